@@ -41,6 +41,8 @@ void Page14_81_1();
 void Page14_81_2();
 
 // ------------------------------------------------ the frame of the pages
+// The blue of a statement's heading, names and values.
+constexpr COLORREF StatementBlue = 0xFF0000;
 // The body height of the pages: 20.5, or 21.5 for 1.15 < ScaleY <= 1.65.
 constexpr HeightRule StatementHeight = SteppedHeight(20.5, 21.5, 21.5, 21.5, 20.5);
 // The rule under a statement: ThinPen 4 from design (x, y) to the right

@@ -43,93 +43,62 @@ constexpr int WhiteBrush = 85;
 enum Choice { Lo = -1, Hi = 1 };
 
 // --------------------------------------------------------------- pages
-const TextLine Page1Heading[] = {{452, 10, "Задача:"}};
-const TextLine Page1Lines[] = {
-    {517, 10, "Построить правильную четырёх-"},
-    {465, 30, "угольную  пирамиду"},
-    {714, 30, "высотой"},
-    {487, 50, ",  если"},
-    {569, 50, "- центр основания,  а  реб-"},
-    {465, 70, "ро"},
-    {530, 70, "принадлежит  прямой"},
+const TextRun Page1[] = {
+    {10, 452, "Задача:", RunPlain, StatementBlue},
+    {10, 517, "Построить правильную четырёх-"},
+    {30, 465, "угольную  пирамиду"},
+    {30, 643, "ABCDS", RunItalic, StatementBlue},
+    {30, 714, "высотой"},
+    {50, 465, "60", RunPlain, StatementBlue},
+    {50, 487, ",  если"},
+    {50, 549, "O", RunItalic, StatementBlue},
+    {50, 569, "- центр основания,  а  реб-"},
+    {70, 465, "ро"},
+    {70, 496, "AB", RunItalic, StatementBlue},
+    {70, 530, "принадлежит  прямой"},
+    {70, 715, "a .", RunItalic, StatementBlue},
 };
-const TextPiece Page1Names[] = {
-    {465, 643, 30, "ABCDS"},
-    {465, 549, 50, "O"},
-    {465, 496, 70, "AB"},
-    {465, 715, 70, "a ."},
-};
-const TextPiece Page1Numbers[] = {{465, 465, 50, "60"}};
-const PageBlock Page1Runs[] = {
-    {StatementHeight, 0xFF0000, {}, 0, 3, {}, Page1Names},
-    {StatementHeight, 0xFF0000, {}, 0, 0, {}, Page1Numbers},
-};
-const PageDescription Page1 = {.height = StatementHeight,
-                               .colour = BlackText,
-                               .lines = Page1Lines,
-                               .runs = Page1Runs,
-                               .setsTextFontHeight = true,
-                               .colourAfter = BlackText,
-                               .heading = Page1Heading,
-                               .headingColour = 0xFF0000};
-MORLIN_PAGE("14.79", Page1);
 
-const TextLine Page2Lines[] = {
-    {480, 100, "Строим основание пирамиды"},
-    {465, 120, "Из точки"},
-    {571, 120, "опускаем  перпендикуляр"},
-    {465, 140, "на  прямую"},
-    {578, 140, ".  Вершина  пирамиды"},
-    {465, 160, "лежит  на  перпендикуляре"},
-    {706, 160, ",  восста-"},
-    {465, 180, "новленном  из  точки"},
-    {675, 180, "к  плоскости"},
-    {465, 200, "основания"},
-    {465, 225, "1)"},
-    {465, 245, "2)"},
-    {465, 265, "3)"},
-    {465, 285, "4)"},
+// ∈, ⊥ and ⊂ in the Symbol face, two units higher or less.
+const TextRun Page2[] = {
+    {100, 480, "Строим основание пирамиды"},
+    {100, 727, "ABCD.", RunItalic},
+    {120, 465, "Из точки"},
+    {120, 548, "O", RunItalic},
+    {120, 571, "опускаем  перпендикуляр"},
+    {140, 465, "на  прямую"},
+    {140, 566, "a", RunItalic},
+    {140, 578, ".  Вершина  пирамиды"},
+    {140, 767, "S", RunItalic},
+    {160, 465, "лежит  на  перпендикуляре"},
+    {160, 693, "n", RunItalic},
+    {160, 706, ",  восста-"},
+    {180, 465, "новленном  из  точки"},
+    {180, 649, "O", RunItalic},
+    {180, 675, "к  плоскости"},
+    {200, 465, "основания"},
+    {200, 564, "ABCD.", RunItalic},
+    {225, 465, "1)"},
+    {225, 493, "M", RunItalic},
+    {225, 515, "О", RunSign, 0, -2},
+    {225, 534, "a ,  OM", RunItalic},
+    {225, 600, "^", RunSign, 0, -2},
+    {225, 620, "a", RunItalic},
+    {245, 465, "2)"},
+    {245, 493, "| OM |  =  | AB | /", RunItalic},
+    {245, 633, "2", RunPlain, 0, 0, true},
+    {245, 650, "=>  A, B", RunItalic},
+    {245, 725, "О", RunSign, 0, -2},
+    {245, 745, "a", RunItalic},
+    {265, 465, "3)"},
+    {265, 493, "BC,  AD  ||  OM  =>  ABCD", RunItalic},
+    {285, 465, "4)"},
+    {285, 493, "n", RunItalic},
+    {285, 510, "^", RunSign, 0, -1},
+    {285, 532, "ABCD ,  OS", RunItalic},
+    {285, 630, "М", RunSign, 0, -2},
+    {285, 650, "n", RunItalic},
 };
-// "| OM |  =  | AB | /" is followed by the upright "2" set after its ink.
-const char* const Page2Half = "| OM |  =  | AB | /";
-const TextPiece Page2Names[] = {
-    {480, 727, 100, "ABCD."},
-    {465, 548, 120, "O"},
-    {465, 566, 140, "a"},
-    {465, 767, 140, "S"},
-    {465, 693, 160, "n"},
-    {465, 649, 180, "O"},
-    {465, 564, 200, "ABCD."},
-    {465, 493, 225, "M"},
-    {465, 534, 225, "a ,  OM"},
-    {465, 620, 225, "a"},
-    {465, 493, 245, Page2Half},
-    {465, 650, 245, "=>  A, B"},
-    {465, 745, 245, "a"},
-    {465, 493, 265, "BC,  AD  ||  OM  =>  ABCD"},
-    {465, 493, 285, "n"},
-    {465, 532, 285, "ABCD ,  OS"},
-    {465, 650, 285, "n"},
-};
-// ∈ and ⊥ in the Symbol face.
-const TextPiece Page2Signs[] = {
-    {465, 515, 223, "О"},
-    {465, 600, 223, "^"},
-    {465, 725, 243, "О"},
-    {465, 510, 284, "^"},
-    {465, 630, 283, "М"},
-};
-const PageBlock Page2Runs[] = {
-    {StatementHeight, BlackText, {}, 0, 3, {}, Page2Names},
-    {FixedHeight(22), BlackText, {}, 1, 0, {}, Page2Signs},
-};
-const PageDescription Page2 = {.height = StatementHeight,
-                               .colour = BlackText,
-                               .lines = Page2Lines,
-                               .runs = Page2Runs,
-                               .setsTextFontHeight = true,
-                               .colourAfter = BlackText};
-MORLIN_PAGE("14.79", Page2);
 
 // ------------------------------------------------------------- figures
 void Marks(const Drawing& view, std::initializer_list<int> points) { view.Dots(MarkPen, WhiteBrush, points); }
@@ -633,15 +602,10 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount, "one routine per step
 }  // namespace
 
 void Page14_79_1() {
-    if (!PrintPage(Page1)) return;
+    if (!PrintRuns(StatementHeight, Page1)) return;
     StatementRule(452, 97);
 }
 
-void Page14_79_2() {
-    if (!PrintPage(Page2)) return;
-    const PageFont italic = {PageBodyFont(Page2).height, 0, 3};
-    const PageFont upright = PageBodyFont(Page2);
-    PieceAfterText(italic, PageX(465, 493), Page2Half, "/", upright, "2", Sy(245), 1);
-}
+void Page14_79_2() { PrintRuns(StatementHeight, Page2); }
 
 void Illustration14_79() { RunStep(Steps); }

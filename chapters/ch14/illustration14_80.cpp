@@ -31,58 +31,41 @@ constexpr int SectionBrush = 28;
 constexpr int WhiteBrush = 85;
 
 // --------------------------------------------------------------- pages
-const TextLine Page1Heading[] = {{450, 10, "Задача:"}};
-const TextLine Page1Lines[] = {
-    {517, 10, "Через прямую"},
-    {660, 10, "провести плос-"},
-    {460, 30, "кость"},
-    {527, 30, ",  пересекающую  пирамиду  по"},
-    {460, 50, "равнобедренному треугольнику."},
-    {490, 70, "Сколько  возможно  решений ?"},
+const TextRun Page1[] = {
+    {10, 450, "Задача:", RunPlain, StatementBlue},
+    {10, 517, "Через прямую"},
+    {10, 641, "a", RunItalic, StatementBlue},
+    {10, 660, "провести плос-"},
+    {30, 460, "кость"},
+    {30, 513, "S", RunSign, StatementBlue, -2},
+    {30, 527, ",  пересекающую  пирамиду  по"},
+    {50, 460, "равнобедренному треугольнику."},
+    {70, 490, "Сколько  возможно  решений ?"},
 };
-const TextPiece Page1Name[] = {{450, 641, 10, "a"}};
-const TextPiece Page1Plane[] = {{460, 513, 28, "S"}};
-const PageBlock Page1Runs[] = {
-    {StatementHeight, 0xFF0000, {}, 0, 3, {}, Page1Name},
-    {FixedHeight(22), 0xFF0000, {}, 1, 0, {}, Page1Plane},
-};
-const PageDescription Page1 = {.height = StatementHeight,
-                               .colour = BlackText,
-                               .lines = Page1Lines,
-                               .runs = Page1Runs,
-                               .setsTextFontHeight = true,
-                               .colourAfter = BlackText,
-                               .heading = Page1Heading,
-                               .headingColour = 0xFF0000};
-MORLIN_PAGE("14.80", Page1);
 
-// The lines at y 240 and 260 end in pieces set after their measured text.
-const char* const Page2Plane = "тельно, секущую плоскость";
-const char* const Page2Line = "жно  задать  пересечением  прямой";
-const TextLine Page2Lines[] = {
-    {478, 100, "Так как основание пирамиды - равно-"},
-    {460, 120, "сторонний  треугольник ,  а  пирамида -"},
-    {460, 140, "прямая,  то для получения сечения в ви-"},
-    {460, 160, "де  равнобедренного треугольника  дос-"},
-    {460, 180, "таточно,  чтобы одна из боковых сторон"},
-    {460, 200, "пирамиды пересекалась по прямой,  па-"},
-    {460, 220, "раллельной ребру основания.  Следова-"},
-    {460, 240, Page2Plane},
-    {460, 260, Page2Line},
-    {460, 280, "прямой"},
-    {538, 280, ",  параллельной  любому  реб-"},
-    {460, 300, "ру  основания  пирамиды."},
-    {480, 320, "Задача  имеет  три  решения."},
+// Σ and its parentheses in the Symbol face, two units higher.
+const TextRun Page2[] = {
+    {100, 478, "Так как основание пирамиды - равно-"},
+    {120, 460, "сторонний  треугольник ,  а  пирамида -"},
+    {140, 460, "прямая,  то для получения сечения в ви-"},
+    {160, 460, "де  равнобедренного треугольника  дос-"},
+    {180, 460, "таточно,  чтобы одна из боковых сторон"},
+    {200, 460, "пирамиды пересекалась по прямой,  па-"},
+    {220, 460, "раллельной ребру основания.  Следова-"},
+    {240, 460, "тельно, секущую плоскость"},
+    {240, 690, "S (", RunSign, 0, -2},
+    {240, 712, "a, b", RunItalic, 0, 0, true},
+    {240, 740, ")", RunSign, 0, -2, true},
+    {240, 753, "мо-"},
+    {260, 460, "жно  задать  пересечением  прямой"},
+    {260, 752, "a", RunItalic},
+    {260, 770, "с"},
+    {280, 460, "прямой"},
+    {280, 528, "b", RunItalic},
+    {280, 538, ",  параллельной  любому  реб-"},
+    {300, 460, "ру  основания  пирамиды."},
+    {320, 480, "Задача  имеет  три  решения."},
 };
-const TextPiece Page2Names[] = {{460, 528, 280, "b"}};
-const PageBlock Page2Runs[] = {{StatementHeight, BlackText, {}, 0, 3, {}, Page2Names}};
-const PageDescription Page2 = {.height = StatementHeight,
-                               .colour = BlackText,
-                               .lines = Page2Lines,
-                               .runs = Page2Runs,
-                               .setsTextFontHeight = true,
-                               .colourAfter = BlackText};
-MORLIN_PAGE("14.80", Page2);
 
 // ------------------------------------------------------------- figures
 void Marks(int pen, const Drawing& view, std::initializer_list<int> points) {
@@ -245,23 +228,10 @@ const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, St
 }  // namespace
 
 void Page14_80_1() {
-    if (!PrintPage(Page1)) return;
+    if (!PrintRuns(StatementHeight, Page1)) return;
     StatementRule(450, 95);
 }
 
-// "S (a, b) мо-" and "a с" follow the measured text of their lines.
-void Page14_80_2() {
-    if (!PrintPage(Page2)) return;
-    const PageFont body = PageBodyFont(Page2);
-    const PageFont italic = {body.height, 0, 3};
-    const PageFont sign = {ScaledFontHeight(22), 1, 0};
-    double x = PieceWithinBlanks(TextInk(body, Sx(460), Page2Plane).right, body, sign, "S (", PageX(460, 690),
-                                 Sy(238));
-    x = PieceAfterText(sign, x, "S (", "(", italic, "a, b", Sy(240), 1);
-    x = PieceAfterText(italic, x, "a, b", "b", sign, ")", Sy(238), 1);
-    PieceWithinBlanks(TextInk(sign, x, ")").right, body, body, "мо-", PageX(460, 753), Sy(240));
-    x = PieceWithinBlanks(TextInk(body, Sx(460), Page2Line).right, body, italic, "a", PageX(460, 752), Sy(260));
-    PieceWithinBlanks(TextInk(italic, x, "a").right, body, body, "с", PageX(460, 770), Sy(260));
-}
+void Page14_80_2() { PrintRuns(StatementHeight, Page2); }
 
 void Illustration14_80() { RunStep(Steps); }

@@ -42,48 +42,29 @@ constexpr int BlackBrush = 71;
 constexpr double CopyY = 300;
 
 // --------------------------------------------------------------- pages
-const TextLine Page1Heading[] = {{460, 10, "Задача:"}};
-const char* const Page1Base = "с основанием";
-const TextLine Page1Lines[] = {
-    {527, 10, "Построить плоскость, пересека-"},
-    {470, 30, "ющую пирамиду  по  равнобедренному"},
-    {470, 50, "треугольнику"},
-    {633, 50, Page1Base},
+const TextRun Page1[] = {
+    {10, 460, "Задача:", RunPlain, StatementBlue},
+    {10, 527, "Построить плоскость, пересека-"},
+    {30, 470, "ющую пирамиду  по  равнобедренному"},
+    {50, 470, "треугольнику"},
+    {50, 589, "ABC", RunItalic, StatementBlue},
+    {50, 633, "с основанием"},
+    {50, 754, "AC.", RunItalic, StatementBlue},
 };
-const TextPiece Page1Names[] = {{470, 589, 50, "ABC"}};
-const PageBlock Page1Runs[] = {{StatementHeight, 0xFF0000, {}, 0, 3, {}, Page1Names}};
-const PageDescription Page1 = {.height = StatementHeight,
-                               .colour = BlackText,
-                               .lines = Page1Lines,
-                               .runs = Page1Runs,
-                               .setsTextFontHeight = true,
-                               .colourAfter = BlackText,
-                               .heading = Page1Heading,
-                               .headingColour = 0xFF0000};
-MORLIN_PAGE("14.81", Page1);
 
-const TextLine Page2Lines[] = {
-    {500, 80, "Сфера  Ф  радиуса"},
-    {470, 100, "точке"},
-    {545, 100, "пересекает рёбра пирамиды в"},
-    {470, 120, "точках"},
-    {558, 120, "и"},
-    {500, 140, "Решений - два."},
+const TextRun Page2[] = {
+    {80, 500, "Сфера  Ф  радиуса"},
+    {80, 658, "R", RunItalic},
+    {80, 680, "с  центром  в"},
+    {100, 470, "точке"},
+    {100, 525, "B", RunItalic},
+    {100, 545, "пересекает рёбра пирамиды в"},
+    {120, 470, "точках"},
+    {120, 536, "A", RunItalic},
+    {120, 558, "и"},
+    {120, 577, "C ,  | AB |  =  | BC | .", RunItalic},
+    {140, 500, "Решений - два."},
 };
-const TextPiece Page2Names[] = {
-    {500, 658, 80, "R"},
-    {470, 525, 100, "B"},
-    {470, 536, 120, "A"},
-    {470, 577, 120, "C ,  | AB |  =  | BC | ."},
-};
-const PageBlock Page2Runs[] = {{StatementHeight, BlackText, {}, 0, 3, {}, Page2Names}};
-const PageDescription Page2 = {.height = StatementHeight,
-                               .colour = BlackText,
-                               .lines = Page2Lines,
-                               .runs = Page2Runs,
-                               .setsTextFontHeight = true,
-                               .colourAfter = BlackText};
-MORLIN_PAGE("14.81", Page2);
 
 // ------------------------------------------------------------- figures
 void Marks(int pen, const Drawing& view, std::initializer_list<int> points, int brush = 0) {
@@ -339,22 +320,10 @@ const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Ste
 }  // namespace
 
 void Page14_81_1() {
-    if (!PrintPage(Page1)) return;
-    const PageFont body = PageBodyFont(Page1);
-    const PageFont italic = {body.height, 0, 3};
-    SetTextColor(ScreenDC, 0xFF0000);
-    PieceWithinBlanks(TextInk(body, PageX(470, 633), Page1Base).right, body, italic, "AC.", PageX(470, 754),
-                      Sy(50));
-    SetTextColor(ScreenDC, 0);
+    if (!PrintRuns(StatementHeight, Page1)) return;
     StatementRule(460, 77);
 }
 
-void Page14_81_2() {
-    if (!PrintPage(Page2)) return;
-    const PageFont body = PageBodyFont(Page2);
-    const PageFont italic = {body.height, 0, 3};
-    PieceWithinBlanks(TextInk(italic, PageX(500, 658), "R").right, body, body, "с  центром  в", PageX(500, 680),
-                      Sy(80));
-}
+void Page14_81_2() { PrintRuns(StatementHeight, Page2); }
 
 void Illustration14_81() { RunStep(Steps); }
