@@ -191,7 +191,7 @@ PageFont RunPageFont(RunFont font, int body) {
     }
 }
 
-bool PrintRuns(const HeightRule& body, const TextRun* runs, int count) {
+bool PrintRuns(const HeightRule& body, const TextRun* runs, int count, double* lastX) {
     if (TextHidden) return false;
     const int height = body.Pixels();
     const PageFont spacing = {height, 0, 0};
@@ -215,6 +215,7 @@ bool PrintRuns(const HeightRule& body, const TextRun* runs, int count) {
             x = PieceWithinBlanks(inkRight, spacing, font, run.text, PageX(lineX, run.x), y);
         }
         inkRight = TextInk(font, x, run.text).right;
+        if (lastX) *lastX = x;
     }
     SetTextColor(ScreenDC, 0);
     return true;

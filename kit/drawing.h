@@ -267,9 +267,11 @@ struct TextRun {
 PageFont RunPageFont(RunFont font, int body);
 
 // Prints the runs (nothing while the text is hidden) and leaves the text
-// colour black; every font is released.  Returns false when hidden.
-bool PrintRuns(const HeightRule& body, const TextRun* runs, int count);
+// colour black; every font is released.  Returns false when hidden; lastX,
+// when given, gets the device x the last run was written at (for a piece
+// set into it afterwards).
+bool PrintRuns(const HeightRule& body, const TextRun* runs, int count, double* lastX = nullptr);
 template <int N>
-inline bool PrintRuns(const HeightRule& body, const TextRun (&runs)[N]) {
-    return PrintRuns(body, runs, N);
+inline bool PrintRuns(const HeightRule& body, const TextRun (&runs)[N], double* lastX = nullptr) {
+    return PrintRuns(body, runs, N, lastX);
 }

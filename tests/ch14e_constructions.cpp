@@ -73,6 +73,20 @@ const Case Cases[] = {
          EXPECT_NEAR(Len(C - B), Len(A - B), 2.5);
          EXPECT_GT(Len(C - B), Len(A - B));
      }},
+    // Equal lateral edges: S on the normal to the base at the centre O of
+    // its circumcircle, 120 units (drawn "40") above it.
+    {"14.82", 17,
+     [] {
+         const V3 A = P(3), B = P(4), C = P(5), O = P(30), S = P(35);
+         EXPECT_NEAR(Len(O - A), Len(O - B), 0.05);
+         EXPECT_NEAR(Len(O - A), Len(O - C), 0.05);
+         EXPECT_NEAR(Cos(S - O, B - A), 0, 1e-4);
+         EXPECT_NEAR(Cos(S - O, C - A), 0, 1e-4);
+         EXPECT_NEAR(Len(S - O), 120, 0.05);
+         EXPECT_NEAR(Len(S - A), Len(S - B), 0.05);
+         EXPECT_NEAR(Len(S - A), Len(S - C), 0.05);
+         EXPECT_NEAR(tz[3], tz[4], 1e-9) << "z of B equals z of A";
+     }},
 };
 
 class LastStep : public testing::TestWithParam<Case> {};

@@ -31,6 +31,7 @@ void Card14_96();
 void Illustration14_79();
 void Illustration14_80();
 void Illustration14_81();
+void Illustration14_82();
 
 // ------------------------------------------------------------ text pages
 void Page14_79_1();
@@ -39,6 +40,8 @@ void Page14_80_1();
 void Page14_80_2();
 void Page14_81_1();
 void Page14_81_2();
+void Page14_82_1();
+void Page14_82_2();
 
 // ------------------------------------------------ the frame of the pages
 // The blue of a statement's heading, names and values.

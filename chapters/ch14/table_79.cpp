@@ -9,7 +9,7 @@ const IllustrationEntry Items[] = {
     {79, Card14_79, Illustration14_79, nullptr},
     {80, Card14_80, Illustration14_80, nullptr},
     {81, Card14_81, Illustration14_81, nullptr},
-    {82, Card14_82, nullptr, nullptr},
+    {82, Card14_82, Illustration14_82, nullptr},
     {83, Card14_83, nullptr, nullptr},
     {84, Card14_84, nullptr, nullptr},
     {85, Card14_85, nullptr, nullptr},
