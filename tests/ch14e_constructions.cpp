@@ -87,6 +87,16 @@ const Case Cases[] = {
          EXPECT_NEAR(Len(S - A), Len(S - C), 0.05);
          EXPECT_NEAR(tz[3], tz[4], 1e-9) << "z of B equals z of A";
      }},
+    // The apex at the lengths of the lateral edges, in their own unit of 3.4
+    // (40, 60 and 45), above the base.
+    {"14.83", 12,
+     [] {
+         const V3 A = P(0), B = P(1), C = P(2), S = P(30);
+         EXPECT_NEAR(Len(S - A), 136, 0.05);
+         EXPECT_NEAR(Len(S - B), 204, 0.05);
+         EXPECT_NEAR(Len(S - C), 153, 0.05);
+         EXPECT_LT(tz[30], 220) << "S stands above the horizontal plane";
+     }},
 };
 
 class LastStep : public testing::TestWithParam<Case> {};

@@ -32,6 +32,7 @@ void Illustration14_79();
 void Illustration14_80();
 void Illustration14_81();
 void Illustration14_82();
+void Illustration14_83();
 
 // ------------------------------------------------------------ text pages
 void Page14_79_1();
@@ -42,6 +43,8 @@ void Page14_81_1();
 void Page14_81_2();
 void Page14_82_1();
 void Page14_82_2();
+void Page14_83_1();
+void Page14_83_2();
 
 // ------------------------------------------------ the frame of the pages
 // The blue of a statement's heading, names and values.
