@@ -1,7 +1,5 @@
 #include "kit/drawing.h"
 
-#include <algorithm>
-
 #include "kit/curves.h"
 #include "kit/device.h"
 #include "kit/solvers.h"
@@ -175,48 +173,4 @@ void LabelsIn(COLORREF colour, double h, int face, int style, std::initializer_l
 // ------------------------------------------------------- bars over labels
 void LabelBar(Pt p, double dx1, double dx2, double dy) {
     Line(181, p.x + Sx(dx1), p.y + Sy(dy), p.x + Sx(dx2), p.y + Sy(dy));
-}
-
-// ------------------------------------------------ page lines set from runs
-PageFont RunPageFont(RunFont font, int body) {
-    switch (font) {
-    case RunItalic: return {body, 0, 3};
-    case RunSign: return {ScaledFontHeight(22), 1, 0};
-    case RunItalic14: return {ScaledFontHeight(14), 0, 3};
-    case RunPlain14: return {ScaledFontHeight(14), 0, 0};
-    case RunPlain15: return {ScaledFontHeight(15), 0, 0};
-    case RunItalic15: return {ScaledFontHeight(15), 0, 3};
-    case RunPlain:
-    default: return {body, 0, 0};
-    }
-}
-
-bool PrintRuns(const HeightRule& body, const TextRun* runs, int count, double* lastX) {
-    if (TextHidden) return false;
-    const int height = body.Pixels();
-    const PageFont spacing = {height, 0, 0};
-    double lineX = 0, inkRight = 0;
-    for (int i = 0; i < count; ++i) {
-        const TextRun& run = runs[i];
-        const PageFont font = RunPageFont(run.font, height);
-        const double y = (run.y + run.dy) * Sy();
-        SetTextColor(ScreenDC, run.colour);
-        double x;
-        if (i == 0 || run.y != runs[i - 1].y) {
-            lineX = run.x;
-            x = run.x * Sx();
-            PrintPiece(font, x, y, run.text);
-        } else if (run.joined || run.text[0] == ',' || run.text[0] == '.') {
-            const double blank = TextInk(spacing, 0, "n n").right - TextInk(spacing, 0, "nn").right;
-            const double lead = TextInk(font, 0, run.text).left;
-            x = std::clamp(PageX(lineX, run.x) + lead, inkRight + 1, inkRight + blank / 2) - lead;
-            PrintPiece(font, x, y, run.text);
-        } else {
-            x = PieceWithinBlanks(inkRight, spacing, font, run.text, PageX(lineX, run.x), y);
-        }
-        inkRight = TextInk(font, x, run.text).right;
-        if (lastX) *lastX = x;
-    }
-    SetTextColor(ScreenDC, 0);
-    return true;
 }

@@ -28,7 +28,6 @@
 #include "kit/checked.h"
 #include "kit/globals.h"
 #include "kit/marks.h"
-#include "kit/text_page.h"
 
 // ------------------------------------------------------------------ points
 // A point in device pixels (or design units, where a routine says so).
@@ -224,54 +223,3 @@ void LabelsIn(COLORREF colour, double h, int face, int style, std::initializer_l
 // stroke in ThinPen 0 (slot 181, left selected) from p + (dx1, dy) to
 // p + (dx2, dy), offsets in design units.
 void LabelBar(Pt p, double dx1, double dx2, double dy);
-
-// ------------------------------------------------ page lines set from runs
-// A page line given as runs in several fonts and colours (a name in italics,
-// a sign in the Symbol face, a number in blue), each with the design x its
-// page gives it.  The first run of a line stands at its x; every run after
-// it, in the same line, is set after the ink of the run before it by
-// PieceWithinBlanks of the text-page module (at its own x where that leaves
-// one to two blanks of the body's font, otherwise moved the least way into
-// that room), so that no run crowds the one before it nor leaves a hole.
-// A run that opens with a stop or a comma, or that is marked joined (the
-// "2" of "/2"), is set against the ink before it instead: its ink begins
-// one pixel to half a blank after it.
-//
-//   const TextRun Lines[] = {
-//       {30, 465, "угольную  пирамиду"},
-//       {30, 643, "ABCDS", RunItalic, Blue},
-//       {30, 714, "высотой"},
-//       {50, 465, "60", RunPlain, Blue},
-//       ...
-//   };
-//   PrintRuns(BodyHeight, Lines);
-// The fonts of the runs: the body's height in Times upright or italic; the
-// Symbol face upright of height 22 (times TextScaleY); Times of height 14 or
-// 15, italic or upright (indices).
-enum RunFont : unsigned char { RunPlain, RunItalic, RunSign, RunItalic14, RunPlain14, RunPlain15, RunItalic15 };
-
-// One run: the y of its line and its x (design units), its text, font and
-// colour, and a design offset dy of its own from the line's y (a sign set
-// two units higher).  A run starts a new line when its line y differs from
-// that of the run before it.
-struct TextRun {
-    double y, x;
-    const char* text;
-    RunFont font = RunPlain;
-    COLORREF colour = 0;
-    double dy = 0;
-    bool joined = false;
-};
-
-// The font of a run on a page of body height `body`.
-PageFont RunPageFont(RunFont font, int body);
-
-// Prints the runs (nothing while the text is hidden) and leaves the text
-// colour black; every font is released.  Returns false when hidden; lastX,
-// when given, gets the device x the last run was written at (for a piece
-// set into it afterwards).
-bool PrintRuns(const HeightRule& body, const TextRun* runs, int count, double* lastX = nullptr);
-template <int N>
-inline bool PrintRuns(const HeightRule& body, const TextRun (&runs)[N], double* lastX = nullptr) {
-    return PrintRuns(body, runs, N, lastX);
-}
