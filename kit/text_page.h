@@ -278,6 +278,78 @@ struct PageBlock {
     PageItems<TextPiece> pieces = {};
 };
 
+// A filled rectangle from design (x1, y1) to (x2, y2) in the palette pen and
+// brush given, drawn before the page's text; brushAfter (unless 0) is the
+// brush the page selects again once the box is drawn, so that the marks a
+// step draws after the page keep their own fill.  No box when pen is 0.
+struct PageBox {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    int pen = 0, brush = 0, brushAfter = 0;
+};
+
+// A separator under a statement: a line in the palette pen from design
+// (x0, y) to the right edge of the client area (pen and all left selected).
+// No rule when pen is 0.
+struct SeparatorRule {
+    double x0 = 0, y = 0;
+    int pen = 0;
+};
+
+// ------------------------------------------------- lines written as runs
+// A line of a page made of runs in different fonts and colours (words,
+// italic names, Symbol signs, index digits), of which only the first stands
+// at a design x: every later run follows the ink of the run before it,
+// measured in its own font, so that a name set into a sentence neither
+// runs into the words before it nor leaves a hole after them at any window
+// size.  Bars, degree rings and a separator rule are runs too.
+//
+//   const PageRun Page1Runs[] = {
+//       {450, 10, RunFont::Body, GivenBlue, "Задача:"},
+//       {518, 10, RunFont::Body, BlackText, "Найти  горизонталь,  пересекаю-"},
+//       {460, 30, RunFont::Body, BlackText, "щую  прямые  "},
+//       {0, 30, RunFont::Italic, GivenBlue, "a,  f"},
+//       {0, 30, RunFont::Body, BlackText, ",  если  "},
+//       {450, 55, RunFont::Rule, BlackText, nullptr},
+//   };
+//   const PageDescription Page1 = {.height = SteppedHeight(20.5, 21.5, 21.5, 21.5, 20.5),
+//                                  .colour = BlackText, .lines = {}, .flow = Page1Runs};
+//
+// Placing: a run that begins with a blank, or follows one that ends with
+// a blank, has its ink one to two blanks of the body after the ink before
+// it (PieceWithinBlanks); any other run touches it, one design unit clear
+// (a subscript after its letter, a comma after a name).
+enum class RunFont : char {
+    Body,      // the page's body font, upright
+    Italic,    // italic at the body height: names and formulas
+    Bold,      // bold at the body height
+    Symbol,    // the Symbol face at the sign height, raised by signRaise
+    SymbolOn,  // the Symbol face at the sign height, on the line's own y
+    Index,     // upright at the index height, lowered by indexDrop
+    Index2,    // upright at the second index height, lowered by indexDrop
+    Bar,       // no text: a bar in ThinPen 0 (slot 181) over the ink of the run before, at y
+    Bar2,      // no text: a bar over the ink of the two runs before
+    Degree,    // no text: a degree ring after the run before, in the rule's pen
+               // when the run is blue (a statement), else in ThinPen 0
+    Rule,      // no text: the separator from design x to the window's right edge
+};
+
+struct PageRun {
+    double x, y;         // x > 0 starts a line at design (x, y); 0 continues it
+    RunFont font;
+    COLORREF colour;
+    const char* text;    // nullptr for bars, rings and rules
+};
+
+// The fonts and marks of a page's runs (heights in design units, times
+// TextScaleY; offsets in design units).
+struct RunFonts {
+    double sign = 22, signRaise = 2;
+    double index = 14, index2 = 15, indexDrop = 10;
+    double ring = 3;      // the degree ring's radius (times ScaleY)
+    int rulePen = 185;    // ThinPen 4
+};
+constexpr RunFonts DefaultRunFonts = {};
+
 struct PageDescription {
     HeightRule height;                 // the body's height rule
     COLORREF colour;                   // the body's text colour
@@ -296,12 +368,25 @@ struct PageDescription {
     // the body ("Задача:" in blue, then the black statement).
     PageItems<TextLine> heading = {};
     COLORREF headingColour = 0;
+    // A filled box drawn before any text (a source reference's box).
+    PageBox box = {};
+    // A separator rule drawn after the text.
+    SeparatorRule rule = {};
+    // Lines written as runs, printed after everything above in the body's
+    // height (they set TextFontHeight) and fonts; they leave the text
+    // colour black.
+    PageItems<PageRun> flow = {};
+    RunFonts flowFonts = DefaultRunFonts;
 };
 
 // Prints the description (title, heading, body, pieces, runs) and returns true; when
 // the text is hidden prints nothing and returns false.  Every font it
 // selects is released; pen and brush are untouched.
 bool PrintPage(const PageDescription& page);
+// The runs of a page alone, the body in `body` (false and nothing when the
+// text is hidden).  Degree rings leave their pen and the white brush
+// selected, rules their pen.
+bool PrintPageRuns(const PageRun* runs, int count, const PageFont& body, const RunFonts& fonts = DefaultRunFonts);
 // The body's font at the present scale.
 PageFont PageBodyFont(const PageDescription& page);
 
