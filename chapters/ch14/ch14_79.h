@@ -45,16 +45,3 @@ void Page14_82_1();
 void Page14_82_2();
 void Page14_83_1();
 void Page14_83_2();
-
-// ------------------------------------------------ the frame of the pages
-// The blue of a statement's heading, names and values.
-constexpr COLORREF StatementBlue = 0xFF0000;
-// The body height of the pages: 20.5, or 21.5 for 1.15 < ScaleY <= 1.65.
-constexpr HeightRule StatementHeight = SteppedHeight(20.5, 21.5, 21.5, 21.5, 20.5);
-// The rule under a statement: ThinPen 4 from design (x, y) to the right
-// edge of the client area; the pen stays selected.
-inline void StatementRule(double x, double y) {
-    SelectSlot(185);
-    DrawLine(x * static_cast<double>(ScaleX), y * static_cast<double>(ScaleY), ScreenWidth,
-             y * static_cast<double>(ScaleY));
-}

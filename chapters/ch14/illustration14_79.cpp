@@ -15,6 +15,7 @@
 //   the hypotenuse   28 S   30, 31 the ends of the height bar
 //   100, 101 the ends of f1'' and h1'   135 the anchor of the callout
 #include "chapters/ch14/ch14_79.h"
+#include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
 
 #include <cmath>
@@ -43,62 +44,73 @@ constexpr int WhiteBrush = 85;
 enum Choice { Lo = -1, Hi = 1 };
 
 // --------------------------------------------------------------- pages
-const TextRun Page1[] = {
-    {10, 452, "Задача:", RunPlain, StatementBlue},
-    {10, 517, "Построить правильную четырёх-"},
-    {30, 465, "угольную  пирамиду"},
-    {30, 643, "ABCDS", RunItalic, StatementBlue},
-    {30, 714, "высотой"},
-    {50, 465, "60", RunPlain, StatementBlue},
-    {50, 487, ",  если"},
-    {50, 549, "O", RunItalic, StatementBlue},
-    {50, 569, "- центр основания,  а  реб-"},
-    {70, 465, "ро"},
-    {70, 496, "AB", RunItalic, StatementBlue},
-    {70, 530, "принадлежит  прямой"},
-    {70, 715, "a .", RunItalic, StatementBlue},
+const PageRun Page1Runs[] = {
+    {452, 10, RunFont::Body, GivenBlue, "Задача:"},
+    {0, 10, RunFont::Body, BlackText, " Построить правильную четырёх-"},
+    {465, 30, RunFont::Body, BlackText, "угольную  пирамиду"},
+    {0, 30, RunFont::Italic, GivenBlue, " ABCDS"},
+    {0, 30, RunFont::Body, BlackText, " высотой"},
+    {465, 50, RunFont::Body, GivenBlue, "60"},
+    {0, 50, RunFont::Body, BlackText, ",  если"},
+    {0, 50, RunFont::Italic, GivenBlue, " O"},
+    {0, 50, RunFont::Body, BlackText, " - центр основания,  а  реб-"},
+    {465, 70, RunFont::Body, BlackText, "ро"},
+    {0, 70, RunFont::Italic, GivenBlue, " AB"},
+    {0, 70, RunFont::Body, BlackText, " принадлежит  прямой"},
+    {0, 70, RunFont::Italic, GivenBlue, " a ."},
 };
+const PageDescription Page1 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .rule = StatementRule(452, 97),
+                               .flow = Page1Runs};
+MORLIN_PAGE("14.79", Page1);
 
 // ∈, ⊥ and ⊂ in the Symbol face, two units higher or less.
-const TextRun Page2[] = {
-    {100, 480, "Строим основание пирамиды"},
-    {100, 727, "ABCD.", RunItalic},
-    {120, 465, "Из точки"},
-    {120, 548, "O", RunItalic},
-    {120, 571, "опускаем  перпендикуляр"},
-    {140, 465, "на  прямую"},
-    {140, 566, "a", RunItalic},
-    {140, 578, ".  Вершина  пирамиды"},
-    {140, 767, "S", RunItalic},
-    {160, 465, "лежит  на  перпендикуляре"},
-    {160, 693, "n", RunItalic},
-    {160, 706, ",  восста-"},
-    {180, 465, "новленном  из  точки"},
-    {180, 649, "O", RunItalic},
-    {180, 675, "к  плоскости"},
-    {200, 465, "основания"},
-    {200, 564, "ABCD.", RunItalic},
-    {225, 465, "1)"},
-    {225, 493, "M", RunItalic},
-    {225, 515, "О", RunSign, 0, -2},
-    {225, 534, "a ,  OM", RunItalic},
-    {225, 600, "^", RunSign, 0, -2},
-    {225, 620, "a", RunItalic},
-    {245, 465, "2)"},
-    {245, 493, "| OM |  =  | AB | /", RunItalic},
-    {245, 633, "2", RunPlain, 0, 0, true},
-    {245, 650, "=>  A, B", RunItalic},
-    {245, 725, "О", RunSign, 0, -2},
-    {245, 745, "a", RunItalic},
-    {265, 465, "3)"},
-    {265, 493, "BC,  AD  ||  OM  =>  ABCD", RunItalic},
-    {285, 465, "4)"},
-    {285, 493, "n", RunItalic},
-    {285, 510, "^", RunSign, 0, -1},
-    {285, 532, "ABCD ,  OS", RunItalic},
-    {285, 630, "М", RunSign, 0, -2},
-    {285, 650, "n", RunItalic},
+const PageRun Page2Runs[] = {
+    {480, 100, RunFont::Body, BlackText, "Строим основание пирамиды"},
+    {0, 100, RunFont::Italic, BlackText, " ABCD."},
+    {465, 120, RunFont::Body, BlackText, "Из точки"},
+    {0, 120, RunFont::Italic, BlackText, " O"},
+    {0, 120, RunFont::Body, BlackText, " опускаем  перпендикуляр"},
+    {465, 140, RunFont::Body, BlackText, "на  прямую"},
+    {0, 140, RunFont::Italic, BlackText, " a"},
+    {0, 140, RunFont::Body, BlackText, ".  Вершина  пирамиды"},
+    {0, 140, RunFont::Italic, BlackText, " S"},
+    {465, 160, RunFont::Body, BlackText, "лежит  на  перпендикуляре"},
+    {0, 160, RunFont::Italic, BlackText, " n"},
+    {0, 160, RunFont::Body, BlackText, ",  восста-"},
+    {465, 180, RunFont::Body, BlackText, "новленном  из  точки"},
+    {0, 180, RunFont::Italic, BlackText, " O"},
+    {0, 180, RunFont::Body, BlackText, " к  плоскости"},
+    {465, 200, RunFont::Body, BlackText, "основания"},
+    {0, 200, RunFont::Italic, BlackText, " ABCD."},
+    {465, 225, RunFont::Body, BlackText, "1)"},
+    {0, 225, RunFont::Italic, BlackText, " M"},
+    {0, 225, RunFont::Symbol, BlackText, " О"},
+    {0, 225, RunFont::Italic, BlackText, " a ,  OM"},
+    {0, 225, RunFont::Symbol, BlackText, " ^"},
+    {0, 225, RunFont::Italic, BlackText, " a"},
+    {465, 245, RunFont::Body, BlackText, "2)"},
+    {0, 245, RunFont::Italic, BlackText, " | OM |  =  | AB | /"},
+    {0, 245, RunFont::Body, BlackText, "2"},
+    {0, 245, RunFont::Italic, BlackText, " =>  A, B"},
+    {0, 245, RunFont::Symbol, BlackText, " О"},
+    {0, 245, RunFont::Italic, BlackText, " a"},
+    {465, 265, RunFont::Body, BlackText, "3)"},
+    {0, 265, RunFont::Italic, BlackText, " BC,  AD  ||  OM  =>  ABCD"},
+    {465, 285, RunFont::Body, BlackText, "4)"},
+    {0, 285, RunFont::Italic, BlackText, " n"},
+    {0, 285, RunFont::Symbol, BlackText, " ^"},
+    {0, 285, RunFont::Italic, BlackText, " ABCD ,  OS"},
+    {0, 285, RunFont::Symbol, BlackText, " М"},
+    {0, 285, RunFont::Italic, BlackText, " n"},
 };
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page2Runs};
+MORLIN_PAGE("14.79", Page2);
 
 // ------------------------------------------------------------- figures
 void Marks(const Drawing& view, std::initializer_list<int> points) { view.Dots(MarkPen, WhiteBrush, points); }
@@ -601,11 +613,8 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount, "one routine per step
 
 }  // namespace
 
-void Page14_79_1() {
-    if (!PrintRuns(StatementHeight, Page1)) return;
-    StatementRule(452, 97);
-}
+void Page14_79_1() { PrintPage(Page1); }
 
-void Page14_79_2() { PrintRuns(StatementHeight, Page2); }
+void Page14_79_2() { PrintPage(Page2); }
 
 void Illustration14_79() { RunStep(Steps); }

@@ -11,6 +11,7 @@
 //   a'' and a'   8 the end of b'   9 point 2   11 point 3   12 point 4
 //   15 point 5
 #include "chapters/ch14/ch14_79.h"
+#include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
 
 #include <cmath>
@@ -31,41 +32,52 @@ constexpr int SectionBrush = 28;
 constexpr int WhiteBrush = 85;
 
 // --------------------------------------------------------------- pages
-const TextRun Page1[] = {
-    {10, 450, "Задача:", RunPlain, StatementBlue},
-    {10, 517, "Через прямую"},
-    {10, 641, "a", RunItalic, StatementBlue},
-    {10, 660, "провести плос-"},
-    {30, 460, "кость"},
-    {30, 513, "S", RunSign, StatementBlue, -2},
-    {30, 527, ",  пересекающую  пирамиду  по"},
-    {50, 460, "равнобедренному треугольнику."},
-    {70, 490, "Сколько  возможно  решений ?"},
+const PageRun Page1Runs[] = {
+    {450, 10, RunFont::Body, GivenBlue, "Задача:"},
+    {0, 10, RunFont::Body, BlackText, " Через прямую"},
+    {0, 10, RunFont::Italic, GivenBlue, " a"},
+    {0, 10, RunFont::Body, BlackText, " провести плос-"},
+    {460, 30, RunFont::Body, BlackText, "кость"},
+    {0, 30, RunFont::Symbol, GivenBlue, " S"},
+    {0, 30, RunFont::Body, BlackText, ",  пересекающую  пирамиду  по"},
+    {460, 50, RunFont::Body, BlackText, "равнобедренному треугольнику."},
+    {490, 70, RunFont::Body, BlackText, "Сколько  возможно  решений ?"},
 };
+const PageDescription Page1 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .rule = StatementRule(450, 95),
+                               .flow = Page1Runs};
+MORLIN_PAGE("14.80", Page1);
 
 // Σ and its parentheses in the Symbol face, two units higher.
-const TextRun Page2[] = {
-    {100, 478, "Так как основание пирамиды - равно-"},
-    {120, 460, "сторонний  треугольник ,  а  пирамида -"},
-    {140, 460, "прямая,  то для получения сечения в ви-"},
-    {160, 460, "де  равнобедренного треугольника  дос-"},
-    {180, 460, "таточно,  чтобы одна из боковых сторон"},
-    {200, 460, "пирамиды пересекалась по прямой,  па-"},
-    {220, 460, "раллельной ребру основания.  Следова-"},
-    {240, 460, "тельно, секущую плоскость"},
-    {240, 690, "S (", RunSign, 0, -2},
-    {240, 712, "a, b", RunItalic, 0, 0, true},
-    {240, 740, ")", RunSign, 0, -2, true},
-    {240, 753, "мо-"},
-    {260, 460, "жно  задать  пересечением  прямой"},
-    {260, 752, "a", RunItalic},
-    {260, 770, "с"},
-    {280, 460, "прямой"},
-    {280, 528, "b", RunItalic},
-    {280, 538, ",  параллельной  любому  реб-"},
-    {300, 460, "ру  основания  пирамиды."},
-    {320, 480, "Задача  имеет  три  решения."},
+const PageRun Page2Runs[] = {
+    {478, 100, RunFont::Body, BlackText, "Так как основание пирамиды - равно-"},
+    {460, 120, RunFont::Body, BlackText, "сторонний  треугольник ,  а  пирамида -"},
+    {460, 140, RunFont::Body, BlackText, "прямая,  то для получения сечения в ви-"},
+    {460, 160, RunFont::Body, BlackText, "де  равнобедренного треугольника  дос-"},
+    {460, 180, RunFont::Body, BlackText, "таточно,  чтобы одна из боковых сторон"},
+    {460, 200, RunFont::Body, BlackText, "пирамиды пересекалась по прямой,  па-"},
+    {460, 220, RunFont::Body, BlackText, "раллельной ребру основания.  Следова-"},
+    {460, 240, RunFont::Body, BlackText, "тельно, секущую плоскость"},
+    {0, 240, RunFont::Symbol, BlackText, " S ("},
+    {0, 240, RunFont::Italic, BlackText, "a, b"},
+    {0, 240, RunFont::Symbol, BlackText, ")"},
+    {0, 240, RunFont::Body, BlackText, " мо-"},
+    {460, 260, RunFont::Body, BlackText, "жно  задать  пересечением  прямой"},
+    {0, 260, RunFont::Italic, BlackText, " a"},
+    {0, 260, RunFont::Body, BlackText, " с"},
+    {460, 280, RunFont::Body, BlackText, "прямой"},
+    {0, 280, RunFont::Italic, BlackText, " b"},
+    {0, 280, RunFont::Body, BlackText, ",  параллельной  любому  реб-"},
+    {460, 300, RunFont::Body, BlackText, "ру  основания  пирамиды."},
+    {480, 320, RunFont::Body, BlackText, "Задача  имеет  три  решения."},
 };
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page2Runs};
+MORLIN_PAGE("14.80", Page2);
 
 // ------------------------------------------------------------- figures
 void Marks(int pen, const Drawing& view, std::initializer_list<int> points) {
@@ -227,11 +239,8 @@ const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, St
 
 }  // namespace
 
-void Page14_80_1() {
-    if (!PrintRuns(StatementHeight, Page1)) return;
-    StatementRule(450, 95);
-}
+void Page14_80_1() { PrintPage(Page1); }
 
-void Page14_80_2() { PrintRuns(StatementHeight, Page2); }
+void Page14_80_2() { PrintPage(Page2); }
 
 void Illustration14_80() { RunStep(Steps); }

@@ -13,6 +13,7 @@
 //   33 point 3 at B̄'s height   34 the copy of point 4   35, 36 the two C̄
 //   37 point 5   40 C
 #include "chapters/ch14/ch14_79.h"
+#include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
 
 #include <cmath>
@@ -42,29 +43,40 @@ constexpr int BlackBrush = 71;
 constexpr double CopyY = 300;
 
 // --------------------------------------------------------------- pages
-const TextRun Page1[] = {
-    {10, 460, "Задача:", RunPlain, StatementBlue},
-    {10, 527, "Построить плоскость, пересека-"},
-    {30, 470, "ющую пирамиду  по  равнобедренному"},
-    {50, 470, "треугольнику"},
-    {50, 589, "ABC", RunItalic, StatementBlue},
-    {50, 633, "с основанием"},
-    {50, 754, "AC.", RunItalic, StatementBlue},
+const PageRun Page1Runs[] = {
+    {460, 10, RunFont::Body, GivenBlue, "Задача:"},
+    {0, 10, RunFont::Body, BlackText, " Построить плоскость, пересека-"},
+    {470, 30, RunFont::Body, BlackText, "ющую пирамиду  по  равнобедренному"},
+    {470, 50, RunFont::Body, BlackText, "треугольнику"},
+    {0, 50, RunFont::Italic, GivenBlue, " ABC"},
+    {0, 50, RunFont::Body, BlackText, " с основанием"},
+    {0, 50, RunFont::Italic, GivenBlue, " AC."},
 };
+const PageDescription Page1 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .rule = StatementRule(460, 77),
+                               .flow = Page1Runs};
+MORLIN_PAGE("14.81", Page1);
 
-const TextRun Page2[] = {
-    {80, 500, "Сфера  Ф  радиуса"},
-    {80, 658, "R", RunItalic},
-    {80, 680, "с  центром  в"},
-    {100, 470, "точке"},
-    {100, 525, "B", RunItalic},
-    {100, 545, "пересекает рёбра пирамиды в"},
-    {120, 470, "точках"},
-    {120, 536, "A", RunItalic},
-    {120, 558, "и"},
-    {120, 577, "C ,  | AB |  =  | BC | .", RunItalic},
-    {140, 500, "Решений - два."},
+const PageRun Page2Runs[] = {
+    {500, 80, RunFont::Body, BlackText, "Сфера  Ф  радиуса"},
+    {0, 80, RunFont::Italic, BlackText, " R"},
+    {0, 80, RunFont::Body, BlackText, " с  центром  в"},
+    {470, 100, RunFont::Body, BlackText, "точке"},
+    {0, 100, RunFont::Italic, BlackText, " B"},
+    {0, 100, RunFont::Body, BlackText, " пересекает рёбра пирамиды в"},
+    {470, 120, RunFont::Body, BlackText, "точках"},
+    {0, 120, RunFont::Italic, BlackText, " A"},
+    {0, 120, RunFont::Body, BlackText, " и"},
+    {0, 120, RunFont::Italic, BlackText, " C ,  | AB |  =  | BC | ."},
+    {500, 140, RunFont::Body, BlackText, "Решений - два."},
 };
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page2Runs};
+MORLIN_PAGE("14.81", Page2);
 
 // ------------------------------------------------------------- figures
 void Marks(int pen, const Drawing& view, std::initializer_list<int> points, int brush = 0) {
@@ -319,11 +331,8 @@ const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Ste
 
 }  // namespace
 
-void Page14_81_1() {
-    if (!PrintRuns(StatementHeight, Page1)) return;
-    StatementRule(460, 77);
-}
+void Page14_81_1() { PrintPage(Page1); }
 
-void Page14_81_2() { PrintRuns(StatementHeight, Page2); }
+void Page14_81_2() { PrintPage(Page2); }
 
 void Illustration14_81() { RunStep(Steps); }

@@ -14,6 +14,7 @@
 //   arc   26 O1   27 the foot of O1's link on x1   30 O   31 the end of n
 //   32 S1   35 S
 #include "chapters/ch14/ch14_79.h"
+#include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
 
 #include <cmath>
@@ -42,35 +43,48 @@ constexpr double AxisY = 145;
 enum Choice { Lo = -1, Hi = 1 };
 
 // --------------------------------------------------------------- pages
-const TextRun Page1[] = {
-    {10, 460, "Задача:", RunPlain, StatementBlue},
-    {10, 527, "Построить пирамиду  с  основа-"},
-    {30, 470, "нием"},
-    {30, 522, "ABC", RunItalic, StatementBlue},
-    {30, 559, ",  принадлежащим плоскос-"},
-    {50, 470, "ти"},
-    {50, 500, "S (", RunSign, StatementBlue, -1},
-    {50, 522, "h ,  f", RunItalic, StatementBlue, 0, true},
-    {50, 562, ")", RunSign, StatementBlue, -1, true},
-    {50, 572, ",  если  её  высота"},
-    {50, 723, "40", RunPlain, StatementBlue},
-    {50, 743, ", бо-"},
-    {70, 470, "ковые рёбра равной длины и"},
-    {70, 711, "z", RunItalic, StatementBlue},
-    {70, 720, "B", RunItalic14, StatementBlue, 10, true},
-    {70, 735, "=  z   .", RunItalic, StatementBlue},
+const PageRun Page1Runs[] = {
+    {460, 10, RunFont::Body, GivenBlue, "Задача:"},
+    {0, 10, RunFont::Body, BlackText, " Построить пирамиду  с  основа-"},
+    {470, 30, RunFont::Body, BlackText, "нием"},
+    {0, 30, RunFont::Italic, GivenBlue, " ABC"},
+    {0, 30, RunFont::Body, BlackText, ",  принадлежащим плоскос-"},
+    {470, 50, RunFont::Body, BlackText, "ти"},
+    {0, 50, RunFont::Symbol, GivenBlue, " S ("},
+    {0, 50, RunFont::Italic, GivenBlue, "h ,  f"},
+    {0, 50, RunFont::Symbol, GivenBlue, ")"},
+    {0, 50, RunFont::Body, BlackText, ",  если  её  высота"},
+    {0, 50, RunFont::Body, GivenBlue, " 40"},
+    {0, 50, RunFont::Body, BlackText, ", бо-"},
+    {470, 70, RunFont::Body, BlackText, "ковые рёбра равной длины и"},
+    {0, 70, RunFont::Italic, GivenBlue, " z"},
+    {0, 70, RunFont::Index, GivenBlue, "B"},
+    {0, 70, RunFont::Italic, GivenBlue, " =  z"},
+    {0, 70, RunFont::Index, GivenBlue, "A"},
+    {0, 70, RunFont::Italic, GivenBlue, "."},
 };
+const PageDescription Page1 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .rule = StatementRule(460, 97),
+                               .flow = Page1Runs};
+MORLIN_PAGE("14.82", Page1);
 
-const TextRun Page2[] = {
-    {100, 510, "Боковые  рёбра  пирамиды"},
-    {100, 737, "ABCS", RunItalic},
-    {120, 470, "принадлежат  прямому  круговому  ко-"},
-    {140, 470, "нусу c осью,  проходящей через  центр"},
-    {160, 470, "описанной вокруг основания"},
-    {160, 715, "ABC", RunItalic},
-    {160, 757, "ок-"},
-    {180, 470, "ружности."},
+const PageRun Page2Runs[] = {
+    {510, 100, RunFont::Body, BlackText, "Боковые  рёбра  пирамиды"},
+    {0, 100, RunFont::Italic, BlackText, " ABCS"},
+    {470, 120, RunFont::Body, BlackText, "принадлежат  прямому  круговому  ко-"},
+    {470, 140, RunFont::Body, BlackText, "нусу c осью,  проходящей через  центр"},
+    {470, 160, RunFont::Body, BlackText, "описанной вокруг основания"},
+    {0, 160, RunFont::Italic, BlackText, " ABC"},
+    {0, 160, RunFont::Body, BlackText, " ок-"},
+    {470, 180, RunFont::Body, BlackText, "ружности."},
 };
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page2Runs};
+MORLIN_PAGE("14.82", Page2);
 
 // ------------------------------------------------------------- figures
 void Marks(const Drawing& view, std::initializer_list<int> points) { view.Dots(MarkPen, WhiteBrush, points); }
@@ -337,17 +351,8 @@ const StepRoutine Steps[] = {Step0, Step1,  Step2,  Step3,  Step4,  Step5,  Step
 
 }  // namespace
 
-// The statement ends in "z_B = z_A.": the index A follows the second z.
-void Page14_82_1() {
-    double equalX = 0;
-    if (!PrintRuns(StatementHeight, Page1, &equalX)) return;
-    const PageFont italic = {StatementHeight.Pixels(), 0, 3};
-    SetTextColor(ScreenDC, StatementBlue);
-    PieceAfterHead(italic, equalX, Page1[15].text, 4, RunPageFont(RunItalic14, italic.height), "A", Sy(80), 1);
-    SetTextColor(ScreenDC, 0);
-    StatementRule(460, 97);
-}
+void Page14_82_1() { PrintPage(Page1); }
 
-void Page14_82_2() { PrintRuns(StatementHeight, Page2); }
+void Page14_82_2() { PrintPage(Page2); }
 
 void Illustration14_82() { RunStep(Steps); }

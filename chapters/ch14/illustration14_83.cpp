@@ -12,6 +12,7 @@
 //   23 S2   24 1'', the foot of the height in V1   25 S1   26 the foot of
 //   S1's link on x1   30 S
 #include "chapters/ch14/ch14_79.h"
+#include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
 
 #include <cmath>
@@ -44,28 +45,39 @@ constexpr double A2X = 585;        // A2, B2 and A1 = B1 carried to x2
 enum Choice { Lo = -1, Hi = 1 };
 
 // --------------------------------------------------------------- pages
-const TextRun Page1[] = {
-    {3, 455, "Задача:", RunPlain, StatementBlue},
-    {3, 522, "Найти вершину пирамиды"},
-    {3, 743, "SABC", RunItalic, StatementBlue},
-    {23, 465, "при заданном  её основании"},
-    {23, 702, "ABC", RunItalic, StatementBlue},
-    {23, 737, ",  если"},
-    {43, 465, "| AS | =", RunItalic, StatementBlue},
-    {43, 532, "40", RunPlain, StatementBlue},
-    {43, 553, ",  | BS | =", RunItalic, StatementBlue},
-    {43, 634, "60", RunPlain, StatementBlue},
-    {43, 657, ",  | CS | =", RunItalic, StatementBlue},
-    {43, 739, "45.", RunPlain, StatementBlue},
+const PageRun Page1Runs[] = {
+    {455, 3, RunFont::Body, GivenBlue, "Задача:"},
+    {0, 3, RunFont::Body, BlackText, " Найти вершину пирамиды"},
+    {0, 3, RunFont::Italic, GivenBlue, " SABC"},
+    {465, 23, RunFont::Body, BlackText, "при заданном  её основании"},
+    {0, 23, RunFont::Italic, GivenBlue, " ABC"},
+    {0, 23, RunFont::Body, BlackText, ",  если"},
+    {465, 43, RunFont::Italic, GivenBlue, "| AS | ="},
+    {0, 43, RunFont::Body, GivenBlue, " 40"},
+    {0, 43, RunFont::Italic, GivenBlue, ",  | BS | ="},
+    {0, 43, RunFont::Body, GivenBlue, " 60"},
+    {0, 43, RunFont::Italic, GivenBlue, ",  | CS | ="},
+    {0, 43, RunFont::Body, GivenBlue, " 45."},
 };
+const PageDescription Page1 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .rule = StatementRule(455, 68),
+                               .flow = Page1Runs};
+MORLIN_PAGE("14.83", Page1);
 
-const TextRun Page2[] = {
-    {70, 495, "Переведём  основание  пирамиды  в"},
-    {90, 465, "положение уровня, построим развёртку"},
-    {110, 465, "пирамиды  и,  найдя  проекцию  верши-"},
-    {130, 465, "ны,  вернёмся  к  исходным плоскостям"},
-    {150, 465, "проекций."},
+const PageRun Page2Runs[] = {
+    {495, 70, RunFont::Body, BlackText, "Переведём  основание  пирамиды  в"},
+    {465, 90, RunFont::Body, BlackText, "положение уровня, построим развёртку"},
+    {465, 110, RunFont::Body, BlackText, "пирамиды  и,  найдя  проекцию  верши-"},
+    {465, 130, RunFont::Body, BlackText, "ны,  вернёмся  к  исходным плоскостям"},
+    {465, 150, RunFont::Body, BlackText, "проекций."},
 };
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page2Runs};
+MORLIN_PAGE("14.83", Page2);
 
 // ------------------------------------------------------------- figures
 void Marks(const Drawing& view, std::initializer_list<int> points) { view.Dots(MarkPen, WhiteBrush, points); }
@@ -322,11 +334,8 @@ const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, St
 
 }  // namespace
 
-void Page14_83_1() {
-    if (!PrintRuns(StatementHeight, Page1)) return;
-    StatementRule(455, 68);
-}
+void Page14_83_1() { PrintPage(Page1); }
 
-void Page14_83_2() { PrintRuns(StatementHeight, Page2); }
+void Page14_83_2() { PrintPage(Page2); }
 
 void Illustration14_83() { RunStep(Steps); }
