@@ -97,6 +97,20 @@ const Case Cases[] = {
          EXPECT_NEAR(Len(S - C), 153, 0.05);
          EXPECT_LT(tz[30], 220) << "S stands above the horizontal plane";
      }},
+    // The cylinder's frontal outline: two parallel generators through A''
+    // and C'' at the distance R = |BD| / 2 from O'' on either side.
+    {"14.84", 5,
+     [] {
+         const V3 o = {tx[2], tz[2], 0};
+         const V3 e1 = {tx[6], tz[6], 0}, e2 = {tx[7], tz[7], 0}, e3 = {tx[9], tz[9], 0}, e4 = {tx[10], tz[10], 0};
+         const double r = (ty[2] - ty[3]) / 2;
+         EXPECT_NEAR(OffLine(o, e1, e2), r, 0.01);
+         EXPECT_NEAR(OffLine(o, e3, e4), r, 0.01);
+         EXPECT_NEAR(std::fabs(Cos(e2 - e1, e4 - e3)), 1, 1e-9);
+         EXPECT_LT(OffLine({tx[0], tz[0], 0}, e1, e2), 0.01);
+         EXPECT_LT(OffLine({tx[1], tz[1], 0}, e3, e4), 0.01);
+         EXPECT_GT(OffLine(e1, e3, e4), 2 * r - 0.01) << "the two generators on either side of O''";
+     }},
 };
 
 class LastStep : public testing::TestWithParam<Case> {};

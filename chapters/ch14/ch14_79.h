@@ -33,6 +33,7 @@ void Illustration14_80();
 void Illustration14_81();
 void Illustration14_82();
 void Illustration14_83();
+void Illustration14_84();
 
 // ------------------------------------------------------------ text pages
 void Page14_79_1();
@@ -45,3 +46,5 @@ void Page14_82_1();
 void Page14_82_2();
 void Page14_83_1();
 void Page14_83_2();
+void Page14_84_1();
+void Page14_84_2();
