@@ -41,8 +41,6 @@ constexpr int LinkPen = 131;       // linking lines
 constexpr int DashedPen = 220;     // hidden edges
 constexpr int WhiteBrush = 85;
 
-enum Choice { Lo = -1, Hi = 1 };
-
 // --------------------------------------------------------------- pages
 const PageRun Page1Runs[] = {
     {452, 10, RunFont::Body, GivenBlue, "Задача:"},
@@ -116,19 +114,6 @@ MORLIN_PAGE("14.79", Page2);
 void Marks(const Drawing& view, std::initializer_list<int> points) { view.Dots(MarkPen, WhiteBrush, points); }
 void SmallDots(std::initializer_list<int> points) { plan.Dots(RedThinPen, WhiteBrush, points, 2); }
 void Link(int i) { Line(LinkPen, plan.At(i), front.At(i)); }
-
-// The lo or hi point of the circle about (cx, cy) of radius r and the line
-// through it of slope k, in design units.
-Pt Along(double cx, double cy, double k, double r, Choice side) {
-    IntersectLineCircle(cx, cy, r, cx, cy, k);
-    return side == Lo ? IsectA() : IsectB();
-}
-
-// The right-angle sign at entry v of a view: its first arm along slope k
-// on the side c1, the other along the normal on the side c2, side s.
-void RightAngle(const Drawing& view, int v, double k, Choice c1, Choice c2, double s = 11) {
-    RightAngleBetween(view.X(v), view.Y(v), -1 / k, k, c2, c1, s, 0, 0, 0);
-}
 
 // The height bar |OS| = 190 at y 500 with its ends and legend.
 void HeightBarLine() { plan.Line(RedPen, 30, 31); }
@@ -226,8 +211,8 @@ void Step1() {
     ty[5] = ty[0];
     tx[6] = 1.8 * tx[5] - 0.8 * tx[0];
     tz[6] = 1.8 * tz[5] - 0.8 * tz[0];
-    RightAngle(plan, 3, Slope3, Lo, Lo);
-    RightAngle(front, 5, Slope2, Lo, Lo);
+    RightAngleSign(plan.At(3), -1 / Slope3, Slope3, 11, Root::First, Root::First, Root::First);
+    RightAngleSign(front.At(5), -1 / Slope2, Slope2, 11, Root::First, Root::First, Root::First);
     Line(TealPen, front.At(0), Dev(tx[1] - 5, tz[0]));
     plan.Line(4, 0);
     Line(PurplePen, plan.At(0), Dev(tx[1] + 15, ty[0]));
@@ -319,7 +304,7 @@ void Step7() {
 void Step8() {
     Slope5 = (tz[10] - tz[0]) / (tx[10] - tx[0]);
     Slope6 = (ty[10] - ty[0]) / (tx[10] - tx[0]);
-    plan.Set(11, Along(tx[0], ty[0], -1 / Slope6, tz[0] - tz[10], Hi));
+    plan.Set(11, AlongLine({tx[0], ty[0]}, -1 / Slope6, tz[0] - tz[10], Root::Second));
     const Pt tick1 = Dev(tx[10], (tz[0] + tz[10]) / 2);
     const Pt tick2 = Dev(0.6 * tx[11] + 0.4 * tx[0], 0.6 * ty[11] + 0.4 * ty[0]);
     plan.Line(PurplePen, 0, 11);
@@ -350,7 +335,7 @@ void Step9() {
 
 // The true size of LM by the right triangle on L'M'.
 void Step10() {
-    plan.Set(12, Along(tx[1], ty[1], -1 / Slope3, tz[1] - tz[10], Lo));
+    plan.Set(12, AlongLine({tx[1], ty[1]}, -1 / Slope3, tz[1] - tz[10], Root::First));
     const Pt tick1 = Dev(tx[1], tz[1] - 55);
     const Pt tick2 = Dev((tx[1] + tx[12]) / 2, (ty[1] + ty[12]) / 2);
     SelectSlot(SignPen);
@@ -359,7 +344,7 @@ void Step10() {
     Tick(tick1, -5, 3, 5, 7);
     Tick(tick2, -5, -2, 5, 2);
     Tick(tick2, -7, 2, 3, 6);
-    RightAngle(plan, 1, Slope3, Lo, Lo);
+    RightAngleSign(plan.At(1), -1 / Slope3, Slope3, 11, Root::First, Root::First, Root::First);
     plan.Line(PurplePen, 1, 12);
     plan.Line(TealPen, 12, 10);
     Marks(plan, {10, 1});
@@ -369,7 +354,7 @@ void Step10() {
 void Step11() {
     Length3 = std::hypot(tx[10] - tx[11], ty[10] - ty[11]);
     Slope7 = (ty[10] - ty[12]) / (tx[10] - tx[12]);
-    plan.Set(13, Along(tx[10], ty[10], Slope7, Length3, Hi));
+    plan.Set(13, AlongLine({tx[10], ty[10]}, Slope7, Length3, Root::Second));
     plan.Line(WhitePen, 10, 12);
     plan.Line(TealPen, 12, 13);
     plan.Line(RedPen, 10, 13);
@@ -382,7 +367,7 @@ void Step11() {
 
 void Step12() {
     plan.Meet(14, 13, -1 / Slope3, 10, Slope3);
-    RightAngle(plan, 14, Slope3, Lo, Lo);
+    RightAngleSign(plan.At(14), -1 / Slope3, Slope3, 11, Root::First, Root::First, Root::First);
     plan.Line(PurplePen, 13, 14);
     Marks(plan, {14});
     SmallDots({13});
@@ -409,10 +394,10 @@ void Step14() {
 void Step15() {
     Length4 = 2 * std::hypot(tx[10] - tx[0], ty[10] - ty[0]);
     Length5 = 2 * std::hypot(tx[10] - tx[0], tz[10] - tz[0]);
-    plan.Set(16, Along(tx[14], ty[14], Slope6, Length4, Lo));
-    plan.Set(17, Along(tx[15], ty[15], Slope6, Length4, Lo));
-    tz[16] = Along(tx[14], tz[14], Slope5, Length5, Lo).y;
-    tz[17] = Along(tx[15], tz[15], Slope5, Length5, Lo).y;
+    plan.Set(16, AlongLine({tx[14], ty[14]}, Slope6, Length4, Root::First));
+    plan.Set(17, AlongLine({tx[15], ty[15]}, Slope6, Length4, Root::First));
+    tz[16] = AlongLine({tx[14], tz[14]}, Slope5, Length5, Root::First).y;
+    tz[17] = AlongLine({tx[15], tz[15]}, Slope5, Length5, Root::First).y;
     plan.Line(BluePen, 14, 16);
     plan.Line(15, 17);
     front.Line(14, 16);
@@ -503,10 +488,10 @@ void Step21() {
 void Step22() {
     Slope8 = (tz[20] - tz[21]) / (tx[20] - tx[21]);
     Slope9 = (ty[22] - ty[23]) / (tx[22] - tx[23]);
-    front.Set(25, Along(tx[0], tz[0], -1 / Slope8, 115, Hi));
+    front.Set(25, AlongLine({tx[0], tz[0]}, -1 / Slope8, 115, Root::Second));
     ty[25] = ty[0] - (tx[25] - tx[0]) / Slope9;
-    RightAngle(plan, 0, Slope9, Lo, Hi);
-    RightAngle(front, 0, Slope8, Lo, Hi);
+    RightAngleSign(plan.At(0), -1 / Slope9, Slope9, 11, Root::Second, Root::First, Root::First);
+    RightAngleSign(front.At(0), -1 / Slope8, Slope8, 11, Root::Second, Root::First, Root::First);
     Link(25);
     front.Line(BluePen, 0, 25);
     plan.Line(0, 25);
@@ -520,8 +505,8 @@ void Step22() {
 
 // The true length of ON by the right triangle on O'N'.
 void Step23() {
-    plan.Set(26, Along(tx[25], ty[25], Slope9, tz[0] - tz[25], Hi));
-    RightAngle(plan, 25, Slope9, Hi, Lo);
+    plan.Set(26, AlongLine({tx[25], ty[25]}, Slope9, tz[0] - tz[25], Root::Second));
+    RightAngleSign(plan.At(25), -1 / Slope9, Slope9, 11, Root::First, Root::Second, Root::Second);
     plan.Line(OlivePen, 0, 26);
     plan.Line(PurplePen, 26, 25);
     Line(front.At(25), Dev(tx[25], tz[0]));
@@ -532,7 +517,7 @@ void Step23() {
 // The height 190 laid off on the hypotenuse.
 void Step24() {
     Slope10 = (ty[0] - ty[26]) / (tx[0] - tx[26]);
-    plan.Set(27, Along(tx[0], ty[0], Slope10, Length1, Hi));
+    plan.Set(27, AlongLine({tx[0], ty[0]}, Slope10, Length1, Root::Second));
     const Pt c = Dev(0.4 * tx[0] + 0.6 * tx[27], 0.4 * ty[0] + 0.6 * ty[27]);
     Path(SignPen, {c, {c.x + Sx(60), c.y - Sy(30)}, {c.x + Sx(100), c.y - Sy(30)}});
     plan.Line(RedPen, 0, 27);
@@ -545,7 +530,7 @@ void Step24() {
 void Step25() {
     plan.Meet(28, 27, Slope9, 0, -1 / Slope9);
     tz[28] = tz[0] - (tx[28] - tx[0]) / Slope8;
-    RightAngle(plan, 28, Slope9, Hi, Lo);
+    RightAngleSign(plan.At(28), -1 / Slope9, Slope9, 11, Root::First, Root::Second, Root::Second);
     plan.Line(PurplePen, 27, 28);
     plan.Line(BluePen, 25, 28);
     SmallDots({27, 26});

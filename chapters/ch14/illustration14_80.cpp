@@ -12,7 +12,6 @@
 //   15 point 5
 #include "chapters/ch14/ch14_79.h"
 #include "chapters/ch14/frame.h"
-#include "kit/drawing.h"
 
 #include <cmath>
 

@@ -14,7 +14,6 @@
 //   37 point 5   40 C
 #include "chapters/ch14/ch14_79.h"
 #include "chapters/ch14/frame.h"
-#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -156,7 +155,7 @@ void Step3() {
     SelectSlot(BlackBrush);
     Tick(Dev(tx[4], (tz[4] + tz[5]) / 2), -5, -2, 5, 2);
     Tick(Dev((tx[4] + tx[6]) / 2, (ty[4] + ty[6]) / 2), -3, -5, 3, 5);
-    RightAngleBetween(plan.X(4), plan.Y(4), -1 / Slope4, Slope4, -1, 1, 11, 0, 0, 0);
+    RightAngleSign(plan.At(4), -1 / Slope4, Slope4, 11, Root::First, Root::Second, Root::Second);
     Path(SignPen, {leader, {leader.x - Sx(30), leader.y + Sy(30)}, {leader.x - Sx(50), leader.y + Sy(30)}});
     Marks(MarkPen, plan, {4, 5}, WhiteBrush);
     Labels(20, 3, {{leader.x, leader.y, -45, 11, "R"}});

@@ -15,7 +15,6 @@
 //   32 S1   35 S
 #include "chapters/ch14/ch14_79.h"
 #include "chapters/ch14/frame.h"
-#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -39,8 +38,6 @@ constexpr int WhiteBrush = 85;
 constexpr int RedBrush = 80;
 
 constexpr double AxisY = 145;
-
-enum Choice { Lo = -1, Hi = 1 };
 
 // --------------------------------------------------------------- pages
 const PageRun Page1Runs[] = {
@@ -90,18 +87,9 @@ MORLIN_PAGE("14.82", Page2);
 void Marks(const Drawing& view, std::initializer_list<int> points) { view.Dots(MarkPen, WhiteBrush, points); }
 void RedDots(const Drawing& view, std::initializer_list<int> points) { view.Dots(RedThinPen, RedBrush, points); }
 
-// The lo or hi point at distance d from entry i of a view along slope k.
-Pt Along(const Drawing& view, int i, double k, double d, Choice side) {
-    const Pt p = view.Stored(i);
-    IntersectLineCircle(p.x, p.y, d, p.x, p.y, k);
-    return side == Lo ? IsectA() : IsectB();
-}
-
-// The right-angle sign at the device point v: its first arm along slope k
-// on the side c1, the other along the normal on the side c2.
-void RightAngle(Pt v, double k, Choice c1, Choice c2, double side, double dot = 2) {
-    RightAngleBetween(v.x, v.y, -1 / k, k, c2, c1, side, 0, 0, 0, dot);
-}
+// The right-angle sign of the normal's foot on f'', smaller than the frame's:
+// side 6, its dot of radius 1.
+void SmallRightAngle(Pt v, double k) { RightAngleBetween(v.x, v.y, -1 / k, k, -1, 1, 6, 0, 0, 0, 1); }
 
 // An italic label with a bar over it, the bar from dx1 to dx2 at dy.
 void BarredLabel(const Drawing& view, int i, double dx, double dy, const char* text, double dx1, double dx2,
@@ -166,8 +154,8 @@ void Step1() {
 
 // The axis x1 perpendicular to h'.
 void Step2() {
-    plan.Set(8, Along(plan, 6, -1 / Slope2, 100, Hi));
-    plan.Set(7, Along(plan, 6, -1 / Slope2, 150, Lo));
+    plan.Set(8, AlongLine(plan.Stored(6), -1 / Slope2, 100, Root::Second));
+    plan.Set(7, AlongLine(plan.Stored(6), -1 / Slope2, 150, Root::First));
     plan.Line(SignPen, 7, 8);
     Line(Dev(10, AxisY), front.At(0));
     Marks(front, {0});
@@ -178,7 +166,7 @@ void Step2() {
 // The view on V1: Σ shows as the line Σ1, A and B fall into one point.
 void Step3() {
     plan.Meet(9, 4, Slope2, 7, -1 / Slope2);
-    plan.Set(10, Along(plan, 9, Slope2, AxisY - tz[3], Hi));
+    plan.Set(10, AlongLine(plan.Stored(9), Slope2, AxisY - tz[3], Root::Second));
     plan.Set(11, 1.4 * tx[10] - 0.4 * tx[6], 1.4 * ty[10] - 0.4 * ty[6]);
     const Pt end = plan.At(11), c1 = plan.At(6), a1 = plan.At(10);
     LabelBar(end, -10, 10, 6);
@@ -209,9 +197,9 @@ void Step5() {
     Length4 = std::hypot(tx[4] - tx[9], ty[4] - ty[9]);
     Length5 = std::hypot(tx[5] - tx[6], ty[5] - ty[6]);
     Slope3 = plan.Slope(6, 10);
-    plan.Set(15, Along(plan, 10, -1 / Slope3, Length3, Hi));
-    plan.Set(16, Along(plan, 10, -1 / Slope3, Length4, Hi));
-    plan.Set(17, Along(plan, 6, -1 / Slope3, Length5, Hi));
+    plan.Set(15, AlongLine(plan.Stored(10), -1 / Slope3, Length3, Root::Second));
+    plan.Set(16, AlongLine(plan.Stored(10), -1 / Slope3, Length4, Root::Second));
+    plan.Set(17, AlongLine(plan.Stored(6), -1 / Slope3, Length5, Root::Second));
     plan.Line(LinkPen, 6, 17);
     plan.Line(10, 16);
     plan.Path(EdgePen, {15, 16, 17, 15});
@@ -228,8 +216,8 @@ void Step6() {
     plan.Set(21, (tx[16] + tx[15]) / 2, (ty[16] + ty[15]) / 2);
     Slope5 = plan.Slope(15, 16);
     plan.Meet(25, 20, -1 / Slope4, 21, -1 / Slope5);
-    RightAngle(plan.At(20), Slope4, Hi, Lo, 13);
-    RightAngle(plan.At(21), Slope5, Hi, Lo, 13);
+    RightAngleSign(plan.At(20), -1 / Slope4, Slope4, 13, Root::First, Root::Second, Root::Second);
+    RightAngleSign(plan.At(21), -1 / Slope5, Slope5, 13, Root::First, Root::Second, Root::Second);
     LabelBar(plan.At(25), -5, 11, 8);
     plan.Line(BisectorPen, 20, 25);
     plan.Line(21, 25);
@@ -262,7 +250,7 @@ void Step8() {
 void Step9() {
     plan.Meet(27, 26, Slope2, 7, -1 / Slope2);
     Length6 = std::hypot(tx[25] - tx[26], ty[25] - ty[26]);
-    plan.Set(30, Along(plan, 27, Slope2, Length6, Lo));
+    plan.Set(30, AlongLine(plan.Stored(27), Slope2, Length6, Root::First));
     plan.Line(LinkPen, 26, 27);
     plan.Line(GreenPen, 25, 26);
     plan.Line(27, 30);
@@ -286,10 +274,10 @@ void Step10() {
 // The normal n: n' perpendicular to h', n'' perpendicular to f''.
 void Step11() {
     Slope6 = (tz[1] - AxisY) / (tx[1] - tx[0]);
-    plan.Set(31, Along(plan, 30, -1 / Slope2, 120, Lo));
+    plan.Set(31, AlongLine(plan.Stored(30), -1 / Slope2, 120, Root::First));
     tz[31] = tz[30] - (tx[31] - tx[30]) / Slope6;
-    RightAngle(Dev(Meet(plan.Stored(30), -1 / Slope2, plan.Stored(0), Slope2)), Slope2, Hi, Lo, 11);
-    RightAngle(Dev(Meet(front.Stored(30), -1 / Slope6, front.Stored(0), Slope6)), Slope6, Hi, Lo, 6, 1);
+    RightAngleSign(Dev(Meet(plan.Stored(30), -1 / Slope2, plan.Stored(0), Slope2)), -1 / Slope2, Slope2, 11, Root::First, Root::Second, Root::Second);
+    SmallRightAngle(Dev(Meet(front.Stored(30), -1 / Slope6, front.Stored(0), Slope6)), Slope6);
     plan.Line(BisectorPen, 30, 31);
     front.Line(30, 31);
     RedDots(plan, {30});
@@ -301,10 +289,10 @@ void Step11() {
 // The height laid off in V1, where n shows in true length.
 void Step12() {
     Length8 = 120;
-    plan.Set(32, Along(plan, 26, -1 / Slope3, Length8, Hi));
+    plan.Set(32, AlongLine(plan.Stored(26), -1 / Slope3, Length8, Root::Second));
     plan.Line(RedPen, 26, 32);
     RedDots(plan, {26});
-    RightAngle(plan.At(26), Slope3, Hi, Hi, 11);
+    RightAngleSign(plan.At(26), -1 / Slope3, Slope3, 11, Root::Second, Root::Second, Root::Second);
     LabelBar(plan.At(32), -24, -6, 3);
     Marks(plan, {32});
     plan.Labels(20, 0, 3, {{32, -24, 3, "S''"}});

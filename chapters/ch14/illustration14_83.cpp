@@ -13,7 +13,6 @@
 //   S1's link on x1   30 S
 #include "chapters/ch14/ch14_79.h"
 #include "chapters/ch14/frame.h"
-#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -41,8 +40,6 @@ constexpr int WhiteBrush = 85;
 constexpr double AxisY = 220;
 constexpr double X2Y = 520;        // the axis x2
 constexpr double A2X = 585;        // A2, B2 and A1 = B1 carried to x2
-
-enum Choice { Lo = -1, Hi = 1 };
 
 // --------------------------------------------------------------- pages
 const PageRun Page1Runs[] = {
@@ -84,15 +81,6 @@ void Marks(const Drawing& view, std::initializer_list<int> points) { view.Dots(M
 void RedDots(const Drawing& view, std::initializer_list<int> points) { view.Dots(RedThinPen, RedBrush, points); }
 void Link(int i) { Line(LinkPen, plan.At(i), front.At(i)); }
 
-// The lo or hi point at distance d from entry i of the plan along slope k.
-Pt Along(int i, double k, double d, Choice side) {
-    IntersectLineCircle(tx[i], ty[i], d, tx[i], ty[i], k);
-    return side == Lo ? IsectA() : IsectB();
-}
-
-// The right-angle sign at entry v, both arms on the side of larger x.
-void RightAngle(int v, double k) { RightAngleBetween(plan.X(v), plan.Y(v), -1 / k, k, 1, 1, 11, 0, 0, 0); }
-
 // The arc of the circle about entry c of radius r from the ray through
 // entry from to the ray through entry to, counter-clockwise on the screen.
 void ArcAbout(int c, double r, int from, int to) {
@@ -130,10 +118,10 @@ void Step1() {
     Slope2 = (ty[1] - ty[0]) / (tx[1] - tx[0]);
     tx[5] = tx[1] + 30;
     ty[5] = ty[0] + (tx[5] - tx[0]) * Slope2;
-    plan.Set(6, Along(5, -1 / Slope2, 120, Lo));
-    plan.Set(7, Along(5, -1 / Slope2, 140, Hi));
+    plan.Set(6, AlongLine(plan.Stored(5), -1 / Slope2, 120, Root::First));
+    plan.Set(7, AlongLine(plan.Stored(5), -1 / Slope2, 140, Root::Second));
     plan.Meet(8, 5, -1 / Slope2, 2, Slope2);
-    plan.Set(10, Along(8, Slope2, AxisY - tz[2], Hi));
+    plan.Set(10, AlongLine(plan.Stored(8), Slope2, AxisY - tz[2], Root::Second));
     Line(SignPen, Dev(10, AxisY), front.At(0));
     plan.Line(6, 7);
     SelectSlot(LinkPen);
@@ -228,7 +216,7 @@ void Step4() {
     plan.Line(21, 23);
     plan.Line(22, 23);
     plan.Dot(23);
-    RightAngle(50, Slope4);
+    RightAngleSign(plan.At(50), -1 / Slope4, Slope4, 11, Root::Second, Root::Second, Root::Second);
     SelectSlot(SignPen);
     SelectSlot(BlackBrush);
     RightAngleMark(Sx(A2X), Sy(ty[21]), 1, 1, 11, 5.5, 5.5, 2);
@@ -241,7 +229,7 @@ void Step4() {
 void Step5() {
     Length6 = tx[23] - A2X;
     Slope3 = plan.Slope(5, 10);
-    plan.Set(24, Along(5, Slope3, Length6, Hi));
+    plan.Set(24, AlongLine(plan.Stored(5), Slope3, Length6, Root::Second));
     const Pt foot = Dev(tx[23], X2Y);
     const Pt tick = Dev((tx[5] + tx[24]) / 2, (ty[5] + ty[24]) / 2);
     Line(OlivePen, plan.At(23), foot);
@@ -264,7 +252,7 @@ void Step6() {
     Length7 = A2X - tx[21];
     IntersectLineCircle(tx[5], ty[5], Length7, tx[24], ty[24], -1 / Slope3);
     plan.TakeB(25);
-    RightAngle(24, Slope3);
+    RightAngleSign(plan.At(24), -1 / Slope3, Slope3, 11, Root::Second, Root::Second, Root::Second);
     const Pt mid = Dev((tx[5] + tx[25]) / 2, (ty[5] + ty[25]) / 2);
     const Pt f = Dev(A2X, ty[21]);
     const Pt onLeg = Dev((tx[21] + A2X) / 2, ty[21]);
@@ -287,7 +275,7 @@ void Step6() {
 void Step7() {
     plan.Meet(26, 25, Slope2, 5, -1 / Slope2);
     Length9 = X2Y - ty[23];
-    plan.Set(30, Along(26, Slope2, Length9, Lo));
+    plan.Set(30, AlongLine(plan.Stored(26), Slope2, Length9, Root::First));
     plan.Line(LinkPen, 25, 26);
     plan.Line(OlivePen, 26, 30);
     RedDots(plan, {25, 30});
