@@ -111,6 +111,21 @@ const Case Cases[] = {
          EXPECT_LT(OffLine({tx[1], tz[1], 0}, e3, e4), 0.01);
          EXPECT_GT(OffLine(e1, e3, e4), 2 * r - 0.01) << "the two generators on either side of O''";
      }},
+    // The second ellipse n lies on both surfaces: its ends on the cone's
+    // generators, its minor axis equal to m's; the common sphere on the
+    // cone's axis touches the cone's generators.
+    {"14.85", 18,
+     [] {
+         auto F = [](int i) { return V3{tx[i], tz[i], 0}; };
+         EXPECT_LT(OffLine(F(18), F(2), F(1)), 0.01);
+         EXPECT_LT(OffLine(F(19), F(2), F(0)), 0.01);
+         EXPECT_NEAR(Length8, Length4, 0.01);
+         const V3 centre = {tx[2], tz[27], 0};
+         EXPECT_NEAR(OffLine(centre, F(2), F(1)), Length4, 0.05);
+         EXPECT_NEAR(OffLine(centre, F(2), F(0)), Length4, 0.05);
+         EXPECT_NEAR(OffLine(F(5), F(13), F(14)), Length4, 0.01);
+         EXPECT_NEAR(OffLine(F(5), F(16), F(17)), Length4, 0.01);
+     }},
 };
 
 class LastStep : public testing::TestWithParam<Case> {};

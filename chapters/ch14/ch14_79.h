@@ -34,6 +34,7 @@ void Illustration14_81();
 void Illustration14_82();
 void Illustration14_83();
 void Illustration14_84();
+void Illustration14_85();
 
 // ------------------------------------------------------------ text pages
 void Page14_79_1();
@@ -48,3 +49,6 @@ void Page14_83_1();
 void Page14_83_2();
 void Page14_84_1();
 void Page14_84_2();
+void Page14_85_1();
+void Page14_85_2();
+void Page14_85_3();

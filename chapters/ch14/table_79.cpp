@@ -12,7 +12,7 @@ const IllustrationEntry Items[] = {
     {82, Card14_82, Illustration14_82, nullptr},
     {83, Card14_83, Illustration14_83, nullptr},
     {84, Card14_84, Illustration14_84, nullptr},
-    {85, Card14_85, nullptr, nullptr},
+    {85, Card14_85, Illustration14_85, nullptr},
     {86, Card14_86, nullptr, nullptr},
     {87, Card14_87, nullptr, nullptr},
     {88, Card14_88, nullptr, nullptr},
