@@ -126,6 +126,21 @@ const Case Cases[] = {
          EXPECT_NEAR(OffLine(F(5), F(13), F(14)), Length4, 0.01);
          EXPECT_NEAR(OffLine(F(5), F(16), F(17)), Length4, 0.01);
      }},
+    // The section's major axis CD has its ends on the contour generators
+    // and is bisected by O at height 15; its minor axis AB equals R.
+    {"14.86", 11,
+     [] {
+         auto F = [](int i) { return V3{tx[i], tz[i], 0}; };
+         EXPECT_LT(OffLine(F(9), F(2), F(1)), 0.01);
+         EXPECT_LT(OffLine(F(11), F(2), F(0)), 0.01);
+         EXPECT_NEAR((tx[9] + tx[11]) / 2, tx[5], 0.01);
+         EXPECT_NEAR((tz[9] + tz[11]) / 2, tz[5], 0.01);
+         EXPECT_NEAR(tz[0] - tz[5], 15 * Slope25, 1e-9);
+         EXPECT_NEAR(ty[7] - ty[6], Length1, 1e-9);
+         // A and B on the section circle m of the cone at O's height.
+         const double r = tx[2] - tx[6];
+         EXPECT_NEAR(std::hypot(tx[5] - tx[2], ty[6] - ty[0]), r, 0.01);
+     }},
 };
 
 class LastStep : public testing::TestWithParam<Case> {};

@@ -35,6 +35,7 @@ void Illustration14_82();
 void Illustration14_83();
 void Illustration14_84();
 void Illustration14_85();
+void Illustration14_86();
 
 // ------------------------------------------------------------ text pages
 void Page14_79_1();
@@ -52,3 +53,6 @@ void Page14_84_2();
 void Page14_85_1();
 void Page14_85_2();
 void Page14_85_3();
+void Page14_86_1();
+void Page14_86_2();
+void Page14_86_3();

@@ -13,7 +13,7 @@ const IllustrationEntry Items[] = {
     {83, Card14_83, Illustration14_83, nullptr},
     {84, Card14_84, Illustration14_84, nullptr},
     {85, Card14_85, Illustration14_85, nullptr},
-    {86, Card14_86, nullptr, nullptr},
+    {86, Card14_86, Illustration14_86, nullptr},
     {87, Card14_87, nullptr, nullptr},
     {88, Card14_88, nullptr, nullptr},
     {89, Card14_89, nullptr, nullptr},
