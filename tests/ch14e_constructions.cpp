@@ -141,6 +141,19 @@ const Case Cases[] = {
          const double r = tx[2] - tx[6];
          EXPECT_NEAR(std::hypot(tx[5] - tx[2], ty[6] - ty[0]), r, 0.01);
      }},
+    // A on a at the offset of the auxiliary cone (50 units, drawn "10")
+    // inside the cone; b through A perpendicular to k at 30 degrees to the
+    // horizontal plane.
+    {"14.87", 22,
+     [] {
+         const V3 A = P(16), B = P(25);
+         EXPECT_LT(OffLine(A, P(2), P(3)), 0.01);
+         const double r = std::hypot(tx[16] - tx[0], ty[16] - ty[0]);
+         const V3 meridian = {tx[0] + r, tz[16], 0};
+         EXPECT_NEAR(OffLine(meridian, {tx[0], tz[0], 0}, {tx[5], tz[4], 0}), 50, 0.01);
+         EXPECT_NEAR(Cos(B - A, P(1) - P(0)), 0, 1e-4);
+         EXPECT_NEAR((B.z - A.z) / Len(B - A), 0.5, 1e-4);
+     }},
 };
 
 class LastStep : public testing::TestWithParam<Case> {};

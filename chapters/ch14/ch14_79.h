@@ -36,6 +36,7 @@ void Illustration14_83();
 void Illustration14_84();
 void Illustration14_85();
 void Illustration14_86();
+void Illustration14_87();
 
 // ------------------------------------------------------------ text pages
 void Page14_79_1();
@@ -56,3 +57,6 @@ void Page14_85_3();
 void Page14_86_1();
 void Page14_86_2();
 void Page14_86_3();
+void Page14_87_1();
+void Page14_87_2();
+void Page14_87_3();
