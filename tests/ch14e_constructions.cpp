@@ -154,6 +154,16 @@ const Case Cases[] = {
          EXPECT_NEAR(Cos(B - A, P(1) - P(0)), 0, 1e-4);
          EXPECT_NEAR((B.z - A.z) / Len(B - A), 0.5, 1e-4);
      }},
+    // NA perpendicular to the plane tangent along the generator S1: to the
+    // generator and to the horizontal h through 1.
+    {"14.88", 7,
+     [] {
+         const V3 N = P(4), A = P(3), S = P(2), one = {tx[5], ty[5], -tz[0]};
+         const V3 h = {tx[7] - tx[6], ty[7] - ty[6], 0};
+         EXPECT_NEAR(Cos(A - N, one - S), 0, 1e-6);
+         EXPECT_NEAR(Cos(A - N, h), 0, 1e-6);
+         EXPECT_NEAR(std::hypot(tx[5] - tx[2], ty[5] - ty[0]), Length1, 1e-6);
+     }},
 };
 
 class LastStep : public testing::TestWithParam<Case> {};

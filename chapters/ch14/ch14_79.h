@@ -37,6 +37,7 @@ void Illustration14_84();
 void Illustration14_85();
 void Illustration14_86();
 void Illustration14_87();
+void Illustration14_88();
 
 // ------------------------------------------------------------ text pages
 void Page14_79_1();
@@ -60,3 +61,5 @@ void Page14_86_3();
 void Page14_87_1();
 void Page14_87_2();
 void Page14_87_3();
+void Page14_88_1();
+void Page14_88_2();

@@ -15,7 +15,7 @@ const IllustrationEntry Items[] = {
     {85, Card14_85, Illustration14_85, nullptr},
     {86, Card14_86, Illustration14_86, nullptr},
     {87, Card14_87, Illustration14_87, nullptr},
-    {88, Card14_88, nullptr, nullptr},
+    {88, Card14_88, Illustration14_88, nullptr},
     {89, Card14_89, nullptr, nullptr},
     {90, Card14_90, nullptr, nullptr},
     {91, Card14_91, nullptr, nullptr},
