@@ -164,6 +164,23 @@ const Case Cases[] = {
          EXPECT_NEAR(Cos(A - N, h), 0, 1e-6);
          EXPECT_NEAR(std::hypot(tx[5] - tx[2], ty[5] - ty[0]), Length1, 1e-6);
      }},
+    // A rhombus: equal sides, its diagonals bisect each other at right
+    // angles; B on the generator KS, all four vertices on the cone.
+    {"14.89", 19,
+     [] {
+         const V3 A = {tx[3], ty[3], -tz[0]}, B = {tx[27], ty[27], -tz[20]}, C = P(25),
+                  D = {tx[26], ty[26], -tz[20]};
+         const V3 S = {tx[2], ty[0], -tz[2]}, K = {tx[2], ty[2], -tz[0]};
+         EXPECT_NEAR(Len(B - A), Len(C - B), 0.05);
+         EXPECT_NEAR(Len(C - D), Len(D - A), 0.05);
+         EXPECT_NEAR(Len(B - A), Len(D - A), 0.05);
+         EXPECT_NEAR(Cos(C - A, D - B), 0, 1e-4);
+         EXPECT_LT(OffLine(B, S, K), 0.05);
+         // On the cone: the distance from the axis is R times the depth below S over the height.
+         const double h = tz[0] - tz[2];
+         for (const V3& v : {A, B, C, D})
+             EXPECT_NEAR(std::hypot(v.x - S.x, v.y - S.y), Length1 * (S.z - v.z) / h, 0.05);
+     }},
 };
 
 class LastStep : public testing::TestWithParam<Case> {};

@@ -38,6 +38,7 @@ void Illustration14_85();
 void Illustration14_86();
 void Illustration14_87();
 void Illustration14_88();
+void Illustration14_89();
 
 // ------------------------------------------------------------ text pages
 void Page14_79_1();
@@ -63,3 +64,5 @@ void Page14_87_2();
 void Page14_87_3();
 void Page14_88_1();
 void Page14_88_2();
+void Page14_89_1();
+void Page14_89_2();
