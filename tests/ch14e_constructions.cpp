@@ -181,6 +181,20 @@ const Case Cases[] = {
          for (const V3& v : {A, B, C, D})
              EXPECT_NEAR(std::hypot(v.x - S.x, v.y - S.y), Length1 * (S.z - v.z) / h, 0.05);
      }},
+    // The four centres: R_A + R from A, R_B + R from B and R from the plane
+    // Γ(h, f) through point 1.
+    {"14.90", 16,
+     [] {
+         const V3 A = P(0), B = P(1), one = P(2);
+         const V3 h = {tx[3] - tx[2], ty[3] - ty[2], 0}, f = {tx[4] - tx[2], 0, tz[2] - tz[4]};
+         const V3 n = Cross(h, f);
+         for (int c : {29, 28, 53, 54}) {
+             const V3 C = P(c);
+             EXPECT_NEAR(Len(C - A), 140, 0.1) << c;
+             EXPECT_NEAR(Len(C - B), 105, 0.1) << c;
+             EXPECT_NEAR(std::fabs(Dot(C - one, n)) / Len(n), 52.5, 0.1) << c;
+         }
+     }},
 };
 
 class LastStep : public testing::TestWithParam<Case> {};

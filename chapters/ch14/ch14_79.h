@@ -39,6 +39,7 @@ void Illustration14_86();
 void Illustration14_87();
 void Illustration14_88();
 void Illustration14_89();
+void Illustration14_90();
 
 // ------------------------------------------------------------ text pages
 void Page14_79_1();
@@ -66,3 +67,5 @@ void Page14_88_1();
 void Page14_88_2();
 void Page14_89_1();
 void Page14_89_2();
+void Page14_90_1();
+void Page14_90_2();

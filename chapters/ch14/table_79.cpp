@@ -17,7 +17,7 @@ const IllustrationEntry Items[] = {
     {87, Card14_87, Illustration14_87, nullptr},
     {88, Card14_88, Illustration14_88, nullptr},
     {89, Card14_89, Illustration14_89, nullptr},
-    {90, Card14_90, nullptr, nullptr},
+    {90, Card14_90, Illustration14_90, nullptr},
     {91, Card14_91, nullptr, nullptr},
     {92, Card14_92, nullptr, nullptr},
     {93, Card14_93, nullptr, nullptr},
