@@ -195,6 +195,21 @@ const Case Cases[] = {
              EXPECT_NEAR(std::fabs(Dot(C - one, n)) / Len(n), 52.5, 0.1) << c;
          }
      }},
+    // A and Ā on the sphere about O; the axis i through O perpendicular to
+    // OA and to OĀ.
+    {"14.91", 10,
+     [] {
+         const V3 O = P(0), A = P(1), A2 = P(2);
+         const V3 i1 = {tx[5], ty[5], 0}, i2 = {tx[6], ty[6], 0};
+         EXPECT_NEAR(Len(A - O), Length1, 0.01);
+         EXPECT_NEAR(Len(A2 - O), Length1, 0.01);
+         // The axis's plan i' and frontal view i'' are both views of one line
+         // through O: its direction from the frontal view, its plan slope from i'.
+         const double k = (tz[9] - tz[0]) / (tx[9] - tx[0]);
+         const V3 dir = {1, (i2.y - i1.y) / (i2.x - i1.x), -k};
+         EXPECT_NEAR(Cos(dir, A - O), 0, 1e-3);
+         EXPECT_NEAR(Cos(dir, A2 - O), 0, 1e-3);
+     }},
 };
 
 class LastStep : public testing::TestWithParam<Case> {};

@@ -40,6 +40,7 @@ void Illustration14_87();
 void Illustration14_88();
 void Illustration14_89();
 void Illustration14_90();
+void Illustration14_91();
 
 // ------------------------------------------------------------ text pages
 void Page14_79_1();
@@ -69,3 +70,5 @@ void Page14_89_1();
 void Page14_89_2();
 void Page14_90_1();
 void Page14_90_2();
+void Page14_91_1();
+void Page14_91_2();

@@ -18,7 +18,7 @@ const IllustrationEntry Items[] = {
     {88, Card14_88, Illustration14_88, nullptr},
     {89, Card14_89, Illustration14_89, nullptr},
     {90, Card14_90, Illustration14_90, nullptr},
-    {91, Card14_91, nullptr, nullptr},
+    {91, Card14_91, Illustration14_91, nullptr},
     {92, Card14_92, nullptr, nullptr},
     {93, Card14_93, nullptr, nullptr},
     {94, Card14_94, nullptr, nullptr},
