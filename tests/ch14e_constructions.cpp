@@ -210,6 +210,14 @@ const Case Cases[] = {
          EXPECT_NEAR(Cos(dir, A - O), 0, 1e-3);
          EXPECT_NEAR(Cos(dir, A2 - O), 0, 1e-3);
      }},
+    // The centre on a, as far above Σ (y'' 235) as in front of the face Γ
+    // (y' 414.8): the sphere touches both.
+    {"14.92", 7,
+     [] {
+         EXPECT_LT(OffLine(P(10), P(1), P(2)), 0.01);
+         EXPECT_NEAR(235 - tz[10], ty[10] - 414.8, 0.01);
+         EXPECT_NEAR(Length1, 235 - tz[10], 1e-9);
+     }},
 };
 
 class LastStep : public testing::TestWithParam<Case> {};

@@ -41,6 +41,7 @@ void Illustration14_88();
 void Illustration14_89();
 void Illustration14_90();
 void Illustration14_91();
+void Illustration14_92();
 
 // ------------------------------------------------------------ text pages
 void Page14_79_1();
@@ -72,3 +73,5 @@ void Page14_90_1();
 void Page14_90_2();
 void Page14_91_1();
 void Page14_91_2();
+void Page14_92_1();
+void Page14_92_2();

@@ -19,7 +19,7 @@ const IllustrationEntry Items[] = {
     {89, Card14_89, Illustration14_89, nullptr},
     {90, Card14_90, Illustration14_90, nullptr},
     {91, Card14_91, Illustration14_91, nullptr},
-    {92, Card14_92, nullptr, nullptr},
+    {92, Card14_92, Illustration14_92, nullptr},
     {93, Card14_93, nullptr, nullptr},
     {94, Card14_94, nullptr, nullptr},
     {95, Card14_95, nullptr, nullptr},
