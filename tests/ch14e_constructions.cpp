@@ -218,6 +218,19 @@ const Case Cases[] = {
          EXPECT_NEAR(235 - tz[10], ty[10] - 414.8, 0.01);
          EXPECT_NEAR(Length1, 235 - tz[10], 1e-9);
      }},
+    // A and A1 on the line through O parallel to n at R + d from O: the
+    // planes through them perpendicular to n lie d from the sphere.
+    {"14.93", 12,
+     [] {
+         const V3 O = P(0), A = P(9), A1 = P(10), n = P(2) - P(1);
+         EXPECT_NEAR(Len(A - O), Length2, 0.05);
+         EXPECT_NEAR(Len(A1 - O), Length2, 0.05);
+         EXPECT_NEAR(std::fabs(Cos(A - O, n)), 1, 1e-6);
+         // f (a frontal) and h (a horizontal) of Σ are perpendicular to n.
+         const V3 f = {tx[21] - tx[20], 0, tz[20] - tz[21]}, h = {tx[23] - tx[22], ty[23] - ty[22], 0};
+         EXPECT_NEAR(Cos(f, n), 0, 1e-6);
+         EXPECT_NEAR(Cos(h, n), 0, 1e-6);
+     }},
 };
 
 class LastStep : public testing::TestWithParam<Case> {};

@@ -42,6 +42,7 @@ void Illustration14_89();
 void Illustration14_90();
 void Illustration14_91();
 void Illustration14_92();
+void Illustration14_93();
 
 // ------------------------------------------------------------ text pages
 void Page14_79_1();
@@ -75,3 +76,5 @@ void Page14_91_1();
 void Page14_91_2();
 void Page14_92_1();
 void Page14_92_2();
+void Page14_93_1();
+void Page14_93_2();
