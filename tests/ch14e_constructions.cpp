@@ -231,6 +231,17 @@ const Case Cases[] = {
          EXPECT_NEAR(Cos(f, n), 0, 1e-6);
          EXPECT_NEAR(Cos(h, n), 0, 1e-6);
      }},
+    // AB touches the sphere at T, makes 30 degrees with the frontal plane
+    // and rises from A to B.
+    {"14.94", 13,
+     [] {
+         const V3 O = P(0), A = P(1), B = P(2), T = P(20);
+         EXPECT_NEAR(OffLine(O, A, B), Length1, 0.05);
+         EXPECT_NEAR(Len(T - O), Length1, 0.05);
+         EXPECT_LT(OffLine(T, A, B), 0.05);
+         EXPECT_NEAR(std::fabs(B.y - A.y) / Len(B - A), 0.5, 1e-4);
+         EXPECT_GT(B.z, A.z);
+     }},
 };
 
 class LastStep : public testing::TestWithParam<Case> {};

@@ -43,6 +43,7 @@ void Illustration14_90();
 void Illustration14_91();
 void Illustration14_92();
 void Illustration14_93();
+void Illustration14_94();
 
 // ------------------------------------------------------------ text pages
 void Page14_79_1();
@@ -78,3 +79,5 @@ void Page14_92_1();
 void Page14_92_2();
 void Page14_93_1();
 void Page14_93_2();
+void Page14_94_1();
+void Page14_94_2();
