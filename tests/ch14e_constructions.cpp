@@ -242,6 +242,18 @@ const Case Cases[] = {
          EXPECT_NEAR(std::fabs(B.y - A.y) / Len(B - A), 0.5, 1e-4);
          EXPECT_GT(B.z, A.z);
      }},
+    // A is the foot of the perpendicular from O to a, B where OA pierces
+    // the sphere (up to the unit the drawn great circle is widened by).
+    {"14.95", 13,
+     [] {
+         const V3 O = P(0), A = P(8), B = P(10);
+         const V3 e2 = P(2), e3 = {tx[3], ty[3], -(tz[1] + (tx[3] - tx[1]) * Slope2)};
+         EXPECT_LT(OffLine(A, e3, e2), 0.05);
+         EXPECT_NEAR(Cos(A - O, e2 - e3), 0, 1e-4);
+         EXPECT_NEAR(Len(B - O), Length1, 1.0);
+         EXPECT_LT(OffLine(B, O, A), 0.05);
+         EXPECT_LT(Len(B - O), Len(A - O));
+     }},
 };
 
 class LastStep : public testing::TestWithParam<Case> {};

@@ -44,6 +44,7 @@ void Illustration14_91();
 void Illustration14_92();
 void Illustration14_93();
 void Illustration14_94();
+void Illustration14_95();
 
 // ------------------------------------------------------------ text pages
 void Page14_79_1();
@@ -81,3 +82,5 @@ void Page14_93_1();
 void Page14_93_2();
 void Page14_94_1();
 void Page14_94_2();
+void Page14_95_1();
+void Page14_95_2();

@@ -22,7 +22,7 @@ const IllustrationEntry Items[] = {
     {92, Card14_92, Illustration14_92, nullptr},
     {93, Card14_93, Illustration14_93, nullptr},
     {94, Card14_94, Illustration14_94, nullptr},
-    {95, Card14_95, nullptr, nullptr},
+    {95, Card14_95, Illustration14_95, nullptr},
     {96, Card14_96, nullptr, nullptr},
 };
 
