@@ -254,6 +254,15 @@ const Case Cases[] = {
          EXPECT_LT(OffLine(B, O, A), 0.05);
          EXPECT_LT(Len(B - O), Len(A - O));
      }},
+    // A at R + d from O; the frontal f through A touches the sphere at 1.
+    {"14.96", 8,
+     [] {
+         const V3 O = P(0), A = P(1), one = P(2);
+         EXPECT_NEAR(Len(A - O), Length1 + Length2, 0.01);
+         EXPECT_NEAR(Len(one - O), Length1, 0.01);
+         EXPECT_NEAR(Cos(A - one, one - O), 0, 1e-6);
+         EXPECT_NEAR(ty[2], ty[1], 1e-9) << "f is a frontal";
+     }},
 };
 
 class LastStep : public testing::TestWithParam<Case> {};

@@ -45,6 +45,7 @@ void Illustration14_92();
 void Illustration14_93();
 void Illustration14_94();
 void Illustration14_95();
+void Illustration14_96();
 
 // ------------------------------------------------------------ text pages
 void Page14_79_1();
@@ -84,3 +85,5 @@ void Page14_94_1();
 void Page14_94_2();
 void Page14_95_1();
 void Page14_95_2();
+void Page14_96_1();
+void Page14_96_2();

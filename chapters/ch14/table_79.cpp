@@ -23,7 +23,7 @@ const IllustrationEntry Items[] = {
     {93, Card14_93, Illustration14_93, nullptr},
     {94, Card14_94, Illustration14_94, nullptr},
     {95, Card14_95, Illustration14_95, nullptr},
-    {96, Card14_96, nullptr, nullptr},
+    {96, Card14_96, Illustration14_96, nullptr},
 };
 
 const ChapterTable Table = {14, Items, sizeof Items / sizeof Items[0]};
