@@ -285,6 +285,24 @@ TEST_P(LastStep, MeetsTheProblemAndStaysPut) {
     EXPECT_TRUE(ran);
 }
 
+// With the text hidden, the statement's place in the column stays white
+// after step 0 (no page, no rule), while the drawing is there.
+TEST_P(LastStep, HiddenTextLeavesTheColumnBlank) {
+    const Case& c = GetParam();
+    const bool ran = bt::RunMorlin({[] { TextHidden = 1; },
+                                    [&] { bt::Driver({std::string("open ") + c.item}); },
+                                    [] {
+                                        ASSERT_EQ(StepIndex, 1);
+                                        EXPECT_GT(bt::InkPixels(), 0);
+                                        for (int y = Trunc(5 * ScaleY); y < Trunc(100 * ScaleY); ++y)
+                                            for (int x = Trunc(445 * ScaleX); x < Trunc(795 * ScaleX); ++x)
+                                                ASSERT_EQ(GetPixel(ScreenDC, x, y), COLORREF(0xFFFFFF))
+                                                    << x << "," << y;
+                                    }},
+                                   bt::Size(800, 600));
+    EXPECT_TRUE(ran);
+}
+
 std::string Name(const testing::TestParamInfo<Case>& info) {
     std::string name = info.param.item;
     for (char& ch : name)
