@@ -33,3 +33,8 @@ void RightAngleSign(Pt v, double k1, double k2, double side, Root r1, Root r2, R
     SelectSlot(71);
     Dot((p3.x + v.x) / 2, (p3.y + v.y) / 2, 2);
 }
+
+// ------------------------------------------- arcs between design points
+void DesignArc(Pt c, double r, Pt u, Pt w) {
+    DrawEllipseArc(Sx(c.x), Sy(c.y), Sx(r), Sy(r), Sx(u.x), Sy(u.y), Sx(w.x), Sy(w.y));
+}

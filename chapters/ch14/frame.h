@@ -65,3 +65,10 @@ Pt AlongLine(Pt c, double k, double r, Root root);
 // ScaleY) filled with ColorBrush 0 (slot 71) midway between P3 and v.  The
 // roots say on which side of v each corner lies.
 void RightAngleSign(Pt v, double k1, double k2, double side, Root r1, Root r2, Root r3);
+
+// ------------------------------------------- arcs between design points
+// (14.79-14.96) The arc of the circle about the design point c of radius r
+// design units (its box scaled by ScaleX across and ScaleY down), counter-
+// clockwise on the screen from the ray through the design point u to the
+// ray through w, in the current pen; the whole circle when u and w coincide.
+void DesignArc(Pt c, double r, Pt u, Pt w);

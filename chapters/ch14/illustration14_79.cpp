@@ -359,8 +359,7 @@ void Step11() {
     plan.Line(TealPen, 12, 13);
     plan.Line(RedPen, 10, 13);
     SelectSlot(RedThinPen);
-    DrawEllipseArc(plan.X(10), plan.Y(10), Sx(Length3), Sy(Length3), plan.X(11), plan.Y(11), plan.X(13),
-                   plan.Y(13));
+    DesignArc(plan.Stored(10), Length3, plan.Stored(11), plan.Stored(13));
     SmallDots({13, 11});
     Marks(plan, {10});
 }

@@ -233,8 +233,7 @@ void Step7() {
     IntersectCircles(tx[25], ty[25], Length1, tx[17], ty[17], 7);
     plan.TakeA(66);
     SelectSlot(RedPen);
-    DrawEllipseArc(plan.X(25), plan.Y(25), Sx(Length1), Sy(Length1), plan.X(65), plan.Y(65), plan.X(66),
-                   plan.Y(66));
+    DesignArc(plan.Stored(25), Length1, plan.Stored(65), plan.Stored(66));
     Marks(plan, {15, 16, 17});
 }
 

@@ -81,12 +81,6 @@ void Marks(const Drawing& view, std::initializer_list<int> points) { view.Dots(M
 void RedDots(const Drawing& view, std::initializer_list<int> points) { view.Dots(RedThinPen, RedBrush, points); }
 void Link(int i) { Line(LinkPen, plan.At(i), front.At(i)); }
 
-// The arc of the circle about entry c of radius r from the ray through
-// entry from to the ray through entry to, counter-clockwise on the screen.
-void ArcAbout(int c, double r, int from, int to) {
-    DrawEllipseArc(plan.X(c), plan.Y(c), Sx(r), Sy(r), plan.X(from), plan.Y(from), plan.X(to), plan.Y(to));
-}
-
 void Step0() {
     SetCaption("    14.83  Найти  вершину  пирамиды");
     OriginX = 70;
@@ -196,10 +190,10 @@ void Step3() {
     plan.Path(FacePen, {16, 21, 15});
     plan.Path({16, 22, 20});
     SelectSlot(RedThinPen);
-    ArcAbout(16, WorkX14, 22, 21);
+    DesignArc(plan.Stored(16), WorkX14, plan.Stored(22), plan.Stored(21));
     SelectSlot(RedPen);
-    ArcAbout(15, WorkX15, 41, 40);
-    ArcAbout(20, WorkX16, 43, 42);
+    DesignArc(plan.Stored(15), WorkX15, plan.Stored(41), plan.Stored(40));
+    DesignArc(plan.Stored(20), WorkX16, plan.Stored(43), plan.Stored(42));
     Marks(plan, {15, 20, 16, 21, 22});
     plan.Labels(20, 0, 3, {{21, -4, -33, "S"}, {22, -24, -24, "S"}});
     plan.Labels(15, 0, 0, {{21, 6, -23, "0"}, {22, -14, -14, "0"}});

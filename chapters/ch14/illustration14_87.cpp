@@ -166,12 +166,6 @@ void Arrow(Pt tip, double k, double l, int side) {
     DrawArrowHead(Sx(tip.x), Sy(tip.y), k, l * Sy(), side, 2);
 }
 
-// The arc of the circle about design point c of radius r, counter-clockwise
-// on the screen from the ray through u to the ray through w.
-void ArcAbout(Pt c, double r, Pt u, Pt w) {
-    DrawEllipseArc(Sx(c.x), Sy(c.y), Sx(r), Sy(r), Sx(u.x), Sy(u.y), Sx(w.x), Sy(w.y));
-}
-
 // The given k and a, the axis i'' and the short centre line through S'.
 void GivenData() {
     SelectSlot(EdgePen);
@@ -230,7 +224,7 @@ void Step2() {
     Line(SignPen, Dev(10, tz[4]), Dev(tx[5] + 30, tz[4]));
     Line(LinkPen, Dev(right), Dev(tx[5], tz[4]));
     SelectSlot(AuxPen);
-    ArcAbout(s, Length1, right, plan.Stored(4));
+    DesignArc(s, Length1, right, plan.Stored(4));
     Line(front.At(0), Dev(tx[5], tz[4]));
     Marks(plan, {4});
     Marks(front, {4});
@@ -239,7 +233,7 @@ void Step2() {
 void Step3() {
     tx[6] = tx[0] - Length1;
     SelectSlot(AuxPen);
-    ArcAbout(plan.Stored(0), Length1, plan.Stored(4), {tx[5], ty[0]});
+    DesignArc(plan.Stored(0), Length1, plan.Stored(4), {tx[5], ty[0]});
     Line(front.At(0), Dev(tx[6], tz[4]));
     Marks(plan, {4});
     Labels(20, 0, {{Sx(tx[6] + 28), Sy(tz[4] - 60), 0, 0, "Ф''"}, {plan.X(0), plan.Y(0), -110, 142, "Ф'"}});
@@ -400,7 +394,7 @@ void Step14() {
     Marks(front, {16});
     SelectSlot(SignPen);
     SelectSlot(BlackBrush);
-    ArcAbout(A, Length2, {A.x + Length2, A.y}, front.Stored(60));
+    DesignArc(A, Length2, {A.x + Length2, A.y}, front.Stored(60));
     Arrow(front.Stored(60), -1 / Slope1, 7, 1);
     Arrow({A.x + 95, A.y}, 200, 7, 0);
     DegreeSign(A.x + 119, A.y - 24, 2.5);
@@ -459,7 +453,7 @@ void Step18() {
     IntersectLineCircle(tx[16], ty[16], Length6, tx[21], ty[21], -1 / Slope8);
     plan.TakeB(25);
     SelectSlot(RedThinPen);
-    ArcAbout(plan.Stored(16), Length6, plan.Stored(25), plan.Stored(23));
+    DesignArc(plan.Stored(16), Length6, plan.Stored(25), plan.Stored(23));
     Marks(plan, {25, 23});
     plan.Labels(16, 0, 0, {{25, 6, -15, "5'"}});
 }

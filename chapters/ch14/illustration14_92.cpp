@@ -83,12 +83,6 @@ void Marks(std::initializer_list<Pt> points) { Dots(MarkPen, 0, points); }
 void Box(double x1, double y1, double x2, double y2) {
     Rectangle(ScreenDC, Trunc(Sx(x1)), Trunc(Sy(y1)), Trunc(Sx(x2)), Trunc(Sy(y2)));
 }
-// The arc of the circle about design point c of radius r, counter-clockwise
-// from the ray through u to the ray through w.
-void ArcAbout(Pt c, double r, Pt u, Pt w) {
-    DrawEllipseArc(Sx(c.x), Sy(c.y), Sx(r), Sy(r), Sx(u.x), Sy(u.y), Sx(w.x), Sy(w.y));
-}
-
 void Step0() {
     SetCaption("    14.92  Построить  сферу");
     const double m = 2.9;
@@ -146,7 +140,7 @@ void Step2() {
 void Step3() {
     plan.Set(5, AlongLine(plan.Stored(0), Slope2, 55, Root::Second));
     SelectSlot(SignPen);
-    ArcAbout(plan.Stored(0), 55, plan.Stored(5), {180, Face});
+    DesignArc(plan.Stored(0), 55, plan.Stored(5), {180, Face});
     Labels(20, 1, 0, {{Sx(Left + 55 + 4), Sy(Face + 3), 0, 0, "a"}});
 }
 
@@ -159,7 +153,7 @@ void Step4() {
     front.Meet(10, 0, Slope4, 1, Slope3);
     front.Set(7, AlongLine(front.Stored(0), Slope4, 55, Root::Second));
     SelectSlot(SignPen);
-    ArcAbout(front.Stored(0), 55, {180, Bottom}, front.Stored(7));
+    DesignArc(front.Stored(0), 55, {180, Bottom}, front.Stored(7));
     front.Line(LinePen, 0, 10);
     Marks({front.At(0), front.At(10)});
     Labels(20, 1, 0, {{Sx(Left + 59), Sy(tz[7] - 3), 0, 0, "a"}});

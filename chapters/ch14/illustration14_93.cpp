@@ -223,7 +223,7 @@ void Step3() {
     Line(Dev(tx[2], tz[0]), Dev(tx[0] + Length2 + 15, tz[0]));
     plan.Line(3, 11);
     SelectSlot(SpherePen);
-    DrawEllipseArc(P(3).x, P(3).y, Sx(Length2), Sy(Length2), P(12).x, P(12).y, P(13).x, P(13).y);
+    DesignArc(plan.Stored(3), Length2, plan.Stored(12), plan.Stored(13));
     LabelBar(P(3), Length2 - 10, Length2 + 8, 50);
     LabelBar(P(3), -2, 16, 11);
     Labels(20, 0, {{Sx(tx[2] + 5), Sy(tz[0] - 20), 0, 0, "X"}, {P(15).x, P(15).y, -5, -23, "X"}});

@@ -108,10 +108,6 @@ Pt F(int i) { return front.At(i); }
 void Marks(int pen, std::initializer_list<Pt> points) { Dots(pen, WhiteBrush, points); }
 // The foot on X1 of the perpendicular through the design point p.
 Pt FootOnX1(Pt p) { return Meet(p, -1 / Slope2, plan.Stored(6), Slope2); }
-void ArcAbout(Pt c, double r, Pt u, Pt w) {
-    DrawEllipseArc(Sx(c.x), Sy(c.y), Sx(r), Sy(r), Sx(u.x), Sy(u.y), Sx(w.x), Sy(w.y));
-}
-
 void Spheres() {
     SelectSlot(EdgePen);
     front.Circle(0, Length1);
@@ -196,7 +192,7 @@ void Step2() {
     Line(AxisPen, Dev(10, tz[0]), Dev(tx[4] + 15, tz[0]));
     Line(LinkPen, P(4), Dev(tx[4], tz[0]));
     SelectSlot(ConePen);
-    ArcAbout(o, Length3, g2, g1);
+    DesignArc(o, Length3, g2, g1);
     Marks(MarkPen, {F(3)});
     front.Labels(19, 0, 3, {{3, -23, -20, "S''"}});
 }
@@ -254,7 +250,7 @@ void Step6() {
     plan.Line(12, 13);
     plan.Line(0, 6);
     SelectSlot(EdgePen);
-    ArcAbout(plan.Stored(6), Length4, plan.Stored(13), plan.Stored(14));
+    DesignArc(plan.Stored(6), Length4, plan.Stored(13), plan.Stored(14));
     LabelBar(P(14), 22, 42, 20);
     plan.Labels(20, 0, 3, {{14, 22, 20, "m''"}});
 }

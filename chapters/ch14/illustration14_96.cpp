@@ -128,7 +128,7 @@ void Step1() {
     const Pt out = {tx[0] + 200 * std::cos(a), tz[0] - 200 * std::sin(a)};
     Callout(on, out, 45, -std::tan(a), 1);
     SelectSlot(AuxPen);
-    DrawEllipseArc(F(0).x, F(0).y, Sx(big), Sy(big), Sx(right.x), Sy(right.y), Sx(left.x), Sy(left.y));
+    DesignArc(front.Stored(0), big, right, left);
     Labels(20, 3, {{Sx(out.x), Sy(out.y), 5, -20, "R + d"}});
     Labels(20, 0, {{Sx(50), Sy(55), 0, 0, "Ф''"}});
     Labels(15, 0, {{Sx(63), Sy(65), 0, 0, "1"}});
