@@ -126,13 +126,15 @@ void HeightBarLegend() {
     Labels(20, 0, {{Sx(665), Sy(505), 0, 0, "60"}});
 }
 
-void Line_a() {
+// The given line a in both views.
+void GivenLine() {
     front.Line(BluePen, 1, 2);
     plan.Line(BluePen, 1, 2);
 }
+
 // The base ABCD in both views, AB lying on a.
 void Base() {
-    Line_a();
+    GivenLine();
     plan.Path(BluePen, {14, 16, 17, 15});
     front.Path({14, 16, 17, 15});
 }
@@ -183,7 +185,7 @@ void Step0() {
     tx[30] = 540;
     tx[31] = tx[30] + Length1;
     ty[30] = ty[31] = 500;
-    Line_a();
+    GivenLine();
     HeightBarLine();
     HeightBarEnds();
     Link(1);
@@ -275,7 +277,7 @@ void Step5() {
 // ----------------------------------------------------------- stage 2
 void Step6() {
     ClearScreen();
-    Line_a();
+    GivenLine();
     Link(1);
     Link(0);
     front.Line(TealPen, 0, 10);
