@@ -169,3 +169,6 @@ morlin_chapter_tests(ch15a ch15 PAGE_WIDTHS)
 # Chapter 14, problems 14.18-14.37: the text pages inside the right margin
 # and the figures the constructions end with.
 morlin_chapter_tests(ch14b ch14 PAGE_WIDTHS)
+
+# Chapter 14, problems 14.79 to 14.96: the constructions and the text pages.
+morlin_chapter_tests(ch14e ch14 PAGE_WIDTHS)

@@ -150,8 +150,11 @@ std::vector<Page> RegisteredPageList() {
     const std::vector<std::string>& names = RegisteredPageNames();
     std::vector<Page> pages;
     for (int i = 0; i < count; ++i) {
-        const PageDescription* description = registered[i].page;
-        Page page{names[i].c_str(), [description] { PrintPage(*description); }};
+        // A separator rule runs to the window's edge by design: the page is
+        // measured without it.
+        PageDescription description = *registered[i].page;
+        description.rule = {};
+        Page page{names[i].c_str(), [description] { PrintPage(description); }};
         page.open = registered[i].illustration;
         pages.push_back(page);
     }
@@ -161,8 +164,8 @@ std::vector<Page> RegisteredPageList() {
 bool RunRegisteredPages(Size size) {
     const std::vector<Page> pages = RegisteredPageList();
     EXPECT_FALSE(pages.empty()) << "no page is registered";
-    // A description prints text only: no rule to leave out, and nothing at
-    // all while the text is hidden.
+    // A description is measured without its rule: nothing to leave out, and
+    // nothing at all while the text is hidden.
     Chapter chapter = {nullptr, {}, {}, true};
     // The illustrations in the order their first page registered, each with
     // its pages.

@@ -181,3 +181,10 @@ void BoxArc(double cx, double cy, double r, double x1, double y1, double x2, dou
 // `escapement` tenths of a degree, its turned top-left corner at the device
 // point p plus the design offset (dx, dy); the font is released.
 void TurnedLabel(double h, int face, int style, int escapement, Pt p, double dx, double dy, const char* text);
+
+// ------------------------------------------- arcs between design points
+// (14.79-14.96) The arc of the circle about the design point c of radius r
+// design units (its box scaled by ScaleX across and ScaleY down), counter-
+// clockwise on the screen from the ray through the design point u to the
+// ray through w, in the current pen; the whole circle when u and w coincide.
+void DesignArc(Pt c, double r, Pt u, Pt w);

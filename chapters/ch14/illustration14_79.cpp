@@ -1,0 +1,606 @@
+// 14.79: the regular quadrilateral pyramid ABCDS of height |OS| with the
+// centre O of its base given and the edge AB on the line a.  The foot M of
+// the perpendicular from O to a is the midpoint of AB; |MA| = |MB| = |OM| is
+// laid off in true size by right triangles, the square is closed by BC, AD
+// parallel to OM, and the apex lies on the perpendicular n to the base at O.
+//
+// Point j of the construction: tx[j] its x, ty[j] the y of its plan,
+// tz[j] that of its frontal view, all in design units.
+//   0 O   1 L   2 the second point of a   3 point 1 (h meets the plane of a)
+//   4 end of h'   5 foot of the perpendicular from O'' to a''   6 end of f''
+//   7 point 2 (f meets the plane of a)   10 M   11, 12 the ends of the legs
+//   of the right triangles on O'M' and L'M'   13 |OM| on the true size of a
+//   14 A  15 B  16 D  17 C   20, 21 points 2 and 1 of f1   22, 23 points 4
+//   and 3 of h1   25 N   26 the end of the leg on O'N'   27 the height on
+//   the hypotenuse   28 S   30, 31 the ends of the height bar
+//   100, 101 the ends of f1'' and h1'   135 the anchor of the callout
+#include "chapters/ch14/ch14_79.h"
+#include "chapters/ch14/frame.h"
+#include "kit/drawing.h"
+
+#include <cmath>
+
+namespace {
+
+const Drawing plan(DesignUnits);            // P' = (tx, ty)
+const Drawing front(DesignUnits, tx, tz);   // P'' = (tx, tz)
+
+constexpr int StepCount = 31;
+
+// Pens and brushes of the palette.
+constexpr int BluePen = 205;       // a, the base, n, the lateral edges
+constexpr int PurplePen = 206;     // f, legs of the right triangles, h1
+constexpr int TealPen = 207;       // h, OM after the first redraw, f1
+constexpr int RedPen = 210;        // the height bar, true lengths
+constexpr int OlivePen = 204;      // the hypotenuse on O'N'
+constexpr int WhitePen = 215;      // erasing
+constexpr int SignPen = 181;       // ticks, the callout
+constexpr int MarkPen = 185;       // point marks
+constexpr int RedThinPen = 190;    // small dots, the bar's ends, the arc
+constexpr int LinkPen = 131;       // linking lines
+constexpr int DashedPen = 220;     // hidden edges
+constexpr int WhiteBrush = 85;
+
+// --------------------------------------------------------------- pages
+const PageRun Page1Runs[] = {
+    {452, 10, RunFont::Body, GivenBlue, "Задача:"},
+    {0, 10, RunFont::Body, BlackText, " Построить правильную четырёх-"},
+    {465, 30, RunFont::Body, BlackText, "угольную  пирамиду"},
+    {0, 30, RunFont::Italic, GivenBlue, " ABCDS"},
+    {0, 30, RunFont::Body, BlackText, " высотой"},
+    {465, 50, RunFont::Body, GivenBlue, "60"},
+    {0, 50, RunFont::Body, BlackText, ",  если"},
+    {0, 50, RunFont::Italic, GivenBlue, " O"},
+    {0, 50, RunFont::Body, BlackText, " - центр основания,  а  реб-"},
+    {465, 70, RunFont::Body, BlackText, "ро"},
+    {0, 70, RunFont::Italic, GivenBlue, " AB"},
+    {0, 70, RunFont::Body, BlackText, " принадлежит  прямой"},
+    {0, 70, RunFont::Italic, GivenBlue, " a ."},
+};
+const PageDescription Page1 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .rule = StatementRule(452, 97),
+                               .flow = Page1Runs};
+MORLIN_PAGE("14.79", Page1);
+
+// ∈, ⊥ and ⊂ in the Symbol face, two units higher or less.
+const PageRun Page2Runs[] = {
+    {480, 100, RunFont::Body, BlackText, "Строим основание пирамиды"},
+    {0, 100, RunFont::Italic, BlackText, " ABCD."},
+    {465, 120, RunFont::Body, BlackText, "Из точки"},
+    {0, 120, RunFont::Italic, BlackText, " O"},
+    {0, 120, RunFont::Body, BlackText, " опускаем  перпендикуляр"},
+    {465, 140, RunFont::Body, BlackText, "на  прямую"},
+    {0, 140, RunFont::Italic, BlackText, " a"},
+    {0, 140, RunFont::Body, BlackText, ".  Вершина  пирамиды"},
+    {0, 140, RunFont::Italic, BlackText, " S"},
+    {465, 160, RunFont::Body, BlackText, "лежит  на  перпендикуляре"},
+    {0, 160, RunFont::Italic, BlackText, " n"},
+    {0, 160, RunFont::Body, BlackText, ",  восста-"},
+    {465, 180, RunFont::Body, BlackText, "новленном  из  точки"},
+    {0, 180, RunFont::Italic, BlackText, " O"},
+    {0, 180, RunFont::Body, BlackText, " к  плоскости"},
+    {465, 200, RunFont::Body, BlackText, "основания"},
+    {0, 200, RunFont::Italic, BlackText, " ABCD."},
+    {465, 225, RunFont::Body, BlackText, "1)"},
+    {0, 225, RunFont::Italic, BlackText, " M"},
+    {0, 225, RunFont::Symbol, BlackText, " О"},
+    {0, 225, RunFont::Italic, BlackText, " a ,  OM"},
+    {0, 225, RunFont::Symbol, BlackText, " ^"},
+    {0, 225, RunFont::Italic, BlackText, " a"},
+    {465, 245, RunFont::Body, BlackText, "2)"},
+    {0, 245, RunFont::Italic, BlackText, " | OM |  =  | AB | /"},
+    {0, 245, RunFont::Body, BlackText, "2"},
+    {0, 245, RunFont::Italic, BlackText, " =>  A, B"},
+    {0, 245, RunFont::Symbol, BlackText, " О"},
+    {0, 245, RunFont::Italic, BlackText, " a"},
+    {465, 265, RunFont::Body, BlackText, "3)"},
+    {0, 265, RunFont::Italic, BlackText, " BC,  AD  ||  OM  =>  ABCD"},
+    {465, 285, RunFont::Body, BlackText, "4)"},
+    {0, 285, RunFont::Italic, BlackText, " n"},
+    {0, 285, RunFont::Symbol, BlackText, " ^"},
+    {0, 285, RunFont::Italic, BlackText, " ABCD ,  OS"},
+    {0, 285, RunFont::Symbol, BlackText, " М"},
+    {0, 285, RunFont::Italic, BlackText, " n"},
+};
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page2Runs};
+MORLIN_PAGE("14.79", Page2);
+
+// ------------------------------------------------------------- figures
+void Marks(const Drawing& view, std::initializer_list<int> points) { view.Dots(MarkPen, WhiteBrush, points); }
+void SmallDots(std::initializer_list<int> points) { plan.Dots(RedThinPen, WhiteBrush, points, 2); }
+void Link(int i) { Line(LinkPen, plan.At(i), front.At(i)); }
+
+// The height bar |OS| = 190 at y 500 with its ends and legend.
+void HeightBarLine() { plan.Line(RedPen, 30, 31); }
+void HeightBarEnds() {
+    SelectSlot(RedThinPen);
+    for (int i : {30, 31}) Line(Dev(tx[i], 495), Dev(tx[i], 505));
+}
+void HeightBarLegend() {
+    Labels(20, 3, {{Sx(602), Sy(505), 0, 0, "| OS | ="}});
+    Labels(20, 0, {{Sx(665), Sy(505), 0, 0, "60"}});
+}
+
+// The given line a in both views.
+void GivenLine() {
+    front.Line(BluePen, 1, 2);
+    plan.Line(BluePen, 1, 2);
+}
+
+// The base ABCD in both views, AB lying on a.
+void Base() {
+    GivenLine();
+    plan.Path(BluePen, {14, 16, 17, 15});
+    front.Path({14, 16, 17, 15});
+}
+void BaseMarks() {
+    Marks(front, {0});
+    Marks(plan, {0, 14});
+    Marks(front, {14});
+    Marks(plan, {15});
+    Marks(front, {15});
+    Marks(plan, {17, 16});
+    Marks(front, {17, 16});
+}
+// The labels of a and of the base that stay in place from step 17 on.
+void BaseLabels() {
+    plan.Labels(20, 0, 3,
+                {{0, -9, -23, "O'"},
+                 {2, -18, -11, "a'"},
+                 {14, 6, -20, "A'"},
+                 {15, 4, -23, "B'"},
+                 {17, -20, -12, "C'"},
+                 {16, -8, 3, "D'"}});
+    front.Labels(20, 0, 3,
+                 {{2, -23, -11, "a''"}, {15, -15, 6, "B''"}, {17, -23, -12, "C''"}, {16, -12, 3, "D''"}});
+}
+
+void Pages() {
+    Page14_79_1();
+    Page14_79_2();
+}
+
+// ----------------------------------------------------------- stage 1
+void Step0() {
+    SetCaption("    14.79  Построить  пирамиду");
+    OriginX = 200;
+    OriginY = 155;
+    Slope25 = 3.15;
+    const double k = Slope25;
+    tx[0] = OriginX;
+    ty[0] = OriginY + 80 * k;
+    tz[0] = OriginY;
+    tx[1] = OriginX + 55 * k;
+    ty[1] = OriginY + 85 * k;
+    tz[1] = OriginY + 30 * k;
+    tx[2] = tx[1] - 60 * k;
+    ty[2] = ty[1] - 45 * k;
+    tz[2] = tz[1] - 65 * k;
+    Length1 = 190;
+    tx[30] = 540;
+    tx[31] = tx[30] + Length1;
+    ty[30] = ty[31] = 500;
+    GivenLine();
+    HeightBarLine();
+    HeightBarEnds();
+    Link(1);
+    Link(0);
+    Marks(front, {0});
+    Marks(plan, {0});
+    Marks(front, {1});
+    Marks(plan, {1});
+    SetTextColor(ScreenDC, 0);
+    front.Labels(20, 0, 3, {{0, -28, -12, "O''"}, {2, -23, -11, "a''"}, {1, 10, -10, "L''"}});
+    plan.Labels(20, 0, 3, {{0, -23, -12, "O'"}, {2, -18, -11, "a'"}, {1, 10, -8, "L'"}});
+    HeightBarLegend();
+    Page14_79_1();
+}
+
+// The plane through O perpendicular to a, by its horizontal h and frontal f.
+void Step1() {
+    Slope2 = (tz[1] - tz[2]) / (tx[1] - tx[2]);
+    Slope3 = (ty[1] - ty[2]) / (tx[1] - tx[2]);
+    plan.Meet(3, 0, -1 / Slope3, 1, Slope3);
+    tz[3] = tz[0];
+    tx[4] = 1.4 * tx[3] - 0.4 * tx[0];
+    ty[4] = 1.4 * ty[3] - 0.4 * ty[0];
+    front.Meet(5, 0, -1 / Slope2, 1, Slope2);
+    ty[5] = ty[0];
+    tx[6] = 1.8 * tx[5] - 0.8 * tx[0];
+    tz[6] = 1.8 * tz[5] - 0.8 * tz[0];
+    RightAngleSign(plan.At(3), -1 / Slope3, Slope3, 11, Root::First, Root::First, Root::First);
+    RightAngleSign(front.At(5), -1 / Slope2, Slope2, 11, Root::First, Root::First, Root::First);
+    Line(TealPen, front.At(0), Dev(tx[1] - 5, tz[0]));
+    plan.Line(4, 0);
+    Line(PurplePen, plan.At(0), Dev(tx[1] + 15, ty[0]));
+    front.Line(0, 6);
+    Marks(front, {0});
+    Marks(plan, {0});
+    Labels(20, 3,
+           {{Sx(tx[1] + 5), Sy(tz[0] - 12), 0, 0, "h''"},
+            {plan.X(4), plan.Y(4), 10, -12, "h'"},
+            {front.X(6), front.Y(6), -7, -25, "f ''"},
+            {Sx(tx[1] - 80), Sy(ty[0] + 3), 0, 0, "f '"}});
+    Page14_79_2();
+}
+
+// The horizontally projecting plane Γ through a meets h in 1 and f in 2.
+void Step2() {
+    plan.Meet(7, 1, Slope3, 0, 0);
+    tz[7] = tz[0] - (tx[7] - tx[0]) / Slope2;
+    front.Line(PurplePen, 7, 6);
+    // The link of point 1 leaves room for its label "1'".
+    Line(LinkPen, plan.At(3), Dev(tx[3], ty[3] - 13));
+    Line(Dev(tx[3], ty[3] - 25), front.At(3));
+    Link(7);
+    Marks(plan, {3});
+    Marks(front, {3});
+    Marks(plan, {7});
+    Marks(front, {7});
+    front.Labels(16, 0, 0, {{3, -15, 2, "1''"}, {7, 8, -10, "2''"}});
+    plan.Labels(16, 0, 0, {{3, -11, -24, "1'"}, {7, -8, 3, "2'"}});
+    plan.Labels(20, 1, 0, {{2, -55, -11, "G"}});
+    plan.Labels(20, 0, 3, {{2, -44, -11, "' ="}});
+}
+
+// The line 1-2 of both planes meets a in M.
+void Step3() {
+    Slope4 = (tz[7] - tz[3]) / (tx[7] - tx[3]);
+    front.Meet(10, 7, Slope4, 1, Slope2);
+    ty[10] = ty[1] + (tx[10] - tx[1]) * Slope3;
+    front.Line(RedPen, 7, 3);
+    Marks(front, {3, 10, 7});
+    front.Labels(20, 0, 3, {{10, 10, -13, "M''"}});
+}
+
+void Step4() {
+    Link(10);
+    Marks(plan, {10});
+    Marks(front, {10});
+    plan.Labels(20, 0, 3, {{10, 10, -16, "M'"}});
+}
+
+void Step5() {
+    front.Line(RedPen, 0, 10);
+    plan.Line(0, 10);
+    Marks(plan, {10});
+    Marks(front, {10});
+    Marks(plan, {0});
+    Marks(front, {0});
+}
+
+// ----------------------------------------------------------- stage 2
+void Step6() {
+    ClearScreen();
+    GivenLine();
+    Link(1);
+    Link(0);
+    front.Line(TealPen, 0, 10);
+    plan.Line(0, 10);
+    HeightBarLine();
+    HeightBarEnds();
+    Marks(front, {0});
+    Marks(plan, {0, 1});
+    Marks(front, {1});
+    Marks(plan, {10});
+    Marks(front, {10});
+    front.Labels(20, 0, 3, {{0, -28, -12, "O''"}, {2, -23, -11, "a''"}, {10, 9, -20, "M''"}, {1, 10, -10, "L''"}});
+    plan.Labels(20, 0, 3, {{0, -23, -12, "O'"}, {2, -18, -11, "a'"}, {10, 10, -16, "M'"}, {1, 10, -8, "L'"}});
+    HeightBarLegend();
+    Pages();
+}
+
+// The difference of the heights of O and M.
+void Step7() {
+    Line(PurplePen, front.At(10), Dev(tx[10], tz[0]));
+    Line(LinkPen, Dev(tx[10], tz[0]), front.At(0));
+    Marks(front, {10, 0});
+}
+
+// The true length of OM by the right triangle on O'M'.
+void Step8() {
+    Slope5 = (tz[10] - tz[0]) / (tx[10] - tx[0]);
+    Slope6 = (ty[10] - ty[0]) / (tx[10] - tx[0]);
+    plan.Set(11, AlongLine({tx[0], ty[0]}, -1 / Slope6, tz[0] - tz[10], Root::Second));
+    const Pt tick1 = Dev(tx[10], (tz[0] + tz[10]) / 2);
+    const Pt tick2 = Dev(0.6 * tx[11] + 0.4 * tx[0], 0.6 * ty[11] + 0.4 * ty[0]);
+    plan.Line(PurplePen, 0, 11);
+    plan.Line(RedPen, 11, 10);
+    SelectSlot(SignPen);
+    Tick(tick1, -5, -2, 5, 2);
+    Tick(tick2, -5, 2, 5, -2);
+    // A smaller sign, its dot white and one unit to the right.
+    SlopeVector(-1 / Slope6, 7);
+    const Pt u = Dev(LineIsectX, LineIsectY);
+    SlopeVector(Slope6, 7);
+    const Pt w = Dev(LineIsectX, LineIsectY);
+    RightAngleCorner(plan.X(0), plan.Y(0), u.x, u.y, w.x, w.y, 1, 0, 1, 0, 14);
+    Marks(plan, {10, 0});
+    SelectFont(565, Trunc(19 * Sy()), 0, 3);
+    Label(plan.X(0), plan.Y(0), 27, -5, "| OM |");
+    ReleaseFont();
+}
+
+// The difference of the heights of L and M.
+void Step9() {
+    Line(PurplePen, front.At(1), Dev(tx[1], tz[10]));
+    Line(LinkPen, Dev(tx[1], tz[10]), front.At(10));
+    Marks(front, {10, 1});
+    front.Labels(20, 1, 0, {{1, 8, -80, "D"}});
+    front.Labels(20, 0, 3, {{1, 23, -80, "z"}});
+}
+
+// The true size of LM by the right triangle on L'M'.
+void Step10() {
+    plan.Set(12, AlongLine({tx[1], ty[1]}, -1 / Slope3, tz[1] - tz[10], Root::First));
+    const Pt tick1 = Dev(tx[1], tz[1] - 55);
+    const Pt tick2 = Dev((tx[1] + tx[12]) / 2, (ty[1] + ty[12]) / 2);
+    SelectSlot(SignPen);
+    SelectSlot(71);
+    Tick(tick1, -5, -2, 5, 2);
+    Tick(tick1, -5, 3, 5, 7);
+    Tick(tick2, -5, -2, 5, 2);
+    Tick(tick2, -7, 2, 3, 6);
+    RightAngleSign(plan.At(1), -1 / Slope3, Slope3, 11, Root::First, Root::First, Root::First);
+    plan.Line(PurplePen, 1, 12);
+    plan.Line(TealPen, 12, 10);
+    Marks(plan, {10, 1});
+}
+
+// |OM| turned onto the true size of a.
+void Step11() {
+    Length3 = std::hypot(tx[10] - tx[11], ty[10] - ty[11]);
+    Slope7 = (ty[10] - ty[12]) / (tx[10] - tx[12]);
+    plan.Set(13, AlongLine({tx[10], ty[10]}, Slope7, Length3, Root::Second));
+    plan.Line(WhitePen, 10, 12);
+    plan.Line(TealPen, 12, 13);
+    plan.Line(RedPen, 10, 13);
+    SelectSlot(RedThinPen);
+    DesignArc(plan.Stored(10), Length3, plan.Stored(11), plan.Stored(13));
+    SmallDots({13, 11});
+    Marks(plan, {10});
+}
+
+void Step12() {
+    plan.Meet(14, 13, -1 / Slope3, 10, Slope3);
+    RightAngleSign(plan.At(14), -1 / Slope3, Slope3, 11, Root::First, Root::First, Root::First);
+    plan.Line(PurplePen, 13, 14);
+    Marks(plan, {14});
+    SmallDots({13});
+    plan.Labels(20, 0, 3, {{14, 6, -20, "A'"}});
+}
+
+void Step13() {
+    plan.Set(15, 2 * tx[10] - tx[14], 2 * ty[10] - ty[14]);
+    Marks(plan, {15});
+    plan.Labels(20, 0, 3, {{15, 4, -23, "B'"}});
+}
+
+void Step14() {
+    tz[14] = tz[10] + (tx[14] - tx[10]) * Slope2;
+    tz[15] = tz[10] + (tx[15] - tx[10]) * Slope2;
+    Link(14);
+    Link(15);
+    Marks(plan, {15, 14});
+    Marks(front, {15, 14});
+    front.Labels(20, 0, 3, {{14, 2, -23, "A''"}, {15, 2, -23, "B''"}});
+}
+
+// AD and BC parallel to MO and twice as long.
+void Step15() {
+    Length4 = 2 * std::hypot(tx[10] - tx[0], ty[10] - ty[0]);
+    Length5 = 2 * std::hypot(tx[10] - tx[0], tz[10] - tz[0]);
+    plan.Set(16, AlongLine({tx[14], ty[14]}, Slope6, Length4, Root::First));
+    plan.Set(17, AlongLine({tx[15], ty[15]}, Slope6, Length4, Root::First));
+    tz[16] = AlongLine({tx[14], tz[14]}, Slope5, Length5, Root::First).y;
+    tz[17] = AlongLine({tx[15], tz[15]}, Slope5, Length5, Root::First).y;
+    plan.Line(BluePen, 14, 16);
+    plan.Line(15, 17);
+    front.Line(14, 16);
+    front.Line(15, 17);
+    Marks(plan, {15, 14});
+    Marks(front, {15, 14});
+    Marks(plan, {17, 16});
+    Marks(front, {17, 16});
+    plan.Labels(20, 0, 3, {{17, -20, -12, "C'"}, {16, -8, 3, "D'"}});
+    front.Labels(20, 0, 3, {{17, -23, -12, "C''"}, {16, -12, 3, "D''"}});
+}
+
+void Step16() {
+    plan.Line(BluePen, 16, 17);
+    front.Line(16, 17);
+    Marks(plan, {17, 16});
+    Marks(front, {17, 16});
+}
+
+// ----------------------------------------------------------- stage 3
+void Step17() {
+    ClearScreen();
+    Base();
+    HeightBarLine();
+    HeightBarEnds();
+    BaseMarks();
+    BaseLabels();
+    front.Labels(20, 0, 3, {{0, -12, 3, "O''"}, {14, 2, -23, "A''"}});
+    HeightBarLegend();
+    Pages();
+}
+
+// The frontal f1 of the base plane through O, in the plan.
+void Step18() {
+    tx[20] = tx[14] + (ty[0] - ty[14]) / Slope6;
+    tx[21] = 2 * tx[0] - tx[20];
+    ty[20] = ty[21] = ty[0];
+    Line(TealPen, Dev(tx[21] - 45, ty[0]), Dev(tx[20] + 20, ty[0]));
+    Marks(plan, {20, 21, 0});
+    plan.Labels(20, 0, 3, {{21, -38, -27, "f '"}});
+    plan.Labels(15, 0, 0, {{21, -29, -16, "1"}});
+    plan.Labels(16, 0, 0, {{21, 0, 3, "1'"}, {20, 0, 3, "2'"}});
+}
+
+void Step19() {
+    tz[20] = tz[14] + (tx[20] - tx[14]) * Slope5;
+    tz[21] = tz[15] + (tx[21] - tx[15]) * Slope5;
+    tx[100] = 1.2 * tx[21] - 0.2 * tx[20];
+    tz[100] = 1.2 * tz[21] - 0.2 * tz[20];
+    Link(20);
+    Link(21);
+    front.Line(TealPen, 20, 100);
+    Marks(plan, {20, 21});
+    Marks(front, {20, 21, 0});
+    front.Labels(20, 0, 3, {{100, 5, -26, "f ''"}});
+    front.Labels(15, 0, 0, {{100, 14, -14, "1"}});
+    front.Labels(16, 0, 0, {{21, -2, -20, "1''"}, {20, 4, 3, "2''"}});
+}
+
+// The horizontal h1 of the base plane through O, in the frontal view.
+void Step20() {
+    tx[22] = tx[14] + (tz[0] - tz[14]) / Slope2;
+    tx[23] = 2 * tx[0] - tx[22];
+    tz[22] = tz[23] = tz[0];
+    Line(PurplePen, Dev(tx[23] - 60, tz[0]), Dev(tx[22] + 25, tz[0]));
+    Marks(front, {22, 23, 0});
+    front.Labels(16, 0, 0, {{23, 0, -19, "3''"}, {22, 0, -19, "4''"}});
+    front.Labels(20, 0, 3, {{23, -55, 4, "h''"}});
+    front.Labels(15, 0, 0, {{23, -45, 14, "1"}});
+}
+
+void Step21() {
+    ty[22] = ty[14] + (tx[22] - tx[14]) * Slope3;
+    ty[23] = ty[16] + (tx[23] - tx[16]) * Slope3;
+    tx[101] = 1.4 * tx[22] - 0.4 * tx[23];
+    ty[101] = 1.4 * ty[22] - 0.4 * ty[23];
+    Link(22);
+    Link(23);
+    plan.Line(PurplePen, 23, 101);
+    Marks(front, {22, 23});
+    Marks(plan, {0, 22, 23});
+    plan.Labels(16, 0, 0, {{23, -8, 3, "3'"}, {22, -5, 3, "4'"}});
+    plan.Labels(20, 0, 3, {{101, -5, 3, "h'"}});
+    plan.Labels(15, 0, 0, {{101, 5, 13, "1"}});
+}
+
+// The perpendicular n to the base plane at O.
+void Step22() {
+    Slope8 = (tz[20] - tz[21]) / (tx[20] - tx[21]);
+    Slope9 = (ty[22] - ty[23]) / (tx[22] - tx[23]);
+    front.Set(25, AlongLine({tx[0], tz[0]}, -1 / Slope8, 115, Root::Second));
+    ty[25] = ty[0] - (tx[25] - tx[0]) / Slope9;
+    RightAngleSign(plan.At(0), -1 / Slope9, Slope9, 11, Root::Second, Root::First, Root::First);
+    RightAngleSign(front.At(0), -1 / Slope8, Slope8, 11, Root::Second, Root::First, Root::First);
+    Link(25);
+    front.Line(BluePen, 0, 25);
+    plan.Line(0, 25);
+    Marks(front, {0});
+    Marks(plan, {0});
+    Marks(front, {25});
+    Marks(plan, {25});
+    front.Labels(20, 0, 3, {{25, -21, -19, "N''"}});
+    plan.Labels(20, 0, 3, {{25, -24, -6, "N'"}});
+}
+
+// The true length of ON by the right triangle on O'N'.
+void Step23() {
+    plan.Set(26, AlongLine({tx[25], ty[25]}, Slope9, tz[0] - tz[25], Root::Second));
+    RightAngleSign(plan.At(25), -1 / Slope9, Slope9, 11, Root::First, Root::Second, Root::Second);
+    plan.Line(OlivePen, 0, 26);
+    plan.Line(PurplePen, 26, 25);
+    Line(front.At(25), Dev(tx[25], tz[0]));
+    Marks(front, {25});
+    Marks(plan, {25, 0});
+}
+
+// The height 190 laid off on the hypotenuse.
+void Step24() {
+    Slope10 = (ty[0] - ty[26]) / (tx[0] - tx[26]);
+    plan.Set(27, AlongLine({tx[0], ty[0]}, Slope10, Length1, Root::Second));
+    const Pt c = Dev(0.4 * tx[0] + 0.6 * tx[27], 0.4 * ty[0] + 0.6 * ty[27]);
+    Path(SignPen, {c, {c.x + Sx(60), c.y - Sy(30)}, {c.x + Sx(100), c.y - Sy(30)}});
+    plan.Line(RedPen, 0, 27);
+    SmallDots({27});
+    Marks(plan, {0});
+    Labels(20, 3, {{c.x, c.y, 65, -52, "| OS |"}});
+}
+
+// S' where the line through the height's end parallel to the leg meets n'.
+void Step25() {
+    plan.Meet(28, 27, Slope9, 0, -1 / Slope9);
+    tz[28] = tz[0] - (tx[28] - tx[0]) / Slope8;
+    RightAngleSign(plan.At(28), -1 / Slope9, Slope9, 11, Root::First, Root::Second, Root::Second);
+    plan.Line(PurplePen, 27, 28);
+    plan.Line(BluePen, 25, 28);
+    SmallDots({27, 26});
+    Marks(plan, {28, 25});
+    plan.Labels(20, 0, 3, {{28, -8, 3, "S'"}});
+}
+
+void Step26() {
+    Link(28);
+    front.Line(BluePen, 25, 28);
+    Marks(plan, {28});
+    Marks(front, {28, 25});
+    front.Labels(20, 0, 3, {{28, 10, -11, "S''"}});
+}
+
+// ----------------------------------------------------------- stage 4
+void Step27() {
+    ClearScreen();
+    Base();
+    HeightBarLine();
+    front.Line(RedThinPen, 0, 28);
+    plan.Line(0, 28);
+    HeightBarEnds();
+    BaseMarks();
+    Marks(plan, {28});
+    Marks(front, {28});
+    BaseLabels();
+    front.Labels(20, 0, 3, {{0, -15, 3, "O''"}, {14, 3, -23, "A''"}, {28, 10, -11, "S''"}});
+    plan.Labels(20, 0, 3, {{28, -8, 3, "S'"}});
+    HeightBarLegend();
+    Pages();
+}
+
+// The lateral edges.
+void Step28() {
+    SelectSlot(BluePen);
+    for (int i : {14, 15, 16, 17}) front.Line(28, i);
+    for (int i : {14, 15, 16, 17}) plan.Line(28, i);
+    BaseMarks();
+    Marks(plan, {28});
+    Marks(front, {28});
+}
+
+// The three edges at B'' are hidden in the frontal view: wiped, then dashed.
+void Step29() {
+    for (int pen : {WhitePen, DashedPen}) {
+        front.Path(pen, {28, 15, 17});
+        front.Line(14, 15);
+    }
+    Marks(front, {14, 15, 17, 28});
+}
+
+// A'D' is hidden in the plan.
+void Step30() {
+    plan.Line(WhitePen, 14, 16);
+    plan.Line(DashedPen, 14, 16);
+    Marks(plan, {14, 16});
+}
+
+const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,
+                             Step8,  Step9,  Step10, Step11, Step12, Step13, Step14, Step15,
+                             Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23,
+                             Step24, Step25, Step26, Step27, Step28, Step29, Step30};
+static_assert(sizeof Steps / sizeof Steps[0] == StepCount, "one routine per step");
+
+}  // namespace
+
+void Page14_79_1() { PrintPage(Page1); }
+
+void Page14_79_2() { PrintPage(Page2); }
+
+void Illustration14_79() { RunStep(Steps); }

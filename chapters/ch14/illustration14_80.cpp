@@ -1,0 +1,245 @@
+// 14.80: through the line a, a plane Σ that cuts the regular triangular
+// pyramid in an isosceles triangle.  The plane meets one lateral face in
+// the line b through point 1 parallel to a base edge; Σ(a, b) then meets the
+// edge to the right vertex in 5, found with the vertical plane through that
+// edge (points 3 and 4).  One of the three solutions is built and shaded.
+//
+// Point j: tx[j] its x, ty[j] the y of its plan, tz[j] that of its frontal
+// view, in design units.
+//   0, 1, 3 the left, right and front base vertices   2 the apex
+//   4 point 1 on the edge 0-2   5 the second point of a   6, 7 the ends of
+//   a'' and a'   8 the end of b'   9 point 2   11 point 3   12 point 4
+//   15 point 5
+#include "chapters/ch14/ch14_79.h"
+#include "chapters/ch14/frame.h"
+
+#include <cmath>
+
+namespace {
+
+const Drawing plan(DesignUnits);
+const Drawing front(DesignUnits, tx, tz);
+
+constexpr int EdgePen = 205;       // the pyramid, a, b, the section
+constexpr int AuxPen = 207;        // the line 3-4
+constexpr int LinkPen = 131;
+constexpr int MarkPen = 185;
+constexpr int AuxMarkPen = 190;    // points 3 and 4
+constexpr int WhitePen = 215;
+constexpr int DashedPen = 220;
+constexpr int SectionBrush = 28;
+constexpr int WhiteBrush = 85;
+
+// --------------------------------------------------------------- pages
+const PageRun Page1Runs[] = {
+    {450, 10, RunFont::Body, GivenBlue, "Задача:"},
+    {0, 10, RunFont::Body, BlackText, " Через прямую"},
+    {0, 10, RunFont::Italic, GivenBlue, " a"},
+    {0, 10, RunFont::Body, BlackText, " провести плос-"},
+    {460, 30, RunFont::Body, BlackText, "кость"},
+    {0, 30, RunFont::Symbol, GivenBlue, " S"},
+    {0, 30, RunFont::Body, BlackText, ",  пересекающую  пирамиду  по"},
+    {460, 50, RunFont::Body, BlackText, "равнобедренному треугольнику."},
+    {490, 70, RunFont::Body, BlackText, "Сколько  возможно  решений ?"},
+};
+const PageDescription Page1 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .rule = StatementRule(450, 95),
+                               .flow = Page1Runs};
+MORLIN_PAGE("14.80", Page1);
+
+// Σ and its parentheses in the Symbol face, two units higher.
+const PageRun Page2Runs[] = {
+    {478, 100, RunFont::Body, BlackText, "Так как основание пирамиды - равно-"},
+    {460, 120, RunFont::Body, BlackText, "сторонний  треугольник ,  а  пирамида -"},
+    {460, 140, RunFont::Body, BlackText, "прямая,  то для получения сечения в ви-"},
+    {460, 160, RunFont::Body, BlackText, "де  равнобедренного треугольника  дос-"},
+    {460, 180, RunFont::Body, BlackText, "таточно,  чтобы одна из боковых сторон"},
+    {460, 200, RunFont::Body, BlackText, "пирамиды пересекалась по прямой,  па-"},
+    {460, 220, RunFont::Body, BlackText, "раллельной ребру основания.  Следова-"},
+    {460, 240, RunFont::Body, BlackText, "тельно, секущую плоскость"},
+    {0, 240, RunFont::Symbol, BlackText, " S ("},
+    {0, 240, RunFont::Italic, BlackText, "a, b"},
+    {0, 240, RunFont::Symbol, BlackText, ")"},
+    {0, 240, RunFont::Body, BlackText, " мо-"},
+    {460, 260, RunFont::Body, BlackText, "жно  задать  пересечением  прямой"},
+    {0, 260, RunFont::Italic, BlackText, " a"},
+    {0, 260, RunFont::Body, BlackText, " с"},
+    {460, 280, RunFont::Body, BlackText, "прямой"},
+    {0, 280, RunFont::Italic, BlackText, " b"},
+    {0, 280, RunFont::Body, BlackText, ",  параллельной  любому  реб-"},
+    {460, 300, RunFont::Body, BlackText, "ру  основания  пирамиды."},
+    {480, 320, RunFont::Body, BlackText, "Задача  имеет  три  решения."},
+};
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page2Runs};
+MORLIN_PAGE("14.80", Page2);
+
+// ------------------------------------------------------------- figures
+void Marks(int pen, const Drawing& view, std::initializer_list<int> points) {
+    view.Dots(pen, 0, points);
+}
+void Link(int i) { Line(LinkPen, plan.At(i), front.At(i)); }
+// The foot of the edge from the apex to the front vertex, on the base line.
+Pt FrontFoot() { return Dev(tx[2], 265); }
+
+void Step0() {
+    SetCaption("    14.80  Пересечь пирамиду по равнобедренному треугольнику");
+    OriginX = 150;
+    OriginY = 265;
+    Slope25 = 3.1;
+    const double k = Slope25;
+    plan.Set(0, OriginX, OriginY + 30 * k);
+    tz[0] = OriginY;
+    plan.Set(1, tx[0] + 70 * k, ty[0]);
+    tz[1] = tz[0];
+    Length1 = (tx[1] - tx[0]) / std::sqrt(3.0);
+    plan.Set(2, tx[0] + 35 * k, ty[0] + Length1 / 2);
+    tz[2] = tz[0] - 2 * Length1;
+    plan.Set(3, tx[2], ty[2] + Length1);
+    tz[3] = OriginY;
+    tx[4] = 0.6 * tx[0] + 0.4 * tx[2];
+    ty[4] = 0.6 * ty[0] + 0.4 * ty[2];
+    tz[4] = 0.6 * tz[0] + 0.4 * tz[2];
+    tx[5] = tx[4] - 20 * k;
+    ty[5] = ty[4] + 25 * k;
+    tz[5] = tz[4] - 15 * k;
+    Slope2 = (tz[5] - tz[4]) / (tx[5] - tx[4]);
+    Slope3 = (ty[5] - ty[4]) / (tx[5] - tx[4]);
+    tx[6] = tx[2] - 5 * k;
+    tz[6] = tz[4] + (tx[6] - tx[4]) * Slope2;
+    tx[7] = tx[2] + 5 * k;
+    ty[7] = ty[4] + (tx[7] - tx[4]) * Slope3;
+    front.Path(EdgePen, {0, 1, 2, 0});
+    Line(front.At(2), FrontFoot());
+    plan.Path({0, 1, 3, 0});
+    for (int i : {0, 1, 3}) plan.Line(2, i);
+    front.Line(5, 6);
+    plan.Line(5, 7);
+    Link(4);
+    Marks(MarkPen, front, {4});
+    Marks(MarkPen, plan, {4});
+    SetTextColor(ScreenDC, 0);
+    front.Labels(20, 0, 3, {{5, -25, -2, "a''"}});
+    plan.Labels(20, 0, 3, {{5, -20, -12, "a'"}});
+    front.Labels(16, 0, 0, {{4, -22, 2, "1''"}});
+    plan.Labels(16, 0, 0, {{4, -11, -22, "1'"}});
+    Page14_80_1();
+}
+
+// b through point 1 parallel to the base edge 0-3.
+void Step1() {
+    Slope4 = (ty[0] - ty[3]) / (tx[0] - tx[3]);
+    tx[8] = tx[3] + 30;
+    ty[8] = ty[4] + (tx[8] - tx[4]) * Slope4;
+    Line(EdgePen, Dev(tx[5], tz[4]), Dev(tx[8], tz[4]));
+    plan.Line(4, 8);
+    Marks(MarkPen, front, {4});
+    Marks(MarkPen, plan, {4});
+    Labels(20, 3, {{Sx(tx[5] - 23), Sy(tz[4] - 12), 0, 0, "b''"}, {plan.X(8), plan.Y(8), 5, -18, "b'"}});
+    Page14_80_2();
+}
+
+// Point 2: b meets the edge from the apex to the front vertex.
+void Step2() {
+    tx[9] = tx[2];
+    ty[9] = ty[4] + (tx[3] - tx[4]) * Slope4;
+    tz[9] = tz[4];
+    Marks(MarkPen, front, {9});
+    Marks(MarkPen, plan, {9});
+    front.Labels(16, 0, 0, {{9, 6, -18, "2''"}});
+    plan.Labels(16, 0, 0, {{9, -17, -5, "2'"}});
+}
+
+// The vertical plane through the edge 2-1 meets b in 3 and a in 4.
+void Step3() {
+    Slope5 = (ty[1] - ty[2]) / (tx[1] - tx[2]);
+    plan.Meet(11, 1, Slope5, 4, Slope4);
+    plan.Meet(12, 1, Slope5, 4, Slope3);
+    tz[11] = tz[4];
+    tz[12] = tz[4] + (tx[12] - tx[4]) * Slope2;
+    plan.Line(EdgePen, 2, 12);
+    plan.Line(5, 12);
+    Marks(AuxMarkPen, plan, {11, 12});
+    plan.Labels(16, 0, 0, {{11, -7, 6, "3'"}, {12, -17, -5, "4'"}});
+}
+
+void Step4() {
+    Link(11);
+    Link(12);
+    front.Line(EdgePen, 5, 12);
+    Marks(AuxMarkPen, plan, {11, 12});
+    Marks(AuxMarkPen, front, {11, 12});
+    front.Labels(16, 0, 0, {{11, -4, -20, "3''"}, {12, -7, -20, "4''"}});
+}
+
+// Point 5'': the line 3''4'' meets the frontal view of the edge 2-1.
+void Step5() {
+    Slope6 = (tz[1] - tz[2]) / (tx[1] - tx[2]);
+    Slope7 = (tz[11] - tz[12]) / (tx[11] - tx[12]);
+    front.Meet(15, 11, Slope7, 1, Slope6);
+    front.Line(AuxPen, 12, 15);
+    Marks(AuxMarkPen, front, {11, 12});
+    Marks(MarkPen, front, {15});
+    front.Labels(16, 0, 0, {{15, 7, -10, "5''"}});
+}
+
+void Step6() {
+    ty[15] = ty[1] + (tx[15] - tx[1]) * Slope5;
+    Link(15);
+    Marks(MarkPen, front, {15});
+    Marks(MarkPen, plan, {15});
+    plan.Labels(16, 0, 0, {{15, 9, -2, "5'"}});
+}
+
+void SectionMarks() {
+    for (int i : {15, 9, 4}) {
+        Marks(MarkPen, front, {i});
+        Marks(MarkPen, plan, {i});
+    }
+}
+
+void Step7() {
+    front.Path(EdgePen, {4, 15, 9});
+    plan.Path({4, 15, 9});
+    SectionMarks();
+}
+
+// The section shaded; its side 1''5'' lies in the rear face and is dashed.
+void Step8() {
+    const int corners[] = {4, 9, 15};
+    for (int j = 0; j < 3; ++j) {
+        QuadPts[j] = {Trunc(plan.X(corners[j])), Trunc(plan.Y(corners[j]))};
+        QuadPts[3 + j] = {Trunc(front.X(corners[j])), Trunc(front.Y(corners[j]))};
+    }
+    SelectSlot(EdgePen);
+    SelectSlot(SectionBrush);
+    DrawQuadPts(0, 3);
+    DrawQuadPts(3, 3);
+    front.Line(WhitePen, 4, 15);
+    front.Line(DashedPen, 4, 15);
+    // What the shading covered.
+    Line(EdgePen, front.At(2), FrontFoot());
+    plan.Line(15, 11);
+    plan.Line(4, 2);
+    plan.Line(9, 2);
+    front.Line(AuxPen, 15, 11);
+    Link(11);
+    SelectSlot(WhiteBrush);
+    SectionMarks();
+    Marks(AuxMarkPen, plan, {11});
+    Marks(AuxMarkPen, front, {11});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8};
+
+}  // namespace
+
+void Page14_80_1() { PrintPage(Page1); }
+
+void Page14_80_2() { PrintPage(Page2); }
+
+void Illustration14_80() { RunStep(Steps); }

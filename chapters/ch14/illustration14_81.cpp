@@ -1,0 +1,337 @@
+// 14.81: the plane through A and B of two lateral edges that cuts the
+// pyramid in an isosceles triangle ABC with base AC.  The sphere Φ of radius
+// R = |AB| about B meets the third edge S1 in C; the edge and the sphere are
+// seen in a new view on a plane parallel to the edge (axis X1), where the
+// plane through the edge parallel to that plane cuts Φ in a circle.
+//
+// Point j: tx[j] its x, ty[j] the y of its plan, tz[j] that of its frontal
+// view, in design units.  Points of X1, of the new view and of the copy of
+// X1 (drawn at y 300 to the right of the plan) use tx and ty only.
+//   0, 1, 2 the base   3 S   4 A   5 B   6 the end of the leg Δz
+//   7 point 1   8, 9 the ends of X1   10 point 4   11 point 2
+//   15 the sphere's plan on S'1'   16 point 3   31 B̄   32 S̄
+//   33 point 3 at B̄'s height   34 the copy of point 4   35, 36 the two C̄
+//   37 point 5   40 C
+#include "chapters/ch14/ch14_79.h"
+#include "chapters/ch14/frame.h"
+
+#include <cmath>
+
+namespace {
+
+const Drawing plan(DesignUnits);
+const Drawing front(DesignUnits, tx, tz);
+
+constexpr int EdgePen = 205;        // the pyramid, the edge's new view
+constexpr int SectionPen = 207;
+constexpr int OlivePen = 204;       // the horizontal leg
+constexpr int PurplePen = 206;      // the legs Δz
+constexpr int RedPen = 210;         // the true length, the circles
+constexpr int HeightPen = 211;      // the equal heights
+constexpr int SignPen = 181;        // axes, ticks, overlines, leaders
+constexpr int LinkPen = 131;
+constexpr int DashedPen = 220;
+constexpr int CentrePen = 219;
+constexpr int MarkPen = 185;
+constexpr int RedThinPen = 190;
+constexpr int WhiteBrush = 85;
+constexpr int RedBrush = 80;
+constexpr int BlackBrush = 71;
+
+// The copy of X1.
+constexpr double CopyY = 300;
+
+// --------------------------------------------------------------- pages
+const PageRun Page1Runs[] = {
+    {460, 10, RunFont::Body, GivenBlue, "Задача:"},
+    {0, 10, RunFont::Body, BlackText, " Построить плоскость, пересека-"},
+    {470, 30, RunFont::Body, BlackText, "ющую пирамиду  по  равнобедренному"},
+    {470, 50, RunFont::Body, BlackText, "треугольнику"},
+    {0, 50, RunFont::Italic, GivenBlue, " ABC"},
+    {0, 50, RunFont::Body, BlackText, " с основанием"},
+    {0, 50, RunFont::Italic, GivenBlue, " AC."},
+};
+const PageDescription Page1 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .rule = StatementRule(460, 77),
+                               .flow = Page1Runs};
+MORLIN_PAGE("14.81", Page1);
+
+const PageRun Page2Runs[] = {
+    {500, 80, RunFont::Body, BlackText, "Сфера  Ф  радиуса"},
+    {0, 80, RunFont::Italic, BlackText, " R"},
+    {0, 80, RunFont::Body, BlackText, " с  центром  в"},
+    {470, 100, RunFont::Body, BlackText, "точке"},
+    {0, 100, RunFont::Italic, BlackText, " B"},
+    {0, 100, RunFont::Body, BlackText, " пересекает рёбра пирамиды в"},
+    {470, 120, RunFont::Body, BlackText, "точках"},
+    {0, 120, RunFont::Italic, BlackText, " A"},
+    {0, 120, RunFont::Body, BlackText, " и"},
+    {0, 120, RunFont::Italic, BlackText, " C ,  | AB |  =  | BC | ."},
+    {500, 140, RunFont::Body, BlackText, "Решений - два."},
+};
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page2Runs};
+MORLIN_PAGE("14.81", Page2);
+
+// ------------------------------------------------------------- figures
+void Marks(int pen, const Drawing& view, std::initializer_list<int> points, int brush = 0) {
+    view.Dots(pen, brush, points);
+}
+void Link(int i) { Line(LinkPen, plan.At(i), front.At(i)); }
+// The foot of a point of the new view on the copy of X1.
+Pt OnCopy(int i) { return Dev(tx[i], CopyY); }
+void RedDots(std::initializer_list<Pt> points) { Dots(RedThinPen, RedBrush, points, 2); }
+
+void Step0() {
+    SetCaption("    14.81  Построить  сечение  пирамиды");
+    OriginX = 140;
+    OriginY = 200;
+    Slope25 = 2.88;
+    const double k = Slope25;
+    tx[0] = OriginX;
+    ty[0] = OriginY + 25 * k;
+    tz[0] = OriginY;
+    tx[1] = tx[0] + 80 * k;
+    ty[1] = ty[0] + 20 * k;
+    tz[1] = tz[0] - 5 * k;
+    tx[2] = tx[0] + 30 * k;
+    ty[2] = ty[0] + 70 * k;
+    tz[2] = tz[0] + 20 * k;
+    tx[3] = tx[0] + 45 * k;
+    ty[3] = ty[1] + 4 * k;
+    tz[3] = tz[0] - 60 * k;
+    tx[4] = 0.35 * tx[0] + 0.65 * tx[3];
+    ty[4] = 0.35 * ty[0] + 0.65 * ty[3];
+    tz[4] = 0.35 * tz[0] + 0.65 * tz[3];
+    tx[5] = 0.55 * tx[2] + 0.45 * tx[3];
+    ty[5] = 0.55 * ty[2] + 0.45 * ty[3];
+    tz[5] = 0.55 * tz[2] + 0.45 * tz[3];
+    front.Path(EdgePen, {0, 2, 1, 3, 0});
+    front.Line(3, 2);
+    plan.Path({0, 2, 1, 0});
+    for (int i : {0, 1, 2}) plan.Line(3, i);
+    front.Line(DashedPen, 0, 1);
+    Link(3);
+    Marks(MarkPen, front, {3});
+    Marks(MarkPen, plan, {3});
+    Marks(MarkPen, front, {4, 5});
+    SetTextColor(ScreenDC, 0);
+    front.Labels(20, 0, 3, {{3, -5, -24, "S''"}, {4, -20, -15, "A''"}, {5, 3, -3, "B''"}});
+    plan.Labels(20, 0, 3, {{3, -20, -2, "S'"}});
+    Page14_81_1();
+}
+
+void Step1() {
+    Link(4);
+    Link(5);
+    front.Line(SectionPen, 4, 5);
+    plan.Line(4, 5);
+    Marks(MarkPen, front, {4, 5});
+    Marks(MarkPen, plan, {4, 5});
+    plan.Labels(20, 0, 3, {{4, 6, -18, "A'"}, {5, 6, -4, "B'"}});
+    Page14_81_2();
+}
+
+// The difference of the heights of A and B in the frontal view.
+void Step2() {
+    Line(OlivePen, front.At(5), Dev(tx[4], tz[5]));
+    Line(PurplePen, Dev(tx[4], tz[5]), front.At(4));
+    Marks(MarkPen, front, {4, 5});
+}
+
+// The true length R of AB by the right triangle on A'B'.
+void Step3() {
+    Slope4 = (ty[5] - ty[4]) / (tx[5] - tx[4]);
+    IntersectLineCircle(tx[4], ty[4], tz[5] - tz[4], tx[4], ty[4], -1 / Slope4);
+    plan.TakeA(6);
+    const Pt leader = Dev((tx[6] + tx[5]) / 2, (ty[6] + ty[5]) / 2);
+    plan.Line(PurplePen, 4, 6);
+    plan.Line(RedPen, 6, 5);
+    SelectSlot(SignPen);
+    SelectSlot(BlackBrush);
+    Tick(Dev(tx[4], (tz[4] + tz[5]) / 2), -5, -2, 5, 2);
+    Tick(Dev((tx[4] + tx[6]) / 2, (ty[4] + ty[6]) / 2), -3, -5, 3, 5);
+    RightAngleSign(plan.At(4), -1 / Slope4, Slope4, 11, Root::First, Root::Second, Root::Second);
+    Path(SignPen, {leader, {leader.x - Sx(30), leader.y + Sy(30)}, {leader.x - Sx(50), leader.y + Sy(30)}});
+    Marks(MarkPen, plan, {4, 5}, WhiteBrush);
+    Labels(20, 3, {{leader.x, leader.y, -45, 11, "R"}});
+}
+
+// The sphere Φ about B, in the plan and in the frontal view.
+void Step4() {
+    Length1 = std::hypot(tx[5] - tx[6], ty[5] - ty[6]);
+    SelectSlot(RedPen);
+    plan.Circle(5, Length1);
+    plan.Labels(20, 0, 0, {{5, -Length1 - 5, Length1 - 52, "Ф'"}});
+}
+
+void Step5() {
+    SelectSlot(RedPen);
+    front.Circle(5, Length1);
+    front.Labels(20, 0, 0, {{5, -Length1 - 5, Length1 - 52, "Ф''"}});
+}
+
+// The axis X and the new axis X1 parallel to the edge's plan S'1'.
+void Step6() {
+    Slope5 = (ty[1] - ty[3]) / (tx[1] - tx[3]);
+    IntersectLineCircle(tx[5], ty[5], 125, tx[5], ty[5], -1 / Slope5);
+    plan.TakeB(7);
+    IntersectLineCircle(tx[7], ty[7], 150, tx[7], ty[7], Slope5);
+    plan.TakeA(8);
+    plan.TakeB(9);
+    Line(SignPen, Dev(10, tz[1]), Dev(tx[1] + 50, tz[1]));
+    plan.Line(8, 9);
+    Labels(20, 0, {{Sx(15), Sy(tz[1] - 21), 0, 0, "X"}, {plan.X(8), plan.Y(8), 0, -26, "X"}});
+    plan.Labels(15, 0, 0, {{8, 13, -17, "1"}});
+}
+
+// The feet on X1 of B, of the edge's ends and of the sphere's point on it.
+void Step7() {
+    plan.Meet(10, 1, -1 / Slope5, 7, Slope5);
+    plan.Meet(11, 3, -1 / Slope5, 7, Slope5);
+    IntersectLineCircle(tx[5], ty[5], Length1, tx[1], ty[1], Slope5);
+    plan.TakeB(15);
+    plan.Meet(16, 15, -1 / Slope5, 7, Slope5);
+    SelectSlot(LinkPen);
+    plan.Line(5, 7);
+    plan.Line(1, 10);
+    plan.Line(3, 11);
+    plan.Line(15, 16);
+    plan.Dots(RedThinPen, RedBrush, {7, 10, 11, 16}, 2);
+    plan.Labels(16, 0, 0, {{7, -3, 4, "1"}, {11, -3, 4, "2"}, {16, -3, 4, "3"}, {10, -3, 4, "4"}});
+}
+
+// The four feet carried to the copy of X1; point 3 lands one unit further.
+void Step8() {
+    plan.Set(30, 500, CopyY);
+    Length3 = std::hypot(tx[7] - tx[8], ty[7] - ty[8]);
+    Length4 = std::hypot(tx[11] - tx[8], ty[11] - ty[8]);
+    Length5 = std::hypot(tx[16] - tx[8], ty[16] - ty[8]);
+    Length6 = std::hypot(tx[10] - tx[8], ty[10] - ty[8]);
+    tx[31] = tx[30] + Length3 - 20;
+    tx[32] = tx[30] + Length4 - 20;
+    tx[33] = tx[30] + Length5 - 20 + 1;
+    tx[34] = tx[30] + Length6 - 20;
+    Line(SignPen, Dev(460, CopyY), {static_cast<double>(ScreenWidth), Sy(CopyY)});
+    RedDots({OnCopy(31), OnCopy(32), OnCopy(33), OnCopy(34)});
+    Labels(16, 0,
+           {{Sx(tx[31] - 3), Sy(282), 0, 0, "1"},
+            {Sx(tx[32] - 3), Sy(282), 0, 0, "2"},
+            {Sx(tx[33] - 3), Sy(282), 0, 0, "3"},
+            {Sx(tx[34] - 3), Sy(282), 0, 0, "4"}});
+    Labels(20, 0, {{Sx(470), Sy(278), 0, 0, "X"}});
+    Labels(15, 0, {{Sx(483), Sy(287), 0, 0, "1"}});
+}
+
+// B̄ at B's height above X, and the sphere in the new view.
+void Step9() {
+    ty[31] = ty[33] = CopyY + (tz[1] - tz[5]);
+    Line(HeightPen, OnCopy(31), plan.At(31));
+    Line(Dev(tx[5], tz[1]), front.At(5));
+    SelectSlot(RedPen);
+    plan.Circle(31, Length1);
+    RedDots({OnCopy(31)});
+    Marks(MarkPen, front, {5}, WhiteBrush);
+    Marks(MarkPen, plan, {31});
+    plan.Labels(20, 0, 3, {{31, -5, 6, "B''"}});
+    plan.Labels(20, 0, 0, {{31, -Length1 - 5, Length1 - 52, "Ф''"}});
+    const Pt b = plan.At(31);
+    LabelBar(b, -5, 14, 6);
+    LabelBar(b, -Length1 - 5, -Length1 + 14, Length1 - 52);
+}
+
+// The circle in which the plane through the edge parallel to the new plane
+// cuts the sphere.
+void Step10() {
+    Length7 = (tx[33] - tx[31]) + 1;
+    SelectSlot(RedPen);
+    plan.Circle(31, Length7);
+    Line(CentrePen, Dev(tx[31] - Length1 - 10, ty[31]), Dev(tx[31] + Length1 + 10, ty[31]));
+    Line(LinkPen, OnCopy(33), plan.At(33));
+    RedDots({OnCopy(33)});
+}
+
+// S̄ and the edge's new view.
+void Step11() {
+    ty[32] = CopyY + (tz[1] - tz[3]);
+    Line(HeightPen, OnCopy(32), plan.At(32));
+    Line(front.At(3), Dev(tx[3], tz[1]));
+    Line(EdgePen, OnCopy(34), plan.At(32));
+    RedDots({OnCopy(32), OnCopy(34)});
+    Marks(MarkPen, plan, {32}, WhiteBrush);
+    Marks(MarkPen, front, {3});
+    plan.Labels(20, 0, 3, {{32, -5, 6, "S''"}});
+    LabelBar(plan.At(32), -5, 14, 6);
+}
+
+// C̄ where the edge's new view meets the circle: two solutions.
+void Step12() {
+    Slope6 = (ty[32] - CopyY) / (tx[32] - tx[34]);
+    IntersectLineCircle(tx[31], ty[31], Length7, tx[34], CopyY, Slope6);
+    plan.TakeA(35);
+    plan.TakeB(36);
+    const Pt c = plan.At(35);
+    Path(SignPen, {c, {c.x + Sx(30), c.y + Sy(30)}, {c.x + Sx(55), c.y + Sy(30)}});
+    LabelBar(c, 35, 54, 10);
+    Marks(RedThinPen, plan, {35, 36}, WhiteBrush);
+    plan.Labels(20, 0, 3, {{35, 35, 10, "C''"}});
+}
+
+// The first solution carried back to X1 (point 5) ...
+void Step13() {
+    Length8 = (tx[35] - 500) + 20;
+    Line(LinkPen, plan.At(35), OnCopy(35));
+    Marks(RedThinPen, plan, {35});
+    Dots(RedThinPen, 0, {OnCopy(35)});
+    Labels(16, 0, {{Sx(tx[35] - 3), Sy(282), 0, 0, "5"}});
+}
+
+void Step14() {
+    IntersectLineCircle(tx[8], ty[8], Length8, tx[7], ty[7], Slope5);
+    plan.TakeB(37);
+    Marks(RedThinPen, plan, {37});
+    plan.Labels(16, 0, 0, {{37, -3, 4, "5"}});
+}
+
+// ... to the plan and to the frontal view of the edge.
+void Step15() {
+    plan.Meet(40, 1, Slope5, 37, -1 / Slope5);
+    plan.Line(LinkPen, 37, 40);
+    Marks(RedThinPen, plan, {37});
+    Marks(MarkPen, plan, {40});
+    plan.Labels(20, 0, 3, {{40, 7, 1, "C'"}});
+}
+
+void Step16() {
+    Slope2 = (tz[1] - tz[3]) / (tx[1] - tx[3]);
+    tz[40] = tz[3] + (tx[40] - tx[3]) * Slope2;
+    Link(40);
+    Marks(MarkPen, plan, {40});
+    Marks(MarkPen, front, {40});
+    front.Labels(20, 0, 3, {{40, 6, -11, "C''"}});
+}
+
+// The section ABC.
+void Step17() {
+    front.Path(SectionPen, {4, 40, 5});
+    plan.Path({4, 40, 5});
+    for (int i : {40, 4, 5}) {
+        Marks(MarkPen, plan, {i});
+        Marks(MarkPen, front, {i});
+    }
+}
+
+const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,
+                             Step9,  Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17};
+
+}  // namespace
+
+void Page14_81_1() { PrintPage(Page1); }
+
+void Page14_81_2() { PrintPage(Page2); }
+
+void Illustration14_81() { RunStep(Steps); }

@@ -1,0 +1,323 @@
+// 14.83: the apex S of the pyramid SABC on the base ABC from the lengths of
+// its lateral edges.  The base is brought into a level position (V1
+// perpendicular to AB, then H2 parallel to the base), the faces SAB and SAC
+// are developed into the base's plane, the turned apexes give S2, and S is
+// carried back through V1 to the given views.
+//
+// Point j: tx[j] its x, ty[j] the y of its plan, tz[j] that of its frontal
+// view, in design units; a point of V1 or H2 uses tx and ty.
+//   0 A  1 B  2 C   5 A1 = B1   6, 7 the ends of x1   8 the foot of C's
+//   link on x1   10 C1   11 the left end of x2   15, 16, 20 B2, A2, C2
+//   21, 22 the turned apexes of SAB and SAC   40-43 the ends of the notches
+//   23 S2   24 1'', the foot of the height in V1   25 S1   26 the foot of
+//   S1's link on x1   30 S
+#include "chapters/ch14/ch14_79.h"
+#include "chapters/ch14/frame.h"
+
+#include <cmath>
+
+namespace {
+
+const Drawing plan(DesignUnits);
+const Drawing front(DesignUnits, tx, tz);
+
+constexpr int OlivePen = 204;      // equal distances
+constexpr int EdgePen = 205;       // the base, the lateral edges
+constexpr int HeightPen = 206;     // the height 1''S1
+constexpr int FacePen = 207;       // the developed faces
+constexpr int RedPen = 210;        // the notches through the turned apexes
+constexpr int GreenPen = 211;      // heights
+constexpr int WhitePen = 215;
+constexpr int SignPen = 181;
+constexpr int MarkPen = 185;
+constexpr int RedThinPen = 190;
+constexpr int LinkPen = 131;
+constexpr int DashedPen = 220;
+constexpr int BlackBrush = 71;
+constexpr int RedBrush = 80;
+constexpr int WhiteBrush = 85;
+
+constexpr double AxisY = 220;
+constexpr double X2Y = 520;        // the axis x2
+constexpr double A2X = 585;        // A2, B2 and A1 = B1 carried to x2
+
+// --------------------------------------------------------------- pages
+const PageRun Page1Runs[] = {
+    {455, 3, RunFont::Body, GivenBlue, "Задача:"},
+    {0, 3, RunFont::Body, BlackText, " Найти вершину пирамиды"},
+    {0, 3, RunFont::Italic, GivenBlue, " SABC"},
+    {465, 23, RunFont::Body, BlackText, "при заданном  её основании"},
+    {0, 23, RunFont::Italic, GivenBlue, " ABC"},
+    {0, 23, RunFont::Body, BlackText, ",  если"},
+    {465, 43, RunFont::Italic, GivenBlue, "| AS | ="},
+    {0, 43, RunFont::Body, GivenBlue, " 40"},
+    {0, 43, RunFont::Italic, GivenBlue, ",  | BS | ="},
+    {0, 43, RunFont::Body, GivenBlue, " 60"},
+    {0, 43, RunFont::Italic, GivenBlue, ",  | CS | ="},
+    {0, 43, RunFont::Body, GivenBlue, " 45."},
+};
+const PageDescription Page1 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .rule = StatementRule(455, 68),
+                               .flow = Page1Runs};
+MORLIN_PAGE("14.83", Page1);
+
+const PageRun Page2Runs[] = {
+    {495, 70, RunFont::Body, BlackText, "Переведём  основание  пирамиды  в"},
+    {465, 90, RunFont::Body, BlackText, "положение уровня, построим развёртку"},
+    {465, 110, RunFont::Body, BlackText, "пирамиды  и,  найдя  проекцию  верши-"},
+    {465, 130, RunFont::Body, BlackText, "ны,  вернёмся  к  исходным плоскостям"},
+    {465, 150, RunFont::Body, BlackText, "проекций."},
+};
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page2Runs};
+MORLIN_PAGE("14.83", Page2);
+
+// ------------------------------------------------------------- figures
+void Marks(const Drawing& view, std::initializer_list<int> points) { view.Dots(MarkPen, WhiteBrush, points); }
+void RedDots(const Drawing& view, std::initializer_list<int> points) { view.Dots(RedThinPen, RedBrush, points); }
+void Link(int i) { Line(LinkPen, plan.At(i), front.At(i)); }
+
+void Step0() {
+    SetCaption("    14.83  Найти  вершину  пирамиды");
+    OriginX = 70;
+    OriginY = AxisY;
+    Slope25 = 4.0;
+    const double k = Slope25;
+    tx[0] = OriginX;
+    ty[0] = OriginY + 65 * k;
+    tz[0] = OriginY;
+    tx[1] = tx[0] + 50 * k;
+    ty[1] = ty[0] - 20 * k;
+    tz[1] = AxisY;
+    tx[2] = tx[0] + 35 * k;
+    ty[2] = ty[0] + 8 * k;
+    tz[2] = AxisY - 40 * k;
+    front.Path(EdgePen, {0, 1, 2, 0});
+    plan.Path({0, 1, 2, 0});
+    for (int i : {0, 1, 2}) Link(i);
+    Marks(front, {0, 1, 2});
+    Marks(plan, {0, 1, 2});
+    SetTextColor(ScreenDC, 0);
+    front.Labels(20, 0, 3, {{0, -20, -22, "A''"}, {1, 8, -12, "B''"}, {2, -5, -23, "C''"}});
+    plan.Labels(20, 0, 3, {{0, -20, -12, "A'"}, {1, 5, 0, "B'"}, {2, -5, 3, "C'"}});
+    Page14_83_1();
+}
+
+// V1 perpendicular to AB: A and B fall into one point, the base a segment.
+void Step1() {
+    Slope2 = (ty[1] - ty[0]) / (tx[1] - tx[0]);
+    tx[5] = tx[1] + 30;
+    ty[5] = ty[0] + (tx[5] - tx[0]) * Slope2;
+    plan.Set(6, AlongLine(plan.Stored(5), -1 / Slope2, 120, Root::First));
+    plan.Set(7, AlongLine(plan.Stored(5), -1 / Slope2, 140, Root::Second));
+    plan.Meet(8, 5, -1 / Slope2, 2, Slope2);
+    plan.Set(10, AlongLine(plan.Stored(8), Slope2, AxisY - tz[2], Root::Second));
+    Line(SignPen, Dev(10, AxisY), front.At(0));
+    plan.Line(6, 7);
+    SelectSlot(LinkPen);
+    plan.Line(1, 5);
+    plan.Line(8, 2);
+    Line(GreenPen, Dev(tx[2], AxisY), front.At(2));
+    plan.Line(8, 10);
+    plan.Line(EdgePen, 5, 10);
+    Marks(front, {0});
+    Marks(plan, {1, 5, 2});
+    Marks(front, {2});
+    Marks(plan, {10});
+    const Pt a1 = plan.At(5);
+    Path(SignPen, {a1, {a1.x + Sx(40), a1.y + Sy(40)}, {a1.x + Sx(98), a1.y + Sy(40)}});
+    LabelBar(a1, 45, 64, 20);
+    LabelBar(a1, 85, 104, 20);
+    LabelBar(plan.At(10), -11, 7, 8);
+    Labels(20, 0, {{Sx(15), Sy(223), 0, 0, "X"}, {plan.X(7), plan.Y(7), -10, 3, "X"}});
+    plan.Labels(15, 0, 0, {{7, 3, 13, "1"}});
+    plan.Labels(20, 0, 3, {{5, 45, 20, "A'' = B''"}, {10, -12, 8, "C''"}});
+    Page14_83_2();
+}
+
+// H2 parallel to the base: the base in true size.
+void Step2() {
+    plan.Set(11, 475, X2Y);
+    Length1 = std::hypot(tx[10] - tx[5], ty[10] - ty[5]);
+    Length3 = std::hypot(tx[0] - tx[5], ty[0] - ty[5]);
+    Length4 = std::hypot(tx[1] - tx[5], ty[1] - ty[5]);
+    Length5 = std::hypot(tx[2] - tx[8], ty[2] - ty[8]);
+    plan.Set(15, A2X, X2Y - Length4);
+    plan.Set(16, A2X, X2Y - Length3);
+    plan.Set(20, A2X + Length1, X2Y - Length5);
+    Line(SignPen, plan.At(11), {static_cast<double>(ScreenWidth), Sy(X2Y)});
+    const Pt b1 = Dev(A2X, X2Y), c1 = Dev(A2X + Length1, X2Y);
+    Line(OlivePen, b1, plan.At(15));
+    Line(c1, plan.At(20));
+    plan.Line(1, 5);
+    plan.Line(2, 8);
+    plan.Path(EdgePen, {15, 16, 20, 15});
+    Marks(plan, {1, 2, 5});
+    Dots(MarkPen, WhiteBrush, {b1, c1});
+    Marks(plan, {15, 20, 16});
+    LabelBar(plan.At(15), 7, 23, 2);
+    LabelBar(plan.At(20), 2, 18, -24);
+    LabelBar(plan.At(16), -5, 11, -22);
+    LabelBar(Dev(575 + Length1, 526), 0, 19, 0);
+    LabelBar(Dev(560, 525), 0, 19, 0);
+    LabelBar(Dev(600, 525), 0, 19, 0);
+    plan.Labels(20, 0, 3, {{16, -5, -22, "A'"}, {15, 7, 2, "B'"}, {20, 2, -24, "C'"}});
+    Labels(20, 3, {{Sx(575 + Length1), Sy(526), 0, 0, "C''"}, {Sx(560), Sy(525), 0, 0, "A'' = B''"}});
+    plan.Labels(20, 0, 0, {{11, 5, 3, "X"}});
+    plan.Labels(15, 0, 0, {{11, 19, 13, "2"}});
+}
+
+// The development: the faces SAB and SAC turned into the base's plane.
+void Step3() {
+    Slope1 = 3.4;
+    WorkX14 = 40 * Slope1;
+    WorkX15 = 60 * Slope1;
+    WorkX16 = 45 * Slope1;
+    IntersectCircles(tx[16], ty[16], WorkX14, tx[15], ty[15], WorkX15);
+    plan.TakeB(21);
+    IntersectCircles(tx[16], ty[16], WorkX14, tx[20], ty[20], WorkX16);
+    plan.TakeB(22);
+    IntersectCircles(tx[15], ty[15], WorkX15, tx[21], ty[21], 15);
+    plan.TakeA(40);
+    plan.TakeB(41);
+    IntersectCircles(tx[20], ty[20], WorkX16, tx[22], ty[22], 10);
+    plan.TakeA(42);
+    plan.TakeB(43);
+    plan.Path(FacePen, {16, 21, 15});
+    plan.Path({16, 22, 20});
+    SelectSlot(RedThinPen);
+    DesignArc(plan.Stored(16), WorkX14, plan.Stored(22), plan.Stored(21));
+    SelectSlot(RedPen);
+    DesignArc(plan.Stored(15), WorkX15, plan.Stored(41), plan.Stored(40));
+    DesignArc(plan.Stored(20), WorkX16, plan.Stored(43), plan.Stored(42));
+    Marks(plan, {15, 20, 16, 21, 22});
+    plan.Labels(20, 0, 3, {{21, -4, -33, "S"}, {22, -24, -24, "S"}});
+    plan.Labels(15, 0, 0, {{21, 6, -23, "0"}, {22, -14, -14, "0"}});
+    plan.Labels(16, 0, 0, {{21, 40, -45, "40"}, {22, -70, -7, "40"}, {21, 56, 53, "60"}, {22, -2, 45, "45"}});
+}
+
+// S2: the turned apexes move on perpendiculars to A2B2 and to A2C2.
+void Step4() {
+    Slope4 = plan.Slope(20, 16);
+    plan.Meet(23, 21, 0, 22, -1 / Slope4);
+    plan.Meet(50, 16, Slope4, 22, -1 / Slope4);
+    SelectSlot(RedThinPen);
+    SelectSlot(RedBrush);
+    plan.Line(21, 23);
+    plan.Line(22, 23);
+    plan.Dot(23);
+    RightAngleSign(plan.At(50), -1 / Slope4, Slope4, 11, Root::Second, Root::Second, Root::Second);
+    SelectSlot(SignPen);
+    SelectSlot(BlackBrush);
+    RightAngleMark(Sx(A2X), Sy(ty[21]), 1, 1, 11, 5.5, 5.5, 2);
+    Marks(plan, {21, 22});
+    LabelBar(plan.At(23), -20, -5, 5);
+    plan.Labels(20, 0, 3, {{23, -20, 5, "S'"}});
+}
+
+// The foot 1 of the height in V1, as far from A1B1 as S2 from A2B2.
+void Step5() {
+    Length6 = tx[23] - A2X;
+    Slope3 = plan.Slope(5, 10);
+    plan.Set(24, AlongLine(plan.Stored(5), Slope3, Length6, Root::Second));
+    const Pt foot = Dev(tx[23], X2Y);
+    const Pt tick = Dev((tx[5] + tx[24]) / 2, (ty[5] + ty[24]) / 2);
+    Line(OlivePen, plan.At(23), foot);
+    SelectSlot(RedThinPen);
+    Dot(foot);
+    plan.Dot(24);
+    SelectSlot(RedBrush);
+    plan.Dot(23);
+    SelectSlot(SignPen);
+    Tick(Dev(0.6 * tx[23] + 0.4 * A2X, X2Y), -2, -5, 2, 5);
+    Tick(tick, -2, -5, 2, 5);
+    LabelBar(foot, -6, 8, 5);
+    LabelBar(plan.At(24), -17, -3, -20);
+    Labels(16, 0, {{foot.x, foot.y, -6, 5, "1''"}});
+    plan.Labels(16, 0, 0, {{24, -17, -20, "1''"}});
+}
+
+// S1: its distance from A1B1 is the true distance of S from AB.
+void Step6() {
+    Length7 = A2X - tx[21];
+    IntersectLineCircle(tx[5], ty[5], Length7, tx[24], ty[24], -1 / Slope3);
+    plan.TakeB(25);
+    RightAngleSign(plan.At(24), -1 / Slope3, Slope3, 11, Root::Second, Root::Second, Root::Second);
+    const Pt mid = Dev((tx[5] + tx[25]) / 2, (ty[5] + ty[25]) / 2);
+    const Pt f = Dev(A2X, ty[21]);
+    const Pt onLeg = Dev((tx[21] + A2X) / 2, ty[21]);
+    LabelBar(plan.At(25), -10, 9, -23);
+    Tick(mid, -6, -2, 6, 2);
+    Tick(mid, -10, 3, 2, 7);
+    Tick(onLeg, -2, -5, 2, 5);
+    Tick(onLeg, 4, -5, 8, 5);
+    plan.Line(EdgePen, 5, 25);
+    plan.Line(HeightPen, 24, 25);
+    RedDots(plan, {25});
+    Dot(f, 2);
+    SelectSlot(WhiteBrush);
+    plan.Dot(24);
+    Marks(plan, {5});
+    plan.Labels(20, 0, 3, {{25, -10, -23, "S''"}});
+}
+
+// S' as far from x1 as S2 lies from x2.
+void Step7() {
+    plan.Meet(26, 25, Slope2, 5, -1 / Slope2);
+    Length9 = X2Y - ty[23];
+    plan.Set(30, AlongLine(plan.Stored(26), Slope2, Length9, Root::First));
+    plan.Line(LinkPen, 25, 26);
+    plan.Line(OlivePen, 26, 30);
+    RedDots(plan, {25, 30});
+    plan.Labels(20, 0, 3, {{30, -20, -20, "S'"}});
+}
+
+// S'' at the height of S1 above x1.
+void Step8() {
+    Length10 = std::hypot(tx[25] - tx[26], ty[25] - ty[26]);
+    tz[30] = AxisY - Length10;
+    Line(LinkPen, plan.At(30), Dev(tx[30], AxisY));
+    Line(GreenPen, Dev(tx[30], AxisY), front.At(30));
+    plan.Line(25, 26);
+    RedDots(plan, {25, 30});
+    RedDots(front, {30});
+    front.Labels(20, 0, 3, {{30, -15, -20, "S''"}});
+}
+
+// The lateral edges; then the hidden edges A'B' and S''B'' dashed.
+void Step9() {
+    SelectSlot(EdgePen);
+    for (int i : {0, 1, 2}) plan.Line(30, i);
+    for (int i : {0, 1, 2}) front.Line(30, i);
+    RedDots(plan, {30});
+    RedDots(front, {30});
+    Marks(plan, {0, 1, 2});
+    Marks(front, {0, 1, 2});
+}
+
+void Step10() {
+    plan.Line(WhitePen, 0, 1);
+    plan.Line(DashedPen, 0, 1);
+    Marks(plan, {0, 1});
+}
+
+void Step11() {
+    front.Line(WhitePen, 30, 1);
+    front.Line(DashedPen, 30, 1);
+    Marks(front, {1});
+    RedDots(front, {30});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11};
+
+}  // namespace
+
+void Page14_83_1() { PrintPage(Page1); }
+
+void Page14_83_2() { PrintPage(Page2); }
+
+void Illustration14_83() { RunStep(Steps); }

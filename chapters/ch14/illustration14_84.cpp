@@ -1,0 +1,193 @@
+// 14.84: the cylinder of revolution Φ, leaning to the right, that carries
+// the ellipse m of axes AC (a frontal) and BD (perpendicular to the frontal
+// plane).  Its diameter is the minor axis BD, so its generators touch the
+// sphere Σ about O = AC ∩ BD of diameter |BD|: the frontal outline is the
+// pair of tangents to Σ'' through A'' and C''.
+//
+// Point j: tx[j] its x, ty[j] the y of its plan, tz[j] that of its frontal
+// view, in design units.
+//   0 A  1 C  2 B  3 D   5, 8 the points of contact T1, T2 of the
+//   generators through A'' and C''   6, 7 and 9, 10 the ends of the two
+//   generators   15, 16, 17 points K1, K2, K3 of the axis
+#include "chapters/ch14/ch14_79.h"
+#include "chapters/ch14/frame.h"
+
+namespace {
+
+const Drawing plan(DesignUnits);
+const Drawing front(DesignUnits, tx, tz);
+
+constexpr int EdgePen = 205;
+constexpr int RedPen = 210;        // the sphere
+constexpr int GreenPen = 211;      // the stubs of the link lines
+constexpr int MarkPen = 185;
+constexpr int AxisPen = 226;       // dash-dot
+constexpr int DashedPen = 220;
+constexpr int WhiteBrush = 85;
+
+// --------------------------------------------------------------- pages
+const PageRun Page1Runs[] = {
+    {453, 10, RunFont::Body, GivenBlue, "Задача:"},
+    {0, 10, RunFont::Body, BlackText, " Построить цилиндр вращения"},
+    {0, 10, RunFont::Body, GivenBlue, " Ф,"},
+    {465, 30, RunFont::Body, BlackText, "если он  наклонён вправо,  а"},
+    {0, 30, RunFont::Italic, GivenBlue, " AC"},
+    {0, 30, RunFont::Body, BlackText, " и"},
+    {0, 30, RunFont::Italic, GivenBlue, " BD"},
+    {465, 50, RunFont::Body, BlackText, "-  оси эллипса"},
+    {0, 50, RunFont::Italic, GivenBlue, " m"},
+    {0, 50, RunFont::Body, BlackText, ", принадлежащего по-"},
+    {465, 70, RunFont::Body, BlackText, "верхности цилиндра"},
+    {0, 70, RunFont::Body, GivenBlue, " Ф."},
+};
+const PageDescription Page1 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .rule = StatementRule(453, 97),
+                               .flow = Page1Runs};
+MORLIN_PAGE("14.84", Page1);
+
+// Σ and ∩ in the Symbol face.
+const PageRun Page2Runs[] = {
+    {490, 100, RunFont::Body, BlackText, "Диаметр  цилиндра  Ф  равен  малой"},
+    {465, 120, RunFont::Body, BlackText, "оси эллипса"},
+    {0, 120, RunFont::Italic, BlackText, " m"},
+    {0, 120, RunFont::Body, BlackText, ".  Следовательно,  обра-"},
+    {465, 140, RunFont::Body, BlackText, "зующие  цилиндра  Ф  касаются  сферы"},
+    {465, 160, RunFont::Symbol, BlackText, "S"},
+    {0, 160, RunFont::Body, BlackText, " с центром"},
+    {0, 160, RunFont::Italic, BlackText, " O  =  AC"},
+    {0, 160, RunFont::Symbol, BlackText, " З"},
+    {0, 160, RunFont::Italic, BlackText, " BD"},
+    {0, 160, RunFont::Body, BlackText, " и диамет-"},
+    {465, 180, RunFont::Body, BlackText, "ром"},
+    {0, 180, RunFont::Italic, BlackText, " d  =  | BD |  =  | B'D' |."},
+};
+const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2Runs};
+MORLIN_PAGE("14.84", Page2);
+
+// ------------------------------------------------------------- figures
+void Marks(const Drawing& view, std::initializer_list<int> points) { view.Dots(MarkPen, WhiteBrush, points); }
+
+// The upper (frontal) or lower (plan) stub of the link line of entry i,
+// 25 units long.
+void StubDown(int i) { Line(front.At(i), Dev(tx[i], tz[i] + 25)); }
+void StubUp(int i) { Line(Dev(tx[i], ty[i] - 25), plan.At(i)); }
+
+// Seven design points of a break line into QuadPts from `first` on.
+void BreakLine(int first, std::initializer_list<Pt> points) {
+    int k = first;
+    for (const Pt& p : points) QuadPts[k++] = {Trunc(Sx(p.x)), Trunc(Sy(p.y))};
+}
+
+void Step0() {
+    SetCaption("    14.84  Построить  цилиндр  вращения");
+    OriginX = 80;
+    OriginY = 220;
+    Slope25 = 5.0;
+    const double k = Slope25;
+    Length1 = 15 * k;
+    tx[0] = OriginX;
+    ty[0] = OriginY + 45 * k;
+    tz[0] = OriginY;
+    tx[1] = tx[0] + 50 * k;
+    ty[1] = ty[0];
+    tz[1] = OriginY - 20 * k;
+    tx[2] = (tx[0] + tx[1]) / 2;
+    ty[2] = ty[0] + Length1;
+    tz[2] = (tz[0] + tz[1]) / 2;
+    tx[3] = tx[2];
+    ty[3] = ty[0] - Length1;
+    tz[3] = tz[2];
+    SelectSlot(GreenPen);
+    for (int i : {0, 1, 2}) StubDown(i);
+    for (int i : {0, 1, 3}) StubUp(i);
+    front.Line(AxisPen, 0, 1);
+    plan.Line(0, 1);
+    plan.Line(2, 3);
+    Marks(front, {0, 1, 2});
+    Marks(plan, {0, 1, 2, 3});
+    SetTextColor(ScreenDC, 0);
+    front.Labels(19, 0, 3, {{0, -25, -12, "A''"}, {1, 10, -12, "C''"}, {2, -38, -25, "B'' = D''"}});
+    plan.Labels(19, 0, 3, {{0, -20, -12, "A'"}, {1, 8, -12, "C'"}, {2, -5, 3, "B'"}, {3, 6, -22, "D'"}});
+    Page14_84_1();
+}
+
+// The sphere Σ about O, in the plan and in the frontal view.
+void Step1() {
+    SelectSlot(RedPen);
+    EllipseOutline(Dev(tx[2], ty[0]), Sx(Length1), Sy(Length1));
+    Labels(20, 1, 0, {{Sx(tx[2] + 45), Sy(ty[0] - 35), 0, 0, "S"}});
+    Labels(20, 3, {{Sx(tx[2] + 55), Sy(ty[0] - 35), 0, 0, "'"}});
+    Page14_84_2();
+}
+
+void Step2() {
+    SelectSlot(RedPen);
+    front.Circle(2, Length1);
+    front.Labels(20, 1, 0, {{2, 15, -63, "S"}});
+    front.Labels(20, 0, 3, {{2, 25, -63, "''"}});
+}
+
+// The outline: the tangents to Σ'' through A'' and C'', broken off at
+// both ends.
+void Step3() {
+    EllipseTangentsFromPoint(tx[2], tz[2], Length1, Length1, tx[0], tz[0]);
+    front.TakeB(5);
+    front.Set(6, 1.2 * tx[0] - 0.2 * tx[5], 1.2 * tz[0] - 0.2 * tz[5]);
+    front.Set(7, 2 * tx[5] - tx[6], 2 * tz[5] - tz[6]);
+    EllipseTangentsFromPoint(tx[2], tz[2], Length1, Length1, tx[1], tz[1]);
+    front.TakeA(8);
+    front.Set(9, 1.2 * tx[1] - 0.2 * tx[8], 1.2 * tz[1] - 0.2 * tz[8]);
+    front.Set(10, 2 * tx[8] - tx[9], 2 * tz[8] - tz[9]);
+    const double a = tx[0], c = tx[1], d = ty[3], m = ty[0], b = ty[2];
+    const Pt e1 = front.Stored(6), e2 = front.Stored(7), e3 = front.Stored(9), e4 = front.Stored(10);
+    BreakLine(0, {{a - 40, d}, {a - 10, d + 20}, {a - 20, d + 30}, {a - 35, m}, {a - 45, m + 20}, {a - 20, m + 30},
+                  {a - 40, b}});
+    BreakLine(7, {{c + 40, d}, {c + 15, d + 20}, {c + 10, d + 30}, {c + 35, m}, {c + 45, m + 20}, {c + 20, m + 30},
+                  {c + 40, b}});
+    BreakLine(14, {e1, {e1.x + 10, e1.y + 20}, {e1.x + 25, e1.y + 30}, {e1.x + 45, e1.y + 48},
+                   {e4.x - 25, e4.y - 15}, {e4.x - 5, e4.y - 10}, e4});
+    BreakLine(21, {e2, {e2.x + 10, e2.y + 20}, {e2.x + 25, e2.y + 30}, {e2.x + 45, e2.y + 48},
+                   {e3.x - 25, e3.y - 15}, {e3.x - 5, e3.y - 10}, e3});
+    Line(EdgePen, Dev(a - 40, d), Dev(c + 40, d));
+    Line(Dev(a - 40, b), Dev(c + 40, b));
+    front.Line(6, 7);
+    front.Line(9, 10);
+    SelectSlot(MarkPen);
+    for (int first : {0, 7, 14, 21}) PolyBezier(ScreenDC, &QuadPts[first], 7);
+    Marks(front, {0, 1});
+    Marks(plan, {2, 3});
+    Labels(20, 1, 0, {{front.X(7), front.Y(7), -35, 5, "F"}, {Sx(c), Sy(d - 22), 0, 0, "F"}});
+    Labels(20, 3, {{front.X(7), front.Y(7), -23, 5, "''"}, {Sx(c + 12), Sy(d - 22), 0, 0, "'"}});
+}
+
+// The plan of the ellipse, its visible half solid, and the axis.
+void Step4() {
+    Length3 = tx[2] - tx[0];
+    const Pt o = Dev(tx[2], ty[0]);
+    SelectSlot(EdgePen);
+    DrawEllipseArc(o.x, o.y, Sx(Length3), Sy(Length1), plan.X(3), plan.Y(3), plan.X(2), plan.Y(2));
+    front.Line(0, 1);
+    SelectSlot(DashedPen);
+    DrawEllipseArc(o.x, o.y, Sx(Length3), Sy(Length1), plan.X(2), plan.Y(2), plan.X(3), plan.Y(3));
+    Slope2 = front.Slope(6, 7);
+    front.Set(15, AlongLine(front.Stored(2), Slope2, 155, Root::First));
+    front.Set(16, AlongLine(front.Stored(2), Slope2, 155, Root::Second));
+    front.Set(17, AlongLine(front.Stored(2), Slope2, 35, Root::Second));
+    front.Line(AxisPen, 15, 2);
+    front.Line(16, 17);
+    Marks(front, {0, 1, 2});
+    Marks(plan, {0, 1});
+    Marks(plan, {2, 3});
+    Labels(20, 3, {{Sx(tx[0] + 25), Sy(tz[0] - 10), 0, 0, "m''"}, {Sx(tx[0] + 8), Sy(ty[3] + 10), 0, 0, "m'"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4};
+
+}  // namespace
+
+void Page14_84_1() { PrintPage(Page1); }
+void Page14_84_2() { PrintPage(Page2); }
+
+void Illustration14_84() { RunStep(Steps); }

@@ -1,0 +1,386 @@
+// 14.85: the cylinder of revolution Φ that cuts the cone Σ in ellipses, one
+// of them m (m'' = A''B'').  The horizontal circle k of the cone through the
+// centre O of m gives the minor axis C'D' of m' and R = |C'D'| / 2; the
+// cylinder is described about the sphere of radius R about O, and where its
+// generators meet the cone's lie the ends of the second ellipse n.  A last
+// redraw shows both surfaces with their hidden parts and the sphere about
+// which both are described (Monge's theorem on three quadrics).
+//
+// Point j of the frontal view: (tx[j], tz[j]), in design units; the plan
+// lies on the centre line Y0 = ty[0] unless said otherwise.
+//   0 A  1 the right end of the base  2 S  3 B  5 O  6, 7 the ends of k''
+//   6, 7 (ty) the plan y of D' and C'   12, 15 the points of contact of the
+//   cylinder's generators   13, 14 and 16, 17 their ends   18, 19 the ends
+//   of n''   20 the centre of n   21 the end of the section through it
+//   22, 23 (ty) the ends of n's minor axis   25, 26, 27 (tz) the cylinder's
+//   axis at x 13, x 14 and x of S   30 the anchor of k's leader
+#include "chapters/ch14/ch14_79.h"
+#include "chapters/ch14/frame.h"
+
+#include <cmath>
+
+namespace {
+
+const Drawing front(DesignUnits, tx, tz);
+
+constexpr int EdgePen = 205;
+constexpr int RedPen = 210;        // the sphere
+constexpr int CirclePen = 207;     // k
+constexpr int SectionPen = 206;    // the section through n's centre
+constexpr int WhitePen = 215;
+constexpr int SignPen = 181;       // leaders
+constexpr int MarkPen = 185;       // marks and break lines
+constexpr int RedThinPen = 190;
+constexpr int LinkPen = 131;
+constexpr int AxisPen = 219;       // dash-dot
+constexpr int DashedPen = 220;
+constexpr int BlueBrush = 75;
+constexpr int WhiteBrush = 85;
+
+// --------------------------------------------------------------- pages
+const PageRun Page1Runs[] = {
+    {452, 10, RunFont::Body, GivenBlue, "Задача:"},
+    {0, 10, RunFont::Body, BlackText, " Построить цилиндр вращения"},
+    {0, 10, RunFont::Body, GivenBlue, " Ф,"},
+    {464, 30, RunFont::Body, BlackText, "пересекающий  конус"},
+    {0, 30, RunFont::Symbol, GivenBlue, " S"},
+    {0, 30, RunFont::Body, BlackText, " по  эллипсам,"},
+    {464, 50, RunFont::Body, BlackText, "один  из  которых"},
+    {0, 50, RunFont::Italic, GivenBlue, " m."},
+};
+const PageDescription Page1 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .rule = StatementRule(452, 77),
+                               .flow = Page1Runs};
+MORLIN_PAGE("14.85", Page1);
+
+const PageRun Page2Runs[] = {
+    {492, 80, RunFont::Body, BlackText, "Следует предварительно  построить"},
+    {465, 100, RunFont::Body, BlackText, "горизонтальную проекцию осей эллип-"},
+    {465, 120, RunFont::Body, BlackText, "са"},
+    {0, 120, RunFont::Italic, BlackText, " m"},
+    {0, 120, RunFont::Body, BlackText, ",  исходя из  его  принадлежности"},
+    {465, 140, RunFont::Body, BlackText, "поверхности  заданного  конуса."},
+    {492, 160, RunFont::Body, BlackText, "Искомый  цилиндр  описан   вокруг"},
+    {465, 180, RunFont::Body, BlackText, "сферы,  диаметр которой  равен  малой"},
+    {465, 200, RunFont::Body, BlackText, "оси  эллипса."},
+    {470, 225, RunFont::Body, BlackText, "1)"},
+    {0, 225, RunFont::Italic, BlackText, " A'', B''  =>  O''  =>  A', B', O'"},
+    {470, 250, RunFont::Body, BlackText, "2)"},
+    {0, 250, RunFont::Italic, BlackText, " O''"},
+    {0, 250, RunFont::Symbol, BlackText, " О"},
+    {0, 250, RunFont::Italic, BlackText, " k'' =>  k' =>  C'D', R = | C'D' |"},
+    {470, 275, RunFont::Body, BlackText, "3)  Ф'', Ф'"},
+    {0, 275, RunFont::Italic, BlackText, " =>  n'', n'"},
+};
+const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2Runs};
+MORLIN_PAGE("14.85", Page2);
+
+const PageRun Page3Runs[] = {
+    {490, 310, RunFont::Body, BlackText, "Построение  можно выполнить,  ис-"},
+    {470, 330, RunFont::Body, BlackText, "пользуя  теорему Монжа  о трёх  квад-"},
+    {470, 350, RunFont::Body, BlackText, "риках  (конус и цидиндр описаны вок-"},
+    {470, 370, RunFont::Body, BlackText, "руг сферы радиуса"},
+    {0, 370, RunFont::Italic, BlackText, " R"},
+    {0, 370, RunFont::Body, BlackText, ",  центр которой"},
+    {470, 390, RunFont::Body, BlackText, "расположен на оси  конуса  и  отстоит"},
+    {470, 410, RunFont::Body, BlackText, "от его образующей на расстояние"},
+    {0, 410, RunFont::Italic, BlackText, " R."},
+};
+const PageDescription Page3 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page3Runs};
+MORLIN_PAGE("14.85", Page3);
+
+// ------------------------------------------------------------- figures
+double Y0() { return ty[0]; }
+// The plan of a point of the frontal symmetry plane.
+Pt Plan(int i) { return Dev(tx[i], Y0()); }
+void Marks(std::initializer_list<Pt> points) { Dots(MarkPen, 0, points); }
+void FrontMarks(std::initializer_list<int> points) { front.Dots(MarkPen, 0, points); }
+// The whole ellipse about the design point (x, y) of radii a, b.
+void Outline(double x, double y, double a, double b) { EllipseOutline(Dev(x, y), Sx(a), Sy(b)); }
+// Half of it, counter-clockwise from the design point p to the point q.
+void HalfOutline(double x, double y, double a, double b, Pt p, Pt q) {
+    DrawEllipseArc(Sx(x), Sy(y), Sx(a), Sy(b), Sx(p.x), Sy(p.y), Sx(q.x), Sy(q.y));
+}
+
+// The labels of the cone: "Σ''" by its frontal view, "Σ'" by its plan.
+void ConeNames() {
+    Labels(20, 3, {{Sx(tx[2] - 25), Sy(tz[2] + 20), 0, 0, "''"}, {Sx(tx[1] + 8), Sy(Y0() + 30), 0, 0, "'"}});
+    Labels(20, 1, 0, {{Sx(tx[2] - 35), Sy(tz[2] + 20), 0, 0, "S"}, {Sx(tx[1] - 2), Sy(Y0() + 30), 0, 0, "S"}});
+}
+
+void Step0() {
+    SetCaption("    14.85  Построить  секущий  цилиндр");
+    OriginX = 150;
+    OriginY = 300;
+    Slope25 = 5.5;
+    const double k = Slope25;
+    Length1 = 20 * k;
+    ty[0] = OriginY + Length1 + 5 * k;
+    front.Set(0, OriginX, OriginY);
+    front.Set(1, tx[0] + 2 * Length1, OriginY);
+    front.Set(2, tx[0] + Length1, OriginY - 2.4 * Length1);
+    front.Set(3, 0.4 * tx[1] + 0.6 * tx[2], 0.4 * tz[1] + 0.6 * tz[2]);
+    front.Path(EdgePen, {0, 1, 2, 0});
+    front.Line(0, 3);
+    Outline(tx[2], Y0(), Length1, Length1);
+    Line(AxisPen, Dev(tx[2], tz[2] - 3), Dev(tx[2], Y0() + Length1 + 10));
+    Line(Dev(tx[0] - 10, Y0()), Dev(tx[1] + 5, Y0()));
+    Dots(MarkPen, BlueBrush, {Plan(2)});
+    SetTextColor(ScreenDC, 0);
+    Labels(20, 3,
+           {{front.X(2), front.Y(2), -7, -23, "S''"},
+            {Plan(2).x, Plan(2).y, 7, -22, "S'"},
+            {front.X(3), front.Y(3), -35, 2, "m''"}});
+    ConeNames();
+    Page14_85_1();
+}
+
+void Step1() {
+    Slope2 = front.Slope(1, 2);
+    SelectSlot(LinkPen);
+    Line(front.At(3), Plan(3));
+    Line(front.At(0), Plan(0));
+    Dots(MarkPen, WhiteBrush, {Plan(0)});
+    FrontMarks({0});
+    Marks({Plan(3)});
+    FrontMarks({3});
+    front.Labels(20, 0, 3, {{0, -19, -20, "A''"}, {3, 6, -22, "B''"}});
+    Labels(20, 3, {{Plan(0).x, Plan(0).y, -20, 3, "A'"}, {Plan(3).x, Plan(3).y, 5, 3, "B'"}});
+    Page14_85_2();
+}
+
+// The centre O of m.
+void Step2() {
+    front.Set(5, (tx[0] + tx[3]) / 2, (tz[0] + tz[3]) / 2);
+    Line(LinkPen, front.At(5), Plan(5));
+    Marks({Plan(5)});
+    FrontMarks({5});
+    front.Labels(19, 0, 3, {{5, 7, 2, "O''"}});
+    Labels(19, 3, {{Plan(5).x, Plan(5).y, 7, 2, "O'"}});
+}
+
+// The horizontal circle k of the cone through O.
+void Step3() {
+    tx[6] = (tz[5] - tz[2]) / Slope2 + tx[2];
+    tx[7] = 2 * tx[2] - tx[6];
+    const double x6 = tx[6], y = tz[5];
+    Path(SignPen, {Dev(x6 - 15, y), Dev(x6 + 20, y - 20), Dev(x6 + 40, y - 20)});
+    Line(CirclePen, Dev(x6, y), Dev(tx[7], y));
+    FrontMarks({5});
+    Labels(20, 3, {{Sx(x6 + 25), Sy(y - 40), 0, 0, "k''"}});
+}
+
+void Step4() {
+    Length3 = tx[6] - tx[2];
+    const double a = 10 * Pi / 180;
+    const Pt p30 = {tx[2] + Length3 * std::cos(a), Y0() + Length3 * std::sin(a)};
+    Line(SignPen, Dev(p30), Dev(p30.x + 70, p30.y));
+    Line(LinkPen, Dev(tx[6], tz[5]), Dev(tx[6], Y0()));
+    SelectSlot(CirclePen);
+    Outline(tx[2], Y0(), Length3, Length3);
+    Labels(20, 3, {{Sx(p30.x + 55), Sy(p30.y - 20), 0, 0, "k'"}});
+}
+
+// The minor axis C'D' of m' on k'.
+void Step5() {
+    Length4 = std::sqrt(std::fmax(0, Length3 * Length3 - (tx[2] - tx[5]) * (tx[2] - tx[5])));
+    ty[6] = Y0() - Length4;
+    ty[7] = Y0() + Length4;
+    const Pt d = Dev(tx[5], ty[6]), c = Dev(tx[5], ty[7]);
+    Line(WhitePen, d, Plan(5));
+    Line(AxisPen, d, c);
+    Marks({d, c, Plan(5)});
+    Labels(19, 3, {{d.x, d.y, 5, -22, "D'"}, {c.x, c.y, -8, 4, "C'"}});
+}
+
+void Step6() {
+    Length5 = tx[5] - tx[0];
+    SelectSlot(EdgePen);
+    Outline(tx[5], Y0(), Length5, Length4);
+    Marks({Dev(tx[5], ty[6]), Dev(tx[5], ty[7]), Plan(0), Plan(3)});
+    Labels(20, 3, {{Sx(tx[5] - 60), Sy(ty[6] + 24), 0, 0, "m'"}});
+}
+
+// The sphere of radius R about O.
+void Step7() {
+    SelectSlot(RedPen);
+    front.Circle(5, Length4);
+    Line(Plan(5), Dev(tx[5], ty[6]));
+    Marks({Plan(5), Dev(tx[5], ty[6])});
+    Labels(20, 3, {{Sx(tx[5] + 7), Sy(Y0() - 40), 0, 0, "R"}});
+}
+
+// The cylinder's frontal outline: the tangents to the sphere from A'' and B''.
+void Step8() {
+    EllipseTangentsFromPoint(tx[5], tz[5], Length4, Length4, tx[0], tz[0]);
+    front.TakeA(12);
+    EllipseTangentsFromPoint(tx[5], tz[5], Length4, Length4, tx[3], tz[3]);
+    front.TakeB(15);
+    front.Set(13, 1.75 * tx[0] - 0.75 * tx[12], 1.75 * tz[0] - 0.75 * tz[12]);
+    front.Set(14, 2.95 * tx[12] - 1.95 * tx[0], 2.95 * tz[12] - 1.95 * tz[0]);
+    front.Set(16, 2.5 * tx[15] - 1.5 * tx[3], 2.5 * tz[15] - 1.5 * tz[3]);
+    front.Set(17, 2 * tx[3] - tx[15], 2 * tz[3] - tz[15]);
+    front.Line(EdgePen, 13, 14);
+    front.Line(17, 16);
+    FrontMarks({0, 3});
+    front.Dots(RedThinPen, 0, {12, 15}, 2);
+    front.Labels(20, 0, 0, {{16, 25, -25, "Ф''"}});
+}
+
+// n'': where the cylinder's generators meet the cone's.
+void Step9() {
+    Slope4 = front.Slope(0, 2);
+    Slope3 = front.Slope(13, 14);
+    front.Meet(18, 2, Slope2, 13, Slope3);
+    front.Meet(19, 2, Slope4, 16, Slope3);
+    front.Line(EdgePen, 18, 19);
+    FrontMarks({18, 19});
+    front.Labels(20, 0, 3, {{19, 7, 23, "n''"}});
+}
+
+void Step10() {
+    SelectSlot(LinkPen);
+    Line(front.At(18), Plan(18));
+    Line(front.At(19), Plan(19));
+    FrontMarks({18, 19});
+    Marks({Plan(18), Plan(19)});
+}
+
+// The horizontal section of the cone through the centre of n.
+void Step11() {
+    front.Set(20, (tx[18] + tx[19]) / 2, (tz[18] + tz[19]) / 2);
+    tx[21] = (tz[20] - tz[2]) / Slope2 + tx[2];
+    Length7 = tx[21] - tx[2];
+    Line(SectionPen, Dev(tx[21], tz[20]), Dev(2 * tx[2] - tx[21], tz[20]));
+    Line(LinkPen, front.At(20), Plan(20));
+    FrontMarks({20});
+    Marks({Plan(20)});
+}
+
+void Step12() {
+    Line(LinkPen, Dev(tx[21], tz[20]), Dev(tx[21], Y0()));
+    SelectSlot(SectionPen);
+    Outline(tx[2], Y0(), Length7, Length7);
+}
+
+// The minor axis of n'.
+void Step13() {
+    Length8 = std::sqrt(std::fmax(0, Length7 * Length7 - (tx[2] - tx[20]) * (tx[2] - tx[20])));
+    ty[22] = Y0() - Length8;
+    ty[23] = Y0() + Length8;
+    Line(WhitePen, Dev(tx[20], ty[22]), Plan(20));
+    Line(AxisPen, Dev(tx[20], ty[22]), Dev(tx[20], ty[23]));
+    Marks({Dev(tx[20], ty[22]), Dev(tx[20], ty[23] - 1), Plan(20)});
+}
+
+void Step14() {
+    Length9 = tx[19] - tx[20];
+    SelectSlot(EdgePen);
+    Outline(tx[20], Y0(), std::fabs(Length9), Length8);
+    Marks({Dev(tx[20], ty[22]), Dev(tx[20], ty[23] - 1), Plan(18), Plan(19)});
+    Labels(20, 3, {{Sx(tx[5] + 7), Sy(Y0() + 27), 0, 0, "n'"}});
+}
+
+// The cylinder's plan outline.
+void Step15() {
+    SelectSlot(EdgePen);
+    Line(Dev(tx[14], ty[22]), Dev(tx[13], ty[22]));
+    Line(Dev(tx[14], ty[23]), Dev(tx[13], ty[23]));
+    Marks({Dev(tx[20], ty[22]), Dev(tx[20], ty[23] - 1), Dev(tx[5], ty[6]), Dev(tx[5], ty[7])});
+    Labels(20, 0, {{Sx(tx[13] + 15), Sy(ty[22] - 23), 0, 0, "Ф'"}});
+}
+
+// Seven design points of a break line into QuadPts from `first` on.
+void BreakLine(int first, std::initializer_list<Pt> points) {
+    int k = first;
+    for (const Pt& p : points) QuadPts[k++] = {Trunc(Sx(p.x)), Trunc(Sy(p.y))};
+}
+
+// The finished drawing: both surfaces, their hidden parts dashed.
+void Step16() {
+    const double y22 = ty[22], y23 = ty[23], y0 = Y0();
+    const Pt p13 = front.Stored(13), p14 = front.Stored(14), p16 = front.Stored(16), p17 = front.Stored(17);
+    BreakLine(0, {{p13.x, y22}, {p13.x - 10, y22 + 20}, {p13.x - 20, y22 + 40}, {p13.x - 5, y22 + 70},
+                  {p13.x + 10, y23 - 30}, {p13.x + 5, y23 - 10}, {p13.x, y23}});
+    BreakLine(7, {{p14.x, y22}, {p14.x + 15, y22 + 20}, {p14.x + 10, y22 + 40}, {p14.x - 5, y22 + 70},
+                  {p14.x - 10, y23 - 30}, {p14.x - 5, y23 - 15}, {p14.x, y23}});
+    BreakLine(14, {p16, {p16.x + 10, p16.y + 20}, {p16.x + 25, p16.y + 40}, {p16.x + 20, p16.y + 70},
+                   {p13.x + 10, p13.y - 40}, {p13.x + 5, p13.y - 20}, p13});
+    BreakLine(21, {p17, {p17.x - 10, p17.y + 20}, {p17.x - 25, p17.y + 40}, {p17.x - 20, p17.y + 70},
+                   {p14.x - 10, p14.y - 35}, {p14.x - 5, p14.y - 15}, p14});
+    tz[25] = tz[5] + (tx[13] - tx[5]) * Slope3;
+    tz[26] = tz[5] + (tx[14] - tx[5]) * Slope3;
+    ClearScreen();
+    const double ox = tx[5], nx = tx[20];
+    const Pt nTop = {nx, y22}, nBottom = {nx, y23}, mTop = {ox, ty[6]}, mBottom = {ox, ty[7]};
+    // The visible lines.
+    front.Path(EdgePen, {0, 1, 18});
+    front.Path({3, 2, 19});
+    front.Line(0, 3);
+    front.Line(18, 19);
+    Line(Dev(p13.x, y22), Dev(ox, y22));
+    Line(Dev(p14.x, y22), Dev(nx, y22));
+    Line(Dev(p13.x, y23), Dev(ox, y23));
+    Line(Dev(p14.x, y23), Dev(nx, y23));
+    front.Line(13, 0);
+    front.Line(18, 14);
+    front.Line(17, 3);
+    front.Line(19, 16);
+    Outline(tx[2], y0, Length1, Length1);
+    HalfOutline(nx, y0, std::fabs(Length9), Length8, nTop, nBottom);
+    HalfOutline(ox, y0, Length5, Length4, mBottom, mTop);
+    // The axes and centre lines.
+    Line(AxisPen, front.At(2), Dev(tx[2], y0 + Length1 + 10));
+    Line(Dev(p13.x - 10, y0), Dev(p14.x + 10, y0));
+    Line(Dev(p13.x, tz[25]), Dev(p14.x, tz[26]));
+    Dots(MarkPen, BlueBrush, {Plan(2)});
+    // The hidden lines.
+    SelectSlot(DashedPen);
+    HalfOutline(nx, y0, std::fabs(Length9), Length8, nBottom, nTop);
+    HalfOutline(ox, y0, Length5, Length4, mTop, mBottom);
+    front.Line(18, 0);
+    front.Line(19, 3);
+    front.Line(0, 19);
+    front.Line(3, 18);
+    Line(Dev(ox, y22), Dev(nx, y22));
+    Line(Dev(ox, y23), Dev(nx, y23));
+    SelectSlot(MarkPen);
+    for (int first : {0, 7, 14, 21}) PolyBezier(ScreenDC, &QuadPts[first], 7);
+    Labels(20, 3,
+           {{front.X(2), front.Y(2), -7, -22, "S''"},
+            {Plan(2).x, Plan(2).y, 7, -22, "S'"},
+            {Sx(tx[18] - 35), Sy(ty[6] + 24), 0, 0, "n'"},
+            {front.X(19), front.Y(19), 7, 23, "n''"},
+            {Sx(ox - 60), Sy(ty[6] + 24), 0, 0, "m'"},
+            {front.X(3), front.Y(3), -25, 25, "m''"}});
+    Labels(20, 0, {{Sx(p13.x + 15), Sy(y22 - 23), 0, 0, "Ф'"}, {front.X(16), front.Y(16), 25, -25, "Ф''"}});
+    ConeNames();
+    Page14_85_1();
+    Page14_85_2();
+    Page14_85_3();
+}
+
+// The sphere of radius R on the cone's axis about which both are described.
+void Step17() {
+    tz[27] = tz[5] + (tx[2] - tx[5]) * Slope3;
+    const Pt c = {tx[2], tz[27]};
+    SelectSlot(RedThinPen);
+    Outline(c.x, c.y, Length4, Length4);
+    for (double k : {Slope2, -Slope2}) {
+        IntersectLineCircle(c.x, c.y, 15, c.x, c.y, k);
+        Line(Dev(IsectA()), Dev(IsectB()));
+    }
+}
+
+const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,
+                             Step9,  Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17};
+
+}  // namespace
+
+void Page14_85_1() { PrintPage(Page1); }
+void Page14_85_2() { PrintPage(Page2); }
+void Page14_85_3() { PrintPage(Page3); }
+
+void Illustration14_85() { RunStep(Steps); }

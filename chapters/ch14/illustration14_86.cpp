@@ -1,0 +1,305 @@
+// 14.86: the frontal-projecting plane Σ that cuts the cone in an ellipse
+// whose minor axis equals the base radius R and lies at height 15.  The
+// minor axis AB is a chord of length R of the section circle m at that
+// height; the major axis CD bisected by O follows from the rule that a
+// point bisecting one segment between two parallel lines bisects every
+// segment through it between them (2'' with |1''O''| = |O''2''|, l'' || k'').
+//
+// Point j of the frontal view: (tx[j], tz[j]), in design units; the plan
+// lies on the centre line Y0 = ty[0] unless said otherwise.
+//   0, 1 the ends of the base   2 S   5 O (tz: the height of m'')
+//   6, 7 the ends of m'' (6: point 1)   6, 7 (ty) the plan y of B' and A'
+//   8 point 2   9 C   10 the foot of l''   11 D   20, 21 the ticks
+//   30, 31 the ends of the trace Σ''
+#include "chapters/ch14/ch14_79.h"
+#include "chapters/ch14/frame.h"
+
+#include <cmath>
+
+namespace {
+
+const Drawing front(DesignUnits, tx, tz);
+
+constexpr int EdgePen = 205;
+constexpr int AuxPen = 207;        // m, l
+constexpr int RedPen = 210;        // the axes of the ellipse
+constexpr int SignPen = 181;       // dimensions, leaders, ticks
+constexpr int WhiteThinPen = 195;
+constexpr int MarkPen = 185;
+constexpr int LinkPen = 131;
+constexpr int AxisPen = 219;
+constexpr int BlackBrush = 71;
+constexpr int BlueBrush = 75;
+constexpr int WhiteBrush = 85;
+constexpr int SectionBrush = 28;
+
+// --------------------------------------------------------------- pages
+const PageRun Page1Runs[] = {
+    {460, 10, RunFont::Body, GivenBlue, "Задача:"},
+    {0, 10, RunFont::Body, BlackText, " Построить фронтально проеци-"},
+    {480, 30, RunFont::Body, BlackText, "рующую  плоскость,  пересекающую"},
+    {480, 50, RunFont::Body, BlackText, "конус по эллипсу,  малая ось которо-"},
+    {480, 70, RunFont::Body, BlackText, "го равна  радиусу основания и распо-"},
+    {480, 90, RunFont::Body, BlackText, "ложена  на  высоте"},
+    {0, 90, RunFont::Body, GivenBlue, " 15."},
+};
+const PageDescription Page1 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .rule = StatementRule(470, 117),
+                               .flow = Page1Runs};
+MORLIN_PAGE("14.86", Page1);
+
+const PageRun Page2Runs[] = {
+    {485, 120, RunFont::Body, BlackText, "Найдя по заданным условиям малую"},
+    {470, 140, RunFont::Body, BlackText, "ось эллипса,  большую ось определим,"},
+    {470, 160, RunFont::Body, BlackText, "исходя из положения,  что общая  точ-"},
+    {470, 180, RunFont::Body, BlackText, "ка  пересекающихся  отрезков,  концы"},
+    {470, 200, RunFont::Body, BlackText, "которых  находятся  на  параллельных"},
+    {470, 220, RunFont::Body, BlackText, "прямых,  делит отрезки в равных  про-"},
+    {470, 240, RunFont::Body, BlackText, "порциях."},
+    {470, 265, RunFont::Body, BlackText, "1)"},
+    {0, 265, RunFont::Italic, BlackText, " | m n | ="},
+    {0, 265, RunFont::Body, BlackText, " 15"},
+    {0, 265, RunFont::Italic, BlackText, " =>  m''  =>  m'"},
+    {470, 290, RunFont::Body, BlackText, "2)"},
+    {0, 290, RunFont::Italic, BlackText, " | AB | = R  =>  A', B', O'  =>  O''"},
+};
+const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2Runs};
+MORLIN_PAGE("14.86", Page2);
+
+// ∈, ∩ and Σ in the Symbol face; "1''" and "2''" are a digit and primes.
+const PageRun Page3Runs[] = {
+    {470, 315, RunFont::Body, BlackText, "3)  2"},
+    {0, 315, RunFont::Italic, BlackText, "''"},
+    {0, 315, RunFont::Symbol, BlackText, " О"},
+    {0, 315, RunFont::Italic, BlackText, " m'', |"},
+    {0, 315, RunFont::Body, BlackText, "1"},
+    {0, 315, RunFont::Italic, BlackText, "''O'' | = |"},
+    {0, 315, RunFont::Body, BlackText, " 2"},
+    {0, 315, RunFont::Italic, BlackText, "''O'' |  =>"},
+    {550, 338, RunFont::Italic, BlackText, "=>  l'' || k'',"},
+    {0, 338, RunFont::Body, BlackText, " 2"},
+    {0, 338, RunFont::Italic, BlackText, "''"},
+    {0, 338, RunFont::Symbol, BlackText, " О"},
+    {0, 338, RunFont::Italic, BlackText, " l''  =>  C''"},
+    {470, 363, RunFont::Body, BlackText, "4)"},
+    {0, 363, RunFont::Italic, BlackText, " C''O''"},
+    {0, 363, RunFont::Symbol, BlackText, " З"},
+    {0, 363, RunFont::Italic, BlackText, " k'' = D''  =>  C', D'"},
+    {495, 390, RunFont::Body, BlackText, "Искомая секущая плоскость -"},
+    {670, 410, RunFont::Symbol, BlackText, "S"},
+    {0, 410, RunFont::Italic, BlackText, "''  =  C''D''"},
+};
+const PageDescription Page3 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page3Runs};
+MORLIN_PAGE("14.86", Page3);
+
+// ------------------------------------------------------------- figures
+double Y0() { return ty[0]; }
+Pt Plan(double x) { return Dev(x, Y0()); }
+void Marks(std::initializer_list<Pt> points) { Dots(MarkPen, 0, points); }
+
+// A dimension arrowhead at the design point (x, y), pointing down (side
+// 0) or up (side 1), in the current pen and brush.
+void Arrow(double x, double y, int side) { DrawArrowHead(Sx(x), Sy(y), 200.0, 11 * Sy(), side, 2); }
+
+void Cone() {
+    front.Path(EdgePen, {0, 1, 2, 0});
+    EllipseOutline(Plan(tx[2]), Sx(Length1), Sy(Length1));
+    Line(AxisPen, Dev(tx[2], tz[2] - 2), Dev(tx[2], Y0() + Length1 + 2));
+    Line(Dev(tx[0] - 10, Y0()), Dev(tx[1] + 10, Y0()));
+}
+
+void Step0() {
+    SetCaption("    14.86  Построить  эллиптическое  сечение");
+    OriginX = 100;
+    OriginY = 273;
+    Slope25 = 6.6;
+    const double k = Slope25;
+    Length1 = 18.5 * k;
+    ty[0] = OriginY + Length1 + 4 * k;
+    front.Set(0, OriginX, OriginY);
+    front.Set(1, tx[0] + 2 * Length1, OriginY);
+    front.Set(2, tx[0] + Length1, OriginY - 2 * Length1);
+    Cone();
+    Dots(MarkPen, BlueBrush, {Plan(tx[2])});
+    SetTextColor(ScreenDC, 0);
+    Labels(20, 3,
+           {{front.X(2), front.Y(2), -7, -21, "S''"},
+            {Sx(tx[2] + 7), Sy(Y0() - 22), 0, 0, "S'"},
+            {Sx(tx[1] - 30), Sy(tz[0] + 3), 0, 0, "n''"},
+            {Sx(tx[1] - 50), Sy(Y0() + Length1 - 24), 0, 0, "n'"}});
+    Page14_86_1();
+}
+
+// The section m'' at height 15, with its dimension.
+void Step1() {
+    Length3 = 15 * Slope25;
+    tz[5] = tz[0] - Length3;
+    Slope2 = front.Slope(0, 2);
+    IntersectLines(0, tz[5], 0, tx[0], tz[0], Slope2);
+    tx[6] = LineIsectX;
+    tx[7] = 2 * tx[2] - tx[6];
+    Length4 = tx[2] - tx[6];
+    const double z = tz[5], x1 = tx[1], y0 = tz[0];
+    Line(AuxPen, Dev(tx[6], z), Dev(tx[7], z));
+    SelectSlot(SignPen);
+    SelectSlot(BlackBrush);
+    Line(Dev(tx[7], z), Dev(x1 + 40, z));
+    Line(front.At(1), Dev(x1 + 40, y0));
+    Line(Dev(x1 + 35, y0), Dev(x1 + 35, z));
+    Arrow(x1 + 35, y0, 0);
+    Arrow(x1 + 35, z, 1);
+    Path({Dev(tx[7] - 20, z), Dev(tx[7] + 30, z - 40), Dev(tx[7] + 50, z - 40)});
+    SelectFont(900, Trunc(18 * Sy()), 0, 0);
+    Label(Sx(x1 + 15), Sy(y0 - 40), 0, 0, "15");
+    ReleaseFont();
+    Labels(20, 3, {{Sx(tx[7] + 35), Sy(z - 60), 0, 0, "m''"}});
+    Page14_86_2();
+}
+
+// The plan m' of the section circle.
+void Step2() {
+    const Pt one = Dev(tx[6], tz[5]);
+    Line(LinkPen, one, Plan(tx[6]));
+    SelectSlot(AuxPen);
+    EllipseOutline(Plan(tx[2]), Sx(Length4), Sy(Length4));
+    Dots(MarkPen, WhiteBrush, {one, Plan(tx[6])});
+    Labels(20, 3, {{Sx(tx[2] + 35), Sy(Y0() + Length4 - 13), 0, 0, "m'"}});
+    Labels(16, 0, {{one.x, one.y, -16, -16, "1''"}, {Sx(tx[6] - 16), Sy(Y0() - 18), 0, 0, "1'"}});
+}
+
+// The minor axis A'B': the chord of m' of length R.
+void Step3() {
+    tx[5] = tx[2] - std::sqrt(std::fmax(0, Length4 * Length4 - 0.25 * Length1 * Length1));
+    ty[6] = Y0() - Length1 / 2;
+    ty[7] = Y0() + Length1 / 2;
+    const double ox = tx[5];
+    const Pt b = Dev(ox, ty[6]), a = Dev(ox, ty[7]);
+    Line(RedPen, b, a);
+    SelectSlot(SignPen);
+    SelectSlot(BlackBrush);
+    Line(b, Dev(ox - 120, ty[6]));
+    Line(a, Dev(ox - 120, ty[7]));
+    Line(Dev(ox - 115, ty[6]), Dev(ox - 115, ty[7]));
+    Arrow(ox - 115, ty[6], 1);
+    Arrow(ox - 115, ty[7], 0);
+    Dots(MarkPen, WhiteBrush, {Plan(ox), b, a});
+    SelectFont(900, Trunc(20 * Sy()), 0, 3);
+    Label(Sx(ox - 138), Sy(ty[7] - 55), 0, 0, "R");
+    ReleaseFont();
+    Labels(19, 3,
+           {{a.x, a.y, 7, -21, "A'"}, {b.x, b.y, 6, 3, "B'"}, {Plan(ox).x, Plan(ox).y, 6, 2, "O'"}});
+}
+
+void Step4() {
+    Line(LinkPen, Dev(tx[5], ty[6]), front.At(5));
+    Marks({front.At(5), Dev(tx[5], ty[6])});
+    front.Labels(19, 0, 3, {{5, -10, -21, "O''"}});
+    Page14_86_3();
+}
+
+// Point 2'' with |1''O''| = |O''2''|.
+void Step5() {
+    const double z = tz[5];
+    tx[8] = 2 * tx[5] - tx[6];
+    IntersectLines(tx[8], z, Slope2, tx[2], tz[2], -Slope2);
+    front.Set(9, LineIsectX, LineIsectY);
+    tx[10] = (tz[0] - tz[9]) / Slope2 + tx[9];
+    tx[20] = (tx[6] + tx[5]) / 2;
+    tx[21] = (tx[8] + tx[5]) / 2;
+    const Pt two = Dev(tx[8], z);
+    Marks({two});
+    SelectSlot(WhiteThinPen);
+    SelectSlot(WhiteBrush);
+    Rectangle(ScreenDC, Trunc(Sx(tx[8] + 2)), Trunc(Sy(z + 2)), Trunc(Sx(tx[8] + 21)), Trunc(Sy(z + 19)));
+    SelectSlot(SignPen);
+    for (int i : {20, 21}) Line(Dev(tx[i] + 1, z + 5), Dev(tx[i] - 1, z - 5));
+    Labels(16, 0, {{two.x, two.y, 3, 3, "2''"}});
+}
+
+// l'' through 2'' parallel to k'' meets the right generator in C''.
+void Step6() {
+    Line(AuxPen, front.At(9), Dev(tx[10], tz[0]));
+    Marks({Dev(tx[8], tz[5]), front.At(9)});
+    front.Labels(19, 0, 3, {{9, 3, -19, "C''"}});
+    Labels(20, 3,
+           {{front.X(2), front.Y(2), -50, 45, "k''"}, {front.X(9), front.Y(9), -20, 45, "l''"}});
+}
+
+// The major axis C''D'' through O''.
+void Step7() {
+    Slope3 = (tz[9] - tz[5]) / (tx[9] - tx[5]);
+    front.Meet(11, 0, Slope2, 9, Slope3);
+    front.Line(RedPen, 9, 11);
+    Marks({front.At(5), front.At(9), front.At(11)});
+    front.Labels(19, 0, 3, {{11, -20, -18, "D''"}});
+}
+
+void Step8() {
+    const Pt d = Plan(tx[11]), c = Plan(tx[9]);
+    SelectSlot(LinkPen);
+    Line(front.At(11), d);
+    Line(front.At(9), c);
+    Line(RedPen, c, d);
+    Path(SignPen, {d, Dev(tx[11] - 30, ty[6] - 15), Dev(tx[11] - 50, ty[6] - 15)});
+    Marks({front.At(9), front.At(11), c, d, Plan(tx[5]), Plan(tx[6])});
+    Dots(MarkPen, BlueBrush, {Plan(tx[2])});
+    Labels(19, 3, {{c.x, c.y, 8, -19, "C'"}, {Sx(tx[11] - 45), Sy(ty[6] - 34), 0, 0, "D'"}});
+}
+
+// The plan of the section: the ellipse on the axes C'D' and A'B'.
+void Step9() {
+    Length5 = tx[9] - tx[5];
+    Length6 = Y0() - ty[6];
+    SelectSlot(RedPen);
+    EllipseOutline(Plan(tx[5]), Sx(Length5), Sy(Length6));
+    Dots(MarkPen, WhiteBrush, {Plan(tx[9]), Plan(tx[11]), Dev(tx[5], ty[6]), Dev(tx[5], ty[7])});
+}
+
+// The finished drawing: the cone, the trace Σ'' and the section in plan.
+void Step10() {
+    front.Set(31, 1.4 * tx[9] - 0.4 * tx[11], 1.4 * tz[9] - 0.4 * tz[11]);
+    front.Set(30, 1.2 * tx[11] - 0.2 * tx[9], 1.2 * tz[11] - 0.2 * tz[9]);
+    ClearScreen();
+    const double ox = tx[5];
+    front.Path(EdgePen, {0, 1, 2, 0});
+    front.Line(30, 31);
+    EllipseOutline(Plan(tx[2]), Sx(Length1), Sy(Length1));
+    SelectSlot(SectionBrush);
+    Ellipse(ScreenDC, Trunc(Sx(ox - Length5)), Trunc(Sy(Y0() - Length6)), Trunc(Sx(ox + Length5)),
+            Trunc(Sy(Y0() + Length6)));
+    Line(AxisPen, Dev(tx[2], tz[2] - 2), Dev(tx[2], Y0() + Length1 + 2));
+    Line(Dev(tx[0] - 10, Y0()), Dev(tx[1] + 10, Y0()));
+    Line(Dev(ox, ty[6]), Dev(ox, ty[7]));
+    Dots(MarkPen, WhiteBrush,
+         {Plan(tx[9]), Plan(tx[11]), Dev(ox, ty[6]), Dev(ox, ty[7]), Plan(ox), front.At(9), front.At(11),
+          front.At(5)});
+    Dots(MarkPen, BlueBrush, {Plan(tx[2])}, 1);
+    Labels(19, 3,
+           {{front.X(2), front.Y(2), -7, -21, "S''"},
+            {Sx(tx[2] + 7), Sy(Y0() - 22), 0, 0, "S'"},
+            {Sx(tx[9] + 8), Sy(Y0() - 19), 0, 0, "C'"},
+            {Sx(tx[11] + 8), Sy(Y0() - 19), 0, 0, "D'"},
+            {front.X(11), front.Y(11), -21, -15, "D''"},
+            {front.X(9), front.Y(9), 10, -10, "C''"},
+            {front.X(5), front.Y(5), -10, -21, "O''"},
+            {Sx(ox + 7), Sy(ty[7] - 21), 0, 0, "A'"},
+            {Sx(ox + 6), Sy(ty[6] + 3), 0, 0, "B'"},
+            {Sx(ox + 6), Sy(Y0() + 2), 0, 0, "O'"},
+            {front.X(31), front.Y(31), 20, -12, "''"}});
+    front.Labels(20, 1, 0, {{31, 10, -12, "S"}});
+    Page14_86_1();
+    Page14_86_2();
+    Page14_86_3();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};
+
+}  // namespace
+
+void Page14_86_1() { PrintPage(Page1); }
+void Page14_86_2() { PrintPage(Page2); }
+void Page14_86_3() { PrintPage(Page3); }
+
+void Illustration14_86() { RunStep(Steps); }

@@ -1,0 +1,508 @@
+// 14.87: the point A of the line a at distance 10 from the cone Ф(i, k),
+// and through it the line b perpendicular to k at 30 degrees to the
+// horizontal plane.  A is where a meets the coaxial cone Ф1 whose generators
+// lie 10 inside those of Ф (by the plane through its apex and a); b lies in
+// the plane Σ(h, f) through A perpendicular to k and is found by turning a
+// frontal line at 30 degrees about the vertical j through A into Σ.
+//
+// Point j: tx[j] its x, ty[j] the y of its plan, tz[j] that of its frontal
+// view, in design units.
+//   0 S  1 K  2, 3 the points of a   4 E, the base of Ф on k   5, 6 the
+//   ends of Ф's contour at the base   7 50 inside the left contour   10 S1
+//   11, 12 the ends of Ф1's contour   13 point 1   14 point 2   15 point 3
+//   16 A   17, 18 the ends of h' and f   20 the end of b̄''   21 point 4
+//   22 the end of h1'   23 point 5̄   25 point 5   26, 27, 28 the ends of b
+//   40, 50 the feet of the right angles   55, 56, 60 ends of short lines
+#include "chapters/ch14/ch14_79.h"
+#include "chapters/ch14/frame.h"
+
+#include <cmath>
+
+namespace {
+
+const Drawing plan(DesignUnits);
+const Drawing front(DesignUnits, tx, tz);
+
+constexpr int EdgePen = 205;       // k, a, b
+constexpr int FrontalPen = 206;    // f
+constexpr int AuxPen = 207;        // the outlines of Ф and Ф1, S1-3, h, h1
+constexpr int RedPen = 210;        // the trace 1-3, b̄
+constexpr int SignPen = 181;
+constexpr int MarkPen = 185;
+constexpr int TealThinPen = 187;
+constexpr int RedThinPen = 190;
+constexpr int WhiteThinPen = 195;
+constexpr int LinkPen = 131;
+constexpr int AxisPen = 219;
+constexpr int BlackBrush = 71;
+constexpr int WhiteBrush = 85;
+
+// --------------------------------------------------------------- pages
+const PageRun Page1Runs[] = {
+    {460, 10, RunFont::Body, GivenBlue, "Задача:"},
+    {0, 10, RunFont::Body, BlackText, " Через  точку"},
+    {0, 10, RunFont::Italic, GivenBlue, " A"},
+    {0, 10, RunFont::Body, BlackText, ",  находящуюся"},
+    {470, 30, RunFont::Body, BlackText, "на прямой"},
+    {0, 30, RunFont::Italic, GivenBlue, " a"},
+    {0, 30, RunFont::Body, BlackText, " и удалённую от поверх-"},
+    {470, 50, RunFont::Body, BlackText, "ности конуса"},
+    {0, 50, RunFont::Body, GivenBlue, " Ф ("},
+    {0, 50, RunFont::Italic, GivenBlue, "i ,  k"},
+    {0, 50, RunFont::Body, GivenBlue, ")"},
+    {0, 50, RunFont::Body, BlackText, " на"},
+    {0, 50, RunFont::Body, GivenBlue, " 10,"},
+    {0, 50, RunFont::Body, BlackText, " провес-"},
+    {470, 70, RunFont::Body, BlackText, "ти прямую"},
+    {0, 70, RunFont::Italic, GivenBlue, " b"},
+    {0, 70, RunFont::Body, BlackText, ",  если"},
+    {0, 70, RunFont::Italic, GivenBlue, " b"},
+    {0, 70, RunFont::Symbol, GivenBlue, " ^"},
+    {0, 70, RunFont::Italic, GivenBlue, " k"},
+    {0, 70, RunFont::Body, BlackText, " и наклоне-"},
+    {470, 90, RunFont::Body, BlackText, "на к горизонтальной плоскости  проек-"},
+    {470, 110, RunFont::Body, BlackText, "ций  под  углом"},
+    {0, 110, RunFont::Body, GivenBlue, " 30"},
+    {0, 110, RunFont::Degree, GivenBlue, nullptr},
+    {0, 110, RunFont::Body, GivenBlue, "."},
+};
+const PageDescription Page1 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .rule = StatementRule(460, 135),
+                               .flow = Page1Runs};
+MORLIN_PAGE("14.87", Page1);
+
+// Σ, ⊥, ∩ and Π in the Symbol face; Ф1 and Π1 with their indices.
+const PageRun Page2Runs[] = {
+    {495, 140, RunFont::Body, BlackText, "Для  нахождения  точки"},
+    {0, 140, RunFont::Italic, BlackText, " A"},
+    {0, 140, RunFont::Body, BlackText, " строим"},
+    {470, 160, RunFont::Body, BlackText, "вспомогательный  конус,  образующие"},
+    {470, 180, RunFont::Body, BlackText, "которого удалены от  заданного  кону-"},
+    {470, 200, RunFont::Body, BlackText, "са  на  10.   Через  точку"},
+    {0, 200, RunFont::Italic, BlackText, " A"},
+    {0, 200, RunFont::Body, BlackText, " проводим"},
+    {470, 220, RunFont::Body, BlackText, "плоскость"},
+    {0, 220, RunFont::Symbol, BlackText, " S ("},
+    {0, 220, RunFont::Italic, BlackText, "h ,  f"},
+    {0, 220, RunFont::Symbol, BlackText, ") ^"},
+    {0, 220, RunFont::Italic, BlackText, " k"},
+    {0, 220, RunFont::Body, BlackText, ".  В плоскости"},
+    {470, 240, RunFont::Symbol, BlackText, "S"},
+    {0, 240, RunFont::Body, BlackText, " находится прямая"},
+    {0, 240, RunFont::Italic, BlackText, " b"},
+    {0, 240, RunFont::Body, BlackText, ",  наклонённая"},
+    {470, 260, RunFont::Body, BlackText, "под углом  30"},
+    {0, 260, RunFont::Degree, BlackText, nullptr},
+    {0, 260, RunFont::Body, BlackText, " к плоскости"},
+    {0, 260, RunFont::Symbol, BlackText, " P"},
+    {0, 260, RunFont::Index, BlackText, "1"},
+    {0, 260, RunFont::Symbol, BlackText, " ."},
+    {470, 285, RunFont::Body, BlackText, "1)  Ф ("},
+    {0, 285, RunFont::Italic, BlackText, "i ,  k"},
+    {0, 285, RunFont::Body, BlackText, ")  =>  Ф"},
+    {0, 285, RunFont::Index, BlackText, "1"},
+    {0, 285, RunFont::Italic, BlackText, " =>  A = a"},
+    {0, 285, RunFont::Symbol, BlackText, " З"},
+    {0, 285, RunFont::Body, BlackText, " Ф"},
+    {0, 285, RunFont::Index, BlackText, "1"},
+};
+const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2Runs};
+MORLIN_PAGE("14.87", Page2);
+
+// ∈, ⊥, ∠ and Π in the Symbol face; the bars mark the turned line b̄.
+const PageRun Page3Runs[] = {
+    {470, 310, RunFont::Body, BlackText, "2)"},
+    {0, 310, RunFont::Italic, BlackText, " A"},
+    {0, 310, RunFont::Symbol, BlackText, " О S ("},
+    {0, 310, RunFont::Italic, BlackText, "h ,  f"},
+    {0, 310, RunFont::Symbol, BlackText, ") ^"},
+    {0, 310, RunFont::Italic, BlackText, " k ,"},
+    {495, 335, RunFont::Italic, BlackText, "A"},
+    {0, 335, RunFont::Symbol, BlackText, " О"},
+    {0, 335, RunFont::Italic, BlackText, " b"},
+    {0, 335, RunFont::Bar, BlackText, nullptr},
+    {0, 335, RunFont::Symbol, BlackText, ",  Р (P"},
+    {0, 335, RunFont::Index, BlackText, "1"},
+    {0, 335, RunFont::Italic, BlackText, ","},
+    {0, 335, RunFont::Italic, BlackText, " b"},
+    {0, 335, RunFont::Bar, BlackText, nullptr},
+    {0, 335, RunFont::Symbol, BlackText, ") = 30"},
+    {0, 335, RunFont::Degree, BlackText, nullptr},
+    {0, 335, RunFont::Italic, BlackText, ","},
+    {0, 335, RunFont::Italic, BlackText, " b"},
+    {0, 335, RunFont::Bar, BlackText, nullptr},
+    {0, 335, RunFont::Italic, BlackText, "' = f '"},
+    {470, 360, RunFont::Body, BlackText, "3)  поворачиваем  прямую"},
+    {0, 360, RunFont::Italic, BlackText, " b"},
+    {0, 360, RunFont::Bar, BlackText, nullptr},
+    {0, 360, RunFont::Body, BlackText, " вокруг"},
+    {495, 385, RunFont::Body, BlackText, "оси"},
+    {0, 385, RunFont::Italic, BlackText, " j"},
+    {0, 385, RunFont::Symbol, BlackText, " ^ P"},
+    {0, 385, RunFont::Index, BlackText, "1"},
+    {0, 385, RunFont::Italic, BlackText, ",  A"},
+    {0, 385, RunFont::Symbol, BlackText, " О"},
+    {0, 385, RunFont::Italic, BlackText, " j"},
+    {0, 385, RunFont::Body, BlackText, " до совмещения"},
+    {495, 410, RunFont::Body, BlackText, "с плоскостью"},
+    {0, 410, RunFont::Symbol, BlackText, " S"},
+    {0, 410, RunFont::Body, BlackText, " (используем  про-"},
+    {495, 435, RunFont::Body, BlackText, "извольную горизонталь плоскости)"},
+};
+const PageDescription Page3 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page3Runs};
+MORLIN_PAGE("14.87", Page3);
+
+// ------------------------------------------------------------- figures
+void Marks(const Drawing& view, std::initializer_list<int> points) { view.Dots(MarkPen, WhiteBrush, points); }
+void Link(int i) { Line(LinkPen, plan.At(i), front.At(i)); }
+
+// An arrowhead of a dimension in ThinPen 0 with the black brush: its tip at
+// the design point, on the line of slope k, its length l (times ScaleY).
+void Arrow(Pt tip, double k, double l, int side) {
+    SelectSlot(SignPen);
+    SelectSlot(BlackBrush);
+    DrawArrowHead(Sx(tip.x), Sy(tip.y), k, l * Sy(), side, 2);
+}
+
+// The given k and a, the axis i'' and the short centre line through S'.
+void GivenData() {
+    SelectSlot(EdgePen);
+    front.Line(0, 1);
+    plan.Line(0, 1);
+    front.Line(2, 3);
+    plan.Line(2, 3);
+    Line(AxisPen, Dev(tx[0], tz[0] - 5), Dev(tx[0], ty[3] - 5));
+    Line(Dev(tx[0] - 20, ty[0]), Dev(tx[0] + 20, ty[0]));
+}
+void GivenLabels(double aDx, double aDy) {
+    front.Labels(20, 0, 3, {{0, -21, -12, "i''"}, {1, 0, -27, "k''"}, {3, aDx, aDy, "a''"}});
+    plan.Labels(20, 0, 3, {{0, -17, -22, "i'"}, {1, -2, 7, "k'"}, {3, 10, -12, "a'"}});
+}
+
+void Step0() {
+    SetCaption("    14.87  Конус  и  прямая");
+    OriginX = 190;
+    OriginY = 220;
+    Slope25 = 3.7;
+    const double u = Slope25;
+    tx[0] = OriginX;
+    ty[0] = OriginY + 45 * u;
+    tz[0] = OriginY - 50 * u;
+    tx[1] = tx[0] + 40 * u;
+    ty[1] = ty[0] - 40 * u;
+    tz[1] = tz[0] + 50 * u;
+    tx[2] = tx[0] - 10 * u;
+    ty[2] = ty[0] + 5 * u;
+    tz[2] = tz[0] + 35 * u;
+    tx[3] = tx[1] + 5 * u;
+    ty[3] = ty[2] + 30 * u;
+    tz[3] = tz[2] - 25 * u;
+    GivenData();
+    SetTextColor(ScreenDC, 0);
+    GivenLabels(10, -12);
+    Page14_87_1();
+}
+
+// The point E of k in the base plane of Ф.
+void Step1() {
+    for (auto* t : {&tx, &ty, &tz}) (*t)[4] = 0.2 * (*t)[0] + 0.8 * (*t)[1];
+    Link(4);
+    Marks(plan, {4});
+    Marks(front, {4});
+    Page14_87_2();
+}
+
+// The outline of Ф: E turned about i into the frontal position.
+void Step2() {
+    Length1 = std::hypot(tx[4] - tx[0], ty[4] - ty[0]);
+    tx[5] = tx[0] + Length1;
+    const Pt s = plan.Stored(0), right = {tx[5], ty[0]};
+    Line(WhiteThinPen, Dev(s.x - 20, s.y), Dev(s.x + 20, s.y));
+    Line(AxisPen, Dev(s.x - Length1 - 5, s.y), Dev(s.x + Length1 + 5, s.y));
+    Line(SignPen, Dev(10, tz[4]), Dev(tx[5] + 30, tz[4]));
+    Line(LinkPen, Dev(right), Dev(tx[5], tz[4]));
+    SelectSlot(AuxPen);
+    DesignArc(s, Length1, right, plan.Stored(4));
+    Line(front.At(0), Dev(tx[5], tz[4]));
+    Marks(plan, {4});
+    Marks(front, {4});
+}
+
+void Step3() {
+    tx[6] = tx[0] - Length1;
+    SelectSlot(AuxPen);
+    DesignArc(plan.Stored(0), Length1, plan.Stored(4), {tx[5], ty[0]});
+    Line(front.At(0), Dev(tx[6], tz[4]));
+    Marks(plan, {4});
+    Labels(20, 0, {{Sx(tx[6] + 28), Sy(tz[4] - 60), 0, 0, "Ф''"}, {plan.X(0), plan.Y(0), -110, 142, "Ф'"}});
+}
+
+// The auxiliary cone Ф1, its generators 10 inside those of Ф.
+void Step4() {
+    Slope2 = (tz[0] - tz[4]) / (tx[0] - tx[6]);
+    Length3 = 50;
+    front.Set(7, AlongLine(front.Stored(0), -1 / Slope2, Length3, Root::Second));
+    tx[10] = tx[0];
+    ty[10] = ty[0];
+    tz[10] = tz[7] + Slope2 * (tx[0] - tx[7]);
+    tz[11] = tz[4];
+    tx[11] = tx[10] + (tz[11] - tz[10]) / Slope2;
+    Length4 = tx[10] - tx[11];
+    tx[12] = tx[10] + Length4;
+    front.Line(AuxPen, 10, 11);
+    Line(front.At(10), Dev(tx[12], tz[11]));
+    plan.Circle(10, Length4);
+    front.Set(50, (tx[10] + tx[11]) / 2, (tz[10] + tz[11]) / 2);
+    front.Meet(51, 50, -1 / Slope2, 0, Slope2);
+    front.Line(SignPen, 50, 51);
+    Arrow(front.Stored(50), -1 / Slope2, 9, 0);
+    Arrow(front.Stored(51), -1 / Slope2, 9, 1);
+    front.Labels(18, 0, 0, {{50, -10, -35, "10"}});
+    front.Labels(20, 0, 0, {{11, -18, -30, "Ф''"}});
+    Labels(20, 0, {{Sx(tx[11] + 15), Sy(ty[0] + 70), 0, 0, "Ф'"}});
+    front.Labels(14, 0, 0, {{11, -4, -20, "1"}});
+    Labels(14, 0, {{Sx(tx[11] + 29), Sy(ty[0] + 80), 0, 0, "1"}});
+}
+
+// Point 1, where a meets the base plane of Ф1.
+void Step5() {
+    Slope3 = front.Slope(2, 3);
+    tz[13] = tz[11];
+    tx[13] = tx[3] + (tz[13] - tz[3]) / Slope3;
+    front.Line(RedThinPen, 2, 13);
+    Marks(front, {13});
+    front.Labels(16, 0, 0, {{13, 5, 2, "1''"}});
+}
+
+void Step6() {
+    Slope4 = plan.Slope(2, 3);
+    ty[13] = ty[2] + Slope4 * (tx[13] - tx[2]);
+    Link(13);
+    plan.Line(RedThinPen, 2, 13);
+    Marks(front, {13});
+    Marks(plan, {13});
+    plan.Labels(16, 0, 0, {{13, 5, -16, "1'"}});
+}
+
+// Point 2, where a meets the horizontal plane through S1.
+void Step7() {
+    tz[14] = tz[10];
+    tx[14] = tx[3] + (tz[14] - tz[3]) / Slope3;
+    front.Line(RedThinPen, 10, 14);
+    Marks(front, {14});
+    front.Labels(16, 0, 0, {{14, 5, 2, "2''"}});
+}
+
+void Step8() {
+    ty[14] = ty[2] + Slope4 * (tx[14] - tx[2]);
+    Link(14);
+    plan.Line(RedThinPen, 10, 14);
+    Marks(front, {14});
+    Marks(plan, {14});
+    plan.Labels(16, 0, 0, {{14, -9, 3, "2'"}});
+}
+
+// Point 3: the trace of the plane (S1, a) meets the base circle of Ф1.
+void Step9() {
+    Slope5 = plan.Slope(10, 14);
+    IntersectLineCircle(tx[10], ty[10], Length4, tx[13], ty[13], Slope5);
+    plan.TakeB(15);
+    plan.Line(RedPen, 13, 15);
+    Marks(plan, {13});
+    plan.Dots(TealThinPen, WhiteBrush, {15});
+    plan.Labels(16, 0, 0, {{15, -7, 3, "3'"}});
+}
+
+// A: the generator S1-3 meets a.
+void Step10() {
+    Slope6 = plan.Slope(10, 15);
+    plan.Meet(16, 10, Slope6, 3, Slope4);
+    tz[16] = tz[3] + Slope3 * (tx[16] - tx[3]);
+    plan.Line(AuxPen, 15, 10);
+    plan.Dots(TealThinPen, WhiteBrush, {15});
+    Marks(plan, {16});
+    plan.Labels(19, 0, 3, {{16, -14, 1, "A'"}});
+}
+
+void Step11() {
+    Link(16);
+    Marks(plan, {16});
+    Marks(front, {16});
+    front.Labels(20, 0, 3, {{16, 6, 2, "A''"}});
+}
+
+void Pages() {
+    Page14_87_1();
+    Page14_87_2();
+    Page14_87_3();
+}
+
+void Step12() {
+    ClearScreen();
+    GivenData();
+    Marks(plan, {16});
+    Marks(front, {16});
+    GivenLabels(-15, 5);
+    front.Labels(20, 0, 3, {{16, 6, 2, "A''"}});
+    plan.Labels(20, 0, 3, {{16, 5, -22, "A'"}});
+    Pages();
+}
+
+// The plane Σ(h, f) through A perpendicular to k.
+void Step13() {
+    Slope7 = front.Slope(0, 1);
+    Slope8 = plan.Slope(0, 1);
+    tx[17] = tx[0] + 140;
+    ty[17] = ty[16] - (tx[17] - tx[16]) / Slope8;
+    tx[18] = tx[0] + 150;
+    tz[18] = tz[16] - (tx[18] - tx[16]) / Slope7;
+    front.Meet(40, 16, -1 / Slope7, 0, Slope7);
+    plan.Meet(50, 16, -1 / Slope8, 0, Slope8);
+    plan.Set(55, AlongLine(plan.Stored(50), -1 / Slope8, 25, Root::First));
+    plan.Set(56, AlongLine(plan.Stored(50), Slope8, 25, Root::First));
+    RightAngleSign(front.At(40), -1 / Slope7, Slope7, 11, Root::Second, Root::First, Root::First);
+    RightAngleSign(plan.At(50), -1 / Slope8, Slope8, 11, Root::First, Root::First, Root::First);
+    Line(AuxPen, front.At(16), Dev(tx[17] + 70, tz[16]));
+    plan.Line(16, 17);
+    Line(FrontalPen, plan.At(16), Dev(tx[18], ty[16]));
+    front.Line(16, 18);
+    plan.Line(TealThinPen, 16, 55);
+    plan.Line(MarkPen, 0, 56);
+    Marks(plan, {16});
+    Marks(front, {16});
+    Labels(20, 3,
+           {{Sx(tx[17] + 80), Sy(tz[16] - 12), 0, 0, "h''"},
+            {plan.X(17), plan.Y(17), -5, -30, "h'"},
+            {Sx(tx[16] + 73), Sy(tz[18] + 20), 0, 0, "f ''"},
+            {plan.X(16), plan.Y(16), 60, -25, "f '"}});
+}
+
+// The frontal b̄ through A at 30 degrees to the horizontal plane.
+void Step14() {
+    Length5 = 220;
+    Length2 = 95;
+    const double a = 30 * Pi / 180;
+    front.Set(20, tx[16] + Length5 * std::cos(a), tz[16] - Length5 * std::sin(a));
+    front.Set(60, tx[16] + Length2 * std::cos(a), tz[16] - Length2 * std::sin(a));
+    Slope1 = -std::tan(a);
+    Length2 = Length2 + 1;
+    const Pt A = front.Stored(16);
+    front.Line(RedPen, 16, 20);
+    Line(Dev(tx[18], ty[16]), Dev(tx[20], ty[16]));
+    Marks(front, {16});
+    SelectSlot(SignPen);
+    SelectSlot(BlackBrush);
+    DesignArc(A, Length2, {A.x + Length2, A.y}, front.Stored(60));
+    Arrow(front.Stored(60), -1 / Slope1, 7, 1);
+    Arrow({A.x + 95, A.y}, 200, 7, 0);
+    DegreeSign(A.x + 119, A.y - 24, 2.5);
+    const Pt b1 = front.At(20), b2 = Dev(tx[20], ty[16]);
+    LabelBar(b1, 10, 28, -15);
+    LabelBar(b2, 8, 26, -22);
+    Labels(16, 0, {{Sx(A.x + 101), Sy(A.y - 28), 0, 0, "30"}});
+    Labels(20, 3, {{b1.x, b1.y, 10, -15, "b''"}, {b2.x, b2.y, 8, -22, "b'"}});
+}
+
+// The second horizontal h1 of Σ through point 4 of f, and the axis j.
+void Step15() {
+    tx[21] = tx[16] + 0.9 * (tx[18] - tx[16]);
+    tz[21] = tz[16] + 0.9 * (tz[18] - tz[16]);
+    ty[21] = ty[16];
+    tx[22] = tx[21] + 90;
+    ty[22] = ty[21] - 90 / Slope8;
+    Link(21);
+    Line(AuxPen, front.At(21), Dev(tx[22], tz[21]));
+    plan.Line(21, 22);
+    Line(AxisPen, Dev(tx[16], tz[0] - 5), Dev(tx[16], tz[4]));
+    Marks(plan, {21});
+    Marks(front, {21, 16});
+    Labels(20, 3,
+           {{Sx(tx[22] - 10), Sy(tz[21] + 3), 0, 0, "h''"},
+            {plan.X(22), plan.Y(22), -10, 1, "h'"},
+            {Sx(tx[16] + 8), Sy(tz[0] - 5), 0, 0, "j''"}});
+    Labels(14, 0, {{Sx(tx[22]), Sy(tz[21] + 14), 0, 0, "1"}, {plan.X(22), plan.Y(22), 0, 12, "1"}});
+    front.Labels(16, 0, 0, {{21, -5, -19, "4''"}});
+    plan.Labels(16, 0, 0, {{21, 5, -19, "4'"}});
+}
+
+// The point 5̄ of b̄ at the height of h1.
+void Step16() {
+    Slope9 = front.Slope(16, 20);
+    tz[23] = tz[21];
+    tx[23] = tx[16] + (tz[23] - tz[16]) / Slope9;
+    ty[23] = ty[16];
+    Marks(front, {23});
+    LabelBar(front.At(23), 5, 18, 5);
+    front.Labels(16, 0, 0, {{23, 5, 5, "5''"}});
+}
+
+void Step17() {
+    Link(23);
+    Marks(front, {23});
+    Marks(plan, {23});
+    const Pt p = Dev(tx[23], ty[21]);
+    LabelBar(p, 5, 17, -19);
+    Labels(16, 0, {{p.x, p.y, 5, -19, "5'"}});
+}
+
+// 5̄ turned about j on its horizontal circle onto h1' at 5.
+void Step18() {
+    Length6 = tx[23] - tx[16];
+    IntersectLineCircle(tx[16], ty[16], Length6, tx[21], ty[21], -1 / Slope8);
+    plan.TakeB(25);
+    SelectSlot(RedThinPen);
+    DesignArc(plan.Stored(16), Length6, plan.Stored(25), plan.Stored(23));
+    Marks(plan, {25, 23});
+    plan.Labels(16, 0, 0, {{25, 6, -15, "5'"}});
+}
+
+void Step19() {
+    tz[25] = tz[21];
+    Link(25);
+    Marks(plan, {25});
+    Marks(front, {25});
+    front.Labels(16, 0, 0, {{25, -13, -17, "5''"}});
+}
+
+// b = A5.
+void Step20() {
+    front.Set(26, tx[16] + 1.15 * (tx[25] - tx[16]), tz[16] + 1.15 * (tz[25] - tz[16]));
+    plan.Set(27, tx[16] + 1.3 * (tx[25] - tx[16]), ty[16] + 1.3 * (ty[25] - ty[16]));
+    plan.Line(EdgePen, 16, 27);
+    front.Line(16, 26);
+    Marks(plan, {25});
+    Marks(front, {25});
+    Marks(plan, {16});
+    Marks(front, {16});
+    front.Labels(20, 0, 3, {{26, -17, -15, "b''"}});
+    plan.Labels(20, 0, 3, {{27, -15, -25, "b'"}});
+}
+
+void Step21() {
+    for (auto* t : {&tx, &ty, &tz}) (*t)[28] = (*t)[16] - 0.3 * ((*t)[25] - (*t)[16]);
+    ClearScreen();
+    GivenData();
+    SelectSlot(EdgePen);
+    plan.Line(28, 27);
+    front.Line(28, 26);
+    Marks(plan, {16});
+    Marks(front, {16});
+    GivenLabels(-15, 5);
+    front.Labels(20, 0, 3, {{16, 5, -1, "A''"}, {26, -17, -15, "b''"}});
+    plan.Labels(20, 0, 3, {{16, 5, -22, "A'"}, {27, -15, -25, "b'"}});
+    Pages();
+}
+
+const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,
+                             Step8,  Step9,  Step10, Step11, Step12, Step13, Step14, Step15,
+                             Step16, Step17, Step18, Step19, Step20, Step21};
+
+}  // namespace
+
+void Page14_87_1() { PrintPage(Page1); }
+void Page14_87_2() { PrintPage(Page2); }
+void Page14_87_3() { PrintPage(Page3); }
+
+void Illustration14_87() { RunStep(Steps); }

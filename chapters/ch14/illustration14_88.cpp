@@ -1,0 +1,199 @@
+// 14.88: the frontal projection of the segment NA perpendicular to a plane
+// tangent to the cone Ф.  The tangent plane touches the cone along a
+// generator k whose plan lies on N'A'; it is given by k, the horizontal h
+// tangent to the base at the foot 1 of k and the frontal f through S, and
+// N''A'' is perpendicular to f''.
+//
+// Point j: tx[j] its x, ty[j] the y of its plan, tz[j] that of its frontal
+// view, in design units.
+//   0, 1 the ends of the base in front (ty[0] the plan's centre line)
+//   2 S   3 A   4 N   5 point 1   6, 7 the ends of h'   8 point 2
+//   30 the foot of the perpendicular from N'' to f''
+#include "chapters/ch14/ch14_79.h"
+#include "chapters/ch14/frame.h"
+
+namespace {
+
+const Drawing plan(DesignUnits);
+const Drawing front(DesignUnits, tx, tz);
+
+constexpr int EdgePen = 205;       // the cone, NA
+constexpr int AuxPen = 207;        // k, h, f
+constexpr int SignPen = 181;
+constexpr int MarkPen = 185;
+constexpr int WhiteThinPen = 195;
+constexpr int LinkPen = 131;
+constexpr int AxisPen = 219;
+constexpr int WhiteBrush = 85;
+
+// --------------------------------------------------------------- pages
+const PageRun Page1Runs[] = {
+    {470, 10, RunFont::Body, GivenBlue, "Задача:"},
+    {0, 10, RunFont::Body, BlackText, " Найти  вторую  проекцию  от-"},
+    {480, 30, RunFont::Body, BlackText, "резка"},
+    {0, 30, RunFont::Italic, GivenBlue, " NA"},
+    {0, 30, RunFont::Body, BlackText, ",  если"},
+    {0, 30, RunFont::Italic, GivenBlue, " NA"},
+    {0, 30, RunFont::Body, BlackText, " - перпендикуляр"},
+    {480, 50, RunFont::Body, BlackText, "к  плоскости,  касательной  к  данно-"},
+    {480, 70, RunFont::Body, BlackText, "му  конусу"},
+    {0, 70, RunFont::Body, GivenBlue, " Ф."},
+};
+const PageDescription Page1 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .rule = StatementRule(470, 97),
+                               .flow = Page1Runs};
+MORLIN_PAGE("14.88", Page1);
+
+// Σ, ⊂ and ⊥ in the Symbol face, one unit higher.
+const PageRun Page2Runs[] = {
+    {500, 100, RunFont::Body, BlackText, "Если  прямая"},
+    {0, 100, RunFont::Italic, BlackText, " NA"},
+    {0, 100, RunFont::Body, BlackText, " перпендикуляр-"},
+    {480, 120, RunFont::Body, BlackText, "на  касательной к конусу  плоскости,"},
+    {480, 140, RunFont::Body, BlackText, "то эта плоскость касается  конуса  по"},
+    {480, 160, RunFont::Body, BlackText, "образующей"},
+    {0, 160, RunFont::Italic, BlackText, " k"},
+    {0, 160, RunFont::Body, BlackText, ",  горизонтальная про-"},
+    {480, 180, RunFont::Body, BlackText, "екция которой совпадает с"},
+    {0, 180, RunFont::Italic, BlackText, " N'A'."},
+    {500, 200, RunFont::Body, BlackText, "Построим  касательную плоскость"},
+    {480, 220, RunFont::Symbol, BlackText, "S ("},
+    {0, 220, RunFont::Italic, BlackText, "k ,  h"},
+    {0, 220, RunFont::Symbol, BlackText, ")"},
+    {0, 220, RunFont::Body, BlackText, ".  Проведём фронталь"},
+    {0, 220, RunFont::Italic, BlackText, " f"},
+    {0, 220, RunFont::Symbol, BlackText, " М S,"},
+    {480, 240, RunFont::Body, BlackText, "тогда"},
+    {0, 240, RunFont::Italic, BlackText, " N''A''"},
+    {0, 240, RunFont::Symbol, BlackText, " ^"},
+    {0, 240, RunFont::Italic, BlackText, " f ''."},
+};
+const PageDescription Page2 = {
+    .height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2Runs, .flowFonts = {22, 1}};
+MORLIN_PAGE("14.88", Page2);
+
+// ------------------------------------------------------------- figures
+void Marks(const Drawing& view, std::initializer_list<int> points) { view.Dots(MarkPen, WhiteBrush, points); }
+void Link(int i) { Line(LinkPen, plan.At(i), front.At(i)); }
+Pt OnBase(double x) { return Dev(x, tz[0]); }
+
+void Step0() {
+    SetCaption("    14.88  Нормаль  к  конусу");
+    OriginX = 50;
+    OriginY = 220;
+    Slope25 = 6.7;
+    const double u = Slope25;
+    Length1 = 18 * u;
+    tx[0] = OriginX;
+    ty[0] = OriginY + Length1 + 4 * u;
+    tz[0] = OriginY;
+    tx[1] = tx[0] + 2 * Length1;
+    tz[1] = tz[0];
+    tx[2] = tx[0] + Length1;
+    ty[2] = ty[0];
+    tz[2] = tz[0] - 1.5 * Length1;
+    tx[3] = tx[2] + Length1 + 2 * u;
+    ty[3] = ty[0] + Length1 + 8 * u;
+    tx[4] = 0.56 * tx[2] + 0.44 * tx[3];
+    ty[4] = 0.56 * ty[0] + 0.44 * ty[3];
+    tz[4] = tz[0] - 0.95 * Length1;
+    front.Path(EdgePen, {0, 1, 2, 0});
+    plan.Circle(2, Length1);
+    plan.Line(4, 3);
+    Line(AxisPen, Dev(tx[2], tz[2] - 2), Dev(tx[2], ty[0] + Length1 + 2));
+    Line(Dev(tx[0] - 10, ty[0]), Dev(tx[1] + 10, ty[0]));
+    plan.Line(MarkPen, 4, 2);
+    Marks(plan, {3, 4});
+    Marks(front, {4});
+    Marks(plan, {2});
+    Marks(front, {2});
+    SetTextColor(ScreenDC, 0);
+    front.Labels(20, 0, 3, {{4, 13, -8, "N''"}, {2, -7, -22, "S''"}});
+    plan.Labels(20, 0, 3, {{4, -16, 4, "N'"}, {2, 7, -22, "S'"}, {3, 10, -12, "A'"}});
+    front.Labels(20, 0, 0, {{0, 30, -97, "Ф''"}});
+    Labels(20, 0, {{Sx(tx[0] + 30), Sy(ty[0] + Length1 - 24), 0, 0, "Ф'"}});
+    Page14_88_1();
+}
+
+// The generator k: its plan lies on N'A' through S'.
+void Step1() {
+    Slope2 = (ty[3] - ty[0]) / (tx[3] - tx[2]);
+    plan.Set(5, AlongLine(plan.Stored(2), Slope2, Length1, Root::Second));
+    plan.Line(AuxPen, 2, 4);
+    Marks(plan, {2, 5, 4});
+    plan.Labels(20, 0, 3, {{2, 20, 48, "k'"}});
+    plan.Labels(16, 0, 0, {{5, -7, 6, "1'"}});
+    Page14_88_2();
+}
+
+// The horizontal h tangent to the base at 1'.
+void Step2() {
+    plan.Set(6, AlongLine(plan.Stored(5), -1 / Slope2, 80, Root::First));
+    plan.Set(7, AlongLine(plan.Stored(5), -1 / Slope2, 190, Root::Second));
+    RightAngleSign(plan.At(5), -1 / Slope2, Slope2, 13, Root::Second, Root::Second, Root::Second);
+    plan.Line(AuxPen, 6, 7);
+    Marks(plan, {5});
+    plan.Labels(20, 0, 3, {{7, -60, 50, "h'"}});
+}
+
+void Step3() {
+    tz[5] = tz[0];
+    Link(5);
+    front.Line(AuxPen, 2, 5);
+    Line(front.At(5), OnBase(tx[7]));
+    Marks(plan, {5});
+    Marks(front, {5});
+    Labels(20, 3, {{Sx(tx[7] - 5), Sy(tz[0] + 3), 0, 0, "h''"}, {front.X(2), front.Y(2), 25, 113, "k''"}});
+    front.Labels(16, 0, 0, {{5, 7, 3, "1''"}});
+}
+
+// The frontal f through S, meeting h' in 2'.
+void Step4() {
+    IntersectLines(tx[5], ty[5], -1 / Slope2, 0, ty[0], 0);
+    tx[8] = LineIsectX;
+    ty[8] = ty[0];
+    Line(AuxPen, plan.At(2), Dev(tx[7], ty[0]));
+    Marks(plan, {8, 2});
+    Labels(20, 3, {{Sx(tx[5] + 10), Sy(ty[0] + 3), 0, 0, "f '"}});
+    plan.Labels(16, 0, 0, {{8, -3, 3, "2'"}});
+}
+
+// f'': the label of N'' moves above the new stroke from N''.
+void Step5() {
+    const Pt n = front.At(4);
+    SelectSlot(WhiteThinPen);
+    SelectSlot(WhiteBrush);
+    Rectangle(ScreenDC, Trunc(n.x + Sx(11)), Trunc(n.y + Sy(-8)), Trunc(n.x + Sx(33)), Trunc(n.y + Sy(12)));
+    tz[8] = tz[0];
+    Link(8);
+    front.Line(AuxPen, 2, 8);
+    Line(SignPen, n, {n.x + Sx(50), n.y});
+    Marks(plan, {8});
+    Marks(front, {8, 4, 2});
+    front.Labels(20, 0, 3, {{8, -20, -50, "f ''"}, {4, 32, -20, "N''"}});
+    front.Labels(16, 0, 0, {{8, -2, -20, "2''"}});
+}
+
+// A'' on the perpendicular from N'' to f''.
+void Step6() {
+    Slope3 = (tz[2] - tz[0]) / (tx[2] - tx[8]);
+    tz[3] = tz[4] - (tx[3] - tx[4]) / Slope3;
+    front.Meet(30, 2, Slope3, 4, -1 / Slope3);
+    RightAngleSign(front.At(30), -1 / Slope3, Slope3, 13, Root::Second, Root::First, Root::First);
+    Link(3);
+    front.Line(EdgePen, 4, 3);
+    Marks(front, {4, 3});
+    Marks(plan, {3});
+    front.Labels(20, 0, 3, {{3, 10, -12, "A''"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6};
+
+}  // namespace
+
+void Page14_88_1() { PrintPage(Page1); }
+void Page14_88_2() { PrintPage(Page2); }
+
+void Illustration14_88() { RunStep(Steps); }

@@ -1,0 +1,418 @@
+// 14.90: the centres of the spheres of radius R that touch the plane Γ(h, f)
+// and two spheres lying on the plane Σ about A and B.  They are where the
+// common circle of the spheres of radii R_A + R and R_B + R meets the planes
+// Γ1, Γ2 parallel to Γ at the distance R.  A view on a plane parallel to AB
+// (axis X1) shows Γ and the circle's plane edge-on, a view on X2 the circle
+// in true size with C1-C4, which are carried back to the plan and the front.
+//
+// Point j: tx[j] its x, ty[j] the y of its plan, tz[j] that of its frontal
+// view, in design units; points of the two new views use tx and ty.
+//   0 A  1 B  2 point 1   3 the end of h'   4 point 2 (the end of f'')
+//   5 the end of h'' and f'   6 the corner of the right angle   10, 11 the
+//   ends of X1   12, 13 the feet of A', B'   14 Ā  15 B̄   16, 17 the ends
+//   of the common circle   18 the foot of 2'   19 1̄  20 2̄   21-24 the ends
+//   of Γ̄1 and Γ̄2   26 the circle's centre   50 3̄  51 4̄   70, 71 the ends
+//   of the dimension   30 the left end of X2   31 O   32-35 C1-C4 in the
+//   true-size view   27, 52 the feet of 3̄, 4̄   29, 28, 53, 54 C1-C4
+#include "chapters/ch14/ch14_79.h"
+#include "chapters/ch14/frame.h"
+
+#include <cmath>
+
+namespace {
+
+const Drawing plan(DesignUnits);
+const Drawing front(DesignUnits, tx, tz);
+
+constexpr int EdgePen = 205;       // Σ'', h, f, A'B', ĀB̄, Γ̄
+constexpr int PurplePen = 206;     // the common circle, Γ1, Γ2
+constexpr int HeightPen = 203;     // radii and heights carried between views
+constexpr int RedPen = 210;        // R, the spheres
+constexpr int GreenPen = 211;      // distances carried
+constexpr int SignPen = 181;
+constexpr int MarkPen = 185;
+constexpr int LinkPen = 131;
+constexpr int BlackBrush = 71;
+constexpr int WhiteBrush = 85;
+
+constexpr double SigmaY = 130;     // Σ'' and the axis X
+constexpr double X2Y = 530;
+constexpr double OX = 650;         // the common circle's centre on X2
+
+// --------------------------------------------------------------- pages
+const PageRun Page1Runs[] = {
+    {460, 10, RunFont::Body, GivenBlue, "Задача:"},
+    {0, 10, RunFont::Body, BlackText, " Найти центры сфер радиуса"},
+    {0, 10, RunFont::Italic, GivenBlue, " R"},
+    {0, 10, RunFont::Body, BlackText, ","},
+    {470, 30, RunFont::Body, BlackText, "касающихся  плоскости"},
+    {0, 30, RunFont::Symbol, GivenBlue, " G ("},
+    {0, 30, RunFont::Italic, GivenBlue, "h ,  f"},
+    {0, 30, RunFont::Symbol, GivenBlue, ")"},
+    {0, 30, RunFont::Body, BlackText, " и"},
+    {470, 50, RunFont::Body, BlackText, "двух сфер,  лежащих на плоскости"},
+    {0, 50, RunFont::Symbol, GivenBlue, " S"},
+    {0, 50, RunFont::Italic, GivenBlue, "''"},
+    {470, 70, RunFont::Body, BlackText, "и имеющих центры в точках"},
+    {0, 70, RunFont::Italic, GivenBlue, " A"},
+    {0, 70, RunFont::Body, BlackText, " и"},
+    {0, 70, RunFont::Italic, GivenBlue, " B."},
+    {490, 90, RunFont::Body, BlackText, "Сколько возможно решений ?"},
+};
+const PageDescription Page1 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .rule = StatementRule(460, 117),
+                               .flow = Page1Runs};
+MORLIN_PAGE("14.90", Page1);
+
+// Γ, Σ and ± in the Symbol face; the radii with their indices.
+const PageRun Page2Runs[] = {
+    {495, 125, RunFont::Body, BlackText, "Искомые центры определяются как"},
+    {470, 145, RunFont::Body, BlackText, "точки пересечения общей окружности"},
+    {470, 165, RunFont::Body, BlackText, "двух сфер радиусами"},
+    {0, 165, RunFont::Italic, BlackText, " R"},
+    {0, 165, RunFont::Index, BlackText, "A"},
+    {0, 165, RunFont::Italic, BlackText, " + R ,  R"},
+    {0, 165, RunFont::Index, BlackText, "B"},
+    {0, 165, RunFont::Italic, BlackText, " + R"},
+    {470, 185, RunFont::Body, BlackText, "c плоскостями"},
+    {0, 185, RunFont::Symbol, BlackText, " G"},
+    {0, 185, RunFont::Index, BlackText, "1"},
+    {0, 185, RunFont::Body, BlackText, " и"},
+    {0, 185, RunFont::Symbol, BlackText, " G"},
+    {0, 185, RunFont::Index, BlackText, "2"},
+    {0, 185, RunFont::Body, BlackText, ",  удалёнными"},
+    {470, 205, RunFont::Body, BlackText, "от плоскости"},
+    {0, 205, RunFont::Symbol, BlackText, " S"},
+    {0, 205, RunFont::Body, BlackText, " на расстояние"},
+    {0, 205, RunFont::Symbol, BlackText, " ±"},
+    {0, 205, RunFont::Italic, BlackText, " R."},
+    {495, 225, RunFont::Body, BlackText, "В  общем  случае  задача  имеет  че-"},
+    {470, 245, RunFont::Body, BlackText, "тыре  решения."},
+};
+const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2Runs};
+MORLIN_PAGE("14.90", Page2);
+
+// ------------------------------------------------------------- figures
+void Marks(std::initializer_list<Pt> points) { Dots(MarkPen, WhiteBrush, points); }
+void SmallMarks(std::initializer_list<Pt> points) { Dots(MarkPen, WhiteBrush, points, 2); }
+Pt P(int i) { return plan.At(i); }
+Pt F(int i) { return front.At(i); }
+Pt OnSigma(double x) { return Dev(x, SigmaY); }
+Pt OnX2(double x) { return Dev(x, X2Y); }
+// The foot on X1 of the perpendicular through the design point p.
+Pt FootOnX1(Pt p) { return Meet(p, -1 / Slope1, plan.Stored(10), Slope1); }
+// The point at distance d from the design point p on the perpendicular to
+// X1, on the side of larger x (Second) or smaller (First).
+Pt OffX1(Pt p, double d, Root side) { return AlongLine(p, -1 / Slope1, d, side); }
+double Distance(int i, int j) { return std::hypot(tx[i] - tx[j], ty[i] - ty[j]); }
+
+void Step0() {
+    SetCaption("    14.90  Касательные  сферы");
+    OriginX = 80;
+    OriginY = SigmaY;
+    Slope25 = 7.0;
+    Length1 = 10 * Slope25;
+    const double l = Length1;
+    tx[0] = OriginX;
+    ty[0] = OriginY + 2.6 * l;
+    tz[0] = OriginY - 1.25 * l;
+    tx[1] = tx[0] + 0.9 * l;
+    ty[1] = ty[0] - 0.5 * l;
+    tz[1] = OriginY - 0.75 * l;
+    tx[2] = tx[0] + 1.6 * l;
+    ty[2] = OriginY + 0.5 * l;
+    tz[2] = OriginY - 0.9 * l;
+    Slope1 = (ty[1] - ty[0]) / (tx[1] - tx[0]);
+    tx[3] = tx[2] + 1.5 * l;
+    ty[3] = ty[2] - 1.5 * l / Slope1;
+    tx[4] = tx[2] + 2 * l;
+    ty[4] = ty[2];
+    tz[4] = tz[2] - 0.5 * l;
+    tx[5] = tx[4] + 10 * Slope25;
+    tz[5] = SigmaY;
+    SelectSlot(LinkPen);
+    for (int i : {2, 0, 1}) Line(F(i), P(i));
+    Line(EdgePen, Dev(10, SigmaY), Dev(tx[5] + 20, SigmaY));
+    Line(F(2), Dev(tx[5], tz[2]));
+    Line(P(2), Dev(tx[5], ty[2]));
+    Line(F(2), F(4));
+    Line(P(2), P(3));
+    Marks({F(0), P(0), F(1), P(1)});
+    SetTextColor(ScreenDC, 0);
+    Labels(20, 3,
+           {{F(0).x, F(0).y, -25, -12, "A''"},
+            {F(1).x, F(1).y, 8, -12, "B''"},
+            {F(4).x, F(4).y, 10, -12, "f ''"},
+            {Sx(tx[5] + 10), Sy(tz[2] - 12), 0, 0, "h''"},
+            {P(0).x, P(0).y, -23, -10, "A'"},
+            {P(1).x, P(1).y, -20, -15, "B'"},
+            {Sx(tx[5] - 5), Sy(ty[2] + 4), 0, 0, "f '"},
+            {P(3).x, P(3).y, -15, -60, "h'"},
+            {Sx(tx[5] + 23), Sy(SigmaY + 4), 0, 0, "''"}});
+    Labels(20, 1, 0, {{Sx(tx[5] + 10), Sy(SigmaY + 4), 0, 0, "S"}});
+    Page14_90_1();
+}
+
+// The radii of the given spheres: their heights above Σ.
+void Step1() {
+    Length2 = SigmaY - tz[0];
+    Length3 = SigmaY - tz[1];
+    Length4 = 0.75 * Length1;
+    Length2 += Length4;
+    Length3 += Length4;
+    SelectSlot(HeightPen);
+    Line(F(0), OnSigma(tx[0]));
+    Line(F(1), OnSigma(tx[1]));
+    Marks({F(0), F(1)});
+    Labels(19, 3, {{F(0).x, F(0).y, -25, 30, "R"}, {F(1).x, F(1).y, 8, 12, "R"}});
+    Labels(14, 3, {{F(0).x, F(0).y, -13, 40, "A"}, {F(1).x, F(1).y, 20, 22, "B"}});
+    Page14_90_2();
+}
+
+// The radius R added below Σ''.
+void Step2() {
+    SelectSlot(RedPen);
+    for (int i : {0, 1}) Line(Dev(tx[i], SigmaY + Length4), OnSigma(tx[i]));
+    Labels(19, 3, {{Sx(tx[0] - 19), Sy(SigmaY + 10), 0, 0, "R"}});
+}
+
+// A'B' perpendicular to h'.
+void Step3() {
+    plan.Meet(6, 0, Slope1, 2, -1 / Slope1);
+    RightAngleSign(P(6), -1 / Slope1, Slope1, 11, Root::Second, Root::First, Root::First);
+    plan.Line(EdgePen, 0, 1);
+    SelectSlot(MarkPen);
+    SelectSlot(WhiteBrush);
+    plan.Line(1, 6);
+    Marks({P(0), P(1)});
+}
+
+// The axis X1 parallel to A'B'.
+void Step4() {
+    plan.Set(10, AlongLine(plan.Stored(3), Slope1, 220, Root::First));
+    plan.Set(11, AlongLine(plan.Stored(3), Slope1, 150, Root::Second));
+    plan.Line(SignPen, 10, 11);
+    Labels(20, 0, {{Sx(15), Sy(SigmaY + 3), 0, 0, "X"}, {P(10).x, P(10).y, -26, -10, "X"}});
+    plan.Labels(15, 0, 0, {{10, -12, 0, "1"}});
+}
+
+// Ā and B̄ at the heights of A and B above X1.
+void Step5() {
+    plan.Set(12, FootOnX1(plan.Stored(0)));
+    plan.Set(13, FootOnX1(plan.Stored(1)));
+    plan.Set(14, OffX1(plan.Stored(12), SigmaY - tz[0], Root::Second));
+    plan.Set(15, OffX1(plan.Stored(13), SigmaY - tz[1], Root::Second));
+    SelectSlot(LinkPen);
+    plan.Line(0, 12);
+    plan.Line(1, 13);
+    SelectSlot(HeightPen);
+    plan.Line(14, 12);
+    plan.Line(15, 13);
+    plan.Line(EdgePen, 14, 15);
+    Marks({P(14), P(15)});
+    LabelBar(P(14), -5, 14, 6);
+    LabelBar(P(15), 3, 22, 5);
+    plan.Labels(20, 0, 3, {{14, -5, 5, "A''"}, {15, 3, 5, "B''"}});
+}
+
+// The spheres of radii R_A + R and R_B + R meet in a circle seen edge-on.
+void Step6() {
+    IntersectCircles(tx[14], ty[14], Length2, tx[15], ty[15], Length3);
+    plan.TakeA(16);
+    plan.TakeB(17);
+    SelectSlot(RedPen);
+    plan.Circle(14, Length2);
+    plan.Circle(15, Length3);
+    plan.Line(PurplePen, 16, 17);
+    Marks({P(16), P(17)});
+}
+
+// Γ seen edge-on: 1̄2̄.
+void Step7() {
+    plan.Set(18, FootOnX1({tx[4], ty[2]}));
+    plan.Set(19, OffX1(plan.Stored(3), SigmaY - tz[2], Root::Second));
+    plan.Set(20, OffX1(plan.Stored(18), SigmaY - tz[4], Root::Second));
+    const Pt two = Dev(tx[4], ty[2]);
+    Path(LinkPen, {OnSigma(tx[4]), two, P(18)});
+    SelectSlot(HeightPen);
+    Line(F(4), OnSigma(tx[4]));
+    plan.Line(18, 20);
+    plan.Line(3, 19);
+    Line(F(2), OnSigma(tx[2]));
+    plan.Line(EdgePen, 19, 20);
+    LabelBar(P(19), -6, 6, 7);
+    LabelBar(P(20), -5, 8, 7);
+    LabelBar(P(19), 59, 78, -35);
+    Marks({F(4), two, P(19), P(20), F(2), P(2)});
+    Labels(16, 0,
+           {{F(2).x, F(2).y, -5, -20, "1''"},
+            {F(4).x, F(4).y, -8, -20, "2''"},
+            {P(2).x, P(2).y, 7, -17, "1'"},
+            {two.x, two.y, 7, -17, "2'"},
+            {P(19).x, P(19).y, -6, 7, "1''"},
+            {P(20).x, P(20).y, -5, 7, "2''"}});
+    plan.Labels(20, 1, 0, {{19, 60, -36, "G"}});
+    plan.Labels(20, 0, 3, {{19, 70, -36, "''"}});
+}
+
+// Γ̄1 and Γ̄2 at the distance R from Γ̄.
+void Step8() {
+    Slope3 = plan.Slope(19, 20);
+    plan.Set(21, AlongLine(plan.Stored(19), -1 / Slope3, Length4, Root::First));
+    plan.Set(23, AlongLine(plan.Stored(19), -1 / Slope3, Length4, Root::Second));
+    plan.Set(22, AlongLine(plan.Stored(20), -1 / Slope3, Length4, Root::First));
+    plan.Set(24, AlongLine(plan.Stored(20), -1 / Slope3, Length4, Root::Second));
+    plan.Set(70, 0.4 * tx[19] + 0.6 * tx[20], 0.4 * ty[19] + 0.6 * ty[20]);
+    plan.Set(71, 0.4 * tx[23] + 0.6 * tx[24], 0.4 * ty[23] + 0.6 * ty[24]);
+    SelectSlot(PurplePen);
+    plan.Line(21, 22);
+    plan.Line(23, 24);
+    SelectSlot(BlackBrush);
+    LabelBar(P(22), -51, -32, -15);
+    LabelBar(P(24), -51, -32, 18);
+    plan.Line(71, 70);
+    DrawArrowHead(P(70).x, P(70).y, -1 / Slope3, 8 * Sy(), 1, 2);
+    DrawArrowHead(P(71).x, P(71).y, -1 / Slope3, 8 * Sy(), 0, 2);
+    plan.Labels(20, 1, 0, {{22, -50, -15, "G"}, {24, -50, 18, "G"}});
+    plan.Labels(20, 0, 3, {{22, -40, -15, "''"}, {24, -40, 18, "''"}});
+    plan.Labels(19, 0, 3, {{70, 15, 14, "R"}});
+    plan.Labels(14, 0, 0, {{22, -41, -5, "1"}, {24, -41, 28, "2"}});
+}
+
+// 3̄ and 4̄: the circle's plane meets Γ̄1 and Γ̄2.
+void Step9() {
+    plan.Set(26, (tx[16] + tx[17]) / 2, (ty[16] + ty[17]) / 2);
+    Slope4 = plan.Slope(16, 17);
+    plan.Meet(50, 16, Slope4, 21, Slope3);
+    plan.Meet(51, 16, Slope4, 23, Slope3);
+    SelectSlot(PurplePen);
+    plan.Line(21, 50);
+    plan.Line(23, 51);
+    SelectSlot(MarkPen);
+    SelectSlot(WhiteBrush);
+    plan.Line(15, 26);
+    Marks({P(50), P(51), P(15)});
+    SmallMarks({P(26)});
+    LabelBar(P(50), -8, 4, 7);
+    LabelBar(P(51), -8, 4, 7);
+    plan.Labels(16, 0, 0, {{50, -8, 7, "3''"}, {51, -8, 7, "4''"}});
+}
+
+// The common circle in true size on X2.
+void Step10() {
+    plan.Set(30, 500, X2Y);
+    Length5 = Distance(0, 12);
+    plan.Set(31, OX, X2Y - Length5);
+    Length6 = Distance(16, 17) / 2;
+    Length7 = Distance(26, 50);
+    Length8 = Distance(26, 51);
+    const double s1 = std::sqrt(std::fmax(0, Length6 * Length6 - Length7 * Length7));
+    const double s3 = std::sqrt(std::fmax(0, Length6 * Length6 - Length8 * Length8));
+    tx[32] = tx[33] = OX - Length7;
+    ty[32] = ty[31] - s1;
+    ty[33] = ty[31] + s1;
+    tx[34] = tx[35] = OX + Length8;
+    ty[34] = ty[31] - s3;
+    ty[35] = ty[31] + s3;
+    Line(SignPen, P(30), {static_cast<double>(ScreenWidth), Sy(X2Y)});
+    Line(PurplePen, OnX2(OX - Length6), OnX2(OX + Length6));
+    SmallMarks({OnX2(OX)});
+    Marks({OnX2(tx[32]), OnX2(tx[34])});
+    LabelBar(Dev(tx[32] - 10, 537), 0, 12, 0);
+    LabelBar(Dev(tx[34] - 5, 537), 0, 12, 0);
+    Labels(20, 0, {{Sx(505), Sy(533), 0, 0, "X"}});
+    Labels(14, 0, {{Sx(519), Sy(543), 0, 0, "2"}});
+    Labels(16, 0, {{Sx(tx[32] - 10), Sy(537), 0, 0, "3''"}, {Sx(tx[34] - 5), Sy(537), 0, 0, "4''"}});
+}
+
+void Step11() {
+    Line(GreenPen, OnX2(OX), P(31));
+    SelectSlot(PurplePen);
+    plan.Circle(31, Length6);
+    Marks({P(31)});
+    SmallMarks({OnX2(OX)});
+}
+
+// C1-C4 where Γ1 and Γ2 cross the circle.
+void Step12() {
+    SelectSlot(PurplePen);
+    Line(OnX2(tx[32]), P(32));
+    Line(OnX2(tx[34]), P(34));
+    Marks({P(32), P(33), P(34), P(35), OnX2(tx[32]), OnX2(tx[34])});
+    const double c1y = ty[32];
+    LabelBar(Dev(tx[32] + 7, c1y + 50), 0, 17, 0);
+    LabelBar(Dev(tx[34] + 7, c1y + 50), 0, 17, 0);
+    LabelBar(P(32), 9, 24, -4);
+    LabelBar(P(33), 8, 24, -12);
+    LabelBar(P(34), 8, 24, -15);
+    LabelBar(P(35), 8, 24, -4);
+    Labels(20, 1, 0, {{Sx(tx[32] + 8), Sy(c1y + 50), 0, 0, "G"}, {Sx(tx[34] + 8), Sy(c1y + 50), 0, 0, "G"}});
+    Labels(14, 0,
+           {{Sx(tx[32] + 17), Sy(c1y + 60), 0, 0, "1"},
+            {Sx(tx[34] + 17), Sy(c1y + 60), 0, 0, "2"},
+            {P(32).x, P(32).y, 19, 5, "1"},
+            {P(33).x, P(33).y, 19, -2, "2"},
+            {P(34).x, P(34).y, 19, -5, "3"},
+            {P(35).x, P(35).y, 19, 6, "4"}});
+    Labels(20, 3,
+           {{Sx(tx[32] + 18), Sy(c1y + 50), 0, 0, "'"},
+            {Sx(tx[34] + 18), Sy(c1y + 50), 0, 0, "'"},
+            {P(32).x, P(32).y, 8, -4, "C'"},
+            {P(33).x, P(33).y, 8, -12, "C'"},
+            {P(34).x, P(34).y, 8, -15, "C'"},
+            {P(35).x, P(35).y, 8, -4, "C'"}});
+}
+
+// The centres in the plan: as far from X1 as they lie from X2.
+void Step13() {
+    plan.Set(27, FootOnX1(plan.Stored(50)));
+    plan.Set(29, OffX1(plan.Stored(27), X2Y - ty[32], Root::First));
+    plan.Set(28, OffX1(plan.Stored(27), X2Y - ty[33], Root::First));
+    plan.Set(52, FootOnX1(plan.Stored(51)));
+    plan.Set(53, OffX1(plan.Stored(52), X2Y - ty[34], Root::First));
+    plan.Set(54, OffX1(plan.Stored(52), X2Y - ty[35], Root::First));
+    plan.Line(LinkPen, 51, 52);
+    SelectSlot(GreenPen);
+    plan.Line(27, 29);
+    plan.Line(52, 53);
+    Marks({P(50), P(28), P(29), P(51), P(53), P(54)});
+    plan.Labels(20, 0, 3, {{28, -25, -8, "C'"}, {29, 8, -12, "C'"}, {53, -23, -2, "C'"}, {54, 8, -15, "C'"}});
+    plan.Labels(14, 0, 0, {{29, 19, -2, "1"}, {28, -14, 2, "2"}, {53, -12, 8, "3"}, {54, 19, -5, "4"}});
+}
+
+// The centres in the frontal view: C1, C2 below Σ, C3, C4 above it.
+void Step14() {
+    Length8 = Distance(27, 50);
+    tz[28] = tz[29] = SigmaY + Length8;
+    Length9 = Distance(52, 51);
+    tz[53] = tz[54] = SigmaY - Length9;
+    SelectSlot(LinkPen);
+    Line(P(28), F(28));
+    Line(P(29), F(29));
+    Line(P(53), OnSigma(tx[53]));
+    Line(P(54), OnSigma(tx[54]));
+    SelectSlot(HeightPen);
+    Line(F(28), OnSigma(tx[28]));
+    Line(F(29), OnSigma(tx[29]));
+    plan.Line(50, 27);
+    plan.Line(51, 52);
+    Line(OnSigma(tx[53]), F(53));
+    Line(OnSigma(tx[54]), F(54));
+    Marks({P(50), P(28), P(29), F(28), F(29), P(51), P(53), P(54), F(53), F(54)});
+    front.Labels(20, 0, 3, {{29, 8, -6, "C''"}, {28, 7, -6, "C''"}, {53, 8, -12, "C''"}, {54, 8, -12, "C''"}});
+    front.Labels(14, 0, 0, {{29, 19, 4, "1"}, {28, 18, 4, "2"}, {53, 19, -2, "3"}, {54, 19, -2, "4"}});
+}
+
+void Idle() {}
+
+const StepRoutine Steps[] = {Step0, Step1,  Step2,  Step3,  Step4,  Step5,  Step6, Step7,
+                             Step8, Step9, Step10, Step11, Step12, Step13, Step14, Idle};
+
+}  // namespace
+
+void Page14_90_1() { PrintPage(Page1); }
+void Page14_90_2() { PrintPage(Page2); }
+
+void Illustration14_90() { RunStep(Steps); }

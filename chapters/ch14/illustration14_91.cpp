@@ -1,0 +1,210 @@
+// 14.91: the axis about which the point A of a hemisphere moves by the
+// shortest path into the position Ā on its base circle.  A then moves on a
+// great circle about the centre O, so the axis i is the perpendicular at O
+// to the plane Σ(A, Ā, O): i' ⊥ O'Ā' (a horizontal of Σ), i'' ⊥ f'' (the
+// frontal f of Σ through A).
+//
+// Point j: tx[j] its x, ty[j] the y of its plan, tz[j] that of its frontal
+// view, in design units.
+//   0 O (ty[0] the plan's centre line)  1 A  2 Ā   3, 4 the ends of m''
+//   5, 6 the ends of i'   7 point 1 of f   8, 9 the ends of i''
+//   25 the foot of the leader on f''   30 where i'' crosses f''
+#include "chapters/ch14/ch14_79.h"
+#include "chapters/ch14/frame.h"
+
+#include <cmath>
+
+namespace {
+
+const Drawing plan(DesignUnits);
+const Drawing front(DesignUnits, tx, tz);
+
+constexpr int EdgePen = 205;
+constexpr int ParallelPen = 207;   // m
+constexpr int AxisOfTurnPen = 210; // i
+constexpr int SignPen = 181;
+constexpr int MarkPen = 185;
+constexpr int WhiteThinPen = 195;
+constexpr int LinkPen = 131;
+constexpr int AxisPen = 219;
+constexpr int WhiteBrush = 85;
+
+// --------------------------------------------------------------- pages
+const PageRun Page1Runs[] = {
+    {450, 10, RunFont::Body, GivenBlue, "Задача:"},
+    {0, 10, RunFont::Body, BlackText, " Найти ось,  при вращении  вокруг"},
+    {458, 30, RunFont::Body, BlackText, "которой точка"},
+    {0, 30, RunFont::Italic, GivenBlue, " A"},
+    {0, 30, RunFont::Body, BlackText, " переместится кратчай-"},
+    {458, 50, RunFont::Body, BlackText, "шим путём в положение"},
+    {0, 50, RunFont::Italic, GivenBlue, " A"},
+    {0, 51, RunFont::Bar, GivenBlue, nullptr},
+    {0, 50, RunFont::Italic, GivenBlue, "."},
+};
+const PageDescription Page1 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .rule = StatementRule(450, 75),
+                               .flow = Page1Runs};
+MORLIN_PAGE("14.91", Page1);
+
+const PageRun Page2Runs[] = {
+    {485, 80, RunFont::Body, BlackText, "При вращении вокруг искомой оси"},
+    {0, 80, RunFont::Italic, BlackText, " i"},
+    {460, 100, RunFont::Body, BlackText, "точка"},
+    {0, 100, RunFont::Italic, BlackText, " A"},
+    {0, 100, RunFont::Body, BlackText, " будет перемещаться  по  кругу"},
+    {460, 120, RunFont::Body, BlackText, "с центром в точке"},
+    {0, 120, RunFont::Italic, BlackText, " O"},
+    {0, 120, RunFont::Body, BlackText, ".  Определив  плос-"},
+    {460, 140, RunFont::Body, BlackText, "кость"},
+    {0, 140, RunFont::Symbol, BlackText, " S ("},
+    {0, 140, RunFont::Italic, BlackText, "A,"},
+    {0, 140, RunFont::Italic, BlackText, " A"},
+    {0, 141, RunFont::Bar, BlackText, nullptr},
+    {0, 140, RunFont::Italic, BlackText, ", O"},
+    {0, 140, RunFont::Symbol, BlackText, ")"},
+    {0, 140, RunFont::Body, BlackText, ",  строим перпендику-"},
+    {460, 160, RunFont::Body, BlackText, "ляр  к  ней  в  точке"},
+    {0, 160, RunFont::Italic, BlackText, " O."},
+};
+const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2Runs};
+MORLIN_PAGE("14.91", Page2);
+
+// ------------------------------------------------------------- figures
+double Y0() { return ty[0]; }
+void Marks(std::initializer_list<Pt> points) { Dots(MarkPen, WhiteBrush, points); }
+Pt P(int i) { return plan.At(i); }
+Pt F(int i) { return front.At(i); }
+// The right-angle sign at v between a line of slope s and its normal.
+void RightAngle(Pt v, double s) { RightAngleSign(v, -1 / s, s, 11, Root::Second, Root::Second, Root::Second); }
+
+void Step0() {
+    SetCaption("    14.91  Ось  вращения");
+    OriginX = 100;
+    OriginY = 190;
+    Slope25 = 1.5;
+    const double k = Slope25;
+    Length1 = 100 * k;
+    const double r = Length1;
+    tx[0] = OriginX + 100 * k;
+    tz[0] = OriginY;
+    ty[0] = OriginY + r + 30 * k;
+    tx[1] = tx[0] - r / 2;
+    tz[1] = tz[0] - 0.75 * r;
+    tx[2] = tx[0] + 0.42 * r;
+    tz[2] = tz[0];
+    SelectSlot(EdgePen);
+    plan.Circle(0, r);
+    DesignArc(front.Stored(0), r, {tx[0] + r, tz[0]}, {tx[0] - r, tz[0]});
+    SelectSlot(AxisPen);
+    Line(Dev(tx[0], tz[0] - r - 5), Dev(tx[0], Y0() + r + 5));
+    Line(Dev(tx[0] - r - 5, tz[0]), Dev(tx[0] + r + 5, tz[0]));
+    Line(Dev(tx[0] - r - 5, Y0()), Dev(tx[0] + r + 5, Y0()));
+    Marks({P(0), F(0), F(1), F(2)});
+    LabelBar(F(2), 2, 20, -21);
+    SetTextColor(ScreenDC, 0);
+    front.Labels(19, 0, 3, {{0, 6, 3, "O''"}, {1, 3, -21, "A''"}, {2, 2, -21, "A''"}});
+    plan.Labels(19, 0, 3, {{0, -21, -18, "O'"}});
+    Page14_91_1();
+}
+
+// Ā' on the near half of the base circle.
+void Step1() {
+    ty[2] = Y0() + std::sqrt(std::fmax(0, Length1 * Length1 - (tx[2] - tx[0]) * (tx[2] - tx[0])));
+    Line(LinkPen, F(2), P(2));
+    Marks({F(2), P(2)});
+    LabelBar(P(2), 2, 18, 6);
+    plan.Labels(19, 0, 3, {{2, 2, 6, "A'"}});
+    Page14_91_2();
+}
+
+// The parallel m of the sphere through A.
+void Step2() {
+    tx[3] = tx[0] - std::sqrt(std::fmax(0, Length1 * Length1 - (tz[1] - tz[0]) * (tz[1] - tz[0])));
+    tx[4] = 2 * tx[0] - tx[3];
+    Line(ParallelPen, Dev(tx[3], tz[1]), Dev(tx[4], tz[1]));
+    Marks({F(1)});
+    Labels(20, 3, {{Sx(tx[0] + 30), Sy(tz[1] - 21), 0, 0, "m''"}});
+}
+
+void Step3() {
+    Length3 = tx[0] - tx[3];
+    Line(LinkPen, Dev(tx[3], tz[1]), Dev(tx[3], Y0()));
+    SelectSlot(ParallelPen);
+    plan.Circle(0, Length3);
+    Labels(20, 3, {{Sx(tx[0] - 50), Sy(Y0() - Length3 - 12), 0, 0, "m'"}});
+}
+
+// A' on m'.
+void Step4() {
+    ty[1] = Y0() + std::sqrt(std::fmax(0, Length3 * Length3 - (tx[1] - tx[0]) * (tx[1] - tx[0])));
+    Line(LinkPen, F(1), P(1));
+    Marks({F(1), P(1)});
+    plan.Labels(20, 0, 3, {{1, -22, -8, "A'"}});
+}
+
+// The plane Σ(A, Ā, O) in both views.
+void Step5() {
+    front.Path(EdgePen, {1, 2, 0, 1});
+    plan.Path({1, 2, 0, 1});
+    Marks({F(1), P(1), F(2), P(2), F(0), P(0)});
+}
+
+// i' perpendicular to the horizontal O'Ā'.
+void Step6() {
+    Slope2 = (ty[2] - Y0()) / (tx[2] - tx[0]);
+    plan.Set(5, AlongLine(plan.Stored(0), -1 / Slope2, 130, Root::First));
+    plan.Set(6, AlongLine(plan.Stored(0), -1 / Slope2, 130, Root::Second));
+    SelectSlot(WhiteThinPen);
+    SelectSlot(WhiteBrush);
+    Rectangle(ScreenDC, Trunc(Sx(tx[0])), Trunc(Sy(Y0() - 5)), Trunc(Sx(tx[0] + 20)), Trunc(Sy(Y0() + 5)));
+    RightAngle(P(0), Slope2);
+    plan.Line(AxisOfTurnPen, 5, 6);
+    plan.Line(EdgePen, 0, 2);
+    Marks({P(0), P(2)});
+    plan.Labels(20, 0, 3, {{6, -5, 6, "i'"}});
+}
+
+// The frontal f of Σ through A: its point 1 on O'Ā'.
+void Step7() {
+    tx[7] = (ty[1] - Y0()) / Slope2 + tx[0];
+    ty[7] = ty[1];
+    tz[7] = tz[0];
+    Line(EdgePen, P(1), Dev(tx[4], ty[1]));
+    Marks({P(1), P(7)});
+    plan.Labels(16, 0, 0, {{7, -15, 3, "1'"}});
+    Labels(20, 3, {{Sx(tx[4] - 5), Sy(ty[1] + 3), 0, 0, "f '"}});
+}
+
+void Step8() {
+    front.Set(25, 0.45 * tx[1] + 0.55 * tx[7], 0.45 * tz[1] + 0.55 * tz[0]);
+    Line(LinkPen, P(7), F(7));
+    const Pt c = F(25);
+    Path(SignPen, {c, {c.x + Sx(30), c.y - Sy(30)}, {c.x + Sx(50), c.y - Sy(30)}});
+    front.Line(EdgePen, 1, 7);
+    Marks({F(1), P(7), F(7)});
+    front.Labels(16, 0, 0, {{7, 7, 2, "1''"}});
+    front.Labels(20, 0, 3, {{25, 35, -55, "f ''"}});
+}
+
+// i'' perpendicular to f''.
+void Step9() {
+    Slope3 = (tz[1] - tz[0]) / (tx[1] - tx[7]);
+    front.Set(8, AlongLine(front.Stored(0), -1 / Slope3, 60, Root::First));
+    front.Set(9, AlongLine(front.Stored(0), -1 / Slope3, 135, Root::Second));
+    front.Meet(30, 0, -1 / Slope3, 1, Slope3);
+    RightAngle(F(30), Slope3);
+    front.Line(AxisOfTurnPen, 8, 9);
+    Marks({F(0)});
+    front.Labels(20, 0, 3, {{9, -5, 6, "i''"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};
+
+}  // namespace
+
+void Page14_91_1() { PrintPage(Page1); }
+void Page14_91_2() { PrintPage(Page2); }
+
+void Illustration14_91() { RunStep(Steps); }

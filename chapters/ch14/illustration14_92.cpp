@@ -1,0 +1,186 @@
+// 14.92: the sphere with its centre O on the line a that touches the front
+// face of a rectangular parallelepiped and the plane Σ it stands on.  O lies
+// on the bisector plane Λ of the angle between Σ and the face's plane Γ,
+// given by their common edge l and the line b through point 1 of l that
+// shares its plan with a and makes with l'' the angle α that a' makes with l'.
+//
+// Point j: tx[j] its x, ty[j] the y of its plan, tz[j] that of its frontal
+// view, in design units.
+//   0 point 1 (the left end of l)   1, 2 the points of a   5 the end of the
+//   angle α in plan   6 the point of b'' above 3   7 the end of the angle α
+//   in front   10 O
+#include "chapters/ch14/ch14_79.h"
+#include "chapters/ch14/frame.h"
+
+namespace {
+
+const Drawing plan(DesignUnits);
+const Drawing front(DesignUnits, tx, tz);
+
+constexpr int EdgePen = 205;
+constexpr int LinePen = 207;       // b
+constexpr int SignPen = 181;
+constexpr int MarkPen = 185;
+constexpr int LinkPen = 131;
+
+// The box: its sides, bottom and top in front, back and front in plan.
+constexpr double Left = 125, Right = 299, Bottom = 235, Top = 17.5, Back = 269.8, Face = 414.8;
+
+// --------------------------------------------------------------- pages
+const PageRun Page1Runs[] = {
+    {440, 10, RunFont::Body, GivenBlue, "Задача:"},
+    {0, 10, RunFont::Body, BlackText, " Построить сферу с центром"},
+    {0, 10, RunFont::Italic, GivenBlue, " O"},
+    {0, 10, RunFont::Symbol, GivenBlue, " О"},
+    {0, 10, RunFont::Italic, GivenBlue, " a ,"},
+    {450, 30, RunFont::Body, BlackText, "если она касается передней грани  парал-"},
+    {450, 50, RunFont::Body, BlackText, "лелепипеда и плоскости"},
+    {0, 50, RunFont::Symbol, GivenBlue, " S (S"},
+    {0, 50, RunFont::Italic, GivenBlue, "''"},
+    {0, 50, RunFont::Symbol, GivenBlue, ") ."},
+};
+const PageDescription Page1 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .rule = StatementRule(440, 75),
+                               .flow = Page1Runs};
+MORLIN_PAGE("14.92", Page1);
+
+// Σ, Γ, Λ and ∩ in the Symbol face.
+const PageRun Page2Runs[] = {
+    {480, 80, RunFont::Body, BlackText, "Центр"},
+    {0, 80, RunFont::Italic, BlackText, " O"},
+    {0, 80, RunFont::Body, BlackText, " искомой  сферы  принадле-"},
+    {450, 100, RunFont::Body, BlackText, "жит биссекторной плоскости угла  между"},
+    {450, 120, RunFont::Body, BlackText, "плоскостью"},
+    {0, 120, RunFont::Symbol, BlackText, " S"},
+    {0, 120, RunFont::Body, BlackText, " и передней гранью парал-"},
+    {450, 140, RunFont::Body, BlackText, "лелепипеда"},
+    {0, 140, RunFont::Symbol, BlackText, " G"},
+    {0, 140, RunFont::Body, BlackText, ",  то  есть"},
+    {0, 140, RunFont::Italic, BlackText, " O = a"},
+    {0, 140, RunFont::Symbol, BlackText, " З L."},
+    {480, 160, RunFont::Body, BlackText, "Плоскость"},
+    {0, 160, RunFont::Symbol, BlackText, " L"},
+    {0, 160, RunFont::Body, BlackText, " зададим  линией  пере-"},
+    {450, 180, RunFont::Body, BlackText, "сечения плоскостей"},
+    {0, 180, RunFont::Italic, BlackText, " l ="},
+    {0, 180, RunFont::Symbol, BlackText, " S З L"},
+    {0, 180, RunFont::Body, BlackText, " и прямой"},
+    {450, 200, RunFont::Italic, BlackText, "b"},
+    {0, 200, RunFont::Body, BlackText, ",  пересекающей"},
+    {0, 200, RunFont::Italic, BlackText, " l"},
+    {0, 200, RunFont::Body, BlackText, ",  конкурирующей  с"},
+    {450, 220, RunFont::Italic, BlackText, "a"},
+    {0, 220, RunFont::Body, BlackText, " и равнонаклонённой к плоскостям про-"},
+    {450, 240, RunFont::Body, BlackText, "екций."},
+};
+const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2Runs};
+MORLIN_PAGE("14.92", Page2);
+
+// ------------------------------------------------------------- figures
+void Marks(std::initializer_list<Pt> points) { Dots(MarkPen, 0, points); }
+void Box(double x1, double y1, double x2, double y2) {
+    Rectangle(ScreenDC, Trunc(Sx(x1)), Trunc(Sy(y1)), Trunc(Sx(x2)), Trunc(Sy(y2)));
+}
+void Step0() {
+    SetCaption("    14.92  Построить  сферу");
+    const double m = 2.9;
+    Slope25 = m;
+    OriginX = -20;
+    OriginY = Bottom;
+    const double e = 50 * m;
+    tx[0] = Left;
+    tz[0] = Bottom;
+    ty[0] = Face;
+    tx[1] = Left - 15 * m;
+    tz[1] = Bottom - e - 15 * m;
+    ty[1] = Face - 7 * m;
+    Slope2 = (ty[0] - ty[1]) / (tx[0] - tx[1]);
+    tx[2] = Right + 20 * m;
+    tz[2] = Bottom - 5 * m;
+    ty[2] = ty[1] + (tx[2] - tx[1]) * Slope2;
+    SelectSlot(EdgePen);
+    Box(Left, Bottom, Right, Top);
+    Box(Left, Back, Right, Face);
+    front.Line(1, 2);
+    plan.Line(1, 2);
+    Line(Dev(tx[1] - 50, 234), Dev(Left, 234));
+    Line(Dev(Right, 234), Dev(tx[2] + 30, 234));
+    SetTextColor(ScreenDC, 0);
+    front.Labels(20, 0, 3, {{1, -20, -12, "a''"}});
+    plan.Labels(20, 0, 3, {{1, -20, -12, "a'"}});
+    Labels(20, 1, 0, {{Sx(tx[1] - 50), Sy(Bottom - 22), 0, 0, "S"}});
+    Labels(20, 3, {{Sx(tx[1] - 40), Sy(Bottom - 22), 0, 0, "''"}});
+    Page14_92_1();
+}
+
+// Γ' = l' in plan, Σ'' = l'' in front.
+void Step1() {
+    SelectSlot(EdgePen);
+    Line(Dev(tx[1] - 50, Face - 1), Dev(Left, Face - 1));
+    Line(Dev(Right, Face - 1), Dev(tx[2] + 30, Face - 1));
+    Labels(20, 1, 0, {{Sx(tx[1] - 50), Sy(Face + 3), 0, 0, "G"}});
+    Labels(20, 3,
+           {{Sx(tx[1] - 40), Sy(Face + 3), 0, 0, "'"},
+            {Sx(tx[1] - 30), Sy(Bottom - 22), 0, 0, "= l''"},
+            {Sx(tx[1] - 29), Sy(Face + 3), 0, 0, "= l'"}});
+    Page14_92_2();
+}
+
+// Point 1 of l, and b' = a'.
+void Step2() {
+    Marks({front.At(0), plan.At(0)});
+    front.Labels(16, 0, 0, {{0, -5, 4, "1''"}});
+    plan.Labels(16, 0, 0, {{0, -6, 4, "1'"}});
+    plan.Labels(20, 0, 3, {{1, -53, -11, "b' ="}});
+}
+
+// The angle α between a' and l'.
+void Step3() {
+    plan.Set(5, AlongLine(plan.Stored(0), Slope2, 55, Root::Second));
+    SelectSlot(SignPen);
+    DesignArc(plan.Stored(0), 55, plan.Stored(5), {180, Face});
+    Labels(20, 1, 0, {{Sx(Left + 55 + 4), Sy(Face + 3), 0, 0, "a"}});
+}
+
+// b'' at the angle α to l'': O'' where it meets a''.
+void Step4() {
+    tx[6] = tx[2];
+    tz[6] = Bottom - (ty[2] - Face);
+    Slope3 = front.Slope(1, 2);
+    Slope4 = (Bottom - tz[6]) / (Left - tx[6]);
+    front.Meet(10, 0, Slope4, 1, Slope3);
+    front.Set(7, AlongLine(front.Stored(0), Slope4, 55, Root::Second));
+    SelectSlot(SignPen);
+    DesignArc(front.Stored(0), 55, {180, Bottom}, front.Stored(7));
+    front.Line(LinePen, 0, 10);
+    Marks({front.At(0), front.At(10)});
+    Labels(20, 1, 0, {{Sx(Left + 59), Sy(tz[7] - 3), 0, 0, "a"}});
+    front.Labels(20, 0, 3, {{7, 15, -30, "b''"}, {10, -5, -24, "O''"}});
+}
+
+// O' on a' below O''.
+void Step5() {
+    ty[10] = ty[1] + (tx[10] - tx[1]) * Slope2;
+    Line(LinkPen, front.At(10), plan.At(10));
+    Marks({front.At(10), plan.At(10)});
+    plan.Labels(20, 0, 3, {{10, -9, 5, "O'"}});
+}
+
+// The sphere of radius R, the height of O above Σ.
+void Step6() {
+    Length1 = Bottom - tz[10];
+    SelectSlot(EdgePen);
+    front.Circle(10, Length1);
+    plan.Circle(10, Length1);
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6};
+
+}  // namespace
+
+void Page14_92_1() { PrintPage(Page1); }
+void Page14_92_2() { PrintPage(Page2); }
+
+void Illustration14_92() { RunStep(Steps); }

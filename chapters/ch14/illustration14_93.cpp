@@ -1,0 +1,374 @@
+// 14.93: the plane Σ at the distance d from the surface of a sphere (O, R)
+// and perpendicular to the line n.  Σ touches the concentric sphere
+// Φ(O, R + d) at a point of the line m through O parallel to n; a new frontal
+// plane parallel to m (axis X1 parallel to m') shows m in true shape meeting
+// Φ's outline in A, and A1 symmetric about O gives the second plane Σ1.  Each
+// plane is drawn by its horizontal h (h' ⊥ n') and frontal f (f'' ⊥ n'').
+//
+// Point j: tx[j] its x, ty[j] the y of its plan, tz[j] that of its frontal
+// view, in design units; points of the new view use tx and ty.
+//   0 O  1, 2 the drawn ends of n   3 Ō   4 point 1 of m   5 1̄   6 the foot
+//   of 1's link on X1   7 the far end of m̄   8 Ā   9 A   10 A1   11 the end
+//   of Φ̄'s centre line   12, 13 the ends of the half circle Φ̄   14, 15 the
+//   ends of X1   16, 17 and 18, 19 the ends of m'' and m'   20, 21 f''
+//   22, 23 h'   24, 25 f1''   26, 27 h1'
+#include "chapters/ch14/ch14_79.h"
+#include "chapters/ch14/frame.h"
+
+#include <cmath>
+
+namespace {
+
+const Drawing plan(DesignUnits);
+const Drawing front(DesignUnits, tx, tz);
+
+constexpr int EdgePen = 205;
+constexpr int SpherePen = 207;     // Φ, m
+constexpr int GreenPen = 203;      // the equal heights
+constexpr int FrontalPen = 210;    // f
+constexpr int HorizontalPen = 206; // h
+constexpr int SignPen = 181;
+constexpr int MarkPen = 185;
+constexpr int RedThinPen = 190;
+constexpr int WhiteThinPen = 195;
+constexpr int LinkPen = 131;
+constexpr int AxisPen = 219;
+constexpr int BlackBrush = 71;
+constexpr int WhiteBrush = 85;
+
+// --------------------------------------------------------------- pages
+const PageRun Page1Runs[] = {
+    {470, 10, RunFont::Body, GivenBlue, "Задача:"},
+    {0, 10, RunFont::Body, BlackText, " Построить  плоскость"},
+    {0, 10, RunFont::Symbol, GivenBlue, " S"},
+    {0, 10, RunFont::Body, BlackText, ",  уда-"},
+    {480, 30, RunFont::Body, BlackText, "лённую от поверхности  сферы  на"},
+    {0, 30, RunFont::Italic, GivenBlue, " d"},
+    {480, 50, RunFont::Body, BlackText, "и перпендикулярную прямой"},
+    {0, 50, RunFont::Italic, GivenBlue, " n."},
+};
+const PageDescription Page1 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .rule = StatementRule(470, 77),
+                               .flow = Page1Runs};
+MORLIN_PAGE("14.93", Page1);
+
+// Φ and its parentheses in the Symbol face.
+const PageRun Page2Runs[] = {
+    {495, 80, RunFont::Body, BlackText, "Искомая плоскость касается сферы"},
+    {470, 100, RunFont::Symbol, BlackText, "F ("},
+    {0, 100, RunFont::Italic, BlackText, "O, R + d"},
+    {0, 100, RunFont::Symbol, BlackText, ")"},
+    {0, 100, RunFont::Body, BlackText, ".  Пересечение прямой"},
+    {0, 100, RunFont::Italic, BlackText, " m ,"},
+    {470, 120, RunFont::Body, BlackText, "параллельной"},
+    {0, 120, RunFont::Italic, BlackText, " n"},
+    {0, 120, RunFont::Body, BlackText, " и проходящей  через"},
+    {470, 140, RunFont::Body, BlackText, "точку"},
+    {0, 140, RunFont::Italic, BlackText, " O"},
+    {0, 140, RunFont::Body, BlackText, ",  со  сферой  Ф,  даёт  два  ва-"},
+    {470, 160, RunFont::Body, BlackText, "рианта  точки"},
+    {0, 160, RunFont::Italic, BlackText, " A"},
+    {0, 160, RunFont::Body, BlackText, ",  в  которой  искомая"},
+    {470, 180, RunFont::Body, BlackText, "плоскость  касается  сферы."},
+};
+const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2Runs};
+MORLIN_PAGE("14.93", Page2);
+
+// ------------------------------------------------------------- figures
+Pt P(int i) { return plan.At(i); }
+Pt F(int i) { return front.At(i); }
+void Marks(int pen, std::initializer_list<Pt> points) { Dots(pen, 0, points); }
+// A leader from the device point p: to p + (a, b), then on to p + (c, b).
+void Leader(Pt p, double a, double b, double c) {
+    Path(SignPen, {p, {p.x + Sx(a), p.y + Sy(b)}, {p.x + Sx(c), p.y + Sy(b)}});
+}
+// The square corner (side 9, no dot) at the design point v between the
+// line of slope s and its normal, in the current pen.
+void Corner(Pt v, double s, Root along, Root across) {
+    const Pt p1 = AlongLine(v, s, 9, along), p2 = AlongLine(v, -1 / s, 9, across);
+    const Pt p3 = AlongLine(p2, s, 9, along);
+    Path({Dev(p1), Dev(p3), Dev(p2)});
+}
+
+void Spheres() {
+    SelectSlot(EdgePen);
+    front.Circle(0, Length1);
+    plan.Circle(0, Length1);
+}
+void CentreLines() {
+    const double r = Length1, x = tx[0];
+    SelectSlot(AxisPen);
+    for (double y : {tz[0], ty[0]}) Line(Dev(x, y - r - 5), Dev(x, y + r + 5));
+    for (double y : {tz[0], ty[0]}) Line(Dev(x - r - 5, y), Dev(x + r + 5, y));
+}
+void LineN() {
+    front.Line(EdgePen, 1, 2);
+    plan.Line(1, 2);
+}
+void GivenLinkAndMarks() {
+    Line(LinkPen, F(1), P(1));
+    Dots(MarkPen, WhiteBrush, {F(1), P(1)});
+}
+
+// The lines h and f of both planes in their pens (or all in one pen).
+void PlaneLines(int fPen, int hPen, bool final) {
+    SelectSlot(fPen);
+    front.Line(20, 21);
+    Line(Dev(tx[20], ty[9]), Dev(tx[21], ty[9]));
+    SelectSlot(hPen);
+    plan.Line(22, 23);
+    Line(Dev(tx[22], tz[9]), Dev(tx[23], tz[9]));
+    SelectSlot(fPen);
+    front.Line(24, 25);
+    Line(Dev(tx[24], ty[10]), Dev(tx[25] - (final ? 0 : 5), ty[10]));
+    SelectSlot(hPen);
+    plan.Line(26, 27);
+    Line(Dev(tx[26], tz[10]), Dev(tx[27], tz[10]));
+}
+void PlaneLabels() {
+    Labels(20, 3,
+           {{Sx(tx[22] + 5), Sy(tz[9] - 21), 0, 0, "h''"},
+            {P(22).x, P(22).y, -18, -12, "h'"},
+            {F(20).x, F(20).y, -17, -14, "f ''"},
+            {Sx(tx[21] - 5), Sy(ty[9] - 25), 0, 0, "f '"},
+            {Sx(tx[26] - 19), Sy(tz[10] - 12), 0, 0, "h''"},
+            {P(26).x, P(26).y, -19, -12, "h'"},
+            {F(25).x, F(25).y, 10, -14, "f ''"},
+            {Sx(tx[24] - 19), Sy(ty[10] - 12), 0, 0, "f '"}});
+    Labels(14, 0,
+           {{Sx(tx[26] - 9), Sy(tz[10] - 3), 0, 0, "1"},
+            {P(26).x, P(26).y, -9, -3, "1"},
+            {F(25).x, F(25).y, 18, -4, "1"},
+            {Sx(tx[24] - 9), Sy(ty[10] - 2), 0, 0, "1"}});
+}
+
+void Step0() {
+    SetCaption("    14.93  Дистантная  плоскость");
+    const double u = 8.5;
+    Slope25 = u;
+    OriginX = -160;
+    OriginY = 155;
+    Length1 = 5 * u;
+    const double r = Length1;
+    tx[0] = OriginX + 50 * u;
+    tz[0] = OriginY;
+    ty[0] = OriginY + 30 * u;
+    tx[1] = tx[0] - 5 * r;
+    tz[1] = tz[0] - r - 2 * u;
+    ty[1] = ty[0] + r - 2 * u;
+    tx[2] = tx[1] + 1.3 * r;
+    tz[2] = tz[1] - 2 * r;
+    ty[2] = ty[1] - 3.1 * r;
+    Length2 = 2.25 * r;
+    Spheres();
+    LineN();
+    CentreLines();
+    GivenLinkAndMarks();
+    SetTextColor(ScreenDC, 0);
+    front.Labels(19, 0, 3, {{0, -24, -18, "O''"}});
+    plan.Labels(19, 0, 3, {{0, -20, -18, "O'"}});
+    front.Labels(20, 0, 3, {{2, -16, 30, "n''"}});
+    plan.Labels(20, 0, 3, {{2, -7, 30, "n'"}});
+    Page14_93_1();
+}
+
+// The sphere Φ of radius R + d, with its radius marked.
+void Step1() {
+    const double a = 25 * Pi / 180;
+    const Pt d1 = {tx[0] + Length2 * std::cos(a), tz[0] + Length2 * std::sin(a)};
+    const Pt d2 = {tx[0] + (Length2 + 20) * std::cos(a), tz[0] + (Length2 + 20) * std::sin(a)};
+    SelectSlot(SignPen);
+    SelectSlot(BlackBrush);
+    Path({F(0), Dev(d2), Dev(d2.x + 50, d2.y)});
+    DrawArrowHead(Sx(d1.x), Sy(d1.y), std::tan(a), 10 * Sy(), 0, 2);
+    SelectSlot(SpherePen);
+    front.Circle(0, Length2);
+    plan.Circle(0, Length2);
+    Labels(20, 0,
+           {{Sx(tx[0] - Length2 - 10), Sy(tz[2] + 80), 0, 0, "Ф''"},
+            {Sx(tx[0] - Length2 - 5), Sy(ty[2] + 40), 0, 0, "Ф'"}});
+    Labels(20, 3, {{Sx(d2.x + 5), Sy(d2.y - 20), 0, 0, "R + d"}});
+    Page14_93_2();
+}
+
+// m through O parallel to n.
+void Step2() {
+    Slope2 = front.Slope(1, 2);
+    Slope3 = plan.Slope(1, 2);
+    front.Set(16, AlongLine(front.Stored(0), Slope2, Length2 + 25, Root::First));
+    front.Set(17, AlongLine(front.Stored(0), Slope2, Length2 + 25, Root::Second));
+    plan.Set(18, AlongLine(plan.Stored(0), Slope3, Length2 + 25, Root::First));
+    plan.Set(19, AlongLine(plan.Stored(0), Slope3, Length2 + 25, Root::Second));
+    front.Line(SpherePen, 16, 17);
+    plan.Line(18, 19);
+    front.Labels(20, 0, 3, {{17, -5, -24, "m''"}});
+    plan.Labels(20, 0, 3, {{18, -5, 2, "m'"}});
+}
+
+// The new axis X1 parallel to m'; X through O'' puts Ō on X1.
+void Step3() {
+    const Pt o = plan.Stored(0);
+    plan.Set(3, AlongLine(o, -1 / Slope3, 120, Root::Second));
+    plan.Set(14, AlongLine(plan.Stored(3), Slope3, Length2 + 10, Root::First));
+    plan.Set(15, AlongLine(plan.Stored(3), Slope3, Length2 + 70, Root::Second));
+    plan.Set(11, AlongLine(plan.Stored(3), -1 / Slope3, Length2 + 10, Root::Second));
+    plan.Set(12, AlongLine(plan.Stored(3), Slope3, Length2, Root::First));
+    plan.Set(13, AlongLine(plan.Stored(3), Slope3, Length2, Root::Second));
+    Line(WhiteThinPen, Dev(tx[0] - Length1 - 5, tz[0]), Dev(tx[0] + Length1 + 5, tz[0]));
+    plan.Line(LinkPen, 0, 3);
+    SelectSlot(AxisPen);
+    plan.Line(14, 15);
+    Line(Dev(tx[2], tz[0]), Dev(tx[0] + Length2 + 15, tz[0]));
+    plan.Line(3, 11);
+    SelectSlot(SpherePen);
+    DesignArc(plan.Stored(3), Length2, plan.Stored(12), plan.Stored(13));
+    LabelBar(P(3), Length2 - 10, Length2 + 8, 50);
+    LabelBar(P(3), -2, 16, 11);
+    Labels(20, 0, {{Sx(tx[2] + 5), Sy(tz[0] - 20), 0, 0, "X"}, {P(15).x, P(15).y, -5, -23, "X"}});
+    plan.Labels(20, 0, 0, {{3, Length2 - 10, 50, "Ф''"}});
+    plan.Labels(15, 0, 0, {{15, 8, -13, "1"}});
+    plan.Labels(19, 0, 3, {{3, -3, 11, "O''"}});
+}
+
+// Point 1 of m carried to the new view: m̄.
+void Step4() {
+    const Pt one = AlongLine(front.Stored(0), Slope2, Length1, Root::Second);
+    tx[4] = one.x;
+    tz[4] = one.y;
+    ty[4] = ty[0] + (tx[4] - tx[0]) * Slope3;
+    plan.Meet(6, 4, -1 / Slope3, 3, Slope3);
+    plan.Set(5, AlongLine(plan.Stored(6), -1 / Slope3, tz[0] - tz[4], Root::Second));
+    plan.Set(7, tx[3] + 3 * (tx[5] - tx[3]), ty[3] + 3 * (ty[5] - ty[3]));
+    Path(LinkPen, {Dev(tx[4], tz[0]), P(4), P(6)});
+    SelectSlot(GreenPen);
+    plan.Line(6, 5);
+    Line(F(4), Dev(tx[4], tz[0]));
+    plan.Line(SpherePen, 3, 7);
+    Dots(MarkPen, WhiteBrush, {F(4), P(4), P(5)});
+    LabelBar(P(5), -2, 10, 7);
+    LabelBar(P(7), -4, 17, -22);
+    front.Labels(16, 0, 0, {{4, -20, -2, "1''"}});
+    plan.Labels(16, 0, 0, {{4, -18, -8, "1'"}, {5, -2, 7, "1''"}});
+    plan.Labels(20, 0, 3, {{7, -5, -22, "m''"}});
+}
+
+// Ā where m̄ meets the outline of Φ̄.
+void Step5() {
+    Slope4 = plan.Slope(3, 5);
+    plan.Set(8, AlongLine(plan.Stored(3), Slope4, Length2, Root::Second));
+    Marks(RedThinPen, {P(8)});
+    LabelBar(P(8), 15, 33, -6);
+    plan.Labels(19, 0, 3, {{8, 14, -6, "A''"}});
+}
+
+// A' back on m', A1' symmetric about O'.
+void Step6() {
+    plan.Meet(9, 8, -1 / Slope3, 0, Slope3);
+    plan.Line(LinkPen, 8, 9);
+    Leader(P(9), 30, -30, 50);
+    Marks(RedThinPen, {P(8), P(9)});
+    plan.Labels(19, 0, 3, {{9, 35, -49, "A'"}});
+}
+
+void Step7() {
+    plan.Set(10, 2 * tx[0] - tx[9], 2 * ty[0] - ty[9]);
+    Leader(P(10), -30, 30, -50);
+    Marks(RedThinPen, {P(10)});
+    plan.Labels(19, 0, 3, {{10, -45, 8, "A'"}});
+    plan.Labels(14, 0, 0, {{10, -35, 17, "1"}});
+}
+
+void Step8() {
+    tz[9] = tz[0] + (tx[9] - tx[0]) * Slope2;
+    tz[10] = tz[0] + (tx[10] - tx[0]) * Slope2;
+    SelectSlot(LinkPen);
+    Line(P(9), F(9));
+    Line(P(10), F(10));
+    Leader(F(9), 30, -30, 50);
+    Leader(F(10), -50, 50, -70);
+    Marks(RedThinPen, {P(10), P(9), F(10), F(9)});
+    front.Labels(19, 0, 3, {{9, 35, -49, "A''"}, {10, -65, 28, "A''"}});
+    front.Labels(14, 0, 0, {{10, -55, 37, "1"}});
+}
+
+// The plane Σ through A: f'' ⊥ n'', h' ⊥ n'.
+void Step9() {
+    front.Set(20, AlongLine(front.Stored(9), -1 / Slope2, 90, Root::First));
+    front.Set(21, AlongLine(front.Stored(9), -1 / Slope2, 90, Root::Second));
+    plan.Set(22, AlongLine(plan.Stored(9), -1 / Slope3, 90, Root::First));
+    plan.Set(23, AlongLine(plan.Stored(9), -1 / Slope3, 90, Root::Second));
+    SelectSlot(SignPen);
+    Corner(front.Stored(9), Slope2, Root::Second, Root::First);
+    Corner(plan.Stored(9), Slope3, Root::First, Root::Second);
+    SelectSlot(FrontalPen);
+    front.Line(20, 21);
+    Line(Dev(tx[20], ty[9]), Dev(tx[21], ty[9]));
+    SelectSlot(HorizontalPen);
+    plan.Line(22, 23);
+    Line(Dev(tx[22], tz[9]), Dev(tx[23], tz[9]));
+    Marks(RedThinPen, {F(9), P(9)});
+    Labels(20, 3,
+           {{Sx(tx[22] + 5), Sy(tz[9] - 21), 0, 0, "h''"},
+            {P(22).x, P(22).y, -18, -12, "h'"},
+            {F(20).x, F(20).y, -17, -14, "f ''"},
+            {Sx(tx[21] - 5), Sy(ty[9] - 25), 0, 0, "f '"}});
+}
+
+// The plane Σ1 through A1.
+void Step10() {
+    front.Set(24, AlongLine(front.Stored(10), -1 / Slope2, 100, Root::First));
+    front.Set(25, AlongLine(front.Stored(10), -1 / Slope2, 100, Root::Second));
+    plan.Set(26, AlongLine(plan.Stored(10), -1 / Slope3, 95, Root::First));
+    plan.Set(27, AlongLine(plan.Stored(10), -1 / Slope3, 95, Root::Second));
+    SelectSlot(SignPen);
+    Corner(front.Stored(10), Slope2, Root::Second, Root::First);
+    Corner(plan.Stored(10), Slope3, Root::First, Root::Second);
+    SelectSlot(FrontalPen);
+    front.Line(24, 25);
+    Line(Dev(tx[24], ty[10]), Dev(tx[25] - 5, ty[10]));
+    SelectSlot(HorizontalPen);
+    plan.Line(26, 27);
+    Line(Dev(tx[26], tz[10]), Dev(tx[27], tz[10]));
+    Marks(RedThinPen, {F(10), P(10)});
+    Labels(20, 3,
+           {{Sx(tx[26] - 19), Sy(tz[10] - 12), 0, 0, "h''"},
+            {P(26).x, P(26).y, -19, -12, "h'"},
+            {F(25).x, F(25).y, 10, -14, "f ''"},
+            {Sx(tx[24] - 19), Sy(ty[10] - 12), 0, 0, "f '"}});
+    Labels(14, 0,
+           {{Sx(tx[26] - 9), Sy(tz[10] - 3), 0, 0, "1"},
+            {P(26).x, P(26).y, -9, -3, "1"},
+            {F(25).x, F(25).y, 18, -4, "1"},
+            {Sx(tx[24] - 9), Sy(ty[10] - 2), 0, 0, "1"}});
+}
+
+// The result: the sphere, n and both planes.
+void Step11() {
+    ClearScreen();
+    Spheres();
+    LineN();
+    PlaneLines(EdgePen, EdgePen, true);
+    CentreLines();
+    GivenLinkAndMarks();
+    Marks(RedThinPen, {F(9), P(9), F(10), P(10)});
+    front.Labels(19, 0, 3, {{0, -24, -18, "O''"}, {9, -2, -23, "A''"}, {10, -14, 4, "A''"}});
+    plan.Labels(19, 0, 3, {{0, -20, -18, "O'"}, {9, -2, -23, "A'"}, {10, -10, 4, "A'"}});
+    front.Labels(20, 0, 3, {{2, -15, 30, "n''"}});
+    plan.Labels(20, 0, 3, {{2, -10, 30, "n'"}});
+    PlaneLabels();
+    front.Labels(14, 0, 0, {{10, -4, 14, "1"}});
+    plan.Labels(14, 0, 0, {{10, 0, 14, "1"}});
+    Page14_93_1();
+    Page14_93_2();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11};
+
+}  // namespace
+
+void Page14_93_1() { PrintPage(Page1); }
+void Page14_93_2() { PrintPage(Page2); }
+
+void Illustration14_93() { RunStep(Steps); }

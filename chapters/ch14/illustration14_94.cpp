@@ -1,0 +1,339 @@
+// 14.94: the frontal projection of the segment AB that touches the sphere
+// Φ, makes 30 degrees with the frontal plane and rises from A to B.  AB is
+// parallel to a generator k of the cone with apex angle 120 degrees whose
+// axis is perpendicular to that plane; on a new plane Π4 parallel to AB the
+// section m of the sphere through AB shows as a circle, and the tangent to
+// m̄ parallel to k̄ is the new projection of AB.
+//
+// Point j: tx[j] its x, ty[j] the y of its plan, tz[j] that of its frontal
+// view, in design units; points of the new view use tx and ty.
+//   0 O  1 A  2 B  3 S   4 G, the end of the outline generator   5 K
+//   6 Ō   7, 8 the ends of X1   9 S̄   10 the foot of K's link on X1
+//   11 K̄   12 Q, where A'B' meets the sphere's plan   13, 14 the ends of m̄
+//   15 T̄   16 where the radius to T̄ crosses k̄   17 B̄   18 the far end of
+//   the tangent   19 the foot of B̄'s link on X1   20 T
+#include "chapters/ch14/ch14_79.h"
+#include "chapters/ch14/frame.h"
+
+#include <cmath>
+
+namespace {
+
+const Drawing plan(DesignUnits);
+const Drawing front(DesignUnits, tx, tz);
+
+constexpr int EdgePen = 205;
+constexpr int ConePen = 207;
+constexpr int RedPen = 210;
+constexpr int HeightPen = 211;
+constexpr int SignPen = 181;
+constexpr int MarkPen = 185;
+constexpr int RedThinPen = 190;
+constexpr int WhiteThinPen = 195;
+constexpr int LinkPen = 131;
+constexpr int AxisPen = 219;
+constexpr int BlackBrush = 71;
+constexpr int WhiteBrush = 85;
+
+// --------------------------------------------------------------- pages
+const PageRun Page1Runs[] = {
+    {460, 10, RunFont::Body, GivenBlue, "Задача:"},
+    {0, 10, RunFont::Body, BlackText, " Найти  фронтальную  проекцию"},
+    {470, 30, RunFont::Body, BlackText, "отрезка"},
+    {0, 30, RunFont::Italic, GivenBlue, " AB"},
+    {0, 30, RunFont::Body, BlackText, ",  если"},
+    {0, 30, RunFont::Italic, GivenBlue, " AB"},
+    {0, 30, RunFont::Body, BlackText, " касается сферы"},
+    {470, 50, RunFont::Symbol, GivenBlue, "F ,  Р ("},
+    {0, 50, RunFont::Italic, GivenBlue, "AB"},
+    {0, 50, RunFont::Symbol, GivenBlue, ", P"},
+    {0, 50, RunFont::Index, GivenBlue, "2"},
+    {0, 50, RunFont::Symbol, GivenBlue, ")"},
+    {0, 50, RunFont::Body, GivenBlue, " =  30"},
+    {0, 50, RunFont::Degree, GivenBlue, nullptr},
+    {0, 50, RunFont::Body, BlackText, " и точка"},
+    {0, 50, RunFont::Italic, GivenBlue, " B"},
+    {0, 50, RunFont::Body, BlackText, " рас-"},
+    {470, 70, RunFont::Body, BlackText, "положена  выше  точки"},
+    {0, 70, RunFont::Italic, GivenBlue, " A."},
+};
+const PageDescription Page1 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .rule = StatementRule(460, 97),
+                               .flow = Page1Runs};
+MORLIN_PAGE("14.94", Page1);
+
+// Π with its indices in the Symbol face; the bars mark the new view.
+const PageRun Page2Runs[] = {
+    {497, 100, RunFont::Body, BlackText, "Отрезок"},
+    {0, 100, RunFont::Italic, BlackText, " AB"},
+    {0, 100, RunFont::Body, BlackText, " параллелен  образую-"},
+    {473, 120, RunFont::Body, BlackText, "щей прямого  кругового  конуса  с  уг-"},
+    {473, 140, RunFont::Body, BlackText, "лом  при  вершине  120"},
+    {0, 140, RunFont::Degree, BlackText, nullptr},
+    {0, 140, RunFont::Body, BlackText, " и  осью,  пер-"},
+    {473, 160, RunFont::Body, BlackText, "пендикулярной"},
+    {0, 160, RunFont::Symbol, BlackText, " P"},
+    {0, 160, RunFont::Index, BlackText, "2"},
+    {0, 160, RunFont::Symbol, BlackText, "."},
+    {480, 185, RunFont::Body, BlackText, "1) строим  конус,  выбрав  вершину"},
+    {0, 185, RunFont::Italic, BlackText, " S"},
+    {501, 205, RunFont::Body, BlackText, "произвольно"},
+    {480, 230, RunFont::Body, BlackText, "2) проводим  образующую"},
+    {0, 230, RunFont::Italic, BlackText, " k"},
+    {0, 230, RunFont::Body, BlackText, ",  парал-"},
+    {501, 250, RunFont::Body, BlackText, "лельную"},
+    {0, 250, RunFont::Italic, BlackText, " AB"},
+    {480, 275, RunFont::Body, BlackText, "3)"},
+    {0, 275, RunFont::Symbol, BlackText, " P"},
+    {0, 275, RunFont::Index, BlackText, "4"},
+    {0, 275, RunFont::Italic, BlackText, " || AB  =>"},
+    {0, 275, RunFont::Italic, BlackText, " k''"},
+    {0, 275, RunFont::Bar, BlackText, nullptr},
+    {0, 275, RunFont::Italic, BlackText, " ,"},
+    {0, 275, RunFont::Italic, BlackText, " m''"},
+    {0, 275, RunFont::Bar, BlackText, nullptr},
+    {0, 275, RunFont::Italic, BlackText, " =>"},
+    {0, 275, RunFont::Italic, BlackText, " B''"},
+    {0, 275, RunFont::Bar, BlackText, nullptr},
+    {680, 295, RunFont::Italic, BlackText, "=>  A''B''"},
+};
+const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2Runs};
+MORLIN_PAGE("14.94", Page2);
+
+// ------------------------------------------------------------- figures
+Pt P(int i) { return plan.At(i); }
+Pt F(int i) { return front.At(i); }
+void Marks(int pen, std::initializer_list<Pt> points) { Dots(pen, WhiteBrush, points); }
+// The foot on X1 of the perpendicular through the design point p.
+Pt FootOnX1(Pt p) { return Meet(p, -1 / Slope2, plan.Stored(6), Slope2); }
+void Spheres() {
+    SelectSlot(EdgePen);
+    front.Circle(0, Length1);
+    plan.Circle(0, Length1);
+}
+void CentreLines() {
+    const double r = Length1, x = tx[0];
+    SelectSlot(AxisPen);
+    for (double y : {tz[0], ty[0]}) Line(Dev(x, y - r - 5), Dev(x, y + r + 5));
+    for (double y : {tz[0], ty[0]}) Line(Dev(x - r - 5, y), Dev(x + r + 5, y));
+}
+void SphereNames() {
+    Labels(20, 0,
+           {{Sx(tx[0] - Length1), Sy(tz[0] - Length1 + 18), 0, 0, "Ф''"},
+            {Sx(tx[0] - Length1), Sy(ty[0] - Length1 + 18), 0, 0, "Ф'"}});
+}
+
+void Step0() {
+    SetCaption("    14.94  Касательный  отрезок");
+    const double u = 9.35;
+    Slope25 = u;
+    OriginX = 170;
+    OriginY = 235;
+    Length1 = 10 * u;
+    const double r = Length1;
+    tx[0] = OriginX;
+    tz[0] = OriginY - r - 5;
+    ty[0] = OriginY + r + 15;
+    tx[1] = tx[0] - r - 2 * u;
+    ty[1] = ty[0] + 1.5 * r;
+    tx[2] = tx[0] + 0.55 * r;
+    ty[2] = ty[0] + 0.25 * r;
+    Spheres();
+    plan.Line(1, 2);
+    CentreLines();
+    Marks(MarkPen, {P(1), P(2)});
+    SetTextColor(ScreenDC, 0);
+    plan.Labels(20, 0, 3, {{1, -5, 3, "A'"}, {2, 10, -8, "B'"}});
+    SphereNames();
+    Page14_94_1();
+}
+
+// The cone: vertex S, axis perpendicular to the frontal plane, generators
+// at 30 degrees to it.
+void Step1() {
+    Length2 = 1.3 * Length1;
+    tx[3] = tx[0];
+    ty[3] = ty[0] + Length2;
+    tz[3] = tz[0];
+    IntersectLineCircle(tx[3], ty[3], 2 * Length2, 0, ty[0], 0);
+    plan.TakeB(4);
+    Length3 = tx[4] - tx[0];
+    Slope2 = plan.Slope(1, 2);
+    const double w = 15 * Pi / 180;
+    const Pt mid = {tx[4] - 25 * std::cos(w), ty[0] + 25 * std::sin(w)};
+    const double r = Length1, x = tx[0], y = ty[0];
+    SelectSlot(WhiteThinPen);
+    Line(Dev(x - r - 5, y), Dev(x + r + 5, y));
+    Line(Dev(x, y - r - 5), Dev(x, y + r + 5));
+    SelectSlot(AxisPen);
+    Line(Dev(x - r - 5, y), Dev(tx[4] + 5, y));
+    Line(Dev(x, y - r - 5), Dev(x, ty[3] + 5));
+    SelectSlot(SignPen);
+    DrawCircleArcBetweenSlopes(P(4).x, P(4).y, 25 * Sy(), 0, -std::tan(30 * Pi / 180), 3);
+    Path({Dev(mid), Dev(mid.x + 40, mid.y - 40), Dev(mid.x + 70, mid.y - 40)});
+    DegreeSign(mid.x + 67, mid.y - 55);
+    plan.Line(ConePen, 3, 4);
+    Marks(MarkPen, {P(3)});
+    plan.Labels(19, 0, 3, {{3, 12, -6, "S'"}});
+    Labels(19, 0, {{Sx(mid.x + 45), Sy(mid.y - 60), 0, 0, "30"}});
+    Page14_94_2();
+}
+
+// The cone's base in the frontal view.
+void Step2() {
+    const Pt o = front.Stored(0);
+    IntersectLineCircle(o.x, o.y, Length3, 0, 5, 0);
+    const Pt g1 = IsectB();
+    IntersectLineCircle(o.x, o.y, Length3, 0, tz[0] + 70, 0);
+    const Pt g2 = IsectB();
+    Line(WhiteThinPen, Dev(tx[0] - Length1 - 5, tz[0]), Dev(tx[0] + Length1 + 5, tz[0]));
+    Line(AxisPen, Dev(10, tz[0]), Dev(tx[4] + 15, tz[0]));
+    Line(LinkPen, P(4), Dev(tx[4], tz[0]));
+    SelectSlot(ConePen);
+    DesignArc(o, Length3, g2, g1);
+    Marks(MarkPen, {F(3)});
+    front.Labels(19, 0, 3, {{3, -23, -20, "S''"}});
+}
+
+// The generator k parallel to AB: K' on the base's trace, K'' above it.
+void Step3() {
+    IntersectLines(tx[3], ty[3], Slope2, 0, ty[0], 0);
+    plan.Set(5, LineIsectX, LineIsectY);
+    plan.Line(ConePen, 3, 5);
+    Marks(MarkPen, {P(3)});
+    plan.Labels(19, 0, 3, {{5, -56, 15, "k'"}});
+}
+
+void Step4() {
+    tz[5] = tz[0] - std::sqrt(std::fmax(0, Length3 * Length3 - (tx[0] - tx[5]) * (tx[0] - tx[5])));
+    Line(LinkPen, P(5), F(5));
+    front.Line(ConePen, 3, 5);
+    Marks(MarkPen, {F(3)});
+    front.Labels(19, 0, 3, {{5, -60, 18, "k''"}});
+}
+
+// The new plane Π4 parallel to AB: S̄ and K̄.
+void Step5() {
+    plan.Set(6, AlongLine(plan.Stored(0), -1 / Slope2, 150, Root::Second));
+    plan.Set(7, AlongLine(plan.Stored(6), Slope2, 150, Root::First));
+    plan.Set(8, AlongLine(plan.Stored(6), Slope2, 210, Root::Second));
+    plan.Set(9, FootOnX1(plan.Stored(3)));
+    plan.Set(10, FootOnX1(plan.Stored(5)));
+    plan.Set(11, AlongLine(plan.Stored(10), -1 / Slope2, tz[0] - tz[5], Root::Second));
+    plan.Line(AxisPen, 7, 8);
+    SelectSlot(LinkPen);
+    plan.Line(3, 9);
+    plan.Line(5, 10);
+    SelectSlot(HeightPen);
+    plan.Line(11, 10);
+    Line(Dev(tx[5], tz[0]), F(5));
+    plan.Line(ConePen, 9, 11);
+    Marks(MarkPen, {P(3), P(9)});
+    LabelBar(P(11), -35, -17, 12);
+    LabelBar(P(9), -2, 17, -22);
+    Labels(20, 0, {{Sx(15), Sy(tz[0] - 20), 0, 0, "X"}, {P(8).x, P(8).y, -6, -18, "X"}});
+    plan.Labels(15, 0, 0, {{8, 7, -8, "1"}});
+    plan.Labels(20, 0, 3, {{11, -35, 12, "k''"}});
+    plan.Labels(19, 0, 3, {{9, -3, -22, "S''"}});
+}
+
+// The section m of the sphere by the vertical plane through AB.
+void Step6() {
+    IntersectLineCircle(tx[0], ty[0], Length1, tx[1], ty[1], Slope2);
+    plan.TakeA(12);
+    plan.Set(13, FootOnX1(plan.Stored(12)));
+    Length4 = std::hypot(tx[6] - tx[13], ty[6] - ty[13]);
+    plan.Set(14, 2 * tx[6] - tx[13], 2 * ty[6] - ty[13]);
+    SelectSlot(LinkPen);
+    plan.Line(12, 13);
+    plan.Line(0, 6);
+    SelectSlot(EdgePen);
+    DesignArc(plan.Stored(6), Length4, plan.Stored(13), plan.Stored(14));
+    LabelBar(P(14), 22, 42, 20);
+    plan.Labels(20, 0, 3, {{14, 22, 20, "m''"}});
+}
+
+// T̄: the tangent point of m̄ parallel to k̄.
+void Step7() {
+    Slope3 = plan.Slope(9, 11);
+    plan.Set(15, AlongLine(plan.Stored(6), -1 / Slope3, Length4, Root::Second));
+    plan.Meet(16, 6, -1 / Slope3, 9, Slope3);
+    RightAngleSign(P(16), -1 / Slope3, Slope3, 11, Root::Second, Root::Second, Root::Second);
+    LabelBar(P(15), 6, 25, -21);
+    plan.Line(RedPen, 6, 15);
+    Marks(RedThinPen, {P(15)});
+    plan.Labels(19, 0, 3, {{15, 5, -21, "T''"}});
+}
+
+// B̄ on the tangent, below B'.
+void Step8() {
+    plan.Meet(17, 15, Slope3, 2, -1 / Slope2);
+    plan.Set(18, AlongLine(plan.Stored(15), Slope3, 70, Root::First));
+    plan.Line(LinkPen, 2, 17);
+    plan.Line(EdgePen, 18, 17);
+    Marks(MarkPen, {P(2), P(17)});
+    LabelBar(P(17), 10, 29, -12);
+    Marks(RedThinPen, {P(15)});
+    plan.Labels(19, 0, 3, {{17, 10, -12, "B''"}});
+}
+
+// B'' at the height of B̄ above X1.
+void Step9() {
+    plan.Set(19, FootOnX1(plan.Stored(17)));
+    Length5 = std::hypot(tx[19] - tx[17], ty[19] - ty[17]);
+    tz[2] = tz[0] - Length5;
+    Line(LinkPen, P(2), Dev(tx[2], tz[0]));
+    SelectSlot(HeightPen);
+    plan.Line(17, 19);
+    Line(Dev(tx[2], tz[0]), F(2));
+    Marks(MarkPen, {P(17), P(2), F(2)});
+    front.Labels(19, 0, 3, {{2, 10, -12, "B''"}});
+}
+
+// A'' on the line through B'' parallel to k''.
+void Step10() {
+    Slope4 = (tz[5] - tz[0]) / (tx[5] - tx[0]);
+    tz[1] = tz[2] + (tx[1] - tx[2]) * Slope4;
+    Line(LinkPen, P(1), F(1));
+    front.Line(EdgePen, 1, 2);
+    Marks(MarkPen, {P(1), F(1), F(2)});
+    front.Labels(19, 0, 3, {{1, -23, -6, "A''"}});
+}
+
+// The point of contact T in both views.
+void Step11() {
+    plan.Meet(20, 1, Slope2, 15, -1 / Slope2);
+    tz[20] = tz[1] + (tx[20] - tx[1]) * Slope4;
+    Path(LinkPen, {P(15), P(20), F(20)});
+    Marks(RedThinPen, {P(15), P(20), F(20)});
+    plan.Labels(19, 0, 3, {{20, -20, -11, "T'"}});
+    front.Labels(19, 0, 3, {{20, -20, -15, "T''"}});
+}
+
+// The result: the sphere and the segment AB with its point of contact.
+void Step12() {
+    ClearScreen();
+    SelectSlot(EdgePen);
+    front.Line(1, 2);
+    plan.Line(1, 2);
+    Spheres();
+    CentreLines();
+    Marks(MarkPen, {P(1), F(1), P(2), F(2), P(20), F(20)});
+    plan.Labels(19, 0, 3, {{1, -5, 3, "A'"}, {2, 10, -8, "B'"}, {20, -20, -11, "T'"}});
+    front.Labels(19, 0, 3, {{2, 10, -12, "B''"}, {1, -23, -6, "A''"}, {20, -20, -15, "T''"}});
+    SphereNames();
+    Page14_94_1();
+    Page14_94_2();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5, Step6,
+                             Step7, Step8, Step9, Step10, Step11, Step12};
+
+}  // namespace
+
+void Page14_94_1() { PrintPage(Page1); }
+void Page14_94_2() { PrintPage(Page2); }
+
+void Illustration14_94() { RunStep(Steps); }

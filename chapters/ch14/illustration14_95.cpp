@@ -1,0 +1,239 @@
+// 14.95: the points of the sphere Ф and of the line a nearest to each other.
+// They lie on the perpendicular from the centre O to a: its foot A is found
+// where a meets the plane through O perpendicular to a (by its horizontal h
+// and frontal f, with the frontal-projecting plane through a), and B where
+// OA pierces the sphere, on the great circle m of the vertical plane OA.
+//
+// Point j: tx[j] its x, ty[j] the y of its plan, tz[j] that of its frontal
+// view, in design units.
+//   0 O   1 the left end of a''   2 the right end of a'' and a'   3 the
+//   lower end of a'   4 the far end of f''   5 the far end of h'   6 point 2
+//   7 point 1   8 A   9 K, the contour point of m   10 B
+#include "chapters/ch14/ch14_79.h"
+#include "chapters/ch14/frame.h"
+
+#include <cmath>
+
+namespace {
+
+const Drawing plan(DesignUnits);
+const Drawing front(DesignUnits, tx, tz);
+
+constexpr int EdgePen = 205;
+constexpr int FrontalPen = 207;    // f
+constexpr int HorizontalPen = 206; // h
+constexpr int RedPen = 210;        // 1'2'
+constexpr int SignPen = 181;
+constexpr int MarkPen = 185;
+constexpr int RedThinPen = 190;
+constexpr int LinkPen = 131;
+constexpr int AxisPen = 219;
+constexpr int DashedPen = 220;
+constexpr int WhiteBrush = 85;
+
+// --------------------------------------------------------------- pages
+const PageRun Page1Runs[] = {
+    {460, 10, RunFont::Body, GivenBlue, "Задача:"},
+    {0, 10, RunFont::Body, BlackText, " На сфере"},
+    {0, 10, RunFont::Body, GivenBlue, " Ф"},
+    {0, 10, RunFont::Body, BlackText, " и прямой"},
+    {0, 10, RunFont::Italic, GivenBlue, " a"},
+    {0, 10, RunFont::Body, BlackText, " найти"},
+    {470, 30, RunFont::Body, BlackText, "точки,  наиболее  близко  расположен-"},
+    {470, 50, RunFont::Body, BlackText, "ные  друг  к  другу."},
+};
+const PageDescription Page1 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .rule = StatementRule(460, 77),
+                               .flow = Page1Runs};
+MORLIN_PAGE("14.95", Page1);
+
+const PageRun Page2Runs[] = {
+    {502, 80, RunFont::Body, BlackText, "Искомые точки  принадлежат  пер-"},
+    {470, 100, RunFont::Body, BlackText, "пендикуляру  к  прямой"},
+    {0, 100, RunFont::Italic, BlackText, " a"},
+    {0, 100, RunFont::Body, BlackText, ",  проведён-"},
+    {470, 120, RunFont::Body, BlackText, "ному  из  центра  сферы."},
+};
+const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2Runs};
+MORLIN_PAGE("14.95", Page2);
+
+// ------------------------------------------------------------- figures
+Pt P(int i) { return plan.At(i); }
+Pt F(int i) { return front.At(i); }
+void Marks(int pen, std::initializer_list<Pt> points) { Dots(pen, 0, points); }
+
+void Given() {
+    SelectSlot(EdgePen);
+    front.Circle(0, Length1);
+    plan.Circle(0, Length1);
+    front.Line(1, 2);
+    plan.Line(3, 2);
+    const double r = Length1, x = tx[0];
+    SelectSlot(AxisPen);
+    for (double y : {tz[0], ty[0]}) Line(Dev(x, y - r - 5), Dev(x, y + r + 5));
+    for (double y : {tz[0], ty[0]}) Line(Dev(x - r - 5, y), Dev(x + r + 5, y));
+}
+void GivenLabels() {
+    front.Labels(20, 0, 3, {{0, -24, -20, "O''"}, {2, 7, -5, "a''"}});
+    plan.Labels(20, 0, 3, {{0, -21, -20, "O'"}, {2, -21, 25, "a'"}});
+    Labels(20, 0,
+           {{Sx(tx[0] - Length1), Sy(tz[0] - Length1 + 18), 0, 0, "Ф''"},
+            {Sx(tx[0] - Length1), Sy(ty[0] - Length1 + 18), 0, 0, "Ф'"}});
+}
+
+void Step0() {
+    SetCaption("    14.95  Сфера  и  прямая");
+    const double u = 4.9;
+    Slope25 = u;
+    OriginX = 170;
+    OriginY = 230;
+    Length1 = 20 * u;
+    const double r = Length1;
+    tx[0] = OriginX;
+    tz[0] = OriginY - r - 25;
+    ty[0] = OriginY + r + 20;
+    tx[1] = tx[0] - 8 * u;
+    tz[1] = tz[0] + r + 8 * u;
+    tx[2] = tx[0] + 1.6 * r;
+    tz[2] = tz[0] + 8 * u;
+    ty[2] = ty[0] - 2 * u;
+    tx[3] = tx[0];
+    ty[3] = ty[0] + 1.8 * r;
+    Slope2 = front.Slope(1, 2);
+    Slope3 = plan.Slope(3, 2);
+    Given();
+    SetTextColor(ScreenDC, 0);
+    GivenLabels();
+    Page14_95_1();
+}
+
+// The plane through O perpendicular to a: h' ⊥ a', f'' ⊥ a''.
+void Step1() {
+    front.Set(4, AlongLine(front.Stored(0), -1 / Slope2, 150, Root::Second));
+    plan.Set(5, AlongLine(plan.Stored(0), -1 / Slope3, 180, Root::Second));
+    front.Meet(6, 0, 0, 1, Slope2);
+    ty[6] = ty[0] - (tx[6] - tx[0]) / Slope3;
+    front.Meet(7, 0, -1 / Slope2, 1, Slope2);
+    ty[7] = ty[0];
+    RightAngleSign(F(7), -1 / Slope2, Slope2, 11, Root::Second, Root::Second, Root::Second);
+    const Pt foot = Meet(plan.Stored(0), -1 / Slope3, plan.Stored(2), Slope3);
+    RightAngleSign(Dev(foot), -1 / Slope3, Slope3, 11, Root::Second, Root::First, Root::First);
+    SelectSlot(FrontalPen);
+    front.Line(0, 4);
+    Line(P(0), Dev(tx[4] + 150, ty[0]));
+    SelectSlot(HorizontalPen);
+    plan.Line(0, 5);
+    Line(F(0), Dev(tx[5] + 130, tz[0]));
+    Labels(20, 3,
+           {{Sx(tx[5] + 50), Sy(tz[0] - 21), 0, 0, "h''"},
+            {P(5).x, P(5).y, -30, -10, "h'"},
+            {F(0).x, F(0).y, 8, 60, "f ''"},
+            {Sx(tx[4] + 130), Sy(ty[0] + 3), 0, 0, "f '"}});
+    Page14_95_2();
+}
+
+// Points 1 and 2 where the frontal-projecting plane through a cuts f and h.
+void Step2() {
+    front.Line(EdgePen, 2, 6);
+    Dots(MarkPen, WhiteBrush, {F(6), F(7)});
+    front.Labels(16, 0, 0, {{6, -5, -20, "2''"}, {7, -15, 7, "1''"}});
+}
+
+void Step3() {
+    SelectSlot(LinkPen);
+    Line(F(6), P(6));
+    Line(F(7), P(7));
+    plan.Line(HorizontalPen, 5, 6);
+    Marks(MarkPen, {F(6), F(7), P(6), P(7)});
+    plan.Labels(16, 0, 0, {{6, 8, -10, "2'"}, {7, -18, -18, "1'"}});
+}
+
+// A' where 1'2' meets a'.
+void Step4() {
+    Slope4 = plan.Slope(7, 6);
+    plan.Meet(8, 6, Slope4, 3, Slope3);
+    tz[8] = tz[1] + Slope2 * (tx[8] - tx[1]);
+    plan.Line(RedPen, 6, 7);
+    Marks(MarkPen, {P(6), P(7), P(8)});
+    plan.Labels(20, 0, 3, {{8, 9, -14, "A'"}});
+}
+
+void Step5() {
+    Line(LinkPen, P(8), F(8));
+    Marks(MarkPen, {P(8), F(8)});
+    front.Labels(20, 0, 3, {{8, 9, -6, "A''"}});
+}
+
+void Step6() {
+    SelectSlot(EdgePen);
+    front.Line(0, 8);
+    plan.Line(0, 8);
+    Marks(MarkPen, {P(8), F(8)});
+}
+
+// K: the contour point of the great circle m of the vertical plane OA.
+void Step7() {
+    Slope5 = plan.Slope(0, 8);
+    plan.Set(9, AlongLine(plan.Stored(0), Slope5, Length1, Root::Second));
+    tz[9] = tz[0];
+    Marks(RedThinPen, {P(9)});
+}
+
+void Step8() {
+    Line(LinkPen, P(9), F(9));
+    Marks(RedThinPen, {F(9), P(9)});
+}
+
+// m'' as an ellipse: the half in front solid, the other dashed.
+void Step9() {
+    Length3 = tx[9] - tx[0] + 1;
+    const Pt o = F(0), top = Dev(tx[0], tz[0] - Length1), bottom = Dev(tx[0], tz[0] + Length1);
+    SelectSlot(EdgePen);
+    DrawEllipseArc(o.x, o.y, Sx(Length3), Sy(Length1), bottom.x, bottom.y, top.x, top.y);
+    SelectSlot(DashedPen);
+    DrawEllipseArc(o.x, o.y, Sx(Length3), Sy(Length1), top.x, top.y, bottom.x, bottom.y);
+    Marks(RedThinPen, {F(9)});
+    Labels(20, 3, {{Sx(tx[0] - Length3 + 9), Sy(tz[0] - 30), 0, 0, "m''"}});
+}
+
+// B'' where O''A'' meets m''.
+void Step10() {
+    Slope6 = front.Slope(0, 8);
+    IntersectLineEllipse(tx[0], tz[0], Length3, Length1, tx[0], tz[0], Slope6);
+    front.TakeB(10);
+    ty[10] = ty[0] + Slope5 * (tx[10] - tx[0]);
+    Marks(MarkPen, {F(10)});
+    front.Labels(20, 0, 3, {{10, -26, -4, "B''"}});
+}
+
+void Step11() {
+    Line(LinkPen, P(10), F(10));
+    const Pt b = P(10);
+    Path(SignPen, {b, {b.x + Sx(-30), b.y + Sy(38)}, {b.x + Sx(-50), b.y + Sy(38)}});
+    Marks(MarkPen, {F(10), P(10)});
+    plan.Labels(20, 0, 3, {{10, -45, 18, "B'"}});
+}
+
+// The answer: the sphere, the line and the points A and B.
+void Step12() {
+    ClearScreen();
+    Given();
+    Marks(MarkPen, {F(10), P(10), P(8), F(8)});
+    GivenLabels();
+    plan.Labels(20, 0, 3, {{8, 9, -14, "A'"}, {10, -20, -12, "B'"}});
+    front.Labels(20, 0, 3, {{8, 9, -6, "A''"}, {10, -26, -12, "B''"}});
+    Page14_95_1();
+    Page14_95_2();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6,
+                             Step7, Step8, Step9, Step10, Step11, Step12};
+
+}  // namespace
+
+void Page14_95_1() { PrintPage(Page1); }
+void Page14_95_2() { PrintPage(Page2); }
+
+void Illustration14_95() { RunStep(Steps); }

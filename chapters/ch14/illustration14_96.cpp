@@ -1,0 +1,194 @@
+// 14.96: the frontal through the point A, at the distance d from the sphere
+// Ф and above its centre, that touches the sphere.  A lies on the concentric
+// sphere Ф1 of radius R + d, so A'' is found on the parallel m of Ф1 through
+// A; the frontal plane through A cuts Ф in the circle n, and f'' is the
+// tangent from A'' to n''.
+//
+// Point j: tx[j] its x, ty[j] the y of its plan, tz[j] that of its frontal
+// view, in design units.
+//   0 O   1 A   2 point 1 of contact   3, 4 the ends of f''
+#include "chapters/ch14/ch14_79.h"
+#include "chapters/ch14/frame.h"
+
+#include <cmath>
+
+namespace {
+
+const Drawing plan(DesignUnits);
+const Drawing front(DesignUnits, tx, tz);
+
+constexpr int EdgePen = 205;
+constexpr int AuxPen = 207;        // Ф1, m
+constexpr int LinkPen = 211;       // the connection lines
+constexpr int SignPen = 181;
+constexpr int MarkPen = 185;
+constexpr int RedThinPen = 190;
+constexpr int AxisPen = 219;
+constexpr int BlackBrush = 71;
+constexpr int RedBrush = 80;
+constexpr int WhiteBrush = 85;
+
+// --------------------------------------------------------------- pages
+const PageRun Page1Runs[] = {
+    {460, 10, RunFont::Body, GivenBlue, "Задача:"},
+    {0, 10, RunFont::Body, BlackText, " Через  точку"},
+    {0, 10, RunFont::Italic, GivenBlue, " A"},
+    {0, 10, RunFont::Body, BlackText, ",  удалённую  от"},
+    {470, 30, RunFont::Body, BlackText, "сферы"},
+    {0, 30, RunFont::Body, GivenBlue, " Ф"},
+    {0, 30, RunFont::Body, BlackText, " на  расстояние"},
+    {0, 30, RunFont::Italic, GivenBlue, " d"},
+    {0, 30, RunFont::Body, BlackText, " и  распо-"},
+    {470, 50, RunFont::Body, BlackText, "ложенную выше  её  центра,  провести"},
+    {470, 70, RunFont::Body, BlackText, "фронталь,  касательную  к  сфере."},
+};
+const PageDescription Page1 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .rule = StatementRule(460, 97),
+                               .flow = Page1Runs};
+MORLIN_PAGE("14.96", Page1);
+
+// Ф1 in the Symbol face with its index.
+const PageRun Page2Runs[] = {
+    {495, 100, RunFont::Body, BlackText, "По  принадлежности  точки"},
+    {0, 100, RunFont::Italic, BlackText, " A"},
+    {0, 100, RunFont::Body, BlackText, " по-"},
+    {470, 120, RunFont::Body, BlackText, "верхности сферы"},
+    {0, 120, RunFont::Symbol, BlackText, " F"},
+    {0, 120, RunFont::Index, BlackText, "1"},
+    {0, 120, RunFont::Symbol, BlackText, " ("},
+    {0, 120, RunFont::Italic, BlackText, "O, R + d"},
+    {0, 120, RunFont::Symbol, BlackText, ")"},
+    {0, 120, RunFont::Body, BlackText, " нахо-"},
+    {470, 140, RunFont::Body, BlackText, "дим проекцию"},
+    {0, 140, RunFont::Italic, BlackText, " A'',"},
+    {0, 140, RunFont::Body, BlackText, " после чего строим"},
+    {470, 160, RunFont::Body, BlackText, "фронталь, инцидентную точке"},
+    {0, 160, RunFont::Italic, BlackText, " A"},
+    {0, 160, RunFont::Body, BlackText, ",  ка-"},
+    {470, 180, RunFont::Body, BlackText, "сательную  к  сфере  Ф."},
+};
+const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2Runs};
+MORLIN_PAGE("14.96", Page2);
+
+// ------------------------------------------------------------- figures
+Pt P(int i) { return plan.At(i); }
+Pt F(int i) { return front.At(i); }
+
+// A radius callout: from the design point `on` of the circle outwards to
+// `out`, a shelf of the given signed length, and the arrowhead at `on`.
+void Callout(Pt on, Pt out, double shelf, double slope, int side) {
+    SelectSlot(SignPen);
+    SelectSlot(BlackBrush);
+    Path({Dev(on), Dev(out), Dev(out.x + shelf, out.y)});
+    DrawArrowHead(Sx(on.x), Sy(on.y), slope, 9 * Sy(), side, 2);
+}
+
+void Step0() {
+    SetCaption("    14.96  Касательная  фронталь");
+    Length1 = 20 * 5.25;
+    Length2 = 65;
+    const double r = Length1;
+    tx[0] = 210;
+    tz[0] = 315 - r - 30;
+    ty[0] = 315 + r + 30;
+    const double a = 40 * Pi / 180;
+    tx[1] = tx[0] + r * std::cos(a);
+    ty[1] = ty[0] + r * std::sin(a);
+    const double q = 45 * Pi / 180;
+    const Pt on = {tx[0] - r * std::cos(q), tz[0] + r * std::sin(q)};
+    const Pt out = {tx[0] - (r + 30) * std::cos(q), tz[0] + (r + 30) * std::sin(q)};
+    Callout(on, out, -20, -1.0, 0);
+    SelectSlot(EdgePen);
+    front.Circle(0, r);
+    plan.Circle(0, r);
+    Line(LinkPen, P(1), Dev(tx[1], ty[1] - 40));
+    Dots(RedThinPen, RedBrush, {P(1)});
+    SelectSlot(AxisPen);
+    Line(Dev(210, 70), Dev(210, 290));
+    Line(Dev(210, 340), Dev(210, 560));
+    Line(Dev(100, 180), Dev(320, 180));
+    Line(Dev(100, 450), Dev(320, 450));
+    SetTextColor(ScreenDC, 0);
+    front.Labels(19, 0, 3, {{0, -24, -20, "O''"}});
+    plan.Labels(19, 0, 3, {{0, -21, -20, "O'"}, {1, 0, 3, "A'"}});
+    Labels(19, 3, {{Sx(out.x), Sy(out.y), -15, -19, "R"}});
+    Labels(20, 0, {{Sx(115), Sy(87), 0, 0, "Ф''"}, {Sx(105), Sy(370), 0, 0, "Ф'"}});
+    Page14_96_1();
+}
+
+// The concentric sphere Ф1 of radius R + d, above y 320.
+void Step1() {
+    const double big = Length1 + Length2;
+    IntersectLineCircle(tx[0], tz[0], big, 0, tz[0] + big - 30, 0);
+    const Pt left = IsectA(), right = IsectB();
+    const double a = 30 * Pi / 180;
+    const Pt on = {tx[0] + big * std::cos(a), tz[0] - big * std::sin(a)};
+    const Pt out = {tx[0] + 200 * std::cos(a), tz[0] - 200 * std::sin(a)};
+    Callout(on, out, 45, -std::tan(a), 1);
+    SelectSlot(AuxPen);
+    DesignArc(front.Stored(0), big, right, left);
+    Labels(20, 3, {{Sx(out.x), Sy(out.y), 5, -20, "R + d"}});
+    Labels(20, 0, {{Sx(50), Sy(55), 0, 0, "Ф''"}});
+    Labels(15, 0, {{Sx(63), Sy(65), 0, 0, "1"}});
+    Page14_96_2();
+}
+
+// The parallel m of Ф1 through A: its plan is the outline of Ф'.
+void Step2() {
+    const double big = Length1 + Length2;
+    tz[1] = tz[0] - std::sqrt(std::fmax(0, big * big - Length1 * Length1));
+    Line(LinkPen, Dev(315, 450), Dev(315, tz[1]));
+    Line(AuxPen, Dev(315, tz[1]), Dev(105, tz[1]));
+    Labels(20, 3, {{Sx(145), Sy(tz[1] - 20), 0, 0, "m''"}, {Sx(125), Sy(ty[1] + 15), 0, 0, "m'"}});
+}
+
+void Step3() {
+    Line(LinkPen, Dev(tx[1], ty[1] - 40), F(1));
+    Dots(RedThinPen, RedBrush, {F(1)});
+    front.Labels(19, 0, 3, {{1, -25, -19, "A''"}});
+}
+
+void Step4() {
+    Line(EdgePen, Dev(345, ty[1]), Dev(75, ty[1]));
+    Dots(RedThinPen, 0, {P(1)});
+    Labels(20, 3, {{Sx(355), Sy(ty[1] - 12), 0, 0, "f '"}});
+}
+
+// The circle n cut from Ф by the frontal plane through A.
+void Step5() {
+    Length3 = tx[1] - tx[0];
+    SelectSlot(EdgePen);
+    front.Circle(0, Length3);
+    Labels(20, 3, {{front.X(0), front.Y(0), -Length3 + 15, 20, "n''"}, {Sx(145), Sy(ty[1] - 20), 0, 0, "n'"}});
+}
+
+// f'': the tangent from A'' to n'' that touches it at the upper left.
+void Step6() {
+    EllipseTangentsFromPoint(tx[0], tz[0], Length3, Length3, tx[1], tz[1]);
+    front.TakeB(2);
+    front.Set(3, 1.4 * tx[1] - 0.4 * tx[2], 1.4 * tz[1] - 0.4 * tz[2]);
+    front.Set(4, 2 * tx[2] - tx[1], 2 * tz[2] - tz[1]);
+    front.Line(EdgePen, 3, 4);
+    Dots(RedThinPen, 0, {F(1)});
+    Dots(MarkPen, WhiteBrush, {F(2)});
+    front.Labels(20, 0, 3, {{4, 10, -33, "f ''"}});
+    front.Labels(16, 0, 0, {{2, 7, 1, "1''"}});
+}
+
+void Step7() {
+    ty[2] = ty[1];
+    Line(LinkPen, F(2), P(2));
+    Dots(MarkPen, 0, {P(2), F(2)});
+    plan.Labels(16, 0, 0, {{2, -4, 3, "1'"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7};
+
+}  // namespace
+
+void Page14_96_1() { PrintPage(Page1); }
+void Page14_96_2() { PrintPage(Page2); }
+
+void Illustration14_96() { RunStep(Steps); }

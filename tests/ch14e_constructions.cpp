@@ -1,0 +1,315 @@
+// Chapter 14, problems 14.79 to 14.96: the constructions meet what their
+// problems ask, read back from the point table once the last step has run
+// (x, the plan's y as depth and the frontal view's y as minus the height, in
+// design units), and a press after the last step changes nothing.
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "chapters/ch14/ch14_79.h"
+#include "tests/browser_harness.h"
+
+namespace {
+
+struct V3 {
+    double x, y, z;
+};
+V3 P(int i) { return {tx[i], ty[i], -tz[i]}; }
+V3 operator-(V3 a, V3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+double Dot(V3 a, V3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+double Len(V3 a) { return std::sqrt(Dot(a, a)); }
+V3 Cross(V3 a, V3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+// The cosine of the angle between two directions.
+double Cos(V3 a, V3 b) { return Dot(a, b) / (Len(a) * Len(b)); }
+// The distance of p from the line through a and b.
+double OffLine(V3 p, V3 a, V3 b) { return Len(Cross(p - a, b - a)) / Len(b - a); }
+
+struct Case {
+    const char* item;
+    int steps;                       // the step count: presses until the last step has run
+    std::function<void()> check;     // on the point table after the last step
+};
+
+const Case Cases[] = {
+    // The regular pyramid: a square base about O with AB on a, the apex on
+    // the perpendicular at O at the height laid off (190 units for "60").
+    {"14.79", 31,
+     [] {
+         const V3 O = P(0), A = P(14), B = P(15), D = P(16), C = P(17), S = P(28);
+         EXPECT_LT(OffLine(A, P(1), P(2)), 0.01);
+         EXPECT_LT(OffLine(B, P(1), P(2)), 0.01);
+         EXPECT_NEAR(Len(B - A), Len(D - A), 0.05);
+         EXPECT_NEAR(Len(C - B), Len(D - A), 0.05);
+         EXPECT_NEAR(Cos(B - A, D - A), 0, 1e-4);
+         EXPECT_NEAR(Len(C - O), Len(A - O), 0.05);
+         EXPECT_NEAR(Len(D - O), Len(B - O), 0.05);
+         EXPECT_NEAR(Cos(S - O, B - A), 0, 1e-4);
+         EXPECT_NEAR(Cos(S - O, D - A), 0, 1e-4);
+         EXPECT_NEAR(Len(S - O), 190, 0.05);
+     }},
+    // The section 1-2-5 through a is isosceles: 1 and 2 lie at one height on
+    // the edges to the left and front vertices, 5 on the edge to the right
+    // vertex, and all three in the plane of a and b.
+    {"14.80", 9,
+     [] {
+         const V3 apex = P(2), one = P(4), two = P(9), five = P(15);
+         const V3 front = {tx[3], ty[3], -265};
+         EXPECT_LT(OffLine(one, apex, P(0)), 0.01);
+         EXPECT_LT(OffLine(two, apex, front), 0.01);
+         EXPECT_LT(OffLine(five, apex, P(1)), 0.01);
+         const V3 normal = Cross(P(5) - one, two - one);
+         EXPECT_NEAR(Cos(normal, five - one), 0, 1e-6);
+         EXPECT_NEAR(Len(five - one), Len(five - two), 0.01);
+     }},
+    // C on the third edge S1 at the distance |AB| from B, up to the two
+    // units the section circle is drawn wider than the sphere's true cut.
+    {"14.81", 18,
+     [] {
+         const V3 S = P(3), A = P(4), B = P(5), C = P(40);
+         EXPECT_LT(OffLine(C, S, P(1)), 0.01);
+         EXPECT_GT(Dot(C - S, P(1) - C), 0) << "C lies between S and the base";
+         EXPECT_NEAR(Len(C - B), Len(A - B), 2.5);
+         EXPECT_GT(Len(C - B), Len(A - B));
+     }},
+    // Equal lateral edges: S on the normal to the base at the centre O of
+    // its circumcircle, 120 units (drawn "40") above it.
+    {"14.82", 17,
+     [] {
+         const V3 A = P(3), B = P(4), C = P(5), O = P(30), S = P(35);
+         EXPECT_NEAR(Len(O - A), Len(O - B), 0.05);
+         EXPECT_NEAR(Len(O - A), Len(O - C), 0.05);
+         EXPECT_NEAR(Cos(S - O, B - A), 0, 1e-4);
+         EXPECT_NEAR(Cos(S - O, C - A), 0, 1e-4);
+         EXPECT_NEAR(Len(S - O), 120, 0.05);
+         EXPECT_NEAR(Len(S - A), Len(S - B), 0.05);
+         EXPECT_NEAR(Len(S - A), Len(S - C), 0.05);
+         EXPECT_NEAR(tz[3], tz[4], 1e-9) << "z of B equals z of A";
+     }},
+    // The apex at the lengths of the lateral edges, in their own unit of 3.4
+    // (40, 60 and 45), above the base.
+    {"14.83", 12,
+     [] {
+         const V3 A = P(0), B = P(1), C = P(2), S = P(30);
+         EXPECT_NEAR(Len(S - A), 136, 0.05);
+         EXPECT_NEAR(Len(S - B), 204, 0.05);
+         EXPECT_NEAR(Len(S - C), 153, 0.05);
+         EXPECT_LT(tz[30], 220) << "S stands above the horizontal plane";
+     }},
+    // The cylinder's frontal outline: two parallel generators through A''
+    // and C'' at the distance R = |BD| / 2 from O'' on either side.
+    {"14.84", 5,
+     [] {
+         const V3 o = {tx[2], tz[2], 0};
+         const V3 e1 = {tx[6], tz[6], 0}, e2 = {tx[7], tz[7], 0}, e3 = {tx[9], tz[9], 0}, e4 = {tx[10], tz[10], 0};
+         const double r = (ty[2] - ty[3]) / 2;
+         EXPECT_NEAR(OffLine(o, e1, e2), r, 0.01);
+         EXPECT_NEAR(OffLine(o, e3, e4), r, 0.01);
+         EXPECT_NEAR(std::fabs(Cos(e2 - e1, e4 - e3)), 1, 1e-9);
+         EXPECT_LT(OffLine({tx[0], tz[0], 0}, e1, e2), 0.01);
+         EXPECT_LT(OffLine({tx[1], tz[1], 0}, e3, e4), 0.01);
+         EXPECT_GT(OffLine(e1, e3, e4), 2 * r - 0.01) << "the two generators on either side of O''";
+     }},
+    // The second ellipse n lies on both surfaces: its ends on the cone's
+    // generators, its minor axis equal to m's; the common sphere on the
+    // cone's axis touches the cone's generators.
+    {"14.85", 18,
+     [] {
+         auto F = [](int i) { return V3{tx[i], tz[i], 0}; };
+         EXPECT_LT(OffLine(F(18), F(2), F(1)), 0.01);
+         EXPECT_LT(OffLine(F(19), F(2), F(0)), 0.01);
+         EXPECT_NEAR(Length8, Length4, 0.01);
+         const V3 centre = {tx[2], tz[27], 0};
+         EXPECT_NEAR(OffLine(centre, F(2), F(1)), Length4, 0.05);
+         EXPECT_NEAR(OffLine(centre, F(2), F(0)), Length4, 0.05);
+         EXPECT_NEAR(OffLine(F(5), F(13), F(14)), Length4, 0.01);
+         EXPECT_NEAR(OffLine(F(5), F(16), F(17)), Length4, 0.01);
+     }},
+    // The section's major axis CD has its ends on the contour generators
+    // and is bisected by O at height 15; its minor axis AB equals R.
+    {"14.86", 11,
+     [] {
+         auto F = [](int i) { return V3{tx[i], tz[i], 0}; };
+         EXPECT_LT(OffLine(F(9), F(2), F(1)), 0.01);
+         EXPECT_LT(OffLine(F(11), F(2), F(0)), 0.01);
+         EXPECT_NEAR((tx[9] + tx[11]) / 2, tx[5], 0.01);
+         EXPECT_NEAR((tz[9] + tz[11]) / 2, tz[5], 0.01);
+         EXPECT_NEAR(tz[0] - tz[5], 15 * Slope25, 1e-9);
+         EXPECT_NEAR(ty[7] - ty[6], Length1, 1e-9);
+         // A and B on the section circle m of the cone at O's height.
+         const double r = tx[2] - tx[6];
+         EXPECT_NEAR(std::hypot(tx[5] - tx[2], ty[6] - ty[0]), r, 0.01);
+     }},
+    // A on a at the offset of the auxiliary cone (50 units, drawn "10")
+    // inside the cone; b through A perpendicular to k at 30 degrees to the
+    // horizontal plane.
+    {"14.87", 22,
+     [] {
+         const V3 A = P(16), B = P(25);
+         EXPECT_LT(OffLine(A, P(2), P(3)), 0.01);
+         const double r = std::hypot(tx[16] - tx[0], ty[16] - ty[0]);
+         const V3 meridian = {tx[0] + r, tz[16], 0};
+         EXPECT_NEAR(OffLine(meridian, {tx[0], tz[0], 0}, {tx[5], tz[4], 0}), 50, 0.01);
+         EXPECT_NEAR(Cos(B - A, P(1) - P(0)), 0, 1e-4);
+         EXPECT_NEAR((B.z - A.z) / Len(B - A), 0.5, 1e-4);
+     }},
+    // NA perpendicular to the plane tangent along the generator S1: to the
+    // generator and to the horizontal h through 1.
+    {"14.88", 7,
+     [] {
+         const V3 N = P(4), A = P(3), S = P(2), one = {tx[5], ty[5], -tz[0]};
+         const V3 h = {tx[7] - tx[6], ty[7] - ty[6], 0};
+         EXPECT_NEAR(Cos(A - N, one - S), 0, 1e-6);
+         EXPECT_NEAR(Cos(A - N, h), 0, 1e-6);
+         EXPECT_NEAR(std::hypot(tx[5] - tx[2], ty[5] - ty[0]), Length1, 1e-6);
+     }},
+    // A rhombus: equal sides, its diagonals bisect each other at right
+    // angles; B on the generator KS, all four vertices on the cone.
+    {"14.89", 19,
+     [] {
+         const V3 A = {tx[3], ty[3], -tz[0]}, B = {tx[27], ty[27], -tz[20]}, C = P(25),
+                  D = {tx[26], ty[26], -tz[20]};
+         const V3 S = {tx[2], ty[0], -tz[2]}, K = {tx[2], ty[2], -tz[0]};
+         EXPECT_NEAR(Len(B - A), Len(C - B), 0.05);
+         EXPECT_NEAR(Len(C - D), Len(D - A), 0.05);
+         EXPECT_NEAR(Len(B - A), Len(D - A), 0.05);
+         EXPECT_NEAR(Cos(C - A, D - B), 0, 1e-4);
+         EXPECT_LT(OffLine(B, S, K), 0.05);
+         // On the cone: the distance from the axis is R times the depth below S over the height.
+         const double h = tz[0] - tz[2];
+         for (const V3& v : {A, B, C, D})
+             EXPECT_NEAR(std::hypot(v.x - S.x, v.y - S.y), Length1 * (S.z - v.z) / h, 0.05);
+     }},
+    // The four centres: R_A + R from A, R_B + R from B and R from the plane
+    // Γ(h, f) through point 1.
+    {"14.90", 16,
+     [] {
+         const V3 A = P(0), B = P(1), one = P(2);
+         const V3 h = {tx[3] - tx[2], ty[3] - ty[2], 0}, f = {tx[4] - tx[2], 0, tz[2] - tz[4]};
+         const V3 n = Cross(h, f);
+         for (int c : {29, 28, 53, 54}) {
+             const V3 C = P(c);
+             EXPECT_NEAR(Len(C - A), 140, 0.1) << c;
+             EXPECT_NEAR(Len(C - B), 105, 0.1) << c;
+             EXPECT_NEAR(std::fabs(Dot(C - one, n)) / Len(n), 52.5, 0.1) << c;
+         }
+     }},
+    // A and Ā on the sphere about O; the axis i through O perpendicular to
+    // OA and to OĀ.
+    {"14.91", 10,
+     [] {
+         const V3 O = P(0), A = P(1), A2 = P(2);
+         const V3 i1 = {tx[5], ty[5], 0}, i2 = {tx[6], ty[6], 0};
+         EXPECT_NEAR(Len(A - O), Length1, 0.01);
+         EXPECT_NEAR(Len(A2 - O), Length1, 0.01);
+         // The axis's plan i' and frontal view i'' are both views of one line
+         // through O: its direction from the frontal view, its plan slope from i'.
+         const double k = (tz[9] - tz[0]) / (tx[9] - tx[0]);
+         const V3 dir = {1, (i2.y - i1.y) / (i2.x - i1.x), -k};
+         EXPECT_NEAR(Cos(dir, A - O), 0, 1e-3);
+         EXPECT_NEAR(Cos(dir, A2 - O), 0, 1e-3);
+     }},
+    // The centre on a, as far above Σ (y'' 235) as in front of the face Γ
+    // (y' 414.8): the sphere touches both.
+    {"14.92", 7,
+     [] {
+         EXPECT_LT(OffLine(P(10), P(1), P(2)), 0.01);
+         EXPECT_NEAR(235 - tz[10], ty[10] - 414.8, 0.01);
+         EXPECT_NEAR(Length1, 235 - tz[10], 1e-9);
+     }},
+    // A and A1 on the line through O parallel to n at R + d from O: the
+    // planes through them perpendicular to n lie d from the sphere.
+    {"14.93", 12,
+     [] {
+         const V3 O = P(0), A = P(9), A1 = P(10), n = P(2) - P(1);
+         EXPECT_NEAR(Len(A - O), Length2, 0.05);
+         EXPECT_NEAR(Len(A1 - O), Length2, 0.05);
+         EXPECT_NEAR(std::fabs(Cos(A - O, n)), 1, 1e-6);
+         // f (a frontal) and h (a horizontal) of Σ are perpendicular to n.
+         const V3 f = {tx[21] - tx[20], 0, tz[20] - tz[21]}, h = {tx[23] - tx[22], ty[23] - ty[22], 0};
+         EXPECT_NEAR(Cos(f, n), 0, 1e-6);
+         EXPECT_NEAR(Cos(h, n), 0, 1e-6);
+     }},
+    // AB touches the sphere at T, makes 30 degrees with the frontal plane
+    // and rises from A to B.
+    {"14.94", 13,
+     [] {
+         const V3 O = P(0), A = P(1), B = P(2), T = P(20);
+         EXPECT_NEAR(OffLine(O, A, B), Length1, 0.05);
+         EXPECT_NEAR(Len(T - O), Length1, 0.05);
+         EXPECT_LT(OffLine(T, A, B), 0.05);
+         EXPECT_NEAR(std::fabs(B.y - A.y) / Len(B - A), 0.5, 1e-4);
+         EXPECT_GT(B.z, A.z);
+     }},
+    // A is the foot of the perpendicular from O to a, B where OA pierces
+    // the sphere (up to the unit the drawn great circle is widened by).
+    {"14.95", 13,
+     [] {
+         const V3 O = P(0), A = P(8), B = P(10);
+         const V3 e2 = P(2), e3 = {tx[3], ty[3], -(tz[1] + (tx[3] - tx[1]) * Slope2)};
+         EXPECT_LT(OffLine(A, e3, e2), 0.05);
+         EXPECT_NEAR(Cos(A - O, e2 - e3), 0, 1e-4);
+         EXPECT_NEAR(Len(B - O), Length1, 1.0);
+         EXPECT_LT(OffLine(B, O, A), 0.05);
+         EXPECT_LT(Len(B - O), Len(A - O));
+     }},
+    // A at R + d from O; the frontal f through A touches the sphere at 1.
+    {"14.96", 8,
+     [] {
+         const V3 O = P(0), A = P(1), one = P(2);
+         EXPECT_NEAR(Len(A - O), Length1 + Length2, 0.01);
+         EXPECT_NEAR(Len(one - O), Length1, 0.01);
+         EXPECT_NEAR(Cos(A - one, one - O), 0, 1e-6);
+         EXPECT_NEAR(ty[2], ty[1], 1e-9) << "f is a frontal";
+     }},
+};
+
+class LastStep : public testing::TestWithParam<Case> {};
+
+TEST_P(LastStep, MeetsTheProblemAndStaysPut) {
+    const Case& c = GetParam();
+    std::string after;
+    const bool ran = bt::RunMorlin({[&] { bt::Driver({std::string("open ") + c.item, "press " + std::to_string(c.steps)}); },
+                                    [&] {
+                                        ASSERT_EQ(StepIndex, c.steps);
+                                        c.check();
+                                        after = bt::ScreenBytes();
+                                    },
+                                    [] { bt::Key(' '); },
+                                    [&] {
+                                        EXPECT_EQ(StepIndex, c.steps);
+                                        EXPECT_TRUE(bt::ScreenBytes() == after) << "a press after the last step drew";
+                                    }},
+                                   bt::Size(1384, 1038));
+    EXPECT_TRUE(ran);
+}
+
+// With the text hidden, the statement's place in the column stays white
+// after step 0 (no page, no rule), while the drawing is there.
+TEST_P(LastStep, HiddenTextLeavesTheColumnBlank) {
+    const Case& c = GetParam();
+    const bool ran = bt::RunMorlin({[] { TextHidden = 1; },
+                                    [&] { bt::Driver({std::string("open ") + c.item}); },
+                                    [] {
+                                        ASSERT_EQ(StepIndex, 1);
+                                        EXPECT_GT(bt::InkPixels(), 0);
+                                        for (int y = Trunc(5 * ScaleY); y < Trunc(100 * ScaleY); ++y)
+                                            for (int x = Trunc(445 * ScaleX); x < Trunc(795 * ScaleX); ++x)
+                                                ASSERT_EQ(GetPixel(ScreenDC, x, y), COLORREF(0xFFFFFF))
+                                                    << x << "," << y;
+                                    }},
+                                   bt::Size(800, 600));
+    EXPECT_TRUE(ran);
+}
+
+std::string Name(const testing::TestParamInfo<Case>& info) {
+    std::string name = info.param.item;
+    for (char& ch : name)
+        if (ch == '.') ch = '_';
+    return "Problem" + name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Problems14_79, LastStep, testing::ValuesIn(Cases), Name);
+
+}  // namespace
