@@ -174,6 +174,7 @@ void TurnedLabel(double h, int face, int style, int escapement, Pt p, double dx,
     SelectFont(escapement, Trunc(h * Sy()), face, style);
     TextAt(Trunc(p.x + Sx(dx)), Trunc(p.y + Sy(dy)), text);
     ReleaseFont();
+}
 
 // ------------------------------------------- arcs between design points
 void DesignArc(Pt c, double r, Pt u, Pt w) {
