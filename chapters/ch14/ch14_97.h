@@ -1,0 +1,39 @@
+// Chapter 14, harder problems 14.97 to 14.114: the cards, the step functions
+// and the text pages of these problems.
+#pragma once
+
+#include "browser/browser.h"
+#include "kit/kit.h"
+
+#include "platform/win.h"
+
+// ---------------------------------------------------------------- cards
+void Card14_97();
+void Card14_98();
+void Card14_99();
+void Card14_100();
+void Card14_101();
+void Card14_102();
+void Card14_103();
+void Card14_104();
+void Card14_105();
+void Card14_106();
+void Card14_107();
+void Card14_108();
+void Card14_109();
+void Card14_110();
+void Card14_111();
+void Card14_112();
+void Card14_113();
+void Card14_114();
+
+// ------------------------------------------------------- step functions
+void Illustration14_97();
+void Illustration14_98();
+
+// ------------------------------------------------------------ text pages
+void TextPage14_97_1();
+void TextPage14_97_2();
+void TextPage14_98_1();
+void TextPage14_98_2();
+void TextPage14_98_3();

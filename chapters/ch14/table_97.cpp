@@ -1,0 +1,16 @@
+// Chapter 14, problems 14.97 to 14.114: their cards and step functions, for
+// the browser.
+#include "browser/chapter_table.h"
+#include "chapters/ch14/ch14_97.h"
+
+namespace {
+
+const IllustrationEntry Items[] = {
+    {97, Card14_97, Illustration14_97, nullptr},
+};
+
+const ChapterTable Table = {14, Items, sizeof Items / sizeof Items[0]};
+
+}  // namespace
+
+MORLIN_CHAPTER(Table);

@@ -1,0 +1,21 @@
+// Chapter 14, problems 14.97 to 14.114: every text page keeps its lines
+// left of design x 795 at every 4:3 window size, and prints nothing while
+// the text is hidden.
+#include "chapters/ch14/ch14_97.h"
+#include "tests/page_widths.h"
+
+namespace {
+
+const pw::Chapter Pages14_97 = {
+    "14.97",
+    {
+        {"14.97 page 1", TextPage14_97_1},
+        {"14.97 page 2", TextPage14_97_2},
+    },
+    {{pw::RuleBlue}, true},
+    true,
+};
+
+INSTANTIATE_TEST_SUITE_P(Pages14_97, PageWidths, pw::AtSizes(Pages14_97), pw::ParamName);
+
+}  // namespace
