@@ -11,6 +11,9 @@ const pw::Chapter Pages14_97 = {
     {
         {"14.97 page 1", TextPage14_97_1},
         {"14.97 page 2", TextPage14_97_2},
+        {"14.98 page 1", TextPage14_98_1},
+        {"14.98 page 2", TextPage14_98_2},
+        {"14.98 page 3", TextPage14_98_3},
     },
     {{pw::RuleBlue}, true},
     true,

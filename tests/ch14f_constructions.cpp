@@ -1,0 +1,89 @@
+// Chapter 14, problems 14.97 to 14.114: what the constructions find, read
+// from the point table once the last step is drawn.  The table keeps x in
+// tx, the horizontal projection's y in ty and the frontal one's in tz
+// (design units), so a point of space is (tx, ty, tz) up to the signs of
+// its axes, and distances and right angles can be checked directly.
+#include <cmath>
+
+#include "chapters/ch14/ch14_97.h"
+#include "tests/browser_harness.h"
+
+namespace {
+
+struct P3 {
+    double x, y, z;
+};
+P3 Space(int i) { return {tx[i], ty[i], tz[i]}; }
+P3 Minus(P3 a, P3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+double DotOf(P3 a, P3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+double Norm(P3 a) { return std::sqrt(DotOf(a, a)); }
+// The distance of p from the line through a and b.
+double FromLine(P3 p, P3 a, P3 b) {
+    const P3 d = Minus(b, a), w = Minus(p, a);
+    const double t = DotOf(w, d) / DotOf(d, d);
+    return Norm(Minus(w, {d.x * t, d.y * t, d.z * t}));
+}
+
+struct Case {
+    const char* open;
+    int presses;
+    int stepCount;
+    void (*check)();
+};
+
+// 14.97: the point of contact L lies on the sphere, OL is perpendicular to
+// the bisector A1 and to AL, so the plane through b and L touches it.
+void TangentPlaneTouchesTheSphere() {
+    enum { A = 0, O = 3, K1 = 5, L = 6 };
+    const P3 ol = Minus(Space(L), Space(O));
+    EXPECT_NEAR(Norm(ol), Length1, 0.05);
+    EXPECT_NEAR(DotOf(ol, Minus(Space(K1), Space(A))) / Norm(ol), 0, 0.05);
+    EXPECT_NEAR(DotOf(ol, Minus(Space(L), Space(A))) / Norm(ol), 0, 0.05);
+    // The bisector: 1 is as far from AB as from AC.
+    EXPECT_NEAR(FromLine(Space(K1), Space(A), Space(1)), FromLine(Space(K1), Space(A), Space(2)), 0.01);
+}
+
+// 14.98: the centre is as far from AB as from AC, and the radius drawn is
+// that distance plus one unit.
+void SphereTouchesBothSides() {
+    enum { A = 0, B = 1, C = 2, O = 3 };
+    const double toAB = FromLine(Space(O), Space(A), Space(B));
+    const double toAC = FromLine(Space(O), Space(A), Space(C));
+    EXPECT_NEAR(toAB, toAC, 0.05);
+    EXPECT_NEAR(toAC, 70.04, 0.05);
+    EXPECT_NEAR(Length2, toAC + 1, 0.05);
+}
+
+const Case Cases[] = {
+    {"open 14.97", 17, 18, TangentPlaneTouchesTheSphere},
+    {"open 14.98", 19, 20, SphereTouchesBothSides},
+};
+
+class Construction : public testing::TestWithParam<Case> {};
+
+TEST_P(Construction, LastStepFindsThePointsSought) {
+    const Case c = GetParam();
+    for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
+        const bool ran = bt::RunMorlin({[&] { bt::Driver({c.open, "press " + std::to_string(c.presses)}); },
+                                        [&] {
+                                            ASSERT_EQ(StepIndex, c.stepCount);
+                                            c.check();
+                                        },
+                                        // A press past the end draws nothing and stays.
+                                        [&] { bt::Driver({"press"}); },
+                                        [&] { EXPECT_EQ(StepIndex, c.stepCount); }},
+                                       size);
+        EXPECT_TRUE(ran);
+    }
+}
+
+std::string CaseName(const testing::TestParamInfo<Case>& info) {
+    std::string name = info.param.open + 5;
+    for (char& ch : name)
+        if (ch == '.') ch = '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapter14, Construction, testing::ValuesIn(Cases), CaseName);
+
+}  // namespace
