@@ -54,9 +54,24 @@ void SphereTouchesBothSides() {
     EXPECT_NEAR(Length2, toAC + 1, 0.05);
 }
 
+P3 Cross(P3 a, P3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+
+// 14.99: the centre lies R from the plane (a, f), N is the foot of the
+// perpendicular from O to a, and A lies on ON close to the sphere (the
+// drawn ellipse's half-axis is 1.5 units short of the exact one).
+void NearestPointLiesOnThePerpendicular() {
+    enum { O = 0, U = 1, V = 2, P = 3, Q = 5, N = 8, Apt = 9 };
+    const P3 normal = Cross(Minus(Space(V), Space(U)), Minus(Space(Q), Space(P)));
+    EXPECT_NEAR(std::fabs(DotOf(Minus(Space(O), Space(P)), normal)) / Norm(normal), Length1, 0.05);
+    EXPECT_NEAR(DotOf(Minus(Space(N), Space(O)), Minus(Space(Q), Space(P))), 0, 0.5);
+    EXPECT_NEAR(FromLine(Space(Apt), Space(O), Space(N)), 0, 0.6);
+    EXPECT_NEAR(Norm(Minus(Space(Apt), Space(O))), Length1, 2.0);
+}
+
 const Case Cases[] = {
     {"open 14.97", 17, 18, TangentPlaneTouchesTheSphere},
     {"open 14.98", 19, 20, SphereTouchesBothSides},
+    {"open 14.99", 16, 17, NearestPointLiesOnThePerpendicular},
 };
 
 class Construction : public testing::TestWithParam<Case> {};

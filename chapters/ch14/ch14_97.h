@@ -30,6 +30,7 @@ void Card14_114();
 // ------------------------------------------------------- step functions
 void Illustration14_97();
 void Illustration14_98();
+void Illustration14_99();
 
 // ------------------------------------------------------------ text pages
 void TextPage14_97_1();
@@ -37,3 +38,5 @@ void TextPage14_97_2();
 void TextPage14_98_1();
 void TextPage14_98_2();
 void TextPage14_98_3();
+void TextPage14_99_1();
+void TextPage14_99_2();

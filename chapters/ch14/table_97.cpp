@@ -8,6 +8,7 @@ namespace {
 const IllustrationEntry Items[] = {
     {97, Card14_97, Illustration14_97, nullptr},
     {98, Card14_98, Illustration14_98, nullptr},
+    {99, Card14_99, Illustration14_99, nullptr},
 };
 
 const ChapterTable Table = {14, Items, sizeof Items / sizeof Items[0]};
