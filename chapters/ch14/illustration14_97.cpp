@@ -334,21 +334,19 @@ void Illustration14_97() { RunStep(Steps); }
 
 namespace {
 
-constexpr HeightRule BodyHeight = SteppedHeight(20.5, 21.5, 21.5, 21.5, 20.5);
-constexpr COLORREF Blue = 0xFF0000;
 
 }  // namespace
 
 // The statement: the sphere and the angle given, in blue.
 void TextPage14_97_1() {
     if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(BodyHeight.Pixels());
+    SetCh14TextHeight();
     const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3};
-    PrintRuns(PageX(460, 460), Sy(10), {{body, 0, "Задача:", 0, Blue}});
+    PrintRuns(PageX(460, 460), Sy(10), {{body, 0, "Задача:", 0, GivenBlue}});
     PrintRuns(PageX(460, 527), Sy(10), {{body, 0, "Провести  плоскость,  касатель-", 0, BlackText}});
     PrintRuns(PageX(470, 470), Sy(30),
-              {{body, 0, "ную  к  сфере"}, {body, 5, "Ф", 0, Blue}, {body, 5, "и  пересекающую  угол", 0, BlackText}});
-    PrintRuns(PageX(470, 470), Sy(50), {{italic, 0, "ABC", 0, Blue}, {body, 5, "по  его  биссектрисе.", 0, BlackText}});
+              {{body, 0, "ную  к  сфере"}, {body, 5, "Ф", 0, GivenBlue}, {body, 5, "и  пересекающую  угол", 0, BlackText}});
+    PrintRuns(PageX(470, 470), Sy(50), {{italic, 0, "ABC", 0, GivenBlue}, {body, 5, "по  его  биссектрисе.", 0, BlackText}});
     Line(185, Dev(460, 77), {static_cast<double>(ScreenWidth), Sy(77)});
 }
 
@@ -356,7 +354,7 @@ void TextPage14_97_1() {
 // a line tangent to the sphere's outline.
 void TextPage14_97_2() {
     if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(BodyHeight.Pixels());
+    SetCh14TextHeight();
     const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3};
     const PageFont sign{ScaledFontHeight(22), 1, 0}, index{ScaledFontHeight(14), 1, 0};
     SetTextColor(ScreenDC, BlackText);

@@ -20,7 +20,7 @@ const Drawing v(DesignUnits, tx, tz);    // frontal view
 // Points of both views (the end of h has its frontal projection at A''y).
 enum { A, B, C, O, D, K1, Bend, P2, P3, Hend };
 // Points of one view.
-enum { T = 10, Hback, N1a, N1b, N2a, N2b, Ma, Mb, M1, M2, P4, Q1, Q2, Q3 };
+enum { T = 10, Hback, N1a, N1b, N2a, N2b, Ma, Mb, M1, M2, P4 };
 
 double& TrueAB = Length1;
 double& R = Length2;
@@ -32,39 +32,7 @@ double& KB1 = Slope4;     // A'1', b'
 double& KB2 = Slope5;     // A''1'', b''
 
 constexpr int Blue4 = 185, Black0 = 181, Red9 = 190, Thick3 = 204, Thick4 = 205, Thick5 = 206,
-              Thick9 = 210, Thick14 = 215, Link = 131, BlackBrush = 71, WhiteBrush = 85;
-
-// The right-angle marks: the corner, the slope of its first leg and which
-// intersection (0 the smaller x, 1 the larger) gives each of Q1, Q2, Q3.
-struct RightAngle {
-    int corner;
-    const Drawing* view;
-    const double* slope;
-    int q1, q2, q3;
-};
-const RightAngle MarkAtB = {B, &v, &KAB, 0, 0, 0};
-const RightAngle MarkAtA1 = {A, &h, &KH, 0, 1, 0};
-const RightAngle MarkAtA2 = {A, &v, &KAC, 1, 0, 1};
-
-void Take(int into, int which) { which == 0 ? h.TakeA(into) : h.TakeB(into); }
-
-// The square corner of side 11 at the vertex, in black with a black dot at
-// its middle; the white brush is selected again after it.
-void DrawRightAngle(const RightAngle& m) {
-    const Pt p = m.view->Stored(m.corner);
-    const double k = *m.slope;
-    IntersectLineCircle(p.x, p.y, 11, p.x, p.y, k);
-    Take(Q1, m.q1);
-    IntersectLineCircle(p.x, p.y, 11, p.x, p.y, -1 / k);
-    Take(Q2, m.q2);
-    IntersectLineCircle(tx[Q2], ty[Q2], 11, tx[Q2], ty[Q2], k);
-    Take(Q3, m.q3);
-    SelectSlot(Black0);
-    SelectSlot(BlackBrush);
-    h.Path({Q1, Q3, Q2});
-    FloatDot(Dev((tx[Q1] + tx[Q2]) / 2, (ty[Q1] + ty[Q2]) / 2), 2);
-    SelectSlot(WhiteBrush);
-}
+              Thick9 = 210, Thick14 = 215, Link = 131, WhiteBrush = 85;
 
 void Step0() {
     SetCaption("    14.98  Касательная  сторонам  угла  сфера");
@@ -114,7 +82,7 @@ void Step2() {
     DrawLine(mid.x - Sx(6), mid.y + Sy(2), mid.x + Sx(6), mid.y - Sy(2));
     const Pt depth = Dev(tx[A], 0.4 * ty[A] + 0.6 * ty[B]);
     DrawLine(depth.x - Sx(6), depth.y + Sy(2), depth.x + Sx(6), depth.y - Sy(2));
-    DrawRightAngle(MarkAtB);
+    RightAngleSign(v.At(B), KAB, -1 / KAB, 11, Root::First, Root::First, Root::First);
     Line(Thick3, v.At(B), h.At(T));
     v.FloatDots(Blue4, WhiteBrush, {B});
 }
@@ -220,7 +188,7 @@ void Step12() {
     IntersectLineCircle(tx[A], ty[A], 55, tx[A], ty[A], -1 / KH);
     h.TakeA(N1a);
     h.TakeB(N1b);
-    DrawRightAngle(MarkAtA1);
+    RightAngleSign(h.At(A), KH, -1 / KH, 11, Root::First, Root::Second, Root::Second);
     h.Line(Thick4, A, Hback);
     h.Line(Thick9, N1a, N1b);
     h.FloatDots(Blue4, WhiteBrush, {A});
@@ -232,7 +200,7 @@ void Step13() {
     h.TakeA(N2a);
     h.TakeB(N2b);
     Line(Thick14, v.At(A), Dev(tx[A], tz[A] + 15));
-    DrawRightAngle(MarkAtA2);
+    RightAngleSign(v.At(A), KAC, -1 / KAC, 11, Root::Second, Root::First, Root::First);
     h.Line(Thick9, N2a, N2b);
     v.FloatDots(Blue4, WhiteBrush, {A});
     h.Labels(19, 0, 3, {{N2a, -17, -25, "n''"}});
@@ -301,8 +269,6 @@ const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Ste
                              Step7,  Step8,  Step9,  Step10, Step11, Step12, Step13,
                              Step14, Step15, Step16, Step17, Step18, Step19};
 
-constexpr HeightRule BodyHeight = SteppedHeight(20.5, 21.5, 21.5, 21.5, 20.5);
-constexpr COLORREF Blue = 0xFF0000;
 
 }  // namespace
 
@@ -311,15 +277,15 @@ void Illustration14_98() { RunStep(Steps); }
 // The statement: the angle and the centre's horizontal projection given.
 void TextPage14_98_1() {
     if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(BodyHeight.Pixels());
+    SetCh14TextHeight();
     const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3};
-    PrintRuns(PageX(460, 460), Sy(10), {{body, 0, "Задача:", 0, Blue}});
+    PrintRuns(PageX(460, 460), Sy(10), {{body, 0, "Задача:", 0, GivenBlue}});
     PrintRuns(PageX(460, 527), Sy(10), {{body, 0, "Построить сферу,  касательную", 0, BlackText}});
     PrintRuns(PageX(468, 468), Sy(30),
               {{body, 0, "к  сторонам  угла"},
-               {italic, 5, "ABC", 0, Blue},
+               {italic, 5, "ABC", 0, GivenBlue},
                {body, 1, ",  если", 0, BlackText},
-               {italic, 5, "O'", 0, Blue},
+               {italic, 5, "O'", 0, GivenBlue},
                {body, 5, "-", 0, BlackText}});
     PrintRuns(PageX(468, 468), Sy(50), {{body, 0, "горизонтальная  проекция  её  центра."}});
     Line(185, Dev(460, 77), {static_cast<double>(ScreenWidth), Sy(77)});
@@ -329,7 +295,7 @@ void TextPage14_98_1() {
 // perpendicular to the angle's plane.
 void TextPage14_98_2() {
     if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(BodyHeight.Pixels());
+    SetCh14TextHeight();
     const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3}, sign{ScaledFontHeight(22), 1, 0};
     SetTextColor(ScreenDC, BlackText);
     PrintRuns(PageX(486, 486), Sy(80), {{body, 0, "Центр сферы находится в плоскости"}});
@@ -354,7 +320,7 @@ void TextPage14_98_2() {
 // The note of items 3 to 5: the centre on m, and the radius.
 void TextPage14_98_3() {
     if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(BodyHeight.Pixels());
+    SetCh14TextHeight();
     const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3}, sign{ScaledFontHeight(22), 1, 0};
     SetTextColor(ScreenDC, BlackText);
     PrintRuns(PageX(470, 470), Sy(215),

@@ -24,8 +24,7 @@ const Drawing v(DesignUnits, tx, tz);    // frontal view
 enum { O, U, V, P, C, Q, K1, K2, N, Apt };
 // Points of one view.
 enum {
-    S1 = 10, S2, Qf, Qbar, E, D1, D2, T1, T2, T3, R1, R2, M1, M2, Obar, E1, H, E2, J1, J2, J3, J4, J5, J6,
-    J7, J8, Bpt, K1f,
+    S1 = 10, S2, Qf, Qbar, E, D1, D2, T1, T2, T3, R1, R2, M1, M2, Obar, E1, H, E2, Bpt,
 };
 
 double& R = Length1;
@@ -43,13 +42,6 @@ constexpr double AxisY = 389.4;
 constexpr int Blue4 = 185, Black0 = 181, Red9 = 190, Thick2 = 203, Thick3 = 204, Thick4 = 205,
               Thick5 = 206, Thick6 = 207, Thick9 = 210, Thick10 = 211, Link = 131, CentreLine = 219,
               RedDots = 218, BlackBrush = 71, WhiteBrush = 85;
-
-// Into entry `into` the first (smaller x) or second result of a line-circle
-// solve about entry `at` of radius r along slope k.
-void OnCircle(int into, int at, double r, double k, bool second) {
-    IntersectLineCircle(tx[at], ty[at], r, tx[at], ty[at], k);
-    second ? h.TakeB(into) : h.TakeA(into);
-}
 
 void Step0() {
     SetCaption("    14.99  Ближайшая  к  прямой  точка  сферы");
@@ -104,7 +96,7 @@ void Step1() {
 void Step2() {
     IntersectLines(tx[Q], tz[Q], K3, tx[V], tz[V], -1 / K3);
     h.Set(Qf, LineIsectX, LineIsectY);
-    OnCircle(Qbar, Qf, ty[Q] - AxisY, K3, true);
+    h.Set(Qbar, AlongLine(h.Stored(Qf), K3, ty[Q] - AxisY, Root::Second));
     h.Set(E, 1.2 * tx[Qbar] - 0.2 * tx[V], 1.2 * ty[Qbar] - 0.2 * tz[V]);
     Path(Link, {Dev(tx[Q], AxisY), v.At(Q), h.At(Qf)});
     SelectSlot(Thick10);
@@ -118,10 +110,10 @@ void Step2() {
 }
 
 void Step3() {
-    OnCircle(D1, S1, ty[O] - AxisY, K3, true);
-    OnCircle(D2, D1, 140, -1 / K3, true);
-    OnCircle(T1, D1, 10, -1 / K3, true);
-    OnCircle(T2, S1, 10, -1 / K3, true);
+    h.Set(D1, AlongLine(h.Stored(S1), K3, ty[O] - AxisY, Root::Second));
+    h.Set(D2, AlongLine(h.Stored(D1), -1 / K3, 140, Root::Second));
+    h.Set(T1, AlongLine(h.Stored(D1), -1 / K3, 10, Root::Second));
+    h.Set(T2, AlongLine(h.Stored(S1), -1 / K3, 10, Root::Second));
     h.Set(T3, (tx[T1] + tx[T2]) / 2, (ty[T1] + ty[T2]) / 2);
     SelectSlot(Thick10);
     Line(h.At(O), Dev(tx[O], AxisY));
@@ -138,9 +130,9 @@ void Step3() {
 void Step4() {
     R = 70;
     K4 = Slope(tx[V], tz[V], tx[Qbar], ty[Qbar]);
-    OnCircle(R1, Qbar, R, -1 / K4, true);
-    OnCircle(R2, R1, 110, K4, false);
-    OnCircle(M1, R2, 10, K4, true);
+    h.Set(R1, AlongLine(h.Stored(Qbar), -1 / K4, R, Root::Second));
+    h.Set(R2, AlongLine(h.Stored(R1), K4, 110, Root::First));
+    h.Set(M1, AlongLine(h.Stored(R2), K4, 10, Root::Second));
     IntersectLines(tx[M1], ty[M1], -1 / K4, tx[V], tz[V], K4);
     h.Set(M2, LineIsectX, LineIsectY);
     h.Line(Thick9, R1, R2);
@@ -199,21 +191,8 @@ void Step9() {
     h.Set(E1, 1.3 * tx[K1] - 0.3 * tx[O], 1.3 * tz[K1] - 0.3 * tz[O]);
     h.Meet(H, O, -1 / K2a, P, K2a);
     h.Set(E2, 1.5 * tx[H] - 0.5 * tx[O], 1.5 * ty[H] - 0.5 * ty[O]);
-    h.Set(K1f, tx[K1], tz[K1]);    // 1'' as a single-view point, for the mark
-    OnCircle(J1, K1f, 11, K1a, true);
-    OnCircle(J2, K1f, 11, -1 / K1a, true);
-    OnCircle(J3, J2, 11, K1a, true);
-    h.Set(J4, (tx[J1] + tx[J2]) / 2, (ty[J1] + ty[J2]) / 2);
-    OnCircle(J5, H, 11, K2a, false);
-    OnCircle(J6, H, 11, -1 / K2a, true);
-    OnCircle(J7, J6, 11, K2a, false);
-    h.Set(J8, (tx[J5] + tx[J6]) / 2, (ty[J5] + ty[J6]) / 2);
-    SelectSlot(Black0);
-    SelectSlot(BlackBrush);
-    h.Path({J1, J3, J2});
-    h.FloatDots({J4}, 2);
-    h.Path({J5, J7, J6});
-    h.FloatDots({J8}, 2);
+    RightAngleSign(Dev(tx[K1], tz[K1]), K1a, -1 / K1a, 11, Root::Second, Root::Second, Root::Second);
+    RightAngleSign(h.At(H), K2a, -1 / K2a, 11, Root::First, Root::Second, Root::Second);
     SelectSlot(Thick6);
     Line(h.At(O), Dev(tx[E1], ty[O]));
     Line(v.At(O), h.At(E1));
@@ -323,8 +302,6 @@ void Step16() {
 const StepRoutine Steps[] = {Step0, Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7, Step8,
                              Step9, Step10, Step11, Step12, Step13, Step14, Step15, Step16};
 
-constexpr HeightRule BodyHeight = SteppedHeight(20.5, 21.5, 21.5, 21.5, 20.5);
-constexpr COLORREF Blue = 0xFF0000;
 
 }  // namespace
 
@@ -333,21 +310,21 @@ void Illustration14_99() { RunStep(Steps); }
 // The statement: the sphere, the plane, the line and the radius given.
 void TextPage14_99_1() {
     if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(BodyHeight.Pixels());
+    SetCh14TextHeight();
     const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3}, sign{ScaledFontHeight(22), 1, 0};
-    PrintRuns(PageX(478, 478), Sy(10), {{body, 0, "Задача:", 0, Blue}});
+    PrintRuns(PageX(478, 478), Sy(10), {{body, 0, "Задача:", 0, GivenBlue}});
     PrintRuns(PageX(478, 545), Sy(10),
-              {{body, 0, "На  сфере", 0, BlackText}, {body, 5, "Ф", 0, Blue}, {body, 1, ",  касающейся", 0, BlackText}});
+              {{body, 0, "На  сфере", 0, BlackText}, {body, 5, "Ф", 0, GivenBlue}, {body, 1, ",  касающейся", 0, BlackText}});
     PrintRuns(PageX(485, 485), Sy(30),
               {{body, 0, "плоскости"},
-               {sign, 5, "S (", -2, Blue},
+               {sign, 5, "S (", -2, GivenBlue},
                {italic, 2, "a ,  f"},
                {sign, 2, ")", -2},
                {body, 1, ",  найти  точку,", 0, BlackText}});
     PrintRuns(PageX(485, 485), Sy(50),
-              {{body, 0, "ближайшую  к  прямой"}, {italic, 5, "a", 0, Blue}, {body, 1, ",  если", 0, BlackText}});
+              {{body, 0, "ближайшую  к  прямой"}, {italic, 5, "a", 0, GivenBlue}, {body, 1, ",  если", 0, BlackText}});
     PrintRuns(PageX(485, 485), Sy(70),
-              {{body, 0, "радиус  сферы  равен"}, {italic, 5, "R", 0, Blue}, {body, 1, ",  а  её  центр", 0, BlackText}});
+              {{body, 0, "радиус  сферы  равен"}, {italic, 5, "R", 0, GivenBlue}, {body, 1, ",  а  её  центр", 0, BlackText}});
     PrintRuns(PageX(485, 485), Sy(90), {{body, 0, "расположен  над  точкой  касания."}});
     Line(185, Dev(478, 115), {static_cast<double>(ScreenWidth), Sy(115)});
 }
@@ -356,7 +333,7 @@ void TextPage14_99_1() {
 // perpendicular from the centre to a meets the sphere in A.
 void TextPage14_99_2() {
     if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(BodyHeight.Pixels());
+    SetCh14TextHeight();
     const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3}, sign{ScaledFontHeight(22), 1, 0};
     const PageFont index{ScaledFontHeight(14), 0, 0};
     SetTextColor(ScreenDC, BlackText);
