@@ -68,10 +68,22 @@ void NearestPointLiesOnThePerpendicular() {
     EXPECT_NEAR(Norm(Minus(Space(Apt), Space(O))), Length1, 2.0);
 }
 
+// 14.100: A lies d = 0.6 R from the sphere, K on the sphere, and the line
+// AK touches it at K and is perpendicular to the frontal f.
+void TangentFromTheFoundPoint() {
+    enum { O = 0, F1 = 1, F2 = 2, A = 3, K = 5 };
+    const double r = Length1;
+    EXPECT_NEAR(Norm(Minus(Space(A), Space(O))), 1.6 * r, 0.05);
+    EXPECT_NEAR(Norm(Minus(Space(K), Space(O))), r, 0.05);
+    EXPECT_NEAR(FromLine(Space(O), Space(A), Space(K)), r, 0.05);
+    EXPECT_NEAR(DotOf(Minus(Space(K), Space(A)), Minus(Space(F2), Space(F1))), 0, 0.5);
+}
+
 const Case Cases[] = {
     {"open 14.97", 17, 18, TangentPlaneTouchesTheSphere},
     {"open 14.98", 19, 20, SphereTouchesBothSides},
     {"open 14.99", 16, 17, NearestPointLiesOnThePerpendicular},
+    {"open 14.100", 17, 18, TangentFromTheFoundPoint},
 };
 
 class Construction : public testing::TestWithParam<Case> {};

@@ -16,6 +16,8 @@ const pw::Chapter Pages14_97 = {
         {"14.98 page 3", TextPage14_98_3},
         {"14.99 page 1", TextPage14_99_1},
         {"14.99 page 2", TextPage14_99_2},
+        {"14.100 page 1", TextPage14_100_1},
+        {"14.100 page 2", TextPage14_100_2},
     },
     {{pw::RuleBlue}, true},
     true,

@@ -32,6 +32,7 @@ void Card14_114();
 void Illustration14_97();
 void Illustration14_98();
 void Illustration14_99();
+void Illustration14_100();
 
 // ------------------------------------------------------------ text pages
 void TextPage14_97_1();
@@ -41,3 +42,5 @@ void TextPage14_98_2();
 void TextPage14_98_3();
 void TextPage14_99_1();
 void TextPage14_99_2();
+void TextPage14_100_1();
+void TextPage14_100_2();

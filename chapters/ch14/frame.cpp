@@ -1,6 +1,7 @@
 #include "chapters/ch14/frame.h"
 
 #include <cmath>
+#include <string>
 
 void SetCh14TextHeight() { TextFontHeight = static_cast<short>(Ch14Body.Pixels()); }
 
@@ -32,4 +33,15 @@ void RightAngleSign(Pt v, double k1, double k2, double side, Root r1, Root r2, R
     LineTo(ScreenDC, Trunc(p2.x), Trunc(p2.y));
     SelectSlot(71);
     Dot((p3.x + v.x) / 2, (p3.y + v.y) / 2, 2);
+}
+
+// ------------------------------------------- bars over letters of a page line
+void BarOverText(const PageFont& font, double x, double y, const char* text, std::size_t at, std::size_t len,
+                 double dy) {
+    // The letters' own ink, ending where the line's ink up to them ends.
+    const std::string letters(text + at, len);
+    const InkSpan own = TextInk(font, 0, letters.c_str());
+    const double right = TextInkN(font, x, text, at + len).right;
+    const double left = right - (own.right - own.left);
+    Line(181, {left + Sx(1), y + Sy(dy)}, {right, y + Sy(dy)});
 }

@@ -65,3 +65,11 @@ Pt AlongLine(Pt c, double k, double r, Root root);
 // ScaleY) filled with ColorBrush 0 (slot 71) midway between P3 and v.  The
 // roots say on which side of v each corner lies.
 void RightAngleSign(Pt v, double k1, double k2, double side, Root r1, Root r2, Root r3);
+
+// ------------------------------------------- bars over letters of a page line
+// The bar over a projection on a new plane inside a line of a page: the
+// text was written at device (x, y) in the font; the bar, in ThinPen 0
+// (slot 181, left selected), spans the ink of its `len` bytes from byte `at`
+// and stands dy design units below the line's top (0 to -2).
+void BarOverText(const PageFont& font, double x, double y, const char* text, std::size_t at, std::size_t len,
+                 double dy = 0);
