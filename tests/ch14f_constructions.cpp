@@ -79,11 +79,25 @@ void TangentFromTheFoundPoint() {
     EXPECT_NEAR(DotOf(Minus(Space(K), Space(A)), Minus(Space(F2), Space(F1))), 0, 0.5);
 }
 
+// 14.101: BL rises at 30 degrees, EB = EL, and the section is isosceles
+// with its base B1C1 at 30 degrees as well (height is the frontal y, the
+// horizontal y the depth).
+double Rise(P3 a, P3 b) { return std::atan2(std::fabs(a.z - b.z), std::hypot(a.x - b.x, a.y - b.y)) * 180 / M_PI; }
+void SectionIsIsosceles() {
+    enum { B = 1, A1 = 4, L = 10, E = 14, B1 = 15, C1 = 16 };
+    EXPECT_NEAR(Rise(Space(B), Space(L)), 30, 0.05);
+    EXPECT_NEAR(Rise(Space(B1), Space(C1)), 30, 0.05);
+    EXPECT_NEAR(Norm(Minus(Space(E), Space(B))), Norm(Minus(Space(E), Space(L))), 0.05);
+    EXPECT_NEAR(Norm(Minus(Space(A1), Space(B1))), Norm(Minus(Space(A1), Space(C1))), 0.05);
+    EXPECT_NEAR(Norm(Minus(Space(A1), Space(B1))), 108.44, 0.05);
+}
+
 const Case Cases[] = {
     {"open 14.97", 17, 18, TangentPlaneTouchesTheSphere},
     {"open 14.98", 19, 20, SphereTouchesBothSides},
     {"open 14.99", 16, 17, NearestPointLiesOnThePerpendicular},
     {"open 14.100", 17, 18, TangentFromTheFoundPoint},
+    {"open 14.101", 22, 23, SectionIsIsosceles},
 };
 
 class Construction : public testing::TestWithParam<Case> {};

@@ -18,6 +18,8 @@ const pw::Chapter Pages14_97 = {
         {"14.99 page 2", TextPage14_99_2},
         {"14.100 page 1", TextPage14_100_1},
         {"14.100 page 2", TextPage14_100_2},
+        {"14.101 page 1", TextPage14_101_1},
+        {"14.101 page 2", TextPage14_101_2},
     },
     {{pw::RuleBlue}, true},
     true,

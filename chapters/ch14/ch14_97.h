@@ -33,6 +33,7 @@ void Illustration14_97();
 void Illustration14_98();
 void Illustration14_99();
 void Illustration14_100();
+void Illustration14_101();
 
 // ------------------------------------------------------------ text pages
 void TextPage14_97_1();
@@ -44,3 +45,5 @@ void TextPage14_99_1();
 void TextPage14_99_2();
 void TextPage14_100_1();
 void TextPage14_100_2();
+void TextPage14_101_1();
+void TextPage14_101_2();

@@ -10,6 +10,7 @@ const IllustrationEntry Items[] = {
     {98, Card14_98, Illustration14_98, nullptr},
     {99, Card14_99, Illustration14_99, nullptr},
     {100, Card14_100, Illustration14_100, nullptr},
+    {101, Card14_101, Illustration14_101, nullptr},
 };
 
 const ChapterTable Table = {14, Items, sizeof Items / sizeof Items[0]};
