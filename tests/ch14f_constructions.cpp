@@ -92,12 +92,24 @@ void SectionIsIsosceles() {
     EXPECT_NEAR(Norm(Minus(Space(A1), Space(B1))), 108.44, 0.05);
 }
 
+// 14.102: the inclination of the ellipse of axes 1 : 2, the auxiliary
+// cone's base and the horizontal h' tangent to it from T'.
+void PlaneThroughKMakesTheRatio() {
+    enum { T = 0, K = 4, H = 6 };
+    EXPECT_NEAR(std::atan(-Slope1) * 180 / M_PI, 50.78, 0.02);
+    EXPECT_NEAR(Length7, 62.47, 0.02);
+    const P3 t{tx[T], ty[T], 0}, hp{tx[H], ty[H], 0}, k{tx[K], ty[K], 0};
+    EXPECT_NEAR(FromLine(k, t, hp), Length7, 0.02);
+    EXPECT_GT(tx[H], tx[K] - Length7);    // the contact point of larger x
+}
+
 const Case Cases[] = {
     {"open 14.97", 17, 18, TangentPlaneTouchesTheSphere},
     {"open 14.98", 19, 20, SphereTouchesBothSides},
     {"open 14.99", 16, 17, NearestPointLiesOnThePerpendicular},
     {"open 14.100", 17, 18, TangentFromTheFoundPoint},
     {"open 14.101", 22, 23, SectionIsIsosceles},
+    {"open 14.102", 18, 19, PlaneThroughKMakesTheRatio},
 };
 
 class Construction : public testing::TestWithParam<Case> {};

@@ -34,6 +34,7 @@ void Illustration14_98();
 void Illustration14_99();
 void Illustration14_100();
 void Illustration14_101();
+void Illustration14_102();
 
 // ------------------------------------------------------------ text pages
 void TextPage14_97_1();
@@ -47,3 +48,6 @@ void TextPage14_100_1();
 void TextPage14_100_2();
 void TextPage14_101_1();
 void TextPage14_101_2();
+void TextPage14_102_1();
+void TextPage14_102_2();
+void TextPage14_102_3();
