@@ -103,6 +103,17 @@ void PlaneThroughKMakesTheRatio() {
     EXPECT_GT(tx[H], tx[K] - Length7);    // the contact point of larger x
 }
 
+// 14.103: the normal OA rises at 45 degrees and makes 30 with the frontal
+// plane (90 - α and 90 - β), and N lies on it and on the sphere.
+void NormalMakesTheGivenAngles() {
+    enum { O = 0, A = 1, N = 4 };
+    const P3 n = Minus(Space(A), Space(O));
+    EXPECT_NEAR(Rise(Space(O), Space(A)), 45, 0.05);
+    EXPECT_NEAR(std::asin(std::fabs(n.y) / Norm(n)) * 180 / M_PI, 30, 0.05);
+    EXPECT_NEAR(Norm(Minus(Space(N), Space(O))), Length1, 0.05);
+    EXPECT_NEAR(FromLine(Space(N), Space(O), Space(A)), 0, 0.05);
+}
+
 const Case Cases[] = {
     {"open 14.97", 17, 18, TangentPlaneTouchesTheSphere},
     {"open 14.98", 19, 20, SphereTouchesBothSides},
@@ -110,6 +121,7 @@ const Case Cases[] = {
     {"open 14.100", 17, 18, TangentFromTheFoundPoint},
     {"open 14.101", 22, 23, SectionIsIsosceles},
     {"open 14.102", 18, 19, PlaneThroughKMakesTheRatio},
+    {"open 14.103", 10, 11, NormalMakesTheGivenAngles},
 };
 
 class Construction : public testing::TestWithParam<Case> {};

@@ -23,6 +23,8 @@ const pw::Chapter Pages14_97 = {
         {"14.102 page 1", TextPage14_102_1},
         {"14.102 page 2", TextPage14_102_2},
         {"14.102 page 3", TextPage14_102_3},
+        {"14.103 page 1", TextPage14_103_1},
+        {"14.103 page 2", TextPage14_103_2},
     },
     {{pw::RuleBlue}, true},
     true,

@@ -35,6 +35,7 @@ void Illustration14_99();
 void Illustration14_100();
 void Illustration14_101();
 void Illustration14_102();
+void Illustration14_103();
 
 // ------------------------------------------------------------ text pages
 void TextPage14_97_1();
@@ -51,3 +52,5 @@ void TextPage14_101_2();
 void TextPage14_102_1();
 void TextPage14_102_2();
 void TextPage14_102_3();
+void TextPage14_103_1();
+void TextPage14_103_2();

@@ -45,3 +45,8 @@ void BarOverText(const PageFont& font, double x, double y, const char* text, std
     const double left = right - (own.right - own.left);
     Line(181, {left + Sx(1), y + Sy(dy)}, {right, y + Sy(dy)});
 }
+
+// ------------------------------------------------- leaders with a shelf
+void LeaderShelf(Pt p, double dx1, double dy1, double dx2, double dy2, int pen) {
+    Path(pen, {p, {p.x + Sx(dx1), p.y + Sy(dy1)}, {p.x + Sx(dx2), p.y + Sy(dy2)}});
+}

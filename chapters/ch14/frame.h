@@ -73,3 +73,9 @@ void RightAngleSign(Pt v, double k1, double k2, double side, Root r1, Root r2, R
 // and stands dy design units below the line's top (0 to -2).
 void BarOverText(const PageFont& font, double x, double y, const char* text, std::size_t at, std::size_t len,
                  double dy = 0);
+
+// ------------------------------------------------- leaders with a shelf
+// A leader from the device point p to p + (dx1, dy1) and on to
+// p + (dx2, dy2) (the shelf under its label), offsets in design units, in
+// the palette pen (ThinPen 0, slot 181, by default), left selected.
+void LeaderShelf(Pt p, double dx1, double dy1, double dx2, double dy2, int pen = 181);

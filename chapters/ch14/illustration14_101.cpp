@@ -114,9 +114,7 @@ void Step3() {
     SelectSlot(Link);
     Line(v.At(K1), h.At(K1));
     Line(v.At(K2), h.At(K2));
-    SelectSlot(Black0);
-    const Pt p = h.At(K2);
-    Path({p, {p.x + Sx(20), p.y - Sy(20)}, {p.x + Sx(35), p.y - Sy(20)}});
+    LeaderShelf(h.At(K2), 20, -20, 35, -20);
     SelectSlot(Blue4);
     v.FloatDots({K1, K2});
     h.FloatDots({K1, K2});
@@ -165,9 +163,7 @@ void Step8() {
     KCS = h.Slope(C, S);
     h.Meet(L, B, KB3, S, KCS);
     h.Line(Thick6, B, P3bar);
-    SelectSlot(Black0);
-    const Pt p = h.At(L);
-    Path({p, {p.x + Sx(20), p.y - Sy(25)}, {p.x + Sx(35), p.y - Sy(25)}});
+    LeaderShelf(h.At(L), 20, -25, 35, -25);
     SelectSlot(Blue4);
     h.FloatDots({L, B});
     v.FloatDots({B});
@@ -302,9 +298,7 @@ void Step16() {
     K56 = h.Slope(K5, K6);
     h.Meet(E, S, KSA1, K5, K56);
     tz[E] = 16 + (tx[E] - 330.8) * KSA2;
-    SelectSlot(Black0);
-    const Pt p = h.At(E);
-    Path({p, {p.x + Sx(15), p.y + Sy(40)}, {p.x + Sx(35), p.y + Sy(40)}});
+    LeaderShelf(h.At(E), 15, 40, 35, 40);
     h.Line(Thick2, K5, K6);
     h.FloatDots(Blue4, 0, {E});
     h.Labels(19, 0, 3, {{E, 20, 23, "E'"}});

@@ -12,6 +12,7 @@ const IllustrationEntry Items[] = {
     {100, Card14_100, Illustration14_100, nullptr},
     {101, Card14_101, Illustration14_101, nullptr},
     {102, Card14_102, Illustration14_102, nullptr},
+    {103, Card14_103, Illustration14_103, nullptr},
 };
 
 const ChapterTable Table = {14, Items, sizeof Items / sizeof Items[0]};
