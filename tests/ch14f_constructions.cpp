@@ -114,6 +114,18 @@ void NormalMakesTheGivenAngles() {
     EXPECT_NEAR(FromLine(Space(N), Space(O), Space(A)), 0, 0.05);
 }
 
+// 14.104: the normal rises at 30 degrees and makes 30 with the frontal
+// plane, and the centre O is as far from the plane Σ (through A, normal n)
+// as from the horizontal plane through M.
+void CentreIsEquallyFarFromBothPlanes() {
+    enum { A = 0, M = 1, C = 2, D = 3, O = 6 };
+    const P3 n = Minus(Space(D), Space(C));
+    EXPECT_NEAR(Rise(Space(C), Space(D)), 30, 0.05);
+    EXPECT_NEAR(std::asin(std::fabs(n.y) / Norm(n)) * 180 / M_PI, 30, 0.05);
+    const double toSigma = std::fabs(DotOf(Minus(Space(O), Space(A)), n)) / Norm(n);
+    EXPECT_NEAR(toSigma, std::fabs(tz[M] - tz[O]), 0.5);
+}
+
 const Case Cases[] = {
     {"open 14.97", 17, 18, TangentPlaneTouchesTheSphere},
     {"open 14.98", 19, 20, SphereTouchesBothSides},
@@ -122,6 +134,7 @@ const Case Cases[] = {
     {"open 14.101", 22, 23, SectionIsIsosceles},
     {"open 14.102", 18, 19, PlaneThroughKMakesTheRatio},
     {"open 14.103", 10, 11, NormalMakesTheGivenAngles},
+    {"open 14.104", 14, 15, CentreIsEquallyFarFromBothPlanes},
 };
 
 class Construction : public testing::TestWithParam<Case> {};

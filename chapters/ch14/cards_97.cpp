@@ -94,6 +94,15 @@ const CardStroke Sketch103[] = {
     {0, 'L', 2, {94, 6261, 166, 6261}},
 };
 
+// On the card's red (hovered) or blue brush, which the last stroke
+// replaces with the white one.
+const CardStroke Sketch104[] = {
+    {'t', 'L', 2, {360, 6227, 360, 6287}},
+    {0, 'L', 2, {420, 6155, 420, 6287}},
+    {0, 'M', 4, {360, 6287, 360, 6227, 420, 6287, 420, 6155}},
+    {0, 'S', 0, {85}},
+};
+
 }  // namespace
 
 void Card14_97() { DrawCard(97, 15, 5772, "14.97  Касательная плоскость", 0, 0, nullptr, Sketch97); }
@@ -103,3 +112,6 @@ void Card14_100() { DrawCard(100, 15, 5952, "14.100  Касательная к �
 void Card14_101() { DrawCard(101, 275, 5952, "14.101  Сечение пирамиды", 0, 0, nullptr, Sketch101); }
 void Card14_102() { DrawCard(102, 534, 5952, "14.102  Секущая конус плоскость", 0, 0, nullptr, Sketch102); }
 void Card14_103() { DrawCard(103, 15, 6132, "14.103  Касательная плоскость", 0, 0, nullptr, Sketch103); }
+void Card14_104() {
+    DrawCard(104, 0, 0, 275, 6132, "14.104  Найти центр сферы", 0, 0, nullptr, RedVioletFilled, Sketch104);
+}

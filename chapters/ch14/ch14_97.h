@@ -36,6 +36,7 @@ void Illustration14_100();
 void Illustration14_101();
 void Illustration14_102();
 void Illustration14_103();
+void Illustration14_104();
 
 // ------------------------------------------------------------ text pages
 void TextPage14_97_1();
@@ -54,3 +55,6 @@ void TextPage14_102_2();
 void TextPage14_102_3();
 void TextPage14_103_1();
 void TextPage14_103_2();
+void TextPage14_104_1();
+void TextPage14_104_2();
+void TextPage14_104_3();

@@ -13,6 +13,7 @@ const IllustrationEntry Items[] = {
     {101, Card14_101, Illustration14_101, nullptr},
     {102, Card14_102, Illustration14_102, nullptr},
     {103, Card14_103, Illustration14_103, nullptr},
+    {104, Card14_104, Illustration14_104, nullptr},
 };
 
 const ChapterTable Table = {14, Items, sizeof Items / sizeof Items[0]};
