@@ -126,6 +126,18 @@ void CentreIsEquallyFarFromBothPlanes() {
     EXPECT_NEAR(toSigma, std::fabs(tz[M] - tz[O]), 0.5);
 }
 
+// 14.106: both segments 6-9 and 7-10 are horizontal, of length d, and
+// join b to a (the table keeps a and b by their drawn ends).
+void SegmentsHaveTheGivenLength() {
+    enum { P6 = 3, P7 = 4, P9 = 5, P10 = 6, A1s = 11, A1e = 13, B1s = 15, B1e = 17 };
+    for (const auto& [b, a] : {std::pair{P6, P9}, std::pair{P7, P10}}) {
+        EXPECT_NEAR(tz[a], tz[b], 1e-9);
+        EXPECT_NEAR(std::hypot(tx[a] - tx[b], ty[a] - ty[b]), Length1, 0.05);
+        EXPECT_NEAR(FromLine({tx[a], ty[a], 0}, {tx[A1s], ty[A1s], 0}, {tx[A1e], ty[A1e], 0}), 0, 0.01);
+        EXPECT_NEAR(FromLine({tx[b], ty[b], 0}, {tx[B1s], ty[B1s], 0}, {tx[B1e], ty[B1e], 0}), 0, 0.01);
+    }
+}
+
 const Case Cases[] = {
     {"open 14.97", 17, 18, TangentPlaneTouchesTheSphere},
     {"open 14.98", 19, 20, SphereTouchesBothSides},
@@ -135,6 +147,7 @@ const Case Cases[] = {
     {"open 14.102", 18, 19, PlaneThroughKMakesTheRatio},
     {"open 14.103", 10, 11, NormalMakesTheGivenAngles},
     {"open 14.104", 14, 15, CentreIsEquallyFarFromBothPlanes},
+    {"open 14.106", 11, 12, SegmentsHaveTheGivenLength},
 };
 
 class Construction : public testing::TestWithParam<Case> {};

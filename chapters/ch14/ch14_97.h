@@ -37,6 +37,7 @@ void Illustration14_101();
 void Illustration14_102();
 void Illustration14_103();
 void Illustration14_104();
+void Illustration14_106();
 
 // ------------------------------------------------------------ text pages
 void TextPage14_97_1();
@@ -58,3 +59,5 @@ void TextPage14_103_2();
 void TextPage14_104_1();
 void TextPage14_104_2();
 void TextPage14_104_3();
+void TextPage14_106_1();
+void TextPage14_106_2();

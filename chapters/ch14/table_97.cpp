@@ -14,6 +14,7 @@ const IllustrationEntry Items[] = {
     {102, Card14_102, Illustration14_102, nullptr},
     {103, Card14_103, Illustration14_103, nullptr},
     {104, Card14_104, Illustration14_104, nullptr},
+    {106, Card14_106, Illustration14_106, nullptr},
 };
 
 const ChapterTable Table = {14, Items, sizeof Items / sizeof Items[0]};
