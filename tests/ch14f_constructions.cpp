@@ -138,6 +138,19 @@ void SegmentsHaveTheGivenLength() {
     }
 }
 
+// 14.107: both turned positions lie in the frontal plane (on the axis in
+// the plan), as far from the centre O as A, and in the plane of rotation
+// (perpendicular to the axis of rotation through A).
+void TurnedPointsLieInTheFrontalPlane() {
+    enum { A = 0, I1 = 1, I2 = 2, O = 5, A1 = 8, A2 = 9 };
+    const P3 axis = Minus(Space(I2), Space(I1));
+    for (int p : {A1, A2}) {
+        EXPECT_NEAR(ty[p], 310, 1e-9);
+        EXPECT_NEAR(Norm(Minus(Space(p), Space(O))), Norm(Minus(Space(A), Space(O))), 0.1);
+        EXPECT_NEAR(DotOf(Minus(Space(p), Space(A)), axis) / Norm(axis), 0, 0.1);
+    }
+}
+
 const Case Cases[] = {
     {"open 14.97", 17, 18, TangentPlaneTouchesTheSphere},
     {"open 14.98", 19, 20, SphereTouchesBothSides},
@@ -148,6 +161,7 @@ const Case Cases[] = {
     {"open 14.103", 10, 11, NormalMakesTheGivenAngles},
     {"open 14.104", 14, 15, CentreIsEquallyFarFromBothPlanes},
     {"open 14.106", 11, 12, SegmentsHaveTheGivenLength},
+    {"open 14.107", 14, 15, TurnedPointsLieInTheFrontalPlane},
 };
 
 class Construction : public testing::TestWithParam<Case> {};

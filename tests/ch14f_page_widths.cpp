@@ -30,6 +30,8 @@ const pw::Chapter Pages14_97 = {
         {"14.104 page 3", TextPage14_104_3},
         {"14.106 page 1", TextPage14_106_1},
         {"14.106 page 2", TextPage14_106_2},
+        {"14.107 page 1", TextPage14_107_1},
+        {"14.107 page 2", TextPage14_107_2},
     },
     {{pw::RuleBlue}, true},
     true,

@@ -112,6 +112,17 @@ const CardStroke Sketch106[] = {
     {0, 'a', 0, {154, 6467, 21, 0, 0, 1}},
 };
 
+// Red when hovered; otherwise a dark blue thick pen, a violet thin one and
+// dark blue marks, on the white brush afterwards.
+constexpr CardPens BluePens107 = {190, 196, 210, 205, 80, 75};
+const CardStroke Sketch107[] = {
+    {'T', 'L', 2, {408, 6471, 450, 6422}},
+    {0, 'L', 2, {408, 6330, 450, 6393}},
+    {'t', 'L', 2, {380, 6429, 380, 6362}},
+    {0, 'M', 2, {380, 6429, 380, 6362}},
+    {0, 'S', 0, {85}},
+};
+
 }  // namespace
 
 void Card14_97() { DrawCard(97, 15, 5772, "14.97  Касательная плоскость", 0, 0, nullptr, Sketch97); }
@@ -125,3 +136,6 @@ void Card14_104() {
     DrawCard(104, 0, 0, 275, 6132, "14.104  Найти центр сферы", 0, 0, nullptr, RedVioletFilled, Sketch104);
 }
 void Card14_106() { DrawCard(106, 15, 6312, "14.106  Отрезок заданной длины", 0, 0, nullptr, Sketch106); }
+void Card14_107() {
+    DrawCard(107, 0, 0, 275, 6312, "14.107  Повернуть вокруг оси", 0, 0, nullptr, BluePens107, Sketch107);
+}

@@ -38,6 +38,7 @@ void Illustration14_102();
 void Illustration14_103();
 void Illustration14_104();
 void Illustration14_106();
+void Illustration14_107();
 
 // ------------------------------------------------------------ text pages
 void TextPage14_97_1();
@@ -61,3 +62,5 @@ void TextPage14_104_2();
 void TextPage14_104_3();
 void TextPage14_106_1();
 void TextPage14_106_2();
+void TextPage14_107_1();
+void TextPage14_107_2();

@@ -15,6 +15,7 @@ const IllustrationEntry Items[] = {
     {103, Card14_103, Illustration14_103, nullptr},
     {104, Card14_104, Illustration14_104, nullptr},
     {106, Card14_106, Illustration14_106, nullptr},
+    {107, Card14_107, Illustration14_107, nullptr},
 };
 
 const ChapterTable Table = {14, Items, sizeof Items / sizeof Items[0]};
