@@ -151,6 +151,21 @@ void TurnedPointsLieInTheFrontalPlane() {
     }
 }
 
+// 14.108: each solution n (through S and 5 or 6, whose horizontal
+// projection lies on n') makes with m in space the angle ϕ that m' and n'
+// make in the plan.
+void SolutionsMakeTheAngleOfThePlan() {
+    enum { S = 0, M = 1, P5 = 5, P6 = 6 };
+    const double phi = std::atan(Slope1) * 180 / M_PI;
+    EXPECT_NEAR(phi, 40.60, 0.01);
+    const P3 m = Minus(Space(M), Space(S));
+    for (int p : {P5, P6}) {
+        const P3 point{tx[p], ty[S] + Slope1 * (tx[p] - tx[S]), tz[p]};
+        const P3 n = Minus(point, Space(S));
+        EXPECT_NEAR(std::acos(DotOf(m, n) / (Norm(m) * Norm(n))) * 180 / M_PI, phi, 0.05);
+    }
+}
+
 const Case Cases[] = {
     {"open 14.97", 17, 18, TangentPlaneTouchesTheSphere},
     {"open 14.98", 19, 20, SphereTouchesBothSides},
@@ -162,6 +177,7 @@ const Case Cases[] = {
     {"open 14.104", 14, 15, CentreIsEquallyFarFromBothPlanes},
     {"open 14.106", 11, 12, SegmentsHaveTheGivenLength},
     {"open 14.107", 14, 15, TurnedPointsLieInTheFrontalPlane},
+    {"open 14.108", 14, 15, SolutionsMakeTheAngleOfThePlan},
 };
 
 class Construction : public testing::TestWithParam<Case> {};

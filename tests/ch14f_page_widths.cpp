@@ -32,6 +32,8 @@ const pw::Chapter Pages14_97 = {
         {"14.106 page 2", TextPage14_106_2},
         {"14.107 page 1", TextPage14_107_1},
         {"14.107 page 2", TextPage14_107_2},
+        {"14.108 page 1", TextPage14_108_1},
+        {"14.108 page 2", TextPage14_108_2},
     },
     {{pw::RuleBlue}, true},
     true,

@@ -39,6 +39,7 @@ void Illustration14_103();
 void Illustration14_104();
 void Illustration14_106();
 void Illustration14_107();
+void Illustration14_108();
 
 // ------------------------------------------------------------ text pages
 void TextPage14_97_1();
@@ -64,3 +65,5 @@ void TextPage14_106_1();
 void TextPage14_106_2();
 void TextPage14_107_1();
 void TextPage14_107_2();
+void TextPage14_108_1();
+void TextPage14_108_2();

@@ -16,6 +16,7 @@ const IllustrationEntry Items[] = {
     {104, Card14_104, Illustration14_104, nullptr},
     {106, Card14_106, Illustration14_106, nullptr},
     {107, Card14_107, Illustration14_107, nullptr},
+    {108, Card14_108, Illustration14_108, nullptr},
 };
 
 const ChapterTable Table = {14, Items, sizeof Items / sizeof Items[0]};
