@@ -40,6 +40,7 @@ void Illustration14_104();
 void Illustration14_106();
 void Illustration14_107();
 void Illustration14_108();
+void Illustration14_109();
 
 // ------------------------------------------------------------ text pages
 void TextPage14_97_1();
@@ -67,3 +68,5 @@ void TextPage14_107_1();
 void TextPage14_107_2();
 void TextPage14_108_1();
 void TextPage14_108_2();
+void TextPage14_109_1();
+void TextPage14_109_2();

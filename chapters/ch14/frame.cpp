@@ -50,3 +50,14 @@ void BarOverText(const PageFont& font, double x, double y, const char* text, std
 void LeaderShelf(Pt p, double dx1, double dy1, double dx2, double dy2, int pen) {
     Path(pen, {p, {p.x + Sx(dx1), p.y + Sy(dy1)}, {p.x + Sx(dx2), p.y + Sy(dy2)}});
 }
+
+// ------------------------------------------------- free curves of seven points
+POINT DevicePoint(double x, double y) { return {Trunc(Sx(x)), Trunc(Sy(y))}; }
+
+POINT DeviceOffset(POINT p, double dx, double dy) { return {Trunc(p.x + dx * ScaleX), Trunc(p.y + dy * ScaleY)}; }
+
+void FreeCurve7(int first, std::initializer_list<POINT> points) {
+    int k = first;
+    for (const POINT& p : points) QuadPts[k++] = p;
+    PolyBezier(ScreenDC, QuadPts.data() + first, 7);
+}

@@ -79,3 +79,14 @@ void BarOverText(const PageFont& font, double x, double y, const char* text, std
 // p + (dx2, dy2) (the shelf under its label), offsets in design units, in
 // the palette pen (ThinPen 0, slot 181, by default), left selected.
 void LeaderShelf(Pt p, double dx1, double dy1, double dx2, double dy2, int pen = 181);
+
+// ------------------------------------------------- free curves of seven points
+// A design point as a whole device point, (trunc(x ScaleX), trunc(y ScaleY)),
+// and a whole device point moved by design offsets (trunc(p.x + dx ScaleX),
+// trunc(p.y + dy ScaleY)).
+POINT DevicePoint(double x, double y);
+POINT DeviceOffset(POINT p, double dx, double dy);
+// A free curve (a break line, the closing curve of a cone's contour): the
+// seven device points into QuadPts[first ..] and one PolyBezier through
+// them (start, then two cubic segments), in the current pen.
+void FreeCurve7(int first, std::initializer_list<POINT> points);

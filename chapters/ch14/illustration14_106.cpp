@@ -37,13 +37,6 @@ constexpr double AxisY = 210;
 constexpr int Blue4 = 185, Black0 = 181, Red9 = 190, Teal6 = 187, Thick4 = 205, Thick6 = 207, Thick9 = 210,
               Link = 131, BlackBrush = 71, WhiteBrush = 85;
 
-// The break curve of the cylinder: one Bezier through seven design points.
-void BreakCurve(std::initializer_list<Pt> points) {
-    int k = 0;
-    for (const Pt& p : points) QuadPts[k++] = {Trunc(Sx(p.x)), Trunc(Sy(p.y))};
-    PolyBezier(ScreenDC, QuadPts.data(), 7);
-}
-
 void Step0() {
     SetCaption("    14.106  Соединяющий  отрезок  заданной  длины");
     const double m = 2.3;
@@ -114,10 +107,12 @@ void Step2() {
     h.Line(E2h, F2h);
     SelectSlot(Teal6);
     const Pt g = h.Stored(Gh), f = h.Stored(Gf);
-    BreakCurve({h.Stored(F1h), {g.x - 25, g.y + 35}, {g.x - 20, g.y + 10}, g, {g.x + 35, g.y + 10},
-                {tx[F2h] - 30, ty[F2h] - 20}, h.Stored(F2h)});
-    BreakCurve({h.Stored(F1f), {f.x - 15, f.y + 25}, {f.x - 10, f.y + 10}, f, {f.x + 25, f.y - 5},
-                {tx[F2f] - 5, ty[F2f] + 10}, h.Stored(F2f)});
+    FreeCurve7(0, {DevicePoint(tx[F1h], ty[F1h]), DevicePoint(g.x - 25, g.y + 35), DevicePoint(g.x - 20, g.y + 10),
+                   DevicePoint(g.x, g.y), DevicePoint(g.x + 35, g.y + 10), DevicePoint(tx[F2h] - 30, ty[F2h] - 20),
+                   DevicePoint(tx[F2h], ty[F2h])});
+    FreeCurve7(0, {DevicePoint(tx[F1f], ty[F1f]), DevicePoint(f.x - 15, f.y + 25), DevicePoint(f.x - 10, f.y + 10),
+                   DevicePoint(f.x, f.y), DevicePoint(f.x + 25, f.y - 5), DevicePoint(tx[F2f] - 5, ty[F2f] + 10),
+                   DevicePoint(tx[F2f], ty[F2f])});
 }
 
 void Step3() {

@@ -17,6 +17,7 @@ const IllustrationEntry Items[] = {
     {106, Card14_106, Illustration14_106, nullptr},
     {107, Card14_107, Illustration14_107, nullptr},
     {108, Card14_108, Illustration14_108, nullptr},
+    {109, Card14_109, Illustration14_109, nullptr},
 };
 
 const ChapterTable Table = {14, Items, sizeof Items / sizeof Items[0]};
