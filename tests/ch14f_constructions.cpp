@@ -166,6 +166,18 @@ void SolutionsMakeTheAngleOfThePlan() {
     }
 }
 
+// 14.110: the turned centre O1 lies r from the point of contact K, K lies
+// on the cone (its distance from the axis grows with its height as the
+// base radius over the cone's height), and O1 stays on the circle a.
+void TurnedSphereTouchesTheCone() {
+    enum { S = 0, BaseL = 1, O = 3, O1 = 16, K = 25 };
+    EXPECT_NEAR(Norm(Minus(Space(O1), Space(K))), Length3, 0.05);
+    const double radial = std::hypot(tx[K] - tx[S], ty[K] - ty[S]);
+    EXPECT_NEAR(radial / (tz[S] - tz[K]), Length1 / (tz[S] - tz[BaseL]), 1e-6);
+    EXPECT_NEAR(std::hypot(tx[O1] - tx[S], tz[O1] - tz[O]), Length4, 1e-6);
+    EXPECT_NEAR(ty[O1], ty[O], 1e-9);
+}
+
 const Case Cases[] = {
     {"open 14.97", 17, 18, TangentPlaneTouchesTheSphere},
     {"open 14.98", 19, 20, SphereTouchesBothSides},
@@ -178,6 +190,7 @@ const Case Cases[] = {
     {"open 14.106", 11, 12, SegmentsHaveTheGivenLength},
     {"open 14.107", 14, 15, TurnedPointsLieInTheFrontalPlane},
     {"open 14.108", 14, 15, SolutionsMakeTheAngleOfThePlan},
+    {"open 14.110", 13, 14, TurnedSphereTouchesTheCone},
 };
 
 class Construction : public testing::TestWithParam<Case> {};

@@ -36,6 +36,8 @@ const pw::Chapter Pages14_97 = {
         {"14.108 page 2", TextPage14_108_2},
         {"14.109 page 1", TextPage14_109_1},
         {"14.109 page 2", TextPage14_109_2},
+        {"14.110 page 1", TextPage14_110_1},
+        {"14.110 page 2", TextPage14_110_2},
     },
     {{pw::RuleBlue}, true},
     true,

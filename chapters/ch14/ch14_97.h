@@ -41,6 +41,7 @@ void Illustration14_106();
 void Illustration14_107();
 void Illustration14_108();
 void Illustration14_109();
+void Illustration14_110();
 
 // ------------------------------------------------------------ text pages
 void TextPage14_97_1();
@@ -70,3 +71,5 @@ void TextPage14_108_1();
 void TextPage14_108_2();
 void TextPage14_109_1();
 void TextPage14_109_2();
+void TextPage14_110_1();
+void TextPage14_110_2();

@@ -1,4 +1,6 @@
 #include "chapters/ch14/frame.h"
+#include "kit/curves.h"
+#include "kit/solvers.h"
 
 #include <cmath>
 #include <string>
@@ -60,4 +62,10 @@ void FreeCurve7(int first, std::initializer_list<POINT> points) {
     int k = first;
     for (const POINT& p : points) QuadPts[k++] = p;
     PolyBezier(ScreenDC, QuadPts.data() + first, 7);
+}
+
+// ------------------------------------------------- arcs of design circles
+void DesignArc(Pt c, double r, Pt p, Pt q) {
+    const Pt centre = Dev(c);
+    DrawEllipseArc(centre.x, centre.y, Sx(r), Sy(r), Sx(p.x), Sy(p.y), Sx(q.x), Sy(q.y));
 }

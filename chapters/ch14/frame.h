@@ -90,3 +90,10 @@ POINT DeviceOffset(POINT p, double dx, double dy);
 // seven device points into QuadPts[first ..] and one PolyBezier through
 // them (start, then two cubic segments), in the current pen.
 void FreeCurve7(int first, std::initializer_list<POINT> points);
+
+// ------------------------------------------------- arcs of design circles
+// The arc of the circle about the design point c of radius r design units
+// (an ellipse of radii r ScaleX, r ScaleY on the device), counter-clockwise
+// from the radial through the design point p to that through q, in the
+// current pen; p equal to q draws the whole circle.
+void DesignArc(Pt c, double r, Pt p, Pt q);

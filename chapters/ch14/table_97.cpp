@@ -18,6 +18,7 @@ const IllustrationEntry Items[] = {
     {107, Card14_107, Illustration14_107, nullptr},
     {108, Card14_108, Illustration14_108, nullptr},
     {109, Card14_109, Illustration14_109, nullptr},
+    {110, Card14_110, Illustration14_110, nullptr},
 };
 
 const ChapterTable Table = {14, Items, sizeof Items / sizeof Items[0]};
