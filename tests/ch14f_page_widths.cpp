@@ -38,6 +38,8 @@ const pw::Chapter Pages14_97 = {
         {"14.109 page 2", TextPage14_109_2},
         {"14.110 page 1", TextPage14_110_1},
         {"14.110 page 2", TextPage14_110_2},
+        {"14.111 page 1", TextPage14_111_1},
+        {"14.111 page 2", TextPage14_111_2},
     },
     {{pw::RuleBlue}, true},
     true,

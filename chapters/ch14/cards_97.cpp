@@ -159,6 +159,16 @@ const CardStroke Sketch110[] = {
     {0, 'L', 2, {400, 6633, 440, 6633}},
 };
 
+// The projection axis between the two views lies inside the card, in the
+// gap between them.
+const CardStroke Sketch111[] = {
+    {'T', 'L', 2, {580, 6569, 670, 6524}},
+    {0, 'L', 2, {643, 6515, 688, 6569}},
+    {0, 'L', 2, {580, 6623, 670, 6592}},
+    {0, 'L', 2, {643, 6650, 688, 6594}},
+    {'t', 'L', 2, {570, 6580, 718, 6580}},
+};
+
 }  // namespace
 
 void Card14_97() { DrawCard(97, 15, 5772, "14.97  Касательная плоскость", 0, 0, nullptr, Sketch97); }
@@ -178,3 +188,4 @@ void Card14_107() {
 void Card14_108() { DrawCard(108, 534, 6312, "14.108  Построить  угол", 0, 0, nullptr, Sketch108); }
 void Card14_109() { DrawCard(109, 15, 6492, "14.109   Построить очерк конуса", 0, 0, nullptr, Sketch109); }
 void Card14_110() { DrawCard(110, 275, 6492, "14.110  Соприкасающаяся сфера", 0, 0, nullptr, Sketch110); }
+void Card14_111() { DrawCard(111, 534, 6492, "14.111  Равноудалённая плоскость", 0, 0, nullptr, Sketch111); }

@@ -42,6 +42,7 @@ void Illustration14_107();
 void Illustration14_108();
 void Illustration14_109();
 void Illustration14_110();
+void Illustration14_111();
 
 // ------------------------------------------------------------ text pages
 void TextPage14_97_1();
@@ -73,3 +74,5 @@ void TextPage14_109_1();
 void TextPage14_109_2();
 void TextPage14_110_1();
 void TextPage14_110_2();
+void TextPage14_111_1();
+void TextPage14_111_2();

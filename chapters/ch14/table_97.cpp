@@ -19,6 +19,7 @@ const IllustrationEntry Items[] = {
     {108, Card14_108, Illustration14_108, nullptr},
     {109, Card14_109, Illustration14_109, nullptr},
     {110, Card14_110, Illustration14_110, nullptr},
+    {111, Card14_111, Illustration14_111, nullptr},
 };
 
 const ChapterTable Table = {14, Items, sizeof Items / sizeof Items[0]};
