@@ -169,6 +169,9 @@ const CardStroke Sketch111[] = {
     {'t', 'L', 2, {570, 6580, 718, 6580}},
 };
 
+// The white brush only: a card without a sketch.
+const CardStroke NoSketch[] = {{0, 'S', 0, {85}}};
+
 }  // namespace
 
 void Card14_97() { DrawCard(97, 15, 5772, "14.97  Касательная плоскость", 0, 0, nullptr, Sketch97); }
@@ -189,3 +192,8 @@ void Card14_108() { DrawCard(108, 534, 6312, "14.108  Построить  уго
 void Card14_109() { DrawCard(109, 15, 6492, "14.109   Построить очерк конуса", 0, 0, nullptr, Sketch109); }
 void Card14_110() { DrawCard(110, 275, 6492, "14.110  Соприкасающаяся сфера", 0, 0, nullptr, Sketch110); }
 void Card14_111() { DrawCard(111, 534, 6492, "14.111  Равноудалённая плоскость", 0, 0, nullptr, Sketch111); }
+
+// Row 37 lies beyond the chapter's scroll limit: these cards have no sketch.
+void Card14_112() { DrawCard(112, 15, 6672, "14.112  Ромб на цилиндре", 0, 0, nullptr, NoSketch); }
+void Card14_113() { DrawCard(113, 275, 6672, "14.113 Вариация начальных условий", 0, 0, nullptr, NoSketch); }
+void Card14_114() { DrawCard(114, 534, 6672, "14.114  ", 0, 0, nullptr, NoSketch); }

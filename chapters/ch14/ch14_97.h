@@ -43,6 +43,14 @@ void Illustration14_108();
 void Illustration14_109();
 void Illustration14_110();
 void Illustration14_111();
+void Illustration14_112();
+void Illustration14_113();
+void Illustration14_114();
+
+// ------------------------------------------------ the unfinished problem
+// Set while 14.113 is open: left clicks go to UnfinishedProblemClick.
+extern short ExerciseMode14_113;
+void UnfinishedProblemClick(LPARAM lParam);
 
 // ------------------------------------------------------------ text pages
 void TextPage14_97_1();
@@ -76,3 +84,6 @@ void TextPage14_110_1();
 void TextPage14_110_2();
 void TextPage14_111_1();
 void TextPage14_111_2();
+void TextPage14_112_1();
+void TextPage14_112_2();
+void TextPage14_112_3();

@@ -5,6 +5,9 @@
 
 namespace {
 
+// The unfinished problem takes left clicks, last in the fixed order.
+const ExerciseRoute Route14_113 = {Order14_113, &ExerciseMode14_113, UnfinishedProblemClick, false, nullptr, 0};
+
 const IllustrationEntry Items[] = {
     {97, Card14_97, Illustration14_97, nullptr},
     {98, Card14_98, Illustration14_98, nullptr},
@@ -20,6 +23,9 @@ const IllustrationEntry Items[] = {
     {109, Card14_109, Illustration14_109, nullptr},
     {110, Card14_110, Illustration14_110, nullptr},
     {111, Card14_111, Illustration14_111, nullptr},
+    {112, Card14_112, Illustration14_112, nullptr},
+    {113, Card14_113, Illustration14_113, &Route14_113},
+    {114, Card14_114, Illustration14_114, nullptr},
 };
 
 const ChapterTable Table = {14, Items, sizeof Items / sizeof Items[0]};
