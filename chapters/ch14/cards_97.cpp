@@ -3,6 +3,10 @@
 #include "chapters/ch14/ch14_97.h"
 
 #include "browser/card_sketch.h"
+#include "kit/curves.h"
+#include "kit/solvers.h"
+
+#include <cmath>
 
 namespace {
 
@@ -197,3 +201,78 @@ void Card14_111() { DrawCard(111, 534, 6492, "14.111  Равноудалённа
 void Card14_112() { DrawCard(112, 15, 6672, "14.112  Ромб на цилиндре", 0, 0, nullptr, NoSketch); }
 void Card14_113() { DrawCard(113, 275, 6672, "14.113 Вариация начальных условий", 0, 0, nullptr, NoSketch); }
 void Card14_114() { DrawCard(114, 534, 6672, "14.114  ", 0, 0, nullptr, NoSketch); }
+
+// The surface of revolution with its cut-outs: a white fill of the two
+// halves (the cut-outs and the second and fourth parabola bands stay in the
+// card's face colour), then its outlines.
+void Card14_105() {
+    if (!CardTitleFrame(105, 534, 6132, "14.105  Поверхность вращения", 0, 0, nullptr)) return;
+    const bool hovered = HoverItem == 105;
+    const double rho = 20 * 1.19, cy = 6292 - 4.9 * rho, h = 6292 - (6196.8 + 1.25 * rho);
+    const double foot = 596.45 + 0.35 * rho, kc = h / ((foot - 650) * (foot - 650));
+    EllipseTangentsFromPoint(650, cy, rho, rho, 596.45, 6292);
+    const Pt jl{IsectBX, IsectBY}, jr{1300 - IsectBX, IsectBY};
+    const double top = cy - 0.9 * rho, cut = cy + 0.9 * rho;
+    IntersectLineCircle(650, cy, rho, 0, top, 0);
+    const double chordL = IsectAX, chordR = IsectBX;
+    const auto put = [](int i, double x, double y) {
+        PolyBuf[2 * i] = Trunc(CardX(x));
+        PolyBuf[2 * i + 1] = Trunc(CardY(y));
+    };
+    const auto half = [&](double sign) {
+        double d = 0;
+        put(0, 650, 6226.55);
+        for (int j = 1; j <= 166; ++j) {
+            d += 0.006 * h;
+            put(j, 650 + sign * std::sqrt(d / kc), 6226.55 + d);
+        }
+        put(167, 650 + sign * 53.55, 6292);
+        put(168, sign < 0 ? jl.x : jr.x, jl.y);
+        put(169, 650, jl.y);
+        put(170, 650, 6173);
+        put(171, 650 + sign * rho, cut);
+        put(172, 650, 6220.6);
+    };
+    UseThinPen(14);
+    UseBrush(14);
+    for (double sign : {-1.0, 1.0}) {
+        half(sign);
+        FillPolyBuf(172, 0);
+    }
+    Chord(ScreenDC, Trunc(CardX(650 - rho)), Trunc(CardY(cy - rho)), Trunc(CardX(650 + rho)), Trunc(CardY(cy + rho)),
+          Trunc(CardX(jr.x)), Trunc(CardY(jr.y)), Trunc(CardX(jl.x)), Trunc(CardY(jl.y)));
+    const auto band = [&](double y) { return std::sqrt((y - 6226.55) / kc); };
+    const double b1 = 6226.55 + h / 4, b2 = 6226.55 + h / 2, b3 = 6226.55 + 3 * h / 4;
+    Rectangle(ScreenDC, Trunc(CardX(650 - band(b1))), Trunc(CardY(6220.6)), Trunc(CardX(650 + band(b1))), Trunc(CardY(b1)));
+    Rectangle(ScreenDC, Trunc(CardX(650 - band(b3))), Trunc(CardY(b2)), Trunc(CardX(650 + band(b3))), Trunc(CardY(b3)));
+    SelectSlot(hovered ? 210 : 216);
+    for (double sign : {-1.0, 1.0}) {
+        double d = 0;
+        put(0, 650, 6226.55);
+        for (int j = 1; j <= 166; ++j) {
+            d += 0.006 * h;
+            put(j, 650 + sign * std::sqrt(d / kc), 6226.55 + d);
+        }
+        DrawPolyBuf(166, 0);
+    }
+    Arc(ScreenDC, Trunc(CardX(650 - rho)), Trunc(CardY(cy - rho)), Trunc(CardX(650 + rho)), Trunc(CardY(cy + rho)),
+        Trunc(CardX(jr.x)), Trunc(CardY(jr.y)), Trunc(CardX(jl.x)), Trunc(CardY(jl.y)));
+    DrawCircleArcBetweenSlopes(CardX(650), CardY(cut), rho * ScaleY, 0, 0, 0);
+    const auto chain = [](std::initializer_list<Pt> points) {
+        const Pt* p = points.begin();
+        DrawLine(CardX(p[0].x), CardY(p[0].y), CardX(p[1].x), CardY(p[1].y));
+        for (std::size_t i = 2; i < points.size(); ++i) LineTo(ScreenDC, Trunc(CardX(p[i].x)), Trunc(CardY(p[i].y)));
+    };
+    chain({jl, {596.45, 6292}, {foot, 6292}});
+    chain({jr, {703.55, 6292}, {1300 - foot, 6292}});
+    chain({{650, 6173}, {626.2, cut}, {650, 6220.6}, {673.8, cut}, {650, 6173}});
+    chain({{chordL, top}, {chordL, jl.y}, jl});
+    chain({{chordR, top}, {chordR, jl.y}, jr});
+    for (double y : {b1, b2, b3}) chain({{650 - band(y), y}, {650 + band(y), y}});
+    SelectSlot(hovered ? 218 : 217);
+    chain({{chordL, top}, {chordR, top}});
+    SelectSlot(hovered ? 225 : 226);
+    chain({{650, 6146.58}, {650, 6297}});
+    chain({{jl.x - 5, cy}, {jr.x + 5, cy}});
+    chain({{jl.x - 10, cut}, {jr.x + 10, cut}});
+}

@@ -17,6 +17,7 @@ const IllustrationEntry Items[] = {
     {102, Card14_102, Illustration14_102, nullptr},
     {103, Card14_103, Illustration14_103, nullptr},
     {104, Card14_104, Illustration14_104, nullptr},
+    {105, Card14_105, Illustration14_105, nullptr},
     {106, Card14_106, Illustration14_106, nullptr},
     {107, Card14_107, Illustration14_107, nullptr},
     {108, Card14_108, Illustration14_108, nullptr},
