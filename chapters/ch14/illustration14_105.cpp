@@ -635,7 +635,7 @@ const TextLine Page1Lines[] = {
 };
 const PageDescription Page1 = {.height = Ch14Body, .colour = BlackText, .lines = Page1Lines,
                                .setsTextFontHeight = true, .colourAfter = BlackText, .heading = Page1Head,
-                               .headingColour = GivenBlue, .rule = StatementRule(500, 97)};
+                               .headingColour = GivenBlue};
 MORLIN_PAGE("14.105", Page1);
 
 const TextLine Page2Lines[] = {
@@ -688,7 +688,11 @@ MORLIN_PAGE("14.105", Page5);
 
 void Illustration14_105() { RunStep(Steps); }
 
-void TextPage14_105_1() { PrintPage(Page1); }
+// The statement and its separator, which runs to the window's right edge.
+void TextPage14_105_1() {
+    if (!PrintPage(Page1)) return;
+    Line(185, Dev(500, 97), {static_cast<double>(ScreenWidth), Sy(97)});
+}
 void TextPage14_105_2() { PrintPage(Page2); }
 void TextPage14_105_3() { PrintPage(Page3); }
 void TextPage14_105_4() { PrintPage(Page4); }

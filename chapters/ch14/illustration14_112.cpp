@@ -206,7 +206,6 @@ const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Idle, Idle, Idle
 const TextLine SourceLines[] = {{729, 5, "№ 3.48"}};
 const PageDescription Source = {.height = FixedHeight(14), .colour = GivenBlue, .lines = SourceLines,
                                 .box = TopRightSourceBox};
-MORLIN_PAGE("14.112", Source);
 
 }  // namespace
 
