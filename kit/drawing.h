@@ -223,3 +223,23 @@ void LabelsIn(COLORREF colour, double h, int face, int style, std::initializer_l
 // stroke in ThinPen 0 (slot 181, left selected) from p + (dx1, dy) to
 // p + (dx2, dy), offsets in design units.
 void LabelBar(Pt p, double dx1, double dx2, double dy);
+
+// ------------------------------------------- runs of a line set one after another
+// A line of a page made of runs in different fonts (words, italic letters,
+// Symbol signs, indices), each placed by the measured ink of the run before
+// it, so that the line holds together at every size: run k's ink begins
+// `gap` design units (times ScaleX) after the ink of run k - 1 ends; the
+// first run is written at device x.  `dy` lowers (or raises) a run by
+// design units from the line's device y (an index below its letter).  A
+// colour of KeepColour writes the run in the colour then selected; another
+// selects that colour, which stays selected.  Returns the device x where
+// the ink of the last run ends.
+#include "kit/text_page.h"
+struct TextRun {
+    PageFont font;
+    double gap;
+    const char* text;
+    double dy = 0;
+    COLORREF colour = KeepColour;
+};
+double PrintRuns(double x, double y, std::initializer_list<TextRun> runs);

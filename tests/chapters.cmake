@@ -172,3 +172,7 @@ morlin_chapter_tests(ch14b ch14 PAGE_WIDTHS)
 
 # Chapter 14, problems 14.79 to 14.96: the constructions and the text pages.
 morlin_chapter_tests(ch14e ch14 PAGE_WIDTHS)
+
+# Chapter 14, problems 14.97 to 14.114: their pages' widths and what their
+# constructions leave on the screen, inside the program.
+morlin_chapter_tests(ch14f ch14 PAGE_WIDTHS)

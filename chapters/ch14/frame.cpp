@@ -1,6 +1,9 @@
 #include "chapters/ch14/frame.h"
+#include "kit/curves.h"
+#include "kit/solvers.h"
 
 #include <cmath>
+#include <string>
 
 #include "kit/curves.h"
 #include "kit/device.h"
@@ -179,4 +182,31 @@ void TurnedLabel(double h, int face, int style, int escapement, Pt p, double dx,
 // ------------------------------------------- arcs between design points
 void DesignArc(Pt c, double r, Pt u, Pt w) {
     DrawEllipseArc(Sx(c.x), Sy(c.y), Sx(r), Sy(r), Sx(u.x), Sy(u.y), Sx(w.x), Sy(w.y));
+}
+
+// ------------------------------------------- bars over letters of a page line
+void BarOverText(const PageFont& font, double x, double y, const char* text, std::size_t at, std::size_t len,
+                 double dy) {
+    // The letters' own ink, ending where the line's ink up to them ends.
+    const std::string letters(text + at, len);
+    const InkSpan own = TextInk(font, 0, letters.c_str());
+    const double right = TextInkN(font, x, text, at + len).right;
+    const double left = right - (own.right - own.left);
+    Line(181, {left + Sx(1), y + Sy(dy)}, {right, y + Sy(dy)});
+}
+
+// ------------------------------------------------- leaders with a shelf
+void LeaderShelf(Pt p, double dx1, double dy1, double dx2, double dy2, int pen) {
+    Path(pen, {p, {p.x + Sx(dx1), p.y + Sy(dy1)}, {p.x + Sx(dx2), p.y + Sy(dy2)}});
+}
+
+// ------------------------------------------------- free curves of seven points
+POINT DevicePoint(double x, double y) { return {Trunc(Sx(x)), Trunc(Sy(y))}; }
+
+POINT DeviceOffset(POINT p, double dx, double dy) { return {Trunc(p.x + dx * ScaleX), Trunc(p.y + dy * ScaleY)}; }
+
+void FreeCurve7(int first, std::initializer_list<POINT> points) {
+    int k = first;
+    for (const POINT& p : points) QuadPts[k++] = p;
+    PolyBezier(ScreenDC, QuadPts.data() + first, 7);
 }

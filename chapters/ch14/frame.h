@@ -183,8 +183,33 @@ void BoxArc(double cx, double cy, double r, double x1, double y1, double x2, dou
 void TurnedLabel(double h, int face, int style, int escapement, Pt p, double dx, double dy, const char* text);
 
 // ------------------------------------------- arcs between design points
-// (14.79-14.96) The arc of the circle about the design point c of radius r
+// The arc of the circle about the design point c of radius r
 // design units (its box scaled by ScaleX across and ScaleY down), counter-
 // clockwise on the screen from the ray through the design point u to the
 // ray through w, in the current pen; the whole circle when u and w coincide.
 void DesignArc(Pt c, double r, Pt u, Pt w);
+
+// ------------------------------------------- bars over letters of a page line
+// The bar over a projection on a new plane inside a line of a page: the
+// text was written at device (x, y) in the font; the bar, in ThinPen 0
+// (slot 181, left selected), spans the ink of its `len` bytes from byte `at`
+// and stands dy design units below the line's top (0 to -2).
+void BarOverText(const PageFont& font, double x, double y, const char* text, std::size_t at, std::size_t len,
+                 double dy = 0);
+
+// ------------------------------------------------- leaders with a shelf
+// A leader from the device point p to p + (dx1, dy1) and on to
+// p + (dx2, dy2) (the shelf under its label), offsets in design units, in
+// the palette pen (ThinPen 0, slot 181, by default), left selected.
+void LeaderShelf(Pt p, double dx1, double dy1, double dx2, double dy2, int pen = 181);
+
+// ------------------------------------------------- free curves of seven points
+// A design point as a whole device point, (trunc(x ScaleX), trunc(y ScaleY)),
+// and a whole device point moved by design offsets (trunc(p.x + dx ScaleX),
+// trunc(p.y + dy ScaleY)).
+POINT DevicePoint(double x, double y);
+POINT DeviceOffset(POINT p, double dx, double dy);
+// A free curve (a break line, the closing curve of a cone's contour): the
+// seven device points into QuadPts[first ..] and one PolyBezier through
+// them (start, then two cubic segments), in the current pen.
+void FreeCurve7(int first, std::initializer_list<POINT> points);

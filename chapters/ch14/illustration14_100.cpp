@@ -1,0 +1,340 @@
+// 14.100: the point A at the distance d from the sphere Ф, and through it the
+// line k tangent to the sphere and perpendicular to the frontal f.  A lies
+// on the concentric sphere of radius R + d, cut by the horizontal plane
+// through A in a circle that gives A'.  The plane through A perpendicular
+// to f cuts the sphere in the circle m; on a plane П4 perpendicular to f it
+// is seen in true size, the tangent from A to it gives K and the point 1 of
+// k on the new axis, which are carried back.  Step 14 clears the screen and
+// draws the answer with the given data.  The point table is in design
+// units: x in tx, the horizontal projection's y in ty, the frontal one's in
+// tz; points of a single view keep their y in ty.  The drawing names two
+// points 1: the start of f, and the point of k on the new axis.
+#include "chapters/ch14/ch14_97.h"
+#include "kit/signs.h"
+#include "kit/solvers.h"
+
+#include <cmath>
+
+namespace {
+
+const Drawing h(DesignUnits);            // horizontal view, and single-view points
+const Drawing v(DesignUnits, tx, tz);    // frontal view
+
+// Points of both views: the centre, the ends 1 and 2 of f, A, the point 1
+// of k and the point of contact K.
+enum { O, F1, F2, A, K1, K };
+// Points of one view.
+enum { L1 = 10, L2, H1, H2, N, Foot, U1, U2, D, A4, M1, M2, O4, T1, T2, C, K4, P14, E };
+
+double& R = Length1;
+double& Rd = Length2;     // R + d
+double& Rh = Length3;     // the horizontal circle through A
+double& Rm = Length4;     // the circle m
+double& S = Slope1;       // f''
+double& P = Slope2;       // k'', perpendicular to f''
+double& S4 = Slope4;      // k'
+
+constexpr int Blue4 = 185, Black0 = 181, Thick4 = 205, Thick6 = 207, Thick10 = 211, Thick14 = 215,
+              Link = 131, CentreLine = 219, Dashed = 220, BlackBrush = 71, WhiteBrush = 85;
+
+// The sphere in both views with its centre lines, and the frontal f.
+void DrawGiven() {
+    SelectSlot(Thick4);
+    h.Circle(O, R);
+    v.Circle(O, R);
+    h.Line(F1, F2);
+    v.Line(F1, F2);
+    SelectSlot(CentreLine);
+    for (const Drawing* view : {&v, &h}) {
+        const Pt o = view->Stored(O);
+        Line(Dev(o.x - R - 5, o.y), Dev(o.x + R + 5, o.y));
+    }
+    for (const Drawing* view : {&v, &h}) {
+        const Pt o = view->Stored(O);
+        Line(Dev(o.x, o.y - R - 5), Dev(o.x, o.y + R + 5));
+    }
+}
+
+void GivenLabels() {
+    SetTextColor(ScreenDC, 0);
+    Labels(19, 0, 3,
+           {{v.X(O), v.Y(O), -24, -19, "O''"},
+            {h.X(O), h.Y(O), -22, -19, "O'"},
+            {v.X(A), v.Y(A), -9, -21, "A''"},
+            {v.X(F2), v.Y(F2), -50, 0, "f ''"},
+            {Sx(tx[F2] - 15), Sy(ty[O] - 23), 0, 0, "f '"}});
+    Labels(20, 0, 0,
+           {{Sx(tx[O] - R + 20), Sy(tz[O] - R - 5), 0, 0, "Ф''"},
+            {Sx(tx[O] - R + 5), Sy(ty[O] + R - 22), 0, 0, "Ф'"}});
+}
+
+void Step0() {
+    SetCaption("    14.100  Касательная  к  сфере");
+    const double u = 4.2;
+    R = 20 * u;
+    h.Set(O, 150, 343 + 30 * u);
+    tz[O] = 343 - 30 * u;
+    h.Set(F1, tx[O] + R + 5 * u, ty[O]);
+    tz[F1] = 343 - 5 * u;
+    h.Set(F2, tx[F1] + 2 * R, ty[F1]);
+    tz[F2] = tz[O] + 5 * u;
+    tx[A] = tx[O] + 5.55 * u;
+    tz[A] = tz[O] - R - 6 * u;
+    DrawGiven();
+    SelectSlot(Link);
+    Line(h.At(F1), v.At(F1));
+    Line(v.At(A), Dev(tx[A], tz[A] + 20));
+    FloatDots(Blue4, 0, {h.At(F1), v.At(F1), v.At(A)});
+    GivenLabels();
+    TextPage14_100_1();
+}
+
+void Step1() {
+    Rd = 1.6 * R;
+    const double alpha = 65 * Pi / 180;
+    h.Set(L1, tx[O] - std::cos(alpha) * Rd, tz[O] - std::sin(alpha) * Rd);
+    h.Set(L2, tx[O] - std::cos(alpha) * (Rd + 30), tz[O] - std::sin(alpha) * (Rd + 30));
+    SelectSlot(Thick6);
+    v.Circle(O, Rd);
+    SelectSlot(Black0);
+    SelectSlot(BlackBrush);
+    h.Line(L1, L2);
+    LineTo(ScreenDC, Trunc(Sx(tx[L2] - 50)), Trunc(h.Y(L2)));
+    DrawArrowHead(h.X(L1), h.Y(L1), std::tan(alpha), 9 * ScaleY, 0, 2);
+    h.Labels(19, 0, 3, {{L2, -45, -20, "R + d"}});
+    TextPage14_100_2();
+}
+
+void Step2() {
+    IntersectLineCircle(tx[O], tz[O], Rd, 0, tz[A], 0);
+    h.Set(H1, IsectAX, tz[A]);
+    h.Set(H2, IsectBX, tz[A]);
+    h.Line(Thick6, H1, H2);
+    SelectSlot(WhiteBrush);
+    FloatDots(Blue4, 0, {v.At(A)});
+}
+
+void Step3() {
+    Rh = tx[H2] - tx[O];
+    Line(Link, h.At(H1), Dev(tx[H1], ty[O]));
+    SelectSlot(Thick6);
+    h.Circle(O, Rh);
+}
+
+void Step4() {
+    ty[A] = ty[O] - std::sqrt(std::max(0.0, Rh * Rh - (tx[A] - tx[O]) * (tx[A] - tx[O])));
+    Line(Link, Dev(tx[A], tz[A] + 20), h.At(A));
+    FloatDots(Blue4, 0, {v.At(A), h.At(A)});
+    h.Labels(19, 0, 3, {{A, -17, 2, "A'"}});
+}
+
+void Step5() {
+    S = v.Slope(F1, F2);
+    P = -1 / S;
+    h.Set(N, AlongLine(v.Stored(A), P, 265, Root::Second));
+    IntersectLines(tx[A], tz[A], P, tx[F2], tz[F2], S);
+    h.Set(Foot, LineIsectX, LineIsectY);
+    RightAngleSign(h.At(Foot), S, P, 11, Root::Second, Root::Second, Root::Second);
+    Line(Thick4, v.At(A), h.At(N));
+    SelectSlot(WhiteBrush);
+    FloatDots(Blue4, 0, {v.At(A)});
+    h.Labels(19, 0, 3, {{Foot, -42, -40, "k''"}});
+}
+
+void Step6() {
+    h.Set(U1, AlongLine(v.Stored(F2), P, 250, Root::First));
+    h.Set(U2, AlongLine(v.Stored(F2), P, 60, Root::Second));
+    SelectSlot(Black0);
+    h.Line(U1, U2);
+    Line(Dev(10, ty[O]), h.At(F1));
+    SelectSlot(WhiteBrush);
+    FloatDots(Blue4, 0, {h.At(F1)});
+    Labels(20, 0, 0, {{Sx(15), Sy(ty[O] + 3), 0, 0, "X"}, {h.X(U1), h.Y(U1), -23, -10, "X"}});
+    h.Labels(15, 0, 0, {{U1, -10, 0, "1"}});
+}
+
+void Step7() {
+    IntersectLines(tx[A], tz[A], S, tx[F2], tz[F2], P);
+    h.Set(D, LineIsectX, LineIsectY);
+    h.Set(A4, AlongLine(h.Stored(D), S, ty[O] - ty[A], Root::First));
+    Line(Link, v.At(A), h.At(A4));
+    SelectSlot(Thick10);
+    h.Line(D, A4);
+    Line(Dev(tx[A], ty[O]), h.At(A));
+    FloatDots(Blue4, 0, {v.At(A), h.At(A), h.At(A4)});
+    LabelBar(h.At(A4), -20, -4, -12);
+    h.Labels(19, 0, 3, {{A4, -20, -12, "A'"}});
+}
+
+void Step8() {
+    IntersectLineCircle(tx[O], tz[O], R, tx[A], tz[A], P);
+    h.TakeA(M1);
+    h.TakeB(M2);
+    Line(Thick14, v.At(A), h.At(N));
+    SelectSlot(Thick4);
+    Line(v.At(A), h.At(M1));
+    h.Line(M2, N);
+    h.Line(Dashed, M1, M2);
+    FloatDots(Blue4, 0, {v.At(A)});
+    h.Labels(19, 0, 3, {{M1, -12, 23, "m''"}});
+}
+
+void Step9() {
+    IntersectLines(tx[O], tz[O], S, tx[F2], tz[F2], P);
+    h.Set(O4, LineIsectX, LineIsectY);
+    Rm = 0.5 * std::hypot(tx[M2] - tx[M1], ty[M2] - ty[M1]);
+    IntersectLineCircle(tx[O4], ty[O4], Rm, tx[O4], ty[O4], P);
+    h.TakeA(T1);
+    h.TakeB(T2);
+    IntersectLines(tx[O], tz[O], S, tx[A], tz[A], P);
+    h.Set(C, LineIsectX, LineIsectY);
+    RightAngleSign(h.At(C), S, P, 11, Root::First, Root::First, Root::First);
+    LabelBar(h.At(O4), 9, 25, -10);
+    LabelBar(h.At(O4), 40, 56, -48);
+    SelectSlot(Link);
+    Line(v.At(O), h.At(O4));
+    h.Line(M1, T1);
+    h.Line(M2, T2);
+    SelectSlot(Thick4);
+    h.Circle(O4, Rm);
+    SelectSlot(WhiteBrush);
+    FloatDots(Blue4, 0, {h.At(O4)});
+    h.Labels(19, 0, 3, {{O4, 9, -10, "O'"}, {O4, 40, -48, "m'"}});
+}
+
+void Step10() {
+    EllipseTangentsFromPoint(tx[O4], ty[O4], Rm, Rm, tx[A4], ty[A4]);
+    h.TakeB(K4);
+    IntersectLines(tx[A4], ty[A4], h.Slope(A4, K4), tx[F2], tz[F2], P);
+    h.Set(P14, LineIsectX, LineIsectY);
+    h.Line(Thick4, A4, P14);
+    LabelBar(h.At(K4), 10, 26, -12);
+    LabelBar(h.At(K4), 26, 40, 50);
+    LabelBar(h.At(P14), 8, 19, -12);
+    FloatDots(Blue4, 0, {h.At(A4), h.At(K4), h.At(P14)});
+    h.Labels(19, 0, 3, {{K4, 10, -12, "K'"}, {K4, 26, 50, "k'"}});
+    h.Labels(16, 0, 0, {{P14, 8, -12, "1'"}});
+}
+
+void Step11() {
+    IntersectLines(tx[P14], ty[P14], S, tx[A], tz[A], P);
+    h.Set(K1, LineIsectX, ty[O]);
+    tz[K1] = LineIsectY;
+    Path(Link, {h.At(P14), v.At(K1), h.At(K1)});
+    FloatDots(Blue4, 0, {h.At(P14), v.At(K1), h.At(K1)});
+    v.Labels(16, 0, 0, {{K1, 9, -5, "1''"}});
+    h.Labels(16, 0, 0, {{K1, 6, -18, "1'"}});
+}
+
+void Step12() {
+    h.Set(E, 1.5 * tx[K1] - 0.5 * tx[A], 1.5 * ty[O] - 0.5 * ty[A]);
+    h.Line(Thick4, A, E);
+    FloatDots(Blue4, 0, {h.At(A), h.At(K1)});
+    h.Labels(19, 0, 3, {{E, 10, -12, "k'"}});
+}
+
+void Step13() {
+    IntersectLines(tx[K4], ty[K4], S, tx[A], tz[A], P);
+    tx[K] = LineIsectX;
+    tz[K] = LineIsectY;
+    S4 = (ty[A] - ty[O]) / (tx[A] - tx[K1]);
+    ty[K] = (tx[K] - tx[A]) * S4 + ty[A];
+    Path(Link, {h.At(K4), v.At(K), h.At(K)});
+    FloatDots(Blue4, 0, {h.At(K4), v.At(K), h.At(K)});
+    v.Labels(19, 0, 3, {{K, -25, -1, "K''"}});
+    h.Labels(19, 0, 3, {{K, 7, -14, "K'"}});
+}
+
+// The answer on a cleared screen: the given data, k and K, both pages.
+void Step14() {
+    ClearScreen();
+    DrawGiven();
+    SelectSlot(Thick4);
+    h.Line(A, E);
+    v.Line(A, K1);
+    SelectSlot(Link);
+    Line(h.At(F1), v.At(F1));
+    Line(v.At(A), h.At(A));
+    Line(h.At(K), v.At(K));
+    FloatDots(Blue4, 0, {h.At(F1), v.At(F1), v.At(A), h.At(A), h.At(K), v.At(K)});
+    GivenLabels();
+    Labels(19, 0, 3,
+           {{h.X(A), h.Y(A), -17, 2, "A'"},
+            {h.X(Foot), h.Y(Foot), -42, -40, "k''"},
+            {h.X(E), h.Y(E), 10, -12, "k'"},
+            {v.X(K), v.Y(K), -25, -1, "K''"},
+            {h.X(K), h.Y(K), 7, -14, "K'"}});
+    TextPage14_100_1();
+    TextPage14_100_2();
+}
+
+void Idle() {}
+
+const StepRoutine Steps[] = {Step0, Step1,  Step2,  Step3,  Step4,  Step5,  Step6, Step7, Step8,
+                             Step9, Step10, Step11, Step12, Step13, Step14, Idle,  Idle,  Idle};
+
+}  // namespace
+
+void Illustration14_100() { RunStep(Steps); }
+
+// The statement: the point, the distance, the sphere and the frontal given.
+void TextPage14_100_1() {
+    if (TextHidden == 1) return;
+    SetCh14TextHeight();
+    const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3};
+    PrintRuns(PageX(460, 460), Sy(10), {{body, 0, "Задача:", 0, GivenBlue}});
+    PrintRuns(PageX(460, 527), Sy(10),
+              {{body, 0, "Найти точку", 0, BlackText}, {italic, 5, "A", 0, GivenBlue},
+               {body, 1, ",  удалённую  на", 0, BlackText}});
+    PrintRuns(PageX(470, 470), Sy(30),
+              {{body, 0, "расстояние"}, {italic, 5, "d", 0, GivenBlue}, {body, 5, "от  сферы", 0, BlackText},
+               {body, 5, "Ф", 0, GivenBlue}, {body, 1, ",  и  провести", 0, BlackText}});
+    PrintRuns(PageX(470, 470), Sy(50),
+              {{body, 0, "через  точку"}, {italic, 5, "A", 0, GivenBlue},
+               {body, 5, "прямую,  касательную", 0, BlackText}});
+    PrintRuns(PageX(470, 470), Sy(70),
+              {{body, 0, "к  сфере"}, {body, 5, "Ф", 0, GivenBlue}, {body, 5, "и  перпендикулярную", 0, BlackText}});
+    PrintRuns(PageX(470, 470), Sy(90), {{body, 0, "фронтали"}, {italic, 5, "f .", 0, GivenBlue}});
+    SetTextColor(ScreenDC, BlackText);
+    Line(185, Dev(460, 117), {static_cast<double>(ScreenWidth), Sy(117)});
+}
+
+// The plan: A from the sphere of radius R + d, k from the view on П4.
+void TextPage14_100_2() {
+    if (TextHidden == 1) return;
+    SetCh14TextHeight();
+    const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3}, sign{ScaledFontHeight(22), 1, 0};
+    const PageFont index{ScaledFontHeight(14), 0, 0};
+    SetTextColor(ScreenDC, BlackText);
+    PrintRuns(PageX(485, 485), Sy(120),
+              {{body, 0, "Вторую  проекцию  точки"}, {italic, 5, "A"}, {body, 5, "найдём"}});
+    PrintRuns(PageX(470, 470), Sy(140),
+              {{body, 0, "из  условия"},
+               {italic, 5, "A"},
+               {sign, 3, "О F", -2},
+               {index, 1, "1", 10},
+               {sign, 1, "(", -2},
+               {italic, 2, "O, R+d"},
+               {sign, 2, ").", -2}});
+    PrintRuns(PageX(485, 485), Sy(160), {{body, 0, "Преобразуя  чертёж,  определим"}});
+    PrintRuns(PageX(470, 470), Sy(180),
+              {{body, 0, "положение  искомой  касательной"}, {italic, 5, "k ."}});
+    PrintRuns(PageX(480, 480), Sy(205),
+              {{body, 0, "1)"}, {italic, 10, "A"}, {sign, 3, "О F", -2}, {index, 1, "1", 10}, {italic, 5, "=>  A'"}});
+    PrintRuns(PageX(480, 480), Sy(230),
+              {{body, 0, "2)"}, {italic, 10, "k"}, {sign, 4, "^", -2}, {italic, 4, "f  =>  k'' ,  m''"}});
+    const char* item3 = "f  =>  A' ,  O' ,  m'";
+    const double x3 = PrintRuns(PageX(480, 480), Sy(255),
+                                {{body, 0, "3)"}, {sign, 10, "P", -2}, {index, 1, "4", 10}, {sign, 4, "^", -2}});
+    const double at3 = x3 + Sx(4) - TextInk(italic, 0, item3).left;
+    PrintPiece(italic, at3, Sy(255), item3);
+    BarOverText(italic, at3, Sy(255), item3, 7, 2);
+    BarOverText(italic, at3, Sy(255), item3, 13, 2);
+    BarOverText(italic, at3, Sy(255), item3, 19, 2);
+    const char* item4 = "K' ,  k'  =>  k' ,  K'' ,  K'";
+    const double x4 = PrintRuns(PageX(480, 480), Sy(280), {{body, 0, "4)"}});
+    const double at4 = x4 + Sx(10) - TextInk(italic, 0, item4).left;
+    PrintPiece(italic, at4, Sy(280), item4);
+    BarOverText(italic, at4, Sy(280), item4, 0, 2);
+    BarOverText(italic, at4, Sy(280), item4, 6, 2);
+}

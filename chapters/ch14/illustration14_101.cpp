@@ -1,0 +1,478 @@
+// 14.101: a plane that cuts the pyramid SABC in an isosceles triangle
+// A1B1C1 whose base B1C1 rises at 30 degrees to П1.  In the face BSC the
+// segment BL rising at 30 degrees is found by turning the point 3 of a
+// 30-degree frontal through B onto a horizontal of the face; the plane
+// through the midpoint 4 of BL perpendicular to BL meets the edge SA in E,
+// so that EB = EL; the section through A1 is parallel to EBL.  Steps 11 and
+// 19 clear the screen and keep only what the next stage needs.  The point
+// table is in design units: x in tx, the horizontal projection's y in ty,
+// the frontal one's in tz; points of a single view keep their y in ty.
+#include "chapters/ch14/ch14_97.h"
+#include "kit/curves.h"
+#include "kit/signs.h"
+#include "kit/solvers.h"
+
+#include <cmath>
+
+namespace {
+
+const Drawing h(DesignUnits);            // horizontal view, and single-view points
+const Drawing v(DesignUnits, tx, tz);    // frontal view
+
+// Points of both views (H has its frontal projection on h'').
+enum { A, B, C, S, A1, F, K1, K2, H, P3, L, M4, K5, K6, E, B1, C1 };
+// Points of one view.
+enum { P1 = 20, P2, P3bar, T1, T2, H1e, F1e };
+
+double& Rho = Length1;
+double& KBF = Slope1;     // f0''
+double& K12 = Slope2;     // h'
+double& KB3 = Slope3;     // B'3̄', B'L'
+double& KCS = Slope4;     // C'S'
+double& KBL = Slope5;     // B''L''
+double& KSA2 = Slope6;    // S''A''
+double& KSA1 = Slope7;    // S'A'
+double& K56 = Slope8;     // 5'6'
+
+constexpr int Blue4 = 185, Black0 = 181, Red9 = 190, White14 = 195, Thick2 = 203, Thick3 = 204,
+              Thick4 = 205, Thick5 = 206, Thick6 = 207, Thick9 = 210, Link = 131, Dashed = 220,
+              BlackBrush = 71, WhiteBrush = 85, LavenderBrush = 29;
+
+// The pyramid's outline in both views, then its hidden edges.
+void DrawPyramid() {
+    SelectSlot(Thick4);
+    v.Path({A, C, S, A});
+    h.Path({A, B, C, S, A});
+    h.Line(S, B);
+    SelectSlot(Dashed);
+    v.Line(B, S);
+    h.Line(A, C);
+}
+
+void Step0() {
+    SetCaption("    14.101  Сечение  пирамиды  -  равнобедренный  треугольник");
+    const double u = 3.6;
+    h.Set(A, 50, 250 + 38 * u);
+    tz[A] = 250;
+    h.Set(B, tx[A] + 23 * u, ty[A] - 25 * u);
+    tz[B] = 250;
+    h.Set(C, tx[B] + 30 * u, ty[B] + 15 * u);
+    tz[C] = 250;
+    h.Set(S, tx[C] + 25 * u, ty[A] + 45 * u);
+    tz[S] = 250 - 65 * u;
+    tx[A1] = 0.45 * tx[A] + 0.55 * tx[S];
+    tz[A1] = 0.45 * tz[A] + 0.55 * tz[S];
+    DrawPyramid();
+    v.FloatDots(Blue4, 0, {A1});
+    SetTextColor(ScreenDC, 0);
+    v.Labels(19, 0, 3,
+             {{S, -23, -11, "S''"}, {A, -22, -15, "A''"}, {B, -24, 3, "B''"}, {C, 6, 3, "C''"}, {A1, -23, -21, "A''"}});
+    h.Labels(19, 0, 3, {{S, 10, -10, "S'"}, {B, -21, -14, "B'"}, {A, -19, -15, "A'"}, {C, 6, -17, "C'"}});
+    v.Labels(15, 0, 0, {{A1, -13, -11, "1"}});
+    TextPage14_101_1();
+}
+
+void Step1() {
+    const double c30 = std::cos(30 * Pi / 180), s30 = std::sin(30 * Pi / 180);
+    h.Set(F, tx[B] + 330 * c30, ty[B]);
+    tz[F] = 250 - 330 * s30;
+    h.Set(P1, tx[B] + 205, tz[B]);
+    h.Set(P2, tx[B] + 205 * c30, tz[B] - 205 * s30);
+    SelectSlot(Black0);
+    SelectSlot(BlackBrush);
+    Line(Dev(tx[C], 250), Dev(tx[F] + 20, 250));
+    DrawEllipseArc(v.X(B), v.Y(B), Sx(205), Sy(205), h.X(P1), h.Y(P1), h.X(P2), h.Y(P2));
+    DrawArrowHead(h.X(P1), h.Y(P1), 200.0, 9 * ScaleY, 0, 2);
+    const double k = Slope(tx[B], tz[B], tx[P2], ty[P2]);
+    DrawArrowHead(h.X(P2), h.Y(P2), -1 / k, 9 * ScaleY, 1, 2);
+    DegreeSign(tx[P2] + 50, ty[P2] + 45, 3, Black0);
+    SelectSlot(Thick6);
+    v.Line(B, F);
+    h.Line(B, F);
+    v.Labels(19, 0, 3, {{F, -60, 37, "f ''"}});
+    h.Labels(19, 0, 3, {{F, -60, 3, "f '"}});
+    v.Labels(15, 0, 0, {{F, -52, 47, "0"}});
+    h.Labels(15, 0, 0, {{F, -53, 13, "0"}});
+    h.Labels(19, 0, 0, {{P2, 28, 40, "30"}});
+    TextPage14_101_2();
+}
+
+void Step2() {
+    h.Set(K1, 0.32 * tx[B] + 0.68 * tx[S], 0.32 * ty[B] + 0.68 * ty[S]);
+    tz[K1] = 0.32 * tz[B] + 0.68 * tz[S];
+    h.Set(K2, 0.32 * tx[C] + 0.68 * tx[S], 0.32 * ty[C] + 0.68 * ty[S]);
+    tz[K2] = tz[K1];
+    tx[H] = tx[K2] + 50;
+    tz[H] = tz[K1];
+    Line(Thick5, v.At(K1), v.At(H));
+    v.FloatDots(Blue4, WhiteBrush, {K1, K2});
+    v.Labels(19, 0, 3, {{H, -10, -20, "h''"}});
+    v.Labels(16, 0, 0, {{K1, 6, 2, "1''"}, {K2, 6, 2, "2''"}});
+}
+
+void Step3() {
+    SelectSlot(Link);
+    Line(v.At(K1), h.At(K1));
+    Line(v.At(K2), h.At(K2));
+    LeaderShelf(h.At(K2), 20, -20, 35, -20);
+    SelectSlot(Blue4);
+    v.FloatDots({K1, K2});
+    h.FloatDots({K1, K2});
+    h.Labels(16, 0, 0, {{K1, -10, 3, "1'"}, {K2, 25, -37, "2'"}});
+}
+
+void Step4() {
+    K12 = h.Slope(K1, K2);
+    ty[H] = ty[K1] + K12 * (tx[H] - tx[K1]);
+    h.Line(Thick5, K1, H);
+    h.FloatDots(Blue4, 0, {K1, K2});
+    h.Labels(19, 0, 3, {{H, 8, -12, "h'"}});
+}
+
+void Step5() {
+    KBF = v.Slope(B, F);
+    tx[P3] = tx[F] + (tz[K1] - tz[F]) / KBF;
+    tz[P3] = tz[K1];
+    v.Line(Thick5, H, P3);
+    v.FloatDots(Blue4, 0, {P3});
+    v.Labels(16, 0, 0, {{P3, -5, -19, "3''"}});
+}
+
+void Step6() {
+    ty[P3] = ty[B];
+    Line(Link, v.At(P3), h.At(P3));
+    SelectSlot(Blue4);
+    v.FloatDots({P3});
+    h.FloatDots({P3});
+    h.Labels(16, 0, 0, {{P3, 6, -19, "3'"}});
+}
+
+void Step7() {
+    Rho = tx[P3] - tx[B];
+    IntersectLineCircle(tx[B], ty[B], Rho, tx[K1], ty[K1], K12);
+    h.TakeB(P3bar);
+    SelectSlot(Thick6);
+    DrawEllipseArc(h.X(B), h.Y(B), Sx(Rho), Sy(Rho), h.X(P3bar), h.Y(P3bar), h.X(P3), h.Y(P3));
+    h.FloatDots(Blue4, 0, {P3bar, P3});
+    LabelBar(h.At(P3bar), 13, 24, -11);
+    h.Labels(16, 0, 0, {{P3bar, 13, -11, "3'"}});
+}
+
+void Step8() {
+    KB3 = h.Slope(B, P3bar);
+    KCS = h.Slope(C, S);
+    h.Meet(L, B, KB3, S, KCS);
+    h.Line(Thick6, B, P3bar);
+    LeaderShelf(h.At(L), 20, -25, 35, -25);
+    SelectSlot(Blue4);
+    h.FloatDots({L, B});
+    v.FloatDots({B});
+    h.FloatDots({P3bar});
+    h.Labels(19, 0, 3, {{L, 25, -44, "L'"}});
+}
+
+void Step9() {
+    tz[L] = 16 + (tx[L] - 330.8) * -2.6;
+    Line(Link, h.At(L), v.At(L));
+    SelectSlot(Blue4);
+    h.FloatDots({L});
+    v.FloatDots({L});
+    v.Labels(19, 0, 3, {{L, -21, -10, "L''"}});
+}
+
+void Step10() {
+    v.Line(Thick6, B, L);
+    v.FloatDots(Blue4, 0, {B, L});
+}
+
+// What the second and third stages keep: the pyramid, BL with its marks
+// and labels, A1'' and both pages.
+void Restage(bool withE) {
+    ClearScreen();
+    DrawPyramid();
+    SelectSlot(Thick6);
+    v.Line(B, L);
+    h.Line(B, L);
+    if (withE) {
+        v.Line(E, B);
+        v.Line(E, L);
+        h.Line(E, B);
+        h.Line(E, L);
+    }
+    SelectSlot(Dashed);
+    v.Line(B, S);
+    h.Line(A, C);
+    SelectSlot(Blue4);
+    v.FloatDots({A1, B, L});
+    h.FloatDots({B, L});
+    if (withE) {
+        h.FloatDots({E});
+        v.FloatDots({E});
+    }
+    v.Labels(19, 0, 3,
+             {{S, -23, -11, "S''"}, {A, -22, -15, "A''"}, {B, -24, 3, "B''"}, {C, 6, 3, "C''"}, {A1, -22, -25, "A''"},
+              {L, 8, -10, "L''"}});
+    h.Labels(19, 0, 3,
+             {{S, 10, -10, "S'"}, {B, -21, -14, "B'"}, {A, -19, -15, "A'"}, {C, 6, -17, "C'"}, {L, 8, -10, "L'"}});
+    if (withE) {
+        v.Labels(19, 0, 3, {{E, -10, -21, "E''"}});
+        h.Labels(19, 0, 3, {{E, -10, 4, "E'"}});
+    }
+    v.Labels(withE ? 14 : 15, 0, 0, {{A1, -12, withE ? -16.0 : -15.0, "1"}});
+    TextPage14_101_1();
+    TextPage14_101_2();
+}
+
+void Step11() { Restage(false); }
+
+void Step12() {
+    h.Set(M4, (tx[B] + tx[L]) / 2, (ty[B] + ty[L]) / 2);
+    tz[M4] = (tz[B] + tz[L]) / 2;
+    h.Set(T1, 0.3 * tx[B] + 0.7 * tx[M4], 0.3 * tz[B] + 0.7 * tz[M4]);
+    h.Set(T2, (tx[M4] + tx[L]) / 2, (tz[M4] + tz[L]) / 2);
+    SelectSlot(Black0);
+    Tick(h.At(T1), -6, -2, 6, 2);
+    Tick(h.At(T2), -6, -2, 6, 2);
+    Line(Link, h.At(M4), v.At(M4));
+    SelectSlot(Red9);
+    v.FloatDots({M4});
+    h.FloatDots({M4});
+    v.Labels(16, 0, 0, {{M4, 8, -6, "4''"}});
+    h.Labels(16, 0, 0, {{M4, 8, -11, "4'"}});
+}
+
+void Step13() {
+    KBL = v.Slope(B, L);
+    h.Set(H1e, AlongLine(h.Stored(M4), -1 / KB3, 140, Root::First));
+    h.Set(F1e, AlongLine(v.Stored(M4), -1 / KBL, 130, Root::First));
+    RightAngleSign(h.At(M4), KB3, -1 / KB3, 7, Root::Second, Root::First, Root::First);
+    RightAngleSign(v.At(M4), KBL, -1 / KBL, 7, Root::Second, Root::First, Root::First);
+    SelectSlot(Thick9);
+    h.Line(M4, H1e);
+    Line(v.At(M4), Dev(tx[H1e] - 20, tz[M4]));
+    SelectSlot(Thick3);
+    Line(v.At(M4), h.At(F1e));
+    Line(h.At(M4), Dev(tx[F1e] - 18, ty[M4]));
+    SelectSlot(Red9);
+    SelectSlot(WhiteBrush);
+    v.FloatDots({M4});
+    h.FloatDots({M4});
+    Labels(19, 0, 3,
+           {{h.X(F1e), h.Y(F1e), -20, -12, "f ''"},
+            {Sx(tx[F1e] - 17), Sy(ty[M4] + 3), 0, 0, "f '"},
+            {Sx(tx[H1e] - 45), Sy(tz[M4] - 12), 0, 0, "h''"},
+            {h.X(H1e), h.Y(H1e), -23, -10, "h'"}});
+    Labels(15, 0, 0,
+           {{h.X(F1e), h.Y(F1e), -13, -2, "1"},
+            {Sx(tx[F1e] - 10), Sy(ty[M4] + 13), 0, 0, "1"},
+            {Sx(tx[H1e] - 35), Sy(tz[M4] - 2), 0, 0, "1"},
+            {h.X(H1e), h.Y(H1e), -13, 0, "1"}});
+}
+
+void Step14() {
+    KSA2 = v.Slope(S, A);
+    IntersectLines(tx[S], tz[S], KSA2, tx[M4], tz[M4], -1 / KBL);
+    h.Set(K5, LineIsectX, ty[M4]);
+    tz[K5] = LineIsectY;
+    tx[K6] = tx[S] + (tz[M4] - 16) / KSA2;
+    tz[K6] = tz[M4];
+    ty[K6] = ty[M4] - (tx[K6] - tx[M4]) / KB3;
+    v.FloatDots(Blue4, 0, {K5, K6});
+    v.Labels(16, 0, 0, {{K5, -20, -8, "5''"}, {K6, -14, -16, "6''"}});
+}
+
+void Step15() {
+    SelectSlot(Link);
+    Line(v.At(K5), h.At(K5));
+    Line(v.At(K6), h.At(K6));
+    SelectSlot(Blue4);
+    v.FloatDots({K5});
+    h.FloatDots({K5});
+    v.FloatDots({K6});
+    h.FloatDots({K6});
+    h.Labels(16, 0, 0, {{K5, -14, -15, "5'"}, {K6, -2, 4, "6'"}});
+}
+
+void Step16() {
+    KSA1 = h.Slope(S, A);
+    K56 = h.Slope(K5, K6);
+    h.Meet(E, S, KSA1, K5, K56);
+    tz[E] = 16 + (tx[E] - 330.8) * KSA2;
+    LeaderShelf(h.At(E), 15, 40, 35, 40);
+    h.Line(Thick2, K5, K6);
+    h.FloatDots(Blue4, 0, {E});
+    h.Labels(19, 0, 3, {{E, 20, 23, "E'"}});
+}
+
+void Step17() {
+    Line(Link, h.At(E), v.At(E));
+    SelectSlot(Blue4);
+    h.FloatDots({E});
+    v.FloatDots({E});
+    v.Labels(19, 0, 3, {{E, -10, -22, "E''"}});
+}
+
+void Step18() {
+    SelectSlot(Thick6);
+    v.Line(E, B);
+    v.Line(E, L);
+    h.Line(E, B);
+    h.Line(E, L);
+    SelectSlot(Blue4);
+    h.FloatDots({E});
+    v.FloatDots({E, B, L});
+    h.FloatDots({B, L});
+}
+
+void Step19() { Restage(true); }
+
+void Step20() {
+    ty[A1] = 548.8 + (tx[A1] - 330.8) * KSA1;
+    Line(Link, v.At(A1), h.At(A1));
+    SelectSlot(Blue4);
+    h.FloatDots({A1});
+    v.FloatDots({A1});
+    h.Labels(19, 0, 3, {{A1, -10, 4, "A'"}});
+    h.Labels(14, 0, 0, {{A1, 0, 13, "1"}});
+}
+
+void Step21() {
+    IntersectLines(tx[S], tz[S], v.Slope(S, B), tx[A1], tz[A1], v.Slope(E, B));
+    tx[B1] = LineIsectX;
+    tz[B1] = LineIsectY;
+    ty[B1] = ty[S] + h.Slope(S, B) * (tx[B1] - tx[S]);
+    IntersectLines(tx[S], tz[S], v.Slope(S, C), tx[A1], tz[A1], v.Slope(E, L));
+    tx[C1] = LineIsectX;
+    tz[C1] = LineIsectY;
+    ty[C1] = ty[S] + h.Slope(S, C) * (tx[C1] - tx[S]);
+    Line(White14, v.At(A1), h.At(A1));
+    SelectSlot(Dashed);
+    v.Line(A1, B1);
+    h.Line(A1, C1);
+    v.Line(B1, C1);
+    SelectSlot(Thick4);
+    h.Line(A1, B1);
+    v.Line(A1, C1);
+    h.Line(B1, C1);
+    SelectSlot(Blue4);
+    h.FloatDots({A1});
+    v.FloatDots({A1, B1});
+    h.FloatDots({B1});
+    v.FloatDots({C1});
+    h.FloatDots({C1});
+    v.Labels(19, 0, 3, {{B1, -25, -9, "B''"}, {C1, 10, -12, "C''"}});
+    h.Labels(19, 0, 3, {{B1, -23, -7, "B'"}, {C1, 10, -10, "C'"}});
+    v.Labels(14, 0, 0, {{C1, 21, -3, "1"}, {B1, -15, 0, "1"}});
+    h.Labels(14, 0, 0, {{B1, -13, 2, "1"}, {C1, 20, -1, "1"}});
+}
+
+void Step22() {
+    const int corners[] = {A1, B1, C1};
+    for (int k = 0; k < 3; ++k) {
+        QuadPts[k] = {Trunc(v.X(corners[k])), Trunc(v.Y(corners[k]))};
+        QuadPts[3 + k] = {Trunc(h.X(corners[k])), Trunc(h.Y(corners[k]))};
+    }
+    SelectSlot(White14);
+    SelectSlot(LavenderBrush);
+    Polygon(ScreenDC, QuadPts.data(), 3);
+    Polygon(ScreenDC, QuadPts.data() + 3, 3);
+    SelectSlot(Dashed);
+    v.Line(A1, B1);
+    h.Line(A1, C1);
+    v.Line(B1, C1);
+    v.Line(B, S);
+    SelectSlot(Thick4);
+    h.Line(A1, B1);
+    v.Line(A1, C1);
+    h.Line(B1, C1);
+    h.Line(S, B);
+    SelectSlot(Thick6);
+    h.Line(E, L);
+    v.Line(E, L);
+    SelectSlot(Blue4);
+    SelectSlot(WhiteBrush);
+    h.FloatDots({A1});
+    v.FloatDots({A1, B1});
+    h.FloatDots({B1});
+    v.FloatDots({C1});
+    h.FloatDots({C1, B});
+    v.FloatDots({B, L});
+    h.FloatDots({L, E});
+    v.FloatDots({E});
+}
+
+const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,
+                             Step8,  Step9,  Step10, Step11, Step12, Step13, Step14, Step15,
+                             Step16, Step17, Step18, Step19, Step20, Step21, Step22};
+
+}  // namespace
+
+void Illustration14_101() { RunStep(Steps); }
+
+// The statement: the section through A1, its base at 30 degrees to П1.
+void TextPage14_101_1() {
+    if (TextHidden == 1) return;
+    SetCh14TextHeight();
+    const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3}, index{ScaledFontHeight(14), 0, 0};
+    PrintRuns(PageX(455, 455), Sy(10), {{body, 0, "Задача:", 0, GivenBlue}});
+    PrintRuns(PageX(455, 520), Sy(10), {{body, 0, "Построить плоскость,  пересека-", 0, BlackText}});
+    PrintRuns(PageX(465, 465), Sy(30), {{body, 0, "ющую  пирамиду  по  равнобедрен-"}});
+    PrintRuns(PageX(465, 465), Sy(50),
+              {{body, 0, "ному  треугольнику"},
+               {italic, 5, "A", 0, GivenBlue},
+               {index, 0, "1", 10},
+               {italic, 3, "B"},
+               {index, 0, "1", 10},
+               {italic, 3, "C"},
+               {index, 0, "1", 10},
+               {body, 1, ",  осно-", 0, BlackText}});
+    PrintRuns(PageX(465, 465), Sy(70),
+              {{body, 0, "вание"},
+               {italic, 5, "B", 0, GivenBlue},
+               {index, 0, "1", 10},
+               {italic, 3, "C"},
+               {index, 0, "1", 10},
+               {body, 5, "которого  наклонено", 0, BlackText}});
+    const double thirty = PrintRuns(PageX(465, 465), Sy(90),
+                                    {{body, 0, "к  плоскости"},
+                                     {body, 5, "П", 0, GivenBlue},
+                                     {index, 0, "1", 10},
+                                     {body, 5, "под  углом", 0, BlackText},
+                                     {body, 5, "30", 0, GivenBlue}});
+    SetTextColor(ScreenDC, GivenBlue);
+    DegreeSign((thirty + Sx(5)) / Sx(), 95, 3, Blue4);
+    PrintRuns(thirty + Sx(9), Sy(90), {{body, 0, "."}});
+    SetTextColor(ScreenDC, BlackText);
+    PrintRuns(PageX(499, 499), Sy(110), {{body, 0, "Сколько возможно решений ?"}});
+    Line(Blue4, Dev(455, 137), {static_cast<double>(ScreenWidth), Sy(137)});
+}
+
+// The idea: BL at 30 degrees in the face BSC, the apex E on SA from the
+// plane through BL's midpoint perpendicular to it.
+void TextPage14_101_2() {
+    if (TextHidden == 1) return;
+    SetCh14TextHeight();
+    const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3}, sign{ScaledFontHeight(22), 1, 0};
+    const PageFont index{ScaledFontHeight(14), 0, 0};
+    SetTextColor(ScreenDC, BlackText);
+    PrintRuns(PageX(500, 500), Sy(140),
+              {{body, 0, "Через  точку"}, {italic, 4, "B"}, {body, 4, "проведём в грани"}, {italic, 4, "BSC"}});
+    const char* angle = "под углом  30   к  П";
+    const double angleX = PrintRuns(PageX(470, 470), Sy(160), {{body, 0, "отрезок"}, {italic, 5, "BL"}}) + Sx(5) -
+                          TextInk(body, 0, angle).left;
+    PrintPiece(body, angleX, Sy(160), angle);
+    const double thirty = TextInkN(body, angleX, angle, 21).right;
+    DegreeSign((thirty + Sx(5)) / Sx(), 165, 3, Black0);
+    PrintPiece(index, TextInk(body, angleX, angle).right + Sx(1), Sy(170), "1");
+    PrintRuns(PageX(470, 470), Sy(180),
+              {{body, 0, "("}, {italic, 1, "L"}, {sign, 3, "О", -2}, {italic, 3, "SC"}, {body, 1, ").  Приняв  его  за  основание"}});
+    PrintRuns(PageX(470, 470), Sy(200), {{body, 0, "равнобедренного  треугольника,"}});
+    PrintRuns(PageX(470, 470), Sy(220), {{body, 0, "проведём  через  его  середину"}});
+    PrintRuns(PageX(470, 470), Sy(240),
+              {{body, 0, "плоскость"}, {sign, 5, "G ^", -2}, {italic, 4, "BL,"}, {body, 5, "которая"}});
+    PrintRuns(PageX(470, 470), Sy(260),
+              {{body, 0, "пересечёт  ребро"}, {italic, 5, "SA"}, {body, 5, "в  вершине"}, {italic, 5, "E."}});
+    PrintRuns(PageX(500, 500), Sy(280), {{body, 0, "Стороны  искомого  треугольника"}});
+    PrintRuns(PageX(470, 470), Sy(300),
+              {{body, 0, "параллельны  сторонам"}, {sign, 5, "D", -2}, {italic, 2, "EBL."}});
+}

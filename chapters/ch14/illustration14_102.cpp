@@ -1,0 +1,330 @@
+// 14.102: through the line k a plane Σ that cuts the cone Ф in an ellipse
+// with axes in the ratio 1 : 2.  Planes equally inclined to П1 cut the cone
+// in ellipses of one shape, so the inclination α is found once: four
+// frontal-projecting sections with one major axis a, the minor semi-axes
+// from the cone's circles at the chords' midpoints, and the section whose
+// minor axis is a/2.  A cone with its apex K on k and base angle α then
+// gives the horizontal h through k's point T tangent to its base; Σ(k, h)
+// is the plane sought.  The point table is in design units: x in tx, the
+// horizontal projection's y in ty, the frontal one's in tz; points of a
+// single view keep their y in ty.
+#include "chapters/ch14/ch14_97.h"
+#include "kit/curves.h"
+#include "kit/signs.h"
+#include "kit/solvers.h"
+
+#include <cmath>
+
+namespace {
+
+const Drawing h(DesignUnits);            // horizontal view, and single-view points
+const Drawing v(DesignUnits, tx, tz);    // frontal view
+
+// Points of both views.
+enum { T, J, O, S, K, Z, H };
+// Points of the frontal view.
+enum { D1 = 10, D2, P, Lead, L1, L2, L3, U1, U2, U3, M0, M1, M2, M3, Tk1, Tk2, G0, G1, G2, G3, W, Q, Q1, Q2, N, N1 };
+// Points of the horizontal view.
+enum { Kend = 40, B0, B1, B2, B3, E80, E30, Hend };
+
+double& R = Length1;
+double& A = Length2;      // the major axis of every section
+double& RK = Length7;     // the auxiliary cone's base
+double& KZW = Slope1;     // the sought ellipse's major axis
+constexpr double Base = 255, AxisX = 277.8, CentreY = 394.2;
+
+constexpr int Blue4 = 185, Black0 = 181, Red9 = 190, Thick4 = 205, Thick6 = 207, Thick9 = 210, Link = 131,
+              CentreLine = 219, BlackBrush = 71, RedBrush = 80, WhiteBrush = 85;
+
+double& Radius(int i) { return i == 0 ? Length3 : i == 1 ? Length4 : i == 2 ? Length5 : Length6; }
+
+void Step0() {
+    SetCaption("    14.102  Построить  секущую  конус  плоскость");
+    const double u = 5.8;
+    R = 21 * u;
+    h.Set(T, 40, 255 + 2.4 * R);
+    tz[T] = 255;
+    h.Set(J, 40 + 25 * u, ty[T] - 20 * u);
+    tz[J] = 255 - 22 * u;
+    h.Set(Kend, 0.75 * tx[J] + 0.25 * tx[T], 0.75 * ty[J] + 0.25 * ty[T]);
+    h.Set(O, 40 + 20 * u + R, 255 + R + 3 * u);
+    tz[O] = 255;
+    tx[S] = tx[O];
+    tz[S] = 255 - 2 * R;
+    h.Set(D1, tx[O] - R, 255);
+    h.Set(D2, tx[O] + R, 255);
+    SelectSlot(Thick4);
+    v.Line(T, J);
+    h.Line(T, Kend);
+    h.Line(D1, D2);
+    LineTo(ScreenDC, Trunc(v.X(S)), Trunc(v.Y(S)));
+    LineTo(ScreenDC, Trunc(h.X(D1)), Trunc(h.Y(D1)));
+    h.Circle(O, R);
+    SelectSlot(CentreLine);
+    Line(Dev(AxisX, tz[S] - 5), Dev(AxisX, CentreY + R + 5));
+    Line(Dev(151, CentreY), Dev(404.6, CentreY));
+    Line(Link, v.At(T), h.At(T));
+    SelectSlot(Blue4);
+    v.FloatDots({T});
+    h.FloatDots({T});
+    SetTextColor(ScreenDC, 0);
+    v.Labels(19, 0, 3, {{J, -23, -10, "k''"}});
+    Labels(19, 0, 3, {{Sx(tx[Kend] - 10), Sy(ty[J] + 12), 0, 0, "k'"}});
+    Labels(20, 0, 0, {{v.X(S), v.Y(S), -55, 40, "Ф''"}, {Sx(tx[O] + R - 27), Sy(CentreY + 80), 0, 0, "Ф'"}});
+    TextPage14_102_1();
+}
+
+void Step1() {
+    IntersectLines(tx[D1], ty[D1], -0.5, tx[S], tz[S], 2);
+    h.Set(P, LineIsectX, LineIsectY);
+    A = std::hypot(tx[P] - tx[D1], ty[P] - ty[D1]);
+    h.Set(Lead, 0.28 * tx[D1] + 0.72 * tx[P], 0.28 * ty[D1] + 0.72 * ty[P]);
+    SelectSlot(Black0);
+    Path({h.At(Lead), Dev(tx[P] + 50, ty[Lead] + 23), Dev(tx[P] + 67, ty[Lead] + 23)});
+    h.Line(Thick4, D1, P);
+    h.FloatDots(Blue4, 0, {P, D1}, 2);
+    Labels(19, 0, 3, {{Sx(tx[P] + 53), Sy(ty[Lead] + 4), 0, 0, "a"}});
+    TextPage14_102_2();
+}
+
+void Step2() {
+    const double t[] = {0.025, 0.025 * 2.4, 0.025 * 5};
+    for (int i = 0; i < 3; ++i) {
+        h.Set(L1 + i, tx[D1] + t[i] * (tx[S] - tx[D1]), ty[D1] + t[i] * (tz[S] - ty[D1]));
+        IntersectLineCircle(tx[L1 + i], ty[L1 + i], A, tx[S], tz[S], 2);
+        h.TakeA(U1 + i);
+    }
+    SelectSlot(Thick4);
+    for (int i = 0; i < 3; ++i) h.Line(L1 + i, U1 + i);
+    h.FloatDots(Blue4, 0, {U1, L1, U2, L2, U3, L3}, 2);
+}
+
+void Step3() {
+    h.Set(M0, (tx[D1] + tx[P]) / 2, (ty[D1] + ty[P]) / 2);
+    for (int i = 0; i < 3; ++i) h.Set(M1 + i, (tx[L1 + i] + tx[U1 + i]) / 2, (ty[L1 + i] + ty[U1 + i]) / 2);
+    h.Set(Tk1, (tx[D1] + tx[M0]) / 2, (ty[D1] + ty[M0]) / 2);
+    h.Set(Tk2, 0.65 * tx[P] + 0.35 * tx[M0], 0.65 * ty[P] + 0.35 * ty[M0]);
+    SelectSlot(Black0);
+    Tick(h.At(Tk1), -5, -3, 5, 3);
+    Tick(h.At(Tk2), -5, -3, 5, 3);
+    h.FloatDots(Red9, 0, {M0, M1, M2, M3}, 2);
+}
+
+void Step4() {
+    const double top = CentreY - A / 4, bottom = CentreY + A / 4;
+    SelectSlot(Thick6);
+    Line(Dev(161, top), Dev(449.6, top));
+    Line(Dev(161, bottom), Dev(449.6, bottom));
+    SelectSlot(Black0);
+    SelectSlot(BlackBrush);
+    Line(Dev(444.6, top), Dev(444.6, bottom));
+    DrawArrowHead(Sx(444.6), Sy(top), 200.0, 8 * ScaleY, 1, 2);
+    DrawArrowHead(Sx(444.6), Sy(bottom), 200.0, 8 * ScaleY, 0, 2);
+    SelectFont(900, Trunc(19 * ScaleY), 0, 3);
+    TextAt(Trunc(Sx(449.6 - 25)), Trunc(Sy(bottom - 20)), "b = a / 2");
+    ReleaseFont();
+}
+
+void Step5() {
+    for (int i = 0; i < 4; ++i) {
+        h.Set(G0 + i, tx[S] + (ty[M0 + i] - tz[S]) / 2, ty[M0 + i]);
+        Radius(i) = tx[G0 + i] - tx[S];
+    }
+    SelectSlot(Red9);
+    SelectSlot(WhiteBrush);
+    for (int i = 0; i < 4; ++i) h.Line(M0 + i, G0 + i);
+    h.FloatDots({M0, M1, M2, M3}, 2);
+}
+
+// One section's minor axis: its rear end B' on the cone's circle at the
+// level of the chord's midpoint.
+void MinorAxis(int i) {
+    const double dx = tx[M0 + i] - AxisX;
+    h.Set(B0 + i, tx[M0 + i], CentreY - std::sqrt(std::max(0.0, Radius(i) * Radius(i) - dx * dx)));
+    SelectSlot(Link);
+    h.Line(M0 + i, B0 + i);
+    Line(h.At(G0 + i), Dev(tx[G0 + i], CentreY));
+    SelectSlot(Red9);
+    h.Circle(O, Radius(i));
+    h.FloatDots({B0 + i, M0 + i}, 2);
+}
+
+void Step6() { MinorAxis(0); }
+void Step7() { MinorAxis(1); }
+void Step8() { MinorAxis(2); }
+void Step9() { MinorAxis(3); }
+
+void Step10() {
+    SelectSlot(Thick9);
+    h.Path({M0, M1, M2, M3});
+    h.Path({B0, B1, B2, B3});
+    h.FloatDots(Red9, 0, {M0, M1, M2, M3, B0, B1, B2, B3}, 2);
+}
+
+void Step11() {
+    ty[Z] = CentreY - A / 4;
+    tx[Z] = tx[B2] + (ty[Z] - ty[B2]) / h.Slope(B2, B3);
+    tz[Z] = ty[M2] + h.Slope(M2, M3) * (tx[Z] - tx[M2]);
+    Line(Link, v.At(Z), h.At(Z));
+    SelectSlot(Red9);
+    SelectSlot(RedBrush);
+    v.FloatDots({Z}, 2);
+    h.FloatDots({Z}, 2);
+}
+
+void Step12() {
+    IntersectLineCircle(tx[Z], tz[Z], A / 2, tx[S], tz[S], 2);
+    h.TakeA(W);
+    Line(Thick6, v.At(Z), h.At(W));
+    v.FloatDots(Red9, 0, {Z}, 2);
+}
+
+void Step13() {
+    KZW = Slope(tx[Z], tz[Z], tx[W], ty[W]);
+    IntersectLines(tx[Z], tz[Z], KZW, 0, Base, 0);
+    h.Set(Q, LineIsectX, LineIsectY);
+    h.Set(Q1, 1.4 * tx[W] - 0.4 * tx[Z], 1.4 * ty[W] - 0.4 * tz[Z]);
+    h.Set(Q2, 1.45 * tx[W] - 0.45 * tx[Z], 1.45 * ty[W] - 0.45 * tz[Z]);
+    Line(Thick6, v.At(Z), h.At(Q));
+    v.FloatDots(Red9, 0, {Z}, 2);
+    SelectSlot(Black0);
+    Line(Dev(136, Base), Dev(156, Base));
+    Line(Dev(399.6, Base), Dev(449.6, Base));
+    h.FloatDots(Blue4, WhiteBrush, {D1}, 2);
+}
+
+void Step14() {
+    const double r = std::hypot(tx[Q1] - tx[Q], ty[Q1] - ty[Q]);
+    SelectSlot(Black0);
+    SelectSlot(BlackBrush);
+    DrawEllipseArc(h.X(Q), h.Y(Q), Sx(r), Sy(r), Sx(tx[Q] + r), Sy(Base), h.X(Q1), h.Y(Q1));
+    h.Line(W, Q2);
+    DrawArrowHead(Sx(tx[Q] + r - 1), Sy(Base), 200.0, 8 * ScaleY, 0, 2);
+    DrawArrowHead(Sx(tx[Q1] - 1), Sy(ty[Q1] + 1), -1 / KZW, 8 * ScaleY, 1, 2);
+    Labels(20, 1, 3, {{Sx(tx[Q1] + 60), Sy(tz[S] + 61), 0, 0, "a"}});
+}
+
+void Step15() {
+    tx[K] = 0.4 * tx[T] + 0.6 * tx[J];
+    tz[K] = 0.4 * tz[T] + 0.6 * tz[J];
+    ty[K] = ty[T] + h.Slope(T, J) * (tx[K] - tx[T]);
+    Line(Link, v.At(K), h.At(K));
+    SelectSlot(Blue4);
+    SelectSlot(WhiteBrush);
+    v.FloatDots({K});
+    h.FloatDots({K});
+    v.Labels(19, 0, 3, {{K, -10, -22, "K''"}});
+    h.Labels(19, 0, 3, {{K, 6, 4, "K'"}});
+    TextPage14_102_3();
+}
+
+void Step16() {
+    h.Set(N, tx[K] + (Base - tz[K]) / KZW, Base);
+    h.Set(N1, AlongLine(h.Stored(N), KZW, 20, Root::Second));
+    SelectSlot(Black0);
+    DrawEllipseArc(h.X(N), h.Y(N), Sx(20), Sy(20), Sx(tx[N] + 20), Sy(Base), h.X(N1), h.Y(N1));
+    Line(v.At(T), Dev(tx[K] + 5, Base));
+    Line(Thick6, v.At(K), h.At(N));
+    SelectSlot(Blue4);
+    v.FloatDots({K, T});
+    Labels(20, 1, 3, {{h.X(N1), h.Y(N1), 9, -6, "a"}});
+}
+
+void Step17() {
+    RK = tx[K] - tx[N];
+    const double c80 = std::cos(80 * Pi / 180), s80 = std::sin(80 * Pi / 180);
+    const double c30 = std::cos(30 * Pi / 180), s30 = std::sin(30 * Pi / 180);
+    h.Set(E80, tx[K] + RK * c80, ty[K] - RK * s80);
+    h.Set(E30, tx[K] + RK * c30, ty[K] + RK * s30);
+    Line(Link, h.At(N), Dev(tx[N], ty[K]));
+    SelectSlot(CentreLine);
+    Line(Dev(tx[K] + 10, ty[K]), Dev(tx[N] - 5, ty[K]));
+    Line(h.At(K), Dev(tx[K], ty[K] + RK + 8));
+    SelectSlot(Thick6);
+    DrawEllipseArc(h.X(K), h.Y(K), Sx(RK), Sy(RK), h.X(E80), h.Y(E80), h.X(E30), h.Y(E30));
+    h.FloatDots(Blue4, 0, {K});
+}
+
+void Step18() {
+    EllipseTangentsFromPoint(tx[K], ty[K], RK, RK, tx[T], ty[T]);
+    tx[H] = IsectAX;
+    ty[H] = IsectAY;
+    tz[H] = Base;
+    h.Set(Hend, 1.7 * tx[H] - 0.7 * tx[T], 1.7 * ty[H] - 0.7 * ty[T]);
+    SelectSlot(Thick4);
+    h.Line(T, Hend);
+    Line(v.At(T), Dev(tx[H] + 6, Base));
+    SelectSlot(Blue4);
+    v.FloatDots({T});
+    h.FloatDots({T, H});
+    v.Labels(19, 0, 3, {{T, 60, 3, "h''"}});
+    h.Labels(19, 0, 3, {{Hend, -15, 5, "h'"}});
+}
+
+const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8, Step9,
+                             Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18};
+
+}  // namespace
+
+void Illustration14_102() { RunStep(Steps); }
+
+// The statement: the line, the plane, the cone and the ratio given.
+void TextPage14_102_1() {
+    if (TextHidden == 1) return;
+    SetCh14TextHeight();
+    const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3}, sign{ScaledFontHeight(22), 1, 0};
+    PrintRuns(PageX(460, 460), Sy(10), {{body, 0, "Задача:", 0, GivenBlue}});
+    PrintRuns(PageX(460, 524), Sy(10),
+              {{body, 0, "Через прямую", 0, BlackText}, {italic, 5, "k", 0, GivenBlue},
+               {body, 5, "провести", 0, BlackText}});
+    PrintRuns(PageX(470, 470), Sy(30),
+              {{body, 0, "плоскость"},
+               {sign, 5, "S", -2, GivenBlue},
+               {body, 1, ", пересекающую конус", 0, BlackText},
+               {sign, 5, "F", -2, GivenBlue},
+               {body, 5, "по", 0, BlackText}});
+    PrintRuns(PageX(470, 470), Sy(50),
+              {{body, 0, "эллипсу  с  отношением  осей"}, {body, 5, "1 : 2.", 0, GivenBlue}});
+    SetTextColor(ScreenDC, BlackText);
+    Line(Blue4, Dev(460, 77), {static_cast<double>(ScreenWidth), Sy(77)});
+}
+
+// The solution, items 1 to 3: the inclination from one ellipse of the
+// given shape.
+void TextPage14_102_2() {
+    if (TextHidden == 1) return;
+    SetCh14TextHeight();
+    const PageFont body{TextFontHeight, 0, 0}, sign{ScaledFontHeight(22), 1, 0}, index{ScaledFontHeight(14), 0, 0};
+    SetTextColor(ScreenDC, BlackText);
+    PrintRuns(PageX(493, 493), Sy(80), {{body, 0, "Для построения искомой плоскости"}});
+    PrintRuns(PageX(470, 470), Sy(100), {{body, 0, "построим  на  поверхности  конуса"}, {sign, 5, "F", -2}});
+    PrintRuns(PageX(470, 470), Sy(120), {{body, 0, "любой из эллипсов с заданным от-"}});
+    PrintRuns(PageX(470, 470), Sy(140), {{body, 0, "ношением осей: он определит на-"}});
+    PrintRuns(PageX(470, 470), Sy(160), {{body, 0, "клон секущей плоскости к плоско-"}});
+    PrintRuns(PageX(470, 470), Sy(180), {{body, 0, "сти  основания  конуса."}});
+    PrintRuns(PageX(475, 475), Sy(205), {{body, 0, "1)  построим  фронтальные  проекции"}});
+    PrintRuns(PageX(486, 486), Sy(225), {{body, 0, "эллипсов с равными большими полу-"}});
+    PrintRuns(PageX(486, 486), Sy(245), {{body, 0, "осями, плоскости которых перпенди-"}});
+    PrintRuns(PageX(486, 486), Sy(265), {{body, 0, "кулярны  П"}, {index, 0, "2", 10}, {body, 1, ";"}});
+    PrintRuns(PageX(475, 475), Sy(285), {{body, 0, "2)  найдём фронтальные проекции ма-"}});
+    PrintRuns(PageX(486, 486), Sy(305), {{body, 0, "лых осей и проведём линию через"}});
+    PrintRuns(PageX(486, 486), Sy(325), {{body, 0, "их  концы;"}});
+    PrintRuns(PageX(475, 475), Sy(345), {{body, 0, "3)  определим  положение  эллипса   с"}});
+    PrintRuns(PageX(486, 486), Sy(365), {{body, 0, "отношением  осей  1 : 2,  угол"}, {sign, 5, "a", -2}});
+}
+
+// Item 4: the cone with its apex on k and the horizontal tangent to it.
+void TextPage14_102_3() {
+    if (TextHidden == 1) return;
+    SetCh14TextHeight();
+    const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3}, sign{ScaledFontHeight(22), 1, 0};
+    SetTextColor(ScreenDC, BlackText);
+    PrintRuns(PageX(475, 475), Sy(390),
+              {{body, 0, "4)"}, {italic, 8, "K"}, {sign, 3, "О", -2}, {italic, 3, "k"},
+               {body, 1, ", вершина конуса с углом"}});
+    PrintRuns(PageX(486, 486), Sy(410),
+              {{body, 0, "при  основании"}, {sign, 5, "a", -2}, {italic, 1, ",  h"}, {body, 4, "- горизонталь,"}});
+    PrintRuns(PageX(486, 486), Sy(430), {{body, 0, "касательная к данному конусу  =>"}});
+    PrintRuns(PageX(507, 507), Sy(450),
+              {{sign, 0, "S (", -2}, {italic, 2, "k ,  h"}, {sign, 2, ")", -2}, {body, 6, "-  искомая  плоскость."}});
+}

@@ -1,0 +1,322 @@
+// 14.103: a plane Θ tangent to the sphere Ф and inclined at α = 45 degrees
+// to П1 and at β = 60 degrees to П2.  Its normal n through the centre O
+// makes 90 - α with П1 and 90 - β with П2: two right triangles on one
+// hypotenuse give the lengths of the projections of a segment OA of n and
+// its height Δz, from which A'' and A' follow.  The frontal-projecting
+// plane through n cuts the sphere in a great circle, seen in the plan as
+// an ellipse, which n' meets in N'; Θ is given by its frontal and its
+// horizontal through N.  The point table is in design units: x in tx, the
+// horizontal projection's y in ty, the frontal one's in tz; points of a
+// single view keep their y in ty.
+#include "chapters/ch14/ch14_97.h"
+#include "kit/curves.h"
+#include "kit/signs.h"
+#include "kit/solvers.h"
+
+#include <cmath>
+
+namespace {
+
+const Drawing h(DesignUnits);            // horizontal view, and single-view points
+const Drawing v(DesignUnits, tx, tz);    // frontal view
+
+// Points of both views.
+enum { O, A, E, Y, N };
+// Points of one view.
+enum { Z = 10, O0, A0, Pa, Pb, Ma, Mb, Mz, G1, G2, G3, G4, T, F1, F2, H1, H2 };
+
+double& R = Length1;
+double& Lambda1 = Length2;    // |O'A'|
+double& Lambda2 = Length3;    // |O''A''|
+double& HalfA = Length4;      // the great circle's half-axis along x in the plan
+double& LowerY = WorkY1;      // A'' on the lower level
+double& UpperY = WorkY2;      // A' on the upper half of (O', λ1)
+double& Sa = Slope1;
+double& Sb = Slope2;
+double& S2 = Slope3;          // n''
+double& S1 = Slope4;          // n'
+
+constexpr int Blue4 = 185, Black0 = 181, Red9 = 190, White14 = 195, Thick4 = 205, Thick6 = 207, Link = 131,
+              CentreLine = 219, BlackBrush = 71, WhiteBrush = 85;
+
+void Step0() {
+    SetCaption("    14.103  Касательнная  к  сфере  наклонная  плоскость ");
+    R = 50 * 2.6;
+    h.Set(O, 240, 280 + R + 10);
+    tz[O] = 280 - R - 10;
+    SelectSlot(Thick4);
+    h.Circle(O, R);
+    v.Circle(O, R);
+    SelectSlot(CentreLine);
+    Line(Dev(tx[O], ty[O] + R + 5), Dev(tx[O], tz[O] - R - 5));
+    Line(Dev(tx[O] - R - 5, ty[O]), Dev(tx[O] + R + 5, ty[O]));
+    Line(Dev(tx[O] - R - 5, tz[O]), Dev(tx[O] + R + 5, tz[O]));
+    SelectSlot(Blue4);
+    v.FloatDots({O});
+    h.FloatDots({O});
+    SetTextColor(ScreenDC, 0);
+    v.Labels(19, 0, 3, {{O, -24, 3, "O''"}});
+    h.Labels(19, 0, 3, {{O, -20, -19, "O'"}});
+    Labels(19, 0, 0,
+           {{Sx(tx[O] - R - 15), Sy(tz[O] - 0.5 * R), 0, 0, "Ф''"},
+            {Sx(tx[O] - R - 12), Sy(ty[O] - 0.5 * R), 0, 0, "Ф'"}});
+    TextPage14_103_1();
+}
+
+void Step1() {
+    h.Set(Z, 630, 455);
+    h.Set(O0, tx[Z] - 59.8, 455);
+    h.Set(A0, tx[Z] + 59.8, 455);
+    SelectSlot(Thick4);
+    h.Circle(Z, 59.8);
+    h.Line(O0, A0);
+    h.Labels(19, 0, 3, {{O0, -22, -12, "O"}, {A0, 10, -12, "A"}});
+    TextPage14_103_2();
+}
+
+void Step2() {
+    IntersectLineCircle(tx[Z], ty[Z], 59.8, tx[O0], ty[O0], std::tan(45 * Pi / 180));
+    h.TakeB(Pa);
+    IntersectLineCircle(tx[Z], ty[Z], 59.8, tx[O0], ty[O0], -std::tan(60 * Pi / 180));
+    h.TakeB(Pb);
+    const Pt o = h.At(O0);
+    SelectSlot(Black0);
+    DrawEllipseArc(o.x, o.y, Sx(25), Sy(25), h.X(Pa), h.Y(Pa), Sx(tx[O0] + 25), Sy(455));
+    for (double r : {30.0, 37.0}) DrawEllipseArc(o.x, o.y, Sx(r), Sy(r), Sx(tx[O0] + r), Sy(455), h.X(Pb), h.Y(Pb));
+    SelectSlot(Thick4);
+    h.Line(O0, Pa);
+    h.Line(O0, Pb);
+    h.Labels(20, 1, 0, {{O0, 27, 2, "a"}});
+    Labels(20, 1, 0, {{Sx(tx[Pb] + 8), Sy(455 - 33), 0, 0, "b"}});
+}
+
+void Step3() {
+    Sa = h.Slope(O0, Pa);
+    Sb = h.Slope(O0, Pb);
+    h.Set(Ma, (tx[Pa] + tx[A0]) / 2, (ty[Pa] + ty[A0]) / 2);
+    h.Set(Mb, (tx[Pb] + tx[A0]) / 2, (ty[Pb] + ty[A0]) / 2);
+    h.Set(Mz, (tx[O0] + tx[Pa]) / 2, (ty[O0] + ty[Pa]) / 2);
+    RightAngleSign(h.At(Pa), Sa, -1 / Sa, 11, Root::First, Root::Second, Root::Second);
+    RightAngleSign(h.At(Pb), Sb, -1 / Sb, 11, Root::First, Root::Second, Root::Second);
+    LeaderShelf(h.At(Ma), 30, 30, 80, 30);
+    LeaderShelf(h.At(Mb), 40, -30, 100, -30);
+    LeaderShelf(h.At(Mz), -30, 30, -60, 30);
+    SelectSlot(Thick6);
+    h.Line(Pa, A0);
+    h.Line(Pb, A0);
+    h.Labels(19, 0, 3, {{Ma, 33, 10, "| O'A' |"}, {Mb, 43, -50, "| O''A'' |"}});
+    h.Labels(20, 0, 0, {{Mz, -40, 11, "z"}});
+    h.Labels(20, 1, 0, {{Mz, -55, 10, "D"}});
+}
+
+void Step4() {
+    Lambda1 = std::hypot(tx[Pa] - tx[A0], ty[Pa] - ty[A0]);
+    Lambda2 = std::hypot(tx[Pb] - tx[A0], ty[Pb] - ty[A0]);
+    const double c20 = std::cos(20 * Pi / 180), s20 = std::sin(20 * Pi / 180);
+    const double c30 = std::cos(30 * Pi / 180), s30 = std::sin(30 * Pi / 180);
+    h.Set(G1, tx[O] - Lambda1 * c20, ty[O] + Lambda1 * s20);
+    h.Set(G2, tx[O] - (Lambda1 + 50) * c20, ty[O] + (Lambda1 + 50) * s20);
+    h.Set(G3, tx[O] - Lambda2 * c30, tz[O] + Lambda2 * s30);
+    h.Set(G4, tx[O] - (Lambda2 + 50) * c30, tz[O] + (Lambda2 + 50) * s30);
+    SelectSlot(Black0);
+    Path({h.At(G1), h.At(G2), Dev(tx[G2] - 50, ty[G2])});
+    DrawArrowHead(h.X(G1), h.Y(G1), -std::tan(20 * Pi / 180), 9 * ScaleY, 0, 2);
+    SelectSlot(Black0);
+    Path({h.At(G3), h.At(G4), Dev(tx[G4] - 57, ty[G4])});
+    DrawArrowHead(h.X(G3), h.Y(G3), -std::tan(30 * Pi / 180), 9 * ScaleY, 0, 2);
+    SelectSlot(Thick6);
+    h.Circle(O, Lambda1);
+    v.Circle(O, Lambda2);
+    h.Labels(19, 0, 3, {{G2, -48, -20, "| O'A' |"}, {G4, -55, -20, "| O''A'' |"}});
+}
+
+void Step5() {
+    tx[A] = tx[O] - std::sqrt(std::max(0.0, Lambda2 * Lambda2 - Lambda1 * Lambda1));
+    tz[A] = tz[O] - Lambda1;
+    const double depth = std::sqrt(std::max(0.0, 2 * Lambda1 * Lambda1 - Lambda2 * Lambda2));
+    ty[A] = ty[O] + depth;
+    LowerY = tz[O] + Lambda1;
+    UpperY = ty[O] - depth;
+    WorkX1 = 2 * tx[O] - tx[A];
+    SelectSlot(Black0);
+    DrawArrowHead(v.X(O), Sy(tz[O] - Lambda1), 200, 9 * ScaleY, 1, 2);
+    DrawArrowHead(v.X(O), Sy(tz[O] + Lambda1), 200, 9 * ScaleY, 0, 2);
+    SelectSlot(Thick6);
+    Line(Dev(tx[O] - Lambda2 - 10, tz[O] - Lambda1), Dev(tx[O] + 5, tz[O] - Lambda1));
+    Line(Dev(tx[O] - Lambda2 - 10, tz[O] + Lambda1), Dev(tx[O] + 5, tz[O] + Lambda1));
+    SelectSlot(WhiteBrush);
+    FloatDots(Blue4, 0, {Dev(tx[A], LowerY), v.At(A)});
+    SelectFont(900, Trunc(20 * ScaleY), 1, 0);
+    TextAt(Trunc(Sx(tx[O] - 22)), Trunc(Sy(tz[O] + 65)), "D");
+    TextAt(Trunc(Sx(tx[O] - 22)), Trunc(Sy(tz[O] - 35)), "D");
+    ReleaseFont();
+    SelectFont(900, Trunc(20 * ScaleY), 0, 0);
+    TextAt(Trunc(Sx(tx[O] - 22)), Trunc(Sy(tz[O] + 50)), "z");
+    TextAt(Trunc(Sx(tx[O] - 22)), Trunc(Sy(tz[O] - 50)), "z");
+    ReleaseFont();
+}
+
+void Step6() {
+    Line(Link, v.At(A), h.At(A));
+    FloatDots(Blue4, 0, {Dev(tx[A], LowerY), v.At(A), Dev(tx[A], UpperY), h.At(A)});
+}
+
+void Step7() {
+    SelectSlot(Thick6);
+    v.Line(O, A);
+    h.Line(O, A);
+    SelectSlot(Blue4);
+    v.FloatDots({O, A});
+    h.FloatDots({O, A});
+    v.Labels(19, 0, 3, {{A, -6, -22, "A''"}});
+    h.Labels(19, 0, 3, {{A, -20, 0, "A'"}});
+}
+
+void Step8() {
+    S2 = v.Slope(A, O);
+    tx[E] = 1.4 * WorkX1 - 0.4 * tx[A];
+    ty[E] = 1.4 * (2 * ty[O] - ty[A]) - 0.4 * ty[A];
+    tz[E] = (tx[E] - tx[O]) * S2 + tz[O];
+    tx[Y] = 1.3 * tx[O] - 0.3 * tx[E];
+    ty[Y] = 1.3 * ty[O] - 0.3 * ty[E];
+    tz[Y] = 1.3 * tz[O] - 0.3 * tz[E];
+    SelectSlot(Thick6);
+    h.Line(O, E);
+    v.Line(O, E);
+    SelectSlot(Blue4);
+    v.FloatDots({O});
+    h.FloatDots({O});
+    v.Labels(20, 0, 3, {{Y, -15, 5, "n''"}});
+    h.Labels(20, 0, 3, {{Y, -15, -15, "n'"}});
+    // The second part in the same press: the great circle of n and N'.
+    IntersectLineCircle(tx[O], tz[O], R, tx[O], tz[O], S2);
+    h.TakeB(T);
+    HalfA = tx[T] - tx[O];
+    S1 = h.Slope(O, E);
+    IntersectLineEllipse(tx[O], ty[O], HalfA, R, tx[O], ty[O], S1);
+    tx[N] = IsectAX;
+    ty[N] = IsectAY;
+    tz[N] = (tx[N] - tx[O]) * S2 + tz[O];
+    Line(Link, h.At(T), Dev(tx[T], ty[O]));
+    SelectSlot(Blue4);
+    const Pt o = h.At(O);
+    DrawEllipseArc(o.x, o.y, Sx(HalfA), Sy(R), o.x, Sy(ty[O] + R), o.x, Sy(ty[O] - R));
+    LeaderShelf(h.At(N), 60, -30, 82, -30);
+    h.FloatDots(Red9, 0, {N});
+    h.Labels(19, 0, 3, {{N, 65, -48, "N '"}});
+}
+
+void Step9() {
+    Line(Link, h.At(N), v.At(N));
+    LeaderShelf(v.At(N), 60, 30, 88, 30);
+    SelectSlot(Red9);
+    h.FloatDots({N});
+    v.FloatDots({N});
+    v.Labels(19, 0, 3, {{N, 65, 12, "N ''"}});
+}
+
+void Step10() {
+    h.Set(F1, AlongLine(v.Stored(N), -1 / S2, 50, Root::First));
+    h.Set(F2, AlongLine(v.Stored(N), -1 / S2, 150, Root::Second));
+    h.Set(H1, AlongLine(h.Stored(N), -1 / S1, 60, Root::First));
+    h.Set(H2, AlongLine(h.Stored(N), -1 / S1, 130, Root::Second));
+    SelectSlot(White14);
+    Line(h.At(N), v.At(N));
+    Line(h.At(T), Dev(tx[T], ty[O]));
+    const Pt o = h.At(O);
+    DrawEllipseArc(o.x, o.y, Sx(HalfA), Sy(R), o.x, Sy(ty[O] + R), o.x, Sy(ty[O] - R));
+    RightAngleSign(v.At(N), S2, -1 / S2, 11, Root::Second, Root::First, Root::First);
+    RightAngleSign(h.At(N), S1, -1 / S1, 11, Root::Second, Root::First, Root::First);
+    SelectSlot(Thick4);
+    h.Circle(O, R);
+    h.Line(F1, F2);
+    Line(Dev(tx[O] - 20, ty[N]), Dev(tx[F2], ty[N]));
+    h.Line(H1, H2);
+    Line(Dev(tx[H1], tz[N]), Dev(tx[H2] + 10, tz[N]));
+    SelectSlot(Red9);
+    SelectSlot(WhiteBrush);
+    h.FloatDots({N});
+    v.FloatDots({N});
+    Labels(19, 0, 3,
+           {{h.X(F2), h.Y(F2), -10, -20, "f ''"},
+            {Sx(tx[F2] - 20), Sy(ty[N] + 3), 0, 0, "f '"},
+            {Sx(tx[H2] - 10), Sy(tz[N] - 20), 0, 0, "h''"},
+            {h.X(H2), h.Y(H2), 10, -8, "h'"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};
+
+}  // namespace
+
+void Illustration14_103() { RunStep(Steps); }
+
+// The statement: the sphere and the two angles given.
+void TextPage14_103_1() {
+    if (TextHidden == 1) return;
+    SetCh14TextHeight();
+    const PageFont body{TextFontHeight, 0, 0}, sign{ScaledFontHeight(22), 1, 0}, index{ScaledFontHeight(14), 0, 0};
+    PrintRuns(PageX(465, 465), Sy(10), {{body, 0, "Задача:", 0, GivenBlue}});
+    PrintRuns(PageX(465, 532), Sy(10),
+              {{body, 0, "Провести  плоскость", 0, BlackText}, {sign, 5, "Q", -2, GivenBlue},
+               {body, 1, ",", 0, BlackText}});
+    PrintRuns(PageX(475, 475), Sy(30),
+              {{body, 0, "касательную  к  сфере"}, {body, 5, "Ф", 0, GivenBlue},
+               {body, 5, "и  наклонён-", 0, BlackText}});
+    PrintRuns(PageX(475, 475), Sy(50),
+              {{body, 0, "ную  к  плоскостям  проекций"},
+               {sign, 5, "P", -2, GivenBlue},
+               {index, 0, "1", 10},
+               {body, 5, "и", 0, BlackText},
+               {sign, 5, "P", -2, GivenBlue},
+               {index, 0, "2", 10}});
+    SelectSlot(Blue4);
+    const double alpha = PrintRuns(PageX(475, 475), Sy(70),
+                                   {{body, 0, "под  углами", 0, BlackText}, {sign, 5, "a = 45", -2, GivenBlue}});
+    DegreeSign((alpha + Sx(5)) / Sx(), 75, 3, Blue4);
+    const double beta = PrintRuns(alpha + Sx(10), Sy(70),
+                                  {{body, 0, "и", 0, BlackText}, {sign, 5, "b = 60", -2, GivenBlue}});
+    DegreeSign((beta + Sx(5)) / Sx(), 75, 3, Blue4);
+    PrintRuns(beta + Sx(10), Sy(70), {{body, 0, ".", 0, BlackText}});
+    PrintRuns(PageX(507, 507), Sy(90), {{body, 0, "Сколько возможно решений ?"}});
+    Line(Blue4, Dev(465, 117), {static_cast<double>(ScreenWidth), Sy(117)});
+}
+
+// The plan: the normal n of Θ through the centre, its point N on the
+// sphere, and Θ through N; eight solutions.
+void TextPage14_103_2() {
+    if (TextHidden == 1) return;
+    SetCh14TextHeight();
+    const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3}, sign{ScaledFontHeight(22), 1, 0};
+    const PageFont index{ScaledFontHeight(14), 0, 0};
+    SetTextColor(ScreenDC, BlackText);
+    PrintRuns(PageX(507, 507), Sy(120),
+              {{body, 0, "Строим прямую"}, {italic, 5, "n"}, {sign, 4, "^ Q", -2}, {body, 1, "."}});
+    PrintRuns(PageX(475, 475), Sy(140),
+              {{body, 0, "Проведя  её  через  центр  сферы"}, {body, 5, "Ф"}, {body, 1, ","}});
+    PrintRuns(PageX(475, 475), Sy(160),
+              {{body, 0, "получим  точку"}, {italic, 5, "N = n"}, {sign, 4, "З F", -2}, {body, 1, ","}});
+    PrintRuns(PageX(475, 475), Sy(180), {{body, 0, "принадлежащую  плоскости"}, {sign, 5, "Q.", -2}});
+    PrintRuns(PageX(507, 507), Sy(200), {{body, 0, "Так  как  возможны  четыре  поло-"}});
+    PrintRuns(PageX(475, 475), Sy(220),
+              {{body, 0, "жения  прямой"}, {italic, 5, "n ,"}, {body, 5, "а  для  каждого"}});
+    PrintRuns(PageX(475, 475), Sy(240), {{body, 0, "из  них  две  точки  на  сфере,  задача"}});
+    PrintRuns(PageX(475, 475), Sy(260), {{body, 0, "имеет  8  различных  решений."}});
+    // Item 1: the angles of n with П1 and П2, with their degree signs.
+    const char* first = ") = 90  - a ,";
+    const char* second = ") = 90  - b";
+    const double x1 = PrintRuns(PageX(475, 475), Sy(285),
+                                {{body, 0, "1)"}, {sign, 8, "Р (", -2}, {italic, 1, "n ,"}, {sign, 3, "P", -2},
+                                 {index, 0, "1", 10}});
+    const double at1 = x1 + Sx(1) - TextInk(sign, 0, first).left;
+    PrintPiece(sign, at1, Sy(283), first);
+    DegreeSign((TextInkN(sign, at1, first, 6).right + Sx(4)) / Sx(), 290, 3, Black0);
+    const double x2 = PrintRuns(PageX(475, 500), Sy(305),
+                                {{sign, 0, "Р (", -2}, {italic, 1, "n ,"}, {sign, 3, "P", -2}, {index, 0, "2", 10}});
+    const double at2 = x2 + Sx(1) - TextInk(sign, 0, second).left;
+    PrintPiece(sign, at2, Sy(303), second);
+    DegreeSign((TextInkN(sign, at2, second, 6).right + Sx(4)) / Sx(), 310, 3, Black0);
+    PrintRuns(TextInk(sign, at2, second).right + Sx(6), Sy(305), {{italic, 0, "=>  n"}, {sign, 4, "^ Q", -2}});
+    PrintRuns(PageX(475, 475), Sy(330),
+              {{body, 0, "2)"}, {italic, 8, "O"}, {sign, 3, "О", -2}, {italic, 3, "n  =>  N = n"}, {sign, 4, "З F", -2},
+               {italic, 5, "=>"}, {sign, 5, "Q (", -2}, {italic, 2, "h , f"}, {sign, 2, ")", -2}});
+}

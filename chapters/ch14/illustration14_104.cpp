@@ -1,0 +1,367 @@
+// 14.104: the centre O of the sphere whose top point is M and which touches
+// the plane Σ through A inclined at 60 degrees to both planes of
+// projection.  A segment CD at 30 degrees to both planes gives the
+// direction of Σ's normal n through A; Σ is drawn by its frontal and
+// horizontal through A.  On a plane П4 perpendicular to h, Σ and the
+// horizontal plane Γ through M are edges; the centre lies on the bisector
+// Λ of their angle and on the vertical m through M.  The point table is in
+// design units: x in tx, the horizontal projection's y in ty, the frontal
+// one's in tz; points of a single view keep their y in ty.
+#include "chapters/ch14/ch14_97.h"
+#include "kit/curves.h"
+#include "kit/solvers.h"
+
+#include <cmath>
+
+namespace {
+
+const Drawing h(DesignUnits);            // horizontal view, and single-view points
+const Drawing v(DesignUnits, tx, tz);    // frontal view
+
+// Points of both views: A, M, C, D, the point 1 and O; the ends of n'' and
+// n' (N, Nh) have x of their own.
+enum { A, M, C, D, N, K1, O };
+// Points of one view.
+enum { Q = 10, U, F1, F2, H1, H2, E1, E2, Kf, P14, M4, T1, T2, T3, O4, L1, Z, Nh };
+
+double& Height = Length1;    // the height of O above the axis
+double& K2 = Slope1;         // C''D'', n''
+double& K1s = Slope2;        // C'D', n'
+double& K4 = Slope3;         // Σ on П4
+double& K5 = Slope4;         // Λ on П4
+constexpr double AxisY = 180;
+
+constexpr int Blue4 = 185, Black0 = 181, Red9 = 190, Thick3 = 204, Thick4 = 205, Thick6 = 207, Thick10 = 211,
+              Link = 131, RedBrush = 80, WhiteBrush = 85;
+
+void Step0() {
+    SetCaption("    14.104  Найти  центр  сферы,  касательной  к  плоскости");
+    const double u = 2.6;
+    h.Set(A, 260, 180 + 40 * u);
+    tz[A] = 180;
+    h.Set(M, 260 + 50 * u, 180 + 40 * u);
+    tz[M] = 180 - 55 * u;
+    SelectSlot(Link);
+    Line(v.At(A), h.At(A));
+    Line(v.At(M), h.At(M));
+    SelectSlot(Blue4);
+    h.FloatDots({A});
+    v.FloatDots({A});
+    h.FloatDots({M});
+    v.FloatDots({M});
+    SetTextColor(ScreenDC, 0);
+    v.Labels(19, 0, 3, {{A, -24, 3, "A''"}, {M, -5, -20, "M ''"}});
+    h.Labels(19, 0, 3, {{A, -20, -20, "A'"}, {M, -26, -12, "M '"}});
+    TextPage14_104_1();
+}
+
+void Step1() {
+    h.Set(C, tx[A] - 235, tz[A] + 30);
+    tz[C] = tz[A];
+    const double t30 = std::tan(30 * Pi / 180);
+    h.Set(Q, tx[C] + 95, tz[A] - 95 * t30);
+    h.Set(U, AlongLine({tx[C], tz[C]}, -t30, 35, Root::Second));
+    SelectSlot(Black0);
+    Line(Dev(tx[Q] + 10, AxisY), Dev(tx[M] + 20, AxisY));
+    DrawEllipseArc(v.X(C), v.Y(C), Sx(35), Sy(35), Sx(tx[C] + 35), v.Y(C), h.X(U), h.Y(U));
+    DegreeSign(tx[U] + 28, tz[C] - 17, 2.5, Black0);
+    Line(Thick6, v.At(C), Dev(tx[Q], tz[C]));
+    SelectSlot(Thick3);
+    LineTo(ScreenDC, Trunc(h.X(Q)), Trunc(h.Y(Q)));
+    LineTo(ScreenDC, Trunc(v.X(C)), Trunc(v.Y(C)));
+    v.FloatDots(Blue4, 0, {A});
+    Labels(16, 0, 0, {{Sx(tx[U] + 10), Sy(tz[C] - 20), 0, 0, "30"}});
+    Labels(18, 0, 3, {{Sx(tx[C] + 30), Sy(tz[A] + 3), 0, 0, "|С'D'|"}});
+    TextPage14_104_2();
+}
+
+void Step2() {
+    IntersectLineCircle(tx[C], tz[C], 95, 0, ty[Q], 0);
+    tx[D] = IsectBX;
+    tz[D] = IsectBY;
+    ty[D] = ty[C] + (tz[C] - ty[Q]);
+    SelectSlot(Link);
+    Line(h.At(Q), v.At(D));
+    DrawEllipseArc(v.X(C), v.Y(C), Sx(95), Sy(95), Sx(tx[C] + 95), v.Y(C), v.X(D), v.Y(D));
+    SelectSlot(Thick6);
+    v.Line(C, D);
+    SelectSlot(Blue4);
+    v.FloatDots({C, D});
+    v.Labels(18, 0, 3, {{C, -8, -22, "С''"}, {D, -7, -20, "D''"}});
+}
+
+void Step3() {
+    SelectSlot(Link);
+    Line(v.At(D), h.At(D));
+    Line(v.At(C), h.At(C));
+    SelectSlot(Thick6);
+    v.Line(C, D);
+    h.Line(C, D);
+    SelectSlot(Blue4);
+    v.FloatDots({C, D});
+    h.FloatDots({C, D});
+    h.Labels(18, 0, 3, {{C, -10, 6, "С'"}, {D, -6, 4, "D'"}});
+}
+
+void Step4() {
+    K2 = v.Slope(C, D);
+    K1s = h.Slope(C, D);
+    IntersectLineCircle(tx[A], tz[A], 100, tx[A], tz[A], K2);
+    tx[N] = IsectBX;
+    tz[N] = IsectBY;
+    IntersectLineCircle(tx[A], ty[A], 95, tx[A], ty[A], K1s);
+    h.Set(Nh, IsectBX, IsectBY);
+    SelectSlot(Thick6);
+    v.Line(A, N);
+    h.Line(A, Nh);
+    SelectSlot(Blue4);
+    v.FloatDots({A});
+    h.FloatDots({A});
+    v.Labels(19, 0, 3, {{N, -10, -20, "n''"}});
+    h.Labels(19, 0, 3, {{Nh, -30, -6, "n'"}});
+}
+
+void Step5() {
+    h.Set(F1, AlongLine(v.Stored(A), -1 / K2, 200, Root::First));
+    h.Set(F2, 1.3 * tx[A] - 0.3 * tx[F1], 1.3 * tz[A] - 0.3 * ty[F1]);
+    h.Set(H1, AlongLine(h.Stored(A), -1 / K1s, 100, Root::First));
+    h.Set(H2, 1.3 * tx[A] - 0.3 * tx[H1], 1.3 * ty[A] - 0.3 * ty[H1]);
+    RightAngleSign(v.At(A), K2, -1 / K2, 11, Root::Second, Root::First, Root::First);
+    RightAngleSign(h.At(A), K1s, -1 / K1s, 11, Root::Second, Root::First, Root::First);
+    SelectSlot(Thick4);
+    h.Line(F1, F2);
+    Line(Dev(tx[F2], tz[A]), Dev(tx[H1], tz[A]));
+    h.Line(H1, H2);
+    Line(Dev(tx[F2], ty[A]), Dev(tx[F1], ty[A]));
+    SelectSlot(WhiteBrush);
+    v.FloatDots(Blue4, 0, {A});
+    h.FloatDots({A});
+    Labels(19, 0, 3,
+           {{h.X(F1), h.Y(F1), 60, 50, "f ''"},
+            {Sx(tx[F1] + 45), Sy(ty[A] + 3), 0, 0, "f '"},
+            {Sx(tx[F1] + 60), Sy(tz[A] - 20), 0, 0, "h''"},
+            {h.X(H1), h.Y(H1), 34, -40, "h'"}});
+}
+
+void Step6() {
+    tx[K1] = tx[A] - (tz[M] - tz[A]) * K2;
+    tz[K1] = tz[M];
+    ty[K1] = ty[A];
+    Line(Thick4, v.At(M), Dev(tx[F1], tz[M]));
+    v.FloatDots(Blue4, 0, {K1, M});
+    v.Labels(16, 0, 0, {{K1, 4, -19, "1''"}});
+    v.Labels(20, 1, 0, {{M, -80, -21, "G"}});
+    v.Labels(20, 0, 3, {{M, -69, -21, "''"}});
+    TextPage14_104_3();
+}
+
+void Step7() {
+    Line(Link, v.At(K1), h.At(K1));
+    SelectSlot(Blue4);
+    v.FloatDots({K1});
+    h.FloatDots({K1});
+    h.Labels(16, 0, 0, {{K1, 6, -19, "1'"}});
+}
+
+void Step8() {
+    h.Set(E1, AlongLine(h.Stored(H1), K1s, 120, Root::First));
+    h.Set(E2, AlongLine(h.Stored(H1), K1s, 140, Root::Second));
+    h.Line(Black0, E1, E2);
+    Labels(20, 0, 0, {{Sx(tx[M] - 30), Sy(tz[A] - 20), 0, 0, "X"}, {h.X(E2), h.Y(E2), 6, -19, "X"}});
+    h.Labels(15, 0, 0, {{E2, 19, -9, "1"}});
+}
+
+void Step9() {
+    h.Meet(Kf, K1, -1 / K1s, H1, K1s);
+    h.Set(P14, AlongLine(h.Stored(Kf), -1 / K1s, tz[A] - tz[M], Root::First));
+    Line(Link, h.At(K1), h.At(Kf));
+    SelectSlot(Thick10);
+    h.Line(Kf, P14);
+    Line(Dev(tx[K1], tz[A]), Dev(tx[K1], tz[M]));
+    SelectSlot(Blue4);
+    h.FloatDots({K1, P14});
+    v.FloatDots({K1});
+    LabelBar(h.At(P14), -20, -6, -12);
+    h.Labels(16, 0, 0, {{P14, -20, -12, "1''"}});
+}
+
+void Step10() {
+    h.Line(Thick4, P14, H1);
+    h.FloatDots(Blue4, 0, {H1, P14});
+    LabelBar(h.At(P14), 70, 89, -60);
+    h.Labels(20, 1, 0, {{P14, 70, -60, "S"}});
+    h.Labels(20, 0, 3, {{P14, 81, -60, "''"}});
+}
+
+void Step11() {
+    h.Meet(M4, M, -1 / K1s, P14, K1s);
+    Line(Link, h.At(M), h.At(M4));
+    h.Line(Thick4, P14, M4);
+    h.FloatDots(Blue4, 0, {M, P14, M4});
+    LabelBar(h.At(P14), 65, 84, 65);
+    LabelBar(h.At(M4), 12, 38, -10);
+    LabelBar(h.At(M4), 12, 33, -60);
+    h.Labels(20, 1, 0, {{P14, 65, 65, "G"}});
+    h.Labels(20, 0, 3, {{P14, 76, 65, "''"}});
+    h.Labels(19, 0, 3, {{M4, 12, -10, "M ''"}, {M4, 12, -60, "m''"}});
+    v.Labels(19, 0, 3, {{M, -25, 40, "m''"}});
+}
+
+void Step12() {
+    K4 = h.Slope(H1, P14);
+    h.Set(T1, AlongLine(h.Stored(P14), K4, 50, Root::Second));
+    h.Set(T2, AlongLine(h.Stored(P14), K1s, 50, Root::Second));
+    SelectSlot(Black0);
+    DrawEllipseArc(h.X(P14), h.Y(P14), Sx(50), Sy(50), h.X(T2), h.Y(T2), h.X(T1), h.Y(T1));
+}
+
+void Step13() {
+    h.Set(T3, (tx[T1] + tx[T2]) / 2, (ty[T1] + ty[T2]) / 2);
+    K5 = h.Slope(T3, P14);
+    h.Meet(O4, P14, K5, M, -1 / K1s);
+    h.Set(L1, 1.1 * tx[O4] - 0.1 * tx[P14], 1.1 * ty[O4] - 0.1 * ty[P14]);
+    h.Line(Thick4, P14, L1);
+    h.FloatDots(Blue4, 0, {P14});
+    SelectSlot(RedBrush);
+    h.FloatDots(Red9, 0, {O4});
+    LabelBar(h.At(P14), 100, 119, -13);
+    LabelBar(h.At(O4), 0, 19, 8);
+    h.Labels(20, 1, 0, {{P14, 100, -13, "L"}});
+    h.Labels(20, 0, 3, {{P14, 111, -13, "''"}});
+    h.Labels(19, 0, 3, {{O4, 0, 8, "O''"}});
+}
+
+void Step14() {
+    h.Meet(Z, O4, -1 / K1s, H1, K1s);
+    Height = std::hypot(tx[O4] - tx[Z], ty[O4] - ty[Z]);
+    h.Set(O, tx[M], ty[M]);
+    tz[O] = tz[A] - Height;
+    SelectSlot(Thick10);
+    h.Line(O4, Z);
+    Line(Dev(tx[M], tz[A]), v.At(O));
+    SelectSlot(Red9);
+    v.FloatDots({O});
+    h.FloatDots({O4, O});
+    h.Labels(19, 0, 3, {{M, -64, -12, "O' ="}});
+    v.Labels(19, 0, 3, {{O, -25, -12, "O''"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6, Step7,
+                             Step8, Step9, Step10, Step11, Step12, Step13, Step14};
+
+}  // namespace
+
+void Illustration14_104() { RunStep(Steps); }
+
+// The statement: the top point M, the plane through A at 60 degrees to
+// both planes of projection.
+void TextPage14_104_1() {
+    if (TextHidden == 1) return;
+    SetCh14TextHeight();
+    const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3}, sign{ScaledFontHeight(22), 1, 0};
+    const PageFont index{ScaledFontHeight(14), 0, 0};
+    PrintRuns(PageX(447, 447), Sy(10), {{body, 0, "Задача:", 0, GivenBlue}});
+    PrintRuns(PageX(447, 512), Sy(10),
+              {{body, 0, "Точка", 0, BlackText}, {italic, 5, "M", 0, GivenBlue},
+               {body, 5, "-  верхняя  точка  сферы,", 0, BlackText}});
+    PrintRuns(PageX(457, 457), Sy(30),
+              {{body, 0, "касательной  к  плоскости"}, {sign, 5, "S", -2, GivenBlue},
+               {body, 1, ",  которая", 0, BlackText}});
+    PrintRuns(PageX(457, 457), Sy(50),
+              {{body, 0, "проходит  через  точку"}, {italic, 5, "A", 0, GivenBlue},
+               {body, 5, "и  наклонена", 0, BlackText}});
+    const double sixty = PrintRuns(PageX(457, 457), Sy(70),
+                                   {{body, 0, "к"},
+                                    {sign, 5, "P", -2, GivenBlue},
+                                    {index, 0, "1", 10},
+                                    {body, 1, ",", 0, BlackText},
+                                    {sign, 5, "P", -2, GivenBlue},
+                                    {index, 0, "2", 10},
+                                    {body, 5, "под  равными  углами", 0, BlackText},
+                                    {body, 5, "60", 0, GivenBlue}});
+    DegreeSign((sixty + Sx(5)) / Sx(), 76, 3, Blue4);
+    PrintRuns(sixty + Sx(9), Sy(70), {{body, 0, ".", 0, BlackText}});
+    PrintRuns(PageX(457, 457), Sy(90), {{body, 0, "Найти  центр  сферы."}});
+    Line(Blue4, Dev(447, 117), {static_cast<double>(ScreenWidth), Sy(117)});
+}
+
+// The idea: the normal n at 30 degrees, the bisecting plane Λ and the
+// vertical m through M; items 1 and 2.
+void TextPage14_104_2() {
+    if (TextHidden == 1) return;
+    SetCh14TextHeight();
+    const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3}, sign{ScaledFontHeight(22), 1, 0};
+    SetTextColor(ScreenDC, BlackText);
+    PrintRuns(PageX(481, 481), Sy(120),
+              {{body, 0, "Положение  плоскости"}, {sign, 5, "S", -2}, {body, 4, "определяется"}});
+    const char* angles = "( a = b = 30   ).";
+    const double n = PrintRuns(PageX(457, 457), Sy(140), {{body, 0, "её  нормалью"}, {italic, 5, "n"}});
+    const double at = n + Sx(5) - TextInk(sign, 0, angles).left;
+    PrintPiece(sign, at, Sy(138), angles);
+    DegreeSign((TextInkN(sign, at, angles, 13).right + Sx(5)) / Sx(), 144, 3, Black0);
+    PrintRuns(PageX(481, 481), Sy(160), {{body, 0, "Центр сферы - точка пересечения"}});
+    PrintRuns(PageX(457, 457), Sy(180),
+              {{body, 0, "биссекторной плоскости"}, {sign, 5, "L", -2}, {body, 4, "двугранного"}});
+    PrintRuns(PageX(457, 457), Sy(200),
+              {{body, 0, "угла между"}, {sign, 4, "S", -2}, {body, 4, "и горизонтальной плоско-"}});
+    PrintRuns(PageX(457, 457), Sy(220),
+              {{body, 0, "стью"}, {sign, 5, "G", -2}, {body, 1, ", проходящей через точку"}, {italic, 5, "M"},
+               {body, 1, ","}});
+    PrintRuns(PageX(457, 457), Sy(240), {{body, 0, "с  горизонтально  проецирующей"}});
+    PrintRuns(PageX(457, 457), Sy(260),
+              {{body, 0, "прямой"}, {italic, 5, "m"}, {body, 5, "через  точку"}, {italic, 5, "M."}});
+    PrintRuns(PageX(457, 457), Sy(285),
+              {{body, 0, "1)  строим  отрезок"}, {italic, 5, "CD"}, {body, 1, ",  наклонённый"}});
+    const char* item1 = "к плоскостям проекций под углом  30";
+    PrintPiece(body, PageX(457, 480), Sy(305), item1);
+    const double thirty = TextInk(body, PageX(457, 480), item1).right;
+    DegreeSign((thirty + Sx(5)) / Sx(), 310, 3, Black0);
+    PrintRuns(thirty + Sx(9), Sy(305), {{body, 0, ";"}});
+    PrintRuns(PageX(457, 457), Sy(330),
+              {{body, 0, "2)"}, {italic, 8, "A"}, {sign, 3, "О", -2}, {italic, 3, "n ,  n || CD  =>"}, {sign, 5, "S (", -2},
+               {italic, 2, "h ,  f"}, {sign, 2, ") ^", -2}, {italic, 4, "n"}});
+}
+
+// Items 3 to 5: the point 1, the view on П4 and the centre.
+void TextPage14_104_3() {
+    if (TextHidden == 1) return;
+    SetCh14TextHeight();
+    const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3}, sign{ScaledFontHeight(22), 1, 0};
+    const PageFont index{ScaledFontHeight(14), 0, 0};
+    SetTextColor(ScreenDC, BlackText);
+    const double y3 = Sy(355), y4 = Sy(380), y5 = Sy(405);
+    PrintRuns(PageX(457, 457), y3,
+              {{body, 0, "3)"}, {italic, 8, "M"}, {sign, 3, "О G,  G || P", -2}, {index, 0, "1", 10},
+               {body, 5, "=>  1 ="}, {italic, 4, "f"}, {sign, 3, "З G", -2}});
+    // Items 4 and 5: the projections on П4 carry bars; each barred name is
+    // written as its own run, and its bar spans from its ink to the end of
+    // its primes.
+    const PageFont none{TextFontHeight, 0, 0};
+    double x = PrintRuns(PageX(457, 457), y4,
+                         {{body, 0, "4)"}, {sign, 8, "P", -2}, {index, 0, "4", 10}, {sign, 3, "^", -2}, {italic, 3, "h  =>"}});
+    const auto barred = [&](double y, const PageFont& font, double gap, const char* name, double dy) {
+        const double left = x + Sx(gap);
+        x = PrintRuns(x, y, {{none, 0, ""}, {font, gap, name, dy}});
+        if (font.face == 1) x = PrintRuns(x, y, {{none, 0, ""}, {italic, 1, "''"}});
+        Line(Black0, {left, y - Sy(1)}, {x + Sx(1), y - Sy(1)});
+    };
+    const auto plain = [&](double y, const PageFont& font, double gap, const char* text, double dy) {
+        x = PrintRuns(x, y, {{none, 0, ""}, {font, gap, text, dy}});
+    };
+    barred(y4, sign, 5, "S", -2);
+    plain(y4, sign, 1, ",", -2);
+    barred(y4, sign, 5, "G", -2);
+    plain(y4, italic, 1, ",", 0);
+    barred(y4, italic, 5, "M''", 0);
+    plain(y4, italic, 1, ",", 0);
+    barred(y4, italic, 5, "m''", 0);
+    plain(y4, italic, 5, "=>", 0);
+    barred(y4, sign, 5, "L", -2);
+    x = PrintRuns(PageX(457, 457), y5, {{body, 0, "5)"}});
+    barred(y5, italic, 8, "O''", 0);
+    plain(y5, italic, 4, "=", 0);
+    barred(y5, italic, 4, "m''", 0);
+    plain(y5, sign, 4, "З", -2);
+    barred(y5, sign, 4, "L", -2);
+    plain(y5, italic, 5, "=>  O' ,  O''", 0);
+}

@@ -1,0 +1,699 @@
+// 14.105: the frontal projection of a hollow surface of revolution with
+// cut-outs, from its given profile projection, using the horizontal one: a
+// cone with a vertical axis whose top joins a sphere smoothly.  Stage 1
+// finds the cut-outs of the spherical part (circular arcs and lines),
+// stage 2 the circular and the square cut-out of the conical part point by
+// point through the cone's parallels, stage 3 the cut-outs of the lower
+// part (a parabola and circular arcs).  Steps 9 and 34 clear the screen
+// and draw the figure reached so far.  Design units; the curves are kept
+// in PolyBuf as device points from the step that builds them to the last
+// redraw.  The profile view stands at the right (axis x 385), the frontal
+// view at the top left (axis x 120), the plan below it (centre (120, 437)).
+#include "chapters/ch14/ch14_97.h"
+#include "kit/curves.h"
+#include "kit/solvers.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int Black0 = 181, Red9 = 190, White14 = 195, Thick4 = 205, Thick6 = 207, Thick14 = 215, Link = 131,
+              DottedBlue = 217, CentreLine = 219, RedBrush = 80, WhiteBrush = 85;
+
+constexpr double R = 48, S = 47, H = 292 - 157.6;
+constexpr Pt Op{385, 56.8}, Kp{385, 97.6}, Of{120, 56.8}, Oh{120, 437};
+
+// The values every step draws from, computed once at step 0.
+struct Figure {
+    Pt jl, jr;        // the profile's junction points
+    double chord;     // half the top plane's chord
+    double k;         // the parabola's coefficient
+    double m;         // slope of the frontal left contour generator
+    double x2;        // 2' on the joining circle
+};
+Figure F;
+
+double XL(double y) { return (y - 292) / F.m; }
+double Radius(double y) { return 120 - XL(y); }
+double Root(double v) { return std::sqrt(v > 0 ? v : 0); }
+
+// PolyBuf layout: the curves' first indices.
+enum { PLeft = 0, PRight = 400, C1f = 800, C1u = 898, C1l = 996, C2 = 1094, C3u = 1586, C3l = 1680 };
+
+void Store(int at, int i, double x, double y) {
+    PolyBuf[at + 2 * i] = Trunc(Sx(x));
+    PolyBuf[at + 2 * i + 1] = Trunc(Sy(y));
+}
+
+void BuildP() {
+    Store(PLeft, 0, 385, 157.6);
+    Store(PRight, 0, 385, 157.6);
+    double d = 0;
+    for (int j = 1; j < 200; ++j) {
+        d += 0.005 * H;
+        Store(PLeft, j, 385 - std::sqrt(d / F.k), 157.6 + d);
+        Store(PRight, j, 385 + std::sqrt(d / F.k), 157.6 + d);
+    }
+}
+
+void BuildC1() {
+    Store(C1f, 0, XL(50.6), 50.6);
+    Store(C1u, 0, XL(50.6), 437);
+    Store(C1l, 0, XL(50.6), 437);
+    double y = 50.6;
+    for (int j = 1; j <= 47; ++j) {
+        y += (144.6 - 50.6) / 48;
+        const double depth = Root(S * S - (y - 97.6) * (y - 97.6));
+        const double x = 120 - Root(Radius(y) * Radius(y) - depth * depth);
+        Store(C1f, j, x, y);
+        Store(C1u, j, x, 437 - depth);
+        Store(C1l, j, x, 437 + depth);
+    }
+    Store(C1f, 48, XL(144.6), 144.6);
+    Store(C1u, 48, XL(144.6), 437);
+    Store(C1l, 48, XL(144.6), 437);
+}
+
+void BuildC2() {
+    const double x97 = 120 + Root(Radius(97.6) * Radius(97.6) - S * S);
+    for (int half = 0; half < 2; ++half) {
+        const int f = C2 + 246 * half, u = f + 82, l = f + 164;
+        const double y0 = half == 0 ? 50.6 : 97.6;
+        const double x0 = half == 0 ? 240 - XL(50.6) : x97, d0 = half == 0 ? 0 : S;
+        Store(f, 0, x0, y0);
+        Store(u, 0, x0, 437 - d0);
+        Store(l, 0, x0, 437 + d0);
+        double y = y0;
+        for (int j = 1; j <= 39; ++j) {
+            y += S / 40;
+            const double depth = half == 0 ? y - 50.6 : S - (y - 97.6);
+            const double x = 120 + Root(Radius(y) * Radius(y) - depth * depth);
+            Store(f, j, x, y);
+            Store(u, j, x, 437 - depth);
+            Store(l, j, x, 437 + depth);
+        }
+        const double x1 = half == 0 ? x97 : 240 - XL(144.6), y1 = half == 0 ? 97.6 : 144.6, d1 = half == 0 ? S : 0;
+        Store(f, 40, x1, y1);
+        Store(u, 40, x1, 437 - d1);
+        Store(l, 40, x1, 437 + d1);
+    }
+}
+
+// The cutting plane of the lower part: its frontal x at the height y.
+double CutX(double y) { return XL(157.6) + (y - 157.6) / -F.m; }
+double CutDepth(double y) { return Root(Radius(y) * Radius(y) - (120 - CutX(y)) * (120 - CutX(y))); }
+
+void BuildC3() {
+    Store(C3u, 0, XL(157.6), 437);
+    Store(C3l, 0, XL(157.6), 437);
+    double y = 157.6;
+    for (int j = 1; j <= 44; ++j) {
+        y += (224.8 - 157.6) / 45;
+        Store(C3u, j, CutX(y), 437 - CutDepth(y));
+        Store(C3l, j, CutX(y), 437 + CutDepth(y));
+    }
+    for (const auto& [j, level] : {std::pair{45, 258.4}, std::pair{46, 292.0}}) {
+        Store(C3u, j, CutX(level), 437 - CutDepth(level));
+        Store(C3l, j, CutX(level), 437 + CutDepth(level));
+    }
+}
+
+// Erasing a part of a 2-pixel line or arc that was drawn whole: the part's
+// own raster need not hit every pixel of the whole, so it is covered with
+// a white pen two pixels wider, selected into a temporary slot.
+constexpr int WideWhite = -1;
+void SelectPen(int pen) {
+    if (pen == WideWhite) SelectTempPen(236, PS_SOLID, 4, 0xFFFFFF);
+    else SelectSlot(pen);
+}
+void EndPen(int pen) {
+    if (pen == WideWhite) ReleaseTempPen(236, 195);
+}
+
+void Seg(int pen, Pt a, Pt b) {
+    SelectPen(pen);
+    Line(Dev(a), Dev(b));
+    EndPen(pen);
+}
+// A polyline through design points: DrawLine, then LineTo.
+void Chain(int pen, std::initializer_list<Pt> points) {
+    SelectPen(pen);
+    const Pt* p = points.begin();
+    Line(Dev(p[0]), Dev(p[1]));
+    for (std::size_t i = 2; i < points.size(); ++i) LineTo(ScreenDC, Trunc(Sx(p[i].x)), Trunc(Sy(p[i].y)));
+    EndPen(pen);
+}
+void Circle(int pen, Pt c, double r) {
+    SelectSlot(pen);
+    DesignArc(c, r, {c.x, c.y - r}, {c.x, c.y - r});
+}
+void ArcFrom(int pen, Pt c, double r, Pt p, Pt q) {
+    SelectPen(pen);
+    DesignArc(c, r, p, q);
+    EndPen(pen);
+}
+void Marks(std::initializer_list<Pt> points) {
+    SelectSlot(Red9);
+    for (const Pt& p : points) FloatDot(Dev(p), 2);
+}
+
+// The profile view, curve P first; with the dotted chord and the centre
+// lines at step 0 only.
+void DrawProfile(bool withP) {
+    SelectSlot(Thick4);
+    if (withP) {
+        DrawPolyBuf(199, PLeft);
+        DrawPolyBuf(199, PRight);
+    }
+    DesignArc(Op, R, F.jr, F.jl);
+    DesignArc(Kp, R, {385, 97.6 - R}, {385, 97.6 - R});
+    Chain(Thick4, {F.jl, {265, 292}, {281.8, 292}});
+    Chain(Thick4, {F.jr, {505, 292}, {488.2, 292}});
+    Chain(Thick4, {{385, 50.6}, {338, 97.6}, {385, 144.6}, {432, 97.6}, {385, 50.6}});
+    Chain(Thick4, {{385 - F.chord, 16}, {385 - F.chord, 43.122}, F.jl});
+    Chain(Thick4, {{385 + F.chord, 16}, {385 + F.chord, 43.122}, F.jr});
+    for (double y : {191.2, 224.8, 258.4}) {
+        const double half = std::sqrt((y - 157.6) / F.k);
+        Seg(Thick4, {385 - half, y}, {385 + half, y});
+    }
+}
+
+void ProfileCentreLines() {
+    Seg(CentreLine, {385, 3.8}, {385, 307});
+    Seg(CentreLine, {F.jl.x - 10, 56.8}, {F.jr.x + 10, 56.8});
+    Seg(CentreLine, {F.jl.x - 20, 97.6}, {F.jr.x + 20, 97.6});
+}
+
+Pt FJL() { return {F.jl.x - 265, F.jl.y}; }
+Pt FJR() { return {F.jr.x - 265, F.jr.y}; }
+double JoinR() { return 437 - (292 + F.jl.x - 240); }
+
+void Step0() {
+    SetCaption("    14.105  Поверхность  вращения  с  вырезами");
+    EllipseTangentsFromPoint(385, 56.8, R, R, 265, 292);
+    F.jl = {IsectBX, IsectBY};
+    F.jr = {770 - IsectBX, IsectBY};
+    IntersectLineCircle(385, 56.8, R, 0, 16, 0);
+    F.chord = 385 - IsectAX;
+    F.k = H / ((281.8 - 385) * (281.8 - 385));
+    F.m = (292 - F.jl.y) / (0 - (F.jl.x - 265));
+    BuildP();
+    // The labels of steps 2 and 7 are black even while the text is hidden
+    // (the pages, which leave black, then print nothing).
+    SetTextColor(ScreenDC, 0);
+    DrawProfile(true);
+    Seg(DottedBlue, {385 - F.chord, 16}, {385 + F.chord, 16});
+    ProfileCentreLines();
+    TextPage14_105_1();
+}
+
+void Step1() {
+    SelectSlot(Black0);
+    Seg(Black0, {240, 292}, {515, 567});
+    Seg(Black0, {265, 292}, {10, 292});
+    Chain(Link, {{265, 292}, {265, 317}, {120, 317}});
+    Chain(Link, {{505, 292}, {505, 557}, {120, 557}});
+    Circle(Thick4, Oh, 120);
+    ArcFrom(Thick4, Of, R, FJR(), FJL());
+    Chain(Thick4, {FJR(), {240, 292}, {0, 292}, FJL()});
+    Seg(CentreLine, {120, 3.8}, {120, 572});
+    Seg(CentreLine, {255, 437}, {-15, 437});
+    Seg(CentreLine, {181.010, 56.8}, {58.990, 56.8});
+    SelectSlot(Red9);
+    SelectSlot(WhiteBrush);
+    FloatDots({Dev(0, 292), Dev(FJL())});
+    TextPage14_105_2();
+}
+
+void Step2() {
+    SelectSlot(White14);
+    FloatDots({Dev(0, 292), Dev(FJL())});
+    Chain(White14, {{265, 292}, {265, 317}, {120, 317}});
+    Chain(White14, {{505, 292}, {505, 557}, {120, 557}});
+    const double c = F.chord;
+    Chain(Link, {{385 - c, 16}, {120 + c, 16}, {120 + c, 437}});
+    Chain(Link, {{385 + c, 43.122}, {385 + c, 437 + c}, {120, 437 + c}});
+    Seg(Thick4, {120 + c, 16}, {120, 16});
+    ArcFrom(Thick4, Of, R, FJR(), FJL());
+    Chain(Thick4, {FJR(), {240, 292}, {0, 292}, FJL()});
+    Circle(Thick4, Oh, 120);
+    SelectSlot(Red9);
+    SelectSlot(RedBrush);
+    FloatDots({Dev(385 + c, 16), Dev(120, 16), Dev(120, 437 + c)});
+    Labels(16, 0, 0,
+           {{Sx(385 + c), Sy(16), 6, -14, "1'''"}, {Sx(120), Sy(16), 5, 2, "1''"}, {Sx(120), Sy(437 + c), 5, 1, "1'"}});
+    TextPage14_105_3();
+}
+
+void Step3() {
+    const double c = F.chord;
+    WhiteRect(120, 8.8, 120 + c, 16);
+    Seg(Thick4, {120, 8.8}, {120, 16});
+    Seg(Thick4, {120 + c, 16}, {120, 16});
+    ArcFrom(Thick4, Oh, c, {120, 437 + c}, {120, 437 - c});
+    Seg(Thick4, {120, 437 - c}, {120, 437 + c});
+    Marks({{120, 16}, {120, 437 + c}});
+}
+
+void Step4() {
+    const double c = F.chord;
+    Chain(White14, {{385 - c, 16}, {120 + c, 16}, {120 + c, 437}});
+    Chain(White14, {{385 + c, 43.122}, {385 + c, 437 + c}, {120, 437 + c}});
+    Chain(Link, {F.jl, {F.jl.x, 437 - JoinR()}, {120, 437 - JoinR()}});
+    ArcFrom(Thick4, Oh, JoinR(), {120, 437 - JoinR()}, {120, 437 + JoinR()});
+}
+
+void Step5() {
+    const double c = F.chord;
+    IntersectLineCircle(120, 437, JoinR(), 0, 437 + c, 0);
+    F.x2 = IsectAX;
+    WhiteRect(FJL().x, 437 + c, 120, 437 - c);
+    Seg(CentreLine, {255, 437}, {-15, 437});
+    Seg(Thick4, {120, 437 + c}, {F.x2, 437 + c});
+    Seg(Thick4, {120, 437 - c}, {F.x2, 437 - c});
+    Seg(Thick4, {120, 437 - c}, {120, 437 + c});
+    Marks({{120, 437 + c}});
+}
+
+void Step6() {
+    const double c = F.chord;
+    Seg(Thick4, {120, 437 + c}, {120, 437 - JoinR()});
+    Seg(Thick4, {120, 437 + c}, {120, 437 + JoinR()});
+    Marks({{120, 437 + c}});
+}
+
+void Step7() {
+    const double c = F.chord;
+    Seg(Link, F.jl, {F.x2, 43.122});
+    Seg(Link, {F.x2, 437 - c}, {F.x2, 43.122});
+    ArcFrom(Thick4, Of, (56.8 - 16) + 1, {120, 15}, {F.x2, 43.122});
+    Marks({{F.x2, 43.122}, F.jr, {F.x2 + 1, 437 + c}, {120, 16}});
+    Labels(16, 0, 0,
+           {{Sx(F.jr.x), Sy(F.jr.y), 7, -10, "2'''"},
+            {Sx(F.x2), Sy(43.122), -22, -10, "2''"},
+            {Sx(F.x2), Sy(437 + c), -14, -10, "2'"}});
+}
+
+void Step8() {
+    Chain(Thick4, {{F.x2, 43.122}, {120, 43.122}, {120, 16}});
+    Marks({{F.x2, 43.122}, {120, 16}});
+}
+
+// The horizontal view and the frontal sphere as stage 1 leaves them.
+void DrawStage1() {
+    const double c = F.chord;
+    Circle(Thick4, Oh, 120);
+    ArcFrom(Thick4, Of, R, {120, 8.8}, FJL());
+    ArcFrom(Thick4, Of, R, FJR(), {120 + c, 16});
+    Chain(Thick4, {FJR(), {240, 292}, {0, 292}, FJL()});
+    Seg(Thick4, {120 + c, 16}, {120, 16});
+    ArcFrom(Thick4, Oh, c, {120, 437 + c}, {120, 437 - c});
+    ArcFrom(Thick4, Oh, JoinR(), {120, 437 - JoinR()}, {F.x2, 437 + c});
+    ArcFrom(Thick4, Oh, JoinR(), {F.x2, 437 - c}, {120, 437 + JoinR()});
+    ArcFrom(Thick4, Of, 41.8, {120, 15}, {F.x2, 43.122});
+    Chain(Thick4, {{F.x2, 43.122}, {120, 43.122}, {120, 8.8}});
+    WhiteRect(FJL().x, 437 + c, 120, 437 - c);
+    Seg(Thick4, {120, 437 - JoinR()}, {120, 437 + JoinR()});
+    Seg(Thick4, {120, 437 + c}, {F.x2, 437 + c});
+    Seg(Thick4, {120, 437 - c}, {F.x2, 437 - c});
+}
+
+void Step9() {
+    ClearScreen();
+    DrawProfile(true);
+    DrawStage1();
+    Seg(DottedBlue, {385 - F.chord, 16}, {385 + F.chord, 16});
+    ProfileCentreLines();
+    Seg(CentreLine, {120, 3.8}, {120, 572});
+    Seg(CentreLine, {255, 437}, {-15, 437});
+    Seg(CentreLine, {181.010, 56.8}, {58.990, 56.8});
+    Seg(Black0, {240, 292}, {515, 567});
+    TextPage14_105_1();
+    TextPage14_105_2();
+    TextPage14_105_3();
+    TextPage14_105_4();
+}
+
+// Points of the conical part at the heights of the square's corners.
+double X97L() { return 120 - Root(Radius(97.6) * Radius(97.6) - S * S); }
+double X97R() { return 240 - X97L(); }
+
+void Stage2Links(int pen) {
+    Chain(pen, {{385, 50.6}, {XL(50.6), 50.6}, {XL(50.6), 437}});
+    Seg(pen, {240 - XL(50.6), 50.6}, {240 - XL(50.6), 437});
+    Chain(pen, {{385, 144.6}, {XL(144.6), 144.6}, {XL(144.6), 437}});
+    Seg(pen, {240 - XL(144.6), 144.6}, {240 - XL(144.6), 437});
+}
+
+void Step10() {
+    Stage2Links(Link);
+    SelectSlot(RedBrush);
+    Marks({{385, 50.6}, {385, 144.6}, {XL(50.6), 50.6}, {XL(144.6), 144.6}, {240 - XL(50.6), 50.6},
+           {240 - XL(144.6), 144.6}, {XL(50.6), 437}, {XL(144.6), 437}, {240 - XL(50.6), 437}, {240 - XL(144.6), 437}});
+}
+
+void Step11() {
+    const double r = Radius(97.6);
+    Chain(Link, {{385 + r, 97.6}, {385 + r, 437 + r}, {120, 437 + r}});
+    Circle(Thick6, Oh, r);
+}
+
+void Step12() {
+    Chain(Link, {{338, 97.6}, {338, 390}, {X97L(), 390}});
+    Marks({{338, 97.6}, {432, 97.6}, {X97L(), 390}, {X97R(), 390}, {X97L(), 484}, {X97R(), 484}});
+}
+
+void Step13() {
+    Seg(Link, {X97L(), 390}, {X97L(), 97.6});
+    Seg(Link, {X97R(), 390}, {X97R(), 97.6});
+    Seg(Thick6, {120 + Radius(97.6), 97.6}, {120 - Radius(97.6), 97.6});
+    Marks({{X97L(), 390}, {X97R(), 390}, {X97L(), 97.6}, {X97R(), 97.6}});
+}
+
+void Step14() {
+    const double r = Radius(97.6);
+    Stage2Links(White14);
+    Chain(White14, {{385 + r, 97.6}, {385 + r, 437 + r}, {120, 437 + r}});
+    Chain(White14, {{338, 97.6}, {338, 390}, {X97L(), 390}});
+    Seg(White14, {X97L(), 390}, {X97L(), 97.6});
+    Seg(White14, {X97R(), 390}, {X97R(), 97.6});
+    Seg(Thick14, {120 + r, 97.6}, {120 - r, 97.6});
+    Circle(Thick14, Oh, r);
+    Marks({{X97L(), 390}, {X97R(), 390}, {X97L(), 97.6}, {X97R(), 97.6}, {338, 97.6}, {432, 97.6}, {X97L(), 484},
+           {X97R(), 484}, {385, 50.6}, {385, 144.6}, {XL(50.6), 50.6}, {XL(144.6), 144.6}, {240 - XL(50.6), 50.6},
+           {240 - XL(144.6), 144.6}, {XL(50.6), 437}, {XL(144.6), 437}, {240 - XL(50.6), 437}, {240 - XL(144.6), 437}});
+}
+
+// One of the heights 97.6 -+ s/2: its parallels and the four profile points.
+constexpr double HalfS = S / 2;
+double CircleHalf() { return Root(S * S - HalfS * HalfS); }
+double LeftX(double y) { return 120 - Root(Radius(y) * Radius(y) - CircleHalf() * CircleHalf()); }
+double RightX(double y) { return 120 + Root(Radius(y) * Radius(y) - HalfS * HalfS); }
+
+void Parallels(int thick, double y) {
+    const double r = Radius(y);
+    Seg(thick, {385 - r, y}, {385 + r, y});
+    Seg(thick, {120 - r, y}, {120 + r, y});
+    Circle(thick, Oh, r);
+}
+
+void ProfileMarks(double y) {
+    Marks({{385 - HalfS, y}, {385 + HalfS, y}, {385 - CircleHalf(), y}, {385 + CircleHalf(), y}});
+}
+
+void SquareChain(int pen, double y) {
+    Chain(pen, {{385 - HalfS, y}, {385 - HalfS, 437 - HalfS}, {RightX(y), 437 - HalfS}, {RightX(y), y}});
+}
+void CircleChain(int pen, double y) {
+    Chain(pen, {{385 - CircleHalf(), y}, {385 - CircleHalf(), 437 - CircleHalf()}, {LeftX(y), 437 - CircleHalf()},
+                {LeftX(y), y}});
+}
+
+void Step15() {
+    Parallels(Thick6, 74.1);
+    ProfileMarks(74.1);
+}
+
+void Step16() {
+    SquareChain(Link, 74.1);
+    Marks({{385 - HalfS, 74.1}, {RightX(74.1), 437 - HalfS}, {RightX(74.1), 437 + HalfS}, {RightX(74.1), 74.1}});
+}
+
+void Step17() {
+    CircleChain(Link, 74.1);
+    Marks({{385 - CircleHalf(), 74.1}, {LeftX(74.1), 437 - CircleHalf()}, {LeftX(74.1), 437 + CircleHalf()},
+           {LeftX(74.1), 74.1}});
+}
+
+void Step18() {
+    SquareChain(White14, 74.1);
+    CircleChain(White14, 74.1);
+    Parallels(Thick14, 74.1);
+    Parallels(Thick6, 121.1);
+    Marks({{RightX(74.1), 437 - HalfS}, {RightX(74.1), 437 + HalfS}, {RightX(74.1), 74.1},
+           {LeftX(74.1), 437 - CircleHalf()}, {LeftX(74.1), 437 + CircleHalf()}, {LeftX(74.1), 74.1}});
+    ProfileMarks(74.1);
+    ProfileMarks(121.1);
+}
+
+void Step19() {
+    SquareChain(Link, 121.1);
+    Marks({{385 - HalfS, 121.1}, {RightX(121.1), 437 - HalfS}, {RightX(121.1), 437 + HalfS}, {RightX(121.1), 121.1}});
+}
+
+void Step20() {
+    CircleChain(Link, 121.1);
+    Marks({{385 - CircleHalf(), 121.1}, {LeftX(121.1), 437 - CircleHalf()}, {LeftX(121.1), 437 + CircleHalf()},
+           {LeftX(121.1), 121.1}});
+}
+
+void Step21() {
+    SquareChain(White14, 121.1);
+    CircleChain(White14, 121.1);
+    Parallels(Thick14, 121.1);
+    Marks({{385 - HalfS, 121.1}, {RightX(121.1), 437 - HalfS}, {385 + HalfS, 121.1}, {385 + CircleHalf(), 121.1},
+           {RightX(121.1), 437 + HalfS}, {RightX(121.1), 121.1}, {385 - CircleHalf(), 121.1},
+           {LeftX(121.1), 437 - CircleHalf()}, {LeftX(121.1), 437 + CircleHalf()}, {LeftX(121.1), 121.1},
+           {LeftX(74.1), 437 - CircleHalf()}});
+}
+
+void DrawC1() {
+    SelectSlot(Thick4);
+    DrawPolyBuf(48, C1f);
+    DrawPolyBuf(48, C1u);
+    DrawPolyBuf(48, C1l);
+}
+
+void DrawC2() {
+    SelectSlot(Thick4);
+    for (int k = 0; k < 6; ++k) DrawPolyBuf(40, C2 + 82 * k);
+}
+
+void Step22() {
+    BuildC1();
+    Seg(WideWhite, {XL(50.6), 50.6}, {XL(144.6), 144.6});
+    DrawC1();
+    SelectSlot(RedBrush);
+    Marks({{XL(50.6), 50.6}, {LeftX(74.1), 74.1}, {X97L(), 97.6}, {LeftX(121.1), 121.1}, {XL(144.6), 144.6},
+           {LeftX(121.1), 437 - CircleHalf()}, {LeftX(121.1), 437 + CircleHalf()}, {LeftX(74.1), 437 - CircleHalf()},
+           {LeftX(74.1), 437 + CircleHalf()}, {XL(144.6), 437}, {XL(50.6), 437}, {X97L(), 390}, {X97L(), 484}});
+}
+
+void Step23() {
+    BuildC2();
+    Seg(WideWhite, {240 - XL(50.6), 50.6}, {240 - XL(144.6), 144.6});
+    DrawC2();
+    SelectSlot(RedBrush);
+    Marks({{240 - XL(50.6), 50.6}, {RightX(74.1), 74.1}, {X97R(), 97.6}, {RightX(121.1), 121.1},
+           {240 - XL(144.6), 144.6}, {240 - XL(50.6), 437}, {240 - XL(144.6), 437}, {RightX(74.1), 437 - HalfS},
+           {RightX(74.1), 437 + HalfS}, {X97R(), 484}, {X97R(), 390}, {RightX(121.1), 437 - HalfS},
+           {RightX(121.1), 437 + HalfS}});
+}
+
+void Step24() {
+    Seg(Link, {385, 157.6}, {XL(157.6), 157.6});
+    Marks({{385, 157.6}, {XL(157.6), 157.6}});
+    TextPage14_105_5();
+}
+
+void Step25() {
+    const double v = XL(157.6), foot = CutX(292), d = CutDepth(292);
+    Chain(WideWhite, {{v, 157.6}, {0, 292}, {foot, 292}});
+    Seg(Thick4, {v, 157.6}, {foot, 292});
+    Seg(Link, {v, 157.6}, {v, 437});
+    Seg(Link, {foot, 292}, {foot, 437 - d});
+    Seg(Link, {240 - foot, 437 - d}, {240 - foot, 292});
+    Marks({{foot, 292}, {v, 157.6}, {foot, 437 - d}, {foot, 437 + d}, {v, 437}, {240 - foot, 437 - d},
+           {240 - foot, 437 + d}, {240 - foot, 292}});
+}
+
+// One band level of the lower part: its links, its parallel and marks.
+void Band(double y, double endX, double circle) {
+    const double x = CutX(y), d = CutDepth(y);
+    Seg(Link, {endX, y}, {x, y});
+    Seg(Link, {240 - XL(y), y}, {240 - XL(y), 437});
+    Seg(Link, {x, y}, {x, 437 - d});
+    Seg(Link, {240 - x, 437 - d}, {240 - x, y});
+    Circle(Thick6, Oh, circle);
+    Marks({{x, y}, {x, 437 - d}, {x, 437 + d}, {240 - x, 437 - d}, {240 - x, 437 + d}, {240 - x, y}});
+}
+
+double BandEnd(double y) { return 385 - std::sqrt((y - 157.6) / F.k); }
+
+void Step26() { Band(191.2, BandEnd(191.2), Radius(191.2) + 1); }
+void Step27() { Band(224.8, BandEnd(224.8), Radius(224.8) + 1); }
+void Step28() { Band(258.4, BandEnd(258.4), Radius(258.4)); }
+
+void Step29() {
+    for (double y : {191.2, 224.8, 258.4}) Seg(Thick4, {240 - CutX(y), y}, {240 - XL(y), y});
+    Marks({{240 - CutX(191.2), 191.2}, {240 - CutX(224.8), 224.8}, {240 - CutX(258.4), 258.4}, {240 - CutX(292), 292}});
+}
+
+void Step30() {
+    Chain(WideWhite, {{240 - CutX(292), 292}, {240, 292}, {240 - XL(258.4), 258.4}});
+    Seg(WideWhite, {240 - XL(224.8), 224.8}, {240 - XL(191.2), 191.2});
+}
+
+void Step31() {
+    Seg(Thick4, {240 - CutX(292), 292}, {240 - CutX(258.4), 258.4});
+    Seg(Thick4, {240 - CutX(224.8), 224.8}, {240 - CutX(191.2), 191.2});
+    Marks({{240 - CutX(191.2), 191.2}, {240 - CutX(224.8), 224.8}, {240 - CutX(258.4), 258.4}, {240 - CutX(292), 292}});
+}
+
+// The right part of the lower cut-outs in the plan.
+void LowerPlanRight() {
+    const auto at = [](double y, double sign) { return Pt{240 - CutX(y), 437 + sign * CutDepth(y)}; };
+    Seg(Thick4, at(292, -1), at(258.4, -1));
+    Seg(Thick4, at(292, 1), at(258.4, 1));
+    ArcFrom(Thick4, Oh, Radius(258.4), at(258.4, 1), at(258.4, -1));
+    ArcFrom(Thick4, Oh, Radius(224.8) + 1, at(224.8, 1), at(224.8, -1));
+    ArcFrom(Thick4, Oh, Radius(191.2) + 1, at(191.2, 1), at(191.2, -1));
+    Seg(Thick4, at(191.2, 1), at(224.8, 1));
+    Seg(Thick4, at(191.2, -1), at(224.8, -1));
+}
+
+void Step32() {
+    const auto at = [](double y, double sign) { return Pt{240 - CutX(y), 437 + sign * CutDepth(y)}; };
+    ArcFrom(WideWhite, Oh, 120, at(292, 1), at(292, -1));
+    LowerPlanRight();
+    Marks({at(191.2, -1), at(191.2, 1), at(224.8, -1), at(224.8, 1), at(258.4, -1), at(258.4, 1)});
+}
+
+void Step33() {
+    BuildC3();
+    const double foot = CutX(292), d = CutDepth(292);
+    ArcFrom(WideWhite, Oh, 120, {foot, 437 - d}, {foot, 437 + d});
+    SelectSlot(Thick4);
+    DrawPolyBuf(46, C3u);
+    DrawPolyBuf(46, C3l);
+    Marks({{foot, 437 - d}, {foot, 437 + d}, {XL(157.6), 437}, {CutX(191.2), 437 - CutDepth(191.2)},
+           {CutX(191.2), 437 + CutDepth(191.2)}, {CutX(224.8), 437 - CutDepth(224.8)},
+           {CutX(224.8), 437 + CutDepth(224.8)}, {CutX(258.4), 437 - CutDepth(258.4)},
+           {CutX(258.4), 437 + CutDepth(258.4)}});
+}
+
+// The final picture on a cleared screen.
+void Step34() {
+    ClearScreen();
+    ProfileCentreLines();
+    Seg(CentreLine, {120, 3.8}, {120, 572});
+    Seg(CentreLine, {245, 437}, {15, 437});
+    Seg(CentreLine, {181.010, 56.8}, {58.990, 56.8});
+    SelectSlot(Thick4);
+    DrawPolyBuf(199, PLeft);
+    DrawPolyBuf(199, PRight);
+    DrawC1();
+    DrawC2();
+    SelectSlot(Thick4);
+    DrawPolyBuf(46, C3u);
+    DrawPolyBuf(46, C3l);
+    DrawProfile(false);
+    const double foot = CutX(292), d = CutDepth(292);
+    ArcFrom(Thick4, Oh, 120, {240 - foot, 437 - d}, {foot, 437 - d});
+    ArcFrom(Thick4, Oh, 120, {foot, 437 + d}, {240 - foot, 437 + d});
+    LowerPlanRight();
+    for (double y : {191.2, 224.8, 258.4}) Seg(Thick4, {240 - CutX(y), y}, {240 - XL(y), y});
+    Seg(Thick4, {240 - CutX(292), 292}, {240 - CutX(258.4), 258.4});
+    Seg(Thick4, {240 - CutX(224.8), 224.8}, {240 - CutX(191.2), 191.2});
+    Seg(Thick4, {240 - XL(258.4), 258.4}, {240 - XL(224.8), 224.8});
+    Seg(Thick4, {240 - XL(191.2), 191.2}, {240 - XL(144.6), 144.6});
+    Chain(Thick4, {{240 - foot, 292}, {foot, 292}, {XL(157.6), 157.6}, {XL(144.6), 144.6}});
+    const double c = F.chord;
+    ArcFrom(Thick4, Of, R, {120, 8.8}, FJL());
+    ArcFrom(Thick4, Of, R, FJR(), {120 + c, 16});
+    Seg(Thick4, FJR(), {240 - XL(50.6), 50.6});
+    Seg(Thick4, FJL(), {XL(50.6), 50.6});
+    Seg(Thick4, {120 + c, 16}, {120, 16});
+    ArcFrom(Thick4, Of, 41.8, {120, 15}, {F.x2, 43.122});
+    Chain(Thick4, {{F.x2, 43.122}, {120, 43.122}, {120, 8.8}});
+    ArcFrom(Thick4, Oh, c, {120, 437 + c}, {120, 437 - c});
+    Seg(Thick4, {120, 437 - JoinR()}, {120, 437 + JoinR()});
+    Seg(Thick4, {120, 437 + c}, {F.x2, 437 + c});
+    Seg(Thick4, {120, 437 - c}, {F.x2, 437 - c});
+    ArcFrom(Thick4, Oh, JoinR(), {120, 437 - JoinR()}, {F.x2, 437 - c});
+    ArcFrom(Thick4, Oh, JoinR(), {F.x2, 437 + c}, {120, 437 + JoinR()});
+    Seg(DottedBlue, {385 - c, 16}, {385 + c, 16});
+    TextPage14_105_1();
+    TextPage14_105_2();
+    TextPage14_105_3();
+    TextPage14_105_4();
+    TextPage14_105_5();
+}
+
+const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,
+                             Step9,  Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17,
+                             Step18, Step19, Step20, Step21, Step22, Step23, Step24, Step25, Step26,
+                             Step27, Step28, Step29, Step30, Step31, Step32, Step33, Step34};
+
+// The pages: the statement, the idea and the three stages' notes.
+const TextLine Page1Head[] = {{500, 10, "Задача:"}};
+const TextLine Page1Lines[] = {
+    {570, 10, "По  заданной  профильной"},
+    {507, 30, "проекции  построить  фронтальную"},
+    {507, 50, "проекцию  поверхности  вращения"},
+    {507, 70, "с  вырезами."},
+};
+const PageDescription Page1 = {.height = Ch14Body, .colour = BlackText, .lines = Page1Lines,
+                               .setsTextFontHeight = true, .colourAfter = BlackText, .heading = Page1Head,
+                               .headingColour = GivenBlue};
+MORLIN_PAGE("14.105", Page1);
+
+const TextLine Page2Lines[] = {
+    {532, 100, "В построении используем и го-"},
+    {515, 120, "ризонтальную  проекцию."},
+    {515, 140, "Заметим,  что  поверхность"},
+    {515, 160, "не имеет толщины (пуста внутри)"},
+    {515, 180, "и  представляет  собой  конус,"},
+    {515, 200, "сопряжённый  со  сферой."},
+};
+const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = Page2Lines,
+                               .setsTextFontHeight = true, .colourAfter = BlackText};
+MORLIN_PAGE("14.105", Page2);
+
+const TextLine Page3Head[] = {{515, 225, "1)"}};
+const TextLine Page3Lines[] = {
+    {540, 225, "строим  проекции вырезов  на"},
+    {530, 245, "сферической  части  поверхности"},
+    {530, 265, "(дуги  окружностей);"},
+};
+const PageDescription Page3 = {.height = Ch14Body, .colour = BlackText, .lines = Page3Lines,
+                               .setsTextFontHeight = true, .colourAfter = BlackText, .heading = Page3Head,
+                               .headingColour = GivenBlue};
+MORLIN_PAGE("14.105", Page3);
+
+const TextLine Page4Head[] = {{515, 290, "2)"}};
+const TextLine Page4Lines[] = {
+    {540, 290, "строим проекции кругового и"},
+    {530, 310, "квадратного  вырезов  кониче-"},
+    {530, 330, "ской  части  поверхности  с  по-"},
+    {530, 350, "мощью  промежуточных  точек;"},
+};
+const PageDescription Page4 = {.height = Ch14Body, .colour = BlackText, .lines = Page4Lines,
+                               .setsTextFontHeight = true, .colourAfter = BlackText, .heading = Page4Head,
+                               .headingColour = GivenBlue};
+MORLIN_PAGE("14.105", Page4);
+
+const TextLine Page5Head[] = {{515, 375, "3)"}};
+const TextLine Page5Lines[] = {
+    {540, 375, "воспроизводим проекции  вы-"},
+    {530, 395, "резов  в  нижней  части  конуса"},
+    {530, 415, "(парабола  и  дуги  окружностей)."},
+};
+const PageDescription Page5 = {.height = Ch14Body, .colour = BlackText, .lines = Page5Lines,
+                               .setsTextFontHeight = true, .colourAfter = BlackText, .heading = Page5Head,
+                               .headingColour = GivenBlue};
+MORLIN_PAGE("14.105", Page5);
+
+}  // namespace
+
+void Illustration14_105() { RunStep(Steps); }
+
+// The statement and its separator, which runs to the window's right edge.
+void TextPage14_105_1() {
+    if (!PrintPage(Page1)) return;
+    Line(185, Dev(500, 97), {static_cast<double>(ScreenWidth), Sy(97)});
+}
+void TextPage14_105_2() { PrintPage(Page2); }
+void TextPage14_105_3() { PrintPage(Page3); }
+void TextPage14_105_4() { PrintPage(Page4); }
+void TextPage14_105_5() { PrintPage(Page5); }

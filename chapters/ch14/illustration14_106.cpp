@@ -1,0 +1,274 @@
+// 14.106: a horizontal segment of the given length d joining the skew lines
+// a and b.  The ends of all such segments starting on a lie on the
+// cylinder about a whose horizontal sections are circles of radius d; its
+// base circle lies about the horizontal trace C of a.  The plane through b
+// parallel to a (given by b and k through its point 2) cuts the cylinder
+// along the generators through 4 and 5, which meet b in 6 and 7; the
+// horizontals through them meet a in 9 and 10.  The point table is in
+// design units: x in tx, the horizontal projection's y in ty, the frontal
+// one's in tz; points of a single view keep their y in ty.
+#include "chapters/ch14/ch14_97.h"
+#include "kit/signs.h"
+#include "kit/solvers.h"
+
+#include <cmath>
+
+namespace {
+
+const Drawing h(DesignUnits);            // horizontal view, and single-view points
+const Drawing v(DesignUnits, tx, tz);    // frontal view
+
+// Points of both views: 1, 2, 3 of the auxiliary plane, 6, 7 on b, 9, 10 on a.
+enum { K1, K2, K3, P6, P7, P9, P10 };
+// Points of one view: the drawn ends of a and b in each view, then the
+// cylinder and the trace.
+enum {
+    A2s = 10, A1s, A2e, A1e, B2s, B1s, B2e, B1e, C2, C1, Q1, Q2, E1f, E2f, F1f, F2f, Gf, E1h, E2h, F1h, F2h, Gh,
+    Kend, P4, P5,
+};
+
+double& D = Length1;
+double& Ka2 = Slope1;
+double& Ka1 = Slope2;
+double& Kb2 = Slope3;
+double& Kb1 = Slope4;
+constexpr double AxisY = 210;
+
+constexpr int Blue4 = 185, Black0 = 181, Red9 = 190, Teal6 = 187, Thick4 = 205, Thick6 = 207, Thick9 = 210,
+              Link = 131, BlackBrush = 71, WhiteBrush = 85;
+
+void Step0() {
+    SetCaption("    14.106  Соединяющий  отрезок  заданной  длины");
+    const double m = 2.3;
+    h.Set(A2s, 80, 210 - 85 * m);
+    h.Set(A1s, 80 - 23 * m, 210 + 3 * m);
+    h.Set(A2e, 80 + 105 * m, ty[A2s] + 70 * m);
+    h.Set(A1e, tx[A2e], ty[A1s] + 100 * m);
+    h.Set(B2s, 80 - 20 * m, 210 - 5 * m);
+    h.Set(B1s, tx[B2s], 210 + 50 * m);
+    h.Set(B2e, tx[B2s] + 90 * m, ty[B2s] - 80 * m);
+    h.Set(B1e, tx[A2e] - 5 * m, ty[B1s] - 40 * m);
+    D = 30 * m;
+    Ka2 = h.Slope(A2s, A2e);
+    Ka1 = h.Slope(A1s, A1e);
+    Kb2 = h.Slope(B2s, B2e);
+    Kb1 = h.Slope(B1s, B1e);
+    SelectSlot(Thick4);
+    h.Line(A2s, A2e);
+    h.Line(A1s, A1e);
+    h.Line(B2s, B2e);
+    h.Line(B1s, B1e);
+    Line(Black0, Dev(10, AxisY), Dev(492, AxisY));
+    SetTextColor(ScreenDC, 0);
+    h.Labels(19, 0, 3, {{A2s, 10, 20, "a''"}, {A1s, 7, 21, "a'"}, {B2s, 32, -60, "b''"}, {B1s, 30, -33, "b'"}});
+    TextPage14_106_1();
+}
+
+void Step1() {
+    IntersectLines(tx[A2s], ty[A2s], Ka2, 0, AxisY, 0);
+    h.Set(C2, LineIsectX, LineIsectY);
+    h.Set(C1, tx[C2], ty[A1e] + (tx[C2] - tx[A1e]) * Ka1);
+    const double c40 = std::cos(40 * Pi / 180), s40 = std::sin(40 * Pi / 180);
+    h.Set(Q1, tx[C1] + D * c40, ty[C1] + D * s40);
+    h.Set(Q2, tx[C1] + (D + 25) * c40, ty[C1] + (D + 25) * s40);
+    SelectSlot(Thick4);
+    h.Line(A2e, C2);
+    h.Line(A1e, C1);
+    SelectSlot(Thick6);
+    h.Circle(C1, D);
+    Line(Dev(tx[C2] - D, AxisY), Dev(tx[C2] + D, AxisY));
+    h.Line(Link, C2, C1);
+    SelectSlot(Black0);
+    SelectSlot(BlackBrush);
+    h.Line(C1, Q2);
+    LineTo(ScreenDC, Trunc(Sx(tx[Q2] + 20)), Trunc(h.Y(Q2)));
+    DrawArrowHead(h.X(Q1), h.Y(Q1), std::tan(40 * Pi / 180), 9 * ScaleY, 0, 2);
+    h.FloatDots(Blue4, WhiteBrush, {C2, C1});
+    h.Labels(19, 0, 3, {{Q2, 5, -20, "d"}, {C2, 8, 3, "C''"}, {C1, 8, -12, "C'"}});
+    TextPage14_106_2();
+}
+
+void Step2() {
+    h.Set(E1f, tx[C2] - D, AxisY);
+    h.Set(E2f, tx[C2] + D, AxisY);
+    h.Set(F1f, AlongLine(h.Stored(E1f), Ka2, 130 * 2.3, Root::First));
+    h.Set(F2f, AlongLine(h.Stored(E2f), Ka2, 160 * 2.3, Root::First));
+    h.Set(Gf, AlongLine(h.Stored(C2), Ka2, 150 * 2.3, Root::First));
+    IntersectLineCircle(tx[C1], ty[C1], D, tx[C1], ty[C1], -1 / Ka1);
+    h.TakeA(E1h);
+    h.TakeB(E2h);
+    h.Set(F1h, AlongLine(h.Stored(E1h), Ka1, 170 * 2.3, Root::First));
+    h.Set(F2h, AlongLine(h.Stored(E2h), Ka1, 130 * 2.3, Root::First));
+    h.Set(Gh, AlongLine(h.Stored(C1), Ka1, 165 * 2.3, Root::First));
+    SelectSlot(Thick6);
+    h.Line(E1f, F1f);
+    h.Line(E2f, F2f);
+    h.Line(E1h, F1h);
+    h.Line(E2h, F2h);
+    SelectSlot(Teal6);
+    const Pt g = h.Stored(Gh), f = h.Stored(Gf);
+    FreeCurve7(0, {DevicePoint(tx[F1h], ty[F1h]), DevicePoint(g.x - 25, g.y + 35), DevicePoint(g.x - 20, g.y + 10),
+                   DevicePoint(g.x, g.y), DevicePoint(g.x + 35, g.y + 10), DevicePoint(tx[F2h] - 30, ty[F2h] - 20),
+                   DevicePoint(tx[F2h], ty[F2h])});
+    FreeCurve7(0, {DevicePoint(tx[F1f], ty[F1f]), DevicePoint(f.x - 15, f.y + 25), DevicePoint(f.x - 10, f.y + 10),
+                   DevicePoint(f.x, f.y), DevicePoint(f.x + 25, f.y - 5), DevicePoint(tx[F2f] - 5, ty[F2f] + 10),
+                   DevicePoint(tx[F2f], ty[F2f])});
+}
+
+void Step3() {
+    IntersectLines(tx[B2s], ty[B2s], Kb2, 0, AxisY, 0);
+    tx[K1] = LineIsectX;
+    tz[K1] = LineIsectY;
+    ty[K1] = ty[B1s] + (tx[K1] - tx[B1s]) * Kb1;
+    SelectSlot(Thick4);
+    Line(h.At(B2s), v.At(K1));
+    Line(h.At(B1s), h.At(K1));
+    Line(Link, v.At(K1), h.At(K1));
+    SelectSlot(Blue4);
+    v.FloatDots({K1});
+    h.FloatDots({K1});
+    SelectSlot(WhiteBrush);
+    h.FloatDots({C2, C1});
+    v.Labels(16, 0, 0, {{K1, -8, -22, "1''"}});
+    h.Labels(16, 0, 0, {{K1, -5, 4, "1'"}});
+}
+
+void Step4() {
+    tx[K2] = 0.9 * tx[B2e] + 0.1 * tx[B2s];
+    tz[K2] = 0.9 * ty[B2e] + 0.1 * ty[B2s];
+    ty[K2] = ty[B1s] + (tx[K2] - tx[B1s]) * Kb1;
+    Line(Link, v.At(K2), h.At(K2));
+    SelectSlot(Blue4);
+    v.FloatDots({K2});
+    h.FloatDots({K2});
+    v.Labels(16, 0, 0, {{K2, -8, -20, "2''"}});
+    h.Labels(16, 0, 0, {{K2, 6, -20, "2'"}});
+}
+
+void Step5() {
+    IntersectLines(tx[K2], tz[K2], Ka2, 0, AxisY, 0);
+    tx[K3] = LineIsectX;
+    tz[K3] = LineIsectY;
+    ty[K3] = ty[K2] + (tx[K3] - tx[K2]) * Ka1;
+    h.Set(Kend, tx[K3] + 10, ty[K2] + (tx[K3] + 10 - tx[K2]) * Ka1);
+    SelectSlot(Thick6);
+    v.Line(K2, K3);
+    Line(h.At(K2), h.At(Kend));
+    SelectSlot(Blue4);
+    v.FloatDots({K2});
+    h.FloatDots({K2});
+    v.Labels(19, 0, 3, {{K2, 100, 45, "k''"}});
+    h.Labels(19, 0, 3, {{K2, 100, 55, "k'"}});
+}
+
+void Step6() {
+    Line(Link, v.At(K3), h.At(K3));
+    SelectSlot(Blue4);
+    v.FloatDots({K3});
+    h.FloatDots({K3});
+    v.Labels(16, 0, 0, {{K3, -15, 3, "3''"}});
+    h.Labels(16, 0, 0, {{K3, -9, 4, "3'"}});
+}
+
+void Step7() {
+    IntersectLineCircle(tx[C1], ty[C1], D, tx[K1], ty[K1], h.Slope(K1, K3));
+    h.TakeA(P4);
+    h.TakeB(P5);
+    SelectSlot(Thick6);
+    h.Line(K1, K3);
+    SelectSlot(Blue4);
+    h.FloatDots({K1, K3, P4, P5});
+    h.Labels(16, 0, 0, {{P4, -5, 5, "4'"}, {P5, -11, 4, "5'"}});
+}
+
+void Step8() {
+    for (const auto& [from, into] : {std::pair{P4, P6}, std::pair{P5, P7}}) {
+        h.Meet(into, from, Ka1, K1, Kb1);
+        tz[into] = ty[B2s] + (tx[into] - tx[B2s]) * Kb2;
+    }
+    SelectSlot(Thick6);
+    h.Line(P4, P6);
+    h.Line(P5, P7);
+    h.FloatDots(Blue4, 0, {P4, P5});
+    h.FloatDots(Red9, 0, {P6, P7});
+    h.Labels(16, 0, 0, {{P6, -13, -15, "6'"}, {P7, -6, 4, "7'"}});
+}
+
+void Step9() {
+    SelectSlot(Link);
+    Line(h.At(P6), v.At(P6));
+    Line(h.At(P7), v.At(P7));
+    SelectSlot(Red9);
+    h.FloatDots({P6, P7});
+    v.FloatDots({P6, P7});
+    v.Labels(16, 0, 0, {{P6, -11, -16, "6''"}, {P7, 4, 4, "7''"}});
+}
+
+void Step10() {
+    for (const auto& [from, into] : {std::pair{P6, P9}, std::pair{P7, P10}}) {
+        IntersectLines(tx[from], tz[from], 0, tx[A2s], ty[A2s], Ka2);
+        tx[into] = LineIsectX;
+        tz[into] = LineIsectY;
+    }
+    SelectSlot(Thick9);
+    v.Line(P6, P9);
+    v.Line(P7, P10);
+    v.FloatDots(Red9, 0, {P6, P7, P9, P10});
+    v.Labels(16, 0, 0, {{P9, -16, 2, "9''"}, {P10, -6, -20, "10''"}});
+}
+
+void Step11() {
+    for (int i : {P9, P10}) ty[i] = ty[A1e] + (tx[i] - tx[A1e]) * Ka1;
+    SelectSlot(Link);
+    Line(v.At(P9), h.At(P9));
+    Line(v.At(P10), h.At(P10));
+    SelectSlot(Thick9);
+    h.Line(P6, P9);
+    h.Line(P7, P10);
+    SelectSlot(Red9);
+    h.FloatDots({P6, P7, P9, P10});
+    v.FloatDots({P9, P10});
+    h.Labels(16, 0, 0, {{P9, -12, 3, "9'"}, {P10, -15, 4, "10'"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11};
+
+}  // namespace
+
+void Illustration14_106() { RunStep(Steps); }
+
+// The statement: the lines a, b and the length d given.
+void TextPage14_106_1() {
+    if (TextHidden == 1) return;
+    SetCh14TextHeight();
+    const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3};
+    PrintRuns(PageX(500, 500), Sy(10), {{body, 0, "Задача:", 0, GivenBlue}});
+    PrintRuns(PageX(500, 567), Sy(10),
+              {{body, 0, "Соединить  прямые", 0, BlackText}, {italic, 5, "a", 0, GivenBlue},
+               {body, 5, "и", 0, BlackText}, {italic, 5, "b", 0, GivenBlue}});
+    PrintRuns(PageX(510, 510), Sy(30), {{body, 0, "горизонтальным  отрезком", 0, BlackText}});
+    PrintRuns(PageX(510, 510), Sy(50), {{body, 0, "заданной  длины"}, {italic, 5, "d.", 0, GivenBlue}});
+    SetTextColor(ScreenDC, BlackText);
+    Line(Blue4, Dev(500, 77), {static_cast<double>(ScreenWidth), Sy(77)});
+}
+
+// The idea: the ends lie on a cylinder about a; the second line cuts it.
+void TextPage14_106_2() {
+    if (TextHidden == 1) return;
+    SetCh14TextHeight();
+    const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3};
+    SetTextColor(ScreenDC, BlackText);
+    PrintRuns(PageX(527, 527), Sy(80), {{body, 0, "Множество точек,  являющихся"}});
+    PrintRuns(PageX(500, 500), Sy(100), {{body, 0, "концами  горизонтальных  отрезков"}});
+    PrintRuns(PageX(500, 500), Sy(120),
+              {{body, 0, "длины"}, {italic, 5, "d"}, {body, 1, ",  пересекающих"}, {italic, 5, "a / b"}, {body, 1, ","}});
+    PrintRuns(PageX(500, 500), Sy(140), {{body, 0, "принадлежит  цилиндрической"}});
+    PrintRuns(PageX(500, 500), Sy(160), {{body, 0, "поверхности  с  осью"}, {italic, 5, "a / b"}, {body, 1, "."}});
+    PrintRuns(PageX(527, 527), Sy(180), {{body, 0, "Горизонтальные  сечения  такого"}});
+    PrintRuns(PageX(500, 500), Sy(200), {{body, 0, "цилиндра  -  окружности  радиуса"}, {italic, 5, "d."}});
+    PrintRuns(PageX(527, 527), Sy(220), {{body, 0, "Пересечение  второй  прямой  с"}});
+    PrintRuns(PageX(500, 500), Sy(240), {{body, 0, "поверхностью  цилиндра  определяет"}});
+    PrintRuns(PageX(500, 500), Sy(260), {{body, 0, "точки,  через  которые  проходят"}});
+    PrintRuns(PageX(500, 500), Sy(280), {{body, 0, "искомые  горизонтали."}});
+    PrintRuns(PageX(527, 527), Sy(300), {{body, 0, "Решений  -  два."}});
+}

@@ -1,0 +1,299 @@
+// 14.107: the point A turned about the axis n until it lies in the frontal
+// plane of projection.  The plane of rotation Σ(h, f) through A is
+// perpendicular to the axis and meets it in the centre O (found with the
+// horizontally projecting plane through the axis); the circle of rotation
+// lies on the sphere about O through A, which the frontal plane cuts in a
+// circle of radius r; where the frontal trace of Σ meets that circle lie
+// the two solutions.  The point table is in design units: x in tx, the
+// horizontal projection's y in ty, the frontal one's in tz; points of a
+// single view keep their y in ty.
+#include "chapters/ch14/ch14_97.h"
+#include "kit/signs.h"
+#include "kit/solvers.h"
+
+#include <cmath>
+
+namespace {
+
+const Drawing h(DesignUnits);            // horizontal view, and single-view points
+const Drawing v(DesignUnits, tx, tz);    // frontal view
+
+// Points of both views: A, the ends of the axis, 1 to 4, O, the solutions.
+enum { A, I1, I2, K1, K2, O, K3, K4, A1, A2 };
+// Points of one view.
+enum { F = 10, H, V, E, S1, G1, G2, T };
+
+double& R = Length1;
+double& Rf = Length2;        // the circle in which the frontal plane cuts the sphere
+double& Kn2 = Slope1;        // n''
+double& Kn1 = Slope2;        // n'
+double& K12 = Slope3;        // 1''2''
+double& KAO = Slope4;        // A'O'
+constexpr double AxisY = 310;
+
+constexpr int Blue4 = 185, Black0 = 181, Red9 = 190, Thick4 = 205, Thick5 = 206, Thick6 = 207, Thick9 = 210,
+              Thick10 = 211, Link = 131, CentreLine = 219, BlackBrush = 71, BlueBrush = 75, WhiteBrush = 85;
+
+// The source reference over the statement, in its yellow box.
+const TextLine SourceLines[] = {{729, 5, "№ 3.41"}};
+const PageDescription Source = {.height = FixedHeight(14), .colour = GivenBlue, .lines = SourceLines,
+                                .box = TopRightSourceBox};
+MORLIN_PAGE("14.107", Source);
+
+void Step0() {
+    SetCaption("    14.107  Повернуть  точку  вокруг  оси  до  совмещения");
+    const double u = 4.1;
+    h.Set(A, 160, 310 + 12 * u);
+    tz[A] = 310 - 35 * u;
+    h.Set(I1, tx[A] + 20 * u, ty[A] + 30 * u);
+    tz[I1] = tz[A] - 24 * u;
+    h.Set(I2, tx[I1] + 30 * u, 310 + 8 * u);
+    tz[I2] = tz[A] + 15 * u;
+    SelectSlot(Thick4);
+    h.Line(I1, I2);
+    v.Line(I1, I2);
+    SelectSlot(Blue4);
+    SelectSlot(BlueBrush);
+    h.FloatDots({A});
+    v.FloatDots({A});
+    Line(Black0, Dev(10, AxisY), Dev(430, AxisY));
+    SetTextColor(ScreenDC, 0);
+    Labels(19, 0, 0, {{Sx(15), Sy(313), 0, 0, "X"}});
+    v.Labels(19, 0, 3, {{A, -10, 4, "A''"}, {I2, -52, -40, "n''"}});
+    h.Labels(19, 0, 3, {{A, 7, -20, "A'"}, {I1, -16, 3, "n'"}});
+    TextPage14_107_1();
+}
+
+void Step1() {
+    Kn2 = v.Slope(I1, I2);
+    Kn1 = h.Slope(I1, I2);
+    h.Set(F, AlongLine(v.Stored(A), -1 / Kn2, 63 * 4.1, Root::Second));
+    h.Set(H, AlongLine(h.Stored(A), -1 / Kn1, 60 * 4.1, Root::Second));
+    h.Meet(K1, A, -1 / Kn1, I1, Kn1);
+    tz[K1] = tz[A];
+    tx[K2] = tx[I1] + (ty[A] - ty[I1]) / Kn1;
+    ty[K2] = ty[A];
+    tz[K2] = tz[A] - (tx[K2] - tx[A]) / Kn2;
+    IntersectLines(tx[A], tz[A], -1 / Kn2, tx[I1], tz[I1], Kn2);
+    h.Set(V, LineIsectX, LineIsectY);
+    RightAngleSign(h.At(V), Kn2, -1 / Kn2, 11, Root::Second, Root::First, Root::First);
+    RightAngleSign(h.At(K1), Kn1, -1 / Kn1, 11, Root::First, Root::Second, Root::Second);
+    SelectSlot(Thick6);
+    Line(h.At(A), Dev(tx[F] + 30, ty[A]));
+    Line(v.At(A), h.At(F));
+    SelectSlot(Thick5);
+    h.Line(A, H);
+    Line(v.At(A), Dev(tx[H] + 60, tz[A]));
+    SelectSlot(Blue4);
+    SelectSlot(BlueBrush);
+    h.FloatDots({A});
+    v.FloatDots({A});
+    Labels(19, 0, 3,
+           {{h.X(F), h.Y(F), -70, 55, "f ''"},
+            {Sx(tx[F] + 20), Sy(ty[A] + 3), 0, 0, "f '"},
+            {Sx(tx[H] + 55), Sy(tz[A] + 3), 0, 0, "h''"},
+            {h.X(H), h.Y(H), -16, 3, "h'"}});
+    TextPage14_107_2();
+}
+
+void Step2() {
+    h.FloatDots(Red9, WhiteBrush, {K1, K2});
+    h.Labels(16, 0, 0, {{K1, -20, -6, "1'"}, {K2, 0, 3, "2'"}});
+}
+
+void Step3() {
+    SelectSlot(Link);
+    Line(h.At(K1), v.At(K1));
+    Line(h.At(K2), v.At(K2));
+    SelectSlot(Red9);
+    h.FloatDots({K1, K2});
+    v.FloatDots({K1, K2});
+    v.Labels(16, 0, 0, {{K1, -19, 2, "1''"}, {K2, 5, 0, "2''"}});
+}
+
+void Step4() {
+    K12 = v.Slope(K2, K1);
+    IntersectLines(tx[I1], tz[I1], Kn2, tx[K1], tz[K1], K12);
+    tx[O] = LineIsectX;
+    tz[O] = LineIsectY;
+    ty[O] = ty[I1] + (tx[O] - tx[I1]) * Kn1;
+    v.Line(Thick4, K1, K2);
+    v.FloatDots(Red9, 0, {K1, K2, O});
+    v.Labels(19, 0, 3, {{O, 9, -16, "O''"}});
+}
+
+void Step5() {
+    Line(Link, v.At(O), h.At(O));
+    SelectSlot(Red9);
+    v.FloatDots({O});
+    h.FloatDots({O});
+    h.Labels(19, 0, 3, {{O, 8, -10, "O'"}});
+}
+
+void Step6() {
+    SelectSlot(Thick9);
+    v.Line(O, A);
+    h.Line(O, A);
+    SelectSlot(Red9);
+    v.FloatDots({O});
+    h.FloatDots({O});
+    SelectSlot(Blue4);
+    SelectSlot(BlueBrush);
+    h.FloatDots({A});
+    v.FloatDots({A});
+}
+
+void Step7() {
+    KAO = h.Slope(A, O);
+    const double delta = tz[A] - tz[O];
+    h.Set(E, AlongLine(h.Stored(A), -1 / KAO, delta, Root::First));
+    SelectSlot(Thick10);
+    Line(v.At(O), Dev(tx[O], tz[A]));
+    h.Line(A, E);
+    RightAngleSign(h.At(A), KAO, -1 / KAO, 11, Root::Second, Root::First, Root::First);
+    h.Line(Thick9, O, E);
+    SelectSlot(Red9);
+    SelectSlot(WhiteBrush);
+    v.FloatDots({O});
+    h.FloatDots({O});
+    h.FloatDots(Blue4, BlueBrush, {A});
+    v.Labels(19, 1, 0, {{O, 4, 15, "D"}});
+    h.Labels(19, 0, 3, {{E, 30, 13, "R"}});
+}
+
+void Step8() {
+    R = std::hypot(tx[O] - tx[E], ty[O] - ty[E]);
+    SelectSlot(Thick4);
+    h.Circle(O, R);
+    Labels(20, 0, 0, {{Sx(tx[O] - R - 12), Sy(ty[O] + 0.4 * R), 0, 0, "Ф'"}});
+}
+
+void Step9() {
+    IntersectLineCircle(tx[O], ty[O], R, 0, AxisY, 0);
+    h.TakeA(S1);
+    tx[K3] = IsectBX;
+    ty[K3] = AxisY;
+    tz[K3] = tz[O];
+    Rf = tx[O] - tx[S1];
+    const double c30 = std::cos(30 * Pi / 180), s30 = std::sin(30 * Pi / 180);
+    h.Set(G1, tx[O] + Rf * c30, tz[O] - Rf * s30);
+    h.Set(G2, tx[O] + (Rf + 25) * c30, tz[O] - (Rf + 25) * s30);
+    SelectSlot(Black0);
+    SelectSlot(BlackBrush);
+    Path({h.At(G1), h.At(G2), Dev(tx[G2] + 20, ty[G2])});
+    DrawArrowHead(h.X(G1), h.Y(G1), -std::tan(30 * Pi / 180), 9 * ScaleY, 1, 2);
+    Line(CentreLine, Dev(tx[S1] - 10, tz[O]), Dev(tx[K3] + 10, tz[O]));
+    Line(Link, h.At(K3), v.At(K3));
+    SelectSlot(Thick4);
+    v.Circle(O, Rf);
+    h.Line(S1, K3);
+    SelectSlot(Blue4);
+    SelectSlot(WhiteBrush);
+    h.FloatDots({K3}, 2);
+    v.FloatDots({K3}, 2);
+    h.Labels(16, 0, 0, {{K3, 6, -17, "3'"}});
+    v.Labels(16, 0, 0, {{K3, 6, -15, "3''"}});
+    h.Labels(20, 0, 3, {{G2, 9, -19, "r"}});
+}
+
+void Step10() {
+    IntersectLines(tx[A], ty[A], -1 / Kn1, 0, AxisY, 0);
+    tx[K4] = LineIsectX;
+    ty[K4] = LineIsectY;
+    tz[K4] = tz[A];
+    h.Line(Thick5, A, K4);
+    h.FloatDots(Blue4, 0, {K4});
+    SelectSlot(BlueBrush);
+    h.FloatDots({A});
+    h.Labels(16, 0, 0, {{K4, -9, 3, "4'"}});
+}
+
+void Step11() {
+    Line(Link, h.At(K4), v.At(K4));
+    v.Line(Thick5, A, K4);
+    v.FloatDots(Blue4, 0, {A});
+    SelectSlot(WhiteBrush);
+    h.FloatDots({K4});
+    v.FloatDots({K4});
+    v.Labels(16, 0, 0, {{K4, 5, 3, "4''"}});
+}
+
+void Step12() {
+    h.Set(T, AlongLine(v.Stored(K4), -1 / Kn2, 63 * 4.1, Root::Second));
+    Line(Thick6, v.At(K4), h.At(T));
+    v.FloatDots(Blue4, 0, {K4});
+    v.Labels(19, 0, 3, {{K4, 20, -70, "f ''"}});
+    v.Labels(14, 0, 0, {{K4, 28, -60, "0"}});
+    v.Labels(21, 1, 0, {{K4, 40, -71, "(S)"}});
+}
+
+void Step13() {
+    IntersectLineCircle(tx[O], tz[O], Rf, tx[K4], tz[K4], -1 / Kn2);
+    tx[A1] = IsectAX;
+    tz[A1] = IsectAY;
+    tx[A2] = IsectBX;
+    tz[A2] = IsectBY;
+    ty[A1] = ty[A2] = AxisY;
+    v.FloatDots(Blue4, 0, {A1, A2});
+    v.Labels(19, 0, 3, {{A1, -16, -27, "A''"}, {A2, -16, -27, "A''"}});
+    v.Labels(14, 0, 0, {{A1, -6, -17, "1"}, {A2, -5, -17, "2"}});
+}
+
+void Step14() {
+    SelectSlot(Link);
+    Line(v.At(A1), h.At(A1));
+    Line(v.At(A2), h.At(A2));
+    SelectSlot(Blue4);
+    v.FloatDots({A1, A2});
+    h.FloatDots({A1, A2});
+    Labels(19, 0, 3, {{Sx(tx[A1] - 12), Sy(313), 0, 0, "A'"}, {Sx(tx[A2] - 2), Sy(313), 0, 0, "A'"}});
+    Labels(14, 0, 0, {{Sx(tx[A1] - 2), Sy(323), 0, 0, "1"}, {Sx(tx[A2] + 9), Sy(323), 0, 0, "2"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6, Step7,
+                             Step8, Step9, Step10, Step11, Step12, Step13, Step14};
+
+}  // namespace
+
+void Illustration14_107() { RunStep(Steps); }
+
+// The statement, under its source box: the point A and the axis i given.
+void TextPage14_107_1() {
+    if (!PrintPage(Source)) return;
+    SetCh14TextHeight();
+    const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3};
+    PrintRuns(PageX(460, 460), Sy(25), {{body, 0, "Задача:", 0, GivenBlue}});
+    PrintRuns(PageX(460, 525), Sy(25),
+              {{body, 0, "Повернуть точку", 0, BlackText}, {italic, 5, "A", 0, GivenBlue},
+               {body, 5, "вокруг  оси", 0, BlackText}, {italic, 5, "i", 0, GivenBlue}});
+    PrintRuns(PageX(470, 470), Sy(45), {{body, 0, "до  совмещения  с  фронтальной", 0, BlackText}});
+    PrintRuns(PageX(470, 470), Sy(65), {{body, 0, "плоскостью  проекций."}});
+    Line(Blue4, Dev(460, 92), {static_cast<double>(ScreenWidth), Sy(92)});
+}
+
+// The idea: the plane of rotation, its centre, the sphere and the frontal
+// trace; two solutions.
+void TextPage14_107_2() {
+    if (TextHidden == 1) return;
+    SetCh14TextHeight();
+    const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3}, sign{ScaledFontHeight(22), 1, 0};
+    SetTextColor(ScreenDC, BlackText);
+    PrintRuns(PageX(491, 491), Sy(100),
+              {{body, 0, "Плоскость вращения"}, {sign, 5, "S (", -2}, {italic, 2, "h ,  f"}, {sign, 2, ")", -2}});
+    PrintRuns(PageX(470, 470), Sy(120),
+              {{body, 0, "перпендикулярна"}, {italic, 5, "i"}, {body, 1, ",  и  её  пересечение"}});
+    PrintRuns(PageX(470, 470), Sy(140),
+              {{body, 0, "с"}, {italic, 5, "i"}, {body, 5, "определит  центр  вращения"}});
+    PrintRuns(PageX(470, 470), Sy(160), {{italic, 0, "O = i"}, {sign, 4, "З S.", -2}});
+    PrintRuns(PageX(491, 491), Sy(180), {{body, 0, "Окружность  вращения  лежит  на"}});
+    PrintRuns(PageX(470, 470), Sy(200),
+              {{body, 0, "сфере"}, {sign, 5, "F (", -2}, {italic, 2, "O, R"}, {sign, 2, ")", -2},
+               {italic, 1, ", R = | OA |."}});
+    PrintRuns(PageX(491, 491), Sy(220), {{body, 0, "В  момент  совмещения  точка"}, {italic, 5, "A"}});
+    PrintRuns(PageX(470, 470), Sy(240),
+              {{body, 0, "попадает  на  окружность  радиуса"}, {italic, 5, "r"}, {body, 1, ","}});
+    PrintRuns(PageX(470, 470), Sy(260), {{body, 0, "по  которой  фронтальная  плоскость  пе-"}});
+    PrintRuns(PageX(470, 470), Sy(280), {{body, 0, "ресекает сферу  Ф  и вместе с тем ока-"}});
+    PrintRuns(PageX(470, 470), Sy(300), {{body, 0, "жется  на  фронтальном  следе"}, {sign, 5, "S.", -2}});
+    PrintRuns(PageX(491, 491), Sy(320), {{body, 0, "Решений  -  два."}});
+}

@@ -1,0 +1,316 @@
+// 14.108: the frontal projection of the line n through the point S of the
+// frontal m, such that the angle of m and n projects onto П1 in true size.
+// The lines through S at the angle ϕ to m are the generators of a cone of
+// revolution about m; its base lies in the frontally projecting plane Γ
+// perpendicular to m.  On a new horizontal plane perpendicular to m the
+// base is seen in true size, and the horizontally projecting plane Λ
+// through n cuts it in the points 5 and 6 of the two solutions.  The point
+// table is in design units: x in tx, the horizontal projection's y in ty,
+// the frontal one's in tz; points of a single view keep their y in ty.
+#include "chapters/ch14/ch14_97.h"
+#include "kit/curves.h"
+#include "kit/solvers.h"
+
+#include <cmath>
+
+namespace {
+
+const Drawing h(DesignUnits);            // horizontal view, and single-view points
+const Drawing v(DesignUnits, tx, tz);    // frontal view
+
+// Points of both views: S, the end M of m, the points 1, 3, 4 and the
+// frontal projections of 5 and 6.
+enum { S, M, K1, K3, K4, P5, P6 };
+// Points of one view (the new plane's projections are barred: K1b ...).
+enum {
+    N = 10, P, F1, F2, Q, B, D, K2, E, L0, N1, N2, K1b, C1, C2, K3b, T, K4b, P5b, P6b, End3, End5, End6,
+};
+
+double& R1 = Length1;    // |S'1'|
+double& C = Length2;     // |1'Q|
+double& R = Length3;     // the cone's base
+double& Kn = Slope1;     // n'
+double& Km = Slope2;     // m''
+constexpr double AxisY = 365;
+
+constexpr int Blue4 = 185, Black0 = 181, Thick4 = 205, Thick5 = 206, Thick6 = 207, Thick14 = 215, Link = 131,
+              DashedTeal = 197, CentreLine = 219, DashedBlue = 220, WhiteBrush = 85;
+
+void Step0() {
+    SetCaption("    14.108  Построить  заданный  угол");
+    const double u = 4.25;
+    h.Set(S, 220, 365 + 10 * u);
+    tz[S] = 365 - 50 * u;
+    h.Set(M, 220 + 40 * u, ty[S]);
+    tz[M] = tz[S] + 25 * u;
+    h.Set(N, tx[M] - 5 * u, ty[S] + 30 * u);
+    Kn = h.Slope(S, N);
+    h.Set(P, AlongLine(h.Stored(S), Kn, 40, Root::Second));
+    SelectSlot(Thick4);
+    v.Line(S, M);
+    h.Line(S, M);
+    h.Line(S, N);
+    Line(Link, v.At(S), h.At(S));
+    SelectSlot(Black0);
+    Line(Dev(10, AxisY), Dev(410, AxisY));
+    DrawEllipseArc(h.X(S), h.Y(S), Sx(40), Sy(40), h.X(P), h.Y(P), Sx(260), Sy(407.5));
+    SelectSlot(Blue4);
+    v.FloatDots({S});
+    h.FloatDots({S});
+    SetTextColor(ScreenDC, 0);
+    v.Labels(19, 0, 3, {{M, 8, -8, "m''"}});
+    h.Labels(19, 0, 3, {{M, 8, -10, "m'"}, {N, 8, -8, "n'"}});
+    Labels(20, 0, 0, {{Sx(18), Sy(345), 0, 0, "X"}});
+    h.Labels(20, 1, 3, {{P, 10, -22, "j"}});
+    TextPage14_108_1();
+}
+
+void Step1() {
+    tx[K1] = 0.38 * tx[S] + 0.62 * tx[M];
+    tz[K1] = 0.38 * tz[S] + 0.62 * tz[M];
+    ty[K1] = ty[S];
+    Km = v.Slope(S, M);
+    Line(Link, v.At(K1), h.At(K1));
+    SelectSlot(Blue4);
+    v.FloatDots({K1});
+    h.FloatDots({K1});
+    v.Labels(16, 0, 0, {{K1, 10, -12, "1''"}});
+    h.Labels(16, 0, 0, {{K1, -4, 2, "1'"}});
+    TextPage14_108_2();
+}
+
+void Step2() {
+    h.Set(F1, AlongLine(v.Stored(K1), -1 / Km, 80 * 4.25, Root::First));
+    h.Set(F2, AlongLine(v.Stored(K1), -1 / Km, 35 * 4.25, Root::Second));
+    RightAngleSign(v.At(K1), Km, -1 / Km, 11, Root::First, Root::First, Root::First);
+    h.Line(Thick6, F1, F2);
+    v.FloatDots(Blue4, WhiteBrush, {K1});
+    h.Labels(19, 0, 3, {{F2, -15, -25, "f ''"}});
+    h.Labels(14, 0, 0, {{F2, -7, -15, "0"}});
+    h.Labels(21, 1, 0, {{F2, 3, -26, "(G)"}});
+}
+
+void Step3() {
+    R1 = tx[K1] - tx[S];
+    h.Set(Q, AlongLine(h.Stored(S), Kn, R1, Root::Second));
+    C = std::hypot(tx[Q] - tx[K1], ty[Q] - ty[K1]);
+    h.Set(B, AlongLine(v.Stored(S), Km, R1, Root::Second));
+    IntersectCircles(tx[S], tz[S], R1, tx[B], ty[B], C);
+    h.TakeB(D);
+    const double kd = Slope(tx[S], tz[S], tx[D], ty[D]);
+    IntersectLines(tx[S], tz[S], kd, tx[K1], tz[K1], -1 / Km);
+    h.Set(K2, LineIsectX, LineIsectY);
+    h.Set(E, 1.2 * tx[K2] - 0.2 * tx[S], 1.2 * ty[K2] - 0.2 * tz[S]);
+    h.Set(L0, tx[S] + 35 * std::cos(8 * Pi / 180), tz[S] + 35 * std::sin(8 * Pi / 180));
+    const Pt onM = AlongLine(v.Stored(S), Km, 35, Root::Second), onD = AlongLine(v.Stored(S), kd, 35, Root::Second);
+    SelectSlot(Black0);
+    DrawEllipseArc(v.X(S), v.Y(S), Sx(35), Sy(35), Sx(onM.x), Sy(onM.y), Sx(onD.x), Sy(onD.y));
+    LeaderShelf(h.At(L0), 25, -30, 45, -30);
+    Line(Thick4, v.At(S), h.At(E));
+    h.FloatDots(Blue4, 0, {K2});
+    h.Labels(20, 1, 3, {{L0, 30, -52, "j"}});
+    h.Labels(16, 0, 0, {{K2, 2, 2, "2''"}});
+}
+
+void Step4() {
+    h.Set(N1, AlongLine(v.Stored(S), -1 / Km, 90 * 4.25, Root::First));
+    h.Set(N2, AlongLine(v.Stored(S), -1 / Km, 50 * 4.25, Root::Second));
+    h.Line(Black0, N1, N2);
+    v.FloatDots(Blue4, 0, {S});
+    h.Labels(20, 0, 0, {{N1, 7, -5, "X"}});
+    h.Labels(14, 0, 0, {{N1, 20, 5, "1"}});
+}
+
+void Step5() {
+    h.Set(K1b, AlongLine(v.Stored(S), Km, ty[S] - AxisY, Root::First));
+    SelectSlot(Thick5);
+    Line(Dev(tx[K1], AxisY), h.At(K1));
+    Line(h.At(K1b), v.At(S));
+    SelectSlot(Blue4);
+    v.FloatDots({S});
+    h.FloatDots({K1, K1b});
+    LabelBar(h.At(K1b), -18, -8, -8);
+    h.Labels(16, 0, 0, {{K1b, -18, -8, "1'"}});
+}
+
+void Step6() {
+    R = std::hypot(tx[K2] - tx[K1], ty[K2] - tz[K1]);
+    IntersectLineCircle(tx[K1b], ty[K1b], R, tx[K1b], ty[K1b], -1 / Km);
+    h.TakeA(C1);
+    h.TakeB(C2);
+    Line(CentreLine, Dev(1.2 * tx[C1] - 0.2 * tx[K1b], 1.2 * ty[C1] - 0.2 * ty[K1b]),
+         Dev(1.2 * tx[C2] - 0.2 * tx[K1b], 1.2 * ty[C2] - 0.2 * ty[K1b]));
+    h.Line(Link, K2, C2);
+    SelectSlot(Thick6);
+    DrawEllipseArc(h.X(K1b), h.Y(K1b), Sx(R), Sy(R), h.X(C2), h.Y(C2), h.X(C1), h.Y(C1));
+    h.FloatDots(Blue4, 0, {K2, C2});
+    LabelBar(h.At(C2), 11, 21, -10);
+    h.Labels(16, 0, 0, {{C2, 11, -10, "2'"}});
+}
+
+void Step7() {
+    tx[K3] = tx[S] + (AxisY - ty[S]) / Kn;
+    ty[K3] = AxisY;
+    tz[K3] = ty[F2] - (tx[K3] - tx[F2]) / Km;
+    SelectSlot(Thick4);
+    h.Line(S, K3);
+    LineTo(ScreenDC, Trunc(h.X(K3)), Trunc(Sy(345)));
+    SelectSlot(Blue4);
+    h.FloatDots({K3, S});
+    h.Labels(19, 0, 3, {{N, 26, -8, "= h'"}});
+    h.Labels(14, 0, 0, {{N, 51, 2, "0"}});
+    h.Labels(21, 1, 0, {{N, 60, -11, "(L)"}});
+    h.Labels(16, 0, 0, {{K3, 7, -18, "3'"}});
+}
+
+void Step8() {
+    tx[K4] = tx[F2] - Km * (AxisY - ty[F2]);
+    tz[K4] = AxisY;
+    ty[K4] = ty[S] + (tx[K4] - tx[S]) * Kn;
+    h.Line(Thick14, F2, F1);
+    SelectSlot(Thick6);
+    Line(h.At(F2), v.At(K4));
+    Line(Dev(tx[K4], ty[K4] + 60), v.At(K4));
+    SelectSlot(DashedTeal);
+    LineTo(ScreenDC, Trunc(h.X(F1)), Trunc(h.Y(F1)));
+    SelectSlot(Blue4);
+    h.FloatDots({K4});
+    v.FloatDots({K4});
+    h.FloatDots({K2});
+    v.FloatDots({K1});
+    h.Labels(19, 0, 3, {{K4, -8, 63, "h'"}});
+    h.Labels(14, 0, 0, {{K4, 1, 73, "0"}});
+    h.Labels(21, 1, 0, {{K4, 9, 62, "(G)"}});
+    v.Labels(16, 0, 0, {{K4, 7, 3, "4''"}});
+    h.Labels(16, 0, 0, {{K4, -17, -4, "4'"}});
+}
+
+void Step9() {
+    Line(DashedBlue, h.At(K3), Dev(tx[K3], tz[K3] + 60));
+    SelectSlot(Blue4);
+    h.FloatDots({K3});
+    v.FloatDots({K3});
+    v.Labels(19, 0, 3, {{K3, -8, 63, "f '"}});
+    v.Labels(14, 0, 0, {{K3, 1, 73, "0"}});
+    v.Labels(21, 1, 0, {{K3, 9, 62, "(L)"}});
+    v.Labels(16, 0, 0, {{K3, 7, -6, "3''"}});
+}
+
+void Step10() {
+    IntersectLines(tx[S], tz[S], -1 / Km, tx[K3], tz[K3], Km);
+    h.Set(K3b, LineIsectX, LineIsectY);
+    Line(Link, v.At(K3), h.At(K3b));
+    SelectSlot(Blue4);
+    h.FloatDots({K3b});
+    v.FloatDots({K3});
+    LabelBar(h.At(K3b), -17, -7, -6);
+    h.Labels(16, 0, 0, {{K3b, -17, -6, "3'"}});
+}
+
+void Step11() {
+    IntersectLines(tx[K4], tz[K4], Km, tx[S], tz[S], -1 / Km);
+    h.Set(T, LineIsectX, LineIsectY);
+    h.Set(K4b, AlongLine(h.Stored(T), Km, ty[K4] - AxisY, Root::First));
+    Line(Link, v.At(K4), h.At(T));
+    SelectSlot(Thick5);
+    Line(v.At(K4), h.At(K4));
+    h.Line(T, K4b);
+    SelectSlot(Blue4);
+    h.FloatDots({K4});
+    v.FloatDots({K4});
+    h.FloatDots({K4b});
+    LabelBar(h.At(K4b), -17, -7, -6);
+    h.Labels(16, 0, 0, {{K4b, -17, -6, "4'"}});
+}
+
+void Step12() {
+    IntersectLineCircle(tx[K1b], ty[K1b], R, tx[K4b], ty[K4b], h.Slope(K3b, K4b));
+    h.TakeA(P5b);
+    h.TakeB(P6b);
+    h.Set(End3, 1.1 * tx[P6b] - 0.1 * tx[K3b], 1.1 * ty[P6b] - 0.1 * ty[K3b]);
+    h.Line(Thick4, K3b, End3);
+    h.FloatDots(Blue4, 0, {K3b, K4b, P5b, P6b});
+    LabelBar(h.At(P5b), -17, -7, -6);
+    LabelBar(h.At(P6b), -17, -7, -6);
+    h.Labels(16, 0, 0, {{P5b, -17, -6, "5'"}, {P6b, -17, -6, "6'"}});
+}
+
+void Step13() {
+    for (const auto& [from, into] : {std::pair{P5b, P5}, std::pair{P6b, P6}}) {
+        IntersectLines(tx[from], ty[from], Km, tx[K1], tz[K1], -1 / Km);
+        tx[into] = LineIsectX;
+        tz[into] = LineIsectY;
+    }
+    SelectSlot(Link);
+    Line(h.At(P5b), v.At(P5));
+    Line(h.At(P6b), v.At(P6));
+    SelectSlot(Blue4);
+    h.FloatDots({P5b, P6b});
+    v.FloatDots({P5, P6});
+    v.Labels(16, 0, 0, {{P5, 8, -6, "5''"}, {P6, 9, -12, "6''"}});
+}
+
+void Step14() {
+    h.Set(End5, 1.25 * tx[P5] - 0.25 * tx[S], 1.25 * tz[P5] - 0.25 * tz[S]);
+    h.Set(End6, 1.25 * tx[P6] - 0.25 * tx[S], 1.25 * tz[P6] - 0.25 * tz[S]);
+    SelectSlot(Thick4);
+    Line(v.At(S), h.At(End5));
+    Line(v.At(S), h.At(End6));
+    SelectSlot(Blue4);
+    v.FloatDots({S, P5, P6});
+    h.Labels(19, 0, 3, {{End5, 8, -10, "n''"}, {End6, 9, -10, "n''"}});
+    h.Labels(14, 0, 0, {{End6, 19, 0, "1"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6, Step7,
+                             Step8, Step9, Step10, Step11, Step12, Step13, Step14};
+
+// The source reference over the statement, in its yellow box.
+const TextLine SourceLines[] = {{729, 5, "№ 3.42"}};
+const PageDescription Source = {.height = FixedHeight(14), .colour = GivenBlue, .lines = SourceLines,
+                                .box = TopRightSourceBox};
+MORLIN_PAGE("14.108", Source);
+
+}  // namespace
+
+void Illustration14_108() { RunStep(Steps); }
+
+// The statement, under its source box: the lines n and m given.  It leaves
+// the white brush selected, which the marks of the next step take.
+void TextPage14_108_1() {
+    if (!PrintPage(Source)) return;
+    SetCh14TextHeight();
+    const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3};
+    PrintRuns(PageX(460, 460), Sy(25), {{body, 0, "Задача:", 0, GivenBlue}});
+    PrintRuns(PageX(460, 525), Sy(25), {{body, 0, "Построить  фронтальную проек-", 0, BlackText}});
+    PrintRuns(PageX(470, 470), Sy(45),
+              {{body, 0, "цию  прямой"}, {italic, 5, "n", 0, GivenBlue}, {body, 1, ",  пересекающей", 0, BlackText}});
+    PrintRuns(PageX(470, 470), Sy(65),
+              {{body, 0, "прямую"}, {italic, 5, "m", 0, GivenBlue}, {body, 1, ",  при  условии,  что", 0, BlackText}});
+    PrintRuns(PageX(470, 470), Sy(85), {{body, 0, "угол  между  этими  прямыми"}});
+    PrintRuns(PageX(470, 470), Sy(105), {{body, 0, "проецируется  на  горизонтальную"}});
+    PrintRuns(PageX(470, 470), Sy(125), {{body, 0, "плоскость  без  искажения."}});
+    SelectSlot(WhiteBrush);
+    Line(Blue4, Dev(460, 152), {static_cast<double>(ScreenWidth), Sy(152)});
+}
+
+// The idea: the cone of the lines at the angle ϕ to m, cut by the plane
+// through n; two solutions.
+void TextPage14_108_2() {
+    if (TextHidden == 1) return;
+    SetCh14TextHeight();
+    const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3}, sign{ScaledFontHeight(22), 1, 0};
+    SetTextColor(ScreenDC, BlackText);
+    PrintRuns(PageX(485, 485), Sy(160), {{body, 0, "Множеством всех прямых, наклонён-"}});
+    PrintRuns(PageX(470, 470), Sy(180),
+              {{body, 0, "ных  к  прямой"}, {italic, 5, "m"}, {body, 5, "под  углом"}, {sign, 5, "j", -2}, {body, 1, ","}});
+    PrintRuns(PageX(470, 470), Sy(200), {{body, 0, "является  множество  образующих"}});
+    PrintRuns(PageX(470, 470), Sy(220), {{body, 0, "конуса  вращения  с  осью"}, {italic, 5, "m."}});
+    PrintRuns(PageX(485, 485), Sy(240), {{body, 0, "Выбрав  новую  горизонтальную"}});
+    PrintRuns(PageX(470, 470), Sy(260), {{body, 0, "плоскость  проекций,  перпендику-"}});
+    PrintRuns(PageX(470, 470), Sy(280), {{body, 0, "лярную  оси  конуса,  проведём"}});
+    PrintRuns(PageX(470, 470), Sy(300), {{body, 0, "горизонтально  проецирующую"}});
+    PrintRuns(PageX(470, 470), Sy(320),
+              {{body, 0, "плоскость  через"}, {italic, 5, "n"}, {body, 1, ":  она  задаёт  об-"}});
+    PrintRuns(PageX(470, 470), Sy(340), {{body, 0, "разующие.  Решений - два."}});
+}

@@ -1,0 +1,239 @@
+// 14.109: the contour of the cone of revolution with the vertex S2 and the
+// axis i2 that has one point in common with the given cone (vertex S1, at
+// the same height).  On a plane П4 perpendicular to S1S2 both vertices
+// coincide and a plane through S1S2 tangent to the given cone is an edge:
+// the common generator.  A sphere about a point O of i2 tangent to that
+// generator is inscribed in the sought cone, whose contours are the
+// tangents from the vertex to the sphere's outlines.  The point table is
+// in design units: x in tx, the horizontal projection's y in ty, the
+// frontal one's in tz; points of a single view keep their y in ty.
+#include "chapters/ch14/ch14_97.h"
+#include "kit/solvers.h"
+
+#include <cmath>
+
+namespace {
+
+const Drawing h(DesignUnits);            // horizontal view, and single-view points
+const Drawing v(DesignUnits, tx, tz);    // frontal view
+
+// Points of both views.
+enum { S1, S2, I, O };
+// Points of one view.
+enum { C = 10, E1, E2, S4, N1, N2, K, O4, J, T, T2, W, W2, G1, G2, G1e, G2e, Q1, Q2, Q1e, Q2e };
+
+double& L = Length1;
+double& Height = Length2;    // of O above П1
+double& Rho = Length3;       // the sphere
+double& K1 = Slope1;         // S1'S2'
+double& K3 = Slope2;         // i2 on П4
+double& K4 = Slope3;         // the common generator on П4
+constexpr double AxisY = 170;
+
+constexpr int Blue4 = 185, Black0 = 181, Red9 = 190, Thick4 = 205, Thick9 = 210, Thick10 = 211, Link = 131,
+              CentreLine = 219, WhiteBrush = 85;
+
+void Step0() {
+    SetCaption("    14.109  Построить  очерк  конуса");
+    L = 50 * 1.35;
+    h.Set(S1, 180, 170 + L + 5 * 1.35);
+    tz[S1] = 170 - 2 * L;
+    h.Set(S2, tx[S1] + 1.5 * L, ty[S1] + 1.35 * L);
+    tz[S2] = tz[S1];
+    h.Set(I, tx[S1] - 1.1 * L, ty[S1] + 1.075 * L);
+    tz[I] = tz[S1] + 0.67 * L;
+    Line(Black0, Dev(10, AxisY), Dev(tx[S2] + 20, AxisY));
+    SelectSlot(Thick4);
+    Line(Dev(tx[S1] - L, AxisY), Dev(tx[S1] + L, AxisY));
+    LineTo(ScreenDC, Trunc(v.X(S1)), Trunc(v.Y(S1)));
+    LineTo(ScreenDC, Trunc(Sx(tx[S1] - L)), Trunc(Sy(AxisY)));
+    h.Circle(S1, L);
+    SelectSlot(CentreLine);
+    Line(Dev(tx[S1], ty[S1] + L), v.At(S1));
+    Line(Dev(tx[S1] - L - 10, ty[S1]), Dev(tx[S1] + L + 10, ty[S1]));
+    v.Line(S2, I);
+    h.Line(S2, I);
+    SelectSlot(Link);
+    Line(v.At(S2), Dev(tx[S2], tz[S2] + 40));
+    Line(h.At(S2), Dev(tx[S2], ty[S2] - 40));
+    SelectSlot(Blue4);
+    SelectSlot(WhiteBrush);
+    v.FloatDots({S1});
+    h.FloatDots({S1});
+    v.FloatDots({S2});
+    h.FloatDots({S2});
+    SetTextColor(ScreenDC, 0);
+    v.Labels(19, 0, 3, {{S1, -25, -12, "S''"}, {S2, -5, -25, "S''"}, {S2, -70, -7, "i''"}});
+    h.Labels(19, 0, 3, {{S1, 7, -22, "S'"}, {S2, 9, -13, "S'"}, {S2, -70, -4, "i'"}});
+    v.Labels(14, 0, 0, {{S1, -15, -2, "1"}, {S2, 5, -15, "2"}, {S2, -64, 2, "2"}});
+    h.Labels(14, 0, 0, {{S1, 17, -13, "1"}, {S2, 19, -3, "2"}, {S2, -65, 5, "2"}});
+    Labels(19, 0, 0, {{Sx(15), Sy(173), 0, 0, "X"}});
+    TextPage14_109_1();
+}
+
+void Step1() {
+    K1 = h.Slope(S1, S2);
+    h.Set(C, AlongLine(h.Stored(S2), K1, 40, Root::Second));
+    IntersectLineCircle(tx[C], ty[C], 150, tx[C], ty[C], -1 / K1);
+    h.TakeA(E1);
+    h.TakeB(E2);
+    h.Set(S4, AlongLine(h.Stored(C), K1, 2 * L, Root::Second));
+    IntersectLineCircle(tx[C], ty[C], L, tx[C], ty[C], -1 / K1);
+    h.TakeA(N1);
+    h.TakeB(N2);
+    SelectSlot(Black0);
+    h.Line(E1, E2);
+    LabelBar(h.At(S4), 7, 25, -12);
+    LabelBar(h.At(S4), 42, 60, -12);
+    Line(CentreLine, h.At(S1), h.At(S4));
+    SelectSlot(Thick4);
+    h.Path({S4, N1, N2, S4});
+    SelectSlot(Blue4);
+    SelectSlot(WhiteBrush);
+    h.FloatDots({S1, S4});
+    h.Labels(19, 0, 3, {{S4, 7, -12, "S''"}, {S4, 27, -12, "= S''"}});
+    h.Labels(19, 0, 0, {{E1, -5, 3, "X"}});
+    h.Labels(15, 0, 0, {{E1, 8, 13, "1"}});
+    h.Labels(14, 0, 0, {{S4, 16, -2, "1"}, {S4, 52, -2, "2"}});
+    TextPage14_109_2();
+}
+
+void Step2() {
+    h.Set(O, 0.25 * tx[S2] + 0.75 * tx[I], 0.25 * ty[S2] + 0.75 * ty[I]);
+    tz[O] = 0.25 * tz[S2] + 0.75 * tz[I];
+    Height = AxisY - tz[O];
+    h.Meet(K, O, K1, C, -1 / K1);
+    h.Set(O4, AlongLine(h.Stored(K), K1, Height, Root::Second));
+    K3 = h.Slope(O4, S4);
+    h.Set(J, AlongLine(h.Stored(S4), K3, 190, Root::First));
+    Path(Link, {Dev(tx[O], AxisY), h.At(O), h.At(K)});
+    SelectSlot(Thick10);
+    Line(Dev(tx[O], AxisY), v.At(O));
+    h.Line(K, O4);
+    h.Line(CentreLine, S4, J);
+    SelectSlot(Blue4);
+    v.FloatDots({O});
+    h.FloatDots({O, O4, S4});
+    LabelBar(h.At(J), -20, -4, -5);
+    LabelBar(h.At(O4), -6, 12, 7);
+    h.Labels(19, 0, 3, {{J, -20, -5, "i''"}, {O, -14, 3, "O'"}, {O4, -7, 7, "O''"}});
+    v.Labels(19, 0, 3, {{O, -12, -19, "O''"}});
+    h.Labels(14, 0, 0, {{J, -12, 5, "2"}});
+}
+
+void Step3() {
+    K4 = h.Slope(S4, N1);
+    h.Meet(T, O4, -1 / K4, S4, K4);
+    Rho = std::hypot(tx[O4] - tx[T], ty[O4] - ty[T]);
+    h.Set(T2, 1.4 * tx[T] - 0.4 * tx[O4], 1.4 * ty[T] - 0.4 * ty[O4]);
+    RightAngleSign(h.At(T), K4, -1 / K4, 11, Root::First, Root::Second, Root::Second);
+    h.Line(Red9, O4, T2);
+    SelectSlot(Thick9);
+    h.Circle(O4, Rho);
+    h.FloatDots(Blue4, WhiteBrush, {O4});
+    h.FloatDots(Red9, 0, {T}, 2);
+}
+
+void Step4() {
+    EllipseTangentsFromPoint(tx[O4], ty[O4], Rho, Rho, tx[S4], ty[S4]);
+    h.TakeA(W);
+    h.Set(W2, 1.75 * tx[W] - 0.75 * tx[S4], 1.75 * ty[W] - 0.75 * ty[S4]);
+    h.Line(Thick4, S4, W2);
+    h.FloatDots(Red9, 0, {W}, 2);
+    SelectSlot(Blue4);
+    const POINT m = DevicePoint(0.2 * tx[S4] + 0.8 * tx[J], 0.2 * ty[S4] + 0.8 * ty[J]);
+    FreeCurve7(0, {DevicePoint(tx[N1], ty[N1]), DevicePoint(tx[N1] + 12, ty[N1] + 30), DevicePoint(tx[N1] - 10, ty[N1] + 60), m,
+                  DeviceOffset(m, 20, 25), DevicePoint(tx[W2] - 20, ty[W2] + 5), DevicePoint(tx[W2], ty[W2])});
+    h.FloatDots({S4});
+}
+
+void Step5() {
+    SelectSlot(Thick9);
+    h.Circle(O, Rho);
+    v.Circle(O, Rho);
+}
+
+void Step6() {
+    EllipseTangentsFromPoint(tx[O], ty[O], Rho, Rho, tx[S2], ty[S2]);
+    h.TakeA(G1);
+    h.TakeB(G2);
+    h.Set(G1e, 1.8 * tx[G1] - 0.8 * tx[S2], 1.8 * ty[G1] - 0.8 * ty[S2]);
+    h.Set(G2e, 1.7 * tx[G2] - 0.7 * tx[S2], 1.7 * ty[G2] - 0.7 * ty[S2]);
+    EllipseTangentsFromPoint(tx[O], tz[O], Rho, Rho, tx[S2], tz[S2]);
+    h.TakeA(Q1);
+    h.TakeB(Q2);
+    h.Set(Q1e, 1.6 * tx[Q1] - 0.6 * tx[S2], 1.6 * ty[Q1] - 0.6 * tz[S2]);
+    h.Set(Q2e, 1.5 * tx[Q2] - 0.5 * tx[S2], 1.5 * ty[Q2] - 0.5 * tz[S2]);
+    SelectSlot(Thick4);
+    h.Line(S2, G1e);
+    h.Line(S2, G2e);
+    Line(v.At(S2), h.At(Q1e));
+    Line(v.At(S2), h.At(Q2e));
+    SelectSlot(Blue4);
+    const double mx = 1.2 * tx[I] - 0.2 * tx[S2];
+    const POINT mh = DevicePoint(mx, 1.2 * ty[I] - 0.2 * ty[S2] - 3), mf = DevicePoint(mx, 1.2 * tz[I] - 0.2 * tz[S2] + 3);
+    FreeCurve7(7, {DevicePoint(tx[G1e], ty[G1e]), DevicePoint(tx[G1e] + 8, ty[G1e] + 30), DevicePoint(tx[G1e] - 10, ty[G1e] + 50),
+                  mh, DeviceOffset(mh, 20, 30), DevicePoint(tx[G2e] - 20, ty[G2e] - 8), DevicePoint(tx[G2e], ty[G2e])});
+    FreeCurve7(14, {DevicePoint(tx[Q2e], ty[Q2e]), DevicePoint(tx[Q2e] + 8, ty[Q2e] + 30), DevicePoint(tx[Q2e] - 10, ty[Q2e] + 50),
+                   mf, DeviceOffset(mf, 20, 30), DevicePoint(tx[Q1e] - 20, ty[Q1e] - 8), DevicePoint(tx[Q1e], ty[Q1e])});
+    h.FloatDots({S2});
+    v.FloatDots({S2});
+    h.FloatDots(Red9, 0, {G1, Q1, Q2}, 2);
+    FloatDot(QuadPts[14].x, QuadPts[14].y);
+}
+
+void Idle() {}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Idle, Idle,
+                             Idle,  Idle,  Idle,  Idle,  Idle,  Idle,  Idle,  Idle, Idle};
+
+// The source reference over the statement, in its yellow box.
+const TextLine SourceLines[] = {{729, 5, "№ 3.44"}};
+const PageDescription Source = {.height = FixedHeight(14), .colour = GivenBlue, .lines = SourceLines,
+                                .box = TopRightSourceBox};
+MORLIN_PAGE("14.109", Source);
+
+}  // namespace
+
+void Illustration14_109() { RunStep(Steps); }
+
+// The statement, under its source box: the vertex S2 and the axis i2
+// given.
+void TextPage14_109_1() {
+    if (!PrintPage(Source)) return;
+    SetCh14TextHeight();
+    const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3}, index{ScaledFontHeight(15), 0, 0};
+    PrintRuns(PageX(470, 470), Sy(25), {{body, 0, "Задача:", 0, GivenBlue}});
+    PrintRuns(PageX(470, 540), Sy(25), {{body, 0, "Построить  очерк  конической", 0, BlackText}});
+    PrintRuns(PageX(475, 475), Sy(45),
+              {{body, 0, "поверхности  вращения  с  вершиной"}, {italic, 5, "S", 0, GivenBlue}, {index, 0, "2", 10}});
+    PrintRuns(PageX(475, 475), Sy(65),
+              {{body, 0, "и  осью", 0, BlackText}, {italic, 5, "i", 0, GivenBlue}, {index, 0, "2", 10},
+               {body, 1, ",  имеющей  одну  общую", 0, BlackText}});
+    PrintRuns(PageX(475, 475), Sy(85), {{body, 0, "точку  с  заданным  конусом."}});
+    PrintRuns(PageX(490, 490), Sy(105), {{body, 0, "Учесть,  что  вершины  заданного"}});
+    PrintRuns(PageX(475, 475), Sy(125), {{body, 0, "и  искомого  конусов  одинаково"}});
+    PrintRuns(PageX(475, 475), Sy(145), {{body, 0, "удалены  от  горизонтальной"}});
+    PrintRuns(PageX(475, 475), Sy(165), {{body, 0, "плоскости  проекций."}});
+    Line(Blue4, Dev(470, 192), {static_cast<double>(ScreenWidth), Sy(192)});
+}
+
+// The idea: the sought cone is circumscribed about a sphere tangent to
+// the given one; one solution.
+void TextPage14_109_2() {
+    if (TextHidden == 1) return;
+    SetCh14TextHeight();
+    const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3}, index{ScaledFontHeight(15), 0, 0};
+    SetTextColor(ScreenDC, BlackText);
+    PrintRuns(PageX(490, 490), Sy(200), {{body, 0, "Искомый конус описан вокруг  сфе-"}});
+    PrintRuns(PageX(475, 475), Sy(220), {{body, 0, "ры,  касательной  к  данному  конусу."}});
+    PrintRuns(PageX(490, 490), Sy(240), {{body, 0, "Выбрав  плоскость  проекций,  пер-"}});
+    PrintRuns(PageX(475, 475), Sy(260),
+              {{body, 0, "пендикулярную  прямой"}, {italic, 5, "S"}, {index, 0, "1", 10}, {italic, 1, "S"},
+               {index, 0, "2", 10}, {body, 1, ",  полу-"}});
+    PrintRuns(PageX(475, 475), Sy(280), {{body, 0, "чим  изображение  плоскости,  каса-"}});
+    PrintRuns(PageX(475, 475), Sy(300), {{body, 0, "тельной  к  обоим  конусам,  в  виде"}});
+    PrintRuns(PageX(475, 475), Sy(320), {{body, 0, "их  общей  образующей."}});
+    PrintRuns(PageX(490, 490), Sy(340), {{body, 0, "Дальнейшее  ясно  из  построения."}});
+    PrintRuns(PageX(490, 490), Sy(360), {{body, 0, "Количество  решений  -  одно."}});
+}

@@ -1,0 +1,351 @@
+// 14.110: the sphere of radius r turned about the frontal-projecting axis i
+// until it touches the cone (vertex S down, base radius R); the point of
+// contact K.  At the moment of contact the centre lies on the surface Θ at
+// the distance r from the cone; it moves on the circle a, which lies on
+// the sphere Σ about C (where i meets the cone's axis); Σ cuts Θ in the
+// circle b, and O1 = a ∩ b.  The meridian plane through O1 gives the
+// generator k; turned into the frontal meridian plane, the foot 2 of the
+// perpendicular from O2 gives K when turned back.  The point table keeps
+// the slots of the construction in design units: x in tx, the frontal
+// projection's y in tz, the horizontal one's in ty.
+#include "chapters/ch14/ch14_97.h"
+#include "kit/curves.h"
+#include "kit/signs.h"
+#include "kit/solvers.h"
+
+#include <cmath>
+
+namespace {
+
+const Drawing h(DesignUnits);            // horizontal view
+const Drawing v(DesignUnits, tx, tz);    // frontal view
+
+// The slots of the construction: S, the base ends (the base height in
+// tz[1]), O, the offset surface Θ (P4 ... P8, P34, P35), Σ (P10 ... P13), b
+// (its right end B15), O1, 1, O2, 2'', K; A, B of the plan's sphere and the
+// leader of R.
+enum {
+    S = 0, BaseL = 1, BaseR = 2, O = 3, P4 = 4, P5 = 5, X6 = 6, P7 = 7, X8 = 8, P10 = 10, P11 = 11, P12 = 12,
+    P13 = 13, B15 = 15, O1 = 16, K1 = 20, O2 = 21, K2 = 22, K = 25, A = 30, B = 31, L32 = 32, L33 = 33, P34 = 34,
+    P35 = 35, Ci = 36,
+};
+
+double& R = Length1;
+double& Rs = Length3;       // the sphere
+double& RhoA = Length4;     // the circle a
+double& RhoS = Length5;     // the sphere Σ
+double& Rk = Length6;       // |S'O1'|
+double& K2s = Slope2;       // the right contour generator
+double& K3s = Slope3;       // k'
+double& K4s = Slope4;       // k''
+
+constexpr int Blue4 = 185, Black0 = 181, Red9 = 190, Teal6 = 187, Thick4 = 205, Thick5 = 206, Thick6 = 207,
+              Thick9 = 210, Link = 131, CentreLine = 219, Dashed = 220, BlackBrush = 71, WhiteBrush = 85;
+
+void Step0() {
+    SetCaption("    14.110  Соприкосновение  сферы  с  конусом");
+    Slope25 = 5.4;
+    OriginX = 210;
+    OriginY = 260;
+    R = 20 * Slope25;
+    Rs = 0.55 * R;
+    h.Set(S, OriginX, OriginY + R + 5 * Slope25);
+    tz[S] = OriginY;
+    tz[BaseL] = tz[S] - 2.2 * R;
+    tx[BaseL] = tx[S] - R;
+    tx[BaseR] = tx[S] + R;
+    tz[BaseR] = tz[BaseL];
+    h.Set(O, tx[S] + 1.1 * R, ty[S] + 0.9 * R);
+    tz[O] = tz[S] - 0.81 * R;
+    tx[Ci] = tx[S];
+    tz[Ci] = tz[O];
+    ty[Ci] = ty[S];
+    IntersectCircles(tx[S], ty[S], R, tx[O], ty[O], Rs);
+    h.TakeA(A);
+    h.TakeB(B);
+    const double c30 = std::cos(30 * Pi / 180), s30 = std::sin(30 * Pi / 180);
+    h.Set(L32, tx[O] + Rs * c30, tz[O] - Rs * s30);
+    h.Set(L33, tx[O] + (Rs + 30) * c30, tz[O] - (Rs + 30) * s30);
+    SelectSlot(Black0);
+    SelectSlot(BlackBrush);
+    h.Line(L32, L33);
+    LineTo(ScreenDC, Trunc(Sx(tx[L33] + 20)), Trunc(h.Y(L33)));
+    DrawArrowHead(h.X(L32), h.Y(L32), -std::tan(30 * Pi / 180), 9 * ScaleY, 1, 2);
+    SelectSlot(Thick4);
+    v.Path({S, BaseL, BaseR, S});
+    h.Circle(S, R);
+    v.Circle(O, Rs);
+    DesignArc(h.Stored(O), Rs, h.Stored(A), h.Stored(B));
+    SelectSlot(Dashed);
+    DesignArc(h.Stored(O), Rs, h.Stored(B), h.Stored(A));
+    SelectSlot(CentreLine);
+    Line(Dev(tx[S], tz[BaseL] - 10), Dev(tx[S], ty[S] + R + 10));
+    Line(Dev(tx[S] - R - 10, ty[S]), Dev(tx[S] + R + 10, ty[S]));
+    for (const Drawing* view : {&v, &h}) {
+        const Pt o = view->Stored(O);
+        Line(Dev(o.x, o.y - Rs - 5), Dev(o.x, o.y + Rs + 5));
+        Line(Dev(o.x - Rs - 5, o.y), Dev(o.x + Rs + 5, o.y));
+    }
+    SelectSlot(Blue4);
+    SelectSlot(WhiteBrush);
+    v.FloatDots({S});
+    h.FloatDots({S});
+    v.FloatDots({O});
+    h.FloatDots({O});
+    v.FloatDots({Ci});
+    SetTextColor(ScreenDC, 0);
+    v.Labels(19, 0, 3, {{Ci, -20, -10, "i''"}, {O, 7, -19, "O''"}, {S, -26, -10, "S''"}});
+    h.Labels(19, 0, 3, {{S, -15, 40, "i'"}, {O, 6, 2, "O'"}, {S, -18, -19, "S'"}, {L33, 5, -19, "R"}});
+    TextPage14_110_1();
+}
+
+void Step1() {
+    K2s = (tz[BaseL] - tz[S]) / R;
+    IntersectLineCircle(tx[BaseR], tz[BaseR], Rs, tx[BaseR], tz[BaseR], -1 / K2s);
+    h.TakeB(P4);
+    IntersectLines(tx[P4], ty[P4], K2s, 0, tz[BaseL] - 5, 0);
+    h.Set(P5, LineIsectX, tz[BaseL] - 5);
+    tx[X6] = 2 * tx[S] - tx[P5];
+    h.Set(P7, AlongLine(v.Stored(S), -1 / K2s, Rs, Root::Second));
+    tx[X8] = 2 * tx[S] - tx[P7];
+    h.Set(P34, 0.85 * tx[X8] + 0.15 * tx[X6], 0.85 * ty[P7] + 0.15 * ty[P5]);
+    IntersectLines(tx[P34], ty[P34], 1 / K2s, tx[S], tz[S], -K2s);
+    h.Set(P35, LineIsectX, LineIsectY);
+    SelectSlot(Thick6);
+    Line(Dev(tx[P5], tz[BaseL]), h.At(P7));
+    Line(Dev(tx[X6], tz[BaseL]), Dev(tx[X8], ty[P7]));
+    SelectSlot(Teal6);
+    const Pt p7 = h.Stored(P7), s = v.Stored(S);
+    FreeCurve7(0, {DevicePoint(p7.x, p7.y), DevicePoint(p7.x - 10, p7.y - 5), DevicePoint(p7.x - 25, p7.y - 3),
+                   DevicePoint(s.x, s.y + 8), DevicePoint(s.x - 10, s.y), DevicePoint(s.x - 25, p7.y - 10),
+                   DevicePoint(tx[X8], p7.y)});
+    SelectSlot(Black0);
+    SelectSlot(BlackBrush);
+    h.Line(P34, P35);
+    DrawArrowHead(h.X(P34), h.Y(P34), 1 / K2s, 9 * ScaleY, 1, 2);
+    DrawArrowHead(h.X(P35), h.Y(P35), 1 / K2s, 9 * ScaleY, 0, 2);
+    h.Labels(20, 1, 0, {{P5, 0, 10, "Q"}});
+    h.Labels(20, 0, 3, {{P5, 11, 10, "''"}});
+    SelectFont(300, Trunc(19 * ScaleY), 0, 3);
+    TextAt(Trunc(Sx(tx[P34] + 11)), Trunc(Sy(ty[P34] - 30)), "R");
+    ReleaseFont();
+    TextPage14_110_2();
+}
+
+void Step2() {
+    RhoA = tx[O] - tx[S];
+    RhoS = std::hypot(tx[O] - tx[S], ty[O] - ty[S]);
+    SelectSlot(Thick6);
+    DesignArc(v.Stored(Ci), RhoA, v.Stored(O), {tx[BaseL], tz[Ci]});
+    Line(h.At(O), Dev(2 * tx[S] - tx[O], ty[O]));
+    SelectSlot(Blue4);
+    SelectSlot(WhiteBrush);
+    v.FloatDots({O});
+    h.FloatDots({O});
+    FloatDot(Dev(tx[S], ty[O]));
+    v.FloatDots({Ci});
+    Labels(19, 0, 3,
+           {{Sx(tx[S] - 35), Sy(tz[Ci] - RhoA - 16), 0, 0, "a''"}, {Sx(tx[S] - 80), Sy(ty[O] + 3), 0, 0, "a'"}});
+}
+
+void Step3() {
+    const double c30 = std::cos(30 * Pi / 180), s30 = std::sin(30 * Pi / 180);
+    h.Set(P10, tx[S] + RhoS * c30, ty[S] - RhoS * s30);
+    h.Set(P11, tx[S] - RhoS * c30, ty[S] - RhoS * s30);
+    tx[P12] = tx[S] + RhoS * c30;
+    tz[P12] = tz[Ci] + RhoS * s30;
+    tx[P13] = tx[S] - RhoS * c30;
+    tz[P13] = tz[P12];
+    SelectSlot(Thick5);
+    DesignArc(h.Stored(S), RhoS, h.Stored(P11), h.Stored(P10));
+    DesignArc(v.Stored(Ci), RhoS, v.Stored(P12), v.Stored(P13));
+    h.FloatDots(Blue4, WhiteBrush, {O});
+    Labels(20, 1, 0,
+           {{Sx(tx[S] - RhoS - 23), Sy(tz[Ci] + 30), 0, 0, "S"}, {Sx(tx[S] - RhoS - 15), Sy(ty[S] + 50), 0, 0, "S"}});
+    Labels(19, 0, 3,
+           {{Sx(tx[S] - RhoS - 12), Sy(tz[Ci] + 30), 0, 0, "''"},
+            {Sx(tx[S] - RhoS - 4), Sy(ty[S] + 50), 0, 0, "'"},
+            {h.X(S), h.Y(S), -56, -19, "C' ="}});
+}
+
+void Step4() {
+    IntersectLineCircle(tx[Ci], tz[Ci], RhoS, tx[P7], ty[P7], K2s);
+    tx[B15] = IsectBX;
+    tz[B15] = IsectBY;
+    Line(Thick5, v.At(B15), Dev(2 * tx[S] - tx[B15], tz[B15]));
+    Labels(19, 0, 3, {{Sx(tx[S] - 56), Sy(tz[B15] - 19), 0, 0, "b''"}});
+}
+
+void Step5() {
+    IntersectLineCircle(tx[Ci], tz[Ci], RhoA, 0, tz[B15], 0);
+    tx[O1] = IsectBX;
+    tz[O1] = IsectBY;
+    LeaderShelf(v.At(O1), 20, -50, 45, -50);
+    v.FloatDots(Blue4, WhiteBrush, {O1});
+    v.Labels(19, 0, 3, {{O1, 25, -72, "O''"}});
+    v.Labels(14, 0, 0, {{O1, 37, -63, "1"}});
+}
+
+void Step6() {
+    ty[O1] = ty[O];
+    Line(Link, v.At(O1), h.At(O1));
+    SelectSlot(Blue4);
+    SelectSlot(WhiteBrush);
+    v.FloatDots({O1});
+    h.FloatDots({O1});
+    h.Labels(19, 0, 3, {{O1, -20, 2, "O'"}});
+    h.Labels(14, 0, 0, {{O1, -9, 11, "1"}});
+}
+
+void Step7() {
+    K3s = h.Slope(S, O1);
+    IntersectLineCircle(tx[S], ty[S], R, tx[S], ty[S], K3s);
+    tx[K1] = IsectBX;
+    ty[K1] = IsectBY;
+    tz[K1] = tz[BaseL];
+    h.Line(Thick9, O1, S);
+    h.FloatDots(Blue4, WhiteBrush, {S, O1});
+    h.FloatDots(Red9, WhiteBrush, {K1});
+    h.Labels(19, 0, 3, {{S, 25, 42, "k'"}});
+    h.Labels(16, 0, 0, {{K1, -5, 5, "1'"}});
+}
+
+void Step8() {
+    Line(Link, h.At(K1), v.At(K1));
+    v.Line(Thick9, S, K1);
+    SelectSlot(Red9);
+    SelectSlot(WhiteBrush);
+    h.FloatDots({K1});
+    v.FloatDots({K1});
+    v.FloatDots(Blue4, WhiteBrush, {S});
+    Labels(19, 0, 3, {{Sx(tx[S] + 20), Sy(tz[Ci] - 40), 0, 0, "k''"}});
+    v.Labels(16, 0, 0, {{K1, -5, -19, "1''"}});
+}
+
+void Step9() {
+    Rk = std::hypot(tx[O1] - tx[S], ty[O1] - ty[S]);
+    IntersectLineCircle(tx[S], ty[S], Rk, 0, ty[S], 0);
+    tx[O2] = IsectBX;
+    ty[O2] = ty[S];
+    tz[O2] = tz[B15];
+    SelectSlot(Thick9);
+    DesignArc(h.Stored(S), Rk, h.Stored(O1), h.Stored(O2));
+    h.FloatDots(Blue4, WhiteBrush, {O1, O2});
+    h.Labels(19, 0, 3, {{O2, -22, 2, "O'"}});
+    h.Labels(14, 0, 0, {{O2, -11, 11, "2"}});
+}
+
+void Step10() {
+    Line(Link, h.At(O2), v.At(O2));
+    v.Line(Thick9, O1, O2);
+    SelectSlot(Blue4);
+    SelectSlot(WhiteBrush);
+    v.FloatDots({O2});
+    h.FloatDots({O2});
+    v.FloatDots({O1});
+    v.Labels(19, 0, 3, {{O2, 10, -12, "O''"}});
+    v.Labels(14, 0, 0, {{O2, 21, -3, "2"}});
+}
+
+void Step11() {
+    IntersectLines(tx[O2], tz[O2], -1 / K2s, tx[S], tz[S], K2s);
+    tx[K2] = LineIsectX;
+    tz[K2] = LineIsectY;
+    RightAngleSign(v.At(K2), K2s, -1 / K2s, 11, Root::Second, Root::Second, Root::Second);
+    v.Line(Thick9, O2, K2);
+    LeaderShelf(v.At(K2), -40, -30, -60, -30);
+    v.FloatDots(Blue4, WhiteBrush, {O2});
+    v.FloatDots(Red9, WhiteBrush, {K2});
+    v.Labels(16, 0, 0, {{K2, -55, -48, "2''"}});
+}
+
+void Step12() {
+    K4s = v.Slope(S, K1);
+    IntersectLines(tx[S], tz[S], K4s, 0, tz[K2], 0);
+    tx[K] = LineIsectX;
+    tz[K] = LineIsectY;
+    ty[K] = ty[S] + (tx[K] - tx[S]) * K3s;
+    v.Line(Thick9, K2, K);
+    v.FloatDots(Red9, WhiteBrush, {K2, K});
+    v.Labels(19, 0, 3, {{K, -25, -10, "K''"}});
+}
+
+void Step13() {
+    Line(Link, v.At(K), h.At(K));
+    SelectSlot(Red9);
+    SelectSlot(WhiteBrush);
+    h.FloatDots({K});
+    v.FloatDots({K});
+    h.Labels(19, 0, 3, {{K, -18, 3, "K'"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3,  Step4,  Step5,  Step6,
+                             Step7, Step8, Step9, Step10, Step11, Step12, Step13};
+
+// The source reference over the statement, in its yellow box.
+const TextLine SourceLines[] = {{729, 5, "№ 3.45"}};
+const PageDescription Source = {.height = FixedHeight(14), .colour = GivenBlue, .lines = SourceLines,
+                                .box = TopRightSourceBox};
+MORLIN_PAGE("14.110", Source);
+
+}  // namespace
+
+void Illustration14_110() { RunStep(Steps); }
+
+// The statement, under its source box: the sphere, the cone and the axis.
+void TextPage14_110_1() {
+    if (!PrintPage(Source)) return;
+    SetCh14TextHeight();
+    const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3};
+    PrintRuns(PageX(460, 460), Sy(25), {{body, 0, "Задача:", 0, GivenBlue}});
+    PrintRuns(PageX(460, 527), Sy(25),
+              {{body, 0, "Дана сфера радиуса", 0, BlackText}, {italic, 5, "R", 0, GivenBlue},
+               {body, 5, "с  центром", 0, BlackText}});
+    PrintRuns(PageX(470, 470), Sy(45),
+              {{body, 0, "в  точке"}, {italic, 5, "O", 0, GivenBlue}, {body, 5, "и  конус  вращения  с", 0, BlackText}});
+    PrintRuns(PageX(470, 470), Sy(65),
+              {{body, 0, "вершиной"}, {italic, 5, "S", 0, GivenBlue},
+               {body, 1, ".  Сфера  вращается  вокруг", 0, BlackText}});
+    PrintRuns(PageX(470, 470), Sy(85),
+              {{body, 0, "фронтально  проецирующей  оси"}, {italic, 5, "i", 0, GivenBlue}});
+    PrintRuns(PageX(470, 470), Sy(105), {{body, 0, "против  часовой  стрелки  до  каса-", 0, BlackText}});
+    PrintRuns(PageX(470, 470), Sy(125), {{body, 0, "ния  с  конусом.  Найти  точку  касания."}});
+    Line(Blue4, Dev(460, 152), {static_cast<double>(ScreenWidth), Sy(152)});
+}
+
+// The idea: the centre on the offset surface Θ and on the circle a; Σ
+// cuts Θ in b; then the generator of contact.
+void TextPage14_110_2() {
+    if (TextHidden == 1) return;
+    SetCh14TextHeight();
+    const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3}, sign{ScaledFontHeight(22), 1, 0};
+    const PageFont index{ScaledFontHeight(14), 0, 0};
+    SetTextColor(ScreenDC, BlackText);
+    PrintRuns(PageX(483, 483), Sy(155), {{body, 0, "В момент касания конуса центр сфе-"}});
+    PrintRuns(PageX(470, 470), Sy(175), {{body, 0, "ры  находится  на  конической  по-"}});
+    PrintRuns(PageX(470, 470), Sy(195),
+              {{body, 0, "верхности"}, {sign, 5, "Q", -2}, {body, 1, ",  удалённой  от  конуса"}});
+    PrintRuns(PageX(470, 470), Sy(215), {{body, 0, "на"}, {italic, 5, "R"}, {body, 1, ".  Центр  сферы  движется  по"}});
+    PrintRuns(PageX(470, 470), Sy(235),
+              {{body, 0, "окружности"}, {italic, 5, "a"}, {body, 1, ",  которая  заключена"}});
+    PrintRuns(PageX(470, 470), Sy(255),
+              {{body, 0, "в  сфере"}, {sign, 5, "S", -2}, {body, 5, "с  центром"}, {italic, 5, "C"}, {body, 1, ",  где"}});
+    PrintRuns(PageX(470, 470), Sy(275), {{body, 0, "ось  конуса  пересекается  с  пер-"}});
+    PrintRuns(PageX(470, 470), Sy(295), {{body, 0, "пендикуляром  к  плоскости  окруж-"}});
+    PrintRuns(PageX(470, 470), Sy(315),
+              {{body, 0, "ности  через  её  центр.  Сфера"}, {sign, 5, "S", -2}});
+    PrintRuns(PageX(470, 470), Sy(335), {{body, 0, "пересекает  поверхность"}, {sign, 5, "Q", -2}});
+    PrintRuns(PageX(470, 470), Sy(355),
+              {{body, 0, "по  окружности"}, {italic, 5, "b"}, {body, 1, ",  которая  на  фрон-"}});
+    PrintRuns(PageX(470, 470), Sy(375), {{body, 0, "тальной  проекции  -  отрезок."}});
+    PrintRuns(PageX(483, 483), Sy(395),
+              {{body, 0, "Пересечение"}, {italic, 5, "O"}, {index, 0, "1", 10}, {italic, 2, "= a"}, {sign, 4, "З", -2},
+               {italic, 4, "b"}, {body, 5, "определяет"}});
+    PrintRuns(PageX(470, 470), Sy(415), {{body, 0, "положение  центра  сферы  в  момент"}});
+    PrintRuns(PageX(470, 470), Sy(435), {{body, 0, "касания.  Точка  касания  лежит  на"}});
+    PrintRuns(PageX(470, 470), Sy(455), {{body, 0, "образующей,  по  которой  плоскость,"}});
+    PrintRuns(PageX(470, 470), Sy(475), {{body, 0, "проходящая  через  центр  сферы  и"}});
+    PrintRuns(PageX(470, 470), Sy(495), {{body, 0, "ось  конуса,  пересекает  конус;  её"}});
+    PrintRuns(PageX(470, 470), Sy(515), {{body, 0, "находим  поворотом  вокруг  оси  ко-"}});
+    PrintRuns(PageX(470, 470), Sy(535), {{body, 0, "нуса  и  обратным  поворотом."}});
+}

@@ -1,0 +1,157 @@
+// 14.111: the plane equidistant from the skew lines a and b: the plane of
+// parallelism of a and b through the midpoint C of a segment AB joining
+// them.  AB is taken on a frontally projecting line, so A'' = B'' = C'' is
+// where a'' and b'' cross; the plan gives A', B' and the midpoint C', and
+// the plane is fixed by the lines a1 and b1 through C parallel to a and b.
+// The point table is in design units: x in tx, the frontal projection's y
+// in tz, the horizontal one's in ty.
+#include "chapters/ch14/ch14_97.h"
+#include "kit/solvers.h"
+
+namespace {
+
+const Drawing h(DesignUnits);            // horizontal view
+const Drawing v(DesignUnits, tx, tz);    // frontal view
+
+// The ends of a and b, the crossing 5 (with the point of b' in ty[6]), C',
+// the ends of a1' and b1', the centres of the ticks.
+enum { A0 = 0, A1 = 1, B0 = 2, B1 = 3, X5 = 5, Y6 = 6, C = 10, P11 = 11, P12 = 12, P13 = 13, P14 = 14, T20 = 20, T21 = 21 };
+
+constexpr int Black0 = 181, Red9 = 190, Thick4 = 205, Thick9 = 210, Link = 131, WhiteBrush = 85;
+
+void Step0() {
+    SetCaption("    14.111  Построить  равноудалённую  от  прямых  плоскость");
+    Slope25 = 3.2;
+    OriginX = 50;
+    OriginY = 270;
+    const double s = Slope25;
+    h.Set(A0, OriginX, OriginY + 50 * s);
+    tz[A0] = OriginY - 10 * s;
+    h.Set(A1, tx[A0] + 100 * s, ty[A0] - 35 * s);
+    tz[A1] = tz[A0] - 50 * s;
+    h.Set(B0, tx[A1] - 30 * s, OriginY + 80 * s);
+    tz[B0] = tz[A1] - 10 * s;
+    h.Set(B1, tx[A1] + 20 * s, OriginY + 18 * s);
+    tz[B1] = OriginY - 10 * s;
+    SelectSlot(Thick4);
+    v.Line(A0, A1);
+    v.Line(B0, B1);
+    h.Line(A0, A1);
+    h.Line(B0, B1);
+    Line(Black0, Dev(10, OriginY), Dev(tx[B1] + 30, OriginY));
+    SetTextColor(ScreenDC, 0);
+    Labels(19, 0, 3,
+           {{Sx(tx[A0] + 20), Sy(tz[A0] - 35), 0, 0, "a''"},
+            {Sx(tx[A0] + 20), Sy(ty[A0] - 30), 0, 0, "a'"},
+            {Sx(tx[B1] - 18), Sy(tz[B1] - 45), 0, 0, "b''"},
+            {Sx(tx[B0] + 14), Sy(ty[B0] - 10), 0, 0, "b'"}});
+    Labels(20, 0, 0, {{Sx(15), Sy(OriginY + 3), 0, 0, "X"}});
+    TextPage14_111_1();
+}
+
+void Step1() {
+    Slope2 = v.Slope(A0, A1);
+    Slope3 = v.Slope(B0, B1);
+    IntersectLines(tx[A0], tz[A0], Slope2, tx[B0], tz[B0], Slope3);
+    tx[X5] = LineIsectX;
+    tz[X5] = LineIsectY;
+    v.FloatDots(Red9, WhiteBrush, {X5});
+    v.Labels(19, 0, 3, {{X5, 13, -8, "A''"}});
+    TextPage14_111_2();
+}
+
+void Step2() {
+    Slope4 = h.Slope(A0, A1);
+    Slope5 = h.Slope(B0, B1);
+    ty[X5] = ty[A0] + (tx[X5] - tx[A0]) * Slope4;
+    ty[Y6] = ty[B0] + (tx[X5] - tx[B0]) * Slope5;
+    Line(Link, v.At(X5), Dev(tx[X5], OriginY));
+    Line(Thick9, Dev(tx[X5], OriginY), Dev(tx[X5], ty[Y6] + 40));
+    v.FloatDots(Red9, WhiteBrush, {X5});
+}
+
+void Step3() {
+    FloatDots(Red9, WhiteBrush, {h.At(X5), Dev(tx[X5], ty[Y6])});
+    Labels(19, 0, 3,
+           {{Sx(tx[X5] - 22), Sy(ty[X5] - 15), 0, 0, "B'"},
+            {Sx(tx[X5] + 10), Sy(ty[Y6] - 8), 0, 0, "A'"},
+            {Sx(tx[X5] + 35), Sy(tz[X5] - 8), 0, 0, "= B''"}});
+}
+
+void Step4() {
+    h.Set(C, tx[X5], (ty[X5] + ty[Y6]) / 2);
+    ty[T20] = (ty[X5] + ty[C]) / 2;
+    ty[T21] = (ty[Y6] + ty[C]) / 2;
+    h.FloatDots(Red9, WhiteBrush, {C});
+    SelectSlot(Black0);
+    for (int t : {T20, T21}) Line(Dev(tx[X5] - 6, ty[t] - 2), Dev(tx[X5] + 6, ty[t] + 2));
+    Labels(19, 0, 3,
+           {{Sx(tx[X5] - 22), Sy(ty[C] - 15), 0, 0, "C'"}, {Sx(tx[X5] + 70), Sy(tz[X5] - 8), 0, 0, "= C''"}});
+}
+
+void Step5() {
+    h.Set(P11, AlongLine(h.Stored(C), Slope4, 180, Root::First));
+    h.Set(P12, AlongLine(h.Stored(C), Slope4, 65, Root::Second));
+    h.Set(P13, AlongLine(h.Stored(C), Slope5, 160, Root::First));
+    h.Set(P14, AlongLine(h.Stored(C), Slope5, 110, Root::Second));
+    SelectSlot(Thick4);
+    h.Line(P11, P12);
+    h.Line(P13, P14);
+    h.FloatDots(Red9, WhiteBrush, {C});
+    Labels(19, 0, 3,
+           {{Sx(tx[P11] + 20), Sy(ty[P11] - 7), 0, 0, "a'"},
+            {Sx(tx[P13] + 10), Sy(ty[P13] - 5), 0, 0, "b'"},
+            {Sx(tx[A0] - 15), Sy(tz[A0] - 35), 0, 0, "a''"},
+            {Sx(tx[A0] + 5), Sy(tz[A0] - 35), 0, 0, "="},
+            {Sx(tx[B1] + 2), Sy(tz[B1] - 45), 0, 0, "= b''"}});
+    Labels(14, 0, 0,
+           {{Sx(tx[P11] + 30), Sy(ty[P11] + 4), 0, 0, "1"},
+            {Sx(tx[P13] + 20), Sy(ty[P13] + 5), 0, 0, "1"},
+            {Sx(tx[A0] - 5), Sy(tz[A0] - 26), 0, 0, "1"},
+            {Sx(tx[B1] + 26), Sy(tz[B1] - 35), 0, 0, "1"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5};
+
+// The source reference over the statement, in its yellow box.
+const TextLine SourceLines[] = {{729, 5, "№ 3.47"}};
+const PageDescription Source = {.height = FixedHeight(14), .colour = GivenBlue, .lines = SourceLines,
+                                .box = TopRightSourceBox};
+MORLIN_PAGE("14.111", Source);
+
+}  // namespace
+
+void Illustration14_111() { RunStep(Steps); }
+
+// The statement, under its source box: the lines a and b given.
+void TextPage14_111_1() {
+    if (!PrintPage(Source)) return;
+    SetCh14TextHeight();
+    const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3};
+    PrintRuns(PageX(480, 480), Sy(25), {{body, 0, "Задача:", 0, GivenBlue}});
+    PrintRuns(PageX(480, 545), Sy(25), {{body, 0, "Построить  плоскость,  равно-", 0, BlackText}});
+    PrintRuns(PageX(490, 490), Sy(45),
+              {{body, 0, "удалённую  от  прямых"}, {italic, 5, "a", 0, GivenBlue}, {body, 5, "и", 0, BlackText},
+               {italic, 5, "b.", 0, GivenBlue}});
+    SetTextColor(ScreenDC, BlackText);
+    Line(185, Dev(480, 72), {static_cast<double>(ScreenWidth), Sy(72)});
+}
+
+// The idea: the plane of parallelism through the midpoint of a segment
+// joining the lines.
+void TextPage14_111_2() {
+    if (TextHidden == 1) return;
+    SetCh14TextHeight();
+    const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3};
+    SetTextColor(ScreenDC, BlackText);
+    PrintRuns(PageX(507, 507), Sy(80), {{body, 0, "Искомая плоскость является плос-"}});
+    PrintRuns(PageX(490, 490), Sy(100), {{body, 0, "костью  параллелизма  скрещиваю-"}});
+    PrintRuns(PageX(490, 490), Sy(120), {{body, 0, "щихся  прямых"}, {italic, 5, "a ,  b."}});
+    PrintRuns(PageX(507, 507), Sy(140),
+              {{body, 0, "Пересечём"}, {italic, 5, "a"}, {body, 5, "и"}, {italic, 5, "b"}, {body, 5, "любой  прямой"}});
+    PrintRuns(PageX(490, 490), Sy(160), {{body, 0, "(например,  фронтально  проеци-"}});
+    PrintRuns(PageX(490, 490), Sy(180), {{body, 0, "рующей)  и  через  середину  отрез-"}});
+    PrintRuns(PageX(490, 490), Sy(200), {{body, 0, "ка  между  прямыми  проведём  плос-"}});
+    PrintRuns(PageX(490, 490), Sy(220), {{body, 0, "кость  параллелизма,  задав"}});
+    PrintRuns(PageX(490, 490), Sy(240), {{body, 0, "её  пересекаюшимися  прямыми."}});
+}

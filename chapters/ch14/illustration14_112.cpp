@@ -1,0 +1,294 @@
+// 14.112: the rhombus with the largest ratio of its diagonals whose plane
+// is parallel to Σ(ABC), passes through the point P of the axis of an
+// oblique circular cylinder, and whose vertices lie on the cylinder.  Its
+// diagonals are the axes of the ellipse in which such a plane cuts the
+// cylinder: the cylinder is turned about the vertical axis i through O1
+// until its axis is frontal, the triangle ABC about the vertical axis
+// through C by the same angle φ, and the two families of circular sections
+// (parallel to the base Γ and to Ω) are shown.  The construction ends at
+// the first line of the section through C.  The point table is in design
+// units: x in tx, the frontal projection's y in tz, the horizontal one's
+// in ty; points of a single view keep their y in ty (frontal ones in tz).
+#include "chapters/ch14/ch14_97.h"
+#include "kit/solvers.h"
+
+#include <cmath>
+
+namespace {
+
+const Drawing h(DesignUnits);            // horizontal view
+const Drawing v(DesignUnits, tx, tz);    // frontal view
+
+// The slots of the construction.
+enum {
+    O1 = 0, O2 = 1, T2 = 2, T3 = 3, T4 = 4, T5 = 5, P = 6, A = 10, C = 11, B = 12, O2r = 15, Q17 = 17, Q18 = 18,
+    Ar = 20, Br = 21, V30 = 30, V31 = 31, V32 = 32, U = 40, Vv = 41, W = 42, X = 43, M = 44,
+};
+
+double& R = Length1;
+double& Arm = Length3;       // |O1'O2'|
+double& Chord = Length4;     // the chord of φ on a circle of radius R
+
+constexpr int Blue4 = 185, Black0 = 181, Red9 = 190, Thick4 = 205, Thick6 = 207, CentreLine = 219, Dashed = 220,
+              RedCentre = 225, WhiteBrush = 85;
+
+// The triangle turned about the vertical axis through C by the angle of
+// the chord: the turned horizontal projection of corner i into `into`.
+void TurnAboutC(int i, int into, int u, int x, Root first) {
+    const double k = h.Slope(C, i);
+    h.Set(u, AlongLine(h.Stored(C), k, R, first));
+    IntersectCircles(tx[C], ty[C], R, tx[u], ty[u], Chord);
+    h.TakeB(x);
+    const double length = std::hypot(tx[i] - tx[C], ty[i] - ty[C]);
+    h.Set(into, AlongLine(h.Stored(C), h.Slope(C, x), length, Root::Second));
+    tz[into] = tz[i];
+}
+
+void Step0() {
+    SetCaption("    14.112  Построить  ромб  на  цилиндре");
+    Slope25 = 2;
+    OriginX = 80;
+    OriginY = 220;
+    R = 30 * Slope25;
+    const double s = Slope25, t = 2.6;
+    h.Set(O1, OriginX, OriginY + R + 8 * s);
+    tz[O1] = OriginY;
+    h.Set(O2, tx[O1] + 60 * s, ty[O1] + 80 * s);
+    tz[O2] = tz[O1] - 70 * s;
+    h.Set(A, 320 + 20 * t, 120 + 50 * t);
+    tz[A] = 120;
+    h.Set(C, tx[A] + 20 * t, 120 + 5 * t);
+    tz[C] = 120 - 10 * t;
+    h.Set(B, tx[C] + 7 * t, 120 + 13 * t);
+    tz[B] = 120 - 35 * t;
+    Slope2 = h.Slope(O1, O2);
+    IntersectLineCircle(tx[O1], ty[O1], R, tx[O1], ty[O1], -1 / Slope2);
+    h.TakeA(T2);
+    h.TakeB(T3);
+    IntersectLineCircle(tx[O2], ty[O2], R, tx[O2], ty[O2], -1 / Slope2);
+    h.TakeA(T4);
+    h.TakeB(T5);
+    h.Set(P, (tx[O1] + tx[O2]) / 2, (ty[O1] + ty[O2]) / 2);
+    tz[P] = (tz[O1] + tz[O2]) / 2;
+    SelectSlot(Black0);
+    Line(Dev(10, OriginY), Dev(tx[O2] + R, OriginY));
+    Line(Dev(320, 120), Dev(tx[B] + 20, 120));
+    SelectSlot(Thick4);
+    Path({Dev(tx[O1] - R, tz[O1]), Dev(tx[O1] + R, tz[O1]), Dev(tx[O2] + R, tz[O2]), Dev(tx[O2] - R, tz[O2]),
+          Dev(tx[O1] - R, tz[O1])});
+    DesignArc(h.Stored(O1), R, h.Stored(T3), h.Stored(T2));
+    h.Circle(O2, R);
+    h.Line(T2, T4);
+    h.Line(T3, T5);
+    v.Path({A, C, B, A});
+    h.Path({A, C, B, A});
+    SelectSlot(Dashed);
+    DesignArc(h.Stored(O1), R, h.Stored(T2), h.Stored(T3));
+    SelectSlot(CentreLine);
+    v.Line(O1, O2);
+    h.Line(O1, O2);
+    for (int o : {O1, O2}) {
+        Line(Dev(tx[o] - R - 5, ty[o]), Dev(tx[o] + R + 5, ty[o]));
+        Line(Dev(tx[o], ty[o] - R - 5), Dev(tx[o], ty[o] + R + 5));
+    }
+    SelectSlot(Blue4);
+    SelectSlot(WhiteBrush);
+    v.FloatDots({O1, O2});
+    h.FloatDots({O1, O2});
+    v.FloatDots({P});
+    h.FloatDots({P});
+    v.FloatDots({A, C, B}, 2);
+    h.FloatDots({A, C, B}, 2);
+    SetTextColor(ScreenDC, 0);
+    v.Labels(19, 0, 3,
+             {{O1, -23, -24, "O''"}, {O2, -5, -25, "O''"}, {P, -23, -10, "P''"}, {A, -15, -19, "A''"},
+              {C, -5, 2, "C''"}, {B, -5, -19, "B''"}});
+    h.Labels(19, 0, 3,
+             {{O1, -22, -24, "O'"}, {O2, -22, 2, "O'"}, {P, -23, -8, "P'"}, {A, 7, -8, "A'"}, {C, -23, -8, "C'"},
+              {B, -2, 2, "B'"}});
+    v.Labels(14, 0, 0, {{O1, -11, -15, "1"}, {O2, 7, -16, "2"}});
+    h.Labels(14, 0, 0, {{O1, -10, -15, "1"}, {O2, -10, 11, "2"}});
+    TextPage14_112_1();
+}
+
+void Step1() {
+    Arm = std::hypot(tx[O2] - tx[O1], ty[O2] - ty[O1]);
+    tx[O2r] = tx[O1] + Arm;
+    tz[O2r] = tz[O2];
+    ty[O2r] = ty[O1];
+    Slope1 = (tz[O2] - tz[O1]) / (tx[O2r] - tx[O1]);
+    SelectSlot(Thick6);
+    h.Circle(O2r, R);
+    Line(Dev(tx[O1], ty[O1] - R), Dev(tx[O2r], ty[O1] - R));
+    Line(Dev(tx[O1], ty[O1] + R), Dev(tx[O2r], ty[O1] + R));
+    Path({Dev(tx[O1] - R, tz[O1]), Dev(tx[O2r] - R, tz[O2]), Dev(tx[O2r] + R, tz[O2]), Dev(tx[O1] + R, tz[O1])});
+    Line(RedCentre, v.At(O1), Dev(tx[O1], tz[O2] - 30));
+    SelectSlot(CentreLine);
+    v.Line(O1, O2r);
+    Line(Dev(tx[O1] - R - 5, ty[O1]), Dev(tx[O2r] + R + 5, ty[O1]));
+    Line(Dev(tx[O2r], ty[O1] - R - 5), Dev(tx[O2r], ty[O1] + R + 5));
+    SelectSlot(Red9);
+    DesignArc(h.Stored(O1), Arm, h.Stored(O2), h.Stored(O2r));
+    SelectSlot(Blue4);
+    v.FloatDots({O1, O2r});
+    h.FloatDots({O1, O2r, O2});
+    SelectSlot(Black0);
+    Line(Dev(tx[O2r] - 15, tz[O2] - 24), Dev(tx[O2r] + 5, tz[O2] - 24));
+    Line(Dev(tx[O2r] + 8, ty[O1] - 24), Dev(tx[O2r] + 26, ty[O1] - 24));
+    Labels(19, 0, 3,
+           {{Sx(tx[O2r] - 15), Sy(tz[O2] - 25), 0, 0, "O''"},
+            {Sx(tx[O2r] + 8), Sy(ty[O1] - 24), 0, 0, "O'"},
+            {Sx(tx[O1] - 21), Sy(tz[O2] - 20), 0, 0, "i''"}});
+    Labels(14, 0, 0,
+           {{Sx(tx[O2r] - 3), Sy(tz[O2] - 16), 0, 0, "2"}, {Sx(tx[O2r] + 20), Sy(ty[O1] - 15), 0, 0, "2"}});
+    Labels(20, 1, 0, {{Sx(tx[O2] + 65), Sy(ty[O2] - 80), 0, 0, "j"}});
+    TextPage14_112_2();
+}
+
+void Step2() {
+    h.Set(Q17, AlongLine(h.Stored(O1), Slope2, R, Root::Second));
+    h.Set(Q18, tx[O1] + R, ty[O1]);
+    Chord = std::hypot(tx[Q17] - tx[Q18], ty[Q17] - ty[Q18]);
+    TurnAboutC(A, Ar, U, Vv, Root::First);
+    TurnAboutC(B, Br, W, X, Root::Second);
+    SelectSlot(Red9);
+    DesignArc(h.Stored(C), std::hypot(tx[A] - tx[C], ty[A] - ty[C]), h.Stored(A), h.Stored(Ar));
+    DesignArc(h.Stored(C), std::hypot(tx[B] - tx[C], ty[B] - ty[C]), h.Stored(B), h.Stored(Br));
+    SelectSlot(Thick6);
+    h.Path({C, Ar, Br, C});
+    v.Path({C, Ar, Br, C});
+    SelectSlot(Blue4);
+    h.FloatDots({A, B, Ar, Br}, 2);
+    v.FloatDots({Ar, Br}, 2);
+    h.FloatDots({C}, 2);
+    v.FloatDots({C}, 2);
+}
+
+void Step3() {
+    tx[V30] = tx[O2r] + 75;
+    tz[V30] = tz[O2] + 75 * Slope1;
+    Length2 = std::hypot(tx[V30] - tx[O2r], tz[V30] - tz[O2]);
+    const Pt level{tx[V30] - Length2, tz[V30]};
+    Length6 = std::hypot(level.x - tx[O2r], level.y - tz[O2]);
+    IntersectCircles(tx[V30], tz[V30], Length2, tx[O2r], tz[O2], Length6);
+    tx[M] = IsectBX;
+    tz[M] = IsectBY;
+    Slope8 = v.Slope(V30, M);
+    IntersectLineCircle(tx[V30], tz[V30], 42, tx[V30], tz[V30], Slope8);
+    tx[V31] = IsectAX;
+    tz[V31] = IsectAY;
+    IntersectLineCircle(tx[V30], tz[V30], 25, tx[V30], tz[V30], Slope8);
+    tx[V32] = IsectAX;
+    tz[V32] = IsectAY;
+    v.Line(CentreLine, O1, V30);
+    SelectSlot(Black0);
+    DesignArc(v.Stored(V30), 25, {tx[V30] - 25, tz[V30]}, v.Stored(V32));
+    SelectSlot(Thick6);
+    Line(v.At(V30), Dev(tx[V30] - 50, tz[V30]));
+    v.Line(V30, V31);
+    v.FloatDots(Blue4, 0, {O2r});
+    Labels(20, 1, 0,
+           {{Sx(tx[V30] - 38), Sy(tz[V30] - 2), 0, 0, "a"},
+            {Sx(tx[V30] - 25), Sy(tz[V30] + 16), 0, 0, "a"},
+            {Sx(tx[V30] - 45), Sy(tz[V30] - 20), 0, 0, "G"},
+            {Sx(tx[V30] - 8), Sy(tz[V30] + 25), 0, 0, "W"}});
+    TextPage14_112_3();
+}
+
+void Step4() { Line(Thick6, v.At(C), Dev(tx[C] + 50, tz[C])); }
+
+void Idle() {}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Idle, Idle, Idle, Idle,
+                             Idle,  Idle,  Idle,  Idle,  Idle,  Idle, Idle, Idle, Idle};
+
+// The source reference over the statement, in its yellow box.
+const TextLine SourceLines[] = {{729, 5, "№ 3.48"}};
+const PageDescription Source = {.height = FixedHeight(14), .colour = GivenBlue, .lines = SourceLines,
+                                .box = TopRightSourceBox};
+
+}  // namespace
+
+void Illustration14_112() { RunStep(Steps); }
+
+// The statement, under its source box: the cylinder, the point P on its
+// axis and the plane Σ(ABC) given.
+void TextPage14_112_1() {
+    if (!PrintPage(Source)) return;
+    SetCh14TextHeight();
+    const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3}, sign{ScaledFontHeight(22), 1, 0};
+    const PageFont index{ScaledFontHeight(14), 0, 0};
+    PrintRuns(PageX(470, 470), Sy(25), {{body, 0, "Задача:", 0, GivenBlue}});
+    PrintRuns(PageX(470, 535), Sy(25), {{body, 0, "Даны круговой наклонный ци-", 0, BlackText}});
+    PrintRuns(PageX(480, 480), Sy(45),
+              {{body, 0, "линдр  с  центрами  оснований"}, {italic, 5, "O", 0, GivenBlue}, {index, 0, "1", 10},
+               {body, 4, "и", 0, BlackText}, {italic, 4, "O", 0, GivenBlue}, {index, 0, "2", 10}});
+    PrintRuns(PageX(480, 480), Sy(65),
+              {{body, 0, "и  точка", 0, BlackText}, {italic, 5, "P", 0, GivenBlue}, {sign, 3, "О", -2},
+               {italic, 3, "О"}, {index, 0, "1", 10}, {italic, 1, "О"}, {index, 0, "2", 10},
+               {body, 1, ".  Построить  ромб", 0, BlackText}});
+    PrintRuns(PageX(480, 480), Sy(85), {{body, 0, "с  наибольшим  отношением  диаго-"}});
+    PrintRuns(PageX(480, 480), Sy(105), {{body, 0, "налей  при  условиях,  что"}});
+    PrintRuns(PageX(480, 493), Sy(125), {{body, 0, "плоскость  ромба  параллельна"}});
+    PrintRuns(PageX(480, 480), Sy(145),
+              {{body, 0, "пл."}, {sign, 5, "S (", -2, GivenBlue}, {italic, 2, "ABC"}, {sign, 2, ")", -2},
+               {body, 5, "и  проходит  через", 0, BlackText}});
+    PrintRuns(PageX(480, 480), Sy(165),
+              {{body, 0, "точку"}, {italic, 5, "P", 0, GivenBlue}, {body, 1, ",  а  вершины  ромба  лежат", 0, BlackText}});
+    PrintRuns(PageX(480, 480), Sy(185), {{body, 0, "на  поверхности  цилиндра."}});
+    Line(Blue4, Dev(470, 212), {static_cast<double>(ScreenWidth), Sy(212)});
+}
+
+// The plan: the diagonals are the axes of the section's ellipse; turn the
+// cylinder and the plane about vertical axes.
+void TextPage14_112_2() {
+    if (TextHidden == 1) return;
+    SetCh14TextHeight();
+    const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3}, sign{ScaledFontHeight(22), 1, 0};
+    const PageFont index{ScaledFontHeight(14), 0, 0};
+    SetTextColor(ScreenDC, BlackText);
+    PrintRuns(PageX(503, 503), Sy(220), {{body, 0, "Диагонали ромба совпадают с ося-"}});
+    PrintRuns(PageX(480, 480), Sy(240), {{body, 0, "ми  эллипса  -  сечения  цилиндра"}});
+    PrintRuns(PageX(480, 480), Sy(260), {{body, 0, "плоскостью,  параллельной"}});
+    PrintRuns(PageX(480, 480), Sy(280),
+              {{sign, 0, "S", -2}, {body, 4, "и  проходящей  через  точку"}, {italic, 5, "P."}});
+    PrintRuns(PageX(480, 480), Sy(305),
+              {{body, 0, "1)  вращаем цилиндр вокруг"}, {italic, 5, "i"}, {sign, 4, "^ P", -2}, {index, 0, "1", 10}});
+    PrintRuns(PageX(480, 480), Sy(325),
+              {{body, 0, "до  положения"}, {italic, 5, "О"}, {index, 0, "1", 10}, {italic, 1, "О"}, {index, 0, "2", 10},
+               {sign, 4, "|| P", -2}, {index, 0, "2", 10}, {body, 4, "( угол"}, {sign, 4, "j", -2}, {body, 2, ")"}});
+    PrintRuns(PageX(480, 480), Sy(350), {{body, 0, "2)  поворачиваем  также  пл."}, {sign, 5, "S", -2}});
+    PrintRuns(PageX(480, 480), Sy(370),
+              {{body, 0, "вокруг  проецирующей  оси"}, {italic, 5, "i"}, {index, 0, "1", 10}});
+    PrintRuns(PageX(480, 480), Sy(390), {{body, 0, "на  тот  же  угол."}});
+}
+
+// The circular sections: planes parallel to Γ and Ω; item 3.
+void TextPage14_112_3() {
+    if (TextHidden == 1) return;
+    SetCh14TextHeight();
+    const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3}, sign{ScaledFontHeight(22), 1, 0};
+    const PageFont index{ScaledFontHeight(14), 0, 0};
+    SetTextColor(ScreenDC, BlackText);
+    PrintRuns(PageX(503, 503), Sy(415),
+              {{body, 0, "Плоскости,  параллельные"}, {sign, 5, "G", -2}, {body, 4, "и"}, {sign, 4, "W,", -2}});
+    PrintRuns(PageX(480, 480), Sy(435), {{body, 0, "рассекают цилиндр по окружностям."}});
+    const char* first = "=>  CD = CAB";
+    double x = PrintRuns(PageX(480, 480), Sy(455),
+                         {{body, 0, "3)"}, {sign, 6, "G", -2}, {index, 0, "1", 10}, {sign, 3, "|| G", -2},
+                         {italic, 1, ", C"}, {sign, 3, "О G", -2}, {index, 0, "1", 10}});
+    double at = x + Sx(5) - TextInk(italic, 0, first).left;
+    PrintPiece(italic, at, Sy(455), first);
+    for (std::size_t k : {5, 10, 11}) BarOverText(italic, at, Sy(455), first, k, 1);
+    PrintRuns(TextInk(italic, at, first).right, Sy(455), {{italic, 0, ""}, {sign, 4, "З G", -2}, {index, 0, "1", 10}});
+    const char* second = "=>  DE = CAB";
+    x = PrintRuns(PageX(480, 500), Sy(480), {{sign, 0, "W", -2}, {index, 0, "1", 10}, {sign, 3, "|| W", -2}});
+    const double bAt = x + Sx(1) - TextInk(italic, 0, ", B").left;
+    PrintPiece(italic, bAt, Sy(480), ", B");
+    BarOverText(italic, bAt, Sy(480), ", B", 2, 1);
+    x = PrintRuns(TextInk(italic, bAt, ", B").right, Sy(480), {{italic, 0, ""}, {sign, 3, "О W", -2}, {index, 0, "1", 10}});
+    at = x + Sx(5) - TextInk(italic, 0, second).left;
+    PrintPiece(italic, at, Sy(480), second);
+    for (std::size_t k : {4, 5, 10, 11}) BarOverText(italic, at, Sy(480), second, k, 1);
+    PrintRuns(TextInk(italic, at, second).right, Sy(480), {{italic, 0, ""}, {sign, 4, "З W", -2}, {index, 0, "1", 10}});
+}

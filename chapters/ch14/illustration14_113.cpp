@@ -1,0 +1,121 @@
+// 14.113 and 14.114, the chapter's unfinished problems.  14.113 draws two
+// segments and moves a red marker over their end points; while it is open
+// every left click is marked with a small square.  14.114 draws two rows of
+// coloured dots whose x positions follow two lists of primes (the first
+// list keeps 49 and 91 among them).  Neither has text pages.
+#include "chapters/ch14/ch14_97.h"
+
+short ExerciseMode14_113 = 0;
+
+namespace {
+
+constexpr int RedPen = 190, RedBrush = 80, WhiteBrush = 85, Thick4 = 205;
+
+// The marker point M and the three end points; M trades places with E3
+// and then with E4.  The marker is kept in WorkX12, WorkY12 (not in the
+// shared random value).
+double& Mx = WorkX12;
+double& My = WorkY12;
+
+void Marks() {
+    SelectSlot(RedPen);
+    SelectSlot(WhiteBrush);
+    FloatDots({Dev(WorkX13, WorkY13), Dev(WorkX14, WorkY14), Dev(WorkX15, WorkY15)}, 3);
+    SelectSlot(RedBrush);
+    FloatDot(Dev(Mx, My), 3);
+}
+
+void Step0() {
+    SetCaption("    14.113  Вариация  начальных  условий");
+    ClearScreen();
+    ExerciseMode14_113 = 1;
+    Mx = 100;
+    My = 100;
+    WorkX13 = 200;
+    WorkY13 = 200;
+    WorkX14 = 150;
+    WorkY14 = 100;
+    WorkX15 = 300;
+    WorkY15 = 300;
+    Length16 = 3;
+    SelectSlot(Thick4);
+    Line(Dev(Mx, My), Dev(WorkX13, WorkY13));
+    Line(Dev(WorkX14, WorkY14), Dev(WorkX15, WorkY15));
+    Marks();
+}
+
+void Step2() {
+    WorkX19 = Mx;
+    WorkY19 = My;
+    Mx = WorkX14;
+    My = WorkY14;
+    WorkX14 = WorkX19;
+    WorkY14 = WorkY19;
+    Marks();
+}
+
+void Step3() {
+    WorkX19 = Mx;
+    WorkY19 = My;
+    Mx = WorkX15;
+    My = WorkY15;
+    WorkX15 = WorkX19;
+    WorkY15 = WorkY19;
+    Marks();
+}
+
+void Idle() {}
+
+const StepRoutine Steps113[] = {Step0, Idle, Step2, Step3, Idle, Idle, Idle, Idle, Idle,
+                                Idle,  Idle, Idle,  Idle,  Idle, Idle, Idle, Idle, Idle};
+
+// The seven colour groups of four dots: ThinPen k with ColorBrush k.
+constexpr int Groups[] = {0, 9, 4, 2, 3, 5, 9};
+
+// A row of 28 dots at the device y: x = offset + 5 n for the numbers from
+// tx[first], each group of four in its colour.
+void DotRow(int first, const int* numbers, double offset, double y) {
+    for (int i = 0; i < 28; ++i) tx[first + i] = offset + 5 * numbers[i];
+    for (int i = 0; i < 28; ++i) {
+        const int k = Groups[i / 4];
+        SelectSlot(181 + k);
+        SelectSlot(71 + k);
+        DrawCircle(Sx(tx[first + i]), y, 2.5 * ScaleY);
+    }
+}
+
+constexpr int FirstRow[] = {2,  3,  5,  7,  11, 13, 17, 19, 23, 29, 31, 37, 41, 43,
+                            47, 49, 53, 59, 61, 67, 71, 73, 79, 83, 89, 91, 97, 101};
+// The next primes; the row shows the first 28 of them (257 is left out).
+constexpr int SecondRow[] = {103, 107, 109, 113, 127, 131, 137, 139, 149, 151, 157, 163, 167, 173,
+                             179, 181, 191, 193, 197, 199, 211, 223, 227, 229, 233, 239, 241, 251};
+
+void Step114_0() {
+    SetCaption("    14.114  ");
+    Slope25 = 5;
+    LineIsectX = 20;
+    LineIsectY = 10 * Sy();
+    DotRow(0, FirstRow, LineIsectX, LineIsectY);
+}
+
+void Step114_1() {
+    LineIsectX = -730;
+    LineIsectY = 30 * Sy();
+    DotRow(28, SecondRow, LineIsectX, LineIsectY);
+}
+
+const StepRoutine Steps114[] = {Step114_0, Step114_1, Idle, Idle, Idle, Idle, Idle, Idle, Idle,
+                                Idle,      Idle,      Idle, Idle, Idle, Idle, Idle, Idle, Idle};
+
+}  // namespace
+
+void Illustration14_113() { RunStep(Steps113); }
+void Illustration14_114() { RunStep(Steps114); }
+
+// A left click while 14.113 is open: a square of Length16 pixels with its
+// top-left corner at the pointer, in the pen and brush in use.
+void UnfinishedProblemClick(LPARAM lParam) {
+    MouseX = static_cast<short>(LOWORD(lParam));
+    MouseY = static_cast<short>(HIWORD(lParam));
+    Rectangle(ScreenDC, MouseX, MouseY, Trunc(MouseX + Length16), Trunc(MouseY + Length16));
+}

@@ -1,0 +1,379 @@
+// 14.97: a plane tangent to the sphere Ф that cuts the angle BAC along its
+// bisector b.  The bisector is found from |AD| = |AB|; a first change of
+// plane (П4 parallel to b) shows b in true length, a second (П5 perpendicular
+// to b) shows it as a point, from which the tangent to the sphere's circle
+// gives the point of contact L, carried back to both views.  The point table
+// is in design units: x in tx, the horizontal projection's y in ty, the
+// frontal one's in tz; points of a single view (the new planes, the ticks)
+// keep their y in ty.
+#include "chapters/ch14/ch14_97.h"
+#include "kit/drawing.h"
+
+#include <cmath>
+
+namespace {
+
+const Drawing h(DesignUnits);            // horizontal view, and single-view points
+const Drawing v(DesignUnits, tx, tz);    // frontal view
+
+// Points of both views.
+enum { A, B, C, O, D, K1, L };
+// Points of one view.
+enum {
+    T1 = 10, T2, T3, T4, E1, E2, Abar, S1, S2, F1, K1bar, E3, Obar2, P3, S3, S4, P2, V2, V3, Bbar,
+    Obar1, Lbar1, V4, P4, Q1, Q2, Lbar2, F2,
+};
+
+double& R = Length1;
+double& M1 = Slope1;    // A'C'
+double& M2 = Slope2;    // b''
+double& M3 = Slope3;    // b'
+double& M4 = Slope4;    // b on П4
+constexpr double AxisY = 140;
+
+constexpr int Blue4 = 185, Black0 = 181, Red9 = 190, Thick4 = 205, Thick9 = 210, Thick10 = 211,
+              Thick5 = 206, Thick2 = 203, Link = 131, CentreLine = 219, RedBrush = 80,
+              WhiteBrush = 85;
+
+double Dist(int i, double yi, int j, double yj) { return std::hypot(tx[i] - tx[j], yi - yj); }
+
+void Step0() {
+    SetCaption("    14.97  Касательная  плоскость");
+    const double s = 2.2;
+    h.Set(A, 90, 140 + 40 * s);
+    tz[A] = 140;
+    h.Set(B, tx[A] + 45 * s, ty[A]);
+    tz[B] = tz[A] - 50 * s;
+    h.Set(C, tx[A] + 100 * s, ty[A] + 50 * s);
+    tz[C] = tz[A];
+    h.Set(O, tx[C] + 18 * s, ty[A] + 20 * s);
+    tz[O] = tz[A];
+    R = 27 * s;
+    SelectSlot(Thick4);
+    v.Path({B, A, C});
+    h.Path({B, A, C});
+    v.Circle(O, R);
+    h.Circle(O, R);
+    SelectSlot(CentreLine);
+    for (const Drawing* view : {&v, &h}) {
+        const Pt o = view->Stored(O);
+        Line(Dev(o.x, o.y - R - 5), Dev(o.x, o.y + R + 5));
+    }
+    for (const Drawing* view : {&v, &h}) {
+        const Pt o = view->Stored(O);
+        Line(Dev(o.x - R - 5, o.y), Dev(o.x + R + 5, o.y));
+    }
+    SelectSlot(Link);
+    for (int i : {B, C, A}) Line(v.At(i), h.At(i));
+    SelectSlot(Blue4);
+    for (int i : {A, B, C}) {
+        v.FloatDots({i});
+        h.FloatDots({i});
+    }
+    SetTextColor(ScreenDC, 0);
+    v.Labels(19, 0, 3, {{O, 8, 3, "O''"}, {A, -20, -22, "A''"}, {B, -5, -22, "B''"}, {C, -10, -20, "C''"}});
+    h.Labels(19, 0, 3, {{O, 8, 3, "O'"}, {A, -18, -12, "A'"}, {B, -18, -20, "B'"}, {C, -18, 3, "C'"}});
+    LabelFont(20, 0, 0);
+    Label(v.X(O), v.Y(O), R - 2, -R + 12, "Ф''");
+    Label(h.X(O), h.Y(O), R - 2, -R + 12, "Ф'");
+    ReleaseFont();
+    TextPage14_97_1();
+}
+
+void Step1() {
+    M1 = h.Slope(A, C);
+    IntersectLineCircle(tx[A], ty[A], Dist(A, tz[A], B, tz[B]), tx[A], ty[A], M1);
+    h.Set(D, IsectBX, IsectBY);
+    tz[D] = AxisY;
+    h.Set(T1, (tx[A] + tx[B]) / 2, (tz[A] + tz[B]) / 2);
+    h.Set(T2, (tx[A] + tx[D]) / 2, (ty[A] + ty[D]) / 2);
+    SelectSlot(Black0);
+    Tick(h.At(T1), -7, -2, 7, 2);
+    Tick(h.At(T2), -6, 4, 6, -4);
+    h.FloatDots(Blue4, 0, {D});
+    h.Labels(19, 0, 3, {{D, 6, -19, "D'"}});
+    TextPage14_97_2();
+}
+
+void Step2() {
+    Line(Link, v.At(D), h.At(D));
+    SelectSlot(Blue4);
+    h.FloatDots({D});
+    v.FloatDots({D});
+    v.Labels(19, 0, 3, {{D, 7, -20, "D''"}});
+}
+
+void Step3() {
+    SelectSlot(Thick4);
+    v.Line(B, D);
+    h.Line(B, D);
+    SelectSlot(Blue4);
+    v.FloatDots({B});
+    h.FloatDots({B});
+    h.FloatDots({D});
+    v.FloatDots({D});
+}
+
+void Step4() {
+    h.Set(K1, (tx[B] + tx[D]) / 2, (ty[B] + ty[D]) / 2);
+    tz[K1] = (tz[B] + tz[D]) / 2;
+    h.Set(T3, 0.6 * tx[K1] + 0.4 * tx[B], 0.6 * tz[K1] + 0.4 * tz[B]);
+    h.Set(T4, 0.4 * tx[K1] + 0.6 * tx[D], 0.4 * tz[K1] + 0.6 * tz[D]);
+    SelectSlot(Black0);
+    for (int t : {T3, T4}) {
+        Tick(h.At(t), -5, 2, 5, -2);
+        Tick(h.At(t), -4, 6, 6, 2);
+    }
+    v.FloatDots(Red9, 0, {K1});
+    v.Labels(16, 0, 0, {{K1, 8, -2, "1''"}});
+}
+
+void Step5() {
+    Line(Link, v.At(K1), h.At(K1));
+    SelectSlot(Red9);
+    v.FloatDots({K1});
+    h.FloatDots({K1});
+    h.Labels(16, 0, 0, {{K1, 4, -18, "1'"}});
+}
+
+void Step6() {
+    M2 = v.Slope(A, K1);
+    M3 = h.Slope(A, K1);
+    IntersectLineCircle(tx[A], tz[A], 290, tx[A], tz[A], M2);
+    h.TakeB(E1);
+    h.Set(E2, 2.9 * tx[K1] - 1.9 * tx[A], 2.9 * ty[K1] - 1.9 * ty[A]);
+    SelectSlot(Thick9);
+    Line(v.At(A), h.At(E1));
+    h.Line(A, E2);
+    SelectSlot(Red9);
+    v.FloatDots({K1});
+    h.FloatDots({K1});
+    SelectSlot(Blue4);
+    v.FloatDots({A});
+    h.FloatDots({A});
+    v.Labels(20, 0, 3, {{K1, 40, -43, "b''"}});
+    h.Labels(20, 0, 3, {{E2, -20, 0, "b'"}});
+}
+
+void Step7() {
+    IntersectLineCircle(tx[A], ty[A], 125, tx[A], ty[A], -1 / M3);
+    h.TakeA(Abar);
+    IntersectLineCircle(tx[Abar], ty[Abar], 30, tx[Abar], ty[Abar], M3);
+    h.TakeA(S1);
+    IntersectLineCircle(tx[Abar], ty[Abar], 335, tx[Abar], ty[Abar], M3);
+    h.TakeB(S2);
+    SelectSlot(Black0);
+    h.Line(S1, S2);
+    Line(Dev(10, AxisY), v.At(A));
+    LabelBar(h.At(Abar), -15, 2, 7);
+    Line(Link, h.At(A), h.At(Abar));
+    SelectSlot(Blue4);
+    h.FloatDots({A});
+    v.FloatDots({A});
+    h.FloatDots({Abar});
+    Labels(20, 0, 0, {{Sx(15), Sy(AxisY - 21), 0, 0, "X"}, {h.X(S1), h.Y(S1), -5, -25, "X"}});
+    h.Labels(15, 0, 0, {{S1, 9, -15, "1"}});
+    h.Labels(19, 0, 3, {{Abar, -15, 7, "A''"}});
+}
+
+void Step8() {
+    h.Meet(F1, K1, -1 / M3, Abar, M3);
+    IntersectLineCircle(tx[F1], ty[F1], tz[K1] - AxisY, tx[F1], ty[F1], -1 / M3);
+    h.TakeA(K1bar);
+    h.Set(E3, 1.3 * tx[K1bar] - 0.3 * tx[Abar], 1.3 * ty[K1bar] - 0.3 * ty[Abar]);
+    h.Meet(Obar2, O, -1 / M3, Abar, M3);
+    SelectSlot(Link);
+    h.Line(K1, F1);
+    h.Line(O, Obar2);
+    SelectSlot(Thick10);
+    h.Line(F1, K1bar);
+    Line(Dev(tx[K1], AxisY), v.At(K1));
+    h.Line(Thick9, Abar, E3);
+    SelectSlot(Thick4);
+    h.Circle(Obar2, R);
+    SelectSlot(Red9);
+    v.FloatDots({K1});
+    h.FloatDots({K1, K1bar});
+    h.FloatDots(Blue4, 0, {Abar});
+    LabelBar(h.At(K1bar), 8, 23, -13);
+    LabelBar(h.At(K1bar), -60, -42, -27);
+    LabelBar(h.At(Obar2), 14, 32, -13);
+    LabelBar(h.At(Obar2), -R - 25, -R - 7, 5);
+    h.Labels(16, 0, 0, {{K1bar, 8, -13, "1''"}});
+    h.Labels(20, 0, 3, {{K1bar, -60, -27, "b''"}});
+    h.Labels(19, 0, 3, {{Obar2, 13, -13, "O''"}});
+    h.Labels(20, 0, 0, {{Obar2, -R - 25, 5, "Ф''"}});
+}
+
+void Step9() {
+    M4 = h.Slope(Abar, K1bar);
+    IntersectLineCircle(tx[Obar2], ty[Obar2], 70, tx[Obar2], ty[Obar2], M4);
+    h.TakeB(P3);
+    IntersectLineCircle(tx[P3], ty[P3], 125, tx[P3], ty[P3], -1 / M4);
+    h.TakeA(S3);
+    h.TakeB(S4);
+    h.Meet(P2, K1bar, M4, P3, -1 / M4);
+    SelectSlot(Link);
+    h.Line(E3, P2);
+    h.Line(Obar2, P3);
+    h.Line(Black0, S3, S4);
+    h.FloatDots(Red9, RedBrush, {P2, P3}, 2);
+    h.Labels(20, 0, 0, {{S4, 0, 5, "X"}});
+    h.Labels(15, 0, 0, {{S4, 14, 15, "2"}});
+    h.Labels(16, 0, 0, {{P2, 10, -8, "2"}, {P3, 10, -8, "3"}});
+}
+
+void Step10() {
+    h.Set(V2, 570, 530);
+    h.Set(V3, 570 + std::hypot(tx[P3] - tx[P2], ty[P3] - ty[P2]), 530);
+    Line(Black0, Dev(470, 530), {ScreenWidth - Sx(20), Sy(530)});
+    h.FloatDots(Red9, 0, {V2, V3}, 2);
+    h.Labels(16, 0, 0, {{V2, -3, 4, "2"}, {V3, -3, 4, "3"}});
+    Labels(20, 0, 0, {{ScreenWidth - Sx(40), Sy(530 - 25), 0, 0, "X"}});
+    Labels(15, 0, 0, {{ScreenWidth - Sx(26), Sy(530 - 15), 0, 0, "2"}});
+}
+
+void Step11() {
+    h.Set(Bbar, 570, 530 - std::hypot(tx[K1] - tx[F1], ty[K1] - ty[F1]));
+    h.Set(Obar1, tx[V3], 530 - std::hypot(tx[O] - tx[Obar2], ty[O] - ty[Obar2]));
+    SelectSlot(Thick5);
+    h.Line(V2, Bbar);
+    h.Line(V3, Obar1);
+    h.Line(K1, F1);
+    h.Line(O, Obar2);
+    SelectSlot(Thick4);
+    h.Circle(Obar1, R);
+    SelectSlot(CentreLine);
+    const Pt o = h.Stored(Obar1);
+    Line(Dev(o.x - R - 5, o.y), Dev(o.x + R + 5, o.y));
+    Line(Dev(o.x, o.y), Dev(o.x, o.y - R));
+    h.FloatDots(Red9, 0, {V2, V3}, 2);
+    SelectSlot(WhiteBrush);
+    h.FloatDots({Bbar, K1});
+    LabelBar(h.At(Bbar), -22, -6, -12);
+    LabelBar(h.At(Obar1), 8, 24, -20);
+    LabelBar(h.At(Obar1), R - 2, R + 14, -R + 15);
+    h.Labels(20, 0, 3, {{Bbar, -22, -12, "b'"}});
+    h.Labels(19, 0, 3, {{Obar1, 8, -20, "O'"}});
+    h.Labels(20, 0, 0, {{Obar1, R - 2, -R + 15, "Ф'"}});
+}
+
+void Step12() {
+    EllipseTangentsFromPoint(tx[Obar1], ty[Obar1], R, R, tx[Bbar], ty[Bbar]);
+    h.TakeB(Lbar1);
+    h.Line(Thick4, Bbar, Lbar1);
+    h.FloatDots(Red9, 0, {Bbar});
+    SelectSlot(RedBrush);
+    h.FloatDots({Lbar1});
+    LabelBar(h.At(Lbar1), 9, 26, -3);
+    h.Labels(19, 0, 3, {{Lbar1, 9, -3, "L'"}});
+}
+
+void Step13() {
+    h.Set(V4, tx[Lbar1], 530);
+    h.Line(Link, Lbar1, V4);
+    h.FloatDots(Red9, 0, {Lbar1});
+    h.FloatDots({V4}, 2);
+    h.Labels(16, 0, 0, {{V4, -3, 4, "4"}});
+}
+
+void Step14() {
+    IntersectLineCircle(tx[P2], ty[P2], tx[Lbar1] - 570, tx[P2], ty[P2], -1 / M4);
+    h.TakeB(P4);
+    h.FloatDots(Red9, 0, {P4}, 2);
+    h.Labels(16, 0, 0, {{P4, 10, -8, "4"}});
+}
+
+void Step15() {
+    IntersectLineCircle(tx[Obar2], ty[Obar2], R + 10, tx[Obar2], ty[Obar2], -1 / M4);
+    h.TakeA(Q1);
+    h.TakeB(Q2);
+    h.Meet(Lbar2, Q1, -1 / M4, P4, M4);
+    h.Line(CentreLine, Q1, Q2);
+    h.Line(Link, P4, Lbar2);
+    h.FloatDots(Red9, 0, {P4}, 2);
+    h.FloatDots({Lbar2});
+    LabelBar(h.At(Lbar2), 14, 31, -10);
+    h.Labels(19, 0, 3, {{Lbar2, 13, -10, "L''"}});
+}
+
+void Step16() {
+    h.Meet(F2, Abar, M3, Lbar2, -1 / M3);
+    IntersectLineCircle(tx[F2], ty[F2], 530 - ty[Lbar1], tx[F2], ty[F2], -1 / M3);
+    tx[L] = IsectBX;
+    ty[L] = IsectBY;
+    h.Line(Link, Lbar2, F2);
+    SelectSlot(Thick5);
+    h.Line(F2, L);
+    h.Line(Lbar1, V4);
+    SelectSlot(Red9);
+    h.FloatDots({Lbar1});
+    h.FloatDots({V4}, 2);
+    h.FloatDots({Lbar2, L});
+    h.Labels(19, 0, 3, {{L, -21, -8, "L'"}});
+}
+
+void Step17() {
+    tz[L] = AxisY - std::hypot(tx[Lbar2] - tx[F2], ty[Lbar2] - ty[F2]);
+    SelectSlot(Thick2);
+    h.Line(Lbar2, F2);
+    Line(Dev(tx[L], AxisY), v.At(L));
+    Line(Link, h.At(L), Dev(tx[L], AxisY));
+    SelectSlot(Red9);
+    h.FloatDots({Lbar2, L});
+    v.FloatDots({L});
+    v.Labels(19, 0, 3, {{L, -25, -9, "L''"}});
+}
+
+const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,
+                             Step9,  Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17};
+
+}  // namespace
+
+void Illustration14_97() { RunStep(Steps); }
+
+namespace {
+
+
+}  // namespace
+
+// The statement: the sphere and the angle given, in blue.
+void TextPage14_97_1() {
+    if (TextHidden == 1) return;
+    SetCh14TextHeight();
+    const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3};
+    PrintRuns(PageX(460, 460), Sy(10), {{body, 0, "Задача:", 0, GivenBlue}});
+    PrintRuns(PageX(460, 527), Sy(10), {{body, 0, "Провести  плоскость,  касатель-", 0, BlackText}});
+    PrintRuns(PageX(470, 470), Sy(30),
+              {{body, 0, "ную  к  сфере"}, {body, 5, "Ф", 0, GivenBlue}, {body, 5, "и  пересекающую  угол", 0, BlackText}});
+    PrintRuns(PageX(470, 470), Sy(50), {{italic, 0, "ABC", 0, GivenBlue}, {body, 5, "по  его  биссектрисе.", 0, BlackText}});
+    Line(185, Dev(460, 77), {static_cast<double>(ScreenWidth), Sy(77)});
+}
+
+// The outline: on a plane perpendicular to the bisector the plane sought is
+// a line tangent to the sphere's outline.
+void TextPage14_97_2() {
+    if (TextHidden == 1) return;
+    SetCh14TextHeight();
+    const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3};
+    const PageFont sign{ScaledFontHeight(22), 1, 0}, index{ScaledFontHeight(14), 1, 0};
+    SetTextColor(ScreenDC, BlackText);
+    PrintRuns(PageX(490, 490), Sy(80), {{body, 0, "На плоскость  проекций,  перпенди-"}});
+    PrintRuns(PageX(470, 470), Sy(100),
+              {{body, 0, "кулярную  биссектрисе  угла"}, {italic, 5, "ABC"}, {body, 1, ",  ис-"}});
+    PrintRuns(PageX(470, 470), Sy(120), {{body, 0, "комая  плоскость  проецируется  в  пря-"}});
+    PrintRuns(PageX(470, 470), Sy(140), {{body, 0, "мую,  касательную  к  очерку  сферы  Ф."}});
+    PrintRuns(PageX(470, 470), Sy(165),
+              {{body, 0, "1)"}, {italic, 10, "| AB | = | AD |  =>  b"}, {body, 6, "- биссектриса"}});
+    PrintRuns(PageX(470, 470), Sy(190),
+              {{body, 0, "2) П"},
+               {index, 1, "4", 10},
+               {italic, 4, "|| b"},
+               {body, 1, ",  П"},
+               {index, 1, "5", 10},
+               {sign, 5, "^", -2},
+               {italic, 5, "b  =>  L"}});
+    PrintRuns(PageX(470, 470), Sy(220),
+              {{sign, 0, "S (", -2}, {italic, 2, "b, L"}, {sign, 2, ")", -2}, {body, 6, "- искомая плоскость"}});
+    PrintRuns(PageX(620, 620), Sy(240), {{body, 0, "(два варианта)"}});
+}

@@ -1,0 +1,334 @@
+// 14.98: the sphere Ф that touches both sides of the angle BAC, given the
+// horizontal projection O' of its centre.  The centre lies in the plane
+// through the bisector b perpendicular to the angle's plane: |AB| by a right
+// triangle laid off on the frontal AC gives the isosceles ABD and the
+// bisector A1; the normal n of the angle's plane comes from its horizontal h
+// and the frontal AC; the line m through O parallel to n meets b in 3, gives
+// O'' above O' and, where m'' cuts A''C'', the point of contact 4''.  The
+// point table is in design units: x in tx, the horizontal projection's y in
+// ty, the frontal one's in tz; points of a single view keep their y in ty.
+#include "chapters/ch14/ch14_97.h"
+#include "kit/drawing.h"
+
+#include <cmath>
+
+namespace {
+
+const Drawing h(DesignUnits);            // horizontal view, and single-view points
+const Drawing v(DesignUnits, tx, tz);    // frontal view
+
+// Points of both views (the end of h has its frontal projection at A''y).
+enum { A, B, C, O, D, K1, Bend, P2, P3, Hend };
+// Points of one view.
+enum { T = 10, Hback, N1a, N1b, N2a, N2b, Ma, Mb, M1, M2, P4 };
+
+double& TrueAB = Length1;
+double& R = Length2;
+double& DepthAB = Length3;
+double& KAB = Slope1;     // A''B''
+double& KAC = Slope2;     // A''C''
+double& KH = Slope3;      // A'2', the horizontal h'
+double& KB1 = Slope4;     // A'1', b'
+double& KB2 = Slope5;     // A''1'', b''
+
+constexpr int Blue4 = 185, Black0 = 181, Red9 = 190, Thick3 = 204, Thick4 = 205, Thick5 = 206,
+              Thick9 = 210, Thick14 = 215, Link = 131, WhiteBrush = 85;
+
+void Step0() {
+    SetCaption("    14.98  Касательная  сторонам  угла  сфера");
+    const double u = 4.1;
+    h.Set(A, 90, 240 + 58 * u);
+    tz[A] = 240;
+    h.Set(B, tx[A] + 28 * u, ty[A] - 30 * u);
+    tz[B] = tz[A] - 38 * u;
+    h.Set(C, tx[A] + 70 * u, ty[A]);
+    tz[C] = tz[A] + 23 * u;
+    h.Set(O, tx[B] - 5 * u, ty[A]);
+    SelectSlot(Thick4);
+    v.Path({B, A, C});
+    h.Path({B, A, C});
+    SelectSlot(Link);
+    for (int i : {B, C, A}) Line(v.At(i), h.At(i));
+    SelectSlot(Blue4);
+    h.FloatDots({A});
+    v.FloatDots({A});
+    h.FloatDots({B});
+    v.FloatDots({B});
+    h.FloatDots({C});
+    v.FloatDots({C});
+    h.FloatDots({O});
+    SetTextColor(ScreenDC, 0);
+    h.Labels(19, 0, 3, {{O, 8, 3, "O'"}, {A, -22, -18, "A'"}, {B, 9, -12, "B'"}, {C, -10, 3, "C'"}});
+    v.Labels(19, 0, 3, {{A, -23, -12, "A''"}, {B, 9, -12, "B''"}, {C, -10, -20, "C''"}});
+    TextPage14_98_1();
+}
+
+void Step1() {
+    DepthAB = ty[A] - ty[B];
+    Line(Link, h.At(B), Dev(tx[A], ty[B]));
+    Line(Thick3, Dev(tx[A], ty[B]), h.At(A));
+    h.FloatDots(Blue4, 0, {A, B});
+    h.Labels(19, 0, 3, {{A, -24, -80, "y"}});
+    h.Labels(19, 1, 0, {{A, -38, -82, "D"}});
+    TextPage14_98_2();
+}
+
+void Step2() {
+    KAB = v.Slope(A, B);
+    IntersectLineCircle(tx[B], tz[B], DepthAB, tx[B], tz[B], -1 / KAB);
+    h.TakeA(T);
+    SelectSlot(Black0);
+    const Pt mid = Dev((tx[B] + tx[T]) / 2, (tz[B] + ty[T]) / 2);
+    DrawLine(mid.x - Sx(6), mid.y + Sy(2), mid.x + Sx(6), mid.y - Sy(2));
+    const Pt depth = Dev(tx[A], 0.4 * ty[A] + 0.6 * ty[B]);
+    DrawLine(depth.x - Sx(6), depth.y + Sy(2), depth.x + Sx(6), depth.y - Sy(2));
+    RightAngleSign(v.At(B), KAB, -1 / KAB, 11, Root::First, Root::First, Root::First);
+    Line(Thick3, v.At(B), h.At(T));
+    v.FloatDots(Blue4, WhiteBrush, {B});
+}
+
+void Step3() {
+    Line(Thick5, v.At(A), h.At(T));
+    v.FloatDots(Blue4, WhiteBrush, {A});
+    v.Labels(19, 0, 3, {{A, -35, -120, "| AB |"}});
+}
+
+void Step4() {
+    TrueAB = std::hypot(tx[T] - tx[A], ty[T] - tz[A]);
+    KAC = v.Slope(A, C);
+    IntersectLineCircle(tx[A], tz[A], TrueAB, tx[A], tz[A], KAC);
+    h.Set(D, IsectBX, ty[A]);
+    tz[D] = IsectBY;
+    v.FloatDots(Blue4, 0, {D});
+    v.Labels(19, 0, 3, {{D, 5, -20, "D''"}});
+}
+
+void Step5() {
+    Line(Link, v.At(D), h.At(D));
+    SelectSlot(Blue4);
+    v.FloatDots({D});
+    h.FloatDots({D});
+    h.Labels(19, 0, 3, {{D, 7, -21, "D'"}});
+}
+
+void Step6() {
+    SelectSlot(Thick4);
+    v.Line(B, D);
+    h.Line(B, D);
+    SelectSlot(Blue4);
+    v.FloatDots({D});
+    h.FloatDots({D});
+    v.FloatDots({B});
+    h.FloatDots({B});
+}
+
+void Step7() {
+    h.Set(K1, (tx[B] + tx[D]) / 2, (ty[B] + ty[D]) / 2);
+    tz[K1] = (tz[B] + tz[D]) / 2;
+    SelectSlot(Black0);
+    for (int end : {B, D}) {
+        const Pt t = Dev(0.3 * tx[K1] + 0.7 * tx[end], 0.3 * tz[K1] + 0.7 * tz[end]);
+        DrawLine(t.x - Sx(6), t.y, t.x + Sx(6), t.y);
+        DrawLine(t.x - Sx(3), t.y + Sy(5), t.x + Sx(9), t.y + Sy(5));
+    }
+    v.FloatDots(Red9, 0, {K1});
+    v.Labels(16, 0, 0, {{K1, 5, -20, "1''"}});
+}
+
+void Step8() {
+    Line(Link, v.At(K1), h.At(K1));
+    SelectSlot(Red9);
+    v.FloatDots({K1});
+    h.FloatDots({K1});
+    h.Labels(16, 0, 0, {{K1, 5, -20, "1'"}});
+}
+
+void Step9() {
+    h.Set(Bend, 2 * tx[K1] - tx[A], 2 * ty[K1] - ty[A]);
+    tz[Bend] = 2 * tz[K1] - tz[A];
+    SelectSlot(Thick9);
+    v.Line(A, Bend);
+    h.Line(A, Bend);
+    SelectSlot(Blue4);
+    v.FloatDots({A});
+    h.FloatDots({A});
+    SelectSlot(Red9);
+    v.FloatDots({K1});
+    h.FloatDots({K1});
+    v.Labels(19, 0, 3, {{Bend, -33, -12, "b''"}});
+    h.Labels(19, 0, 3, {{Bend, -20, 10, "b'"}});
+}
+
+void Step10() {
+    const double kBD2 = v.Slope(B, D), kBD1 = h.Slope(B, D);
+    const double x2 = tx[B] + (tz[A] - tz[B]) / kBD2;
+    h.Set(P2, x2, ty[B] + kBD1 * (x2 - tx[B]));
+    tz[P2] = tz[A];
+    h.Set(Hend, 1.5 * tx[P2] - 0.5 * tx[A], 1.5 * ty[P2] - 0.5 * ty[A]);
+    tz[Hend] = tz[A];
+    v.Line(Thick4, A, Hend);
+    v.FloatDots(Blue4, 0, {P2, A});
+    v.Labels(16, 0, 0, {{P2, 2, -20, "2''"}});
+    v.Labels(19, 0, 3, {{Hend, -15, 3, "h''"}});
+}
+
+void Step11() {
+    Line(Link, v.At(P2), h.At(P2));
+    h.Line(Thick4, A, Hend);
+    SelectSlot(Blue4);
+    v.FloatDots({P2});
+    h.FloatDots({P2, A});
+    h.Labels(16, 0, 0, {{P2, 6, -20, "2'"}});
+    h.Labels(19, 0, 3, {{Hend, -15, 6, "h'"}});
+}
+
+void Step12() {
+    KH = h.Slope(A, P2);
+    h.Set(Hback, 1.2 * tx[A] - 0.2 * tx[P2], 1.2 * ty[A] - 0.2 * ty[P2]);
+    IntersectLineCircle(tx[A], ty[A], 55, tx[A], ty[A], -1 / KH);
+    h.TakeA(N1a);
+    h.TakeB(N1b);
+    RightAngleSign(h.At(A), KH, -1 / KH, 11, Root::First, Root::Second, Root::Second);
+    h.Line(Thick4, A, Hback);
+    h.Line(Thick9, N1a, N1b);
+    h.FloatDots(Blue4, WhiteBrush, {A});
+    h.Labels(19, 0, 3, {{N1b, -22, -20, "n'"}});
+}
+
+void Step13() {
+    IntersectLineCircle(tx[A], tz[A], 70, tx[A], tz[A], -1 / KAC);
+    h.TakeA(N2a);
+    h.TakeB(N2b);
+    Line(Thick14, v.At(A), Dev(tx[A], tz[A] + 15));
+    RightAngleSign(v.At(A), KAC, -1 / KAC, 11, Root::Second, Root::First, Root::First);
+    h.Line(Thick9, N2a, N2b);
+    v.FloatDots(Blue4, WhiteBrush, {A});
+    h.Labels(19, 0, 3, {{N2a, -17, -25, "n''"}});
+}
+
+void Step14() {
+    IntersectLineCircle(tx[O], ty[O], 55, tx[O], ty[O], -1 / KH);
+    h.TakeA(Ma);
+    h.TakeB(Mb);
+    KB1 = h.Slope(A, K1);
+    KB2 = v.Slope(A, K1);
+    h.Meet(P3, A, KB1, O, -1 / KH);
+    tz[P3] = tz[A] + KB2 * (tx[P3] - tx[A]);
+    h.Line(Thick9, Ma, Mb);
+    h.FloatDots(Blue4, 0, {O});
+    h.FloatDots(Red9, 0, {P3});
+    h.Labels(19, 0, 3, {{Mb, 8, -15, "m'"}});
+    h.Labels(16, 0, 0, {{P3, -15, -12, "3'"}});
+    TextPage14_98_3();
+}
+
+void Step15() {
+    Line(Link, h.At(P3), v.At(P3));
+    SelectSlot(Red9);
+    h.FloatDots({P3});
+    v.FloatDots({P3});
+    v.Labels(16, 0, 0, {{P3, -15, -13, "3''"}});
+}
+
+void Step16() {
+    IntersectLineCircle(tx[P3], tz[P3], 70, tx[P3], tz[P3], -1 / KAC);
+    h.TakeA(M1);
+    h.TakeB(M2);
+    h.Line(Thick9, M1, M2);
+    v.FloatDots(Red9, 0, {P3});
+    h.Labels(19, 0, 3, {{M1, -15, 3, "m''"}});
+}
+
+void Step17() {
+    tz[O] = ty[M1] - (tx[O] - tx[M1]) / KAC;
+    Line(Link, h.At(O), v.At(O));
+    SelectSlot(Blue4);
+    h.FloatDots({O});
+    v.FloatDots({O});
+    v.Labels(19, 0, 3, {{O, -22, -15, "O''"}});
+}
+
+void Step18() {
+    IntersectLines(tx[M1], ty[M1], -1 / KAC, tx[A], tz[A], KAC);
+    h.Set(P4, LineIsectX, LineIsectY);
+    R = std::hypot(tx[O] - tx[P4], tz[O] - ty[P4]) + 1;
+    SelectSlot(Thick4);
+    v.Circle(O, R);
+    h.FloatDots(Blue4, 0, {P4}, 2);
+    h.Labels(16, 0, 0, {{P4, -18, 0, "4''"}});
+    Labels(20, 0, 0, {{Sx(tx[O] - R + 5), Sy(tz[O] - 70), 0, 0, "Ф''"}});
+}
+
+void Step19() {
+    SelectSlot(Thick4);
+    h.Circle(O, R);
+    Labels(20, 0, 0, {{Sx(tx[O] + R - 5), Sy(ty[O] + 30), 0, 0, "Ф'"}});
+}
+
+const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,
+                             Step7,  Step8,  Step9,  Step10, Step11, Step12, Step13,
+                             Step14, Step15, Step16, Step17, Step18, Step19};
+
+
+}  // namespace
+
+void Illustration14_98() { RunStep(Steps); }
+
+// The statement: the angle and the centre's horizontal projection given.
+void TextPage14_98_1() {
+    if (TextHidden == 1) return;
+    SetCh14TextHeight();
+    const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3};
+    PrintRuns(PageX(460, 460), Sy(10), {{body, 0, "Задача:", 0, GivenBlue}});
+    PrintRuns(PageX(460, 527), Sy(10), {{body, 0, "Построить сферу,  касательную", 0, BlackText}});
+    PrintRuns(PageX(468, 468), Sy(30),
+              {{body, 0, "к  сторонам  угла"},
+               {italic, 5, "ABC", 0, GivenBlue},
+               {body, 1, ",  если", 0, BlackText},
+               {italic, 5, "O'", 0, GivenBlue},
+               {body, 5, "-", 0, BlackText}});
+    PrintRuns(PageX(468, 468), Sy(50), {{body, 0, "горизонтальная  проекция  её  центра."}});
+    Line(185, Dev(460, 77), {static_cast<double>(ScreenWidth), Sy(77)});
+}
+
+// The outline: the centre lies in the plane through the bisector
+// perpendicular to the angle's plane.
+void TextPage14_98_2() {
+    if (TextHidden == 1) return;
+    SetCh14TextHeight();
+    const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3}, sign{ScaledFontHeight(22), 1, 0};
+    SetTextColor(ScreenDC, BlackText);
+    PrintRuns(PageX(486, 486), Sy(80), {{body, 0, "Центр сферы находится в плоскости"}});
+    PrintRuns(PageX(468, 468), Sy(100), {{sign, 0, "S", -2}, {body, 1, ",  проходящей  через  биссектрису"}});
+    PrintRuns(PageX(468, 468), Sy(120),
+              {{body, 0, "угла"}, {italic, 5, "ABC"}, {body, 1, ",  перпендикулярно  плоско-"}});
+    PrintRuns(PageX(468, 468), Sy(140), {{body, 0, "сти  угла."}});
+    PrintRuns(PageX(468, 468), Sy(165),
+              {{body, 0, "1)"}, {italic, 10, "| AD | = | AB |  =>  b"}, {body, 6, "- биссектриса"}});
+    PrintRuns(PageX(468, 468), Sy(190),
+              {{body, 0, "2)"},
+               {italic, 10, "A"},
+               {sign, 4, "О", -2},
+               {italic, 4, "n ,  n"},
+               {sign, 4, "^ L (", -2},
+               {italic, 2, "ABC"},
+               {sign, 2, ")  =>  S (", -2},
+               {italic, 2, "b, n"},
+               {sign, 2, ")", -2}});
+}
+
+// The note of items 3 to 5: the centre on m, and the radius.
+void TextPage14_98_3() {
+    if (TextHidden == 1) return;
+    SetCh14TextHeight();
+    const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3}, sign{ScaledFontHeight(22), 1, 0};
+    SetTextColor(ScreenDC, BlackText);
+    PrintRuns(PageX(470, 470), Sy(215),
+              {{body, 0, "3)"}, {italic, 10, "O"}, {sign, 4, "О", -2}, {italic, 4, "m || n  =>  m"}, {sign, 4, "М S", -2}});
+    PrintRuns(PageX(470, 470), Sy(240),
+              {{body, 0, "4)  3"}, {italic, 5, "= m"}, {sign, 4, "З", -2}, {italic, 4, "b  =>  O''"}});
+    PrintRuns(PageX(470, 470), Sy(265),
+              {{body, 0, "5)  4''"}, {italic, 5, "= m''"}, {sign, 4, "З", -2}, {italic, 4, "A''D''  =>  R = | O''"},
+               {body, 4, "4'' |"}});
+    PrintRuns(PageX(675, 675), Sy(288), {{body, 0, "=>  Ф'' ,  Ф''"}});
+}

@@ -1,0 +1,376 @@
+// 14.99: the point A of the sphere Ф nearest to the line a.  The sphere of
+// radius R touches the plane Σ(a, f) and its centre lies above the point of
+// contact: on a plane П4 perpendicular to the frontal f the plane is an edge
+// line, and the centre's projection Ō' lies at R from it and at the centre's
+// depth from X1.  The perpendicular n from O to a comes from the plane
+// (h1, f1) through O perpendicular to a, cut by the frontal-projecting plane
+// through a along 1-2; the frontal-projecting plane through n cuts the
+// sphere in a great circle m, whose horizontal projection is an ellipse, and
+// n' meets it in A'.  The point table is in design units: x in tx, the
+// horizontal projection's y in ty, the frontal one's in tz; points of a
+// single view keep their y in ty.
+#include "chapters/ch14/ch14_97.h"
+#include "kit/curves.h"
+#include "kit/drawing.h"
+#include "kit/signs.h"
+#include "kit/solvers.h"
+
+namespace {
+
+const Drawing h(DesignUnits);            // horizontal view, and single-view points
+const Drawing v(DesignUnits, tx, tz);    // frontal view
+
+// Points of both views.
+enum { O, U, V, P, C, Q, K1, K2, N, Apt };
+// Points of one view.
+enum {
+    S1 = 10, S2, Qf, Qbar, E, D1, D2, T1, T2, T3, R1, R2, M1, M2, Obar, E1, H, E2, Bpt,
+};
+
+double& R = Length1;
+double& Xm = WorkX1;    // the link line of B
+double& Am = WorkX2;    // m's half-axis along x
+double& K1a = Slope1;   // a''
+double& K2a = Slope2;   // a'
+double& K3 = Slope3;    // f''
+double& K4 = Slope4;    // the plane's edge on П4
+double& K5 = Slope5;    // 1'2'
+double& K6 = Slope6;    // n''
+double& K7 = Slope7;    // n'
+constexpr double AxisY = 389.4;
+
+constexpr int Blue4 = 185, Black0 = 181, Red9 = 190, Thick2 = 203, Thick3 = 204, Thick4 = 205,
+              Thick5 = 206, Thick6 = 207, Thick9 = 210, Thick10 = 211, Link = 131, CentreLine = 219,
+              RedDots = 218, BlackBrush = 71, WhiteBrush = 85;
+
+void Step0() {
+    SetCaption("    14.99  Ближайшая  к  прямой  точка  сферы");
+    const double s = 3.7;
+    h.Set(O, 85, 345 + 38 * s);
+    h.Set(U, 85 + 12 * s, 345 + 12 * s);
+    tz[U] = 345 - 35 * s;
+    h.Set(V, tx[U] + 45 * s, ty[U]);
+    tz[V] = tz[U] - 30 * s;
+    h.Set(P, tx[U] + 5 * s, 345);
+    tz[P] = tz[V] - 3 * s;
+    h.Set(C, 0.54 * tx[U] + 0.46 * tx[V], ty[U]);
+    tz[C] = 0.54 * tz[U] + 0.46 * tz[V];
+    K1a = v.Slope(P, C);
+    K2a = h.Slope(P, C);
+    tx[Q] = tx[C] + 20 * s;
+    tz[Q] = tz[P] + K1a * (tx[Q] - tx[P]);
+    ty[Q] = ty[P] + K2a * (tx[Q] - tx[P]);
+    SelectSlot(Thick4);
+    Line(h.At(U), Dev(tx[V] + 10, ty[V]));
+    v.Line(U, V);
+    h.Line(P, Q);
+    v.Line(P, Q);
+    SelectSlot(Link);
+    Line(v.At(C), h.At(C));
+    Line(h.At(O), Dev(tx[O], ty[O] - 30));
+    SelectSlot(Blue4);
+    v.FloatDots({C});
+    h.FloatDots({C, O});
+    SetTextColor(ScreenDC, 0);
+    h.Labels(19, 0, 3, {{O, 5, 3, "O'"}, {Q, 9, -10, "a'"}, {V, -2, 4, "f '"}});
+    v.Labels(19, 0, 3, {{P, 10, -9, "a''"}, {V, -50, 5, "f ''"}});
+    TextPage14_99_1();
+}
+
+void Step1() {
+    K3 = v.Slope(U, V);
+    IntersectLineCircle(tx[V], tz[V], 45, tx[V], tz[V], -1 / K3);
+    h.TakeA(S1);
+    IntersectLineCircle(tx[V], tz[V], 160, tx[V], tz[V], -1 / K3);
+    h.TakeB(S2);
+    SelectSlot(Black0);
+    Line(Dev(10, AxisY), h.At(U));
+    Line(Dev(tx[V] + 10, AxisY), Dev(tx[V] + 60, AxisY));
+    h.Line(S1, S2);
+    v.FloatDots(Blue4, 0, {V});
+    Labels(19, 0, 0, {{Sx(15), Sy(AxisY - 20), 0, 0, "X"}, {h.X(S2), h.Y(S2), -5, 3, "X"}});
+    h.Labels(15, 0, 0, {{S2, 9, 13, "1"}});
+    TextPage14_99_2();
+}
+
+void Step2() {
+    IntersectLines(tx[Q], tz[Q], K3, tx[V], tz[V], -1 / K3);
+    h.Set(Qf, LineIsectX, LineIsectY);
+    h.Set(Qbar, AlongLine(h.Stored(Qf), K3, ty[Q] - AxisY, Root::Second));
+    h.Set(E, 1.2 * tx[Qbar] - 0.2 * tx[V], 1.2 * ty[Qbar] - 0.2 * tz[V]);
+    Path(Link, {Dev(tx[Q], AxisY), v.At(Q), h.At(Qf)});
+    SelectSlot(Thick10);
+    h.Line(Qf, Qbar);
+    Line(h.At(Q), Dev(tx[Q], AxisY));
+    Line(Thick4, v.At(V), h.At(E));
+    v.FloatDots(Blue4, 0, {V});
+    LabelBar(h.At(E), -10, 7, 6);
+    h.Labels(20, 1, 0, {{E, -10, 6, "S"}});
+    h.Labels(20, 0, 3, {{E, 1, 6, "'"}});
+}
+
+void Step3() {
+    h.Set(D1, AlongLine(h.Stored(S1), K3, ty[O] - AxisY, Root::Second));
+    h.Set(D2, AlongLine(h.Stored(D1), -1 / K3, 140, Root::Second));
+    h.Set(T1, AlongLine(h.Stored(D1), -1 / K3, 10, Root::Second));
+    h.Set(T2, AlongLine(h.Stored(S1), -1 / K3, 10, Root::Second));
+    h.Set(T3, (tx[T1] + tx[T2]) / 2, (ty[T1] + ty[T2]) / 2);
+    SelectSlot(Thick10);
+    Line(h.At(O), Dev(tx[O], AxisY));
+    h.Line(T1, T2);
+    SelectSlot(Black0);
+    Tick(h.At(T3), -5, -4, 5, 4);
+    Line(Dev(tx[O] - 5, ty[O] - 32), Dev(tx[O] + 5, ty[O] - 38));
+    h.Line(Thick5, D1, D2);
+    h.FloatDots(Blue4, 0, {O});
+    h.Labels(20, 1, 0, {{O, -32, -50, "D"}});
+    h.Labels(20, 0, 3, {{O, -17, -50, "y"}});
+}
+
+void Step4() {
+    R = 70;
+    K4 = Slope(tx[V], tz[V], tx[Qbar], ty[Qbar]);
+    h.Set(R1, AlongLine(h.Stored(Qbar), -1 / K4, R, Root::Second));
+    h.Set(R2, AlongLine(h.Stored(R1), K4, 110, Root::First));
+    h.Set(M1, AlongLine(h.Stored(R2), K4, 10, Root::Second));
+    IntersectLines(tx[M1], ty[M1], -1 / K4, tx[V], tz[V], K4);
+    h.Set(M2, LineIsectX, LineIsectY);
+    h.Line(Thick9, R1, R2);
+    SelectSlot(Black0);
+    SelectSlot(BlackBrush);
+    h.Line(M1, M2);
+    DrawArrowHead(h.X(M1), h.Y(M1), -1 / K4, 9 * ScaleY, 0, 2);
+    DrawArrowHead(h.X(M2), h.Y(M2), -1 / K4, 9 * ScaleY, 1, 2);
+    h.Labels(19, 0, 3, {{M1, -8, 20, "R"}});
+}
+
+void Step5() {
+    h.Meet(Obar, R1, K4, D1, -1 / K3);
+    h.FloatDots(Blue4, WhiteBrush, {Obar});
+    LabelBar(h.At(Obar), 0, 17, -21);
+    h.Labels(19, 0, 3, {{Obar, 0, -21, "O'"}});
+}
+
+void Step6() {
+    SelectSlot(Thick4);
+    h.Circle(Obar, R);
+    LabelBar(h.At(Obar), 0, 17, -R + 10);
+    h.Labels(20, 0, 0, {{Obar, 0, -R + 10, "Ф'"}});
+}
+
+void Step7() {
+    tz[O] = ty[Obar] + (tx[O] - tx[Obar]) * K3;
+    Path(Link, {h.At(Obar), v.At(O), Dev(tx[O], AxisY)});
+    SelectSlot(Blue4);
+    v.FloatDots({O});
+    h.FloatDots({Obar});
+    v.Labels(19, 0, 3, {{O, 5, 3, "O''"}});
+}
+
+void Step8() {
+    SelectSlot(Thick4);
+    h.Circle(O, R);
+    v.Circle(O, R);
+    SelectSlot(CentreLine);
+    for (const Drawing* view : {&v, &h}) {
+        const Pt o = view->Stored(O);
+        Line(Dev(o.x - R - 5, o.y), Dev(o.x + R + 5, o.y));
+        Line(Dev(o.x, o.y - R - 5), Dev(o.x, o.y + R + 5));
+    }
+    SelectSlot(Blue4);
+    v.FloatDots({O});
+    h.FloatDots({O});
+    v.Labels(20, 0, 0, {{O, -R + 5, -R, "Ф''"}});
+    h.Labels(20, 0, 0, {{O, -R + 5, -R, "Ф'"}});
+}
+
+void Step9() {
+    IntersectLines(tx[O], tz[O], -1 / K1a, tx[P], tz[P], K1a);
+    h.Set(K1, LineIsectX, ty[O]);
+    tz[K1] = LineIsectY;
+    h.Set(E1, 1.3 * tx[K1] - 0.3 * tx[O], 1.3 * tz[K1] - 0.3 * tz[O]);
+    h.Meet(H, O, -1 / K2a, P, K2a);
+    h.Set(E2, 1.5 * tx[H] - 0.5 * tx[O], 1.5 * ty[H] - 0.5 * ty[O]);
+    RightAngleSign(Dev(tx[K1], tz[K1]), K1a, -1 / K1a, 11, Root::Second, Root::Second, Root::Second);
+    RightAngleSign(h.At(H), K2a, -1 / K2a, 11, Root::First, Root::Second, Root::Second);
+    SelectSlot(Thick6);
+    Line(h.At(O), Dev(tx[E1], ty[O]));
+    Line(v.At(O), h.At(E1));
+    SelectSlot(Thick3);
+    h.Line(O, E2);
+    Line(v.At(O), Dev(tx[E2] + 35, tz[O]));
+    SelectSlot(Blue4);
+    SelectSlot(WhiteBrush);
+    v.FloatDots({O});
+    h.FloatDots({O});
+    Labels(19, 0, 3,
+           {{Sx(tx[E2] + 25), Sy(tz[O] + 3), 0, 0, "h''"},
+            {h.X(E2), h.Y(E2), -50, 20, "h'"},
+            {h.X(E1), h.Y(E1), 8, -12, "f ''"},
+            {Sx(tx[E1] - 8), Sy(ty[O] + 3), 0, 0, "f '"}});
+    Labels(14, 0, 0,
+           {{Sx(tx[E2] + 35), Sy(tz[O] + 12), 0, 0, "1"},
+            {h.X(E2), h.Y(E2), -40, 29, "1"},
+            {h.X(E1), h.Y(E1), 17, -3, "1"},
+            {Sx(tx[E1] + 1), Sy(ty[O] + 12), 0, 0, "1"}});
+}
+
+void Step10() {
+    tx[K2] = tx[P] + (tz[O] - tz[P]) / K1a;
+    tz[K2] = tz[O];
+    ty[K2] = ty[O] - (tx[K2] - tx[O]) / K2a;
+    Line(Thick4, v.At(Q), v.At(K2));
+    Line(Thick3, Dev(tx[E2] + 35, tz[O]), Dev(tx[K2] + 10, tz[O]));
+    v.FloatDots(Blue4, 0, {K1, K2});
+    v.Labels(16, 0, 0, {{K1, -3, -21, "1''"}, {K2, -1, 4, "2''"}});
+}
+
+void Step11() {
+    SelectSlot(Link);
+    Line(v.At(K1), h.At(K1));
+    Line(v.At(K2), h.At(K2));
+    h.Line(Thick3, E2, K2);
+    SelectSlot(Blue4);
+    v.FloatDots({K1, K2});
+    h.FloatDots({K1, K2});
+    h.Labels(16, 0, 0, {{K1, -3, 4, "1'"}, {K2, -1, -20, "2'"}});
+    // The second stage in the same press: 1'2' gives N' on a'.
+    K5 = h.Slope(K1, K2);
+    h.Meet(N, K1, K5, P, K2a);
+    h.Line(Thick2, K1, K2);
+    h.FloatDots(Blue4, 0, {K1, K2});
+    h.FloatDots(Red9, 0, {N});
+    h.Labels(19, 0, 3, {{N, 10, -12, "N'"}});
+}
+
+void Step12() {
+    tz[N] = tz[P] + (tx[N] - tx[P]) * K1a;
+    Line(Link, v.At(N), h.At(N));
+    SelectSlot(Red9);
+    h.FloatDots({N});
+    v.FloatDots({N});
+    v.Labels(19, 0, 3, {{N, 10, -12, "N''"}});
+}
+
+void Step13() {
+    SelectSlot(Thick9);
+    v.Line(O, N);
+    h.Line(O, N);
+    SelectSlot(Red9);
+    h.FloatDots({N});
+    v.FloatDots({N});
+    SelectSlot(Blue4);
+    v.FloatDots({O});
+    h.FloatDots({O});
+    v.Labels(19, 0, 3, {{N, -63, 33, "n''"}});
+    h.Labels(19, 0, 3, {{N, -55, 24, "n'"}});
+}
+
+void Step14() {
+    K6 = v.Slope(O, N);
+    IntersectLineCircle(tx[O], tz[O], R, tx[O], tz[O], K6);
+    h.TakeB(Bpt);
+    Xm = tx[Bpt] - 1;
+    Am = Xm - tx[O] - 0.5;
+    Line(Link, Dev(Xm, ty[Bpt]), Dev(Xm, ty[O]));
+    const Pt o = h.At(O), top = Dev(tx[O], ty[O] - R), bottom = Dev(tx[O], ty[O] + R);
+    SelectSlot(RedDots);
+    DrawEllipseArc(o.x, o.y, Sx(Am), Sy(R), top.x, top.y, bottom.x, bottom.y);
+    SelectSlot(Thick9);
+    DrawEllipseArc(o.x, o.y, Sx(Am), Sy(R), bottom.x, bottom.y, top.x, top.y);
+    Labels(19, 0, 3, {{Sx(tx[O] + Am - 32), Sy(ty[O] + 30), 0, 0, "m'"}});
+}
+
+void Step15() {
+    K7 = h.Slope(O, N);
+    IntersectLineEllipse(tx[O], ty[O], Am, R, tx[O], ty[O], K7);
+    tx[Apt] = IsectAX;
+    ty[Apt] = IsectAY;
+    h.FloatDots(Red9, 0, {Apt});
+    h.Labels(19, 0, 3, {{Apt, -23, -10, "A'"}});
+}
+
+void Step16() {
+    tz[Apt] = tz[O] + (tx[Apt] - tx[O]) * K6;
+    Line(Link, h.At(Apt), v.At(Apt));
+    SelectSlot(Red9);
+    h.FloatDots({Apt});
+    v.FloatDots({Apt});
+    v.Labels(19, 0, 3, {{Apt, -21, 9, "A''"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7, Step8,
+                             Step9, Step10, Step11, Step12, Step13, Step14, Step15, Step16};
+
+
+}  // namespace
+
+void Illustration14_99() { RunStep(Steps); }
+
+// The statement: the sphere, the plane, the line and the radius given.
+void TextPage14_99_1() {
+    if (TextHidden == 1) return;
+    SetCh14TextHeight();
+    const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3}, sign{ScaledFontHeight(22), 1, 0};
+    PrintRuns(PageX(478, 478), Sy(10), {{body, 0, "Задача:", 0, GivenBlue}});
+    PrintRuns(PageX(478, 545), Sy(10),
+              {{body, 0, "На  сфере", 0, BlackText}, {body, 5, "Ф", 0, GivenBlue}, {body, 1, ",  касающейся", 0, BlackText}});
+    PrintRuns(PageX(485, 485), Sy(30),
+              {{body, 0, "плоскости"},
+               {sign, 5, "S (", -2, GivenBlue},
+               {italic, 2, "a ,  f"},
+               {sign, 2, ")", -2},
+               {body, 1, ",  найти  точку,", 0, BlackText}});
+    PrintRuns(PageX(485, 485), Sy(50),
+              {{body, 0, "ближайшую  к  прямой"}, {italic, 5, "a", 0, GivenBlue}, {body, 1, ",  если", 0, BlackText}});
+    PrintRuns(PageX(485, 485), Sy(70),
+              {{body, 0, "радиус  сферы  равен"}, {italic, 5, "R", 0, GivenBlue}, {body, 1, ",  а  её  центр", 0, BlackText}});
+    PrintRuns(PageX(485, 485), Sy(90), {{body, 0, "расположен  над  точкой  касания."}});
+    Line(185, Dev(478, 115), {static_cast<double>(ScreenWidth), Sy(115)});
+}
+
+// The outline: П4 perpendicular to f shows the plane as an edge; the
+// perpendicular from the centre to a meets the sphere in A.
+void TextPage14_99_2() {
+    if (TextHidden == 1) return;
+    SetCh14TextHeight();
+    const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3}, sign{ScaledFontHeight(22), 1, 0};
+    const PageFont index{ScaledFontHeight(14), 0, 0};
+    SetTextColor(ScreenDC, BlackText);
+    PrintRuns(PageX(500, 500), Sy(120),
+              {{body, 0, "Спроецируем  плоскость"}, {sign, 5, "S (", -2}, {italic, 2, "a ,  f"}, {sign, 2, ")", -2}});
+    PrintRuns(PageX(485, 485), Sy(140),
+              {{body, 0, "на  плоскость  проекций"},
+               {sign, 5, "P", -2},
+               {index, 1, "4", 10},
+               {sign, 4, "^", -2},
+               {italic, 4, "f"},
+               {body, 5, "и"}});
+    PrintRuns(PageX(485, 485), Sy(160), {{body, 0, "построим  сферу.  Из  её  центра"}});
+    PrintRuns(PageX(485, 485), Sy(180),
+              {{body, 0, "опустим  перпендикуляр"}, {italic, 5, "n"}, {body, 5, "на"}, {italic, 5, "a"},
+               {body, 1, "."}});
+    PrintRuns(PageX(485, 485), Sy(200),
+              {{body, 0, "Точка"}, {italic, 5, "A =  n"}, {sign, 4, "З F", -2}, {body, 5, "-  искомая"}});
+    PrintRuns(PageX(485, 485), Sy(220), {{body, 0, "ближайшая  к  прямой  точка."}});
+    // Item 1: the plane's edge and its bar, then the centre on П4 with its bar.
+    const double x245 = PrintRuns(PageX(485, 485), Sy(245),
+                                  {{body, 0, "1)"},
+                                   {sign, 10, "P", -2},
+                                   {index, 1, "4", 10},
+                                   {sign, 4, "^", -2},
+                                   {italic, 4, "f  =>"}});
+    const double sigmaX = x245 + Sx(8) - TextInk(sign, 0, "S").left;
+    const double primeRight = PrintRuns(sigmaX, Sy(245), {{sign, 0, "S", -2}, {italic, 1, "'"}});
+    PrintRuns(primeRight, Sy(245), {{italic, 0, ""}, {sign, 1, ",", -2}});
+    Line(181, {sigmaX + TextInk(sign, 0, "S").left, Sy(243)}, {primeRight + Sx(1), Sy(243)});
+    const char* centre = "y ,  R  =>  O'  =>  O''";
+    const double line2 = PageX(485, 500);
+    const double yLeft = PrintRuns(line2, Sy(265), {{sign, 0, "D", -2}});
+    const double centreX = yLeft + Sx(2) - TextInk(italic, 0, centre).left;
+    PrintPiece(italic, centreX, Sy(265), centre);
+    const InkSpan head = TextInkN(italic, centreX, centre, 12), letter = TextInkN(italic, centreX, centre, 14);
+    Line(181, {head.right + Sx(2), Sy(265)}, {letter.right, Sy(265)});
+    PrintRuns(PageX(485, 485), Sy(290),
+              {{body, 0, "2)"}, {italic, 10, "n"}, {sign, 4, "^", -2}, {italic, 4, "a  =>  A"}});
+}

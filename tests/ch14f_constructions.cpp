@@ -1,0 +1,223 @@
+// Chapter 14, problems 14.97 to 14.114: what the constructions find, read
+// from the point table once the last step is drawn.  The table keeps x in
+// tx, the horizontal projection's y in ty and the frontal one's in tz
+// (design units), so a point of space is (tx, ty, tz) up to the signs of
+// its axes, and distances and right angles can be checked directly.
+#include <cmath>
+
+#include "chapters/ch14/ch14_97.h"
+#include "tests/browser_harness.h"
+
+namespace {
+
+struct P3 {
+    double x, y, z;
+};
+P3 Space(int i) { return {tx[i], ty[i], tz[i]}; }
+P3 Minus(P3 a, P3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+double DotOf(P3 a, P3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+double Norm(P3 a) { return std::sqrt(DotOf(a, a)); }
+// The distance of p from the line through a and b.
+double FromLine(P3 p, P3 a, P3 b) {
+    const P3 d = Minus(b, a), w = Minus(p, a);
+    const double t = DotOf(w, d) / DotOf(d, d);
+    return Norm(Minus(w, {d.x * t, d.y * t, d.z * t}));
+}
+
+struct Case {
+    const char* open;
+    int presses;
+    int stepCount;
+    void (*check)();
+};
+
+// 14.97: the point of contact L lies on the sphere, OL is perpendicular to
+// the bisector A1 and to AL, so the plane through b and L touches it.
+void TangentPlaneTouchesTheSphere() {
+    enum { A = 0, O = 3, K1 = 5, L = 6 };
+    const P3 ol = Minus(Space(L), Space(O));
+    EXPECT_NEAR(Norm(ol), Length1, 0.05);
+    EXPECT_NEAR(DotOf(ol, Minus(Space(K1), Space(A))) / Norm(ol), 0, 0.05);
+    EXPECT_NEAR(DotOf(ol, Minus(Space(L), Space(A))) / Norm(ol), 0, 0.05);
+    // The bisector: 1 is as far from AB as from AC.
+    EXPECT_NEAR(FromLine(Space(K1), Space(A), Space(1)), FromLine(Space(K1), Space(A), Space(2)), 0.01);
+}
+
+// 14.98: the centre is as far from AB as from AC, and the radius drawn is
+// that distance plus one unit.
+void SphereTouchesBothSides() {
+    enum { A = 0, B = 1, C = 2, O = 3 };
+    const double toAB = FromLine(Space(O), Space(A), Space(B));
+    const double toAC = FromLine(Space(O), Space(A), Space(C));
+    EXPECT_NEAR(toAB, toAC, 0.05);
+    EXPECT_NEAR(toAC, 70.04, 0.05);
+    EXPECT_NEAR(Length2, toAC + 1, 0.05);
+}
+
+P3 Cross(P3 a, P3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+
+// 14.99: the centre lies R from the plane (a, f), N is the foot of the
+// perpendicular from O to a, and A lies on ON close to the sphere (the
+// drawn ellipse's half-axis is 1.5 units short of the exact one).
+void NearestPointLiesOnThePerpendicular() {
+    enum { O = 0, U = 1, V = 2, P = 3, Q = 5, N = 8, Apt = 9 };
+    const P3 normal = Cross(Minus(Space(V), Space(U)), Minus(Space(Q), Space(P)));
+    EXPECT_NEAR(std::fabs(DotOf(Minus(Space(O), Space(P)), normal)) / Norm(normal), Length1, 0.05);
+    EXPECT_NEAR(DotOf(Minus(Space(N), Space(O)), Minus(Space(Q), Space(P))), 0, 0.5);
+    EXPECT_NEAR(FromLine(Space(Apt), Space(O), Space(N)), 0, 0.6);
+    EXPECT_NEAR(Norm(Minus(Space(Apt), Space(O))), Length1, 2.0);
+}
+
+// 14.100: A lies d = 0.6 R from the sphere, K on the sphere, and the line
+// AK touches it at K and is perpendicular to the frontal f.
+void TangentFromTheFoundPoint() {
+    enum { O = 0, F1 = 1, F2 = 2, A = 3, K = 5 };
+    const double r = Length1;
+    EXPECT_NEAR(Norm(Minus(Space(A), Space(O))), 1.6 * r, 0.05);
+    EXPECT_NEAR(Norm(Minus(Space(K), Space(O))), r, 0.05);
+    EXPECT_NEAR(FromLine(Space(O), Space(A), Space(K)), r, 0.05);
+    EXPECT_NEAR(DotOf(Minus(Space(K), Space(A)), Minus(Space(F2), Space(F1))), 0, 0.5);
+}
+
+// 14.101: BL rises at 30 degrees, EB = EL, and the section is isosceles
+// with its base B1C1 at 30 degrees as well (height is the frontal y, the
+// horizontal y the depth).
+double Rise(P3 a, P3 b) { return std::atan2(std::fabs(a.z - b.z), std::hypot(a.x - b.x, a.y - b.y)) * 180 / M_PI; }
+void SectionIsIsosceles() {
+    enum { B = 1, A1 = 4, L = 10, E = 14, B1 = 15, C1 = 16 };
+    EXPECT_NEAR(Rise(Space(B), Space(L)), 30, 0.05);
+    EXPECT_NEAR(Rise(Space(B1), Space(C1)), 30, 0.05);
+    EXPECT_NEAR(Norm(Minus(Space(E), Space(B))), Norm(Minus(Space(E), Space(L))), 0.05);
+    EXPECT_NEAR(Norm(Minus(Space(A1), Space(B1))), Norm(Minus(Space(A1), Space(C1))), 0.05);
+    EXPECT_NEAR(Norm(Minus(Space(A1), Space(B1))), 108.44, 0.05);
+}
+
+// 14.102: the inclination of the ellipse of axes 1 : 2, the auxiliary
+// cone's base and the horizontal h' tangent to it from T'.
+void PlaneThroughKMakesTheRatio() {
+    enum { T = 0, K = 4, H = 6 };
+    EXPECT_NEAR(std::atan(-Slope1) * 180 / M_PI, 50.78, 0.02);
+    EXPECT_NEAR(Length7, 62.47, 0.02);
+    const P3 t{tx[T], ty[T], 0}, hp{tx[H], ty[H], 0}, k{tx[K], ty[K], 0};
+    EXPECT_NEAR(FromLine(k, t, hp), Length7, 0.02);
+    EXPECT_GT(tx[H], tx[K] - Length7);    // the contact point of larger x
+}
+
+// 14.103: the normal OA rises at 45 degrees and makes 30 with the frontal
+// plane (90 - α and 90 - β), and N lies on it and on the sphere.
+void NormalMakesTheGivenAngles() {
+    enum { O = 0, A = 1, N = 4 };
+    const P3 n = Minus(Space(A), Space(O));
+    EXPECT_NEAR(Rise(Space(O), Space(A)), 45, 0.05);
+    EXPECT_NEAR(std::asin(std::fabs(n.y) / Norm(n)) * 180 / M_PI, 30, 0.05);
+    EXPECT_NEAR(Norm(Minus(Space(N), Space(O))), Length1, 0.05);
+    EXPECT_NEAR(FromLine(Space(N), Space(O), Space(A)), 0, 0.05);
+}
+
+// 14.104: the normal rises at 30 degrees and makes 30 with the frontal
+// plane, and the centre O is as far from the plane Σ (through A, normal n)
+// as from the horizontal plane through M.
+void CentreIsEquallyFarFromBothPlanes() {
+    enum { A = 0, M = 1, C = 2, D = 3, O = 6 };
+    const P3 n = Minus(Space(D), Space(C));
+    EXPECT_NEAR(Rise(Space(C), Space(D)), 30, 0.05);
+    EXPECT_NEAR(std::asin(std::fabs(n.y) / Norm(n)) * 180 / M_PI, 30, 0.05);
+    const double toSigma = std::fabs(DotOf(Minus(Space(O), Space(A)), n)) / Norm(n);
+    EXPECT_NEAR(toSigma, std::fabs(tz[M] - tz[O]), 0.5);
+}
+
+// 14.106: both segments 6-9 and 7-10 are horizontal, of length d, and
+// join b to a (the table keeps a and b by their drawn ends).
+void SegmentsHaveTheGivenLength() {
+    enum { P6 = 3, P7 = 4, P9 = 5, P10 = 6, A1s = 11, A1e = 13, B1s = 15, B1e = 17 };
+    for (const auto& [b, a] : {std::pair{P6, P9}, std::pair{P7, P10}}) {
+        EXPECT_NEAR(tz[a], tz[b], 1e-9);
+        EXPECT_NEAR(std::hypot(tx[a] - tx[b], ty[a] - ty[b]), Length1, 0.05);
+        EXPECT_NEAR(FromLine({tx[a], ty[a], 0}, {tx[A1s], ty[A1s], 0}, {tx[A1e], ty[A1e], 0}), 0, 0.01);
+        EXPECT_NEAR(FromLine({tx[b], ty[b], 0}, {tx[B1s], ty[B1s], 0}, {tx[B1e], ty[B1e], 0}), 0, 0.01);
+    }
+}
+
+// 14.107: both turned positions lie in the frontal plane (on the axis in
+// the plan), as far from the centre O as A, and in the plane of rotation
+// (perpendicular to the axis of rotation through A).
+void TurnedPointsLieInTheFrontalPlane() {
+    enum { A = 0, I1 = 1, I2 = 2, O = 5, A1 = 8, A2 = 9 };
+    const P3 axis = Minus(Space(I2), Space(I1));
+    for (int p : {A1, A2}) {
+        EXPECT_NEAR(ty[p], 310, 1e-9);
+        EXPECT_NEAR(Norm(Minus(Space(p), Space(O))), Norm(Minus(Space(A), Space(O))), 0.1);
+        EXPECT_NEAR(DotOf(Minus(Space(p), Space(A)), axis) / Norm(axis), 0, 0.1);
+    }
+}
+
+// 14.108: each solution n (through S and 5 or 6, whose horizontal
+// projection lies on n') makes with m in space the angle ϕ that m' and n'
+// make in the plan.
+void SolutionsMakeTheAngleOfThePlan() {
+    enum { S = 0, M = 1, P5 = 5, P6 = 6 };
+    const double phi = std::atan(Slope1) * 180 / M_PI;
+    EXPECT_NEAR(phi, 40.60, 0.01);
+    const P3 m = Minus(Space(M), Space(S));
+    for (int p : {P5, P6}) {
+        const P3 point{tx[p], ty[S] + Slope1 * (tx[p] - tx[S]), tz[p]};
+        const P3 n = Minus(point, Space(S));
+        EXPECT_NEAR(std::acos(DotOf(m, n) / (Norm(m) * Norm(n))) * 180 / M_PI, phi, 0.05);
+    }
+}
+
+// 14.110: the turned centre O1 lies r from the point of contact K, K lies
+// on the cone (its distance from the axis grows with its height as the
+// base radius over the cone's height), and O1 stays on the circle a.
+void TurnedSphereTouchesTheCone() {
+    enum { S = 0, BaseL = 1, O = 3, O1 = 16, K = 25 };
+    EXPECT_NEAR(Norm(Minus(Space(O1), Space(K))), Length3, 0.05);
+    const double radial = std::hypot(tx[K] - tx[S], ty[K] - ty[S]);
+    EXPECT_NEAR(radial / (tz[S] - tz[K]), Length1 / (tz[S] - tz[BaseL]), 1e-6);
+    EXPECT_NEAR(std::hypot(tx[O1] - tx[S], tz[O1] - tz[O]), Length4, 1e-6);
+    EXPECT_NEAR(ty[O1], ty[O], 1e-9);
+}
+
+const Case Cases[] = {
+    {"open 14.97", 17, 18, TangentPlaneTouchesTheSphere},
+    {"open 14.98", 19, 20, SphereTouchesBothSides},
+    {"open 14.99", 16, 17, NearestPointLiesOnThePerpendicular},
+    {"open 14.100", 17, 18, TangentFromTheFoundPoint},
+    {"open 14.101", 22, 23, SectionIsIsosceles},
+    {"open 14.102", 18, 19, PlaneThroughKMakesTheRatio},
+    {"open 14.103", 10, 11, NormalMakesTheGivenAngles},
+    {"open 14.104", 14, 15, CentreIsEquallyFarFromBothPlanes},
+    {"open 14.106", 11, 12, SegmentsHaveTheGivenLength},
+    {"open 14.107", 14, 15, TurnedPointsLieInTheFrontalPlane},
+    {"open 14.108", 14, 15, SolutionsMakeTheAngleOfThePlan},
+    {"open 14.110", 13, 14, TurnedSphereTouchesTheCone},
+};
+
+class Construction : public testing::TestWithParam<Case> {};
+
+TEST_P(Construction, LastStepFindsThePointsSought) {
+    const Case c = GetParam();
+    for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
+        const bool ran = bt::RunMorlin({[&] { bt::Driver({c.open, "press " + std::to_string(c.presses)}); },
+                                        [&] {
+                                            ASSERT_EQ(StepIndex, c.stepCount);
+                                            c.check();
+                                        },
+                                        // A press past the end draws nothing and stays.
+                                        [&] { bt::Driver({"press"}); },
+                                        [&] { EXPECT_EQ(StepIndex, c.stepCount); }},
+                                       size);
+        EXPECT_TRUE(ran);
+    }
+}
+
+std::string CaseName(const testing::TestParamInfo<Case>& info) {
+    std::string name = info.param.open + 5;
+    for (char& ch : name)
+        if (ch == '.') ch = '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapter14, Construction, testing::ValuesIn(Cases), CaseName);
+
+}  // namespace
