@@ -32,6 +32,10 @@ struct Config {
     int height = 600;
     // Universal time the clock starts at, "YYYY-MM-DDTHH:MM:SS".
     std::string startTime = "2026-09-01T09:00:00";
+    // Make the fonts ready at start-up, as the window does during its intro
+    // (otherwise each font is made at its first use, which nobody waits on
+    // headless but which a timing of the steps would count).
+    bool prepareFontsAhead = false;
 };
 // Call before WinMain.  Returns false on a malformed start time.
 bool Configure(const Config& config);

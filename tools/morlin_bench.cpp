@@ -198,6 +198,9 @@ int main(int argc, char** argv) {
     headless::Config config;
     config.width = 1600;
     config.height = 1200;
+    // The steps are timed as the window runs them: with the page and label
+    // fonts made ready at start-up, as the window does during its intro.
+    config.prepareFontsAhead = true;
     // The chapters to run, from a list such as "4,7-9" (all when empty).
     std::vector<bool> wanted(ChapterCount + 1, true);
     for (int k = 1; k < argc; ++k) {

@@ -53,8 +53,9 @@ int64_t ClockEndMs();
 
 class HeadlessBackend : public plat::Backend {
 public:
-    // Nobody waits on an intro: each font is made ready at its first use.
-    bool PreparesFontsAhead() override { return false; }
+    // Nobody waits on an intro: each font is made ready at its first use,
+    // unless the driver asks for the window's start-up.
+    bool PreparesFontsAhead() override { return S().config.prepareFontsAhead; }
     void MaximizedClientSize(DWORD, bool, int* width, int* height) override {
         *width = S().config.width;
         *height = S().config.height;
