@@ -157,3 +157,7 @@ morlin_chapter_tests(ch13a ch13 PAGE_WIDTHS)
 
 # Chapter 13, item 9: the exercise 13.9 played through real clicks.
 morlin_chapter_tests(ch13b ch13 EXERCISE)
+
+# Chapter 14, problems 14.1 to 14.17: the text pages inside their columns and
+# what the constructions compute and leave on the screen.
+morlin_chapter_tests(ch14a ch14 PAGE_WIDTHS)

@@ -1,0 +1,55 @@
+// Chapter 14, harder problems 14.1 to 14.17: the cards, the step functions
+// and the text pages.
+#pragma once
+
+#include "browser/browser.h"
+#include "kit/kit.h"
+
+#include "platform/win.h"
+
+// ---------------------------------------------------------------- cards
+void Card14_1();
+void Card14_2();
+void Card14_3();
+void Card14_4();
+void Card14_5();
+void Card14_6();
+void Card14_7();
+void Card14_8();
+void Card14_9();
+void Card14_10();
+void Card14_11();
+void Card14_12();
+void Card14_13();
+void Card14_14();
+void Card14_15();
+void Card14_16();
+void Card14_17();
+
+// ------------------------------------------------------- step functions
+void Illustration14_1();
+void Illustration14_2();
+void Illustration14_3();
+void Illustration14_4();
+void Illustration14_5();
+// The given data of 14.5: the axis, h, f, a, b and the side AB; it leaves
+// ThickPen 4 selected.
+void Problem14_5DrawGiven();
+
+// ------------------------------------------------------------ text pages
+void Text14_1Page1();
+void Text14_1Page2();
+void Text14_1Page3();
+void Text14_1Page4();
+void Text14_2Page1();
+void Text14_2Page2();
+void Text14_3Page1();
+void Text14_3Page2();
+void Text14_4Page1();
+void Text14_4Page2();
+void Text14_5Page1();
+void Text14_5Page2();
+
+// The yellow box of the source line of 14.3 and 14.4 (ThinPen 11 outline,
+// ColorBrush 11 fill); it leaves ThinPen 11 and the white brush selected.
+void SourceBox14();

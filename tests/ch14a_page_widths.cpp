@@ -1,0 +1,29 @@
+// Chapter 14, problems 14.1 to 14.4: every text page keeps its lines inside
+// its column at every 4:3 window size.  The pages of 14.1 stand in the left
+// column, which the last step keeps while it wipes the drawing from x 425.
+#include "chapters/ch14/ch14_1.h"
+#include "tests/page_widths.h"
+
+namespace {
+
+const pw::Chapter Pages14_1To14_4 = {
+    "14.1",
+    {
+        {"14.1 page 1", Text14_1Page1, 425},
+        {"14.1 page 2", Text14_1Page2, 425},
+        {"14.1 page 3", Text14_1Page3, 425},
+        {"14.1 page 4", Text14_1Page4, 425},
+        {"14.2 page 1", Text14_2Page1, 795, 440, "14.2"},
+        {"14.2 page 2", Text14_2Page2, 795, 440, "14.2"},
+        {"14.3 page 1", Text14_3Page1, 795, 405, "14.3"},
+        {"14.3 page 2", Text14_3Page2, 795, 405, "14.3"},
+        {"14.4 page 1", Text14_4Page1, 795, 405, "14.4"},
+        {"14.4 page 2", Text14_4Page2, 795, 405, "14.4"},
+    },
+    {{pw::RuleBlue}, true},
+    true,
+};
+
+INSTANTIATE_TEST_SUITE_P(Pages14_1To14_4, PageWidths, pw::AtSizes(Pages14_1To14_4), pw::ParamName);
+
+}  // namespace

@@ -1,0 +1,119 @@
+// Chapter 14, problems 14.1 to 14.4: the points the constructions find at
+// 800x600, checked against values worked out by hand from the given data,
+// the step counts, and the fill of the point marks drawn after a page with
+// the yellow source box.
+#include <functional>
+#include <string>
+
+#include "chapters/ch14/ch14_1.h"
+#include "tests/browser_harness.h"
+
+namespace {
+
+struct Found {
+    const char* what;
+    std::function<double()> value;
+    double expected;
+};
+struct Problem {
+    const char* open;
+    int steps;
+    std::vector<Found> found;
+};
+
+const std::vector<Problem> Problems = {
+    {"14.1",
+     15,
+     {{"O'.x", [] { return tx[4]; }, 649.50},
+      {"O'.y", [] { return ty[4]; }, 281.00},
+      {"O''.y", [] { return tz[4]; }, 101.00},
+      {"sphere radius", [] { return Length1; }, 87.81},
+      {"section radius", [] { return Length3; }, 72.44},
+      {"C1'.x", [] { return tx[15]; }, 675.92},
+      {"C1'.y", [] { return ty[15]; }, 237.76},
+      {"C1''.y", [] { return tz[15]; }, 29.28},
+      {"C2'.x", [] { return tx[16]; }, 613.16},
+      {"C2'.y", [] { return ty[16]; }, 215.21},
+      {"C2''.y", [] { return tz[16]; }, 55.59}}},
+    {"14.2",
+     8,
+     {{"A''.y", [] { return WorkY15; }, 226.92},
+      {"N.x", [] { return tx[5]; }, 137.73},
+      {"N.y", [] { return ty[5]; }, 152.93},
+      {"P9.x", [] { return tx[9]; }, 200.46},
+      {"P9.y", [] { return ty[9]; }, 78.94},
+      {"m2 centre.x", [] { return tx[10]; }, 212.73},
+      {"O''.x", [] { return WorkX16; }, 374.00},
+      {"O''.y", [] { return ty[11]; }, 126.19},
+      {"sphere radius", [] { return Length3; }, 179.86}}},
+    {"14.3",
+     9,
+     {{"C''.x", [] { return tx[6]; }, 178.00},
+      {"C''.y", [] { return tz[6]; }, 133.07},
+      {"sphere radius", [] { return Length4; }, 82.38},
+      {"1''.x", [] { return tx[11]; }, 134.83},
+      {"1''.y", [] { return tz[11]; }, 80.00},
+      {"2''.x", [] { return tx[12]; }, 217.43},
+      {"1'.y", [] { return ty[15]; }, 476.88},
+      {"3'.y", [] { return ty[16]; }, 385.12},
+      {"2'.y", [] { return ty[17]; }, 480.13},
+      {"4'.y", [] { return ty[18]; }, 381.87}}},
+    {"14.4",
+     15,
+     {{"K''.y", [] { return WorkY16; }, 250.00},
+      {"1'.x", [] { return tx[4]; }, 325.56},
+      {"1'.y", [] { return ty[4]; }, 446.33},
+      {"3'.x", [] { return tx[6]; }, 198.25},
+      {"3'.y", [] { return ty[6]; }, 396.21},
+      {"4'.x", [] { return tx[7]; }, 164.26},
+      {"5'.y", [] { return ty[8]; }, 408.73},
+      {"O1'.x", [] { return tx[9]; }, 95.87},
+      {"O1'.y", [] { return ty[9]; }, 423.84},
+      {"O1''.y", [] { return tz[9]; }, 112.26},
+      {"radius 1", [] { return Length3; }, 79.74},
+      {"O2'.x", [] { return tx[10]; }, 238.43},
+      {"O2'.y", [] { return ty[10]; }, 437.80},
+      {"O2''.y", [] { return tz[10]; }, 161.75},
+      {"radius 2", [] { return Length4; }, 30.25}}},
+};
+
+// Every step run and two presses more: the points found, and the step count
+// kept once it is reached.
+TEST(Chapter14Constructions, FindThePointsOfTheGivenDataAndStopAtTheirStepCount) {
+    for (const Problem& problem : Problems) {
+        const std::string presses = "press " + std::to_string(problem.steps + 2);
+        const bool ran = bt::RunMorlin({[&] { bt::Driver({std::string("open ") + problem.open, presses}); },
+                                        [&] {
+                                            EXPECT_EQ(StepIndex, problem.steps) << problem.open;
+                                            for (const Found& f : problem.found)
+                                                EXPECT_NEAR(f.value(), f.expected, 0.01)
+                                                    << problem.open << " " << f.what;
+                                        }});
+        EXPECT_TRUE(ran) << problem.open;
+    }
+}
+
+COLORREF At(double x, double y) { return GetPixel(ScreenDC, Trunc(x * ScaleX), Trunc(y * ScaleY)); }
+
+// The statements of 14.3 and 14.4 end with the yellow source box; the marks
+// of the next step are white inside, not yellow, with the text shown.
+TEST(Chapter14Constructions, MarksAfterTheSourceBoxAreWhite) {
+    struct Mark {
+        const char* open;
+        int presses;
+        double x, y;
+    };
+    const Mark marks[] = {
+        {"14.3", 1, 178, 133.07},   // C''
+        {"14.4", 1, 214, 353},      // K'
+        {"14.4", 1, 214, 250},      // K''
+    };
+    for (const Mark& mark : marks) {
+        const bool ran = bt::RunMorlin(
+            {[&] { bt::Driver({std::string("open ") + mark.open, "press " + std::to_string(mark.presses)}); },
+             [&] { EXPECT_EQ(At(mark.x, mark.y), COLORREF(0xFFFFFF)) << mark.open << " " << mark.x; }});
+        EXPECT_TRUE(ran);
+    }
+}
+
+}  // namespace
