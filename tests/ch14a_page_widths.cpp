@@ -1,4 +1,4 @@
-// Chapter 14, problems 14.1 to 14.4: every text page keeps its lines inside
+// Chapter 14, problems 14.1 to 14.5: every text page keeps its lines inside
 // its column at every 4:3 window size.  The pages of 14.1 stand in the left
 // column, which the last step keeps while it wipes the drawing from x 425.
 #include "chapters/ch14/ch14_1.h"
@@ -6,7 +6,7 @@
 
 namespace {
 
-const pw::Chapter Pages14_1To14_4 = {
+const pw::Chapter Pages14_1To14_5 = {
     "14.1",
     {
         {"14.1 page 1", Text14_1Page1, 425},
@@ -19,11 +19,13 @@ const pw::Chapter Pages14_1To14_4 = {
         {"14.3 page 2", Text14_3Page2, 795, 405, "14.3"},
         {"14.4 page 1", Text14_4Page1, 795, 405, "14.4"},
         {"14.4 page 2", Text14_4Page2, 795, 405, "14.4"},
+        {"14.5 page 1", Text14_5Page1, 795, 425, "14.5"},
+        {"14.5 page 2", Text14_5Page2, 795, 425, "14.5"},
     },
     {{pw::RuleBlue}, true},
     true,
 };
 
-INSTANTIATE_TEST_SUITE_P(Pages14_1To14_4, PageWidths, pw::AtSizes(Pages14_1To14_4), pw::ParamName);
+INSTANTIATE_TEST_SUITE_P(Pages14_1To14_5, PageWidths, pw::AtSizes(Pages14_1To14_5), pw::ParamName);
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Chapter 14, problems 14.1 to 14.4: the points the constructions find at
+// Chapter 14, problems 14.1 to 14.5: the points the constructions find at
 // 800x600, checked against values worked out by hand from the given data,
 // the step counts, and the fill of the point marks drawn after a page with
 // the yellow source box.
@@ -75,6 +75,29 @@ const std::vector<Problem> Problems = {
       {"O2'.y", [] { return ty[10]; }, 437.80},
       {"O2''.y", [] { return tz[10]; }, 161.75},
       {"radius 2", [] { return Length4; }, 30.25}}},
+    {"14.5",
+     22,
+     {{"p' on the axis", [] { return tx[10]; }, 120.00},
+      {"p'' on the axis", [] { return tx[11]; }, 29.64},
+      {"1'.x", [] { return tx[16]; }, 62.31},
+      {"1'.y", [] { return ty[16]; }, 330.00},
+      {"1''.y", [] { return tz[16]; }, 60.78},
+      {"2'.x", [] { return tx[18]; }, 192.20},
+      {"2'.y", [] { return ty[18]; }, 282.51},
+      {"2''.y", [] { return tz[18]; }, 135.00},
+      {"m'' on the axis", [] { return WorkX13; }, 340.95},
+      {"m' on the axis", [] { return WorkX14; }, 363.14},
+      {"3'.x", [] { return tx[20]; }, 174.42},
+      {"3''.y", [] { return tz[20]; }, 124.84},
+      {"4'.x", [] { return tx[21]; }, 268.38},
+      {"4'.y", [] { return ty[21]; }, 504.61},
+      {"4''.y", [] { return tz[21]; }, 178.53},
+      {"D'.x", [] { return tx[22]; }, 86.27},
+      {"D'.y", [] { return ty[22]; }, 321.24},
+      {"D''.y", [] { return tz[22]; }, 74.47},
+      {"C'.x", [] { return tx[23]; }, 136.27},
+      {"C'.y", [] { return ty[23]; }, 241.24},
+      {"C''.y", [] { return tz[23]; }, 144.47}}},
 };
 
 // Every step run and two presses more: the points found, and the step count

@@ -35,7 +35,7 @@ const PageDescription Page1 = {.height = Body,
                                .headingColour = Blue};
 MORLIN_PAGE("14.4", Page1);
 // The third line after its Γ, up to the line's letter a.
-const char Page1Middle[] = ". Центр сферы лежит на прямой";
+const char Page1Middle[] = ". Её центр лежит на прямой";
 
 const TextLine Page2Lines[] = {
     {435, 151, "Точки,  равноотстоящие  от  плоскости     и"},
@@ -53,7 +53,7 @@ const TextLine Page2Lines[] = {
 const PageDescription Page2 = {Body, BlackText, Page2Lines};
 MORLIN_PAGE("14.4", Page2);
 // The rest of the fifth line after its Γ; the degree ring follows the 45.
-const char Page2Angle[] = "под углом 45   .";
+const char Page2Angle[] = "под углом 45  .";
 
 // ---------------------------------------------------------------- drawing
 const Drawing h(DevicePixels);
@@ -297,9 +297,7 @@ void Text14_4Page1() {
     SetTextColor(ScreenDC, 0);
     x = PieceAfterText(sign, x, "G", "G", body, Page1Middle, y3, 1);
     SetTextColor(ScreenDC, Blue);
-    x = PieceAfterText(body, x, Page1Middle, Page1Middle, italic, "a", y3, Blank);
-    SetTextColor(ScreenDC, 0);
-    PieceAfterText(italic, x, "a", "a", body, "и", y3, Blank);
+    PieceAfterText(body, x, Page1Middle, Page1Middle, italic, "a", y3, Blank);
     SetTextColor(ScreenDC, Blue);
     PieceAfterText(body, Sx(415), Page1Lines[3].text, Page1Lines[3].text, sign, "G .", Sy(117), Blank);
     SetTextColor(ScreenDC, 0);
@@ -325,7 +323,7 @@ void Text14_4Page2() {
     DrawCircle(ringX, Sy(251), r);
     // The line's letter in the seventh, eighth and last lines.
     double xi = PieceAfterText(body, Sx(415), Page2Lines[6].text, Page2Lines[6].text, italic, "a", Sy(291), Blank);
-    PieceAfterText(italic, xi, "a", "a", body, ", т. е. точки пе-", Sy(292), Blank);
+    PieceAfterText(italic, xi, "a", "a", body, ", т. е. точки пе-", Sy(292), 1);
     xi = PieceAfterText(body, Sx(415), Page2Lines[7].text, Page2Lines[7].text, italic, "a", Sy(315), Blank);
     PieceAfterText(italic, xi, "a", "a", body, "с конусом.", Sy(315), Blank);
     PieceAfterText(body, Sx(415), Page2Lines[10].text, Page2Lines[10].text, italic, "a .", Sy(383), Blank);
