@@ -3,6 +3,7 @@
 #pragma once
 
 #include "browser/browser.h"
+#include "chapters/ch14/frame.h"
 #include "kit/kit.h"
 
 #include "platform/win.h"
@@ -49,7 +50,3 @@ void Text14_4Page1();
 void Text14_4Page2();
 void Text14_5Page1();
 void Text14_5Page2();
-
-// The yellow box of the source line of 14.3 and 14.4 (ThinPen 11 outline,
-// ColorBrush 11 fill); it leaves ThinPen 11 and the white brush selected.
-void SourceBox14();

@@ -15,7 +15,6 @@
 namespace {
 
 constexpr int StepCount = 15;
-constexpr COLORREF Blue = 0xFF0000;
 
 // ------------------------------------------------------------------ pages
 // Body of 22 (21 above ScaleY 1.65); the letters set into the lines follow
@@ -30,14 +29,14 @@ const TextLine Page1Lines[] = {
     {38, 66, "лежит на заданной прямой"},
 };
 const TextLine Page1Letters[] = {{38, 43, "ABC"}};
-const PageBlock Page1Runs[] = {{Body, Blue, Page1Letters, 0, 3}};
+const PageBlock Page1Runs[] = {{Body, GivenBlue, Page1Letters, 0, 3}};
 const PageDescription Page1 = {.height = Body,
                                .colour = BlackText,
                                .lines = Page1Lines,
                                .runs = Page1Runs,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
-                               .headingColour = Blue};
+                               .headingColour = GivenBlue};
 MORLIN_PAGE("14.1", Page1);
 
 const TextLine Page2Lines[] = {
@@ -63,7 +62,7 @@ const PageDescription Page3 = {.height = Body,
                                .lines = Page3Lines,
                                .colourAfter = BlackText,
                                .heading = Page3Number,
-                               .headingColour = Blue};
+                               .headingColour = GivenBlue};
 MORLIN_PAGE("14.1", Page3);
 
 const TextLine Page4Number[] = {{25, 275, "2)"}};
@@ -80,7 +79,7 @@ const PageDescription Page4 = {.height = Body,
                                .lines = Page4Lines,
                                .colourAfter = BlackText,
                                .heading = Page4Number,
-                               .headingColour = Blue};
+                               .headingColour = GivenBlue};
 MORLIN_PAGE("14.1", Page4);
 
 // ---------------------------------------------------------------- drawing
@@ -405,7 +404,7 @@ void Text14_1Page1() {
     if (!PrintPage(Page1)) return;
     const PageFont body = PageBodyFont(Page1);
     const PageFont italic = {body.height, 0, 3};
-    SetTextColor(ScreenDC, Blue);
+    SetTextColor(ScreenDC, GivenBlue);
     PieceAfterText(body, Sx(80), Page1Lines[1].text, Page1Lines[1].text, italic, "C", Sy(43), Blank);
     PieceAfterText(body, Sx(38), Page1Lines[2].text, Page1Lines[2].text, italic, "a .", Sy(66), Blank);
     SetTextColor(ScreenDC, 0);

@@ -15,7 +15,6 @@
 namespace {
 
 constexpr int StepCount = 8;
-constexpr COLORREF Blue = 0xFF0000;
 constexpr double Blank = 4;
 
 // ------------------------------------------------------------------ pages
@@ -33,7 +32,7 @@ const PageDescription Page1 = {.height = Body1,
                                .lines = Page1Lines,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
-                               .headingColour = Blue};
+                               .headingColour = GivenBlue};
 MORLIN_PAGE("14.2", Page1);
 
 const TextLine Page2Lines[] = {
@@ -47,7 +46,10 @@ const TextLine Page2Lines[] = {
     {450, 283, "к плоскости окружности из её центра,"},
     {450, 306, "получим центр искомой сферы."},
 };
-const PageDescription Page2 = {Body2, BlackText, Page2Lines};
+const PageDescription Page2 = {.height = Body2,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .rule = StatementRule(450, 113)};
 MORLIN_PAGE("14.2", Page2);
 
 // ---------------------------------------------------------------- drawing
@@ -67,16 +69,6 @@ void MarksA(bool both) {
     SelectSlot(185);
     FloatDot(ASecond());
     if (both) FloatDot(APrime());
-}
-
-// The right-angle sign: the corner R3 of the square on R1 and R2 drawn as
-// the polyline R1, R3, R2 with a black dot midway between the vertex and R3.
-void RightAngleSign(Pt vertex, Pt r1, Pt r3, Pt r2) {
-    SelectSlot(181);
-    SelectSlot(71);
-    const Pt dot = Mid(vertex, r3);
-    FloatDot(dot, 2);
-    Path({r1, r3, r2});
 }
 
 void Step0() {
@@ -142,14 +134,8 @@ void Step2() {
 // The perpendicular from A'' to the left generator, its foot N = P(5).
 void Step3() {
     p.Set(5, Meet(ASecond(), -1 / Slope25, f.At(0), Slope25));
-    const Pt n = p.At(5);
-    IntersectLineCircle(n.x, n.y, Sy(13), n.x, n.y, Slope25);
-    const Pt r1 = IsectB();
-    IntersectLineCircle(n.x, n.y, Sy(13), n.x, n.y, -1 / Slope25);
-    const Pt r2 = IsectB();
-    const Pt r3 = Meet(r1, -1 / Slope25, r2, Slope25);
-    RightAngleSign(n, r1, r3, r2);
-    Line(207, ASecond(), n);
+    RightAngleSign(p.At(5), Slope25, -1 / Slope25, 13, Root::Second, Root::Second, Root::Second);
+    Line(207, ASecond(), p.At(5));
     FloatDots(185, 85, {ASecond()});
 }
 
@@ -176,16 +162,11 @@ void Step6() {
     ty[11] = ty[10] - (WorkX16 - tx[10]) / Slope1;
     tx[11] = WorkX16;
     const Pt c = p.At(10);
-    IntersectLineCircle(c.x, c.y, Sy(13), c.x, c.y, -1 / Slope1);
-    const Pt r1 = IsectB();
-    IntersectLineCircle(c.x, c.y, Sy(13), c.x, c.y, Slope1);
-    const Pt r2 = IsectB();
-    const Pt r3 = Meet(r1, Slope1, r2, -1 / Slope1);
     Line(131, OPrime(), OSecond());
     Line(204, c, OSecond());
     p.FloatDots(190, 85, {10});
     FloatDots(190, 80, {OSecond(), OPrime()});
-    RightAngleSign(c, r1, r3, r2);
+    RightAngleSign(c, -1 / Slope1, Slope1, 13, Root::Second, Root::Second, Root::Second);
     FloatLabels(21, 3, {{WorkX16, ty[11], 5, 0, "O''"}});
 }
 
@@ -211,20 +192,16 @@ void Text14_2Page1() {
     const PageFont italic = {body.height, 0, 3};
     const double y1 = Sy(20), y2 = Sy(43);
     double x = PieceAfterText(body, Sx(450), "Задача:", "Задача:", body, "Точка", y1, 6);
-    SetTextColor(ScreenDC, Blue);
+    SetTextColor(ScreenDC, GivenBlue);
     x = PieceAfterText(body, x, "Точка", "Точка", italic, "A", y1, Blank);
     SetTextColor(ScreenDC, 0);
     PieceAfterText(italic, x, "A", "A", body, "лежит на окружности,", y1, Blank);
-    SetTextColor(ScreenDC, Blue);
+    SetTextColor(ScreenDC, GivenBlue);
     x = PieceAfterText(body, Sx(450), Page1Lines[0].text, Page1Lines[0].text, italic, "S(O, A)", y2, Blank);
     SetTextColor(ScreenDC, 0);
     PieceAfterText(italic, x, "S(O, A)", "S(O, A)", body, "пересекает", y2, Blank);
 }
 
-void Text14_2Page2() {
-    if (TextHidden) return;
-    Line(185, {Sx(450), Sy(113)}, {double(ScreenWidth), Sy(113)});
-    PrintPage(Page2);
-}
+void Text14_2Page2() { PrintPage(Page2); }
 
 void Illustration14_2() { RunStep(Steps); }

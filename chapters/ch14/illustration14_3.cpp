@@ -15,7 +15,6 @@
 namespace {
 
 constexpr int StepCount = 9;
-constexpr COLORREF Blue = 0xFF0000;
 
 // ------------------------------------------------------------------ pages
 constexpr HeightRule Body1 = SteppedHeight(21, 22, 22, 21.5, 21);
@@ -35,7 +34,8 @@ const PageDescription Page1 = {.height = Body1,
                                .lines = Page1Lines,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
-                               .headingColour = Blue};
+                               .headingColour = GivenBlue,
+                               .box = SourceBox(410, 25, 478, 45)};
 MORLIN_PAGE("14.3", Page1);
 
 const TextLine Page2Lines[] = {
@@ -54,7 +54,10 @@ const TextLine Page2Lines[] = {
     {435, 473, "Часть окружности, лежащая внутри"},
     {415, 496, "конуса, невидима."},
 };
-const PageDescription Page2 = {Body2, BlackText, Page2Lines};
+const PageDescription Page2 = {.height = Body2,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .rule = StatementRule(412, 190)};
 MORLIN_PAGE("14.3", Page2);
 
 // ---------------------------------------------------------------- drawing
@@ -263,26 +266,8 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-// The source of the problem in a yellow box above the statement.
-void Text14_3Page1() {
-    if (TextHidden) return;
-    SourceBox14();
-    PrintPage(Page1);
-}
-
-void Text14_3Page2() {
-    if (TextHidden) return;
-    Line(185, {Sx(412), Sy(190)}, {double(ScreenWidth), Sy(190)});
-    PrintPage(Page2);
-}
+void Text14_3Page1() { PrintPage(Page1); }
+void Text14_3Page2() { PrintPage(Page2); }
 
 void Illustration14_3() { RunStep(Steps); }
 
-// The yellow box of the source line, from (410, 25) to (478, 45); the white
-// brush of the point marks is selected again after it.
-void SourceBox14() {
-    SelectSlot(192);
-    SelectSlot(82);
-    Rectangle(ScreenDC, Trunc(Sx(410)), Trunc(Sy(25)), Trunc(Sx(478)), Trunc(Sy(45)));
-    SelectSlot(85);
-}

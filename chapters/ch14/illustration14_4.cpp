@@ -12,7 +12,6 @@
 namespace {
 
 constexpr int StepCount = 15;
-constexpr COLORREF Blue = 0xFF0000;
 constexpr double Blank = 4;
 
 // ------------------------------------------------------------------ pages
@@ -32,7 +31,8 @@ const PageDescription Page1 = {.height = Body,
                                .lines = Page1Lines,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
-                               .headingColour = Blue};
+                               .headingColour = GivenBlue,
+                               .box = SourceBox(410, 25, 478, 45)};
 MORLIN_PAGE("14.4", Page1);
 // The third line after its Γ, up to the line's letter a.
 const char Page1Middle[] = ". Её центр лежит на прямой";
@@ -50,7 +50,10 @@ const TextLine Page2Lines[] = {
     {415, 361, "положения, проходящую через вершину"},
     {415, 384, "конуса и прямую"},
 };
-const PageDescription Page2 = {Body, BlackText, Page2Lines};
+const PageDescription Page2 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .rule = StatementRule(412, 144)};
 MORLIN_PAGE("14.4", Page2);
 // The rest of the fifth line after its Γ; the degree ring follows the 45.
 const char Page2Angle[] = "под углом 45  .";
@@ -285,28 +288,24 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 // The plane's letters and the line's letter are blue, set by the measured
 // text of their lines.
 void Text14_4Page1() {
-    if (TextHidden) return;
-    SourceBox14();
-    PrintPage(Page1);
+    if (!PrintPage(Page1)) return;
     const PageFont body = PageBodyFont(Page1);
     const PageFont sign = {ScaledFontHeight(SignHeight), 1, 0};
     const PageFont italic = {body.height, 0, 3};
     const double y3 = Sy(96);
-    SetTextColor(ScreenDC, Blue);
+    SetTextColor(ScreenDC, GivenBlue);
     double x = PieceAfterText(body, Sx(415), Page1Lines[2].text, Page1Lines[2].text, sign, "G", Sy(94), Blank);
     SetTextColor(ScreenDC, 0);
     x = PieceAfterText(sign, x, "G", "G", body, Page1Middle, y3, 1);
-    SetTextColor(ScreenDC, Blue);
+    SetTextColor(ScreenDC, GivenBlue);
     PieceAfterText(body, x, Page1Middle, Page1Middle, italic, "a", y3, Blank);
-    SetTextColor(ScreenDC, Blue);
+    SetTextColor(ScreenDC, GivenBlue);
     PieceAfterText(body, Sx(415), Page1Lines[3].text, Page1Lines[3].text, sign, "G .", Sy(117), Blank);
     SetTextColor(ScreenDC, 0);
 }
 
 void Text14_4Page2() {
-    if (TextHidden) return;
-    Line(185, {Sx(412), Sy(144)}, {double(ScreenWidth), Sy(144)});
-    PrintPage(Page2);
+    if (!PrintPage(Page2)) return;
     const PageFont body = PageBodyFont(Page2);
     const PageFont sign = {ScaledFontHeight(SignHeight), 1, 0};
     const PageFont italic = {ScaledFontHeight(LetterHeight), 0, 3};

@@ -11,7 +11,6 @@
 namespace {
 
 constexpr int StepCount = 22;
-constexpr COLORREF Blue = 0xFF0000;
 constexpr COLORREF Red = 255;
 constexpr COLORREF Violet = 16711935;
 constexpr double Blank = 4;
@@ -31,7 +30,8 @@ const PageDescription Page1 = {.height = Body,
                                .lines = Page1Lines,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
-                               .headingColour = Blue};
+                               .headingColour = GivenBlue,
+                               .rule = StatementRule(432, 144)};
 MORLIN_PAGE("14.5", Page1);
 
 const TextLine Page2Lines[] = {
@@ -82,14 +82,14 @@ void PiecesAfter(const PageFont& body, double signH, double lineX, const char* h
     SetTextColor(ScreenDC, 0);
 }
 
-const Piece Page1Row1[] = {{'i', Blue, 50, "ABCD,", Blank}};
+const Piece Page1Row1[] = {{'i', GivenBlue, 50, "ABCD,", Blank}};
 const Piece Page1Row3[] = {
-    {'s', Blue, 92, "S (", Blank},        {'i', Blue, 95, "h , f", 1},  {'b', Blue, 96, ")", 1},
-    {'b', BlackText, 96, ", сторона", 0.5}, {'i', Blue, 96, "AD", Blank}, {'b', BlackText, 96, "параллельна", Blank},
+    {'s', GivenBlue, 92, "S (", Blank},        {'i', GivenBlue, 95, "h , f", 1},  {'b', GivenBlue, 96, ")", 1},
+    {'b', BlackText, 96, ", сторона", 0.5}, {'i', GivenBlue, 96, "AD", Blank}, {'b', BlackText, 96, "параллельна", Blank},
 };
 const Piece Page1Row4[] = {
-    {'s', Blue, 116, "W (", Blank}, {'i', Blue, 118, "a , b", 1}, {'b', Blue, 119, ")", 1},
-    {'b', BlackText, 119, ", а", 0.5}, {'i', Blue, 119, "D", Blank},  {'s', Blue, 116, "О S .", Blank},
+    {'s', GivenBlue, 116, "W (", Blank}, {'i', GivenBlue, 118, "a , b", 1}, {'b', GivenBlue, 119, ")", 1},
+    {'b', BlackText, 119, ", а", 0.5}, {'i', GivenBlue, 119, "D", Blank},  {'s', GivenBlue, 116, "О S .", Blank},
 };
 
 const Piece Page2Row1[] = {{'I', BlackText, 150, "p", Blank}, {'b', BlackText, 151, "из точки A на", Blank}};
@@ -425,7 +425,6 @@ void Text14_5Page1() {
     PiecesAfter(body, 24, 497, Page1Lines[0].text, Page1Row1);
     PiecesAfter(body, 24, 435, Page1Lines[2].text, Page1Row3);
     PiecesAfter(body, 24, 435, Page1Lines[3].text, Page1Row4);
-    Line(185, {Sx(432), Sy(144)}, {double(ScreenWidth), Sy(144)});
 }
 
 // Black although the step before drew its labels in red.
