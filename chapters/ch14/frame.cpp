@@ -33,3 +33,34 @@ void RightAngleSign(Pt v, double k1, double k2, double side, Root r1, Root r2, R
     SelectSlot(71);
     Dot((p3.x + v.x) / 2, (p3.y + v.y) / 2, 2);
 }
+
+// ------------------------------------------- pieces following measured text
+double Ch14PiecesAfter(const PageFont& body, const Ch14PieceHeights& heights, double lineX, const char* head,
+                       const Ch14Piece* pieces, int count) {
+    const PageFont fonts[] = {body,
+                              {body.height, 0, 3},
+                              {ScaledFontHeight(heights.letter), 0, 3},
+                              {ScaledFontHeight(heights.sign), 1, 0},
+                              {ScaledFontHeight(heights.index), 0, 0}};
+    auto fontOf = [&](char c) -> const PageFont& {
+        switch (c) {
+        case 'i': return fonts[1];
+        case 'I': return fonts[2];
+        case 's': return fonts[3];
+        case 'n': return fonts[4];
+        default: return fonts[0];
+        }
+    };
+    double x = Sx(lineX);
+    const PageFont* before = &body;
+    const char* text = head;
+    for (int k = 0; k < count; ++k) {
+        const Ch14Piece& p = pieces[k];
+        SetTextColor(ScreenDC, p.colour);
+        x = PieceAfterText(*before, x, text, text, fontOf(p.font), p.text, Sy(p.y), p.gap);
+        before = &fontOf(p.font);
+        text = p.text;
+    }
+    SetTextColor(ScreenDC, 0);
+    return x;
+}

@@ -65,3 +65,31 @@ Pt AlongLine(Pt c, double k, double r, Root root);
 // ScaleY) filled with ColorBrush 0 (slot 71) midway between P3 and v.  The
 // roots say on which side of v each corner lies.
 void RightAngleSign(Pt v, double k1, double k2, double side, Root r1, Root r2, Root r3);
+
+// ------------------------------------------- pieces following measured text
+// A run of pieces set one after another into a line of a page, each placed
+// by the measured ink of the piece before it (PieceAfterText): letters,
+// signs and indices in their own fonts between fragments of prose.  font:
+// 'b' the body, 'i' italic at the body's height, 'I' italic at the letter
+// height, 's' the Symbol face at the sign height, 'n' normal at the index
+// height.  gap: design units between the ink before and the piece's ink.
+struct Ch14Piece {
+    char font;
+    COLORREF colour;
+    double y;   // design y of the piece's top
+    const char* text;
+    double gap;
+};
+struct Ch14PieceHeights {
+    double letter = 22, sign = 22, index = 15;
+};
+// Prints the pieces after the text `head` (written in the body font at
+// design x lineX), leaves the text colour black and returns the device x of
+// the last piece.
+double Ch14PiecesAfter(const PageFont& body, const Ch14PieceHeights& heights, double lineX, const char* head,
+                       const Ch14Piece* pieces, int count);
+template <int N>
+double Ch14PiecesAfter(const PageFont& body, const Ch14PieceHeights& heights, double lineX, const char* head,
+                       const Ch14Piece (&pieces)[N]) {
+    return Ch14PiecesAfter(body, heights, lineX, head, pieces, N);
+}

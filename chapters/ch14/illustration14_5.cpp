@@ -50,60 +50,32 @@ const TextLine Page2Lines[] = {
 const PageDescription Page2 = {Body, BlackText, Page2Lines};
 MORLIN_PAGE("14.5", Page2);
 
-// One piece of a line set after the piece before it: its font ('b' body,
-// 'i' italic of the page, 'I' italic of 22, 's' Symbol of the page's sign
-// height), its colour, its design y, its text, and the gap before it.
-struct Piece {
-    char font;
-    COLORREF colour;
-    double y;
-    const char* text;
-    double gap;
-};
+// Letters of 22, signs of 24 on the statement and 23 on the method.
+constexpr Ch14PieceHeights Page1Heights = {22, 24, 15};
+constexpr Ch14PieceHeights Page2Heights = {22, 23, 15};
 
-// A run of pieces after the text `head` written at design x lineX.
-template <int N>
-void PiecesAfter(const PageFont& body, double signH, double lineX, const char* head, const Piece (&pieces)[N]) {
-    const PageFont italic = {body.height, 0, 3};
-    const PageFont italic22 = {ScaledFontHeight(22), 0, 3};
-    const PageFont sign = {ScaledFontHeight(signH), 1, 0};
-    auto fontOf = [&](char c) -> const PageFont& {
-        return c == 'i' ? italic : c == 'I' ? italic22 : c == 's' ? sign : body;
-    };
-    double x = Sx(lineX);
-    const PageFont* before = &body;
-    const char* text = head;
-    for (const Piece& p : pieces) {
-        SetTextColor(ScreenDC, p.colour);
-        x = PieceAfterText(*before, x, text, text, fontOf(p.font), p.text, Sy(p.y), p.gap);
-        before = &fontOf(p.font);
-        text = p.text;
-    }
-    SetTextColor(ScreenDC, 0);
-}
-
-const Piece Page1Row1[] = {{'i', GivenBlue, 50, "ABCD,", Blank}};
-const Piece Page1Row3[] = {
+const Ch14Piece Page1Row1[] = {{'i', GivenBlue, 50, "ABCD,", Blank}};
+const Ch14Piece Page1Row3[] = {
     {'s', GivenBlue, 92, "S (", Blank},        {'i', GivenBlue, 95, "h , f", 1},  {'b', GivenBlue, 96, ")", 1},
     {'b', BlackText, 96, ", сторона", 0.5}, {'i', GivenBlue, 96, "AD", Blank}, {'b', BlackText, 96, "параллельна", Blank},
 };
-const Piece Page1Row4[] = {
+const Ch14Piece Page1Row4[] = {
     {'s', GivenBlue, 116, "W (", Blank}, {'i', GivenBlue, 118, "a , b", 1}, {'b', GivenBlue, 119, ")", 1},
     {'b', BlackText, 119, ", а", 0.5}, {'i', GivenBlue, 119, "D", Blank},  {'s', GivenBlue, 116, "О S .", Blank},
 };
 
-const Piece Page2Row1[] = {{'I', BlackText, 150, "p", Blank}, {'b', BlackText, 151, "из точки A на", Blank}};
-const Piece Page2Row2[] = {{'s', BlackText, 171, "S", Blank},
+const Ch14Piece Page2Row1[] = {{'I', BlackText, 150, "p", Blank}, {'b', BlackText, 151, "из точки A на", Blank}};
+const Ch14Piece Page2Row2[] = {{'s', BlackText, 171, "S", Blank},
                            {'b', BlackText, 174, ", получим плоскость параллело-", 0.5}};
-const Piece Page2Row3[] = {{'s', BlackText, 194, "G", Blank},
+const Ch14Piece Page2Row3[] = {{'s', BlackText, 194, "G", Blank},
                            {'b', BlackText, 197, "(", 1},
                            {'I', BlackText, 196, "p", 1},
                            {'b', BlackText, 197, ", AB ) .", 1}};
-const Piece Page2Row4[] = {{'I', BlackText, 219, "m =", Blank}, {'s', BlackText, 217, "S З G", Blank}};
-const Piece Page2Row8[] = {{'s', BlackText, 312, "Q :  Q | | W", Blank},
+const Ch14Piece Page2Row4[] = {{'I', BlackText, 219, "m =", Blank}, {'s', BlackText, 217, "S З G", Blank}};
+const Ch14Piece Page2Row8[] = {{'s', BlackText, 312, "Q :  Q | | W", Blank},
                            {'b', BlackText, 315, ", A", 0.5},
                            {'s', BlackText, 312, "О Q ,", Blank}};
-const Piece Page2Row9[] = {{'I', BlackText, 338, "m", Blank}, {'s', BlackText, 335, "З Q .", Blank}};
+const Ch14Piece Page2Row9[] = {{'I', BlackText, 338, "m", Blank}, {'s', BlackText, 335, "З Q .", Blank}};
 
 // ---------------------------------------------------------------- drawing
 const Drawing h(DevicePixels);
@@ -422,9 +394,9 @@ void Problem14_5DrawGiven() {
 void Text14_5Page1() {
     if (!PrintPage(Page1)) return;
     const PageFont body = PageBodyFont(Page1);
-    PiecesAfter(body, 24, 497, Page1Lines[0].text, Page1Row1);
-    PiecesAfter(body, 24, 435, Page1Lines[2].text, Page1Row3);
-    PiecesAfter(body, 24, 435, Page1Lines[3].text, Page1Row4);
+    Ch14PiecesAfter(body, Page1Heights, 497, Page1Lines[0].text, Page1Row1);
+    Ch14PiecesAfter(body, Page1Heights, 435, Page1Lines[2].text, Page1Row3);
+    Ch14PiecesAfter(body, Page1Heights, 435, Page1Lines[3].text, Page1Row4);
 }
 
 // Black although the step before drew its labels in red.
@@ -433,12 +405,12 @@ void Text14_5Page2() {
     SetTextColor(ScreenDC, 0);
     PrintPage(Page2);
     const PageFont body = PageBodyFont(Page2);
-    PiecesAfter(body, 23, 455, Page2Lines[0].text, Page2Row1);
-    PiecesAfter(body, 23, 435, Page2Lines[1].text, Page2Row2);
-    PiecesAfter(body, 23, 435, Page2Lines[2].text, Page2Row3);
-    PiecesAfter(body, 23, 455, Page2Lines[3].text, Page2Row4);
-    PiecesAfter(body, 23, 455, Page2Lines[7].text, Page2Row8);
-    PiecesAfter(body, 23, 435, Page2Lines[8].text, Page2Row9);
+    Ch14PiecesAfter(body, Page2Heights, 455, Page2Lines[0].text, Page2Row1);
+    Ch14PiecesAfter(body, Page2Heights, 435, Page2Lines[1].text, Page2Row2);
+    Ch14PiecesAfter(body, Page2Heights, 435, Page2Lines[2].text, Page2Row3);
+    Ch14PiecesAfter(body, Page2Heights, 455, Page2Lines[3].text, Page2Row4);
+    Ch14PiecesAfter(body, Page2Heights, 455, Page2Lines[7].text, Page2Row8);
+    Ch14PiecesAfter(body, Page2Heights, 435, Page2Lines[8].text, Page2Row9);
 }
 
 void Illustration14_5() { RunStep(Steps); }
