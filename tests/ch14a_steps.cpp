@@ -1,4 +1,4 @@
-// Chapter 14, problems 14.1 to 14.5: the points the constructions find at
+// Chapter 14, problems 14.1 to 14.6: the points the constructions find at
 // 800x600, checked against values worked out by hand from the given data,
 // the step counts, and the fill of the point marks drawn after a page with
 // the yellow source box.
@@ -98,6 +98,28 @@ const std::vector<Problem> Problems = {
       {"C'.x", [] { return tx[23]; }, 136.27},
       {"C'.y", [] { return ty[23]; }, 241.24},
       {"C''.y", [] { return tz[23]; }, 144.47}}},
+    {"14.6",
+     29,
+     {{"N'.x", [] { return tx[100]; }, 173.65},
+      {"N'.y", [] { return ty[100]; }, 346.25},
+      {"N''.y", [] { return tz[100]; }, 175.20},
+      {"A = B in the second view .x", [] { return tx[66]; }, 373.55},
+      {"A = B in the second view .y", [] { return ty[66]; }, 443.75},
+      {"C in the second view .x", [] { return tx[69]; }, 415.69},
+      {"C in the second view .y", [] { return ty[69]; }, 470.74},
+      {"side", [] { return Length1; }, 50.04},
+      {"A'.x", [] { return tx[71]; }, 87.39},
+      {"A'.y", [] { return ty[71]; }, 349.12},
+      {"A''.y", [] { return tz[71]; }, 162.61},
+      {"B'.x", [] { return tx[72]; }, 119.42},
+      {"B'.y", [] { return ty[72]; }, 321.60},
+      {"B''.y", [] { return tz[72]; }, 135.76},
+      {"C'.x", [] { return tx[73]; }, 81.43},
+      {"C'.y", [] { return ty[73]; }, 304.33},
+      {"C''.y", [] { return tz[73]; }, 108.13},
+      {"D'.x", [] { return tx[74]; }, 49.40},
+      {"D'.y", [] { return ty[74]; }, 331.85},
+      {"D''.y", [] { return tz[74]; }, 134.98}}},
 };
 
 // Every step run and two presses more: the points found, and the step count

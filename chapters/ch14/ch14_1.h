@@ -36,6 +36,7 @@ void Illustration14_5();
 // The given data of 14.5: the axis, h, f, a, b and the side AB; it leaves
 // ThickPen 4 selected.
 void Problem14_5DrawGiven();
+void Illustration14_6();
 
 // ------------------------------------------------------------ text pages
 void Text14_1Page1();
@@ -50,3 +51,10 @@ void Text14_4Page1();
 void Text14_4Page2();
 void Text14_5Page1();
 void Text14_5Page2();
+void Text14_6Page1();
+void Text14_6Page2();
+void Text14_6Page3();
+void Text14_6Page4();
+void Text14_6Page5();
+void Text14_6Page6();
+void Text14_6Page7();
