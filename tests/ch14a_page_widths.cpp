@@ -1,4 +1,4 @@
-// Chapter 14, problems 14.1 to 14.6: every text page keeps its lines inside
+// Chapter 14, problems 14.1 to 14.7: every text page keeps its lines inside
 // its column at every 4:3 window size.  The pages of 14.1 stand in the left
 // column, which the last step keeps while it wipes the drawing from x 425.
 #include "chapters/ch14/ch14_1.h"
@@ -6,7 +6,7 @@
 
 namespace {
 
-const pw::Chapter Pages14_1To14_6 = {
+const pw::Chapter Pages14_1To14_7 = {
     "14.1",
     {
         {"14.1 page 1", Text14_1Page1, 425},
@@ -28,11 +28,17 @@ const pw::Chapter Pages14_1To14_6 = {
         {"14.6 page 5", Text14_6Page5, 795, 375, "14.6"},
         {"14.6 page 6", Text14_6Page6, 795, 375, "14.6"},
         {"14.6 page 7", Text14_6Page7, 795, 375, "14.6"},
+        {"14.7 page 1", Text14_7Page1, 795, 420, "14.7"},
+        {"14.7 page 2, red", [] { Text14_7Page2(1); }, 795, 420, "14.7"},
+        {"14.7 page 2", [] { Text14_7Page2(2); }, 795, 420, "14.7"},
+        {"14.7 page 3", Text14_7Page3, 795, 420, "14.7"},
+        {"14.7 page 4", Text14_7Page4, 795, 420, "14.7"},
+        {"14.7 page 5", Text14_7Page5, 795, 420, "14.7"},
     },
     {{pw::RuleBlue}, true},
     true,
 };
 
-INSTANTIATE_TEST_SUITE_P(Pages14_1To14_6, PageWidths, pw::AtSizes(Pages14_1To14_6), pw::ParamName);
+INSTANTIATE_TEST_SUITE_P(Pages14_1To14_7, PageWidths, pw::AtSizes(Pages14_1To14_7), pw::ParamName);
 
 }  // namespace

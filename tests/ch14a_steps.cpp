@@ -1,4 +1,4 @@
-// Chapter 14, problems 14.1 to 14.6: the points the constructions find at
+// Chapter 14, problems 14.1 to 14.7: the points the constructions find at
 // 800x600, checked against values worked out by hand from the given data,
 // the step counts, and the fill of the point marks drawn after a page with
 // the yellow source box.
@@ -120,6 +120,19 @@ const std::vector<Problem> Problems = {
       {"D'.x", [] { return tx[74]; }, 49.40},
       {"D'.y", [] { return ty[74]; }, 331.85},
       {"D''.y", [] { return tz[74]; }, 134.98}}},
+    {"14.7",
+     14,
+     {{"L'.x", [] { return tx[7]; }, 92.50},
+      {"L'.y", [] { return ty[7]; }, 430.00},
+      {"L''.y", [] { return tz[7]; }, 195.00},
+      {"1'.x", [] { return tx[11]; }, 170.71},
+      {"1'.y", [] { return ty[11]; }, 547.32},
+      {"1''.y", [] { return tz[11]; }, 58.125},
+      {"2'.x", [] { return tx[12]; }, 327.14},
+      {"2'.y", [] { return ty[12]; }, 273.57},
+      {"M'.x", [] { return tx[13]; }, 276.84},
+      {"M'.y", [] { return ty[13]; }, 361.60},
+      {"M''.y", [] { return tz[13]; }, 150.99}}},
 };
 
 // Every step run and two presses more: the points found, and the step count

@@ -37,6 +37,7 @@ void Illustration14_5();
 // ThickPen 4 selected.
 void Problem14_5DrawGiven();
 void Illustration14_6();
+void Illustration14_7();
 
 // ------------------------------------------------------------ text pages
 void Text14_1Page1();
@@ -58,3 +59,10 @@ void Text14_6Page4();
 void Text14_6Page5();
 void Text14_6Page6();
 void Text14_6Page7();
+void Text14_7Page1();
+// mode 1 prints the page in red, any other in the colour in force; it ends
+// black.
+void Text14_7Page2(int mode);
+void Text14_7Page3();
+void Text14_7Page4();
+void Text14_7Page5();

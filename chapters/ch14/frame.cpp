@@ -56,7 +56,7 @@ double Ch14PiecesAfter(const PageFont& body, const Ch14PieceHeights& heights, do
     const char* text = head;
     for (int k = 0; k < count; ++k) {
         const Ch14Piece& p = pieces[k];
-        SetTextColor(ScreenDC, p.colour);
+        if (p.colour != KeepColour) SetTextColor(ScreenDC, p.colour);
         x = PieceAfterText(*before, x, text, text, fontOf(p.font), p.text, Sy(p.y), p.gap);
         before = &fontOf(p.font);
         text = p.text;

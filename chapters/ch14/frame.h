@@ -73,6 +73,7 @@ void RightAngleSign(Pt v, double k1, double k2, double side, Root r1, Root r2, R
 // 'b' the body, 'i' italic at the body's height, 'I' italic at the letter
 // height, 's' the Symbol face at the sign height, 'n' normal at the index
 // height.  gap: design units between the ink before and the piece's ink.
+// colour: KeepColour keeps the colour in force.
 struct Ch14Piece {
     char font;
     COLORREF colour;

@@ -20,7 +20,7 @@ constexpr int StepCount = 15;
 // Body of 22 (21 above ScaleY 1.65); the letters set into the lines follow
 // the measured prose one blank after it.
 constexpr HeightRule Body = TwoLevelHeight(22, 21);
-constexpr double Blank = 4;
+constexpr double Blank = 5;
 
 const TextLine Page1Heading[] = {{20, 20, "Задача:"}};
 const TextLine Page1Lines[] = {

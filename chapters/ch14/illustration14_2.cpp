@@ -15,7 +15,7 @@
 namespace {
 
 constexpr int StepCount = 8;
-constexpr double Blank = 4;
+constexpr double Blank = 5;
 
 // ------------------------------------------------------------------ pages
 constexpr HeightRule Body1 = SteppedHeight(21, 23, 23, 21.5, 21);

@@ -12,7 +12,7 @@
 namespace {
 
 constexpr int StepCount = 15;
-constexpr double Blank = 4;
+constexpr double Blank = 5;
 
 // ------------------------------------------------------------------ pages
 constexpr HeightRule Body = SteppedHeight(21, 22, 22, 21.5, 20.5);

@@ -13,7 +13,7 @@ namespace {
 constexpr int StepCount = 22;
 constexpr COLORREF Red = 255;
 constexpr COLORREF Violet = 16711935;
-constexpr double Blank = 4;
+constexpr double Blank = 5;
 
 // ------------------------------------------------------------------ pages
 constexpr HeightRule Body = TwoLevelHeight(21.5, 20.5);

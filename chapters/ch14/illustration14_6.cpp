@@ -21,7 +21,7 @@ constexpr int StepCount = 29;
 // ------------------------------------------------------------------ pages
 constexpr HeightRule Body = TwoLevelHeight(21.5, 20.5);
 constexpr Ch14PieceHeights Heights = {22, 22, 15};
-constexpr double Blank = 4;
+constexpr double Blank = 5;
 
 const TextLine Page1Heading[] = {{380, 10, "Задача:"}};
 const TextLine Page1Lines[] = {

@@ -12,7 +12,7 @@ const IllustrationEntry Items[] = {
     {4, Card14_4, Illustration14_4, nullptr},
     {5, Card14_5, Illustration14_5, nullptr},
     {6, Card14_6, Illustration14_6, nullptr},
-    {7, Card14_7, nullptr, nullptr},
+    {7, Card14_7, Illustration14_7, nullptr},
     {8, Card14_8, nullptr, nullptr},
     {9, Card14_9, nullptr, nullptr},
     {10, Card14_10, nullptr, nullptr},
