@@ -1,4 +1,4 @@
-// Chapter 14, problems 14.1 to 14.7: the points the constructions find at
+// Chapter 14, problems 14.1 to 14.8: the points the constructions find at
 // 800x600, checked against values worked out by hand from the given data,
 // the step counts, and the fill of the point marks drawn after a page with
 // the yellow source box.
@@ -133,6 +133,36 @@ const std::vector<Problem> Problems = {
       {"M'.x", [] { return tx[13]; }, 276.84},
       {"M'.y", [] { return ty[13]; }, 361.60},
       {"M''.y", [] { return tz[13]; }, 150.99}}},
+    {"14.8",
+     14,
+     {{"M'.y", [] { return ty[4]; }, 266.15},
+      {"X1 through.x", [] { return WorkX19; }, 190.00},
+      {"X1 through.y", [] { return WorkY19; }, 268.18},
+      {"X1 end.x", [] { return WorkX13; }, 227.59},
+      {"X1 end.y", [] { return WorkY13; }, 164.80},
+      {"A''1.x", [] { return tx[11]; }, 293.38},
+      {"A''1.y", [] { return ty[11]; }, 305.77},
+      {"C''1.x", [] { return tx[13]; }, 200.97},
+      {"M''1.y", [] { return ty[14]; }, 344.95},
+      {"distance from the plane", [] { return Length1; }, 44.29},
+      {"base point.x", [] { return WorkX16; }, 269.03},
+      {"base point.y", [] { return WorkY16; }, 311.05},
+      {"X2 start.x", [] { return WorkX14; }, 211.54},
+      {"X2 end.y", [] { return WorkY15; }, 357.88},
+      {"A'2.y", [] { return ty[21]; }, 545.46},
+      {"B'2.x", [] { return tx[22]; }, 320.54},
+      {"C'2.y", [] { return ty[23]; }, 500.78},
+      {"M'2.x", [] { return tx[24]; }, 345.27},
+      {"level point.x", [] { return WorkX18; }, 339.58},
+      {"level point.y", [] { return WorkY18; }, 295.76},
+      {"P40.x", [] { return tx[40]; }, 365.26},
+      {"P41.y", [] { return ty[41]; }, 481.41},
+      {"H44.x", [] { return tx[44]; }, 90.57},
+      {"H44.y", [] { return ty[44]; }, 205.21},
+      {"H45.x", [] { return tx[45]; }, 155.21},
+      {"H46.y", [] { return ty[46]; }, 188.31},
+      {"H47.x", [] { return tx[47]; }, 185.16},
+      {"H47.y", [] { return ty[47]; }, 206.37}}},
 };
 
 // Every step run and two presses more: the points found, and the step count

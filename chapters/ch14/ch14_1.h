@@ -38,6 +38,7 @@ void Illustration14_5();
 void Problem14_5DrawGiven();
 void Illustration14_6();
 void Illustration14_7();
+void Illustration14_8();
 
 // ------------------------------------------------------------ text pages
 void Text14_1Page1();
@@ -66,3 +67,9 @@ void Text14_7Page2(int mode);
 void Text14_7Page3();
 void Text14_7Page4();
 void Text14_7Page5();
+void Text14_8Page1();
+void Text14_8Page2();
+void Text14_8Page3();
+void Text14_8Page4();
+void Text14_8Page5();
+void Text14_8Page6();
