@@ -1,4 +1,4 @@
-// Chapter 14, problems 14.1 to 14.8: every text page keeps its lines inside
+// Chapter 14, problems 14.1 to 14.9: every text page keeps its lines inside
 // its column at every 4:3 window size.  The pages of 14.1 stand in the left
 // column, which the last step keeps while it wipes the drawing from x 425.
 #include "chapters/ch14/ch14_1.h"
@@ -6,7 +6,7 @@
 
 namespace {
 
-const pw::Chapter Pages14_1To14_8 = {
+const pw::Chapter Pages14_1To14_9 = {
     "14.1",
     {
         {"14.1 page 1", Text14_1Page1, 425},
@@ -40,12 +40,18 @@ const pw::Chapter Pages14_1To14_8 = {
         {"14.8 page 4", Text14_8Page4, 795, 420, "14.8"},
         {"14.8 page 5", Text14_8Page5, 795, 420, "14.8"},
         {"14.8 page 6", Text14_8Page6, 795, 420, "14.8"},
+        {"14.9 page 1", Text14_9Page1, 795, 420, "14.9"},
+        {"14.9 page 2", Text14_9Page2, 795, 420, "14.9"},
+        {"14.9 page 3", Text14_9Page3, 795, 420, "14.9"},
+        {"14.9 page 4", Text14_9Page4, 795, 420, "14.9"},
+        {"14.9 page 5", Text14_9Page5, 795, 420, "14.9"},
+        {"14.9 page 6", Text14_9Page6, 795, 420, "14.9"},
     },
     // The statement rules run to the window's edge in their own colour.
     {{pw::RuleBlue}},
     true,
 };
 
-INSTANTIATE_TEST_SUITE_P(Pages14_1To14_8, PageWidths, pw::AtSizes(Pages14_1To14_8), pw::ParamName);
+INSTANTIATE_TEST_SUITE_P(Pages14_1To14_9, PageWidths, pw::AtSizes(Pages14_1To14_9), pw::ParamName);
 
 }  // namespace

@@ -39,6 +39,7 @@ void Problem14_5DrawGiven();
 void Illustration14_6();
 void Illustration14_7();
 void Illustration14_8();
+void Illustration14_9();
 
 // ------------------------------------------------------------ text pages
 void Text14_1Page1();
@@ -73,3 +74,9 @@ void Text14_8Page3();
 void Text14_8Page4();
 void Text14_8Page5();
 void Text14_8Page6();
+void Text14_9Page1();
+void Text14_9Page2();
+void Text14_9Page3();
+void Text14_9Page4();
+void Text14_9Page5();
+void Text14_9Page6();

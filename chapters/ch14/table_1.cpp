@@ -14,7 +14,7 @@ const IllustrationEntry Items[] = {
     {6, Card14_6, Illustration14_6, nullptr},
     {7, Card14_7, Illustration14_7, nullptr},
     {8, Card14_8, Illustration14_8, nullptr},
-    {9, Card14_9, nullptr, nullptr},
+    {9, Card14_9, Illustration14_9, nullptr},
     {10, Card14_10, nullptr, nullptr},
     {11, Card14_11, nullptr, nullptr},
     {12, Card14_12, nullptr, nullptr},
