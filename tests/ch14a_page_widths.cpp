@@ -1,4 +1,4 @@
-// Chapter 14, problems 14.1 to 14.9: every text page keeps its lines inside
+// Chapter 14, problems 14.1 to 14.10: every text page keeps its lines inside
 // its column at every 4:3 window size.  The pages of 14.1 stand in the left
 // column, which the last step keeps while it wipes the drawing from x 425.
 #include "chapters/ch14/ch14_1.h"
@@ -6,7 +6,7 @@
 
 namespace {
 
-const pw::Chapter Pages14_1To14_9 = {
+const pw::Chapter Pages14_1To14_10 = {
     "14.1",
     {
         {"14.1 page 1", Text14_1Page1, 425},
@@ -46,12 +46,16 @@ const pw::Chapter Pages14_1To14_9 = {
         {"14.9 page 4", Text14_9Page4, 795, 420, "14.9"},
         {"14.9 page 5", Text14_9Page5, 795, 420, "14.9"},
         {"14.9 page 6", Text14_9Page6, 795, 420, "14.9"},
+        {"14.10 page 1", Text14_10Page1, 795, 410, "14.10"},
+        {"14.10 page 2", Text14_10Page2, 795, 410, "14.10"},
+        {"14.10 page 3", Text14_10Page3, 795, 410, "14.10"},
+        {"14.10 page 4", Text14_10Page4, 795, 410, "14.10"},
     },
     // The statement rules run to the window's edge in their own colour.
     {{pw::RuleBlue}},
     true,
 };
 
-INSTANTIATE_TEST_SUITE_P(Pages14_1To14_9, PageWidths, pw::AtSizes(Pages14_1To14_9), pw::ParamName);
+INSTANTIATE_TEST_SUITE_P(Pages14_1To14_10, PageWidths, pw::AtSizes(Pages14_1To14_10), pw::ParamName);
 
 }  // namespace

@@ -40,6 +40,7 @@ void Illustration14_6();
 void Illustration14_7();
 void Illustration14_8();
 void Illustration14_9();
+void Illustration14_10();
 
 // ------------------------------------------------------------ text pages
 void Text14_1Page1();
@@ -80,3 +81,7 @@ void Text14_9Page3();
 void Text14_9Page4();
 void Text14_9Page5();
 void Text14_9Page6();
+void Text14_10Page1();
+void Text14_10Page2();
+void Text14_10Page3();
+void Text14_10Page4();
