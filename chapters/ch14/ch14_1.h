@@ -41,6 +41,7 @@ void Illustration14_7();
 void Illustration14_8();
 void Illustration14_9();
 void Illustration14_10();
+void Illustration14_11();
 
 // ------------------------------------------------------------ text pages
 void Text14_1Page1();
@@ -85,3 +86,8 @@ void Text14_10Page1();
 void Text14_10Page2();
 void Text14_10Page3();
 void Text14_10Page4();
+void Text14_11Page1();
+void Text14_11Page2();
+void Text14_11Page3();
+void Text14_11Page4();
+void Text14_11Page5();

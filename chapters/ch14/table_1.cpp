@@ -16,7 +16,7 @@ const IllustrationEntry Items[] = {
     {8, Card14_8, Illustration14_8, nullptr},
     {9, Card14_9, Illustration14_9, nullptr},
     {10, Card14_10, Illustration14_10, nullptr},
-    {11, Card14_11, nullptr, nullptr},
+    {11, Card14_11, Illustration14_11, nullptr},
     {12, Card14_12, nullptr, nullptr},
     {13, Card14_13, nullptr, nullptr},
     {14, Card14_14, nullptr, nullptr},
