@@ -42,6 +42,7 @@ void Illustration14_8();
 void Illustration14_9();
 void Illustration14_10();
 void Illustration14_11();
+void Illustration14_12();
 
 // ------------------------------------------------------------ text pages
 void Text14_1Page1();
@@ -91,3 +92,8 @@ void Text14_11Page2();
 void Text14_11Page3();
 void Text14_11Page4();
 void Text14_11Page5();
+void Text14_12Page1();
+void Text14_12Page2();
+void Text14_12Page3();
+void Text14_12Page4();
+void Text14_12Page5();
