@@ -1,4 +1,4 @@
-// Chapter 14, problems 14.1 to 14.12: every text page keeps its lines inside
+// Chapter 14, problems 14.1 to 14.13: every text page keeps its lines inside
 // its column at every 4:3 window size.  The pages of 14.1 stand in the left
 // column, which the last step keeps while it wipes the drawing from x 425.
 #include "chapters/ch14/ch14_1.h"
@@ -6,7 +6,7 @@
 
 namespace {
 
-const pw::Chapter Pages14_1To14_12 = {
+const pw::Chapter Pages14_1To14_13 = {
     "14.1",
     {
         {"14.1 page 1", Text14_1Page1, 425},
@@ -60,12 +60,16 @@ const pw::Chapter Pages14_1To14_12 = {
         {"14.12 page 3", Text14_12Page3, 795, 400, "14.12"},
         {"14.12 page 4", Text14_12Page4, 795, 400, "14.12"},
         {"14.12 page 5", Text14_12Page5, 795, 400, "14.12"},
+        {"14.13 page 1", Text14_13Page1, 795, 440, "14.13"},
+        {"14.13 page 2", Text14_13Page2, 795, 440, "14.13"},
+        {"14.13 page 3", Text14_13Page3, 795, 440, "14.13"},
+        {"14.13 page 4", Text14_13Page4, 795, 440, "14.13"},
     },
     // The statement rules run to the window's edge in their own colour.
     {{pw::RuleBlue}},
     true,
 };
 
-INSTANTIATE_TEST_SUITE_P(Pages14_1To14_12, PageWidths, pw::AtSizes(Pages14_1To14_12), pw::ParamName);
+INSTANTIATE_TEST_SUITE_P(Pages14_1To14_13, PageWidths, pw::AtSizes(Pages14_1To14_13), pw::ParamName);
 
 }  // namespace

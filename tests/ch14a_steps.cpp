@@ -1,4 +1,4 @@
-// Chapter 14, problems 14.1 to 14.8: the points the constructions find at
+// Chapter 14, problems 14.1 to 14.13: the points the constructions find at
 // 800x600, checked against values worked out by hand from the given data,
 // the step counts, and the fill of the point marks drawn after a page with
 // the yellow source box.
@@ -163,6 +163,18 @@ const std::vector<Problem> Problems = {
       {"H46.y", [] { return ty[46]; }, 188.31},
       {"H47.x", [] { return tx[47]; }, 185.16},
       {"H47.y", [] { return ty[47]; }, 206.37}}},
+    {"14.13",
+     14,
+     {{"r", [] { return Length3; }, 51.972},
+      {"O'.y", [] { return ty[0]; }, 479.215},
+      {"1''.x", [] { return tx[45]; }, 270.704},
+      {"1''.y", [] { return tz[45]; }, 291.796},
+      {"1'.y", [] { return ty[45]; }, 429.646},
+      {"a' in the outline.x", [] { return tx[41]; }, 171.70},
+      {"a' in the outline.y", [] { return ty[41]; }, 473.77},
+      {"a' out of the outline.x", [] { return tx[42]; }, 289.95},
+      {"a' out of the outline.y", [] { return ty[42]; }, 421.07},
+      {"a' end.y", [] { return ty[40]; }, 500.15}}},
 };
 
 // Every step run and two presses more: the points found, and the step count

@@ -43,6 +43,7 @@ void Illustration14_9();
 void Illustration14_10();
 void Illustration14_11();
 void Illustration14_12();
+void Illustration14_13();
 
 // ------------------------------------------------------------ text pages
 void Text14_1Page1();
@@ -97,3 +98,7 @@ void Text14_12Page2();
 void Text14_12Page3();
 void Text14_12Page4();
 void Text14_12Page5();
+void Text14_13Page1();
+void Text14_13Page2();
+void Text14_13Page3();
+void Text14_13Page4();

@@ -18,7 +18,7 @@ const IllustrationEntry Items[] = {
     {10, Card14_10, Illustration14_10, nullptr},
     {11, Card14_11, Illustration14_11, nullptr},
     {12, Card14_12, Illustration14_12, nullptr},
-    {13, Card14_13, nullptr, nullptr},
+    {13, Card14_13, Illustration14_13, nullptr},
     {14, Card14_14, nullptr, nullptr},
     {15, Card14_15, nullptr, nullptr},
     {16, Card14_16, nullptr, nullptr},
