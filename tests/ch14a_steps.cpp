@@ -175,6 +175,23 @@ const std::vector<Problem> Problems = {
       {"a' out of the outline.x", [] { return tx[42]; }, 289.95},
       {"a' out of the outline.y", [] { return ty[42]; }, 421.07},
       {"a' end.y", [] { return ty[40]; }, 500.15}}},
+    {"14.14",
+     11,
+     {{"1'.x", [] { return tx[5]; }, 133.66},
+      {"1'.y", [] { return ty[5]; }, 412.34},
+      {"B in the new view.x", [] { return tx[6]; }, 315.08},
+      {"B in the new view.y", [] { return ty[6]; }, 436.55},
+      {"A in the new view.x", [] { return tx[7]; }, 436.29},
+      {"A in the new view.y", [] { return ty[7]; }, 457.93},
+      {"S in the new view.x", [] { return tx[8]; }, 359.01},
+      {"S in the new view.y", [] { return ty[8]; }, 187.40},
+      {"2 in the new view.x", [] { return tx[12]; }, 328.45},
+      {"2 in the new view.y", [] { return ty[12]; }, 360.73},
+      {"2''.y", [] { return tz[15]; }, 213.01},
+      {"O''.x", [] { return tx[20]; }, 180.08},
+      {"O''.y", [] { return tz[20]; }, 249.08},
+      {"O'.y", [] { return ty[20]; }, 365.92},
+      {"R", [] { return Length4; }, 40.92}}},
 };
 
 // Every step run and two presses more: the points found, and the step count

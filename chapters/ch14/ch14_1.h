@@ -44,6 +44,7 @@ void Illustration14_10();
 void Illustration14_11();
 void Illustration14_12();
 void Illustration14_13();
+void Illustration14_14();
 
 // ------------------------------------------------------------ text pages
 void Text14_1Page1();
@@ -102,3 +103,8 @@ void Text14_13Page1();
 void Text14_13Page2();
 void Text14_13Page3();
 void Text14_13Page4();
+void Text14_14Page1();
+void Text14_14Page2();
+void Text14_14Page3();
+void Text14_14Page4();
+void Text14_14Page5();

@@ -94,3 +94,13 @@ double Ch14PiecesAfter(const PageFont& body, const Ch14PieceHeights& heights, do
                        const Ch14Piece (&pieces)[N]) {
     return Ch14PiecesAfter(body, heights, lineX, head, pieces, N);
 }
+// The same for a line that begins with a piece of its own: the piece
+// `first` is written at design (lineX, its y) in its font, the others
+// follow it.
+double Ch14PiecesFrom(const PageFont& body, const Ch14PieceHeights& heights, double lineX, const Ch14Piece* pieces,
+                      int count);
+template <int N>
+double Ch14PiecesFrom(const PageFont& body, const Ch14PieceHeights& heights, double lineX,
+                      const Ch14Piece (&pieces)[N]) {
+    return Ch14PiecesFrom(body, heights, lineX, pieces, N);
+}
