@@ -45,6 +45,7 @@ void Illustration14_11();
 void Illustration14_12();
 void Illustration14_13();
 void Illustration14_14();
+void Illustration14_15();
 
 // ------------------------------------------------------------ text pages
 void Text14_1Page1();
@@ -108,3 +109,6 @@ void Text14_14Page2();
 void Text14_14Page3();
 void Text14_14Page4();
 void Text14_14Page5();
+void Text14_15Page1();
+void Text14_15Page2();
+void Text14_15Page3();

@@ -20,7 +20,7 @@ const IllustrationEntry Items[] = {
     {12, Card14_12, Illustration14_12, nullptr},
     {13, Card14_13, Illustration14_13, nullptr},
     {14, Card14_14, Illustration14_14, nullptr},
-    {15, Card14_15, nullptr, nullptr},
+    {15, Card14_15, Illustration14_15, nullptr},
     {16, Card14_16, nullptr, nullptr},
     {17, Card14_17, nullptr, nullptr},
 };
