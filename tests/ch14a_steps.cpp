@@ -1,4 +1,4 @@
-// Chapter 14, problems 14.1 to 14.13: the points the constructions find at
+// Chapter 14, problems 14.1 to 14.16: the points the constructions find at
 // 800x600, checked against values worked out by hand from the given data,
 // the step counts, and the fill of the point marks drawn after a page with
 // the yellow source box.
@@ -215,6 +215,17 @@ const std::vector<Problem> Problems = {
       {"O'.x", [] { return tx[75]; }, 520.51},
       {"O'.y", [] { return ty[75]; }, 291.26},
       {"O''.y", [] { return tz[75]; }, 90.54}}},
+    {"14.16",
+     8,
+     {{"C''.y", [] { return tz[6]; }, 60.918},
+      {"cone base left.x", [] { return tx[9]; }, 73.446},
+      {"cone base right.x", [] { return tx[10]; }, 216.554},
+      {"1''.x", [] { return tx[11]; }, 25},
+      {"1'.y", [] { return ty[11]; }, 240},
+      {"2'.x", [] { return tx[12]; }, 149.923},
+      {"2'.y", [] { return ty[12]; }, 248.615},
+      {"b' end.x", [] { return tx[13]; }, 249.862},
+      {"b' end.y", [] { return ty[13]; }, 255.508}}},
 };
 
 // Every step run and two presses more: the points found, and the step count

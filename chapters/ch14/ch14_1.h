@@ -46,6 +46,7 @@ void Illustration14_12();
 void Illustration14_13();
 void Illustration14_14();
 void Illustration14_15();
+void Illustration14_16();
 
 // ------------------------------------------------------------ text pages
 void Text14_1Page1();
@@ -112,3 +113,7 @@ void Text14_14Page5();
 void Text14_15Page1();
 void Text14_15Page2();
 void Text14_15Page3();
+void Text14_16Page1();
+void Text14_16Page2();
+void Text14_16Page3();
+void Text14_16Page4();

@@ -21,7 +21,7 @@ const IllustrationEntry Items[] = {
     {13, Card14_13, Illustration14_13, nullptr},
     {14, Card14_14, Illustration14_14, nullptr},
     {15, Card14_15, Illustration14_15, nullptr},
-    {16, Card14_16, nullptr, nullptr},
+    {16, Card14_16, Illustration14_16, nullptr},
     {17, Card14_17, nullptr, nullptr},
 };
 
