@@ -1,4 +1,4 @@
-// Chapter 14, problems 14.1 to 14.16: every text page keeps its lines inside
+// Chapter 14, problems 14.1 to 14.17: every text page keeps its lines inside
 // its column at every 4:3 window size.  The pages of 14.1 stand in the left
 // column, which the last step keeps while it wipes the drawing from x 425.
 #include "chapters/ch14/ch14_1.h"
@@ -6,7 +6,7 @@
 
 namespace {
 
-const pw::Chapter Pages14_1To14_16 = {
+const pw::Chapter Pages14_1To14_17 = {
     "14.1",
     {
         {"14.1 page 1", Text14_1Page1, 425},
@@ -77,12 +77,18 @@ const pw::Chapter Pages14_1To14_16 = {
         {"14.16 page 2", Text14_16Page2, 795, 430, "14.16"},
         {"14.16 page 3", Text14_16Page3, 795, 430, "14.16"},
         {"14.16 page 4", Text14_16Page4, 795, 430, "14.16"},
+        {"14.17 page 1", Text14_17Page1, 795, 435, "14.17"},
+        {"14.17 page 2", Text14_17Page2, 795, 435, "14.17"},
+        {"14.17 page 3", Text14_17Page3, 795, 435, "14.17"},
+        {"14.17 page 4", Text14_17Page4, 795, 435, "14.17"},
+        {"14.17 page 5", Text14_17Page5, 795, 435, "14.17"},
+        {"14.17 page 6", Text14_17Page6, 795, 435, "14.17"},
     },
     // The statement rules run to the window's edge in their own colour.
     {{pw::RuleBlue}},
     true,
 };
 
-INSTANTIATE_TEST_SUITE_P(Pages14_1To14_16, PageWidths, pw::AtSizes(Pages14_1To14_16), pw::ParamName);
+INSTANTIATE_TEST_SUITE_P(Pages14_1To14_17, PageWidths, pw::AtSizes(Pages14_1To14_17), pw::ParamName);
 
 }  // namespace

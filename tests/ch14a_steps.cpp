@@ -1,4 +1,4 @@
-// Chapter 14, problems 14.1 to 14.16: the points the constructions find at
+// Chapter 14, problems 14.1 to 14.17: the points the constructions find at
 // 800x600, checked against values worked out by hand from the given data,
 // the step counts, and the fill of the point marks drawn after a page with
 // the yellow source box.
@@ -226,6 +226,31 @@ const std::vector<Problem> Problems = {
       {"2'.y", [] { return ty[12]; }, 248.615},
       {"b' end.x", [] { return tx[13]; }, 249.862},
       {"b' end.y", [] { return ty[13]; }, 255.508}}},
+    {"14.17",
+     16,
+     {{"M''.x", [] { return tx[4]; }, 245.04},
+      {"M''.y", [] { return tz[4]; }, 248.75},
+      {"N''.x", [] { return tx[5]; }, 148.94},
+      {"turned N''.x", [] { return tx[6]; }, 360.36},
+      {"MN on the plan", [] { return Length1; }, 115.32},
+      {"N'.y", [] { return ty[5]; }, 477.81},
+      {"slope of i''", [] { return Slope3; }, -1.2},
+      {"X2 foot.x", [] { return tx[10]; }, 113.53},
+      {"N'2.x", [] { return tx[16]; }, 26.15},
+      {"M'2.y", [] { return ty[17]; }, 187.23},
+      {"A'2.x", [] { return tx[18]; }, 65.73},
+      {"B'2.y", [] { return ty[19]; }, 141.75},
+      {"X3 point.x", [] { return tx[20]; }, 251.28},
+      {"A''3.y", [] { return ty[25]; }, 113.81},
+      {"B''3.x", [] { return tx[26]; }, 252.70},
+      {"Γ point.x", [] { return tx[27]; }, 292.28},
+      {"L''3.x", [] { return tx[50]; }, 269.01},
+      {"L''3.y", [] { return ty[50]; }, 79.76},
+      {"r", [] { return Length7; }, 35.69},
+      {"L'2.x", [] { return tx[51]; }, 128.72},
+      {"L'.y", [] { return ty[55]; }, 469.39},
+      {"i' end.x", [] { return tx[56]; }, 136.71},
+      {"i' end.y", [] { return ty[56]; }, 541.25}}},
 };
 
 // Every step run and two presses more: the points found, and the step count

@@ -47,6 +47,7 @@ void Illustration14_13();
 void Illustration14_14();
 void Illustration14_15();
 void Illustration14_16();
+void Illustration14_17();
 
 // ------------------------------------------------------------ text pages
 void Text14_1Page1();
@@ -117,3 +118,9 @@ void Text14_16Page1();
 void Text14_16Page2();
 void Text14_16Page3();
 void Text14_16Page4();
+void Text14_17Page1();
+void Text14_17Page2();
+void Text14_17Page3();
+void Text14_17Page4();
+void Text14_17Page5();
+void Text14_17Page6();

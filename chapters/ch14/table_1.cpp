@@ -22,7 +22,7 @@ const IllustrationEntry Items[] = {
     {14, Card14_14, Illustration14_14, nullptr},
     {15, Card14_15, Illustration14_15, nullptr},
     {16, Card14_16, Illustration14_16, nullptr},
-    {17, Card14_17, nullptr, nullptr},
+    {17, Card14_17, Illustration14_17, nullptr},
 };
 
 const ChapterTable Table = {14, Items, sizeof Items / sizeof Items[0]};
