@@ -293,3 +293,33 @@ TEST(Chapter14Constructions, MarksAfterTheSourceBoxAreWhite) {
 }
 
 }  // namespace
+
+namespace {
+
+// Pixels of one colour in a design rectangle.
+int CountColour(double x1, double y1, double x2, double y2, COLORREF colour) {
+    int n = 0;
+    for (int x = Trunc(x1 * ScaleX); x < Trunc(x2 * ScaleX); ++x)
+        for (int y = Trunc(y1 * ScaleY); y < Trunc(y2 * ScaleY); ++y)
+            if (GetPixel(ScreenDC, x, y) == colour) ++n;
+    return n;
+}
+
+// The idea of 14.7 is red when it is first shown and black when the result
+// is shown with it again; nothing of it stays red.
+TEST(Chapter14Constructions, IdeaOf14_7IsRedFirstAndBlackWithTheResult) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 14.7", "press 1"}); },
+                                    [] {
+                                        ASSERT_EQ(StepIndex, 2);
+                                        EXPECT_GT(CountColour(430, 120, 790, 210, 255), 50);
+                                    },
+                                    [] { bt::Driver({"press 12"}); },
+                                    [] {
+                                        ASSERT_EQ(StepIndex, 14);
+                                        EXPECT_EQ(CountColour(430, 120, 790, 210, 255), 0);
+                                        EXPECT_GT(CountColour(430, 120, 790, 210, 0), 50);
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+}  // namespace
