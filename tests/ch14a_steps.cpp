@@ -1,11 +1,14 @@
 // Chapter 14, problems 14.1 to 14.17: the points the constructions find at
 // 800x600, checked against values worked out by hand from the given data,
-// the step counts, and the fill of the point marks drawn after a page with
-// the yellow source box.
+// the step counts, the fill of the point marks drawn after a page with the
+// yellow source box, the colours of 14.7's idea and where 14.15 names the
+// lines of its first auxiliary view.
+#include <cmath>
 #include <functional>
 #include <string>
 
 #include "chapters/ch14/ch14_1.h"
+#include "platform/headless.h"
 #include "tests/browser_harness.h"
 
 namespace {
@@ -318,6 +321,44 @@ TEST(Chapter14Constructions, IdeaOf14_7IsRedFirstAndBlackWithTheResult) {
                                         ASSERT_EQ(StepIndex, 14);
                                         EXPECT_EQ(CountColour(430, 120, 790, 210, 255), 0);
                                         EXPECT_GT(CountColour(430, 120, 790, 210, 0), 50);
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+}  // namespace
+
+namespace {
+
+// Distance in design units from a label's top-left corner (client pixels)
+// to the segment between two entries of the point table (design units).
+double LabelToSegment(const headless::TextRecord& t, int i, int j) {
+    const double px = t.x / ScaleX, py = t.y / ScaleY;
+    const double dx = tx[j] - tx[i], dy = ty[j] - ty[i];
+    double s = ((px - tx[i]) * dx + (py - ty[i]) * dy) / (dx * dx + dy * dy);
+    s = s < 0 ? 0 : s > 1 ? 1 : s;
+    return std::hypot(px - (tx[i] + s * dx), py - (ty[i] + s * dy));
+}
+
+// In the first auxiliary view of 14.15 b (in the horizontal plane) lies on
+// X1 and a 100 units beyond it: each name stands beside its own line.
+TEST(Chapter14Constructions, FirstAuxiliaryViewOf14_15NamesEachLineBesideIt) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 14.15", "press 15"}); },
+                                    [] { headless::TakeTexts(); },
+                                    [] { bt::Driver({"press 1"}); },
+                                    [] {
+                                        ASSERT_EQ(StepIndex, 17);
+                                        int seen = 0;
+                                        for (const headless::TextRecord& t : headless::TakeTexts()) {
+                                            if (t.text == "b''") {
+                                                ++seen;
+                                                EXPECT_LT(LabelToSegment(t, 30, 31), 25);
+                                            }
+                                            if (t.text == "a''") {
+                                                ++seen;
+                                                EXPECT_LT(LabelToSegment(t, 33, 34), 25);
+                                            }
+                                        }
+                                        EXPECT_EQ(seen, 2);
                                     }});
     EXPECT_TRUE(ran);
 }
