@@ -84,3 +84,9 @@ double Ch14PiecesFrom(const PageFont& body, const Ch14PieceHeights& heights, dou
     PrintPiece(fonts.Of(first.font), Sx(lineX), Sy(first.y), first.text);
     return PiecesAfterInk(fonts, Sx(lineX), &fonts.Of(first.font), first.text, pieces + 1, count - 1);
 }
+
+// -------------------------------------------------- the rule under a page
+void DrawStatementRule(double x0, double y) {
+    SelectSlot(185);
+    DrawLine(x0 * Sx(), y * Sy(), ScreenWidth, y * Sy());
+}

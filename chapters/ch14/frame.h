@@ -104,3 +104,9 @@ double Ch14PiecesFrom(const PageFont& body, const Ch14PieceHeights& heights, dou
                       const Ch14Piece (&pieces)[N]) {
     return Ch14PiecesFrom(body, heights, lineX, pieces, N);
 }
+
+// -------------------------------------------------- the rule under a page
+// The separator under a statement drawn by the page itself, after its text:
+// ThinPen 4 (slot 185, left selected) from design (x0, y) to the right edge
+// of the client area.  A page description then holds text only.
+void DrawStatementRule(double x0, double y);

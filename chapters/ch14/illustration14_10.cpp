@@ -40,7 +40,7 @@ const TextLine Page2Lines[] = {
     {415, 150, "плоскости наклонён к обеим плоскостям"},
     {415, 170, "проекций под углом 90"},
 };
-const PageDescription Page2 = {.height = Body, .colour = BlackText, .lines = Page2Lines, .rule = StatementRule(414, 85)};
+const PageDescription Page2 = {.height = Body, .colour = BlackText, .lines = Page2Lines};
 MORLIN_PAGE("14.10", Page2);
 
 const TextLine Page3Lines[] = {
@@ -189,6 +189,7 @@ void Text14_10Page1() { PrintPage(Page1); }
 // difference "- α" after it.
 void Text14_10Page2() {
     if (!PrintPage(Page2)) return;
+    DrawStatementRule(414, 85);
     const PageFont body = PageBodyFont(Page2);
     const PageFont sign = {ScaledFontHeight(22), 1, 0};
     const PageFont index = {ScaledFontHeight(15), 0, 0};

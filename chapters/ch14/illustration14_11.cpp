@@ -31,8 +31,7 @@ const PageDescription Page1 = {.height = Body,
                                .lines = Page1Lines,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
-                               .headingColour = GivenBlue,
-                               .rule = StatementRule(405, 65)};
+                               .headingColour = GivenBlue};
 MORLIN_PAGE("14.11", Page1);
 const Ch14Piece Page1Row2[] = {{'s', GivenBlue, 39, "S (", Blank},  {'i', GivenBlue, 39.5, "a, h", 1},
                                {'s', GivenBlue, 39, ")", 1},        {'b', BlackText, 40, ", если", 0.5},
@@ -310,6 +309,7 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 void Text14_11Page1() {
     if (!PrintPage(Page1)) return;
+    DrawStatementRule(405, 65);
     const PageFont body = PageBodyFont(Page1);
     Ch14PiecesAfter(body, Heights, 405, Page1Lines[1].text, Page1Row2);
 }

@@ -32,8 +32,7 @@ const PageDescription Page1 = {.height = Body,
                                .lines = Page1Lines,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
-                               .headingColour = GivenBlue,
-                               .rule = StatementRule(405, 85)};
+                               .headingColour = GivenBlue};
 MORLIN_PAGE("14.12", Page1);
 const Ch14Piece Page1Row1[] = {{'i', GivenBlue, 20, "R", Blank}, {'b', BlackText, 20, ",", 0.5}};
 
@@ -373,6 +372,7 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 void Text14_12Page1() {
     if (!PrintPage(Page1)) return;
+    DrawStatementRule(405, 85);
     Ch14PiecesAfter(PageBodyFont(Page1), Heights, 471, Page1Lines[0].text, Page1Row1);
 }
 

@@ -32,8 +32,7 @@ const PageDescription Page1 = {.height = Body,
                                .lines = Page1Lines,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
-                               .headingColour = GivenBlue,
-                               .rule = StatementRule(445, 85)};
+                               .headingColour = GivenBlue};
 MORLIN_PAGE("14.13", Page1);
 const Ch14Piece Page1Row2[] = {{'I', GivenBlue, 40, "a.", Blank}};
 
@@ -348,6 +347,7 @@ void BarOver(const PageFont& font, double x, const char* text, std::size_t at, s
 
 void Text14_13Page1() {
     if (!PrintPage(Page1)) return;
+    DrawStatementRule(445, 85);
     Ch14PiecesAfter(PageBodyFont(Page1), Heights, 445, Page1Lines[1].text, Page1Row2);
 }
 

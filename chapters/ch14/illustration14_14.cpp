@@ -31,8 +31,7 @@ const PageDescription Page1 = {.height = Body1,
                                .lines = Page1Lines,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
-                               .headingColour = GivenBlue,
-                               .rule = StatementRule(445, 65)};
+                               .headingColour = GivenBlue};
 MORLIN_PAGE("14.14", Page1);
 
 const TextLine Page2Lines[] = {
@@ -295,7 +294,10 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-void Text14_14Page1() { PrintPage(Page1); }
+void Text14_14Page1() {
+    if (!PrintPage(Page1)) return;
+    DrawStatementRule(445, 65);
+}
 
 void Text14_14Page2() {
     if (!PrintPage(Page2)) return;

@@ -31,8 +31,7 @@ const PageDescription Page1 = {.height = Body,
                                .lines = Page1Lines,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
-                               .headingColour = GivenBlue,
-                               .rule = StatementRule(437, 75)};
+                               .headingColour = GivenBlue};
 MORLIN_PAGE("14.16", Page1);
 const Ch14Piece Page1Row1[] = {{'I', GivenBlue, 10, "a", Blank}, {'b', BlackText, 10, "провести", Blank}};
 const Ch14Piece Page1Row3[] = {{'b', GivenBlue, 50, "2 : 3.", Blank}};
@@ -235,6 +234,7 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 void Text14_16Page1() {
     if (!PrintPage(Page1)) return;
+    DrawStatementRule(437, 75);
     const PageFont body = PageBodyFont(Page1);
     Ch14PiecesAfter(body, Heights, 499, Page1Lines[0].text, Page1Row1);
     Ch14PiecesAfter(body, Heights, 437, Page1Lines[2].text, Page1Row3);

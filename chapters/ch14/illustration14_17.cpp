@@ -33,8 +33,7 @@ const PageDescription Page1 = {.height = Body,
                                .lines = Page1Lines,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
-                               .headingColour = GivenBlue,
-                               .rule = StatementRule(442, 95)};
+                               .headingColour = GivenBlue};
 MORLIN_PAGE("14.17", Page1);
 const Ch14Piece Page1Row1[] = {{'i', GivenBlue, 10, "A,  B", Blank}, {'b', BlackText, 10, "— точки кругового цилиндра,", Blank}};
 const Ch14Piece Page1Row2[] = {{'i', GivenBlue, 30, "i", Blank},
@@ -417,6 +416,7 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 // The given letters in blue; the degree ring after the 45.
 void Text14_17Page1() {
     if (!PrintPage(Page1)) return;
+    DrawStatementRule(442, 95);
     const PageFont body = PageBodyFont(Page1);
     Ch14PiecesAfter(body, Heights, 445, "Задача:", Page1Row1);
     Ch14PiecesAfter(body, Heights, 445, Page1Lines[0].text, Page1Row2);

@@ -48,8 +48,7 @@ const TextLine Page2Lines[] = {
 };
 const PageDescription Page2 = {.height = Body2,
                                .colour = BlackText,
-                               .lines = Page2Lines,
-                               .rule = StatementRule(450, 113)};
+                               .lines = Page2Lines};
 MORLIN_PAGE("14.2", Page2);
 
 // ---------------------------------------------------------------- drawing
@@ -202,6 +201,9 @@ void Text14_2Page1() {
     PieceAfterText(italic, x, "S(O, A)", "S(O, A)", body, "пересекает", y2, Blank);
 }
 
-void Text14_2Page2() { PrintPage(Page2); }
+void Text14_2Page2() {
+    if (!PrintPage(Page2)) return;
+    DrawStatementRule(450, 113);
+}
 
 void Illustration14_2() { RunStep(Steps); }

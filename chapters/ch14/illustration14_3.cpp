@@ -56,8 +56,7 @@ const TextLine Page2Lines[] = {
 };
 const PageDescription Page2 = {.height = Body2,
                                .colour = BlackText,
-                               .lines = Page2Lines,
-                               .rule = StatementRule(412, 190)};
+                               .lines = Page2Lines};
 MORLIN_PAGE("14.3", Page2);
 
 // ---------------------------------------------------------------- drawing
@@ -267,7 +266,10 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 }  // namespace
 
 void Text14_3Page1() { PrintPage(Page1); }
-void Text14_3Page2() { PrintPage(Page2); }
+void Text14_3Page2() {
+    if (!PrintPage(Page2)) return;
+    DrawStatementRule(412, 190);
+}
 
 void Illustration14_3() { RunStep(Steps); }
 

@@ -52,8 +52,7 @@ const TextLine Page2Lines[] = {
 };
 const PageDescription Page2 = {.height = Body,
                                .colour = BlackText,
-                               .lines = Page2Lines,
-                               .rule = StatementRule(412, 144)};
+                               .lines = Page2Lines};
 MORLIN_PAGE("14.4", Page2);
 // The rest of the fifth line after its Γ; the degree ring follows the 45.
 const char Page2Angle[] = "под углом 45  .";
@@ -306,6 +305,7 @@ void Text14_4Page1() {
 
 void Text14_4Page2() {
     if (!PrintPage(Page2)) return;
+    DrawStatementRule(412, 144);
     const PageFont body = PageBodyFont(Page2);
     const PageFont sign = {ScaledFontHeight(SignHeight), 1, 0};
     const PageFont italic = {ScaledFontHeight(LetterHeight), 0, 3};

@@ -30,8 +30,7 @@ const PageDescription Page1 = {.height = Body,
                                .lines = Page1Lines,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
-                               .headingColour = GivenBlue,
-                               .rule = StatementRule(432, 144)};
+                               .headingColour = GivenBlue};
 MORLIN_PAGE("14.5", Page1);
 
 const TextLine Page2Lines[] = {
@@ -393,6 +392,7 @@ void Problem14_5DrawGiven() {
 
 void Text14_5Page1() {
     if (!PrintPage(Page1)) return;
+    DrawStatementRule(432, 144);
     const PageFont body = PageBodyFont(Page1);
     Ch14PiecesAfter(body, Page1Heights, 497, Page1Lines[0].text, Page1Row1);
     Ch14PiecesAfter(body, Page1Heights, 435, Page1Lines[2].text, Page1Row3);

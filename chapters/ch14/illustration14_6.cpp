@@ -34,8 +34,7 @@ const PageDescription Page1 = {.height = Body,
                                .lines = Page1Lines,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
-                               .headingColour = GivenBlue,
-                               .rule = StatementRule(382, 75)};
+                               .headingColour = GivenBlue};
 MORLIN_PAGE("14.6", Page1);
 const Ch14Piece Page1Row1[] = {{'i', GivenBlue, 10, "ABCD", Blank},
                                {'b', BlackText, 10, ", вершина", 0.5},
@@ -629,6 +628,7 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 void Text14_6Page1() {
     if (!PrintPage(Page1)) return;
+    DrawStatementRule(382, 75);
     const PageFont body = PageBodyFont(Page1);
     Ch14PiecesAfter(body, Heights, 447, Page1Lines[0].text, Page1Row1);
     Ch14PiecesAfter(body, Heights, 385, Page1Lines[1].text, Page1Row2);

@@ -31,8 +31,7 @@ const PageDescription Page1 = {.height = Body,
                                .lines = Page1Lines,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
-                               .headingColour = GivenBlue,
-                               .rule = StatementRule(430, 110)};
+                               .headingColour = GivenBlue};
 MORLIN_PAGE("14.7", Page1);
 const Ch14Piece Page1Row1[] = {{'i', GivenBlue, 59, "a", Blank}, {'b', BlackText, 60, ", равноудалён-", 0.5}};
 const Ch14Piece Page1Row2[] = {{'i', GivenBlue, 83, "h", Blank}, {'n', GivenBlue, 93, "1", 0.5},
@@ -320,6 +319,7 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 void Text14_7Page1() {
     if (!PrintPage(Page1)) return;
+    DrawStatementRule(430, 110);
     const PageFont body = PageBodyFont(Page1);
     Ch14PiecesAfter(body, Heights, 490, Page1Lines[0].text, Page1Row1);
     Ch14PiecesAfter(body, Heights, 430, Page1Lines[1].text, Page1Row2);

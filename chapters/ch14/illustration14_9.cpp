@@ -33,8 +33,7 @@ const PageDescription Page1 = {.height = Body,
                                .lines = Page1Lines,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
-                               .headingColour = GivenBlue,
-                               .rule = StatementRule(430, 115)};
+                               .headingColour = GivenBlue};
 MORLIN_PAGE("14.9", Page1);
 const Ch14Piece Page1Row1[] = {{'i', GivenBlue, 70, "ABCD,", Blank}};
 const Ch14Piece Page1Row2[] = {{'i', GivenBlue, 90, "B", Blank},
@@ -616,6 +615,7 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 void Text14_9Page1() {
     if (!PrintPage(Page1)) return;
+    DrawStatementRule(430, 115);
     const PageFont body = PageBodyFont(Page1);
     Ch14PiecesAfter(body, Heights, 490, Page1Lines[0].text, Page1Row1);
     Ch14PiecesAfter(body, Heights, 435, Page1Lines[1].text, Page1Row2);
