@@ -25,19 +25,20 @@ constexpr double Blank = 5;
 const TextLine Page1Heading[] = {{20, 20, "Задача:"}};
 const TextLine Page1Lines[] = {
     {90, 20, "Достроить прямоугольный треугольник"},
-    {80, 43, ", у которого вершина прямого угла"},
     {38, 66, "лежит на заданной прямой"},
 };
-const TextLine Page1Letters[] = {{38, 43, "ABC"}};
-const PageBlock Page1Runs[] = {{Body, GivenBlue, Page1Letters, 0, 3}};
 const PageDescription Page1 = {.height = Body,
                                .colour = BlackText,
                                .lines = Page1Lines,
-                               .runs = Page1Runs,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
                                .headingColour = GivenBlue};
 MORLIN_PAGE("14.1", Page1);
+// The second line: the triangle's name, the words, the vertex on a.
+const Ch14Piece Page1Row2[] = {{'i', GivenBlue, 43, "ABC", 0},
+                               {'b', BlackText, 43, ", у которого вершина прямого угла", 0.5},
+                               {'i', GivenBlue, 43, "C", Blank}};
+const Ch14Piece Page1Row3[] = {{'i', GivenBlue, 66, "a .", Blank}};
 
 const TextLine Page2Lines[] = {
     {45, 100, "Искомая точка лежит на  поверхности  сферы"},
@@ -403,11 +404,8 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 void Text14_1Page1() {
     if (!PrintPage(Page1)) return;
     const PageFont body = PageBodyFont(Page1);
-    const PageFont italic = {body.height, 0, 3};
-    SetTextColor(ScreenDC, GivenBlue);
-    PieceAfterText(body, Sx(80), Page1Lines[1].text, Page1Lines[1].text, italic, "C", Sy(43), Blank);
-    PieceAfterText(body, Sx(38), Page1Lines[2].text, Page1Lines[2].text, italic, "a .", Sy(66), Blank);
-    SetTextColor(ScreenDC, 0);
+    Ch14PiecesFrom(body, {}, 38, Page1Row2);
+    Ch14PiecesAfter(body, {}, 38, Page1Lines[1].text, Page1Row3);
     Line(185, {Sx(30), Sy(93)}, {Sx(435), Sy(93)});
 }
 
