@@ -98,6 +98,9 @@ struct SketchPen {
             break;
         }
         case 'S': SelectSlot(static_cast<int>(hovered && p[1] != 0 ? p[1] : p[0])); break;
+        case 'p':
+            Pie(ScreenDC, IX(p[0]), IY(p[1]), IX(p[2]), IY(p[3]), IX(p[4]), IY(p[5]), IX(p[6]), IY(p[7]));
+            break;
         default: break;
         }
     }

@@ -52,7 +52,10 @@ constexpr CardPens RedVioletFilled = {190, 196, 210, 216, 80, 75};
 //   'Z' trapezoid: bottom corners (p0, p1) and (p2, p3), top corners at x p4
 //       and p6, 50 units (x ScaleY) above the bottom's pixel row, filled in
 //       the brush in force;
-//   'S' selects the slot p0 (p1 when the card is hovered, unless p1 is 0).
+//   'S' selects the slot p0 (p1 when the card is hovered, unless p1 is 0);
+//   'p' pie of the ellipse in the box (p0, p1)-(p2, p3), counter-clockwise
+//       from the ray through (p4, p5) to the ray through (p6, p7), in the
+//       pen and brush in force.
 struct CardStroke {
     char pen;
     char kind;

@@ -1,0 +1,126 @@
+// Chapter 14, harder problems 14.1 to 14.17: the cards, the step functions
+// and the text pages.
+#pragma once
+
+#include "browser/browser.h"
+#include "chapters/ch14/frame.h"
+#include "kit/kit.h"
+
+#include "platform/win.h"
+
+// ---------------------------------------------------------------- cards
+void Card14_1();
+void Card14_2();
+void Card14_3();
+void Card14_4();
+void Card14_5();
+void Card14_6();
+void Card14_7();
+void Card14_8();
+void Card14_9();
+void Card14_10();
+void Card14_11();
+void Card14_12();
+void Card14_13();
+void Card14_14();
+void Card14_15();
+void Card14_16();
+void Card14_17();
+
+// ------------------------------------------------------- step functions
+void Illustration14_1();
+void Illustration14_2();
+void Illustration14_3();
+void Illustration14_4();
+void Illustration14_5();
+// The given data of 14.5: the axis, h, f, a, b and the side AB; it leaves
+// ThickPen 4 selected.
+void Problem14_5DrawGiven();
+void Illustration14_6();
+void Illustration14_7();
+void Illustration14_8();
+void Illustration14_9();
+void Illustration14_10();
+void Illustration14_11();
+void Illustration14_12();
+void Illustration14_13();
+void Illustration14_14();
+void Illustration14_15();
+void Illustration14_16();
+void Illustration14_17();
+
+// ------------------------------------------------------------ text pages
+void Text14_1Page1();
+void Text14_1Page2();
+void Text14_1Page3();
+void Text14_1Page4();
+void Text14_2Page1();
+void Text14_2Page2();
+void Text14_3Page1();
+void Text14_3Page2();
+void Text14_4Page1();
+void Text14_4Page2();
+void Text14_5Page1();
+void Text14_5Page2();
+void Text14_6Page1();
+void Text14_6Page2();
+void Text14_6Page3();
+void Text14_6Page4();
+void Text14_6Page5();
+void Text14_6Page6();
+void Text14_6Page7();
+void Text14_7Page1();
+// mode 1 prints the page in red, any other in the colour in force; it ends
+// black.
+void Text14_7Page2(int mode);
+void Text14_7Page3();
+void Text14_7Page4();
+void Text14_7Page5();
+void Text14_8Page1();
+void Text14_8Page2();
+void Text14_8Page3();
+void Text14_8Page4();
+void Text14_8Page5();
+void Text14_8Page6();
+void Text14_9Page1();
+void Text14_9Page2();
+void Text14_9Page3();
+void Text14_9Page4();
+void Text14_9Page5();
+void Text14_9Page6();
+void Text14_10Page1();
+void Text14_10Page2();
+void Text14_10Page3();
+void Text14_10Page4();
+void Text14_11Page1();
+void Text14_11Page2();
+void Text14_11Page3();
+void Text14_11Page4();
+void Text14_11Page5();
+void Text14_12Page1();
+void Text14_12Page2();
+void Text14_12Page3();
+void Text14_12Page4();
+void Text14_12Page5();
+void Text14_13Page1();
+void Text14_13Page2();
+void Text14_13Page3();
+void Text14_13Page4();
+void Text14_14Page1();
+void Text14_14Page2();
+void Text14_14Page3();
+void Text14_14Page4();
+void Text14_14Page5();
+void Text14_15Page1();
+void Text14_15Page2();
+void Text14_15Page3();
+void Text14_16Page1();
+void Text14_16Page2();
+void Text14_16Page3();
+void Text14_16Page4();
+void Text14_17Page1();
+void Text14_17Page2();
+void Text14_17Page3();
+void Text14_17Page4();
+void Text14_17Page5();
+void Text14_17Page6();

@@ -1,0 +1,435 @@
+// Problem 14.1: complete the right triangle ABC on the hypotenuse AB whose
+// right-angle vertex C lies on the line a.  C lies on the sphere on the
+// diameter AB: its radius by the right-triangle method, both projections of
+// the sphere, the horizontally projecting plane through a cutting it in a
+// circle, a new frontal plane (axis X1 parallel to a') that shows the circle
+// and the new projection of a in true size, the two solutions C1 and C2
+// carried back into both views, and the two triangles.  The pages stand in
+// the left column; the drawing lies right of x 425.  Points are kept in
+// device pixels: H(k) = (tx, ty), F(k) = (tx, tz).
+#include "chapters/ch14/ch14_1.h"
+#include "kit/drawing.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 15;
+
+// ------------------------------------------------------------------ pages
+// Body of 22 (21 above ScaleY 1.65); the letters set into the lines follow
+// the measured prose one blank after it.
+constexpr HeightRule Body = TwoLevelHeight(22, 21);
+constexpr double Blank = 5;
+
+const TextLine Page1Heading[] = {{20, 20, "Задача:"}};
+const TextLine Page1Lines[] = {
+    {90, 20, "Достроить прямоугольный треугольник"},
+    {38, 66, "лежит на заданной прямой"},
+};
+const PageDescription Page1 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .colourAfter = BlackText,
+                               .heading = Page1Heading,
+                               .headingColour = GivenBlue};
+MORLIN_PAGE("14.1", Page1);
+// The second line: the triangle's name, the words, the vertex on a.
+const Ch14Piece Page1Row2[] = {{'i', GivenBlue, 43, "ABC", 0},
+                               {'b', BlackText, 43, ", у которого вершина прямого угла", 0.5},
+                               {'i', GivenBlue, 43, "C", Blank}};
+const Ch14Piece Page1Row3[] = {{'i', GivenBlue, 66, "a .", Blank}};
+
+const TextLine Page2Lines[] = {
+    {45, 100, "Искомая точка лежит на  поверхности  сферы"},
+    {25, 120, "радиуса |AB| / 2 с центром в середине AB."},
+    {45, 140, "Задача имеет два, одно или ни одного ре-"},
+    {25, 160, "шения, смотря по тому, прямая"},
+    {25, 180, "сферу, касается её или проходит мимо."},
+};
+const PageDescription Page2 = {Body, BlackText, Page2Lines};
+MORLIN_PAGE("14.1", Page2);
+// After the "a" of the fourth line.
+const char Page2Rest[] = "пересекает";
+
+const TextLine Page3Number[] = {{35, 210, "1)"}};
+const TextLine Page3Lines[] = {
+    {58, 210, "Определим радиус сферы (способом прямо-"},
+    {58, 230, "угольного треугольника) и её центр O;"},
+    {58, 250, "построим проекции сферы."},
+};
+const PageDescription Page3 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .colourAfter = BlackText,
+                               .heading = Page3Number,
+                               .headingColour = GivenBlue};
+MORLIN_PAGE("14.1", Page3);
+
+const TextLine Page4Number[] = {{25, 275, "2)"}};
+const TextLine Page4Lines[] = {
+    {48, 275, "Поместим прямую в горизонтально  проеци-"},
+    {48, 295, "рующую плоскость; она пересечёт сферу"},
+    {48, 315, "по окружности. Выбрав новую фронтальную"},
+    {48, 335, "плоскость проекций, параллельную этой"},
+    {48, 355, "секущей плоскости ( X"},
+    {48, 375, "найдём на ней искомые точки C."},
+};
+const PageDescription Page4 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page4Lines,
+                               .colourAfter = BlackText,
+                               .heading = Page4Number,
+                               .headingColour = GivenBlue};
+MORLIN_PAGE("14.1", Page4);
+
+// ---------------------------------------------------------------- drawing
+// The two views of the point table, in device pixels.
+const Drawing h(DevicePixels);
+const Drawing f(DevicePixels, tx, tz);
+
+// Where the line through the device point p of slope k meets X1.
+Pt FootOnX1(Pt p) {
+    IntersectLines(p.x, p.y, -1 / Slope3, WorkX13, WorkY13, Slope3);
+    return {LineIsectX, LineIsectY};
+}
+// Point into of the new view: on the link line through the foot, beyond X1
+// (the side of smaller x), at the height of frontal y z above the axis X.
+void NewView(int into, Pt foot, double z) {
+    IntersectLineCircle(foot.x, foot.y, OriginY - z, foot.x, foot.y, -1 / Slope3);
+    h.TakeA(into);
+}
+Pt OnAxis(int i) { return {tx[i], OriginY}; }
+Pt Foot() { return {WorkX15, WorkY15}; }
+
+void AxisX() { Line(181, {Sx(470), OriginY}, {double(ScreenWidth), OriginY}); }
+void AxisX1() { Line(181, {WorkX13, WorkY13}, {WorkX14, WorkY14}); }
+void LineA() {
+    f.Line(205, 0, 1);
+    h.Line(0, 1);
+}
+void LabelsA() {
+    FloatLabels(21, 3, {{tx[0], ty[0], 6, 10, "a'"}, {tx[0], tz[0], -2, -28, "a''"}});
+}
+// The polylines of the two triangles, in the pen in force.
+void Triangles() {
+    h.Path({2, 15, 3});
+    f.Path({2, 15, 3});
+    h.Path({2, 16, 3});
+    f.Path({2, 16, 3});
+}
+void TriangleMarks() {
+    h.FloatDots(185, 85, {15});
+    f.FloatDots({15});
+    h.FloatDots({16});
+    f.FloatDots({16});
+    h.FloatDots({2});
+    f.FloatDots({2});
+    h.FloatDots({3});
+    f.FloatDots({3});
+}
+void SolutionLabels() {
+    FloatLabels(20, 3,
+                {{tx[15], tz[15], -14, -26, "C ''"},
+                 {tx[16], tz[16], -12, -27, "C ''"},
+                 {tx[15], ty[15], -29, -3, "C '"},
+                 {tx[16], ty[16], -27, -3, "C '"}});
+    FloatLabels(14, 0,
+                {{tx[15], tz[15], -2, -17, "1"},
+                 {tx[16], tz[16], 0, -18, "2"},
+                 {tx[15], ty[15], -17, 6, "1"},
+                 {tx[16], ty[16], -15, 6, "2"}});
+}
+
+void Step0() {
+    SetCaption("    14.1  Прямоугольный  треугольник  с  вершиной  на  прямой");
+    OriginY = Sy(185);
+    StoreAxisPoint(0, 543, 100, 5);
+    StoreAxisPoint(1, 710, 170, 65);
+    StoreAxisPoint(2, 599, 39, 152);
+    StoreAxisPoint(3, 700, 129, 40);
+    AxisX();
+    LineA();
+    f.Line(2, 3);
+    h.Line(2, 3);
+    h.FloatDots(185, 85, {2});
+    f.FloatDots({2});
+    h.FloatDots({3});
+    f.FloatDots({3});
+    SetTextColor(ScreenDC, 0);
+    FloatLabels(20, 3,
+                {{tx[2], ty[2], 4, -2, "A'"},
+                 {tx[2], tz[2], -7, 2, "A''"},
+                 {tx[3], ty[3], -19, -20, "B'"},
+                 {tx[3], tz[3], -2, 4, "B''"}});
+    LabelsA();
+    Text14_1Page1();
+}
+
+void Step1() {
+    tx[4] = (tx[2] + tx[3]) / 2;
+    ty[4] = (ty[2] + ty[3]) / 2;
+    tz[4] = (tz[2] + tz[3]) / 2;
+    f.FloatDots(190, 85, {4});
+    h.FloatDots({4});
+    FloatLabels(20, 3, {{tx[4], ty[4], 4, 0, "O'"}, {tx[4], tz[4], 3, 0, "O''"}});
+    Text14_1Page2();
+}
+
+// The height difference of A and B, carried to the right at x 770.
+void Step2() {
+    Line(183, f.At(2), {Sx(770), tz[2]});
+    Line(f.At(3), {Sx(770), tz[3]});
+    f.FloatDots(185, 85, {2, 3});
+    Line(214, {Sx(770), tz[2]}, {Sx(770), tz[3]});
+    Text14_1Page3();
+}
+
+// The true length of AB: the height difference laid off from B' across A'B'
+// gives B*, and A'B* is |AB|; the sphere's radius is half of it.
+void Step3() {
+    const double k = h.Slope(2, 3);
+    IntersectLineCircle(tx[3], ty[3], tz[2] - tz[3], tx[3], ty[3], -1 / k);
+    const Pt bStar = IsectB();
+    Length1 = std::hypot(bStar.x - tx[2], bStar.y - ty[2]) / 2;
+    const double t = (tz[2] + tz[3]) / 2;
+    const Pt q = {0.35 * tx[3] + 0.65 * bStar.x, 0.35 * ty[3] + 0.65 * bStar.y};
+    IntersectLineCircle(tx[3], ty[3], Sy(11), tx[3], ty[3], -1 / k);
+    const Pt p1 = IsectB();
+    IntersectLineCircle(tx[3], ty[3], Sy(13), tx[3], ty[3], k);
+    const Pt p2 = IsectA();
+    IntersectLineCircle(p1.x, p1.y, Sy(13), p1.x, p1.y, k);
+    const Pt p3 = IsectA();
+    const Pt p4 = {(p1.x + p2.x) / 2, (p1.y + p2.y) / 2};
+    const Pt m = {(tx[2] + bStar.x) / 2, (ty[2] + bStar.y) / 2};
+    Line(214, h.At(3), bStar);
+    SelectSlot(181);
+    SelectSlot(71);
+    Tick({Sx(770), t}, -8, -3, 8, 3);
+    Tick(q, -6, 2, 8, -2);
+    Path({p1, p3, p2});
+    Dot(p4.x + Sx(1), p4.y + Sy(1), 2);
+    Path({m, {m.x + Sx(50), m.y + Sy(50)}, {m.x + Sx(90), m.y + Sy(50)}});
+    Line(207, h.At(2), bStar);
+    h.FloatDots(185, 85, {2, 3});
+    FloatLabels(20, 3, {{m.x, m.y, 55, 30, "|AB|"}});
+}
+
+void Step4() {
+    SelectSlot(207);
+    f.Circle(4, Length1);
+    h.Circle(4, Length1);
+    SelectSlot(195);
+    SelectSlot(85);
+    Rectangle(ScreenDC, Trunc(Sx(590)), Trunc(OriginY), Trunc(Sx(700)), Trunc(OriginY + Sy(5)));
+    AxisX();
+}
+
+// The new axis X1 parallel to a', its name turned with it.
+void Step5() {
+    Slope3 = h.Slope(0, 1);
+    WorkX13 = Sx(460);
+    WorkY13 = OriginY + Sy(140);
+    WorkY14 = Sy(480);
+    WorkX14 = (Sy(480) - WorkY13) / Slope3 + WorkX13;
+    AxisX1();
+    SelectFont(-205, Trunc(21 * ScaleY), 0, 0);
+    Label(WorkX13, WorkY13, 0, -1, "X");
+    ReleaseFont();
+    SelectFont(-205, Trunc(15 * ScaleY), 0, 0);
+    Label(WorkX13, WorkY13, 9, 13, "1");
+    ReleaseFont();
+    Text14_1Page4();
+}
+
+// The links of O to X and to X1, drawn at step 6 and wiped at step 8.
+void LinksOfO() {
+    Line(h.At(4), OnAxis(4));
+    Line(h.At(4), Foot());
+    Line(f.At(4), OnAxis(4));
+    Line(Foot(), h.At(6));
+}
+void NewLabelO(const char* name) {
+    FloatLabels(20, 3, {{tx[6], ty[6], -27, -18, name}});
+    LabelBar(h.At(6), -28, -3, -19);
+}
+
+void Step6() {
+    const Pt foot = FootOnX1(h.At(4));
+    WorkX15 = foot.x;
+    WorkY15 = foot.y;
+    NewView(6, foot, tz[4]);
+    Line(191, h.At(4), OnAxis(4));
+    Line(h.At(4), foot);
+    Line(190, f.At(4), OnAxis(4));
+    Line(foot, h.At(6));
+    h.FloatDots({6});
+    f.FloatDots({4});
+    h.FloatDots({4});
+    NewLabelO("O''");
+}
+
+// The sphere in the new view; the band along X1 where it crosses the axis
+// is wiped and X1 drawn again.
+void Step7() {
+    QuadPts[0] = {Trunc(WorkX13), Trunc(WorkY13)};
+    QuadPts[1] = {Trunc(WorkX14), Trunc(WorkY14)};
+    QuadPts[2] = {Trunc(WorkX14), Trunc(WorkY14 - Sy(10))};
+    QuadPts[3] = {Trunc(WorkX13), Trunc(WorkY13 - Sy(10))};
+    SelectSlot(207);
+    h.Circle(6, Length1);
+    SelectSlot(195);
+    SelectSlot(85);
+    Polygon(ScreenDC, QuadPts.data(), 4);
+    Line(191, h.At(4), Foot());
+    h.FloatDots(190, 85, {4});
+    AxisX1();
+}
+
+void Step8() {
+    SelectSlot(195);
+    LinksOfO();
+}
+
+// The new projection of a from the new projections of its two ends.
+void Step9() {
+    const Pt foot0 = FootOnX1(h.At(0));
+    WorkX16 = foot0.x;
+    WorkY16 = foot0.y;
+    NewView(7, foot0, tz[0]);
+    const Pt foot1 = FootOnX1(h.At(1));
+    WorkX15 = foot1.x;
+    WorkY15 = foot1.y;
+    NewView(8, foot1, tz[1]);
+    Line(191, h.At(1), OnAxis(1));
+    Line(h.At(1), foot1);
+    Line(h.At(0), OnAxis(0));
+    Line(h.At(0), foot0);
+    Line(190, f.At(1), OnAxis(1));
+    Line(foot1, h.At(8));
+    Line(f.At(0), OnAxis(0));
+    Line(foot0, h.At(7));
+    h.Line(205, 7, 8);
+    f.FloatDots(185, 85, {0, 1}, 2);
+    h.FloatDots({0, 1, 7, 8}, 2);
+    FloatLabels(21, 3, {{tx[7], ty[7], -7, 17, "a''"}});
+    LabelBar(h.At(7), -8, 9, 17);
+}
+
+// The circle cut by the projecting plane of a, in true size in the new view.
+void Step10() {
+    IntersectLineCircle(tx[4], ty[4], Length1, tx[0], ty[0], Slope3);
+    h.TakeA(11);
+    h.TakeB(12);
+    Slope4 = h.Slope(7, 8);
+    Length3 = std::hypot(tx[12] - tx[11], ty[12] - ty[11]) / 2;
+    IntersectLineCircle(tx[6], ty[6], Length3, tx[6], ty[6], Slope3);
+    h.TakeA(10);
+    h.TakeB(9);
+    h.Line(131, 12, 9);
+    h.Line(11, 10);
+    SelectSlot(207);
+    h.Circle(6, Length3);
+    h.Line(205, 1, 12);
+    h.Line(7, 8);
+    h.FloatDots(185, 85, {7, 8, 1}, 2);
+    NewLabelO("O ''");
+}
+
+void Step11() {
+    IntersectLineCircle(tx[6], ty[6], Length3, tx[7], ty[7], Slope4);
+    h.TakeB(14);
+    h.TakeA(13);
+    SelectSlot(185);
+    FloatDot(tx[14] - Sx(1), ty[14] - Sy(1));
+    FloatDot(tx[13] + Sx(1), ty[13] + Sy(1));
+    FloatLabels(20, 3, {{tx[14], ty[14], 6, -20, "C ''"}, {tx[13], ty[13], 9, -17, "C ''"}});
+    FloatLabels(14, 0, {{tx[14], ty[14], 17, -12, "1"}, {tx[13], ty[13], 21, -8, "2"}});
+    LabelBar(h.At(14), 8, 25, -20);
+    LabelBar(h.At(13), 11, 28, -17);
+}
+
+// C1 and C2 carried back: on a' along the link perpendicular to X1, then up
+// to a''.
+void Step12() {
+    Slope2 = f.Slope(0, 1);
+    for (const int c : {14, 13}) {
+        const int into = c == 14 ? 15 : 16;
+        h.Meet(into, c, -1 / Slope3, 0, Slope3);
+        tz[into] = (tx[into] - tx[0]) * Slope2 + tz[0];
+    }
+    SelectSlot(131);
+    Path({h.At(14), h.At(15), f.At(15)});
+    Path({h.At(13), h.At(16), f.At(16)});
+    h.FloatDots(185, 85, {15});
+    f.FloatDots({15});
+    h.FloatDots({16});
+    f.FloatDots({16});
+    SolutionLabels();
+}
+
+void Step13() {
+    SelectSlot(207);
+    Triangles();
+    TriangleMarks();
+}
+
+// The result alone: the drawing area wiped, the text column kept.
+void Step14() {
+    SelectSlot(195);
+    SelectSlot(85);
+    Rectangle(ScreenDC, Trunc(Sx(425)), 0, ScreenWidth, ScreenHeight);
+    AxisX();
+    LineA();
+    SelectSlot(207);
+    Triangles();
+    f.Line(2, 3);
+    h.Line(2, 3);
+    TriangleMarks();
+    FloatLabels(20, 3,
+                {{tx[2], ty[2], 4, -2, "A'"},
+                 {tx[2], tz[2], -7, 2, "A''"},
+                 {tx[3], ty[3], 5, -10, "B'"},
+                 {tx[3], tz[3], -2, 4, "B''"}});
+    SolutionLabels();
+    LabelsA();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6, Step7,
+                             Step8, Step9, Step10, Step11, Step12, Step13, Step14};
+static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
+
+}  // namespace
+
+void Text14_1Page1() {
+    if (!PrintPage(Page1)) return;
+    const PageFont body = PageBodyFont(Page1);
+    Ch14PiecesFrom(body, {}, 38, Page1Row2);
+    Ch14PiecesAfter(body, {}, 38, Page1Lines[1].text, Page1Row3);
+    Line(185, {Sx(30), Sy(93)}, {Sx(435), Sy(93)});
+}
+
+void Text14_1Page2() {
+    if (!PrintPage(Page2)) return;
+    const PageFont body = PageBodyFont(Page2);
+    const PageFont italic = {ScaledFontHeight(22), 0, 3};
+    const char* line = Page2Lines[3].text;
+    const double x = PieceAfterText(body, Sx(25), line, line, italic, "a", Sy(160), Blank);
+    PieceAfterText(italic, x, "a", "a", body, Page2Rest, Sy(160), Blank);
+}
+
+void Text14_1Page3() { PrintPage(Page3); }
+
+// The fifth line ends in the formula ( X1 || a' ).
+void Text14_1Page4() {
+    if (!PrintPage(Page4)) return;
+    const PageFont body = PageBodyFont(Page4);
+    const PageFont italic = {ScaledFontHeight(22), 0, 3};
+    const PageFont index = {ScaledFontHeight(16), 0, 0};
+    const char* line = Page4Lines[4].text;
+    double x = PieceAfterText(body, Sx(48), line, "X", index, "1", Sy(364), 0.5);
+    x = PieceAfterText(index, x, "1", "1", italic, "| |  a'", Sy(354), 5);
+    PieceAfterText(italic, x, "| |  a'", "a'", body, ") ,", Sy(355), 2);
+}
+
+void Illustration14_1() { RunStep(Steps); }

@@ -1,0 +1,214 @@
+// Problem 14.10: a plane tangent to a right circular cone (vertical axis)
+// and equally inclined to both planes of projection.  A tangent plane makes
+// the base angle α with Π1, so its normal makes 90° − α with both planes and
+// its projections are equally long; drawn from the apex S as long as the
+// height h, its end N lies R higher and R nearer.  The plane is given by the
+// frontal f and the horizontal h through S perpendicular to SN.  Device
+// pixels: H(k) = (tx, ty), F(k) = (tx, tz); no axis is drawn.
+#include "chapters/ch14/ch14_1.h"
+#include "kit/drawing.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 6;
+constexpr double Blank = 5;
+
+// ------------------------------------------------------------------ pages
+constexpr HeightRule Body1 = SteppedHeight(21, 22, 22, 22, 20.5);
+constexpr HeightRule Body = TwoLevelHeight(21.5, 20.5);
+constexpr Ch14PieceHeights Heights = {22, 22, 15};
+
+const TextLine Page1Heading[] = {{425, 20, "Задача:"}};
+const TextLine Page1Lines[] = {
+    {491, 20, "Построить плоскость, касательную"},
+    {425, 40, "к конусу и равнонаклонённую к фронталь-"},
+    {425, 60, "ной и горизонтальной плоскостям проекций."},
+};
+const PageDescription Page1 = {.height = Body1,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .colourAfter = BlackText,
+                               .heading = Page1Heading,
+                               .headingColour = GivenBlue};
+MORLIN_PAGE("14.10", Page1);
+
+const TextLine Page2Lines[] = {
+    {428, 90, "Касательная к конусу плоскость наклонена к"},
+    {428, 130, "Следовательно, перпендикуляр к искомой"},
+    {415, 150, "плоскости наклонён к обеим плоскостям"},
+    {415, 170, "проекций под углом 90"},
+};
+const PageDescription Page2 = {.height = Body, .colour = BlackText, .lines = Page2Lines};
+MORLIN_PAGE("14.10", Page2);
+
+const TextLine Page3Lines[] = {
+    {428, 190, "Этот перпендикуляр проведём из вершины"},
+    {415, 210, "конуса S. Из-за равного наклона к плос-"},
+    {416, 230, "костям проекций обе его проекции имеют"},
+    {416, 250, "одинаковую длину. Чтобы не измерять"},
+    {414, 270, "углы, примем длину проекций равной"},
+    {416, 290, "высоте конуса h. Тогда разности коорди-"},
+    {415, 310, "нат его концов"},
+    {415, 330, "радиусу основания конуса R."},
+    {415, 350, "Так находим точку N."},
+};
+const PageDescription Page3 = {Body, BlackText, Page3Lines};
+MORLIN_PAGE("14.10", Page3);
+const Ch14Piece Page3Row7[] = {{'s', BlackText, 308, "D", Blank}, {'i', BlackText, 310, "z ,", 0.5},
+                               {'s', BlackText, 308, "D", Blank}, {'i', BlackText, 310, "y", 0.5},
+                               {'b', BlackText, 310, "равны", Blank}};
+
+const TextLine Page4Lines[] = {
+    {428, 380, "Искомая плоскость задаётся фронталью"},
+    {415, 400, "и горизонталью, проведёнными через S"},
+    {415, 420, "перпендикулярно построенному отрезку SN."},
+};
+const PageDescription Page4 = {Body, BlackText, Page4Lines};
+MORLIN_PAGE("14.10", Page4);
+
+// ---------------------------------------------------------------- drawing
+const Drawing h(DevicePixels);
+const Drawing f(DevicePixels, tx, tz);
+
+Pt Off(Pt p, double dx, double dy) { return {p.x + Sx(dx), p.y + Sy(dy)}; }
+Pt Along(Pt c, double r, double k, Root root) { return AlongLine(c, k, r, root); }
+void MarksS() { FloatDots(185, 85, {h.At(0), f.At(0)}); }
+
+void Step0() {
+    SetCaption("    14.10  Равнонаклонённая  к  плоскостям  проекций  касательная  к  конусу  плоскость");
+    OriginY = Sy(320);
+    Length1 = Sy(95);
+    tx[0] = Sx(150);
+    tz[0] = Sy(110);
+    ty[0] = OriginY + Length1 + Sy(30);
+    tx[1] = tx[0] - Length1;
+    tz[1] = OriginY;
+    tx[2] = tx[0] + Length1;
+    SelectSlot(205);
+    Path({f.At(0), f.At(1), {tx[2], tz[1]}, f.At(0)});
+    DrawCircleArcBetweenSlopes(tx[0], ty[0], Length1, 0, 0, 0);
+    SelectSlot(219);
+    Line({tx[1] - Sx(10), ty[0]}, {tx[2] + Sx(10), ty[0]});
+    Line({tx[0], tz[0] - Sy(2)}, {tx[0], tz[1] + Sy(10)});
+    Line({tx[0], ty[0] - Length1 - Sy(10)}, {tx[0], ty[0] + Length1 + Sy(10)});
+    SetTextColor(ScreenDC, 0);
+    FloatLabels(19, 3, {{tx[0], tz[0], -25, -17, "S''"}, {tx[0], ty[0], -18, -20, "S'"}});
+    Text14_10Page1();
+}
+
+// The base angle α and the radius R.
+void Step1() {
+    Slope2 = f.Slope(0, 1);
+    f.Set(3, Along(f.At(1), Sy(25), Slope2, Root::Second));
+    f.Set(4, Along(f.At(1), Sy(25), 0, Root::Second));
+    SelectSlot(181);
+    SelectSlot(71);
+    const double r = Sy(25);
+    Arc(ScreenDC, Trunc(tx[1] - r), Trunc(tz[1] - r), Trunc(tx[1] + r), Trunc(tz[1] + r), Trunc(tx[4]),
+        Trunc(tz[4]), Trunc(tx[3]), Trunc(tz[3]));
+    const double c = std::cos(45 * Pi / 180), s = std::sin(45 * Pi / 180);
+    h.Set(10, tx[0] - Length1 * c, ty[0] + Length1 * s);
+    h.Set(11, tx[0] - (Length1 + Sy(25)) * c, ty[0] + (Length1 + Sy(25)) * s);
+    Path({h.At(0), h.At(11), Off(h.At(11), -20, 0)});
+    DrawArrowHead(tx[10], ty[10], -1, 9 * ScaleY, 1, 2);
+    FloatLabels(19, 3, {{tx[11], ty[11], -15, -18, "R"}});
+    Labels(21, 1, 0, {{tx[1], tz[1], 27, -29, "a"}});
+    Text14_10Page2();
+}
+
+// The normal's frontal view: as long as h, its end R above S''.
+void Step2() {
+    Length3 = tz[1] - tz[0];
+    IntersectLineCircle(tx[0], tz[0], Length3, 0, tz[0] - Length1, 0);
+    f.TakeB(5);
+    ty[5] = ty[0] + Length1;
+    f.Set(12, (tx[0] + tx[5]) / 2, (tz[0] + tz[5]) / 2);
+    f.Line(205, 0, 5);
+    SelectSlot(181);
+    const double dx = tx[0] - Sx(55);
+    Line({dx, tz[0]}, {dx, tz[5]});
+    Line({tx[0] - Sx(60), tz[0]}, f.At(0));
+    Line({tx[0] - Sx(60), tz[5]}, f.At(5));
+    DrawArrowHead(dx, tz[0], 200, 9 * ScaleY, 0, 2);
+    DrawArrowHead(dx, tz[5], 200, 9 * ScaleY, 1, 2);
+    Arc(ScreenDC, Trunc(tx[0] - Length3), Trunc(tz[0] - Length3), Trunc(tx[0] + Length3), Trunc(tz[1]),
+        Trunc(tx[0]), Trunc(tz[1]), Trunc(tx[5]), Trunc(tz[5]));
+    Line({tx[0] - Sx(6), tz[0] + Sy(123)}, {tx[0] + Sx(6), tz[0] + Sy(120)});
+    Line(Off(f.At(12), -6, -5), Off(f.At(12), 6, 5));
+    FloatDots(185, 85, {f.At(0), f.At(5)});
+    SelectFont(900, Trunc(19 * ScaleY), 0, 3);
+    TextAt(Trunc(tx[0] - Sx(75)), Trunc(tz[0] - Sy(40)), "R");
+    ReleaseFont();
+    FloatLabels(19, 3, {{tx[5], tz[5], 8, -10, "N ''"}});
+    Text14_10Page3();
+}
+
+void Step3() {
+    h.Line(205, 0, 5);
+    Line(183, f.At(5), h.At(5));
+    SelectSlot(185);
+    FloatDots({h.At(0), f.At(5), h.At(5)});
+    FloatLabels(19, 3, {{tx[5], ty[5], 8, -10, "N '"}});
+}
+
+// The frontal f through S: f'' perpendicular to S''N'', f' parallel to X.
+void Step4() {
+    Slope3 = f.Slope(0, 5);
+    Slope4 = h.Slope(0, 5);
+    f.Set(7, Along(f.At(0), Sy(50), -1 / Slope3, Root::First));
+    f.Set(6, Along(f.At(0), Length3 - Sy(15), -1 / Slope3, Root::Second));
+    RightAngleSign(f.At(0), -1 / Slope3, Slope3, 13, Root::First, Root::Second, Root::Second);
+    f.Line(210, 7, 6);
+    Line({tx[7] - Sx(30), ty[0]}, {tx[6] + Sx(30), ty[0]});
+    MarksS();
+    FloatLabels(19, 3, {{tx[6], tz[6], -10, -55, "f ''"}, {tx[6] + Sx(20), ty[0] - Sy(22), 0, 0, "f '"}});
+    Text14_10Page4();
+}
+
+// The horizontal h through S: h' perpendicular to S'N', h'' parallel to X.
+void Step5() {
+    h.Set(9, Along(h.At(0), Sy(80), -1 / Slope4, Root::First));
+    h.Set(8, Along(h.At(0), Length1 + Sy(20), -1 / Slope4, Root::Second));
+    RightAngleSign(h.At(0), -1 / Slope4, Slope4, 13, Root::First, Root::Second, Root::Second);
+    h.Line(210, 9, 8);
+    Line({tx[9], tz[0]}, {tx[8] + Sx(50), tz[0]});
+    MarksS();
+    FloatLabels(19, 3, {{tx[8] + Sx(40), tz[0] - Sy(20), 0, 0, "h''"}, {tx[8], ty[8], -15, 35, "h'"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5};
+static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
+
+}  // namespace
+
+void Text14_10Page1() { PrintPage(Page1); }
+
+// Π1 and α in the Symbol face; the degree sign after the 90 and the
+// difference "- α" after it.
+void Text14_10Page2() {
+    if (!PrintPage(Page2)) return;
+    DrawStatementRule(414, 85);
+    const PageFont body = PageBodyFont(Page2);
+    const PageFont sign = {ScaledFontHeight(22), 1, 0};
+    const PageFont index = {ScaledFontHeight(15), 0, 0};
+    PrintPiece(sign, Sx(415), Sy(109), "P");
+    double x = PieceAfterText(sign, Sx(415), "P", "P", index, "1", Sy(119), 0.5);
+    x = PieceAfterText(index, x, "1", "1", body, "под углом", Sy(110), Blank);
+    PieceAfterText(body, x, "под углом", "под углом", sign, "a .", Sy(109), Blank);
+    const InkSpan ninety = TextInk(body, Sx(415), Page2Lines[3].text);
+    const double r = 3;
+    const double ringX = ninety.right + Sx(1.5) + Sy(r);
+    DegreeSign(ringX / Sx(), 175, r, 181);
+    PrintPiece(sign, ringX + Sy(r) + Sx(4), Sy(169), "- a .");
+}
+
+void Text14_10Page3() {
+    if (!PrintPage(Page3)) return;
+    Ch14PiecesAfter(PageBodyFont(Page3), Heights, 415, Page3Lines[6].text, Page3Row7);
+}
+
+void Text14_10Page4() { PrintPage(Page4); }
+
+void Illustration14_10() { RunStep(Steps); }

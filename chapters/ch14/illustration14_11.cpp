@@ -1,0 +1,346 @@
+// Problem 14.11: the sphere tangent to the plane Σ(a, h) whose top point
+// is M.  It touches the level plane Γ through M at M, so its centre O lies
+// on the vertical through M and in the bisector plane of the dihedral angle
+// of Σ and Γ.  A new frontal plane (X1 perpendicular to h') makes Σ
+// projecting: Σ and Γ show as lines meeting in k, the bisector as a line,
+// and O where it meets the perpendicular to Γ at M.  Device pixels: entry k
+// keeps x in tx, the horizontal view's y in ty, the frontal view's in tz;
+// the auxiliary view's points are (tx, ty).
+#include "chapters/ch14/ch14_1.h"
+#include "kit/drawing.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 11;
+constexpr COLORREF Red = 255;
+constexpr double Blank = 5;
+
+// ------------------------------------------------------------------ pages
+constexpr HeightRule Body = TwoLevelHeight(21.5, 20.5);
+constexpr Ch14PieceHeights Heights = {21, 22, 15};
+
+const TextLine Page1Heading[] = {{405, 20, "Задача:"}};
+const TextLine Page1Lines[] = {
+    {471, 20, "Построить сферу, касательную плос-"},
+    {405, 40, "кости"},
+};
+const PageDescription Page1 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .colourAfter = BlackText,
+                               .heading = Page1Heading,
+                               .headingColour = GivenBlue};
+MORLIN_PAGE("14.11", Page1);
+const Ch14Piece Page1Row2[] = {{'s', GivenBlue, 39, "S (", Blank},  {'i', GivenBlue, 39.5, "a, h", 1},
+                               {'s', GivenBlue, 39, ")", 1},        {'b', BlackText, 40, ", если", 0.5},
+                               {'i', GivenBlue, 40, "M", Blank},    {'b', BlackText, 40, "— верхняя точка сферы.", Blank}};
+
+const TextLine Page2Lines[] = {
+    {415, 70, "Центр сферы лежит в биссекторной плос-"},
+    {405, 90, "кости угла между плоскостью"},
+    {405, 110, "плоскостью"},
+};
+const PageDescription Page2 = {Body, BlackText, Page2Lines};
+MORLIN_PAGE("14.11", Page2);
+const Ch14Piece Page2Row2[] = {{'s', BlackText, 89, "S", Blank}, {'b', BlackText, 90, "и", Blank}};
+const Ch14Piece Page2Row3[] = {{'s', BlackText, 109, "G", Blank},
+                               {'b', BlackText, 110, ", касающейся сферы в точке", 0.5},
+                               {'I', BlackText, 110, "M.", Blank}};
+
+const TextLine Page3Number[] = {{405, 140, "1)"}};
+const TextLine Page3Lines[] = {
+    {428, 140, "Переведём плоскость"},
+    {428, 160, "щее положение, а плоскость"},
+    {428, 180, "жение плоскости уровня."},
+};
+const PageDescription Page3 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .colourAfter = BlackText,
+                               .heading = Page3Number,
+                               .headingColour = GivenBlue};
+MORLIN_PAGE("14.11", Page3);
+const Ch14Piece Page3Row1[] = {{'s', BlackText, 139, "S", Blank}, {'b', BlackText, 140, "в проецирую-", Blank}};
+const Ch14Piece Page3Row2[] = {{'s', BlackText, 159, "G", Blank}, {'b', BlackText, 160, "— в поло-", Blank}};
+
+const TextLine Page4Number[] = {{405, 200, "2)"}};
+const TextLine Page4Lines[] = {
+    {428, 200, "Найдя линию пересечения"},
+    {428, 220, "(прямая"},
+    {428, 240, "ведём биссекторную плоскость двугран-"},
+    {428, 260, "ного угла между"},
+};
+const PageDescription Page4 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page4Lines,
+                               .colourAfter = BlackText,
+                               .heading = Page4Number,
+                               .headingColour = GivenBlue};
+MORLIN_PAGE("14.11", Page4);
+const Ch14Piece Page4Row1[] = {{'I', BlackText, 200, "k =", Blank}, {'s', BlackText, 199, "S З G", 2}};
+const Ch14Piece Page4Row2[] = {{'I', BlackText, 220, "k", Blank}, {'b', BlackText, 220, "— проецирующая), про-", Blank}};
+const Ch14Piece Page4Row4[] = {{'s', BlackText, 259, "S", Blank},
+                               {'b', BlackText, 260, "и", Blank},
+                               {'s', BlackText, 259, "G", Blank},
+                               {'b', BlackText, 260, ".", 1}};
+
+const TextLine Page5Number[] = {{405, 280, "3)"}};
+const TextLine Page5Lines[] = {
+    {428, 280, "Восставив перпендикуляр к плоскости"},
+    {428, 300, "в точке"},
+    {428, 320, "его пересечения с биссекторной плос-"},
+    {428, 340, "костью, а также радиус сферы."},
+};
+const PageDescription Page5 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page5Lines,
+                               .colourAfter = BlackText,
+                               .heading = Page5Number,
+                               .headingColour = GivenBlue};
+MORLIN_PAGE("14.11", Page5);
+const Ch14Piece Page5Row1[] = {{'s', BlackText, 279, "G", Blank}};
+const Ch14Piece Page5Row2[] = {{'I', BlackText, 300, "M", Blank}, {'b', BlackText, 300, ", найдём центр сферы в точке", 0.5}};
+
+// ---------------------------------------------------------------- drawing
+const Drawing h(DevicePixels);           // horizontal and auxiliary views
+const Drawing f(DevicePixels, tx, tz);   // frontal view
+
+Pt Off(Pt p, double dx, double dy) { return {p.x + Sx(dx), p.y + Sy(dy)}; }
+Pt Mid(Pt a, Pt b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
+double HPrimeY(double x) { return ty[2] - (x - tx[2]) / Slope2; }
+void Marks(std::initializer_list<Pt> points) { FloatDots(185, 85, points); }
+void Italic(std::initializer_list<OffsetLabel> labels) { FloatLabels(20, 3, labels); }
+void Small(std::initializer_list<OffsetLabel> labels) { FloatLabels(16, 0, labels); }
+OffsetLabel At(Pt p, double dx, double dy, const char* text) { return {p.x, p.y, dx, dy, text}; }
+// The foot on X1 of the link from p, and the point beyond it at distance d.
+void ToAuxiliary(int foot, int into, Pt p, double d) {
+    h.Set(foot, Meet(p, -1 / Slope2, h.At(7), Slope2));
+    h.Set(into, AlongLine(h.At(foot), -1 / Slope2, d, Root::Second));
+}
+// A plane's name with its primes and bar, led from the point c.
+void PlaneName(Pt c, double leadDy, double nameDy, const char* letter) {
+    Path(181, {c, Off(c, 80, leadDy), Off(c, 105, leadDy)});
+    LabelBar(c, 85, 105, nameDy);
+    SelectFont(0, Trunc(20 * ScaleY), 1, 0);
+    Label(c.x, c.y, 85, nameDy, letter);
+    ReleaseFont();
+    FloatLabels(20, 0, {At(c, 97, nameDy, "''")});
+}
+
+void Step0() {
+    SetCaption("    14.11  Сфера,  касательная  заданной  плоскости");
+    OriginY = Sy(215);
+    tx[0] = Sx(100);
+    tz[0] = OriginY - Sy(10);
+    tx[1] = tx[0] + Sx(110);
+    ty[1] = OriginY + Sy(10);
+    tz[1] = tz[0] - Sy(100);
+    tx[2] = 0.7 * tx[0] + 0.3 * tx[1];
+    ty[2] = OriginY + Sy(70);
+    tz[2] = 0.7 * tz[0] + 0.3 * tz[1];
+    tx[3] = -0.2 * tx[1] + 1.2 * tx[2];
+    ty[3] = -0.2 * ty[1] + 1.2 * ty[2];
+    Slope2 = h.Slope(2, 1);
+    tx[4] = tx[3] - Sx(15);
+    ty[4] = HPrimeY(tx[4]);
+    tx[5] = tx[1] - Sx(50);
+    ty[5] = HPrimeY(tx[5]);
+    tx[6] = tx[0] + Sx(20);
+    ty[6] = ty[5] - Sy(5);
+    tz[6] = tz[1] - Sy(65);
+    SelectSlot(205);
+    f.Line(0, 1);
+    Line({tx[0], tz[2]}, {tx[1], tz[2]});
+    h.Line(3, 1);
+    h.Line(4, 5);
+    SelectSlot(183);
+    Line(f.At(6), h.At(6));
+    Line(f.At(2), h.At(2));
+    Marks({f.At(2), h.At(2), f.At(6), h.At(6)});
+    SetTextColor(ScreenDC, 0);
+    Italic({At(f.At(2), 20, -50, "a''"),
+            At(h.At(1), -31, -7, "a'"),
+            {tx[1] - Sx(30), tz[2] - Sy(20), 0, 0, "h''"},
+            At(h.At(5), 0, -25, "h'"),
+            At(f.At(6), -10, -25, "M ''"),
+            At(h.At(6), -25, 4, "M '")});
+    Small({At(f.At(2), -6, -21, "1''"), At(h.At(2), -6, 6, "1'")});
+    Text14_11Page1();
+}
+
+// X1 perpendicular to h', through 1̄ on h' extended.
+void Step1() {
+    h.Set(7, -2.2 * tx[2] + 3.2 * tx[5], -2.2 * ty[2] + 3.2 * ty[5]);
+    IntersectLineCircle(tx[7], ty[7], Sy(130), tx[7], ty[7], Slope2);
+    h.TakeA(8);
+    h.TakeB(9);
+    h.Line(183, 5, 7);
+    SelectSlot(181);
+    Line({tx[0] - Sx(80), tz[2]}, {tx[0], tz[2]});
+    Line({tx[1], tz[2]}, {tx[1] + Sx(80), tz[2]});
+    h.Line(8, 9);
+    Marks({h.At(7)});
+    FloatLabels(20, 0, {{tx[0] - Sx(70), tz[2] - Sy(21), 0, 0, "X"}});
+    SelectFont(400, Trunc(20 * ScaleY), 0, 0);
+    Label(tx[8], ty[8], -10, -30, "X");
+    ReleaseFont();
+    SelectFont(450, Trunc(14 * ScaleY), 0, 0);
+    Label(tx[8], ty[8], 8, -28, "1");
+    ReleaseFont();
+    Small({At(h.At(7), -3, -23, "1''")});
+    LabelBar(h.At(7), -3, 9, -23);
+    Text14_11Page2();
+}
+
+// M and 2 carried to the auxiliary view at their heights above h.
+void Step2() {
+    ToAuxiliary(10, 11, h.At(6), tz[2] - tz[6]);
+    ToAuxiliary(12, 13, h.At(1), tz[2] - tz[1]);
+    SelectSlot(183);
+    Line(h.At(6), h.At(11));
+    Line(f.At(1), h.At(1));
+    Line(h.At(1), h.At(13));
+    Marks({h.At(6), h.At(11), f.At(1), h.At(1), h.At(13)});
+    Small({At(f.At(1), -3, -21, "2''"), At(h.At(1), 6, -15, "2'"), At(h.At(13), -3, -23, "2''")});
+    Italic({At(h.At(11), -3, 8, "M ''")});
+    LabelBar(h.At(13), -3, 9, -23);
+    LabelBar(h.At(11), -2, 23, 8);
+    Text14_11Page3();
+}
+
+// Σ projecting: the line through 1̄ and 2̄.
+void Step3() {
+    Slope3 = h.Slope(7, 13);
+    tx[14] = tx[7] - Sx(40);
+    ty[14] = LineYAt(tx[7], ty[7], Slope3, tx[14]);
+    tx[15] = tx[13] + Sx(20);
+    ty[15] = LineYAt(tx[7], ty[7], Slope3, tx[15]);
+    h.Line(205, 14, 15);
+    Marks({h.At(7), h.At(13)});
+    h.Set(30, Mid(h.At(14), h.At(15)));
+    PlaneName(h.At(30), -90, -110, "S");
+}
+
+// Γ, the level plane through M, parallel to X1.
+void Step4() {
+    tx[17] = tx[11] - Sx(30);
+    ty[17] = LineYAt(tx[11], ty[11], Slope2, tx[17]);
+    tx[16] = tx[11] + Sx(150);
+    ty[16] = LineYAt(tx[11], ty[11], Slope2, tx[16]);
+    h.Line(205, 17, 16);
+    Marks({h.At(11)});
+    h.Set(31, Mid(h.At(16), h.At(17)));
+    PlaneName(h.At(31), 60, 40, "G");
+}
+
+void Step5() {
+    h.Set(20, Meet(h.At(11), Slope2, h.At(7), Slope3));
+    SelectSlot(205);
+    h.Line(15, 20);
+    h.Line(16, 20);
+    Marks({h.At(20)});
+    Italic({At(h.At(20), 6, -8, "k ''")});
+    LabelBar(h.At(20), 8, 29, -8);
+    Text14_11Page4();
+}
+
+// The bisector of the angle that opens towards smaller x.
+void Step6() {
+    h.Set(21, AlongLine(h.At(20), Slope2, Sy(280), Root::First));
+    h.Set(22, AlongLine(h.At(20), Slope3, Sy(280), Root::First));
+    h.Set(23, Mid(h.At(21), h.At(22)));
+    h.Line(205, 20, 23);
+}
+
+// O on the bisector and on the perpendicular to Γ at M.
+void Step7() {
+    Slope4 = h.Slope(20, 23);
+    h.Set(25, Meet(h.At(20), Slope4, h.At(11), -1 / Slope2));
+    h.Set(24, Meet(h.At(20), Slope3, h.At(25), -1 / Slope3));
+    Length1 = std::hypot(tx[25] - tx[11], ty[25] - ty[11]);
+    h.Line(210, 11, 25);
+    Marks({h.At(11), h.At(25)});
+    RightAngleSign(h.At(11), -1 / Slope2, Slope2, 13, Root::First, Root::Second, Root::Second);
+    Italic({At(h.At(25), -17, 10, "O''")});
+    LabelBar(h.At(25), -16, 4, 10);
+    Text14_11Page5();
+}
+
+void Step8() {
+    SelectSlot(210);
+    DrawCircleArcBetweenSlopes(tx[25], ty[25], Length1, 0, 0, 0);
+    h.Line(25, 24);
+    Marks({h.At(11), h.At(24), h.At(25)});
+    SetTextColor(ScreenDC, Red);
+    Italic({At(h.At(25), 27, 10, "R")});
+}
+
+// O' = M'.
+void Step9() {
+    SelectSlot(210);
+    DrawCircleArcBetweenSlopes(tx[6], ty[6], Length1, 0, 0, 0);
+    SetTextColor(ScreenDC, 0);
+    Italic({At(h.At(6), -61, 4, "O' =")});
+}
+
+// O'' at O's height above h, carried from the auxiliary view.
+void Step10() {
+    h.Set(26, Meet(h.At(25), -1 / Slope2, h.At(7), Slope2));
+    Length3 = std::hypot(tx[26] - tx[25], ty[26] - ty[25]);
+    tz[25] = tz[2] - Length3;
+    const Pt o = {tx[6], tz[25]};
+    h.Set(35, Mid(h.At(10), h.At(25)));
+    tz[35] = tz[2] - Length3 / 2;
+    SelectSlot(210);
+    DrawCircleArcBetweenSlopes(o.x, o.y, Length1, 0, 0, 0);
+    Marks({o, f.At(6)});
+    SelectSlot(181);
+    Line(Off(h.At(35), -8, 0), Off(h.At(35), 8, 0));
+    Line({tx[6] - Sx(8), tz[35] + Sy(2)}, {tx[6] + Sx(8), tz[35] - Sy(2)});
+    Italic({At(o, -28, -11, "O''")});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};
+static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
+
+}  // namespace
+
+void Text14_11Page1() {
+    if (!PrintPage(Page1)) return;
+    DrawStatementRule(405, 65);
+    const PageFont body = PageBodyFont(Page1);
+    Ch14PiecesAfter(body, Heights, 405, Page1Lines[1].text, Page1Row2);
+}
+
+void Text14_11Page2() {
+    if (!PrintPage(Page2)) return;
+    const PageFont body = PageBodyFont(Page2);
+    Ch14PiecesAfter(body, Heights, 405, Page2Lines[1].text, Page2Row2);
+    Ch14PiecesAfter(body, Heights, 405, Page2Lines[2].text, Page2Row3);
+}
+
+void Text14_11Page3() {
+    if (!PrintPage(Page3)) return;
+    const PageFont body = PageBodyFont(Page3);
+    Ch14PiecesAfter(body, Heights, 428, Page3Lines[0].text, Page3Row1);
+    Ch14PiecesAfter(body, Heights, 428, Page3Lines[1].text, Page3Row2);
+}
+
+void Text14_11Page4() {
+    if (!PrintPage(Page4)) return;
+    const PageFont body = PageBodyFont(Page4);
+    Ch14PiecesAfter(body, Heights, 428, Page4Lines[0].text, Page4Row1);
+    Ch14PiecesAfter(body, Heights, 428, Page4Lines[1].text, Page4Row2);
+    Ch14PiecesAfter(body, Heights, 428, Page4Lines[3].text, Page4Row4);
+}
+
+void Text14_11Page5() {
+    if (!PrintPage(Page5)) return;
+    const PageFont body = PageBodyFont(Page5);
+    Ch14PiecesAfter(body, Heights, 428, Page5Lines[0].text, Page5Row1);
+    Ch14PiecesAfter(body, Heights, 428, Page5Lines[1].text, Page5Row2);
+}
+
+void Illustration14_11() { RunStep(Steps); }

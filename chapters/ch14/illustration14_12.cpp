@@ -1,0 +1,398 @@
+// Problem 14.12: the centre of a sphere of radius R touching three lines, a
+// frontal f and two parallel horizontals h1 and h2 (h2 in the horizontal
+// plane).  Each line is the axis of a cylinder of radius R; the centres are
+// their common points.  A new frontal plane (X1 perpendicular to h1') makes
+// h1 and h2 projecting: their cylinders are circles meeting in a and b, the
+// common generators; a new horizontal plane (X2 perpendicular to f'') makes
+// f projecting, and a meets its circle in O1 and O2 (b misses it).  Design
+// units: entry k keeps x in tx, the horizontal or auxiliary view's y in ty,
+// the frontal view's in tz.
+#include "chapters/ch14/ch14_1.h"
+#include "kit/drawing.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 15;
+constexpr double Blank = 5;
+
+// ------------------------------------------------------------------ pages
+constexpr HeightRule Body = TwoLevelHeight(21.5, 20.5);
+constexpr Ch14PieceHeights Heights = {21, 22, 14};
+
+const TextLine Page1Heading[] = {{405, 20, "Задача:"}};
+const TextLine Page1Lines[] = {
+    {471, 20, "Найти центр сферы радиуса"},
+    {405, 40, "касающейся трёх заданных прямых."},
+    {425, 60, "Сколько решений может иметь задача?"},
+};
+const PageDescription Page1 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .colourAfter = BlackText,
+                               .heading = Page1Heading,
+                               .headingColour = GivenBlue};
+MORLIN_PAGE("14.12", Page1);
+const Ch14Piece Page1Row1[] = {{'i', GivenBlue, 20, "R", Blank}, {'b', BlackText, 20, ",", 0.5}};
+
+const TextLine Page2Lines[] = {
+    {420, 90, "Заданные прямые можно принять за оси"},
+    {405, 110, "цилиндров вращения радиуса R. Общие"},
+    {405, 130, "точки этих цилиндров — центры сфер,"},
+    {405, 150, "касающихся заданных прямых."},
+};
+const PageDescription Page2 = {Body, BlackText, Page2Lines};
+MORLIN_PAGE("14.12", Page2);
+
+const TextLine Page3Number[] = {{412, 180, "1)"}};
+const TextLine Page3Lines[] = {
+    {435, 180, "Заменой плоскостей проекций переведём"},
+    {435, 200, "горизонтали"},
+    {435, 220, "положение; соответствующие цилиндры"},
+    {435, 240, "пересекутся по прямым образующим"},
+};
+const PageDescription Page3 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .colourAfter = BlackText,
+                               .heading = Page3Number,
+                               .headingColour = GivenBlue};
+MORLIN_PAGE("14.12", Page3);
+const Ch14Piece Page3Row2[] = {{'I', BlackText, 200, "h", Blank},  {'n', BlackText, 210, "1", 0.5},
+                               {'I', BlackText, 200, ", h", 0.5},  {'n', BlackText, 210, "2", 0.5},
+                               {'b', BlackText, 200, "в проецирующее", Blank}};
+const Ch14Piece Page3Row4[] = {{'I', BlackText, 240, "a, b.", Blank}};
+
+const TextLine Page4Number[] = {{412, 260, "2)"}};
+const TextLine Page4Lines[] = {
+    {435, 260, "Переведём фронталь"},
+    {435, 280, "положение; соответствующий цилиндр ста-"},
+    {435, 300, "нет проецирующим, а его точки на"},
+    {435, 320, "и есть искомые центры сфер."},
+};
+const PageDescription Page4 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page4Lines,
+                               .colourAfter = BlackText,
+                               .heading = Page4Number,
+                               .headingColour = GivenBlue};
+MORLIN_PAGE("14.12", Page4);
+const Ch14Piece Page4Row1[] = {{'I', BlackText, 260, "f", Blank}, {'b', BlackText, 260, "в проецирующее", Blank}};
+const Ch14Piece Page4Row3[] = {{'I', BlackText, 300, "a, b", Blank}};
+
+// The answer, in blue; the colour stays blue.
+const TextLine Page5Lines[] = {{520, 345, "Ответ: не более четырёх решений."}};
+const PageDescription Page5 = {Body, GivenBlue, Page5Lines};
+MORLIN_PAGE("14.12", Page5);
+
+// ---------------------------------------------------------------- drawing
+const Drawing h(DesignUnits);           // horizontal and auxiliary views
+const Drawing f(DesignUnits, tx, tz);   // frontal view
+
+Pt P(double x, double y) { return Dev(x, y); }
+OffsetLabel At(Pt design, double dx, double dy, const char* text) {
+    return {Sx(design.x), Sy(design.y), dx, dy, text};
+}
+void Italic(std::initializer_list<OffsetLabel> labels) { FloatLabels(20, 3, labels); }
+void Index(std::initializer_list<OffsetLabel> labels) { FloatLabels(14, 0, labels); }
+// One bar (first auxiliary view) or two (second) over a label.
+void Bar(Pt design, double dx1, double dx2, double dy) { LabelBar(Dev(design), dx1, dx2, dy); }
+void DoubleBar(Pt design, double dx1, double dx2, double dy) {
+    Bar(design, dx1, dx2, dy);
+    Bar(design, dx1, dx2, dy - 3);
+}
+void Cylinder(Pt centre) { DrawCircleArcBetweenSlopes(Sx(centre.x), Sy(centre.y), Length1 * ScaleY, 0, 0, 0); }
+void EndMarks(std::initializer_list<Pt> design) {
+    SelectSlot(187);
+    SelectSlot(85);
+    for (const Pt& p : design) Dot(Dev(p), 2.2);
+}
+void RedMarks(std::initializer_list<Pt> design) {
+    SelectSlot(190);
+    SelectSlot(80);
+    for (const Pt& p : design) FloatDot(Dev(p));
+}
+// The point at distance r from c along slope k.
+Pt Along(Pt c, double r, double k, Root root) { return AlongLine(c, k, r, root); }
+
+void Step0() {
+    SetCaption("    14.12  Сфера,  касательная  к  трём  прямым");
+    OriginY = 290;
+    Slope25 = 1.4;
+    const double k = Slope25;
+    Length1 = 40 * k;
+    tx[0] = 95;
+    ty[0] = OriginY + 70 * k;
+    tz[0] = OriginY - 45 * k;
+    tx[1] = tx[0] + 40 * k;
+    tz[1] = OriginY - 80 * k;
+    tx[2] = tx[0] + 30 * k;
+    ty[2] = OriginY + 30 * k;
+    tz[2] = OriginY - 30 * k;
+    tx[3] = tx[2] + 70 * k;
+    ty[3] = OriginY + 55 * k;
+    Slope2 = h.Slope(2, 3);
+    tx[4] = tx[0] + 55 * k;
+    ty[4] = OriginY + 90 * k;
+    tz[4] = OriginY;
+    tx[5] = tx[4] + 80 * k;
+    ty[5] = ty[4] + (tx[5] - tx[4]) * Slope2;
+    SelectSlot(85);
+    SelectSlot(205);
+    f.Line(0, 1);
+    Line(P(tx[0], ty[0]), P(tx[1], ty[0]));
+    Line(P(tx[2], tz[2]), P(tx[3], tz[2]));
+    h.Line(2, 3);
+    Line(P(tx[4], tz[4]), P(tx[5], tz[4]));
+    h.Line(4, 5);
+    SelectSlot(183);
+    for (const int i : {0, 2, 4}) Line(f.At(i), h.At(i));
+    FloatDots(185, 85, {f.At(0), h.At(0), f.At(2), h.At(2), f.At(4), h.At(4)});
+    SetTextColor(ScreenDC, 0);
+    Italic({At(f.Stored(2), 8, 3, "h''"),
+            At(f.Stored(4), 15, -24, "h''"),
+            At(h.Stored(2), 8, 8, "h'"),
+            At(h.Stored(4), 15, 10, "h'"),
+            At(f.Stored(0), 13, -50, "f ''"),
+            At(h.Stored(0), 15, 4, "f '")});
+    Index({At(f.Stored(2), 18, 13, "1"),
+           At(h.Stored(2), 18, 18, "1"),
+           At(f.Stored(4), 25, -14, "2"),
+           At(h.Stored(4), 25, 20, "2")});
+    Text14_12Page1();
+}
+
+// The axis X along h2''.
+void Step1() {
+    SelectSlot(181);
+    Line(P(10, OriginY), f.At(4));
+    Line(P(tx[5], OriginY), P(320, OriginY));
+    FloatDots(185, 85, {f.At(4)});
+    FloatLabels(19, 0, {At({10, OriginY}, 0, -18, "X")});
+    Text14_12Page2();
+}
+
+// X1 perpendicular to h1' and h2': both become points.
+void Step2() {
+    tx[6] = tx[5] + 80 * Slope25;
+    ty[6] = ty[5] + (tx[6] - tx[5]) * Slope2;
+    IntersectLineCircle(tx[6], ty[6], 140, tx[6], ty[6], -1 / Slope2);
+    h.TakeA(7);
+    h.TakeB(8);
+    h.Set(9, Meet(h.Stored(3), Slope2, h.Stored(6), -1 / Slope2));
+    h.Set(10, Along(h.Stored(9), tz[4] - tz[2], Slope2, Root::Second));
+    SelectSlot(183);
+    h.Line(5, 6);
+    h.Line(3, 10);
+    h.Line(181, 7, 8);
+    FloatDots(185, 75, {h.At(6), h.At(10)});
+    Italic({At(h.Stored(6), 8, 3, "h''"), At(h.Stored(10), 12, -20, "h''")});
+    Bar(h.Stored(6), 8, 28, 3);
+    Bar(h.Stored(10), 12, 32, -20);
+    Index({At(h.Stored(6), 18, 13, "2"), At(h.Stored(10), 22, -10, "1"), At(h.Stored(8), -12, 4, "1")});
+    FloatLabels(19, 0, {At(h.Stored(8), -25, -5, "X")});
+    Text14_12Page3();
+}
+
+// The two cylinders as circles; a and b where they meet.
+void Step3() {
+    IntersectCircles(tx[6], ty[6], Length1, tx[10], ty[10], Length1);
+    h.TakeA(11);
+    h.TakeB(12);
+    const double c = std::cos(50 * Pi / 180), s = std::sin(50 * Pi / 180);
+    h.Set(50, tx[10] + Length1 * c, ty[10] + Length1 * s);
+    h.Set(51, tx[10] + (Length1 + 20) * c, ty[10] + (Length1 + 20) * s);
+    SelectSlot(181);
+    SelectSlot(71);
+    Path({h.At(10), h.At(51), P(tx[51] + 25, ty[51])});
+    DrawArrowHead(h.X(50), h.Y(50), std::tan(50 * Pi / 180), 9 * ScaleY, 0, 2);
+    Bar(h.Stored(12), 5, 21, 4);
+    Bar(h.Stored(11), -19, -5, 7);
+    SelectSlot(207);
+    Cylinder(h.Stored(6));
+    Cylinder(h.Stored(10));
+    FloatDots(187, 85, {h.At(11), h.At(12)});
+    Italic({At(h.Stored(51), 4, -18, "R"), At(h.Stored(11), -21, 7, "b''"), At(h.Stored(12), 4, 3, "a''")});
+}
+
+// a' and b', parallel to the horizontals, at their distances from X1.
+void Step4() {
+    h.Set(20, Meet(h.Stored(11), Slope2, h.Stored(6), -1 / Slope2));
+    Length3 = std::hypot(tx[11] - tx[20], ty[11] - ty[20]);
+    h.Set(21, Meet(h.Stored(12), Slope2, h.Stored(6), -1 / Slope2));
+    Length4 = std::hypot(tx[12] - tx[21], ty[12] - ty[21]);
+    tx[13] = tx[4] + 15;
+    tx[14] = tx[5] - 5;
+    ty[13] = LineYAt(tx[11], ty[11], Slope2, tx[13]);
+    ty[14] = LineYAt(tx[11], ty[11], Slope2, tx[14]);
+    tx[15] = tx[4] + 40;
+    tx[16] = tx[5] - 15;
+    ty[15] = LineYAt(tx[12], ty[12], Slope2, tx[15]);
+    ty[16] = LineYAt(tx[12], ty[12], Slope2, tx[16]);
+    tz[13] = tz[14] = OriginY + Length3;
+    tz[15] = tz[16] = OriginY - Length4;
+    SelectSlot(183);
+    h.Line(11, 14);
+    h.Line(12, 16);
+    SelectSlot(207);
+    h.Line(13, 14);
+    h.Line(15, 16);
+    FloatDots(187, 85, {h.At(11), h.At(12)});
+    EndMarks({h.Stored(13), h.Stored(14), h.Stored(15), h.Stored(16)});
+    Italic({At({tx[15] + 15, ty[13] + 20}, 0, 0, "b'"), At(h.Stored(15), 25, -13, "a'")});
+}
+
+void Step5() {
+    SelectSlot(183);
+    Line(h.At(13), f.At(13));
+    Line(h.At(14), f.At(14));
+    f.Line(207, 13, 14);
+    EndMarks({h.Stored(13), h.Stored(14), f.Stored(13), f.Stored(14)});
+    Italic({At({tx[15] + 15, tz[13] + 4}, 0, 0, "b''")});
+}
+
+void Step6() {
+    SelectSlot(183);
+    Line(h.At(15), f.At(15));
+    Line(h.At(16), f.At(16));
+    f.Line(207, 15, 16);
+    EndMarks({h.Stored(15), h.Stored(16), f.Stored(15), f.Stored(16)});
+    Italic({At({tx[15] + 30, tz[15] - 20}, 0, 0, "a''")});
+}
+
+// X2 perpendicular to f'', beyond its end.
+void Step7() {
+    Slope3 = f.Slope(0, 1);
+    h.Set(30, Along(f.Stored(1), 60, Slope3, Root::Second));
+    IntersectLineCircle(tx[30], ty[30], 120, tx[30], ty[30], -1 / Slope3);
+    h.TakeA(31);
+    IntersectLineCircle(tx[30], ty[30], 185, tx[30], ty[30], -1 / Slope3);
+    h.TakeB(32);
+    h.Line(181, 31, 32);
+    FloatLabels(19, 0, {At(h.Stored(31), -25, -5, "X")});
+    Index({At(h.Stored(31), -12, 4, "2")});
+    Text14_12Page4();
+}
+
+void Step8() {
+    h.Set(35, Along(h.Stored(30), ty[0] - OriginY, Slope3, Root::Second));
+    Line(183, f.At(1), h.At(35));
+    FloatDots(185, 75, {h.At(35)});
+    Italic({At(h.Stored(35), -5, -25, "f '")});
+    DoubleBar(h.Stored(35), -5, 10, -25);
+}
+
+void Step9() {
+    SelectSlot(207);
+    Cylinder(h.Stored(35));
+}
+
+// The ends of b'' and a'' carried to X2.
+void Step10() {
+    const Pt ends[] = {{tx[13], tz[13]}, {tx[14], tz[13]}, {tx[15], tz[15]}, {tx[16], tz[15]}};
+    SelectSlot(183);
+    for (int k = 0; k < 4; ++k) {
+        h.Set(36 + k, Meet(ends[k], Slope3, h.Stored(30), -1 / Slope3));
+        Line(Dev(ends[k]), h.At(36 + k));
+    }
+    EndMarks({ends[0], ends[1], ends[2], ends[3]});
+}
+
+// b and a in the second auxiliary view, at their ends' distances from X.
+void Step11() {
+    const double ys[] = {ty[13], ty[14], ty[15], ty[16]};
+    SelectSlot(183);
+    for (int k = 0; k < 4; ++k) {
+        h.Set(40 + k, Along(h.Stored(36 + k), ys[k] - OriginY, Slope3, Root::Second));
+        h.Line(36 + k, 40 + k);
+    }
+    SelectSlot(207);
+    h.Line(40, 41);
+    h.Line(42, 43);
+    EndMarks({h.Stored(40), h.Stored(41), h.Stored(42), h.Stored(43)});
+    Italic({At(h.Stored(40), 10, 20, "b'"), At(h.Stored(42), 15, -15, "a'")});
+    DoubleBar(h.Stored(40), 10, 23, 19);
+    DoubleBar(h.Stored(42), 15, 28, -15);
+    Text14_12Page5();
+}
+
+// The centres: a meets the cylinder of f; b misses it.
+void Step12() {
+    Slope4 = h.Slope(42, 43);
+    IntersectLineCircle(tx[35], ty[35], Length1, tx[42], ty[42], Slope4);
+    h.TakeA(60);
+    h.TakeB(61);
+    h.Set(63, 1.2 * tx[60] - 0.2 * tx[43], 1.2 * ty[60] - 0.2 * ty[43]);
+    h.Set(64, 2.5 * tx[40] - 1.5 * tx[41], 2.5 * ty[40] - 1.5 * ty[41]);
+    SelectSlot(207);
+    h.Line(42, 63);
+    h.Line(40, 64);
+    EndMarks({h.Stored(42), h.Stored(40)});
+    RedMarks({h.Stored(60), h.Stored(61)});
+    SetTextColor(ScreenDC, 0);
+    FloatLabels(19, 3, {At(h.Stored(60), 7, -17, "O'"), At(h.Stored(61), 9, -17, "O'")});
+    DoubleBar(h.Stored(60), 9, 25, -17);
+    DoubleBar(h.Stored(61), 11, 28, -17);
+    Index({At(h.Stored(60), 20, -8, "1"), At(h.Stored(61), 22, -8, "2")});
+}
+
+void Step13() {
+    for (const int k : {0, 1}) {
+        tx[65 + k] = Meet(h.Stored(60 + k), Slope3, {0, tz[15]}, 0).x;
+        tz[65 + k] = tz[15];
+    }
+    Line(207, P(tx[65] - 15, tz[15]), f.At(15));
+    SelectSlot(183);
+    Line(h.At(60), f.At(65));
+    Line(h.At(61), f.At(66));
+    RedMarks({h.Stored(60), h.Stored(61), f.Stored(65), f.Stored(66)});
+    EndMarks({f.Stored(15)});
+    FloatLabels(19, 3, {At(f.Stored(65), 7, 3, "O''"), At(f.Stored(66), -16, -25, "O''")});
+    Index({At(f.Stored(65), 20, 12, "1"), At(f.Stored(66), -3, -16, "2")});
+}
+
+void Step14() {
+    for (const int k : {0, 1}) ty[65 + k] = ty[15] + (tx[65 + k] - tx[15]) * Slope2;
+    SelectSlot(183);
+    Line(f.At(65), h.At(65));
+    Line(f.At(66), h.At(66));
+    h.Line(207, 65, 15);
+    RedMarks({h.Stored(65), f.Stored(65), h.Stored(66), f.Stored(66)});
+    EndMarks({h.Stored(15)});
+    FloatLabels(19, 3, {At(h.Stored(65), 7, -20, "O'"), At(h.Stored(66), 6, -18, "O'")});
+    Index({At(h.Stored(65), 20, -11, "1"), At(h.Stored(66), 19, -9, "2")});
+}
+
+const StepRoutine Steps[] = {Step0, Step1,  Step2,  Step3,  Step4,  Step5,  Step6, Step7,
+                             Step8, Step9, Step10, Step11, Step12, Step13, Step14};
+static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
+
+}  // namespace
+
+void Text14_12Page1() {
+    if (!PrintPage(Page1)) return;
+    DrawStatementRule(405, 85);
+    Ch14PiecesAfter(PageBodyFont(Page1), Heights, 471, Page1Lines[0].text, Page1Row1);
+}
+
+void Text14_12Page2() { PrintPage(Page2); }
+
+void Text14_12Page3() {
+    if (!PrintPage(Page3)) return;
+    const PageFont body = PageBodyFont(Page3);
+    Ch14PiecesAfter(body, Heights, 435, Page3Lines[1].text, Page3Row2);
+    Ch14PiecesAfter(body, Heights, 435, Page3Lines[3].text, Page3Row4);
+}
+
+void Text14_12Page4() {
+    if (!PrintPage(Page4)) return;
+    const PageFont body = PageBodyFont(Page4);
+    Ch14PiecesAfter(body, Heights, 435, Page4Lines[0].text, Page4Row1);
+    Ch14PiecesAfter(body, Heights, 435, Page4Lines[2].text, Page4Row3);
+}
+
+// It leaves the text colour blue.
+void Text14_12Page5() { PrintPage(Page5); }
+
+void Illustration14_12() { RunStep(Steps); }

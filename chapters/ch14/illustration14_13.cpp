@@ -1,0 +1,385 @@
+// Problem 14.13: the missing horizontal projection of a sphere, given by its
+// frontal outline, that touches the line a, and the point of tangency.  A
+// new horizontal plane (X1 ∥ a'') is parallel to the frontally projecting
+// plane through a, which cuts the sphere in a circle of radius r (half the
+// chord a'' cuts from the outline); in the new view that circle is true,
+// its centre C̄' = Ō' at r from ā' on the link line of O'', and the foot of
+// the perpendicular from it to ā' is the point of tangency.  Design units:
+// frontal views (tx, tz), horizontal and new views (tx, ty).
+#include "chapters/ch14/ch14_1.h"
+#include "kit/drawing.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+constexpr int StepCount = 14;
+constexpr double Blank = 5;
+
+// ------------------------------------------------------------------ pages
+constexpr HeightRule Body = TwoLevelHeight(21.5, 20.5);
+constexpr Ch14PieceHeights Heights = {21, 22, 16};
+
+const TextLine Page1Heading[] = {{445, 20, "Задача:"}};
+const TextLine Page1Lines[] = {
+    {510, 20, "Построить недостающую проекцию"},
+    {445, 40, "сферы, касающейся прямой"},
+    {465, 61, "Найти точку касания."},
+};
+const PageDescription Page1 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .colourAfter = BlackText,
+                               .heading = Page1Heading,
+                               .headingColour = GivenBlue};
+MORLIN_PAGE("14.13", Page1);
+const Ch14Piece Page1Row2[] = {{'I', GivenBlue, 40, "a.", Blank}};
+
+const TextLine Page2Lines[] = {
+    {465, 90, "Заменой горизонтальной плоскости про-"},
+    {445, 110, "екций находим положение окружности"},
+    {445, 130, "сферы, касающейся прямой"},
+    {445, 150, "с ним — проекцию центра сферы и точку"},
+    {445, 170, "касания сферы и прямой."},
+};
+const PageDescription Page2 = {Body, BlackText, Page2Lines};
+MORLIN_PAGE("14.13", Page2);
+const Ch14Piece Page2Row3[] = {{'I', BlackText, 130, "a", Blank}, {'b', BlackText, 130, ", а вместе", 0.5}};
+
+const TextLine Page3Number[] = {{458, 200, "1)"}};
+const TextLine Page3Lines[] = {{480, 200, "X"}};
+const PageDescription Page3 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .colourAfter = BlackText,
+                               .heading = Page3Number,
+                               .headingColour = GivenBlue};
+MORLIN_PAGE("14.13", Page3);
+const Ch14Piece Page3Row[] = {{'n', BlackText, 209, "1", 0.5},   {'b', BlackText, 200, "| |", 4},
+                              {'I', BlackText, 200, "a''", 4},   {'b', BlackText, 200, "=>", Blank},
+                              {'I', BlackText, 200, "a'", Blank}};
+
+const TextLine Page4Number[] = {{458, 230, "2)"}};
+const PageDescription Page4 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .colourAfter = BlackText,
+                               .heading = Page4Number,
+                               .headingColour = GivenBlue};
+MORLIN_PAGE("14.13", Page4);
+// The chain C'', r => C̄' = Ō' => 1̄' => O', 1'', 1' in two rows.
+const char Page4Given[] = "C '',  r";
+const char Page4Centre[] = "C ' =  O'";
+const char Page4Tangency[] = "=>  1'  =>";
+
+// ---------------------------------------------------------------- drawing
+const Drawing h(DesignUnits);           // horizontal and new views
+const Drawing f(DesignUnits, tx, tz);   // frontal view
+
+Pt P(double x, double y) { return Dev(x, y); }
+OffsetLabel At(Pt design, double dx, double dy, const char* text) { return {Sx(design.x), Sy(design.y), dx, dy, text}; }
+void Italic(std::initializer_list<OffsetLabel> labels) { FloatLabels(20, 3, labels); }
+void Marks(std::initializer_list<Pt> design) {
+    SelectSlot(185);
+    SelectSlot(85);
+    for (const Pt& p : design) FloatDot(Dev(p));
+}
+void RedMarks(std::initializer_list<Pt> design) {
+    SelectSlot(190);
+    SelectSlot(80);
+    for (const Pt& p : design) FloatDot(Dev(p));
+}
+void Outline(Pt centre, double r) { DrawCircleArcBetweenSlopes(Sx(centre.x), Sy(centre.y), r * ScaleY, 0, 0, 0); }
+void CentreLines(Pt c) {
+    SelectSlot(219);
+    const double e = Length1 + 15;
+    Line(P(c.x, c.y - e), P(c.x, c.y + e));
+    Line(P(c.x - e, c.y), P(c.x + e, c.y));
+}
+Pt Along(Pt c, double r, double k, Root root) { return AlongLine(c, k, r, root); }
+Pt OSecond() { return f.Stored(0); }
+Pt OPrime() { return h.Stored(0); }
+Pt Lowest() { return {tx[0], tz[0] + Length1}; }
+Pt Rightmost() { return {tx[0] + Length1, tz[0]}; }
+void FrontalA() {
+    SelectSlot(205);
+    Line(f.At(1), Dev(Lowest()));
+    Line(Dev(Rightmost()), f.At(2));
+    SelectSlot(220);
+    Line(Dev(Lowest()), Dev(Rightmost()));
+}
+void GivenLabels() {
+    Italic({At(f.Stored(2), -40, 7, "a''"), At(h.Stored(2), -40, 17, "a'"), At(OSecond(), 6, -20, "O''")});
+}
+void Arrow(Pt design, double k, int side) { DrawArrowHead(Sx(design.x), Sy(design.y), k, 9 * ScaleY, side, 2); }
+
+void Step0() {
+    SetCaption("    14.13   Построить  вторую  проекцию  сферы");
+    OriginY = 370;
+    Slope25 = 1.05;
+    const double s = Slope25;
+    Length1 = 70 * s;
+    tx[0] = 245;
+    tz[0] = OriginY - Length1 - 50 * s;
+    Slope2 = (tz[0] - (tz[0] + Length1)) / ((tx[0] + Length1) - tx[0]);
+    tx[1] = tx[0] - 50 * s;
+    tz[1] = tz[0] + Slope2 * (tx[1] - tx[0] - Length1);
+    ty[1] = OriginY + 90 * s;
+    tz[2] = tz[0] - 0.85 * Length1;
+    tx[2] = tx[0] + ((tz[2] - tz[0]) - Length1) / Slope2;
+    ty[2] = ty[1] - 80 * s;
+    SelectSlot(205);
+    Outline(OSecond(), Length1);
+    FrontalA();
+    h.Line(205, 1, 2);
+    Line(183, f.At(2), h.At(2));
+    CentreLines(OSecond());
+    Marks({f.Stored(2), h.Stored(2), OSecond()});
+    SetTextColor(ScreenDC, 0);
+    GivenLabels();
+    Text14_13Page1();
+}
+
+void Step1() {
+    Line(181, P(10, ty[2]), P(tx[2] + 20, ty[2]));
+    Marks({h.Stored(2)});
+    FloatLabels(20, 0, {At({15, ty[2] - 18}, 0, 0, "X")});
+    Text14_13Page2();
+}
+
+// X1 parallel to a'', where the link line of O meets it.
+void Step2() {
+    h.Set(5, Along(OSecond(), Length1 + 20, -1 / Slope2, Root::First));
+    IntersectLineCircle(tx[5], ty[5], 170, tx[5], ty[5], Slope2);
+    h.TakeA(6);
+    h.TakeB(7);
+    h.Set(10, Meet(f.Stored(2), -1 / Slope2, h.Stored(5), Slope2));
+    Line(183, f.At(2), h.At(10));
+    h.Line(181, 6, 7);
+    Marks({h.Stored(10), f.Stored(2)});
+    SelectFont(500, Trunc(20 * ScaleY), 0, 0);
+    Label(h.X(6), h.Y(6), -20, -18, "X");
+    ReleaseFont();
+    SelectFont(500, Trunc(14 * ScaleY), 0, 0);
+    Label(h.X(6), h.Y(6), -1, -21, "1");
+    ReleaseFont();
+    Text14_13Page3();
+}
+
+// ā' from the new projections of 2 and 1.
+void Step3() {
+    h.Set(11, Meet(f.Stored(1), -1 / Slope2, h.Stored(5), Slope2));
+    h.Set(12, Along(h.Stored(11), ty[1] - ty[2], -1 / Slope2, Root::First));
+    SelectSlot(191);
+    Path({P(tx[1], ty[2]), f.At(1), h.At(11)});
+    SelectSlot(183);
+    Line(h.At(1), P(tx[1], ty[2]));
+    h.Line(11, 12);
+    h.Line(205, 10, 12);
+    Marks({h.Stored(10), h.Stored(1), f.Stored(1), h.Stored(12)});
+    LabelBar(h.At(10), -70, -57, 10);
+    Italic({At(h.Stored(10), -70, 10, "a'")});
+}
+
+// C'', the middle of the chord, and the dimension of r.
+void Step4() {
+    h.Set(13, Along(OSecond(), 280, -1 / Slope2, Root::First));
+    f.Set(14, Meet(OSecond(), -1 / Slope2, f.Stored(1), Slope2));
+    f.Set(15, Along(f.Stored(14), 60, -1 / Slope2, Root::Second));
+    f.Set(16, Along(Rightmost(), 60, -1 / Slope2, Root::Second));
+    f.Set(17, tx[15] - 5, tz[15] + 5 / Slope2);
+    f.Set(18, Meet(f.Stored(17), Slope2, f.Stored(16), -1 / Slope2));
+    Line(191, f.At(14), h.At(13));
+    SelectSlot(181);
+    SelectSlot(71);
+    f.Line(14, 15);
+    Line(Dev(Rightmost()), f.At(16));
+    f.Line(17, 18);
+    Arrow(f.Stored(17), Slope2, 1);
+    Arrow(f.Stored(18), Slope2, 0);
+    Marks({f.Stored(14), OSecond()});
+    SelectFont(500, Trunc(21 * ScaleY), 0, 3);
+    Label(f.X(17), f.Y(17), -2, -32, "r");
+    ReleaseFont();
+    Italic({At(f.Stored(14), -7, -25, "C''")});
+    Text14_13Page4();
+}
+
+// C̄' = Ō' at r from ā' on the link line of O''.
+void Step5() {
+    Length3 = std::hypot(tx[14] - Rightmost().x, tz[14] - Rightmost().y);
+    Slope3 = h.Slope(10, 12);
+    h.Set(21, Along(h.Stored(10), Length3, -1 / Slope3, Root::First));
+    tx[20] = tx[12] - 5;
+    ty[20] = LineYAt(tx[21], ty[21], Slope3, tx[20]);
+    h.Set(22, Along(h.Stored(10), 30, Slope3, Root::First));
+    h.Set(23, Along(h.Stored(21), 30, Slope3, Root::First));
+    h.Set(24, (tx[22] + tx[23]) / 2, (ty[22] + ty[23]) / 2);
+    h.Set(25, Meet(h.Stored(20), Slope3, OSecond(), -1 / Slope2));
+    SelectSlot(181);
+    SelectSlot(71);
+    h.Line(22, 23);
+    Arrow(h.Stored(22), -1 / Slope3, 0);
+    Arrow(h.Stored(23), -1 / Slope3, 1);
+    const Pt l = h.At(24);
+    Path({l, {l.x + Sx(10), l.y - Sy(50)}, {l.x + Sx(30), l.y - Sy(50)}});
+    LabelBar(h.At(25), -32, -16, -27);
+    LabelBar(h.At(25), 5, 21, -27);
+    h.Line(185, 20, 21);
+    Marks({h.Stored(25)});
+    FloatLabels(21, 3, {At(h.Stored(24), 16, -68, "r")});
+    Italic({At(h.Stored(25), -32, -27, "C' = O'")});
+}
+
+// The cut circle in true size.
+void Step6() {
+    h.Set(26, tx[25] - Length3, ty[25]);
+    SelectSlot(205);
+    Outline(h.Stored(25), Length3);
+    SelectSlot(181);
+    SelectSlot(71);
+    Line(P(tx[26] - 30, ty[25]), h.At(25));
+    Arrow(h.Stored(26), 0.01, 1);
+    Marks({h.Stored(25)});
+    FloatLabels(21, 3, {At(h.Stored(26), -16, -18, "r")});
+}
+
+// The point of tangency in the new view: the foot of the perpendicular.
+void Step7() {
+    h.Set(27, Meet(h.Stored(25), -1 / Slope3, h.Stored(10), Slope3));
+    RightAngleSign(h.At(27), Slope3, -1 / Slope3, 13, Root::First, Root::First, Root::First);
+    LabelBar(h.At(27), -11, -1, 10);
+    h.Line(190, 25, 27);
+    RedMarks({h.Stored(27)});
+    Marks({h.Stored(25)});
+    FloatLabels(16, 0, {At(h.Stored(27), -11, 10, "1'")});
+}
+
+// O' at the centre's distance from the frontal plane, below X.
+void Step8() {
+    Length4 = std::hypot(tx[25] - tx[5], ty[25] - ty[5]);
+    ty[0] = ty[2] + Length4;
+    Line(191, f.At(0), P(tx[0], ty[2]));
+    SelectSlot(183);
+    h.Line(25, 5);
+    Line(P(tx[0], ty[2]), h.At(0));
+    SelectSlot(205);
+    Outline(OPrime(), Length1);
+    Marks({OSecond(), OPrime(), h.Stored(25)});
+    Italic({At(OPrime(), 6, 3, "O'")});
+}
+
+void Step9() {
+    CentreLines(OPrime());
+    Marks({OPrime()});
+}
+
+// a' redrawn with its hidden part under the sphere.
+void Step10() {
+    Slope4 = h.Slope(1, 2);
+    tx[40] = tx[1] - 80;
+    ty[40] = LineYAt(tx[1], ty[1], Slope4, tx[40]);
+    IntersectLineCircle(tx[0], ty[0], Length1, tx[1], ty[1], Slope4);
+    h.TakeA(41);
+    h.TakeB(42);
+    h.Line(215, 1, 2);
+    SelectSlot(205);
+    h.Line(41, 40);
+    h.Line(42, 2);
+    h.Line(220, 41, 42);
+    Marks({h.Stored(1), h.Stored(2)});
+}
+
+// The point of tangency carried back to both views.
+void Step11() {
+    f.Set(45, Meet(f.Stored(1), Slope2, h.Stored(27), -1 / Slope2));
+    ty[45] = ty[1] + Slope4 * (tx[45] - tx[1]);
+    SelectSlot(131);
+    Path({h.At(27), f.At(45), h.At(45)});
+    RedMarks({h.Stored(27), f.Stored(45), h.Stored(45)});
+    FloatLabels(16, 0, {At(f.Stored(45), -20, -7, "1''"), At(h.Stored(45), 0, 3, "1'")});
+}
+
+void Step12() {
+    SelectSlot(190);
+    Line(f.At(0), f.At(45));
+    Line(h.At(0), h.At(45));
+    Marks({OSecond(), OPrime()});
+}
+
+// The solved drawing alone.
+void Step13() {
+    ClearScreen();
+    SelectSlot(205);
+    Outline(OSecond(), Length1);
+    Outline(OPrime(), Length1);
+    FrontalA();
+    SelectSlot(205);
+    h.Line(41, 40);
+    h.Line(42, 2);
+    h.Line(220, 41, 42);
+    CentreLines(OSecond());
+    CentreLines(OPrime());
+    Line(191, f.At(45), h.At(45));
+    RedMarks({f.Stored(45), h.Stored(45)});
+    GivenLabels();
+    Italic({At(OPrime(), 6, 3, "O'")});
+    FloatLabels(16, 0, {At(f.Stored(45), -20, -7, "1''"), At(h.Stored(45), 0, 3, "1'")});
+    Text14_13Page1();
+    Text14_13Page2();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6,
+                             Step7, Step8, Step9, Step10, Step11, Step12, Step13};
+static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
+
+// A bar over the ink of the bytes [at, at + len) of a text written at device
+// x in a font, at design y.
+void BarOver(const PageFont& font, double x, const char* text, std::size_t at, std::size_t len, double y) {
+    const double right = TextInkN(font, x, text, at + len).right;
+    const std::string part(text + at, len);
+    const InkSpan own = TextInk(font, 0, part.c_str());
+    Line(181, {right - (own.right - own.left), Sy(y)}, {right, Sy(y)});
+}
+
+}  // namespace
+
+void Text14_13Page1() {
+    if (!PrintPage(Page1)) return;
+    DrawStatementRule(445, 85);
+    Ch14PiecesAfter(PageBodyFont(Page1), Heights, 445, Page1Lines[1].text, Page1Row2);
+}
+
+void Text14_13Page2() {
+    if (!PrintPage(Page2)) return;
+    Ch14PiecesAfter(PageBodyFont(Page2), Heights, 445, Page2Lines[2].text, Page2Row3);
+}
+
+// X1 || a'' => ā', the bar over the last a'.
+void Text14_13Page3() {
+    if (!PrintPage(Page3)) return;
+    const PageFont italic = {ScaledFontHeight(21), 0, 3};
+    const double x = Ch14PiecesAfter(PageBodyFont(Page3), Heights, 480, "X", Page3Row);
+    BarOver(italic, x, "a'", 0, 2, 200);
+}
+
+void Text14_13Page4() {
+    if (!PrintPage(Page4)) return;
+    const PageFont body = PageBodyFont(Page4);
+    const PageFont italic = {ScaledFontHeight(21), 0, 3};
+    const double y1 = Sy(230), y2 = Sy(255);
+    PrintPiece(italic, Sx(480), y1, Page4Given);
+    double x = PieceAfterText(italic, Sx(480), Page4Given, Page4Given, body, "=>", y1, Blank);
+    const double centre = PieceAfterText(body, x, "=>", "=>", italic, Page4Centre, y1, Blank);
+    x = PieceAfterText(italic, centre, Page4Centre, Page4Centre, body, Page4Tangency, y1, Blank);
+    BarOver(italic, centre, Page4Centre, 0, 3, 230);
+    BarOver(italic, centre, Page4Centre, 7, 2, 230);
+    BarOver(body, x, Page4Tangency, 4, 2, 230);
+    // The second row ends where the first does: O', 1'', 1' after the arrow.
+    PrintPiece(body, Sx(670), y2, "=>");
+    x = PieceAfterText(body, Sx(670), "=>", "=>", italic, "O'", y2, Blank);
+    PieceAfterText(italic, x, "O'", "O'", body, ", 1'',  1'", y2, 1);
+}
+
+void Illustration14_13() { RunStep(Steps); }

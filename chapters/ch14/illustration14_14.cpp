@@ -1,0 +1,326 @@
+// Problem 14.14: the centre and the radius of the sphere inscribed in the
+// pyramid SABC (base ABC in the horizontal plane, right angle at B, BS
+// vertical, BC perpendicular to the frontal plane).  O is the common point
+// of the bisector planes Γ (at BS, horizontally projecting: Γ' bisects the
+// right angle at B'), Λ (at AC, seen true in a new frontal plane with X1
+// perpendicular to A'C', the new view turned to stay on the sheet) and Σ
+// (at BC, frontally projecting).  Design units: frontal view (tx, tz),
+// horizontal and new views (tx, ty).
+#include "chapters/ch14/ch14_1.h"
+#include "kit/drawing.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 11;
+constexpr double Blank = 5;
+
+// ------------------------------------------------------------------ pages
+constexpr HeightRule Body1 = SteppedHeight(21, 21.5, 21.5, 21.5, 20.5);
+constexpr HeightRule Body = SteppedHeight(20.5, 21.5, 21.5, 21.5, 20.5);
+constexpr Ch14PieceHeights Heights = {21, 22, 15};
+
+const TextLine Page1Heading[] = {{445, 20, "Задача:"}};
+const TextLine Page1Lines[] = {
+    {512, 20, "Найти центр и радиус сферы,"},
+    {445, 40, "вписанной в заданную пирамиду."},
+};
+const PageDescription Page1 = {.height = Body1,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .colourAfter = BlackText,
+                               .heading = Page1Heading,
+                               .headingColour = GivenBlue};
+MORLIN_PAGE("14.14", Page1);
+
+const TextLine Page2Lines[] = {
+    {455, 70, "Центр сферы — общая точка любых трёх"},
+    {435, 90, "биссекторных плоскостей двугранных углов"},
+    {435, 110, "пирамиды, например:"},
+};
+const PageDescription Page2 = {Body, BlackText, Page2Lines};
+MORLIN_PAGE("14.14", Page2);
+// O = Γ(BS) ∩ Λ(AC) ∩ Σ(BC).
+const Ch14Piece Page2Formula[] = {{'I', BlackText, 135, "O =", 0}, {'s', BlackText, 135, "G(", 2},      {'I', BlackText, 136, "BS", 1},
+                                  {'s', BlackText, 135, ") З L(", 1},  {'I', BlackText, 136, "AC", 1},
+                                  {'s', BlackText, 135, ") З S(", 1},  {'I', BlackText, 136, "BC", 1},
+                                  {'s', BlackText, 135, ").", 1}};
+
+const TextLine Page3Number[] = {{440, 160, "1)"}};
+const TextLine Page3Lines[] = {
+    {462, 180, "ной плоскости"},
+};
+const PageDescription Page3 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .colourAfter = BlackText,
+                               .heading = Page3Number,
+                               .headingColour = GivenBlue};
+MORLIN_PAGE("14.14", Page3);
+const Ch14Piece Page3Row1[] = {{'s', BlackText, 159, "G", 0}, {'b', BlackText, 160, "' — горизонтальный след биссектор-", 0.5}};
+const Ch14Piece Page3Row2[] = {{'s', BlackText, 179, "G", Blank}, {'b', BlackText, 180, "=>  пл. (S, 1, B).", Blank}};
+
+const TextLine Page4Number[] = {{440, 205, "2)"}};
+const TextLine Page4Lines[] = {
+    {463, 205, "Переведём ребро AC в проецирующее"},
+    {462, 225, "положение (новая ось X повёрнута,"},
+    {461, 245, "чтобы остаться в поле чертежа); най-"},
+    {462, 265, "дём след биссекторной плоскости и"},
+    {462, 285, "прямую (1, 2) ="},
+    {462, 305, "лежит центр вписанной сферы."},
+};
+const PageDescription Page4 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page4Lines,
+                               .colourAfter = BlackText,
+                               .heading = Page4Number,
+                               .headingColour = GivenBlue};
+MORLIN_PAGE("14.14", Page4);
+const Ch14Piece Page4Row5[] = {{'s', BlackText, 284, "G З L", Blank}, {'b', BlackText, 285, ", на которой", 0.5}};
+
+const TextLine Page5Number[] = {{440, 330, "3)"}};
+const PageDescription Page5 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .colourAfter = BlackText,
+                               .heading = Page5Number,
+                               .headingColour = GivenBlue};
+MORLIN_PAGE("14.14", Page5);
+const Ch14Piece Page5Row1[] = {{'s', BlackText, 329, "S", 0}, {'b', BlackText, 330, "— биссекторная плоскость при BC;", Blank}};
+const Ch14Piece Page5Row2[] = {{'I', BlackText, 353, "=>  O'' =", 0}, {'b', BlackText, 353, "(1'', 2'')", Blank}, {'s', BlackText, 352, "З S", Blank},
+                               {'b', BlackText, 353, "''", 0.5},         {'I', BlackText, 353, "=>  O'", Blank}};
+
+// ---------------------------------------------------------------- drawing
+const Drawing h(DesignUnits);           // horizontal and new views
+const Drawing f(DesignUnits, tx, tz);   // frontal view
+
+Pt P(double x, double y) { return Dev(x, y); }
+OffsetLabel At(Pt design, double dx, double dy, const char* text) { return {Sx(design.x), Sy(design.y), dx, dy, text}; }
+void Italic(std::initializer_list<OffsetLabel> labels) { FloatLabels(20, 3, labels); }
+void Small(std::initializer_list<OffsetLabel> labels) { FloatLabels(16, 0, labels); }
+void Marks(int pen, int brush, std::initializer_list<Pt> design) {
+    SelectSlot(pen);
+    if (brush) SelectSlot(brush);
+    for (const Pt& p : design) FloatDot(Dev(p));
+}
+Pt Along(Pt c, double r, double k, Root root) { return AlongLine(c, k, r, root); }
+void Bar(Pt design, double dx1, double dx2, double dy) { LabelBar(Dev(design), dx1, dx2, dy); }
+// A plane's letter in the Symbol face and its primes in Times italic.
+void PlaneName(Pt design, double dx, double dy, const char* letter, double primeDx, const char* primes) {
+    SelectFont(0, Trunc(22 * ScaleY), 1, 0);
+    Label(Sx(design.x), Sy(design.y), dx, dy, letter);
+    ReleaseFont();
+    FloatLabels(22, 3, {At(design, primeDx, dy, primes)});
+}
+// A label turned by the escapement (tenths of a degree).
+void Turned(int escapement, int height, int style, Pt design, double dx, double dy, const char* text) {
+    SelectFont(escapement, Trunc(height * ScaleY), 0, style);
+    Label(Sx(design.x), Sy(design.y), dx, dy, text);
+    ReleaseFont();
+}
+
+void Step0() {
+    SetCaption("    14.14    Вписанная  в  пирамиду  сфера");
+    OriginY = 290;
+    Slope25 = 2.3;
+    const double s = Slope25;
+    tx[0] = 60;
+    tz[0] = OriginY;
+    ty[0] = OriginY + 35;
+    tx[1] = 70 * s + tx[0];
+    tz[1] = tz[0];
+    ty[1] = ty[0];
+    tx[2] = tx[1];
+    tz[2] = tz[0] - 110 * s;
+    ty[2] = 83 * s + ty[0];
+    SelectSlot(205);
+    f.Path({0, 1, 2, 0});
+    h.Path({0, 1, 2, 0});
+    Marks(185, 0, {f.Stored(0), h.Stored(0), f.Stored(1), h.Stored(1), f.Stored(2), h.Stored(2)});
+    SetTextColor(ScreenDC, 0);
+    Italic({At(f.Stored(0), -19, -20, "A''"),
+            At(h.Stored(0), -22, -10, "A'"),
+            At(f.Stored(1), 8, -20, "B'' = C''"),
+            At(h.Stored(1), 8, -12, "B' = S'"),
+            At(f.Stored(2), -6, -23, "S''"),
+            At(h.Stored(2), 8, -10, "C'")});
+    Text14_14Page1();
+}
+
+void Step1() {
+    SelectSlot(181);
+    Line(f.At(0), P(5, tz[0]));
+    Line(f.At(1), P(tx[1] + 70, tz[0]));
+    Marks(185, 0, {f.Stored(0), f.Stored(1)});
+    FloatLabels(20, 0, {At({10, tz[0] + 3}, 0, 0, "X")});
+    Text14_14Page2();
+}
+
+// Γ': the bisector of the right angle at B', meeting A'C' in 1'.
+void Step2() {
+    h.Set(3, tx[1] - 30, ty[1] + 30);
+    Slope1 = h.Slope(0, 2);
+    Slope2 = (ty[3] - ty[1]) / (tx[1] - tx[3]);
+    h.Set(5, Meet(h.Stored(0), Slope1, h.Stored(1), -1 / Slope2));
+    tz[5] = tz[0];
+    h.Set(4, Along(h.Stored(1), 220, -1 / Slope2, Root::First));
+    h.Line(205, 1, 4);
+    Marks(185, 0, {h.Stored(1)});
+    Marks(190, 80, {h.Stored(5)});
+    SelectSlot(181);
+    DrawCircleArcBetweenSlopes(h.X(1), h.Y(1), 12 * ScaleY, 0, 200, 2);
+    PlaneName(h.Stored(4), -25, -10, "G", -13, "'");
+    Small({At(h.Stored(5), -20, -6, "1'")});
+    Text14_14Page3();
+}
+
+void Step3() {
+    Line(183, h.At(5), f.At(5));
+    f.Line(205, 2, 5);
+    Marks(190, 0, {f.Stored(5)});
+    Marks(185, 85, {f.Stored(2)});
+    Small({At(f.Stored(5), -15, -18, "1''")});
+}
+
+// X1 perpendicular to A'C' through C'.
+void Step4() {
+    h.Set(6, Meet(h.Stored(2), -1 / Slope1, h.Stored(1), Slope1));
+    h.Set(30, tx[2] - 37, ty[2] + 37 / Slope1);
+    Line(183, h.At(1), h.At(6));
+    SelectSlot(181);
+    SelectSlot(71);
+    h.Line(30, 6);
+    RightAngleSign(h.At(2), Slope1, -1 / Slope1, 13, Root::First, Root::First, Root::First);
+    Marks(185, 85, {h.Stored(2), h.Stored(1)});
+    Turned(400, 20, 0, h.Stored(30), -17, -18, "X");
+    Turned(400, 14, 0, h.Stored(30), 0, -19, "1");
+    Text14_14Page4();
+}
+
+// The new view, turned about B̄'' so that its axis lies at 10 degrees.
+void Step5() {
+    Length3 = std::hypot(tx[6] - tx[2], ty[6] - ty[2]);
+    h.Set(7, tx[6] + Length3 * std::cos(10 * Pi / 180), ty[6] + Length3 * std::sin(10 * Pi / 180));
+    Slope3 = h.Slope(6, 7);
+    h.Set(8, Along(h.Stored(6), tz[1] - tz[2], -1 / Slope3, Root::Second));
+    h.Set(35, tx[7] + 60, ty[7] + 60 * Slope3);
+    SelectSlot(183);
+    Arc(ScreenDC, Trunc(Sx(tx[6] - Length3)), Trunc(Sy(ty[6] - Length3)), Trunc(Sx(tx[6] + Length3)),
+        Trunc(Sy(ty[6] + Length3)), Trunc(h.X(2)), Trunc(h.Y(2)), Trunc(h.X(7)), Trunc(h.Y(7)));
+    h.Path(205, {6, 7, 8, 6});
+    h.Line(181, 7, 35);
+    Bar(h.Stored(8), -12, 6, -22);
+    Bar(h.Stored(6), -7, 11, 10);
+    Bar(h.Stored(7), 6, 25, -22);
+    Bar(h.Stored(7), 46, 65, -22);
+    Bar(h.Stored(7), 86, 98, -21);
+    Marks(185, 0, {h.Stored(6), h.Stored(2), h.Stored(7), h.Stored(8)});
+    Turned(-100, 20, 0, h.Stored(35), -17, -5, "X");
+    Turned(-100, 14, 0, h.Stored(35), -5, 7, "1");
+    Italic({At(h.Stored(8), -12, -22, "S''"), At(h.Stored(6), -8, 10, "B''"), At(h.Stored(7), 6, -22, "A'' = C'' =")});
+    Small({At(h.Stored(7), 86, -21, "1''")});
+}
+
+// Λ̄'': the bisector of the dihedral angle at AC, meeting B̄''S̄'' in 2̄''.
+void Step6() {
+    h.Set(9, Along(h.Stored(7), 100, Slope3, Root::Second));
+    Slope4 = h.Slope(8, 7);
+    h.Set(10, Along(h.Stored(7), 100, Slope4, Root::Second));
+    h.Set(11, (tx[9] + tx[10]) / 2, (ty[9] + ty[10]) / 2);
+    Slope5 = h.Slope(11, 7);
+    h.Set(12, Meet(h.Stored(6), -1 / Slope3, h.Stored(7), Slope5));
+    tx[13] = tx[12] - 20;
+    ty[13] = LineYAt(tx[7], ty[7], Slope5, tx[13]);
+    h.Line(205, 7, 13);
+    Marks(185, 0, {h.Stored(7)});
+    Marks(190, 80, {h.Stored(12)});
+    Bar(h.Stored(13), -25, -5, 3);
+    Bar(h.Stored(12), 8, 22, -11);
+    SelectSlot(181);
+    DrawCircleArcBetweenSlopes(h.X(7), h.Y(7), 14 * ScaleY, Slope4, Slope3, 3);
+    PlaneName(h.Stored(13), -25, 3, "L", -14, "''");
+    Small({At(h.Stored(12), 8, -11, "2''")});
+}
+
+// 2'' at the same fraction of B''S''; the line 1''2'' = Γ ∩ Λ.
+void Step7() {
+    tx[15] = tx[1];
+    tz[15] = tz[1] - (tz[1] - tz[2]) * (ty[12] - ty[6]) / (ty[8] - ty[6]);
+    h.Set(38, (tx[6] + tx[12]) / 2, (ty[6] + ty[12]) / 2);
+    f.Line(205, 5, 15);
+    Marks(190, 0, {f.Stored(15), f.Stored(5)});
+    SelectSlot(207);
+    Line(P(tx[1] - 8, tz[1] - 26), P(tx[1] + 8, tz[1] - 30));
+    Line(P(tx[38] - 8, ty[38]), P(tx[38] + 8, ty[38]));
+    Small({At(f.Stored(15), 8, -10, "2''")});
+}
+
+// Σ'' bisects the right angle at B''; O'' where it meets 1''2''.
+void Step8() {
+    Slope6 = f.Slope(15, 5);
+    f.Set(20, Meet(f.Stored(1), 1, f.Stored(5), Slope6));
+    ty[20] = ty[1] - (tx[20] - tx[1]) * Slope2;
+    f.Set(16, tx[5] - 40, (tx[5] - 40 - tx[1]) + tz[1]);
+    f.Line(205, 1, 16);
+    Marks(190, 0, {f.Stored(20)});
+    Marks(185, 85, {f.Stored(1)});
+    SelectSlot(181);
+    DrawCircleArcBetweenSlopes(f.X(1), f.Y(1), 12 * ScaleY, 200, 0, 3);
+    PlaneName(f.Stored(16), -25, 3, "S", -14, "''");
+    FloatLabels(19, 3, {At(f.Stored(20), -6, -23, "O''")});
+    Text14_14Page5();
+}
+
+void Step9() {
+    Line(183, f.At(20), h.At(20));
+    Marks(190, 80, {h.Stored(20), f.Stored(20)});
+    FloatLabels(19, 3, {At(h.Stored(20), -4, 4, "O'")});
+}
+
+// R: the distance from O to the profile face SBC.
+void Step10() {
+    Length4 = tx[1] - tx[20];
+    Line(190, h.At(20), P(tx[1], ty[20]));
+    Path(181, {P(tx[1] - 20, ty[20]), P(tx[1] + 15, ty[20] + 50), P(tx[1] + 35, ty[20] + 50)});
+    SelectSlot(210);
+    DrawCircleArcBetweenSlopes(f.X(20), f.Y(20), Length4 * ScaleY, 0, 0, 0);
+    DrawCircleArcBetweenSlopes(h.X(20), h.Y(20), Length4 * ScaleY, 0, 0, 0);
+    FloatLabels(19, 3, {At({tx[1] + 20, ty[20] + 32}, 0, 0, "R")});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};
+static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
+
+}  // namespace
+
+void Text14_14Page1() {
+    if (!PrintPage(Page1)) return;
+    DrawStatementRule(445, 65);
+}
+
+void Text14_14Page2() {
+    if (!PrintPage(Page2)) return;
+    Ch14PiecesFrom(PageBodyFont(Page2), Heights, 505, Page2Formula);
+}
+
+void Text14_14Page3() {
+    if (!PrintPage(Page3)) return;
+    const PageFont body = PageBodyFont(Page3);
+    Ch14PiecesFrom(body, Heights, 467, Page3Row1);
+    Ch14PiecesAfter(body, Heights, 462, Page3Lines[0].text, Page3Row2);
+}
+
+void Text14_14Page4() {
+    if (!PrintPage(Page4)) return;
+    Ch14PiecesAfter(PageBodyFont(Page4), Heights, 462, Page4Lines[4].text, Page4Row5);
+}
+
+void Text14_14Page5() {
+    if (!PrintPage(Page5)) return;
+    const PageFont body = PageBodyFont(Page5);
+    Ch14PiecesFrom(body, Heights, 462, Page5Row1);
+    Ch14PiecesFrom(body, Heights, 500, Page5Row2);
+}
+
+void Illustration14_14() { RunStep(Steps); }

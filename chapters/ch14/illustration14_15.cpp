@@ -1,0 +1,718 @@
+// Problem 14.15: a ball of radius R rolls down the plane Σ(A, B, C),
+// touching it at B; find its centre O when it touches the plane Γ(a ∥ b).
+// The centre moves parallel to the line of slope n through B at R from Σ;
+// touching Γ it lies in the plane Λ bisecting the dihedral angle of Σ and
+// Γ.  m = Σ ∩ Γ is made projecting by two changes of plane (X1 ∥ m', X2
+// perpendicular to m̅''); there Σ, Γ, Λ are lines through the point m, the
+// centre's path k meets Λ in O, which goes back to the base views.  The
+// pages stand in the top left corner.  Design units: tx the x, tz the y of
+// the frontal view, ty that of the horizontal or of an auxiliary view.
+#include "chapters/ch14/ch14_1.h"
+#include "kit/drawing.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 31;
+constexpr double Blank = 5;
+
+// ------------------------------------------------------------------ pages
+constexpr HeightRule Body = SteppedHeight(20.5, 21.5, 21.5, 21.5, 20.5);
+constexpr Ch14PieceHeights Heights = {21, 22, 15};
+
+const TextLine Page1Heading[] = {{20, 10, "Задача:"}};
+const TextLine Page1Lines[] = {
+    {84, 10, "Шар скатывается по плоскости"},
+    {20, 30, "и проходит через точку"},
+    {20, 50, "момент касания плоскости"},
+};
+const PageDescription Page1 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .colourAfter = BlackText,
+                               .heading = Page1Heading,
+                               .headingColour = GivenBlue};
+MORLIN_PAGE("14.15", Page1);
+const Ch14Piece Page1Row1[] = {{'s', GivenBlue, 9, "S", Blank}, {'i', GivenBlue, 10, "(A, B, C)", 1}};
+const Ch14Piece Page1Row2[] = {{'i', GivenBlue, 30, "B.", Blank}, {'b', BlackText, 30, "Найти  центр  шара  в", Blank}};
+const Ch14Piece Page1Row3[] = {{'s', GivenBlue, 49, "G", Blank}, {'i', GivenBlue, 50, "(a | | b).", 1}};
+
+const TextLine Page2Number[] = {{20, 80, "1)"}};
+const TextLine Page2Lines[] = {
+    {40, 80, "Центр шара движется параллельно"},
+    {40, 100, "линии ската"},
+};
+const PageDescription Page2 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .colourAfter = BlackText,
+                               .heading = Page2Number,
+                               .headingColour = GivenBlue};
+MORLIN_PAGE("14.15", Page2);
+const Ch14Piece Page2Row2[] = {{'I', BlackText, 100, "n ,", Blank},
+                               {'b', BlackText, 100, "проходящей через точку", Blank},
+                               {'I', BlackText, 100, "B", Blank},
+                               {'b', BlackText, 100, ".", 0.5}};
+
+const TextLine Page3Number[] = {{20, 125, "2)"}};
+const TextLine Page3Lines[] = {
+    {40, 125, "В момент касания плоскости Г центр"},
+    {40, 145, "шара лежит в биссекторной плоскости"},
+    {40, 185, "найдём линию пересечения"},
+    {40, 205, "сделаем её проецирующей прямой."},
+};
+const PageDescription Page3 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .colourAfter = BlackText,
+                               .heading = Page3Number,
+                               .headingColour = GivenBlue};
+MORLIN_PAGE("14.15", Page3);
+const Ch14Piece Page3Row2[] = {{'s', BlackText, 143, "L ,", Blank}};
+const Ch14Piece Page3Row3[] = {{'s', BlackText, 163, "Р(L, S) = Р(L, G)", 0},
+                               {'b', BlackText, 165, ". Для её построения", 0.5}};
+const Ch14Piece Page3Row4[] = {{'I', BlackText, 185, "m =", Blank},
+                               {'s', BlackText, 183, "S З G", 2},
+                               {'b', BlackText, 185, "и", Blank}};
+
+// ---------------------------------------------------------------- drawing
+const Drawing h(DesignUnits);           // horizontal and auxiliary views
+const Drawing f(DesignUnits, tx, tz);   // frontal view
+
+Pt P(double x, double y) { return Dev(x, y); }
+Pt H(int i) { return h.At(i); }
+Pt F(int i) { return f.At(i); }
+Pt S(int i) { return h.Stored(i); }
+OffsetLabel At(Pt design, double dx, double dy, const char* text) { return {Sx(design.x), Sy(design.y), dx, dy, text}; }
+void Letters(std::initializer_list<OffsetLabel> labels) { FloatLabels(19, 3, labels); }
+void Digits(std::initializer_list<OffsetLabel> labels) { FloatLabels(16, 0, labels); }
+void Bar(Pt design, double dx1, double dx2, double dy) { LabelBar(Dev(design), dx1, dx2, dy); }
+void DoubleBar(Pt design, double dx1, double dx2, double dy, double dy2) {
+    Bar(design, dx1, dx2, dy);
+    Bar(design, dx1, dx2, dy2);
+}
+void Dots(int pen, std::initializer_list<Pt> devicePoints) {
+    SelectSlot(pen);
+    FloatDots(devicePoints);
+}
+void Meet(int into, Pt p, double kp, Pt q, double kq) { h.Set(into, ::Meet(p, kp, q, kq)); }
+Pt Along(Pt c, double r, double k, Root root) { return AlongLine(c, k, r, root); }
+double Dist(Pt a, Pt b) { return std::hypot(a.x - b.x, a.y - b.y); }
+Pt Lerp(Pt a, Pt b, double t) { return {(1 - t) * a.x + t * b.x, (1 - t) * a.y + t * b.y}; }
+Pt FootX1(Pt p) { return ::Meet(p, -1 / Slope6, S(18), Slope6); }
+Pt Plus(Pt p, double dx, double dy) { return {p.x + dx, p.y + dy}; }
+void Stroke(Pt c, double dx1, double dy1, double dx2, double dy2) { Line(Dev(Plus(c, dx1, dy1)), Dev(Plus(c, dx2, dy2))); }
+void PlaneLetter(Pt design, double dx, double dy, const char* letter, double primeDx, double primeDy) {
+    SelectFont(0, Trunc(22 * ScaleY), 1, 0);
+    Label(Sx(design.x), Sy(design.y), dx, dy, letter);
+    ReleaseFont();
+    Letters({At(design, primeDx, primeDy, "'")});
+}
+
+// The whole construction from the given data; the steps draw it.
+void Construct() {
+    Slope2 = h.Slope(0, 2);
+    Meet(10, S(1), -1 / Slope2, S(0), Slope2);
+    tz[10] = tz[0];
+    h.Set(11, tx[10] - 20, ty[10] + 20 / Slope2);
+    Slope3 = h.Slope(1, 2);
+    Slope4 = f.Slope(1, 2);
+    Meet(12, S(0), Slope2, {0, 355}, 0);
+    Meet(13, S(1), Slope3, {0, 355}, 0);
+    tz[12] = 155;
+    tz[13] = tz[1] + (tx[13] - tx[1]) * Slope4;
+    Slope5 = f.Slope(12, 13);
+    tx[14] = ::Meet(f.Stored(12), Slope5, {0, 80}, 0).x;
+    tz[14] = 80;
+    ty[14] = 355;
+    Meet(15, S(0), Slope2, {0, 297.5}, 0);
+    Meet(16, S(1), Slope3, {0, 297.5}, 0);
+    tz[15] = 155;
+    tz[16] = tz[1] + (tx[16] - tx[1]) * Slope4;
+    tx[17] = ::Meet(f.Stored(15), Slope5, {0, 180}, 0).x;
+    tz[17] = 180;
+    ty[17] = 297.5;
+    // X1 parallel to m'; the first auxiliary view.
+    Slope6 = h.Slope(17, 14);
+    h.Set(18, Along(S(0), 120, -1 / Slope6, Root::First));
+    h.Set(19, Along(S(18), 310, Slope6, Root::Second));
+    for (int k = 0; k < 3; ++k) {
+        h.Set(20 + k, FootX1(S(k)));
+        h.Set(23 + k, Along(S(20 + k), 180 - tz[k], -1 / Slope6, Root::First));
+    }
+    h.Set(30, FootX1(S(17)));
+    h.Set(31, FootX1(S(16)));
+    h.Set(32, FootX1(S(14)));
+    h.Set(33, Along(S(32), 100, -1 / Slope6, Root::First));
+    h.Set(34, Along(S(33), 100, Slope6, Root::First));
+    Meet(35, S(10), -1 / Slope6, S(23), Slope6);
+    // X2 perpendicular to m̅''; the second auxiliary view.
+    Slope7 = h.Slope(30, 33);
+    h.Set(40, Along(S(30), 100, Slope7, Root::First));
+    h.Set(41, Along(S(40), 180, -1 / Slope7, Root::First));
+    h.Set(42, Along(S(40), 80, -1 / Slope7, Root::Second));
+    Length2 = Dist(S(17), S(30));
+    h.Set(50, Along(S(40), Length2, Slope7, Root::First));
+    Meet(44, S(40), -1 / Slope7, S(24), Slope7);
+    Length3 = Dist(S(1), S(21));
+    h.Set(54, Along(S(44), Length3, Slope7, Root::First));
+    h.Set(118, tx[4] - 85, 355);
+    h.Set(36, FootX1(S(118)));
+    Meet(37, S(118), -1 / Slope6, S(33), Slope6);
+    Meet(45, S(37), Slope7, S(40), -1 / Slope7);
+    Length4 = Dist(S(118), S(36));
+    h.Set(55, Along(S(45), Length4, Slope7, Root::First));
+    // The traces of Σ, Γ and the bisector Λ; the centre.
+    Slope8 = h.Slope(50, 54);
+    Slope9 = h.Slope(50, 55);
+    h.Set(60, Along(S(50), 140, Slope8, Root::First));
+    h.Set(61, Along(S(50), 140, Slope9, Root::First));
+    h.Set(62, Lerp(S(60), S(61), 0.5));
+    Slope10 = h.Slope(50, 62);
+    h.Set(63, tx[62] - 70, ty[62] - 70 * Slope10);
+    h.Set(56, Along(S(54), Length1, -1 / Slope8, Root::Second));
+    Meet(65, S(56), Slope8, S(50), Slope10);
+    Meet(70, S(56), Slope7, S(24), -1 / Slope7);
+    Slope11 = h.Slope(35, 24);
+    Meet(71, S(65), Slope7, S(70), Slope11);
+    Meet(72, S(71), -1 / Slope6, S(30), Slope6);
+    Meet(66, S(65), Slope7, S(40), -1 / Slope7);
+    Length4 = Dist(S(65), S(66));
+    h.Set(75, Along(S(72), Length4, -1 / Slope6, Root::Second));
+    Length5 = Dist(S(71), S(72));
+    tz[75] = 180 - Length5;
+}
+
+// The first auxiliary view names b̅'' on X1 (b lies in the horizontal
+// plane) by the label beside X1, and a̅'' by the one beside 4̅''.
+
+// The given data: the triangle, a and b, Γ's outline.
+void Triangles() {
+    f.Path({0, 1, 2, 0});
+    h.Path({0, 1, 2, 0});
+}
+void LinesAB() {
+    Line(P(tx[3], tz[3]), P(tx[4], tz[3]));
+    Line(P(tx[3], ty[3]), P(tx[4], ty[3]));
+    Line(P(tx[5], tz[4]), P(tx[6], tz[4]));
+    Line(P(tx[5], ty[4]), P(tx[6], ty[4]));
+}
+void OutlineOfGamma() {
+    SelectSlot(185);
+    Line(P(480, 80), P(455, 180));
+    Line(P(772.5, 80), P(747.5, 180));
+    Line(P(480, 355), P(455, 297.5));
+    Line(P(772.5, 355), P(747.5, 297.5));
+}
+void LinesN() {
+    Path({H(1), H(10), H(11)});
+    Line(F(1), F(10));
+}
+void LinesM() {
+    f.Line(14, 17);
+    h.Line(14, 17);
+}
+void AxisPieces() {
+    SelectSlot(181);
+    Line(P(415, 180), P(455, 180));
+    Line(P(787.5, 180), P(747.5, 180));
+}
+void GivenDots() {
+    SelectSlot(85);
+    Dots(185, {F(0), F(1), F(2), H(0), H(1), H(2)});
+}
+void GivenLabels() {
+    Letters({At(f.Stored(0), -12, 3, "A''"),
+             At(f.Stored(1), 6, -18, "B''"),
+             At(f.Stored(2), 6, -10, "C''"),
+             At(S(0), -20, -12, "A'"),
+             At(S(1), 6, -18, "B'"),
+             At(S(2), 7, -10, "C'"),
+             At({692.5, 60}, 0, 0, "a''"),
+             At({582.5, 358}, 0, 0, "a'"),
+             At({702.5, 183}, 0, 0, "b''"),
+             At({702.5, 277.5}, 0, 0, "b'")});
+}
+void LabelsNM() {
+    Letters({At(S(10), 3, -38, "n'"),
+             At(f.Stored(10), 26, -45, "n''"),
+             At(f.Stored(17), 165, -85, "m''"),
+             At(S(14), -50, -30, "m'")});
+}
+void ViewOne() {
+    h.Path({23, 24, 25, 23});
+    h.Line(30, 31);
+    h.Line(33, 34);
+}
+void ViewOneBars() {
+    Bar(S(23), -25, -5, -10);
+    Bar(S(24), 8, 28, 3);
+    Bar(S(25), 8, 28, -8);
+    Bar({582.5, 384}, 0, 20, 0);
+    Bar(S(33), -50, -30, 3);
+    Bar(S(33), -40, -20, -46);
+}
+void ViewOneLabels() {
+    Letters({At(S(23), -25, -10, "A''"),
+             At(S(24), 8, 3, "B''"),
+             At(S(25), 8, -8, "C''"),
+             At({582.5, 384}, 0, 0, "b''"),
+             At(S(33), -50, 3, "a''"),
+             At(S(33), -40, -46, "m''")});
+}
+void NameX1() {
+    FloatLabels(19, 0, {At(S(19), -10, -20, "X")});
+    FloatLabels(14, 0, {At(S(19), 3, -12, "1")});
+}
+void NameX2() {
+    SelectFont(550, Trunc(19 * ScaleY), 0, 0);
+    Label(h.X(41), h.Y(41), -15, -20, "X");
+    ReleaseFont();
+    SelectFont(550, Trunc(14 * ScaleY), 0, 0);
+    Label(h.X(41), h.Y(41), 0, -27, "2");
+    ReleaseFont();
+}
+void TracesSG() {
+    h.Line(50, 54);
+    h.Line(50, 61);
+}
+void SigmaGammaNames() {
+    DoubleBar(S(50), -70, -54, 20, 17);
+    DoubleBar(S(50), 6, 23, 61, 58);
+    PlaneLetter(S(50), -70, 20, "S", -59, 20);
+    PlaneLetter(S(50), 6, 60, "G", 19, 61);
+}
+
+void Step0() {
+    SetCaption("    14.15   Шар  на  линии  ската");
+    Slope25 = 2.5;
+    const double u = Slope25;
+    OriginY = 180;
+    Length1 = 20 * u;
+    tx[0] = 480;
+    tz[0] = 180 - 10 * u;
+    ty[0] = 180 + 30 * u;
+    tx[1] = 480 + 40 * u;
+    tz[1] = 180 - 50 * u;
+    ty[1] = 180 + 10 * u;
+    tx[2] = 480 + 87 * u;
+    tz[2] = 180 - 10 * u;
+    ty[2] = 180 + 90 * u;
+    tx[3] = 480;
+    tz[3] = 180 - 40 * u;
+    ty[3] = 180 + 70 * u;
+    tx[4] = tx[2] + 30 * u;
+    tz[4] = 180;
+    ty[4] = 180 + 47 * u;
+    tx[5] = 480 - 10 * u;
+    tx[6] = tx[4] - 10 * u;
+    Construct();
+    SelectSlot(205);
+    Triangles();
+    LinesAB();
+    OutlineOfGamma();
+    GivenDots();
+    SetTextColor(ScreenDC, 0);
+    GivenLabels();
+    Text14_15Page1();
+}
+
+// n', the line of slope: perpendicular to the level line's A'C'.
+void Step1() {
+    SelectSlot(205);
+    Path({H(1), H(10), H(11)});
+    Dots(185, {H(10), H(1)});
+    Letters({At(S(10), 3, -38, "n'")});
+    Digits({At(S(10), -20, -6, "1'")});
+    Text14_15Page2();
+}
+
+void Step2() {
+    Line(191, H(10), F(10));
+    f.Line(205, 1, 10);
+    Dots(185, {H(10), F(10), F(1)});
+    Letters({At(f.Stored(10), 26, -45, "n''")});
+    Digits({At(f.Stored(10), -10, -18, "1''")});
+}
+
+void Step3() { Line(195, H(10), F(10)); }
+
+// The frontal plane through a cuts AC in 2 and BC in 3.
+void Step4() {
+    Dots(185, {H(12), H(13)});
+    Digits({At(S(12), -10, 3, "2'"), At(S(13), -10, 3, "3'")});
+    Text14_15Page3();
+}
+
+void Step5() {
+    SelectSlot(191);
+    Line(H(12), F(12));
+    Line(H(13), F(13));
+    Dots(185, {H(12), H(13), F(12), F(13)});
+    Digits({At(f.Stored(12), -16, 3, "2''"), At(f.Stored(13), 12, -8, "3''")});
+}
+
+// 4 = a ∩ Σ.
+void Step6() {
+    f.Line(207, 12, 14);
+    Dots(185, {F(12), F(13)});
+    Dots(190, {F(14)});
+    Digits({At(f.Stored(14), -5, -20, "4''")});
+}
+
+// The frontal plane through b: 5 and 6.
+void Step7() {
+    SelectSlot(85);
+    Dots(185, {H(15), H(16)});
+    Digits({At(S(15), 4, -18, "5'"), At(S(16), 5, -18, "6 '")});
+}
+
+void Step8() {
+    SelectSlot(191);
+    Line(H(15), F(15));
+    Line(H(16), F(16));
+    Dots(185, {H(15), H(16), F(15), F(16)});
+    Digits({At(f.Stored(15), -2, -18, "5''"), At(f.Stored(16), 0, -18, "6''")});
+}
+
+// 7 = b ∩ Σ, on the parallel to 2''3'' through 5''.
+void Step9() {
+    f.Line(207, 16, 17);
+    Dots(185, {F(15), F(16)});
+    Dots(190, {F(17)});
+    Digits({At(f.Stored(17), -16, 3, "7''")});
+}
+
+void Step10() {
+    f.Line(210, 14, 17);
+    Dots(190, {F(14), F(17)});
+    Letters({At(f.Stored(17), 165, -85, "m''")});
+}
+
+void Step11() {
+    SelectSlot(191);
+    Line(F(14), H(14));
+    Line(F(17), H(17));
+    h.Line(210, 14, 17);
+    Dots(190, {F(14), F(17), H(14), H(17)});
+    Digits({At(S(17), -15, 3, "7'"), At(S(14), 2, 3, "4'")});
+    Letters({At(S(14), -50, -30, "m'")});
+}
+
+// The given data, n and m alone, with the pages.
+void Step12() {
+    ClearScreen();
+    SelectSlot(205);
+    Triangles();
+    LinesAB();
+    LinesN();
+    SelectSlot(210);
+    LinesM();
+    AxisPieces();
+    Dots(190, {F(14), F(17), H(14), H(17)});
+    OutlineOfGamma();
+    SelectSlot(85);
+    Dots(185, {F(0), F(1), F(2), H(0), H(1), H(2), H(10), F(10)});
+    GivenLabels();
+    LabelsNM();
+    FloatLabels(19, 0, {At({420, 160}, 0, 0, "X")});
+    Digits({At(f.Stored(10), -10, -18, "1''"),
+            At(S(10), -20, -6, "1'"),
+            At(S(17), -15, 3, "7'"),
+            At(S(14), 2, 3, "4'"),
+            At(f.Stored(17), -16, 3, "7''"),
+            At(f.Stored(14), -5, -20, "4''")});
+    Text14_15Page1();
+    Text14_15Page2();
+    Text14_15Page3();
+}
+
+void Step13() {
+    h.Line(181, 18, 19);
+    NameX1();
+}
+
+void Step14() {
+    SelectSlot(191);
+    for (int k = 0; k < 3; ++k) h.Line(k, 20 + k);
+    Dots(185, {H(0), H(1), H(2)});
+}
+
+// The first auxiliary view of the triangle: each point keeps its height.
+void Step15() {
+    SelectSlot(183);
+    for (int k = 0; k < 3; ++k) h.Line(20 + k, 23 + k);
+    Line(F(2), P(tx[2], 180));
+    Line(F(1), P(tx[1], 180));
+    h.Path(205, {23, 24, 25, 23});
+    Dots(185, {H(23), H(24), H(25), F(2), F(1)});
+    Bar(S(23), -25, -5, -10);
+    Bar(S(24), 8, 28, 3);
+    Bar(S(25), 8, 28, -8);
+    Letters({At(S(23), -25, -10, "A''"), At(S(24), 8, 3, "B''"), At(S(25), 8, -8, "C''")});
+}
+
+void Step16() {
+    SelectSlot(191);
+    h.Line(17, 30);
+    h.Line(14, 32);
+    SelectSlot(183);
+    h.Line(32, 33);
+    Line(F(14), P(tx[14], 180));
+    SelectSlot(205);
+    h.Line(30, 31);
+    h.Line(33, 34);
+    h.Line(210, 30, 33);
+    Dots(190, {H(30), H(33), H(17), H(14), F(14)});
+    Bar({582.5, 384}, 0, 20, 0);
+    Bar(S(33), -50, -30, 3);
+    Bar(S(33), -40, -20, -46);
+    Bar(S(30), -10, 3, 6);
+    Bar(S(33), 8, 21, -10);
+    Letters({At({582.5, 384}, 0, 0, "b''"), At(S(33), -50, 3, "a''"), At(S(33), -40, -46, "m''")});
+    Digits({At(S(30), -10, 6, "7''"), At(S(33), 8, -10, "4''")});
+}
+
+void Step17() {
+    SelectSlot(191);
+    Path({F(10), H(10), H(35)});
+    h.Line(205, 35, 24);
+    Dots(185, {F(10), H(10), H(35), H(24)});
+    Bar(S(35), -20, -8, 5);
+    Bar(S(35), 8, 26, 20);
+    Digits({At(S(35), -20, 5, "1''")});
+    Letters({At(S(35), 8, 20, "n''")});
+}
+
+// The links of the first change wiped by drawing them in white.
+void Step18() {
+    SelectSlot(195);
+    Path({F(10), H(10), H(35)});
+    h.Line(17, 30);
+    h.Line(14, 32);
+    h.Line(32, 33);
+    for (int k = 0; k < 3; ++k) h.Line(20 + k, 23 + k);
+    for (int k = 0; k < 3; ++k) h.Line(k, 20 + k);
+    Line(F(14), P(tx[14], 180));
+    Line(F(2), P(tx[2], 180));
+    Line(F(1), P(tx[1], 180));
+}
+
+// X2 perpendicular to m̅''; m becomes the point m̿'.
+void Step19() {
+    SelectSlot(183);
+    h.Line(40, 50);
+    h.Line(14, 32);
+    SelectSlot(191);
+    h.Line(32, 33);
+    h.Line(30, 40);
+    h.Line(181, 41, 42);
+    SelectSlot(85);
+    Dots(190, {H(30), H(33), H(14)});
+    SelectSlot(80);
+    Dots(190, {H(50)});
+    DoubleBar(S(50), 11, 27, -11, -15);
+    Letters({At(S(50), 11, -11, "m'")});
+    SelectSlot(201);
+    const Pt p = Lerp(S(14), S(32), 0.5), q = Lerp(S(40), S(50), 0.5);
+    Stroke(p, -7, -2, 7, 2);
+    Stroke(q, 2, -7, -2, 7);
+    NameX2();
+}
+
+void Step20() {
+    SelectSlot(191);
+    Path({H(21), H(24), H(44)});
+    SelectSlot(183);
+    h.Line(44, 54);
+    h.Line(1, 21);
+    SelectSlot(85);
+    Dots(185, {H(54), H(24)});
+    DoubleBar(S(54), -22, -7, 6, 3);
+    Letters({At(S(54), -22, 6, "B'")});
+    SelectSlot(201);
+    const Pt p = Lerp(S(1), S(21), 0.65), q = Lerp(S(44), S(54), 0.65);
+    Stroke(p, -7, 0, 7, 0);
+    Stroke(p, -7, 5, 7, 5);
+    Stroke(q, 2, -7, -2, 7);
+    Stroke(q, 7, -4, 3, 10);
+}
+
+// 8, a point of a, gives Γ's trace.
+void Step21() {
+    SelectSlot(191);
+    Path({H(36), H(37), H(45)});
+    SelectSlot(183);
+    h.Line(118, 36);
+    h.Line(45, 55);
+    Dots(185, {H(118), H(37), H(55)});
+    DoubleBar(S(55), -19, -8, 6, 2.5);
+    Digits({At(S(118), 2, 2, "8'"), At(S(55), -18, 6, "8'")});
+    SelectSlot(201);
+    const Pt p = Lerp(S(118), S(36), 0.65), q = Lerp(S(45), S(55), 0.65);
+    Stroke(p, -7, 0, 7, 0);
+    Stroke(p, -8, 4, 6, 4);
+    Stroke(p, -9, 8, 5, 8);
+    Stroke(q, 2, -7, -2, 7);
+    Stroke(q, 7, -4, 3, 10);
+    Stroke(q, 12, -1, 8, 13);
+}
+
+void Step22() {
+    SelectSlot(205);
+    TracesSG();
+    Dots(185, {H(54), H(55)});
+    SelectSlot(80);
+    Dots(190, {H(50)});
+    SigmaGammaNames();
+}
+
+// Both auxiliary views without their construction, with the pages.
+void Step23() {
+    ClearScreen();
+    SelectSlot(205);
+    Triangles();
+    LinesAB();
+    LinesN();
+    ViewOne();
+    TracesSG();
+    h.Line(35, 24);
+    SelectSlot(210);
+    LinesM();
+    h.Line(30, 33);
+    AxisPieces();
+    h.Line(18, 19);
+    ViewOneBars();
+    h.Line(41, 42);
+    DoubleBar(S(50), 11, 27, -11, -15);
+    DoubleBar(S(54), -22, -7, 6, 3);
+    DoubleBar(S(50), -70, -54, 20, 17);
+    DoubleBar(S(50), 6, 23, 61, 58);
+    Bar(S(35), 8, 26, 20);
+    OutlineOfGamma();
+    SelectSlot(85);
+    Dots(185, {F(0), F(1), F(2), H(0), H(1), H(2), H(10), F(10), H(23), H(24), H(25), H(54), H(35)});
+    Dots(190, {F(14), F(17), H(14), H(17), H(30), H(33)});
+    SelectSlot(80);
+    FloatDots({H(50)});
+    GivenLabels();
+    LabelsNM();
+    ViewOneLabels();
+    Letters({At(S(50), 11, -11, "m'"), At(S(54), -22, 6, "B'"), At(S(35), 8, 20, "n''")});
+    NameX1();
+    NameX2();
+    PlaneLetter(S(50), -70, 20, "S", -59, 20);
+    PlaneLetter(S(50), 6, 60, "G", 19, 61);
+    FloatLabels(19, 0, {At({420, 160}, 0, 0, "X")});
+    Text14_15Page1();
+    Text14_15Page2();
+    Text14_15Page3();
+}
+
+// Λ bisects the angle of Σ and Γ.
+void Step24() {
+    h.Line(205, 50, 63);
+    Dots(190, {H(50)});
+    SelectSlot(181);
+    DrawCircleArcBetweenSlopes(h.X(50), h.Y(50), 18 * ScaleY, Slope8, Slope9, 3);
+    DoubleBar(S(63), 8, 24, 3, 0);
+    PlaneLetter(S(63), 8, 3, "L", 19, 3);
+}
+
+// O_B: R from B̿' on the normal of Σ.
+void Step25() {
+    SelectSlot(85);
+    h.Line(186, 54, 56);
+    Dots(186, {H(56)});
+    Dots(185, {H(54)});
+    SelectSlot(181);
+    DrawCircleArcBetweenSlopes(h.X(54), h.Y(54), 12 * ScaleY, -1 / Slope8, Slope8, 0);
+    DoubleBar(S(56), -22, -7, 3, 0);
+    const Pt m = Lerp(S(54), S(56), 0.5);
+    Path(181, {Dev(m), Dev(Plus(m, -40, 30)), Dev(Plus(m, -60, 30))});
+    Letters({At(S(56), -22, 3, "O'"), At(m, -55, 12, "R")});
+    FloatLabels(14, 0, {At(S(56), -11, 13, "B")});
+}
+
+// The path k parallel to Σ meets Λ in O̿'.
+void Step26() {
+    h.Line(206, 56, 65);
+    Dots(186, {H(56), H(65)});
+    DoubleBar(S(65), 16, 29, -9, -12);
+    DoubleBar(S(56), 15, 27, -20, -23);
+    Letters({At(S(65), 14, -9, "O'"), At(S(56), 15, -20, "k'")});
+}
+
+void Step27() {
+    SelectSlot(191);
+    h.Line(56, 70);
+    h.Line(186, 24, 70);
+    Dots(186, {H(56), H(70)});
+    Dots(185, {H(24)});
+    Bar(S(70), 10, 28, -10);
+    Letters({At(S(70), 8, -10, "O''")});
+    FloatLabels(14, 0, {At(S(70), 19, 0, "B")});
+}
+
+void Step28() {
+    h.Line(191, 65, 71);
+    h.Line(206, 70, 71);
+    Dots(186, {H(65), H(70), H(71)});
+    Bar(S(71), -28, -8, -2);
+    Bar(S(71), -19, -3, 25);
+    Letters({At(S(71), -28, -2, "O''"), At(S(71), -19, 25, "k''")});
+}
+
+// O' at O̿''s distance from X2, beyond X1.
+void Step29() {
+    h.Line(191, 71, 72);
+    SelectSlot(183);
+    h.Line(72, 75);
+    h.Line(65, 66);
+    Dots(186, {H(71), H(65)});
+    SelectSlot(80);
+    Dots(190, {H(75)});
+    FloatLabels(18, 3, {At(S(75), -22, -12, "O'")});
+}
+
+// O'' at O's height.
+void Step30() {
+    SelectSlot(183);
+    Line(H(75), P(tx[75], 180));
+    Line(P(tx[75], 180), F(75));
+    Dots(190, {F(75), H(75)});
+    Letters({At(f.Stored(75), -27, -2, "O''")});
+}
+
+const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,
+                             Step8,  Step9,  Step10, Step11, Step12, Step13, Step14, Step15,
+                             Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23,
+                             Step24, Step25, Step26, Step27, Step28, Step29, Step30};
+static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
+
+}  // namespace
+
+void Text14_15Page1() {
+    if (!PrintPage(Page1)) return;
+    const PageFont body = PageBodyFont(Page1);
+    Ch14PiecesAfter(body, Heights, 84, Page1Lines[0].text, Page1Row1);
+    Ch14PiecesAfter(body, Heights, 20, Page1Lines[1].text, Page1Row2);
+    Ch14PiecesAfter(body, Heights, 20, Page1Lines[2].text, Page1Row3);
+    Line(185, {Sx(20), Sy(75)}, {Sx(350), Sy(75)});
+}
+
+void Text14_15Page2() {
+    if (!PrintPage(Page2)) return;
+    Ch14PiecesAfter(PageBodyFont(Page2), Heights, 40, Page2Lines[1].text, Page2Row2);
+}
+
+void Text14_15Page3() {
+    if (!PrintPage(Page3)) return;
+    const PageFont body = PageBodyFont(Page3);
+    Ch14PiecesAfter(body, Heights, 40, Page3Lines[1].text, Page3Row2);
+    Ch14PiecesFrom(body, Heights, 40, Page3Row3);
+    Ch14PiecesAfter(body, Heights, 40, Page3Lines[2].text, Page3Row4);
+}
+
+void Illustration14_15() { RunStep(Steps); }

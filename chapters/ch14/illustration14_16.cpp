@@ -1,0 +1,257 @@
+// Problem 14.16: a plane through the line a that cuts a vertical cylinder
+// in an ellipse with axes in the ratio 2 : 3.  The section drawn edge-on
+// from B on the left outline to C on the right gives the plane's
+// inclination θ; the cone with apex A on a, a vertical axis and generators
+// at θ is touched by the sought plane, which holds the horizontal b through
+// the point 1 where a meets the cone's base plane, tangent to the base at 2.
+// Design units: tx the x, tz the frontal y, ty the horizontal y; no axis.
+#include "chapters/ch14/ch14_1.h"
+#include "kit/drawing.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 8;
+constexpr COLORREF Red = 255;
+constexpr double Blank = 5;
+
+// ------------------------------------------------------------------ pages
+constexpr HeightRule Body = SteppedHeight(20.5, 21.5, 21.5, 21.5, 20.5);
+constexpr Ch14PieceHeights Heights = {21, 21, 14};
+
+const TextLine Page1Heading[] = {{437, 10, "Задача:"}};
+const TextLine Page1Lines[] = {
+    {499, 10, "Через прямую"},
+    {437, 30, "плоскость, пересекающую цилиндр по"},
+    {437, 50, "эллипсу с отношением осей"},
+};
+const PageDescription Page1 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .colourAfter = BlackText,
+                               .heading = Page1Heading,
+                               .headingColour = GivenBlue};
+MORLIN_PAGE("14.16", Page1);
+const Ch14Piece Page1Row1[] = {{'I', GivenBlue, 10, "a", Blank}, {'b', BlackText, 10, "провести", Blank}};
+const Ch14Piece Page1Row3[] = {{'b', GivenBlue, 50, "2 : 3.", Blank}};
+
+const TextLine Page2Lines[] = {
+    {458, 80, "Чтобы найти наклон секущей плоско-"},
+    {440, 100, "сти, построим преобразованное положе-"},
+    {440, 120, "ние цилиндра, при котором эллипс"},
+    {440, 140, "станет проецирующей фигурой: выбе-"},
+    {440, 160, "рем произвольно точку B на очерковой"},
+    {440, 180, "образующей цилиндра и проведём се-"},
+    {440, 200, "чение с сохранением пропорции осей."},
+    {440, 220, "Так найдём угол наклона секущей"},
+    {440, 240, "плоскости к горизонтальной плоскости"},
+    {440, 260, "проекций."},
+};
+const PageDescription Page2 = {Body, BlackText, Page2Lines};
+MORLIN_PAGE("14.16", Page2);
+
+const TextLine Page3Lines[] = {
+    {458, 280, "Найдя угол наклона"},
+    {440, 300, "эллипса к плоскости"},
+    {440, 320, "через"},
+    {440, 340, "к конусу, образующие которого наклонены"},
+    {440, 360, "к плоскости"},
+    {440, 380, "а вершина лежит на прямой"},
+    {440, 400, "например, в точке A."},
+};
+const PageDescription Page3 = {Body, BlackText, Page3Lines};
+MORLIN_PAGE("14.16", Page3);
+const Ch14Piece Page3Row1[] = {{'s', BlackText, 280, "q", Blank}, {'b', BlackText, 280, "плоскости", Blank}};
+const Ch14Piece Page3Row2[] = {{'s', BlackText, 300, "P", Blank},
+                               {'n', BlackText, 310, "1", 0.5},
+                               {'b', BlackText, 300, ", проведём", 0.5}};
+const Ch14Piece Page3Row3[] = {{'I', BlackText, 320, "a", Blank}, {'b', BlackText, 320, "искомую плоскость, касательную", Blank}};
+const Ch14Piece Page3Row5[] = {{'s', BlackText, 360, "P", Blank},
+                               {'n', BlackText, 369, "1", 0.5},
+                               {'b', BlackText, 360, "под углом", Blank},
+                               {'s', BlackText, 360, "q ,", Blank}};
+const Ch14Piece Page3Row6[] = {{'I', BlackText, 380, "a ,", Blank}};
+
+const TextLine Page4Lines[] = {
+    {458, 440, "Искомую плоскость можно провести"},
+    {440, 460, "двумя способами, так как точку 2 можно"},
+    {440, 480, "выбрать двумя способами."},
+};
+const PageDescription Page4 = {Body, BlackText, Page4Lines};
+MORLIN_PAGE("14.16", Page4);
+
+// ---------------------------------------------------------------- drawing
+const Drawing h(DesignUnits);
+const Drawing f(DesignUnits, tx, tz);
+
+Pt P(double x, double y) { return Dev(x, y); }
+OffsetLabel At(Pt design, double dx, double dy, const char* text) { return {Sx(design.x), Sy(design.y), dx, dy, text}; }
+void Letters(std::initializer_list<OffsetLabel> labels) { FloatLabels(19, 3, labels); }
+void Digits(std::initializer_list<OffsetLabel> labels) { FloatLabels(16, 0, labels); }
+void Dots(int pen, std::initializer_list<Pt> design) {
+    SelectSlot(pen);
+    for (const Pt& p : design) FloatDot(Dev(p));
+}
+Pt BSecond() { return {275, tz[5]}; }
+Pt CSecond() { return {395, tz[6]}; }
+// The angle θ, drawn for 30 degrees at a point, and its letter.
+void Theta(Pt at) {
+    SelectSlot(181);
+    DrawCircleArcBetweenSlopes(Sx(at.x), Sy(at.y), 30 * ScaleX, 0, -std::tan(30 * Pi / 180), 0);
+}
+void ThetaLetter(Pt at) {
+    SetTextColor(ScreenDC, 0);
+    SelectFont(0, Trunc(19 * ScaleY), 1, 0);
+    Label(Sx(at.x), Sy(at.y), 33, -20, "q");
+    ReleaseFont();
+}
+
+void Step0() {
+    SetCaption("    14.16  Сечение  цилиндра");
+    OriginY = 200;
+    Slope25 = 2;
+    const double u = Slope25;
+    Length1 = 30 * u;
+    tx[0] = 275;
+    tz[0] = OriginY - 180;
+    ty[0] = OriginY + Length1 + 40 * u;
+    tx[1] = 275 + 2 * Length1;
+    tz[1] = OriginY;
+    tx[2] = 275 + Length1;
+    tx[3] = 145;
+    tz[3] = 20 + 50 * u;
+    ty[3] = ty[0] - 10 * u;
+    tx[4] = 145 + 60 * u;
+    tz[4] = tz[3] - 20 * u;
+    ty[4] = ty[0] + Length1;
+    SelectSlot(205);
+    SelectSlot(85);
+    Rectangle(ScreenDC, Trunc(275 * ScaleX), Trunc(20 * ScaleY), Trunc(395 * ScaleX), Trunc(200 * ScaleY));
+    DrawCircle(Sx(tx[2]), Sy(ty[0]), Length1 * ScaleX);
+    f.Line(3, 4);
+    h.Line(3, 4);
+    Line(183, h.At(3), f.At(3));
+    SelectSlot(85);
+    Dots(185, {f.Stored(3), h.Stored(3)});
+    SelectSlot(219);
+    Line(P(335, 10), P(335, 410));
+    Line(P(265, 340), P(405, 340));
+    SetTextColor(ScreenDC, 0);
+    Letters({At(f.Stored(3), 80, -53, "a''"),
+             At(h.Stored(3), 80, 73, "a'"),
+             At(f.Stored(3), -5, -25, "A''"),
+             At(h.Stored(3), -7, 8, "A'")});
+    Text14_16Page1();
+}
+
+// B on the left outline generator, at 0.6 of its height.
+void Step1() {
+    tz[5] = 0.4 * 20 + 0.6 * 200;
+    Dots(190, {BSecond()});
+    Letters({At(BSecond(), 5, 3, "B''")});
+    Text14_16Page2();
+}
+
+// The section edge-on: the rise across the width 2R is R·√5/2.
+void Step2() {
+    tz[5] = 0.4 * 20 + 0.6 * 200;
+    tz[6] = tz[5] - Length1 * std::sqrt(5.0) / 2;
+    Line(210, Dev(BSecond()), Dev(CSecond()));
+    Dots(190, {BSecond(), CSecond()});
+    Letters({At(CSecond(), 5, 3, "С''")});
+    SetTextColor(ScreenDC, GivenBlue);
+    Digits({At({345, 182}, 0, 0, "2")});
+    SetTextColor(ScreenDC, Red);
+    Digits({At({345, 91}, 0, 0, "3")});
+}
+
+void Step3() {
+    Line(181, Dev(BSecond()), P(275 + 52, tz[5]));
+    Theta(BSecond());
+    Dots(190, {BSecond()});
+    ThetaLetter(BSecond());
+}
+
+// The cone with apex A and generators at θ.
+void Step4() {
+    Slope2 = Slope(BSecond(), CSecond());
+    f.Set(9, Meet(f.Stored(3), Slope2, {0, 160}, 0));
+    Length3 = 145 - tx[9];
+    f.Set(10, 145 + Length3, 160);
+    SelectSlot(205);
+    f.Line(3, 9);
+    f.Line(3, 10);
+    DrawCircleArcBetweenSlopes(h.X(3), h.Y(3), Length3 * ScaleY, 0, 0, 0);
+    f.Line(9, 10);
+    Dots(185, {f.Stored(3)});
+    Theta(f.Stored(9));
+    ThetaLetter(f.Stored(9));
+    Text14_16Page3();
+}
+
+// 1, where a meets the cone's base plane.
+void Step5() {
+    Slope3 = f.Slope(3, 4);
+    Slope4 = h.Slope(3, 4);
+    f.Set(11, Meet(f.Stored(3), Slope3, f.Stored(9), 0));
+    ty[11] = ty[3] + (tx[11] - tx[3]) * Slope4;
+    SelectSlot(205);
+    f.Line(3, 11);
+    h.Line(3, 11);
+    Line(183, h.At(11), f.At(11));
+    Dots(185, {f.Stored(11), h.Stored(11), f.Stored(3), h.Stored(3)});
+    Digits({At(f.Stored(11), 0, -20, "1''"), At(h.Stored(11), 5, -18, "1'")});
+}
+
+// b: through 1, tangent to the base circle at 2 (the larger-x tangent).
+void Step6() {
+    EllipseTangentsFromPoint(tx[3], ty[3], Length3, Length3, tx[11], ty[11]);
+    tx[12] = IsectAX;
+    ty[12] = IsectAY;
+    tz[12] = 160;
+    tx[13] = tx[11] + 1.8 * (tx[12] - tx[11]);
+    ty[13] = ty[11] + 1.8 * (ty[12] - ty[11]);
+    tz[13] = 160;
+    SelectSlot(207);
+    h.Line(11, 13);
+    f.Line(11, 13);
+    Line(183, h.At(12), f.At(12));
+    Dots(185, {f.Stored(11), h.Stored(11)});
+    Dots(187, {h.Stored(12), f.Stored(12)});
+    Digits({At(f.Stored(12), 0, -20, "2''"), At(h.Stored(12), 5, -18, "2'")});
+}
+
+void Step7() {
+    Letters({At({tx[13] - 10, 160 - 22}, 0, 0, "b''"), At(h.Stored(13), -10, -23, "b'")});
+    Text14_16Page4();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7};
+static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
+
+}  // namespace
+
+void Text14_16Page1() {
+    if (!PrintPage(Page1)) return;
+    DrawStatementRule(437, 75);
+    const PageFont body = PageBodyFont(Page1);
+    Ch14PiecesAfter(body, Heights, 499, Page1Lines[0].text, Page1Row1);
+    Ch14PiecesAfter(body, Heights, 437, Page1Lines[2].text, Page1Row3);
+}
+
+void Text14_16Page2() { PrintPage(Page2); }
+
+void Text14_16Page3() {
+    if (!PrintPage(Page3)) return;
+    const PageFont body = PageBodyFont(Page3);
+    Ch14PiecesAfter(body, Heights, 458, Page3Lines[0].text, Page3Row1);
+    Ch14PiecesAfter(body, Heights, 440, Page3Lines[1].text, Page3Row2);
+    Ch14PiecesAfter(body, Heights, 440, Page3Lines[2].text, Page3Row3);
+    Ch14PiecesAfter(body, Heights, 440, Page3Lines[4].text, Page3Row5);
+    Ch14PiecesAfter(body, Heights, 440, Page3Lines[5].text, Page3Row6);
+}
+
+void Text14_16Page4() { PrintPage(Page4); }
+
+void Illustration14_16() { RunStep(Steps); }

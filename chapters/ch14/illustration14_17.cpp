@@ -1,0 +1,469 @@
+// Problem 14.17: A and B are points of a cylinder of revolution whose axis i
+// is inclined to Π1 at 45°; given A, B and i'', find i'.  A segment MN ∥ i
+// is built from i'' and the inclination (turned about the vertical j
+// through M into a frontal position at 45°); a new plane Π4 ∥ i (X2 ∥ i'')
+// and then Π5 perpendicular to i (X3 perpendicular to M'2N'2) show the axis
+// as the point L''3 where Λ (equidistant from A and B) meets Γ (at the
+// distance of i'' from X2); L goes back to the base views and i' runs
+// through L' parallel to M'N'.  Design units: tx the x, tz the frontal y,
+// ty the horizontal y (and the y of the points of Π4 and Π5).
+#include "chapters/ch14/ch14_1.h"
+#include "kit/drawing.h"
+
+#include <cmath>
+#include <algorithm>
+
+namespace {
+
+constexpr int StepCount = 16;
+constexpr double Blank = 5;
+
+// ------------------------------------------------------------------ pages
+constexpr HeightRule Body = SteppedHeight(20.5, 21.5, 21.5, 21.5, 20.5);
+constexpr Ch14PieceHeights Heights = {21, 21, 14};
+
+const TextLine Page1Heading[] = {{445, 10, "Задача:"}};
+const TextLine Page1Lines[] = {
+    {445, 30, "ось"},
+    {445, 50, "под углом"},
+    {460, 70, "Найти недостающую проекцию оси."},
+};
+const PageDescription Page1 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .colourAfter = BlackText,
+                               .heading = Page1Heading,
+                               .headingColour = GivenBlue};
+MORLIN_PAGE("14.17", Page1);
+const Ch14Piece Page1Row1[] = {{'i', GivenBlue, 10, "A,  B", Blank}, {'b', BlackText, 10, "— точки кругового цилиндра,", Blank}};
+const Ch14Piece Page1Row2[] = {{'i', GivenBlue, 30, "i", Blank},
+                               {'b', BlackText, 30, "которого наклонена к", Blank},
+                               {'s', GivenBlue, 29, "P", Blank},
+                               {'n', GivenBlue, 39, "1", 0.5}};
+const char Page1Angle[] = "45  .";
+
+const TextLine Page2Lines[] = {
+    {461, 100, "Зная фронтальную проекцию оси и угол"},
+    {439, 120, "её наклона к"},
+    {440, 140, "обе проекции отрезка"},
+    {441, 160, "позволяет выбрать новую плоскость про-"},
+    {440, 180, "екций, на которую ось"},
+    {440, 200, "в точку, равноудалённую от"},
+};
+const PageDescription Page2 = {Body, BlackText, Page2Lines};
+MORLIN_PAGE("14.17", Page2);
+const Ch14Piece Page2Row2[] = {{'s', BlackText, 119, "P", Blank},
+                               {'n', BlackText, 130, "1", 0.5},
+                               {'b', BlackText, 120, ", можно построить", 0.5}};
+const Ch14Piece Page2Row3[] = {{'I', BlackText, 140, "MN || i.", Blank}, {'b', BlackText, 140, "Это", Blank}};
+const Ch14Piece Page2Row5[] = {{'I', BlackText, 180, "i", Blank}, {'b', BlackText, 180, "проецируется", Blank}};
+const Ch14Piece Page2Row6[] = {{'I', BlackText, 200, "A", Blank},
+                               {'b', BlackText, 200, "и", Blank},
+                               {'I', BlackText, 200, "B.", Blank}};
+
+const TextLine Page3Numbers[] = {{440, 225, "1)"}, {440, 270, "2)"}};
+const TextLine Page3Lines[] = {
+    {465, 245, "возьмём"},
+    {465, 270, "Из повёрнутого положения отрезка"},
+    {465, 290, "вращением находим проекцию"},
+};
+const PageDescription Page3 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .colourAfter = BlackText,
+                               .heading = Page3Numbers,
+                               .headingColour = GivenBlue};
+MORLIN_PAGE("14.17", Page3);
+const Ch14Piece Page3Row1[] = {{'I', BlackText, 225, "M", 0}, {'b', BlackText, 225, "— произвольная точка; для удобства", Blank}};
+const Ch14Piece Page3Row2[] = {{'I', BlackText, 245, "M''", Blank}, {'s', BlackText, 244, "О", 2},
+                               {'I', BlackText, 245, "i''  =>  N''", 2}, {'s', BlackText, 244, "О", 2},
+                               {'I', BlackText, 245, "i''", 2}};
+const Ch14Piece Page3Row4[] = {{'I', BlackText, 290, "M' N'", Blank}, {'b', BlackText, 290, ".", 0.5}};
+
+const TextLine Page4Numbers[] = {{440, 315, "3)"}, {440, 340, "4)"}};
+const PageDescription Page4 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .colourAfter = BlackText,
+                               .heading = Page4Numbers,
+                               .headingColour = GivenBlue};
+MORLIN_PAGE("14.17", Page4);
+const Ch14Piece Page4Row1[] = {
+    {'b', BlackText, 315, "X", 0},   {'n', BlackText, 325, "2", 0.5}, {'I', BlackText, 315, "|| i''  =>  M '", 2},
+    {'n', BlackText, 325, "2", 0.5}, {'I', BlackText, 315, "N '", 1},  {'n', BlackText, 325, "2", 0.5},
+    {'b', BlackText, 315, "и", Blank}, {'I', BlackText, 315, "A'", Blank}, {'n', BlackText, 325, "2", 0.5},
+    {'I', BlackText, 315, ", B'", 0.5}, {'n', BlackText, 325, "2", 0.5}};
+const Ch14Piece Page4Row2[] = {
+    {'b', BlackText, 340, "X", 0},   {'n', BlackText, 350, "3", 0.5}, {'s', BlackText, 340, "^", 2},
+    {'I', BlackText, 340, "M '", 2}, {'n', BlackText, 350, "2", 0.5}, {'I', BlackText, 340, "N '", 1},
+    {'n', BlackText, 350, "2", 0.5}, {'I', BlackText, 340, "=>  A'", 2}, {'n', BlackText, 350, "3", 0.5},
+    {'I', BlackText, 340, ", B'", 0.5}, {'n', BlackText, 350, "3", 0.5}};
+
+const TextLine Page5Number[] = {{440, 365, "5)"}};
+const PageDescription Page5 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .colourAfter = BlackText,
+                               .heading = Page5Number,
+                               .headingColour = GivenBlue};
+MORLIN_PAGE("14.17", Page5);
+// Λ {Λ ⊥ Π5, ρ(A, Λ) = ρ(B, Λ)}, Γ {Γ ⊥ Π5, ρ(X3, Γ) = ρ(i'', X2)}
+// => i''3 = L''3 = Λ ∩ Γ.
+const Ch14Piece Page5Row1[] = {
+    {'b', BlackText, 364, "пл.", 0},         {'s', BlackText, 363, "L {L ^ P", 2}, {'n', BlackText, 375, "5", 0.5},
+    {'s', BlackText, 363, ",  r (", 0.5},    {'I', BlackText, 364, "A", 1},        {'s', BlackText, 363, ", L)  =  r (", 1},
+    {'I', BlackText, 364, "B", 1},           {'s', BlackText, 363, ", L) } ,", 1}};
+const Ch14Piece Page5Row2[] = {
+    {'b', BlackText, 384, "пл.", 0},      {'s', BlackText, 383, "G {G ^ P", 2}, {'n', BlackText, 395, "5", 0.5},
+    {'s', BlackText, 383, ",  r (", 0.5}, {'b', BlackText, 384, "X", 1},        {'n', BlackText, 395, "3", 0.5},
+    {'s', BlackText, 383, ", G)  =  r (", 1}, {'I', BlackText, 385, "i'',", 1}, {'b', BlackText, 384, "X", 2},
+    {'n', BlackText, 395, "2", 0.5},      {'s', BlackText, 383, ") }", 1}};
+const Ch14Piece Page5Row3[] = {{'I', BlackText, 405, "=>  i''", 0}, {'n', BlackText, 415, "3", 0.5},
+                               {'I', BlackText, 405, "= L''", 2},     {'n', BlackText, 415, "3", 0.5},
+                               {'I', BlackText, 405, "=", 2},         {'s', BlackText, 403, "L З G", 2}};
+
+const TextLine Page6Number[] = {{440, 430, "6)"}};
+const TextLine Page6Lines[] = {
+    {465, 430, "Возвращаемся к исходным плоскостям"},
+    {465, 450, "проекций:"},
+};
+const PageDescription Page6 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page6Lines,
+                               .colourAfter = BlackText,
+                               .heading = Page6Number,
+                               .headingColour = GivenBlue};
+MORLIN_PAGE("14.17", Page6);
+const Ch14Piece Page6Row3[] = {{'I', BlackText, 475, "L'", 0},
+                               {'n', BlackText, 485, "2", 0.5},
+                               {'I', BlackText, 475, "=>  L''  =>  L'  =>  i' || M' N'", 2}};
+
+// ---------------------------------------------------------------- drawing
+const Drawing h(DesignUnits);           // horizontal view, Π4 and Π5
+const Drawing f(DesignUnits, tx, tz);   // frontal view
+
+Pt P(double x, double y) { return Dev(x, y); }
+Pt S(int i) { return h.Stored(i); }
+Pt FS(int i) { return f.Stored(i); }
+OffsetLabel At(Pt design, double dx, double dy, const char* text) { return {Sx(design.x), Sy(design.y), dx, dy, text}; }
+void Letters(std::initializer_list<OffsetLabel> labels) { FloatLabels(19, 3, labels); }
+void Index(std::initializer_list<OffsetLabel> labels) { FloatLabels(14, 0, labels); }
+void Normal(std::initializer_list<OffsetLabel> labels) { FloatLabels(19, 0, labels); }
+void Given(std::initializer_list<Pt> design) {
+    SelectSlot(185);
+    SelectSlot(75);
+    for (const Pt& p : design) FloatDot(Dev(p));
+}
+void Found(std::initializer_list<Pt> design) {
+    SelectSlot(190);
+    SelectSlot(85);
+    for (const Pt& p : design) FloatDot(Dev(p));
+}
+Pt Along(Pt c, double r, double k, Root root) { return AlongLine(c, k, r, root); }
+double Dist(Pt a, Pt b) { return std::hypot(a.x - b.x, a.y - b.y); }
+Pt Mid(Pt a, Pt b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
+Pt Lerp(Pt a, Pt b, double t) { return {(1 - t) * a.x + t * b.x, (1 - t) * a.y + t * b.y}; }
+Pt Plus(Pt p, double dx, double dy) { return {p.x + dx, p.y + dy}; }
+void Link(std::initializer_list<Pt> design) {
+    SelectSlot(191);
+    const Pt* p = design.begin();
+    for (std::size_t k = 1; k < design.size(); ++k) Line(Dev(p[k - 1]), Dev(p[k]));
+}
+Pt NBar() { return {tx[6], tz[5]}; }
+Pt NBarPrime() { return {tx[6], ty[4]}; }
+
+void Step0() {
+    SetCaption("    14.17  Построить вторую проекцию оси цилиндра");
+    OriginY = 770;
+    Slope25 = 2.8;
+    const double u = Slope25;
+    tx[0] = 170;
+    tz[0] = OriginY - 168 * u;
+    ty[0] = OriginY - 104 * u;
+    tx[1] = tx[0] + 20 * u;
+    tz[1] = tz[0] - 10 * u;
+    ty[1] = ty[0] + 15 * u;
+    tx[2] = tx[0] - 20 * u;
+    tz[2] = OriginY - 130 * u;
+    tx[3] = 1.3 * tx[1] - 0.3 * tx[2];
+    tz[3] = 1.3 * tz[1] - 0.3 * tz[2];
+    f.Line(226, 2, 3);
+    Link({FS(0), S(0)});
+    Link({FS(1), S(1)});
+    Given({FS(0), S(0), FS(1), S(1)});
+    SetTextColor(ScreenDC, 0);
+    Letters({At(FS(2), -10, -22, "i''"),
+             At(FS(1), -9, -26, "B''"),
+             At(FS(0), -2, -24, "A''"),
+             At(S(1), 8, -10, "B'"),
+             At(S(0), 8, -10, "A'")});
+    Text14_17Page1();
+}
+
+// M'' and N'' on i''; M' taken below.
+void Step1() {
+    f.Set(4, Lerp(FS(2), FS(3), 0.9));
+    f.Set(5, Lerp(FS(2), FS(3), 0.24));
+    ty[4] = tz[5] + 50;
+    Found({FS(4), S(4)});
+    Letters({At(FS(4), 11, -10, "M ''"), At(S(4), 8, -22, "M '")});
+    Text14_17Page2();
+}
+
+void Step2() {
+    f.Line(210, 4, 5);
+    Found({FS(4), FS(5)});
+    Given({FS(1)});
+    Letters({At(FS(5), -10, -27, "N ''")});
+    Text14_17Page3();
+}
+
+// MN turned about the vertical j through M into a frontal position at 45°.
+void Step3() {
+    const Pt nb = Meet(FS(4), 1, FS(5), 0);
+    tx[6] = nb.x;
+    tz[6] = tz[5];
+    tx[7] = tx[6] + 40;
+    Line(226, f.At(4), P(tx[4], tz[5]));
+    SelectSlot(210);
+    Line(f.At(4), Dev(NBar()));
+    Line(h.At(4), Dev(NBarPrime()));
+    SelectSlot(181);
+    Line(f.At(5), P(tx[7], tz[5]));
+    LabelBar(Dev(NBar()), -2, 18, -22);
+    LabelBar(Dev(NBarPrime()), -2, 15, -22);
+    DrawCircleArcBetweenSlopes(Sx(tx[6]), Sy(tz[6]), 20 * ScaleY, 1, 0, 3);
+    DrawCircleArcBetweenSlopes(Sx(tx[6] - 23), Sy(tz[6] - 13), 2.3 * ScaleY, 0, 0, 0);
+    Found({NBar(), FS(4), FS(5), S(4), NBarPrime()});
+    Letters({At(NBar(), -2, -22, "N ''"), At(NBarPrime(), -2, -22, "N '"), At(FS(4), 9, 50, "j''")});
+    Normal({At({tx[7], tz[5]}, -12, 3, "X")});
+    FloatLabels(15, 0, {At(NBar(), -40, -17, "45")});
+}
+
+// N' on the link of N'', as far from M' as N̄' is.
+void Step4() {
+    Length1 = tx[6] - tx[4];
+    ty[5] = ty[4] + std::sqrt(std::max(0.0, Length1 * Length1 - (tx[4] - tx[5]) * (tx[4] - tx[5])));
+    Slope2 = h.Slope(5, 4);
+    h.Line(210, 4, 5);
+    SelectSlot(181);
+    DrawCircleArcBetweenSlopes(h.X(4), h.Y(4), Length1 * ScaleY, Slope2, 0, 2);
+    Found({S(4), NBarPrime(), S(5)});
+    Letters({At(S(5), -20, 3, "N '")});
+    Text14_17Page4();
+}
+
+// X2 parallel to i''; M, N, A, B on Π4 at their depths below X.
+void Step5() {
+    Slope3 = f.Slope(5, 4);
+    h.Set(10, Meet(FS(5), -1 / Slope3, {tx[5] - 60, tz[5]}, Slope3));
+    h.Set(11, Along(S(10), 180, Slope3, Root::Second));
+    h.Set(12, Along(S(10), 50, Slope3, Root::First));
+    const int from[] = {4, 0, 1};
+    for (int k = 0; k < 3; ++k) h.Set(13 + k, Meet(FS(from[k]), -1 / Slope3, S(10), Slope3));
+    h.Set(16, Along(S(10), ty[5] - tz[5], -1 / Slope3, Root::First));
+    h.Set(17, Along(S(13), ty[4] - tz[5], -1 / Slope3, Root::First));
+    h.Set(18, Along(S(14), ty[0] - tz[5], -1 / Slope3, Root::First));
+    h.Set(19, Along(S(15), ty[1] - tz[5], -1 / Slope3, Root::First));
+    h.Line(181, 12, 11);
+    Normal({At(S(12), -22, -8, "X"), At({80, 90}, 0, 0, "П")});
+    Index({At(S(12), -8, 1, "2"), At({95, 99}, 0, 0, "4")});
+}
+
+void Step6() {
+    Link({FS(5), S(10), S(16)});
+    Link({FS(4), S(13), S(17)});
+    Link({FS(5), S(5)});
+    Link({{tx[4], tz[5]}, S(4)});
+    h.Line(210, 16, 17);
+    Found({S(16), S(17), S(4), S(5), FS(4), FS(5)});
+    Letters({At(S(16), -12, 5, "N '"), At(S(17), 14, -7, "M '")});
+    Index({At(S(16), 0, 15, "2"), At(S(17), 29, 3, "2")});
+}
+
+void Step7() {
+    Link({FS(0), S(14), S(18)});
+    Link({FS(1), S(15), S(19)});
+    Given({S(18), S(19), FS(0), FS(1)});
+    Letters({At(S(18), -25, -10, "A'"), At(S(19), -25, -10, "B'")});
+    Index({At(S(18), -13, 0, "2"), At(S(19), -14, 0, "2")});
+}
+
+// X3 perpendicular to M'2N'2.
+void Step8() {
+    Slope4 = h.Slope(16, 17);
+    h.Set(20, Along(S(17), 90, Slope4, Root::Second));
+    h.Set(21, Along(S(20), 110, -1 / Slope4, Root::First));
+    h.Set(22, Along(S(20), 90, -1 / Slope4, Root::Second));
+    Link({S(17), S(20)});
+    h.Line(181, 21, 22);
+    RightAngleSign(h.At(20), Slope4, -1 / Slope4, 11, Root::First, Root::Second, Root::Second);
+    Found({S(17)});
+    Normal({At(S(22), 7, -15, "X"), At({320, 30}, 0, 0, "П")});
+    Index({At(S(22), 21, -6, "3"), At({335, 39}, 0, 0, "5")});
+}
+
+// A and B on Π5 at their distances from X2.
+void Step9() {
+    h.Set(23, Meet(S(18), Slope4, S(20), -1 / Slope4));
+    h.Set(24, Meet(S(19), Slope4, S(20), -1 / Slope4));
+    Length3 = Dist(FS(0), S(14));
+    Length4 = Dist(FS(1), S(15));
+    h.Set(25, Along(S(23), Length3, Slope4, Root::Second));
+    h.Set(26, Along(S(24), Length4, Slope4, Root::Second));
+    Link({S(18), S(23), S(25)});
+    Link({S(19), S(24), S(26)});
+    Given({S(18), S(19), S(25), S(26)});
+    Letters({At(S(25), -3, 3, "A''"), At(S(26), -18, -28, "B''")});
+    Index({At(S(25), 9, 13, "3"), At(S(26), -7, -18, "3")});
+    Text14_17Page5();
+}
+
+// Γ: parallel to X3 at the distance of i'' from X2.
+void Step10() {
+    Length5 = Dist(FS(5), S(10));
+    h.Set(27, Along(S(20), Length5, Slope4, Root::Second));
+    h.Set(28, Along(S(27), 70, -1 / Slope4, Root::First));
+    h.Set(29, Along(S(27), 70, -1 / Slope4, Root::Second));
+    h.Set(34, Lerp(S(28), S(29), 0.8));
+    h.Set(35, Meet(S(34), Slope4, S(20), -1 / Slope4));
+    h.Set(36, Mid(S(34), S(35)));
+    h.Set(37, Mid(FS(4), S(13)));
+    h.Set(38, Lerp(S(28), S(29), 0.9));
+    Link({S(34), S(35)});
+    h.Line(207, 28, 29);
+    SelectSlot(203);
+    Line(Dev(Plus(S(36), -5, -3)), Dev(Plus(S(36), 5, 3)));
+    Line(Dev(Plus(S(37), -5, 3)), Dev(Plus(S(37), 5, -3)));
+    Path(181, {h.At(38), Dev(Plus(S(38), 25, -20)), Dev(Plus(S(38), 60, -20))});
+    SelectFont(0, Trunc(22 * ScaleY), 1, 0);
+    Label(h.X(38), h.Y(38), 28, -42, "G '");
+    ReleaseFont();
+    Letters({At(S(38), 56, -39, "i ")});
+}
+
+// Λ: the perpendicular bisector of A''3B''3.
+void Step11() {
+    h.Set(40, Mid(S(25), S(26)));
+    Slope5 = h.Slope(26, 25);
+    h.Set(41, Along(S(40), 30, -1 / Slope5, Root::First));
+    h.Set(42, Along(S(40), 80, -1 / Slope5, Root::Second));
+    h.Set(43, Along(S(40), 8.8, Slope5, Root::First));
+    h.Set(44, Along(S(40), 9.6, -1 / Slope5, Root::First));
+    h.Set(45, Along(S(43), 9, -1 / Slope5, Root::First));
+    h.Set(46, Mid(S(40), S(45)));
+    h.Set(47, Mid(S(25), S(40)));
+    h.Set(48, Lerp(S(26), S(40), 0.3));
+    SelectSlot(181);
+    SelectSlot(71);
+    h.Path({43, 45, 44});
+    FloatDot(h.At(46), 2);
+    for (const int i : {47, 48}) DrawCircleArcBetweenSlopes(h.X(i), h.Y(i), 5 * ScaleY, 0, 0, 2);
+    h.Line(207, 41, 42);
+    h.Line(187, 25, 26);
+    SelectFont(0, Trunc(22 * ScaleY), 1, 0);
+    Label(h.X(42), h.Y(42), 8, -10, "L");
+    ReleaseFont();
+}
+
+// The axis on Π5: L''3 = Λ ∩ Γ, and the cylinder's outline about it.
+void Step12() {
+    h.Set(50, Meet(S(40), -1 / Slope5, S(27), -1 / Slope4));
+    Length7 = Dist(S(50), S(25));
+    Found({S(50)});
+    SelectSlot(190);
+    DrawCircleArcBetweenSlopes(h.X(50), h.Y(50), Length7 * ScaleY, 0, 0, 0);
+    Given({S(25), S(26)});
+    Letters({At(S(50), 4, -25, "L''")});
+    Index({At(S(50), 14, -15, "3")});
+    Text14_17Page6();
+}
+
+void Step13() {
+    h.Set(51, Meet(S(50), Slope4, FS(4), -1 / Slope3));
+    h.Set(52, Along(S(51), 130, Slope4, Root::First));
+    Link({S(50), S(51), S(17)});
+    h.Line(226, 51, 52);
+    Found({S(51), S(17), S(50)});
+    Letters({At(S(51), -4, -30, "L'"), At(S(52), 13, -40, "i '")});
+    Index({At(S(51), 6, -20, "2"), At(S(52), 20, -30, "2")});
+}
+
+void Step14() {
+    Length8 = Dist(S(51), S(13));
+    ty[55] = tz[5] + Length8;
+    const Pt l = {tx[4], ty[55]};
+    Link({{tx[4], tz[5]}, l});
+    Found({l, S(4)});
+    Letters({At(FS(4), 40, -10, "= L''"), At(l, 7, -22, "L'")});
+}
+
+// i' through L' parallel to M'N'.
+void Step15() {
+    const Pt l = {tx[4], ty[55]};
+    h.Set(56, Along(l, 130, Slope2, Root::First));
+    Line(226, Dev(l), h.At(56));
+    Found({l});
+    Letters({At(S(56), 8, -30, "i '")});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6,  Step7,
+                             Step8, Step9, Step10, Step11, Step12, Step13, Step14, Step15};
+static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
+
+}  // namespace
+
+// The given letters in blue; the degree ring after the 45.
+void Text14_17Page1() {
+    if (!PrintPage(Page1)) return;
+    DrawStatementRule(442, 95);
+    const PageFont body = PageBodyFont(Page1);
+    Ch14PiecesAfter(body, Heights, 445, "Задача:", Page1Row1);
+    Ch14PiecesAfter(body, Heights, 445, Page1Lines[0].text, Page1Row2);
+    SetTextColor(ScreenDC, GivenBlue);
+    const double x = PieceAfterText(body, Sx(445), Page1Lines[1].text, Page1Lines[1].text, body, Page1Angle, Sy(50), Blank);
+    SetTextColor(ScreenDC, 0);
+    const double r = 3;
+    const double ringX = TextInkN(body, x, Page1Angle, 2).right + Sx(1.5) + Sy(r);
+    SelectSlot(185);
+    DrawCircleArcBetweenSlopes(ringX, Sy(56), r * ScaleY, 0, 0, 0);
+}
+
+void Text14_17Page2() {
+    if (!PrintPage(Page2)) return;
+    const PageFont body = PageBodyFont(Page2);
+    Ch14PiecesAfter(body, Heights, 439, Page2Lines[1].text, Page2Row2);
+    Ch14PiecesAfter(body, Heights, 440, Page2Lines[2].text, Page2Row3);
+    Ch14PiecesAfter(body, Heights, 440, Page2Lines[4].text, Page2Row5);
+    Ch14PiecesAfter(body, Heights, 440, Page2Lines[5].text, Page2Row6);
+}
+
+void Text14_17Page3() {
+    if (!PrintPage(Page3)) return;
+    const PageFont body = PageBodyFont(Page3);
+    Ch14PiecesFrom(body, Heights, 465, Page3Row1);
+    Ch14PiecesAfter(body, Heights, 465, Page3Lines[0].text, Page3Row2);
+    Ch14PiecesAfter(body, Heights, 465, Page3Lines[2].text, Page3Row4);
+}
+
+void Text14_17Page4() {
+    if (!PrintPage(Page4)) return;
+    const PageFont body = PageBodyFont(Page4);
+    Ch14PiecesFrom(body, Heights, 465, Page4Row1);
+    Ch14PiecesFrom(body, Heights, 465, Page4Row2);
+}
+
+void Text14_17Page5() {
+    if (!PrintPage(Page5)) return;
+    const PageFont body = PageBodyFont(Page5);
+    Ch14PiecesFrom(body, Heights, 465, Page5Row1);
+    Ch14PiecesFrom(body, Heights, 465, Page5Row2);
+    Ch14PiecesFrom(body, Heights, 565, Page5Row3);
+}
+
+void Text14_17Page6() {
+    if (!PrintPage(Page6)) return;
+    Ch14PiecesFrom(PageBodyFont(Page6), Heights, 500, Page6Row3);
+}
+
+void Illustration14_17() { RunStep(Steps); }

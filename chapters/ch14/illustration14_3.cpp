@@ -1,0 +1,275 @@
+// Problem 14.3: the common points of a right circular cone whose axis is a
+// frontal line and a horizontal circle whose centre O lies in the cone's
+// frontal plane of symmetry, and the circle's visibility.  The point C of
+// the axis above O is the centre of a sphere through the circle; the sphere
+// cuts the cone in two circles, seen in the frontal view as segments
+// perpendicular to the axis; where they cross the circle's plane lie the
+// points 1 to 4.  Device pixels: F(k) = (tx, tz) in the frontal view, the
+// horizontal view's y in ty (and, for the upper contact point, tz[2]).
+#include "chapters/ch14/ch14_1.h"
+#include "kit/drawing.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 9;
+
+// ------------------------------------------------------------------ pages
+constexpr HeightRule Body1 = SteppedHeight(21, 22, 22, 21.5, 21);
+constexpr HeightRule Body2 = SteppedHeight(21, 22, 22, 21.5, 20.5);
+
+const TextLine Page1Heading[] = {{415, 25, "[3], № 7"}, {410, 50, "Задача:"}};
+const TextLine Page1Lines[] = {
+    {475, 50, "Дан прямой круговой конус,  ось кото-"},
+    {415, 73, "рого является фронталью, и горизон-"},
+    {415, 96, "тальная окружность, центр которой"},
+    {415, 119, "проецируется на ось конуса."},
+    {435, 142, "Найти общие точки конуса и окруж-"},
+    {415, 165, "ности и определить видимость."},
+};
+const PageDescription Page1 = {.height = Body1,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .colourAfter = BlackText,
+                               .heading = Page1Heading,
+                               .headingColour = GivenBlue,
+                               .box = SourceBox(410, 25, 478, 45)};
+MORLIN_PAGE("14.3", Page1);
+
+const TextLine Page2Lines[] = {
+    {435, 197, "Центр окружности и ось конуса  лежат в од-"},
+    {415, 220, "ной фронтальной плоскости уровня."},
+    {435, 243, "Поэтому можно выбрать вспомогательную"},
+    {415, 266, "сферу с центром на оси конуса, которая"},
+    {415, 289, "содержит данную окружность."},
+    {435, 312, "Эта сфера пересекает конус по двум"},
+    {415, 335, "окружностям, которые на фронтальную"},
+    {415, 358, "плоскость проецируются в отрезки, пер-"},
+    {415, 381, "пендикулярные оси конуса."},
+    {435, 404, "Точки пересечения этих окружностей с"},
+    {415, 427, "данной окружностью и есть искомые"},
+    {415, 450, "точки на поверхности конуса."},
+    {435, 473, "Часть окружности, лежащая внутри"},
+    {415, 496, "конуса, невидима."},
+};
+const PageDescription Page2 = {.height = Body2,
+                               .colour = BlackText,
+                               .lines = Page2Lines};
+MORLIN_PAGE("14.3", Page2);
+
+// ---------------------------------------------------------------- drawing
+const Drawing f(DevicePixels, tx, tz);   // the frontal view
+const Drawing h(DevicePixels);           // the horizontal view
+
+Pt Apex() { return {tx[0], ty[0]}; }     // S'
+Pt T1() { return {tx[2], tz[2]}; }
+Pt T2() { return {tx[2], ty[2]}; }
+Pt OPrime() { return {tx[6], ty[0]}; }
+Pt OSecond() { return {tx[6], tz[1]}; }
+Pt CSecond() { return f.At(6); }
+// The points of the horizontal view: 1' and 3' share the x of F(11), 2' and
+// 4' that of F(12).
+Pt P1() { return {tx[11], ty[15]}; }
+Pt P3() { return {tx[11], ty[16]}; }
+Pt P2() { return {tx[12], ty[17]}; }
+Pt P4() { return {tx[12], ty[18]}; }
+Pt Off(Pt p, double dx, double dy) { return {p.x + Sx(dx), p.y + Sy(dy)}; }
+
+// The base's horizontal view: B1 from T1 round the side away from the apex
+// to T2, B2 the rest.
+void BaseArc(int which) {
+    DrawEllipseArcBetweenSlopes(WorkX1, ty[0], EllipseA, EllipseB, Slope2, Slope3, which);
+}
+void CircleFrontal() { Line({tx[6] - Length1, tz[1]}, {tx[6] + Length1, tz[1]}); }
+void CircleWhole() { DrawCircleArcBetweenSlopes(tx[6], ty[0], Length1, 0, 0, 0); }
+void CentreLines() {
+    SelectSlot(219);
+    Line({WorkX1, tz[2] - Sy(15)}, {WorkX1, ty[2] + Sy(15)});
+    Line({tx[1] - Sx(15), ty[0]}, {tx[0] + Sx(15), ty[0]});
+    f.Line(5, 4);
+}
+void Outline() {
+    Line(T1(), Apex());
+    Line(T2(), Apex());
+    f.Path({0, 1, 3, 0});
+}
+void VisibleArcs() {
+    Line({tx[11], tz[1]}, {tx[12], tz[1]});
+    DrawCircleArcBetweenSlopes(tx[6], ty[0], Length1, Slope4, Slope5, 2);
+    DrawCircleArcBetweenSlopes(tx[6], ty[0], Length1, Slope7, Slope6, 1);
+}
+void PointMarks() {
+    FloatDots(190, 85, {Off(P1(), 0, -1), Off(P3(), 0, 1), Off(P2(), 0, -1), Off(P4(), 0, 1)});
+}
+void FrontalPointMarks() { FloatDots({f.At(11), Off(f.At(12), 1, 1)}); }
+void PointLabels(double dy2) {
+    FloatLabels(16, 0,
+                {{P3().x, P3().y, 6, -1, "3'"},
+                 {P4().x, P4().y, -16, -1, "4'"},
+                 {P1().x, P1().y, 6, -15, "1'"},
+                 {P2().x, P2().y, -15, dy2, "2'"}});
+}
+void FrontalPointLabels() {
+    FloatLabels(16, 0, {{tx[11], tz[11], 8, 1, "1''"}, {tx[12], tz[12], -19, 1, "2''"}});
+}
+
+void Step0() {
+    SetCaption("    14.3   Пересечение  окружности  с  конусом");
+    OriginY = Sy(300);
+    EllipseB = Sy(101);
+    EllipseA = Sy(54);
+    Length1 = Sy(63);
+    tx[0] = Sx(368);
+    tz[0] = OriginY - Sy(274);
+    ty[0] = OriginY + EllipseB + Sy(30);
+    f.Set(1, Sx(57), OriginY - Sy(220));
+    WorkX1 = tx[1] + EllipseA;
+    EllipseTangentsFromPoint(WorkX1, ty[0], EllipseA, EllipseB, tx[0], ty[0]);
+    tx[2] = IsectAX;
+    tz[2] = IsectAY;
+    ty[2] = IsectBY;
+    Slope2 = Slope({WorkX1, ty[0]}, T1());
+    Slope3 = Slope({WorkX1, ty[0]}, T2());
+    Length3 = std::hypot(tx[0] - tx[1], tz[0] - tz[1]);
+    tx[3] = tx[1] + EllipseB;
+    tz[3] = tz[0] + std::sqrt(std::max(0.0, Length3 * Length3 - (tx[0] - tx[3]) * (tx[0] - tx[3])));
+    WorkY17 = (tz[1] + tz[3]) / 2;
+    Slope25 = (tz[0] - WorkY17) / (tx[0] - WorkX1);
+    tx[6] = WorkX1 + Length1 + Sx(4);
+    IntersectLineCircle(WorkX1, WorkY17, Sy(20), WorkX1, WorkY17, Slope25);
+    f.TakeA(4);
+    IntersectLineCircle(tx[0], tz[0], Sy(20), tx[0], tz[0], Slope25);
+    f.TakeB(5);
+
+    CentreLines();
+    SelectSlot(205);
+    CircleWhole();
+    CircleFrontal();
+    Outline();
+    BaseArc(1);
+    FloatDots(185, 85, {OPrime(), OSecond()});
+    SelectSlot(220);
+    BaseArc(2);
+    SetTextColor(ScreenDC, 0);
+    FloatLabels(19, 3, {{tx[6], ty[0], -10, 5, "O'"}, {tx[6], tz[1], -5, -20, "O''"}});
+    Text14_3Page1();
+}
+
+// C'' on the axis above O''; C' coincides with O'.
+void Step1() {
+    tz[6] = (tx[6] - tx[0]) * Slope25 + tz[0];
+    Line(191, OPrime(), CSecond());
+    FloatDots(185, 85, {CSecond(), OPrime()});
+    FloatLabels(19, 3, {{tx[6], ty[0], -10, 5, "O' = C '"}, {tx[6], tz[6], 5, -1, "C ''"}});
+    Text14_3Page2();
+}
+
+// The sphere's radius, from C'' to the circle's frontal view; its letter
+// is red, and the text colour stays red until the points are named.
+void Step2() {
+    Length4 = std::sqrt(Length1 * Length1 + (tz[6] - tz[1]) * (tz[6] - tz[1]));
+    Line(210, CSecond(), {tx[6] - Length1, tz[1]});
+    FloatDots(185, 85, {CSecond()});
+    SetTextColor(ScreenDC, 255);
+    FloatLabels(19, 3, {{tx[6], tz[6], -20, -35, "R"}});
+}
+
+void Step3() {
+    SelectSlot(210);
+    f.Circle(6, Length4);
+    DrawCircleArcBetweenSlopes(tx[6], ty[0], Length4, 0, 0, 0);
+}
+
+// The sphere's circles on the cone: chords across the contour generators.
+void Step4() {
+    Slope4 = f.Slope(0, 1);
+    Slope5 = f.Slope(0, 3);
+    IntersectLineCircle(tx[6], tz[6], Length4, tx[0], tz[0], Slope4);
+    f.TakeA(7);
+    f.TakeB(8);
+    IntersectLineCircle(tx[6], tz[6], Length4, tx[0], tz[0], Slope5);
+    f.TakeA(9);
+    f.TakeB(10);
+    f.Line(210, 7, 9);
+    f.Line(8, 10);
+}
+
+void Step5() {
+    f.Meet(11, 7, -1 / Slope25, 1, 0);
+    f.Meet(12, 8, -1 / Slope25, 1, 0);
+    SelectSlot(190);
+    SelectSlot(85);
+    FrontalPointMarks();
+    SetTextColor(ScreenDC, 0);
+    FrontalPointLabels();
+}
+
+// The points on the circle's horizontal view, on the links from 1'' and 2''.
+void Step6() {
+    const double r2 = Length1 * Length1;
+    ty[13] = std::sqrt(std::max(0.0, r2 - (tx[11] - tx[6]) * (tx[11] - tx[6])));
+    ty[14] = std::sqrt(std::max(0.0, r2 - (tx[12] - tx[6]) * (tx[12] - tx[6])));
+    ty[15] = ty[0] + ty[13];
+    ty[16] = ty[0] - ty[13];
+    ty[17] = ty[0] + ty[14];
+    ty[18] = ty[0] - ty[14];
+    Line(191, f.At(11), P1());
+    Line(f.At(12), P2());
+    PointMarks();
+    PointLabels(-15);
+}
+
+// The circle split into its hidden (dashed) and visible arcs.
+void Step7() {
+    Slope4 = Slope(OPrime(), P1());
+    Slope5 = Slope(OPrime(), P2());
+    Slope6 = Slope(OPrime(), P3());
+    Slope7 = Slope(OPrime(), P4());
+    SelectSlot(215);
+    CircleWhole();
+    CircleFrontal();
+    SelectSlot(220);
+    CircleFrontal();
+    CircleWhole();
+    SelectSlot(205);
+    VisibleArcs();
+    PointMarks();
+    FrontalPointMarks();
+    FloatDots(185, 85, {OSecond()});
+}
+
+// The result alone, without the sphere.
+void Step8() {
+    WhiteRectPx(0, 0, Trunc(tx[5]), ScreenHeight);
+    CentreLines();
+    SelectSlot(205);
+    Outline();
+    VisibleArcs();
+    BaseArc(1);
+    SelectSlot(220);
+    BaseArc(2);
+    CircleFrontal();
+    CircleWhole();
+    FloatDots(190, 85, {P1(), Off(P3(), 0, 1), P2(), P4(), f.At(11)});
+    FloatDots({Off(f.At(12), 0, 1)}, 2);
+    FloatDots(185, 85, {OPrime(), OSecond()});
+    PointLabels(-14);
+    FrontalPointLabels();
+    FloatLabels(19, 3, {{tx[6], ty[0], -5, 3, "O'"}, {tx[6], tz[1], -5, -20, "O''"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8};
+static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
+
+}  // namespace
+
+void Text14_3Page1() { PrintPage(Page1); }
+void Text14_3Page2() {
+    if (!PrintPage(Page2)) return;
+    DrawStatementRule(412, 190);
+}
+
+void Illustration14_3() { RunStep(Steps); }
+

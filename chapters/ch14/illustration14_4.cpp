@@ -1,0 +1,331 @@
+// Problem 14.4: a sphere that touches a cylinder of revolution (vertical
+// axis) and the level plane Γ, its centre on the line a above Γ.  The points
+// equidistant from Γ and the cylinder lie on the coaxial cone whose apex K
+// lies one radius below Γ and whose generators make 45° with the axis; the
+// plane through K and a cuts the cone in two generators, found by the
+// plane's trace on Γ (points 1 and 3) and the cone's circle on Γ (points 4
+// and 5); they meet a in the centres O1 and O2.  Device pixels: H(k) =
+// (tx, ty), F(k) = (tx, tz).
+#include "chapters/ch14/ch14_1.h"
+#include "kit/drawing.h"
+
+namespace {
+
+constexpr int StepCount = 15;
+constexpr double Blank = 5;
+
+// ------------------------------------------------------------------ pages
+constexpr HeightRule Body = SteppedHeight(21, 22, 22, 21.5, 20.5);
+// The plane's letter Γ in the Symbol face, the line's letter in italics.
+constexpr double SignHeight = 23, LetterHeight = 22;
+
+const TextLine Page1Heading[] = {{415, 25, "[3], № 8"}, {410, 50, "Задача:"}};
+const TextLine Page1Lines[] = {
+    {475, 50, "Построить сферу, которая касается ци-"},
+    {415, 73, "линдра вращения и горизонтальной плос-"},
+    {415, 96, "кости уровня"},
+    {415, 119, "и находится выше плоскости"},
+};
+const PageDescription Page1 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .colourAfter = BlackText,
+                               .heading = Page1Heading,
+                               .headingColour = GivenBlue,
+                               .box = SourceBox(410, 25, 478, 45)};
+MORLIN_PAGE("14.4", Page1);
+// The third line after its Γ, up to the line's letter a.
+const char Page1Middle[] = ". Её центр лежит на прямой";
+
+const TextLine Page2Lines[] = {
+    {435, 151, "Точки,  равноотстоящие  от  плоскости     и"},
+    {415, 174, "цилиндра, лежат на поверхности конуса,"},
+    {415, 197, "соосного с цилиндром, образующие кото-"},
+    {415, 220, "рого наклонены к образующим и к плос-"},
+    {415, 246, "кости"},
+    {435, 269, "Из этих точек нас интересуют лишь те,"},
+    {415, 292, "которые лежат на прямой"},
+    {415, 315, "ресечения прямой"},
+    {435, 338, "Для этого используем плоскость общего"},
+    {415, 361, "положения, проходящую через вершину"},
+    {415, 384, "конуса и прямую"},
+};
+const PageDescription Page2 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page2Lines};
+MORLIN_PAGE("14.4", Page2);
+// The rest of the fifth line after its Γ; the degree ring follows the 45.
+const char Page2Angle[] = "под углом 45  .";
+
+// ---------------------------------------------------------------- drawing
+const Drawing h(DevicePixels);
+const Drawing f(DevicePixels, tx, tz);
+
+// The x of the cylinder's axis.
+double AxisX;
+
+Pt KPrime() { return {AxisX, WorkY12}; }
+Pt KSecond() { return {AxisX, WorkY16}; }
+Pt Off(Pt p, double dx, double dy) { return {p.x + Sx(dx), p.y + Sy(dy)}; }
+
+void GammaLabel() {
+    SetTextColor(ScreenDC, 0);
+    FloatLabels(22, 3, {{tx[1], tz[1], -10, 0, "a''"}, {tx[1], ty[1], -5, 3, "a'"}});
+    SelectFont(0, Trunc(23 * ScaleY), 1, 0);
+    TextAt(Trunc(Sx(365)), Trunc(WorkY15 - Sy(25)), "G");
+    ReleaseFont();
+}
+void Cylinder() {
+    SelectSlot(85);
+    Rectangle(ScreenDC, Trunc(WorkX13), Trunc(WorkY13), Trunc(WorkX14), Trunc(WorkY14));
+    DrawCircleArcBetweenSlopes(AxisX, WorkY12, Length1, 0, 0, 0);
+    f.Line(0, 1);
+    h.Line(0, 1);
+}
+void AxisLines() {
+    SelectSlot(219);
+    Line({AxisX, WorkY14 - Sy(15)}, {AxisX, WorkY12 + Length1 + Sy(15)});
+    Line({WorkX13 - Sx(10), WorkY12}, {WorkX14 + Sx(10), WorkY12});
+}
+void TraceOfGamma() { Line({0, WorkY15}, {Sy(380), WorkY15}); }
+void MarksFourFive() { FloatDots(185, 85, {Off(h.At(7), 1, 1), h.At(8)}); }
+void Spheres() {
+    h.Circle(9, Length3);
+    h.Circle(10, Length4);
+    f.Circle(9, Length3);
+    f.Circle(10, Length4);
+}
+void CentreLabels(int subH) {
+    FloatLabels(18, 0,
+                {{tx[9], ty[9], -7, 5, "O'"},
+                 {tx[10], ty[10], -8, 4, "O'"},
+                 {tx[9], tz[9], -5, -24, "O''"},
+                 {tx[10], tz[10], -8, -24, "O''"}});
+    FloatLabels(subH, 0,
+                {{tx[9], ty[9], 5, 13, "1"},
+                 {tx[10], ty[10], 4, 12, "2"},
+                 {tx[9], tz[9], 7, -16, "1"},
+                 {tx[10], tz[10], 4, -16, "2"}});
+}
+
+void Step0() {
+    SetCaption("    14.4  Цилиндр,  плоскость  и  сфера");
+    OriginY = Sy(270);
+    Length1 = Sy(58);
+    WorkX13 = Sx(156);
+    WorkX14 = WorkX13 + 2 * Length1;
+    WorkY13 = OriginY;
+    WorkY14 = OriginY - Sy(234);
+    AxisX = (WorkX13 + WorkX14) / 2;
+    WorkY12 = OriginY + Length1 + Sy(25);
+    WorkY15 = WorkY14 + Sy(156);
+    tx[0] = Sx(26);
+    tz[0] = OriginY - Sy(182);
+    ty[0] = WorkY12 + Length1 + Sy(6);
+    tx[1] = WorkX14 + Sx(91);
+    tz[1] = WorkY15 + Sy(13);
+    ty[1] = WorkY12 + Length1 + Sy(39);
+    SelectSlot(205);
+    Cylinder();
+    SelectSlot(210);
+    TraceOfGamma();
+    AxisLines();
+    GammaLabel();
+    Text14_4Page1();
+}
+
+// The cone of the points equidistant from Γ and the cylinder.
+void Step1() {
+    WorkY16 = WorkY15 + Length1;
+    const Pt k = KSecond();
+    IntersectLineCircle(k.x, k.y, Sy(280), k.x, k.y, 1.0);
+    const Pt e1 = IsectA();
+    IntersectLineCircle(k.x, k.y, Sy(245), k.x, k.y, -1.0);
+    const Pt e2 = IsectB();
+    Line(214, k, e1);
+    Line(k, e2);
+    FloatDots(186, 85, {KPrime(), KSecond()});
+    FloatLabels(18, 3, {{AxisX, WorkY12, 4, -19, "K'"}, {AxisX, WorkY16, 4, 1, "K''"}});
+    Text14_4Page2();
+}
+
+// Point 1: where a meets Γ.
+void Step2() {
+    Slope2 = h.Slope(0, 1);
+    Slope3 = f.Slope(0, 1);
+    tx[4] = (WorkY15 - tz[0]) / Slope3 + tx[0];
+    tz[4] = WorkY15;
+    f.FloatDots(190, 85, {4});
+    FloatLabels(16, 0, {{tx[4], WorkY15, 0, -18, "1''"}});
+}
+
+void Step3() {
+    ty[4] = (tx[4] - tx[0]) * Slope2 + ty[0];
+    Line(191, f.At(4), h.At(4));
+    h.FloatDots(190, 85, {4});
+    f.FloatDots({4});
+    FloatLabels(16, 0, {{tx[4], ty[4], 0, 6, "1'"}});
+}
+
+// Point 2 of a, joined to the apex.
+void Step4() {
+    tx[5] = (WorkX13 + AxisX) / 2;
+    tz[5] = (tx[5] - tx[0]) * Slope3 + tz[0];
+    Line(214, KSecond(), f.At(5));
+    FloatDots(186, 85, {f.At(5), KSecond()});
+    FloatLabels(16, 0, {{tx[5], tz[5], 0, -18, "2''"}});
+}
+
+void Step5() {
+    ty[5] = (tx[5] - tx[0]) * Slope2 + ty[0];
+    Line(191, f.At(5), h.At(5));
+    h.FloatDots(186, 85, {5});
+    f.FloatDots({5});
+    FloatLabels(16, 0, {{tx[5], ty[5], -4, 4, "2'"}});
+}
+
+void Step6() {
+    Line(214, KPrime(), h.At(5));
+    FloatDots(186, 85, {KPrime(), h.At(5)});
+}
+
+// Point 3: where K2 meets Γ, named by a leader.
+void Step7() {
+    Slope25 = Slope(KSecond(), f.At(5));
+    Slope1 = Slope(KPrime(), h.At(5));
+    tx[6] = (WorkY15 - WorkY16) / Slope25 + AxisX;
+    tz[6] = WorkY15;
+    const Pt p = f.At(6);
+    Path(181, {p, Off(p, -55, 50), Off(p, -78, 50)});
+    f.FloatDots(190, 85, {6});
+    FloatLabels(16, 0, {{p.x, p.y, -72, 32, "3''"}});
+}
+
+void Step8() {
+    ty[6] = (tx[6] - AxisX) * Slope1 + WorkY12;
+    const Pt p = h.At(6);
+    Line(191, f.At(6), p);
+    Path(181, {p, Off(p, -40, 25), Off(p, -57, 25)});
+    h.FloatDots(190, 85, {6});
+    f.FloatDots({6});
+    FloatLabels(16, 0, {{p.x, p.y, -50, 7, "3'"}});
+}
+
+// The trace on Γ of the plane through K and a.
+void Step9() {
+    Slope4 = h.Slope(4, 6);
+    ty[20] = ty[4] - tx[4] * Slope4;
+    Line(210, h.At(4), {0, ty[20]});
+    h.FloatDots(190, 85, {6, 4});
+}
+
+// Points 4 and 5 on the cone's circle on Γ.
+void Step10() {
+    IntersectLineCircle(AxisX, WorkY12, Length1, 0, ty[20], Slope4);
+    h.TakeA(7);
+    h.TakeB(8);
+    MarksFourFive();
+    FloatLabels(16, 0, {{tx[7], ty[7], 1, -18, "4'"}, {tx[8], ty[8], -10, 5, "5'"}});
+}
+
+// The centres in the horizontal view, on the generators through 4 and 5.
+void Step11() {
+    Slope20 = Slope(KPrime(), h.At(7));
+    Slope21 = Slope(KPrime(), h.At(8));
+    h.Set(9, Meet(KPrime(), Slope20, h.At(0), Slope2));
+    h.Set(10, Meet(KPrime(), Slope21, h.At(0), Slope2));
+    Line(214, KPrime(), h.At(9));
+    Line(KPrime(), h.At(10));
+    FloatDots(186, 85, {KPrime()});
+    h.FloatDots(185, 85, {9, 10});
+    MarksFourFive();
+    FloatLabels(18, 0, {{tx[9], ty[9], -7, 5, "O'"}, {tx[10], ty[10], -8, 4, "O'"}});
+    FloatLabels(14, 0, {{tx[9], ty[9], 5, 13, "1"}, {tx[10], ty[10], 4, 12, "2"}});
+}
+
+void Step12() {
+    tz[9] = (tx[9] - tx[0]) * Slope3 + tz[0];
+    tz[10] = (tx[10] - tx[0]) * Slope3 + tz[0];
+    Line(191, h.At(9), f.At(9));
+    Line(h.At(10), f.At(10));
+    f.FloatDots(185, 85, {9, 10});
+    h.FloatDots({9, 10});
+    FloatLabels(18, 0, {{tx[9], tz[9], -5, -24, "O''"}, {tx[10], tz[10], -8, -24, "O''"}});
+    FloatLabels(14, 0, {{tx[9], tz[9], 7, -16, "1"}, {tx[10], tz[10], 4, -16, "2"}});
+}
+
+// The spheres: each radius is its centre's height above Γ.
+void Step13() {
+    Length3 = WorkY15 - tz[9];
+    Length4 = WorkY15 - tz[10];
+    SelectSlot(205);
+    Spheres();
+    MarksFourFive();
+}
+
+// The result alone, without the cone and the construction lines.
+void Step14() {
+    WhiteRectPx(0, 0, Trunc(Sx(405)), ScreenHeight);
+    SelectSlot(205);
+    Cylinder();
+    Spheres();
+    TraceOfGamma();
+    h.FloatDots(185, 85, {9, 10});
+    f.FloatDots({9, 10});
+    MarksFourFive();
+    AxisLines();
+    GammaLabel();
+    CentreLabels(15);
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6, Step7,
+                             Step8, Step9, Step10, Step11, Step12, Step13, Step14};
+static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
+
+}  // namespace
+
+// The plane's letters and the line's letter are blue, set by the measured
+// text of their lines.
+void Text14_4Page1() {
+    if (!PrintPage(Page1)) return;
+    const PageFont body = PageBodyFont(Page1);
+    const PageFont sign = {ScaledFontHeight(SignHeight), 1, 0};
+    const PageFont italic = {body.height, 0, 3};
+    const double y3 = Sy(96);
+    SetTextColor(ScreenDC, GivenBlue);
+    double x = PieceAfterText(body, Sx(415), Page1Lines[2].text, Page1Lines[2].text, sign, "G", Sy(94), Blank);
+    SetTextColor(ScreenDC, 0);
+    x = PieceAfterText(sign, x, "G", "G", body, Page1Middle, y3, 1);
+    SetTextColor(ScreenDC, GivenBlue);
+    PieceAfterText(body, x, Page1Middle, Page1Middle, italic, "a", y3, Blank);
+    SetTextColor(ScreenDC, GivenBlue);
+    PieceAfterText(body, Sx(415), Page1Lines[3].text, Page1Lines[3].text, sign, "G .", Sy(117), Blank);
+    SetTextColor(ScreenDC, 0);
+}
+
+void Text14_4Page2() {
+    if (!PrintPage(Page2)) return;
+    DrawStatementRule(412, 144);
+    const PageFont body = PageBodyFont(Page2);
+    const PageFont sign = {ScaledFontHeight(SignHeight), 1, 0};
+    const PageFont italic = {ScaledFontHeight(LetterHeight), 0, 3};
+    // Γ in the blanks of the first line, before its last word.
+    const char* first = Page2Lines[0].text;
+    PieceBetween(body, Sx(435), first, sizeof "Точки,  равноотстоящие  от  плоскости" - 1, sign, "G", Sy(149));
+    // The fifth line: Γ, then the angle with its degree ring.
+    const double x = PieceAfterText(body, Sx(415), Page2Lines[4].text, Page2Lines[4].text, sign, "G", Sy(244), Blank);
+    const double xa = PieceAfterText(sign, x, "G", "G", body, Page2Angle, Sy(246), Blank);
+    const double r = 3 * TextScaleY;
+    const double ringX = TextInkN(body, xa, Page2Angle, sizeof "под углом 45" - 1).right + Sx(1.5) + r;
+    SelectSlot(181);
+    SelectSlot(85);
+    DrawCircle(ringX, Sy(251), r);
+    // The line's letter in the seventh, eighth and last lines.
+    double xi = PieceAfterText(body, Sx(415), Page2Lines[6].text, Page2Lines[6].text, italic, "a", Sy(291), Blank);
+    PieceAfterText(italic, xi, "a", "a", body, ", т. е. точки пе-", Sy(292), 1);
+    xi = PieceAfterText(body, Sx(415), Page2Lines[7].text, Page2Lines[7].text, italic, "a", Sy(315), Blank);
+    PieceAfterText(italic, xi, "a", "a", body, "с конусом.", Sy(315), Blank);
+    PieceAfterText(body, Sx(415), Page2Lines[10].text, Page2Lines[10].text, italic, "a .", Sy(383), Blank);
+}
+
+void Illustration14_4() { RunStep(Steps); }

@@ -1,0 +1,416 @@
+// Problem 14.5: the parallelogram ABCD on the given side AB whose plane is
+// perpendicular to the plane Σ(h, f), whose side AD is parallel to the plane
+// Ω(a, b) and whose vertex D lies in Σ.  The perpendicular p from A to Σ and
+// AB span the parallelogram's plane Γ; m = Σ ∩ Γ by the two level planes
+// through B; the plane Θ through A parallel to Ω (a1 ∥ a, b1 ∥ b) meets m
+// in D; C follows from the parallel sides.  Device pixels: H(k) = (tx, ty),
+// F(k) = (tx, tz).
+#include "chapters/ch14/ch14_1.h"
+#include "kit/drawing.h"
+
+namespace {
+
+constexpr int StepCount = 22;
+constexpr COLORREF Red = 255;
+constexpr COLORREF Violet = 16711935;
+constexpr double Blank = 5;
+
+// ------------------------------------------------------------------ pages
+constexpr HeightRule Body = TwoLevelHeight(21.5, 20.5);
+
+const TextLine Page1Heading[] = {{430, 50, "Задача:"}};
+const TextLine Page1Lines[] = {
+    {497, 50, "Построить  параллелограмм"},
+    {435, 73, "плоскость которого перпендикулярна плос-"},
+    {435, 96, "кости"},
+    {435, 119, "плоскости"},
+};
+const PageDescription Page1 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .colourAfter = BlackText,
+                               .heading = Page1Heading,
+                               .headingColour = GivenBlue};
+MORLIN_PAGE("14.5", Page1);
+
+const TextLine Page2Lines[] = {
+    {455, 151, "Опустив перпендикуляр"},
+    {435, 174, "плоскость"},
+    {435, 197, "грамма"},
+    {455, 220, "Найдём линию пересечения"},
+    {435, 246, "(с помощью двух вспомогательных плос-"},
+    {435, 269, "костей уровня — фронтальной и горизон-"},
+    {435, 292, "тальной, проходящих через точку B)."},
+    {455, 315, "Построим плоскость"},
+    {435, 338, "тогда получим искомую точку D ="},
+    {455, 361, "Вершину C найдём из параллельности"},
+    {435, 384, "сторон параллелограмма."},
+};
+const PageDescription Page2 = {Body, BlackText, Page2Lines};
+MORLIN_PAGE("14.5", Page2);
+
+// Letters of 22, signs of 24 on the statement and 23 on the method.
+constexpr Ch14PieceHeights Page1Heights = {22, 24, 15};
+constexpr Ch14PieceHeights Page2Heights = {22, 23, 15};
+
+const Ch14Piece Page1Row1[] = {{'i', GivenBlue, 50, "ABCD,", Blank}};
+const Ch14Piece Page1Row3[] = {
+    {'s', GivenBlue, 92, "S (", Blank},        {'i', GivenBlue, 95, "h , f", 1},  {'b', GivenBlue, 96, ")", 1},
+    {'b', BlackText, 96, ", сторона", 0.5}, {'i', GivenBlue, 96, "AD", Blank}, {'b', BlackText, 96, "параллельна", Blank},
+};
+const Ch14Piece Page1Row4[] = {
+    {'s', GivenBlue, 116, "W (", Blank}, {'i', GivenBlue, 118, "a , b", 1}, {'b', GivenBlue, 119, ")", 1},
+    {'b', BlackText, 119, ", а", 0.5}, {'i', GivenBlue, 119, "D", Blank},  {'s', GivenBlue, 116, "О S .", Blank},
+};
+
+const Ch14Piece Page2Row1[] = {{'I', BlackText, 150, "p", Blank}, {'b', BlackText, 151, "из точки A на", Blank}};
+const Ch14Piece Page2Row2[] = {{'s', BlackText, 171, "S", Blank},
+                           {'b', BlackText, 174, ", получим плоскость параллело-", 0.5}};
+const Ch14Piece Page2Row3[] = {{'s', BlackText, 194, "G", Blank},
+                           {'b', BlackText, 197, "(", 1},
+                           {'I', BlackText, 196, "p", 1},
+                           {'b', BlackText, 197, ", AB ) .", 1}};
+const Ch14Piece Page2Row4[] = {{'I', BlackText, 219, "m =", Blank}, {'s', BlackText, 217, "S З G", Blank}};
+const Ch14Piece Page2Row8[] = {{'s', BlackText, 312, "Q :  Q | | W", Blank},
+                           {'b', BlackText, 315, ", A", 0.5},
+                           {'s', BlackText, 312, "О Q ,", Blank}};
+const Ch14Piece Page2Row9[] = {{'I', BlackText, 338, "m", Blank}, {'s', BlackText, 335, "З Q .", Blank}};
+
+// ---------------------------------------------------------------- drawing
+const Drawing h(DevicePixels);
+const Drawing f(DevicePixels, tx, tz);
+
+Pt OnAxis(double x) { return {x, OriginY}; }
+Pt AxisMeet(Pt p, double k) { return Meet(p, k, {0, OriginY}, 0); }
+Pt TraceEnd() { return {tx[2] - 30, ty[2]}; }
+
+
+// p' perpendicular to h', p'' perpendicular to f''.
+void LinesP() {
+    h.Line(6, 10);
+    Line(f.At(6), {tx[11], tz[11]});
+}
+void GivenLabels(const char* b1, const char* b2) {
+    SetTextColor(ScreenDC, 0);
+    FloatLabels(20, 3,
+                {{tx[6], ty[6], 10, -8, "A'"},
+                 {tx[6], tz[6], 10, -15, "A''"},
+                 {tx[7], ty[7], 2, -25, b1},
+                 {tx[7], tz[7], -2, 4, b2},
+                 {tx[2], ty[2], -12, -25, "f '"},
+                 {tx[2], tz[2], 13, -13, "f ''"},
+                 {tx[1], ty[1], 0, 3, "h'"},
+                 {tx[1], tz[1], 0, 3, "h''"},
+                 {tx[5], ty[5], -15, 3, "a'"},
+                 {tx[5], tz[5], -30, -3, "a''"},
+                 {tx[4], ty[4], 15, 0, "b'"},
+                 {tx[4], tz[4], 12, -5, "b''"}});
+}
+// The red lines of a stage, wiped by drawing them again in white.
+void WipeMarks(std::initializer_list<Pt> marks) { FloatDots(195, 85, marks); }
+
+void Step0() {
+    SetCaption("    14.5  Построить  параллелограмм");
+    OriginY = Sy(220);
+    StoreAxisPoint(0, 117, 85, 110);
+    StoreAxisPoint(1, 22, 85, 170);
+    StoreAxisPoint(2, 47, 180, 110);
+    StoreAxisPoint(3, 310, 95, 180);
+    StoreAxisPoint(4, 295, 155, 130);
+    StoreAxisPoint(5, 390, 168, 180);
+    StoreAxisPoint(6, 240, 155, 190);
+    StoreAxisPoint(7, 290, 85, 110);
+    Slope2 = h.Slope(0, 1);
+    Slope3 = f.Slope(0, 2);
+    Slope4 = f.Slope(3, 5);
+    Slope5 = f.Slope(3, 4);
+    Slope6 = h.Slope(3, 4);
+    Slope10 = h.Slope(6, 7);
+    Slope11 = f.Slope(6, 7);
+    Problem14_5DrawGiven();
+    GivenLabels("B '", "B ''");
+    Text14_5Page1();
+}
+
+// The perpendicular p from A to Σ.
+void Step1() {
+    h.Set(10, AxisMeet(h.At(6), -1 / Slope2));
+    const Pt p = AxisMeet(f.At(6), -1 / Slope3);
+    tx[11] = p.x;
+    tz[11] = p.y;
+    SelectSlot(190);
+    LinesP();
+    SetTextColor(ScreenDC, Red);
+    FloatLabels(21, 3, {{tx[6], ty[6], -10, -45, "p'"}, {tx[6], tz[6], -45, 5, "p''"}});
+    Text14_5Page2();
+}
+
+// The frontal level plane through B: its trace through B' meets p' in 15'.
+void Step2() {
+    h.Set(15, Meet(h.At(6), -1 / Slope2, h.At(7), 0));
+    tz[15] = tz[6] - (tx[15] - tx[6]) / Slope3;
+    SelectSlot(190);
+    SelectSlot(80);
+    Line(h.At(7), TraceEnd());
+    f.Line(0, 2);
+    FloatDots({h.At(15), h.At(7)});
+}
+
+void Step3() {
+    Line(191, h.At(15), f.At(15));
+    FloatDots(190, 80, {f.At(15), f.At(7)});
+}
+
+// Point 1: where B''15'' meets f''.
+void Step4() {
+    Slope25 = f.Slope(7, 15);
+    f.Set(16, Meet(f.At(7), Slope25, f.At(0), Slope3));
+    ty[16] = ty[0];
+    SelectSlot(190);
+    SelectSlot(80);
+    f.Line(7, 16);
+    f.FloatDots({16});
+    SetTextColor(ScreenDC, Red);
+    FloatLabels(16, 0, {{tx[16], tz[16], -25, -5, "1''"}});
+}
+
+void Step5() {
+    Line(191, f.At(16), h.At(16));
+    h.FloatDots(190, 80, {16});
+    SetTextColor(ScreenDC, Red);
+    FloatLabels(16, 0, {{tx[16], ty[16], -5, 5, "1'"}});
+}
+
+void Step6() {
+    WipeMarks({h.At(15), f.At(15), h.At(7), f.At(7)});
+    Line(h.At(15), f.At(15));
+    f.Line(7, 16);
+    Line(f.At(16), h.At(16));
+    Line(h.At(7), TraceEnd());
+    f.Line(0, 2);
+    Problem14_5DrawGiven();
+    SelectSlot(190);
+    SelectSlot(80);
+    LinesP();
+    FloatDots({f.At(16), h.At(16)});
+}
+
+// The horizontal level plane through B: its trace through B'' meets p'' in
+// 17''.
+void Step7() {
+    f.Set(17, Meet(f.At(6), -1 / Slope3, f.At(7), 0));
+    ty[17] = ty[6] - (tx[17] - tx[6]) / Slope2;
+    SelectSlot(190);
+    SelectSlot(80);
+    f.Line(7, 1);
+    FloatDots({f.At(17), f.At(7)});
+}
+
+void Step8() {
+    h.Line(190, 0, 1);
+    Line(191, h.At(17), f.At(17));
+    FloatDots(190, 80, {h.At(17), h.At(7)});
+}
+
+// Point 2: where B'17' meets h'.
+void Step9() {
+    Slope25 = h.Slope(7, 17);
+    h.Set(18, Meet(h.At(7), Slope25, h.At(0), Slope2));
+    tz[18] = tz[0];
+    SelectSlot(190);
+    SelectSlot(80);
+    h.Line(0, 18);
+    h.Line(7, 17);
+    FloatDot(tx[18], ty[18] + Sy(1));
+    SetTextColor(ScreenDC, Red);
+    FloatLabels(16, 0, {{tx[18], ty[18], 0, 7, "2'"}});
+}
+
+void Step10() {
+    Line(191, h.At(18), f.At(18));
+    f.FloatDots(190, 80, {18});
+    SetTextColor(ScreenDC, Red);
+    FloatLabels(16, 0, {{tx[18], tz[18], 10, -17, "2''"}});
+}
+
+void Step11() {
+    WipeMarks({h.At(17), f.At(17), h.At(7), f.At(7)});
+    f.Line(7, 0);
+    Line(h.At(17), f.At(17));
+    Line(h.At(18), f.At(18));
+    h.Line(0, 18);
+    h.Line(7, 17);
+    Problem14_5DrawGiven();
+    SelectSlot(190);
+    SelectSlot(80);
+    LinesP();
+    FloatDots({h.At(18), f.At(18)});
+}
+
+// m through 1 and 2, up to the axis.
+void Step12() {
+    Slope25 = f.Slope(16, 18);
+    Slope1 = h.Slope(16, 18);
+    WorkX13 = AxisMeet(f.At(16), Slope25).x;
+    WorkX14 = AxisMeet(h.At(16), Slope1).x;
+    SelectSlot(190);
+    Line(f.At(16), OnAxis(WorkX13));
+    Line(h.At(16), OnAxis(WorkX14));
+    SetTextColor(ScreenDC, Red);
+    FloatLabels(21, 3, {{tx[16], ty[16], 60, -25, "m'"}, {tx[16], tz[16], 65, 15, "m''"}});
+}
+
+// Θ through A: a1 parallel to a, b1 parallel to b.
+void Step13() {
+    WorkX15 = AxisMeet(f.At(6), Slope4).x;
+    WorkX16 = AxisMeet(f.At(6), Slope5).x;
+    WorkY16 = (WorkX16 - tx[6]) * Slope6 + ty[6];
+    SelectSlot(194);
+    Line(f.At(6), OnAxis(WorkX15));
+    Line(f.At(6), OnAxis(WorkX16));
+    Line(h.At(6), {WorkX15, ty[6]});
+    Line(h.At(6), {WorkX16, WorkY16});
+    SetTextColor(ScreenDC, Violet);
+    FloatLabels(21, 3,
+                {{WorkX15, OriginY, 28, -30, "a''"},
+                 {WorkX15, ty[6], 5, 1, "a'"},
+                 {WorkX16, OriginY, 5, -25, "b''"},
+                 {WorkX16, WorkY16, 5, -10, "b'"}});
+    FloatLabels(14, 0,
+                {{WorkX15, OriginY, 38, -20, "1"},
+                 {WorkX15, ty[6], 15, 11, "1"},
+                 {WorkX16, OriginY, 15, -15, "1"},
+                 {WorkX16, WorkY16, 15, 0, "1"}});
+}
+
+// Points 3 and 4: the frontally projecting plane through m cuts a1 and b1.
+void Step14() {
+    f.Set(20, Meet(f.At(6), Slope4, f.At(16), Slope25));
+    f.Set(21, Meet(f.At(6), Slope5, f.At(16), Slope25));
+    SelectSlot(194);
+    SelectSlot(84);
+    FloatDot(tx[20] + Sx(1), tz[20] + Sy(1));
+    f.FloatDots({21});
+    SetTextColor(ScreenDC, Violet);
+    FloatLabels(16, 0, {{tx[20], tz[20], -4, -20, "3''"}, {tx[21], tz[21], 5, -17, "4''"}});
+}
+
+void Step15() {
+    ty[20] = ty[6];
+    ty[21] = (tx[21] - tx[6]) * Slope6 + ty[6];
+    Line(191, f.At(20), h.At(20));
+    Line(f.At(21), h.At(21));
+    h.FloatDots(194, 84, {20, 21});
+    SetTextColor(ScreenDC, Violet);
+    FloatLabels(16, 0, {{tx[20], ty[20], -8, 5, "3'"}, {tx[21], ty[21], 5, -17, "4'"}});
+}
+
+// D = m ∩ Θ: where 3'4' meets m'.
+void Step16() {
+    Slope7 = h.Slope(20, 21);
+    h.Set(22, Meet(h.At(21), Slope7, h.At(16), Slope1));
+    tz[22] = (tx[22] - tx[16]) * Slope25 + tz[16];
+    h.Line(194, 21, 22);
+    h.FloatDots(185, 75, {22});
+    SetTextColor(ScreenDC, 0);
+    FloatLabels(20, 3, {{tx[22], ty[22], -25, -18, "D '"}});
+}
+
+void Step17() { h.Line(205, 6, 22); }
+
+void Step18() {
+    Line(191, h.At(22), f.At(22));
+    f.Line(205, 6, 22);
+    SelectSlot(75);
+    f.FloatDots({22});
+    SetTextColor(ScreenDC, 0);
+    FloatLabels(20, 3, {{tx[22], tz[22], 0, -23, "D ''"}});
+}
+
+void Step19() {
+    SelectSlot(195);
+    Line(f.At(20), h.At(20));
+    Line(f.At(21), h.At(21));
+    Line(h.At(22), f.At(22));
+    Problem14_5DrawGiven();
+}
+
+// C: the parallels to AB through D and to AD through B.
+void Step20() {
+    Slope1 = h.Slope(6, 22);
+    Slope25 = f.Slope(6, 22);
+    h.Set(23, Meet(h.At(22), Slope10, h.At(7), Slope1));
+    tz[23] = Meet(f.At(22), Slope11, f.At(7), Slope25).y;
+    SelectSlot(205);
+    h.Line(7, 23);
+    h.Line(22, 23);
+    f.Line(7, 23);
+    f.Line(22, 23);
+    SetTextColor(ScreenDC, 0);
+    FloatLabels(20, 3, {{tx[23], ty[23], -5, -20, "C '"}, {tx[23], tz[23], -25, 0, "C ''"}});
+}
+
+// The result: both projections of ABCD filled.
+void Step21() {
+    const int corners[] = {6, 22, 23, 7};
+    for (int k = 0; k < 4; ++k) {
+        QuadPts[k] = {Trunc(tx[corners[k]]), Trunc(ty[corners[k]])};
+        QuadPts[k + 4] = {Trunc(tx[corners[k]]), Trunc(tz[corners[k]])};
+    }
+    WhiteRectPx(0, 0, Trunc(Sx(400)), ScreenHeight);
+    SelectSlot(205);
+    SelectSlot(17);
+    DrawQuadPts(0, 4);
+    DrawQuadPts(4, 4);
+    Problem14_5DrawGiven();
+    GivenLabels("B'", "B''");
+    FloatLabels(20, 3,
+                {{tx[23], ty[23], -5, -20, "C '"},
+                 {tx[23], tz[23], -25, 0, "C ''"},
+                 {tx[22], ty[22], -25, -18, "D '"},
+                 {tx[22], tz[22], 0, -23, "D ''"}});
+}
+
+const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,
+                             Step8,  Step9,  Step10, Step11, Step12, Step13, Step14, Step15,
+                             Step16, Step17, Step18, Step19, Step20, Step21};
+static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
+
+}  // namespace
+
+void Problem14_5DrawGiven() {
+    Line(181, {0, OriginY}, {Sy(400), OriginY});
+    SelectSlot(185);
+    f.Path({1, 0, 2});
+    h.Path({1, 0, 2});
+    f.Path({4, 3, 5});
+    h.Path({4, 3, 5});
+    SelectSlot(205);
+    f.Line(6, 7);
+    h.Line(6, 7);
+}
+
+void Text14_5Page1() {
+    if (!PrintPage(Page1)) return;
+    DrawStatementRule(432, 144);
+    const PageFont body = PageBodyFont(Page1);
+    Ch14PiecesAfter(body, Page1Heights, 497, Page1Lines[0].text, Page1Row1);
+    Ch14PiecesAfter(body, Page1Heights, 435, Page1Lines[2].text, Page1Row3);
+    Ch14PiecesAfter(body, Page1Heights, 435, Page1Lines[3].text, Page1Row4);
+}
+
+// Black although the step before drew its labels in red.
+void Text14_5Page2() {
+    if (TextHidden) return;
+    SetTextColor(ScreenDC, 0);
+    PrintPage(Page2);
+    const PageFont body = PageBodyFont(Page2);
+    Ch14PiecesAfter(body, Page2Heights, 455, Page2Lines[0].text, Page2Row1);
+    Ch14PiecesAfter(body, Page2Heights, 435, Page2Lines[1].text, Page2Row2);
+    Ch14PiecesAfter(body, Page2Heights, 435, Page2Lines[2].text, Page2Row3);
+    Ch14PiecesAfter(body, Page2Heights, 455, Page2Lines[3].text, Page2Row4);
+    Ch14PiecesAfter(body, Page2Heights, 455, Page2Lines[7].text, Page2Row8);
+    Ch14PiecesAfter(body, Page2Heights, 435, Page2Lines[8].text, Page2Row9);
+}
+
+void Illustration14_5() { RunStep(Steps); }

@@ -1,0 +1,676 @@
+// Problem 14.6: the square ABCD with the vertex A on the line a and the side
+// BC on the line b (a and b skew), its side AB parallel to the plane Σ(M, m).
+// AB is perpendicular to b and parallel to Σ, so it is parallel to the line
+// k = Ω ∩ Σ, Ω the plane through a point N of b perpendicular to b (by its
+// frontal f and horizontal h), k found with the level planes Г1 through M
+// and Г2 through m.  A new frontal plane parallel to k (X1 ∥ k') shows AB
+// in true length; a new horizontal plane parallel to b (X2) shows BC in true
+// length and A, B as one point where a and b cross.  From there B, A, C go
+// back to the main views and D completes the square.  All points are kept in
+// design units: Pi' = (tx, ty), Pi'' = (tx, tz); the auxiliary views are
+// plain points (tx, ty).
+#include "chapters/ch14/ch14_1.h"
+#include "kit/drawing.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 29;
+
+// ------------------------------------------------------------------ pages
+constexpr HeightRule Body = TwoLevelHeight(21.5, 20.5);
+constexpr Ch14PieceHeights Heights = {22, 22, 15};
+constexpr double Blank = 5;
+
+const TextLine Page1Heading[] = {{380, 10, "Задача:"}};
+const TextLine Page1Lines[] = {
+    {447, 10, "Построить квадрат"},
+    {385, 30, "которого лежит на"},
+    {385, 50, "а сторона"},
+};
+const PageDescription Page1 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .colourAfter = BlackText,
+                               .heading = Page1Heading,
+                               .headingColour = GivenBlue};
+MORLIN_PAGE("14.6", Page1);
+const Ch14Piece Page1Row1[] = {{'i', GivenBlue, 10, "ABCD", Blank},
+                               {'b', BlackText, 10, ", вершина", 0.5},
+                               {'i', GivenBlue, 10, "A", Blank}};
+const Ch14Piece Page1Row2[] = {{'i', GivenBlue, 30, "a", Blank},
+                               {'b', BlackText, 30, ", сторона", 0.5},
+                               {'i', GivenBlue, 30, "BC", Blank},
+                               {'b', BlackText, 30, "— на", Blank},
+                               {'i', GivenBlue, 30, "b", Blank},
+                               {'b', BlackText, 30, ",", 0.5}};
+const Ch14Piece Page1Row3[] = {{'i', GivenBlue, 50, "AB", Blank},
+                               {'b', BlackText, 50, "параллельна плоскости", Blank},
+                               {'s', GivenBlue, 48, "S (", Blank},
+                               {'i', GivenBlue, 50, "M ,  m", 1},
+                               {'s', GivenBlue, 48, ").", 1}};
+
+const TextLine Page2Lines[] = {
+    {400, 80, "На прямых"},
+    {385, 100, "удовлетворяющие условиям:"},
+};
+const PageDescription Page2 = {.height = Body, .colour = BlackText, .lines = Page2Lines};
+MORLIN_PAGE("14.6", Page2);
+const Ch14Piece Page2Row1[] = {{'i', BlackText, 80, "a", Blank}, {'b', BlackText, 80, "и", Blank},
+                               {'i', BlackText, 80, "b", Blank}, {'b', BlackText, 80, "найдём точки", Blank},
+                               {'i', BlackText, 80, "A", Blank}, {'b', BlackText, 80, "и", Blank},
+                               {'i', BlackText, 80, "B", Blank}, {'b', BlackText, 80, ",", 0.5}};
+const Ch14Piece Page2Row2[] = {{'i', BlackText, 100, "AB", Blank},
+                               {'s', BlackText, 99, "^", 2},
+                               {'i', BlackText, 100, "b", 2},
+                               {'i', BlackText, 100, ",  AB ||", 0.5},
+                               {'s', BlackText, 99, "S .", 2}};
+
+const TextLine Page3Number[] = {{385, 125, "1)"}};
+const TextLine Page3Lines[] = {
+    {408, 125, "Выбрав точку"},
+    {400, 145, "строим"},
+    {400, 165, "перпендикулярную прямой"},
+};
+const PageDescription Page3 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .colourAfter = BlackText,
+                               .heading = Page3Number,
+                               .headingColour = GivenBlue};
+MORLIN_PAGE("14.6", Page3);
+const Ch14Piece Page3Row1[] = {{'i', BlackText, 125, "N", Blank},
+                               {'b', BlackText, 125, "на прямой", Blank},
+                               {'i', BlackText, 125, "b", Blank},
+                               {'b', BlackText, 125, ", по-", 0.5}};
+const Ch14Piece Page3Row2[] = {{'s', BlackText, 144, "W", 6},
+                               {'b', BlackText, 145, "(", 1},
+                               {'i', BlackText, 145, "h , f", 1},
+                               {'b', BlackText, 145, "), проходящую через точку", 1},
+                               {'i', BlackText, 145, "N", Blank},
+                               {'b', BlackText, 145, ",", 0.5}};
+const Ch14Piece Page3Row3[] = {{'i', BlackText, 165, "b", Blank}, {'b', BlackText, 165, ".", 0.5}};
+
+const TextLine Page4Number[] = {{385, 190, "2)"}};
+const TextLine Page4Lines[] = {
+    {408, 190, "Используя горизонтальные плоскости уровня,"},
+    {400, 210, "найдём линию пересечения"},
+    {400, 230, "Сторона квадрата"},
+};
+const PageDescription Page4 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page4Lines,
+                               .colourAfter = BlackText,
+                               .heading = Page4Number,
+                               .headingColour = GivenBlue};
+MORLIN_PAGE("14.6", Page4);
+const Ch14Piece Page4Row2[] = {{'i', BlackText, 210, "k =", Blank}, {'s', BlackText, 209, "W З S .", 4}};
+const Ch14Piece Page4Row3[] = {{'i', BlackText, 230, "AB", Blank},
+                               {'b', BlackText, 230, "параллельна", Blank},
+                               {'i', BlackText, 230, "k", Blank},
+                               {'b', BlackText, 230, ".", 0.5}};
+
+const TextLine Page5Number[] = {{385, 255, "3)"}};
+const TextLine Page5Lines[] = {
+    {408, 255, "Выберем новую  фронтальную  плоскость  па-"},
+    {400, 275, "раллельно"},
+    {400, 295, "квадрата видна без искажения."},
+};
+const PageDescription Page5 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page5Lines,
+                               .colourAfter = BlackText,
+                               .heading = Page5Number,
+                               .headingColour = GivenBlue};
+MORLIN_PAGE("14.6", Page5);
+const Ch14Piece Page5Row2[] = {{'i', BlackText, 275, "k", Blank},
+                               {'b', BlackText, 275, ", в этой проекции сторона", 0.5},
+                               {'i', BlackText, 275, "AB", Blank}};
+
+const TextLine Page6Number[] = {{385, 320, "4)"}};
+const TextLine Page6Lines[] = {
+    {410, 320, "Выберем  новую  горизонтальную  плоскость"},
+    {400, 340, "параллельно"},
+    {400, 360, "без искажения, а вершины"},
+    {400, 380, "падают."},
+};
+const PageDescription Page6 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page6Lines,
+                               .colourAfter = BlackText,
+                               .heading = Page6Number,
+                               .headingColour = GivenBlue};
+MORLIN_PAGE("14.6", Page6);
+const Ch14Piece Page6Row2[] = {{'i', BlackText, 340, "b", Blank},
+                               {'b', BlackText, 340, ", в ней сторона", 0.5},
+                               {'i', BlackText, 340, "BС", Blank},
+                               {'b', BlackText, 340, "видна", Blank}};
+const Ch14Piece Page6Row3[] = {{'i', BlackText, 360, "A", Blank},
+                               {'b', BlackText, 360, "и", Blank},
+                               {'i', BlackText, 360, "B", Blank},
+                               {'b', BlackText, 360, "сов-", Blank}};
+
+const TextLine Page7Lines[] = {
+    {500, 407, "Далее используем параллельность"},
+    {480, 427, "противоположных сторон квадрата."},
+};
+const PageDescription Page7 = {.height = Body, .colour = BlackText, .lines = Page7Lines};
+MORLIN_PAGE("14.6", Page7);
+
+// ---------------------------------------------------------------- drawing
+const Drawing h(DesignUnits);           // horizontal view, and the auxiliary views
+const Drawing f(DesignUnits, tx, tz);   // frontal view
+
+constexpr int N = 100;
+
+// Entry into := where the line through the design point p of slope kp meets
+// the line through q of slope kq.
+void MeetAt(int into, Pt p, double kp, Pt q, double kq) {
+    IntersectLines(p.x, p.y, kp, q.x, q.y, kq);
+    h.Set(into, LineIsectX, LineIsectY);
+}
+// The point at distance r from entry c along slope k, the larger x.
+void Beyond(int into, int c, double r, double k) {
+    IntersectLineCircle(tx[c], ty[c], r, tx[c], ty[c], k);
+    h.TakeB(into);
+}
+Pt D(double x, double y) { return Dev(x, y); }
+Pt At(int i, double dx, double dy) { return {tx[i] + dx, ty[i] + dy}; }
+void Bar(Pt design, double w) { Line(181, Dev(design), Dev(design.x + w, design.y)); }
+void DoubleBar(Pt design, double w) {
+    Bar(design, w);
+    Bar({design.x, design.y - 3}, w);
+}
+// The right-angle mark at a vertex of b (slope s) and its perpendicular.
+void RightAngleOnB(Pt vertex, double s) {
+    RightAngleSign(vertex, -1 / s, s, 11, Root::Second, Root::First, Root::First);
+}
+
+void AxisX() { Line(181, D(0, OriginY), D(300, OriginY)); }
+void DotsOfM() { FloatDots(185, 75, {f.At(6), h.At(6)}); }
+void GivenLines() {
+    SelectSlot(205);
+    for (const int i : {0, 2, 4}) {
+        h.Line(i, i + 1);
+        f.Line(i, i + 1);
+    }
+}
+void LineK() {
+    f.Line(210, 9, 8);
+    h.Line(9, 8);
+}
+void GivenLabels() {
+    h.Labels(18, 0, 3, {{6, -5, -23, "M '"}});
+    f.Labels(18, 0, 3, {{6, -5, -23, "M ''"}});
+    f.Labels(20, 0, 3, {{2, 10, -16, "b''"}, {0, 0, 3, "m''"}, {4, -19, 0, "a''"}});
+    h.Labels(20, 0, 3, {{2, 10, -16, "b'"}, {0, 0, 6, "m'"}, {5, -17, -12, "a'"}});
+}
+void LabelsK() {
+    f.Labels(20, 0, 3, {{8, 8, -10, "k''"}});
+    h.Labels(20, 0, 3, {{8, 8, -10, "k'"}});
+}
+// The first auxiliary view: X1 and its name, a and b with their labels.
+void AxisX1() { h.Line(181, 11, 12); }
+void NameX1() {
+    h.Labels(20, 0, 0, {{11, -10, 5, "X"}});
+    h.Labels(15, 0, 0, {{11, 5, 14, "1"}});
+}
+void LabelsView1() {
+    Bar(At(32, -10, 5), 18);
+    Bar(At(35, -25, 2), 18);
+}
+void AxisX2() { h.Line(181, 41, 42); }
+void NameX2() {
+    h.Labels(20, 0, 0, {{41, 5, -18, "X"}});
+    h.Labels(15, 0, 0, {{41, 20, -7, "2"}});
+}
+void BarsView2() {
+    DoubleBar(At(62, -10, 10), 16);
+    DoubleBar(At(65, -15, 10), 16);
+}
+void LeaderAB() {
+    Path(181, {h.At(66), D(tx[66] - 20, ty[66] - 65), D(tx[66] - 75, ty[66] - 65)});
+    DoubleBar(At(66, -70, -85), 16);
+    DoubleBar(At(66, -33, -85), 16);
+}
+void LabelAB() { h.Labels(19, 0, 3, {{66, -70, -85, "A'  = B'"}}); }
+void LabelsAuxLines() {
+    h.Labels(20, 0, 3, {{32, -10, 5, "b''"}, {35, -25, 2, "a''"}, {62, -10, 10, "b'"}, {65, -15, 10, "a'"}});
+}
+
+void Step0() {
+    SetCaption("    14.6  Квадрат  на  скрещивающихся  прямых");
+    OriginX = 18;
+    OriginY = 228;
+    Slope25 = 1.1;
+    const double s = Slope25;
+    h.Set(0, OriginX, OriginY + 100 * s);
+    tz[0] = OriginY - 70 * s;
+    h.Set(1, OriginX + 85 * s, OriginY + 120 * s);
+    tz[1] = tz[0];
+    h.Set(2, OriginX + 15 * s, OriginY + 50 * s);
+    tz[2] = OriginY - 140 * s;
+    h.Set(3, OriginX + 125 * s, OriginY + 100 * s);
+    tz[3] = OriginY - 60 * s;
+    h.Set(4, tx[1], OriginY + 60 * s);
+    tz[4] = OriginY - 25 * s;
+    h.Set(5, OriginX + 50 * s, OriginY + 140 * s);
+    tz[5] = OriginY - 80 * s;
+    h.Set(6, OriginX + 65 * s, ty[2]);
+    tz[6] = OriginY - 120 * s;
+    AxisX();
+    DotsOfM();
+    GivenLines();
+    SetTextColor(ScreenDC, 0);
+    GivenLabels();
+    Text14_6Page1();
+}
+
+void Step1() { Text14_6Page2(); }
+
+// N on b beyond its second point.
+void Step2() {
+    tx[N] = 1.15 * tx[3] - 0.15 * tx[2];
+    ty[N] = 1.15 * ty[3] - 0.15 * ty[2];
+    tz[N] = 1.15 * tz[3] - 0.15 * tz[2];
+    h.Line(205, 3, N);
+    f.Line(3, N);
+    FloatDots(185, 85, {h.At(N), f.At(N)});
+    f.Labels(18, 0, 3, {{N, -17, 4, "N''"}});
+    h.Labels(18, 0, 3, {{N, -17, 3, "N'"}});
+    Text14_6Page3();
+}
+
+// The frontal f of Ω: f'' perpendicular to b'', f' parallel to the axis.
+void Step3() {
+    Slope2 = h.Slope(2, 3);
+    Slope3 = f.Slope(2, 3);
+    IntersectLines(tx[N], tz[N], -1 / Slope3, 0, OriginY - 140, 0);
+    WorkX13 = LineIsectX;
+    WorkY13 = OriginY - 140;
+    IntersectLines(tx[N], ty[N], -1 / Slope2, 0, OriginY + 30, 0);
+    WorkX14 = LineIsectX;
+    WorkY14 = OriginY + 30;
+    RightAngleOnB(f.At(N), Slope3);
+    Line(207, h.At(N), D(tx[N] + 85, ty[N]));
+    Line(f.At(N), D(WorkX13, WorkY13));
+    FloatDots(185, 85, {h.At(N), f.At(N)});
+    Labels(19, 3, {{Sx(WorkX13), Sy(WorkY13), -5, -25, "f ''"}});
+    h.Labels(19, 0, 3, {{N, 93, -10, "f '"}});
+}
+
+// The horizontal h of Ω: h' perpendicular to b', h'' parallel to the axis.
+void Step4() {
+    RightAngleOnB(h.At(N), Slope2);
+    Line(207, f.At(N), D(tx[N] + 85, tz[N]));
+    Line(h.At(N), D(WorkX14, WorkY14));
+    FloatDots(185, 85, {h.At(N), f.At(N)});
+    Labels(20, 3, {{Sx(WorkX14), Sy(WorkY14), -10, -20, "h'"}});
+    f.Labels(20, 0, 3, {{N, 93, -10, "h''"}});
+}
+
+void Step5() { Text14_6Page4(); }
+
+// Г1 through M: point 1 on f, point 2 where the horizontals of Σ and Ω
+// through it meet.
+void Step6() {
+    IntersectLines(tx[N], tz[N], -1 / Slope3, 0, tz[6], 0);
+    tx[7] = LineIsectX;
+    tz[7] = LineIsectY;
+    ty[7] = ty[N];
+    Slope4 = h.Slope(0, 1);
+    IntersectLines(tx[7], ty[7], -1 / Slope2, 0, OriginY + 30, 0);
+    WorkX15 = LineIsectX;
+    MeetAt(8, h.Stored(6), Slope4, h.Stored(7), -1 / Slope2);
+    tz[8] = tz[6];
+    Line(206, D(320, tz[6]), f.At(6));
+    f.FloatDots(185, 85, {7});
+    f.FloatDots(185, 75, {6});
+    Labels(20, 0, {{Sx(310), Sy(tz[6] + 3), 0, 0, "Г''"}});
+    Labels(14, 0, {{Sx(320), Sy(tz[6] + 13), 0, 0, "1"}});
+    f.Labels(16, 0, 0, {{7, -12, -18, "1''"}});
+}
+
+void Step7() {
+    Line(131, f.At(7), h.At(7));
+    FloatDots(185, 85, {h.At(7), f.At(7)});
+    h.Labels(16, 0, 0, {{7, -5, 5, "1'"}});
+}
+
+void Step8() {
+    tx[109] = 1.15 * tx[8] - 0.15 * tx[6];
+    ty[109] = 1.15 * ty[8] - 0.15 * ty[6];
+    h.Line(206, 6, 109);
+    Line(207, h.At(7), D(WorkX15, OriginY + 30));
+    h.FloatDots(185, 85, {7});
+    h.FloatDots(190, 85, {8});
+    h.FloatDots(185, 75, {6});
+    h.Labels(16, 0, 0, {{8, 0, 5, "2'"}});
+}
+
+void Step9() {
+    Line(131, h.At(8), f.At(8));
+    FloatDots(190, 85, {f.At(8), h.At(8)});
+    f.Labels(16, 0, 0, {{8, 5, 3, "2''"}});
+}
+
+// Г2 through m: point 3 on f.
+void Step10() {
+    IntersectLines(0, tz[1], 0, tx[N], tz[N], -1 / Slope3);
+    WorkX15 = LineIsectX;
+    Line(206, D(320, tz[1]), f.At(1));
+    FloatDots(185, 85, {D(WorkX15, tz[1])});
+    Labels(20, 0, {{Sx(310), Sy(tz[1] + 3), 0, 0, "Г''"}});
+    Labels(14, 0, {{Sx(320), Sy(tz[1] + 13), 0, 0, "2"}});
+    Labels(16, 0, {{Sx(WorkX15 + 12), Sy(tz[1] - 16), 0, 0, "3''"}});
+}
+
+void Step11() {
+    Line(131, D(WorkX15, tz[1]), D(WorkX15, ty[N]));
+    FloatDots(185, 85, {D(WorkX15, tz[1]), D(WorkX15, ty[N])});
+    Labels(16, 0, {{Sx(WorkX15 + 9), Sy(ty[N] - 18), 0, 0, "3'"}});
+}
+
+// Point 4: m met by the horizontal of Ω through 3.
+void Step12() {
+    IntersectLineCircle(WorkX15, ty[N], 50, WorkX15, ty[N], -1 / Slope2);
+    WorkX16 = IsectAX;
+    WorkY16 = IsectAY;
+    WorkX17 = IsectBX;
+    WorkY17 = IsectBY;
+    WorkY18 = ty[1] + (220 - tx[1]) * Slope4;
+    MeetAt(9, {WorkX16, WorkY16}, -1 / Slope2, h.Stored(1), Slope4);
+    tz[9] = tz[1];
+    Line(207, D(WorkX16, WorkY16), D(WorkX17, WorkY17));
+    Line(206, h.At(1), D(220, WorkY18));
+    SelectSlot(85);
+    h.FloatDots(190, 0, {9});
+    FloatDots(185, 0, {D(WorkX15, ty[N])});
+    h.Labels(16, 0, 0, {{9, 1, 3, "4'"}});
+}
+
+void Step13() {
+    Line(131, h.At(9), f.At(9));
+    FloatDots(190, 85, {f.At(9), h.At(9)});
+    f.Labels(16, 0, 0, {{9, -5, -20, "4''"}});
+}
+
+// k through 2 and 4, drawn on beyond 2.
+void Step14() {
+    Slope1 = h.Slope(9, 8);
+    WorkX16 = tx[8];
+    WorkY16 = ty[8];
+    WorkY17 = tz[8];
+    tx[8] = 1.5 * tx[8] - 0.5 * tx[9];
+    ty[8] = 1.5 * ty[8] - 0.5 * ty[9];
+    tz[8] = 1.5 * tz[8] - 0.5 * tz[9];
+    LineK();
+    FloatDots(190, 85, {f.At(9), h.At(9), D(WorkX16, WorkY16), D(WorkX16, WorkY17)});
+    LabelsK();
+}
+
+// A clean drawing of the given data and k, and the pages so far.
+void Step15() {
+    tx[9] = 0.9 * tx[9] + 0.1 * tx[8];
+    ty[9] = 0.9 * ty[9] + 0.1 * ty[8];
+    tz[9] = 0.9 * tz[9] + 0.1 * tz[8];
+    ClearScreen();
+    AxisX();
+    DotsOfM();
+    GivenLines();
+    LineK();
+    GivenLabels();
+    LabelsK();
+    Text14_6Page1();
+    Text14_6Page2();
+    Text14_6Page3();
+    Text14_6Page4();
+}
+
+// X1 parallel to k', 15 units from the near end of k.
+void Step16() {
+    Beyond(10, 9, 15, -1 / Slope1);
+    IntersectLineCircle(tx[10], ty[10], 130, tx[10], ty[10], Slope1);
+    h.TakeA(11);
+    IntersectLineCircle(tx[10], ty[10], 110, tx[10], ty[10], Slope1);
+    h.TakeB(12);
+    AxisX1();
+    NameX1();
+    Text14_6Page5();
+}
+
+// a and b in the first auxiliary view: each point keeps its height.
+void Step17() {
+    for (int i = 2; i <= 5; ++i) {
+        MeetAt(20 + i, h.Stored(i), -1 / Slope1, h.Stored(10), Slope1);
+        Beyond(30 + i, 20 + i, OriginY - tz[i], -1 / Slope1);
+    }
+    SelectSlot(131);
+    for (int i = 2; i <= 5; ++i) h.Line(i, 20 + i);
+    SelectSlot(211);
+    for (int i = 2; i <= 5; ++i) h.Line(20 + i, 30 + i);
+    h.Line(205, 32, 33);
+    h.Line(34, 35);
+    LabelsView1();
+    h.Labels(20, 0, 3, {{32, -10, 5, "b''"}, {35, -25, 2, "a''"}});
+}
+
+// X2 parallel to b in the first auxiliary view.
+void Step18() {
+    Slope5 = h.Slope(32, 33);
+    Beyond(40, 33, 40, -1 / Slope5);
+    IntersectLineCircle(tx[40], ty[40], 77, tx[40], ty[40], Slope5);
+    h.TakeA(41);
+    IntersectLineCircle(tx[40], ty[40], 120, tx[40], ty[40], Slope5);
+    h.TakeB(42);
+    AxisX2();
+    NameX2();
+    Text14_6Page6();
+}
+
+// a and b in the second auxiliary view: each point keeps its distance from
+// the first auxiliary plane.
+void Step19() {
+    for (int i = 2; i <= 5; ++i) {
+        MeetAt(50 + i, h.Stored(30 + i), -1 / Slope5, h.Stored(40), Slope5);
+        WorkX16 = tx[i] - tx[20 + i];
+        WorkY16 = ty[i] - ty[20 + i];
+        Beyond(60 + i, 50 + i, std::hypot(WorkX16, WorkY16), -1 / Slope5);
+    }
+    SelectSlot(131);
+    for (int i = 2; i <= 5; ++i) h.Line(30 + i, 50 + i);
+    SelectSlot(203);
+    for (int i = 2; i <= 5; ++i) h.Line(60 + i, 50 + i);
+    for (int i = 2; i <= 5; ++i) h.Line(i, 20 + i);
+    h.Line(205, 64, 65);
+    h.Line(62, 63);
+    BarsView2();
+    h.Labels(20, 0, 3, {{62, -10, 10, "b'"}, {65, -15, 10, "a'"}});
+}
+
+// A and B as one point where a and b cross in the second auxiliary view.
+void Step20() {
+    Slope20 = h.Slope(62, 63);
+    Slope21 = h.Slope(64, 65);
+    MeetAt(66, h.Stored(62), Slope20, h.Stored(64), Slope21);
+    LeaderAB();
+    h.FloatDots(190, 80, {66});
+    LabelAB();
+}
+
+// A clean drawing with both auxiliary views, and the pages so far.
+void Step21() {
+    ClearScreen();
+    AxisX();
+    DotsOfM();
+    GivenLines();
+    h.Line(32, 33);
+    h.Line(34, 35);
+    h.Line(64, 65);
+    h.Line(62, 63);
+    LineK();
+    h.FloatDots(190, 80, {66});
+    AxisX1();
+    LabelsView1();
+    AxisX2();
+    BarsView2();
+    LeaderAB();
+    GivenLabels();
+    LabelsK();
+    LabelsAuxLines();
+    LabelAB();
+    NameX1();
+    NameX2();
+    Text14_6Page1();
+    Text14_6Page2();
+    Text14_6Page3();
+    Text14_6Page4();
+    Text14_6Page5();
+    Text14_6Page6();
+}
+
+// B and A in the first auxiliary view: AB in true length.
+void Step22() {
+    MeetAt(67, h.Stored(66), -1 / Slope5, h.Stored(32), Slope5);
+    Slope6 = h.Slope(34, 35);
+    MeetAt(68, h.Stored(66), -1 / Slope5, h.Stored(34), Slope6);
+    h.Line(131, 66, 67);
+    h.Line(210, 67, 68);
+    h.FloatDots(190, 80, {66, 67, 68});
+    Bar(At(67, 3, -23), 18);
+    Bar(At(68, -25, -5), 18);
+    h.Labels(19, 0, 3, {{67, 3, -23, "B''"}, {68, -25, -5, "A''"}});
+}
+
+// C on b at |AB| from B in the second auxiliary view.
+void Step23() {
+    Length1 = std::hypot(tx[68] - tx[67], ty[68] - ty[67]);
+    Beyond(69, 66, Length1, Slope20);
+    h.Set(56, (tx[67] + tx[68]) / 2, (ty[67] + ty[68]) / 2);
+    h.Set(57, (tx[66] + tx[69]) / 2, (ty[66] + ty[69]) / 2);
+    h.Line(210, 66, 69);
+    h.FloatDots(190, 0, {69});
+    SelectSlot(181);
+    for (const int i : {56, 57}) Line(D(tx[i] + 3, ty[i] - 5), D(tx[i] - 3, ty[i] + 5));
+    DoubleBar(At(69, 10, -10), 18);
+    h.Labels(19, 0, 3, {{66, 18, -15, "| BC |"}, {69, 10, -10, "C'"}});
+}
+
+void Step24() {
+    MeetAt(70, h.Stored(69), -1 / Slope5, h.Stored(67), Slope5);
+    h.Line(210, 67, 70);
+    h.Line(131, 69, 70);
+    h.FloatDots(190, 0, {69, 70});
+    Bar(At(70, 4, -20), 18);
+    h.Labels(19, 0, 3, {{70, 4, -20, "C''"}});
+}
+
+// A' and B' back in the horizontal view.
+void Step25() {
+    Slope7 = h.Slope(4, 5);
+    Slope8 = h.Slope(3, 2);
+    MeetAt(71, h.Stored(4), Slope7, h.Stored(68), -1 / Slope1);
+    MeetAt(72, h.Stored(2), Slope8, h.Stored(67), -1 / Slope1);
+    h.Line(131, 68, 71);
+    h.Line(67, 72);
+    h.FloatDots(190, 0, {71, 72});
+    h.Line(210, 71, 72);
+    h.Labels(19, 0, 3, {{71, -5, 8, "A'"}, {72, 6, -18, "B'"}});
+}
+
+void Step26() {
+    MeetAt(73, h.Stored(2), Slope8, h.Stored(70), -1 / Slope1);
+    h.Line(131, 70, 73);
+    h.Line(210, 72, 73);
+    h.FloatDots(190, 0, {73});
+    h.Labels(19, 0, 3, {{73, 8, -15, "C'"}});
+}
+
+// The frontal projections straight above, on a'' and b''.
+void Step27() {
+    Slope9 = f.Slope(5, 4);
+    Slope10 = f.Slope(3, 2);
+    tz[71] = tz[4] + (tx[71] - tx[4]) * Slope9;
+    tz[72] = tz[2] + (tx[72] - tx[2]) * Slope10;
+    tz[73] = tz[2] + (tx[73] - tx[2]) * Slope10;
+    SelectSlot(131);
+    for (const int i : {71, 72, 73}) Line(h.At(i), f.At(i));
+    f.Path(210, {71, 72, 73});
+    SelectSlot(190);
+    h.FloatDots({71, 72, 73});
+    f.FloatDots({71, 72, 73});
+    f.Labels(19, 0, 3, {{71, 5, -6, "A''"}, {72, 3, -19, "B''"}, {73, -27, -7, "C''"}});
+    Text14_6Page7();
+}
+
+// D by the parallels to the sides.
+void Step28() {
+    Slope11 = h.Slope(72, 71);
+    Slope12 = f.Slope(72, 71);
+    MeetAt(74, h.Stored(71), Slope8, h.Stored(73), Slope11);
+    tz[74] = tz[73] + (tx[74] - tx[73]) * Slope12;
+    h.Path(210, {71, 74, 73});
+    f.Path({71, 74, 73});
+    SelectSlot(190);
+    h.FloatDots({74});
+    f.FloatDots({74});
+    h.Labels(19, 0, 3, {{74, -18, -13, "D'"}});
+    f.Labels(19, 0, 3, {{74, -21, -13, "D''"}});
+}
+
+const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,
+                             Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19,
+                             Step20, Step21, Step22, Step23, Step24, Step25, Step26, Step27, Step28};
+static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
+
+}  // namespace
+
+void Text14_6Page1() {
+    if (!PrintPage(Page1)) return;
+    DrawStatementRule(382, 75);
+    const PageFont body = PageBodyFont(Page1);
+    Ch14PiecesAfter(body, Heights, 447, Page1Lines[0].text, Page1Row1);
+    Ch14PiecesAfter(body, Heights, 385, Page1Lines[1].text, Page1Row2);
+    Ch14PiecesAfter(body, Heights, 385, Page1Lines[2].text, Page1Row3);
+}
+
+void Text14_6Page2() {
+    if (TextHidden) return;
+    SetTextColor(ScreenDC, 0);
+    PrintPage(Page2);
+    const PageFont body = PageBodyFont(Page2);
+    Ch14PiecesAfter(body, Heights, 400, Page2Lines[0].text, Page2Row1);
+    Ch14PiecesAfter(body, Heights, 385, Page2Lines[1].text, Page2Row2);
+}
+
+void Text14_6Page3() {
+    if (!PrintPage(Page3)) return;
+    const PageFont body = PageBodyFont(Page3);
+    Ch14PiecesAfter(body, Heights, 408, Page3Lines[0].text, Page3Row1);
+    Ch14PiecesAfter(body, Heights, 400, Page3Lines[1].text, Page3Row2);
+    Ch14PiecesAfter(body, Heights, 400, Page3Lines[2].text, Page3Row3);
+}
+
+void Text14_6Page4() {
+    if (!PrintPage(Page4)) return;
+    const PageFont body = PageBodyFont(Page4);
+    Ch14PiecesAfter(body, Heights, 400, Page4Lines[1].text, Page4Row2);
+    Ch14PiecesAfter(body, Heights, 400, Page4Lines[2].text, Page4Row3);
+}
+
+void Text14_6Page5() {
+    if (!PrintPage(Page5)) return;
+    Ch14PiecesAfter(PageBodyFont(Page5), Heights, 400, Page5Lines[1].text, Page5Row2);
+}
+
+void Text14_6Page6() {
+    if (!PrintPage(Page6)) return;
+    const PageFont body = PageBodyFont(Page6);
+    Ch14PiecesAfter(body, Heights, 400, Page6Lines[1].text, Page6Row2);
+    Ch14PiecesAfter(body, Heights, 400, Page6Lines[2].text, Page6Row3);
+}
+
+void Text14_6Page7() { PrintPage(Page7); }
+
+void Illustration14_6() { RunStep(Steps); }

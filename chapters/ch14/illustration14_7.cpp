@@ -1,0 +1,383 @@
+// Problem 14.7: the point M of the line a (m in the result) equidistant from
+// two parallel horizontals h1 and h2.  A frontal segment f joins them; its
+// midpoint L lies on the mid-plane Ω, spanned by the horizontal h3 through L
+// and the perpendicular b through L to the plane Σ of h1 and h2; the
+// frontally projecting plane through the line cuts Ω along 1-2, and M' lies
+// where 1'2' meets the line's horizontal view.  Device pixels: H(k) =
+// (tx, ty), F(k) = (tx, tz).
+#include "chapters/ch14/ch14_1.h"
+#include "kit/drawing.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr int StepCount = 14;
+constexpr COLORREF Red = 255;
+constexpr double Blank = 5;
+
+// ------------------------------------------------------------------ pages
+constexpr HeightRule Body = SteppedHeight(21, 22, 22, 21.5, 20.5);
+constexpr Ch14PieceHeights Heights = {22, 24, 14};
+constexpr Ch14PieceHeights Heights15 = {22, 24, 15};
+
+const TextLine Page1Heading[] = {{425, 60, "Задача:"}};
+const TextLine Page1Lines[] = {
+    {490, 60, "Найти точку прямой"},
+    {430, 83, "ную от двух горизонталей"},
+};
+const PageDescription Page1 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .colourAfter = BlackText,
+                               .heading = Page1Heading,
+                               .headingColour = GivenBlue};
+MORLIN_PAGE("14.7", Page1);
+const Ch14Piece Page1Row1[] = {{'i', GivenBlue, 59, "a", Blank}, {'b', BlackText, 60, ", равноудалён-", 0.5}};
+const Ch14Piece Page1Row2[] = {{'i', GivenBlue, 83, "h", Blank}, {'n', GivenBlue, 93, "1", 0.5},
+                               {'i', GivenBlue, 83, "||", 3},    {'i', GivenBlue, 83, "h", 3},
+                               {'n', GivenBlue, 93, "2", 0.5},   {'i', GivenBlue, 83, ".", 1}};
+
+const TextLine Page2Lines[] = {
+    {455, 120, "Искомая  точка  принадлежит  плоскости,"},
+    {431, 143, "проходящей через середину отрезка, сое-"},
+    {430, 166, "диняющего прямые"},
+    {430, 189, "пендикулярной плоскости"},
+};
+// Red at its first showing, black when the result is shown: one table.
+const PageDescription Page2 = {.height = Body, .colour = BlackText, .lines = Page2Lines};
+const PageDescription Page2Red = {.height = Body, .colour = Red, .lines = Page2Lines};
+MORLIN_PAGE("14.7", Page2);
+MORLIN_PAGE("14.7", Page2Red);
+const Ch14Piece Page2Row3[] = {{'I', KeepColour, 165, "h", Blank}, {'n', KeepColour, 175, "1", 0.5},
+                               {'I', KeepColour, 165, ",", 1},     {'I', KeepColour, 165, "h", 3},
+                               {'n', KeepColour, 175, "2", 0.5},   {'I', KeepColour, 165, ",", 1},
+                               {'b', KeepColour, 166, "и пер-", Blank}};
+const Ch14Piece Page2Row4[] = {{'s', KeepColour, 186, "S", Blank}, {'b', KeepColour, 187, "(", 1},
+                               {'I', KeepColour, 188, "h", 1},     {'n', KeepColour, 197, "1", 0.5},
+                               {'I', KeepColour, 188, "||", 3},    {'I', KeepColour, 188, "h", 3},
+                               {'n', KeepColour, 197, "2", 0.5},   {'b', KeepColour, 187, ").", 1}};
+
+const TextLine Page3Number[] = {{430, 215, "1)"}};
+const TextLine Page3Lines[] = {
+    {452, 215, "Соединим прямые"},
+    {450, 238, "ным фронтальным отрезком"},
+    {450, 261, "его середину N."},
+};
+const PageDescription Page3 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .colourAfter = BlackText,
+                               .heading = Page3Number,
+                               .headingColour = GivenBlue};
+MORLIN_PAGE("14.7", Page3);
+const Ch14Piece Page3Row1[] = {{'I', BlackText, 214, "h", Blank}, {'n', BlackText, 223, "1", 0.5},
+                               {'I', BlackText, 214, ",", 1},     {'I', BlackText, 214, "h", 3},
+                               {'n', BlackText, 223, "2", 0.5},   {'b', BlackText, 215, "произволь-", Blank}};
+const Ch14Piece Page3Row2[] = {{'I', BlackText, 237, "f", Blank}, {'b', BlackText, 238, "и отметим", Blank}};
+
+const TextLine Page4Number[] = {{430, 286, "2)"}};
+const TextLine Page4Lines[] = {
+    {451, 286, "Через  срединную точку  N  проводим  го-"},
+    {450, 309, "ризонталь"},
+    {450, 332, "плоскости"},
+};
+const PageDescription Page4 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page4Lines,
+                               .colourAfter = BlackText,
+                               .heading = Page4Number,
+                               .headingColour = GivenBlue};
+MORLIN_PAGE("14.7", Page4);
+const Ch14Piece Page4Row2[] = {
+    {'I', BlackText, 308, "h", Blank}, {'n', BlackText, 318, "3", 0.5}, {'I', BlackText, 308, "(", 2},
+    {'I', BlackText, 308, "h'", 1},    {'n', BlackText, 318, "3", 0.5}, {'I', BlackText, 308, "||", 3},
+    {'I', BlackText, 308, "h'", 4},    {'n', BlackText, 318, "1", 0.5}, {'I', BlackText, 308, ",", 1},
+    {'I', BlackText, 308, "h'", 4},    {'n', BlackText, 318, "2", 0.5}, {'I', BlackText, 308, ")", 1}};
+const Ch14Piece Page4Row3[] = {{'s', BlackText, 329, "S", Blank},
+                               {'b', BlackText, 332, "и перпендикуляр", Blank},
+                               {'I', BlackText, 331, "b", Blank},
+                               {'b', BlackText, 332, "к ней:", Blank}};
+// The formula line: b' ⊥ h3', b'' ⊥ f'', the signs drawn in its blanks.
+const char Page4Formula[] = "b'    h'  , b''     f ''.";
+
+const TextLine Page5Number[] = {{430, 380, "3)"}};
+const TextLine Page5Lines[] = {
+    {452, 380, "Все точки срединной плоскости"},
+    {450, 403, "равноудалены от горизонталей"},
+    {450, 426, "Остаётся найти точку M ="},
+};
+const PageDescription Page5 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page5Lines,
+                               .colourAfter = BlackText,
+                               .heading = Page5Number,
+                               .headingColour = GivenBlue};
+MORLIN_PAGE("14.7", Page5);
+const Ch14Piece Page5Row1[] = {{'s', BlackText, 376, "W", 5}, {'b', BlackText, 380, "(", 1},
+                               {'I', BlackText, 378, "b", 1},  {'I', BlackText, 378, ", h", 0.5},
+                               {'n', BlackText, 388, "3", 0.5}, {'b', BlackText, 380, ")", 1}};
+const Ch14Piece Page5Row2[] = {{'I', BlackText, 401, "h", Blank}, {'n', BlackText, 411, "1", 0.5},
+                               {'b', BlackText, 403, "и", Blank},   {'I', BlackText, 401, "h", Blank},
+                               {'n', BlackText, 411, "2", 0.5},     {'I', BlackText, 401, ".", 1}};
+const Ch14Piece Page5Row3[] = {{'s', BlackText, 422, "W З", 5}, {'I', BlackText, 425, "m .", 3}};
+
+// ---------------------------------------------------------------- drawing
+const Drawing h(DevicePixels);
+const Drawing f(DevicePixels, tx, tz);
+
+void GivenLines() {
+    SelectSlot(205);
+    for (ScratchI = 0; ScratchI <= 4; ScratchI += 2) {
+        h.Line(ScratchI, ScratchI + 1);
+        f.Line(ScratchI, ScratchI + 1);
+    }
+}
+void Axis() { Line(181, {0, OriginY}, {Sy(400), OriginY}); }
+void LabelsH(double dxH2) {
+    FloatLabels(21, 3,
+                {{tx[0], tz[0], 3, 0, "h''"},
+                 {tx[2], tz[2], 7, -30, "h''"},
+                 {tx[0], ty[0], 0, 2, "h'"},
+                 {tx[2], ty[2], dxH2, -36, "h'"}});
+}
+void SubscriptsH(double dxH2) {
+    FloatLabels(14, 0,
+                {{tx[0], tz[0], 13, 10, "1"},
+                 {tx[2], tz[2], 17, -20, "2"},
+                 {tx[0], ty[0], 10, 12, "1"},
+                 {tx[2], ty[2], dxH2, -26, "2"}});
+}
+
+void Step0() {
+    SetCaption("    14.7  Эквидистантная  точка  прямой");
+    OriginY = Sy(250);
+    StoreAxisPoint(0, 70, 25, 230);
+    StoreAxisPoint(1, 220, 25, 130);
+    StoreAxisPoint(2, 40, 85, 180);
+    Slope25 = ((OriginY + Sy(130)) - ty[0]) / (tx[1] - tx[0]);
+    StoreAxisPoint(3, 200, 85, 0);
+    ty[3] = (tx[3] - tx[2]) * Slope25 + ty[2];
+    StoreAxisPoint(4, 230, 140, 55);
+    StoreAxisPoint(5, 350, 35, 200);
+    Axis();
+    GivenLines();
+    SetTextColor(ScreenDC, 0);
+    LabelsH(4);
+    FloatLabels(21, 3, {{tx[4], tz[4], 14, -12, "a''"}, {tx[4], ty[4], 14, -10, "a'"}});
+    SubscriptsH(14);
+    Text14_7Page1();
+}
+
+void Step1() { Text14_7Page2(1); }
+void Step2() { Text14_7Page3(); }
+
+// f: from the first end of h2 across to h1, parallel to the axis in the
+// horizontal view.
+void Step3() {
+    tx[6] = (ty[2] - ty[1]) / Slope25 + tx[1];
+    ty[6] = ty[2];
+    tz[6] = tz[0];
+    h.Line(207, 2, 6);
+    h.FloatDots(185, 85, {2, 6});
+    FloatLabels(20, 3, {{tx[2], ty[2], 3, 3, "f '"}});
+}
+
+void Step4() {
+    SelectSlot(131);
+    Line(h.At(6), f.At(6));
+    Line(h.At(2), f.At(2));
+    f.Line(207, 2, 6);
+    h.FloatDots(185, 85, {2, 6});
+    f.FloatDots({2, 6});
+    FloatLabels(20, 3, {{tx[2], tz[2], 7, 15, "f ''"}});
+}
+
+// L, the midpoint of f.
+void Step5() {
+    tx[7] = (tx[2] + tx[6]) / 2;
+    ty[7] = (ty[2] + ty[6]) / 2;
+    tz[7] = (tz[2] + tz[6]) / 2;
+    f.FloatDots(190, 85, {7});
+    h.FloatDots({7});
+    FloatLabels(19, 3, {{tx[7], ty[7], -14, 4, "L'"}, {tx[7], tz[7], -12, 4, "L''"}});
+}
+
+// h3 through L, parallel to the horizontals.
+void Step6() {
+    tx[8] = Sx(350);
+    ty[8] = (Sx(350) - tx[7]) * Slope25 + ty[7];
+    tz[8] = tz[7];
+    h.Set(9, Meet(h.At(7), -1 / Slope25, {0, Sy(560)}, 0));
+    tx[10] = tx[9];
+    h.Line(210, 7, 8);
+    f.Line(7, 8);
+    f.FloatDots(190, 85, {7});
+    h.FloatDots({7});
+    FloatLabels(21, 3, {{tx[7], tz[7], 95, -25, "h''"}, {tx[7], ty[7], 95, -65, "h'"}});
+    FloatLabels(14, 3, {{tx[7], tz[7], 105, -15, "3"}, {tx[7], ty[7], 105, -55, "3"}});
+    Text14_7Page4();
+}
+
+// b' perpendicular to the horizontals' projections.
+void Step7() {
+    const Pt q = Meet(h.At(0), Slope25, h.At(7), -1 / Slope25);
+    h.Line(214, 9, 7);
+    h.FloatDots(190, 85, {7});
+    RightAngleSign(q, -1 / Slope25, Slope25, 13, Root::Second, Root::Second, Root::Second);
+    FloatLabels(21, 3, {{tx[7], ty[7], 30, 70, "b'"}});
+}
+
+// b'' perpendicular to f''; its sign's dot stands one unit right of the
+// square's middle.
+void Step8() {
+    Slope1 = f.Slope(2, 6);
+    tz[10] = tz[7] - (tx[10] - tx[7]) / Slope1;
+    const Pt l = f.At(7);
+    IntersectLineCircle(l.x, l.y, Sy(13), l.x, l.y, -1 / Slope1);
+    const Pt r1 = IsectB();
+    IntersectLineCircle(r1.x, r1.y, Sy(13), r1.x, r1.y, Slope1);
+    const Pt r2 = IsectA();
+    IntersectLineCircle(l.x, l.y, Sy(13), l.x, l.y, Slope1);
+    const Pt r3 = IsectA();
+    f.Line(214, 7, 10);
+    f.FloatDots(190, 85, {7});
+    SelectSlot(181);
+    SelectSlot(71);
+    Path({r1, r2, r3});
+    FloatDot((r1.x + r3.x) / 2 + Sx(1), (r1.y + r3.y) / 2, 2);
+    FloatLabels(21, 3, {{tx[7], tz[7], 25, -90, "b''"}});
+    Text14_7Page5();
+}
+
+// 1'' where b'' meets a'', 2'' where h3'' meets it.
+void Step9() {
+    Slope2 = f.Slope(4, 5);
+    f.Set(11, Meet(f.At(7), -1 / Slope1, f.At(4), Slope2));
+    tx[10] = tx[11] - Sx(20);
+    tz[10] = (tx[10] - tx[11]) * Slope2 + tz[11];
+    tx[12] = (tz[7] - tz[4]) / Slope2 + tx[4];
+    tz[12] = tz[7];
+    f.Line(205, 4, 10);
+    f.FloatDots(190, 85, {11, 12});
+    FloatLabels(16, 0, {{tx[11], tz[11], 11, -11, "1''"}, {tx[12], tz[12], 5, -18, "2''"}});
+}
+
+void Step10() {
+    ty[11] = (tx[11] - tx[7]) * (-1 / Slope25) + ty[7];
+    ty[12] = (tx[12] - tx[7]) * Slope25 + ty[7];
+    SelectSlot(191);
+    Line(f.At(11), h.At(11));
+    Line(f.At(12), h.At(12));
+    h.FloatDots(190, 85, {11, 12});
+    f.FloatDots({11, 12});
+    FloatLabels(16, 0, {{tx[11], ty[11], 10, -5, "1'"}, {tx[12], ty[12], 8, -2, "2'"}});
+}
+
+// M' where 1'2' meets a'.
+void Step11() {
+    Slope3 = h.Slope(4, 5);
+    Slope4 = h.Slope(11, 12);
+    h.Set(13, Meet(h.At(11), Slope4, h.At(4), Slope3));
+    h.Line(210, 11, 12);
+    h.FloatDots(190, 85, {11, 12});
+    h.FloatDots(185, 85, {13});
+    FloatLabels(20, 3, {{tx[13], ty[13], 12, -10, "M '"}});
+}
+
+void Step12() {
+    tz[13] = (tx[13] - tx[4]) * Slope2 + tz[4];
+    Line(131, h.At(13), f.At(13));
+    h.FloatDots(185, 85, {13});
+    f.FloatDots({13});
+    FloatLabels(20, 3, {{tx[13], tz[13], 7, -17, "M ''"}});
+}
+
+// The result alone, with the statement and the idea.
+void Step13() {
+    ClearScreen();
+    Axis();
+    GivenLines();
+    h.FloatDots(185, 85, {13});
+    f.FloatDots({13});
+    LabelsH(2);
+    FloatLabels(21, 3,
+                {{tx[4], tz[4], 14, -10, "m''"},
+                 {tx[4], ty[4], 14, -10, "m'"},
+                 {tx[13], ty[13], 12, -10, "M '"},
+                 {tx[13], tz[13], 7, -17, "M ''"}});
+    SubscriptsH(12);
+    Text14_7Page1();
+    Text14_7Page2(2);
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6,
+                             Step7, Step8, Step9, Step10, Step11, Step12, Step13};
+static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
+
+}  // namespace
+
+void Text14_7Page1() {
+    if (!PrintPage(Page1)) return;
+    DrawStatementRule(430, 110);
+    const PageFont body = PageBodyFont(Page1);
+    Ch14PiecesAfter(body, Heights, 490, Page1Lines[0].text, Page1Row1);
+    Ch14PiecesAfter(body, Heights, 430, Page1Lines[1].text, Page1Row2);
+}
+
+// Red at its first showing (mode 1), black otherwise (the colour every
+// path that reaches it leaves in force); it ends black.
+void Text14_7Page2(int mode) {
+    const PageDescription& page = mode == 1 ? Page2Red : Page2;
+    if (!PrintPage(page)) return;
+    const PageFont body = PageBodyFont(page);
+    Ch14PiecesAfter(body, Heights15, 430, Page2Lines[2].text, Page2Row3);
+    SetTextColor(ScreenDC, page.colour);
+    Ch14PiecesAfter(body, Heights15, 430, Page2Lines[3].text, Page2Row4);
+}
+
+void Text14_7Page3() {
+    if (!PrintPage(Page3)) return;
+    const PageFont body = PageBodyFont(Page3);
+    Ch14PiecesAfter(body, Heights, 452, Page3Lines[0].text, Page3Row1);
+    Ch14PiecesAfter(body, Heights, 450, Page3Lines[1].text, Page3Row2);
+}
+
+// The formula of the perpendicular on the fourth line, b' ⊥ h3', b'' ⊥ f'':
+// its index after the first h', its signs centred in the blanks after b'
+// and after b''.
+void Text14_7Page4() {
+    if (!PrintPage(Page4)) return;
+    const PageFont body = PageBodyFont(Page4);
+    const PageFont italic = {ScaledFontHeight(22), 0, 3};
+    const PageFont index = {ScaledFontHeight(14), 0, 0};
+    Ch14PiecesAfter(body, Heights, 450, Page4Lines[1].text, Page4Row2);
+    Ch14PiecesAfter(body, Heights, 450, Page4Lines[2].text, Page4Row3);
+    const double fx = Sx(576), fy = Sy(357);
+    PrintPiece(italic, fx, fy, Page4Formula);
+    const std::size_t afterH = std::strstr(Page4Formula, "h'") - Page4Formula + 2;
+    PieceAfterHead(italic, fx, Page4Formula, afterH, index, "3", Sy(366), 0.5);
+    const double s = 14 * ScaleY;
+    SelectSlot(181);
+    for (const char* after : {"b'", "b''"}) {
+        const std::size_t head = std::strstr(Page4Formula, after) - Page4Formula + std::strlen(after);
+        std::size_t next = head;
+        while (Page4Formula[next] == ' ') ++next;
+        const double left = TextInkN(italic, fx, Page4Formula, head).right;
+        const double nextRight = TextInkN(italic, fx, Page4Formula, next + 1).right;
+        const char letter[] = {Page4Formula[next], 0};
+        const InkSpan own = TextInk(italic, 0, letter);
+        const double nextLeft = nextRight - (own.right - own.left);
+        DrawPerpSign((left + nextLeft) / 2 - s / 2, Sy(373), s);
+    }
+}
+
+void Text14_7Page5() {
+    if (!PrintPage(Page5)) return;
+    const PageFont body = PageBodyFont(Page5);
+    Ch14PiecesAfter(body, Heights, 452, Page5Lines[0].text, Page5Row1);
+    Ch14PiecesAfter(body, Heights, 450, Page5Lines[1].text, Page5Row2);
+    Ch14PiecesAfter(body, Heights, 450, Page5Lines[2].text, Page5Row3);
+}
+
+void Illustration14_7() { RunStep(Steps); }

@@ -1,0 +1,476 @@
+// Problem 14.8: through the point M a horizontal inclined to the plane ABC
+// at the angle α (built as 45°).  The sought horizontal is a generator of
+// the cone with apex M, its base in ABC and its axis perpendicular to ABC.
+// A new frontal plane perpendicular to the horizontal AB (axis X1) shows ABC
+// as a line and the cone as an isosceles triangle with the base angle α; a
+// new horizontal plane parallel to ABC (axis X2) shows ABC in true shape and
+// the cone's base as a circle about M; the level line of ABC at M's height
+// meets that circle in the two solutions, carried back to the main views.
+// Device pixels: H(k) = (tx, ty), F(k) = (tx, tz); the auxiliary views are
+// plain points P(k) = (tx, ty).
+#include "chapters/ch14/ch14_1.h"
+#include "kit/drawing.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 14;
+constexpr COLORREF Red = 255;
+constexpr double Blank = 5;
+
+// ------------------------------------------------------------------ pages
+constexpr HeightRule Body = TwoLevelHeight(21.5, 20.5);
+constexpr Ch14PieceHeights Heights = {22, 23, 15};
+
+const TextLine Page1Heading[] = {{425, 60, "Задача:"}};
+const TextLine Page1Lines[] = {
+    {490, 60, "Через точку"},
+    {435, 83, "под углом"},
+};
+const PageDescription Page1 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .colourAfter = BlackText,
+                               .heading = Page1Heading,
+                               .headingColour = GivenBlue};
+MORLIN_PAGE("14.8", Page1);
+const Ch14Piece Page1Row1[] = {{'i', GivenBlue, 60, "M", Blank}, {'b', BlackText, 60, "провести горизонталь", Blank}};
+const Ch14Piece Page1Row2[] = {{'s', Red, 81, "a", Blank},
+                               {'b', BlackText, 83, "к плоскости", Blank},
+                               {'i', GivenBlue, 83, "ABC", Blank},
+                               {'b', BlackText, 83, ".", 0.5}};
+
+const TextLine Page2Lines[] = {
+    {455, 120, "Искомая горизонталь  является  образую-"},
+    {430, 143, "щей конуса с вершиной в точке M, основа-"},
+    {430, 166, "ние которого лежит в плоскости ABC, а ось"},
+    {430, 189, "k перпендикулярна плоскости ABC."},
+};
+const PageDescription Page2 = {Body, KeepColour, Page2Lines};
+
+const TextLine Page3Number[] = {{430, 215, "1)"}};
+const TextLine Page3Lines[] = {
+    {452, 215, "Выберем  новую  фронтальную плоскость"},
+    {430, 238, "так, чтобы она была перпендикулярна плос-"},
+    {430, 261, "кости ABC (используем горизонталь AB)."},
+    {430, 284, "В этой проекции конус — равнобедренный"},
+    {430, 307, "треугольник с углом"},
+};
+const PageDescription Page3 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .heading = Page3Number,
+                               .headingColour = GivenBlue};
+MORLIN_PAGE("14.8", Page3);
+const Ch14Piece Page3Row5[] = {{'s', Red, 304, "a", Blank}, {'b', BlackText, 307, "при основании.", Blank}};
+
+const TextLine Page4Number[] = {{430, 333, "2)"}};
+const TextLine Page4Lines[] = {
+    {452, 333, "Новую  горизонтальную плоскость  выбе-"},
+    {430, 356, "рем параллельно плоскости ABC; в этой"},
+    {430, 379, "проекции конус — окружность с центром M."},
+};
+const PageDescription Page4 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page4Lines,
+                               .colourAfter = BlackText,
+                               .heading = Page4Number,
+                               .headingColour = GivenBlue};
+MORLIN_PAGE("14.8", Page4);
+
+const TextLine Page5Number[] = {{430, 405, "3)"}};
+const TextLine Page5Lines[] = {
+    {452, 405, "Через M проведем фронтальные проекции"},
+    {430, 428, "искомых горизонталей параллельно осям X"},
+    {430, 451, "и X"},
+};
+const PageDescription Page5 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page5Lines,
+                               .colourAfter = BlackText,
+                               .heading = Page5Number,
+                               .headingColour = GivenBlue};
+MORLIN_PAGE("14.8", Page5);
+const Ch14Piece Page5Row3[] = {{'n', BlackText, 460, "1", 0.5}, {'b', BlackText, 451, "соответственно.", Blank}};
+
+const TextLine Page6Number[] = {{430, 477, "4)"}};
+const TextLine Page6Lines[] = {
+    {452, 477, "Определим точку пересечения горизонта-"},
+    {430, 500, "лей (их две) с плоскостью ABC, что и"},
+    {430, 523, "является решением задачи."},
+};
+const PageDescription Page6 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page6Lines,
+                               .colourAfter = BlackText,
+                               .heading = Page6Number,
+                               .headingColour = GivenBlue};
+MORLIN_PAGE("14.8", Page6);
+
+// ---------------------------------------------------------------- drawing
+const Drawing h(DevicePixels);
+const Drawing f(DevicePixels, tx, tz);
+
+// One end of the axis X1 (the other is W13).
+Pt E1;
+
+Pt W13() { return {WorkX13, WorkY13}; }
+Pt W14() { return {WorkX14, WorkY14}; }
+Pt W15() { return {WorkX15, WorkY15}; }
+Pt W16() { return {WorkX16, WorkY16}; }
+Pt W17() { return {WorkX17, WorkY17}; }
+Pt W18() { return {WorkX18, WorkY18}; }
+Pt W19() { return {WorkX19, WorkY19}; }
+Pt OnAxis(int i) { return {tx[i], OriginY}; }
+double Dist(Pt a, Pt b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+void Triangles(int count) {
+    SelectSlot(185);
+    SelectSlot(28);
+    for (int k = 0; k < count; ++k) DrawQuadPts(3 * k, 3);
+}
+// Hollow marks of the edge line's ends, full marks of M.
+void HollowEdgeMarks(std::initializer_list<int> points) { h.FloatDots(185, 85, points, 2); }
+void FullMarks(std::initializer_list<Pt> points) { FloatDots(185, 75, points); }
+void EdgeLine() { h.Line(205, 12, 13); }
+void Cone() {
+    SelectSlot(210);
+    Path({h.At(14), W16()});
+    Path({h.At(14), W17(), h.At(11)});
+    SelectSlot(190);
+    DrawCircleArcBetweenSlopes(WorkX16, WorkY16, Sy(12), Slope20, Slope3, 0);
+}
+void Alpha() {
+    SetTextColor(ScreenDC, Red);
+    Labels(13, 1, 0, {{WorkX16, WorkY16, 16, -4, "a"}});
+    SetTextColor(ScreenDC, 0);
+}
+void GivenLabels() {
+    FloatLabels(19, 3,
+                {{tx[1], tz[1], -5, -20, "A ''"},
+                 {tx[1], ty[1], -16, -12, "A '"},
+                 {tx[2], tz[2], 0, -20, "B ''"},
+                 {tx[2], ty[2], -5, 4, "B '"},
+                 {tx[3], tz[3], -31, -3, "C ''"},
+                 {tx[3], ty[3], -12, 2, "C '"},
+                 {tx[4], tz[4], -5, -22, "M ''"},
+                 {tx[4], ty[4], -8, 3, "M '"}});
+}
+void View1Labels() {
+    h.Labels(19, 0, 3, {{12, 6, -2, "A ''"}, {13, 4, -1, "C ''"}, {14, -5, 3, "M ''"}});
+    FloatLabels(15, 0, {{tx[13], ty[13], 15, 7, "1"}, {tx[12], ty[12], 17, 6, "1"}, {tx[14], ty[14], 9, 11, "1"}});
+}
+void View2Labels() {
+    h.Labels(19, 0, 3, {{21, 9, -11, "A'"}, {22, -23, -19, "B '"}, {23, -26, -10, "C '"}, {24, -13, 4, "M '"}});
+    FloatLabels(15, 0,
+                {{tx[21], ty[21], 20, -2, "2"},
+                 {tx[22], ty[22], -12, -12, "2"},
+                 {tx[23], ty[23], -14, -2, "2"},
+                 {tx[24], ty[24], 1, 12, "2"}});
+}
+void NameX2() {
+    FloatLabels(21, 0, {{WorkX14, WorkY14, -26, -9, "X"}});
+    FloatLabels(16, 0, {{WorkX14, WorkY14, -12, -1, "2"}});
+}
+void BaseCircle() { DrawCircleArcBetweenSlopes(tx[24], ty[24], Length1, 0, 0, 0); }
+
+void Step0() {
+    SetCaption("    14.8  Горизонталь  под  углом  к  плоскости");
+    OriginY = Sy(180);
+    StoreAxisPoint(1, 30, 110, 30);
+    StoreAxisPoint(2, 140, 110, 70);
+    StoreAxisPoint(3, 75, 30, 100);
+    Slope25 = h.Slope(3, 2);
+    StoreAxisPoint(4, 105, 150, 0);
+    ty[4] = (tx[4] - tx[2]) * Slope25 + ty[2];
+    for (int k = 0; k < 3; ++k) {
+        QuadPts[k] = {Trunc(tx[k + 1]), Trunc(ty[k + 1])};
+        QuadPts[k + 3] = {Trunc(tx[k + 1]), Trunc(tz[k + 1])};
+    }
+    Line(181, {0, OriginY}, {Sx(300), OriginY});
+    Triangles(2);
+    SelectSlot(75);
+    f.FloatDots({4});
+    h.FloatDots({4});
+    SetTextColor(ScreenDC, 0);
+    GivenLabels();
+    Text14_8Page1();
+}
+
+void Step1() { Text14_8Page2(); }
+
+// X1 perpendicular to A'B', through the point 50 units right of B'.
+void Step2() {
+    Slope2 = h.Slope(1, 2);
+    WorkX19 = tx[2] + Sx(50);
+    WorkY19 = ty[2] + Sx(50) * Slope2;
+    IntersectLineCircle(WorkX19, WorkY19, Sy(110), WorkX19, WorkY19, -1 / Slope2);
+    E1 = IsectA();
+    WorkX13 = IsectBX;
+    WorkY13 = IsectBY;
+    Line(181, E1, W13());
+    SetTextColor(ScreenDC, 0);
+    FloatLabels(21, 0, {{E1.x, E1.y, -15, 1, "X"}});
+    FloatLabels(17, 0, {{E1.x, E1.y, 0, 9, "1"}});
+    Text14_8Page3();
+}
+
+// The first auxiliary view: each point keeps its height; ABC an edge line.
+void Step3() {
+    for (ScratchI = 2; ScratchI <= 4; ++ScratchI) {
+        const int i = ScratchI;
+        h.Set(i + 5, Meet(h.At(i), Slope2, W19(), -1 / Slope2));
+        IntersectLineCircle(tx[i + 5], ty[i + 5], OriginY - tz[i], tx[i], ty[i], Slope2);
+        h.TakeB(i + 10);
+        SelectSlot(218);
+        h.Line(i, i + 5);
+        Line(h.At(i), OnAxis(i));
+        SelectSlot(183);
+        h.Line(i + 10, i + 5);
+        Line(f.At(i), OnAxis(i));
+    }
+    h.Set(11, h.Stored(12));
+    h.Set(6, h.Stored(7));
+    Slope3 = h.Slope(13, 12);
+    IntersectLineCircle(tx[12], ty[12], Sy(75), tx[12], ty[12], -1 / Slope3);
+    WorkX18 = IsectBX;
+    WorkY18 = IsectBY;
+    IntersectLineCircle(WorkX18, WorkY18, Sy(100), WorkX18, WorkY18, Slope3);
+    WorkX14 = IsectAX;
+    WorkY14 = IsectAY;
+    WorkX15 = IsectBX;
+    WorkY15 = IsectBY;
+    EdgeLine();
+    HollowEdgeMarks({12, 13});
+    FullMarks({h.At(14)});
+    SetTextColor(ScreenDC, 0);
+    View1Labels();
+}
+
+// The cone in the first auxiliary view: its base points on the edge line
+// at M's distance from the plane, from the foot of the perpendicular.
+void Step4() {
+    h.Set(20, Meet(h.At(14), -1 / Slope3, h.At(11), Slope3));
+    Length1 = Dist(h.At(14), h.At(20));
+    IntersectLineCircle(tx[20], ty[20], Length1, tx[20], ty[20], Slope3);
+    WorkX16 = IsectAX;
+    WorkY16 = IsectAY;
+    WorkX17 = IsectBX;
+    WorkY17 = IsectBY;
+    Slope20 = Slope(h.At(14), W16());
+    Cone();
+    HollowEdgeMarks({12});
+    FullMarks({h.At(14)});
+    Alpha();
+}
+
+void Step5() {
+    Line(181, W14(), W15());
+    NameX2();
+    Text14_8Page4();
+}
+
+// The second auxiliary view: ABC in true shape.
+void Step6() {
+    SelectSlot(195);
+    h.Line(12, 7);
+    h.Line(13, 8);
+    h.Line(14, 9);
+    for (ScratchI = 1; ScratchI <= 4; ++ScratchI) {
+        const int i = ScratchI;
+        h.Set(i + 15, Meet(h.At(i + 10), -1 / Slope3, W15(), Slope3));
+        Length3 = Dist(h.At(i), h.At(i + 5));
+        IntersectLineCircle(tx[i + 15], ty[i + 15], Length3, tx[i + 15], ty[i + 15], -1 / Slope3);
+        h.TakeB(i + 20);
+        SelectSlot(218);
+        h.Line(i + 10, i + 5);
+        h.Line(i + 10, i + 15);
+        SelectSlot(183);
+        h.Line(i, i + 5);
+        h.Line(i + 20, i + 15);
+    }
+    for (int k = 0; k < 3; ++k) QuadPts[6 + k] = {Trunc(tx[21 + k]), Trunc(ty[21 + k])};
+    SelectSlot(185);
+    SelectSlot(28);
+    h.Path({1, 2, 3, 1});
+    DrawQuadPts(6, 3);
+    HollowEdgeMarks({12, 13});
+    FullMarks({h.At(24), h.At(14)});
+    SetTextColor(ScreenDC, 0);
+    View2Labels();
+}
+
+// A clean drawing of both auxiliary views, with pages 1 to 4.
+void Step7() {
+    ClearScreen();
+    Text14_8Page1();
+    Text14_8Page2();
+    Text14_8Page3();
+    Text14_8Page4();
+    SelectSlot(181);
+    Line(W14(), W15());
+    Line(E1, W13());
+    Line({0, OriginY}, {Sx(300), OriginY});
+    Triangles(3);
+    EdgeLine();
+    Cone();
+    HollowEdgeMarks({12, 13});
+    FullMarks({h.At(4), f.At(4), h.At(24), h.At(14)});
+    Alpha();
+    SetTextColor(ScreenDC, 0);
+    GivenLabels();
+    h.Labels(19, 0, 3, {{21, 9, -11, "A'"}, {22, -23, -19, "B '"}, {23, -26, -10, "C '"}, {24, -13, 4, "M '"}});
+    h.Labels(19, 0, 3, {{12, 6, -2, "A ''"}, {13, 4, -1, "C ''"}, {14, -5, 3, "M ''"}});
+    FloatLabels(15, 0,
+                {{tx[21], ty[21], 20, -2, "2"},
+                 {tx[22], ty[22], -12, -12, "2"},
+                 {tx[23], ty[23], -14, -2, "2"},
+                 {tx[24], ty[24], 1, 12, "2"},
+                 {tx[13], ty[13], 15, 7, "1"},
+                 {tx[12], ty[12], 17, 6, "1"},
+                 {tx[14], ty[14], 9, 11, "1"}});
+    FloatLabels(21, 0, {{WorkX14, WorkY14, -26, -9, "X"}, {E1.x, E1.y, -15, 1, "X"}});
+    FloatLabels(16, 0, {{WorkX14, WorkY14, -12, -1, "2"}, {E1.x, E1.y, 0, 9, "1"}});
+}
+
+// The cone's base circle about M in the true-shape view.
+void Step8() {
+    IntersectLineCircle(tx[24], ty[24], Length1, tx[24], ty[24], Slope3);
+    h.TakeA(35);
+    h.TakeB(36);
+    SelectSlot(183);
+    Line(W16(), h.At(35));
+    Line(W17(), h.At(36));
+    SelectSlot(210);
+    BaseCircle();
+}
+
+void Step9() {
+    SelectSlot(195);
+    Line(W16(), h.At(35));
+    Line(W17(), h.At(36));
+    SelectSlot(190);
+    BaseCircle();
+}
+
+// The horizontal through M: h'' parallel to X, h''1 parallel to X1.
+void Step10() {
+    const Pt w = Meet(h.At(14), -1 / Slope2, W16(), Slope3);
+    WorkX18 = w.x;
+    WorkY18 = w.y;
+    IntersectLineCircle(tx[14], ty[14], Sy(120), tx[14], ty[14], -1 / Slope2);
+    h.TakeB(37);
+    SelectSlot(210);
+    Line({tx[1] - Sx(5), tz[4]}, {tx[2] + Sx(10), tz[4]});
+    h.Line(14, 37);
+    FloatDots(190, 85, {W18()}, 2);
+    FullMarks({h.At(14)});
+    FloatLabels(19, 3, {{tx[37], ty[37], 5, -20, "h'"}});
+    FloatLabels(15, 0, {{tx[37], ty[37], 15, -10, "1"}});
+    Text14_8Page5();
+}
+
+// The two solutions where the level line meets the base circle.
+void Step11() {
+    IntersectLineCircle(tx[24], ty[24], Length1, WorkX18, WorkY18, -1 / Slope3);
+    h.TakeA(40);
+    h.TakeB(41);
+    Slope4 = h.Slope(24, 40);
+    Slope5 = h.Slope(24, 41);
+    IntersectLineCircle(tx[24], ty[24], Length1 + Sy(30), tx[24], ty[24], Slope4);
+    h.TakeB(38);
+    IntersectLineCircle(tx[24], ty[24], Length1 + Sy(30), tx[24], ty[24], Slope5);
+    h.TakeB(39);
+    SelectSlot(210);
+    h.Line(24, 38);
+    h.Line(24, 39);
+    Line(183, W18(), h.At(41));
+    FloatDots(190, 85, {W18(), h.At(40), h.At(41)}, 2);
+    FullMarks({h.At(24)});
+    LabelBar(h.At(40), 20, 34, -25);
+    FloatLabels(19, 3, {{tx[40], ty[40], 19, -25, "h''"}, {tx[41], ty[41], 15, -10, "h''"}});
+    FloatLabels(15, 0, {{tx[40], ty[40], 29, -15, "2"}, {tx[41], ty[41], 25, 0, "2"}});
+    Text14_8Page6();
+}
+
+void Step12() { Line(195, W18(), h.At(41)); }
+
+// The solutions in the main views.
+void Step13() {
+    h.Set(42, Meet(W18(), -1 / Slope3, W14(), Slope3));
+    h.Set(43, Meet(W18(), Slope2, E1, -1 / Slope2));
+    EllipseB2 = Dist(h.At(42), h.At(41));
+    IntersectLineCircle(tx[43], ty[43], EllipseB2, tx[43], ty[43], Slope2);
+    h.TakeA(44);
+    EllipseB2 = Dist(h.At(42), h.At(40));
+    IntersectLineCircle(tx[43], ty[43], EllipseB2, tx[43], ty[43], Slope2);
+    h.TakeA(45);
+    Slope6 = h.Slope(4, 44);
+    Slope7 = h.Slope(4, 45);
+    IntersectLineCircle(tx[4], ty[4], Sy(80), tx[4], ty[4], Slope6);
+    h.TakeA(46);
+    IntersectLineCircle(tx[4], ty[4], Sy(100), tx[4], ty[4], Slope7);
+    h.TakeB(47);
+    SelectSlot(218);
+    Line(h.At(43), W18());
+    Line(h.At(42), W18());
+    SelectSlot(183);
+    h.Line(43, 44);
+    h.Line(42, 41);
+    h.Line(43, 45);
+    h.Line(42, 40);
+    SelectSlot(210);
+    h.Line(4, 46);
+    h.Line(4, 47);
+    Line(f.At(4), {tx[47], tz[4]});
+    FloatDots(190, 85, {W18(), h.At(40), h.At(41), h.At(44), h.At(45)}, 2);
+    FullMarks({h.At(4), f.At(4)});
+    SelectSlot(181);
+    Line({tx[47] - Sx(5), ty[47] - Sy(17)}, {tx[47] + Sx(8), ty[47] - Sy(17)});
+    Line({tx[47] - Sx(15), tz[4] - Sy(20)}, {tx[47], tz[4] - Sy(20)});
+    FloatLabels(19, 3,
+                {{tx[47], ty[47], -5, -17, "h'"},
+                 {tx[46], ty[46], 9, -4, "h'"},
+                 {tx[46], tz[4], -45, -20, "h''"},
+                 {tx[47], tz[4], -15, -20, "h''"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6,
+                             Step7, Step8, Step9, Step10, Step11, Step12, Step13};
+static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
+
+}  // namespace
+
+void Text14_8Page1() {
+    if (!PrintPage(Page1)) return;
+    DrawStatementRule(430, 110);
+    const PageFont body = PageBodyFont(Page1);
+    Ch14PiecesAfter(body, Heights, 490, Page1Lines[0].text, Page1Row1);
+    Ch14PiecesAfter(body, Heights, 435, Page1Lines[1].text, Page1Row2);
+}
+
+// In the colour in force (black after the statement).
+void Text14_8Page2() {
+    if (TextHidden) return;
+    const PageFont body = PageBodyFont(Page2);
+    PrintLines(Page2Lines, body.height, 0, 0, 0);
+}
+
+// It ends with the text colour red, that of its α.
+void Text14_8Page3() {
+    if (!PrintPage(Page3)) return;
+    Ch14PiecesAfter(PageBodyFont(Page3), Heights, 430, Page3Lines[4].text, Page3Row5);
+    SetTextColor(ScreenDC, Red);
+}
+
+void Text14_8Page4() { PrintPage(Page4); }
+
+void Text14_8Page5() {
+    if (!PrintPage(Page5)) return;
+    Ch14PiecesAfter(PageBodyFont(Page5), Heights, 430, Page5Lines[2].text, Page5Row3);
+}
+
+void Text14_8Page6() { PrintPage(Page6); }
+
+void Illustration14_8() { RunStep(Steps); }

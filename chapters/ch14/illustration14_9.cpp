@@ -1,0 +1,661 @@
+// Problem 14.9: the cube on the base ABCD whose vertex B lies on the line a,
+// given a, its point A (A' on the axis) and the frontal view A''C'' of the
+// base edge AC.  A new horizontal plane parallel to a (axis X̄ ∥ a'') keeps
+// the right angle BAC, which gives C̄' and C'; turning AC about the
+// frontally projecting line through A onto the direction of a'' gives |AC|,
+// laid off on ā' for B̄' and so B, then D; a frontal f and a horizontal h of
+// the base carry the perpendicular at A, the right-triangle method its true
+// length and A₁; B, C, D move by A→A₁, the hidden edges are dashed and the
+// faces shaded.  Device pixels: entry k keeps x in tx, the horizontal
+// view's y in ty, the frontal view's in tz (auxiliary points as noted).
+#include "chapters/ch14/ch14_1.h"
+#include "kit/drawing.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+constexpr int StepCount = 34;
+constexpr double Blank = 5;
+
+// ------------------------------------------------------------------ pages
+constexpr HeightRule Body = TwoLevelHeight(21.5, 20.5);
+constexpr Ch14PieceHeights Heights = {24, 24, 15};
+
+const TextLine Page1Heading[] = {{425, 70, "Задача:"}};
+const TextLine Page1Lines[] = {
+    {490, 70, "Построить куб с основанием"},
+    {435, 90, "если"},
+};
+const PageDescription Page1 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .colourAfter = BlackText,
+                               .heading = Page1Heading,
+                               .headingColour = GivenBlue};
+MORLIN_PAGE("14.9", Page1);
+const Ch14Piece Page1Row1[] = {{'i', GivenBlue, 70, "ABCD,", Blank}};
+const Ch14Piece Page1Row2[] = {{'i', GivenBlue, 90, "B", Blank},
+                               {'s', GivenBlue, 86, "О", Blank},
+                               {'i', GivenBlue, 90, "a .", Blank}};
+
+const TextLine Page2Heading[] = {{425, 123, "Решение:"}};
+const TextLine Page2Lines[] = {
+    {507, 123, "На плоскость проекций, парал-"},
+    {425, 143, "лельную прямой"},
+    {425, 163, "в натуральную величину; на эту плоскость"},
+    {425, 183, "без искажения проецируется и прямой"},
+    {425, 203, "угол между AB и AC. Это позволяет"},
+    {425, 223, "построить основание ABCD."},
+    {445, 243, "Затем восставим перпендикуляр к плос-"},
+    {425, 263, "кости ABCD и отложим на нём длину AB;"},
+    {425, 283, "по параллельности рёбер достроим куб."},
+};
+const PageDescription Page2 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .colourAfter = BlackText,
+                               .heading = Page2Heading,
+                               .headingColour = GivenBlue};
+MORLIN_PAGE("14.9", Page2);
+const Ch14Piece Page2Row2[] = {{'I', BlackText, 141, "a", Blank},
+                               {'b', BlackText, 143, ", сторона AB проецируется", 1}};
+
+const TextLine Page3Number[] = {{430, 309, "1)"}};
+const TextLine Page3Lines[] = {
+    {453, 309, "Выберем новую горизонтальную плос-"},
+    {453, 329, "кость проекций, параллельную прямой"},
+};
+const PageDescription Page3 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .colourAfter = BlackText,
+                               .heading = Page3Number,
+                               .headingColour = GivenBlue};
+MORLIN_PAGE("14.9", Page3);
+const Ch14Piece Page3Row2[] = {{'I', BlackText, 327, "a", Blank}, {'b', BlackText, 329, ":", 1}};
+// The chain X̄ ∥ a' ⇒ ā' ⇒ ĀC̄ ⇒ C'', C': its bars over X, the second a'
+// and AC.
+const char Page3Axis[] = "X  | |";
+const char Page3Chain[] = "a'  =>  a'  =>  AC  =>  C'', C'";
+
+const TextLine Page4Number[] = {{430, 379, "2)"}};
+const TextLine Page4Lines[] = {
+    {453, 379, "Найдём длину ребра куба и отметим"},
+    {453, 399, "точку B на прямой"},
+};
+const PageDescription Page4 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page4Lines,
+                               .colourAfter = BlackText,
+                               .heading = Page4Number,
+                               .headingColour = GivenBlue};
+MORLIN_PAGE("14.9", Page4);
+const Ch14Piece Page4Row2[] = {{'I', BlackText, 397, "a", Blank}, {'b', BlackText, 399, ", что даёт ABCD.", 1}};
+
+const TextLine Page5Number[] = {{430, 425, "3)"}};
+const TextLine Page5Lines[] = {
+    {453, 425, "Из точки A восставим перпендикуляр"},
+    {453, 445, "к плоскости ABCD, используя её"},
+    {453, 465, "фронталь и горизонталь, и отложим"},
+    {453, 485, "на нём длину AB."},
+};
+const PageDescription Page5 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page5Lines,
+                               .colourAfter = BlackText,
+                               .heading = Page5Number,
+                               .headingColour = GivenBlue};
+MORLIN_PAGE("14.9", Page5);
+
+const TextLine Page6Number[] = {{430, 511, "4)"}};
+const TextLine Page6Lines[] = {
+    {453, 511, "Достроим куб, используя сохранение"},
+    {453, 531, "параллельности на плоскостях проекций."},
+};
+const PageDescription Page6 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page6Lines,
+                               .colourAfter = BlackText,
+                               .heading = Page6Number,
+                               .headingColour = GivenBlue};
+MORLIN_PAGE("14.9", Page6);
+
+// ---------------------------------------------------------------- drawing
+const Drawing h(DevicePixels);           // horizontal view, new horizontal view
+const Drawing f(DevicePixels, tx, tz);   // frontal view, points on X̄
+
+// The first end of the drawn axis X̄ (the last is W13).
+Pt XbarStart;
+
+Pt Off(Pt p, double dx, double dy) { return {p.x + Sx(dx), p.y + Sy(dy)}; }
+Pt Mid(Pt a, Pt b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
+double Dist(Pt a, Pt b) { return std::hypot(a.x - b.x, a.y - b.y); }
+Pt OnAxis(int i) { return {tx[i], OriginY}; }
+Pt Along(Pt c, double r, double k, Root root) { return AlongLine(c, k, r, root); }
+// A bar over a label of the new view: from p + (dx1, dy) to p + (dx2, dy).
+void Bar(Pt p, double dx1, double dx2, double dy) { LabelBar(p, dx1, dx2, dy); }
+
+void Dots(int pen, std::initializer_list<Pt> points) { FloatDots(pen, pen == 185 ? 75 : 80, points); }
+// A dot whose centre lies one unit below the point.
+void DotBelow(int pen, Pt p) { FloatDots(pen, pen == 185 ? 75 : 80, {Off(p, 0, 1)}); }
+void Italic(std::initializer_list<OffsetLabel> labels) { FloatLabels(21, 3, labels); }
+void Normal(int hgt, std::initializer_list<OffsetLabel> labels) { FloatLabels(hgt, 0, labels); }
+OffsetLabel At(Pt p, double dx, double dy, const char* text) { return {p.x, p.y, dx, dy, text}; }
+
+// The red right-angle mark of step 18 at P, legs along k and -1/k, all
+// corners the larger-x roots; its dot midway between the first two.
+void RedRightAngle(Pt p, double k, double s) {
+    const Pt q1 = Along(p, Sy(s), k, Root::Second);
+    const Pt q2 = Along(p, Sy(s), -1 / k, Root::Second);
+    const Pt q3 = Along(q2, Sy(s), k, Root::Second);
+    SelectSlot(190);
+    SelectSlot(80);
+    Path({q1, q3, q2});
+    FloatDot(Mid(q1, q2), 2);
+}
+
+void Bases() {
+    DrawQuadPts(0, 4);
+    DrawQuadPts(4, 4);
+}
+// The top vertices: C₁ (28), D₁ (29), B₁ (30) by the move A → A₁.
+void MoveByAA1(CheckedArray<double, 200>& ys) {
+    const double dx = tx[27] - tx[1], dy = ys[27] - ys[1];
+    const int from[] = {3, 15, 14};
+    for (int k = 0; k < 3; ++k) {
+        tx[28 + k] = tx[from[k]] + dx;
+        ys[28 + k] = ys[from[k]] + dy;
+    }
+}
+void HiddenFrontal() {
+    f.Line(1, 27);
+    f.Line(27, 28);
+    f.Line(27, 30);
+}
+void HiddenHorizontal() {
+    h.Line(3, 28);
+    h.Line(1, 3);
+    h.Line(3, 15);
+}
+
+void Step0() {
+    SetCaption("    14.9  Достроить  куб");
+    OriginY = Sy(343);
+    OriginX = Sx(380);
+    StoreAxisPoint(0, 45, 239, 78);
+    StoreAxisPoint(1, 135, 93, 0);
+    StoreAxisPoint(3, 229, 80, 0);
+    Slope25 = f.Slope(0, 1);
+    Slope4 = h.Slope(0, 1);
+    Slope1 = f.Slope(3, 1);
+    Line(181, {0, OriginY}, {OriginX, OriginY});
+    Dots(185, {f.At(1), h.At(1), f.At(3)});
+    f.Line(1, 0);
+    h.Line(1, 0);
+    f.Line(205, 1, 3);
+    SetTextColor(ScreenDC, 0);
+    Italic({At(f.At(1), -30, -12, "A''"),
+            At(f.At(3), 8, -3, "C ''"),
+            At(h.At(1), -12, 7, "A'"),
+            At(Mid(h.At(0), h.At(1)), -10, -20, "а'"),
+            At(Mid(f.At(0), f.At(1)), 15, 0, "а''")});
+    Text14_9Page1();
+}
+
+void Step1() { Text14_9Page2(); }
+
+// The new axis X̄ parallel to a''.
+void Step2() {
+    f.Set(4, Along(f.At(0), Sy(110), -1 / Slope25, Root::Second));
+    f.Set(5, Meet(f.At(4), Slope25, f.At(1), -1 / Slope25));
+    f.Set(7, Meet(f.At(4), Slope25, f.At(3), -1 / Slope25));
+    XbarStart = Along(f.At(4), Sy(40), Slope25, Root::First);
+    const Pt end = Along(f.At(7), Sy(90), Slope25, Root::Second);
+    WorkX13 = end.x;
+    WorkY13 = end.y;
+    Line(181, XbarStart, end);
+    Normal(22, {At(end, 5, -20, "X")});
+    Bar(end, 5, 20, -20);
+    Text14_9Page3();
+}
+
+// ā': the new projections of 0 and A, each as far from X̄ as from X.
+void Step3() {
+    h.Set(8, Along(f.At(4), ty[0] - OriginY, -1 / Slope25, Root::Second));
+    h.Set(9, Along(f.At(5), ty[1] - OriginY, -1 / Slope25, Root::Second));
+    SelectSlot(191);
+    Path({OnAxis(0), f.At(0), f.At(4)});
+    Path({OnAxis(1), f.At(1), f.At(5)});
+    SelectSlot(194);
+    Line(OnAxis(0), h.At(0));
+    Line(f.At(4), h.At(8));
+    h.Line(185, 8, 9);
+    Dots(185, {h.At(9)});
+    Italic({At(h.At(8), 20, 60, "a'"), At(h.At(9), -26, -11, "A'")});
+    Bar(h.At(8), 20, 35, 60);
+    Bar(h.At(9), -25, -11, -10);
+}
+
+// C̄': the right angle at Ā' is kept in the new view.
+void Step4() {
+    Slope2 = h.Slope(9, 8);
+    h.Set(10, Meet(f.At(3), -1 / Slope25, h.At(9), -1 / Slope2));
+    RightAngleSign(h.At(9), -1 / Slope2, Slope2, 15, Root::Second, Root::First, Root::First);
+    Line(191, f.At(3), h.At(10));
+    h.Line(205, 9, 10);
+    Dots(185, {h.At(10)});
+    Italic({At(h.At(10), -20, -24, "C '")});
+    Bar(h.At(10), -20, 0, -24);
+}
+
+// C' from its distance to X̄.
+void Step5() {
+    Length3 = Dist(h.At(10), f.At(7));
+    ty[3] = OriginY + Length3;
+    Slope20 = h.Slope(1, 3);
+    Line(195, f.At(3), h.At(10));
+    SelectSlot(194);
+    Line(h.At(10), f.At(7));
+    Line(h.At(3), OnAxis(3));
+    SelectSlot(191);
+    Line(f.At(3), OnAxis(3));
+    Line(f.At(3), f.At(7));
+    h.Line(205, 1, 3);
+    Italic({At(h.At(3), 5, -5, "C '")});
+}
+
+void Step6() {
+    SelectSlot(195);
+    Line(h.At(10), f.At(7));
+    Line(h.At(3), OnAxis(3));
+    Line(f.At(3), OnAxis(3));
+    Line(f.At(3), h.At(10));
+    Path({OnAxis(0), f.At(0), f.At(4)});
+    Path({OnAxis(1), f.At(1), f.At(5)});
+    Line(OnAxis(0), h.At(0));
+    Line(f.At(4), h.At(8));
+}
+
+// |AC|: A''C'' turned onto the direction of a''.
+void Step7() {
+    Length4 = Dist(f.At(1), f.At(3));
+    f.Set(11, Along(f.At(1), Length4, Slope25, Root::Second));
+    h.Set(12, Meet(h.At(10), Slope25, f.At(11), -1 / Slope25));
+    Length5 = Dist(h.At(9), h.At(12));
+    Slope3 = Slope(f.At(5), h.At(12));
+    h.Set(13, Along(f.At(5), Length5, Slope2, Root::First));
+    h.Set(40, Mid(h.At(9), h.At(12)));
+    SelectSlot(194);
+    DrawCircleArcBetweenSlopes(tx[1], tz[1], Length4, Slope25, Slope1, 0);
+    Line(h.At(10), h.At(12));
+    Line(191, f.At(11), h.At(12));
+    SelectSlot(210);
+    Line(f.At(1), f.At(11));
+    Line(f.At(5), h.At(12));
+    Dots(190, {f.At(11), h.At(12)});
+    Italic({At(h.At(40), -18, 5, "| AC |"), At(f.At(11), -35, -7, "C ''"), At(h.At(12), -8, 9, "C '")});
+    Bar(f.At(11), -35, -10, -6);
+    Bar(f.At(11), -35, -10, -9);
+    Bar(h.At(12), -7, 12, 10);
+    Bar(h.At(12), -7, 12, 7);
+    Text14_9Page4();
+}
+
+// |AB| = |AC| laid off on ā', and the edge length shown in the column.
+void Step8() {
+    WorkX17 = Sx(530);
+    WorkY17 = Sy(15);
+    SelectSlot(183);
+    DrawCircleArcBetweenSlopes(tx[5], tz[5], Length5, Slope3, Slope2, 1);
+    SelectSlot(210);
+    Line(f.At(5), h.At(13));
+    const Pt a = {WorkX17, WorkY17}, b = {WorkX17 + Length5, WorkY17};
+    Line(a, b);
+    Line(Off(a, 0, -5), Off(a, 0, 5));
+    Line(Off(b, 0, -5), Off(b, 0, 5));
+    DotBelow(190, h.At(13));
+    Italic({At(f.At(5), 0, -70, "| AB |"), At(a, 60, 5, "| AB |"), At(h.At(13), 4, -22, "B'")});
+    Bar(h.At(13), 5, 18, -22);
+}
+
+void Step9() {
+    f.Set(14, Meet(f.At(1), Slope25, h.At(13), -1 / Slope25));
+    ty[14] = ty[1] + (tx[14] - tx[1]) * Slope4;
+    Line(191, h.At(13), f.At(14));
+    f.Line(210, 1, 14);
+    DotBelow(190, f.At(14));
+    Italic({At(f.At(14), -3, -24, "B''")});
+}
+
+void Step10() {
+    Line(191, f.At(14), h.At(14));
+    h.Line(210, 1, 14);
+    DotBelow(190, h.At(14));
+    Italic({At(h.At(14), -21, -16, "B'")});
+}
+
+void Step11() {
+    f.Set(15, Meet(f.At(14), Slope1, f.At(3), Slope25));
+    f.Path(205, {14, 15, 3});
+    Italic({At(f.At(15), -5, -22, "D ''")});
+}
+
+void Step12() {
+    ty[15] = Meet(h.At(14), Slope20, h.At(3), Slope4).y;
+    h.Path(205, {14, 15, 3});
+    Italic({At(h.At(15), 8, -5, "D '")});
+}
+
+// The base alone.
+void Step13() {
+    const int corners[] = {14, 15, 3, 1};
+    for (int k = 0; k < 4; ++k) {
+        QuadPts[k] = {Trunc(tx[corners[k]]), Trunc(ty[corners[k]])};
+        QuadPts[k + 4] = {Trunc(tx[corners[k]]), Trunc(tz[corners[k]])};
+    }
+    WhiteRectPx(0, 0, OriginX + Sx(40), ScreenHeight);
+    SelectSlot(205);
+    SelectSlot(85);
+    Bases();
+    Line(201, {0, OriginY}, {OriginX, OriginY});
+    Normal(22, {{Sx(8), OriginY + Sy(4), 0, 0, "X"}});
+    Italic({At(f.At(1), -30, -12, "A''"),
+            At(h.At(1), -12, 7, "A'"),
+            At(h.At(3), 5, -5, "C '"),
+            At(f.At(14), -3, -24, "B''"),
+            At(h.At(14), -21, -16, "B'"),
+            At(h.At(15), 8, -5, "D '"),
+            At(f.At(15), -5, -22, "D ''")});
+    FloatLabels(20, 3, {At(f.At(3), -18, 2, "C ''")});
+    Text14_9Page5();
+}
+
+// The frontal f of the base through B: f' parallel to X.
+void Step14() {
+    Slope2 = Slope20;
+    Slope3 = Slope4;
+    Slope4 = Slope1;
+    Slope5 = Slope25;
+    tx[20] = tx[1] + (ty[14] - ty[1]) / Slope2;
+    SelectSlot(190);
+    SelectSlot(80);
+    Line(h.At(14), {tx[3] + Sx(50), ty[14]});
+    FloatDot(tx[20], ty[14]);
+    Italic({{tx[3] + Sx(35), ty[14] + Sy(4), 0, 0, "f '"}});
+    Normal(16, {{tx[20], ty[14], 5, -19, "1'"}});
+}
+
+void Step15() {
+    tz[20] = tz[1] + (tx[20] - tx[1]) * Slope4;
+    Slope6 = f.Slope(14, 20);
+    f.Set(40, tx[20] + Sx(30), tz[20] + Sx(30) * Slope6);
+    f.Set(41, 0.6 * tx[14] + 0.4 * tx[40], 0.6 * tz[14] + 0.4 * tz[40]);
+    Line(191, {tx[20], ty[14]}, f.At(20));
+    f.Line(190, 14, 40);
+    f.FloatDots({20});
+    const Pt l = f.At(41);
+    Path(181, {l, Off(l, -45, 30), Off(l, -70, 30)});
+    Italic({At(l, -60, 7, "f ''")});
+    Normal(16, {At(f.At(20), -19, 3, "1''")});
+}
+
+// The horizontal h of the base through A: h'' parallel to X.
+void Step16() {
+    tx[21] = tx[3] + (tz[1] - tz[3]) / Slope5;
+    SelectSlot(190);
+    Line(f.At(1), {tx[3] + Sx(110), tz[1]});
+    FloatDot(tx[21], tz[1]);
+    Italic({{tx[3] + Sx(90), tz[1] - Sy(20), 0, 0, "h''"}});
+    Normal(16, {{tx[21], tz[1], 3, -19, "2''"}});
+}
+
+void Step17() {
+    ty[21] = ty[3] + (tx[21] - tx[3]) * Slope3;
+    Slope7 = h.Slope(1, 21);
+    h.Set(42, tx[21] + Sx(40), ty[21] + Sx(40) * Slope7);
+    SelectSlot(191);
+    Line({tx[21], tz[1]}, {tx[21], tz[1] + Sy(17)});
+    Line({tx[21], tz[1] + Sy(34)}, h.At(21));
+    h.Line(190, 1, 42);
+    DotBelow(190, h.At(21));
+    Italic({At(h.At(42), 0, -27, "h'")});
+    Normal(16, {At(h.At(21), -17, -8, "2'")});
+}
+
+// The perpendicular at A: its projections perpendicular to f'' and h'.
+void Step18() {
+    h.Set(22, Along(h.At(1), Sy(200), -1 / Slope7, Root::Second));
+    f.Set(23, Along(f.At(1), Sy(200), -1 / Slope6, Root::Second));
+    const Pt a = h.At(1);
+    SelectSlot(215);
+    Line(a, Off(a, 15, 0));
+    Line(a, {a.x + Sx(8), a.y + Sy(7 * Slope7)});
+    Line(188, a, Off(a, 15, 0));
+    h.Line(190, 1, 21);
+    const Pt foot = Meet(f.At(20), Slope6, f.At(1), -1 / Slope6);
+    RedRightAngle(foot, Slope6, 13);
+    RedRightAngle(a, Slope7, 15);
+    h.Line(185, 1, 22);
+    f.Line(1, 23);
+}
+
+// Point 3 of the perpendicular.
+void Step19() {
+    f.Set(24, Along(f.At(1), Sy(185), -1 / Slope6, Root::Second));
+    ty[24] = ty[1] - (tx[24] - tx[1]) / Slope7;
+    Line(191, h.At(24), f.At(24));
+    DotBelow(190, f.At(24));
+    DotBelow(190, h.At(24));
+    Normal(16, {At(f.At(24), 7, -2, "3 ''"), At(h.At(24), 7, -2, "3 '")});
+}
+
+// The right-triangle method: the depth difference Δy as the leg.
+void Step20() {
+    Length6 = OriginY - ty[24];
+    Line(214, h.At(24), OnAxis(24));
+    SelectSlot(181);
+    DrawTriangleSign(Trunc(tx[24] + 7 * ScaleY), Trunc(OriginY - 30 * ScaleY), Trunc(10 * ScaleY));
+    Italic({{tx[24] + Sx(24), OriginY - Sy(45), 0, 0, "y"}});
+}
+
+void Step21() {
+    f.Set(25, Along(f.At(24), Length6, Slope6, Root::First));
+    f.Line(214, 24, 25);
+    f.Line(185, 1, 25);
+    SelectSlot(181);
+    DrawTriangleSign(Trunc(tx[25] + 30 * ScaleY), Trunc(tz[25] + 20 * ScaleY), Trunc(10 * ScaleY));
+    Italic({At(f.At(25), 47, 5, "y")});
+}
+
+// |AB| laid off on the true length of the perpendicular.
+void Step22() {
+    Slope8 = f.Slope(1, 25);
+    f.Set(26, Along(f.At(1), Length5, Slope8, Root::Second));
+    f.Set(44, 0.1 * tx[1] + 0.9 * tx[26], 0.1 * tz[1] + 0.9 * tz[26]);
+    f.Line(210, 1, 26);
+    Dots(190, {f.At(26)});
+    const Pt l = f.At(44);
+    Path(181, {l, Off(l, -30, -50), Off(l, -75, -50)});
+    Italic({At(l, -72, -73, "| AB |")});
+}
+
+void Step23() {
+    f.Set(27, Meet(f.At(26), Slope6, f.At(1), -1 / Slope6));
+    ty[27] = ty[1] - (tx[27] - tx[1]) / Slope7;
+    f.Line(194, 26, 27);
+    f.Line(210, 1, 27);
+    Dots(190, {f.At(27)});
+    Italic({At(f.At(27), 5, -4, "A''")});
+    Normal(14, {At(f.At(27), 17, 6, "1")});
+}
+
+void Step24() {
+    Line(191, f.At(27), h.At(27));
+    h.Line(210, 1, 27);
+    Dots(190, {h.At(27)});
+    Italic({At(h.At(27), -3, 2, "A'")});
+    Normal(14, {At(h.At(27), 10, 12, "1")});
+}
+
+void Step25() {
+    SelectSlot(205);
+    h.Line(1, 27);
+    f.Line(1, 27);
+    Dots(185, {f.At(27), h.At(27)});
+}
+
+// The base and the edge AA₁ alone, the axis moved up.
+void Step26() {
+    WhiteRectPx(0, 0, tx[12], ScreenHeight);
+    SelectSlot(205);
+    SelectSlot(85);
+    Bases();
+    h.Line(1, 27);
+    f.Line(1, 27);
+    Line(181, {0, OriginY - Sy(73)}, {OriginX, OriginY - Sy(73)});
+    Italic({At(f.At(1), -27, -8, "A''"),
+            At(h.At(1), -16, -19, "A'"),
+            At(f.At(27), 3, -24, "A''"),
+            At(h.At(27), -12, 8, "A'"),
+            At(h.At(3), -30, -8, "C '"),
+            At(f.At(3), 10, -12, "C ''"),
+            At(f.At(14), -21, -16, "B''"),
+            At(h.At(14), -20, -15, "B'"),
+            At(h.At(15), 8, -5, "D '"),
+            At(f.At(15), -20, -22, "D ''")});
+    Normal(14, {At(f.At(27), 16, -14, "1"), At(h.At(27), 1, 17, "1")});
+    Text14_9Page6();
+}
+
+void Step27() {
+    MoveByAA1(ty);
+    SelectSlot(205);
+    h.Line(3, 28);
+    h.Line(15, 29);
+    h.Line(14, 30);
+    Italic({At(h.At(28), 7, -10, "C '"), At(h.At(30), 10, -9, "B'"), At(h.At(29), 8, -5, "D '")});
+    Normal(14, {At(h.At(28), 21, 1, "1"), At(h.At(30), 23, 0, "1"), At(h.At(29), 22, 4, "1")});
+}
+
+void Step28() { h.Path(205, {27, 28, 29, 30, 27}); }
+
+void Step29() {
+    MoveByAA1(tz);
+    SelectSlot(205);
+    f.Line(3, 28);
+    f.Line(15, 29);
+    f.Line(14, 30);
+    Italic({At(f.At(28), 7, -10, "C ''"), At(f.At(30), -27, -17, "B''"), At(f.At(29), 3, -20, "D ''")});
+    Normal(14, {At(f.At(28), 20, 0, "1"), At(f.At(30), -13, -7, "1"), At(f.At(29), 18, -10, "1")});
+}
+
+void Step30() { f.Path(205, {27, 28, 29, 30, 27}); }
+
+void Step31() {
+    SelectSlot(215);
+    HiddenFrontal();
+    SelectSlot(220);
+    HiddenFrontal();
+}
+
+void Step32() {
+    SelectSlot(215);
+    HiddenHorizontal();
+    SelectSlot(220);
+    HiddenHorizontal();
+}
+
+// The faces shaded, the hidden edges dashed again, every vertex named.
+void Step33() {
+    // Corner lists: 4-7 the base in the frontal view (as at step 13), the
+    // other faces in 0-3 and 8-23.
+    auto corners = [](int first, std::initializer_list<int> points, bool frontal) {
+        int k = first;
+        for (const int i : points) QuadPts[k++] = {Trunc(tx[i]), Trunc(frontal ? tz[i] : ty[i])};
+    };
+    corners(4, {14, 15, 3, 1}, true);
+    corners(8, {3, 28, 29, 15}, true);
+    corners(12, {14, 30, 29, 15}, true);
+    corners(16, {14, 30, 29, 15}, false);
+    corners(20, {27, 28, 29, 30}, false);
+    corners(0, {1, 27, 30, 14}, false);
+    SelectSlot(185);
+    FillFacesTemp(0xe6e6ee, {8}, 4);
+    FillFacesTemp(0xdddde5, {4}, 4);
+    FillFacesTemp(0xf5f5fd, {12, 16, 20}, 4);
+    FillFacesTemp(0xededf5, {0}, 4);
+    SelectSlot(220);
+    HiddenFrontal();
+    HiddenHorizontal();
+    Italic({At(f.At(1), -27, -8, "A''"),   At(h.At(1), -16, -19, "A'"),  At(f.At(27), 3, -24, "A''"),
+            At(h.At(27), -12, 8, "A'"),    At(f.At(14), -21, -16, "B''"), At(h.At(14), -20, -15, "B'"),
+            At(f.At(30), -27, -17, "B''"), At(h.At(30), 10, -9, "B'"),    At(f.At(3), 10, -12, "C ''"),
+            At(h.At(3), -30, -9, "C '"),   At(f.At(28), 7, -10, "C ''"),  At(h.At(28), 7, -10, "C '"),
+            At(f.At(15), -20, -22, "D ''"), At(h.At(15), 8, -5, "D '"),   At(f.At(29), 3, -20, "D ''"),
+            At(h.At(29), 8, -5, "D '")});
+    Normal(14, {At(f.At(27), 16, -14, "1"),
+                At(h.At(27), 2, 18, "1"),
+                At(f.At(30), -14, -7, "1"),
+                At(h.At(30), 23, 1, "1"),
+                At(f.At(28), 20, 0, "1"),
+                At(h.At(28), 21, 0, "1"),
+                At(f.At(29), 17, -10, "1"),
+                At(h.At(29), 22, 5, "1")});
+}
+
+const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,
+                             Step9,  Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17,
+                             Step18, Step19, Step20, Step21, Step22, Step23, Step24, Step25, Step26,
+                             Step27, Step28, Step29, Step30, Step31, Step32, Step33};
+static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
+
+}  // namespace
+
+void Text14_9Page1() {
+    if (!PrintPage(Page1)) return;
+    DrawStatementRule(430, 115);
+    const PageFont body = PageBodyFont(Page1);
+    Ch14PiecesAfter(body, Heights, 490, Page1Lines[0].text, Page1Row1);
+    Ch14PiecesAfter(body, Heights, 435, Page1Lines[1].text, Page1Row2);
+}
+
+void Text14_9Page2() {
+    if (!PrintPage(Page2)) return;
+    Ch14PiecesAfter(PageBodyFont(Page2), Heights, 425, Page2Lines[1].text, Page2Row2);
+}
+
+// The chain after the axis sign, its bars by the measured letters.
+void Text14_9Page3() {
+    if (!PrintPage(Page3)) return;
+    const PageFont body = PageBodyFont(Page3);
+    const PageFont italic = {ScaledFontHeight(24), 0, 3};
+    Ch14PiecesAfter(body, Heights, 453, Page3Lines[1].text, Page3Row2);
+    const double ax = Sx(453);
+    PrintPiece(body, ax, Sy(354), Page3Axis);
+    const double cx = PieceAfterText(body, ax, Page3Axis, Page3Axis, italic, Page3Chain, Sy(353), 5);
+    const double barY = Sy(354);
+    SelectSlot(181);
+    const InkSpan x = TextInkN(body, ax, Page3Axis, 1);
+    Line({x.left - Sx(1), barY}, {x.right + Sx(1), barY});
+    const char* second = std::strstr(Page3Chain + 1, "a'");
+    const std::size_t at = second - Page3Chain;
+    const InkSpan before = TextInkN(italic, cx, Page3Chain, at + 1);
+    const InkSpan own = TextInk(italic, 0, "a");
+    Line({before.right - (own.right - own.left) - Sx(1), barY}, {before.right + Sx(1), barY});
+    const std::size_t ac = std::strstr(Page3Chain, "AC") - Page3Chain;
+    const InkSpan upToAC = TextInkN(italic, cx, Page3Chain, ac + 2);
+    const InkSpan acInk = TextInk(italic, 0, "AC");
+    Line({upToAC.right - (acInk.right - acInk.left) - Sx(1), barY}, {upToAC.right + Sx(1), barY});
+}
+
+void Text14_9Page4() {
+    if (!PrintPage(Page4)) return;
+    Ch14PiecesAfter(PageBodyFont(Page4), Heights, 453, Page4Lines[1].text, Page4Row2);
+}
+
+void Text14_9Page5() { PrintPage(Page5); }
+void Text14_9Page6() { PrintPage(Page6); }
+
+void Illustration14_9() { RunStep(Steps); }

@@ -1,0 +1,366 @@
+// Chapter 14, problems 14.1 to 14.17: the points the constructions find at
+// 800x600, checked against values worked out by hand from the given data,
+// the step counts, the fill of the point marks drawn after a page with the
+// yellow source box, the colours of 14.7's idea and where 14.15 names the
+// lines of its first auxiliary view.
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "chapters/ch14/ch14_1.h"
+#include "platform/headless.h"
+#include "tests/browser_harness.h"
+
+namespace {
+
+struct Found {
+    const char* what;
+    std::function<double()> value;
+    double expected;
+};
+struct Problem {
+    const char* open;
+    int steps;
+    std::vector<Found> found;
+};
+
+const std::vector<Problem> Problems = {
+    {"14.1",
+     15,
+     {{"O'.x", [] { return tx[4]; }, 649.50},
+      {"O'.y", [] { return ty[4]; }, 281.00},
+      {"O''.y", [] { return tz[4]; }, 101.00},
+      {"sphere radius", [] { return Length1; }, 87.81},
+      {"section radius", [] { return Length3; }, 72.44},
+      {"C1'.x", [] { return tx[15]; }, 675.92},
+      {"C1'.y", [] { return ty[15]; }, 237.76},
+      {"C1''.y", [] { return tz[15]; }, 29.28},
+      {"C2'.x", [] { return tx[16]; }, 613.16},
+      {"C2'.y", [] { return ty[16]; }, 215.21},
+      {"C2''.y", [] { return tz[16]; }, 55.59}}},
+    {"14.2",
+     8,
+     {{"A''.y", [] { return WorkY15; }, 226.92},
+      {"N.x", [] { return tx[5]; }, 137.73},
+      {"N.y", [] { return ty[5]; }, 152.93},
+      {"P9.x", [] { return tx[9]; }, 200.46},
+      {"P9.y", [] { return ty[9]; }, 78.94},
+      {"m2 centre.x", [] { return tx[10]; }, 212.73},
+      {"O''.x", [] { return WorkX16; }, 374.00},
+      {"O''.y", [] { return ty[11]; }, 126.19},
+      {"sphere radius", [] { return Length3; }, 179.86}}},
+    {"14.3",
+     9,
+     {{"C''.x", [] { return tx[6]; }, 178.00},
+      {"C''.y", [] { return tz[6]; }, 133.07},
+      {"sphere radius", [] { return Length4; }, 82.38},
+      {"1''.x", [] { return tx[11]; }, 134.83},
+      {"1''.y", [] { return tz[11]; }, 80.00},
+      {"2''.x", [] { return tx[12]; }, 217.43},
+      {"1'.y", [] { return ty[15]; }, 476.88},
+      {"3'.y", [] { return ty[16]; }, 385.12},
+      {"2'.y", [] { return ty[17]; }, 480.13},
+      {"4'.y", [] { return ty[18]; }, 381.87}}},
+    {"14.4",
+     15,
+     {{"K''.y", [] { return WorkY16; }, 250.00},
+      {"1'.x", [] { return tx[4]; }, 325.56},
+      {"1'.y", [] { return ty[4]; }, 446.33},
+      {"3'.x", [] { return tx[6]; }, 198.25},
+      {"3'.y", [] { return ty[6]; }, 396.21},
+      {"4'.x", [] { return tx[7]; }, 164.26},
+      {"5'.y", [] { return ty[8]; }, 408.73},
+      {"O1'.x", [] { return tx[9]; }, 95.87},
+      {"O1'.y", [] { return ty[9]; }, 423.84},
+      {"O1''.y", [] { return tz[9]; }, 112.26},
+      {"radius 1", [] { return Length3; }, 79.74},
+      {"O2'.x", [] { return tx[10]; }, 238.43},
+      {"O2'.y", [] { return ty[10]; }, 437.80},
+      {"O2''.y", [] { return tz[10]; }, 161.75},
+      {"radius 2", [] { return Length4; }, 30.25}}},
+    {"14.5",
+     22,
+     {{"p' on the axis", [] { return tx[10]; }, 120.00},
+      {"p'' on the axis", [] { return tx[11]; }, 29.64},
+      {"1'.x", [] { return tx[16]; }, 62.31},
+      {"1'.y", [] { return ty[16]; }, 330.00},
+      {"1''.y", [] { return tz[16]; }, 60.78},
+      {"2'.x", [] { return tx[18]; }, 192.20},
+      {"2'.y", [] { return ty[18]; }, 282.51},
+      {"2''.y", [] { return tz[18]; }, 135.00},
+      {"m'' on the axis", [] { return WorkX13; }, 340.95},
+      {"m' on the axis", [] { return WorkX14; }, 363.14},
+      {"3'.x", [] { return tx[20]; }, 174.42},
+      {"3''.y", [] { return tz[20]; }, 124.84},
+      {"4'.x", [] { return tx[21]; }, 268.38},
+      {"4'.y", [] { return ty[21]; }, 504.61},
+      {"4''.y", [] { return tz[21]; }, 178.53},
+      {"D'.x", [] { return tx[22]; }, 86.27},
+      {"D'.y", [] { return ty[22]; }, 321.24},
+      {"D''.y", [] { return tz[22]; }, 74.47},
+      {"C'.x", [] { return tx[23]; }, 136.27},
+      {"C'.y", [] { return ty[23]; }, 241.24},
+      {"C''.y", [] { return tz[23]; }, 144.47}}},
+    {"14.6",
+     29,
+     {{"N'.x", [] { return tx[100]; }, 173.65},
+      {"N'.y", [] { return ty[100]; }, 346.25},
+      {"N''.y", [] { return tz[100]; }, 175.20},
+      {"A = B in the second view .x", [] { return tx[66]; }, 373.55},
+      {"A = B in the second view .y", [] { return ty[66]; }, 443.75},
+      {"C in the second view .x", [] { return tx[69]; }, 415.69},
+      {"C in the second view .y", [] { return ty[69]; }, 470.74},
+      {"side", [] { return Length1; }, 50.04},
+      {"A'.x", [] { return tx[71]; }, 87.39},
+      {"A'.y", [] { return ty[71]; }, 349.12},
+      {"A''.y", [] { return tz[71]; }, 162.61},
+      {"B'.x", [] { return tx[72]; }, 119.42},
+      {"B'.y", [] { return ty[72]; }, 321.60},
+      {"B''.y", [] { return tz[72]; }, 135.76},
+      {"C'.x", [] { return tx[73]; }, 81.43},
+      {"C'.y", [] { return ty[73]; }, 304.33},
+      {"C''.y", [] { return tz[73]; }, 108.13},
+      {"D'.x", [] { return tx[74]; }, 49.40},
+      {"D'.y", [] { return ty[74]; }, 331.85},
+      {"D''.y", [] { return tz[74]; }, 134.98}}},
+    {"14.7",
+     14,
+     {{"L'.x", [] { return tx[7]; }, 92.50},
+      {"L'.y", [] { return ty[7]; }, 430.00},
+      {"L''.y", [] { return tz[7]; }, 195.00},
+      {"1'.x", [] { return tx[11]; }, 170.71},
+      {"1'.y", [] { return ty[11]; }, 547.32},
+      {"1''.y", [] { return tz[11]; }, 58.125},
+      {"2'.x", [] { return tx[12]; }, 327.14},
+      {"2'.y", [] { return ty[12]; }, 273.57},
+      {"M'.x", [] { return tx[13]; }, 276.84},
+      {"M'.y", [] { return ty[13]; }, 361.60},
+      {"M''.y", [] { return tz[13]; }, 150.99}}},
+    {"14.8",
+     14,
+     {{"M'.y", [] { return ty[4]; }, 266.15},
+      {"X1 through.x", [] { return WorkX19; }, 190.00},
+      {"X1 through.y", [] { return WorkY19; }, 268.18},
+      {"X1 end.x", [] { return WorkX13; }, 227.59},
+      {"X1 end.y", [] { return WorkY13; }, 164.80},
+      {"A''1.x", [] { return tx[11]; }, 293.38},
+      {"A''1.y", [] { return ty[11]; }, 305.77},
+      {"C''1.x", [] { return tx[13]; }, 200.97},
+      {"M''1.y", [] { return ty[14]; }, 344.95},
+      {"distance from the plane", [] { return Length1; }, 44.29},
+      {"base point.x", [] { return WorkX16; }, 269.03},
+      {"base point.y", [] { return WorkY16; }, 311.05},
+      {"X2 start.x", [] { return WorkX14; }, 211.54},
+      {"X2 end.y", [] { return WorkY15; }, 357.88},
+      {"A'2.y", [] { return ty[21]; }, 545.46},
+      {"B'2.x", [] { return tx[22]; }, 320.54},
+      {"C'2.y", [] { return ty[23]; }, 500.78},
+      {"M'2.x", [] { return tx[24]; }, 345.27},
+      {"level point.x", [] { return WorkX18; }, 339.58},
+      {"level point.y", [] { return WorkY18; }, 295.76},
+      {"P40.x", [] { return tx[40]; }, 365.26},
+      {"P41.y", [] { return ty[41]; }, 481.41},
+      {"H44.x", [] { return tx[44]; }, 90.57},
+      {"H44.y", [] { return ty[44]; }, 205.21},
+      {"H45.x", [] { return tx[45]; }, 155.21},
+      {"H46.y", [] { return ty[46]; }, 188.31},
+      {"H47.x", [] { return tx[47]; }, 185.16},
+      {"H47.y", [] { return ty[47]; }, 206.37}}},
+    {"14.13",
+     14,
+     {{"r", [] { return Length3; }, 51.972},
+      {"O'.y", [] { return ty[0]; }, 479.215},
+      {"1''.x", [] { return tx[45]; }, 270.704},
+      {"1''.y", [] { return tz[45]; }, 291.796},
+      {"1'.y", [] { return ty[45]; }, 429.646},
+      {"a' in the outline.x", [] { return tx[41]; }, 171.70},
+      {"a' in the outline.y", [] { return ty[41]; }, 473.77},
+      {"a' out of the outline.x", [] { return tx[42]; }, 289.95},
+      {"a' out of the outline.y", [] { return ty[42]; }, 421.07},
+      {"a' end.y", [] { return ty[40]; }, 500.15}}},
+    {"14.14",
+     11,
+     {{"1'.x", [] { return tx[5]; }, 133.66},
+      {"1'.y", [] { return ty[5]; }, 412.34},
+      {"B in the new view.x", [] { return tx[6]; }, 315.08},
+      {"B in the new view.y", [] { return ty[6]; }, 436.55},
+      {"A in the new view.x", [] { return tx[7]; }, 436.29},
+      {"A in the new view.y", [] { return ty[7]; }, 457.93},
+      {"S in the new view.x", [] { return tx[8]; }, 359.01},
+      {"S in the new view.y", [] { return ty[8]; }, 187.40},
+      {"2 in the new view.x", [] { return tx[12]; }, 328.45},
+      {"2 in the new view.y", [] { return ty[12]; }, 360.73},
+      {"2''.y", [] { return tz[15]; }, 213.01},
+      {"O''.x", [] { return tx[20]; }, 180.08},
+      {"O''.y", [] { return tz[20]; }, 249.08},
+      {"O'.y", [] { return ty[20]; }, 365.92},
+      {"R", [] { return Length4; }, 40.92}}},
+    {"14.15",
+     31,
+     {{"1'.x", [] { return tx[10]; }, 524.40},
+      {"1'.y", [] { return ty[10]; }, 285.62},
+      {"4''.x", [] { return tx[14]; }, 754.375},
+      {"7''.x", [] { return tx[17]; }, 498.5},
+      {"X1 start.y", [] { return ty[18]; }, 372.08},
+      {"B in view 1.x", [] { return tx[24]; }, 510.78},
+      {"B in view 1.y", [] { return ty[24]; }, 513.03},
+      {"4 in view 1.y", [] { return ty[33]; }, 533.15},
+      {"1 in view 1.x", [] { return tx[35]; }, 497.02},
+      {"X2 point.x", [] { return tx[40]; }, 397.04},
+      {"m in view 2.x", [] { return tx[50]; }, 328.20},
+      {"B in view 2.x", [] { return tx[54]; }, 185.21},
+      {"8 in view 2.y", [] { return ty[55]; }, 304.68},
+      {"bisector point.y", [] { return ty[62]; }, 356.90},
+      {"centre touching B.x", [] { return tx[56]; }, 192.15},
+      {"O in view 2.x", [] { return tx[65]; }, 276.88},
+      {"O in view 2.y", [] { return ty[65]; }, 334.88},
+      {"O in view 1.y", [] { return ty[71]; }, 469.77},
+      {"O'.x", [] { return tx[75]; }, 520.51},
+      {"O'.y", [] { return ty[75]; }, 291.26},
+      {"O''.y", [] { return tz[75]; }, 90.54}}},
+    {"14.16",
+     8,
+     {{"C''.y", [] { return tz[6]; }, 60.918},
+      {"cone base left.x", [] { return tx[9]; }, 73.446},
+      {"cone base right.x", [] { return tx[10]; }, 216.554},
+      {"1''.x", [] { return tx[11]; }, 25},
+      {"1'.y", [] { return ty[11]; }, 240},
+      {"2'.x", [] { return tx[12]; }, 149.923},
+      {"2'.y", [] { return ty[12]; }, 248.615},
+      {"b' end.x", [] { return tx[13]; }, 249.862},
+      {"b' end.y", [] { return ty[13]; }, 255.508}}},
+    {"14.17",
+     16,
+     {{"M''.x", [] { return tx[4]; }, 245.04},
+      {"M''.y", [] { return tz[4]; }, 248.75},
+      {"N''.x", [] { return tx[5]; }, 148.94},
+      {"turned N''.x", [] { return tx[6]; }, 360.36},
+      {"MN on the plan", [] { return Length1; }, 115.32},
+      {"N'.y", [] { return ty[5]; }, 477.81},
+      {"slope of i''", [] { return Slope3; }, -1.2},
+      {"X2 foot.x", [] { return tx[10]; }, 113.53},
+      {"N'2.x", [] { return tx[16]; }, 26.15},
+      {"M'2.y", [] { return ty[17]; }, 187.23},
+      {"A'2.x", [] { return tx[18]; }, 65.73},
+      {"B'2.y", [] { return ty[19]; }, 141.75},
+      {"X3 point.x", [] { return tx[20]; }, 251.28},
+      {"A''3.y", [] { return ty[25]; }, 113.81},
+      {"B''3.x", [] { return tx[26]; }, 252.70},
+      {"Γ point.x", [] { return tx[27]; }, 292.28},
+      {"L''3.x", [] { return tx[50]; }, 269.01},
+      {"L''3.y", [] { return ty[50]; }, 79.76},
+      {"r", [] { return Length7; }, 35.69},
+      {"L'2.x", [] { return tx[51]; }, 128.72},
+      {"L'.y", [] { return ty[55]; }, 469.39},
+      {"i' end.x", [] { return tx[56]; }, 136.71},
+      {"i' end.y", [] { return ty[56]; }, 541.25}}},
+};
+
+// Every step run and two presses more: the points found, and the step count
+// kept once it is reached.
+TEST(Chapter14Constructions, FindThePointsOfTheGivenDataAndStopAtTheirStepCount) {
+    for (const Problem& problem : Problems) {
+        const std::string presses = "press " + std::to_string(problem.steps + 2);
+        const bool ran = bt::RunMorlin({[&] { bt::Driver({std::string("open ") + problem.open, presses}); },
+                                        [&] {
+                                            EXPECT_EQ(StepIndex, problem.steps) << problem.open;
+                                            for (const Found& f : problem.found)
+                                                EXPECT_NEAR(f.value(), f.expected, 0.01)
+                                                    << problem.open << " " << f.what;
+                                        }});
+        EXPECT_TRUE(ran) << problem.open;
+    }
+}
+
+COLORREF At(double x, double y) { return GetPixel(ScreenDC, Trunc(x * ScaleX), Trunc(y * ScaleY)); }
+
+// The statements of 14.3 and 14.4 end with the yellow source box; the marks
+// of the next step are white inside, not yellow, with the text shown.
+TEST(Chapter14Constructions, MarksAfterTheSourceBoxAreWhite) {
+    struct Mark {
+        const char* open;
+        int presses;
+        double x, y;
+    };
+    const Mark marks[] = {
+        {"14.3", 1, 178, 133.07},   // C''
+        {"14.4", 1, 214, 353},      // K'
+        {"14.4", 1, 214, 250},      // K''
+    };
+    for (const Mark& mark : marks) {
+        const bool ran = bt::RunMorlin(
+            {[&] { bt::Driver({std::string("open ") + mark.open, "press " + std::to_string(mark.presses)}); },
+             [&] { EXPECT_EQ(At(mark.x, mark.y), COLORREF(0xFFFFFF)) << mark.open << " " << mark.x; }});
+        EXPECT_TRUE(ran);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Pixels of one colour in a design rectangle.
+int CountColour(double x1, double y1, double x2, double y2, COLORREF colour) {
+    int n = 0;
+    for (int x = Trunc(x1 * ScaleX); x < Trunc(x2 * ScaleX); ++x)
+        for (int y = Trunc(y1 * ScaleY); y < Trunc(y2 * ScaleY); ++y)
+            if (GetPixel(ScreenDC, x, y) == colour) ++n;
+    return n;
+}
+
+// The idea of 14.7 is red when it is first shown and black when the result
+// is shown with it again; nothing of it stays red.
+TEST(Chapter14Constructions, IdeaOf14_7IsRedFirstAndBlackWithTheResult) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 14.7", "press 1"}); },
+                                    [] {
+                                        ASSERT_EQ(StepIndex, 2);
+                                        EXPECT_GT(CountColour(430, 120, 790, 210, 255), 50);
+                                    },
+                                    [] { bt::Driver({"press 12"}); },
+                                    [] {
+                                        ASSERT_EQ(StepIndex, 14);
+                                        EXPECT_EQ(CountColour(430, 120, 790, 210, 255), 0);
+                                        EXPECT_GT(CountColour(430, 120, 790, 210, 0), 50);
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+}  // namespace
+
+namespace {
+
+// Distance in design units from a label's top-left corner (client pixels)
+// to the segment between two entries of the point table (design units).
+double LabelToSegment(const headless::TextRecord& t, int i, int j) {
+    const double px = t.x / ScaleX, py = t.y / ScaleY;
+    const double dx = tx[j] - tx[i], dy = ty[j] - ty[i];
+    double s = ((px - tx[i]) * dx + (py - ty[i]) * dy) / (dx * dx + dy * dy);
+    s = s < 0 ? 0 : s > 1 ? 1 : s;
+    return std::hypot(px - (tx[i] + s * dx), py - (ty[i] + s * dy));
+}
+
+// In the first auxiliary view of 14.15 b (in the horizontal plane) lies on
+// X1 and a 100 units beyond it: each name stands beside its own line.
+TEST(Chapter14Constructions, FirstAuxiliaryViewOf14_15NamesEachLineBesideIt) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 14.15", "press 15"}); },
+                                    [] { headless::TakeTexts(); },
+                                    [] { bt::Driver({"press 1"}); },
+                                    [] {
+                                        ASSERT_EQ(StepIndex, 17);
+                                        int seen = 0;
+                                        for (const headless::TextRecord& t : headless::TakeTexts()) {
+                                            if (t.text == "b''") {
+                                                ++seen;
+                                                EXPECT_LT(LabelToSegment(t, 30, 31), 25);
+                                            }
+                                            if (t.text == "a''") {
+                                                ++seen;
+                                                EXPECT_LT(LabelToSegment(t, 33, 34), 25);
+                                            }
+                                        }
+                                        EXPECT_EQ(seen, 2);
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+}  // namespace
