@@ -1,0 +1,33 @@
+// What the text pages of problems 14.59 to 14.78 share: the rule under a
+// statement and the names set into lines of running text.
+#include "chapters/ch14/ch14_59.h"
+
+#include <cstring>
+
+#include "kit/drawing.h"
+
+void StatementRule(double x, double y) {
+    SelectSlot(185);
+    DrawLine(Sx(x), Sy(y), ScreenWidth, Sy(y));
+}
+
+void NamesInLines(const PageDescription& page, const NameInLine* names, int count, COLORREF colour) {
+    if (TextHidden == 1) return;
+    SetTextColor(ScreenDC, colour);
+    const PageFont body = PageBodyFont(page);
+    const PageFont italic = {body.height, 0, 3};
+    const PageFont symbol = {ScaledFontHeight(22), 1, 0};
+    for (int i = 0; i < count; ++i) {
+        const NameInLine& name = names[i];
+        const TextLine& line = page.lines.items[name.line];
+        // The name's head must be the line's own start.
+        if (std::strncmp(line.text, name.head, std::strlen(name.head)) != 0) continue;
+        PieceAfterHead(body, Sx(line.x), line.text, std::strlen(name.head), name.font == 'S' ? symbol : italic,
+                       name.text, Sy(line.y - (name.font == 'S' ? 2 : 0)), 4);
+    }
+    SetTextColor(ScreenDC, 0);
+}
+
+void PageBars(const PageBar* bars, int count) {
+    for (int i = 0; i < count; ++i) LabelBar({0, 0}, bars[i].x1, bars[i].x2, bars[i].y);
+}

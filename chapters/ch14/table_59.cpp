@@ -1,0 +1,35 @@
+// Chapter 14, problems 14.59 to 14.78: their cards and step functions, for
+// the browser (which merges this table with the chapter's others by item).
+#include "browser/chapter_table.h"
+#include "chapters/ch14/ch14_59.h"
+
+namespace {
+
+const IllustrationEntry Items[] = {
+    {59, Card14_59, Illustration14_59, nullptr},
+    {60, Card14_60, Illustration14_60, nullptr},
+    {61, Card14_61, Illustration14_61, nullptr},
+    {62, Card14_62, nullptr, nullptr},
+    {63, Card14_63, nullptr, nullptr},
+    {64, Card14_64, nullptr, nullptr},
+    {65, Card14_65, nullptr, nullptr},
+    {66, Card14_66, nullptr, nullptr},
+    {67, Card14_67, nullptr, nullptr},
+    {68, Card14_68, nullptr, nullptr},
+    {69, Card14_69, nullptr, nullptr},
+    {70, Card14_70, nullptr, nullptr},
+    {71, Card14_71, nullptr, nullptr},
+    {72, Card14_72, nullptr, nullptr},
+    {73, Card14_73, nullptr, nullptr},
+    {74, Card14_74, nullptr, nullptr},
+    {75, Card14_75, nullptr, nullptr},
+    {76, Card14_76, nullptr, nullptr},
+    {77, Card14_77, nullptr, nullptr},
+    {78, Card14_78, nullptr, nullptr},
+};
+
+const ChapterTable Table = {14, Items, sizeof Items / sizeof Items[0]};
+
+}  // namespace
+
+MORLIN_CHAPTER(Table);
