@@ -175,16 +175,7 @@ void LabelBar(Pt p, double dx1, double dx2, double dy) {
     Line(181, p.x + Sx(dx1), p.y + Sy(dy), p.x + Sx(dx2), p.y + Sy(dy));
 }
 
-// ------------------------------------------ points along a slope in a view
-void AlongSlope(const Drawing& view, int into, int from, double k, double r, bool smallerX) {
-    const Pt p = view.Stored(from);
-    IntersectLineCircle(p.x, p.y, r, p.x, p.y, k);
-    if (smallerX)
-        view.TakeA(into);
-    else
-        view.TakeB(into);
-}
-
+// ------------------------------------------------ blends of table entries
 void Lerp(const Drawing& view, int into, int p, int q, double t) {
     const Pt a = view.Stored(p), b = view.Stored(q);
     view.Set(into, a.x + t * (b.x - a.x), a.y + t * (b.y - a.y));

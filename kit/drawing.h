@@ -224,11 +224,7 @@ void LabelsIn(COLORREF colour, double h, int face, int style, std::initializer_l
 // p + (dx2, dy), offsets in design units.
 void LabelBar(Pt p, double dx1, double dx2, double dy);
 
-// ------------------------------------------ points along a slope in a view
-// Entry `into` of the view := the point at distance r (stored units) from
-// entry `from` along the slope k (the line-circle solve through the centre),
-// the one of smaller x when smallerX, else the one of larger x.
-void AlongSlope(const Drawing& view, int into, int from, double k, double r, bool smallerX);
+// ------------------------------------------------ blends of table entries
 // Entry `into` of the view := p + t (q - p) for any t (0.5 the midpoint, 1.3
 // beyond q), in x and the view's y.  Called for the frontal and the
 // horizontal view in turn it blends all three coordinates (into must then be

@@ -157,3 +157,7 @@ morlin_chapter_tests(ch13a ch13 PAGE_WIDTHS)
 
 # Chapter 13, item 9: the exercise 13.9 played through real clicks.
 morlin_chapter_tests(ch13b ch13 EXERCISE)
+
+# Chapter 14, problems 14.59-14.78: their pages' widths and what their steps
+# leave on the screen, inside the program.
+morlin_chapter_tests(ch14d ch14 PAGE_WIDTHS)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "browser/browser.h"
+#include "chapters/ch14/frame.h"
 #include "kit/kit.h"
 
 #include "platform/win.h"
@@ -45,31 +46,27 @@ void Text14_61_1();
 void Text14_61_2();
 
 // ------------------------------------------------------------ page parts
-// The body height of every page of these problems: trunc(20.5 x TextScaleY),
-// 21.5 above ScaleY 1.15, 20.5 again above 1.65.
-constexpr HeightRule Body14 = SteppedHeight(20.5, 21.5, 21.5, 21.5, 20.5);
-constexpr COLORREF BlueText = 0xFF0000;
-
-// The rule under a statement: ThinPen 4 (slot 185, left selected) from
-// design (x, y) to the right edge of the client area.
-void StatementRule(double x, double y);
+// The index digits of these pages: trunc(14 x TextScaleY).
+constexpr HeightRule Index14 = FixedHeight(14);
 
 // A name set into a line of running text written by the page: its ink
 // begins a blank after the ink of the line's first `head` (the words before
 // it, a prefix of the line's text), whatever the size of the font, and the
 // line keeps blanks for it.  font 'I' is the body's italic, 'S' the Symbol
-// face of 22.
+// face of 22.  A name of an image on an auxiliary plane carries its bar,
+// from the name's x one unit below the line's top.
 struct NameInLine {
     int line;           // index into the page's lines
     const char* head;   // the line's text up to the name
     char font;
     const char* text;
+    double bar = 0;     // a bar this long (design units) over the name, or none
 };
 // Writes the names of a printed page into its lines (nothing while the text
 // is hidden) in the colour given, and leaves the text colour black.
 void NamesInLines(const PageDescription& page, const NameInLine* names, int count, COLORREF colour);
 template <int N>
-inline void NamesInLines(const PageDescription& page, const NameInLine (&names)[N], COLORREF colour = BlackText) {
+inline void NamesInLines(const PageDescription& page, const NameInLine (&names)[N], COLORREF colour = 0) {
     NamesInLines(page, names, N, colour);
 }
 

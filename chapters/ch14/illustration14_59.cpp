@@ -75,8 +75,8 @@ void Step1() {
 void Step2() {
     Slope2 = front.Slope(A, C);
     Slope3 = plan.Slope(A, C);
-    AlongSlope(front, FEnd, E, -1 / Slope2, 160, true);
-    AlongSlope(plan, HEnd, E, -1 / Slope3, 150, true);
+    front.Set(FEnd, AlongLine(front.Stored(E), -1 / Slope2, 160, Root::First));
+    plan.Set(HEnd, AlongLine(plan.Stored(E), -1 / Slope3, 150, Root::First));
     SelectSlot(FrontalPen);
     front.Line(E, FEnd);
     Line(plan.At(E), Dev(tx[FEnd] - 40, ty[E]));
@@ -142,7 +142,7 @@ void Step6() {
 // other leg.
 void Step7() {
     const double depth = ty[A] - ty[L];
-    AlongSlope(front, Leg, L, -1 / Slope5, depth, true);
+    front.Set(Leg, AlongLine(front.Stored(L), -1 / Slope5, depth, Root::First));
     Length1 = std::sqrt((tx[Leg] - tx[A]) * (tx[Leg] - tx[A]) + (tz[Leg] - tz[A]) * (tz[Leg] - tz[A]));
     const Pt legMid = {(front.X(L) + front.X(Leg)) / 2, (front.Y(L) + front.Y(Leg)) / 2};
     SelectSlot(TrianglePen);
@@ -191,8 +191,8 @@ void Step9() {
 
 // h1' through 3' parallel to h'.
 void Step10() {
-    AlongSlope(plan, H1Lo, P3, -1 / Slope3, 30, true);
-    AlongSlope(plan, H1Hi, P3, -1 / Slope3, 90, false);
+    plan.Set(H1Lo, AlongLine(plan.Stored(P3), -1 / Slope3, 30, Root::First));
+    plan.Set(H1Hi, AlongLine(plan.Stored(P3), -1 / Slope3, 90, Root::Second));
     plan.Line(LevelPen, H1Lo, H1Hi);
     plan.Dots(DotPen, 0, {P3});
     plan.Labels(20, 0, 3, {{H1Hi, 8, -12, "h'"}});

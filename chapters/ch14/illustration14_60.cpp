@@ -79,9 +79,9 @@ void Step0() {
 // The axis X and the new axis X1 ⊥ h'.
 void Step1() {
     Slope2 = view.Slope(O, H2);
-    AlongSlope(view, AxisFoot, H2, Slope2, 30, false);
-    AlongSlope(view, X1Lo, AxisFoot, -1 / Slope2, 120, true);
-    AlongSlope(view, X1Hi, AxisFoot, -1 / Slope2, 120, false);
+    view.Set(AxisFoot, AlongLine(view.Stored(H2), Slope2, 30, Root::Second));
+    view.Set(X1Lo, AlongLine(view.Stored(AxisFoot), -1 / Slope2, 120, Root::First));
+    view.Set(X1Hi, AlongLine(view.Stored(AxisFoot), -1 / Slope2, 120, Root::Second));
     SelectSlot(SignPen);
     Line(Dev(10, OriginY), Dev(tx[O], OriginY));
     Line(Dev(tx[H2] + 20, OriginY), Dev(tx[H2] + 60, OriginY));
@@ -95,11 +95,11 @@ void Step1() {
 // The Π4 images: each height carried along a link parallel to h'.
 void Step2() {
     view.Meet(AFoot, A, Slope2, AxisFoot, -1 / Slope2);
-    AlongSlope(view, A4, AFoot, Slope2, OriginY - tz[A], false);
+    view.Set(A4, AlongLine(view.Stored(AFoot), Slope2, OriginY - tz[A], Root::Second));
     view.Meet(F1Foot, F1, Slope2, AxisFoot, -1 / Slope2);
-    AlongSlope(view, One4, F1Foot, Slope2, OriginY - tz[F1], false);
+    view.Set(One4, AlongLine(view.Stored(F1Foot), Slope2, OriginY - tz[F1], Root::Second));
     ty[Under1] = (tx[F1] - tx[O]) * Slope2 + ty[O];
-    AlongSlope(view, A4Line, AxisFoot, Slope2, OriginY - tz[F1], false);
+    view.Set(A4Line, AlongLine(view.Stored(AxisFoot), Slope2, OriginY - tz[F1], Root::Second));
     Lerp(view, CircleEnd, AxisFoot, One4, 0.5);
     Lerp(view, ALabel4, AxisFoot, A4Line, 0.2);
     SelectSlot(HeightPen);
@@ -133,8 +133,8 @@ void Step2() {
 // b₄ through A₄ parallel to Σ₄, and the vertex of Φ.
 void Step3() {
     Slope3 = view.Slope(AxisFoot, One4);
-    AlongSlope(view, B4Lo, A4, Slope3, 58, true);
-    AlongSlope(view, B4Hi, A4, Slope3, 110, false);
+    view.Set(B4Lo, AlongLine(view.Stored(A4), Slope3, 58, Root::First));
+    view.Set(B4Hi, AlongLine(view.Stored(A4), Slope3, 110, Root::Second));
     view.Meet(SigmaFoot, A4, -1 / Slope3, AxisFoot, Slope3);
     Lerp(view, Vertex, A4, SigmaFoot, 0.5);
     view.Line(GivenPen, B4Lo, B4Hi);
@@ -147,7 +147,7 @@ void Step3() {
 // The outline of Φ on Π4: the parabola of focus A₄ and directrix Σ₄.
 void Step4() {
     Length5 = SegmentLength(tx[A4], ty[A4], tx[SigmaFoot], ty[SigmaFoot]);
-    AlongSlope(view, CircleEnd, A4, Slope3, Length5, true);
+    view.Set(CircleEnd, AlongLine(view.Stored(A4), Slope3, Length5, Root::First));
     Lerp(view, Tick60, A4, SigmaFoot, 0.8);
     Lerp(view, Tick61, A4, CircleEnd, 0.8);
     SelectSlot(RedPen);
@@ -167,9 +167,9 @@ void Step4() {
 
 // The axis X2 parallel to Σ₄.
 void Step5() {
-    AlongSlope(view, X2Mid, A4Line, -1 / Slope3, 30, false);
-    AlongSlope(view, X2Hi, X2Mid, Slope3, 70, false);
-    AlongSlope(view, X2Lo, X2Mid, Slope3, 140, true);
+    view.Set(X2Mid, AlongLine(view.Stored(A4Line), -1 / Slope3, 30, Root::Second));
+    view.Set(X2Hi, AlongLine(view.Stored(X2Mid), Slope3, 70, Root::Second));
+    view.Set(X2Lo, AlongLine(view.Stored(X2Mid), Slope3, 140, Root::First));
     view.Line(SignPen, X2Hi, X2Lo);
     view.Labels(20, 0, 0, {{X2Hi, -10, 4, "X"}});
     view.Labels(15, 0, 0, {{X2Hi, 4, 14, "2"}});
@@ -181,9 +181,12 @@ void Step6() {
     view.Meet(Foot25, AxisFoot, normal, X2Mid, Slope3);
     view.Meet(Foot27, A4, normal, X2Mid, Slope3);
     view.Meet(Foot29, A4Line, normal, X2Mid, Slope3);
-    AlongSlope(view, O5, Foot25, normal, SegmentLength(tx[O], ty[O], tx[AxisFoot], ty[AxisFoot]), false);
-    AlongSlope(view, Thirty, Foot29, normal, SegmentLength(tx[F1], ty[Under1], tx[AxisFoot], ty[AxisFoot]), false);
-    AlongSlope(view, A5, Foot27, normal, SegmentLength(tx[A], ty[A], tx[AFoot], ty[AFoot]), false);
+    const double length2 = SegmentLength(tx[O], ty[O], tx[AxisFoot], ty[AxisFoot]);
+    const double length4 = SegmentLength(tx[F1], ty[Under1], tx[AxisFoot], ty[AxisFoot]);
+    const double length3 = SegmentLength(tx[A], ty[A], tx[AFoot], ty[AFoot]);
+    view.Set(O5, AlongLine(view.Stored(Foot25), normal, length2, Root::Second));
+    view.Set(Thirty, AlongLine(view.Stored(Foot29), normal, length4, Root::Second));
+    view.Set(A5, AlongLine(view.Stored(Foot27), normal, length3, Root::Second));
     Lerp(view, A5End, O5, Thirty, 1.3);
     SelectSlot(LinkPen);
     view.Line(AxisFoot, Foot25);
@@ -203,8 +206,8 @@ void Step6() {
 // b₅ through A₅ perpendicular to a₅.
 void Step7() {
     Slope4 = view.Slope(O5, Thirty);
-    AlongSlope(view, B5Lo, A5, -1 / Slope4, 60, true);
-    AlongSlope(view, B5Hi, A5, -1 / Slope4, 75, false);
+    view.Set(B5Lo, AlongLine(view.Stored(A5), -1 / Slope4, 60, Root::First));
+    view.Set(B5Hi, AlongLine(view.Stored(A5), -1 / Slope4, 75, Root::Second));
     view.Meet(Corner, O5, Slope4, A5, -1 / Slope4);
     RightTriangleMark(view.X(Corner), view.Y(Corner), Slope4, 1, 1, 11, 0, 0, 0);
     LabelBar(view.At(A5), -3, 13, 28);
@@ -216,9 +219,9 @@ void Step7() {
 // The parallel circle of Φ through A on Π5 meets b₅ in 1₅ and 2₅.
 void Step8() {
     Length5 = SegmentLength(tx[A4], ty[A4], tx[SigmaFoot], ty[SigmaFoot]);
-    AlongSlope(view, One5, A5, -1 / Slope4, Length5, true);
-    AlongSlope(view, Two5, A5, -1 / Slope4, Length5, false);
-    AlongSlope(view, CircleEnd5, A5, Slope3, Length5, true);
+    view.Set(One5, AlongLine(view.Stored(A5), -1 / Slope4, Length5, Root::First));
+    view.Set(Two5, AlongLine(view.Stored(A5), -1 / Slope4, Length5, Root::Second));
+    view.Set(CircleEnd5, AlongLine(view.Stored(A5), Slope3, Length5, Root::First));
     SelectSlot(CirclePen);
     view.Circle(A5, Length5);
     view.Line(LinkPen, CircleEnd, CircleEnd5);
@@ -251,8 +254,8 @@ void Step10() {
     const double length7 = SegmentLength(tx[Foot36], ty[Foot36], tx[Two5], ty[Two5]);
     view.Meet(Foot40, One4b, Slope2, AxisFoot, -1 / Slope2);
     view.Meet(Foot41, Two4b, Slope2, AxisFoot, -1 / Slope2);
-    AlongSlope(view, One, Foot40, Slope2, length6, true);
-    AlongSlope(view, Two, Foot41, Slope2, length7, true);
+    view.Set(One, AlongLine(view.Stored(Foot40), Slope2, length6, Root::First));
+    view.Set(Two, AlongLine(view.Stored(Foot41), Slope2, length7, Root::First));
     SelectSlot(LinkPen);
     view.Line(One4b, One);
     view.Line(Two4b, Two);

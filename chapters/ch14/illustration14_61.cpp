@@ -75,10 +75,10 @@ void Step0() {
 // The new axis X1 ⊥ Σ''.
 void Step1() {
     Slope3 = front.Slope(S0, S1);
-    AlongSlope(front, Axis1, S1, Slope3, 30, false);
+    front.Set(Axis1, AlongLine(front.Stored(S1), Slope3, 30, Root::Second));
     ty[Axis1] = tz[Axis1];
-    AlongSlope(view, X1Lo, Axis1, -1 / Slope3, 120, true);
-    AlongSlope(view, X1Hi, Axis1, -1 / Slope3, 120, false);
+    view.Set(X1Lo, AlongLine(view.Stored(Axis1), -1 / Slope3, 120, Root::First));
+    view.Set(X1Hi, AlongLine(view.Stored(Axis1), -1 / Slope3, 120, Root::Second));
     SelectSlot(SignPen);
     Line(Dev(10, ty[A2]), Dev(tx[B5] + 20, ty[A2]));
     view.Line(X1Lo, X1Hi);
@@ -97,10 +97,11 @@ void Step2() {
     } moves[] = {{B5, Foot5, New5}, {A2, New2, New2}, {A3, Foot3, New3}, {B4, Foot4, New4}};
     for (const auto& m : moves) {
         view.Set(m.foot, Meet(front.Stored(m.point), Slope3, view.Stored(Axis1), -1 / Slope3));
-        if (m.image != m.foot) AlongSlope(view, m.image, m.foot, Slope3, ty[m.point] - depthAxis, false);
+        if (m.image != m.foot)
+            view.Set(m.image, AlongLine(view.Stored(m.foot), Slope3, ty[m.point] - depthAxis, Root::Second));
     }
-    AlongSlope(view, SigmaLo, Axis1, Slope3, 30, false);
-    AlongSlope(view, SigmaHi, Axis1, Slope3, 170, false);
+    view.Set(SigmaLo, AlongLine(view.Stored(Axis1), Slope3, 30, Root::Second));
+    view.Set(SigmaHi, AlongLine(view.Stored(Axis1), Slope3, 170, Root::Second));
     SelectSlot(LinkPen);
     Line(front.At(B5), view.At(Foot5));
     Line(front.At(A2), view.At(New2));
@@ -146,8 +147,8 @@ void Step3() {
 // An arc of radius 70 about L̄' across the angle, 15 past each side.
 void Step4() {
     const Pt c = view.Stored(Cross);
-    AlongSlope(view, OnB, Cross, Slope4, 70, true);
-    AlongSlope(view, OnA, Cross, Slope5, 70, true);
+    view.Set(OnB, AlongLine(view.Stored(Cross), Slope4, 70, Root::First));
+    view.Set(OnA, AlongLine(view.Stored(Cross), Slope5, 70, Root::First));
     IntersectCircles(tx[OnB], ty[OnB], 15, c.x, c.y, 70);
     view.TakeB(ArcFrom);
     IntersectCircles(tx[OnA], ty[OnA], 15, c.x, c.y, 70);
@@ -176,8 +177,8 @@ void Step5() {
 
 // Δ, the distance of f̄' from X1, with a dimension line.
 void Step6() {
-    AlongSlope(view, Ext, F, -1 / Slope3, 80, true);
-    AlongSlope(view, Dim1, F, -1 / Slope3, 75, true);
+    view.Set(Ext, AlongLine(view.Stored(F), -1 / Slope3, 80, Root::First));
+    view.Set(Dim1, AlongLine(view.Stored(F), -1 / Slope3, 75, Root::First));
     view.Meet(Dim2, Dim1, Slope3, Axis1, -1 / Slope3);
     SelectSlot(SignPen);
     SelectSlot(Black);

@@ -1,15 +1,10 @@
-// What the text pages of problems 14.59 to 14.78 share: the rule under a
-// statement and the names set into lines of running text.
+// What the text pages of problems 14.59 to 14.78 share: the names set into
+// lines of running text and the bars over names of auxiliary views.
 #include "chapters/ch14/ch14_59.h"
 
 #include <cstring>
 
 #include "kit/drawing.h"
-
-void StatementRule(double x, double y) {
-    SelectSlot(185);
-    DrawLine(Sx(x), Sy(y), ScreenWidth, Sy(y));
-}
 
 void NamesInLines(const PageDescription& page, const NameInLine* names, int count, COLORREF colour) {
     if (TextHidden == 1) return;
@@ -22,8 +17,10 @@ void NamesInLines(const PageDescription& page, const NameInLine* names, int coun
         const TextLine& line = page.lines.items[name.line];
         // The name's head must be the line's own start.
         if (std::strncmp(line.text, name.head, std::strlen(name.head)) != 0) continue;
-        PieceAfterHead(body, Sx(line.x), line.text, std::strlen(name.head), name.font == 'S' ? symbol : italic,
-                       name.text, Sy(line.y - (name.font == 'S' ? 2 : 0)), 4);
+        const double x = PieceAfterHead(body, Sx(line.x), line.text, std::strlen(name.head),
+                                        name.font == 'S' ? symbol : italic, name.text,
+                                        Sy(line.y - (name.font == 'S' ? 2 : 0)), 4);
+        if (name.bar > 0) LabelBar({x, 0}, 0, name.bar, line.y + 1);
     }
     SetTextColor(ScreenDC, 0);
 }

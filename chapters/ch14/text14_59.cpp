@@ -16,17 +16,18 @@ const TextLine Page1Lines[] = {
 const TextLine Page1Names[] = {{622, 50, "BAC  ="}, {707, 50, "CAD ."}};
 const TextLine Page1Signs[] = {{604, 48, "Р"}, {689, 48, "Р"}};
 const PageBlock Page1Runs[] = {
-    {Body14, BlueText, Page1Names, 0, 3},
-    {FixedHeight(22), BlueText, Page1Signs, 1, 0},
+    {Ch14Body, GivenBlue, Page1Names, 0, 3},
+    {Ch14Greek, GivenBlue, Page1Signs, 1, 0},
 };
-const PageDescription Page1 = {.height = Body14,
+const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page1Lines,
                                .runs = Page1Runs,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
-                               .headingColour = BlueText};
+                               .headingColour = GivenBlue,
+                               .rule = StatementRule(450, 77)};
 MORLIN_PAGE("14.59", Page1);
 
 // ------------------------------------------- the idea, items 1 and 2
@@ -34,8 +35,8 @@ const TextLine Page2Lines[] = {
     {480, 80, "Если двугранный угол с ребром"},
     {460, 100, "рассечь  плоскостью,  перпендикуляр-"},
     {460, 120, "ной      , то при равенстве углов"},
-    {460, 140, "и         , эта плоскость отсечёт на рёб-"},
-    {460, 160, "рах       и        равные отрезки."},
+    {460, 140, "и        , эта плоскость отсечёт на рёб-"},
+    {460, 160, "рах       и       равные отрезки."},
     {480, 190, "1)"},
     {565, 190, "(произвольно) ,"},
     {480, 235, "2)"},
@@ -58,10 +59,10 @@ const TextLine Page2Signs[] = {
     {518, 188, "О"}, {503, 208, "S ("}, {566, 208, ")  '"}, {627, 208, "S ("}, {690, 208, ")  ^"}, {580, 233, "З  S ,"},
 };
 const PageBlock Page2Runs[] = {
-    {Body14, BlackText, Page2Names, 0, 3},
-    {FixedHeight(22), BlackText, Page2Signs, 1, 0},
+    {Ch14Body, BlackText, Page2Names, 0, 3},
+    {Ch14Greek, BlackText, Page2Signs, 1, 0},
 };
-const PageDescription Page2 = {.height = Body14,
+const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page2Lines,
                                .runs = Page2Runs,
@@ -79,11 +80,11 @@ const TextLine Page3Signs[] = {
 };
 const TextLine Page3Plain18[] = {{503, 324, "3  ="}};
 const PageBlock Page3Runs[] = {
-    {Body14, BlackText, Page3Names, 0, 3},
-    {FixedHeight(22), BlackText, Page3Signs, 1, 0},
+    {Ch14Body, BlackText, Page3Names, 0, 3},
+    {Ch14Greek, BlackText, Page3Signs, 1, 0},
     {FixedHeight(18), BlackText, Page3Plain18, 0, 0},
 };
-const PageDescription Page3 = {.height = Body14,
+const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page3Lines,
                                .runs = Page3Runs,
@@ -92,10 +93,7 @@ MORLIN_PAGE("14.59", Page3);
 
 }  // namespace
 
-void Text14_59_1() {
-    if (!PrintPage(Page1)) return;
-    StatementRule(450, 77);
-}
+void Text14_59_1() { PrintPage(Page1); }
 
 void Text14_59_2() {
     if (!PrintPage(Page2)) return;

@@ -23,33 +23,34 @@ const TextLine Page1Lines[] = {
 const TextLine Page1Names[] = {{618, 10, "A"}, {522, 30, "a"}, {701, 30, "b"}, {641, 50, "h ,  f"}, {508, 90, "A"}};
 const TextLine Page1Signs[] = {{617, 48, "S ("}, {681, 48, ")"}, {642, 88, "S."}};
 const PageBlock Page1Runs[] = {
-    {Body14, BlueText, Page1Names, 0, 3},
-    {FixedHeight(22), BlueText, Page1Signs, 1, 0},
+    {Ch14Body, GivenBlue, Page1Names, 0, 3},
+    {Ch14Greek, GivenBlue, Page1Signs, 1, 0},
 };
-const PageDescription Page1 = {.height = Body14,
+const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page1Lines,
                                .runs = Page1Runs,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
-                               .headingColour = BlueText};
+                               .headingColour = GivenBlue,
+                               .rule = StatementRule(440, 117)};
 MORLIN_PAGE("14.60", Page1);
 
 // ------------------------------------------------------ the idea, item 1
 const TextLine Page2Lines[] = {
-    {477, 125, "Точки  прямой    ,  равноудалённые  от"},
-    {450, 145, "точки      и  плоскости      ,  принадлежат"},
+    {477, 125, "Точки  прямой   ,  равноудалённые  от"},
+    {450, 145, "точки     и  плоскости    ,  принадлежат"},
     {450, 165, "параболоиду  вращения  Ф  с  фокусом  в"},
-    {450, 185, "точке      и  вершиной  в  середине  перпен-"},
-    {450, 205, "дикуляра,  опущенного  из  точки      на"},
+    {450, 185, "точке     и  вершиной  в  середине  перпен-"},
+    {450, 205, "дикуляра,  опущенного  из  точки     на"},
     {450, 225, "плоскость"},
     {500, 250, "1)"},
 };
 const NameInLine Page2InLines[] = {
     {0, "Точки  прямой", 'I', "b"},
     {1, "точки", 'I', "A"},
-    {1, "точки      и  плоскости", 'S', "S"},
+    {1, "точки     и  плоскости", 'S', "S"},
     {3, "точке", 'I', "A"},
     {4, "дикуляра,  опущенного  из  точки", 'I', "A"},
     {5, "плоскость", 'S', "S."},
@@ -58,11 +59,11 @@ const TextLine Page2Names[] = {{570, 250, "h  =>"}, {632, 248, "''"}, {641, 250,
 const TextLine Page2Signs[] = {{523, 248, "P"}, {552, 248, "^"}, {620, 248, "S"}};
 const TextLine Page2Indices[] = {{540, 258, "4"}};
 const PageBlock Page2Runs[] = {
-    {Body14, BlackText, Page2Names, 0, 3},
-    {FixedHeight(22), BlackText, Page2Signs, 1, 0},
-    {FixedHeight(14), BlackText, Page2Indices, 0, 0},
+    {Ch14Body, BlackText, Page2Names, 0, 3},
+    {Ch14Greek, BlackText, Page2Signs, 1, 0},
+    {Index14, BlackText, Page2Indices, 0, 0},
 };
-const PageDescription Page2 = {.height = Body14,
+const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page2Lines,
                                .runs = Page2Runs,
@@ -87,11 +88,11 @@ const TextLine Page3Signs[] = {
 };
 const TextLine Page3Indices[] = {{539, 349, "5"}};
 const PageBlock Page3Runs[] = {
-    {Body14, BlackText, Page3Names, 0, 3},
-    {FixedHeight(22), BlackText, Page3Signs, 1, 0},
-    {FixedHeight(14), BlackText, Page3Indices, 0, 0},
+    {Ch14Body, BlackText, Page3Names, 0, 3},
+    {Ch14Greek, BlackText, Page3Signs, 1, 0},
+    {Index14, BlackText, Page3Indices, 0, 0},
 };
-const PageDescription Page3 = {.height = Body14,
+const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page3Lines,
                                .runs = Page3Runs,
@@ -105,10 +106,7 @@ const PageBar Page3Bars[] = {{525, 544, 275}, {565, 584, 275}, {595, 614, 275}, 
 
 }  // namespace
 
-void Text14_60_1() {
-    if (!PrintPage(Page1)) return;
-    StatementRule(440, 117);
-}
+void Text14_60_1() { PrintPage(Page1); }
 
 void Text14_60_2() {
     if (!PrintPage(Page2)) return;

@@ -11,23 +11,24 @@ const TextLine Page1Heading[] = {{450, 10, "Задача:"}};
 const TextLine Page1Lines[] = {
     {518, 10, "В  плоскости"},
     {651, 10, "провести  фрон-"},
-    {455, 30, "таль, равноудалённую от прямых      и"},
+    {455, 30, "таль, равноудалённую от прямых    и"},
 };
 const TextLine Page1Signs[] = {{631, 8, "S"}};
-const PageBlock Page1Runs[] = {{FixedHeight(22), BlueText, Page1Signs, 1, 0}};
-const PageDescription Page1 = {.height = Body14,
+const PageBlock Page1Runs[] = {{Ch14Greek, GivenBlue, Page1Signs, 1, 0}};
+const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page1Lines,
                                .runs = Page1Runs,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
-                               .headingColour = BlueText};
+                               .headingColour = GivenBlue,
+                               .rule = StatementRule(450, 57)};
 MORLIN_PAGE("14.61", Page1);
 // "a" and "b." follow the end of the long first run, measured.
 const NameInLine Page1InLines[] = {
     {2, "таль, равноудалённую от прямых", 'I', "a"},
-    {2, "таль, равноудалённую от прямых      и", 'I', "b."},
+    {2, "таль, равноудалённую от прямых    и", 'I', "b."},
 };
 
 // --------------------------------------------------- the idea, items 1-3
@@ -36,40 +37,42 @@ const TextLine Page2Lines[] = {
     {455, 85, "перпендикулярную  плоскости"},
     {455, 105, "на неё искомая фронталь проецируется"},
     {455, 125, "в  точку,  лежащую  на  биссектрисе  угла"},
-    {455, 147, "между"},
-    {541, 147, "и"},
+    {455, 147, "между     и"},
     {510, 175, "1)  X"},
     {510, 200, "2)"},
     {510, 225, "3)"},
 };
-const NameInLine Page2InLines[] = {{1, "перпендикулярную  плоскости", 'S', "S,"}};
+const NameInLine Page2InLines[] = {
+    {1, "перпендикулярную  плоскости", 'S', "S,"},
+    {4, "между", 'I', "a'", 17},
+    {4, "между     и", 'I', "b'.", 17},
+};
 const TextLine Page2Names[] = {
-    {517, 147, "a'"}, {562, 147, "b'."}, {590, 175, "''  =>  a' ,  b' ,"}, {717, 175, "'"},
+    {590, 175, "''  =>  a' ,  b' ,"}, {717, 175, "'"},
     {537, 200, "L'  =  a'"}, {622, 200, "b'  =>  m"}, {537, 225, "f '  =  m"}, {640, 223, "'"},
     {660, 225, "=>  f '',  f '"},
 };
 const TextLine Page2Signs[] = {{562, 173, "^ S"}, {705, 173, "S"}, {602, 198, "З"}, {605, 223, "З  S"}};
 const TextLine Page2Indices[] = {{550, 185, "1"}};
 const PageBlock Page2Runs[] = {
-    {Body14, BlackText, Page2Names, 0, 3},
-    {FixedHeight(22), BlackText, Page2Signs, 1, 0},
-    {FixedHeight(14), BlackText, Page2Indices, 0, 0},
+    {Ch14Body, BlackText, Page2Names, 0, 3},
+    {Ch14Greek, BlackText, Page2Signs, 1, 0},
+    {Index14, BlackText, Page2Indices, 0, 0},
 };
-const PageDescription Page2 = {.height = Body14,
+const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page2Lines,
                                .runs = Page2Runs,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("14.61", Page2);
-const PageBar Page2Bars[] = {{517, 534, 148}, {562, 579, 148}, {641, 657, 175}, {674, 690, 175}, {705, 722, 175},
+const PageBar Page2Bars[] = {{641, 657, 175}, {674, 690, 175}, {705, 722, 175},
                              {538, 554, 200}, {583, 599, 200}, {622, 638, 200}, {537, 553, 225}, {628, 645, 224}};
 
 }  // namespace
 
 void Text14_61_1() {
     if (!PrintPage(Page1)) return;
-    NamesInLines(Page1, Page1InLines, BlueText);
-    StatementRule(450, 57);
+    NamesInLines(Page1, Page1InLines, GivenBlue);
 }
 
 void Text14_61_2() {

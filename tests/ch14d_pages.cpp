@@ -1,0 +1,26 @@
+// Chapter 14, problems 14.59 to 14.78: every text page keeps its lines, and
+// the names set into them by measure, left of design x 795 at every 4:3
+// window size, and prints nothing while the text is hidden.
+#include "chapters/ch14/ch14_59.h"
+#include "tests/page_widths.h"
+
+namespace {
+
+const pw::Chapter Pages14_59To14_78 = {
+    "14.59",
+    {
+        {"14.59 page 1", Text14_59_1},
+        {"14.59 page 2", Text14_59_2},
+        {"14.59 page 3", Text14_59_3},
+        {"14.60 page 1", Text14_60_1, 795, 0, "14.60"},
+        {"14.60 page 2", Text14_60_2, 795, 0, "14.60"},
+        {"14.60 page 3", Text14_60_3, 795, 0, "14.60"},
+        {"14.61 page 1", Text14_61_1, 795, 0, "14.61"},
+        {"14.61 page 2", Text14_61_2, 795, 0, "14.61"},
+    },
+    {{pw::RuleBlue}, true},
+    true,
+};
+INSTANTIATE_TEST_SUITE_P(Pages14_59To14_78, PageWidths, pw::AtSizes(Pages14_59To14_78), pw::ParamName);
+
+}  // namespace

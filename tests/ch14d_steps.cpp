@@ -1,0 +1,104 @@
+// Chapter 14, problems 14.59 to 14.78: what the constructions find, read
+// from the point table after the last step at 800x600, where design units
+// are pixels.  A wrong root of a line-circle solve, a slope taken in the
+// wrong view or a depth carried from the wrong point moves these results.
+#include <cmath>
+
+#include "chapters/ch14/ch14_59.h"
+#include "tests/browser_harness.h"
+
+namespace {
+
+enum View { X, Plan, Front };
+
+struct Result {
+    const char* what;
+    int entry;
+    View view;
+    double value;
+};
+
+struct Construction {
+    const char* item;
+    int presses;   // the steps after the first, up to the last that draws
+    std::vector<Result> results;
+};
+
+double Read(int entry, View view) { return view == X ? tx[entry] : view == Plan ? ty[entry] : tz[entry]; }
+
+const Construction Constructions[] = {
+    {"14.59",
+     12,
+     {{"D' x", 3, X, 382},
+      {"D' y", 3, Plan, 432.83},
+      {"N' x", 21, X, 213.83},
+      {"N' y", 21, Plan, 486.15},
+      {"L'' y", 12, Front, 134.16}}},
+    {"14.60",
+     11,
+     {{"1' x", 42, X, 202.32},
+      {"1' y", 42, Plan, 347.63},
+      {"1'' y", 42, Front, 106.94},
+      {"2' x", 43, X, 183.00},
+      {"2' y", 43, Plan, 279.65},
+      {"2'' y", 43, Front, 27.78}}},
+    {"14.61",
+     7,
+     {{"f' x on the new view", 30, X, 342.47},
+      {"f' y on the new view", 30, Plan, 128.52},
+      {"the depth of f'", 0, Plan, 419.50}}},
+};
+
+class ConstructionResults : public testing::TestWithParam<Construction> {};
+
+TEST_P(ConstructionResults, MatchTheWorkedValues) {
+    static Construction c;
+    c = GetParam();
+    const bool ran = bt::RunMorlin({[] { bt::Driver({std::string("open ") + c.item, "press " + std::to_string(c.presses)}); },
+                                    [] {
+                                        for (const Result& r : c.results)
+                                            EXPECT_NEAR(Read(r.entry, r.view), r.value, 0.02) << c.item << " " << r.what;
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ch14_59To14_78, ConstructionResults, testing::ValuesIn(Constructions),
+                         [](const testing::TestParamInfo<Construction>& info) {
+                             std::string name = std::string("Item") + info.param.item;
+                             for (char& ch : name)
+                                 if (ch == '.') ch = '_';
+                             return name;
+                         });
+
+// 14.59: the plane Σ perpendicular to the edge cuts equal segments off the
+// two faces' edges: |AN| on the plan equals the true length R = |AL|, and
+// D' lies on A'N' below D''.
+TEST(Illustration14_59, EqualSegmentsOnBothFaces) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 14.59", "press 12"}); },
+                                    [] {
+                                        const double an = std::hypot(tx[21] - tx[0], ty[21] - ty[0]);
+                                        const double dz = ty[0] - ty[12];
+                                        const double al = std::sqrt((tx[12] - tx[0]) * (tx[12] - tx[0]) +
+                                                                    (tz[12] - tz[0]) * (tz[12] - tz[0]) + dz * dz);
+                                        EXPECT_NEAR(an, al, 1e-6);
+                                        EXPECT_NEAR(an, 135.15, 0.01);
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+// 14.61: the frontal found on the new view is as far from ā' as from b̄'.
+TEST(Illustration14_61, FrontalIsEquidistantFromBothLines) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 14.61", "press 7"}); },
+                                    [] {
+                                        auto distance = [](int p, int q) {
+                                            const double dx = tx[q] - tx[p], dy = ty[q] - ty[p];
+                                            return std::fabs(dx * (ty[30] - ty[p]) - dy * (tx[30] - tx[p])) /
+                                                   std::hypot(dx, dy);
+                                        };
+                                        EXPECT_NEAR(distance(15, 21), distance(16, 20), 1e-6);
+                                        EXPECT_NEAR(distance(15, 21), 59.48, 0.01);
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+}  // namespace
