@@ -47,6 +47,16 @@ const Construction Constructions[] = {
      {{"f' x on the new view", 30, X, 342.47},
       {"f' y on the new view", 30, Plan, 128.52},
       {"the depth of f'", 0, Plan, 419.50}}},
+    {"14.62",
+     17,
+     {{"C'' y", 4, Front, 295.68},
+      {"O5 x", 40, X, 601.74},
+      {"O5 y", 40, Plan, 400.82},
+      {"2' x", 50, X, 256.22},
+      {"2' y", 50, Plan, 416.49},
+      {"2'' y", 50, Front, 183.50},
+      {"3'' x", 53, X, 242.72},
+      {"3'' y", 53, Front, 138.50}}},
 };
 
 class ConstructionResults : public testing::TestWithParam<Construction> {};
@@ -97,6 +107,25 @@ TEST(Illustration14_61, FrontalIsEquidistantFromBothLines) {
                                         };
                                         EXPECT_NEAR(distance(15, 21), distance(16, 20), 1e-6);
                                         EXPECT_NEAR(distance(15, 21), 59.48, 0.01);
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+// 14.62: the point 2 of a is as far from A as from B and C (about 133.67),
+// and a'' runs parallel to Σ''.
+TEST(Illustration14_62, LineIsEquidistantFromThePointsAndParallelToThePlane) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 14.62", "press 17"}); },
+                                    [] {
+                                        auto distance = [](int p) {
+                                            const double dx = tx[p] - tx[50], dy = ty[p] - ty[50],
+                                                         dz = tz[p] - tz[50];
+                                            return std::sqrt(dx * dx + dy * dy + dz * dz);
+                                        };
+                                        EXPECT_NEAR(distance(2), 133.67, 0.02);
+                                        EXPECT_NEAR(distance(3), distance(2), 0.01);
+                                        EXPECT_NEAR(distance(4), distance(2), 0.01);
+                                        const double a2 = (tz[52] - tz[51]) / (tx[52] - tx[51]);
+                                        EXPECT_NEAR(a2, (tz[1] - tz[0]) / (tx[1] - tx[0]), 1e-9);
                                     }});
     EXPECT_TRUE(ran);
 }

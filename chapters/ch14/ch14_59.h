@@ -34,6 +34,7 @@ void Card14_78();
 void Illustration14_59();
 void Illustration14_60();
 void Illustration14_61();
+void Illustration14_62();
 
 // ------------------------------------------------------------ text pages
 void Text14_59_1();
@@ -44,6 +45,9 @@ void Text14_60_2();
 void Text14_60_3();
 void Text14_61_1();
 void Text14_61_2();
+void Text14_62_1();
+void Text14_62_2();
+void Text14_62_3();
 
 // ------------------------------------------------------------ page parts
 // The index digits of these pages: trunc(14 x TextScaleY).
@@ -52,12 +56,17 @@ constexpr HeightRule Index14 = FixedHeight(14);
 // A name set into a line of running text written by the page: its ink
 // begins a blank after the ink of the line's first `head` (the words before
 // it, a prefix of the line's text), whatever the size of the font, and the
-// line keeps blanks for it.  font 'I' is the body's italic, 'S' the Symbol
-// face of 22.  A name of an image on an auxiliary plane carries its bar,
-// from the name's x one unit below the line's top.
+// line keeps blanks for it.  A piece without a head follows the piece
+// listed before it, a blank after its ink (an index: close after it), so
+// that a formula or the words after one flow on from the measured text.
+// Fonts: 'I' the body's italic, 'J' the same close after the piece before
+// (primes after a Greek letter), 'P' the body, 'S' the Symbol face of 22
+// (two units higher), 'i' an index digit of 14 (nine units lower).  A name of an
+// image on an auxiliary plane carries its bar, from the name's x one unit
+// below the line's top.
 struct NameInLine {
     int line;           // index into the page's lines
-    const char* head;   // the line's text up to the name
+    const char* head;   // the line's text up to the name, or nullptr
     char font;
     const char* text;
     double bar = 0;     // a bar this long (design units) over the name, or none

@@ -12,14 +12,24 @@ void NamesInLines(const PageDescription& page, const NameInLine* names, int coun
     const PageFont body = PageBodyFont(page);
     const PageFont italic = {body.height, 0, 3};
     const PageFont symbol = {ScaledFontHeight(22), 1, 0};
+    const PageFont index = {ScaledFontHeight(14), 0, 0};
+    double inkRight = 0;
     for (int i = 0; i < count; ++i) {
         const NameInLine& name = names[i];
         const TextLine& line = page.lines.items[name.line];
-        // The name's head must be the line's own start.
-        if (std::strncmp(line.text, name.head, std::strlen(name.head)) != 0) continue;
-        const double x = PieceAfterHead(body, Sx(line.x), line.text, std::strlen(name.head),
-                                        name.font == 'S' ? symbol : italic, name.text,
-                                        Sy(line.y - (name.font == 'S' ? 2 : 0)), 4);
+        const PageFont& font = name.font == 'S' ? symbol : name.font == 'i' ? index : name.font == 'P' ? body : italic;
+        const double y = Sy(line.y + (name.font == 'S' ? -2 : name.font == 'i' ? 9 : 0));
+        double x;
+        if (name.head) {
+            // The name's head must be the line's own start.
+            if (std::strncmp(line.text, name.head, std::strlen(name.head)) != 0) continue;
+            x = PieceAfterHead(body, Sx(line.x), line.text, std::strlen(name.head), font, name.text, y, 5);
+        } else {
+            const double gap = name.font == 'i' || name.font == 'J' ? 0.5 : 5;
+            x = inkRight + gap * Sx() - TextInk(font, 0, name.text).left;
+            PrintPiece(font, x, y, name.text);
+        }
+        inkRight = TextInk(font, x, name.text).right;
         if (name.bar > 0) LabelBar({x, 0}, 0, name.bar, line.y + 1);
     }
     SetTextColor(ScreenDC, 0);
