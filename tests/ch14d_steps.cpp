@@ -57,6 +57,7 @@ const Construction Constructions[] = {
       {"2'' y", 50, Front, 183.50},
       {"3'' x", 53, X, 242.72},
       {"3'' y", 53, Front, 138.50}}},
+    {"14.63", 3, {{"N x", 10, X, 366.7}, {"N' y", 10, Plan, 497}, {"N'' y", 10, Front, 147.2}}},
 };
 
 class ConstructionResults : public testing::TestWithParam<Construction> {};

@@ -35,6 +35,7 @@ void Illustration14_59();
 void Illustration14_60();
 void Illustration14_61();
 void Illustration14_62();
+void Illustration14_63();
 
 // ------------------------------------------------------------ text pages
 void Text14_59_1();
@@ -48,6 +49,8 @@ void Text14_61_2();
 void Text14_62_1();
 void Text14_62_2();
 void Text14_62_3();
+void Text14_63_1();
+void Text14_63_2();
 
 // ------------------------------------------------------------ page parts
 // The index digits of these pages: trunc(14 x TextScaleY).

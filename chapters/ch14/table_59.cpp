@@ -10,7 +10,7 @@ const IllustrationEntry Items[] = {
     {60, Card14_60, Illustration14_60, nullptr},
     {61, Card14_61, Illustration14_61, nullptr},
     {62, Card14_62, Illustration14_62, nullptr},
-    {63, Card14_63, nullptr, nullptr},
+    {63, Card14_63, Illustration14_63, nullptr},
     {64, Card14_64, nullptr, nullptr},
     {65, Card14_65, nullptr, nullptr},
     {66, Card14_66, nullptr, nullptr},
