@@ -58,6 +58,13 @@ const Construction Constructions[] = {
       {"3'' x", 53, X, 242.72},
       {"3'' y", 53, Front, 138.50}}},
     {"14.63", 3, {{"N x", 10, X, 366.7}, {"N' y", 10, Plan, 497}, {"N'' y", 10, Front, 147.2}}},
+    {"14.64",
+     11,
+     {{"P on the new view, x", 70, X, 612.61},
+      {"P on the new view, y", 70, Plan, 462.51},
+      {"P' x", 75, X, 233.14},
+      {"P' y", 75, Plan, 462.51},
+      {"P'' y", 75, Front, 146.34}}},
 };
 
 class ConstructionResults : public testing::TestWithParam<Construction> {};
@@ -127,6 +134,20 @@ TEST(Illustration14_62, LineIsEquidistantFromThePointsAndParallelToThePlane) {
                                         EXPECT_NEAR(distance(4), distance(2), 0.01);
                                         const double a2 = (tz[52] - tz[51]) / (tx[52] - tx[51]);
                                         EXPECT_NEAR(a2, (tz[1] - tz[0]) / (tx[1] - tx[0]), 1e-9);
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+// 14.64: P̄' lies on the parabola: as far from the focus f̄1' as from the
+// directrix Σ̄'.
+TEST(Illustration14_64, PointIsAsFarFromTheFocusAsFromTheDirectrix) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 14.64", "press 11"}); },
+                                    [] {
+                                        const double toFocus = std::hypot(tx[70] - tx[41], ty[70] - ty[41]);
+                                        const double dx = tx[31] - tx[30], dy = ty[31] - ty[30];
+                                        const double toDirectrix =
+                                            std::fabs(dx * (ty[70] - ty[30]) - dy * (tx[70] - tx[30])) / std::hypot(dx, dy);
+                                        EXPECT_NEAR(toFocus, toDirectrix, 0.02);
                                     }});
     EXPECT_TRUE(ran);
 }

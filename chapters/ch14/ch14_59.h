@@ -36,6 +36,7 @@ void Illustration14_60();
 void Illustration14_61();
 void Illustration14_62();
 void Illustration14_63();
+void Illustration14_64();
 
 // ------------------------------------------------------------ text pages
 void Text14_59_1();
@@ -51,6 +52,9 @@ void Text14_62_2();
 void Text14_62_3();
 void Text14_63_1();
 void Text14_63_2();
+void Text14_64_1();
+void Text14_64_2();
+void Text14_64_3();
 
 // ------------------------------------------------------------ page parts
 // The index digits of these pages: trunc(14 x TextScaleY).
