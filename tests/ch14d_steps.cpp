@@ -65,6 +65,15 @@ const Construction Constructions[] = {
       {"P' x", 75, X, 233.14},
       {"P' y", 75, Plan, 462.51},
       {"P'' y", 75, Front, 146.34}}},
+    {"14.65",
+     12,
+     {{"a on the view on Π5, x", 50, X, 421.23},
+      {"a on the view on Π5, y", 50, Plan, 66.25},
+      {"a on Π4, first end x", 51, X, 241.59},
+      {"a on Π4, first end y", 51, Plan, 17.88},
+      {"a on Π4, second end x", 52, X, 378.87},
+      {"a on Π4, second end y", 52, Plan, 54.84},
+      {"a' start y", 22, Plan, 424.24}}},
 };
 
 class ConstructionResults : public testing::TestWithParam<Construction> {};
@@ -148,6 +157,16 @@ TEST(Illustration14_64, PointIsAsFarFromTheFocusAsFromTheDirectrix) {
                                         const double toDirectrix =
                                             std::fabs(dx * (ty[70] - ty[30]) - dy * (tx[70] - tx[30])) / std::hypot(dx, dy);
                                         EXPECT_NEAR(toFocus, toDirectrix, 0.02);
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+// 14.65: the point image of a on Π5 is as far from Ā'' as from B̄''.
+TEST(Illustration14_65, LineIsEquidistantFromBothPoints) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 14.65", "press 12"}); },
+                                    [] {
+                                        EXPECT_NEAR(std::hypot(tx[50] - tx[42], ty[50] - ty[42]),
+                                                    std::hypot(tx[50] - tx[43], ty[50] - ty[43]), 1e-6);
                                     }});
     EXPECT_TRUE(ran);
 }

@@ -37,6 +37,7 @@ void Illustration14_61();
 void Illustration14_62();
 void Illustration14_63();
 void Illustration14_64();
+void Illustration14_65();
 
 // ------------------------------------------------------------ text pages
 void Text14_59_1();
@@ -55,6 +56,10 @@ void Text14_63_2();
 void Text14_64_1();
 void Text14_64_2();
 void Text14_64_3();
+// v 0: the statement at the top; any other value: 180 design units lower.
+void Text14_65_1(int v);
+void Text14_65_2();
+void Text14_65_3();
 
 // ------------------------------------------------------------ page parts
 // The index digits of these pages: trunc(14 x TextScaleY).

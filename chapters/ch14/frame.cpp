@@ -33,3 +33,10 @@ void RightAngleSign(Pt v, double k1, double k2, double side, Root r1, Root r2, R
     SelectSlot(71);
     Dot((p3.x + v.x) / 2, (p3.y + v.y) / 2, 2);
 }
+
+// ------------------------------------------- dimensions with two arrowheads
+void DimensionArrows(Pt from, int sideFrom, Pt to, int sideTo, double k, double length) {
+    Line(181, from, to);
+    DrawArrowHead(from.x, from.y, k, length, sideFrom, 2);
+    DrawArrowHead(to.x, to.y, k, length, sideTo, 2);
+}

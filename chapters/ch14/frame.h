@@ -65,3 +65,12 @@ Pt AlongLine(Pt c, double k, double r, Root root);
 // ScaleY) filled with ColorBrush 0 (slot 71) midway between P3 and v.  The
 // roots say on which side of v each corner lies.
 void RightAngleSign(Pt v, double k1, double k2, double side, Root r1, Root r2, Root r3);
+
+// ------------------------------------------- dimensions with two arrowheads
+// A dimension between the device points `from` and `to` on a line of slope
+// k: the line in ThinPen 0 (slot 181) and a filled arrowhead of `length`
+// device pixels (DrawArrowHead, full form) on each end, its tip on the end;
+// side 0 or 1 says towards which result of the line-circle solve each head
+// opens (1 at the end of smaller x, 0 at the other, for heads that point
+// outward).  Filled with the brush in force; pen and brush stay selected.
+void DimensionArrows(Pt from, int sideFrom, Pt to, int sideTo, double k, double length);

@@ -183,9 +183,7 @@ void Step6() {
     SelectSlot(SignPen);
     SelectSlot(Black);
     view.Line(F, Ext);
-    view.Line(Dim1, Dim2);
-    DrawArrowHead(view.X(Dim1), view.Y(Dim1), Slope3, 9 * ScaleY, 0, 2);
-    DrawArrowHead(view.X(Dim2), view.Y(Dim2), Slope3, 9 * ScaleY, 1, 2);
+    DimensionArrows(view.At(Dim1), 0, view.At(Dim2), 1, Slope3, 9 * ScaleY);
     view.Dots(DotPen, White, {F});
     view.Labels(20, 1, 0, {{Dim1, -50, 2, "D"}});
 }
@@ -195,11 +193,8 @@ void Step7() {
     const double length4 = SegmentLength(tx[Dim1], ty[Dim1], tx[Dim2], ty[Dim2]);
     ty[S0] = ty[A2] + length4;
     const Pt low = Dev(tx[S1], ty[S0]), high = Dev(tx[S1], ty[A2]);
-    SelectSlot(SignPen);
     SelectSlot(Black);
-    Line(low, high);
-    DrawArrowHead(low.x, low.y, 200, 9 * ScaleY, 0, 2);
-    DrawArrowHead(high.x, high.y, 200, 9 * ScaleY, 1, 2);
+    DimensionArrows(low, 0, high, 1, 200, 9 * ScaleY);
     Line(GivenPen, view.At(S0), Dev(tx[S1] + 10, ty[S0]));
     Labels(20, 1, 0, {{low.x, low.y, -15, -50, "D"}});
     view.Labels(20, 0, 3, {{S0, 10, 3, "f '"}});

@@ -23,7 +23,9 @@ void NamesInLines(const PageDescription& page, const NameInLine* names, int coun
         if (name.head) {
             // The name's head must be the line's own start.
             if (std::strncmp(line.text, name.head, std::strlen(name.head)) != 0) continue;
-            x = PieceAfterHead(body, Sx(line.x), line.text, std::strlen(name.head), font, name.text, y, 5);
+            // A name that opens its line stands at the line's x.
+            const std::size_t headLen = std::strlen(name.head);
+            x = PieceAfterHead(body, Sx(line.x), line.text, headLen, font, name.text, y, headLen == 0 ? 0 : 5);
         } else {
             const double gap = name.font == 'i' || name.font == 'J' ? 0.5 : 5;
             x = inkRight + gap * Sx() - TextInk(font, 0, name.text).left;
