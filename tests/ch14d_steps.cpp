@@ -74,6 +74,12 @@ const Construction Constructions[] = {
       {"a on Π4, second end x", 52, X, 378.87},
       {"a on Π4, second end y", 52, Plan, 54.84},
       {"a' start y", 22, Plan, 424.24}}},
+    {"14.66",
+     10,
+     {{"the point of contact, x", 20, X, 98.59},
+      {"the point of contact, y", 20, Plan, 486.39},
+      {"1' x", 25, X, 439.61},
+      {"1'' y", 25, Front, 109.84}}},
 };
 
 class ConstructionResults : public testing::TestWithParam<Construction> {};

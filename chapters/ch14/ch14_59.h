@@ -38,6 +38,7 @@ void Illustration14_62();
 void Illustration14_63();
 void Illustration14_64();
 void Illustration14_65();
+void Illustration14_66();
 
 // ------------------------------------------------------------ text pages
 void Text14_59_1();
@@ -60,6 +61,8 @@ void Text14_64_3();
 void Text14_65_1(int v);
 void Text14_65_2();
 void Text14_65_3();
+void Text14_66_1();
+void Text14_66_2();
 
 // ------------------------------------------------------------ page parts
 // The index digits of these pages: trunc(14 x TextScaleY).
