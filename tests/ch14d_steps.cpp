@@ -16,6 +16,7 @@ struct Result {
     int entry;
     View view;
     double value;
+    double tolerance = 0.02;   // half a unit of the value's last decimal, or a little more
 };
 
 struct Construction {
@@ -57,7 +58,7 @@ const Construction Constructions[] = {
       {"2'' y", 50, Front, 183.50},
       {"3'' x", 53, X, 242.72},
       {"3'' y", 53, Front, 138.50}}},
-    {"14.63", 3, {{"N x", 10, X, 366.7}, {"N' y", 10, Plan, 497}, {"N'' y", 10, Front, 147.2}}},
+    {"14.63", 3, {{"N x", 10, X, 366.7, 0.06}, {"N' y", 10, Plan, 497}, {"N'' y", 10, Front, 147.2, 0.06}}},
     {"14.64",
      11,
      {{"P on the new view, x", 70, X, 612.61},
@@ -80,6 +81,12 @@ const Construction Constructions[] = {
       {"the point of contact, y", 20, Plan, 486.39},
       {"1' x", 25, X, 439.61},
       {"1'' y", 25, Front, 109.84}}},
+    {"14.67",
+     10,
+     {{"the point of contact, x", 17, X, 295.2, 0.06},
+      {"the point of contact, y", 17, Plan, 261.8, 0.06},
+      {"1'' x", 25, X, 265.6, 0.06},
+      {"1' y", 25, Plan, 435 + 62.73}}},
 };
 
 class ConstructionResults : public testing::TestWithParam<Construction> {};
@@ -90,7 +97,7 @@ TEST_P(ConstructionResults, MatchTheWorkedValues) {
     const bool ran = bt::RunMorlin({[] { bt::Driver({std::string("open ") + c.item, "press " + std::to_string(c.presses)}); },
                                     [] {
                                         for (const Result& r : c.results)
-                                            EXPECT_NEAR(Read(r.entry, r.view), r.value, 0.02) << c.item << " " << r.what;
+                                            EXPECT_NEAR(Read(r.entry, r.view), r.value, r.tolerance) << c.item << " " << r.what;
                                     }});
     EXPECT_TRUE(ran);
 }

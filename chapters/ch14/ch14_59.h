@@ -39,6 +39,7 @@ void Illustration14_63();
 void Illustration14_64();
 void Illustration14_65();
 void Illustration14_66();
+void Illustration14_67();
 
 // ------------------------------------------------------------ text pages
 void Text14_59_1();
@@ -63,6 +64,8 @@ void Text14_65_2();
 void Text14_65_3();
 void Text14_66_1();
 void Text14_66_2();
+void Text14_67_1();
+void Text14_67_2();
 
 // ------------------------------------------------------------ page parts
 // The index digits of these pages: trunc(14 x TextScaleY).

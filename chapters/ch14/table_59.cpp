@@ -14,7 +14,7 @@ const IllustrationEntry Items[] = {
     {64, Card14_64, Illustration14_64, nullptr},
     {65, Card14_65, Illustration14_65, nullptr},
     {66, Card14_66, Illustration14_66, nullptr},
-    {67, Card14_67, nullptr, nullptr},
+    {67, Card14_67, Illustration14_67, nullptr},
     {68, Card14_68, nullptr, nullptr},
     {69, Card14_69, nullptr, nullptr},
     {70, Card14_70, nullptr, nullptr},
