@@ -87,6 +87,13 @@ const Construction Constructions[] = {
       {"the point of contact, y", 17, Plan, 261.8, 0.06},
       {"1'' x", 25, X, 265.6, 0.06},
       {"1' y", 25, Plan, 435 + 62.73}}},
+    {"14.68",
+     12,
+     {{"B' y", 7, Plan, 399.61},
+      {"O x", 12, X, 320.75},
+      {"C x", 8, X, 258.12},
+      {"C' y", 8, Plan, 422.93},
+      {"C'' y", 8, Front, 213.75}}},
 };
 
 class ConstructionResults : public testing::TestWithParam<Construction> {};
@@ -180,6 +187,19 @@ TEST(Illustration14_65, LineIsEquidistantFromBothPoints) {
                                     [] {
                                         EXPECT_NEAR(std::hypot(tx[50] - tx[42], ty[50] - ty[42]),
                                                     std::hypot(tx[50] - tx[43], ty[50] - ty[43]), 1e-6);
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+// 14.68: the triangle's right angle is at C: with x, the plan y and minus
+// the frontal y as coordinates in space, CA and CB are perpendicular.
+TEST(Illustration14_68, RightAngleAtC) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 14.68", "press 12"}); },
+                                    [] {
+                                        const double dot = (tx[6] - tx[8]) * (tx[7] - tx[8]) +
+                                                           (ty[6] - ty[8]) * (ty[7] - ty[8]) +
+                                                           (tz[6] - tz[8]) * (tz[7] - tz[8]);
+                                        EXPECT_NEAR(dot, 0, 1e-6);
                                     }});
     EXPECT_TRUE(ran);
 }

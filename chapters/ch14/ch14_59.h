@@ -40,6 +40,7 @@ void Illustration14_64();
 void Illustration14_65();
 void Illustration14_66();
 void Illustration14_67();
+void Illustration14_68();
 
 // ------------------------------------------------------------ text pages
 void Text14_59_1();
@@ -66,6 +67,8 @@ void Text14_66_1();
 void Text14_66_2();
 void Text14_67_1();
 void Text14_67_2();
+void Text14_68_1();
+void Text14_68_2();
 
 // ------------------------------------------------------------ page parts
 // The index digits of these pages: trunc(14 x TextScaleY).
