@@ -94,6 +94,13 @@ const Construction Constructions[] = {
       {"C x", 8, X, 258.12},
       {"C' y", 8, Plan, 422.93},
       {"C'' y", 8, Front, 213.75}}},
+    {"14.69",
+     8,
+     {{"B' x", 10, X, 220.28},
+      {"B' y", 10, Plan, 409.15},
+      {"A' y", 8, Plan, 280.95},
+      {"C' x", 9, X, 38.31},
+      {"C' y", 9, Plan, 271.30}}},
 };
 
 class ConstructionResults : public testing::TestWithParam<Construction> {};
@@ -200,6 +207,23 @@ TEST(Illustration14_68, RightAngleAtC) {
                                                            (ty[6] - ty[8]) * (ty[7] - ty[8]) +
                                                            (tz[6] - tz[8]) * (tz[7] - tz[8]);
                                         EXPECT_NEAR(dot, 0, 1e-6);
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+// 14.69: the triangle is right and isosceles in space: BA ⊥ BC and
+// |BA| = |BC|.
+TEST(Illustration14_69, RightIsoscelesTriangle) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 14.69", "press 8"}); },
+                                    [] {
+                                        auto d = [](int i, int j, double* v) {
+                                            v[0] = tx[j] - tx[i], v[1] = ty[j] - ty[i], v[2] = tz[j] - tz[i];
+                                        };
+                                        double ba[3], bc[3];
+                                        d(10, 8, ba);
+                                        d(10, 9, bc);
+                                        EXPECT_NEAR(ba[0] * bc[0] + ba[1] * bc[1] + ba[2] * bc[2], 0, 1e-6);
+                                        EXPECT_NEAR(std::hypot(ba[0], ba[1], ba[2]), std::hypot(bc[0], bc[1], bc[2]), 1e-6);
                                     }});
     EXPECT_TRUE(ran);
 }

@@ -41,6 +41,7 @@ void Illustration14_65();
 void Illustration14_66();
 void Illustration14_67();
 void Illustration14_68();
+void Illustration14_69();
 
 // ------------------------------------------------------------ text pages
 void Text14_59_1();
@@ -69,6 +70,8 @@ void Text14_67_1();
 void Text14_67_2();
 void Text14_68_1();
 void Text14_68_2();
+void Text14_69_1();
+void Text14_69_2();
 
 // ------------------------------------------------------------ page parts
 // The index digits of these pages: trunc(14 x TextScaleY).
@@ -91,6 +94,7 @@ struct NameInLine {
     char font;
     const char* text;
     double bar = 0;     // a bar this long (design units) over the name, or none
+    bool black = false; // in black whatever the colour of the call (words after a given name)
 };
 // Writes the names of a printed page into its lines (nothing while the text
 // is hidden) in the colour given, and leaves the text colour black.

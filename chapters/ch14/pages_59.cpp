@@ -19,6 +19,7 @@ void NamesInLines(const PageDescription& page, const NameInLine* names, int coun
         const TextLine& line = page.lines.items[name.line];
         const PageFont& font = name.font == 'S' ? symbol : name.font == 'i' ? index : name.font == 'P' ? body : italic;
         const double y = Sy(line.y + (name.font == 'S' ? -2 : name.font == 'i' ? 9 : 0));
+        SetTextColor(ScreenDC, name.black ? 0 : colour);
         double x;
         if (name.head) {
             // The name's head must be the line's own start.

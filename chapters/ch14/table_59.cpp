@@ -16,7 +16,7 @@ const IllustrationEntry Items[] = {
     {66, Card14_66, Illustration14_66, nullptr},
     {67, Card14_67, Illustration14_67, nullptr},
     {68, Card14_68, Illustration14_68, nullptr},
-    {69, Card14_69, nullptr, nullptr},
+    {69, Card14_69, Illustration14_69, nullptr},
     {70, Card14_70, nullptr, nullptr},
     {71, Card14_71, nullptr, nullptr},
     {72, Card14_72, nullptr, nullptr},
