@@ -101,6 +101,8 @@ const Construction Constructions[] = {
       {"A' y", 8, Plan, 280.95},
       {"C' x", 9, X, 38.31},
       {"C' y", 9, Plan, 271.30}}},
+    // The sphere's radius is R + 1, as the worked values have it.
+    {"14.70", 8, {{"C x", 15, X, 319.69}, {"C'' y", 15, Front, 72.33}, {"O'' y", 10, Front, 137.36}}},
 };
 
 class ConstructionResults : public testing::TestWithParam<Construction> {};

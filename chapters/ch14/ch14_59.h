@@ -42,6 +42,7 @@ void Illustration14_66();
 void Illustration14_67();
 void Illustration14_68();
 void Illustration14_69();
+void Illustration14_70();
 
 // ------------------------------------------------------------ text pages
 void Text14_59_1();
@@ -72,6 +73,8 @@ void Text14_68_1();
 void Text14_68_2();
 void Text14_69_1();
 void Text14_69_2();
+void Text14_70_1();
+void Text14_70_2();
 
 // ------------------------------------------------------------ page parts
 // The index digits of these pages: trunc(14 x TextScaleY).

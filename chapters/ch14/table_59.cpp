@@ -17,7 +17,7 @@ const IllustrationEntry Items[] = {
     {67, Card14_67, Illustration14_67, nullptr},
     {68, Card14_68, Illustration14_68, nullptr},
     {69, Card14_69, Illustration14_69, nullptr},
-    {70, Card14_70, nullptr, nullptr},
+    {70, Card14_70, Illustration14_70, nullptr},
     {71, Card14_71, nullptr, nullptr},
     {72, Card14_72, nullptr, nullptr},
     {73, Card14_73, nullptr, nullptr},
