@@ -103,6 +103,14 @@ const Construction Constructions[] = {
       {"C' y", 9, Plan, 271.30}}},
     // The sphere's radius is R + 1, as the worked values have it.
     {"14.70", 8, {{"C x", 15, X, 319.69}, {"C'' y", 15, Front, 72.33}, {"O'' y", 10, Front, 137.36}}},
+    {"14.71",
+     11,
+     {{"A' y", 1, Plan, 370.08},
+      {"1'' x", 32, X, 271.60},
+      {"2' y", 33, Plan, 311.79},
+      {"C x", 35, X, 275.94},
+      {"C' y", 35, Plan, 384.88},
+      {"C'' y", 35, Front, 31.97}}},
 };
 
 class ConstructionResults : public testing::TestWithParam<Construction> {};
@@ -226,6 +234,18 @@ TEST(Illustration14_69, RightIsoscelesTriangle) {
                                         d(10, 9, bc);
                                         EXPECT_NEAR(ba[0] * bc[0] + ba[1] * bc[1] + ba[2] * bc[2], 0, 1e-6);
                                         EXPECT_NEAR(std::hypot(ba[0], ba[1], ba[2]), std::hypot(bc[0], bc[1], bc[2]), 1e-6);
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+// 14.71: the right angle is at A: (B - A) . (C - A) = 0 in space.
+TEST(Illustration14_71, RightAngleAtA) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 14.71", "press 11"}); },
+                                    [] {
+                                        const double dot = (tx[0] - tx[1]) * (tx[35] - tx[1]) +
+                                                           (ty[0] - ty[1]) * (ty[35] - ty[1]) +
+                                                           (tz[0] - tz[1]) * (tz[35] - tz[1]);
+                                        EXPECT_NEAR(dot, 0, 1e-6);
                                     }});
     EXPECT_TRUE(ran);
 }

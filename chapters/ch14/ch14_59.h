@@ -43,6 +43,7 @@ void Illustration14_67();
 void Illustration14_68();
 void Illustration14_69();
 void Illustration14_70();
+void Illustration14_71();
 
 // ------------------------------------------------------------ text pages
 void Text14_59_1();
@@ -75,6 +76,9 @@ void Text14_69_1();
 void Text14_69_2();
 void Text14_70_1();
 void Text14_70_2();
+void Text14_71_1();
+void Text14_71_2();
+void Text14_71_3();
 
 // ------------------------------------------------------------ page parts
 // The index digits of these pages: trunc(14 x TextScaleY).

@@ -18,7 +18,7 @@ const IllustrationEntry Items[] = {
     {68, Card14_68, Illustration14_68, nullptr},
     {69, Card14_69, Illustration14_69, nullptr},
     {70, Card14_70, Illustration14_70, nullptr},
-    {71, Card14_71, nullptr, nullptr},
+    {71, Card14_71, Illustration14_71, nullptr},
     {72, Card14_72, nullptr, nullptr},
     {73, Card14_73, nullptr, nullptr},
     {74, Card14_74, nullptr, nullptr},
