@@ -111,6 +111,16 @@ const Construction Constructions[] = {
       {"C x", 35, X, 275.94},
       {"C' y", 35, Plan, 384.88},
       {"C'' y", 35, Front, 31.97}}},
+    // |AC| is laid off as 130 units, as the worked values have it.
+    {"14.72",
+     13,
+     {{"C1 x", 15, X, 88.68},
+      {"C1' y", 15, Plan, 438.88},
+      {"C x", 18, X, 103.72},
+      {"C' y", 18, Plan, 400.99},
+      {"C'' y", 18, Front, 151.90},
+      {"B x", 19, X, 343.35},
+      {"B' y", 19, Plan, 341.09}}},
 };
 
 class ConstructionResults : public testing::TestWithParam<Construction> {};

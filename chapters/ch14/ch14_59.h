@@ -44,6 +44,7 @@ void Illustration14_68();
 void Illustration14_69();
 void Illustration14_70();
 void Illustration14_71();
+void Illustration14_72();
 
 // ------------------------------------------------------------ text pages
 void Text14_59_1();
@@ -79,6 +80,8 @@ void Text14_70_2();
 void Text14_71_1();
 void Text14_71_2();
 void Text14_71_3();
+void Text14_72_1();
+void Text14_72_2();
 
 // ------------------------------------------------------------ page parts
 // The index digits of these pages: trunc(14 x TextScaleY).

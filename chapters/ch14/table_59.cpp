@@ -19,7 +19,7 @@ const IllustrationEntry Items[] = {
     {69, Card14_69, Illustration14_69, nullptr},
     {70, Card14_70, Illustration14_70, nullptr},
     {71, Card14_71, Illustration14_71, nullptr},
-    {72, Card14_72, nullptr, nullptr},
+    {72, Card14_72, Illustration14_72, nullptr},
     {73, Card14_73, nullptr, nullptr},
     {74, Card14_74, nullptr, nullptr},
     {75, Card14_75, nullptr, nullptr},
