@@ -121,6 +121,14 @@ const Construction Constructions[] = {
       {"C'' y", 18, Front, 151.90},
       {"B x", 19, X, 343.35},
       {"B' y", 19, Plan, 341.09}}},
+    {"14.73",
+     7,
+     {{"10 x", 10, X, 282},
+      {"1 x", 11, X, 138.5},
+      {"2'' y", 15, Front, 199},
+      {"3'' y", 16, Front, 103.33},
+      {"the diagonal on the axis, x", 18, X, 241},
+      {"6'' y", 19, Front, 294.67}}},
 };
 
 class ConstructionResults : public testing::TestWithParam<Construction> {};

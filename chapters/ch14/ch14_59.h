@@ -45,6 +45,7 @@ void Illustration14_69();
 void Illustration14_70();
 void Illustration14_71();
 void Illustration14_72();
+void Illustration14_73();
 
 // ------------------------------------------------------------ text pages
 void Text14_59_1();
@@ -82,6 +83,8 @@ void Text14_71_2();
 void Text14_71_3();
 void Text14_72_1();
 void Text14_72_2();
+void Text14_73_1();
+void Text14_73_2();
 
 // ------------------------------------------------------------ page parts
 // The index digits of these pages: trunc(14 x TextScaleY).
