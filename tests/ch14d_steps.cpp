@@ -268,4 +268,16 @@ TEST(Illustration14_71, RightAngleAtA) {
     EXPECT_TRUE(ran);
 }
 
+// 14.74: the section ABC is isosceles on the base AB: |CA| = |CB| in space.
+TEST(Illustration14_74, SectionIsIsosceles) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 14.74", "press 7"}); },
+                                    [] {
+                                        auto distance = [](int p, int q) {
+                                            return std::hypot(tx[q] - tx[p], ty[q] - ty[p], tz[q] - tz[p]);
+                                        };
+                                        EXPECT_NEAR(distance(14, 12), distance(14, 13), 1e-6);
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
 }  // namespace

@@ -46,6 +46,7 @@ void Illustration14_70();
 void Illustration14_71();
 void Illustration14_72();
 void Illustration14_73();
+void Illustration14_74();
 
 // ------------------------------------------------------------ text pages
 void Text14_59_1();
@@ -85,6 +86,8 @@ void Text14_72_1();
 void Text14_72_2();
 void Text14_73_1();
 void Text14_73_2();
+void Text14_74_1();
+void Text14_74_2();
 
 // ------------------------------------------------------------ page parts
 // The index digits of these pages: trunc(14 x TextScaleY).

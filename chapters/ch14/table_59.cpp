@@ -21,7 +21,7 @@ const IllustrationEntry Items[] = {
     {71, Card14_71, Illustration14_71, nullptr},
     {72, Card14_72, Illustration14_72, nullptr},
     {73, Card14_73, Illustration14_73, nullptr},
-    {74, Card14_74, nullptr, nullptr},
+    {74, Card14_74, Illustration14_74, nullptr},
     {75, Card14_75, nullptr, nullptr},
     {76, Card14_76, nullptr, nullptr},
     {77, Card14_77, nullptr, nullptr},
