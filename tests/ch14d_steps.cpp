@@ -280,4 +280,16 @@ TEST(Illustration14_74, SectionIsIsosceles) {
     EXPECT_TRUE(ran);
 }
 
+// 14.75: the section ABC has its right angle at B: (A - B) . (C - B) = 0.
+TEST(Illustration14_75, SectionIsRightAngledAtB) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 14.75", "press 6"}); },
+                                    [] {
+                                        const double dot = (tx[12] - tx[13]) * (tx[14] - tx[13]) +
+                                                           (ty[12] - ty[13]) * (ty[14] - ty[13]) +
+                                                           (tz[12] - tz[13]) * (tz[14] - tz[13]);
+                                        EXPECT_NEAR(dot, 0, 1e-6);
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
 }  // namespace

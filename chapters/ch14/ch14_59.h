@@ -47,6 +47,7 @@ void Illustration14_71();
 void Illustration14_72();
 void Illustration14_73();
 void Illustration14_74();
+void Illustration14_75();
 
 // ------------------------------------------------------------ text pages
 void Text14_59_1();
@@ -88,6 +89,8 @@ void Text14_73_1();
 void Text14_73_2();
 void Text14_74_1();
 void Text14_74_2();
+void Text14_75_1();
+void Text14_75_2();
 
 // ------------------------------------------------------------ page parts
 // The index digits of these pages: trunc(14 x TextScaleY).

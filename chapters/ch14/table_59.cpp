@@ -22,7 +22,7 @@ const IllustrationEntry Items[] = {
     {72, Card14_72, Illustration14_72, nullptr},
     {73, Card14_73, Illustration14_73, nullptr},
     {74, Card14_74, Illustration14_74, nullptr},
-    {75, Card14_75, nullptr, nullptr},
+    {75, Card14_75, Illustration14_75, nullptr},
     {76, Card14_76, nullptr, nullptr},
     {77, Card14_77, nullptr, nullptr},
     {78, Card14_78, nullptr, nullptr},
