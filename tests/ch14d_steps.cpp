@@ -292,4 +292,16 @@ TEST(Illustration14_75, SectionIsRightAngledAtB) {
     EXPECT_TRUE(ran);
 }
 
+// 14.76: the section ABCD is a parallelogram in space: A + C = B + D.
+TEST(Illustration14_76, SectionIsAParallelogram) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 14.76", "press 17"}); },
+                                    [] {
+                                        for (auto* v : {&tx, &ty, &tz}) {
+                                            const auto& c = *v;
+                                            EXPECT_NEAR(c[4] + c[25], c[10] + c[26], 1e-6);
+                                        }
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
 }  // namespace

@@ -48,6 +48,7 @@ void Illustration14_72();
 void Illustration14_73();
 void Illustration14_74();
 void Illustration14_75();
+void Illustration14_76();
 
 // ------------------------------------------------------------ text pages
 void Text14_59_1();
@@ -91,6 +92,8 @@ void Text14_74_1();
 void Text14_74_2();
 void Text14_75_1();
 void Text14_75_2();
+void Text14_76_1();
+void Text14_76_2();
 
 // ------------------------------------------------------------ page parts
 // The index digits of these pages: trunc(14 x TextScaleY).

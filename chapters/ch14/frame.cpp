@@ -40,3 +40,9 @@ void DimensionArrows(Pt from, int sideFrom, Pt to, int sideTo, double k, double 
     DrawArrowHead(from.x, from.y, k, length, sideFrom, 2);
     DrawArrowHead(to.x, to.y, k, length, sideTo, 2);
 }
+
+// ------------------------------------------------------- Greek names with primes
+void GreekLabel(Pt p, double dx, double dy, const char* letter, double primeDx, const char* primes, double h) {
+    Labels(h, 1, 0, {{p.x, p.y, dx, dy, letter}});
+    Labels(h, 0, 3, {{p.x, p.y, dx + primeDx, dy, primes}});
+}

@@ -74,3 +74,10 @@ void RightAngleSign(Pt v, double k1, double k2, double side, Root r1, Root r2, R
 // opens (1 at the end of smaller x, 0 at the other, for heads that point
 // outward).  Filled with the brush in force; pen and brush stay selected.
 void DimensionArrows(Pt from, int sideFrom, Pt to, int sideTo, double k, double length);
+
+// ------------------------------------------------------- Greek names with primes
+// A Greek name in the Symbol face (upright, height h design units) at the
+// device point p plus (dx, dy), with its primes in italic Times of the same
+// height primeDx units further right ("Σ'", "Γ''"); both fonts released.
+void GreekLabel(Pt p, double dx, double dy, const char* letter, double primeDx, const char* primes = "'",
+                double h = 20);

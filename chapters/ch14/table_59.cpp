@@ -23,7 +23,7 @@ const IllustrationEntry Items[] = {
     {73, Card14_73, Illustration14_73, nullptr},
     {74, Card14_74, Illustration14_74, nullptr},
     {75, Card14_75, Illustration14_75, nullptr},
-    {76, Card14_76, nullptr, nullptr},
+    {76, Card14_76, Illustration14_76, nullptr},
     {77, Card14_77, nullptr, nullptr},
     {78, Card14_78, nullptr, nullptr},
 };
