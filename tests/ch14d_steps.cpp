@@ -304,4 +304,28 @@ TEST(Illustration14_76, SectionIsAParallelogram) {
     EXPECT_TRUE(ran);
 }
 
+// 14.77: the three edges from B are of one length and mutually
+// perpendicular in space, so the completed solid is a cube.
+TEST(Illustration14_77, EdgesFromBFormACorner) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 14.77", "press 17"}); },
+                                    [] {
+                                        auto edge = [](int p, double* v) {
+                                            v[0] = tx[p] - tx[0], v[1] = ty[p] - ty[0], v[2] = tz[p] - tz[0];
+                                        };
+                                        double ba[3], bc[3], bf[3];
+                                        edge(2, ba);
+                                        edge(1, bc);
+                                        edge(7, bf);
+                                        auto dot = [](const double* a, const double* b) {
+                                            return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+                                        };
+                                        EXPECT_NEAR(dot(ba, bc), 0, 1e-6);
+                                        EXPECT_NEAR(dot(ba, bf), 0, 1e-6);
+                                        EXPECT_NEAR(dot(bc, bf), 0, 1e-6);
+                                        EXPECT_NEAR(std::sqrt(dot(ba, ba)), std::sqrt(dot(bc, bc)), 1e-6);
+                                        EXPECT_NEAR(std::sqrt(dot(bf, bf)), std::sqrt(dot(bc, bc)), 1e-6);
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
 }  // namespace

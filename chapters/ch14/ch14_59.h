@@ -49,6 +49,7 @@ void Illustration14_73();
 void Illustration14_74();
 void Illustration14_75();
 void Illustration14_76();
+void Illustration14_77();
 
 // ------------------------------------------------------------ text pages
 void Text14_59_1();
@@ -94,6 +95,8 @@ void Text14_75_1();
 void Text14_75_2();
 void Text14_76_1();
 void Text14_76_2();
+void Text14_77_1();
+void Text14_77_2();
 
 // ------------------------------------------------------------ page parts
 // The index digits of these pages: trunc(14 x TextScaleY).

@@ -24,7 +24,7 @@ const IllustrationEntry Items[] = {
     {74, Card14_74, Illustration14_74, nullptr},
     {75, Card14_75, Illustration14_75, nullptr},
     {76, Card14_76, Illustration14_76, nullptr},
-    {77, Card14_77, nullptr, nullptr},
+    {77, Card14_77, Illustration14_77, nullptr},
     {78, Card14_78, nullptr, nullptr},
 };
 
