@@ -50,6 +50,7 @@ void Illustration14_74();
 void Illustration14_75();
 void Illustration14_76();
 void Illustration14_77();
+void Illustration14_78();
 
 // ------------------------------------------------------------ text pages
 void Text14_59_1();
@@ -97,6 +98,10 @@ void Text14_76_1();
 void Text14_76_2();
 void Text14_77_1();
 void Text14_77_2();
+void Text14_78_1();
+void Text14_78_2();
+void Text14_78_3();
+void Text14_78_4();
 
 // ------------------------------------------------------------ page parts
 // The index digits of these pages: trunc(14 x TextScaleY).

@@ -81,3 +81,13 @@ void DimensionArrows(Pt from, int sideFrom, Pt to, int sideTo, double k, double 
 // height primeDx units further right ("Σ'", "Γ''"); both fonts released.
 void GreekLabel(Pt p, double dx, double dy, const char* letter, double primeDx, const char* primes = "'",
                 double h = 20);
+
+// --------------------------------------- right-angle corners with a dot of a colour
+// The corner of RightTriangleMark (kit/right_triangle.h) at the device
+// vertex v between the line of design slope k and its normal: P1 = V + su u,
+// P2 = P1 + sw w, P3 = V + sw w (u along -1/k, w along k, both `side` design
+// units long and pointing right), the polyline P1, P2, P3 in ThinPen 0 and,
+// unless dotR is 0, a dot of radius dotR (times ScaleY) at the midpoint of
+// P1 and P3 filled with ColorBrush `brush` (0 black, 14 white); pen and brush
+// stay selected.
+void RightAngleCornerDot(Pt v, double k, int su, int sw, double side, double dotR, int brush);

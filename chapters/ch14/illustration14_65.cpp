@@ -190,11 +190,7 @@ void Step7() {
     view.Set(NHi, AlongLine(view.Stored(Mid), -1 / Slope5, 120, Root::First));
     Lerp(view, Tick73, A5v, Mid, 0.58);
     Lerp(view, Tick74, B5v, Mid, 0.42);
-    // The right-angle corner, without a dot.
-    const Pt c70 = AlongLine(view.Stored(Mid), Slope5, 6, Root::First);
-    const Pt c71 = AlongLine(view.Stored(Mid), -1 / Slope5, 6, Root::First);
-    const Pt c72 = AlongLine(c71, Slope5, 6, Root::First);
-    Path(SignPen, {Dev(c70), Dev(c72), Dev(c71)});
+    RightAngleCornerDot(view.At(Mid), Slope5, -1, -1, 6, 0, 0);
     Tick(view.At(Tick73), -1, -4, 1, 5);
     Tick(view.At(Tick74), -1, -4, 1, 5);
     view.Line(BisectorPen, NLo, NHi);

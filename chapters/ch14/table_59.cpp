@@ -25,7 +25,7 @@ const IllustrationEntry Items[] = {
     {75, Card14_75, Illustration14_75, nullptr},
     {76, Card14_76, Illustration14_76, nullptr},
     {77, Card14_77, Illustration14_77, nullptr},
-    {78, Card14_78, nullptr, nullptr},
+    {78, Card14_78, Illustration14_78, nullptr},
 };
 
 const ChapterTable Table = {14, Items, sizeof Items / sizeof Items[0]};
