@@ -100,8 +100,8 @@ const PageDescription Page3 = {.height = Ch14Body,
 MORLIN_PAGE("14.60", Page3);
 const NameInLine Page3InLines[] = {{5, "лели параболоида с прямой", 'I', "b"}};
 
-const PageBar Page2Bars[] = {{620, 640, 249}, {655, 675, 250}, {689, 706, 250}};
-const PageBar Page3Bars[] = {{525, 544, 275}, {565, 584, 275}, {595, 614, 275}, {640, 661, 274}, {523, 544, 296},
+const PageNameBar Page2Bars[] = {{620, 640, 249}, {655, 675, 250}, {689, 706, 250}};
+const PageNameBar Page3Bars[] = {{525, 544, 275}, {565, 584, 275}, {595, 614, 275}, {640, 661, 274}, {523, 544, 296},
                          {622, 638, 340}, {655, 671, 340}, {713, 727, 340}, {752, 769, 340}};
 
 }  // namespace
@@ -111,11 +111,11 @@ void Text14_60_1() { PrintPage(Page1); }
 void Text14_60_2() {
     if (!PrintPage(Page2)) return;
     NamesInLines(Page2, Page2InLines);
-    PageBars(Page2Bars);
+    PageNameBars(Page2Bars);
 }
 
 void Text14_60_3() {
     if (!PrintPage(Page3)) return;
     NamesInLines(Page3, Page3InLines);
-    PageBars(Page3Bars);
+    PageNameBars(Page3Bars);
 }

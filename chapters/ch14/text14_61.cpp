@@ -65,7 +65,7 @@ const PageDescription Page2 = {.height = Ch14Body,
                                .runs = Page2Runs,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("14.61", Page2);
-const PageBar Page2Bars[] = {{641, 657, 175}, {674, 690, 175}, {705, 722, 175},
+const PageNameBar Page2Bars[] = {{641, 657, 175}, {674, 690, 175}, {705, 722, 175},
                              {538, 554, 200}, {583, 599, 200}, {622, 638, 200}, {537, 553, 225}, {628, 645, 224}};
 
 }  // namespace
@@ -78,5 +78,5 @@ void Text14_61_1() {
 void Text14_61_2() {
     if (!PrintPage(Page2)) return;
     NamesInLines(Page2, Page2InLines);
-    PageBars(Page2Bars);
+    PageNameBars(Page2Bars);
 }

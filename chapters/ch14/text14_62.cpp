@@ -104,7 +104,7 @@ const PageDescription Page3 = {.height = Ch14Body,
                                .runs = Page3Runs,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("14.62", Page3);
-const PageBar Page3Bars[] = {{693, 711, 253}, {604, 622, 280}, {664, 682, 280}};
+const PageNameBar Page3Bars[] = {{693, 711, 253}, {604, 622, 280}, {664, 682, 280}};
 
 }  // namespace
 
@@ -117,5 +117,5 @@ void Text14_62_2() {
 
 void Text14_62_3() {
     if (!PrintPage(Page3)) return;
-    PageBars(Page3Bars);
+    PageNameBars(Page3Bars);
 }

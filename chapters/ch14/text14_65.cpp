@@ -104,7 +104,7 @@ const PageDescription Page2 = {.height = Ch14Body,
                                .runs = Page2Runs,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("14.65", Page2);
-const PageBar Page2Bars[] = {{695, 711, 411}, {724, 740, 411}, {753, 769, 411}, {605, 624, 436}, {638, 658, 436}};
+const PageNameBar Page2Bars[] = {{695, 711, 411}, {724, 740, 411}, {753, 769, 411}, {605, 624, 436}, {638, 658, 436}};
 
 // ---------------------------------------------------------- items 4 to 6
 const TextLine Page3Lines[] = {
@@ -126,7 +126,7 @@ const PageDescription Page3 = {.height = Ch14Body,
                                .runs = Page3Runs,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("14.65", Page3);
-const PageBar Page3Bars[] = {{730, 750, 481}, {755, 775, 481}, {615, 636, 504}, {588, 609, 529}, {497, 517, 530},
+const PageNameBar Page3Bars[] = {{730, 750, 481}, {755, 775, 481}, {615, 636, 504}, {588, 609, 529}, {497, 517, 530},
                              {655, 671, 530}};
 
 }  // namespace
@@ -142,10 +142,10 @@ void Text14_65_1(int v) {
 void Text14_65_2() {
     if (!PrintPage(Page2)) return;
     NamesInLines(Page2, Page2Flow);
-    PageBars(Page2Bars);
+    PageNameBars(Page2Bars);
 }
 
 void Text14_65_3() {
     if (!PrintPage(Page3)) return;
-    PageBars(Page3Bars);
+    PageNameBars(Page3Bars);
 }

@@ -83,7 +83,7 @@ const PageDescription Page2 = {.height = Ch14Body,
                                .runs = Page2Runs,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("14.66", Page2);
-const PageBar Page2Bars[] = {{623, 643, 255}, {661, 679, 255}, {522, 542, 279}, {645, 663, 281}};
+const PageNameBar Page2Bars[] = {{623, 643, 255}, {661, 679, 255}, {522, 542, 279}, {645, 663, 281}};
 
 }  // namespace
 
@@ -95,5 +95,5 @@ void Text14_66_1() {
 void Text14_66_2() {
     if (!PrintPage(Page2)) return;
     NamesInLines(Page2, Page2Flow);
-    PageBars(Page2Bars);
+    PageNameBars(Page2Bars);
 }

@@ -81,7 +81,7 @@ const PageDescription Page2 = {.height = Ch14Body,
                                .runs = Page2Runs,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("14.67", Page2);
-const PageBar Page2Bars[] = {{637, 653, 255}, {670, 686, 255}, {524, 542, 280}, {585, 603, 279}, {630, 648, 278}};
+const PageNameBar Page2Bars[] = {{637, 653, 255}, {670, 686, 255}, {524, 542, 280}, {585, 603, 279}, {630, 648, 278}};
 
 }  // namespace
 
@@ -93,5 +93,5 @@ void Text14_67_1() {
 void Text14_67_2() {
     if (!PrintPage(Page2)) return;
     NamesInLines(Page2, Page2Flow);
-    PageBars(Page2Bars);
+    PageNameBars(Page2Bars);
 }

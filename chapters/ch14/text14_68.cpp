@@ -76,7 +76,7 @@ const PageDescription Page2 = {.height = Ch14Body,
                                .runs = Page2Runs,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("14.68", Page2);
-const PageBar Page2Bars[] = {{669, 687, 255}, {700, 720, 255}};
+const PageNameBar Page2Bars[] = {{669, 687, 255}, {700, 720, 255}};
 
 }  // namespace
 
@@ -88,5 +88,5 @@ void Text14_68_1() {
 void Text14_68_2() {
     if (!PrintPage(Page2)) return;
     NamesInLines(Page2, Page2Flow);
-    PageBars(Page2Bars);
+    PageNameBars(Page2Bars);
 }

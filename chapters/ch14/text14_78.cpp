@@ -71,8 +71,8 @@ const PageDescription Page2 = {.height = Ch14Body,
 MORLIN_PAGE("14.78", Page2);
 // The bars over the A'' and B'' of item 1 move with the band of the italic
 // run they stand over; the others stand where they are.
-const PageBar Page2ShiftedBars[] = {{733, 750, 165}, {755, 772, 165}};
-const PageBar Page2Bars[] = {{652, 669, 190}, {673, 690, 190}, {495, 512, 215}, {541, 558, 215}, {563, 580, 215}};
+const PageNameBar Page2ShiftedBars[] = {{733, 750, 165}, {755, 772, 165}};
+const PageNameBar Page2Bars[] = {{652, 669, 190}, {673, 690, 190}, {495, 512, 215}, {541, 558, 215}, {563, 580, 215}};
 
 // ---------------------------------------------------------- items 4 and 5
 const TextLine Page3Lines[] = {
@@ -115,8 +115,8 @@ void Text14_78_1() {
 void Text14_78_2() {
     if (!PrintPage(Page2)) return;
     const double shift = BandShift(0, 0, 0, -2, -2);
-    for (const PageBar& b : Page2ShiftedBars) LabelBar({shift, 0}, b.x1, b.x2, b.y);
-    PageBars(Page2Bars);
+    for (const PageNameBar& b : Page2ShiftedBars) LabelBar({shift, 0}, b.x1, b.x2, b.y);
+    PageNameBars(Page2Bars);
 }
 
 void Text14_78_3() { PrintPage(Page3); }
