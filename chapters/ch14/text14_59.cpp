@@ -26,8 +26,7 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
-                               .headingColour = GivenBlue,
-                               .rule = StatementRule(450, 77)};
+                               .headingColour = GivenBlue};
 MORLIN_PAGE("14.59", Page1);
 
 // ------------------------------------------- the idea, items 1 and 2
@@ -93,7 +92,10 @@ MORLIN_PAGE("14.59", Page3);
 
 }  // namespace
 
-void Text14_59_1() { PrintPage(Page1); }
+void Text14_59_1() {
+    if (!PrintPage(Page1)) return;
+    StatementSeparator(450, 77);
+}
 
 void Text14_59_2() {
     if (!PrintPage(Page2)) return;

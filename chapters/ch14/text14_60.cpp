@@ -33,8 +33,7 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
-                               .headingColour = GivenBlue,
-                               .rule = StatementRule(440, 117)};
+                               .headingColour = GivenBlue};
 MORLIN_PAGE("14.60", Page1);
 
 // ------------------------------------------------------ the idea, item 1
@@ -106,7 +105,10 @@ const PageNameBar Page3Bars[] = {{525, 544, 275}, {565, 584, 275}, {595, 614, 27
 
 }  // namespace
 
-void Text14_60_1() { PrintPage(Page1); }
+void Text14_60_1() {
+    if (!PrintPage(Page1)) return;
+    StatementSeparator(440, 117);
+}
 
 void Text14_60_2() {
     if (!PrintPage(Page2)) return;

@@ -32,8 +32,7 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
-                               .headingColour = GivenBlue,
-                               .rule = StatementRule(460, 97)};
+                               .headingColour = GivenBlue};
 MORLIN_PAGE("14.62", Page1);
 
 // ------------------------------------------- the reasoning, items 1 and 2
@@ -108,7 +107,10 @@ const PageNameBar Page3Bars[] = {{693, 711, 253}, {604, 622, 280}, {664, 682, 28
 
 }  // namespace
 
-void Text14_62_1() { PrintPage(Page1); }
+void Text14_62_1() {
+    if (!PrintPage(Page1)) return;
+    StatementSeparator(460, 97);
+}
 
 void Text14_62_2() {
     if (!PrintPage(Page2)) return;

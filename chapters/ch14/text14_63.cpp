@@ -29,8 +29,7 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
-                               .headingColour = GivenBlue,
-                               .rule = StatementRule(450, 97)};
+                               .headingColour = GivenBlue};
 MORLIN_PAGE("14.63", Page1);
 
 // ------------------------------------------------------------------ the idea
@@ -66,7 +65,10 @@ MORLIN_PAGE("14.63", Page2);
 
 }  // namespace
 
-void Text14_63_1() { PrintPage(Page1); }
+void Text14_63_1() {
+    if (!PrintPage(Page1)) return;
+    StatementSeparator(450, 97);
+}
 
 void Text14_63_2() {
     if (!PrintPage(Page2)) return;

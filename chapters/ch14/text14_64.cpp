@@ -21,8 +21,7 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
-                               .headingColour = GivenBlue,
-                               .rule = StatementRule(450, 77)};
+                               .headingColour = GivenBlue};
 MORLIN_PAGE("14.64", Page1);
 // The names after the long run of the second line, and the plane's name
 // after the third line's word, follow the measured text.
@@ -73,6 +72,7 @@ MORLIN_PAGE("14.64", Page3);
 void Text14_64_1() {
     if (!PrintPage(Page1)) return;
     NamesInLines(Page1, Page1Flow, GivenBlue);
+    StatementSeparator(450, 77);
 }
 
 void Text14_64_2() {

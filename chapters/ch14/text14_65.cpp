@@ -45,8 +45,7 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
-                               .headingColour = GivenBlue,
-                               .rule = StatementRule(460, 77)};
+                               .headingColour = GivenBlue};
 MORLIN_PAGE("14.65", Page1);
 const PageDescription Page1Low = {.height = Ch14Body,
                                   .colour = BlackText,
@@ -55,8 +54,7 @@ const PageDescription Page1Low = {.height = Ch14Body,
                                   .setsTextFontHeight = true,
                                   .colourAfter = BlackText,
                                   .heading = Page1LowHeading.items,
-                                  .headingColour = GivenBlue,
-                                  .rule = StatementRule(460, 77 + Drop)};
+                                  .headingColour = GivenBlue};
 MORLIN_PAGE("14.65", Page1Low);
 
 // --------------------------------------------------- the idea, items 1-3
@@ -137,6 +135,7 @@ void Text14_65_1(int v) {
     const PageDescription& page = v == 0 ? Page1 : Page1Low;
     if (!PrintPage(page)) return;
     NamesInLines(page, Page1Flow, GivenBlue);
+    StatementSeparator(460, v == 0 ? 77 : 77 + Drop);
 }
 
 void Text14_65_2() {

@@ -24,8 +24,7 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
-                               .headingColour = GivenBlue,
-                               .rule = StatementRule(458, 97)};
+                               .headingColour = GivenBlue};
 MORLIN_PAGE("14.67", Page1);
 // The plane's name follows its word, measured.
 const NameInLine Page1Flow[] = {
@@ -88,6 +87,7 @@ const PageNameBar Page2Bars[] = {{637, 653, 255}, {670, 686, 255}, {524, 542, 28
 void Text14_67_1() {
     if (!PrintPage(Page1)) return;
     NamesInLines(Page1, Page1Flow, GivenBlue);
+    StatementSeparator(458, 97);
 }
 
 void Text14_67_2() {

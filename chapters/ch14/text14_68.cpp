@@ -24,8 +24,7 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
-                               .headingColour = GivenBlue,
-                               .rule = StatementRule(455, 97)};
+                               .headingColour = GivenBlue};
 MORLIN_PAGE("14.68", Page1);
 // The names after the long runs follow them, measured.
 const NameInLine Page1Flow[] = {
@@ -83,6 +82,7 @@ const PageNameBar Page2Bars[] = {{669, 687, 255}, {700, 720, 255}};
 void Text14_68_1() {
     if (!PrintPage(Page1)) return;
     NamesInLines(Page1, Page1Flow, GivenBlue);
+    StatementSeparator(455, 97);
 }
 
 void Text14_68_2() {

@@ -23,8 +23,7 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
-                               .headingColour = GivenBlue,
-                               .rule = StatementRule(450, 97)};
+                               .headingColour = GivenBlue};
 MORLIN_PAGE("14.70", Page1);
 // The names after the long runs follow them, measured.
 const NameInLine Page1Flow[] = {
@@ -69,6 +68,7 @@ MORLIN_PAGE("14.70", Page2);
 void Text14_70_1() {
     if (!PrintPage(Page1)) return;
     NamesInLines(Page1, Page1Flow, GivenBlue);
+    StatementSeparator(450, 97);
 }
 
 void Text14_70_2() {

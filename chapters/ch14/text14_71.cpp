@@ -27,8 +27,7 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
-                               .headingColour = GivenBlue,
-                               .rule = StatementRule(460, 97)};
+                               .headingColour = GivenBlue};
 MORLIN_PAGE("14.71", Page1);
 // The names after the long runs follow them, measured.
 const NameInLine Page1Flow[] = {
@@ -102,6 +101,7 @@ MORLIN_PAGE("14.71", Page3);
 void Text14_71_1() {
     if (!PrintPage(Page1)) return;
     NamesInLines(Page1, Page1Flow, GivenBlue);
+    StatementSeparator(460, 97);
 }
 
 void Text14_71_2() {

@@ -28,8 +28,7 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
-                               .headingColour = GivenBlue,
-                               .rule = StatementRule(460, 97)};
+                               .headingColour = GivenBlue};
 MORLIN_PAGE("14.72", Page1);
 // The names after the long runs follow them, measured.
 const NameInLine Page1Flow[] = {
@@ -85,6 +84,7 @@ MORLIN_PAGE("14.72", Page2);
 void Text14_72_1() {
     if (!PrintPage(Page1)) return;
     NamesInLines(Page1, Page1Flow, GivenBlue);
+    StatementSeparator(460, 97);
 }
 
 void Text14_72_2() {

@@ -22,8 +22,7 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
-                               .headingColour = GivenBlue,
-                               .rule = StatementRule(485, 95)};
+                               .headingColour = GivenBlue};
 MORLIN_PAGE("14.73", Page1);
 
 // ------------------------------------------------------------------ the idea
@@ -51,7 +50,10 @@ MORLIN_PAGE("14.73", Page2);
 
 }  // namespace
 
-void Text14_73_1() { PrintPage(Page1); }
+void Text14_73_1() {
+    if (!PrintPage(Page1)) return;
+    StatementSeparator(485, 95);
+}
 
 void Text14_73_2() {
     if (!PrintPage(Page2)) return;

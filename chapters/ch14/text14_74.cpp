@@ -17,8 +17,7 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
-                               .headingColour = GivenBlue,
-                               .rule = StatementRule(460, 77)};
+                               .headingColour = GivenBlue};
 MORLIN_PAGE("14.74", Page1);
 // The base's name follows the long run before it, measured.
 const NameInLine Page1Flow[] = {{2, "треугольнику  с  основанием", 'I', "AB."}};
@@ -52,6 +51,7 @@ MORLIN_PAGE("14.74", Page2);
 void Text14_74_1() {
     if (!PrintPage(Page1)) return;
     NamesInLines(Page1, Page1Flow, GivenBlue);
+    StatementSeparator(460, 77);
 }
 
 void Text14_74_2() {

@@ -22,8 +22,7 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
-                               .headingColour = GivenBlue,
-                               .rule = StatementRule(460, 97)};
+                               .headingColour = GivenBlue};
 MORLIN_PAGE("14.75", Page1);
 
 // ------------------------------------------------------------------ the idea
@@ -50,7 +49,10 @@ MORLIN_PAGE("14.75", Page2);
 
 }  // namespace
 
-void Text14_75_1() { PrintPage(Page1); }
+void Text14_75_1() {
+    if (!PrintPage(Page1)) return;
+    StatementSeparator(460, 97);
+}
 
 void Text14_75_2() {
     if (!PrintPage(Page2)) return;

@@ -21,8 +21,7 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
-                               .headingColour = GivenBlue,
-                               .rule = StatementRule(460, 95)};
+                               .headingColour = GivenBlue};
 MORLIN_PAGE("14.76", Page1);
 
 // ------------------------------------------------------------------ the idea
@@ -50,5 +49,8 @@ MORLIN_PAGE("14.76", Page2);
 
 }  // namespace
 
-void Text14_76_1() { PrintPage(Page1); }
+void Text14_76_1() {
+    if (!PrintPage(Page1)) return;
+    StatementSeparator(460, 95);
+}
 void Text14_76_2() { PrintPage(Page2); }

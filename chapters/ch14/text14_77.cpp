@@ -20,8 +20,7 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
-                               .headingColour = GivenBlue,
-                               .rule = StatementRule(435, 57)};
+                               .headingColour = GivenBlue};
 MORLIN_PAGE("14.77", Page1);
 
 // ------------------------------------------------------------------ the idea
@@ -56,7 +55,10 @@ MORLIN_PAGE("14.77", Page2);
 
 }  // namespace
 
-void Text14_77_1() { PrintPage(Page1); }
+void Text14_77_1() {
+    if (!PrintPage(Page1)) return;
+    StatementSeparator(435, 57);
+}
 
 void Text14_77_2() {
     if (!PrintPage(Page2)) return;

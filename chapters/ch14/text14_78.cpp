@@ -26,8 +26,7 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
-                               .headingColour = GivenBlue,
-                               .rule = StatementRule(460, 95)};
+                               .headingColour = GivenBlue};
 MORLIN_PAGE("14.78", Page1);
 // The names after the long runs follow them, measured.
 const NameInLine Page1Flow[] = {
@@ -110,6 +109,7 @@ MORLIN_PAGE("14.78", Page4);
 void Text14_78_1() {
     if (!PrintPage(Page1)) return;
     NamesInLines(Page1, Page1Flow, GivenBlue);
+    StatementSeparator(460, 95);
 }
 
 void Text14_78_2() {
