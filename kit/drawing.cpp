@@ -189,3 +189,9 @@ double PrintRuns(double x, double y, std::initializer_list<TextRun> runs) {
     }
     return inkRight;
 }
+
+// ------------------------------------------------ blends of table entries
+void Lerp(const Drawing& view, int into, int p, int q, double t) {
+    const Pt a = view.Stored(p), b = view.Stored(q);
+    view.Set(into, a.x + t * (b.x - a.x), a.y + t * (b.y - a.y));
+}

@@ -243,3 +243,10 @@ struct TextRun {
     COLORREF colour = KeepColour;
 };
 double PrintRuns(double x, double y, std::initializer_list<TextRun> runs);
+
+// ------------------------------------------------ blends of table entries
+// Entry `into` of the view := p + t (q - p) for any t (0.5 the midpoint, 1.3
+// beyond q), in x and the view's y.  Called for the frontal and the
+// horizontal view in turn it blends all three coordinates (into must then be
+// neither p nor q).
+void Lerp(const Drawing& view, int into, int p, int q, double t);

@@ -423,3 +423,42 @@ int ScaleBand12();
 // trunc(TextScaleY * b2), b3 or b4; fitted to small and narrow clients as
 // every page height is.
 int BandedFontHeight12(int base, double b2, double b3, double b4);
+
+// ------------------------------------------------ names flowing in a line
+// A name set into a line of running text written by the page: its ink
+// begins a blank after the ink of the line's first `head` (the words before
+// it, a prefix of the line's text), whatever the size of the font, and the
+// line keeps blanks for it.  A piece without a head follows the piece
+// listed before it, a blank after its ink (an index: close after it), so
+// that a formula or the words after one flow on from the measured text.
+// Fonts: 'I' the body's italic, 'J' the same close after the piece before
+// (primes after a Greek letter), 'P' the body, 'S' the Symbol face of 22
+// (two units higher), 'i' an index digit of 14 (nine units lower).  A name of an
+// image on an auxiliary plane carries its bar, from the name's x one unit
+// below the line's top.
+struct NameInLine {
+    int line;           // index into the page's lines
+    const char* head;   // the line's text up to the name, or nullptr
+    char font;
+    const char* text;
+    double bar = 0;     // a bar this long (design units) over the name, or none
+    bool black = false; // in black whatever the colour of the call (words after a given name)
+};
+// Writes the names of a printed page into its lines (nothing while the text
+// is hidden) in the colour given, and leaves the text colour black.
+void NamesInLines(const PageDescription& page, const NameInLine* names, int count, COLORREF colour);
+template <int N>
+inline void NamesInLines(const PageDescription& page, const NameInLine (&names)[N], COLORREF colour = 0) {
+    NamesInLines(page, names, N, colour);
+}
+
+// A bar over the name of an image on an auxiliary plane in a page: ThinPen 0
+// (slot 181, left selected) from design x1 to x2 at design y.
+struct PageNameBar {
+    double x1, x2, y;
+};
+void PageNameBars(const PageNameBar* bars, int count);
+template <int N>
+inline void PageNameBars(const PageNameBar (&bars)[N]) {
+    PageNameBars(bars, N);
+}

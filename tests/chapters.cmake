@@ -180,3 +180,7 @@ morlin_chapter_tests(ch14f ch14 PAGE_WIDTHS)
 # Chapter 14, problems 14.1 to 14.17: the text pages inside their columns and
 # what the constructions compute and leave on the screen.
 morlin_chapter_tests(ch14a ch14 PAGE_WIDTHS)
+
+# Chapter 14, problems 14.59-14.78: their pages' widths and what their steps
+# leave on the screen, inside the program.
+morlin_chapter_tests(ch14d ch14 PAGE_WIDTHS)

@@ -267,3 +267,33 @@ void DrawStatementRule(double x0, double y) {
     SelectSlot(185);
     DrawLine(x0 * Sx(), y * Sy(), ScreenWidth, y * Sy());
 }
+
+// ------------------------------------------- dimensions with two arrowheads
+void DimensionArrows(Pt from, int sideFrom, Pt to, int sideTo, double k, double length) {
+    Line(181, from, to);
+    DrawArrowHead(from.x, from.y, k, length, sideFrom, 2);
+    DrawArrowHead(to.x, to.y, k, length, sideTo, 2);
+}
+
+// ------------------------------------------------------- Greek names with primes
+void GreekLabel(Pt p, double dx, double dy, const char* letter, double primeDx, const char* primes, double h) {
+    Labels(h, 1, 0, {{p.x, p.y, dx, dy, letter}});
+    Labels(h, 0, 3, {{p.x, p.y, dx + primeDx, dy, primes}});
+}
+
+// --------------------------------------- right-angle corners with a dot of a colour
+void RightAngleCornerDot(Pt v, double k, int su, int sw, double side, double dotR, int brush) {
+    SlopeVector(-1 / k, side);
+    const Pt u = {Sx(LineIsectX), Sy(LineIsectY)};
+    SlopeVector(k, side);
+    const Pt w = {Sx(LineIsectX), Sy(LineIsectY)};
+    const Pt p1 = {v.x + su * u.x, v.y + su * u.y};
+    const Pt p2 = {p1.x + sw * w.x, p1.y + sw * w.y};
+    const Pt p3 = {v.x + sw * w.x, v.y + sw * w.y};
+    UseThinPen(0);
+    DrawLine(p1.x, p1.y, p2.x, p2.y);
+    LineTo(ScreenDC, Trunc(p3.x), Trunc(p3.y));
+    if (dotR <= 0) return;
+    UseBrush(brush);
+    DrawCircle((p1.x + p3.x) / 2, (p1.y + p3.y) / 2, Sy(dotR));
+}

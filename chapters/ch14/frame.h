@@ -258,3 +258,29 @@ double Ch14PiecesFrom(const PageFont& body, const Ch14PieceHeights& heights, dou
 // ThinPen 4 (slot 185, left selected) from design (x0, y) to the right edge
 // of the client area.  A page description then holds text only.
 void DrawStatementRule(double x0, double y);
+
+// ------------------------------------------- dimensions with two arrowheads
+// A dimension between the device points `from` and `to` on a line of slope
+// k: the line in ThinPen 0 (slot 181) and a filled arrowhead of `length`
+// device pixels (DrawArrowHead, full form) on each end, its tip on the end;
+// side 0 or 1 says towards which result of the line-circle solve each head
+// opens (1 at the end of smaller x, 0 at the other, for heads that point
+// outward).  Filled with the brush in force; pen and brush stay selected.
+void DimensionArrows(Pt from, int sideFrom, Pt to, int sideTo, double k, double length);
+
+// ------------------------------------------------------- Greek names with primes
+// A Greek name in the Symbol face (upright, height h design units) at the
+// device point p plus (dx, dy), with its primes in italic Times of the same
+// height primeDx units further right ("Σ'", "Γ''"); both fonts released.
+void GreekLabel(Pt p, double dx, double dy, const char* letter, double primeDx, const char* primes = "'",
+                double h = 20);
+
+// --------------------------------------- right-angle corners with a dot of a colour
+// The corner of RightTriangleMark (kit/right_triangle.h) at the device
+// vertex v between the line of design slope k and its normal: P1 = V + su u,
+// P2 = P1 + sw w, P3 = V + sw w (u along -1/k, w along k, both `side` design
+// units long and pointing right), the polyline P1, P2, P3 in ThinPen 0 and,
+// unless dotR is 0, a dot of radius dotR (times ScaleY) at the midpoint of
+// P1 and P3 filled with ColorBrush `brush` (0 black, 14 white); pen and brush
+// stay selected.
+void RightAngleCornerDot(Pt v, double k, int su, int sw, double side, double dotR, int brush);

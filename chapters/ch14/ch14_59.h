@@ -1,0 +1,115 @@
+// Chapter 14, harder problems 14.59 to 14.78: the cards, the step functions
+// and the text pages.
+#pragma once
+
+#include "browser/browser.h"
+#include "chapters/ch14/frame.h"
+#include "kit/kit.h"
+
+#include "platform/win.h"
+
+// ---------------------------------------------------------------- cards
+void Card14_59();
+void Card14_60();
+void Card14_61();
+void Card14_62();
+void Card14_63();
+void Card14_64();
+void Card14_65();
+void Card14_66();
+void Card14_67();
+void Card14_68();
+void Card14_69();
+void Card14_70();
+void Card14_71();
+void Card14_72();
+void Card14_73();
+void Card14_74();
+void Card14_75();
+void Card14_76();
+void Card14_77();
+void Card14_78();
+
+// ------------------------------------------------------- step functions
+void Illustration14_59();
+void Illustration14_60();
+void Illustration14_61();
+void Illustration14_62();
+void Illustration14_63();
+void Illustration14_64();
+void Illustration14_65();
+void Illustration14_66();
+void Illustration14_67();
+void Illustration14_68();
+void Illustration14_69();
+void Illustration14_70();
+void Illustration14_71();
+void Illustration14_72();
+void Illustration14_73();
+void Illustration14_74();
+void Illustration14_75();
+void Illustration14_76();
+void Illustration14_77();
+void Illustration14_78();
+
+// ------------------------------------------------------------ text pages
+void Text14_59_1();
+void Text14_59_2();
+void Text14_59_3();
+void Text14_60_1();
+void Text14_60_2();
+void Text14_60_3();
+void Text14_61_1();
+void Text14_61_2();
+void Text14_62_1();
+void Text14_62_2();
+void Text14_62_3();
+void Text14_63_1();
+void Text14_63_2();
+void Text14_64_1();
+void Text14_64_2();
+void Text14_64_3();
+// v 0: the statement at the top; any other value: 180 design units lower.
+void Text14_65_1(int v);
+void Text14_65_2();
+void Text14_65_3();
+void Text14_66_1();
+void Text14_66_2();
+void Text14_67_1();
+void Text14_67_2();
+void Text14_68_1();
+void Text14_68_2();
+void Text14_69_1();
+void Text14_69_2();
+void Text14_70_1();
+void Text14_70_2();
+void Text14_71_1();
+void Text14_71_2();
+void Text14_71_3();
+void Text14_72_1();
+void Text14_72_2();
+void Text14_73_1();
+void Text14_73_2();
+void Text14_74_1();
+void Text14_74_2();
+void Text14_75_1();
+void Text14_75_2();
+void Text14_76_1();
+void Text14_76_2();
+void Text14_77_1();
+void Text14_77_2();
+void Text14_78_1();
+void Text14_78_2();
+void Text14_78_3();
+void Text14_78_4();
+
+// ------------------------------------------------------------ page parts
+// The index digits of these pages: trunc(14 x TextScaleY).
+constexpr HeightRule Index14 = FixedHeight(14);
+
+// The rule under a statement: ThinPen 4 (slot 185, left selected) from
+// design (x, y) to the right edge of the client area.
+inline void StatementSeparator(double x, double y) {
+    SelectSlot(185);
+    DrawLine(Sx(x), Sy(y), ScreenWidth, Sy(y));
+}

@@ -1,0 +1,238 @@
+// 14.59: the horizontal projection of a dihedral angle completed without
+// transforming the drawing.  The faces ACB and ACD make equal angles BAC and
+// CAD, and AD is a level line.  A plane Σ(h, f) perpendicular to the edge AC
+// cuts equal segments AL and AN off AB and AD: L is found through the
+// projecting plane of AB, R = |AL| by the right triangle, N on the horizontal
+// h1 where the level plane Γ of AD meets Σ, and D' on the line A'N'.
+#include "chapters/ch14/ch14_59.h"
+
+#include <cmath>
+
+#include "kit/drawing.h"
+#include "kit/right_triangle.h"
+
+namespace {
+
+constexpr int StepCount = 13;
+
+// Entries of the point table: x in tx, the frontal y in tz, the plan y in ty.
+enum : int {
+    A = 0, C = 1, B = 2, D = 3,
+    E = 5,            // the point of AC the plane Σ passes through
+    FEnd = 6,         // the far end of f''
+    HEnd = 7,         // the far end of h'
+    P1 = 10, P2 = 11, // where f' and h' cross A'B', and their frontal images
+    L = 12,           // AB ∩ Σ
+    Leg = 13,         // the far end of the right triangle's leg on A''B''
+    P3 = 15,          // f ∩ Γ
+    FLong = 16,       // the end of f extended through 3
+    H1Lo = 17, H1Hi = 18,
+    ArcFrom = 19, ArcTo = 20,
+    N = 21,           // AD ∩ Σ
+};
+
+const Drawing front(DesignUnits, tx, tz);
+const Drawing plan(DesignUnits, tx, ty);
+
+double Slope2, Slope3, Slope4, Slope5, Length1;
+
+const int GivenPen = 205, DotPen = 185, RedPen = 190, FrontalPen = 207, LevelPen = 206, SignPen = 181,
+          LinkPen = 131, TrianglePen = 211, RadiusPen = 210;
+const int White = 85, Red = 80;
+
+void Step0() {
+    SetCaption("    14.59  Достроить  горизонтальную  проекцию  двугранного  угла");
+    Slope25 = 3.3;
+    OriginX = 85;
+    OriginY = 197;
+    const double u = Slope25;
+    tx[A] = OriginX, tz[A] = OriginY, ty[A] = OriginY + 100 * u;
+    tx[C] = tx[A] + 90 * u, tz[C] = tz[A] - 40 * u, ty[C] = ty[A] - 70 * u;
+    tx[B] = tx[A] + 30 * u, tz[B] = tz[C], ty[B] = ty[C];
+    tx[D] = tx[C], tz[D] = tz[A];
+    front.Path(GivenPen, {A, D, C, B, A});
+    front.Line(A, C);
+    plan.Path({A, C, B, A});
+    front.Dots(DotPen, 0, {A, C, B, D});
+    plan.Dots({A, C, B});
+    SetTextColor(ScreenDC, 0);
+    front.Labels(20, 0, 3, {{A, -5, 3, "A''"}, {C, -10, -23, "C''"}, {B, -3, -23, "B''"}, {D, 6, 3, "D''"}});
+    plan.Labels(20, 0, 3, {{A, -5, 3, "A'"}, {C, 6, -23, "C'"}, {B, -12, -23, "B'"}});
+    Text14_59_1();
+}
+
+void Step1() {
+    Lerp(front, E, A, C, 0.3);
+    Lerp(plan, E, A, C, 0.3);
+    front.Dots(RedPen, Red, {E});
+    plan.Dots({E});
+    front.Labels(20, 0, 3, {{E, 10, -5, "E''"}});
+    plan.Labels(20, 0, 3, {{E, -6, 5, "E'"}});
+    Text14_59_2();
+}
+
+// Σ(h, f) through E perpendicular to AC: f'' and h' normal to A''C'' and A'C'.
+void Step2() {
+    Slope2 = front.Slope(A, C);
+    Slope3 = plan.Slope(A, C);
+    front.Set(FEnd, AlongLine(front.Stored(E), -1 / Slope2, 160, Root::First));
+    plan.Set(HEnd, AlongLine(plan.Stored(E), -1 / Slope3, 150, Root::First));
+    SelectSlot(FrontalPen);
+    front.Line(E, FEnd);
+    Line(plan.At(E), Dev(tx[FEnd] - 40, ty[E]));
+    SelectSlot(LevelPen);
+    Line(front.At(E), Dev(tx[HEnd], tz[E]));
+    plan.Line(E, HEnd);
+    RightTriangleMark(front.X(E), front.Y(E), Slope2, -1, 1, 13, 0, 0, 0);
+    RightTriangleMark(plan.X(E), plan.Y(E), Slope3, -1, -1, 13, 0, 0, 0);
+    front.Dots(RedPen, Red, {E});
+    plan.Dots({E});
+    Labels(20, 3,
+           {{front.X(FEnd), front.Y(FEnd), 30, 24, "f ''"},
+            {Sx(tx[FEnd]), plan.Y(E), -38, 3, "f '"},
+            {Sx(tx[HEnd]), front.Y(E), 2, -22, "h''"},
+            {plan.X(HEnd), plan.Y(HEnd), -7, 15, "h'"}});
+}
+
+// 1 and 2: where f' and h' cross A'B'.
+void Step3() {
+    Slope4 = plan.Slope(A, B);
+    plan.Meet(P1, A, Slope4, E, 0);
+    tz[P1] = tz[E] - (tx[P1] - tx[E]) / Slope2;
+    plan.Meet(P2, A, Slope4, E, -1 / Slope3);
+    tz[P2] = tz[E];
+    plan.Dots(DotPen, White, {P1, P2});
+    plan.Labels(16, 0, 0, {{P1, 3, 3, "1'"}, {P2, 8, -10, "2'"}});
+}
+
+void Step4() {
+    SelectSlot(LinkPen);
+    Line(plan.At(P1), front.At(P1));
+    Line(plan.At(P2), front.At(P2));
+    plan.Dots(DotPen, 0, {P1, P2});
+    front.Dots({P1, P2});
+    front.Labels(16, 0, 0, {{P1, 8, -10, "1''"}, {P2, 7, -17, "2''"}});
+}
+
+// L'' where 1''2'' meets A''B''.
+void Step5() {
+    Slope5 = front.Slope(A, B);
+    const double slope6 = front.Slope(P1, P2);
+    front.Meet(L, P1, slope6, A, Slope5);
+    ty[L] = ty[A] + (tx[L] - tx[A]) * Slope4;
+    Path(SignPen, {front.At(L), Dev(tx[L] + 60, tz[L] - 30), Dev(tx[L] + 83, tz[L] - 30)});
+    SelectSlot(RedPen);
+    SelectSlot(White);
+    front.Line(P1, P2);
+    front.Dot(L);
+    front.Dots(DotPen, 0, {P1, P2});
+    front.Labels(20, 0, 3, {{L, 67, -51, "L''"}});
+}
+
+void Step6() {
+    SelectSlot(LinkPen);
+    Line(front.At(L), plan.At(L));
+    Path(SignPen, {plan.At(L), Dev(tx[L] - 70, ty[L] - 25), Dev(tx[L] - 90, ty[L] - 25)});
+    front.Dots(RedPen, 0, {L});
+    plan.Dots({L});
+    plan.Labels(20, 0, 3, {{L, -85, -46, "L'"}});
+}
+
+// R = |AL| by the right triangle on A''L'' with the depth difference as its
+// other leg.
+void Step7() {
+    const double depth = ty[A] - ty[L];
+    front.Set(Leg, AlongLine(front.Stored(L), -1 / Slope5, depth, Root::First));
+    Length1 = std::sqrt((tx[Leg] - tx[A]) * (tx[Leg] - tx[A]) + (tz[Leg] - tz[A]) * (tz[Leg] - tz[A]));
+    const Pt legMid = {(front.X(L) + front.X(Leg)) / 2, (front.Y(L) + front.Y(Leg)) / 2};
+    SelectSlot(TrianglePen);
+    Line(Dev(tx[A] - 35, ty[L]), Dev(tx[A] - 35, ty[A]));
+    front.Line(L, Leg);
+    front.Line(RadiusPen, A, Leg);
+    SelectSlot(SignPen);
+    Line(plan.At(A), Dev(tx[A] - 42, ty[A]));
+    Line(plan.At(L), Dev(tx[A] - 42, ty[L]));
+    RightTriangleMark(front.X(L), front.Y(L), Slope5, -1, -1, 9, 0, 0, 0, 1);
+    Tick(plan.At(A), -43, -58, -29, -62);
+    Tick(legMid, -6, 2, 6, -2);
+    front.Dots(RedPen, White, {L});
+    plan.Dots({L});
+    front.Dots(DotPen, 0, {A});
+    plan.Dots({A});
+    plan.Labels(20, 1, 0, {{A, -65, -55, "D"}});
+    plan.Labels(20, 0, 3, {{A, -50, -55, "y"}});
+    front.Labels(20, 0, 3, {{A, -40, -70, "R"}});
+    Text14_59_3();
+}
+
+// 3'': f'' meets Γ'', the level plane of A''D''.
+void Step8() {
+    tz[P3] = tz[D];
+    tx[P3] = tx[E] - (tz[D] - tz[E]) * Slope2;
+    ty[P3] = ty[E];
+    Lerp(front, FLong, E, P3, 1.8);
+    front.Line(FrontalPen, E, FLong);
+    front.Dots(RedPen, Red, {E});
+    front.Dots(DotPen, White, {P3});
+    front.Labels(20, 1, 0, {{D, -50, -22, "G"}});
+    front.Labels(20, 0, 3, {{D, -40, -22, "''"}});
+    front.Labels(16, 0, 0, {{P3, 5, -17, "3''"}});
+}
+
+void Step9() {
+    Line(FrontalPen, plan.At(E), Dev(tx[FLong], ty[E]));
+    SelectSlot(LinkPen);
+    Line(front.At(P3), plan.At(P3));
+    plan.Dots(RedPen, Red, {E});
+    front.Dots(DotPen, White, {P3});
+    plan.Dots({P3});
+    plan.Labels(16, 0, 0, {{P3, 5, -17, "3'"}});
+}
+
+// h1' through 3' parallel to h'.
+void Step10() {
+    plan.Set(H1Lo, AlongLine(plan.Stored(P3), -1 / Slope3, 30, Root::First));
+    plan.Set(H1Hi, AlongLine(plan.Stored(P3), -1 / Slope3, 90, Root::Second));
+    plan.Line(LevelPen, H1Lo, H1Hi);
+    plan.Dots(DotPen, 0, {P3});
+    plan.Labels(20, 0, 3, {{H1Hi, 8, -12, "h'"}});
+    plan.Labels(14, 0, 0, {{H1Hi, 18, -2, "1"}});
+}
+
+// N' on h1' at the distance R from A'.
+void Step11() {
+    const double R = Length1;
+    tx[ArcFrom] = tx[A] + R * std::cos(12 * Pi / 180);
+    ty[ArcFrom] = ty[A] + R * std::sin(12 * Pi / 180);
+    tx[ArcTo] = tx[A] + R * std::cos(-25 * Pi / 180);
+    ty[ArcTo] = ty[A] + R * std::sin(-25 * Pi / 180);
+    IntersectLineCircle(tx[A], ty[A], R, tx[P3], ty[P3], -1 / Slope3);
+    plan.TakeB(N);
+    SelectSlot(RadiusPen);
+    Arc(ScreenDC, Trunc(Sx(tx[A] - R)), Trunc(Sy(ty[A] - R)), Trunc(Sx(tx[A] + R)), Trunc(Sy(ty[A] + R)),
+        Trunc(plan.X(ArcFrom)), Trunc(plan.Y(ArcFrom)), Trunc(plan.X(ArcTo)), Trunc(plan.Y(ArcTo)));
+    Line(plan.At(A), Dev(tx[A] + R, ty[A]));
+    plan.Dots(DotPen, 0, {A});
+    plan.Dots(RedPen, 0, {N});
+    plan.Labels(20, 0, 3, {{A, 60, 3, "R"}, {N, 4, -24, "N'"}});
+}
+
+void Step12() {
+    const double slope7 = plan.Slope(A, N);
+    ty[D] = ty[A] + (tx[D] - tx[A]) * slope7;
+    SelectSlot(LinkPen);
+    Line(front.At(D), plan.At(D));
+    plan.Path(GivenPen, {A, D, C});
+    plan.Dots(RedPen, 0, {N});
+    plan.Dots(DotPen, 0, {A, D, C});
+    front.Dots({D});
+    plan.Labels(20, 0, 3, {{D, -5, 4, "D'"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6,
+                             Step7, Step8, Step9, Step10, Step11, Step12};
+static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
+
+}  // namespace
+
+void Illustration14_59() { RunStep(Steps); }

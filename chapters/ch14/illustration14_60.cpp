@@ -1,0 +1,287 @@
+// 14.60: the points of a line under several conditions.  Through A the line b
+// is drawn perpendicular to a and parallel to Σ(h, f); its points as far from
+// A as from Σ lie on the paraboloid of revolution Φ with focus A and vertex
+// midway between A and Σ.  On Π4 ⊥ h the plane Σ is a line, b runs parallel
+// to it and Φ shows as a parabola; on Π5 ∥ Σ the line b stands perpendicular
+// to a and meets the parallel circle of Φ through A in 1 and 2, which are
+// carried back to the plan and the frontal view.
+#include "chapters/ch14/ch14_59.h"
+
+#include "kit/drawing.h"
+#include "kit/right_triangle.h"
+
+namespace {
+
+constexpr int StepCount = 12;
+
+// Entries of the point table: x in tx, the plan y (and every auxiliary
+// view's y) in ty, the frontal y in tz.
+enum : int {
+    O = 0,            // h ∩ f, a point of a
+    F1 = 1,           // the far end of f
+    H2 = 2,           // the far end of h
+    A = 3,
+    HLabel = 4,       // where the leader of "h' = a'" starts
+    AxisFoot = 5,     // on h' beyond 2': the Π4 image of O
+    X1Lo = 6, X1Hi = 7,
+    AFoot = 8, F1Foot = 9,
+    A4 = 10, One4 = 11, Under1 = 12, A4Line = 13,
+    CircleEnd = 14,   // Σ₄'s label anchor at step 2, then the parallel circle's end on b₄
+    ALabel4 = 15,
+    B4Lo = 16, B4Hi = 17, SigmaFoot = 18, Vertex = 19,
+    X2Mid = 20, X2Hi = 21, X2Lo = 22,
+    Foot25 = 25, O5 = 26, Foot27 = 27, A5 = 28, Foot29 = 29, Thirty = 30,
+    B5Lo = 31, B5Hi = 32,
+    One5 = 33, Two5 = 34, Foot35 = 35, Foot36 = 36, One4b = 37, Two4b = 38,
+    Foot40 = 40, Foot41 = 41, One = 42, Two = 43,
+    Corner = 50, Corner1 = 51, Corner2 = 52, Corner3 = 53, Centre = 54,
+    Tick60 = 60, Tick61 = 61,
+    A5End = 70, CircleEnd5 = 71,
+};
+
+const Drawing front(DesignUnits, tx, tz);
+const Drawing view(DesignUnits, tx, ty);
+
+double Slope2, Slope3, Slope4, Length5;
+
+const int SignPen = 181, DotPen = 185, RedPen = 190, LinkPen = 131, GivenPen = 205, CirclePen = 210,
+          HeightPen = 211;
+const int Black = 71, White = 85;
+
+void Step0() {
+    SetCaption("    14.60  Найти  точки,  подчинённые  набору  условий");
+    Slope25 = 2.62;
+    OriginX = 80;
+    OriginY = 125;
+    const double u = Slope25;
+    tx[O] = OriginX, ty[O] = OriginY + 40 * u, tz[O] = OriginY;
+    tx[F1] = tx[O] + 60 * u, ty[F1] = ty[O], tz[F1] = OriginY - 40 * u;
+    tx[H2] = tx[O] + 65 * u, ty[H2] = ty[O] + 32 * u, tz[H2] = OriginY;
+    tx[A] = tx[O] + 43 * u, ty[A] = ty[O] + 32 * u, tz[A] = OriginY - 22 * u;
+    Lerp(view, HLabel, O, H2, 0.35);
+    Path(SignPen, {view.At(HLabel), Dev(tx[HLabel] - 50, ty[HLabel] + 70), Dev(tx[HLabel] - 100, ty[HLabel] + 70)});
+    Path(GivenPen, {front.At(F1), front.At(O), Dev(tx[H2] + 20, OriginY)});
+    Path({view.At(H2), view.At(O), Dev(tx[F1] + 30, ty[F1])});
+    SelectSlot(LinkPen);
+    Line(front.At(O), view.At(O));
+    Line(front.At(A), view.At(A));
+    front.Dots(DotPen, 0, {A});
+    view.Dots({A});
+    front.Dots({O});
+    view.Dots({O});
+    SetTextColor(ScreenDC, 0);
+    front.Labels(20, 0, 3,
+                 {{F1, -90, 5, "f '' = a''"}, {H2, 10, -22, "h''"}, {A, 7, -4, "A''"}});
+    view.Labels(20, 0, 3, {{F1, 25, -25, "f '"}, {HLabel, -95, 50, "h' = a'"}, {A, -18, -23, "A'"}});
+    Text14_60_1();
+}
+
+// The axis X and the new axis X1 ⊥ h'.
+void Step1() {
+    Slope2 = view.Slope(O, H2);
+    view.Set(AxisFoot, AlongLine(view.Stored(H2), Slope2, 30, Root::Second));
+    view.Set(X1Lo, AlongLine(view.Stored(AxisFoot), -1 / Slope2, 120, Root::First));
+    view.Set(X1Hi, AlongLine(view.Stored(AxisFoot), -1 / Slope2, 120, Root::Second));
+    SelectSlot(SignPen);
+    Line(Dev(10, OriginY), Dev(tx[O], OriginY));
+    Line(Dev(tx[H2] + 20, OriginY), Dev(tx[H2] + 60, OriginY));
+    view.Line(X1Lo, X1Hi);
+    front.Dots(DotPen, 0, {O});
+    Labels(20, 0, {{Sx(20), Sy(128), 0, 0, "X"}, {view.X(X1Lo), view.Y(X1Lo), -27, -20, "X"}});
+    view.Labels(15, 0, 0, {{X1Lo, -12, -10, "1"}});
+    Text14_60_2();
+}
+
+// The Π4 images: each height carried along a link parallel to h'.
+void Step2() {
+    view.Meet(AFoot, A, Slope2, AxisFoot, -1 / Slope2);
+    view.Set(A4, AlongLine(view.Stored(AFoot), Slope2, OriginY - tz[A], Root::Second));
+    view.Meet(F1Foot, F1, Slope2, AxisFoot, -1 / Slope2);
+    view.Set(One4, AlongLine(view.Stored(F1Foot), Slope2, OriginY - tz[F1], Root::Second));
+    ty[Under1] = (tx[F1] - tx[O]) * Slope2 + ty[O];
+    view.Set(A4Line, AlongLine(view.Stored(AxisFoot), Slope2, OriginY - tz[F1], Root::Second));
+    Lerp(view, CircleEnd, AxisFoot, One4, 0.5);
+    Lerp(view, ALabel4, AxisFoot, A4Line, 0.2);
+    SelectSlot(HeightPen);
+    Line(front.At(F1), Dev(tx[F1], OriginY));
+    Line(front.At(A), Dev(tx[A], OriginY));
+    view.Line(AFoot, A4);
+    view.Line(F1Foot, One4);
+    SelectSlot(LinkPen);
+    view.Line(A, AFoot);
+    Path({Dev(tx[F1], OriginY), view.At(F1), view.At(F1Foot)});
+    view.Line(H2, AxisFoot);
+    Line(Dev(tx[F1], OriginY), Dev(tx[F1], ty[Under1]));
+    SelectSlot(GivenPen);
+    view.Line(AxisFoot, One4);
+    view.Line(AxisFoot, A4Line);
+    SelectSlot(SignPen);
+    const Pt s = view.Stored(CircleEnd), a4 = view.Stored(A4), al = view.Stored(ALabel4);
+    Path({view.At(CircleEnd), Dev(s.x + 20, s.y - 50), Dev(s.x + 40, s.y - 50)});
+    LabelBar(view.At(CircleEnd), 23, 42, -70);
+    Path({view.At(A4), Dev(a4.x + 40, a4.y - 30), Dev(a4.x + 60, a4.y - 30)});
+    LabelBar(view.At(A4), 43, 61, -50);
+    Path({view.At(ALabel4), Dev(al.x + 18, al.y - 30), Dev(al.x + 40, al.y - 30)});
+    LabelBar(view.At(ALabel4), 22, 42, -50);
+    view.Dots(DotPen, 0, {A});
+    front.Dots({A});
+    view.Dots({A4, AxisFoot});
+    view.Labels(20, 1, 0, {{CircleEnd, 23, -70, "S"}});
+    view.Labels(20, 0, 3, {{CircleEnd, 33, -70, "''"}, {A4, 43, -50, "A''"}, {ALabel4, 22, -50, "a''"}});
+}
+
+// b₄ through A₄ parallel to Σ₄, and the vertex of Φ.
+void Step3() {
+    Slope3 = view.Slope(AxisFoot, One4);
+    view.Set(B4Lo, AlongLine(view.Stored(A4), Slope3, 58, Root::First));
+    view.Set(B4Hi, AlongLine(view.Stored(A4), Slope3, 110, Root::Second));
+    view.Meet(SigmaFoot, A4, -1 / Slope3, AxisFoot, Slope3);
+    Lerp(view, Vertex, A4, SigmaFoot, 0.5);
+    view.Line(GivenPen, B4Lo, B4Hi);
+    view.Dots(DotPen, 0, {A4});
+    LabelBar(view.At(B4Hi), 7, 25, -12);
+    view.Labels(20, 0, 3, {{B4Hi, 7, -12, "b''"}});
+    Text14_60_3();
+}
+
+// The outline of Φ on Π4: the parabola of focus A₄ and directrix Σ₄.
+void Step4() {
+    Length5 = SegmentLength(tx[A4], ty[A4], tx[SigmaFoot], ty[SigmaFoot]);
+    view.Set(CircleEnd, AlongLine(view.Stored(A4), Slope3, Length5, Root::First));
+    Lerp(view, Tick60, A4, SigmaFoot, 0.8);
+    Lerp(view, Tick61, A4, CircleEnd, 0.8);
+    SelectSlot(RedPen);
+    ParabolaByFocusToPolyBuf(tx[Vertex], ty[Vertex], tx[A4], ty[A4], 3.0, 40, 1);
+    DrawPolyBuf(19, 0);
+    DrawPolyBuf(19, 40);
+    view.Line(A4, SigmaFoot);
+    SelectSlot(SignPen);
+    Tick(view.At(Tick60), -6, 0, 6, 0);
+    Tick(view.At(Tick61), -2, -5, 2, 5);
+    LabelBar(view.At(B4Hi), -25, -5, 14);
+    view.Dots(DotPen, 0, {A4});
+    view.Dots({CircleEnd}, 2);
+    view.Labels(20, 1, 0, {{B4Hi, -25, 14, "F"}});
+    view.Labels(20, 0, 3, {{B4Hi, -14, 14, "''"}});
+}
+
+// The axis X2 parallel to Σ₄.
+void Step5() {
+    view.Set(X2Mid, AlongLine(view.Stored(A4Line), -1 / Slope3, 30, Root::Second));
+    view.Set(X2Hi, AlongLine(view.Stored(X2Mid), Slope3, 70, Root::Second));
+    view.Set(X2Lo, AlongLine(view.Stored(X2Mid), Slope3, 140, Root::First));
+    view.Line(SignPen, X2Hi, X2Lo);
+    view.Labels(20, 0, 0, {{X2Hi, -10, 4, "X"}});
+    view.Labels(15, 0, 0, {{X2Hi, 4, 14, "2"}});
+}
+
+// The Π5 images: each distance from X1 carried along the normal to X2.
+void Step6() {
+    const double normal = -1 / Slope3;
+    view.Meet(Foot25, AxisFoot, normal, X2Mid, Slope3);
+    view.Meet(Foot27, A4, normal, X2Mid, Slope3);
+    view.Meet(Foot29, A4Line, normal, X2Mid, Slope3);
+    const double length2 = SegmentLength(tx[O], ty[O], tx[AxisFoot], ty[AxisFoot]);
+    const double length4 = SegmentLength(tx[F1], ty[Under1], tx[AxisFoot], ty[AxisFoot]);
+    const double length3 = SegmentLength(tx[A], ty[A], tx[AFoot], ty[AFoot]);
+    view.Set(O5, AlongLine(view.Stored(Foot25), normal, length2, Root::Second));
+    view.Set(Thirty, AlongLine(view.Stored(Foot29), normal, length4, Root::Second));
+    view.Set(A5, AlongLine(view.Stored(Foot27), normal, length3, Root::Second));
+    Lerp(view, A5End, O5, Thirty, 1.3);
+    SelectSlot(LinkPen);
+    view.Line(AxisFoot, Foot25);
+    view.Line(A4, Foot27);
+    view.Line(A4Line, Foot29);
+    SelectSlot(HeightPen);
+    view.Line(Foot25, O5);
+    view.Line(Foot27, A5);
+    view.Line(Foot29, Thirty);
+    view.Line(GivenPen, O5, A5End);
+    view.Dots(DotPen, 0, {O5, A5, A4});
+    LabelBar(view.At(A5End), 8, 24, -10);
+    LabelBar(view.At(A5), 8, 24, -10);
+    view.Labels(20, 0, 3, {{A5End, 8, -10, "a'"}, {A5, 8, -10, "A'"}});
+}
+
+// b₅ through A₅ perpendicular to a₅.
+void Step7() {
+    Slope4 = view.Slope(O5, Thirty);
+    view.Set(B5Lo, AlongLine(view.Stored(A5), -1 / Slope4, 60, Root::First));
+    view.Set(B5Hi, AlongLine(view.Stored(A5), -1 / Slope4, 75, Root::Second));
+    view.Meet(Corner, O5, Slope4, A5, -1 / Slope4);
+    RightTriangleMark(view.X(Corner), view.Y(Corner), Slope4, 1, 1, 11, 0, 0, 0);
+    LabelBar(view.At(A5), -3, 13, 28);
+    view.Line(GivenPen, B5Lo, B5Hi);
+    view.Dots(DotPen, White, {A5});
+    view.Labels(20, 0, 3, {{A5, -3, 28, "b'"}});
+}
+
+// The parallel circle of Φ through A on Π5 meets b₅ in 1₅ and 2₅.
+void Step8() {
+    Length5 = SegmentLength(tx[A4], ty[A4], tx[SigmaFoot], ty[SigmaFoot]);
+    view.Set(One5, AlongLine(view.Stored(A5), -1 / Slope4, Length5, Root::First));
+    view.Set(Two5, AlongLine(view.Stored(A5), -1 / Slope4, Length5, Root::Second));
+    view.Set(CircleEnd5, AlongLine(view.Stored(A5), Slope3, Length5, Root::First));
+    SelectSlot(CirclePen);
+    view.Circle(A5, Length5);
+    view.Line(LinkPen, CircleEnd, CircleEnd5);
+    view.Dots(RedPen, 0, {One5, Two5});
+    view.Dots(DotPen, 0, {CircleEnd, CircleEnd5}, 2);
+    LabelBar(view.At(One5), -17, -6, 2);
+    LabelBar(view.At(Two5), -16, -5, 5);
+    view.Labels(16, 0, 0, {{One5, -17, 2, "1'"}, {Two5, -16, 5, "2'"}});
+}
+
+// Back to Π4.
+void Step9() {
+    const double normal = -1 / Slope3;
+    view.Meet(Foot35, One5, normal, X2Mid, Slope3);
+    view.Meet(Foot36, Two5, normal, X2Mid, Slope3);
+    view.Meet(One4b, One5, normal, B4Lo, Slope3);
+    view.Meet(Two4b, Two5, normal, B4Lo, Slope3);
+    SelectSlot(LinkPen);
+    view.Line(One5, One4b);
+    view.Line(Two5, Two4b);
+    view.Dots(RedPen, 0, {One5, Two5, One4b, Two4b});
+    LabelBar(view.At(One4b), 7, 19, 5);
+    LabelBar(view.At(Two4b), 7, 19, 5);
+    view.Labels(16, 0, 0, {{One4b, 7, 5, "1''"}, {Two4b, 7, 5, "2''"}});
+}
+
+// Back to the plan: 1' and 2' at their distances from X1.
+void Step10() {
+    const double length6 = SegmentLength(tx[Foot35], ty[Foot35], tx[One5], ty[One5]);
+    const double length7 = SegmentLength(tx[Foot36], ty[Foot36], tx[Two5], ty[Two5]);
+    view.Meet(Foot40, One4b, Slope2, AxisFoot, -1 / Slope2);
+    view.Meet(Foot41, Two4b, Slope2, AxisFoot, -1 / Slope2);
+    view.Set(One, AlongLine(view.Stored(Foot40), Slope2, length6, Root::First));
+    view.Set(Two, AlongLine(view.Stored(Foot41), Slope2, length7, Root::First));
+    SelectSlot(LinkPen);
+    view.Line(One4b, One);
+    view.Line(Two4b, Two);
+    view.Line(GivenPen, One, Two);
+    view.Dots(RedPen, 0, {One, Two, One4b, Two4b});
+    view.Dots(DotPen, 0, {A});
+    view.Labels(16, 0, 0, {{One, -7, 3, "1'"}, {Two, -7, 3, "2'"}});
+}
+
+// The frontal view: the heights read on Π4.
+void Step11() {
+    tz[One] = OriginY - SegmentLength(tx[One4b], ty[One4b], tx[Foot40], ty[Foot40]);
+    tz[Two] = OriginY - SegmentLength(tx[Two4b], ty[Two4b], tx[Foot41], ty[Foot41]);
+    front.Line(GivenPen, One, Two);
+    SelectSlot(LinkPen);
+    Line(view.At(One), front.At(One));
+    Line(view.At(Two), front.At(Two));
+    front.Dots(RedPen, 0, {One, Two});
+    view.Dots({One, Two});
+    front.Dots(DotPen, 0, {A});
+    front.Labels(16, 0, 0, {{One, 5, 0, "1''"}, {Two, 5, 0, "2''"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11};
+static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
+
+}  // namespace
+
+void Illustration14_60() { RunStep(Steps); }

@@ -1,0 +1,314 @@
+// 14.62: the line a parallel to the plane Σ (Σ ⊥ Π2) whose points are
+// equidistant from A, B and C, and the missing projection C''.  The line is
+// perpendicular to the plane Γ(ABC); being parallel to Σ it has a'' ∥ Σ'',
+// so the frontal f of Γ through A has f'' ⊥ Σ'', and f ∩ BC gives C''.  On
+// Π4 ∥ Σ (X1 ⊥ f'') Γ is the line Γ₄; on Π5 = Γ the triangle shows in true
+// shape, and the centre of its circumscribed circle is the point image of a,
+// carried back to Π4, the frontal view and the plan.
+#include "chapters/ch14/ch14_59.h"
+
+#include "kit/drawing.h"
+#include "kit/right_triangle.h"
+
+namespace {
+
+constexpr int StepCount = 18;
+
+// Entries of the point table: x in tx, the plan y (and every auxiliary
+// view's y) in ty, the frontal y in tz.
+enum : int {
+    S0 = 0, S1 = 1,             // Σ''
+    A = 2, B = 3, C = 4,
+    FFoot = 5,                  // the foot of the perpendicular from A'' to Σ''
+    FEnd = 6,                   // the point of f'' at the x of C
+    One = 7,                    // 1 = f ∩ BC
+    Axis1 = 10, X1Lo = 11, X1Hi = 12,
+    A4Foot = 20, B4Foot = 21, A4 = 22, B4 = 23, C4 = 24,
+    A5 = 32, B5 = 33, C5 = 34, MidCA = 35, MidBA = 36,
+    O5 = 40, Two4 = 45, Three4 = 46, A4End = 47, TwoFoot = 48,
+    Two = 50, A2Lo = 51, A2Hi = 52, Three = 53, A1End = 54,
+    Tick75 = 75, Tick76 = 76, Bisector77 = 77, Tick85 = 85, Tick86 = 86, Bisector87 = 87,
+};
+
+const Drawing front(DesignUnits, tx, tz);
+const Drawing view(DesignUnits, tx, ty);
+
+double Slope2, Slope7;
+// The axis X2 of the Π5 view: the y, and where it starts and ends.
+constexpr double X2Y = 360, X2From = 400, X2To = 780;
+
+const int GivenPen = 205, LinkPen = 131, DotPen = 185, SignPen = 181, DepthPen = 211, FrontalPen = 206,
+          SoughtPen = 207, BisectorPen = 210, RedPen = 190, TealPen = 187;
+const int White = 85, Teal = 77;
+
+void Step0() {
+    SetCaption("    14.62  Параллельная  плоскости  равноудалённая  от  точек  прямая");
+    Slope25 = 3.15;
+    OriginX = 30;
+    OriginY = 250;
+    const double u = Slope25;
+    tx[S0] = OriginX, tz[S0] = OriginY - 50 * u;
+    tx[S1] = tx[S0] + 15 * u, tz[S1] = OriginY;
+    tx[A] = OriginX + 30 * u, ty[A] = OriginY + 60 * u, tz[A] = OriginY - 20 * u;
+    tx[B] = OriginX + 50 * u, ty[B] = ty[A] + 15 * u, tz[B] = tz[S0];
+    tx[C] = OriginX + 75 * u, ty[C] = OriginY + 30 * u;
+    front.Line(GivenPen, S0, S1);
+    SelectSlot(LinkPen);
+    Line(front.At(A), view.At(A));
+    Line(front.At(B), view.At(B));
+    Line(view.At(C), Dev(tx[C], ty[C] - 20));
+    front.Dots(DotPen, 0, {A, B});
+    view.Dots({A, B, C});
+    SetTextColor(ScreenDC, 0);
+    front.Labels(20, 0, 3, {{A, -16, -21, "A''"}, {B, -7, -23, "B''"}, {S0, 27, 9, "''"}});
+    view.Labels(20, 0, 3, {{A, -22, -12, "A'"}, {B, 9, -7, "B'"}, {C, 3, 3, "C'"}});
+    front.Labels(22, 1, 0, {{S0, 17, 10, "S"}});
+    Text14_62_1();
+}
+
+void Step1() {
+    view.Path(GivenPen, {A, B, C, A});
+    view.Dots(DotPen, 0, {A, B, C});
+    Text14_62_2();
+}
+
+// The frontal f of Γ through A, with f'' ⊥ Σ''.
+void Step2() {
+    Slope2 = front.Slope(S0, S1);
+    const double slope3 = view.Slope(B, C);
+    front.Meet(FFoot, S0, Slope2, A, -1 / Slope2);
+    tx[FEnd] = tx[C];
+    tz[FEnd] = tz[A] - (tx[C] - tx[A]) / Slope2;
+    tx[One] = (ty[A] - ty[B]) / slope3 + tx[B];
+    ty[One] = ty[A];
+    SelectSlot(FrontalPen);
+    Line(view.At(A), Dev(tx[C] + 35, ty[A]));
+    front.Line(FEnd, FFoot);
+    RightTriangleMark(front.X(FFoot), front.Y(FFoot), Slope2, 1, -1, 11, 0, 0, 0);
+    front.Dots(DotPen, White, {A});
+    view.Dots({A, One});
+    front.Labels(20, 0, 3, {{A, 30, -35, "f ''"}});
+    Labels(20, 3, {{Sx(tx[C]), Sy(ty[A]), 20, -25, "f '"}});
+    view.Labels(16, 0, 0, {{One, 3, 3, "1'"}});
+}
+
+void Step3() {
+    tz[One] = tz[A] - (tx[One] - tx[A]) / Slope2;
+    SelectSlot(LinkPen);
+    Line(view.At(One), front.At(One));
+    front.Dots(DotPen, 0, {One});
+    view.Dots({One});
+    front.Labels(16, 0, 0, {{One, -18, 6, "1''"}});
+}
+
+// C'' on B''1''.
+void Step4() {
+    const double slope4 = front.Slope(B, One);
+    tz[C] = (tx[C] - tx[B]) * slope4 + tz[B];
+    front.Line(GivenPen, B, C);
+    SelectSlot(LinkPen);
+    Line(Dev(tx[C], ty[C] - 20), front.At(C));
+    front.Dots(DotPen, 0, {One, C, B});
+    front.Labels(20, 0, 3, {{C, 7, 0, "C''"}});
+}
+
+void Step5() {
+    front.Path(GivenPen, {B, A, C});
+    front.Dots(DotPen, 0, {B, C, A});
+    Text14_62_3();
+}
+
+// The axis X and the new axis X1 ⊥ f'' (parallel to Σ'').
+void Step6() {
+    front.Set(Axis1, AlongLine(front.Stored(FEnd), -1 / Slope2, 20, Root::Second));
+    ty[Axis1] = tz[Axis1];
+    view.Set(X1Lo, AlongLine(view.Stored(Axis1), Slope2, 100, Root::First));
+    view.Set(X1Hi, AlongLine(view.Stored(Axis1), Slope2, 170, Root::Second));
+    SelectSlot(SignPen);
+    Line(Dev(10, ty[C]), Dev(tx[C] + 50, ty[C]));
+    view.Line(X1Lo, X1Hi);
+    front.Line(LinkPen, FEnd, Axis1);
+    view.Dots(DotPen, 0, {C});
+    Labels(20, 0, {{Sx(15), Sy(ty[C]), 0, 3, "X"}, {view.X(X1Lo), view.Y(X1Lo), -5, -22, "X"}});
+    view.Labels(15, 0, 0, {{X1Lo, 9, -12, "1"}});
+}
+
+// The Π4 view: links perpendicular to X1, the depths carried along them.
+void Step7() {
+    const double normal = -1 / Slope2;
+    view.Set(A4Foot, view.Stored(Axis1));
+    view.Set(B4Foot, Meet(front.Stored(B), normal, view.Stored(Axis1), Slope2));
+    view.Set(C4, Meet(front.Stored(C), normal, view.Stored(Axis1), Slope2));
+    view.Set(A4, AlongLine(view.Stored(A4Foot), normal, ty[A] - ty[C], Root::Second));
+    view.Set(B4, AlongLine(view.Stored(B4Foot), normal, ty[B] - ty[C], Root::Second));
+    SelectSlot(LinkPen);
+    Line(front.At(B), view.At(B4Foot));
+    Line(front.At(C), view.At(C4));
+    SelectSlot(DepthPen);
+    view.Line(A4Foot, A4);
+    view.Line(B4Foot, B4);
+    Line(view.At(A), Dev(tx[A], ty[C]));
+    Line(view.At(B), Dev(tx[B], ty[C]));
+    view.Line(GivenPen, B4, C4);
+    front.Dots(DotPen, 0, {A, B});
+    view.Dots({A, B});
+    front.Dots({C});
+    view.Dots({A4, B4, C4});
+    LabelBar(view.At(C4), 10, 28, -12);
+    LabelBar(view.At(A4), 10, 27, -12);
+    LabelBar(view.At(B4), 10, 27, -12);
+    LabelBar(view.At(C4), 30, 48, -67);
+    view.Labels(20, 0, 3, {{C4, 10, -12, "C'"}, {A4, 10, -12, "A'"}, {B4, 10, -12, "B'"}, {C4, 41, -67, "'"}});
+    view.Labels(22, 1, 0, {{C4, 30, -67, "G"}});
+}
+
+void Step8() {
+    SelectSlot(SignPen);
+    Line(Dev(X2From, X2Y), Dev(X2To, X2Y));
+    Labels(20, 0, {{Sx(408), Sy(362), 0, 0, "X"}});
+    Labels(15, 0, {{Sx(423), Sy(372), 0, 0, "2"}});
+}
+
+// The Π5 view, Γ itself: the Π4 images laid along X2, the distances of the
+// frontal images from X1 laid off below it.
+void Step9() {
+    const double x0 = X2From + 70;
+    tx[C5] = x0;
+    tx[A5] = x0 + SegmentLength(tx[C4], ty[C4], tx[A4], ty[A4]);
+    tx[B5] = x0 + SegmentLength(tx[C4], ty[C4], tx[B4], ty[B4]);
+    ty[C5] = X2Y + SegmentLength(tx[C4], ty[C4], tx[C], tz[C]);
+    ty[A5] = X2Y + SegmentLength(tx[A4Foot], ty[A4Foot], tx[A], tz[A]);
+    ty[B5] = X2Y + SegmentLength(tx[B4Foot], ty[B4Foot], tx[B], tz[B]);
+    SelectSlot(LinkPen);
+    for (int p : {C5, A5, B5}) Line(Dev(tx[p], X2Y), view.At(p));
+    SelectSlot(DotPen);
+    for (int p : {C5, A5, B5}) Dot(Dev(tx[p], X2Y));
+    view.Dots({C5, A5, B5});
+    const Pt c = Dev(tx[C5], X2Y), a = Dev(tx[A5], X2Y), b = Dev(tx[B5], X2Y);   // on X2
+    LabelBar(c, 10, 28, 5);
+    LabelBar(a, 10, 27, 5);
+    LabelBar(b, -22, -5, 5);
+    LabelBar(view.At(C5), -28, -8, -12);
+    LabelBar(view.At(A5), 12, 31, -3);
+    LabelBar(view.At(B5), 0, 20, 7);
+    Labels(20, 3, {{c.x, c.y, 10, 5, "C'"}, {a.x, a.y, 10, 5, "A'"}, {b.x, b.y, -22, 5, "B'"}});
+    view.Labels(20, 0, 3, {{C5, -28, -12, "C''"}, {A5, 12, -3, "A''"}, {B5, 0, 7, "B''"}});
+}
+
+void Step10() {
+    view.Path(GivenPen, {C5, A5, B5, C5});
+    view.Dots(DotPen, 0, {C5, A5, B5});
+}
+
+// O₅, the centre of the circle through A₅, B₅, C₅: the image of a.
+void Step11() {
+    Lerp(view, MidCA, C5, A5, 0.5);
+    Lerp(view, MidBA, B5, A5, 0.5);
+    const double slope5 = view.Slope(C5, A5), slope6 = view.Slope(B5, A5);
+    view.Meet(O5, MidCA, -1 / slope5, MidBA, -1 / slope6);
+    Lerp(view, Tick75, C5, MidCA, 0.5);
+    Lerp(view, Tick76, MidCA, A5, 0.5);
+    Lerp(view, Tick85, B5, MidBA, 0.5);
+    Lerp(view, Tick86, MidBA, A5, 0.5);
+    Lerp(view, Bisector77, MidCA, O5, 1.2);
+    Lerp(view, Bisector87, MidBA, O5, 1.2);
+    RightTriangleMark(view.X(MidCA), view.Y(MidCA), slope5, 1, 1, 11, 0, 0, 0);
+    RightTriangleMark(view.X(MidBA), view.Y(MidBA), slope6, -1, -1, 11, 0, 0, 0);
+    for (int t : {Tick75, Tick76}) {
+        Tick(view.At(t), 3, -7, -3, 7);
+        Tick(view.At(t), 7, -4, 1, 11);
+    }
+    for (int t : {Tick85, Tick86}) Tick(view.At(t), -3, -7, 3, 7);
+    LabelBar(view.At(O5), 10, 28, -9);
+    SelectSlot(BisectorPen);
+    view.Line(MidCA, Bisector77);
+    view.Line(MidBA, Bisector87);
+    view.Dots(TealPen, Teal, {O5});
+    view.Labels(20, 0, 3, {{O5, 10, -10, "a''"}});
+}
+
+// 2₄, the point of a on Π4, at O₅'s distance along X2 from C₄ on Γ₄.
+void Step12() {
+    Slope7 = view.Slope(B4, C4);
+    view.Set(Two4, AlongLine(view.Stored(C4), Slope7, tx[O5] - tx[C5], Root::Second));
+    const Pt onX2 = Dev(tx[O5], X2Y);
+    SelectSlot(LinkPen);
+    Line(view.At(O5), onX2);
+    view.Dots(TealPen, 0, {O5});
+    view.Dots(RedPen, White, {Two4});
+    Dot(onX2);
+    LabelBar(onX2, -16, -5, 5);
+    LabelBar(view.At(Two4), 9, 20, -15);
+    Labels(16, 0, {{onX2.x, onX2.y, -15, 5, "2'"}});
+    view.Labels(16, 0, 0, {{Two4, 10, -15, "2'"}});
+}
+
+// a₄ ⊥ Γ₄ through 2₄, meeting X1 in 3₄.
+void Step13() {
+    view.Meet(Three4, Axis1, Slope2, Two4, -1 / Slope7);
+    Lerp(view, A4End, Three4, Two4, 1.7);
+    RightTriangleMark(view.X(Two4), view.Y(Two4), Slope7, -1, 1, 11, 0, 0, 0);
+    LabelBar(view.At(Three4), 5, 15, -18);
+    LabelBar(view.At(A4End), -15, 1, -24);
+    view.Line(SoughtPen, A4End, Three4);
+    view.Dots(RedPen, White, {Two4, Three4});
+    view.Labels(16, 0, 0, {{Three4, 5, -18, "3'"}});
+    view.Labels(20, 0, 3, {{A4End, -15, -25, "a'"}});
+}
+
+// 2'' at O₅'s distance from X2, and a'' through it parallel to Σ''.
+void Step14() {
+    const double normal = -1 / Slope2;
+    view.Meet(TwoFoot, Two4, normal, Axis1, Slope2);
+    const Pt two = AlongLine(view.Stored(TwoFoot), normal, ty[O5] - X2Y, Root::First);
+    tx[Two] = two.x;
+    tz[Two] = two.y;
+    front.Set(A2Lo, AlongLine(front.Stored(Two), Slope2, 95, Root::First));
+    front.Set(A2Hi, AlongLine(front.Stored(Two), Slope2, 95, Root::Second));
+    SelectSlot(LinkPen);
+    Line(view.At(Two4), front.At(Two));
+    front.Line(SoughtPen, A2Lo, A2Hi);
+    front.Dots(RedPen, 0, {Two});
+    view.Dots({Two4});
+    front.Labels(16, 0, 0, {{Two, 5, -20, "2''"}});
+    front.Labels(20, 0, 3, {{A2Hi, -2, -45, "a''"}});
+}
+
+// 2' at the depth read on Π4.
+void Step15() {
+    ty[Two] = ty[C] + SegmentLength(tx[TwoFoot], ty[TwoFoot], tx[Two4], ty[Two4]);
+    SelectSlot(LinkPen);
+    Line(front.At(Two), view.At(Two));
+    front.Dots(RedPen, 0, {Two});
+    view.Dots({Two});
+    view.Labels(16, 0, 0, {{Two, 7, -12, "2'"}});
+}
+
+// 3, the point of a in the frontal plane: 3'' on a'', 3' on the axis X.
+void Step16() {
+    const Pt three = Meet(front.Stored(Two), Slope2, view.Stored(Three4), -1 / Slope2);
+    tx[Three] = three.x;
+    tz[Three] = three.y;
+    ty[Three] = ty[C];
+    Path(LinkPen, {view.At(Three4), front.At(Three), view.At(Three)});
+    view.Dots(RedPen, 0, {Three4, Three});
+    front.Dots({Three});
+    front.Labels(16, 0, 0, {{Three, 5, -19, "3''"}});
+    view.Labels(16, 0, 0, {{Three, -15, -17, "3'"}});
+}
+
+// a' through 3' and 2'.
+void Step17() {
+    Lerp(view, A1End, Three, Two, 1.9);
+    view.Line(SoughtPen, Three, A1End);
+    view.Dots(RedPen, 0, {Two, Three});
+    view.Labels(20, 0, 3, {{A1End, -5, 3, "a'"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,
+                             Step9, Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17};
+static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
+
+}  // namespace
+
+void Illustration14_62() { RunStep(Steps); }

@@ -1,0 +1,110 @@
+// 14.63: through the line m the plane Γ onto which the frontal f and the
+// horizontal h project as parallel lines.  They do so onto every plane
+// parallel to their common perpendicular, so Γ is spanned by m and a line n
+// through a point N of m perpendicular to both: n'' ⊥ f'' (f a frontal) and
+// n' ⊥ h' (h a horizontal).
+#include "chapters/ch14/ch14_59.h"
+
+#include "kit/drawing.h"
+#include "kit/right_triangle.h"
+
+namespace {
+
+constexpr int StepCount = 4;
+
+// Entries of the point table: x in tx, the plan y in ty, the frontal y in tz.
+enum : int {
+    F0 = 0, F1 = 1,      // f
+    H2 = 2, H3 = 3,      // h
+    M4 = 4, M5 = 5,      // m
+    N = 10,
+    NFront = 11, NPlan = 12, NFrontStart = 13, NPlanStart = 14,
+    FLong = 15,          // f'' extended beyond 1''
+    FrontFoot = 20, PlanFoot = 30,
+};
+
+const Drawing front(DesignUnits, tx, tz);
+const Drawing plan(DesignUnits, tx, ty);
+
+double Slope2, Slope3;
+
+const int GivenPen = 205, LevelPen = 207, LinkPen = 131, DotPen = 185, RedPen = 190, SoughtPen = 210;
+const int White = 85, Red = 80;
+
+void Step0() {
+    SetCaption("    14.63  Построить  плоскость");
+    Slope25 = 3.3;
+    OriginX = 40;
+    OriginY = 200;
+    const double u = Slope25;
+    tx[F0] = OriginX, ty[F0] = OriginY + 40 * u, tz[F0] = OriginY;
+    tx[F1] = tx[F0] + 80 * u, ty[F1] = ty[F0], tz[F1] = tz[F0] - 30 * u;
+    tx[H2] = tx[F0], ty[H2] = ty[F0] + 50 * u, tz[H2] = tz[F0];
+    tx[H3] = tx[F1], ty[H3] = ty[F0], tz[H3] = tz[H2];
+    tx[M4] = tx[F1] + 15 * u, ty[M4] = ty[F0] + 60 * u, tz[M4] = tz[F0] - 10 * u;
+    tx[M5] = tx[M4] + 20 * u, ty[M5] = ty[M4] - 50 * u, tz[M5] = tz[M4] - 30 * u;
+    SelectSlot(GivenPen);
+    front.Line(F0, F1);
+    plan.Line(F0, F1);
+    front.Line(M4, M5);
+    plan.Line(M4, M5);
+    SelectSlot(LevelPen);
+    front.Line(H2, H3);
+    plan.Line(H2, H3);
+    SelectSlot(LinkPen);
+    Line(front.At(F0), plan.At(H2));
+    Line(front.At(F1), plan.At(F1));
+    front.Dots(DotPen, 0, {F0});
+    plan.Dots({F0, H2});
+    front.Dots({F1, H3});
+    plan.Dots({F1});
+    SetTextColor(ScreenDC, 0);
+    front.Labels(20, 0, 3, {{F1, -90, 7, "f ''"}, {H2, 60, 3, "h''"}, {M5, -8, -22, "m''"}});
+    plan.Labels(20, 0, 3, {{F1, -90, -25, "f '"}, {H2, 60, -30, "h'"}, {M5, -8, -22, "m'"}});
+    Text14_63_1();
+}
+
+// N, a point of m.
+void Step1() {
+    Lerp(front, N, M4, M5, 0.2);
+    Lerp(plan, N, M4, M5, 0.2);
+    SelectSlot(LinkPen);
+    Line(front.At(N), plan.At(N));
+    front.Dots(RedPen, Red, {N});
+    plan.Dots({N});
+    front.Labels(20, 0, 3, {{N, 10, -12, "N''"}});
+    plan.Labels(20, 0, 3, {{N, 10, -12, "N'"}});
+    Text14_63_2();
+}
+
+// n'' ⊥ f''.
+void Step2() {
+    Slope2 = front.Slope(F0, F1);
+    Slope3 = plan.Slope(H2, H3);
+    front.Set(NFront, AlongLine(front.Stored(N), -1 / Slope2, 130, Root::First));
+    Lerp(front, NFrontStart, NFront, N, 1.2);
+    Lerp(front, FLong, F0, F1, 1.3);
+    front.Meet(FrontFoot, N, -1 / Slope2, F0, Slope2);
+    front.Line(SoughtPen, NFrontStart, NFront);
+    front.Line(GivenPen, F1, FLong);
+    RightTriangleMark(front.X(FrontFoot), front.Y(FrontFoot), Slope2, 1, -1, 13, 0, 0, 0);
+    front.Dots(DotPen, White, {F1});
+    front.Labels(20, 0, 3, {{NFront, -17, 10, "n''"}});
+}
+
+// n' ⊥ h'.
+void Step3() {
+    plan.Set(NPlan, AlongLine(plan.Stored(N), -1 / Slope3, 185, Root::First));
+    Lerp(plan, NPlanStart, NPlan, N, 1.2);
+    plan.Meet(PlanFoot, N, -1 / Slope3, H2, Slope3);
+    RightTriangleMark(plan.X(PlanFoot), plan.Y(PlanFoot), Slope3, 1, -1, 13, 0, 0, 0);
+    plan.Line(SoughtPen, NPlanStart, NPlan);
+    plan.Labels(20, 0, 3, {{NPlan, 40, 33, "n'"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3};
+static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
+
+}  // namespace
+
+void Illustration14_63() { RunStep(Steps); }

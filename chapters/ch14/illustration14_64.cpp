@@ -1,0 +1,238 @@
+// 14.64: the point of the line a equidistant from the frontal f1 and the
+// plane Σ(A, f), where f ∥ f1 and f'' = f1''.  Such points lie on a parabolic
+// cylinder Φ with generators parallel to f; on Π4 ⊥ f it projects to the
+// parabola with focus f̄1' and directrix Σ̄'.  The new view is moved with its
+// axis to a free place on the right (a change of planes combined with a
+// plane-parallel displacement); P̄' = ā' ∩ Φ̄' is carried back to a' and a''.
+#include "chapters/ch14/ch14_59.h"
+
+#include "kit/drawing.h"
+#include "kit/right_triangle.h"
+
+namespace {
+
+constexpr int StepCount = 12;
+
+// Entries of the point table: x in tx, the plan y (and the new view's y) in
+// ty, the frontal y in tz.
+enum : int {
+    F0 = 0, F1 = 1,            // f (and f1 in the frontal view)
+    G2 = 2, G3 = 3,            // f1
+    A4 = 4, A5 = 5,            // the line a
+    PA = 6,                    // the point A of Σ
+    Axis1 = 7, X1Lo = 8, X1Hi = 9,
+    Shifted = 10,              // the left end of the moved axis X1
+    P12 = 12,                  // a point of a
+    FootA = 20, Foot4 = 21, Foot12 = 22,
+    NewA = 30, NewF = 31, New12 = 32, New4 = 33, Focus = 41,
+    SigmaLo = 50, SigmaHi = 51, AEnd = 52,
+    SigmaFoot = 60, Vertex = 61, Tick66 = 66, Tick67 = 67,
+    NewP = 70, P = 75,
+};
+
+const Drawing front(DesignUnits, tx, tz);
+const Drawing view(DesignUnits, tx, ty);
+
+double Slope2, Slope3;
+
+const int GivenPen = 205, LinkPen = 131, DotPen = 185, RedPen = 190, SignPen = 181, DepthPen = 211,
+          CurvePen = 206;
+const int White = 85, Red = 80, Blue = 75;
+
+void Step0() {
+    SetCaption("    14.64  Равноудалённая  от  рлоскости  и  прямой  точка  прямой");
+    Slope25 = 3.0;
+    OriginX = 50;
+    OriginY = 340;
+    const double u = Slope25;
+    tx[F0] = OriginX, ty[F0] = OriginY + 20 * u, tz[F0] = OriginY - 30 * u;
+    tx[F1] = tx[F0] + 90 * u, ty[F1] = ty[F0], tz[F1] = tz[F0] - 30 * u;
+    tx[G2] = tx[F0], ty[G2] = ty[F0] + 30 * u, tz[G2] = tz[F0];
+    tx[G3] = tx[F1], ty[G3] = ty[G2], tz[G3] = tz[F1];
+    tx[A4] = tx[F0] + 10 * u, ty[A4] = OriginY, tz[A4] = tz[F1] - 10 * u;
+    tx[A5] = tx[F1] - 5 * u, ty[A5] = ty[G2] + 10 * u, tz[A5] = tz[A4] + 8 * u;
+    tx[PA] = tx[F1] + 10 * u, ty[PA] = ty[F0] - 5 * u, tz[PA] = tz[F0] - 15 * u;
+    SelectSlot(GivenPen);
+    front.Line(F0, F1);
+    view.Line(F0, F1);
+    view.Line(G2, G3);
+    front.Line(A4, A5);
+    view.Line(A4, A5);
+    SelectSlot(LinkPen);
+    Line(front.At(F0), view.At(G2));
+    Line(front.At(PA), view.At(PA));
+    Line(front.At(A4), view.At(A4));
+    front.Dots(DotPen, 0, {PA});
+    view.Dots({PA});
+    front.Dots({F0});
+    view.Dots({F0, G2});
+    front.Dots({A4});
+    view.Dots({A4});
+    SetTextColor(ScreenDC, 0);
+    front.Labels(20, 0, 3, {{F1, -185, 21, "f '' = f ''"}, {A4, 60, -16, "a''"}, {PA, 10, -5, "A''"}});
+    view.Labels(20, 0, 3, {{F1, -50, -25, "f '"}, {G2, 40, 3, "f '"}, {A4, 40, 7, "a'"}, {PA, 10, -12, "A'"}});
+    front.Labels(15, 0, 0, {{F1, -177, 31, "1"}});
+    view.Labels(15, 0, 0, {{G2, 48, 13, "1"}});
+    Text14_64_1();
+}
+
+// The new axis X1 ⊥ f''.
+void Step1() {
+    Slope2 = front.Slope(F0, F1);
+    front.Set(Axis1, AlongLine(front.Stored(F1), Slope2, 80, Root::Second));
+    ty[Axis1] = tz[Axis1];
+    view.Set(X1Lo, AlongLine(view.Stored(Axis1), -1 / Slope2, 115, Root::First));
+    view.Set(X1Hi, AlongLine(view.Stored(Axis1), -1 / Slope2, 130, Root::Second));
+    SelectSlot(SignPen);
+    view.Line(X1Lo, X1Hi);
+    Line(Dev(10, OriginY), Dev(tx[PA] + 30, OriginY));
+    view.Dots(DotPen, 0, {A4});
+    Labels(20, 0, {{Sx(15), Sy(OriginY), 0, 3, "X"}, {view.X(X1Lo), view.Y(X1Lo), -7, -23, "X"}});
+    view.Labels(15, 0, 0, {{X1Lo, 7, -14, "1"}});
+    Text14_64_2();
+}
+
+// The links to X1, parallel to f''.
+void Step2() {
+    const double normal = -1 / Slope2;
+    view.Set(FootA, Meet(front.Stored(PA), Slope2, view.Stored(Axis1), normal));
+    view.Set(Foot4, Meet(front.Stored(A4), Slope2, view.Stored(Axis1), normal));
+    Lerp(front, P12, A4, A5, 0.55);
+    Lerp(view, P12, A4, A5, 0.55);
+    view.Set(Foot12, Meet(front.Stored(P12), Slope2, view.Stored(Axis1), normal));
+    SelectSlot(LinkPen);
+    Line(front.At(PA), view.At(FootA));
+    Line(front.At(F1), view.At(Axis1));
+    Line(front.At(A4), view.At(Foot4));
+    Path({view.At(P12), front.At(P12), view.At(Foot12)});
+    front.Dots(DotPen, 0, {PA, A4, P12});
+    view.Dots({P12, Foot4});
+    view.Dots(RedPen, Red, {Axis1, FootA, Foot12}, 2);
+}
+
+// The moved axis X1, up to the right edge.
+void Step3() {
+    view.Set(Shifted, 440, OriginY);
+    SelectSlot(SignPen);
+    Line(view.At(Shifted), {double(ScreenWidth), view.Y(Shifted)});
+    view.Labels(20, 0, 0, {{Shifted, 5, 3, "X"}});
+    view.Labels(15, 0, 0, {{Shifted, 19, 12, "1"}});
+    Text14_64_3();
+}
+
+// The feet laid off along the moved axis at their distances from A's.
+void Step4() {
+    tx[NewA] = tx[Shifted] + 80;
+    const Pt footA = view.Stored(FootA);
+    tx[NewF] = tx[NewA] + SegmentLength(tx[Axis1], ty[Axis1], footA.x, footA.y);
+    tx[New12] = tx[NewA] + SegmentLength(tx[Foot12], ty[Foot12], footA.x, footA.y);
+    tx[New4] = tx[NewA] + SegmentLength(tx[Foot4], ty[Foot4], footA.x, footA.y);
+    Dots(RedPen, Red, {Dev(tx[NewA], ty[Shifted]), Dev(tx[NewF], ty[Shifted]), Dev(tx[New12], ty[Shifted])}, 2);
+    Dots(DotPen, White, {Dev(tx[New4], ty[Shifted])});
+}
+
+// The new view: the depths below the axis X laid off below the moved axis.
+void Step5() {
+    const double depth0 = ty[A4];
+    ty[NewA] = ty[Shifted] + ty[PA] - depth0;
+    ty[NewF] = ty[Shifted] + ty[F0] - depth0;
+    tx[Focus] = tx[NewF];
+    ty[Focus] = ty[Shifted] + ty[G2] - depth0;
+    ty[New12] = ty[Shifted] + ty[P12] - depth0;
+    ty[New4] = ty[Shifted];
+    Lerp(view, SigmaLo, NewF, NewA, 1.2);
+    Lerp(view, SigmaHi, NewA, NewF, 3.2);
+    Lerp(view, AEnd, New4, New12, 1.5);
+    SelectSlot(DepthPen);
+    Line(Dev(tx[NewA], ty[Shifted]), view.At(NewA));
+    Line(view.At(PA), Dev(tx[PA], OriginY));
+    Line(Dev(tx[NewF], ty[Shifted]), view.At(Focus));
+    Line(view.At(G2), Dev(tx[F0], OriginY));
+    Line(view.At(P12), Dev(tx[P12], OriginY));
+    Line(Dev(tx[New12], ty[Shifted]), view.At(New12));
+    Dots(RedPen, Red, {Dev(tx[NewA], ty[Shifted]), Dev(tx[NewF], ty[Shifted]), Dev(tx[New12], ty[Shifted])}, 2);
+    SelectSlot(GivenPen);
+    view.Line(SigmaLo, SigmaHi);
+    view.Line(AEnd, New4);
+    view.Dots(DotPen, White, {NewA, PA, NewF, F0, G2, P12, New12, New4});
+    view.Dots(DotPen, Blue, {Focus});
+    SelectSlot(SignPen);
+    LabelBar(view.At(NewA), -7, 9, 7);
+    LabelBar(view.At(NewF), -22, -6, 4);
+    LabelBar(view.At(SigmaHi), 10, 27, -9);
+    LabelBar(view.At(New4), -15, 0, 41);
+    LabelBar(view.At(Focus), -7, 9, 8);
+    view.Labels(20, 0, 3,
+                {{NewA, -7, 6, "A'"}, {NewF, -22, 4, "f '"}, {SigmaHi, 21, -10, "'"}, {New4, -15, 40, "a'"},
+                 {Focus, -7, 8, "f '"}});
+    view.Labels(22, 1, 0, {{SigmaHi, 10, -10, "S"}});
+    view.Labels(15, 0, 0, {{Focus, 2, 18, "1"}});
+}
+
+// The perpendicular from the focus to the directrix Σ̄'.
+void Step6() {
+    Slope3 = view.Slope(NewA, NewF);
+    view.Meet(SigmaFoot, Focus, -1 / Slope3, NewA, Slope3);
+    RightTriangleMark(view.X(SigmaFoot), view.Y(SigmaFoot), Slope3, -1, 1, 11, 0, 0, 0);
+    view.Line(RedPen, Focus, SigmaFoot);
+    view.Dots(DotPen, Blue, {Focus});
+}
+
+// The vertex midway, with the equal halves ticked.
+void Step7() {
+    Lerp(view, Vertex, SigmaFoot, Focus, 0.5);
+    Lerp(view, Tick66, SigmaFoot, Vertex, 0.55);
+    Lerp(view, Tick67, Focus, Vertex, 0.45);
+    SelectSlot(SignPen);
+    Tick(view.At(Tick66), -5, 0, 5, 0);
+    Tick(view.At(Tick67), -3, 0, 6, 0);
+    view.Dots(RedPen, White, {Vertex}, 2);
+}
+
+// The parabola Φ̄' of focus f̄1' and vertex 61.
+void Step8() {
+    ParabolaByFocusToPolyBuf(tx[Vertex], ty[Vertex], tx[Focus], ty[Focus], 3.0, 50, 0);
+    SelectSlot(CurvePen);
+    DrawPolyBuf(24, 0);
+    DrawPolyBuf(24, 50);
+    view.Dots(RedPen, 0, {Vertex}, 2);
+    LabelBar(view.At(AEnd), 63, 81, 11);
+    view.Labels(22, 1, 0, {{AEnd, 63, 10, "F"}});
+    view.Labels(20, 0, 3, {{AEnd, 76, 10, "'"}});
+}
+
+// P̄' where ā' meets the parabola.
+void Step9() {
+    Lerp(view, NewP, AEnd, New4, 0.175);
+    view.Dots(RedPen, Red, {NewP});
+    LabelBar(view.At(NewP), 11, 25, -11);
+    view.Labels(20, 0, 3, {{NewP, 10, -12, "P'"}});
+}
+
+// P' on a' at the depth of P̄'.
+void Step10() {
+    const double slope4 = view.Slope(A4, A5);
+    ty[P] = ty[NewP];
+    tx[P] = (ty[P] - ty[A4]) / slope4 + tx[A4];
+    view.Line(LinkPen, NewP, P);
+    view.Dots(RedPen, 0, {NewP, P});
+    view.Labels(20, 0, 3, {{P, 7, -20, "P'"}});
+}
+
+// P'' on a''.
+void Step11() {
+    const double slope5 = front.Slope(A4, A5);
+    tz[P] = (tx[P] - tx[A4]) * slope5 + tz[A4];
+    SelectSlot(LinkPen);
+    Line(view.At(P), front.At(P));
+    front.Dots(RedPen, 0, {P});
+    view.Dots({P});
+    front.Labels(20, 0, 3, {{P, 7, 4, "P''"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11};
+static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
+
+}  // namespace
+
+void Illustration14_64() { RunStep(Steps); }

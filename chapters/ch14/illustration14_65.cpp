@@ -1,0 +1,274 @@
+// 14.65: the plan a' of a line a given by a'' alone, when a is parallel to
+// the horizontally projecting plane Σ and equidistant from A and B.  The
+// line a1 of Σ with a1'' = a'' is parallel to a.  On Π4 ∥ a1 (X1 ∥ a'') and
+// then Π5 ⊥ a1 (X2 ⊥ ā1') the line a is a point ā'': on the perpendicular
+// bisector n of Ā''B̄'' and on Γ̄'', the plane Γ through a (Γ'' = a'') seen
+// at its distance Δ from X1.  ā' runs through it parallel to ā1'; the shift
+// between them moves Σ' onto a'.
+#include "chapters/ch14/ch14_59.h"
+
+#include "kit/drafting.h"
+#include "kit/drawing.h"
+#include "kit/right_triangle.h"
+
+namespace {
+
+constexpr int StepCount = 13;
+
+// Entries of the point table: x in tx, the plan y (and every auxiliary
+// view's y) in ty, the frontal y in tz.
+enum : int {
+    PA = 0, PB = 1,              // the points A and B
+    S2 = 2, S3 = 3,              // Σ'
+    A4 = 4, A5 = 5,              // a''
+    A6 = 6,                      // a point of a'' (and of a1 on Σ')
+    Moved4 = 7, Moved6 = 8,      // y of the points 4 and 6 of a'
+    FootA = 10, FootB = 11, Foot4 = 14, Foot6 = 16,
+    X1Lo = 20, X1Hi = 21, Moved2 = 22, Moved3 = 23,
+    NewA = 30, NewB = 31, New4 = 34, Axis2 = 35, New6 = 36, X2Lo = 37, X2Hi = 38,
+    FootA2 = 40, FootB2 = 41, A5v = 42, B5v = 43, Mid = 44, NLo = 45, NHi = 46,
+    GammaFoot = 47, GammaLo = 48, GammaHi = 49, Answer = 50, AEnd1 = 51, AEnd2 = 52,
+    Tick73 = 73, Tick74 = 74, Dim1 = 75, Dim2 = 76, Dim3 = 77, Dim4 = 78,
+};
+
+const Drawing front(DesignUnits, tx, tz);
+const Drawing view(DesignUnits, tx, ty);
+
+double Slope2, Slope4, Slope5;
+// The y of the axis X, and the x of its right end.
+double AxisY, AxisEnd;
+
+const int GivenPen = 205, LinkPen = 131, DotPen = 185, SignPen = 181, DepthPen = 211, FrontDepthPen = 151,
+          SoughtPen = 210, BisectorPen = 206, RedPen = 190;
+const int White = 85, Red = 80, Black = 71;
+
+void Step0() {
+    SetCaption("    14.65  Доопределить  прямую");
+    Slope25 = 3.3;
+    OriginX = 60;
+    OriginY = 348;
+    const double u = Slope25;
+    tx[PA] = OriginX, ty[PA] = OriginY, tz[PA] = OriginY - 50 * u;
+    tx[PB] = OriginX + 35 * u, ty[PB] = OriginY + 8 * u, tz[PB] = OriginY - 35 * u;
+    tx[S2] = OriginX + 10 * u, ty[S2] = OriginY + 15 * u;
+    tx[S3] = tx[S2] + 50 * u, ty[S3] = ty[S2] + 25 * u;
+    tx[A4] = tx[PB] - 10 * u, tz[A4] = tz[PA] - 10 * u;
+    tx[A5] = tx[S3] + 5 * u, tz[A5] = tz[A4] + 30 * u;
+    SelectSlot(LinkPen);
+    Line(view.At(PA), front.At(PA));
+    Line(view.At(PB), front.At(PB));
+    Line(front.At(A4), Dev(tx[A4], tz[A4] + 30));
+    SelectSlot(GivenPen);
+    view.Line(S2, S3);
+    front.Line(A4, A5);
+    front.Dots(DotPen, 0, {PA});
+    view.Dots({PA});
+    front.Dots({PB});
+    view.Dots({PB});
+    front.Dots({A4});
+    SetTextColor(ScreenDC, 0);
+    front.Labels(20, 0, 3, {{PA, 10, -12, "A''"}, {PB, 10, -10, "B''"}, {A5, -2, 5, "a''"}});
+    view.Labels(20, 0, 3, {{PA, 10, -12, "A'"}, {PB, 10, -12, "B'"}, {S3, 19, -12, "'"}});
+    view.Labels(22, 1, 0, {{S3, 8, -12, "S"}});
+    Text14_65_1(0);
+}
+
+// a1 of Σ with a1'' = a''; the text column is cleared for the view on Π5.
+void Step1() {
+    Slope2 = front.Slope(A4, A5);
+    const double slope3 = view.Slope(S2, S3);
+    Lerp(front, A6, A4, A5, 0.8);
+    ty[A6] = (tx[A6] - tx[S2]) * slope3 + ty[S2];
+    ty[A4] = (tx[A4] - tx[S2]) * slope3 + ty[S2];
+    UseThinPen(14);
+    SelectSlot(White);
+    Rectangle(ScreenDC, Trunc(Sx(440)), 0, ScreenWidth, ScreenHeight);
+    SelectSlot(LinkPen);
+    Line(Dev(tx[A4], tz[A4] + 30), view.At(A4));
+    Line(front.At(A6), view.At(A6));
+    front.Dots(DotPen, 0, {A6});
+    view.Dots({A6, A4});
+    view.Labels(20, 0, 3, {{S3, 28, -10, "=  a'"}});
+    front.Labels(20, 0, 3, {{A5, 24, 5, "=  a''"}});
+    view.Labels(15, 0, 0, {{S3, 58, 0, "1"}});
+    front.Labels(15, 0, 0, {{A5, 54, 15, "1"}});
+    Text14_65_1(1);
+    Text14_65_2();
+}
+
+// The axis X and the new axis X1 ∥ a''.
+void Step2() {
+    view.Set(FootB, AlongLine(front.Stored(PB), -1 / Slope2, 80, Root::Second));
+    view.Set(X1Lo, AlongLine(view.Stored(FootB), Slope2, 200, Root::First));
+    view.Set(X1Hi, AlongLine(view.Stored(FootB), Slope2, 100, Root::Second));
+    AxisEnd = tx[A5] + 30;
+    AxisY = 0.4 * tz[PB] + 0.6 * ty[PB];
+    SelectSlot(SignPen);
+    view.Line(X1Lo, X1Hi);
+    Line(Dev(10, AxisY), Dev(AxisEnd, AxisY));
+    Labels(20, 0, {{Sx(15), Sy(AxisY), 0, 3, "X"}, {view.X(X1Lo), view.Y(X1Lo), 10, -15, "X"}});
+    view.Labels(15, 0, 0, {{X1Lo, 24, -5, "1"}});
+}
+
+// The view on Π4: the depths below X laid off beyond X1.
+void Step3() {
+    const double normal = -1 / Slope2;
+    const struct {
+        int point, foot, image;
+    } moves[] = {{PA, FootA, NewA}, {PB, FootB, NewB}, {A4, Foot4, New4}, {A6, Foot6, New6}};
+    for (const auto& m : moves) {
+        if (m.point != PB) view.Set(m.foot, Meet(front.Stored(m.point), normal, view.Stored(FootB), Slope2));
+        view.Set(m.image, AlongLine(view.Stored(m.foot), normal, ty[m.point] - AxisY, Root::Second));
+    }
+    SelectSlot(LinkPen);
+    for (const auto& m : moves) Line(front.At(m.point), view.At(m.foot));
+    SelectSlot(DepthPen);
+    for (const auto& m : moves) {
+        Line(view.At(m.point), Dev(tx[m.point], AxisY));
+        view.Line(m.foot, m.image);
+    }
+    view.Line(GivenPen, New4, New6);
+    SelectSlot(DotPen);
+    for (const auto& m : moves) {
+        front.Dot(m.point);
+        view.Dot(m.point);
+        view.Dot(m.image);
+    }
+    LabelBar(view.At(NewA), -4, 12, -24);
+    LabelBar(view.At(NewB), -24, -8, -10);
+    LabelBar(view.At(New4), 40, 56, 23);
+    view.Labels(20, 0, 3, {{NewA, -4, -24, "A'"}, {NewB, -24, -10, "B'"}, {New4, 40, 22, "a'"}});
+    view.Labels(15, 0, 0, {{New4, 50, 32, "1"}});
+}
+
+// The new axis X2 ⊥ ā1'.
+void Step4() {
+    Slope4 = view.Slope(New4, New6);
+    view.Set(Axis2, AlongLine(view.Stored(New6), Slope4, 20, Root::Second));
+    view.Set(X2Lo, AlongLine(view.Stored(Axis2), -1 / Slope4, 140, Root::First));
+    view.Set(X2Hi, AlongLine(view.Stored(Axis2), -1 / Slope4, 50, Root::Second));
+    view.Line(SignPen, X2Lo, X2Hi);
+    view.Labels(20, 0, 0, {{X2Hi, -8, -22, "X"}});
+    view.Labels(15, 0, 0, {{X2Hi, 5, -12, "2"}});
+}
+
+// The view on Π5: the distances of A'' and B'' from X1 laid off beyond X2.
+void Step5() {
+    view.Meet(FootA2, NewA, Slope4, Axis2, -1 / Slope4);
+    view.Meet(FootB2, NewB, Slope4, Axis2, -1 / Slope4);
+    const double length2 = SegmentLength(tx[PA], tz[PA], tx[FootA], ty[FootA]);
+    const double length3 = SegmentLength(tx[PB], tz[PB], tx[FootB], ty[FootB]);
+    view.Set(A5v, AlongLine(view.Stored(FootA2), Slope4, length2, Root::Second));
+    view.Set(B5v, AlongLine(view.Stored(FootB2), Slope4, length3, Root::Second));
+    SelectSlot(LinkPen);
+    view.Line(NewA, FootA2);
+    view.Line(NewB, FootB2);
+    SelectSlot(FrontDepthPen);
+    view.Line(FootA2, A5v);
+    view.Line(FootB2, B5v);
+    Line(front.At(PA), view.At(FootA));
+    Line(front.At(PB), view.At(FootB));
+    view.Dots(DotPen, 0, {NewA, NewB});
+    front.Dots({PA, PB});
+    view.Dots({A5v, B5v});
+    LabelBar(view.At(A5v), 12, 31, -14);
+    LabelBar(view.At(B5v), -26, -7, 4);
+    view.Labels(20, 0, 3, {{A5v, 12, -15, "A''"}, {B5v, -26, 3, "B''"}});
+    Text14_65_3();
+}
+
+void Step6() {
+    view.Line(SoughtPen, A5v, B5v);
+    view.Dots(DotPen, 0, {A5v, B5v});
+}
+
+// The perpendicular bisector n of Ā''B̄''.
+void Step7() {
+    Lerp(view, Mid, A5v, B5v, 0.5);
+    Slope5 = view.Slope(A5v, B5v);
+    view.Set(NLo, AlongLine(view.Stored(Mid), -1 / Slope5, 18, Root::Second));
+    view.Set(NHi, AlongLine(view.Stored(Mid), -1 / Slope5, 120, Root::First));
+    Lerp(view, Tick73, A5v, Mid, 0.58);
+    Lerp(view, Tick74, B5v, Mid, 0.42);
+    RightAngleCornerDot(view.At(Mid), Slope5, -1, -1, 6, 0, 0);
+    Tick(view.At(Tick73), -1, -4, 1, 5);
+    Tick(view.At(Tick74), -1, -4, 1, 5);
+    view.Line(BisectorPen, NLo, NHi);
+    view.Labels(20, 0, 3, {{NLo, -18, -90, "n"}});
+}
+
+// Δ, the distance of a'' (that is Γ'') from X1.
+void Step8() {
+    tx[Dim1] = 0.93 * tx[A5] + 0.07 * tx[A4];
+    ty[Dim1] = 0.93 * tz[A5] + 0.07 * tz[A4];
+    view.Meet(Dim2, Dim1, -1 / Slope2, X1Lo, Slope2);
+    SelectSlot(Black);
+    DimensionArrows(view.At(Dim1), 1, view.At(Dim2), 0, -1 / Slope2, 7 * ScaleY);
+    view.Labels(20, 1, 0, {{Dim1, 15, -17, "D"}});
+    front.Labels(22, 1, 0, {{A5, 74, 3, "=  G"}});
+    front.Labels(20, 0, 3, {{A5, 105, 3, "''"}});
+}
+
+// Γ̄'' at the distance Δ from X2, and ā'' = Γ̄'' ∩ n.
+void Step9() {
+    const double length4 = SegmentLength(tx[A4], tz[A4], tx[Foot4], ty[Foot4]);
+    view.Set(GammaFoot, AlongLine(view.Stored(Axis2), Slope4, length4, Root::Second));
+    view.Set(GammaLo, AlongLine(view.Stored(GammaFoot), -1 / Slope4, 55, Root::Second));
+    view.Set(GammaHi, AlongLine(view.Stored(GammaFoot), -1 / Slope4, 120, Root::First));
+    view.Meet(Answer, GammaFoot, -1 / Slope4, Mid, -1 / Slope5);
+    Lerp(view, Dim3, GammaLo, GammaHi, 0.9);
+    view.Meet(Dim4, Dim3, Slope4, Axis2, -1 / Slope4);
+    view.Line(GivenPen, GammaLo, GammaHi);
+    DimensionArrows(view.At(Dim3), 0, view.At(Dim4), 1, Slope4, 7 * ScaleY);
+    LabelBar(view.At(GammaHi), 7, 27, 4);
+    LabelBar(view.At(Answer), 10, 28, -10);
+    view.Dots(RedPen, Red, {Answer});
+    view.Labels(20, 1, 0, {{Dim4, 15, -18, "D"}});
+    view.Labels(22, 1, 0, {{GammaHi, 7, 3, "G"}});
+    view.Labels(20, 0, 3, {{GammaHi, 18, 3, "''"}, {Answer, 10, -10, "a''"}});
+}
+
+// ā' on Π4 through ā'' parallel to ā1'.
+void Step10() {
+    view.Meet(AEnd2, Answer, Slope4, New6, -1 / Slope2);
+    view.Meet(AEnd1, Answer, Slope4, New4, -1 / Slope2);
+    view.Line(LinkPen, AEnd2, Answer);
+    SelectSlot(DepthPen);
+    view.Line(New6, AEnd2);
+    view.Line(New4, AEnd1);
+    view.Line(SoughtPen, AEnd1, AEnd2);
+    view.Dots(RedPen, Red, {Answer});
+    view.Dots(DotPen, White, {AEnd1, AEnd2, New4, New6});
+    LabelBar(view.At(AEnd1), 65, 81, -4);
+    view.Labels(20, 0, 3, {{AEnd1, 65, -4, "a'"}});
+}
+
+// a': Σ' moved away from the axis by the shift between ā1' and ā'.
+void Step11() {
+    const double length5 = SegmentLength(tx[New4], ty[New4], tx[AEnd1], ty[AEnd1]);
+    ty[Moved4] = ty[A4] + length5;
+    ty[Moved6] = ty[A6] + length5;
+    ty[Moved2] = ty[S2] + length5;
+    ty[Moved3] = ty[S3] + length5;
+    const Pt m4 = Dev(tx[A4], ty[Moved4]), m6 = Dev(tx[A6], ty[Moved6]);
+    Line(SoughtPen, Dev(tx[S2], ty[Moved2]), Dev(tx[S3], ty[Moved3]));
+    SelectSlot(DepthPen);
+    Line(view.At(A4), m4);
+    Line(view.At(A6), m6);
+    Dots(DotPen, 0, {m4, m6, view.At(A4), view.At(A6)});
+    Labels(20, 3, {{Sx(tx[S2]), Sy(ty[Moved2]), 90, 54, "a'"}});
+}
+
+// The answer's frontal projection, a'' over the given line.
+void Step12() {
+    front.Line(SoughtPen, A4, A5);
+    front.Dots(DotPen, 0, {A6, A4});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6,
+                             Step7, Step8, Step9, Step10, Step11, Step12};
+static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
+
+}  // namespace
+
+void Illustration14_65() { RunStep(Steps); }

@@ -1,0 +1,200 @@
+// 14.66: through A the line a parallel to the plane Σ(B, f) and equidistant
+// from the lines h and f.  B' lies on f', so Σ' = f' and Σ ∥ Π2: a is a
+// frontal through A, at the distance R of a' from f' from the line f.  At
+// the same distance from h it touches the cylinder of axis h and radius R;
+// on Π4 ⊥ h (X1 ⊥ h') the cylinder is the circle Γ̄'' about h̄'' and ā'' a
+// tangent to it from Ā''.  A point 1 of the tangent gives a''.
+#include "chapters/ch14/ch14_59.h"
+
+#include <cmath>
+
+#include "kit/drawing.h"
+
+namespace {
+
+constexpr int StepCount = 18;
+
+// Entries of the point table: x in tx, the plan y (and the new view's y) in
+// ty, the frontal y in tz.
+enum : int {
+    F0 = 0, F1 = 1,        // f
+    H2 = 2, H3 = 3,        // h
+    PA = 4, PB = 5,
+    ALo = 6, AHi = 7,      // a'
+    Axis1 = 10, X1Lo = 11, X1Hi = 12,
+    HPoint = 15, FootA = 16, NewA = 17,
+    Touch = 20, AEnd = 21, One = 22, FootOne = 24, P1 = 25,
+    Leader1 = 50, Leader2 = 51,
+};
+
+const Drawing front(DesignUnits, tx, tz);
+const Drawing view(DesignUnits, tx, ty);
+
+double Slope2, Length1;
+// The y of the axis X.
+double AxisY;
+
+const int GivenPen = 205, LinkPen = 131, DotPen = 185, SignPen = 181, HeightPen = 211, SoughtPen = 207,
+          RedPen = 190;
+const int White = 85, Red = 80, Black = 71, Blue = 75;
+
+void Step0() {
+    SetCaption("    14.66  Равноудалённая  от  прямых  параллельная  плоскости  прямая");
+    Slope25 = 3.0;
+    OriginX = 170;
+    OriginY = 265;
+    const double u = Slope25;
+    tx[F0] = OriginX, ty[F0] = OriginY, tz[F0] = OriginY - 40 * u;
+    tx[F1] = tx[F0] + 60 * u, ty[F1] = ty[F0], tz[F1] = tz[F0] - 40 * u;
+    tx[H2] = OriginX + 15 * u, ty[H2] = OriginY + 40 * u, tz[H2] = tz[F0];
+    tx[H3] = tx[H2] + 65 * u, ty[H3] = ty[F0], tz[H3] = tz[H2];
+    tx[PA] = tx[H2], ty[PA] = OriginY + 20 * u, tz[PA] = tz[F0] - 30 * u;
+    tx[PB] = tx[F1] - 15 * u, ty[PB] = ty[F0], tz[PB] = tz[F0];
+    SelectSlot(LinkPen);
+    for (int p : {F0, H3, PA, PB}) Line(view.At(p), front.At(p));
+    SelectSlot(GivenPen);
+    front.Line(F0, F1);
+    view.Line(F0, F1);
+    front.Line(H2, H3);
+    view.Line(H2, H3);
+    SelectSlot(DotPen);
+    for (int p : {F0, H3, PA, PB}) {
+        front.Dot(p);
+        view.Dot(p);
+    }
+    SetTextColor(ScreenDC, 0);
+    front.Labels(20, 0, 3, {{PA, -5, -24, "A''"}, {PB, -5, -23, "B''"}, {F1, -28, -10, "f ''"}, {H2, 30, -22, "h''"}});
+    view.Labels(20, 0, 3, {{PA, -5, 3, "A'"}, {PB, -21, -22, "B'"}, {F1, -15, -25, "f '"}, {H2, 30, -15, "h'"}});
+    Text14_66_1();
+}
+
+// Σ' = f', and the axis X.
+void Step1() {
+    AxisY = tz[F0] + 25 * Slope25;
+    Line(GivenPen, view.At(F1), Dev(tx[F1] + 30, ty[F1]));
+    Line(SignPen, Dev(50, AxisY), Dev(tx[H3] + 50, AxisY));
+    view.Labels(22, 1, 0, {{F1, 28, -24, "S"}});
+    view.Labels(20, 0, 3, {{F1, 8, -23, "="}, {F1, 39, -24, "'"}});
+    Labels(20, 0, {{Sx(55), Sy(AxisY), 0, -22, "X"}});
+    Text14_66_2();
+}
+
+// a' through A' parallel to f'.
+void Step2() {
+    view.Set(ALo, tx[F0] + 10, ty[PA]);
+    view.Set(AHi, tx[H3] + 40, ty[PA]);
+    view.Line(SoughtPen, ALo, AHi);
+    view.Dots(DotPen, 0, {PA});
+    view.Labels(20, 0, 3, {{AHi, -100, 2, "a'"}});
+}
+
+// The new axis X1 ⊥ h'.
+void Step3() {
+    Slope2 = view.Slope(H2, H3);
+    Lerp(view, Axis1, H3, H2, 1.1);
+    view.Set(X1Lo, AlongLine(view.Stored(Axis1), -1 / Slope2, 120, Root::First));
+    view.Set(X1Hi, AlongLine(view.Stored(Axis1), -1 / Slope2, 120, Root::Second));
+    view.Line(SignPen, X1Lo, X1Hi);
+    view.Labels(20, 0, 0, {{X1Lo, -20, 5, "X"}});
+    view.Labels(15, 0, 0, {{X1Lo, -6, 14, "1"}});
+}
+
+// The view on Π4: h as the point h̄'', and Ā''.
+void Step4() {
+    view.Set(HPoint, AlongLine(view.Stored(Axis1), Slope2, AxisY - tz[H3], Root::First));
+    view.Meet(FootA, Axis1, -1 / Slope2, PA, Slope2);
+    view.Set(NewA, AlongLine(view.Stored(FootA), Slope2, AxisY - tz[PA], Root::First));
+    SelectSlot(LinkPen);
+    view.Line(H2, Axis1);
+    view.Line(PA, FootA);
+    SelectSlot(HeightPen);
+    Line(front.At(H3), Dev(tx[H3], AxisY));
+    view.Line(Axis1, HPoint);
+    Line(front.At(PA), Dev(tx[PA], AxisY));
+    view.Line(FootA, NewA);
+    SelectSlot(DotPen);
+    front.Dot(PA);
+    view.Dot(PA);
+    front.Dot(H3);
+    view.Dot(NewA);
+    view.Dots(DotPen, Blue, {HPoint}, 2);
+    LabelBar(view.At(HPoint), -8, 10, -24);
+    LabelBar(view.At(NewA), -8, 10, -24);
+    view.Labels(20, 0, 3, {{HPoint, -8, -24, "h''"}, {NewA, -8, -24, "A''"}});
+}
+
+// The cylinder: the circle Γ̄'' of radius R = |a' f'| about h̄''.
+void Step5() {
+    Length1 = ty[PA] - ty[F1];
+    const double angle = -110 * Pi / 180;
+    const Pt c = view.Stored(HPoint);
+    view.Set(Leader1, c.x + Length1 * std::cos(angle), c.y + Length1 * std::sin(angle));
+    view.Set(Leader2, c.x + (Length1 + 40) * std::cos(angle), c.y + (Length1 + 40) * std::sin(angle));
+    const double slope1 = -std::tan(110 * Pi / 180);
+    SelectSlot(GivenPen);
+    view.Circle(HPoint, Length1);
+    SelectSlot(SignPen);
+    SelectSlot(Black);
+    Path({view.At(Leader1), view.At(Leader2), Dev(tx[Leader2] - 25, ty[Leader2])});
+    DrawArrowHead(view.X(Leader1), view.Y(Leader1), slope1, 9 * ScaleY, 0, 2);
+    DimensionArrows(Dev(tx[PA] + 50, ty[PA]), 0, Dev(tx[PA] + 50, ty[F1]), 1, 200, 9 * ScaleY);
+    view.Labels(20, 0, 3, {{Leader2, -18, -20, "R"}});
+    Labels(20, 3, {{Sx(tx[PA]), Sy(ty[F1]), 32, 20, "R"}});
+}
+
+// The tangent ā'' from Ā'' to Γ̄''.
+void Step6() {
+    EllipseTangentsFromPoint(tx[HPoint], ty[HPoint], Length1, Length1, tx[NewA], ty[NewA]);
+    view.TakeA(Touch);
+    Lerp(view, AEnd, NewA, Touch, 2.2);
+    view.Line(SoughtPen, NewA, AEnd);
+    view.Dots(RedPen, Red, {Touch}, 2);
+    view.Dots(DotPen, White, {NewA});
+    LabelBar(view.At(AEnd), -8, 10, -26);
+    view.Labels(20, 0, 3, {{AEnd, -8, -26, "a''"}});
+}
+
+// A point 1 of a on the new view.
+void Step7() {
+    Lerp(view, One, Touch, AEnd, 0.45);
+    view.Dots(DotPen, 0, {One});
+    LabelBar(view.At(One), -10, 4, 7);
+    view.Labels(16, 0, 0, {{One, -10, 7, "1''"}});
+}
+
+// 1' on a'.
+void Step8() {
+    view.Meet(FootOne, One, Slope2, Axis1, -1 / Slope2);
+    view.Meet(P1, One, Slope2, ALo, 0);
+    view.Line(LinkPen, One, P1);
+    view.Dots(DotPen, 0, {One, P1});
+    view.Labels(16, 0, 0, {{P1, -2, 4, "1'"}});
+}
+
+// 1'' at the height read on the new view.
+void Step9() {
+    const double length3 = SegmentLength(tx[One], ty[One], tx[FootOne], ty[FootOne]);
+    tz[P1] = AxisY - length3;
+    const Pt onAxis = Dev(tx[P1], AxisY);
+    Line(LinkPen, view.At(P1), onAxis);
+    SelectSlot(HeightPen);
+    Line(onAxis, front.At(P1));
+    view.Line(One, FootOne);
+    view.Dots(DotPen, 0, {One, P1});
+    front.Dots({P1});
+    front.Labels(16, 0, 0, {{P1, -3, -20, "1''"}});
+}
+
+// a'' through A'' and 1''.
+void Step10() {
+    front.Line(SoughtPen, PA, P1);
+    front.Dots(DotPen, 0, {PA, P1});
+    front.Labels(20, 0, 3, {{P1, -90, -44, "a''"}});
+}
+
+// Steps 11 to 17 draw nothing.
+const StepRoutine Steps[StepCount] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};
+
+}  // namespace
+
+void Illustration14_66() { RunStep(Steps); }

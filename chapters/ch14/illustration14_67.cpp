@@ -1,0 +1,209 @@
+// 14.67: the missing plan h' of the horizontal h that with the frontal f
+// fixes the plane Σ, when A is as far from B as from Σ.  Σ touches the
+// sphere Φ of centre A and radius R = |AB| (found by the right triangle).
+// On Π4 ⊥ f (X1 ⊥ f'') Σ is a line through the point f̄' tangent to the
+// circle Φ̄'; a point 1 of it carried back gives h'.
+#include "chapters/ch14/ch14_59.h"
+
+#include "kit/drawing.h"
+#include "kit/marks.h"
+#include "kit/right_triangle.h"
+
+namespace {
+
+constexpr int StepCount = 11;
+
+// Entries of the point table: x in tx, the plan y (and the new view's y) in
+// ty, the frontal y in tz.
+enum : int {
+    PA = 0, PB = 1,
+    Common = 2,           // f ∩ h
+    F3 = 3, H4 = 4,       // the ends of f and of h''
+    FPoint = 10,          // f̄', the point f projects to
+    X1Lo = 11, X1Hi = 12,
+    NewA = 15, Leg = 16, Touch = 17, SigmaLo = 18, SigmaHi = 19, One = 20,
+    FootOne = 24, P1 = 25, HEnd = 26, LabelFoot = 40,
+};
+
+const Drawing front(DesignUnits, tx, tz);
+const Drawing view(DesignUnits, tx, ty);
+
+double Slope2, Length1;
+
+const int GivenPen = 205, LinkPen = 131, DotPen = 185, SignPen = 181, LegPen = 206, RadiusPen = 210,
+          RedPen = 190, DepthPen = 211;
+const int White = 85, Red = 80, Black = 71;
+
+void Step0() {
+    SetCaption("    14.67  Доопределить  горизонталь,  задающую  плоскость");
+    Slope25 = 3.0;
+    OriginX = 80;
+    OriginY = 435;
+    const double u = Slope25;
+    tx[PA] = OriginX, ty[PA] = OriginY, tz[PA] = OriginY - 45 * u;
+    tx[PB] = tx[PA] + 30 * u, ty[PB] = OriginY + 20 * u, tz[PB] = OriginY - 30 * u;
+    tx[Common] = tx[PB] + 15 * u, ty[Common] = OriginY, tz[Common] = OriginY - 25 * u;
+    tx[F3] = tx[Common] + 50 * u, ty[F3] = ty[Common], tz[F3] = tz[Common] - 40 * u;
+    tx[H4] = tx[Common] + 60 * u, tz[H4] = tz[Common];
+    SelectSlot(LinkPen);
+    for (int p : {PA, PB, Common}) Line(view.At(p), front.At(p));
+    SelectSlot(GivenPen);
+    front.Line(Common, F3);
+    view.Line(Common, F3);
+    front.Line(Common, H4);
+    SelectSlot(DotPen);
+    for (int p : {PA, PB, Common}) {
+        front.Dot(p);
+        view.Dot(p);
+    }
+    SetTextColor(ScreenDC, 0);
+    front.Labels(20, 0, 3, {{PA, -5, -25, "A''"}, {PB, -5, -24, "B''"}, {F3, -103, 50, "f ''"}, {H4, -20, -22, "h''"}});
+    view.Labels(20, 0, 3, {{PA, -12, 5, "A'"}, {PB, 8, -12, "B'"}, {F3, -15, -25, "f '"}});
+    Text14_67_1();
+}
+
+// The difference of heights Δ of A and B.
+void Step1() {
+    const Pt corner = Dev(tx[PA], tz[PB]);
+    SelectSlot(SignPen);
+    SelectSlot(Black);
+    RightAngleMark(corner.x, corner.y, 1, 1, 11, 5.5, 5.5, 2);
+    SelectSlot(LegPen);
+    view.Line(PA, PB);
+    Line(front.At(PA), corner);
+    Line(LinkPen, front.At(PB), corner);
+    front.Dots(DotPen, White, {PA, PB});
+    view.Dots({PA, PB});
+    Labels(20, 1, 0, {{corner.x, corner.y, 8, -35, "D"}});
+    Text14_67_2();
+}
+
+// The true length R = |AB| by the right triangle on A'B'.
+void Step2() {
+    const double slope3 = view.Slope(PA, PB);
+    view.Set(Leg, AlongLine(view.Stored(PB), -1 / slope3, tz[PB] - tz[PA], Root::First));
+    const Pt legMid = {(view.X(PB) + view.X(Leg)) / 2, (view.Y(PB) + view.Y(Leg)) / 2};
+    RightTriangleMark(view.X(PB), view.Y(PB), slope3, -1, -1, 11, 0, 0, 0);
+    SelectSlot(SignPen);
+    Line(Dev(tx[PA] - 5, tz[PB] - 23), Dev(tx[PA] + 5, tz[PB] - 27));
+    Tick(legMid, -5, 0, 5, 0);
+    view.Line(LegPen, Leg, PB);
+    view.Line(RadiusPen, Leg, PA);
+    view.Dots(DotPen, White, {PA, PB});
+    view.Labels(20, 0, 3, {{PA, 17, 45, "R"}});
+}
+
+// The new axis X1 ⊥ f''.
+void Step3() {
+    Slope2 = front.Slope(Common, F3);
+    Lerp(front, FPoint, Common, F3, 0.92);
+    ty[FPoint] = tz[FPoint];
+    view.Set(X1Hi, AlongLine(view.Stored(FPoint), -1 / Slope2, 100, Root::Second));
+    view.Set(X1Lo, AlongLine(view.Stored(FPoint), -1 / Slope2, 190, Root::First));
+    SelectSlot(SignPen);
+    view.Line(X1Lo, X1Hi);
+    Line(Dev(10, OriginY), Dev(tx[Common], OriginY));
+    view.Dots(DotPen, 0, {PA, Common});
+    Labels(20, 0, {{Sx(15), Sy(OriginY), 0, 3, "X"}, {view.X(X1Lo), view.Y(X1Lo), 5, -20, "X"}});
+    view.Labels(15, 0, 0, {{X1Lo, 19, -10, "1"}});
+}
+
+// Ā' on X1 (A lies in the frontal plane), and f̄' the point 10.
+void Step4() {
+    view.Set(NewA, Meet(view.Stored(FPoint), -1 / Slope2, front.Stored(PA), Slope2));
+    Line(LinkPen, front.At(PA), view.At(NewA));
+    const Pt f = view.Stored(FPoint);
+    LabelBar(view.At(NewA), 5, 21, -20);
+    Path({view.At(FPoint), Dev(f.x + 50, f.y + 30), Dev(f.x + 75, f.y + 30)});
+    LabelBar(view.At(FPoint), 60, 76, 6);
+    front.Dots(DotPen, 0, {PA});
+    view.Dots({NewA, FPoint});
+    view.Labels(20, 0, 3, {{NewA, 5, -20, "A'"}, {FPoint, 60, 6, "f '"}});
+}
+
+// The sphere Φ on Π4: the circle of radius R about Ā'.
+void Step5() {
+    Length1 = SegmentLength(tx[PA], ty[PA], tx[Leg], ty[Leg]);
+    const Pt a = view.Stored(NewA);
+    const Pt left = Dev(a.x - Length1, a.y);
+    SelectSlot(RadiusPen);
+    view.Circle(NewA, Length1);
+    SelectSlot(SignPen);
+    SelectSlot(Black);
+    Line(view.At(NewA), left);
+    DrawArrowHead(left.x, left.y, 0.01, 9 * ScaleY, 1, 2);
+    const Pt name = Dev(a.x - Length1, a.y - Length1);
+    LabelBar(name, 17, 34, 17);
+    view.Dots(DotPen, White, {NewA});
+    view.Labels(20, 0, 3, {{NewA, -60, -21, "R"}});
+    Labels(20, 3, {{name.x, name.y, 28, 17, "'"}});
+    Labels(20, 1, 0, {{name.x, name.y, 17, 17, "F"}});
+}
+
+// Σ̄' from f̄' tangent to Φ̄'.
+void Step6() {
+    EllipseTangentsFromPoint(tx[NewA], ty[NewA], Length1, Length1, tx[FPoint], ty[FPoint]);
+    view.TakeB(Touch);
+    Lerp(view, SigmaLo, FPoint, Touch, 2.2);
+    Lerp(view, SigmaHi, Touch, FPoint, 2.7);
+    Lerp(view, LabelFoot, FPoint, SigmaHi, 0.4);
+    view.Line(GivenPen, SigmaLo, SigmaHi);
+    view.Dots(RedPen, 0, {Touch}, 2);
+    view.Dots(DotPen, 0, {FPoint});
+    const Pt l = view.Stored(LabelFoot);
+    Path(SignPen, {view.At(LabelFoot), Dev(l.x - 5, l.y - 40), Dev(l.x + 50, l.y - 40)});
+    LabelBar(view.At(LabelFoot), 0, 17, -61);
+    LabelBar(view.At(LabelFoot), 35, 51, -61);
+    view.Labels(20, 1, 0, {{LabelFoot, 0, -61, "S"}});
+    view.Labels(20, 0, 3, {{LabelFoot, 11, -61, "' = h'"}});
+}
+
+// A point 1 of h on the new view.
+void Step7() {
+    Lerp(view, One, FPoint, SigmaHi, 0.7);
+    view.Dots(RedPen, Red, {One});
+    LabelBar(view.At(One), -6, 7, -20);
+    view.Labels(16, 0, 0, {{One, -5, -20, "1'"}});
+}
+
+// 1'' on h''.
+void Step8() {
+    const Pt p = Meet(view.Stored(One), Slope2, front.Stored(Common), 0);
+    tx[P1] = p.x;
+    tz[P1] = p.y;
+    Line(LinkPen, view.At(One), front.At(P1));
+    view.Dots(RedPen, 0, {One});
+    front.Dots({P1});
+    front.Labels(16, 0, 0, {{P1, 7, 3, "1''"}});
+}
+
+// 1' at the depth read on the new view.
+void Step9() {
+    view.Meet(FootOne, One, Slope2, FPoint, -1 / Slope2);
+    const double length3 = SegmentLength(tx[One], ty[One], tx[FootOne], ty[FootOne]);
+    ty[P1] = OriginY + length3;
+    const Pt onAxis = Dev(tx[P1], OriginY);
+    Line(LinkPen, front.At(P1), onAxis);
+    SelectSlot(DepthPen);
+    view.Line(One, FootOne);
+    Line(onAxis, view.At(P1));
+    view.Dots(RedPen, 0, {One});
+    front.Dots({P1});
+    view.Dots({P1});
+    view.Labels(16, 0, 0, {{P1, 8, -12, "1'"}});
+}
+
+// h' through 2' and 1'.
+void Step10() {
+    Lerp(view, HEnd, Common, P1, 1.7);
+    view.Line(GivenPen, Common, HEnd);
+    view.Dots(RedPen, 0, {P1});
+    view.Labels(20, 0, 3, {{HEnd, 4, -20, "h'"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};
+static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
+
+}  // namespace
+
+void Illustration14_67() { RunStep(Steps); }

@@ -1,0 +1,283 @@
+// 14.68: the right triangle ABC whose hypotenuse AB is parallel to the plane
+// Σ(a, b) and whose vertex C lies on a.  B' follows from AB ∥ Σ (a line k of
+// Σ with k'' ∥ A''B'', then A'B' ∥ k').  The right-angle vertex lies on the
+// sphere Φ on AB as diameter (centre O, radius R = |OB| by the right
+// triangle); the plane Γ through a (Γ' = a') cuts it in a circle, seen in
+// true size on Π4 ∥ Γ (X1 ∥ a'), where the new image of a meets it in C and
+// C1.  C is carried back and the triangle drawn.
+#include "chapters/ch14/ch14_59.h"
+
+#include <cmath>
+
+#include "kit/drawing.h"
+#include "kit/marks.h"
+#include "kit/right_triangle.h"
+
+namespace {
+
+constexpr int StepCount = 13;
+
+// Entries of the point table: x in tx, the plan y (and the new view's y) in
+// ty, the frontal y in tz.
+enum : int {
+    B0 = 0, B1 = 1, B2 = 2,     // the line b (2: the far end of b')
+    A3 = 3, Common = 4, A5 = 5, // the line a; 4 = a ∩ b
+    PA = 6, PB = 7, PC = 8, AEnd = 9,
+    K10 = 10, K11 = 11,         // the line k of Σ parallel to AB
+    O = 12, Leg = 13,
+    Axis1 = 15, X1Lo = 16, X1Hi = 17, Cut18 = 18, Foot19 = 19, AExt = 20,
+    Foot21 = 21, New11 = 22, Foot23 = 23, New4 = 24, NewC = 25, NewC1 = 26, NewAEnd = 27,
+    Arc30 = 30, Arc31 = 31, Arc32 = 32, Arc33 = 33,
+    Tick50 = 50, Tick51 = 51, Cut60 = 60,
+};
+
+const Drawing front(DesignUnits, tx, tz);
+const Drawing view(DesignUnits, tx, ty);
+
+double Slope3, Slope4, Slope5, Length1, Length3;
+
+const int GivenPen = 205, LinkPen = 131, DotPen = 185, SignPen = 181, SoughtPen = 207, LinePen = 206,
+          RedPen = 190, RadiusPen = 210, LegPen = 203, HeightPen = 211;
+const int White = 85, Red = 80, Black = 71;
+
+void Step0() {
+    SetCaption("    14.68  Достроить  прямоугольный  треугольник");
+    Slope25 = 2.85;
+    OriginX = 50;
+    OriginY = 130;
+    const double u = Slope25;
+    tx[B0] = OriginX, ty[B0] = OriginY + 60 * u, tz[B0] = OriginY + 10 * u;
+    tx[B1] = tx[B0] + 50 * u, ty[B1] = ty[B0] - 8 * u, tz[B1] = tz[B0] - 40 * u;
+    Lerp(view, B2, B0, B1, 1.5);
+    tx[A3] = tx[B0] + 20 * u, ty[A3] = ty[B0] - 20 * u, tz[A3] = tz[B1];
+    Lerp(front, Common, B0, B1, 0.65);
+    Lerp(view, Common, B0, B1, 0.65);
+    Lerp(front, A5, A3, Common, 3);
+    Lerp(view, A5, A3, Common, 3);
+    const double slope2 = view.Slope(B0, B1);
+    tx[PA] = tx[B2] - 10 * u, ty[PA] = ty[B0] + (tx[PA] - tx[B0]) * slope2, tz[PA] = OriginY;
+    tx[PB] = tx[PA] + 60 * u, tz[PB] = OriginY + 30 * u;
+    SelectSlot(LinkPen);
+    Line(front.At(Common), view.At(Common));
+    Line(front.At(PA), view.At(PA));
+    SelectSlot(GivenPen);
+    front.Line(B0, B1);
+    view.Line(B0, B2);
+    front.Line(A3, A5);
+    view.Line(A3, A5);
+    front.Line(SoughtPen, PA, PB);
+    front.Dots(DotPen, 0, {Common});
+    view.Dots({Common});
+    front.Dots({PA, PB});
+    view.Dots({PA});
+    SetTextColor(ScreenDC, 0);
+    front.Labels(20, 0, 3, {{B0, 2, -30, "b''"}, {A3, 5, -20, "a''"}, {PA, -3, -25, "A''"}, {PB, -23, 2, "B''"}});
+    view.Labels(20, 0, 3, {{B0, 5, -24, "b'"}, {A3, 15, -5, "a'"}, {PA, 5, -22, "A'"}});
+    front.Labels(16, 0, 0, {{Common, -3, -22, "1''"}});
+    view.Labels(16, 0, 0, {{Common, 6, -20, "1'"}});
+    Text14_68_1();
+}
+
+// k'' of Σ parallel to A''B''.
+void Step1() {
+    Slope3 = front.Slope(PA, PB);
+    Slope4 = front.Slope(A3, A5);
+    Slope5 = view.Slope(A3, A5);
+    Lerp(front, K10, B0, B1, 0.45);
+    Lerp(view, K10, B0, B1, 0.45);
+    front.Meet(K11, K10, Slope3, A3, Slope4);
+    ty[K11] = ty[A3] + (tx[K11] - tx[A3]) * Slope5;
+    front.Line(LinePen, K10, K11);
+    front.Dots(DotPen, 0, {K10, K11});
+    front.Labels(16, 0, 0, {{K10, -5, -20, "2''"}, {K11, 7, -13, "3''"}});
+    front.Labels(20, 0, 3, {{K11, -40, -10, "k''"}});
+    Text14_68_2();
+}
+
+void Step2() {
+    SelectSlot(LinkPen);
+    Line(front.At(K10), view.At(K10));
+    Line(front.At(K11), view.At(K11));
+    view.Line(LinePen, K10, K11);
+    SelectSlot(DotPen);
+    for (int p : {K10, K11}) {
+        front.Dot(p);
+        view.Dot(p);
+    }
+    view.Labels(16, 0, 0, {{K10, -15, -16, "2'"}, {K11, -20, -5, "3'"}});
+    view.Labels(20, 0, 3, {{K11, -60, -32, "k'"}});
+}
+
+// B' from A'B' ∥ k'.
+void Step3() {
+    ty[PB] = ty[PA] + (tx[PB] - tx[PA]) * view.Slope(K10, K11);
+    Line(LinkPen, front.At(PB), view.At(PB));
+    view.Line(SoughtPen, PA, PB);
+    view.Dots(DotPen, 0, {PA, PB});
+    front.Dots({PB});
+    view.Labels(20, 0, 3, {{PB, -20, 3, "B'"}});
+}
+
+// O, the midpoint of AB.
+void Step4() {
+    Lerp(front, O, PA, PB, 0.5);
+    Lerp(view, O, PA, PB, 0.5);
+    Lerp(view, Tick50, PA, O, 0.5);
+    Lerp(view, Tick51, PB, O, 0.5);
+    SelectSlot(SignPen);
+    Tick(view.At(Tick50), 2, -6, -2, 6);
+    Tick(view.At(Tick51), 2, -6, -2, 6);
+    Line(LinkPen, view.At(O), front.At(O));
+    front.Dots(RedPen, Red, {O});
+    view.Dots({O});
+    front.Labels(20, 0, 3, {{O, -5, -22, "O''"}});
+    view.Labels(20, 0, 3, {{O, 6, -21, "O'"}});
+}
+
+// R = |OB| by the right triangle on O''B'' with the difference of depths.
+void Step5() {
+    front.Set(Leg, AlongLine(front.Stored(PB), -1 / Slope3, ty[PB] - ty[O], Root::Second));
+    const Pt legMid = {(front.X(PB) + front.X(Leg)) / 2, (front.Y(PB) + front.Y(Leg)) / 2};
+    const Pt m = Dev(tx[PB], ty[O]);
+    RightTriangleMark(front.X(PB), front.Y(PB), Slope3, 1, -1, 11, 0, 0, 0);
+    RightAngleMark(m.x, m.y, -1, 1, 11, -5.5, 5.5, 2);
+    Tick(m, -5, 41, 5, 39);
+    Tick(m, -5, 44, 5, 42);
+    Tick(legMid, -5, 0, 5, 0);
+    Tick(legMid, -7, 4, 3, 4);
+    Line(LinkPen, view.At(O), m);
+    view.Dots(RedPen, Red, {O});
+    SelectSlot(LegPen);
+    Line(m, view.At(PB));
+    front.Line(PB, Leg);
+    front.Line(RadiusPen, O, Leg);
+    view.Dots(DotPen, White, {PB});
+    front.Dots({PB});
+    view.Labels(20, 1, 0, {{PB, -15, -45, "D"}});
+    front.Labels(20, 0, 3, {{O, 52, -29, "R"}});
+}
+
+// The outlines of Φ in both views.
+void Step6() {
+    Length1 = SegmentLength(tx[O], tz[O], tx[Leg], tz[Leg]);
+    const double r = Length1, d = Pi / 180;
+    const Pt of = front.Stored(O), oh = view.Stored(O);
+    front.Set(Arc30, of.x + std::cos(50 * d) * r, of.y + std::sin(50 * d) * r);
+    front.Set(Arc31, of.x + std::cos(155 * d) * r, of.y - std::sin(155 * d) * r);
+    view.Set(Arc32, oh.x + std::cos(20 * d) * r, oh.y + std::sin(20 * d) * r);
+    view.Set(Arc33, oh.x + std::cos(130 * d) * r, oh.y - std::sin(130 * d) * r);
+    SelectSlot(RadiusPen);
+    Arc(ScreenDC, Trunc(Sx(of.x - r)), Trunc(Sy(of.y - r)), Trunc(Sx(of.x + r)), Trunc(Sy(of.y + r)),
+        Trunc(front.X(Arc30)), Trunc(front.Y(Arc30)), Trunc(front.X(Arc31)), Trunc(front.Y(Arc31)));
+    Arc(ScreenDC, Trunc(Sx(oh.x - r)), Trunc(Sy(oh.y - r)), Trunc(Sx(oh.x + r)), Trunc(Sy(oh.y + r)),
+        Trunc(view.X(Arc33)), Trunc(view.Y(Arc33)), Trunc(view.X(Arc32)), Trunc(view.Y(Arc32)));
+    Labels(20, 0, {{Sx(of.x), Sy(of.y - r), -2, -22, "Ф''"}, {Sx(oh.x), Sy(oh.y + r), -2, 2, "Ф'"}});
+}
+
+// The new axis X1 ∥ a', and the axis X through O''.
+void Step7() {
+    view.Set(Axis1, AlongLine(view.Stored(O), -1 / Slope5, 180, Root::First));
+    view.Set(X1Lo, AlongLine(view.Stored(Axis1), Slope5, 165, Root::First));
+    view.Set(X1Hi, AlongLine(view.Stored(Axis1), Slope5, 120, Root::Second));
+    SelectSlot(SignPen);
+    view.Line(X1Lo, X1Hi);
+    Line(Dev(10, tz[O]), Dev(tx[O] + Length1 + 10, tz[O]));
+    front.Dots(RedPen, Red, {O});
+    Labels(20, 0, {{Sx(12), Sy(tz[O]), 0, -22, "X"}, {view.X(X1Hi), view.Y(X1Hi), 5, -12, "X"}});
+    view.Labels(15, 0, 0, {{X1Hi, 19, -2, "1"}});
+    view.Labels(20, 1, 0, {{K11, -33, -60, "G"}});
+    view.Labels(20, 0, 3, {{K11, -24, -60, "'"}});
+}
+
+// The circle where Γ cuts Φ, in true size about Ō''.
+void Step8() {
+    IntersectLineCircle(tx[O], ty[O], Length1, tx[A3], ty[A3], Slope5);
+    view.TakeB(Cut18);
+    view.TakeA(Cut60);
+    view.Meet(Foot19, Cut18, -1 / Slope5, Axis1, Slope5);
+    Lerp(view, AExt, A5, Cut18, 1.1);
+    Length3 = SegmentLength(tx[Axis1], ty[Axis1], tx[Foot19], ty[Foot19]);
+    view.Line(GivenPen, A5, AExt);
+    SelectSlot(LinkPen);
+    view.Line(O, Axis1);
+    view.Line(Cut18, Foot19);
+    SelectSlot(RadiusPen);
+    view.Circle(Axis1, Length3);
+    view.Dots(RedPen, 0, {Axis1, O});
+    view.Dots(RedPen, White, {Cut18, Foot19, Cut60}, 2);
+    LabelBar(view.At(Axis1), -20, 0, 6);
+    view.Labels(20, 0, 3, {{Axis1, -20, 5, "O''"}});
+}
+
+// The new image of a through those of 3 and 1, at their heights above X.
+void Step9() {
+    const double normal = -1 / Slope5;
+    view.Meet(Foot21, K11, normal, Axis1, Slope5);
+    view.Set(New11, AlongLine(view.Stored(Foot21), normal, tz[K11] - tz[O], Root::First));
+    view.Meet(Foot23, Common, normal, Axis1, Slope5);
+    view.Set(New4, AlongLine(view.Stored(Foot23), normal, tz[O] - tz[Common], Root::First));
+    SelectSlot(LinkPen);
+    view.Line(K11, Foot21);
+    view.Line(Common, Foot23);
+    SelectSlot(HeightPen);
+    view.Line(Foot23, New4);
+    Line(front.At(Common), Dev(tx[Common], tz[O]));
+    view.Line(Foot21, New11);
+    Line(front.At(K11), Dev(tx[K11], tz[O]));
+    view.Line(GivenPen, New4, New11);
+    view.Dots(DotPen, White, {New11, New4});
+    front.Dots({Common, K11});
+    view.Dots({Common, K11});
+    LabelBar(view.At(New4), -2, 10, 6);
+    LabelBar(view.At(New11), -10, 2, -19);
+    LabelBar(view.At(New4), 50, 68, -10);
+    view.Labels(16, 0, 0, {{New4, -2, 5, "1''"}, {New11, -10, -19, "3''"}});
+    view.Labels(20, 0, 3, {{New4, 50, -10, "a''"}});
+}
+
+// C and C1 where the new image of a meets the circle.
+void Step10() {
+    IntersectLineCircle(tx[Axis1], ty[Axis1], Length3, tx[New4], ty[New4], view.Slope(New4, New11));
+    view.TakeA(NewC1);
+    view.TakeB(NewC);
+    Lerp(view, NewAEnd, New4, NewC, 1.1);
+    const Pt c = view.Stored(NewC), c1 = view.Stored(NewC1);
+    Path(SignPen, {view.At(NewC), Dev(c.x + 30, c.y + 50), Dev(c.x + 55, c.y + 50)});
+    LabelBar(view.At(NewC), 35, 55, 31);
+    Path({view.At(NewC1), Dev(c1.x - 30, c1.y + 50), Dev(c1.x - 60, c1.y + 50)});
+    LabelBar(view.At(NewC1), -55, -35, 27);
+    view.Line(GivenPen, New11, NewAEnd);
+    view.Dots(DotPen, 0, {New11, NewC1, NewC});
+    view.Labels(20, 0, 3, {{NewC, 35, 31, "C''"}, {NewC1, -55, 27, "C''"}});
+    view.Labels(14, 0, 0, {{NewC1, -43, 36, "1"}});
+}
+
+// C back on a' and a''.
+void Step11() {
+    view.Meet(PC, NewC, -1 / Slope5, A3, Slope5);
+    tz[PC] = tz[A5] + (tx[PC] - tx[A5]) * Slope4;
+    Lerp(front, AEnd, A5, PC, 1.2);
+    Path(LinkPen, {view.At(NewC), view.At(PC), front.At(PC)});
+    front.Line(GivenPen, A5, AEnd);
+    view.Dots(DotPen, 0, {PC});
+    front.Dots({PC});
+    view.Dots({NewC});
+    view.Labels(20, 0, 3, {{PC, 7, -22, "C'"}});
+    front.Labels(20, 0, 3, {{PC, 7, -21, "C''"}});
+}
+
+// The triangle.
+void Step12() {
+    front.Path(SoughtPen, {PA, PC, PB});
+    view.Path({PA, PC, PB});
+    view.Dots(DotPen, 0, {PA, PC, PB});
+    front.Dots({PA, PC, PB});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6,
+                             Step7, Step8, Step9, Step10, Step11, Step12};
+static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
+
+}  // namespace
+
+void Illustration14_68() { RunStep(Steps); }

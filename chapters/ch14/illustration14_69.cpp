@@ -1,0 +1,166 @@
+// 14.69: the isosceles right triangle ABC with its right angle at B, the
+// point where the horizontal h meets the plane Σ(a, b), and C on h left of A.
+// b and h are horizontals of one height, so B' = b' ∩ h'.  As the leg BC
+// lies on a horizontal, the right angle shows true on the plan: A' lies on
+// the perpendicular to h' through B'.  |AB| by the right triangle is laid
+// off on h' from B' to C'.
+#include "chapters/ch14/ch14_59.h"
+
+#include "kit/drawing.h"
+#include "kit/right_triangle.h"
+
+namespace {
+
+constexpr int StepCount = 9;
+
+// Entries of the point table: x in tx, the plan y in ty, the frontal y in tz.
+enum : int {
+    B0 = 0, Common = 1,        // b (1 = a ∩ b)
+    H2 = 2, H3 = 3,            // h
+    A4 = 4, A5 = 5, A6 = 6,    // a (5: the end of a', 6: the end of a'')
+    B7 = 7,                    // the end of b'
+    PA = 8, PC = 9, PB = 10,
+    Leg = 11, TickLeg = 40, Tick55 = 55, Tick56 = 56,
+};
+
+const Drawing front(DesignUnits, tx, tz);
+const Drawing plan(DesignUnits, tx, ty);
+
+double Slope5, Length1;
+
+const int GivenPen = 205, LinkPen = 131, DotPen = 185, SignPen = 181, SoughtPen = 207, LegPen = 206,
+          RadiusPen = 210, ErasePen = 215;
+const int White = 85, Black = 71;
+
+void Step0() {
+    SetCaption("    14.69  Построить  прямоугольный  треугольник");
+    Slope25 = 3.6;
+    OriginX = 195;
+    OriginY = 210;
+    const double u = Slope25;
+    tx[B0] = OriginX, ty[B0] = OriginY + 60 * u, tz[B0] = OriginY;
+    tx[Common] = tx[B0] + 30 * u, ty[Common] = ty[B0] - 20 * u, tz[Common] = OriginY;
+    tx[H2] = tx[B0], ty[H2] = ty[B0] - 10 * u, tz[H2] = OriginY;
+    tx[H3] = tx[Common] + 3 * u, ty[H3] = ty[B0] + 15 * u, tz[H3] = OriginY;
+    tx[A4] = tx[Common] - 12 * u, ty[A4] = ty[Common] - 12 * u, tz[A4] = OriginY + 14 * u;
+    const double slope2 = plan.Slope(A4, Common), slope3 = front.Slope(Common, A4), slope4 = plan.Slope(B0, Common);
+    tx[A5] = tx[Common] + 20 * u, ty[A5] = ty[Common] + (tx[A5] - tx[Common]) * slope2;
+    tx[A6] = tx[A5] + 10 * u, tz[A6] = tz[Common] + (tx[A6] - tx[Common]) * slope3;
+    tx[B7] = tx[Common] + 10 * u, ty[B7] = ty[Common] + (tx[B7] - tx[Common]) * slope4;
+    tx[PA] = tx[B7] - 6 * u, tz[PA] = tz[A6] - 10 * u;
+    SelectSlot(GivenPen);
+    Line(front.At(B0), Dev(tx[A5], tz[Common]));
+    plan.Line(B0, B7);
+    plan.Line(H2, H3);
+    plan.Line(A4, A5);
+    front.Line(A4, A6);
+    SelectSlot(LinkPen);
+    Line(front.At(Common), plan.At(Common));
+    Line(front.At(PA), Dev(tx[PA], OriginY + 15));
+    front.Dots(DotPen, 0, {Common});
+    plan.Dots({Common});
+    front.Dots({PA});
+    SetTextColor(ScreenDC, 0);
+    Labels(20, 3, {{Sx(tx[A5]), Sy(OriginY), -30, -22, "h''  =  b''"}});
+    plan.Labels(20, 0, 3, {{B0, -20, -12, "b'"}, {H3, -5, -28, "h'"}, {A5, -5, -28, "a'"}});
+    front.Labels(20, 0, 3, {{A6, -5, 5, "a''"}, {PA, 10, -12, "A''"}});
+    Text14_69_1();
+}
+
+// B' = b' ∩ h'.
+void Step1() {
+    Slope5 = plan.Slope(H2, H3);
+    plan.Meet(PB, B0, plan.Slope(B0, Common), H2, Slope5);
+    plan.Dots(DotPen, 0, {PB});
+    plan.Labels(20, 0, 3, {{PB, -8, 6, "B'"}});
+    Text14_69_2();
+}
+
+void Step2() {
+    tz[PB] = tz[B0];
+    Line(LinkPen, plan.At(PB), front.At(PB));
+    front.Dots(DotPen, 0, {PB});
+    plan.Dots({PB});
+    front.Labels(20, 0, 3, {{PB, 5, 2, "B''"}});
+}
+
+void Step3() {
+    front.Line(SoughtPen, PA, PB);
+    front.Dots(DotPen, 0, {PB, PA});
+}
+
+// A' on the perpendicular to h' through B'.
+void Step4() {
+    ty[PA] = ty[PB] - (tx[PA] - tx[PB]) / Slope5;
+    plan.Line(SoughtPen, PA, PB);
+    Line(LinkPen, plan.At(PA), Dev(tx[PA], OriginY + 15));
+    plan.Dots(DotPen, 0, {PB});
+    front.Dots({PA});
+    plan.Dots({PA});
+    plan.Labels(20, 0, 3, {{PA, 10, -15, "A'"}});
+}
+
+// |AB| by the right triangle on A'B' with the difference of heights.
+void Step5() {
+    plan.Set(Leg, AlongLine(plan.Stored(PA), Slope5, OriginY - tz[PA], Root::Second));
+    Lerp(plan, TickLeg, Leg, PA, 0.5);
+    SelectSlot(LegPen);
+    plan.Line(PA, Leg);
+    Line(front.At(PA), Dev(tx[PA], OriginY));
+    plan.Line(RadiusPen, Leg, PB);
+    SelectSlot(SignPen);
+    SelectSlot(Black);
+    Tick(front.At(PA), -7, 78, 7, 82);
+    Tick(plan.At(TickLeg), -7, 2, 7, -2);
+    RightTriangleMark(plan.X(PA), plan.Y(PA), Slope5, -1, 1, 13, 0, 0, 0);
+    front.Dots(DotPen, White, {PA});
+    plan.Dots({PA, PB});
+    front.Labels(20, 1, 0, {{PA, -30, 80, "D"}});
+    front.Labels(20, 0, 3, {{PA, -16, 80, "z"}});
+    plan.Labels(20, 0, 3, {{Leg, -90, -15, "| AB |"}});
+}
+
+// C' on h' at the distance |AB| from B', left of A; h' is drawn again to B'.
+void Step6() {
+    Length1 = SegmentLength(tx[PB], ty[PB], tx[Leg], ty[Leg]);
+    plan.Set(PC, AlongLine(plan.Stored(PB), Slope5, Length1, Root::First));
+    Lerp(plan, Tick55, PB, Leg, 0.4);
+    Lerp(plan, Tick56, PB, PC, 0.5);
+    plan.Line(ErasePen, H3, H2);
+    plan.Line(GivenPen, H3, PB);
+    plan.Line(SoughtPen, PB, PC);
+    SelectSlot(SignPen);
+    Tick(plan.At(Tick55), -2, -7, 2, 7);
+    Tick(plan.At(Tick55), -7, -6, -3, 8);
+    Tick(plan.At(Tick56), 3, -7, -3, 7);
+    Tick(plan.At(Tick56), 7, -4, 1, 10);
+    plan.Dots(DotPen, 0, {PC, PB});
+    plan.Labels(20, 0, 3, {{PC, -12, 5, "C'"}});
+}
+
+// C'' on h''; h'' = b'' is drawn again from B''.
+void Step7() {
+    tz[PC] = tz[B0];
+    Line(LinkPen, plan.At(PC), front.At(PC));
+    front.Line(ErasePen, B0, Common);
+    front.Line(GivenPen, PB, Common);
+    front.Line(SoughtPen, PB, PC);
+    plan.Dots(DotPen, 0, {PC});
+    front.Dots({PC, PB});
+    front.Labels(20, 0, 3, {{PC, 7, 3, "C''"}});
+}
+
+void Step8() {
+    front.Line(SoughtPen, PA, PC);
+    plan.Line(PA, PC);
+    plan.Dots(DotPen, 0, {PC});
+    front.Dots({PC, PA});
+    plan.Dots({PA});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8};
+static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
+
+}  // namespace
+
+void Illustration14_69() { RunStep(Steps); }

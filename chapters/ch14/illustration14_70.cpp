@@ -1,0 +1,160 @@
+// 14.70: the right triangle ABC on the segment AB whose right-angle vertex C
+// lies on the segment ED ⊥ AB.  As E''D'' ⊥ A''B'', ED is a frontal (D' on
+// the parallel to the axis through E').  C lies on the sphere Φ on AB as
+// diameter (centre O, R = |AB|/2 by the right triangle); the frontal plane
+// through ED cuts it in a circle seen true in the frontal view, which meets
+// E''D'' in C''.
+#include "chapters/ch14/ch14_59.h"
+
+#include "kit/drawing.h"
+#include "kit/right_triangle.h"
+
+namespace {
+
+constexpr int StepCount = 9;
+
+// Entries of the point table: x in tx, the plan y in ty, the frontal y in tz.
+enum : int {
+    E = 0, D = 1, A = 2, B = 3,
+    Corner = 5, O = 10, Leg = 11, Cut = 12, C = 15, Tick20 = 20, Tick21 = 21,
+};
+
+const Drawing front(DesignUnits, tx, tz);
+const Drawing plan(DesignUnits, tx, ty);
+
+double Slope2, Length1, Length3;
+
+const int GivenPen = 205, LinkPen = 131, DotPen = 185, SignPen = 181, SoughtPen = 207, LegPen = 206,
+          RadiusPen = 210, RedPen = 190;
+const int White = 85, Red = 80;
+
+void Step0() {
+    SetCaption("    14.70  Достроить  прямоугольный  треугольник");
+    Slope25 = 3.5;
+    OriginX = 80;
+    OriginY = 335;
+    const double u = Slope25;
+    tx[E] = OriginX, ty[E] = OriginY + 10 * u, tz[E] = OriginY;
+    tx[D] = tx[E] + 73 * u, tz[D] = tz[E] - 80 * u;
+    Slope2 = front.Slope(E, D);
+    tx[A] = tx[E] + 20 * u, ty[A] = OriginY + 8 * u, tz[A] = tz[D] + 3 * u;
+    tx[B] = tx[D] - 8 * u, ty[B] = ty[A] + 38 * u, tz[B] = tz[A] - (tx[B] - tx[A]) / Slope2;
+    front.Line(GivenPen, E, D);
+    SelectSlot(SoughtPen);
+    front.Line(A, B);
+    plan.Line(A, B);
+    SelectSlot(LinkPen);
+    for (int p : {E, A, B}) Line(front.At(p), plan.At(p));
+    front.Dots(DotPen, 0, {E});
+    plan.Dots({E});
+    front.Dots({D, A});
+    plan.Dots({A});
+    front.Dots({B});
+    plan.Dots({B});
+    SetTextColor(ScreenDC, 0);
+    front.Labels(20, 0, 3, {{A, -22, -12, "A''"}, {B, -25, -2, "B''"}, {E, -25, -12, "E''"}, {D, 8, -12, "D''"}});
+    plan.Labels(20, 0, 3, {{A, 8, -20, "A'"}, {B, 7, -12, "B'"}, {E, -20, -12, "E'"}});
+    Text14_70_1();
+}
+
+// ED ⊥ AB in the frontal view: the right angle where they meet.
+void Step1() {
+    front.Meet(Corner, E, Slope2, A, -1 / Slope2);
+    RightTriangleMark(front.X(Corner), front.Y(Corner), Slope2, 1, -1, 13, 0, 0, 0);
+    Text14_70_2();
+}
+
+// D' on the parallel to the axis through E'.
+void Step2() {
+    ty[D] = ty[E];
+    plan.Line(GivenPen, E, D);
+    plan.Dots(DotPen, White, {E, D});
+    plan.Labels(20, 0, 3, {{D, 10, -15, "D'"}});
+}
+
+// O, the midpoint of AB.
+void Step3() {
+    Lerp(front, O, A, B, 0.5);
+    Lerp(plan, O, A, B, 0.5);
+    Lerp(front, Tick20, A, O, 0.5);
+    Lerp(front, Tick21, B, O, 0.5);
+    front.Dots(RedPen, Red, {O});
+    plan.Dots({O});
+    SelectSlot(SignPen);
+    Tick(front.At(Tick20), 2, -6, -2, 6);
+    Tick(front.At(Tick21), 2, -6, -2, 6);
+    front.Labels(20, 0, 3, {{O, 9, -14, "O''"}});
+    plan.Labels(20, 0, 3, {{O, 9, -15, "O'"}});
+}
+
+// R = |OB| by the right triangle on O'B'.
+void Step4() {
+    const double slope3 = plan.Slope(A, B);
+    plan.Set(Leg, AlongLine(plan.Stored(B), -1 / slope3, tz[O] - tz[A], Root::First));
+    const Pt foot = Dev(tx[A], tz[O]);
+    Line(LinkPen, front.At(O), foot);
+    SelectSlot(LegPen);
+    Line(foot, front.At(A));
+    plan.Line(B, Leg);
+    RightTriangleMark(plan.X(B), plan.Y(B), slope3, -1, -1, 13, 0, 0, 0);
+    plan.Line(RadiusPen, O, Leg);
+    front.Dots(RedPen, Red, {O});
+    front.Dots(DotPen, White, {A});
+    plan.Dots({B});
+    Labels(20, 1, 0, {{foot.x, foot.y, 7, -30, "D"}});
+    Labels(20, 3, {{foot.x, foot.y, 21, -30, "z"}});
+    plan.Labels(20, 0, 3, {{O, 0, 50, "R"}});
+}
+
+// The sphere Φ in both views.
+void Step5() {
+    Length1 = SegmentLength(tx[O], ty[O], tx[Leg], ty[Leg]) + 1;
+    SelectSlot(RadiusPen);
+    front.Circle(O, Length1);
+    plan.Circle(O, Length1);
+    front.Labels(21, 0, 0, {{O, Length1 + 8, 20, "Ф''"}});
+    plan.Labels(21, 0, 0, {{O, Length1 + 8, 20, "Ф'"}});
+}
+
+// The circle where the frontal plane of ED cuts Φ, true in the frontal view.
+void Step6() {
+    IntersectLineCircle(tx[O], ty[O], Length1, tx[E], ty[E], 0);
+    tx[Cut] = IsectAX;
+    Length3 = tx[O] - tx[Cut];
+    front.Circle(O, Length3);
+    const Pt low = Dev(tx[Cut], ty[E]), high = Dev(tx[Cut], tz[O]);
+    Line(LinkPen, low, high);
+    Dots(RedPen, 0, {low, high}, 2);
+}
+
+// C'' where that circle meets E''D'', and C' below it.
+void Step7() {
+    IntersectLineCircle(tx[O], tz[O], Length3, tx[E], tz[E], Slope2);
+    front.TakeB(C);
+    ty[C] = ty[E];
+    Line(LinkPen, front.At(C), plan.At(C));
+    const Pt cf = front.Stored(C), cp = plan.Stored(C);
+    Path(SignPen, {front.At(C), Dev(cf.x + 50, cf.y + 30), Dev(cf.x + 75, cf.y + 30)});
+    Path({plan.At(C), Dev(cp.x + 50, cp.y - 40), Dev(cp.x + 70, cp.y - 40)});
+    front.Dots(DotPen, 0, {C});
+    plan.Dots({C});
+    front.Labels(20, 0, 3, {{C, 55, 10, "C''"}});
+    plan.Labels(20, 0, 3, {{C, 55, -60, "C'"}});
+}
+
+void Step8() {
+    front.Path(SoughtPen, {A, C, B});
+    plan.Path({A, C, B});
+    SelectSlot(DotPen);
+    for (int p : {C, A, B}) {
+        front.Dot(p);
+        plan.Dot(p);
+    }
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8};
+static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
+
+}  // namespace
+
+void Illustration14_70() { RunStep(Steps); }

@@ -1,0 +1,218 @@
+// 14.71: the right triangle ABC (right angle at A) parallel to the plane
+// Σ(h, f), with its hypotenuse BC on the line m.  As AB and m are parallel to
+// Σ, A'B' and m'' follow from lines k and n of Σ parallel to them.  The leg
+// AC lies in the plane Γ(h1, f1) through A perpendicular to AB; C = m ∩ Γ,
+// found with the frontal-projecting plane through m, which cuts Γ along 1-2.
+#include "chapters/ch14/ch14_59.h"
+
+#include "kit/drawing.h"
+
+namespace {
+
+constexpr int StepCount = 12;
+
+// Entries of the point table: x in tx, the plan y in ty, the frontal y in tz.
+enum : int {
+    B = 0, A = 1, P = 2,             // P: the end of m'
+    K = 3, F4 = 4, H5 = 5,           // f ∩ h, the ends of f and h
+    MEnd = 6,                        // the end of m''
+    K10 = 10, K11 = 11, K12 = 12, K13 = 13, K14 = 14, K15 = 15,
+    N20 = 20, N21 = 21, N22 = 22, N23 = 23, N24 = 24, N25 = 25,
+    F1End = 30, H1End = 31, One = 32, Two = 33, C = 35,
+};
+
+const Drawing front(DesignUnits, tx, tz);
+const Drawing plan(DesignUnits, tx, ty);
+
+double Slope2, Slope4, Slope5, Slope7;
+
+const int GivenPen = 205, LinkPen = 131, DotPen = 185, CutPen = 206, SoughtPen = 207;
+
+void Step0() {
+    SetCaption("    14.71  Прямоугольный  треугольник  по  заданным  условиям");
+    Slope25 = 3.75;
+    OriginX = 200;
+    OriginY = 293;
+    const double u = Slope25;
+    tx[B] = OriginX, ty[B] = OriginY + 65 * u, tz[B] = OriginY;
+    tx[A] = tx[B] - 20 * u, tz[A] = tz[B] - 50 * u;
+    tx[P] = tx[B] + 25 * u, ty[P] = ty[B] - 50 * u;
+    // The plane Σ from an origin and a unit of its own.
+    const double sx = 530, sy = 410, v = 3.75;
+    tx[K] = sx, ty[K] = sy + 15 * v, tz[K] = sy;
+    tx[F4] = tx[K] + 40 * v, ty[F4] = ty[K], tz[F4] = tz[K] - 25 * v;
+    tx[H5] = tx[K] + 45 * v, ty[H5] = ty[K] + 20 * v, tz[H5] = tz[K];
+    SelectSlot(GivenPen);
+    front.Line(A, B);
+    plan.Line(B, P);
+    front.Line(K, F4);
+    plan.Line(K, F4);
+    front.Line(K, H5);
+    plan.Line(K, H5);
+    SelectSlot(LinkPen);
+    Line(front.At(B), plan.At(B));
+    Line(front.At(K), plan.At(K));
+    front.Dots(DotPen, 0, {B});
+    plan.Dots({B});
+    front.Dots({A, K});
+    plan.Dots({K});
+    SetTextColor(ScreenDC, 0);
+    front.Labels(20, 0, 3, {{A, -22, -12, "A''"}, {B, 8, -12, "B''"}, {F4, 8, -10, "f ''"}, {H5, 10, -12, "h''"}});
+    plan.Labels(20, 0, 3, {{B, -24, -10, "B'"}, {B, 37, -70, "m'"}, {F4, 10, -12, "f '"}, {H5, 8, -18, "h'"}});
+    Text14_71_1();
+}
+
+// k'' of Σ parallel to A''B''.
+void Step1() {
+    Slope2 = front.Slope(B, A);
+    Lerp(front, K10, K, F4, 0.4);
+    tz[K11] = tz[K];
+    tx[K11] = tx[K10] + (tz[K] - tz[K10]) / Slope2;
+    Lerp(front, K12, K11, K10, 2.6);
+    Lerp(front, K13, K10, K11, 1.6);
+    front.Line(GivenPen, K12, K13);
+    front.Dots(DotPen, 0, {K10, K11});
+    Labels(20, 3, {{front.X(K12), front.Y(K12), -75, 3, "k'' || A''B''"}});
+    Text14_71_2();
+}
+
+// k' of Σ through 10' on f' and 11' on h'.
+void Step2() {
+    const double slope3 = plan.Slope(K, H5);
+    ty[K10] = ty[K];
+    ty[K11] = ty[K] + (tx[K11] - tx[K]) * slope3;
+    Slope4 = plan.Slope(K10, K11);
+    Lerp(plan, K14, K11, K10, 2.2);
+    Lerp(plan, K15, K10, K11, 2.2);
+    SelectSlot(LinkPen);
+    Line(front.At(K10), plan.At(K10));
+    Line(front.At(K11), plan.At(K11));
+    plan.Line(GivenPen, K15, K14);
+    front.Dots(DotPen, 0, {K10, K11});
+    plan.Dots({K10, K11});
+    plan.Labels(20, 0, 3, {{K15, -25, -15, "k'"}});
+}
+
+// A' from A'B' ∥ k'.
+void Step3() {
+    ty[A] = ty[B] + (tx[A] - tx[B]) * Slope4;
+    plan.Line(GivenPen, A, B);
+    Line(LinkPen, front.At(A), plan.At(A));
+    plan.Dots(DotPen, 0, {B, A});
+    plan.Labels(20, 0, 3, {{B, -98, -70, "A'B' || k'"}, {A, -20, -12, "A'"}});
+}
+
+// n' of Σ parallel to m'.
+void Step4() {
+    Slope5 = plan.Slope(B, P);
+    Lerp(plan, N20, K, H5, 0.67);
+    ty[N21] = ty[K];
+    tx[N21] = tx[N20] + (ty[K] - ty[N20]) / Slope5;
+    Lerp(plan, N22, N21, N20, 1.7);
+    Lerp(plan, N23, N20, N21, 1.6);
+    plan.Line(GivenPen, N22, N23);
+    plan.Dots(DotPen, 0, {N20, N21});
+    plan.Labels(20, 0, 3, {{N20, 15, -28, "n' || m'"}});
+}
+
+// n'' through 20'' on h'' and 21'' on f''.
+void Step5() {
+    const double slope6 = front.Slope(K, F4);
+    tz[N20] = tz[K];
+    tz[N21] = tz[K] + (tx[N21] - tx[K]) * slope6;
+    Slope7 = front.Slope(N20, N21);
+    Lerp(front, N24, N21, N20, 1.4);
+    Lerp(front, N25, N20, N21, 1.2);
+    SelectSlot(LinkPen);
+    Line(front.At(N20), plan.At(N20));
+    Line(front.At(N21), plan.At(N21));
+    front.Line(GivenPen, N24, N25);
+    plan.Dots(DotPen, 0, {N20, N21});
+    front.Dots({N20, N21});
+    front.Labels(20, 0, 3, {{N20, -12, -45, "n''"}});
+}
+
+// m'' ∥ n''.
+void Step6() {
+    tx[MEnd] = tx[P] - 13;
+    tz[MEnd] = tz[B] + (tx[MEnd] - tx[B]) * Slope7;
+    front.Line(GivenPen, B, MEnd);
+    front.Dots(DotPen, 0, {B});
+    front.Labels(20, 0, 3, {{MEnd, -105, 140, "m'' || n''"}});
+}
+
+// The plane Γ(h1, f1) through A perpendicular to AB.
+void Step7() {
+    front.Set(F1End, AlongLine(front.Stored(A), -1 / Slope2, 200, Root::Second));
+    ty[F1End] = ty[A];
+    plan.Set(H1End, AlongLine(plan.Stored(A), -1 / Slope4, 200, Root::Second));
+    tz[H1End] = tz[A];
+    SelectSlot(GivenPen);
+    front.Line(A, F1End);
+    plan.Line(A, F1End);
+    front.Line(A, H1End);
+    plan.Line(A, H1End);
+    front.Dots(DotPen, 0, {A});
+    plan.Dots({A});
+    front.Labels(20, 0, 3, {{F1End, 10, -12, "f ''"}, {H1End, 10, -12, "h''"}});
+    plan.Labels(20, 0, 3, {{F1End, 10, -12, "f '"}, {H1End, 10, -12, "h'"}});
+    front.Labels(15, 0, 0, {{F1End, 18, -2, "1"}, {H1End, 20, -2, "1"}});
+    plan.Labels(15, 0, 0, {{F1End, 18, -2, "1"}, {H1End, 20, -2, "1"}});
+    Text14_71_3();
+}
+
+// The frontal-projecting plane through m cuts Γ along 1-2.
+void Step8() {
+    front.Meet(One, B, Slope7, A, -1 / Slope2);
+    ty[One] = ty[A];
+    front.Meet(Two, B, Slope7, A, 0);
+    ty[Two] = ty[A] - (tx[Two] - tx[A]) / Slope4;
+    SelectSlot(LinkPen);
+    Line(front.At(One), plan.At(One));
+    Line(front.At(Two), plan.At(Two));
+    SelectSlot(DotPen);
+    for (int p : {One, Two}) {
+        front.Dot(p);
+        plan.Dot(p);
+    }
+    front.Labels(16, 0, 0, {{One, -20, 8, "1''"}, {Two, -14, -19, "2''"}});
+    plan.Labels(16, 0, 0, {{One, -18, -18, "1'"}, {Two, -17, -14, "2'"}});
+}
+
+// C' where 1'2' meets m'.
+void Step9() {
+    plan.Meet(C, One, plan.Slope(One, Two), B, Slope5);
+    tz[C] = tz[B] + (tx[C] - tx[B]) * Slope7;
+    plan.Line(CutPen, Two, C);
+    plan.Dots(DotPen, 0, {C, One, Two});
+    plan.Labels(20, 0, 3, {{C, 9, -6, "C'"}});
+}
+
+void Step10() {
+    Line(LinkPen, plan.At(C), front.At(C));
+    plan.Dots(DotPen, 0, {C});
+    front.Dots({C});
+    front.Labels(20, 0, 3, {{C, -25, -15, "C''"}});
+}
+
+// The triangle.
+void Step11() {
+    SelectSlot(SoughtPen);
+    for (auto [i, j] : {std::pair{A, C}, std::pair{A, B}, std::pair{B, C}}) {
+        plan.Line(i, j);
+        front.Line(i, j);
+    }
+    SelectSlot(DotPen);
+    for (int p : {C, A, B}) {
+        plan.Dot(p);
+        front.Dot(p);
+    }
+    front.Dots({One, Two});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11};
+static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
+
+}  // namespace
+
+void Illustration14_71() { RunStep(Steps); }

@@ -1,0 +1,249 @@
+// 14.72: the right triangle ABC (right angle at A) with the leg AB on the
+// line a, the leg AC of length 40 and the hypotenuse parallel to the
+// horizontal b.  AC lies in the plane Σ(h, f) through A perpendicular to a.
+// From a free point B1 of a the horizontal k ∥ b meets Σ in C1 (through the
+// level plane Λ of k); |AC| is laid off on AC1 in true size (right
+// triangle), which gives C, and the parallel to b through C meets a in B.
+#include "chapters/ch14/ch14_59.h"
+
+#include "kit/drawing.h"
+#include "kit/right_triangle.h"
+
+namespace {
+
+constexpr int StepCount = 14;
+
+// Entries of the point table: x in tx, the plan y in ty, the frontal y in tz.
+enum : int {
+    A = 0, N = 1,           // the line a
+    B2 = 2, B3 = 3,         // the line b
+    B1 = 10, KEnd = 11, FEnd = 12, HEnd = 13, One = 14, C1 = 15,
+    Leg = 16, OnTrue = 17, C = 18, B = 19, TickLeg = 45, LeaderFoot = 55,
+};
+
+const Drawing front(DesignUnits, tx, tz);
+const Drawing plan(DesignUnits, tx, ty);
+
+double Slope2, Slope3, Slope4, Slope5;
+// The sample of the given length |AC|: its left end and its length.
+constexpr double SampleX = 570, SampleY = 500, SampleLength = 120;
+
+const int GivenPen = 205, LinkPen = 131, DotPen = 185, SignPen = 181, SoughtPen = 207, PlanePen = 206,
+          RadiusPen = 210, RedPen = 190, LegPen = 203, ErasePen = 215;
+const int White = 85, Black = 71;
+
+void Step0() {
+    SetCaption("    14.72  Построить  прямоугольный   треугольник");
+    Slope25 = 2.1;
+    OriginX = 147;
+    OriginY = 250;
+    const double u = Slope25;
+    tx[A] = OriginX, ty[A] = OriginY + 20 * u, tz[A] = OriginY - 20 * u;
+    tx[N] = tx[A] + 140 * u, ty[N] = ty[A] + 35 * u, tz[N] = tz[A] - 40 * u;
+    tx[B2] = OriginX + 50 * u, ty[B2] = OriginY + 15 * u, tz[B2] = OriginY - 15 * u;
+    tx[B3] = tx[B2] + 40 * u, ty[B3] = ty[B2] - 10 * u, tz[B3] = tz[B2];
+    SelectSlot(GivenPen);
+    front.Line(A, N);
+    plan.Line(A, N);
+    front.Line(B2, B3);
+    plan.Line(B2, B3);
+    SelectSlot(LinkPen);
+    Line(front.At(A), plan.At(A));
+    Line(front.At(B2), plan.At(B2));
+    Line(RadiusPen, Dev(SampleX, SampleY), Dev(SampleX + SampleLength, SampleY));
+    SelectSlot(RedPen);
+    for (double x : {SampleX, SampleX + SampleLength}) Line(Dev(x, SampleY - 5), Dev(x, SampleY + 5));
+    SelectSlot(DotPen);
+    for (int p : {A, B2}) {
+        front.Dot(p);
+        plan.Dot(p);
+    }
+    SetTextColor(ScreenDC, 0);
+    front.Labels(20, 0, 3, {{A, 80, -45, "a''"}, {B2, 30, -20, "b''"}, {A, 9, 0, "A''"}});
+    plan.Labels(20, 0, 3, {{A, 80, 25, "a'"}, {B2, 30, -5, "b'"}, {A, 9, -20, "A'"}});
+    Labels(20, 3, {{Sx(590), Sy(477), 0, 0, "| AC | ="}});
+    Labels(20, 0, {{Sx(654), Sy(477), 0, 0, "40"}});
+    Text14_72_1();
+}
+
+// A free point B1 of a.
+void Step1() {
+    Lerp(front, B1, A, N, 0.9);
+    Lerp(plan, B1, A, N, 0.9);
+    Line(LinkPen, front.At(B1), plan.At(B1));
+    front.Dots(RedPen, 0, {B1});
+    plan.Dots({B1});
+    front.Labels(20, 0, 3, {{B1, 9, 0, "B''"}});
+    plan.Labels(20, 0, 3, {{B1, 9, -20, "B'"}});
+    front.Labels(15, 0, 0, {{B1, 19, 10, "1"}});
+    plan.Labels(15, 0, 0, {{B1, 19, -10, "1"}});
+    Text14_72_2();
+}
+
+// The horizontal k through B1 parallel to b.
+void Step2() {
+    Slope2 = plan.Slope(B2, B3);
+    tx[KEnd] = tx[A] - 80;
+    tz[KEnd] = tz[B1];
+    ty[KEnd] = ty[B1] + (tx[KEnd] - tx[B1]) * Slope2;
+    SelectSlot(GivenPen);
+    front.Line(B1, KEnd);
+    plan.Line(B1, KEnd);
+    front.Dots(RedPen, 0, {B1});
+    plan.Dots({B1});
+    front.Labels(20, 0, 3, {{B1, -100, -22, "k''"}});
+    plan.Labels(20, 0, 3, {{B1, -100, 28, "k'"}});
+}
+
+// The plane Σ(h, f) through A perpendicular to a.
+void Step3() {
+    Slope3 = front.Slope(A, N);
+    Slope4 = plan.Slope(A, N);
+    front.Set(FEnd, AlongLine(front.Stored(A), -1 / Slope3, 120, Root::First));
+    ty[FEnd] = ty[A];
+    plan.Set(HEnd, AlongLine(plan.Stored(A), -1 / Slope4, 170, Root::First));
+    tz[HEnd] = tz[A];
+    RightTriangleMark(front.X(A), front.Y(A), Slope3, -1, 1, 13, 0, 0, 0);
+    RightTriangleMark(plan.X(A), plan.Y(A), Slope4, -1, 1, 13, 0, 0, 0);
+    SelectSlot(PlanePen);
+    front.Line(A, FEnd);
+    Line(plan.At(A), Dev(tx[FEnd] - 50, ty[A]));
+    plan.Line(A, HEnd);
+    Line(front.At(A), Dev(tx[HEnd] - 50, tz[A]));
+    front.Dots(DotPen, White, {A});
+    plan.Dots({A});
+    front.Labels(20, 0, 3, {{FEnd, -5, -24, "f ''"}});
+    plan.Labels(20, 0, 3, {{HEnd, -5, 3, "h'"}});
+    Labels(20, 3,
+           {{Sx(tx[FEnd]), Sy(ty[A]), -70, -12, "f '"}, {Sx(tx[HEnd]), Sy(tz[A]), -70, -12, "h''"}});
+}
+
+// 1 on f, in the level plane Λ of k.
+void Step4() {
+    front.Meet(One, A, -1 / Slope3, B1, 0);
+    ty[One] = ty[A];
+    Line(LinkPen, front.At(One), plan.At(One));
+    front.Dots(DotPen, 0, {One});
+    plan.Dots({One});
+    front.Labels(22, 1, 0, {{B1, -140, -25, "L"}});
+    front.Labels(20, 0, 3, {{B1, -129, -23, "'' ="}});
+    front.Labels(16, 0, 0, {{One, 5, -18, "1''"}});
+    plan.Labels(16, 0, 0, {{One, -14, -18, "1'"}});
+}
+
+// C1' where the horizontal of Σ through 1 meets k'.
+void Step5() {
+    plan.Meet(C1, One, -1 / Slope4, B1, Slope2);
+    tz[C1] = tz[B1];
+    plan.Line(GivenPen, One, C1);
+    plan.Dots(DotPen, 0, {One, C1});
+    plan.Labels(20, 0, 3, {{C1, -20, 4, "C'"}});
+    plan.Labels(15, 0, 0, {{C1, -8, 14, "1"}});
+}
+
+void Step6() {
+    Line(LinkPen, plan.At(C1), front.At(C1));
+    plan.Dots(DotPen, 0, {C1});
+    front.Dots({C1});
+    front.Labels(20, 0, 3, {{C1, -18, -28, "C''"}});
+    front.Labels(15, 0, 0, {{C1, -6, -18, "1"}});
+}
+
+void Step7() {
+    SelectSlot(GivenPen);
+    plan.Line(A, C1);
+    front.Line(A, C1);
+    SelectSlot(DotPen);
+    for (int p : {C1, A}) {
+        front.Dot(p);
+        plan.Dot(p);
+    }
+}
+
+// The true length of AC1 by the right triangle on A'C1'.
+void Step8() {
+    Slope5 = plan.Slope(A, C1);
+    plan.Set(Leg, AlongLine(plan.Stored(C1), -1 / Slope5, tz[A] - tz[C1], Root::First));
+    Lerp(plan, TickLeg, C1, Leg, 0.5);
+    Line(ErasePen, plan.At(C1), Dev(tx[C1], ty[C1] - 18));
+    SelectSlot(LegPen);
+    plan.Line(C1, Leg);
+    Line(front.At(C1), Dev(tx[C1], tz[A]));
+    SelectSlot(SignPen);
+    SelectSlot(Black);
+    Line(Dev(tx[C1] - 6, tz[A] - 30), Dev(tx[C1] + 6, tz[A] - 32));
+    Tick(plan.At(TickLeg), -6, 3, 6, -3);
+    RightTriangleMark(plan.X(C1), plan.Y(C1), Slope5, -1, 1, 13, 0, 0, 0);
+    plan.Line(RadiusPen, Leg, A);
+    plan.Dots(DotPen, White, {C1, A});
+    front.Dots({C1});
+    Labels(20, 3, {{Sx(tx[C1]), Sy(tz[A]), -18, -50, "z"}});
+    Labels(20, 1, 0, {{Sx(tx[C1]), Sy(tz[A]), -33, -50, "D"}});
+}
+
+// |AC| laid off on the true-length line (130 units, as the worked figure has
+// it, beside the 120 of the sample).
+void Step9() {
+    const double slope6 = plan.Slope(Leg, A);
+    plan.Set(OnTrue, AlongLine(plan.Stored(A), slope6, 130, Root::First));
+    Lerp(plan, LeaderFoot, OnTrue, A, 0.1);
+    const Pt f = plan.Stored(LeaderFoot);
+    Path(SignPen, {plan.At(LeaderFoot), Dev(f.x - 10, f.y - 30), Dev(f.x - 50, f.y - 30)});
+    plan.Dots(RedPen, 0, {OnTrue});
+    plan.Labels(20, 0, 3, {{LeaderFoot, -48, -50, "| AC |"}});
+}
+
+// C' on A'C1'.
+void Step10() {
+    plan.Meet(C, OnTrue, -1 / Slope5, A, Slope5);
+    const Pt c = plan.Stored(C);
+    Path(SignPen, {plan.At(C), Dev(c.x + 40, c.y + 80), Dev(c.x + 60, c.y + 80)});
+    plan.Line(LegPen, OnTrue, C);
+    plan.Dots(RedPen, 0, {OnTrue, C});
+    plan.Labels(20, 0, 3, {{C, 44, 60, "C'"}});
+}
+
+// C'' on A''C1''.
+void Step11() {
+    tz[C] = tz[A] + (tx[C] - tx[A]) * front.Slope(A, C1);
+    Line(LinkPen, plan.At(C), front.At(C));
+    const Pt c = front.Stored(C);
+    Path(SignPen, {front.At(C), Dev(c.x + 40, c.y - 80), Dev(c.x + 60, c.y - 80)});
+    front.Dots(RedPen, 0, {C});
+    plan.Dots({C});
+    front.Labels(20, 0, 3, {{C, 44, -100, "C''"}});
+}
+
+// B, where the parallel to b through C meets a.
+void Step12() {
+    front.Meet(B, C, 0, A, Slope3);
+    ty[B] = ty[A] + (tx[B] - tx[A]) * Slope4;
+    SelectSlot(SoughtPen);
+    front.Line(C, B);
+    plan.Line(C, B);
+    SelectSlot(RedPen);
+    for (int p : {C, B}) {
+        front.Dot(p);
+        plan.Dot(p);
+    }
+    front.Labels(20, 0, 3, {{B, -5, 3, "B''"}});
+    plan.Labels(20, 0, 3, {{B, -5, -22, "B'"}});
+}
+
+void Step13() {
+    front.Path(SoughtPen, {C, A, B});
+    plan.Path({C, A, B});
+    SelectSlot(RedPen);
+    for (int p : {C, B, A}) {
+        front.Dot(p);
+        plan.Dot(p);
+    }
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6,
+                             Step7, Step8, Step9, Step10, Step11, Step12, Step13};
+static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
+
+}  // namespace
+
+void Illustration14_72() { RunStep(Steps); }

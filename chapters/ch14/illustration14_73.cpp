@@ -1,0 +1,171 @@
+// 14.73: through the frontal f the plane that cuts the parallelepiped (a
+// right prism on a square base) in a rhombus, and the rhombus's frontal
+// projection.  The rhombus projects onto the plan as the square of the
+// base, so its diagonals project at a right angle and one is a horizontal:
+// the plane is Σ(h, f) with h parallel to a diagonal of the square.  The
+// vertices 2 and 3 come from the frontal f1 = Σ ∩ Γ of the front face, 4 at
+// the height of 2, 6 on the line from 3 through the centre 5; 6 lies below
+// the base, so the section is the pentagon 2-3-4-10-M.
+#include "chapters/ch14/ch14_59.h"
+
+#include "kit/drawing.h"
+
+namespace {
+
+constexpr int StepCount = 8;
+
+// Entries of the point table: x in tx, the plan y in ty, the frontal y in tz.
+// The prism: x0 = tx[0], x1 = tx[1]; the back and front of the base ty[0]
+// and ty[2]; its base and top tz[0] and tz[2].
+enum : int {
+    P0 = 0, P1 = 1, P2 = 2,
+    F = 3, Q = 4,                 // f
+    H = 6,                        // the end of h'
+    Ten = 10, One = 11, F1End = 12, Two = 15, Three = 16, Five = 17, OnAxis = 18, Six = 19,
+};
+
+const Drawing front(DesignUnits, tx, tz);
+const Drawing plan(DesignUnits, tx, ty);
+
+const int GivenPen = 205, LinkPen = 131, DotPen = 185, RedPen = 190, SignPen = 181, DiagonalPen = 204,
+          LevelPen = 206, PlanePen = 207, HiddenPen = 160, ErasePen = 215, OutsidePen = 223, SectionPen = 210;
+
+void Step0() {
+    SetCaption("    14.73  Сечение  -  ромб");
+    Slope25 = 4.1;
+    OriginX = 200;
+    OriginY = 240;
+    const double u = Slope25;
+    Length1 = 35 * u;
+    tx[P0] = OriginX, tx[P1] = OriginX + Length1, tx[P2] = tx[P0];
+    ty[P0] = ty[P1] = OriginY + 25 * u, ty[P2] = ty[P0] + Length1;
+    tz[P0] = tz[P1] = OriginY, tz[P2] = OriginY - 1.5 * Length1;
+    tx[F] = OriginX - 25 * u, ty[F] = ty[P2] + 10 * u, tz[F] = tz[P0];
+    tx[Q] = tx[P1] + 15 * u, ty[Q] = ty[F], tz[Q] = tz[P0] - 50 * u;
+    const double x0 = tx[P0], x1 = tx[P1], yb = ty[P0], yf = ty[P2], zb = tz[P0], top = tz[P2];
+    Path(GivenPen, {Dev(x0, zb), Dev(x1, zb), Dev(x1, top), Dev(x0, top), Dev(x0, zb)});
+    Path({Dev(x0, yb), Dev(x1, yb), Dev(x1, yf), Dev(x0, yf), Dev(x0, yb)});
+    front.Line(F, Q);
+    plan.Line(F, Q);
+    SelectSlot(LinkPen);
+    Line(Dev(x0, zb), Dev(x0, yb));
+    Line(Dev(x1, zb), Dev(x1, yb));
+    Line(front.At(F), plan.At(F));
+    front.Dots(DotPen, 0, {F});
+    plan.Dots({F});
+    SetTextColor(ScreenDC, 0);
+    front.Labels(20, 0, 3, {{Q, 10, -12, "f ''"}});
+    plan.Labels(20, 0, 3, {{Q, 10, -12, "f '"}});
+    Text14_73_1();
+}
+
+// The horizontal h parallel to a diagonal of the square.
+void Step1() {
+    const double x0 = tx[P0], x1 = tx[P1], yb = ty[P0], yf = ty[P2];
+    const double slope2 = (yb - yf) / (x1 - x0);
+    tx[H] = x1 + 30;
+    ty[H] = ty[F] + (tx[H] - tx[F]) * slope2;
+    SelectSlot(DiagonalPen);
+    Line(Dev(x0, yf), Dev(x1, yb));
+    Line(Dev(x0, yb), Dev(x1, yf));
+    SelectSlot(LevelPen);
+    Line(front.At(F), Dev(tx[Q], tz[P0]));
+    plan.Line(F, H);
+    front.Dots(DotPen, 0, {F});
+    plan.Dots({F});
+    Labels(20, 3, {{Sx(tx[Q]), Sy(tz[P0]), -15, -20, "h''"}});
+    plan.Labels(20, 0, 3, {{H, -8, 10, "h'"}});
+    Text14_73_2();
+}
+
+// The frontal plane Γ of the front face and f1 = Σ ∩ Γ: 2'' and 3''.
+void Step2() {
+    const double x0 = tx[P0], x1 = tx[P1], yb = ty[P0], yf = ty[P2], zb = tz[P0];
+    const double slope2 = plan.Slope(F, H);
+    plan.Set(Ten, Meet(plan.Stored(F), slope2, {0, yb}, 0));
+    tz[Ten] = zb;
+    plan.Set(One, Meet(plan.Stored(F), slope2, {0, yf}, 0));
+    tz[One] = zb;
+    const double slope3 = front.Slope(F, Q);
+    front.Set(F1End, AlongLine(front.Stored(One), slope3, 280, Root::Second));
+    tx[Two] = x0, tz[Two] = zb + (x0 - tx[One]) * slope3, ty[Two] = yf;
+    tx[Three] = x1, tz[Three] = zb + (x1 - tx[One]) * slope3, ty[Three] = yf;
+    Line(LinkPen, plan.At(One), front.At(One));
+    SelectSlot(PlanePen);
+    Line(Dev(x1, yf), Dev(x1 + 60, yf));
+    Line(Dev(x0, yf), plan.At(One));
+    front.Line(One, F1End);
+    plan.Dots(DotPen, 0, {One});
+    front.Dots({One});
+    plan.Dots(RedPen, 0, {Three, Two});
+    const Pt gamma = Dev(x1, yf);
+    Labels(20, 3, {{gamma.x, gamma.y, 82, -12, "'"}});
+    front.Labels(20, 0, 3, {{F1End, 10, -12, "f ''"}});
+    Labels(22, 1, 0, {{gamma.x, gamma.y, 70, -12, "G"}});
+    plan.Labels(16, 0, 0, {{One, 1, 3, "1'"}, {Two, -2, 3, "2'"}, {Three, -2, 3, "3'"}});
+    front.Labels(16, 0, 0, {{One, 9, 3, "1''"}});
+    front.Labels(15, 0, 0, {{F1End, 20, -2, "1"}});
+}
+
+void Step3() {
+    front.Dots(RedPen, 0, {Two, Three});
+    front.Labels(16, 0, 0, {{Two, -19, -10, "2''"}, {Three, -19, -10, "3''"}});
+}
+
+// The horizontal diagonal 2-4.
+void Step4() {
+    const Pt four = Dev(tx[P1], tz[Two]), fourPlan = Dev(tx[P1], ty[P0]);
+    Line(DiagonalPen, front.At(Two), four);
+    Dots(RedPen, 0, {front.At(Two), four, fourPlan});
+    Labels(16, 0, {{four.x, four.y, 8, -10, "4''"}, {fourPlan.x, fourPlan.y, 8, -10, "4'"}});
+}
+
+// The centre 5, and the axis.
+void Step5() {
+    tx[Five] = (tx[P0] + tx[P1]) / 2, ty[Five] = (ty[P0] + ty[P2]) / 2, tz[Five] = tz[Two];
+    SelectSlot(SignPen);
+    Line(Dev(10, tz[P0]), Dev(tx[P0], tz[P0]));
+    Line(Dev(tx[Q], tz[P0]), Dev(tx[Q] + 40, tz[P0]));
+    Line(LinkPen, plan.At(Five), front.At(Five));
+    plan.Dots(RedPen, 0, {Five});
+    front.Dots({Five});
+    front.Labels(16, 0, 0, {{Five, 7, 2, "5''"}});
+    plan.Labels(16, 0, 0, {{Five, 9, -10, "5'"}});
+    Labels(20, 0, {{Sx(15), Sy(tz[P0]), 0, -20, "X"}});
+}
+
+// The second diagonal 3-6: 6 lies below the base, the part beyond dashed.
+void Step6() {
+    const double slope4 = front.Slope(Three, Five);
+    front.Set(OnAxis, Meet(front.Stored(Three), slope4, {0, tz[P0]}, 0));
+    tx[Six] = tx[P0];
+    tz[Six] = tz[Three] + (tx[P0] - tx[P1]) * slope4;
+    ty[Six] = ty[P0];
+    front.Line(DiagonalPen, Three, OnAxis);
+    front.Line(HiddenPen, OnAxis, Six);
+    front.Dots(DotPen, 0, {F});
+    front.Dots(RedPen, 0, {Five, Three, Six});
+    plan.Dots({Six});
+    front.Labels(16, 0, 0, {{Six, -20, -10, "6''"}});
+    plan.Labels(16, 0, 0, {{Six, -17, -10, "6'"}});
+}
+
+// The section: the pentagon 2-3-4-10-M, the rest of the rhombus dashed.
+void Step7() {
+    const Pt m = Dev(tx[P0], tz[P0]), four = Dev(tx[P1], tz[Two]);
+    Line(ErasePen, m, Dev(tx[P0], ty[P0]));
+    Line(LinkPen, plan.At(Six), front.At(Six));
+    SelectSlot(OutsidePen);
+    Line(front.At(Six), front.At(Ten));
+    Line(front.At(Six), m);
+    Path(SectionPen, {front.At(Ten), four, front.At(Three), front.At(Two), m, front.At(Ten)});
+    Dots(RedPen, 0, {front.At(Five), front.At(Three), front.At(Six), front.At(Two), front.At(Ten), m,
+                     plan.At(Six), four});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7};
+static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
+
+}  // namespace
+
+void Illustration14_73() { RunStep(Steps); }

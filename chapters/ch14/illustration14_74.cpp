@@ -1,0 +1,149 @@
+// 14.74: the plane through A (the foot of one edge of a right triangular
+// prism) and B (on a second edge) that cuts the prism in an isosceles
+// triangle ABC with base AB.  C lies on the third edge, in the plane
+// Γ(h, f) through the midpoint N of AB perpendicular to AB; the line of Γ
+// parallel to f through the point 1 of that edge's plan gives C''.
+#include "chapters/ch14/ch14_59.h"
+
+#include "kit/drawing.h"
+#include "kit/right_triangle.h"
+
+namespace {
+
+constexpr int StepCount = 8;
+
+// Entries of the point table: x in tx, the plan y in ty, the frontal y in tz.
+// The edges: 0 of C, 1 of B, 2 of A (tz[2] the top of the prism); tz[3] is
+// the height of B''.
+enum : int {
+    EC = 0, EB = 1, EA = 2, BHeight = 3,
+    N = 5, FLo = 6, FHi = 7, HLo = 8, HHi = 9, One = 10, TickB = 20, TickA = 21,
+    A = 12, B = 13, C = 14,    // the vertices of the section
+};
+
+const Drawing front(DesignUnits, tx, tz);
+const Drawing plan(DesignUnits, tx, ty);
+
+double Slope2, Slope3;
+
+const int GivenPen = 205, LinkPen = 131, DotPen = 185, RedPen = 190, SignPen = 181, FrontalPen = 206,
+          LevelPen = 207, ErasePen = 215, HiddenPen = 220, HeightPen = 223;
+const int White = 85;
+
+void Step0() {
+    SetCaption("    14.74  Сечение призмы  -  равнобедренный  треугольник");
+    Slope25 = 2.8;
+    OriginX = 100;
+    OriginY = 280;
+    const double k = Slope25;
+    tx[EC] = OriginX, ty[EC] = OriginY + 70 * k, tz[EC] = OriginY;
+    tx[EB] = OriginX + 60 * k, ty[EB] = ty[EC] - 45 * k, tz[EB] = OriginY;
+    tx[EA] = OriginX + 30 * k, ty[EA] = ty[EC] + 10 * k, tz[EA] = OriginY - 90 * k;
+    tz[BHeight] = OriginY - 50 * k;
+    tx[A] = tx[EA], ty[A] = ty[EA], tz[A] = tz[EC];
+    tx[B] = tx[EB], ty[B] = ty[EB], tz[B] = tz[BHeight];
+    const double base = tz[EC], top = tz[EA];
+    Path(GivenPen, {Dev(tx[EC], base), Dev(tx[EB], base), Dev(tx[EB], top), Dev(tx[EC], top), Dev(tx[EC], base)});
+    Line(Dev(tx[EA], base), Dev(tx[EA], top));
+    plan.Path({EC, EB, EA, EC});
+    Line(front.At(A), front.At(B));
+    SelectSlot(LinkPen);
+    for (int e : {EC, EB, EA}) Line(Dev(tx[e], base), plan.At(e));
+    front.Dots(DotPen, 0, {A, B});
+    plan.Dots({A, B});
+    SetTextColor(ScreenDC, 0);
+    front.Labels(20, 0, 3, {{A, -25, 3, "A''"}, {B, 9, -12, "B''"}});
+    plan.Labels(20, 0, 3, {{EA, 0, 3, "A'"}, {EB, 10, -12, "B'"}});
+    Text14_74_1();
+}
+
+// N, the midpoint of AB.
+void Step1() {
+    tx[N] = (tx[EA] + tx[EB]) / 2;
+    tz[N] = (tz[EC] + tz[BHeight]) / 2;
+    ty[N] = (ty[EA] + ty[EB]) / 2;
+    Lerp(plan, TickB, N, EB, 0.5);
+    Lerp(plan, TickA, N, EA, 0.5);
+    Line(LinkPen, front.At(N), plan.At(N));
+    SelectSlot(SignPen);
+    Tick(plan.At(TickB), -6, 0, 6, 0);
+    Tick(plan.At(TickA), -6, 0, 6, 0);
+    front.Dots(RedPen, 0, {N});
+    plan.Dots({N});
+    front.Labels(19, 0, 3, {{N, -28, 2, "N''"}});
+    plan.Labels(19, 0, 3, {{N, 10, -18, "N'"}});
+    Text14_74_2();
+}
+
+// The plane Γ(h, f) through N perpendicular to AB.
+void Step2() {
+    Slope2 = (tz[BHeight] - tz[EC]) / (tx[EB] - tx[EA]);
+    Slope3 = plan.Slope(EA, EB);
+    front.Set(FLo, AlongLine(front.Stored(N), -1 / Slope2, 90, Root::First));
+    front.Set(FHi, AlongLine(front.Stored(N), -1 / Slope2, 90, Root::Second));
+    plan.Set(HLo, AlongLine(plan.Stored(N), -1 / Slope3, 90, Root::First));
+    plan.Set(HHi, AlongLine(plan.Stored(N), -1 / Slope3, 90, Root::Second));
+    Line(ErasePen, front.At(N), Dev(tx[N], tz[N] + 18));
+    SelectSlot(FrontalPen);
+    front.Line(FLo, FHi);
+    Line(Dev(tx[FLo], ty[N]), Dev(tx[FHi], ty[N]));
+    SelectSlot(LevelPen);
+    plan.Line(HLo, HHi);
+    Line(Dev(tx[HLo] - 15, tz[N]), Dev(tx[HHi], tz[N]));
+    RightTriangleMark(plan.X(N), plan.Y(N), Slope3, 1, -1, 13, 0, 0, 0);
+    RightTriangleMark(front.X(N), front.Y(N), Slope2, 1, -1, 13, 0, 0, 0);
+    front.Dots(RedPen, White, {N});
+    plan.Dots({N});
+    front.Labels(19, 0, 3, {{FHi, -15, 3, "f ''"}});
+    plan.Labels(19, 0, 3, {{HLo, -5, 6, "h'"}});
+    Labels(19, 3,
+           {{Sx(tx[FHi]), Sy(ty[N]), -15, -22, "f '"}, {Sx(tx[HLo]), Sy(tz[N]), -20, 3, "h''"}});
+}
+
+// 1' where the line of Γ parallel to f through the edge of C meets h'.
+void Step3() {
+    plan.Meet(One, N, -1 / Slope3, EC, 0);
+    ty[One] = ty[EC];
+    tz[One] = tz[N];
+    Line(FrontalPen, plan.At(EC), plan.At(One));
+    plan.Line(LevelPen, HHi, One);
+    plan.Dots(DotPen, 0, {EC, One});
+    plan.Labels(16, 0, 0, {{One, 8, -10, "1'"}});
+}
+
+void Step4() {
+    Line(LinkPen, plan.At(One), front.At(One));
+    Line(LevelPen, Dev(tx[HHi], tz[N]), front.At(One));
+    plan.Dots(DotPen, 0, {One});
+    front.Dots({One});
+    front.Labels(16, 0, 0, {{One, 8, -10, "1''"}});
+}
+
+// C'' where the parallel to f'' through 1'' meets the edge of C.
+void Step5() {
+    tx[C] = tx[EC], ty[C] = ty[EC], tz[C] = tz[N] - (tx[EC] - tx[One]) / Slope2;
+    Line(FrontalPen, front.At(One), front.At(C));
+    front.Dots(DotPen, 0, {One, C});
+    front.Labels(20, 0, 3, {{C, -27, -12, "C''"}});
+}
+
+// The section: the side on the front face solid, the one on the rear dashed.
+void Step6() {
+    Line(GivenPen, front.At(C), front.At(A));
+    Line(HiddenPen, front.At(C), front.At(B));
+    front.Dots(DotPen, 0, {C, A, B});
+}
+
+// The height CN.
+void Step7() {
+    Line(HeightPen, front.At(C), front.At(N));
+    front.Dots(DotPen, 0, {C});
+    front.Dots(RedPen, 0, {N});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7};
+static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
+
+}  // namespace
+
+void Illustration14_74() { RunStep(Steps); }

@@ -1,0 +1,124 @@
+// 14.75: the plane through A (the foot of one edge of a right triangular
+// prism) and B (on a second edge) that cuts the prism in a right triangle
+// ABC with the right angle at B.  C lies on the third edge (hidden in the
+// frontal view) where it meets the plane Γ(h, f) through B perpendicular to
+// AB; the line of Γ parallel to f through the point 1 of that edge's plan
+// gives C''.
+#include "chapters/ch14/ch14_59.h"
+
+#include "kit/drawing.h"
+
+namespace {
+
+constexpr int StepCount = 7;
+
+// Entries of the point table: x in tx, the plan y in ty, the frontal y in tz.
+// The edges: 0 of A, 1 of B, 2 of C (tz[2] the top of the prism); tz[3] is
+// the height of B''.
+enum : int {
+    EA = 0, EB = 1, EC = 2, BHeight = 3,
+    FLo = 6, FHi = 7, HLo = 8, HHi = 9, One = 10,
+    A = 12, B = 13, C = 14,    // the vertices of the section
+};
+
+const Drawing front(DesignUnits, tx, tz);
+const Drawing plan(DesignUnits, tx, ty);
+
+double Slope2, Slope3;
+
+const int GivenPen = 205, LinkPen = 131, DotPen = 185, FrontalPen = 206, LevelPen = 207, HiddenPen = 220;
+
+void Step0() {
+    SetCaption("    14.75  Сечение призмы  -  прямоугольный  треугольник");
+    Slope25 = 3.1;
+    OriginX = 150;
+    OriginY = 335;
+    const double k = Slope25;
+    tx[EA] = OriginX, ty[EA] = OriginY + 42 * k, tz[EA] = OriginY;
+    tx[EB] = OriginX + 60 * k, ty[EB] = ty[EA] + 20 * k, tz[EB] = OriginY;
+    tx[EC] = OriginX + 40 * k, ty[EC] = ty[EA] - 30 * k, tz[EC] = OriginY - 100 * k;
+    tz[BHeight] = OriginY - 45 * k;
+    tx[A] = tx[EA], ty[A] = ty[EA], tz[A] = tz[EA];
+    tx[B] = tx[EB], ty[B] = ty[EB], tz[B] = tz[BHeight];
+    const double base = tz[EA], top = tz[EC];
+    Path(GivenPen, {Dev(tx[EA], base), Dev(tx[EB], base), Dev(tx[EB], top), Dev(tx[EA], top), Dev(tx[EA], base)});
+    plan.Path({EA, EB, EC, EA});
+    Line(HiddenPen, Dev(tx[EC], base), Dev(tx[EC], top));
+    SelectSlot(LinkPen);
+    for (int e : {EA, EB, EC}) Line(Dev(tx[e], base), plan.At(e));
+    front.Dots(DotPen, 0, {A});
+    plan.Dots({B});
+    front.Dots({B});
+    SetTextColor(ScreenDC, 0);
+    front.Labels(20, 0, 3, {{A, -25, -12, "A''"}, {B, 8, -22, "B''"}});
+    plan.Labels(20, 0, 3, {{A, -20, -12, "A'"}, {B, 6, 2, "B'"}, {EC, 8, -22, "C'"}});
+    Text14_75_1();
+}
+
+void Step1() {
+    front.Line(GivenPen, A, B);
+    front.Dots(DotPen, 0, {A, B});
+    Text14_75_2();
+}
+
+// The plane Γ(h, f) through B perpendicular to AB.
+void Step2() {
+    Slope2 = front.Slope(A, B);
+    Slope3 = plan.Slope(A, B);
+    front.Set(FLo, AlongLine(front.Stored(B), -1 / Slope2, 110, Root::First));
+    front.Set(FHi, AlongLine(front.Stored(B), -1 / Slope2, 110, Root::Second));
+    plan.Set(HLo, AlongLine(plan.Stored(B), -1 / Slope3, 30, Root::First));
+    plan.Set(HHi, AlongLine(plan.Stored(B), -1 / Slope3, 90, Root::Second));
+    SelectSlot(FrontalPen);
+    front.Line(FLo, FHi);
+    Line(Dev(tx[FLo] - 30, ty[B]), Dev(tx[FHi] + 30, ty[B]));
+    SelectSlot(LevelPen);
+    plan.Line(HLo, HHi);
+    Line(Dev(tx[HLo] - 40, tz[B]), Dev(tx[HHi] + 60, tz[B]));
+    front.Dots(DotPen, 0, {B});
+    plan.Dots({B});
+    front.Labels(20, 0, 3, {{FHi, 10, -12, "f ''"}});
+    plan.Labels(20, 0, 3, {{HHi, 10, -10, "h'"}});
+    Labels(20, 3,
+           {{Sx(tx[FHi]), Sy(ty[B]), 40, -12, "f '"}, {Sx(tx[HHi]), Sy(tz[B]), 60, -23, "h''"}});
+}
+
+// 1' where the line of Γ parallel to f through the edge of C meets h'.
+void Step3() {
+    plan.Meet(One, B, -1 / Slope3, EC, 0);
+    ty[One] = ty[EC];
+    tz[One] = tz[B];
+    plan.Line(FrontalPen, EC, One);
+    plan.Line(LevelPen, HHi, One);
+    plan.Dots(DotPen, 0, {EC, One});
+    plan.Labels(16, 0, 0, {{One, 9, -12, "1'"}});
+}
+
+void Step4() {
+    Line(LinkPen, plan.At(One), front.At(One));
+    Line(LevelPen, Dev(tx[HHi], tz[B]), front.At(One));
+    plan.Dots(DotPen, 0, {One});
+    front.Dots({One});
+    front.Labels(16, 0, 0, {{One, -1, -20, "1''"}});
+}
+
+// C'' where the parallel to f'' through 1'' meets the edge of C.
+void Step5() {
+    tx[C] = tx[EC], ty[C] = ty[EC], tz[C] = tz[B] - (tx[EC] - tx[One]) / Slope2;
+    front.Line(FrontalPen, One, C);
+    front.Dots(DotPen, 0, {One, C});
+    front.Labels(20, 0, 3, {{C, 4, -19, "C''"}});
+}
+
+// The two sides through C, on the hidden edge, dashed.
+void Step6() {
+    front.Path(HiddenPen, {A, C, B});
+    front.Dots(DotPen, 0, {A, C, B});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6};
+static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
+
+}  // namespace
+
+void Illustration14_75() { RunStep(Steps); }

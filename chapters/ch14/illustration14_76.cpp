@@ -1,0 +1,279 @@
+// 14.76: the plane through A (on a lateral edge of a quadrilateral pyramid)
+// that cuts the pyramid in a parallelogram ABCD.  The plane meets opposite
+// faces in parallel lines, so the sides are parallel to the lines in which
+// opposite faces meet: m through the apex and the point 1 where the bases of
+// Σ and Ω meet, and n through the apex and a point N found with the vertical
+// auxiliary plane Γ that cuts Λ and Θ.
+#include "chapters/ch14/ch14_59.h"
+
+#include "kit/drawing.h"
+
+namespace {
+
+constexpr int StepCount = 18;
+
+// Entries of the point table: x in tx, the plan y in ty, the frontal y in tz.
+enum : int {
+    C0 = 0, C1 = 1, C2 = 2, C3 = 3,   // the base corners, on the base line
+    A = 4, Apex = 5, One = 6, B = 10, G12 = 12, G13 = 13,
+    Two = 15, Three = 16, Four = 17, Five = 18, N = 19, NPast = 20, NEnd = 21, C = 25, D = 26,
+};
+
+const Drawing front(DesignUnits, tx, tz);
+const Drawing plan(DesignUnits, tx, ty);
+
+double Slope5, Slope6, Slope7, Slope8, Slope9, Slope11, Slope12, Slope17, Slope18;
+
+const int GivenPen = 205, HiddenPen = 220, DotPen = 185, RedPen = 190, SignPen = 181, LinkPen = 211,
+          ErasePen = 215, FacePen = 207, PlanePen = 206, SidePen = 210;
+
+void Step0() {
+    SetCaption("    14.76  Сечение  пирамиды  -  параллелограмм");
+    Slope25 = 3;
+    OriginX = 130;
+    OriginY = 320;
+    const double k = Slope25;
+    tx[C0] = OriginX, ty[C0] = OriginY + 50 * k;
+    tx[C1] = OriginX + 105 * k, ty[C1] = ty[C0] + 5 * k;
+    tx[C2] = OriginX + 22 * k, ty[C2] = ty[C0] + 18 * k;
+    tx[C3] = OriginX + 42 * k, ty[C3] = ty[C0] - 40 * k;
+    for (int c : {C0, C1, C2, C3}) tz[c] = OriginY;
+    tx[Apex] = OriginX + 37 * k, ty[Apex] = ty[C0] - 12 * k, tz[Apex] = OriginY - 65 * k;
+    tx[A] = 0.9 * tx[C2] + 0.1 * tx[Apex], tz[A] = 0.9 * OriginY + 0.1 * tz[Apex];
+    front.Path(GivenPen, {C0, C1, Apex, C0});
+    front.Line(Apex, C2);
+    plan.Path({C0, C2, C1, C3, C0});
+    for (int c : {C0, C1, C2, C3}) plan.Line(Apex, c);
+    front.Line(HiddenPen, Apex, C3);
+    front.Dots(DotPen, 0, {A});
+    SetTextColor(ScreenDC, 0);
+    front.Labels(20, 0, 3, {{A, -20, -20, "A''"}});
+    Text14_76_1();
+}
+
+// A' on the plan of the edge.
+void Step1() {
+    ty[A] = (tx[A] - tx[Apex]) * plan.Slope(Apex, C2) + ty[Apex];
+    Line(LinkPen, front.At(A), Dev(tx[A], ty[A] - 30));
+    front.Dots(DotPen, 0, {A});
+    plan.Dots({A});
+    plan.Labels(20, 0, 3, {{A, -7, -26, "A'"}});
+    Text14_76_2();
+}
+
+// 1', where the bases of the opposite faces Σ and Ω meet.
+void Step2() {
+    plan.Meet(One, C0, plan.Slope(C0, C3), C1, plan.Slope(C1, C2));
+    tz[One] = OriginY;
+    // The link of A goes; the lines it crossed are drawn again.
+    Line(ErasePen, front.At(A), Dev(tx[A], ty[A] - 30));
+    SelectSlot(GivenPen);
+    front.Line(C0, C1);
+    plan.Line(C0, C3);
+    plan.Line(Apex, C0);
+    SelectSlot(FacePen);
+    plan.Line(C0, One);
+    plan.Line(C2, One);
+    SelectSlot(SignPen);
+    Path({Dev(tx[C2] + 70, ty[C2] - 20), Dev(tx[C2] + 100, ty[C2] + 20), Dev(tx[C2] + 120, ty[C2] + 20)});
+    Path({Dev(tx[C0] + 55, ty[C0] - 40), Dev(tx[C0] + 40, ty[C0] - 70), Dev(tx[C0] + 20, ty[C0] - 70)});
+    plan.Dots(RedPen, 0, {One});
+    front.Dots(DotPen, 0, {A});
+    plan.Dots({A});
+    GreekLabel(plan.At(C2), 105, 1, "W", 13);
+    GreekLabel(plan.At(C0), 25, -89, "S", 11);
+    plan.Labels(20, 0, 3, {{One, 30, -60, "k'"}, {One, 70, -10, "l'"}});
+    plan.Labels(16, 0, 0, {{One, -18, -10, "1'"}});
+}
+
+void Step3() {
+    Line(SignPen, Dev(10, OriginY), front.At(C0));
+    Line(LinkPen, plan.At(One), front.At(One));
+    plan.Dots(RedPen, 0, {One});
+    front.Dots({One});
+    front.Labels(16, 0, 0, {{One, -15, -18, "1''"}});
+}
+
+// m = Σ ∩ Ω, through the apex and 1.
+void Step4() {
+    SelectSlot(FacePen);
+    front.Line(One, Apex);
+    plan.Line(One, Apex);
+    plan.Dots(RedPen, 0, {One});
+    front.Dots({One});
+    front.Labels(20, 0, 3, {{One, 37, -70, "m''"}});
+    plan.Labels(20, 0, 3, {{One, 63, -40, "m'"}});
+}
+
+// B on the edge apex-1, with AB ∥ m.
+void Step5() {
+    Slope5 = front.Slope(One, Apex);
+    Slope6 = plan.Slope(One, Apex);
+    Slope7 = front.Slope(C1, Apex);
+    Slope8 = plan.Slope(C1, Apex);
+    plan.Meet(B, A, Slope6, Apex, Slope8);
+    front.Meet(B, A, Slope5, Apex, Slope7);
+    SelectSlot(SidePen);
+    plan.Line(A, B);
+    front.Line(A, B);
+    SelectSlot(DotPen);
+    for (int p : {A, B}) {
+        plan.Dot(p);
+        front.Dot(p);
+    }
+    front.Labels(20, 0, 3, {{B, 7, -18, "B''"}});
+    plan.Labels(20, 0, 3, {{B, -3, 4, "B'"}});
+}
+
+// The vertical plane Γ.
+void Step6() {
+    plan.Set(G12, tx[C2] + 15, ty[C2] + 30);
+    plan.Set(G13, tx[C3] + 90, ty[C3]);
+    Slope9 = plan.Slope(G12, G13);
+    plan.Line(PlanePen, G12, G13);
+    GreekLabel(plan.At(G13), 3, 2, "G", 10);
+}
+
+// 2 and 3, where Γ meets the base side and the edge of Λ.
+void Step7() {
+    Slope11 = plan.Slope(C0, Apex);
+    Slope12 = front.Slope(C0, Apex);
+    plan.Meet(Two, C2, plan.Slope(C0, C2), G12, Slope9);
+    tz[Two] = OriginY;
+    plan.Meet(Three, Apex, Slope11, G12, Slope9);
+    tz[Three] = (tx[Three] - tx[Apex]) * Slope12 + tz[Apex];
+    SelectSlot(DotPen);
+    plan.Line(C2, Two);
+    plan.Line(Apex, Three);
+    SelectSlot(SignPen);
+    Path({Dev(tx[C1] - 80, ty[C1] - 40), Dev(tx[C1] - 60, ty[C1] - 60), Dev(tx[C1] - 40, ty[C1] - 60)});
+    Path({Dev(tx[C0] + 35, ty[C0]), Dev(tx[C0] - 5, ty[C0] - 50), Dev(tx[C0] - 25, ty[C0] - 50)});
+    plan.Dots(RedPen, 0, {Two, Three});
+    plan.Labels(16, 0, 0, {{Two, 7, -7, "2'"}, {Three, 7, -7, "3'"}});
+    GreekLabel(Dev(tx[C1], ty[C1]), -55, -80, "Q", 11);
+    GreekLabel(Dev(tx[C0], ty[C0]), -20, -70, "L", 10);
+}
+
+void Step8() {
+    front.Line(DotPen, Apex, Three);
+    SelectSlot(LinkPen);
+    Line(plan.At(Two), front.At(Two));
+    Line(plan.At(Three), front.At(Three));
+    SelectSlot(RedPen);
+    for (int p : {Two, Three}) {
+        plan.Dot(p);
+        front.Dot(p);
+    }
+    front.Labels(16, 0, 0, {{Two, -16, 3, "2''"}, {Three, 7, -8, "3''"}});
+}
+
+// Γ ∩ Λ in the frontal view.
+void Step9() {
+    front.Line(PlanePen, Two, Three);
+    front.Dots(RedPen, 0, {Two, Three});
+}
+
+// 4 and 5, where Γ meets the edge and the base side of Θ.
+void Step10() {
+    plan.Meet(Four, Apex, Slope8, G12, Slope9);
+    tz[Four] = (tx[Four] - tx[Apex]) * Slope7 + tz[Apex];
+    plan.Meet(Five, C3, plan.Slope(C3, C1), G12, Slope9);
+    tz[Five] = OriginY;
+    const Pt f = plan.Stored(Four);
+    Path(SignPen, {plan.At(Four), Dev(f.x + 30, f.y - 8), Dev(f.x + 50, f.y - 8)});
+    plan.Dots(RedPen, 0, {Four, Five});
+    plan.Labels(16, 0, 0, {{Four, 37, -25, "4'"}, {Five, 10, -11, "5'"}});
+}
+
+void Step11() {
+    SelectSlot(LinkPen);
+    Line(plan.At(Five), front.At(Five));
+    Line(plan.At(Four), front.At(Four));
+    SelectSlot(RedPen);
+    for (int p : {Five, Four}) {
+        plan.Dot(p);
+        front.Dot(p);
+    }
+    front.Labels(16, 0, 0, {{Four, 4, -16, "4''"}, {Five, 7, 3, "5''"}});
+}
+
+// N'', where Γ ∩ Θ meets Γ ∩ Λ: a point of n = Λ ∩ Θ.
+void Step12() {
+    front.Meet(N, Two, front.Slope(Two, Three), Five, front.Slope(Five, Four));
+    ty[N] = (tx[N] - tx[G12]) * Slope9 + ty[G12];
+    Lerp(front, NPast, Five, N, 1.1);
+    front.Line(PlanePen, Five, NPast);
+    front.Dots(RedPen, 0, {N, Five, Four});
+    front.Labels(19, 0, 3, {{N, 7, -19, "N''"}});
+}
+
+// n through the apex and N.
+void Step13() {
+    Lerp(front, NEnd, Apex, N, 3.8);
+    Lerp(plan, NEnd, Apex, N, 3.8);
+    front.Line(PlanePen, Apex, NEnd);
+    front.Dots(RedPen, 0, {N});
+    front.Labels(20, 0, 3, {{NEnd, 7, -12, "n''"}});
+}
+
+void Step14() {
+    Line(LinkPen, front.At(N), plan.At(N));
+    plan.Line(PlanePen, Apex, NEnd);
+    front.Dots(RedPen, 0, {N});
+    plan.Dots({N});
+    plan.Labels(19, 0, 3, {{N, -24, -1, "N'"}});
+    plan.Labels(20, 0, 3, {{NEnd, 7, -12, "n'"}});
+}
+
+// C on the edge apex-3, with BC ∥ n.
+void Step15() {
+    Slope17 = plan.Slope(Apex, N);
+    Slope18 = front.Slope(Apex, NEnd);
+    plan.Meet(C, B, Slope17, Apex, plan.Slope(Apex, C3));
+    tz[C] = Meet(front.Stored(B), Slope18, front.Stored(Apex), front.Slope(Apex, C3)).y;
+    SelectSlot(SidePen);
+    plan.Line(B, C);
+    front.Line(B, C);
+    SelectSlot(DotPen);
+    for (int p : {B, C}) {
+        front.Dot(p);
+        plan.Dot(p);
+    }
+    plan.Labels(20, 0, 3, {{C, 7, -15, "C'"}});
+    front.Labels(20, 0, 3, {{C, 7, -2, "C''"}});
+}
+
+// D on the edge apex-0, with AD ∥ n.
+void Step16() {
+    plan.Meet(D, A, Slope17, Apex, Slope11);
+    tz[D] = Meet(front.Stored(A), Slope18, front.Stored(Apex), Slope12).y;
+    SelectSlot(SidePen);
+    plan.Line(D, C);
+    front.Line(D, C);
+    SelectSlot(DotPen);
+    for (int p : {D, C}) {
+        front.Dot(p);
+        plan.Dot(p);
+    }
+    plan.Labels(20, 0, 3, {{D, -23, -12, "D'"}});
+    front.Labels(20, 0, 3, {{D, -27, -12, "D''"}});
+}
+
+void Step17() {
+    SelectSlot(SidePen);
+    plan.Line(D, A);
+    front.Line(D, A);
+    SelectSlot(DotPen);
+    for (int p : {D, A}) {
+        front.Dot(p);
+        plan.Dot(p);
+    }
+}
+
+const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,
+                             Step9, Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17};
+static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
+
+}  // namespace
+
+void Illustration14_76() { RunStep(Steps); }

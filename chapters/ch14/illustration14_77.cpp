@@ -1,0 +1,216 @@
+// 14.77: the cube ABCDEFGH completed from its lower edge BC in Π1 and the
+// plan A' of the neighbouring vertex.  As BC ∥ Π1, the plane Π4 ⊥ BC (X1
+// through B' ⊥ B'C') shows the edges AB and BF in true length at a right
+// angle; from the three perpendicular edges of one length at B the cube's
+// two views are completed.
+#include "chapters/ch14/ch14_59.h"
+
+#include "kit/drawing.h"
+#include "kit/right_triangle.h"
+
+namespace {
+
+constexpr int StepCount = 18;
+
+// Entries of the point table: x in tx, the plan y (and the new view's y) in
+// ty, the frontal y in tz.
+enum : int {
+    B = 0, C = 1, A = 2, X1Hi = 3, D = 4, A4 = 5, F4 = 6, F = 7, G = 8, E = 9, H = 10, X1Lo = 30,
+};
+
+const Drawing front(DesignUnits, tx, tz);
+const Drawing view(DesignUnits, tx, ty);
+
+double Slope2, Length1;
+
+const int GivenPen = 205, LinkPen = 131, DotPen = 185, SignPen = 181, ArcPen = 190, HeightPen = 211,
+          HiddenPen = 220;
+const int White = 85;
+
+void Step0() {
+    SetCaption("    14.77  Достроить  куб");
+    Slope25 = 2.6;
+    OriginX = 180;
+    OriginY = 215;
+    const double k = Slope25;
+    tx[B] = OriginX, ty[B] = OriginY + 72 * k, tz[B] = OriginY;
+    tx[C] = OriginX + 50 * k, ty[C] = ty[B] - 20 * k, tz[C] = OriginY;
+    Slope2 = view.Slope(B, C);
+    tx[A] = OriginX + 10 * k, ty[A] = ty[B] - (tx[A] - tx[B]) / Slope2;
+    tx[X1Hi] = tx[A] + 13 * k, ty[X1Hi] = ty[B] - (tx[X1Hi] - tx[B]) / Slope2;
+    tx[X1Lo] = tx[B] - 23 * k, ty[X1Lo] = ty[B] - (tx[X1Lo] - tx[B]) / Slope2;
+    SelectSlot(GivenPen);
+    front.Line(B, C);
+    view.Path({C, B, A});
+    RightTriangleMark(view.X(B), view.Y(B), Slope2, 1, 1, 11, 0, 0, 0);
+    SelectSlot(LinkPen);
+    Line(front.At(B), view.At(B));
+    Line(front.At(C), view.At(C));
+    front.Dots(DotPen, White, {B, C});
+    view.Dots({B, C, A});
+    SetTextColor(ScreenDC, 0);
+    front.Labels(20, 0, 3, {{B, 5, 3, "B''"}, {C, 4, 3, "C''"}});
+    view.Labels(20, 0, 3, {{B, 5, -25, "B'"}, {C, 7, -12, "C'"}, {A, 10, -5, "A'"}});
+    Text14_77_1();
+}
+
+// The axis X and the new axis X1 through B' ⊥ B'C'.
+void Step1() {
+    SelectSlot(SignPen);
+    Line(Dev(10, OriginY), front.At(B));
+    Line(front.At(C), Dev(tx[C] + 50, OriginY));
+    view.Line(A, X1Hi);
+    view.Line(B, X1Lo);
+    front.Dots(DotPen, 0, {B});
+    view.Dots({A});
+    front.Dots({C});
+    view.Dots({B});
+    Labels(20, 0, {{Sx(15), Sy(193), 0, 0, "X"}, {view.X(X1Hi), view.Y(X1Hi), 8, -18, "X"}});
+    view.Labels(15, 0, 0, {{X1Hi, 22, -9, "1"}});
+    Text14_77_2();
+}
+
+void Step2() {
+    view.Meet(D, A, Slope2, C, -1 / Slope2);
+    view.Line(GivenPen, A, D);
+    view.Dots(DotPen, 0, {A, D});
+    view.Labels(20, 0, 3, {{D, 8, -12, "D'"}});
+}
+
+// AB in true length on Π4: A4 at |BC| from B' on A's new link.
+void Step3() {
+    Length1 = SegmentLength(tx[B], ty[B], tx[C], ty[C]);
+    IntersectLineCircle(tx[B], ty[B], Length1, tx[A], ty[A], Slope2);
+    view.TakeA(A4);
+    view.Line(LinkPen, A, A4);
+    // The arc of radius |BC| about B' from A4 round to C'.
+    const Pt b = view.Stored(B);
+    SelectSlot(ArcPen);
+    Arc(ScreenDC, Trunc(Sx(b.x - Length1)), Trunc(Sy(b.y - Length1)), Trunc(Sx(b.x + Length1)),
+        Trunc(Sy(b.y + Length1)), Trunc(view.X(A4)), Trunc(view.Y(A4)), Trunc(view.X(C)), Trunc(view.Y(C)));
+    view.Line(GivenPen, B, A4);
+    view.Dots(DotPen, 0, {A, A4, B, C});
+    LabelBar(view.At(A4), -25, -6, 2);
+    LabelBar(view.At(B), -79, -60, 2);
+    LabelBar(view.At(B), -39, -20, 2);
+    view.Labels(20, 0, 3, {{A4, -25, 2, "A''"}, {B, -79, 2, "B'' = C''"}});
+}
+
+// BF at a right angle to BA on Π4.
+void Step4() {
+    const double slope3 = view.Slope(B, A4);
+    view.Set(F4, AlongLine(view.Stored(B), -1 / slope3, Length1, Root::First));
+    // The arc of radius |BC| about B' from F4 round to A4.
+    const Pt b = view.Stored(B);
+    SelectSlot(ArcPen);
+    Arc(ScreenDC, Trunc(Sx(b.x - Length1)), Trunc(Sy(b.y - Length1)), Trunc(Sx(b.x + Length1)),
+        Trunc(Sy(b.y + Length1)), Trunc(view.X(F4)), Trunc(view.Y(F4)), Trunc(view.X(A4)), Trunc(view.Y(A4)));
+    view.Line(GivenPen, B, F4);
+    RightTriangleMark(view.X(B), view.Y(B), slope3, -1, -1, 11, 0, 0, 0);
+    LabelBar(view.At(F4), -25, -6, -12);
+    view.Dots(DotPen, White, {B, F4, A4});
+    view.Labels(20, 0, 3, {{F4, -25, -12, "F''"}});
+}
+
+// F' at the foot of F4's link on X1.
+void Step5() {
+    view.Meet(F, F4, Slope2, B, -1 / Slope2);
+    view.Line(LinkPen, F4, F);
+    view.Line(GivenPen, B, F);
+    view.Dots(DotPen, 0, {B, F4, F});
+    view.Labels(20, 0, 3, {{F, -25, -14, "F'"}});
+}
+
+void Step6() {
+    view.Meet(G, F, Slope2, C, -1 / Slope2);
+    view.Line(GivenPen, F, G);
+    view.Dots(DotPen, 0, {G, F});
+    view.Labels(20, 0, 3, {{G, -25, -15, "G'"}});
+}
+
+void Step7() {
+    view.Line(GivenPen, G, D);
+    view.Dots(DotPen, 0, {G, D, C});
+}
+
+// F'' at the height |F4F'| read on Π4.
+void Step8() {
+    tz[F] = OriginY - SegmentLength(tx[F4], ty[F4], tx[F], ty[F]);
+    const Pt onAxis = Dev(tx[F], OriginY);
+    Line(LinkPen, view.At(F), onAxis);
+    SelectSlot(HeightPen);
+    Line(onAxis, front.At(F));
+    view.Line(F4, F);
+    front.Line(GivenPen, B, F);
+    view.Dots(DotPen, 0, {F4, F});
+    front.Dots({F, B});
+    front.Labels(20, 0, 3, {{F, -25, -14, "F''"}});
+}
+
+// A'' at the height |A4A'|.
+void Step9() {
+    tz[A] = OriginY - SegmentLength(tx[A4], ty[A4], tx[A], ty[A]);
+    const Pt onAxis = Dev(tx[A], OriginY);
+    Line(LinkPen, view.At(A), onAxis);
+    SelectSlot(HeightPen);
+    Line(onAxis, front.At(A));
+    view.Line(A4, A);
+    front.Line(GivenPen, B, A);
+    view.Dots(DotPen, 0, {A, A4});
+    front.Dots({A, B});
+    front.Labels(20, 0, 3, {{A, 2, -24, "A''"}});
+}
+
+void Step10() {
+    tz[D] = tz[A];
+    Line(LinkPen, front.At(D), view.At(D));
+    front.Path(GivenPen, {A, D, C});
+    front.Dots(DotPen, 0, {C, A, D});
+    view.Dots({D});
+    front.Labels(20, 0, 3, {{D, 8, -12, "D''"}});
+}
+
+// E'' completes the face ABFE in the frontal view.
+void Step11() {
+    front.Meet(E, F, front.Slope(B, A), A, front.Slope(B, F));
+    front.Path(GivenPen, {F, E, A});
+    front.Dots(DotPen, 0, {E, A, F});
+    front.Labels(20, 0, 3, {{E, -25, -12, "E''"}});
+}
+
+void Step12() {
+    tx[H] = tx[E] + (tx[C] - tx[B]);
+    tz[H] = tz[E];
+    front.Path(GivenPen, {E, H, D});
+    front.Dots(DotPen, 0, {E, H, D});
+    front.Labels(20, 0, 3, {{H, 10, -12, "H''"}});
+}
+
+// G'', with the three hidden edges at G dashed.
+void Step13() {
+    tz[G] = tz[F];
+    front.Path(HiddenPen, {F, G, C});
+    front.Line(H, G);
+    front.Dots(DotPen, 0, {G, H, C, F});
+    front.Labels(20, 0, 3, {{G, 10, -12, "G''"}});
+}
+
+// E' on X1 and H' on G'C'.
+void Step14() {
+    ty[E] = ty[B] - (tx[E] - tx[B]) / Slope2;
+    ty[H] = ty[G] - (tx[H] - tx[G]) / Slope2;
+    Line(LinkPen, front.At(E), view.At(E));
+    view.Line(GivenPen, H, E);
+    view.Dots(DotPen, 0, {E});
+    front.Dots({H});
+    view.Dots({H});
+    view.Labels(20, 0, 3, {{E, -22, -10, "E'"}, {H, -26, -13, "H'"}});
+}
+
+// Steps 15 to 17 draw nothing.
+const StepRoutine Steps[StepCount] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7,
+                                      Step8, Step9, Step10, Step11, Step12, Step13, Step14};
+
+}  // namespace
+
+void Illustration14_77() { RunStep(Steps); }

@@ -1,0 +1,439 @@
+// 14.78: the cube on the edge AB whose edge BC lies on the line n (given by
+// n') and whose highest point is C.  On Π4 ∥ AB the right angle ABC shows
+// true and gives a point N of n; |BN| by the right triangle and |AB| laid
+// off on it give C.  The third edge BF lies on the normal m to Σ(A, n) (by
+// its horizontal h and frontal f), and |AB| laid off on the true length of a
+// segment of m gives F.  A clean stage keeps the three edges at B; the other
+// vertices follow by translation, and the hidden edges are dashed.
+#include "chapters/ch14/ch14_59.h"
+
+#include "kit/drawing.h"
+#include "kit/right_triangle.h"
+#include "kit/surface.h"
+
+namespace {
+
+constexpr int StepCount = 28;
+
+// Entries of the point table: x in tx, the plan y (and the Π4 view's y) in
+// ty, the frontal y in tz.
+enum : int {
+    B = 0, A = 1, NEnd = 2,
+    Foot5 = 5, X1Lo = 6, X1Hi = 7, Foot8 = 8, B4 = 9, A4 = 10, N4End = 11, N4 = 12, Foot13 = 13, N = 14,
+    NFront = 15, Leg16 = 16, OnTrue17 = 17, C = 20, One = 25, Two = 26, MFront = 30, MPlan = 31, M = 32,
+    Leg33 = 33, OnTrue35 = 35, F = 36, HEnd = 45, FMid = 47, Foot70 = 70, MPlanLo = 71, Foot80 = 80,
+    Tick96 = 96, D = 100, E = 101, G = 102, H = 103,
+};
+
+const Drawing front(DesignUnits, tx, tz);
+const Drawing view(DesignUnits, tx, ty);
+
+double Slope2, Slope3, Slope4, Slope5, Slope7, Slope8, Length4;
+// The y of the axis x.
+double AxisY;
+
+const int EdgePen = 205, LinePen = 207, FrontalPen = 204, HeightPen = 211, LegPen = 203, TruePen = 210,
+          ErasePen = 215, SignPen = 181, DotPen = 185, RedPen = 190, LinkPen = 131, HiddenPen = 220;
+const int White = 85;
+
+void Step0() {
+    SetCaption("    14.78  Достроить  куб");
+    Slope25 = 2.25;
+    OriginX = 140;
+    OriginY = 150;
+    const double k = Slope25;
+    tx[B] = OriginX, ty[B] = OriginY + 80 * k, tz[B] = OriginY;
+    tx[A] = tx[B] + 40 * k, ty[A] = ty[B] - 30 * k, tz[A] = OriginY + 30 * k;
+    tx[NEnd] = tx[A] + 30 * k, ty[NEnd] = ty[A] + 12 * k;
+    SelectSlot(EdgePen);
+    front.Line(A, B);
+    view.Line(A, B);
+    view.Line(LinePen, B, NEnd);
+    SelectSlot(LinkPen);
+    Line(front.At(B), view.At(B));
+    Line(front.At(A), view.At(A));
+    front.Dots(DotPen, White, {B, A});
+    view.Dots({B, A});
+    SetTextColor(ScreenDC, 0);
+    front.Labels(20, 0, 3, {{B, -22, -14, "B''"}, {A, 9, -20, "A''"}});
+    view.Labels(20, 0, 3, {{B, -15, 4, "B'"}, {A, 9, -12, "A'"}, {NEnd, 10, -12, "n'"}});
+    Text14_78_1();
+}
+
+// The axis x through A'' and the new axis x1 ∥ A'B'.
+void Step1() {
+    AxisY = tz[A];
+    Slope2 = view.Slope(A, B);
+    view.Set(Foot5, AlongLine(view.Stored(B), -1 / Slope2, 162, Root::Second));
+    view.Set(X1Lo, AlongLine(view.Stored(Foot5), Slope2, 90, Root::First));
+    view.Set(X1Hi, AlongLine(view.Stored(Foot5), Slope2, 200, Root::Second));
+    SelectSlot(SignPen);
+    Line(Dev(10, AxisY), Dev(tx[NEnd] + 40, AxisY));
+    view.Line(X1Lo, X1Hi);
+    front.Dots(DotPen, 0, {A});
+    Labels(20, 0, {{Sx(15), Sy(AxisY), 0, -20, "X"}, {view.X(X1Lo), view.Y(X1Lo), -25, -10, "X"}});
+    view.Labels(15, 0, 0, {{X1Lo, -11, -1, "1"}});
+    Text14_78_2();
+}
+
+// AB in true length on Π4: each height over x laid off beyond x1.
+void Step2() {
+    const double normal = -1 / Slope2;
+    view.Meet(Foot8, A, normal, Foot5, Slope2);
+    view.Set(B4, AlongLine(view.Stored(Foot5), normal, AxisY - tz[B], Root::Second));
+    view.Set(A4, AlongLine(view.Stored(Foot8), normal, AxisY - tz[A], Root::Second));
+    const Pt bAxis = Dev(tx[B], AxisY), aAxis = Dev(tx[A], AxisY);
+    SelectSlot(HeightPen);
+    view.Line(Foot5, B4);
+    view.Line(Foot8, A4);
+    Line(front.At(B), bAxis);
+    Line(front.At(A), aAxis);
+    Path(LinkPen, {bAxis, view.At(B), view.At(Foot5)});
+    Path({aAxis, view.At(A), view.At(Foot8)});
+    view.Line(EdgePen, B4, A4);
+    front.Dots(DotPen, 0, {B, A});
+    view.Dots({B, A, B4, A4});
+    LabelBar(view.At(B4), -12, 7, 7);
+    LabelBar(view.At(A4), 9, 28, -3);
+    view.Labels(20, 0, 3, {{B4, -13, 7, "B''"}, {A4, 9, -4, "A''"}});
+    view.Labels(19, 0, 3, {{A4, -10, 40, "| AB |"}});
+}
+
+// n̄'' ⊥ Ā''B̄'': the right angle ABC shows true on Π4.
+void Step3() {
+    Slope3 = view.Slope(B4, A4);
+    view.Set(N4End, AlongLine(view.Stored(B4), -1 / Slope3, 110, Root::Second));
+    view.Line(LinePen, B4, N4End);
+    view.Dots(DotPen, 0, {B4});
+    RightAngleCornerDot(view.At(B4), Slope3, 1, 1, 13, 2, 0);
+    LabelBar(view.At(N4End), 10, 28, -12);
+    view.Labels(20, 0, 3, {{N4End, 10, -12, "n''"}});
+}
+
+// A point N of n on Π4.
+void Step4() {
+    Lerp(view, N4, B4, N4End, 0.85);
+    view.Dots(RedPen, White, {N4});
+    LabelBar(view.At(N4), 1, 20, -23);
+    view.Labels(20, 0, 3, {{N4, 0, -23, "N''"}});
+}
+
+// N' on n' and N'' at the height read on Π4.
+void Step5() {
+    Slope4 = view.Slope(B, NEnd);
+    view.Meet(Foot13, N4, -1 / Slope2, Foot5, Slope2);
+    view.Meet(N, N4, -1 / Slope2, B, Slope4);
+    tz[N] = AxisY - SegmentLength(tx[N4], ty[N4], tx[Foot13], ty[Foot13]);
+    const Pt nAxis = Dev(tx[N], AxisY);
+    SelectSlot(HeightPen);
+    view.Line(N4, Foot13);
+    Line(nAxis, front.At(N));
+    Path(LinkPen, {view.At(Foot13), view.At(N), nAxis});
+    const Pt nf = front.Stored(N), np = view.Stored(N);
+    SelectSlot(SignPen);
+    Line(front.At(N), Dev(nf.x + 65, nf.y));
+    Path({view.At(N), Dev(np.x + 50, np.y + 30), Dev(np.x + 70, np.y + 30)});
+    view.Dots(RedPen, 0, {N4, N});
+    front.Dots({N});
+    front.Labels(20, 0, 3, {{N, 48, -20, "N''"}});
+    view.Labels(20, 0, 3, {{N, 55, 10, "N'"}});
+}
+
+// n'' through B'' and N''.
+void Step6() {
+    Lerp(front, NFront, B, N, 1.7);
+    front.Line(LinePen, B, NFront);
+    front.Dots(RedPen, 0, {N});
+    front.Dots(DotPen, 0, {B});
+    front.Labels(20, 0, 3, {{NFront, 10, -12, "n''"}});
+}
+
+// The difference of depths of B and N, the second leg for |BN|.
+void Step7() {
+    const Pt corner = Dev(tx[N], ty[B]);
+    Line(LinkPen, view.At(B), corner);
+    Line(LegPen, view.At(N), corner);
+    view.Dots(DotPen, 0, {B});
+    view.Dots(RedPen, 0, {N});
+}
+
+// |BN| by the right triangle on B''N''.
+void Step8() {
+    Slope5 = front.Slope(B, NFront);
+    front.Set(Leg16, AlongLine(front.Stored(N), -1 / Slope5, ty[B] - ty[N], Root::First));
+    front.Line(LegPen, N, Leg16);
+    front.Line(TruePen, Leg16, B);
+    RightAngleCornerDot(front.At(N), Slope5, -1, -1, 6, 0, 0);
+    front.Dots(RedPen, 0, {N});
+    front.Dots({Leg16}, 2);
+    front.Dots(DotPen, 0, {B});
+}
+
+// C'': |AB| laid off on the true-length line, brought back onto n''.
+void Step9() {
+    Length4 = SegmentLength(tx[B4], ty[B4], tx[A4], ty[A4]);
+    const double slope6 = front.Slope(B, Leg16);
+    front.Set(OnTrue17, AlongLine(front.Stored(B), slope6, Length4, Root::Second));
+    front.Meet(C, OnTrue17, -1 / Slope5, B, Slope5);
+    ty[C] = ty[B] + (tx[C] - tx[B]) * Slope4;
+    front.Line(TruePen, Leg16, OnTrue17);
+    front.Line(LegPen, OnTrue17, C);
+    RightAngleCornerDot(front.At(C), Slope5, -1, -1, 7, 1, 14);
+    front.Dots(RedPen, 0, {OnTrue17});
+    front.Dots({Leg16}, 2);
+    front.Dots(DotPen, 0, {B, C});
+    front.Labels(19, 0, 3, {{N, -55, -30, "| AB |"}});
+    front.Labels(20, 0, 3, {{C, 8, -10, "C''"}});
+}
+
+// The edge BC.
+void Step10() {
+    SelectSlot(EdgePen);
+    front.Line(B, C);
+    view.Line(B, C);
+    Line(LinkPen, front.At(C), view.At(C));
+    view.Dots(DotPen, 0, {C});
+    front.Dots({C, B});
+    view.Dots({B});
+    front.Dots(RedPen, 0, {N});
+    view.Dots({N});
+    view.Labels(20, 0, 3, {{C, 5, -24, "C'"}});
+    Text14_78_3();
+}
+
+// The horizontal h of Σ(A, n) through A; its point 1 on n.
+void Step11() {
+    tx[One] = Meet(front.Stored(B), Slope5, front.Stored(A), 0).x;
+    tz[One] = tz[A];
+    ty[One] = ty[B] + (tx[One] - tx[B]) * Slope4;
+    front.Line(LinePen, A, One);
+    front.Line(DotPen, B, One);
+    front.Dots(DotPen, 0, {One, B, A});
+    Labels(20, 3, {{Sx(tx[B]), Sy(AxisY), 27, -20, "h''"}});
+    Labels(16, 0, {{Sx(tx[One]), Sy(AxisY), 5, 3, "1''"}});
+}
+
+void Step12() {
+    Line(LinkPen, front.At(One), view.At(One));
+    view.Line(DotPen, B, One);
+    front.Dots(DotPen, 0, {One});
+    view.Dots({One, B});
+    view.Labels(16, 0, 0, {{One, 0, 3, "1'"}});
+}
+
+void Step13() {
+    Lerp(view, HEnd, A, One, 1.4);
+    view.Line(LinePen, HEnd, A);
+    view.Dots(DotPen, 0, {One, A});
+    view.Labels(20, 0, 3, {{HEnd, -20, -12, "h'"}});
+}
+
+// The frontal f of Σ through C; its point 2 on h.
+void Step14() {
+    const double x46 = tx[C] - 160;
+    Slope7 = view.Slope(A, One);
+    tx[Two] = Meet(view.Stored(A), Slope7, view.Stored(C), 0).x;
+    ty[Two] = ty[C];
+    tz[Two] = tz[A];
+    Line(FrontalPen, Dev(x46, ty[C]), Dev(tx[C] + 70, ty[C]));
+    view.Dots(DotPen, 0, {C, Two});
+    Labels(20, 3, {{Sx(x46), Sy(ty[C]), -20, -12, "f '"}});
+    view.Labels(16, 0, 0, {{Two, 2, -20, "2'"}});
+}
+
+void Step15() {
+    Slope8 = front.Slope(Two, C);
+    Line(LinkPen, view.At(Two), front.At(Two));
+    front.Dots(DotPen, 0, {Two});
+    view.Dots({Two});
+    front.Labels(16, 0, 0, {{Two, 5, 2, "2''"}});
+}
+
+void Step16() {
+    Lerp(front, FMid, Two, C, 0.5);
+    front.Line(FrontalPen, C, Two);
+    const Pt m = front.Stored(FMid);
+    Path(SignPen, {front.At(FMid), Dev(m.x - 60, m.y - 50), Dev(m.x - 80, m.y - 50)});
+    front.Dots(DotPen, 0, {C, Two});
+    front.Labels(20, 0, 3, {{FMid, -75, -73, "f ''"}});
+}
+
+// The normal m to Σ through B: m'' ⊥ f'', m' ⊥ h'.
+void Step17() {
+    front.Set(MFront, AlongLine(front.Stored(B), -1 / Slope8, 110, Root::Second));
+    view.Set(MPlan, AlongLine(view.Stored(B), -1 / Slope7, 148, Root::Second));
+    view.Meet(Foot70, A, Slope7, MPlan, -1 / Slope7);
+    Lerp(view, MPlanLo, MPlan, Foot70, 1.1);
+    RightAngleCornerDot(view.At(Foot70), Slope7, -1, -1, 9, 1, 14);
+    front.Meet(Foot80, Two, Slope8, MFront, -1 / Slope8);
+    RightAngleCornerDot(front.At(Foot80), Slope8, 1, 1, 9, 1, 14);
+    SelectSlot(LinePen);
+    front.Line(B, MFront);
+    view.Line(MPlanLo, MPlan);
+    front.Dots(DotPen, 0, {B});
+    view.Dots({B});
+    front.Labels(20, 0, 3, {{MFront, 10, -12, "m''"}});
+    view.Labels(20, 0, 3, {{MPlan, -15, 1, "m'"}});
+}
+
+// A point M of m.
+void Step18() {
+    Lerp(front, M, B, MFront, 0.55);
+    ty[M] = ty[B] - (tx[M] - tx[B]) / Slope7;
+    Line(LinkPen, front.At(M), view.At(M));
+    const Pt mf = front.Stored(M), mp = view.Stored(M);
+    SelectSlot(SignPen);
+    Path({front.At(M), Dev(mf.x + 30, mf.y - 50), Dev(mf.x + 50, mf.y - 50)});
+    Path({view.At(M), Dev(mp.x + 60, mp.y - 60), Dev(mp.x + 80, mp.y - 60)});
+    front.Dots(DotPen, 0, {M});
+    view.Dots({M});
+    front.Labels(19, 0, 3, {{M, 35, -70, "M''"}});
+    view.Labels(19, 0, 3, {{M, 65, -80, "M'"}});
+}
+
+// |BM| by the right triangle on B'M', with the difference of heights.
+void Step19() {
+    view.Set(Leg33, AlongLine(view.Stored(M), Slope7, tz[M] - tz[B], Root::First));
+    RightAngleCornerDot(view.At(M), Slope7, -1, -1, 6, 0, 0);
+    const double z95 = 0.6 * tz[M] + 0.4 * tz[B];
+    Lerp(view, Tick96, M, Leg33, 0.5);
+    SelectSlot(SignPen);
+    Line(Dev(tx[B] - 4, z95 + 2), Dev(tx[B] + 5, z95 - 2));
+    Tick(view.At(Tick96), -5, -2, 5, 2);
+    const Pt corner = Dev(tx[B], tz[M]);
+    Line(LinkPen, front.At(M), corner);
+    SelectSlot(LegPen);
+    Line(corner, front.At(B));
+    view.Line(M, Leg33);
+    view.Line(TruePen, Leg33, B);
+    view.Dots(RedPen, 0, {Leg33}, 2);
+    front.Dots(DotPen, 0, {B});
+    view.Dots({B});
+    front.Dots({M});
+    view.Dots({M});
+}
+
+// F': |AB| laid off on the true length of BM, brought back onto m'.
+void Step20() {
+    const double slope9 = view.Slope(B, Leg33);
+    view.Set(OnTrue35, AlongLine(view.Stored(B), slope9, Length4, Root::Second));
+    view.Meet(F, OnTrue35, Slope7, B, -1 / Slope7);
+    tz[F] = tz[B] - (tx[F] - tx[B]) / Slope8;
+    view.Line(TruePen, Leg33, OnTrue35);
+    view.Line(LegPen, OnTrue35, F);
+    view.Line(EdgePen, B, F);
+    RightAngleCornerDot(view.At(F), Slope7, -1, -1, 7, 1, 14);
+    view.Dots(RedPen, White, {OnTrue35});
+    view.Dots({Leg33}, 2);
+    view.Dots(DotPen, 0, {F, B, M});
+    // A white disc clears the ground under the label of F'.
+    UseThinPen(14);
+    UseBrush(14);
+    Dot(view.X(F) + Sx(15), view.Y(F) + Sy(-12), 12);
+    view.Labels(19, 0, 3, {{Leg33, -45, -15, "| AB |"}});
+    view.Labels(20, 0, 3, {{F, 8, -20, "F'"}});
+}
+
+void Step21() {
+    Line(LinkPen, view.At(F), front.At(F));
+    front.Line(EdgePen, B, F);
+    view.Dots(DotPen, 0, {F});
+    front.Dots({B, F, M});
+    front.Labels(20, 0, 3, {{F, 8, -20, "F''"}});
+}
+
+// A clean stage: the three edges at B, the plan moved down by 60.
+void Step22() {
+    for (int p : {B, A, C, F}) ty[p] += 60;
+    ClearScreen();
+    SelectSlot(EdgePen);
+    for (int p : {A, C, F}) {
+        front.Line(B, p);
+        view.Line(B, p);
+    }
+    front.Dots(DotPen, 0, {B, A});
+    view.Dots({B, A, C, F});
+    front.Dots({C, F});
+    front.Labels(20, 0, 3, {{B, -22, -14, "B''"}, {A, -11, 4, "A''"}, {C, -7, -23, "C''"}, {F, 10, -17, "F''"}});
+    view.Labels(20, 0, 3, {{B, -20, -12, "B'"}, {A, -6, -23, "A'"}, {C, -10, -23, "C'"}, {F, -10, 4, "F'"}});
+    Text14_78_1();
+    Text14_78_2();
+    Text14_78_3();
+    Text14_78_4();
+}
+
+// D completes the face ABCD.
+void Step23() {
+    front.Meet(D, A, Slope5, C, front.Slope(A, B));
+    ty[D] = ty[A] + (tx[D] - tx[A]) * view.Slope(B, C);
+    SelectSlot(EdgePen);
+    front.Path({A, D, C});
+    view.Path({A, D, C});
+    SelectSlot(DotPen);
+    for (int p : {D, A, C}) {
+        front.Dot(p);
+        view.Dot(p);
+    }
+    front.Labels(20, 0, 3, {{D, -5, 6, "D''"}});
+    view.Labels(20, 0, 3, {{D, 7, -17, "D'"}});
+}
+
+// E, G, H: A, C, D moved along BF.
+void Step24() {
+    for (auto [from, to] : {std::pair{A, E}, std::pair{C, G}, std::pair{D, H}}) {
+        tx[to] = tx[from] + tx[F] - tx[B];
+        ty[to] = ty[from] + ty[F] - ty[B];
+        tz[to] = tz[from] + tz[F] - tz[B];
+    }
+    SelectSlot(EdgePen);
+    for (auto [p, q] : {std::pair{A, E}, std::pair{C, G}, std::pair{D, H}}) {
+        view.Line(p, q);
+        front.Line(p, q);
+    }
+    SelectSlot(DotPen);
+    for (int p : {B, A, C, D, F, E, G, H}) view.Dot(p);
+    for (int p : {B, A, C, D, F, E, G, H}) front.Dot(p);
+    front.Labels(20, 0, 3, {{E, -3, 4, "E''"}, {G, -5, -23, "G''"}, {H, 0, -24, "H''"}});
+    view.Labels(20, 0, 3, {{E, 4, -23, "E'"}, {G, -8, 4, "G'"}, {H, -3, 4, "H'"}});
+}
+
+// The face FEHG.
+void Step25() {
+    SelectSlot(EdgePen);
+    view.Path({F, E, H, G, F});
+    front.Path({F, E, H, G, F});
+    SelectSlot(DotPen);
+    for (int p : {F, E, G, H}) view.Dot(p);
+    for (int p : {F, E, G, H}) front.Dot(p);
+}
+
+// The hidden edges at E in the plan, dashed.
+void Step26() {
+    for (int pen : {ErasePen, HiddenPen}) {
+        SelectSlot(pen);
+        view.Line(A, E);
+        view.Line(E, H);
+        view.Line(E, F);
+    }
+    view.Dots(DotPen, 0, {A, E, F, H});
+}
+
+// The hidden edges at D in the frontal view, dashed.
+void Step27() {
+    for (int pen : {ErasePen, HiddenPen}) {
+        SelectSlot(pen);
+        front.Line(A, D);
+        front.Line(D, H);
+        front.Line(D, C);
+    }
+    front.Dots(DotPen, 0, {A, D, C, H});
+}
+
+const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,
+                             Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19,
+                             Step20, Step21, Step22, Step23, Step24, Step25, Step26, Step27};
+static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
+
+}  // namespace
+
+void Illustration14_78() { RunStep(Steps); }

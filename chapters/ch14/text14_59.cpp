@@ -1,0 +1,113 @@
+// The three text pages of 14.59, the dihedral angle completed without
+// transforming the drawing: the statement, the idea with items 1-2, items 3-4.
+#include "chapters/ch14/ch14_59.h"
+
+#include "kit/drawing.h"
+
+namespace {
+
+// ------------------------------------------------------------ the statement
+const TextLine Page1Heading[] = {{450, 10, "Задача:"}};
+const TextLine Page1Lines[] = {
+    {517, 10, "Найти без преобразования черте-"},
+    {460, 30, "жа горизонтальную проекцию  двугран-"},
+    {460, 50, "ного  угла,  если"},
+};
+const TextLine Page1Names[] = {{622, 50, "BAC  ="}, {707, 50, "CAD ."}};
+const TextLine Page1Signs[] = {{604, 48, "Р"}, {689, 48, "Р"}};
+const PageBlock Page1Runs[] = {
+    {Ch14Body, GivenBlue, Page1Names, 0, 3},
+    {Ch14Greek, GivenBlue, Page1Signs, 1, 0},
+};
+const PageDescription Page1 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .runs = Page1Runs,
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText,
+                               .heading = Page1Heading,
+                               .headingColour = GivenBlue};
+MORLIN_PAGE("14.59", Page1);
+
+// ------------------------------------------- the idea, items 1 and 2
+const TextLine Page2Lines[] = {
+    {480, 80, "Если двугранный угол с ребром"},
+    {460, 100, "рассечь  плоскостью,  перпендикуляр-"},
+    {460, 120, "ной      , то при равенстве углов"},
+    {460, 140, "и        , эта плоскость отсечёт на рёб-"},
+    {460, 160, "рах       и       равные отрезки."},
+    {480, 190, "1)"},
+    {565, 190, "(произвольно) ,"},
+    {480, 235, "2)"},
+    {596, 255, "(способ прямоугольно-"},
+    {503, 275, "го  треугольника)"},
+};
+const NameInLine Page2InLines[] = {
+    {0, "Если двугранный угол с ребром", 'I', "AC"},
+    {2, "ной", 'I', "AC"},
+    {2, "ной      , то при равенстве углов", 'I', "BAC"},
+    {3, "и", 'I', "CAD"},
+    {4, "рах", 'I', "AB"},
+    {4, "рах       и", 'I', "AD"},
+};
+const TextLine Page2Names[] = {
+    {503, 190, "E"}, {538, 190, "AC"}, {526, 210, "h ,  f"}, {598, 210, "E ,"}, {650, 210, "h ,  f"},
+    {727, 210, "AC"}, {503, 235, "M  =  AB"}, {503, 255, "R  =  | AM |"},
+};
+const TextLine Page2Signs[] = {
+    {518, 188, "О"}, {503, 208, "S ("}, {566, 208, ")  '"}, {627, 208, "S ("}, {690, 208, ")  ^"}, {580, 233, "З  S ,"},
+};
+const PageBlock Page2Runs[] = {
+    {Ch14Body, BlackText, Page2Names, 0, 3},
+    {Ch14Greek, BlackText, Page2Signs, 1, 0},
+};
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .runs = Page2Runs,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("14.59", Page2);
+
+// ---------------------------------------------------------- items 3 and 4
+const TextLine Page3Lines[] = {{480, 300, "3)"}, {480, 350, "4)"}};
+const TextLine Page3Names[] = {
+    {540, 300, "AD ,"}, {642, 300, "=>  A''D'' ="}, {752, 298, "'',"}, {573, 322, "f  =>  h  ="},
+    {503, 350, "N  =  AD"}, {622, 350, "=>  D'"},
+};
+const TextLine Page3Signs[] = {
+    {503, 298, "G Й"}, {580, 298, "G ^ P"}, {740, 298, "G"}, {535, 320, "G З"}, {663, 320, "G З S"}, {578, 349, "З  S"},
+};
+const TextLine Page3Plain18[] = {{503, 324, "3  ="}};
+const PageBlock Page3Runs[] = {
+    {Ch14Body, BlackText, Page3Names, 0, 3},
+    {Ch14Greek, BlackText, Page3Signs, 1, 0},
+    {FixedHeight(18), BlackText, Page3Plain18, 0, 0},
+};
+const PageDescription Page3 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .runs = Page3Runs,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("14.59", Page3);
+
+}  // namespace
+
+void Text14_59_1() {
+    if (!PrintPage(Page1)) return;
+    StatementSeparator(450, 77);
+}
+
+void Text14_59_2() {
+    if (!PrintPage(Page2)) return;
+    NamesInLines(Page2, Page2InLines);
+}
+
+// The indices of Π2 and h1 follow their letters, measured.
+void Text14_59_3() {
+    if (!PrintPage(Page3)) return;
+    const PageFont symbol = {ScaledFontHeight(22), 1, 0};
+    const PageFont italic = {PageBodyFont(Page3).height, 0, 3};
+    const PageFont index = {ScaledFontHeight(14), 0, 0};
+    PieceAfterText(symbol, Sx(580), "G ^ P", "P", index, "2", Sy(310), 0.5);
+    PieceAfterText(italic, Sx(573), "f  =>  h", "h", index, "1", Sy(333), 0.5);
+}

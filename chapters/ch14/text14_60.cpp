@@ -1,0 +1,123 @@
+// The three text pages of 14.60, the points of a line under several
+// conditions: the statement, the idea with item 1, items 2-4.
+#include "chapters/ch14/ch14_59.h"
+
+#include "kit/drawing.h"
+
+namespace {
+
+// ------------------------------------------------------------ the statement
+const TextLine Page1Heading[] = {{440, 10, "Задача:"}};
+const TextLine Page1Lines[] = {
+    {508, 10, "Через  точку"},
+    {640, 10, "перпендикулярно"},
+    {450, 30, "прямой"},
+    {544, 30, "провести  прямую"},
+    {714, 30, ",  парал-"},
+    {450, 50, "лельную плоскости"},
+    {690, 50, ",  и на  этой"},
+    {450, 70, "прямой найти точки,  равноудалённые от"},
+    {450, 90, "точки"},
+    {530, 90, "и  плоскости"},
+};
+const TextLine Page1Names[] = {{618, 10, "A"}, {522, 30, "a"}, {701, 30, "b"}, {641, 50, "h ,  f"}, {508, 90, "A"}};
+const TextLine Page1Signs[] = {{617, 48, "S ("}, {681, 48, ")"}, {642, 88, "S."}};
+const PageBlock Page1Runs[] = {
+    {Ch14Body, GivenBlue, Page1Names, 0, 3},
+    {Ch14Greek, GivenBlue, Page1Signs, 1, 0},
+};
+const PageDescription Page1 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .runs = Page1Runs,
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText,
+                               .heading = Page1Heading,
+                               .headingColour = GivenBlue};
+MORLIN_PAGE("14.60", Page1);
+
+// ------------------------------------------------------ the idea, item 1
+const TextLine Page2Lines[] = {
+    {477, 125, "Точки  прямой   ,  равноудалённые  от"},
+    {450, 145, "точки     и  плоскости    ,  принадлежат"},
+    {450, 165, "параболоиду  вращения  Ф  с  фокусом  в"},
+    {450, 185, "точке     и  вершиной  в  середине  перпен-"},
+    {450, 205, "дикуляра,  опущенного  из  точки     на"},
+    {450, 225, "плоскость"},
+    {500, 250, "1)"},
+};
+const NameInLine Page2InLines[] = {
+    {0, "Точки  прямой", 'I', "b"},
+    {1, "точки", 'I', "A"},
+    {1, "точки     и  плоскости", 'S', "S"},
+    {3, "точке", 'I', "A"},
+    {4, "дикуляра,  опущенного  из  точки", 'I', "A"},
+    {5, "плоскость", 'S', "S."},
+};
+const TextLine Page2Names[] = {{570, 250, "h  =>"}, {632, 248, "''"}, {641, 250, ",  A'',  a''"}};
+const TextLine Page2Signs[] = {{523, 248, "P"}, {552, 248, "^"}, {620, 248, "S"}};
+const TextLine Page2Indices[] = {{540, 258, "4"}};
+const PageBlock Page2Runs[] = {
+    {Ch14Body, BlackText, Page2Names, 0, 3},
+    {Ch14Greek, BlackText, Page2Signs, 1, 0},
+    {Index14, BlackText, Page2Indices, 0, 0},
+};
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .runs = Page2Runs,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("14.60", Page2);
+
+// ----------------------------------------------------------- items 2 to 4
+const TextLine Page3Lines[] = {
+    {500, 275, "2)"},
+    {550, 295, "- очертание  параболоида"},
+    {700, 315, "вращения"},
+    {500, 340, "3)"},
+    {500, 365, "4) 1, 2  - точки пересечения парал-"},
+    {523, 385, "лели параболоида с прямой"},
+};
+const TextLine Page3Names[] = {
+    {523, 275, "A''"}, {565, 275, "b'',  b''  ||"}, {652, 273, "'',"}, {535, 295, "''"},
+    {550, 338, "||"}, {588, 340, "=>  A' ,  a'  =>  b'"}, {752, 340, "a'"},
+};
+const TextLine Page3Signs[] = {
+    {545, 273, "О"}, {640, 273, "S"}, {523, 295, "F"}, {523, 338, "P"}, {568, 338, "S"}, {732, 338, "^"},
+};
+const TextLine Page3Indices[] = {{539, 349, "5"}};
+const PageBlock Page3Runs[] = {
+    {Ch14Body, BlackText, Page3Names, 0, 3},
+    {Ch14Greek, BlackText, Page3Signs, 1, 0},
+    {Index14, BlackText, Page3Indices, 0, 0},
+};
+const PageDescription Page3 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .runs = Page3Runs,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("14.60", Page3);
+const NameInLine Page3InLines[] = {{5, "лели параболоида с прямой", 'I', "b"}};
+
+const PageNameBar Page2Bars[] = {{620, 640, 249}, {655, 675, 250}, {689, 706, 250}};
+const PageNameBar Page3Bars[] = {{525, 544, 275}, {565, 584, 275}, {595, 614, 275}, {640, 661, 274}, {523, 544, 296},
+                         {622, 638, 340}, {655, 671, 340}, {713, 727, 340}, {752, 769, 340}};
+
+}  // namespace
+
+void Text14_60_1() {
+    if (!PrintPage(Page1)) return;
+    StatementSeparator(440, 117);
+}
+
+void Text14_60_2() {
+    if (!PrintPage(Page2)) return;
+    NamesInLines(Page2, Page2InLines);
+    PageNameBars(Page2Bars);
+}
+
+void Text14_60_3() {
+    if (!PrintPage(Page3)) return;
+    NamesInLines(Page3, Page3InLines);
+    PageNameBars(Page3Bars);
+}

@@ -1,0 +1,82 @@
+// The two text pages of 14.61, the frontal of a plane equidistant from two
+// lines: the statement, the idea with items 1-3.
+#include "chapters/ch14/ch14_59.h"
+
+#include "kit/drawing.h"
+
+namespace {
+
+// ------------------------------------------------------------ the statement
+const TextLine Page1Heading[] = {{450, 10, "Задача:"}};
+const TextLine Page1Lines[] = {
+    {518, 10, "В  плоскости"},
+    {651, 10, "провести  фрон-"},
+    {455, 30, "таль, равноудалённую от прямых    и"},
+};
+const TextLine Page1Signs[] = {{631, 8, "S"}};
+const PageBlock Page1Runs[] = {{Ch14Greek, GivenBlue, Page1Signs, 1, 0}};
+const PageDescription Page1 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .runs = Page1Runs,
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText,
+                               .heading = Page1Heading,
+                               .headingColour = GivenBlue};
+MORLIN_PAGE("14.61", Page1);
+// "a" and "b." follow the end of the long first run, measured.
+const NameInLine Page1InLines[] = {
+    {2, "таль, равноудалённую от прямых", 'I', "a"},
+    {2, "таль, равноудалённую от прямых    и", 'I', "b."},
+};
+
+// --------------------------------------------------- the idea, items 1-3
+const TextLine Page2Lines[] = {
+    {480, 65, "Построим новую плоскость проекций,"},
+    {455, 85, "перпендикулярную  плоскости"},
+    {455, 105, "на неё искомая фронталь проецируется"},
+    {455, 125, "в  точку,  лежащую  на  биссектрисе  угла"},
+    {455, 147, "между     и"},
+    {510, 175, "1)  X"},
+    {510, 200, "2)"},
+    {510, 225, "3)"},
+};
+const NameInLine Page2InLines[] = {
+    {1, "перпендикулярную  плоскости", 'S', "S,"},
+    {4, "между", 'I', "a'", 17},
+    {4, "между     и", 'I', "b'.", 17},
+};
+const TextLine Page2Names[] = {
+    {590, 175, "''  =>  a' ,  b' ,"}, {717, 175, "'"},
+    {537, 200, "L'  =  a'"}, {622, 200, "b'  =>  m"}, {537, 225, "f '  =  m"}, {640, 223, "'"},
+    {660, 225, "=>  f '',  f '"},
+};
+const TextLine Page2Signs[] = {{562, 173, "^ S"}, {705, 173, "S"}, {602, 198, "З"}, {605, 223, "З  S"}};
+const TextLine Page2Indices[] = {{550, 185, "1"}};
+const PageBlock Page2Runs[] = {
+    {Ch14Body, BlackText, Page2Names, 0, 3},
+    {Ch14Greek, BlackText, Page2Signs, 1, 0},
+    {Index14, BlackText, Page2Indices, 0, 0},
+};
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .runs = Page2Runs,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("14.61", Page2);
+const PageNameBar Page2Bars[] = {{641, 657, 175}, {674, 690, 175}, {705, 722, 175},
+                             {538, 554, 200}, {583, 599, 200}, {622, 638, 200}, {537, 553, 225}, {628, 645, 224}};
+
+}  // namespace
+
+void Text14_61_1() {
+    if (!PrintPage(Page1)) return;
+    NamesInLines(Page1, Page1InLines, GivenBlue);
+    StatementSeparator(450, 57);
+}
+
+void Text14_61_2() {
+    if (!PrintPage(Page2)) return;
+    NamesInLines(Page2, Page2InLines);
+    PageNameBars(Page2Bars);
+}

@@ -1,0 +1,123 @@
+// The three text pages of 14.62, the line parallel to a plane and
+// equidistant from three points: the statement, the reasoning with items 1-2,
+// items 3-4.
+#include "chapters/ch14/ch14_59.h"
+
+#include "kit/drawing.h"
+
+namespace {
+
+// ------------------------------------------------------------ the statement
+const TextLine Page1Heading[] = {{460, 10, "Задача:"}};
+const TextLine Page1Lines[] = {
+    {528, 10, "Построить  прямую"},
+    {715, 10, "и  найти"},
+    {470, 30, "проекцию"},
+    {583, 30, ",  если"},
+    {698, 30, "и является"},
+    {470, 50, "множеством   точек,   равноудалённых"},
+    {470, 70, "от  точек"},
+    {608, 70, "и"},
+};
+const TextLine Page1Names[] = {{695, 10, "a"}, {561, 30, "C''"}, {645, 30, "a ||"}, {555, 70, "A ,  B"}, {629, 70, "C ."}};
+const TextLine Page1Signs[] = {{676, 29, "S"}};
+const PageBlock Page1Runs[] = {
+    {Ch14Body, GivenBlue, Page1Names, 0, 3},
+    {Ch14Greek, GivenBlue, Page1Signs, 1, 0},
+};
+const PageDescription Page1 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .runs = Page1Runs,
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText,
+                               .heading = Page1Heading,
+                               .headingColour = GivenBlue};
+MORLIN_PAGE("14.62", Page1);
+
+// ------------------------------------------- the reasoning, items 1 and 2
+const TextLine Page2Lines[] = {
+    {490, 100, "Все  точки  прямой"},
+    {470, 120, "ны  от"},
+    {470, 140, "Значит,"},
+    {470, 160, "А  так  как"},
+    {470, 180, "откуда"},
+    {470, 205, "1)"},
+    {470, 230, "2)"},
+};
+// The reasoning flows on from its words through its formulas, measured.
+const NameInLine Page2Flow[] = {
+    {0, "Все  точки  прямой", 'I', "a"},
+    {0, nullptr, 'P', "равноудале-"},
+    {1, "ны  от", 'I', "A, B, C"},
+    {1, nullptr, 'P', ",  поэтому"},
+    {1, nullptr, 'I', "a"},
+    {1, nullptr, 'S', "^ G ("},
+    {1, nullptr, 'I', "ABC"},
+    {1, nullptr, 'S', ")."},
+    {2, "Значит,", 'I', "a''"},
+    {2, nullptr, 'S', "^"},
+    {2, nullptr, 'I', "f ''"},
+    {2, nullptr, 'P', "плоскости"},
+    {2, nullptr, 'S', "G."},
+    {3, "А  так  как", 'I', "a ||"},
+    {3, nullptr, 'S', "S ^ P"},
+    {3, nullptr, 'i', "2"},
+    {3, nullptr, 'P', ",  то"},
+    {3, nullptr, 'I', "a''  ||"},
+    {3, nullptr, 'S', "S"},
+    {3, nullptr, 'J', "'' ,"},
+    {4, "откуда", 'I', "f ''"},
+    {4, nullptr, 'S', "^  S"},
+    {4, nullptr, 'J', "''."},
+};
+const TextLine Page2Names[] = {
+    {498, 205, "f"}, {529, 205, "A ,  f"}, {615, 205, "ABC"}, {663, 205, ",  f"}, {727, 205, "=>  f ''"},
+    {498, 230, "L' =  f '"}, {580, 230, "B'C'  =>  L''  =>  C''"},
+};
+const TextLine Page2Signs[] = {{512, 203, "'"}, {574, 204, "М G ("}, {652, 204, ")"}, {690, 203, "^ S"}, {560, 228, "З"}};
+const PageBlock Page2Runs[] = {
+    {Ch14Body, BlackText, Page2Names, 0, 3},
+    {Ch14Greek, BlackText, Page2Signs, 1, 0},
+};
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .runs = Page2Runs,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("14.62", Page2);
+
+// ---------------------------------------------------------- items 3 and 4
+const TextLine Page3Lines[] = {{470, 255, "3)"}, {565, 255, "( Х"}, {648, 255, ")  =>"}, {470, 280, "4)"}};
+const TextLine Page3Names[] = {{528, 253, "||"}, {625, 255, "f ''"}, {705, 253, "'"}, {570, 280, "=>  a''  =>  a'  =>  a'',  a'"}};
+const TextLine Page3Signs[] = {{498, 253, "P"}, {545, 253, "S"}, {605, 253, "^"}, {693, 253, "G"}, {498, 278, "P"}, {528, 278, "= G"}};
+const TextLine Page3Indices[] = {{516, 263, "4"}, {592, 265, "1"}, {515, 288, "5"}};
+const PageBlock Page3Runs[] = {
+    {Ch14Body, BlackText, Page3Names, 0, 3},
+    {Ch14Greek, BlackText, Page3Signs, 1, 0},
+    {Index14, BlackText, Page3Indices, 0, 0},
+};
+const PageDescription Page3 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .runs = Page3Runs,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("14.62", Page3);
+const PageNameBar Page3Bars[] = {{693, 711, 253}, {604, 622, 280}, {664, 682, 280}};
+
+}  // namespace
+
+void Text14_62_1() {
+    if (!PrintPage(Page1)) return;
+    StatementSeparator(460, 97);
+}
+
+void Text14_62_2() {
+    if (!PrintPage(Page2)) return;
+    NamesInLines(Page2, Page2Flow);
+}
+
+void Text14_62_3() {
+    if (!PrintPage(Page3)) return;
+    PageNameBars(Page3Bars);
+}

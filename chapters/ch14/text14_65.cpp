@@ -1,0 +1,150 @@
+// The three text pages of 14.65, the plan of a line parallel to a plane and
+// equidistant from two points: the statement (printed at the top, then
+// again 180 units lower once the column is cleared), the idea with items
+// 1-3, items 4-6.
+#include "chapters/ch14/ch14_59.h"
+
+namespace {
+
+// ------------------------------------------------------------ the statement
+const TextLine Page1Heading[] = {{460, 10, "Задача:"}};
+const TextLine Page1Lines[] = {
+    {527, 10, "Найти проекцию"},
+    {689, 10, ",  если  пря-"},
+    {470, 30, "мая"},
+    {528, 30, "параллельна плоскости       и  от"},
+    {470, 50, "точек"},
+    {580, 50, "равноудалена."},
+};
+const TextLine Page1Names[] = {{672, 10, "a'"}, {510, 30, "a"}, {527, 50, "A ,  B"}};
+const PageBlock Page1Runs[] = {{Ch14Body, GivenBlue, Page1Names, 0, 3}};
+// Σ follows the long run before it, measured.
+const NameInLine Page1Flow[] = {{3, "параллельна плоскости", 'S', "S"}};
+
+// The same lines lowered by dy.
+template <int N>
+struct LineTable {
+    TextLine items[N];
+};
+template <int N>
+constexpr LineTable<N> Lowered(const TextLine (&lines)[N], double dy) {
+    LineTable<N> t{};
+    for (int i = 0; i < N; ++i) t.items[i] = {lines[i].x, lines[i].y + dy, lines[i].text};
+    return t;
+}
+constexpr double Drop = 180;
+constexpr LineTable<1> Page1LowHeading = Lowered(Page1Heading, Drop);
+constexpr LineTable<6> Page1LowLines = Lowered(Page1Lines, Drop);
+constexpr LineTable<3> Page1LowNames = Lowered(Page1Names, Drop);
+const PageBlock Page1LowRuns[] = {{Ch14Body, GivenBlue, Page1LowNames.items, 0, 3}};
+
+const PageDescription Page1 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .runs = Page1Runs,
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText,
+                               .heading = Page1Heading,
+                               .headingColour = GivenBlue};
+MORLIN_PAGE("14.65", Page1);
+const PageDescription Page1Low = {.height = Ch14Body,
+                                  .colour = BlackText,
+                                  .lines = Page1LowLines.items,
+                                  .runs = Page1LowRuns,
+                                  .setsTextFontHeight = true,
+                                  .colourAfter = BlackText,
+                                  .heading = Page1LowHeading.items,
+                                  .headingColour = GivenBlue};
+MORLIN_PAGE("14.65", Page1Low);
+
+// --------------------------------------------------- the idea, items 1-3
+const TextLine Page2Lines[] = {
+    {490, 260, "Так  как  направление  проекции"},
+    {470, 280, "известно,  можно  построить  плоскость"},
+    {470, 300, ""},
+    {470, 320, "проецируется  в  точку,  лежащую  на"},
+    {470, 340, "перпендикуляре,  проведённом  через"},
+    {470, 362, "середину  отрезка"},
+    {470, 385, "1)"},
+    {470, 410, "2)"},
+    {470, 435, "3)"},
+};
+const NameInLine Page2Flow[] = {
+    {0, "Так  как  направление  проекции", 'I', "a' ,"},
+    {2, "", 'S', "P"},
+    {2, nullptr, 'i', "5"},
+    {2, nullptr, 'S', "^"},
+    {2, nullptr, 'I', "a"},
+    {2, nullptr, 'J', ","},
+    {2, nullptr, 'P', "на  которую  прямая"},
+    {5, "середину  отрезка", 'I', "A''", 20},
+    {5, nullptr, 'I', "B''.", 19},
+};
+const TextLine Page2Names[] = {
+    {497, 385, "a"}, {518, 385, "|| a ,  a"}, {621, 385, ",  a''  =  a''"}, {525, 410, "|| a"},
+    {660, 410, "=>  A',  B',  a'"}, {545, 435, "a"}, {570, 435, "=>  A'',  B''"},
+};
+const TextLine Page2Signs[] = {
+    {587, 383, "М S"}, {497, 408, "P"}, {563, 408, ",  P"}, {606, 408, "^ P"}, {497, 433, "P"}, {525, 433, "^"},
+};
+const TextLine Page2Indices[] = {
+    {508, 395, "1"}, {574, 395, "1"}, {647, 395, "1"}, {515, 419, "4"}, {552, 420, "1"}, {593, 419, "4"},
+    {640, 419, "2"}, {514, 444, "5"}, {557, 445, "1"},
+};
+const PageBlock Page2Runs[] = {
+    {Ch14Body, BlackText, Page2Names, 0, 3},
+    {Ch14Greek, BlackText, Page2Signs, 1, 0},
+    {Index14, BlackText, Page2Indices, 0, 0},
+};
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .runs = Page2Runs,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("14.65", Page2);
+const PageNameBar Page2Bars[] = {{695, 711, 411}, {724, 740, 411}, {753, 769, 411}, {605, 624, 436}, {638, 658, 436}};
+
+// ---------------------------------------------------------- items 4 to 6
+const TextLine Page3Lines[] = {
+    {470, 460, "4)"}, {515, 460, "-  перпендикуляр  к  середине"}, {660, 480, "отрезка"}, {470, 505, "5)"},
+    {470, 530, "6)"},
+};
+const TextLine Page3Names[] = {
+    {497, 460, "n"}, {730, 480, "A'' B'',"}, {510, 503, "''"}, {525, 505, "=  a''   =>"}, {628, 503, "''"},
+    {497, 530, "a''  =  n"}, {601, 528, "''"}, {620, 530, "=>  a'  =>  a'"},
+};
+const TextLine Page3Signs[] = {{497, 503, "G"}, {615, 503, "G"}, {565, 528, "З  G"}};
+const PageBlock Page3Runs[] = {
+    {Ch14Body, BlackText, Page3Names, 0, 3},
+    {Ch14Greek, BlackText, Page3Signs, 1, 0},
+};
+const PageDescription Page3 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .runs = Page3Runs,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("14.65", Page3);
+const PageNameBar Page3Bars[] = {{730, 750, 481}, {755, 775, 481}, {615, 636, 504}, {588, 609, 529}, {497, 517, 530},
+                             {655, 671, 530}};
+
+}  // namespace
+
+// v 0: the statement at the top of the column; any other value: the same
+// lines 180 units lower.
+void Text14_65_1(int v) {
+    const PageDescription& page = v == 0 ? Page1 : Page1Low;
+    if (!PrintPage(page)) return;
+    NamesInLines(page, Page1Flow, GivenBlue);
+    StatementSeparator(460, v == 0 ? 77 : 77 + Drop);
+}
+
+void Text14_65_2() {
+    if (!PrintPage(Page2)) return;
+    NamesInLines(Page2, Page2Flow);
+    PageNameBars(Page2Bars);
+}
+
+void Text14_65_3() {
+    if (!PrintPage(Page3)) return;
+    PageNameBars(Page3Bars);
+}

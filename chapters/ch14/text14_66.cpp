@@ -1,0 +1,99 @@
+// The two text pages of 14.66, the line parallel to a plane and equidistant
+// from two lines: the statement, the idea with items 1-3 and the number of
+// solutions.
+#include "chapters/ch14/ch14_59.h"
+
+namespace {
+
+// ------------------------------------------------------------ the statement
+const TextLine Page1Heading[] = {{465, 10, "Задача:"}};
+const TextLine Page1Lines[] = {
+    {532, 10, "Через  точку"},
+    {662, 10, "провести  пря-"},
+    {475, 30, "мую"},
+    {535, 30, ",  параллельную  пл."},
+    {475, 50, "и равноудалённую от прямых     и"},
+};
+const TextLine Page1Names[] = {{642, 10, "A"}, {522, 30, "a"}};
+const PageBlock Page1Runs[] = {{Ch14Body, GivenBlue, Page1Names, 0, 3}};
+const PageDescription Page1 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .runs = Page1Runs,
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText,
+                               .heading = Page1Heading,
+                               .headingColour = GivenBlue};
+MORLIN_PAGE("14.66", Page1);
+// The plane and the lines follow the long runs before them, measured.
+const NameInLine Page1Flow[] = {
+    {3, ",  параллельную  пл.", 'S', "S ("},
+    {3, nullptr, 'I', "B ,  f"},
+    {3, nullptr, 'S', ")"},
+    {4, "и равноудалённую от прямых", 'I', "h"},
+    {4, "и равноудалённую от прямых     и", 'I', "f ."},
+};
+
+// ------------------------------------------- the idea, items 1-3, solutions
+const TextLine Page2Lines[] = {
+    {517, 80, "Так  как"},
+    {480, 100, ""},
+    {517, 120, "По  условию"},
+    {480, 140, "следовательно,  искомая  прямая  есть"},
+    {480, 160, "касательная  к  круговому  цилиндру"},
+    {480, 180, "с  осью"},
+    {480, 200, "равен  этому  расстоянию."},
+    {495, 230, "1)"},
+    {495, 255, "2)"},
+    {495, 280, "3)"},
+    {546, 280, "(цилиндр)"},
+    {666, 280, "(касательная)"},
+    {517, 310, "Задача  имеет  два  решения:"},
+    {495, 330, "из точки к окружности проводятся"},
+    {495, 350, "две  касательные."},
+};
+const NameInLine Page2Flow[] = {
+    {0, "Так  как", 'S', "S"},
+    {0, nullptr, 'I', "||"},
+    {0, nullptr, 'S', "P"},
+    {0, nullptr, 'i', "2"},
+    {0, nullptr, 'P', "и"},
+    {0, nullptr, 'S', "S"},
+    {0, nullptr, 'J', "'  =  f ',"},
+    {1, "", 'I', "a'  ||  f '"},
+    {1, nullptr, 'P', ",  т. е."},
+    {1, nullptr, 'I', "| a f |  =  | a' f ' |."},
+    {2, "По  условию", 'I', "| a h |  =  | a f | ,"},
+    {5, "с  осью", 'I', "h"},
+    {5, nullptr, 'P', ",  радиус  которого"},
+};
+const TextLine Page2Names[] = {{522, 230, "a'  ||  f ',  A'"}, {635, 230, "a'"}, {570, 255, "h  =>  A'' ,  h''"},
+                               {533, 278, "''"}, {630, 280, ",  a''"}};
+const TextLine Page2Signs[] = {{615, 228, "О"}, {522, 253, "P"}, {551, 253, "^"}, {522, 278, "G"}};
+const TextLine Page2Indices[] = {{538, 263, "4"}};
+const PageBlock Page2Runs[] = {
+    {Ch14Body, BlackText, Page2Names, 0, 3},
+    {Ch14Greek, BlackText, Page2Signs, 1, 0},
+    {Index14, BlackText, Page2Indices, 0, 0},
+};
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .runs = Page2Runs,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("14.66", Page2);
+const PageNameBar Page2Bars[] = {{623, 643, 255}, {661, 679, 255}, {522, 542, 279}, {645, 663, 281}};
+
+}  // namespace
+
+void Text14_66_1() {
+    if (!PrintPage(Page1)) return;
+    NamesInLines(Page1, Page1Flow, GivenBlue);
+    StatementSeparator(465, 77);
+}
+
+void Text14_66_2() {
+    if (!PrintPage(Page2)) return;
+    NamesInLines(Page2, Page2Flow);
+    PageNameBars(Page2Bars);
+}

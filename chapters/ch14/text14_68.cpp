@@ -1,0 +1,92 @@
+// The two text pages of 14.68, the right triangle with its hypotenuse
+// parallel to a plane and its vertex on a line: the statement, the idea
+// with items 1-4.
+#include "chapters/ch14/ch14_59.h"
+
+namespace {
+
+// ------------------------------------------------------------ the statement
+const TextLine Page1Heading[] = {{455, 10, "Задача:"}};
+const TextLine Page1Lines[] = {
+    {527, 10, "Достроить  прямоугольный  тре-"},
+    {465, 30, "угольник"},
+    {593, 30, ",  у которого гипотенуза"},
+    {504, 50, "параллельна  плоскости"},
+    {465, 70, "а  вершина"},
+    {585, 70, "принадлежит прямой"},
+};
+const TextLine Page1Names[] = {{553, 30, "ABC"}, {469, 50, "AB"}, {563, 70, "C"}};
+const PageBlock Page1Runs[] = {{Ch14Body, GivenBlue, Page1Names, 0, 3}};
+const PageDescription Page1 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .runs = Page1Runs,
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText,
+                               .heading = Page1Heading,
+                               .headingColour = GivenBlue};
+MORLIN_PAGE("14.68", Page1);
+// The names after the long runs follow them, measured.
+const NameInLine Page1Flow[] = {
+    {3, "параллельна  плоскости", 'S', "S ("},
+    {3, nullptr, 'I', "a ,  b"},
+    {3, nullptr, 'S', ") ,"},
+    {5, "принадлежит прямой", 'I', "a."},
+};
+
+// --------------------------------------------------- the idea, items 1-4
+const TextLine Page2Lines[] = {
+    {490, 100, "Вершина  прямого  угла  треугольника"},
+    {465, 120, "лежит на сфере Ф, построенной на гипо-"},
+    {465, 140, "тенузе как на диаметре:"},
+    {465, 160, "Прямая"},
+    {465, 180, ""},
+    {490, 205, "1)"},
+    {490, 230, "2)"},
+    {605, 230, "-  радиус сферы  Ф"},
+    {490, 255, "3)"},
+    {490, 280, "4)"},
+};
+const NameInLine Page2Flow[] = {
+    {2, "тенузе как на диаметре:", 'I', "R  =  | AB |"},
+    {2, nullptr, 'P', "/ 2."},
+    {3, "Прямая", 'I', "a"},
+    {3, nullptr, 'P', "пересекает сферу в двух точках"},
+    {4, "", 'I', "C"},
+    {4, nullptr, 'P', "и"},
+    {4, nullptr, 'I', "C"},
+    {4, nullptr, 'i', "1"},
+    {4, nullptr, 'P', "(два  варианта  решения)."},
+};
+const TextLine Page2Names[] = {
+    {518, 205, "k"}, {568, 205, ",  k || AB  =>  A'B'"}, {518, 230, "R = | OB |"}, {545, 254, "||"}, {576, 253, "'"},
+    {589, 255, "=  a'  =>  a'',  O''"}, {518, 280, "C ,  C"}, {578, 280, "=  a"},
+};
+const TextLine Page2Signs[] = {{535, 204, "М S"}, {518, 254, "P"}, {565, 254, "G"}, {620, 279, "З  F"}};
+const TextLine Page2Indices[] = {{535, 264, "4"}, {562, 290, "1"}};
+const PageBlock Page2Runs[] = {
+    {Ch14Body, BlackText, Page2Names, 0, 3},
+    {Ch14Greek, BlackText, Page2Signs, 1, 0},
+    {Index14, BlackText, Page2Indices, 0, 0},
+};
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .runs = Page2Runs,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("14.68", Page2);
+const PageNameBar Page2Bars[] = {{669, 687, 255}, {700, 720, 255}};
+
+}  // namespace
+
+void Text14_68_1() {
+    if (!PrintPage(Page1)) return;
+    NamesInLines(Page1, Page1Flow, GivenBlue);
+    StatementSeparator(455, 97);
+}
+
+void Text14_68_2() {
+    if (!PrintPage(Page2)) return;
+    NamesInLines(Page2, Page2Flow);
+    PageNameBars(Page2Bars);
+}

@@ -1,0 +1,93 @@
+// The two text pages of 14.72, the right triangle with a leg on a line, a
+// given leg length and its hypotenuse parallel to a line: the statement and
+// the idea with items 1-5.
+#include "chapters/ch14/ch14_59.h"
+
+namespace {
+
+// ------------------------------------------------------------ the statement
+const TextLine Page1Heading[] = {{460, 10, "Задача:"}};
+const TextLine Page1Lines[] = {
+    {528, 10, "Построить прямоугольный  тре-"},
+    {470, 30, "угольник"},
+    {595, 30, ",  у  которого  катет"},
+    {470, 50, "лежит  на  прямой"},
+    {639, 50, ",  катет"},
+    {470, 70, "а  гипотенуза  параллельна  прямой"},
+};
+const TextLine Page1Names[] = {{557, 30, "ABC"}, {626, 50, "a"}, {708, 50, "AC ="}};
+const TextLine Page1Given[] = {{758, 50, "40,"}};
+const PageBlock Page1Runs[] = {
+    {Ch14Body, GivenBlue, Page1Names, 0, 3},
+    {Ch14Body, GivenBlue, Page1Given, 0, 0},
+};
+const PageDescription Page1 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .runs = Page1Runs,
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText,
+                               .heading = Page1Heading,
+                               .headingColour = GivenBlue};
+MORLIN_PAGE("14.72", Page1);
+// The names after the long runs follow them, measured.
+const NameInLine Page1Flow[] = {
+    {2, ",  у  которого  катет", 'I', "AB"},
+    {5, "а  гипотенуза  параллельна  прямой", 'I', "b."},
+};
+
+// --------------------------------------------------- the idea, items 1-5
+const TextLine Page2Lines[] = {
+    {490, 105, "Катет"},
+    {470, 125, ""},
+    {470, 150, "1)  на прямой"},
+    {470, 170, "ную точку"},
+    {470, 195, "2)"},
+    {470, 220, "3)"},
+    {470, 245, "4)"},
+    {470, 270, "5)  на  направлении"},
+    {470, 290, "длину"},
+};
+const NameInLine Page2Flow[] = {
+    {0, "Катет", 'I', "AC"},
+    {0, nullptr, 'P', "принадлежит  плоскости"},
+    {1, "", 'S', "S"},
+    {1, nullptr, 'J', ","},
+    {1, nullptr, 'P', "перпендикулярной  к  прямой"},
+    {1, nullptr, 'I', "a."},
+    {2, "1)  на прямой", 'I', "a"},
+    {2, nullptr, 'P', "выбираем произволь-"},
+    {7, "5)  на  направлении", 'I', "AC"},
+    {7, nullptr, 'i', "1"},
+    {7, nullptr, 'P', "откладываем"},
+};
+const TextLine Page2Names[] = {
+    {560, 170, "B"}, {496, 195, "B"}, {541, 195, "k  ||  b"}, {496, 220, "A"}, {553, 220, "h ,  f"}, {631, 220, "a"},
+    {496, 245, "C"}, {520, 245, "=  k"}, {528, 290, "| AC |  =>  C  =>  B"},
+};
+const TextLine Page2Signs[] = {{521, 193, "О"}, {513, 218, "О S ("}, {593, 218, ")  ^"}, {558, 243, "З  S"}};
+const TextLine Page2Indices[] = {{572, 180, "1"}, {508, 205, "1"}, {508, 255, "1"}};
+const PageBlock Page2Runs[] = {
+    {Ch14Body, BlackText, Page2Names, 0, 3},
+    {Ch14Greek, BlackText, Page2Signs, 1, 0},
+    {Index14, BlackText, Page2Indices, 0, 0},
+};
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .runs = Page2Runs,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("14.72", Page2);
+
+}  // namespace
+
+void Text14_72_1() {
+    if (!PrintPage(Page1)) return;
+    NamesInLines(Page1, Page1Flow, GivenBlue);
+    StatementSeparator(460, 97);
+}
+
+void Text14_72_2() {
+    if (!PrintPage(Page2)) return;
+    NamesInLines(Page2, Page2Flow);
+}

@@ -1,0 +1,61 @@
+// The two text pages of 14.73, the plane through a frontal cutting a
+// parallelepiped in a rhombus: the statement and the idea.
+#include "chapters/ch14/ch14_59.h"
+
+namespace {
+
+// ------------------------------------------------------------ the statement
+const TextLine Page1Heading[] = {{485, 10, "Задача:"}};
+const TextLine Page1Lines[] = {
+    {553, 10, "Через фронталь"},
+    {711, 10, "провести"},
+    {485, 30, "плоскость,  пересекающую  паралле-"},
+    {485, 50, "лепипед по ромбу и построить фрон-"},
+    {485, 70, "тальную  проекцию  ромба."},
+};
+const TextLine Page1Names[] = {{692, 10, "f"}};
+const PageBlock Page1Runs[] = {{Ch14Body, GivenBlue, Page1Names, 0, 3}};
+const PageDescription Page1 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .runs = Page1Runs,
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText,
+                               .heading = Page1Heading,
+                               .headingColour = GivenBlue};
+MORLIN_PAGE("14.73", Page1);
+
+// ------------------------------------------------------------------ the idea
+const TextLine Page2Lines[] = {
+    {502, 100, "Так как горизонтальная проекция"},
+    {485, 120, "ромба  -  квадрат,  проекции  его"},
+    {485, 140, "диагоналей пересекаются под пря-"},
+    {485, 160, "мым углом.  Значит,  одна  из  диа-"},
+    {485, 180, "гоналей  ромба  -  горизонталь,"},
+    {485, 200, "и  секущая  плоскость  есть"},
+    {485, 220, "где  горизонталь"},
+    {485, 240, "этой  диагонали  ромба."},
+    {502, 260, "Задача имеет два решения: можно"},
+    {485, 280, "взять  любую  из  диагоналей."},
+};
+const NameInLine Page2Flow[] = {
+    {5, "и  секущая  плоскость  есть", 'S', "S ("},
+    {5, nullptr, 'I', "h ,  f"},
+    {5, nullptr, 'S', ") ,"},
+    {6, "где  горизонталь", 'I', "h"},
+    {6, nullptr, 'P', "параллельна"},
+};
+const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
+MORLIN_PAGE("14.73", Page2);
+
+}  // namespace
+
+void Text14_73_1() {
+    if (!PrintPage(Page1)) return;
+    StatementSeparator(485, 95);
+}
+
+void Text14_73_2() {
+    if (!PrintPage(Page2)) return;
+    NamesInLines(Page2, Page2Flow);
+}

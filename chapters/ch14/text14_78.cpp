@@ -1,0 +1,123 @@
+// The four text pages of 14.78, the cube on an edge with its second edge on
+// a given line: the statement, the idea with items 1-3, items 4-5, and the
+// completion (all four printed again on the clean stage).
+#include "chapters/ch14/ch14_59.h"
+
+#include "kit/drawing.h"
+
+namespace {
+
+// ------------------------------------------------------------ the statement
+const TextLine Page1Heading[] = {{460, 10, "Задача:"}};
+const TextLine Page1Lines[] = {
+    {527, 10, "По заданному ребру        и гори-"},
+    {470, 30, "зонтальной проекции направления реб-"},
+    {470, 50, "ра"},
+    {527, 50, "достроить проекции куба,  верх-"},
+    {470, 70, "няя точка которого - вершина"},
+};
+// The С of "BС" and "С." is the Cyrillic letter, as the statement has it.
+const TextLine Page1Names[] = {{496, 50, "BС"}};
+const PageBlock Page1Runs[] = {{Ch14Body, GivenBlue, Page1Names, 0, 3}};
+const PageDescription Page1 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .runs = Page1Runs,
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText,
+                               .heading = Page1Heading,
+                               .headingColour = GivenBlue};
+MORLIN_PAGE("14.78", Page1);
+// The names after the long runs follow them, measured.
+const NameInLine Page1Flow[] = {
+    {0, "По заданному ребру", 'I', "AB"},
+    {4, "няя точка которого - вершина", 'I', "С."},
+};
+
+// --------------------------------------------------- the idea, items 1-3
+const TextLine Page2Lines[] = {
+    {490, 100, "Заменой плоскостей проекций нахо-"},
+    {470, 120, "дим ребро"},
+    {592, 120, "на линии"},
+    {689, 120, ",  затем реб-"},
+    {470, 140, "ро"},
+    {530, 140, "на прямой"},
+    {470, 165, "1)"},
+    {610, 165, "X"},
+    {470, 215, "2)"},
+    {470, 240, "3)"},
+    {548, 240, "(способ прямоугольного тре-"},
+    {495, 265, "угольника)"},
+};
+const TextLine Page2Names[] = {
+    {560, 120, "BC"}, {677, 120, "n"}, {499, 140, "BF"}, {624, 140, "m"}, {685, 140, "A ,  n"},
+    {525, 165, "||  AB  =>"}, {638, 165, "||  A'B'  =>  A''B'' ,"}, {640, 190, "| A''B'' |  =  | AB |"},
+    {495, 215, "n''"}, {540, 215, "A''B'' ,  N"}, {630, 215, "n  =>  N''  =>  n''"}, {495, 240, "| BN |"},
+    {595, 265, "=>  C',  C''"},
+};
+const TextLine Page2Signs[] = {{645, 138, "^ S ("}, {725, 138, ")."}, {495, 163, "P"}, {518, 213, "^"}, {615, 213, "О"}};
+const TextLine Page2Indices[] = {{512, 174, "4"}, {626, 175, "1"}};
+const PageBlock Page2Runs[] = {
+    {Ch14Body, BlackText, Page2Names, 0, 3},
+    {Ch14Greek, BlackText, Page2Signs, 1, 0},
+    {Index14, BlackText, Page2Indices, 0, 0},
+};
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .runs = Page2Runs,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("14.78", Page2);
+// The bars over the A'' and B'' of item 1 move with the band of the italic
+// run they stand over; the others stand where they are.
+const PageNameBar Page2ShiftedBars[] = {{733, 750, 165}, {755, 772, 165}};
+const PageNameBar Page2Bars[] = {{652, 669, 190}, {673, 690, 190}, {495, 512, 215}, {541, 558, 215}, {563, 580, 215}};
+
+// ---------------------------------------------------------- items 4 and 5
+const TextLine Page3Lines[] = {
+    {470, 290, "4)"}, {470, 315, "5)"}, {738, 315, "(спо-"}, {495, 335, "соб прямоугольного треугольника)"},
+};
+const TextLine Page3Names[] = {
+    {517, 290, "h ,  f"}, {616, 290, "A ,  n"}, {674, 290, "=>  m"}, {495, 315, "M"},
+    {535, 315, "m  =>  | BM |  =>  F',  F''"},
+};
+const TextLine Page3Signs[] = {{495, 288, "S ("}, {557, 288, ")  =  S ("}, {656, 288, ")"}, {728, 288, "^ S"}, {515, 313, "О"}};
+const PageBlock Page3Runs[] = {
+    {Ch14Body, BlackText, Page3Names, 0, 3},
+    {Ch14Greek, BlackText, Page3Signs, 1, 0},
+};
+const PageDescription Page3 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .runs = Page3Runs,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("14.78", Page3);
+
+// ---------------------------------------------------------- the completion
+const TextLine Page4Lines[] = {
+    {495, 370, "Имея  три  ребра  куба,  выходящие"},
+    {470, 390, "из  общей  вершины,  остальные  рёбра"},
+    {470, 410, "достраиваем,  соблюдая  их  парал-"},
+    {470, 430, "лельность  и  учитывая  видимость"},
+    {470, 450, "рёбер."},
+};
+const PageDescription Page4 = {.height = Ch14Body, .colour = BlackText, .lines = Page4Lines, .setsTextFontHeight = true};
+MORLIN_PAGE("14.78", Page4);
+
+}  // namespace
+
+void Text14_78_1() {
+    if (!PrintPage(Page1)) return;
+    NamesInLines(Page1, Page1Flow, GivenBlue);
+    StatementSeparator(460, 95);
+}
+
+void Text14_78_2() {
+    if (!PrintPage(Page2)) return;
+    const double shift = BandShift(0, 0, 0, -2, -2);
+    for (const PageNameBar& b : Page2ShiftedBars) LabelBar({shift, 0}, b.x1, b.x2, b.y);
+    PageNameBars(Page2Bars);
+}
+
+void Text14_78_3() { PrintPage(Page3); }
+void Text14_78_4() { PrintPage(Page4); }

@@ -1,0 +1,340 @@
+// Chapter 14, problems 14.59 to 14.78: what the constructions find, read
+// from the point table after the last step at 800x600, where design units
+// are pixels.  A wrong root of a line-circle solve, a slope taken in the
+// wrong view or a depth carried from the wrong point moves these results.
+#include <cmath>
+
+#include "chapters/ch14/ch14_59.h"
+#include "tests/browser_harness.h"
+
+namespace {
+
+enum View { X, Plan, Front };
+
+struct Result {
+    const char* what;
+    int entry;
+    View view;
+    double value;
+    double tolerance = 0.02;   // half a unit of the value's last decimal, or a little more
+};
+
+struct Construction {
+    const char* item;
+    int presses;   // the steps after the first, up to the last that draws
+    std::vector<Result> results;
+};
+
+double Read(int entry, View view) { return view == X ? tx[entry] : view == Plan ? ty[entry] : tz[entry]; }
+
+const Construction Constructions[] = {
+    {"14.59",
+     12,
+     {{"D' x", 3, X, 382},
+      {"D' y", 3, Plan, 432.83},
+      {"N' x", 21, X, 213.83},
+      {"N' y", 21, Plan, 486.15},
+      {"L'' y", 12, Front, 134.16}}},
+    {"14.60",
+     11,
+     {{"1' x", 42, X, 202.32},
+      {"1' y", 42, Plan, 347.63},
+      {"1'' y", 42, Front, 106.94},
+      {"2' x", 43, X, 183.00},
+      {"2' y", 43, Plan, 279.65},
+      {"2'' y", 43, Front, 27.78}}},
+    {"14.61",
+     7,
+     {{"f' x on the new view", 30, X, 342.47},
+      {"f' y on the new view", 30, Plan, 128.52},
+      {"the depth of f'", 0, Plan, 419.50}}},
+    {"14.62",
+     17,
+     {{"C'' y", 4, Front, 295.68},
+      {"O5 x", 40, X, 601.74},
+      {"O5 y", 40, Plan, 400.82},
+      {"2' x", 50, X, 256.22},
+      {"2' y", 50, Plan, 416.49},
+      {"2'' y", 50, Front, 183.50},
+      {"3'' x", 53, X, 242.72},
+      {"3'' y", 53, Front, 138.50}}},
+    {"14.63", 3, {{"N x", 10, X, 366.7, 0.06}, {"N' y", 10, Plan, 497}, {"N'' y", 10, Front, 147.2, 0.06}}},
+    {"14.64",
+     11,
+     {{"P on the new view, x", 70, X, 612.61},
+      {"P on the new view, y", 70, Plan, 462.51},
+      {"P' x", 75, X, 233.14},
+      {"P' y", 75, Plan, 462.51},
+      {"P'' y", 75, Front, 146.34}}},
+    {"14.65",
+     12,
+     {{"a on the view on Π5, x", 50, X, 421.23},
+      {"a on the view on Π5, y", 50, Plan, 66.25},
+      {"a on Π4, first end x", 51, X, 241.59},
+      {"a on Π4, first end y", 51, Plan, 17.88},
+      {"a on Π4, second end x", 52, X, 378.87},
+      {"a on Π4, second end y", 52, Plan, 54.84},
+      {"a' start y", 22, Plan, 424.24}}},
+    {"14.66",
+     10,
+     {{"the point of contact, x", 20, X, 98.59},
+      {"the point of contact, y", 20, Plan, 486.39},
+      {"1' x", 25, X, 439.61},
+      {"1'' y", 25, Front, 109.84}}},
+    {"14.67",
+     10,
+     {{"the point of contact, x", 17, X, 295.2, 0.06},
+      {"the point of contact, y", 17, Plan, 261.8, 0.06},
+      {"1'' x", 25, X, 265.6, 0.06},
+      {"1' y", 25, Plan, 435 + 62.73}}},
+    {"14.68",
+     12,
+     {{"B' y", 7, Plan, 399.61},
+      {"O x", 12, X, 320.75},
+      {"C x", 8, X, 258.12},
+      {"C' y", 8, Plan, 422.93},
+      {"C'' y", 8, Front, 213.75}}},
+    {"14.69",
+     8,
+     {{"B' x", 10, X, 220.28},
+      {"B' y", 10, Plan, 409.15},
+      {"A' y", 8, Plan, 280.95},
+      {"C' x", 9, X, 38.31},
+      {"C' y", 9, Plan, 271.30}}},
+    // The sphere's radius is R + 1, as the worked values have it.
+    {"14.70", 8, {{"C x", 15, X, 319.69}, {"C'' y", 15, Front, 72.33}, {"O'' y", 10, Front, 137.36}}},
+    {"14.71",
+     11,
+     {{"A' y", 1, Plan, 370.08},
+      {"1'' x", 32, X, 271.60},
+      {"2' y", 33, Plan, 311.79},
+      {"C x", 35, X, 275.94},
+      {"C' y", 35, Plan, 384.88},
+      {"C'' y", 35, Front, 31.97}}},
+    // |AC| is laid off as 130 units, as the worked values have it.
+    {"14.72",
+     13,
+     {{"C1 x", 15, X, 88.68},
+      {"C1' y", 15, Plan, 438.88},
+      {"C x", 18, X, 103.72},
+      {"C' y", 18, Plan, 400.99},
+      {"C'' y", 18, Front, 151.90},
+      {"B x", 19, X, 343.35},
+      {"B' y", 19, Plan, 341.09}}},
+    // After the clean stage: the cube's vertices (x, plan y, frontal y).
+    {"14.78",
+     27,
+     {{"C x", 20, X, 209.19}, {"C' y", 20, Plan, 372.21}, {"C'' y", 20, Front, 39.96},
+      {"D x", 100, X, 299.19}, {"D' y", 100, Plan, 304.71}, {"D'' y", 100, Front, 107.46},
+      {"E x", 101, X, 295.77}, {"E' y", 101, Plan, 433.58}, {"E'' y", 101, Front, 240.89},
+      {"F x", 36, X, 205.77}, {"F' y", 36, Plan, 501.08}, {"F'' y", 36, Front, 173.39},
+      {"G x", 102, X, 274.96}, {"G' y", 102, Plan, 483.29}, {"G'' y", 102, Front, 63.35},
+      {"H x", 103, X, 364.96}, {"H' y", 103, Plan, 415.79}, {"H'' y", 103, Front, 130.85}}},
+    {"14.73",
+     7,
+     {{"10 x", 10, X, 282},
+      {"1 x", 11, X, 138.5},
+      {"2'' y", 15, Front, 199},
+      {"3'' y", 16, Front, 103.33},
+      {"the diagonal on the axis, x", 18, X, 241},
+      {"6'' y", 19, Front, 294.67}}},
+};
+
+class ConstructionResults : public testing::TestWithParam<Construction> {};
+
+TEST_P(ConstructionResults, MatchTheWorkedValues) {
+    static Construction c;
+    c = GetParam();
+    const bool ran = bt::RunMorlin({[] { bt::Driver({std::string("open ") + c.item, "press " + std::to_string(c.presses)}); },
+                                    [] {
+                                        for (const Result& r : c.results)
+                                            EXPECT_NEAR(Read(r.entry, r.view), r.value, r.tolerance) << c.item << " " << r.what;
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ch14_59To14_78, ConstructionResults, testing::ValuesIn(Constructions),
+                         [](const testing::TestParamInfo<Construction>& info) {
+                             std::string name = std::string("Item") + info.param.item;
+                             for (char& ch : name)
+                                 if (ch == '.') ch = '_';
+                             return name;
+                         });
+
+// 14.59: the plane Σ perpendicular to the edge cuts equal segments off the
+// two faces' edges: |AN| on the plan equals the true length R = |AL|, and
+// D' lies on A'N' below D''.
+TEST(Illustration14_59, EqualSegmentsOnBothFaces) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 14.59", "press 12"}); },
+                                    [] {
+                                        const double an = std::hypot(tx[21] - tx[0], ty[21] - ty[0]);
+                                        const double dz = ty[0] - ty[12];
+                                        const double al = std::sqrt((tx[12] - tx[0]) * (tx[12] - tx[0]) +
+                                                                    (tz[12] - tz[0]) * (tz[12] - tz[0]) + dz * dz);
+                                        EXPECT_NEAR(an, al, 1e-6);
+                                        EXPECT_NEAR(an, 135.15, 0.01);
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+// 14.61: the frontal found on the new view is as far from ā' as from b̄'.
+TEST(Illustration14_61, FrontalIsEquidistantFromBothLines) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 14.61", "press 7"}); },
+                                    [] {
+                                        auto distance = [](int p, int q) {
+                                            const double dx = tx[q] - tx[p], dy = ty[q] - ty[p];
+                                            return std::fabs(dx * (ty[30] - ty[p]) - dy * (tx[30] - tx[p])) /
+                                                   std::hypot(dx, dy);
+                                        };
+                                        EXPECT_NEAR(distance(15, 21), distance(16, 20), 1e-6);
+                                        EXPECT_NEAR(distance(15, 21), 59.48, 0.01);
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+// 14.62: the point 2 of a is as far from A as from B and C (about 133.67),
+// and a'' runs parallel to Σ''.
+TEST(Illustration14_62, LineIsEquidistantFromThePointsAndParallelToThePlane) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 14.62", "press 17"}); },
+                                    [] {
+                                        auto distance = [](int p) {
+                                            const double dx = tx[p] - tx[50], dy = ty[p] - ty[50],
+                                                         dz = tz[p] - tz[50];
+                                            return std::sqrt(dx * dx + dy * dy + dz * dz);
+                                        };
+                                        EXPECT_NEAR(distance(2), 133.67, 0.02);
+                                        EXPECT_NEAR(distance(3), distance(2), 0.01);
+                                        EXPECT_NEAR(distance(4), distance(2), 0.01);
+                                        const double a2 = (tz[52] - tz[51]) / (tx[52] - tx[51]);
+                                        EXPECT_NEAR(a2, (tz[1] - tz[0]) / (tx[1] - tx[0]), 1e-9);
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+// 14.64: P̄' lies on the parabola: as far from the focus f̄1' as from the
+// directrix Σ̄'.
+TEST(Illustration14_64, PointIsAsFarFromTheFocusAsFromTheDirectrix) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 14.64", "press 11"}); },
+                                    [] {
+                                        const double toFocus = std::hypot(tx[70] - tx[41], ty[70] - ty[41]);
+                                        const double dx = tx[31] - tx[30], dy = ty[31] - ty[30];
+                                        const double toDirectrix =
+                                            std::fabs(dx * (ty[70] - ty[30]) - dy * (tx[70] - tx[30])) / std::hypot(dx, dy);
+                                        EXPECT_NEAR(toFocus, toDirectrix, 0.02);
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+// 14.65: the point image of a on Π5 is as far from Ā'' as from B̄''.
+TEST(Illustration14_65, LineIsEquidistantFromBothPoints) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 14.65", "press 12"}); },
+                                    [] {
+                                        EXPECT_NEAR(std::hypot(tx[50] - tx[42], ty[50] - ty[42]),
+                                                    std::hypot(tx[50] - tx[43], ty[50] - ty[43]), 1e-6);
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+// 14.68: the triangle's right angle is at C: with x, the plan y and minus
+// the frontal y as coordinates in space, CA and CB are perpendicular.
+TEST(Illustration14_68, RightAngleAtC) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 14.68", "press 12"}); },
+                                    [] {
+                                        const double dot = (tx[6] - tx[8]) * (tx[7] - tx[8]) +
+                                                           (ty[6] - ty[8]) * (ty[7] - ty[8]) +
+                                                           (tz[6] - tz[8]) * (tz[7] - tz[8]);
+                                        EXPECT_NEAR(dot, 0, 1e-6);
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+// 14.69: the triangle is right and isosceles in space: BA ⊥ BC and
+// |BA| = |BC|.
+TEST(Illustration14_69, RightIsoscelesTriangle) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 14.69", "press 8"}); },
+                                    [] {
+                                        auto d = [](int i, int j, double* v) {
+                                            v[0] = tx[j] - tx[i], v[1] = ty[j] - ty[i], v[2] = tz[j] - tz[i];
+                                        };
+                                        double ba[3], bc[3];
+                                        d(10, 8, ba);
+                                        d(10, 9, bc);
+                                        EXPECT_NEAR(ba[0] * bc[0] + ba[1] * bc[1] + ba[2] * bc[2], 0, 1e-6);
+                                        EXPECT_NEAR(std::hypot(ba[0], ba[1], ba[2]), std::hypot(bc[0], bc[1], bc[2]), 1e-6);
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+// 14.71: the right angle is at A: (B - A) . (C - A) = 0 in space.
+TEST(Illustration14_71, RightAngleAtA) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 14.71", "press 11"}); },
+                                    [] {
+                                        const double dot = (tx[0] - tx[1]) * (tx[35] - tx[1]) +
+                                                           (ty[0] - ty[1]) * (ty[35] - ty[1]) +
+                                                           (tz[0] - tz[1]) * (tz[35] - tz[1]);
+                                        EXPECT_NEAR(dot, 0, 1e-6);
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+// 14.74: the section ABC is isosceles on the base AB: |CA| = |CB| in space.
+TEST(Illustration14_74, SectionIsIsosceles) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 14.74", "press 7"}); },
+                                    [] {
+                                        auto distance = [](int p, int q) {
+                                            return std::hypot(tx[q] - tx[p], ty[q] - ty[p], tz[q] - tz[p]);
+                                        };
+                                        EXPECT_NEAR(distance(14, 12), distance(14, 13), 1e-6);
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+// 14.75: the section ABC has its right angle at B: (A - B) . (C - B) = 0.
+TEST(Illustration14_75, SectionIsRightAngledAtB) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 14.75", "press 6"}); },
+                                    [] {
+                                        const double dot = (tx[12] - tx[13]) * (tx[14] - tx[13]) +
+                                                           (ty[12] - ty[13]) * (ty[14] - ty[13]) +
+                                                           (tz[12] - tz[13]) * (tz[14] - tz[13]);
+                                        EXPECT_NEAR(dot, 0, 1e-6);
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+// 14.76: the section ABCD is a parallelogram in space: A + C = B + D.
+TEST(Illustration14_76, SectionIsAParallelogram) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 14.76", "press 17"}); },
+                                    [] {
+                                        for (auto* v : {&tx, &ty, &tz}) {
+                                            const auto& c = *v;
+                                            EXPECT_NEAR(c[4] + c[25], c[10] + c[26], 1e-6);
+                                        }
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+// 14.77: the three edges from B are of one length and mutually
+// perpendicular in space, so the completed solid is a cube.
+TEST(Illustration14_77, EdgesFromBFormACorner) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 14.77", "press 17"}); },
+                                    [] {
+                                        auto edge = [](int p, double* v) {
+                                            v[0] = tx[p] - tx[0], v[1] = ty[p] - ty[0], v[2] = tz[p] - tz[0];
+                                        };
+                                        double ba[3], bc[3], bf[3];
+                                        edge(2, ba);
+                                        edge(1, bc);
+                                        edge(7, bf);
+                                        auto dot = [](const double* a, const double* b) {
+                                            return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+                                        };
+                                        EXPECT_NEAR(dot(ba, bc), 0, 1e-6);
+                                        EXPECT_NEAR(dot(ba, bf), 0, 1e-6);
+                                        EXPECT_NEAR(dot(bc, bf), 0, 1e-6);
+                                        EXPECT_NEAR(std::sqrt(dot(ba, ba)), std::sqrt(dot(bc, bc)), 1e-6);
+                                        EXPECT_NEAR(std::sqrt(dot(bf, bf)), std::sqrt(dot(bc, bc)), 1e-6);
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+}  // namespace
