@@ -8,10 +8,12 @@
 // ---------------------------------------------------------------- cards
 void Card14_38();
 void Card14_39();
+void Card14_40();
 
 // ------------------------------------------------------- step functions
 void Illustration14_38();
 void Illustration14_39();
+void Illustration14_40();
 
 // ------------------------------------------------------------ text pages
 void TextPage14_38_1();
@@ -20,3 +22,9 @@ void TextPage14_39_1();
 void TextPage14_39_2();
 void TextPage14_39_3();
 void TextPage14_39_4();
+void TextPage14_40_1();
+void TextPage14_40_2();
+void TextPage14_40_3();
+void TextPage14_40_4();
+void TextPage14_40_5();
+void TextPage14_40_6();

@@ -8,6 +8,7 @@ namespace {
 const IllustrationEntry Items[] = {
     {38, Card14_38, Illustration14_38, nullptr},
     {39, Card14_39, Illustration14_39, nullptr},
+    {40, Card14_40, Illustration14_40, nullptr},
 };
 
 const ChapterTable Table = {14, Items, sizeof Items / sizeof Items[0]};
