@@ -9,6 +9,24 @@
 void Card14_38();
 void Card14_39();
 void Card14_40();
+void Card14_41();
+void Card14_42();
+void Card14_43();
+void Card14_44();
+void Card14_45();
+void Card14_46();
+void Card14_47();
+void Card14_48();
+void Card14_49();
+void Card14_50();
+void Card14_51();
+void Card14_52();
+void Card14_53();
+void Card14_54();
+void Card14_55();
+void Card14_56();
+void Card14_57();
+void Card14_58();
 
 // ------------------------------------------------------- step functions
 void Illustration14_38();
