@@ -32,6 +32,7 @@ void Card14_58();
 void Illustration14_38();
 void Illustration14_39();
 void Illustration14_40();
+void Illustration14_41();
 
 // ------------------------------------------------------------ text pages
 void TextPage14_38_1();
@@ -46,3 +47,9 @@ void TextPage14_40_3();
 void TextPage14_40_4();
 void TextPage14_40_5();
 void TextPage14_40_6();
+void TextPage14_41_1();
+void TextPage14_41_2();
+void TextPage14_41_3();
+void TextPage14_41_4();
+void TextPage14_41_5();
+void TextPage14_41_6();

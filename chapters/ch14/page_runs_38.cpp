@@ -52,9 +52,13 @@ bool PrintRuns(const PageRun* runs, int count) {
             continue;
         }
         if (r.font == RunFont::Degree) {
+            SelectSlot(r.colour == RunBlue ? 185 : 181);
             SelectSlot(85);
             const double radius = 3 * Sy();
-            DrawCircle(before.right + Sx(1) + radius, Sy(r.y + 4), radius);
+            const double cx = before.right + Sx(1) + radius;
+            DrawCircle(cx, Sy(r.y + 4), radius);
+            before = {cx - radius, cx + radius};
+            beforeText = "";
             continue;
         }
         const PageFont font = FontOf(r.font);

@@ -17,7 +17,8 @@ enum class RunFont : char {
     Index,     // Times upright, 14 units, 10 units below the line
     Index15,   // Times upright, 15 units, 10 units below the line
     Bar,       // no text: a bar in ThinPen 0 over the ink of the fragment before
-    Degree,    // no text: a degree ring (radius 3) after the fragment before
+    Degree,    // no text: a degree ring (radius 3) after the fragment before, in
+               // ThinPen 4 when the fragment is blue (a statement), else ThinPen 0
     Rule,      // no text: the separator in ThinPen 4 from x to the window's edge
 };
 
@@ -41,8 +42,7 @@ int Chapter14BodyHeight();
 
 // Prints the runs in order unless the text is hidden (then false and
 // nothing at all); sets TextFontHeight and leaves the text colour black.
-// Degree rings take the pen in force (ThinPen 4 on a statement page, ThinPen
-// 0 elsewhere) and the white brush, which stays selected.
+// Degree rings leave their pen and the white brush selected.
 bool PrintRuns(const PageRun* runs, int count);
 template <int N>
 inline bool PrintRuns(const PageRun (&runs)[N]) {

@@ -9,7 +9,7 @@ const IllustrationEntry Items[] = {
     {38, Card14_38, Illustration14_38, nullptr},
     {39, Card14_39, Illustration14_39, nullptr},
     {40, Card14_40, Illustration14_40, nullptr},
-    {41, Card14_41, nullptr, nullptr},
+    {41, Card14_41, Illustration14_41, nullptr},
     {42, Card14_42, nullptr, nullptr},
     {43, Card14_43, nullptr, nullptr},
     {44, Card14_44, nullptr, nullptr},
