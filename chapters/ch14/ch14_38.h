@@ -33,6 +33,7 @@ void Illustration14_38();
 void Illustration14_39();
 void Illustration14_40();
 void Illustration14_41();
+void Illustration14_42();
 
 // ------------------------------------------------------------ text pages
 void TextPage14_38_1();
@@ -53,3 +54,5 @@ void TextPage14_41_3();
 void TextPage14_41_4();
 void TextPage14_41_5();
 void TextPage14_41_6();
+void TextPage14_42_1();
+void TextPage14_42_2();
