@@ -34,6 +34,7 @@ void Illustration14_39();
 void Illustration14_40();
 void Illustration14_41();
 void Illustration14_42();
+void Illustration14_43();
 
 // ------------------------------------------------------------ text pages
 void TextPage14_38_1();
@@ -56,3 +57,7 @@ void TextPage14_41_5();
 void TextPage14_41_6();
 void TextPage14_42_1();
 void TextPage14_42_2();
+void TextPage14_43_1();
+void TextPage14_43_2();
+void TextPage14_43_3();
+void TextPage14_43_4();
