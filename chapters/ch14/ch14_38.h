@@ -35,6 +35,7 @@ void Illustration14_40();
 void Illustration14_41();
 void Illustration14_42();
 void Illustration14_43();
+void Illustration14_44();
 
 // ------------------------------------------------------------ text pages
 void TextPage14_38_1();
@@ -61,3 +62,9 @@ void TextPage14_43_1();
 void TextPage14_43_2();
 void TextPage14_43_3();
 void TextPage14_43_4();
+void TextPage14_44_1();
+void TextPage14_44_2();
+void TextPage14_44_3();
+void TextPage14_44_4();
+void TextPage14_44_5();
+void TextPage14_44_6();

@@ -37,7 +37,7 @@ bool PrintRuns(const PageRun* runs, int count) {
     if (TextHidden == 1) return false;
     TextFontHeight = static_cast<short>(Chapter14BodyHeight());
     const PageFont body = {TextFontHeight, 0, 0};
-    InkSpan before = {0, 0};
+    InkSpan before = {0, 0}, earlier = {0, 0};
     const char* beforeText = nullptr;
     for (int i = 0; i < count; ++i) {
         const PageRun& r = runs[i];
@@ -46,9 +46,9 @@ bool PrintRuns(const PageRun* runs, int count) {
             DrawLine(Sx(r.x), Sy(r.y), ScreenWidth, Sy(r.y));
             continue;
         }
-        if (r.font == RunFont::Bar) {
+        if (r.font == RunFont::Bar || r.font == RunFont::Bar2) {
             SelectSlot(181);
-            DrawLine(before.left, Sy(r.y), before.right, Sy(r.y));
+            DrawLine(r.font == RunFont::Bar2 ? earlier.left : before.left, Sy(r.y), before.right, Sy(r.y));
             continue;
         }
         if (r.font == RunFont::Degree) {
@@ -76,6 +76,7 @@ bool PrintRuns(const PageRun* runs, int count) {
             x = before.right + Sx(1) - lead;
             PrintPiece(font, x, y, r.text);
         }
+        earlier = before;
         before = TextInk(font, x, r.text);
         beforeText = r.text;
     }

@@ -17,6 +17,7 @@ enum class RunFont : char {
     Index,     // Times upright, 14 units, 10 units below the line
     Index15,   // Times upright, 15 units, 10 units below the line
     Bar,       // no text: a bar in ThinPen 0 over the ink of the fragment before
+    Bar2,      // no text: a bar over the ink of the two fragments before
     Degree,    // no text: a degree ring (radius 3) after the fragment before, in
                // ThinPen 4 when the fragment is blue (a statement), else ThinPen 0
     Rule,      // no text: the separator in ThinPen 4 from x to the window's edge

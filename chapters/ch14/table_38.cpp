@@ -12,7 +12,7 @@ const IllustrationEntry Items[] = {
     {41, Card14_41, Illustration14_41, nullptr},
     {42, Card14_42, Illustration14_42, nullptr},
     {43, Card14_43, Illustration14_43, nullptr},
-    {44, Card14_44, nullptr, nullptr},
+    {44, Card14_44, Illustration14_44, nullptr},
     {45, Card14_45, nullptr, nullptr},
     {46, Card14_46, nullptr, nullptr},
     {47, Card14_47, nullptr, nullptr},
