@@ -36,6 +36,7 @@ void Illustration14_41();
 void Illustration14_42();
 void Illustration14_43();
 void Illustration14_44();
+void Illustration14_45();
 
 // ------------------------------------------------------------ text pages
 void TextPage14_38_1();
@@ -68,3 +69,7 @@ void TextPage14_44_3();
 void TextPage14_44_4();
 void TextPage14_44_5();
 void TextPage14_44_6();
+void TextPage14_45_1();
+void TextPage14_45_2();
+void TextPage14_45_3();
+void TextPage14_45_4();

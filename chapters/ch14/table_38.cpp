@@ -13,7 +13,7 @@ const IllustrationEntry Items[] = {
     {42, Card14_42, Illustration14_42, nullptr},
     {43, Card14_43, Illustration14_43, nullptr},
     {44, Card14_44, Illustration14_44, nullptr},
-    {45, Card14_45, nullptr, nullptr},
+    {45, Card14_45, Illustration14_45, nullptr},
     {46, Card14_46, nullptr, nullptr},
     {47, Card14_47, nullptr, nullptr},
     {48, Card14_48, nullptr, nullptr},
