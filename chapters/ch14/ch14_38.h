@@ -37,6 +37,7 @@ void Illustration14_42();
 void Illustration14_43();
 void Illustration14_44();
 void Illustration14_45();
+void Illustration14_46();
 
 // ------------------------------------------------------------ text pages
 void TextPage14_38_1();
@@ -73,3 +74,9 @@ void TextPage14_45_1();
 void TextPage14_45_2();
 void TextPage14_45_3();
 void TextPage14_45_4();
+void TextPage14_46_1();
+void TextPage14_46_2();
+void TextPage14_46_3();
+void TextPage14_46_4();
+void TextPage14_46_5();
+void TextPage14_46_6();

@@ -14,7 +14,7 @@ const IllustrationEntry Items[] = {
     {43, Card14_43, Illustration14_43, nullptr},
     {44, Card14_44, Illustration14_44, nullptr},
     {45, Card14_45, Illustration14_45, nullptr},
-    {46, Card14_46, nullptr, nullptr},
+    {46, Card14_46, Illustration14_46, nullptr},
     {47, Card14_47, nullptr, nullptr},
     {48, Card14_48, nullptr, nullptr},
     {49, Card14_49, nullptr, nullptr},

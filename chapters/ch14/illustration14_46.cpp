@@ -1,0 +1,298 @@
+// 14.46: a plane through M equally inclined to the lines a, f and h.  It is
+// parallel to the base of a circular cone whose generators are parallel to
+// the three lines: from a point F of f the segments FA (along f), FB
+// (parallel to h) and FC (parallel to a) of one true length d end in the
+// points A, B, C of such a base.  Through M, m || AB and n || BC span the
+// plane.
+#include "chapters/ch14/ch14_38.h"
+
+#include <cmath>
+
+#include "chapters/ch14/figures_38.h"
+#include "chapters/ch14/page_runs_38.h"
+#include "kit/drawing.h"
+
+namespace {
+
+constexpr int StepCount = 10;
+
+const Drawing H(DesignUnits);
+const Drawing F(DesignUnits, tx, tz);
+
+constexpr RunFont N = RunFont::Body;
+constexpr RunFont I = RunFont::Italic;
+constexpr RunFont S = RunFont::Symbol;
+
+const PageRun Page1[] = {
+    {440, 10, N, RunBlue, "Задача:"},
+    {508, 10, N, RunBlack, "Через  точку  "},
+    {0, 10, I, RunBlue, "M"},
+    {0, 10, N, RunBlack, "  провести  одну"},
+    {440, 30, N, RunBlack, "из  плоскостей,  равнонаклонённых  к"},
+    {440, 50, N, RunBlack, "прямым  "},
+    {0, 50, I, RunBlue, "a,  f"},
+    {0, 50, N, RunBlack, "  и  "},
+    {0, 50, I, RunBlue, "h."},
+    {475, 70, N, RunBlack, "Сколько  возможно  решений ?"},
+    {440, 97, RunFont::Rule, RunBlack, nullptr},
+};
+
+const PageRun Page2[] = {
+    {475, 100, N, RunBlack, "Искомая  плоскость  параллельна"},
+    {460, 120, N, RunBlack, "основанию  конуса  вращения,  образую-"},
+    {460, 140, N, RunBlack, "щие  которого  параллельны  прямым."},
+};
+
+const PageRun Page3[] = {
+    {460, 165, N, RunBlack, "1)  На  прямой  "},
+    {0, 165, I, RunBlack, "a"},
+    {0, 165, N, RunBlack, "  берём  отрезок  "},
+    {0, 165, I, RunBlack, "KL"},
+    {460, 185, N, RunBlack, "и  находим  его  длину  "},
+    {0, 185, I, RunBlack, "d"},
+    {0, 185, N, RunBlack, "."},
+};
+
+const PageRun Page4[] = {
+    {460, 210, N, RunBlack, "2)  Отложив  на  фронтали  "},
+    {0, 210, I, RunBlack, "f"},
+    {0, 210, N, RunBlack, "  отрезок"},
+    {460, 232, I, RunBlack, "FA"},
+    {0, 232, N, RunBlack, "  длины  "},
+    {0, 232, I, RunBlack, "d"},
+    {0, 232, N, RunBlack, ",  проводим  отрезки"},
+    {460, 254, I, RunBlack, "FB || h ,"},
+    {0, 254, I, RunBlack, "  FC || a "},
+    {0, 254, N, RunBlack, "  ("},
+    {0, 254, I, RunBlack, "| FB |  =  | FC |  =  d"},
+    {0, 254, N, RunBlack, ")."},
+    {465, 275, N, RunBlack, "Возможны  восемь  вариантов  взаим-"},
+    {465, 295, N, RunBlack, "ного  расположения  отрезков."},
+};
+
+const PageRun Page5[] = {
+    {460, 320, N, RunBlack, "3)  Соединив  концы  отрезков,  полу-"},
+    {460, 340, N, RunBlack, "чим  треугольник  "},
+    {0, 340, I, RunBlack, "ABC"},
+    {0, 340, N, RunBlack, ",  плоскость"},
+    {460, 360, N, RunBlack, "которого  равнонаклонена  к  прямым."},
+};
+
+const PageRun Page6[] = {
+    {460, 385, N, RunBlack, "4)  Через  точку  "},
+    {0, 385, I, RunBlack, "M"},
+    {0, 385, N, RunBlack, "  проводим  прямые"},
+    {460, 405, I, RunBlack, "m"},
+    {0, 405, N, RunBlack, "  и  "},
+    {0, 405, I, RunBlack, "n"},
+    {0, 405, N, RunBlack, ",  параллельные  отрезкам"},
+    {460, 425, I, RunBlack, "AB ,  BC."},
+    {0, 425, N, RunBlack, "  Плоскость  "},
+    {0, 425, S, RunBlack, "S ("},
+    {0, 425, I, RunBlack, "m"},
+    {0, 425, S, RunBlack, " З "},
+    {0, 425, I, RunBlack, " n"},
+    {0, 425, S, RunBlack, ")"},
+    {460, 445, N, RunBlack, "равнонаклонена  к  данным  прямым."},
+    {482, 475, N, RunBlack, "Всего  существует  четыре  различных"},
+    {460, 495, N, RunBlack, "положения  искомой  плоскости."},
+};
+
+void Marks(std::initializer_list<Pt> points) { FloatDots(185, 0, points); }
+
+// The link-line stubs of point i: down from its frontal projection, up
+// from its horizontal one, each of its own length.
+void Stubs(int i, double down, double up) {
+    SelectSlot(131);
+    Line(F.At(i), Dev(tx[i], tz[i] + down));
+    Line(H.At(i), Dev(tx[i], ty[i] - up));
+}
+
+void Step0() {
+    SetCaption("    14.46  Равнонаклонённая  плоскость");
+    OriginX = 50;
+    OriginY = 290;
+    Slope25 = 2.3;
+    const double s = Slope25;
+    tx[0] = OriginX + 25;
+    tz[0] = OriginY - 30 * s;
+    ty[0] = OriginY + 90 * s;
+    tx[1] = OriginX + 20 * s;
+    tz[1] = OriginY - 70 * s;
+    ty[1] = OriginY + 25 * s;
+    tx[2] = tx[1] + 60 * s;
+    tz[2] = tz[1] - 30 * s;
+    ty[2] = ty[1] + 55 * s;
+    tx[3] = OriginX + 50 * s;
+    tz[3] = OriginY - 75 * s;
+    ty[3] = OriginY - 20 * s;
+    tx[4] = tx[3] + 90 * s;
+    tz[4] = tz[3];
+    tx[7] = tx[4] - 50 * s;
+    ty[4] = ty[3] + 100 * s;
+    tx[5] = OriginX + 90 * s;
+    tz[5] = OriginY - 50 * s;
+    ty[5] = OriginY + 47 * s;
+    tx[6] = tx[5] + 60 * s;
+    tz[6] = tz[5] - 50 * s;
+    ty[6] = ty[5];
+    SelectSlot(205);
+    F.Line(1, 2);
+    H.Line(1, 2);
+    F.Line(3, 4);
+    Line(H.At(3), Dev(tx[7], ty[4]));
+    F.Line(5, 6);
+    H.Line(5, 6);
+    Stubs(0, 30, 30);
+    Marks({F.At(0), H.At(0)});
+    SetTextColor(ScreenDC, 0);
+    Labels(20, 0, 3, {{F.X(0), F.Y(0), -30, -15, "M ''"}, {H.X(0), H.Y(0), -28, -15, "M '"},
+                      {F.X(2), F.Y(2), 7, -15, "a''"}, {H.X(2), H.Y(2), -20, -2, "a'"},
+                      {F.X(4), F.Y(4), -100, -22, "h''"}, {Sx(tx[7]), Sy(ty[4]), -40, -55, "h'"},
+                      {F.X(6), F.Y(6), -2, 3, "f ''"}, {H.X(6), H.Y(6), -15, -24, "f '"}});
+    TextPage14_46_1();
+}
+
+void Step1() { TextPage14_46_2(); }
+
+void Step2() {
+    for (auto* t : {&tx, &ty, &tz}) (*t)[8] = 0.35 * (*t)[1] + 0.65 * (*t)[2];
+    Slope2 = F.Slope(1, 2);
+    SelectSlot(215);
+    H.Line(1, 8);
+    F.Line(1, 8);
+    SelectSlot(206);
+    H.Line(1, 8);
+    F.Line(1, 8);
+    SelectSlot(205);
+    H.Line(2, 8);
+    F.Line(2, 8);
+    Stubs(8, 25, 30);
+    Stubs(1, 30, 30);
+    Marks({F.At(8), H.At(8), F.At(1), H.At(1)});
+    Labels(20, 0, 3, {{F.X(1), F.Y(1), -30, -15, "K ''"}, {F.X(8), F.Y(8), 2, -25, "L''"},
+                      {H.X(1), H.Y(1), -28, -13, "K '"}, {H.X(8), H.Y(8), -15, 5, "L'"}});
+    TextPage14_46_3();
+}
+
+void Step3() {
+    const Pt corner = Dev(tx[1], ty[8]);
+    Line(186, H.At(8), corner);
+    Line(203, H.At(1), corner);
+    Marks({H.At(8), H.At(1)});
+    H.Labels(20, 1, 0, {{1, -35, 30, "D"}});
+    H.Labels(20, 0, 3, {{1, -20, 30, "y"}});
+}
+
+void Step4() {
+    // The radius is the signed depth difference: a negative one acts as its
+    // length, and the point of smaller x is the leg's end.
+    IntersectLineCircle(tx[8], tz[8], ty[1] - ty[8], tx[8], tz[8], -1 / Slope2);
+    F.TakeA(10);
+    Length1 = std::hypot(tx[10] - tx[1], tz[10] - tz[1]);
+    F.Line(203, 8, 10);
+    F.Line(210, 1, 10);
+    RightAngleSign(F.Stored(8), Slope2, -1, -1 / Slope2, -1, 11);
+    SelectSlot(85);
+    Marks({F.At(8), F.At(1)});
+    Labels(20, 0, 3, {{F.X(1), F.Y(1), 10, -70, "d"}});
+    TextPage14_46_4();
+}
+
+void Step5() {
+    Slope3 = F.Slope(6, 5);
+    Slope4 = (ty[4] - ty[3]) / (tx[7] - tx[3]);
+    IntersectLineCircle(tx[5], tz[5], Length1, tx[5], tz[5], Slope3);
+    F.TakeB(11);
+    ty[11] = ty[5];
+    IntersectLineCircle(tx[3], ty[3], Length1, tx[3], ty[3], Slope4);
+    H.TakeB(12);
+    SelectSlot(215);
+    F.Line(5, 6);
+    H.Line(5, 6);
+    SelectSlot(205);
+    F.Line(6, 11);
+    H.Line(6, 11);
+    SelectSlot(210);
+    F.Line(5, 11);
+    H.Line(5, 11);
+    Stubs(11, 15, 30);
+    Stubs(5, 30, 30);
+    Marks({F.At(5), F.At(11), H.At(5), H.At(11)});
+    Labels(20, 0, 3, {{F.X(5), F.Y(5), -23, -15, "F''"}, {F.X(11), F.Y(11), -8, -25, "A''"},
+                      {H.X(5), H.Y(5), -22, -13, "F'"}, {H.X(11), H.Y(11), 6, 3, "A'"},
+                      {F.X(5), F.Y(5), 20, -45, "d"}});
+}
+
+void Step6() {
+    tx[13] = tx[12] - tx[3] + tx[5];
+    ty[13] = ty[12] - ty[3] + ty[5];
+    tz[13] = tz[5];
+    Stubs(13, 30, 30);
+    SelectSlot(210);
+    H.Line(5, 13);
+    F.Line(5, 13);
+    Marks({F.At(5), F.At(13), H.At(5), H.At(13)});
+    Labels(20, 0, 3, {{H.X(5), H.Y(5), 20, 83, "d"}, {F.X(13), F.Y(13), 8, 0, "B''"},
+                      {H.X(13), H.Y(13), -3, 5, "B'"}});
+}
+
+void Step7() {
+    tx[14] = tx[8] - tx[1] + tx[5];
+    ty[14] = ty[8] - ty[1] + ty[5];
+    tz[14] = tz[8] - tz[1] + tz[5];
+    SelectSlot(206);
+    H.Line(5, 14);
+    F.Line(5, 14);
+    Stubs(14, 30, 30);
+    Marks({H.At(5), F.At(5), F.At(14), H.At(14)});
+    Labels(20, 0, 3, {{F.X(14), F.Y(14), 6, 0, "C ''"}, {H.X(14), H.Y(14), -3, 5, "C '"}});
+    TextPage14_46_5();
+}
+
+void Step8() {
+    SelectSlot(207);
+    H.Path({11, 14, 13, 11});
+    F.Path({11, 14, 13, 11});
+    Marks({H.At(11), H.At(13), H.At(14), F.At(11), F.At(13), F.At(14)});
+}
+
+void Step9() {
+    Slope5 = H.Slope(11, 13);
+    Slope6 = F.Slope(11, 13);
+    Slope7 = H.Slope(13, 14);
+    Slope8 = F.Slope(13, 14);
+    IntersectLineCircle(tx[0], ty[0], 65, tx[0], ty[0], Slope5);
+    H.TakeA(15);
+    H.TakeB(16);
+    tz[15] = tz[0] + (tx[15] - tx[0]) * Slope6;
+    tz[16] = tz[0] + (tx[16] - tx[0]) * Slope6;
+    IntersectLineCircle(tx[0], ty[0], 65, tx[0], ty[0], Slope7);
+    H.TakeA(17);
+    H.TakeB(18);
+    tz[17] = tz[0] + (tx[17] - tx[0]) * Slope8;
+    tz[18] = tz[0] + (tx[18] - tx[0]) * Slope8;
+    SelectSlot(207);
+    H.Line(15, 16);
+    H.Line(17, 18);
+    F.Line(15, 16);
+    F.Line(17, 18);
+    Marks({F.At(0), H.At(0)});
+    Labels(20, 0, 3, {{F.X(18), F.Y(18), 2, 0, "n''"}, {H.X(18), H.Y(18), -4, 5, "n'"},
+                      {F.X(15), F.Y(15), -35, -15, "m''"}, {H.X(15), H.Y(15), 12, -20, "m'"}});
+    TextPage14_46_6();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};
+static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
+
+}  // namespace
+
+void TextPage14_46_1() { PrintRuns(Page1); }
+void TextPage14_46_2() { PrintRuns(Page2); }
+void TextPage14_46_3() { PrintRuns(Page3); }
+void TextPage14_46_4() { PrintRuns(Page4); }
+void TextPage14_46_5() { PrintRuns(Page5); }
+void TextPage14_46_6() { PrintRuns(Page6); }
+
+void Illustration14_46() { RunStep(Steps); }
