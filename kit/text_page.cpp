@@ -309,6 +309,13 @@ PageFont PageBodyFont(const PageDescription& page) { return {page.height.Pixels(
 
 bool PrintPage(const PageDescription& page) {
     if (TextHidden) return false;
+    if (page.box.pen) {
+        SelectSlot(page.box.pen);
+        SelectSlot(page.box.brush);
+        Rectangle(ScreenDC, Trunc(page.box.x1 * Sx()), Trunc(page.box.y1 * Sy()), Trunc(page.box.x2 * Sx()),
+                  Trunc(page.box.y2 * Sy()));
+        if (page.box.brushAfter) SelectSlot(page.box.brushAfter);
+    }
     if (page.title.text) PrintTitle(page.title.x, page.title.y, page.title.text, page.title.h, page.title.colour);
     const int body = page.height.Pixels();
     if (page.setsTextFontHeight) TextFontHeight = static_cast<short>(body);
@@ -318,6 +325,10 @@ bool PrintPage(const PageDescription& page) {
         const PageBlock& run = page.runs.items[i];
         PrintBlock(run.height.Pixels(), run.colour, run.lines, run.face, run.style, run.shift.Pixels(),
                    run.pieces);
+    }
+    if (page.rule.pen) {
+        SelectSlot(page.rule.pen);
+        DrawLine(page.rule.x0 * Sx(), page.rule.y * Sy(), ScreenWidth, page.rule.y * Sy());
     }
     if (page.colourAfter != KeepColour) SetTextColor(ScreenDC, page.colourAfter);
     return true;

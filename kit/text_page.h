@@ -278,6 +278,23 @@ struct PageBlock {
     PageItems<TextPiece> pieces = {};
 };
 
+// A filled rectangle from design (x1, y1) to (x2, y2) in the palette pen and
+// brush given, drawn before the page's text; brushAfter (unless 0) is the
+// brush the page selects again once the box is drawn, so that the marks a
+// step draws after the page keep their own fill.  No box when pen is 0.
+struct PageBox {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    int pen = 0, brush = 0, brushAfter = 0;
+};
+
+// A separator under a statement: a line in the palette pen from design
+// (x0, y) to the right edge of the client area (pen and all left selected).
+// No rule when pen is 0.
+struct SeparatorRule {
+    double x0 = 0, y = 0;
+    int pen = 0;
+};
+
 struct PageDescription {
     HeightRule height;                 // the body's height rule
     COLORREF colour;                   // the body's text colour
@@ -296,6 +313,10 @@ struct PageDescription {
     // the body ("Задача:" in blue, then the black statement).
     PageItems<TextLine> heading = {};
     COLORREF headingColour = 0;
+    // A filled box drawn before any text (a source reference's box).
+    PageBox box = {};
+    // A separator rule drawn after the text.
+    SeparatorRule rule = {};
 };
 
 // Prints the description (title, heading, body, pieces, runs) and returns true; when

@@ -587,3 +587,32 @@ TEST_F(KitPictures, PolyBufStretches) {
     ScaleX = ScaleY = 1.0f;
     SavePicture("polybuf");
 }
+
+// A page's source box is drawn before its text and hands the marks that
+// follow the white brush again; its separator runs to the right edge; a
+// hidden page draws neither.
+TEST_F(KitSurface, PageBoxAndSeparator) {
+    static const TextLine lines[] = {{420, 60, "Задача:"}};
+    const PageDescription page = {.height = FixedHeight(20), .colour = 0, .lines = lines,
+                                  .box = {410, 20, 480, 40, 192, 82, 85}, .rule = {450, 100, 185}};
+    const COLORREF boxColour = Pixel(0, 0);
+    SelectSlot(82);
+    DrawCircle(700, 500, 20);
+    const COLORREF yellow = Pixel(700, 500);
+    ClearScreen();
+    ASSERT_NE(yellow, boxColour);
+
+    TextHidden = 1;
+    EXPECT_FALSE(PrintPage(page));
+    EXPECT_EQ(Count(0, 0, 800, 600, Pixel(0, 0)), 800 * 600);
+
+    TextHidden = 0;
+    ASSERT_TRUE(PrintPage(page));
+    EXPECT_EQ(Pixel(445, 30), yellow);
+    EXPECT_NE(Pixel(450, 100), Pixel(0, 0));
+    EXPECT_NE(Pixel(799, 100), Pixel(0, 0));
+    EXPECT_EQ(Pixel(449, 100), Pixel(0, 0));
+    // A mark drawn after the page is filled white, not in the box's yellow.
+    DrawCircle(700, 500, 20);
+    EXPECT_EQ(Pixel(700, 500), Pixel(0, 0));
+}

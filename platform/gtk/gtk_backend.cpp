@@ -58,6 +58,7 @@ struct Native {
     bool warped = false;
     int warpX = 0, warpY = 0;            // logical pixel in the drawing area
     int warpClientX = 0, warpClientY = 0;
+    guint warpCheck = 0;                 // the timer that checks the warp took
 };
 
 Native* NativeOf(Window* w) { return w ? static_cast<Native*>(w->native) : nullptr; }
@@ -221,6 +222,30 @@ gboolean OnEnter(GtkWidget*, GdkEventCrossing* e, gpointer data) {
     ToClient(n, w, e->x, e->y, &x, &y, true);
     plat::PostInputMessage(n->hwnd, WM_MOUSEMOVE, Buttons(n), MAKELPARAM(x, y));
     return FALSE;
+}
+
+// Some window systems refuse to move the pointer for a program (and some
+// only move it later), so SetCursorPos's move may name a place the pointer
+// never went to.  A moment after the warp the real position is read: where
+// the pointer rests elsewhere over the picture, the program gets a move to
+// it, so that the highlight and the next click follow the real pointer.
+gboolean CheckWarp(gpointer data) {
+    Native* n = static_cast<Native*>(data);
+    n->warpCheck = 0;
+    Window* w = WindowOfNative(n);
+    if (!w || !n->warped || !w->fb) return G_SOURCE_REMOVE;
+    GdkWindow* gw = gtk_widget_get_window(n->area);
+    GdkSeat* seat = gdk_display_get_default_seat(gdk_display_get_default());
+    GdkDevice* pointer = seat ? gdk_seat_get_pointer(seat) : nullptr;
+    if (!gw || !pointer) return G_SOURCE_REMOVE;
+    double ex = 0, ey = 0;
+    gdk_window_get_device_position_double(gw, pointer, &ex, &ey, nullptr);
+    if (static_cast<int>(std::floor(ex)) == n->warpX && static_cast<int>(std::floor(ey)) == n->warpY)
+        return G_SOURCE_REMOVE;   // the warp took
+    int x, y;
+    if (ToClient(n, w, ex, ey, &x, &y, false))
+        plat::PostInputMessage(n->hwnd, WM_MOUSEMOVE, Buttons(n), MAKELPARAM(x, y));
+    return G_SOURCE_REMOVE;
 }
 
 // The wheel acts as the scroll bar's arrows while the scroll bar is shown.
@@ -1071,6 +1096,8 @@ public:
         GdkSeat* seat = gdk_display_get_default_seat(gdk_display_get_default());
         GdkDevice* pointer = seat ? gdk_seat_get_pointer(seat) : nullptr;
         if (pointer) gdk_device_warp(pointer, gtk_widget_get_screen(n->area), rx, ry);
+        if (n->warpCheck) g_source_remove(n->warpCheck);
+        n->warpCheck = g_timeout_add(100, CheckWarp, n);
     }
 
     void RunDialog(plat::DialogState* d) override { gtkb::RunDialog(d); }

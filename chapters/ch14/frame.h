@@ -1,0 +1,67 @@
+// The frame every problem of chapter 14 follows: the pages' body height,
+// the colour of the given data, points of the two-view drawing from model
+// coordinates, the right-angle sign and the degree sign.  Pages print from
+// page descriptions (kit/text_page.h), whose `box` and `rule` draw the
+// source box and the separator under a statement.
+#pragma once
+
+#include "browser/browser.h"
+#include "kit/drawing.h"
+#include "kit/kit.h"
+#include "kit/text_page.h"
+
+// ------------------------------------------------------------ the pages
+// Body text of every page: trunc(20.5 * TextScaleY), trunc(21.5 *
+// TextScaleY) above ScaleY 1.15, trunc(20.5 * TextScaleY) again above 1.65.
+constexpr HeightRule Ch14Body = SteppedHeight(20.5, 21.5, 21.5, 21.5, 20.5);
+// Greek names and set signs in the Symbol face, and subscripts.
+constexpr HeightRule Ch14Greek = FixedHeight(22);
+constexpr HeightRule Ch14Index = FixedHeight(15);
+// TextFontHeight by Ch14Body, for a page that sets its own pieces.
+void SetCh14TextHeight();
+
+// "Задача:" and the given names and values of a statement.
+constexpr COLORREF GivenBlue = 0xFF0000;
+
+// The separator under a statement: ThinPen 4 (slot 185) from design
+// (x0, y) to the right edge of the client, for a description's `rule`.
+constexpr SeparatorRule StatementRule(double x0, double y) { return {x0, y, 185}; }
+
+// The yellow source box (ThinPen 11 and ColorBrush 11, slots 192 and 82)
+// over a statement, for a description's `box`.  After it the page selects
+// ColorBrush 14 (white, slot 85) again, so that the marks the step draws
+// next are white as every step of these problems expects, not yellow.
+constexpr PageBox SourceBox(double x1, double y1, double x2, double y2) {
+    return {x1, y1, x2, y2, 192, 82, 85};
+}
+// The box of the statements of 14.107 to 14.112, at the column's top right.
+constexpr PageBox TopRightSourceBox = SourceBox(725, 5, 787, 25);
+
+// A degree sign: a ring of radius r design units (times ScaleY) about the
+// design point (x, y), in the palette pen (ThinPen 0, slot 181, by default)
+// filled with the white brush (slot 85); both stay selected.
+void DegreeSign(double x, double y, double r = 3, int pen = 181);
+
+// ------------------------------------------------- the two-view drawing
+// Stores point i of the model (x, y, z) in design units: its common x
+// OriginX + s x in tx, its horizontal projection OriginY + s y in ty and
+// its frontal projection OriginY - s z in tz, s the drawing scale Slope25.
+void ModelPoint(int i, double x, double y, double z);
+
+// Which of the two points a line meets a circle in: the one of smaller x
+// (First) or of larger x (Second); on a vertical line the upper one (First)
+// or the lower.
+enum class Root { First, Second };
+
+// The point at distance r from c along the line through c of slope k (all
+// in the same units; k may be infinite: a vertical line).
+Pt AlongLine(Pt c, double k, double r, Root root);
+
+// The right-angle sign at vertex v (device pixels) between the line of
+// slope k1 and the line of slope k2: P1 on the first line and P2 on the
+// second at `side` design units (times ScaleY) from v, P3 at the same
+// distance from P1 on the parallel to the second line through P1; the
+// polyline P1-P3-P2 in ThinPen 0 (slot 181) and a dot of radius 2 (times
+// ScaleY) filled with ColorBrush 0 (slot 71) midway between P3 and v.  The
+// roots say on which side of v each corner lies.
+void RightAngleSign(Pt v, double k1, double k2, double side, Root r1, Root r2, Root r3);
