@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "chapters/ch14/figures_38.h"
+#include "chapters/ch14/frame.h"
 #include "chapters/ch14/page_runs_38.h"
 #include "kit/drawing.h"
 
@@ -152,8 +153,8 @@ void Step3() {
     f.Line(21, 22);                                          // b''2
     SelectSlot(185);
     FloatDots({f.At(10), f.At(11), f.At(0)});
-    RightAngleSign(f.Stored(10), Slope2, -1, -1 / Slope2, -1, 13);
-    RightAngleSign(f.Stored(11), -Slope2, -1, 1 / Slope2, -1, 13);
+    RightAngleSign(f.At(10), Slope2, -1 / Slope2, 13, Root::First, Root::First, Root::First);
+    RightAngleSign(f.At(11), -Slope2, 1 / Slope2, 13, Root::First, Root::First, Root::First);
     Labels(20, 0, 3, {{Sx(tx[22]), Sy(tz[2]), 0, 7, "b''"}, {f.X(22), f.Y(22), -2, -30, "b''"}});
     Labels(15, 0, 0, {{Sx(tx[22]), Sy(tz[2]), 9, 17, "1"}, {f.X(22), f.Y(22), 7, -20, "2"}});
 }

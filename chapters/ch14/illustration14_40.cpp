@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "chapters/ch14/figures_38.h"
+#include "chapters/ch14/frame.h"
 #include "chapters/ch14/page_runs_38.h"
 #include "kit/drawing.h"
 
@@ -399,8 +400,8 @@ void Step10() {
     h.Set(29, (tx[26] + tx[28]) / 2, (ty[26] + ty[28]) / 2);
     h.Set(30, (tx[26] + tx[27]) / 2, (ty[26] + ty[27]) / 2);
     h.Meet(35, 29, -1 / Slope6, 30, -1 / Slope7);
-    RightAngleSign(h.Stored(29), Slope6, -1, -1 / Slope6, 1, 11);
-    RightAngleSign(h.Stored(30), Slope7, 1, -1 / Slope7, -1, 11);
+    RightAngleSign(h.At(29), Slope6, -1 / Slope6, 11, Root::First, Root::Second, Root::Second);
+    RightAngleSign(h.At(30), Slope7, -1 / Slope7, 11, Root::Second, Root::First, Root::First);
     SelectSlot(190);
     h.Line(29, 35);
     h.Line(30, 35);

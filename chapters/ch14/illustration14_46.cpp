@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-#include "chapters/ch14/figures_38.h"
+#include "chapters/ch14/frame.h"
 #include "chapters/ch14/page_runs_38.h"
 #include "kit/drawing.h"
 
@@ -192,7 +192,7 @@ void Step4() {
     Length1 = std::hypot(tx[10] - tx[1], tz[10] - tz[1]);
     F.Line(203, 8, 10);
     F.Line(210, 1, 10);
-    RightAngleSign(F.Stored(8), Slope2, -1, -1 / Slope2, -1, 11);
+    RightAngleSign(F.At(8), Slope2, -1 / Slope2, 11, Root::First, Root::First, Root::First);
     SelectSlot(85);
     Marks({F.At(8), F.At(1)});
     Labels(20, 0, 3, {{F.X(1), F.Y(1), 10, -70, "d"}});

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
 
 namespace {
@@ -31,11 +32,9 @@ bool EndsWithBlank(const char* s) { return s && *s && s[std::strlen(s) - 1] == '
 
 }  // namespace
 
-int Chapter14BodyHeight() { return SteppedHeight(20.5, 21.5, 21.5, 21.5, 20.5).Pixels(); }
-
 bool PrintRuns(const PageRun* runs, int count) {
     if (TextHidden == 1) return false;
-    TextFontHeight = static_cast<short>(Chapter14BodyHeight());
+    TextFontHeight = static_cast<short>(Ch14Body.Pixels());
     const PageFont body = {TextFontHeight, 0, 0};
     InkSpan before = {0, 0}, earlier = {0, 0};
     const char* beforeText = nullptr;

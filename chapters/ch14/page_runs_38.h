@@ -37,12 +37,9 @@ struct PageRun {
     const char* text;
 };
 
-// The body height of the pages of chapter 14: 20.5 units, 21.5 above
-// ScaleY 1.15 and 20.5 again above 1.65 (times TextScaleY).
-int Chapter14BodyHeight();
-
 // Prints the runs in order unless the text is hidden (then false and
-// nothing at all); sets TextFontHeight and leaves the text colour black.
+// nothing at all); sets TextFontHeight by the chapter's body height rule
+// (Ch14Body of frame.h) and leaves the text colour black.
 // Degree rings leave their pen and the white brush selected.
 bool PrintRuns(const PageRun* runs, int count);
 template <int N>
