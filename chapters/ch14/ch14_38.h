@@ -38,6 +38,7 @@ void Illustration14_43();
 void Illustration14_44();
 void Illustration14_45();
 void Illustration14_46();
+void Illustration14_47();
 
 // ------------------------------------------------------------ text pages
 void TextPage14_38_1();
@@ -80,3 +81,7 @@ void TextPage14_46_3();
 void TextPage14_46_4();
 void TextPage14_46_5();
 void TextPage14_46_6();
+void TextPage14_47_1();
+void TextPage14_47_2();
+void TextPage14_47_3();
+void TextPage14_47_4();
