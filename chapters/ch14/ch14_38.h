@@ -39,6 +39,7 @@ void Illustration14_44();
 void Illustration14_45();
 void Illustration14_46();
 void Illustration14_47();
+void Illustration14_48();
 
 // ------------------------------------------------------------ text pages
 void TextPage14_38_1();
@@ -85,3 +86,5 @@ void TextPage14_47_1();
 void TextPage14_47_2();
 void TextPage14_47_3();
 void TextPage14_47_4();
+void TextPage14_48_1();
+void TextPage14_48_2();

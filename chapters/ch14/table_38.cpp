@@ -16,7 +16,7 @@ const IllustrationEntry Items[] = {
     {45, Card14_45, Illustration14_45, nullptr},
     {46, Card14_46, Illustration14_46, nullptr},
     {47, Card14_47, Illustration14_47, nullptr},
-    {48, Card14_48, nullptr, nullptr},
+    {48, Card14_48, Illustration14_48, nullptr},
     {49, Card14_49, nullptr, nullptr},
     {50, Card14_50, nullptr, nullptr},
     {51, Card14_51, nullptr, nullptr},
