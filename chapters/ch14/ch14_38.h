@@ -40,6 +40,7 @@ void Illustration14_45();
 void Illustration14_46();
 void Illustration14_47();
 void Illustration14_48();
+void Illustration14_49();
 
 // ------------------------------------------------------------ text pages
 void TextPage14_38_1();
@@ -88,3 +89,5 @@ void TextPage14_47_3();
 void TextPage14_47_4();
 void TextPage14_48_1();
 void TextPage14_48_2();
+void TextPage14_49_1();
+void TextPage14_49_2();

@@ -17,7 +17,7 @@ const IllustrationEntry Items[] = {
     {46, Card14_46, Illustration14_46, nullptr},
     {47, Card14_47, Illustration14_47, nullptr},
     {48, Card14_48, Illustration14_48, nullptr},
-    {49, Card14_49, nullptr, nullptr},
+    {49, Card14_49, Illustration14_49, nullptr},
     {50, Card14_50, nullptr, nullptr},
     {51, Card14_51, nullptr, nullptr},
     {52, Card14_52, nullptr, nullptr},
