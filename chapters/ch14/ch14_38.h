@@ -41,6 +41,7 @@ void Illustration14_46();
 void Illustration14_47();
 void Illustration14_48();
 void Illustration14_49();
+void Illustration14_50();
 
 // ------------------------------------------------------------ text pages
 void TextPage14_38_1();
@@ -91,3 +92,6 @@ void TextPage14_48_1();
 void TextPage14_48_2();
 void TextPage14_49_1();
 void TextPage14_49_2();
+void TextPage14_50_1();
+void TextPage14_50_2();
+void TextPage14_50_3();
