@@ -42,6 +42,7 @@ void Illustration14_47();
 void Illustration14_48();
 void Illustration14_49();
 void Illustration14_50();
+void Illustration14_51();
 
 // ------------------------------------------------------------ text pages
 void TextPage14_38_1();
@@ -95,3 +96,5 @@ void TextPage14_49_2();
 void TextPage14_50_1();
 void TextPage14_50_2();
 void TextPage14_50_3();
+void TextPage14_51_1();
+void TextPage14_51_2();

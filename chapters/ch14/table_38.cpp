@@ -19,7 +19,7 @@ const IllustrationEntry Items[] = {
     {48, Card14_48, Illustration14_48, nullptr},
     {49, Card14_49, Illustration14_49, nullptr},
     {50, Card14_50, Illustration14_50, nullptr},
-    {51, Card14_51, nullptr, nullptr},
+    {51, Card14_51, Illustration14_51, nullptr},
     {52, Card14_52, nullptr, nullptr},
     {53, Card14_53, nullptr, nullptr},
     {54, Card14_54, nullptr, nullptr},
