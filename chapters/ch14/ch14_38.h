@@ -43,6 +43,7 @@ void Illustration14_48();
 void Illustration14_49();
 void Illustration14_50();
 void Illustration14_51();
+void Illustration14_52();
 
 // ------------------------------------------------------------ text pages
 void TextPage14_38_1();
@@ -98,3 +99,6 @@ void TextPage14_50_2();
 void TextPage14_50_3();
 void TextPage14_51_1();
 void TextPage14_51_2();
+void TextPage14_52_1();
+void TextPage14_52_2();
+void TextPage14_52_3();

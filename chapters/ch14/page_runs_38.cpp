@@ -15,6 +15,7 @@ PageFont FontOf(RunFont font) {
     case RunFont::SymbolOn: return {ScaledFontHeight(22), 1, 0};
     case RunFont::Index: return {ScaledFontHeight(14), 0, 0};
     case RunFont::Index15: return {ScaledFontHeight(15), 0, 0};
+    case RunFont::Number18: return {ScaledFontHeight(18), 0, 0};
     default: return {TextFontHeight, 0, 0};
     }
 }
@@ -24,6 +25,7 @@ double DesignDy(RunFont font) {
     case RunFont::Symbol: return -2;
     case RunFont::Index:
     case RunFont::Index15: return 10;
+    case RunFont::Number18: return 2;
     default: return 0;
     }
 }

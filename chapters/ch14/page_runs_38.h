@@ -16,6 +16,7 @@ enum class RunFont : char {
     SymbolOn,  // Symbol face, 22 units, on the line's own y
     Index,     // Times upright, 14 units, 10 units below the line
     Index15,   // Times upright, 15 units, 10 units below the line
+    Number18,  // Times upright, 18 units, 2 units below the line: point numbers
     Bar,       // no text: a bar in ThinPen 0 over the ink of the fragment before
     Bar2,      // no text: a bar over the ink of the two fragments before
     Degree,    // no text: a degree ring (radius 3) after the fragment before, in

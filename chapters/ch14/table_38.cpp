@@ -20,7 +20,7 @@ const IllustrationEntry Items[] = {
     {49, Card14_49, Illustration14_49, nullptr},
     {50, Card14_50, Illustration14_50, nullptr},
     {51, Card14_51, Illustration14_51, nullptr},
-    {52, Card14_52, nullptr, nullptr},
+    {52, Card14_52, Illustration14_52, nullptr},
     {53, Card14_53, nullptr, nullptr},
     {54, Card14_54, nullptr, nullptr},
     {55, Card14_55, nullptr, nullptr},

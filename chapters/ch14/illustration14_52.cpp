@@ -1,0 +1,309 @@
+// 14.52: the frontal projection of the line a of the plane Sigma(A, a),
+// which meets the plane Gamma(b, c) at 30 degrees along parallel frontals.
+// On Pi4 perpendicular to the frontals both planes are lines and their
+// angle is true: Gamma on Pi4 through f and the point 1, Sigma on Pi4 at 30
+// degrees to it through A; a second point 3 of a is carried back.
+#include "chapters/ch14/ch14_38.h"
+
+#include <cmath>
+
+#include "chapters/ch14/frame.h"
+#include "chapters/ch14/page_runs_38.h"
+#include "kit/drawing.h"
+
+namespace {
+
+constexpr int StepCount = 12;
+
+const Drawing H(DesignUnits);
+const Drawing F(DesignUnits, tx, tz);
+
+constexpr RunFont N = RunFont::Body;
+constexpr RunFont I = RunFont::Italic;
+constexpr RunFont S = RunFont::Symbol;
+constexpr RunFont X = RunFont::Index;
+constexpr RunFont Number = RunFont::Number18;
+
+const PageRun Page1[] = {
+    {460, 10, N, RunBlue, "Задача:"},
+    {528, 10, N, RunBlack, "Плоскости  "},
+    {0, 10, S, RunBlue, "S ("},
+    {0, 10, I, RunBlue, "A, a"},
+    {0, 10, S, RunBlue, ")"},
+    {0, 10, N, RunBlack, "  и  "},
+    {0, 10, S, RunBlue, "G ("},
+    {0, 10, I, RunBlue, "b, c"},
+    {0, 10, S, RunBlue, ") ,"},
+    {470, 30, N, RunBlack, "фронтали  которых  параллельны,"},
+    {470, 50, N, RunBlack, "пересекаются  под  углом  "},
+    {0, 50, N, RunBlue, "30"},
+    {0, 50, RunFont::Degree, RunBlue, nullptr},
+    {0, 50, N, RunBlack, "."},
+    {470, 70, N, RunBlack, "Найти  вторую  проекцию  прямой  "},
+    {0, 70, I, RunBlue, "a ."},
+    {460, 97, RunFont::Rule, RunBlack, nullptr},
+};
+
+const PageRun Page2[] = {
+    {527, 105, N, RunBlack, "На  "},
+    {0, 105, S, RunBlack, "P"},
+    {0, 105, X, RunBlack, "4"},
+    {0, 105, S, RunBlack, " ^ "},
+    {0, 105, I, RunBlack, " f"},
+    {0, 105, S, RunBlack, "( G )"},
+    {0, 105, N, RunBlack, "  угол  между"},
+    {495, 125, N, RunBlack, "плоскостями  "},
+    {0, 125, S, RunBlack, "S"},
+    {0, 125, N, RunBlack, "  и  "},
+    {0, 125, S, RunBlack, "G"},
+    {0, 125, N, RunBlack, "  виден  в  нату-"},
+    {495, 145, N, RunBlack, "ральную  величину:"},
+    {560, 170, N, RunBlack, "1)  X"},
+    {0, 170, S, RunBlack, " ' "},
+    {0, 170, I, RunBlack, " A'  =>  f ''  =>  X"},
+    {0, 170, X, RunBlack, "1"},
+    {560, 195, N, RunBlack, "2)  "},
+    {0, 195, Number, RunBlack, "1"},
+    {0, 195, I, RunBlack, " = c"},
+    {0, 195, S, RunBlack, " З "},
+    {0, 195, I, RunBlack, " b ,  f  =>"},
+    {0, 195, S, RunBlack, "  G"},
+    {0, 195, I, RunBlack, "'"},
+    {0, 195, RunFont::Bar2, RunBlack, nullptr},
+};
+
+const PageRun Page3[] = {
+    {560, 220, N, RunBlack, "3)  "},
+    {0, 220, I, RunBlack, "f"},
+    {0, 220, X, RunBlack, "1"},
+    {0, 220, I, RunBlack, " ||  f ,"},
+    {0, 220, I, RunBlack, "  f"},
+    {0, 220, X, RunBlack, "1"},
+    {0, 220, S, RunBlack, " ' "},
+    {0, 220, I, RunBlack, " A  =>"},
+    {0, 220, S, RunBlack, "  S"},
+    {0, 220, I, RunBlack, "'"},
+    {0, 220, RunFont::Bar2, RunBlack, nullptr},
+    {560, 245, N, RunBlack, "4)  "},
+    {0, 245, Number, RunBlack, "2 ,  3"},
+    {0, 245, S, RunBlack, " О "},
+    {0, 245, I, RunBlack, " a  =>  a''"},
+};
+
+constexpr double AxisY = 404.5;   // the axis X through A'
+
+void Marks(std::initializer_list<Pt> points) { FloatDots(185, 0, points); }
+void Numbers(std::initializer_list<OffsetLabel> labels) { Labels(16, 0, 0, labels); }
+void OnCircle(int into, double cx, double cy, double r, double k, bool larger) {
+    IntersectLineCircle(cx, cy, r, cx, cy, k);
+    larger ? H.TakeB(into) : H.TakeA(into);
+}
+void Meet(int into, double x1, double y1, double k1, double x2, double y2, double k2) {
+    IntersectLines(x1, y1, k1, x2, y2, k2);
+    H.Set(into, LineIsectX, LineIsectY);
+}
+
+void Step0() {
+    SetCaption("    14.52  Доопределить  плоскость");
+    OriginX = 30;
+    OriginY = 310;
+    Slope25 = 2.25;
+    const double u = Slope25;
+    H.Set(0, OriginX, OriginY + 100 * u);
+    H.Set(1, tx[0] + 50 * u, ty[0] - 70 * u);
+    tx[2] = OriginX + 70 * u;
+    ty[2] = OriginY + 42 * u;
+    tz[2] = OriginY - 60 * u;
+    tx[3] = OriginX + 90 * u;
+    ty[3] = OriginY + 35 * u;
+    tz[3] = OriginY;
+    tx[4] = tx[3] + 50 * u;
+    ty[4] = ty[3] + 55 * u;
+    tz[4] = tz[3] - 50 * u;
+    for (auto* v : {&tx, &ty, &tz}) (*v)[5] = ((*v)[3] + (*v)[4]) / 2;
+    tx[6] = tx[3] - 5 * u;
+    ty[6] = ty[4] + 2 * u;
+    tz[6] = tz[4] + 5 * u;
+    for (auto* v : {&tx, &ty, &tz}) (*v)[7] = 2.1 * (*v)[5] - 1.1 * (*v)[6];
+    SelectSlot(205);
+    H.Line(0, 1);
+    H.Line(3, 4);
+    F.Line(6, 7);
+    F.Line(3, 4);
+    H.Line(6, 7);
+    SelectSlot(131);
+    Line(F.At(2), H.At(2));
+    Line(H.At(5), F.At(5));
+    Marks({H.At(2), F.At(2), H.At(5), F.At(5)});
+    SetTextColor(ScreenDC, 0);
+    Labels(20, 0, 3, {{H.X(0), H.Y(0), 15, -60, "a'"}, {F.X(5), F.Y(5), -70, 35, "b''"},
+                      {H.X(5), H.Y(5), -50, 53, "b'"}, {F.X(5), F.Y(5), 65, 21, "с''"},
+                      {H.X(5), H.Y(5), 55, 58, "с'"}, {F.X(2), F.Y(2), -6, -25, "A''"},
+                      {H.X(2), H.Y(2), -6, 5, "A'"}});
+    Numbers({{H.X(5), H.Y(5), -6, 7, "1'"}, {F.X(5), F.Y(5), -6, -21, "1''"}});
+    TextPage14_52_1();
+}
+
+void Step1() {
+    Line(181, Dev(10, AxisY), Dev(tx[7] + 10, AxisY));
+    Marks({H.At(2)});
+    Labels(20, 0, 0, {{Sx(15), Sy(AxisY), 0, -22, "X"}});
+    Labels(20, 0, 3, {{Sx(tx[7]), Sy(AxisY), -5, 4, "f '"}});
+    TextPage14_52_2();
+}
+
+void Step2() {
+    Slope2 = H.Slope(3, 4);
+    Slope3 = F.Slope(6, 7);
+    Slope4 = H.Slope(6, 7);
+    Slope5 = F.Slope(3, 4);
+    ty[10] = ty[11] = AxisY;
+    tx[10] = tx[3] + (AxisY - ty[3]) / Slope2;
+    tz[10] = tz[6] + (tx[10] - tx[6]) * Slope3;
+    tx[11] = tx[6] + (AxisY - ty[6]) / Slope4;
+    tz[11] = tz[3] + (tx[11] - tx[3]) * Slope5;
+    SelectSlot(131);
+    Line(H.At(10), F.At(10));
+    Line(H.At(11), F.At(11));
+    F.Line(206, 10, 11);
+    F.Labels(20, 0, 3, {{11, -45, -16, "f ''"}});
+}
+
+void Step3() {
+    Slope6 = F.Slope(10, 11);
+    OnCircle(12, tx[11], tz[11], 50, Slope6, true);
+    OnCircle(13, tx[12], ty[12], 110, -1 / Slope6, false);
+    OnCircle(14, tx[12], ty[12], 110, -1 / Slope6, true);
+    H.Line(181, 13, 14);
+    RightAngleSign(H.At(12), -1 / Slope6, Slope6, 11, Root::Second, Root::First, Root::First);
+    Line(191, F.At(11), H.At(12));
+    FloatDots(185, 85, {H.At(12)});
+    H.Labels(20, 0, 0, {{13, -5, -25, "X"}});
+    H.Labels(15, 0, 0, {{13, 8, -15, "1"}});
+}
+
+void Step4() {
+    Meet(15, tx[5], tz[5], Slope6, tx[12], ty[12], -1 / Slope6);
+    OnCircle(16, tx[15], ty[15], ty[5] - AxisY, Slope6, true);
+    H.Set(17, 2.3 * tx[16] - 1.3 * tx[12], 2.3 * ty[16] - 1.3 * ty[12]);
+    Line(191, F.At(5), H.At(15));
+    SelectSlot(211);
+    H.Line(15, 16);
+    Line(H.At(5), Dev(tx[5], AxisY));
+    H.Line(205, 12, 17);
+    Marks({H.At(12), H.At(16), H.At(5), F.At(5)});
+    LabelBar(H.At(16), -5, 6, -21);
+    LabelBar(H.At(17), -16, 2, 7);
+    H.Labels(16, 0, 0, {{16, -4, -21, "1'"}});
+    H.Labels(20, 1, 0, {{17, -15, 6, "G"}});
+    H.Labels(20, 0, 3, {{17, -4, 6, "'"}});
+}
+
+void Step5() {
+    Meet(20, tx[2], tz[2], Slope6, tx[12], ty[12], -1 / Slope6);
+    tx[40] = (tx[2] + tx[20]) / 2;
+    tz[40] = (tz[2] + ty[20]) / 2;
+    F.Line(206, 2, 40);
+    Line(131, F.At(40), H.At(20));
+    Marks({F.At(2), H.At(20)});
+    F.Labels(20, 0, 3, {{40, -45, -21, "f ''"}});
+    Labels(20, 0, 3, {{Sx(50), Sy(AxisY), 0, 4, "f '"}});
+    F.Labels(15, 0, 0, {{40, -36, -11, "1"}});
+    Labels(15, 0, 0, {{Sx(59), Sy(AxisY), 0, 14, "1"}});
+    TextPage14_52_3();
+}
+
+void Step6() {
+    Slope7 = H.Slope(12, 16);
+    const double r3 = std::sqrt(3.0);
+    Slope8 = (r3 * Slope7 - 1) / (r3 + Slope7);
+    OnCircle(21, tx[20], ty[20], 90, Slope8, true);
+    Meet(22, tx[12], ty[12], Slope7, tx[20], ty[20], Slope8);
+    Length1 = 35;
+    OnCircle(50, tx[22], ty[22], Length1, Slope7, true);
+    OnCircle(51, tx[22], ty[22], Length1, Slope8, true);
+    H.Set(60, (tx[50] + tx[51]) / 2, (ty[50] + ty[51]) / 2);
+    Slope1 = H.Slope(22, 60);
+    OnCircle(62, tx[22], ty[22], 34, Slope1, true);
+    H.Line(205, 20, 21);
+    H.Path(220, {20, 22, 12});
+    Marks({H.At(12), H.At(20)});
+    SelectSlot(181);
+    LabelBar(H.At(21), -26, -9, -20);
+    Arc(ScreenDC, Trunc(Sx(tx[22] - Length1)), Trunc(Sy(ty[22] - Length1)), Trunc(Sx(tx[22] + Length1)),
+        Trunc(Sy(ty[22] + Length1)), Trunc(H.X(50)), Trunc(H.Y(50)), Trunc(H.X(51)), Trunc(H.Y(51)));
+    const Pt p = H.At(62);
+    Path({p, {p.x - Sx(30), p.y - Sy(40)}, {p.x - Sx(60), p.y - Sy(40)}});
+    Dot(p.x - Sx(33), p.y - Sy(55), 3);
+    H.Labels(20, 1, 0, {{21, -25, -21, "S"}});
+    H.Labels(20, 0, 3, {{21, -14, -21, "'"}});
+    H.Labels(20, 0, 0, {{62, -55, -61, "30"}});
+}
+
+void Step7() {
+    Slope9 = H.Slope(0, 1);
+    tx[23] = tx[0] + (AxisY - ty[0]) / Slope9;
+    tz[23] = tz[2] + (tx[23] - tx[2]) * Slope6;
+    const Pt two = Dev(tx[23], AxisY);
+    Path(131, {F.At(2), F.At(23), two});
+    LabelBar(H.At(20), 5, 16, -19);
+    Marks({F.At(2), F.At(23), two});
+    Numbers({{F.X(23), F.Y(23), -8, -21, "2''"}, {two.x, two.y, 3, 3, "2'"}, {H.X(20), H.Y(20), 5, -19, "2'"}});
+}
+
+void Step8() {
+    ty[25] = AxisY + 40;
+    tx[25] = tx[0] + (ty[25] - ty[0]) / Slope9;
+    OnCircle(24, tx[12], ty[12], 40, Slope6, true);
+    OnCircle(26, tx[24], ty[24], 80, -1 / Slope6, false);
+    OnCircle(70, tx[24], ty[24], 15, -1 / Slope6, false);
+    Meet(71, tx[70], ty[70], Slope6, tx[12], ty[12], -1 / Slope6);
+    SelectSlot(190);
+    SelectSlot(80);
+    const Pt three = H.At(25);
+    Line({three.x - Sx(30), three.y}, {three.x + Sx(70), three.y});
+    H.Line(24, 26);
+    const Pt low = {three.x + Sx(63), three.y}, high = Dev(tx[25] + 63, AxisY);
+    Line(low, high);
+    DrawArrowHead(low.x, low.y, 200, 7 * Sy(), 0, 2);
+    DrawArrowHead(high.x, high.y, 200, 7 * Sy(), 1, 2);
+    H.Line(70, 71);
+    DrawArrowHead(H.X(70), H.Y(70), Slope6, 7 * Sy(), 0, 2);
+    DrawArrowHead(H.X(71), H.Y(71), Slope6, 7 * Sy(), 1, 2);
+}
+
+void Step9() {
+    Meet(27, tx[24], ty[24], -1 / Slope6, tx[20], ty[20], Slope8);
+    FloatDots(185, 85, {H.At(27), H.At(25)});
+    LabelBar(H.At(27), 8, 19, 5);
+    H.Labels(16, 0, 0, {{27, 8, 5, "3'"}, {25, 3, 3, "3'"}});
+}
+
+void Step10() {
+    tz[25] = ty[27] + (tx[25] - tx[27]) * Slope6;
+    Path(131, {H.At(27), F.At(25), H.At(25)});
+    Marks({F.At(25), H.At(27), H.At(25)});
+    F.Labels(16, 0, 0, {{25, -8, -21, "3''"}});
+}
+
+void Step11() {
+    tx[30] = 2 * tx[23] - tx[25];
+    tz[30] = 2 * tz[23] - tz[25];
+    tx[31] = 3 * tx[25] - 2 * tx[23];
+    tz[31] = 3 * tz[25] - 2 * tz[23];
+    F.Line(205, 30, 31);
+    Marks({F.At(25), F.At(23)});
+    F.Labels(20, 0, 3, {{31, 3, -28, "a''"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4,  Step5,
+                             Step6, Step7, Step8, Step9, Step10, Step11};
+static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
+
+}  // namespace
+
+void TextPage14_52_1() { PrintRuns(Page1); }
+void TextPage14_52_2() { PrintRuns(Page2); }
+void TextPage14_52_3() { PrintRuns(Page3); }
+
+void Illustration14_52() { RunStep(Steps); }
