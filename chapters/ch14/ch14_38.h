@@ -44,6 +44,7 @@ void Illustration14_49();
 void Illustration14_50();
 void Illustration14_51();
 void Illustration14_52();
+void Illustration14_53();
 
 // ------------------------------------------------------------ text pages
 void TextPage14_38_1();
@@ -102,3 +103,5 @@ void TextPage14_51_2();
 void TextPage14_52_1();
 void TextPage14_52_2();
 void TextPage14_52_3();
+void TextPage14_53_1();
+void TextPage14_53_2();

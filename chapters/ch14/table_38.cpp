@@ -21,7 +21,7 @@ const IllustrationEntry Items[] = {
     {50, Card14_50, Illustration14_50, nullptr},
     {51, Card14_51, Illustration14_51, nullptr},
     {52, Card14_52, Illustration14_52, nullptr},
-    {53, Card14_53, nullptr, nullptr},
+    {53, Card14_53, Illustration14_53, nullptr},
     {54, Card14_54, nullptr, nullptr},
     {55, Card14_55, nullptr, nullptr},
     {56, Card14_56, nullptr, nullptr},
