@@ -45,6 +45,7 @@ void Illustration14_50();
 void Illustration14_51();
 void Illustration14_52();
 void Illustration14_53();
+void Illustration14_54();
 
 // ------------------------------------------------------------ text pages
 void TextPage14_38_1();
@@ -105,3 +106,6 @@ void TextPage14_52_2();
 void TextPage14_52_3();
 void TextPage14_53_1();
 void TextPage14_53_2();
+void TextPage14_54_1();
+void TextPage14_54_2();
+void TextPage14_54_3();
