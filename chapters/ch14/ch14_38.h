@@ -46,6 +46,7 @@ void Illustration14_51();
 void Illustration14_52();
 void Illustration14_53();
 void Illustration14_54();
+void Illustration14_55();
 
 // ------------------------------------------------------------ text pages
 void TextPage14_38_1();
@@ -109,3 +110,6 @@ void TextPage14_53_2();
 void TextPage14_54_1();
 void TextPage14_54_2();
 void TextPage14_54_3();
+void TextPage14_55_1();
+void TextPage14_55_2();
+void TextPage14_55_3();

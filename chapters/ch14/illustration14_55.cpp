@@ -1,0 +1,281 @@
+// 14.55: the missing projections B', a', f'' of two perpendicular planes
+// Sigma(a, B) and Gamma(b, f) with the common points A and B.  A frontal f1
+// of Gamma through A gives the direction of f''; the frontal f2 through B
+// gives B'; the horizontal h of Gamma through B and the perpendicular n to
+// Gamma from B (n'' perpendicular to f'', n' to h') lie in Sigma, and n
+// meets a in N, which gives a'.
+#include "chapters/ch14/ch14_38.h"
+
+#include "chapters/ch14/frame.h"
+#include "chapters/ch14/page_runs_38.h"
+#include "kit/drawing.h"
+
+namespace {
+
+constexpr int StepCount = 17;
+
+const Drawing H(DesignUnits);
+const Drawing F(DesignUnits, tx, tz);
+
+constexpr RunFont N = RunFont::Body;
+constexpr RunFont I = RunFont::Italic;
+constexpr RunFont S = RunFont::Symbol;
+constexpr RunFont X = RunFont::Index;
+
+const PageRun Page1[] = {
+    {440, 10, N, RunBlue, "Задача:"},
+    {508, 10, S, RunBlue, "S ("},
+    {0, 10, I, RunBlue, "a, B"},
+    {0, 10, S, RunBlue, ") ^ G ("},
+    {0, 10, I, RunBlue, "b, f"},
+    {0, 10, S, RunBlue, ")"},
+    {0, 10, N, RunBlack, ";  точки  "},
+    {0, 10, I, RunBlue, "A"},
+    {0, 10, N, RunBlack, "  и  "},
+    {0, 10, I, RunBlue, "B"},
+    {450, 32, N, RunBlack, "-  общие.  Найти  проекции  "},
+    {0, 32, I, RunBlue, "B',  a',  f ''."},
+    {440, 57, RunFont::Rule, RunBlack, nullptr},
+};
+
+const PageRun Page2[] = {
+    {490, 65, N, RunBlack, "Так  как  точка  "},
+    {0, 65, I, RunBlack, "A"},
+    {0, 65, N, RunBlack, "  общая,  найдём"},
+    {450, 85, N, RunBlack, "недостающую  проекцию  фронтали  плос-"},
+    {450, 105, N, RunBlack, "кости  "},
+    {0, 105, S, RunBlack, "G"},
+    {0, 105, N, RunBlack, ",  а  затем  и  проекцию  точки  "},
+    {0, 105, I, RunBlack, "B."},
+    {490, 130, N, RunBlack, "1)  "},
+    {0, 130, I, RunBlack, "f"},
+    {0, 130, X, RunBlack, "1"},
+    {0, 130, S, RunBlack, " ' "},
+    {0, 130, I, RunBlack, " A ,  f"},
+    {0, 130, X, RunBlack, "1"},
+    {0, 130, S, RunBlack, " М G"},
+    {0, 130, I, RunBlack, "  =>  f ''"},
+    {490, 155, N, RunBlack, "2)  "},
+    {0, 155, I, RunBlack, "f"},
+    {0, 155, X, RunBlack, "2"},
+    {0, 155, S, RunBlack, " ' "},
+    {0, 155, I, RunBlack, " B ,  f"},
+    {0, 155, X, RunBlack, "2"},
+    {0, 155, S, RunBlack, " М G"},
+    {0, 155, I, RunBlack, "  =>  B'"},
+};
+
+const PageRun Page3[] = {
+    {490, 180, N, RunBlack, "3)  "},
+    {0, 180, I, RunBlack, "h"},
+    {0, 180, S, RunBlack, " ' "},
+    {0, 180, I, RunBlack, " B ,  h"},
+    {0, 180, S, RunBlack, " М G"},
+    {490, 205, N, RunBlack, "4)  "},
+    {0, 205, I, RunBlack, "n"},
+    {0, 205, S, RunBlack, " ' "},
+    {0, 205, I, RunBlack, " B ,  n"},
+    {0, 205, S, RunBlack, " ^ G"},
+    {0, 205, N, RunBlack, "  ("},
+    {0, 205, I, RunBlack, "n''"},
+    {0, 205, S, RunBlack, " ^ "},
+    {0, 205, I, RunBlack, " f '',  n'"},
+    {0, 205, S, RunBlack, " ^ "},
+    {0, 205, I, RunBlack, " h'"},
+    {0, 205, N, RunBlack, ")"},
+    {490, 230, N, RunBlack, "5)  "},
+    {0, 230, I, RunBlack, "n"},
+    {0, 230, S, RunBlack, " М S"},
+    {0, 230, I, RunBlack, "  =>  N = n"},
+    {0, 230, S, RunBlack, " З "},
+    {0, 230, I, RunBlack, " a  =>  a'"},
+};
+
+void Marks(std::initializer_list<Pt> points) { FloatDots(185, 0, points); }
+void Link(Pt a, Pt b) { Line(131, a, b); }
+void Lerp(const Drawing& d, int into, int a, int b, double t) {
+    const Pt pa = d.Stored(a), pb = d.Stored(b);
+    d.Set(into, pa.x + t * (pb.x - pa.x), pa.y + t * (pb.y - pa.y));
+}
+
+void Step0() {
+    SetCaption("    14.55  Найти  недостающие  проекции");
+    OriginX = 30;
+    OriginY = 250;
+    Slope25 = 2.8;
+    const double u = Slope25;
+    tx[0] = OriginX;
+    ty[0] = OriginY + 10 * u;
+    tz[0] = OriginY - 55 * u;
+    F.Set(1, tx[0] + 50 * u, tz[0] + 55 * u);
+    F.Set(2, tx[1] + 10 * u, tz[0] - 5 * u);
+    tx[3] = tx[2] + 25 * u;
+    ty[3] = ty[0] + 10 * u;
+    tz[3] = tz[1] - 20 * u;
+    tx[4] = tx[3] + 50 * u;
+    ty[4] = ty[3] + 70 * u;
+    tz[4] = tz[2] - 5 * u;
+    H.Set(5, tx[4] + 10 * u, ty[3]);
+    SelectSlot(205);
+    F.Line(0, 1);
+    F.Line(3, 4);
+    H.Line(3, 4);
+    H.Line(3, 5);
+    SelectSlot(131);
+    Line(F.At(0), H.At(0));
+    Line(F.At(3), H.At(3));
+    Line(F.At(2), Dev(tx[2], tz[2] + 30));
+    Marks({F.At(0), H.At(0), F.At(2), F.At(3), H.At(3)});
+    SetTextColor(ScreenDC, 0);
+    Labels(20, 0, 3, {{F.X(0), F.Y(0), -4, -24, "A''"}, {H.X(0), H.Y(0), -16, 4, "A'"},
+                      {F.X(2), F.Y(2), -4, -24, "B''"}, {F.X(1), F.Y(1), -97, -81, "a''"},
+                      {F.X(3), F.Y(3), 90, -77, "b''"}, {H.X(3), H.Y(3), 90, 97, "b'"},
+                      {H.X(5), H.Y(5), -15, 3, "f '"}, {F.X(3), F.Y(3), -8, -24, "С''"},
+                      {H.X(3), H.Y(3), -20, 2, "С'"}});
+    TextPage14_55_1();
+}
+
+void Step1() {
+    Line(207, H.At(0), Dev(tx[3] + 10, ty[0]));
+    Marks({H.At(0)});
+    H.Labels(20, 0, 3, {{0, 40, 3, "f '"}});
+    H.Labels(15, 0, 0, {{0, 48, 13, "1"}});
+    TextPage14_55_2();
+}
+
+void Step2() {
+    Slope2 = H.Slope(3, 4);
+    Slope3 = F.Slope(3, 4);
+    ty[10] = ty[0];
+    tx[10] = (ty[10] - ty[3]) / Slope2 + tx[3];
+    H.Line(205, 3, 10);
+    Marks({H.At(3), H.At(10)});
+    H.Labels(20, 0, 3, {{10, -22, -23, "K'"}});
+}
+
+void Step3() {
+    tz[10] = (tx[10] - tx[3]) * Slope3 + tz[3];
+    F.Line(205, 3, 10);
+    Link(H.At(10), F.At(10));
+    Marks({F.At(3), H.At(10), F.At(10)});
+    F.Labels(20, 0, 3, {{10, -25, 3, "K''"}});
+}
+
+void Step4() {
+    Lerp(F, 11, 0, 10, 1.05);
+    F.Line(207, 0, 11);
+    Marks({F.At(0), F.At(10)});
+    F.Labels(20, 0, 3, {{0, 60, 3, "f ''"}});
+    F.Labels(15, 0, 0, {{0, 68, 13, "1"}});
+}
+
+void Step5() {
+    Slope4 = F.Slope(0, 10);
+    IntersectLineCircle(tx[3], tz[3], 20, tx[3], tz[3], Slope4);
+    F.TakeA(12);
+    IntersectLineCircle(tx[3], tz[3], 180, tx[3], tz[3], Slope4);
+    F.TakeB(13);
+    F.Line(205, 12, 13);
+    Marks({F.At(10), F.At(3)});
+    F.Labels(20, 0, 3, {{13, -65, -63, "f ''"}});
+}
+
+void Step6() {
+    F.Meet(15, 2, Slope4, 3, Slope3);
+    ty[15] = (tx[15] - tx[3]) * Slope2 + ty[3];
+    ty[2] = ty[15];
+    Lerp(F, 16, 2, 15, 1.2);
+    F.Line(204, 2, 16);
+    Marks({F.At(2), F.At(15)});
+    F.Labels(20, 0, 3, {{16, -60, -60, "f ''"}});
+    F.Labels(15, 0, 0, {{16, -52, -50, "2"}});
+    F.Labels(16, 0, 0, {{15, -5, -21, "1''"}});
+}
+
+void Step7() {
+    Link(F.At(15), H.At(15));
+    Marks({H.At(15), F.At(15)});
+    H.Labels(16, 0, 0, {{15, 5, -18, "1'"}});
+}
+
+void Step8() {
+    Line(204, Dev(tx[16], ty[15]), Dev(tx[2] - 20, ty[15]));
+    Marks({H.At(15)});
+    H.Labels(20, 0, 3, {{15, -60, -25, "f '"}});
+    H.Labels(15, 0, 0, {{15, -52, -15, "2"}});
+}
+
+void Step9() {
+    Link(F.At(2), H.At(2));
+    Marks({H.At(2), F.At(2)});
+    H.Labels(20, 0, 3, {{2, 6, -22, "B'"}});
+}
+
+void Step10() {
+    tz[21] = tz[2];
+    tx[21] = (tz[21] - tz[3]) / Slope3 + tx[3];
+    ty[21] = (tx[21] - tx[3]) * Slope2 + ty[3];
+    Line(210, F.At(2), Dev(tx[21] + 20, tz[2]));
+    Marks({F.At(21), F.At(2)});
+    F.Labels(20, 0, 3, {{2, 80, -22, "h''"}});
+    F.Labels(16, 0, 0, {{21, -6, -19, "2''"}});
+    TextPage14_55_3();
+}
+
+void Step11() {
+    Link(F.At(21), H.At(21));
+    Marks({F.At(21), H.At(21)});
+    H.Labels(16, 0, 0, {{21, 6, -18, "2'"}});
+}
+
+void Step12() {
+    H.Line(210, 21, 2);
+    Marks({H.At(2), H.At(21)});
+    H.Labels(20, 0, 3, {{21, -90, -70, "h'"}});
+}
+
+void Step13() {
+    Slope5 = F.Slope(0, 1);
+    F.Meet(20, 2, -1 / Slope4, 0, Slope5);
+    Lerp(F, 25, 2, 20, 1.1);
+    F.Meet(30, 2, -1 / Slope4, 0, Slope4);
+    F.Line(206, 2, 25);
+    RightAngleSign(F.At(30), Slope4, -1 / Slope4, 13, Root::First, Root::Second, Root::Second);
+    FloatDots(185, 85, {F.At(20), F.At(2)});
+    F.Labels(20, 0, 3, {{2, -43, 30, "n''"}, {20, 10, -12, "N''"}});
+}
+
+void Step14() {
+    Slope6 = H.Slope(2, 21);
+    ty[20] = ty[2] - (tx[20] - tx[2]) / Slope6;
+    Lerp(H, 26, 2, 20, 1.2);
+    H.Line(206, 2, 26);
+    RightAngleSign(H.At(2), Slope6, -1 / Slope6, 13, Root::Second, Root::First, Root::First);
+    FloatDots(185, 85, {H.At(2)});
+    H.Labels(20, 0, 3, {{2, -40, 30, "n'"}});
+}
+
+void Step15() {
+    Link(F.At(20), H.At(20));
+    Marks({H.At(20), F.At(20)});
+    H.Labels(20, 0, 3, {{20, 8, -12, "N'"}});
+}
+
+void Step16() {
+    Lerp(H, 22, 0, 20, 1.1);
+    H.Line(205, 0, 22);
+    Marks({H.At(0), H.At(20)});
+    H.Labels(20, 0, 3, {{0, 50, 75, "a'"}});
+}
+
+const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7, Step8,
+                             Step9, Step10, Step11, Step12, Step13, Step14, Step15, Step16};
+static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
+
+}  // namespace
+
+void TextPage14_55_1() { PrintRuns(Page1); }
+void TextPage14_55_2() { PrintRuns(Page2); }
+void TextPage14_55_3() { PrintRuns(Page3); }
+
+void Illustration14_55() { RunStep(Steps); }
