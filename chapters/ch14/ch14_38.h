@@ -47,6 +47,7 @@ void Illustration14_52();
 void Illustration14_53();
 void Illustration14_54();
 void Illustration14_55();
+void Illustration14_56();
 
 // ------------------------------------------------------------ text pages
 void TextPage14_38_1();
@@ -113,3 +114,6 @@ void TextPage14_54_3();
 void TextPage14_55_1();
 void TextPage14_55_2();
 void TextPage14_55_3();
+void TextPage14_56_1();
+void TextPage14_56_2();
+void TextPage14_56_3();

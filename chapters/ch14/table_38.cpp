@@ -24,7 +24,7 @@ const IllustrationEntry Items[] = {
     {53, Card14_53, Illustration14_53, nullptr},
     {54, Card14_54, Illustration14_54, nullptr},
     {55, Card14_55, Illustration14_55, nullptr},
-    {56, Card14_56, nullptr, nullptr},
+    {56, Card14_56, Illustration14_56, nullptr},
     {57, Card14_57, nullptr, nullptr},
     {58, Card14_58, nullptr, nullptr},
 };
