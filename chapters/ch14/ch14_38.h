@@ -48,6 +48,7 @@ void Illustration14_53();
 void Illustration14_54();
 void Illustration14_55();
 void Illustration14_56();
+void Illustration14_57();
 
 // ------------------------------------------------------------ text pages
 void TextPage14_38_1();
@@ -117,3 +118,5 @@ void TextPage14_55_3();
 void TextPage14_56_1();
 void TextPage14_56_2();
 void TextPage14_56_3();
+void TextPage14_57_1();
+void TextPage14_57_2();

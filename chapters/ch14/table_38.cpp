@@ -25,7 +25,7 @@ const IllustrationEntry Items[] = {
     {54, Card14_54, Illustration14_54, nullptr},
     {55, Card14_55, Illustration14_55, nullptr},
     {56, Card14_56, Illustration14_56, nullptr},
-    {57, Card14_57, nullptr, nullptr},
+    {57, Card14_57, Illustration14_57, nullptr},
     {58, Card14_58, nullptr, nullptr},
 };
 
