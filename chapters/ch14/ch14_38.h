@@ -49,6 +49,7 @@ void Illustration14_54();
 void Illustration14_55();
 void Illustration14_56();
 void Illustration14_57();
+void Illustration14_58();
 
 // ------------------------------------------------------------ text pages
 void TextPage14_38_1();
@@ -120,3 +121,5 @@ void TextPage14_56_2();
 void TextPage14_56_3();
 void TextPage14_57_1();
 void TextPage14_57_2();
+void TextPage14_58_1();
+void TextPage14_58_2();

@@ -26,7 +26,7 @@ const IllustrationEntry Items[] = {
     {55, Card14_55, Illustration14_55, nullptr},
     {56, Card14_56, Illustration14_56, nullptr},
     {57, Card14_57, Illustration14_57, nullptr},
-    {58, Card14_58, nullptr, nullptr},
+    {58, Card14_58, Illustration14_58, nullptr},
 };
 
 const ChapterTable Table = {14, Items, sizeof Items / sizeof Items[0]};

@@ -1,0 +1,241 @@
+// 14.58: the horizontal a at the level of C, equidistant from A and B and
+// parallel to the plane ABC.  a is parallel to the horizontals of the
+// plane, so on Pi4 perpendicular to them it is a point; there the plane is
+// a line, the mid-plane of AB the perpendicular bisector of the new AB, and
+// the point of a lies on it at the level of C.
+#include "chapters/ch14/ch14_38.h"
+
+#include "chapters/ch14/frame.h"
+#include "chapters/ch14/page_runs_38.h"
+#include "kit/drawing.h"
+
+namespace {
+
+constexpr int StepCount = 7;
+
+const Drawing H(DesignUnits);
+const Drawing F(DesignUnits, tx, tz);
+
+constexpr RunFont N = RunFont::Body;
+constexpr RunFont I = RunFont::Italic;
+constexpr RunFont S = RunFont::Symbol;
+constexpr RunFont X = RunFont::Index;
+constexpr RunFont Bar = RunFont::Bar;
+
+const PageRun Page1[] = {
+    {450, 10, N, RunBlue, "Задача:"},
+    {515, 10, N, RunBlack, "Найти  горизонтальную  проек-"},
+    {460, 30, N, RunBlack, "цию  прямой  "},
+    {0, 30, I, RunBlue, "a"},
+    {0, 30, N, RunBlack, ",  равноудалённой"},
+    {460, 50, N, RunBlack, "от  точек  "},
+    {0, 50, I, RunBlue, "A"},
+    {0, 50, N, RunBlack, "  и  "},
+    {0, 50, I, RunBlue, "B"},
+    {0, 50, N, RunBlack, "  и  параллельной"},
+    {460, 70, N, RunBlack, "плоскости  "},
+    {0, 70, S, RunBlue, "S ("},
+    {0, 70, I, RunBlue, "ABC"},
+    {0, 70, S, RunBlue, ")."},
+    {450, 97, RunFont::Rule, RunBlack, nullptr},
+};
+
+const PageRun Page2[] = {
+    {480, 100, N, RunBlack, "Так  как  прямая  "},
+    {0, 100, I, RunBlack, "a"},
+    {0, 100, N, RunBlack, "  -  горизон-"},
+    {460, 120, N, RunBlack, "таль,  она  параллельна  горизонталям"},
+    {460, 140, N, RunBlack, "плоскости  "},
+    {0, 140, S, RunBlack, "S"},
+    {0, 140, N, RunBlack, "  и  потому  проецируется"},
+    {460, 160, N, RunBlack, "в  точку  на  плоскость,  перпендику-"},
+    {460, 180, N, RunBlack, "лярную  горизонталям  "},
+    {0, 180, S, RunBlack, "S"},
+    {0, 180, N, RunBlack, "."},
+    {460, 205, N, RunBlack, "1)  "},
+    {0, 205, I, RunBlack, "h"},
+    {0, 205, S, RunBlack, " М S"},
+    {0, 205, I, RunBlack, ",  h''  = a''"},
+    {460, 230, N, RunBlack, "2)  "},
+    {0, 230, S, RunBlack, "P"},
+    {0, 230, X, RunBlack, "4"},
+    {0, 230, S, RunBlack, " ^ S , P"},
+    {0, 230, X, RunBlack, "1"},
+    {0, 230, N, RunBlack, "  ( X"},
+    {0, 230, X, RunBlack, "1"},
+    {0, 230, S, RunBlack, " ^ "},
+    {0, 230, I, RunBlack, " h'"},
+    {0, 230, N, RunBlack, ")"},
+    {0, 230, I, RunBlack, "  =>  "},
+    {0, 230, I, RunBlack, "A''"},
+    {0, 230, Bar, RunBlack, nullptr},
+    {0, 230, I, RunBlack, ","},
+    {0, 230, I, RunBlack, "  B''"},
+    {0, 230, Bar, RunBlack, nullptr},
+    {0, 230, I, RunBlack, ","},
+    {0, 230, I, RunBlack, "  C''"},
+    {0, 230, Bar, RunBlack, nullptr},
+    {460, 255, N, RunBlack, "3)  "},
+    {0, 255, S, RunBlack, "L"},
+    {0, 255, N, RunBlack, "  -  срединная  плоскость  отрезка  "},
+    {0, 255, I, RunBlack, "AB,"},
+    {484, 278, RunFont::SymbolOn, RunBlack, "L"},
+    {0, 278, I, RunBlack, "''"},
+    {0, 278, RunFont::Bar2, RunBlack, nullptr},
+    {0, 278, RunFont::SymbolOn, RunBlack, " ^ "},
+    {0, 278, RunFont::SymbolOn, RunBlack, " S"},
+    {0, 278, I, RunBlack, "''"},
+    {0, 278, RunFont::Bar2, RunBlack, nullptr},
+    {0, 278, I, RunBlack, "  =>  "},
+    {0, 278, I, RunBlack, "a''"},
+    {0, 278, Bar, RunBlack, nullptr},
+    {0, 278, I, RunBlack, "  =>  a'"},
+};
+
+void Marks(std::initializer_list<Pt> points) { FloatDots(185, 85, points); }
+void TealMark(Pt p) { FloatDots(187, 77, {p}); }
+void Lerp(int into, int a, int b, double t) {
+    H.Set(into, tx[a] + t * (tx[b] - tx[a]), ty[a] + t * (ty[b] - ty[a]));
+}
+void OnCircle(int into, int c, double r, double k, bool larger) {
+    IntersectLineCircle(tx[c], ty[c], r, tx[c], ty[c], k);
+    larger ? H.TakeB(into) : H.TakeA(into);
+}
+
+void Step0() {
+    SetCaption("    14.58  Эквидастантная  горизонталь,  параллельная  плоскости");
+    OriginX = 180;
+    OriginY = 180;
+    Slope25 = 3.4;
+    const double u = Slope25;
+    tx[0] = OriginX;
+    ty[0] = OriginY + 30 * u;
+    tz[0] = OriginY;
+    tx[1] = tx[0] + 60 * u;
+    ty[1] = ty[0];
+    tz[1] = tz[0] - 20 * u;
+    tx[2] = tx[1];
+    ty[2] = ty[1] + 30 * u;
+    tz[2] = tz[1] - 25 * u;
+    F.Set(3, tx[1] + 10 * u, tz[1]);
+    F.Set(4, tx[0] - 5 * u, tz[1]);
+    const int corners[] = {0, 1, 2};
+    for (int i = 0; i < 3; ++i) {
+        QuadPts[i] = {Trunc(F.X(corners[i])), Trunc(F.Y(corners[i]))};
+        QuadPts[3 + i] = {Trunc(H.X(corners[i])), Trunc(H.Y(corners[i]))};
+    }
+    SelectSlot(205);
+    SelectSlot(28);
+    DrawQuadPts(0, 3);
+    DrawQuadPts(3, 3);
+    F.Line(207, 3, 4);
+    Marks({H.At(0), F.At(0), H.At(2), F.At(2)});
+    SetTextColor(ScreenDC, 0);
+    Labels(20, 0, 3, {{F.X(0), F.Y(0), -18, -22, "A''"}, {F.X(1), F.Y(1), 5, 2, "C''"},
+                      {F.X(2), F.Y(2), 9, -11, "B''"}, {F.X(4), F.Y(4), 5, -22, "a''"},
+                      {H.X(0), H.Y(0), -15, -22, "A'"}, {H.X(1), H.Y(1), 5, -17, "C'"},
+                      {H.X(2), H.Y(2), 9, -10, "B'"}});
+    TextPage14_58_1();
+}
+
+void Step1() {
+    Slope2 = F.Slope(0, 2);
+    Slope3 = H.Slope(0, 2);
+    tz[10] = tz[1];
+    tx[10] = (tz[10] - tz[0]) / Slope2 + tx[0];
+    ty[10] = (tx[10] - tx[0]) * Slope3 + ty[0];
+    Lerp(11, 1, 10, 1.4);
+    Line(131, F.At(10), H.At(10));
+    H.Line(205, 1, 11);
+    H.Labels(20, 0, 3, {{1, -75, 5, "h'"}});
+    F.Labels(20, 0, 3, {{4, 29, -22, "=  h''"}});
+    TextPage14_58_2();
+}
+
+void Step2() {
+    Slope4 = H.Slope(1, 10);
+    OnCircle(12, 11, 50, Slope4, false);
+    IntersectLineCircle(tx[12], ty[12], 130, tx[12], ty[12], -1 / Slope4);
+    H.TakeA(13);
+    H.TakeB(14);
+    SelectSlot(181);
+    Line(Dev(tx[0] - 100, tz[0]), Dev(tx[1] + 30, tz[0]));
+    H.Line(13, 14);
+    Marks({F.At(0)});
+    Labels(20, 0, 0, {{F.X(0), F.Y(0), -95, -22, "X"}, {H.X(14), H.Y(14), -5, 5, "X"}});
+    H.Labels(15, 0, 0, {{14, 9, 15, "1"}});
+}
+
+void Step3() {
+    H.Meet(15, 0, Slope4, 12, -1 / Slope4);
+    H.Meet(16, 2, Slope4, 12, -1 / Slope4);
+    OnCircle(17, 16, tz[0] - tz[2], Slope4, false);
+    OnCircle(18, 12, tz[0] - tz[1], Slope4, false);
+    SelectSlot(131);
+    H.Line(0, 15);
+    H.Line(2, 16);
+    H.Line(11, 12);
+    Line(F.At(1), H.At(1));
+    SelectSlot(211);
+    H.Line(17, 16);
+    H.Line(12, 18);
+    Line(F.At(10), Dev(tx[10], tz[0]));
+    H.Line(205, 15, 17);
+    Marks({H.At(0), H.At(15), H.At(17), H.At(2), H.At(18)});
+    LabelBar(H.At(15), -26, -8, -10);
+    LabelBar(H.At(17), -3, 15, 8);
+    H.Labels(20, 0, 3, {{15, -26, -10, "A''"}, {17, -3, 8, "B''"}});
+}
+
+void Step4() {
+    Slope5 = H.Slope(15, 17);
+    Lerp(19, 15, 17, 0.5);
+    Lerp(30, 17, 19, 0.5);
+    Lerp(31, 19, 15, 0.5);
+    IntersectLineCircle(tx[19], ty[19], 60, tx[19], ty[19], -1 / Slope5);
+    H.TakeA(32);
+    H.TakeB(33);
+    SelectSlot(181);
+    SelectSlot(71);
+    Tick(H.At(30), -7, 0, 7, 0);
+    Tick(H.At(31), -7, 0, 7, 0);
+    RightAngleSign(H.At(19), -1 / Slope5, Slope5, 11, Root::First, Root::First, Root::First);
+    LabelBar(H.At(32), -25, -5, -12);
+    H.Line(210, 32, 33);
+    FloatDots(190, 85, {H.At(19)});
+    H.Labels(22, 1, 0, {{32, -25, -12, "L"}});
+    H.Labels(20, 0, 3, {{32, -13, -12, "''"}});
+}
+
+void Step5() {
+    H.Meet(20, 18, -1 / Slope4, 19, -1 / Slope5);
+    Lerp(44, 18, 20, 3.7);
+    H.Path(210, {18, 20, 44});
+    SelectSlot(181);
+    const Pt p = H.At(20);
+    Path({p, {p.x - Sx(50), p.y + Sy(45)}, {p.x - Sx(75), p.y + Sy(45)}});
+    LabelBar(p, -65, -46, 24);
+    TealMark(p);
+    Marks({H.At(18)});
+    H.Labels(20, 0, 3, {{20, -65, 24, "a''"}});
+}
+
+void Step6() {
+    H.Meet(21, 20, Slope4, 12, -1 / Slope4);
+    Lerp(22, 20, 21, 1.4);
+    Lerp(23, 20, 21, 4.6);
+    H.Line(131, 20, 22);
+    H.Line(207, 22, 23);
+    TealMark(H.At(20));
+    H.Labels(20, 0, 3, {{22, 20, -10, "a'"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6};
+static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
+
+}  // namespace
+
+void TextPage14_58_1() { PrintRuns(Page1); }
+void TextPage14_58_2() { PrintRuns(Page2); }
+
+void Illustration14_58() { RunStep(Steps); }
