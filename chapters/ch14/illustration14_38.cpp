@@ -6,9 +6,7 @@
 
 #include <cmath>
 
-#include "chapters/ch14/figures_38.h"
 #include "chapters/ch14/frame.h"
-#include "chapters/ch14/page_runs_38.h"
 #include "kit/drawing.h"
 
 namespace {

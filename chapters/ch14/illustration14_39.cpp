@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "chapters/ch14/page_runs_38.h"
+#include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
 
 namespace {
@@ -87,10 +87,6 @@ const PageRun Page4[] = {
     {0, 285, Bar, RunBlack, nullptr},
     {0, 285, I, RunBlack, "  =>  f '"},
 };
-
-void Mid(int into, int i, int j, double t = 0.5) {
-    h.Set(into, (1 - t) * tx[i] + t * tx[j], (1 - t) * ty[i] + t * ty[j]);
-}
 
 // The label "X" and its index "1" turned along the new axis (77 degrees).
 void TurnedAxisName() {
@@ -182,7 +178,7 @@ void Step3() {
 
 void Step4() {
     Slope3 = h.Slope(14, 16);
-    Mid(17, 14, 16);
+    LerpEntry(h, 17, 14, 16, 0.5);
     IntersectLines(tx[10], ty[10], Slope2, tx[17], ty[17], -1 / Slope3);
     h.Set(18, LineIsectX, LineIsectY);
     IntersectLineCircle(tx[17], ty[17], 9, tx[17], ty[17], Slope3);
@@ -191,9 +187,9 @@ void Step4() {
     h.TakeB(31);
     IntersectLineCircle(tx[30], ty[30], 9, tx[30], ty[30], -1 / Slope3);
     h.TakeB(32);
-    Mid(33, 30, 31);
-    Mid(34, 17, 14);
-    Mid(35, 17, 16, 0.4);
+    LerpEntry(h, 33, 30, 31, 0.5);
+    LerpEntry(h, 34, 17, 14, 0.5);
+    LerpEntry(h, 35, 17, 16, 0.4);
     h.Line(210, 14, 16);
     h.Line(190, 17, 18);
     Line(131, f.At(4), h.At(18));
@@ -230,10 +226,10 @@ void Step6() {
     IntersectLineCircle(tx[18], ty[18], Length3, tx[19], ty[19], kn);
     h.TakeA(22);
     h.TakeB(23);
-    Mid(40, 21, 20, 0.05);
+    LerpEntry(h, 40, 21, 20, 0.05);
     IntersectLines(tx[10], ty[10], kn, tx[40], ty[40], Slope2);
     h.Set(41, LineIsectX, LineIsectY);
-    Mid(42, 40, 41);
+    LerpEntry(h, 42, 40, 41, 0.5);
     SelectSlot(203);
     h.Line(40, 41);
     Line(h.At(1), Dev(tx[1], tz[5]));

@@ -8,9 +8,7 @@
 
 #include <cmath>
 
-#include "chapters/ch14/figures_38.h"
 #include "chapters/ch14/frame.h"
-#include "chapters/ch14/page_runs_38.h"
 #include "kit/drawing.h"
 
 namespace {
@@ -191,18 +189,6 @@ void DeltaY() {
     Labels(20, 0, 3, {{Sx(tx[4]), Sy(ty[6]), 37, -29, "y"}, {Sx(tx[4]), Sy(ty[16]), 37, -29, "y"}});
 }
 
-// White markers in the red pen.
-void WhiteMarks(std::initializer_list<Pt> points) {
-    SelectSlot(190);
-    SelectSlot(85);
-    FloatDots(points);
-}
-
-void Kline(int into, int centreFrom, double r, double k, bool larger) {
-    IntersectLineCircle(tx[centreFrom], tz[centreFrom], r, tx[centreFrom], tz[centreFrom], k);
-    larger ? f.TakeB(into) : f.TakeA(into);
-}
-
 // --------------------------------------------------------------- the steps
 void Step0() {
     SetCaption("    14.40  Равнонаклонённая равноудалённая прямая");
@@ -246,9 +232,9 @@ void Step1() {
     ty[6] = OriginY + 120 * s;
     Slope4 = (tz[3] - tz[2]) / (tx[3] - tx[2]);
     Slope5 = (tz[4] - tz[5]) / (tx[4] - tx[5]);
-    Kline(10, 6, 190, Slope3, false);
-    Kline(11, 6, 190, Slope4, true);
-    Kline(12, 6, 190, Slope5, true);
+    AlongEntry(f, 10, 6, 190, Slope3, Root::First);
+    AlongEntry(f, 11, 6, 190, Slope4, Root::Second);
+    AlongEntry(f, 12, 6, 190, Slope5, Root::Second);
     ty[12] = ty[6] + Slope2 * (tx[12] - tx[6]);
     ty[10] = ty[6] + Slope2 * (tx[10] - tx[6]);
     IntersectLineCircle(tx[6], ty[6], 140, tx[6], ty[6], -1 / Slope2);
@@ -295,7 +281,7 @@ void Step3() {
     Line(h.At(16), f.At(16));
     Line(Dev(tx[14], ty[16]), Dev(tx[14], tz[17]));
     RedK();
-    WhiteMarks({h.At(15), h.At(16), Dev(tx[14], ty[16]), f.At(15), Dev(tx[14], tz[17]), f.At(16)});
+    FloatDots(190, 85, {h.At(15), h.At(16), Dev(tx[14], ty[16]), f.At(15), Dev(tx[14], tz[17]), f.At(16)});
     SetTextColor(ScreenDC, 0);
     KLetters();
     DeltaY();
@@ -322,7 +308,7 @@ void Step4() {
     f.Line(6, 20);
     f.Line(6, 21);
     f.Line(6, 22);
-    WhiteMarks({f.At(15), Dev(tx[14], tz[17]), f.At(16)});
+    FloatDots(190, 85, {f.At(15), Dev(tx[14], tz[17]), f.At(16)});
 }
 
 void Step5() {
@@ -330,9 +316,9 @@ void Step5() {
     Slope6 = f.Slope(6, 20);
     Slope7 = f.Slope(6, 21);
     Slope8 = f.Slope(6, 22);
-    Kline(23, 6, Length3, Slope6, false);
-    Kline(24, 6, Length3, Slope7, true);
-    Kline(25, 6, Length3, Slope8, false);
+    AlongEntry(f, 23, 6, Length3, Slope6, Root::First);
+    AlongEntry(f, 24, 6, Length3, Slope7, Root::Second);
+    AlongEntry(f, 25, 6, Length3, Slope8, Root::First);
     SelectSlot(190);
     ArcBox(f.Stored(6), Length3, f.Stored(25), f.Stored(24));
     SelectSlot(210);
@@ -354,7 +340,7 @@ void Step6() {
     f.Line(23, 26);
     f.Line(24, 27);
     f.Line(25, 28);
-    WhiteMarks({f.At(26), f.At(27), f.At(28)});
+    FloatDots(190, 85, {f.At(26), f.At(27), f.At(28)});
     Labels(20, 0, 3, {{f.X(26), f.Y(26), 10, -9, "A''"}, {f.X(28), f.Y(26), -32, -3, "B''"},
                       {f.X(27), f.Y(26), 15, -5, "C''"}});
 }
@@ -365,7 +351,7 @@ void Step7() {
     Axis(OriginX - 20);
     KLines();
     RedK();
-    WhiteMarks({f.At(26), f.At(27), f.At(28)});
+    FloatDots(190, 85, {f.At(26), f.At(27), f.At(28)});
     GivenLabels(Grey);
     LabelsIn(0, 20, 0, 3, {{f.X(26), f.Y(26), 7, -22, "A''"}, {f.X(28), f.Y(26), -22, -12, "B''"},
                            {f.X(27), f.Y(26), 11, -12, "C''"}});
@@ -380,7 +366,7 @@ void Step7() {
 
 void Step8() {
     f.Line(207, 28, 27);
-    WhiteMarks({f.At(26), f.At(27), f.At(28)});
+    FloatDots(190, 85, {f.At(26), f.At(27), f.At(28)});
 }
 
 void Step9() {
@@ -390,7 +376,7 @@ void Step9() {
     SelectSlot(211);
     for (int i : {26, 27, 28}) Line(f.At(i), h.At(i));
     h.Path(207, {27, 26, 28});
-    WhiteMarks({f.At(26), f.At(27), f.At(28), h.At(26), h.At(27), h.At(28)});
+    FloatDots(190, 85, {f.At(26), f.At(27), f.At(28), h.At(26), h.At(27), h.At(28)});
     h.Labels(20, 0, 3, {{26, 10, -12, "A'"}, {28, -22, -15, "B'"}, {27, 7, -4, "C'"}});
 }
 

@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-#include "chapters/ch14/page_runs_38.h"
+#include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
 
 namespace {
@@ -102,20 +102,6 @@ const PageRun Page6[] = {
 };
 
 // Entry into := a + t (b - a), in both coordinates of the horizontal view.
-void LerpH(int into, int a, int b, double t) {
-    H.Set(into, tx[a] + t * (tx[b] - tx[a]), ty[a] + t * (ty[b] - ty[a]));
-}
-
-// Entry into := the point of the circle about entry c (radius r) on the
-// line through entry c of slope k: the smaller-x one or the larger-x one.
-void OnCircleH(int into, int c, double r, double k, bool larger) {
-    IntersectLineCircle(tx[c], ty[c], r, tx[c], ty[c], k);
-    larger ? H.TakeB(into) : H.TakeA(into);
-}
-
-double DistH(int a, int b) { return std::hypot(tx[a] - tx[b], ty[a] - ty[b]); }
-
-void Marks(std::initializer_list<Pt> points) { FloatDots(185, 0, points); }
 
 void GivenLines() {
     SelectSlot(205);
@@ -162,7 +148,7 @@ void Step0() {
     GivenLines();
     Line(191, F.At(4), H.At(4));
     SelectSlot(85);
-    Marks({F.At(4), H.At(4)});
+    FloatDots(185, 0, {F.At(4), H.At(4)});
     SetTextColor(ScreenDC, 0);
     GivenLabels();
     TextPage14_41_1();
@@ -181,7 +167,7 @@ void Step2() {
     SelectSlot(207);
     F.Line(4, 5);
     H.Line(4, 5);
-    Marks({F.At(4), H.At(4)});
+    FloatDots(185, 0, {F.At(4), H.At(4)});
     Labels(20, 0, 3, {{F.X(5), F.Y(5), -2, -25, "i''"}, {H.X(4), H.Y(4), -25, -34, "i'"}});
     TextPage14_41_3();
 }
@@ -193,14 +179,14 @@ void Step3() {
     SelectSlot(206);
     F.Line(4, 6);
     H.Line(4, 6);
-    Marks({F.At(4), H.At(4)});
+    FloatDots(185, 0, {F.At(4), H.At(4)});
     Labels(20, 0, 3, {{F.X(4), F.Y(4), -50, -7, "j ''"}, {H.X(4), H.Y(4), -50, 2, "j '"}});
 }
 
 void Step4() {
     tx[7] = tx[4] + (tz[6] - tz[4]) / Slope2;
     Line(206, Dev(tx[6] - 20, tz[6]), Dev(tx[7] + 20, tz[6]));
-    Marks({Dev(tx[7], tz[6]), F.At(6)});
+    FloatDots(185, 0, {Dev(tx[7], tz[6]), F.At(6)});
     Labels(20, 0, 3, {{F.X(6), F.Y(6), 20, 3, "h''"}});
     TextPage14_41_4();
 }
@@ -211,13 +197,13 @@ void Step5() {
     Line(Dev(tx[7], tz[6]), H.At(7));
     Line(F.At(6), H.At(6));
     H.Line(206, 6, 7);
-    Marks({Dev(tx[7], tz[6]), H.At(7), F.At(6), H.At(6)});
+    FloatDots(185, 0, {Dev(tx[7], tz[6]), H.At(7), F.At(6), H.At(6)});
     H.Labels(20, 0, 3, {{6, 20, -50, "h'"}});
 }
 
 void Step6() {
     Slope6 = H.Slope(6, 7);
-    OnCircleH(8, 6, 20, Slope6, false);
+    AlongEntry(H, 8, 6, 20, Slope6, Root::First);
     IntersectLineCircle(tx[8], ty[8], 120, tx[8], ty[8], -1 / Slope6);
     H.TakeA(9);
     H.TakeB(10);
@@ -225,7 +211,7 @@ void Step6() {
     H.Line(9, 10);
     Line(Dev(tx[6] - 20, tz[6]), Dev(tx[0] - 35, tz[6]));
     Line(Dev(tx[7] + 20, tz[6]), Dev(tx[4] + 40, tz[6]));
-    Marks({Dev(tx[7], tz[6]), F.At(6)});
+    FloatDots(185, 0, {Dev(tx[7], tz[6]), F.At(6)});
     Labels(20, 0, 0, {{Sx(tx[0]), F.Y(6), -30, -22, "X"}, {H.X(9), H.Y(9), 5, -19, "X"}});
     H.Labels(15, 0, 0, {{9, 19, -9, "1"}});
 }
@@ -241,14 +227,14 @@ void Step7() {
     H.Line(11, 12);
     Line(F.At(4), Dev(tx[4], tz[6]));
     H.Line(207, 12, 8);
-    Marks({F.At(4), H.At(4), H.At(12), H.At(6), H.At(8), H.At(7)});
+    FloatDots(185, 0, {F.At(4), H.At(4), H.At(12), H.At(6), H.At(8), H.At(7)});
     LabelBar(H.At(12), -8, 10, 6);
     H.Labels(20, 0, 3, {{12, -8, 6, "A''"}});
 }
 
 void Step8() {
     Slope7 = H.Slope(12, 8);
-    OnCircleH(13, 8, 280, -1 / Slope7, true);
+    AlongEntry(H, 13, 8, 280, -1 / Slope7, Root::Second);
     IntersectLineCircle(tx[13], ty[13], 100, tx[13], ty[13], Slope7);
     H.TakeA(14);
     H.TakeB(15);
@@ -260,12 +246,12 @@ void Step8() {
 
 void Step9() {
     H.Meet(16, 12, -1 / Slope7, 13, Slope7);
-    Length3 = DistH(11, 4);
-    Length4 = DistH(8, 6);
-    Length5 = DistH(8, 7);
-    OnCircleH(20, 13, Length4, -1 / Slope7, true);
-    OnCircleH(21, 13, Length5, -1 / Slope7, true);
-    OnCircleH(22, 16, Length3, -1 / Slope7, true);
+    Length3 = EntryDistance(H, 11, 4);
+    Length4 = EntryDistance(H, 8, 6);
+    Length5 = EntryDistance(H, 8, 7);
+    AlongEntry(H, 20, 13, Length4, -1 / Slope7, Root::Second);
+    AlongEntry(H, 21, 13, Length5, -1 / Slope7, Root::Second);
+    AlongEntry(H, 22, 16, Length3, -1 / Slope7, Root::Second);
     SelectSlot(191);
     H.Line(8, 13);
     H.Line(12, 16);
@@ -274,7 +260,7 @@ void Step9() {
     H.Line(22, 16);
     H.Line(207, 22, 21);
     H.Line(206, 22, 20);
-    Marks({H.At(8), H.At(12), H.At(22), H.At(21), H.At(20)});
+    FloatDots(185, 0, {H.At(8), H.At(12), H.At(22), H.At(21), H.At(20)});
     Tick(H.At(21), 14, 3, 26, 3);
     Tick(H.At(20), 0, 9, 12, 9);
     Tick(H.At(22), 0, -27, 15, -27);
@@ -292,11 +278,11 @@ void Step10() {
     Slope8 = H.Slope(20, 22);
     Slope9 = H.Slope(21, 22);
     Generators(Slope8);
-    OnCircleH(24, 22, 90, Slope10, true);
-    OnCircleH(26, 22, 90, Slope1, true);
+    AlongEntry(H, 24, 22, 90, Slope10, Root::Second);
+    AlongEntry(H, 26, 22, 90, Slope1, Root::Second);
     Generators(Slope9);
-    OnCircleH(27, 22, 90, Slope10, false);
-    OnCircleH(30, 22, 90, Slope1, true);
+    AlongEntry(H, 27, 22, 90, Slope10, Root::First);
+    AlongEntry(H, 30, 22, 90, Slope1, Root::Second);
     SelectSlot(206);
     H.Line(22, 26);
     H.Line(22, 24);
@@ -305,7 +291,7 @@ void Step10() {
     H.Line(22, 30);
     H.Line(22, 27);
     H.Line(187, 27, 30);
-    Marks({H.At(22)});
+    FloatDots(185, 0, {H.At(22)});
     H.Labels(20, 1, 0, {{26, -30, -6, "F"}, {27, -5, -30, "Q"}});
     TextPage14_41_6();
 }
@@ -315,12 +301,12 @@ void Step11() {
     Slope12 = H.Slope(27, 30);
     H.Meet(40, 24, Slope11, 27, Slope12);
     H.Line(204, 22, 40);
-    Marks({H.At(22), H.At(40)});
+    FloatDots(185, 0, {H.At(22), H.At(40)});
 }
 
 void Step12() {
-    LerpH(31, 26, 24, 0.5);
-    Length6 = DistH(31, 24);
+    LerpEntry(H, 31, 26, 24, 0.5);
+    Length6 = EntryDistance(H, 31, 24);
     SelectSlot(184);
     Arc(ScreenDC, Trunc(Sx(tx[31] - Length6)), Trunc(Sy(ty[31] - Length6)), Trunc(Sx(tx[31] + Length6)),
         Trunc(Sy(ty[31] + Length6)), Trunc(H.X(24)), Trunc(H.Y(24)), Trunc(H.X(26)), Trunc(H.Y(26)));
@@ -329,25 +315,25 @@ void Step12() {
 void Step13() {
     IntersectLineCircle(tx[31], ty[31], Length6, tx[40], ty[40], -1 / Slope11);
     H.TakeB(32);
-    OnCircleH(50, 40, 11, Slope11, false);
-    OnCircleH(51, 40, 11, -1 / Slope11, true);
-    OnCircleH(52, 51, 11, Slope11, false);
-    LerpH(53, 40, 52, 0.51);
+    AlongEntry(H, 50, 40, 11, Slope11, Root::First);
+    AlongEntry(H, 51, 40, 11, -1 / Slope11, Root::Second);
+    AlongEntry(H, 52, 51, 11, Slope11, Root::First);
+    LerpEntry(H, 53, 40, 52, 0.51);
     H.Line(210, 40, 32);
     SelectSlot(181);
     SelectSlot(71);
     H.Path({50, 52, 51});
     H.Dot(53, 2);
     SelectSlot(85);
-    Marks({H.At(40)});
+    FloatDots(185, 0, {H.At(40)});
     LabelsIn(255, 20, 1, 0, {{H.X(32), H.Y(32), -30, -6, "D"}});
 }
 
 void Step14() {
     H.Set(41, 2 * tx[22] - tx[40], 2 * ty[22] - ty[40]);
-    LerpH(60, 40, 22, 0.5);
-    LerpH(61, 22, 41, 0.5);
-    LerpH(62, 22, 41, 0.6);
+    LerpEntry(H, 60, 40, 22, 0.5);
+    LerpEntry(H, 61, 22, 41, 0.5);
+    LerpEntry(H, 62, 22, 41, 0.6);
     H.Line(204, 22, 41);
     SelectSlot(181);
     Tick(H.At(60), -5, 0, 5, 0);
@@ -356,25 +342,25 @@ void Step14() {
     Path({p, {p.x + Sx(60), p.y - Sy(70)}, {p.x + Sx(110), p.y - Sy(70)}});
     Tick(p, 65, -90, 77, -90);
     Tick(p, 97, -90, 109, -90);
-    Marks({H.At(22), H.At(41)});
+    FloatDots(185, 0, {H.At(22), H.At(41)});
     LabelsIn(0, 20, 0, 3, {{p.x, p.y, 65, -90, "k' = l'"}});
 }
 
 void Step15() {
     H.Meet(42, 41, -1 / Slope7, 8, Slope7);
-    Length7 = DistH(32, 40);
+    Length7 = EntryDistance(H, 32, 40);
     IntersectLineCircle(tx[42], ty[42], Length7, tx[42], ty[42], -1 / Slope7);
     H.TakeA(43);
     H.TakeB(44);
-    LerpH(70, 43, 44, 0.4);
-    LerpH(71, 43, 44, 0.57);
-    LerpH(72, 40, 32, 0.5);
+    LerpEntry(H, 70, 43, 44, 0.4);
+    LerpEntry(H, 71, 43, 44, 0.57);
+    LerpEntry(H, 72, 40, 32, 0.5);
     H.Line(191, 41, 44);
     H.Line(210, 43, 44);
     SelectSlot(204);
     H.Line(43, 12);
     H.Line(44, 12);
-    Marks({H.At(43), H.At(44), H.At(41)});
+    FloatDots(185, 0, {H.At(43), H.At(44), H.At(41)});
     SelectSlot(190);
     Tick(H.At(70), -2, 7, 2, -7);
     Tick(H.At(70), -7, 8, -3, -6);
@@ -390,36 +376,36 @@ void Step15() {
 void Step16() {
     H.Meet(45, 43, Slope6, 8, -1 / Slope6);
     H.Meet(46, 41, -1 / Slope7, 13, Slope7);
-    Length8 = DistH(41, 46);
-    OnCircleH(50, 45, Length8, Slope6, true);
+    Length8 = EntryDistance(H, 41, 46);
+    AlongEntry(H, 50, 45, Length8, Slope6, Root::Second);
     H.Meet(51, 44, Slope6, 50, -1 / Slope6);
     SelectSlot(191);
     H.Line(43, 45);
     H.Line(44, 51);
     H.Line(131, 50, 45);
-    Marks({H.At(43), H.At(50), H.At(44), H.At(51)});
+    FloatDots(185, 0, {H.At(43), H.At(50), H.At(44), H.At(51)});
 }
 
 void Step17() {
-    LerpH(52, 4, 50, 2.2);
-    LerpH(53, 4, 51, 3.3);
+    LerpEntry(H, 52, 4, 50, 2.2);
+    LerpEntry(H, 53, 4, 51, 3.3);
     SelectSlot(204);
     H.Line(4, 52);
     H.Line(4, 53);
-    Marks({H.At(4), H.At(50), H.At(51)});
+    FloatDots(185, 0, {H.At(4), H.At(50), H.At(51)});
     SolutionHorizontalLabels();
 }
 
 void Step18() {
-    Length9 = DistH(43, 45);
+    Length9 = EntryDistance(H, 43, 45);
     tz[50] = tz[6] - Length9;
     H.Meet(54, 44, Slope6, 8, -1 / Slope6);
-    Length10 = DistH(44, 54);
+    Length10 = EntryDistance(H, 44, 54);
     tz[51] = tz[6] + Length10;
     SelectSlot(191);
     Line(H.At(50), F.At(50));
     Line(H.At(51), F.At(51));
-    Marks({H.At(50), F.At(50), H.At(51), F.At(51)});
+    FloatDots(185, 0, {H.At(50), F.At(50), H.At(51), F.At(51)});
 }
 
 void Step19() {
@@ -429,7 +415,7 @@ void Step19() {
     SelectSlot(204);
     F.Line(4, 54);
     F.Line(4, 55);
-    Marks({F.At(4), F.At(50), F.At(51)});
+    FloatDots(185, 0, {F.At(4), F.At(50), F.At(51)});
     SolutionFrontalLabels();
 }
 
@@ -442,7 +428,7 @@ void Step20() {
     H.Line(4, 52);
     H.Line(4, 53);
     SelectSlot(85);
-    Marks({F.At(4), H.At(4)});
+    FloatDots(185, 0, {F.At(4), H.At(4)});
     SetTextColor(ScreenDC, 0);
     GivenLabels();
     SolutionFrontalLabels();

@@ -5,7 +5,7 @@
 // A'' and B'' in A' and B'.
 #include "chapters/ch14/ch14_38.h"
 
-#include "chapters/ch14/page_runs_38.h"
+#include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
 
 namespace {
@@ -40,12 +40,6 @@ const PageRun Page2[] = {
     {460, 185, N, RunBlack, "находим  по  линиям  связи."},
 };
 
-void Lerp(int into, int a, int b, double t, bool frontal) {
-    const Drawing& d = frontal ? F : H;
-    const Pt pa = d.Stored(a), pb = d.Stored(b);
-    d.Set(into, pa.x + t * (pb.x - pa.x), pa.y + t * (pb.y - pa.y));
-}
-
 void Step0() {
     SetCaption("    14.42  Построить  горизонтальную  проекцию  прямой");
     OriginX = 100;
@@ -72,14 +66,12 @@ void Step0() {
     TextPage14_42_1();
 }
 
-void RedMarks(std::initializer_list<Pt> points) { FloatDots(190, 80, points); }
-
 void Step1() {
     Slope2 = 0.8;
-    Lerp(10, 0, 1, 1 - Slope2, true);
+    LerpEntry(F, 10, 0, 1, 1 - Slope2);
     Slope3 = 0.4;
-    Lerp(11, 0, 1, 1 - Slope3, true);
-    RedMarks({F.At(10), F.At(11)});
+    LerpEntry(F, 11, 0, 1, 1 - Slope3);
+    FloatDots(190, 80, {F.At(10), F.At(11)});
     Labels(20, 0, 3, {{F.X(10), F.Y(10), -6, -25, "A''"}, {F.X(11), F.Y(11), -6, -25, "B''"}});
     TextPage14_42_2();
 }
@@ -88,19 +80,19 @@ void Step2() {
     SelectSlot(211);
     Line(F.At(10), Dev(tx[10], tz[0]));
     Line(F.At(11), Dev(tx[11], tz[0]));
-    RedMarks({F.At(10), F.At(11)});
+    FloatDots(190, 80, {F.At(10), F.At(11)});
 }
 
 void Step3() {
     Slope4 = H.Slope(2, 3);
-    Lerp(12, 2, 3, 0.05, false);
-    Lerp(13, 2, 3, 0.85, false);
+    LerpEntry(H, 12, 2, 3, 0.05);
+    LerpEntry(H, 13, 2, 3, 0.85);
     IntersectLineCircle(tx[12], ty[12], tz[0] - tz[10], tx[12], ty[12], -1 / Slope4);
     H.TakeB(14);
     IntersectLineCircle(tx[13], ty[13], tz[0] - tz[11], tx[13], ty[13], -1 / Slope4);
     H.TakeB(15);
-    Lerp(30, 12, 14, 0.5, false);
-    Lerp(31, 13, 15, 0.5, false);
+    LerpEntry(H, 30, 12, 14, 0.5);
+    LerpEntry(H, 31, 13, 15, 0.5);
     SelectSlot(211);
     H.Line(12, 14);
     H.Line(13, 15);
@@ -125,7 +117,7 @@ void Step4() {
     H.Line(14, 16);
     H.Line(15, 17);
     FloatDots(190, 0, {H.At(14), H.At(15)});
-    RedMarks({H.At(16), H.At(17)});
+    FloatDots(190, 80, {H.At(16), H.At(17)});
     LabelBar(H.At(16), 10, 28, -15);
     LabelBar(H.At(17), 10, 28, -15);
     H.Labels(20, 0, 3, {{16, 10, -15, "A''"}, {17, 10, -15, "B''"}});
@@ -142,8 +134,8 @@ void Step5() {
 }
 
 void Step6() {
-    Lerp(20, 10, 11, -0.2, false);
-    Lerp(21, 11, 10, -0.2, false);
+    LerpEntry(H, 20, 10, 11, -0.2);
+    LerpEntry(H, 21, 11, 10, -0.2);
     H.Line(205, 20, 21);
     FloatDots(190, 0, {H.At(10), H.At(11)});
     H.Labels(21, 0, 3, {{10, 40, 50, "a'"}});

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "chapters/ch14/page_runs_38.h"
+#include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
 
 namespace {
@@ -86,11 +86,6 @@ const PageRun Page4[] = {
     {650, 285, N, RunBlack, "-  два  решения"},
 };
 
-void Marks(int pen, std::initializer_list<Pt> points) { FloatDots(pen, 0, points); }
-void SmallBlueMarks(std::initializer_list<Pt> points) { FloatDots(185, 75, points, 2); }
-
-void Numbers(std::initializer_list<OffsetLabel> labels) { Labels(16, 0, 0, labels); }
-
 void GivenLines() {
     SelectSlot(205);
     F.Line(0, 1);
@@ -126,7 +121,7 @@ void Step0() {
     SelectSlot(191);
     Line(F.At(0), H.At(0));
     Line(F.At(2), H.At(2));
-    SmallBlueMarks({F.At(0), H.At(0), F.At(2), H.At(2)});
+    FloatDots(185, 75, {F.At(0), H.At(0), F.At(2), H.At(2)}, 2);
     SetTextColor(ScreenDC, 0);
     Labels(20, 0, 3, {{F.X(2), F.Y(2), 10, -12, "a''"}, {H.X(2), H.Y(2), 10, -12, "a'"},
                       {F.X(0), F.Y(0), 43, 4, "f ''"}, {H.X(0), H.Y(0), 22, -25, "f '"}});
@@ -163,7 +158,7 @@ void Step2() {
     Line(Dev(tx[0], ty[0] + r), Dev(tx[4], ty[0] + r));
     SelectSlot(229);
     Arc(ScreenDC, left, top, right, bottom, Trunc(Sx(high.x)), Trunc(Sy(high.y)), Trunc(Sx(low.x)), Trunc(Sy(low.y)));
-    SmallBlueMarks({F.At(0)});
+    FloatDots(185, 75, {F.At(0)}, 2);
     SelectSlot(181);
     SelectSlot(71);
     const Pt p21 = H.At(21);
@@ -182,16 +177,16 @@ void Step3() {
     Line(Dev(tx[0] - 10, ty[5]), Dev(tx[6] + 10, ty[5]));
     Line(191, F.At(5), H.At(5));
     SelectSlot(85);
-    Marks(185, {F.At(5), H.At(5)});
+    FloatDots(185, 0, {F.At(5), H.At(5)});
     Labels(20, 0, 3, {{F.X(5), F.Y(5), 73, 30, "b''"}, {H.X(5), H.Y(5), -70, -22, "b'"}});
-    Numbers({{F.X(5), F.Y(5), -4, -21, "1''"}, {H.X(5), H.Y(5), -15, -18, "1'"}});
+    Labels(16, 0, 0, {{F.X(5), F.Y(5), -4, -21, "1''"}, {H.X(5), H.Y(5), -15, -18, "1'"}});
     TextPage14_43_3();
 }
 
 void Step4() {
     SelectSlot(85);
-    Marks(190, {Dev(tx[6], OriginY), F.At(3)});
-    Numbers({{Sx(tx[6]), Sy(OriginY), 0, -20, "2''"}, {F.X(3), Sy(OriginY), -18, -19, "3''"}});
+    FloatDots(190, 0, {Dev(tx[6], OriginY), F.At(3)});
+    Labels(16, 0, 0, {{Sx(tx[6]), Sy(OriginY), 0, -20, "2''"}, {F.X(3), Sy(OriginY), -18, -19, "3''"}});
 }
 
 void Step5() {
@@ -199,10 +194,10 @@ void Step5() {
     Line(Dev(tx[6], OriginY), Dev(tx[6], ty[5]));
     Line(H.At(0), H.At(3));
     Line(210, Dev(tx[6], ty[5]), H.At(3));
-    SmallBlueMarks({H.At(0)});
+    FloatDots(185, 75, {H.At(0)}, 2);
     SelectSlot(85);
-    Marks(190, {Dev(tx[6], OriginY), H.At(3), Dev(tx[6], ty[5])});
-    Numbers({{Sx(tx[6]), Sy(ty[5]), -1, 3, "2'"}, {Sx(tx[0]), H.Y(3), -1, 3, "3'"}});
+    FloatDots(190, 0, {Dev(tx[6], OriginY), H.At(3), Dev(tx[6], ty[5])});
+    Labels(16, 0, 0, {{Sx(tx[6]), Sy(ty[5]), -1, 3, "2'"}, {Sx(tx[0]), H.Y(3), -1, 3, "3'"}});
 }
 
 void Step6() {
@@ -210,8 +205,8 @@ void Step6() {
     IntersectLineCircle(tx[4], ty[0], Length1, tx[6], ty[5], Slope3);
     H.TakeA(7);
     H.TakeB(8);
-    Marks(190, {H.At(7), H.At(8)});
-    Numbers({{H.X(7), H.Y(7), 3, 2, "5'"}, {H.X(8), H.Y(8), -5, 3, "4'"}});
+    FloatDots(190, 0, {H.At(7), H.At(8)});
+    Labels(16, 0, 0, {{H.X(7), H.Y(7), 3, 2, "5'"}, {H.X(8), H.Y(8), -5, 3, "4'"}});
 }
 
 void Step7() {
@@ -225,7 +220,7 @@ void Step7() {
     tz[11] = tz[2] + (tx[11] - tx[2]) * Slope5;
     H.Line(229, 7, 10);
     H.Line(206, 8, 11);
-    Marks(190, {H.At(7), H.At(8)});
+    FloatDots(190, 0, {H.At(7), H.At(8)});
     FloatDots(190, 80, {H.At(10), H.At(11)});
     H.Labels(19, 0, 3, {{10, -4, 2, "A'"}, {11, -6, 3, "A'"}});
     H.Labels(14, 0, 0, {{10, 6, 11, "1"}});
@@ -235,7 +230,7 @@ void Step8() {
     SelectSlot(191);
     Line(H.At(10), F.At(10));
     Line(H.At(11), F.At(11));
-    Marks(190, {H.At(10), H.At(11), F.At(10), F.At(11)});
+    FloatDots(190, 0, {H.At(10), H.At(11), F.At(10), F.At(11)});
     LabelsA();
 }
 
@@ -259,7 +254,7 @@ void Step10() {
     tx[12] = tx[0] + (tz[10] - tz[0]) / Slope2;
     tx[13] = tx[0] + (tz[11] - tz[0]) / Slope2;
     Line(207, Dev(tx[13] - 100, tz[11]), Dev(tx[11] + 100, tz[11]));
-    Marks(190, {F.At(11), Dev(tx[13], tz[11])});
+    FloatDots(190, 0, {F.At(11), Dev(tx[13], tz[11])});
     Labels(20, 0, 3, {{Sx(tx[11]), F.Y(11), 82, -22, "h''"}});
     Labels(19, 0, 3, {{Sx(tx[13]), F.Y(11), -3, -22, "B''"}});
 }
@@ -270,14 +265,14 @@ void Step11() {
     const Pt b = Dev(tx[13], ty[0]);
     Line(191, Dev(tx[13], tz[11]), b);
     H.Line(207, 14, 15);
-    Marks(190, {b, H.At(11), Dev(tx[13], tz[11])});
+    FloatDots(190, 0, {b, H.At(11), Dev(tx[13], tz[11])});
     H.Labels(20, 0, 3, {{14, 5, -2, "h'"}});
     Labels(19, 0, 3, {{b.x, b.y, -1, 3, "B'"}});
 }
 
 void Step12() {
     Line(204, Dev(tx[12] + 100, tz[10]), Dev(tx[10] - 100, tz[10]));
-    Marks(190, {F.At(10), Dev(tx[12], tz[10])});
+    FloatDots(190, 0, {F.At(10), Dev(tx[12], tz[10])});
     const Pt a = F.At(10), b = Dev(tx[12], tz[10]);
     Labels(20, 0, 3, {{a.x, a.y, -90, 3, "h''"}});
     Labels(14, 0, 0, {{a.x, a.y, -80, 13, "1"}, {b.x, b.y, 12, -17, "1"}});
@@ -290,7 +285,7 @@ void Step13() {
     const Pt b = Dev(tx[12], ty[0]);
     Line(191, Dev(tx[12], tz[10]), b);
     H.Line(204, 16, 17);
-    Marks(190, {b, H.At(10), Dev(tx[12], tz[10])});
+    FloatDots(190, 0, {b, H.At(10), Dev(tx[12], tz[10])});
     H.Labels(20, 0, 3, {{16, 10, -20, "h'"}});
     Labels(14, 0, 0, {{H.X(16), H.Y(16), 20, -10, "1"}, {b.x, b.y, 3, 12, "1"}});
     Labels(19, 0, 3, {{b.x, b.y, -8, 3, "B'"}});

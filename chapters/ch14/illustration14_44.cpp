@@ -11,7 +11,7 @@
 
 #include <cmath>
 
-#include "chapters/ch14/page_runs_38.h"
+#include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
 
 namespace {
@@ -119,28 +119,6 @@ const PageRun Page6[] = {
     {500, 185, N, RunBlack, "Решений  -  два варианта."},
 };
 
-void Lerp(int into, int a, int b, double t) {
-    H.Set(into, tx[a] + t * (tx[b] - tx[a]), ty[a] + t * (ty[b] - ty[a]));
-}
-void OnCircle(int into, double cx, double cy, double r, double px, double py, double k, bool larger) {
-    IntersectLineCircle(cx, cy, r, px, py, k);
-    larger ? H.TakeB(into) : H.TakeA(into);
-}
-void Meet(int into, double x1, double y1, double k1, double x2, double y2, double k2) {
-    IntersectLines(x1, y1, k1, x2, y2, k2);
-    H.Set(into, LineIsectX, LineIsectY);
-}
-double Dist(int a, int b) { return std::hypot(tx[a] - tx[b], ty[a] - ty[b]); }
-
-void Marks(std::initializer_list<Pt> points) { FloatDots(185, 0, points); }
-
-// The arc of the circle about (cx, cy) of radius r from the radial through
-// entry a counter-clockwise to the radial through entry b.
-void ArcFromTo(double cx, double cy, double r, int a, int b) {
-    Arc(ScreenDC, Trunc(Sx(cx - r)), Trunc(Sy(cy - r)), Trunc(Sx(cx + r)), Trunc(Sy(cy + r)), Trunc(H.X(a)),
-        Trunc(H.Y(a)), Trunc(H.X(b)), Trunc(H.Y(b)));
-}
-
 void GivenLines() {
     SelectSlot(205);
     Line(F.At(0), F.At(1));
@@ -168,7 +146,7 @@ void Step0() {
     ty[3] = OriginY + 50 * s;
     GivenLines();
     SelectSlot(85);
-    Marks({F.At(0), H.At(0), F.At(3), H.At(3)});
+    FloatDots(185, 0, {F.At(0), H.At(0), F.At(3), H.At(3)});
     SetTextColor(ScreenDC, 0);
     Labels(20, 0, 3, {{F.X(3), F.Y(3), -5, -22, "A''"}, {H.X(3), H.Y(3), -10, 5, "A'"},
                       {F.X(1), F.Y(1), -22, -12, "g''"}, {H.X(2), H.Y(2), 3, -5, "g'"}});
@@ -177,7 +155,7 @@ void Step0() {
 
 void Step1() {
     Line(207, Dev(tx[3] + 80, tz[3]), Dev(tx[0], tz[3]));
-    Marks({F.At(3)});
+    FloatDots(185, 0, {F.At(3)});
     Labels(20, 0, 3, {{F.X(3), F.Y(3), 40, -22, "h''"}});
     TextPage14_44_2();
 }
@@ -185,9 +163,9 @@ void Step1() {
 void Step2() {
     AnswerTop = OriginY - 60;
     Slope2 = H.Slope(0, 2);
-    OnCircle(5, tx[0], ty[0], 220, tx[0], ty[0], -1 / Slope2, true);
-    OnCircle(6, tx[5], ty[5], 100, tx[5], ty[5], Slope2, false);
-    OnCircle(7, tx[5], ty[5], 150, tx[5], ty[5], Slope2, true);
+    AlongEntry(H, 5, 0, 220, -1 / Slope2, Root::Second);
+    AlongEntry(H, 6, 5, 100, Slope2, Root::First);
+    AlongEntry(H, 7, 5, 150, Slope2, Root::Second);
     SelectSlot(181);
     Line(Dev(10, AnswerTop), Dev(tx[3] + 80, AnswerTop));
     H.Line(6, 7);
@@ -198,15 +176,15 @@ void Step2() {
 
 void Step3() {
     const double kn = -1 / Slope2;
-    Meet(10, tx[3], ty[3], kn, tx[5], ty[5], Slope2);
-    OnCircle(11, tx[10], ty[10], AnswerTop - tz[3], tx[10], ty[10], kn, true);
-    OnCircle(12, tx[5], ty[5], tz[0] - AnswerTop, tx[5], ty[5], kn, false);
+    H.Set(10, Meet({tx[3], ty[3]}, kn, {tx[5], ty[5]}, Slope2));
+    AlongEntry(H, 11, 10, AnswerTop - tz[3], kn, Root::Second);
+    AlongEntry(H, 12, 5, tz[0] - AnswerTop, kn, Root::First);
     tx[4] = 0.05 * tx[0] + 0.95 * tx[1];
     tz[4] = 0.05 * tz[0] + 0.95 * tz[1];
     ty[4] = (tx[4] - tx[0]) * Slope2 + ty[0];
-    Meet(13, tx[4], ty[4], kn, tx[5], ty[5], Slope2);
-    OnCircle(14, tx[13], ty[13], AnswerTop - tz[4], tx[13], ty[13], kn, true);
-    Lerp(30, 12, 14, 0.7);
+    H.Set(13, Meet({tx[4], ty[4]}, kn, {tx[5], ty[5]}, Slope2));
+    AlongEntry(H, 14, 13, AnswerTop - tz[4], kn, Root::Second);
+    LerpEntry(H, 30, 12, 14, 0.7);
     SelectSlot(191);
     H.Line(3, 11);
     H.Line(0, 12);
@@ -215,7 +193,7 @@ void Step3() {
     Line(H.At(0), Dev(tx[0], AnswerTop));
     H.Line(5, 12);
     H.Line(205, 12, 14);
-    Marks({H.At(3), H.At(0), H.At(12), H.At(14), H.At(4), F.At(4), H.At(11), F.At(0)});
+    FloatDots(185, 0, {H.At(3), H.At(0), H.At(12), H.At(14), H.At(4), F.At(4), H.At(11), F.At(0)});
     LabelBar(H.At(11), -6, 12, 8);
     LabelBar(H.At(12), -10, 3, 8);
     LabelBar(H.At(14), -5, 8, 8);
@@ -234,42 +212,42 @@ void Step3() {
 
 void Step4() {
     Slope3 = H.Slope(12, 14);
-    Meet(15, tx[11], ty[11], -1 / Slope3, tx[12], ty[12], Slope3);
-    Length1 = Dist(15, 11);
+    H.Set(15, Meet({tx[11], ty[11]}, -1 / Slope3, {tx[12], ty[12]}, Slope3));
+    Length1 = EntryDistance(H, 15, 11);
     Length3 = Length1 / std::sqrt(3.0) * 1.27;
     IntersectLineCircle(tx[15], ty[15], Length3, tx[15], ty[15], Slope3);
     H.TakeA(16);
     H.TakeB(17);
     Length4 = 30;
-    OnCircle(31, tx[16], ty[16], Length4, tx[16], ty[16], Slope3, true);
+    AlongEntry(H, 31, 16, Length4, Slope3, Root::Second);
     Slope4 = H.Slope(11, 16);
-    OnCircle(32, tx[16], ty[16], Length4, tx[16], ty[16], Slope4, true);
+    AlongEntry(H, 32, 16, Length4, Slope4, Root::Second);
     H.Path(210, {16, 11, 17});
     H.Line(225, 11, 15);
-    Marks({H.At(11)});
+    FloatDots(185, 0, {H.At(11)});
     SelectSlot(181);
-    ArcFromTo(tx[16], ty[16], Length4, 32, 31);
+    ArcBox({tx[16], ty[16]}, Length4, H.Stored(32), H.Stored(31));
     SelectSlot(85);
     Dot(Dev(tx[16] + 50, ty[16] + 17), 3);
     H.Labels(18, 0, 0, {{16, 28, 12, "60"}});
 }
 
 void Step5() {
-    Meet(20, tx[11], ty[11], Slope2, tx[12], ty[12], Slope3);
+    H.Set(20, Meet({tx[11], ty[11]}, Slope2, {tx[12], ty[12]}, Slope3));
     H.Line(207, 11, 20);
     SelectSlot(181);
     const Pt p = H.At(20);
     Path({p, {p.x + Sx(10), p.y + Sy(60)}, {p.x + Sx(55), p.y + Sy(60)}});
     LabelBar(p, 15, 28, 44);
     LabelBar(p, 43, 56, 44);
-    Marks({H.At(11), H.At(20)});
+    FloatDots(185, 0, {H.At(11), H.At(20)});
     H.Labels(16, 0, 0, {{20, 15, 44, "3'' = 4''"}});
 }
 
 void Step6() {
-    OnCircle(40, tx[15], ty[15], 100, tx[15], ty[15], -1 / Slope3, true);
-    OnCircle(41, tx[40], ty[40], 70, tx[40], ty[40], Slope3, false);
-    OnCircle(42, tx[40], ty[40], 90, tx[40], ty[40], Slope3, true);
+    AlongEntry(H, 40, 15, 100, -1 / Slope3, Root::Second);
+    AlongEntry(H, 41, 40, 70, Slope3, Root::First);
+    AlongEntry(H, 42, 40, 90, Slope3, Root::Second);
     H.Line(181, 41, 42);
     H.Labels(20, 0, 0, {{41, 5, -25, "X"}});
     H.Labels(15, 0, 0, {{41, 19, -16, "2"}});
@@ -277,13 +255,13 @@ void Step6() {
 }
 
 void Step7() {
-    Length5 = Dist(3, 10) - 3;
-    OnCircle(21, tx[40], ty[40], Length5, tx[40], ty[40], -1 / Slope3, true);
+    Length5 = EntryDistance(H, 3, 10) - 3;
+    AlongEntry(H, 21, 40, Length5, -1 / Slope3, Root::Second);
     H.Line(191, 15, 40);
     SelectSlot(211);
     H.Line(40, 21);
     H.Line(3, 10);
-    Marks({H.At(3), H.At(21)});
+    FloatDots(185, 0, {H.At(3), H.At(21)});
     LabelBar(H.At(21), -25, -7, -12);
     H.Labels(20, 0, 0, {{21, -25, -12, "A'"}});
 }
@@ -292,33 +270,33 @@ void Step8() {
     IntersectLineCircle(tx[21], ty[21], Length3, tx[21], ty[21], -1 / Slope3);
     H.TakeA(22);
     H.TakeB(23);
-    OnCircle(24, tx[21], ty[21], Length3, tx[21], ty[21], Slope3, true);
+    AlongEntry(H, 24, 21, Length3, Slope3, Root::Second);
     IntersectLineCircle(tx[21], ty[21], Length3, tx[20], ty[20], -1 / Slope3);
     H.TakeA(25);
     H.TakeB(26);
     SelectSlot(210);
-    ArcFromTo(tx[21], ty[21], Length3, 22, 23);
+    ArcBox({tx[21], ty[21]}, Length3, H.Stored(22), H.Stored(23));
     SelectSlot(225);
     H.Line(15, 23);
     H.Line(21, 24);
     SelectSlot(207);
     H.Line(21, 25);
     H.Line(21, 26);
-    Marks({H.At(25), H.At(26), H.At(21)});
+    FloatDots(185, 0, {H.At(25), H.At(26), H.At(21)});
     LabelBar(H.At(26), -1, 10, -20);
     LabelBar(H.At(25), 3, 14, 7);
     H.Labels(16, 0, 0, {{25, 3, 7, "4'"}, {26, -1, -20, "3'"}});
 }
 
 void Step9() {
-    Meet(43, tx[25], ty[25], -1 / Slope3, tx[40], ty[40], Slope3);
-    Meet(44, tx[20], ty[20], -1 / Slope2, tx[10], ty[10], Slope2);
-    Length6 = Dist(25, 43);
-    Length7 = Dist(26, 43);
-    OnCircle(45, tx[44], ty[44], Length7, tx[44], ty[44], -1 / Slope2, false);
-    OnCircle(46, tx[44], ty[44], Length6, tx[44], ty[44], -1 / Slope2, true);
+    H.Set(43, Meet({tx[25], ty[25]}, -1 / Slope3, {tx[40], ty[40]}, Slope3));
+    H.Set(44, Meet({tx[20], ty[20]}, -1 / Slope2, {tx[10], ty[10]}, Slope2));
+    Length6 = EntryDistance(H, 25, 43);
+    Length7 = EntryDistance(H, 26, 43);
+    AlongEntry(H, 45, 44, Length7, -1 / Slope2, Root::First);
+    AlongEntry(H, 46, 44, Length6, -1 / Slope2, Root::Second);
     H.Path(131, {26, 20, 45});
-    Marks({H.At(25), H.At(26), H.At(20), H.At(45), H.At(46)});
+    FloatDots(185, 0, {H.At(25), H.At(26), H.At(20), H.At(45), H.At(46)});
     H.Labels(16, 0, 0, {{46, -2, 6, "4'"}, {45, -15, -12, "3'"}});
 }
 
@@ -328,25 +306,25 @@ void SolutionLabels() {
 }
 
 void Step10() {
-    Lerp(47, 3, 45, 1.5);
-    Lerp(48, 3, 46, 1.2);
+    LerpEntry(H, 47, 3, 45, 1.5);
+    LerpEntry(H, 48, 3, 46, 1.2);
     SelectSlot(207);
     H.Line(3, 47);
     H.Line(3, 48);
-    Marks({H.At(3), H.At(45), H.At(46)});
+    FloatDots(185, 0, {H.At(3), H.At(45), H.At(46)});
     SolutionLabels();
 }
 
 void Step11() {
-    Lerp(49, 45, 3, 1.6);
-    Lerp(50, 46, 3, 1.6);
+    LerpEntry(H, 49, 45, 3, 1.6);
+    LerpEntry(H, 50, 46, 3, 1.6);
     ClearScreen();
     GivenLines();
     SelectSlot(207);
     H.Line(49, 47);
     H.Line(50, 48);
     Line(Dev(tx[3] + 150, tz[3]), Dev(tx[0], tz[3]));
-    Marks({H.At(3), H.At(45), H.At(46), F.At(0), H.At(0), F.At(3)});
+    FloatDots(185, 0, {H.At(3), H.At(45), H.At(46), F.At(0), H.At(0), F.At(3)});
     SetTextColor(ScreenDC, 0);
     Labels(20, 0, 3, {{F.X(3), F.Y(3), -5, -23, "A''"}, {H.X(3), H.Y(3), 7, -5, "A'"},
                       {F.X(1), F.Y(1), -22, -12, "g''"}, {H.X(2), H.Y(2), 3, -5, "g'"},

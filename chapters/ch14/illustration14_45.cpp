@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "chapters/ch14/page_runs_38.h"
+#include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
 
 namespace {
@@ -65,20 +65,6 @@ const PageRun Page4[] = {
     {550, 315, N, RunBlack, "Решений - четыре."},
 };
 
-void Lerp(int into, int a, int b, double t) {
-    H.Set(into, tx[a] + t * (tx[b] - tx[a]), ty[a] + t * (ty[b] - ty[a]));
-}
-void OnCircle(int into, int c, double r, double k, bool larger) {
-    IntersectLineCircle(tx[c], ty[c], r, tx[c], ty[c], k);
-    larger ? H.TakeB(into) : H.TakeA(into);
-}
-void Meet(int into, double x1, double y1, double k1, double x2, double y2, double k2) {
-    IntersectLines(x1, y1, k1, x2, y2, k2);
-    H.Set(into, LineIsectX, LineIsectY);
-}
-
-void Marks(std::initializer_list<Pt> points) { FloatDots(185, 0, points); }
-
 void GivenData() {
     SelectSlot(205);
     F.Path({0, 1, 2, 0});
@@ -89,7 +75,7 @@ void GivenData() {
     SelectSlot(191);
     for (int i : {0, 1, 2, 5}) Line(F.At(i), H.At(i));
     SelectSlot(85);
-    Marks({F.At(0), F.At(1), F.At(2), H.At(0), H.At(1), H.At(2), F.At(5), H.At(5)});
+    FloatDots(185, 0, {F.At(0), F.At(1), F.At(2), H.At(0), H.At(1), H.At(2), F.At(5), H.At(5)});
 }
 
 void GivenLabels() {
@@ -150,7 +136,7 @@ void Step2() {
     ty[8] = (tx[8] - tx[0]) * Slope3 + ty[0];
     const Pt h1 = Dev(tx[8], tz[2]);
     Line(207, F.At(2), h1);
-    Marks({h1, F.At(2)});
+    FloatDots(185, 0, {h1, F.At(2)});
     Labels(20, 0, 3, {{h1.x, h1.y, 30, -22, "h''"}});
     TextPage14_45_3();
 }
@@ -159,24 +145,24 @@ void Step3() {
     const Pt h1 = Dev(tx[8], tz[2]);
     Line(191, h1, H.At(8));
     H.Line(207, 2, 8);
-    Marks({h1, H.At(8), H.At(2)});
+    FloatDots(185, 0, {h1, H.At(8), H.At(2)});
     H.Labels(20, 0, 3, {{8, 30, -5, "h'"}});
 }
 
 void Step4() {
     Slope4 = H.Slope(2, 8);
-    OnCircle(9, 0, 90 * Slope25, Slope4, true);
+    AlongEntry(H, 9, 0, 90 * Slope25, Slope4, Root::Second);
     SelectSlot(205);
     Line(F.At(3), F.At(0));
     H.Line(0, 9);
-    Marks({F.At(0), H.At(0)});
+    FloatDots(185, 0, {F.At(0), H.At(0)});
     H.Labels(20, 0, 3, {{9, -60, -20, "m'"}});
 }
 
 void Step5() {
-    OnCircle(10, 0, 100 * Slope25, Slope4, true);
-    OnCircle(11, 10, 20 * Slope25, -1 / Slope4, false);
-    OnCircle(12, 10, 90 * Slope25, -1 / Slope4, true);
+    AlongEntry(H, 10, 0, 100 * Slope25, Slope4, Root::Second);
+    AlongEntry(H, 11, 10, 20 * Slope25, -1 / Slope4, Root::First);
+    AlongEntry(H, 12, 10, 90 * Slope25, -1 / Slope4, Root::Second);
     H.Line(181, 11, 12);
     H.Labels(20, 0, 0, {{11, -25, -20, "X"}});
     H.Labels(15, 0, 0, {{11, -12, -10, "1"}});
@@ -186,16 +172,16 @@ void Step5() {
 // horizontal projection) and its frontal y: the foot of its link line on
 // X1 (entry foot), then its height above X laid off beyond X1.
 void OnPi4(int foot, int into, int from, double frontalY) {
-    Meet(foot, tx[from], ty[from], Slope4, tx[10], ty[10], -1 / Slope4);
-    OnCircle(into, foot, AnswerTop - frontalY, Slope4, true);
+    H.Set(foot, Meet(H.Stored(from), Slope4, H.Stored(10), -1 / Slope4));
+    AlongEntry(H, into, foot, AnswerTop - frontalY, Slope4, Root::Second);
 }
 
 void Step6() {
     OnPi4(13, 15, 0, tz[0]);
-    OnCircle(16, 15, 260, -1 / Slope4, true);
+    AlongEntry(H, 16, 15, 260, -1 / Slope4, Root::Second);
     H.Line(191, 9, 15);
     H.Line(205, 15, 16);
-    Marks({H.At(15)});
+    FloatDots(185, 0, {H.At(15)});
     LabelBar(H.At(16), -71, -51, 60);
     H.Labels(20, 0, 0, {{16, -70, 60, "Г ''"}});
 }
@@ -204,7 +190,7 @@ void Step7() {
     OnPi4(17, 18, 1, tz[1]);
     H.Line(191, 1, 18);
     H.Line(205, 15, 18);
-    Marks({H.At(15), H.At(18), H.At(1)});
+    FloatDots(185, 0, {H.At(15), H.At(18), H.At(1)});
     LabelBar(H.At(18), -43, -23, 10);
     H.Labels(22, 1, 0, {{18, -42, 10, "S"}});
     H.Labels(20, 0, 0, {{18, -29, 10, "''"}});
@@ -217,7 +203,7 @@ void Step8() {
     H.Line(5, 20);
     H.Line(6, 22);
     H.Line(205, 20, 22);
-    Marks({H.At(20), H.At(5)});
+    FloatDots(185, 0, {H.At(20), H.At(5)});
     LabelBar(H.At(22), 3, 16, 35);
     H.Labels(20, 0, 3, {{22, 3, 35, "b''"}});
 }
@@ -226,32 +212,32 @@ void Step9() {
     Slope5 = H.Slope(16, 15);
     Slope6 = H.Slope(18, 15);
     Slope7 = H.Slope(22, 20);
-    Meet(25, tx[20], ty[20], Slope7, tx[15], ty[15], Slope5);
-    Meet(26, tx[20], ty[20], Slope7, tx[15], ty[15], Slope6);
-    Lerp(27, 22, 25, 1.4);
-    Lerp(28, 20, 26, 1.4);
-    Lerp(29, 16, 15, 1.1);
-    Lerp(30, 18, 15, 1.1);
+    H.Set(25, Meet({tx[20], ty[20]}, Slope7, {tx[15], ty[15]}, Slope5));
+    H.Set(26, Meet({tx[20], ty[20]}, Slope7, {tx[15], ty[15]}, Slope6));
+    LerpEntry(H, 27, 22, 25, 1.4);
+    LerpEntry(H, 28, 20, 26, 1.4);
+    LerpEntry(H, 29, 16, 15, 1.1);
+    LerpEntry(H, 30, 18, 15, 1.1);
     SelectSlot(205);
     H.Line(20, 28);
     H.Line(22, 27);
     H.Line(15, 29);
     H.Line(15, 30);
-    Marks({H.At(15), H.At(20)});
+    FloatDots(185, 0, {H.At(15), H.At(20)});
     TextPage14_45_4();
 }
 
 void Step10() {
-    OnCircle(31, 15, 50, -1 / Slope4, true);
-    OnCircle(32, 15, 50, Slope6, true);
-    Lerp(33, 31, 32, 0.5);
+    AlongEntry(H, 31, 15, 50, -1 / Slope4, Root::Second);
+    AlongEntry(H, 32, 15, 50, Slope6, Root::Second);
+    LerpEntry(H, 33, 31, 32, 0.5);
     Slope8 = H.Slope(15, 33);
-    OnCircle(34, 26, 50, Slope6, false);
-    OnCircle(35, 26, 50, Slope7, true);
-    Lerp(36, 34, 35, 0.5);
+    AlongEntry(H, 34, 26, 50, Slope6, Root::First);
+    AlongEntry(H, 35, 26, 50, Slope7, Root::Second);
+    LerpEntry(H, 36, 34, 35, 0.5);
     Slope9 = H.Slope(26, 36);
-    Meet(40, tx[26], ty[26], Slope9, tx[15], ty[15], Slope8);
-    Meet(41, tx[40], ty[40], Slope4, tx[15], ty[15], -1 / Slope4);
+    H.Set(40, Meet({tx[26], ty[26]}, Slope9, {tx[15], ty[15]}, Slope8));
+    H.Set(41, Meet({tx[40], ty[40]}, Slope4, {tx[15], ty[15]}, -1 / Slope4));
     Length1 = std::hypot(tx[40] - tx[41], ty[40] - ty[41]);
     SelectSlot(186);
     H.Line(15, 40);
@@ -269,7 +255,7 @@ void Step10() {
 void Step11() {
     tx[41] = tx[9] + 60;
     ty[41] = (tx[41] - tx[40]) * Slope4 + ty[40];
-    OnCircle(42, 41, 215, Slope4, false);
+    AlongEntry(H, 42, 41, 215, Slope4, Root::First);
     H.Line(191, 40, 41);
     H.Line(210, 41, 42);
     FloatDots(190, 0, {H.At(40)});

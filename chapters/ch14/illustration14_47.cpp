@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-#include "chapters/ch14/page_runs_38.h"
+#include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
 
 namespace {
@@ -97,25 +97,6 @@ const PageRun Page4[] = {
     {600, 230, N, RunBlack, "(два варианта)."},
 };
 
-void Lerp(int into, int a, int b, double t) {
-    for (auto* v : {&tx, &ty, &tz}) (*v)[into] = (*v)[a] + t * ((*v)[b] - (*v)[a]);
-}
-void OnCircle(int into, int c, double r, double k, bool larger) {
-    IntersectLineCircle(tx[c], ty[c], r, tx[c], ty[c], k);
-    larger ? H.TakeB(into) : H.TakeA(into);
-}
-double Dist(int a, int b) { return std::hypot(tx[a] - tx[b], ty[a] - ty[b]); }
-
-void Marks(int pen, std::initializer_list<Pt> points) { FloatDots(pen, 0, points); }
-void SmallMarks(int pen, int brush, std::initializer_list<Pt> points) { FloatDots(pen, brush, points, 2); }
-
-// The whole circle about entry c of radius r, by its box.
-void Circle(int c, double r) {
-    const Pt start = Dev(tx[c], ty[c] + r);
-    Arc(ScreenDC, Trunc(Sx(tx[c] - r)), Trunc(Sy(ty[c] - r)), Trunc(Sx(tx[c] + r)), Trunc(Sy(ty[c] + r)),
-        Trunc(start.x), Trunc(start.y), Trunc(start.x), Trunc(start.y));
-}
-
 // The laid-out axis X2 of Pi5: entry i there stands at (tx[i], tz[25]).
 Pt OnX2(int i) { return Dev(tx[i], tz[25]); }
 // Entry i in the view of Pi5: (tx[i], ty[i]).
@@ -145,7 +126,7 @@ void Step0() {
     H.Path({2, 0, 1});
     SelectSlot(131);
     for (int i : {0, 3, 4}) Line(F.At(i), H.At(i));
-    Marks(185, {F.At(0), H.At(0), F.At(3), H.At(3), F.At(4), H.At(4)});
+    FloatDots(185, 0, {F.At(0), H.At(0), F.At(3), H.At(3), F.At(4), H.At(4)});
     SetTextColor(ScreenDC, 0);
     Labels(20, 0, 3, {{F.X(3), F.Y(3), -25, -12, "A''"}, {H.X(3), H.Y(3), -20, -12, "A'"},
                       {F.X(4), F.Y(4), 9, -12, "B''"}, {H.X(4), H.Y(4), 9, -18, "B'"},
@@ -166,7 +147,7 @@ void Step2() {
     Line(Dev(10, tz[0]), F.At(0));
     Line(Dev(tx[1], tz[0]), Dev(tx[1] + 30, tz[0]));
     H.Line(6, 7);
-    Marks(185, {F.At(0)});
+    FloatDots(185, 0, {F.At(0)});
     Labels(20, 0, 0, {{Sx(10), F.Y(0), 0, -22, "X"}, {H.X(6), H.Y(6), -25, -12, "X"}});
     H.Labels(15, 0, 0, {{6, -12, -2, "1"}});
     TextPage14_47_3();
@@ -176,7 +157,7 @@ void Step2() {
 // X1; entry into := the point on Pi4 at the height above the axis.
 void OnPi4(int foot, int into, int from, double height) {
     H.Meet(foot, from, Slope2, 5, -1 / Slope2);
-    OnCircle(into, foot, height, Slope2, true);
+    AlongEntry(H, into, foot, height, Slope2, Root::Second);
 }
 
 void Step3() {
@@ -185,7 +166,7 @@ void Step3() {
     SelectSlot(131);
     H.Line(3, 8);
     H.Line(4, 10);
-    Marks(185, {H.At(3), H.At(4), H.At(8), H.At(10)});
+    FloatDots(185, 0, {H.At(3), H.At(4), H.At(8), H.At(10)});
     LabelBar(H.At(8), -25, -6, 3);
     LabelBar(H.At(10), 8, 27, -12);
     H.Labels(20, 0, 3, {{8, -25, 3, "A''"}, {10, 8, -12, "B''"}});
@@ -199,7 +180,7 @@ void Step4() {
     H.Set(14, 1.8 * tx[13] - 0.8 * tx[5], 1.8 * ty[13] - 0.8 * ty[5]);
     Path(131, {F.At(11), H.At(11), H.At(13)});
     H.Line(205, 5, 14);
-    Marks(185, {F.At(11), H.At(11), H.At(5), H.At(13)});
+    FloatDots(185, 0, {F.At(11), H.At(11), H.At(5), H.At(13)});
     LabelBar(H.At(14), -20, 1, 10);
     H.Labels(20, 0, 3, {{14, -7, 10, "''"}});
     H.Labels(22, 1, 0, {{14, -20, 10, "S"}});
@@ -207,9 +188,9 @@ void Step4() {
 
 void Step5() {
     Slope3 = H.Slope(5, 13);
-    OnCircle(15, 8, 200, Slope3, true);
+    AlongEntry(H, 15, 8, 200, Slope3, Root::Second);
     H.Line(207, 8, 15);
-    Marks(185, {H.At(8)});
+    FloatDots(185, 0, {H.At(8)});
     LabelBar(H.At(15), -7, 10, 10);
     H.Labels(20, 0, 3, {{15, -7, 10, "k''"}});
 }
@@ -217,7 +198,7 @@ void Step5() {
 void Step6() {
     Length1 = 32 * Slope25;
     SelectSlot(206);
-    Circle(10, Length1);
+    ArcBox(H.Stored(10), Length1, {tx[10], ty[10] + Length1}, {tx[10], ty[10] + Length1});
     SelectSlot(181);
     SelectSlot(71);
     const Pt tip = Dev(tx[10] + Length1, ty[10]);
@@ -227,9 +208,9 @@ void Step6() {
 }
 
 void Step7() {
-    OnCircle(16, 8, 40, -1 / Slope3, true);
-    OnCircle(17, 16, 50, Slope3, false);
-    OnCircle(18, 16, 220, Slope3, true);
+    AlongEntry(H, 16, 8, 40, -1 / Slope3, Root::Second);
+    AlongEntry(H, 17, 16, 50, Slope3, Root::First);
+    AlongEntry(H, 18, 16, 220, Slope3, Root::Second);
     H.Line(181, 17, 18);
     H.Labels(20, 0, 0, {{17, -25, -12, "X"}});
     H.Labels(15, 0, 0, {{17, -12, -2, "2"}});
@@ -248,35 +229,35 @@ void Step8() {
     H.Line(8, 16);
     H.Line(21, 23);
     H.Line(22, 24);
-    SmallMarks(183, 73, {H.At(16), H.At(20), H.At(23), H.At(24)});
+    FloatDots(183, 73, {H.At(16), H.At(20), H.At(23), H.At(24)}, 2);
     FloatDots(185, 85, {H.At(8), H.At(10)});
 }
 
 void Step9() {
     tx[25] = 600;
     tz[25] = 280;
-    Length3 = Dist(16, 23);
+    Length3 = EntryDistance(H, 16, 23);
     tx[26] = tx[25] + Length3;
-    Length4 = Dist(20, 23);
+    Length4 = EntryDistance(H, 20, 23);
     tx[27] = tx[26] + Length4;
     tx[28] = tx[27] + Length4;
     Line(181, Dev(tx[25] - 50, tz[25]), {ScreenWidth - Sx(10), Sy(tz[25])});
-    SmallMarks(183, 73, {OnX2(25), OnX2(26), OnX2(27), OnX2(28)});
+    FloatDots(183, 73, {OnX2(25), OnX2(26), OnX2(27), OnX2(28)}, 2);
     Labels(20, 0, 0, {{OnX2(25).x, OnX2(25).y, -45, 3, "X"}});
     Labels(15, 0, 0, {{OnX2(25).x, OnX2(25).y, -32, 13, "2"}});
 }
 
 void Step10() {
-    Length5 = Dist(7, 3);
+    Length5 = EntryDistance(H, 7, 3);
     ty[25] = tz[25] + Length5;
-    Length6 = Dist(9, 4);
+    Length6 = EntryDistance(H, 9, 4);
     ty[28] = ty[27] = ty[26] = tz[25] + Length6;
     SelectSlot(131);
     Line(OnX2(25), H.At(25));
     for (int i : {26, 27, 28}) Line(OnX2(i), Dev(tx[i], ty[26]));
     FloatDots(185, 85, {H.At(25), H.At(27)});
     SelectSlot(204);
-    Circle(27, Length4);
+    ArcBox(H.Stored(27), Length4, {tx[27], ty[27] + Length4}, {tx[27], ty[27] + Length4});
     H.Line(21, 22);
     LabelBar(H.At(25), -7, 10, 10);
     LabelBar(H.At(27), -7, 10, 10);
@@ -291,8 +272,8 @@ void Step11() {
     SelectSlot(207);
     H.Line(25, 30);
     H.Line(25, 31);
-    Marks(185, {H.At(25)});
-    Marks(190, {H.At(30), H.At(31)});
+    FloatDots(185, 0, {H.At(25)});
+    FloatDots(190, 0, {H.At(30), H.At(31)});
     LabelBar(H.At(30), -5, 6, 8);
     LabelBar(H.At(31), 5, 15, 5);
     LabelBar(H.At(25), 60, 74, -18);
@@ -303,22 +284,22 @@ void Step11() {
 }
 
 void Step12() {
-    OnCircle(32, 16, tx[30] - tx[25], Slope3, true);
-    OnCircle(33, 16, tx[31] - tx[25], Slope3, true);
+    AlongEntry(H, 32, 16, tx[30] - tx[25], Slope3, Root::Second);
+    AlongEntry(H, 33, 16, tx[31] - tx[25], Slope3, Root::Second);
     SelectSlot(131);
     Line(H.At(30), OnX2(30));
     Line(H.At(31), OnX2(31));
-    Marks(190, {H.At(30), H.At(31)});
-    SmallMarks(190, 80, {OnX2(30), OnX2(31), H.At(32), H.At(33)});
+    FloatDots(190, 0, {H.At(30), H.At(31)});
+    FloatDots(190, 80, {OnX2(30), OnX2(31), H.At(32), H.At(33)}, 2);
 }
 
 void Step13() {
-    OnCircle(34, 8, tx[30] - tx[25], Slope3, true);
-    OnCircle(35, 8, tx[31] - tx[25], Slope3, true);
+    AlongEntry(H, 34, 8, tx[30] - tx[25], Slope3, Root::Second);
+    AlongEntry(H, 35, 8, tx[31] - tx[25], Slope3, Root::Second);
     SelectSlot(131);
     H.Line(33, 35);
     H.Line(32, 34);
-    SmallMarks(190, 0, {H.At(32), H.At(33)});
+    FloatDots(190, 0, {H.At(32), H.At(33)}, 2);
     FloatDots(190, 85, {H.At(34), H.At(35)});
     LabelBar(H.At(34), -4, 10, -20);
     LabelBar(H.At(35), -4, 10, -20);
@@ -328,37 +309,37 @@ void Step13() {
 void Step14() {
     H.Meet(36, 34, Slope2, 5, -1 / Slope2);
     H.Meet(37, 35, Slope2, 5, -1 / Slope2);
-    OnCircle(40, 36, ty[30] - tz[25], Slope2, false);
-    OnCircle(41, 37, ty[31] - tz[25], Slope2, false);
+    AlongEntry(H, 40, 36, ty[30] - tz[25], Slope2, Root::First);
+    AlongEntry(H, 41, 37, ty[31] - tz[25], Slope2, Root::First);
     SelectSlot(131);
     H.Line(34, 40);
     H.Line(35, 41);
-    Marks(190, {H.At(34), H.At(35), H.At(40), H.At(41)});
+    FloatDots(190, 0, {H.At(34), H.At(35), H.At(40), H.At(41)});
     H.Labels(16, 0, 0, {{40, -14, -14, "2'"}, {41, -4, 5, "1'"}});
 }
 
 void Step15() {
-    Length7 = Dist(34, 36);
-    Length8 = Dist(35, 37);
+    Length7 = EntryDistance(H, 34, 36);
+    Length8 = EntryDistance(H, 35, 37);
     tz[40] = tz[0] - Length7;
     tz[41] = tz[0] - Length8;
     SelectSlot(131);
     Line(H.At(40), F.At(40));
     Line(H.At(41), F.At(41));
-    Marks(190, {F.At(40), F.At(41), H.At(40), H.At(41)});
+    FloatDots(190, 0, {F.At(40), F.At(41), H.At(40), H.At(41)});
     Labels(16, 0, 0, {{F.X(40), F.Y(40), 6, 3, "2''"}, {F.X(41), F.Y(41), -4, -20, "1''"}});
 }
 
 void Step16() {
-    Lerp(42, 3, 40, 1.15);
-    Lerp(43, 3, 41, 1.25);
+    LerpPoint(42, 3, 40, 1.15);
+    LerpPoint(43, 3, 41, 1.25);
     SelectSlot(207);
     F.Line(3, 42);
     F.Line(3, 43);
     H.Line(3, 42);
     H.Line(3, 43);
-    Marks(190, {F.At(40), F.At(41), H.At(40), H.At(41)});
-    Marks(185, {F.At(3), H.At(3)});
+    FloatDots(190, 0, {F.At(40), F.At(41), H.At(40), H.At(41)});
+    FloatDots(185, 0, {F.At(3), H.At(3)});
     Labels(20, 0, 3, {{H.X(3), H.Y(3), 50, 3, "k'"}, {H.X(3), H.Y(3), 40, -35, "k'"},
                       {F.X(3), F.Y(3), 40, -17, "k''"}, {F.X(3), F.Y(3), 20, -78, "k''"}});
     Labels(15, 0, 0, {{H.X(3), H.Y(3), 59, 13, "1"}, {H.X(3), H.Y(3), 49, -25, "2"},

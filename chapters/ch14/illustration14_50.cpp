@@ -6,7 +6,7 @@
 // cuts Omega in k, and k meets a in K.
 #include "chapters/ch14/ch14_38.h"
 
-#include "chapters/ch14/page_runs_38.h"
+#include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
 
 namespace {
@@ -98,19 +98,6 @@ const PageRun Page3[] = {
     {450, 360, N, RunBlack, "но  провести  двумя  способами."},
 };
 
-void Marks(std::initializer_list<Pt> points) { FloatDots(185, 0, points); }
-void RedDisks(std::initializer_list<Pt> points) { FloatDots(190, 80, points); }
-
-void Lerp(const Drawing& d, int into, int a, int b, double t) {
-    const Pt pa = d.Stored(a), pb = d.Stored(b);
-    d.Set(into, pa.x + t * (pb.x - pa.x), pa.y + t * (pb.y - pa.y));
-}
-void OnCircle(const Drawing& d, int into, int c, double r, double k) {
-    const Pt pc = d.Stored(c);
-    IntersectLineCircle(pc.x, pc.y, r, pc.x, pc.y, k);
-    d.TakeB(into);
-}
-
 // The mark of the distance between two parallel traces: the line from
 // entry a to entry b of slope k, a head at each end, a stroke at entry mid.
 void DistanceMark(const Drawing& d, int a, int b, double k) {
@@ -144,7 +131,7 @@ void Step0() {
     H.Line(4, 5);
     Line(131, F.At(5), H.At(5));
     SelectSlot(85);
-    Marks({H.At(5), F.At(5)});
+    FloatDots(185, 0, {H.At(5), F.At(5)});
     SetTextColor(ScreenDC, 0);
     H.Labels(20, 0, 3, {{5, -40, 2, "a'"}, {1, 2, 2, "'"}});
     F.Labels(20, 0, 3, {{5, -25, -18, "a''"}, {3, 2, -22, "''"}});
@@ -169,16 +156,16 @@ void Step2() {
     Length4 = 250;
     Slope20 = 0.25;
     Slope21 = 0.8;
-    OnCircle(H, 10, 0, Length1, -1 / Slope3);
-    OnCircle(F, 20, 2, Length1, -1 / Slope2);
-    OnCircle(H, 11, 10, Length3, Slope3);
-    OnCircle(F, 21, 20, Length4, Slope2);
-    Lerp(F, 50, 3, 2, Slope20);
+    AlongEntry(H, 10, 0, Length1, -1 / Slope3, Root::Second);
+    AlongEntry(F, 20, 2, Length1, -1 / Slope2, Root::Second);
+    AlongEntry(H, 11, 10, Length3, Slope3, Root::Second);
+    AlongEntry(F, 21, 20, Length4, Slope2, Root::Second);
+    LerpEntry(F, 50, 3, 2, Slope20);
     F.Meet(51, 50, -1 / Slope2, 20, Slope2);
-    Lerp(H, 60, 0, 1, 1 - Slope21);
+    LerpEntry(H, 60, 0, 1, 1 - Slope21);
     H.Meet(61, 60, -1 / Slope3, 10, Slope3);
-    Lerp(F, 52, 50, 51, 0.5);
-    Lerp(H, 62, 60, 61, 0.5);
+    LerpEntry(F, 52, 50, 51, 0.5);
+    LerpEntry(H, 62, 60, 61, 0.5);
     SelectSlot(207);
     H.Line(10, 11);
     F.Line(20, 21);
@@ -203,7 +190,7 @@ void Step3() {
     ty[8] = ty[10] + (tx[8] - tx[10]) * Slope3;
     F.Line(205, 4, 6);
     SelectSlot(85);
-    Marks({F.At(7), F.At(8)});
+    FloatDots(185, 0, {F.At(7), F.At(8)});
     F.Labels(16, 0, 0, {{7, -12, -17, "1''"}, {8, -12, -17, "2''"}});
     F.Labels(20, 0, 3, {{5, -53, -20, "''"}});
     F.Labels(22, 1, 0, {{5, -65, -20, "L  ="}});
@@ -213,25 +200,25 @@ void Step4() {
     SelectSlot(211);
     Line(F.At(7), H.At(7));
     Line(F.At(8), H.At(8));
-    Marks({F.At(7), F.At(8), H.At(7), H.At(8)});
+    FloatDots(185, 0, {F.At(7), F.At(8), H.At(7), H.At(8)});
     H.Labels(16, 0, 0, {{7, -5, 4, "1'"}, {8, 6, -19, "2'"}});
 }
 
 void Step5() {
     Slope6 = H.Slope(7, 8);
     H.Meet(9, 7, Slope6, 4, Slope5);
-    Lerp(H, 70, 9, 7, 1.5);
-    Lerp(H, 71, 7, 9, 1.5);
+    LerpEntry(H, 70, 9, 7, 1.5);
+    LerpEntry(H, 71, 7, 9, 1.5);
     H.Line(204, 70, 71);
-    Marks({H.At(9), H.At(7), H.At(8)});
-    RedDisks({H.At(9)});
+    FloatDots(185, 0, {H.At(9), H.At(7), H.At(8)});
+    FloatDots(190, 80, {H.At(9)});
     H.Labels(20, 0, 3, {{70, -5, 4, "k'"}, {9, -5, 3, "K'"}});
 }
 
 void Step6() {
     tz[9] = tz[4] + (tx[9] - tx[4]) * Slope4;
     Line(211, H.At(9), F.At(9));
-    RedDisks({H.At(9), F.At(9)});
+    FloatDots(190, 80, {H.At(9), F.At(9)});
     F.Labels(20, 0, 3, {{9, 7, 2, "K''"}});
     TextPage14_50_3();
 }

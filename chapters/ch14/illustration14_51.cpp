@@ -4,7 +4,7 @@
 // Gamma2 gives their parallels h3 and h4, which meet in the second point B.
 #include "chapters/ch14/ch14_38.h"
 
-#include "chapters/ch14/page_runs_38.h"
+#include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
 
 namespace {
@@ -39,13 +39,6 @@ const PageRun Page2[] = {
     {430, 160, N, RunBlack, "лельны  горизонталям  через  точку  "},
     {0, 160, I, RunBlack, "A."},
 };
-
-void Marks(std::initializer_list<Pt> points) { FloatDots(185, 0, points); }
-void Numbers(const Drawing& d, std::initializer_list<TableLabel> labels) { d.Labels(17, 0, 0, labels); }
-
-void Lerp(int into, int a, int b, double t) {
-    H.Set(into, tx[a] + t * (tx[b] - tx[a]), ty[a] + t * (ty[b] - ty[a]));
-}
 
 // The trace of a level plane at frontal y, its name Gamma''k at (x, y).
 void LevelTrace(double y, double from, double to, double nameX, const char* index) {
@@ -92,7 +85,7 @@ void Step0() {
         Line(F.At(i), Dev(tx[i], tz[i] + 30));
     }
     Line(F.At(2), H.At(2));
-    Marks({H.At(0), F.At(0), H.At(4), F.At(4), H.At(2), F.At(2)});
+    FloatDots(185, 0, {H.At(0), F.At(0), H.At(4), F.At(4), H.At(2), F.At(2)});
     SetTextColor(ScreenDC, 0);
     Labels(20, 0, 3, {{F.X(1), F.Y(1), -32, 0, "a''"}, {H.X(0), H.Y(0), 20, -25, "a'"},
                       {F.X(3), F.Y(3), 7, -20, "b''"}, {H.X(4), H.Y(4), -12, 20, "b'"},
@@ -102,7 +95,7 @@ void Step0() {
 
 void Step1() {
     LevelTrace(tz[2], tx[0] - 10, tx[4] - 10, tx[0] - 5, "1");
-    Marks({F.At(2)});
+    FloatDots(185, 0, {F.At(2)});
     TextPage14_51_2();
 }
 
@@ -112,25 +105,25 @@ void Step2() {
     Slope4 = H.Slope(0, 1);
     Slope5 = H.Slope(3, 4);
     OnLevel(5, 6, tz[2]);
-    Marks({F.At(5), F.At(6)});
-    Numbers(F, {{5, -10, -18, "1''"}, {6, 5, -18, "2''"}});
+    FloatDots(185, 0, {F.At(5), F.At(6)});
+    F.Labels(17, 0, 0, {{5, -10, -18, "1''"}, {6, 5, -18, "2''"}});
 }
 
 void Step3() {
     SelectSlot(131);
     Line(F.At(5), H.At(5));
     Line(F.At(6), H.At(6));
-    Marks({F.At(5), F.At(6), H.At(5), H.At(6)});
-    Numbers(H, {{5, -16, -15, "1'"}, {6, 8, -4, "2'"}});
+    FloatDots(185, 0, {F.At(5), F.At(6), H.At(5), H.At(6)});
+    H.Labels(17, 0, 0, {{5, -16, -15, "1'"}, {6, 8, -4, "2'"}});
 }
 
 void Step4() {
-    Lerp(7, 5, 2, 1.6);
-    Lerp(8, 6, 2, 1.1);
+    LerpEntry(H, 7, 5, 2, 1.6);
+    LerpEntry(H, 8, 6, 2, 1.1);
     SelectSlot(207);
     H.Line(5, 7);
     H.Line(6, 8);
-    Marks({H.At(5), H.At(6), H.At(2)});
+    FloatDots(185, 0, {H.At(5), H.At(6), H.At(2)});
     H.Labels(20, 0, 3, {{7, -16, -24, "h'"}, {2, 40, 73, "h'"}});
     H.Labels(14, 0, 0, {{7, -6, -14, "1"}, {2, 50, 83, "2"}});
 }
@@ -139,16 +132,16 @@ void Step5() {
     tz[10] = tz[2] + 50;
     OnLevel(11, 12, tz[10]);
     LevelTrace(tz[10], tx[0] - 15, tx[4] - 10, tx[0] - 10, "2");
-    Marks({F.At(11), F.At(12)});
-    Numbers(F, {{11, -11, -18, "3''"}, {12, 3, -18, "4''"}});
+    FloatDots(185, 0, {F.At(11), F.At(12)});
+    F.Labels(17, 0, 0, {{11, -11, -18, "3''"}, {12, 3, -18, "4''"}});
 }
 
 void Step6() {
     SelectSlot(131);
     Line(F.At(11), H.At(11));
     Line(F.At(12), H.At(12));
-    Marks({F.At(11), F.At(12), H.At(11), H.At(12)});
-    Numbers(H, {{11, -16, -15, "3'"}, {12, 8, -4, "4'"}});
+    FloatDots(185, 0, {F.At(11), F.At(12), H.At(11), H.At(12)});
+    H.Labels(17, 0, 0, {{11, -16, -15, "3'"}, {12, 8, -4, "4'"}});
 }
 
 void Step7() {
@@ -156,19 +149,19 @@ void Step7() {
     Slope7 = H.Slope(6, 2);
     H.Meet(15, 11, Slope6, 12, Slope7);
     tz[15] = tz[10];
-    Lerp(17, 11, 15, 1.1);
-    Lerp(18, 12, 15, 1.1);
+    LerpEntry(H, 17, 11, 15, 1.1);
+    LerpEntry(H, 18, 12, 15, 1.1);
     SelectSlot(207);
     H.Line(11, 17);
     H.Line(12, 18);
-    Marks({H.At(15), H.At(11), H.At(12)});
+    FloatDots(185, 0, {H.At(15), H.At(11), H.At(12)});
     H.Labels(20, 0, 3, {{11, 60, -18, "h'"}, {12, -30, -20, "h'"}, {15, -13, 5, "B'"}});
     H.Labels(14, 0, 0, {{11, 70, -8, "3"}, {12, -20, -10, "4"}});
 }
 
 void Step8() {
     Line(131, H.At(15), F.At(15));
-    Marks({H.At(15), F.At(15)});
+    FloatDots(185, 0, {H.At(15), F.At(15)});
     F.Labels(20, 0, 3, {{15, -25, 3, "B''"}});
 }
 
@@ -180,7 +173,7 @@ void Step9() {
     SelectSlot(210);
     H.Line(20, 21);
     F.Line(20, 21);
-    Marks({H.At(15), F.At(15), H.At(2), F.At(2)});
+    FloatDots(185, 0, {H.At(15), F.At(15), H.At(2), F.At(2)});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};

@@ -8,7 +8,6 @@
 #include <cmath>
 
 #include "chapters/ch14/frame.h"
-#include "chapters/ch14/page_runs_38.h"
 #include "kit/drawing.h"
 
 namespace {
@@ -92,17 +91,6 @@ const PageRun Page3[] = {
 
 constexpr double AxisY = 404.5;   // the axis X through A'
 
-void Marks(std::initializer_list<Pt> points) { FloatDots(185, 0, points); }
-void Numbers(std::initializer_list<OffsetLabel> labels) { Labels(16, 0, 0, labels); }
-void OnCircle(int into, double cx, double cy, double r, double k, bool larger) {
-    IntersectLineCircle(cx, cy, r, cx, cy, k);
-    larger ? H.TakeB(into) : H.TakeA(into);
-}
-void Meet(int into, double x1, double y1, double k1, double x2, double y2, double k2) {
-    IntersectLines(x1, y1, k1, x2, y2, k2);
-    H.Set(into, LineIsectX, LineIsectY);
-}
-
 void Step0() {
     SetCaption("    14.52  Доопределить  плоскость");
     OriginX = 30;
@@ -134,19 +122,19 @@ void Step0() {
     SelectSlot(131);
     Line(F.At(2), H.At(2));
     Line(H.At(5), F.At(5));
-    Marks({H.At(2), F.At(2), H.At(5), F.At(5)});
+    FloatDots(185, 0, {H.At(2), F.At(2), H.At(5), F.At(5)});
     SetTextColor(ScreenDC, 0);
     Labels(20, 0, 3, {{H.X(0), H.Y(0), 15, -60, "a'"}, {F.X(5), F.Y(5), -70, 35, "b''"},
                       {H.X(5), H.Y(5), -50, 53, "b'"}, {F.X(5), F.Y(5), 65, 21, "с''"},
                       {H.X(5), H.Y(5), 55, 58, "с'"}, {F.X(2), F.Y(2), -6, -25, "A''"},
                       {H.X(2), H.Y(2), -6, 5, "A'"}});
-    Numbers({{H.X(5), H.Y(5), -6, 7, "1'"}, {F.X(5), F.Y(5), -6, -21, "1''"}});
+    Labels(16, 0, 0, {{H.X(5), H.Y(5), -6, 7, "1'"}, {F.X(5), F.Y(5), -6, -21, "1''"}});
     TextPage14_52_1();
 }
 
 void Step1() {
     Line(181, Dev(10, AxisY), Dev(tx[7] + 10, AxisY));
-    Marks({H.At(2)});
+    FloatDots(185, 0, {H.At(2)});
     Labels(20, 0, 0, {{Sx(15), Sy(AxisY), 0, -22, "X"}});
     Labels(20, 0, 3, {{Sx(tx[7]), Sy(AxisY), -5, 4, "f '"}});
     TextPage14_52_2();
@@ -171,9 +159,9 @@ void Step2() {
 
 void Step3() {
     Slope6 = F.Slope(10, 11);
-    OnCircle(12, tx[11], tz[11], 50, Slope6, true);
-    OnCircle(13, tx[12], ty[12], 110, -1 / Slope6, false);
-    OnCircle(14, tx[12], ty[12], 110, -1 / Slope6, true);
+    H.Set(12, AlongLine(F.Stored(11), Slope6, 50, Root::Second));
+    AlongEntry(H, 13, 12, 110, -1 / Slope6, Root::First);
+    AlongEntry(H, 14, 12, 110, -1 / Slope6, Root::Second);
     H.Line(181, 13, 14);
     RightAngleSign(H.At(12), -1 / Slope6, Slope6, 11, Root::Second, Root::First, Root::First);
     Line(191, F.At(11), H.At(12));
@@ -183,15 +171,15 @@ void Step3() {
 }
 
 void Step4() {
-    Meet(15, tx[5], tz[5], Slope6, tx[12], ty[12], -1 / Slope6);
-    OnCircle(16, tx[15], ty[15], ty[5] - AxisY, Slope6, true);
+    H.Set(15, Meet({tx[5], tz[5]}, Slope6, {tx[12], ty[12]}, -1 / Slope6));
+    AlongEntry(H, 16, 15, ty[5] - AxisY, Slope6, Root::Second);
     H.Set(17, 2.3 * tx[16] - 1.3 * tx[12], 2.3 * ty[16] - 1.3 * ty[12]);
     Line(191, F.At(5), H.At(15));
     SelectSlot(211);
     H.Line(15, 16);
     Line(H.At(5), Dev(tx[5], AxisY));
     H.Line(205, 12, 17);
-    Marks({H.At(12), H.At(16), H.At(5), F.At(5)});
+    FloatDots(185, 0, {H.At(12), H.At(16), H.At(5), F.At(5)});
     LabelBar(H.At(16), -5, 6, -21);
     LabelBar(H.At(17), -16, 2, 7);
     H.Labels(16, 0, 0, {{16, -4, -21, "1'"}});
@@ -200,12 +188,12 @@ void Step4() {
 }
 
 void Step5() {
-    Meet(20, tx[2], tz[2], Slope6, tx[12], ty[12], -1 / Slope6);
+    H.Set(20, Meet({tx[2], tz[2]}, Slope6, {tx[12], ty[12]}, -1 / Slope6));
     tx[40] = (tx[2] + tx[20]) / 2;
     tz[40] = (tz[2] + ty[20]) / 2;
     F.Line(206, 2, 40);
     Line(131, F.At(40), H.At(20));
-    Marks({F.At(2), H.At(20)});
+    FloatDots(185, 0, {F.At(2), H.At(20)});
     F.Labels(20, 0, 3, {{40, -45, -21, "f ''"}});
     Labels(20, 0, 3, {{Sx(50), Sy(AxisY), 0, 4, "f '"}});
     F.Labels(15, 0, 0, {{40, -36, -11, "1"}});
@@ -217,17 +205,17 @@ void Step6() {
     Slope7 = H.Slope(12, 16);
     const double r3 = std::sqrt(3.0);
     Slope8 = (r3 * Slope7 - 1) / (r3 + Slope7);
-    OnCircle(21, tx[20], ty[20], 90, Slope8, true);
-    Meet(22, tx[12], ty[12], Slope7, tx[20], ty[20], Slope8);
+    AlongEntry(H, 21, 20, 90, Slope8, Root::Second);
+    H.Set(22, Meet({tx[12], ty[12]}, Slope7, {tx[20], ty[20]}, Slope8));
     Length1 = 35;
-    OnCircle(50, tx[22], ty[22], Length1, Slope7, true);
-    OnCircle(51, tx[22], ty[22], Length1, Slope8, true);
+    AlongEntry(H, 50, 22, Length1, Slope7, Root::Second);
+    AlongEntry(H, 51, 22, Length1, Slope8, Root::Second);
     H.Set(60, (tx[50] + tx[51]) / 2, (ty[50] + ty[51]) / 2);
     Slope1 = H.Slope(22, 60);
-    OnCircle(62, tx[22], ty[22], 34, Slope1, true);
+    AlongEntry(H, 62, 22, 34, Slope1, Root::Second);
     H.Line(205, 20, 21);
     H.Path(220, {20, 22, 12});
-    Marks({H.At(12), H.At(20)});
+    FloatDots(185, 0, {H.At(12), H.At(20)});
     SelectSlot(181);
     LabelBar(H.At(21), -26, -9, -20);
     Arc(ScreenDC, Trunc(Sx(tx[22] - Length1)), Trunc(Sy(ty[22] - Length1)), Trunc(Sx(tx[22] + Length1)),
@@ -247,17 +235,17 @@ void Step7() {
     const Pt two = Dev(tx[23], AxisY);
     Path(131, {F.At(2), F.At(23), two});
     LabelBar(H.At(20), 5, 16, -19);
-    Marks({F.At(2), F.At(23), two});
-    Numbers({{F.X(23), F.Y(23), -8, -21, "2''"}, {two.x, two.y, 3, 3, "2'"}, {H.X(20), H.Y(20), 5, -19, "2'"}});
+    FloatDots(185, 0, {F.At(2), F.At(23), two});
+    Labels(16, 0, 0, {{F.X(23), F.Y(23), -8, -21, "2''"}, {two.x, two.y, 3, 3, "2'"}, {H.X(20), H.Y(20), 5, -19, "2'"}});
 }
 
 void Step8() {
     ty[25] = AxisY + 40;
     tx[25] = tx[0] + (ty[25] - ty[0]) / Slope9;
-    OnCircle(24, tx[12], ty[12], 40, Slope6, true);
-    OnCircle(26, tx[24], ty[24], 80, -1 / Slope6, false);
-    OnCircle(70, tx[24], ty[24], 15, -1 / Slope6, false);
-    Meet(71, tx[70], ty[70], Slope6, tx[12], ty[12], -1 / Slope6);
+    AlongEntry(H, 24, 12, 40, Slope6, Root::Second);
+    AlongEntry(H, 26, 24, 80, -1 / Slope6, Root::First);
+    AlongEntry(H, 70, 24, 15, -1 / Slope6, Root::First);
+    H.Set(71, Meet({tx[70], ty[70]}, Slope6, {tx[12], ty[12]}, -1 / Slope6));
     SelectSlot(190);
     SelectSlot(80);
     const Pt three = H.At(25);
@@ -273,7 +261,7 @@ void Step8() {
 }
 
 void Step9() {
-    Meet(27, tx[24], ty[24], -1 / Slope6, tx[20], ty[20], Slope8);
+    H.Set(27, Meet({tx[24], ty[24]}, -1 / Slope6, {tx[20], ty[20]}, Slope8));
     FloatDots(185, 85, {H.At(27), H.At(25)});
     LabelBar(H.At(27), 8, 19, 5);
     H.Labels(16, 0, 0, {{27, 8, 5, "3'"}, {25, 3, 3, "3'"}});
@@ -282,7 +270,7 @@ void Step9() {
 void Step10() {
     tz[25] = ty[27] + (tx[25] - tx[27]) * Slope6;
     Path(131, {H.At(27), F.At(25), H.At(25)});
-    Marks({F.At(25), H.At(27), H.At(25)});
+    FloatDots(185, 0, {F.At(25), H.At(27), H.At(25)});
     F.Labels(16, 0, 0, {{25, -8, -21, "3''"}});
 }
 
@@ -292,7 +280,7 @@ void Step11() {
     tx[31] = 3 * tx[25] - 2 * tx[23];
     tz[31] = 3 * tz[25] - 2 * tz[23];
     F.Line(205, 30, 31);
-    Marks({F.At(25), F.At(23)});
+    FloatDots(185, 0, {F.At(25), F.At(23)});
     F.Labels(20, 0, 3, {{31, 3, -28, "a''"}});
 }
 

@@ -6,7 +6,6 @@
 #include "chapters/ch14/ch14_38.h"
 
 #include "chapters/ch14/frame.h"
-#include "chapters/ch14/page_runs_38.h"
 #include "kit/drawing.h"
 
 namespace {
@@ -45,10 +44,6 @@ const PageRun Page2[] = {
     {0, 160, I, RunBlack, "a."},
 };
 
-void Marks(std::initializer_list<Pt> points) { FloatDots(185, 0, points); }
-void RedMarks(std::initializer_list<Pt> points) { FloatDots(190, 0, points); }
-void Numbers(std::initializer_list<OffsetLabel> labels) { Labels(16, 0, 0, labels); }
-
 void GivenLines() {
     SelectSlot(205);
     F.Line(2, 3);
@@ -82,7 +77,7 @@ void Step0() {
     SelectSlot(131);
     Line(F.At(0), Dev(tx[0], tz[0] + 30));
     Line(F.At(1), Dev(tx[1], tz[1] + 30));
-    Marks({F.At(0), F.At(1)});
+    FloatDots(185, 0, {F.At(0), F.At(1)});
     SetTextColor(ScreenDC, 0);
     LabelsA();
     TextPage14_53_1();
@@ -90,7 +85,7 @@ void Step0() {
 
 void Step1() {
     F.Line(205, 0, 1);
-    Marks({F.At(0), F.At(1)});
+    FloatDots(185, 0, {F.At(0), F.At(1)});
     TextPage14_53_2();
 }
 
@@ -104,7 +99,7 @@ void Step2() {
     SelectSlot(181);
     Tick(F.At(20), -8, 2, 8, -2);
     Tick(F.At(21), -8, 2, 8, -2);
-    RedMarks({F.At(10)});
+    FloatDots(190, 0, {F.At(10)});
     F.Labels(20, 0, 3, {{10, -27, 0, "С''"}});
 }
 
@@ -114,11 +109,11 @@ void Step3() {
     F.Set(13, tx[11] + 10, tz[11] - 10 / Slope2);
     F.Line(207, 10, 13);
     Line(204, F.At(10), Dev(tx[12] + 10, tz[10]));
-    RedMarks({F.At(10)});
-    Marks({F.At(11), Two()});
+    FloatDots(190, 0, {F.At(10)});
+    FloatDots(185, 0, {F.At(11), Two()});
     RightAngleSign(F.At(10), Slope2, -1 / Slope2, 13, Root::First, Root::Second, Root::Second);
     F.Labels(20, 0, 3, {{11, -55, 30, "f ''"}, {10, 60, -22, "h''"}});
-    Numbers({{F.X(11), F.Y(11), 10, -9, "1''"}, {Two().x, Two().y, 5, -20, "2''"}});
+    Labels(16, 0, 0, {{F.X(11), F.Y(11), 10, -9, "1''"}, {Two().x, Two().y, 5, -20, "2''"}});
 }
 
 void Step4() {
@@ -127,13 +122,13 @@ void Step4() {
     Line(131, F.At(11), H.At(11));
     Line(207, H.At(11), Dev(tx[10] - 70, ty[11]));
     FloatDots(185, 85, {F.At(11), H.At(11)});
-    Numbers({{H.X(11), H.Y(11), 10, -9, "1'"}});
+    Labels(16, 0, 0, {{H.X(11), H.Y(11), 10, -9, "1'"}});
     H.Labels(20, 0, 3, {{10, -65, 3, "f '"}});
 }
 
 void Step5() {
     Line(131, F.At(10), H.At(10));
-    RedMarks({F.At(10), H.At(10)});
+    FloatDots(190, 0, {F.At(10), H.At(10)});
     H.Labels(20, 0, 3, {{10, -5, 5, "C'"}});
 }
 
@@ -143,9 +138,9 @@ void Step6() {
     H.Set(17, tx[10] - 30, ty[10] - 30 * Slope5);
     Line(131, Two(), H.At(12));
     H.Line(204, 12, 17);
-    Marks({Two(), H.At(12)});
-    RedMarks({H.At(10)});
-    Numbers({{H.X(12), H.Y(12), 10, -9, "2'"}});
+    FloatDots(185, 0, {Two(), H.At(12)});
+    FloatDots(190, 0, {H.At(10)});
+    Labels(16, 0, 0, {{H.X(12), H.Y(12), 10, -9, "2'"}});
     H.Labels(20, 0, 3, {{12, -60, 10, "h'"}});
 }
 
@@ -168,7 +163,7 @@ void Step8() {
     SelectSlot(131);
     Line(Dev(tx[0], tz[0] + 30), H.At(0));
     Line(Dev(tx[1], tz[1] + 30), H.At(1));
-    Marks({H.At(0), H.At(1)});
+    FloatDots(185, 0, {H.At(0), H.At(1)});
     LabelsFound();
 }
 
@@ -178,7 +173,7 @@ void Step9() {
     SelectSlot(131);
     Line(F.At(0), H.At(0));
     Line(F.At(1), H.At(1));
-    Marks({H.At(0), H.At(1), F.At(0), F.At(1)});
+    FloatDots(185, 0, {H.At(0), H.At(1), F.At(0), F.At(1)});
     LabelsFound();
     LabelsA();
     TextPage14_53_1();

@@ -5,7 +5,6 @@
 #include "chapters/ch14/ch14_38.h"
 
 #include "chapters/ch14/frame.h"
-#include "chapters/ch14/page_runs_38.h"
 #include "kit/drawing.h"
 
 namespace {
@@ -74,9 +73,6 @@ const PageRun Page3[] = {
     {0, 200, I, RunBlack, " n''"},
 };
 
-void Marks(std::initializer_list<Pt> points) { FloatDots(185, 0, points); }
-void RedMarks(std::initializer_list<Pt> points) { FloatDots(190, 80, points); }
-
 void GivenLines() {
     SelectSlot(205);
     F.Line(0, 1);
@@ -123,7 +119,7 @@ void Step0() {
     SelectSlot(131);
     for (int i : {0, 2, 4, 5}) Line(F.At(i), H.At(i));
     Line(H.At(6), Dev(tx[6], ty[6] - 30));
-    Marks({F.At(0), H.At(0), F.At(2), H.At(2), F.At(4), H.At(4), F.At(5), H.At(5), H.At(6)});
+    FloatDots(185, 0, {F.At(0), H.At(0), F.At(2), H.At(2), F.At(4), H.At(4), F.At(5), H.At(5), H.At(6)});
     SetTextColor(ScreenDC, 0);
     GivenLabels(-4, 4);
     TextPage14_54_1();
@@ -137,7 +133,7 @@ void Step1() {
     SelectSlot(207);
     Line(Dev(tx[10], tz[0]), Dev(tx[11], tz[0]));
     H.Line(10, 11);
-    Marks({F.At(0), H.At(0), F.At(2), H.At(2)});
+    FloatDots(185, 0, {F.At(0), H.At(0), F.At(2), H.At(2)});
     Labels(20, 0, 3, {{Sx(tx[10]), F.Y(0), 5, -21, "h''"}, {H.X(10), H.Y(10), 5, 20, "h'"}});
     TextPage14_54_2();
 }
@@ -155,7 +151,7 @@ void Step3() {
     SelectSlot(205);
     H.Line(4, 5);
     F.Line(4, 5);
-    Marks({F.At(4), H.At(4), F.At(5), H.At(5)});
+    FloatDots(185, 0, {F.At(4), H.At(4), F.At(5), H.At(5)});
 }
 
 void Step4() {
@@ -163,14 +159,14 @@ void Step4() {
     Slope5 = F.Slope(4, 5);
     H.Meet(15, 6, -1 / Slope3, 5, Slope4);
     tz[15] = tz[5] + (tx[15] - tx[5]) * Slope5;
-    RedMarks({H.At(15)});
+    FloatDots(190, 80, {H.At(15)});
     H.Labels(16, 0, 0, {{15, 9, -6, "1'"}});
     TextPage14_54_3();
 }
 
 void Step5() {
     Line(131, H.At(15), F.At(15));
-    RedMarks({H.At(15), F.At(15)});
+    FloatDots(190, 80, {H.At(15), F.At(15)});
     F.Labels(16, 0, 0, {{15, 8, -8, "1''"}});
 }
 
@@ -182,7 +178,7 @@ void Step6() {
     tz[6] = tz[15] - (tx[6] - tx[15]) / Slope2;
     F.Line(206, 17, 18);
     RightAngleSign(F.At(16), Slope2, -1 / Slope2, 13, Root::First, Root::Second, Root::Second);
-    RedMarks({F.At(15)});
+    FloatDots(190, 80, {F.At(15)});
     F.Labels(20, 0, 3, {{18, -40, -80, "n''"}});
 }
 
@@ -209,7 +205,7 @@ void Step8() {
         Line(F.At(i), Dev(tx[i], tz[i] + 30));
         Line(H.At(i), Dev(tx[i], ty[i] - 30));
     }
-    Marks({F.At(0), H.At(0), F.At(2), H.At(2), F.At(4), H.At(4), F.At(5), H.At(5), H.At(6), F.At(6)});
+    FloatDots(185, 0, {F.At(0), H.At(0), F.At(2), H.At(2), F.At(4), H.At(4), F.At(5), H.At(5), H.At(6), F.At(6)});
     GivenLabels(8, -12);
     F.Labels(20, 0, 3, {{6, 8, -12, "C''"}});
     TextPage14_54_1();

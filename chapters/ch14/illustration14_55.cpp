@@ -7,7 +7,6 @@
 #include "chapters/ch14/ch14_38.h"
 
 #include "chapters/ch14/frame.h"
-#include "chapters/ch14/page_runs_38.h"
 #include "kit/drawing.h"
 
 namespace {
@@ -91,12 +90,6 @@ const PageRun Page3[] = {
     {0, 230, I, RunBlack, " a  =>  a'"},
 };
 
-void Marks(std::initializer_list<Pt> points) { FloatDots(185, 0, points); }
-void Link(Pt a, Pt b) { Line(131, a, b); }
-void Lerp(const Drawing& d, int into, int a, int b, double t) {
-    const Pt pa = d.Stored(a), pb = d.Stored(b);
-    d.Set(into, pa.x + t * (pb.x - pa.x), pa.y + t * (pb.y - pa.y));
-}
 
 void Step0() {
     SetCaption("    14.55  Найти  недостающие  проекции");
@@ -125,7 +118,7 @@ void Step0() {
     Line(F.At(0), H.At(0));
     Line(F.At(3), H.At(3));
     Line(F.At(2), Dev(tx[2], tz[2] + 30));
-    Marks({F.At(0), H.At(0), F.At(2), F.At(3), H.At(3)});
+    FloatDots(185, 0, {F.At(0), H.At(0), F.At(2), F.At(3), H.At(3)});
     SetTextColor(ScreenDC, 0);
     Labels(20, 0, 3, {{F.X(0), F.Y(0), -4, -24, "A''"}, {H.X(0), H.Y(0), -16, 4, "A'"},
                       {F.X(2), F.Y(2), -4, -24, "B''"}, {F.X(1), F.Y(1), -97, -81, "a''"},
@@ -137,7 +130,7 @@ void Step0() {
 
 void Step1() {
     Line(207, H.At(0), Dev(tx[3] + 10, ty[0]));
-    Marks({H.At(0)});
+    FloatDots(185, 0, {H.At(0)});
     H.Labels(20, 0, 3, {{0, 40, 3, "f '"}});
     H.Labels(15, 0, 0, {{0, 48, 13, "1"}});
     TextPage14_55_2();
@@ -149,22 +142,22 @@ void Step2() {
     ty[10] = ty[0];
     tx[10] = (ty[10] - ty[3]) / Slope2 + tx[3];
     H.Line(205, 3, 10);
-    Marks({H.At(3), H.At(10)});
+    FloatDots(185, 0, {H.At(3), H.At(10)});
     H.Labels(20, 0, 3, {{10, -22, -23, "K'"}});
 }
 
 void Step3() {
     tz[10] = (tx[10] - tx[3]) * Slope3 + tz[3];
     F.Line(205, 3, 10);
-    Link(H.At(10), F.At(10));
-    Marks({F.At(3), H.At(10), F.At(10)});
+    Line(131, H.At(10), F.At(10));
+    FloatDots(185, 0, {F.At(3), H.At(10), F.At(10)});
     F.Labels(20, 0, 3, {{10, -25, 3, "K''"}});
 }
 
 void Step4() {
-    Lerp(F, 11, 0, 10, 1.05);
+    LerpEntry(F, 11, 0, 10, 1.05);
     F.Line(207, 0, 11);
-    Marks({F.At(0), F.At(10)});
+    FloatDots(185, 0, {F.At(0), F.At(10)});
     F.Labels(20, 0, 3, {{0, 60, 3, "f ''"}});
     F.Labels(15, 0, 0, {{0, 68, 13, "1"}});
 }
@@ -176,7 +169,7 @@ void Step5() {
     IntersectLineCircle(tx[3], tz[3], 180, tx[3], tz[3], Slope4);
     F.TakeB(13);
     F.Line(205, 12, 13);
-    Marks({F.At(10), F.At(3)});
+    FloatDots(185, 0, {F.At(10), F.At(3)});
     F.Labels(20, 0, 3, {{13, -65, -63, "f ''"}});
 }
 
@@ -184,30 +177,30 @@ void Step6() {
     F.Meet(15, 2, Slope4, 3, Slope3);
     ty[15] = (tx[15] - tx[3]) * Slope2 + ty[3];
     ty[2] = ty[15];
-    Lerp(F, 16, 2, 15, 1.2);
+    LerpEntry(F, 16, 2, 15, 1.2);
     F.Line(204, 2, 16);
-    Marks({F.At(2), F.At(15)});
+    FloatDots(185, 0, {F.At(2), F.At(15)});
     F.Labels(20, 0, 3, {{16, -60, -60, "f ''"}});
     F.Labels(15, 0, 0, {{16, -52, -50, "2"}});
     F.Labels(16, 0, 0, {{15, -5, -21, "1''"}});
 }
 
 void Step7() {
-    Link(F.At(15), H.At(15));
-    Marks({H.At(15), F.At(15)});
+    Line(131, F.At(15), H.At(15));
+    FloatDots(185, 0, {H.At(15), F.At(15)});
     H.Labels(16, 0, 0, {{15, 5, -18, "1'"}});
 }
 
 void Step8() {
     Line(204, Dev(tx[16], ty[15]), Dev(tx[2] - 20, ty[15]));
-    Marks({H.At(15)});
+    FloatDots(185, 0, {H.At(15)});
     H.Labels(20, 0, 3, {{15, -60, -25, "f '"}});
     H.Labels(15, 0, 0, {{15, -52, -15, "2"}});
 }
 
 void Step9() {
-    Link(F.At(2), H.At(2));
-    Marks({H.At(2), F.At(2)});
+    Line(131, F.At(2), H.At(2));
+    FloatDots(185, 0, {H.At(2), F.At(2)});
     H.Labels(20, 0, 3, {{2, 6, -22, "B'"}});
 }
 
@@ -216,28 +209,28 @@ void Step10() {
     tx[21] = (tz[21] - tz[3]) / Slope3 + tx[3];
     ty[21] = (tx[21] - tx[3]) * Slope2 + ty[3];
     Line(210, F.At(2), Dev(tx[21] + 20, tz[2]));
-    Marks({F.At(21), F.At(2)});
+    FloatDots(185, 0, {F.At(21), F.At(2)});
     F.Labels(20, 0, 3, {{2, 80, -22, "h''"}});
     F.Labels(16, 0, 0, {{21, -6, -19, "2''"}});
     TextPage14_55_3();
 }
 
 void Step11() {
-    Link(F.At(21), H.At(21));
-    Marks({F.At(21), H.At(21)});
+    Line(131, F.At(21), H.At(21));
+    FloatDots(185, 0, {F.At(21), H.At(21)});
     H.Labels(16, 0, 0, {{21, 6, -18, "2'"}});
 }
 
 void Step12() {
     H.Line(210, 21, 2);
-    Marks({H.At(2), H.At(21)});
+    FloatDots(185, 0, {H.At(2), H.At(21)});
     H.Labels(20, 0, 3, {{21, -90, -70, "h'"}});
 }
 
 void Step13() {
     Slope5 = F.Slope(0, 1);
     F.Meet(20, 2, -1 / Slope4, 0, Slope5);
-    Lerp(F, 25, 2, 20, 1.1);
+    LerpEntry(F, 25, 2, 20, 1.1);
     F.Meet(30, 2, -1 / Slope4, 0, Slope4);
     F.Line(206, 2, 25);
     RightAngleSign(F.At(30), Slope4, -1 / Slope4, 13, Root::First, Root::Second, Root::Second);
@@ -248,7 +241,7 @@ void Step13() {
 void Step14() {
     Slope6 = H.Slope(2, 21);
     ty[20] = ty[2] - (tx[20] - tx[2]) / Slope6;
-    Lerp(H, 26, 2, 20, 1.2);
+    LerpEntry(H, 26, 2, 20, 1.2);
     H.Line(206, 2, 26);
     RightAngleSign(H.At(2), Slope6, -1 / Slope6, 13, Root::Second, Root::First, Root::First);
     FloatDots(185, 85, {H.At(2)});
@@ -256,15 +249,15 @@ void Step14() {
 }
 
 void Step15() {
-    Link(F.At(20), H.At(20));
-    Marks({H.At(20), F.At(20)});
+    Line(131, F.At(20), H.At(20));
+    FloatDots(185, 0, {H.At(20), F.At(20)});
     H.Labels(20, 0, 3, {{20, 8, -12, "N'"}});
 }
 
 void Step16() {
-    Lerp(H, 22, 0, 20, 1.1);
+    LerpEntry(H, 22, 0, 20, 1.1);
     H.Line(205, 0, 22);
-    Marks({H.At(0), H.At(20)});
+    FloatDots(185, 0, {H.At(0), H.At(20)});
     H.Labels(20, 0, 3, {{0, 50, 75, "a'"}});
 }
 

@@ -5,7 +5,6 @@
 #include "chapters/ch14/ch14_38.h"
 
 #include "chapters/ch14/frame.h"
-#include "chapters/ch14/page_runs_38.h"
 #include "kit/drawing.h"
 
 namespace {
@@ -76,8 +75,6 @@ const PageRun Page3[] = {
     {455, 320, N, NoteBlue, "зонтально  проецирующая."},
 };
 
-void Marks(std::initializer_list<Pt> points) { FloatDots(185, 0, points); }
-
 void Step0() {
     SetCaption("    14.56  Доопределить  плоскость");
     OriginX = 40;
@@ -114,7 +111,7 @@ void Step0() {
     SelectSlot(131);
     Line(F.At(0), H.At(0));
     Line(F.At(3), H.At(3));
-    Marks({F.At(0), H.At(0), F.At(3), H.At(3)});
+    FloatDots(185, 0, {F.At(0), H.At(0), F.At(3), H.At(3)});
     Labels(20, 0, 3, {{F.X(1), F.Y(1), -20, -17, "f ''"}, {H.X(1), H.Y(1), -20, 3, "f '"},
                       {F.X(2), F.Y(2), -20, -22, "h''"}, {H.X(2), H.Y(2), -10, 3, "h'"},
                       {F.X(4), F.Y(4), 5, 3, "h''"}, {H.X(4), H.Y(4), 18, -20, "h'"},

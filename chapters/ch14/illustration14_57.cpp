@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-#include "chapters/ch14/page_runs_38.h"
+#include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
 
 namespace {
@@ -64,16 +64,6 @@ const PageRun Page2[] = {
     {0, 247, I, RunBlack, ",  m || n ."},
 };
 
-void Marks(std::initializer_list<Pt> points) { FloatDots(185, 0, points); }
-void Lerp(int into, int a, int b, double t) {
-    H.Set(into, tx[a] + t * (tx[b] - tx[a]), ty[a] + t * (ty[b] - ty[a]));
-}
-void OnCircle(int into, int c, double r, double k, bool larger) {
-    IntersectLineCircle(tx[c], ty[c], r, tx[c], ty[c], k);
-    larger ? H.TakeB(into) : H.TakeA(into);
-}
-double Dist(int a, int b) { return std::hypot(tx[a] - tx[b], ty[a] - ty[b]); }
-
 void Step0() {
     SetCaption("    14.57  Найти  горизонтальную  проекцию  прямой");
     OriginX = 150;
@@ -113,7 +103,7 @@ void Step1() {
     Slope5 = H.Slope(4, 5);
     tx[10] = (OriginY - tz[1]) / Slope2 + tx[1];
     H.Meet(11, 5, Slope5, 6, Slope3);
-    OnCircle(12, 11, 30, -1 / Slope5, false);
+    AlongEntry(H, 12, 11, 30, -1 / Slope5, Root::First);
     SelectSlot(205);
     Path({F.At(0), Dev(tx[10], OriginY), Dev(tx[10], OriginY + 30)});
     H.Path({6, 11, 12});
@@ -127,14 +117,14 @@ void Step1() {
 void Step2() {
     F.Set(15, 0.8 * tx[0] + 0.2 * tx[1], 0.8 * tz[0] + 0.2 * tz[1]);
     F.Set(16, 0.31 * tx[0] + 0.69 * tx[1], 0.31 * tz[0] + 0.69 * tz[1]);
-    Lerp(17, 2, 3, 0.2);
-    OnCircle(18, 17, tz[15] - OriginY, -1 / Slope4, true);
-    OnCircle(19, 18, 70, Slope4, false);
-    OnCircle(20, 17, tz[16] - OriginY, -1 / Slope4, true);
-    OnCircle(21, 20, 80, Slope4, false);
+    LerpEntry(H, 17, 2, 3, 0.2);
+    AlongEntry(H, 18, 17, tz[15] - OriginY, -1 / Slope4, Root::Second);
+    AlongEntry(H, 19, 18, 70, Slope4, Root::First);
+    AlongEntry(H, 20, 17, tz[16] - OriginY, -1 / Slope4, Root::Second);
+    AlongEntry(H, 21, 20, 80, Slope4, Root::First);
     H.Line(207, 18, 19);
     H.Line(206, 20, 21);
-    Marks({H.At(18), H.At(20), H.At(21)});
+    FloatDots(185, 0, {H.At(18), H.At(20), H.At(21)});
     LabelBar(H.At(18), -43, -26, 3);
     LabelBar(H.At(20), -42, -25, 3);
     H.Labels(20, 0, 3, {{18, -43, 2, "m''"}, {20, -42, 2, "n''"}});
@@ -149,37 +139,37 @@ void Step3() {
         H.Line(131, p, foot);
         H.Line(211, foot, image);
     }
-    Marks({H.At(25), H.At(27), H.At(29), H.At(18), H.At(20), H.At(21)});
+    FloatDots(185, 0, {H.At(25), H.At(27), H.At(29), H.At(18), H.At(20), H.At(21)});
 }
 
 void Step4() {
-    Length3 = Dist(24, 25);
-    Length4 = Dist(26, 27);
-    Length5 = Dist(28, 29);
-    OnCircle(30, 17, Length3, -1 / Slope4, false);
-    OnCircle(31, 17, Length4, -1 / Slope4, false);
+    Length3 = EntryDistance(H, 24, 25);
+    Length4 = EntryDistance(H, 26, 27);
+    Length5 = EntryDistance(H, 28, 29);
+    AlongEntry(H, 30, 17, Length3, -1 / Slope4, Root::First);
+    AlongEntry(H, 31, 17, Length4, -1 / Slope4, Root::First);
     H.Meet(32, 21, -1 / Slope4, 3, Slope4);
-    OnCircle(33, 32, Length5, -1 / Slope4, false);
+    AlongEntry(H, 33, 32, Length5, -1 / Slope4, Root::First);
     SelectSlot(131);
     H.Line(20, 17);
     H.Line(21, 32);
     SelectSlot(211);
     H.Line(17, 30);
     H.Line(32, 33);
-    Marks({H.At(30), H.At(31), H.At(33), H.At(18), H.At(20), H.At(21)});
+    FloatDots(185, 0, {H.At(30), H.At(31), H.At(33), H.At(18), H.At(20), H.At(21)});
 }
 
 void Step5() {
     H.Line(206, 31, 33);
-    Marks({H.At(31), H.At(33)});
+    FloatDots(185, 0, {H.At(31), H.At(33)});
     H.Labels(20, 0, 3, {{31, -17, 30, "n'"}});
 }
 
 void Step6() {
     Slope6 = H.Slope(33, 31);
-    OnCircle(34, 30, 90, Slope6, false);
+    AlongEntry(H, 34, 30, 90, Slope6, Root::First);
     H.Line(207, 30, 34);
-    Marks({H.At(30)});
+    FloatDots(185, 0, {H.At(30)});
     H.Labels(20, 0, 3, {{30, -24, -4, "m'"}});
 }
 
@@ -189,12 +179,12 @@ void Step7() {
     Line(H.At(31), Dev(tx[31], tz[16]));
     Line(207, Dev(tx[30], tz[15]), Dev(tx[15] - 60, tz[15]));
     Line(206, Dev(tx[16] - 70, tz[16]), Dev(tx[16] + 30, tz[16]));
-    Marks({H.At(30), H.At(31)});
+    FloatDots(185, 0, {H.At(30), H.At(31)});
     F.Labels(20, 0, 3, {{15, -55, -22, "m''"}, {16, -65, -22, "n''"}});
 }
 
 void Step8() {
-    Marks({F.At(15), F.At(16)});
+    FloatDots(185, 0, {F.At(15), F.At(16)});
     F.Labels(16, 0, 0, {{15, -6, -19, "1''"}, {16, -6, -19, "2''"}});
 }
 
@@ -205,14 +195,14 @@ void Step9() {
     Line(F.At(15), H.At(15));
     Line(F.At(16), H.At(16));
     H.Line(206, 31, 16);
-    Marks({F.At(15), F.At(16), H.At(15), H.At(16), H.At(31)});
+    FloatDots(185, 0, {F.At(15), F.At(16), H.At(15), H.At(16), H.At(31)});
     H.Labels(16, 0, 0, {{15, -13, -17, "1'"}, {16, 6, -5, "2'"}});
 }
 
 void Step10() {
-    Lerp(40, 16, 15, 2.5);
+    LerpEntry(H, 40, 16, 15, 2.5);
     H.Line(205, 40, 16);
-    Marks({H.At(15), H.At(16)});
+    FloatDots(185, 0, {H.At(15), H.At(16)});
     H.Labels(20, 0, 3, {{40, 5, -40, "a'"}});
 }
 

@@ -6,7 +6,6 @@
 #include "chapters/ch14/ch14_38.h"
 
 #include "chapters/ch14/frame.h"
-#include "chapters/ch14/page_runs_38.h"
 #include "kit/drawing.h"
 
 namespace {
@@ -92,16 +91,6 @@ const PageRun Page2[] = {
     {0, 278, I, RunBlack, "  =>  a'"},
 };
 
-void Marks(std::initializer_list<Pt> points) { FloatDots(185, 85, points); }
-void TealMark(Pt p) { FloatDots(187, 77, {p}); }
-void Lerp(int into, int a, int b, double t) {
-    H.Set(into, tx[a] + t * (tx[b] - tx[a]), ty[a] + t * (ty[b] - ty[a]));
-}
-void OnCircle(int into, int c, double r, double k, bool larger) {
-    IntersectLineCircle(tx[c], ty[c], r, tx[c], ty[c], k);
-    larger ? H.TakeB(into) : H.TakeA(into);
-}
-
 void Step0() {
     SetCaption("    14.58  Эквидастантная  горизонталь,  параллельная  плоскости");
     OriginX = 180;
@@ -129,7 +118,7 @@ void Step0() {
     DrawQuadPts(0, 3);
     DrawQuadPts(3, 3);
     F.Line(207, 3, 4);
-    Marks({H.At(0), F.At(0), H.At(2), F.At(2)});
+    FloatDots(185, 85, {H.At(0), F.At(0), H.At(2), F.At(2)});
     SetTextColor(ScreenDC, 0);
     Labels(20, 0, 3, {{F.X(0), F.Y(0), -18, -22, "A''"}, {F.X(1), F.Y(1), 5, 2, "C''"},
                       {F.X(2), F.Y(2), 9, -11, "B''"}, {F.X(4), F.Y(4), 5, -22, "a''"},
@@ -144,7 +133,7 @@ void Step1() {
     tz[10] = tz[1];
     tx[10] = (tz[10] - tz[0]) / Slope2 + tx[0];
     ty[10] = (tx[10] - tx[0]) * Slope3 + ty[0];
-    Lerp(11, 1, 10, 1.4);
+    LerpEntry(H, 11, 1, 10, 1.4);
     Line(131, F.At(10), H.At(10));
     H.Line(205, 1, 11);
     H.Labels(20, 0, 3, {{1, -75, 5, "h'"}});
@@ -154,14 +143,14 @@ void Step1() {
 
 void Step2() {
     Slope4 = H.Slope(1, 10);
-    OnCircle(12, 11, 50, Slope4, false);
+    AlongEntry(H, 12, 11, 50, Slope4, Root::First);
     IntersectLineCircle(tx[12], ty[12], 130, tx[12], ty[12], -1 / Slope4);
     H.TakeA(13);
     H.TakeB(14);
     SelectSlot(181);
     Line(Dev(tx[0] - 100, tz[0]), Dev(tx[1] + 30, tz[0]));
     H.Line(13, 14);
-    Marks({F.At(0)});
+    FloatDots(185, 85, {F.At(0)});
     Labels(20, 0, 0, {{F.X(0), F.Y(0), -95, -22, "X"}, {H.X(14), H.Y(14), -5, 5, "X"}});
     H.Labels(15, 0, 0, {{14, 9, 15, "1"}});
 }
@@ -169,8 +158,8 @@ void Step2() {
 void Step3() {
     H.Meet(15, 0, Slope4, 12, -1 / Slope4);
     H.Meet(16, 2, Slope4, 12, -1 / Slope4);
-    OnCircle(17, 16, tz[0] - tz[2], Slope4, false);
-    OnCircle(18, 12, tz[0] - tz[1], Slope4, false);
+    AlongEntry(H, 17, 16, tz[0] - tz[2], Slope4, Root::First);
+    AlongEntry(H, 18, 12, tz[0] - tz[1], Slope4, Root::First);
     SelectSlot(131);
     H.Line(0, 15);
     H.Line(2, 16);
@@ -181,7 +170,7 @@ void Step3() {
     H.Line(12, 18);
     Line(F.At(10), Dev(tx[10], tz[0]));
     H.Line(205, 15, 17);
-    Marks({H.At(0), H.At(15), H.At(17), H.At(2), H.At(18)});
+    FloatDots(185, 85, {H.At(0), H.At(15), H.At(17), H.At(2), H.At(18)});
     LabelBar(H.At(15), -26, -8, -10);
     LabelBar(H.At(17), -3, 15, 8);
     H.Labels(20, 0, 3, {{15, -26, -10, "A''"}, {17, -3, 8, "B''"}});
@@ -189,9 +178,9 @@ void Step3() {
 
 void Step4() {
     Slope5 = H.Slope(15, 17);
-    Lerp(19, 15, 17, 0.5);
-    Lerp(30, 17, 19, 0.5);
-    Lerp(31, 19, 15, 0.5);
+    LerpEntry(H, 19, 15, 17, 0.5);
+    LerpEntry(H, 30, 17, 19, 0.5);
+    LerpEntry(H, 31, 19, 15, 0.5);
     IntersectLineCircle(tx[19], ty[19], 60, tx[19], ty[19], -1 / Slope5);
     H.TakeA(32);
     H.TakeB(33);
@@ -209,24 +198,24 @@ void Step4() {
 
 void Step5() {
     H.Meet(20, 18, -1 / Slope4, 19, -1 / Slope5);
-    Lerp(44, 18, 20, 3.7);
+    LerpEntry(H, 44, 18, 20, 3.7);
     H.Path(210, {18, 20, 44});
     SelectSlot(181);
     const Pt p = H.At(20);
     Path({p, {p.x - Sx(50), p.y + Sy(45)}, {p.x - Sx(75), p.y + Sy(45)}});
     LabelBar(p, -65, -46, 24);
-    TealMark(p);
-    Marks({H.At(18)});
+    FloatDots(187, 77, {p});
+    FloatDots(185, 85, {H.At(18)});
     H.Labels(20, 0, 3, {{20, -65, 24, "a''"}});
 }
 
 void Step6() {
     H.Meet(21, 20, Slope4, 12, -1 / Slope4);
-    Lerp(22, 20, 21, 1.4);
-    Lerp(23, 20, 21, 4.6);
+    LerpEntry(H, 22, 20, 21, 1.4);
+    LerpEntry(H, 23, 20, 21, 4.6);
     H.Line(131, 20, 22);
     H.Line(207, 22, 23);
-    TealMark(H.At(20));
+    FloatDots(187, 77, {H.At(20)});
     H.Labels(20, 0, 3, {{22, 20, -10, "a'"}});
 }
 
