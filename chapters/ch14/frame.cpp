@@ -38,7 +38,7 @@ void RightAngleSign(Pt v, double k1, double k2, double side, Root r1, Root r2, R
 // ------------------------------------------ 14.38-14.58: pages as runs
 namespace {
 
-PageFont FontOf(RunFont font) {
+PageFont RunFontOf(RunFont font) {
     switch (font) {
     case RunFont::Italic: return {TextFontHeight, 0, 3};
     case RunFont::Symbol:
@@ -50,7 +50,7 @@ PageFont FontOf(RunFont font) {
     }
 }
 
-double DesignDy(RunFont font) {
+double RunDesignDy(RunFont font) {
     switch (font) {
     case RunFont::Symbol: return -2;
     case RunFont::Index:
@@ -60,7 +60,7 @@ double DesignDy(RunFont font) {
     }
 }
 
-bool EndsWithBlank(const char* s) { return s && *s && s[std::strlen(s) - 1] == ' '; }
+bool RunEndsWithBlank(const char* s) { return s && *s && s[std::strlen(s) - 1] == ' '; }
 
 }  // namespace
 
@@ -92,14 +92,14 @@ bool PrintRuns(const PageRun* runs, int count) {
             beforeText = "";
             continue;
         }
-        const PageFont font = FontOf(r.font);
-        const double y = Sy(r.y + DesignDy(r.font));
+        const PageFont font = RunFontOf(r.font);
+        const double y = Sy(r.y + RunDesignDy(r.font));
         SetTextColor(ScreenDC, r.colour);
         double x;
         if (r.x > 0) {
             x = PageX(r.x, r.x);
             PrintPiece(font, x, y, r.text);
-        } else if (r.text[0] == ' ' || EndsWithBlank(beforeText)) {
+        } else if (r.text[0] == ' ' || RunEndsWithBlank(beforeText)) {
             // Two blanks, as between the words of the running text.
             x = PieceWithinBlanks(before.right, body, font, r.text, before.right + 4 * font.height, y);
         } else {

@@ -74,6 +74,7 @@ void RightAngleSign(Pt v, double k1, double k2, double side, Root r1, Root r2, R
 // its own font (the kit's PieceWithinBlanks and TextInk), so that it neither
 // runs into the words before it nor leaves a hole after them at any window
 // size.
+
 // The font of a fragment.
 enum class RunFont : char {
     Body,      // Times upright, the page's body height
@@ -86,7 +87,7 @@ enum class RunFont : char {
     Bar,       // no text: a bar in ThinPen 0 over the ink of the fragment before
     Bar2,      // no text: a bar over the ink of the two fragments before
     Degree,    // no text: a degree ring (radius 3) after the fragment before, in
-               // ThinPen 4 when the fragment is blue (a statement), else ThinPen 0
+               // ThinPen 4 when its colour is blue (a statement), else ThinPen 0
     Rule,      // no text: the separator in ThinPen 4 from x to the window's edge
 };
 
@@ -95,8 +96,9 @@ constexpr COLORREF RunBlue = 0xFF0000;
 
 // One fragment.  x > 0 starts a new line at design (x, y); x = 0 continues
 // the line.  A fragment that begins with a blank, or follows one that ends
-// with a blank, stands one to two blanks after the ink before it; any other
-// touches it (a subscript after its letter, a comma after a name).
+// with a blank, stands two blanks after the ink before it, as the words of
+// the running text stand; any other follows it one design unit after its
+// ink (a subscript after its letter, a comma after a name).
 struct PageRun {
     double x, y;
     RunFont font;
