@@ -104,6 +104,25 @@ int TwoLevelFontHeightFrom(int base, double f, double g) {
 
 int ScaledFontHeight(double f) { return FitHeight(Trunc(static_cast<double>(TextScaleY) * f)); }
 
+// Pages banded at ScaleY 1.2, 1.5 and 1.65 (see text_page.h).
+int ScaleBand12() {
+    int band = 1;
+    if (ScaleY > 1.2) band = 2;
+    if (ScaleY > 1.5) band = 3;
+    if (ScaleY > 1.65) band = 4;
+    return band;
+}
+
+int BandedFontHeight12(int base, double b2, double b3, double b4) {
+    const double ty = TextScaleY;
+    switch (ScaleBand12()) {
+    case 2: return FitHeight(Trunc(ty * b2));
+    case 3: return FitHeight(Trunc(ty * b3));
+    case 4: return FitHeight(Trunc(ty * b4));
+    default: return FitHeight(base);
+    }
+}
+
 void PrepareTextFonts() {
     struct FaceStyle {
         int face, style;
@@ -326,6 +345,10 @@ bool PrintPage(const PageDescription& page) {
         PrintBlock(run.height.Pixels(), run.colour, run.lines, run.face, run.style, run.shift.Pixels(),
                    run.pieces);
     }
+    if (page.flow.count) {
+        TextFontHeight = static_cast<short>(body);
+        PrintPageRuns(page.flow.items, page.flow.count, {body, page.face, page.style}, page.flowFonts);
+    }
     if (page.rule.pen) {
         SelectSlot(page.rule.pen);
         DrawLine(page.rule.x0 * Sx(), page.rule.y * Sy(), ScreenWidth, page.rule.y * Sy());
@@ -347,4 +370,76 @@ void RegisterPage(const RegisteredPage& page) { PageRegistry().push_back(page); 
 const RegisteredPage* RegisteredPages(int* count) {
     *count = static_cast<int>(PageRegistry().size());
     return PageRegistry().data();
+}
+
+// ------------------------------------------------- lines written as runs
+namespace {
+
+bool EndsWithBlank(const char* s) { return s && *s && s[std::strlen(s) - 1] == ' '; }
+
+}  // namespace
+
+bool PrintPageRuns(const PageRun* runs, int count, const PageFont& body, const RunFonts& fonts) {
+    if (TextHidden) return false;
+    const PageFont italic = {body.height, 0, 3}, bold = {body.height, 0, 1};
+    const PageFont sign = {ScaledFontHeight(fonts.sign), 1, 0};
+    const PageFont index = {ScaledFontHeight(fonts.index), 0, 0};
+    const PageFont index2 = {ScaledFontHeight(fonts.index2), 0, 0};
+    InkSpan before = {0, 0}, earlier = {0, 0};
+    const char* beforeText = nullptr;
+    for (int i = 0; i < count; ++i) {
+        const PageRun& r = runs[i];
+        switch (r.font) {
+        case RunFont::Rule:
+            SelectSlot(fonts.rulePen);
+            DrawLine(r.x * Sx(), r.y * Sy(), ScreenWidth, r.y * Sy());
+            continue;
+        case RunFont::Bar:
+        case RunFont::Bar2:
+            SelectSlot(181);
+            DrawLine(r.font == RunFont::Bar2 ? earlier.left : before.left, r.y * Sy(), before.right, r.y * Sy());
+            continue;
+        case RunFont::Degree: {
+            SelectSlot(r.colour == 0xFF0000 ? fonts.rulePen : 181);
+            SelectSlot(85);
+            const double radius = fonts.ring * Sy();
+            const double cx = before.right + Sx() + radius;
+            DrawCircle(cx, (r.y + 4) * Sy(), radius);
+            earlier = before;
+            before = {cx - radius, cx + radius};
+            beforeText = "";
+            continue;
+        }
+        default: break;
+        }
+        const char* text = r.text ? r.text : "";
+        const PageFont* font = &body;
+        double dy = 0;
+        switch (r.font) {
+        case RunFont::Italic: font = &italic; break;
+        case RunFont::Bold: font = &bold; break;
+        case RunFont::Symbol: font = &sign; dy = -fonts.signRaise; break;
+        case RunFont::SymbolOn: font = &sign; break;
+        case RunFont::Index: font = &index; dy = fonts.indexDrop; break;
+        case RunFont::Index2: font = &index2; dy = fonts.indexDrop; break;
+        default: break;
+        }
+        const double y = (r.y + dy) * Sy();
+        SetTextColor(ScreenDC, r.colour);
+        double x;
+        if (r.x > 0) {
+            x = PageX(r.x, r.x);
+            PrintPiece(*font, x, y, text);
+        } else if (text[0] == ' ' || EndsWithBlank(beforeText)) {
+            x = PieceWithinBlanks(before.right, body, *font, text, before.right + 4 * font->height, y);
+        } else {
+            x = before.right + Sx() - TextInk(*font, 0, text).left;
+            PrintPiece(*font, x, y, text);
+        }
+        earlier = before;
+        before = TextInk(*font, x, text);
+        beforeText = text;
+    }
+    SetTextColor(ScreenDC, 0);
+    return true;
 }

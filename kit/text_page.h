@@ -295,6 +295,61 @@ struct SeparatorRule {
     int pen = 0;
 };
 
+// ------------------------------------------------- lines written as runs
+// A line of a page made of runs in different fonts and colours (words,
+// italic names, Symbol signs, index digits), of which only the first stands
+// at a design x: every later run follows the ink of the run before it,
+// measured in its own font, so that a name set into a sentence neither
+// runs into the words before it nor leaves a hole after them at any window
+// size.  Bars, degree rings and a separator rule are runs too.
+//
+//   const PageRun Page1Runs[] = {
+//       {450, 10, RunFont::Body, GivenBlue, "Задача:"},
+//       {518, 10, RunFont::Body, BlackText, "Найти  горизонталь,  пересекаю-"},
+//       {460, 30, RunFont::Body, BlackText, "щую  прямые  "},
+//       {0, 30, RunFont::Italic, GivenBlue, "a,  f"},
+//       {0, 30, RunFont::Body, BlackText, ",  если  "},
+//       {450, 55, RunFont::Rule, BlackText, nullptr},
+//   };
+//   const PageDescription Page1 = {.height = SteppedHeight(20.5, 21.5, 21.5, 21.5, 20.5),
+//                                  .colour = BlackText, .lines = {}, .flow = Page1Runs};
+//
+// Placing: a run that begins with a blank, or follows one that ends with
+// a blank, has its ink one to two blanks of the body after the ink before
+// it (PieceWithinBlanks); any other run touches it, one design unit clear
+// (a subscript after its letter, a comma after a name).
+enum class RunFont : char {
+    Body,      // the page's body font, upright
+    Italic,    // italic at the body height: names and formulas
+    Bold,      // bold at the body height
+    Symbol,    // the Symbol face at the sign height, raised by signRaise
+    SymbolOn,  // the Symbol face at the sign height, on the line's own y
+    Index,     // upright at the index height, lowered by indexDrop
+    Index2,    // upright at the second index height, lowered by indexDrop
+    Bar,       // no text: a bar in ThinPen 0 (slot 181) over the ink of the run before, at y
+    Bar2,      // no text: a bar over the ink of the two runs before
+    Degree,    // no text: a degree ring after the run before, in the rule's pen
+               // when the run is blue (a statement), else in ThinPen 0
+    Rule,      // no text: the separator from design x to the window's right edge
+};
+
+struct PageRun {
+    double x, y;         // x > 0 starts a line at design (x, y); 0 continues it
+    RunFont font;
+    COLORREF colour;
+    const char* text;    // nullptr for bars, rings and rules
+};
+
+// The fonts and marks of a page's runs (heights in design units, times
+// TextScaleY; offsets in design units).
+struct RunFonts {
+    double sign = 22, signRaise = 2;
+    double index = 14, index2 = 15, indexDrop = 10;
+    double ring = 3;      // the degree ring's radius (times ScaleY)
+    int rulePen = 185;    // ThinPen 4
+};
+constexpr RunFonts DefaultRunFonts = {};
+
 struct PageDescription {
     HeightRule height;                 // the body's height rule
     COLORREF colour;                   // the body's text colour
@@ -317,12 +372,21 @@ struct PageDescription {
     PageBox box = {};
     // A separator rule drawn after the text.
     SeparatorRule rule = {};
+    // Lines written as runs, printed after everything above in the body's
+    // height (they set TextFontHeight) and fonts; they leave the text
+    // colour black.
+    PageItems<PageRun> flow = {};
+    RunFonts flowFonts = DefaultRunFonts;
 };
 
 // Prints the description (title, heading, body, pieces, runs) and returns true; when
 // the text is hidden prints nothing and returns false.  Every font it
 // selects is released; pen and brush are untouched.
 bool PrintPage(const PageDescription& page);
+// The runs of a page alone, the body in `body` (false and nothing when the
+// text is hidden).  Degree rings leave their pen and the white brush
+// selected, rules their pen.
+bool PrintPageRuns(const PageRun* runs, int count, const PageFont& body, const RunFonts& fonts = DefaultRunFonts);
 // The body's font at the present scale.
 PageFont PageBodyFont(const PageDescription& page);
 
@@ -348,3 +412,14 @@ struct PageRegistrar {
 #define MORLIN_PAGE(illustration, description)                                                    \
     static PageRegistrar MORLIN_PAGE_CAT(pageRegistrar_, __LINE__)(illustration, #description, \
                                                                     &(description))
+
+// ------------------------------------------ pages banded at ScaleY 1.2
+// The pages whose band tests are ScaleY > 1.2, > 1.5 and > 1.65 (each
+// strictly greater, the float ScaleY against the double constant, so that
+// a client 720 pixels high already lies above 1.2).
+// The band: 1 up to 1.2, 2 above 1.2, 3 above 1.5, 4 above 1.65.
+int ScaleBand12();
+// The body height of such a page: base pixels in band 1 (not scaled), then
+// trunc(TextScaleY * b2), b3 or b4; fitted to small and narrow clients as
+// every page height is.
+int BandedFontHeight12(int base, double b2, double b3, double b4);

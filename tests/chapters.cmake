@@ -161,3 +161,11 @@ morlin_chapter_tests(ch13b ch13 EXERCISE)
 # Chapter 14, problems 14.38 to 14.58: the text pages inside the right
 # margin, and what the constructions leave on the screen.
 morlin_chapter_tests(ch14c ch14 PAGE_WIDTHS)
+
+# Chapter 15, items 10 to 19: their text pages inside the right margin, the
+# pages' band rule and what the steps leave on the screen.
+morlin_chapter_tests(ch15b ch15 PAGE_WIDTHS)
+
+# Chapter 15, illustrations 15.1-15.9: the pages' widths, the bands of the
+# pages and what the steps leave on the screen, inside the program.
+morlin_chapter_tests(ch15a ch15 PAGE_WIDTHS)

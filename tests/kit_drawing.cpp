@@ -616,3 +616,52 @@ TEST_F(KitSurface, PageBoxAndSeparator) {
     DrawCircle(700, 500, 20);
     EXPECT_EQ(Pixel(700, 500), Pixel(0, 0));
 }
+
+// Lines written as runs: a name after words that end in blanks stands one
+// to two blanks after their ink, an index touches its letter, a rule runs
+// to the right edge, at scale 1 and on a full-HD client's scale.
+TEST_F(KitSurface, PageRunsFollowTheInkBeforeThem) {
+    static const PageRun words[] = {{100, 100, RunFont::Body, 0, "через  прямые  "}};
+    static const PageRun line[] = {{100, 100, RunFont::Body, 0, "через  прямые  "},
+                                   {0, 100, RunFont::Italic, 0, "a"},
+                                   {0, 100, RunFont::Index, 0, "1"},
+                                   {0, 100, RunFont::Body, 0, ","},
+                                   {300, 160, RunFont::Rule, 0, nullptr}};
+    for (float scale : {1.0f, 1.73f}) {
+        ScaleX = ScaleY = TextScaleY = scale;
+        const PageFont body = {ScaledFontHeight(21), 0, 0};
+        const double blank = TextInk(body, 0, "n n").right - TextInk(body, 0, "nn").right;
+        // The rightmost ink column left of x, in the rows of the line.
+        auto inkColumns = [&](int from, int to) {
+            std::vector<int> columns;
+            for (int x = from; x < to; ++x)
+                if (Count(x, static_cast<int>(95 * scale), x + 1, static_cast<int>(140 * scale), Pixel(0, 0)) <
+                    static_cast<int>(45 * scale))
+                    columns.push_back(x);
+            return columns;
+        };
+        ClearScreen();
+        ASSERT_TRUE(PrintPageRuns(words, 1, body));
+        const std::vector<int> alone = inkColumns(0, 800);
+        ASSERT_FALSE(alone.empty());
+        const int wordsEnd = alone.back();
+
+        ClearScreen();
+        ASSERT_TRUE(PrintPageRuns(line, 5, body));
+        const std::vector<int> all = inkColumns(wordsEnd + 1, 800);
+        ASSERT_FALSE(all.empty());
+        const int nameStart = all.front();
+        EXPECT_GE(nameStart - wordsEnd, blank - 1) << "scale " << scale;
+        EXPECT_LE(nameStart - wordsEnd, 2 * blank + 2) << "scale " << scale;
+        // No gap in the ink of "a1," wider than a blank.
+        for (size_t k = 1; k < all.size(); ++k)
+            EXPECT_LE(all[k] - all[k - 1], blank + 1) << "scale " << scale << " at " << all[k];
+        const int ruleY = static_cast<int>(160 * scale);
+        EXPECT_NE(Pixel(static_cast<int>(300 * scale) + 1, ruleY), Pixel(0, 0));
+        EXPECT_NE(Pixel(799, ruleY), Pixel(0, 0));
+    }
+    ScaleX = ScaleY = TextScaleY = 1.0f;
+    TextHidden = 1;
+    EXPECT_FALSE(PrintPageRuns(line, 5, {21, 0, 0}));
+    TextHidden = 0;
+}

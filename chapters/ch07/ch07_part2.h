@@ -88,7 +88,7 @@ void DrawQuiz7_18Picture(int question, int k);
 // (an exponent, negative).  A run with a design x of its own (`at`) stands
 // there where that leaves it `gap` clear of the run before, and otherwise
 // follows that run's ink as the others do.
-struct PageRun {
+struct LineRun {
     int font;           // index into the page's font table
     COLORREF colour;
     const char* text;
@@ -98,15 +98,15 @@ struct PageRun {
 // Writes the runs of one line, the first at design (x, y); returns the
 // device x after the last run's ink.  The text colour is left as the last
 // run set it.
-double PrintRunLine(double x, double y, const PageFont* fonts, const PageRun* runs, int count);
+double PrintRunLine(double x, double y, const PageFont* fonts, const LineRun* runs, int count);
 // The same with the first run at device x.
 // (Runs with their own x need the line's design x: PrintRunLine.)
-double PrintRunLineAt(double deviceX, double y, const PageFont* fonts, const PageRun* runs, int count);
+double PrintRunLineAt(double deviceX, double y, const PageFont* fonts, const LineRun* runs, int count);
 template <int N>
-inline double PrintRunLineAt(double deviceX, double y, const PageFont* fonts, const PageRun (&runs)[N]) {
+inline double PrintRunLineAt(double deviceX, double y, const PageFont* fonts, const LineRun (&runs)[N]) {
     return PrintRunLineAt(deviceX, y, fonts, runs, N);
 }
 template <int N>
-inline double PrintRunLine(double x, double y, const PageFont* fonts, const PageRun (&runs)[N]) {
+inline double PrintRunLine(double x, double y, const PageFont* fonts, const LineRun (&runs)[N]) {
     return PrintRunLine(x, y, fonts, runs, N);
 }

@@ -201,13 +201,13 @@ void Fonts(PageFont* f, double a, double b, double indexHeight) {
 }
 
 // Runs of a name with its index: the name, the index 10 below.
-constexpr PageRun Name(const char* name, double gap = G) { return {Italic, Blue, name, gap, 0}; }
-constexpr PageRun Sub(const char* index) { return {Index, Blue, index, 0.5, 10}; }
-constexpr PageRun Sup(const char* exponent) { return {Index, Blue, exponent, 0.5, -2}; }
-constexpr PageRun Text(const char* text, double gap = G) { return {Body, 0, text, gap, 0}; }
+constexpr LineRun Name(const char* name, double gap = G) { return {Italic, Blue, name, gap, 0}; }
+constexpr LineRun Sub(const char* index) { return {Index, Blue, index, 0.5, 10}; }
+constexpr LineRun Sup(const char* exponent) { return {Index, Blue, exponent, 0.5, -2}; }
+constexpr LineRun Text(const char* text, double gap = G) { return {Body, 0, text, gap, 0}; }
 // A run at its own design x in the line (after the run before where that x
 // would crowd it).
-constexpr PageRun At(PageRun run, double x) {
+constexpr LineRun At(LineRun run, double x) {
     run.at = x;
     return run;
 }

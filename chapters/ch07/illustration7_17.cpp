@@ -176,10 +176,10 @@ double DegreeRing(double after, double y) {
 }
 
 // "name  =  ... (180° / n ) tail": the formulas of pages 4 and 6.
-void AngleFormula(const PageFont* f, double x, double y, const PageRun* head, int headCount, const char* tail) {
+void AngleFormula(const PageFont* f, double x, double y, const LineRun* head, int headCount, const char* tail) {
     const double end = PrintRunLine(x, y, f, head, headCount);
     const double after = DegreeRing(end, y);
-    const PageRun rest[] = {{Italic, Blue, "/ n", 0, 0}, {Body, Blue, tail, 1, 0}};
+    const LineRun rest[] = {{Italic, Blue, "/ n", 0, 0}, {Body, Blue, tail, 1, 0}};
     PrintRunLineAt(after + 2 * Sx(), y, f, rest);
 }
 
@@ -315,9 +315,9 @@ void Text7_17Page4() {
                               {Body, 0, "-угольник,", 1, 0}});
     PrintRunLine(380, 190, f, {{Body, 0, "ный многоугольник по длине стороны", 0, 0}, {Italic, Blue, "a", G, 0},
                                {Body, 0, "последова-", G, 0}});
-    const PageRun side[] = {{Italic, Blue, "a  =  2 R", 0, 0}, {Body, Blue, "sin (180", G, 0}};
+    const LineRun side[] = {{Italic, Blue, "a  =  2 R", 0, 0}, {Body, Blue, "sin (180", G, 0}};
     AngleFormula(f, 500, 145, side, 2, ") ,");
-    const PageRun inner[] = {{Italic, Blue, "r  =  R", 0, 0}, {Body, Blue, "cos (180", G, 0}};
+    const LineRun inner[] = {{Italic, Blue, "r  =  R", 0, 0}, {Body, Blue, "cos (180", G, 0}};
     AngleFormula(f, 500, 255, inner, 2, ") .");
     SetTextColor(ScreenDC, 0);
 }
@@ -336,7 +336,7 @@ void Text7_17Page6() {
     if (!PrintPage(Page6)) return;
     PageFont f[3];
     PageFonts(f);
-    const PageRun alpha[] = {{Symbol, Blue, "a", 0, 0}, {Body, Blue, "= 180", G, 0}};
+    const LineRun alpha[] = {{Symbol, Blue, "a", 0, 0}, {Body, Blue, "= 180", G, 0}};
     AngleFormula(f, 500, 510, alpha, 2, ".");
     SetTextColor(ScreenDC, 0);
 }

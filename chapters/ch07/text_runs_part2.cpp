@@ -5,11 +5,11 @@
 
 namespace {
 
-double PrintRuns(double lineX, double deviceX, double y, const PageFont* fonts, const PageRun* runs, int count) {
+double PrintRuns(double lineX, double deviceX, double y, const PageFont* fonts, const LineRun* runs, int count) {
     double runX = deviceX;
     double right = runX;
     for (int i = 0; i < count; ++i) {
-        const PageRun& r = runs[i];
+        const LineRun& r = runs[i];
         SetTextColor(ScreenDC, r.colour);
         const double runY = DevY(y + r.dy);
         if (i == 0) {
@@ -19,7 +19,7 @@ double PrintRuns(double lineX, double deviceX, double y, const PageFont* fonts, 
             runX = FitPieceInto(fonts[r.font], r.text, PageX(lineX, r.at), right + r.gap * ScaleX, 1e9);
             PrintPiece(fonts[r.font], runX, runY, r.text);
         } else {
-            const PageRun& before = runs[i - 1];
+            const LineRun& before = runs[i - 1];
             runX = PieceAfterText(fonts[before.font], runX, before.text, before.text, fonts[r.font], r.text,
                                   runY, r.gap);
         }
@@ -30,10 +30,10 @@ double PrintRuns(double lineX, double deviceX, double y, const PageFont* fonts, 
 
 }  // namespace
 
-double PrintRunLine(double x, double y, const PageFont* fonts, const PageRun* runs, int count) {
+double PrintRunLine(double x, double y, const PageFont* fonts, const LineRun* runs, int count) {
     return PrintRuns(x, PageX(x, x), y, fonts, runs, count);
 }
 
-double PrintRunLineAt(double deviceX, double y, const PageFont* fonts, const PageRun* runs, int count) {
+double PrintRunLineAt(double deviceX, double y, const PageFont* fonts, const LineRun* runs, int count) {
     return PrintRuns(0, deviceX, y, fonts, runs, count);
 }

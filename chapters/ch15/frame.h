@@ -1,0 +1,160 @@
+// What the illustrations of chapter 15, linear perspective, share: the
+// bands of the window's height their pages are laid out by, the pages
+// printed from tables of pieces, and the scene's device points, which every
+// step draws from and which stay in QuadPts from one step to the next.
+#pragma once
+
+#include "kit/drawing.h"
+#include "kit/kit.h"
+
+// ------------------------------------------------------------------ bands
+// The band of the window's height: 0 up to ScaleY 1.2, 1 above 1.2, 2 above
+// 1.5, 3 above 1.65.  The float ScaleY is compared with the double edges,
+// so a client of 720 pixels (ScaleY 1.2f) lies above 1.2, while 900 and 990
+// pixels stay at or below 1.5 and 1.65.
+int Band15();
+
+// A device value of one band: a whole number of pixels, or trunc(k * ScaleX).
+struct BandPx {
+    double v;
+    bool perScaleX;
+};
+constexpr BandPx Px(double v) { return {v, false}; }
+constexpr BandPx T(double k) { return {k, true}; }
+// The four values of a page's line shift, by band.
+struct Bands15 {
+    BandPx b[4];
+};
+int BandPixels(const Bands15& values);
+
+// The body height of a page: base pixels up to ScaleY 1.2 (at 800x600; the
+// kit's fit scales it on other clients), factor times TextScaleY above 1.2,
+// 20 times it above 1.5 and 19 times it above 1.65.
+int BodyHeight15(double base, double factor);
+
+// ------------------------------------------------------------------ pages
+// One piece of a page: its font, how it is placed, its design place, its
+// text.
+//   fonts  'B' the body (Times at the body height), 'b' the same in blue
+//          (0xFF0000: "Задача:", "Решение:", item numbers); 'I' the letters
+//          of points, lines and formulas (Times italic, the page's letter
+//          height), 'J' italic of 20, 'E' an exponent (italic of 16); 'n'
+//          index digits (Times of 13), 'N' the same in the Symbol face; 'p'
+//          the П of a plane in a formula (Times of 20); 'S' a sign in the
+//          Symbol face (the page's sign height); 'o' a degree ring (radius
+//          3, ThinPen 0 and ColorBrush 14, left selected) after the ink of
+//          the piece before, its centre at the piece's y; its text is empty.
+//   places 'a' at its own x (the start of a line: x * ScaleX plus the
+//          page's shift); 'w' a word or letter that goes on the line: at its
+//          own x where that lies one to two blanks after the ink of the
+//          piece before, otherwise moved the least way into that room; 't'
+//          close after the ink of the piece before (an index after its
+//          letter, a letter after an index); 'h' an index set into the last
+//          double blank of the piece before ("A  ." gets its "1" after the
+//          "A"), which leaves the line's end where that piece ends; 'g' the
+//          same in its first double blank ("| L  S  |"), '1' to '9' in the
+//          double blank of that number.
+struct Piece15 {
+    char font, place;
+    double x, y;
+    const char* text;
+};
+
+struct Page15 {
+    double base, factor;        // the body height (BodyHeight15)
+    Bands15 shift;              // TextShiftX by band
+    COLORREF colour;            // the text colour of the whole page
+    PageItems<Piece15> pieces;  // in order along each line
+    double letters = 21;        // the height of the italic letters ('I')
+    double signs = 25;          // the height of the Symbol-face signs ('S')
+};
+
+// Prints the page: WorkD1 and TextShiftX are set, then every piece in the
+// page's colour, each font released after its piece.  Prints nothing and
+// returns false while the text is hidden.
+bool PrintPage15(const Page15& page);
+
+// ---------------------------------------------------------- scene points
+// QuadPts[i] := the device point of entry i of the point table (design
+// units), trunc(tx[i] * ScaleX), trunc(ty[i] * ScaleY), for i from first to
+// last.  The conversion saturates, so that an entry left by another
+// illustration never makes an undefined value.
+void ToDevice15(int first, int last);
+// The device point kept in QuadPts[i].
+inline Pt Q(int i) { return {static_cast<double>(QuadPts[i].x), static_cast<double>(QuadPts[i].y)}; }
+// The device point of design (x, y) moved from it: trunc(p + d * scale).
+inline Pt At(Pt p, double dx, double dy) {
+    return {static_cast<double>(Trunc(p.x + Sx(dx))), static_cast<double>(Trunc(p.y + Sy(dy)))};
+}
+// A device point taking x from one point and y from another.
+inline Pt XY(Pt forX, Pt forY) { return {forX.x, forY.y}; }
+
+// A polygon through device points in the current pen and brush.
+void Polygon15(std::initializer_list<Pt> corners);
+
+// Palette slots by role.
+constexpr int Thin(int k) { return 181 + k; }     // ThinPen k
+constexpr int Thick(int k) { return 201 + k; }    // ThickPen k
+constexpr int Brush(int k) { return 71 + k; }     // ColorBrush k
+constexpr int PlaneBrush = 18;                    // the object plane and the picture
+constexpr int RayPlaneBrush = 20;                 // planes of visual rays
+constexpr int LinkGreen = 131;                    // the green 1-pixel pen
+
+// A label at the device point kept in QuadPts[i] (or at a device point),
+// its text's top-left corner (dx, dy) design units from it: an entry of
+// the kit's Labels.
+inline OffsetLabel L(int i, double dx, double dy, const char* text) {
+    return {static_cast<double>(QuadPts[i].x), static_cast<double>(QuadPts[i].y), dx, dy, text};
+}
+inline OffsetLabel L(Pt p, double dx, double dy, const char* text) { return {p.x, p.y, dx, dy, text}; }
+
+// ------------------------------------------------- the apparatus sketch
+// The oblique sketch of the perspective apparatus into entries 0-13 of the
+// point table (design units): the object plane 0-3 from the origin along
+// the depth edge and the side edge (1 = 0 + depth, 2 = 1 + side,
+// 3 = 2 - depth); the base k from 4 (the fraction f along 0-1) to 5 (the
+// same along 3-2); the picture 4-7 of the given height; the standing point
+// S1 (8) at the offset from the origin, the viewpoint S (9) the eye height
+// above it; P1 (10), where k meets the line through S1 along the depth
+// edge, and P (11) above it; the horizon from 12 to 13, the eye height
+// above k.
+struct Apparatus {
+    Pt origin, depth, side;
+    double f, height;
+    Pt stand;
+    double eye;
+};
+void BuildApparatus(const Apparatus& a);
+// The point of the line through entries i and j at design x.
+double YOnLine(int i, int j, double x);
+// Entry into := the point of the line through i and j at design x.
+void OnLineAtX(int into, int i, int j, double x);
+
+// -------------------------------------------- the chapter's construction words
+// Entry into := the point the fraction f of the way from entry a to entry b.
+void Between(int into, int a, int b, double f);
+// Entry into := the point at distance r from entry from on the line of slope
+// k through it: the one of larger x (or of smaller x).
+void AtDistance(int into, int from, double k, double r, bool largerX = true);
+// Entry into := where the line through entry i of slope k meets the
+// horizontal line at design y.
+void MeetLevel(int into, int i, double k, double y);
+// The distance between entries i and j.
+double Distance(int i, int j);
+
+// Letters of points and lines (Times italic of height h) and upright
+// digits (Times, 13 for subscripts), at device points plus design offsets.
+void Letters(double h, std::initializer_list<OffsetLabel> labels);
+void Upright(double h, std::initializer_list<OffsetLabel> labels);
+inline void Subscripts(std::initializer_list<OffsetLabel> labels) { Upright(13, labels); }
+// A label at a design place of the window.
+inline OffsetLabel DesignLabel(double x, double y, const char* text) { return {0, 0, x, y, text}; }
+
+// Point marks of radius r in ThinPen 4: a given point filled dark blue
+// (ColorBrush 4), a constructed one white (ColorBrush 14).
+inline void GivenDots(std::initializer_list<Pt> points, double r = 3) { Dots(Thin(4), Brush(4), points, r); }
+inline void OpenDots(std::initializer_list<Pt> points, double r = 3) { Dots(Thin(4), Brush(14), points, r); }
+
+// The name of a plane, П in the Symbol face (25) at p + (dx, dy) with its
+// index (Times, 14) at p + (idx, idy).
+void PlaneName(Pt p, double dx, double dy, const char* index, double idx, double idy);

@@ -1,0 +1,355 @@
+// Illustration 15.12: the perspective of a plane figure ABCDEFG of the
+// object plane by the architects' method.  Lines through S1 parallel to
+// the figure's dominant directions meet the base line k in L and N, the
+// vanishing points L', N' on the horizon; lines perpendicular to k vanish
+// in P; every vertex is the meet of two lines along the figure's sides.
+// Steps 0-6 work in the plan and carry the points of k to the picture's
+// base line, step 7 redraws the plan smaller and adds the horizon, steps
+// 8-20 build the perspective.  Points in design units in tx, ty.
+#include "chapters/ch15/ch15_10.h"
+
+namespace {
+
+constexpr int StepCount = 22;
+
+const Drawing d(DesignUnits);
+const Slots q;
+
+constexpr int Thick0 = 201, Thick4 = 205;
+constexpr int Thin0 = 181, Thin4 = 185, Thin14 = 195;
+constexpr int Link = 131;
+constexpr int BlackBrush = 71, BlueBrush = 75, WhiteBrush = 85, FigureBrush = 20;
+
+#define I19 19, 0, 3
+#define I18 18, 0, 3
+#define I17 17, 0, 3
+#define R16 16, 0, 0
+#define R13 13, 0, 0
+
+// The slots of the picture: the base-line points carried from k, the
+// horizon's vanishing points and the vertices of the perspective.
+enum Picture {
+    Base6 = 35, BaseN, Base2, Base8, Base7, Base5, BaseP1, BaseL, Base1, Base3, Base4, BelowP1,
+    HorizonLeft, HorizonRight, VanishL, VanishN, Cp, Bp, Dp, Ep, Gp, Fp, Ap
+};
+
+// The plan of the figure at the scale s with right-angle marks of side m:
+// slots 0-32.
+void ComputePlan(double s, double m) {
+    d.Set(0, 30, 20);
+    d.Set(1, tx[0] + 100 * s, ty[0]);
+    d.Set(2, tx[1], ty[1] + 40 * s);
+    d.Set(3, tx[2] - 64 * s, ty[2]);
+    d.Set(4, tx[3], ty[3] + 22 * s);
+    d.Set(5, tx[4] - 18 * s, ty[4] + 15 * s);
+    d.Set(6, tx[0], ty[4]);
+    const double gf = d.Slope(6, 5);
+    const double kk = -1 / gf;   // k is perpendicular to GF
+    PointAlong(7, 5, gf, 48 * s, LargerX);
+    PointAlong(8, 7, kk, 40 * s, SmallerX);
+    PointAlong(9, 7, kk, 140 * s, LargerX);
+    PointAlong(10, 7, kk, 50 * s, LargerX);
+    PointAlong(11, 10, gf, 70 * s, LargerX);
+    PointAlong(12, 10, gf, m, LargerX);
+    PointAlong(13, 10, kk, m, LargerX);
+    PointAlong(14, 13, gf, m, LargerX);
+    Midpoint(15, 12, 13);
+    PointAlong(16, 7, gf, m, SmallerX);
+    PointAlong(17, 7, kk, m, LargerX);
+    PointAlong(18, 17, gf, m, SmallerX);
+    Midpoint(19, 16, 17);
+    d.Meet(20, 1, gf, 7, kk);
+    PointAlong(21, 20, gf, m, SmallerX);
+    PointAlong(22, 20, kk, m, SmallerX);
+    PointAlong(23, 22, gf, m, SmallerX);
+    Midpoint(24, 21, 22);
+    auto onKAtX = [&](int into, int from) { d.Set(into, tx[from], ty[7] + kk * (tx[from] - tx[7])); };
+    onKAtX(25, 11);
+    d.Meet(26, 7, kk, 11, 0);
+    onKAtX(27, 2);
+    d.Meet(28, 7, kk, 2, 0);
+    d.Meet(29, 7, kk, 5, 0);
+    onKAtX(30, 4);
+    d.Meet(31, 7, kk, 11, d.Slope(11, 4));
+    d.Meet(32, 7, kk, 11, d.Slope(11, 6));
+}
+
+// The points of k laid off on the picture's base line y = 520 from x 270,
+// by their distances from the lower end of k (from the upper end, back from
+// the right end, for L, 1, 3 and 4): slots 33-46.
+void ComputeBaseLine() {
+    d.Set(33, 270, 520);
+    d.Set(34, 270 + SlotDistance(8, 9), 520);
+    const int fromLower[][2] = {{Base6, 30}, {BaseN, 26}, {Base2, 7}, {Base8, 32},
+                                {Base7, 31}, {Base5, 29}, {BaseP1, 10}};
+    for (const auto& p : fromLower) d.Set(p[0], 270 + SlotDistance(8, p[1]), 520);
+    const int fromUpper[][2] = {{BaseL, 25}, {Base1, 20}, {Base3, 28}, {Base4, 27}};
+    for (const auto& p : fromUpper) d.Set(p[0], tx[34] - SlotDistance(9, p[1]), 520);
+    d.Set(BelowP1, tx[BaseP1], 520 + 70);
+}
+
+// The principal point P on the horizon (no slot of its own).
+Pt P() { return q.XY(BaseP1, HorizonLeft); }
+
+// The horizon and the perspective from the base line: slots 47-57, and
+// the perspective's corners C'D'E'F'G'A'B' in QuadPts2[0..6].
+void ComputePerspective() {
+    d.Set(HorizonLeft, 270, 520 - 160);
+    d.Set(HorizonRight, tx[34], ty[HorizonLeft]);
+    d.Set(VanishL, tx[BaseL], ty[HorizonLeft]);
+    d.Set(VanishN, tx[BaseN], ty[HorizonLeft]);
+    const Pt p = {tx[BaseP1], ty[HorizonLeft]};
+    auto slopeToP = [&](int i) { return Slope(d.Stored(i), p); };
+    d.Meet(Cp, Base3, d.Slope(Base3, VanishN), Base4, d.Slope(Base4, VanishL));
+    d.Meet(Bp, Base1, slopeToP(Base1), Base4, d.Slope(Base4, VanishL));
+    d.Meet(Dp, Base6, d.Slope(Base6, VanishL), Base3, d.Slope(Base3, VanishN));
+    d.Set(Ep, tx[Base7], ty[Base6] + d.Slope(Base6, VanishL) * (tx[Base7] - tx[Base6]));
+    d.Meet(Gp, Ep, d.Slope(Ep, VanishN), Base2, slopeToP(Base2));
+    d.Meet(Fp, Base5, d.Slope(Base5, VanishN), Base2, slopeToP(Base2));
+    d.Meet(Ap, Gp, d.Slope(Gp, VanishL), Bp, d.Slope(Bp, VanishN));
+}
+
+// The three right-angle marks of the plan (at P1, at 2 and at 1).
+void RightAngleMarks(double dotR) {
+    q.Path(Thin0, {12, 14, 13});
+    SelectSlot(BlackBrush);
+    q.Dots(Thin0, 0, {15}, dotR);
+    q.Path(Thin0, {16, 18, 17});
+    q.Dots(Thin0, 0, {19}, dotR);
+    q.Path(Thin0, {21, 23, 22});
+    q.Dots(Thin0, 0, {24}, dotR);
+}
+
+void Figure() {
+    SelectSlot(Thick4);
+    SelectSlot(FigureBrush);
+    DrawQuadPts(0, 7);
+}
+
+void Step0() {
+    SetCaption("    15.12  Построение  плоской  фигуры");
+    ComputePlan(2.8, 13);
+    ComputeBaseLine();
+    StoreDeviceCopy(0, 59);
+    ClearScreen();
+    Figure();
+    q.Line(Thick0, 8, 9);
+    RightAngleMarks(2);
+    q.Line(Thin4, 10, 11);
+    q.Line(5, 7);
+    q.Line(1, 20);
+    Rings(q, {0, 1, 2, 3, 4, 5, 6, 7, 20});
+    BlueDots(q, {10, 11});
+    SetTextColor(ScreenDC, 0);
+    q.Labels(I19, {{0, 8, 3, "A"},
+                   {1, -17, 3, "B"},
+                   {2, -17, -21, "C"},
+                   {3, 2, -21, "D"},
+                   {4, -16, -20, "E"},
+                   {5, -8, 4, "F"},
+                   {6, 7, -19, "G"},
+                   {11, -10, 5, "S"},
+                   {10, -22, -18, "P"},
+                   {8, 2, 3, "k"}});
+    q.Labels(R13, {{11, 0, 15, "1"}, {10, -12, -8, "1"}});
+    q.Labels(R16, {{7, 8, -3, "2"}, {20, 8, -3, "1"}});
+    Text15_12Page1();
+}
+
+void Step1() {
+    q.Line(Thin4, 11, 25);
+    q.Line(11, 26);
+    Rings(q, {25, 26});
+    q.Labels(I19, {{25, -12, -20, "L"}, {26, 2, 2, "N"}});
+}
+
+void Step2() {
+    q.Line(Thin4, 2, 27);
+    q.Line(2, 28);
+    Rings(q, {2, 27, 28});
+    q.Labels(R16, {{27, 8, -3, "4"}, {28, 8, -3, "3"}});
+}
+
+void Step3() {
+    q.Line(Thin4, 5, 29);
+    Rings(q, {5, 29});
+    q.Labels(R16, {{29, 8, -3, "5"}});
+}
+
+void Step4() {
+    q.Line(Thin4, 4, 30);
+    Rings(q, {4, 30});
+    q.Labels(R16, {{30, 8, -3, "6"}});
+}
+
+void Step5() {
+    q.Line(Thin4, 4, 6);
+    q.Line(4, 11);
+    q.Line(6, 11);
+    Rings(q, {4, 6, 31, 32});
+    q.Labels(R16, {{31, 2, 4, "7"}, {32, 2, 4, "8"}});
+}
+
+void Step6() {
+    SelectSlot(Thick0);
+    Line(q.Off(33, -10, 0), q.P(34));
+    q.Dots(Thin4, 0, {Base6, BaseN, Base2, Base8, Base7, Base5, BaseL, Base1, Base3, Base4});
+    BlueDots(q, {BaseP1, BelowP1});
+    q.Labels(I19, {{BaseN, -7, 4, "N"}, {BaseL, -5, 4, "L"}, {BaseP1, 5, 4, "P"}, {33, -2, -18, "k"}});
+    q.Labels(R13, {{BaseP1, 14, 14, "1"}});
+    q.Labels(R16, {{Base6, -3, 4, "6"},
+                   {Base2, -2, 4, "2"},
+                   {Base8, -2, 4, "8"},
+                   {Base7, -2, 4, "7"},
+                   {Base5, -2, 4, "5"},
+                   {Base4, -2, 4, "4"},
+                   {Base3, -2, 4, "3"},
+                   {Base1, -2, 4, "1"}});
+}
+
+void Step7() {
+    ComputePlan(1.6, 11);
+    ComputePerspective();
+    StoreDeviceCopy(0, 69);
+    const int corners[7] = {Cp, Dp, Ep, Fp, Gp, Ap, Bp};
+    for (int i = 0; i < 7; ++i) QuadPts2[i] = QuadPts[corners[i]];
+    WhiteRectPx(0, 0, ScreenWidth, Trunc(480 * Sy()));
+    Figure();
+    q.Line(Thick0, 8, 9);
+    Line(q.Off(HorizonLeft, -10, 0), q.P(HorizonRight));
+    RightAngleMarks(1.5);
+    SelectSlot(Link);
+    for (int i : {BaseP1, BaseN, BaseL}) Line(q.P(i), q.Off(i, 0, -20));
+    for (const Pt& h : {P(), q.P(VanishN), q.P(VanishL)}) Line(h, {h.x, h.y + Sy(20)});
+    SelectSlot(Thin4);
+    SelectSlot(WhiteBrush);
+    const int lines[][2] = {{10, 11}, {5, 7}, {1, 20}, {11, 25}, {11, 26}, {2, 27},
+                            {2, 28},  {5, 29}, {4, 30}, {4, 6},  {4, 11},  {6, 11}};
+    for (const auto& l : lines) q.Line(l[0], l[1]);
+    Rings(q, {0, 1, 2, 3, 4, 5, 6, 7, 20, 25, 26, 27, 28, 29, 30, 31, 32, VanishL, VanishN});
+    BlueDots(q, {10, 11});
+    Dot(P());
+    q.Labels(I17, {{0, 8, 3, "A"},
+                   {1, -17, 3, "B"},
+                   {2, -17, -21, "C"},
+                   {3, 2, -21, "D"},
+                   {4, -16, -20, "E"},
+                   {5, -8, 4, "F"},
+                   {6, 7, -19, "G"},
+                   {11, 10, -5, "S"},
+                   {10, -22, -18, "P"},
+                   {25, -12, -19, "L"},
+                   {26, 1, 2, "N"}});
+    q.Labels(R13, {{11, 19, 5, "1"}, {10, -13, -8, "1"}});
+    q.Labels(R13, {{7, 8, -3, "2"},
+                   {20, 7, -3, "1"},
+                   {27, 7, -3, "4"},
+                   {28, 7, -3, "3"},
+                   {29, 7, -3, "5"},
+                   {30, 7, -3, "6"},
+                   {31, 1, 3, "7"},
+                   {32, 1, 4, "8"}});
+    const Pt p = P();
+    q.Labels(I19, {{HorizonLeft, -2, -18, "h"}, {VanishL, -5, -25, "L'"}, {VanishN, -5, -25, "N'"}});
+    Labels(I19, {{p.x, p.y, -2, -22, "P"}});
+    q.Labels(R13, {{VanishL, 5, -15, "1"}, {VanishN, 5, -15, "1"}});
+    Text15_12Page2();
+}
+
+// A mark at P in the pen and brush in force.
+void MarkP() { Dot(P()); }
+
+void Step8() {
+    q.Line(Thin4, Base3, VanishN);
+    q.Line(Base4, VanishL);
+    Rings(q, {Base3, Base4, VanishL, VanishN, Cp});
+    q.Labels(I19, {{Cp, 10, -12, "C '"}});
+}
+
+void Step9() {
+    Line(q.P(Base1), P());
+    q.Dots({Base1});
+    MarkP();
+    q.Dots({Bp});
+    q.Labels(I19, {{Bp, 10, -12, "B'"}});
+}
+
+void Step10() {
+    q.Line(Thick4, Cp, Bp);
+    q.Dots(Thin4, 0, {Cp, Bp});
+}
+
+void Step11() {
+    q.Line(Base6, VanishL);
+    q.Dots({Base6, VanishL, Dp});
+    q.Labels(I18, {{Dp, -9, 6, "D'"}});
+}
+
+void Step12() {
+    q.Line(Thick4, Cp, Dp);
+    q.Dots(Thin4, 0, {Cp, Dp});
+}
+
+void Step13() {
+    q.Line(Base7, Ep);
+    q.Dots({Ep, Base7});
+    q.Labels(I18, {{Ep, 4, 1, "E'"}});
+}
+
+void Step14() {
+    q.Line(Thick4, Dp, Ep);
+    q.Dots(Thin4, 0, {Dp, Ep});
+}
+
+void Step15() {
+    q.Line(Ep, VanishN);
+    Line(q.P(Base2), P());
+    q.Dots({VanishN, Ep, Base2});
+    MarkP();
+    q.Dots({Gp});
+    q.Labels(I18, {{Gp, -21, -8, "G'"}});
+}
+
+void Step16() {
+    q.Line(Base5, VanishN);
+    q.Dots({Fp, Base5, VanishN});
+    q.Labels(I18, {{Fp, -21, -8, "F'"}});
+}
+
+void Step17() {
+    q.Path(Thick4, {Ep, Fp, Gp});
+    q.Dots(Thin4, 0, {Ep, Gp, Fp});
+}
+
+void Step18() {
+    q.Line(Gp, VanishL);
+    q.Line(Bp, VanishN);
+    q.Dots({Ap, VanishL, VanishN, Gp, Bp});
+    q.Labels(I18, {{Ap, 5, -25, "A'"}});
+}
+
+void Step19() {
+    q.Path(Thick4, {Gp, Ap, Bp});
+    q.Dots(Thin4, 0, {Gp, Ap, Bp});
+}
+
+void Step20() {
+    SelectSlot(Thick4);
+    SelectSlot(FigureBrush);
+    Polygon(ScreenDC, QuadPts2.data(), 7);
+    q.Line(Thin4, VanishN, Dp);
+    q.Line(VanishN, Ep);
+    q.Line(VanishL, Dp);
+    Rings(q, {Cp, Bp, Dp, Ep, Gp, Fp, Ap});
+    Text15_12Page3();
+}
+
+void Step21() { Text15_12Page4(); }
+
+const StepRoutine Steps[StepCount] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,
+                                      Step8,  Step9,  Step10, Step11, Step12, Step13, Step14, Step15,
+                                      Step16, Step17, Step18, Step19, Step20, Step21};
+
+}  // namespace
+
+void Illustration15_12() { RunStep(Steps); }

@@ -1,0 +1,531 @@
+// Illustration 15.13: the perspective of a circle of the object plane.
+// Steps 0-1: an isometric sketch of the apparatus, the cone of visual rays
+// and the truncated ellipse in which the picture plane cuts it.  Steps
+// 2-25: the construction by the circumscribed square, plan on the left and
+// picture on the right: the square's perspective as a trapezoid through P
+// and the distance point D, four ellipse points where the circle touches
+// the square, four more by a half-circle on the trapezoid's near side, four
+// by an arbitrary line through the half-circle's centre, then the ellipse.
+// Points in design units in tx, ty; each stage draws from its device copy.
+#include "chapters/ch15/ch15_10.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 26;
+
+const Drawing d(DesignUnits);
+const Slots q;
+
+constexpr int Thick0 = 201, Thick2 = 203, Thick4 = 205, Thick9 = 210;
+constexpr int Thin0 = 181, Thin4 = 185, Thin9 = 190, Thin14 = 195;
+constexpr int Link = 131, AxisDashDot = 226;
+constexpr int BlueBrush = 75, RedBrush = 80, WhiteBrush = 85;
+constexpr int PlaneBrush = 23, StripBrush = 18, ShadeBrush = 20;
+
+#define Sym25 25, 1, 0
+#define T13 13, 0, 0
+#define T14 14, 0, 0
+#define T15 15, 0, 0
+#define T16 16, 0, 0
+#define T16i 16, 0, 3
+#define T19i 19, 0, 3
+#define T21i 21, 0, 3
+
+// ------------------------------------------------- stage 1: the sketch
+constexpr double EllA = 69 * 1.22, EllB = 69 * 0.71;   // the circle seen in isometry
+
+void ComputeSketch() {
+    const double c30 = std::cos(30 * Pi / 180), c60 = std::cos(60 * Pi / 180);
+    d.Set(0, 20, 450);
+    d.Set(1, tx[0] + 322 * c30, ty[0] - 322 * c60);
+    d.Set(2, tx[1] + 161 * c30, ty[1] + 161 * c60);
+    d.Set(3, tx[0] + 161 * c30, ty[0] + 161 * c60);
+    d.Set(4, 0.55 * tx[0] + 0.45 * tx[1], 0.55 * ty[0] + 0.45 * ty[1]);
+    d.Set(5, 0.55 * tx[3] + 0.45 * tx[2], 0.55 * ty[3] + 0.45 * ty[2]);
+    d.Set(6, tx[5], ty[5] - 230);
+    d.Set(7, tx[4], ty[4] - 230);
+    d.Set(8, tx[4], ty[4] - 195.5);
+    d.Set(9, tx[5], ty[5] - 195.5);
+    d.Set(10, 0.87 * tx[0] + 0.13 * tx[1], 0.87 * ty[0] + 0.13 * ty[1]);
+    d.Set(11, 0.87 * tx[3] + 0.13 * tx[2], 0.87 * ty[3] + 0.13 * ty[2]);
+    Midpoint(12, 10, 11);
+    d.Set(13, tx[12], ty[12] - 195.5);
+    Midpoint(14, 4, 5);
+    Midpoint(15, 1, 2);
+    d.Set(16, 0.75 * tx[14] + 0.25 * tx[15], 0.75 * ty[14] + 0.25 * ty[15]);
+    EllipseTangentsFromPoint(tx[16], ty[16], EllA, EllB, tx[13], ty[13]);
+    d.TakeA(17);
+    d.Set(18, (tx[8] + tx[9]) / 2, (ty[8] + ty[9]) / 2);
+    const double k = std::tan(30 * Pi / 180);   // the base line
+    IntersectLineEllipse(tx[16], ty[16], EllA, EllB, tx[4], ty[4], k);
+    d.TakeA(19);
+    d.TakeB(20);
+    d.Set(22, tx[16] + EllA, ty[16]);
+    d.Meet(23, 12, d.Slope(12, 22), 4, k);
+    d.Set(24, tx[23], ty[13] + d.Slope(13, 22) * (tx[23] - tx[13]));
+    // The perspective of the circle: the point of each visual ray above
+    // where its plan crosses the base line.
+    for (int i = 0; i <= 36; ++i) {
+        const double a = (12 - i) * Pi / 25;
+        const Pt w = {tx[16] + EllA * std::cos(a), ty[16] + EllB * std::sin(a)};
+        const Pt x = Meet(d.Stored(12), Slope(d.Stored(12), w), d.Stored(4), k);
+        PolyBuf[2 * i] = Trunc(x.x);
+        PolyBuf[2 * i + 1] = Trunc(w.y + (x.x - w.x) * Slope(d.Stored(13), w));
+    }
+    StoreDeviceCopy(0, 49);
+}
+
+// The arc of the circle's ellipse from the end of the radius of slope k1
+// counterclockwise to that of slope k2 (DrawEllipseArcBetweenSlopes).
+void CircleArc(int from, int to, int which) {
+    const Pt c = q.P(16);
+    DrawEllipseArcBetweenSlopes(c.x, c.y, Sx(EllA), Sy(EllB), d.Slope(16, from), d.Slope(16, to), which);
+}
+
+// Fills the region the path just made encloses with the brush: the path
+// becomes the clip region of a rectangle that covers it (the box from lo
+// to hi, widened by a pixel; nothing outside the clip is painted, so the
+// whole client area would paint the same pixels, only slower).
+void ShadePath(int brush, Pt lo, Pt hi) {
+    EndPath(ScreenDC);
+    SelectClipPath(ScreenDC, RGN_AND);
+    SelectSlot(brush);
+    Rectangle(ScreenDC, std::max(0, Trunc(lo.x) - 1), std::max(0, Trunc(lo.y) - 1),
+              std::min(ScreenWidth, Trunc(hi.x) + 2), std::min(ScreenHeight, Trunc(hi.y) + 2));
+    SelectClipRgn(ScreenDC, nullptr);
+}
+
+void Step0() {
+    SetCaption("    15.13    Перспектива  окружности  в  предметной  плоскости");
+    ComputeSketch();
+    const Pt s10 = q.P(10), s11 = q.P(11);
+    const Pt r10 = {s10.x, s10.y - Sy(55)}, r11 = {s11.x, s11.y - Sy(55)};
+    ClearScreen();
+    SelectSlot(Thin14);
+    SelectSlot(PlaneBrush);
+    q.Polygon({0, 1, 2, 3});
+    q.Polygon({4, 5, 6, 7});
+    SelectSlot(StripBrush);
+    const POINT strip[4] = {{Trunc(s10.x), Trunc(s10.y)},
+                            {Trunc(r10.x), Trunc(r10.y)},
+                            {Trunc(r11.x), Trunc(r11.y)},
+                            {Trunc(s11.x), Trunc(s11.y)}};
+    Polygon(ScreenDC, strip, 4);
+    // The circle's part beyond the base line (the arc from 2 to 1 closed by
+    // its chord), and the sector of the cone S-1-T.
+    const Pt c = q.P(16);
+    BeginPath(ScreenDC);
+    CircleArc(20, 19, 2);
+    ShadePath(ShadeBrush, {c.x - Sx(EllA), c.y - Sy(EllB)}, {c.x + Sx(EllA), c.y + Sy(EllB)});
+    BeginPath(ScreenDC);
+    q.Path(Thin14, {13, 19, 17, 13});
+    const Pt s = q.P(13), one = q.P(19), t = q.P(17);
+    ShadePath(ShadeBrush, {std::min({s.x, one.x, t.x}), std::min({s.y, one.y, t.y})},
+              {std::max({s.x, one.x, t.x}), std::max({s.y, one.y, t.y})});
+    q.Line(Thick4, 4, 5);
+    q.Line(8, 9);
+    q.Line(10, 11);
+    CircleArc(20, 19, 2);
+    DrawPolyBufScaled(36, 0);
+    q.Line(Thick9, 12, 22);
+    q.Line(13, 22);
+    q.Line(23, 24);
+    SelectSlot(Thin4);
+    SelectSlot(BlueBrush);
+    CircleArc(19, 20, 1);
+    q.Path(Thin4, {0, 1, 2, 3, 0});
+    q.Path(Thin4, {4, 7, 6, 5});
+    q.Line(12, 13);
+    q.Line(13, 17);
+    q.Line(13, 19);
+    q.Line(13, 20);
+    q.Line(13, 18);
+    Line(s10, r10);
+    Line(r11, s11);
+    q.Dots({12, 13, 18});
+    SelectSlot(WhiteBrush);
+    q.Dots({19, 20, 22, 23, 24});
+    SetTextColor(ScreenDC, 0);
+    q.Labels(Sym25, {{7, -30, 0, "P"}, {2, -25, 12, "P"}, {10, 7, -40, "S"}});
+    q.Labels(T14, {{7, -12, 2, "0"}, {2, -8, 26, "1"}});
+    q.Labels(T21i, {{18, -5, 4, "P"}, {9, -18, -5, "h"}, {5, 5, 3, "k"}, {13, -18, -14, "S"}, {12, -5, 4, "S"}});
+    q.Labels(T13, {{12, 5, 14, "1"}});
+    q.Labels(T15, {{19, -10, 2, "1"}, {20, -10, 2, "2"}});
+    Text15_13Page1();
+}
+
+void Step1() { Text15_13Page2(); }
+
+// ------------------------------------- stage 2: the circumscribed square
+constexpr double Radius = 110;
+
+// The point of the ray from P (slot 14) toward q at the height y.
+Pt RayAtHeight(Pt toward, double y) {
+    const Pt p = d.Stored(14);
+    return {p.x + (y - p.y) / Slope(p, toward), y};
+}
+// The foot of slot n on the trapezoid's near side (the height of slot 31).
+Pt Foot(int n) { return {tx[n], ty[31]}; }
+Pt Foot(Pt p) { return {p.x, ty[31]}; }
+// Where the ray from P toward q meets the line through a of slope k.
+Pt RayMeet(Pt toward, Pt a, double k) { return Meet(d.Stored(14), Slope(d.Stored(14), toward), a, k); }
+
+void ComputeSquare() {
+    const double R = Radius;
+    d.Set(0, 205, 330);
+    d.Set(1, tx[0] - R, ty[0] - R);
+    d.Set(2, tx[0] + R, ty[0] - R);
+    d.Set(3, tx[0] + R, ty[0] + R);
+    d.Set(4, tx[0] - R, ty[0] + R);
+    d.Set(5, tx[1], ty[0]);
+    d.Set(6, tx[0], ty[1]);
+    d.Set(7, tx[2], ty[0]);
+    d.Set(8, tx[0], ty[3]);
+    d.Set(9, 10, 520);
+    d.Set(10, 0.57 * tx[4] + 0.43 * tx[0], ty[9]);
+    d.Set(11, tx[2] + 100, ty[9] - 260);
+    d.Set(12, tx[11] + 370, ty[11]);
+    d.Set(13, tx[11] + 150, ty[9]);
+    d.Set(14, tx[13], ty[11]);
+    d.Set(15, tx[14] + 160, ty[11]);
+    d.Set(17, tx[13] - (tx[10] - tx[4]), ty[9]);
+    d.Set(18, tx[13] + (tx[3] - tx[10]), ty[9]);
+    d.Set(19, tx[13] + (tx[0] - tx[10]), ty[9]);
+    d.Meet(20, 2, -1, 9, 0);
+    d.Set(21, tx[13] - (tx[10] - tx[20]), ty[9]);
+    const double diagonal = d.Slope(21, 15);   // 5₁-D
+    d.Meet(22, 14, d.Slope(14, 17), 21, diagonal);
+    d.Meet(23, 14, d.Slope(14, 18), 21, diagonal);
+    d.Set(24, RayAtHeight(d.Stored(17), ty[23]));
+    d.Set(25, RayAtHeight(d.Stored(18), ty[22]));
+    d.Set(26, RayAtHeight(d.Stored(19), ty[23]));
+    d.Set(27, RayAtHeight(d.Stored(19), ty[22]));
+    d.Meet(28, 14, d.Slope(14, 19), 21, diagonal);
+    d.Set(29, RayAtHeight(d.Stored(17), ty[28]));
+    d.Set(30, RayAtHeight(d.Stored(18), ty[28]));
+    d.Set(31, (tx[22] + tx[25]) / 2, ty[25]);
+    const double r = tx[25] - tx[31];
+    Length3 = r;
+    d.Set(32, tx[31] - r, ty[31] + r);
+    d.Set(33, tx[31] + r, ty[32]);
+    IntersectLineCircle(tx[31], ty[31], r, tx[31], ty[31], 1);
+    d.TakeB(34);
+    IntersectLineCircle(tx[31], ty[31], r, tx[31], ty[31], -1);
+    d.TakeA(35);
+    const double ac = d.Slope(24, 25);   // A'C'
+    d.Set(36, RayMeet(Foot(34), d.Stored(21), diagonal));
+    d.Set(37, RayMeet(Foot(34), d.Stored(24), ac));
+    d.Set(38, RayMeet(Foot(35), d.Stored(21), diagonal));
+    d.Set(39, RayMeet(Foot(35), d.Stored(24), ac));
+    d.Set(40, tx[32], 0.6 * ty[32] + 0.4 * ty[31]);
+    const double arbitrary = d.Slope(31, 40);
+    d.Meet(41, 31, arbitrary, 32, 0);
+    IntersectLineCircle(tx[31], ty[31], r, tx[31], ty[31], arbitrary);
+    d.TakeA(42);
+    d.Set(43, RayAtHeight(Foot(41), ty[24]));
+    d.Set(44, RayMeet(Foot(42), d.Stored(28), d.Slope(28, 43)));
+    d.Set(45, RayMeet(Foot(42), d.Stored(28), Slope(d.Stored(28), Foot(41))));
+    d.Set(46, 2 * tx[31] - tx[42], ty[31]);
+    d.Set(47, RayAtHeight(d.Stored(46), ty[45]));
+    d.Set(48, RayAtHeight(d.Stored(46), ty[44]));
+    // The outer ends of the two visible pieces of the diagonal 5₁-D.
+    RandomValue = 0.6 * tx[21] + 0.4 * tx[22];
+    WorkY12 = 0.6 * ty[21] + 0.4 * ty[22];
+    WorkX13 = 0.6 * tx[15] + 0.4 * tx[23];
+    WorkY13 = 0.6 * ty[15] + 0.4 * ty[23];
+    StoreDeviceCopy(0, 59);
+}
+
+// The point (x of slot n, y of slot m) and its foot on the near side.
+Pt BaseOf(int n) { return q.XY(n, 9); }
+Pt FootOf(int n) { return q.XY(n, 31); }
+
+void HalfCircle() {
+    const Pt c = q.P(31);
+    DrawCircleArcBetweenSlopes(c.x, c.y, Sx(Length3), 0, 0, 2);
+    SelectSlot(Thin4);
+    Path({FootOf(32), q.P(32), q.P(33), FootOf(33)});
+}
+
+void HalfCircleAxis() {
+    SelectSlot(AxisDashDot);
+    Line(q.P(31), {q.P(31).x, q.P(32).y + Sy(5)});
+}
+
+void Step2() {
+    ComputeSquare();
+    ClearScreen();
+    SelectSlot(Thick0);
+    Line({0, q.P(9).y}, {q.P(2).x + Sx(30), q.P(9).y});
+    Line(q.XY(11, 9), q.XY(12, 9));
+    q.Line(11, 12);
+    SelectSlot(Thick4);
+    const Pt o = q.P(0);
+    DrawEllipseArcBetweenSlopes(o.x, o.y, Sx(Radius), Sy(Radius), 0, 0, 0);
+    q.Line(Thin4, 5, 7);
+    q.Line(6, 8);
+    BlueDots(q, {10, 13, 14, 15});
+    RedDots(q, {27});
+    const double h = Sx(770);
+    Labels(T19i, {{h, q.P(14).y, 0, 4, "h"}, {h, q.P(10).y, 0, 4, "k"}, {q.P(2).x, q.P(10).y, 20, 4, "k"}});
+    q.Labels(T19i, {{15, -3, -22, "D"}, {14, -3, -22, "P"}, {14, 62, -22, "| SP |"}, {13, -3, 4, "P"}, {10, -3, 4, "P"}});
+    q.Labels(T13, {{13, 7, 14, "1"}, {10, 7, 14, "1"}});
+    Text15_13Page3();
+}
+
+void Step3() {
+    q.Path(Thin4, {1, 2, 3, 4, 1});
+    Rings(q, {5, 6, 7, 8});
+    q.Labels(T16, {{5, -12, -8, "1"}, {6, 2, -17, "2"}, {7, 7, -8, "3"}, {8, 4, 4, "4"}});
+    q.Labels(T19i, {{1, -14, -13, "A"}, {2, 8, -13, "B"}, {3, 8, -13, "C"}, {4, -14, -13, "E"}});
+}
+
+void Step4() {
+    SelectSlot(Link);
+    for (int i : {4, 3, 8}) Line(q.P(i), BaseOf(i));
+    q.Line(Thick9, 2, 20);
+    SelectSlot(Thin0);
+    SelectSlot(WhiteBrush);
+    const Pt c = q.P(20);
+    DrawCircleArcBetweenSlopes(c.x, c.y, Sy(20), 0, -1, 0);
+    DrawCircle(c.x + Sx(41), c.y - Sy(14), Sy(2.5));
+    SelectSlot(Thin4);
+    for (int i : {3, 4, 8}) Dot(BaseOf(i));
+    q.Dots({8, 20, 17, 18, 19, 21});
+    const double y = q.P(9).y;
+    Labels(T16, {{q.P(5).x, y, -10, 4, "1"},
+                 {q.P(7).x, y, -10, 4, "3"},
+                 {q.P(8).x, y, -10, 4, "4"},
+                 {q.P(17).x, y, -10, 4, "1"},
+                 {q.P(18).x, y, -10, 4, "3"},
+                 {q.P(19).x, y, -10, 4, "4"},
+                 {q.P(21).x, y, 4, 4, "5"},
+                 {c.x, c.y, 4, 4, "5"},
+                 {c.x, c.y, 23, -18, "45"}});
+    Labels(T13, {{q.P(5).x, y, -2, 11, "1"},
+                 {q.P(7).x, y, -2, 11, "1"},
+                 {q.P(8).x, y, -2, 11, "1"},
+                 {q.P(17).x, y, -2, 11, "1"},
+                 {q.P(18).x, y, -2, 11, "1"},
+                 {q.P(19).x, y, -2, 11, "1"},
+                 {q.P(21).x, y, 12, 11, "1"},
+                 {c.x, c.y, 12, 11, "1"}});
+}
+
+void Step5() {
+    q.Line(Thin4, 17, 14);
+    q.Line(18, 14);
+    q.Line(19, 14);
+    q.Dots({17, 18, 19});
+    Text15_13Page4();
+}
+
+void Step6() {
+    q.Line(Thick9, 21, 15);
+    BlueDots(q, {15});
+    SelectSlot(WhiteBrush);
+    q.Dots({21});
+    q.Labels(T16i, {{23, 9, -8, "B'"}, {22, -13, -17, "E'"}});
+}
+
+void Trapezoid() { q.Path(Thick2, {23, 24, 22, 25, 23}); }
+
+void Step7() {
+    q.Line(Thick9, 21, 15);
+    q.Line(2, 20);
+    Trapezoid();
+    q.Path(Thick2, {1, 2, 3, 4, 1});
+    q.Dots(Thin4, 0, {20, 21, 5, 6, 7, 8});
+    q.Labels(T16i, {{24, -13, -17, "A'"}, {25, 7, -13, "C'"}});
+}
+
+void EllipseLabels() {
+    q.Labels(T14, {{29, -13, -7, "1'"}, {26, 3, -15, "2'"}, {30, 8, -7, "3'"}, {27, 8, 3, "4'"}});
+}
+
+void Step8() {
+    q.Line(Thin4, 29, 30);
+    q.Dots({26, 27, 29, 30}, 2.5);
+    EllipseLabels();
+}
+
+void Step9() {
+    HalfCircleAxis();
+    SelectSlot(Thin4);
+    HalfCircle();
+    Dot(q.XY(31, 32), 2);
+    q.Dots({31}, 2.5);
+    Text15_13Page5();
+}
+
+void Step10() {
+    q.Line(Thin4, 31, 32);
+    q.Line(34, 35);
+    q.Dots({34, 35, 31}, 2.5);
+}
+
+void Step11() {
+    SelectSlot(Link);
+    Line(q.P(34), FootOf(34));
+    Line(q.P(35), FootOf(35));
+    q.Dots(Thin4, 0, {34, 35}, 2.5);
+}
+
+// A mark one design unit lower than slot i.
+void LoweredDot(int i) { Dot(q.Off(i, 0, 1), 2.5); }
+
+void Step12() {
+    SelectSlot(Thin4);
+    Line(FootOf(34), q.P(14));
+    Line(FootOf(35), q.P(14));
+    LoweredDot(36);
+    LoweredDot(38);
+}
+
+void Step13() {
+    q.Line(Thin4, 36, 39);
+    q.Line(38, 37);
+    LoweredDot(36);
+    q.Dots({37}, 2.5);
+    LoweredDot(38);
+    q.Dots({39}, 2.5);
+}
+
+void Step14() {
+    WhiteRectPx(q.P(11).x, q.P(9).y - Sy(3), q.P(12).x, q.P(14).y + Sy(2));
+    SelectSlot(Thick9);
+    Line(q.P(21), Dev(RandomValue, WorkY12));
+    Line(q.P(15), Dev(WorkX13, WorkY13));
+    Trapezoid();
+    HalfCircleAxis();
+    SelectSlot(Thin4);
+    SelectSlot(BlueBrush);
+    q.Line(14, 23);
+    q.Line(14, 24);
+    Line(q.P(14), BaseOf(19));
+    q.Line(22, 17);
+    q.Line(25, 18);
+    q.Dots({15});
+    SelectSlot(WhiteBrush);
+    q.Line(29, 30);
+    HalfCircle();
+    q.Dots({21, 17, 18, 19});
+    q.Dots({26, 27, 29, 30, 36, 37, 38, 39}, 2.5);
+    Dot(q.XY(31, 32), 2);
+    EllipseLabels();
+    q.Labels(T16i, {{24, -13, -17, "A'"}, {23, 9, -8, "B'"}, {25, 7, -13, "C'"}, {22, -13, -17, "E'"}});
+    // The horizon's name stood inside the erased band.
+    Labels(T19i, {{Sx(770), q.P(14).y, 0, 4, "h"}});
+}
+
+void Step15() {
+    q.Line(32, 41);
+    q.Line(31, 41);
+    q.Dots({42, 31}, 2.5);
+    Text15_13Page6();
+}
+
+void Step16() {
+    SelectSlot(Link);
+    Line(q.P(41), FootOf(41));
+    SelectSlot(Thin4);
+    LineTo(ScreenDC, Trunc(FootOf(32).x), Trunc(FootOf(32).y));
+}
+
+void Step17() {
+    SelectSlot(Thin4);
+    Line(FootOf(41), q.P(14));
+    q.Line(24, 43);
+}
+
+void Step18() {
+    q.Line(Thin4, 28, 43);
+    Line(q.P(28), FootOf(41));
+}
+
+void Step19() {
+    SelectSlot(Link);
+    Line(q.P(42), FootOf(42));
+    q.Dots(Thin4, 0, {42}, 2.5);
+}
+
+void Step20() {
+    SelectSlot(Thin4);
+    Line(FootOf(42), q.P(14));
+    q.Dots({44, 45}, 2.5);
+}
+
+void Step21() {
+    const Pt mirror = q.XY(46, 42);
+    SelectSlot(Thin4);
+    Line(q.P(42), mirror);
+    q.Dots({42}, 2.5);
+    Dot(mirror, 2.5);
+}
+
+void Step22() {
+    const Pt mirror = q.XY(46, 42);
+    SelectSlot(Link);
+    Line(mirror, q.P(46));
+    SelectSlot(Thin4);
+    Dot(mirror, 2.5);
+}
+
+void Step23() { q.Line(Thin4, 46, 14); }
+
+void Step24() {
+    q.Line(Thin4, 44, 48);
+    q.Line(45, 47);
+    q.Dots({44, 45, 47, 48}, 2.5);
+}
+
+// The ellipse, quarter by quarter, from the half-circle's points at 9 to
+// 72 degrees carried into the picture as the points 44 to 48 were.
+void ComputeEllipse() {
+    const double r = Length3;
+    const Pt o = d.Stored(28);
+    const int ends[4][3] = {{29, 27, 0}, {30, 27, 50}, {29, 26, 100}, {30, 26, 150}};
+    for (const auto& e : ends) {
+        PolyBuf[e[2]] = Trunc(tx[e[0]]);
+        PolyBuf[e[2] + 1] = Trunc(ty[e[0]]);
+        PolyBuf[e[2] + 18] = Trunc(tx[e[1]]);
+        PolyBuf[e[2] + 19] = Trunc(ty[e[1]]);
+    }
+    for (int k = 1; k <= 8; ++k) {
+        const double a = k * Pi / 20;
+        const Pt w = {tx[31] - r * std::cos(a), ty[31] + r * std::sin(a)};
+        const Pt g = Meet(w, Slope(d.Stored(31), w), {0, ty[32]}, 0);
+        const Pt mirror = {2 * tx[31] - w.x, ty[31]};
+        const Pt n = RayMeet(Foot(w), o, Slope(o, Foot(g)));
+        const Pt n2 = RayAtHeight(mirror, n.y);
+        const Pt h = RayAtHeight(Foot(g), ty[23]);
+        const Pt f = RayMeet(Foot(w), o, Slope(o, h));
+        const Pt f2 = RayAtHeight(mirror, f.y);
+        const Pt quarter[4] = {n, n2, f, f2};
+        for (int j = 0; j < 4; ++j) {
+            PolyBuf[50 * j + 2 * k] = Trunc(quarter[j].x);
+            PolyBuf[50 * j + 2 * k + 1] = Trunc(quarter[j].y);
+        }
+    }
+}
+
+void Step25() {
+    SelectSlot(WhiteBrush);
+    Dot(Dev(tx[14], ty[14]), 2);
+    ComputeEllipse();
+    SelectSlot(Thick4);
+    for (int start : {0, 50, 100, 150}) DrawPolyBufScaled(9, start);
+    q.Dots(Thin4, WhiteBrush, {29, 44, 39, 26, 36, 48, 30, 47, 37, 27, 45, 38}, 2.5);
+}
+
+const StepRoutine Steps[StepCount] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,
+                                      Step7,  Step8,  Step9,  Step10, Step11, Step12, Step13,
+                                      Step14, Step15, Step16, Step17, Step18, Step19, Step20,
+                                      Step21, Step22, Step23, Step24, Step25};
+
+}  // namespace
+
+void Illustration15_13() { RunStep(Steps); }

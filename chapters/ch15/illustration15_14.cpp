@@ -1,0 +1,532 @@
+// Illustration 15.14: perspective grids.  A free curve of the object plane
+// is covered with a grid of square cells (the plan, left); in the picture
+// (right) the grid's lines perpendicular to the base line run to P, its
+// diagonals to the distance points D and D2, and its depth lines follow
+// from where a diagonal crosses the lines to P.  The finished grid carries
+// a triangle, a refined cell, three single points and at last 23 points of
+// the curve into perspective.  Points in design units in tx, ty; the grid
+// is drawn from step 0's device copy, the curve's points from step 25's.
+#include "chapters/ch15/ch15_10.h"
+
+namespace {
+
+constexpr int StepCount = 30;
+
+const Drawing d(DesignUnits);
+const Slots q;
+
+constexpr int Thick0 = 201, Thick2 = 203, Thick4 = 205, Thick9 = 210, Thick14 = 215;
+constexpr int Thin4 = 185, Thin9 = 190, Thin14 = 195;
+constexpr int BlueBrush = 75, RedBrush = 80, WhiteBrush = 85;
+
+#define I19 19, 0, 3
+#define I18 18, 0, 3
+#define I15 15, 0, 3
+#define R16 16, 0, 0
+#define R14 14, 0, 0
+#define R13 13, 0, 0
+
+constexpr double Base = 520;     // the base lines of plan and picture
+constexpr double Shift = 409.5;  // from the plan's base line to the picture's
+constexpr double Row7 = 205;     // the plan's last row line
+
+// Slots: the base level (y of 9), P1 of the plan, the horizon's ends, P1',
+// P, D, D2; the curve's control points; the columns A..H (x) with rows
+// 1..6 (y); their base points in the picture; the transversals' ends.
+enum Slot {
+    BaseLevel = 9, P1 = 10, HorizonLeft = 11, HorizonRight = 12, P1p = 13, P = 14, D = 15, D2 = 16,
+    Control = 20, Columns = 35, BasePoints = 41,
+    Scratch = 65, CurvePlan = 70, Foot = 100, K0Slot = 102, K0pSlot = 103, CurvePicture = 150
+};
+constexpr int ColumnCount = 6;
+const char* const ColumnNames[ColumnCount] = {"A", "B", "C", "E", "G", "H"};
+const double ColumnLabelDx[ColumnCount] = {-2, -2, -2, 1, 0, 0};
+// The ends of transversals 1 to 7, on the lines P-A0' and P-H0'.
+const int LeftEnd[8] = {0, 53, 55, 57, 59, 60, 63, 65};
+const int RightEnd[8] = {0, 52, 54, 56, 58, 51, 64, 62};
+
+double ColumnX(int i) { return 155.5 - 120 + 45 * i; }
+double RowY(int j) { return Base - 45 * j; }
+// The plan's node of column i and row j, and its perspective.
+Pt Node(int i, int j) { return {ColumnX(i), RowY(j)}; }
+// Where the line P-(x, Base) meets the horizontal y, in design units.
+Pt RayAt(double baseX, double y) {
+    const Pt p = d.Stored(P);
+    return {p.x + (y - p.y) / Slope(p, {baseX, Base}), y};
+}
+Pt NodePicture(int i, int j) { return RayAt(ColumnX(i) + Shift, ty[LeftEnd[j]]); }
+
+void ComputeGrid() {
+    d.Set(BaseLevel, 10, Base);
+    d.Set(P1, 0.45 * 95 + 0.55 * 205, Base);
+    d.Set(HorizonLeft, 315 + 100, Base - 260);
+    d.Set(HorizonRight, tx[HorizonLeft] + 370, ty[HorizonLeft]);
+    d.Set(P1p, tx[HorizonLeft] + 150, Base);
+    d.Set(P, tx[P1p], ty[HorizonLeft]);
+    d.Set(D, tx[P] + 160, ty[P]);
+    d.Set(D2, 2 * tx[P] - tx[D], ty[P]);
+    static const double Controls[13][2] = {{-40, 300}, {-50, 305}, {-70, 315}, {-30, 345}, {-10, 370},
+                                           {20, 340},  {30, 320},  {35, 300},  {50, 220},  {20, 250},
+                                           {20, 270},  {-45, 300}, {-40, 300}};
+    for (int i = 0; i < 13; ++i) d.Set(Control + i, 155.5 + 2 * Controls[i][0], 2 * Controls[i][1] - 240);
+    WorkX8 = 45;
+    for (int i = 0; i < ColumnCount; ++i) {
+        d.Set(Columns + i, ColumnX(i), RowY(i + 1));
+        d.Set(BasePoints + i, ColumnX(i) + Shift, Base);
+    }
+    // Depth points: diagonal 1 (A0'-D) on the rays to B0'..H0'; the ends of
+    // each transversal on P-A0' and P-H0'.
+    const double diagonal1 = d.Slope(BasePoints, D);
+    for (int j = 1; j <= 5; ++j) {
+        const Pt depth = Meet(d.Stored(P), d.Slope(P, BasePoints + j), d.Stored(D), diagonal1);
+        d.Set(LeftEnd[j], RayAt(tx[BasePoints], depth.y));
+        d.Set(RightEnd[j], j == 5 ? depth : RayAt(tx[BasePoints + 5], depth.y));
+    }
+    const double diagonal2 = d.Slope(LeftEnd[2], D);
+    for (int j = 6; j <= 7; ++j) {
+        const Pt depth = Meet(d.Stored(P), d.Slope(P, BasePoints + j - 2), d.Stored(D), diagonal2);
+        d.Set(LeftEnd[j], RayAt(tx[BasePoints], depth.y));
+        d.Set(RightEnd[j], j == 7 ? depth : RayAt(tx[BasePoints + 5], depth.y));
+    }
+    StoreDeviceCopy(0, 99);
+}
+
+// ------------------------------------------------ the drawing groups
+Pt PlanBase(int i) { return q.XY(Columns + i, BaseLevel); }
+double DevRow7() { return DevY(Row7); }
+
+void Frame() {
+    SelectSlot(Thick0);
+    Line({0, q.P(BaseLevel).y}, Dev(345, Base));
+    Line(Dev(415, Base), Dev(785, Base));
+    q.Line(HorizonLeft, HorizonRight);
+}
+
+void Marks() { BlueDots(q, {P1, P1p, P, D}); }
+
+void Curve() {
+    SelectSlot(Thick4);
+    PolyBezier(ScreenDC, QuadPts.data() + Control, 7);
+    PolyBezier(ScreenDC, QuadPts.data() + Control + 6, 7);
+}
+
+void ColumnLines() {
+    SelectSlot(WhiteBrush);
+    for (int i = 0; i < ColumnCount; ++i) {
+        Line(PlanBase(i), {PlanBase(i).x, DevRow7()});
+        Dot(PlanBase(i));
+    }
+}
+
+void Rays() {
+    for (int i = 0; i < ColumnCount; ++i) {
+        q.Line(BasePoints + i, P);
+        q.Dots({BasePoints + i});
+    }
+}
+
+void Rows(int last) {
+    for (int j = 1; j <= 6 && j <= last; ++j) Line(q.XY(Columns, Columns + j - 1), q.XY(Columns + 5, Columns + j - 1));
+    if (last >= 7) Line({q.P(Columns).x, DevRow7()}, {q.P(Columns + 5).x, DevRow7()});
+}
+
+void Transversals(int first, int last) {
+    for (int j = first; j <= last; ++j) q.Line(LeftEnd[j], RightEnd[j]);
+}
+
+void TransversalNumber(int j) {
+    static const char* const Numbers[] = {"", "1", "2", "3", "4", "5", "6"};
+    q.Labels(R14, {{LeftEnd[j], -12, j == 6 ? -9.0 : -8.0, Numbers[j]}});
+}
+
+void ColumnLetters() {
+    LabelFont(I18);
+    for (int i = 0; i < ColumnCount; ++i) Label(PlanBase(i).x, PlanBase(i).y, ColumnLabelDx[i], 4, ColumnNames[i]);
+    for (int i = 0; i < ColumnCount; ++i) {
+        const Pt p = q.P(BasePoints + i);
+        Label(p.x, p.y, ColumnLabelDx[i], 4, ColumnNames[i]);
+    }
+    ReleaseFont();
+}
+
+void RowNumbers() {
+    static const char* const Numbers[] = {"1", "2", "3", "4", "5", "6"};
+    LabelFont(R16);
+    for (int j = 0; j < 6; ++j) {
+        const Pt p = q.XY(Columns, Columns + j);
+        Label(p.x, p.y, -12, -8, Numbers[j]);
+    }
+    ReleaseFont();
+}
+
+void Numbers() {
+    for (int j = 1; j <= 6; ++j) TransversalNumber(j);
+    RowNumbers();
+    ColumnLetters();
+}
+
+void FrameLabels() {
+    const double y = q.P(BaseLevel).y;
+    Labels(I19, {{Sx(770), q.P(HorizonLeft).y, 0, 4, "h"}, {Sx(770), y, 0, 4, "k"}, {Sx(315), y, 20, 4, "k"}});
+    q.Labels(I19, {{D, -3, -22, "D"}, {P, -3, -22, "P"}, {P, 62, -22, "| SP |"}, {P1p, -5, 4, "P"}, {P1, -5, 4, "P"}});
+    q.Labels(R13, {{P1p, 3, 14, "1"}, {P1, 3, 14, "1"}});
+}
+
+// The whole grid again on a cleared screen.
+void Grid() {
+    ClearScreen();
+    Frame();
+    Marks();
+    SelectSlot(Thin4);
+    ColumnLines();
+    Rays();
+    Rows(7);
+    Transversals(1, 7);
+    Numbers();
+    FrameLabels();
+}
+
+// ------------------------------------------------------------- steps
+void Step0() {
+    SetCaption("    15.14    Перспективные  сетки");
+    ComputeGrid();
+    ClearScreen();
+    Frame();
+    Curve();
+    Marks();
+    SetTextColor(ScreenDC, 0);
+    FrameLabels();
+    Text15_14Page1();
+}
+
+void Step1() {
+    SelectSlot(Thin4);
+    ColumnLines();
+    Rays();
+    ColumnLetters();
+}
+
+void Step2() {
+    Rows(7);
+    RowNumbers();
+}
+
+void Step3() {
+    SelectSlot(Thick2);
+    Line(PlanBase(0), q.XY(Columns + 5, Columns + 4));   // A0 to H5
+    SelectSlot(Thin4);
+    Dot(PlanBase(0));
+}
+
+void Step4() {
+    q.Line(Thick2, BasePoints, D);
+    q.Dots(Thin4, 0, {BasePoints});
+    q.Dots(Thin4, BlueBrush, {D});
+}
+
+void Transversal(int j) {
+    Transversals(j, j);
+    TransversalNumber(j);
+}
+void Step5() { Transversal(1); }
+void Step6() { Transversal(2); }
+void Step7() { Transversal(3); }
+void Step8() { Transversal(4); }
+void Step9() { Transversal(5); }
+
+void Step10() {
+    SelectSlot(Thick2);
+    Line(q.XY(Columns, Columns + 1), {q.P(Columns + 5).x, DevRow7()});
+}
+
+void Step11() {
+    q.Line(LeftEnd[2], D);
+    q.Dots(Thin4, BlueBrush, {D});
+}
+
+void Step12() {
+    Transversals(6, 7);
+    TransversalNumber(6);
+}
+
+void Step13() {
+    Grid();
+    Text15_14Page1();
+}
+
+// Steps 14 and 15 draw in the pen and brush that step 13 left: its page's
+// black ring pen, or the grid's blue pen when the text is hidden.
+void Step14() {
+    for (int i = 0; i < 5; ++i) {
+        q.Line(BasePoints + i, D);
+        q.Dots({BasePoints + i});
+    }
+    for (int j = 1; j <= 5; ++j) q.Line(LeftEnd[j], D);
+}
+
+void Step15() {
+    for (int i = 1; i < ColumnCount; ++i) {
+        q.Line(BasePoints + i, D2);
+        q.Dots({BasePoints + i});
+    }
+    SelectSlot(Thick0);
+    Line(q.P(HorizonLeft), q.Off(D2, -15, 0));
+    SelectSlot(Thin4);
+    SelectSlot(BlueBrush);
+    for (int j = 1; j <= 4; ++j) q.Line(RightEnd[j], D2);
+    q.Dots({D2});
+    q.Labels(I19, {{D2, -3, -22, "D"}, {P, -100, -22, "| SP |"}});
+}
+
+// The triangle C4, G3, B2: one DrawLine for its first side, then two
+// LineTo to the other corners.
+void Triangle(Pt a, Pt b, Pt c) {
+    Line(a, b);
+    LineTo(ScreenDC, Trunc(c.x), Trunc(c.y));
+    LineTo(ScreenDC, Trunc(a.x), Trunc(a.y));
+}
+
+void Triangles() {
+    Triangle(Dev(Node(2, 4)), Dev(Node(4, 3)), Dev(Node(1, 2)));
+    Triangle(Dev(d.Stored(66)), Dev(d.Stored(67)), Dev(d.Stored(68)));
+}
+
+void Step16() {
+    WhiteRectPx(Trunc(q.P(D2).x - Sx(20)), Trunc(q.P(P).y - Sy(20)), ScreenWidth, ScreenHeight);
+    SelectSlot(Thick0);
+    Line(Dev(415, Base), Dev(785, Base));
+    q.Line(HorizonLeft, HorizonRight);
+    BlueDots(q, {P1p, P, D});
+    SelectSlot(WhiteBrush);
+    Rays();
+    Rows(7);
+    Transversals(1, 7);
+    d.Set(66, NodePicture(2, 4));
+    d.Set(67, NodePicture(4, 3));
+    d.Set(68, NodePicture(1, 2));
+    SelectSlot(Thick4);
+    Triangles();
+    SelectSlot(Thin9);
+    SelectSlot(RedBrush);
+    for (const Pt& p : {Node(2, 4), Node(4, 3), Node(1, 2), d.Stored(66), d.Stored(67), d.Stored(68)}) Dot(Dev(p));
+    for (int j = 1; j <= 6; ++j) TransversalNumber(j);
+    LabelFont(I18);
+    for (int i = 0; i < ColumnCount; ++i) {
+        const Pt p = q.P(BasePoints + i);
+        Label(p.x, p.y, ColumnLabelDx[i], 4, ColumnNames[i]);
+    }
+    ReleaseFont();
+    FrameLabels();
+    Text15_14Page1();
+    Text15_14Page2();
+}
+
+void Step17() {
+    SelectSlot(Thick14);
+    Triangles();
+    SelectSlot(Thin14);
+    SelectSlot(WhiteBrush);
+    for (const Pt& p : {Node(2, 4), Node(4, 3), Node(1, 2), d.Stored(66), d.Stored(67), d.Stored(68)}) Dot(Dev(p));
+    SelectSlot(Thin4);
+    Rays();
+    Rows(6);
+    Transversals(1, 4);
+    ColumnLines();
+    // The cell between columns B and C, rows 0 and 1: its diagonals, its
+    // centre M' and the line through it, and the middle M0' of its base.
+    const int b0 = BasePoints + 1, c0 = BasePoints + 2;
+    d.Set(65, Meet(d.Stored(P), d.Slope(P, c0), d.Stored(D), d.Slope(b0, D)));
+    d.Set(66, Meet(d.Stored(P), d.Slope(P, b0), d.Stored(D2), d.Slope(c0, D2)));
+    d.Set(67, Meet(d.Stored(b0), d.Slope(b0, D), d.Stored(c0), d.Slope(c0, D2)));
+    d.Set(68, RayAt(tx[b0], ty[67]));
+    d.Set(69, 2 * tx[67] - tx[68], ty[67]);
+    Midpoint(70, b0, c0);
+    SelectSlot(Thin4);
+    Line(Dev(d.Stored(b0)), Dev(d.Stored(65)));
+    Line(Dev(d.Stored(c0)), Dev(d.Stored(66)));
+    Line(Dev(d.Stored(69)), Dev(d.Stored(68)));
+    Line(Dev(d.Stored(P)), Dev(d.Stored(70)));
+    q.Dots({b0, c0});
+}
+
+void Step18() {
+    d.Set(71, RayAt(tx[70], ty[LeftEnd[1]]));
+    SelectSlot(Thin14);
+    Line(Dev(d.Stored(BasePoints + 1)), Dev(d.Stored(65)));
+    Line(Dev(d.Stored(BasePoints + 2)), Dev(d.Stored(66)));
+    Line(Dev(d.Stored(P)), Dev(d.Stored(70)));
+    SelectSlot(Thin4);
+    Line(Dev(d.Stored(71)), Dev(d.Stored(70)));
+}
+
+void Step19() {
+    d.Set(65, 0.4 * ColumnX(1) + 0.6 * ColumnX(2), RowY(3));
+    const Pt e3 = Node(3, 3), g4 = Node(4, 4);
+    d.Set(66, e3.x + 0.65 * (g4.x - e3.x), e3.y + 0.65 * (g4.y - e3.y));
+    SelectSlot(Thin14);
+    Line(Dev(d.Stored(69)), Dev(d.Stored(68)));
+    Line(Dev(d.Stored(71)), Dev(d.Stored(70)));
+    SelectSlot(Thin4);
+    Line(Dev(e3), Dev(g4));
+    SelectSlot(Thin9);
+    SelectSlot(RedBrush);
+    Dot(Dev(d.Stored(65)));
+    Dot(Dev(d.Stored(66)));
+    Text15_14Page3();
+}
+
+void Step20() {
+    d.Set(67, tx[65] + Shift, Base);
+    d.Set(68, tx[66] + Shift, Base);
+    const Pt r0 = {tx[65], Base}, t0 = {tx[66], Base};
+    SelectSlot(Thin4);
+    Line(Dev(d.Stored(65)), Dev(r0));
+    Line(Dev(d.Stored(66)), Dev(t0));
+    SelectSlot(Thin9);
+    SelectSlot(RedBrush);
+    for (const Pt& p : {d.Stored(65), d.Stored(66), r0, t0, d.Stored(67), d.Stored(68)}) Dot(Dev(p));
+    const Pt r0d = Dev(r0), t0d = Dev(t0), r0p = Dev(d.Stored(67)), t0p = Dev(d.Stored(68));
+    Labels(I15, {{r0d.x, r0d.y, -14, -15, "R"},
+                 {t0d.x, t0d.y, -14, -15, "T"},
+                 {r0p.x, r0p.y, -14, -15, "R"},
+                 {t0p.x, t0p.y, -14, -15, "T"}});
+}
+
+void Step21() {
+    d.Set(69, RayAt(tx[67], ty[LeftEnd[3]]));
+    d.Set(70, NodePicture(3, 3));
+    d.Set(71, NodePicture(4, 4));
+    d.Set(72, Meet(d.Stored(P), d.Slope(P, 68), d.Stored(70), d.Slope(70, 71)));
+    SelectSlot(Thin4);
+    Line(Dev(d.Stored(67)), Dev(d.Stored(P)));
+    Line(Dev(d.Stored(70)), Dev(d.Stored(71)));
+    Line(Dev(d.Stored(68)), Dev(d.Stored(P)));
+    SelectSlot(Thin9);
+    for (int i : {67, 69, 72}) Dot(Dev(d.Stored(i)));
+}
+
+void Step22() {
+    d.Set(65, ColumnX(2), 0.68 * RowY(1) + 0.32 * RowY(2));
+    d.Set(66, tx[65] - (Base - ty[65]), Base);
+    d.Set(67, tx[66] + Shift, Base);
+    SelectSlot(Thin4);
+    Line(Dev(d.Stored(66)), Dev(d.Stored(65)));
+    SelectSlot(Thin9);
+    for (int i : {65, 66, 67}) Dot(Dev(d.Stored(i)));
+    const Pt k0 = Dev(d.Stored(66)), k0p = Dev(d.Stored(67));
+    Labels(I15, {{k0.x, k0.y, -14, -15, "K"}, {k0p.x, k0p.y, -14, -15, "K"}});
+}
+
+void Step23() {
+    d.Set(69, Meet(d.Stored(P), d.Slope(P, BasePoints + 2), d.Stored(D), d.Slope(67, D)));
+    SelectSlot(Thin4);
+    Line(Dev(d.Stored(67)), Dev(d.Stored(D)));
+    SelectSlot(Thin9);
+    for (int i : {67, 69}) Dot(Dev(d.Stored(i)));
+}
+
+void Step24() {
+    Grid();
+    Curve();
+    Text15_14Page1();
+    Text15_14Page4();
+}
+
+// The curve's characteristic points: each an offset from a node of the
+// plan, carried along the grid line or diagonal it lies on.
+struct CurvePoint {
+    int column, row;   // the node
+    double dx, dy;
+    char on;           // 'r' its row line, 'c' its column line, 'd' a diagonal
+    int line = 0;      // the diagonal: 1, 2 (to D from A0', A2'), 4 (to D2 from A4'), 6 (to D from H6')
+};
+const CurvePoint CurvePoints[23] = {
+    {1, 2, -9, 0, 'r'},   {0, 2, 19, -19, 'd', 2}, {0, 3, 13, 0, 'r'},   {0, 3, 27, -17, 'd', 4},
+    {1, 4, 0, 16, 'c'},   {1, 4, 27, 0, 'r'},      {2, 4, 0, -10, 'c'},  {3, 5, 0, 2, 'c'},
+    {3, 5, 2, 0, 'r'},    {4, 6, -8, 0, 'r'},      {4, 6, 0, -3, 'c'},   {4, 6, 9, 0, 'r'},
+    {4, 0, 16, -241, 'd', 6}, {4, 5, 16, 0, 'r'},  {4, 4, 11, 0, 'r'},   {4, 3, 4, 0, 'r'},
+    {4, 3, 0, 15, 'c'},   {3, 2, 25, 0, 'r'},      {3, 2, 0, 24, 'c'},   {3, 1, -13, -13, 'd', 4},
+    {2, 1, 0, -6, 'c'},   {2, 1, -26, -19, 'd', 1}, {1, 2, 0, 8, 'c'},
+};
+
+void ComputeCurvePoints() {
+    for (int n = 0; n < 23; ++n) {
+        const CurvePoint& c = CurvePoints[n];
+        const Pt node = Node(c.column, c.row);
+        const Pt plan = {node.x + c.dx, node.y + c.dy};
+        d.Set(CurvePlan + n, plan);
+        d.Set(Foot, plan.x + Shift, Base);
+        const double ray = d.Slope(P, Foot);
+        Pt picture = {0, 0};
+        switch (c.on) {
+        case 'r': picture = RayAt(tx[Foot], ty[LeftEnd[c.row]]); break;
+        case 'c':
+            d.Set(K0Slot, plan.x - (Base - plan.y), Base);
+            d.Set(K0pSlot, tx[K0Slot] + Shift, Base);
+            picture = Meet(d.Stored(P), d.Slope(P, BasePoints + c.column), d.Stored(D), d.Slope(K0pSlot, D));
+            break;
+        default: {
+            Pt through = d.Stored(D);
+            double k = d.Slope(BasePoints, D);
+            if (c.line == 2) through = d.Stored(LeftEnd[2]), k = d.Slope(LeftEnd[2], D);
+            if (c.line == 4) through = d.Stored(LeftEnd[4]), k = d.Slope(D2, LeftEnd[4]);
+            if (c.line == 6) through = d.Stored(RightEnd[6]), k = d.Slope(RightEnd[6], D);
+            picture = Meet(d.Stored(P), ray, through, k);
+        }
+        }
+        d.Set(CurvePicture + n, picture);
+    }
+    d.Set(CurvePlan + 23, d.Stored(CurvePlan));
+    StoreDeviceCopy(0, 199);
+    QuadPts2[CurvePicture + 23 - 100] = QuadPts2[CurvePicture - 100];
+}
+
+void PlanCurveDots() {
+    for (int n = 0; n < 23; ++n) q.Dots({CurvePlan + n});
+}
+
+void PictureCurveDots() {
+    for (int n = 0; n <= 23; ++n) q.Dots({CurvePicture + n}, 2);
+}
+
+void Step25() {
+    ComputeCurvePoints();
+    SelectSlot(Thin4);
+    PlanCurveDots();
+}
+
+void Step26() {
+    SelectSlot(Thick9);
+    Polyline(ScreenDC, QuadPts.data() + CurvePlan, 24);
+    SelectSlot(Thin4);
+    PlanCurveDots();
+}
+
+void Step27() {
+    SelectSlot(Thin4);
+    PictureCurveDots();
+}
+
+void Step28() {
+    SelectSlot(Thick4);
+    Polyline(ScreenDC, QuadPts2.data() + CurvePicture - 100, 24);
+    SelectSlot(Thin4);
+    PictureCurveDots();
+}
+
+void Step29() {
+    SelectSlot(Thick14);
+    Polyline(ScreenDC, QuadPts.data() + CurvePlan, 24);
+    Curve();
+    SelectSlot(Thin4);
+    PlanCurveDots();
+}
+
+const StepRoutine Steps[StepCount] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,
+                                      Step8,  Step9,  Step10, Step11, Step12, Step13, Step14, Step15,
+                                      Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23,
+                                      Step24, Step25, Step26, Step27, Step28, Step29};
+
+}  // namespace
+
+void Illustration15_14() { RunStep(Steps); }

@@ -1,0 +1,600 @@
+// Illustration 15.17: the inclined plane.  A rectangle ABCE of an inclined
+// plane is given on a three-view drawing; its plan is put into perspective
+// by the architects' method, the heights of B and C are brought onto the
+// picture plane where BC meets the base line, and the vanishing point L'
+// of the ascending edges gives the plane's vanishing line L'N' (steps
+// 0-16).  Then the perspective of a circle at the rectangle's centre is
+// marked point by point with the measuring points U', V', the sides brought
+// onto the picture plane and the circumscribed square (steps 17-39; 40-47
+// draw nothing).  Points in design units in tx, ty, all computed at step 0;
+// every step draws from step 0's device copy.
+#include "chapters/ch15/ch15_10.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 48;
+
+const Drawing d(DesignUnits);
+const Slots q;
+
+constexpr int Thick0 = 201, Thick2 = 203, Thick4 = 205, Thick5 = 206, Thick9 = 210;
+constexpr int Thin0 = 181, Thin4 = 185, Thin9 = 190, Thin14 = 195;
+constexpr int Link = 131;
+constexpr int BlackBrush = 71, BlueBrush = 75, RedBrush = 80, WhiteBrush = 85;
+
+#define I18 18, 0, 3
+#define I15 15, 0, 3
+#define R15 15, 0, 0
+#define R13 13, 0, 0
+#define R11 11, 0, 0
+#define Sym15 15, 1, 0
+
+// The picture's points that have only an x in the table: on the base line
+// (y of slot 25) or on the horizon (y of slot 26).
+enum Slot { Base = 25, P = 26, Lh = 27, Nh = 28, One = 29, Two = 30, Three = 31, Four = 32, DeltaTop = 37, Lp = 40 };
+Pt OnBase(int i) { return q.XY(i, Base); }
+Pt OnHorizon(int i) { return q.XY(i, P); }
+Pt StoredOnHorizon(int i) { return {tx[i], ty[P]}; }
+
+void Compute() {
+    d.Set(0, 15, 380);
+    d.Set(1, tx[0] + 110, ty[0]);
+    d.Set(2, tx[1], ty[1] - 80);
+    d.Set(3, tx[0], ty[2]);
+    d.Set(4, tx[0], ty[2] - 50);
+    d.Set(5, tx[1], ty[4]);
+    d.Set(6, tx[1], ty[5] - 60);
+    d.Set(7, tx[0], ty[6]);
+    // The end K of the 45-degree line through E2, and the profile view.
+    RandomValue = tx[5] + 200 * std::cos(45 * Pi / 180);
+    WorkY12 = ty[5] + 200 * std::sin(45 * Pi / 180);
+    tx[8] = RandomValue + (ty[0] - WorkY12);
+    tx[9] = RandomValue + (ty[2] - WorkY12);
+    // The trace k of the picture plane, P1 and S1.
+    const Pt g1 = {20, 540}, g2 = {355, 210};
+    const double m = Slope(g1, g2), n = -1 / m;
+    d.Set(13, 0.53 * g1.x + 0.47 * g2.x, 0.53 * g1.y + 0.47 * g2.y);
+    PointAlong(12, 13, n, 170, LargerX);
+    d.Set(10, 1.03 * g1.x - 0.03 * g2.x, 1.03 * g1.y - 0.03 * g2.y);
+    d.Set(11, 0.05 * g1.x + 0.95 * g2.x, 0.05 * g1.y + 0.95 * g2.y);
+    PointAlong(14, 13, m, 13, SmallerX);
+    PointAlong(15, 13, n, 13, LargerX);
+    PointAlong(16, 15, m, 13, SmallerX);
+    d.Set(17, (tx[14] + tx[15]) / 2, (ty[14] + ty[15]) / 2 + 0.5);
+    d.Set(18, AtX(d.Stored(13), m, tx[12]));
+    d.Meet(19, 13, m, 12, 0);
+    d.Meet(20, 0, d.Slope(12, 0), 13, m);
+    d.Meet(21, 2, d.Slope(12, 2), 13, m);
+    d.Meet(22, 1, n, 13, m);
+    d.Set(23, AtX(d.Stored(13), m, tx[1]));
+    // The picture: base line, P, and the points of k laid off from P1.
+    d.Set(Base, 350, 500);
+    d.Set(P, tx[Base] + 230, ty[Base] - 250);
+    tx[Lh] = tx[P] + SlotDistance(13, 18);
+    tx[Nh] = tx[P] - SlotDistance(13, 19);
+    tx[One] = tx[P] + SlotDistance(13, 21);
+    tx[Two] = tx[P] - SlotDistance(13, 20);
+    d.Set(Three, tx[P] - SlotDistance(13, 22), ty[Base]);
+    d.Set(Four, tx[P] - SlotDistance(13, 23), ty[Base]);
+    const Pt l1 = StoredOnHorizon(Lh), n1 = StoredOnHorizon(Nh);
+    d.Set(33, AtX(l1, Slope(l1, d.Stored(Four)), tx[One]));
+    d.Set(34, Meet(d.Stored(P), d.Slope(P, Three), l1, Slope(l1, d.Stored(Four))));
+    d.Set(35, AtX(n1, Slope(n1, d.Stored(34)), tx[Two]));
+    d.Set(36, Meet(l1, Slope(l1, d.Stored(35)), n1, Slope(n1, d.Stored(33))));
+    d.Set(DeltaTop, Meet(n1, Slope(n1, d.Stored(33)), {0, ty[Base]}, 0));
+    ty[DeltaTop] = ty[Base] - (ty[4] - ty[6]);
+    d.Set(38, AtX(n1, Slope(n1, d.Stored(DeltaTop)), tx[33]));
+    d.Set(39, AtX(n1, Slope(n1, d.Stored(DeltaTop)), tx[36]));
+    d.Meet(Lp, 39, d.Slope(35, 39), 38, d.Slope(34, 38));
+
+    // The circle: the measuring points, the sides brought onto the
+    // picture plane, the circumscribed square.
+    Length2 = SlotDistance(18, 12);
+    Length1 = SlotDistance(19, 12);
+    Length12 = 37;
+    const double r = Length12;
+    IntersectLineCircle(tx[18], ty[18], Length2, tx[13], ty[13], m);
+    d.TakeA(41);
+    IntersectLineCircle(tx[19], ty[19], Length1, tx[13], ty[13], m);
+    d.TakeB(42);
+    d.Set(43, tx[P] - SlotDistance(13, 41), ty[P]);
+    d.Set(44, tx[P] + SlotDistance(13, 42), ty[P]);
+    d.Meet(45, 34, d.Slope(34, 39), 35, d.Slope(35, 38));
+    d.Set(46, Meet(d.Stored(Lp), d.Slope(Lp, 45), n1, Slope(n1, d.Stored(35))));
+    d.Meet(47, 44, d.Slope(44, 46), Base, 0);
+    tx[48] = Meet(d.Stored(43), d.Slope(43, 34), d.Stored(Base), 0).x;
+    d.Meet(49, 43, d.Slope(43, 38), DeltaTop, 0);
+    d.Set(50, (tx[48] + tx[49]) / 2, (ty[Base] + ty[49]) / 2);
+    Slope7 = (ty[49] - ty[Base]) / (tx[49] - tx[48]);
+    IntersectLineCircle(tx[50], ty[50], r, tx[50], ty[50], Slope7);
+    d.TakeA(51);
+    d.TakeB(52);
+    for (int k = 0; k < 3; ++k) d.Meet(53 + k, 34, d.Slope(34, 38), 50 + k, d.Slope(43, 50 + k));
+    for (int k = 0; k < 3; ++k)
+        d.Set(56 + k, Meet(d.Stored(35), d.Slope(35, 39), d.Stored(53 + k), Slope(n1, d.Stored(53 + k))));
+    d.Set(60, tx[47] - r, ty[Base]);
+    d.Set(61, tx[47] + r, ty[Base]);
+    d.Meet(62, 35, d.Slope(35, 34), 60, d.Slope(44, 60));
+    d.Meet(63, 35, d.Slope(35, 34), 61, d.Slope(44, 61));
+    ty[64] = ty[Base] + r;
+    d.Meet(70, Lp, d.Slope(Lp, 62), 54, d.Slope(57, 54));
+    d.Meet(71, Lp, d.Slope(Lp, 62), 55, d.Slope(58, 55));
+    d.Meet(72, Lp, d.Slope(Lp, 63), 54, d.Slope(57, 54));
+    d.Meet(73, Lp, d.Slope(Lp, 63), 55, d.Slope(58, 55));
+    d.Meet(74, Lp, d.Slope(Lp, 63), 53, d.Slope(56, 53));
+    d.Meet(75, Lp, d.Slope(Lp, 62), 53, d.Slope(56, 53));
+    d.Meet(76, Lp, d.Slope(Lp, 46), 54, d.Slope(57, 54));
+    d.Meet(77, Lp, d.Slope(Lp, 46), 55, d.Slope(58, 55));
+    IntersectLineCircle(tx[47], ty[47], r, tx[47], ty[47], 1);
+    d.TakeB(65);
+    IntersectLineCircle(tx[47], ty[47], r, tx[47], ty[47], -1);
+    d.TakeA(66);
+    for (int k = 0; k < 2; ++k) {
+        const Pt foot = {tx[65 + k], ty[Base]};
+        d.Set(67 + k, Meet(d.Stored(35), d.Slope(35, 34), foot, Slope(d.Stored(44), foot)));
+    }
+    d.Meet(78, 45, d.Slope(70, 73), Lp, d.Slope(Lp, 67));
+    d.Meet(79, 45, d.Slope(71, 72), Lp, d.Slope(Lp, 67));
+    d.Meet(80, 45, d.Slope(70, 73), Lp, d.Slope(Lp, 68));
+    d.Meet(81, 45, d.Slope(71, 72), Lp, d.Slope(Lp, 68));
+    StoreDeviceCopy(0, 99);
+}
+
+// ------------------------------------------------------------ figures
+Pt ProfileA() { return q.XY(8, 5); }
+Pt ProfileB() { return q.XY(9, 6); }
+Pt Five() { return OnBase(DeltaTop); }
+
+void GivenFigure() {
+    SelectSlot(Thick4);
+    q.Polygon({0, 1, 2, 3});
+    q.Polygon({4, 5, 6, 7});
+    Line(ProfileA(), ProfileB());
+}
+
+void Links() {
+    Path({q.P(1), q.XY(8, 0), ProfileA()});
+    Path({q.P(2), q.XY(9, 2), ProfileB()});
+    Line(q.P(5), Dev(RandomValue, WorkY12));
+}
+
+void GivenLabels() {
+    const Pt b3 = ProfileB(), a3 = ProfileA();
+    q.Labels(I18, {{0, 6, -22, "A"}, {3, 6, 3, "B"}, {2, -19, 3, "C"}, {1, -19, -22, "E"},
+                   {4, 6, -22, "A"}, {7, 6, 3, "B"}, {6, -19, 3, "C"}, {5, -19, -22, "E"}});
+    Labels(I18, {{b3.x, b3.y, 10, -13, "B  = C"}, {a3.x, a3.y, -5, -25, "A  = E"}});
+    q.Labels(R13, {{0, 16, -14, "1"}, {3, 16, 11, "1"}, {2, -9, 11, "1"}, {1, -9, -14, "1"},
+                   {4, 16, -14, "2"}, {7, 16, 11, "2"}, {6, -9, 11, "2"}, {5, -9, -14, "2"}});
+    Labels(R13, {{b3.x, b3.y, 20, -4, "3"}, {b3.x, b3.y, 51, -4, "3"}, {a3.x, a3.y, 4, -17, "3"},
+                 {a3.x, a3.y, 35, -17, "3"}});
+}
+
+void RightAngleMark() {
+    q.Path(Thin0, {14, 16, 15});
+    q.Dots(Thin0, BlackBrush, {17}, 1.8);
+}
+
+void Frame() {
+    SelectSlot(Thick0);
+    Line(Dev(350, 500), Dev(790, 500));
+    Line(Dev(350, 250), Dev(790, 250));
+}
+
+void FrameLabels() {
+    const Pt h = {q.P(Base).x + Sx(6), q.P(P).y};
+    Labels(I18, {{h.x, h.y, 0, 3, "h"}});
+    q.Labels(I18, {{Base, 6, 3, "k"}});
+}
+
+void DeltaZ() {
+    const Pt five = Five();
+    Labels(Sym15, {{five.x, five.y, 6, -38, "D"}, {q.P(5).x, q.P(5).y, 6, -38, "D"}});
+    Labels(I15, {{five.x, five.y, 18, -38, "z"}, {q.P(5).x, q.P(5).y, 18, -38, "z"}});
+}
+
+// ------------------------------------------------------------- stage 1
+void Step0() {
+    SetCaption("    15.17    Наклонная  плоскость");
+    Compute();
+    GivenFigure();
+    SelectSlot(Thin0);
+    Line(q.P(5), Dev(RandomValue, WorkY12));
+    SelectSlot(Link);
+    Path({q.P(1), q.XY(8, 0), ProfileA()});
+    Path({q.P(2), q.XY(9, 2), ProfileB()});
+    SetTextColor(ScreenDC, 0);
+    GivenLabels();
+    Text15_17Page1();
+}
+
+void Step1() {
+    SelectSlot(Thin14);
+    Links();
+}
+
+void Step2() {
+    q.Line(Thick0, 10, 11);
+    RightAngleMark();
+    q.Line(Thin4, 12, 13);
+    q.Dots(Thin4, BlueBrush, {12, 13});
+    q.Labels(I18, {{11, -17, -8, "k"}, {12, 10, -5, "S"}, {13, -22, -15, "P"}});
+    q.Labels(R13, {{12, 20, 3, "1"}, {13, -12, -7, "1"}});
+    Text15_17Page2();
+}
+
+void Step3() {
+    SelectSlot(Thin4);
+    const int rays[][2] = {{0, 12}, {2, 12}, {12, 18}, {12, 19}, {1, 22}, {1, 23}};
+    for (const auto& l : rays) q.Line(l[0], l[1]);
+    BlueDots(q, {18, 19});
+    Rings(q, {20, 21, 22, 23});
+    q.Labels(I18, {{18, 9, -5, "L"}, {19, 2, 3, "N"}});
+    q.Labels(R13, {{18, 19, 3, "1"}, {19, 12, 11, "1"}});
+    q.Labels(R15, {{21, 9, -5, "1"}, {20, -18, -5, "4"}, {22, 0, 2, "3"}, {23, 5, -2, "2"}});
+}
+
+void Step4() {
+    Frame();
+    SelectSlot(Link);
+    for (const Pt& b : {OnBase(P), OnBase(Lh), OnBase(Nh)}) Line(b, {b.x, b.y - Sy(20)});
+    Line(q.P(P), q.Off(P, 0, 50));
+    for (const Pt& h : {OnHorizon(Lh), OnHorizon(Nh)}) Line(h, {h.x, h.y + Sy(20)});
+    SelectSlot(Thin4);
+    SelectSlot(BlueBrush);
+    for (const Pt& p : {OnBase(P), OnBase(Lh), OnBase(Nh), q.P(P), OnHorizon(Lh), OnHorizon(Nh)}) Dot(p);
+    SelectSlot(WhiteBrush);
+    for (const Pt& p : {OnBase(One), OnBase(Two), q.P(Three), q.P(Four)}) Dot(p);
+    FrameLabels();
+    const Pt l1 = OnBase(Lh), n1 = OnBase(Nh), lh = OnHorizon(Lh), nh = OnHorizon(Nh), p1 = OnBase(P);
+    Labels(I18, {{l1.x, l1.y, -3, 4, "L"}, {n1.x, n1.y, -3, 4, "N"}, {lh.x, lh.y, 3, -22, "L'"},
+                 {nh.x, nh.y, -22, -25, "N '"}, {p1.x, p1.y, -5, 4, "P"}});
+    q.Labels(I18, {{P, -3, -21, "P"}});
+    Labels(R13, {{l1.x, l1.y, 7, 12, "1"}, {n1.x, n1.y, 8, 12, "1"}, {lh.x, lh.y, 13, -14, "1"},
+                 {nh.x, nh.y, -13, -16, "1"}, {p1.x, p1.y, 5, 12, "1"}});
+    const Pt one = OnBase(One), two = OnBase(Two), three = q.P(Three), four = q.P(Four);
+    Labels(R15, {{one.x, one.y, 1, 3, "1"}, {two.x, two.y, 1, 3, "2"}, {three.x, three.y, -2, 3, "3"},
+                 {four.x, four.y, -6, 3, "4"}});
+}
+
+void Step5() {
+    SelectSlot(Thin4);
+    Line(q.P(Four), OnHorizon(Lh));
+    Line(OnBase(One), q.P(33));
+    q.Dots({33}, 2);
+    Dot(OnBase(One));
+    q.Dots({Four});
+    q.Labels(I15, {{33, 8, -7, "C'"}});
+    q.Labels(R11, {{33, 16, 2, "1"}});
+}
+
+void Step6() {
+    q.Line(Three, P);
+    q.Dots({34}, 2);
+    q.Dots({Three});
+    q.Labels(I15, {{34, 8, -7, "E'"}});
+    q.Labels(R11, {{34, 16, 2, "1"}});
+}
+
+void Step7() {
+    Line(q.P(34), OnHorizon(Nh));
+    Line(OnBase(Two), q.P(35));
+    q.Dots({35, 34}, 2);
+    Dot(OnBase(Two));
+    q.Labels(I15, {{35, 8, -7, "A'"}});
+    q.Labels(R11, {{35, 16, 2, "1"}});
+}
+
+void Step8() {
+    Line(q.P(35), OnHorizon(Lh));
+    Line(q.P(33), OnHorizon(Nh));
+    q.Dots({35, 33, 36}, 2);
+    q.Labels(I15, {{36, -7, 5, "B'"}});
+    q.Labels(R11, {{36, 1, 14, "1"}});
+}
+
+void Step9() {
+    Line(q.P(33), Five());
+    q.Dots({33}, 2);
+    Dot(Five());
+    Labels(R15, {{Five().x, Five().y, -2, 3, "5"}});
+}
+
+void Step10() {
+    SelectSlot(Thick5);
+    Line(Five(), q.P(DeltaTop));
+    SelectSlot(Thin4);
+    Dot(Five());
+    DeltaZ();
+}
+
+void Step11() {
+    SelectSlot(Thin4);
+    Line(q.P(DeltaTop), OnHorizon(Nh));
+    q.Line(Thick5, 33, 38);
+    q.Line(36, 39);
+    q.Dots(Thin4, 0, {33, 36}, 2);
+    q.Labels(I15, {{38, 7, -10, "C'"}, {39, -5, -17, "B'"}});
+}
+
+void Perspective() { q.Path(Thick4, {38, 39, 35, 34, 38}); }
+
+void Step12() {
+    Perspective();
+    q.Dots(Thin4, 0, {34, 35}, 2);
+}
+
+void Step13() {
+    SelectSlot(BlueBrush);
+    q.Line(Thin4, 38, Lp);
+    q.Line(39, Lp);
+    q.Dots({Lp}, 2);
+    const Pt nh = OnHorizon(Nh);
+    q.Labels(I18, {{Lp, 7, -10, "L'"}});
+    Labels(I18, {{nh.x, nh.y, -2, -25, "= N '"}});
+    Text15_17Page3();
+}
+
+void Step14() {
+    SelectSlot(Link);
+    Line(q.P(Lp), OnBase(Lp));
+    SelectSlot(Thin4);
+    SelectSlot(BlueBrush);
+    q.Dots({Lp}, 2);
+    Dot(OnHorizon(Nh), 2);
+    Dot(OnBase(Nh), 2);
+}
+
+void Step15() {
+    SelectSlot(Thick9);
+    Line(q.P(Lp), OnHorizon(Nh));
+    q.Dots(Thin4, BlueBrush, {Lp}, 2);
+    Dot(OnHorizon(Nh), 2);
+}
+
+void Step16() {
+    ClearScreen();
+    GivenFigure();
+    Perspective();
+    q.Line(Thick0, 10, 11);
+    Frame();
+    SelectSlot(Link);
+    for (const Pt& p : {q.P(Lp), OnHorizon(Nh), q.P(P)}) Line(p, {p.x, p.y + Sy(20)});
+    SelectSlot(Thick9);
+    Line(q.P(Lp), OnHorizon(Nh));
+    RightAngleMark();
+    SelectSlot(Thick5);
+    Line(Five(), q.P(DeltaTop));
+    SelectSlot(Thin4);
+    SelectSlot(BlueBrush);
+    const Pt nh = OnHorizon(Nh);
+    q.Line(12, 13);
+    q.Line(12, 18);
+    q.Line(12, 19);
+    Line(q.P(34), nh);
+    Line(q.P(39), nh);
+    q.Line(38, Lp);
+    q.Line(39, Lp);
+    q.Line(DeltaTop, 38);
+    q.Dots({12, 13, 18, 19, P});
+    Dot(nh);
+    q.Dots({Lp}, 2);
+    SelectSlot(WhiteBrush);
+    Dot(Five());
+    q.Labels(I18, {{Lp, 7, -10, "L'"}});
+    GivenLabels();
+    q.Labels(I18, {{11, -17, -8, "k"}, {12, 10, -5, "S"}, {13, -22, -15, "P"}, {18, 9, -5, "L"}, {19, 2, 3, "N"}});
+    FrameLabels();
+    Labels(I18, {{nh.x, nh.y, -12, -20, "N '"}});
+    q.Labels(I18, {{P, -3, -21, "P"}});
+    q.Labels(R13, {{12, 20, 3, "1"}, {13, -12, -7, "1"}, {18, 19, 3, "1"}, {19, 12, 11, "1"}});
+    DeltaZ();
+    q.Labels(I15, {{38, 7, -10, "C'"}, {39, -5, -17, "B'"}, {34, -15, -2, "E'"}, {35, -15, -2, "A'"}});
+    Labels(R15, {{Five().x, Five().y, -2, 3, "5"}});
+    Text15_17Page4();
+}
+
+// ------------------------------------------------- stage 2: the circle
+void Marks(std::initializer_list<int> points) { q.Dots(Thin4, 0, points, 2); }
+
+void Step17() {
+    SelectSlot(WhiteBrush);
+    q.Line(Thin4, 34, 39);
+    q.Line(35, 38);
+    Marks({45});
+}
+
+// The arc about slot c of radius r from the direction of slot a
+// counterclockwise to that of slot b.
+void SwingArc(int c, double r, int a, int b) {
+    const Pt o = q.P(c), from = q.P(a), to = q.P(b);
+    DrawEllipseArc(o.x, o.y, Sx(r), Sy(r), from.x, from.y, to.x, to.y);
+}
+
+void Step18() {
+    SelectSlot(Thin9);
+    SelectSlot(RedBrush);
+    SwingArc(18, Length2, 41, 12);
+    q.Dots({41});
+    q.Dots(Thin4, BlueBrush, {12});
+    q.Labels(I18, {{41, -5, 6, "U"}});
+    q.Labels(R13, {{41, 5, 16, "1"}});
+}
+
+void Step19() {
+    SelectSlot(Thin9);
+    SelectSlot(RedBrush);
+    SwingArc(19, Length1, 12, 42);
+    q.Dots({42});
+    q.Dots(Thin4, BlueBrush, {12});
+    q.Labels(I18, {{42, 10, -7, "V"}});
+    q.Labels(R13, {{42, 18, 3, "1"}});
+}
+
+void Step20() {
+    SelectSlot(Thin0);
+    Path({q.P(44), q.Off(44, 30, 30), q.Off(44, 50, 30)});
+    q.Dots(Thin9, RedBrush, {43, 44});
+    q.Labels(I18, {{43, -5, -20, "U '"}, {44, 35, 11, "V '"}});
+}
+
+Pt E0() { return OnBase(48); }
+
+void Step21() {
+    SelectSlot(Thin9);
+    Line(q.P(43), E0());
+    q.Line(43, 49);
+    SelectSlot(Thin4);
+    LineTo(ScreenDC, Trunc(q.P(DeltaTop).x), Trunc(q.P(DeltaTop).y));
+    SelectSlot(Thick4);
+    Line(E0(), q.P(49));
+    q.Dots(Thin9, 0, {43});
+}
+
+void Step22() {
+    SelectSlot(Thin4);
+    SelectSlot(WhiteBrush);
+    const Pt o = q.P(50);
+    DrawEllipseArcBetweenSlopes(o.x, o.y, Sy(Length12), Sy(Length12), Slope7, Slope7, 2);
+    q.Dots({50, 51, 52}, 2);
+}
+
+void Step23() {
+    SelectSlot(Thin9);
+    for (int i : {50, 51, 52}) q.Line(i, 43);
+    Marks({50, 51, 52});
+}
+
+void Step24() {
+    SelectSlot(Thin14);
+    Line(q.P(43), E0());
+    for (int i : {50, 51, 52}) q.Line(i, 43);
+    // The white lines cross the letter of B': it is printed again.
+    q.Labels(I15, {{39, -5, -17, "B'"}});
+    SelectSlot(Thin9);
+    for (int k = 0; k < 3; ++k) q.Line(50 + k, 53 + k);
+    Marks({50, 51, 52});
+}
+
+void Step25() {
+    SelectSlot(Thin4);
+    for (int i : {53, 54, 55}) Line(q.P(i), OnHorizon(Nh));
+    Marks({45});
+}
+
+void Step26() {
+    SelectSlot(Thin14);
+    for (int i : {53, 54, 55}) Line(q.P(i), OnHorizon(Nh));
+    SelectSlot(Thin4);
+    for (int k = 0; k < 3; ++k) q.Line(53 + k, 56 + k);
+    Marks({45});
+}
+
+void Step27() {
+    SelectSlot(WhiteBrush);
+    q.Line(Thin4, Lp, 46);
+    Marks({45});
+}
+
+void Step28() {
+    q.Line(Thin9, 44, 47);
+    Marks({47});
+}
+
+void Step29() {
+    q.Line(Thin14, 44, 47);
+    q.Line(Thin9, 46, 47);
+    Marks({47});
+}
+
+void Step30() {
+    SelectSlot(Thin4);
+    const Pt o = q.P(47);
+    DrawEllipseArcBetweenSlopes(o.x, o.y, Sx(Length12), Sy(Length12), 0, 0, 2);
+    q.Dots({47, 60, 61}, 2);
+}
+
+void Step31() {
+    q.Line(Thin9, 60, 44);
+    q.Line(61, 44);
+    Marks({60, 61});
+}
+
+void Step32() {
+    q.Line(Thin14, 60, 44);
+    q.Line(61, 44);
+    q.Line(Thin9, 60, 62);
+    q.Line(61, 63);
+    Marks({60, 61});
+}
+
+void Step33() {
+    q.Line(Thin4, 62, Lp);
+    q.Line(63, Lp);
+}
+
+void Step34() {
+    q.Line(Thin14, 39, 34);
+    q.Line(38, 35);
+    q.Path(Thick2, {70, 71, 73, 72, 70});
+    Marks({45, 74});
+    for (int i : {75, 76, 77}) Dot(q.Off(i, 0.5, 0), 2);
+}
+
+Pt Low(int i) { return q.XY(i, 64); }
+
+void Step35() {
+    SelectSlot(Link);
+    Path({q.P(60), Low(60), Low(61), q.P(61)});
+    SelectSlot(Thin4);
+    Line(q.P(47), Low(60));
+    Line(q.P(47), Low(61));
+    q.Dots({47, 60, 61, 65, 66}, 2);
+}
+
+void Step36() {
+    SelectSlot(Link);
+    Line(q.P(65), OnBase(65));
+    Line(q.P(66), OnBase(66));
+    SelectSlot(Thin9);
+    Line(OnBase(65), q.P(44));
+    Line(OnBase(66), q.P(44));
+    Marks({65, 66});
+}
+
+void Step37() {
+    SelectSlot(Thin14);
+    Line(OnBase(65), q.P(44));
+    Line(OnBase(66), q.P(44));
+    SelectSlot(Thin9);
+    Line(OnBase(65), q.P(67));
+    Line(OnBase(66), q.P(68));
+}
+
+void Step38() {
+    q.Line(Thin4, 70, 73);
+    q.Line(71, 72);
+    Marks({45});
+}
+
+void Step39() {
+    q.Line(Thin4, 67, Lp);
+    q.Line(68, Lp);
+    Dot(q.Off(78, 0.5, 0), 2);
+    Dot(q.Off(79, 0, 0.5), 2);
+    Dot(q.Off(80, 0.5, 0.5), 2);
+    Dot(q.Off(81, 0.5, 0.5), 2);
+}
+
+const StepRoutine Steps[StepCount] = {
+    Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,  Step10, Step11,
+    Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23,
+    Step24, Step25, Step26, Step27, Step28, Step29, Step30, Step31, Step32, Step33, Step34, Step35,
+    Step36, Step37, Step38, Step39,
+    // Steps 40 to 47 draw nothing: they only count.
+};
+
+}  // namespace
+
+void Illustration15_17() { RunStep(Steps); }

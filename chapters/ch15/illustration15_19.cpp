@@ -1,0 +1,306 @@
+// Illustration 15.19: the perspective of an oblique pyramid with a square
+// horizontal base, given by its plan and front view.  The base is put into
+// perspective by the architects' method (the vanishing points F and L of
+// the square's sides, the traces of the sides and the visual rays on the
+// base line); the apex by bringing its height onto the picture plane at an
+// arbitrary point 6 of the base line, carried to its depth through a point
+// 7 of the horizon.  Distances along the base line and heights are enlarged
+// 1.65 times.  Points in design units in tx, ty; every step draws from the
+// device copy of step 0.
+#include "chapters/ch15/ch15_10.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 17;
+
+const Drawing d(DesignUnits);
+const Slots q;
+
+constexpr int Thick0 = 201, Thick4 = 205, Thick5 = 206;
+constexpr int Thin0 = 181, Thin4 = 185, Thin14 = 195;
+constexpr int Link = 131, Hidden = 220;
+constexpr int BlackBrush = 71, BlueBrush = 75, WhiteBrush = 85;
+
+#define I18 18, 0, 3
+#define Sym18 18, 1, 0
+#define R15 15, 0, 0
+#define R13 13, 0, 0
+
+constexpr double Enlarged = 1.65;
+
+// Slots of the perspective; those with only an x lie on k' (the y of slot
+// BaseLeft) or on h (the y of slot HorizonRight).
+enum Slot {
+    BaseLeft = 17, HorizonRight, Principal, Fx, Lx, Two = 22, One, Five, Tp1, Cp, Bp, Ep, Ap, Top, Seven,
+    DepthFoot, DepthTop, Four = 61, Three = 71
+};
+Pt OnBase(int i) { return q.XY(i, BaseLeft); }
+Pt OnHorizon(int i) { return q.XY(i, HorizonRight); }
+Pt StoredOnBase(int i) { return {tx[i], ty[BaseLeft]}; }
+Pt StoredOnHorizon(int i) { return {tx[i], ty[HorizonRight]}; }
+Pt Apex() { return q.XY(Tp1, DepthTop); }
+
+void Compute() {
+    d.Set(0, 40, 190);
+    d.Set(1, tx[0] + 40, ty[0]);
+    d.Set(5, tx[1], ty[0] + 210);
+    d.Set(6, tx[0], ty[5] - std::sqrt(std::max(0.0, 90 * 90 - (tx[0] - tx[5]) * (tx[0] - tx[5]))));
+    const double m = d.Slope(6, 5);
+    PointAlong(3, 6, -1 / m, 90, LargerX);
+    PointAlong(2, 3, m, 90, LargerX);
+    d.Set(4, tx[3] - 5, ty[0] - 150);
+    d.Set(7, tx[4], ty[0] + 20);
+    const double p = Slope(d.Stored(2), {0.6 * tx[6] + 0.4 * tx[3], 0.6 * ty[6] + 0.4 * ty[3]});
+    const double kk = -1 / p;   // the trace k
+    PointAlong(8, 2, p, 30, LargerX);
+    PointAlong(9, 8, kk, 200, SmallerX);
+    PointAlong(10, 8, kk, 155, LargerX);
+    PointAlong(11, 8, p, 100, LargerX);
+    d.Meet(12, 8, kk, 11, -1 / m);
+    d.Meet(13, 8, kk, 11, m);
+    d.Meet(14, 8, kk, 7, p);
+    d.Meet(15, 8, kk, 11, d.Slope(11, 7));
+    d.Meet(70, 8, kk, 11, d.Slope(11, 3));
+    d.Meet(60, 8, kk, 2, m);
+    d.Meet(16, 8, kk, 5, m);
+    PointAlong(50, 14, kk, 11, LargerX);
+    PointAlong(51, 14, p, 11, SmallerX);
+    PointAlong(52, 50, p, 11, SmallerX);
+    Midpoint(53, 50, 51);
+    // The picture: k', h, and the points of k laid off from P1, enlarged.
+    d.Set(BaseLeft, tx[11] + 30, 520);
+    d.Set(HorizonRight, 790, ty[BaseLeft] - 270);
+    tx[Principal] = tx[HorizonRight] - 178;
+    const struct {
+        int into, from;
+        double side;
+    } carried[] = {{Fx, 12, -1}, {Lx, 13, 1}, {One, 14, 1}, {Two, 15, 1}, {Three, 70, 1}, {Four, 60, -1}, {Five, 16, -1}};
+    for (const auto& c : carried) tx[c.into] = tx[Principal] + c.side * Enlarged * SlotDistance(8, c.from);
+    const Pt f = StoredOnHorizon(Fx), l = StoredOnHorizon(Lx);
+    d.Set(Tp1, AtX(StoredOnBase(One), Slope(StoredOnBase(One), StoredOnHorizon(Principal)), tx[Two]));
+    const double toL = Slope(StoredOnBase(Four), l);
+    d.Set(Cp, AtX(StoredOnBase(Four), toL, tx[Principal]));
+    d.Set(Ep, AtX(StoredOnBase(Four), toL, tx[Three]));
+    const double fiveToL = Slope(StoredOnBase(Five), l);
+    d.Set(Bp, Meet(f, Slope(f, d.Stored(Cp)), StoredOnBase(Five), fiveToL));
+    d.Set(Ap, Meet(f, Slope(f, d.Stored(Ep)), StoredOnBase(Five), fiveToL));
+    d.Set(Top, tx[BaseLeft] + 60, ty[BaseLeft] - 150 * Enlarged);
+    tx[Seven] = tx[Top] + 70;
+    const Pt six = StoredOnBase(Top), seven = StoredOnHorizon(Seven);
+    d.Set(DepthFoot, Meet(six, Slope(six, seven), {0, ty[Tp1]}, 0));
+    d.Set(DepthTop, AtX(d.Stored(Top), Slope(d.Stored(Top), seven), tx[DepthFoot]));
+    StoreDeviceCopy(0, 99);
+}
+
+Pt C2() { return q.XY(2, 0); }
+Pt E2() { return q.XY(3, 0); }
+
+void Step0() {
+    SetCaption("    15.19    Перспектива  гранного  тела");
+    Compute();
+    SelectSlot(Thick4);
+    Line(q.P(0), C2());
+    q.Line(4, 0);
+    q.Line(4, 1);
+    Line(q.P(4), C2());
+    q.Line(5, 6);
+    q.Line(7, 5);
+    q.Line(7, 6);
+    q.Line(7, 2);
+    LineTo(ScreenDC, Trunc(q.P(5).x), Trunc(q.P(5).y));
+    SelectSlot(Hidden);
+    Line(q.P(4), E2());
+    q.Line(6, 3);
+    LineTo(ScreenDC, Trunc(q.P(2).x), Trunc(q.P(2).y));
+    q.Line(7, 3);
+    SelectSlot(Thin0);
+    const double x = q.P(2).x, y0 = q.P(0).y, y4 = q.P(4).y;
+    Line({x, y0}, {x + Sx(50), y0});
+    Line(q.P(4), {x + Sx(50), y4});
+    Line({x + Sx(45), y4}, {x + Sx(45), y0});
+    Line({x + Sx(45), y4 + Sy(75)}, {x + Sx(20), y4 + Sy(75)});
+    SetTextColor(ScreenDC, 0);
+    const Pt c2 = C2(), e2 = E2();
+    q.Labels(I18, {{6, -16, -8, "A"}, {5, -18, -8, "B"}, {2, -24, -17, "C"}, {3, -9, 6, "E"}, {7, -22, -10, "T"},
+                   {0, -18, -23, "A"}, {1, -18, -23, "B"}, {4, -22, -10, "T"}});
+    Labels(I18, {{c2.x, c2.y, 5, -23, "C"}, {e2.x, e2.y, 4, -23, "E"}});
+    q.Labels(R13, {{6, -6, 1, "1"}, {5, -8, 1, "1"}, {2, -14, -9, "1"}, {3, 1, 15, "1"}, {7, -14, -1, "1"},
+                   {0, -8, -14, "2"}, {1, -8, -14, "2"}, {4, -14, -1, "2"}});
+    Labels(R13, {{c2.x, c2.y, 15, -14, "2"}, {e2.x, e2.y, 14, -14, "2"}});
+    Labels(Sym18, {{x, y4, 26, 56, "D"}});
+    Text15_19Page1();
+}
+
+void Step1() {
+    q.Line(Thick0, 9, 10);
+    q.Line(Thin4, 11, 2);
+    BlueDots(q, {11, 8}, 2);
+    q.Labels(I18, {{9, -12, -17, "k"}, {11, -2, 4, "S"}, {8, -14, -24, "P"}});
+    q.Labels(R13, {{11, 7, 14, "1"}, {8, -5, -15, "1"}});
+}
+
+void Step2() {
+    q.Line(11, 12);
+    q.Line(11, 13);
+    Rings(q, {12, 13});
+    q.Labels(I18, {{12, 7, -1, "F"}, {13, 8, -10, "L"}});
+    q.Labels(R13, {{13, 18, -2, "1"}, {12, 16, 7, "1"}});
+}
+
+void Step3() {
+    const int lines[][2] = {{7, 11}, {7, 14}, {5, 16}, {2, 60}, {3, 11}};
+    for (const auto& l : lines) q.Line(l[0], l[1]);
+    Rings(q, {14, 15, 16, 60, 70});
+    q.Path(Thin0, {50, 52, 51});
+    q.Dots(Thin0, BlackBrush, {53}, 1.5);
+    q.Labels(R15, {{14, 6, -3, "1"}, {15, -2, 8, "2"}, {70, -1, 6, "3"}, {60, 6, -2, "4"}, {16, 6, -2, "5"}});
+}
+
+// The ticks between k' and h at the x of slot i.
+void Ticks(int i) {
+    SelectSlot(Link);
+    const Pt b = OnBase(i), h = OnHorizon(i);
+    Line(b, {b.x, b.y - Sy(20)});
+    Line(h, {h.x, h.y + Sy(20)});
+}
+
+void Step4() {
+    SelectSlot(Thick0);
+    Line(q.P(BaseLeft), OnBase(HorizonRight));
+    Line(OnHorizon(BaseLeft), q.P(HorizonRight));
+    Ticks(Principal);
+    SelectSlot(Thin4);
+    SelectSlot(BlueBrush);
+    Dot(OnBase(Principal), 2);
+    Dot(OnHorizon(Principal), 2);
+    const Pt k = q.P(BaseLeft), h = OnHorizon(BaseLeft), p1 = OnBase(Principal), p = OnHorizon(Principal);
+    Labels(I18, {{k.x, k.y, 6, 3, "k"}, {h.x, h.y, 6, 3, "h"}, {p1.x, p1.y, -2, 4, "P"}, {p.x, p.y, -2, -20, "P"}});
+    Labels(R13, {{p1.x, p1.y, 8, 13, "1"}});
+}
+
+void Step5() {
+    SelectSlot(WhiteBrush);
+    LabelFont(R15);
+    const struct {
+        int slot;
+        const char* digit;
+    } points[] = {{Five, "5"}, {Two, "2"}, {One, "1"}, {Four, "4"}, {Three, "3"}};
+    for (int i : {Fx, Lx, Two, One, Five, Four, Three}) Dot(OnBase(i));
+    for (const auto& p : points) Label(OnBase(p.slot).x, OnBase(p.slot).y, -2, 4, p.digit);
+    ReleaseFont();
+    const Pt f = OnBase(Fx), l = OnBase(Lx);
+    Labels(I18, {{f.x, f.y, -2, 4, "F"}, {l.x, l.y, -2, 4, "L"}});
+    Labels(R13, {{f.x, f.y, 8, 13, "1"}, {l.x, l.y, 8, 13, "1"}});
+}
+
+void Step6() {
+    Ticks(Fx);
+    Ticks(Lx);
+    SelectSlot(Thin4);
+    SelectSlot(WhiteBrush);
+    for (const Pt& p : {OnBase(Fx), OnBase(Lx), OnHorizon(Fx), OnHorizon(Lx)}) Dot(p);
+    const Pt f = OnHorizon(Fx), l = OnHorizon(Lx);
+    Labels(I18, {{f.x, f.y, -2, -20, "F"}, {l.x, l.y, -2, -20, "L"}});
+}
+
+void Step7() {
+    SelectSlot(Thin4);
+    Line(OnBase(Two), q.P(Tp1));
+    Line(OnBase(One), OnHorizon(Principal));
+    q.Dots({Tp1}, 2);
+    q.Labels(I18, {{Tp1, 5, -15, "T '"}});
+    q.Labels(R13, {{Tp1, 14, -6, "1"}});
+}
+
+void Step8() {
+    Line(OnBase(Four), OnHorizon(Lx));
+    Line(OnBase(Principal), q.P(Cp));
+    q.Dots({Cp}, 2);
+    q.Labels(I18, {{Cp, 5, -3, "C '"}});
+}
+
+void Step9() {
+    Line(q.P(Cp), OnHorizon(Fx));
+    Line(OnBase(Five), OnHorizon(Lx));
+    q.Dots({Cp, Bp}, 2);
+    q.Labels(I18, {{Bp, -8, 6, "B'"}});
+}
+
+void Step10() {
+    Line(OnBase(Three), q.P(Ep));
+    Dot(OnBase(Three));
+    q.Dots({Ep}, 2);
+    q.Labels(I18, {{Ep, 5, -3, "E'"}});
+}
+
+void Step11() {
+    Line(q.P(Ep), OnHorizon(Fx));
+    q.Dots({Ep, Ap}, 2);
+    q.Labels(I18, {{Ap, -6, 6, "A'"}});
+}
+
+void Step12() {
+    SelectSlot(Thick5);
+    Line(OnBase(Top), q.P(Top));
+    SelectSlot(Thin4);
+    SelectSlot(WhiteBrush);
+    Dot(OnBase(Top));
+    SelectSlot(Thin0);
+    Line(q.Off(Top, -20, 120), q.Off(Top, 0, 120));
+    q.Labels(Sym18, {{Top, -15, 100, "D"}});
+    const Pt six = OnBase(Top);
+    Labels(R15, {{six.x, six.y, -2, 4, "6"}});
+}
+
+void Step13() {
+    SelectSlot(Thin4);
+    Line(OnBase(Top), OnHorizon(Seven));
+    Line(q.P(Top), OnHorizon(Seven));
+    Dot(OnBase(Top));
+    Dot(OnHorizon(Seven));
+    const Pt seven = OnHorizon(Seven);
+    Labels(R15, {{seven.x, seven.y, -2, -20, "7"}});
+}
+
+void Step14() {
+    Line(q.P(Tp1), q.Off(Tp1, -50, 0));
+    Line(q.P(DepthFoot), q.Off(DepthFoot, 50, 0));
+    q.Line(Thick5, DepthFoot, DepthTop);
+}
+
+void Step15() {
+    Line(q.P(Tp1), Apex());
+    SelectSlot(Thin4);
+    Line(q.P(DepthTop), q.Off(DepthTop, 50, 0));
+    Line(Apex(), {Apex().x - Sx(50), Apex().y});
+    q.Dots({Tp1}, 2);
+    Dot(Apex(), 2);
+    Labels(I18, {{Apex().x, Apex().y, 3, -7, "T '"}});
+}
+
+void Step16() {
+    SelectSlot(Thin14);
+    Line(OnHorizon(Fx), q.P(Ep));
+    Line(OnHorizon(Lx), OnBase(Five));
+    SelectSlot(WhiteBrush);
+    Dot(Apex(), 2);
+    q.Dots({Cp, Bp, Ep, Ap}, 2);
+    SelectSlot(Thick4);
+    for (int i : {Cp, Bp, Ep}) Line(Apex(), q.P(i));
+    q.Line(Cp, Bp);
+    q.Line(Cp, Ep);
+    SelectSlot(Hidden);
+    Line(Apex(), q.P(Ap));
+    q.Line(Bp, Ap);
+    LineTo(ScreenDC, Trunc(q.P(Ep).x), Trunc(q.P(Ep).y));
+}
+
+const StepRoutine Steps[StepCount] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7, Step8,
+                                      Step9,  Step10, Step11, Step12, Step13, Step14, Step15, Step16};
+
+}  // namespace
+
+void Illustration15_19() { RunStep(Steps); }

@@ -1,0 +1,415 @@
+// Illustration 15.2: the perspective of a line.  The ray plane through S
+// and AB cuts the picture in A'B'; with the secondary projection A'1B'1,
+// P and D it fixes the line.  Then in the picture: the vanishing point L'
+// and the origin N', a line in general position with M' = M'1, a
+// horizontal line, a line perpendicular to the picture, lines in particular
+// positions, and a segment parallel to the picture keeping the ratio of its
+// parts.  Points in design units; every step draws from the device points
+// kept in QuadPts.
+#include "chapters/ch15/ch15_1.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+const Drawing d(DesignUnits);
+
+constexpr int StepCount = 9;
+
+// The oblique apparatus of scenes 1 and 4 at the scale s (kept in Slope25)
+// with the standing point at (u s, v s) from the origin.
+void BuildOblique(double ox, double oy, double s, double u, double v) {
+    OriginX = ox;
+    OriginY = oy;
+    Slope25 = s;
+    Length3 = 110 * s * 1.1;
+    Length4 = 50 * s;
+    Length5 = 30 * s * 1.5;
+    BuildApparatus({{OriginX, OriginY}, {Length3, -Length4}, {Length4, Length5}, 0.3, 100 * s, {u * s, v * s},
+                    50 * s});
+}
+
+// Scene 1 and the picture view beside it: entries 0-25 and 50-67.
+void BuildScene1() {
+    BuildOblique(10, 320, 2.5, 28, 15);
+    const double s = Slope25;
+    d.Set(14, tx[1] + 12 * s, ty[1] - 65 * s);   // A
+    d.Set(15, tx[1] - 15 * s, ty[1] + 20 * s);   // B
+    d.Set(16, tx[14], ty[14] + 100 * s);         // A1
+    d.Set(17, tx[15], ty[15] + 43 * s);          // B1
+    Slope1 = (ty[5] - ty[4]) / (tx[5] - tx[4]);
+    IntersectLines(tx[4], ty[4], Slope1, tx[8], ty[8], (ty[16] - ty[8]) / (tx[16] - tx[8]));
+    d.Set(18, LineIsectX, LineIsectY);
+    IntersectLines(tx[4], ty[4], Slope1, tx[8], ty[8], (ty[17] - ty[8]) / (tx[17] - tx[8]));
+    d.Set(19, LineIsectX, LineIsectY);
+    OnLineAtX(20, 9, 16, tx[18]);   // A'1
+    OnLineAtX(21, 9, 17, tx[19]);   // B'1
+    OnLineAtX(22, 9, 14, tx[18]);   // A'
+    OnLineAtX(23, 9, 15, tx[19]);   // B'
+    OnLineAtX(24, 12, 13, tx[18]);
+    OnLineAtX(25, 12, 13, tx[19]);
+    // The picture view: the horizon at y 380, the base line the eye height
+    // lower, heights carried over from scene 1's horizon.
+    d.Set(50, tx[2] + 30, 380);
+    d.Set(51, tx[50] + 310, 380);
+    const double base = 380 - (ty[9] - ty[8]);
+    d.Set(52, tx[50], base);
+    d.Set(53, tx[51], base);
+    d.Set(54, tx[50] + 150, 380 + (ty[22] - ty[24]) - 2);
+    d.Set(55, tx[54] + std::hypot(tx[23] - tx[22], ty[23] - ty[22]) - 10, 380 + (ty[23] - ty[25]) + 2);
+    d.Set(56, tx[54], 380 + (ty[20] - ty[24]) + 5);
+    d.Set(57, tx[55], 380 + (ty[21] - ty[24]) - 7);
+    Slope2 = (ty[57] - ty[56]) / (tx[57] - tx[56]);
+    d.Set(58, tx[56] + (380 - ty[56]) / Slope2, 380);   // L'1
+    OnLineAtX(59, 54, 55, tx[58]);                     // L'
+    d.Set(60, tx[56] + (base - ty[56]) / Slope2, base);  // N'1
+    OnLineAtX(61, 54, 55, tx[60]);                     // N'
+    d.Set(62, tx[54] - 20, 380);                         // P
+    d.Set(63, tx[62] - std::hypot(tx[10] - tx[8], ty[10] - ty[8]), 380);   // D
+    d.Set(64, 0.45 * tx[9] + 0.55 * tx[11], 0.45 * ty[9] + 0.55 * ty[11]);
+    d.Set(65, 0.92 * tx[12] + 0.08 * tx[11], 0.92 * ty[12] + 0.08 * ty[11]);
+    d.Set(66, (tx[65] + tx[11]) / 2, (ty[65] + ty[11]) / 2);
+    d.Set(67, 0.6 * tx[62] + 0.4 * tx[63], 0.6 * ty[62] + 0.4 * ty[63]);
+}
+
+// Scene 2 at step 4: a line in general position.
+void BuildScene2() {
+    OriginX = 30;
+    OriginY = 450;
+    d.Set(0, OriginX, OriginY);
+    d.Set(1, tx[0] + 340, ty[0]);
+    d.Set(2, tx[0], ty[0] - 150);
+    d.Set(3, tx[1], ty[2]);
+    d.Set(4, tx[2] + 80, ty[2] - 60);    // A'
+    d.Set(5, tx[4] + 100, ty[2] + 20);   // B'
+    d.Set(6, tx[4], ty[0] - 15);         // A'1
+    d.Set(7, tx[5], ty[0] - 75);         // B'1
+    IntersectLines(tx[4], ty[4], (ty[5] - ty[4]) / (tx[5] - tx[4]), tx[6], ty[6], (ty[7] - ty[6]) / (tx[7] - tx[6]));
+    d.Set(8, LineIsectX, LineIsectY);    // M' = M'1
+    MeetLevel(9, 6, d.Slope(6, 7), ty[0]);   // N'1
+    MeetLevel(10, 6, d.Slope(6, 7), ty[2]);  // L'1
+    OnLineAtX(11, 4, 5, tx[9]);        // N'
+    OnLineAtX(12, 4, 5, tx[10]);       // L'
+}
+
+// Scene 2 at step 5: a horizontal line, and the line n perpendicular to
+// the picture.
+void ChangeScene2() {
+    d.Set(4, tx[4] - 50, ty[2] - 110);    // A'
+    d.Set(5, tx[5] - 50, ty[2] - 30);     // B'
+    MeetLevel(8, 4, d.Slope(4, 5), ty[2]);    // L' = L'1
+    d.Set(7, tx[5], ty[8] + 36);          // B'1
+    OnLineAtX(6, 7, 8, tx[4]);          // A'1
+    d.Set(9, tx[1] - 15, ty[0]);          // N'1
+    d.Set(10, tx[8] + 65, ty[2]);         // P
+    d.Set(11, tx[9], ty[2] - 80);         // N'
+}
+
+// Scene 3: lines in particular positions.
+void BuildScene3() {
+    d.Set(0, OriginX, 400);
+    d.Set(1, tx[0] + 370, 400);
+    d.Set(2, tx[0], ty[0] - 180);
+    d.Set(3, tx[1], ty[1] - 180);
+    const double h = ty[2];
+    d.Set(4, tx[2] + 40, ty[2] - 60);   // A'
+    d.Set(5, tx[4] + 90, h + 30);       // B'
+    d.Set(6, tx[4], h + 70);            // A'1
+    d.Set(7, tx[5], h + 70);            // B'1
+    d.Set(8, tx[5] + 40, h - 30);       // C'
+    d.Set(9, tx[8] + 100, ty[8]);       // D'
+    d.Set(10, tx[8], h + 45);           // C'1
+    d.Set(11, tx[9], ty[10]);           // D'1
+    d.Set(12, tx[11] + 40, h - 80);     // E'
+    d.Set(25, tx[4], ty[4]);
+    d.Set(26, tx[5], ty[5]);
+    ty[27] = ty[6];
+}
+
+// Scene 4: a segment parallel to the picture, divided in a ratio.
+void BuildScene4() {
+    BuildOblique(440, 450, 2, 22, 12);
+    const double s = Slope25;
+    d.Set(14, 0.75 * tx[4] + 0.25 * tx[5], 0.75 * ty[4] + 0.25 * ty[5]);
+    d.Set(15, 0.45 * tx[4] + 0.55 * tx[5], 0.45 * ty[4] + 0.55 * ty[5]);
+    const double k = (ty[14] - ty[8]) / (tx[14] - tx[8]);
+    IntersectLineCircle(tx[14], ty[14], 54 * s, tx[8], ty[8], k);
+    d.Set(16, IsectBX, IsectBY);   // A1
+    IntersectLines(tx[16], ty[16], (ty[5] - ty[4]) / (tx[5] - tx[4]), tx[8], ty[8],
+                   (ty[15] - ty[8]) / (tx[15] - tx[8]));
+    d.Set(17, LineIsectX, LineIsectY);   // B1
+    d.Set(18, tx[16], ty[16] - 80 * s);  // A
+    d.Set(19, tx[17], ty[17] - 50 * s);  // B
+    OnLineAtX(20, 9, 18, tx[14]);      // A'
+    OnLineAtX(21, 9, 19, tx[15]);      // B'
+    d.Set(22, 0.7 * tx[20] + 0.3 * tx[21], 0.7 * ty[20] + 0.3 * ty[21]);   // T'
+    d.Set(23, 0.7 * tx[18] + 0.3 * tx[19], 0.7 * ty[18] + 0.3 * ty[19]);   // T
+    d.Set(24, 0.7 * tx[25] + 0.3 * tx[26], 0.7 * ty[25] + 0.3 * ty[26]);   // T' on scene 3
+}
+
+void PlaneNames() {
+    PlaneName(Q(7), -30, 0, "0", -12, 2);
+    PlaneName(Q(2), -25, 12, "1", -8, 26);
+}
+
+void Step0() {
+    SetCaption("    15.2  Перспектива  прямой  линии");
+    BuildScene1();
+    ToDevice15(0, 79);
+    SelectSlot(Thin(14));
+    SelectSlot(RayPlaneBrush);
+    Polygon15({Q(9), Q(14), Q(15)});
+    Polygon15({Q(9), Q(16), Q(17)});
+    SelectSlot(Thin(4));
+    SelectSlot(PlaneBrush);
+    DrawQuadPts(0, 4);
+    DrawQuadPts(4, 4);
+    Line(Q(0), Q(1));
+    Line(Q(8), Q(16));
+    Line(Q(8), Q(17));
+    SelectSlot(Thin(9));
+    for (int i : {14, 15, 16, 17}) Line(Q(9), Q(i));
+    SelectSlot(LinkGreen);
+    Line(Q(14), Q(16));
+    Line(Q(15), Q(17));
+    Line(Q(18), Q(22));
+    Line(Q(19), Q(23));
+    Path({Q(9), Q(8), Q(10), Q(11), Q(9)});
+    Dots(Thin(4), Brush(4), {Q(9), Q(8), Q(14), Q(15), Q(16), Q(17), Q(10), Q(11)});
+    SelectSlot(Thick(4));
+    Line(Q(12), Q(13));
+    Line(Q(14), Q(15));
+    Line(Q(16), Q(17));
+    Line(Q(4), Q(5));
+    Line(Q(20), Q(21));
+    Line(Q(22), Q(23));
+    Dots(Thin(4), Brush(14), {Q(20), Q(21), Q(22), Q(23)}, 2);
+    Path(Thin(0), {Q(23), At(Q(23), 10, -20), At(Q(23), 27, -20)});
+    Path({Q(20), At(Q(20), -15, 45), At(Q(20), -35, 45)});
+    SetTextColor(ScreenDC, 0);
+    PlaneNames();
+    Labels(19, 0, 3, {L(16, 9, -10, "A"), L(17, -22, 0, "B"), L(11, -13, 5, "P"), L(10, -12, -30, "P"),
+                      L(22, 9, -10, "A'"), L(23, 13, -38, "B'"), L(21, 6, -15, "B'"), L(20, -32, 22, "A'"),
+                      L(9, -15, -10, "S"), L(5, 5, 3, "k"), L(12, -15, -10, "h"), L(8, -3, 3, "S"),
+                      L(14, -19, -13, "A"), L(15, 8, -8, "B")});
+    Labels(13, 0, 0, {L(8, 7, 13, "1"), L(16, 20, 0, "1"), L(17, -10, 9, "1"), L(10, -5, -20, "1"),
+                      L(21, 16, -5, "1"), L(20, -22, 32, "1")});
+    TextPage15_2_1();
+}
+
+void Step1() {
+    SelectSlot(Thick(0));
+    Line(Q(50), Q(51));
+    Line(Q(52), Q(53));
+    SelectSlot(Thick(4));
+    Line(Q(54), Q(55));
+    Line(Q(56), Q(57));
+    Dots(Thin(4), Brush(14), {Q(54), Q(55), Q(56), Q(57)});
+    Dots(Thin(4), Brush(4), {Q(62), Q(63), Q(65)});
+    SelectSlot(Thick(0));
+    Tick(Q(64), -3, -5, 3, 5);
+    Tick(Q(66), -3, 5, 3, -5);
+    Tick(Q(67), -3, 4, 3, -4);
+    SetTextColor(ScreenDC, 0);
+    Labels(19, 0, 3, {L(62, -5, -22, "P"), L(63, -5, -22, "D"), L(54, -3, -25, "A'"), L(55, -12, 5, "B'"),
+                      L(56, -10, 5, "A'"), L(57, -10, 5, "B'"), L(65, 3, -20, "D"), L(52, 10, 3, "k"),
+                      L(50, 10, -20, "h")});
+    Labels(13, 0, 0, {L(56, 0, 15, "1"), L(57, 0, 15, "1")});
+}
+
+void Step2() {
+    Line(LinkGreen, Q(58), Q(59));
+    SelectSlot(Thin(4));
+    Line(Q(56), Q(58));
+    Line(Q(54), Q(59));
+    Dots(Thin(4), Brush(14), {Q(58), Q(59)}, 2);
+    Dots({Q(54), Q(55), Q(56)});
+    Labels(19, 0, 3, {L(58, -10, 4, "L'"), L(59, -20, -10, "L'")});
+    Labels(13, 0, 0, {L(58, 0, 14, "1")});
+    TextPage15_2_2();
+}
+
+void Step3() {
+    Line(LinkGreen, Q(60), Q(61));
+    SelectSlot(Thin(4));
+    Line(Q(57), Q(60));
+    Line(Q(55), Q(61));
+    Dots(Thin(4), Brush(14), {Q(60), Q(61)}, 2);
+    Dots({Q(55), Q(57)});
+    Labels(19, 0, 3, {L(60, -8, 4, "N'"), L(61, -5, -25, "N'")});
+    Labels(13, 0, 0, {L(60, 2, 14, "1")});
+    TextPage15_2_3();
+}
+
+// k and h of scene 2 or 3, A'B' with A'1B'1 and their links.
+void PictureLines(double labelDx) {
+    SelectSlot(Thick(0));
+    Line(Q(0), Q(1));
+    Line(Q(2), Q(3));
+    SelectSlot(Thick(4));
+    Line(Q(4), Q(5));
+    Line(Q(6), Q(7));
+    SetTextColor(ScreenDC, 0);
+    Labels(19, 0, 3, {L(0, labelDx, 3, "k"), L(2, labelDx, 3, "h")});
+}
+
+void Step4() {
+    BuildScene2();
+    ToDevice15(0, 12);
+    ClearScreen();
+    PictureLines(10);
+    SelectSlot(LinkGreen);
+    Line(Q(4), Q(6));
+    Line(Q(5), Q(7));
+    Line(Q(9), Q(11));
+    Line(Q(10), Q(12));
+    SelectSlot(Thin(4));
+    Line(Q(5), Q(12));
+    Line(Q(4), Q(11));
+    Line(Q(6), Q(9));
+    Line(Q(7), Q(10));
+    Dots(Thin(4), Brush(14), {Q(4), Q(5), Q(6), Q(7), Q(8), Q(9), Q(10), Q(11), Q(12)}, 2);
+    Labels(19, 0, 3, {L(4, 0, -22, "A'"), L(5, -20, -3, "B'"), L(6, 7, -8, "A'"), L(7, -4, 4, "B'"),
+                      L(11, -5, -21, "N'"), L(9, -6, 3, "N'"), L(12, 8, -8, "L'"), L(10, -6, -25, "L'"),
+                      L(8, 14, -8, "M' = M'")});
+    Labels(13, 0, 0, {L(6, 17, 2, "1"), L(7, 6, 14, "1"), L(9, 4, 13, "1"), L(10, 4, -15, "1"), L(8, 65, 2, "1")});
+    TextPage15_2_4();
+}
+
+void Step5() {
+    ChangeScene2();
+    ToDevice15(0, 12);
+    WhiteRectPx(0, 0, QuadPts[1].x, ScreenHeight);
+    PictureLines(5);
+    SelectSlot(LinkGreen);
+    Line(Q(4), Q(6));
+    Line(Q(5), Q(7));
+    SelectSlot(Thin(4));
+    Line(Q(5), Q(8));
+    Line(Q(7), Q(8));
+    Dots(Thin(4), Brush(14), {Q(4), Q(5), Q(6), Q(7), Q(8)}, 2);
+    Labels(19, 0, 3, {L(4, 0, -22, "A'"), L(5, -20, -3, "B'"), L(6, 7, -8, "A'"), L(7, -4, 4, "B'"),
+                      L(8, -2, 3, "L' = L'")});
+    Labels(13, 0, 0, {L(6, 17, 2, "1"), L(7, 6, 14, "1"), L(8, 40, 13, "1")});
+    TextPage15_2_5();
+}
+
+void Step6() {
+    Line(LinkGreen, Q(9), Q(11));
+    SelectSlot(Thick(4));
+    Line(Q(9), Q(10));
+    Line(Q(11), Q(10));
+    Dots(Thin(4), Brush(14), {Q(9), Q(11)}, 2);
+    Dots({Q(10)});
+    Labels(19, 0, 3, {L(10, 40, -62, "n'"), L(10, 35, 85, "n'"), L(10, -4, -22, "P"), L(11, -7, -21, "N'"),
+                      L(9, -6, 3, "N'")});
+    Labels(13, 0, 0, {L(10, 45, 95, "1"), L(9, 4, 13, "1")});
+    TextPage15_2_6();
+}
+
+void Step7() {
+    BuildScene3();
+    ToDevice15(0, 12);
+    ClearScreen();
+    const Pt f = XY(Q(12), At(Q(0), 0, -100));    // F'
+    const Pt e1 = XY(Q(12), At(Q(0), 0, -40));    // E'1 = F'1
+    PictureLines(5);
+    SelectSlot(Thick(4));
+    Line(Q(8), Q(9));
+    Line(Q(10), Q(11));
+    Line(Q(12), f);
+    SelectSlot(LinkGreen);
+    Line(Q(4), Q(6));
+    Line(Q(5), Q(7));
+    Line(Q(8), Q(10));
+    Line(Q(9), Q(11));
+    Line(e1, f);
+    Dots(Thin(4), Brush(14), {Q(4), Q(5), Q(6), Q(7), Q(8), Q(9), Q(10), Q(11), Q(12), f}, 2);
+    Dots(Thin(4), Brush(4), {e1});
+    Labels(19, 0, 3, {L(4, 0, -22, "A'"), L(5, -20, -3, "B'"), L(6, -5, 4, "A'"), L(7, -8, 4, "B'"),
+                      L(8, -2, -22, "C'"), L(9, -9, -22, "D'"), L(10, -2, 4, "C'"), L(11, -10, 4, "D'"),
+                      L(12, 10, -10, "E'"), L(f, 10, -10, "F'"), L(e1, -22, 5, "E'  = F'")});
+    Labels(13, 0, 0, {L(6, 5, 14, "1"), L(7, 2, 14, "1"), L(10, 8, 14, "1"), L(11, 2, 14, "1"),
+                      L(e1, -12, 15, "1"), L(e1, 25, 15, "1")});
+    // The legend: AB ∥ П0, CD ∥ П0, CD ∥ П1, EF ⊥ П1.
+    const Pt a = XY(Q(4), Q(2)), c = XY(Q(8), Q(2)), e = XY(Q(11), Q(2));
+    Labels(19, 0, 3, {L(a, 10, -140, "AB"), L(c, 10, -140, "CD"), L(c, 10, -120, "CD"), L(e, 15, -140, "EF")});
+    // Each sign's subscript after the ink of its П: one unit below the
+    // sign's top for П0, eleven for П1.
+    struct Relation {
+        Pt at;
+        double dy;
+        const char *sign, *index;
+        double indexDy;
+    };
+    const Relation relations[] = {{a, -143, "| | P", "0", -142},
+                                  {c, -143, "| | P", "0", -142},
+                                  {c, -123, "| | P", "1", -112},
+                                  {e, -142, "^ P", "1", -131}};
+    const PageFont sign = {Trunc(22 * Sy()), 1, 0}, index = {Trunc(13 * Sy()), 0, 0};
+    for (const Relation& r : relations) {
+        const Pt place = At(r.at, 37, r.dy);
+        PrintPiece(sign, place.x, place.y, r.sign);
+        PieceAfterText(sign, place.x, r.sign, "P", index, r.index, At(r.at, 0, r.indexDy).y, 0.5);
+    }
+    TextPage15_2_7();
+}
+
+void Step8() {
+    BuildScene4();
+    ToDevice15(0, 27);
+    const Pt t1 = XY(Q(24), Q(27));   // T'1 on scene 3
+    SelectSlot(Thin(14));
+    SelectSlot(RayPlaneBrush);
+    Polygon15({Q(9), Q(18), Q(19)});
+    SelectSlot(Thin(4));
+    SelectSlot(PlaneBrush);
+    DrawQuadPts(0, 4);
+    DrawQuadPts(4, 4);
+    SelectSlot(LinkGreen);
+    Line(Q(9), Q(8));
+    Line(Q(16), Q(18));
+    Line(Q(17), Q(19));
+    Line(Q(14), Q(20));
+    Line(Q(15), Q(21));
+    Line(Q(24), t1);
+    SelectSlot(Thin(9));
+    Line(Q(9), Q(18));
+    Line(Q(9), Q(19));
+    Line(Q(9), Q(23));
+    SelectSlot(Thick(4));
+    Line(Q(4), Q(5));
+    Line(Q(16), Q(17));
+    Line(Q(18), Q(19));
+    Line(Q(20), Q(21));
+    SelectSlot(Thin(4));
+    Line(Q(0), Q(1));
+    Line(Q(8), Q(16));
+    Line(Q(8), Q(17));
+    Dots(Thin(4), Brush(14),
+         {Q(9), Q(8), Q(16), Q(17), Q(18), Q(19), Q(20), Q(21), Q(22), Q(23), Q(24), t1}, 2);
+    SetTextColor(ScreenDC, 0);
+    PlaneNames();
+    Labels(19, 0, 3, {L(5, 5, 3, "k"), L(9, -15, -10, "S"), L(8, 5, 2, "S"), L(18, 10, -10, "A"),
+                      L(19, 8, -10, "B"), L(20, -10, -20, "A'"), L(21, 6, 2, "B'"), L(23, 8, -10, "T"),
+                      L(22, 10, -5, "T '"), L(24, -2, -23, "T '"), L(t1, -2, 3, "T '"), L(16, 8, -15, "A"),
+                      L(17, 6, -25, "B")});
+    Labels(13, 0, 0, {L(t1, 7, 13, "1"), L(8, 15, 12, "1"), L(16, 18, -5, "1"), L(17, 16, -15, "1")});
+    // The ratio, its last group the secondary projections (A'1T'1 : T'1B'1):
+    // each subscript after its letter's ink.
+    const char* const ratio = "A T : T B = A' T ' : T ' B' = A' T ' : T ' B'";
+    Labels(19, 0, 3, {{0, 0, 50, 450, ratio}});
+    const PageFont letters = {Trunc(19 * Sy()), 0, 3}, index = {Trunc(13 * Sy()), 0, 0};
+    const std::size_t group = std::strlen(ratio) - std::strlen("A' T ' : T ' B'");
+    for (std::size_t head : {2, 6, 12, 15})
+        PieceAfterHead(letters, DevX(50), ratio, group + head, index, "1", DevY(460), 0.5);
+    TextPage15_2_8();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8};
+static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
+
+}  // namespace
+
+void Illustration15_2() { RunStep(Steps); }

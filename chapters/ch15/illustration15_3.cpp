@@ -1,0 +1,292 @@
+// Illustration 15.3: the relative position of two lines.  In a sketch of
+// the picture, two parallel lines a and b pierce it in A' and B' and the
+// ray from S parallel to them in the vanishing point L', where their
+// perspectives meet.  Then, in the picture itself: parallel lines in general
+// position, lines perpendicular to the picture (vanishing at P), lines
+// parallel to the picture, and intersecting lines beside skew ones.  Points
+// in design units; every step draws from the device points kept in QuadPts.
+#include "chapters/ch15/ch15_1.h"
+
+namespace {
+
+const Drawing d(DesignUnits);
+
+constexpr int StepCount = 8;
+
+// Entry into := the point at distance r from entry from on the line of
+// slope k through it: the one of larger x, or of smaller x.
+// Entry into := where the line through entry i of slope k meets y.
+void BuildSketch() {
+    OriginX = 150;
+    OriginY = 150;
+    Slope25 = 2.5;
+    const double u = Slope25;
+    d.Set(0, OriginX, OriginY);
+    d.Set(1, tx[0], ty[0] + 150 * u);
+    d.Set(2, tx[0] + 70 * u, ty[1] - 40 * u);
+    d.Set(3, tx[2], ty[2] - 150 * u);                          // 0-3: the picture
+    d.Set(4, tx[0], 0.53 * ty[0] + 0.47 * ty[1]);
+    d.Set(5, tx[2], 0.53 * ty[3] + 0.47 * ty[2]);              // the horizon
+    d.Set(6, (tx[4] + tx[5]) / 2, (ty[4] + ty[5]) / 2);        // P
+    Slope1 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
+    AtDistance(7, 6, -Slope1, 80 * u);                       // S
+    d.Set(8, tx[0] - 30 * u, ty[0] - 25 * u);
+    d.Set(9, tx[0] - 5 * u, ty[0] + 20 * u);
+    Slope2 = (ty[9] - ty[8]) / (tx[9] - tx[8]);              // of a and b
+    d.Set(10, tx[8] + 15 * u, ty[8] - 25 * u);
+    AtDistance(11, 10, Slope2, 45 * u);
+    AtDistance(12, 9, Slope2, 55 * u);                       // A'
+    AtDistance(13, 11, Slope2, 100 * u);                     // B'
+    AtDistance(14, 7, Slope2, 120 * u, false);               // L'
+}
+
+void Step0() {
+    SetCaption("    15.3  Взаимное  положение  двух  прямых");
+    BuildSketch();
+    ToDevice15(0, 14);
+    SelectSlot(Thin(4));
+    SelectSlot(PlaneBrush);
+    DrawQuadPts(0, 4);
+    SelectSlot(Thick(4));
+    Line(Q(4), Q(5));
+    Line(Q(8), Q(9));
+    Line(Q(10), Q(11));
+    Line(Thin(9), Q(6), Q(7));
+    Dots(Thin(4), Brush(4), {Q(7)});
+    Dots(Thin(4), Brush(14), {Q(6)});
+    SetTextColor(ScreenDC, 0);
+    Labels(25, 1, 0, {L(1, 10, -50, "P")});
+    Labels(14, 0, 0, {L(1, 27, -50, "0")});
+    Labels(19, 0, 3, {L(6, -4, 4, "P"), L(4, -13, -7, "h"), L(7, 8, -8, "S"), L(8, 22, 15, "a"),
+                      L(10, 22, 15, "b")});
+    TextPage15_3_1();
+}
+
+void Step1() {
+    SelectSlot(Thin(4));
+    SelectSlot(Brush(14));
+    Line(Q(9), Q(12));
+    Line(Q(11), Q(13));
+    Dots({Q(12), Q(13)});
+    Labels(19, 0, 3, {L(12, -3, 4, "A'"), L(13, -3, 4, "B'")});
+}
+
+void Step2() {
+    Line(Thick(9), Q(7), Q(14));
+    Dots(Thin(4), Brush(4), {Q(7)});
+    Dots(Thin(4), Brush(14), {Q(14)});
+    Labels(19, 0, 3, {L(14, -3, -22, "L'"), L(7, -30, -90, "S L' || a, b")});
+}
+
+void Step3() {
+    SelectSlot(Thick(4));
+    Line(Q(14), Q(12));
+    Line(Q(14), Q(13));
+    Dots(Thin(4), Brush(14), {Q(14), Q(12), Q(13)});
+    Labels(19, 0, 3, {L(14, -30, 40, "a'"), L(14, 17, 80, "b'")});
+    TextPage15_3_2();
+}
+
+// The base k and the horizon h of the drawings in the picture.
+void BaseAndHorizon(double h) {
+    SelectSlot(Thick(0));
+    Line(Q(0), Q(1));
+    Line(Q(2), Q(3));
+    Labels(h, 0, 3, {L(0, 10, -20, "k"), L(2, 10, -20, "h")});
+}
+
+void Step4() {
+    d.Set(0, 40, 510);
+    d.Set(1, 410, 510);
+    d.Set(2, 40, 330);
+    d.Set(3, 410, 330);
+    d.Set(4, 120, 315);
+    d.Set(5, 215, 235);
+    d.Set(6, 200, 310);
+    d.Set(7, 280, 210);
+    Slope1 = (ty[5] - ty[4]) / (tx[5] - tx[4]);
+    Slope2 = (ty[7] - ty[6]) / (tx[7] - tx[6]);
+    IntersectLines(tx[4], ty[4], Slope1, tx[6], ty[6], Slope2);
+    d.Set(8, LineIsectX, LineIsectY);          // L'
+    MeetLevel(9, 5, Slope1, ty[2] + 12);           // A'
+    d.Set(10, tx[9], ty[0]);                   // A'1
+    MeetLevel(11, 7, Slope2, ty[2] + 30);          // B'
+    d.Set(12, tx[11], ty[0]);                  // B'1
+    d.Set(17, tx[8], ty[2]);                   // L'1
+    OnLineAtX(13, 17, 10, tx[4]);
+    OnLineAtX(14, 17, 10, tx[5]);
+    OnLineAtX(15, 17, 12, tx[6]);
+    OnLineAtX(16, 17, 12, tx[7]);
+    ToDevice15(0, 19);
+    const Pt l1 = XY(Q(8), Q(2));
+    ClearScreen();
+    SetTextColor(ScreenDC, 0);
+    BaseAndHorizon(20);
+    SelectSlot(Thick(4));
+    Line(Q(4), Q(5));
+    Line(Q(6), Q(7));
+    Line(Q(13), Q(14));
+    Line(Q(15), Q(16));
+    SelectSlot(LinkGreen);
+    Line(Q(8), l1);
+    Line(Q(9), Q(10));
+    Line(Q(11), Q(12));
+    SelectSlot(Thin(4));
+    Line(Q(5), Q(8));
+    Line(Q(7), Q(8));
+    Line(Q(8), Q(9));
+    Line(Q(8), Q(11));
+    Line(l1, Q(10));
+    Line(l1, Q(12));
+    Dots(Thin(4), Brush(14), {Q(8), l1, Q(9), Q(10), Q(11), Q(12)});
+    Labels(20, 0, 3, {L(4, 40, -60, "a'"), L(6, 45, -50, "b'"), L(13, 50, -68, "a'"), L(15, 45, -40, "b'"),
+                      L(9, 7, -5, "A'"), L(11, 8, -7, "B'"), L(10, -3, 4, "A'"), L(12, -3, 4, "B'"),
+                      L(8, -20, -12, "L'"), L(l1, -3, 5, "L'")});
+    Labels(13, 0, 0, {L(13, 60, -58, "1"), L(15, 55, -30, "1"), L(10, 9, 13, "1"), L(12, 9, 13, "1"),
+                      L(l1, 7, 15, "1")});
+    TextPage15_3_3();
+}
+
+void Step5() {
+    const double h = ty[2];
+    d.Set(4, tx[0] + 40, h - 160);
+    d.Set(5, tx[4] + 100, h - 45);
+    MeetLevel(6, 4, (ty[5] - ty[4]) / (tx[5] - tx[4]), h);   // P
+    d.Set(7, tx[6] + 50, ty[5] + 10);
+    OnLineAtX(8, 6, 7, tx[7] + 100);
+    d.Set(9, tx[5], h + 35);
+    OnLineAtX(10, 6, 9, tx[4]);
+    d.Set(11, tx[7], h + 20);
+    OnLineAtX(12, 6, 11, tx[8]);
+    ToDevice15(0, 19);
+    ClearScreen();
+    SetTextColor(ScreenDC, 0);
+    BaseAndHorizon(20);
+    SelectSlot(Thick(4));
+    Line(Q(4), Q(5));
+    Line(Q(7), Q(8));
+    Line(Q(9), Q(10));
+    Line(Q(11), Q(12));
+    SelectSlot(LinkGreen);
+    Line(Q(4), Q(10));
+    Line(Q(5), Q(9));
+    Line(Q(7), Q(11));
+    Line(Q(8), Q(12));
+    SelectSlot(Thin(4));
+    Line(Q(5), Q(6));
+    Line(Q(6), Q(7));
+    Line(Q(6), Q(9));
+    Line(Q(6), Q(11));
+    Dots(Thin(4), Brush(4), {Q(6)});
+    Dots(Thin(4), Brush(14), {Q(4), Q(5), Q(9), Q(10), Q(7), Q(8), Q(11), Q(12)}, 2);
+    Labels(20, 0, 3, {L(XY(Q(6), Q(2)), 0, -25, "P"), L(Q(4), 40, 20, "a'"), L(Q(7), 35, -50, "b'"),
+                      L(XY(Q(4), Q(9)), 40, 52, "a'"), L(XY(Q(7), Q(11)), 35, 22, "b'")});
+    Labels(13, 0, 0, {L(XY(Q(4), Q(9)), 50, 62, "1"), L(XY(Q(7), Q(11)), 45, 32, "1")});
+    TextPage15_3_3();
+}
+
+void Step6() {
+    const double h = ty[2];
+    d.Set(4, tx[0] + 40, h - 160);         // A'
+    d.Set(5, tx[4] + 90, h + 30);          // B' = B'1
+    d.Set(6, tx[4] + 50, ty[4] + 15);      // C'
+    MeetLevel(7, 6, (ty[5] - ty[4]) / (tx[5] - tx[4]), ty[5] + 60);   // D'
+    ty[8] = ty[7] + 20;                  // the y of C'1 D'1
+    d.Set(9, tx[7] + 70, h - 160);         // E'
+    d.Set(10, tx[9], h + 30);              // F'
+    d.Set(11, tx[9] + 70, h - 130);        // G'
+    d.Set(12, tx[11], h + 50);             // H'
+    ty[13] = 420;                        // E'1 = F'1
+    ty[14] = ty[12] + 50;                // G'1 = H'1
+    ToDevice15(0, 19);
+    const Pt a1 = XY(Q(4), Q(5)), c1 = XY(Q(6), Q(8)), d1 = XY(Q(7), Q(8));
+    const Pt e1 = XY(Q(10), Q(13)), g1 = XY(Q(12), Q(14));
+    ClearScreen();
+    SetTextColor(ScreenDC, 0);
+    BaseAndHorizon(19);
+    SelectSlot(Thick(4));
+    Line(Q(4), Q(5));
+    Line(Q(5), a1);
+    Line(Q(6), Q(7));
+    Line(c1, d1);
+    Line(Q(9), Q(10));
+    Line(Q(11), Q(12));
+    SelectSlot(LinkGreen);
+    Line(Q(4), At(Q(4), 0, 25));
+    Line(a1, At(a1, 0, -25));
+    Line(Q(6), At(Q(6), 0, 25));
+    Line(c1, At(c1, 0, -25));
+    Line(Q(7), d1);
+    Line(Q(10), e1);
+    Line(Q(12), g1);
+    Dots(Thin(4), Brush(4), {e1, g1});
+    Dots(Thin(4), Brush(14), {Q(4), Q(5), Q(6), Q(7), a1, c1, d1, Q(9), Q(10), Q(11), Q(12)}, 2);
+    Labels(19, 0, 3, {L(4, -3, -23, "A'"), L(5, -30, 3, "B' = B'"), L(a1, -4, 3, "A'"), L(6, -3, -23, "C '"),
+                      L(7, 3, -25, "D'"), L(c1, -5, 3, "C '"), L(d1, -5, 3, "D'"), L(9, -3, -23, "E'"),
+                      L(10, -24, -10, "F '"), L(11, -3, -23, "G'"), L(12, -24, -10, "H'"),
+                      L(e1, -24, 4, "E' = F '"), L(XY(Q(11), Q(14)), -24, 4, "G' = H'")});
+    Labels(13, 0, 0, {L(5, 14, 13, "1"), L(a1, 7, 13, "1"), L(c1, 5, 13, "1"), L(d1, 6, 13, "1"),
+                      L(e1, -14, 14, "1"), L(e1, 20, 14, "1"), L(XY(Q(11), Q(14)), -13, 14, "1"),
+                      L(XY(Q(11), Q(14)), 22, 14, "1")});
+    TextPage15_3_4();
+}
+
+void Step7() {
+    const double h = ty[2];
+    d.Set(4, tx[0] + 50, ty[0]);                            // N'1
+    d.Set(5, tx[4] + 110, h);                               // L'1
+    ty[6] = h - 70;                                       // n'
+    d.Set(7, 0.45 * tx[4] + 0.55 * tx[5], 0.45 * ty[4] + 0.55 * ty[5] + 1);   // E'1
+    d.Set(8, tx[4] + 10, ty[6] - 40);
+    d.Set(16, tx[7], ty[6]);                                // E', for the line m'
+    OnLineAtX(9, 8, 16, tx[5] + 15);
+    d.Set(10, tx[8], ty[7] - 20);
+    OnLineAtX(11, 10, 7, tx[9]);
+    d.Set(12, tx[5] + 70, h - 30);
+    d.Set(13, tx[12] + 110, ty[12] - 30);                   // b'
+    d.Set(14, tx[12] - 5, ty[12] - 80);
+    d.Set(15, tx[13] + 10, ty[12] + 15);                    // a'
+    d.Set(16, tx[14], ty[0] - 60);
+    d.Set(17, tx[15], ty[0] - 120);                         // a'1
+    d.Set(18, tx[12], ty[0] - 100);
+    d.Set(19, tx[13], ty[0] - 40);                          // b'1
+    IntersectLines(tx[12], ty[12], (ty[13] - ty[12]) / (tx[13] - tx[12]), tx[14], ty[14],
+                   (ty[15] - ty[14]) / (tx[15] - tx[14]));
+    d.Set(20, LineIsectX, LineIsectY);
+    ToDevice15(0, 20);
+    const Pt n = XY(Q(4), Q(6)), l = XY(Q(5), Q(6)), e = XY(Q(7), Q(6));
+    ClearScreen();
+    SetTextColor(ScreenDC, 0);
+    BaseAndHorizon(19);
+    SelectSlot(Thick(4));
+    Line(Q(4), Q(5));
+    Line(n, l);
+    Line(Q(8), Q(9));
+    Line(Q(10), Q(11));
+    Line(Q(12), Q(13));
+    Line(Q(14), Q(15));
+    Line(Q(16), Q(17));
+    Line(Q(18), Q(19));
+    SelectSlot(LinkGreen);
+    Line(Q(4), n);
+    Line(Q(5), l);
+    Line(Q(7), e);
+    Line(Q(20), XY(Q(20), At(Q(0), 0, -20)));
+    Dots(Thin(4), Brush(4), {Q(7), e});
+    Dots(Thin(4), Brush(14), {Q(4), Q(5), n, l}, 2);
+    Labels(19, 0, 3, {L(n, 15, 3, "n'"), L(8, 5, -18, "m'"), L(n, -20, -10, "N'"), L(l, -3, -22, "L'"),
+                      L(e, -2, -23, "E'"), L(XY(Q(4), Q(0)), -5, 3, "N'"), L(XY(Q(5), Q(2)), 2, 3, "L'"),
+                      L(XY(Q(4), Q(0)), 34, -50, "n'"), L(XY(Q(8), Q(7)), 5, -9, "m'"), L(7, -2, 8, "E'"),
+                      L(14, 5, -17, "a'"), L(16, 5, -4, "a'"), L(12, 5, -22, "b'"), L(18, 5, -22, "b'")});
+    Labels(13, 0, 0, {L(XY(Q(4), Q(0)), 5, 13, "1"), L(XY(Q(5), Q(2)), 12, 13, "1"),
+                      L(XY(Q(4), Q(0)), 44, -40, "1"), L(XY(Q(8), Q(7)), 17, 1, "1"), L(7, 8, 18, "1"),
+                      L(16, 15, 6, "1"), L(18, 14, -12, "1")});
+    TextPage15_3_5();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7};
+static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
+
+}  // namespace
+
+void Illustration15_3() { RunStep(Steps); }

@@ -1,0 +1,261 @@
+// Illustration 15.5: examples of constructing lines.  Problem 1: through
+// points given by perspective and secondary projection, a horizontal line
+// and a line parallel to the base, a parallel to the first, a vertical line
+// and a line parallel to the picture at α to П1, a parallel to that and its
+// object-plane trace; then the figure again without primes.  Problem 2: the
+// parallel to an ascending line through a point.  Points in design units;
+// every step draws from the device points kept in QuadPts.
+#include "chapters/ch15/ch15_1.h"
+
+namespace {
+
+constexpr int StepCount = 11;
+
+// Problem 1: k, h, the given points and the ends of the lines drawn.
+struct DesignPoint {
+    double x, y;
+};
+const DesignPoint Problem1[] = {
+    {10, 500}, {470, 500},   // k
+    {10, 250}, {470, 250},   // h
+    {90, 460},               // 4 A'1
+    {90, 420},               // 5 A'
+    {40, 410},               // 6 B'1
+    {40, 200},               // 7 B'
+    {180, 250},              // 8 L'
+    {310, 430},              // 9 C' = C'1
+    {410, 400},              // 10 E'1
+    {410, 365},              // 11 E'
+    {0, 0},                  // 12 N' = N'1, constructed
+    {40, 385}, {40, 225},    // 13, 14 the stubs of the link B'1 B'
+    {220, 420}, {220, 460},  // 15, 16 the ends of f', f'1
+    {310, 160},              // 17 the top of c'
+    {210, 330}, {210, 430},  // 18, 19 the ends of d', d'1
+    {320, 275}, {320, 400},  // 20, 21 the far ends of e', e'1
+};
+const DesignPoint Problem2[] = {
+    {10, 300}, {470, 300},   // h
+    {160, 520},              // 2 the start of a'1
+    {390, 300},              // 3 L'1
+    {160, 460},              // 4 the start of a'
+    {390, 120},              // 5 L'
+    {60, 340},               // 6 A'
+    {60, 410},               // 7 A'1
+};
+
+template <int N>
+void Store(const DesignPoint (&points)[N]) {
+    for (int i = 0; i < N; ++i) {
+        tx[i] = points[i].x;
+        ty[i] = points[i].y;
+    }
+}
+
+// The labels of problem 1 by the step that adds them: the primed form and
+// the form without primes of step 8, at one design place, with the place of
+// the subscript "1" (none where sx is 0) and of the unprimed one.
+struct PointName {
+    int step;
+    double h, x, y;
+    const char *primed, *plain;
+    double sx, sy, plainSx;
+};
+const PointName Names1[] = {
+    {0, 19, 20, 481, "k", "k", 0, 0, 0},
+    {0, 19, 20, 231, "h", "h", 0, 0, 0},
+    {0, 19, 70, 408, "A'", "A", 0, 0, 0},
+    {0, 19, 88, 464, "A'", "A", 98, 474, 98},
+    {0, 19, 37, 176, "B'", "B", 0, 0, 0},
+    {0, 19, 35, 415, "B'", "B", 45, 425, 45},
+    {0, 19, 300, 434, "C ' = C '", "C = C", 350, 444, 342},
+    {0, 19, 407, 339, "E'", "E", 0, 0, 0},
+    {0, 19, 405, 405, "E'", "E", 415, 415, 415},
+    {1, 20, 178, 227, "L'", "L", 0, 0, 0},
+    {1, 20, 100, 360, "a'", "a", 0, 0, 0},
+    {1, 20, 130, 370, "a'", "a", 140, 380, 140},
+    {2, 20, 165, 395, "f '", "f", 0, 0, 0},
+    {2, 20, 165, 463, "f '", "f", 173, 473, 173},
+    {3, 20, 90, 197, "b'", "b", 0, 0, 0},
+    {3, 20, 70, 335, "b'", "b", 80, 345, 80},
+    {4, 20, 317, 200, "c'", "c", 0, 0, 0},
+    {5, 20, 250, 348, "d '", "d", 0, 0, 0},
+    {5, 20, 250, 433, "d '", "d", 260, 443, 260},
+    {6, 20, 350, 281, "e'", "e", 0, 0, 0},
+    {6, 20, 350, 403, "e'", "e", 360, 413, 360},
+    {7, 19, 435, 404, "N' = N'", "N = N", 480, 414, 476},
+};
+
+// The names a step adds (step 8: all of them, without primes, in 19).
+void Names(int step) {
+    const bool plain = step == 8;
+    for (const PointName& n : Names1) {
+        if (!plain && n.step != step) continue;
+        Labels(plain ? 19 : n.h, 0, 3, {{0, 0, n.x, n.y, plain ? n.plain : n.primed}});
+        if (n.sx != 0) Labels(13, 0, 0, {{0, 0, plain ? n.plainSx : n.sx, n.sy, "1"}});
+    }
+}
+
+// The lines of the steps of problem 1, each once: step 8 draws them all
+// again.
+void Lines1(int step) {
+    switch (step) {
+    case 0:
+        SelectSlot(Thick(0));
+        Line(Q(0), Q(1));
+        Line(Q(2), Q(3));
+        SelectSlot(LinkGreen);
+        Line(Q(4), Q(5));
+        Line(Q(10), Q(11));
+        Line(Q(6), Q(13));
+        Line(Q(7), Q(14));
+        break;
+    case 1:
+        SelectSlot(Thick(4));
+        Line(Q(5), Q(8));
+        Line(Q(4), Q(8));
+        break;
+    case 2:
+        SelectSlot(Thick(4));
+        Line(Q(5), Q(15));
+        Line(Q(4), Q(16));
+        break;
+    case 3:
+        SelectSlot(Thick(4));
+        Line(Q(7), Q(8));
+        Line(Q(6), Q(8));
+        break;
+    case 4: Line(Thick(4), Q(9), Q(17)); break;
+    case 5:
+        SelectSlot(Thin(0));
+        DrawCircleArcBetweenSlopes(Q(9).x, Q(9).y, Sy(25), 1, 0, 3);
+        SelectSlot(Thick(4));
+        Line(Q(9), Q(18));
+        Line(Q(9), Q(19));
+        break;
+    case 6:
+        SelectSlot(Thick(4));
+        Line(Q(11), Q(20));
+        Line(Q(10), Q(21));
+        break;
+    case 7:
+        SelectSlot(Thick(4));
+        Line(Q(11), Q(12));
+        Line(Q(10), Q(12));
+        break;
+    default: break;
+    }
+}
+
+void Alpha() { Labels(19, 1, 0, {{0, 0, 273, 405, "a"}}); }
+
+void Step0() {
+    SetCaption("    15.5  Примеры построения прямых");
+    Store(Problem1);
+    IntersectLines(tx[10], ty[10], 0, tx[11], ty[11], 1);
+    tx[12] = LineIsectX;
+    ty[12] = LineIsectY;
+    ToDevice15(0, 29);
+    Lines1(0);
+    Dots(Thin(4), Brush(4), {Q(4), Q(5), Q(6), Q(7), Q(9), Q(10), Q(11)});
+    SetTextColor(ScreenDC, 0);
+    Names(0);
+    TextPage15_5_1();
+}
+
+void Step1() {
+    Lines1(1);
+    OpenDots({Q(4), Q(5), Q(8)});
+    Names(1);
+    TextPage15_5_2();
+}
+
+void Step2() {
+    Lines1(2);
+    OpenDots({Q(4), Q(5)});
+    Names(2);
+}
+
+void Step3() {
+    Lines1(3);
+    OpenDots({Q(6), Q(7), Q(8)});
+    Names(3);
+    TextPage15_5_3();
+}
+
+void Step4() {
+    Lines1(4);
+    OpenDots({Q(9)});
+    Names(4);
+    TextPage15_5_4();
+}
+
+void Step5() {
+    Lines1(5);
+    OpenDots({Q(9)});
+    Names(5);
+    Alpha();
+}
+
+void Step6() {
+    Lines1(6);
+    OpenDots({Q(10), Q(11)});
+    Names(6);
+}
+
+void Step7() {
+    Lines1(7);
+    OpenDots({Q(10), Q(11), Q(12)});
+    Names(7);
+}
+
+// The finished figure without primes.
+void Step8() {
+    ClearScreen();
+    for (int step = 0; step <= 7; ++step) Lines1(step);
+    OpenDots({Q(4), Q(5), Q(8), Q(6), Q(7), Q(9), Q(10), Q(11), Q(12)});
+    SetTextColor(ScreenDC, 0);
+    Names(8);
+    Alpha();
+    TextPage15_5_1();
+    TextPage15_5_2();
+    TextPage15_5_3();
+    TextPage15_5_4();
+    TextPage15_5_5();
+}
+
+void Step9() {
+    Store(Problem2);
+    ToDevice15(0, 29);
+    ClearScreen();
+    Line(Thick(0), Q(0), Q(1));
+    SelectSlot(Thick(4));
+    Line(Q(2), Q(3));
+    Line(Q(4), Q(5));
+    SelectSlot(LinkGreen);
+    Line(Q(5), Q(3));
+    Line(Q(6), Q(7));
+    Dots(Thin(4), Brush(4), {Q(6), Q(7)});
+    OpenDots({Q(3), Q(5)});
+    SetTextColor(ScreenDC, 0);
+    Labels(20, 0, 3, {{0, 0, 20, 280, "h"}, {0, 0, 298, 220, "a"}, {0, 0, 282, 405, "a"}, {0, 0, 68, 335, "A"},
+                      {0, 0, 57, 414, "A"}, {0, 0, 400, 113, "L"}, {0, 0, 394, 304, "L"}});
+    Labels(13, 0, 0, {{0, 0, 292, 415, "1"}, {0, 0, 68, 424, "1"}, {0, 0, 405, 314, "1"}});
+    TextPage15_5_6();
+}
+
+void Step10() {
+    SelectSlot(Thick(4));
+    Line(Q(6), Q(5));
+    Line(Q(7), Q(3));
+    OpenDots({Q(6), Q(7), Q(3), Q(5)});
+    Labels(20, 0, 3, {{0, 0, 180, 233, "b"}, {0, 0, 180, 340, "b"}});
+    Labels(13, 0, 0, {{0, 0, 190, 350, "1"}});
+    TextPage15_5_7();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};
+static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
+
+}  // namespace
+
+void Illustration15_5() { RunStep(Steps); }

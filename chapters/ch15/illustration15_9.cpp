@@ -1,0 +1,304 @@
+// Illustration 15.9: dividing a segment in a given ratio without its true
+// length.  Segments parallel to the picture by the construction of
+// elementary geometry, a segment of the object plane by a segment m + n
+// laid off parallel to the base and its vanishing point; a segment of an
+// ascending line by dividing its secondary projection; and halving again
+// and again by the diagonals of perspective rectangles.  Points in design
+// units; every step draws from the device points kept in QuadPts.
+#include "chapters/ch15/ch15_1.h"
+
+namespace {
+
+const Drawing d(DesignUnits);
+
+constexpr int StepCount = 25;
+
+constexpr COLORREF RatioRed = 195;
+
+void Ratio(std::initializer_list<OffsetLabel> labels) {
+    LabelsIn(RatioRed, 19, 0, 3, labels);
+    SetTextColor(ScreenDC, 0);
+}
+
+// ------------------------------------------------------------ scene 1
+enum { A1s = 2, B1s = 3, E1s = 4, D1s = 5, K1s = 6, N1s = 7, Two1 = 8, One1 = 9, C1s = 10, Four1 = 11,
+       Three1 = 12, F1s = 13, Six1 = 14, Five1 = 15, L1s = 16, M1s = 17 };
+
+void Step0() {
+    OriginX = 20;
+    OriginY = 210;
+    d.Set(0, OriginX, OriginY);
+    d.Set(1, tx[0] + 750, ty[0]);
+    d.Set(A1s, tx[0] + 30, ty[0] + 70);
+    d.Set(B1s, tx[A1s] + 170, ty[A1s]);
+    d.Set(E1s, tx[B1s] + 130, OriginY + 60);
+    d.Set(D1s, tx[E1s], ty[E1s] + 220);
+    d.Set(K1s, tx[D1s] + 160, OriginY + 240);
+    d.Set(N1s, tx[K1s] + 150, OriginY + 90);
+    d.Set(Two1, tx[B1s] + 20, ty[B1s] + 120);
+    Between(One1, A1s, Two1, 0.7);
+    Between(C1s, A1s, B1s, 0.7);
+    d.Set(Four1, tx[E1s] + 80, ty[D1s] + 50);
+    Between(Three1, E1s, Four1, 0.7);
+    d.Set(F1s, tx[E1s], 0.3 * ty[E1s] + 0.7 * ty[D1s]);
+    d.Set(Six1, tx[N1s] + 90, ty[K1s]);
+    d.Set(Five1, 0.3 * tx[K1s] + 0.7 * tx[Six1], ty[K1s]);
+    Slope1 = d.Slope(N1s, Six1);
+    MeetLevel(L1s, Six1, Slope1, OriginY);
+    Slope2 = d.Slope(Five1, L1s);
+    Slope3 = d.Slope(N1s, K1s);
+    d.Meet(M1s, L1s, Slope2, K1s, Slope3);
+    ToDevice15(0, 29);
+    Line(Thick(0), Q(0), Q(1));
+    SelectSlot(Thick(4));
+    Line(Q(A1s), Q(B1s));
+    Line(Q(E1s), Q(D1s));
+    Line(Q(K1s), Q(N1s));
+    OpenDots({Q(A1s), Q(B1s), Q(E1s), Q(D1s), Q(K1s), Q(N1s)});
+    SetTextColor(ScreenDC, 0);
+    Letters(19, {L(0, 10, -22, "h"), L(A1s, -2, -23, "A'"), L(B1s, -2, -23, "B'"), L(E1s, -2, -23, "E'"),
+             L(D1s, -12, 4, "D'"), L(K1s, -22, -8, "K'"), L(N1s, 4, -23, "N'")});
+    TextPage15_9_1();
+}
+
+void Step1() {
+    Line(Thin(4), Q(A1s), Q(Two1));
+    OpenDots({Q(A1s), Q(Two1), Q(One1)});
+    Ratio({L(One1, -70, -38, "m"), L(Two1, -38, -20, "n")});
+    Upright(15, {L(One1, -5, 4, "1"), L(Two1, -5, 4, "2")});
+}
+
+void Step2() {
+    Line(Thin(9), Q(Two1), Q(B1s));
+    OpenDots({Q(A1s), Q(Two1)});
+}
+
+void Step3() {
+    Line(Thin(9), Q(One1), Q(C1s));
+    OpenDots({Q(One1), Q(C1s)});
+    Ratio({L(A1s, 70, -38, "m : n")});
+    Letters(19, {L(C1s, -2, -22, "C '")});
+}
+
+void Step4() {
+    Line(Thin(4), Q(E1s), Q(Four1));
+    OpenDots({Q(E1s), Q(Four1), Q(Three1)});
+    Ratio({L(Four1, -5, -55, "n"), L(Three1, -18, -100, "m")});
+    Upright(15, {L(Four1, 6, -6, "4"), L(Three1, 7, -6, "3")});
+}
+
+void Step5() {
+    Line(Thin(9), Q(Four1), Q(D1s));
+    OpenDots({Q(D1s), Q(Four1)});
+}
+
+void Step6() {
+    Line(Thin(9), Q(Three1), Q(F1s));
+    OpenDots({Q(Three1), Q(F1s)});
+    Ratio({L(E1s, -45, 100, "m : n")});
+    Letters(19, {L(F1s, -25, -10, "F '")});
+}
+
+void Step7() {
+    Line(Thin(4), Q(K1s), Q(Six1));
+    OpenDots({Q(K1s), Q(Six1), Q(Five1)});
+    Ratio({L(Six1, -40, 2, "n"), L(Five1, -100, 2, "m")});
+    Upright(15, {L(Six1, -2, 4, "6"), L(Five1, -2, 4, "5")});
+}
+
+void Step8() {
+    Line(Thin(9), Q(Six1), Q(L1s));
+    OpenDots({Q(Six1), Q(N1s), Q(L1s)});
+    Letters(19, {L(L1s, -17, 4, "L'")});
+}
+
+void Step9() {
+    Line(Thin(9), Q(L1s), Q(Five1));
+    OpenDots({Q(Five1), Q(L1s), Q(M1s)});
+    Ratio({L(M1s, -80, 20, "m : n")});
+    Letters(19, {L(M1s, -25, -10, "M'")});
+}
+
+// ------------------------------------------------------------ scene 2
+enum { A1 = 2, B1 = 3, A2 = 4, B2 = 5, Two2 = 6, One2 = 7, L2 = 8, C1 = 9, C2 = 10 };
+
+void Step10() {
+    d.Set(1, tx[0] + 400, ty[0]);
+    d.Set(A1, OriginX + 140, OriginY + 90);
+    d.Set(B1, tx[A1] + 190, OriginY + 200);
+    d.Set(A2, tx[A1], ty[A1] - 160);
+    d.Set(B2, tx[B1], ty[B1] - 50);
+    d.Set(Two2, tx[A1] - 110, ty[B1]);
+    d.Set(One2, 0.65 * tx[Two2] + 0.35 * tx[B1], ty[B1]);
+    Slope1 = d.Slope(Two2, A1);
+    MeetLevel(L2, Two2, Slope1, OriginY);
+    Slope2 = d.Slope(L2, One2);
+    Slope3 = d.Slope(A1, B1);
+    d.Meet(C1, L2, Slope2, A1, Slope3);
+    Slope4 = d.Slope(A2, B2);
+    d.Set(C2, tx[C1], ty[A2] + (tx[C1] - tx[A2]) * Slope4);
+    ToDevice15(0, 29);
+    ClearScreen();
+    Line(Thick(0), Q(0), Q(1));
+    SelectSlot(Thick(4));
+    Line(Q(A1), Q(B1));
+    Line(Q(A2), Q(B2));
+    SelectSlot(LinkGreen);
+    Line(Q(A1), Q(A2));
+    Line(Q(B1), Q(B2));
+    OpenDots({Q(A1), Q(B1), Q(A2), Q(B2)});
+    SetTextColor(ScreenDC, 0);
+    Letters(19, {L(0, 3, 8, "h"), L(A1, -25, -15, "A'"), L(B1, 7, -8, "B'"), L(A2, -20, -14, "A'"),
+             L(B2, 7, -8, "B'")});
+    Subscripts({L(A1, -15, -5, "1"), L(B1, 17, 2, "1")});
+    TextPage15_9_2();
+}
+
+void Step11() {
+    Line(Thin(4), Q(B1), Q(Two2));
+    OpenDots({Q(B1), Q(Two2), Q(One2)});
+    Upright(15, {L(Two2, -2, 4, "2"), L(One2, -2, 4, "1")});
+}
+
+void Step12() {
+    Line(Thin(4), Q(Two2), Q(L2));
+    OpenDots({Q(A1), Q(Two2), Q(L2)});
+    Letters(19, {L(L2, -2, -22, "L'")});
+}
+
+void Step13() {
+    Line(Thin(4), Q(L2), Q(One2));
+    OpenDots({Q(One2), Q(C1), Q(L2)});
+    Letters(19, {L(C1, 10, -15, "C '")});
+    Subscripts({L(C1, 21, -5, "1")});
+}
+
+void Step14() {
+    Line(LinkGreen, Q(C1), Q(C2));
+    OpenDots({Q(C1), Q(C2)});
+    Letters(19, {L(C2, 2, -20, "C '")});
+}
+
+// ------------------------------------------------------------ scene 3
+enum { B3 = 2, A3 = 3, L3 = 4, One3 = 5, A13 = 6, Two3 = 7, Four3 = 8, Five3 = 9, Seven3 = 10, Ten3 = 11,
+       Three3 = 12, Six3 = 13, Eight3 = 14, Nine3 = 15 };
+
+void Step15() {
+    d.Set(B3, tx[1] - 100, OriginY + 220);
+    d.Set(A3, tx[B3] - 150, ty[B3] - 280);
+    d.Set(L3, tx[A3] - 100, OriginY);
+    Slope1 = d.Slope(L3, A3);
+    d.Set(One3, tx[B3], YOnLine(L3, A3, tx[B3]));
+    Slope2 = d.Slope(L3, B3);
+    d.Set(A13, tx[A3], YOnLine(L3, B3, tx[A3]));
+    Slope3 = d.Slope(One3, A13);
+    Slope4 = d.Slope(A3, B3);
+    d.Meet(Two3, A3, Slope4, One3, Slope3);
+    Slope5 = d.Slope(L3, Two3);
+    d.Set(Four3, tx[B3], YOnLine(L3, Two3, tx[B3]));
+    d.Set(Five3, tx[Two3], YOnLine(L3, B3, tx[Two3]));
+    Slope6 = d.Slope(Four3, Five3);
+    d.Meet(Seven3, Four3, Slope6, A3, Slope4);
+    d.Set(Ten3, tx[Seven3], YOnLine(L3, B3, tx[Seven3]));
+    d.Set(Three3, tx[A3], YOnLine(L3, Two3, tx[A3]));
+    d.Set(Six3, tx[Two3], YOnLine(L3, A3, tx[Two3]));
+    Slope7 = d.Slope(Three3, Six3);
+    d.Meet(Eight3, Three3, Slope7, A3, Slope4);
+    d.Set(Nine3, tx[Eight3], YOnLine(L3, B3, tx[Eight3]));
+    ToDevice15(0, 19);
+    const int shaded[] = {A3, Six3, Two3, Three3, Two3, Four3, B3, Five3};
+    for (int k = 0; k < 8; ++k) QuadPts[50 + k] = QuadPts[shaded[k]];
+    ClearScreen();
+    Line(Thick(0), Q(0), Q(1));
+    SelectSlot(Thick(4));
+    Line(Q(B3), Q(A3));
+    Line(Q(B3), Q(A13));
+    Line(LinkGreen, Q(A3), Q(A13));
+    OpenDots({Q(B3), Q(A3), Q(A13)});
+    SetTextColor(ScreenDC, 0);
+    Letters(19, {L(0, -3, 8, "h"), L(A3, -3, -25, "A'"), L(A13, -13, 6, "A'"), L(B3, -10, 4, "B' = B'")});
+    Subscripts({L(A13, -3, 16, "1"), L(B3, 33, 16, "1")});
+    TextPage15_9_3();
+}
+
+void Step16() {
+    Line(Thin(4), Q(A13), Q(L3));
+    OpenDots({Q(A13), Q(L3)});
+    Letters(19, {L(L3, -3, -25, "L'")});
+}
+
+void Step17() {
+    Line(LinkGreen, Q(One3), Q(B3));
+    Line(Thin(4), Q(L3), Q(One3));
+    OpenDots({Q(A3), Q(L3), Q(One3), Q(B3)});
+    Upright(15, {L(One3, -2, -22, "1")});
+}
+
+void Step18() {
+    Line(Thin(4), Q(A13), Q(One3));
+    OpenDots({Q(One3), Q(A13), Q(Two3)});
+    Upright(15, {L(Two3, 10, -13, "2")});
+}
+
+void Step19() {
+    Line(Thin(4), Q(L3), Q(Four3));
+    OpenDots({Q(Two3), Q(L3), Q(Four3), Q(Three3)});
+    Upright(15, {L(Three3, -11, 3, "3"), L(Four3, 9, -5, "4")});
+}
+
+void Step20() {
+    Line(LinkGreen, Q(Six3), Q(Five3));
+    OpenDots({Q(Two3), Q(Five3), Q(Six3)});
+    Upright(15, {L(Five3, -3, 6, "5"), L(Six3, -2, -18, "6")});
+}
+
+void Step21() {
+    SelectSlot(48);
+    SelectSlot(Thin(14));
+    DrawQuadPts(50, 4);
+    DrawQuadPts(54, 4);
+    SelectSlot(Thick(4));
+    Line(Q(B3), Q(A3));
+    Line(Q(B3), Q(A13));
+    SelectSlot(LinkGreen);
+    Line(Q(A3), Q(A13));
+    Line(Q(Six3), Q(Five3));
+    Line(Q(One3), Q(B3));
+    SelectSlot(Thin(4));
+    Line(Q(L3), Q(Four3));
+    Line(Q(L3), Q(One3));
+    OpenDots({Q(B3), Q(A3), Q(A13), Q(L3), Q(One3), Q(Two3), Q(Four3), Q(Three3), Q(Five3), Q(Six3)});
+}
+
+void Step22() {
+    Line(Thin(4), Q(Five3), Q(Four3));
+    OpenDots({Q(Four3), Q(Five3), Q(Seven3)});
+    Upright(15, {L(Seven3, 0, -20, "7")});
+}
+
+void Step23() {
+    Line(Thin(4), Q(Three3), Q(Six3));
+    OpenDots({Q(Three3), Q(Six3), Q(Eight3)});
+    Upright(15, {L(Eight3, 8, -6, "8")});
+}
+
+void Step24() {
+    SelectSlot(LinkGreen);
+    Line(Q(Seven3), Q(Ten3));
+    Line(Q(Eight3), Q(Nine3));
+    OpenDots({Q(Seven3), Q(Ten3), Q(Eight3), Q(Nine3)});
+    Upright(15, {L(Ten3, -9, 6, "10"), L(Nine3, -4, 5, "9")});
+}
+
+const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,
+                             Step9,  Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17,
+                             Step18, Step19, Step20, Step21, Step22, Step23, Step24};
+static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
+
+}  // namespace
+
+// The caption is set on every call, the last one included.
+void Illustration15_9() {
+    SetCaption("    15.9  Деление  отрезка  в  заданном  отношении");
+    RunStep(Steps);
+}

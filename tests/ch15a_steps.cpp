@@ -1,0 +1,235 @@
+// Chapter 15, illustrations 15.1 to 15.9: the bands the pages are laid out
+// by, and what the steps leave on the screen where a step wipes or builds on
+// an earlier one.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "chapters/ch15/ch15_1.h"
+#include "tests/browser_harness.h"
+
+namespace {
+
+// The band edges: the float ScaleY against the doubles 1.2, 1.5 and 1.65.
+// 720 pixels (ScaleY 1.2f, a little above 1.2) already lie in the band
+// above 1.2; 900 (exactly 1.5) and 990 (exactly 1.65) stay below their
+// edges.  The body height of a page with base 19 and factor 20 shows the
+// band: 19 up to 1.2, 20 x, 20 x and 19 x TextScaleY above.
+struct BandCase {
+    int width, height;
+    int band;
+    double factor;   // of TextScaleY in the body height; 0: the base
+};
+const BandCase BandCases[] = {
+    {920, 690, 0, 0},   {952, 714, 0, 0},  {960, 720, 1, 20}, {1196, 897, 1, 20},
+    {1200, 900, 1, 20}, {1204, 903, 2, 20}, {1320, 990, 2, 20}, {1324, 993, 3, 19},
+};
+
+class Bands15 : public testing::TestWithParam<BandCase> {};
+
+TEST_P(Bands15, EdgesCompareTheFloatScaleWithDoubles) {
+    const BandCase c = GetParam();
+    const bool ran = bt::RunMorlin({[c] {
+                                       EXPECT_EQ(Band15(), c.band);
+                                       const int expected = c.factor == 0 ? ScaledFontHeight(19)
+                                                                          : ScaledFontHeight(c.factor);
+                                       EXPECT_EQ(BodyHeight15(19, 20), expected);
+                                   }},
+                                   bt::Size(c.width, c.height));
+    EXPECT_TRUE(ran);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapter15, Bands15, testing::ValuesIn(BandCases),
+                         [](const testing::TestParamInfo<BandCase>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+// The device pixels of a design rectangle, row by row.
+std::vector<COLORREF> Pixels(double x1, double y1, double x2, double y2) {
+    std::vector<COLORREF> pixels;
+    for (int y = Trunc(y1 * ScaleY); y < Trunc(y2 * ScaleY); ++y)
+        for (int x = Trunc(x1 * ScaleX); x < Trunc(x2 * ScaleX); ++x) pixels.push_back(GetPixel(ScreenDC, x, y));
+    return pixels;
+}
+
+long NonWhite(const std::vector<COLORREF>& pixels) {
+    long n = 0;
+    for (COLORREF p : pixels) n += p != COLORREF(0xFFFFFF);
+    return n;
+}
+
+// The last step of 15.1 wipes all but the sketch: the tip of the sketch's
+// П1 and the right edge of its "h" label, below design y 122, stay as they
+// were, while the page above them goes.
+TEST(Illustration15_1, PerspectiveAloneKeepsTheWholeSketch) {
+    for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
+        std::vector<COLORREF> sketch;
+        const bool ran = bt::RunMorlin({[] { bt::Driver({"open 15.1", "press 11"}); },
+                                        [&sketch] {
+                                            ASSERT_EQ(StepIndex, 12);
+                                            sketch = Pixels(230, 122, 300, 185);
+                                            ASSERT_GT(NonWhite(sketch), 0);
+                                            bt::Key(' ');
+                                        },
+                                        [&sketch] {
+                                            ASSERT_EQ(StepIndex, 13);
+                                            EXPECT_EQ(Pixels(230, 122, 300, 185), sketch);
+                                            // The page of step 10 left of the last page is gone.
+                                            EXPECT_EQ(NonWhite(Pixels(250, 0, 355, 122)), 0);
+                                        }},
+                                       size);
+        EXPECT_TRUE(ran);
+    }
+}
+
+// Step 5 of 15.2 replaces scene 2 left of k's right end and leaves the page
+// of step 4 to the right of it whole.
+TEST(Illustration15_2, HorizontalLineKeepsThePageBeside) {
+    std::vector<COLORREF> page;
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 15.2", "press 4"}); },
+                                    [&page] {
+                                        ASSERT_EQ(StepIndex, 5);
+                                        page = Pixels(371, 0, 800, 195);
+                                        ASSERT_GT(NonWhite(page), 0);
+                                        bt::Key(' ');
+                                    },
+                                    [&page] {
+                                        ASSERT_EQ(StepIndex, 6);
+                                        EXPECT_EQ(Pixels(371, 0, 800, 195), page);
+                                    }},
+                                   bt::Size(1384, 1038));
+    EXPECT_TRUE(ran);
+}
+
+// Once the last step is drawn, further presses draw nothing.
+struct StopCase {
+    const char* open;
+    int steps;
+};
+const StopCase StopCases[] = {{"open 15.1", 13}, {"open 15.2", 9}, {"open 15.3", 8}, {"open 15.4", 22}, {"open 15.5", 11}, {"open 15.6", 19}, {"open 15.7", 17}, {"open 15.8", 16}, {"open 15.9", 25}};
+
+class StopCount15 : public testing::TestWithParam<StopCase> {};
+
+TEST_P(StopCount15, PressesAfterTheLastStepDrawNothing) {
+    const StopCase c = GetParam();
+    std::string screen;
+    const bool ran = bt::RunMorlin({[c] { bt::Driver({c.open, "press " + std::to_string(c.steps - 1)}); },
+                                    [&screen, c] {
+                                        ASSERT_EQ(StepIndex, c.steps);
+                                        screen = bt::ScreenBytes();
+                                        bt::Driver({"press 3"});
+                                    },
+                                    [&screen, c] {
+                                        EXPECT_EQ(StepIndex, c.steps);
+                                        EXPECT_TRUE(bt::ScreenBytes() == screen);
+                                    }},
+                                   bt::Size(800, 600));
+    EXPECT_TRUE(ran);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapter15, StopCount15, testing::ValuesIn(StopCases),
+                         [](const testing::TestParamInfo<StopCase>& info) {
+                             return std::string(info.param.open + 5).replace(2, 1, "_");
+                         });
+
+}  // namespace
+
+namespace {
+
+// The scene points an illustration converts but does not set hold what an
+// earlier illustration left there: the conversion saturates instead of
+// turning a huge or undefined value into an undefined device coordinate.
+TEST(Chapter15, StaleSlotsConvertToSaturatedDevicePoints) {
+    const bool ran = bt::RunMorlin({[] {
+                                        tx[26] = 1e300;
+                                        ty[26] = -1e300;
+                                        tx[27] = std::nan("");
+                                        ty[27] = HUGE_VAL;
+                                        bt::Driver({"open 15.5"});
+                                    },
+                                    [] {
+                                        ASSERT_EQ(StepIndex, 1);
+                                        EXPECT_EQ(QuadPts[26].x, DeviceLimit);
+                                        EXPECT_EQ(QuadPts[26].y, -DeviceLimit);
+                                        EXPECT_EQ(QuadPts[27].x, DeviceFarOff);
+                                        EXPECT_EQ(QuadPts[27].y, DeviceLimit);
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+// 15.9 sets its caption on every call, the calls after its last step
+// included.
+TEST(Illustration15_9, CaptionIsSetAgainAfterTheLastStep) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 15.9", "press 24"}); },
+                                    [] {
+                                        ASSERT_EQ(StepIndex, 25);
+                                        SetWindowTextA(MainWindow, "other");
+                                        bt::Key(' ');
+                                    },
+                                    [] {
+                                        EXPECT_EQ(StepIndex, 25);
+                                        char caption[128] = {};
+                                        GetWindowTextA(MainWindow, caption, sizeof caption);
+                                        EXPECT_STREQ(caption, "    15.9  Деление  отрезка  в  заданном  отношении");
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+}  // namespace
+
+namespace {
+
+// The non-white pixels of the whole screen.
+long ScreenInk() {
+    long n = 0;
+    for (int y = 0; y < ScreenHeight; ++y)
+        for (int x = 0; x < ScreenWidth; ++x) n += GetPixel(ScreenDC, x, y) != COLORREF(0xFFFFFF);
+    return n;
+}
+
+// The pages that draw a rule or a separator beside their text draw neither
+// while the text is hidden.
+struct RuledPage {
+    const char* name;
+    void (*print)();
+};
+const RuledPage RuledPages[] = {
+    {"15.5 page 2", TextPage15_5_2}, {"15.5 page 7", TextPage15_5_7}, {"15.6 page 2", TextPage15_6_2},
+    {"15.6 page 4", TextPage15_6_4}, {"15.7 page 2", TextPage15_7_2}, {"15.8 page 1", TextPage15_8_1},
+};
+
+TEST(Chapter15, HiddenPagesDrawNoRules) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 15.5"}); },
+                                    [] {
+                                        for (const RuledPage& page : RuledPages) {
+                                            TextHidden = 0;
+                                            ClearScreen();
+                                            page.print();
+                                            EXPECT_GT(ScreenInk(), 0) << page.name;
+                                            TextHidden = 1;
+                                            ClearScreen();
+                                            page.print();
+                                            EXPECT_EQ(ScreenInk(), 0) << page.name;
+                                        }
+                                        TextHidden = 0;
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+// The paragraph of 15.4's seventh page stands at the top; its closing
+// remark at the bottom left follows only when it is asked for.
+TEST(Illustration15_4, RemarkOnlyWithItsFlag) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 15.4"}); },
+                                    [] {
+                                        ClearScreen();
+                                        TextPage15_4_7(0);
+                                        EXPECT_EQ(NonWhite(Pixels(15, 430, 440, 520)), 0);
+                                        EXPECT_GT(NonWhite(Pixels(400, 0, 800, 130)), 0);
+                                        ClearScreen();
+                                        TextPage15_4_7(1);
+                                        EXPECT_GT(NonWhite(Pixels(15, 430, 440, 520)), 0);
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+}  // namespace

@@ -1,0 +1,190 @@
+// Chapter 15, items 10 to 19: the band rule of their pages, and what the
+// steps leave on the screen where a step erases, or draws in a colour that
+// an earlier call left selected.
+#include "chapters/ch15/ch15_10.h"
+#include "tests/browser_harness.h"
+
+namespace {
+
+COLORREF At(double x, double y) { return GetPixel(ScreenDC, Trunc(x * ScaleX), Trunc(y * ScaleY)); }
+
+// Pixels of pure red on the screen, on every pixel of a design rectangle.
+long RedPixels(double x1, double y1, double x2, double y2) {
+    long n = 0;
+    for (int y = Trunc(y1 * ScaleY); y < Trunc(y2 * ScaleY); ++y)
+        for (int x = Trunc(x1 * ScaleX); x < Trunc(x2 * ScaleX); ++x)
+            if (GetPixel(ScreenDC, x, y) == RGB(255, 0, 0)) ++n;
+    return n;
+}
+
+// The pages' bands: the float ScaleY against the double thresholds 1.2,
+// 1.5 and 1.65, each strictly greater; the body height of band 1 does not
+// grow with the scale.
+TEST(PageBands12, BandAndBodyHeightFollowTheFloatScale) {
+    struct Case {
+        int width, height;
+        int band;
+        int body;   // BandedFontHeight12(19, 19, 20, 19)
+    };
+    const Case cases[] = {
+        {800, 600, 1, 19},     // band 1: 19 pixels
+        {912, 684, 1, 19},     // 1.14: still 19, not scaled
+        {940, 705, 1, 19},     // 1.175: below 1.2, still 19
+        {960, 720, 2, 22},     // 1.2f lies above 1.2: 19 * 1.2
+        {1024, 768, 2, 24},    // 1.28
+        {1200, 900, 2, 26},    // 1.5 stays in band 2: 28, fitted by 0.95
+        {1320, 990, 3, 30},    // 1.65f lies below 1.65: 20 * 1.65f = 32.99, fitted
+        {1384, 1038, 4, 32},   // full HD: 19 * 1.73
+        {1600, 1200, 4, 38},
+    };
+    for (const Case& c : cases) {
+        ScaleX = c.width / 800.0f;
+        ScaleY = c.height / 600.0f;
+        TextScaleY = ScaleY;
+        EXPECT_EQ(ScaleBand12(), c.band) << c.width << "x" << c.height;
+        EXPECT_EQ(BandedFontHeight12(19, 19, 20, 19), c.body) << c.width << "x" << c.height;
+    }
+    ScaleX = ScaleY = TextScaleY = 1;
+}
+
+// 15.11's first step may find any text colour selected (the grid leaves
+// the card title's red or violet, other illustrations their own), and
+// none of its steps before the pages sets one: the labels of step 0 are
+// black all the same, also with the text hidden.
+TEST(Illustration15_11, FirstLabelsAreBlackWhateverColourWasLeft) {
+    const bool ran = bt::RunMorlin({[] {
+                                        TextHidden = 1;
+                                        bt::Driver({"open 15.11"});
+                                    },
+                                    [] {
+                                        ClearScreen();
+                                        SetTextColor(ScreenDC, RGB(255, 0, 0));
+                                        StepIndex = 0;
+                                        Illustration15_11();
+                                        ASSERT_EQ(StepIndex, 1);
+                                        EXPECT_EQ(GetTextColor(ScreenDC), COLORREF(0));
+                                        // Nothing of part 1 is red: not its labels either.
+                                        EXPECT_EQ(RedPixels(0, 0, 800, 600), 0);
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+// Erasures that must not depend on the pages: 15.10 step 9 whitens the text
+// band above design y 200 across the whole width (page 2's rule included);
+// 15.12 step 7 whitens everything above y 480 but keeps the picture's base
+// line at y 520, and step 21 blanks the text band even with the text hidden.
+TEST(Illustration15_10, TextBandIsWhiteAfterStepNine) {
+    for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
+        const bool ran = bt::RunMorlin({[] { bt::Driver({"open 15.10", "press 8"}); },
+                                        [] {
+                                            ASSERT_EQ(StepIndex, 9);
+                                            // Page 2's rule at x 460.
+                                            EXPECT_NE(At(460, 100), COLORREF(0xFFFFFF));
+                                            TextHidden = 1;
+                                            bt::Driver({"press 1"});
+                                        },
+                                        [] {
+                                            ASSERT_EQ(StepIndex, 10);
+                                            for (int y = 0; y < Trunc(200 * ScaleY); ++y)
+                                                for (int x = 0; x < ScreenWidth; ++x)
+                                                    ASSERT_EQ(GetPixel(ScreenDC, x, y), COLORREF(0xFFFFFF))
+                                                        << x << ", " << y;
+                                        }},
+                                       size);
+        EXPECT_TRUE(ran);
+    }
+}
+
+TEST(Illustration15_12, SmallerPlanKeepsThePictureBaseLine) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 15.12", "press 7"}); },
+                                    [] {
+                                        ASSERT_EQ(StepIndex, 8);
+                                        // The large plan (B at (310, 20)) is gone, the small
+                                        // one (B at (190, 20)) is filled.
+                                        EXPECT_EQ(At(310, 20), COLORREF(0xFFFFFF));
+                                        EXPECT_EQ(At(250, 100), COLORREF(0xFFFFFF));
+                                        EXPECT_EQ(At(150, 50), RGB(235, 245, 225));
+                                        // The base line of step 6 (y 520, x 260 to 774).
+                                        EXPECT_EQ(At(320, 520), COLORREF(0));
+                                        TextHidden = 1;
+                                        bt::Driver({"press 14"});
+                                    },
+                                    [] {
+                                        ASSERT_EQ(StepIndex, 22);
+                                        // Page 3 of step 20 printed nothing; step 21 still
+                                        // whitens the band x 300-800, y 0-160: the bullets
+                                        // of page 2 (x 330) are gone.
+                                        for (double y = 0; y < 160; y += 0.5)
+                                            for (double x = 300; x < 800; x += 0.5)
+                                                ASSERT_EQ(At(x, y), COLORREF(0xFFFFFF)) << x << ", " << y;
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+// 15.13's page 5 takes page 4's text back before it prints, also while the
+// text is hidden: nothing of page 4 stays right of its rule.
+TEST(Illustration15_13, HalfCircleStepErasesTheTrapezoidPage) {
+    for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
+        const bool ran = bt::RunMorlin({[] { bt::Driver({"open 15.13", "press 8"}); },
+                                        [] {
+                                            ASSERT_EQ(StepIndex, 9);
+                                            TextHidden = 1;
+                                            bt::Driver({"press 1"});
+                                        },
+                                        [] {
+                                            ASSERT_EQ(StepIndex, 10);
+                                            for (int y = 0; y < Trunc(180 * ScaleY); ++y)
+                                                for (int x = Trunc(400 * ScaleX + TextShiftX); x < ScreenWidth; ++x)
+                                                    ASSERT_EQ(GetPixel(ScreenDC, x, y), COLORREF(0xFFFFFF))
+                                                        << x << ", " << y;
+                                        }},
+                                       size);
+        EXPECT_TRUE(ran);
+    }
+}
+
+// 15.14 draws its grid from the device copy step 0 made: steps 17 to 22
+// put other points into the slot of transversal 7's left end, and the grid
+// drawn again at step 24 still has transversal 7 where it was, and no line
+// to the point that now holds the slot.
+TEST(Illustration15_14, RedrawnGridKeepsTransversalSeven) {
+    for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
+        const bool ran = bt::RunMorlin({[] { bt::Driver({"open 15.14", "press 24"}); },
+                                        [] {
+                                            ASSERT_EQ(StepIndex, 25);
+                                            const COLORREF blue = RGB(0, 0, 190);
+                                            // Transversal 7 at y 347.58, from x 524.58 to 600.37.
+                                            for (double x : {530.0, 560.0, 595.0}) EXPECT_EQ(At(x, 347.58), blue) << x;
+                                            // Between K (125.5, 460.6) and H7' (600.37, 347.58),
+                                            // outside the grids: white.
+                                            for (double x : {360.0, 380.0}) {
+                                                const double y = 460.6 + (x - 125.5) * (347.58 - 460.6) / (600.37 - 125.5);
+                                                EXPECT_EQ(At(x, y), COLORREF(0xFFFFFF)) << x;
+                                            }
+                                        }},
+                                       size);
+        EXPECT_TRUE(ran);
+    }
+}
+
+// 15.13's clean redraw of the picture (step 14) whitens the band between
+// horizon and base line, where the horizon's name stands: the name is
+// printed again with the rest, not lost.
+TEST(Illustration15_13, CleanRedrawKeepsTheHorizonName) {
+    for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
+        const bool ran = bt::RunMorlin({[] { bt::Driver({"open 15.13", "press 14"}); },
+                                        [] {
+                                            ASSERT_EQ(StepIndex, 15);
+                                            // "h" at design (770, 264), italic 19.
+                                            long ink = 0;
+                                            for (int y = Trunc(264 * ScaleY); y < Trunc(284 * ScaleY); ++y)
+                                                for (int x = Trunc(770 * ScaleX); x < Trunc(785 * ScaleX); ++x)
+                                                    if (GetPixel(ScreenDC, x, y) == COLORREF(0)) ++ink;
+                                            EXPECT_GT(ink, 3);
+                                        }},
+                                       size);
+        EXPECT_TRUE(ran);
+    }
+}
+
+}  // namespace
