@@ -22,54 +22,61 @@ constexpr RunFont I = RunFont::Italic;
 constexpr RunFont X = RunFont::Index;
 
 const PageRun Page1[] = {
-    {458, 10, N, RunBlue, "Задача:"},
-    {526, 10, N, RunBlack, "Найти  фронтальную  проекцию"},
-    {470, 30, N, RunBlack, "прямой  "},
-    {0, 30, I, RunBlue, "a"},
-    {0, 30, N, RunBlack, ",  если  расстояние  от"},
-    {470, 50, N, RunBlack, "точки  "},
-    {0, 50, I, RunBlue, "A"},
-    {0, 50, N, RunBlack, "  до  прямой  "},
-    {0, 50, I, RunBlue, "a"},
-    {0, 50, N, RunBlack, "  равно  "},
-    {0, 50, I, RunBlue, "| AB | ="},
-    {0, 50, N, RunBlue, " 20."},
-    {480, 70, N, RunBlack, "Сколько  возможно  решений ?"},
-    {458, 97, RunFont::Rule, RunBlack, nullptr},
+    {458, 10, N, GivenBlue, "Задача:"},
+    {526, 10, N, BlackText, "Найти  фронтальную  проекцию"},
+    {470, 30, N, BlackText, "прямой  "},
+    {0, 30, I, GivenBlue, "a"},
+    {0, 30, N, BlackText, ",  если  расстояние  от"},
+    {470, 50, N, BlackText, "точки  "},
+    {0, 50, I, GivenBlue, "A"},
+    {0, 50, N, BlackText, "  до  прямой  "},
+    {0, 50, I, GivenBlue, "a"},
+    {0, 50, N, BlackText, "  равно  "},
+    {0, 50, I, GivenBlue, "| AB | ="},
+    {0, 50, N, GivenBlue, " 20."},
+    {480, 70, N, BlackText, "Сколько  возможно  решений ?"},
+    {458, 97, RunFont::Rule, BlackText, nullptr},
 };
 
 const PageRun Page2[] = {
-    {483, 105, N, RunBlack, "Расстояние  от  точки  до  прямой"},
-    {460, 125, N, RunBlack, "равно  длине  перпендикуляра,  опу-"},
-    {460, 145, N, RunBlack, "щенного  из  точки  на  прямую.  Здесь"},
-    {460, 165, N, RunBlack, "этот  перпендикуляр  -  фронталь  (его"},
-    {460, 185, N, RunBlack, "горизонтальная  проекция  параллель-"},
-    {460, 205, N, RunBlack, "на  оси),  и  на  фронтальной  проекции"},
-    {460, 225, N, RunBlack, "он  виден  в  натуральную  величину."},
-    {460, 250, N, RunBlack, "1)  Из  центра  "},
-    {0, 250, I, RunBlack, "A''"},
-    {0, 250, N, RunBlack, "  проводим  окруж-"},
-    {460, 270, N, RunBlack, "ность  радиуса  "},
-    {0, 270, I, RunBlack, "R"},
-    {0, 270, N, RunBlack, " = 20;"},
-    {460, 295, N, RunBlack, "2)  линия  связи  из  точки  "},
-    {0, 295, I, RunBlack, "B'"},
-    {0, 295, N, RunBlack, "  пере-"},
-    {460, 315, N, RunBlack, "секает  окружность  в  точках  "},
-    {0, 315, I, RunBlack, "B''"},
-    {0, 315, X, RunBlack, "1"},
-    {0, 315, N, RunBlack, ","},
-    {0, 315, I, RunBlack, "  B''"},
-    {0, 315, X, RunBlack, "2"},
-    {0, 315, N, RunBlack, ";"},
-    {460, 340, N, RunBlack, "3)  касательные  "},
-    {0, 340, I, RunBlack, "b''"},
-    {0, 340, X, RunBlack, "1"},
-    {0, 340, I, RunBlack, ",  b''"},
-    {0, 340, X, RunBlack, "2"},
-    {0, 340, N, RunBlack, "  к  окружности  в"},
-    {460, 360, N, RunBlack, "этих  точках  -  два  решения."},
+    {483, 105, N, BlackText, "Расстояние  от  точки  до  прямой"},
+    {460, 125, N, BlackText, "равно  длине  перпендикуляра,  опу-"},
+    {460, 145, N, BlackText, "щенного  из  точки  на  прямую.  Здесь"},
+    {460, 165, N, BlackText, "этот  перпендикуляр  -  фронталь  (его"},
+    {460, 185, N, BlackText, "горизонтальная  проекция  параллель-"},
+    {460, 205, N, BlackText, "на  оси),  и  на  фронтальной  проекции"},
+    {460, 225, N, BlackText, "он  виден  в  натуральную  величину."},
+    {460, 250, N, BlackText, "1)  Из  центра  "},
+    {0, 250, I, BlackText, "A''"},
+    {0, 250, N, BlackText, "  проводим  окруж-"},
+    {460, 270, N, BlackText, "ность  радиуса  "},
+    {0, 270, I, BlackText, "R"},
+    {0, 270, N, BlackText, " = 20;"},
+    {460, 295, N, BlackText, "2)  линия  связи  из  точки  "},
+    {0, 295, I, BlackText, "B'"},
+    {0, 295, N, BlackText, "  пере-"},
+    {460, 315, N, BlackText, "секает  окружность  в  точках  "},
+    {0, 315, I, BlackText, "B''"},
+    {0, 315, X, BlackText, "1"},
+    {0, 315, N, BlackText, ","},
+    {0, 315, I, BlackText, "  B''"},
+    {0, 315, X, BlackText, "2"},
+    {0, 315, N, BlackText, ";"},
+    {460, 340, N, BlackText, "3)  касательные  "},
+    {0, 340, I, BlackText, "b''"},
+    {0, 340, X, BlackText, "1"},
+    {0, 340, I, BlackText, ",  b''"},
+    {0, 340, X, BlackText, "2"},
+    {0, 340, N, BlackText, "  к  окружности  в"},
+    {460, 360, N, BlackText, "этих  точках  -  два  решения."},
 };
+
+const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};
+// The statement ends in its separator, drawn to the window's edge: the
+// chapter's page table measures it with the rule left out.
+
+const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
+MORLIN_PAGE("14.38", Page2Text);
 
 void Step0() {
     SetCaption("    14.38  Найти  фронтальную  проекцию  прямой");
@@ -162,7 +169,7 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-void TextPage14_38_1() { PrintRuns(Page1); }
-void TextPage14_38_2() { PrintRuns(Page2); }
+void TextPage14_38_1() { PrintPage(Page1Text); }
+void TextPage14_38_2() { PrintPage(Page2Text); }
 
 void Illustration14_38() { RunStep(Steps); }

@@ -19,74 +19,87 @@ const Drawing f(DesignUnits, tx, tz);
 
 constexpr RunFont N = RunFont::Body;
 constexpr RunFont I = RunFont::Italic;
-constexpr RunFont X = RunFont::Index15;
+constexpr RunFont X = RunFont::Index2;
 constexpr RunFont Bar = RunFont::Bar;
 
 const PageRun Page1[] = {
-    {458, 10, N, RunBlue, "Задача:"},
-    {526, 10, N, RunBlack, "Точки  "},
-    {0, 10, I, RunBlue, "A, B"},
-    {0, 10, N, RunBlack, "  и  "},
-    {0, 10, I, RunBlue, "С"},
-    {0, 10, N, RunBlack, "  равно-"},
-    {470, 30, N, RunBlack, "удалены  от  фронтали  "},
-    {0, 30, I, RunBlue, "f"},
-    {0, 30, N, RunBlack, ".  Найти  недо-"},
-    {470, 50, N, RunBlack, "стающие  проекции  "},
-    {0, 50, I, RunBlue, "C"},
-    {0, 50, N, RunBlack, "  и  фронтали."},
-    {458, 77, RunFont::Rule, RunBlack, nullptr},
+    {458, 10, N, GivenBlue, "Задача:"},
+    {526, 10, N, BlackText, "Точки  "},
+    {0, 10, I, GivenBlue, "A, B"},
+    {0, 10, N, BlackText, "  и  "},
+    {0, 10, I, GivenBlue, "С"},
+    {0, 10, N, BlackText, "  равно-"},
+    {470, 30, N, BlackText, "удалены  от  фронтали  "},
+    {0, 30, I, GivenBlue, "f"},
+    {0, 30, N, BlackText, ".  Найти  недо-"},
+    {470, 50, N, BlackText, "стающие  проекции  "},
+    {0, 50, I, GivenBlue, "C"},
+    {0, 50, N, BlackText, "  и  фронтали."},
+    {458, 77, RunFont::Rule, BlackText, nullptr},
 };
 
 const PageRun Page2[] = {
-    {495, 85, N, RunBlack, "Искомая  фронталь  является  осью"},
-    {467, 105, N, RunBlack, "кругового  цилиндра,  на  поверхно-"},
-    {467, 125, N, RunBlack, "сти  которого  лежат  данные  точки."},
-    {495, 145, N, RunBlack, "На  плоскость  "},
-    {0, 145, RunFont::Symbol, RunBlack, "P"},
-    {0, 145, X, RunBlack, "4"},
-    {0, 145, RunFont::Symbol, RunBlack, " ^ "},
-    {0, 145, I, RunBlack, "f"},
-    {0, 145, N, RunBlack, "  этот  цилиндр"},
-    {466, 165, N, RunBlack, "проецируется  в  окружность,  центр"},
-    {467, 185, N, RunBlack, "которой  -  проекция  фронтали."},
+    {495, 85, N, BlackText, "Искомая  фронталь  является  осью"},
+    {467, 105, N, BlackText, "кругового  цилиндра,  на  поверхно-"},
+    {467, 125, N, BlackText, "сти  которого  лежат  данные  точки."},
+    {495, 145, N, BlackText, "На  плоскость  "},
+    {0, 145, RunFont::Symbol, BlackText, "P"},
+    {0, 145, X, BlackText, "4"},
+    {0, 145, RunFont::Symbol, BlackText, " ^ "},
+    {0, 145, I, BlackText, "f"},
+    {0, 145, N, BlackText, "  этот  цилиндр"},
+    {466, 165, N, BlackText, "проецируется  в  окружность,  центр"},
+    {467, 185, N, BlackText, "которой  -  проекция  фронтали."},
 };
 
 const PageRun Page3[] = {
-    {510, 210, N, RunBlack, "1)  X"},
-    {0, 210, X, RunBlack, "1"},
-    {0, 210, RunFont::SymbolOn, RunBlack, " ^ "},
-    {0, 210, I, RunBlack, "f ''  =>  "},
-    {0, 210, I, RunBlack, "A'"},
-    {0, 210, Bar, RunBlack, nullptr},
-    {0, 210, I, RunBlack, ","},
-    {0, 210, I, RunBlack, " B'"},
-    {0, 210, Bar, RunBlack, nullptr},
-    {0, 210, I, RunBlack, "  =>  "},
-    {0, 210, I, RunBlack, "f '"},
-    {0, 210, Bar, RunBlack, nullptr},
+    {510, 210, N, BlackText, "1)  X"},
+    {0, 210, X, BlackText, "1"},
+    {0, 210, RunFont::SymbolOn, BlackText, " ^ "},
+    {0, 210, I, BlackText, "f ''  =>  "},
+    {0, 210, I, BlackText, "A'"},
+    {0, 210, Bar, BlackText, nullptr},
+    {0, 210, I, BlackText, ","},
+    {0, 210, I, BlackText, " B'"},
+    {0, 210, Bar, BlackText, nullptr},
+    {0, 210, I, BlackText, "  =>  "},
+    {0, 210, I, BlackText, "f '"},
+    {0, 210, Bar, BlackText, nullptr},
 };
 
 const PageRun Page4[] = {
-    {510, 240, N, RunBlack, "2)  цилиндр  "},
-    {0, 240, N, RunBlack, "Ф'"},
-    {0, 240, Bar, RunBlack, nullptr},
-    {0, 240, N, RunBlack, "   =>"},
-    {0, 240, I, RunBlack, "  C'"},
-    {0, 240, Bar, RunBlack, nullptr},
-    {0, 240, I, RunBlack, ","},
-    {0, 240, I, RunBlack, "  C'"},
-    {0, 240, Bar, RunBlack, nullptr},
-    {0, 240, X, RunBlack, "1"},
-    {675, 265, I, RunBlack, "=>  C''"},
-    {0, 265, I, RunBlack, ","},
-    {0, 265, I, RunBlack, "  C''"},
-    {0, 265, X, RunBlack, "1"},
-    {510, 285, N, RunBlack, "3)  "},
-    {0, 285, I, RunBlack, "f '"},
-    {0, 285, Bar, RunBlack, nullptr},
-    {0, 285, I, RunBlack, "  =>  f '"},
+    {510, 240, N, BlackText, "2)  цилиндр  "},
+    {0, 240, N, BlackText, "Ф'"},
+    {0, 240, Bar, BlackText, nullptr},
+    {0, 240, N, BlackText, "   =>"},
+    {0, 240, I, BlackText, "  C'"},
+    {0, 240, Bar, BlackText, nullptr},
+    {0, 240, I, BlackText, ","},
+    {0, 240, I, BlackText, "  C'"},
+    {0, 240, Bar, BlackText, nullptr},
+    {0, 240, X, BlackText, "1"},
+    {675, 265, I, BlackText, "=>  C''"},
+    {0, 265, I, BlackText, ","},
+    {0, 265, I, BlackText, "  C''"},
+    {0, 265, X, BlackText, "1"},
+    {510, 285, N, BlackText, "3)  "},
+    {0, 285, I, BlackText, "f '"},
+    {0, 285, Bar, BlackText, nullptr},
+    {0, 285, I, BlackText, "  =>  f '"},
 };
+
+const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};
+// The statement ends in its separator, drawn to the window's edge: the
+// chapter's page table measures it with the rule left out.
+
+const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
+MORLIN_PAGE("14.39", Page2Text);
+
+const PageDescription Page3Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page3};
+MORLIN_PAGE("14.39", Page3Text);
+
+const PageDescription Page4Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page4};
+MORLIN_PAGE("14.39", Page4Text);
 
 // The label "X" and its index "1" turned along the new axis (77 degrees).
 void TurnedAxisName() {
@@ -272,9 +285,9 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-void TextPage14_39_1() { PrintRuns(Page1); }
-void TextPage14_39_2() { PrintRuns(Page2); }
-void TextPage14_39_3() { PrintRuns(Page3); }
-void TextPage14_39_4() { PrintRuns(Page4); }
+void TextPage14_39_1() { PrintPage(Page1Text); }
+void TextPage14_39_2() { PrintPage(Page2Text); }
+void TextPage14_39_3() { PrintPage(Page3Text); }
+void TextPage14_39_4() { PrintPage(Page4Text); }
 
 void Illustration14_39() { RunStep(Steps); }

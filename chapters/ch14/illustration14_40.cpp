@@ -24,84 +24,103 @@ constexpr RunFont I = RunFont::Italic;
 constexpr RunFont X = RunFont::Index;
 
 const PageRun Page1[] = {
-    {420, 10, N, RunBlue, "Задача:"},
-    {488, 10, N, RunBlack, "Найти  прямую,  равнонаклонённую"},
-    {430, 30, N, RunBlack, "к  данным  прямым  "},
-    {0, 30, I, RunBlue, "a,  b,  c"},
-    {0, 30, N, RunBlack, "  и  равноудалён-"},
-    {430, 50, N, RunBlack, "ную  от  них."},
-    {420, 77, RunFont::Rule, RunBlack, nullptr},
+    {420, 10, N, GivenBlue, "Задача:"},
+    {488, 10, N, BlackText, "Найти  прямую,  равнонаклонённую"},
+    {430, 30, N, BlackText, "к  данным  прямым  "},
+    {0, 30, I, GivenBlue, "a,  b,  c"},
+    {0, 30, N, BlackText, "  и  равноудалён-"},
+    {430, 50, N, BlackText, "ную  от  них."},
+    {420, 77, RunFont::Rule, BlackText, nullptr},
 };
 
 const PageRun Page2[] = {
-    {440, 85, N, RunBlack, "Искомая  прямая  -  ось  конуса  вра-"},
-    {415, 105, N, RunBlack, "щения  Ф,  образующие  которого  парал-"},
-    {415, 125, N, RunBlack, "лельны  данным  прямым,  и  ось  цилиндра"},
-    {415, 145, N, RunBlack, "вращения  "},
-    {0, 145, RunFont::Symbol, RunBlack, "Q"},
-    {0, 145, N, RunBlack, ",  касающегося  этих  прямых."},
+    {440, 85, N, BlackText, "Искомая  прямая  -  ось  конуса  вра-"},
+    {415, 105, N, BlackText, "щения  Ф,  образующие  которого  парал-"},
+    {415, 125, N, BlackText, "лельны  данным  прямым,  и  ось  цилиндра"},
+    {415, 145, N, BlackText, "вращения  "},
+    {0, 145, RunFont::Symbol, BlackText, "Q"},
+    {0, 145, N, BlackText, ",  касающегося  этих  прямых."},
 };
 
 const PageRun Page3[] = {
-    {440, 170, N, RunBlack, "1)  "},
-    {0, 170, I, RunBlack, "a"},
-    {0, 170, X, RunBlack, "1"},
-    {0, 170, I, RunBlack, " || a ,  b"},
-    {0, 170, X, RunBlack, "1"},
-    {0, 170, I, RunBlack, " || b ,  c"},
-    {0, 170, X, RunBlack, "1"},
-    {0, 170, I, RunBlack, " || c"},
-    {550, 195, I, RunBlack, "K"},
-    {0, 195, RunFont::Symbol, RunBlack, " О "},
-    {0, 195, I, RunBlack, " a"},
-    {0, 195, X, RunBlack, "1"},
-    {0, 195, I, RunBlack, ",  b"},
-    {0, 195, X, RunBlack, "1"},
-    {0, 195, I, RunBlack, ",  c"},
-    {0, 195, X, RunBlack, "1"},
-    {440, 220, N, RunBlack, "2)  на  образующих  "},
-    {0, 220, I, RunBlack, "a"},
-    {0, 220, X, RunBlack, "1"},
-    {0, 220, I, RunBlack, ",  b"},
-    {0, 220, X, RunBlack, "1"},
-    {0, 220, I, RunBlack, ",  c"},
-    {0, 220, X, RunBlack, "1"},
-    {0, 220, N, RunBlack, "  конуса"},
-    {462, 240, N, RunBlack, "откладываем  отрезки  "},
-    {0, 240, I, RunBlack, "|KA| = |KB| = |KC|"},
-    {462, 260, N, RunBlack, "(способ прямоугольного треугольника)"},
+    {440, 170, N, BlackText, "1)  "},
+    {0, 170, I, BlackText, "a"},
+    {0, 170, X, BlackText, "1"},
+    {0, 170, I, BlackText, " || a ,  b"},
+    {0, 170, X, BlackText, "1"},
+    {0, 170, I, BlackText, " || b ,  c"},
+    {0, 170, X, BlackText, "1"},
+    {0, 170, I, BlackText, " || c"},
+    {550, 195, I, BlackText, "K"},
+    {0, 195, RunFont::Symbol, BlackText, " О "},
+    {0, 195, I, BlackText, " a"},
+    {0, 195, X, BlackText, "1"},
+    {0, 195, I, BlackText, ",  b"},
+    {0, 195, X, BlackText, "1"},
+    {0, 195, I, BlackText, ",  c"},
+    {0, 195, X, BlackText, "1"},
+    {440, 220, N, BlackText, "2)  на  образующих  "},
+    {0, 220, I, BlackText, "a"},
+    {0, 220, X, BlackText, "1"},
+    {0, 220, I, BlackText, ",  b"},
+    {0, 220, X, BlackText, "1"},
+    {0, 220, I, BlackText, ",  c"},
+    {0, 220, X, BlackText, "1"},
+    {0, 220, N, BlackText, "  конуса"},
+    {462, 240, N, BlackText, "откладываем  отрезки  "},
+    {0, 240, I, BlackText, "|KA| = |KB| = |KC|"},
+    {462, 260, N, BlackText, "(способ прямоугольного треугольника)"},
 };
 
 const PageRun Page4[] = {
-    {440, 285, N, RunBlack, "3)  Треугольник  "},
-    {0, 285, I, RunBlack, "ABC"},
-    {0, 285, N, RunBlack, "  вписан  в  окруж-"},
-    {440, 305, N, RunBlack, "ность  -  параллель  конуса.  Так  как"},
-    {440, 325, N, RunBlack, "плоскость  "},
-    {0, 325, I, RunBlack, "ABC"},
-    {0, 325, N, RunBlack, "  -  горизонтальная,"},
-    {440, 345, N, RunBlack, "центр  параллели  находим  на  гори-"},
-    {440, 365, N, RunBlack, "зонтальной  проекции  "},
-    {0, 365, I, RunBlack, "A'B'C'"},
-    {0, 365, N, RunBlack, "."},
+    {440, 285, N, BlackText, "3)  Треугольник  "},
+    {0, 285, I, BlackText, "ABC"},
+    {0, 285, N, BlackText, "  вписан  в  окруж-"},
+    {440, 305, N, BlackText, "ность  -  параллель  конуса.  Так  как"},
+    {440, 325, N, BlackText, "плоскость  "},
+    {0, 325, I, BlackText, "ABC"},
+    {0, 325, N, BlackText, "  -  горизонтальная,"},
+    {440, 345, N, BlackText, "центр  параллели  находим  на  гори-"},
+    {440, 365, N, BlackText, "зонтальной  проекции  "},
+    {0, 365, I, BlackText, "A'B'C'"},
+    {0, 365, N, BlackText, "."},
 };
 
 const PageRun Page5[] = {
-    {440, 390, N, RunBlack, "4)  Ось  конуса  "},
-    {0, 390, I, RunBlack, "k"},
-    {0, 390, N, RunBlack, "  -  горизонтально-"},
-    {440, 410, N, RunBlack, "проецирующая  прямая,  поэтому  и"},
-    {440, 430, N, RunBlack, "ось  "},
-    {0, 430, I, RunBlack, "p"},
-    {0, 430, N, RunBlack, "  цилиндра,  касающегося  дан-"},
-    {440, 450, N, RunBlack, "ных  прямых,  -  проецирующая."},
+    {440, 390, N, BlackText, "4)  Ось  конуса  "},
+    {0, 390, I, BlackText, "k"},
+    {0, 390, N, BlackText, "  -  горизонтально-"},
+    {440, 410, N, BlackText, "проецирующая  прямая,  поэтому  и"},
+    {440, 430, N, BlackText, "ось  "},
+    {0, 430, I, BlackText, "p"},
+    {0, 430, N, BlackText, "  цилиндра,  касающегося  дан-"},
+    {440, 450, N, BlackText, "ных  прямых,  -  проецирующая."},
 };
 
 const PageRun Page6[] = {
-    {440, 480, N, RunBlack, "Решений 16:  в  общем  случае  каждому"},
-    {415, 500, N, RunBlack, "из  4  направлений  оси  конуса  отвечают"},
-    {415, 520, N, RunBlack, "4  положения  оси  цилиндра."},
+    {440, 480, N, BlackText, "Решений 16:  в  общем  случае  каждому"},
+    {415, 500, N, BlackText, "из  4  направлений  оси  конуса  отвечают"},
+    {415, 520, N, BlackText, "4  положения  оси  цилиндра."},
 };
+
+const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};
+// The statement ends in its separator, drawn to the window's edge: the
+// chapter's page table measures it with the rule left out.
+
+const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
+MORLIN_PAGE("14.40", Page2Text);
+
+const PageDescription Page3Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page3};
+MORLIN_PAGE("14.40", Page3Text);
+
+const PageDescription Page4Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page4};
+MORLIN_PAGE("14.40", Page4Text);
+
+const PageDescription Page5Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page5};
+MORLIN_PAGE("14.40", Page5Text);
+
+const PageDescription Page6Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page6};
+MORLIN_PAGE("14.40", Page6Text);
 
 // ------------------------------------------------- what the stages redraw
 void GivenLines(int pen) {
@@ -457,11 +476,11 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-void TextPage14_40_1() { PrintRuns(Page1); }
-void TextPage14_40_2() { PrintRuns(Page2); }
-void TextPage14_40_3() { PrintRuns(Page3); }
-void TextPage14_40_4() { PrintRuns(Page4); }
-void TextPage14_40_5() { PrintRuns(Page5); }
-void TextPage14_40_6() { PrintRuns(Page6); }
+void TextPage14_40_1() { PrintPage(Page1Text); }
+void TextPage14_40_2() { PrintPage(Page2Text); }
+void TextPage14_40_3() { PrintPage(Page3Text); }
+void TextPage14_40_4() { PrintPage(Page4Text); }
+void TextPage14_40_5() { PrintPage(Page5Text); }
+void TextPage14_40_6() { PrintPage(Page6Text); }
 
 void Illustration14_40() { RunStep(Steps); }

@@ -26,80 +26,99 @@ constexpr RunFont S = RunFont::Symbol;
 constexpr RunFont X = RunFont::Index;
 
 const PageRun Page1[] = {
-    {470, 10, N, RunBlue, "Задача:"},
-    {538, 10, N, RunBlack, "Через  точку  "},
-    {0, 10, I, RunBlue, "A"},
-    {0, 10, N, RunBlack, "  провести"},
-    {480, 30, N, RunBlack, "прямую  "},
-    {0, 30, I, RunBlue, "k"},
-    {0, 30, N, RunBlack, ",  наклонённую  к  прямым"},
-    {480, 50, I, RunBlue, "a"},
-    {0, 50, N, RunBlack, "  и  "},
-    {0, 50, I, RunBlue, "b"},
-    {0, 50, N, RunBlack, "  под  углом  "},
-    {0, 50, N, RunBlue, "30"},
-    {0, 50, RunFont::Degree, RunBlue, nullptr},
-    {0, 50, N, RunBlue, "."},
-    {458, 77, RunFont::Rule, RunBlack, nullptr},
+    {470, 10, N, GivenBlue, "Задача:"},
+    {538, 10, N, BlackText, "Через  точку  "},
+    {0, 10, I, GivenBlue, "A"},
+    {0, 10, N, BlackText, "  провести"},
+    {480, 30, N, BlackText, "прямую  "},
+    {0, 30, I, GivenBlue, "k"},
+    {0, 30, N, BlackText, ",  наклонённую  к  прямым"},
+    {480, 50, I, GivenBlue, "a"},
+    {0, 50, N, BlackText, "  и  "},
+    {0, 50, I, GivenBlue, "b"},
+    {0, 50, N, BlackText, "  под  углом  "},
+    {0, 50, N, GivenBlue, "30"},
+    {0, 50, RunFont::Degree, GivenBlue, nullptr},
+    {0, 50, N, GivenBlue, "."},
+    {458, 77, RunFont::Rule, BlackText, nullptr},
 };
 
 const PageRun Page2[] = {
-    {490, 85, N, RunBlack, "Искомая  прямая  является  общей"},
-    {468, 105, N, RunBlack, "образующей  двух  конусов  вращения"},
-    {468, 125, N, RunBlack, "с  общей  вершиной  в  точке  "},
-    {0, 125, I, RunBlack, "A"},
-    {0, 125, N, RunBlack, "  и  осями,"},
-    {468, 145, N, RunBlack, "параллельными  данным  прямым."},
+    {490, 85, N, BlackText, "Искомая  прямая  является  общей"},
+    {468, 105, N, BlackText, "образующей  двух  конусов  вращения"},
+    {468, 125, N, BlackText, "с  общей  вершиной  в  точке  "},
+    {0, 125, I, BlackText, "A"},
+    {0, 125, N, BlackText, "  и  осями,"},
+    {468, 145, N, BlackText, "параллельными  данным  прямым."},
 };
 
 const PageRun Page3[] = {
-    {490, 170, N, RunBlack, "1)  "},
-    {0, 170, I, RunBlack, "A"},
-    {0, 170, S, RunBlack, " О "},
-    {0, 170, I, RunBlack, " i || a"},
-    {0, 170, I, RunBlack, ",  A"},
-    {0, 170, S, RunBlack, " О "},
-    {0, 170, I, RunBlack, " j || b"},
+    {490, 170, N, BlackText, "1)  "},
+    {0, 170, I, BlackText, "A"},
+    {0, 170, S, BlackText, " О "},
+    {0, 170, I, BlackText, " i || a"},
+    {0, 170, I, BlackText, ",  A"},
+    {0, 170, S, BlackText, " О "},
+    {0, 170, I, BlackText, " j || b"},
 };
 
 const PageRun Page4[] = {
-    {490, 195, N, RunBlack, "2)  "},
-    {0, 195, S, RunBlack, "P"},
-    {0, 195, RunFont::Index15, RunBlack, "4"},
-    {0, 195, S, RunBlack, " ^ S ("},
-    {0, 195, I, RunBlack, "i,  j"},
-    {0, 195, S, RunBlack, ")"},
-    {0, 195, I, RunBlack, "  =>  i"},
-    {0, 195, X, RunBlack, "4"},
-    {0, 195, I, RunBlack, " = j"},
-    {0, 195, X, RunBlack, "4"},
+    {490, 195, N, BlackText, "2)  "},
+    {0, 195, S, BlackText, "P"},
+    {0, 195, RunFont::Index2, BlackText, "4"},
+    {0, 195, S, BlackText, " ^ S ("},
+    {0, 195, I, BlackText, "i,  j"},
+    {0, 195, S, BlackText, ")"},
+    {0, 195, I, BlackText, "  =>  i"},
+    {0, 195, X, BlackText, "4"},
+    {0, 195, I, BlackText, " = j"},
+    {0, 195, X, BlackText, "4"},
 };
 
 const PageRun Page5[] = {
-    {490, 220, N, RunBlack, "3)  "},
-    {0, 220, S, RunBlack, "P"},
-    {0, 220, RunFont::Index15, RunBlack, "5"},
-    {0, 220, I, RunBlack, " || "},
-    {0, 220, S, RunBlack, "S"},
-    {0, 220, I, RunBlack, "  =>  i"},
-    {0, 220, X, RunBlack, "5"},
-    {0, 220, RunFont::SymbolOn, RunBlack, " З "},
-    {0, 220, I, RunBlack, " j"},
-    {0, 220, X, RunBlack, "5"},
-    {0, 220, I, RunBlack, " =  A"},
-    {0, 220, X, RunBlack, "5"},
+    {490, 220, N, BlackText, "3)  "},
+    {0, 220, S, BlackText, "P"},
+    {0, 220, RunFont::Index2, BlackText, "5"},
+    {0, 220, I, BlackText, " || "},
+    {0, 220, S, BlackText, "S"},
+    {0, 220, I, BlackText, "  =>  i"},
+    {0, 220, X, BlackText, "5"},
+    {0, 220, RunFont::SymbolOn, BlackText, " З "},
+    {0, 220, I, BlackText, " j"},
+    {0, 220, X, BlackText, "5"},
+    {0, 220, I, BlackText, " =  A"},
+    {0, 220, X, BlackText, "5"},
 };
 
 const PageRun Page6[] = {
-    {490, 245, N, RunBlack, "4)  строим  проекции  конусов  "},
-    {0, 245, S, RunBlack, "F,  Q"},
-    {512, 265, N, RunBlack, "с  углами  при  вершинах  60"},
-    {0, 265, RunFont::Degree, RunBlack, nullptr},
-    {0, 265, N, RunBlack, ";"},
-    {490, 290, N, RunBlack, "5)  "},
-    {0, 290, S, RunBlack, "F З Q"},
-    {0, 290, I, RunBlack, "  =  k, l"},
+    {490, 245, N, BlackText, "4)  строим  проекции  конусов  "},
+    {0, 245, S, BlackText, "F,  Q"},
+    {512, 265, N, BlackText, "с  углами  при  вершинах  60"},
+    {0, 265, RunFont::Degree, BlackText, nullptr},
+    {0, 265, N, BlackText, ";"},
+    {490, 290, N, BlackText, "5)  "},
+    {0, 290, S, BlackText, "F З Q"},
+    {0, 290, I, BlackText, "  =  k, l"},
 };
+
+const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};
+// The statement ends in its separator, drawn to the window's edge: the
+// chapter's page table measures it with the rule left out.
+
+const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
+MORLIN_PAGE("14.41", Page2Text);
+
+const PageDescription Page3Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page3};
+MORLIN_PAGE("14.41", Page3Text);
+
+const PageDescription Page4Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page4};
+MORLIN_PAGE("14.41", Page4Text);
+
+const PageDescription Page5Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page5};
+MORLIN_PAGE("14.41", Page5Text);
+
+const PageDescription Page6Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page6};
+MORLIN_PAGE("14.41", Page6Text);
 
 // Entry into := a + t (b - a), in both coordinates of the horizontal view.
 
@@ -448,11 +467,11 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-void TextPage14_41_1() { PrintRuns(Page1); }
-void TextPage14_41_2() { PrintRuns(Page2); }
-void TextPage14_41_3() { PrintRuns(Page3); }
-void TextPage14_41_4() { PrintRuns(Page4); }
-void TextPage14_41_5() { PrintRuns(Page5); }
-void TextPage14_41_6() { PrintRuns(Page6); }
+void TextPage14_41_1() { PrintPage(Page1Text); }
+void TextPage14_41_2() { PrintPage(Page2Text); }
+void TextPage14_41_3() { PrintPage(Page3Text); }
+void TextPage14_41_4() { PrintPage(Page4Text); }
+void TextPage14_41_5() { PrintPage(Page5Text); }
+void TextPage14_41_6() { PrintPage(Page6Text); }
 
 void Illustration14_41() { RunStep(Steps); }

@@ -19,26 +19,33 @@ constexpr RunFont N = RunFont::Body;
 constexpr RunFont I = RunFont::Italic;
 
 const PageRun Page1[] = {
-    {450, 10, N, RunBlue, "Задача:"},
-    {518, 10, N, RunBlack, "Даны  фронтальная  проекция"},
-    {457, 30, N, RunBlack, "прямой  и  её  дополнительная  проек-"},
-    {457, 50, N, RunBlack, "ция.  Найти  горизонтальную  проекцию."},
-    {450, 77, RunFont::Rule, RunBlack, nullptr},
+    {450, 10, N, GivenBlue, "Задача:"},
+    {518, 10, N, BlackText, "Даны  фронтальная  проекция"},
+    {457, 30, N, BlackText, "прямой  и  её  дополнительная  проек-"},
+    {457, 50, N, BlackText, "ция.  Найти  горизонтальную  проекцию."},
+    {450, 77, RunFont::Rule, BlackText, nullptr},
 };
 
 const PageRun Page2[] = {
-    {480, 85, N, RunBlack, "Отметим  на  фронтальной  проекции"},
-    {460, 105, N, RunBlack, "прямой  две  точки  "},
-    {0, 105, I, RunBlack, "A''"},
-    {0, 105, N, RunBlack, ",  "},
-    {0, 105, I, RunBlack, "B''"},
-    {0, 105, N, RunBlack, "  и  учтём,"},
-    {460, 125, N, RunBlack, "что  при  замене  фронтальной  плоско-"},
-    {460, 145, N, RunBlack, "сти  проекций  сохраняется  координата"},
-    {0, 145, I, RunBlack, "  z."},
-    {480, 165, N, RunBlack, "Горизонтальную  проекцию  прямой"},
-    {460, 185, N, RunBlack, "находим  по  линиям  связи."},
+    {480, 85, N, BlackText, "Отметим  на  фронтальной  проекции"},
+    {460, 105, N, BlackText, "прямой  две  точки  "},
+    {0, 105, I, BlackText, "A''"},
+    {0, 105, N, BlackText, ",  "},
+    {0, 105, I, BlackText, "B''"},
+    {0, 105, N, BlackText, "  и  учтём,"},
+    {460, 125, N, BlackText, "что  при  замене  фронтальной  плоско-"},
+    {460, 145, N, BlackText, "сти  проекций  сохраняется  координата"},
+    {0, 145, I, BlackText, "  z."},
+    {480, 165, N, BlackText, "Горизонтальную  проекцию  прямой"},
+    {460, 185, N, BlackText, "находим  по  линиям  связи."},
 };
+
+const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};
+// The statement ends in its separator, drawn to the window's edge: the
+// chapter's page table measures it with the rule left out.
+
+const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
+MORLIN_PAGE("14.42", Page2Text);
 
 void Step0() {
     SetCaption("    14.42  Построить  горизонтальную  проекцию  прямой");
@@ -146,7 +153,7 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-void TextPage14_42_1() { PrintRuns(Page1); }
-void TextPage14_42_2() { PrintRuns(Page2); }
+void TextPage14_42_1() { PrintPage(Page1Text); }
+void TextPage14_42_2() { PrintPage(Page2Text); }
 
 void Illustration14_42() { RunStep(Steps); }

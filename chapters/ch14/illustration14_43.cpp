@@ -23,68 +23,81 @@ constexpr RunFont S = RunFont::Symbol;
 constexpr RunFont X = RunFont::Index;
 
 const PageRun Page1[] = {
-    {450, 10, N, RunBlue, "Задача:"},
-    {518, 10, N, RunBlack, "Найти  горизонталь,  пересекаю-"},
-    {460, 30, N, RunBlack, "щую  прямые  "},
-    {0, 30, I, RunBlue, "a,  f"},
-    {0, 30, N, RunBlack, ",  если  "},
-    {0, 30, I, RunBlue, "|AB| ="},
-    {0, 30, N, RunBlue, " 20."},
-    {450, 55, RunFont::Rule, RunBlack, nullptr},
+    {450, 10, N, GivenBlue, "Задача:"},
+    {518, 10, N, BlackText, "Найти  горизонталь,  пересекаю-"},
+    {460, 30, N, BlackText, "щую  прямые  "},
+    {0, 30, I, GivenBlue, "a,  f"},
+    {0, 30, N, BlackText, ",  если  "},
+    {0, 30, I, GivenBlue, "|AB| ="},
+    {0, 30, N, GivenBlue, " 20."},
+    {450, 55, RunFont::Rule, BlackText, nullptr},
 };
 
 const PageRun Page2[] = {
-    {470, 65, N, RunBlack, "Точка  "},
-    {0, 65, I, RunBlack, "A"},
-    {0, 65, N, RunBlack, "  лежит  на  эллиптическом"},
-    {450, 85, N, RunBlack, "цилиндре  Ф  с  осью  "},
-    {0, 85, I, RunBlack, "f"},
-    {0, 85, N, RunBlack, ",  основание"},
-    {450, 105, N, RunBlack, "которого  -  окружность  радиуса  "},
-    {0, 105, I, RunBlack, "R ="},
-    {0, 105, N, RunBlack, " 20."},
+    {470, 65, N, BlackText, "Точка  "},
+    {0, 65, I, BlackText, "A"},
+    {0, 65, N, BlackText, "  лежит  на  эллиптическом"},
+    {450, 85, N, BlackText, "цилиндре  Ф  с  осью  "},
+    {0, 85, I, BlackText, "f"},
+    {0, 85, N, BlackText, ",  основание"},
+    {450, 105, N, BlackText, "которого  -  окружность  радиуса  "},
+    {0, 105, I, BlackText, "R ="},
+    {0, 105, N, BlackText, " 20."},
 };
 
 const PageRun Page3[] = {
-    {490, 130, N, RunBlack, "1)  "},
-    {0, 130, S, RunBlack, "S ("},
-    {0, 130, I, RunBlack, "a"},
-    {0, 130, S, RunBlack, " З "},
-    {0, 130, I, RunBlack, " b"},
-    {0, 130, S, RunBlack, ")"},
-    {0, 130, I, RunBlack, ",  b ||  f"},
-    {490, 155, N, RunBlack, "2)  с  помощью  горизонтального"},
-    {512, 175, N, RunBlack, "следа  плоскости  "},
-    {0, 175, S, RunBlack, "S"},
-    {0, 175, N, RunBlack, "  находим  обра-"},
-    {512, 195, N, RunBlack, "зующие,  которые  пересекает  "},
-    {0, 195, I, RunBlack, "a"},
-    {0, 195, N, RunBlack, ";"},
-    {490, 220, N, RunBlack, "3)  "},
-    {0, 220, I, RunBlack, "a"},
-    {0, 220, S, RunBlack, " З F"},
-    {0, 220, I, RunBlack, "  =  A ,  A"},
-    {0, 220, X, RunBlack, "1"},
+    {490, 130, N, BlackText, "1)  "},
+    {0, 130, S, BlackText, "S ("},
+    {0, 130, I, BlackText, "a"},
+    {0, 130, S, BlackText, " З "},
+    {0, 130, I, BlackText, " b"},
+    {0, 130, S, BlackText, ")"},
+    {0, 130, I, BlackText, ",  b ||  f"},
+    {490, 155, N, BlackText, "2)  с  помощью  горизонтального"},
+    {512, 175, N, BlackText, "следа  плоскости  "},
+    {0, 175, S, BlackText, "S"},
+    {0, 175, N, BlackText, "  находим  обра-"},
+    {512, 195, N, BlackText, "зующие,  которые  пересекает  "},
+    {0, 195, I, BlackText, "a"},
+    {0, 195, N, BlackText, ";"},
+    {490, 220, N, BlackText, "3)  "},
+    {0, 220, I, BlackText, "a"},
+    {0, 220, S, BlackText, " З F"},
+    {0, 220, I, BlackText, "  =  A ,  A"},
+    {0, 220, X, BlackText, "1"},
 };
 
 const PageRun Page4[] = {
-    {490, 245, N, RunBlack, "4)  "},
-    {0, 245, I, RunBlack, "h"},
-    {0, 245, S, RunBlack, " ' "},
-    {0, 245, I, RunBlack, " A  =>  B"},
-    {0, 245, S, RunBlack, " О "},
-    {0, 245, I, RunBlack, " f"},
-    {558, 265, I, RunBlack, "h"},
-    {0, 265, X, RunBlack, "1"},
-    {0, 265, S, RunBlack, " ' "},
-    {0, 265, I, RunBlack, " A"},
-    {0, 265, X, RunBlack, "1"},
-    {0, 265, I, RunBlack, "  =>  B"},
-    {0, 265, X, RunBlack, "1"},
-    {0, 265, S, RunBlack, " О "},
-    {0, 265, I, RunBlack, " f"},
-    {650, 285, N, RunBlack, "-  два  решения"},
+    {490, 245, N, BlackText, "4)  "},
+    {0, 245, I, BlackText, "h"},
+    {0, 245, S, BlackText, " ' "},
+    {0, 245, I, BlackText, " A  =>  B"},
+    {0, 245, S, BlackText, " О "},
+    {0, 245, I, BlackText, " f"},
+    {558, 265, I, BlackText, "h"},
+    {0, 265, X, BlackText, "1"},
+    {0, 265, S, BlackText, " ' "},
+    {0, 265, I, BlackText, " A"},
+    {0, 265, X, BlackText, "1"},
+    {0, 265, I, BlackText, "  =>  B"},
+    {0, 265, X, BlackText, "1"},
+    {0, 265, S, BlackText, " О "},
+    {0, 265, I, BlackText, " f"},
+    {650, 285, N, BlackText, "-  два  решения"},
 };
+
+const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};
+// The statement ends in its separator, drawn to the window's edge: the
+// chapter's page table measures it with the rule left out.
+
+const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
+MORLIN_PAGE("14.43", Page2Text);
+
+const PageDescription Page3Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page3};
+MORLIN_PAGE("14.43", Page3Text);
+
+const PageDescription Page4Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page4};
+MORLIN_PAGE("14.43", Page4Text);
 
 void GivenLines() {
     SelectSlot(205);
@@ -297,9 +310,9 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-void TextPage14_43_1() { PrintRuns(Page1); }
-void TextPage14_43_2() { PrintRuns(Page2); }
-void TextPage14_43_3() { PrintRuns(Page3); }
-void TextPage14_43_4() { PrintRuns(Page4); }
+void TextPage14_43_1() { PrintPage(Page1Text); }
+void TextPage14_43_2() { PrintPage(Page2Text); }
+void TextPage14_43_3() { PrintPage(Page3Text); }
+void TextPage14_43_4() { PrintPage(Page4Text); }
 
 void Illustration14_43() { RunStep(Steps); }

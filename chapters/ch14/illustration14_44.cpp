@@ -24,100 +24,119 @@ const Drawing F(DesignUnits, tx, tz);
 constexpr RunFont N = RunFont::Body;
 constexpr RunFont I = RunFont::Italic;
 constexpr RunFont S = RunFont::Symbol;
-constexpr RunFont X = RunFont::Index15;
+constexpr RunFont X = RunFont::Index2;
 constexpr RunFont Bar = RunFont::Bar;
 
 const PageRun Page1[] = {
-    {440, 10, N, RunBlue, "Задача:"},
-    {508, 10, N, RunBlack, "Через  точку  "},
-    {0, 10, I, RunBlue, "A"},
-    {0, 10, N, RunBlack, "  провести"},
-    {450, 30, N, RunBlack, "горизонталь  под  углом  "},
-    {0, 30, N, RunBlue, "60"},
-    {0, 30, RunFont::Degree, RunBlue, nullptr},
-    {0, 30, N, RunBlack, "  к"},
-    {450, 50, N, RunBlack, "плоскости  "},
-    {0, 50, S, RunBlue, "S ("},
-    {0, 50, I, RunBlue, "g"},
-    {0, 50, S, RunBlue, ")"},
-    {0, 50, N, RunBlack, ",  где  "},
-    {0, 50, I, RunBlue, "g"},
-    {0, 50, N, RunBlack, "  -  линия  ската"},
-    {450, 70, N, RunBlack, "плоскости  "},
-    {0, 70, S, RunBlue, "S."},
-    {440, 97, RunFont::Rule, RunBlack, nullptr},
+    {440, 10, N, GivenBlue, "Задача:"},
+    {508, 10, N, BlackText, "Через  точку  "},
+    {0, 10, I, GivenBlue, "A"},
+    {0, 10, N, BlackText, "  провести"},
+    {450, 30, N, BlackText, "горизонталь  под  углом  "},
+    {0, 30, N, GivenBlue, "60"},
+    {0, 30, RunFont::Degree, GivenBlue, nullptr},
+    {0, 30, N, BlackText, "  к"},
+    {450, 50, N, BlackText, "плоскости  "},
+    {0, 50, S, GivenBlue, "S ("},
+    {0, 50, I, GivenBlue, "g"},
+    {0, 50, S, GivenBlue, ")"},
+    {0, 50, N, BlackText, ",  где  "},
+    {0, 50, I, GivenBlue, "g"},
+    {0, 50, N, BlackText, "  -  линия  ската"},
+    {450, 70, N, BlackText, "плоскости  "},
+    {0, 70, S, GivenBlue, "S."},
+    {440, 97, RunFont::Rule, BlackText, nullptr},
 };
 
 const PageRun Page2[] = {
-    {480, 100, N, RunBlack, "Искомая  горизонталь  -  образующая"},
-    {450, 120, N, RunBlack, "конуса  с  углом  при  вершине  60"},
-    {0, 120, RunFont::Degree, RunBlack, nullptr},
-    {0, 120, N, RunBlack, ","},
-    {450, 140, N, RunBlack, "ось  которого  проходит  через  "},
-    {0, 140, I, RunBlack, "A"},
-    {450, 160, N, RunBlack, "перпендикулярно  к  плоскости  "},
-    {0, 160, S, RunBlack, "S."},
+    {480, 100, N, BlackText, "Искомая  горизонталь  -  образующая"},
+    {450, 120, N, BlackText, "конуса  с  углом  при  вершине  60"},
+    {0, 120, RunFont::Degree, BlackText, nullptr},
+    {0, 120, N, BlackText, ","},
+    {450, 140, N, BlackText, "ось  которого  проходит  через  "},
+    {0, 140, I, BlackText, "A"},
+    {450, 160, N, BlackText, "перпендикулярно  к  плоскости  "},
+    {0, 160, S, BlackText, "S."},
 };
 
 const PageRun Page3[] = {
-    {460, 185, N, RunBlack, "1)  "},
-    {0, 185, S, RunBlack, "P"},
-    {0, 185, X, RunBlack, "4"},
-    {0, 185, S, RunBlack, " ^ P"},
-    {0, 185, X, RunBlack, "1"},
-    {0, 185, S, RunBlack, ",  P"},
-    {0, 185, X, RunBlack, "4"},
-    {0, 185, I, RunBlack, " || g  =>  "},
-    {0, 185, S, RunBlack, "S"},
-    {0, 185, I, RunBlack, "''"},
-    {0, 185, RunFont::Bar2, RunBlack, nullptr},
-    {0, 185, I, RunBlack, " = "},
-    {0, 185, I, RunBlack, "g''"},
-    {0, 185, Bar, RunBlack, nullptr},
-    {0, 185, I, RunBlack, " ,  "},
-    {0, 185, I, RunBlack, "A''"},
-    {0, 185, Bar, RunBlack, nullptr},
+    {460, 185, N, BlackText, "1)  "},
+    {0, 185, S, BlackText, "P"},
+    {0, 185, X, BlackText, "4"},
+    {0, 185, S, BlackText, " ^ P"},
+    {0, 185, X, BlackText, "1"},
+    {0, 185, S, BlackText, ",  P"},
+    {0, 185, X, BlackText, "4"},
+    {0, 185, I, BlackText, " || g  =>  "},
+    {0, 185, S, BlackText, "S"},
+    {0, 185, I, BlackText, "''"},
+    {0, 185, RunFont::Bar2, BlackText, nullptr},
+    {0, 185, I, BlackText, " = "},
+    {0, 185, I, BlackText, "g''"},
+    {0, 185, Bar, BlackText, nullptr},
+    {0, 185, I, BlackText, " ,  "},
+    {0, 185, I, BlackText, "A''"},
+    {0, 185, Bar, BlackText, nullptr},
 };
 
 const PageRun Page4[] = {
-    {460, 210, N, RunBlack, "2)  находим  проекцию  конуса:"},
-    {510, 232, I, RunBlack, "A''"},
-    {0, 232, Bar, RunBlack, nullptr},
-    {0, 232, N, RunBlack, "  -  вершина,"},
-    {0, 232, I, RunBlack, "  i''"},
-    {0, 232, Bar, RunBlack, nullptr},
-    {0, 232, S, RunBlack, " ^ "},
-    {0, 232, S, RunBlack, " S"},
-    {0, 232, I, RunBlack, "''"},
-    {0, 232, RunFont::Bar2, RunBlack, nullptr},
-    {0, 232, N, RunBlack, "  -  ось"},
+    {460, 210, N, BlackText, "2)  находим  проекцию  конуса:"},
+    {510, 232, I, BlackText, "A''"},
+    {0, 232, Bar, BlackText, nullptr},
+    {0, 232, N, BlackText, "  -  вершина,"},
+    {0, 232, I, BlackText, "  i''"},
+    {0, 232, Bar, BlackText, nullptr},
+    {0, 232, S, BlackText, " ^ "},
+    {0, 232, S, BlackText, " S"},
+    {0, 232, I, BlackText, "''"},
+    {0, 232, RunFont::Bar2, BlackText, nullptr},
+    {0, 232, N, BlackText, "  -  ось"},
 };
 
 const PageRun Page5[] = {
-    {460, 260, N, RunBlack, "3)  "},
-    {0, 260, S, RunBlack, "P"},
-    {0, 260, X, RunBlack, "5"},
-    {0, 260, I, RunBlack, " || "},
-    {0, 260, S, RunBlack, "S"},
-    {0, 260, I, RunBlack, "  =>  "},
-    {0, 260, I, RunBlack, "A'"},
-    {0, 260, Bar, RunBlack, nullptr},
-    {0, 260, N, RunBlack, ",  "},
-    {0, 260, N, RunBlack, "3'"},
-    {0, 260, Bar, RunBlack, nullptr},
-    {0, 260, N, RunBlack, ",  "},
-    {0, 260, N, RunBlack, "4'"},
-    {0, 260, Bar, RunBlack, nullptr},
-    {460, 290, N, RunBlack, "4)  "},
-    {0, 290, I, RunBlack, "h'"},
-    {0, 290, X, RunBlack, "1"},
-    {0, 290, I, RunBlack, "  ,  h'"},
-    {0, 290, X, RunBlack, "2"},
+    {460, 260, N, BlackText, "3)  "},
+    {0, 260, S, BlackText, "P"},
+    {0, 260, X, BlackText, "5"},
+    {0, 260, I, BlackText, " || "},
+    {0, 260, S, BlackText, "S"},
+    {0, 260, I, BlackText, "  =>  "},
+    {0, 260, I, BlackText, "A'"},
+    {0, 260, Bar, BlackText, nullptr},
+    {0, 260, N, BlackText, ",  "},
+    {0, 260, N, BlackText, "3'"},
+    {0, 260, Bar, BlackText, nullptr},
+    {0, 260, N, BlackText, ",  "},
+    {0, 260, N, BlackText, "4'"},
+    {0, 260, Bar, BlackText, nullptr},
+    {460, 290, N, BlackText, "4)  "},
+    {0, 290, I, BlackText, "h'"},
+    {0, 290, X, BlackText, "1"},
+    {0, 290, I, BlackText, "  ,  h'"},
+    {0, 290, X, BlackText, "2"},
 };
 
 const PageRun Page6[] = {
-    {500, 185, N, RunBlack, "Решений  -  два варианта."},
+    {500, 185, N, BlackText, "Решений  -  два варианта."},
 };
+
+const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};
+// The statement ends in its separator, drawn to the window's edge: the
+// chapter's page table measures it with the rule left out.
+
+const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
+MORLIN_PAGE("14.44", Page2Text);
+
+const PageDescription Page3Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page3};
+MORLIN_PAGE("14.44", Page3Text);
+
+const PageDescription Page4Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page4};
+MORLIN_PAGE("14.44", Page4Text);
+
+const PageDescription Page5Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page5};
+MORLIN_PAGE("14.44", Page5Text);
+
+const PageDescription Page6Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page6};
+MORLIN_PAGE("14.44", Page6Text);
 
 void GivenLines() {
     SelectSlot(205);
@@ -344,11 +363,11 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-void TextPage14_44_1() { PrintRuns(Page1); }
-void TextPage14_44_2() { PrintRuns(Page2); }
-void TextPage14_44_3() { PrintRuns(Page3); }
-void TextPage14_44_4() { PrintRuns(Page4); }
-void TextPage14_44_5() { PrintRuns(Page5); }
-void TextPage14_44_6() { PrintRuns(Page6); }
+void TextPage14_44_1() { PrintPage(Page1Text); }
+void TextPage14_44_2() { PrintPage(Page2Text); }
+void TextPage14_44_3() { PrintPage(Page3Text); }
+void TextPage14_44_4() { PrintPage(Page4Text); }
+void TextPage14_44_5() { PrintPage(Page5Text); }
+void TextPage14_44_6() { PrintPage(Page6Text); }
 
 void Illustration14_44() { RunStep(Steps); }

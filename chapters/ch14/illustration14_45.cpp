@@ -22,48 +22,61 @@ constexpr RunFont I = RunFont::Italic;
 constexpr RunFont S = RunFont::Symbol;
 
 const PageRun Page1[] = {
-    {440, 10, N, RunBlue, "Задача:"},
-    {508, 10, N, RunBlack, "Найти  одну  из  прямых,  равно-"},
-    {450, 30, N, RunBlack, "удалённых  от  плоскостей  "},
-    {0, 30, S, RunBlue, "S ("},
-    {0, 30, I, RunBlue, "ABC"},
-    {0, 30, S, RunBlue, "),"},
-    {470, 50, S, RunBlue, "G"},
-    {0, 50, N, RunBlack, "  и  прямой  "},
-    {0, 50, I, RunBlue, "b."},
-    {480, 70, N, RunBlack, "Сколько  возможно  решений ?"},
-    {440, 97, RunFont::Rule, RunBlack, nullptr},
+    {440, 10, N, GivenBlue, "Задача:"},
+    {508, 10, N, BlackText, "Найти  одну  из  прямых,  равно-"},
+    {450, 30, N, BlackText, "удалённых  от  плоскостей  "},
+    {0, 30, S, GivenBlue, "S ("},
+    {0, 30, I, GivenBlue, "ABC"},
+    {0, 30, S, GivenBlue, "),"},
+    {470, 50, S, GivenBlue, "G"},
+    {0, 50, N, BlackText, "  и  прямой  "},
+    {0, 50, I, GivenBlue, "b."},
+    {480, 70, N, BlackText, "Сколько  возможно  решений ?"},
+    {440, 97, RunFont::Rule, BlackText, nullptr},
 };
 
 const PageRun Page2[] = {
-    {482, 100, N, RunBlack, "На  плоскости  проекций,  перпенди-"},
-    {455, 120, N, RunBlack, "кулярной  линии  пересечения  плоскостей"},
-    {455, 140, I, RunBlack, "m"},
-    {0, 140, S, RunBlack, " =  S ("},
-    {0, 140, I, RunBlack, "ABC"},
-    {0, 140, S, RunBlack, ") З G"},
-    {0, 140, N, RunBlack, ",  искомая  прямая  про-"},
-    {455, 160, N, RunBlack, "ецируется  в  центр  окружности,  каса-"},
-    {455, 180, N, RunBlack, "ющейся  следов  плоскостей  и  прямой"},
-    {0, 180, I, RunBlack, "  b."},
+    {482, 100, N, BlackText, "На  плоскости  проекций,  перпенди-"},
+    {455, 120, N, BlackText, "кулярной  линии  пересечения  плоскостей"},
+    {455, 140, I, BlackText, "m"},
+    {0, 140, S, BlackText, " =  S ("},
+    {0, 140, I, BlackText, "ABC"},
+    {0, 140, S, BlackText, ") З G"},
+    {0, 140, N, BlackText, ",  искомая  прямая  про-"},
+    {455, 160, N, BlackText, "ецируется  в  центр  окружности,  каса-"},
+    {455, 180, N, BlackText, "ющейся  следов  плоскостей  и  прямой"},
+    {0, 180, I, BlackText, "  b."},
 };
 
 const PageRun Page3[] = {
-    {483, 205, N, RunBlack, "1)  Линия  пересечения  плоскостей  "},
-    {0, 205, I, RunBlack, "m"},
-    {483, 225, N, RunBlack, "проходит  через  точку  "},
-    {0, 225, I, RunBlack, "A"},
-    {0, 225, N, RunBlack, "  параллель-"},
-    {483, 245, N, RunBlack, "но  горизонталям  плоскости  "},
-    {0, 245, S, RunBlack, "S"},
-    {0, 245, N, RunBlack, "."},
+    {483, 205, N, BlackText, "1)  Линия  пересечения  плоскостей  "},
+    {0, 205, I, BlackText, "m"},
+    {483, 225, N, BlackText, "проходит  через  точку  "},
+    {0, 225, I, BlackText, "A"},
+    {0, 225, N, BlackText, "  параллель-"},
+    {483, 245, N, BlackText, "но  горизонталям  плоскости  "},
+    {0, 245, S, BlackText, "S"},
+    {0, 245, N, BlackText, "."},
 };
 
 const PageRun Page4[] = {
-    {507, 270, N, RunBlack, "2)  Центр  касательной  окружности"},
-    {507, 290, N, RunBlack, "лежит  на  пересечении  биссектрис."},
-    {550, 315, N, RunBlack, "Решений - четыре."},
+    {507, 270, N, BlackText, "2)  Центр  касательной  окружности"},
+    {507, 290, N, BlackText, "лежит  на  пересечении  биссектрис."},
+    {550, 315, N, BlackText, "Решений - четыре."},
 };
+
+const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};
+// The statement ends in its separator, drawn to the window's edge: the
+// chapter's page table measures it with the rule left out.
+
+const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
+MORLIN_PAGE("14.45", Page2Text);
+
+const PageDescription Page3Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page3};
+MORLIN_PAGE("14.45", Page3Text);
+
+const PageDescription Page4Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page4};
+MORLIN_PAGE("14.45", Page4Text);
 
 void GivenData() {
     SelectSlot(205);
@@ -288,9 +301,9 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-void TextPage14_45_1() { PrintRuns(Page1); }
-void TextPage14_45_2() { PrintRuns(Page2); }
-void TextPage14_45_3() { PrintRuns(Page3); }
-void TextPage14_45_4() { PrintRuns(Page4); }
+void TextPage14_45_1() { PrintPage(Page1Text); }
+void TextPage14_45_2() { PrintPage(Page2Text); }
+void TextPage14_45_3() { PrintPage(Page3Text); }
+void TextPage14_45_4() { PrintPage(Page4Text); }
 
 void Illustration14_45() { RunStep(Steps); }

@@ -23,79 +23,98 @@ constexpr RunFont I = RunFont::Italic;
 constexpr RunFont S = RunFont::Symbol;
 
 const PageRun Page1[] = {
-    {440, 10, N, RunBlue, "Задача:"},
-    {508, 10, N, RunBlack, "Через  точку  "},
-    {0, 10, I, RunBlue, "M"},
-    {0, 10, N, RunBlack, "  провести  одну"},
-    {440, 30, N, RunBlack, "из  плоскостей,  равнонаклонённых  к"},
-    {440, 50, N, RunBlack, "прямым  "},
-    {0, 50, I, RunBlue, "a,  f"},
-    {0, 50, N, RunBlack, "  и  "},
-    {0, 50, I, RunBlue, "h."},
-    {475, 70, N, RunBlack, "Сколько  возможно  решений ?"},
-    {440, 97, RunFont::Rule, RunBlack, nullptr},
+    {440, 10, N, GivenBlue, "Задача:"},
+    {508, 10, N, BlackText, "Через  точку  "},
+    {0, 10, I, GivenBlue, "M"},
+    {0, 10, N, BlackText, "  провести  одну"},
+    {440, 30, N, BlackText, "из  плоскостей,  равнонаклонённых  к"},
+    {440, 50, N, BlackText, "прямым  "},
+    {0, 50, I, GivenBlue, "a,  f"},
+    {0, 50, N, BlackText, "  и  "},
+    {0, 50, I, GivenBlue, "h."},
+    {475, 70, N, BlackText, "Сколько  возможно  решений ?"},
+    {440, 97, RunFont::Rule, BlackText, nullptr},
 };
 
 const PageRun Page2[] = {
-    {475, 100, N, RunBlack, "Искомая  плоскость  параллельна"},
-    {460, 120, N, RunBlack, "основанию  конуса  вращения,  образую-"},
-    {460, 140, N, RunBlack, "щие  которого  параллельны  прямым."},
+    {475, 100, N, BlackText, "Искомая  плоскость  параллельна"},
+    {460, 120, N, BlackText, "основанию  конуса  вращения,  образую-"},
+    {460, 140, N, BlackText, "щие  которого  параллельны  прямым."},
 };
 
 const PageRun Page3[] = {
-    {460, 165, N, RunBlack, "1)  На  прямой  "},
-    {0, 165, I, RunBlack, "a"},
-    {0, 165, N, RunBlack, "  берём  отрезок  "},
-    {0, 165, I, RunBlack, "KL"},
-    {460, 185, N, RunBlack, "и  находим  его  длину  "},
-    {0, 185, I, RunBlack, "d"},
-    {0, 185, N, RunBlack, "."},
+    {460, 165, N, BlackText, "1)  На  прямой  "},
+    {0, 165, I, BlackText, "a"},
+    {0, 165, N, BlackText, "  берём  отрезок  "},
+    {0, 165, I, BlackText, "KL"},
+    {460, 185, N, BlackText, "и  находим  его  длину  "},
+    {0, 185, I, BlackText, "d"},
+    {0, 185, N, BlackText, "."},
 };
 
 const PageRun Page4[] = {
-    {460, 210, N, RunBlack, "2)  Отложив  на  фронтали  "},
-    {0, 210, I, RunBlack, "f"},
-    {0, 210, N, RunBlack, "  отрезок"},
-    {460, 232, I, RunBlack, "FA"},
-    {0, 232, N, RunBlack, "  длины  "},
-    {0, 232, I, RunBlack, "d"},
-    {0, 232, N, RunBlack, ",  проводим  отрезки"},
-    {460, 254, I, RunBlack, "FB || h ,"},
-    {0, 254, I, RunBlack, "  FC || a "},
-    {0, 254, N, RunBlack, "  ("},
-    {0, 254, I, RunBlack, "| FB |  =  | FC |  =  d"},
-    {0, 254, N, RunBlack, ")."},
-    {465, 275, N, RunBlack, "Возможны  восемь  вариантов  взаим-"},
-    {465, 295, N, RunBlack, "ного  расположения  отрезков."},
+    {460, 210, N, BlackText, "2)  Отложив  на  фронтали  "},
+    {0, 210, I, BlackText, "f"},
+    {0, 210, N, BlackText, "  отрезок"},
+    {460, 232, I, BlackText, "FA"},
+    {0, 232, N, BlackText, "  длины  "},
+    {0, 232, I, BlackText, "d"},
+    {0, 232, N, BlackText, ",  проводим  отрезки"},
+    {460, 254, I, BlackText, "FB || h ,"},
+    {0, 254, I, BlackText, "  FC || a "},
+    {0, 254, N, BlackText, "  ("},
+    {0, 254, I, BlackText, "| FB |  =  | FC |  =  d"},
+    {0, 254, N, BlackText, ")."},
+    {465, 275, N, BlackText, "Возможны  восемь  вариантов  взаим-"},
+    {465, 295, N, BlackText, "ного  расположения  отрезков."},
 };
 
 const PageRun Page5[] = {
-    {460, 320, N, RunBlack, "3)  Соединив  концы  отрезков,  полу-"},
-    {460, 340, N, RunBlack, "чим  треугольник  "},
-    {0, 340, I, RunBlack, "ABC"},
-    {0, 340, N, RunBlack, ",  плоскость"},
-    {460, 360, N, RunBlack, "которого  равнонаклонена  к  прямым."},
+    {460, 320, N, BlackText, "3)  Соединив  концы  отрезков,  полу-"},
+    {460, 340, N, BlackText, "чим  треугольник  "},
+    {0, 340, I, BlackText, "ABC"},
+    {0, 340, N, BlackText, ",  плоскость"},
+    {460, 360, N, BlackText, "которого  равнонаклонена  к  прямым."},
 };
 
 const PageRun Page6[] = {
-    {460, 385, N, RunBlack, "4)  Через  точку  "},
-    {0, 385, I, RunBlack, "M"},
-    {0, 385, N, RunBlack, "  проводим  прямые"},
-    {460, 405, I, RunBlack, "m"},
-    {0, 405, N, RunBlack, "  и  "},
-    {0, 405, I, RunBlack, "n"},
-    {0, 405, N, RunBlack, ",  параллельные  отрезкам"},
-    {460, 425, I, RunBlack, "AB ,  BC."},
-    {0, 425, N, RunBlack, "  Плоскость  "},
-    {0, 425, S, RunBlack, "S ("},
-    {0, 425, I, RunBlack, "m"},
-    {0, 425, S, RunBlack, " З "},
-    {0, 425, I, RunBlack, " n"},
-    {0, 425, S, RunBlack, ")"},
-    {460, 445, N, RunBlack, "равнонаклонена  к  данным  прямым."},
-    {482, 475, N, RunBlack, "Всего  существует  четыре  различных"},
-    {460, 495, N, RunBlack, "положения  искомой  плоскости."},
+    {460, 385, N, BlackText, "4)  Через  точку  "},
+    {0, 385, I, BlackText, "M"},
+    {0, 385, N, BlackText, "  проводим  прямые"},
+    {460, 405, I, BlackText, "m"},
+    {0, 405, N, BlackText, "  и  "},
+    {0, 405, I, BlackText, "n"},
+    {0, 405, N, BlackText, ",  параллельные  отрезкам"},
+    {460, 425, I, BlackText, "AB ,  BC."},
+    {0, 425, N, BlackText, "  Плоскость  "},
+    {0, 425, S, BlackText, "S ("},
+    {0, 425, I, BlackText, "m"},
+    {0, 425, S, BlackText, " З "},
+    {0, 425, I, BlackText, " n"},
+    {0, 425, S, BlackText, ")"},
+    {460, 445, N, BlackText, "равнонаклонена  к  данным  прямым."},
+    {482, 475, N, BlackText, "Всего  существует  четыре  различных"},
+    {460, 495, N, BlackText, "положения  искомой  плоскости."},
 };
+
+const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};
+// The statement ends in its separator, drawn to the window's edge: the
+// chapter's page table measures it with the rule left out.
+
+const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
+MORLIN_PAGE("14.46", Page2Text);
+
+const PageDescription Page3Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page3};
+MORLIN_PAGE("14.46", Page3Text);
+
+const PageDescription Page4Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page4};
+MORLIN_PAGE("14.46", Page4Text);
+
+const PageDescription Page5Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page5};
+MORLIN_PAGE("14.46", Page5Text);
+
+const PageDescription Page6Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page6};
+MORLIN_PAGE("14.46", Page6Text);
 
 // The link-line stubs of point i: down from its frontal projection, up
 // from its horizontal one, each of its own length.
@@ -285,11 +304,11 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-void TextPage14_46_1() { PrintRuns(Page1); }
-void TextPage14_46_2() { PrintRuns(Page2); }
-void TextPage14_46_3() { PrintRuns(Page3); }
-void TextPage14_46_4() { PrintRuns(Page4); }
-void TextPage14_46_5() { PrintRuns(Page5); }
-void TextPage14_46_6() { PrintRuns(Page6); }
+void TextPage14_46_1() { PrintPage(Page1Text); }
+void TextPage14_46_2() { PrintPage(Page2Text); }
+void TextPage14_46_3() { PrintPage(Page3Text); }
+void TextPage14_46_4() { PrintPage(Page4Text); }
+void TextPage14_46_5() { PrintPage(Page5Text); }
+void TextPage14_46_6() { PrintPage(Page6Text); }
 
 void Illustration14_46() { RunStep(Steps); }

@@ -21,81 +21,94 @@ const Drawing F(DesignUnits, tx, tz);
 constexpr RunFont N = RunFont::Body;
 constexpr RunFont I = RunFont::Italic;
 constexpr RunFont S = RunFont::Symbol;
-constexpr RunFont X = RunFont::Index15;
+constexpr RunFont X = RunFont::Index2;
 constexpr RunFont Bar = RunFont::Bar;
 
 const PageRun Page1[] = {
-    {440, 10, N, RunBlue, "Задача:"},
-    {508, 10, N, RunBlack, "Через  точку  "},
-    {0, 10, I, RunBlue, "A"},
-    {0, 10, N, RunBlack, "  провести  пря-"},
-    {450, 30, N, RunBlack, "мую,  параллельную  плоскости  "},
-    {0, 30, S, RunBlue, "S ("},
-    {0, 30, I, RunBlue, "h,  f"},
-    {0, 30, S, RunBlue, ")"},
-    {0, 30, N, RunBlack, ","},
-    {450, 50, N, RunBlack, "удалённую  от  точки  "},
-    {0, 50, I, RunBlue, "B"},
-    {0, 50, N, RunBlack, "  на  расстояние  "},
-    {0, 50, I, RunBlue, "d."},
-    {440, 77, RunFont::Rule, RunBlack, nullptr},
+    {440, 10, N, GivenBlue, "Задача:"},
+    {508, 10, N, BlackText, "Через  точку  "},
+    {0, 10, I, GivenBlue, "A"},
+    {0, 10, N, BlackText, "  провести  пря-"},
+    {450, 30, N, BlackText, "мую,  параллельную  плоскости  "},
+    {0, 30, S, GivenBlue, "S ("},
+    {0, 30, I, GivenBlue, "h,  f"},
+    {0, 30, S, GivenBlue, ")"},
+    {0, 30, N, BlackText, ","},
+    {450, 50, N, BlackText, "удалённую  от  точки  "},
+    {0, 50, I, GivenBlue, "B"},
+    {0, 50, N, BlackText, "  на  расстояние  "},
+    {0, 50, I, GivenBlue, "d."},
+    {440, 77, RunFont::Rule, BlackText, nullptr},
 };
 
 const PageRun Page2[] = {
-    {482, 80, N, RunBlack, "Искомая  прямая  касается  сферы"},
-    {455, 100, N, RunBlack, "радиуса  "},
-    {0, 100, I, RunBlack, "d"},
-    {0, 100, N, RunBlack, "  с  центром  в  точке  "},
-    {0, 100, I, RunBlack, "B."},
+    {482, 80, N, BlackText, "Искомая  прямая  касается  сферы"},
+    {455, 100, N, BlackText, "радиуса  "},
+    {0, 100, I, BlackText, "d"},
+    {0, 100, N, BlackText, "  с  центром  в  точке  "},
+    {0, 100, I, BlackText, "B."},
 };
 
 const PageRun Page3[] = {
-    {455, 130, N, RunBlack, "1)  "},
-    {0, 130, S, RunBlack, "P"},
-    {0, 130, X, RunBlack, "4"},
-    {0, 130, S, RunBlack, " ^ S"},
-    {0, 130, I, RunBlack, "  =>"},
-    {0, 130, S, RunBlack, "  S"},
-    {0, 130, I, RunBlack, "''"},
-    {0, 130, RunFont::Bar2, RunBlack, nullptr},
-    {0, 130, I, RunBlack, ","},
-    {0, 130, I, RunBlack, "  A''"},
-    {0, 130, Bar, RunBlack, nullptr},
-    {0, 130, I, RunBlack, ","},
-    {0, 130, I, RunBlack, "  B''"},
-    {0, 130, Bar, RunBlack, nullptr},
-    {0, 130, I, RunBlack, "  =>  "},
-    {0, 130, I, RunBlack, "k''"},
-    {0, 130, Bar, RunBlack, nullptr},
+    {455, 130, N, BlackText, "1)  "},
+    {0, 130, S, BlackText, "P"},
+    {0, 130, X, BlackText, "4"},
+    {0, 130, S, BlackText, " ^ S"},
+    {0, 130, I, BlackText, "  =>"},
+    {0, 130, S, BlackText, "  S"},
+    {0, 130, I, BlackText, "''"},
+    {0, 130, RunFont::Bar2, BlackText, nullptr},
+    {0, 130, I, BlackText, ","},
+    {0, 130, I, BlackText, "  A''"},
+    {0, 130, Bar, BlackText, nullptr},
+    {0, 130, I, BlackText, ","},
+    {0, 130, I, BlackText, "  B''"},
+    {0, 130, Bar, BlackText, nullptr},
+    {0, 130, I, BlackText, "  =>  "},
+    {0, 130, I, BlackText, "k''"},
+    {0, 130, Bar, BlackText, nullptr},
 };
 
 const PageRun Page4[] = {
-    {455, 160, N, RunBlack, "2)  "},
-    {0, 160, S, RunBlack, "P"},
-    {0, 160, X, RunBlack, "5"},
-    {0, 160, S, RunBlack, " || S"},
-    {0, 160, I, RunBlack, "  =>  "},
-    {0, 160, I, RunBlack, "A'"},
-    {0, 160, Bar, RunBlack, nullptr},
-    {0, 160, I, RunBlack, ","},
-    {0, 160, I, RunBlack, "  B'"},
-    {0, 160, Bar, RunBlack, nullptr},
-    {0, 160, I, RunBlack, ","},
-    {0, 160, I, RunBlack, "  m'"},
-    {0, 160, Bar, RunBlack, nullptr},
-    {0, 160, N, RunBlack, "  -  параллель"},
-    {725, 180, N, RunBlack, "сферы;"},
-    {455, 210, N, RunBlack, "3)  "},
-    {0, 210, I, RunBlack, "k'"},
-    {0, 210, Bar, RunBlack, nullptr},
-    {0, 210, X, RunBlack, "1"},
-    {0, 210, I, RunBlack, "  ,  "},
-    {0, 210, I, RunBlack, "k'"},
-    {0, 210, Bar, RunBlack, nullptr},
-    {0, 210, X, RunBlack, "2"},
-    {0, 210, N, RunBlack, "  -  искомые  касательные"},
-    {600, 230, N, RunBlack, "(два варианта)."},
+    {455, 160, N, BlackText, "2)  "},
+    {0, 160, S, BlackText, "P"},
+    {0, 160, X, BlackText, "5"},
+    {0, 160, S, BlackText, " || S"},
+    {0, 160, I, BlackText, "  =>  "},
+    {0, 160, I, BlackText, "A'"},
+    {0, 160, Bar, BlackText, nullptr},
+    {0, 160, I, BlackText, ","},
+    {0, 160, I, BlackText, "  B'"},
+    {0, 160, Bar, BlackText, nullptr},
+    {0, 160, I, BlackText, ","},
+    {0, 160, I, BlackText, "  m'"},
+    {0, 160, Bar, BlackText, nullptr},
+    {0, 160, N, BlackText, "  -  параллель"},
+    {725, 180, N, BlackText, "сферы;"},
+    {455, 210, N, BlackText, "3)  "},
+    {0, 210, I, BlackText, "k'"},
+    {0, 210, Bar, BlackText, nullptr},
+    {0, 210, X, BlackText, "1"},
+    {0, 210, I, BlackText, "  ,  "},
+    {0, 210, I, BlackText, "k'"},
+    {0, 210, Bar, BlackText, nullptr},
+    {0, 210, X, BlackText, "2"},
+    {0, 210, N, BlackText, "  -  искомые  касательные"},
+    {600, 230, N, BlackText, "(два варианта)."},
 };
+
+const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};
+// The statement ends in its separator, drawn to the window's edge: the
+// chapter's page table measures it with the rule left out.
+
+const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
+MORLIN_PAGE("14.47", Page2Text);
+
+const PageDescription Page3Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page3};
+MORLIN_PAGE("14.47", Page3Text);
+
+const PageDescription Page4Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page4};
+MORLIN_PAGE("14.47", Page4Text);
 
 // The laid-out axis X2 of Pi5: entry i there stands at (tx[i], tz[25]).
 Pt OnX2(int i) { return Dev(tx[i], tz[25]); }
@@ -352,9 +365,9 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-void TextPage14_47_1() { PrintRuns(Page1); }
-void TextPage14_47_2() { PrintRuns(Page2); }
-void TextPage14_47_3() { PrintRuns(Page3); }
-void TextPage14_47_4() { PrintRuns(Page4); }
+void TextPage14_47_1() { PrintPage(Page1Text); }
+void TextPage14_47_2() { PrintPage(Page2Text); }
+void TextPage14_47_3() { PrintPage(Page3Text); }
+void TextPage14_47_4() { PrintPage(Page4Text); }
 
 void Illustration14_47() { RunStep(Steps); }

@@ -21,36 +21,43 @@ constexpr RunFont I = RunFont::Italic;
 constexpr RunFont S = RunFont::Symbol;
 
 const PageRun Page1[] = {
-    {440, 10, N, RunBlue, "Задача:"},
-    {508, 10, N, RunBlack, "В  плоскости  "},
-    {0, 10, S, RunBlue, "S ("},
-    {0, 10, I, RunBlue, "h"},
-    {0, 10, S, RunBlue, " З "},
-    {0, 10, I, RunBlue, " f"},
-    {0, 10, S, RunBlue, ")"},
-    {0, 10, N, RunBlack, "  провести"},
-    {450, 30, N, RunBlack, "прямую  "},
-    {0, 30, I, RunBlue, "b"},
-    {0, 30, N, RunBlack, ",  пересекающую  прямую  "},
-    {0, 30, I, RunBlue, "a"},
-    {450, 50, N, RunBlack, "под  прямым  углом."},
-    {440, 75, RunFont::Rule, RunBlack, nullptr},
+    {440, 10, N, GivenBlue, "Задача:"},
+    {508, 10, N, BlackText, "В  плоскости  "},
+    {0, 10, S, GivenBlue, "S ("},
+    {0, 10, I, GivenBlue, "h"},
+    {0, 10, S, GivenBlue, " З "},
+    {0, 10, I, GivenBlue, " f"},
+    {0, 10, S, GivenBlue, ")"},
+    {0, 10, N, BlackText, "  провести"},
+    {450, 30, N, BlackText, "прямую  "},
+    {0, 30, I, GivenBlue, "b"},
+    {0, 30, N, BlackText, ",  пересекающую  прямую  "},
+    {0, 30, I, GivenBlue, "a"},
+    {450, 50, N, BlackText, "под  прямым  углом."},
+    {440, 75, RunFont::Rule, BlackText, nullptr},
 };
 
 const PageRun Page2[] = {
-    {482, 80, N, RunBlack, "Прямая  "},
-    {0, 80, I, RunBlack, "b"},
-    {0, 80, N, RunBlack, "  -  линия  пересечения"},
-    {450, 100, N, RunBlack, "плоскости  "},
-    {0, 100, S, RunBlack, "G"},
-    {0, 100, N, RunBlack, ",  проходящей  через  точку"},
-    {450, 120, I, RunBlack, "K = a"},
-    {0, 120, S, RunBlack, " З S"},
-    {0, 120, N, RunBlack, "  перпендикулярно  прямой"},
-    {450, 140, I, RunBlack, "a"},
-    {0, 140, N, RunBlack, ",  с  плоскостью  "},
-    {0, 140, S, RunBlack, "S."},
+    {482, 80, N, BlackText, "Прямая  "},
+    {0, 80, I, BlackText, "b"},
+    {0, 80, N, BlackText, "  -  линия  пересечения"},
+    {450, 100, N, BlackText, "плоскости  "},
+    {0, 100, S, BlackText, "G"},
+    {0, 100, N, BlackText, ",  проходящей  через  точку"},
+    {450, 120, I, BlackText, "K = a"},
+    {0, 120, S, BlackText, " З S"},
+    {0, 120, N, BlackText, "  перпендикулярно  прямой"},
+    {450, 140, I, BlackText, "a"},
+    {0, 140, N, BlackText, ",  с  плоскостью  "},
+    {0, 140, S, BlackText, "S."},
 };
+
+const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};
+// The statement ends in its separator, drawn to the window's edge: the
+// chapter's page table measures it with the rule left out.
+
+const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
+MORLIN_PAGE("14.48", Page2Text);
 
 // Stubs 20 long from both projections of point i toward the axis.
 void Stubs(int i) {
@@ -247,7 +254,7 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-void TextPage14_48_1() { PrintRuns(Page1); }
-void TextPage14_48_2() { PrintRuns(Page2); }
+void TextPage14_48_1() { PrintPage(Page1Text); }
+void TextPage14_48_2() { PrintPage(Page2Text); }
 
 void Illustration14_48() { RunStep(Steps); }

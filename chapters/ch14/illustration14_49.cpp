@@ -23,60 +23,67 @@ constexpr RunFont S = RunFont::Symbol;
 constexpr RunFont X = RunFont::Index;
 
 const PageRun Page1[] = {
-    {440, 10, N, RunBlue, "Задача:"},
-    {508, 10, N, RunBlack, "Способом  прямоугольного  тре-"},
-    {450, 30, N, RunBlack, "угольника  через  точку  "},
-    {0, 30, I, RunBlue, "A"},
-    {0, 30, N, RunBlack, "  провести"},
-    {450, 50, N, RunBlack, "прямую  "},
-    {0, 50, I, RunBlue, "k"},
-    {0, 50, N, RunBlack, ",  параллельную  плоскости  "},
-    {0, 50, S, RunBlue, "S"},
-    {0, 50, N, RunBlack, ","},
-    {450, 70, N, RunBlack, "наклонённую  к  "},
-    {0, 70, S, RunBlue, "P"},
-    {0, 70, X, RunBlue, "1"},
-    {0, 70, N, RunBlack, "  под  углом  "},
-    {0, 70, S, RunBlue, "a ="},
-    {0, 70, N, RunBlue, " 30"},
-    {0, 70, RunFont::Degree, RunBlue, nullptr},
-    {0, 70, N, RunBlue, "."},
-    {440, 97, RunFont::Rule, RunBlack, nullptr},
+    {440, 10, N, GivenBlue, "Задача:"},
+    {508, 10, N, BlackText, "Способом  прямоугольного  тре-"},
+    {450, 30, N, BlackText, "угольника  через  точку  "},
+    {0, 30, I, GivenBlue, "A"},
+    {0, 30, N, BlackText, "  провести"},
+    {450, 50, N, BlackText, "прямую  "},
+    {0, 50, I, GivenBlue, "k"},
+    {0, 50, N, BlackText, ",  параллельную  плоскости  "},
+    {0, 50, S, GivenBlue, "S"},
+    {0, 50, N, BlackText, ","},
+    {450, 70, N, BlackText, "наклонённую  к  "},
+    {0, 70, S, GivenBlue, "P"},
+    {0, 70, X, GivenBlue, "1"},
+    {0, 70, N, BlackText, "  под  углом  "},
+    {0, 70, S, GivenBlue, "a ="},
+    {0, 70, N, GivenBlue, " 30"},
+    {0, 70, RunFont::Degree, GivenBlue, nullptr},
+    {0, 70, N, GivenBlue, "."},
+    {440, 97, RunFont::Rule, BlackText, nullptr},
 };
 
 const PageRun Page2[] = {
-    {450, 100, N, RunBlack, "1)  "},
-    {0, 100, I, RunBlack, "A''B'' ||"},
-    {0, 100, S, RunBlack, " S"},
-    {0, 100, I, RunBlack, "'' ,  B''"},
-    {0, 100, N, RunBlack, "  -  произвольно;"},
-    {450, 125, N, RunBlack, "2)  "},
-    {0, 125, S, RunBlack, "D"},
-    {0, 125, I, RunBlack, "z ,"},
-    {0, 125, N, RunBlack, "  90"},
-    {0, 125, RunFont::Degree, RunBlack, nullptr},
-    {0, 125, S, RunBlack, " - a"},
-    {0, 125, I, RunBlack, "  =>  "},
-    {0, 125, S, RunBlack, "D"},
-    {0, 125, I, RunBlack, "B''B"},
-    {0, 125, X, RunBlack, "0"},
-    {0, 125, I, RunBlack, " A"},
-    {0, 125, X, RunBlack, "0"},
-    {570, 147, I, RunBlack, "| B"},
-    {0, 147, X, RunBlack, "0"},
-    {0, 147, I, RunBlack, " A"},
-    {0, 147, X, RunBlack, "0"},
-    {0, 147, I, RunBlack, "  |  = | A'B' |  =  R"},
-    {450, 170, N, RunBlack, "3)  точку  "},
-    {0, 170, I, RunBlack, "B'"},
-    {0, 170, N, RunBlack, "  находим  засечкой  радиуса"},
-    {472, 190, I, RunBlack, "R"},
-    {0, 190, N, RunBlack, "  на  линии  связи  точки  "},
-    {0, 190, I, RunBlack, "B"},
-    {0, 190, N, RunBlack, ";"},
-    {480, 220, N, RunBlack, "-  всего два варианта прямой  "},
-    {0, 220, I, RunBlack, "k  =  AB"},
+    {450, 100, N, BlackText, "1)  "},
+    {0, 100, I, BlackText, "A''B'' ||"},
+    {0, 100, S, BlackText, " S"},
+    {0, 100, I, BlackText, "'' ,  B''"},
+    {0, 100, N, BlackText, "  -  произвольно;"},
+    {450, 125, N, BlackText, "2)  "},
+    {0, 125, S, BlackText, "D"},
+    {0, 125, I, BlackText, "z ,"},
+    {0, 125, N, BlackText, "  90"},
+    {0, 125, RunFont::Degree, BlackText, nullptr},
+    {0, 125, S, BlackText, " - a"},
+    {0, 125, I, BlackText, "  =>  "},
+    {0, 125, S, BlackText, "D"},
+    {0, 125, I, BlackText, "B''B"},
+    {0, 125, X, BlackText, "0"},
+    {0, 125, I, BlackText, " A"},
+    {0, 125, X, BlackText, "0"},
+    {570, 147, I, BlackText, "| B"},
+    {0, 147, X, BlackText, "0"},
+    {0, 147, I, BlackText, " A"},
+    {0, 147, X, BlackText, "0"},
+    {0, 147, I, BlackText, "  |  = | A'B' |  =  R"},
+    {450, 170, N, BlackText, "3)  точку  "},
+    {0, 170, I, BlackText, "B'"},
+    {0, 170, N, BlackText, "  находим  засечкой  радиуса"},
+    {472, 190, I, BlackText, "R"},
+    {0, 190, N, BlackText, "  на  линии  связи  точки  "},
+    {0, 190, I, BlackText, "B"},
+    {0, 190, N, BlackText, ";"},
+    {480, 220, N, BlackText, "-  всего два варианта прямой  "},
+    {0, 220, I, BlackText, "k  =  AB"},
 };
+
+const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};
+// The statement ends in its separator, drawn to the window's edge: the
+// chapter's page table measures it with the rule left out.
+
+const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
+MORLIN_PAGE("14.49", Page2Text);
 
 // The arc of the circle about design point c, radius r, from the radial
 // through the design point a counter-clockwise to the one through b.
@@ -191,7 +198,7 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-void TextPage14_49_1() { PrintRuns(Page1); }
-void TextPage14_49_2() { PrintRuns(Page2); }
+void TextPage14_49_1() { PrintPage(Page1Text); }
+void TextPage14_49_2() { PrintPage(Page2Text); }
 
 void Illustration14_49() { RunStep(Steps); }

@@ -19,84 +19,94 @@ const Drawing F(DesignUnits, tx, tz);
 constexpr RunFont N = RunFont::Body;
 constexpr RunFont I = RunFont::Italic;
 constexpr RunFont S = RunFont::Symbol;
-constexpr RunFont X = RunFont::Index15;
+constexpr RunFont X = RunFont::Index2;
 
 const PageRun Page1[] = {
-    {440, 10, N, RunBlue, "Задача:"},
-    {508, 10, N, RunBlack, "На  прямой  "},
-    {0, 10, I, RunBlue, "a"},
-    {0, 10, N, RunBlack, "  найти  точку,  равно-"},
-    {450, 30, N, RunBlack, "удалённую  от  плоскостей  "},
-    {0, 30, S, RunBlue, "S"},
-    {0, 30, N, RunBlack, "  и  "},
-    {0, 30, S, RunBlue, "G."},
-    {480, 50, N, RunBlack, "Сколько  возможно  решений ?"},
-    {440, 77, RunFont::Rule, RunBlack, nullptr},
+    {440, 10, N, GivenBlue, "Задача:"},
+    {508, 10, N, BlackText, "На  прямой  "},
+    {0, 10, I, GivenBlue, "a"},
+    {0, 10, N, BlackText, "  найти  точку,  равно-"},
+    {450, 30, N, BlackText, "удалённую  от  плоскостей  "},
+    {0, 30, S, GivenBlue, "S"},
+    {0, 30, N, BlackText, "  и  "},
+    {0, 30, S, GivenBlue, "G."},
+    {480, 50, N, BlackText, "Сколько  возможно  решений ?"},
+    {440, 77, RunFont::Rule, BlackText, nullptr},
 };
 
 const PageRun Page2[] = {
-    {478, 80, N, RunBlack, "Искомая  точка  -  точка  пересечения"},
-    {450, 100, N, RunBlack, "прямой  "},
-    {0, 100, I, RunBlack, "a"},
-    {0, 100, N, RunBlack, "  с  биссекторной  плоскостью"},
-    {450, 120, N, RunBlack, "двугранного  угла  между  "},
-    {0, 120, S, RunBlack, "S"},
-    {0, 120, N, RunBlack, "  и  "},
-    {0, 120, S, RunBlack, "G"},
-    {0, 120, N, RunBlack, "."},
-    {450, 145, N, RunBlack, "1)  "},
-    {0, 145, I, RunBlack, "m"},
-    {0, 145, S, RunBlack, " = S З G"},
-    {0, 145, I, RunBlack, "  (m' ="},
-    {0, 145, S, RunBlack, " S"},
-    {0, 145, I, RunBlack, "' ,  m'' ="},
-    {0, 145, S, RunBlack, " G"},
-    {0, 145, I, RunBlack, "'')"},
-    {450, 170, N, RunBlack, "2)  "},
-    {0, 170, S, RunBlack, "S"},
-    {0, 170, X, RunBlack, "1"},
-    {0, 170, S, RunBlack, " || S ,  G"},
-    {0, 170, X, RunBlack, "1"},
-    {0, 170, S, RunBlack, " || G"},
-    {0, 170, N, RunBlack, "  ( на  одинаковых  рас-"},
-    {700, 190, N, RunBlack, "стояниях )"},
-    {450, 215, N, RunBlack, "3)  "},
-    {0, 215, I, RunBlack, "n"},
-    {0, 215, S, RunBlack, " = S"},
-    {0, 215, X, RunBlack, "1"},
-    {0, 215, S, RunBlack, " З G"},
-    {0, 215, X, RunBlack, "1"},
-    {0, 215, I, RunBlack, "  (n' ="},
-    {0, 215, S, RunBlack, " S"},
-    {0, 215, I, RunBlack, "'"},
-    {0, 215, X, RunBlack, "1"},
-    {0, 215, I, RunBlack, " ,  n'' ="},
-    {0, 215, S, RunBlack, " G"},
-    {0, 215, I, RunBlack, "''"},
-    {0, 215, X, RunBlack, "1"},
-    {0, 215, I, RunBlack, ")"},
-    {450, 240, N, RunBlack, "4)  "},
-    {0, 240, S, RunBlack, "W ("},
-    {0, 240, I, RunBlack, "m || n"},
-    {0, 240, S, RunBlack, ")"},
-    {0, 240, N, RunBlack, "  -  биссекторная  плоскость;"},
-    {450, 265, N, RunBlack, "5)  "},
-    {0, 265, I, RunBlack, "k"},
-    {0, 265, S, RunBlack, " = W З L"},
-    {0, 265, I, RunBlack, "  ("},
-    {0, 265, S, RunBlack, "L"},
-    {0, 265, I, RunBlack, "'' = a'')"},
-    {450, 290, N, RunBlack, "6)  "},
-    {0, 290, I, RunBlack, "K = k"},
-    {0, 290, S, RunBlack, " З "},
-    {0, 290, I, RunBlack, " a"},
+    {478, 80, N, BlackText, "Искомая  точка  -  точка  пересечения"},
+    {450, 100, N, BlackText, "прямой  "},
+    {0, 100, I, BlackText, "a"},
+    {0, 100, N, BlackText, "  с  биссекторной  плоскостью"},
+    {450, 120, N, BlackText, "двугранного  угла  между  "},
+    {0, 120, S, BlackText, "S"},
+    {0, 120, N, BlackText, "  и  "},
+    {0, 120, S, BlackText, "G"},
+    {0, 120, N, BlackText, "."},
+    {450, 145, N, BlackText, "1)  "},
+    {0, 145, I, BlackText, "m"},
+    {0, 145, S, BlackText, " = S З G"},
+    {0, 145, I, BlackText, "  (m' ="},
+    {0, 145, S, BlackText, " S"},
+    {0, 145, I, BlackText, "' ,  m'' ="},
+    {0, 145, S, BlackText, " G"},
+    {0, 145, I, BlackText, "'')"},
+    {450, 170, N, BlackText, "2)  "},
+    {0, 170, S, BlackText, "S"},
+    {0, 170, X, BlackText, "1"},
+    {0, 170, S, BlackText, " || S ,  G"},
+    {0, 170, X, BlackText, "1"},
+    {0, 170, S, BlackText, " || G"},
+    {0, 170, N, BlackText, "  ( на  одинаковых  рас-"},
+    {700, 190, N, BlackText, "стояниях )"},
+    {450, 215, N, BlackText, "3)  "},
+    {0, 215, I, BlackText, "n"},
+    {0, 215, S, BlackText, " = S"},
+    {0, 215, X, BlackText, "1"},
+    {0, 215, S, BlackText, " З G"},
+    {0, 215, X, BlackText, "1"},
+    {0, 215, I, BlackText, "  (n' ="},
+    {0, 215, S, BlackText, " S"},
+    {0, 215, I, BlackText, "'"},
+    {0, 215, X, BlackText, "1"},
+    {0, 215, I, BlackText, " ,  n'' ="},
+    {0, 215, S, BlackText, " G"},
+    {0, 215, I, BlackText, "''"},
+    {0, 215, X, BlackText, "1"},
+    {0, 215, I, BlackText, ")"},
+    {450, 240, N, BlackText, "4)  "},
+    {0, 240, S, BlackText, "W ("},
+    {0, 240, I, BlackText, "m || n"},
+    {0, 240, S, BlackText, ")"},
+    {0, 240, N, BlackText, "  -  биссекторная  плоскость;"},
+    {450, 265, N, BlackText, "5)  "},
+    {0, 265, I, BlackText, "k"},
+    {0, 265, S, BlackText, " = W З L"},
+    {0, 265, I, BlackText, "  ("},
+    {0, 265, S, BlackText, "L"},
+    {0, 265, I, BlackText, "'' = a'')"},
+    {450, 290, N, BlackText, "6)  "},
+    {0, 290, I, BlackText, "K = k"},
+    {0, 290, S, BlackText, " З "},
+    {0, 290, I, BlackText, " a"},
 };
 
 const PageRun Page3[] = {
-    {475, 320, N, RunBlack, "В  общем  случае  задача  имеет  два"},
-    {450, 340, N, RunBlack, "решения:  биссекторную  плоскость  мож-"},
-    {450, 360, N, RunBlack, "но  провести  двумя  способами."},
+    {475, 320, N, BlackText, "В  общем  случае  задача  имеет  два"},
+    {450, 340, N, BlackText, "решения:  биссекторную  плоскость  мож-"},
+    {450, 360, N, BlackText, "но  провести  двумя  способами."},
 };
+
+const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};
+// The statement ends in its separator, drawn to the window's edge: the
+// chapter's page table measures it with the rule left out.
+
+const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
+MORLIN_PAGE("14.50", Page2Text);
+
+const PageDescription Page3Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page3};
+MORLIN_PAGE("14.50", Page3Text);
 
 // The mark of the distance between two parallel traces: the line from
 // entry a to entry b of slope k, a head at each end, a stroke at entry mid.
@@ -228,8 +238,8 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-void TextPage14_50_1() { PrintRuns(Page1); }
-void TextPage14_50_2() { PrintRuns(Page2); }
-void TextPage14_50_3() { PrintRuns(Page3); }
+void TextPage14_50_1() { PrintPage(Page1Text); }
+void TextPage14_50_2() { PrintPage(Page2Text); }
+void TextPage14_50_3() { PrintPage(Page3Text); }
 
 void Illustration14_50() { RunStep(Steps); }

@@ -18,27 +18,34 @@ constexpr RunFont N = RunFont::Body;
 constexpr RunFont I = RunFont::Italic;
 
 const PageRun Page1[] = {
-    {420, 10, N, RunBlue, "Задача:"},
-    {488, 10, N, RunBlack, "Найти  линию  пересечения  плоско-"},
-    {430, 30, N, RunBlack, "стей,  заданных  прямыми  "},
-    {0, 30, I, RunBlue, "a"},
-    {0, 30, N, RunBlack, "  и  "},
-    {0, 30, I, RunBlue, "b ,"},
-    {0, 30, N, RunBlack, "  если"},
-    {430, 50, N, RunBlack, "известно,  что  ей  принадлежит  точка  "},
-    {0, 50, I, RunBlue, "A"},
-    {0, 50, N, RunBlack, "."},
-    {420, 77, RunFont::Rule, RunBlack, nullptr},
+    {420, 10, N, GivenBlue, "Задача:"},
+    {488, 10, N, BlackText, "Найти  линию  пересечения  плоско-"},
+    {430, 30, N, BlackText, "стей,  заданных  прямыми  "},
+    {0, 30, I, GivenBlue, "a"},
+    {0, 30, N, BlackText, "  и  "},
+    {0, 30, I, GivenBlue, "b ,"},
+    {0, 30, N, BlackText, "  если"},
+    {430, 50, N, BlackText, "известно,  что  ей  принадлежит  точка  "},
+    {0, 50, I, GivenBlue, "A"},
+    {0, 50, N, BlackText, "."},
+    {420, 77, RunFont::Rule, BlackText, nullptr},
 };
 
 const PageRun Page2[] = {
-    {461, 80, N, RunBlack, "Вторую  точку  линии  пересечения"},
-    {430, 100, N, RunBlack, "находим  с  помощью  любой  пары  гори-"},
-    {430, 120, N, RunBlack, "зонталей  обеих  плоскостей  с  общей"},
-    {430, 140, N, RunBlack, "фронтальной  проекцией:  все  они  парал-"},
-    {430, 160, N, RunBlack, "лельны  горизонталям  через  точку  "},
-    {0, 160, I, RunBlack, "A."},
+    {461, 80, N, BlackText, "Вторую  точку  линии  пересечения"},
+    {430, 100, N, BlackText, "находим  с  помощью  любой  пары  гори-"},
+    {430, 120, N, BlackText, "зонталей  обеих  плоскостей  с  общей"},
+    {430, 140, N, BlackText, "фронтальной  проекцией:  все  они  парал-"},
+    {430, 160, N, BlackText, "лельны  горизонталям  через  точку  "},
+    {0, 160, I, BlackText, "A."},
 };
+
+const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};
+// The statement ends in its separator, drawn to the window's edge: the
+// chapter's page table measures it with the rule left out.
+
+const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
+MORLIN_PAGE("14.51", Page2Text);
 
 // The trace of a level plane at frontal y, its name Gamma''k at (x, y).
 void LevelTrace(double y, double from, double to, double nameX, const char* index) {
@@ -181,7 +188,7 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-void TextPage14_51_1() { PrintRuns(Page1); }
-void TextPage14_51_2() { PrintRuns(Page2); }
+void TextPage14_51_1() { PrintPage(Page1Text); }
+void TextPage14_51_2() { PrintPage(Page2Text); }
 
 void Illustration14_51() { RunStep(Steps); }

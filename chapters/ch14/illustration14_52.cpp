@@ -21,73 +21,84 @@ constexpr RunFont N = RunFont::Body;
 constexpr RunFont I = RunFont::Italic;
 constexpr RunFont S = RunFont::Symbol;
 constexpr RunFont X = RunFont::Index;
-constexpr RunFont Number = RunFont::Number18;
+// The point numbers inside the formulas, upright on the line.
+constexpr RunFont Number = RunFont::Body;
 
 const PageRun Page1[] = {
-    {460, 10, N, RunBlue, "Задача:"},
-    {528, 10, N, RunBlack, "Плоскости  "},
-    {0, 10, S, RunBlue, "S ("},
-    {0, 10, I, RunBlue, "A, a"},
-    {0, 10, S, RunBlue, ")"},
-    {0, 10, N, RunBlack, "  и  "},
-    {0, 10, S, RunBlue, "G ("},
-    {0, 10, I, RunBlue, "b, c"},
-    {0, 10, S, RunBlue, ") ,"},
-    {470, 30, N, RunBlack, "фронтали  которых  параллельны,"},
-    {470, 50, N, RunBlack, "пересекаются  под  углом  "},
-    {0, 50, N, RunBlue, "30"},
-    {0, 50, RunFont::Degree, RunBlue, nullptr},
-    {0, 50, N, RunBlack, "."},
-    {470, 70, N, RunBlack, "Найти  вторую  проекцию  прямой  "},
-    {0, 70, I, RunBlue, "a ."},
-    {460, 97, RunFont::Rule, RunBlack, nullptr},
+    {460, 10, N, GivenBlue, "Задача:"},
+    {528, 10, N, BlackText, "Плоскости  "},
+    {0, 10, S, GivenBlue, "S ("},
+    {0, 10, I, GivenBlue, "A, a"},
+    {0, 10, S, GivenBlue, ")"},
+    {0, 10, N, BlackText, "  и  "},
+    {0, 10, S, GivenBlue, "G ("},
+    {0, 10, I, GivenBlue, "b, c"},
+    {0, 10, S, GivenBlue, ") ,"},
+    {470, 30, N, BlackText, "фронтали  которых  параллельны,"},
+    {470, 50, N, BlackText, "пересекаются  под  углом  "},
+    {0, 50, N, GivenBlue, "30"},
+    {0, 50, RunFont::Degree, GivenBlue, nullptr},
+    {0, 50, N, BlackText, "."},
+    {470, 70, N, BlackText, "Найти  вторую  проекцию  прямой  "},
+    {0, 70, I, GivenBlue, "a ."},
+    {460, 97, RunFont::Rule, BlackText, nullptr},
 };
 
 const PageRun Page2[] = {
-    {527, 105, N, RunBlack, "На  "},
-    {0, 105, S, RunBlack, "P"},
-    {0, 105, X, RunBlack, "4"},
-    {0, 105, S, RunBlack, " ^ "},
-    {0, 105, I, RunBlack, " f"},
-    {0, 105, S, RunBlack, "( G )"},
-    {0, 105, N, RunBlack, "  угол  между"},
-    {495, 125, N, RunBlack, "плоскостями  "},
-    {0, 125, S, RunBlack, "S"},
-    {0, 125, N, RunBlack, "  и  "},
-    {0, 125, S, RunBlack, "G"},
-    {0, 125, N, RunBlack, "  виден  в  нату-"},
-    {495, 145, N, RunBlack, "ральную  величину:"},
-    {560, 170, N, RunBlack, "1)  X"},
-    {0, 170, S, RunBlack, " ' "},
-    {0, 170, I, RunBlack, " A'  =>  f ''  =>  X"},
-    {0, 170, X, RunBlack, "1"},
-    {560, 195, N, RunBlack, "2)  "},
-    {0, 195, Number, RunBlack, "1"},
-    {0, 195, I, RunBlack, " = c"},
-    {0, 195, S, RunBlack, " З "},
-    {0, 195, I, RunBlack, " b ,  f  =>"},
-    {0, 195, S, RunBlack, "  G"},
-    {0, 195, I, RunBlack, "'"},
-    {0, 195, RunFont::Bar2, RunBlack, nullptr},
+    {527, 105, N, BlackText, "На  "},
+    {0, 105, S, BlackText, "P"},
+    {0, 105, X, BlackText, "4"},
+    {0, 105, S, BlackText, " ^ "},
+    {0, 105, I, BlackText, " f"},
+    {0, 105, S, BlackText, "( G )"},
+    {0, 105, N, BlackText, "  угол  между"},
+    {495, 125, N, BlackText, "плоскостями  "},
+    {0, 125, S, BlackText, "S"},
+    {0, 125, N, BlackText, "  и  "},
+    {0, 125, S, BlackText, "G"},
+    {0, 125, N, BlackText, "  виден  в  нату-"},
+    {495, 145, N, BlackText, "ральную  величину:"},
+    {560, 170, N, BlackText, "1)  X"},
+    {0, 170, S, BlackText, " ' "},
+    {0, 170, I, BlackText, " A'  =>  f ''  =>  X"},
+    {0, 170, X, BlackText, "1"},
+    {560, 195, N, BlackText, "2)  "},
+    {0, 195, Number, BlackText, "1"},
+    {0, 195, I, BlackText, " = c"},
+    {0, 195, S, BlackText, " З "},
+    {0, 195, I, BlackText, " b ,  f  =>"},
+    {0, 195, S, BlackText, "  G"},
+    {0, 195, I, BlackText, "'"},
+    {0, 195, RunFont::Bar2, BlackText, nullptr},
 };
 
 const PageRun Page3[] = {
-    {560, 220, N, RunBlack, "3)  "},
-    {0, 220, I, RunBlack, "f"},
-    {0, 220, X, RunBlack, "1"},
-    {0, 220, I, RunBlack, " ||  f ,"},
-    {0, 220, I, RunBlack, "  f"},
-    {0, 220, X, RunBlack, "1"},
-    {0, 220, S, RunBlack, " ' "},
-    {0, 220, I, RunBlack, " A  =>"},
-    {0, 220, S, RunBlack, "  S"},
-    {0, 220, I, RunBlack, "'"},
-    {0, 220, RunFont::Bar2, RunBlack, nullptr},
-    {560, 245, N, RunBlack, "4)  "},
-    {0, 245, Number, RunBlack, "2 ,  3"},
-    {0, 245, S, RunBlack, " О "},
-    {0, 245, I, RunBlack, " a  =>  a''"},
+    {560, 220, N, BlackText, "3)  "},
+    {0, 220, I, BlackText, "f"},
+    {0, 220, X, BlackText, "1"},
+    {0, 220, I, BlackText, " ||  f ,"},
+    {0, 220, I, BlackText, "  f"},
+    {0, 220, X, BlackText, "1"},
+    {0, 220, S, BlackText, " ' "},
+    {0, 220, I, BlackText, " A  =>"},
+    {0, 220, S, BlackText, "  S"},
+    {0, 220, I, BlackText, "'"},
+    {0, 220, RunFont::Bar2, BlackText, nullptr},
+    {560, 245, N, BlackText, "4)  "},
+    {0, 245, Number, BlackText, "2 ,  3"},
+    {0, 245, S, BlackText, " О "},
+    {0, 245, I, BlackText, " a  =>  a''"},
 };
+
+const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};
+// The statement ends in its separator, drawn to the window's edge: the
+// chapter's page table measures it with the rule left out.
+
+const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
+MORLIN_PAGE("14.52", Page2Text);
+
+const PageDescription Page3Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page3};
+MORLIN_PAGE("14.52", Page3Text);
 
 constexpr double AxisY = 404.5;   // the axis X through A'
 
@@ -290,8 +301,8 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-void TextPage14_52_1() { PrintRuns(Page1); }
-void TextPage14_52_2() { PrintRuns(Page2); }
-void TextPage14_52_3() { PrintRuns(Page3); }
+void TextPage14_52_1() { PrintPage(Page1Text); }
+void TextPage14_52_2() { PrintPage(Page2Text); }
+void TextPage14_52_3() { PrintPage(Page3Text); }
 
 void Illustration14_52() { RunStep(Steps); }

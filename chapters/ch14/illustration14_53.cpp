@@ -19,30 +19,37 @@ constexpr RunFont N = RunFont::Body;
 constexpr RunFont I = RunFont::Italic;
 
 const PageRun Page1[] = {
-    {450, 10, N, RunBlue, "Задача:"},
-    {518, 10, N, RunBlack, "Все  точки  прямой  "},
-    {0, 10, I, RunBlue, "a"},
-    {0, 10, N, RunBlack, "  равно-"},
-    {460, 30, N, RunBlack, "удалены  от  точек  "},
-    {0, 30, I, RunBlue, "A"},
-    {0, 30, N, RunBlack, "  и  "},
-    {0, 30, I, RunBlue, "B"},
-    {0, 30, N, RunBlack, ".  Найти"},
-    {460, 50, N, RunBlack, "недостающие  проекции  этих  точек."},
-    {450, 77, RunFont::Rule, RunBlack, nullptr},
+    {450, 10, N, GivenBlue, "Задача:"},
+    {518, 10, N, BlackText, "Все  точки  прямой  "},
+    {0, 10, I, GivenBlue, "a"},
+    {0, 10, N, BlackText, "  равно-"},
+    {460, 30, N, BlackText, "удалены  от  точек  "},
+    {0, 30, I, GivenBlue, "A"},
+    {0, 30, N, BlackText, "  и  "},
+    {0, 30, I, GivenBlue, "B"},
+    {0, 30, N, BlackText, ".  Найти"},
+    {460, 50, N, BlackText, "недостающие  проекции  этих  точек."},
+    {450, 77, RunFont::Rule, BlackText, nullptr},
 };
 
 const PageRun Page2[] = {
-    {477, 80, N, RunBlack, "Прямая  "},
-    {0, 80, I, RunBlack, "a"},
-    {0, 80, N, RunBlack, "  лежит  в  плоскости,  про-"},
-    {460, 100, N, RunBlack, "ходящей  через  середину  отрезка  "},
-    {0, 100, I, RunBlack, "AB"},
-    {460, 120, N, RunBlack, "перпендикулярно  к  нему.  Горизон-"},
-    {460, 140, N, RunBlack, "таль  и  фронталь  этой  плоскости"},
-    {460, 160, N, RunBlack, "пересекают  прямую  "},
-    {0, 160, I, RunBlack, "a."},
+    {477, 80, N, BlackText, "Прямая  "},
+    {0, 80, I, BlackText, "a"},
+    {0, 80, N, BlackText, "  лежит  в  плоскости,  про-"},
+    {460, 100, N, BlackText, "ходящей  через  середину  отрезка  "},
+    {0, 100, I, BlackText, "AB"},
+    {460, 120, N, BlackText, "перпендикулярно  к  нему.  Горизон-"},
+    {460, 140, N, BlackText, "таль  и  фронталь  этой  плоскости"},
+    {460, 160, N, BlackText, "пересекают  прямую  "},
+    {0, 160, I, BlackText, "a."},
 };
+
+const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};
+// The statement ends in its separator, drawn to the window's edge: the
+// chapter's page table measures it with the rule left out.
+
+const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
+MORLIN_PAGE("14.53", Page2Text);
 
 void GivenLines() {
     SelectSlot(205);
@@ -185,7 +192,7 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-void TextPage14_53_1() { PrintRuns(Page1); }
-void TextPage14_53_2() { PrintRuns(Page2); }
+void TextPage14_53_1() { PrintPage(Page1Text); }
+void TextPage14_53_2() { PrintPage(Page2Text); }
 
 void Illustration14_53() { RunStep(Steps); }

@@ -19,59 +19,69 @@ constexpr RunFont I = RunFont::Italic;
 constexpr RunFont S = RunFont::Symbol;
 
 const PageRun Page1[] = {
-    {420, 10, N, RunBlue, "Задача:"},
-    {488, 10, N, RunBlack, "Найти  "},
-    {0, 10, I, RunBlue, "C''"},
-    {0, 10, N, RunBlack, ",  если  плоскость  "},
-    {0, 10, S, RunBlue, "S ("},
-    {0, 10, I, RunBlue, "ABC"},
-    {0, 10, S, RunBlue, "),"},
-    {430, 32, N, RunBlack, "перпендикулярна  плоскости  "},
-    {0, 32, S, RunBlue, "G ("},
-    {0, 32, I, RunBlue, "a || b"},
-    {0, 32, S, RunBlue, ")."},
-    {420, 57, RunFont::Rule, RunBlack, nullptr},
+    {420, 10, N, GivenBlue, "Задача:"},
+    {488, 10, N, BlackText, "Найти  "},
+    {0, 10, I, GivenBlue, "C''"},
+    {0, 10, N, BlackText, ",  если  плоскость  "},
+    {0, 10, S, GivenBlue, "S ("},
+    {0, 10, I, GivenBlue, "ABC"},
+    {0, 10, S, GivenBlue, "),"},
+    {430, 32, N, BlackText, "перпендикулярна  плоскости  "},
+    {0, 32, S, GivenBlue, "G ("},
+    {0, 32, I, GivenBlue, "a || b"},
+    {0, 32, S, GivenBlue, ")."},
+    {420, 57, RunFont::Rule, BlackText, nullptr},
 };
 
 const PageRun Page2[] = {
-    {510, 60, N, RunBlack, "Так  как  "},
-    {0, 60, S, RunBlack, "S ^ G"},
-    {0, 60, N, RunBlack, ",  то  через  любую"},
-    {485, 80, N, RunBlack, "точку  плоскости  "},
-    {0, 80, S, RunBlack, "S"},
-    {0, 80, N, RunBlack, "  можно  провести"},
-    {485, 100, N, RunBlack, "в  ней  прямую  "},
-    {0, 100, I, RunBlack, "n"},
-    {0, 100, S, RunBlack, " ^ G."},
-    {490, 125, N, RunBlack, "1)  "},
-    {0, 125, I, RunBlack, "h"},
-    {0, 125, S, RunBlack, " М G"},
-    {490, 150, N, RunBlack, "2)  "},
-    {0, 150, I, RunBlack, "n'"},
-    {0, 150, S, RunBlack, " ' "},
-    {0, 150, I, RunBlack, " C',  n'"},
-    {0, 150, S, RunBlack, " ^ "},
-    {0, 150, I, RunBlack, " h'"},
+    {510, 60, N, BlackText, "Так  как  "},
+    {0, 60, S, BlackText, "S ^ G"},
+    {0, 60, N, BlackText, ",  то  через  любую"},
+    {485, 80, N, BlackText, "точку  плоскости  "},
+    {0, 80, S, BlackText, "S"},
+    {0, 80, N, BlackText, "  можно  провести"},
+    {485, 100, N, BlackText, "в  ней  прямую  "},
+    {0, 100, I, BlackText, "n"},
+    {0, 100, S, BlackText, " ^ G."},
+    {490, 125, N, BlackText, "1)  "},
+    {0, 125, I, BlackText, "h"},
+    {0, 125, S, BlackText, " М G"},
+    {490, 150, N, BlackText, "2)  "},
+    {0, 150, I, BlackText, "n'"},
+    {0, 150, S, BlackText, " ' "},
+    {0, 150, I, BlackText, " C',  n'"},
+    {0, 150, S, BlackText, " ^ "},
+    {0, 150, I, BlackText, " h'"},
 };
 
 const PageRun Page3[] = {
-    {490, 175, N, RunBlack, "3)  1'"},
-    {0, 175, I, RunBlack, "  =  n'"},
-    {0, 175, S, RunBlack, " З "},
-    {0, 175, I, RunBlack, " A'B'  =>"},
-    {0, 175, N, RunBlack, "  1''"},
-    {0, 175, S, RunBlack, " О "},
-    {0, 175, I, RunBlack, " A''B''"},
-    {490, 200, N, RunBlack, "4)  "},
-    {0, 200, I, RunBlack, "n''"},
-    {0, 200, S, RunBlack, " ' "},
-    {0, 200, N, RunBlack, " 1''"},
-    {0, 200, I, RunBlack, ",  n''"},
-    {0, 200, S, RunBlack, " ^ "},
-    {0, 200, I, RunBlack, " a''  =>  C''"},
-    {0, 200, S, RunBlack, " О "},
-    {0, 200, I, RunBlack, " n''"},
+    {490, 175, N, BlackText, "3)  1'"},
+    {0, 175, I, BlackText, "  =  n'"},
+    {0, 175, S, BlackText, " З "},
+    {0, 175, I, BlackText, " A'B'  =>"},
+    {0, 175, N, BlackText, "  1''"},
+    {0, 175, S, BlackText, " О "},
+    {0, 175, I, BlackText, " A''B''"},
+    {490, 200, N, BlackText, "4)  "},
+    {0, 200, I, BlackText, "n''"},
+    {0, 200, S, BlackText, " ' "},
+    {0, 200, N, BlackText, " 1''"},
+    {0, 200, I, BlackText, ",  n''"},
+    {0, 200, S, BlackText, " ^ "},
+    {0, 200, I, BlackText, " a''  =>  C''"},
+    {0, 200, S, BlackText, " О "},
+    {0, 200, I, BlackText, " n''"},
 };
+
+const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};
+// The statement ends in its separator, drawn to the window's edge: the
+// chapter's page table measures it with the rule left out.
+
+const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
+MORLIN_PAGE("14.54", Page2Text);
+
+const PageDescription Page3Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page3};
+MORLIN_PAGE("14.54", Page3Text);
 
 void GivenLines() {
     SelectSlot(205);
@@ -218,8 +228,8 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-void TextPage14_54_1() { PrintRuns(Page1); }
-void TextPage14_54_2() { PrintRuns(Page2); }
-void TextPage14_54_3() { PrintRuns(Page3); }
+void TextPage14_54_1() { PrintPage(Page1Text); }
+void TextPage14_54_2() { PrintPage(Page2Text); }
+void TextPage14_54_3() { PrintPage(Page3Text); }
 
 void Illustration14_54() { RunStep(Steps); }

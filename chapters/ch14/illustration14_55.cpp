@@ -22,73 +22,83 @@ constexpr RunFont S = RunFont::Symbol;
 constexpr RunFont X = RunFont::Index;
 
 const PageRun Page1[] = {
-    {440, 10, N, RunBlue, "Задача:"},
-    {508, 10, S, RunBlue, "S ("},
-    {0, 10, I, RunBlue, "a, B"},
-    {0, 10, S, RunBlue, ") ^ G ("},
-    {0, 10, I, RunBlue, "b, f"},
-    {0, 10, S, RunBlue, ")"},
-    {0, 10, N, RunBlack, ";  точки  "},
-    {0, 10, I, RunBlue, "A"},
-    {0, 10, N, RunBlack, "  и  "},
-    {0, 10, I, RunBlue, "B"},
-    {450, 32, N, RunBlack, "-  общие.  Найти  проекции  "},
-    {0, 32, I, RunBlue, "B',  a',  f ''."},
-    {440, 57, RunFont::Rule, RunBlack, nullptr},
+    {440, 10, N, GivenBlue, "Задача:"},
+    {508, 10, S, GivenBlue, "S ("},
+    {0, 10, I, GivenBlue, "a, B"},
+    {0, 10, S, GivenBlue, ") ^ G ("},
+    {0, 10, I, GivenBlue, "b, f"},
+    {0, 10, S, GivenBlue, ")"},
+    {0, 10, N, BlackText, ";  точки  "},
+    {0, 10, I, GivenBlue, "A"},
+    {0, 10, N, BlackText, "  и  "},
+    {0, 10, I, GivenBlue, "B"},
+    {450, 32, N, BlackText, "-  общие.  Найти  проекции  "},
+    {0, 32, I, GivenBlue, "B',  a',  f ''."},
+    {440, 57, RunFont::Rule, BlackText, nullptr},
 };
 
 const PageRun Page2[] = {
-    {490, 65, N, RunBlack, "Так  как  точка  "},
-    {0, 65, I, RunBlack, "A"},
-    {0, 65, N, RunBlack, "  общая,  найдём"},
-    {450, 85, N, RunBlack, "недостающую  проекцию  фронтали  плос-"},
-    {450, 105, N, RunBlack, "кости  "},
-    {0, 105, S, RunBlack, "G"},
-    {0, 105, N, RunBlack, ",  а  затем  и  проекцию  точки  "},
-    {0, 105, I, RunBlack, "B."},
-    {490, 130, N, RunBlack, "1)  "},
-    {0, 130, I, RunBlack, "f"},
-    {0, 130, X, RunBlack, "1"},
-    {0, 130, S, RunBlack, " ' "},
-    {0, 130, I, RunBlack, " A ,  f"},
-    {0, 130, X, RunBlack, "1"},
-    {0, 130, S, RunBlack, " М G"},
-    {0, 130, I, RunBlack, "  =>  f ''"},
-    {490, 155, N, RunBlack, "2)  "},
-    {0, 155, I, RunBlack, "f"},
-    {0, 155, X, RunBlack, "2"},
-    {0, 155, S, RunBlack, " ' "},
-    {0, 155, I, RunBlack, " B ,  f"},
-    {0, 155, X, RunBlack, "2"},
-    {0, 155, S, RunBlack, " М G"},
-    {0, 155, I, RunBlack, "  =>  B'"},
+    {490, 65, N, BlackText, "Так  как  точка  "},
+    {0, 65, I, BlackText, "A"},
+    {0, 65, N, BlackText, "  общая,  найдём"},
+    {450, 85, N, BlackText, "недостающую  проекцию  фронтали  плос-"},
+    {450, 105, N, BlackText, "кости  "},
+    {0, 105, S, BlackText, "G"},
+    {0, 105, N, BlackText, ",  а  затем  и  проекцию  точки  "},
+    {0, 105, I, BlackText, "B."},
+    {490, 130, N, BlackText, "1)  "},
+    {0, 130, I, BlackText, "f"},
+    {0, 130, X, BlackText, "1"},
+    {0, 130, S, BlackText, " ' "},
+    {0, 130, I, BlackText, " A ,  f"},
+    {0, 130, X, BlackText, "1"},
+    {0, 130, S, BlackText, " М G"},
+    {0, 130, I, BlackText, "  =>  f ''"},
+    {490, 155, N, BlackText, "2)  "},
+    {0, 155, I, BlackText, "f"},
+    {0, 155, X, BlackText, "2"},
+    {0, 155, S, BlackText, " ' "},
+    {0, 155, I, BlackText, " B ,  f"},
+    {0, 155, X, BlackText, "2"},
+    {0, 155, S, BlackText, " М G"},
+    {0, 155, I, BlackText, "  =>  B'"},
 };
 
 const PageRun Page3[] = {
-    {490, 180, N, RunBlack, "3)  "},
-    {0, 180, I, RunBlack, "h"},
-    {0, 180, S, RunBlack, " ' "},
-    {0, 180, I, RunBlack, " B ,  h"},
-    {0, 180, S, RunBlack, " М G"},
-    {490, 205, N, RunBlack, "4)  "},
-    {0, 205, I, RunBlack, "n"},
-    {0, 205, S, RunBlack, " ' "},
-    {0, 205, I, RunBlack, " B ,  n"},
-    {0, 205, S, RunBlack, " ^ G"},
-    {0, 205, N, RunBlack, "  ("},
-    {0, 205, I, RunBlack, "n''"},
-    {0, 205, S, RunBlack, " ^ "},
-    {0, 205, I, RunBlack, " f '',  n'"},
-    {0, 205, S, RunBlack, " ^ "},
-    {0, 205, I, RunBlack, " h'"},
-    {0, 205, N, RunBlack, ")"},
-    {490, 230, N, RunBlack, "5)  "},
-    {0, 230, I, RunBlack, "n"},
-    {0, 230, S, RunBlack, " М S"},
-    {0, 230, I, RunBlack, "  =>  N = n"},
-    {0, 230, S, RunBlack, " З "},
-    {0, 230, I, RunBlack, " a  =>  a'"},
+    {490, 180, N, BlackText, "3)  "},
+    {0, 180, I, BlackText, "h"},
+    {0, 180, S, BlackText, " ' "},
+    {0, 180, I, BlackText, " B ,  h"},
+    {0, 180, S, BlackText, " М G"},
+    {490, 205, N, BlackText, "4)  "},
+    {0, 205, I, BlackText, "n"},
+    {0, 205, S, BlackText, " ' "},
+    {0, 205, I, BlackText, " B ,  n"},
+    {0, 205, S, BlackText, " ^ G"},
+    {0, 205, N, BlackText, "  ("},
+    {0, 205, I, BlackText, "n''"},
+    {0, 205, S, BlackText, " ^ "},
+    {0, 205, I, BlackText, " f '',  n'"},
+    {0, 205, S, BlackText, " ^ "},
+    {0, 205, I, BlackText, " h'"},
+    {0, 205, N, BlackText, ")"},
+    {490, 230, N, BlackText, "5)  "},
+    {0, 230, I, BlackText, "n"},
+    {0, 230, S, BlackText, " М S"},
+    {0, 230, I, BlackText, "  =>  N = n"},
+    {0, 230, S, BlackText, " З "},
+    {0, 230, I, BlackText, " a  =>  a'"},
 };
+
+const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};
+// The statement ends in its separator, drawn to the window's edge: the
+// chapter's page table measures it with the rule left out.
+
+const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
+MORLIN_PAGE("14.55", Page2Text);
+
+const PageDescription Page3Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page3};
+MORLIN_PAGE("14.55", Page3Text);
 
 
 void Step0() {
@@ -267,8 +277,8 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-void TextPage14_55_1() { PrintRuns(Page1); }
-void TextPage14_55_2() { PrintRuns(Page2); }
-void TextPage14_55_3() { PrintRuns(Page3); }
+void TextPage14_55_1() { PrintPage(Page1Text); }
+void TextPage14_55_2() { PrintPage(Page2Text); }
+void TextPage14_55_3() { PrintPage(Page3Text); }
 
 void Illustration14_55() { RunStep(Steps); }

@@ -21,50 +21,50 @@ constexpr RunFont S = RunFont::Symbol;
 constexpr RunFont X = RunFont::Index;
 
 const PageRun Page1[] = {
-    {440, 10, N, RunBlue, "Задача:"},
-    {508, 10, S, RunBlue, "S ("},
-    {0, 10, I, RunBlue, "h ,  f"},
-    {0, 10, S, RunBlue, ") ^ G ("},
-    {0, 10, I, RunBlue, "a ,  h"},
-    {0, 10, X, RunBlue, "1"},
-    {0, 10, S, RunBlue, ")"},
-    {0, 10, N, RunBlack, ".  Найти"},
-    {450, 32, N, RunBlack, "горизонтальную  проекцию  прямой  "},
-    {0, 32, I, RunBlue, "a ."},
-    {440, 57, RunFont::Rule, RunBlack, nullptr},
+    {440, 10, N, GivenBlue, "Задача:"},
+    {508, 10, S, GivenBlue, "S ("},
+    {0, 10, I, GivenBlue, "h ,  f"},
+    {0, 10, S, GivenBlue, ") ^ G ("},
+    {0, 10, I, GivenBlue, "a ,  h"},
+    {0, 10, X, GivenBlue, "1"},
+    {0, 10, S, GivenBlue, ")"},
+    {0, 10, N, BlackText, ".  Найти"},
+    {450, 32, N, BlackText, "горизонтальную  проекцию  прямой  "},
+    {0, 32, I, GivenBlue, "a ."},
+    {440, 57, RunFont::Rule, BlackText, nullptr},
 };
 
 const PageRun Page2[] = {
-    {470, 65, N, RunBlack, "Так  как  плоскости  "},
-    {0, 65, S, RunBlack, "S"},
-    {0, 65, N, RunBlack, "  и  "},
-    {0, 65, S, RunBlack, "G"},
-    {0, 65, N, RunBlack, "  взаим-"},
-    {460, 85, N, RunBlack, "но  перпендикулярны,  через  точку  "},
-    {0, 85, S, RunBlack, "G"},
-    {460, 105, N, RunBlack, "можно  провести  прямую,  перпенди-"},
-    {460, 125, N, RunBlack, "кулярную  плоскости  "},
-    {0, 125, S, RunBlack, "S ."},
-    {490, 150, N, RunBlack, "1)  "},
-    {0, 150, I, RunBlack, "A"},
-    {0, 150, S, RunBlack, " О "},
-    {0, 150, I, RunBlack, " n, n"},
-    {0, 150, S, RunBlack, " ^ S"},
-    {0, 150, N, RunBlack, " ("},
-    {0, 150, I, RunBlack, "n''"},
-    {0, 150, S, RunBlack, " ^ "},
-    {0, 150, I, RunBlack, " f '', n'"},
-    {0, 150, S, RunBlack, " ^ "},
-    {0, 150, I, RunBlack, " h'"},
-    {0, 150, N, RunBlack, ")"},
-    {490, 175, N, RunBlack, "2)  так  как  "},
-    {0, 175, I, RunBlack, "n' = h'"},
-    {0, 175, X, RunBlack, "1"},
-    {0, 175, N, RunBlack, ",  плоскость  "},
-    {0, 175, S, RunBlack, "G"},
-    {515, 195, N, RunBlack, "горизонтально  проецирующая,"},
-    {515, 215, N, RunBlack, "поэтому  "},
-    {0, 215, I, RunBlack, "a' = n'"},
+    {470, 65, N, BlackText, "Так  как  плоскости  "},
+    {0, 65, S, BlackText, "S"},
+    {0, 65, N, BlackText, "  и  "},
+    {0, 65, S, BlackText, "G"},
+    {0, 65, N, BlackText, "  взаим-"},
+    {460, 85, N, BlackText, "но  перпендикулярны,  через  точку  "},
+    {0, 85, S, BlackText, "G"},
+    {460, 105, N, BlackText, "можно  провести  прямую,  перпенди-"},
+    {460, 125, N, BlackText, "кулярную  плоскости  "},
+    {0, 125, S, BlackText, "S ."},
+    {490, 150, N, BlackText, "1)  "},
+    {0, 150, I, BlackText, "A"},
+    {0, 150, S, BlackText, " О "},
+    {0, 150, I, BlackText, " n, n"},
+    {0, 150, S, BlackText, " ^ S"},
+    {0, 150, N, BlackText, " ("},
+    {0, 150, I, BlackText, "n''"},
+    {0, 150, S, BlackText, " ^ "},
+    {0, 150, I, BlackText, " f '', n'"},
+    {0, 150, S, BlackText, " ^ "},
+    {0, 150, I, BlackText, " h'"},
+    {0, 150, N, BlackText, ")"},
+    {490, 175, N, BlackText, "2)  так  как  "},
+    {0, 175, I, BlackText, "n' = h'"},
+    {0, 175, X, BlackText, "1"},
+    {0, 175, N, BlackText, ",  плоскость  "},
+    {0, 175, S, BlackText, "G"},
+    {515, 195, N, BlackText, "горизонтально  проецирующая,"},
+    {515, 215, N, BlackText, "поэтому  "},
+    {0, 215, I, BlackText, "a' = n'"},
 };
 
 const PageRun Page3[] = {
@@ -74,6 +74,16 @@ const PageRun Page3[] = {
     {455, 300, N, NoteBlue, "общего  положения,  то  другая  -  гори-"},
     {455, 320, N, NoteBlue, "зонтально  проецирующая."},
 };
+
+const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};
+// The statement ends in its separator, drawn to the window's edge: the
+// chapter's page table measures it with the rule left out.
+
+const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
+MORLIN_PAGE("14.56", Page2Text);
+
+const PageDescription Page3Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page3};
+MORLIN_PAGE("14.56", Page3Text);
 
 void Step0() {
     SetCaption("    14.56  Доопределить  плоскость");
@@ -158,8 +168,8 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-void TextPage14_56_1() { PrintRuns(Page1); }
-void TextPage14_56_2() { PrintRuns(Page2); }
-void TextPage14_56_3() { PrintRuns(Page3); }
+void TextPage14_56_1() { PrintPage(Page1Text); }
+void TextPage14_56_2() { PrintPage(Page2Text); }
+void TextPage14_56_3() { PrintPage(Page3Text); }
 
 void Illustration14_56() { RunStep(Steps); }

@@ -25,44 +25,51 @@ constexpr RunFont X = RunFont::Index;
 constexpr RunFont Bar = RunFont::Bar;
 
 const PageRun Page1[] = {
-    {470, 10, N, RunBlue, "Задача:"},
-    {535, 10, N, RunBlack, "Найти  горизонтальную  проек-"},
-    {480, 30, N, RunBlack, "цию  прямой  "},
-    {0, 30, I, RunBlue, "a ."},
-    {470, 57, RunFont::Rule, RunBlack, nullptr},
+    {470, 10, N, GivenBlue, "Задача:"},
+    {535, 10, N, BlackText, "Найти  горизонтальную  проек-"},
+    {480, 30, N, BlackText, "цию  прямой  "},
+    {0, 30, I, GivenBlue, "a ."},
+    {470, 57, RunFont::Rule, BlackText, nullptr},
 };
 
 const PageRun Page2[] = {
-    {500, 65, N, RunBlack, "Недостающие  проекции  прямой  "},
-    {0, 65, I, RunBlack, "a"},
-    {485, 85, N, RunBlack, "можно  найти,  проведя  через  неё"},
-    {485, 105, N, RunBlack, "две  плоскости:  фронтально  проеци-"},
-    {485, 125, N, RunBlack, "рующую  "},
-    {0, 125, S, RunBlack, "S ( S"},
-    {0, 125, I, RunBlack, "''"},
-    {0, 125, I, RunBlack, "  =  a''"},
-    {0, 125, S, RunBlack, ")"},
-    {0, 125, N, RunBlack, "  и  проецирую-"},
-    {485, 145, N, RunBlack, "щую  относительно  "},
-    {0, 145, S, RunBlack, "P"},
-    {0, 145, X, RunBlack, "5"},
-    {0, 145, N, RunBlack, "  плоскость"},
-    {485, 167, S, RunBlack, "G ("},
-    {0, 167, S, RunBlack, " G"},
-    {0, 167, I, RunBlack, "''"},
-    {0, 167, RunFont::Bar2, RunBlack, nullptr},
-    {0, 167, I, RunBlack, "  =  "},
-    {0, 167, I, RunBlack, "a''"},
-    {0, 167, Bar, RunBlack, nullptr},
-    {0, 167, S, RunBlack, ")"},
-    {0, 167, N, RunBlack, ".  Нахождение  недоста-"},
-    {485, 187, N, RunBlack, "ющих  проекций  сводится  к  построе-"},
-    {485, 207, N, RunBlack, "нию  линии  их  пересечения,  для"},
-    {485, 227, N, RunBlack, "чего  используются  прямые"},
-    {485, 247, I, RunBlack, "m, n"},
-    {0, 247, S, RunBlack, " М G"},
-    {0, 247, I, RunBlack, ",  m || n ."},
+    {500, 65, N, BlackText, "Недостающие  проекции  прямой  "},
+    {0, 65, I, BlackText, "a"},
+    {485, 85, N, BlackText, "можно  найти,  проведя  через  неё"},
+    {485, 105, N, BlackText, "две  плоскости:  фронтально  проеци-"},
+    {485, 125, N, BlackText, "рующую  "},
+    {0, 125, S, BlackText, "S ( S"},
+    {0, 125, I, BlackText, "''"},
+    {0, 125, I, BlackText, "  =  a''"},
+    {0, 125, S, BlackText, ")"},
+    {0, 125, N, BlackText, "  и  проецирую-"},
+    {485, 145, N, BlackText, "щую  относительно  "},
+    {0, 145, S, BlackText, "P"},
+    {0, 145, X, BlackText, "5"},
+    {0, 145, N, BlackText, "  плоскость"},
+    {485, 167, S, BlackText, "G ("},
+    {0, 167, S, BlackText, " G"},
+    {0, 167, I, BlackText, "''"},
+    {0, 167, RunFont::Bar2, BlackText, nullptr},
+    {0, 167, I, BlackText, "  =  "},
+    {0, 167, I, BlackText, "a''"},
+    {0, 167, Bar, BlackText, nullptr},
+    {0, 167, S, BlackText, ")"},
+    {0, 167, N, BlackText, ".  Нахождение  недоста-"},
+    {485, 187, N, BlackText, "ющих  проекций  сводится  к  построе-"},
+    {485, 207, N, BlackText, "нию  линии  их  пересечения,  для"},
+    {485, 227, N, BlackText, "чего  используются  прямые"},
+    {485, 247, I, BlackText, "m, n"},
+    {0, 247, S, BlackText, " М G"},
+    {0, 247, I, BlackText, ",  m || n ."},
 };
+
+const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};
+// The statement ends in its separator, drawn to the window's edge: the
+// chapter's page table measures it with the rule left out.
+
+const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
+MORLIN_PAGE("14.57", Page2Text);
 
 void Step0() {
     SetCaption("    14.57  Найти  горизонтальную  проекцию  прямой");
@@ -213,7 +220,7 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-void TextPage14_57_1() { PrintRuns(Page1); }
-void TextPage14_57_2() { PrintRuns(Page2); }
+void TextPage14_57_1() { PrintPage(Page1Text); }
+void TextPage14_57_2() { PrintPage(Page2Text); }
 
 void Illustration14_57() { RunStep(Steps); }
