@@ -158,6 +158,10 @@ morlin_chapter_tests(ch13a ch13 PAGE_WIDTHS)
 # Chapter 13, item 9: the exercise 13.9 played through real clicks.
 morlin_chapter_tests(ch13b ch13 EXERCISE)
 
+# Chapter 14, problems 14.38 to 14.58: the text pages inside the right
+# margin, and what the constructions leave on the screen.
+morlin_chapter_tests(ch14c ch14 PAGE_WIDTHS)
+
 # Chapter 15, items 10 to 19: their text pages inside the right margin, the
 # pages' band rule and what the steps leave on the screen.
 morlin_chapter_tests(ch15b ch15 PAGE_WIDTHS)

@@ -1,0 +1,175 @@
+// 14.38: the frontal projection of a line b at the distance 20 from the
+// point A.  A'B' runs parallel to the axis, so the perpendicular AB is a
+// frontal line: the circle about A'' meets the link line of B' in B''1 and
+// B''2, and the tangents there are the two solutions b''1, b''2.
+#include "chapters/ch14/ch14_38.h"
+
+#include <cmath>
+
+#include "chapters/ch14/frame.h"
+#include "kit/drawing.h"
+
+namespace {
+
+constexpr int StepCount = 4;
+
+// The table in design units: tx, ty the horizontal view, tx, tz the frontal.
+const Drawing h(DesignUnits);
+const Drawing f(DesignUnits, tx, tz);
+
+constexpr RunFont N = RunFont::Body;
+constexpr RunFont I = RunFont::Italic;
+constexpr RunFont X = RunFont::Index;
+
+const PageRun Page1[] = {
+    {458, 10, N, GivenBlue, "Задача:"},
+    {526, 10, N, BlackText, "Найти  фронтальную  проекцию"},
+    {470, 30, N, BlackText, "прямой  "},
+    {0, 30, I, GivenBlue, "a"},
+    {0, 30, N, BlackText, ",  если  расстояние  от"},
+    {470, 50, N, BlackText, "точки  "},
+    {0, 50, I, GivenBlue, "A"},
+    {0, 50, N, BlackText, "  до  прямой  "},
+    {0, 50, I, GivenBlue, "a"},
+    {0, 50, N, BlackText, "  равно  "},
+    {0, 50, I, GivenBlue, "| AB | ="},
+    {0, 50, N, GivenBlue, " 20."},
+    {480, 70, N, BlackText, "Сколько  возможно  решений ?"},
+    {458, 97, RunFont::Rule, BlackText, nullptr},
+};
+
+const PageRun Page2[] = {
+    {483, 105, N, BlackText, "Расстояние  от  точки  до  прямой"},
+    {460, 125, N, BlackText, "равно  длине  перпендикуляра,  опу-"},
+    {460, 145, N, BlackText, "щенного  из  точки  на  прямую.  Здесь"},
+    {460, 165, N, BlackText, "этот  перпендикуляр  -  фронталь  (его"},
+    {460, 185, N, BlackText, "горизонтальная  проекция  параллель-"},
+    {460, 205, N, BlackText, "на  оси),  и  на  фронтальной  проекции"},
+    {460, 225, N, BlackText, "он  виден  в  натуральную  величину."},
+    {460, 250, N, BlackText, "1)  Из  центра  "},
+    {0, 250, I, BlackText, "A''"},
+    {0, 250, N, BlackText, "  проводим  окруж-"},
+    {460, 270, N, BlackText, "ность  радиуса  "},
+    {0, 270, I, BlackText, "R"},
+    {0, 270, N, BlackText, " = 20;"},
+    {460, 295, N, BlackText, "2)  линия  связи  из  точки  "},
+    {0, 295, I, BlackText, "B'"},
+    {0, 295, N, BlackText, "  пере-"},
+    {460, 315, N, BlackText, "секает  окружность  в  точках  "},
+    {0, 315, I, BlackText, "B''"},
+    {0, 315, X, BlackText, "1"},
+    {0, 315, N, BlackText, ","},
+    {0, 315, I, BlackText, "  B''"},
+    {0, 315, X, BlackText, "2"},
+    {0, 315, N, BlackText, ";"},
+    {460, 340, N, BlackText, "3)  касательные  "},
+    {0, 340, I, BlackText, "b''"},
+    {0, 340, X, BlackText, "1"},
+    {0, 340, I, BlackText, ",  b''"},
+    {0, 340, X, BlackText, "2"},
+    {0, 340, N, BlackText, "  к  окружности  в"},
+    {460, 360, N, BlackText, "этих  точках  -  два  решения."},
+};
+
+const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};
+// The statement ends in its separator, drawn to the window's edge: the
+// chapter's page table measures it with the rule left out.
+
+const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
+MORLIN_PAGE("14.38", Page2Text);
+
+void Step0() {
+    SetCaption("    14.38  Найти  фронтальную  проекцию  прямой");
+    OriginX = 150;
+    OriginY = 210;
+    Slope25 = 1.7;
+    const double s = Slope25;
+    tx[0] = OriginX;
+    tz[0] = OriginY;
+    ty[0] = OriginY + 160 * s;
+    tx[1] = tx[0] + 50 * s;
+    ty[1] = ty[0] + 30 * s;
+    tx[2] = tx[1] + 100 * s;
+    ty[2] = ty[0] - 40 * s;
+    Slope2 = (ty[1] - ty[2]) / (tx[1] - tx[2]);
+    tx[3] = tx[1] + (ty[0] - ty[1]) / Slope2;
+    ty[3] = ty[0];
+    h.Line(205, 1, 2);                                       // b'
+    Line(211, f.At(0), h.At(0));                             // the link line of A
+    h.Line(190, 0, 3);                                       // A'B'
+    SelectSlot(185);
+    SelectSlot(85);
+    FloatDots({f.At(0), h.At(0), h.At(3)});
+    SetTextColor(ScreenDC, 0);
+    Labels(20, 0, 3, {{f.X(0), f.Y(0), -25, -12, "A''"}, {h.X(0), h.Y(0), -22, -12, "A'"},
+                      {h.X(3), h.Y(3), 9, -5, "B'"}, {h.X(2), h.Y(2), -48, 5, "b'"}});
+    TextPage14_38_1();
+}
+
+void Step1() {
+    Length2 = 30;
+    Length3 = tx[3] - tx[0] + Length2;
+    const double a120 = 120 * Pi / 180, a105 = 105 * Pi / 180;
+    tx[4] = tx[0] + Length3 * std::cos(a120);
+    tz[4] = tz[0] + Length3 * std::sin(a120);
+    tx[5] = tx[4];
+    tz[5] = 2 * tz[0] - tz[4];
+    tx[30] = tx[0] + Length3 * std::cos(a105);
+    tz[30] = tz[0] + Length3 * std::sin(a105);
+    tx[31] = tx[0] + (Length3 + 35) * std::cos(a105);
+    tz[31] = tz[0] + (Length3 + 35) * std::sin(a105);
+    Slope20 = (tz[30] - tz[0]) / (tx[30] - tx[0]);
+    SelectSlot(210);
+    ArcBox(f.Stored(0), Length3, f.Stored(4), f.Stored(5));
+    SelectSlot(181);
+    SelectSlot(71);
+    Path({f.At(0), f.At(31), Dev(tx[31] - 65, tz[31])});     // the radius and its shelf
+    DrawArrowHead(f.X(30), f.Y(30), Slope20, 10 * Sy(), 1, 2);
+    SelectSlot(185);
+    SelectSlot(85);
+    FloatDots({f.At(0)});
+    Labels(20, 0, 3, {{f.X(31), f.Y(31), -55, -22, "R = 20"}});
+    TextPage14_38_2();
+}
+
+void Step2() {
+    tz[10] = tz[0] + std::sqrt(std::fmax(0.0, Length3 * Length3 - (tx[3] - tx[0]) * (tx[3] - tx[0])));
+    tz[11] = 2 * tz[0] - tz[10];
+    tx[10] = tx[11] = tx[3];
+    Line(211, h.At(3), f.At(11));
+    SelectSlot(185);
+    FloatDots({h.At(3), f.At(10), f.At(11)});
+    Labels(20, 0, 3, {{f.X(10), f.Y(10), 5, -3, "B''"}, {f.X(11), f.Y(11), 5, -20, "B''"}});
+    Labels(15, 0, 0, {{f.X(10), f.Y(10), 17, 7, "1"}, {f.X(11), f.Y(11), 17, -10, "2"}});
+}
+
+void Step3() {
+    Slope2 = (tz[10] - tz[0]) / (tx[3] - tx[0]);
+    tz[1] = tz[10] - (tx[1] - tx[3]) / Slope2;
+    tx[22] = tx[2] - 40;
+    tz[2] = tz[10] - (tx[22] - tx[3]) / Slope2;
+    tx[21] = tx[1] + 10;
+    tz[21] = tz[11] + (tx[21] - tx[3]) / Slope2;
+    tz[22] = tz[11] + (tx[22] - tx[3]) / Slope2;
+    f.Line(190, 0, 10);
+    f.Line(0, 11);
+    SelectSlot(205);
+    Line(f.At(1), Dev(tx[22], tz[2]));                       // b''1
+    f.Line(21, 22);                                          // b''2
+    SelectSlot(185);
+    FloatDots({f.At(10), f.At(11), f.At(0)});
+    RightAngleSign(f.At(10), Slope2, -1 / Slope2, 13, Root::First, Root::First, Root::First);
+    RightAngleSign(f.At(11), -Slope2, 1 / Slope2, 13, Root::First, Root::First, Root::First);
+    Labels(20, 0, 3, {{Sx(tx[22]), Sy(tz[2]), 0, 7, "b''"}, {f.X(22), f.Y(22), -2, -30, "b''"}});
+    Labels(15, 0, 0, {{Sx(tx[22]), Sy(tz[2]), 9, 17, "1"}, {f.X(22), f.Y(22), 7, -20, "2"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3};
+static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
+
+}  // namespace
+
+void TextPage14_38_1() { PrintPage(Page1Text); }
+void TextPage14_38_2() { PrintPage(Page2Text); }
+
+void Illustration14_38() { RunStep(Steps); }

@@ -1,0 +1,293 @@
+// 14.39: the frontal line f equidistant from the points A, B and C.  f is
+// the axis of a circular cylinder through the three points: on a plane
+// perpendicular to f (axis X1 perpendicular to f'') it shows as the centre
+// of the circle through the new projections of A and B, and the circle gives
+// the two positions of C.
+#include "chapters/ch14/ch14_38.h"
+
+#include <cmath>
+
+#include "chapters/ch14/frame.h"
+#include "kit/drawing.h"
+
+namespace {
+
+constexpr int StepCount = 9;
+
+const Drawing h(DesignUnits);
+const Drawing f(DesignUnits, tx, tz);
+
+constexpr RunFont N = RunFont::Body;
+constexpr RunFont I = RunFont::Italic;
+constexpr RunFont X = RunFont::Index2;
+constexpr RunFont Bar = RunFont::Bar;
+
+const PageRun Page1[] = {
+    {458, 10, N, GivenBlue, "Задача:"},
+    {526, 10, N, BlackText, "Точки  "},
+    {0, 10, I, GivenBlue, "A, B"},
+    {0, 10, N, BlackText, "  и  "},
+    {0, 10, I, GivenBlue, "С"},
+    {0, 10, N, BlackText, "  равно-"},
+    {470, 30, N, BlackText, "удалены  от  фронтали  "},
+    {0, 30, I, GivenBlue, "f"},
+    {0, 30, N, BlackText, ".  Найти  недо-"},
+    {470, 50, N, BlackText, "стающие  проекции  "},
+    {0, 50, I, GivenBlue, "C"},
+    {0, 50, N, BlackText, "  и  фронтали."},
+    {458, 77, RunFont::Rule, BlackText, nullptr},
+};
+
+const PageRun Page2[] = {
+    {495, 85, N, BlackText, "Искомая  фронталь  является  осью"},
+    {467, 105, N, BlackText, "кругового  цилиндра,  на  поверхно-"},
+    {467, 125, N, BlackText, "сти  которого  лежат  данные  точки."},
+    {495, 145, N, BlackText, "На  плоскость  "},
+    {0, 145, RunFont::Symbol, BlackText, "P"},
+    {0, 145, X, BlackText, "4"},
+    {0, 145, RunFont::Symbol, BlackText, " ^ "},
+    {0, 145, I, BlackText, "f"},
+    {0, 145, N, BlackText, "  этот  цилиндр"},
+    {466, 165, N, BlackText, "проецируется  в  окружность,  центр"},
+    {467, 185, N, BlackText, "которой  -  проекция  фронтали."},
+};
+
+const PageRun Page3[] = {
+    {510, 210, N, BlackText, "1)  X"},
+    {0, 210, X, BlackText, "1"},
+    {0, 210, RunFont::SymbolOn, BlackText, " ^ "},
+    {0, 210, I, BlackText, "f ''  =>  "},
+    {0, 210, I, BlackText, "A'"},
+    {0, 210, Bar, BlackText, nullptr},
+    {0, 210, I, BlackText, ","},
+    {0, 210, I, BlackText, " B'"},
+    {0, 210, Bar, BlackText, nullptr},
+    {0, 210, I, BlackText, "  =>  "},
+    {0, 210, I, BlackText, "f '"},
+    {0, 210, Bar, BlackText, nullptr},
+};
+
+const PageRun Page4[] = {
+    {510, 240, N, BlackText, "2)  цилиндр  "},
+    {0, 240, N, BlackText, "Ф'"},
+    {0, 240, Bar, BlackText, nullptr},
+    {0, 240, N, BlackText, "   =>"},
+    {0, 240, I, BlackText, "  C'"},
+    {0, 240, Bar, BlackText, nullptr},
+    {0, 240, I, BlackText, ","},
+    {0, 240, I, BlackText, "  C'"},
+    {0, 240, Bar, BlackText, nullptr},
+    {0, 240, X, BlackText, "1"},
+    {675, 265, I, BlackText, "=>  C''"},
+    {0, 265, I, BlackText, ","},
+    {0, 265, I, BlackText, "  C''"},
+    {0, 265, X, BlackText, "1"},
+    {510, 285, N, BlackText, "3)  "},
+    {0, 285, I, BlackText, "f '"},
+    {0, 285, Bar, BlackText, nullptr},
+    {0, 285, I, BlackText, "  =>  f '"},
+};
+
+const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};
+// The statement ends in its separator, drawn to the window's edge: the
+// chapter's page table measures it with the rule left out.
+
+const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
+MORLIN_PAGE("14.39", Page2Text);
+
+const PageDescription Page3Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page3};
+MORLIN_PAGE("14.39", Page3Text);
+
+const PageDescription Page4Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page4};
+MORLIN_PAGE("14.39", Page4Text);
+
+// The label "X" and its index "1" turned along the new axis (77 degrees).
+void TurnedAxisName() {
+    SelectFont(770, Trunc(20 * Sy()), 0, 0);
+    TextAt(Trunc(Sx(tx[12] - 30)), Trunc(Sy(ty[12] + 5)), "X");
+    ReleaseFont();
+    SelectFont(770, Trunc(16 * Sy()), 0, 0);
+    TextAt(Trunc(Sx(tx[12] - 18)), Trunc(Sy(ty[12] - 5)), "1");
+    ReleaseFont();
+}
+
+void Step0() {
+    SetCaption("    14.39  Равноудалённая  от  трёх  точек  фронталь");
+    OriginX = 45;
+    OriginY = 405;
+    Slope25 = 2.2;
+    const double s = Slope25;
+    tx[0] = OriginX;
+    ty[0] = OriginY + 20 * s;
+    tz[0] = OriginY - 75 * s;
+    tx[1] = OriginX + 50 * s;
+    ty[1] = OriginY + 65 * s;
+    tx[2] = OriginX + 80 * s;
+    ty[2] = OriginY + 55 * s;
+    tz[2] = OriginY - 45 * s;
+    tx[3] = tx[0] - 5 * s;
+    tz[3] = tz[0] - 20 * s;
+    tx[4] = tx[2] + 5 * s;
+    tz[4] = tz[0];
+    Slope2 = f.Slope(3, 4);
+    f.Line(205, 3, 4);
+    SelectSlot(191);
+    Line(f.At(0), h.At(0));
+    Line(h.At(1), Dev(tx[1], ty[1] - 70));
+    Line(f.At(2), h.At(2));
+    SelectSlot(85);
+    FloatDots(185, 0, {f.At(0), h.At(0), h.At(1), f.At(2), h.At(2)});
+    SetTextColor(ScreenDC, 0);
+    Labels(20, 0, 3, {{f.X(3), f.Y(3), 20, -22, "f ''"}, {f.X(0), f.Y(0), -24, -12, "A''"},
+                      {h.X(0), h.Y(0), -24, -12, "A'"}, {f.X(2), f.Y(2), -24, -12, "B''"},
+                      {h.X(2), h.Y(2), -24, -12, "B'"}, {h.X(1), h.Y(1), -24, -12, "C'"}});
+    TextPage14_39_1();
+}
+
+void Step1() {
+    tz[5] = tz[2] + 85;
+    Line(181, Dev(tx[3] - 30, tz[5]), Dev(tx[4] + 20, tz[5]));
+    Labels(20, 0, 0, {{Sx(tx[3]), Sy(tz[5]), -25, -20, "X"}});
+    TextPage14_39_2();
+}
+
+void Step2() {
+    const double kn = -1 / Slope2;
+    h.Set(6, tx[2] + 20, tz[5] - 10);
+    IntersectLines(tx[4], tz[4], Slope2, tx[6], ty[6], kn);
+    h.Set(10, LineIsectX, LineIsectY);
+    IntersectLineCircle(tx[10], ty[10], 100, tx[10], ty[10], kn);
+    h.TakeA(11);
+    IntersectLineCircle(tx[10], ty[10], 120, tx[10], ty[10], kn);
+    h.TakeB(12);
+    h.Line(181, 11, 12);
+    TurnedAxisName();
+    TextPage14_39_3();
+}
+
+void Step3() {
+    const double kn = -1 / Slope2;
+    IntersectLines(tx[10], ty[10], kn, tx[0], tz[0], Slope2);
+    h.Set(13, LineIsectX, LineIsectY);
+    IntersectLineCircle(tx[13], ty[13], ty[0] - tz[5], tx[13], ty[13], Slope2);
+    h.TakeB(14);
+    IntersectLines(tx[10], ty[10], kn, tx[2], tz[2], Slope2);
+    h.Set(15, LineIsectX, LineIsectY);
+    IntersectLineCircle(tx[15], ty[15], ty[2] - tz[5], tx[15], ty[15], Slope2);
+    h.TakeB(16);
+    SelectSlot(211);
+    Line(h.At(13), f.At(0));
+    Line(h.At(15), f.At(2));
+    SelectSlot(203);
+    h.Line(13, 14);
+    h.Line(15, 16);
+    Line(h.At(0), Dev(tx[0], tz[5]));
+    Line(h.At(2), Dev(tx[2], tz[5]));
+    FloatDots(185, 0, {f.At(0), h.At(0), f.At(2), h.At(2), h.At(14), h.At(16)});
+    LabelBar(h.At(14), 6, 21, -20);
+    LabelBar(h.At(16), -4, 11, 7);
+    h.Labels(20, 0, 3, {{14, 6, -21, "A'"}, {16, -4, 7, "B'"}});
+}
+
+void Step4() {
+    Slope3 = h.Slope(14, 16);
+    LerpEntry(h, 17, 14, 16, 0.5);
+    IntersectLines(tx[10], ty[10], Slope2, tx[17], ty[17], -1 / Slope3);
+    h.Set(18, LineIsectX, LineIsectY);
+    IntersectLineCircle(tx[17], ty[17], 9, tx[17], ty[17], Slope3);
+    h.TakeA(30);
+    IntersectLineCircle(tx[17], ty[17], 9, tx[17], ty[17], -1 / Slope3);
+    h.TakeB(31);
+    IntersectLineCircle(tx[30], ty[30], 9, tx[30], ty[30], -1 / Slope3);
+    h.TakeB(32);
+    LerpEntry(h, 33, 30, 31, 0.5);
+    LerpEntry(h, 34, 17, 14, 0.5);
+    LerpEntry(h, 35, 17, 16, 0.4);
+    h.Line(210, 14, 16);
+    h.Line(190, 17, 18);
+    Line(131, f.At(4), h.At(18));
+    FloatDots(185, 0, {h.At(18), h.At(14), h.At(16)});
+    SelectSlot(181);
+    SelectSlot(71);
+    FloatTick(h.At(34), -3, 4, 3, -4);
+    FloatTick(h.At(35), -3, 4, 3, -4);
+    LabelBar(h.At(18), -10, 5, -26);
+    h.Path({30, 32, 31});
+    Dot(h.At(33), 1.5);
+    h.Labels(20, 0, 3, {{18, -10, -26, "f '"}});
+}
+
+void Step5() {
+    Length3 = std::hypot(tx[14] - tx[18], ty[14] - ty[18]);
+    SelectSlot(210);
+    const double cx = tx[18], cy = ty[18];
+    Arc(ScreenDC, Trunc(Sx(cx - Length3)), Trunc(Sy(cy - Length3)), Trunc(Sx(cx + Length3)),
+        Trunc(Sy(cy + Length3)), Trunc(h.X(14)), Trunc(h.Y(14)), Trunc(h.X(14)), Trunc(h.Y(14)));
+    h.Line(203, 15, 16);
+    SelectSlot(85);
+    FloatDots(185, 0, {h.At(14), h.At(16)});
+    TextPage14_39_4();
+}
+
+void Step6() {
+    const double kn = -1 / Slope2;
+    IntersectLineCircle(tx[10], ty[10], ty[1] - tz[5], tx[10], ty[10], Slope2);
+    h.TakeB(19);
+    IntersectLineCircle(tx[19], ty[19], 90, tx[19], ty[19], kn);
+    h.TakeA(20);
+    h.TakeB(21);
+    IntersectLineCircle(tx[18], ty[18], Length3, tx[19], ty[19], kn);
+    h.TakeA(22);
+    h.TakeB(23);
+    LerpEntry(h, 40, 21, 20, 0.05);
+    IntersectLines(tx[10], ty[10], kn, tx[40], ty[40], Slope2);
+    h.Set(41, LineIsectX, LineIsectY);
+    LerpEntry(h, 42, 40, 41, 0.5);
+    SelectSlot(203);
+    h.Line(40, 41);
+    Line(h.At(1), Dev(tx[1], tz[5]));
+    SelectSlot(181);
+    h.Line(20, 21);
+    Tick(h.At(42), 7, -5, -7, 5);
+    Tick(h.At(42), 15, -3, 1, 7);
+    Tick(h.At(1), -7, -67, 7, -63);
+    Tick(h.At(1), -7, -75, 7, -71);
+    LabelBar(h.At(22), -17, -2, -23);
+    LabelBar(h.At(23), -23, -8, 3);
+    FloatDots(185, 0, {h.At(22), h.At(23), h.At(1)});
+    h.Labels(20, 0, 3, {{22, -17, -23, "C'"}, {23, -23, 3, "C'"}});
+    h.Labels(14, 0, 0, {{23, -13, 13, "1"}});
+}
+
+void Step7() {
+    tz[22] = ty[22] + Slope2 * (tx[1] - tx[22]);
+    tz[23] = ty[23] + Slope2 * (tx[1] - tx[23]);
+    SelectSlot(191);
+    Path({h.At(23), Dev(tx[1], tz[23]), h.At(1)});
+    Line(h.At(22), Dev(tx[1], tz[22]));
+    FloatDots(185, 0, {h.At(22), h.At(23), Dev(tx[1], tz[22]), Dev(tx[1], tz[23])});
+    const Pt c1 = Dev(tx[1], tz[22]), c2 = Dev(tx[1], tz[23]);
+    Labels(20, 0, 3, {{c1.x, c1.y, -27, -12, "C''"}, {c2.x, c2.y, -26, -12, "C''"}});
+    Labels(14, 0, 0, {{c2.x, c2.y, -15, 1, "1"}});
+}
+
+void Step8() {
+    Length4 = std::hypot(tx[10] - tx[18], ty[10] - ty[18]);
+    ty[3] = tz[5] + Length4;
+    Line(205, Dev(tx[3], ty[3]), Dev(tx[4], ty[3]));
+    h.Line(203, 18, 10);
+    FloatDots(185, 0, {h.At(18)});
+    Labels(20, 0, 3, {{Sx(tx[3]), Sy(ty[3]), 20, 3, "f '"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8};
+static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
+
+}  // namespace
+
+void TextPage14_39_1() { PrintPage(Page1Text); }
+void TextPage14_39_2() { PrintPage(Page2Text); }
+void TextPage14_39_3() { PrintPage(Page3Text); }
+void TextPage14_39_4() { PrintPage(Page4Text); }
+
+void Illustration14_39() { RunStep(Steps); }

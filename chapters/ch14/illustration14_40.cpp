@@ -1,0 +1,486 @@
+// 14.40: the line equally inclined to the lines a, b, c and equidistant
+// from them.  Lines through K parallel to a, b, c are generators of a cone
+// of revolution; equal segments KA = KB = KC (by right triangles) give the
+// level plane ABC, whose circumcentre lies on the cone's axis k.  The line p
+// parallel to k at equal distance from a, b, c is the axis of a cylinder
+// tangent to them: p' is the centre of the circle tangent to a', b', c'.
+#include "chapters/ch14/ch14_38.h"
+
+#include <cmath>
+
+#include "chapters/ch14/frame.h"
+#include "kit/drawing.h"
+
+namespace {
+
+constexpr int StepCount = 16;
+constexpr COLORREF Grey = 13158600;
+
+const Drawing h(DesignUnits);
+const Drawing f(DesignUnits, tx, tz);
+
+constexpr RunFont N = RunFont::Body;
+constexpr RunFont I = RunFont::Italic;
+constexpr RunFont X = RunFont::Index;
+
+const PageRun Page1[] = {
+    {420, 10, N, GivenBlue, "Задача:"},
+    {488, 10, N, BlackText, "Найти  прямую,  равнонаклонённую"},
+    {430, 30, N, BlackText, "к  данным  прямым  "},
+    {0, 30, I, GivenBlue, "a,  b,  c"},
+    {0, 30, N, BlackText, "  и  равноудалён-"},
+    {430, 50, N, BlackText, "ную  от  них."},
+    {420, 77, RunFont::Rule, BlackText, nullptr},
+};
+
+const PageRun Page2[] = {
+    {440, 85, N, BlackText, "Искомая  прямая  -  ось  конуса  вра-"},
+    {415, 105, N, BlackText, "щения  Ф,  образующие  которого  парал-"},
+    {415, 125, N, BlackText, "лельны  данным  прямым,  и  ось  цилиндра"},
+    {415, 145, N, BlackText, "вращения  "},
+    {0, 145, RunFont::Symbol, BlackText, "Q"},
+    {0, 145, N, BlackText, ",  касающегося  этих  прямых."},
+};
+
+const PageRun Page3[] = {
+    {440, 170, N, BlackText, "1)  "},
+    {0, 170, I, BlackText, "a"},
+    {0, 170, X, BlackText, "1"},
+    {0, 170, I, BlackText, " || a ,  b"},
+    {0, 170, X, BlackText, "1"},
+    {0, 170, I, BlackText, " || b ,  c"},
+    {0, 170, X, BlackText, "1"},
+    {0, 170, I, BlackText, " || c"},
+    {550, 195, I, BlackText, "K"},
+    {0, 195, RunFont::Symbol, BlackText, " О "},
+    {0, 195, I, BlackText, " a"},
+    {0, 195, X, BlackText, "1"},
+    {0, 195, I, BlackText, ",  b"},
+    {0, 195, X, BlackText, "1"},
+    {0, 195, I, BlackText, ",  c"},
+    {0, 195, X, BlackText, "1"},
+    {440, 220, N, BlackText, "2)  на  образующих  "},
+    {0, 220, I, BlackText, "a"},
+    {0, 220, X, BlackText, "1"},
+    {0, 220, I, BlackText, ",  b"},
+    {0, 220, X, BlackText, "1"},
+    {0, 220, I, BlackText, ",  c"},
+    {0, 220, X, BlackText, "1"},
+    {0, 220, N, BlackText, "  конуса"},
+    {462, 240, N, BlackText, "откладываем  отрезки  "},
+    {0, 240, I, BlackText, "|KA| = |KB| = |KC|"},
+    {462, 260, N, BlackText, "(способ прямоугольного треугольника)"},
+};
+
+const PageRun Page4[] = {
+    {440, 285, N, BlackText, "3)  Треугольник  "},
+    {0, 285, I, BlackText, "ABC"},
+    {0, 285, N, BlackText, "  вписан  в  окруж-"},
+    {440, 305, N, BlackText, "ность  -  параллель  конуса.  Так  как"},
+    {440, 325, N, BlackText, "плоскость  "},
+    {0, 325, I, BlackText, "ABC"},
+    {0, 325, N, BlackText, "  -  горизонтальная,"},
+    {440, 345, N, BlackText, "центр  параллели  находим  на  гори-"},
+    {440, 365, N, BlackText, "зонтальной  проекции  "},
+    {0, 365, I, BlackText, "A'B'C'"},
+    {0, 365, N, BlackText, "."},
+};
+
+const PageRun Page5[] = {
+    {440, 390, N, BlackText, "4)  Ось  конуса  "},
+    {0, 390, I, BlackText, "k"},
+    {0, 390, N, BlackText, "  -  горизонтально-"},
+    {440, 410, N, BlackText, "проецирующая  прямая,  поэтому  и"},
+    {440, 430, N, BlackText, "ось  "},
+    {0, 430, I, BlackText, "p"},
+    {0, 430, N, BlackText, "  цилиндра,  касающегося  дан-"},
+    {440, 450, N, BlackText, "ных  прямых,  -  проецирующая."},
+};
+
+const PageRun Page6[] = {
+    {440, 480, N, BlackText, "Решений 16:  в  общем  случае  каждому"},
+    {415, 500, N, BlackText, "из  4  направлений  оси  конуса  отвечают"},
+    {415, 520, N, BlackText, "4  положения  оси  цилиндра."},
+};
+
+const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};
+// The statement ends in its separator, drawn to the window's edge: the
+// chapter's page table measures it with the rule left out.
+
+const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
+MORLIN_PAGE("14.40", Page2Text);
+
+const PageDescription Page3Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page3};
+MORLIN_PAGE("14.40", Page3Text);
+
+const PageDescription Page4Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page4};
+MORLIN_PAGE("14.40", Page4Text);
+
+const PageDescription Page5Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page5};
+MORLIN_PAGE("14.40", Page5Text);
+
+const PageDescription Page6Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page6};
+MORLIN_PAGE("14.40", Page6Text);
+
+// ------------------------------------------------- what the stages redraw
+void GivenLines(int pen) {
+    SelectSlot(pen);
+    f.Line(0, 1);
+    h.Line(0, 1);
+    f.Line(2, 3);
+    h.Line(2, 3);
+    f.Line(4, 5);
+    h.Line(4, 5);
+}
+
+void GivenStubs() {
+    SelectSlot(191);
+    for (int i : {0, 2, 4}) {
+        Line(f.At(i), Dev(tx[i], tz[i] + 35));
+        Line(h.At(i), Dev(tx[i], ty[i] - 35));
+    }
+}
+
+void GivenMarkers(int pen) {
+    SelectSlot(pen);
+    FloatDots({f.At(0), h.At(0), f.At(2), h.At(2), f.At(4), h.At(4)});
+}
+
+void GivenLabels(COLORREF colour) {
+    LabelsIn(colour, 20, 0, 3,
+             {{f.X(3), f.Y(3), -20, 3, "a''"}, {f.X(1), f.Y(1), 7, -12, "b''"}, {f.X(4), f.Y(4), -15, -43, "c''"},
+              {h.X(3), h.Y(3), 8, -15, "a'"}, {h.X(1), h.Y(1), -10, -20, "b'"}, {h.X(4), h.Y(4), -20, 8, "c'"}});
+}
+
+void Axis(double fromX) { Line(181, Dev(fromX, AnswerTop), Dev(tx[4] + 80, AnswerTop)); }
+
+void KLines() {
+    SelectSlot(207);
+    f.Line(6, 10);
+    f.Line(6, 11);
+    f.Line(6, 12);
+    h.Line(6, 10);
+    h.Line(6, 12);
+    h.Line(6, 13);
+}
+
+void RedK() {
+    SelectSlot(190);
+    SelectSlot(80);
+    FloatDots({f.At(6), h.At(6)});
+}
+
+void KLetters() {
+    Labels(20, 0, 3,
+           {{f.X(6), f.Y(6), -5, -25, "K''"}, {h.X(6), h.Y(6), -26, -15, "K'"}, {f.X(10), f.Y(10), 10, -8, "b''"},
+            {f.X(11), f.Y(11), -25, -8, "a''"}, {f.X(12), f.Y(12), 5, -18, "c''"}, {h.X(12), h.Y(12), -10, -25, "c'"},
+            {h.X(10), h.Y(10), 3, 0, "b'"}, {h.X(13), h.Y(13), 6, -15, "a'"}});
+}
+
+void KIndices() {
+    Labels(15, 0, 0,
+           {{f.X(10), f.Y(10), 19, 2, "1"}, {f.X(11), f.Y(11), -15, 2, "1"}, {f.X(12), f.Y(12), 14, -8, "1"},
+            {h.X(12), h.Y(12), -1, -16, "1"}, {h.X(10), h.Y(10), 13, 10, "1"}, {h.X(13), h.Y(13), 16, -5, "1"}});
+}
+
+void AxisName() { Labels(20, 0, 0, {{Sx(OriginX), Sy(AnswerTop), -45, -22, "X"}}); }
+
+// The two depth differences: extension lines, the dimension line and its
+// four heads, filled black.
+void DepthDimensions() {
+    SelectSlot(181);
+    SelectSlot(71);
+    const double xe = tx[4] + 60, xd = tx[4] + 55;
+    Line(h.At(15), Dev(xe, ty[15]));
+    Line(h.At(6), Dev(xe, ty[6]));
+    Line(h.At(16), Dev(xe, ty[16]));
+    Line(Dev(xd, ty[16]), Dev(xd, ty[15]));
+    DrawArrowHead(Sx(xd), Sy(ty[6]), 200, 10 * Sy(), 0, 2);
+    DrawArrowHead(Sx(xd), Sy(ty[15]), 200, 10 * Sy(), 1, 2);
+    DrawArrowHead(Sx(xd), Sy(ty[6]), 200, 10 * Sy(), 1, 2);
+    DrawArrowHead(Sx(xd), Sy(ty[16]), 200, 10 * Sy(), 0, 2);
+}
+
+void DeltaLetters() {
+    Labels(22, 1, 0, {{Sx(tx[4]), Sy(ty[6]), 22, -29, "D"}, {Sx(tx[4]), Sy(ty[16]), 22, -29, "D"}});
+}
+void DeltaY() {
+    Labels(20, 0, 3, {{Sx(tx[4]), Sy(ty[6]), 37, -29, "y"}, {Sx(tx[4]), Sy(ty[16]), 37, -29, "y"}});
+}
+
+// --------------------------------------------------------------- the steps
+void Step0() {
+    SetCaption("    14.40  Равнонаклонённая равноудалённая прямая");
+    OriginX = 80;
+    OriginY = 215;
+    Slope25 = 1.75;
+    const double s = Slope25;
+    tx[0] = OriginX;
+    tz[0] = OriginY;
+    ty[0] = OriginY + 100 * s;
+    tx[1] = tx[0] + 100 * s;
+    tz[1] = tz[0] - 109.75 * s;
+    ty[1] = ty[0] - 50 * s;
+    Slope2 = (ty[1] - ty[0]) / (tx[1] - tx[0]);
+    Slope3 = (tz[1] - tz[0]) / (tx[1] - tx[0]);
+    tx[2] = tx[0] + 70 * s;
+    tz[2] = tz[0];
+    ty[2] = ty[0] + 70 * s;
+    tx[3] = tx[2] - 51 * s;
+    tz[3] = tz[2] - 110 * s;
+    ty[3] = ty[2] - (tx[3] - tx[2]) / Slope2;
+    tx[4] = tx[0] + 110 * s;
+    tz[4] = tz[0] - 10 * s;
+    ty[4] = ty[0] - 10 * s;
+    tx[5] = tx[4] - 70 * s;
+    tz[5] = tz[4] - 75 * s;
+    ty[5] = ty[4] + Slope2 * (tx[5] - tx[4]);
+    GivenLines(205);
+    GivenStubs();
+    SelectSlot(85);
+    GivenMarkers(185);
+    GivenLabels(0);
+    TextPage14_40_1();
+}
+
+void Step1() {
+    const double s = Slope25;
+    AnswerTop = OriginY + 50;
+    tx[6] = OriginX + 75 * s;
+    tz[6] = OriginY - 105 * s;
+    ty[6] = OriginY + 120 * s;
+    Slope4 = (tz[3] - tz[2]) / (tx[3] - tx[2]);
+    Slope5 = (tz[4] - tz[5]) / (tx[4] - tx[5]);
+    AlongEntry(f, 10, 6, 190, Slope3, Root::First);
+    AlongEntry(f, 11, 6, 190, Slope4, Root::Second);
+    AlongEntry(f, 12, 6, 190, Slope5, Root::Second);
+    ty[12] = ty[6] + Slope2 * (tx[12] - tx[6]);
+    ty[10] = ty[6] + Slope2 * (tx[10] - tx[6]);
+    IntersectLineCircle(tx[6], ty[6], 140, tx[6], ty[6], -1 / Slope2);
+    h.TakeB(13);
+    Axis(OriginX - 50);
+    KLines();
+    RedK();
+    KLetters();
+    KIndices();
+    AxisName();
+    TextPage14_40_1();
+    TextPage14_40_2();
+    TextPage14_40_3();
+}
+
+void Step2() {
+    ty[15] = ty[6] - 45;
+    ty[16] = ty[6] + 45;
+    tx[15] = tx[6] + (ty[15] - ty[6]) / Slope2;
+    tx[16] = tx[6] + (ty[16] - ty[6]) / Slope2;
+    tx[14] = tx[6] - (ty[16] - ty[6]) * Slope2;
+    DepthDimensions();
+    RedK();
+    SelectSlot(85);
+    FloatDots({h.At(15), h.At(16), Dev(tx[14], ty[16])});
+    DeltaLetters();
+    DeltaY();
+}
+
+void Step3() {
+    tz[15] = tz[6] + Slope5 * (tx[15] - tx[6]);
+    tz[17] = tz[6] + Slope4 * (tx[14] - tx[6]);
+    tz[16] = tz[6] + Slope3 * (tx[16] - tx[6]);
+    ClearScreen();
+    GivenLines(209);
+    GivenStubs();
+    GivenMarkers(189);
+    GivenLabels(Grey);
+    KLines();
+    Axis(OriginX - 50);
+    DepthDimensions();
+    SelectSlot(191);
+    Line(h.At(15), f.At(15));
+    Line(h.At(16), f.At(16));
+    Line(Dev(tx[14], ty[16]), Dev(tx[14], tz[17]));
+    RedK();
+    FloatDots(190, 85, {h.At(15), h.At(16), Dev(tx[14], ty[16]), f.At(15), Dev(tx[14], tz[17]), f.At(16)});
+    SetTextColor(ScreenDC, 0);
+    KLetters();
+    DeltaY();
+    KIndices();
+    AxisName();
+    DeltaLetters();
+    TextPage14_40_1();
+    TextPage14_40_2();
+    TextPage14_40_3();
+}
+
+void Step4() {
+    IntersectLineCircle(tx[14], tz[17], ty[16] - ty[6], tx[14], tz[17], -1 / Slope4);
+    f.TakeA(20);
+    IntersectLineCircle(tx[15], tz[15], ty[6] - ty[15], tx[15], tz[15], -1 / Slope5);
+    f.TakeB(21);
+    IntersectLineCircle(tx[16], tz[16], ty[16] - ty[6], tx[16], tz[16], -1 / Slope3);
+    f.TakeA(22);
+    SelectSlot(204);
+    Line(Dev(tx[14], tz[17]), f.At(20));
+    f.Line(15, 21);
+    f.Line(16, 22);
+    SelectSlot(210);
+    f.Line(6, 20);
+    f.Line(6, 21);
+    f.Line(6, 22);
+    FloatDots(190, 85, {f.At(15), Dev(tx[14], tz[17]), f.At(16)});
+}
+
+void Step5() {
+    Length3 = 150;
+    Slope6 = f.Slope(6, 20);
+    Slope7 = f.Slope(6, 21);
+    Slope8 = f.Slope(6, 22);
+    AlongEntry(f, 23, 6, Length3, Slope6, Root::First);
+    AlongEntry(f, 24, 6, Length3, Slope7, Root::Second);
+    AlongEntry(f, 25, 6, Length3, Slope8, Root::First);
+    SelectSlot(190);
+    ArcBox(f.Stored(6), Length3, f.Stored(25), f.Stored(24));
+    SelectSlot(210);
+    f.Line(20, 23);
+    f.Line(21, 24);
+    f.Line(22, 25);
+}
+
+void Foot(int into, int from, double k) {
+    IntersectLines(tx[from], tz[from], -1 / k, tx[6], tz[6], k);
+    f.Set(into, LineIsectX, LineIsectY);
+}
+
+void Step6() {
+    Foot(26, 23, Slope4);
+    Foot(27, 24, Slope5);
+    Foot(28, 25, Slope3);
+    SelectSlot(204);
+    f.Line(23, 26);
+    f.Line(24, 27);
+    f.Line(25, 28);
+    FloatDots(190, 85, {f.At(26), f.At(27), f.At(28)});
+    Labels(20, 0, 3, {{f.X(26), f.Y(26), 10, -9, "A''"}, {f.X(28), f.Y(26), -32, -3, "B''"},
+                      {f.X(27), f.Y(26), 15, -5, "C''"}});
+}
+
+void Step7() {
+    ClearScreen();
+    GivenLines(209);
+    Axis(OriginX - 20);
+    KLines();
+    RedK();
+    FloatDots(190, 85, {f.At(26), f.At(27), f.At(28)});
+    GivenLabels(Grey);
+    LabelsIn(0, 20, 0, 3, {{f.X(26), f.Y(26), 7, -22, "A''"}, {f.X(28), f.Y(26), -22, -12, "B''"},
+                           {f.X(27), f.Y(26), 11, -12, "C''"}});
+    KLetters();
+    KIndices();
+    AxisName();
+    TextPage14_40_1();
+    TextPage14_40_2();
+    TextPage14_40_3();
+    TextPage14_40_4();
+}
+
+void Step8() {
+    f.Line(207, 28, 27);
+    FloatDots(190, 85, {f.At(26), f.At(27), f.At(28)});
+}
+
+void Step9() {
+    ty[26] = ty[6] - (tx[26] - tx[6]) / Slope2;
+    ty[27] = ty[6] + Slope2 * (tx[27] - tx[6]);
+    ty[28] = ty[6] + Slope2 * (tx[28] - tx[6]);
+    SelectSlot(211);
+    for (int i : {26, 27, 28}) Line(f.At(i), h.At(i));
+    h.Path(207, {27, 26, 28});
+    FloatDots(190, 85, {f.At(26), f.At(27), f.At(28), h.At(26), h.At(27), h.At(28)});
+    h.Labels(20, 0, 3, {{26, 10, -12, "A'"}, {28, -22, -15, "B'"}, {27, 7, -4, "C'"}});
+}
+
+void Step10() {
+    Slope6 = h.Slope(26, 28);
+    Slope7 = h.Slope(26, 27);
+    h.Set(29, (tx[26] + tx[28]) / 2, (ty[26] + ty[28]) / 2);
+    h.Set(30, (tx[26] + tx[27]) / 2, (ty[26] + ty[27]) / 2);
+    h.Meet(35, 29, -1 / Slope6, 30, -1 / Slope7);
+    RightAngleSign(h.At(29), Slope6, -1 / Slope6, 11, Root::First, Root::Second, Root::Second);
+    RightAngleSign(h.At(30), Slope7, -1 / Slope7, 11, Root::Second, Root::First, Root::First);
+    SelectSlot(190);
+    h.Line(29, 35);
+    h.Line(30, 35);
+}
+
+void KAxis(double x) { Line(210, Dev(x, tz[6]), Dev(x, tz[6] + 200)); }
+
+void Step11() {
+    KAxis(tx[6]);
+    Labels(20, 0, 3, {{f.X(6), f.Y(6), 10, 50, "k''"}});
+    TextPage14_40_5();
+}
+
+void Step12() {
+    ClearScreen();
+    GivenLines(205);
+    KAxis(tx[6]);
+    RedK();
+    GivenLabels(0);
+    TextPage14_40_1();
+    TextPage14_40_2();
+    TextPage14_40_3();
+    TextPage14_40_4();
+    TextPage14_40_5();
+}
+
+void Step13() {
+    h.Meet(40, 0, Slope2, 2, -1 / Slope2);
+    h.Meet(41, 4, Slope2, 2, -1 / Slope2);
+    h.Set(42, (tx[40] + tx[41]) / 2, (ty[40] + ty[41]) / 2);
+    Length3 = std::hypot(tx[42] - tx[40], ty[42] - ty[40]);
+    IntersectLineCircle(tx[42], ty[42], Length3, tx[42], ty[42], Slope2);
+    h.TakeB(45);
+    SelectSlot(190);
+    SelectSlot(80);
+    FloatDots({h.At(45)});
+    SelectSlot(190);
+    const Pt bottom = {tx[45], ty[45] + Length3};
+    ArcBox(h.Stored(45), Length3, bottom, bottom);
+}
+
+void Step14() {
+    KAxis(tx[45]);
+    Labels(20, 0, 3, {{h.X(45), Sy(tz[6]), 10, 50, "p''"}});
+}
+
+void Step15() {
+    ClearScreen();
+    GivenLines(205);
+    KAxis(tx[45]);
+    SelectSlot(190);
+    SelectSlot(80);
+    FloatDots({h.At(45)});
+    GivenLabels(0);
+    Labels(20, 0, 3, {{h.X(45), Sy(tz[6]), 8, 15, "p''"}, {h.X(45), h.Y(45), 8, -12, "p'"}});
+    TextPage14_40_1();
+    TextPage14_40_2();
+    TextPage14_40_3();
+    TextPage14_40_4();
+    TextPage14_40_5();
+    TextPage14_40_6();
+}
+
+const StepRoutine Steps[] = {Step0, Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,
+                             Step8, Step9, Step10, Step11, Step12, Step13, Step14, Step15};
+static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
+
+}  // namespace
+
+void TextPage14_40_1() { PrintPage(Page1Text); }
+void TextPage14_40_2() { PrintPage(Page2Text); }
+void TextPage14_40_3() { PrintPage(Page3Text); }
+void TextPage14_40_4() { PrintPage(Page4Text); }
+void TextPage14_40_5() { PrintPage(Page5Text); }
+void TextPage14_40_6() { PrintPage(Page6Text); }
+
+void Illustration14_40() { RunStep(Steps); }

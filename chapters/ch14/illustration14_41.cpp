@@ -1,0 +1,477 @@
+// 14.41: the line through A at 30 degrees to the lines a and b: a common
+// generator of the two cones of revolution with apex A whose axes i, j run
+// through A parallel to a, b.  Two changes of plane (Pi4 perpendicular to a
+// horizontal h of the plane of i and j, then Pi5 parallel to that plane)
+// show i and j in true size; there the two cones meet along k and l, which
+// are carried back to the horizontal and frontal projections.
+#include "chapters/ch14/ch14_38.h"
+
+#include <cmath>
+
+#include "chapters/ch14/frame.h"
+#include "kit/drawing.h"
+
+namespace {
+
+constexpr int StepCount = 21;
+
+// F(n) = (tx, tz), the frontal projection; H(n) = (tx, ty), the horizontal
+// projection or the place of the point on Pi4 or Pi5.
+const Drawing H(DesignUnits);
+const Drawing F(DesignUnits, tx, tz);
+
+constexpr RunFont N = RunFont::Body;
+constexpr RunFont I = RunFont::Italic;
+constexpr RunFont S = RunFont::Symbol;
+constexpr RunFont X = RunFont::Index;
+
+const PageRun Page1[] = {
+    {470, 10, N, GivenBlue, "Задача:"},
+    {538, 10, N, BlackText, "Через  точку  "},
+    {0, 10, I, GivenBlue, "A"},
+    {0, 10, N, BlackText, "  провести"},
+    {480, 30, N, BlackText, "прямую  "},
+    {0, 30, I, GivenBlue, "k"},
+    {0, 30, N, BlackText, ",  наклонённую  к  прямым"},
+    {480, 50, I, GivenBlue, "a"},
+    {0, 50, N, BlackText, "  и  "},
+    {0, 50, I, GivenBlue, "b"},
+    {0, 50, N, BlackText, "  под  углом  "},
+    {0, 50, N, GivenBlue, "30"},
+    {0, 50, RunFont::Degree, GivenBlue, nullptr},
+    {0, 50, N, GivenBlue, "."},
+    {458, 77, RunFont::Rule, BlackText, nullptr},
+};
+
+const PageRun Page2[] = {
+    {490, 85, N, BlackText, "Искомая  прямая  является  общей"},
+    {468, 105, N, BlackText, "образующей  двух  конусов  вращения"},
+    {468, 125, N, BlackText, "с  общей  вершиной  в  точке  "},
+    {0, 125, I, BlackText, "A"},
+    {0, 125, N, BlackText, "  и  осями,"},
+    {468, 145, N, BlackText, "параллельными  данным  прямым."},
+};
+
+const PageRun Page3[] = {
+    {490, 170, N, BlackText, "1)  "},
+    {0, 170, I, BlackText, "A"},
+    {0, 170, S, BlackText, " О "},
+    {0, 170, I, BlackText, " i || a"},
+    {0, 170, I, BlackText, ",  A"},
+    {0, 170, S, BlackText, " О "},
+    {0, 170, I, BlackText, " j || b"},
+};
+
+const PageRun Page4[] = {
+    {490, 195, N, BlackText, "2)  "},
+    {0, 195, S, BlackText, "P"},
+    {0, 195, RunFont::Index2, BlackText, "4"},
+    {0, 195, S, BlackText, " ^ S ("},
+    {0, 195, I, BlackText, "i,  j"},
+    {0, 195, S, BlackText, ")"},
+    {0, 195, I, BlackText, "  =>  i"},
+    {0, 195, X, BlackText, "4"},
+    {0, 195, I, BlackText, " = j"},
+    {0, 195, X, BlackText, "4"},
+};
+
+const PageRun Page5[] = {
+    {490, 220, N, BlackText, "3)  "},
+    {0, 220, S, BlackText, "P"},
+    {0, 220, RunFont::Index2, BlackText, "5"},
+    {0, 220, I, BlackText, " || "},
+    {0, 220, S, BlackText, "S"},
+    {0, 220, I, BlackText, "  =>  i"},
+    {0, 220, X, BlackText, "5"},
+    {0, 220, RunFont::SymbolOn, BlackText, " З "},
+    {0, 220, I, BlackText, " j"},
+    {0, 220, X, BlackText, "5"},
+    {0, 220, I, BlackText, " =  A"},
+    {0, 220, X, BlackText, "5"},
+};
+
+const PageRun Page6[] = {
+    {490, 245, N, BlackText, "4)  строим  проекции  конусов  "},
+    {0, 245, S, BlackText, "F,  Q"},
+    {512, 265, N, BlackText, "с  углами  при  вершинах  60"},
+    {0, 265, RunFont::Degree, BlackText, nullptr},
+    {0, 265, N, BlackText, ";"},
+    {490, 290, N, BlackText, "5)  "},
+    {0, 290, S, BlackText, "F З Q"},
+    {0, 290, I, BlackText, "  =  k, l"},
+};
+
+const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};
+// The statement ends in its separator, drawn to the window's edge: the
+// chapter's page table measures it with the rule left out.
+
+const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
+MORLIN_PAGE("14.41", Page2Text);
+
+const PageDescription Page3Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page3};
+MORLIN_PAGE("14.41", Page3Text);
+
+const PageDescription Page4Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page4};
+MORLIN_PAGE("14.41", Page4Text);
+
+const PageDescription Page5Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page5};
+MORLIN_PAGE("14.41", Page5Text);
+
+const PageDescription Page6Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page6};
+MORLIN_PAGE("14.41", Page6Text);
+
+// Entry into := a + t (b - a), in both coordinates of the horizontal view.
+
+void GivenLines() {
+    SelectSlot(205);
+    F.Line(0, 1);
+    H.Line(0, 1);
+    F.Line(2, 3);
+    H.Line(2, 3);
+}
+
+void GivenLabels() {
+    Labels(20, 0, 3, {{F.X(0), F.Y(0), 5, -38, "a''"}, {F.X(2), F.Y(2), 5, -28, "b''"},
+                      {H.X(0), H.Y(0), 5, 16, "a'"}, {H.X(2), H.Y(2), 5, 3, "b'"},
+                      {F.X(4), F.Y(4), 8, -12, "A''"}, {H.X(4), H.Y(4), 8, -12, "A'"}});
+}
+
+void SolutionFrontalLabels() {
+    Labels(20, 0, 3, {{F.X(54), F.Y(54), 5, 10, "k''"}, {F.X(55), F.Y(55), -15, -50, "l''"}});
+}
+void SolutionHorizontalLabels() {
+    H.Labels(20, 0, 3, {{52, 2, 8, "k'"}, {53, 12, -35, "l'"}});
+}
+
+void Step0() {
+    SetCaption("    14.41  Равнонаклонённая к данным прямым прямая");
+    OriginX = 50;
+    OriginY = 190;
+    Slope25 = 2.55;
+    const double s = Slope25;
+    tx[0] = OriginX;
+    tz[0] = OriginY - 20 * s;
+    ty[0] = OriginY + 15 * s;
+    tx[1] = tx[0] + 60 * s;
+    tz[1] = tz[0] - 55 * s;
+    ty[1] = ty[0] + 30 * s;
+    tx[2] = OriginX + 15 * s;
+    tz[2] = OriginY - 15 * s;
+    ty[2] = OriginY + 60 * s;
+    tx[3] = tx[2] + 60 * s;
+    tz[3] = tz[2] - 20 * s;
+    ty[3] = ty[2] - 30 * s;
+    tx[4] = OriginX + 85 * s;
+    tz[4] = OriginY - 20 * s;
+    ty[4] = OriginY + 62 * s;
+    GivenLines();
+    Line(191, F.At(4), H.At(4));
+    SelectSlot(85);
+    FloatDots(185, 0, {F.At(4), H.At(4)});
+    SetTextColor(ScreenDC, 0);
+    GivenLabels();
+    TextPage14_41_1();
+}
+
+void Step1() { TextPage14_41_2(); }
+
+void Step2() {
+    Slope2 = F.Slope(0, 1);
+    Slope3 = H.Slope(0, 1);
+    Slope4 = F.Slope(2, 3);
+    Slope5 = H.Slope(2, 3);
+    IntersectLineCircle(tx[4], tz[4], 60 * Slope25, tx[4], tz[4], Slope2);
+    F.TakeA(5);
+    ty[5] = ty[4] + (tx[5] - tx[4]) * Slope3;
+    SelectSlot(207);
+    F.Line(4, 5);
+    H.Line(4, 5);
+    FloatDots(185, 0, {F.At(4), H.At(4)});
+    Labels(20, 0, 3, {{F.X(5), F.Y(5), -2, -25, "i''"}, {H.X(4), H.Y(4), -25, -34, "i'"}});
+    TextPage14_41_3();
+}
+
+void Step3() {
+    IntersectLineCircle(tx[4], tz[4], 60 * Slope25, tx[4], tz[4], Slope4);
+    F.TakeA(6);
+    ty[6] = ty[4] + (tx[6] - tx[4]) * Slope5;
+    SelectSlot(206);
+    F.Line(4, 6);
+    H.Line(4, 6);
+    FloatDots(185, 0, {F.At(4), H.At(4)});
+    Labels(20, 0, 3, {{F.X(4), F.Y(4), -50, -7, "j ''"}, {H.X(4), H.Y(4), -50, 2, "j '"}});
+}
+
+void Step4() {
+    tx[7] = tx[4] + (tz[6] - tz[4]) / Slope2;
+    Line(206, Dev(tx[6] - 20, tz[6]), Dev(tx[7] + 20, tz[6]));
+    FloatDots(185, 0, {Dev(tx[7], tz[6]), F.At(6)});
+    Labels(20, 0, 3, {{F.X(6), F.Y(6), 20, 3, "h''"}});
+    TextPage14_41_4();
+}
+
+void Step5() {
+    ty[7] = ty[4] + (tx[7] - tx[4]) * Slope3;
+    SelectSlot(191);
+    Line(Dev(tx[7], tz[6]), H.At(7));
+    Line(F.At(6), H.At(6));
+    H.Line(206, 6, 7);
+    FloatDots(185, 0, {Dev(tx[7], tz[6]), H.At(7), F.At(6), H.At(6)});
+    H.Labels(20, 0, 3, {{6, 20, -50, "h'"}});
+}
+
+void Step6() {
+    Slope6 = H.Slope(6, 7);
+    AlongEntry(H, 8, 6, 20, Slope6, Root::First);
+    IntersectLineCircle(tx[8], ty[8], 120, tx[8], ty[8], -1 / Slope6);
+    H.TakeA(9);
+    H.TakeB(10);
+    SelectSlot(181);
+    H.Line(9, 10);
+    Line(Dev(tx[6] - 20, tz[6]), Dev(tx[0] - 35, tz[6]));
+    Line(Dev(tx[7] + 20, tz[6]), Dev(tx[4] + 40, tz[6]));
+    FloatDots(185, 0, {Dev(tx[7], tz[6]), F.At(6)});
+    Labels(20, 0, 0, {{Sx(tx[0]), F.Y(6), -30, -22, "X"}, {H.X(9), H.Y(9), 5, -19, "X"}});
+    H.Labels(15, 0, 0, {{9, 19, -9, "1"}});
+}
+
+void Step7() {
+    H.Meet(11, 4, Slope6, 8, -1 / Slope6);
+    IntersectLineCircle(tx[11], ty[11], tz[6] - tz[4], tx[11], ty[11], Slope6);
+    H.TakeA(12);
+    SelectSlot(191);
+    H.Line(6, 8);
+    Path({Dev(tx[4], tz[6]), H.At(4), H.At(11)});
+    SelectSlot(131);
+    H.Line(11, 12);
+    Line(F.At(4), Dev(tx[4], tz[6]));
+    H.Line(207, 12, 8);
+    FloatDots(185, 0, {F.At(4), H.At(4), H.At(12), H.At(6), H.At(8), H.At(7)});
+    LabelBar(H.At(12), -8, 10, 6);
+    H.Labels(20, 0, 3, {{12, -8, 6, "A''"}});
+}
+
+void Step8() {
+    Slope7 = H.Slope(12, 8);
+    AlongEntry(H, 13, 8, 280, -1 / Slope7, Root::Second);
+    IntersectLineCircle(tx[13], ty[13], 100, tx[13], ty[13], Slope7);
+    H.TakeA(14);
+    H.TakeB(15);
+    H.Line(181, 14, 15);
+    H.Labels(20, 0, 0, {{14, 8, 0, "X"}});
+    H.Labels(15, 0, 0, {{14, 23, 10, "2"}});
+    TextPage14_41_5();
+}
+
+void Step9() {
+    H.Meet(16, 12, -1 / Slope7, 13, Slope7);
+    Length3 = EntryDistance(H, 11, 4);
+    Length4 = EntryDistance(H, 8, 6);
+    Length5 = EntryDistance(H, 8, 7);
+    AlongEntry(H, 20, 13, Length4, -1 / Slope7, Root::Second);
+    AlongEntry(H, 21, 13, Length5, -1 / Slope7, Root::Second);
+    AlongEntry(H, 22, 16, Length3, -1 / Slope7, Root::Second);
+    SelectSlot(191);
+    H.Line(8, 13);
+    H.Line(12, 16);
+    SelectSlot(131);
+    H.Line(21, 13);
+    H.Line(22, 16);
+    H.Line(207, 22, 21);
+    H.Line(206, 22, 20);
+    FloatDots(185, 0, {H.At(8), H.At(12), H.At(22), H.At(21), H.At(20)});
+    Tick(H.At(21), 14, 3, 26, 3);
+    Tick(H.At(20), 0, 9, 12, 9);
+    Tick(H.At(22), 0, -27, 15, -27);
+    H.Labels(20, 0, 3, {{21, 14, 3, "i'"}, {20, 0, 8, "j '"}, {22, 0, -27, "A'"}});
+}
+
+// The two outline generators at 30 degrees to an axis of slope m.
+void Generators(double m) {
+    const double t = 1 / std::sqrt(3.0);
+    Slope10 = (m + t) / (1 - m * t);
+    Slope1 = (m - t) / (1 + m * t);
+}
+
+void Step10() {
+    Slope8 = H.Slope(20, 22);
+    Slope9 = H.Slope(21, 22);
+    Generators(Slope8);
+    AlongEntry(H, 24, 22, 90, Slope10, Root::Second);
+    AlongEntry(H, 26, 22, 90, Slope1, Root::Second);
+    Generators(Slope9);
+    AlongEntry(H, 27, 22, 90, Slope10, Root::First);
+    AlongEntry(H, 30, 22, 90, Slope1, Root::Second);
+    SelectSlot(206);
+    H.Line(22, 26);
+    H.Line(22, 24);
+    H.Line(186, 26, 24);
+    SelectSlot(207);
+    H.Line(22, 30);
+    H.Line(22, 27);
+    H.Line(187, 27, 30);
+    FloatDots(185, 0, {H.At(22)});
+    H.Labels(20, 1, 0, {{26, -30, -6, "F"}, {27, -5, -30, "Q"}});
+    TextPage14_41_6();
+}
+
+void Step11() {
+    Slope11 = H.Slope(24, 26);
+    Slope12 = H.Slope(27, 30);
+    H.Meet(40, 24, Slope11, 27, Slope12);
+    H.Line(204, 22, 40);
+    FloatDots(185, 0, {H.At(22), H.At(40)});
+}
+
+void Step12() {
+    LerpEntry(H, 31, 26, 24, 0.5);
+    Length6 = EntryDistance(H, 31, 24);
+    SelectSlot(184);
+    Arc(ScreenDC, Trunc(Sx(tx[31] - Length6)), Trunc(Sy(ty[31] - Length6)), Trunc(Sx(tx[31] + Length6)),
+        Trunc(Sy(ty[31] + Length6)), Trunc(H.X(24)), Trunc(H.Y(24)), Trunc(H.X(26)), Trunc(H.Y(26)));
+}
+
+void Step13() {
+    IntersectLineCircle(tx[31], ty[31], Length6, tx[40], ty[40], -1 / Slope11);
+    H.TakeB(32);
+    AlongEntry(H, 50, 40, 11, Slope11, Root::First);
+    AlongEntry(H, 51, 40, 11, -1 / Slope11, Root::Second);
+    AlongEntry(H, 52, 51, 11, Slope11, Root::First);
+    LerpEntry(H, 53, 40, 52, 0.51);
+    H.Line(210, 40, 32);
+    SelectSlot(181);
+    SelectSlot(71);
+    H.Path({50, 52, 51});
+    H.Dot(53, 2);
+    SelectSlot(85);
+    FloatDots(185, 0, {H.At(40)});
+    LabelsIn(255, 20, 1, 0, {{H.X(32), H.Y(32), -30, -6, "D"}});
+}
+
+void Step14() {
+    H.Set(41, 2 * tx[22] - tx[40], 2 * ty[22] - ty[40]);
+    LerpEntry(H, 60, 40, 22, 0.5);
+    LerpEntry(H, 61, 22, 41, 0.5);
+    LerpEntry(H, 62, 22, 41, 0.6);
+    H.Line(204, 22, 41);
+    SelectSlot(181);
+    Tick(H.At(60), -5, 0, 5, 0);
+    Tick(H.At(61), -5, 0, 5, 0);
+    const Pt p = H.At(62);
+    Path({p, {p.x + Sx(60), p.y - Sy(70)}, {p.x + Sx(110), p.y - Sy(70)}});
+    Tick(p, 65, -90, 77, -90);
+    Tick(p, 97, -90, 109, -90);
+    FloatDots(185, 0, {H.At(22), H.At(41)});
+    LabelsIn(0, 20, 0, 3, {{p.x, p.y, 65, -90, "k' = l'"}});
+}
+
+void Step15() {
+    H.Meet(42, 41, -1 / Slope7, 8, Slope7);
+    Length7 = EntryDistance(H, 32, 40);
+    IntersectLineCircle(tx[42], ty[42], Length7, tx[42], ty[42], -1 / Slope7);
+    H.TakeA(43);
+    H.TakeB(44);
+    LerpEntry(H, 70, 43, 44, 0.4);
+    LerpEntry(H, 71, 43, 44, 0.57);
+    LerpEntry(H, 72, 40, 32, 0.5);
+    H.Line(191, 41, 44);
+    H.Line(210, 43, 44);
+    SelectSlot(204);
+    H.Line(43, 12);
+    H.Line(44, 12);
+    FloatDots(185, 0, {H.At(43), H.At(44), H.At(41)});
+    SelectSlot(190);
+    Tick(H.At(70), -2, 7, 2, -7);
+    Tick(H.At(70), -7, 8, -3, -6);
+    Tick(H.At(71), -2, 7, 2, -7);
+    Tick(H.At(71), 3, 6, 7, -8);
+    Tick(H.At(72), -2, 7, 2, -7);
+    Tick(H.At(72), -6, 5, -2, -9);
+    LabelBar(H.At(43), 12, 27, 15);
+    LabelBar(H.At(44), -5, 10, 10);
+    H.Labels(20, 0, 3, {{43, 12, 15, "k''"}, {44, -5, 10, "l''"}});
+}
+
+void Step16() {
+    H.Meet(45, 43, Slope6, 8, -1 / Slope6);
+    H.Meet(46, 41, -1 / Slope7, 13, Slope7);
+    Length8 = EntryDistance(H, 41, 46);
+    AlongEntry(H, 50, 45, Length8, Slope6, Root::Second);
+    H.Meet(51, 44, Slope6, 50, -1 / Slope6);
+    SelectSlot(191);
+    H.Line(43, 45);
+    H.Line(44, 51);
+    H.Line(131, 50, 45);
+    FloatDots(185, 0, {H.At(43), H.At(50), H.At(44), H.At(51)});
+}
+
+void Step17() {
+    LerpEntry(H, 52, 4, 50, 2.2);
+    LerpEntry(H, 53, 4, 51, 3.3);
+    SelectSlot(204);
+    H.Line(4, 52);
+    H.Line(4, 53);
+    FloatDots(185, 0, {H.At(4), H.At(50), H.At(51)});
+    SolutionHorizontalLabels();
+}
+
+void Step18() {
+    Length9 = EntryDistance(H, 43, 45);
+    tz[50] = tz[6] - Length9;
+    H.Meet(54, 44, Slope6, 8, -1 / Slope6);
+    Length10 = EntryDistance(H, 44, 54);
+    tz[51] = tz[6] + Length10;
+    SelectSlot(191);
+    Line(H.At(50), F.At(50));
+    Line(H.At(51), F.At(51));
+    FloatDots(185, 0, {H.At(50), F.At(50), H.At(51), F.At(51)});
+}
+
+void Step19() {
+    const double x54 = tx[4] + 1.8 * (tx[50] - tx[4]);
+    F.Set(54, x54, tz[4] + 1.8 * (tz[50] - tz[4]));
+    F.Set(55, tx[4] + 1.3 * (tx[51] - tx[4]), tz[4] + 1.3 * (tz[51] - tz[4]));
+    SelectSlot(204);
+    F.Line(4, 54);
+    F.Line(4, 55);
+    FloatDots(185, 0, {F.At(4), F.At(50), F.At(51)});
+    SolutionFrontalLabels();
+}
+
+void Step20() {
+    ClearScreen();
+    GivenLines();
+    SelectSlot(204);
+    F.Line(4, 54);
+    F.Line(4, 55);
+    H.Line(4, 52);
+    H.Line(4, 53);
+    SelectSlot(85);
+    FloatDots(185, 0, {F.At(4), H.At(4)});
+    SetTextColor(ScreenDC, 0);
+    GivenLabels();
+    SolutionFrontalLabels();
+    SolutionHorizontalLabels();
+    TextPage14_41_1();
+    TextPage14_41_2();
+    TextPage14_41_3();
+    TextPage14_41_4();
+    TextPage14_41_5();
+    TextPage14_41_6();
+}
+
+const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,
+                             Step7,  Step8,  Step9,  Step10, Step11, Step12, Step13,
+                             Step14, Step15, Step16, Step17, Step18, Step19, Step20};
+static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
+
+}  // namespace
+
+void TextPage14_41_1() { PrintPage(Page1Text); }
+void TextPage14_41_2() { PrintPage(Page2Text); }
+void TextPage14_41_3() { PrintPage(Page3Text); }
+void TextPage14_41_4() { PrintPage(Page4Text); }
+void TextPage14_41_5() { PrintPage(Page5Text); }
+void TextPage14_41_6() { PrintPage(Page6Text); }
+
+void Illustration14_41() { RunStep(Steps); }

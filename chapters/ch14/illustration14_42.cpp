@@ -1,0 +1,159 @@
+// 14.42: the horizontal projection of a line a from its frontal projection
+// and its projection on Pi4, which replaces the frontal plane.  The change
+// keeps the heights: A and B marked on a'' stand on the projection on Pi4 at
+// their heights from X1, and the link lines back meet the link lines from
+// A'' and B'' in A' and B'.
+#include "chapters/ch14/ch14_38.h"
+
+#include "chapters/ch14/frame.h"
+#include "kit/drawing.h"
+
+namespace {
+
+constexpr int StepCount = 7;
+
+const Drawing H(DesignUnits);
+const Drawing F(DesignUnits, tx, tz);
+
+constexpr RunFont N = RunFont::Body;
+constexpr RunFont I = RunFont::Italic;
+
+const PageRun Page1[] = {
+    {450, 10, N, GivenBlue, "Задача:"},
+    {518, 10, N, BlackText, "Даны  фронтальная  проекция"},
+    {457, 30, N, BlackText, "прямой  и  её  дополнительная  проек-"},
+    {457, 50, N, BlackText, "ция.  Найти  горизонтальную  проекцию."},
+    {450, 77, RunFont::Rule, BlackText, nullptr},
+};
+
+const PageRun Page2[] = {
+    {480, 85, N, BlackText, "Отметим  на  фронтальной  проекции"},
+    {460, 105, N, BlackText, "прямой  две  точки  "},
+    {0, 105, I, BlackText, "A''"},
+    {0, 105, N, BlackText, ",  "},
+    {0, 105, I, BlackText, "B''"},
+    {0, 105, N, BlackText, "  и  учтём,"},
+    {460, 125, N, BlackText, "что  при  замене  фронтальной  плоско-"},
+    {460, 145, N, BlackText, "сти  проекций  сохраняется  координата"},
+    {0, 145, I, BlackText, "  z."},
+    {480, 165, N, BlackText, "Горизонтальную  проекцию  прямой"},
+    {460, 185, N, BlackText, "находим  по  линиям  связи."},
+};
+
+const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};
+// The statement ends in its separator, drawn to the window's edge: the
+// chapter's page table measures it with the rule left out.
+
+const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
+MORLIN_PAGE("14.42", Page2Text);
+
+void Step0() {
+    SetCaption("    14.42  Построить  горизонтальную  проекцию  прямой");
+    OriginX = 100;
+    OriginY = 180;
+    Slope25 = 2;
+    const double s = Slope25;
+    F.Set(0, OriginX, OriginY);
+    F.Set(1, tx[0] + 100 * s, tz[0] - 70 * s);
+    H.Set(2, tx[1] + 60, tz[0] + 15);
+    H.Set(3, tx[2] + 40 * s, ty[2] + 170 * s);
+    H.Set(4, tx[2] + 20 * s, ty[2] + 20 * s);
+    H.Set(5, tx[4] + 55 * s, ty[4] + 90 * s);
+    SelectSlot(181);
+    Line(Dev(20, tz[0]), Dev(tx[1] + 50, tz[0]));
+    H.Line(2, 3);
+    SelectSlot(205);
+    F.Line(0, 1);
+    H.Line(4, 5);
+    LabelBar(H.At(4), 48, 66, 50);
+    SetTextColor(ScreenDC, 0);
+    Labels(21, 0, 3, {{F.X(1), F.Y(1), -48, 5, "a''"}, {H.X(4), H.Y(4), 48, 50, "a''"}});
+    Labels(20, 0, 0, {{Sx(25), Sy(tz[0]), 0, -21, "X"}, {H.X(3), H.Y(3), 7, -20, "X"}});
+    H.Labels(15, 0, 0, {{3, 22, -10, "1"}});
+    TextPage14_42_1();
+}
+
+void Step1() {
+    Slope2 = 0.8;
+    LerpEntry(F, 10, 0, 1, 1 - Slope2);
+    Slope3 = 0.4;
+    LerpEntry(F, 11, 0, 1, 1 - Slope3);
+    FloatDots(190, 80, {F.At(10), F.At(11)});
+    Labels(20, 0, 3, {{F.X(10), F.Y(10), -6, -25, "A''"}, {F.X(11), F.Y(11), -6, -25, "B''"}});
+    TextPage14_42_2();
+}
+
+void Step2() {
+    SelectSlot(211);
+    Line(F.At(10), Dev(tx[10], tz[0]));
+    Line(F.At(11), Dev(tx[11], tz[0]));
+    FloatDots(190, 80, {F.At(10), F.At(11)});
+}
+
+void Step3() {
+    Slope4 = H.Slope(2, 3);
+    LerpEntry(H, 12, 2, 3, 0.05);
+    LerpEntry(H, 13, 2, 3, 0.85);
+    IntersectLineCircle(tx[12], ty[12], tz[0] - tz[10], tx[12], ty[12], -1 / Slope4);
+    H.TakeB(14);
+    IntersectLineCircle(tx[13], ty[13], tz[0] - tz[11], tx[13], ty[13], -1 / Slope4);
+    H.TakeB(15);
+    LerpEntry(H, 30, 12, 14, 0.5);
+    LerpEntry(H, 31, 13, 15, 0.5);
+    SelectSlot(211);
+    H.Line(12, 14);
+    H.Line(13, 15);
+    SelectSlot(181);
+    const Pt a = Dev(tx[10], tz[0]), b = Dev(tx[11], tz[0]);
+    Tick(a, -6, -16, 6, -12);
+    Tick(b, -6, -37, 6, -33);
+    Tick(b, -6, -42, 6, -38);
+    Tick(H.At(30), -3, -6, 3, 6);
+    Tick(H.At(31), -3, -6, 3, 6);
+    Tick(H.At(31), 2, -7, 8, 5);
+    FloatDots(190, 85, {H.At(14), H.At(15)});
+}
+
+void Step4() {
+    Slope5 = H.Slope(4, 5);
+    H.Meet(16, 14, Slope4, 4, Slope5);
+    H.Meet(17, 15, Slope4, 4, Slope5);
+    H.Set(18, tx[16] - 10, ty[16] - 10 * Slope5);
+    H.Line(205, 4, 18);
+    SelectSlot(131);
+    H.Line(14, 16);
+    H.Line(15, 17);
+    FloatDots(190, 0, {H.At(14), H.At(15)});
+    FloatDots(190, 80, {H.At(16), H.At(17)});
+    LabelBar(H.At(16), 10, 28, -15);
+    LabelBar(H.At(17), 10, 28, -15);
+    H.Labels(20, 0, 3, {{16, 10, -15, "A''"}, {17, 10, -15, "B''"}});
+}
+
+void Step5() {
+    ty[10] = ty[16] - (tx[10] - tx[16]) / Slope4;
+    ty[11] = ty[17] - (tx[11] - tx[17]) / Slope4;
+    SelectSlot(191);
+    Path({H.At(16), H.At(10), Dev(tx[10], tz[0])});
+    Path({H.At(17), H.At(11), Dev(tx[11], tz[0])});
+    FloatDots(190, 0, {H.At(16), H.At(17), H.At(10), H.At(11)});
+    H.Labels(20, 0, 3, {{10, -25, -7, "A'"}, {11, -25, -7, "B'"}});
+}
+
+void Step6() {
+    LerpEntry(H, 20, 10, 11, -0.2);
+    LerpEntry(H, 21, 11, 10, -0.2);
+    H.Line(205, 20, 21);
+    FloatDots(190, 0, {H.At(10), H.At(11)});
+    H.Labels(21, 0, 3, {{10, 40, 50, "a'"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6};
+static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
+
+}  // namespace
+
+void TextPage14_42_1() { PrintPage(Page1Text); }
+void TextPage14_42_2() { PrintPage(Page2Text); }
+
+void Illustration14_42() { RunStep(Steps); }

@@ -1,0 +1,318 @@
+// 14.43: the horizontal line meeting the lines a and f with its segment AB
+// of the given length.  A lies on the cylinder about f whose horizontal
+// sections are circles of that radius; the plane through a parallel to f
+// cuts the cylinder in two generators, which meet a in A and A1.  The
+// horizontals through A and A1 meet f in B and B1: two solutions.
+#include "chapters/ch14/ch14_38.h"
+
+#include <cmath>
+
+#include "chapters/ch14/frame.h"
+#include "kit/drawing.h"
+
+namespace {
+
+constexpr int StepCount = 14;
+
+const Drawing H(DesignUnits);
+const Drawing F(DesignUnits, tx, tz);
+
+constexpr RunFont N = RunFont::Body;
+constexpr RunFont I = RunFont::Italic;
+constexpr RunFont S = RunFont::Symbol;
+constexpr RunFont X = RunFont::Index;
+
+const PageRun Page1[] = {
+    {450, 10, N, GivenBlue, "Задача:"},
+    {518, 10, N, BlackText, "Найти  горизонталь,  пересекаю-"},
+    {460, 30, N, BlackText, "щую  прямые  "},
+    {0, 30, I, GivenBlue, "a,  f"},
+    {0, 30, N, BlackText, ",  если  "},
+    {0, 30, I, GivenBlue, "|AB| ="},
+    {0, 30, N, GivenBlue, " 20."},
+    {450, 55, RunFont::Rule, BlackText, nullptr},
+};
+
+const PageRun Page2[] = {
+    {470, 65, N, BlackText, "Точка  "},
+    {0, 65, I, BlackText, "A"},
+    {0, 65, N, BlackText, "  лежит  на  эллиптическом"},
+    {450, 85, N, BlackText, "цилиндре  Ф  с  осью  "},
+    {0, 85, I, BlackText, "f"},
+    {0, 85, N, BlackText, ",  основание"},
+    {450, 105, N, BlackText, "которого  -  окружность  радиуса  "},
+    {0, 105, I, BlackText, "R ="},
+    {0, 105, N, BlackText, " 20."},
+};
+
+const PageRun Page3[] = {
+    {490, 130, N, BlackText, "1)  "},
+    {0, 130, S, BlackText, "S ("},
+    {0, 130, I, BlackText, "a"},
+    {0, 130, S, BlackText, " З "},
+    {0, 130, I, BlackText, " b"},
+    {0, 130, S, BlackText, ")"},
+    {0, 130, I, BlackText, ",  b ||  f"},
+    {490, 155, N, BlackText, "2)  с  помощью  горизонтального"},
+    {512, 175, N, BlackText, "следа  плоскости  "},
+    {0, 175, S, BlackText, "S"},
+    {0, 175, N, BlackText, "  находим  обра-"},
+    {512, 195, N, BlackText, "зующие,  которые  пересекает  "},
+    {0, 195, I, BlackText, "a"},
+    {0, 195, N, BlackText, ";"},
+    {490, 220, N, BlackText, "3)  "},
+    {0, 220, I, BlackText, "a"},
+    {0, 220, S, BlackText, " З F"},
+    {0, 220, I, BlackText, "  =  A ,  A"},
+    {0, 220, X, BlackText, "1"},
+};
+
+const PageRun Page4[] = {
+    {490, 245, N, BlackText, "4)  "},
+    {0, 245, I, BlackText, "h"},
+    {0, 245, S, BlackText, " ' "},
+    {0, 245, I, BlackText, " A  =>  B"},
+    {0, 245, S, BlackText, " О "},
+    {0, 245, I, BlackText, " f"},
+    {558, 265, I, BlackText, "h"},
+    {0, 265, X, BlackText, "1"},
+    {0, 265, S, BlackText, " ' "},
+    {0, 265, I, BlackText, " A"},
+    {0, 265, X, BlackText, "1"},
+    {0, 265, I, BlackText, "  =>  B"},
+    {0, 265, X, BlackText, "1"},
+    {0, 265, S, BlackText, " О "},
+    {0, 265, I, BlackText, " f"},
+    {650, 285, N, BlackText, "-  два  решения"},
+};
+
+const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};
+// The statement ends in its separator, drawn to the window's edge: the
+// chapter's page table measures it with the rule left out.
+
+const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
+MORLIN_PAGE("14.43", Page2Text);
+
+const PageDescription Page3Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page3};
+MORLIN_PAGE("14.43", Page3Text);
+
+const PageDescription Page4Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page4};
+MORLIN_PAGE("14.43", Page4Text);
+
+void GivenLines() {
+    SelectSlot(205);
+    F.Line(0, 1);
+    F.Line(2, 3);
+    H.Line(0, 1);
+    H.Line(2, 3);
+}
+
+void LabelsA() {
+    Labels(19, 0, 3, {{F.X(10), F.Y(10), -9, -26, "A''"}, {F.X(11), F.Y(11), -5, -22, "A''"}});
+    Labels(14, 0, 0, {{F.X(10), F.Y(10), 2, -17, "1"}});
+}
+
+void Step0() {
+    SetCaption("    14.43  Соединяющая  прямые  горизонталь");
+    OriginX = 90;
+    OriginY = 200;
+    Slope25 = 2.05;
+    const double s = Slope25;
+    tx[0] = OriginX;
+    tz[0] = OriginY - 85 * s;
+    ty[0] = OriginY + 120 * s;
+    tx[1] = tx[0] + 110 * s;
+    tz[1] = tz[0] + 80 * s;
+    ty[1] = ty[0];
+    tx[2] = tx[1];
+    tz[2] = OriginY - 60 * s;
+    ty[2] = OriginY + 60 * s;
+    tx[3] = tx[0];
+    tz[3] = tz[2] + 60 * s;
+    ty[3] = ty[2] + 80 * s;
+    GivenLines();
+    SelectSlot(191);
+    Line(F.At(0), H.At(0));
+    Line(F.At(2), H.At(2));
+    FloatDots(185, 75, {F.At(0), H.At(0), F.At(2), H.At(2)}, 2);
+    SetTextColor(ScreenDC, 0);
+    Labels(20, 0, 3, {{F.X(2), F.Y(2), 10, -12, "a''"}, {H.X(2), H.Y(2), 10, -12, "a'"},
+                      {F.X(0), F.Y(0), 43, 4, "f ''"}, {H.X(0), H.Y(0), 22, -25, "f '"}});
+    TextPage14_43_1();
+}
+
+void Step1() {
+    Line(181, Dev(tx[0] - 40, OriginY), Dev(tx[2] + 140, OriginY));
+    TextPage14_43_2();
+}
+
+void Step2() {
+    Length1 = 38 * Slope25;
+    Slope2 = F.Slope(0, 1);
+    tx[4] = tx[0] + (OriginY - tz[0]) / Slope2;
+    const double a50 = 50 * Pi / 180;
+    H.Set(20, tx[4] + Length1 * std::cos(a50), ty[0] + Length1 * std::sin(a50));
+    H.Set(21, tx[4] + (Length1 + 40) * std::cos(a50), ty[0] + (Length1 + 40) * std::sin(a50));
+    Slope1 = std::tan(a50);
+    const double r = Length1;
+    SelectSlot(205);
+    Line(F.At(1), Dev(tx[4], OriginY));
+    Line(H.At(1), Dev(tx[4], ty[0]));
+    Path(206, {Dev(tx[0] - r, tz[0]), Dev(tx[0] + r, tz[0]), Dev(tx[4] + r, OriginY), Dev(tx[4] - r, OriginY),
+               Dev(tx[0] - r, tz[0])});
+    const Pt trace = {tx[4], ty[0]}, low = {tx[4], ty[0] + r}, high = {tx[4], ty[0] - r};
+    const Pt start = Dev(tx[0], ty[0] + r);
+    Arc(ScreenDC, Trunc(Sx(tx[0] - r)), Trunc(Sy(ty[0] - r)), Trunc(Sx(tx[0] + r)), Trunc(Sy(ty[0] + r)),
+        Trunc(start.x), Trunc(start.y), Trunc(start.x), Trunc(start.y));
+    const int left = Trunc(Sx(trace.x - r)), top = Trunc(Sy(trace.y - r)), right = Trunc(Sx(trace.x + r)),
+              bottom = Trunc(Sy(trace.y + r));
+    Arc(ScreenDC, left, top, right, bottom, Trunc(Sx(low.x)), Trunc(Sy(low.y)), Trunc(Sx(high.x)), Trunc(Sy(high.y)));
+    Line(Dev(tx[0], ty[0] - r), Dev(tx[4], ty[0] - r));
+    Line(Dev(tx[0], ty[0] + r), Dev(tx[4], ty[0] + r));
+    SelectSlot(229);
+    Arc(ScreenDC, left, top, right, bottom, Trunc(Sx(high.x)), Trunc(Sy(high.y)), Trunc(Sx(low.x)), Trunc(Sy(low.y)));
+    FloatDots(185, 75, {F.At(0)}, 2);
+    SelectSlot(181);
+    SelectSlot(71);
+    const Pt p21 = H.At(21);
+    Path({Dev(trace), p21, {p21.x + Sx(50), p21.y}});
+    DrawArrowHead(H.X(20), H.Y(20), Slope1, 12 * Sy(), 0, 2);
+    Labels(20, 0, 0, {{Sx(tx[0] + r), F.Y(0), 45, 12, "Ф''"}, {Sx(tx[0] + r), Sy(ty[0] + r), 40, 3, "Ф'"},
+                      {p21.x, p21.y, 30, -22, "20"}});
+    Labels(20, 0, 3, {{p21.x, p21.y, 5, -22, "R ="}});
+}
+
+void Step3() {
+    for (auto* t : {&tx, &ty, &tz}) (*t)[5] = 0.9 * (*t)[2] + 0.1 * (*t)[3];
+    tx[6] = tx[5] + (OriginY - tz[5]) / Slope2;
+    SelectSlot(205);
+    Line(F.At(5), Dev(tx[6], OriginY));
+    Line(Dev(tx[0] - 10, ty[5]), Dev(tx[6] + 10, ty[5]));
+    Line(191, F.At(5), H.At(5));
+    SelectSlot(85);
+    FloatDots(185, 0, {F.At(5), H.At(5)});
+    Labels(20, 0, 3, {{F.X(5), F.Y(5), 73, 30, "b''"}, {H.X(5), H.Y(5), -70, -22, "b'"}});
+    Labels(16, 0, 0, {{F.X(5), F.Y(5), -4, -21, "1''"}, {H.X(5), H.Y(5), -15, -18, "1'"}});
+    TextPage14_43_3();
+}
+
+void Step4() {
+    SelectSlot(85);
+    FloatDots(190, 0, {Dev(tx[6], OriginY), F.At(3)});
+    Labels(16, 0, 0, {{Sx(tx[6]), Sy(OriginY), 0, -20, "2''"}, {F.X(3), Sy(OriginY), -18, -19, "3''"}});
+}
+
+void Step5() {
+    SelectSlot(191);
+    Line(Dev(tx[6], OriginY), Dev(tx[6], ty[5]));
+    Line(H.At(0), H.At(3));
+    Line(210, Dev(tx[6], ty[5]), H.At(3));
+    FloatDots(185, 75, {H.At(0)}, 2);
+    SelectSlot(85);
+    FloatDots(190, 0, {Dev(tx[6], OriginY), H.At(3), Dev(tx[6], ty[5])});
+    Labels(16, 0, 0, {{Sx(tx[6]), Sy(ty[5]), -1, 3, "2'"}, {Sx(tx[0]), H.Y(3), -1, 3, "3'"}});
+}
+
+void Step6() {
+    Slope3 = (ty[5] - ty[3]) / (tx[6] - tx[3]);
+    IntersectLineCircle(tx[4], ty[0], Length1, tx[6], ty[5], Slope3);
+    H.TakeA(7);
+    H.TakeB(8);
+    FloatDots(190, 0, {H.At(7), H.At(8)});
+    Labels(16, 0, 0, {{H.X(7), H.Y(7), 3, 2, "5'"}, {H.X(8), H.Y(8), -5, 3, "4'"}});
+}
+
+void Step7() {
+    Slope4 = H.Slope(3, 2);
+    Slope5 = F.Slope(3, 2);
+    tx[10] = tx[2] + (ty[7] - ty[2]) / Slope4;
+    ty[10] = ty[7];
+    tz[10] = tz[2] + (tx[10] - tx[2]) * Slope5;
+    tx[11] = tx[2] + (ty[8] - ty[2]) / Slope4;
+    ty[11] = ty[8];
+    tz[11] = tz[2] + (tx[11] - tx[2]) * Slope5;
+    H.Line(229, 7, 10);
+    H.Line(206, 8, 11);
+    FloatDots(190, 0, {H.At(7), H.At(8)});
+    FloatDots(190, 80, {H.At(10), H.At(11)});
+    H.Labels(19, 0, 3, {{10, -4, 2, "A'"}, {11, -6, 3, "A'"}});
+    H.Labels(14, 0, 0, {{10, 6, 11, "1"}});
+}
+
+void Step8() {
+    SelectSlot(191);
+    Line(H.At(10), F.At(10));
+    Line(H.At(11), F.At(11));
+    FloatDots(190, 0, {H.At(10), H.At(11), F.At(10), F.At(11)});
+    LabelsA();
+}
+
+void Step9() {
+    ClearScreen();
+    GivenLines();
+    FloatDots(190, 80, {H.At(10), H.At(11), F.At(10), F.At(11)});
+    SetTextColor(ScreenDC, 0);
+    Labels(20, 0, 3, {{F.X(2), F.Y(2), 10, -12, "a''"}, {H.X(2), H.Y(2), 10, -12, "a'"},
+                      {F.X(0), F.Y(0), 28, -14, "f ''"}, {H.X(0), H.Y(0), 22, -25, "f '"}});
+    Labels(19, 0, 3, {{F.X(10), F.Y(10), -9, -26, "A''"}, {F.X(11), F.Y(11), -5, -22, "A''"},
+                      {H.X(10), H.Y(10), -6, 4, "A'"}, {H.X(11), H.Y(11), -15, -18, "A'"}});
+    Labels(14, 0, 0, {{F.X(10), F.Y(10), 2, -17, "1"}, {H.X(10), H.Y(10), 5, 13, "1"}});
+    TextPage14_43_1();
+    TextPage14_43_2();
+    TextPage14_43_3();
+    TextPage14_43_4();
+}
+
+void Step10() {
+    tx[12] = tx[0] + (tz[10] - tz[0]) / Slope2;
+    tx[13] = tx[0] + (tz[11] - tz[0]) / Slope2;
+    Line(207, Dev(tx[13] - 100, tz[11]), Dev(tx[11] + 100, tz[11]));
+    FloatDots(190, 0, {F.At(11), Dev(tx[13], tz[11])});
+    Labels(20, 0, 3, {{Sx(tx[11]), F.Y(11), 82, -22, "h''"}});
+    Labels(19, 0, 3, {{Sx(tx[13]), F.Y(11), -3, -22, "B''"}});
+}
+
+void Step11() {
+    H.Set(14, 2 * tx[11] - tx[13], 2 * ty[11] - ty[0]);
+    H.Set(15, 2 * tx[13] - tx[11], 2 * ty[0] - ty[11]);
+    const Pt b = Dev(tx[13], ty[0]);
+    Line(191, Dev(tx[13], tz[11]), b);
+    H.Line(207, 14, 15);
+    FloatDots(190, 0, {b, H.At(11), Dev(tx[13], tz[11])});
+    H.Labels(20, 0, 3, {{14, 5, -2, "h'"}});
+    Labels(19, 0, 3, {{b.x, b.y, -1, 3, "B'"}});
+}
+
+void Step12() {
+    Line(204, Dev(tx[12] + 100, tz[10]), Dev(tx[10] - 100, tz[10]));
+    FloatDots(190, 0, {F.At(10), Dev(tx[12], tz[10])});
+    const Pt a = F.At(10), b = Dev(tx[12], tz[10]);
+    Labels(20, 0, 3, {{a.x, a.y, -90, 3, "h''"}});
+    Labels(14, 0, 0, {{a.x, a.y, -80, 13, "1"}, {b.x, b.y, 12, -17, "1"}});
+    Labels(19, 0, 3, {{b.x, b.y, 1, -26, "B''"}});
+}
+
+void Step13() {
+    H.Set(16, 2 * tx[10] - tx[12], 2 * ty[10] - ty[0]);
+    H.Set(17, 2 * tx[12] - tx[10], 2 * ty[0] - ty[10]);
+    const Pt b = Dev(tx[12], ty[0]);
+    Line(191, Dev(tx[12], tz[10]), b);
+    H.Line(204, 16, 17);
+    FloatDots(190, 0, {b, H.At(10), Dev(tx[12], tz[10])});
+    H.Labels(20, 0, 3, {{16, 10, -20, "h'"}});
+    Labels(14, 0, 0, {{H.X(16), H.Y(16), 20, -10, "1"}, {b.x, b.y, 3, 12, "1"}});
+    Labels(19, 0, 3, {{b.x, b.y, -8, 3, "B'"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6,
+                             Step7, Step8, Step9, Step10, Step11, Step12, Step13};
+static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
+
+}  // namespace
+
+void TextPage14_43_1() { PrintPage(Page1Text); }
+void TextPage14_43_2() { PrintPage(Page2Text); }
+void TextPage14_43_3() { PrintPage(Page3Text); }
+void TextPage14_43_4() { PrintPage(Page4Text); }
+
+void Illustration14_43() { RunStep(Steps); }

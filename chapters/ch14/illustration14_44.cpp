@@ -1,0 +1,373 @@
+// 14.44: the horizontal through A inclined at 60 degrees to the plane given
+// by its line of slope g.  It is a generator of the cone with apex A, axis
+// perpendicular to the plane and apex angle 60 degrees, lying in the level
+// plane of A.  Pi4 (parallel to g) shows the plane as a line and the cone as
+// a triangle; Pi5 (parallel to the plane) shows the base circle in true
+// size, where the level line of A cuts it in 3 and 4.
+//
+// The axis X lies 60 design units above OriginY at every window size: the
+// heights carried to Pi4 are design lengths and may not follow the window.
+#include "chapters/ch14/ch14_38.h"
+
+#include <cmath>
+
+#include "chapters/ch14/frame.h"
+#include "kit/drawing.h"
+
+namespace {
+
+constexpr int StepCount = 18;
+
+const Drawing H(DesignUnits);
+const Drawing F(DesignUnits, tx, tz);
+
+constexpr RunFont N = RunFont::Body;
+constexpr RunFont I = RunFont::Italic;
+constexpr RunFont S = RunFont::Symbol;
+constexpr RunFont X = RunFont::Index2;
+constexpr RunFont Bar = RunFont::Bar;
+
+const PageRun Page1[] = {
+    {440, 10, N, GivenBlue, "Задача:"},
+    {508, 10, N, BlackText, "Через  точку  "},
+    {0, 10, I, GivenBlue, "A"},
+    {0, 10, N, BlackText, "  провести"},
+    {450, 30, N, BlackText, "горизонталь  под  углом  "},
+    {0, 30, N, GivenBlue, "60"},
+    {0, 30, RunFont::Degree, GivenBlue, nullptr},
+    {0, 30, N, BlackText, "  к"},
+    {450, 50, N, BlackText, "плоскости  "},
+    {0, 50, S, GivenBlue, "S ("},
+    {0, 50, I, GivenBlue, "g"},
+    {0, 50, S, GivenBlue, ")"},
+    {0, 50, N, BlackText, ",  где  "},
+    {0, 50, I, GivenBlue, "g"},
+    {0, 50, N, BlackText, "  -  линия  ската"},
+    {450, 70, N, BlackText, "плоскости  "},
+    {0, 70, S, GivenBlue, "S."},
+    {440, 97, RunFont::Rule, BlackText, nullptr},
+};
+
+const PageRun Page2[] = {
+    {480, 100, N, BlackText, "Искомая  горизонталь  -  образующая"},
+    {450, 120, N, BlackText, "конуса  с  углом  при  вершине  60"},
+    {0, 120, RunFont::Degree, BlackText, nullptr},
+    {0, 120, N, BlackText, ","},
+    {450, 140, N, BlackText, "ось  которого  проходит  через  "},
+    {0, 140, I, BlackText, "A"},
+    {450, 160, N, BlackText, "перпендикулярно  к  плоскости  "},
+    {0, 160, S, BlackText, "S."},
+};
+
+const PageRun Page3[] = {
+    {460, 185, N, BlackText, "1)  "},
+    {0, 185, S, BlackText, "P"},
+    {0, 185, X, BlackText, "4"},
+    {0, 185, S, BlackText, " ^ P"},
+    {0, 185, X, BlackText, "1"},
+    {0, 185, S, BlackText, ",  P"},
+    {0, 185, X, BlackText, "4"},
+    {0, 185, I, BlackText, " || g  =>  "},
+    {0, 185, S, BlackText, "S"},
+    {0, 185, I, BlackText, "''"},
+    {0, 185, RunFont::Bar2, BlackText, nullptr},
+    {0, 185, I, BlackText, " = "},
+    {0, 185, I, BlackText, "g''"},
+    {0, 185, Bar, BlackText, nullptr},
+    {0, 185, I, BlackText, " ,  "},
+    {0, 185, I, BlackText, "A''"},
+    {0, 185, Bar, BlackText, nullptr},
+};
+
+const PageRun Page4[] = {
+    {460, 210, N, BlackText, "2)  находим  проекцию  конуса:"},
+    {510, 232, I, BlackText, "A''"},
+    {0, 232, Bar, BlackText, nullptr},
+    {0, 232, N, BlackText, "  -  вершина,"},
+    {0, 232, I, BlackText, "  i''"},
+    {0, 232, Bar, BlackText, nullptr},
+    {0, 232, S, BlackText, " ^ "},
+    {0, 232, S, BlackText, " S"},
+    {0, 232, I, BlackText, "''"},
+    {0, 232, RunFont::Bar2, BlackText, nullptr},
+    {0, 232, N, BlackText, "  -  ось"},
+};
+
+const PageRun Page5[] = {
+    {460, 260, N, BlackText, "3)  "},
+    {0, 260, S, BlackText, "P"},
+    {0, 260, X, BlackText, "5"},
+    {0, 260, I, BlackText, " || "},
+    {0, 260, S, BlackText, "S"},
+    {0, 260, I, BlackText, "  =>  "},
+    {0, 260, I, BlackText, "A'"},
+    {0, 260, Bar, BlackText, nullptr},
+    {0, 260, N, BlackText, ",  "},
+    {0, 260, N, BlackText, "3'"},
+    {0, 260, Bar, BlackText, nullptr},
+    {0, 260, N, BlackText, ",  "},
+    {0, 260, N, BlackText, "4'"},
+    {0, 260, Bar, BlackText, nullptr},
+    {460, 290, N, BlackText, "4)  "},
+    {0, 290, I, BlackText, "h'"},
+    {0, 290, X, BlackText, "1"},
+    {0, 290, I, BlackText, "  ,  h'"},
+    {0, 290, X, BlackText, "2"},
+};
+
+const PageRun Page6[] = {
+    {500, 185, N, BlackText, "Решений  -  два варианта."},
+};
+
+const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};
+// The statement ends in its separator, drawn to the window's edge: the
+// chapter's page table measures it with the rule left out.
+
+const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
+MORLIN_PAGE("14.44", Page2Text);
+
+const PageDescription Page3Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page3};
+MORLIN_PAGE("14.44", Page3Text);
+
+const PageDescription Page4Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page4};
+MORLIN_PAGE("14.44", Page4Text);
+
+const PageDescription Page5Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page5};
+MORLIN_PAGE("14.44", Page5Text);
+
+const PageDescription Page6Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page6};
+MORLIN_PAGE("14.44", Page6Text);
+
+void GivenLines() {
+    SelectSlot(205);
+    Line(F.At(0), F.At(1));
+    Line(H.At(0), H.At(2));
+    SelectSlot(191);
+    Line(F.At(0), H.At(0));
+    Line(F.At(3), H.At(3));
+}
+
+void Step0() {
+    SetCaption("    14.44  Наклонённая  к  плоскости  горизонталь");
+    OriginX = 60;
+    OriginY = 250;
+    Slope25 = 3.7;
+    const double s = Slope25;
+    tx[0] = OriginX;
+    tz[0] = OriginY;
+    ty[0] = OriginY + 20 * s;
+    tx[1] = tx[0] + 20 * s;
+    tz[1] = OriginY - 60 * s;
+    tx[2] = tx[0] + 25 * s;
+    ty[2] = ty[0] - 35 * s;
+    tx[3] = tx[2] + 12 * s;
+    tz[3] = tz[1] + 10 * s;
+    ty[3] = OriginY + 50 * s;
+    GivenLines();
+    SelectSlot(85);
+    FloatDots(185, 0, {F.At(0), H.At(0), F.At(3), H.At(3)});
+    SetTextColor(ScreenDC, 0);
+    Labels(20, 0, 3, {{F.X(3), F.Y(3), -5, -22, "A''"}, {H.X(3), H.Y(3), -10, 5, "A'"},
+                      {F.X(1), F.Y(1), -22, -12, "g''"}, {H.X(2), H.Y(2), 3, -5, "g'"}});
+    TextPage14_44_1();
+}
+
+void Step1() {
+    Line(207, Dev(tx[3] + 80, tz[3]), Dev(tx[0], tz[3]));
+    FloatDots(185, 0, {F.At(3)});
+    Labels(20, 0, 3, {{F.X(3), F.Y(3), 40, -22, "h''"}});
+    TextPage14_44_2();
+}
+
+void Step2() {
+    AnswerTop = OriginY - 60;
+    Slope2 = H.Slope(0, 2);
+    AlongEntry(H, 5, 0, 220, -1 / Slope2, Root::Second);
+    AlongEntry(H, 6, 5, 100, Slope2, Root::First);
+    AlongEntry(H, 7, 5, 150, Slope2, Root::Second);
+    SelectSlot(181);
+    Line(Dev(10, AnswerTop), Dev(tx[3] + 80, AnswerTop));
+    H.Line(6, 7);
+    Labels(20, 0, 0, {{Sx(15), Sy(AnswerTop), 0, 3, "X"}, {H.X(6), H.Y(6), 0, 0, "X"}});
+    H.Labels(15, 0, 0, {{6, 13, 10, "1"}});
+    TextPage14_44_3();
+}
+
+void Step3() {
+    const double kn = -1 / Slope2;
+    H.Set(10, Meet({tx[3], ty[3]}, kn, {tx[5], ty[5]}, Slope2));
+    AlongEntry(H, 11, 10, AnswerTop - tz[3], kn, Root::Second);
+    AlongEntry(H, 12, 5, tz[0] - AnswerTop, kn, Root::First);
+    tx[4] = 0.05 * tx[0] + 0.95 * tx[1];
+    tz[4] = 0.05 * tz[0] + 0.95 * tz[1];
+    ty[4] = (tx[4] - tx[0]) * Slope2 + ty[0];
+    H.Set(13, Meet({tx[4], ty[4]}, kn, {tx[5], ty[5]}, Slope2));
+    AlongEntry(H, 14, 13, AnswerTop - tz[4], kn, Root::Second);
+    LerpEntry(H, 30, 12, 14, 0.7);
+    SelectSlot(191);
+    H.Line(3, 11);
+    H.Line(0, 12);
+    Path({F.At(4), H.At(4), H.At(14)});
+    SelectSlot(211);
+    Line(H.At(0), Dev(tx[0], AnswerTop));
+    H.Line(5, 12);
+    H.Line(205, 12, 14);
+    FloatDots(185, 0, {H.At(3), H.At(0), H.At(12), H.At(14), H.At(4), F.At(4), H.At(11), F.At(0)});
+    LabelBar(H.At(11), -6, 12, 8);
+    LabelBar(H.At(12), -10, 3, 8);
+    LabelBar(H.At(14), -5, 8, 8);
+    const Pt p = H.At(30);
+    Path({p, {p.x + Sx(30), p.y + Sy(100)}, {p.x + Sx(90), p.y + Sy(100)}});
+    LabelBar(p, 35, 55, 78);
+    LabelBar(p, 75, 93, 78);
+    H.Labels(20, 0, 3, {{11, -6, 8, "A''"}});
+    Labels(16, 0, 0, {{F.X(4), F.Y(4), 7, -8, "2''"}, {F.X(0), F.Y(0), 7, -8, "1''"},
+                      {H.X(0), H.Y(0), -18, -8, "1'"}, {H.X(4), H.Y(4), -18, -8, "2'"},
+                      {H.X(12), H.Y(12), -10, 8, "1''"}, {H.X(14), H.Y(14), -5, 8, "2''"}});
+    Labels(20, 0, 3, {{p.x, p.y, 46, 78, "'' = g''"}});
+    Labels(20, 1, 0, {{p.x, p.y, 35, 78, "S"}});
+    TextPage14_44_4();
+}
+
+void Step4() {
+    Slope3 = H.Slope(12, 14);
+    H.Set(15, Meet({tx[11], ty[11]}, -1 / Slope3, {tx[12], ty[12]}, Slope3));
+    Length1 = EntryDistance(H, 15, 11);
+    Length3 = Length1 / std::sqrt(3.0) * 1.27;
+    IntersectLineCircle(tx[15], ty[15], Length3, tx[15], ty[15], Slope3);
+    H.TakeA(16);
+    H.TakeB(17);
+    Length4 = 30;
+    AlongEntry(H, 31, 16, Length4, Slope3, Root::Second);
+    Slope4 = H.Slope(11, 16);
+    AlongEntry(H, 32, 16, Length4, Slope4, Root::Second);
+    H.Path(210, {16, 11, 17});
+    H.Line(225, 11, 15);
+    FloatDots(185, 0, {H.At(11)});
+    SelectSlot(181);
+    ArcBox({tx[16], ty[16]}, Length4, H.Stored(32), H.Stored(31));
+    SelectSlot(85);
+    Dot(Dev(tx[16] + 50, ty[16] + 17), 3);
+    H.Labels(18, 0, 0, {{16, 28, 12, "60"}});
+}
+
+void Step5() {
+    H.Set(20, Meet({tx[11], ty[11]}, Slope2, {tx[12], ty[12]}, Slope3));
+    H.Line(207, 11, 20);
+    SelectSlot(181);
+    const Pt p = H.At(20);
+    Path({p, {p.x + Sx(10), p.y + Sy(60)}, {p.x + Sx(55), p.y + Sy(60)}});
+    LabelBar(p, 15, 28, 44);
+    LabelBar(p, 43, 56, 44);
+    FloatDots(185, 0, {H.At(11), H.At(20)});
+    H.Labels(16, 0, 0, {{20, 15, 44, "3'' = 4''"}});
+}
+
+void Step6() {
+    AlongEntry(H, 40, 15, 100, -1 / Slope3, Root::Second);
+    AlongEntry(H, 41, 40, 70, Slope3, Root::First);
+    AlongEntry(H, 42, 40, 90, Slope3, Root::Second);
+    H.Line(181, 41, 42);
+    H.Labels(20, 0, 0, {{41, 5, -25, "X"}});
+    H.Labels(15, 0, 0, {{41, 19, -16, "2"}});
+    TextPage14_44_5();
+}
+
+void Step7() {
+    Length5 = EntryDistance(H, 3, 10) - 3;
+    AlongEntry(H, 21, 40, Length5, -1 / Slope3, Root::Second);
+    H.Line(191, 15, 40);
+    SelectSlot(211);
+    H.Line(40, 21);
+    H.Line(3, 10);
+    FloatDots(185, 0, {H.At(3), H.At(21)});
+    LabelBar(H.At(21), -25, -7, -12);
+    H.Labels(20, 0, 0, {{21, -25, -12, "A'"}});
+}
+
+void Step8() {
+    IntersectLineCircle(tx[21], ty[21], Length3, tx[21], ty[21], -1 / Slope3);
+    H.TakeA(22);
+    H.TakeB(23);
+    AlongEntry(H, 24, 21, Length3, Slope3, Root::Second);
+    IntersectLineCircle(tx[21], ty[21], Length3, tx[20], ty[20], -1 / Slope3);
+    H.TakeA(25);
+    H.TakeB(26);
+    SelectSlot(210);
+    ArcBox({tx[21], ty[21]}, Length3, H.Stored(22), H.Stored(23));
+    SelectSlot(225);
+    H.Line(15, 23);
+    H.Line(21, 24);
+    SelectSlot(207);
+    H.Line(21, 25);
+    H.Line(21, 26);
+    FloatDots(185, 0, {H.At(25), H.At(26), H.At(21)});
+    LabelBar(H.At(26), -1, 10, -20);
+    LabelBar(H.At(25), 3, 14, 7);
+    H.Labels(16, 0, 0, {{25, 3, 7, "4'"}, {26, -1, -20, "3'"}});
+}
+
+void Step9() {
+    H.Set(43, Meet({tx[25], ty[25]}, -1 / Slope3, {tx[40], ty[40]}, Slope3));
+    H.Set(44, Meet({tx[20], ty[20]}, -1 / Slope2, {tx[10], ty[10]}, Slope2));
+    Length6 = EntryDistance(H, 25, 43);
+    Length7 = EntryDistance(H, 26, 43);
+    AlongEntry(H, 45, 44, Length7, -1 / Slope2, Root::First);
+    AlongEntry(H, 46, 44, Length6, -1 / Slope2, Root::Second);
+    H.Path(131, {26, 20, 45});
+    FloatDots(185, 0, {H.At(25), H.At(26), H.At(20), H.At(45), H.At(46)});
+    H.Labels(16, 0, 0, {{46, -2, 6, "4'"}, {45, -15, -12, "3'"}});
+}
+
+void SolutionLabels() {
+    H.Labels(20, 0, 3, {{47, -25, 2, "h'"}, {48, -80, 15, "h'"}});
+    H.Labels(14, 0, 0, {{47, -15, 12, "1"}, {48, -70, 25, "2"}});
+}
+
+void Step10() {
+    LerpEntry(H, 47, 3, 45, 1.5);
+    LerpEntry(H, 48, 3, 46, 1.2);
+    SelectSlot(207);
+    H.Line(3, 47);
+    H.Line(3, 48);
+    FloatDots(185, 0, {H.At(3), H.At(45), H.At(46)});
+    SolutionLabels();
+}
+
+void Step11() {
+    LerpEntry(H, 49, 45, 3, 1.6);
+    LerpEntry(H, 50, 46, 3, 1.6);
+    ClearScreen();
+    GivenLines();
+    SelectSlot(207);
+    H.Line(49, 47);
+    H.Line(50, 48);
+    Line(Dev(tx[3] + 150, tz[3]), Dev(tx[0], tz[3]));
+    FloatDots(185, 0, {H.At(3), H.At(45), H.At(46), F.At(0), H.At(0), F.At(3)});
+    SetTextColor(ScreenDC, 0);
+    Labels(20, 0, 3, {{F.X(3), F.Y(3), -5, -23, "A''"}, {H.X(3), H.Y(3), 7, -5, "A'"},
+                      {F.X(1), F.Y(1), -22, -12, "g''"}, {H.X(2), H.Y(2), 3, -5, "g'"},
+                      {H.X(47), H.Y(47), -25, 2, "h'"}, {H.X(48), H.Y(48), -80, 15, "h'"},
+                      {F.X(3), F.Y(3), 40, -25, "h''  =  h''"}});
+    Labels(14, 0, 0, {{H.X(47), H.Y(47), -15, 12, "1"}, {H.X(48), H.Y(48), -70, 25, "2"},
+                      {F.X(3), F.Y(3), 50, -15, "1"}, {F.X(3), F.Y(3), 99, -15, "2"}});
+    TextPage14_44_1();
+    TextPage14_44_2();
+    TextPage14_44_6();
+}
+
+// Steps 12 to 17 draw nothing: the presses only count up to the step count.
+const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,   Step5,   Step6,   Step7,   Step8,
+                             Step9, Step10, Step11, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
+
+}  // namespace
+
+void TextPage14_44_1() { PrintPage(Page1Text); }
+void TextPage14_44_2() { PrintPage(Page2Text); }
+void TextPage14_44_3() { PrintPage(Page3Text); }
+void TextPage14_44_4() { PrintPage(Page4Text); }
+void TextPage14_44_5() { PrintPage(Page5Text); }
+void TextPage14_44_6() { PrintPage(Page6Text); }
+
+void Illustration14_44() { RunStep(Steps); }

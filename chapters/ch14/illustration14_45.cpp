@@ -1,0 +1,309 @@
+// 14.45: a line equidistant from the planes Sigma(ABC), Gamma and the line
+// b.  It runs parallel to m, the line of the two planes, so on Pi4
+// perpendicular to m it projects as a point: the centre of the circle
+// tangent to the traces of the planes and to the projection of b, found
+// where two bisectors meet.
+#include "chapters/ch14/ch14_38.h"
+
+#include <cmath>
+
+#include "chapters/ch14/frame.h"
+#include "kit/drawing.h"
+
+namespace {
+
+constexpr int StepCount = 14;
+
+const Drawing H(DesignUnits);
+const Drawing F(DesignUnits, tx, tz);
+
+constexpr RunFont N = RunFont::Body;
+constexpr RunFont I = RunFont::Italic;
+constexpr RunFont S = RunFont::Symbol;
+
+const PageRun Page1[] = {
+    {440, 10, N, GivenBlue, "Задача:"},
+    {508, 10, N, BlackText, "Найти  одну  из  прямых,  равно-"},
+    {450, 30, N, BlackText, "удалённых  от  плоскостей  "},
+    {0, 30, S, GivenBlue, "S ("},
+    {0, 30, I, GivenBlue, "ABC"},
+    {0, 30, S, GivenBlue, "),"},
+    {470, 50, S, GivenBlue, "G"},
+    {0, 50, N, BlackText, "  и  прямой  "},
+    {0, 50, I, GivenBlue, "b."},
+    {480, 70, N, BlackText, "Сколько  возможно  решений ?"},
+    {440, 97, RunFont::Rule, BlackText, nullptr},
+};
+
+const PageRun Page2[] = {
+    {482, 100, N, BlackText, "На  плоскости  проекций,  перпенди-"},
+    {455, 120, N, BlackText, "кулярной  линии  пересечения  плоскостей"},
+    {455, 140, I, BlackText, "m"},
+    {0, 140, S, BlackText, " =  S ("},
+    {0, 140, I, BlackText, "ABC"},
+    {0, 140, S, BlackText, ") З G"},
+    {0, 140, N, BlackText, ",  искомая  прямая  про-"},
+    {455, 160, N, BlackText, "ецируется  в  центр  окружности,  каса-"},
+    {455, 180, N, BlackText, "ющейся  следов  плоскостей  и  прямой"},
+    {0, 180, I, BlackText, "  b."},
+};
+
+const PageRun Page3[] = {
+    {483, 205, N, BlackText, "1)  Линия  пересечения  плоскостей  "},
+    {0, 205, I, BlackText, "m"},
+    {483, 225, N, BlackText, "проходит  через  точку  "},
+    {0, 225, I, BlackText, "A"},
+    {0, 225, N, BlackText, "  параллель-"},
+    {483, 245, N, BlackText, "но  горизонталям  плоскости  "},
+    {0, 245, S, BlackText, "S"},
+    {0, 245, N, BlackText, "."},
+};
+
+const PageRun Page4[] = {
+    {507, 270, N, BlackText, "2)  Центр  касательной  окружности"},
+    {507, 290, N, BlackText, "лежит  на  пересечении  биссектрис."},
+    {550, 315, N, BlackText, "Решений - четыре."},
+};
+
+const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};
+// The statement ends in its separator, drawn to the window's edge: the
+// chapter's page table measures it with the rule left out.
+
+const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
+MORLIN_PAGE("14.45", Page2Text);
+
+const PageDescription Page3Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page3};
+MORLIN_PAGE("14.45", Page3Text);
+
+const PageDescription Page4Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page4};
+MORLIN_PAGE("14.45", Page4Text);
+
+void GivenData() {
+    SelectSlot(205);
+    F.Path({0, 1, 2, 0});
+    H.Path({0, 1, 2, 0});
+    Line(F.At(3), Dev(tx[4], tz[3]));
+    F.Line(5, 6);
+    H.Line(5, 6);
+    SelectSlot(191);
+    for (int i : {0, 1, 2, 5}) Line(F.At(i), H.At(i));
+    SelectSlot(85);
+    FloatDots(185, 0, {F.At(0), F.At(1), F.At(2), H.At(0), H.At(1), H.At(2), F.At(5), H.At(5)});
+}
+
+void GivenLabels() {
+    Labels(20, 0, 3, {{F.X(0), F.Y(0), -20, -18, "A''"}, {H.X(0), H.Y(0), -12, 5, "A'"},
+                      {F.X(1), F.Y(1), -5, -24, "B''"}, {H.X(1), H.Y(1), 10, -15, "B'"},
+                      {F.X(2), F.Y(2), 3, -20, "C''"}, {H.X(2), H.Y(2), 10, -12, "C'"},
+                      {F.X(5), F.Y(5), 25, -13, "b''"}, {H.X(5), H.Y(5), 25, -31, "b'"}});
+    Labels(20, 0, 0, {{Sx(tx[4]), F.Y(3), -20, 3, "Г ''"}});
+}
+
+void Solution() {
+    SelectSlot(210);
+    Line(Dev(tx[42], tz[42]), Dev(tx[41], tz[42]));
+    H.Line(41, 42);
+}
+
+void Step0() {
+    SetCaption("    14.45  Равноудалённая  от  плоскостей  и  прямой  прямая");
+    OriginX = 55;
+    OriginY = 190;
+    Slope25 = 3;
+    const double s = Slope25;
+    tx[0] = OriginX;
+    tz[0] = OriginY;
+    ty[0] = OriginY + 50 * s;
+    tx[1] = tx[0] + 40 * s;
+    tz[1] = tz[0] - 45 * s;
+    ty[1] = ty[0] - 15 * s;
+    tx[2] = tx[1] + 20 * s;
+    tz[2] = tz[1] + 30 * s;
+    ty[2] = ty[1] + 40 * s;
+    tx[3] = tx[2] + 8 * s;
+    tz[3] = tz[0];
+    tx[4] = tx[3] + 50 * s;
+    tx[5] = tx[3] + 15 * s;
+    tz[5] = tz[2] - 5 * s;
+    ty[5] = ty[0] + 5 * s;
+    tx[6] = tx[5] + 30 * s;
+    tz[6] = tz[5] + 12 * s;
+    ty[6] = ty[5] - 10 * s;
+    GivenData();
+    SetTextColor(ScreenDC, 0);
+    GivenLabels();
+    TextPage14_45_1();
+}
+
+void Step1() {
+    AnswerTop = OriginY + 15 * Slope25;
+    Line(181, Dev(tx[0] - 40, AnswerTop), Dev(tx[4] + 20, AnswerTop));
+    Labels(20, 0, 0, {{Sx(tx[0]), Sy(AnswerTop), -35, 3, "X"}});
+    TextPage14_45_2();
+}
+
+void Step2() {
+    Slope2 = F.Slope(0, 1);
+    Slope3 = H.Slope(0, 1);
+    tx[8] = (tz[2] - tz[0]) / Slope2 + tx[0];
+    ty[8] = (tx[8] - tx[0]) * Slope3 + ty[0];
+    const Pt h1 = Dev(tx[8], tz[2]);
+    Line(207, F.At(2), h1);
+    FloatDots(185, 0, {h1, F.At(2)});
+    Labels(20, 0, 3, {{h1.x, h1.y, 30, -22, "h''"}});
+    TextPage14_45_3();
+}
+
+void Step3() {
+    const Pt h1 = Dev(tx[8], tz[2]);
+    Line(191, h1, H.At(8));
+    H.Line(207, 2, 8);
+    FloatDots(185, 0, {h1, H.At(8), H.At(2)});
+    H.Labels(20, 0, 3, {{8, 30, -5, "h'"}});
+}
+
+void Step4() {
+    Slope4 = H.Slope(2, 8);
+    AlongEntry(H, 9, 0, 90 * Slope25, Slope4, Root::Second);
+    SelectSlot(205);
+    Line(F.At(3), F.At(0));
+    H.Line(0, 9);
+    FloatDots(185, 0, {F.At(0), H.At(0)});
+    H.Labels(20, 0, 3, {{9, -60, -20, "m'"}});
+}
+
+void Step5() {
+    AlongEntry(H, 10, 0, 100 * Slope25, Slope4, Root::Second);
+    AlongEntry(H, 11, 10, 20 * Slope25, -1 / Slope4, Root::First);
+    AlongEntry(H, 12, 10, 90 * Slope25, -1 / Slope4, Root::Second);
+    H.Line(181, 11, 12);
+    H.Labels(20, 0, 0, {{11, -25, -20, "X"}});
+    H.Labels(15, 0, 0, {{11, -12, -10, "1"}});
+}
+
+// Entry into := the point of Pi4 of the point given by entry from (its
+// horizontal projection) and its frontal y: the foot of its link line on
+// X1 (entry foot), then its height above X laid off beyond X1.
+void OnPi4(int foot, int into, int from, double frontalY) {
+    H.Set(foot, Meet(H.Stored(from), Slope4, H.Stored(10), -1 / Slope4));
+    AlongEntry(H, into, foot, AnswerTop - frontalY, Slope4, Root::Second);
+}
+
+void Step6() {
+    OnPi4(13, 15, 0, tz[0]);
+    AlongEntry(H, 16, 15, 260, -1 / Slope4, Root::Second);
+    H.Line(191, 9, 15);
+    H.Line(205, 15, 16);
+    FloatDots(185, 0, {H.At(15)});
+    LabelBar(H.At(16), -71, -51, 60);
+    H.Labels(20, 0, 0, {{16, -70, 60, "Г ''"}});
+}
+
+void Step7() {
+    OnPi4(17, 18, 1, tz[1]);
+    H.Line(191, 1, 18);
+    H.Line(205, 15, 18);
+    FloatDots(185, 0, {H.At(15), H.At(18), H.At(1)});
+    LabelBar(H.At(18), -43, -23, 10);
+    H.Labels(22, 1, 0, {{18, -42, 10, "S"}});
+    H.Labels(20, 0, 0, {{18, -29, 10, "''"}});
+}
+
+void Step8() {
+    OnPi4(19, 20, 5, tz[5]);
+    OnPi4(21, 22, 6, tz[6]);
+    SelectSlot(191);
+    H.Line(5, 20);
+    H.Line(6, 22);
+    H.Line(205, 20, 22);
+    FloatDots(185, 0, {H.At(20), H.At(5)});
+    LabelBar(H.At(22), 3, 16, 35);
+    H.Labels(20, 0, 3, {{22, 3, 35, "b''"}});
+}
+
+void Step9() {
+    Slope5 = H.Slope(16, 15);
+    Slope6 = H.Slope(18, 15);
+    Slope7 = H.Slope(22, 20);
+    H.Set(25, Meet({tx[20], ty[20]}, Slope7, {tx[15], ty[15]}, Slope5));
+    H.Set(26, Meet({tx[20], ty[20]}, Slope7, {tx[15], ty[15]}, Slope6));
+    LerpEntry(H, 27, 22, 25, 1.4);
+    LerpEntry(H, 28, 20, 26, 1.4);
+    LerpEntry(H, 29, 16, 15, 1.1);
+    LerpEntry(H, 30, 18, 15, 1.1);
+    SelectSlot(205);
+    H.Line(20, 28);
+    H.Line(22, 27);
+    H.Line(15, 29);
+    H.Line(15, 30);
+    FloatDots(185, 0, {H.At(15), H.At(20)});
+    TextPage14_45_4();
+}
+
+void Step10() {
+    AlongEntry(H, 31, 15, 50, -1 / Slope4, Root::Second);
+    AlongEntry(H, 32, 15, 50, Slope6, Root::Second);
+    LerpEntry(H, 33, 31, 32, 0.5);
+    Slope8 = H.Slope(15, 33);
+    AlongEntry(H, 34, 26, 50, Slope6, Root::First);
+    AlongEntry(H, 35, 26, 50, Slope7, Root::Second);
+    LerpEntry(H, 36, 34, 35, 0.5);
+    Slope9 = H.Slope(26, 36);
+    H.Set(40, Meet({tx[26], ty[26]}, Slope9, {tx[15], ty[15]}, Slope8));
+    H.Set(41, Meet({tx[40], ty[40]}, Slope4, {tx[15], ty[15]}, -1 / Slope4));
+    Length1 = std::hypot(tx[40] - tx[41], ty[40] - ty[41]);
+    SelectSlot(186);
+    H.Line(15, 40);
+    H.Line(26, 40);
+    SelectSlot(210);
+    const double r = Length1;
+    const Pt start = Dev(tx[40], ty[40] + r);
+    Arc(ScreenDC, Trunc(Sx(tx[40] - r)), Trunc(Sy(ty[40] - r)), Trunc(Sx(tx[40] + r)), Trunc(Sy(ty[40] + r)),
+        Trunc(start.x), Trunc(start.y), Trunc(start.x), Trunc(start.y));
+    FloatDots(190, 80, {H.At(40)});
+    LabelBar(H.At(40), -11, 4, 9);
+    H.Labels(20, 0, 3, {{40, -12, 8, "n''"}});
+}
+
+void Step11() {
+    tx[41] = tx[9] + 60;
+    ty[41] = (tx[41] - tx[40]) * Slope4 + ty[40];
+    AlongEntry(H, 42, 41, 215, Slope4, Root::First);
+    H.Line(191, 40, 41);
+    H.Line(210, 41, 42);
+    FloatDots(190, 0, {H.At(40)});
+    H.Labels(20, 0, 3, {{41, -40, -15, "n'"}});
+}
+
+void Step12() {
+    Length3 = Length1 + AnswerTop - tz[0];
+    tz[42] = AnswerTop - Length3;
+    Line(191, H.At(42), F.At(42));
+    Line(210, F.At(42), Dev(tx[41], tz[42]));
+    Labels(20, 0, 3, {{Sx(tx[41]), Sy(tz[42]), -80, 3, "n''"}});
+}
+
+void Step13() {
+    ClearScreen();
+    GivenData();
+    Solution();
+    Labels(20, 0, 3, {{H.X(41), H.Y(41), -40, -15, "n'"}, {Sx(tx[41]), Sy(tz[42]), -80, 3, "n''"}});
+    GivenLabels();
+    TextPage14_45_1();
+    TextPage14_45_2();
+    TextPage14_45_3();
+    TextPage14_45_4();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3,  Step4,  Step5,  Step6,
+                             Step7, Step8, Step9, Step10, Step11, Step12, Step13};
+static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
+
+}  // namespace
+
+void TextPage14_45_1() { PrintPage(Page1Text); }
+void TextPage14_45_2() { PrintPage(Page2Text); }
+void TextPage14_45_3() { PrintPage(Page3Text); }
+void TextPage14_45_4() { PrintPage(Page4Text); }
+
+void Illustration14_45() { RunStep(Steps); }

@@ -1,0 +1,314 @@
+// 14.46: a plane through M equally inclined to the lines a, f and h.  It is
+// parallel to the base of a circular cone whose generators are parallel to
+// the three lines: from a point F of f the segments FA (along f), FB
+// (parallel to h) and FC (parallel to a) of one true length d end in the
+// points A, B, C of such a base.  Through M, m || AB and n || BC span the
+// plane.
+#include "chapters/ch14/ch14_38.h"
+
+#include <cmath>
+
+#include "chapters/ch14/frame.h"
+#include "kit/drawing.h"
+
+namespace {
+
+constexpr int StepCount = 10;
+
+const Drawing H(DesignUnits);
+const Drawing F(DesignUnits, tx, tz);
+
+constexpr RunFont N = RunFont::Body;
+constexpr RunFont I = RunFont::Italic;
+constexpr RunFont S = RunFont::Symbol;
+
+const PageRun Page1[] = {
+    {440, 10, N, GivenBlue, "Задача:"},
+    {508, 10, N, BlackText, "Через  точку  "},
+    {0, 10, I, GivenBlue, "M"},
+    {0, 10, N, BlackText, "  провести  одну"},
+    {440, 30, N, BlackText, "из  плоскостей,  равнонаклонённых  к"},
+    {440, 50, N, BlackText, "прямым  "},
+    {0, 50, I, GivenBlue, "a,  f"},
+    {0, 50, N, BlackText, "  и  "},
+    {0, 50, I, GivenBlue, "h."},
+    {475, 70, N, BlackText, "Сколько  возможно  решений ?"},
+    {440, 97, RunFont::Rule, BlackText, nullptr},
+};
+
+const PageRun Page2[] = {
+    {475, 100, N, BlackText, "Искомая  плоскость  параллельна"},
+    {460, 120, N, BlackText, "основанию  конуса  вращения,  образую-"},
+    {460, 140, N, BlackText, "щие  которого  параллельны  прямым."},
+};
+
+const PageRun Page3[] = {
+    {460, 165, N, BlackText, "1)  На  прямой  "},
+    {0, 165, I, BlackText, "a"},
+    {0, 165, N, BlackText, "  берём  отрезок  "},
+    {0, 165, I, BlackText, "KL"},
+    {460, 185, N, BlackText, "и  находим  его  длину  "},
+    {0, 185, I, BlackText, "d"},
+    {0, 185, N, BlackText, "."},
+};
+
+const PageRun Page4[] = {
+    {460, 210, N, BlackText, "2)  Отложив  на  фронтали  "},
+    {0, 210, I, BlackText, "f"},
+    {0, 210, N, BlackText, "  отрезок"},
+    {460, 232, I, BlackText, "FA"},
+    {0, 232, N, BlackText, "  длины  "},
+    {0, 232, I, BlackText, "d"},
+    {0, 232, N, BlackText, ",  проводим  отрезки"},
+    {460, 254, I, BlackText, "FB || h ,"},
+    {0, 254, I, BlackText, "  FC || a "},
+    {0, 254, N, BlackText, "  ("},
+    {0, 254, I, BlackText, "| FB |  =  | FC |  =  d"},
+    {0, 254, N, BlackText, ")."},
+    {465, 275, N, BlackText, "Возможны  восемь  вариантов  взаим-"},
+    {465, 295, N, BlackText, "ного  расположения  отрезков."},
+};
+
+const PageRun Page5[] = {
+    {460, 320, N, BlackText, "3)  Соединив  концы  отрезков,  полу-"},
+    {460, 340, N, BlackText, "чим  треугольник  "},
+    {0, 340, I, BlackText, "ABC"},
+    {0, 340, N, BlackText, ",  плоскость"},
+    {460, 360, N, BlackText, "которого  равнонаклонена  к  прямым."},
+};
+
+const PageRun Page6[] = {
+    {460, 385, N, BlackText, "4)  Через  точку  "},
+    {0, 385, I, BlackText, "M"},
+    {0, 385, N, BlackText, "  проводим  прямые"},
+    {460, 405, I, BlackText, "m"},
+    {0, 405, N, BlackText, "  и  "},
+    {0, 405, I, BlackText, "n"},
+    {0, 405, N, BlackText, ",  параллельные  отрезкам"},
+    {460, 425, I, BlackText, "AB ,  BC."},
+    {0, 425, N, BlackText, "  Плоскость  "},
+    {0, 425, S, BlackText, "S ("},
+    {0, 425, I, BlackText, "m"},
+    {0, 425, S, BlackText, " З "},
+    {0, 425, I, BlackText, " n"},
+    {0, 425, S, BlackText, ")"},
+    {460, 445, N, BlackText, "равнонаклонена  к  данным  прямым."},
+    {482, 475, N, BlackText, "Всего  существует  четыре  различных"},
+    {460, 495, N, BlackText, "положения  искомой  плоскости."},
+};
+
+const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};
+// The statement ends in its separator, drawn to the window's edge: the
+// chapter's page table measures it with the rule left out.
+
+const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
+MORLIN_PAGE("14.46", Page2Text);
+
+const PageDescription Page3Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page3};
+MORLIN_PAGE("14.46", Page3Text);
+
+const PageDescription Page4Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page4};
+MORLIN_PAGE("14.46", Page4Text);
+
+const PageDescription Page5Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page5};
+MORLIN_PAGE("14.46", Page5Text);
+
+const PageDescription Page6Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page6};
+MORLIN_PAGE("14.46", Page6Text);
+
+// The link-line stubs of point i: down from its frontal projection, up
+// from its horizontal one, each of its own length.
+void Stubs(int i, double down, double up) {
+    SelectSlot(131);
+    Line(F.At(i), Dev(tx[i], tz[i] + down));
+    Line(H.At(i), Dev(tx[i], ty[i] - up));
+}
+
+void Step0() {
+    SetCaption("    14.46  Равнонаклонённая  плоскость");
+    OriginX = 50;
+    OriginY = 290;
+    Slope25 = 2.3;
+    const double s = Slope25;
+    tx[0] = OriginX + 25;
+    tz[0] = OriginY - 30 * s;
+    ty[0] = OriginY + 90 * s;
+    tx[1] = OriginX + 20 * s;
+    tz[1] = OriginY - 70 * s;
+    ty[1] = OriginY + 25 * s;
+    tx[2] = tx[1] + 60 * s;
+    tz[2] = tz[1] - 30 * s;
+    ty[2] = ty[1] + 55 * s;
+    tx[3] = OriginX + 50 * s;
+    tz[3] = OriginY - 75 * s;
+    ty[3] = OriginY - 20 * s;
+    tx[4] = tx[3] + 90 * s;
+    tz[4] = tz[3];
+    tx[7] = tx[4] - 50 * s;
+    ty[4] = ty[3] + 100 * s;
+    tx[5] = OriginX + 90 * s;
+    tz[5] = OriginY - 50 * s;
+    ty[5] = OriginY + 47 * s;
+    tx[6] = tx[5] + 60 * s;
+    tz[6] = tz[5] - 50 * s;
+    ty[6] = ty[5];
+    SelectSlot(205);
+    F.Line(1, 2);
+    H.Line(1, 2);
+    F.Line(3, 4);
+    Line(H.At(3), Dev(tx[7], ty[4]));
+    F.Line(5, 6);
+    H.Line(5, 6);
+    Stubs(0, 30, 30);
+    FloatDots(185, 0, {F.At(0), H.At(0)});
+    SetTextColor(ScreenDC, 0);
+    Labels(20, 0, 3, {{F.X(0), F.Y(0), -30, -15, "M ''"}, {H.X(0), H.Y(0), -28, -15, "M '"},
+                      {F.X(2), F.Y(2), 7, -15, "a''"}, {H.X(2), H.Y(2), -20, -2, "a'"},
+                      {F.X(4), F.Y(4), -100, -22, "h''"}, {Sx(tx[7]), Sy(ty[4]), -40, -55, "h'"},
+                      {F.X(6), F.Y(6), -2, 3, "f ''"}, {H.X(6), H.Y(6), -15, -24, "f '"}});
+    TextPage14_46_1();
+}
+
+void Step1() { TextPage14_46_2(); }
+
+void Step2() {
+    for (auto* t : {&tx, &ty, &tz}) (*t)[8] = 0.35 * (*t)[1] + 0.65 * (*t)[2];
+    Slope2 = F.Slope(1, 2);
+    SelectSlot(215);
+    H.Line(1, 8);
+    F.Line(1, 8);
+    SelectSlot(206);
+    H.Line(1, 8);
+    F.Line(1, 8);
+    SelectSlot(205);
+    H.Line(2, 8);
+    F.Line(2, 8);
+    Stubs(8, 25, 30);
+    Stubs(1, 30, 30);
+    FloatDots(185, 0, {F.At(8), H.At(8), F.At(1), H.At(1)});
+    Labels(20, 0, 3, {{F.X(1), F.Y(1), -30, -15, "K ''"}, {F.X(8), F.Y(8), 2, -25, "L''"},
+                      {H.X(1), H.Y(1), -28, -13, "K '"}, {H.X(8), H.Y(8), -15, 5, "L'"}});
+    TextPage14_46_3();
+}
+
+void Step3() {
+    const Pt corner = Dev(tx[1], ty[8]);
+    Line(186, H.At(8), corner);
+    Line(203, H.At(1), corner);
+    FloatDots(185, 0, {H.At(8), H.At(1)});
+    H.Labels(20, 1, 0, {{1, -35, 30, "D"}});
+    H.Labels(20, 0, 3, {{1, -20, 30, "y"}});
+}
+
+void Step4() {
+    // The radius is the signed depth difference: a negative one acts as its
+    // length, and the point of smaller x is the leg's end.
+    IntersectLineCircle(tx[8], tz[8], ty[1] - ty[8], tx[8], tz[8], -1 / Slope2);
+    F.TakeA(10);
+    Length1 = std::hypot(tx[10] - tx[1], tz[10] - tz[1]);
+    F.Line(203, 8, 10);
+    F.Line(210, 1, 10);
+    RightAngleSign(F.At(8), Slope2, -1 / Slope2, 11, Root::First, Root::First, Root::First);
+    SelectSlot(85);
+    FloatDots(185, 0, {F.At(8), F.At(1)});
+    Labels(20, 0, 3, {{F.X(1), F.Y(1), 10, -70, "d"}});
+    TextPage14_46_4();
+}
+
+void Step5() {
+    Slope3 = F.Slope(6, 5);
+    Slope4 = (ty[4] - ty[3]) / (tx[7] - tx[3]);
+    IntersectLineCircle(tx[5], tz[5], Length1, tx[5], tz[5], Slope3);
+    F.TakeB(11);
+    ty[11] = ty[5];
+    IntersectLineCircle(tx[3], ty[3], Length1, tx[3], ty[3], Slope4);
+    H.TakeB(12);
+    SelectSlot(215);
+    F.Line(5, 6);
+    H.Line(5, 6);
+    SelectSlot(205);
+    F.Line(6, 11);
+    H.Line(6, 11);
+    SelectSlot(210);
+    F.Line(5, 11);
+    H.Line(5, 11);
+    Stubs(11, 15, 30);
+    Stubs(5, 30, 30);
+    FloatDots(185, 0, {F.At(5), F.At(11), H.At(5), H.At(11)});
+    Labels(20, 0, 3, {{F.X(5), F.Y(5), -23, -15, "F''"}, {F.X(11), F.Y(11), -8, -25, "A''"},
+                      {H.X(5), H.Y(5), -22, -13, "F'"}, {H.X(11), H.Y(11), 6, 3, "A'"},
+                      {F.X(5), F.Y(5), 20, -45, "d"}});
+}
+
+void Step6() {
+    tx[13] = tx[12] - tx[3] + tx[5];
+    ty[13] = ty[12] - ty[3] + ty[5];
+    tz[13] = tz[5];
+    Stubs(13, 30, 30);
+    SelectSlot(210);
+    H.Line(5, 13);
+    F.Line(5, 13);
+    FloatDots(185, 0, {F.At(5), F.At(13), H.At(5), H.At(13)});
+    Labels(20, 0, 3, {{H.X(5), H.Y(5), 20, 83, "d"}, {F.X(13), F.Y(13), 8, 0, "B''"},
+                      {H.X(13), H.Y(13), -3, 5, "B'"}});
+}
+
+void Step7() {
+    tx[14] = tx[8] - tx[1] + tx[5];
+    ty[14] = ty[8] - ty[1] + ty[5];
+    tz[14] = tz[8] - tz[1] + tz[5];
+    SelectSlot(206);
+    H.Line(5, 14);
+    F.Line(5, 14);
+    Stubs(14, 30, 30);
+    FloatDots(185, 0, {H.At(5), F.At(5), F.At(14), H.At(14)});
+    Labels(20, 0, 3, {{F.X(14), F.Y(14), 6, 0, "C ''"}, {H.X(14), H.Y(14), -3, 5, "C '"}});
+    TextPage14_46_5();
+}
+
+void Step8() {
+    SelectSlot(207);
+    H.Path({11, 14, 13, 11});
+    F.Path({11, 14, 13, 11});
+    FloatDots(185, 0, {H.At(11), H.At(13), H.At(14), F.At(11), F.At(13), F.At(14)});
+}
+
+void Step9() {
+    Slope5 = H.Slope(11, 13);
+    Slope6 = F.Slope(11, 13);
+    Slope7 = H.Slope(13, 14);
+    Slope8 = F.Slope(13, 14);
+    IntersectLineCircle(tx[0], ty[0], 65, tx[0], ty[0], Slope5);
+    H.TakeA(15);
+    H.TakeB(16);
+    tz[15] = tz[0] + (tx[15] - tx[0]) * Slope6;
+    tz[16] = tz[0] + (tx[16] - tx[0]) * Slope6;
+    IntersectLineCircle(tx[0], ty[0], 65, tx[0], ty[0], Slope7);
+    H.TakeA(17);
+    H.TakeB(18);
+    tz[17] = tz[0] + (tx[17] - tx[0]) * Slope8;
+    tz[18] = tz[0] + (tx[18] - tx[0]) * Slope8;
+    SelectSlot(207);
+    H.Line(15, 16);
+    H.Line(17, 18);
+    F.Line(15, 16);
+    F.Line(17, 18);
+    FloatDots(185, 0, {F.At(0), H.At(0)});
+    Labels(20, 0, 3, {{F.X(18), F.Y(18), 2, 0, "n''"}, {H.X(18), H.Y(18), -4, 5, "n'"},
+                      {F.X(15), F.Y(15), -35, -15, "m''"}, {H.X(15), H.Y(15), 12, -20, "m'"}});
+    TextPage14_46_6();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};
+static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
+
+}  // namespace
+
+void TextPage14_46_1() { PrintPage(Page1Text); }
+void TextPage14_46_2() { PrintPage(Page2Text); }
+void TextPage14_46_3() { PrintPage(Page3Text); }
+void TextPage14_46_4() { PrintPage(Page4Text); }
+void TextPage14_46_5() { PrintPage(Page5Text); }
+void TextPage14_46_6() { PrintPage(Page6Text); }
+
+void Illustration14_46() { RunStep(Steps); }

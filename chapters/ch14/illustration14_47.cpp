@@ -1,0 +1,373 @@
+// 14.47: the line through A parallel to the plane Sigma(h, f) at the
+// distance d from B: a tangent from A to the sphere of radius d about B.
+// Pi4 (perpendicular to h) shows Sigma edge-on, the plane through A parallel
+// to it and the sphere, which that plane cuts in the circle m; Pi5 (parallel
+// to Sigma), laid out on a horizontal axis at the right, shows m in true
+// size with the two tangents from A, carried back through Pi4.
+#include "chapters/ch14/ch14_38.h"
+
+#include <cmath>
+
+#include "chapters/ch14/frame.h"
+#include "kit/drawing.h"
+
+namespace {
+
+constexpr int StepCount = 17;
+
+const Drawing H(DesignUnits);
+const Drawing F(DesignUnits, tx, tz);
+
+constexpr RunFont N = RunFont::Body;
+constexpr RunFont I = RunFont::Italic;
+constexpr RunFont S = RunFont::Symbol;
+constexpr RunFont X = RunFont::Index2;
+constexpr RunFont Bar = RunFont::Bar;
+
+const PageRun Page1[] = {
+    {440, 10, N, GivenBlue, "Задача:"},
+    {508, 10, N, BlackText, "Через  точку  "},
+    {0, 10, I, GivenBlue, "A"},
+    {0, 10, N, BlackText, "  провести  пря-"},
+    {450, 30, N, BlackText, "мую,  параллельную  плоскости  "},
+    {0, 30, S, GivenBlue, "S ("},
+    {0, 30, I, GivenBlue, "h,  f"},
+    {0, 30, S, GivenBlue, ")"},
+    {0, 30, N, BlackText, ","},
+    {450, 50, N, BlackText, "удалённую  от  точки  "},
+    {0, 50, I, GivenBlue, "B"},
+    {0, 50, N, BlackText, "  на  расстояние  "},
+    {0, 50, I, GivenBlue, "d."},
+    {440, 77, RunFont::Rule, BlackText, nullptr},
+};
+
+const PageRun Page2[] = {
+    {482, 80, N, BlackText, "Искомая  прямая  касается  сферы"},
+    {455, 100, N, BlackText, "радиуса  "},
+    {0, 100, I, BlackText, "d"},
+    {0, 100, N, BlackText, "  с  центром  в  точке  "},
+    {0, 100, I, BlackText, "B."},
+};
+
+const PageRun Page3[] = {
+    {455, 130, N, BlackText, "1)  "},
+    {0, 130, S, BlackText, "P"},
+    {0, 130, X, BlackText, "4"},
+    {0, 130, S, BlackText, " ^ S"},
+    {0, 130, I, BlackText, "  =>"},
+    {0, 130, S, BlackText, "  S"},
+    {0, 130, I, BlackText, "''"},
+    {0, 130, RunFont::Bar2, BlackText, nullptr},
+    {0, 130, I, BlackText, ","},
+    {0, 130, I, BlackText, "  A''"},
+    {0, 130, Bar, BlackText, nullptr},
+    {0, 130, I, BlackText, ","},
+    {0, 130, I, BlackText, "  B''"},
+    {0, 130, Bar, BlackText, nullptr},
+    {0, 130, I, BlackText, "  =>  "},
+    {0, 130, I, BlackText, "k''"},
+    {0, 130, Bar, BlackText, nullptr},
+};
+
+const PageRun Page4[] = {
+    {455, 160, N, BlackText, "2)  "},
+    {0, 160, S, BlackText, "P"},
+    {0, 160, X, BlackText, "5"},
+    {0, 160, S, BlackText, " || S"},
+    {0, 160, I, BlackText, "  =>  "},
+    {0, 160, I, BlackText, "A'"},
+    {0, 160, Bar, BlackText, nullptr},
+    {0, 160, I, BlackText, ","},
+    {0, 160, I, BlackText, "  B'"},
+    {0, 160, Bar, BlackText, nullptr},
+    {0, 160, I, BlackText, ","},
+    {0, 160, I, BlackText, "  m'"},
+    {0, 160, Bar, BlackText, nullptr},
+    {0, 160, N, BlackText, "  -  параллель"},
+    {725, 180, N, BlackText, "сферы;"},
+    {455, 210, N, BlackText, "3)  "},
+    {0, 210, I, BlackText, "k'"},
+    {0, 210, Bar, BlackText, nullptr},
+    {0, 210, X, BlackText, "1"},
+    {0, 210, I, BlackText, "  ,  "},
+    {0, 210, I, BlackText, "k'"},
+    {0, 210, Bar, BlackText, nullptr},
+    {0, 210, X, BlackText, "2"},
+    {0, 210, N, BlackText, "  -  искомые  касательные"},
+    {600, 230, N, BlackText, "(два варианта)."},
+};
+
+const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};
+// The statement ends in its separator, drawn to the window's edge: the
+// chapter's page table measures it with the rule left out.
+
+const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
+MORLIN_PAGE("14.47", Page2Text);
+
+const PageDescription Page3Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page3};
+MORLIN_PAGE("14.47", Page3Text);
+
+const PageDescription Page4Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page4};
+MORLIN_PAGE("14.47", Page4Text);
+
+// The laid-out axis X2 of Pi5: entry i there stands at (tx[i], tz[25]).
+Pt OnX2(int i) { return Dev(tx[i], tz[25]); }
+// Entry i in the view of Pi5: (tx[i], ty[i]).
+
+void Step0() {
+    SetCaption("    14.47  Дистантная  параллельная  прямая");
+    OriginX = 70;
+    OriginY = 175;
+    Slope25 = 2.2;
+    const double s = Slope25;
+    tx[0] = OriginX;
+    tz[0] = OriginY;
+    ty[0] = OriginY + 40 * s;
+    tx[1] = tx[0] + 100 * s;
+    tz[1] = tz[0] - 50 * s;
+    ty[1] = ty[0];
+    tx[2] = tx[0] + 90 * s;
+    ty[2] = ty[0] + 50 * s;
+    tx[3] = OriginX + 15 * s;
+    tz[3] = OriginY - 30 * s;
+    ty[3] = OriginY + 90 * s;
+    tx[4] = OriginX + 70 * s;
+    tz[4] = OriginY - 50 * s;
+    ty[4] = OriginY + 60 * s;
+    SelectSlot(205);
+    Path({F.At(1), F.At(0), Dev(tx[1], tz[0])});
+    H.Path({2, 0, 1});
+    SelectSlot(131);
+    for (int i : {0, 3, 4}) Line(F.At(i), H.At(i));
+    FloatDots(185, 0, {F.At(0), H.At(0), F.At(3), H.At(3), F.At(4), H.At(4)});
+    SetTextColor(ScreenDC, 0);
+    Labels(20, 0, 3, {{F.X(3), F.Y(3), -25, -12, "A''"}, {H.X(3), H.Y(3), -20, -12, "A'"},
+                      {F.X(4), F.Y(4), 9, -12, "B''"}, {H.X(4), H.Y(4), 9, -18, "B'"},
+                      {F.X(1), F.Y(1), 9, -12, "f ''"}, {H.X(1), H.Y(0), 12, -15, "f '"},
+                      {H.X(1), F.Y(0), 9, -22, "h''"}, {H.X(0), H.Y(0), 70, 17, "h'"}});
+    TextPage14_47_1();
+}
+
+void Step1() { TextPage14_47_2(); }
+
+void Step2() {
+    Slope2 = H.Slope(0, 2);
+    H.Set(5, H.Stored(2));
+    IntersectLineCircle(tx[5], ty[5], 130, tx[5], ty[5], -1 / Slope2);
+    H.TakeA(6);
+    H.TakeB(7);
+    SelectSlot(181);
+    Line(Dev(10, tz[0]), F.At(0));
+    Line(Dev(tx[1], tz[0]), Dev(tx[1] + 30, tz[0]));
+    H.Line(6, 7);
+    FloatDots(185, 0, {F.At(0)});
+    Labels(20, 0, 0, {{Sx(10), F.Y(0), 0, -22, "X"}, {H.X(6), H.Y(6), -25, -12, "X"}});
+    H.Labels(15, 0, 0, {{6, -12, -2, "1"}});
+    TextPage14_47_3();
+}
+
+// Entry foot := where the link line of entry from (parallel to h') meets
+// X1; entry into := the point on Pi4 at the height above the axis.
+void OnPi4(int foot, int into, int from, double height) {
+    H.Meet(foot, from, Slope2, 5, -1 / Slope2);
+    AlongEntry(H, into, foot, height, Slope2, Root::Second);
+}
+
+void Step3() {
+    OnPi4(7, 8, 3, tz[0] - tz[3]);
+    OnPi4(9, 10, 4, tz[0] - tz[4]);
+    SelectSlot(131);
+    H.Line(3, 8);
+    H.Line(4, 10);
+    FloatDots(185, 0, {H.At(3), H.At(4), H.At(8), H.At(10)});
+    LabelBar(H.At(8), -25, -6, 3);
+    LabelBar(H.At(10), 8, 27, -12);
+    H.Labels(20, 0, 3, {{8, -25, 3, "A''"}, {10, 8, -12, "B''"}});
+}
+
+void Step4() {
+    tx[11] = 0.9 * tx[1] + 0.1 * tx[0];
+    tz[11] = 0.9 * tz[1] + 0.1 * tz[0];
+    ty[11] = ty[0];
+    OnPi4(12, 13, 11, tz[0] - tz[11]);
+    H.Set(14, 1.8 * tx[13] - 0.8 * tx[5], 1.8 * ty[13] - 0.8 * ty[5]);
+    Path(131, {F.At(11), H.At(11), H.At(13)});
+    H.Line(205, 5, 14);
+    FloatDots(185, 0, {F.At(11), H.At(11), H.At(5), H.At(13)});
+    LabelBar(H.At(14), -20, 1, 10);
+    H.Labels(20, 0, 3, {{14, -7, 10, "''"}});
+    H.Labels(22, 1, 0, {{14, -20, 10, "S"}});
+}
+
+void Step5() {
+    Slope3 = H.Slope(5, 13);
+    AlongEntry(H, 15, 8, 200, Slope3, Root::Second);
+    H.Line(207, 8, 15);
+    FloatDots(185, 0, {H.At(8)});
+    LabelBar(H.At(15), -7, 10, 10);
+    H.Labels(20, 0, 3, {{15, -7, 10, "k''"}});
+}
+
+void Step6() {
+    Length1 = 32 * Slope25;
+    SelectSlot(206);
+    ArcBox(H.Stored(10), Length1, {tx[10], ty[10] + Length1}, {tx[10], ty[10] + Length1});
+    SelectSlot(181);
+    SelectSlot(71);
+    const Pt tip = Dev(tx[10] + Length1, ty[10]);
+    Line(tip, Dev(tx[10] + Length1 + 40, ty[10]));
+    DrawArrowHead(tip.x, tip.y, 0.01, 12 * Sy(), 1, 2);
+    Labels(20, 0, 3, {{tip.x, tip.y, 20, -22, "d"}});
+}
+
+void Step7() {
+    AlongEntry(H, 16, 8, 40, -1 / Slope3, Root::Second);
+    AlongEntry(H, 17, 16, 50, Slope3, Root::First);
+    AlongEntry(H, 18, 16, 220, Slope3, Root::Second);
+    H.Line(181, 17, 18);
+    H.Labels(20, 0, 0, {{17, -25, -12, "X"}});
+    H.Labels(15, 0, 0, {{17, -12, -2, "2"}});
+    TextPage14_47_4();
+}
+
+void Step8() {
+    H.Meet(20, 10, -1 / Slope3, 16, Slope3);
+    IntersectLineCircle(tx[10], ty[10], Length1, tx[8], ty[8], Slope3);
+    H.TakeA(21);
+    H.TakeB(22);
+    H.Meet(23, 21, -1 / Slope3, 16, Slope3);
+    H.Meet(24, 22, -1 / Slope3, 16, Slope3);
+    SelectSlot(131);
+    H.Line(10, 20);
+    H.Line(8, 16);
+    H.Line(21, 23);
+    H.Line(22, 24);
+    FloatDots(183, 73, {H.At(16), H.At(20), H.At(23), H.At(24)}, 2);
+    FloatDots(185, 85, {H.At(8), H.At(10)});
+}
+
+void Step9() {
+    tx[25] = 600;
+    tz[25] = 280;
+    Length3 = EntryDistance(H, 16, 23);
+    tx[26] = tx[25] + Length3;
+    Length4 = EntryDistance(H, 20, 23);
+    tx[27] = tx[26] + Length4;
+    tx[28] = tx[27] + Length4;
+    Line(181, Dev(tx[25] - 50, tz[25]), {ScreenWidth - Sx(10), Sy(tz[25])});
+    FloatDots(183, 73, {OnX2(25), OnX2(26), OnX2(27), OnX2(28)}, 2);
+    Labels(20, 0, 0, {{OnX2(25).x, OnX2(25).y, -45, 3, "X"}});
+    Labels(15, 0, 0, {{OnX2(25).x, OnX2(25).y, -32, 13, "2"}});
+}
+
+void Step10() {
+    Length5 = EntryDistance(H, 7, 3);
+    ty[25] = tz[25] + Length5;
+    Length6 = EntryDistance(H, 9, 4);
+    ty[28] = ty[27] = ty[26] = tz[25] + Length6;
+    SelectSlot(131);
+    Line(OnX2(25), H.At(25));
+    for (int i : {26, 27, 28}) Line(OnX2(i), Dev(tx[i], ty[26]));
+    FloatDots(185, 85, {H.At(25), H.At(27)});
+    SelectSlot(204);
+    ArcBox(H.Stored(27), Length4, {tx[27], ty[27] + Length4}, {tx[27], ty[27] + Length4});
+    H.Line(21, 22);
+    LabelBar(H.At(25), -7, 10, 10);
+    LabelBar(H.At(27), -7, 10, 10);
+    LabelBar(H.At(27), 49, 64, 15);
+    H.Labels(20, 0, 3, {{25, -7, 10, "A'"}, {27, -7, 10, "B'"}, {27, 48, 15, "m'"}});
+}
+
+void Step11() {
+    EllipseTangentsFromPoint(tx[27], ty[27], Length4, Length4, tx[25], ty[25]);
+    H.TakeA(30);
+    H.TakeB(31);
+    SelectSlot(207);
+    H.Line(25, 30);
+    H.Line(25, 31);
+    FloatDots(185, 0, {H.At(25)});
+    FloatDots(190, 0, {H.At(30), H.At(31)});
+    LabelBar(H.At(30), -5, 6, 8);
+    LabelBar(H.At(31), 5, 15, 5);
+    LabelBar(H.At(25), 60, 74, -18);
+    LabelBar(H.At(25), 19, 33, -81);
+    H.Labels(20, 0, 3, {{25, 60, -18, "k'"}, {25, 19, -81, "k'"}});
+    H.Labels(15, 0, 0, {{25, 70, -8, "2"}, {25, 28, -71, "1"}});
+    H.Labels(16, 0, 0, {{30, -4, 8, "2'"}, {31, 5, 5, "1'"}});
+}
+
+void Step12() {
+    AlongEntry(H, 32, 16, tx[30] - tx[25], Slope3, Root::Second);
+    AlongEntry(H, 33, 16, tx[31] - tx[25], Slope3, Root::Second);
+    SelectSlot(131);
+    Line(H.At(30), OnX2(30));
+    Line(H.At(31), OnX2(31));
+    FloatDots(190, 0, {H.At(30), H.At(31)});
+    FloatDots(190, 80, {OnX2(30), OnX2(31), H.At(32), H.At(33)}, 2);
+}
+
+void Step13() {
+    AlongEntry(H, 34, 8, tx[30] - tx[25], Slope3, Root::Second);
+    AlongEntry(H, 35, 8, tx[31] - tx[25], Slope3, Root::Second);
+    SelectSlot(131);
+    H.Line(33, 35);
+    H.Line(32, 34);
+    FloatDots(190, 0, {H.At(32), H.At(33)}, 2);
+    FloatDots(190, 85, {H.At(34), H.At(35)});
+    LabelBar(H.At(34), -4, 10, -20);
+    LabelBar(H.At(35), -4, 10, -20);
+    H.Labels(16, 0, 0, {{34, -4, -20, "2''"}, {35, -4, -20, "1''"}});
+}
+
+void Step14() {
+    H.Meet(36, 34, Slope2, 5, -1 / Slope2);
+    H.Meet(37, 35, Slope2, 5, -1 / Slope2);
+    AlongEntry(H, 40, 36, ty[30] - tz[25], Slope2, Root::First);
+    AlongEntry(H, 41, 37, ty[31] - tz[25], Slope2, Root::First);
+    SelectSlot(131);
+    H.Line(34, 40);
+    H.Line(35, 41);
+    FloatDots(190, 0, {H.At(34), H.At(35), H.At(40), H.At(41)});
+    H.Labels(16, 0, 0, {{40, -14, -14, "2'"}, {41, -4, 5, "1'"}});
+}
+
+void Step15() {
+    Length7 = EntryDistance(H, 34, 36);
+    Length8 = EntryDistance(H, 35, 37);
+    tz[40] = tz[0] - Length7;
+    tz[41] = tz[0] - Length8;
+    SelectSlot(131);
+    Line(H.At(40), F.At(40));
+    Line(H.At(41), F.At(41));
+    FloatDots(190, 0, {F.At(40), F.At(41), H.At(40), H.At(41)});
+    Labels(16, 0, 0, {{F.X(40), F.Y(40), 6, 3, "2''"}, {F.X(41), F.Y(41), -4, -20, "1''"}});
+}
+
+void Step16() {
+    LerpPoint(42, 3, 40, 1.15);
+    LerpPoint(43, 3, 41, 1.25);
+    SelectSlot(207);
+    F.Line(3, 42);
+    F.Line(3, 43);
+    H.Line(3, 42);
+    H.Line(3, 43);
+    FloatDots(190, 0, {F.At(40), F.At(41), H.At(40), H.At(41)});
+    FloatDots(185, 0, {F.At(3), H.At(3)});
+    Labels(20, 0, 3, {{H.X(3), H.Y(3), 50, 3, "k'"}, {H.X(3), H.Y(3), 40, -35, "k'"},
+                      {F.X(3), F.Y(3), 40, -17, "k''"}, {F.X(3), F.Y(3), 20, -78, "k''"}});
+    Labels(15, 0, 0, {{H.X(3), H.Y(3), 59, 13, "1"}, {H.X(3), H.Y(3), 49, -25, "2"},
+                      {F.X(3), F.Y(3), 49, -7, "1"}, {F.X(3), F.Y(3), 29, -68, "2"}});
+}
+
+const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7, Step8,
+                             Step9, Step10, Step11, Step12, Step13, Step14, Step15, Step16};
+static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
+
+}  // namespace
+
+void TextPage14_47_1() { PrintPage(Page1Text); }
+void TextPage14_47_2() { PrintPage(Page2Text); }
+void TextPage14_47_3() { PrintPage(Page3Text); }
+void TextPage14_47_4() { PrintPage(Page4Text); }
+
+void Illustration14_47() { RunStep(Steps); }

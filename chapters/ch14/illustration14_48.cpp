@@ -1,0 +1,260 @@
+// 14.48: the line b of the plane Sigma(h, f) that crosses the line a at a
+// right angle.  K = a x Sigma is found with the plane through a that
+// projects horizontally (points 1 and 2); the plane Gamma through K
+// perpendicular to a (its horizontal h1 and frontal f1) meets Sigma in b,
+// whose second point 5 is found with the frontally projecting plane
+// through f.
+#include "chapters/ch14/ch14_38.h"
+
+#include "chapters/ch14/frame.h"
+#include "kit/drawing.h"
+
+namespace {
+
+constexpr int StepCount = 14;
+
+const Drawing H(DesignUnits);
+const Drawing F(DesignUnits, tx, tz);
+
+constexpr RunFont N = RunFont::Body;
+constexpr RunFont I = RunFont::Italic;
+constexpr RunFont S = RunFont::Symbol;
+
+const PageRun Page1[] = {
+    {440, 10, N, GivenBlue, "Задача:"},
+    {508, 10, N, BlackText, "В  плоскости  "},
+    {0, 10, S, GivenBlue, "S ("},
+    {0, 10, I, GivenBlue, "h"},
+    {0, 10, S, GivenBlue, " З "},
+    {0, 10, I, GivenBlue, " f"},
+    {0, 10, S, GivenBlue, ")"},
+    {0, 10, N, BlackText, "  провести"},
+    {450, 30, N, BlackText, "прямую  "},
+    {0, 30, I, GivenBlue, "b"},
+    {0, 30, N, BlackText, ",  пересекающую  прямую  "},
+    {0, 30, I, GivenBlue, "a"},
+    {450, 50, N, BlackText, "под  прямым  углом."},
+    {440, 75, RunFont::Rule, BlackText, nullptr},
+};
+
+const PageRun Page2[] = {
+    {482, 80, N, BlackText, "Прямая  "},
+    {0, 80, I, BlackText, "b"},
+    {0, 80, N, BlackText, "  -  линия  пересечения"},
+    {450, 100, N, BlackText, "плоскости  "},
+    {0, 100, S, BlackText, "G"},
+    {0, 100, N, BlackText, ",  проходящей  через  точку"},
+    {450, 120, I, BlackText, "K = a"},
+    {0, 120, S, BlackText, " З S"},
+    {0, 120, N, BlackText, "  перпендикулярно  прямой"},
+    {450, 140, I, BlackText, "a"},
+    {0, 140, N, BlackText, ",  с  плоскостью  "},
+    {0, 140, S, BlackText, "S."},
+};
+
+const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};
+// The statement ends in its separator, drawn to the window's edge: the
+// chapter's page table measures it with the rule left out.
+
+const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
+MORLIN_PAGE("14.48", Page2Text);
+
+// Stubs 20 long from both projections of point i toward the axis.
+void Stubs(int i) {
+    SelectSlot(131);
+    Line(F.At(i), Dev(tx[i], tz[i] + 20));
+    Line(H.At(i), Dev(tx[i], ty[i] - 20));
+}
+
+void GivenData() {
+    SelectSlot(205);
+    Line(F.At(0), Dev(tx[1], tz[0]));
+    F.Line(0, 2);
+    H.Line(0, 1);
+    Line(H.At(0), Dev(tx[2], ty[0]));
+    F.Line(3, 4);
+    H.Line(3, 4);
+    Stubs(0);
+    Stubs(3);
+}
+
+void GivenMarks(bool whiteBrush) {
+    if (whiteBrush) SelectSlot(85);
+    FloatDots(185, 0, {F.At(0), H.At(0), F.At(3), H.At(3)});
+}
+
+void GivenLabels() {
+    Labels(20, 0, 3, {{F.X(3), F.Y(3), 50, 0, "a''"}, {H.X(3), H.Y(3), 50, -55, "a'"},
+                      {F.X(2), F.Y(2), -15, 15, "f ''"}, {H.X(2), H.Y(0), -15, -25, "f '"},
+                      {H.X(1), F.Y(0), 9, -12, "h''"}, {H.X(1), H.Y(1), -13, -40, "h'"}});
+}
+
+void Step0() {
+    SetCaption("    14.48  Перпендикулярная  заданной  прямой  прямая  плоскости");
+    OriginX = 120;
+    OriginY = 200;
+    Slope25 = 2.15;
+    const double s = Slope25;
+    F.Set(0, OriginX, OriginY);
+    ty[0] = OriginY + 50 * s;
+    F.Set(1, tx[0] + 95 * s, tz[0]);
+    ty[1] = ty[0] + 115 * s;
+    F.Set(2, tx[0] + 105 * s, tz[0] - 85 * s);
+    ty[2] = ty[0];
+    F.Set(3, OriginX - 20 * s, OriginY - 50 * s);
+    ty[3] = OriginY + 160 * s;
+    F.Set(4, tx[3] + 100 * s, tz[3] + 45 * s);
+    ty[4] = ty[3] - 120 * s;
+    GivenData();
+    GivenMarks(true);
+    SetTextColor(ScreenDC, 0);
+    GivenLabels();
+    TextPage14_48_1();
+}
+
+void Step1() {
+    Slope2 = F.Slope(0, 2);
+    Slope3 = H.Slope(0, 1);
+    Slope4 = F.Slope(4, 3);
+    Slope5 = H.Slope(4, 3);
+    H.Meet(5, 0, Slope3, 3, Slope5);
+    tz[5] = tz[0];
+    ty[6] = ty[0];
+    tx[6] = tx[3] + (ty[6] - ty[3]) / Slope5;
+    tz[6] = tz[0] + (tx[6] - tx[0]) * Slope2;
+    FloatDots(190, 0, {H.At(5), H.At(6)});
+    Labels(16, 0, 0, {{H.X(5), H.Y(5), -18, -5, "1'"}, {H.X(6), H.Y(6), 3, 4, "2'"}});
+    TextPage14_48_2();
+}
+
+void Step2() {
+    Line(131, F.At(5), H.At(5));
+    Line(131, F.At(6), H.At(6));
+    FloatDots(190, 0, {H.At(5), H.At(6), F.At(5), F.At(6)});
+    Labels(16, 0, 0, {{F.X(5), F.Y(5), -18, 3, "1''"}, {F.X(6), F.Y(6), 6, 0, "2''"}});
+}
+
+void Step3() {
+    Slope6 = F.Slope(6, 5);
+    F.Meet(7, 5, Slope6, 3, Slope4);
+    ty[7] = ty[3] + (tx[7] - tx[3]) * Slope5;
+    F.Line(204, 5, 6);
+    FloatDots(190, 0, {F.At(5), F.At(6), F.At(7)});
+    Labels(20, 0, 3, {{F.X(7), F.Y(7), 7, -18, "K''"}});
+}
+
+void Step4() {
+    Line(131, F.At(7), H.At(7));
+    FloatDots(190, 0, {F.At(7), H.At(7)});
+    H.Labels(20, 0, 3, {{7, -6, 7, "K'"}});
+}
+
+void Step5() {
+    ClearScreen();
+    GivenData();
+    GivenMarks(true);
+    FloatDots(190, 0, {F.At(7), H.At(7)});
+    GivenLabels();
+    Labels(20, 0, 3, {{F.X(7), F.Y(7), 7, -20, "K''"}, {H.X(7), H.Y(7), -6, 7, "K'"}});
+    TextPage14_48_1();
+    TextPage14_48_2();
+}
+
+void Step6() {
+    IntersectLineCircle(tx[7], ty[7], 110, tx[7], ty[7], -1 / Slope5);
+    H.TakeA(8);
+    H.TakeB(9);
+    IntersectLineCircle(tx[7], tz[7], 110, tx[7], tz[7], -1 / Slope4);
+    F.TakeA(10);
+    F.TakeB(11);
+    RightAngleSign(H.At(7), -1 / Slope5, Slope5, 13, Root::First, Root::Second, Root::Second);
+    RightAngleSign(F.At(7), -1 / Slope4, Slope4, 13, Root::First, Root::Second, Root::Second);
+    SelectSlot(206);
+    H.Line(8, 9);
+    Line(Dev(tx[8], tz[7]), Dev(tx[9] + 10, tz[7]));
+    SelectSlot(204);
+    F.Line(10, 11);
+    Line(Dev(tx[10] - 30, ty[7]), Dev(tx[11] + 30, ty[7]));
+    SelectSlot(85);
+    FloatDots(190, 0, {F.At(7), H.At(7)});
+    Labels(20, 0, 3, {{F.X(11), F.Y(11), -8, -27, "f ''"}, {Sx(tx[11]), H.Y(7), 38, -12, "f '"},
+                      {Sx(tx[9]), F.Y(7), 19, -12, "h''"}, {H.X(9), H.Y(9), -13, 4, "h'"}});
+    Labels(15, 0, 0, {{F.X(11), F.Y(11), 0, -17, "1"}, {Sx(tx[11]), H.Y(7), 46, -2, "1"},
+                      {Sx(tx[9]), F.Y(7), 28, -2, "1"}, {H.X(9), H.Y(9), -3, 14, "1"}});
+}
+
+void Step7() {
+    IntersectLines(tx[0], tz[0], Slope2, tx[7], tz[7], -1 / Slope4);
+    F.Set(12, LineIsectX, LineIsectY);
+    tz[13] = tz[7];
+    tx[13] = tx[0] + (tz[13] - tz[0]) / Slope2;
+    FloatDots(190, 0, {F.At(12), F.At(13)});
+    Labels(16, 0, 0, {{F.X(12), F.Y(12), -14, -15, "3''"}, {F.X(13), F.Y(13), -8, -18, "4''"}});
+}
+
+void Step8() {
+    ty[12] = ty[7];
+    ty[13] = ty[7] - (tx[13] - tx[7]) / Slope5;
+    Line(131, F.At(12), H.At(12));
+    Line(131, F.At(13), H.At(13));
+    FloatDots(190, 0, {F.At(12), F.At(13), H.At(12), H.At(13)});
+    Labels(16, 0, 0, {{H.X(12), H.Y(12), 7, -18, "3'"}, {H.X(13), H.Y(13), 7, -15, "4'"}});
+}
+
+void Step9() {
+    Slope7 = H.Slope(12, 13);
+    ty[15] = ty[0];
+    tx[15] = tx[12] + (ty[0] - ty[12]) / Slope7;
+    tz[15] = tz[0] + (tx[15] - tx[0]) * Slope2;
+    H.Line(203, 12, 15);
+    Path(181, {H.At(15), Dev(tx[15] - 20, ty[0] + 30), Dev(tx[15] - 40, ty[0] + 30)});
+    FloatDots(190, 0, {H.At(12), H.At(13), H.At(15)});
+    Labels(16, 0, 0, {{Sx(tx[15]), H.Y(0), -33, 13, "5'"}});
+}
+
+void Step10() {
+    for (auto* v : {&tx, &ty, &tz}) (*v)[16] = 2.5 * (*v)[7] - 1.5 * (*v)[15];
+    H.Line(210, 16, 15);
+    FloatDots(190, 0, {H.At(7), H.At(15)});
+    H.Labels(20, 0, 3, {{16, 8, -12, "b'"}});
+}
+
+void Step11() {
+    Line(131, F.At(15), H.At(15));
+    FloatDots(190, 0, {H.At(15), F.At(15)});
+    Labels(16, 0, 0, {{F.X(15), F.Y(15), -18, -13, "5''"}});
+}
+
+void Step12() {
+    F.Line(210, 16, 15);
+    FloatDots(190, 0, {H.At(15), F.At(15), F.At(7)});
+    Labels(20, 0, 3, {{F.X(16), F.Y(16), 8, -12, "b''"}});
+}
+
+void Step13() {
+    ClearScreen();
+    GivenData();
+    Stubs(15);
+    Stubs(7);
+    GivenMarks(false);
+    SelectSlot(210);
+    F.Line(16, 15);
+    H.Line(16, 15);
+    FloatDots(190, 0, {H.At(15), F.At(15), F.At(7), H.At(7)});
+    GivenLabels();
+    Labels(20, 0, 3, {{F.X(7), F.Y(7), -2, -23, "K''"}, {H.X(7), H.Y(7), -6, 7, "K'"},
+                      {F.X(16), F.Y(16), 8, -12, "b''"}, {H.X(16), H.Y(16), 8, -12, "b'"}});
+    TextPage14_48_1();
+    TextPage14_48_2();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3,  Step4,  Step5,  Step6,
+                             Step7, Step8, Step9, Step10, Step11, Step12, Step13};
+static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
+
+}  // namespace
+
+void TextPage14_48_1() { PrintPage(Page1Text); }
+void TextPage14_48_2() { PrintPage(Page2Text); }
+
+void Illustration14_48() { RunStep(Steps); }

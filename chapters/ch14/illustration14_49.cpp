@@ -1,0 +1,204 @@
+// 14.49: through A the line k parallel to the frontally projecting plane
+// Sigma and inclined to Pi1 at the angle alpha, by the right triangle: A''B''
+// parallel to Sigma'' with B'' chosen freely, the triangle on the leg
+// Delta z with the angle 90 - alpha at B'' gives |A'B'| = R, and B' is the
+// notch of radius R on the link line of B.
+#include "chapters/ch14/ch14_38.h"
+
+#include <cmath>
+
+#include "chapters/ch14/frame.h"
+#include "kit/drawing.h"
+
+namespace {
+
+constexpr int StepCount = 8;
+
+const Drawing H(DesignUnits);
+const Drawing F(DesignUnits, tx, tz);
+
+constexpr RunFont N = RunFont::Body;
+constexpr RunFont I = RunFont::Italic;
+constexpr RunFont S = RunFont::Symbol;
+constexpr RunFont X = RunFont::Index;
+
+const PageRun Page1[] = {
+    {440, 10, N, GivenBlue, "Задача:"},
+    {508, 10, N, BlackText, "Способом  прямоугольного  тре-"},
+    {450, 30, N, BlackText, "угольника  через  точку  "},
+    {0, 30, I, GivenBlue, "A"},
+    {0, 30, N, BlackText, "  провести"},
+    {450, 50, N, BlackText, "прямую  "},
+    {0, 50, I, GivenBlue, "k"},
+    {0, 50, N, BlackText, ",  параллельную  плоскости  "},
+    {0, 50, S, GivenBlue, "S"},
+    {0, 50, N, BlackText, ","},
+    {450, 70, N, BlackText, "наклонённую  к  "},
+    {0, 70, S, GivenBlue, "P"},
+    {0, 70, X, GivenBlue, "1"},
+    {0, 70, N, BlackText, "  под  углом  "},
+    {0, 70, S, GivenBlue, "a ="},
+    {0, 70, N, GivenBlue, " 30"},
+    {0, 70, RunFont::Degree, GivenBlue, nullptr},
+    {0, 70, N, GivenBlue, "."},
+    {440, 97, RunFont::Rule, BlackText, nullptr},
+};
+
+const PageRun Page2[] = {
+    {450, 100, N, BlackText, "1)  "},
+    {0, 100, I, BlackText, "A''B'' ||"},
+    {0, 100, S, BlackText, " S"},
+    {0, 100, I, BlackText, "'' ,  B''"},
+    {0, 100, N, BlackText, "  -  произвольно;"},
+    {450, 125, N, BlackText, "2)  "},
+    {0, 125, S, BlackText, "D"},
+    {0, 125, I, BlackText, "z ,"},
+    {0, 125, N, BlackText, "  90"},
+    {0, 125, RunFont::Degree, BlackText, nullptr},
+    {0, 125, S, BlackText, " - a"},
+    {0, 125, I, BlackText, "  =>  "},
+    {0, 125, S, BlackText, "D"},
+    {0, 125, I, BlackText, "B''B"},
+    {0, 125, X, BlackText, "0"},
+    {0, 125, I, BlackText, " A"},
+    {0, 125, X, BlackText, "0"},
+    {570, 147, I, BlackText, "| B"},
+    {0, 147, X, BlackText, "0"},
+    {0, 147, I, BlackText, " A"},
+    {0, 147, X, BlackText, "0"},
+    {0, 147, I, BlackText, "  |  = | A'B' |  =  R"},
+    {450, 170, N, BlackText, "3)  точку  "},
+    {0, 170, I, BlackText, "B'"},
+    {0, 170, N, BlackText, "  находим  засечкой  радиуса"},
+    {472, 190, I, BlackText, "R"},
+    {0, 190, N, BlackText, "  на  линии  связи  точки  "},
+    {0, 190, I, BlackText, "B"},
+    {0, 190, N, BlackText, ";"},
+    {480, 220, N, BlackText, "-  всего два варианта прямой  "},
+    {0, 220, I, BlackText, "k  =  AB"},
+};
+
+const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};
+// The statement ends in its separator, drawn to the window's edge: the
+// chapter's page table measures it with the rule left out.
+
+const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
+MORLIN_PAGE("14.49", Page2Text);
+
+// The arc of the circle about design point c, radius r, from the radial
+// through the design point a counter-clockwise to the one through b.
+
+void Step0() {
+    SetCaption("    14.49  Построить  прямую,  параллельную  плоскости");
+    OriginX = 30;
+    OriginY = 230;
+    Slope25 = 2.7;
+    const double u = Slope25;
+    F.Set(0, OriginX, OriginY);
+    F.Set(1, OriginX + 70 * u, OriginY - 70 * u);
+    F.Set(2, OriginX + 20 * u, OriginY + 10 * u);
+    ty[2] = OriginY + 105 * u;
+    F.Line(205, 0, 1);
+    Line(131, F.At(2), H.At(2));
+    FloatDots(185, 0, {F.At(2), H.At(2)});
+    SetTextColor(ScreenDC, 0);
+    F.Labels(20, 1, 0, {{1, -59, 20, "S"}});
+    F.Labels(20, 0, 3, {{1, -48, 20, "''"}, {2, -10, -25, "A''"}});
+    H.Labels(20, 0, 3, {{2, -4, 5, "A'"}});
+    TextPage14_49_1();
+}
+
+void Step1() {
+    Slope2 = F.Slope(0, 1);
+    tx[3] = tx[1] - 5 * Slope25;
+    tz[3] = tz[2] + (tx[3] - tx[2]) * Slope2;
+    F.Line(205, 2, 3);
+    Line(131, F.At(3), Dev(tx[3], tz[3] + 200));
+    FloatDots(185, 0, {F.At(2), F.At(3)});
+    F.Labels(20, 0, 3, {{3, -10, -25, "B''"}});
+    TextPage14_49_2();
+}
+
+// B0, the foot of the link line of B at the height of A'', and A0.
+Pt B0() { return {tx[3], tz[2]}; }
+Pt A0() { return {tx[4], tz[2]}; }
+
+void Step2() {
+    Length1 = 30;
+    // The angle of the statement; the triangle at B'' has 90 - alpha.
+    Angle1 = 30;
+    Slope3 = std::tan(Angle1 * Pi / 180);
+    tx[4] = tx[3] + (tz[2] - tz[3]) / Slope3;
+    Line(181, F.At(2), Dev(B0()));
+    FloatDots(185, 0, {F.At(2)});
+    F.Labels(20, 1, 0, {{3, -30, 70, "D"}});
+    F.Labels(20, 0, 3, {{3, -15, 70, "z"}});
+}
+
+void Step3() {
+    Length3 = 40;
+    IntersectLineCircle(tx[3], tz[3], Length3, tx[3], tz[3], Slope3);
+    F.TakeB(5);
+    F.Set(6, tx[3] + 40 * std::cos(Pi / 3), tz[3] + 40 * std::sin(Pi / 3));
+    Line(207, F.At(3), Dev(A0()));
+    SelectSlot(181);
+    Line(F.At(2), Dev(A0()));
+    ArcBox(F.Stored(3), Length3, {tx[3], tz[3] + Length3}, F.Stored(5));
+    const Pt p = F.At(6);
+    Path({p, {p.x + Sx(20), p.y - Sy(50)}, {p.x + Sx(80), p.y - Sy(50)}});
+    Dot(p.x + Sx(45), p.y - Sy(69), 3);
+    FloatDots(185, 0, {F.At(2), F.At(3)});
+    F.Labels(22, 1, 0, {{6, 50, -73, "- a"}});
+    F.Labels(20, 0, 0, {{6, 25, -71, "90"}});
+}
+
+void Step4() {
+    Line(190, Dev(B0()), Dev(A0()));
+    FloatDots(185, 0, {Dev(A0()), Dev(B0())});
+    const Pt b = Dev(B0()), a = Dev(A0());
+    Labels(20, 0, 3, {{b.x, b.y, 10, 3, "B"}, {a.x, a.y, -5, 3, "A"}, {b.x, b.y, 98, 3, "R"}});
+    Labels(15, 0, 0, {{b.x, b.y, 20, 13, "0"}, {a.x, a.y, 5, 13, "0"}});
+}
+
+void Step5() {
+    Length4 = tx[4] - tx[3];
+    const double dx = tx[2] - tx[3];
+    ty[3] = ty[2] - std::sqrt(std::fmax(0.0, Length4 * Length4 - dx * dx));
+    const double r = Length4;
+    H.Set(7, tx[2] + r * std::cos(Pi / 18), ty[2] + r * std::sin(Pi / 18));
+    H.Set(8, tx[2] + r * std::cos(4 * Pi / 9), ty[2] - r * std::sin(4 * Pi / 9));
+    H.Line(205, 2, 3);
+    SelectSlot(190);
+    ArcBox(H.Stored(2), r, H.Stored(7), H.Stored(8));
+    Line(131, Dev(tx[3], tz[3] + 170), Dev(tx[3], ty[3] + 30));
+    FloatDots(185, 0, {H.At(2)});
+    H.Labels(20, 0, 3, {{2, r + 5, -45, "R"}});
+}
+
+void Step6() {
+    FloatDots(185, 0, {H.At(3)});
+    H.Labels(20, 0, 3, {{3, 11, -12, "B'"}});
+}
+
+void Step7() {
+    for (auto* v : {&tx, &ty, &tz}) {
+        (*v)[10] = 1.1 * (*v)[2] - 0.1 * (*v)[3];
+        (*v)[11] = 1.1 * (*v)[3] - 0.1 * (*v)[2];
+    }
+    SelectSlot(205);
+    H.Line(10, 11);
+    F.Line(10, 11);
+    FloatDots(185, 0, {H.At(3), F.At(3), H.At(2), F.At(2)});
+    H.Labels(20, 0, 3, {{3, -60, 53, "k'"}});
+    F.Labels(20, 0, 3, {{3, -83, 50, "k''"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7};
+static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
+
+}  // namespace
+
+void TextPage14_49_1() { PrintPage(Page1Text); }
+void TextPage14_49_2() { PrintPage(Page2Text); }
+
+void Illustration14_49() { RunStep(Steps); }

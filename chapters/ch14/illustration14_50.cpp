@@ -1,0 +1,245 @@
+// 14.50: the point K of the line a equidistant from the horizontally
+// projecting plane Sigma and the frontally projecting plane Gamma.  K lies
+// on a bisector plane Omega of their dihedral angle, the plane through
+// m = Sigma x Gamma and n = Sigma1 x Gamma1, Sigma1 and Gamma1 parallel to
+// them at one distance; the frontally projecting plane Lambda through a
+// cuts Omega in k, and k meets a in K.
+#include "chapters/ch14/ch14_38.h"
+
+#include "chapters/ch14/frame.h"
+#include "kit/drawing.h"
+
+namespace {
+
+constexpr int StepCount = 7;
+
+const Drawing H(DesignUnits);
+const Drawing F(DesignUnits, tx, tz);
+
+constexpr RunFont N = RunFont::Body;
+constexpr RunFont I = RunFont::Italic;
+constexpr RunFont S = RunFont::Symbol;
+constexpr RunFont X = RunFont::Index2;
+
+const PageRun Page1[] = {
+    {440, 10, N, GivenBlue, "Задача:"},
+    {508, 10, N, BlackText, "На  прямой  "},
+    {0, 10, I, GivenBlue, "a"},
+    {0, 10, N, BlackText, "  найти  точку,  равно-"},
+    {450, 30, N, BlackText, "удалённую  от  плоскостей  "},
+    {0, 30, S, GivenBlue, "S"},
+    {0, 30, N, BlackText, "  и  "},
+    {0, 30, S, GivenBlue, "G."},
+    {480, 50, N, BlackText, "Сколько  возможно  решений ?"},
+    {440, 77, RunFont::Rule, BlackText, nullptr},
+};
+
+const PageRun Page2[] = {
+    {478, 80, N, BlackText, "Искомая  точка  -  точка  пересечения"},
+    {450, 100, N, BlackText, "прямой  "},
+    {0, 100, I, BlackText, "a"},
+    {0, 100, N, BlackText, "  с  биссекторной  плоскостью"},
+    {450, 120, N, BlackText, "двугранного  угла  между  "},
+    {0, 120, S, BlackText, "S"},
+    {0, 120, N, BlackText, "  и  "},
+    {0, 120, S, BlackText, "G"},
+    {0, 120, N, BlackText, "."},
+    {450, 145, N, BlackText, "1)  "},
+    {0, 145, I, BlackText, "m"},
+    {0, 145, S, BlackText, " = S З G"},
+    {0, 145, I, BlackText, "  (m' ="},
+    {0, 145, S, BlackText, " S"},
+    {0, 145, I, BlackText, "' ,  m'' ="},
+    {0, 145, S, BlackText, " G"},
+    {0, 145, I, BlackText, "'')"},
+    {450, 170, N, BlackText, "2)  "},
+    {0, 170, S, BlackText, "S"},
+    {0, 170, X, BlackText, "1"},
+    {0, 170, S, BlackText, " || S ,  G"},
+    {0, 170, X, BlackText, "1"},
+    {0, 170, S, BlackText, " || G"},
+    {0, 170, N, BlackText, "  ( на  одинаковых  рас-"},
+    {700, 190, N, BlackText, "стояниях )"},
+    {450, 215, N, BlackText, "3)  "},
+    {0, 215, I, BlackText, "n"},
+    {0, 215, S, BlackText, " = S"},
+    {0, 215, X, BlackText, "1"},
+    {0, 215, S, BlackText, " З G"},
+    {0, 215, X, BlackText, "1"},
+    {0, 215, I, BlackText, "  (n' ="},
+    {0, 215, S, BlackText, " S"},
+    {0, 215, I, BlackText, "'"},
+    {0, 215, X, BlackText, "1"},
+    {0, 215, I, BlackText, " ,  n'' ="},
+    {0, 215, S, BlackText, " G"},
+    {0, 215, I, BlackText, "''"},
+    {0, 215, X, BlackText, "1"},
+    {0, 215, I, BlackText, ")"},
+    {450, 240, N, BlackText, "4)  "},
+    {0, 240, S, BlackText, "W ("},
+    {0, 240, I, BlackText, "m || n"},
+    {0, 240, S, BlackText, ")"},
+    {0, 240, N, BlackText, "  -  биссекторная  плоскость;"},
+    {450, 265, N, BlackText, "5)  "},
+    {0, 265, I, BlackText, "k"},
+    {0, 265, S, BlackText, " = W З L"},
+    {0, 265, I, BlackText, "  ("},
+    {0, 265, S, BlackText, "L"},
+    {0, 265, I, BlackText, "'' = a'')"},
+    {450, 290, N, BlackText, "6)  "},
+    {0, 290, I, BlackText, "K = k"},
+    {0, 290, S, BlackText, " З "},
+    {0, 290, I, BlackText, " a"},
+};
+
+const PageRun Page3[] = {
+    {475, 320, N, BlackText, "В  общем  случае  задача  имеет  два"},
+    {450, 340, N, BlackText, "решения:  биссекторную  плоскость  мож-"},
+    {450, 360, N, BlackText, "но  провести  двумя  способами."},
+};
+
+const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};
+// The statement ends in its separator, drawn to the window's edge: the
+// chapter's page table measures it with the rule left out.
+
+const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
+MORLIN_PAGE("14.50", Page2Text);
+
+const PageDescription Page3Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page3};
+MORLIN_PAGE("14.50", Page3Text);
+
+// The mark of the distance between two parallel traces: the line from
+// entry a to entry b of slope k, a head at each end, a stroke at entry mid.
+void DistanceMark(const Drawing& d, int a, int b, double k) {
+    SelectSlot(181);
+    SelectSlot(71);
+    d.Line(a, b);
+    DrawArrowHead(d.X(a), d.Y(a), k, 9 * Sy(), 1, 2);
+    DrawArrowHead(d.X(b), d.Y(b), k, 9 * Sy(), 0, 2);
+}
+
+void Step0() {
+    SetCaption("    14.50  Равноудалённая точка прямой");
+    OriginX = 70;
+    OriginY = 350;
+    Slope25 = 2.4;
+    const double u = Slope25;
+    H.Set(0, OriginX - 10 * u, OriginY + 30 * u);
+    H.Set(1, tx[0] + 80 * u, ty[0] + 40 * u);
+    F.Set(2, OriginX + 15 * u, OriginY - 40 * u);
+    F.Set(3, tx[2] + 60 * u, tz[2] - 90 * u);
+    tx[4] = OriginX + 40 * u;
+    ty[4] = OriginY + 60 * u;
+    tz[4] = OriginY - 60 * u;
+    tx[5] = tx[4] + 70 * u;
+    ty[5] = ty[4] - 50 * u;
+    tz[5] = tz[4] - 15 * u;
+    SelectSlot(205);
+    H.Line(0, 1);
+    F.Line(2, 3);
+    F.Line(4, 5);
+    H.Line(4, 5);
+    Line(131, F.At(5), H.At(5));
+    SelectSlot(85);
+    FloatDots(185, 0, {H.At(5), F.At(5)});
+    SetTextColor(ScreenDC, 0);
+    H.Labels(20, 0, 3, {{5, -40, 2, "a'"}, {1, 2, 2, "'"}});
+    F.Labels(20, 0, 3, {{5, -25, -18, "a''"}, {3, 2, -22, "''"}});
+    H.Labels(22, 1, 0, {{1, -10, 2, "S"}});
+    F.Labels(22, 1, 0, {{3, -10, -22, "G"}});
+    TextPage14_50_1();
+}
+
+void Step1() {
+    H.Labels(20, 0, 3, {{1, 15, 4, "=  m'"}});
+    F.Labels(20, 0, 3, {{3, 15, -20, "=  m''"}});
+    TextPage14_50_2();
+}
+
+void Step2() {
+    Slope2 = F.Slope(2, 3);
+    Slope3 = H.Slope(0, 1);
+    Slope4 = F.Slope(4, 5);
+    Slope5 = H.Slope(4, 5);
+    Length1 = 60;
+    Length3 = 220;
+    Length4 = 250;
+    Slope20 = 0.25;
+    Slope21 = 0.8;
+    AlongEntry(H, 10, 0, Length1, -1 / Slope3, Root::Second);
+    AlongEntry(F, 20, 2, Length1, -1 / Slope2, Root::Second);
+    AlongEntry(H, 11, 10, Length3, Slope3, Root::Second);
+    AlongEntry(F, 21, 20, Length4, Slope2, Root::Second);
+    LerpEntry(F, 50, 3, 2, Slope20);
+    F.Meet(51, 50, -1 / Slope2, 20, Slope2);
+    LerpEntry(H, 60, 0, 1, 1 - Slope21);
+    H.Meet(61, 60, -1 / Slope3, 10, Slope3);
+    LerpEntry(F, 52, 50, 51, 0.5);
+    LerpEntry(H, 62, 60, 61, 0.5);
+    SelectSlot(207);
+    H.Line(10, 11);
+    F.Line(20, 21);
+    DistanceMark(F, 50, 51, -1 / Slope2);
+    DistanceMark(H, 60, 61, -1 / Slope3);
+    Tick(F.At(52), -6, 2, 6, -2);
+    Tick(H.At(62), -6, 0, 6, 0);
+    H.Labels(22, 1, 0, {{11, -10, 2, "S"}});
+    H.Labels(20, 0, 3, {{11, 2, 2, "'"}});
+    H.Labels(15, 0, 0, {{11, 3, 12, "1"}});
+    F.Labels(22, 1, 0, {{21, -10, -24, "G"}});
+    F.Labels(20, 0, 3, {{21, 2, -24, "''"}});
+    F.Labels(15, 0, 0, {{21, 3, -14, "1"}});
+}
+
+void Step3() {
+    tx[6] = tx[2] - 20;
+    tz[6] = tz[4] + (tx[6] - tx[4]) * Slope4;
+    F.Meet(7, 4, Slope4, 2, Slope2);
+    ty[7] = ty[0] + (tx[7] - tx[0]) * Slope3;
+    F.Meet(8, 4, Slope4, 20, Slope2);
+    ty[8] = ty[10] + (tx[8] - tx[10]) * Slope3;
+    F.Line(205, 4, 6);
+    SelectSlot(85);
+    FloatDots(185, 0, {F.At(7), F.At(8)});
+    F.Labels(16, 0, 0, {{7, -12, -17, "1''"}, {8, -12, -17, "2''"}});
+    F.Labels(20, 0, 3, {{5, -53, -20, "''"}});
+    F.Labels(22, 1, 0, {{5, -65, -20, "L  ="}});
+}
+
+void Step4() {
+    SelectSlot(211);
+    Line(F.At(7), H.At(7));
+    Line(F.At(8), H.At(8));
+    FloatDots(185, 0, {F.At(7), F.At(8), H.At(7), H.At(8)});
+    H.Labels(16, 0, 0, {{7, -5, 4, "1'"}, {8, 6, -19, "2'"}});
+}
+
+void Step5() {
+    Slope6 = H.Slope(7, 8);
+    H.Meet(9, 7, Slope6, 4, Slope5);
+    LerpEntry(H, 70, 9, 7, 1.5);
+    LerpEntry(H, 71, 7, 9, 1.5);
+    H.Line(204, 70, 71);
+    FloatDots(185, 0, {H.At(9), H.At(7), H.At(8)});
+    FloatDots(190, 80, {H.At(9)});
+    H.Labels(20, 0, 3, {{70, -5, 4, "k'"}, {9, -5, 3, "K'"}});
+}
+
+void Step6() {
+    tz[9] = tz[4] + (tx[9] - tx[4]) * Slope4;
+    Line(211, H.At(9), F.At(9));
+    FloatDots(190, 80, {H.At(9), F.At(9)});
+    F.Labels(20, 0, 3, {{9, 7, 2, "K''"}});
+    TextPage14_50_3();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6};
+static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
+
+}  // namespace
+
+void TextPage14_50_1() { PrintPage(Page1Text); }
+void TextPage14_50_2() { PrintPage(Page2Text); }
+void TextPage14_50_3() { PrintPage(Page3Text); }
+
+void Illustration14_50() { RunStep(Steps); }

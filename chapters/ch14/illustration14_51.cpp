@@ -1,0 +1,194 @@
+// 14.51: the line of intersection of the plane through a and the plane
+// through b, both through the point A.  The level plane Gamma1 through A
+// gives the horizontals A1 and A2 of the two planes; a second level plane
+// Gamma2 gives their parallels h3 and h4, which meet in the second point B.
+#include "chapters/ch14/ch14_38.h"
+
+#include "chapters/ch14/frame.h"
+#include "kit/drawing.h"
+
+namespace {
+
+constexpr int StepCount = 10;
+
+const Drawing H(DesignUnits);
+const Drawing F(DesignUnits, tx, tz);
+
+constexpr RunFont N = RunFont::Body;
+constexpr RunFont I = RunFont::Italic;
+
+const PageRun Page1[] = {
+    {420, 10, N, GivenBlue, "Задача:"},
+    {488, 10, N, BlackText, "Найти  линию  пересечения  плоско-"},
+    {430, 30, N, BlackText, "стей,  заданных  прямыми  "},
+    {0, 30, I, GivenBlue, "a"},
+    {0, 30, N, BlackText, "  и  "},
+    {0, 30, I, GivenBlue, "b ,"},
+    {0, 30, N, BlackText, "  если"},
+    {430, 50, N, BlackText, "известно,  что  ей  принадлежит  точка  "},
+    {0, 50, I, GivenBlue, "A"},
+    {0, 50, N, BlackText, "."},
+    {420, 77, RunFont::Rule, BlackText, nullptr},
+};
+
+const PageRun Page2[] = {
+    {461, 80, N, BlackText, "Вторую  точку  линии  пересечения"},
+    {430, 100, N, BlackText, "находим  с  помощью  любой  пары  гори-"},
+    {430, 120, N, BlackText, "зонталей  обеих  плоскостей  с  общей"},
+    {430, 140, N, BlackText, "фронтальной  проекцией:  все  они  парал-"},
+    {430, 160, N, BlackText, "лельны  горизонталям  через  точку  "},
+    {0, 160, I, BlackText, "A."},
+};
+
+const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};
+// The statement ends in its separator, drawn to the window's edge: the
+// chapter's page table measures it with the rule left out.
+
+const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
+MORLIN_PAGE("14.51", Page2Text);
+
+// The trace of a level plane at frontal y, its name Gamma''k at (x, y).
+void LevelTrace(double y, double from, double to, double nameX, const char* index) {
+    Line(207, Dev(from, y), Dev(to, y));
+    const Pt p = Dev(nameX, y);
+    Labels(22, 1, 0, {{p.x, p.y, 0, -27, "G"}});
+    Labels(15, 0, 0, {{p.x, p.y, 12, -17, index}});
+    Labels(20, 0, 3, {{p.x, p.y, 12, -27, "''"}});
+}
+
+// Entries into on a and b (frontal y of the level plane), both projections.
+void OnLevel(int onA, int onB, double y) {
+    tz[onA] = tz[onB] = y;
+    tx[onA] = tx[0] + (y - tz[0]) / Slope2;
+    ty[onA] = ty[0] + (tx[onA] - tx[0]) * Slope4;
+    tx[onB] = tx[3] + (y - tz[3]) / Slope3;
+    ty[onB] = ty[3] + (tx[onB] - tx[3]) * Slope5;
+}
+
+void Step0() {
+    SetCaption("    14.51  Пересечение  плоскостей");
+    OriginX = 50;
+    OriginY = 290;
+    Slope25 = 2.25;
+    const double u = Slope25;
+    const double xs[] = {OriginX, OriginX + 50 * u, OriginX + 65 * u, OriginX + 100 * u, OriginX + 150 * u};
+    const double ys[] = {OriginY + 100 * u, OriginY + 30 * u, OriginY + 45 * u, OriginY + 110 * u,
+                         OriginY + 50 * u};
+    const double zs[] = {OriginY - 50 * u, OriginY - 120 * u, OriginY - 95 * u, OriginY - 105 * u,
+                         OriginY - 40 * u};
+    for (int i = 0; i < 5; ++i) {
+        tx[i] = xs[i];
+        ty[i] = ys[i];
+        tz[i] = zs[i];
+    }
+    SelectSlot(205);
+    H.Line(0, 1);
+    F.Line(0, 1);
+    H.Line(3, 4);
+    F.Line(3, 4);
+    SelectSlot(131);
+    for (int i : {0, 4}) {
+        Line(H.At(i), Dev(tx[i], ty[i] - 30));
+        Line(F.At(i), Dev(tx[i], tz[i] + 30));
+    }
+    Line(F.At(2), H.At(2));
+    FloatDots(185, 0, {H.At(0), F.At(0), H.At(4), F.At(4), H.At(2), F.At(2)});
+    SetTextColor(ScreenDC, 0);
+    Labels(20, 0, 3, {{F.X(1), F.Y(1), -32, 0, "a''"}, {H.X(0), H.Y(0), 20, -25, "a'"},
+                      {F.X(3), F.Y(3), 7, -20, "b''"}, {H.X(4), H.Y(4), -12, 20, "b'"},
+                      {F.X(2), F.Y(2), -3, -25, "A''"}, {H.X(2), H.Y(2), -13, 5, "A'"}});
+    TextPage14_51_1();
+}
+
+void Step1() {
+    LevelTrace(tz[2], tx[0] - 10, tx[4] - 10, tx[0] - 5, "1");
+    FloatDots(185, 0, {F.At(2)});
+    TextPage14_51_2();
+}
+
+void Step2() {
+    Slope2 = F.Slope(0, 1);
+    Slope3 = F.Slope(3, 4);
+    Slope4 = H.Slope(0, 1);
+    Slope5 = H.Slope(3, 4);
+    OnLevel(5, 6, tz[2]);
+    FloatDots(185, 0, {F.At(5), F.At(6)});
+    F.Labels(17, 0, 0, {{5, -10, -18, "1''"}, {6, 5, -18, "2''"}});
+}
+
+void Step3() {
+    SelectSlot(131);
+    Line(F.At(5), H.At(5));
+    Line(F.At(6), H.At(6));
+    FloatDots(185, 0, {F.At(5), F.At(6), H.At(5), H.At(6)});
+    H.Labels(17, 0, 0, {{5, -16, -15, "1'"}, {6, 8, -4, "2'"}});
+}
+
+void Step4() {
+    LerpEntry(H, 7, 5, 2, 1.6);
+    LerpEntry(H, 8, 6, 2, 1.1);
+    SelectSlot(207);
+    H.Line(5, 7);
+    H.Line(6, 8);
+    FloatDots(185, 0, {H.At(5), H.At(6), H.At(2)});
+    H.Labels(20, 0, 3, {{7, -16, -24, "h'"}, {2, 40, 73, "h'"}});
+    H.Labels(14, 0, 0, {{7, -6, -14, "1"}, {2, 50, 83, "2"}});
+}
+
+void Step5() {
+    tz[10] = tz[2] + 50;
+    OnLevel(11, 12, tz[10]);
+    LevelTrace(tz[10], tx[0] - 15, tx[4] - 10, tx[0] - 10, "2");
+    FloatDots(185, 0, {F.At(11), F.At(12)});
+    F.Labels(17, 0, 0, {{11, -11, -18, "3''"}, {12, 3, -18, "4''"}});
+}
+
+void Step6() {
+    SelectSlot(131);
+    Line(F.At(11), H.At(11));
+    Line(F.At(12), H.At(12));
+    FloatDots(185, 0, {F.At(11), F.At(12), H.At(11), H.At(12)});
+    H.Labels(17, 0, 0, {{11, -16, -15, "3'"}, {12, 8, -4, "4'"}});
+}
+
+void Step7() {
+    Slope6 = H.Slope(5, 2);
+    Slope7 = H.Slope(6, 2);
+    H.Meet(15, 11, Slope6, 12, Slope7);
+    tz[15] = tz[10];
+    LerpEntry(H, 17, 11, 15, 1.1);
+    LerpEntry(H, 18, 12, 15, 1.1);
+    SelectSlot(207);
+    H.Line(11, 17);
+    H.Line(12, 18);
+    FloatDots(185, 0, {H.At(15), H.At(11), H.At(12)});
+    H.Labels(20, 0, 3, {{11, 60, -18, "h'"}, {12, -30, -20, "h'"}, {15, -13, 5, "B'"}});
+    H.Labels(14, 0, 0, {{11, 70, -8, "3"}, {12, -20, -10, "4"}});
+}
+
+void Step8() {
+    Line(131, H.At(15), F.At(15));
+    FloatDots(185, 0, {H.At(15), F.At(15)});
+    F.Labels(20, 0, 3, {{15, -25, 3, "B''"}});
+}
+
+void Step9() {
+    for (auto* v : {&tx, &ty, &tz}) {
+        (*v)[20] = 1.5 * (*v)[2] - 0.5 * (*v)[15];
+        (*v)[21] = 1.5 * (*v)[15] - 0.5 * (*v)[2];
+    }
+    SelectSlot(210);
+    H.Line(20, 21);
+    F.Line(20, 21);
+    FloatDots(185, 0, {H.At(15), F.At(15), H.At(2), F.At(2)});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};
+static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
+
+}  // namespace
+
+void TextPage14_51_1() { PrintPage(Page1Text); }
+void TextPage14_51_2() { PrintPage(Page2Text); }
+
+void Illustration14_51() { RunStep(Steps); }

@@ -1,0 +1,308 @@
+// 14.52: the frontal projection of the line a of the plane Sigma(A, a),
+// which meets the plane Gamma(b, c) at 30 degrees along parallel frontals.
+// On Pi4 perpendicular to the frontals both planes are lines and their
+// angle is true: Gamma on Pi4 through f and the point 1, Sigma on Pi4 at 30
+// degrees to it through A; a second point 3 of a is carried back.
+#include "chapters/ch14/ch14_38.h"
+
+#include <cmath>
+
+#include "chapters/ch14/frame.h"
+#include "kit/drawing.h"
+
+namespace {
+
+constexpr int StepCount = 12;
+
+const Drawing H(DesignUnits);
+const Drawing F(DesignUnits, tx, tz);
+
+constexpr RunFont N = RunFont::Body;
+constexpr RunFont I = RunFont::Italic;
+constexpr RunFont S = RunFont::Symbol;
+constexpr RunFont X = RunFont::Index;
+// The point numbers inside the formulas, upright on the line.
+constexpr RunFont Number = RunFont::Body;
+
+const PageRun Page1[] = {
+    {460, 10, N, GivenBlue, "Задача:"},
+    {528, 10, N, BlackText, "Плоскости  "},
+    {0, 10, S, GivenBlue, "S ("},
+    {0, 10, I, GivenBlue, "A, a"},
+    {0, 10, S, GivenBlue, ")"},
+    {0, 10, N, BlackText, "  и  "},
+    {0, 10, S, GivenBlue, "G ("},
+    {0, 10, I, GivenBlue, "b, c"},
+    {0, 10, S, GivenBlue, ") ,"},
+    {470, 30, N, BlackText, "фронтали  которых  параллельны,"},
+    {470, 50, N, BlackText, "пересекаются  под  углом  "},
+    {0, 50, N, GivenBlue, "30"},
+    {0, 50, RunFont::Degree, GivenBlue, nullptr},
+    {0, 50, N, BlackText, "."},
+    {470, 70, N, BlackText, "Найти  вторую  проекцию  прямой  "},
+    {0, 70, I, GivenBlue, "a ."},
+    {460, 97, RunFont::Rule, BlackText, nullptr},
+};
+
+const PageRun Page2[] = {
+    {527, 105, N, BlackText, "На  "},
+    {0, 105, S, BlackText, "P"},
+    {0, 105, X, BlackText, "4"},
+    {0, 105, S, BlackText, " ^ "},
+    {0, 105, I, BlackText, " f"},
+    {0, 105, S, BlackText, "( G )"},
+    {0, 105, N, BlackText, "  угол  между"},
+    {495, 125, N, BlackText, "плоскостями  "},
+    {0, 125, S, BlackText, "S"},
+    {0, 125, N, BlackText, "  и  "},
+    {0, 125, S, BlackText, "G"},
+    {0, 125, N, BlackText, "  виден  в  нату-"},
+    {495, 145, N, BlackText, "ральную  величину:"},
+    {560, 170, N, BlackText, "1)  X"},
+    {0, 170, S, BlackText, " ' "},
+    {0, 170, I, BlackText, " A'  =>  f ''  =>  X"},
+    {0, 170, X, BlackText, "1"},
+    {560, 195, N, BlackText, "2)  "},
+    {0, 195, Number, BlackText, "1"},
+    {0, 195, I, BlackText, " = c"},
+    {0, 195, S, BlackText, " З "},
+    {0, 195, I, BlackText, " b ,  f  =>"},
+    {0, 195, S, BlackText, "  G"},
+    {0, 195, I, BlackText, "'"},
+    {0, 195, RunFont::Bar2, BlackText, nullptr},
+};
+
+const PageRun Page3[] = {
+    {560, 220, N, BlackText, "3)  "},
+    {0, 220, I, BlackText, "f"},
+    {0, 220, X, BlackText, "1"},
+    {0, 220, I, BlackText, " ||  f ,"},
+    {0, 220, I, BlackText, "  f"},
+    {0, 220, X, BlackText, "1"},
+    {0, 220, S, BlackText, " ' "},
+    {0, 220, I, BlackText, " A  =>"},
+    {0, 220, S, BlackText, "  S"},
+    {0, 220, I, BlackText, "'"},
+    {0, 220, RunFont::Bar2, BlackText, nullptr},
+    {560, 245, N, BlackText, "4)  "},
+    {0, 245, Number, BlackText, "2 ,  3"},
+    {0, 245, S, BlackText, " О "},
+    {0, 245, I, BlackText, " a  =>  a''"},
+};
+
+const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};
+// The statement ends in its separator, drawn to the window's edge: the
+// chapter's page table measures it with the rule left out.
+
+const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
+MORLIN_PAGE("14.52", Page2Text);
+
+const PageDescription Page3Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page3};
+MORLIN_PAGE("14.52", Page3Text);
+
+constexpr double AxisY = 404.5;   // the axis X through A'
+
+void Step0() {
+    SetCaption("    14.52  Доопределить  плоскость");
+    OriginX = 30;
+    OriginY = 310;
+    Slope25 = 2.25;
+    const double u = Slope25;
+    H.Set(0, OriginX, OriginY + 100 * u);
+    H.Set(1, tx[0] + 50 * u, ty[0] - 70 * u);
+    tx[2] = OriginX + 70 * u;
+    ty[2] = OriginY + 42 * u;
+    tz[2] = OriginY - 60 * u;
+    tx[3] = OriginX + 90 * u;
+    ty[3] = OriginY + 35 * u;
+    tz[3] = OriginY;
+    tx[4] = tx[3] + 50 * u;
+    ty[4] = ty[3] + 55 * u;
+    tz[4] = tz[3] - 50 * u;
+    for (auto* v : {&tx, &ty, &tz}) (*v)[5] = ((*v)[3] + (*v)[4]) / 2;
+    tx[6] = tx[3] - 5 * u;
+    ty[6] = ty[4] + 2 * u;
+    tz[6] = tz[4] + 5 * u;
+    for (auto* v : {&tx, &ty, &tz}) (*v)[7] = 2.1 * (*v)[5] - 1.1 * (*v)[6];
+    SelectSlot(205);
+    H.Line(0, 1);
+    H.Line(3, 4);
+    F.Line(6, 7);
+    F.Line(3, 4);
+    H.Line(6, 7);
+    SelectSlot(131);
+    Line(F.At(2), H.At(2));
+    Line(H.At(5), F.At(5));
+    FloatDots(185, 0, {H.At(2), F.At(2), H.At(5), F.At(5)});
+    SetTextColor(ScreenDC, 0);
+    Labels(20, 0, 3, {{H.X(0), H.Y(0), 15, -60, "a'"}, {F.X(5), F.Y(5), -70, 35, "b''"},
+                      {H.X(5), H.Y(5), -50, 53, "b'"}, {F.X(5), F.Y(5), 65, 21, "с''"},
+                      {H.X(5), H.Y(5), 55, 58, "с'"}, {F.X(2), F.Y(2), -6, -25, "A''"},
+                      {H.X(2), H.Y(2), -6, 5, "A'"}});
+    Labels(16, 0, 0, {{H.X(5), H.Y(5), -6, 7, "1'"}, {F.X(5), F.Y(5), -6, -21, "1''"}});
+    TextPage14_52_1();
+}
+
+void Step1() {
+    Line(181, Dev(10, AxisY), Dev(tx[7] + 10, AxisY));
+    FloatDots(185, 0, {H.At(2)});
+    Labels(20, 0, 0, {{Sx(15), Sy(AxisY), 0, -22, "X"}});
+    Labels(20, 0, 3, {{Sx(tx[7]), Sy(AxisY), -5, 4, "f '"}});
+    TextPage14_52_2();
+}
+
+void Step2() {
+    Slope2 = H.Slope(3, 4);
+    Slope3 = F.Slope(6, 7);
+    Slope4 = H.Slope(6, 7);
+    Slope5 = F.Slope(3, 4);
+    ty[10] = ty[11] = AxisY;
+    tx[10] = tx[3] + (AxisY - ty[3]) / Slope2;
+    tz[10] = tz[6] + (tx[10] - tx[6]) * Slope3;
+    tx[11] = tx[6] + (AxisY - ty[6]) / Slope4;
+    tz[11] = tz[3] + (tx[11] - tx[3]) * Slope5;
+    SelectSlot(131);
+    Line(H.At(10), F.At(10));
+    Line(H.At(11), F.At(11));
+    F.Line(206, 10, 11);
+    F.Labels(20, 0, 3, {{11, -45, -16, "f ''"}});
+}
+
+void Step3() {
+    Slope6 = F.Slope(10, 11);
+    H.Set(12, AlongLine(F.Stored(11), Slope6, 50, Root::Second));
+    AlongEntry(H, 13, 12, 110, -1 / Slope6, Root::First);
+    AlongEntry(H, 14, 12, 110, -1 / Slope6, Root::Second);
+    H.Line(181, 13, 14);
+    RightAngleSign(H.At(12), -1 / Slope6, Slope6, 11, Root::Second, Root::First, Root::First);
+    Line(191, F.At(11), H.At(12));
+    FloatDots(185, 85, {H.At(12)});
+    H.Labels(20, 0, 0, {{13, -5, -25, "X"}});
+    H.Labels(15, 0, 0, {{13, 8, -15, "1"}});
+}
+
+void Step4() {
+    H.Set(15, Meet({tx[5], tz[5]}, Slope6, {tx[12], ty[12]}, -1 / Slope6));
+    AlongEntry(H, 16, 15, ty[5] - AxisY, Slope6, Root::Second);
+    H.Set(17, 2.3 * tx[16] - 1.3 * tx[12], 2.3 * ty[16] - 1.3 * ty[12]);
+    Line(191, F.At(5), H.At(15));
+    SelectSlot(211);
+    H.Line(15, 16);
+    Line(H.At(5), Dev(tx[5], AxisY));
+    H.Line(205, 12, 17);
+    FloatDots(185, 0, {H.At(12), H.At(16), H.At(5), F.At(5)});
+    LabelBar(H.At(16), -5, 6, -21);
+    LabelBar(H.At(17), -16, 2, 7);
+    H.Labels(16, 0, 0, {{16, -4, -21, "1'"}});
+    H.Labels(20, 1, 0, {{17, -15, 6, "G"}});
+    H.Labels(20, 0, 3, {{17, -4, 6, "'"}});
+}
+
+void Step5() {
+    H.Set(20, Meet({tx[2], tz[2]}, Slope6, {tx[12], ty[12]}, -1 / Slope6));
+    tx[40] = (tx[2] + tx[20]) / 2;
+    tz[40] = (tz[2] + ty[20]) / 2;
+    F.Line(206, 2, 40);
+    Line(131, F.At(40), H.At(20));
+    FloatDots(185, 0, {F.At(2), H.At(20)});
+    F.Labels(20, 0, 3, {{40, -45, -21, "f ''"}});
+    Labels(20, 0, 3, {{Sx(50), Sy(AxisY), 0, 4, "f '"}});
+    F.Labels(15, 0, 0, {{40, -36, -11, "1"}});
+    Labels(15, 0, 0, {{Sx(59), Sy(AxisY), 0, 14, "1"}});
+    TextPage14_52_3();
+}
+
+void Step6() {
+    Slope7 = H.Slope(12, 16);
+    const double r3 = std::sqrt(3.0);
+    Slope8 = (r3 * Slope7 - 1) / (r3 + Slope7);
+    AlongEntry(H, 21, 20, 90, Slope8, Root::Second);
+    H.Set(22, Meet({tx[12], ty[12]}, Slope7, {tx[20], ty[20]}, Slope8));
+    Length1 = 35;
+    AlongEntry(H, 50, 22, Length1, Slope7, Root::Second);
+    AlongEntry(H, 51, 22, Length1, Slope8, Root::Second);
+    H.Set(60, (tx[50] + tx[51]) / 2, (ty[50] + ty[51]) / 2);
+    Slope1 = H.Slope(22, 60);
+    AlongEntry(H, 62, 22, 34, Slope1, Root::Second);
+    H.Line(205, 20, 21);
+    H.Path(220, {20, 22, 12});
+    FloatDots(185, 0, {H.At(12), H.At(20)});
+    SelectSlot(181);
+    LabelBar(H.At(21), -26, -9, -20);
+    Arc(ScreenDC, Trunc(Sx(tx[22] - Length1)), Trunc(Sy(ty[22] - Length1)), Trunc(Sx(tx[22] + Length1)),
+        Trunc(Sy(ty[22] + Length1)), Trunc(H.X(50)), Trunc(H.Y(50)), Trunc(H.X(51)), Trunc(H.Y(51)));
+    const Pt p = H.At(62);
+    Path({p, {p.x - Sx(30), p.y - Sy(40)}, {p.x - Sx(60), p.y - Sy(40)}});
+    Dot(p.x - Sx(33), p.y - Sy(55), 3);
+    H.Labels(20, 1, 0, {{21, -25, -21, "S"}});
+    H.Labels(20, 0, 3, {{21, -14, -21, "'"}});
+    H.Labels(20, 0, 0, {{62, -55, -61, "30"}});
+}
+
+void Step7() {
+    Slope9 = H.Slope(0, 1);
+    tx[23] = tx[0] + (AxisY - ty[0]) / Slope9;
+    tz[23] = tz[2] + (tx[23] - tx[2]) * Slope6;
+    const Pt two = Dev(tx[23], AxisY);
+    Path(131, {F.At(2), F.At(23), two});
+    LabelBar(H.At(20), 5, 16, -19);
+    FloatDots(185, 0, {F.At(2), F.At(23), two});
+    Labels(16, 0, 0, {{F.X(23), F.Y(23), -8, -21, "2''"}, {two.x, two.y, 3, 3, "2'"}, {H.X(20), H.Y(20), 5, -19, "2'"}});
+}
+
+void Step8() {
+    ty[25] = AxisY + 40;
+    tx[25] = tx[0] + (ty[25] - ty[0]) / Slope9;
+    AlongEntry(H, 24, 12, 40, Slope6, Root::Second);
+    AlongEntry(H, 26, 24, 80, -1 / Slope6, Root::First);
+    AlongEntry(H, 70, 24, 15, -1 / Slope6, Root::First);
+    H.Set(71, Meet({tx[70], ty[70]}, Slope6, {tx[12], ty[12]}, -1 / Slope6));
+    SelectSlot(190);
+    SelectSlot(80);
+    const Pt three = H.At(25);
+    Line({three.x - Sx(30), three.y}, {three.x + Sx(70), three.y});
+    H.Line(24, 26);
+    const Pt low = {three.x + Sx(63), three.y}, high = Dev(tx[25] + 63, AxisY);
+    Line(low, high);
+    DrawArrowHead(low.x, low.y, 200, 7 * Sy(), 0, 2);
+    DrawArrowHead(high.x, high.y, 200, 7 * Sy(), 1, 2);
+    H.Line(70, 71);
+    DrawArrowHead(H.X(70), H.Y(70), Slope6, 7 * Sy(), 0, 2);
+    DrawArrowHead(H.X(71), H.Y(71), Slope6, 7 * Sy(), 1, 2);
+}
+
+void Step9() {
+    H.Set(27, Meet({tx[24], ty[24]}, -1 / Slope6, {tx[20], ty[20]}, Slope8));
+    FloatDots(185, 85, {H.At(27), H.At(25)});
+    LabelBar(H.At(27), 8, 19, 5);
+    H.Labels(16, 0, 0, {{27, 8, 5, "3'"}, {25, 3, 3, "3'"}});
+}
+
+void Step10() {
+    tz[25] = ty[27] + (tx[25] - tx[27]) * Slope6;
+    Path(131, {H.At(27), F.At(25), H.At(25)});
+    FloatDots(185, 0, {F.At(25), H.At(27), H.At(25)});
+    F.Labels(16, 0, 0, {{25, -8, -21, "3''"}});
+}
+
+void Step11() {
+    tx[30] = 2 * tx[23] - tx[25];
+    tz[30] = 2 * tz[23] - tz[25];
+    tx[31] = 3 * tx[25] - 2 * tx[23];
+    tz[31] = 3 * tz[25] - 2 * tz[23];
+    F.Line(205, 30, 31);
+    FloatDots(185, 0, {F.At(25), F.At(23)});
+    F.Labels(20, 0, 3, {{31, 3, -28, "a''"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4,  Step5,
+                             Step6, Step7, Step8, Step9, Step10, Step11};
+static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
+
+}  // namespace
+
+void TextPage14_52_1() { PrintPage(Page1Text); }
+void TextPage14_52_2() { PrintPage(Page2Text); }
+void TextPage14_52_3() { PrintPage(Page3Text); }
+
+void Illustration14_52() { RunStep(Steps); }

@@ -1,0 +1,198 @@
+// 14.53: the horizontal projections of A and B, from which every point of
+// the line a is equidistant.  a lies in the plane through the midpoint C of
+// AB perpendicular to AB; its frontal and horizontal through C meet a in 1
+// and 2, which give C' and h'; A' and B' lie on the perpendicular to h'
+// through C'.
+#include "chapters/ch14/ch14_38.h"
+
+#include "chapters/ch14/frame.h"
+#include "kit/drawing.h"
+
+namespace {
+
+constexpr int StepCount = 10;
+
+const Drawing H(DesignUnits);
+const Drawing F(DesignUnits, tx, tz);
+
+constexpr RunFont N = RunFont::Body;
+constexpr RunFont I = RunFont::Italic;
+
+const PageRun Page1[] = {
+    {450, 10, N, GivenBlue, "Задача:"},
+    {518, 10, N, BlackText, "Все  точки  прямой  "},
+    {0, 10, I, GivenBlue, "a"},
+    {0, 10, N, BlackText, "  равно-"},
+    {460, 30, N, BlackText, "удалены  от  точек  "},
+    {0, 30, I, GivenBlue, "A"},
+    {0, 30, N, BlackText, "  и  "},
+    {0, 30, I, GivenBlue, "B"},
+    {0, 30, N, BlackText, ".  Найти"},
+    {460, 50, N, BlackText, "недостающие  проекции  этих  точек."},
+    {450, 77, RunFont::Rule, BlackText, nullptr},
+};
+
+const PageRun Page2[] = {
+    {477, 80, N, BlackText, "Прямая  "},
+    {0, 80, I, BlackText, "a"},
+    {0, 80, N, BlackText, "  лежит  в  плоскости,  про-"},
+    {460, 100, N, BlackText, "ходящей  через  середину  отрезка  "},
+    {0, 100, I, BlackText, "AB"},
+    {460, 120, N, BlackText, "перпендикулярно  к  нему.  Горизон-"},
+    {460, 140, N, BlackText, "таль  и  фронталь  этой  плоскости"},
+    {460, 160, N, BlackText, "пересекают  прямую  "},
+    {0, 160, I, BlackText, "a."},
+};
+
+const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};
+// The statement ends in its separator, drawn to the window's edge: the
+// chapter's page table measures it with the rule left out.
+
+const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
+MORLIN_PAGE("14.53", Page2Text);
+
+void GivenLines() {
+    SelectSlot(205);
+    F.Line(2, 3);
+    H.Line(2, 3);
+}
+
+void LabelsA() {
+    Labels(20, 0, 3, {{F.X(0), F.Y(0), -3, -24, "A''"}, {F.X(1), F.Y(1), -3, -26, "B''"},
+                      {F.X(3), F.Y(3), -40, -90, "a''"}, {H.X(3), H.Y(3), -40, 60, "a'"}});
+}
+void LabelsFound() { H.Labels(20, 0, 3, {{0, 10, -12, "A'"}, {1, 10, -12, "B'"}}); }
+
+// The point 2'' = (tx[12], tz[10]) on the horizontal through C''.
+Pt Two() { return Dev(tx[12], tz[10]); }
+
+void Step0() {
+    SetCaption("    14.53  Найти  недостающие  проекции  точек");
+    OriginX = 100;
+    OriginY = 240;
+    Slope25 = 2.75;
+    const double u = Slope25;
+    F.Set(0, OriginX, OriginY - 50 * u);
+    F.Set(1, OriginX + 55 * u, OriginY - 5 * u);
+    tx[2] = OriginX + 60 * u;
+    ty[2] = OriginY + 70 * u;
+    tz[2] = OriginY - 80 * u;
+    tx[3] = tx[2] + 40 * u;
+    ty[3] = ty[2] - 55 * u;
+    tz[3] = tz[2] + 60 * u;
+    GivenLines();
+    SelectSlot(131);
+    Line(F.At(0), Dev(tx[0], tz[0] + 30));
+    Line(F.At(1), Dev(tx[1], tz[1] + 30));
+    FloatDots(185, 0, {F.At(0), F.At(1)});
+    SetTextColor(ScreenDC, 0);
+    LabelsA();
+    TextPage14_53_1();
+}
+
+void Step1() {
+    F.Line(205, 0, 1);
+    FloatDots(185, 0, {F.At(0), F.At(1)});
+    TextPage14_53_2();
+}
+
+void Step2() {
+    F.Set(10, (tx[0] + tx[1]) / 2, (tz[0] + tz[1]) / 2);
+    Slope2 = F.Slope(0, 1);
+    Slope3 = F.Slope(2, 3);
+    Slope4 = H.Slope(2, 3);
+    F.Set(20, (tx[0] + tx[10]) / 2, (tz[0] + tz[10]) / 2);
+    F.Set(21, (tx[1] + tx[10]) / 2, (tz[1] + tz[10]) / 2);
+    SelectSlot(181);
+    Tick(F.At(20), -8, 2, 8, -2);
+    Tick(F.At(21), -8, 2, 8, -2);
+    FloatDots(190, 0, {F.At(10)});
+    F.Labels(20, 0, 3, {{10, -27, 0, "С''"}});
+}
+
+void Step3() {
+    F.Meet(11, 10, -1 / Slope2, 3, Slope3);
+    tx[12] = tx[3] + (tz[10] - tz[3]) / Slope3;
+    F.Set(13, tx[11] + 10, tz[11] - 10 / Slope2);
+    F.Line(207, 10, 13);
+    Line(204, F.At(10), Dev(tx[12] + 10, tz[10]));
+    FloatDots(190, 0, {F.At(10)});
+    FloatDots(185, 0, {F.At(11), Two()});
+    RightAngleSign(F.At(10), Slope2, -1 / Slope2, 13, Root::First, Root::Second, Root::Second);
+    F.Labels(20, 0, 3, {{11, -55, 30, "f ''"}, {10, 60, -22, "h''"}});
+    Labels(16, 0, 0, {{F.X(11), F.Y(11), 10, -9, "1''"}, {Two().x, Two().y, 5, -20, "2''"}});
+}
+
+void Step4() {
+    ty[11] = ty[2] + (tx[11] - tx[2]) * Slope4;
+    ty[10] = ty[11];
+    Line(131, F.At(11), H.At(11));
+    Line(207, H.At(11), Dev(tx[10] - 70, ty[11]));
+    FloatDots(185, 85, {F.At(11), H.At(11)});
+    Labels(16, 0, 0, {{H.X(11), H.Y(11), 10, -9, "1'"}});
+    H.Labels(20, 0, 3, {{10, -65, 3, "f '"}});
+}
+
+void Step5() {
+    Line(131, F.At(10), H.At(10));
+    FloatDots(190, 0, {F.At(10), H.At(10)});
+    H.Labels(20, 0, 3, {{10, -5, 5, "C'"}});
+}
+
+void Step6() {
+    ty[12] = ty[2] + (tx[12] - tx[2]) * Slope4;
+    Slope5 = (ty[12] - ty[10]) / (tx[12] - tx[10]);
+    H.Set(17, tx[10] - 30, ty[10] - 30 * Slope5);
+    Line(131, Two(), H.At(12));
+    H.Line(204, 12, 17);
+    FloatDots(185, 0, {Two(), H.At(12)});
+    FloatDots(190, 0, {H.At(10)});
+    Labels(16, 0, 0, {{H.X(12), H.Y(12), 10, -9, "2'"}});
+    H.Labels(20, 0, 3, {{12, -60, 10, "h'"}});
+}
+
+void Step7() {
+    IntersectLineCircle(tx[10], ty[10], 160, tx[10], ty[10], -1 / Slope5);
+    H.TakeA(15);
+    H.TakeB(16);
+    // The label below C' gives way to the new lines: a white box over it.
+    const Pt c = H.At(10);
+    WhiteRectPx(c.x - Sx(5), c.y + Sy(5), c.x + Sx(13), c.y + Sy(25));
+    RightAngleSign(c, Slope5, -1 / Slope5, 13, Root::First, Root::Second, Root::Second);
+    H.Line(205, 15, 16);
+    FloatDots(190, 85, {c});
+    H.Labels(20, 0, 3, {{10, 12, 0, "C'"}});
+}
+
+void Step8() {
+    ty[0] = ty[10] - (tx[0] - tx[10]) / Slope5;
+    ty[1] = ty[10] - (tx[1] - tx[10]) / Slope5;
+    SelectSlot(131);
+    Line(Dev(tx[0], tz[0] + 30), H.At(0));
+    Line(Dev(tx[1], tz[1] + 30), H.At(1));
+    FloatDots(185, 0, {H.At(0), H.At(1)});
+    LabelsFound();
+}
+
+void Step9() {
+    ClearScreen();
+    GivenLines();
+    SelectSlot(131);
+    Line(F.At(0), H.At(0));
+    Line(F.At(1), H.At(1));
+    FloatDots(185, 0, {H.At(0), H.At(1), F.At(0), F.At(1)});
+    LabelsFound();
+    LabelsA();
+    TextPage14_53_1();
+    TextPage14_53_2();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};
+static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
+
+}  // namespace
+
+void TextPage14_53_1() { PrintPage(Page1Text); }
+void TextPage14_53_2() { PrintPage(Page2Text); }
+
+void Illustration14_53() { RunStep(Steps); }

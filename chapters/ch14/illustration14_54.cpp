@@ -1,0 +1,235 @@
+// 14.54: C'' of the triangle ABC whose plane is perpendicular to the plane
+// Gamma of the parallel frontals a and b.  A line n through C perpendicular
+// to Gamma lies in Sigma: n' is perpendicular to the horizontal h' of Gamma,
+// meets A'B' in 1'; n'' through 1'' is perpendicular to a'' and carries C''.
+#include "chapters/ch14/ch14_38.h"
+
+#include "chapters/ch14/frame.h"
+#include "kit/drawing.h"
+
+namespace {
+
+constexpr int StepCount = 9;
+
+const Drawing H(DesignUnits);
+const Drawing F(DesignUnits, tx, tz);
+
+constexpr RunFont N = RunFont::Body;
+constexpr RunFont I = RunFont::Italic;
+constexpr RunFont S = RunFont::Symbol;
+
+const PageRun Page1[] = {
+    {420, 10, N, GivenBlue, "Задача:"},
+    {488, 10, N, BlackText, "Найти  "},
+    {0, 10, I, GivenBlue, "C''"},
+    {0, 10, N, BlackText, ",  если  плоскость  "},
+    {0, 10, S, GivenBlue, "S ("},
+    {0, 10, I, GivenBlue, "ABC"},
+    {0, 10, S, GivenBlue, "),"},
+    {430, 32, N, BlackText, "перпендикулярна  плоскости  "},
+    {0, 32, S, GivenBlue, "G ("},
+    {0, 32, I, GivenBlue, "a || b"},
+    {0, 32, S, GivenBlue, ")."},
+    {420, 57, RunFont::Rule, BlackText, nullptr},
+};
+
+const PageRun Page2[] = {
+    {510, 60, N, BlackText, "Так  как  "},
+    {0, 60, S, BlackText, "S ^ G"},
+    {0, 60, N, BlackText, ",  то  через  любую"},
+    {485, 80, N, BlackText, "точку  плоскости  "},
+    {0, 80, S, BlackText, "S"},
+    {0, 80, N, BlackText, "  можно  провести"},
+    {485, 100, N, BlackText, "в  ней  прямую  "},
+    {0, 100, I, BlackText, "n"},
+    {0, 100, S, BlackText, " ^ G."},
+    {490, 125, N, BlackText, "1)  "},
+    {0, 125, I, BlackText, "h"},
+    {0, 125, S, BlackText, " М G"},
+    {490, 150, N, BlackText, "2)  "},
+    {0, 150, I, BlackText, "n'"},
+    {0, 150, S, BlackText, " ' "},
+    {0, 150, I, BlackText, " C',  n'"},
+    {0, 150, S, BlackText, " ^ "},
+    {0, 150, I, BlackText, " h'"},
+};
+
+const PageRun Page3[] = {
+    {490, 175, N, BlackText, "3)  1'"},
+    {0, 175, I, BlackText, "  =  n'"},
+    {0, 175, S, BlackText, " З "},
+    {0, 175, I, BlackText, " A'B'  =>"},
+    {0, 175, N, BlackText, "  1''"},
+    {0, 175, S, BlackText, " О "},
+    {0, 175, I, BlackText, " A''B''"},
+    {490, 200, N, BlackText, "4)  "},
+    {0, 200, I, BlackText, "n''"},
+    {0, 200, S, BlackText, " ' "},
+    {0, 200, N, BlackText, " 1''"},
+    {0, 200, I, BlackText, ",  n''"},
+    {0, 200, S, BlackText, " ^ "},
+    {0, 200, I, BlackText, " a''  =>  C''"},
+    {0, 200, S, BlackText, " О "},
+    {0, 200, I, BlackText, " n''"},
+};
+
+const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};
+// The statement ends in its separator, drawn to the window's edge: the
+// chapter's page table measures it with the rule left out.
+
+const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
+MORLIN_PAGE("14.54", Page2Text);
+
+const PageDescription Page3Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page3};
+MORLIN_PAGE("14.54", Page3Text);
+
+void GivenLines() {
+    SelectSlot(205);
+    F.Line(0, 1);
+    H.Line(0, 1);
+    F.Line(2, 3);
+    H.Line(2, 3);
+}
+
+void GivenLabels(double cDx, double cDy) {
+    Labels(20, 0, 3, {{F.X(4), F.Y(4), -26, -12, "A''"}, {F.X(5), F.Y(5), -5, -26, "B''"},
+                      {H.X(4), H.Y(4), -24, -12, "A'"}, {H.X(5), H.Y(5), -5, 4, "B'"},
+                      {H.X(6), H.Y(6), cDx, cDy, "C'"}, {F.X(1), F.Y(1), -40, 0, "a''"},
+                      {H.X(1), H.Y(1), -70, -21, "a'"}, {F.X(3), F.Y(3), -60, 15, "b''"},
+                      {H.X(3), H.Y(3), -40, -21, "b'"}});
+}
+
+void Step0() {
+    SetCaption("    14.54  Доопределить  плоскость");
+    OriginX = 60;
+    OriginY = 315;
+    Slope25 = 3.35;
+    const double u = Slope25;
+    tx[0] = OriginX;
+    ty[0] = OriginY + 10 * u;
+    tz[0] = OriginY - 50 * u;
+    tx[1] = tx[0] + 40 * u;
+    ty[1] = ty[0];
+    tz[1] = tz[0] - 30 * u;
+    tx[2] = OriginX + 30 * u;
+    ty[2] = OriginY + 40 * u;
+    tz[2] = tz[0];
+    tx[3] = tx[2] + 40 * u;
+    ty[3] = ty[2];
+    tz[3] = tz[1];
+    tx[4] = OriginX + 60 * u;
+    ty[4] = OriginY;
+    tz[4] = OriginY - 15 * u;
+    tx[5] = tx[4] + 30 * u;
+    ty[5] = ty[2] + 10 * u;
+    tz[5] = tz[1];
+    tx[6] = tx[5] + 15 * u;
+    ty[6] = OriginY + 10 * u;
+    GivenLines();
+    SelectSlot(131);
+    for (int i : {0, 2, 4, 5}) Line(F.At(i), H.At(i));
+    Line(H.At(6), Dev(tx[6], ty[6] - 30));
+    FloatDots(185, 0, {F.At(0), H.At(0), F.At(2), H.At(2), F.At(4), H.At(4), F.At(5), H.At(5), H.At(6)});
+    SetTextColor(ScreenDC, 0);
+    GivenLabels(-4, 4);
+    TextPage14_54_1();
+}
+
+void Step1() {
+    Slope2 = F.Slope(0, 1);
+    Slope3 = H.Slope(0, 2);
+    H.Set(10, tx[0] - 40, ty[0] - 40 * Slope3);
+    H.Set(11, tx[2] + 85, ty[0] + (tx[2] + 85 - tx[0]) * Slope3);
+    SelectSlot(207);
+    Line(Dev(tx[10], tz[0]), Dev(tx[11], tz[0]));
+    H.Line(10, 11);
+    FloatDots(185, 0, {F.At(0), H.At(0), F.At(2), H.At(2)});
+    Labels(20, 0, 3, {{Sx(tx[10]), F.Y(0), 5, -21, "h''"}, {H.X(10), H.Y(10), 5, 20, "h'"}});
+    TextPage14_54_2();
+}
+
+void Step2() {
+    H.Meet(12, 0, Slope3, 6, -1 / Slope3);
+    H.Set(13, 1.1 * tx[12] - 0.1 * tx[6], 1.1 * ty[12] - 0.1 * ty[6]);
+    H.Line(206, 6, 13);
+    RightAngleSign(H.At(12), Slope3, -1 / Slope3, 13, Root::First, Root::Second, Root::Second);
+    FloatDots(185, 85, {H.At(6)});
+    H.Labels(20, 0, 3, {{12, 40, -40, "n'"}});
+}
+
+void Step3() {
+    SelectSlot(205);
+    H.Line(4, 5);
+    F.Line(4, 5);
+    FloatDots(185, 0, {F.At(4), H.At(4), F.At(5), H.At(5)});
+}
+
+void Step4() {
+    Slope4 = H.Slope(4, 5);
+    Slope5 = F.Slope(4, 5);
+    H.Meet(15, 6, -1 / Slope3, 5, Slope4);
+    tz[15] = tz[5] + (tx[15] - tx[5]) * Slope5;
+    FloatDots(190, 80, {H.At(15)});
+    H.Labels(16, 0, 0, {{15, 9, -6, "1'"}});
+    TextPage14_54_3();
+}
+
+void Step5() {
+    Line(131, H.At(15), F.At(15));
+    FloatDots(190, 80, {H.At(15), F.At(15)});
+    F.Labels(16, 0, 0, {{15, 8, -8, "1''"}});
+}
+
+void Step6() {
+    F.Meet(16, 15, -1 / Slope2, 2, Slope2);
+    F.Set(17, 1.3 * tx[16] - 0.3 * tx[15], 1.3 * tz[16] - 0.3 * tz[15]);
+    tx[18] = tx[6] + 15;
+    tz[18] = tz[15] - (tx[18] - tx[15]) / Slope2;
+    tz[6] = tz[15] - (tx[6] - tx[15]) / Slope2;
+    F.Line(206, 17, 18);
+    RightAngleSign(F.At(16), Slope2, -1 / Slope2, 13, Root::First, Root::Second, Root::Second);
+    FloatDots(190, 80, {F.At(15)});
+    F.Labels(20, 0, 3, {{18, -40, -80, "n''"}});
+}
+
+void Step7() {
+    Line(131, H.At(6), F.At(6));
+    FloatDots(185, 85, {F.At(6), H.At(6)});
+    F.Labels(20, 0, 3, {{6, -3, -24, "C''"}});
+}
+
+void Step8() {
+    QuadPts[0] = {Trunc(H.X(4)), Trunc(H.Y(4))};
+    QuadPts[1] = {Trunc(H.X(5)), Trunc(H.Y(5))};
+    QuadPts[2] = {Trunc(H.X(6)), Trunc(H.Y(6))};
+    QuadPts[3] = {Trunc(F.X(4)), Trunc(F.Y(4))};
+    QuadPts[4] = {Trunc(F.X(5)), Trunc(F.Y(5))};
+    QuadPts[5] = {Trunc(F.X(6)), Trunc(F.Y(6))};
+    ClearScreen();
+    SelectSlot(28);
+    GivenLines();
+    DrawQuadPts(0, 3);
+    DrawQuadPts(3, 3);
+    SelectSlot(131);
+    for (int i : {0, 2}) {
+        Line(F.At(i), Dev(tx[i], tz[i] + 30));
+        Line(H.At(i), Dev(tx[i], ty[i] - 30));
+    }
+    FloatDots(185, 0, {F.At(0), H.At(0), F.At(2), H.At(2), F.At(4), H.At(4), F.At(5), H.At(5), H.At(6), F.At(6)});
+    GivenLabels(8, -12);
+    F.Labels(20, 0, 3, {{6, 8, -12, "C''"}});
+    TextPage14_54_1();
+    TextPage14_54_2();
+    TextPage14_54_3();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8};
+static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
+
+}  // namespace
+
+void TextPage14_54_1() { PrintPage(Page1Text); }
+void TextPage14_54_2() { PrintPage(Page2Text); }
+void TextPage14_54_3() { PrintPage(Page3Text); }
+
+void Illustration14_54() { RunStep(Steps); }

@@ -1,0 +1,284 @@
+// 14.55: the missing projections B', a', f'' of two perpendicular planes
+// Sigma(a, B) and Gamma(b, f) with the common points A and B.  A frontal f1
+// of Gamma through A gives the direction of f''; the frontal f2 through B
+// gives B'; the horizontal h of Gamma through B and the perpendicular n to
+// Gamma from B (n'' perpendicular to f'', n' to h') lie in Sigma, and n
+// meets a in N, which gives a'.
+#include "chapters/ch14/ch14_38.h"
+
+#include "chapters/ch14/frame.h"
+#include "kit/drawing.h"
+
+namespace {
+
+constexpr int StepCount = 17;
+
+const Drawing H(DesignUnits);
+const Drawing F(DesignUnits, tx, tz);
+
+constexpr RunFont N = RunFont::Body;
+constexpr RunFont I = RunFont::Italic;
+constexpr RunFont S = RunFont::Symbol;
+constexpr RunFont X = RunFont::Index;
+
+const PageRun Page1[] = {
+    {440, 10, N, GivenBlue, "Задача:"},
+    {508, 10, S, GivenBlue, "S ("},
+    {0, 10, I, GivenBlue, "a, B"},
+    {0, 10, S, GivenBlue, ") ^ G ("},
+    {0, 10, I, GivenBlue, "b, f"},
+    {0, 10, S, GivenBlue, ")"},
+    {0, 10, N, BlackText, ";  точки  "},
+    {0, 10, I, GivenBlue, "A"},
+    {0, 10, N, BlackText, "  и  "},
+    {0, 10, I, GivenBlue, "B"},
+    {450, 32, N, BlackText, "-  общие.  Найти  проекции  "},
+    {0, 32, I, GivenBlue, "B',  a',  f ''."},
+    {440, 57, RunFont::Rule, BlackText, nullptr},
+};
+
+const PageRun Page2[] = {
+    {490, 65, N, BlackText, "Так  как  точка  "},
+    {0, 65, I, BlackText, "A"},
+    {0, 65, N, BlackText, "  общая,  найдём"},
+    {450, 85, N, BlackText, "недостающую  проекцию  фронтали  плос-"},
+    {450, 105, N, BlackText, "кости  "},
+    {0, 105, S, BlackText, "G"},
+    {0, 105, N, BlackText, ",  а  затем  и  проекцию  точки  "},
+    {0, 105, I, BlackText, "B."},
+    {490, 130, N, BlackText, "1)  "},
+    {0, 130, I, BlackText, "f"},
+    {0, 130, X, BlackText, "1"},
+    {0, 130, S, BlackText, " ' "},
+    {0, 130, I, BlackText, " A ,  f"},
+    {0, 130, X, BlackText, "1"},
+    {0, 130, S, BlackText, " М G"},
+    {0, 130, I, BlackText, "  =>  f ''"},
+    {490, 155, N, BlackText, "2)  "},
+    {0, 155, I, BlackText, "f"},
+    {0, 155, X, BlackText, "2"},
+    {0, 155, S, BlackText, " ' "},
+    {0, 155, I, BlackText, " B ,  f"},
+    {0, 155, X, BlackText, "2"},
+    {0, 155, S, BlackText, " М G"},
+    {0, 155, I, BlackText, "  =>  B'"},
+};
+
+const PageRun Page3[] = {
+    {490, 180, N, BlackText, "3)  "},
+    {0, 180, I, BlackText, "h"},
+    {0, 180, S, BlackText, " ' "},
+    {0, 180, I, BlackText, " B ,  h"},
+    {0, 180, S, BlackText, " М G"},
+    {490, 205, N, BlackText, "4)  "},
+    {0, 205, I, BlackText, "n"},
+    {0, 205, S, BlackText, " ' "},
+    {0, 205, I, BlackText, " B ,  n"},
+    {0, 205, S, BlackText, " ^ G"},
+    {0, 205, N, BlackText, "  ("},
+    {0, 205, I, BlackText, "n''"},
+    {0, 205, S, BlackText, " ^ "},
+    {0, 205, I, BlackText, " f '',  n'"},
+    {0, 205, S, BlackText, " ^ "},
+    {0, 205, I, BlackText, " h'"},
+    {0, 205, N, BlackText, ")"},
+    {490, 230, N, BlackText, "5)  "},
+    {0, 230, I, BlackText, "n"},
+    {0, 230, S, BlackText, " М S"},
+    {0, 230, I, BlackText, "  =>  N = n"},
+    {0, 230, S, BlackText, " З "},
+    {0, 230, I, BlackText, " a  =>  a'"},
+};
+
+const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};
+// The statement ends in its separator, drawn to the window's edge: the
+// chapter's page table measures it with the rule left out.
+
+const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
+MORLIN_PAGE("14.55", Page2Text);
+
+const PageDescription Page3Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page3};
+MORLIN_PAGE("14.55", Page3Text);
+
+
+void Step0() {
+    SetCaption("    14.55  Найти  недостающие  проекции");
+    OriginX = 30;
+    OriginY = 250;
+    Slope25 = 2.8;
+    const double u = Slope25;
+    tx[0] = OriginX;
+    ty[0] = OriginY + 10 * u;
+    tz[0] = OriginY - 55 * u;
+    F.Set(1, tx[0] + 50 * u, tz[0] + 55 * u);
+    F.Set(2, tx[1] + 10 * u, tz[0] - 5 * u);
+    tx[3] = tx[2] + 25 * u;
+    ty[3] = ty[0] + 10 * u;
+    tz[3] = tz[1] - 20 * u;
+    tx[4] = tx[3] + 50 * u;
+    ty[4] = ty[3] + 70 * u;
+    tz[4] = tz[2] - 5 * u;
+    H.Set(5, tx[4] + 10 * u, ty[3]);
+    SelectSlot(205);
+    F.Line(0, 1);
+    F.Line(3, 4);
+    H.Line(3, 4);
+    H.Line(3, 5);
+    SelectSlot(131);
+    Line(F.At(0), H.At(0));
+    Line(F.At(3), H.At(3));
+    Line(F.At(2), Dev(tx[2], tz[2] + 30));
+    FloatDots(185, 0, {F.At(0), H.At(0), F.At(2), F.At(3), H.At(3)});
+    SetTextColor(ScreenDC, 0);
+    Labels(20, 0, 3, {{F.X(0), F.Y(0), -4, -24, "A''"}, {H.X(0), H.Y(0), -16, 4, "A'"},
+                      {F.X(2), F.Y(2), -4, -24, "B''"}, {F.X(1), F.Y(1), -97, -81, "a''"},
+                      {F.X(3), F.Y(3), 90, -77, "b''"}, {H.X(3), H.Y(3), 90, 97, "b'"},
+                      {H.X(5), H.Y(5), -15, 3, "f '"}, {F.X(3), F.Y(3), -8, -24, "С''"},
+                      {H.X(3), H.Y(3), -20, 2, "С'"}});
+    TextPage14_55_1();
+}
+
+void Step1() {
+    Line(207, H.At(0), Dev(tx[3] + 10, ty[0]));
+    FloatDots(185, 0, {H.At(0)});
+    H.Labels(20, 0, 3, {{0, 40, 3, "f '"}});
+    H.Labels(15, 0, 0, {{0, 48, 13, "1"}});
+    TextPage14_55_2();
+}
+
+void Step2() {
+    Slope2 = H.Slope(3, 4);
+    Slope3 = F.Slope(3, 4);
+    ty[10] = ty[0];
+    tx[10] = (ty[10] - ty[3]) / Slope2 + tx[3];
+    H.Line(205, 3, 10);
+    FloatDots(185, 0, {H.At(3), H.At(10)});
+    H.Labels(20, 0, 3, {{10, -22, -23, "K'"}});
+}
+
+void Step3() {
+    tz[10] = (tx[10] - tx[3]) * Slope3 + tz[3];
+    F.Line(205, 3, 10);
+    Line(131, H.At(10), F.At(10));
+    FloatDots(185, 0, {F.At(3), H.At(10), F.At(10)});
+    F.Labels(20, 0, 3, {{10, -25, 3, "K''"}});
+}
+
+void Step4() {
+    LerpEntry(F, 11, 0, 10, 1.05);
+    F.Line(207, 0, 11);
+    FloatDots(185, 0, {F.At(0), F.At(10)});
+    F.Labels(20, 0, 3, {{0, 60, 3, "f ''"}});
+    F.Labels(15, 0, 0, {{0, 68, 13, "1"}});
+}
+
+void Step5() {
+    Slope4 = F.Slope(0, 10);
+    IntersectLineCircle(tx[3], tz[3], 20, tx[3], tz[3], Slope4);
+    F.TakeA(12);
+    IntersectLineCircle(tx[3], tz[3], 180, tx[3], tz[3], Slope4);
+    F.TakeB(13);
+    F.Line(205, 12, 13);
+    FloatDots(185, 0, {F.At(10), F.At(3)});
+    F.Labels(20, 0, 3, {{13, -65, -63, "f ''"}});
+}
+
+void Step6() {
+    F.Meet(15, 2, Slope4, 3, Slope3);
+    ty[15] = (tx[15] - tx[3]) * Slope2 + ty[3];
+    ty[2] = ty[15];
+    LerpEntry(F, 16, 2, 15, 1.2);
+    F.Line(204, 2, 16);
+    FloatDots(185, 0, {F.At(2), F.At(15)});
+    F.Labels(20, 0, 3, {{16, -60, -60, "f ''"}});
+    F.Labels(15, 0, 0, {{16, -52, -50, "2"}});
+    F.Labels(16, 0, 0, {{15, -5, -21, "1''"}});
+}
+
+void Step7() {
+    Line(131, F.At(15), H.At(15));
+    FloatDots(185, 0, {H.At(15), F.At(15)});
+    H.Labels(16, 0, 0, {{15, 5, -18, "1'"}});
+}
+
+void Step8() {
+    Line(204, Dev(tx[16], ty[15]), Dev(tx[2] - 20, ty[15]));
+    FloatDots(185, 0, {H.At(15)});
+    H.Labels(20, 0, 3, {{15, -60, -25, "f '"}});
+    H.Labels(15, 0, 0, {{15, -52, -15, "2"}});
+}
+
+void Step9() {
+    Line(131, F.At(2), H.At(2));
+    FloatDots(185, 0, {H.At(2), F.At(2)});
+    H.Labels(20, 0, 3, {{2, 6, -22, "B'"}});
+}
+
+void Step10() {
+    tz[21] = tz[2];
+    tx[21] = (tz[21] - tz[3]) / Slope3 + tx[3];
+    ty[21] = (tx[21] - tx[3]) * Slope2 + ty[3];
+    Line(210, F.At(2), Dev(tx[21] + 20, tz[2]));
+    FloatDots(185, 0, {F.At(21), F.At(2)});
+    F.Labels(20, 0, 3, {{2, 80, -22, "h''"}});
+    F.Labels(16, 0, 0, {{21, -6, -19, "2''"}});
+    TextPage14_55_3();
+}
+
+void Step11() {
+    Line(131, F.At(21), H.At(21));
+    FloatDots(185, 0, {F.At(21), H.At(21)});
+    H.Labels(16, 0, 0, {{21, 6, -18, "2'"}});
+}
+
+void Step12() {
+    H.Line(210, 21, 2);
+    FloatDots(185, 0, {H.At(2), H.At(21)});
+    H.Labels(20, 0, 3, {{21, -90, -70, "h'"}});
+}
+
+void Step13() {
+    Slope5 = F.Slope(0, 1);
+    F.Meet(20, 2, -1 / Slope4, 0, Slope5);
+    LerpEntry(F, 25, 2, 20, 1.1);
+    F.Meet(30, 2, -1 / Slope4, 0, Slope4);
+    F.Line(206, 2, 25);
+    RightAngleSign(F.At(30), Slope4, -1 / Slope4, 13, Root::First, Root::Second, Root::Second);
+    FloatDots(185, 85, {F.At(20), F.At(2)});
+    F.Labels(20, 0, 3, {{2, -43, 30, "n''"}, {20, 10, -12, "N''"}});
+}
+
+void Step14() {
+    Slope6 = H.Slope(2, 21);
+    ty[20] = ty[2] - (tx[20] - tx[2]) / Slope6;
+    LerpEntry(H, 26, 2, 20, 1.2);
+    H.Line(206, 2, 26);
+    RightAngleSign(H.At(2), Slope6, -1 / Slope6, 13, Root::Second, Root::First, Root::First);
+    FloatDots(185, 85, {H.At(2)});
+    H.Labels(20, 0, 3, {{2, -40, 30, "n'"}});
+}
+
+void Step15() {
+    Line(131, F.At(20), H.At(20));
+    FloatDots(185, 0, {H.At(20), F.At(20)});
+    H.Labels(20, 0, 3, {{20, 8, -12, "N'"}});
+}
+
+void Step16() {
+    LerpEntry(H, 22, 0, 20, 1.1);
+    H.Line(205, 0, 22);
+    FloatDots(185, 0, {H.At(0), H.At(20)});
+    H.Labels(20, 0, 3, {{0, 50, 75, "a'"}});
+}
+
+const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7, Step8,
+                             Step9, Step10, Step11, Step12, Step13, Step14, Step15, Step16};
+static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
+
+}  // namespace
+
+void TextPage14_55_1() { PrintPage(Page1Text); }
+void TextPage14_55_2() { PrintPage(Page2Text); }
+void TextPage14_55_3() { PrintPage(Page3Text); }
+
+void Illustration14_55() { RunStep(Steps); }

@@ -1,0 +1,175 @@
+// 14.56: the horizontal projection of the line a of the plane Gamma(a, h1),
+// perpendicular to the plane Sigma(h, f).  A perpendicular n to Sigma through
+// A lies in Gamma (n'' perpendicular to f'', n' to h'); here n' falls on h1',
+// so Gamma projects horizontally and a' lies on h1'.
+#include "chapters/ch14/ch14_38.h"
+
+#include "chapters/ch14/frame.h"
+#include "kit/drawing.h"
+
+namespace {
+
+constexpr int StepCount = 5;
+constexpr COLORREF NoteBlue = 0x640000;
+
+const Drawing H(DesignUnits);
+const Drawing F(DesignUnits, tx, tz);
+
+constexpr RunFont N = RunFont::Body;
+constexpr RunFont I = RunFont::Italic;
+constexpr RunFont S = RunFont::Symbol;
+constexpr RunFont X = RunFont::Index;
+
+const PageRun Page1[] = {
+    {440, 10, N, GivenBlue, "Задача:"},
+    {508, 10, S, GivenBlue, "S ("},
+    {0, 10, I, GivenBlue, "h ,  f"},
+    {0, 10, S, GivenBlue, ") ^ G ("},
+    {0, 10, I, GivenBlue, "a ,  h"},
+    {0, 10, X, GivenBlue, "1"},
+    {0, 10, S, GivenBlue, ")"},
+    {0, 10, N, BlackText, ".  Найти"},
+    {450, 32, N, BlackText, "горизонтальную  проекцию  прямой  "},
+    {0, 32, I, GivenBlue, "a ."},
+    {440, 57, RunFont::Rule, BlackText, nullptr},
+};
+
+const PageRun Page2[] = {
+    {470, 65, N, BlackText, "Так  как  плоскости  "},
+    {0, 65, S, BlackText, "S"},
+    {0, 65, N, BlackText, "  и  "},
+    {0, 65, S, BlackText, "G"},
+    {0, 65, N, BlackText, "  взаим-"},
+    {460, 85, N, BlackText, "но  перпендикулярны,  через  точку  "},
+    {0, 85, S, BlackText, "G"},
+    {460, 105, N, BlackText, "можно  провести  прямую,  перпенди-"},
+    {460, 125, N, BlackText, "кулярную  плоскости  "},
+    {0, 125, S, BlackText, "S ."},
+    {490, 150, N, BlackText, "1)  "},
+    {0, 150, I, BlackText, "A"},
+    {0, 150, S, BlackText, " О "},
+    {0, 150, I, BlackText, " n, n"},
+    {0, 150, S, BlackText, " ^ S"},
+    {0, 150, N, BlackText, " ("},
+    {0, 150, I, BlackText, "n''"},
+    {0, 150, S, BlackText, " ^ "},
+    {0, 150, I, BlackText, " f '', n'"},
+    {0, 150, S, BlackText, " ^ "},
+    {0, 150, I, BlackText, " h'"},
+    {0, 150, N, BlackText, ")"},
+    {490, 175, N, BlackText, "2)  так  как  "},
+    {0, 175, I, BlackText, "n' = h'"},
+    {0, 175, X, BlackText, "1"},
+    {0, 175, N, BlackText, ",  плоскость  "},
+    {0, 175, S, BlackText, "G"},
+    {515, 195, N, BlackText, "горизонтально  проецирующая,"},
+    {515, 215, N, BlackText, "поэтому  "},
+    {0, 215, I, BlackText, "a' = n'"},
+};
+
+const PageRun Page3[] = {
+    {490, 240, N, NoteBlue, "Если  горизонтали  двух  взаимно"},
+    {455, 260, N, NoteBlue, "перпендикулярных  плоскостей  перпен-"},
+    {455, 280, N, NoteBlue, "дикулярны,  а  одна  из  плоскостей  -"},
+    {455, 300, N, NoteBlue, "общего  положения,  то  другая  -  гори-"},
+    {455, 320, N, NoteBlue, "зонтально  проецирующая."},
+};
+
+const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};
+// The statement ends in its separator, drawn to the window's edge: the
+// chapter's page table measures it with the rule left out.
+
+const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
+MORLIN_PAGE("14.56", Page2Text);
+
+const PageDescription Page3Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page3};
+MORLIN_PAGE("14.56", Page3Text);
+
+void Step0() {
+    SetCaption("    14.56  Доопределить  плоскость");
+    OriginX = 40;
+    OriginY = 230;
+    Slope25 = 2.8;
+    const double u = Slope25;
+    tx[0] = OriginX;
+    ty[0] = OriginY + 35 * u;
+    tz[0] = OriginY - 20 * u;
+    tx[1] = tx[0] + 60 * u;
+    ty[1] = ty[0];
+    tz[1] = tz[0] - 50 * u;
+    tx[2] = tx[0] + 75 * u;
+    ty[2] = ty[0] + 45 * u;
+    tz[2] = tz[0];
+    Slope2 = H.Slope(0, 2);
+    tx[3] = tx[2] + 5 * u;
+    ty[3] = ty[0] + 20 * u;
+    tz[3] = OriginY;
+    tx[4] = tx[1] - 15 * u;
+    ty[4] = ty[3] - (tx[4] - tx[3]) / Slope2;
+    tz[4] = tz[3];
+    tx[5] = tx[3] + 40 * u;
+    tz[5] = tz[3] - 55 * u;
+    SetTextColor(ScreenDC, 0);
+    SelectSlot(205);
+    F.Line(0, 1);
+    H.Line(0, 1);
+    F.Line(0, 2);
+    H.Line(0, 2);
+    F.Line(3, 4);
+    H.Line(3, 4);
+    F.Line(3, 5);
+    SelectSlot(131);
+    Line(F.At(0), H.At(0));
+    Line(F.At(3), H.At(3));
+    FloatDots(185, 0, {F.At(0), H.At(0), F.At(3), H.At(3)});
+    Labels(20, 0, 3, {{F.X(1), F.Y(1), -20, -17, "f ''"}, {H.X(1), H.Y(1), -20, 3, "f '"},
+                      {F.X(2), F.Y(2), -20, -22, "h''"}, {H.X(2), H.Y(2), -10, 3, "h'"},
+                      {F.X(4), F.Y(4), 5, 3, "h''"}, {H.X(4), H.Y(4), 18, -20, "h'"},
+                      {F.X(3), F.Y(3), 8, -8, "A''"}, {H.X(3), H.Y(3), 10, -12, "A'"},
+                      {F.X(5), F.Y(5), -3, 8, "a''"}});
+    Labels(15, 0, 0, {{F.X(4), F.Y(4), 15, 13, "1"}, {H.X(4), H.Y(4), 28, -10, "1"}});
+    TextPage14_56_1();
+}
+
+void Step1() {
+    Slope3 = F.Slope(0, 1);
+    F.Meet(10, 3, -1 / Slope3, 0, Slope3);
+    F.Set(11, 1.1 * tx[10] - 0.1 * tx[3], 1.1 * tz[10] - 0.1 * tz[3]);
+    F.Line(205, 3, 11);
+    RightAngleSign(F.At(10), Slope3, -1 / Slope3, 13, Root::Second, Root::Second, Root::Second);
+    FloatDots(185, 85, {F.At(3)});
+    F.Labels(20, 0, 3, {{10, 42, 28, "n''"}});
+    TextPage14_56_2();
+}
+
+void Step2() {
+    H.Meet(12, 3, -1 / Slope2, 0, Slope2);
+    RightAngleSign(H.At(12), Slope2, -1 / Slope2, 13, Root::First, Root::First, Root::First);
+    H.Labels(20, 0, 3, {{4, 43, -20, "=  n'"}});
+}
+
+void Step3() {
+    H.Labels(20, 0, 3, {{4, 93, -20, "=>"}});
+    H.Labels(22, 1, 0, {{4, 128, -22, "G ^ P"}});
+    H.Labels(15, 0, 0, {{4, 178, -12, "1"}});
+    TextPage14_56_3();
+}
+
+void Step4() {
+    ty[5] = ty[3] - (tx[5] - tx[3]) / Slope2;
+    H.Line(205, 3, 5);
+    FloatDots(185, 85, {H.At(3)});
+    // The names of the drawing are black, whatever colour the note left.
+    LabelsIn(0, 20, 0, 3, {{H.X(5), H.Y(5), -10, 20, "a'"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4};
+static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
+
+}  // namespace
+
+void TextPage14_56_1() { PrintPage(Page1Text); }
+void TextPage14_56_2() { PrintPage(Page2Text); }
+void TextPage14_56_3() { PrintPage(Page3Text); }
+
+void Illustration14_56() { RunStep(Steps); }

@@ -1,0 +1,226 @@
+// 14.57: the horizontal projection of the line a from a'' and its
+// projection on Pi5, reached by two changes of plane.  a is the line of the
+// frontally projecting plane Sigma through a'' and of the plane Gamma that
+// projects onto Pi5 through its projection there; two horizontals m, n of
+// Gamma, carried through Pi4 and Pi5 and back, give m' || n', on which 1'
+// and 2' of a lie.
+#include "chapters/ch14/ch14_38.h"
+
+#include <cmath>
+
+#include "chapters/ch14/frame.h"
+#include "kit/drawing.h"
+
+namespace {
+
+constexpr int StepCount = 18;
+
+const Drawing H(DesignUnits);
+const Drawing F(DesignUnits, tx, tz);
+
+constexpr RunFont N = RunFont::Body;
+constexpr RunFont I = RunFont::Italic;
+constexpr RunFont S = RunFont::Symbol;
+constexpr RunFont X = RunFont::Index;
+constexpr RunFont Bar = RunFont::Bar;
+
+const PageRun Page1[] = {
+    {470, 10, N, GivenBlue, "Задача:"},
+    {535, 10, N, BlackText, "Найти  горизонтальную  проек-"},
+    {480, 30, N, BlackText, "цию  прямой  "},
+    {0, 30, I, GivenBlue, "a ."},
+    {470, 57, RunFont::Rule, BlackText, nullptr},
+};
+
+const PageRun Page2[] = {
+    {500, 65, N, BlackText, "Недостающие  проекции  прямой  "},
+    {0, 65, I, BlackText, "a"},
+    {485, 85, N, BlackText, "можно  найти,  проведя  через  неё"},
+    {485, 105, N, BlackText, "две  плоскости:  фронтально  проеци-"},
+    {485, 125, N, BlackText, "рующую  "},
+    {0, 125, S, BlackText, "S ( S"},
+    {0, 125, I, BlackText, "''"},
+    {0, 125, I, BlackText, "  =  a''"},
+    {0, 125, S, BlackText, ")"},
+    {0, 125, N, BlackText, "  и  проецирую-"},
+    {485, 145, N, BlackText, "щую  относительно  "},
+    {0, 145, S, BlackText, "P"},
+    {0, 145, X, BlackText, "5"},
+    {0, 145, N, BlackText, "  плоскость"},
+    {485, 167, S, BlackText, "G ("},
+    {0, 167, S, BlackText, " G"},
+    {0, 167, I, BlackText, "''"},
+    {0, 167, RunFont::Bar2, BlackText, nullptr},
+    {0, 167, I, BlackText, "  =  "},
+    {0, 167, I, BlackText, "a''"},
+    {0, 167, Bar, BlackText, nullptr},
+    {0, 167, S, BlackText, ")"},
+    {0, 167, N, BlackText, ".  Нахождение  недоста-"},
+    {485, 187, N, BlackText, "ющих  проекций  сводится  к  построе-"},
+    {485, 207, N, BlackText, "нию  линии  их  пересечения,  для"},
+    {485, 227, N, BlackText, "чего  используются  прямые"},
+    {485, 247, I, BlackText, "m, n"},
+    {0, 247, S, BlackText, " М G"},
+    {0, 247, I, BlackText, ",  m || n ."},
+};
+
+const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};
+// The statement ends in its separator, drawn to the window's edge: the
+// chapter's page table measures it with the rule left out.
+
+const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
+MORLIN_PAGE("14.57", Page2Text);
+
+void Step0() {
+    SetCaption("    14.57  Найти  горизонтальную  проекцию  прямой");
+    OriginX = 150;
+    OriginY = 160;
+    Slope25 = 2.8;
+    const double u = Slope25;
+    F.Set(0, OriginX, OriginY - 15 * u);
+    F.Set(1, tx[0] + 40 * u, tz[0] - 30 * u);
+    H.Set(2, tx[1] + 15 * u, OriginY + 20 * u);
+    H.Set(3, 10 * u, ty[2] + 70 * u);
+    H.Set(4, tx[2] + 25 * u, ty[2] + 20 * u);
+    H.Set(5, tx[2] - 5 * u, ty[3] + 50 * u);
+    H.Set(6, tx[4] - 10 * u, ty[4] + 60 * u);
+    H.Set(7, tx[6] + 46 * u, ty[6] - 45 * u);
+    SelectSlot(181);
+    Line(Dev(tx[3], OriginY), Dev(tx[1] + 20, OriginY));
+    H.Line(2, 3);
+    H.Line(4, 5);
+    LabelBar(H.At(7), 10, 26, -12);
+    SelectSlot(205);
+    F.Line(0, 1);
+    H.Line(6, 7);
+    SetTextColor(ScreenDC, 0);
+    Labels(20, 0, 3, {{F.X(1), F.Y(1), 10, -12, "a''"}, {H.X(7), H.Y(7), 10, -12, "a''"}});
+    const Pt t = H.At(3), k = H.At(5), o = Dev(tx[3], OriginY);
+    Labels(22, 1, 0, {{o.x, o.y, 7, -25, "P"}, {o.x, o.y, 7, 2, "P"}, {t.x, t.y, -5, -35, "P"},
+                      {t.x, t.y, 27, -20, "P"}, {k.x, k.y, -23, -30, "P"}, {k.x, k.y, 12, -20, "P"}});
+    Labels(15, 1, 0, {{o.x, o.y, 23, -15, "2"}, {o.x, o.y, 23, 12, "1"}, {t.x, t.y, 11, -25, "1"},
+                      {t.x, t.y, 43, -10, "4"}, {k.x, k.y, -7, -20, "4"}, {k.x, k.y, 28, -10, "5"}});
+    TextPage14_57_1();
+}
+
+void Step1() {
+    Slope2 = F.Slope(0, 1);
+    Slope3 = H.Slope(7, 6);
+    Slope4 = H.Slope(2, 3);
+    Slope5 = H.Slope(4, 5);
+    tx[10] = (OriginY - tz[1]) / Slope2 + tx[1];
+    H.Meet(11, 5, Slope5, 6, Slope3);
+    AlongEntry(H, 12, 11, 30, -1 / Slope5, Root::First);
+    SelectSlot(205);
+    Path({F.At(0), Dev(tx[10], OriginY), Dev(tx[10], OriginY + 30)});
+    H.Path({6, 11, 12});
+    LabelBar(H.At(11), 28, 48, -21);
+    const Pt s = Dev(tx[10], OriginY);
+    Labels(22, 1, 0, {{s.x, s.y, 13, -44, "S"}, {H.X(11), H.Y(11), 28, -22, "G"}});
+    Labels(20, 0, 3, {{s.x, s.y, 25, -44, "''"}, {H.X(11), H.Y(11), 40, -22, "''"}});
+    TextPage14_57_2();
+}
+
+void Step2() {
+    F.Set(15, 0.8 * tx[0] + 0.2 * tx[1], 0.8 * tz[0] + 0.2 * tz[1]);
+    F.Set(16, 0.31 * tx[0] + 0.69 * tx[1], 0.31 * tz[0] + 0.69 * tz[1]);
+    LerpEntry(H, 17, 2, 3, 0.2);
+    AlongEntry(H, 18, 17, tz[15] - OriginY, -1 / Slope4, Root::Second);
+    AlongEntry(H, 19, 18, 70, Slope4, Root::First);
+    AlongEntry(H, 20, 17, tz[16] - OriginY, -1 / Slope4, Root::Second);
+    AlongEntry(H, 21, 20, 80, Slope4, Root::First);
+    H.Line(207, 18, 19);
+    H.Line(206, 20, 21);
+    FloatDots(185, 0, {H.At(18), H.At(20), H.At(21)});
+    LabelBar(H.At(18), -43, -26, 3);
+    LabelBar(H.At(20), -42, -25, 3);
+    H.Labels(20, 0, 3, {{18, -43, 2, "m''"}, {20, -42, 2, "n''"}});
+}
+
+void Step3() {
+    const int from[] = {18, 20, 21};
+    for (int i = 0; i < 3; ++i) {
+        const int p = from[i], foot = 24 + 2 * i, image = 25 + 2 * i;
+        H.Meet(foot, p, -1 / Slope5, 5, Slope5);
+        H.Meet(image, p, -1 / Slope5, 6, Slope3);
+        H.Line(131, p, foot);
+        H.Line(211, foot, image);
+    }
+    FloatDots(185, 0, {H.At(25), H.At(27), H.At(29), H.At(18), H.At(20), H.At(21)});
+}
+
+void Step4() {
+    Length3 = EntryDistance(H, 24, 25);
+    Length4 = EntryDistance(H, 26, 27);
+    Length5 = EntryDistance(H, 28, 29);
+    AlongEntry(H, 30, 17, Length3, -1 / Slope4, Root::First);
+    AlongEntry(H, 31, 17, Length4, -1 / Slope4, Root::First);
+    H.Meet(32, 21, -1 / Slope4, 3, Slope4);
+    AlongEntry(H, 33, 32, Length5, -1 / Slope4, Root::First);
+    SelectSlot(131);
+    H.Line(20, 17);
+    H.Line(21, 32);
+    SelectSlot(211);
+    H.Line(17, 30);
+    H.Line(32, 33);
+    FloatDots(185, 0, {H.At(30), H.At(31), H.At(33), H.At(18), H.At(20), H.At(21)});
+}
+
+void Step5() {
+    H.Line(206, 31, 33);
+    FloatDots(185, 0, {H.At(31), H.At(33)});
+    H.Labels(20, 0, 3, {{31, -17, 30, "n'"}});
+}
+
+void Step6() {
+    Slope6 = H.Slope(33, 31);
+    AlongEntry(H, 34, 30, 90, Slope6, Root::First);
+    H.Line(207, 30, 34);
+    FloatDots(185, 0, {H.At(30)});
+    H.Labels(20, 0, 3, {{30, -24, -4, "m'"}});
+}
+
+void Step7() {
+    SelectSlot(131);
+    Line(H.At(30), Dev(tx[30], tz[15]));
+    Line(H.At(31), Dev(tx[31], tz[16]));
+    Line(207, Dev(tx[30], tz[15]), Dev(tx[15] - 60, tz[15]));
+    Line(206, Dev(tx[16] - 70, tz[16]), Dev(tx[16] + 30, tz[16]));
+    FloatDots(185, 0, {H.At(30), H.At(31)});
+    F.Labels(20, 0, 3, {{15, -55, -22, "m''"}, {16, -65, -22, "n''"}});
+}
+
+void Step8() {
+    FloatDots(185, 0, {F.At(15), F.At(16)});
+    F.Labels(16, 0, 0, {{15, -6, -19, "1''"}, {16, -6, -19, "2''"}});
+}
+
+void Step9() {
+    ty[15] = (tx[15] - tx[30]) * Slope6 + ty[30];
+    ty[16] = (tx[16] - tx[31]) * Slope6 + ty[31];
+    SelectSlot(131);
+    Line(F.At(15), H.At(15));
+    Line(F.At(16), H.At(16));
+    H.Line(206, 31, 16);
+    FloatDots(185, 0, {F.At(15), F.At(16), H.At(15), H.At(16), H.At(31)});
+    H.Labels(16, 0, 0, {{15, -13, -17, "1'"}, {16, 6, -5, "2'"}});
+}
+
+void Step10() {
+    LerpEntry(H, 40, 16, 15, 2.5);
+    H.Line(205, 40, 16);
+    FloatDots(185, 0, {H.At(15), H.At(16)});
+    H.Labels(20, 0, 3, {{40, 5, -40, "a'"}});
+}
+
+// Steps 11 to 17 draw nothing: the presses only count up to the step count.
+const StepRoutine Steps[] = {Step0,   Step1,   Step2,   Step3,   Step4,   Step5,   Step6,   Step7,   Step8,
+                             Step9,   Step10,  nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
+
+}  // namespace
+
+void TextPage14_57_1() { PrintPage(Page1Text); }
+void TextPage14_57_2() { PrintPage(Page2Text); }
+
+void Illustration14_57() { RunStep(Steps); }

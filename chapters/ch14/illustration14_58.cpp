@@ -1,0 +1,237 @@
+// 14.58: the horizontal a at the level of C, equidistant from A and B and
+// parallel to the plane ABC.  a is parallel to the horizontals of the
+// plane, so on Pi4 perpendicular to them it is a point; there the plane is
+// a line, the mid-plane of AB the perpendicular bisector of the new AB, and
+// the point of a lies on it at the level of C.
+#include "chapters/ch14/ch14_38.h"
+
+#include "chapters/ch14/frame.h"
+#include "kit/drawing.h"
+
+namespace {
+
+constexpr int StepCount = 7;
+
+const Drawing H(DesignUnits);
+const Drawing F(DesignUnits, tx, tz);
+
+constexpr RunFont N = RunFont::Body;
+constexpr RunFont I = RunFont::Italic;
+constexpr RunFont S = RunFont::Symbol;
+constexpr RunFont X = RunFont::Index;
+constexpr RunFont Bar = RunFont::Bar;
+
+const PageRun Page1[] = {
+    {450, 10, N, GivenBlue, "Задача:"},
+    {515, 10, N, BlackText, "Найти  горизонтальную  проек-"},
+    {460, 30, N, BlackText, "цию  прямой  "},
+    {0, 30, I, GivenBlue, "a"},
+    {0, 30, N, BlackText, ",  равноудалённой"},
+    {460, 50, N, BlackText, "от  точек  "},
+    {0, 50, I, GivenBlue, "A"},
+    {0, 50, N, BlackText, "  и  "},
+    {0, 50, I, GivenBlue, "B"},
+    {0, 50, N, BlackText, "  и  параллельной"},
+    {460, 70, N, BlackText, "плоскости  "},
+    {0, 70, S, GivenBlue, "S ("},
+    {0, 70, I, GivenBlue, "ABC"},
+    {0, 70, S, GivenBlue, ")."},
+    {450, 97, RunFont::Rule, BlackText, nullptr},
+};
+
+const PageRun Page2[] = {
+    {480, 100, N, BlackText, "Так  как  прямая  "},
+    {0, 100, I, BlackText, "a"},
+    {0, 100, N, BlackText, "  -  горизон-"},
+    {460, 120, N, BlackText, "таль,  она  параллельна  горизонталям"},
+    {460, 140, N, BlackText, "плоскости  "},
+    {0, 140, S, BlackText, "S"},
+    {0, 140, N, BlackText, "  и  потому  проецируется"},
+    {460, 160, N, BlackText, "в  точку  на  плоскость,  перпендику-"},
+    {460, 180, N, BlackText, "лярную  горизонталям  "},
+    {0, 180, S, BlackText, "S"},
+    {0, 180, N, BlackText, "."},
+    {460, 205, N, BlackText, "1)  "},
+    {0, 205, I, BlackText, "h"},
+    {0, 205, S, BlackText, " М S"},
+    {0, 205, I, BlackText, ",  h''  = a''"},
+    {460, 230, N, BlackText, "2)  "},
+    {0, 230, S, BlackText, "P"},
+    {0, 230, X, BlackText, "4"},
+    {0, 230, S, BlackText, " ^ S , P"},
+    {0, 230, X, BlackText, "1"},
+    {0, 230, N, BlackText, " (X"},
+    {0, 230, X, BlackText, "1"},
+    {0, 230, S, BlackText, " ^ "},
+    {0, 230, I, BlackText, " h'"},
+    {0, 230, N, BlackText, ")"},
+    {0, 230, I, BlackText, " => "},
+    {0, 230, I, BlackText, "A''"},
+    {0, 230, Bar, BlackText, nullptr},
+    {0, 230, I, BlackText, ","},
+    {0, 230, I, BlackText, "  B''"},
+    {0, 230, Bar, BlackText, nullptr},
+    {0, 230, I, BlackText, ","},
+    {0, 230, I, BlackText, "  C''"},
+    {0, 230, Bar, BlackText, nullptr},
+    {460, 255, N, BlackText, "3) "},
+    {0, 255, S, BlackText, "L"},
+    {0, 255, N, BlackText, " - срединная плоскость отрезка"},
+    {0, 255, I, BlackText, " AB,"},
+    {484, 278, RunFont::SymbolOn, BlackText, "L"},
+    {0, 278, I, BlackText, "''"},
+    {0, 278, RunFont::Bar2, BlackText, nullptr},
+    {0, 278, RunFont::SymbolOn, BlackText, " ^ "},
+    {0, 278, RunFont::SymbolOn, BlackText, " S"},
+    {0, 278, I, BlackText, "''"},
+    {0, 278, RunFont::Bar2, BlackText, nullptr},
+    {0, 278, I, BlackText, "  =>  "},
+    {0, 278, I, BlackText, "a''"},
+    {0, 278, Bar, BlackText, nullptr},
+    {0, 278, I, BlackText, "  =>  a'"},
+};
+
+const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};
+// The statement ends in its separator, drawn to the window's edge: the
+// chapter's page table measures it with the rule left out.
+
+const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
+MORLIN_PAGE("14.58", Page2Text);
+
+void Step0() {
+    SetCaption("    14.58  Эквидастантная  горизонталь,  параллельная  плоскости");
+    OriginX = 180;
+    OriginY = 180;
+    Slope25 = 3.4;
+    const double u = Slope25;
+    tx[0] = OriginX;
+    ty[0] = OriginY + 30 * u;
+    tz[0] = OriginY;
+    tx[1] = tx[0] + 60 * u;
+    ty[1] = ty[0];
+    tz[1] = tz[0] - 20 * u;
+    tx[2] = tx[1];
+    ty[2] = ty[1] + 30 * u;
+    tz[2] = tz[1] - 25 * u;
+    F.Set(3, tx[1] + 10 * u, tz[1]);
+    F.Set(4, tx[0] - 5 * u, tz[1]);
+    const int corners[] = {0, 1, 2};
+    for (int i = 0; i < 3; ++i) {
+        QuadPts[i] = {Trunc(F.X(corners[i])), Trunc(F.Y(corners[i]))};
+        QuadPts[3 + i] = {Trunc(H.X(corners[i])), Trunc(H.Y(corners[i]))};
+    }
+    SelectSlot(205);
+    SelectSlot(28);
+    DrawQuadPts(0, 3);
+    DrawQuadPts(3, 3);
+    F.Line(207, 3, 4);
+    FloatDots(185, 85, {H.At(0), F.At(0), H.At(2), F.At(2)});
+    SetTextColor(ScreenDC, 0);
+    Labels(20, 0, 3, {{F.X(0), F.Y(0), -18, -22, "A''"}, {F.X(1), F.Y(1), 5, 2, "C''"},
+                      {F.X(2), F.Y(2), 9, -11, "B''"}, {F.X(4), F.Y(4), 5, -22, "a''"},
+                      {H.X(0), H.Y(0), -15, -22, "A'"}, {H.X(1), H.Y(1), 5, -17, "C'"},
+                      {H.X(2), H.Y(2), 9, -10, "B'"}});
+    TextPage14_58_1();
+}
+
+void Step1() {
+    Slope2 = F.Slope(0, 2);
+    Slope3 = H.Slope(0, 2);
+    tz[10] = tz[1];
+    tx[10] = (tz[10] - tz[0]) / Slope2 + tx[0];
+    ty[10] = (tx[10] - tx[0]) * Slope3 + ty[0];
+    LerpEntry(H, 11, 1, 10, 1.4);
+    Line(131, F.At(10), H.At(10));
+    H.Line(205, 1, 11);
+    H.Labels(20, 0, 3, {{1, -75, 5, "h'"}});
+    F.Labels(20, 0, 3, {{4, 29, -22, "=  h''"}});
+    TextPage14_58_2();
+}
+
+void Step2() {
+    Slope4 = H.Slope(1, 10);
+    AlongEntry(H, 12, 11, 50, Slope4, Root::First);
+    IntersectLineCircle(tx[12], ty[12], 130, tx[12], ty[12], -1 / Slope4);
+    H.TakeA(13);
+    H.TakeB(14);
+    SelectSlot(181);
+    Line(Dev(tx[0] - 100, tz[0]), Dev(tx[1] + 30, tz[0]));
+    H.Line(13, 14);
+    FloatDots(185, 85, {F.At(0)});
+    Labels(20, 0, 0, {{F.X(0), F.Y(0), -95, -22, "X"}, {H.X(14), H.Y(14), -5, 5, "X"}});
+    H.Labels(15, 0, 0, {{14, 9, 15, "1"}});
+}
+
+void Step3() {
+    H.Meet(15, 0, Slope4, 12, -1 / Slope4);
+    H.Meet(16, 2, Slope4, 12, -1 / Slope4);
+    AlongEntry(H, 17, 16, tz[0] - tz[2], Slope4, Root::First);
+    AlongEntry(H, 18, 12, tz[0] - tz[1], Slope4, Root::First);
+    SelectSlot(131);
+    H.Line(0, 15);
+    H.Line(2, 16);
+    H.Line(11, 12);
+    Line(F.At(1), H.At(1));
+    SelectSlot(211);
+    H.Line(17, 16);
+    H.Line(12, 18);
+    Line(F.At(10), Dev(tx[10], tz[0]));
+    H.Line(205, 15, 17);
+    FloatDots(185, 85, {H.At(0), H.At(15), H.At(17), H.At(2), H.At(18)});
+    LabelBar(H.At(15), -26, -8, -10);
+    LabelBar(H.At(17), -3, 15, 8);
+    H.Labels(20, 0, 3, {{15, -26, -10, "A''"}, {17, -3, 8, "B''"}});
+}
+
+void Step4() {
+    Slope5 = H.Slope(15, 17);
+    LerpEntry(H, 19, 15, 17, 0.5);
+    LerpEntry(H, 30, 17, 19, 0.5);
+    LerpEntry(H, 31, 19, 15, 0.5);
+    IntersectLineCircle(tx[19], ty[19], 60, tx[19], ty[19], -1 / Slope5);
+    H.TakeA(32);
+    H.TakeB(33);
+    SelectSlot(181);
+    SelectSlot(71);
+    Tick(H.At(30), -7, 0, 7, 0);
+    Tick(H.At(31), -7, 0, 7, 0);
+    RightAngleSign(H.At(19), -1 / Slope5, Slope5, 11, Root::First, Root::First, Root::First);
+    LabelBar(H.At(32), -25, -5, -12);
+    H.Line(210, 32, 33);
+    FloatDots(190, 85, {H.At(19)});
+    H.Labels(22, 1, 0, {{32, -25, -12, "L"}});
+    H.Labels(20, 0, 3, {{32, -13, -12, "''"}});
+}
+
+void Step5() {
+    H.Meet(20, 18, -1 / Slope4, 19, -1 / Slope5);
+    LerpEntry(H, 44, 18, 20, 3.7);
+    H.Path(210, {18, 20, 44});
+    SelectSlot(181);
+    const Pt p = H.At(20);
+    Path({p, {p.x - Sx(50), p.y + Sy(45)}, {p.x - Sx(75), p.y + Sy(45)}});
+    LabelBar(p, -65, -46, 24);
+    FloatDots(187, 77, {p});
+    FloatDots(185, 85, {H.At(18)});
+    H.Labels(20, 0, 3, {{20, -65, 24, "a''"}});
+}
+
+void Step6() {
+    H.Meet(21, 20, Slope4, 12, -1 / Slope4);
+    LerpEntry(H, 22, 20, 21, 1.4);
+    LerpEntry(H, 23, 20, 21, 4.6);
+    H.Line(131, 20, 22);
+    H.Line(207, 22, 23);
+    FloatDots(187, 77, {H.At(20)});
+    H.Labels(20, 0, 3, {{22, 20, -10, "a'"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6};
+static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
+
+}  // namespace
+
+void TextPage14_58_1() { PrintPage(Page1Text); }
+void TextPage14_58_2() { PrintPage(Page2Text); }
+
+void Illustration14_58() { RunStep(Steps); }

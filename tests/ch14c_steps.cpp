@@ -1,0 +1,232 @@
+// Chapter 14, problems 14.38 to 14.58: what the constructions find, checked
+// in space (the model coordinates the two-view drawing stands for) rather
+// than by the numbers the steps compute, and the few places where a step
+// must not follow the window's size or the colour a page leaves.
+#include <cmath>
+
+#include "chapters/ch14/ch14_38.h"
+#include "tests/browser_harness.h"
+
+namespace {
+
+struct Vec {
+    double x, y, z;
+};
+Vec operator-(Vec a, Vec b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+double Dot(Vec a, Vec b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+Vec Cross(Vec a, Vec b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+double Norm(Vec a) { return std::sqrt(Dot(a, a)); }
+
+// Point i of the table in space: x from its common x, depth from its
+// horizontal projection, height from its frontal projection (design units,
+// so that lengths compare with the drawing's).
+Vec Space(int i) { return {tx[i], ty[i] - OriginY, OriginY - tz[i]}; }
+
+// The angle in degrees between two directions, 0 to 90.
+double AngleBetweenLines(Vec a, Vec b) {
+    return std::acos(std::fabs(Dot(a, b)) / (Norm(a) * Norm(b))) * 180 / std::acos(-1.0);
+}
+
+COLORREF At(double x, double y) { return GetPixel(ScreenDC, Trunc(x * ScaleX), Trunc(y * ScaleY)); }
+
+// "open 14.N" draws step 0; presses run the steps after it.
+std::vector<std::string> OpenAndPress(const char* item, int presses) {
+    return {std::string("open ") + item, "press " + std::to_string(presses)};
+}
+
+// 14.41: the two solutions AK and AL make 30 degrees with a and with b.
+TEST(Illustration14_41, BothSolutionsMakeThirtyDegreesWithBothLines) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver(OpenAndPress("14.41", 19)); },
+                                    [] {
+                                        ASSERT_EQ(StepIndex, 20);
+                                        const Vec a = Space(1) - Space(0), b = Space(3) - Space(2);
+                                        for (int solution : {50, 51}) {
+                                            const Vec k = Space(solution) - Space(4);
+                                            EXPECT_NEAR(AngleBetweenLines(k, a), 30, 0.5) << solution;
+                                            EXPECT_NEAR(AngleBetweenLines(k, b), 30, 0.5) << solution;
+                                        }
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+// 14.44: the axis X stands at design y 190 whatever the window's height, so
+// the picture on Pi4 and the solutions stay where the data put them; on a
+// window of ScaleY above 3 an axis that followed the scale would rise above
+// A'' and turn the heights round.
+TEST(Illustration14_44, AxisAndSolutionsDoNotFollowTheWindowHeight) {
+    for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038), bt::Size(3200, 2400)}) {
+        const bool ran = bt::RunMorlin({[] { bt::Driver(OpenAndPress("14.44", 10)); },
+                                        [] {
+                                            ASSERT_EQ(StepIndex, 11);
+                                            EXPECT_DOUBLE_EQ(AnswerTop, 190);
+                                            // A on Pi4 lies beyond X1 by A's height above X.
+                                            EXPECT_NEAR(tx[11], 334.49, 0.01);
+                                            EXPECT_NEAR(ty[11], 533.28, 0.01);
+                                            // 3' and 4', the feet of the two solutions.
+                                            EXPECT_NEAR(tx[45], 229.57, 0.01);
+                                            EXPECT_NEAR(ty[45], 314.74, 0.01);
+                                            EXPECT_NEAR(tx[46], 304.94, 0.01);
+                                            EXPECT_NEAR(ty[46], 368.58, 0.01);
+                                            // The axis is drawn there, black.
+                                            EXPECT_EQ(At(40, 190), COLORREF(0));
+                                        }},
+                                       size);
+        EXPECT_TRUE(ran) << size.width << "x" << size.height;
+    }
+}
+
+// 14.47: the lines from A through the two tangent points are parallel to
+// the plane of h and f and lie at the drawn distance d from B.
+TEST(Illustration14_47, TangentsAreParallelToThePlaneAtDistanceD) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver(OpenAndPress("14.47", 16)); },
+                                    [] {
+                                        ASSERT_EQ(StepIndex, 17);
+                                        // h: from point 0 to point 2 at height 0.
+                                        const Vec h = {tx[2] - tx[0], ty[2] - ty[0], 0};
+                                        const Vec f = Space(1) - Space(0);
+                                        const Vec normal = Cross(h, f);
+                                        for (int tangent : {40, 41}) {
+                                            const Vec k = Space(tangent) - Space(3);
+                                            EXPECT_NEAR(Dot(k, normal) / (Norm(k) * Norm(normal)), 0, 0.01);
+                                            const double distance = Norm(Cross(k, Space(4) - Space(3))) / Norm(k);
+                                            EXPECT_NEAR(distance, Length1, 0.7) << tangent;
+                                        }
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+// 14.48: b, through K and point 5, crosses a at a right angle and lies in
+// the plane of h and f.
+TEST(Illustration14_48, LineOfThePlaneIsPerpendicularToA) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver(OpenAndPress("14.48", 13)); },
+                                    [] {
+                                        ASSERT_EQ(StepIndex, 14);
+                                        const Vec a = Space(4) - Space(3), b = Space(7) - Space(15);
+                                        EXPECT_NEAR(AngleBetweenLines(a, b), 90, 0.2);
+                                        const Vec h = {tx[1] - tx[0], ty[1] - ty[0], 0};
+                                        const Vec f = {tx[2] - tx[0], 0, tz[0] - tz[2]};
+                                        const Vec normal = Cross(h, f);
+                                        EXPECT_NEAR(Dot(b, normal) / (Norm(b) * Norm(normal)), 0, 0.01);
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+// 14.49: the line k is built with the statement's 30 degrees: it is
+// parallel to the frontally projecting plane and makes 30 degrees with Pi1.
+TEST(Illustration14_49, LineMakesTheStatedAngleWithTheHorizontalPlane) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver(OpenAndPress("14.49", 7)); },
+                                    [] {
+                                        ASSERT_EQ(StepIndex, 8);
+                                        const Vec k = Space(3) - Space(2);
+                                        const double toPi1 =
+                                            std::atan2(std::fabs(k.z), std::hypot(k.x, k.y)) * 180 / std::acos(-1.0);
+                                        EXPECT_NEAR(toPi1, 30, 0.05);
+                                        EXPECT_NEAR(tx[4], 415.94, 0.01);    // A0
+                                        EXPECT_NEAR(Length4, 210.44, 0.01);  // R
+                                        EXPECT_NEAR(ty[3], 341.67, 0.01);    // B'
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+// 14.56: the note of step 3 is set in dark blue, and the name a' that step 4
+// writes after it is black like every other name of the drawing.
+TEST(Illustration14_56, NameAfterTheBlueNoteIsBlack) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver(OpenAndPress("14.56", 4)); },
+                                    [] {
+                                        ASSERT_EQ(StepIndex, 5);
+                                        const int x0 = Trunc((tx[5] - 10) * ScaleX), y0 = Trunc((ty[5] + 20) * ScaleY);
+                                        int black = 0, blue = 0;
+                                        for (int x = x0; x < x0 + Trunc(20 * ScaleX); ++x)
+                                            for (int y = y0; y < y0 + Trunc(22 * ScaleY); ++y) {
+                                                const COLORREF c = GetPixel(ScreenDC, x, y);
+                                                black += c == 0;
+                                                blue += c == 0x640000;
+                                            }
+                                        EXPECT_GT(black, 0);
+                                        EXPECT_EQ(blue, 0);
+                                        // The note itself is dark blue.
+                                        long noteInk = 0;
+                                        for (int x = Trunc(455 * ScaleX); x < Trunc(790 * ScaleX); ++x)
+                                            for (int y = Trunc(242 * ScaleY); y < Trunc(258 * ScaleY); ++y)
+                                                noteInk += GetPixel(ScreenDC, x, y) == 0x640000;
+                                        EXPECT_GT(noteInk, 0);
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+// The circle of 14.45 touches the three traces on Pi4; the steps that build
+// on a negative radius (14.46) take its length and the smaller-x point.
+struct Found {
+    const char* item;
+    int presses;
+    int point;
+    double x, y;   // tx and ty, or tz where the point is frontal
+    bool frontal;
+};
+class FoundPoints : public testing::TestWithParam<Found> {};
+
+TEST_P(FoundPoints, StandWhereTheConstructionPutsThem) {
+    static Found found;
+    found = GetParam();
+    const bool ran = bt::RunMorlin({[] { bt::Driver(OpenAndPress(found.item, found.presses)); },
+                                    [] {
+                                        EXPECT_NEAR(tx[found.point], found.x, 0.01);
+                                        EXPECT_NEAR(found.frontal ? tz[found.point] : ty[found.point], found.y, 0.01);
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chapter14_38, FoundPoints,
+    testing::Values(Found{"14.38", 3, 10, 307.86, 311.84, true},    // B''1 on the circle
+                    Found{"14.39", 8, 3, 34.0, 505.8, false},       // f' at the frontal's depth
+                    Found{"14.40", 15, 45, 176.25, 381.25, false},  // p', the centre of the tangent circle
+                    Found{"14.45", 12, 40, 419.77, 481.93, false},  // n'' on Pi4
+                    Found{"14.46", 4, 10, 148.93, 10.61, true},     // the leg's end of a negative radius
+                    Found{"14.51", 9, 15, 280.39, 404.77, false},   // B'
+                    Found{"14.53", 8, 1, 251.25, 537.25, false},    // B'
+                    Found{"14.55", 16, 20, 131.27, 507.35, false},  // N'
+                    Found{"14.58", 6, 20, 122.12, 405.17, false}),  // a'' on Pi4
+    [](const testing::TestParamInfo<Found>& info) {
+        std::string name = info.param.item;
+        for (char& c : name)
+            if (c == '.') c = '_';
+        return "Item" + name;
+    });
+
+// A press at the step count draws nothing and leaves the count; the idle
+// presses of 14.44 and 14.57 only count up to it.
+struct Count {
+    const char* item;
+    int steps;
+};
+class StepCounts : public testing::TestWithParam<Count> {};
+
+TEST_P(StepCounts, PressesAtTheEndDrawNothing) {
+    static Count count;
+    static std::string before;
+    count = GetParam();
+    const bool ran = bt::RunMorlin({[] { bt::Driver(OpenAndPress(count.item, count.steps - 1)); },
+                                    [] {
+                                        EXPECT_EQ(StepIndex, count.steps);
+                                        before = bt::ScreenBytes();
+                                        bt::Driver({"press 3"});
+                                    },
+                                    [] {
+                                        EXPECT_EQ(StepIndex, count.steps);
+                                        EXPECT_EQ(bt::ScreenBytes(), before);
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapter14_38, StepCounts,
+                         testing::Values(Count{"14.40", 16}, Count{"14.44", 18}, Count{"14.53", 10},
+                                         Count{"14.57", 18}),
+                         [](const testing::TestParamInfo<Count>& info) {
+                             std::string name = info.param.item;
+                             for (char& c : name)
+                                 if (c == '.') c = '_';
+                             return "Item" + name;
+                         });
+
+}  // namespace
