@@ -165,3 +165,8 @@ morlin_chapter_tests(ch15b ch15 PAGE_WIDTHS)
 # Chapter 15, illustrations 15.1-15.9: the pages' widths, the bands of the
 # pages and what the steps leave on the screen, inside the program.
 morlin_chapter_tests(ch15a ch15 PAGE_WIDTHS)
+
+# Chapter 15, items 20 to 26: their pages inside the right margin, where
+# the pages' lines start in each band, and what the steps leave on the
+# screen.
+morlin_chapter_tests(ch15c ch15 PAGE_WIDTHS)

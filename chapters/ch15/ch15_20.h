@@ -1,0 +1,23 @@
+// Chapter 15, linear perspective: the cards, the step functions and the
+// text pages of illustrations 15.20 to 15.26.
+#pragma once
+
+#include "browser/browser.h"
+#include "chapters/ch15/frame.h"
+#include "chapters/ch15/frame_10.h"
+#include "kit/kit.h"
+
+#include "platform/win.h"
+
+// ---------------------------------------------------------------- cards
+void Card15_20();
+void Card15_23();
+void Card15_26();
+
+// ------------------------------------------------------- step functions
+void Illustration15_20();
+
+// ------------------------------------------------------------ text pages
+void TextPage15_20_1();
+void TextPage15_20_2();
+void TextPage15_20_3();

@@ -1,0 +1,18 @@
+// Chapter 15, linear perspective: the cards and step functions of items
+// 20 to 26, for the browser.
+#include "browser/chapter_table.h"
+#include "chapters/ch15/ch15_20.h"
+
+namespace {
+
+const IllustrationEntry Items[] = {
+    {20, Card15_20, Illustration15_20, nullptr},
+    {23, Card15_23, nullptr, nullptr},
+    {26, Card15_26, nullptr, nullptr},
+};
+
+const ChapterTable Table = {15, Items, sizeof Items / sizeof Items[0]};
+
+}  // namespace
+
+MORLIN_CHAPTER(Table);

@@ -1,0 +1,19 @@
+// Chapter 15, items 20 to 26: every text page keeps its lines left of
+// design x 795 at every 4:3 window size.
+#include "chapters/ch15/ch15_20.h"
+#include "tests/page_widths.h"
+
+namespace {
+
+const pw::Chapter Pages15c = {
+    "15.20",
+    {
+        {"15.20 page 1", TextPage15_20_1},
+        {"15.20 page 2", TextPage15_20_2},
+        {"15.20 page 3", TextPage15_20_3},
+    },
+};
+
+INSTANTIATE_TEST_SUITE_P(Pages15c, PageWidths, pw::AtSizes(Pages15c), pw::ParamName);
+
+}  // namespace

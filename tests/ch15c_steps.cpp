@@ -1,0 +1,93 @@
+// Chapter 15, items 20 to 26: where the pages' lines start in each band of
+// the window's height, and what the steps leave on the screen.
+#include "chapters/ch15/ch15_20.h"
+#include "tests/browser_harness.h"
+
+namespace {
+
+bool White(int x, int y) { return GetPixel(ScreenDC, x, y) == RGB(255, 255, 255); }
+
+// The first column holding ink in the device rows of a design band, from
+// design x0 on.
+int FirstInkColumn(double x0, double y0, double y1) {
+    for (int x = Trunc(x0 * ScaleX); x < ScreenWidth; ++x)
+        for (int y = Trunc(y0 * ScaleY); y < Trunc(y1 * ScaleY); ++y)
+            if (!White(x, y)) return x;
+    return -1;
+}
+
+// The lines of 15.20's pages move by 20 pixels up to ScaleY 1.2 and by
+// -15, 0 and -10 times ScaleX above 1.2, 1.5 and 1.65 (the float ScaleY
+// against the double thresholds): the body line at design x 360 of page 1
+// and the lines written as runs at the same x on page 2 start together,
+// at that shift, in every band.
+TEST(Pages15_20, LinesStartAtTheBandShift) {
+    struct Case {
+        int width, height;
+        double shift;   // device pixels
+    };
+    const Case cases[] = {
+        {640, 480, 0},           // narrower than 800: the lines at their design x
+        {800, 600, 20},
+        {940, 705, 20},          // 1.175: still the first band
+        {960, 720, -15 * 1.2},   // 1.2f lies above 1.2
+        {1200, 900, -15 * 1.5},  // 1.5 stays in the second band
+        {1384, 1038, -10 * 1.73},
+        {1600, 1200, -10 * 2.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        const bool ran = bt::RunMorlin({[] { bt::Driver({"open 15.20", "press 2"}); },
+                                        [c] {
+                                            ASSERT_EQ(StepIndex, 3);
+                                            const double start = 360 * ScaleX + c.shift;
+                                            // "и  видом  спереди..." and the runs' "ки  схода ..."
+                                            // and "дальности": letters with a left bearing of
+                                            // a pixel or two.
+                                            for (double y : {30.0, 110.0, 130.0}) {
+                                                const int ink = FirstInkColumn(330, y + 4, y + 18);
+                                                EXPECT_NEAR(ink, start, 3 * ScaleX) << "line at y " << y;
+                                            }
+                                        }},
+                                       bt::Size(c.width, c.height));
+        EXPECT_TRUE(ran);
+    }
+}
+
+// The last step clears the picture and the pages and draws the outline
+// enlarged twice about (550, 600): it spans x 490 to 676 and y 128 to 419,
+// so nothing but its letters stays above it or right of it (B's letter ends
+// before x 700); a further press draws nothing.
+TEST(Illustration15_20, LastStepLeavesTheEnlargedOutlineAlone) {
+    for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
+        const bool ran = bt::RunMorlin(
+            {[] { bt::Driver({"open 15.20", "press 39"}); },
+             [] {
+                 ASSERT_EQ(StepIndex, 40);
+                 // The enlarged apex V (543.17, 128.84) is drawn; the old
+                 // pages and the gauges right of the outline are gone.
+                 bool inkAtV = false;
+                 for (int dy = -4; dy <= 4; ++dy)
+                     for (int dx = -4; dx <= 4; ++dx)
+                         if (!White(Trunc(543.17 * ScaleX) + dx, Trunc(128.84 * ScaleY) + dy)) inkAtV = true;
+                 EXPECT_TRUE(inkAtV);
+                 // V's letter stands from y 112 down.
+                 for (int y = 0; y < Trunc(108 * ScaleY); ++y)
+                     for (int x = Trunc(340 * ScaleX); x < ScreenWidth; ++x)
+                         ASSERT_TRUE(White(x, y)) << x << "," << y;
+                 for (int y = 0; y < ScreenHeight; ++y)
+                     for (int x = Trunc(700 * ScaleX); x < ScreenWidth; ++x)
+                         ASSERT_TRUE(White(x, y)) << x << "," << y;
+             },
+             [] {
+                 const std::string before = bt::ScreenBytes();
+                 bt::Driver({"press 1"});
+                 EXPECT_EQ(StepIndex, 40);
+                 EXPECT_EQ(bt::ScreenBytes(), before);
+             }},
+            size);
+        EXPECT_TRUE(ran);
+    }
+}
+
+}  // namespace
