@@ -91,3 +91,33 @@ TEST(Illustration15_20, LastStepLeavesTheEnlargedOutlineAlone) {
 }
 
 }  // namespace
+
+namespace {
+
+// The white bodies of the cards whose outlines have more corners than one
+// stroke carries (the staircase's 18, the cylinder's 30): the corners held
+// before the polygon's own make one polygon, filled whole; a polygon of the
+// last stroke's corners alone would leave these points in the card's grey.
+TEST(Cards15_20, LongOutlinesAreFilledWhole) {
+    struct Case {
+        const char* card;
+        double x, y;   // design point of the unscrolled grid inside the body
+    };
+    const Case cases[] = {
+        {"15.21 side of the first flight", 584, 1195},
+        {"15.21 under the second flight", 650, 1150},
+        {"15.22 cylinder", 70, 1340},
+    };
+    for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
+        const bool ran = bt::RunMorlin({[] { bt::Driver({"open 15.26", "esc"}); },
+                                        [&cases] {
+                                            for (const Case& c : cases)
+                                                EXPECT_TRUE(White(Trunc(c.x * ScaleX), Trunc(c.y * ScaleY - ScrollPixels)))
+                                                    << c.card;
+                                        }},
+                                       size);
+        EXPECT_TRUE(ran);
+    }
+}
+
+}  // namespace
