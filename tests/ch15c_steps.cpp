@@ -121,3 +121,31 @@ TEST(Cards15_20, LongOutlinesAreFilledWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+// 15.26's last step clears the band of the task's page right of x 300 down
+// to y 150 before its two lines at y 10 and 30: nothing of the task stays
+// below them; a further press draws nothing.
+TEST(Illustration15_26, LastPageReplacesTheTask) {
+    for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
+        const bool ran = bt::RunMorlin(
+            {[] { bt::Driver({"open 15.26", "press 16"}); },
+             [] {
+                 ASSERT_EQ(StepIndex, 17);
+                 for (int y = Trunc(55 * ScaleY); y < Trunc(149 * ScaleY); ++y)
+                     for (int x = Trunc(301 * ScaleX); x < ScreenWidth; ++x)
+                         ASSERT_TRUE(White(x, y)) << x << "," << y;
+             },
+             [] {
+                 const std::string before = bt::ScreenBytes();
+                 bt::Driver({"press 1"});
+                 EXPECT_EQ(StepIndex, 17);
+                 EXPECT_EQ(bt::ScreenBytes(), before);
+             }},
+            size);
+        EXPECT_TRUE(ran);
+    }
+}
+
+}  // namespace

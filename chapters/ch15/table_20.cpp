@@ -12,7 +12,7 @@ const IllustrationEntry Items[] = {
     {23, Card15_23, nullptr, nullptr},
     {24, Card15_24, nullptr, nullptr},
     {25, Card15_25, nullptr, nullptr},
-    {26, Card15_26, nullptr, nullptr},
+    {26, Card15_26, Illustration15_26, nullptr},
 };
 
 const ChapterTable Table = {15, Items, sizeof Items / sizeof Items[0]};
