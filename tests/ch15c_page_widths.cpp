@@ -11,6 +11,8 @@ const pw::Chapter Pages15c = {
         {"15.20 page 1", TextPage15_20_1},
         {"15.20 page 2", TextPage15_20_2},
         {"15.20 page 3", TextPage15_20_3},
+        {"15.23 page 1", TextPage15_23_1},
+        {"15.23 page 2", TextPage15_23_2},
         {"15.26 page 1", TextPage15_26_1},
         {"15.26 page 2", TextPage15_26_2},
         {"15.26 page 3", TextPage15_26_3},

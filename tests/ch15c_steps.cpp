@@ -149,3 +149,37 @@ TEST(Illustration15_26, LastPageReplacesTheTask) {
 }
 
 }  // namespace
+
+namespace {
+
+// The rule between 15.23's two pages stands at x 400, five units farther
+// left while ScaleY lies above 1.2 and not above 1.5 (the float ScaleY
+// against the double edges).
+TEST(Pages15_23, RuleBetweenThePagesFollowsTheBand) {
+    struct Case {
+        int width, height;
+        int x;   // device column of the rule
+    };
+    const Case cases[] = {
+        {800, 600, 400},
+        {960, 720, 474},     // 1.2f lies above 1.2: 480 - 6
+        {1200, 900, 592},    // 1.5 stays in the band: 600 - 7.5
+        {1320, 990, 659},    // 1.65f lies below 1.65: no offset; 400 * 1.65f is 659.99
+        {1384, 1038, 692},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        const bool ran = bt::RunMorlin({[] { bt::Driver({"open 15.23", "press 4"}); },
+                                        [c] {
+                                            ASSERT_EQ(StepIndex, 5);
+                                            const int y = Trunc(170 * ScaleY);
+                                            EXPECT_EQ(GetPixel(ScreenDC, c.x, y), COLORREF(0xbe0000));
+                                            EXPECT_TRUE(White(c.x - 2, y));
+                                            EXPECT_TRUE(White(c.x + 2, y));
+                                        }},
+                                       bt::Size(c.width, c.height));
+        EXPECT_TRUE(ran);
+    }
+}
+
+}  // namespace

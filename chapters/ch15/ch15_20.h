@@ -20,12 +20,15 @@ void Card15_26();
 
 // ------------------------------------------------------- step functions
 void Illustration15_20();
+void Illustration15_23();
 void Illustration15_26();
 
 // ------------------------------------------------------------ text pages
 void TextPage15_20_1();
 void TextPage15_20_2();
 void TextPage15_20_3();
+void TextPage15_23_1();
+void TextPage15_23_2();
 void TextPage15_26_1();
 void TextPage15_26_2();
 void TextPage15_26_3();
