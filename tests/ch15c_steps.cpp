@@ -183,3 +183,28 @@ TEST(Pages15_23, RuleBetweenThePagesFollowsTheBand) {
 }
 
 }  // namespace
+
+namespace {
+
+// 15.21's step 17 erases under the label A with the white pen just before
+// it marks K and L: the marks take the construction pen again, so the rim
+// of L's mark shows blue above L (where only the green vertical runs)
+// instead of bleaching the hub of the lines through L.
+TEST(Illustration15_21, MarksAfterTheEraseKeepTheirRim) {
+    for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
+        const bool ran = bt::RunMorlin({[] { bt::Driver({"open 15.21", "press 17"}); },
+                                        [] {
+                                            ASSERT_EQ(StepIndex, 18);
+                                            const int x = Trunc(230 * ScaleX), y = Trunc(300 * ScaleY);
+                                            const int r = Trunc(3 * ScaleY);
+                                            bool blueRim = false;
+                                            for (int dy = r - 1; dy <= r + 1; ++dy)
+                                                if (GetPixel(ScreenDC, x, y - dy) == COLORREF(0xbe0000)) blueRim = true;
+                                            EXPECT_TRUE(blueRim);
+                                        }},
+                                       size);
+        EXPECT_TRUE(ran);
+    }
+}
+
+}  // namespace

@@ -20,6 +20,7 @@ void Card15_26();
 
 // ------------------------------------------------------- step functions
 void Illustration15_20();
+void Illustration15_21();
 void Illustration15_23();
 void Illustration15_26();
 
@@ -27,6 +28,12 @@ void Illustration15_26();
 void TextPage15_20_1();
 void TextPage15_20_2();
 void TextPage15_20_3();
+void TextPage15_21_1();
+void TextPage15_21_2();
+void TextPage15_21_3();
+void TextPage15_21_4();
+void TextPage15_21_5();
+void TextPage15_21_6();
 void TextPage15_23_1();
 void TextPage15_23_2();
 void TextPage15_26_1();
