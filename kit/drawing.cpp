@@ -1,5 +1,7 @@
 #include "kit/drawing.h"
 
+#include <cmath>
+
 #include "kit/curves.h"
 #include "kit/device.h"
 #include "kit/solvers.h"
@@ -173,4 +175,25 @@ void LabelsIn(COLORREF colour, double h, int face, int style, std::initializer_l
 // ------------------------------------------------------- bars over labels
 void LabelBar(Pt p, double dx1, double dx2, double dy) {
     Line(181, p.x + Sx(dx1), p.y + Sy(dy), p.x + Sx(dx2), p.y + Sy(dy));
+}
+
+// ------------------------------------------------ blends of table entries
+void Lerp(const Drawing& view, int into, int p, int q, double t) {
+    const Pt a = view.Stored(p), b = view.Stored(q);
+    view.Set(into, a.x + t * (b.x - a.x), a.y + t * (b.y - a.y));
+}
+
+// ---------------------------------- points along a slope, lengths in a view
+void PointAlong(const Drawing& view, int into, int from, double k, double r, bool largerX) {
+    const Pt p = view.Stored(from);
+    IntersectLineCircle(p.x, p.y, r, p.x, p.y, k);
+    if (largerX)
+        view.TakeB(into);
+    else
+        view.TakeA(into);
+}
+
+double Distance(const Drawing& view, int i, int j) {
+    const Pt a = view.Stored(i), b = view.Stored(j);
+    return std::hypot(b.x - a.x, b.y - a.y);
 }

@@ -223,3 +223,20 @@ void LabelsIn(COLORREF colour, double h, int face, int style, std::initializer_l
 // stroke in ThinPen 0 (slot 181, left selected) from p + (dx1, dy) to
 // p + (dx2, dy), offsets in design units.
 void LabelBar(Pt p, double dx1, double dx2, double dy);
+
+// ------------------------------------------------ blends of table entries
+// Entry `into` of the view := p + t (q - p) for any t (0.5 the midpoint, 1.3
+// beyond q), in x and the view's y.  Called for the frontal and the
+// horizontal view in turn it blends all three coordinates (into must then be
+// neither p nor q).
+void Lerp(const Drawing& view, int into, int p, int q, double t);
+
+// ---------------------------------- points along a slope, lengths in a view
+// Entry `into` of the view := the point at distance r (stored units) from
+// entry `from` on the line of slope k through it: the line-circle solve
+// about the point itself, whose two results always exist; the one of larger
+// x (LargerX) or of smaller x (SmallerX).  IsectA and IsectB stay set.
+constexpr bool LargerX = true, SmallerX = false;
+void PointAlong(const Drawing& view, int into, int from, double k, double r, bool largerX);
+// The distance between entries i and j of the view, in its stored units.
+double Distance(const Drawing& view, int i, int j);
