@@ -4,7 +4,6 @@
 
 #include "browser/browser.h"
 #include "chapters/ch15/frame.h"
-#include "chapters/ch15/frame_10.h"
 #include "kit/kit.h"
 
 #include "platform/win.h"

@@ -110,12 +110,12 @@ void Compute() {
     Set(WingLeft, tx[C1], ty[T1]);
     Set(WingBack, tx[M1], ty[B1]);
     // the picture plane: k1 perpendicular to the wing's front wall's diagonal
-    PointAlong(G, A1, 1, 3.5 * m, LargerX);
-    PointAlong(K1Low, G, -1, 206, SmallerX);
-    PointAlong(K1High, G, -1, 140, LargerX);
+    PointAlong(d, G, A1, 1, 3.5 * m, LargerX);
+    PointAlong(d, K1Low, G, -1, 206, SmallerX);
+    PointAlong(d, K1High, G, -1, 140, LargerX);
     MeetLevel(Pt1, G, -1, ty[A1]);
     OnLineAtX(P1, K1Low, K1High, tx[A1]);
-    PointAlong(S1, P1, 1, 17 * m, LargerX);
+    PointAlong(d, S1, P1, 1, 17 * m, LargerX);
     MeetLevel(L1, G, -1, ty[S1]);
     OnLineAtX(F1, K1Low, K1High, tx[S1]);
     Cross(Pt2, K1Low, K1High, C1, S1);
@@ -128,10 +128,10 @@ void Compute() {
     Set(HRight, 790, ty[HLeft]);
     Set(P1p, tx[KLeft] + 200, 530);
     Set(P, tx[P1p], ty[HLeft]);
-    Set(L, tx[P] - SlotDistance(P1, L1), ty[P]);
-    Set(F, tx[P] + SlotDistance(P1, F1), ty[P]);
+    Set(L, tx[P] - Distance(d, P1, L1), ty[P]);
+    Set(F, tx[P] + Distance(d, P1, F1), ty[P]);
     auto carry = [](int n, int planPoint, double side) {
-        Set(Base1 + n - 1, tx[P1p] + side * SlotDistance(P1, planPoint), 530);
+        Set(Base1 + n - 1, tx[P1p] + side * Distance(d, P1, planPoint), 530);
     };
     carry(1, Pt1, 1);
     carry(2, Pt2, -1);
@@ -141,8 +141,8 @@ void Compute() {
     AtXOf(Cp, Base1, L, Base1 + 1);
     Cross(Bp, P1p, F, Base1 + 2, P);
     Cross(Dp, L, Bp, F, Cp);
-    Midpoint(MidCD, Cp, Dp);
-    Midpoint(MidAB, Ap, Bp);
+    Lerp(d, MidCD, Cp, Dp, 0.5);
+    Lerp(d, MidAB, Ap, Bp, 0.5);
     OnLineAtX(Pt4, K1Low, K1High, tx[E1]);
     OnLineAtX(Pt5, K1Low, K1High, tx[H1]);
     carry(4, Pt4, -1);
@@ -204,7 +204,7 @@ void Compute() {
     Set(True3Top, x0 + 70, ty[TowerTL]);
     Set(True4Foot, x0 + 90, 240);
     Set(True4Top, x0 + 90, ty[V2]);
-    StoreDeviceCopy(0, SlotCount - 1);
+    ToDevice15(0, SlotCount - 1);
 }
 
 // ------------------------------------------------------------- the labels
@@ -751,7 +751,7 @@ void Step39() {
     EraseRect({q.Off(KLeft, -25, 0).x, 0}, ScreenCorner());
     for (int i : {Ap, Cp, Bp, A, C, B, K, M, N, E, Qe, Te, Mt, Tt, Qt, V}) {
         Set(i, 2 * tx[i] - 550, 2 * ty[i] - 600);
-        StoreDeviceCopy(i, i);
+        ToDevice15(i, i);
     }
     DrawOutline();
     WhiteMarks(Thin4, {A, C, B, E, N, M, K, V}, 1.5);

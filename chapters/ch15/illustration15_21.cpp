@@ -117,7 +117,7 @@ void Compute() {
     ty[76] = ty[75];
     Set(80, tx[L], (ty[L] + ty[Lp]) / 2);
     Set(81, tx[L], (ty[L] + ty[Lpp]) / 2);
-    StoreDeviceCopy(0, 99);
+    ToDevice15(0, 99);
 }
 
 // ----------------------------------------------------------- the scheme

@@ -134,7 +134,7 @@ void ComputeCylinder() {
     const double leftmost = Stored(BaseFL, 7).x;
     OnLineAtX(BehindA, Trace, AEnd, leftmost);
     OnLineAtX(BehindA1, Trace, A1End, leftmost);
-    StoreDeviceCopy(0, 99);
+    ToDevice15(0, 99);
 }
 
 void ComputeCone() {
@@ -162,7 +162,7 @@ void ComputeCone() {
     d.Meet(AL, T, d.Slope(T, TangentL), C, sA);
     Set(K1, tx[K], ty[C] + sA1 * (tx[K] - tx[C]));
     Set(L1, tx[L], ty[C] + sA1 * (tx[L] - tx[C]));
-    StoreDeviceCopy(0, 99);
+    ToDevice15(0, 99);
 }
 
 // ----------------------------------------------------------- drawing

@@ -101,7 +101,7 @@ void Compute() {
     Set(HorizonFar, farEdge, 240);
     Set(HorizonO, 115, 240);
     Set(XEnd2, tx[XEnd] + 2, 530);
-    StoreDeviceCopy(0, SlotCount - 1);
+    ToDevice15(0, SlotCount - 1);
 }
 
 // ------------------------------------------------------------ labels
