@@ -1,12 +1,17 @@
 // The one routine that draws every card of the chapter grids from its table.
 #include "browser/card_sketch.h"
 
+#include "kit/curves.h"
+#include "kit/solvers.h"
+
 namespace {
 
 struct SketchPen {
     const CardPens& pens;
     bool hovered;
     double ox, oy;
+    // Corners held by 'H' strokes for the next polygon.
+    mutable int held = 0;
 
     double X(double x) const { return (ox + x) * ScaleX; }
     double Y(double y) const { return (oy + y) * ScaleY - ScrollPixels; }
@@ -31,8 +36,14 @@ struct SketchPen {
     }
 
     void Polygon(const CardStroke& s) const {
-        for (int k = 0; k < s.n; ++k) QuadPts[k] = {IX(s.p[2 * k]), IY(s.p[2 * k + 1])};
-        ::Polygon(ScreenDC, QuadPts.data(), s.n);
+        for (int k = 0; k < s.n; ++k) QuadPts[held + k] = {IX(s.p[2 * k]), IY(s.p[2 * k + 1])};
+        ::Polygon(ScreenDC, QuadPts.data(), held + s.n);
+        held = 0;
+    }
+
+    void Hold(const CardStroke& s) const {
+        for (int k = 0; k < s.n; ++k) QuadPts[held + k] = {IX(s.p[2 * k]), IY(s.p[2 * k + 1])};
+        held += s.n;
     }
 
     void Marks(const CardStroke& s) const {
@@ -73,6 +84,17 @@ struct SketchPen {
         case 'c':
             Chord(ScreenDC, IX(p[0]), IY(p[1]), IX(p[2]), IY(p[3]), IX(p[4]), IY(p[5]), IX(p[6]), IY(p[7]));
             break;
+        case 'p':
+            Pie(ScreenDC, IX(p[0]), IY(p[1]), IX(p[2]), IY(p[3]), IX(p[4]), IY(p[5]), IX(p[6]), IY(p[7]));
+            break;
+        case 'H': Hold(s); break;
+        case 'X': {
+            const int n = static_cast<int>(p[5]);
+            EllipseToPolyBuf(X(p[0]), Y(p[1]), p[2] * ScaleX, p[3] * ScaleY, p[4], n);
+            FillPolyBuf(2 * n, 0);
+            DrawPolyBuf(2 * n, 0);
+            break;
+        }
         case 'R': Rectangle(ScreenDC, IX(p[0]), IY(p[1]), IX(p[2]), IY(p[3])); break;
         case 'A':
             DrawEllipseArcBetweenSlopes(X(p[0]), Y(p[1]), p[2] * ScaleX, p[3] * ScaleY, p[4], p[5],
@@ -98,9 +120,6 @@ struct SketchPen {
             break;
         }
         case 'S': SelectSlot(static_cast<int>(hovered && p[1] != 0 ? p[1] : p[0])); break;
-        case 'p':
-            Pie(ScreenDC, IX(p[0]), IY(p[1]), IX(p[2]), IY(p[3]), IX(p[4]), IY(p[5]), IX(p[6]), IY(p[7]));
-            break;
         default: break;
         }
     }

@@ -52,10 +52,18 @@ constexpr CardPens RedVioletFilled = {190, 196, 210, 216, 80, 75};
 //   'Z' trapezoid: bottom corners (p0, p1) and (p2, p3), top corners at x p4
 //       and p6, 50 units (x ScaleY) above the bottom's pixel row, filled in
 //       the brush in force;
-//   'S' selects the slot p0 (p1 when the card is hovered, unless p1 is 0);
+//   'S' selects the slot p0 (p1 when the card is hovered, unless p1 is 0).
+//   (Added for the longer outlines of chapter 15's cards:)
+//   'H' holds n corners for the next 'G' or 'Q' polygon, whose own corners
+//       follow them (a polygon of more corners than one stroke carries);
+//       draws nothing;
 //   'p' pie of the ellipse in the box (p0, p1)-(p2, p3), counter-clockwise
 //       from the ray through (p4, p5) to the ray through (p6, p7), in the
-//       pen and brush in force.
+//       pen and brush in force;
+//   'X' the tilted ellipse about (p0, p1) of semi-axes p2 (x ScaleX) and p3
+//       (x ScaleY), its first axis of slope p4, as the 2 p5 + 1 points of
+//       EllipseToPolyBuf (p5 = n): filled in the brush in force, then
+//       outlined in the pen in force (PolyBuf is overwritten).
 struct CardStroke {
     char pen;
     char kind;

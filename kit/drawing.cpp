@@ -1,5 +1,7 @@
 #include "kit/drawing.h"
 
+#include <cmath>
+
 #include "kit/curves.h"
 #include "kit/device.h"
 #include "kit/solvers.h"
@@ -194,4 +196,19 @@ double PrintRuns(double x, double y, std::initializer_list<TextRun> runs) {
 void Lerp(const Drawing& view, int into, int p, int q, double t) {
     const Pt a = view.Stored(p), b = view.Stored(q);
     view.Set(into, a.x + t * (b.x - a.x), a.y + t * (b.y - a.y));
+}
+
+// ---------------------------------- points along a slope, lengths in a view
+void PointAlong(const Drawing& view, int into, int from, double k, double r, bool largerX) {
+    const Pt p = view.Stored(from);
+    IntersectLineCircle(p.x, p.y, r, p.x, p.y, k);
+    if (largerX)
+        view.TakeB(into);
+    else
+        view.TakeA(into);
+}
+
+double Distance(const Drawing& view, int i, int j) {
+    const Pt a = view.Stored(i), b = view.Stored(j);
+    return std::hypot(b.x - a.x, b.y - a.y);
 }

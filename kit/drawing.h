@@ -250,3 +250,13 @@ double PrintRuns(double x, double y, std::initializer_list<TextRun> runs);
 // horizontal view in turn it blends all three coordinates (into must then be
 // neither p nor q).
 void Lerp(const Drawing& view, int into, int p, int q, double t);
+
+// ---------------------------------- points along a slope, lengths in a view
+// Entry `into` of the view := the point at distance r (stored units) from
+// entry `from` on the line of slope k through it: the line-circle solve
+// about the point itself, whose two results always exist; the one of larger
+// x (LargerX) or of smaller x (SmallerX).  IsectA and IsectB stay set.
+constexpr bool LargerX = true, SmallerX = false;
+void PointAlong(const Drawing& view, int into, int from, double k, double r, bool largerX);
+// The distance between entries i and j of the view, in its stored units.
+double Distance(const Drawing& view, int i, int j);

@@ -81,6 +81,12 @@ int TangentPointsFromPoint(double cx, double cy, double r, double px, double py,
     double b = -r2 * dx;
     double c = r2 * (r2 - dy * dy);
     double D = b * b - d2 * c;
+    // For a point level with the centre D is exactly 0 in exact arithmetic,
+    // but its two products need not cancel in floating point (a fused
+    // multiply-add leaves a residue of either sign): a D within 1e-9 b^2 of
+    // 0 is taken as 0, which sends the point to the level branch below
+    // instead of dividing by dy = 0.
+    if (std::fabs(D) <= 1e-9 * b * b) D = 0;
     if (D < 0) return 0;
     // A point inside the circle has no tangent.  D < 0 catches it only when
     // the point is not level with the centre.

@@ -17,12 +17,12 @@ namespace {
 // band: 19 up to 1.2, 20 x, 20 x and 19 x TextScaleY above.
 struct BandCase {
     int width, height;
-    int band;
+    int band;        // ScaleBand12
     double factor;   // of TextScaleY in the body height; 0: the base
 };
 const BandCase BandCases[] = {
-    {920, 690, 0, 0},   {952, 714, 0, 0},  {960, 720, 1, 20}, {1196, 897, 1, 20},
-    {1200, 900, 1, 20}, {1204, 903, 2, 20}, {1320, 990, 2, 20}, {1324, 993, 3, 19},
+    {920, 690, 1, 0},   {952, 714, 1, 0},  {960, 720, 2, 20}, {1196, 897, 2, 20},
+    {1200, 900, 2, 20}, {1204, 903, 3, 20}, {1320, 990, 3, 20}, {1324, 993, 4, 19},
 };
 
 class Bands15 : public testing::TestWithParam<BandCase> {};
@@ -30,7 +30,7 @@ class Bands15 : public testing::TestWithParam<BandCase> {};
 TEST_P(Bands15, EdgesCompareTheFloatScaleWithDoubles) {
     const BandCase c = GetParam();
     const bool ran = bt::RunMorlin({[c] {
-                                       EXPECT_EQ(Band15(), c.band);
+                                       EXPECT_EQ(ScaleBand12(), c.band);
                                        const int expected = c.factor == 0 ? ScaledFontHeight(19)
                                                                           : ScaledFontHeight(c.factor);
                                        EXPECT_EQ(BodyHeight15(19, 20), expected);

@@ -188,3 +188,8 @@ morlin_chapter_tests(ch14a ch14 PAGE_WIDTHS)
 # Chapter 14, problems 14.59-14.78: their pages' widths and what their steps
 # leave on the screen, inside the program.
 morlin_chapter_tests(ch14d ch14 PAGE_WIDTHS)
+
+# Chapter 15, items 20 to 26: their pages inside the right margin, where
+# the pages' lines start in each band, and what the steps leave on the
+# screen.
+morlin_chapter_tests(ch15c ch15 PAGE_WIDTHS)

@@ -157,6 +157,40 @@ TEST(KitSolvers, TangentPointsTouchTheCircle) {
     }
 }
 
+// A point level with the centre: D = b^2 - d2 c is 0 in exact arithmetic;
+// as computed it may come out a few ulps either side (with a fused
+// multiply-add it does).  The tangent points are then the symmetric pair on
+// the vertical through the chord's foot, the first with the smaller y, and
+// never a division by dy = 0.  Cases from the paraboloid's sections (S1 at
+// (287.5, 448.75), base centre (87.5, 448.75)) and a plain one.
+TEST(KitSolvers, TangentPointsFromALevelPoint) {
+    struct Case {
+        double cx, cy, r, px;
+    } cases[] = {
+        {0, 0, 5, 13},
+        {87.5, 448.75, 68.75, 287.5},
+        {87.5, 448.75, 30.75, 287.5},
+        {87.5, 448.75, 43.48, 287.5},
+        {87.5, 448.75, 63.38, 287.5},
+        {87.5, 448.75, 5, 287.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.r);
+        // The point itself and the point nudged by a last bit, which makes
+        // the products differ as a fused multiply-add does.
+        for (double py : {c.cy, std::nextafter(c.cy, 1e9), std::nextafter(c.cy, -1e9)}) {
+            double x1 = -1, y1 = -1, x2 = -1, y2 = -1;
+            ASSERT_EQ(TangentPointsFromPoint(c.cx, c.cy, c.r, c.px, py, &x1, &y1, &x2, &y2), 2);
+            const double d = c.px - c.cx, u = c.r * c.r / d;
+            const double w = std::sqrt(c.r * c.r - u * u);
+            EXPECT_NEAR(x1, c.cx + u, 1e-9);
+            EXPECT_NEAR(x2, c.cx + u, 1e-9);
+            EXPECT_NEAR(y1, c.cy - w, 1e-6);
+            EXPECT_NEAR(y2, c.cy + w, 1e-6);
+        }
+    }
+}
+
 TEST(KitSolvers, CircleThroughThreePoints) {
     CircleThroughThreePoints(0, 5, 5, 0, 0, -5);
     EXPECT_EQ(LineIsectX, 0);

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "browser/browser.h"
-#include "chapters/ch15/frame_10.h"
+#include "chapters/ch15/frame.h"
 #include "kit/kit.h"
 
 #include "platform/win.h"

@@ -1,26 +1,20 @@
-// The shared layout of chapter 15: bands, pages of pieces, scene points.
+// The shared layout of chapter 15: bands, pages of pieces and of
+// fragments, the device copy of the scene's points.
 #include "chapters/ch15/frame.h"
 
 #include <cmath>
 #include <cstring>
-
-int Band15() {
-    int band = 0;
-    if (ScaleY > 1.2) band = 1;
-    if (ScaleY > 1.5) band = 2;
-    if (ScaleY > 1.65) band = 3;
-    return band;
-}
+#include <vector>
 
 int BandPixels(const Bands15& values) {
-    const BandPx& v = values.b[Band15()];
+    const BandPx& v = values.b[ScaleBand12() - 1];
     return v.perScaleX ? Trunc(v.v * Sx()) : Trunc(v.v);
 }
 
 int BodyHeight15(double base, double factor) {
-    static const double Upper[] = {0, 0, 20, 19};
-    const int band = Band15();
-    return ScaledFontHeight(band == 0 ? base : band == 1 ? factor : Upper[band]);
+    static const double Upper[] = {0, 0, 0, 20, 19};
+    const int band = ScaleBand12();
+    return ScaledFontHeight(band == 1 ? base : band == 2 ? factor : Upper[band]);
 }
 
 namespace {
@@ -118,20 +112,161 @@ bool PrintPage15(const Page15& page) {
     return true;
 }
 
-void ToDevice15(int first, int last) {
-    for (ScratchI = static_cast<short>(first); ScratchI <= last; ++ScratchI)
-        QuadPts[ScratchI] = {DevX(tx[ScratchI]), DevY(ty[ScratchI])};
+// -------------------------------------------------------- fragment pages
+double BandValues::Pixels() const {
+    switch (ScaleBand12()) {
+    case 2: return b2InPixels ? b2 : b2 * Sx();
+    case 3: return b3 * Sx();
+    case 4: return b4 * Sx();
+    // Band 1's pixels correct the lines of the 800x600 client and of those
+    // up to ScaleY 1.2; on a smaller client the lines are set in the fitted
+    // heights and start at their design x, where the longest of them end
+    // just inside the right margin.
+    default: return Sx() < 1 ? 0 : b1;
+    }
 }
 
-void Polygon15(std::initializer_list<Pt> corners) {
-    int n = 0;
+PageFont FragmentBodyFont(const FragmentPage& page) {
+    return {BandedFontHeight12(page.base, page.b2, page.b3, page.b4), 0, 0};
+}
+
+PageFont FragmentFont(const FragmentPage& page, char font) {
+    switch (font) {
+    case 'I': return {ScaledFontHeight(19), 0, 3};
+    case 'J': return {ScaledFontHeight(20), 0, 3};
+    case 'G': return {ScaledFontHeight(20), 1, 0};
+    case 'g': return {ScaledFontHeight(19), 1, 0};
+    case 's': return {ScaledFontHeight(13), 0, 0};
+    default: return FragmentBodyFont(page);
+    }
+}
+
+bool PrintFragmentPage(const FragmentPage& page, double* placed) {
+    if (TextHidden) return false;
+    const PageFont body = FragmentBodyFont(page);
+    WorkD1 = body.height;
+    TextShiftX = Trunc(page.shift.Pixels());
+    const int n = page.fragments.count;
+    std::vector<double> xs(n, 0.0);
+    // A blank's advance in the body: what it adds between two letters.
+    double blank = -1;
+    for (int i = 0; i < n; ++i) {
+        const PageFragment& f = page.fragments.items[i];
+        const PageFont font = FragmentFont(page, f.font);
+        const double y = Trunc(f.y * Sy());
+        double x = Trunc(f.x * Sx() + TextShiftX);
+        if (f.after >= 0 && f.after < i && f.rule) {
+            const PageFragment& a = page.fragments.items[f.after];
+            const PageFont afterFont = FragmentFont(page, a.font);
+            const std::size_t len = f.head > 0 ? static_cast<std::size_t>(f.head) : std::strlen(a.text);
+            const double inkRight = TextInkN(afterFont, xs[f.after], a.text, len).right;
+            if (f.rule == 'b') {
+                if (blank < 0) blank = TextInk(body, 0, "n n").right - TextInk(body, 0, "nn").right;
+                const double lead = TextInk(font, 0, f.text).left;
+                double left = x + lead;
+                if (left < inkRight + blank) left = inkRight + blank;
+                if (left > inkRight + 2 * blank) left = inkRight + 2 * blank;
+                x = Trunc(left - lead);
+            } else {
+                x = Trunc(inkRight + f.gap * Sx() - TextInk(font, 0, f.text).left);
+            }
+        }
+        xs[i] = x;
+        SetTextColor(ScreenDC, f.font == 'N' ? 0xff0000 : f.font == 'R' ? 128 : page.colour);
+        PrintPiece(font, x, y, f.text);
+    }
+    SetTextColor(ScreenDC, 0);
+    if (placed)
+        for (int i = 0; i < n; ++i) placed[i] = xs[i];
+    return true;
+}
+
+// ------------------------------------------------------ the device copy
+void ToDevice15(int first, int last) {
+    for (ScratchI = static_cast<short>(first); ScratchI <= last; ++ScratchI) {
+        const POINT p = {DevX(tx[ScratchI]), DevY(ty[ScratchI])};
+        if (ScratchI < 100)
+            QuadPts[ScratchI] = p;
+        else
+            QuadPts2[ScratchI - 100] = p;
+    }
+}
+
+Pt Slots::P(int i) const {
+    const POINT p = i < 100 ? QuadPts[i] : QuadPts2[i - 100];
+    return {static_cast<double>(p.x), static_cast<double>(p.y)};
+}
+
+Pt Slots::Off(int i, double dx, double dy) const {
+    const Pt p = P(i);
+    return {p.x + Sx(dx), p.y + Sy(dy)};
+}
+
+void Slots::Line(int i, int j) const { ::Line(P(i), P(j)); }
+void Slots::Line(int pen, int i, int j) const { ::Line(pen, P(i), P(j)); }
+
+void Slots::Path(int pen, std::initializer_list<int> points) const {
+    SelectSlot(pen);
+    int k = 0;
+    Pt last = {0, 0};
+    for (int i : points) {
+        const Pt p = P(i);
+        if (k == 1)
+            DrawLine(last.x, last.y, p.x, p.y);
+        else if (k > 1)
+            LineTo(ScreenDC, Trunc(p.x), Trunc(p.y));
+        last = p;
+        ++k;
+    }
+}
+
+namespace {
+
+// The polygon of up to 16 device corners in the pen and brush in force.
+template <class Corners, class ToPoint>
+void PolygonOf(const Corners& corners, ToPoint toPoint) {
     POINT pts[16];
-    for (const Pt& c : corners) {
+    int n = 0;
+    for (const auto& c : corners) {
         if (n == 16) break;
-        pts[n++] = {Trunc(c.x), Trunc(c.y)};
+        const Pt p = toPoint(c);
+        pts[n++] = {Trunc(p.x), Trunc(p.y)};
     }
     Polygon(ScreenDC, pts, n);
 }
+
+}  // namespace
+
+void Slots::Polygon(std::initializer_list<int> corners) const {
+    PolygonOf(corners, [this](int i) { return P(i); });
+}
+
+void Polygon15(std::initializer_list<Pt> corners) {
+    PolygonOf(corners, [](const Pt& p) { return p; });
+}
+
+void Slots::Dots(int pen, int brush, std::initializer_list<int> points, double r) const {
+    SelectSlot(pen);
+    if (brush) SelectSlot(brush);
+    Dots(points, r);
+}
+
+void Slots::Dots(std::initializer_list<int> points, double r) const {
+    for (int i : points) ::Dot(P(i), r);
+}
+
+void Slots::Labels(double h, int face, int style, std::initializer_list<TableLabel> labels) const {
+    LabelFont(h, face, style);
+    for (const TableLabel& l : labels) {
+        const Pt p = P(l.point);
+        Label(p.x, p.y, l.dx, l.dy, l.text);
+    }
+    ReleaseFont();
+}
+
+void RedDots(const Slots& q, std::initializer_list<int> points, double r) { q.Dots(190, 80, points, r); }
+void BlueDots(const Slots& q, std::initializer_list<int> points, double r) { q.Dots(185, 75, points, r); }
+void Rings(const Slots& q, std::initializer_list<int> points, double r) { q.Dots(185, 85, points, r); }
 
 void BuildApparatus(const Apparatus& a) {
     const auto set = [](int i, double x, double y) {
@@ -163,25 +298,11 @@ void OnLineAtX(int into, int i, int j, double x) {
     ty[into] = y;
 }
 
-void Between(int into, int a, int b, double f) {
-    const double x = (1 - f) * tx[a] + f * tx[b], y = (1 - f) * ty[a] + f * ty[b];
-    tx[into] = x;
-    ty[into] = y;
-}
-
-void AtDistance(int into, int from, double k, double r, bool largerX) {
-    IntersectLineCircle(tx[from], ty[from], r, tx[from], ty[from], k);
-    tx[into] = largerX ? IsectBX : IsectAX;
-    ty[into] = largerX ? IsectBY : IsectAY;
-}
-
 void MeetLevel(int into, int i, double k, double y) {
     IntersectLines(0, y, 0, tx[i], ty[i], k);
     tx[into] = LineIsectX;
     ty[into] = LineIsectY;
 }
-
-double Distance(int i, int j) { return std::hypot(tx[i] - tx[j], ty[i] - ty[j]); }
 
 void Letters(double h, std::initializer_list<OffsetLabel> labels) { Labels(h, 0, 3, labels); }
 void Upright(double h, std::initializer_list<OffsetLabel> labels) { Labels(h, 0, 0, labels); }

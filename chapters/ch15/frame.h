@@ -1,18 +1,19 @@
 // What the illustrations of chapter 15, linear perspective, share: the
 // bands of the window's height their pages are laid out by, the pages
 // printed from tables of pieces, and the scene's device points, which every
-// step draws from and which stay in QuadPts from one step to the next.
+// step draws from and which stay in QuadPts (and QuadPts2) from one step to
+// the next.
 #pragma once
+
+#include <initializer_list>
 
 #include "kit/drawing.h"
 #include "kit/kit.h"
 
 // ------------------------------------------------------------------ bands
-// The band of the window's height: 0 up to ScaleY 1.2, 1 above 1.2, 2 above
-// 1.5, 3 above 1.65.  The float ScaleY is compared with the double edges,
-// so a client of 720 pixels (ScaleY 1.2f) lies above 1.2, while 900 and 990
-// pixels stay at or below 1.5 and 1.65.
-int Band15();
+// The pages are banded by the kit's ScaleBand12 (1 up to ScaleY 1.2, 2
+// above 1.2, 3 above 1.5, 4 above 1.65; a client of 720 pixels, ScaleY
+// 1.2f, lies above 1.2).
 
 // A device value of one band: a whole number of pixels, or trunc(k * ScaleX).
 struct BandPx {
@@ -21,15 +22,15 @@ struct BandPx {
 };
 constexpr BandPx Px(double v) { return {v, false}; }
 constexpr BandPx T(double k) { return {k, true}; }
-// The four values of a page's line shift, by band.
+// The four values of a page's line shift, by band (b[0] for band 1).
 struct Bands15 {
     BandPx b[4];
 };
 int BandPixels(const Bands15& values);
 
-// The body height of a page: base pixels up to ScaleY 1.2 (at 800x600; the
-// kit's fit scales it on other clients), factor times TextScaleY above 1.2,
-// 20 times it above 1.5 and 19 times it above 1.65.
+// The body height of a page: ScaledFontHeight(base) up to ScaleY 1.2 (base
+// pixels at 800x600), factor times TextScaleY above 1.2, 20 times it above
+// 1.5 and 19 times it above 1.65.
 int BodyHeight15(double base, double factor);
 
 // ------------------------------------------------------------------ pages
@@ -74,20 +75,99 @@ struct Page15 {
 // returns false while the text is hidden.
 bool PrintPage15(const Page15& page);
 
+// -------------------------------------------------------- fragment pages
+// Pages printed from tables of fragments at design positions with band
+// shifts, the pieces set into a line placed after the measured text before
+// them.
+// A value by the band of ScaleBand12: b1 in device pixels (none on a
+// client smaller than 800x600), b2 to b4 in design units, times ScaleX.
+struct BandValues {
+    double b1 = 0, b2 = 0, b3 = 0, b4 = 0;
+    bool b2InPixels = false;   // b2 too is device pixels
+    double Pixels() const;
+};
+
+// One fragment of a page.  font: 'T' the body, 'N' the body in blue (a
+// step's number), 'R' the body in dark red (the name of a method), 'I' Times italic 19, 'J' Times italic 20, 'G' Symbol 20, 'g' Symbol 19, 's'
+// Times 13 (a subscript).  A fragment set into a line follows the fragment
+// `after` of the same line, by its measured ink: rule 'b' one to two blanks
+// of the body after it (a letter between words), rule 'a' gap design units
+// after the ink of its first `head` bytes (all of it when 0: a subscript, a
+// comma after a letter).  Without a rule it stands at its own design x.
+struct PageFragment {
+    double x, y;
+    char font;
+    const char* text;
+    short after = -1;
+    char rule = 0;
+    double gap = 0;
+    short head = 0;
+};
+
+struct FragmentPage {
+    int base;             // body height in band 1, pixels
+    double b2, b3, b4;    // body height factors of bands 2 to 4 (of TextScaleY)
+    BandValues shift;     // the page's x shift (TextShiftX)
+    COLORREF colour;      // of the body
+    PageItems<PageFragment> fragments;
+};
+
+// Prints the page and returns true; prints nothing and returns false while
+// the text is hidden.  The device x of every fragment goes to placed (when
+// given; one entry per fragment).  Sets WorkD1 (the body height) and
+// TextShiftX; leaves the text colour black.
+bool PrintFragmentPage(const FragmentPage& page, double* placed = nullptr);
+// The body font of a page at the present scale.
+PageFont FragmentBodyFont(const FragmentPage& page);
+// The font of a fragment of the page.
+PageFont FragmentFont(const FragmentPage& page, char font);
+
 // ---------------------------------------------------------- scene points
-// QuadPts[i] := the device point of entry i of the point table (design
-// units), trunc(tx[i] * ScaleX), trunc(ty[i] * ScaleY), for i from first to
-// last.  The conversion saturates, so that an entry left by another
-// illustration never makes an undefined value.
+// The device copy of the point table: entry i of tx, ty (design units)
+// becomes the device point trunc(tx[i] * ScaleX), trunc(ty[i] * ScaleY)
+// under the same number, entries 0-99 in QuadPts, entries 100-199 in
+// QuadPts2 (entry n at QuadPts2[n - 100]), for i from first to last (the
+// loop runs in ScratchI).  The conversion saturates, so that an entry left
+// by another illustration never makes an undefined value.
 void ToDevice15(int first, int last);
-// The device point kept in QuadPts[i].
-inline Pt Q(int i) { return {static_cast<double>(QuadPts[i].x), static_cast<double>(QuadPts[i].y)}; }
+
+// The device copy seen as the points of a drawing: every point a later step
+// draws, label anchors included, is the truncated position of its entry.
+// Offsets are design units (dx times ScaleX, dy times ScaleY).
+class Slots {
+public:
+    // Entry i on the device (QuadPts2 for entries from 100 on).
+    Pt P(int i) const;
+    // Entry i plus a design offset.
+    Pt Off(int i, double dx, double dy) const;
+    // The x of entry i with the y of entry j.
+    Pt XY(int i, int j) const { return {P(i).x, P(j).y}; }
+
+    // Segments and polylines between entries, in pen or in the pen in force.
+    void Line(int pen, int i, int j) const;
+    void Line(int i, int j) const;
+    void Path(int pen, std::initializer_list<int> points) const;
+    // The polygon of the entries in the pen and brush in force.
+    void Polygon(std::initializer_list<int> corners) const;
+    // Marks of radius r * ScaleY at the entries, in pen and brush (palette
+    // slots; a brush of 0 keeps the one in force).
+    void Dots(int pen, int brush, std::initializer_list<int> points, double r = 3) const;
+    void Dots(std::initializer_list<int> points, double r = 3) const;
+    // Labels at entries plus design offsets in one font (height h design
+    // units, face, style), released after the group.
+    void Labels(double h, int face, int style, std::initializer_list<TableLabel> labels) const;
+};
+
+// The device point kept for entry i.
+inline Pt Q(int i) { return Slots().P(i); }
 // The device point of design (x, y) moved from it: trunc(p + d * scale).
 inline Pt At(Pt p, double dx, double dy) {
     return {static_cast<double>(Trunc(p.x + Sx(dx))), static_cast<double>(Trunc(p.y + Sy(dy)))};
 }
 // A device point taking x from one point and y from another.
 inline Pt XY(Pt forX, Pt forY) { return {forX.x, forY.y}; }
+// The point of the line through p of slope k at the abscissa x.
+inline Pt AtX(Pt p, double k, double x) { return {x, p.y + k * (x - p.x)}; }
 
 // A polygon through device points in the current pen and brush.
 void Polygon15(std::initializer_list<Pt> corners);
@@ -131,16 +211,12 @@ double YOnLine(int i, int j, double x);
 void OnLineAtX(int into, int i, int j, double x);
 
 // -------------------------------------------- the chapter's construction words
-// Entry into := the point the fraction f of the way from entry a to entry b.
-void Between(int into, int a, int b, double f);
-// Entry into := the point at distance r from entry from on the line of slope
-// k through it: the one of larger x (or of smaller x).
-void AtDistance(int into, int from, double k, double r, bool largerX = true);
+// Points between entries, at a distance along a slope and the distances
+// between entries are the kit's Lerp, PointAlong and Distance on the
+// design-unit view of each illustration.
 // Entry into := where the line through entry i of slope k meets the
 // horizontal line at design y.
 void MeetLevel(int into, int i, double k, double y);
-// The distance between entries i and j.
-double Distance(int i, int j);
 
 // Letters of points and lines (Times italic of height h) and upright
 // digits (Times, 13 for subscripts), at device points plus design offsets.
@@ -154,6 +230,13 @@ inline OffsetLabel DesignLabel(double x, double y, const char* text) { return {0
 // (ColorBrush 4), a constructed one white (ColorBrush 14).
 inline void GivenDots(std::initializer_list<Pt> points, double r = 3) { Dots(Thin(4), Brush(4), points, r); }
 inline void OpenDots(std::initializer_list<Pt> points, double r = 3) { Dots(Thin(4), Brush(14), points, r); }
+
+// The marks of the constructions at entries of the device copy: a red dot
+// (a given point or a result), a blue dot (the viewpoint, the principal
+// point and their feet), a ring (a point the construction finds on the way).
+void RedDots(const Slots& q, std::initializer_list<int> points, double r = 3);
+void BlueDots(const Slots& q, std::initializer_list<int> points, double r = 3);
+void Rings(const Slots& q, std::initializer_list<int> points, double r = 3);
 
 // The name of a plane, П in the Symbol face (25) at p + (dx, dy) with its
 // index (Times, 14) at p + (idx, idy).

@@ -62,7 +62,7 @@ void ComputeSketch() {
     d.Meet(19, 17, e, 9, dk);
     d.Meet(20, 17, dk, 4, s);
     d.Set(21, tx[15], ty[20] + e * (tx[15] - tx[20]));
-    StoreDeviceCopy(0, 49);
+    ToDevice15(0, 49);
 }
 
 void Step0() {
@@ -140,7 +140,7 @@ void ComputePlan() {
     d.Set(17, tx[15] + carry, ty[16]);
     d.Set(18, tx[14] + carry, ty[16]);
     d.Set(19, tx[17], ty[7] + d.Slope(7, 18) * (tx[17] - tx[7]));
-    StoreDeviceCopy(0, 49);
+    ToDevice15(0, 49);
 }
 
 void Step1() {
@@ -296,7 +296,7 @@ void ComputeFarHorizon() {
     Length5 = apex(31, 29, 30);
     d.Set(32, tx[2] + 40, ty[2] - 8);
     Slope4 = d.Slope(16, 18);
-    StoreDeviceCopy(0, 49);
+    ToDevice15(0, 49);
 }
 
 // The two compass arcs over the base-line points q1 ("1", "3", "5") and

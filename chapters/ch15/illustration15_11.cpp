@@ -39,7 +39,7 @@ void ComputeFrame() {
     d.Set(11, tx[9], ty[9] + 70);
     d.Set(12, tx[4], ty[10] + d.Slope(10, 6) * (tx[4] - tx[10]));
     d.Set(13, tx[5], ty[11] + d.Slope(11, 7) * (tx[5] - tx[11]));
-    StoreDeviceCopy(0, 49);
+    ToDevice15(0, 49);
 }
 
 void Step0() {
@@ -132,7 +132,7 @@ void ComputeProblem() {
     d.Meet(36, 23, d.Slope(23, 34), 24, d.Slope(24, 35));
     d.Set(37, tx[36], ty[20]);
     d.Set(38, tx[37] - tx[18] + tx[14], ty[4]);
-    StoreDeviceCopy(0, 49);
+    ToDevice15(0, 49);
 }
 
 void Step5() {

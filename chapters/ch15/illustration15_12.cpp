@@ -45,24 +45,24 @@ void ComputePlan(double s, double m) {
     d.Set(6, tx[0], ty[4]);
     const double gf = d.Slope(6, 5);
     const double kk = -1 / gf;   // k is perpendicular to GF
-    PointAlong(7, 5, gf, 48 * s, LargerX);
-    PointAlong(8, 7, kk, 40 * s, SmallerX);
-    PointAlong(9, 7, kk, 140 * s, LargerX);
-    PointAlong(10, 7, kk, 50 * s, LargerX);
-    PointAlong(11, 10, gf, 70 * s, LargerX);
-    PointAlong(12, 10, gf, m, LargerX);
-    PointAlong(13, 10, kk, m, LargerX);
-    PointAlong(14, 13, gf, m, LargerX);
-    Midpoint(15, 12, 13);
-    PointAlong(16, 7, gf, m, SmallerX);
-    PointAlong(17, 7, kk, m, LargerX);
-    PointAlong(18, 17, gf, m, SmallerX);
-    Midpoint(19, 16, 17);
+    PointAlong(d, 7, 5, gf, 48 * s, LargerX);
+    PointAlong(d, 8, 7, kk, 40 * s, SmallerX);
+    PointAlong(d, 9, 7, kk, 140 * s, LargerX);
+    PointAlong(d, 10, 7, kk, 50 * s, LargerX);
+    PointAlong(d, 11, 10, gf, 70 * s, LargerX);
+    PointAlong(d, 12, 10, gf, m, LargerX);
+    PointAlong(d, 13, 10, kk, m, LargerX);
+    PointAlong(d, 14, 13, gf, m, LargerX);
+    Lerp(d, 15, 12, 13, 0.5);
+    PointAlong(d, 16, 7, gf, m, SmallerX);
+    PointAlong(d, 17, 7, kk, m, LargerX);
+    PointAlong(d, 18, 17, gf, m, SmallerX);
+    Lerp(d, 19, 16, 17, 0.5);
     d.Meet(20, 1, gf, 7, kk);
-    PointAlong(21, 20, gf, m, SmallerX);
-    PointAlong(22, 20, kk, m, SmallerX);
-    PointAlong(23, 22, gf, m, SmallerX);
-    Midpoint(24, 21, 22);
+    PointAlong(d, 21, 20, gf, m, SmallerX);
+    PointAlong(d, 22, 20, kk, m, SmallerX);
+    PointAlong(d, 23, 22, gf, m, SmallerX);
+    Lerp(d, 24, 21, 22, 0.5);
     auto onKAtX = [&](int into, int from) { d.Set(into, tx[from], ty[7] + kk * (tx[from] - tx[7])); };
     onKAtX(25, 11);
     d.Meet(26, 7, kk, 11, 0);
@@ -79,12 +79,12 @@ void ComputePlan(double s, double m) {
 // the right end, for L, 1, 3 and 4): slots 33-46.
 void ComputeBaseLine() {
     d.Set(33, 270, 520);
-    d.Set(34, 270 + SlotDistance(8, 9), 520);
+    d.Set(34, 270 + Distance(d, 8, 9), 520);
     const int fromLower[][2] = {{Base6, 30}, {BaseN, 26}, {Base2, 7}, {Base8, 32},
                                 {Base7, 31}, {Base5, 29}, {BaseP1, 10}};
-    for (const auto& p : fromLower) d.Set(p[0], 270 + SlotDistance(8, p[1]), 520);
+    for (const auto& p : fromLower) d.Set(p[0], 270 + Distance(d, 8, p[1]), 520);
     const int fromUpper[][2] = {{BaseL, 25}, {Base1, 20}, {Base3, 28}, {Base4, 27}};
-    for (const auto& p : fromUpper) d.Set(p[0], tx[34] - SlotDistance(9, p[1]), 520);
+    for (const auto& p : fromUpper) d.Set(p[0], tx[34] - Distance(d, 9, p[1]), 520);
     d.Set(BelowP1, tx[BaseP1], 520 + 70);
 }
 
@@ -130,7 +130,7 @@ void Step0() {
     SetCaption("    15.12  Построение  плоской  фигуры");
     ComputePlan(2.8, 13);
     ComputeBaseLine();
-    StoreDeviceCopy(0, 59);
+    ToDevice15(0, 59);
     ClearScreen();
     Figure();
     q.Line(Thick0, 8, 9);
@@ -210,7 +210,7 @@ void Step6() {
 void Step7() {
     ComputePlan(1.6, 11);
     ComputePerspective();
-    StoreDeviceCopy(0, 69);
+    ToDevice15(0, 69);
     const int corners[7] = {Cp, Dp, Ep, Fp, Gp, Ap, Bp};
     for (int i = 0; i < 7; ++i) QuadPts2[i] = QuadPts[corners[i]];
     WhiteRectPx(0, 0, ScreenWidth, Trunc(480 * Sy()));

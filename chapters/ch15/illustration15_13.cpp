@@ -51,10 +51,10 @@ void ComputeSketch() {
     d.Set(9, tx[5], ty[5] - 195.5);
     d.Set(10, 0.87 * tx[0] + 0.13 * tx[1], 0.87 * ty[0] + 0.13 * ty[1]);
     d.Set(11, 0.87 * tx[3] + 0.13 * tx[2], 0.87 * ty[3] + 0.13 * ty[2]);
-    Midpoint(12, 10, 11);
+    Lerp(d, 12, 10, 11, 0.5);
     d.Set(13, tx[12], ty[12] - 195.5);
-    Midpoint(14, 4, 5);
-    Midpoint(15, 1, 2);
+    Lerp(d, 14, 4, 5, 0.5);
+    Lerp(d, 15, 1, 2, 0.5);
     d.Set(16, 0.75 * tx[14] + 0.25 * tx[15], 0.75 * ty[14] + 0.25 * ty[15]);
     EllipseTangentsFromPoint(tx[16], ty[16], EllA, EllB, tx[13], ty[13]);
     d.TakeA(17);
@@ -75,7 +75,7 @@ void ComputeSketch() {
         PolyBuf[2 * i] = Trunc(x.x);
         PolyBuf[2 * i + 1] = Trunc(w.y + (x.x - w.x) * Slope(d.Stored(13), w));
     }
-    StoreDeviceCopy(0, 49);
+    ToDevice15(0, 49);
 }
 
 // The arc of the circle's ellipse from the end of the radius of slope k1
@@ -236,7 +236,7 @@ void ComputeSquare() {
     WorkY12 = 0.6 * ty[21] + 0.4 * ty[22];
     WorkX13 = 0.6 * tx[15] + 0.4 * tx[23];
     WorkY13 = 0.6 * ty[15] + 0.4 * ty[23];
-    StoreDeviceCopy(0, 59);
+    ToDevice15(0, 59);
 }
 
 // The point (x of slot n, y of slot m) and its foot on the near side.

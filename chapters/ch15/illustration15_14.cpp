@@ -88,7 +88,7 @@ void ComputeGrid() {
         d.Set(LeftEnd[j], RayAt(tx[BasePoints], depth.y));
         d.Set(RightEnd[j], j == 7 ? depth : RayAt(tx[BasePoints + 5], depth.y));
     }
-    StoreDeviceCopy(0, 99);
+    ToDevice15(0, 99);
 }
 
 // ------------------------------------------------ the drawing groups
@@ -340,7 +340,7 @@ void Step17() {
     d.Set(67, Meet(d.Stored(b0), d.Slope(b0, D), d.Stored(c0), d.Slope(c0, D2)));
     d.Set(68, RayAt(tx[b0], ty[67]));
     d.Set(69, 2 * tx[67] - tx[68], ty[67]);
-    Midpoint(70, b0, c0);
+    Lerp(d, 70, b0, c0, 0.5);
     SelectSlot(Thin4);
     Line(Dev(d.Stored(b0)), Dev(d.Stored(65)));
     Line(Dev(d.Stored(c0)), Dev(d.Stored(66)));
@@ -477,7 +477,7 @@ void ComputeCurvePoints() {
         d.Set(CurvePicture + n, picture);
     }
     d.Set(CurvePlan + 23, d.Stored(CurvePlan));
-    StoreDeviceCopy(0, 199);
+    ToDevice15(0, 199);
     QuadPts2[CurvePicture + 23 - 100] = QuadPts2[CurvePicture - 100];
 }
 

@@ -51,7 +51,7 @@ void ComputeConstruction() {
     d.Set(9, tx[7], 0.7 * ty[6] + 0.3 * ty[3]);
     d.Set(10, 310, ty[1]);
     d.Set(11, 550, ty[0]);
-    Midpoint(12, 10, 11);
+    Lerp(d, 12, 10, 11, 0.5);
     d.Set(13, tx[12], ty[1] - 30);
     d.Set(14, FromL(13, tx[11]));
     const double foot = d.Slope(10, 11);   // the foot line E-L
@@ -94,7 +94,7 @@ void ComputeConstruction() {
     const double a = 28 * Pi / 180;
     d.Set(60, tx[35] + r * std::cos(a), ty[35] + r * std::sin(a));
     d.Set(61, tx[35] + (r + 30) * std::cos(a), ty[35] + (r + 30) * std::sin(a));
-    StoreDeviceCopy(0, 99);
+    ToDevice15(0, 99);
 }
 
 // The radius of the half circle on CE to the height h above its centre 6
@@ -418,7 +418,7 @@ void FirstRadiusLines(bool erase) {
 void Step20() {
     ComputeFurtherRadius(70, 35);
     ComputeFurtherRadius(80, 140);
-    StoreDeviceCopy(0, 99);
+    ToDevice15(0, 99);
     SelectSlot(Thin4);
     FirstRadiusLines(false);
 }

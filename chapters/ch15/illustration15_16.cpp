@@ -100,7 +100,7 @@ void Compute() {
         ty[DoorFoot + k] = fromL(V9, tx[W2 + 2 + k]);
         ty[DoorTop + k] = fromL(V9 + 3, tx[W2 + 2 + k]);
     }
-    StoreDeviceCopy(0, 99);
+    ToDevice15(0, 99);
 }
 
 // ------------------------------------------------------------ figures

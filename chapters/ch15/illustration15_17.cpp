@@ -56,12 +56,12 @@ void Compute() {
     const Pt g1 = {20, 540}, g2 = {355, 210};
     const double m = Slope(g1, g2), n = -1 / m;
     d.Set(13, 0.53 * g1.x + 0.47 * g2.x, 0.53 * g1.y + 0.47 * g2.y);
-    PointAlong(12, 13, n, 170, LargerX);
+    PointAlong(d, 12, 13, n, 170, LargerX);
     d.Set(10, 1.03 * g1.x - 0.03 * g2.x, 1.03 * g1.y - 0.03 * g2.y);
     d.Set(11, 0.05 * g1.x + 0.95 * g2.x, 0.05 * g1.y + 0.95 * g2.y);
-    PointAlong(14, 13, m, 13, SmallerX);
-    PointAlong(15, 13, n, 13, LargerX);
-    PointAlong(16, 15, m, 13, SmallerX);
+    PointAlong(d, 14, 13, m, 13, SmallerX);
+    PointAlong(d, 15, 13, n, 13, LargerX);
+    PointAlong(d, 16, 15, m, 13, SmallerX);
     d.Set(17, (tx[14] + tx[15]) / 2, (ty[14] + ty[15]) / 2 + 0.5);
     d.Set(18, AtX(d.Stored(13), m, tx[12]));
     d.Meet(19, 13, m, 12, 0);
@@ -72,12 +72,12 @@ void Compute() {
     // The picture: base line, P, and the points of k laid off from P1.
     d.Set(Base, 350, 500);
     d.Set(P, tx[Base] + 230, ty[Base] - 250);
-    tx[Lh] = tx[P] + SlotDistance(13, 18);
-    tx[Nh] = tx[P] - SlotDistance(13, 19);
-    tx[One] = tx[P] + SlotDistance(13, 21);
-    tx[Two] = tx[P] - SlotDistance(13, 20);
-    d.Set(Three, tx[P] - SlotDistance(13, 22), ty[Base]);
-    d.Set(Four, tx[P] - SlotDistance(13, 23), ty[Base]);
+    tx[Lh] = tx[P] + Distance(d, 13, 18);
+    tx[Nh] = tx[P] - Distance(d, 13, 19);
+    tx[One] = tx[P] + Distance(d, 13, 21);
+    tx[Two] = tx[P] - Distance(d, 13, 20);
+    d.Set(Three, tx[P] - Distance(d, 13, 22), ty[Base]);
+    d.Set(Four, tx[P] - Distance(d, 13, 23), ty[Base]);
     const Pt l1 = StoredOnHorizon(Lh), n1 = StoredOnHorizon(Nh);
     d.Set(33, AtX(l1, Slope(l1, d.Stored(Four)), tx[One]));
     d.Set(34, Meet(d.Stored(P), d.Slope(P, Three), l1, Slope(l1, d.Stored(Four))));
@@ -91,16 +91,16 @@ void Compute() {
 
     // The circle: the measuring points, the sides brought onto the
     // picture plane, the circumscribed square.
-    Length2 = SlotDistance(18, 12);
-    Length1 = SlotDistance(19, 12);
+    Length2 = Distance(d, 18, 12);
+    Length1 = Distance(d, 19, 12);
     Length12 = 37;
     const double r = Length12;
     IntersectLineCircle(tx[18], ty[18], Length2, tx[13], ty[13], m);
     d.TakeA(41);
     IntersectLineCircle(tx[19], ty[19], Length1, tx[13], ty[13], m);
     d.TakeB(42);
-    d.Set(43, tx[P] - SlotDistance(13, 41), ty[P]);
-    d.Set(44, tx[P] + SlotDistance(13, 42), ty[P]);
+    d.Set(43, tx[P] - Distance(d, 13, 41), ty[P]);
+    d.Set(44, tx[P] + Distance(d, 13, 42), ty[P]);
     d.Meet(45, 34, d.Slope(34, 39), 35, d.Slope(35, 38));
     d.Set(46, Meet(d.Stored(Lp), d.Slope(Lp, 45), n1, Slope(n1, d.Stored(35))));
     d.Meet(47, 44, d.Slope(44, 46), Base, 0);
@@ -139,7 +139,7 @@ void Compute() {
     d.Meet(79, 45, d.Slope(71, 72), Lp, d.Slope(Lp, 67));
     d.Meet(80, 45, d.Slope(70, 73), Lp, d.Slope(Lp, 68));
     d.Meet(81, 45, d.Slope(71, 72), Lp, d.Slope(Lp, 68));
-    StoreDeviceCopy(0, 99);
+    ToDevice15(0, 99);
 }
 
 // ------------------------------------------------------------ figures

@@ -55,7 +55,7 @@ void ComputeVertical() {
     d.Set(12, OnLineAt(7, 8, 11));
     d.Set(13, OnLineAt(9, 10, 3));
     d.Set(14, OnLineAt(7, 8, 3));
-    StoreDeviceCopy(0, 99);
+    ToDevice15(0, 99);
 }
 
 void Step0() {
@@ -122,7 +122,7 @@ void ComputeInclined() {
     d.Set(15, OnLineAt(4, 3, 13));
     d.Meet(16, 8, d.Slope(8, 9), 14, d.Slope(14, 15));
     d.Set(17, OnLineAt(10, 11, 16));
-    StoreDeviceCopy(0, 99);
+    ToDevice15(0, 99);
 }
 
 void Triangles() {
@@ -204,7 +204,7 @@ void ComputeTwoPlanes() {
     d.Set(V, tx[F] - 100, ty[0] - 110);
     d.Set(E, tx[0] + 290, 540);
     d.Set(H, tx[E] - 80, 520);
-    Midpoint(A, E, L);
+    Lerp(d, A, E, L, 0.5);
     d.Set(C, 0.6 * tx[E] + 0.4 * tx[V], 0.6 * ty[E] + 0.4 * ty[V]);
     d.Meet(B, L, d.Slope(L, C), V, d.Slope(V, A));
     d.Set(G, 0.65 * tx[H] + 0.35 * tx[U], 0.65 * ty[H] + 0.35 * ty[U]);
@@ -216,7 +216,7 @@ void ComputeTwoPlanes() {
     d.Meet(KHxEC, F, d.Slope(F, H), V, d.Slope(V, E));
     d.Meet(GTxCB, F, d.Slope(F, G), L, d.Slope(L, C));
     d.Meet(EAxHG, L, d.Slope(L, E), U, d.Slope(U, H));
-    StoreDeviceCopy(0, 99);
+    ToDevice15(0, 99);
 }
 
 void VanishingDots() { BlueDots(q, {L, F, U, V}, 2); }

@@ -49,16 +49,16 @@ void Compute() {
     d.Set(5, tx[1], ty[0] + 210);
     d.Set(6, tx[0], ty[5] - std::sqrt(std::max(0.0, 90 * 90 - (tx[0] - tx[5]) * (tx[0] - tx[5]))));
     const double m = d.Slope(6, 5);
-    PointAlong(3, 6, -1 / m, 90, LargerX);
-    PointAlong(2, 3, m, 90, LargerX);
+    PointAlong(d, 3, 6, -1 / m, 90, LargerX);
+    PointAlong(d, 2, 3, m, 90, LargerX);
     d.Set(4, tx[3] - 5, ty[0] - 150);
     d.Set(7, tx[4], ty[0] + 20);
     const double p = Slope(d.Stored(2), {0.6 * tx[6] + 0.4 * tx[3], 0.6 * ty[6] + 0.4 * ty[3]});
     const double kk = -1 / p;   // the trace k
-    PointAlong(8, 2, p, 30, LargerX);
-    PointAlong(9, 8, kk, 200, SmallerX);
-    PointAlong(10, 8, kk, 155, LargerX);
-    PointAlong(11, 8, p, 100, LargerX);
+    PointAlong(d, 8, 2, p, 30, LargerX);
+    PointAlong(d, 9, 8, kk, 200, SmallerX);
+    PointAlong(d, 10, 8, kk, 155, LargerX);
+    PointAlong(d, 11, 8, p, 100, LargerX);
     d.Meet(12, 8, kk, 11, -1 / m);
     d.Meet(13, 8, kk, 11, m);
     d.Meet(14, 8, kk, 7, p);
@@ -66,10 +66,10 @@ void Compute() {
     d.Meet(70, 8, kk, 11, d.Slope(11, 3));
     d.Meet(60, 8, kk, 2, m);
     d.Meet(16, 8, kk, 5, m);
-    PointAlong(50, 14, kk, 11, LargerX);
-    PointAlong(51, 14, p, 11, SmallerX);
-    PointAlong(52, 50, p, 11, SmallerX);
-    Midpoint(53, 50, 51);
+    PointAlong(d, 50, 14, kk, 11, LargerX);
+    PointAlong(d, 51, 14, p, 11, SmallerX);
+    PointAlong(d, 52, 50, p, 11, SmallerX);
+    Lerp(d, 53, 50, 51, 0.5);
     // The picture: k', h, and the points of k laid off from P1, enlarged.
     d.Set(BaseLeft, tx[11] + 30, 520);
     d.Set(HorizonRight, 790, ty[BaseLeft] - 270);
@@ -78,7 +78,7 @@ void Compute() {
         int into, from;
         double side;
     } carried[] = {{Fx, 12, -1}, {Lx, 13, 1}, {One, 14, 1}, {Two, 15, 1}, {Three, 70, 1}, {Four, 60, -1}, {Five, 16, -1}};
-    for (const auto& c : carried) tx[c.into] = tx[Principal] + c.side * Enlarged * SlotDistance(8, c.from);
+    for (const auto& c : carried) tx[c.into] = tx[Principal] + c.side * Enlarged * Distance(d, 8, c.from);
     const Pt f = StoredOnHorizon(Fx), l = StoredOnHorizon(Lx);
     d.Set(Tp1, AtX(StoredOnBase(One), Slope(StoredOnBase(One), StoredOnHorizon(Principal)), tx[Two]));
     const double toL = Slope(StoredOnBase(Four), l);
@@ -92,7 +92,7 @@ void Compute() {
     const Pt six = StoredOnBase(Top), seven = StoredOnHorizon(Seven);
     d.Set(DepthFoot, Meet(six, Slope(six, seven), {0, ty[Tp1]}, 0));
     d.Set(DepthTop, AtX(d.Stored(Top), Slope(d.Stored(Top), seven), tx[DepthFoot]));
-    StoreDeviceCopy(0, 99);
+    ToDevice15(0, 99);
 }
 
 Pt C2() { return q.XY(2, 0); }

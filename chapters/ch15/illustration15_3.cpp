@@ -29,15 +29,15 @@ void BuildSketch() {
     d.Set(5, tx[2], 0.53 * ty[3] + 0.47 * ty[2]);              // the horizon
     d.Set(6, (tx[4] + tx[5]) / 2, (ty[4] + ty[5]) / 2);        // P
     Slope1 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
-    AtDistance(7, 6, -Slope1, 80 * u);                       // S
+    PointAlong(d, 7, 6, -Slope1, 80 * u, LargerX);  // S
     d.Set(8, tx[0] - 30 * u, ty[0] - 25 * u);
     d.Set(9, tx[0] - 5 * u, ty[0] + 20 * u);
     Slope2 = (ty[9] - ty[8]) / (tx[9] - tx[8]);              // of a and b
     d.Set(10, tx[8] + 15 * u, ty[8] - 25 * u);
-    AtDistance(11, 10, Slope2, 45 * u);
-    AtDistance(12, 9, Slope2, 55 * u);                       // A'
-    AtDistance(13, 11, Slope2, 100 * u);                     // B'
-    AtDistance(14, 7, Slope2, 120 * u, false);               // L'
+    PointAlong(d, 11, 10, Slope2, 45 * u, LargerX);
+    PointAlong(d, 12, 9, Slope2, 55 * u, LargerX);  // A'
+    PointAlong(d, 13, 11, Slope2, 100 * u, LargerX);  // B'
+    PointAlong(d, 14, 7, Slope2, 120 * u, SmallerX);  // L'
 }
 
 void Step0() {

@@ -57,15 +57,15 @@ struct Panel {
 void BuildPanel(const Panel& p) {
     const double s = Slope25;
     d.Set(31, tx[2] + p.g1, p.yb);
-    d.Set(32, tx[31] + Distance(4, 5) + p.w, p.yb);
-    d.Set(33, tx[32], p.yb - Distance(0, 1) - 60);
+    d.Set(32, tx[31] + Distance(d, 4, 5) + p.w, p.yb);
+    d.Set(33, tx[32], p.yb - Distance(d, 0, 1) - 60);
     d.Set(34, tx[31], ty[33]);
     d.Set(35, tx[32] + p.g2, (1 - p.f2) * p.yb + p.f2 * ty[33]);
     d.Set(36, tx[35] + tx[32] - tx[31], ty[35]);
     d.Set(37, tx[36], ty[35] - 100 * s);
     d.Set(38, tx[35], ty[37]);
     d.Set(39, tx[35], ty[35] - (ty[8] - ty[9]));
-    d.Set(40, tx[31] + Distance(4, 10) + p.e, ty[35]);
+    d.Set(40, tx[31] + Distance(d, 4, 10) + p.e, ty[35]);
     d.Set(41, tx[40] - tx[31] + tx[35], ty[35]);
     d.Set(42, tx[41], ty[39]);
     d.Set(43, tx[40], p.yb - p.d);
@@ -147,7 +147,7 @@ void Step0() {
     Slope6 = d.Slope(4, 5);
     d.Meet(18, 5, Slope6, 13, Slope4);                      // B
     d.Meet(19, 5, Slope6, 14, Slope5);                      // A
-    Between(20, 19, 14, 0.75);                                // C
+    Lerp(d, 20, 19, 14, 0.75);                                // C
     d.Meet(21, 9, d.Slope(9, 20), 19, d.Slope(19, 11));     // C'
     ToDevice15(0, 24);
     FillApparatus();
@@ -230,7 +230,7 @@ void Step7() {
     IntersectLineCircle(tx[10], ty[10], 1.75 * l, tx[4], ty[4], Slope2);
     d.Set(16, IsectAX, IsectAY);
     d.Set(17, IsectBX, IsectBY);
-    Between(18, 0, 1, 0.92);
+    Lerp(d, 18, 0, 1, 0.92);
     const int near[] = {14, 16, 15, 17};
     for (int k = 0; k < 4; ++k) {
         d.Meet(19 + k, 18, Slope2, 8, d.Slope(8, near[k]));   // the object traces, to the far side
@@ -342,16 +342,16 @@ void Scene3Labels() {
 
 void Step10() {
     BuildScene(3);
-    Between(14, 4, 5, 0.9);
+    Lerp(d, 14, 4, 5, 0.9);
     d.Meet(15, 14, Slope1, 8, Slope2);   // M
-    Between(16, 4, 5, 0.8);
-    Between(17, 4, 5, 0.65);
+    Lerp(d, 16, 4, 5, 0.8);
+    Lerp(d, 17, 4, 5, 0.65);
     Slope3 = d.Slope(9, 15);             // the axis SM
     d.Meet(18, 16, Slope3, 12, Slope2);
     d.Meet(19, 17, Slope3, 12, Slope2);
     Slope4 = d.Slope(15, 16);
     Slope5 = d.Slope(15, 17);
-    Between(20, 0, 1, 0.92);
+    Lerp(d, 20, 0, 1, 0.92);
     d.Meet(21, 15, Slope4, 20, Slope2);
     d.Meet(22, 15, Slope5, 20, Slope2);
     d.Meet(23, 9, Slope4, 21, Slope3);
@@ -459,7 +459,7 @@ void Step13() {
     IntersectLineCircle(tx[10], ty[10], 2 * l, tx[4], ty[4], Slope2);
     d.Set(16, IsectAX, IsectAY);
     d.Set(17, IsectBX, IsectBY);
-    Between(22, 0, 1, 0.95);
+    Lerp(d, 22, 0, 1, 0.95);
     for (int k = 0; k < 4; ++k) {
         d.Meet(18 + k, 14 + k, Slope1, 8, Slope2);
         d.Meet(23 + k, 14 + k, Slope1, 22, Slope2);
@@ -556,24 +556,24 @@ void Scene5Marks(double dy1, double idy1) {
 
 void Step16() {
     BuildScene(5);
-    Between(14, 12, 13, 0.5);   // N
-    Between(16, 4, 5, 0.23);
-    Between(15, 4, 5, 0.65);
+    Lerp(d, 14, 12, 13, 0.5);   // N
+    Lerp(d, 16, 4, 5, 0.23);
+    Lerp(d, 15, 4, 5, 0.65);
     Slope3 = d.Slope(9, 14);  // the axis SN
     d.Meet(17, 15, Slope3, 8, Slope2);
     d.Meet(18, 16, Slope3, 8, Slope2);
-    Between(19, 0, 1, 0.95);
+    Lerp(d, 19, 0, 1, 0.95);
     d.Meet(20, 15, Slope3, 19, Slope2);
     d.Meet(21, 16, Slope3, 19, Slope2);
     Slope4 = d.Slope(14, 15);
     Slope5 = d.Slope(14, 16);
     d.Meet(22, 20, Slope4, 14, Slope3);
     d.Meet(23, 21, Slope5, 14, Slope3);
-    Between(24, 4, 5, 0.5);     // N1
-    Between(55, 14, 15, 0.23);
-    Between(56, 22, 20, 0.23);
-    Between(57, 14, 15, 0.4);
-    Between(58, 22, 20, 0.4);
+    Lerp(d, 24, 4, 5, 0.5);     // N1
+    Lerp(d, 55, 14, 15, 0.23);
+    Lerp(d, 56, 22, 20, 0.23);
+    Lerp(d, 57, 14, 15, 0.4);
+    Lerp(d, 58, 22, 20, 0.4);
     BuildPanel({550, 5, 4, 5, 0.4, 9, 17});
     d.Set(44, 0.45 * tx[35] + 0.55 * tx[36], ty[39]);
     d.Set(45, 0.3 * tx[31] + 0.7 * tx[32], ty[35]);

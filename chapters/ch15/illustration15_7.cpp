@@ -45,19 +45,19 @@ void Step1() {
                     Length9});
     Slope1 = d.Slope(0, 1);
     Slope2 = d.Slope(4, 5);
-    Between(14, 12, 13, 0.62);   // L
-    Between(15, 4, 5, 0.65);
-    Between(16, 4, 5, 0.23);     // A
+    Lerp(d, 14, 12, 13, 0.62);   // L
+    Lerp(d, 15, 4, 5, 0.65);
+    Lerp(d, 16, 4, 5, 0.23);     // A
     Slope3 = d.Slope(9, 14);   // the direction of a
     Slope4 = d.Slope(14, 15);
     Slope5 = d.Slope(14, 16);
     d.Meet(18, 16, Slope3, 8, Slope2);
-    Between(19, 0, 1, 0.95);
+    Lerp(d, 19, 0, 1, 0.95);
     d.Meet(20, 15, Slope3, 19, Slope2);
     d.Meet(21, 16, Slope3, 19, Slope2);
     d.Meet(22, 20, Slope4, 14, Slope3);
     d.Meet(23, 21, Slope5, 14, Slope3);
-    Between(24, 4, 5, 0.62);     // L1
+    Lerp(d, 24, 4, 5, 0.62);     // L1
     ToDevice15(0, 24);
     QuadPts2[4] = QuadPts[9];
     QuadPts2[5] = QuadPts[18];
@@ -124,14 +124,14 @@ void Step2() {
     Slope6 = d.Slope(Ap, 36);
     d.Meet(L1p, S1p, Slope6, 31, 0);
     Length2 = std::hypot(tx[L1p] - tx[S1p], ty[L1p] - ty[S1p]);
-    AtDistance(Two, Ap, Slope6, 90);
+    PointAlong(d, Two, Ap, Slope6, 90, LargerX);
     d.Set(One, tx[Ap] + 90, 435);
     d.Set(Three, tx[Ap] + 150, 435);
     d.Set(Four, tx[Three] + 40, 435);
-    AtDistance(Bp, Ap, Slope6, 150);
-    AtDistance(Five, Ap, Slope6, 190);
+    PointAlong(d, Bp, Ap, Slope6, 150, LargerX);
+    PointAlong(d, Five, Ap, Slope6, 190, LargerX);
     d.Set(N1p, tx[L1p] - Length2, 435);
-    Between(45, 4, 10, 0.4);                  // N1 in the sketch
+    Lerp(d, 45, 4, 10, 0.4);                  // N1 in the sketch
     d.Set(46, tx[45], ty[45] - Length9);      // N in the sketch
     d.Set(47, 2 * tx[46] - tx[9], 2 * ty[46] - ty[9]);
     d.Set(50, tx[31], ty[31] - Length9);
@@ -143,7 +143,7 @@ void Step2() {
     d.Meet(55, Ap, Slope8, Np, d.Slope(Np, One));
     d.Meet(56, Ap, Slope8, Np, d.Slope(Np, Three));
     d.Meet(57, Ap, Slope8, Np, d.Slope(Np, Four));
-    Between(58, 56, 57, 0.5);
+    Lerp(d, 58, 56, 57, 0.5);
     ToDevice15(0, 79);
     SelectSlot(Thick(0));
     Line(Q(31), Q(32));

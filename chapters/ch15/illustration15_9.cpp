@@ -36,10 +36,10 @@ void Step0() {
     d.Set(K1s, tx[D1s] + 160, OriginY + 240);
     d.Set(N1s, tx[K1s] + 150, OriginY + 90);
     d.Set(Two1, tx[B1s] + 20, ty[B1s] + 120);
-    Between(One1, A1s, Two1, 0.7);
-    Between(C1s, A1s, B1s, 0.7);
+    Lerp(d, One1, A1s, Two1, 0.7);
+    Lerp(d, C1s, A1s, B1s, 0.7);
     d.Set(Four1, tx[E1s] + 80, ty[D1s] + 50);
-    Between(Three1, E1s, Four1, 0.7);
+    Lerp(d, Three1, E1s, Four1, 0.7);
     d.Set(F1s, tx[E1s], 0.3 * ty[E1s] + 0.7 * ty[D1s]);
     d.Set(Six1, tx[N1s] + 90, ty[K1s]);
     d.Set(Five1, 0.3 * tx[K1s] + 0.7 * tx[Six1], ty[K1s]);

@@ -1,0 +1,42 @@
+// Chapter 15, linear perspective: the cards, the step functions and the
+// text pages of illustrations 15.20 to 15.26.
+#pragma once
+
+#include "browser/browser.h"
+#include "chapters/ch15/frame.h"
+#include "kit/kit.h"
+
+#include "platform/win.h"
+
+// ---------------------------------------------------------------- cards
+void Card15_20();
+void Card15_21();
+void Card15_22();
+void Card15_23();
+void Card15_24();
+void Card15_25();
+void Card15_26();
+
+// ------------------------------------------------------- step functions
+void Illustration15_20();
+void Illustration15_21();
+void Illustration15_23();
+void Illustration15_26();
+
+// ------------------------------------------------------------ text pages
+void TextPage15_20_1();
+void TextPage15_20_2();
+void TextPage15_20_3();
+void TextPage15_21_1();
+void TextPage15_21_2();
+void TextPage15_21_3();
+void TextPage15_21_4();
+void TextPage15_21_5();
+void TextPage15_21_6();
+void TextPage15_23_1();
+void TextPage15_23_2();
+void TextPage15_26_1();
+void TextPage15_26_2();
+void TextPage15_26_3();
+void TextPage15_26_4();
+void TextPage15_26_5();

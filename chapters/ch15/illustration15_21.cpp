@@ -1,0 +1,461 @@
+// Illustration 15.21: the perspective of a two-flight staircase from its
+// side-elevation scheme (drawn at step 0 in the upper left corner).  The
+// first flight's outer side ABCE runs to L; its risers divide CE and its
+// nosings lie on the ascending line to L' above L (steps 1-6); F carries
+// the profile to the inner side from G (7-11); the second flight falls to
+// L'', the mirror of L' in the horizon, from 8 up to H (12-15); the top
+// landing HK, the second flight's width and the first landing are laid
+// off on the base line (16-29).  Points in design units in tx, ty (tz for
+// the first flight's heights in the scheme), drawn from their device copy.
+#include "chapters/ch15/ch15_20.h"
+
+namespace {
+
+constexpr int StepCount = 30;
+
+const Drawing d(DesignUnits);
+const Slots q;
+
+constexpr int Thick0 = 201, Thick2 = 203, Thick4 = 205, Thick9 = 210, Thick14 = 215;
+constexpr int Thin0 = 181, Thin4 = 185, Thin9 = 190, Thin14 = 195;
+constexpr int Green131 = 131, WhiteBrush = 85;
+
+// The entries of the point table.
+constexpr int H0 = 0, H1 = 1, L = 2, C = 3, E = 4, A = 5, B = 6, Lp = 7, Rise1 = 8, F = 21, G = 22, Lpp = 33,
+              N8 = 34, H = 35, K = 47;
+constexpr int N5 = 14, N6 = 15, N7 = 16;
+constexpr int Scheme0 = 70;
+constexpr double Kp = 0.92;
+// The heights 1 to 4 on CE, and 9 to 12 over 8.
+constexpr int Rise(int i) { return Rise1 + i - 1; }
+constexpr int Upper(int j) { return 36 + j - 9; }
+
+void Set(int i, double x, double y) { d.Set(i, x, y); }
+void Cross(int into, int i, double si, int j, double sj) { d.Meet(into, i, si, j, sj); }
+
+void Compute() {
+    Set(H0, 20, 300);
+    Set(H1, 790, 300);
+    Set(L, tx[H0] + 210, 300);
+    Set(C, tx[L] + 180 * Kp, ty[L] + 250 * Kp);
+    Set(E, tx[C], ty[C] - 150 * Kp);
+    Set(A, 0.35 * tx[L] + 0.65 * tx[E], 0.35 * ty[L] + 0.65 * ty[E]);
+    Set(B, 0.35 * tx[L] + 0.65 * tx[C], 0.35 * ty[L] + 0.65 * ty[C]);
+    Set(F, tx[L] + 550 * Kp, 300);
+    Set(G, 0.8 * tx[A] + 0.2 * tx[F], 0.8 * ty[A] + 0.2 * ty[F]);
+    const double r = 0.2 * (ty[C] - ty[E]);
+    for (int i = 8; i <= 12; ++i) Set(i, tx[C], ty[C] - (i - 7) * r);
+    const double s1 = d.Slope(Rise(1), A);
+    Set(Lp, tx[L], ty[Rise(1)] + s1 * (tx[L] - tx[Rise(1)]));
+    Cross(N5, L, d.Slope(L, Rise(2)), Lp, s1);
+    Cross(N6, L, d.Slope(L, Rise(3)), Lp, s1);
+    Cross(N7, L, d.Slope(L, Rise(4)), Lp, s1);
+    OnLineAtX(17, L, Rise(1), tx[N5]);
+    OnLineAtX(18, L, Rise(2), tx[N6]);
+    OnLineAtX(19, L, Rise(3), tx[N7]);
+    OnLineAtX(20, L, Rise(4), tx[A]);
+    // the inner side
+    const double sG = d.Slope(Lp, G);
+    Cross(23, Lp, sG, C, d.Slope(C, F));
+    Cross(25, Lp, sG, F, d.Slope(F, Rise(1)));
+    OnLineAtX(24, C, F, tx[25]);
+    Cross(26, 17, d.Slope(17, F), 25, d.Slope(L, 25));
+    Cross(27, Lp, sG, F, d.Slope(F, N5));
+    Cross(28, 18, d.Slope(18, F), 27, d.Slope(L, 27));
+    Cross(29, Lp, sG, F, d.Slope(F, N6));
+    Cross(30, 19, d.Slope(19, F), 29, d.Slope(L, 29));
+    Cross(31, Lp, sG, F, d.Slope(F, N7));
+    Cross(32, 20, d.Slope(20, F), 31, d.Slope(L, 31));
+    // the second flight
+    Set(Lpp, tx[L], 2 * ty[H0] - ty[Lp]);
+    Set(N8, tx[G], 2 * ty[G] - ty[32]);
+    const double s2 = d.Slope(Lpp, N8);
+    Set(H, tx[24], ty[Lpp] + s2 * (tx[24] - tx[Lpp]));
+    const double r2 = ty[G] - ty[N8];
+    for (int j = 1; j <= 4; ++j) Set(35 + j, tx[N8], ty[N8] - j * r2);
+    auto onDescent = [&](int into, double x) { Set(into, x, ty[Lpp] + s2 * (x - tx[Lpp])); };
+    OnLineAtX(40, L, N8, tx[31]);
+    onDescent(41, tx[40]);
+    OnLineAtX(42, L, 41, tx[29]);
+    onDescent(43, tx[42]);
+    OnLineAtX(44, L, 43, tx[27]);
+    onDescent(45, tx[44]);
+    OnLineAtX(46, L, 45, tx[25]);
+    // the landings and the second flight's width
+    IntersectLineCircle(tx[H], ty[H], 50 * Kp, tx[H], ty[H], d.Slope(L, H));
+    Set(K, IsectBX, IsectBY);
+    OnLineAtX(48, L, 24, tx[K]);
+    MeetLevel(49, L, d.Slope(L, 24), ty[C]);
+    Set(50, 2 * tx[49] - tx[C], ty[C]);
+    const double s50 = Slope(d.Stored(L), {tx[50], ty[C]});
+    Cross(51, L, s50, F, d.Slope(F, 48));
+    Set(51, tx[51], ty[51] + Sy());
+    Cross(82, L, s50, F, d.Slope(F, 24));
+    Set(82, tx[82], ty[82] + Sy());
+    OnLineAtX(52, F, K, tx[51]);
+    MeetLevel(53, F, d.Slope(F, B), ty[C]);
+    MeetLevel(54, F, d.Slope(F, 48), ty[C]);
+    Set(55, tx[53] - (tx[54] - tx[C]), ty[C]);
+    Cross(56, F, Slope(d.Stored(F), {tx[55], ty[C]}), L, d.Slope(L, C));
+    Set(56, tx[56] + Sx(), ty[56] + 0.5 * Sy());
+    OnLineAtX(57, L, A, tx[56]);
+    OnLineAtX(58, F, 57, tx[G]);
+    // the scheme
+    const double m = 0.85;
+    tx[70] = 15;
+    ty[70] = 120;
+    tz[70] = 120;
+    tx[71] = tx[70] + 40 * m;
+    ty[71] = ty[70] - 20 * m;
+    tz[71] = tz[70] + 20 * m;
+    for (int i = 72; i <= 75; ++i) {
+        tx[i] = tx[i - 1] + 25 * m;
+        ty[i] = ty[i - 1] - 20 * m;
+        tz[i] = tz[i - 1] + 20 * m;
+    }
+    tx[76] = tx[75] + 40 * m;
+    ty[76] = ty[75];
+    Set(80, tx[L], (ty[L] + ty[Lp]) / 2);
+    Set(81, tx[L], (ty[L] + ty[Lpp]) / 2);
+    ToDevice15(0, 99);
+}
+
+// ----------------------------------------------------------- the scheme
+// A scheme vertex: x of entry i, the second flight's y of entry j (ty) or
+// the first flight's (tz).
+Pt Up(int i, int j) { return {q.P(i).x, q.P(j).y}; }
+Pt Down(int i, int j) { return {q.P(i).x, static_cast<double>(Trunc(tz[j] * Sy()))}; }
+
+void DrawScheme() {
+    SelectSlot(Thick4);
+    Path({Up(70, 70), Up(71, 70), Up(71, 71), Up(72, 71), Up(72, 72), Up(73, 72), Up(73, 73), Up(74, 73),
+          Up(74, 74), Up(75, 74), Up(75, 75), Up(76, 75)});
+    Path({Down(71, 70), Down(71, 71), Down(72, 71), Down(72, 72), Down(73, 72), Down(73, 73), Down(74, 73),
+          Down(74, 74), Down(75, 74), Down(75, 75), Down(76, 75)});
+    SelectSlot(Thin4);
+    Path({Down(71, 70), Down(75, 74), Down(75, 70), Down(71, 70)});
+    Path({Down(71, 71), Down(71, 75), Down(75, 75)});
+    Line(Down(75, 73), Down(74, 73));
+    Line(Down(75, 72), Down(73, 72));
+    Line(Down(75, 71), Down(72, 71));
+    Path({Down(75, 71), Up(75, 75), Up(71, 75), Up(71, 71), Up(75, 75)});
+    Line(Up(71, 72), Up(72, 72));
+    Line(Up(71, 73), Up(73, 73));
+    Line(Up(71, 74), Up(74, 74));
+    SetTextColor(ScreenDC, 0);
+    auto at = [](Pt p, double dx, double dy, const char* text) { return OffsetLabel{p.x, p.y, dx, dy, text}; };
+    Labels(16, 0, 3,
+           {at(Up(71, 70), -13, 2, "A"), at(Down(75, 70), 5, -8, "E"), at(Down(75, 75), -4, 3, "C"),
+            at(Down(71, 75), -5, 3, "B"), at(Up(75, 75), -3, -17, "H"), at(Up(75, 75), 30, -17, "K")});
+    Labels(14, 0, 0,
+           {at(Down(75, 74), 5, -5, "1"), at(Down(75, 73), 5, -5, "2"), at(Down(75, 72), 5, -5, "3"),
+            at(Down(75, 71), 5, -5, "4"), at(Up(71, 71), -10, -5, "8"), at(Up(71, 72), -10, -5, "9"),
+            at(Up(71, 73), -16, -5, "10"), at(Up(71, 74), -16, -5, "11"), at(Up(71, 75), -16, -5, "12")});
+}
+
+// ------------------------------------------------------------- helpers
+void Dots2(std::initializer_list<int> slots) { q.Dots(slots, 2); }
+void Dots3(std::initializer_list<int> slots) { q.Dots(slots, 3); }
+void EraseRect(Pt a, Pt b) {
+    SelectSlot(Thin14);
+    SelectSlot(WhiteBrush);
+    Rectangle(ScreenDC, Trunc(a.x), Trunc(a.y), Trunc(b.x), Trunc(b.y));
+}
+Pt Dev(double x, double y) { return {Sx(x), Sy(y)}; }
+Pt Edge() { return {static_cast<double>(ScreenWidth), static_cast<double>(ScreenHeight)}; }
+void Horizon() {
+    SelectSlot(Thick0);
+    Line(q.P(H0), {q.P(H1).x, q.P(H0).y});
+}
+void Italic(std::initializer_list<TableLabel> labels) { q.Labels(16, 0, 3, labels); }
+void Numbers(double h, std::initializer_list<TableLabel> labels) { q.Labels(h, 0, 0, labels); }
+void OuterProfile() { q.Path(Thick4, {C, Rise(1), 17, N5, 18, N6, 19, N7, 20, A}); }
+void InnerProfile() { q.Path(Thick4, {24, 25, 26, 27, 28, 29, 30, 31, 32, G}); }
+void SecondProfile() { q.Path(Thick4, {N8, 40, 41, 42, 43, 44, 45, 46, H}); }
+void CrossEdges() {
+    SelectSlot(Thick4);
+    const int pairs[][2] = {{C, 24},  {Rise(1), 25}, {17, 26}, {N5, 27}, {18, 28},
+                            {N6, 29}, {19, 30},      {N7, 31}, {20, 32}, {A, G}};
+    for (const auto& p : pairs) q.Line(p[0], p[1]);
+}
+void ToF() {
+    SelectSlot(Thin4);
+    for (int i : {20, N7, 19, N6, 18, N5, 17, Rise(1)}) q.Line(i, F);
+}
+void SecondFlightLines() {
+    SelectSlot(Thin4);
+    const int pairs[][2] = {{L, 40}, {31, 41}, {L, 42}, {29, 43}, {L, 44}, {27, 45}, {L, 46}, {L, H}};
+    for (const auto& p : pairs) q.Line(p[0], p[1]);
+}
+
+// --------------------------------------------------------------- steps
+void Step0() {
+    SetCaption("    15.21    Перспектива  двухмаршевой  лестницы");
+    Compute();
+    DrawScheme();
+    TextPage15_21_1();
+}
+
+void Step1() {
+    Horizon();
+    q.Path(Thick4, {C, E, A, B, C});
+    q.Line(Thin4, B, L);
+    q.Line(A, L);
+    SelectSlot(WhiteBrush);
+    Dots3({L});
+    Dots2({C, E, A, B});
+    Italic({{H0, 10, 2, "h"}, {A, 4, -18, "A"}, {E, 5, -8, "E"}, {C, -4, 3, "C"}, {B, -7, 4, "B"}, {L, -12, -19, "L"}});
+    TextPage15_21_2();
+}
+
+void Step2() {
+    SelectSlot(Thin4);
+    Dots2({A, Rise(1), Rise(2), Rise(3), Rise(4)});
+    Numbers(14, {{Rise(1), 5, -5, "1"}, {Rise(2), 5, -5, "2"}, {Rise(3), 5, -5, "3"}, {Rise(4), 5, -5, "4"}});
+}
+
+void Step3() {
+    q.Line(Green131, L, Lp);
+    q.Line(Thin4, Rise(1), Lp);
+    Dots2({A, Rise(1)});
+    Dots3({L, Lp});
+    Italic({{Lp, -12, -19, "L'"}});
+}
+
+void Step4() {
+    SelectSlot(Thin4);
+    for (int i = 1; i <= 4; ++i) q.Line(Rise(i), L);
+    Dots3({L});
+    Dots2({Rise(1), Rise(2), Rise(3), Rise(4), N5, N6, N7});
+    Numbers(14, {{N5, 4, -9, "5"}, {N6, 4, -9, "6"}, {N7, 3, -10, "7"}});
+}
+
+void Step5() {
+    q.Path(Thick4, {Rise(1), 17, N5, 18, N6, 19, N7, 20});
+    SelectSlot(Thin4);
+    Dots2({Rise(1), N5, N6, N7});
+}
+
+void Step6() {
+    EraseRect(Dev(0, ty[H0] - 50), Edge());
+    Horizon();
+    OuterProfile();
+    q.Line(B, C);
+    q.Line(Green131, L, Lp);
+    q.Line(Thin4, 20, B);
+    q.Line(L, B);
+    q.Line(Lp, Rise(1));
+    Dots3({L, Lp});
+    Dots2({A, C, B});
+    Italic({{A, -13, -2, "A"}, {B, -7, 4, "B"}, {C, -4, 3, "C"}, {H0, 10, 2, "h"}, {L, -12, -19, "L"}});
+}
+
+void Step7() {
+    EraseRect(Dev(340, 0), {static_cast<double>(ScreenWidth), Sy(280)});
+    q.Line(Thin4, A, F);
+    q.Line(C, F);
+    Dots3({F});
+    Dots2({A, C, G});
+    Italic({{F, 4, -20, "F"}, {G, 4, -18, "G"}});
+    TextPage15_21_3();
+}
+
+void Step8() {
+    ToF();
+    Dots3({F});
+}
+
+void Step9() {
+    q.Line(Thin4, Lp, 23);
+    Dots2({G});
+    Dots3({Lp});
+    TextPage15_21_4();
+}
+
+void Step10() {
+    InnerProfile();
+    SelectSlot(Thin4);
+    for (int i : {26, 28, 30, 32}) q.Line(L, i);
+    Dots2({G, A});
+    Dots3({L});
+}
+
+void Step11() {
+    CrossEdges();
+    SelectSlot(Thin4);
+    Dots2({G, A, C});
+}
+
+void Step12() {
+    EraseRect(q.Off(G, 3, -18), q.Off(G, 15, -4));
+    q.Line(Thick4, G, N8);
+    q.Line(Green131, L, Lpp);
+    SelectSlot(Thin0);
+    Line(q.Off(G, -3, 8), q.Off(G, 3, 8));
+    Line(q.Off(G, -3, -8), q.Off(G, 3, -8));
+    for (int mid : {80, 81}) {
+        Line(q.Off(mid, -5, -3), q.Off(mid, 5, 3));
+        Line(q.Off(mid, -5, 2), q.Off(mid, 5, 8));
+    }
+    SelectSlot(Thin4);
+    Dots3({L});
+    Dots2({G});
+    Dots3({Lpp});
+    Dots2({N8});
+    Italic({{Lpp, 8, -5, "L''"}});
+    Numbers(13, {{N8, -7, -12, "8"}});
+    TextPage15_21_5();
+}
+
+void Step13() {
+    q.Path(Thin4, {Lpp, H, 25});
+    Dots3({Lpp});
+    Dots2({H, N8});
+    Italic({{H, -4, -18, "H"}});
+}
+
+void Step14() {
+    const Pt p8 = q.P(N8), h = q.P(H0);
+    EraseRect({p8.x - Sx(15), h.y - Sy(3)}, {p8.x + Sx(20), h.y + Sy(3)});
+    q.Line(Thin4, N8, Upper(12));
+    Dots2({N8, Upper(9), Upper(10), Upper(11), Upper(12)});
+    Numbers(13, {{Upper(9), -7, -12, "9"}, {Upper(10), 3, -14, "10"}, {Upper(11), 3, -14, "11"}, {Upper(12), 3, -14, "12"}});
+}
+
+void Step15() {
+    SecondProfile();
+    SecondFlightLines();
+    Dots3({L});
+    Dots2({N8, H, Upper(9), Upper(10), Upper(11), Upper(12)});
+}
+
+void Step16() {
+    EraseRect(Dev(330, 0), {static_cast<double>(ScreenWidth), Sy(240)});
+    q.Line(Thick4, H, K);
+    // The dots in the construction pen, not the thick one of the edge.
+    SelectSlot(Thin4);
+    Dots2({H, K});
+    Italic({{K, -3, -18, "K"}});
+    TextPage15_21_6();
+}
+
+void Step17() {
+    q.Line(Thin4, 48, F);
+    q.Line(K, F);
+    q.Line(L, 24);
+    q.Path(Thick4, {K, 48, 24});
+    EraseRect(q.Off(A, -15, 0), q.Off(A, -2, 15));
+    // The erase left the white pen: the dots take the construction pen.
+    SelectSlot(Thin4);
+    Dots2({K});
+    Dots3({L});
+    Italic({{A, -13, -2, "A"}});
+}
+
+void Step18() {
+    const Pt p8 = q.P(N8), p12 = q.P(Upper(12));
+    // The labels 9 to 12; the area stops above the label 8, which stays
+    // whole.
+    EraseRect({p8.x - Sx(10), p8.y - Sy(12)}, {p8.x + Sx(16), p12.y - Sy(20)});
+    SelectSlot(Thin14);
+    const int pairs[][2] = {{L, 40}, {31, 41}, {L, 42}, {29, 43}, {L, 44}, {27, 45}, {L, 46}, {L, H}, {H, 25}, {N8, Upper(12)}};
+    for (const auto& p : pairs) q.Line(p[0], p[1]);
+    for (int i : {20, N7, 19, N6, 18, N5, 17, Rise(1)}) q.Line(i, F);
+    for (int i : {26, 28, 30, 32}) q.Line(L, i);
+    SecondProfile();
+    CrossEdges();
+    Horizon();
+    q.Line(Thin4, Lpp, H);
+    Dots2({N8, H, C, A, G});
+    Dots3({L, F, Lpp});
+}
+
+void Step19() {
+    q.Line(Thin4, 48, 49);
+    q.Line(Thick9, C, 49);
+}
+
+void Step20() {
+    q.Line(Thick2, 49, 50);
+    SelectSlot(Thick0);
+    for (int i : {C, 49}) Line(q.Off(i, 98, -4), q.Off(i, 102, 4));
+}
+
+void Step21() {
+    q.Line(Thin9, L, 50);
+    SelectSlot(Thin4);
+    Dot({q.P(82).x, q.P(82).y - 0.5 * Sy()}, 2);
+    Dots3({L});
+}
+
+void Step22() {
+    SelectSlot(Thick4);
+    Path({q.P(48), {q.P(51).x, q.P(51).y - 0.5 * Sy()}, q.P(52), q.P(K)});
+}
+
+void Step23() {
+    q.Line(Thin14, L, 50);
+    q.Line(48, 49);
+    Dot({q.P(82).x, q.P(82).y - 0.5 * Sy()}, 2);
+    q.Line(Thick14, 49, 50);
+    q.Line(C, 49);
+    for (int i : {C, 49}) Line(q.Off(i, 98, -4), q.Off(i, 102, 4));
+    q.Line(Thin4, F, 24);
+    Dots3({F});
+}
+
+void Step24() {
+    q.Line(Thick9, C, 54);
+    q.Line(Thin4, 48, 54);
+    Dots2({C});
+}
+
+void Step25() {
+    q.Line(Thick2, C, 53);
+    q.Line(Thin4, F, 53);
+    Dots2({C});
+    Dots3({F});
+    Dots2({B});
+}
+
+void Step26() {
+    q.Line(Thick9, 53, 55);
+    SelectSlot(Thick0);
+    for (int i : {C, 55}) Line(q.Off(i, 50, -4), q.Off(i, 52, 4));
+}
+
+void Step27() {
+    q.Line(Thin9, 55, F);
+    SelectSlot(Thin4);
+    Dots2({56});
+    Dots3({F});
+}
+
+void Step28() {
+    EraseRect(q.Off(A, -15, 0), q.Off(A, -2, 15));
+    q.Path(Thick4, {B, 56, 57, 58});
+    q.Line(A, 57);
+    SelectSlot(Thin4);
+    Dots2({56});
+    Italic({{A, 7, -2, "A"}});
+}
+
+void Step29() {
+    SelectSlot(WhiteBrush);
+    q.Line(Thin14, B, A);
+    Dots2({56});
+    q.Line(Thick4, A, 20);
+    q.Path(Thick4, {C, 56, 57});
+    SelectSlot(Thin4);
+    Dots2({A, C, B});
+}
+
+const StepRoutine Steps[StepCount] = {
+    Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,
+    Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19,
+    Step20, Step21, Step22, Step23, Step24, Step25, Step26, Step27, Step28, Step29,
+};
+
+}  // namespace
+
+void Illustration15_21() { RunStep(Steps); }

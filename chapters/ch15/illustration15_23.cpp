@@ -1,0 +1,330 @@
+// Illustration 15.23: where a line meets a surface, by an auxiliary plane
+// through the line.  Left (steps 0-3): a vertical cylinder; the line's
+// secondary projection a1 meets the base in A1, B1 and the generators rise
+// to A, B on a.  Right (steps 4-11): an oblique cone; the plane through the
+// line and the apex has the trace CB (C on a, B the trace of TA), which
+// cuts the base in 1 and 2; the generators T1, T2 meet a in K and L.  The
+// cylinder's outline is eight quarter arcs of integer design points in
+// PolyBuf; everything else is drawn from the device copy of tx, ty.
+#include "chapters/ch15/ch15_20.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 12;
+
+const Drawing d(DesignUnits);
+const Slots q;
+
+constexpr int Thick0 = 201, Thick2 = 203, Thick4 = 205, Thick14 = 215;
+constexpr int Thin0 = 181, Thin4 = 185, Thin9 = 190;
+constexpr int Green131 = 131, Dashed220 = 220;
+constexpr int BlueBrush = 75, RedBrush = 80, WhiteBrush = 85;
+
+// The entries of the point table.  The cylinder's (step 0):
+constexpr int HLeft = 0, KRight = 1, O = 2, Corner3 = 3, Corner4 = 4, P = 5, D = 6, Dbar = 7, Back8 = 8,
+              Back9 = 9, Oprime = 10, BackTangent = 11, LeftTangent = 12, RightTangent = 13, ScaleTop = 22,
+              V = 23, Front24 = 24, Front25 = 25, Back26 = 26, Back27 = 27, B1 = 30, A1 = 31, Trace = 32,
+              A1End = 33, AEnd = 34, Acyl = 35, Bcyl = 36, BehindA = 37, BehindA1 = 38;
+// The cone's (step 4, over the cylinder's from 8 on):
+constexpr int Centre = 8, T = 9, TangentR = 10, TangentL = 11, T1 = 12, C = 13, ConeA1End = 14,
+              ConeAEnd = 15, Acone = 16, A1cone = 17, Bcone = 18, Cut1 = 19, Cut2 = 20, K = 21, L = 22,
+              A1R = 25, A1L = 26, AR = 27, AL = 28, K1 = 29, L1 = 30;
+constexpr double R = 60, SemiX = 110, SemiY = 55;
+
+void Set(int i, double x, double y) { d.Set(i, x, y); }
+Pt E(int i) { return {tx[i], ty[i]}; }
+// The meeting point of line (p, sp) and line (r, sr).
+Pt MeetPt(Pt p, double sp, Pt r, double sr) {
+    IntersectLines(p.x, p.y, sp, r.x, r.y, sr);
+    return {LineIsectX, LineIsectY};
+}
+Pt MeetLevelPt(Pt p, double s, double y) { return MeetPt({0, y}, 0, p, s); }
+
+// The height scale: the top's y over a ground point at depth y.
+double TopOf(double y) {
+    const Pt v = E(V);
+    const double sV = Slope(v, {690, 530}), sW = Slope(v, E(ScaleTop));
+    const double x = MeetLevelPt(v, sV, y).x;
+    return v.y + sW * (x - v.x);
+}
+
+// PolyBuf's quarter arcs: the start index of each.
+constexpr int BaseFL = 0, BaseFR = 50, BaseBL = 100, BaseBR = 150, TopFL = 200, TopFR = 250, TopBL = 300,
+              TopBR = 350;
+void Store(int start, int j, double x, double y) {
+    PolyBuf[start + 2 * j] = static_cast<int>(x);
+    PolyBuf[start + 2 * j + 1] = static_cast<int>(y);
+}
+Pt Stored(int start, int j) {
+    return {static_cast<double>(PolyBuf[start + 2 * j]), static_cast<double>(PolyBuf[start + 2 * j + 1])};
+}
+
+// The four perspective points of the circle's point at angle j * pi / 30.
+struct Quarter {
+    Pt fl, fr, bl, br;
+};
+Quarter CirclePoints(int j) {
+    const double th = j * Pi / 30;
+    const Pt o = E(O), p = E(P), op = E(Oprime);
+    const Pt m = {o.x - R * std::cos(th), o.y + R * std::sin(th)};
+    const double xF = MeetLevelPt(m, Slope(o, m), 540).x;
+    Quarter w;
+    w.fl = MeetPt(p, Slope(p, {m.x, 480}), op, Slope(op, {xF, 480}));
+    w.fr = MeetLevelPt(p, Slope(p, {2 * o.x - m.x, 480}), w.fl.y);
+    const Pt g = MeetLevelPt(p, Slope(p, {xF, 480}), ty[Back8]);
+    w.bl = MeetPt(p, Slope(p, {m.x, 480}), op, Slope(op, g));
+    w.br = MeetLevelPt(p, Slope(p, {2 * o.x - m.x, 480}), w.bl.y);
+    return w;
+}
+
+void ComputeCylinder() {
+    Set(HLeft, 20, 250);
+    Set(KRight, 790, 530);
+    Set(P, tx[HLeft] + 330, ty[HLeft]);
+    Set(D, tx[P] - 200, ty[P]);
+    Set(Dbar, tx[P] + 200, ty[P]);
+    Set(O, 190, ty[KRight] - 50);
+    Set(Corner3, tx[O] - R, ty[O]);
+    Set(Corner4, tx[O] + R, ty[O]);
+    d.Meet(Back8, P, d.Slope(Corner3, P), D, d.Slope(Corner4, D));
+    d.Meet(Back9, P, d.Slope(Corner4, P), Dbar, d.Slope(Corner3, Dbar));
+    d.Meet(Oprime, Corner3, d.Slope(Corner3, Dbar), Corner4, d.Slope(Corner4, D));
+    Set(BackTangent, (tx[Back8] + tx[Back9]) / 2, ty[Back8]);
+    MeetLevel(LeftTangent, P, d.Slope(Corner3, P), ty[Oprime]);
+    MeetLevel(RightTangent, P, d.Slope(Corner4, P), ty[Oprime]);
+    Set(ScaleTop, tx[KRight] - 100, ty[HLeft] - 80);
+    Set(V, tx[ScaleTop] - 120, ty[HLeft]);
+    const double sV = Slope(E(V), {690, 530}), sW = d.Slope(V, ScaleTop);
+    MeetLevel(Front24, V, sV, ty[Corner4]);
+    OnLineAtX(Front25, V, ScaleTop, tx[Front24]);
+    MeetLevel(Back26, V, sV, ty[Back9]);
+    Set(Back27, tx[Back26], ty[V] + sW * (tx[Back26] - tx[V]));
+    for (int j = 1; j <= 14; ++j) {
+        const Quarter w = CirclePoints(j);
+        Store(BaseFL, j, w.fl.x, w.fl.y);
+        Store(BaseFR, j, w.fr.x, w.fr.y);
+        Store(BaseBL, j, w.bl.x, w.bl.y);
+        Store(BaseBR, j, w.br.x, w.br.y);
+    }
+    for (int j = 1; j <= 14; ++j) {
+        const Quarter w = CirclePoints(j);
+        Store(TopFL, j, w.fl.x, TopOf(w.fl.y));
+        Store(TopFR, j, w.fr.x, TopOf(w.fr.y));
+        Store(TopBL, j, w.bl.x, TopOf(w.bl.y));
+        Store(TopBR, j, w.br.x, TopOf(w.bl.y));
+    }
+    const double sideTop = TopOf(ty[LeftTangent]);
+    for (int b : {BaseFL, BaseBL}) Store(b, 0, tx[LeftTangent], ty[LeftTangent]);
+    for (int b : {BaseFR, BaseBR}) Store(b, 0, tx[RightTangent], ty[RightTangent]);
+    for (int b : {BaseFL, BaseFR}) Store(b, 15, tx[O], ty[O]);
+    for (int b : {BaseBL, BaseBR}) Store(b, 15, tx[BackTangent], ty[BackTangent]);
+    for (int b : {TopFL, TopBL}) Store(b, 0, tx[LeftTangent], sideTop);
+    for (int b : {TopFR, TopBR}) Store(b, 0, tx[RightTangent], sideTop);
+    for (int b : {TopFL, TopFR}) Store(b, 15, tx[O], ty[Front25]);
+    for (int b : {TopBL, TopBR}) Store(b, 15, tx[BackTangent], ty[Back27]);
+    d.Set(B1, Stored(BaseFR, 7));
+    d.Set(A1, Stored(BaseBL, 1));
+    Set(Trace, 2.5 * tx[A1] - 1.5 * tx[B1], 2.5 * ty[A1] - 1.5 * ty[B1]);
+    Set(A1End, 2.1 * tx[B1] - 1.1 * tx[A1], 2.1 * ty[B1] - 1.1 * ty[A1]);
+    Set(AEnd, tx[A1End] + 20, ty[A1End] - 310);
+    OnLineAtX(Acyl, Trace, AEnd, tx[A1]);
+    OnLineAtX(Bcyl, Trace, AEnd, tx[B1]);
+    const double leftmost = Stored(BaseFL, 7).x;
+    OnLineAtX(BehindA, Trace, AEnd, leftmost);
+    OnLineAtX(BehindA1, Trace, A1End, leftmost);
+    ToDevice15(0, 99);
+}
+
+void ComputeCone() {
+    Set(Centre, 610, 470);
+    Set(T, 750, ty[HLeft] - 40);
+    EllipseTangentsFromPoint(tx[Centre], ty[Centre], SemiX, SemiY, tx[T], ty[T]);
+    Set(TangentR, IsectAX, IsectAY);
+    Set(TangentL, IsectBX, IsectBY);
+    Set(T1, tx[T], ty[TangentR] - 72);
+    Set(C, tx[T] - 3, ty[TangentR] - 20);
+    Set(ConeA1End, tx[Centre] - SemiX - 10, ty[Centre] - SemiY - 90);
+    Set(ConeAEnd, tx[ConeA1End] + 50, ty[HLeft] - 60);
+    Set(Acone, 0.35 * tx[C] + 0.65 * tx[ConeAEnd], 0.35 * ty[C] + 0.65 * ty[ConeAEnd]);
+    OnLineAtX(A1cone, C, ConeA1End, tx[Acone]);
+    d.Meet(Bcone, T, d.Slope(T, Acone), T1, d.Slope(T1, A1cone));
+    IntersectLineEllipse(tx[Centre], ty[Centre], SemiX, SemiY, tx[C], ty[C], d.Slope(C, Bcone));
+    Set(Cut1, IsectAX, IsectAY);
+    Set(Cut2, IsectBX, IsectBY);
+    const double sA = d.Slope(C, ConeAEnd), sA1 = d.Slope(C, ConeA1End);
+    d.Meet(K, T, d.Slope(T, Cut1), C, sA);
+    d.Meet(L, T, d.Slope(T, Cut2), C, sA);
+    d.Meet(A1R, T, d.Slope(T, TangentR), C, sA1);
+    d.Meet(A1L, T, d.Slope(T, TangentL), C, sA1);
+    d.Meet(AR, T, d.Slope(T, TangentR), C, sA);
+    d.Meet(AL, T, d.Slope(T, TangentL), C, sA);
+    Set(K1, tx[K], ty[C] + sA1 * (tx[K] - tx[C]));
+    Set(L1, tx[L], ty[C] + sA1 * (tx[L] - tx[C]));
+    ToDevice15(0, 99);
+}
+
+// ----------------------------------------------------------- drawing
+void Arc16(int pen, int n, int start) {
+    SelectSlot(pen);
+    DrawPolyBufScaled(n, start);
+}
+void Generator(int base, int top) {
+    const Pt a = Stored(0, base / 2), b = Stored(0, top / 2);
+    DrawLine(Sx(a.x), Sy(a.y), Sx(b.x), Sy(b.y));
+}
+void ConeArc(int from, int to) {
+    const Pt c = q.P(Centre);
+    Arc(ScreenDC, Trunc(c.x - Sx(SemiX)), Trunc(c.y - Sy(SemiY)), Trunc(c.x + Sx(SemiX)), Trunc(c.y + Sy(SemiY)),
+        Trunc(q.P(from).x), Trunc(q.P(from).y), Trunc(q.P(to).x), Trunc(q.P(to).y));
+}
+void Italic(double h, std::initializer_list<TableLabel> labels) { q.Labels(h, 0, 3, labels); }
+void Upright(double h, std::initializer_list<TableLabel> labels) { q.Labels(h, 0, 0, labels); }
+
+void Step0() {
+    SetCaption("    15.23    Пересечение  прямой  с  поверхностью");
+    ComputeCylinder();
+    Arc16(Thick4, 8, BaseFL + 14);
+    DrawPolyBufScaled(15, BaseFR);
+    DrawPolyBufScaled(4, BaseBR);
+    DrawPolyBufScaled(8, TopFL + 14);
+    DrawPolyBufScaled(15, TopFR);
+    DrawPolyBufScaled(3, TopBR);
+    Arc16(Dashed220, 6, BaseFL + 2);
+    DrawPolyBufScaled(15, BaseBL);
+    DrawPolyBufScaled(10, BaseBR + 10);
+    DrawPolyBufScaled(7, TopFL);
+    DrawPolyBufScaled(14, TopBL);
+    DrawPolyBufScaled(11, TopBR + 8);
+    SelectSlot(Thick4);
+    Generator(BaseFL + 14, TopFL + 14);
+    Generator(BaseBR + 6, TopBR + 6);
+    q.Line(Trace, A1End);
+    q.Line(Trace, AEnd);
+    SelectSlot(Thick0);
+    Line(q.P(HLeft), {q.P(KRight).x, q.P(HLeft).y});
+    Line({q.P(HLeft).x, q.P(KRight).y}, q.P(KRight));
+    q.Dots(Thin4, BlueBrush, {P, D, Dbar}, 3);
+    Line(Thin0, q.Off(Dbar, -4, -20), q.Off(Dbar, 7, -20));
+    SetTextColor(ScreenDC, 0);
+    const Pt kLeft = {q.P(HLeft).x, q.P(KRight).y};
+    Labels(16, 0, 3,
+           {{q.P(HLeft).x, q.P(HLeft).y, 10, -18, "h"},
+            {kLeft.x, kLeft.y, 10, 2, "k"},
+            {q.P(P).x, q.P(P).y, -4, -20, "P"},
+            {q.P(D).x, q.P(D).y, -6, -20, "D"},
+            {q.P(Dbar).x, q.P(Dbar).y, -4, -20, "D"}});
+    Italic(18, {{AEnd, -20, -9, "a"}, {A1End, -20, -6, "a"}});
+    Upright(13, {{A1End, -11, 3, "1"}});
+    TextPage15_23_1();
+}
+
+void Step1() {
+    q.Dots(Thin9, RedBrush, {B1, A1}, 3);
+    Italic(16, {{A1, -4, 4, "A"}, {B1, -3, 5, "B"}});
+    Upright(13, {{A1, 4, 11, "1"}, {B1, 6, 12, "1"}});
+}
+
+void Step2() {
+    q.Line(Green131, A1, Acyl);
+    q.Line(B1, Bcyl);
+    q.Dots(Thin9, RedBrush, {Acyl, Bcyl, B1, A1}, 3);
+    Italic(16, {{Acyl, 7, -3, "A"}, {Bcyl, 7, -3, "B"}});
+}
+
+void Step3() {
+    q.Line(Thick14, Trace, A1End);
+    q.Line(Trace, AEnd);
+    q.Line(Thick4, Trace, BehindA1);
+    q.Line(B1, A1End);
+    q.Line(Trace, BehindA);
+    q.Line(Bcyl, AEnd);
+    q.Line(Dashed220, BehindA, Bcyl);
+    q.Line(BehindA1, B1);
+    q.Dots(Thin4, WhiteBrush, {Acyl, Bcyl, B1, A1}, 3);
+}
+
+void Step4() {
+    ComputeCone();
+    SelectSlot(Thick4);
+    ConeArc(TangentL, TangentR);
+    q.Line(T, TangentR);
+    Line(q.P(T), {q.P(TangentL).x - Sx(), q.P(TangentL).y});
+    q.Line(C, ConeA1End);
+    q.Line(C, ConeAEnd);
+    SelectSlot(Dashed220);
+    ConeArc(TangentR, TangentL);
+    q.Line(Green131, T, T1);
+    q.Dots(Thin9, RedBrush, {T, T1}, 2.5);
+    Italic(16, {{T, 10, -5, "T"}, {T1, 10, -7, "T"}});
+    Italic(18, {{ConeA1End, -18, -6, "a"}, {ConeAEnd, -8, 6, "a"}});
+    Upright(13, {{ConeA1End, -9, 1, "1"}, {T1, 19, 0, "1"}});
+    TextPage15_23_2();
+}
+
+void Step5() {
+    q.Line(Green131, Acone, A1cone);
+    SelectSlot(Thin9);
+    q.Dots({Acone, A1cone}, 2.5);
+    Italic(16, {{Acone, 1, -23, "A"}, {A1cone, 7, -23, "A"}});
+    Upright(13, {{A1cone, 17, -14, "1"}});
+}
+
+void Step6() {
+    q.Line(T, Bcone);
+    q.Line(T1, Bcone);
+    q.Dots({Bcone}, 2.5);
+    Italic(16, {{Bcone, -45, -5, "B = B"}});
+    Upright(13, {{Bcone, -11, 3, "1"}});
+}
+
+void Step7() {
+    q.Dots({C}, 2.5);
+    Italic(16, {{C, -12, 3, "C = C"}});
+    Upright(13, {{C, 24, 10, "1"}});
+}
+
+void Step8() {
+    q.Line(Thick2, C, Bcone);
+    SelectSlot(Thin9);
+    q.Dots({Cut1, Cut2, C, Bcone}, 2.5);
+    Upright(14, {{Cut1, -2, 4, "1"}, {Cut2, -5, 4, "2"}});
+}
+
+void Step9() {
+    SelectSlot(Thin4);
+    SelectSlot(WhiteBrush);
+    q.Line(Cut1, T);
+    q.Line(Cut2, T);
+    q.Dots({K, L}, 2.5);
+    q.Dots(Thin9, RedBrush, {Cut1, Cut2}, 2.5);
+    Italic(16, {{K, -18, -6, "K"}, {L, -14, -5, "L"}});
+}
+
+void Step10() {
+    q.Line(Thick14, C, ConeA1End);
+    q.Line(C, ConeAEnd);
+    q.Line(Thick4, C, A1R);
+    q.Line(ConeA1End, A1L);
+    q.Line(C, AR);
+    q.Line(ConeAEnd, AL);
+    q.Line(Dashed220, A1R, A1L);
+    q.Line(AR, AL);
+    SelectSlot(Thin9);
+    q.Dots({C, Acone, A1cone}, 2.5);
+    q.Dots(Thin4, WhiteBrush, {L, K}, 2.5);
+}
+
+void Step11() {
+    q.Line(Green131, K, K1);
+    q.Line(L, L1);
+    q.Dots(Thin4, WhiteBrush, {L, K, K1, L1}, 2.5);
+}
+
+const StepRoutine Steps[StepCount] = {Step0, Step1, Step2, Step3, Step4,  Step5,
+                                      Step6, Step7, Step8, Step9, Step10, Step11};
+
+}  // namespace
+
+void Illustration15_23() { RunStep(Steps); }

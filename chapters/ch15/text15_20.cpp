@@ -1,0 +1,53 @@
+// The text pages of illustration 15.20: the building given by its views,
+// the picture plane chosen so that L and F are distance points, and the
+// roof meeting the tower by secondary projections.
+#include "chapters/ch15/ch15_20.h"
+
+namespace {
+
+// The body: 19 pixels up to ScaleY 1.2, then 20, 20 and 19 times
+// TextScaleY; the lines 20 pixels right up to 1.2, then -15, 0 and -10
+// times ScaleX.
+constexpr HeightRule Body = Banded12Height(19, 20, 20, 19);
+constexpr ShiftRule Shift = Shift12(20, -15, 0, -10);
+
+const TextLine Page1Lines[] = {
+    {380, 10, "Построим перспективу здания,  заданного видом сверху"},
+    {360, 30, "и  видом  спереди.  Основание  здания  построим  спо-"},
+    {360, 50, "собом  архитекторов,  а  высоты  его  боковых  рёбер"},
+    {360, 70, "найдём  переносом  их  на  картинную  плоскость."},
+};
+const PageDescription Page1 = {.height = Body, .colour = BlackText, .lines = Page1Lines, .shift = Shift};
+MORLIN_PAGE("15.20", Page1);
+
+const TextLine Page2Lines[] = {
+    {381, 90, "Заметим, что основание картины выбрано так,  что точ-"},
+};
+// The names of the vanishing points and the equality of the distances
+// follow the measured words before them.
+const PageRun Page2Runs[] = {
+    {360, 110, RunFont::Body, BlackText, "ки схода главных направлений  "},
+    {0, 110, RunFont::Italic, BlackText, "L"},
+    {0, 110, RunFont::Body, BlackText, "  и  "},
+    {0, 110, RunFont::Italic, BlackText, "F"},
+    {0, 110, RunFont::Body, BlackText, "  являются  точками"},
+    {360, 130, RunFont::Body, BlackText, "дальности  "},
+    {0, 130, RunFont::Italic, BlackText, "( SP = PL = PF )."},
+};
+const PageDescription Page2 = {
+    .height = Body, .colour = BlackText, .lines = Page2Lines, .shift = Shift, .flow = Page2Runs, .flowShifted = true};
+MORLIN_PAGE("15.20", Page2);
+
+const TextLine Page3Lines[] = {
+    {380, 150, "Чтобы построить пересечение ската крыши низкой час-"},
+    {360, 170, "ти  здания  со  стенами  высокой  части,  построим"},
+    {360, 190, "вторичные  проекции  их  оснований."},
+};
+const PageDescription Page3 = {.height = Body, .colour = BlackText, .lines = Page3Lines, .shift = Shift};
+MORLIN_PAGE("15.20", Page3);
+
+}  // namespace
+
+void TextPage15_20_1() { PrintPage(Page1); }
+void TextPage15_20_2() { PrintPage(Page2); }
+void TextPage15_20_3() { PrintPage(Page3); }

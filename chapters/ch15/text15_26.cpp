@@ -1,0 +1,92 @@
+// The text pages of illustration 15.26: the vertical plane and its
+// vanishing line, the distance point on it, the refinement of a cell, the
+// task of the point B and the use of both grids.
+#include "chapters/ch15/ch15_20.h"
+
+namespace {
+
+// The body: 19 pixels up to ScaleY 1.2, then 19, 20 and 19 times
+// TextScaleY.
+constexpr HeightRule Body = Banded12Height(19, 19, 20, 19);
+
+// Page 1, the band over the drawing; the names of points follow the
+// measured words before them.
+const TextLine Page1Lines[] = {
+    {30, 10, "Рассмотрим вертикальную плоскость, перпендикулярную картинной.  Эта плоскость пересекает картин-"},
+    {15, 30, "ную плоскость по вертикальной прямой, а её линия схода перпендикулярна горизонту и проходит через"},
+    {16, 70, "а от вертикальной прямой по основанию картины – такие же масштабные отрезки."},
+    {15, 110, "ки квадратов в предметной плоскости,  а затем – и в вертикальной плоскости."},
+};
+const PageRun Page1Runs[] = {
+    {15, 50, RunFont::Body, BlackText, "точку"},
+    {0, 50, RunFont::Italic, BlackText, "  P."},
+    {0, 50, RunFont::Body, BlackText, "  Отложим на вертикальной прямой от основания картины нужное число отрезков,"},
+    {15, 90, RunFont::Body, BlackText, "Соединим концы отрезков с точкой  "},
+    {0, 90, RunFont::Italic, BlackText, "P."},
+    {0, 90, RunFont::Body, BlackText, "  Используя точку дальности  "},
+    {0, 90, RunFont::Italic, BlackText, "D"},
+    {0, 90, RunFont::Body, BlackText, ", построим перспективу сет-"},
+};
+const PageDescription Page1 = {.height = Body, .colour = BlackText, .lines = Page1Lines,
+                               .shift = Shift12(20, 10, 0, 5), .flow = Page1Runs, .flowShifted = true};
+MORLIN_PAGE("15.26", Page1);
+
+const TextLine Page2Lines[] = {
+    {330, 10, "Для построения сетки вместо точки дальности на линии гори-"},
+    {316, 30, "зонта можно взять такую же точку на линии схода верти-"},
+    {316, 50, "кальной плоскости."},
+};
+const PageDescription Page2 = {.height = Body, .colour = BlackText, .lines = Page2Lines,
+                               .shift = Shift12(20, 20, 0, 5)};
+MORLIN_PAGE("15.26", Page2);
+
+const TextLine Page3Lines[] = {
+    {330, 70, "Используя диагонали квадратных ячеек,  можно  увеличивать"},
+    {316, 90, "точность построения сетки."},
+    {329, 110, "Горизонтальная сетка – перспективная шкала ширин"},
+    {315, 130, "и глубин,  вертикальная – шкала высот и глубин."},
+};
+const PageDescription Page3 = {.height = Body, .colour = BlackText, .lines = Page3Lines,
+                               .shift = Shift12(20, 20, 0, -20)};
+MORLIN_PAGE("15.26", Page3);
+
+const TextLine Page4Lines[] = {
+    {335, 70, "цы и выше на 5 единиц."},
+    {353, 90, "Построим координатную ломаную, учитывая, что"},
+    {335, 130, "пропорционально по мере приближения к горизонту."},
+};
+const PageRun Page4Runs[] = {
+    {352, 10, RunFont::Body, BlackText, "Дана перспектива точки  "},
+    {0, 10, RunFont::Italic, BlackText, "A"},
+    {0, 10, RunFont::Body, BlackText, "  в  предметной  плоскости. "},
+    {352, 30, RunFont::Body, BlackText, "Построить перспективу точки  "},
+    {0, 30, RunFont::Italic, BlackText, "B"},
+    {0, 30, RunFont::Body, BlackText, ",  расположенной"},
+    {335, 50, RunFont::Body, BlackText, "левее точки  "},
+    {0, 50, RunFont::Italic, BlackText, "A"},
+    {0, 50, RunFont::Body, BlackText, "  на 4 единицы, дальше точки  "},
+    {0, 50, RunFont::Italic, BlackText, "A"},
+    {0, 50, RunFont::Body, BlackText, "  на 3 едини-"},
+    {335, 110, RunFont::Body, BlackText, "масштабные  отрезки  по  оси  "},
+    {0, 110, RunFont::Italic, BlackText, "Y"},
+    {0, 110, RunFont::Body, BlackText, "  сокращаются"},
+};
+const PageDescription Page4 = {.height = Body, .colour = BlackText, .lines = Page4Lines,
+                               .shift = Shift12(10, 0, 0, 5), .flow = Page4Runs, .flowShifted = true};
+MORLIN_PAGE("15.26", Page4);
+
+const TextLine Page5Lines[] = {
+    {325, 10, "Совместное применение горизонтальной и вертикальной сеток"},
+    {310, 30, "позволяет строить перспективу объёмных предметов."},
+};
+const PageDescription Page5 = {.height = Body, .colour = BlackText, .lines = Page5Lines,
+                               .shift = Shift12(20, 20, 0, 5)};
+MORLIN_PAGE("15.26", Page5);
+
+}  // namespace
+
+void TextPage15_26_1() { PrintPage(Page1); }
+void TextPage15_26_2() { PrintPage(Page2); }
+void TextPage15_26_3() { PrintPage(Page3); }
+void TextPage15_26_4() { PrintPage(Page4); }
+void TextPage15_26_5() { PrintPage(Page5); }
