@@ -48,6 +48,10 @@ struct TextRecord {
     int height;
     int style;   // 0 normal, 1 bold, 2 bold italic, 3 italic
     std::string text;   // UTF-8
+    // The box of the pixels the text inks on the surface (right and bottom
+    // exclusive); empty (inkLeft == inkRight) for a text that inks nothing
+    // or is written turned.
+    int inkLeft = 0, inkTop = 0, inkRight = 0, inkBottom = 0;
 };
 
 // Script: commands are lines of blank-separated words (see the README for the

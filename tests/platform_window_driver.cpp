@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -194,6 +195,41 @@ TEST(HeadlessDriver, ReportsTitleTextsAndWritesThePicture) {
     EXPECT_EQ(pixel(400, 500), 0xFF0000u) << "the red mark of the click";
     EXPECT_EQ(pixel(400, 595), 0xFFFFFFu) << "below the frame";
     cairo_surface_destroy(img);
+}
+
+// `inks` gives the box of the pixels a text inks: the demo's title, in its
+// own colour, fills its box to every edge and colours nothing outside it.
+TEST(HeadlessDriver, InksGiveTheBoxOfATextsPixels) {
+    std::string png = ::testing::TempDir() + "demo_inks_" + std::to_string(getpid()) + ".png";
+    std::remove(png.c_str());
+    Result r = Drive({"--size", "800x600", "inks", "shot " + png});
+    ASSERT_EQ(r.status, 0) << r.err;
+    int left = -1, top = -1, right = -1, bottom = -1;
+    for (const std::string& s : r.out)
+        if (s.rfind("ink: 40 30 50 ", 0) == 0 && s.find(": Демо платформы") != std::string::npos)
+            ASSERT_EQ(std::sscanf(s.c_str(), "ink: 40 30 50 %d %d %d %d", &left, &top, &right, &bottom), 4) << s;
+    ASSERT_LT(left, right);
+    ASSERT_LT(top, bottom);
+
+    cairo_surface_t* img = cairo_image_surface_create_from_png(png.c_str());
+    ASSERT_EQ(cairo_surface_status(img), CAIRO_STATUS_SUCCESS);
+    cairo_surface_flush(img);
+    const unsigned char* data = cairo_image_surface_get_data(img);
+    const int stride = cairo_image_surface_get_stride(img);
+    int x0 = 800, y0 = 600, x1 = -1, y1 = -1;
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x)
+            if ((reinterpret_cast<const uint32_t*>(data + y * stride)[x] & 0xFFFFFF) == 0x9600FFu) {
+                x0 = std::min(x0, x);
+                y0 = std::min(y0, y);
+                x1 = std::max(x1, x + 1);
+                y1 = std::max(y1, y + 1);
+            }
+    cairo_surface_destroy(img);
+    EXPECT_EQ(x0, left);
+    EXPECT_EQ(y0, top);
+    EXPECT_EQ(x1, right);
+    EXPECT_EQ(y1, bottom);
 }
 
 }  // namespace

@@ -971,6 +971,15 @@ bool DrawText(DC* dc, int x, int y, const char* text, int length) {
         rec.height = lf.lfHeight;
         rec.style = bold ? (italic ? 2 : 1) : (italic ? 3 : 0);
         rec.text = asked;
+        if (!shown.empty() && lf.lfEscapement == 0) {
+            const RECT& ink = Measure(face, shown).ink;
+            if (ink.right > ink.left) {
+                rec.inkLeft = x + ink.left;
+                rec.inkTop = y + ink.top;
+                rec.inkRight = x + ink.right;
+                rec.inkBottom = y + ink.bottom;
+            }
+        }
         ReportText(dc, rec);
     }
     if (shown.empty()) return true;

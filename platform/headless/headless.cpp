@@ -444,6 +444,16 @@ Outcome Generic(Ctx& c, std::vector<std::string> w) {
         std::fflush(stdout);
         return Outcome::Ran;
     }
+    if (name == "inks") {
+        if (w.size() != 1) return Fail(c, "inks takes nothing");
+        if (!c.run) return Outcome::Ran;
+        if (S().droppedTexts > 0) std::printf("inks: %ld earlier texts not kept\n", S().droppedTexts);
+        for (const TextRecord& t : TakeTexts())
+            std::printf("ink: %d %d %d %d %d %d %d: %s\n", t.x, t.y, t.height, t.inkLeft, t.inkTop, t.inkRight,
+                        t.inkBottom, t.text.c_str());
+        std::fflush(stdout);
+        return Outcome::Ran;
+    }
     if (name == "report") {
         if (w.size() != 1) return Fail(c, "report takes nothing");
         if (!c.run) return Outcome::Ran;
@@ -692,7 +702,7 @@ std::string CheckCommand(const std::vector<std::string>& words, bool* known) {
 std::vector<std::string> CommandNames() {
     std::vector<std::string> names = {"press", "char",  "enter",  "esc",    "tab",  "backspace", "f2",
                                       "move",  "down",  "up",     "click",  "rdown", "rup",      "drag",
-                                      "menu",  "scroll", "dialog", "clock", "wait", "shot",      "texts",
+                                      "menu",  "scroll", "dialog", "clock", "wait", "shot",      "texts",     "inks",
                                       "report"};
     names.insert(names.end(), S().programCommands.begin(), S().programCommands.end());
     return names;
