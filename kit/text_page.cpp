@@ -310,6 +310,10 @@ int HeightRule::Pixels() const {
         return ScaledFontHeight(v);
     }
     case Banded12: return BandedFontHeight12(base, a, b, c);
+    case Stepped12: {
+        const double v[] = {a, b, c, d};
+        return ScaledFontHeight(v[ScaleBand12() - 1]);
+    }
     }
     return ScaledFontHeight(a);
 }
@@ -326,6 +330,13 @@ double ShiftRule::Pixels() const {
         return v;
     }
     return BandShift(px0, v115, v135, v15, v165);
+}
+
+double RunShift::Pixels() const {
+    const int band = ScaleBand12();
+    if (band == 1 && smallNone && Sx() < 1) return 0;
+    const double v[] = {b1, b2, b3, b4};
+    return Trunc((perScaleX >> (band - 1)) & 1 ? v[band - 1] * Sx() : v[band - 1]);
 }
 
 namespace {
@@ -361,7 +372,7 @@ bool PrintPage(const PageDescription& page) {
     if (page.flow.count) {
         TextFontHeight = static_cast<short>(body);
         PrintPageRunsShifted(page.flow.items, page.flow.count, {body, page.face, page.style}, page.flowFonts,
-                             page.flowShifted ? page.shift.Pixels() : 0.0);
+                             (page.flowShifted ? page.shift.Pixels() : 0.0) + page.flowShift.Pixels());
     }
     if (page.rule.pen) {
         SelectSlot(page.rule.pen);
@@ -397,9 +408,16 @@ bool PrintPageRuns(const PageRun* runs, int count, const PageFont& body, const R
     return PrintPageRunsShifted(runs, count, body, fonts, 0.0);
 }
 
+bool PrintPageRuns(const PageRun* runs, int count, const PageFont& body, const RunFonts& fonts, double shift) {
+    return PrintPageRunsShifted(runs, count, body, fonts, shift);
+}
+
 bool PrintPageRunsShifted(const PageRun* runs, int count, const PageFont& body, const RunFonts& fonts,
                           double shift) {
     if (TextHidden) return false;
+    PageFont faces[4];
+    for (int k = 0; k < 4; ++k)
+        faces[k] = {ScaledFontHeight(fonts.faces[k].h), fonts.faces[k].face, fonts.faces[k].style};
     const PageFont italic = {body.height, 0, 3}, bold = {body.height, 0, 1};
     const PageFont sign = {ScaledFontHeight(fonts.sign), 1, 0};
     const PageFont index = {ScaledFontHeight(fonts.index), 0, 0};
@@ -441,6 +459,10 @@ bool PrintPageRunsShifted(const PageRun* runs, int count, const PageFont& body, 
         case RunFont::SymbolOn: font = &sign; break;
         case RunFont::Index: font = &index; dy = fonts.indexDrop; break;
         case RunFont::Index2: font = &index2; dy = fonts.indexDrop; break;
+        case RunFont::Face1: font = &faces[0]; break;
+        case RunFont::Face2: font = &faces[1]; break;
+        case RunFont::Face3: font = &faces[2]; break;
+        case RunFont::Face4: font = &faces[3]; break;
         default: break;
         }
         const double y = (r.y + dy) * Sy();
@@ -450,7 +472,8 @@ bool PrintPageRunsShifted(const PageRun* runs, int count, const PageFont& body, 
             x = PageX(r.x, r.x) + shift;
             PrintPiece(*font, x, y, text);
         } else if (text[0] == ' ' || EndsWithBlank(beforeText)) {
-            x = PieceWithinBlanks(before.right, body, *font, text, before.right + 4 * font->height, y);
+            const double want = fonts.oneBlank ? before.right : before.right + 4 * font->height;
+            x = PieceWithinBlanks(before.right, body, *font, text, want, y);
         } else {
             x = before.right + Sx() - TextInk(*font, 0, text).left;
             PrintPiece(*font, x, y, text);

@@ -213,7 +213,7 @@ double RingAfterNumberInLine(double lineX, const char* line, const char* number,
 // A height rule, evaluated at the present scale when the page is printed
 // (the rules of "Font heights" above).
 struct HeightRule {
-    enum Kind : unsigned char { Banded, BandedFrom, TwoLevel, TwoLevelFrom, Fixed, Stepped, Banded12 };
+    enum Kind : unsigned char { Banded, BandedFrom, TwoLevel, TwoLevelFrom, Fixed, Stepped, Banded12, Stepped12 };
     Kind kind;
     double a, b, c, d;
     int base;
@@ -235,6 +235,16 @@ constexpr HeightRule FixedHeight(double f) { return {HeightRule::Fixed, f, 0, 0,
 // of the last band that holds (> 1.15, > 1.35, > 1.5, > 1.65).
 constexpr HeightRule SteppedHeight(double b0, double b1, double b2, double b3, double b4) {
     return {HeightRule::Stepped, b0, b1, b2, b3, 0, b4};
+}
+
+// The rules of the pages banded at ScaleY 1.2, 1.5 and 1.65 (ScaleBand12):
+// BandedFontHeight12(base, b2, b3, b4), base pixels up to 1.2; and
+// ScaledFontHeight of a value by those bands, b1 up to 1.2.
+constexpr HeightRule Banded12Height(int base, double b2, double b3, double b4) {
+    return {HeightRule::Banded12, b2, b3, b4, 0, base};
+}
+constexpr HeightRule Stepped12Height(double b1, double b2, double b3, double b4) {
+    return {HeightRule::Stepped12, b1, b2, b3, b4, 0};
 }
 
 // A device correction of the lines' x by band: BandShift(px0, v115, v135,
@@ -335,6 +345,10 @@ enum class RunFont : char {
     Degree,    // no text: a degree ring after the run before, in the rule's pen
                // when the run is blue (a statement), else in ThinPen 0
     Rule,      // no text: the separator from design x to the window's right edge
+    Face1,     // the font faces[0] of the page's RunFonts, on the line's own y
+    Face2,     // faces[1]
+    Face3,     // faces[2]
+    Face4,     // faces[3]
 };
 
 struct PageRun {
@@ -344,6 +358,13 @@ struct PageRun {
     const char* text;    // nullptr for bars, rings and rules
 };
 
+// A further font of a page's runs: height in design units (times
+// TextScaleY), face and style as SelectFont takes them.
+struct RunFace {
+    double h = 0;
+    int face = 0, style = 0;
+};
+
 // The fonts and marks of a page's runs (heights in design units, times
 // TextScaleY; offsets in design units).
 struct RunFonts {
@@ -351,6 +372,26 @@ struct RunFonts {
     double index = 14, index2 = 15, indexDrop = 10;
     double ring = 3;      // the degree ring's radius (times ScaleY)
     int rulePen = 185;    // ThinPen 4
+    // The fonts of the runs Face1 to Face4 (a page whose names, signs and
+    // indices come in more heights than the ones above).
+    RunFace faces[4] = {};
+    // A run set after a blank stands one blank of the body after the ink
+    // before it (a word space) rather than two, for pages whose lines run
+    // close to the right margin.
+    bool oneBlank = false;
+};
+
+// A device correction of a page's runs by the bands of ScaleBand12 (1 up
+// to ScaleY 1.2, 2 above 1.2, 3 above 1.5, 4 above 1.65): the value of the
+// band in device pixels, or times ScaleX where its bit of perScaleX is set
+// (bit 0 for band 1 to bit 3 for band 4); band 1's value is none on a
+// client smaller than 800x600 when smallNone.  Pixels() truncates the value
+// to whole pixels, as a page's TextShiftX is kept.  All zero by default.
+struct RunShift {
+    double b1 = 0, b2 = 0, b3 = 0, b4 = 0;
+    unsigned char perScaleX = 0;
+    bool smallNone = false;
+    double Pixels() const;
 };
 constexpr RunFonts DefaultRunFonts = {};
 
@@ -384,6 +425,8 @@ struct PageDescription {
     // The runs' lines start shifted by the page's shift as the body's lines
     // are (otherwise at their bare design x).
     bool flowShifted = false;
+    // The device correction of the runs' x (none by default).
+    RunShift flowShift = {};
 };
 
 // Prints the description (title, heading, body, pieces, runs) and returns true; when
@@ -394,6 +437,8 @@ bool PrintPage(const PageDescription& page);
 // text is hidden).  Degree rings leave their pen and the white brush
 // selected, rules their pen.
 bool PrintPageRuns(const PageRun* runs, int count, const PageFont& body, const RunFonts& fonts = DefaultRunFonts);
+// The same with every line's first run moved by shift device pixels.
+bool PrintPageRuns(const PageRun* runs, int count, const PageFont& body, const RunFonts& fonts, double shift);
 // The body's font at the present scale.
 PageFont PageBodyFont(const PageDescription& page);
 

@@ -13,8 +13,8 @@ namespace {
 // The band edges: the float ScaleY against the doubles 1.2, 1.5 and 1.65.
 // 720 pixels (ScaleY 1.2f, a little above 1.2) already lie in the band
 // above 1.2; 900 (exactly 1.5) and 990 (exactly 1.65) stay below their
-// edges.  The body height of a page with base 19 and factor 20 shows the
-// band: 19 up to 1.2, 20 x, 20 x and 19 x TextScaleY above.
+// edges.  The body height of a page with 19 up to 1.2, 20 above 1.2 and
+// above 1.5, and 19 above 1.65 (times TextScaleY) shows the band.
 struct BandCase {
     int width, height;
     int band;        // ScaleBand12
@@ -33,7 +33,7 @@ TEST_P(Bands15, EdgesCompareTheFloatScaleWithDoubles) {
                                        EXPECT_EQ(ScaleBand12(), c.band);
                                        const int expected = c.factor == 0 ? ScaledFontHeight(19)
                                                                           : ScaledFontHeight(c.factor);
-                                       EXPECT_EQ(BodyHeight15(19, 20), expected);
+                                       EXPECT_EQ(Stepped12Height(19, 20, 20, 19).Pixels(), expected);
                                    }},
                                    bt::Size(c.width, c.height));
     EXPECT_TRUE(ran);

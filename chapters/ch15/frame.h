@@ -1,6 +1,6 @@
 // What the illustrations of chapter 15, linear perspective, share: the
-// bands of the window's height their pages are laid out by, the pages
-// printed from tables of pieces, and the scene's device points, which every
+// bands of the window's height their pages are laid out by, the fonts and
+// shifts of their pages, and the scene's device points, which every
 // step draws from and which stay in QuadPts (and QuadPts2) from one step to
 // the next.
 #pragma once
@@ -15,65 +15,44 @@
 // above 1.2, 3 above 1.5, 4 above 1.65; a client of 720 pixels, ScaleY
 // 1.2f, lies above 1.2).
 
-// A device value of one band: a whole number of pixels, or trunc(k * ScaleX).
+// A device value of one band: a whole number of pixels, or k * ScaleX.
 struct BandPx {
     double v;
     bool perScaleX;
 };
 constexpr BandPx Px(double v) { return {v, false}; }
 constexpr BandPx T(double k) { return {k, true}; }
-// The four values of a page's line shift, by band (b[0] for band 1).
-struct Bands15 {
-    BandPx b[4];
-};
-int BandPixels(const Bands15& values);
 
-// The body height of a page: ScaledFontHeight(base) up to ScaleY 1.2 (base
-// pixels at 800x600), factor times TextScaleY above 1.2, 20 times it above
-// 1.5 and 19 times it above 1.65.
-int BodyHeight15(double base, double factor);
-
-// ------------------------------------------------------------------ pages
-// One piece of a page: its font, how it is placed, its design place, its
-// text.
-//   fonts  'B' the body (Times at the body height), 'b' the same in blue
-//          (0xFF0000: "Задача:", "Решение:", item numbers); 'I' the letters
-//          of points, lines and formulas (Times italic, the page's letter
-//          height), 'J' italic of 20, 'E' an exponent (italic of 16); 'n'
-//          index digits (Times of 13), 'N' the same in the Symbol face; 'p'
-//          the П of a plane in a formula (Times of 20); 'S' a sign in the
-//          Symbol face (the page's sign height); 'o' a degree ring (radius
-//          3, ThinPen 0 and ColorBrush 14, left selected) after the ink of
-//          the piece before, its centre at the piece's y; its text is empty.
-//   places 'a' at its own x (the start of a line: x * ScaleX plus the
-//          page's shift); 'w' a word or letter that goes on the line: at its
-//          own x where that lies one to two blanks after the ink of the
-//          piece before, otherwise moved the least way into that room; 't'
-//          close after the ink of the piece before (an index after its
-//          letter, a letter after an index); 'h' an index set into the last
-//          double blank of the piece before ("A  ." gets its "1" after the
-//          "A"), which leaves the line's end where that piece ends; 'g' the
-//          same in its first double blank ("| L  S  |"), '1' to '9' in the
-//          double blank of that number.
-struct Piece15 {
-    char font, place;
-    double x, y;
-    const char* text;
-};
-
-struct Page15 {
-    double base, factor;        // the body height (BodyHeight15)
-    Bands15 shift;              // TextShiftX by band
-    COLORREF colour;            // the text colour of the whole page
-    PageItems<Piece15> pieces;  // in order along each line
-    double letters = 21;        // the height of the italic letters ('I')
-    double signs = 25;          // the height of the Symbol-face signs ('S')
-};
-
-// Prints the page: WorkD1 and TextShiftX are set, then every piece in the
-// page's colour, each font released after its piece.  Prints nothing and
-// returns false while the text is hidden.
-bool PrintPage15(const Page15& page);
+// ------------------------------------------------------- pages as runs
+// The fonts of the chapter's pages written as runs (PageDescription.flow):
+// Face1 the letters of points, lines and formulas (Times italic of the
+// page's letter height), Face2 Times italic of 20, Face3 an exponent (Times
+// italic of 16), Face4 index digits in the Symbol face (13); Index index
+// digits (Times of 13) and Index2 the П of a plane in a formula (Times of
+// 20), both on their run's own y; SymbolOn a sign in the Symbol face (the
+// page's sign height); Degree a ring of radius 3 after the run before.  A
+// run after a blank stands one blank after the ink before it.
+constexpr RunFonts Fonts15(double letters = 21, double signs = 25) {
+    RunFonts f;
+    f.oneBlank = true;
+    f.sign = signs;
+    f.signRaise = 0;
+    f.index = 13;
+    f.index2 = 20;
+    f.indexDrop = 0;
+    f.faces[0] = {letters, 0, 3};
+    f.faces[1] = {20, 0, 3};
+    f.faces[2] = {16, 0, 3};
+    f.faces[3] = {13, 1, 0};
+    return f;
+}
+// The shift of a page's runs by band (ScaleBand12 1 to 4), each value in
+// pixels (Px) or times ScaleX (T).
+constexpr RunShift Shift15(BandPx b1, BandPx b2, BandPx b3, BandPx b4) {
+    return {b1.v, b2.v, b3.v, b4.v,
+            static_cast<unsigned char>(b1.perScaleX | b2.perScaleX << 1 | b3.perScaleX << 2 | b4.perScaleX << 3),
+            false};
+}
 
 // -------------------------------------------------------- fragment pages
 // Pages printed from tables of fragments at design positions with band

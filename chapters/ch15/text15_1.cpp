@@ -3,158 +3,180 @@
 
 namespace {
 
-const Piece15 Page1Pieces[] = {
-    {'B', 'a', 425, 10, "Основными элементами перспективного проеци-"},
-    {'B', 'a', 405, 30, "рования являются картинная плоскость П"},
-    {'n', 't', 723, 29, "0"},
-    {'B', 't', 710, 30, ", на кото-"},
-    {'B', 'a', 405, 50, "рой выполняется центральное проецирование из"},
-    {'B', 'a', 405, 70, "центра"},
-    {'I', 'w', 460, 69, "S"},
-    {'B', 'w', 480, 70, "(точки зрения), и плоскость"},
-    {'B', 'a', 405, 90, "П"},
-    {'n', 't', 436, 98, "1"},
-    {'B', 'w', 445, 90, "в роли предметной  плоскости, на которую"},
-    {'B', 'a', 405, 110, "выполняется ортогональное проецирование."},
-    {'B', 'a', 405, 130, "Они перпендикулярны; прямая"},
-    {'I', 'w', 646, 130, "k ="},
-    {'p', 'w', 676, 130, "П"},
-    {'n', 't', 690, 129, "0"},
-    {'S', 'w', 697, 125, "З"},
-    {'p', 'w', 716, 130, "П"},
-    {'n', 't', 747, 138, "1"},
-    {'B', 'w', 740, 130, "назы-"},
-    {'B', 'a', 405, 150, "вается основанием картины."},
+const PageRun Page1Runs[] = {
+    {425, 10, RunFont::Body, BlackText, "Основными элементами перспективного проеци-"},
+    {405, 30, RunFont::Body, BlackText, "рования являются картинная плоскость П"},
+    {0, 29, RunFont::Index, BlackText, "0"},
+    {0, 30, RunFont::Body, BlackText, ", на кото-"},
+    {405, 50, RunFont::Body, BlackText, "рой выполняется центральное проецирование из"},
+    {405, 70, RunFont::Body, BlackText, "центра"},
+    {0, 69, RunFont::Face1, BlackText, " S"},
+    {0, 70, RunFont::Body, BlackText, " (точки зрения), и плоскость"},
+    {405, 90, RunFont::Body, BlackText, "П"},
+    {0, 98, RunFont::Index, BlackText, "1"},
+    {0, 90, RunFont::Body, BlackText, " в роли предметной  плоскости, на которую"},
+    {405, 110, RunFont::Body, BlackText, "выполняется ортогональное проецирование."},
+    {405, 130, RunFont::Body, BlackText, "Они перпендикулярны; прямая"},
+    {0, 130, RunFont::Face1, BlackText, " k ="},
+    {0, 130, RunFont::Index2, BlackText, " П"},
+    {0, 129, RunFont::Index, BlackText, "0"},
+    {0, 125, RunFont::SymbolOn, BlackText, " З"},
+    {0, 130, RunFont::Index2, BlackText, " П"},
+    {0, 138, RunFont::Index, BlackText, "1"},
+    {0, 130, RunFont::Body, BlackText, " назы-"},
+    {405, 150, RunFont::Body, BlackText, "вается основанием картины."},
 };
-const Page15 Page1 = {20, 20, {{Px(-20), Px(-10), Px(0), T(2)}}, 0, Page1Pieces};
+const PageDescription Page1 = {.height = Stepped12Height(20, 20, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page1Runs, .flowFonts = Fonts15(21, 25), .flowShift = Shift15(Px(-20), Px(-10), Px(0), T(2))};
+MORLIN_PAGE("15.1", Page1);
 
-const Piece15 Page2Pieces[] = {
-    {'B', 'a', 425, 170, "Опустив перпендикуляр из"},
-    {'I', 'w', 625, 169, "S"},
-    {'B', 'w', 642, 170, "на П"},
-    {'n', 't', 694, 169, "0"},
-    {'B', 't', 683, 170, ", получим так"},
-    {'B', 'a', 405, 190, "называемую главную точку картины"},
-    {'I', 'w', 675, 190, "P."},
-    {'B', 'a', 405, 210, "Прямая"},
-    {'I', 'w', 487, 210, "h"},
-    {'B', 't', 500, 210, ", проходящая через"},
-    {'I', 'w', 690, 210, "P"},
-    {'B', 'w', 705, 210, "параллель-"},
-    {'B', 'a', 405, 230, "но прямой"},
-    {'I', 'w', 487, 230, "k"},
-    {'B', 't', 497, 230, ", называется горизонтом."},
+const PageRun Page2Runs[] = {
+    {425, 170, RunFont::Body, BlackText, "Опустив перпендикуляр из"},
+    {0, 169, RunFont::Face1, BlackText, " S"},
+    {0, 170, RunFont::Body, BlackText, " на П"},
+    {0, 169, RunFont::Index, BlackText, "0"},
+    {0, 170, RunFont::Body, BlackText, ", получим так"},
+    {405, 190, RunFont::Body, BlackText, "называемую главную точку картины"},
+    {0, 190, RunFont::Face1, BlackText, " P."},
+    {405, 210, RunFont::Body, BlackText, "Прямая"},
+    {0, 210, RunFont::Face1, BlackText, " h"},
+    {0, 210, RunFont::Body, BlackText, ", проходящая через"},
+    {0, 210, RunFont::Face1, BlackText, " P"},
+    {0, 210, RunFont::Body, BlackText, " параллель-"},
+    {405, 230, RunFont::Body, BlackText, "но прямой"},
+    {0, 230, RunFont::Face1, BlackText, " k"},
+    {0, 230, RunFont::Body, BlackText, ", называется горизонтом."},
 };
-const Page15 Page2 = {20, 19, {{Px(-20), T(-10), Px(0), Px(0)}}, 0, Page2Pieces};
+const PageDescription Page2 = {.height = Stepped12Height(20, 19, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page2Runs, .flowFonts = Fonts15(21, 25), .flowShift = Shift15(Px(-20), T(-10), Px(0), Px(0))};
+MORLIN_PAGE("15.1", Page2);
 
-const Piece15 Page3Pieces[] = {
-    {'I', 'a', 500, 250, "PP"},
-    {'n', 't', 538, 260, "1"},
-    {'B', 'w', 530, 250, "- высота точки зрения,"},
-    {'I', 'a', 500, 270, "S"},
-    {'n', 't', 528, 280, "1"},
-    {'I', 't', 536, 270, "P"},
-    {'n', 't', 545, 280, "1"},
-    {'B', 'w', 535, 270, "- главное расстояние."},
+const PageRun Page3Runs[] = {
+    {500, 250, RunFont::Face1, BlackText, "PP"},
+    {0, 260, RunFont::Index, BlackText, "1"},
+    {0, 250, RunFont::Body, BlackText, " - высота точки зрения,"},
+    {500, 270, RunFont::Face1, BlackText, "S"},
+    {0, 280, RunFont::Index, BlackText, "1"},
+    {0, 270, RunFont::Face1, BlackText, "P"},
+    {0, 280, RunFont::Index, BlackText, "1"},
+    {0, 270, RunFont::Body, BlackText, " - главное расстояние."},
 };
-const Page15 Page3 = {20, 20, {{Px(10), T(-10), Px(0), T(-25)}}, 0, Page3Pieces};
+const PageDescription Page3 = {.height = Stepped12Height(20, 20, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page3Runs, .flowFonts = Fonts15(21, 25), .flowShift = Shift15(Px(10), T(-10), Px(0), T(-25))};
+MORLIN_PAGE("15.1", Page3);
 
-const Piece15 Page4Pieces[] = {
-    {'B', 'a', 560, 290, "Выполнив центральное и орто-"},
-    {'B', 'a', 550, 310, "гональное проецирование точки"},
-    {'I', 'a', 550, 329, "A"},
-    {'B', 'w', 570, 330, "пространства на соответ-"},
-    {'B', 'a', 552, 350, "ствующие плоскости, имеем про-"},
-    {'B', 'a', 552, 370, "екции"},
-    {'I', 'w', 602, 369, "A'"},
-    {'B', 'w', 645, 370, "и"},
-    {'I', 'w', 665, 369, "A  ."},
-    {'n', 'h', 677, 380, "1"},
+const PageRun Page4Runs[] = {
+    {560, 290, RunFont::Body, BlackText, "Выполнив центральное и орто-"},
+    {550, 310, RunFont::Body, BlackText, "гональное проецирование точки"},
+    {550, 329, RunFont::Face1, BlackText, "A"},
+    {0, 330, RunFont::Body, BlackText, " пространства на соответ-"},
+    {552, 350, RunFont::Body, BlackText, "ствующие плоскости, имеем про-"},
+    {552, 370, RunFont::Body, BlackText, "екции"},
+    {0, 369, RunFont::Face1, BlackText, " A'"},
+    {0, 370, RunFont::Body, BlackText, " и"},
+    {0, 369, RunFont::Face1, BlackText, " A"},
+    {0, 380, RunFont::Index, BlackText, "1"},
+    {0, 369, RunFont::Face1, BlackText, "  ."},
 };
 // Five units left of the column's own place, so that its first line ends
 // before the margin.
-const Page15 Page4 = {20, 20, {{Px(-15), T(-15), T(-5), T(-5)}}, 0, Page4Pieces};
+const PageDescription Page4 = {.height = Stepped12Height(20, 20, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page4Runs, .flowFonts = Fonts15(21, 25), .flowShift = Shift15(Px(-15), T(-15), T(-5), T(-5))};
+MORLIN_PAGE("15.1", Page4);
 
-const Piece15 Page5Pieces[] = {
-    {'B', 'a', 575, 390, "Заметим, что проекция"},
-    {'I', 'w', 750, 389, "A'"},
-    {'B', 'w', 774, 390, "и"},
-    {'B', 'a', 560, 410, "вторичная проекция"},
-    {'I', 'w', 718, 409, "A'"},
-    {'n', 't', 731, 420, "1"},
-    {'B', 'w', 745, 410, "нахо-"},
-    {'B', 'a', 560, 430, "дятся в проекционной связи."},
+const PageRun Page5Runs[] = {
+    {575, 390, RunFont::Body, BlackText, "Заметим, что проекция"},
+    {0, 389, RunFont::Face1, BlackText, " A'"},
+    {0, 390, RunFont::Body, BlackText, " и"},
+    {560, 410, RunFont::Body, BlackText, "вторичная проекция"},
+    {0, 409, RunFont::Face1, BlackText, " A'"},
+    {0, 420, RunFont::Index, BlackText, "1"},
+    {0, 410, RunFont::Body, BlackText, " нахо-"},
+    {560, 430, RunFont::Body, BlackText, "дятся в проекционной связи."},
 };
-const Page15 Page5 = {20, 20, {{Px(0), Px(0), Px(0), Px(0)}}, 0, Page5Pieces};
+const PageDescription Page5 = {.height = Stepped12Height(20, 20, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page5Runs, .flowFonts = Fonts15(21, 25), .flowShift = Shift15(Px(0), Px(0), Px(0), Px(0))};
+MORLIN_PAGE("15.1", Page5);
 
-const Piece15 Page6Pieces[] = {
-    {'B', 'a', 480, 460, "При удалении точки"},
-    {'I', 'w', 635, 459, "A"},
-    {'B', 'w', 653, 460, "на  бесконечность"},
-    {'B', 'a', 460, 480, "проекция"},
-    {'I', 'w', 535, 479, "A'"},
-    {'n', 't', 548, 490, "1"},
-    {'B', 'w', 561, 480, "приближается к горизонту"},
-    {'I', 'w', 759, 480, "h"},
-    {'B', 'w', 774, 480, "и"},
-    {'B', 'a', 460, 500, "в пределе оказывается на нём."},
+const PageRun Page6Runs[] = {
+    {480, 460, RunFont::Body, BlackText, "При удалении точки"},
+    {0, 459, RunFont::Face1, BlackText, " A"},
+    {0, 460, RunFont::Body, BlackText, " на  бесконечность"},
+    {460, 480, RunFont::Body, BlackText, "проекция"},
+    {0, 479, RunFont::Face1, BlackText, " A'"},
+    {0, 490, RunFont::Index, BlackText, "1"},
+    {0, 480, RunFont::Body, BlackText, " приближается к горизонту"},
+    {0, 480, RunFont::Face1, BlackText, " h"},
+    {0, 480, RunFont::Body, BlackText, " и"},
+    {460, 500, RunFont::Body, BlackText, "в пределе оказывается на нём."},
 };
-const Page15 Page6 = {20, 20, {{Px(-15), Px(0), Px(0), T(-10)}}, 0, Page6Pieces};
+const PageDescription Page6 = {.height = Stepped12Height(20, 20, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page6Runs, .flowFonts = Fonts15(21, 25), .flowShift = Shift15(Px(-15), Px(0), Px(0), T(-10))};
+MORLIN_PAGE("15.1", Page6);
 
 // A remark, in blue.
-const Piece15 Page7Pieces[] = {
-    {'B', 'a', 415, 460, "Геометрическая перспектива делится на линейную"},
-    {'B', 'a', 410, 480, "(изображение строится на плоскости), панорамную"},
-    {'B', 'a', 410, 500, "(на цилинре  или  конусе)  и купольную  (на  сфере,"},
-    {'B', 'a', 410, 520, "эллипсоиде и других поверхностях)."},
+const PageRun Page7Runs[] = {
+    {415, 460, RunFont::Body, 0xFF0000, "Геометрическая перспектива делится на линейную"},
+    {410, 480, RunFont::Body, 0xFF0000, "(изображение строится на плоскости), панорамную"},
+    {410, 500, RunFont::Body, 0xFF0000, "(на цилинре  или  конусе)  и купольную  (на  сфере,"},
+    {410, 520, RunFont::Body, 0xFF0000, "эллипсоиде и других поверхностях)."},
 };
-const Page15 Page7 = {20, 20, {{Px(-22), T(-15), Px(0), Px(0)}}, 0xFF0000, Page7Pieces};
+const PageDescription Page7 = {.height = Stepped12Height(20, 20, 20, 19), .colour = 0xFF0000, .lines = {},
+                              .flow = Page7Runs, .flowFonts = Fonts15(21, 25), .flowShift = Shift15(Px(-22), T(-15), Px(0), Px(0))};
+MORLIN_PAGE("15.1", Page7);
 
-const Piece15 Page8Pieces[] = {
-    {'B', 'a', 323, 20, "Представим изображения, полученные на предметной и картин-"},
-    {'B', 'a', 300, 40, "ной плоскостях, отдельно и так, чтобы их искажения были"},
-    {'B', 'a', 300, 60, "наименьшими. По этим двум проекциям (план и перспектива)"},
-    {'B', 'a', 300, 80, "однозначно восстанавливается положение точки зрения"},
-    {'I', 'w', 726, 79, "S"},
-    {'B', 'w', 742, 80, "и точ-"},
-    {'B', 'a', 300, 100, "ки"},
-    {'I', 'w', 326, 99, "A"},
-    {'B', 'w', 343, 100, "предметного пространства."},
+const PageRun Page8Runs[] = {
+    {323, 20, RunFont::Body, BlackText, "Представим изображения, полученные на предметной и картин-"},
+    {300, 40, RunFont::Body, BlackText, "ной плоскостях, отдельно и так, чтобы их искажения были"},
+    {300, 60, RunFont::Body, BlackText, "наименьшими. По этим двум проекциям (план и перспектива)"},
+    {300, 80, RunFont::Body, BlackText, "однозначно восстанавливается положение точки зрения"},
+    {0, 79, RunFont::Face1, BlackText, " S"},
+    {0, 80, RunFont::Body, BlackText, " и точ-"},
+    {300, 100, RunFont::Body, BlackText, "ки"},
+    {0, 99, RunFont::Face1, BlackText, " A"},
+    {0, 100, RunFont::Body, BlackText, " предметного пространства."},
 };
-const Page15 Page8 = {20, 20, {{Px(-35), T(-20), Px(0), T(-20)}}, 0, Page8Pieces};
+const PageDescription Page8 = {.height = Stepped12Height(20, 20, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page8Runs, .flowFonts = Fonts15(21, 25), .flowShift = Shift15(Px(-35), T(-20), Px(0), T(-20))};
+MORLIN_PAGE("15.1", Page8);
 
-const Piece15 Page9Pieces[] = {
-    {'B', 'a', 40, 370, "Представленная на плоскостях проекций информация"},
-    {'B', 'a', 17, 390, "явно избыточна. Можно оставить лишь проекцию на кар-"},
-    {'B', 'a', 17, 410, "тинной плоскости, если дополнить изображение так на-"},
-    {'B', 'a', 17, 430, "зываемой точкой дальности"},
-    {'I', 'w', 228, 430, "D:  DP = SP = S  P"},
-    {'n', 'h', 345, 440, "1"},
-    {'n', 't', 360, 440, "1"},
-    {'B', 't', 370, 430, ", распо-"},
-    {'B', 'a', 17, 450, "ложив её на линии горизонта"},
-    {'I', 'w', 233, 450, "h."},
+const PageRun Page9Runs[] = {
+    {40, 370, RunFont::Body, BlackText, "Представленная на плоскостях проекций информация"},
+    {17, 390, RunFont::Body, BlackText, "явно избыточна. Можно оставить лишь проекцию на кар-"},
+    {17, 410, RunFont::Body, BlackText, "тинной плоскости, если дополнить изображение так на-"},
+    {17, 430, RunFont::Body, BlackText, "зываемой точкой дальности"},
+    {0, 430, RunFont::Face1, BlackText, " D:  DP = SP = S"},
+    {0, 440, RunFont::Index, BlackText, "1"},
+    {0, 430, RunFont::Face1, BlackText, "  P"},
+    {0, 440, RunFont::Index, BlackText, "1"},
+    {0, 430, RunFont::Body, BlackText, ", распо-"},
+    {17, 450, RunFont::Body, BlackText, "ложив её на линии горизонта"},
+    {0, 450, RunFont::Face1, BlackText, " h."},
 };
-const Page15 Page9 = {19, 20, {{Px(0), T(-8), Px(0), T(-8)}}, 0, Page9Pieces, 20};
+const PageDescription Page9 = {.height = Stepped12Height(19, 20, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page9Runs, .flowFonts = Fonts15(20, 25), .flowShift = Shift15(Px(0), T(-8), Px(0), T(-8))};
+MORLIN_PAGE("15.1", Page9);
 
-const Piece15 Page10Pieces[] = {
-    {'B', 'a', 400, 10, "Изображение на картинной плоскости  однозначно"},
-    {'B', 'a', 380, 30, "определяет положение точки в пространстве, если"},
-    {'B', 'a', 380, 50, "заданы система координат (основание картины,"},
-    {'B', 'a', 380, 70, "горизонт, главная точка и точка дальности),"},
-    {'B', 'a', 380, 90, "перспектива и вторичная проекция точки."},
+const PageRun Page10Runs[] = {
+    {400, 10, RunFont::Body, BlackText, "Изображение на картинной плоскости  однозначно"},
+    {380, 30, RunFont::Body, BlackText, "определяет положение точки в пространстве, если"},
+    {380, 50, RunFont::Body, BlackText, "заданы система координат (основание картины,"},
+    {380, 70, RunFont::Body, BlackText, "горизонт, главная точка и точка дальности),"},
+    {380, 90, RunFont::Body, BlackText, "перспектива и вторичная проекция точки."},
 };
-const Page15 Page10 = {20, 20, {{Px(-20), T(-8), Px(0), T(-10)}}, 0, Page10Pieces};
+const PageDescription Page10 = {.height = Stepped12Height(20, 20, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page10Runs, .flowFonts = Fonts15(21, 25), .flowShift = Shift15(Px(-20), T(-8), Px(0), T(-10))};
+MORLIN_PAGE("15.1", Page10);
 
 }  // namespace
 
-void TextPage15_1_1() { PrintPage15(Page1); }
-void TextPage15_1_2() { PrintPage15(Page2); }
-void TextPage15_1_3() { PrintPage15(Page3); }
-void TextPage15_1_4() { PrintPage15(Page4); }
-void TextPage15_1_5() { PrintPage15(Page5); }
-void TextPage15_1_6() { PrintPage15(Page6); }
-void TextPage15_1_7() { PrintPage15(Page7); }
-void TextPage15_1_8() { PrintPage15(Page8); }
-void TextPage15_1_9() { PrintPage15(Page9); }
-void TextPage15_1_10() { PrintPage15(Page10); }
+void TextPage15_1_1() { PrintPage(Page1); }
+void TextPage15_1_2() { PrintPage(Page2); }
+void TextPage15_1_3() { PrintPage(Page3); }
+void TextPage15_1_4() { PrintPage(Page4); }
+void TextPage15_1_5() { PrintPage(Page5); }
+void TextPage15_1_6() { PrintPage(Page6); }
+void TextPage15_1_7() { PrintPage(Page7); }
+void TextPage15_1_8() { PrintPage(Page8); }
+void TextPage15_1_9() { PrintPage(Page9); }
+void TextPage15_1_10() { PrintPage(Page10); }

@@ -3,147 +3,164 @@
 
 namespace {
 
-const Piece15 Page1Pieces[] = {
-    {'B', 'a', 415, 20, "Проецирующие лучи, проходящие через точку"},
-    {'I', 'w', 760, 19, "S"},
-    {'B', 'w', 777, 20, "и"},
-    {'B', 'a', 390, 40, "прямую"},
-    {'I', 'w', 455, 39, "AB,"},
-    {'B', 'w', 490, 40, "образуют лучевую плоскость"},
-    {'B', 't', 713, 40, ",  которая"},
-    {'B', 'a', 390, 60, "пересекает картину по прямой"},
-    {'I', 'w', 681, 59, "A'B'"},
-    {'B', 'w', 720, 60, "— перспек-"},
-    {'B', 'a', 390, 80, "тиве прямой"},
-    {'I', 'w', 489, 79, "AB."},
-    {'B', 'w', 693, 80, "Перспектива"},
-    {'I', 'a', 390, 99, "A'B'"},
-    {'B', 'w', 430, 100, "прямой"},
-    {'I', 'w', 489, 99, "AB"},
-    {'B', 'w', 515, 100, "обратима, если её дополнить"},
-    {'B', 'a', 390, 120, "вторичной проекцией"},
-    {'I', 'w', 560, 119, "A'"},
-    {'n', 't', 573, 130, "1"},
-    {'I', 't', 580, 119, "B'"},
-    {'n', 't', 595, 130, "1"},
-    {'B', 't', 600, 120, ", главной точкой и"},
-    {'B', 'a', 390, 140, "точкой дальности"},
-    {'I', 'w', 540, 139, "(DP = SP)."},
+const PageRun Page1Runs[] = {
+    {415, 20, RunFont::Body, BlackText, "Проецирующие лучи, проходящие через точку"},
+    {0, 19, RunFont::Face1, BlackText, " S"},
+    {0, 20, RunFont::Body, BlackText, " и"},
+    {390, 40, RunFont::Body, BlackText, "прямую"},
+    {0, 39, RunFont::Face1, BlackText, " AB,"},
+    {0, 40, RunFont::Body, BlackText, " образуют лучевую плоскость"},
+    {0, 40, RunFont::Body, BlackText, ",  которая"},
+    {390, 60, RunFont::Body, BlackText, "пересекает картину по прямой"},
+    {0, 59, RunFont::Face1, BlackText, " A'B'"},
+    {0, 60, RunFont::Body, BlackText, " — перспек-"},
+    {390, 80, RunFont::Body, BlackText, "тиве прямой"},
+    {0, 79, RunFont::Face1, BlackText, " AB."},
+    {0, 80, RunFont::Body, BlackText, " Перспектива"},
+    {390, 99, RunFont::Face1, BlackText, "A'B'"},
+    {0, 100, RunFont::Body, BlackText, " прямой"},
+    {0, 99, RunFont::Face1, BlackText, " AB"},
+    {0, 100, RunFont::Body, BlackText, " обратима, если её дополнить"},
+    {390, 120, RunFont::Body, BlackText, "вторичной проекцией"},
+    {0, 119, RunFont::Face1, BlackText, " A'"},
+    {0, 130, RunFont::Index, BlackText, "1"},
+    {0, 119, RunFont::Face1, BlackText, "B'"},
+    {0, 130, RunFont::Index, BlackText, "1"},
+    {0, 120, RunFont::Body, BlackText, ", главной точкой и"},
+    {390, 140, RunFont::Body, BlackText, "точкой дальности"},
+    {0, 139, RunFont::Face1, BlackText, " (DP = SP)."},
 };
-const Page15 Page1 = {20, 19, {{Px(-25), T(-5), Px(0), T(-20)}}, 0, Page1Pieces};
+const PageDescription Page1 = {.height = Stepped12Height(20, 19, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page1Runs, .flowFonts = Fonts15(21, 25), .flowShift = Shift15(Px(-25), T(-5), Px(0), T(-20))};
+MORLIN_PAGE("15.2", Page1);
 
-const Piece15 Page2Pieces[] = {
-    {'B', 'a', 415, 160, "Характерные точки прямой:"},
-    {'J', 'w', 627, 160, "L"},
-    {'B', 'w', 641, 160, "("},
-    {'J', 't', 649, 160, "L', L'"},
-    {'n', 't', 690, 170, "1"},
-    {'B', 't', 697, 160, ") – несоб-"},
-    {'B', 'a', 390, 180, "ственная точка прямой (её вторичная проекция"},
-    {'B', 'a', 390, 200, "лежит на горизонте);"},
-    {'J', 'w', 560, 200, "N"},
-    {'B', 'w', 580, 200, "("},
-    {'J', 't', 588, 200, "N', N'"},
-    {'n', 't', 630, 210, "1"},
-    {'B', 't', 637, 200, ") – начало"},
-    {'B', 'a', 390, 220, "прямой (точка её встречи с картиной)."},
+const PageRun Page2Runs[] = {
+    {415, 160, RunFont::Body, BlackText, "Характерные точки прямой:"},
+    {0, 160, RunFont::Face2, BlackText, " L"},
+    {0, 160, RunFont::Body, BlackText, " ("},
+    {0, 160, RunFont::Face2, BlackText, "L', L'"},
+    {0, 170, RunFont::Index, BlackText, "1"},
+    {0, 160, RunFont::Body, BlackText, ") – несоб-"},
+    {390, 180, RunFont::Body, BlackText, "ственная точка прямой (её вторичная проекция"},
+    {390, 200, RunFont::Body, BlackText, "лежит на горизонте);"},
+    {0, 200, RunFont::Face2, BlackText, " N"},
+    {0, 200, RunFont::Body, BlackText, " ("},
+    {0, 200, RunFont::Face2, BlackText, "N', N'"},
+    {0, 210, RunFont::Index, BlackText, "1"},
+    {0, 200, RunFont::Body, BlackText, ") – начало"},
+    {390, 220, RunFont::Body, BlackText, "прямой (точка её встречи с картиной)."},
 };
-const Page15 Page2 = {19, 19, {{Px(5), T(-10), Px(0), T(-20)}}, 0, Page2Pieces};
+const PageDescription Page2 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page2Runs, .flowFonts = Fonts15(21, 25), .flowShift = Shift15(Px(5), T(-10), Px(0), T(-20))};
+MORLIN_PAGE("15.2", Page2);
 
 // The two kinds of line by the place of L': written out on page 3 below
 // scene 1, and again (with the words of page 4) beside scene 2.
-const Piece15 Page3Pieces[] = {
-    {'B', 'a', 50, 435, "Если перспектива несобственной точка прямой,"},
-    {'J', 'a', 20, 454, "L',"},
-    {'B', 'w', 50, 454, "лежит выше горизонта"},
-    {'J', 'w', 230, 454, "h"},
-    {'B', 't', 245, 454, ", то прямую называют"},
-    {'B', 'a', 20, 473, "восходящей."},
-    {'B', 'a', 50, 492, "Если перспектива несобственной точка прямой,"},
-    {'J', 'a', 20, 511, "L',"},
-    {'B', 'w', 50, 511, "лежит ниже горизонта"},
-    {'J', 'w', 230, 511, "h"},
-    {'B', 't', 245, 511, ", то прямую называют"},
-    {'B', 'a', 20, 530, "нисходящей."},
+const PageRun Page3Runs[] = {
+    {50, 435, RunFont::Body, BlackText, "Если перспектива несобственной точка прямой,"},
+    {20, 454, RunFont::Face2, BlackText, "L',"},
+    {0, 454, RunFont::Body, BlackText, " лежит выше горизонта"},
+    {0, 454, RunFont::Face2, BlackText, " h"},
+    {0, 454, RunFont::Body, BlackText, ", то прямую называют"},
+    {20, 473, RunFont::Body, BlackText, "восходящей."},
+    {50, 492, RunFont::Body, BlackText, "Если перспектива несобственной точка прямой,"},
+    {20, 511, RunFont::Face2, BlackText, "L',"},
+    {0, 511, RunFont::Body, BlackText, " лежит ниже горизонта"},
+    {0, 511, RunFont::Face2, BlackText, " h"},
+    {0, 511, RunFont::Body, BlackText, ", то прямую называют"},
+    {20, 530, RunFont::Body, BlackText, "нисходящей."},
 };
-const Page15 Page3 = {19, 19, {{Px(0), T(8), Px(0), Px(0)}}, 0, Page3Pieces};
+const PageDescription Page3 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page3Runs, .flowFonts = Fonts15(21, 25), .flowShift = Shift15(Px(0), T(8), Px(0), Px(0))};
+MORLIN_PAGE("15.2", Page3);
 
-const Piece15 Page4Pieces[] = {
-    {'B', 'a', 415, 20, "Если перспектива несобственной точки прямой,"},
-    {'J', 'a', 385, 40, "L',"},
-    {'B', 'w', 415, 40, "лежит выше горизонта"},
-    {'J', 'w', 595, 40, "h"},
-    {'B', 't', 610, 40, ", то прямую называют"},
-    {'B', 'a', 385, 60, "восходящей."},
-    {'B', 'a', 415, 80, "Если перспектива несобственной точка прямой,"},
-    {'J', 'a', 385, 100, "L',"},
-    {'B', 'w', 415, 100, "лежит ниже горизонта"},
-    {'J', 'w', 595, 100, "h"},
-    {'B', 't', 610, 100, ", то прямую называют"},
-    {'B', 'a', 385, 120, "нисходящей."},
-    {'B', 'a', 415, 140, "Точка"},
-    {'J', 'w', 470, 140, "M'"},
-    {'B', 't', 495, 140, ", в которой вторичная проекция"},
-    {'B', 'a', 385, 160, "прямой пересекает перспективу, отвечает точке"},
-    {'B', 'a', 385, 180, "встречи прямой с предметной плоскостью"},
-    {'B', 'w', 720, 180, "П  ."},
-    {'n', 'h', 735, 190, "1"},
+const PageRun Page4Runs[] = {
+    {415, 20, RunFont::Body, BlackText, "Если перспектива несобственной точки прямой,"},
+    {385, 40, RunFont::Face2, BlackText, "L',"},
+    {0, 40, RunFont::Body, BlackText, " лежит выше горизонта"},
+    {0, 40, RunFont::Face2, BlackText, " h"},
+    {0, 40, RunFont::Body, BlackText, ", то прямую называют"},
+    {385, 60, RunFont::Body, BlackText, "восходящей."},
+    {415, 80, RunFont::Body, BlackText, "Если перспектива несобственной точка прямой,"},
+    {385, 100, RunFont::Face2, BlackText, "L',"},
+    {0, 100, RunFont::Body, BlackText, " лежит ниже горизонта"},
+    {0, 100, RunFont::Face2, BlackText, " h"},
+    {0, 100, RunFont::Body, BlackText, ", то прямую называют"},
+    {385, 120, RunFont::Body, BlackText, "нисходящей."},
+    {415, 140, RunFont::Body, BlackText, "Точка"},
+    {0, 140, RunFont::Face2, BlackText, " M'"},
+    {0, 140, RunFont::Body, BlackText, ", в которой вторичная проекция"},
+    {385, 160, RunFont::Body, BlackText, "прямой пересекает перспективу, отвечает точке"},
+    {385, 180, RunFont::Body, BlackText, "встречи прямой с предметной плоскостью"},
+    {0, 180, RunFont::Body, BlackText, " П"},
+    {0, 190, RunFont::Index, BlackText, "1"},
+    {0, 180, RunFont::Body, BlackText, "  ."},
 };
-const Page15 Page4 = {19, 19, {{Px(10), T(8), Px(0), T(5)}}, 0, Page4Pieces};
+const PageDescription Page4 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page4Runs, .flowFonts = Fonts15(21, 25), .flowShift = Shift15(Px(10), T(8), Px(0), T(5))};
+MORLIN_PAGE("15.2", Page4);
 
-const Piece15 Page5Pieces[] = {
-    {'B', 'a', 415, 200, "Если перспектива несобственной точки прямой,"},
-    {'J', 'a', 385, 220, "L',"},
-    {'B', 'w', 415, 220, "лежит на горизонте"},
-    {'J', 'w', 575, 220, "h"},
-    {'B', 't', 590, 220, ", то прямая"},
-    {'J', 'w', 680, 220, "AB"},
-    {'B', 'w', 710, 220, "горизон-"},
-    {'B', 'a', 385, 240, "тальна (параллельна плоскости П"},
-    {'n', 't', 640, 250, "1"},
-    {'B', 't', 648, 240, ")."},
+const PageRun Page5Runs[] = {
+    {415, 200, RunFont::Body, BlackText, "Если перспектива несобственной точки прямой,"},
+    {385, 220, RunFont::Face2, BlackText, "L',"},
+    {0, 220, RunFont::Body, BlackText, " лежит на горизонте"},
+    {0, 220, RunFont::Face2, BlackText, " h"},
+    {0, 220, RunFont::Body, BlackText, ", то прямая"},
+    {0, 220, RunFont::Face2, BlackText, " AB"},
+    {0, 220, RunFont::Body, BlackText, " горизон-"},
+    {385, 240, RunFont::Body, BlackText, "тальна (параллельна плоскости П"},
+    {0, 250, RunFont::Index, BlackText, "1"},
+    {0, 240, RunFont::Body, BlackText, ")."},
 };
-const Page15 Page5 = {19, 19, {{Px(5), T(5), Px(0), T(5)}}, 0, Page5Pieces};
+const PageDescription Page5 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page5Runs, .flowFonts = Fonts15(21, 25), .flowShift = Shift15(Px(5), T(5), Px(0), T(5))};
+MORLIN_PAGE("15.2", Page5);
 
-const Piece15 Page6Pieces[] = {
-    {'B', 'a', 415, 260, "Если прямая перпендикулярна плоскости"},
-    {'B', 'a', 385, 280, "картины, то она параллельна плоскости П"},
-    {'n', 't', 720, 290, "1"},
-    {'B', 't', 728, 280, ";"},
-    {'B', 'a', 385, 300, "перспектива её несобственной точки лежит на"},
-    {'B', 'a', 385, 320, "горизонте и совпадает с главной точкой"},
-    {'B', 'a', 385, 340, "картины"},
-    {'J', 'w', 450, 340, "P."},
+const PageRun Page6Runs[] = {
+    {415, 260, RunFont::Body, BlackText, "Если прямая перпендикулярна плоскости"},
+    {385, 280, RunFont::Body, BlackText, "картины, то она параллельна плоскости П"},
+    {0, 290, RunFont::Index, BlackText, "1"},
+    {0, 280, RunFont::Body, BlackText, ";"},
+    {385, 300, RunFont::Body, BlackText, "перспектива её несобственной точки лежит на"},
+    {385, 320, RunFont::Body, BlackText, "горизонте и совпадает с главной точкой"},
+    {385, 340, RunFont::Body, BlackText, "картины"},
+    {0, 340, RunFont::Face2, BlackText, " P."},
 };
-const Page15 Page6 = {19, 19, {{Px(5), T(5), Px(0), T(5)}}, 0, Page6Pieces};
+const PageDescription Page6 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page6Runs, .flowFonts = Fonts15(21, 25), .flowShift = Shift15(Px(5), T(5), Px(0), T(5))};
+MORLIN_PAGE("15.2", Page6);
 
-const Piece15 Page7Pieces[] = {
-    {'B', 'a', 455, 20, "Если отрезок параллелен плоскости картины,"},
-    {'B', 'a', 425, 40, "то его вторичная проекция параллельна осно-"},
-    {'B', 'a', 425, 60, "ванию картины"},
-    {'J', 'w', 529, 60, "k"},
-    {'B', 'w', 545, 60, "и линии горизонта"},
-    {'J', 'w', 690, 60, "h."},
-    {'B', 'a', 455, 80, "Если же отрезок перпендикулярен предметной"},
-    {'B', 'a', 425, 100, "плоскости, его вторичная проекция – точка."},
+const PageRun Page7Runs[] = {
+    {455, 20, RunFont::Body, BlackText, "Если отрезок параллелен плоскости картины,"},
+    {425, 40, RunFont::Body, BlackText, "то его вторичная проекция параллельна осно-"},
+    {425, 60, RunFont::Body, BlackText, "ванию картины"},
+    {0, 60, RunFont::Face2, BlackText, " k"},
+    {0, 60, RunFont::Body, BlackText, " и линии горизонта"},
+    {0, 60, RunFont::Face2, BlackText, " h."},
+    {455, 80, RunFont::Body, BlackText, "Если же отрезок перпендикулярен предметной"},
+    {425, 100, RunFont::Body, BlackText, "плоскости, его вторичная проекция – точка."},
 };
-const Page15 Page7 = {19, 19, {{Px(5), T(5), Px(0), T(5)}}, 0, Page7Pieces};
+const PageDescription Page7 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page7Runs, .flowFonts = Fonts15(21, 25), .flowShift = Shift15(Px(5), T(5), Px(0), T(5))};
+MORLIN_PAGE("15.2", Page7);
 
-const Piece15 Page8Pieces[] = {
-    {'B', 'a', 455, 120, "Заметим,  что если  отрезок  параллелен  кар-"},
-    {'B', 'a', 424, 140, "тине, то при центральном проецировании"},
-    {'B', 'a', 425, 160, "отношение его частей сохраняется, что видно"},
-    {'B', 'a', 425, 180, "из подобия треугольников на рисунке."},
+const PageRun Page8Runs[] = {
+    {455, 120, RunFont::Body, BlackText, "Заметим,  что если  отрезок  параллелен  кар-"},
+    {424, 140, RunFont::Body, BlackText, "тине, то при центральном проецировании"},
+    {425, 160, RunFont::Body, BlackText, "отношение его частей сохраняется, что видно"},
+    {425, 180, RunFont::Body, BlackText, "из подобия треугольников на рисунке."},
 };
-const Page15 Page8 = {19, 19, {{Px(5), T(5), Px(0), T(5)}}, 0, Page8Pieces};
+const PageDescription Page8 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page8Runs, .flowFonts = Fonts15(21, 25), .flowShift = Shift15(Px(5), T(5), Px(0), T(5))};
+MORLIN_PAGE("15.2", Page8);
 
 }  // namespace
 
-void TextPage15_2_1() { PrintPage15(Page1); }
-void TextPage15_2_2() { PrintPage15(Page2); }
-void TextPage15_2_3() { PrintPage15(Page3); }
-void TextPage15_2_4() { PrintPage15(Page4); }
-void TextPage15_2_5() { PrintPage15(Page5); }
-void TextPage15_2_6() { PrintPage15(Page6); }
-void TextPage15_2_7() { PrintPage15(Page7); }
-void TextPage15_2_8() { PrintPage15(Page8); }
+void TextPage15_2_1() { PrintPage(Page1); }
+void TextPage15_2_2() { PrintPage(Page2); }
+void TextPage15_2_3() { PrintPage(Page3); }
+void TextPage15_2_4() { PrintPage(Page4); }
+void TextPage15_2_5() { PrintPage(Page5); }
+void TextPage15_2_6() { PrintPage(Page6); }
+void TextPage15_2_7() { PrintPage(Page7); }
+void TextPage15_2_8() { PrintPage(Page8); }

@@ -4,57 +4,67 @@
 
 namespace {
 
-const Piece15 Page1Pieces[] = {
-    {'B', 'a', 415, 20, "Перспективы параллельных прямых пересекаются."},
-    {'B', 'a', 385, 40, "Точку, в которой пересекаются перспективы парал-"},
-    {'B', 'a', 385, 60, "лельных прямых, называют точкой схода."},
+const PageRun Page1Runs[] = {
+    {415, 20, RunFont::Body, BlackText, "Перспективы параллельных прямых пересекаются."},
+    {385, 40, RunFont::Body, BlackText, "Точку, в которой пересекаются перспективы парал-"},
+    {385, 60, RunFont::Body, BlackText, "лельных прямых, называют точкой схода."},
 };
-const Page15 Page1 = {19, 19, {{Px(20), T(15), Px(0), T(5)}}, 0, Page1Pieces, 20};
+const PageDescription Page1 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page1Runs, .flowFonts = Fonts15(20, 25), .flowShift = Shift15(Px(20), T(15), Px(0), T(5))};
+MORLIN_PAGE("15.3", Page1);
 
-const Piece15 Page2Pieces[] = {
-    {'B', 'a', 415, 80, "На рис. мы видим  начальные  точки"},
-    {'I', 'w', 688, 80, "A', B'"},
-    {'B', 'w', 733, 80, "парал-"},
-    {'B', 'a', 385, 100, "лельных прямых"},
-    {'I', 'w', 512, 100, "a, b"},
-    {'B', 'w', 549, 100, "и  общую  для  них  несобствен-"},
-    {'B', 'a', 385, 120, "ную (бесконечно удалённую) точку"},
-    {'I', 'w', 650, 120, "L'."},
+const PageRun Page2Runs[] = {
+    {415, 80, RunFont::Body, BlackText, "На рис. мы видим  начальные  точки"},
+    {0, 80, RunFont::Face1, BlackText, " A', B'"},
+    {0, 80, RunFont::Body, BlackText, " парал-"},
+    {385, 100, RunFont::Body, BlackText, "лельных прямых"},
+    {0, 100, RunFont::Face1, BlackText, " a, b"},
+    {0, 100, RunFont::Body, BlackText, " и  общую  для  них  несобствен-"},
+    {385, 120, RunFont::Body, BlackText, "ную (бесконечно удалённую) точку"},
+    {0, 120, RunFont::Face1, BlackText, " L'."},
 };
-const Page15 Page2 = {19, 19, {{Px(20), T(5), Px(0), T(5)}}, 0, Page2Pieces, 20};
+const PageDescription Page2 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page2Runs, .flowFonts = Fonts15(20, 25), .flowShift = Shift15(Px(20), T(5), Px(0), T(5))};
+MORLIN_PAGE("15.3", Page2);
 
-const Piece15 Page3Pieces[] = {
-    {'B', 'a', 415, 20, "На чертеже даны перспективы и вторичные проек-"},
-    {'B', 'a', 385, 40, "ции двух параллельных прямых."},
-    {'B', 'a', 416, 60, "Если прямые горизонтальны, то их точка схода"},
-    {'B', 'a', 385, 80, "лежит на линии горизонта"},
-    {'I', 'w', 590, 79, "h."},
-    {'B', 'a', 415, 100, "Если прямые перпендикулярны картине, то их"},
-    {'B', 'a', 385, 120, "точка схода совпадает с главной точкой картины"},
-    {'I', 'w', 762, 119, "P."},
+const PageRun Page3Runs[] = {
+    {415, 20, RunFont::Body, BlackText, "На чертеже даны перспективы и вторичные проек-"},
+    {385, 40, RunFont::Body, BlackText, "ции двух параллельных прямых."},
+    {416, 60, RunFont::Body, BlackText, "Если прямые горизонтальны, то их точка схода"},
+    {385, 80, RunFont::Body, BlackText, "лежит на линии горизонта"},
+    {0, 79, RunFont::Face1, BlackText, " h."},
+    {415, 100, RunFont::Body, BlackText, "Если прямые перпендикулярны картине, то их"},
+    {385, 120, RunFont::Body, BlackText, "точка схода совпадает с главной точкой картины"},
+    {0, 119, RunFont::Face1, BlackText, " P."},
 };
-const Page15 Page3 = {19, 19, {{Px(20), T(5), Px(0), T(5)}}, 0, Page3Pieces, 20};
+const PageDescription Page3 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page3Runs, .flowFonts = Fonts15(20, 25), .flowShift = Shift15(Px(20), T(5), Px(0), T(5))};
+MORLIN_PAGE("15.3", Page3);
 
-const Piece15 Page4Pieces[] = {
-    {'B', 'a', 415, 20, "Если  прямые  параллельны  картинной  плоскости,"},
-    {'B', 'a', 385, 40, "то для их параллельности достаточно, чтобы"},
-    {'B', 'a', 385, 60, "параллельными были их центральные проекции"},
-    {'B', 'a', 385, 80, "(перспективы)."},
+const PageRun Page4Runs[] = {
+    {415, 20, RunFont::Body, BlackText, "Если  прямые  параллельны  картинной  плоскости,"},
+    {385, 40, RunFont::Body, BlackText, "то для их параллельности достаточно, чтобы"},
+    {385, 60, RunFont::Body, BlackText, "параллельными были их центральные проекции"},
+    {385, 80, RunFont::Body, BlackText, "(перспективы)."},
 };
-const Page15 Page4 = {19, 19, {{Px(20), T(5), Px(0), T(5)}}, 0, Page4Pieces, 20};
+const PageDescription Page4 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page4Runs, .flowFonts = Fonts15(20, 25), .flowShift = Shift15(Px(20), T(5), Px(0), T(5))};
+MORLIN_PAGE("15.3", Page4);
 
-const Piece15 Page5Pieces[] = {
-    {'B', 'a', 415, 20, "Если прямые паресекаются, то точка пересечения"},
-    {'B', 'a', 385, 40, "их перспектив должна быть в проекционной  связи"},
-    {'B', 'a', 385, 60, "с точкой пересечения их вторичных проекций."},
-    {'B', 'a', 415, 80, "В противном случае прямые скрещиваются."},
+const PageRun Page5Runs[] = {
+    {415, 20, RunFont::Body, BlackText, "Если прямые паресекаются, то точка пересечения"},
+    {385, 40, RunFont::Body, BlackText, "их перспектив должна быть в проекционной  связи"},
+    {385, 60, RunFont::Body, BlackText, "с точкой пересечения их вторичных проекций."},
+    {415, 80, RunFont::Body, BlackText, "В противном случае прямые скрещиваются."},
 };
-const Page15 Page5 = {19, 19, {{Px(20), T(5), Px(0), T(5)}}, 0, Page5Pieces, 20};
+const PageDescription Page5 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page5Runs, .flowFonts = Fonts15(20, 25), .flowShift = Shift15(Px(20), T(5), Px(0), T(5))};
+MORLIN_PAGE("15.3", Page5);
 
 }  // namespace
 
-void TextPage15_3_1() { PrintPage15(Page1); }
-void TextPage15_3_2() { PrintPage15(Page2); }
-void TextPage15_3_3() { PrintPage15(Page3); }
-void TextPage15_3_4() { PrintPage15(Page4); }
-void TextPage15_3_5() { PrintPage15(Page5); }
+void TextPage15_3_1() { PrintPage(Page1); }
+void TextPage15_3_2() { PrintPage(Page2); }
+void TextPage15_3_3() { PrintPage(Page3); }
+void TextPage15_3_4() { PrintPage(Page4); }
+void TextPage15_3_5() { PrintPage(Page5); }

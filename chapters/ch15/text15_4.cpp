@@ -3,177 +3,197 @@
 
 namespace {
 
-constexpr Bands15 Shift = {{Px(10), T(5), Px(0), T(-5)}};
+constexpr RunShift Shift = Shift15(Px(10), T(5), Px(0), T(-5));
 
-const Piece15 Page1Pieces[] = {
-    {'B', 'a', 335, 10, "Прямые, проходящая через центр проецирования, называются"},
-    {'B', 'a', 298, 30, "проецирующими. Они бывают горизонталными (параллель-"},
-    {'B', 'a', 298, 50, "ными предметной плоскости), параллельными картинной"},
-    {'B', 'a', 299, 70, "плоскости (в том числе вертикальными) и общего положе-"},
-    {'B', 'a', 298, 90, "ния – не параллельными ни"},
-    {'S', 'w', 521, 89, "P"},
-    {'n', 't', 535, 99, "1"},
-    {'B', 't', 544, 90, ", ни"},
-    {'S', 'w', 577, 89, "P"},
-    {'n', 't', 592, 90, "0"},
-    {'B', 't', 599, 90, "."},
-    {'B', 'a', 335, 110, "Положение проецирующих плоскостей в пространстве"},
-    {'B', 'a', 298, 130, "определяется инцидентными им проецирующими прямыми."},
+const PageRun Page1Runs[] = {
+    {335, 10, RunFont::Body, BlackText, "Прямые, проходящая через центр проецирования, называются"},
+    {298, 30, RunFont::Body, BlackText, "проецирующими. Они бывают горизонталными (параллель-"},
+    {298, 50, RunFont::Body, BlackText, "ными предметной плоскости), параллельными картинной"},
+    {299, 70, RunFont::Body, BlackText, "плоскости (в том числе вертикальными) и общего положе-"},
+    {298, 90, RunFont::Body, BlackText, "ния – не параллельными ни"},
+    {0, 89, RunFont::SymbolOn, BlackText, " P"},
+    {0, 99, RunFont::Index, BlackText, "1"},
+    {0, 90, RunFont::Body, BlackText, ", ни"},
+    {0, 89, RunFont::SymbolOn, BlackText, " P"},
+    {0, 90, RunFont::Index, BlackText, "0"},
+    {0, 90, RunFont::Body, BlackText, "."},
+    {335, 110, RunFont::Body, BlackText, "Положение проецирующих плоскостей в пространстве"},
+    {298, 130, RunFont::Body, BlackText, "определяется инцидентными им проецирующими прямыми."},
 };
-const Page15 Page1 = {19, 19, {{Px(20), T(15), Px(0), T(5)}}, 0, Page1Pieces, 19, 21};
+const PageDescription Page1 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page1Runs, .flowFonts = Fonts15(19, 21), .flowShift = Shift15(Px(20), T(15), Px(0), T(5))};
+MORLIN_PAGE("15.4", Page1);
 
-const Piece15 Page2Pieces[] = {
-    {'B', 'a', 516, 160, "Рассмотрим проецирующую прямую"},
-    {'B', 'a', 505, 180, "общего положения"},
-    {'I', 'w', 651, 180, "NM."},
-    {'B', 'a', 505, 200, "Проведём через неё две произволь-"},
-    {'B', 'a', 505, 220, "ные плоскости."},
-    {'B', 'a', 519, 240, "Их горизонтальные следы"},
-    {'B', 'a', 505, 260, "пройдут через точку"},
-    {'I', 'w', 661, 260, "M."},
-    {'B', 'w', 687, 260, "Отме-"},
-    {'B', 'a', 505, 280, "тим точки их пересечения с основа-"},
-    {'B', 'a', 505, 300, "нием"},
-    {'I', 'w', 533, 300, "k."},
-    {'B', 'w', 549, 300, "Точки"},
-    {'I', 'w', 603, 300, "N, A, B"},
-    {'B', 'w', 662, 300, "опреде-"},
-    {'B', 'a', 505, 320, "ляют картинные следы плоскостей."},
+const PageRun Page2Runs[] = {
+    {516, 160, RunFont::Body, BlackText, "Рассмотрим проецирующую прямую"},
+    {505, 180, RunFont::Body, BlackText, "общего положения"},
+    {0, 180, RunFont::Face1, BlackText, " NM."},
+    {505, 200, RunFont::Body, BlackText, "Проведём через неё две произволь-"},
+    {505, 220, RunFont::Body, BlackText, "ные плоскости."},
+    {519, 240, RunFont::Body, BlackText, "Их горизонтальные следы"},
+    {505, 260, RunFont::Body, BlackText, "пройдут через точку"},
+    {0, 260, RunFont::Face1, BlackText, " M."},
+    {0, 260, RunFont::Body, BlackText, " Отме-"},
+    {505, 280, RunFont::Body, BlackText, "тим точки их пересечения с основа-"},
+    {505, 300, RunFont::Body, BlackText, "нием"},
+    {0, 300, RunFont::Face1, BlackText, " k."},
+    {0, 300, RunFont::Body, BlackText, " Точки"},
+    {0, 300, RunFont::Face1, BlackText, " N, A, B"},
+    {0, 300, RunFont::Body, BlackText, " опреде-"},
+    {505, 320, RunFont::Body, BlackText, "ляют картинные следы плоскостей."},
 };
-const Page15 Page2 = {19, 19, Shift, 0, Page2Pieces, 19, 20};
+const PageDescription Page2 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page2Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift};
+MORLIN_PAGE("15.4", Page2);
 
-const Piece15 Page3Pieces[] = {
-    {'B', 'a', 518, 350, "Возьмём произвольную точку  пред-"},
-    {'B', 'a', 494, 370, "метного следа проецирующей плос-"},
-    {'B', 'a', 494, 390, "кости. Проецирующий луч через неё"},
-    {'B', 'a', 494, 410, "показывает, что вторичная проекция"},
-    {'B', 'a', 494, 430, "точки лежит на картинном следе."},
-    {'B', 'a', 519, 450, "Следовательно, перспективой пред-"},
-    {'B', 'a', 494, 470, "метного следа проецирующей плос-"},
-    {'B', 'a', 494, 490, "кости является её картинный след."},
+const PageRun Page3Runs[] = {
+    {518, 350, RunFont::Body, BlackText, "Возьмём произвольную точку  пред-"},
+    {494, 370, RunFont::Body, BlackText, "метного следа проецирующей плос-"},
+    {494, 390, RunFont::Body, BlackText, "кости. Проецирующий луч через неё"},
+    {494, 410, RunFont::Body, BlackText, "показывает, что вторичная проекция"},
+    {494, 430, RunFont::Body, BlackText, "точки лежит на картинном следе."},
+    {519, 450, RunFont::Body, BlackText, "Следовательно, перспективой пред-"},
+    {494, 470, RunFont::Body, BlackText, "метного следа проецирующей плос-"},
+    {494, 490, RunFont::Body, BlackText, "кости является её картинный след."},
 };
-const Page15 Page3 = {19, 19, Shift, 0, Page3Pieces, 19, 20};
+const PageDescription Page3 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page3Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift};
+MORLIN_PAGE("15.4", Page3);
 
-const Piece15 Page4Pieces[] = {
-    {'B', 'a', 432, 10, "Когда ось пучка проецирующих плоскостей пер-"},
-    {'B', 'a', 405, 30, "пендикулярна предметной плоскости ("},
-    {'I', 't', 711, 30, "SS"},
-    {'n', 't', 729, 40, "1"},
-    {'S', 'w', 738, 30, "^ P"},
-    {'n', 't', 767, 40, "1"},
-    {'B', 't', 774, 30, "),"},
-    {'B', 'a', 405, 50, "пучок состоит из вертикальных плоскостей."},
-    {'B', 'a', 433, 70, "Их предметные следы пересекаются в точке"},
-    {'I', 'w', 761, 70, "S"},
-    {'n', 't', 771, 80, "1"},
-    {'B', 't', 779, 70, ","},
-    {'B', 'a', 405, 90, "а картинные следы перпендикулярны основанию"},
-    {'I', 'w', 775, 90, "k"},
-    {'B', 'a', 405, 110, "картины."},
+const PageRun Page4Runs[] = {
+    {432, 10, RunFont::Body, BlackText, "Когда ось пучка проецирующих плоскостей пер-"},
+    {405, 30, RunFont::Body, BlackText, "пендикулярна предметной плоскости ("},
+    {0, 30, RunFont::Face1, BlackText, "SS"},
+    {0, 40, RunFont::Index, BlackText, "1"},
+    {0, 30, RunFont::SymbolOn, BlackText, " ^ P"},
+    {0, 40, RunFont::Index, BlackText, "1"},
+    {0, 30, RunFont::Body, BlackText, "),"},
+    {405, 50, RunFont::Body, BlackText, "пучок состоит из вертикальных плоскостей."},
+    {433, 70, RunFont::Body, BlackText, "Их предметные следы пересекаются в точке"},
+    {0, 70, RunFont::Face1, BlackText, " S"},
+    {0, 80, RunFont::Index, BlackText, "1"},
+    {0, 70, RunFont::Body, BlackText, ","},
+    {405, 90, RunFont::Body, BlackText, "а картинные следы перпендикулярны основанию"},
+    {0, 90, RunFont::Face1, BlackText, " k"},
+    {405, 110, RunFont::Body, BlackText, "картины."},
 };
-const Page15 Page4 = {19, 19, Shift, 0, Page4Pieces, 19, 20};
+const PageDescription Page4 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page4Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift};
+MORLIN_PAGE("15.4", Page4);
 
-const Piece15 Page5Pieces[] = {
-    {'B', 'a', 402, 10, "Когда ось пучка проецирующих плоскостей"},
-    {'I', 'w', 730, 10, "SM"},
-    {'B', 'w', 760, 10, "па-"},
-    {'B', 'a', 372, 30, "раллельна картинной плоскости, но наклонена"},
-    {'B', 'a', 372, 50, "к предметной плоскости под углом"},
-    {'S', 'w', 576, 49, "a"},
-    {'B', 't', 588, 50, ", картинные"},
-    {'B', 'a', 373, 70, "следы плоскостей параллельны между собой"},
-    {'B', 'a', 372, 90, "и наклонены к основанию картины под углом"},
-    {'S', 'w', 670, 89, "a."},
-    {'B', 'a', 401, 110, "Построение следов начинаем с отметки опорных"},
-    {'B', 'a', 372, 130, "точек на прямой"},
-    {'I', 'w', 477, 130, "k"},
-    {'B', 't', 487, 130, ". Угол"},
-    {'S', 'w', 541, 129, "a"},
-    {'B', 'w', 559, 130, "удобно брать 45"},
-    {'o', 't', 704, 135, ""},
-    {'B', 'w', 720, 130, "или 60"},
-    {'o', 't', 770, 135, ""},
-    {'B', 't', 780, 130, "."},
+const PageRun Page5Runs[] = {
+    {402, 10, RunFont::Body, BlackText, "Когда ось пучка проецирующих плоскостей"},
+    {0, 10, RunFont::Face1, BlackText, " SM"},
+    {0, 10, RunFont::Body, BlackText, " па-"},
+    {372, 30, RunFont::Body, BlackText, "раллельна картинной плоскости, но наклонена"},
+    {372, 50, RunFont::Body, BlackText, "к предметной плоскости под углом"},
+    {0, 49, RunFont::SymbolOn, BlackText, " a"},
+    {0, 50, RunFont::Body, BlackText, ", картинные"},
+    {373, 70, RunFont::Body, BlackText, "следы плоскостей параллельны между собой"},
+    {372, 90, RunFont::Body, BlackText, "и наклонены к основанию картины под углом"},
+    {0, 89, RunFont::SymbolOn, BlackText, " a."},
+    {401, 110, RunFont::Body, BlackText, "Построение следов начинаем с отметки опорных"},
+    {372, 130, RunFont::Body, BlackText, "точек на прямой"},
+    {0, 130, RunFont::Face1, BlackText, " k"},
+    {0, 130, RunFont::Body, BlackText, ". Угол"},
+    {0, 129, RunFont::SymbolOn, BlackText, " a"},
+    {0, 130, RunFont::Body, BlackText, " удобно брать 45"},
+    {0, 131, RunFont::Degree, BlackText, nullptr},
+    {0, 130, RunFont::Body, BlackText, " или 60"},
+    {0, 131, RunFont::Degree, BlackText, nullptr},
+    {0, 130, RunFont::Body, BlackText, "."},
 };
-const Page15 Page5 = {19, 19, Shift, 0, Page5Pieces, 19, 20};
+const PageDescription Page5 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page5Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift};
+MORLIN_PAGE("15.4", Page5);
 
-const Piece15 Page6Pieces[] = {
-    {'B', 'a', 415, 10, "Если ось пучка проецирующих плоскостей перпен-"},
-    {'B', 'a', 385, 30, "дикулярна картинной плоскости (прямая"},
-    {'I', 'w', 695, 30, "SP"},
-    {'B', 't', 715, 30, "), картин-"},
-    {'B', 'a', 385, 50, "ные следы определяются главной точкой"},
-    {'I', 'w', 709, 50, "P"},
-    {'B', 'w', 725, 50, "картины"},
-    {'B', 'a', 385, 70, "и опорными точками на основании картины"},
-    {'I', 'w', 710, 70, "k."},
-    {'B', 'a', 416, 90, "Предметные следы плоскостей перпенди-"},
-    {'B', 'a', 385, 110, "кулярны основанию картины."},
+const PageRun Page6Runs[] = {
+    {415, 10, RunFont::Body, BlackText, "Если ось пучка проецирующих плоскостей перпен-"},
+    {385, 30, RunFont::Body, BlackText, "дикулярна картинной плоскости (прямая"},
+    {0, 30, RunFont::Face1, BlackText, " SP"},
+    {0, 30, RunFont::Body, BlackText, "), картин-"},
+    {385, 50, RunFont::Body, BlackText, "ные следы определяются главной точкой"},
+    {0, 50, RunFont::Face1, BlackText, " P"},
+    {0, 50, RunFont::Body, BlackText, " картины"},
+    {385, 70, RunFont::Body, BlackText, "и опорными точками на основании картины"},
+    {0, 70, RunFont::Face1, BlackText, " k."},
+    {416, 90, RunFont::Body, BlackText, "Предметные следы плоскостей перпенди-"},
+    {385, 110, RunFont::Body, BlackText, "кулярны основанию картины."},
 };
-const Page15 Page6 = {19, 19, Shift, 0, Page6Pieces, 19, 20};
+const PageDescription Page6 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page6Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift};
+MORLIN_PAGE("15.4", Page6);
 
-const Piece15 Page7Pieces[] = {
-    {'B', 'a', 439, 10, "Когда ось пучка проецирующих плоскостей"},
-    {'I', 'w', 765, 10, "SN"},
-    {'B', 'a', 410, 30, "параллельна предметной плоскости, но накло-"},
-    {'B', 'a', 410, 50, "нена к картине под углом"},
-    {'S', 'w', 649, 49, "a"},
-    {'B', 't', 661, 50, ", картинные следы"},
-    {'B', 'a', 410, 70, "проецирующих плоскостей сходятся в точке"},
-    {'I', 'w', 773, 70, "N"},
-    {'B', 'a', 409, 90, "на линии горизонта, а предметные следы на-"},
-    {'B', 'a', 410, 110, "клонены к основанию картины под углом"},
-    {'S', 'w', 676, 109, "a."},
+const PageRun Page7Runs[] = {
+    {439, 10, RunFont::Body, BlackText, "Когда ось пучка проецирующих плоскостей"},
+    {0, 10, RunFont::Face1, BlackText, " SN"},
+    {410, 30, RunFont::Body, BlackText, "параллельна предметной плоскости, но накло-"},
+    {410, 50, RunFont::Body, BlackText, "нена к картине под углом"},
+    {0, 49, RunFont::SymbolOn, BlackText, " a"},
+    {0, 50, RunFont::Body, BlackText, ", картинные следы"},
+    {410, 70, RunFont::Body, BlackText, "проецирующих плоскостей сходятся в точке"},
+    {0, 70, RunFont::Face1, BlackText, " N"},
+    {409, 90, RunFont::Body, BlackText, "на линии горизонта, а предметные следы на-"},
+    {410, 110, RunFont::Body, BlackText, "клонены к основанию картины под углом"},
+    {0, 109, RunFont::SymbolOn, BlackText, " a."},
 };
-const Page15 Page7 = {19, 19, Shift, 0, Page7Pieces, 19, 20};
+const PageDescription Page7 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page7Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift};
+MORLIN_PAGE("15.4", Page7);
 
 // The closing remark, at the bottom left, left of the panel that follows.
-const Piece15 Page7RemarkPieces[] = {
-    {'B', 'a', 40, 440, "Отсюда следует, что прямые, параллельные"},
-    {'B', 'a', 20, 460, "предметной плоскости и наклонённые к кар-"},
-    {'B', 'a', 20, 480, "тине под углом"},
-    {'S', 'w', 180, 479, "a = 45"},
-    {'o', 't', 230, 485, ""},
-    {'B', 't', 235, 480, ", имеют точкой схода"},
-    {'B', 'a', 20, 500, "точку дальности на горизонте ("},
-    {'I', 't', 354, 500, "SP = PN"},
-    {'B', 't', 415, 500, ")."},
+const PageRun Page7RemarkRuns[] = {
+    {40, 440, RunFont::Body, BlackText, "Отсюда следует, что прямые, параллельные"},
+    {20, 460, RunFont::Body, BlackText, "предметной плоскости и наклонённые к кар-"},
+    {20, 480, RunFont::Body, BlackText, "тине под углом"},
+    {0, 479, RunFont::SymbolOn, BlackText, " a = 45"},
+    {0, 481, RunFont::Degree, BlackText, nullptr},
+    {0, 480, RunFont::Body, BlackText, ", имеют точкой схода"},
+    {20, 500, RunFont::Body, BlackText, "точку дальности на горизонте ("},
+    {0, 500, RunFont::Face1, BlackText, "SP = PN"},
+    {0, 500, RunFont::Body, BlackText, ")."},
 };
-const Page15 Page7Remark = {19, 19, Shift, 0, Page7RemarkPieces, 19, 20};
+const PageDescription Page7Remark = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page7RemarkRuns, .flowFonts = Fonts15(19, 20), .flowShift = Shift};
+MORLIN_PAGE("15.4", Page7Remark);
 
-const Piece15 Page8Pieces[] = {
-    {'B', 'a', 378, 10, "Если ось пучка проецирующих плоскостей  параллельна"},
-    {'B', 'a', 350, 30, "и картине, и предметной плоскости (т. е."},
-    {'I', 'w', 675, 30, "m || k"},
-    {'B', 't', 719, 30, "), то кар-"},
-    {'B', 'a', 351, 50, "тинный и предметный следы таких плоскостей парал-"},
-    {'B', 'a', 350, 70, "лельны основанию картины"},
-    {'I', 'w', 557, 70, "k."},
+const PageRun Page8Runs[] = {
+    {378, 10, RunFont::Body, BlackText, "Если ось пучка проецирующих плоскостей  параллельна"},
+    {350, 30, RunFont::Body, BlackText, "и картине, и предметной плоскости (т. е."},
+    {0, 30, RunFont::Face1, BlackText, " m || k"},
+    {0, 30, RunFont::Body, BlackText, "), то кар-"},
+    {351, 50, RunFont::Body, BlackText, "тинный и предметный следы таких плоскостей парал-"},
+    {350, 70, RunFont::Body, BlackText, "лельны основанию картины"},
+    {0, 70, RunFont::Face1, BlackText, " k."},
 };
-const Page15 Page8 = {19, 19, Shift, 0, Page8Pieces, 19, 20};
+const PageDescription Page8 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page8Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift};
+MORLIN_PAGE("15.4", Page8);
 
 // A remark at the bottom left, left of the panel that follows.
-const Piece15 Page9Pieces[] = {
-    {'B', 'a', 38, 410, "Заметим, что перспектива любой прямой, лежащей"},
-    {'B', 'a', 20, 430, "в такой плоскости, параллельна горизонту"},
-    {'I', 'w', 380, 430, "h."},
-    {'B', 'a', 38, 450, "Если картинный след такой плоскости"},
-    {'B', 'a', 20, 470, "лежит ниже линии горизонта, то все прямые"},
-    {'B', 'a', 20, 490, "в ней нисходящие, если выше – восходящие."},
+const PageRun Page9Runs[] = {
+    {38, 410, RunFont::Body, BlackText, "Заметим, что перспектива любой прямой, лежащей"},
+    {20, 430, RunFont::Body, BlackText, "в такой плоскости, параллельна горизонту"},
+    {0, 430, RunFont::Face1, BlackText, " h."},
+    {38, 450, RunFont::Body, BlackText, "Если картинный след такой плоскости"},
+    {20, 470, RunFont::Body, BlackText, "лежит ниже линии горизонта, то все прямые"},
+    {20, 490, RunFont::Body, BlackText, "в ней нисходящие, если выше – восходящие."},
 };
-const Page15 Page9 = {19, 19, Shift, 0, Page9Pieces, 19, 20};
+const PageDescription Page9 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page9Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift};
+MORLIN_PAGE("15.4", Page9);
 
 }  // namespace
 
-void TextPage15_4_1() { PrintPage15(Page1); }
-void TextPage15_4_2() { PrintPage15(Page2); }
-void TextPage15_4_3() { PrintPage15(Page3); }
-void TextPage15_4_4() { PrintPage15(Page4); }
-void TextPage15_4_5() { PrintPage15(Page5); }
-void TextPage15_4_6() { PrintPage15(Page6); }
+void TextPage15_4_1() { PrintPage(Page1); }
+void TextPage15_4_2() { PrintPage(Page2); }
+void TextPage15_4_3() { PrintPage(Page3); }
+void TextPage15_4_4() { PrintPage(Page4); }
+void TextPage15_4_5() { PrintPage(Page5); }
+void TextPage15_4_6() { PrintPage(Page6); }
 void TextPage15_4_7(int withRemark) {
-    if (!PrintPage15(Page7)) return;
-    if (withRemark == 1) PrintPage15(Page7Remark);
+    if (!PrintPage(Page7)) return;
+    if (withRemark == 1) PrintPage(Page7Remark);
 }
-void TextPage15_4_8() { PrintPage15(Page8); }
-void TextPage15_4_9() { PrintPage15(Page9); }
+void TextPage15_4_8() { PrintPage(Page8); }
+void TextPage15_4_9() { PrintPage(Page9); }

@@ -4,170 +4,190 @@
 
 namespace {
 
-constexpr Bands15 Shift = {{Px(10), T(5), Px(0), Px(0)}};
+constexpr RunShift Shift = Shift15(Px(10), T(5), Px(0), Px(0));
 constexpr COLORREF RemarkRed = 200;
 
 // A rule of ThinPen 4 above a solution, from design (x, y) to the window's
 // right edge and beyond, shifted as the page's lines.
 void Rule(double x, double y) {
-    const double shift = BandPixels(Shift);
+    const double shift = Shift.Pixels();
     Line(Thin(4), {Sx(x) + shift, Sy(y)}, {Sx(800) + shift, Sy(y)});
 }
 
-const Piece15 Page1Pieces[] = {
-    {'b', 'a', 431, 10, "Задача:"},
-    {'B', 'a', 490, 10, "Через точки"},
-    {'I', 'w', 580, 10, "A, B, C, E,"},
-    {'B', 'w', 670, 10, "представленные"},
-    {'B', 'a', 444, 30, "своей  перспективой  и  вторичной  проекцией,"},
-    {'B', 'a', 444, 50, "провести:"},
-    {'b', 'a', 491, 70, "1)"},
-    {'B', 'a', 513, 70, "через"},
-    {'I', 'w', 560, 70, "A"},
-    {'B', 'w', 575, 70, "произвольную горизон-"},
-    {'B', 'a', 495, 90, "тальную прямую"},
-    {'I', 'w', 620, 90, "a"},
-    {'B', 'w', 633, 90, "и прямую"},
-    {'I', 'w', 705, 90, "f"},
-    {'B', 't', 715, 90, ", парал-"},
-    {'B', 'a', 495, 110, "лельную основанию картины;"},
-    {'b', 'a', 491, 130, "2)"},
-    {'B', 'a', 513, 130, "через"},
-    {'I', 'w', 560, 130, "B"},
-    {'B', 'w', 575, 130, "прямую"},
-    {'I', 'w', 635, 130, "b || a"},
-    {'B', 't', 680, 130, ";"},
-    {'b', 'a', 491, 150, "3)"},
-    {'B', 'a', 513, 150, "через"},
-    {'I', 'w', 560, 150, "C"},
-    {'B', 'w', 575, 150, "вертикальную прямую"},
-    {'I', 'w', 735, 150, "с"},
-    {'B', 'w', 773, 150, "и"},
-    {'B', 'a', 495, 170, "прямую"},
-    {'I', 'w', 555, 170, "d ||"},
-    {'S', 'w', 585, 169, "P"},
-    {'N', 't', 598, 170, "0"},
-    {'S', 't', 605, 169, ", Р("},
-    {'I', 't', 640, 170, "d,"},
-    {'S', 'w', 655, 169, "P  ) = a ;"},
-    {'N', 'h', 665, 179, "1"},
-    {'b', 'a', 491, 190, "4)"},
-    {'B', 'a', 513, 190, "через"},
-    {'I', 'w', 560, 190, "E"},
-    {'B', 'w', 575, 190, "прямую"},
-    {'I', 'w', 635, 190, "e || d"},
-    {'B', 't', 680, 190, ",  найти пред-"},
-    {'B', 'a', 495, 210, "метный след прямой"},
-    {'I', 'w', 650, 210, "e."},
+const PageRun Page1Runs[] = {
+    {431, 10, RunFont::Body, 0xFF0000, "Задача:"},
+    {490, 10, RunFont::Body, BlackText, "Через точки"},
+    {0, 10, RunFont::Face1, BlackText, " A, B, C, E,"},
+    {0, 10, RunFont::Body, BlackText, " представленные"},
+    {444, 30, RunFont::Body, BlackText, "своей  перспективой  и  вторичной  проекцией,"},
+    {444, 50, RunFont::Body, BlackText, "провести:"},
+    {491, 70, RunFont::Body, 0xFF0000, "1)"},
+    {513, 70, RunFont::Body, BlackText, "через"},
+    {0, 70, RunFont::Face1, BlackText, " A"},
+    {0, 70, RunFont::Body, BlackText, " произвольную горизон-"},
+    {495, 90, RunFont::Body, BlackText, "тальную прямую"},
+    {0, 90, RunFont::Face1, BlackText, " a"},
+    {0, 90, RunFont::Body, BlackText, " и прямую"},
+    {0, 90, RunFont::Face1, BlackText, " f"},
+    {0, 90, RunFont::Body, BlackText, ", парал-"},
+    {495, 110, RunFont::Body, BlackText, "лельную основанию картины;"},
+    {491, 130, RunFont::Body, 0xFF0000, "2)"},
+    {513, 130, RunFont::Body, BlackText, "через"},
+    {0, 130, RunFont::Face1, BlackText, " B"},
+    {0, 130, RunFont::Body, BlackText, " прямую"},
+    {0, 130, RunFont::Face1, BlackText, " b || a"},
+    {0, 130, RunFont::Body, BlackText, ";"},
+    {491, 150, RunFont::Body, 0xFF0000, "3)"},
+    {513, 150, RunFont::Body, BlackText, "через"},
+    {0, 150, RunFont::Face1, BlackText, " C"},
+    {0, 150, RunFont::Body, BlackText, " вертикальную прямую"},
+    {0, 150, RunFont::Face1, BlackText, " с"},
+    {0, 150, RunFont::Body, BlackText, " и"},
+    {495, 170, RunFont::Body, BlackText, "прямую"},
+    {0, 170, RunFont::Face1, BlackText, " d ||"},
+    {0, 169, RunFont::SymbolOn, BlackText, " P"},
+    {0, 170, RunFont::Face4, BlackText, "0"},
+    {0, 169, RunFont::SymbolOn, BlackText, ", Р("},
+    {0, 170, RunFont::Face1, BlackText, "d,"},
+    {0, 169, RunFont::SymbolOn, BlackText, " P"},
+    {0, 179, RunFont::Face4, BlackText, "1"},
+    {0, 169, RunFont::SymbolOn, BlackText, "  ) = a ;"},
+    {491, 190, RunFont::Body, 0xFF0000, "4)"},
+    {513, 190, RunFont::Body, BlackText, "через"},
+    {0, 190, RunFont::Face1, BlackText, " E"},
+    {0, 190, RunFont::Body, BlackText, " прямую"},
+    {0, 190, RunFont::Face1, BlackText, " e || d"},
+    {0, 190, RunFont::Body, BlackText, ",  найти пред-"},
+    {495, 210, RunFont::Body, BlackText, "метный след прямой"},
+    {0, 210, RunFont::Face1, BlackText, " e."},
 };
-const Page15 Page1 = {19, 19, Shift, 0, Page1Pieces, 19, 20};
+const PageDescription Page1 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page1Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift};
+MORLIN_PAGE("15.5", Page1);
 
-const Piece15 Page2Pieces[] = {
-    {'b', 'a', 490, 235, "Решение:"},
-    {'b', 'a', 500, 255, "1)"},
-    {'B', 'a', 520, 255, "перспектива прямой"},
-    {'I', 'w', 670, 255, "a"},
-    {'B', 'w', 685, 255, "произвольна,"},
-    {'B', 'a', 511, 275, "а её вторичная проекция имеет ту же"},
-    {'B', 'a', 511, 295, "точку схода; перспектива и вторичная"},
-    {'B', 'a', 511, 315, "проекция прямой"},
-    {'I', 'w', 640, 315, "f"},
-    {'B', 'w', 655, 315, "параллельны ли-"},
-    {'B', 'a', 511, 335, "нии горизонта;"},
+const PageRun Page2Runs[] = {
+    {490, 235, RunFont::Body, 0xFF0000, "Решение:"},
+    {500, 255, RunFont::Body, 0xFF0000, "1)"},
+    {520, 255, RunFont::Body, BlackText, "перспектива прямой"},
+    {0, 255, RunFont::Face1, BlackText, " a"},
+    {0, 255, RunFont::Body, BlackText, " произвольна,"},
+    {511, 275, RunFont::Body, BlackText, "а её вторичная проекция имеет ту же"},
+    {511, 295, RunFont::Body, BlackText, "точку схода; перспектива и вторичная"},
+    {511, 315, RunFont::Body, BlackText, "проекция прямой"},
+    {0, 315, RunFont::Face1, BlackText, " f"},
+    {0, 315, RunFont::Body, BlackText, " параллельны ли-"},
+    {511, 335, RunFont::Body, BlackText, "нии горизонта;"},
 };
-const Page15 Page2 = {19, 19, Shift, 0, Page2Pieces, 19, 20};
+const PageDescription Page2 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page2Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift};
+MORLIN_PAGE("15.5", Page2);
 
-const Piece15 Page3Pieces[] = {
-    {'b', 'a', 500, 355, "2)"},
-    {'B', 'a', 520, 355, "перспектива  и  вторичная проекция"},
-    {'B', 'a', 511, 375, "прямой"},
-    {'I', 'w', 570, 375, "b"},
-    {'B', 'w', 585, 375, "имеют общую с прямой"},
-    {'I', 'w', 755, 375, "a"},
-    {'B', 'a', 511, 395, "точку схода;"},
+const PageRun Page3Runs[] = {
+    {500, 355, RunFont::Body, 0xFF0000, "2)"},
+    {520, 355, RunFont::Body, BlackText, "перспектива  и  вторичная проекция"},
+    {511, 375, RunFont::Body, BlackText, "прямой"},
+    {0, 375, RunFont::Face1, BlackText, " b"},
+    {0, 375, RunFont::Body, BlackText, " имеют общую с прямой"},
+    {0, 375, RunFont::Face1, BlackText, " a"},
+    {511, 395, RunFont::Body, BlackText, "точку схода;"},
 };
-const Page15 Page3 = {19, 19, Shift, 0, Page3Pieces, 19, 20};
+const PageDescription Page3 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page3Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift};
+MORLIN_PAGE("15.5", Page3);
 
-const Piece15 Page4Pieces[] = {
-    {'b', 'a', 500, 415, "3)"},
-    {'B', 'a', 520, 415, "перспектива прямой"},
-    {'I', 'w', 670, 415, "c"},
-    {'B', 'w', 685, 415, "вертикальна;"},
-    {'B', 'a', 511, 435, "вторичная проекция прямой"},
-    {'I', 'w', 720, 435, "d"},
-    {'B', 'w', 735, 435, "парал-"},
-    {'B', 'a', 511, 455, "лельна"},
-    {'I', 'w', 570, 455, "h"},
-    {'B', 't', 580, 455, ", а перспектива наклонена"},
-    {'B', 'a', 511, 475, "под углом"},
-    {'S', 'w', 560, 474, "a;"},
+const PageRun Page4Runs[] = {
+    {500, 415, RunFont::Body, 0xFF0000, "3)"},
+    {520, 415, RunFont::Body, BlackText, "перспектива прямой"},
+    {0, 415, RunFont::Face1, BlackText, " c"},
+    {0, 415, RunFont::Body, BlackText, " вертикальна;"},
+    {511, 435, RunFont::Body, BlackText, "вторичная проекция прямой"},
+    {0, 435, RunFont::Face1, BlackText, " d"},
+    {0, 435, RunFont::Body, BlackText, " парал-"},
+    {511, 455, RunFont::Body, BlackText, "лельна"},
+    {0, 455, RunFont::Face1, BlackText, " h"},
+    {0, 455, RunFont::Body, BlackText, ", а перспектива наклонена"},
+    {511, 475, RunFont::Body, BlackText, "под углом"},
+    {0, 474, RunFont::SymbolOn, BlackText, " a;"},
 };
-const Page15 Page4 = {19, 19, Shift, 0, Page4Pieces, 19, 20};
+const PageDescription Page4 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page4Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift};
+MORLIN_PAGE("15.5", Page4);
 
 // The remark that primes are left out, printed after both problems: the
 // same two lines on pages 5 and 7.
 const char* const RemarkLine1 = "Если это не приводит к путанице,";
 const char* const RemarkLine2 = "штрихи опускают";
 
-const Piece15 Page5Pieces[] = {
-    {'B', 'a', 450, 510, RemarkLine1},
-    {'B', 'a', 620, 530, RemarkLine2},
+const PageRun Page5Runs[] = {
+    {450, 510, RunFont::Body, RemarkRed, RemarkLine1},
+    {620, 530, RunFont::Body, RemarkRed, RemarkLine2},
 };
-const Page15 Page5 = {19, 19, Shift, RemarkRed, Page5Pieces, 19, 20};
+const PageDescription Page5 = {.height = Stepped12Height(19, 19, 20, 19), .colour = RemarkRed, .lines = {},
+                              .flow = Page5Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift};
+MORLIN_PAGE("15.5", Page5);
 
-const Piece15 Page6Pieces[] = {
-    {'b', 'a', 431, 10, "Задача:"},
-    {'B', 'a', 490, 10, "Через точку"},
-    {'I', 'w', 585, 10, "A ( A, A  )"},
-    {'n', 'h', 660, 20, "1"},
-    {'B', 'w', 670, 10, "провести прямую,"},
-    {'B', 'a', 435, 30, "параллельную восходящей прямой"},
-    {'I', 'w', 690, 30, "a ( a, a  )."},
-    {'n', 'h', 760, 40, "1"},
+const PageRun Page6Runs[] = {
+    {431, 10, RunFont::Body, 0xFF0000, "Задача:"},
+    {490, 10, RunFont::Body, BlackText, "Через точку"},
+    {0, 10, RunFont::Face1, BlackText, " A ( A, A"},
+    {0, 20, RunFont::Index, BlackText, "1"},
+    {0, 10, RunFont::Face1, BlackText, "  )"},
+    {0, 10, RunFont::Body, BlackText, " провести прямую,"},
+    {435, 30, RunFont::Body, BlackText, "параллельную восходящей прямой"},
+    {0, 30, RunFont::Face1, BlackText, " a ( a, a"},
+    {0, 40, RunFont::Index, BlackText, "1"},
+    {0, 30, RunFont::Face1, BlackText, "  )."},
 };
-const Page15 Page6 = {19, 19, Shift, 0, Page6Pieces, 19, 20};
+const PageDescription Page6 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page6Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift};
+MORLIN_PAGE("15.5", Page6);
 
-const Piece15 Page7Pieces[] = {
-    {'b', 'a', 433, 60, "Решение:"},
-    {'B', 'a', 507, 60, "Перспектива  искомой  прямой  прохо-"},
-    {'B', 'a', 435, 80, "дит через точки"},
-    {'I', 'w', 560, 80, "A"},
-    {'B', 'w', 575, 80, "и"},
-    {'I', 'w', 590, 80, "L"},
-    {'B', 't', 600, 80, ". Её вторич-"},
-    {'B', 'a', 435, 100, "ная проекция – через точки"},
-    {'I', 'w', 650, 100, "A"},
-    {'n', 't', 662, 110, "1"},
-    {'B', 'w', 672, 100, "и"},
-    {'I', 'w', 688, 100, "L  ."},
-    {'n', 'h', 698, 110, "1"},
+const PageRun Page7Runs[] = {
+    {433, 60, RunFont::Body, 0xFF0000, "Решение:"},
+    {507, 60, RunFont::Body, BlackText, "Перспектива  искомой  прямой  прохо-"},
+    {435, 80, RunFont::Body, BlackText, "дит через точки"},
+    {0, 80, RunFont::Face1, BlackText, " A"},
+    {0, 80, RunFont::Body, BlackText, " и"},
+    {0, 80, RunFont::Face1, BlackText, " L"},
+    {0, 80, RunFont::Body, BlackText, ". Её вторич-"},
+    {435, 100, RunFont::Body, BlackText, "ная проекция – через точки"},
+    {0, 100, RunFont::Face1, BlackText, " A"},
+    {0, 110, RunFont::Index, BlackText, "1"},
+    {0, 100, RunFont::Body, BlackText, " и"},
+    {0, 100, RunFont::Face1, BlackText, " L"},
+    {0, 110, RunFont::Index, BlackText, "1"},
+    {0, 100, RunFont::Face1, BlackText, "  ."},
 };
-const Page15 Page7 = {19, 19, Shift, 0, Page7Pieces, 19, 20};
+const PageDescription Page7 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page7Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift};
+MORLIN_PAGE("15.5", Page7);
 
 // The remark again, in Times of 20, at the page's own places.
-const Piece15 Page7RemarkPieces[] = {
-    {'p', 'a', 450, 500, RemarkLine1},
-    {'p', 'a', 620, 520, RemarkLine2},
+const PageRun Page7RemarkRuns[] = {
+    {450, 500, RunFont::Index2, RemarkRed, RemarkLine1},
+    {620, 520, RunFont::Index2, RemarkRed, RemarkLine2},
 };
-const Page15 Page7Remark = {19, 19, {{Px(0), Px(0), Px(0), Px(0)}}, RemarkRed, Page7RemarkPieces, 19, 20};
+const PageDescription Page7Remark = {.height = Stepped12Height(19, 19, 20, 19), .colour = RemarkRed, .lines = {},
+                              .flow = Page7RemarkRuns, .flowFonts = Fonts15(19, 20), .flowShift = Shift15(Px(0), Px(0), Px(0), Px(0))};
+MORLIN_PAGE("15.5", Page7Remark);
 
 }  // namespace
 
-void TextPage15_5_1() { PrintPage15(Page1); }
+void TextPage15_5_1() { PrintPage(Page1); }
 void TextPage15_5_2() {
-    if (!PrintPage15(Page2)) return;
+    if (!PrintPage(Page2)) return;
     Rule(490, 233);
 }
-void TextPage15_5_3() { PrintPage15(Page3); }
-void TextPage15_5_4() { PrintPage15(Page4); }
+void TextPage15_5_3() { PrintPage(Page3); }
+void TextPage15_5_4() { PrintPage(Page4); }
 void TextPage15_5_5() {
-    if (!PrintPage15(Page5)) return;
+    if (!PrintPage(Page5)) return;
     SetTextColor(ScreenDC, 0);
 }
-void TextPage15_5_6() { PrintPage15(Page6); }
+void TextPage15_5_6() { PrintPage(Page6); }
 void TextPage15_5_7() {
-    if (!PrintPage15(Page7)) return;
+    if (!PrintPage(Page7)) return;
     Rule(431, 55);
-    PrintPage15(Page7Remark);
+    PrintPage(Page7Remark);
     SetTextColor(ScreenDC, 0);
 }

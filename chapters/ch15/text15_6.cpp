@@ -8,113 +8,121 @@ namespace {
 // the top of the window down to y 150, not shifted.
 void Rule(double x) { Line(Thin(4), {Sx(x), 0}, {Sx(x), Sy(150)}); }
 
-const Piece15 Page1Pieces[] = {
-    {'b', 'a', 31, 10, "Задача:"},
-    {'B', 'a', 90, 10, "Даны перспективы вертикального отрезка"},
-    {'I', 'w', 390, 10, "AB"},
-    {'B', 'a', 40, 30, "и точек"},
-    {'I', 'w', 100, 30, "C, D"},
-    {'B', 't', 135, 30, ", причём точки"},
-    {'I', 'w', 250, 30, "B, C, D"},
-    {'B', 'w', 310, 30, "лежат"},
-    {'B', 'a', 40, 50, "в предметной плоскости. Определить длину"},
-    {'B', 'a', 40, 70, "отрезка"},
-    {'I', 'w', 105, 70, "AB,"},
-    {'B', 'w', 135, 70, "построить вертикальные отрезки"},
-    {'I', 'a', 40, 90, "CE = AB"},
-    {'B', 'w', 115, 90, "и"},
-    {'I', 'w', 130, 90, "DF"},
-    {'B', 'w', 160, 90, "заданной длины."},
+const PageRun Page1Runs[] = {
+    {31, 10, RunFont::Body, 0xFF0000, "Задача:"},
+    {90, 10, RunFont::Body, BlackText, "Даны перспективы вертикального отрезка"},
+    {0, 10, RunFont::Face1, BlackText, " AB"},
+    {40, 30, RunFont::Body, BlackText, "и точек"},
+    {0, 30, RunFont::Face1, BlackText, " C, D"},
+    {0, 30, RunFont::Body, BlackText, ", причём точки"},
+    {0, 30, RunFont::Face1, BlackText, " B, C, D"},
+    {0, 30, RunFont::Body, BlackText, " лежат"},
+    {40, 50, RunFont::Body, BlackText, "в предметной плоскости. Определить длину"},
+    {40, 70, RunFont::Body, BlackText, "отрезка"},
+    {0, 70, RunFont::Face1, BlackText, " AB,"},
+    {0, 70, RunFont::Body, BlackText, " построить вертикальные отрезки"},
+    {40, 90, RunFont::Face1, BlackText, "CE = AB"},
+    {0, 90, RunFont::Body, BlackText, " и"},
+    {0, 90, RunFont::Face1, BlackText, " DF"},
+    {0, 90, RunFont::Body, BlackText, " заданной длины."},
 };
-const Page15 Page1 = {19, 19, {{Px(0), T(5), Px(0), T(-20)}}, 0, Page1Pieces, 19, 20};
+const PageDescription Page1 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page1Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift15(Px(0), T(5), Px(0), T(-20))};
+MORLIN_PAGE("15.6", Page1);
 
-const Piece15 Page2Pieces[] = {
-    {'b', 'a', 455, 10, "Решение:"},
-    {'B', 'a', 528, 10, "Проведём  горизонтаьную  прямую"},
-    {'B', 'a', 462, 30, "произвольного направления через точку"},
-    {'I', 'w', 770, 30, "B"},
-    {'B', 'a', 462, 50, "и отметим точки её пересечения с линией"},
-    {'B', 'a', 462, 70, "горизонта и основанием картины. Через"},
-    {'I', 'w', 770, 70, "A"},
-    {'B', 'a', 462, 90, "проведём параллельную ей прямую от точки"},
-    {'B', 'a', 462, 110, "схода до картины (точка 2 лежит на пер-"},
-    {'B', 'a', 462, 130, "пендикуляре к основанию картины)."},
-    {'B', 'a', 462, 150, "Отрезок 1-2 даёт натуральную величину рас-"},
-    {'B', 'a', 462, 170, "стояния между прямыми"},
-    {'I', 'w', 650, 170, "AL, BL."},
-    {'B', 'a', 486, 195, "Для построения перспективы отрезка"},
-    {'I', 'w', 770, 195, "CE"},
-    {'B', 'a', 462, 215, "используем прямые, параллельные линии"},
-    {'B', 'a', 462, 235, "горизонта."},
-    {'B', 'a', 486, 260, "Отложим от основания картины верти-"},
-    {'B', 'a', 462, 280, "кально отрезок  3-4  задагнной длины и про-"},
-    {'B', 'a', 462, 300, "ведём прямую"},
-    {'I', 'w', 570, 300, "3-D"},
-    {'B', 'w', 600, 300, "до линии горизонта; через"},
-    {'B', 'a', 462, 320, "точку схода проведём прямую"},
-    {'I', 'w', 690, 320, "N-4,"},
-    {'B', 'w', 730, 320, "парал-"},
-    {'B', 'a', 462, 340, "лельную"},
-    {'I', 'w', 530, 340, "3-D"},
-    {'B', 'w', 560, 340, "и отстоящую от неё на задан-"},
-    {'B', 'a', 462, 360, "ное расстояние; она и определит"},
-    {'I', 'w', 720, 360, "DF."},
+const PageRun Page2Runs[] = {
+    {455, 10, RunFont::Body, 0xFF0000, "Решение:"},
+    {528, 10, RunFont::Body, BlackText, "Проведём  горизонтаьную  прямую"},
+    {462, 30, RunFont::Body, BlackText, "произвольного направления через точку"},
+    {0, 30, RunFont::Face1, BlackText, " B"},
+    {462, 50, RunFont::Body, BlackText, "и отметим точки её пересечения с линией"},
+    {462, 70, RunFont::Body, BlackText, "горизонта и основанием картины. Через"},
+    {0, 70, RunFont::Face1, BlackText, " A"},
+    {462, 90, RunFont::Body, BlackText, "проведём параллельную ей прямую от точки"},
+    {462, 110, RunFont::Body, BlackText, "схода до картины (точка 2 лежит на пер-"},
+    {462, 130, RunFont::Body, BlackText, "пендикуляре к основанию картины)."},
+    {462, 150, RunFont::Body, BlackText, "Отрезок 1-2 даёт натуральную величину рас-"},
+    {462, 170, RunFont::Body, BlackText, "стояния между прямыми"},
+    {0, 170, RunFont::Face1, BlackText, " AL, BL."},
+    {486, 195, RunFont::Body, BlackText, "Для построения перспективы отрезка"},
+    {0, 195, RunFont::Face1, BlackText, " CE"},
+    {462, 215, RunFont::Body, BlackText, "используем прямые, параллельные линии"},
+    {462, 235, RunFont::Body, BlackText, "горизонта."},
+    {486, 260, RunFont::Body, BlackText, "Отложим от основания картины верти-"},
+    {462, 280, RunFont::Body, BlackText, "кально отрезок  3-4  задагнной длины и про-"},
+    {462, 300, RunFont::Body, BlackText, "ведём прямую"},
+    {0, 300, RunFont::Face1, BlackText, " 3-D"},
+    {0, 300, RunFont::Body, BlackText, " до линии горизонта; через"},
+    {462, 320, RunFont::Body, BlackText, "точку схода проведём прямую"},
+    {0, 320, RunFont::Face1, BlackText, " N-4,"},
+    {0, 320, RunFont::Body, BlackText, " парал-"},
+    {462, 340, RunFont::Body, BlackText, "лельную"},
+    {0, 340, RunFont::Face1, BlackText, " 3-D"},
+    {0, 340, RunFont::Body, BlackText, " и отстоящую от неё на задан-"},
+    {462, 360, RunFont::Body, BlackText, "ное расстояние; она и определит"},
+    {0, 360, RunFont::Face1, BlackText, " DF."},
 };
-const Page15 Page2 = {19, 19, {{Px(0), T(5), Px(0), Px(0)}}, 0, Page2Pieces, 19, 20};
+const PageDescription Page2 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page2Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift15(Px(0), T(5), Px(0), Px(0))};
+MORLIN_PAGE("15.6", Page2);
 
-const Piece15 Page3Pieces[] = {
-    {'b', 'a', 31, 10, "Задача:"},
-    {'B', 'a', 90, 10, "Построить отрезки горизонтальных прямых"},
-    {'B', 'a', 40, 30, "заданной длины. Прямая"},
-    {'I', 'w', 225, 30, "a"},
-    {'B', 'w', 240, 30, "перпендикулярна,"},
-    {'B', 'a', 40, 50, "а прямая"},
-    {'I', 'w', 110, 50, "b"},
-    {'B', 'w', 125, 50, "параллельна картинной плоскости;"},
-    {'B', 'a', 40, 70, "обе прямаые лежат в предметной плоскости. Глав-"},
-    {'B', 'a', 40, 90, "ное  расстояни  известно."},
+const PageRun Page3Runs[] = {
+    {31, 10, RunFont::Body, 0xFF0000, "Задача:"},
+    {90, 10, RunFont::Body, BlackText, "Построить отрезки горизонтальных прямых"},
+    {40, 30, RunFont::Body, BlackText, "заданной длины. Прямая"},
+    {0, 30, RunFont::Face1, BlackText, " a"},
+    {0, 30, RunFont::Body, BlackText, " перпендикулярна,"},
+    {40, 50, RunFont::Body, BlackText, "а прямая"},
+    {0, 50, RunFont::Face1, BlackText, " b"},
+    {0, 50, RunFont::Body, BlackText, " параллельна картинной плоскости;"},
+    {40, 70, RunFont::Body, BlackText, "обе прямаые лежат в предметной плоскости. Глав-"},
+    {40, 90, RunFont::Body, BlackText, "ное  расстояни  известно."},
 };
-const Page15 Page3 = {19, 19, {{Px(0), T(-5), Px(0), T(-20)}}, 0, Page3Pieces, 20, 20};
+const PageDescription Page3 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page3Runs, .flowFonts = Fonts15(20, 20), .flowShift = Shift15(Px(0), T(-5), Px(0), T(-20))};
+MORLIN_PAGE("15.6", Page3);
 
-const Piece15 Page4Pieces[] = {
-    {'b', 'a', 440, 10, "Решение:"},
-    {'B', 'a', 514, 10, "От точки"},
-    {'I', 'w', 585, 10, "A"},
-    {'B', 'w', 600, 10, "вдоль основания  карти-"},
-    {'B', 'a', 445, 30, "ны отложим отрезок заданной длины; из точки 1"},
-    {'B', 'a', 445, 50, "проведём прямую"},
-    {'I', 'w', 580, 50, "1-D"},
-    {'B', 'w', 610, 50, "в точку дальности."},
-    {'B', 'a', 445, 70, "Треугольник"},
-    {'I', 'w', 545, 70, "1-A-B"},
-    {'B', 'w', 595, 70, "равнобедренный, так как"},
-    {'B', 'a', 445, 90, "угол при вершине 1 равен 45"},
-    {'o', 't', 685, 95, ""},
-    {'B', 't', 695, 90, "."},
-    {'B', 'a', 465, 115, "Через точку"},
-    {'I', 'w', 560, 115, "E"},
-    {'B', 'w', 575, 115, "проведём произвольную"},
-    {'B', 'a', 445, 135, "горизонтальную прямую и отметим её точку"},
-    {'B', 'a', 445, 155, "схода; на основании картины отложим отре-"},
-    {'B', 'a', 445, 175, "зок 23 заданной длины и проведём прямую"},
-    {'I', 'a', 445, 195, "3-L,"},
-    {'B', 'w', 480, 195, "параллельную прямой"},
-    {'I', 'w', 640, 195, "2-L;"},
-    {'B', 'w', 680, 195, "она опреде-"},
-    {'B', 'a', 445, 215, "лит искомый отрезок на прямой"},
-    {'I', 'w', 690, 215, "b."},
+const PageRun Page4Runs[] = {
+    {440, 10, RunFont::Body, 0xFF0000, "Решение:"},
+    {514, 10, RunFont::Body, BlackText, "От точки"},
+    {0, 10, RunFont::Face1, BlackText, " A"},
+    {0, 10, RunFont::Body, BlackText, " вдоль основания  карти-"},
+    {445, 30, RunFont::Body, BlackText, "ны отложим отрезок заданной длины; из точки 1"},
+    {445, 50, RunFont::Body, BlackText, "проведём прямую"},
+    {0, 50, RunFont::Face1, BlackText, " 1-D"},
+    {0, 50, RunFont::Body, BlackText, " в точку дальности."},
+    {445, 70, RunFont::Body, BlackText, "Треугольник"},
+    {0, 70, RunFont::Face1, BlackText, " 1-A-B"},
+    {0, 70, RunFont::Body, BlackText, " равнобедренный, так как"},
+    {445, 90, RunFont::Body, BlackText, "угол при вершине 1 равен 45"},
+    {0, 91, RunFont::Degree, BlackText, nullptr},
+    {0, 90, RunFont::Body, BlackText, "."},
+    {465, 115, RunFont::Body, BlackText, "Через точку"},
+    {0, 115, RunFont::Face1, BlackText, " E"},
+    {0, 115, RunFont::Body, BlackText, " проведём произвольную"},
+    {445, 135, RunFont::Body, BlackText, "горизонтальную прямую и отметим её точку"},
+    {445, 155, RunFont::Body, BlackText, "схода; на основании картины отложим отре-"},
+    {445, 175, RunFont::Body, BlackText, "зок 23 заданной длины и проведём прямую"},
+    {445, 195, RunFont::Face1, BlackText, "3-L,"},
+    {0, 195, RunFont::Body, BlackText, " параллельную прямой"},
+    {0, 195, RunFont::Face1, BlackText, " 2-L;"},
+    {0, 195, RunFont::Body, BlackText, " она опреде-"},
+    {445, 215, RunFont::Body, BlackText, "лит искомый отрезок на прямой"},
+    {0, 215, RunFont::Face1, BlackText, " b."},
 };
-const Page15 Page4 = {19, 19, {{Px(0), T(5), Px(0), Px(0)}}, 0, Page4Pieces, 19, 20};
+const PageDescription Page4 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page4Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift15(Px(0), T(5), Px(0), Px(0))};
+MORLIN_PAGE("15.6", Page4);
 
 }  // namespace
 
-void TextPage15_6_1() { PrintPage15(Page1); }
+void TextPage15_6_1() { PrintPage(Page1); }
 void TextPage15_6_2() {
-    if (!PrintPage15(Page2)) return;
+    if (!PrintPage(Page2)) return;
     Rule(440);
 }
-void TextPage15_6_3() { PrintPage15(Page3); }
+void TextPage15_6_3() { PrintPage(Page3); }
 void TextPage15_6_4() {
-    if (!PrintPage15(Page4)) return;
+    if (!PrintPage(Page4)) return;
     Rule(425);
 }

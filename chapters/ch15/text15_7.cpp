@@ -4,107 +4,115 @@
 
 namespace {
 
-const Piece15 Page1Pieces[] = {
-    {'b', 'a', 31, 10, "Задача:"},
-    {'B', 'a', 90, 10, "Прямая"},
-    {'I', 'w', 152, 10, "a"},
-    {'B', 'w', 168, 10, "лежит  в  предметной  плоскости и"},
-    {'B', 'a', 40, 30, "наклонена к картинной плоскости под углом"},
-    {'S', 'w', 391, 29, "a."},
-    {'B', 'a', 60, 50, "Требуется отложить вдоль прямой"},
-    {'I', 'w', 306, 50, "a"},
-    {'B', 'w', 320, 50, "от основания"},
-    {'B', 'a', 40, 70, "картины отрезок длиной"},
-    {'I', 'w', 225, 70, "n"},
-    {'B', 't', 240, 70, ", а от точки"},
-    {'I', 'w', 337, 70, "B"},
-    {'B', 'w', 355, 70, "–"},
-    {'B', 'a', 40, 90, "отрезок"},
-    {'I', 'w', 102, 90, "m"},
-    {'B', 't', 118, 90, "; главное расстояние и"},
-    {'I', 'w', 335, 90, "P"},
-    {'B', 'w', 350, 90, "известны."},
+const PageRun Page1Runs[] = {
+    {31, 10, RunFont::Body, 0xFF0000, "Задача:"},
+    {90, 10, RunFont::Body, BlackText, "Прямая"},
+    {0, 10, RunFont::Face1, BlackText, " a"},
+    {0, 10, RunFont::Body, BlackText, " лежит  в  предметной  плоскости и"},
+    {40, 30, RunFont::Body, BlackText, "наклонена к картинной плоскости под углом"},
+    {0, 29, RunFont::SymbolOn, BlackText, " a."},
+    {60, 50, RunFont::Body, BlackText, "Требуется отложить вдоль прямой"},
+    {0, 50, RunFont::Face1, BlackText, " a"},
+    {0, 50, RunFont::Body, BlackText, " от основания"},
+    {40, 70, RunFont::Body, BlackText, "картины отрезок длиной"},
+    {0, 70, RunFont::Face1, BlackText, " n"},
+    {0, 70, RunFont::Body, BlackText, ", а от точки"},
+    {0, 70, RunFont::Face1, BlackText, " B"},
+    {0, 70, RunFont::Body, BlackText, " –"},
+    {40, 90, RunFont::Body, BlackText, "отрезок"},
+    {0, 90, RunFont::Face1, BlackText, " m"},
+    {0, 90, RunFont::Body, BlackText, "; главное расстояние и"},
+    {0, 90, RunFont::Face1, BlackText, " P"},
+    {0, 90, RunFont::Body, BlackText, " известны."},
 };
-const Page15 Page1 = {19, 20, {{Px(-10), T(-12), Px(0), T(-20)}}, 0, Page1Pieces, 20, 20};
+const PageDescription Page1 = {.height = Stepped12Height(19, 20, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page1Runs, .flowFonts = Fonts15(20, 20), .flowShift = Shift15(Px(-10), T(-12), Px(0), T(-20))};
+MORLIN_PAGE("15.7", Page1);
 
-const Piece15 Page2Pieces[] = {
-    {'b', 'a', 448, 10, "Решение:"},
-    {'B', 'a', 523, 10, "Прямая"},
-    {'I', 'w', 585, 10, "a"},
-    {'B', 'w', 603, 10, "совпадает с предметным"},
-    {'B', 'a', 455, 30, "следом проецирующей плоскости"},
-    {'S', 'w', 706, 29, "S"},
-    {'B', 't', 719, 30, ", а  перс-"},
-    {'B', 'a', 455, 50, "пектива прямой совпадает с картинным"},
-    {'B', 'a', 455, 70, "следом"},
-    {'S', 'w', 490, 69, "S"},
-    {'B', 'w', 505, 70, "и со своей вторичной проекцией."},
-    {'B', 'a', 455, 90, "Задачу решаем на плане:"},
-    {'b', 'a', 448, 110, "1)"},
-    {'B', 'a', 470, 110, "от точки"},
-    {'I', 'w', 538, 110, "A"},
-    {'B', 'w', 555, 110, "вдоль основания картины"},
-    {'B', 'a', 470, 130, "отложим отрезок длиной"},
-    {'I', 'w', 613, 130, "n"},
-    {'B', 'w', 628, 130, "и такой же"},
-    {'B', 'a', 470, 150, "отрезок вдоль прямой"},
-    {'I', 'w', 627, 150, "a"},
-    {'B', 't', 640, 150, "; получим направ-"},
-    {'B', 'a', 470, 170, "ление 1-2, по которому строим заданные"},
-    {'B', 'a', 470, 190, "отрезки вдоль прямой;"},
-    {'b', 'a', 448, 210, "2)"},
-    {'B', 'a', 470, 210, "найдём основание точки схода таких"},
-    {'B', 'a', 470, 230, "параллельных прямых (точку"},
-    {'I', 'w', 628, 230, "N"},
-    {'n', 't', 638, 240, "1"},
-    {'B', 't', 645, 230, ")."},
+const PageRun Page2Runs[] = {
+    {448, 10, RunFont::Body, 0xFF0000, "Решение:"},
+    {523, 10, RunFont::Body, BlackText, "Прямая"},
+    {0, 10, RunFont::Face1, BlackText, " a"},
+    {0, 10, RunFont::Body, BlackText, " совпадает с предметным"},
+    {455, 30, RunFont::Body, BlackText, "следом проецирующей плоскости"},
+    {0, 29, RunFont::SymbolOn, BlackText, " S"},
+    {0, 30, RunFont::Body, BlackText, ", а  перс-"},
+    {455, 50, RunFont::Body, BlackText, "пектива прямой совпадает с картинным"},
+    {455, 70, RunFont::Body, BlackText, "следом"},
+    {0, 69, RunFont::SymbolOn, BlackText, " S"},
+    {0, 70, RunFont::Body, BlackText, " и со своей вторичной проекцией."},
+    {455, 90, RunFont::Body, BlackText, "Задачу решаем на плане:"},
+    {448, 110, RunFont::Body, 0xFF0000, "1)"},
+    {470, 110, RunFont::Body, BlackText, "от точки"},
+    {0, 110, RunFont::Face1, BlackText, " A"},
+    {0, 110, RunFont::Body, BlackText, " вдоль основания картины"},
+    {470, 130, RunFont::Body, BlackText, "отложим отрезок длиной"},
+    {0, 130, RunFont::Face1, BlackText, " n"},
+    {0, 130, RunFont::Body, BlackText, " и такой же"},
+    {470, 150, RunFont::Body, BlackText, "отрезок вдоль прямой"},
+    {0, 150, RunFont::Face1, BlackText, " a"},
+    {0, 150, RunFont::Body, BlackText, "; получим направ-"},
+    {470, 170, RunFont::Body, BlackText, "ление 1-2, по которому строим заданные"},
+    {470, 190, RunFont::Body, BlackText, "отрезки вдоль прямой;"},
+    {448, 210, RunFont::Body, 0xFF0000, "2)"},
+    {470, 210, RunFont::Body, BlackText, "найдём основание точки схода таких"},
+    {470, 230, RunFont::Body, BlackText, "параллельных прямых (точку"},
+    {0, 230, RunFont::Face1, BlackText, " N"},
+    {0, 240, RunFont::Index, BlackText, "1"},
+    {0, 230, RunFont::Body, BlackText, ")."},
 };
-const Page15 Page2 = {19, 20, {{Px(10), T(-7), Px(0), Px(0)}}, 0, Page2Pieces, 19, 21};
+const PageDescription Page2 = {.height = Stepped12Height(19, 20, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page2Runs, .flowFonts = Fonts15(19, 21), .flowShift = Shift15(Px(10), T(-7), Px(0), Px(0))};
+MORLIN_PAGE("15.7", Page2);
 // The separator between the problem and its solution.
-constexpr Bands15 SeparatorShift = {{Px(-5), T(-5), Px(0), Px(0)}};
+constexpr RunShift SeparatorShift = Shift15(Px(-5), T(-5), Px(0), Px(0));
 
-const Piece15 Page3Pieces[] = {
-    {'b', 'a', 455, 10, "Решение:"},
-    {'B', 'a', 528, 10, "Перейдём к перспективе."},
-    {'B', 'a', 455, 30, "Отложив от точки"},
-    {'I', 'w', 604, 30, "L"},
-    {'n', 't', 614, 39, "1"},
-    {'B', 'w', 622, 30, "вдоль основания картины"},
-    {'B', 'a', 455, 50, "расстояние"},
-    {'I', 'w', 582, 50, "| L  S  |"},
-    {'n', 'g', 601, 59, "1"},
-    {'n', 'h', 618, 59, "1"},
-    {'B', 't', 630, 50, ", проведём линию связи"},
-    {'B', 'a', 455, 70, "и найдём на линии горизонта точку схода"},
-    {'B', 'a', 455, 90, "параллельных прямых предметной плоскости,"},
-    {'B', 'a', 455, 110, "которые отсекают равные отрезки"},
-    {'B', 'a', 455, 130, "на прямой"},
-    {'I', 'w', 554, 130, "a"},
-    {'B', 'w', 568, 130, "и на основании картины"},
-    {'I', 'w', 752, 130, "k."},
-    {'B', 'a', 469, 150, "Эту точку называют точкой измерения"},
-    {'B', 'a', 455, 170, "прямой"},
-    {'I', 'w', 513, 170, "a"},
-    {'B', 'w', 528, 170, "(и параллельных ей прямых)."},
-    {'B', 'a', 469, 190, "Если"},
-    {'I', 'w', 512, 190, "a"},
-    {'S', 'w', 525, 189, "^"},
-    {'I', 'w', 540, 190, "k"},
-    {'B', 'w', 555, 190, "(т. е."},
-    {'I', 'w', 592, 190, "L"},
-    {'B', 'w', 605, 190, "совпадает с"},
-    {'I', 'w', 706, 190, "P"},
-    {'B', 't', 718, 190, "), то"},
-    {'B', 'a', 455, 210, "точка измерения совпадает с точкой дальности."},
+const PageRun Page3Runs[] = {
+    {455, 10, RunFont::Body, 0xFF0000, "Решение:"},
+    {528, 10, RunFont::Body, BlackText, "Перейдём к перспективе."},
+    {455, 30, RunFont::Body, BlackText, "Отложив от точки"},
+    {0, 30, RunFont::Face1, BlackText, " L"},
+    {0, 39, RunFont::Index, BlackText, "1"},
+    {0, 30, RunFont::Body, BlackText, " вдоль основания картины"},
+    {455, 50, RunFont::Body, BlackText, "расстояние"},
+    {0, 50, RunFont::Face1, BlackText, " | L"},
+    {0, 59, RunFont::Index, BlackText, "1"},
+    {0, 50, RunFont::Face1, BlackText, "  S"},
+    {0, 59, RunFont::Index, BlackText, "1"},
+    {0, 50, RunFont::Face1, BlackText, "  |"},
+    {0, 50, RunFont::Body, BlackText, ", проведём линию связи"},
+    {455, 70, RunFont::Body, BlackText, "и найдём на линии горизонта точку схода"},
+    {455, 90, RunFont::Body, BlackText, "параллельных прямых предметной плоскости,"},
+    {455, 110, RunFont::Body, BlackText, "которые отсекают равные отрезки"},
+    {455, 130, RunFont::Body, BlackText, "на прямой"},
+    {0, 130, RunFont::Face1, BlackText, " a"},
+    {0, 130, RunFont::Body, BlackText, " и на основании картины"},
+    {0, 130, RunFont::Face1, BlackText, " k."},
+    {469, 150, RunFont::Body, BlackText, "Эту точку называют точкой измерения"},
+    {455, 170, RunFont::Body, BlackText, "прямой"},
+    {0, 170, RunFont::Face1, BlackText, " a"},
+    {0, 170, RunFont::Body, BlackText, " (и параллельных ей прямых)."},
+    {469, 190, RunFont::Body, BlackText, "Если"},
+    {0, 190, RunFont::Face1, BlackText, " a"},
+    {0, 189, RunFont::SymbolOn, BlackText, " ^"},
+    {0, 190, RunFont::Face1, BlackText, " k"},
+    {0, 190, RunFont::Body, BlackText, " (т. е."},
+    {0, 190, RunFont::Face1, BlackText, " L"},
+    {0, 190, RunFont::Body, BlackText, " совпадает с"},
+    {0, 190, RunFont::Face1, BlackText, " P"},
+    {0, 190, RunFont::Body, BlackText, "), то"},
+    {455, 210, RunFont::Body, BlackText, "точка измерения совпадает с точкой дальности."},
 };
-const Page15 Page3 = {19, 19, {{Px(0), T(-5), Px(0), Px(0)}}, 0, Page3Pieces, 19, 19};
+const PageDescription Page3 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page3Runs, .flowFonts = Fonts15(19, 19), .flowShift = Shift15(Px(0), T(-5), Px(0), Px(0))};
+MORLIN_PAGE("15.7", Page3);
 
 }  // namespace
 
-void TextPage15_7_1() { PrintPage15(Page1); }
+void TextPage15_7_1() { PrintPage(Page1); }
 void TextPage15_7_2() {
-    if (!PrintPage15(Page2)) return;
-    const double x = Sx(435) + BandPixels(SeparatorShift);
+    if (!PrintPage(Page2)) return;
+    const double x = Sx(435) + SeparatorShift.Pixels();
     Line(Thin(4), {x, 0}, {x, Sy(150)});
 }
-void TextPage15_7_3() { PrintPage15(Page3); }
+void TextPage15_7_3() { PrintPage(Page3); }

@@ -5,147 +5,172 @@
 
 namespace {
 
-constexpr Bands15 Shift = {{Px(0), T(5), Px(0), T(-10)}};
+constexpr RunShift Shift = Shift15(Px(0), T(5), Px(0), T(-10));
 
-const Piece15 Page1Pieces[] = {
-    {'b', 'a', 435, 10, "Задача:"},
-    {'B', 'a', 495, 10, "Определить величину отрезка"},
-    {'I', 'w', 720, 10, "AB"},
-    {'B', 'w', 750, 10, "пря-"},
-    {'B', 'a', 455, 30, "мой"},
-    {'I', 'w', 478, 30, "a ( A', A'  ; F ' )"},
-    {'n', 'g', 534, 40, "1"},
-    {'B', 'w', 600, 30, ", точка"},
-    {'I', 'w', 641, 31, "B"},
-    {'B', 'w', 660, 30, "которого"},
-    {'B', 'a', 455, 50, "задана перспективной проекцией. Определить"},
-    {'B', 'a', 455, 70, "также угол наклона прямой"},
-    {'I', 'w', 755, 70, "a"},
-    {'B', 'w', 773, 70, "к"},
-    {'B', 'a', 455, 90, "предметной плоскости и отложить вдоль"},
-    {'B', 'a', 455, 110, "прямой"},
-    {'I', 'w', 773, 110, "a"},
-    {'B', 'w', 506, 110, "отрезок"},
-    {'I', 'w', 506, 110, "AC"},
-    {'B', 'w', 530, 110, "длиной"},
-    {'I', 'w', 598, 110, "n."},
-    {'B', 'a', 455, 130, "Главное расстояние известно."},
+const PageRun Page1Runs[] = {
+    {435, 10, RunFont::Body, 0xFF0000, "Задача:"},
+    {495, 10, RunFont::Body, BlackText, "Определить величину отрезка"},
+    {0, 10, RunFont::Face1, BlackText, " AB"},
+    {0, 10, RunFont::Body, BlackText, " пря-"},
+    {455, 30, RunFont::Body, BlackText, "мой"},
+    {0, 30, RunFont::Face1, BlackText, " a ( A', A'"},
+    {0, 40, RunFont::Index, BlackText, "1"},
+    {0, 30, RunFont::Face1, BlackText, "  ; F ' )"},
+    {0, 30, RunFont::Body, BlackText, " , точка"},
+    {0, 31, RunFont::Face1, BlackText, " B"},
+    {0, 30, RunFont::Body, BlackText, " которого"},
+    {455, 50, RunFont::Body, BlackText, "задана перспективной проекцией. Определить"},
+    {455, 70, RunFont::Body, BlackText, "также угол наклона прямой"},
+    {0, 70, RunFont::Face1, BlackText, " a"},
+    {0, 70, RunFont::Body, BlackText, " к"},
+    {455, 90, RunFont::Body, BlackText, "предметной плоскости и отложить вдоль"},
+    {455, 110, RunFont::Body, BlackText, "прямой"},
+    {0, 110, RunFont::Face1, BlackText, " a"},
+    {0, 110, RunFont::Body, BlackText, " отрезок"},
+    {0, 110, RunFont::Face1, BlackText, " AC"},
+    {0, 110, RunFont::Body, BlackText, " длиной"},
+    {0, 110, RunFont::Face1, BlackText, " n."},
+    {455, 130, RunFont::Body, BlackText, "Главное расстояние известно."},
 };
-const Page15 Page1 = {19, 19, {{Px(5), T(-5), Px(0), T(-10)}}, 0, Page1Pieces, 19, 20};
+const PageDescription Page1 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page1Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift15(Px(5), T(-5), Px(0), T(-10))};
+MORLIN_PAGE("15.8", Page1);
 
-const Piece15 Page2Pieces[] = {
-    {'b', 'a', 435, 157, "Решение:"},
-    {'B', 'a', 508, 157, "Найдём вторичную проекцию отрезка"},
-    {'I', 'a', 440, 177, "AB"},
-    {'B', 't', 463, 177, ",  для чего на линии горизонта отметим бес-"},
-    {'B', 'a', 440, 197, "конечно удалённую точку прямой"},
-    {'I', 'w', 693, 197, "a"},
-    {'B', 't', 703, 197, ":"},
-    {'I', 'a', 500, 217, "L' => L'  => a'  => B'"},
-    {'n', 'g', 553, 226, "1"},
-    {'n', 'h', 601, 227, "1"},
-    {'n', 't', 649, 226, "1"},
+const PageRun Page2Runs[] = {
+    {435, 157, RunFont::Body, 0xFF0000, "Решение:"},
+    {508, 157, RunFont::Body, BlackText, "Найдём вторичную проекцию отрезка"},
+    {440, 177, RunFont::Face1, BlackText, "AB"},
+    {0, 177, RunFont::Body, BlackText, ",  для чего на линии горизонта отметим бес-"},
+    {440, 197, RunFont::Body, BlackText, "конечно удалённую точку прямой"},
+    {0, 197, RunFont::Face1, BlackText, " a"},
+    {0, 197, RunFont::Body, BlackText, ":"},
+    {500, 217, RunFont::Face1, BlackText, "L' => L'"},
+    {0, 226, RunFont::Index, BlackText, "1"},
+    {0, 217, RunFont::Face1, BlackText, "  => a'"},
+    {0, 227, RunFont::Index, BlackText, "1"},
+    {0, 217, RunFont::Face1, BlackText, "  => B'"},
+    {0, 226, RunFont::Index, BlackText, "1"},
 };
-const Page15 Page2 = {19, 19, Shift, 0, Page2Pieces, 19, 20};
+const PageDescription Page2 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page2Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift};
+MORLIN_PAGE("15.8", Page2);
 
-const Piece15 Page3Pieces[] = {
-    {'B', 'a', 460, 245, "Найдём точку измерения прямой"},
-    {'I', 'w', 706, 245, "a'"},
-    {'n', 't', 716, 255, "1"},
-    {'B', 't', 724, 245, ":"},
-    {'I', 'a', 500, 265, "L'  => L  => R =| L  S  | => N  => N"},
-    {'n', '1', 510, 274, "1"},
-    {'n', '2', 557, 274, "1"},
-    {'n', '3', 636, 274, "1"},
-    {'n', '4', 654, 274, "1"},
-    {'n', '5', 708, 274, "1"},
+const PageRun Page3Runs[] = {
+    {460, 245, RunFont::Body, BlackText, "Найдём точку измерения прямой"},
+    {0, 245, RunFont::Face1, BlackText, " a'"},
+    {0, 255, RunFont::Index, BlackText, "1"},
+    {0, 245, RunFont::Body, BlackText, ":"},
+    {500, 265, RunFont::Face1, BlackText, "L'"},
+    {0, 274, RunFont::Index, BlackText, "1"},
+    {0, 265, RunFont::Face1, BlackText, "  => L"},
+    {0, 274, RunFont::Index, BlackText, "1"},
+    {0, 265, RunFont::Face1, BlackText, "  => R =| L"},
+    {0, 274, RunFont::Index, BlackText, "1"},
+    {0, 265, RunFont::Face1, BlackText, "  S"},
+    {0, 274, RunFont::Index, BlackText, "1"},
+    {0, 265, RunFont::Face1, BlackText, "  | => N"},
+    {0, 274, RunFont::Index, BlackText, "1"},
+    {0, 265, RunFont::Face1, BlackText, "  => N"},
 };
-const Page15 Page3 = {19, 19, Shift, 0, Page3Pieces, 19, 20};
+const PageDescription Page3 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page3Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift};
+MORLIN_PAGE("15.8", Page3);
 
-const Piece15 Page4Pieces[] = {
-    {'B', 'a', 462, 293, "Найдём  натуральную  величину  вторичной"},
-    {'B', 'a', 440, 313, "проекции  отрезка"},
-    {'I', 'w', 582, 313, "AB"},
-    {'B', 't', 600, 313, ":"},
-    {'I', 'a', 500, 333, "NA'"},
-    {'n', 't', 522, 343, "1"},
-    {'S', 'w', 530, 333, "З"},
-    {'I', 'w', 545, 333, "k ="},
-    {'B', 'w', 570, 333, "1"},
-    {'I', 't', 580, 333, ", NB'"},
-    {'n', 't', 611, 343, "1"},
-    {'S', 'w', 620, 333, "З"},
-    {'I', 'w', 635, 333, "k ="},
-    {'B', 'w', 660, 333, "2 => 1-2"},
+const PageRun Page4Runs[] = {
+    {462, 293, RunFont::Body, BlackText, "Найдём  натуральную  величину  вторичной"},
+    {440, 313, RunFont::Body, BlackText, "проекции  отрезка"},
+    {0, 313, RunFont::Face1, BlackText, " AB"},
+    {0, 313, RunFont::Body, BlackText, ":"},
+    {500, 333, RunFont::Face1, BlackText, "NA'"},
+    {0, 343, RunFont::Index, BlackText, "1"},
+    {0, 333, RunFont::SymbolOn, BlackText, " З"},
+    {0, 333, RunFont::Face1, BlackText, " k ="},
+    {0, 333, RunFont::Body, BlackText, " 1"},
+    {0, 333, RunFont::Face1, BlackText, ", NB'"},
+    {0, 343, RunFont::Index, BlackText, "1"},
+    {0, 333, RunFont::SymbolOn, BlackText, " З"},
+    {0, 333, RunFont::Face1, BlackText, " k ="},
+    {0, 333, RunFont::Body, BlackText, " 2 => 1-2"},
 };
-const Page15 Page4 = {19, 19, Shift, 0, Page4Pieces, 19, 15};
+const PageDescription Page4 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page4Runs, .flowFonts = Fonts15(19, 15), .flowShift = Shift};
+MORLIN_PAGE("15.8", Page4);
 
-const Piece15 Page5Pieces[] = {
-    {'B', 'a', 462, 363, "Найдём натуральную величину отрезка"},
-    {'I', 'w', 752, 363, "AB"},
-    {'B', 't', 770, 363, ":"},
-    {'I', 'a', 500, 383, "NA' =>"},
-    {'B', 'w', 555, 383, "3"},
-    {'I', 't', 568, 383, ", NB' =>"},
-    {'B', 'w', 630, 383, "4  => | 3-4 |"},
-    {'I', 'w', 715, 383, "= | AB |"},
-    {'B', 'a', 440, 403, "(отрезки  1-3 и 2-4  равны высоте точек"},
-    {'I', 'w', 736, 403, "A"},
-    {'B', 'w', 753, 403, "и"},
-    {'I', 'w', 770, 403, "B"},
-    {'B', 'a', 440, 423, "над предметной плоскостью)."},
+const PageRun Page5Runs[] = {
+    {462, 363, RunFont::Body, BlackText, "Найдём натуральную величину отрезка"},
+    {0, 363, RunFont::Face1, BlackText, " AB"},
+    {0, 363, RunFont::Body, BlackText, ":"},
+    {500, 383, RunFont::Face1, BlackText, "NA' =>"},
+    {0, 383, RunFont::Body, BlackText, " 3"},
+    {0, 383, RunFont::Face1, BlackText, ", NB' =>"},
+    {0, 383, RunFont::Body, BlackText, " 4  => | 3-4 |"},
+    {0, 383, RunFont::Face1, BlackText, " = | AB |"},
+    {440, 403, RunFont::Body, BlackText, "(отрезки  1-3 и 2-4  равны высоте точек"},
+    {0, 403, RunFont::Face1, BlackText, " A"},
+    {0, 403, RunFont::Body, BlackText, " и"},
+    {0, 403, RunFont::Face1, BlackText, " B"},
+    {440, 423, RunFont::Body, BlackText, "над предметной плоскостью)."},
 };
-const Page15 Page5 = {19, 19, Shift, 0, Page5Pieces, 19, 20};
+const PageDescription Page5 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page5Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift};
+MORLIN_PAGE("15.8", Page5);
 
-const Piece15 Page6Pieces[] = {
-    {'B', 'a', 460, 450, "Найдём"},
-    {'S', 'w', 522, 449, "Р ("},
-    {'I', 't', 544, 450, "a"},
-    {'B', 't', 555, 450, ", П  ) ="},
-    {'n', 'g', 578, 460, "1"},
-    {'S', 'w', 607, 449, "Р ("},
-    {'B', 't', 630, 450, "3-4, 1-2) ="},
-    {'S', 'w', 708, 449, "Р ("},
-    {'B', 't', 730, 450, "3-4,"},
-    {'I', 'w', 763, 450, "k"},
-    {'B', 't', 771, 450, ")"},
+const PageRun Page6Runs[] = {
+    {460, 450, RunFont::Body, BlackText, "Найдём"},
+    {0, 449, RunFont::SymbolOn, BlackText, " Р ("},
+    {0, 450, RunFont::Face1, BlackText, "a"},
+    {0, 450, RunFont::Body, BlackText, ", П"},
+    {0, 460, RunFont::Index, BlackText, "1"},
+    {0, 450, RunFont::Body, BlackText, "  ) ="},
+    {0, 449, RunFont::SymbolOn, BlackText, " Р ("},
+    {0, 450, RunFont::Body, BlackText, "3-4, 1-2) ="},
+    {0, 449, RunFont::SymbolOn, BlackText, " Р ("},
+    {0, 450, RunFont::Body, BlackText, "3-4,"},
+    {0, 450, RunFont::Face1, BlackText, " k"},
+    {0, 450, RunFont::Body, BlackText, ")"},
 };
-const Page15 Page6 = {19, 19, Shift, 0, Page6Pieces, 19, 20};
+const PageDescription Page6 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page6Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift};
+MORLIN_PAGE("15.8", Page6);
 
-const Piece15 Page7Pieces[] = {
-    {'B', 'a', 462, 480, "Отложим по прямой 3-4 отрезок 3-5 длиной"},
-    {'I', 'a', 441, 500, "n"},
-    {'B', 'w', 455, 500, "и воспользуемся точкой измерения"},
-    {'I', 'w', 710, 500, "N:"},
-    {'I', 'a', 500, 520, "C' = A'B'"},
-    {'S', 'w', 565, 519, "З"},
-    {'B', 'w', 584, 520, "5-"},
-    {'I', 't', 600, 520, "N"},
+const PageRun Page7Runs[] = {
+    {462, 480, RunFont::Body, BlackText, "Отложим по прямой 3-4 отрезок 3-5 длиной"},
+    {441, 500, RunFont::Face1, BlackText, "n"},
+    {0, 500, RunFont::Body, BlackText, " и воспользуемся точкой измерения"},
+    {0, 500, RunFont::Face1, BlackText, " N:"},
+    {500, 520, RunFont::Face1, BlackText, "C' = A'B'"},
+    {0, 519, RunFont::SymbolOn, BlackText, " З"},
+    {0, 520, RunFont::Body, BlackText, " 5-"},
+    {0, 520, RunFont::Face1, BlackText, "N"},
 };
-const Page15 Page7 = {19, 19, Shift, 0, Page7Pieces, 19, 20};
+const PageDescription Page7 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page7Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift};
+MORLIN_PAGE("15.8", Page7);
 
 // The closing remark, in dark red, at the top left of the drawing.
-const Piece15 Page8Pieces[] = {
-    {'B', 'a', 40, 10, "Точка  измерения  перспективы"},
-    {'B', 'a', 20, 30, "наклонной прямой и её вторичной"},
-    {'B', 'a', 20, 50, "проекции общая."},
+const PageRun Page8Runs[] = {
+    {40, 10, RunFont::Body, 200, "Точка  измерения  перспективы"},
+    {20, 30, RunFont::Body, 200, "наклонной прямой и её вторичной"},
+    {20, 50, RunFont::Body, 200, "проекции общая."},
 };
-const Page15 Page8 = {19, 19, Shift, 200, Page8Pieces, 19, 20};
+const PageDescription Page8 = {.height = Stepped12Height(19, 19, 20, 19), .colour = 200, .lines = {},
+                              .flow = Page8Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift};
+MORLIN_PAGE("15.8", Page8);
 
 }  // namespace
 
 void TextPage15_8_1() {
     if (TextHidden) return;
     Line(Thin(4), Dev(435, 152), Dev(800, 152));
-    PrintPage15(Page1);
+    PrintPage(Page1);
 }
-void TextPage15_8_2() { PrintPage15(Page2); }
-void TextPage15_8_3() { PrintPage15(Page3); }
-void TextPage15_8_4() { PrintPage15(Page4); }
-void TextPage15_8_5() { PrintPage15(Page5); }
-void TextPage15_8_6() { PrintPage15(Page6); }
-void TextPage15_8_7() { PrintPage15(Page7); }
+void TextPage15_8_2() { PrintPage(Page2); }
+void TextPage15_8_3() { PrintPage(Page3); }
+void TextPage15_8_4() { PrintPage(Page4); }
+void TextPage15_8_5() { PrintPage(Page5); }
+void TextPage15_8_6() { PrintPage(Page6); }
+void TextPage15_8_7() { PrintPage(Page7); }
 void TextPage15_8_8() {
-    if (!PrintPage15(Page8)) return;
+    if (!PrintPage(Page8)) return;
     SetTextColor(ScreenDC, 0);
 }

@@ -4,80 +4,86 @@
 
 namespace {
 
-constexpr Bands15 NoShift = {{Px(0), Px(0), Px(0), Px(0)}};
+constexpr RunShift NoShift = Shift15(Px(0), Px(0), Px(0), Px(0));
 
-const Piece15 Page1Pieces[] = {
-    {'B', 'a', 40, 10, "Разделим отрезок в заданном отношении, не"},
-    {'B', 'a', 20, 30, "находя натуральной величины отрезка."},
-    {'B', 'a', 40, 50, "Отрезки"},
-    {'I', 'w', 109, 50, "AB"},
-    {'B', 'w', 135, 50, "и"},
-    {'I', 'w', 155, 50, "DE"},
-    {'B', 'w', 185, 50, "параллельны"},
-    {'B', 'a', 20, 70, "плоскости картины; в этом случае деление"},
-    {'B', 'a', 20, 90, "выполняется способом, известным из эле-"},
-    {'B', 'a', 20, 110, "ментарной геометрии."},
-    {'B', 'a', 410, 10, "Отрезок"},
-    {'I', 'w', 479, 10, "KN"},
-    {'B', 'w', 505, 10, "лежит в предметной плоскости."},
-    {'B', 'a', 390, 30, "Через конец отрезка проведём параллельно осно-"},
-    {'B', 'a', 390, 50, "ванию картины отрезок"},
-    {'I', 'w', 628, 50, "m + n"},
-    {'B', 't', 670, 50, ". Прямая  6 - "},
-    {'I', 'w', 765, 50, "N'"},
-    {'B', 'a', 390, 70, "даёт на линии горизонта точку схода параллель-"},
-    {'B', 'a', 390, 90, "ных прямых; прямая"},
-    {'I', 'w', 565, 90, "L'"},
-    {'B', 'w', 580, 90, "- 5 делит отрезок"},
-    {'B', 'a', 390, 110, "в заданном отношении."},
+const PageRun Page1Runs[] = {
+    {40, 10, RunFont::Body, BlackText, "Разделим отрезок в заданном отношении, не"},
+    {20, 30, RunFont::Body, BlackText, "находя натуральной величины отрезка."},
+    {40, 50, RunFont::Body, BlackText, "Отрезки"},
+    {0, 50, RunFont::Face1, BlackText, " AB"},
+    {0, 50, RunFont::Body, BlackText, " и"},
+    {0, 50, RunFont::Face1, BlackText, " DE"},
+    {0, 50, RunFont::Body, BlackText, " параллельны"},
+    {20, 70, RunFont::Body, BlackText, "плоскости картины; в этом случае деление"},
+    {20, 90, RunFont::Body, BlackText, "выполняется способом, известным из эле-"},
+    {20, 110, RunFont::Body, BlackText, "ментарной геометрии."},
+    {410, 10, RunFont::Body, BlackText, "Отрезок"},
+    {0, 10, RunFont::Face1, BlackText, " KN"},
+    {0, 10, RunFont::Body, BlackText, " лежит в предметной плоскости."},
+    {390, 30, RunFont::Body, BlackText, "Через конец отрезка проведём параллельно осно-"},
+    {390, 50, RunFont::Body, BlackText, "ванию картины отрезок"},
+    {0, 50, RunFont::Face1, BlackText, " m + n"},
+    {0, 50, RunFont::Body, BlackText, ". Прямая  6 - "},
+    {0, 50, RunFont::Face1, BlackText, "N'"},
+    {390, 70, RunFont::Body, BlackText, "даёт на линии горизонта точку схода параллель-"},
+    {390, 90, RunFont::Body, BlackText, "ных прямых; прямая"},
+    {0, 90, RunFont::Face1, BlackText, " L'"},
+    {0, 90, RunFont::Body, BlackText, " - 5 делит отрезок"},
+    {390, 110, RunFont::Body, BlackText, "в заданном отношении."},
 };
-const Page15 Page1 = {19, 19, NoShift, 0, Page1Pieces, 19, 20};
+const PageDescription Page1 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page1Runs, .flowFonts = Fonts15(19, 20), .flowShift = NoShift};
+MORLIN_PAGE("15.9", Page1);
 
-const Piece15 Page2Pieces[] = {
-    {'B', 'a', 475, 10, "Разделим в отношении"},
-    {'I', 'w', 649, 10, "n : m"},
-    {'B', 'w', 690, 10, "отрезок"},
-    {'I', 'w', 757, 10, "AB"},
-    {'B', 'a', 450, 30, "восходящей прямой, заданной перспективой"},
-    {'B', 'a', 450, 50, "и вторичной проекцией."},
-    {'B', 'a', 475, 70, "Для этого разделим в заданном отношении"},
-    {'B', 'a', 450, 90, "вторичную проекцию отрезка, а затем вос-"},
-    {'B', 'a', 450, 110, "пользуемся линией связи."},
+const PageRun Page2Runs[] = {
+    {475, 10, RunFont::Body, BlackText, "Разделим в отношении"},
+    {0, 10, RunFont::Face1, BlackText, " n : m"},
+    {0, 10, RunFont::Body, BlackText, " отрезок"},
+    {0, 10, RunFont::Face1, BlackText, " AB"},
+    {450, 30, RunFont::Body, BlackText, "восходящей прямой, заданной перспективой"},
+    {450, 50, RunFont::Body, BlackText, "и вторичной проекцией."},
+    {475, 70, RunFont::Body, BlackText, "Для этого разделим в заданном отношении"},
+    {450, 90, RunFont::Body, BlackText, "вторичную проекцию отрезка, а затем вос-"},
+    {450, 110, RunFont::Body, BlackText, "пользуемся линией связи."},
 };
-const Page15 Page2 = {19, 19, NoShift, 0, Page2Pieces, 19, 20};
+const PageDescription Page2 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page2Runs, .flowFonts = Fonts15(19, 20), .flowShift = NoShift};
+MORLIN_PAGE("15.9", Page2);
 
-const Piece15 Page3Pieces[] = {
-    {'B', 'a', 463, 10, "Разделим отрезок, заданный своей перспек-"},
-    {'B', 'a', 440, 30, "тивой и вторичной проекцией, на 2"},
-    {'E', 't', 696, 25, "n"},
-    {'B', 'a', 440, 50, "равных частей."},
-    {'B', 'a', 466, 70, "Продолжим вторичную проекцию до линии"},
-    {'B', 'a', 440, 90, "горизонта; через точку схода и точку"},
-    {'I', 'w', 650, 90, "A"},
-    {'B', 'a', 440, 110, "отрезка проведём прямую, параллельную"},
-    {'B', 'a', 440, 130, "вторичной проекции, и линией связи получим"},
-    {'B', 'a', 440, 150, "точку 1. Четырёхугольник"},
-    {'I', 'w', 603, 150, "A' - 1 - B' - A'"},
-    {'n', 't', 692, 160, "1"},
-    {'B', 'a', 440, 170, "на самом деле прямоугольник (его противопо-"},
-    {'B', 'a', 440, 190, "ложные стороны параллельны), и его диагональ"},
-    {'I', 'a', 440, 210, "1 - A'"},
-    {'n', 't', 531, 220, "1"},
-    {'B', 'w', 545, 210, "делит перспективу"},
-    {'I', 'w', 702, 210, "A'B'"},
-    {'B', 'w', 740, 210, "попо-"},
-    {'B', 'a', 440, 230, "лам. Затем построим прямоугольник"},
-    {'I', 'w', 699, 230, "2 - 4 - B' - 5"},
-    {'B', 'a', 440, 250, "и его диагональю получим точку деления 7;"},
-    {'B', 'a', 440, 270, "с помощью прямоугольника"},
-    {'I', 'w', 699, 270, "A'- 6 - 2 - 3,"},
-    {'B', 'a', 440, 290, "получим точку деления 8."},
-    {'B', 'a', 466, 310, "Процедуру повторяем нужное число раз."},
+const PageRun Page3Runs[] = {
+    {463, 10, RunFont::Body, BlackText, "Разделим отрезок, заданный своей перспек-"},
+    {440, 30, RunFont::Body, BlackText, "тивой и вторичной проекцией, на 2"},
+    {0, 25, RunFont::Face3, BlackText, "n"},
+    {440, 50, RunFont::Body, BlackText, "равных частей."},
+    {466, 70, RunFont::Body, BlackText, "Продолжим вторичную проекцию до линии"},
+    {440, 90, RunFont::Body, BlackText, "горизонта; через точку схода и точку"},
+    {0, 90, RunFont::Face1, BlackText, " A"},
+    {440, 110, RunFont::Body, BlackText, "отрезка проведём прямую, параллельную"},
+    {440, 130, RunFont::Body, BlackText, "вторичной проекции, и линией связи получим"},
+    {440, 150, RunFont::Body, BlackText, "точку 1. Четырёхугольник"},
+    {0, 150, RunFont::Face1, BlackText, " A' - 1 - B' - A'"},
+    {0, 160, RunFont::Index, BlackText, "1"},
+    {440, 170, RunFont::Body, BlackText, "на самом деле прямоугольник (его противопо-"},
+    {440, 190, RunFont::Body, BlackText, "ложные стороны параллельны), и его диагональ"},
+    {440, 210, RunFont::Face1, BlackText, "1 - A'"},
+    {0, 220, RunFont::Index, BlackText, "1"},
+    {0, 210, RunFont::Body, BlackText, " делит перспективу"},
+    {0, 210, RunFont::Face1, BlackText, " A'B'"},
+    {0, 210, RunFont::Body, BlackText, " попо-"},
+    {440, 230, RunFont::Body, BlackText, "лам. Затем построим прямоугольник"},
+    {0, 230, RunFont::Face1, BlackText, " 2 - 4 - B' - 5"},
+    {440, 250, RunFont::Body, BlackText, "и его диагональю получим точку деления 7;"},
+    {440, 270, RunFont::Body, BlackText, "с помощью прямоугольника"},
+    {0, 270, RunFont::Face1, BlackText, " A'- 6 - 2 - 3,"},
+    {440, 290, RunFont::Body, BlackText, "получим точку деления 8."},
+    {466, 310, RunFont::Body, BlackText, "Процедуру повторяем нужное число раз."},
 };
-const Page15 Page3 = {19, 19, {{Px(0), T(10), Px(0), Px(0)}}, 0, Page3Pieces, 19, 20};
+const PageDescription Page3 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page3Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift15(Px(0), T(10), Px(0), Px(0))};
+MORLIN_PAGE("15.9", Page3);
 
 }  // namespace
 
-void TextPage15_9_1() { PrintPage15(Page1); }
-void TextPage15_9_2() { PrintPage15(Page2); }
-void TextPage15_9_3() { PrintPage15(Page3); }
+void TextPage15_9_1() { PrintPage(Page1); }
+void TextPage15_9_2() { PrintPage(Page2); }
+void TextPage15_9_3() { PrintPage(Page3); }
