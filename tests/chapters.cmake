@@ -193,3 +193,7 @@ morlin_chapter_tests(ch14d ch14 PAGE_WIDTHS)
 # the pages' lines start in each band, and what the steps leave on the
 # screen.
 morlin_chapter_tests(ch15c ch15 PAGE_WIDTHS)
+
+# Chapter 15, items 27 and 28: their text pages inside the right margin,
+# the computed constructions and what the steps leave on the screen.
+morlin_chapter_tests(ch15d ch15 PAGE_WIDTHS)

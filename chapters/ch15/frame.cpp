@@ -205,3 +205,10 @@ void PlaneName(Pt p, double dx, double dy, const char* index, double idx, double
     Labels(25, 1, 0, {L(p, dx, dy, "P")});
     Labels(14, 0, 0, {L(p, idx, idy, index)});
 }
+
+// ------------------------------------- erasing boxes (15.27, 15.28)
+void WhiteBox(int x1, int y1, int x2, int y2) {
+    SelectSlot(195);
+    SelectSlot(85);
+    Rectangle(ScreenDC, x1, y1, x2, y2);
+}

@@ -220,3 +220,10 @@ void Rings(const Slots& q, std::initializer_list<int> points, double r = 3);
 // The name of a plane, П in the Symbol face (25) at p + (dx, dy) with its
 // index (Times, 14) at p + (idx, idy).
 void PlaneName(Pt p, double dx, double dy, const char* index, double idx, double idy);
+
+// ------------------------------------- erasing boxes (15.27, 15.28)
+// Paints the device rectangle from (x1, y1) to (x2, y2) white (right and
+// bottom edges exclusive) in ThinPen 14 and ColorBrush 14, which stay
+// selected: the part of the text band a new page goes into, a part of the
+// drawing the next construction replaces.
+void WhiteBox(int x1, int y1, int x2, int y2);

@@ -1,0 +1,42 @@
+// Chapter 15, linear perspective: the cards, the step functions and the
+// text pages of illustrations 15.27 and 15.28, the reconstruction of a
+// perspective.
+#pragma once
+
+#include "browser/browser.h"
+#include "chapters/ch15/frame.h"
+#include "kit/kit.h"
+
+#include "platform/win.h"
+
+// ---------------------------------------------------------------- cards
+void Card15_27();
+void Card15_28();
+
+// ------------------------------------------------------- step functions
+void Illustration15_27();
+void Illustration15_28();
+// The scene of 15.28 laid out at the scale s: the given perspective, its
+// plan, the construction of the viewpoint and the facade, into tx, ty,
+// with Length1 = |F 10| and Length2 = the principal distance.
+void LayoutScene15_28(double s);
+
+// ------------------------------------------------------------ text pages
+void Text15_27Page1();
+void Text15_27Page2();
+void Text15_27Page3();
+void Text15_27Page4();
+void Text15_27Page5();
+void Text15_27Page6();
+void Text15_27Page7();
+void Text15_27Page8();
+void Text15_27Page9();
+void Text15_27Page10();
+void Text15_27Page11();
+void Text15_27Page12();
+void Text15_27Page13();
+void Text15_27Page14();
+void Text15_27Page15();
+void Text15_28Page1();
+void Text15_28Page2();
+void Text15_28Page3();

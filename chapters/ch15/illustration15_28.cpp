@@ -1,0 +1,749 @@
+// Illustration 15.28: the reconstruction of a perspective drawn freely.  A
+// rectangle ABCE on a given horizon with vanishing points chosen at will is
+// completed (steps 0-31): the true ratio on a side, the plan S1 of the
+// viewpoint, the picture plane's trace k in plan, the base line k, the
+// principal point P, the distance point D and the measuring point N of
+// E-C.  Then (steps 32-51) the scene is laid out again larger and a wall
+// with a rectangular and a triangular opening is drawn in perspective from
+// its facade, by the measuring point and a height scale on the picture
+// plane.  Points in design units in tx, ty; every step draws from the
+// device copy that the first step of its construction made.
+#include "chapters/ch15/ch15_27.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 52;
+
+const Drawing d(DesignUnits);
+const Slots q;
+
+constexpr int ThinBlue = 185, ThickBlue = 205, ThickBlack = 201, ThickRed = 210, ThinRed = 190;
+constexpr int ThinGreen = 183, ThinBlack = 181, ThickWhite = 215, Dashed = 220;
+constexpr int BlueFill = 75, WhiteFill = 85, RedFill = 80;
+constexpr double R = 2.5;   // the radius of a point mark
+
+#define I18 18, 0, 3
+#define I16 16, 0, 3
+#define N15 15, 0, 0
+#define N13 13, 0, 0
+
+enum Scene {
+    O = 0, VanishL = 2, VanishF, A, C, B, E, One, K, Two, Three, TickD, TickS, Eight = 15, P1, Dist, N,
+    A1 = 20, B1, C1, E1, W = 30, S1 = 42, Six, Seven, Trace1, Trace2, Eight1, Nine1, P1Plan = 50,
+    FacadeE = 60, FacadeC, FacadeTop, FacadeH, Opening = 64, Triangle = 68,
+};
+
+// The point of the line through p and entry i at design x.
+Pt Toward(Pt p, int i, double x) { return AtX(p, Slope(p, d.Stored(i)), x); }
+
+}  // namespace
+
+void LayoutScene15_28(double s) {
+    d.Set(O, 30, 40);
+    d.Set(VanishL, 30 + 30 * s, 40);
+    d.Set(VanishF, 30 + 720 * s, 40);
+    d.Set(E, 30 + 150 * s, 40 + 160 * s);
+    Lerp(d, C, E, VanishF, 0.25);
+    Lerp(d, A, E, VanishL, 0.22);
+    d.Meet(B, VanishL, d.Slope(VanishL, C), VanishF, d.Slope(VanishF, A));
+    // Point 1 on C-B at the height of E; B and C projected from K onto the
+    // frontal line through E (points 2 and 3).
+    MeetLevel(One, VanishL, d.Slope(VanishL, C), ty[E]);
+    d.Set(K, tx[B] - 50 * s, 40);
+    MeetLevel(Two, K, d.Slope(K, B), ty[One]);
+    MeetLevel(Three, K, d.Slope(K, C), ty[One]);
+    // The plan, true lengths: E'C' of E-C, E'A' of E-A.
+    d.Set(A1, tx[C] + 220 * s, ty[E] + 20 * s);
+    d.Set(B1, tx[A1] + 250 * s, ty[A1]);
+    d.Set(C1, tx[B1], ty[B1] + 100 * s);
+    d.Set(E1, tx[A1], ty[C1]);
+    Slope2 = 1.5;
+    PointAlong(d, 24, B1, Slope2, tx[Three] - tx[Two], LargerX);
+    PointAlong(d, 25, 24, Slope2, tx[One] - tx[Three], LargerX);
+    d.Set(26, tx[C1], AtX(d.Stored(25), d.Slope(24, C1), tx[C1]).y);
+    const double m = d.Slope(E1, 26);
+    Slope3 = m;
+    d.Meet(27, A1, -1 / m, E1, m);
+    PointAlong(d, 28, 27, m, 40, SmallerX);
+    PointAlong(d, 29, 26, m, 20, LargerX);
+    // The auxiliary frame at W carries 4 and 5 into the plan.
+    d.Set(W, 70, 395);
+    d.Set(31, tx[W] + tx[26] - tx[E1], ty[W] + ty[26] - ty[E1]);
+    d.Set(32, tx[W] + tx[One] - tx[E], ty[W]);
+    d.Set(33, tx[W] + tx[A] - tx[E], ty[W]);
+    d.Set(34, tx[W] + tx[C] - tx[E], ty[W]);
+    Slope4 = d.Slope(32, 31);
+    d.Meet(35, 34, Slope4, W, m);
+    d.Meet(36, 33, Slope4, W, m);
+    d.Set(40, tx[E1] + tx[35] - tx[W], ty[E1] + ty[35] - ty[W]);
+    d.Set(41, tx[E1] + tx[36] - tx[W], ty[E1] + ty[36] - ty[W]);
+    Slope5 = d.Slope(41, A1);
+    const double toC = d.Slope(40, C1);
+    d.Meet(S1, 41, Slope5, 40, toC);
+    // 6', 7' and the trace of the picture plane through 7'.
+    PointAlong(d, Six, 41, m, tx[C] - tx[A], LargerX);
+    d.Meet(Seven, Six, Slope5, 40, toC);
+    PointAlong(d, Trace1, Seven, m, 180, SmallerX);
+    PointAlong(d, Trace2, Seven, m, 180, LargerX);
+    d.Set(Eight1, AtX(d.Stored(Seven), m, tx[E1]));
+    d.Meet(Nine1, S1, d.Slope(S1, Eight1), E1, m);
+    Length5 = Distance(d, Seven, Eight1);
+    d.Set(Eight, tx[C] - Length5, AtX(d.Stored(A), d.Slope(A, E), tx[C] - Length5).y);
+    d.Meet(P1Plan, S1, -1 / m, Seven, m);
+    Length6 = Distance(d, Eight1, P1Plan);
+    d.Set(P1, tx[Eight] - Length6, ty[Eight]);
+    // The principal distance: D on h, point 10 below P; N, the measuring
+    // point of E-C, as far left of F as point 10 lies from it.
+    Length2 = Distance(d, S1, P1Plan);
+    d.Set(Dist, tx[P1] + Length2, ty[O] + Length2);
+    Length1 = std::hypot(tx[VanishF] - tx[P1], ty[VanishF] - ty[Dist]);
+    d.Set(N, tx[VanishF] - Length1, ty[O]);
+    tx[TickD] = tx[P1] + Length2 / 2;
+    Lerp(d, TickS, P1Plan, S1, 0.4);
+    // The facade below the plan: the wall, the opening, the triangle.
+    d.Set(FacadeE, tx[A1], ty[A1] + 370 * s);
+    d.Set(FacadeC, tx[FacadeE] + 250 * s, ty[FacadeE]);
+    d.Set(FacadeTop, tx[FacadeC], ty[FacadeC] - 300 * s);
+    d.Set(FacadeH, tx[FacadeE], ty[FacadeTop]);
+    d.Set(64, tx[FacadeE] + 30 * s, ty[FacadeE] - 30 * s);
+    d.Set(65, tx[64] + 90 * s, ty[64]);
+    d.Set(66, tx[65], ty[65] - 100 * s);
+    d.Set(67, tx[64], ty[66]);
+    d.Set(68, tx[64], ty[66] - 20 * s);
+    d.Set(69, tx[65], ty[68]);
+    d.Set(70, tx[64] + 45 * s, ty[68] - 110 * s);
+}
+
+namespace {
+
+// Points on h (L, F and N are kept at y 40 and always taken on h), on the
+// base line k, and those that have no entry.
+Pt OnH(int i) { return q.XY(i, O); }
+Pt Point4() { return q.XY(C, E); }
+Pt Point5() { return q.XY(A, E); }
+Pt Point9() { return q.XY(Eight, E); }
+Pt Point10() { return q.XY(P1, Dist); }
+Pt PointP() { return OnH(P1); }
+Pt PointD() { return OnH(Dist); }
+// The left edge of the window at the height of a point.
+Pt Left(Pt p) { return {0, p.y}; }
+Pt Edge(Pt p) { return {static_cast<double>(ScreenWidth), p.y}; }
+
+void Horizon(int pen) { Line(pen, Left(q.P(O)), Edge(q.P(O))); }
+
+// The perspective of the base: rays to L and F, the quadrilateral.
+void BaseRays() {
+    SelectSlot(ThinBlue);
+    Line(q.P(A), OnH(VanishL));
+    Line(q.P(C), OnH(VanishF));
+    Line(q.P(B), OnH(VanishF));
+    Line(q.P(B), OnH(VanishL));
+}
+void BaseOutline() { q.Path(ThickBlue, {E, C, B, A, E}); }
+
+void PerspectiveLabels() {
+    Labels(I18, {{0, q.P(O).y, 10, 3, "h"}});
+    Labels(I16, {L(A, 2, -20, "A"), L(B, -2, -20, "B"), L(C, -3, -20, "C"), L(E, 2, -21, "E"),
+                 L(OnH(VanishL), -6, 4, "L"), L(OnH(VanishF), -2, 4, "F")});
+}
+void PlanLabels() {
+    Labels(I16, {L(A1, 5, 3, "A'"), L(B1, -18, 3, "B'"), L(C1, -20, -18, "C '"), L(E1, 8, -18, "E '")});
+}
+void PlanPolygon() {
+    SelectSlot(ThickBlue);
+    SelectSlot(WhiteFill);
+    q.Polygon({A1, B1, C1, E1});
+}
+void Label1() { Labels(N15, {L(One, 5, -18, "1")}); }
+
+void Step0() {
+    SetCaption("    15.28    Реконструкция  перспективы");
+    LayoutScene15_28(0.87);
+    ToDevice15(0, 99);
+    Horizon(ThickBlack);
+    Dots(ThinBlue, BlueFill, {OnH(VanishL), OnH(VanishF)}, R);
+    BaseRays();
+    BaseOutline();
+    PlanPolygon();
+    SetTextColor(ScreenDC, 0);
+    PerspectiveLabels();
+    PlanLabels();
+    Text15_28Page1();
+}
+
+void Step1() {
+    q.Line(ThinBlue, E, One);
+    q.Line(C, One);
+    q.Dots(ThinBlue, WhiteFill, {One}, R);
+    Label1();
+}
+
+void Step2() {
+    q.Line(ThickBlue, Two, Three);
+    q.Line(ThickRed, Three, One);
+    SelectSlot(ThinBlue);
+    Line(OnH(K), q.P(Two));
+    Line(OnH(K), q.P(Three));
+    Dots(ThinBlue, WhiteFill, {OnH(K), q.P(Two), q.P(Three), q.P(One)}, R);
+    Labels(I16, {L(OnH(K), -13, 4, "K")});
+    q.Labels(N15, {{Two, 2, -17, "2"}, {Three, 2, -17, "3"}});
+}
+
+void Step3() {}
+
+void Step4() {
+    q.Line(ThickBlue, B1, 24);
+    q.Line(ThickRed, 24, 25);
+    q.Dots(ThinBlue, WhiteFill, {B1, 24, 25}, R);
+    q.Labels(N15, {{25, 4, -17, "1"}, {24, 4, -17, "3"}});
+}
+
+void Step5() {
+    q.Line(ThinBlue, 24, C1);
+    q.Dots(ThinBlue, WhiteFill, {24, C1}, R);
+}
+
+void Step6() {
+    q.Line(ThickRed, C1, 26);
+    q.Line(ThinBlue, 25, 26);
+    q.Dots(ThinBlue, WhiteFill, {25, 26, C1}, R);
+    q.Labels(N15, {{26, 8, -14, "1'"}});
+}
+
+void Step7() {
+    q.Line(ThinBlue, 28, 29);
+    q.Dots(ThinBlue, WhiteFill, {E1, 26}, R);
+}
+
+// The band above the base is painted over and its perspective drawn again
+// without K, 2, 3 and their lines.
+void Step8() {
+    WhiteBox(0, 0, ScreenWidth, Trunc(q.P(E).y + Sy(10)));
+    Horizon(ThinBlack);
+    BaseRays();
+    q.Line(E, One);
+    q.Line(C, One);
+    Dots(ThinBlue, WhiteFill, {OnH(VanishL), OnH(VanishF), q.P(One)}, R);
+    BaseOutline();
+    PerspectiveLabels();
+    Label1();
+}
+
+void Step9() {
+    SelectSlot(ThinBlue);
+    Line(q.P(A), Point5());
+    Line(q.P(C), Point4());
+    Line(Point5(), q.P(E));
+    Dots(ThinBlue, WhiteFill, {Point5(), q.P(E), Point4()}, R);
+    Labels(N15, {L(Point4(), 6, -16, "4"), L(Point5(), -15, -6, "5")});
+}
+
+// The lower left corner, where page 1 stood, is painted over for the
+// auxiliary frame.
+void Step10() {
+    WhiteBox(0, Trunc(Sy(400)), Trunc(Sx(500)), ScreenHeight);
+    SelectSlot(ThinBlue);
+    SelectSlot(WhiteFill);
+    q.Line(W, 31);
+    Line(q.P(W), q.XY(32, W));
+    q.Dots({W, 31, 32}, R);
+    q.Labels(N15, {{31, -3, 4, "1'"}, {32, -3, -18, "1"}});
+    q.Labels(I16, {{W, -2, -20, "E '"}});
+}
+
+void Step11() {
+    Line(ThinBlue, q.P(W), q.XY(33, W));
+    Dots(ThinBlue, WhiteFill, {q.P(W), q.XY(33, W), q.XY(34, W)}, R);
+    q.Labels(N15, {{33, -3, 4, "5"}, {34, -3, -18, "4"}});
+}
+
+void Step12() {
+    q.Line(ThinBlue, 32, 31);
+    q.Dots(ThinBlue, WhiteFill, {32, 31}, R);
+}
+
+void Step13() {
+    q.Line(ThinBlue, 34, 35);
+    q.Line(33, 36);
+    q.Line(W, 36);
+    q.Dots(ThinBlue, WhiteFill, {34, 35, 33, 36, W, C1}, R);
+    q.Labels(N15, {{35, -3, 4, "4'"}, {36, -3, -18, "5'"}});
+}
+
+void Step14() {
+    q.Dots(ThinBlue, WhiteFill, {40, 41}, R);
+    q.Labels(N15, {{40, -2, 4, "4'"}, {41, -15, -3, "5'"}});
+}
+
+void Step15() {
+    q.Line(ThinBlue, A1, S1);
+    q.Line(C1, S1);
+    q.Dots(ThinBlue, WhiteFill, {C1, 40, 41, S1}, R);
+    q.Labels(I18, {{S1, -18, -10, "S"}});
+    q.Labels(N13, {{S1, -10, 0, "1"}});
+}
+
+void Step16() {
+    q.Dots(ThinRed, WhiteFill, {Six}, R);
+    Dots(ThinBlue, WhiteFill, {Point4(), Point5()}, R);
+    q.Labels(N15, {{Six, -3, -18, "6'"}});
+}
+
+void Step17() {
+    q.Line(ThinBlue, Six, Seven);
+    Dots(ThinRed, WhiteFill, {q.Off(Six, 1, 0)}, R);
+    Dots(ThinBlue, WhiteFill, {q.Off(Seven, 0, 1)}, R);
+    q.Labels(N15, {{Seven, -5, 5, "7'"}});
+}
+
+void Step18() {
+    q.Line(ThickBlack, Trace1, Trace2);
+    q.Dots(ThinBlue, WhiteFill, {Seven}, R);
+    q.Labels(I18, {{Trace1, -8, 3, "k"}});
+}
+
+void Step19() {
+    q.Line(ThinBlue, E1, Eight1);
+    Dots(ThinBlue, WhiteFill, {q.Off(Eight1, 0, 1)}, R);
+    q.Labels(N15, {{Eight1, -2, 6, "8'"}});
+}
+
+void Step20() {
+    q.Line(ThinBlue, S1, Nine1);
+    q.Dots(ThinBlue, WhiteFill, {Eight1, S1}, R);
+    q.Dots(ThinRed, WhiteFill, {Nine1}, R);
+    q.Labels(N15, {{Nine1, -2, 4, "9'"}});
+}
+
+void Step21() {
+    Dots(ThinRed, WhiteFill, {Point9()}, R);
+    Labels(N15, {L(Point9(), 4, 2, "9")});
+}
+
+void Step22() {
+    SelectSlot(ThinBlue);
+    Path({q.P(E), q.P(Eight), Point9()});
+    q.Dots(ThinBlue, WhiteFill, {Eight}, R);
+    Dots(ThinRed, WhiteFill, {Point9()}, R);
+    q.Labels(N15, {{Eight, 0, 2, "8"}});
+}
+
+// The base line k of the picture, through 8.
+Pt BaseEnd() { return q.Off(One, 50, 0); }
+void BaseLine() { Line(ThickBlack, Left(q.P(Eight)), {BaseEnd().x, q.P(Eight).y}); }
+void BaseLabel() { Labels(I18, {{0, q.P(Eight).y, 10, -18, "k"}}); }
+
+void Step23() {
+    BaseLine();
+    q.Dots(ThinBlue, WhiteFill, {Eight}, R);
+    BaseLabel();
+}
+
+void Step24() {
+    q.Line(ThinBlue, S1, P1Plan);
+    q.Dots(ThinBlue, WhiteFill, {S1, P1Plan}, R);
+    q.Labels(I18, {{P1Plan, -10, -27, "P"}});
+    q.Labels(N13, {{P1Plan, -1, -17, "1"}});
+}
+
+void Step25() {
+    q.Dots(ThinBlue, WhiteFill, {P1}, R);
+    q.Labels(I18, {{P1, -16, 3, "P"}});
+    q.Labels(N13, {{P1, -7, 13, "1"}});
+}
+
+void LabelP() { Labels(I18, {L(PointP(), -2, -22, "P")}); }
+void LabelD() { Labels(I18, {L(PointD(), -2, -22, "D")}); }
+
+void Step26() {
+    SelectSlot(ThinGreen);
+    Line(PointP(), At(PointP(), 0, 30));
+    Line(q.P(P1), At(q.P(P1), 0, -12));
+    Dots(ThinBlue, WhiteFill, {PointP(), q.P(P1)}, R);
+    LabelP();
+}
+
+void Step27() {
+    SelectSlot(ThickRed);
+    const Pt tickD = q.XY(TickD, O);
+    Tick(tickD, -2, -5, 2, 5);
+    Tick(q.P(TickS), -2, -5, 2, 5);
+    Dots(ThinRed, RedFill, {PointD(), q.P(S1), q.P(P1Plan), PointP()}, R);
+    LabelD();
+    Text15_28Page2();
+}
+
+// An arc of the circle about centre through the radius r (design units),
+// counterclockwise from the direction of `from` to that of `to`.
+void ArcAbout(Pt centre, double r, Pt from, Pt to) {
+    Arc(ScreenDC, Trunc(centre.x - Sx(r)), Trunc(centre.y - Sy(r)), Trunc(centre.x + Sx(r)),
+        Trunc(centre.y + Sy(r)), Trunc(from.x), Trunc(from.y), Trunc(to.x), Trunc(to.y));
+}
+
+void Step28() {
+    SelectSlot(ThinRed);
+    ArcAbout(PointP(), Length2, Point10(), PointD());
+    Line(ThinGreen, q.P(P1), Point10());
+    Dots(ThinBlue, WhiteFill, {q.P(P1), Point10()}, R);
+    Labels(N15, {L(q.XY(P1, Dist), -8, 4, "10")});
+}
+
+void Step29() {
+    Line(ThinRed, OnH(VanishF), Point10());
+    ArcAbout(OnH(VanishF), Length1, OnH(N), Point10());
+    Dots(ThinBlue, WhiteFill, {OnH(VanishF), Point10(), OnH(N)}, R);
+    Labels(I18, {L(OnH(N), -5, -20, "N")});
+}
+
+void Step30() {
+    ClearScreen();
+    Horizon(ThickBlack);
+    BaseLine();
+    BaseRays();
+    SelectSlot(WhiteFill);
+    Dots({OnH(VanishL), OnH(VanishF), OnH(N), PointP(), PointD()}, R);
+    BaseOutline();
+    PlanPolygon();
+    Labels(I18, {{0, q.P(O).y, 10, 3, "h"}});
+    BaseLabel();
+    Labels(I16, {L(A, 2, -20, "A"), L(B, -2, -20, "B"), L(C, -3, -20, "C"), L(E, 2, -21, "E"),
+                 L(OnH(VanishL), -6, 4, "L"), L(OnH(VanishF), -2, 4, "F"), L(A1, 5, 3, "A'"), L(B1, -18, 3, "B'"),
+                 L(C1, -20, -18, "C '"), L(E1, 8, -18, "E '"), L(OnH(N), -5, -20, "N"),
+                 L(PointD(), -2, -22, "D"), L(PointP(), -2, -22, "P")});
+}
+
+// ------------------------------------------------------------ the facade
+// The wall, its opening and the triangle, with the lines that carry their
+// corners to the facade's left and lower edges and the marks there.
+void Facade() {
+    SelectSlot(ThickBlue);
+    SelectSlot(WhiteFill);
+    q.Polygon({FacadeE, FacadeC, FacadeTop, FacadeH});
+    q.Polygon({64, 65, 66, 67});
+    q.Polygon({68, 69, 70});
+    SelectSlot(ThinBlue);
+    for (int i : {64, 67, 68, 70}) Line(q.P(i), q.XY(FacadeE, i));
+    for (int i : {64, 70, 65}) Line(q.P(i), q.XY(i, FacadeE));
+    Dots({q.P(FacadeE), q.P(FacadeC), q.XY(FacadeE, 64), q.XY(FacadeE, 67), q.XY(FacadeE, 68),
+          q.XY(FacadeE, 70), q.P(FacadeH), q.XY(68, FacadeE), q.XY(69, FacadeE), q.XY(70, FacadeE)},
+         R);
+    q.Labels(I16, {{FacadeE, -2, 4, "E ''"}, {FacadeC, -15, 4, "C ''"}, {FacadeH, -2, -22, "H ''"}});
+}
+
+void Step31() {
+    WhiteBox(Trunc(q.P(A1).x - Sx(5)), Trunc(q.P(A1).y - Sy(5)), Trunc(q.P(C1).x + Sx(5)),
+             Trunc(q.P(C1).y + Sy(5)));
+    Facade();
+}
+
+// ------------------------------------------------ the building element
+enum Element {
+    CPlus = 8, BPlus, Ek, Ck, K1, K2, K3, E1e = 20, E2e, E3e, Hk, CTop = 25, C4, C5, C6, C7, ETop, Far, ATop,
+    E4 = 36, E5, E6, E7, T1, T2, T3, R4 = 46, R5, R6, R7, Open1, Open2, Open3, Open4, Tri1, Tri2, TriApex,
+    Back1 = 71, Back2, Back3, Back4, BTop = 80, Back5, Back6, Back7, BackApex, Back8, Back9, Back10,
+};
+
+void ComputeElement() {
+    LayoutScene15_28(1.13);
+    ty[O] += 270;
+    tx[VanishL] -= 30;
+    tx[VanishF] -= 30;
+    for (int i : {A, C, B, E}) d.Set(i, tx[i] - 30, ty[i] + 270);
+    ty[Eight] += 270;
+    tx[N] -= 30;
+    for (int i = FacadeE; i <= 70; ++i) d.Set(i, tx[i] - 105, ty[i] - 134);
+    Lerp(d, CPlus, E, C, 1.7);
+    Lerp(d, BPlus, A, B, 2.1);
+    const double k = ty[Eight], h = ty[O];
+    const Pt l = {tx[VanishL], h}, f = {tx[VanishF], h}, n = {tx[N], h};
+    // E-C brought onto the base line from N; the facade's edges measured
+    // off there and carried back onto E-C.
+    const double kEC = d.Slope(E, C);
+    d.Set(Ek, Meet(n, Slope(n, d.Stored(E)), {0, k}, 0));
+    d.Set(Ck, Meet(n, Slope(n, d.Stored(C)), {0, k}, 0));
+    d.Set(K1, tx[Ek] + tx[64] - tx[FacadeE], k);
+    d.Set(K2, tx[Ek] + tx[70] - tx[FacadeE], k);
+    d.Set(K3, tx[Ek] + tx[69] - tx[FacadeE], k);
+    for (int i = 0; i < 3; ++i) d.Set(E1e + i, Meet(n, Slope(n, d.Stored(K1 + i)), d.Stored(E), kEC));
+    // The height scale at Ck, its marks carried to the vertical through C.
+    ty[Hk] = k - (ty[FacadeE] - ty[FacadeH]);
+    d.Set(CTop, AtX(n, Slope(n, {tx[Ck], ty[Hk]}), tx[C]));
+    const int heights[] = {64, 67, 68, 70};
+    for (int i = 0; i < 4; ++i) {
+        const Pt mark = {tx[Ck], ty[heights[i]]};
+        d.Set(C4 + i, AtX(n, Slope(n, mark), tx[C]));
+    }
+    // The wall's top edges.
+    d.Set(ETop, Toward(f, CTop, tx[E]));
+    d.Set(Far, Toward(f, CTop, tx[C] + 100));
+    d.Set(ATop, Toward(l, ETop, tx[A]));
+    for (int i = 0; i < 3; ++i) d.Set(T1 + i, Toward(f, CTop, tx[E1e + i]));
+    // The heights along the wall face: lines to F through C4 to C7.
+    const int ends[][3] = {{C4, E4, R4}, {C5, E5, R5}, {C6, E6, R6}, {C7, E7, R7}};
+    for (const auto& e : ends) {
+        d.Set(e[1], Toward(f, e[0], tx[E]));
+        d.Set(e[2], Toward(f, e[0], tx[C] + 90));
+    }
+    d.Set(Open1, Toward(f, C4, tx[E1e]));
+    d.Set(Open2, Toward(f, C4, tx[E3e]));
+    d.Set(Open4, Toward(f, C5, tx[E1e]));
+    d.Set(Open3, Toward(f, C5, tx[E3e]));
+    d.Set(Tri1, Toward(f, C6, tx[E1e]));
+    d.Set(Tri2, Toward(f, C6, tx[E3e]));
+    d.Set(TriApex, Toward(f, C7, tx[E2e]));
+    // The reveals: back corners on the back edge A-B.
+    const double kFA = Slope(f, d.Stored(A));
+    d.Set(Back1, Meet(l, Slope(l, d.Stored(E3e)), f, kFA));
+    d.Set(Back2, Toward(l, Open2, tx[Back1]));
+    d.Set(Back3, Toward(l, Tri2, tx[Back1]));
+    d.Set(BTop, Meet(l, Slope(l, d.Stored(CTop)), f, Slope(f, d.Stored(ATop))));
+    d.Set(Back4, Toward(f, Back2, tx[E1e]));
+    d.Set(Back5, Toward(f, Back2, tx[C] + 90));
+    d.Set(Back6, Toward(f, Open3, tx[Back1]));
+    d.Set(Back7, Meet(l, Slope(l, d.Stored(E2e)), f, kFA));
+    d.Set(BackApex, Toward(l, TriApex, tx[Back7]));
+    const double kApex = d.Slope(Tri1, TriApex);
+    d.Set(Back8, Meet(d.Stored(TriApex), kApex, f, Slope(f, d.Stored(Back3))));
+    d.Set(Back9, Toward(f, Back3, tx[C] + 90));
+    d.Set(Back10, Meet(d.Stored(TriApex), kApex, d.Stored(BackApex), d.Slope(Back3, BackApex)));
+    ToDevice15(0, 99);
+}
+
+Pt OnK(int i) { return q.XY(i, Eight); }
+Pt ScaleTop() { return q.XY(Ck, Hk); }
+Pt ScaleMark(int i) { return q.XY(Ck, i); }
+Pt LineEnd() { return {q.P(CPlus).x + Sx(35), 0}; }
+
+// h and k from the left edge to 35 beyond C+.
+void HorizonAndBase() {
+    SelectSlot(ThickBlack);
+    Line(Left(q.P(O)), {LineEnd().x, q.P(O).y});
+    Line(Left(q.P(Eight)), {LineEnd().x, q.P(Eight).y});
+}
+void HLabels() {
+    Labels(I18, {{0, q.P(O).y, 10, 3, "h"}, {0, q.P(Eight).y, 10, -18, "k"}});
+}
+void ElementLabels(bool nearB, double nDy) {
+    HLabels();
+    Labels(I16, {L(C, -8, 4, "C"), L(E, -12, 2, "E"), L(OnH(VanishL), -5, -22, "L"), L(OnH(N), -5, nDy, "N"),
+                 nearB ? L(BPlus, -80, -16, "к  точке  F") : L(CPlus, -80, 23, "к  точке  F")});
+}
+void ToL() {
+    SelectSlot(ThinBlue);
+    q.Line(C, CPlus);
+    Line(q.P(A), OnH(VanishL));
+}
+// The wall's front and top, the two openings, the hidden edges dashed.
+void Openings() {
+    q.Path(ThickBlue, {Open1, Open2, Open3, Open4, Open1});
+    q.Path(ThickBlue, {Tri1, Tri2, TriApex, Tri1});
+}
+void HiddenEdges() {
+    q.Path(Dashed, {C, B, A});
+    q.Path(Dashed, {CTop, BTop, ATop});
+    q.Line(B, BTop);
+}
+void Wall() {
+    q.Path(ThickBlue, {A, E, C});
+    q.Line(C, CTop);
+    q.Line(E, ETop);
+    q.Path(ThickBlue, {A, ATop, ETop, CTop});
+    Openings();
+}
+
+void Step32() {
+    ComputeElement();
+    ClearScreen();
+    HorizonAndBase();
+    BaseOutline();
+    Facade();
+    SelectSlot(ThinBlue);
+    q.Line(C, CPlus);
+    q.Line(B, BPlus);
+    Line(q.P(A), OnH(VanishL));
+    Line(q.P(B), OnH(VanishL));
+    Dots({OnH(VanishL), OnH(N)}, R);
+    ElementLabels(true, -20);
+    Labels(N15, {L(q.XY(64, FacadeE), -2, 4, "1"), L(q.XY(70, FacadeE), -2, 4, "2"),
+                 L(q.XY(65, FacadeE), -2, 4, "3"), L(q.XY(FacadeE, 64), 6, -17, "4"),
+                 L(q.XY(FacadeE, 67), 6, -17, "5"), L(q.XY(FacadeE, 68), 6, -17, "6"),
+                 L(q.XY(FacadeE, 70), 6, -17, "7")});
+    Text15_28Page3();
+}
+
+void Step33() {
+    SelectSlot(ThinBlue);
+    Line(OnH(N), OnK(Ek));
+    Line(OnH(N), OnK(Ck));
+    Dots({OnK(Ek), OnK(Ck), OnH(N)}, R);
+    SelectSlot(ThinBlack);
+    Line(At(OnK(Ek), -4, 7), At(OnK(Ek), 15, 7));
+    Line(At(OnK(Ck), -5, 7), At(OnK(Ck), 14, 7));
+    Labels(I16, {L(OnK(Ek), -4, 8, "E ''"), L(OnK(Ck), -5, 8, "C ''")});
+}
+
+void Step34() {
+    Dots(ThinBlue, WhiteFill, {OnK(K1), OnK(K2), OnK(K3)}, R);
+    Labels(N15, {L(OnK(K1), -2, 4, "1"), L(OnK(K2), -2, 4, "2"), L(OnK(K3), -2, 4, "3")});
+}
+
+void Step35() {
+    SelectSlot(ThinBlue);
+    for (int i : {K1, K2, K3}) Line(OnH(N), OnK(i));
+    Dots({OnK(K1), OnK(K2), OnK(K3), q.P(E1e), q.P(E2e), q.P(E3e), OnH(N)}, R);
+}
+
+void Step36() {
+    Line(ThickBlue, OnK(Ck), ScaleTop());
+    Dots(ThinBlue, WhiteFill, {OnK(Ck), ScaleTop()}, R);
+    Line(ThinBlack, At(ScaleTop(), -2, -22), At(ScaleTop(), 16, -22));
+    Labels(I16, {L(ScaleTop(), -2, -22, "H ''")});
+}
+
+// Steps 37 and 38 draw in the black pen that the bar over "H ''" left.
+void Step37() { Dots({ScaleMark(64), ScaleMark(67), ScaleMark(68), ScaleMark(70)}, R); }
+
+void Step38() {
+    Line(ThinBlack, ScaleTop(), OnH(N));
+    q.Line(ThickBlue, C, CTop);
+}
+
+void Step39() {
+    SelectSlot(ThinBlue);
+    for (int i : {64, 67, 68, 70}) Line(ScaleMark(i), OnH(N));
+    Dots({ScaleMark(64), q.P(C4), ScaleMark(67), q.P(C5), ScaleMark(68), q.P(C6), ScaleMark(70), q.P(C7),
+          OnH(N)},
+         R);
+}
+
+// The construction left of the facade painted over: the facade and the
+// page stay.
+void WipeLeftPart() {
+    WhiteBox(0, Trunc(q.P(FacadeH).y - Sy(23)), Trunc(q.P(FacadeE).x - Sx(8)), ScreenHeight);
+}
+
+void Step40() {
+    WipeLeftPart();
+    HorizonAndBase();
+    BaseOutline();
+    q.Line(C, CTop);
+    SelectSlot(ThinBlue);
+    q.Line(C, CPlus);
+    q.Line(B, BPlus);
+    Line(q.P(A), OnH(VanishL));
+    Line(q.P(B), OnH(VanishL));
+    Dots({OnH(VanishL), OnH(N), q.P(E1e), q.P(E2e), q.P(E3e), q.P(C4), q.P(C5), q.P(C6), q.P(C7)}, R);
+    ElementLabels(true, -22);
+}
+
+void Step41() {
+    q.Line(ThinBlue, Far, ETop);
+    q.Line(ThickBlue, E, ETop);
+}
+
+void Step42() {
+    Line(ThinBlue, OnH(VanishL), q.P(ETop));
+    q.Line(ThickBlue, A, ATop);
+}
+
+void Step43() {
+    q.Path(ThickBlue, {ATop, ETop, CTop});
+    q.Path(ThickWhite, {C, B, A});
+    HiddenEdges();
+}
+
+void Step44() {
+    SelectSlot(ThinBlue);
+    q.Line(R4, E4);
+    q.Line(R5, E5);
+    q.Line(R6, E6);
+    q.Line(R7, E7);
+    q.Line(E1e, T1);
+    q.Line(E2e, T2);
+    q.Line(E3e, T3);
+    q.Dots({C4, C5, C6, C7, E1e, E2e, E3e}, R);
+}
+
+void Step45() { Openings(); }
+
+void Step46() {
+    WipeLeftPart();
+    HorizonAndBase();
+    Wall();
+    HiddenEdges();
+    ToL();
+    Dots({OnH(VanishL), OnH(N), q.P(E1e), q.P(E2e), q.P(E3e)}, R);
+    ElementLabels(false, -20);
+}
+
+void Step47() {
+    SelectSlot(ThinBlue);
+    Line(q.P(E3e), OnH(VanishL));
+    Line(q.P(Open2), OnH(VanishL));
+    q.Line(Back1, Back2);
+    Line(q.P(Tri2), OnH(VanishL));
+    q.Line(Back2, Back3);
+    Line(q.P(TriApex), OnH(VanishL));
+    Dots({q.P(E3e), OnH(VanishL), q.P(Back1), q.P(Back2), q.P(Back3)}, R);
+}
+
+void Step48() {
+    q.Path(ThickBlue, {Open2, Back2, Back4});
+    q.Line(Back2, Back6);
+    q.Line(ThinBlue, Back2, Back5);
+    q.Dots({Back2}, R);
+}
+
+void Step49() {
+    SelectSlot(ThinBlue);
+    Line(q.P(E2e), OnH(VanishL));
+    Line(q.P(TriApex), OnH(VanishL));
+    q.Line(Back7, BackApex);
+    q.Line(BackApex, Back3);
+    q.Line(Back8, Back9);
+    Dots({q.P(Back3), OnH(VanishL), q.P(Back7), q.P(BackApex)}, R);
+}
+
+void Reveals() {
+    q.Path(ThickBlue, {Tri2, Back3, Back8});
+    q.Line(Back10, Back3);
+}
+
+void Step50() {
+    Reveals();
+    q.Dots(ThinBlue, 0, {Back3}, R);
+}
+
+// The result: the wall with its openings and reveals, and the facade.
+void Step51() {
+    ClearScreen();
+    Reveals();
+    q.Path(ThickBlue, {Open2, Back2, Back4});
+    q.Line(Back2, Back6);
+    Wall();
+    SelectSlot(WhiteFill);
+    q.Polygon({FacadeE, FacadeC, FacadeTop, FacadeH});
+    q.Polygon({64, 65, 66, 67});
+    q.Polygon({68, 69, 70});
+    SelectSlot(ThickBlack);
+    Line(Left(q.P(O)), OnH(A));
+    Line(OnH(C), {LineEnd().x, q.P(O).y});
+    Line(Left(q.P(Eight)), {LineEnd().x, q.P(Eight).y});
+    ToL();
+    Dots({OnH(VanishL)}, R);
+    Labels(I16, {L(OnH(VanishL), -5, -22, "L"), L(CPlus, -80, 23, "к  точке  F")});
+    HLabels();
+}
+
+const StepRoutine Steps[StepCount] = {
+    Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,  Step10,
+    Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21,
+    Step22, Step23, Step24, Step25, Step26, Step27, Step28, Step29, Step30, Step31, Step32,
+    Step33, Step34, Step35, Step36, Step37, Step38, Step39, Step40, Step41, Step42, Step43,
+    Step44, Step45, Step46, Step47, Step48, Step49, Step50, Step51};
+
+}  // namespace
+
+void Illustration15_28() { RunStep(Steps); }

@@ -1,0 +1,244 @@
+// Chapter 15, items 27 and 28: the constructions computed from their
+// constants, the rule of 15.27's left column, the band blanked with the
+// text hidden, the idle step of 15.28 and its layout, and card 15.28's
+// brushes.
+#include <cmath>
+
+#include "chapters/ch15/ch15_27.h"
+#include "tests/browser_harness.h"
+
+namespace {
+
+constexpr COLORREF White = 0xFFFFFF;
+constexpr COLORREF RuleBlue = RGB(0, 0, 190);
+
+struct Point {
+    int slot;
+    double x, y;
+};
+
+// The entries of the point table against their values to two decimals
+// (one where the values are given to a tenth).
+void ExpectPoints(const char* what, std::initializer_list<Point> points, double tolerance) {
+    for (const Point& p : points) {
+        EXPECT_NEAR(tx[p.slot], p.x, tolerance) << what << " slot " << p.slot;
+        EXPECT_NEAR(ty[p.slot], p.y, tolerance) << what << " slot " << p.slot;
+    }
+}
+
+// Each of the three constructions of 15.27 finds its points from its
+// constants, whatever the point table held before.
+TEST(Illustration15_27, ConstructionsFindTheirPoints) {
+    const bool ran = bt::RunMorlin(
+        {[] {
+             for (int i = 0; i < 100; ++i) tx[i] = ty[i] = 1e9;
+             bt::Driver({"open 15.27"});
+         },
+         [] {
+             ASSERT_EQ(StepIndex, 1);
+             ExpectPoints("parallelogram",
+                          {{6, 168.46, 235.82}, {7, 155.68, 318.97}, {8, 304.53, 318.97}, {13, 410.75, 318.97},
+                           {14, 483.91, 318.97}, {24, 628.31, 361.70}, {25, 681.26, 379.36}, {26, 507.07, 511.34},
+                           {27, 342.22, 428.65}, {35, 125.22, 427.71}, {36, 17.26, 373.56}, {42, 199.30, 538.20},
+                           {43, 411.62, 463.46}, {44, 399.16, 476.68}, {46, 560.05, 557.39}, {47, 352.92, 453.49},
+                           {48, 371.41, 443.30}, {15, 169.07, 338.10}, {50, 264.13, 408.95}, {16, 69.73, 338.10}},
+                          0.011);
+             bt::Driver({"press 28"});
+         },
+         [] {
+             ASSERT_EQ(StepIndex, 29);
+             ExpectPoints("square",
+                          {{6, 183.46, 135.82}, {7, 170.68, 218.97}, {26, 539.60, 490.25}, {27, 336.24, 335.09},
+                           {31, 207.20, 499.68}, {35, 130.02, 440.80}, {42, 299.83, 527.85}, {44, 440.08, 444.63},
+                           {47, 402.40, 415.88}, {48, 418.75, 398.04}, {15, 188.41, 244.30}, {50, 391.57, 407.62},
+                           {16, 174.78, 244.30}},
+                          0.011);
+             bt::Driver({"press 28"});
+         },
+         [] {
+             ASSERT_EQ(StepIndex, 57);
+             // The tangent points are fixed points of the ellipse's polyline.
+             ExpectPoints("cone", {{5, 79, 314}, {6, 175, 278}, {7, 158, 386}, {8, 121, 253}, {23, 81, 283},
+                                   {24, 186, 291}},
+                          0);
+             ExpectPoints("cone",
+                          {{9, 91.00, 386}, {10, 68.83, 253}, {11, 272.83, 386}, {12, 152.36, 253},
+                           {13, 202.48, 140}, {14, 103.30, 459.80}, {15, 339.67, 459.80}, {16, 56.95, 209.79},
+                           {17, 133.04, 294.86}, {20, 297.28, 500}, {22, 320.01, 535}, {51, 500, 204.17},
+                           {54, 459.00, 538.48}, {55, 512.30, 340.25}, {56, 748.67, 340.25}, {57, 630.49, 222.07}},
+                          0.011);
+             EXPECT_NEAR(ty[18], 173.30, 0.011);
+             EXPECT_NEAR(tx[58], 466.55, 0.011);
+         }});
+    EXPECT_TRUE(ran);
+}
+
+// The layout of 15.28 depends on the scale alone; step 32 moves it and
+// finds the building element's points.
+TEST(Illustration15_28, LayoutAndElementFindTheirPoints) {
+    const bool ran = bt::RunMorlin(
+        {[] {
+             for (int i = 0; i < 100; ++i) tx[i] = ty[i] = -1e9;
+             LayoutScene15_28(0.87);
+             ExpectPoints("layout 0.87",
+                          {{6, 244.6, 126.2}, {8, 360.6, 179.2}, {10, 271.4, 179.2}, {11, 312.3, 179.2},
+                           {24, 716.1, 230.6}, {25, 742.9, 270.8}, {26, 693.4, 386.4}, {27, 442.3, 267.7},
+                           {31, 287.5, 497.8}, {35, 204.8, 458.7}, {36, 45.0, 383.2}, {40, 610.6, 347.3},
+                           {41, 450.9, 271.8}, {42, 362.4, 538.4}, {43, 583.8, 334.6}, {44, 568.9, 379.5},
+                           {45, 406.1, 302.5}, {46, 731.6, 456.4}, {47, 475.9, 335.5}, {48, 498.8, 294.5},
+                           {15, 181.6, 207.4}, {50, 461.5, 328.7}, {16, 165.7, 207.4}, {17, 397.7, 271.9},
+                           {18, 113.7, 40}, {13, 421.9, 412.6}, {70, 541.1, 292.3}},
+                          0.051);
+             EXPECT_NEAR(Length2, 231.9, 0.051);
+             EXPECT_NEAR(tx[12], 281.7, 0.051);
+             bt::Driver({"open 15.28", "press 32"});
+         },
+         [] {
+             ASSERT_EQ(StepIndex, 33);
+             ExpectPoints("element",
+                          {{4, 139.7, 451.0}, {7, 169.5, 490.8}, {8, 443.2, 414.0}, {9, 431.7, 389.9},
+                           {10, 181.8, 527.4}, {11, 464.3, 527.4}, {20, 194.3, 483.8}, {21, 228.1, 474.4},
+                           {22, 258.3, 465.9}, {25, 330.5, 234.1}, {26, 330.5, 424.5}, {29, 330.5, 262.4},
+                           {30, 169.5, 208.8}, {31, 430.5, 249.8}, {32, 139.7, 231.1}, {42, 258.3, 222.8},
+                           {46, 420.5, 403.2}, {51, 258.3, 441.6}, {52, 258.3, 360.6}, {55, 258.3, 344.4},
+                           {56, 228.1, 252.3}, {71, 214.4, 435.4}, {72, 214.4, 415.9}, {73, 214.4, 337.7},
+                           {80, 278.7, 247.4}, {74, 194.3, 419.5}, {81, 420.5, 379.5}, {82, 214.4, 364.6},
+                           {83, 188.4, 440.8}, {84, 188.4, 264.1}, {85, 197.8, 338.5}, {86, 420.5, 328.2},
+                           {87, 206.2, 314.4}, {60, 504.1, 527.5}, {70, 588.9, 233.7}},
+                          0.051);
+             EXPECT_NEAR(ty[23], 188.4, 0.051);
+         }});
+    EXPECT_TRUE(ran);
+}
+
+// Whether a row of the screen holds a pixel of the colour between two
+// device columns.
+bool RowHolds(int y, int x1, int x2, COLORREF colour) {
+    for (int x = x1; x < x2; ++x)
+        if (GetPixel(ScreenDC, x, y) == colour) return true;
+    return false;
+}
+
+// The rule right of the claim (page 3, step 1) stays whole after step 2
+// blanks the right part of the band from x 370: between ScaleY 1.2 and 1.5
+// it stands at 369, left of the blank, at every other size where the page
+// puts it.
+TEST(Illustration15_27, ClaimRuleOutlivesTheRightBlank) {
+    struct Case {
+        int width, height;
+        double ruleX;   // design x of the rule, shift and correction included
+    };
+    const Case cases[] = {
+        {800, 600, 371 - 5},        // band 1: 371 and the page's 5 pixels to the left
+        {960, 720, 369},            // 1.2f lies above 1.2
+        {1024, 768, 369},
+        {1200, 900, 369},           // 1.5 is not above 1.5
+        {1280, 960, 371 - 12 + 7},  // above 1.5
+        {1384, 1038, 371 - 12 + 5}, // above 1.65
+    };
+    for (const Case& c : cases) {
+        const bool ran = bt::RunMorlin({[] { bt::Driver({"open 15.27", "press 2"}); },
+                                        [&c] {
+                                            ASSERT_EQ(StepIndex, 3);
+                                            const int x = Trunc(c.ruleX * ScaleX);
+                                            EXPECT_LT(x, Trunc(370 * ScaleX));
+                                            for (int y = 2; y < Trunc(118 * ScaleY); ++y)
+                                                ASSERT_TRUE(RowHolds(y, x - 2, x + 3, RuleBlue))
+                                                    << c.width << "x" << c.height << " row " << y;
+                                        }},
+                                       bt::Size(c.width, c.height));
+        EXPECT_TRUE(ran) << c.width << "x" << c.height;
+    }
+}
+
+// With the text hidden the steps still blank the band before the pages
+// they would print: page 4 goes at step 2 (right part), page 3 of step 1
+// stays; page 13 goes at step 63.
+TEST(Illustration15_27, RightPartBlankedWithTheTextHidden) {
+    for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
+        const bool ran = bt::RunMorlin({[] { bt::Driver({"open 15.27", "press 1"}); },
+                                        [] {
+                                            ASSERT_EQ(StepIndex, 2);
+                                            TextHidden = 1;
+                                            bt::Driver({"press 1"});
+                                        },
+                                        [] {
+                                            ASSERT_EQ(StepIndex, 3);
+                                            for (int y = 0; y < Trunc(150 * ScaleY); ++y)
+                                                for (int x = Trunc(370 * ScaleX); x < ScreenWidth; ++x)
+                                                    ASSERT_EQ(GetPixel(ScreenDC, x, y), White) << x << ", " << y;
+                                            // Page 3 in the left column is still there.
+                                            long ink = 0;
+                                            for (int y = 0; y < Trunc(100 * ScaleY); ++y)
+                                                for (int x = 0; x < Trunc(300 * ScaleX); ++x)
+                                                    if (GetPixel(ScreenDC, x, y) == COLORREF(0)) ++ink;
+                                            EXPECT_GT(ink, 100);
+                                            TextHidden = 0;
+                                            bt::Driver({"press 56"});
+                                        },
+                                        [] {
+                                            ASSERT_EQ(StepIndex, 59);
+                                            TextHidden = 1;
+                                            bt::Driver({"press 1"});
+                                        },
+                                        [] {
+                                            ASSERT_EQ(StepIndex, 60);
+                                            for (int y = 0; y < Trunc(150 * ScaleY); ++y)
+                                                for (int x = Trunc(370 * ScaleX); x < ScreenWidth; ++x)
+                                                    ASSERT_EQ(GetPixel(ScreenDC, x, y), White) << x << ", " << y;
+                                        }},
+                                       size);
+        EXPECT_TRUE(ran);
+    }
+}
+
+// The fourth press of 15.28 draws nothing and moves on.
+TEST(Illustration15_28, FourthPressIsIdle) {
+    static std::vector<COLORREF> before;
+    const auto screen = [] {
+        std::vector<COLORREF> pixels;
+        for (int y = 0; y < ScreenHeight; y += 2)
+            for (int x = 0; x < ScreenWidth; x += 2) pixels.push_back(GetPixel(ScreenDC, x, y));
+        return pixels;
+    };
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 15.28", "press 2"}); },
+                                    [&] {
+                                        ASSERT_EQ(StepIndex, 3);
+                                        before = screen();
+                                        bt::Driver({"press 1"});
+                                    },
+                                    [&] {
+                                        ASSERT_EQ(StepIndex, 4);
+                                        EXPECT_TRUE(screen() == before);
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+// Card 15.28 fills its openings in the card's own face colour and keeps
+// no brush in a palette slot of its own: slot 9 stays empty, so that
+// nothing is ever deleted twice.
+TEST(Card15_28, OpeningsInTheFaceColourAndNoSlotKept) {
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 15.28", "esc"});
+                                    },
+                                    [] {
+                                        ASSERT_EQ(GdiSlots[9], nullptr);
+                                        ScrollPos = 80;
+                                        ScrollPixels = ScrollPos * 18 * ScaleY;
+                                        ScreenLevel = 0;
+                                        Card15_28();
+                                        ScreenLevel = 1;
+                                        EXPECT_EQ(GdiSlots[9], nullptr);
+                                        const auto at = [](double x, double y) {
+                                            return GetPixel(ScreenDC, Trunc(x * ScaleX),
+                                                            Trunc(y * ScaleY - ScrollPixels));
+                                        };
+                                        // Inside the rectangular opening: the grey face; inside
+                                        // the wall: white.
+                                        EXPECT_EQ(at(112, 1734), RGB(230, 230, 230));
+                                        EXPECT_EQ(at(150, 1690), White);
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+}  // namespace
