@@ -241,3 +241,14 @@ void Rings(const Slots& q, std::initializer_list<int> points, double r = 3);
 // The name of a plane, П in the Symbol face (25) at p + (dx, dy) with its
 // index (Times, 14) at p + (idx, idy).
 void PlaneName(Pt p, double dx, double dy, const char* index, double idx, double idy);
+
+// ------------------------------------- arcs and planes of items 32 and 33
+// The arc of the circle of radius r design units about a device point (its
+// box centre +- r * ScaleX across and r * ScaleY down, truncated), drawn
+// counterclockwise in the current pen from the ray through the device
+// point `from` to the ray through `to` (the whole circle when they
+// coincide).
+void ArcAbout(Pt centre, double r, Pt from, Pt to);
+// A plane of a figure: the polygon of device corners filled with the
+// palette brush, outlined in ThinPen 14 (white); both stay selected.
+void PlaneFill(int brush, std::initializer_list<Pt> corners);
