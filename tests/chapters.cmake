@@ -165,3 +165,7 @@ morlin_chapter_tests(ch15b ch15 PAGE_WIDTHS)
 # Chapter 15, illustrations 15.1-15.9: the pages' widths, the bands of the
 # pages and what the steps leave on the screen, inside the program.
 morlin_chapter_tests(ch15a ch15 PAGE_WIDTHS)
+
+# Chapter 15, items 32 and 33: their text pages inside the right margin,
+# the points of their constructions and what the steps leave on the screen.
+morlin_chapter_tests(ch15f ch15 PAGE_WIDTHS)
