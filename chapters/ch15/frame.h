@@ -252,3 +252,10 @@ void ArcAbout(Pt centre, double r, Pt from, Pt to);
 // A plane of a figure: the polygon of device corners filled with the
 // palette brush, outlined in ThinPen 14 (white); both stay selected.
 void PlaneFill(int brush, std::initializer_list<Pt> corners);
+// A label (height h design units, face, style) at p + (dx, dy) and its
+// index (Times, height ih) at p + (ix, iy), the index moved right where
+// the label's ink would reach into it, so that its ink begins a design unit
+// after the label's (the "1" of a Π, whose width differs from face to
+// face).  Each font is released after its text.
+void LabelWithIndex(Pt p, double dx, double dy, const char* text, double h, int face, int style, double ix,
+                    double iy, const char* index, double ih);

@@ -22,11 +22,9 @@ const Drawing d(DesignUnits);
 const Slots q;
 const Pt Origin = {0, 0};
 
-// The fonts of the labels: italic letters, Symbol signs, index digits.
-#define Italic 18, 0, 3
+// The fonts of the labels: Symbol signs of 20 and 18.
 #define Sign 20, 1, 0
 #define Sign18 18, 1, 0
-#define Index 15, 0, 0
 
 // A design position of the window on the device.
 Pt Design(double x, double y) { return At(Origin, x, y); }
@@ -68,8 +66,7 @@ void Step0() {
     HorizonLabel();
     const double xa = tx[7], yh = ty[0];
     Letters(18, {DesignLabel(xa + 7, yh - 45, "a"), L(7, 8, -8, "A")});
-    Labels(Sign, {DesignLabel(xa + 20, yh - 46, "^ P")});
-    Labels(Index, {DesignLabel(xa + 47, yh - 36, "1")});
+    LabelWithIndex(Origin, xa + 20, yh - 46, "^ P", 20, 1, 0, xa + 47, yh - 36, "1", 15);
     Text15_32Page1();
 }
 
@@ -82,9 +79,9 @@ void Step1() {
     White({q.P(7)});
     for (double x : HorizonPoints1) White({{Design(x, 0).x, q.P(0).y}});
     const double yh = ty[0];
-    Labels(Sign, {DesignLabel(630, yh + 20, "S ^"), DesignLabel(630, yh + 40, "S || P")});
+    Labels(Sign, {DesignLabel(630, yh + 20, "S ^")});
+    LabelWithIndex(Origin, 630, yh + 40, "S || P", 20, 1, 0, 667, yh + 50, "1", 15);
     Letters(18, {DesignLabel(660, yh + 20, "a")});
-    Labels(Index, {DesignLabel(667, yh + 50, "1")});
 }
 
 // A line of the plane that misses A, in the pen and brush step 1 left.
@@ -117,8 +114,7 @@ void Step3() {
     White({q.P(5)});
     HorizonLabel();
     Letters(18, {L(0, -15, -22, "P"), L(5, 4, 5, "A"), L(4, -30, -24, "a")});
-    Labels(Sign, {L(4, -16, -25, "|| P")});
-    Labels(Index, {L(4, 7, -14, "1")});
+    LabelWithIndex(q.P(4), -16, -25, "|| P", 20, 1, 0, 7, -14, "1", 15);
     Text15_32Page2();
 }
 
@@ -148,8 +144,8 @@ void Step5() {
     Letters(18, {DesignLabel(510, yh + 20, "a")});
     // Under it: the planes of the lines perpendicular to a are
     // perpendicular to the picture.
-    Labels(Sign, {DesignLabel(480, yh + 20, "S ^"), DesignLabel(480, yh + 40, "S ^P")});
-    Labels(Index, {DesignLabel(517, yh + 50, "0")});
+    Labels(Sign, {DesignLabel(480, yh + 20, "S ^")});
+    LabelWithIndex(Origin, 480, yh + 40, "S ^ P", 20, 1, 0, 517, yh + 50, "0", 15);
 }
 
 // ----------------------- case 3: a line through the principal point
@@ -178,8 +174,7 @@ void Step6() {
     HorizonLabel();
     const double xp = tx[0], yh = ty[0];
     Letters(18, {L(0, -3, -22, "P"), L(4, 4, 3, "A"), DesignLabel(xp - 60, yh + 50, "a")});
-    Labels(Sign, {DesignLabel(xp - 45, yh + 49, "^ P")});
-    Labels(Index, {DesignLabel(xp - 16, yh + 47, "0")});
+    LabelWithIndex(Origin, xp - 45, yh + 49, "^ P", 20, 1, 0, xp - 16, yh + 47, "0", 15);
     Text15_32Page3();
 }
 
@@ -198,9 +193,9 @@ void Step7() {
     White({a});
     Letters(18, {L(4, 7, 7, "A")});
     const double x6 = tx[6], y3 = ty[3];
-    Labels(Sign, {DesignLabel(x6 + 10, y3 + 14, "S ^"), DesignLabel(x6 + 10, y3 + 36, "S || P")});
+    Labels(Sign, {DesignLabel(x6 + 10, y3 + 14, "S ^")});
+    LabelWithIndex(Origin, x6 + 10, y3 + 36, "S || P", 20, 1, 0, x6 + 49, y3 + 34, "0", 15);
     Letters(18, {DesignLabel(x6 + 40, y3 + 15, "a")});
-    Labels(Index, {DesignLabel(x6 + 49, y3 + 34, "0")});
 }
 
 // ------------------ case 4: sides vanishing at the two distance points
@@ -234,8 +229,8 @@ void Step9() {
     Letters(18, {L(m, 8, -5, "M"), DesignLabel(312, ty[8] - 50, "m"), DesignLabel(528, 386.5, "k")});
     Letters(18, {DesignLabel(630, 446.5, "a"), DesignLabel(658, 446.5, "b"), DesignLabel(628, 466.5, "m"),
                  DesignLabel(660, 466.5, "k"), DesignLabel(620, 486.5, "a,  b,  m,  k  ||")});
-    Labels(Sign18, {DesignLabel(644, 446.5, "^"), DesignLabel(645, 466.5, "^"), DesignLabel(718, 486.5, "P")});
-    Labels(Index, {DesignLabel(731, 496.5, "1")});
+    Labels(Sign18, {DesignLabel(644, 446.5, "^"), DesignLabel(645, 466.5, "^")});
+    LabelWithIndex(Origin, 718, 486.5, "P", 18, 1, 0, 731, 496.5, "1", 15);
 }
 
 // ------------------- case 5: the planes perpendicular to lines through D
@@ -351,8 +346,7 @@ void Step14() {
     White({a});
     Case6Labels(8);
     Letters(18, {L(Ldev(), 8, -90, "l"), L(7, 8, -5, "A"), L(7, -75, 30, "a"), L(7, -80, -155, "b")});
-    Labels(Sign, {L({a.x, U().y}, -20, -5, "S ^ P")});
-    Labels(Index, {L({a.x, U().y}, 22, 5, "1")});
+    LabelWithIndex({a.x, U().y}, -20, -5, "S ^ P", 20, 1, 0, 22, 5, "1", 15);
     Text15_32Page9();
 }
 
