@@ -259,3 +259,6 @@ void PlaneFill(int brush, std::initializer_list<Pt> corners);
 // face).  Each font is released after its text.
 void LabelWithIndex(Pt p, double dx, double dy, const char* text, double h, int face, int style, double ix,
                     double iy, const char* index, double ih);
+// The device point of a design position of the window, truncated as the
+// device copy's entries are.
+inline Pt DesignPt(double x, double y) { return At({0, 0}, x, y); }

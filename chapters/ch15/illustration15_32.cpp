@@ -20,19 +20,14 @@ constexpr int PlaneBrush22 = 22;  // light yellow planes
 
 const Drawing d(DesignUnits);
 const Slots q;
-const Pt Origin = {0, 0};
 
 // The fonts of the labels: Symbol signs of 20 and 18.
 #define Sign 20, 1, 0
 #define Sign18 18, 1, 0
 
-// A design position of the window on the device.
-Pt Design(double x, double y) { return At(Origin, x, y); }
 // The horizon of cases 1-7 across the whole client area at device y.
 void Horizon(double y) { Line(Thick(0), {0, y}, {static_cast<double>(ScreenWidth), y}); }
 void HorizonLabel() { Letters(18, {DesignLabel(10, ty[0] + 4, "h")}); }
-void Blue(std::initializer_list<Pt> points) { GivenDots(points, R); }
-void White(std::initializer_list<Pt> points) { OpenDots(points, R); }
 
 // --------------------------------------------- case 1: a vertical line a
 void ComputeCase1() {
@@ -51,7 +46,7 @@ void ComputeCase1() {
 // The line a and its point A.
 void VerticalLine() {
     Line(Thick(4), q.P(6), q.XY(6, 5));
-    White({q.P(7)});
+    OpenDots({q.P(7)}, R);
 }
 
 // The eight points of the horizon the lines through A vanish at.
@@ -66,7 +61,7 @@ void Step0() {
     HorizonLabel();
     const double xa = tx[7], yh = ty[0];
     Letters(18, {DesignLabel(xa + 7, yh - 45, "a"), L(7, 8, -8, "A")});
-    LabelWithIndex(Origin, xa + 20, yh - 46, "^ P", 20, 1, 0, xa + 47, yh - 36, "1", 15);
+    LabelWithIndex({0, 0}, xa + 20, yh - 46, "^ P", 20, 1, 0, xa + 47, yh - 36, "1", 15);
     Text15_32Page1();
 }
 
@@ -75,12 +70,12 @@ void Step1() {
     Horizon(q.P(0).y);
     VerticalLine();
     SelectSlot(Thin(4));
-    for (double x : HorizonPoints1) Line(q.P(7), {Design(x, 0).x, q.P(0).y});
-    White({q.P(7)});
-    for (double x : HorizonPoints1) White({{Design(x, 0).x, q.P(0).y}});
+    for (double x : HorizonPoints1) Line(q.P(7), {DesignPt(x, 0).x, q.P(0).y});
+    OpenDots({q.P(7)}, R);
+    for (double x : HorizonPoints1) OpenDots({{DesignPt(x, 0).x, q.P(0).y}}, R);
     const double yh = ty[0];
     Labels(Sign, {DesignLabel(630, yh + 20, "S ^")});
-    LabelWithIndex(Origin, 630, yh + 40, "S || P", 20, 1, 0, 667, yh + 50, "1", 15);
+    LabelWithIndex({0, 0}, 630, yh + 40, "S || P", 20, 1, 0, 667, yh + 50, "1", 15);
     Letters(18, {DesignLabel(660, yh + 20, "a")});
 }
 
@@ -110,8 +105,8 @@ void Step3() {
     ClearScreen();
     Horizon(q.P(0).y);
     Line(Thick(4), q.P(3), q.P(4));
-    Blue({q.P(0)});
-    White({q.P(5)});
+    GivenDots({q.P(0)}, R);
+    OpenDots({q.P(5)}, R);
     HorizonLabel();
     Letters(18, {L(0, -15, -22, "P"), L(5, 4, 5, "A"), L(4, -30, -24, "a")});
     LabelWithIndex(q.P(4), -16, -25, "|| P", 20, 1, 0, 7, -14, "1", 15);
@@ -133,19 +128,19 @@ void Step5() {
     Horizon(q.P(0).y);
     LineN();
     Line(Thick(4), q.P(3), q.P(4));
-    Blue({q.P(0)});
+    GivenDots({q.P(0)}, R);
     SelectSlot(Thin(4));
-    for (double y : NPoints2) Line(q.P(5), {q.P(0).x, Design(0, y).y});
-    const Pt a = Design(430, 475), b = Design(330, 345);
+    for (double y : NPoints2) Line(q.P(5), {q.P(0).x, DesignPt(0, y).y});
+    const Pt a = DesignPt(430, 475), b = DesignPt(330, 345);
     Line(a, b);
-    for (double y : NPoints2) White({{q.P(0).x, Design(0, y).y}});
-    White({b, q.P(5)});
+    for (double y : NPoints2) OpenDots({{q.P(0).x, DesignPt(0, y).y}}, R);
+    OpenDots({b, q.P(5)}, R);
     const double yh = ty[0];
     Letters(18, {DesignLabel(510, yh + 20, "a")});
     // Under it: the planes of the lines perpendicular to a are
     // perpendicular to the picture.
     Labels(Sign, {DesignLabel(480, yh + 20, "S ^")});
-    LabelWithIndex(Origin, 480, yh + 40, "S ^ P", 20, 1, 0, 517, yh + 50, "0", 15);
+    LabelWithIndex({0, 0}, 480, yh + 40, "S ^ P", 20, 1, 0, 517, yh + 50, "0", 15);
 }
 
 // ----------------------- case 3: a line through the principal point
@@ -168,13 +163,13 @@ void Step6() {
     ToDevice15(0, 99);
     ClearScreen();
     Horizon(q.P(0).y);
-    Blue({q.P(0)});
+    GivenDots({q.P(0)}, R);
     Line(Thick(4), q.P(3), q.P(0));
-    White({At(q.P(4), 1, 0)});
+    OpenDots({At(q.P(4), 1, 0)}, R);
     HorizonLabel();
     const double xp = tx[0], yh = ty[0];
     Letters(18, {L(0, -3, -22, "P"), L(4, 4, 3, "A"), DesignLabel(xp - 60, yh + 50, "a")});
-    LabelWithIndex(Origin, xp - 45, yh + 49, "^ P", 20, 1, 0, xp - 16, yh + 47, "0", 15);
+    LabelWithIndex({0, 0}, xp - 45, yh + 49, "^ P", 20, 1, 0, xp - 16, yh + 47, "0", 15);
     Text15_32Page3();
 }
 
@@ -190,11 +185,11 @@ void Step7() {
     q.Line(7, 8);
     q.Line(9, 10);
     q.Line(11, 12);
-    White({a});
+    OpenDots({a}, R);
     Letters(18, {L(4, 7, 7, "A")});
     const double x6 = tx[6], y3 = ty[3];
     Labels(Sign, {DesignLabel(x6 + 10, y3 + 14, "S ^")});
-    LabelWithIndex(Origin, x6 + 10, y3 + 36, "S || P", 20, 1, 0, x6 + 49, y3 + 34, "0", 15);
+    LabelWithIndex({0, 0}, x6 + 10, y3 + 36, "S || P", 20, 1, 0, x6 + 49, y3 + 34, "0", 15);
     Letters(18, {DesignLabel(x6 + 40, y3 + 15, "a")});
 }
 
@@ -211,9 +206,9 @@ void Step8() {
     ClearScreen();
     Horizon(q.P(0).y);
     LabelBar(q.P(2), 5, 18, -22);
-    Blue({q.P(0), q.P(1), q.P(2)});
+    GivenDots({q.P(0), q.P(1), q.P(2)}, R);
     q.Path(Thick(4), {1, 7, 2});
-    White({q.P(7)});
+    OpenDots({q.P(7)}, R);
     HorizonLabel();
     Letters(18, {L(0, -3, -22, "P"), L(1, -9, -22, "D"), L(2, 5, -22, "D"), L(7, 8, -5, "A"),
                  DesignLabel(tx[7] + 42, ty[7] - 60, "b"), DesignLabel(210, ty[8] - 45, "a")});
@@ -221,7 +216,7 @@ void Step8() {
 }
 
 void Step9() {
-    const Pt m = Design(tx[2] + 70, ty[7] - 20);
+    const Pt m = DesignPt(tx[2] + 70, ty[7] - 20);
     SelectSlot(Thick(4));
     Path({q.P(1), m, q.P(2)});
     SelectSlot(Thin(4));
@@ -230,7 +225,7 @@ void Step9() {
     Letters(18, {DesignLabel(630, 446.5, "a"), DesignLabel(658, 446.5, "b"), DesignLabel(628, 466.5, "m"),
                  DesignLabel(660, 466.5, "k"), DesignLabel(620, 486.5, "a,  b,  m,  k  ||")});
     Labels(Sign18, {DesignLabel(644, 446.5, "^"), DesignLabel(645, 466.5, "^")});
-    LabelWithIndex(Origin, 718, 486.5, "P", 18, 1, 0, 731, 496.5, "1", 15);
+    LabelWithIndex({0, 0}, 718, 486.5, "P", 18, 1, 0, 731, 496.5, "1", 15);
 }
 
 // ------------------- case 5: the planes perpendicular to lines through D
@@ -249,17 +244,17 @@ void Case5Labels() {
 void Step10() {
     const double xa8 = tx[7];
     SetDevice(7, At(q.P(7), -10, -60));
-    SetDevice(50, Design(tx[2], ty[0] - 140));
-    SetDevice(51, Design(tx[2], ty[0] + 220));
-    SetDevice(52, Design(xa8 - 70, ty[0] + 220));
-    SetDevice(53, Design(xa8 - 70, ty[0] - 140));
+    SetDevice(50, DesignPt(tx[2], ty[0] - 140));
+    SetDevice(51, DesignPt(tx[2], ty[0] + 220));
+    SetDevice(52, DesignPt(xa8 - 70, ty[0] + 220));
+    SetDevice(53, DesignPt(xa8 - 70, ty[0] - 140));
     ClearScreen();
     SelectSlot(PlaneBrush22);
     q.Polygon({50, 51, 52, 53});
     q.Line(Thick(4), 50, 51);
     q.Line(Thick(4), 1, 7);
-    Blue({q.P(2), q.P(0), q.P(1)});
-    White({q.P(7)});
+    GivenDots({q.P(2), q.P(0), q.P(1)}, R);
+    OpenDots({q.P(7)}, R);
     Horizon(q.P(0).y);
     LabelBar(q.P(2), 5, 18, -22);
     Case5Labels();
@@ -269,7 +264,7 @@ void Step10() {
 }
 
 // A point of n (the vertical through D̄) at design height y.
-Pt OnN(double y) { return {q.P(2).x, Design(0, y).y}; }
+Pt OnN(double y) { return {q.P(2).x, DesignPt(0, y).y}; }
 
 void Step11() {
     SelectSlot(Thin(4));
@@ -278,9 +273,9 @@ void Step11() {
     const double ys[] = {yh + 200, yh + 90, yh + 20, yh - 100};
     for (double y : ys) Line(q.P(7), OnN(y));
     Line(At(q.XY(7, 0), -20, -110), OnN(yh + 140));
-    White({q.P(7)});
-    for (double y : ys) White({OnN(y)});
-    White({OnN(yh + 140)});
+    OpenDots({q.P(7)}, R);
+    for (double y : ys) OpenDots({OnN(y)}, R);
+    OpenDots({OnN(yh + 140)}, R);
     Text15_32Page6();
 }
 
@@ -288,16 +283,16 @@ void Step12() {
     const Pt c = OnN(ty[0] - 40);
     SelectSlot(Thick(4));
     Path({q.P(1), q.P(15), c});
-    White({q.P(15), c});
+    OpenDots({q.P(15), c}, R);
     Letters(18, {L(1, 60, -32, "b"), L(15, 5, -20, "B"), L(q.XY(7, 0), 53, -80, "c")});
     Text15_32Page7();
 }
 
 void Step13() {
-    const Pt k = Design(tx[1] + 38, ty[0] - 100), end = OnN(ty[0] + 175);
+    const Pt k = DesignPt(tx[1] + 38, ty[0] - 100), end = OnN(ty[0] + 175);
     SelectSlot(Thick(4));
     Path({q.P(1), k, end});
-    White({k, end});
+    OpenDots({k, end}, R);
     Letters(18, {L(k, -19, -8, "K")});
     Text15_32Page8();
 }
@@ -342,8 +337,8 @@ void Step14() {
     LineL();
     SelectSlot(Thick(4));
     Path({U(), a, UBar()});
-    Blue({q.P(0), Dd(), DBar(), U(), UBar(), Ldev()});
-    White({a});
+    GivenDots({q.P(0), Dd(), DBar(), U(), UBar(), Ldev()}, R);
+    OpenDots({a}, R);
     Case6Labels(8);
     Letters(18, {L(Ldev(), 8, -90, "l"), L(7, 8, -5, "A"), L(7, -75, 30, "a"), L(7, -80, -155, "b")});
     LabelWithIndex({a.x, U().y}, -20, -5, "S ^ P", 20, 1, 0, 22, 5, "1", 15);
@@ -357,8 +352,8 @@ void Step15() {
     LineL();
     SelectSlot(Thick(4));
     Path({U(), q.P(7), UBar()});
-    Blue({q.P(0), Dd(), DBar(), U(), UBar(), Ldev()});
-    White({q.P(7)});
+    GivenDots({q.P(0), Dd(), DBar(), U(), UBar(), Ldev()}, R);
+    OpenDots({q.P(7)}, R);
     Case6Labels(-8);
     Letters(18, {L(7, 8, -5, "K")});
     Text15_32Page10();
@@ -375,12 +370,12 @@ void Step16() {
     SelectSlot(Thick(4));
     Line(q.P(7), UBar());
     Line(U(), q.P(8));
-    Blue({UBar()});
-    White({q.P(7), q.P(8)});
+    GivenDots({UBar()}, R);
+    OpenDots({q.P(7), q.P(8)}, R);
     LabelBar(UBar(), -21, -6, -20);
-    Letters(18, {L(UBar(), -23, -20, "U"), L({Design(tx[0] - 280, 0).x, yu}, 0, -20, "n"),
-                 L({Design(730, 0).x, yu}, 0, -24, "U - N"), L(8, -20, -15, "N")});
-    Labels(Sign, {L({Design(699, 0).x, yu}, 0, -25, "W ^")});
+    Letters(18, {L(UBar(), -23, -20, "U"), L({DesignPt(tx[0] - 280, 0).x, yu}, 0, -20, "n"),
+                 L({DesignPt(730, 0).x, yu}, 0, -24, "U - N"), L(8, -20, -15, "N")});
+    Labels(Sign, {L({DesignPt(699, 0).x, yu}, 0, -25, "W ^")});
     Text15_32Page11();
 }
 
@@ -388,16 +383,16 @@ void Step17() {
     SelectSlot(Thin(4));
     SelectSlot(Brush(14));
     const double yu = UBar().y, xp = tx[0];
-    const double xs[] = {Design(xp - 200, 0).x, Design(xp - 70, 0).x, Design(xp + 20, 0).x, At(Ldev(), -50, 0).x};
+    const double xs[] = {DesignPt(xp - 200, 0).x, DesignPt(xp - 70, 0).x, DesignPt(xp + 20, 0).x, At(Ldev(), -50, 0).x};
     for (double x : xs) Line(q.P(8), {x, yu});
-    const Pt a = {Design(xp - 120, 0).x, yu};
+    const Pt a = {DesignPt(xp - 120, 0).x, yu};
     Line(a, At(UBar(), -20, -90));
-    White({q.P(8)});
-    for (double x : xs) White({{x, yu}});
-    White({a});
-    const Pt b = {Design(xp + 60, 0).x, yu};
+    OpenDots({q.P(8)}, R);
+    for (double x : xs) OpenDots({{x, yu}}, R);
+    OpenDots({a}, R);
+    const Pt b = {DesignPt(xp + 60, 0).x, yu};
     Line(Thick(4), q.P(8), b);
-    White({q.P(8), b});
+    OpenDots({q.P(8), b}, R);
     Text15_32Page12();
 }
 
@@ -405,9 +400,9 @@ void Step17() {
 constexpr double DimensionX = 700;
 
 void Case7Points() {
-    SetDevice(20, {Design(320, 0).x, static_cast<double>(QuadPts[1].y)});
-    SetDevice(21, Design(450, ty[0] + 80));
-    SetDevice(22, {Design(600, 0).x, static_cast<double>(QuadPts[2].y)});
+    SetDevice(20, {DesignPt(320, 0).x, static_cast<double>(QuadPts[1].y)});
+    SetDevice(21, DesignPt(450, ty[0] + 80));
+    SetDevice(22, {DesignPt(600, 0).x, static_cast<double>(QuadPts[2].y)});
 }
 
 void Step18() {
@@ -415,7 +410,7 @@ void Step18() {
     ClearScreen();
     Horizon(q.P(0).y);
     LabelBar(DBar(), 2, 15, -22);
-    const double x = Design(DimensionX, 0).x, yh = q.P(0).y;
+    const double x = DesignPt(DimensionX, 0).x, yh = q.P(0).y;
     SelectSlot(Thin(0));
     Line({x, UBar().y}, {x, yh});
     Line({x, U().y}, {x, yh});
@@ -425,12 +420,12 @@ void Step18() {
     DrawCircleNeedle(DimensionX, ty[0], 12, 900, 0);
     DrawCircleNeedle(DimensionX, yUbar, 12, 900, 0);
     DrawCircleNeedle(DimensionX, ty[0], 12, 900, 1);
-    Blue({q.P(0), Dd(), DBar()});
+    GivenDots({q.P(0), Dd(), DBar()}, R);
     const double w = ScreenWidth;
     Line(Thick(4), {0, U().y}, {w, U().y});
     Line(Thick(4), {0, UBar().y}, {w, UBar().y});
     q.Path(Thick(4), {20, 21, 22});
-    White({q.P(20), q.P(22), q.P(21)});
+    OpenDots({q.P(20), q.P(22), q.P(21)}, R);
     HorizonLabel();
     Letters(18, {L(0, -8, -22, "P"), L(Dd(), -9, -22, "D"), L(DBar(), 2, -22, "D"),
                  DesignLabel(655, ty[0] - 90, "| SP |"), DesignLabel(655, ty[0] + 80, "| SP |"),
@@ -445,7 +440,7 @@ void Step19() {
     q.Line(Thick(6), 20, 22);
     q.Path(Thick(4), {20, 21, 22});
     Horizon(q.P(0).y);
-    White({q.P(20), q.P(22), q.P(21)});
+    OpenDots({q.P(20), q.P(22), q.P(21)}, R);
 }
 
 // ------------------------------- case 8: a right angle on a segment AB
@@ -477,7 +472,7 @@ void ComputeCase8() {
 }
 
 // Lines of this case end at design x 600.
-void ShortLine(double y) { Line(Thin(0), Design(0, y), Design(600, y)); }
+void ShortLine(double y) { Line(Thin(0), DesignPt(0, y), DesignPt(600, y)); }
 Pt D8() { return q.XY(1, 0); }
 Pt U8() { return q.XY(0, 1); }
 Pt OnN8(int i) { return q.XY(5, i); }
@@ -486,9 +481,9 @@ void Step20() {
     ComputeCase8();
     ClearScreen();
     ShortLine(ty[0]);
-    Blue({q.P(0), D8()});
+    GivenDots({q.P(0), D8()}, R);
     q.Line(Thick(4), 2, 3);
-    White({q.P(2), q.P(3)});
+    OpenDots({q.P(2), q.P(3)}, R);
     Letters(18, {DesignLabel(10, ty[0] + 4, "h"), L(0, 8, -22, "P"), L(D8(), -4, -22, "D"),
                  L(2, -5, -25, "A"), L(3, -2, -22, "B")});
     Text15_32Page14();
@@ -496,36 +491,36 @@ void Step20() {
 
 void Step21() {
     q.Line(Thin(4), 3, 4);
-    White({q.P(3), q.P(4)});
+    OpenDots({q.P(3), q.P(4)}, R);
     Letters(18, {L(4, -12, -22, "E")});
     Text15_32Page15();
 }
 
 void Step22() {
     Line(Thin(2), q.P(0), U8());
-    Blue({U8()});
+    GivenDots({U8()}, R);
     Letters(18, {L(U8(), -22, -8, "U")});
 }
 
 void Step23() {
     Line(Thin(4), q.P(4), U8());
-    White({q.P(4)});
+    OpenDots({q.P(4)}, R);
 }
 
 void Step24() {
     Line(Thin(4), U8(), q.P(5));
-    White({q.P(5)});
+    OpenDots({q.P(5)}, R);
     Letters(18, {L(5, 7, -22, "F")});
 }
 
 void Step25() {
     q.Line(Thin(4), 5, 2);
-    White({q.P(5), q.P(2)});
+    OpenDots({q.P(5), q.P(2)}, R);
 }
 
 void Step26() {
     q.Line(Thick(4), 2, 6);
-    White({q.P(2), q.P(6)});
+    OpenDots({q.P(2), q.P(6)}, R);
     Letters(18, {L(6, 2, -1, "C")});
 }
 
@@ -533,7 +528,7 @@ void LineN8() { Line(Thick(4), At(q.P(5), 0, 180), At(q.P(5), 0, -180)); }
 
 void Step27() {
     LineN8();
-    White({q.P(5)});
+    OpenDots({q.P(5)}, R);
     Letters(18, {L(5, 8, 150, "n")});
 }
 
@@ -551,9 +546,9 @@ void Step28() {
     q.Line(6, 5);
     for (int i = 7; i <= 12; ++i) Line(q.P(2), OnN8(i));
     Line(OnN8(15), q.P(17));
-    White({D8(), U8(), q.P(2), q.P(6), q.P(5)});
-    for (int i = 7; i <= 12; ++i) White({OnN8(i)});
-    White({q.P(2), OnN8(15), q.P(16)});
+    OpenDots({D8(), U8(), q.P(2), q.P(6), q.P(5)}, R);
+    for (int i = 7; i <= 12; ++i) OpenDots({OnN8(i)}, R);
+    OpenDots({q.P(2), OnN8(15), q.P(16)}, R);
     Letters(18, {L(6, 2, -1, "C"), L(OnN8(14), -52, 30, "AB")});
     Labels(Sign18, {L(OnN8(14), -80, 30, "S ^")});
 }
@@ -561,7 +556,7 @@ void Step28() {
 void Step29() {
     ShortLine(Base1);
     q.Line(Thin(4), 2, 19);
-    White({q.P(2)});
+    OpenDots({q.P(2)}, R);
     Letters(18, {DesignLabel(10, Base1 - 20, "k")});
 }
 
@@ -570,9 +565,9 @@ void Step29() {
 // parallel to the object plane.
 void Step30() {
     SelectSlot(Thin(14));
-    const Pt lo = Design(0, Base1 - 20), hi = Design(30, Base1);
+    const Pt lo = DesignPt(0, Base1 - 20), hi = DesignPt(30, Base1);
     Rectangle(ScreenDC, Trunc(lo.x), Trunc(lo.y), Trunc(hi.x), Trunc(hi.y));
-    Line(Design(0, Base1), Design(600, Base1));
+    Line(DesignPt(0, Base1), DesignPt(600, Base1));
     q.Line(2, 19);
     Dot(q.XY(19, 18), R);
     Line(Thin(2), q.P(2), q.XY(2, 31));

@@ -21,17 +21,9 @@ constexpr double R = 2.5;   // the radius of every point mark
 const Drawing d(DesignUnits);
 const Slots q;
 
-// A constructed point (hollow) and a given one (filled).
-void Hollow(std::initializer_list<int> points) { q.Dots(Thin(4), Brush(14), points, R); }
-void Filled(std::initializer_list<int> points) { q.Dots(Thin(4), Brush(4), points, R); }
-void Hollow(std::initializer_list<Pt> points) { OpenDots(points, R); }
 
 #define Symbol17 17, 1, 0
 #define Symbol18 18, 1, 0
-
-// Entry `into` := the point of the line through entries u and v at the
-// abscissa of entry w.
-void OnLineAt(int into, int u, int v, int w) { d.Set(into, tx[w], ty[v] + (tx[w] - tx[v]) * d.Slope(u, v)); }
 
 // ===================================== problem 1: the perspective of AB
 // Entries: 0 the origin O; 1, 2 the axis's ends (X, Y); 3 the field's top
@@ -72,17 +64,17 @@ void ComputeProblem1() {
     for (int i = 0; i < 4; ++i) d.Set(22 + i, px - (ty[11] - ty[18 + i]) * M1, kY);
     d.Set(26, tx[22], kY - (ty[0] - ty[6]) * M1);
     d.Set(27, tx[25], kY - (ty[0] - ty[8]) * M1);
-    OnLineAt(28, 22, 17, 23);
-    OnLineAt(29, 25, 17, 24);
-    OnLineAt(30, 26, 17, 23);
-    OnLineAt(31, 27, 17, 24);
+    OnLineAtX(28, 17, 22, tx[23]);
+    OnLineAtX(29, 17, 25, tx[24]);
+    OnLineAtX(30, 17, 26, tx[23]);
+    OnLineAtX(31, 17, 27, tx[24]);
     const double k1 = d.Slope(28, 29);
     IntersectLines(tx[28], ty[28], k1, 0, kY, 0);
     d.Set(32, LineIsectX, LineIsectY);
     IntersectLines(tx[28], ty[28], k1, 0, ty[17], 0);
     d.Set(33, LineIsectX, LineIsectY);
-    OnLineAt(34, 30, 31, 32);
-    OnLineAt(35, 30, 31, 33);
+    OnLineAtX(34, 31, 30, tx[32]);
+    OnLineAtX(35, 31, 30, tx[33]);
     ToDevice15(0, 99);
 }
 
@@ -110,7 +102,7 @@ void Step0() {
     q.Line(Thin(2), 6, 7);
     q.Line(8, 9);
     q.Line(10, 11);
-    Hollow({6, 7, 8, 9, 12, 13});
+    Rings(q, {6, 7, 8, 9, 12, 13}, R);
     const Pt axisLeft = q.P(1), axisRight = q.P(2), fieldLeftBottom = q.XY(1, 4), oBottom = q.XY(0, 4);
     Upright(18, {L(axisLeft, 5, -20, "X"), L(q.XY(0, 5), -15, 3, "Z"), L(axisRight, -15, -20, "Y"),
                  L(fieldLeftBottom, 10, -25, "П"), L(oBottom, -15, 12, "Y")});
@@ -148,18 +140,18 @@ void Step3() {
     q.Line(9, 11);
     q.Line(Thin(2), 7, 18);
     q.Line(9, 21);
-    Hollow({7, 9, 18, 21, 19, 20});
+    Rings(q, {7, 9, 18, 21, 19, 20}, R);
     Upright(16, {L(18, 5, -15, "1"), L(19, 5, 3, "2"), L(20, 5, -15, "3"), L(21, 5, 3, "4")});
 }
 
 void Step4() {
-    Hollow({22, 23, 24, 25});
+    Rings(q, {22, 23, 24, 25}, R);
     Upright(16, {L(22, -4, 3, "1"), L(23, -2, 3, "2"), L(24, -2, 3, "3"), L(25, -2, 3, "4")});
 }
 
 void Step5() {
     q.Line(Thin(4), 15, 17);
-    Hollow({17, 15});
+    Rings(q, {17, 15}, R);
     Letters(16, {L(17, -7, -18, "P")});
 }
 
@@ -168,12 +160,12 @@ void Step6() {
     q.Line(25, 17);
     q.Line(Thin(9), 23, 28);
     q.Line(24, 29);
-    Hollow({28, 29, 17, 22, 23, 24, 25});
+    Rings(q, {28, 29, 17, 22, 23, 24, 25}, R);
 }
 
 void Step7() {
     q.Line(Thick(4), 28, 29);
-    Hollow({28, 29});
+    Rings(q, {28, 29}, R);
     Letters(17, {L(28, 7, 0, "A"), L(29, -18, 8, "B")});
     Upright(14, {L(28, 17, 9, "1"), L(29, -8, 17, "1")});
 }
@@ -183,7 +175,7 @@ void Step8() {
     q.Line(25, 27);
     Line(q.P(6), q.XY(6, 0));
     Line(q.P(8), q.XY(8, 0));
-    Hollow({22, 25, 6, 8});
+    Rings(q, {22, 25, 6, 8}, R);
     Labels(Symbol17, {L(22, -20, -40, "D"), L(25, 8, -50, "D"), L(q.XY(6, 0), 8, -30, "D"),
                       L(q.XY(8, 0), -20, -50, "D")});
     Upright(14, {L(22, -10, -31, "1"), L(25, 18, -41, "2"), L(q.XY(6, 0), 18, -21, "1"),
@@ -199,7 +191,7 @@ void Step10() {
     q.Line(Thick(4), 30, 31);
     q.Line(Thin(4), 28, 30);
     q.Line(29, 31);
-    Hollow({30, 31, 28, 29});
+    Rings(q, {30, 31, 28, 29}, R);
     Letters(17, {L(30, -7, -21, "A"), L(31, -7, -21, "B")});
 }
 
@@ -208,7 +200,7 @@ void Step10() {
 void Step11() {
     q.Line(28, 32);
     q.Line(29, 33);
-    Hollow({28, 29, 32, 33});
+    Rings(q, {28, 29, 32, 33}, R);
     Letters(17, {L(32, -7, 4, "N"), L(33, -7, 4, "F")});
     Upright(14, {L(32, 4, 13, "1"), L(33, 3, 13, "1")});
 }
@@ -218,7 +210,7 @@ void Step12() {
     q.Line(31, 35);
     q.Line(Thin(4), 34, 32);
     q.Line(35, 33);
-    Hollow({30, 31, 32, 33, 34, 35});
+    Rings(q, {30, 31, 32, 33, 34, 35}, R);
     Letters(17, {L(34, -7, -21, "N"), L(35, -14, 12, "F")});
 }
 
@@ -241,9 +233,9 @@ void ComputeProblem2() {
     d.Set(6, tx[2] - 40 * s, ty[2] - 50 * s);
     d.Set(7, tx[6], ty[4] - 40 * s);
     MeetLevel(8, 4, d.Slope(4, 5), ty[0]);
-    OnLineAt(8, 2, 3, 8);
+    OnLineAtX(8, 3, 2, tx[8]);
     MeetLevel(9, 4, d.Slope(4, 7), ty[0]);
-    OnLineAt(9, 2, 6, 9);
+    OnLineAtX(9, 6, 2, tx[9]);
     const double kEF = d.Slope(8, 9);
     d.Meet(10, 8, kEF, 0, -1 / kEF);
     IntersectLineCircle(tx[0], ty[0], Distance2, tx[0], ty[0], kEF);
@@ -278,10 +270,10 @@ void Step13() {
     ComputeProblem2();
     ClearScreen();
     ShortHorizon(q.P(0).y);
-    Filled({0, 1, 6, 7});
+    BlueDots(q, {0, 1, 6, 7}, R);
     q.Line(Thick(4), 2, 3);
     q.Line(4, 5);
-    Hollow({2, 3, 4, 5});
+    Rings(q, {2, 3, 4, 5}, R);
     Letters(18, {L({0, q.P(0).y}, 10, 3, "h"), L(0, -2, -21, "P"), L(1, -10, -21, "D"), L(2, 10, -8, "A"),
                  L(3, -4, 4, "B"), L(6, 10, -8, "T"), L(4, 10, -8, "A"), L(5, -4, 4, "B"), L(7, 10, -10, "T")});
     Upright(14, {L(4, 20, 2, "1"), L(5, 6, 14, "1"), L(7, 19, 0, "1")});
@@ -292,7 +284,7 @@ void Step14() {
     SelectSlot(Thin(4));
     Line(q.P(5), E1());
     Line(q.P(4), F1());
-    Hollow({q.P(4), q.P(5), E1(), F1()});
+    OpenDots({q.P(4), q.P(5), E1(), F1()}, R);
     Letters(18, {L(E1(), -5, 5, "E"), L(F1(), 7, -23, "F")});
     Upright(14, {L(E1(), 5, 15, "1"), L(F1(), 17, -13, "1")});
     Text15_33Page3();
@@ -303,18 +295,18 @@ void Step15() {
     Line(F1(), q.P(9));
     q.Line(Thin(4), 3, 8);
     q.Line(2, 9);
-    Hollow({q.P(2), q.P(3), E1(), F1(), q.P(8), q.P(9)});
+    OpenDots({q.P(2), q.P(3), E1(), F1(), q.P(8), q.P(9)}, R);
     Letters(18, {L(8, -17, -7, "E"), L(9, 10, -10, "F")});
 }
 
 void Step16() {
     q.Line(Thick(6), 8, 9);
-    Hollow({8, 9});
+    Rings(q, {8, 9}, R);
 }
 
 void Step17() {
     q.Line(Thin(4), 0, 10);
-    Hollow({10});
+    Rings(q, {10}, R);
     q.Path(Thin(0), {15, 17, 16});
     Letters(17, {L(10, -7, -27, "M")});
 }
@@ -322,7 +314,7 @@ void Step17() {
 void Step18() {
     q.Path(Thin(0), {18, 20, 19});
     q.Line(Thin(4), 0, 11);
-    Hollow({11});
+    Rings(q, {11}, R);
     SelectSlot(Thin(9));
     const Pt p = q.P(0);
     Arc(ScreenDC, q.P(1).x, Trunc(p.y - Sy(Distance2)), Trunc(p.x + Sx(Distance2)), Trunc(p.y + Sy(Distance2)),
@@ -332,7 +324,7 @@ void Step18() {
 
 void Step19() {
     q.Line(Thick(9), 10, 11);
-    Hollow({10, 11});
+    Rings(q, {10, 11}, R);
     LabelBar(q.P(11), -3, 9, 7);
     Letters(18, {L(11, 22, -70, "R"), L(11, -3, 7, "S")});
 }
@@ -345,14 +337,14 @@ void DoubleBar(int i) {
 
 void Step20() {
     q.Line(Thick(9), 10, 12);
-    Hollow({10, 12});
+    Rings(q, {10, 12}, R);
     DoubleBar(12);
     Letters(18, {L(10, -47, -70, "R"), L(12, -15, -15, "S")});
 }
 
 void Step21() {
     q.Line(Thick(4), 8, 12);
-    Hollow({12, 8});
+    Rings(q, {12, 8}, R);
 }
 
 void Step22() {
@@ -362,30 +354,30 @@ void Step22() {
     ArcAbout(q.P(12), 50, q.P(21), q.P(22));
     const Pt ring = At(q.P(21), 41, -16);
     DrawCircle(ring.x, ring.y, Sy(3));
-    Hollow({13, 12});
+    Rings(q, {13, 12}, R);
     Upright(16, {L(21, 22, -21, "60"), L(13, -3, -22, "1")});
 }
 
 void Step23() {
     q.Line(Thin(4), 2, 13);
-    Hollow({13, 2});
+    Rings(q, {13, 2}, R);
 }
 
 void Step24() {
     Line(Thin(2), q.P(13), Foot1());
-    Hollow({q.P(13), Foot1()});
+    OpenDots({q.P(13), Foot1()}, R);
 }
 
 // The secondary projection of the second side, in the pen step 24 left.
 void Step25() {
     Line(q.P(4), Foot1());
-    Hollow({q.P(4), Foot1()});
+    OpenDots({q.P(4), Foot1()}, R);
 }
 
 void Step26() {
     q.Line(Thick(4), 2, 23);
     q.Line(4, 24);
-    Hollow({23, 24, 4, 2});
+    Rings(q, {23, 24, 4, 2}, R);
     Letters(18, {L(23, -4, -23, "C"), L(24, -6, 5, "C")});
     Upright(14, {L(24, 4, 15, "1")});
 }
@@ -407,9 +399,9 @@ void ComputeProblem3() {
     d.Set(6, tx[3], ty[14] - 34 * s);
     d.Set(7, tx[4], ty[14] - 40 * s);
     MeetLevel(8, 5, d.Slope(5, 6), ty[0]);
-    OnLineAt(8, 2, 3, 8);
+    OnLineAtX(8, 3, 2, tx[8]);
     MeetLevel(9, 5, d.Slope(5, 7), ty[0]);
-    OnLineAt(9, 2, 4, 9);
+    OnLineAtX(9, 4, 2, tx[9]);
     const double kEF = d.Slope(8, 9);
     d.Meet(10, 8, kEF, 0, -1 / kEF);
     Lerp(d, 11, 8, 9, 0.5);
@@ -440,12 +432,12 @@ void Step27() {
     ClearScreen();
     ShortHorizon(q.P(0).y);
     ShortHorizon(q.P(14).y);
-    Filled({0});
+    BlueDots(q, {0}, R);
     q.Line(Thick(4), 2, 3);
     q.Line(2, 4);
     q.Line(5, 6);
     q.Line(5, 7);
-    Hollow({2, 3, 4, 5, 6, 7});
+    Rings(q, {2, 3, 4, 5, 6, 7}, R);
     Letters(18, {L(q.XY(14, 0), 10, 3, "h"), L(14, 10, -20, "k"), L(0, 0, -21, "P"), L(2, 10, -8, "A"),
                  L(3, -4, 4, "B"), L(4, 10, -8, "C"), L(5, 2, -25, "A"), L(6, -4, 4, "B"), L(7, 10, -10, "C")});
     Upright(14, {L(5, 12, -15, "1"), L(6, 6, 14, "1"), L(7, 19, 0, "1")});
@@ -456,7 +448,7 @@ void Step28() {
     SelectSlot(Thin(4));
     Line(q.P(6), E1());
     Line(q.P(7), F1());
-    Hollow({q.P(6), q.P(7), E1(), F1()});
+    OpenDots({q.P(6), q.P(7), E1(), F1()}, R);
     Letters(18, {L(E1(), -5, 5, "E"), L(F1(), 7, -23, "F")});
     Upright(14, {L(E1(), 5, 15, "1"), L(F1(), 17, -13, "1")});
     Text15_33Page5();
@@ -467,18 +459,18 @@ void Step29() {
     Line(F1(), q.P(9));
     q.Line(Thin(4), 3, 8);
     q.Line(4, 9);
-    Hollow({E1(), F1(), q.P(8), q.P(9), q.P(3), q.P(4)});
+    OpenDots({E1(), F1(), q.P(8), q.P(9), q.P(3), q.P(4)}, R);
     Letters(18, {L(8, -17, -7, "E"), L(9, 10, -10, "F")});
 }
 
 void Step30() {
     q.Line(Thick(6), 8, 9);
-    Hollow({8, 9});
+    Rings(q, {8, 9}, R);
 }
 
 void Step31() {
     q.Line(Thin(4), 0, 10);
-    Hollow({10});
+    Rings(q, {10}, R);
     q.Path(Thin(0), {20, 22, 21});
     Letters(18, {L(10, -3, -27, "M")});
 }
@@ -486,12 +478,12 @@ void Step31() {
 void Step32() {
     SelectSlot(Thin(9));
     ArcAbout(q.P(11), HalfCircleRadius3, q.P(9), q.P(8));
-    Hollow({11, 8, 9});
+    Rings(q, {11, 8, 9}, R);
 }
 
 void Step33() {
     q.Line(Thick(9), 10, 12);
-    Hollow({10, 12});
+    Rings(q, {10, 12}, R);
     DoubleBar(12);
     Letters(18, {L(10, -32, -70, "R"), L(12, -15, -15, "S")});
 }
@@ -499,13 +491,13 @@ void Step33() {
 void Step34() {
     q.Path(Thick(4), {8, 12, 9});
     q.Path(Thin(0), {23, 25, 24});
-    Hollow({8, 12, 9});
+    Rings(q, {8, 12, 9}, R);
 }
 
 void Step35() {
     q.Line(Thick(9), 10, 13);
     q.Line(Thin(4), 0, 13);
-    Hollow({10, 13});
+    Rings(q, {10, 13}, R);
     q.Path(Thin(0), {26, 28, 27});
     LabelBar(q.P(13), -3, 9, 8);
     Letters(18, {L(13, 25, -100, "R"), L(13, -3, 8, "S")});
@@ -516,7 +508,7 @@ void Step36() {
     SelectSlot(Thin(9));
     const Pt p = q.P(0);
     ArcAbout(p, Distance3, {Trunc(p.x - Sx(Distance3)) + 0.0, p.y}, q.P(13));
-    Filled({1});
+    BlueDots(q, {1}, R);
     Letters(18, {L(1, -5, -21, "D")});
 }
 
@@ -570,7 +562,7 @@ void Step37() {
     q.Line(4, 11);
     q.Line(5, 11);
     q.Line(5, 10);
-    Hollow({2, 3, 4, 5, 10, 11});
+    Rings(q, {2, 3, 4, 5, 10, 11}, R);
     Letters(18, {L({0, q.P(0).y}, 10, 3, "h"), L(2, -3, -22, "A"),
                  L(3, -8, -20, "B"), L(4, 0, -21, "C"), L(5, -19, 7, "G")});
     Upright(16, {L(10, -3, 4, "1"), L(11, -2, 4, "2")});
@@ -580,7 +572,7 @@ void Step37() {
 void Step38() {
     SelectSlot(Thin(9));
     ArcAbout(q.P(12), HalfCircleRadius4, q.P(11), q.P(10));
-    Hollow({q.P(10), q.P(11), q.XY(12, 0)});
+    OpenDots({q.P(10), q.P(11), q.XY(12, 0)}, R);
     Letters(18, {L(q.XY(12, 0), -6, 5, "O"), L(10, 70, -200, "R")});
     Text15_33Page7();
 }
@@ -589,14 +581,14 @@ void Step38() {
 // before left (black after the page, blue while the text is hidden).
 void Step39() {
     q.Line(13, 3);
-    Hollow({13, 5, 3});
+    Rings(q, {13, 5, 3}, R);
     Upright(16, {L(13, -3, 4, "3")});
     Labels(Symbol18, {L(10, 220, 3, "D")});
 }
 
 void Step40() {
     q.Line(Thin(9), 10, 15);
-    Hollow({15});
+    Rings(q, {15}, R);
     LabelBar(q.P(15), 9, 21, -13);
     const Pt mid = {(q.P(10).x + q.P(15).x) / 2, (q.P(10).y + q.P(15).y) / 2};
     Letters(18, {L(15, 9, -13, "S"), L(mid, 9, -30, "a")});
@@ -611,13 +603,13 @@ void Step41() {
     ArcAbout(q.P(15), Arc40, q.P(19), q.P(18));
     const Pt ring = At(q.P(16), 16, 27);
     DrawCircle(ring.x, ring.y, Sy(3));
-    Hollow({10, 11, 15, 13});
+    Rings(q, {10, 11, 15, 13}, R);
     Upright(16, {L(16, -3, 22, "45")});
 }
 
 void Step42() {
     Line(Thin(2), q.P(15), P4());
-    Hollow({15});
+    Rings(q, {15}, R);
     SelectSlot(Brush(4));
     Dot(P4(), R);
     Letters(18, {L(P4(), -5, 5, "P")});
