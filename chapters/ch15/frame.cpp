@@ -312,7 +312,7 @@ void PlaneName(Pt p, double dx, double dy, const char* index, double idx, double
     Labels(14, 0, 0, {L(p, idx, idy, index)});
 }
 
-// ------------------------------------- arcs and planes of items 32 and 33
+// ------------------------- arcs, planes and labels of items 32 and 33
 void ArcAbout(Pt centre, double r, Pt from, Pt to) {
     Arc(ScreenDC, Trunc(centre.x - Sx(r)), Trunc(centre.y - Sy(r)), Trunc(centre.x + Sx(r)),
         Trunc(centre.y + Sy(r)), Trunc(from.x), Trunc(from.y), Trunc(to.x), Trunc(to.y));

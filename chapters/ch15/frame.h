@@ -242,7 +242,7 @@ void Rings(const Slots& q, std::initializer_list<int> points, double r = 3);
 // index (Times, 14) at p + (idx, idy).
 void PlaneName(Pt p, double dx, double dy, const char* index, double idx, double idy);
 
-// ------------------------------------- arcs and planes of items 32 and 33
+// ------------------------- arcs, planes and labels of items 32 and 33
 // The arc of the circle of radius r design units about a device point (its
 // box centre +- r * ScaleX across and r * ScaleY down, truncated), drawn
 // counterclockwise in the current pen from the ray through the device
