@@ -197,3 +197,7 @@ morlin_chapter_tests(ch15c ch15 PAGE_WIDTHS)
 # Chapter 15, items 27 and 28: their text pages inside the right margin,
 # the computed constructions and what the steps leave on the screen.
 morlin_chapter_tests(ch15d ch15 PAGE_WIDTHS)
+
+# Chapter 15, items 32 and 33: their text pages inside the right margin,
+# the points of their constructions and what the steps leave on the screen.
+morlin_chapter_tests(ch15f ch15 PAGE_WIDTHS)

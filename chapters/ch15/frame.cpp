@@ -212,3 +212,26 @@ void WhiteBox(int x1, int y1, int x2, int y2) {
     SelectSlot(85);
     Rectangle(ScreenDC, x1, y1, x2, y2);
 }
+
+// ------------------------- arcs, planes and labels of items 32 and 33
+void ArcAbout(Pt centre, double r, Pt from, Pt to) {
+    Arc(ScreenDC, Trunc(centre.x - Sx(r)), Trunc(centre.y - Sy(r)), Trunc(centre.x + Sx(r)),
+        Trunc(centre.y + Sy(r)), Trunc(from.x), Trunc(from.y), Trunc(to.x), Trunc(to.y));
+}
+
+void PlaneFill(int brush, std::initializer_list<Pt> corners) {
+    SelectSlot(Thin(14));
+    SelectSlot(brush);
+    Polygon15(corners);
+}
+
+void LabelWithIndex(Pt p, double dx, double dy, const char* text, double h, int face, int style, double ix,
+                    double iy, const char* index, double ih) {
+    Labels(h, face, style, {L(p, dx, dy, text)});
+    const PageFont font = {Trunc(h * Sy()), face, style}, indexFont = {Trunc(ih * Sy()), 0, 0};
+    const double right = TextInk(font, Trunc(p.x + Sx(dx)), text).right;
+    double x = Trunc(p.x + Sx(ix));
+    const double lead = TextInk(indexFont, 0, index).left;
+    if (x + lead < right + Sx(1)) x = Trunc(right + Sx(1) - lead + 0.999);
+    Labels(ih, 0, 0, {{x, p.y, 0, iy, index}});
+}
