@@ -375,13 +375,6 @@ void Step27() {
     Text15_28Page2();
 }
 
-// An arc of the circle about centre through the radius r (design units),
-// counterclockwise from the direction of `from` to that of `to`.
-void ArcAbout(Pt centre, double r, Pt from, Pt to) {
-    Arc(ScreenDC, Trunc(centre.x - Sx(r)), Trunc(centre.y - Sy(r)), Trunc(centre.x + Sx(r)),
-        Trunc(centre.y + Sy(r)), Trunc(from.x), Trunc(from.y), Trunc(to.x), Trunc(to.y));
-}
-
 void Step28() {
     SelectSlot(ThinRed);
     ArcAbout(PointP(), Length2, Point10(), PointD());
