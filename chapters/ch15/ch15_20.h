@@ -22,6 +22,7 @@ void Illustration15_20();
 void Illustration15_21();
 void Illustration15_22();
 void Illustration15_23();
+void Illustration15_24();
 void Illustration15_26();
 
 // ------------------------------------------------------------ text pages
@@ -43,6 +44,13 @@ void TextPage15_22_6();
 void TextPage15_22_7();
 void TextPage15_23_1();
 void TextPage15_23_2();
+void TextPage15_24_1();
+void TextPage15_24_2();
+void TextPage15_24_3();
+void TextPage15_24_4();
+void TextPage15_24_5();
+void TextPage15_24_6();
+void TextPage15_24_7();
 void TextPage15_26_1();
 void TextPage15_26_2();
 void TextPage15_26_3();
