@@ -306,4 +306,21 @@ TEST(Illustration15_24, OutlineRunsFromTheFrontEndToTheRearAndBack) {
                                }}));
 }
 
+// Step 38 of 15.24 erases, in a white 2-pixel pen, the equality tick it set
+// on the plan's principal ray S1-P1 (y 448.75, the tick about x 215): the
+// ray is drawn again, so that it runs on without a notch.
+TEST(Illustration15_24, PrincipalRayKeepsNoNotchAfterTheTickGoes) {
+    for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
+        const bool ran = bt::RunMorlin({[] { bt::Driver({"open 15.24", "press 38"}); },
+                                        [] {
+                                            ASSERT_EQ(StepIndex, 39);
+                                            const int y = Trunc(448.75 * ScaleY);
+                                            for (int x = Trunc(200 * ScaleX); x <= Trunc(230 * ScaleX); ++x)
+                                                EXPECT_EQ(GetPixel(ScreenDC, x, y), COLORREF(0xbe0000)) << x;
+                                        }},
+                                       size);
+        EXPECT_TRUE(ran);
+    }
+}
+
 }  // namespace

@@ -493,6 +493,7 @@ void BaseEllipseHalf(int which) { EllipseAbout(tx[BaseCentre], ty[BaseCentre], P
 // The italic labels of the stage (17 high unless given).
 void Italic17(std::initializer_list<OffsetLabel> labels) { Letters(17, labels); }
 void Digits15(std::initializer_list<OffsetLabel> labels) { Upright(15, labels); }
+// Where the plan's principal ray meets the picture plane's trace.
 Pt PicturePrincipalRayTick() { return Trace(ty[S1]); }
 
 void Step24() {
@@ -522,11 +523,14 @@ void Step24() {
     TextPage15_24_4();
 }
 
+// The principal ray from S1 or S2 to the picture plane's trace.
+void PrincipalRay(int s) { Line(q.P(s), Dev(tx[Centre3] + V.L - 1, ty[s])); }
+
 void Step25() {
     SelectSlot(Thin4);
     const double xP = tx[Centre3] + V.L;
-    Line(q.P(S1), Dev(xP - 1, ty[S1]));
-    Line(q.P(S2), Dev(xP - 1, ty[S2]));
+    PrincipalRay(S1);
+    PrincipalRay(S2);
     Dots({Dev(xP, ty[S1]), Dev(xP, ty[S2])}, 2.5);
     Italic17({L(Dev(xP, ty[S1]), 6, 5, "P"), L(Dev(xP, ty[S2]), 6, 5, "P")});
     Upright(12, {L(Dev(xP, ty[S1]), 15, 13, "1"), L(Dev(xP, ty[S2]), 15, 13, "2")});
@@ -628,6 +632,9 @@ void Step38() {
     Line(Thick14, q.P(Contour11), Contour11Foot());
     Tick(PicturePrincipalRayTick(), 58, -5, 62, 5);
     Line(Thin4, q.P(Contour11), Contour11Foot());
+    // The erased tick crossed the principal ray of the plan: the ray again,
+    // so that it keeps no notch.
+    PrincipalRay(S1);
     RedMarks({q.P(Contour11)}, 2);
     ComputeParaboloid(2.5);
     WhiteRectPx(Sx(400), Sy(300), ScreenWidth, ScreenHeight);
