@@ -36,11 +36,6 @@ constexpr double Radius = 50;
 constexpr int BaseFL = 0, BaseFR = 1, BaseBL = 2, BaseBR = 3, TopFL = 4, TopFR = 5, TopBL = 6, TopBR = 7;
 
 Pt E(int i) { return d.Stored(i); }
-Pt MeetPt(Pt a, double ka, Pt b, double kb) {
-    IntersectLines(a.x, a.y, ka, b.x, b.y, kb);
-    return {LineIsectX, LineIsectY};
-}
-Pt MeetLevelPt(Pt a, double k, double y) { return MeetPt({0, y}, 0, a, k); }
 // The line from P through the point of the front side at design x.
 double FromP(double x) { return Slope(E(P), {x, 470}); }
 
@@ -56,7 +51,7 @@ Pt Vertex(int quarter, int v) {
 // The height scale: the top's y over a point of the object plane at depth y.
 double TopOf(double y) {
     const Pt v = E(ScaleV);
-    const double x = MeetLevelPt(v, Slope(v, {690, 530}), y).x;
+    const double x = Meet({0, y}, 0, v, Slope(v, {690, 530})).x;
     return v.y + d.Slope(ScaleV, ScaleTop) * (x - v.x);
 }
 
@@ -67,12 +62,12 @@ void RadialVertex(int v) {
     const double th = v * Pi / 20;
     const Pt o = E(Front), p = E(P), c = E(Centre);
     const Pt m = {180 - Radius * std::cos(th), 470 + Radius * std::sin(th)};
-    const double xM = MeetLevelPt(o, Slope(o, m), 520).x;
-    const Pt fl = MeetPt(p, FromP(m.x), c, Slope(c, {xM, 470}));
-    const Pt fr = MeetLevelPt(p, FromP(360 - m.x), fl.y);
-    const Pt mBack = MeetLevelPt(p, FromP(xM), ty[Back8]);
-    const Pt bl = MeetPt(p, FromP(m.x), c, Slope(c, mBack));
-    const Pt br = MeetLevelPt(p, FromP(360 - m.x), bl.y);
+    const double xM = Meet({0, 520}, 0, o, Slope(o, m)).x;
+    const Pt fl = Meet(p, FromP(m.x), c, Slope(c, {xM, 470}));
+    const Pt fr = Meet({0, fl.y}, 0, p, FromP(360 - m.x));
+    const Pt mBack = Meet({0, ty[Back8]}, 0, p, FromP(xM));
+    const Pt bl = Meet(p, FromP(m.x), c, Slope(c, mBack));
+    const Pt br = Meet({0, bl.y}, 0, p, FromP(360 - m.x));
     const Pt base[] = {fl, fr, bl, br};
     for (int quarter = 0; quarter < 4; ++quarter) {
         Store(quarter, v, base[quarter]);
@@ -118,7 +113,7 @@ void ComputeCylinder() {
     d.TakeB(Cross33);
     const Pt topB = {tx[B1], ty[Front25]}, topA = {tx[A1], ty[Front25]};
     const double kTopB = Slope(topB, E(Dprime)), kTopA = Slope(topA, E(D));
-    d.Set(TopCentre, MeetPt(topB, kTopB, topA, kTopA));
+    d.Set(TopCentre, Meet(topB, kTopB, topA, kTopA));
     PointAlong(d, Cross35, TopCentre, kTopB, 10, SmallerX);
     d.TakeB(Cross36);
     PointAlong(d, Cross37, TopCentre, kTopA, 10, SmallerX);
