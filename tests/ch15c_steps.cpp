@@ -323,4 +323,37 @@ TEST(Illustration15_24, PrincipalRayKeepsNoNotchAfterTheTickGoes) {
     }
 }
 
+// With the text hidden the pages print nothing, the figures they draw
+// included: the rules of 15.24's pages 2 and 3 (under page 1 at y 235, and
+// at x 485 beside the picture) and the degree ring after "45" on page 2 of
+// 15.22.  With the text shown the same boxes hold ink.
+TEST(Pages15_22_24, HiddenTextDrawsNeitherRulesNorRings) {
+    struct Case {
+        const char* open;
+        int presses;
+        double x0, y0, x1, y1;   // a design box the page alone inks
+    };
+    const Case cases[] = {
+        {"open 15.24", 1, 5, 234, 480, 237},    // the rule under page 1
+        {"open 15.24", 2, 484, 5, 487, 230},    // the rule beside the picture
+        {"open 15.22", 1, 470, 86, 510, 100},   // "45" and its ring
+    };
+    for (const Case& c : cases)
+        for (int hidden : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << c.open << " press " << c.presses << " hidden " << hidden);
+            const bool ran = bt::RunMorlin({[hidden] { TextHidden = hidden; },
+                                            [c] { bt::Driver({c.open, "press " + std::to_string(c.presses)}); },
+                                            [c, hidden] {
+                                                ASSERT_EQ(StepIndex, c.presses + 1);
+                                                bool ink = false;
+                                                for (int y = Trunc(c.y0 * ScaleY); y <= Trunc(c.y1 * ScaleY); ++y)
+                                                    for (int x = Trunc(c.x0 * ScaleX); x <= Trunc(c.x1 * ScaleX); ++x)
+                                                        if (!White(x, y)) ink = true;
+                                                EXPECT_EQ(ink, hidden == 0);
+                                                TextHidden = 0;
+                                            }});
+            EXPECT_TRUE(ran);
+        }
+}
+
 }  // namespace
