@@ -3,6 +3,9 @@
 #include "chapters/ch15/ch15_20.h"
 #include "tests/browser_harness.h"
 
+#include <string>
+#include <vector>
+
 namespace {
 
 bool White(int x, int y) { return GetPixel(ScreenDC, x, y) == RGB(255, 255, 255); }
@@ -205,6 +208,152 @@ TEST(Illustration15_21, MarksAfterTheEraseKeepTheirRim) {
                                        size);
         EXPECT_TRUE(ran);
     }
+}
+
+// The constructions of 15.22 and 15.24 against their values worked by
+// hand: the point table after the step named (the last one drawn), to
+// two decimals.  The steps are played in order through real key presses,
+// each checkpoint pressing on to the next.
+struct PointAt {
+    int step;    // the last step drawn
+    int point;   // the entry of tx, ty
+    double x, y;
+};
+
+void ExpectPoints(const char* illustration, const std::vector<PointAt>& points) {
+    std::vector<bt::Step> steps = {[illustration] { bt::Driver({std::string("open ") + illustration}); }};
+    int drawn = 0;
+    for (std::size_t i = 0; i < points.size();) {
+        const int step = points[i].step;
+        steps.push_back([step, drawn] {
+            if (step > drawn) bt::Driver({"press " + std::to_string(step - drawn)});
+        });
+        std::vector<PointAt> group;
+        for (; i < points.size() && points[i].step == step; ++i) group.push_back(points[i]);
+        steps.push_back([group, illustration] {
+            ASSERT_EQ(StepIndex, group[0].step + 1);
+            for (const PointAt& p : group) {
+                EXPECT_NEAR(tx[p.point], p.x, 0.01) << illustration << " step " << p.step << " point " << p.point;
+                EXPECT_NEAR(ty[p.point], p.y, 0.01) << illustration << " step " << p.step << " point " << p.point;
+            }
+        });
+        drawn = step;
+    }
+    EXPECT_TRUE(bt::RunMorlin(steps));
+}
+
+// The square's corners, centre and touch points, the diagonal points by the
+// turned-down half-circle, the height scale and the top face's centre
+// (step 0); the cylinder in the picture plane, its back base and contour
+// (step 18); the conoid's vanishing points with 10 and 20 generators, of
+// which every second one of the finer set repeats one of the first.
+TEST(Illustration15_22, ConstructionsMeetWhereWorked) {
+    ExpectPoints("15.22", {
+        {0, 8, 193.33, 406.67},  {0, 9, 260.00, 406.67},  {0, 10, 208.00, 432.00}, {0, 11, 226.67, 406.67},
+        {0, 12, 168.00, 432.00}, {0, 13, 248.00, 432.00}, {0, 15, 215.36, 505.36}, {0, 16, 144.64, 505.36},
+        {0, 18, 222.50, 457.04}, {0, 19, 156.61, 457.04}, {0, 20, 246.66, 413.17}, {0, 21, 197.10, 413.17},
+        {0, 24, 661.20, 470.00}, {0, 25, 661.20, 219.20}, {0, 26, 630.80, 406.67}, {0, 27, 630.80, 239.47},
+        {0, 34, 208.00, 231.36},
+        {18, 51, 624.26, 384.03}, {18, 52, 546.84, 507.91}, {18, 54, 441.74, 388.70},
+        {18, 55, 441.74, 356.09}, {18, 56, 452.38, 324.21}, {18, 57, 417.75, 379.63},
+        {18, 58, 425.91, 346.20}, {18, 59, 631.65, 474.78},
+        {26, 29, 593.04, 6.42},  {26, 34, 643.28, 198.45}, {26, 39, 693.52, 290.00},
+        {42, 60, 593.04, 6.42},  {42, 70, 643.28, 198.45}, {42, 80, 693.52, 290.00},
+    });
+}
+
+// The sphere's measuring points, poles and section centres (step 0); the
+// paraboloid's tangent points, traces and picture at the scale 1.25
+// (step 24) and 2.5 (step 38, S 10 units left); and each section's tangent
+// point from S1, level with the base's centre, its trace on the picture
+// plane and the rays' points on it (steps 40, 45, 46, 47).  Point 14 of
+// step 46 is the one a discriminant left a few ulps off 0 sent astray.
+TEST(Illustration15_24, ConstructionsMeetWhereWorked) {
+    ExpectPoints("15.24", {
+        {0, 6, 617.93, 530},      {0, 7, 617.93, 435.17},   {0, 8, 457.62, 530},      {0, 11, 543.87, 395.76},
+        {0, 12, 543.87, 352.85},  {0, 13, 586.29, 472.66},  {0, 14, 586.29, 400.58},  {0, 17, 550.95, 408.59},
+        {0, 18, 550.95, 359.81},  {0, 20, 571.15, 382.55},  {0, 22, 550.95, 402.05},  {0, 28, 578.14, 390.41},
+        {0, 30, 547.22, 355.62},  {0, 38, 565.09, 375.73},  {0, 40, 555.11, 364.50},  {0, 43, 555.11, 414.49},
+        {24, 6, 111.13, 385.19},  {24, 7, 111.13, 512.31},  {24, 8, 155.25, 401.09},  {24, 9, 155.25, 496.41},
+        {24, 10, 96.13, 157.76},  {24, 11, 155.25, 195.52}, {24, 57, 561.42, 484.42}, {24, 58, 628.58, 484.42},
+        {24, 62, 595, 492.81},    {24, 63, 595, 358.33},    {24, 59, 547.34, 510},    {24, 60, 642.66, 510},
+        {38, 6, 250.56, 387.77},  {38, 8, 342.5, 420.05},   {38, 10, 221.60, -14.90}, {38, 11, 342.5, 59.42},
+        {38, 57, 525.94, 460.23}, {38, 62, 595, 476.87},    {38, 63, 595, 206.29},    {38, 54, 872.5, 410},
+        {40, 14, 96.95, 406.31},  {40, 16, 155.25, 419.29}, {40, 17, 155.25, 478.21}, {40, 18, 155.25, 243.63},
+        {40, 19, 155.25, 250.13}, {40, 20, 155.25, 233.53},
+        {45, 14, 101.68, 397.42}, {45, 16, 155.25, 412.22}, {45, 17, 155.25, 485.28}, {45, 18, 155.25, 266.78},
+        {45, 19, 155.25, 269.56}, {45, 20, 155.25, 261.98},
+        {46, 14, 92.23, 418.37},  {46, 16, 155.25, 428.17}, {46, 17, 155.25, 469.33}, {46, 18, 155.25, 220.49},
+        {46, 19, 155.25, 228.42}, {46, 20, 155.25, 209.68},
+        {47, 14, 107.59, 388.63}, {47, 16, 155.25, 404.56}, {47, 17, 155.25, 492.94}, {47, 18, 155.25, 295.70},
+        {47, 19, 155.25, 291.93}, {47, 20, 155.25, 302.99},
+    });
+}
+
+// The sphere's outline (step 23): 1401 points of whole design units, from
+// the front end E1 of the axis through the rear end E2 (point 700) back to
+// E1, the last point the first.
+TEST(Illustration15_24, OutlineRunsFromTheFrontEndToTheRearAndBack) {
+    EXPECT_TRUE(bt::RunMorlin({[] { bt::Driver({"open 15.24", "press 23"}); },
+                               [] {
+                                   ASSERT_EQ(StepIndex, 24);
+                                   EXPECT_EQ(PolyBuf[0], 607);
+                                   EXPECT_EQ(PolyBuf[1], 423);
+                                   EXPECT_EQ(PolyBuf[1400], 521);
+                                   EXPECT_EQ(PolyBuf[1401], 327);
+                                   EXPECT_EQ(PolyBuf[2800], PolyBuf[0]);
+                                   EXPECT_EQ(PolyBuf[2801], PolyBuf[1]);
+                               }}));
+}
+
+// Step 38 of 15.24 erases, in a white 2-pixel pen, the equality tick it set
+// on the plan's principal ray S1-P1 (y 448.75, the tick about x 215): the
+// ray is drawn again, so that it runs on without a notch.
+TEST(Illustration15_24, PrincipalRayKeepsNoNotchAfterTheTickGoes) {
+    for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
+        const bool ran = bt::RunMorlin({[] { bt::Driver({"open 15.24", "press 38"}); },
+                                        [] {
+                                            ASSERT_EQ(StepIndex, 39);
+                                            const int y = Trunc(448.75 * ScaleY);
+                                            for (int x = Trunc(200 * ScaleX); x <= Trunc(230 * ScaleX); ++x)
+                                                EXPECT_EQ(GetPixel(ScreenDC, x, y), COLORREF(0xbe0000)) << x;
+                                        }},
+                                       size);
+        EXPECT_TRUE(ran);
+    }
+}
+
+// With the text hidden the pages print nothing, the figures they draw
+// included: the rules of 15.24's pages 2 and 3 (under page 1 at y 235, and
+// at x 485 beside the picture) and the degree ring after "45" on page 2 of
+// 15.22.  With the text shown the same boxes hold ink.
+TEST(Pages15_22_24, HiddenTextDrawsNeitherRulesNorRings) {
+    struct Case {
+        const char* open;
+        int presses;
+        double x0, y0, x1, y1;   // a design box the page alone inks
+    };
+    const Case cases[] = {
+        {"open 15.24", 1, 5, 234, 480, 237},    // the rule under page 1
+        {"open 15.24", 2, 484, 5, 487, 230},    // the rule beside the picture
+        {"open 15.22", 1, 470, 86, 510, 100},   // "45" and its ring
+    };
+    for (const Case& c : cases)
+        for (int hidden : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << c.open << " press " << c.presses << " hidden " << hidden);
+            const bool ran = bt::RunMorlin({[hidden] { TextHidden = hidden; },
+                                            [c] { bt::Driver({c.open, "press " + std::to_string(c.presses)}); },
+                                            [c, hidden] {
+                                                ASSERT_EQ(StepIndex, c.presses + 1);
+                                                bool ink = false;
+                                                for (int y = Trunc(c.y0 * ScaleY); y <= Trunc(c.y1 * ScaleY); ++y)
+                                                    for (int x = Trunc(c.x0 * ScaleX); x <= Trunc(c.x1 * ScaleX); ++x)
+                                                        if (!White(x, y)) ink = true;
+                                                EXPECT_EQ(ink, hidden == 0);
+                                                TextHidden = 0;
+                                            }});
+            EXPECT_TRUE(ran);
+        }
 }
 
 }  // namespace

@@ -20,7 +20,9 @@ void Card15_26();
 // ------------------------------------------------------- step functions
 void Illustration15_20();
 void Illustration15_21();
+void Illustration15_22();
 void Illustration15_23();
+void Illustration15_24();
 void Illustration15_26();
 
 // ------------------------------------------------------------ text pages
@@ -33,8 +35,22 @@ void TextPage15_21_3();
 void TextPage15_21_4();
 void TextPage15_21_5();
 void TextPage15_21_6();
+void TextPage15_22_1();
+void TextPage15_22_2();
+void TextPage15_22_3();
+void TextPage15_22_4();
+void TextPage15_22_5();
+void TextPage15_22_6();
+void TextPage15_22_7();
 void TextPage15_23_1();
 void TextPage15_23_2();
+void TextPage15_24_1();
+void TextPage15_24_2();
+void TextPage15_24_3();
+void TextPage15_24_4();
+void TextPage15_24_5();
+void TextPage15_24_6();
+void TextPage15_24_7();
 void TextPage15_26_1();
 void TextPage15_26_2();
 void TextPage15_26_3();

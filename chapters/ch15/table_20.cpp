@@ -8,9 +8,9 @@ namespace {
 const IllustrationEntry Items[] = {
     {20, Card15_20, Illustration15_20, nullptr},
     {21, Card15_21, Illustration15_21, nullptr},
-    {22, Card15_22, nullptr, nullptr},
+    {22, Card15_22, Illustration15_22, nullptr},
     {23, Card15_23, Illustration15_23, nullptr},
-    {24, Card15_24, nullptr, nullptr},
+    {24, Card15_24, Illustration15_24, nullptr},
     {25, Card15_25, nullptr, nullptr},
     {26, Card15_26, Illustration15_26, nullptr},
 };

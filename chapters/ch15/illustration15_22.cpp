@@ -1,0 +1,614 @@
+// Illustration 15.22: bodies bounded by ruled surfaces.  Three figures in
+// turn: a right circular cylinder standing on the object plane, its base
+// inscribed in a square whose front side is parallel to the picture plane
+// (steps 0-17; the base and top ellipses by the radial method, eight
+// quarters of ten integer design points in PolyBuf); a cylinder whose front
+// base lies in the picture plane, its generators running to P (steps
+// 18-25); a conoid on a half-circle in the picture plane and a vertical
+// segment, with the points where its generators meet the verticals over
+// their secondary projections' points on h (steps 26-42).
+#include "chapters/ch15/ch15_20.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 43;
+
+const Drawing d(DesignUnits);
+const Slots q;
+
+constexpr int Thin0 = Thin(0), Thin2 = Thin(2), Thin4 = Thin(4), Thin9 = Thin(9), Thin14 = Thin(14);
+constexpr int Thick0 = Thick(0), Thick4 = Thick(4), Thick9 = Thick(9);
+constexpr int DashDot219 = 219, Dashed220 = 220;
+constexpr int BlueBrush = Brush(4), RedBrush = Brush(9), WhiteBrush = Brush(14);
+
+// ------------------------------------------------ figure 1: the cylinder
+constexpr int HLeft = 0, KRight = 1, Front = 2, B1 = 3, A1 = 4, P = 5, D = 6, Dprime = 7, Back8 = 8,
+              Back9 = 9, Centre = 10, BackTouch = 11, LeftTouch = 12, RightTouch = 13, Lower = 14,
+              Half15 = 15, Half16 = 16, Diag18 = 18, Diag19 = 19, Diag20 = 20, Diag21 = 21, ScaleTop = 22,
+              ScaleV = 23, Front24 = 24, Front25 = 25, Back26 = 26, Back27 = 27, Cross30 = 30, Cross31 = 31,
+              Cross32 = 32, Cross33 = 33, TopCentre = 34, Cross35 = 35, Cross36 = 36, Cross37 = 37,
+              Cross38 = 38;
+constexpr double Radius = 50;
+
+// PolyBuf: quarter q of the ellipses from index 50 q, ten vertices each.
+constexpr int BaseFL = 0, BaseFR = 1, BaseBL = 2, BaseBR = 3, TopFL = 4, TopFR = 5, TopBL = 6, TopBR = 7;
+
+Pt E(int i) { return d.Stored(i); }
+// The line from P through the point of the front side at design x.
+double FromP(double x) { return Slope(E(P), {x, 470}); }
+
+void Store(int quarter, int v, Pt p) {
+    PolyBuf[50 * quarter + 2 * v] = Trunc(p.x);
+    PolyBuf[50 * quarter + 2 * v + 1] = Trunc(p.y);
+}
+Pt Vertex(int quarter, int v) {
+    return {static_cast<double>(PolyBuf[50 * quarter + 2 * v]),
+            static_cast<double>(PolyBuf[50 * quarter + 2 * v + 1])};
+}
+
+// The height scale: the top's y over a point of the object plane at depth y.
+double TopOf(double y) {
+    const Pt v = E(ScaleV);
+    const double x = Meet({0, y}, 0, v, Slope(v, {690, 530})).x;
+    return v.y + d.Slope(ScaleV, ScaleTop) * (x - v.x);
+}
+
+// The radial method: the four perspective points of the turned-down
+// half-circle's point at angle v * pi / 20, stored as vertex v of the base
+// quarters and, raised by the height scale, of the top quarters.
+void RadialVertex(int v) {
+    const double th = v * Pi / 20;
+    const Pt o = E(Front), p = E(P), c = E(Centre);
+    const Pt m = {180 - Radius * std::cos(th), 470 + Radius * std::sin(th)};
+    const double xM = Meet({0, 520}, 0, o, Slope(o, m)).x;
+    const Pt fl = Meet(p, FromP(m.x), c, Slope(c, {xM, 470}));
+    const Pt fr = Meet({0, fl.y}, 0, p, FromP(360 - m.x));
+    const Pt mBack = Meet({0, ty[Back8]}, 0, p, FromP(xM));
+    const Pt bl = Meet(p, FromP(m.x), c, Slope(c, mBack));
+    const Pt br = Meet({0, bl.y}, 0, p, FromP(360 - m.x));
+    const Pt base[] = {fl, fr, bl, br};
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        Store(quarter, v, base[quarter]);
+        Store(quarter + 4, v, {base[quarter].x, TopOf(base[quarter].y)});
+    }
+}
+
+void ComputeCylinder() {
+    d.Set(HLeft, 20, 280);
+    d.Set(KRight, 790, 530);
+    d.Set(Front, 180, ty[KRight] - 60);
+    d.Set(B1, tx[Front] - 50, ty[Front]);
+    d.Set(A1, tx[Front] + 50, ty[Front]);
+    d.Set(P, tx[HLeft] + 300, ty[HLeft]);
+    d.Set(D, tx[HLeft] + 100, ty[HLeft]);
+    d.Set(Dprime, 2 * tx[P] - tx[D], ty[HLeft]);
+    d.Set(ScaleTop, tx[KRight] - 100, ty[HLeft] - 80);
+    d.Set(ScaleV, tx[ScaleTop] - 120, ty[HLeft]);
+    d.Meet(Back8, B1, d.Slope(B1, P), A1, d.Slope(A1, D));
+    d.Meet(Back9, A1, d.Slope(A1, P), B1, d.Slope(B1, Dprime));
+    d.Meet(Centre, B1, d.Slope(B1, Dprime), A1, d.Slope(A1, D));
+    d.Set(BackTouch, (tx[Back8] + tx[Back9]) / 2, ty[Back8]);
+    MeetLevel(LeftTouch, B1, d.Slope(B1, P), ty[Centre]);
+    MeetLevel(RightTouch, A1, d.Slope(A1, P), ty[Centre]);
+    d.Set(Lower, tx[Front], ty[Front] + 50);
+    IntersectLineCircle(tx[Front], ty[Front], Radius, tx[Front], ty[Front], 1.0);
+    d.TakeB(Half15);
+    d.Set(Half16, 360 - tx[Half15], ty[Half15]);
+    const double k15 = FromP(tx[Half15]), k16 = FromP(tx[Half16]);
+    d.Meet(Diag18, P, k15, A1, d.Slope(A1, D));
+    d.Meet(Diag19, P, k16, B1, d.Slope(B1, Dprime));
+    d.Meet(Diag20, P, k15, B1, d.Slope(B1, Dprime));
+    d.Meet(Diag21, P, k16, A1, d.Slope(A1, D));
+    const double kFoot = Slope(E(ScaleV), {690, 530});
+    MeetLevel(Front24, ScaleV, kFoot, ty[A1]);
+    OnLineAtX(Front25, ScaleV, ScaleTop, tx[Front24]);
+    MeetLevel(Back26, ScaleV, kFoot, ty[Back9]);
+    OnLineAtX(Back27, ScaleV, ScaleTop, tx[Back26]);
+    const double kB = d.Slope(B1, Dprime), kA = d.Slope(A1, D);
+    PointAlong(d, Cross30, Centre, kB, 10, SmallerX);
+    d.TakeB(Cross31);
+    PointAlong(d, Cross32, Centre, kA, 10, SmallerX);
+    d.TakeB(Cross33);
+    const Pt topB = {tx[B1], ty[Front25]}, topA = {tx[A1], ty[Front25]};
+    const double kTopB = Slope(topB, E(Dprime)), kTopA = Slope(topA, E(D));
+    d.Set(TopCentre, Meet(topB, kTopB, topA, kTopA));
+    PointAlong(d, Cross35, TopCentre, kTopB, 10, SmallerX);
+    d.TakeB(Cross36);
+    PointAlong(d, Cross37, TopCentre, kTopA, 10, SmallerX);
+    d.TakeB(Cross38);
+
+    for (int v = 1; v <= 8; ++v) RadialVertex(v);
+    for (int quarter : {BaseFL, BaseBL}) Store(quarter, 0, E(LeftTouch));
+    for (int quarter : {BaseFR, BaseBR}) Store(quarter, 0, E(RightTouch));
+    for (int quarter : {BaseFL, BaseFR}) Store(quarter, 9, E(Front));
+    for (int quarter : {BaseBL, BaseBR}) Store(quarter, 9, E(BackTouch));
+    const double sideTop = TopOf(ty[LeftTouch]);
+    for (int quarter : {TopFL, TopBL}) Store(quarter, 0, {tx[LeftTouch], sideTop});
+    for (int quarter : {TopFR, TopBR}) Store(quarter, 0, {tx[RightTouch], sideTop});
+    for (int quarter : {TopFL, TopFR}) Store(quarter, 9, {tx[Front], ty[Front25]});
+    for (int quarter : {TopBL, TopBR}) Store(quarter, 9, {tx[BackTouch], ty[Back27]});
+    ToDevice15(0, 99);
+}
+
+// ------------------------------------------------ figure 2: the cylinder
+// whose front base lies in the picture plane
+constexpr int FrontCentre = 50, Tangent51 = 51, Tangent52 = 52, Length53 = 53, BackFoot = 54,
+              BackCentre = 55, Tangent56 = 56, Tangent57 = 57, AxisBack = 58, AxisFront = 59,
+              FrontFoot = 48;
+constexpr double FrontRadius = 75;
+double BackRadius = 0;   // of the back base, set with the figure
+
+// The generators on the visible side, between the contour generators: the
+// entry of the front circle's point (the back circle's is the next one) and
+// the angle of both, 12 degrees apart in two groups.
+struct GeneratorAt {
+    int front;
+    double degrees;
+};
+constexpr GeneratorAt Generators[] = {{60, -89}, {62, -101}, {64, -113}, {66, -125},
+                                      {70, 158}, {72, 170},  {74, 182},  {76, 194}};
+
+void ComputeFrontCylinder() {
+    d.Set(FrontCentre, 600, ty[KRight] - FrontRadius);
+    d.Set(FrontFoot, 600, ty[KRight]);
+    double x1, y1, x2, y2;
+    TangentPointsFromPoint(tx[FrontCentre], ty[FrontCentre], FrontRadius, tx[P], ty[P], &x1, &y1, &x2, &y2);
+    d.Set(Tangent51, x1, y1);
+    d.Set(Tangent52, x2, y2);
+    d.Set(Length53, 600 - 260, ty[KRight]);
+    d.Meet(BackFoot, FrontFoot, d.Slope(FrontFoot, P), Length53, d.Slope(Length53, Dprime));
+    OnLineAtX(BackCentre, FrontCentre, P, tx[BackFoot]);
+    BackRadius = ty[BackFoot] - ty[BackCentre] + 1;
+    TangentPointsFromPoint(tx[BackCentre], ty[BackCentre], BackRadius, tx[P], ty[P], &x1, &y1, &x2, &y2);
+    d.Set(Tangent56, x1, y1);
+    d.Set(Tangent57, x2, y2);
+    Lerp(d, AxisBack, FrontCentre, BackCentre, 1.1);
+    Lerp(d, AxisFront, BackCentre, FrontCentre, 1.2);
+    for (const GeneratorAt& g : Generators) {
+        const double a = g.degrees * Pi / 180;
+        d.Set(g.front, tx[FrontCentre] + FrontRadius * std::cos(a), ty[FrontCentre] + FrontRadius * std::sin(a));
+        d.Set(g.front + 1, tx[BackCentre] + BackRadius * std::cos(a), ty[BackCentre] + BackRadius * std::sin(a));
+    }
+    ToDevice15(0, 99);
+}
+
+// ------------------------------------------------ figure 3: the conoid
+constexpr int HalfCentre = 2, Foot3 = 3, Top4 = 4;
+constexpr double HalfRadius = 102;
+
+// Generator i of n joins the half-circle's point 5 + i (counted from its
+// right end) with the vertical's point from the top; its vanishing point
+// lies over the point of h where its secondary projection's line through
+// the vertical's foot meets h.  The first construction (n 10) keeps the
+// vertical in 16-26 and the vanishing points in 29-39, the second (n 20) in
+// 30-50 and 60-80.
+struct Conoid {
+    int n, vertical, vanishing;
+};
+constexpr Conoid Coarse = {10, 16, 29}, Fine = {20, 30, 60};
+
+int VerticalEnd(const Conoid& c, int i) { return c.vertical + c.n - i; }   // the generator's upper end
+double FootX(int i) { return tx[5 + i]; }
+// The x where the line through the vertical's foot, parallel to the
+// secondary projection of generator i, meets h.
+double HorizonX(int i) {
+    IntersectLines(tx[Foot3], ty[Foot3], (ty[Foot3] - ty[KRight]) / (tx[Foot3] - FootX(i)), 0, ty[HLeft], 0);
+    return LineIsectX;
+}
+
+void ComputeConoid(const Conoid& c) {
+    d.Set(HLeft, 20, 290);
+    d.Set(KRight, 790, 540);
+    d.Set(HalfCentre, 300, 540);
+    d.Set(Foot3, 530, 0.67 * ty[HLeft] + 0.33 * ty[KRight]);
+    d.Set(Top4, 530, ty[Foot3] - 190);
+    for (int i = 0; i <= c.n; ++i) {
+        const double a = i * Pi / c.n;
+        d.Set(5 + i, 300 + HalfRadius * std::cos(a), 540 - HalfRadius * std::sin(a));
+        d.Set(c.vertical + i, 530, ty[Foot3] - 190.0 / c.n * i);
+    }
+    for (int i = 0; i <= c.n; ++i) {
+        const int m = 5 + i, t = VerticalEnd(c, i);
+        const double x = HorizonX(i);
+        d.Set(c.vanishing + i, x, ty[m] + d.Slope(m, t) * (x - tx[m]));
+    }
+    ToDevice15(0, 99);
+}
+
+// ----------------------------------------------------------- drawing
+void Ticks() {
+    SelectSlot(Thin0);
+    for (double x : {220.0, 420.0}) Line(Dev(x - 3, 274), Dev(x + 3, 286));
+}
+void HorizonAndBase(double from = -1) {
+    SelectSlot(Thick0);
+    const double x0 = from < 0 ? q.P(HLeft).x : Sx(from);
+    Line({x0, q.P(HLeft).y}, q.XY(KRight, HLeft));
+    Line({x0, q.P(KRight).y}, q.P(KRight));
+}
+void GivenPoints(std::initializer_list<int> points) { q.Dots(Thin4, BlueBrush, points, 3); }
+void Italic(double h, std::initializer_list<TableLabel> labels) { q.Labels(h, 0, 3, labels); }
+void Upright(double h, std::initializer_list<TableLabel> labels) { q.Labels(h, 0, 0, labels); }
+void LabelsKBA() {
+    Letters(16, {L(q.XY(HLeft, KRight), 10, 2, "k")});
+    Italic(16, {{B1, -17, 2, "B"}, {A1, 4, 2, "A"}});
+    Upright(12, {{B1, -8, 9, "1"}, {A1, 12, 9, "1"}});
+}
+void LabelsHPD() {
+    Italic(16, {{HLeft, 10, -18, "h"}, {P, -4, -20, "P"}, {D, -6, -20, "D"}, {Dprime, -4, -20, "D '"}});
+}
+// Rings of radius r about entries moved by a design offset.
+void RingsAt(int pen, std::initializer_list<int> points, double dx, double dy, double r = 2) {
+    SelectSlot(pen);
+    for (int i : points) Dot(q.Off(i, dx, dy), r);
+}
+// The polyline through vertices a to b of a quarter, scaled.
+void QuarterRange(int quarter, int a, int b) { DrawPolyBufScaled(b - a, 50 * quarter + 2 * a); }
+void Quarters(int pen, int first) {
+    SelectSlot(pen);
+    for (int quarter = first; quarter < first + 4; ++quarter) QuarterRange(quarter, 0, 9);
+}
+void Generator(int baseQuarter, int v) {
+    const Pt a = Vertex(baseQuarter, v), b = Vertex(baseQuarter + 4, v);
+    Line(Dev(a), Dev(b));
+}
+void ContourGenerators() {
+    SelectSlot(Thick4);
+    Generator(BaseFL, 5);
+    Generator(BaseBR, 2);
+}
+// The axis: the vertical through the base's centre from 20 below it to 15
+// above the top face's front side.
+void CylinderAxis() { Line(DashDot219, q.Off(Centre, 0, 20), XY(q.P(Centre), q.Off(Front25, 0, -15))); }
+const Pt Half520L = {130, 520}, Half520R = {230, 520};
+Pt TopB() { return q.XY(B1, Front25); }
+Pt TopA() { return q.XY(A1, Front25); }
+void BackArc(Pt from, Pt to) {
+    const Pt c = q.P(BackCentre);
+    const double rx = Sx(BackRadius), ry = Sy(BackRadius);
+    Arc(ScreenDC, Trunc(c.x - rx), Trunc(c.y - ry), Trunc(c.x + rx), Trunc(c.y + ry), Trunc(from.x), Trunc(from.y),
+        Trunc(to.x), Trunc(to.y));
+}
+void Circle(int centre, double r, int which) {
+    const Pt c = q.P(centre);
+    DrawEllipseArcBetweenSlopes(c.x, c.y, Sx(r), Sy(r), 0, 0, which);
+}
+
+// ------------------------------------------------------ figure 1's steps
+void Step0() {
+    SetCaption("    15.22    Перспектива  тел  с  линейчатой  поверхностью");
+    ComputeCylinder();
+    HorizonAndBase();
+    GivenPoints({P, D, Dprime});
+    q.Line(Thick4, B1, A1);
+    Ticks();
+    SetTextColor(ScreenDC, 0);
+    LabelsHPD();
+    LabelsKBA();
+    TextPage15_22_1();
+}
+
+void Step1() {
+    SelectSlot(Thin4);
+    SelectSlot(WhiteBrush);
+    q.Line(B1, P);
+    q.Line(A1, P);
+    q.Line(A1, D);
+    q.Line(B1, Dprime);
+    RingsAt(Thin9, {Centre}, 1, 0.5);
+    TextPage15_22_2();
+}
+
+void Step2() { q.Path(Thick4, {B1, Back8, Back9, A1}); }
+
+void Step3() {
+    q.Line(Thin4, P, Front);
+    q.Line(LeftTouch, RightTouch);
+    RingsAt(Thin9, {Front, BackTouch, LeftTouch, RightTouch}, 1, 0);
+    RingsAt(Thin9, {Centre}, 1, 0.5);
+}
+
+void Step4() {
+    q.Line(Thin14, P, Front);
+    q.Line(LeftTouch, RightTouch);
+    SelectSlot(Thin4);
+    Circle(Front, Radius, 2);
+    Path({q.P(B1), Dev(Half520L), Dev(Half520R), q.P(A1)});
+}
+
+void Step5() {
+    Line(q.P(Front), Dev(Half520L));
+    Line(q.P(Front), Dev(Half520R));
+    RingsAt(Thin9, {Front, Half16}, 1, 0);
+    RingsAt(Thin9, {Half15}, 0, 0);
+}
+
+void Step6() {
+    SelectSlot(Thin4);
+    Path({q.P(Half15), q.XY(Half15, Front), q.P(P)});
+    Path({q.P(Half16), q.XY(Half16, Front), q.P(P)});
+    RingsAt(Thin9, {Half16, Diag19, Half15, Diag18}, 1, 0);
+    RingsAt(Thin9, {Diag21, Diag20}, 1, 1);
+}
+
+void Step7() {
+    Quarters(Thick4, BaseFL);
+    RingsAt(Thin4, {Diag19, Diag21, Diag18, Diag20, Front, BackTouch, LeftTouch, RightTouch}, 0, 0, 2.5);
+}
+
+void Step8() {
+    WhiteRectPx(0, Trunc(Sy(ty[HLeft] - 5)), ScreenWidth, ScreenHeight);
+    HorizonAndBase();
+    Ticks();
+    GivenPoints({P, D, Dprime});
+    SelectSlot(Thin4);
+    SelectSlot(WhiteBrush);
+    q.Line(B1, A1);
+    q.Line(B1, P);
+    q.Line(A1, P);
+    q.Line(A1, D);
+    q.Line(B1, Dprime);
+    q.Line(Back8, Back9);
+    Quarters(Thick4, BaseFL);
+    LabelsKBA();
+}
+
+void Step9() {
+    const Pt foot = q.XY(ScaleTop, KRight);
+    Line(Thick9, foot, q.P(ScaleTop));
+    q.Line(Thin4, ScaleTop, ScaleV);
+    Line(foot, q.P(ScaleV));
+    Labels(18, 1, 0, {L(foot, 8, -200, "D")});
+    TextPage15_22_3();
+}
+
+void Step10() {
+    Line(Thin4, q.P(A1), q.XY(Front24, A1));
+    q.Line(Thick9, Front24, Front25);
+}
+
+void Step11() {
+    Line(Thin4, q.P(Front25), TopA());
+    Line(Thick9, q.P(A1), TopA());
+    Letters(16, {L(TopA(), 4, -18, "A")});
+}
+
+void Step12() {
+    SelectSlot(Thin4);
+    Path({TopA(), TopB(), q.P(P)});
+    Line(TopA(), q.P(P));
+    Line(TopB(), q.P(B1));
+    Line(TopA(), q.P(D));
+    Line(TopB(), q.P(Dprime));
+}
+
+void Step13() {
+    SelectSlot(Thin4);
+    Line(q.P(Back8), q.XY(Back8, Back27));
+    Path({q.P(Back9), q.XY(Back9, Back27), q.XY(Back8, Back27)});
+}
+
+void Step14() {
+    Quarters(Thick4, TopFL);
+    SelectSlot(WhiteBrush);
+    Dot(q.P(Back26), 3);
+}
+
+void Step15() { ContourGenerators(); }
+
+void Step16() { CylinderAxis(); }
+
+// Step 17's visibility: the visible and the hidden vertex ranges of each
+// quarter (a range with a > b is not drawn).
+struct Visibility {
+    int quarter, visibleFrom, visibleTo, hiddenFrom, hiddenTo;
+};
+constexpr Visibility Visible[] = {
+    {BaseFL, 5, 9, 1, 4}, {BaseFR, 0, 9, 1, 0}, {BaseBL, 1, 0, 0, 9}, {BaseBR, 0, 2, 2, 9},
+    {TopFL, 4, 9, 0, 4},  {TopFR, 0, 9, 1, 0},  {TopBL, 1, 0, 1, 9},  {TopBR, 0, 2, 2, 9},
+};
+
+void Step17() {
+    WhiteRectPx(0, Trunc(Sy(ty[HLeft] - 80)), ScreenWidth, ScreenHeight);
+    HorizonAndBase();
+    GivenPoints({P, D, Dprime});
+    SelectSlot(Thick4);
+    SelectSlot(WhiteBrush);
+    for (const Visibility& v : Visible)
+        if (v.visibleFrom <= v.visibleTo) QuarterRange(v.quarter, v.visibleFrom, v.visibleTo);
+    SelectSlot(Dashed220);
+    for (const Visibility& v : Visible)
+        if (v.hiddenFrom <= v.hiddenTo) QuarterRange(v.quarter, v.hiddenFrom, v.hiddenTo);
+    ContourGenerators();
+    CylinderAxis();
+    SelectSlot(Thin4);
+    q.Line(Cross30, Cross31);
+    q.Line(Cross32, Cross33);
+    q.Line(Cross35, Cross36);
+    q.Line(Cross37, Cross38);
+    for (int v : {6, 7, 8, 9}) Generator(BaseFL, v);
+    Generator(BaseBR, 0);
+    for (int v : {2, 4}) Generator(BaseFR, v);
+    Letters(16, {L(q.XY(HLeft, KRight), 10, 2, "k")});
+    LabelsHPD();
+}
+
+// ------------------------------------------------------ figure 2's steps
+Pt Foot() { return q.P(FrontFoot); }
+
+void Step18() {
+    ComputeFrontCylinder();
+    WhiteRectPx(0, 0, ScreenWidth, Trunc(Sy(ty[HLeft] - 80)));
+    Line(Thick9, Foot(), q.P(FrontCentre));
+    SelectSlot(Thick4);
+    Circle(FrontCentre, FrontRadius, 0);
+    Line(Thin0, q.Off(FrontCentre, -10, 0), q.Off(FrontCentre, 10, 0));
+    SelectSlot(Thin4);
+    Line(Foot(), q.P(P));
+    q.Line(FrontCentre, P);
+    Dot(Foot(), 2);
+    Letters(16, {L(Foot(), 7, -45, "R")});
+    TextPage15_22_4();
+}
+
+void Step19() {
+    q.Line(Thick9, Length53, FrontFoot);
+    SelectSlot(Thin4);
+    Dot(Foot(), 2);
+    Line(Thin0, q.Off(Length53, 0, 10), q.Off(Length53, 0, -10));
+    Labels(18, 1, 0, {L(Foot(), -140, -20, "D")});
+    TextPage15_22_5();
+}
+
+void Step20() {
+    q.Line(Thin0, FrontFoot, BackFoot);
+    q.Line(Thin4, Length53, Dprime);
+    q.Dots({BackFoot}, 2);
+}
+
+void Step21() {
+    q.Line(Thin4, FrontCentre, P);
+    q.Line(Thick9, BackFoot, BackCentre);
+    q.Dots(Thin4, 0, {BackFoot}, 2);
+}
+
+void Step22() {
+    SelectSlot(Thick4);
+    Circle(BackCentre, BackRadius, 0);
+}
+
+void Step23() {
+    q.Line(Thick4, Tangent51, Tangent56);
+    q.Line(Tangent52, Tangent57);
+    q.Line(Thin4, P, Tangent56);
+    q.Line(P, Tangent57);
+    q.Dots({BackFoot}, 2);
+}
+
+void Step24() { q.Line(DashDot219, FrontCentre, BackCentre); }
+
+void Step25() {
+    WhiteRectPx(Trunc(Sx(tx[P] - 10)), Trunc(Sy(ty[HLeft] - 20)), ScreenWidth, ScreenHeight);
+    HorizonAndBase(tx[P] - 10);
+    GivenPoints({P, Dprime});
+    SelectSlot(Thick4);
+    SelectSlot(WhiteBrush);
+    BackArc(q.P(Tangent56), q.P(Tangent57));
+    Circle(FrontCentre, FrontRadius, 0);
+    q.Line(Tangent51, Tangent56);
+    q.Line(Tangent52, Tangent57);
+    SelectSlot(Dashed220);
+    BackArc(q.P(Tangent57), q.P(Tangent56));
+    SelectSlot(Thin0);
+    for (int c : {FrontCentre, BackCentre}) {
+        Line(q.Off(c, -8, 0), q.Off(c, 8, 0));
+        Line(q.Off(c, 0, -8), q.Off(c, 0, 8));
+    }
+    q.Line(DashDot219, AxisBack, AxisFront);
+    SelectSlot(Thin4);
+    for (const GeneratorAt& g : Generators) q.Line(g.front, g.front + 1);
+    Italic(16, {{P, -4, -20, "P"}, {Dprime, -4, -20, "D '"}});
+}
+
+// ------------------------------------------------------ figure 3's steps
+// h, k, the half-circle and the vertical directrix, with their letters.
+void Directrices() {
+    SelectSlot(Thick0);
+    Line(q.Off(HLeft, -10, 0), q.XY(KRight, HLeft));
+    Line(At(q.XY(HLeft, KRight), -10, 0), q.P(KRight));
+    SelectSlot(Thick4);
+    Circle(HalfCentre, HalfRadius, 1);
+    q.Line(Foot3, Top4);
+}
+void ConoidLetters() { Letters(18, {L(q.XY(HLeft, KRight), 10, -18, "k"), L(q.P(HLeft), 10, 3, "h")}); }
+Pt Footing(int i) { return q.XY(5 + i, KRight); }
+Pt OnHorizon(int i) { return q.XY(Coarse.vanishing + i, HLeft); }
+
+void Step26() {
+    ComputeConoid(Coarse);
+    ClearScreen();
+    Directrices();
+    ConoidLetters();
+    TextPage15_22_6();
+}
+
+void Step27() {
+    SelectSlot(Thin9);
+    SelectSlot(RedBrush);
+    for (int i = 5; i <= 26; ++i) q.Dots({i}, 2);
+}
+
+// Generator j of the coarse construction and the rings at its ends, in pen.
+void CoarseGenerator(int pen, int j) {
+    q.Line(Thin4, 5 + j, VerticalEnd(Coarse, j));
+    SelectSlot(pen);
+    q.Dots({5 + j, VerticalEnd(Coarse, j)}, 2);
+}
+
+void Step28() {
+    q.Line(Thin4, 5, 26);
+    q.Line(15, 16);
+    SelectSlot(Thin9);
+    q.Dots({5, 15, 16, 26}, 2);
+}
+
+void Step29to35() { CoarseGenerator(Thin9, StepIndex - 28); }
+void Step36() { CoarseGenerator(Thin4, 8); }
+void Step37() {
+    CoarseGenerator(Thin4, 9);
+    TextPage15_22_7();
+}
+
+void Step38() {
+    SelectSlot(Thin2);
+    for (int i = 1; i <= 9; ++i) Line(q.P(5 + i), Footing(i));
+    SelectSlot(Thin9);
+    for (int i = 0; i <= 9; ++i) Line(Footing(i), q.P(Foot3));
+    for (int i = 6; i <= 14; ++i) q.Dots({i}, 2);
+}
+
+void Step39() {
+    SelectSlot(Thin9);
+    for (int i = 0; i <= 9; ++i) Line(OnHorizon(i), q.P(Foot3));
+}
+
+void Step40() {
+    SelectSlot(Thin2);
+    for (int i = 0; i <= 9; ++i) Line(OnHorizon(i), q.P(Coarse.vanishing + i));
+    SelectSlot(Thin4);
+    for (int i = 0; i <= 10; ++i) q.Line(VerticalEnd(Coarse, i), Coarse.vanishing + i);
+}
+
+void VanishingCurve(const Conoid& c) {
+    SelectSlot(Thick4);
+    Line(q.P(c.vanishing), q.P(c.vanishing + 1));
+    for (int i = 2; i <= c.n; ++i) LineTo(ScreenDC, Trunc(q.P(c.vanishing + i).x), Trunc(q.P(c.vanishing + i).y));
+}
+
+void Step41() { VanishingCurve(Coarse); }
+
+void Step42() {
+    ComputeConoid(Fine);
+    ClearScreen();
+    Directrices();
+    SelectSlot(Thin4);
+    for (int i = 0; i <= Fine.n; ++i) q.Line(5 + i, Fine.vanishing + i);
+    VanishingCurve(Fine);
+    ConoidLetters();
+    TextPage15_22_6();
+    TextPage15_22_7();
+}
+
+const StepRoutine Steps[StepCount] = {
+    Step0,      Step1,      Step2,      Step3,      Step4,      Step5,      Step6,      Step7,      Step8,
+    Step9,      Step10,     Step11,     Step12,     Step13,     Step14,     Step15,     Step16,     Step17,
+    Step18,     Step19,     Step20,     Step21,     Step22,     Step23,     Step24,     Step25,     Step26,
+    Step27,     Step28,     Step29to35, Step29to35, Step29to35, Step29to35, Step29to35, Step29to35, Step29to35,
+    Step36,     Step37,     Step38,     Step39,     Step40,     Step41,     Step42,
+};
+
+}  // namespace
+
+void Illustration15_22() { RunStep(Steps); }
