@@ -170,3 +170,8 @@ morlin_chapter_tests(ch15a ch15 PAGE_WIDTHS)
 # the pages' lines start in each band, and what the steps leave on the
 # screen.
 morlin_chapter_tests(ch15c ch15 PAGE_WIDTHS)
+
+# Chapter 15, item 25: its pages inside the right margin, and what its
+# steps leave on the screen (the labels' colour with the text hidden, the
+# plan kept by the erase of the first elevation).
+morlin_chapter_tests(ch15g ch15 PAGE_WIDTHS)

@@ -21,6 +21,7 @@ void Card15_26();
 void Illustration15_20();
 void Illustration15_21();
 void Illustration15_23();
+void Illustration15_25();
 void Illustration15_26();
 
 // ------------------------------------------------------------ text pages
@@ -35,6 +36,16 @@ void TextPage15_21_5();
 void TextPage15_21_6();
 void TextPage15_23_1();
 void TextPage15_23_2();
+void TextPage15_25_1();
+void TextPage15_25_2();
+void TextPage15_25_3();
+void TextPage15_25_4();
+void TextPage15_25_5();
+void TextPage15_25_6();
+void TextPage15_25_7();
+void TextPage15_25_8();
+void TextPage15_25_9();
+void TextPage15_25_10();
 void TextPage15_26_1();
 void TextPage15_26_2();
 void TextPage15_26_3();
