@@ -158,7 +158,7 @@ void TextPage15_25_1() {
     // above 1.2, none above 1.5.
     const int band = ScaleBand12();
     const double h = band == 1 ? -14.0 : band == 2 ? -5 * Sx() : 0.0;
-    const double x = 433 * Sx() + Page1.shift.Pixels() + h;
+    const double x = 433 * Sx() + Trunc(Page1.shift.Pixels()) + h;
     SelectSlot(185);
     DrawLine(x, 0, x, 240 * Sy());
 }
