@@ -28,20 +28,15 @@ Pt P(int i) { return q.P(i); }
 // The x of entry i with the y of entry j.
 Pt XY(int i, int j) { return q.XY(i, j); }
 Pt Off(int i, double dx, double dy) { return q.Off(i, dx, dy); }
-// A device point moved by a design offset.
-Pt Moved(Pt p, double dx, double dy) { return {p.x + Sx(dx), p.y + Sy(dy)}; }
 void Set(int i, double x, double y) { d.Set(i, x, y); }
 double Deg(double degrees) { return degrees * Pi / 180; }
 
-// Marks of radius 2: solid (the viewpoint, the principal and the vanishing
-// points, ThinPen 4 on the blue brush), open (a point the construction
-// finds, on the white brush) and red (a foot carried by a perpendicular).
-void Solid(std::initializer_list<Pt> points) { Dots(Thin4, BlueBrush, points, 2); }
-void Open(std::initializer_list<Pt> points) { Dots(Thin4, WhiteBrush, points, 2); }
-void OpenIn(int pen, std::initializer_list<Pt> points) { Dots(pen, WhiteBrush, points, 2); }
-void RedMarks(std::initializer_list<Pt> points) { Dots(Thin9, RedBrush, points, 2); }
-// The degree sign of an angle's value: a ring of radius 2.
-void DegreeRing(Pt p) { Dots(Thin0, WhiteBrush, {p}, 2); }
+// The marks are of radius 2: solid at the viewpoint, the principal and the
+// vanishing points (the kit's GivenDots), open at the points the
+// construction finds (OpenDots), red at the feet carried by perpendiculars.
+constexpr double MarkR = 2;
+// The degree sign of an angle's value: a ring of the marks' radius.
+void DegreeRing(Pt p) { Dots(Thin0, WhiteBrush, {p}, MarkR); }
 
 // Labels: letters (italic 16), their index digits (12), the numbers of the
 // points (14), the captions (20), the Greek and the angle values in the
@@ -166,7 +161,7 @@ void Step1() {
     Line(XY(Ground, H2), XY(Top, H2));
     Path({P(P1), Off(P1, 20, 40), Off(P1, 40, 40)});
     q.Line(Thin4, P1, S1);
-    Solid({P(P1), P(S1), XY(P1, H2)});
+    GivenDots({P(P1), P(S1), XY(P1, H2)}, MarkR);
     Letters16({L(Ground, 3, 3, "k"), L(K1a, 3, 3, "k"), L(S1, 12, -10, "S"), L(XY(Ground, H2), 3, -20, "h"),
                L(P1, 25, 20, "P"), L(XY(P1, H2), -5, -23, "P")});
     Indices({L(Ground, 11, 11, "2"), L(K1a, 11, 11, "1"), L(S1, 20, -2, "1"), L(XY(Ground, H2), 11, -12, "2"),
@@ -177,11 +172,11 @@ void Step2() {
     SelectSlot(Green131);
     Line(P(L1), Off(L1, 0, -15));
     Line(P(Kx1), Off(Kx1, 0, -15));
-    Line(XY(L1, H2), Moved(XY(L1, H2), 0, 13));
-    Line(XY(Kx1, H2), Moved(XY(Kx1, H2), 0, 13));
+    Line(XY(L1, H2), At(XY(L1, H2), 0, 13));
+    Line(XY(Kx1, H2), At(XY(Kx1, H2), 0, 13));
     q.Line(Thin4, S1, L1);
     q.Line(S1, Kx1);
-    Solid({P(L1), P(Kx1), XY(L1, H2), XY(Kx1, H2)});
+    GivenDots({P(L1), P(Kx1), XY(L1, H2), XY(Kx1, H2)}, MarkR);
     Line(P(LeftC), XY(LeftC, Front));
     q.Line(RightC, T3);
     Letters16({L(L1, 1, 2, "L"), L(Kx1, 5, -20, "K"), L(XY(L1, H2), -5, -23, "L"), L(XY(Kx1, H2), -5, -23, "K")});
@@ -191,13 +186,13 @@ void Step2() {
 // The points 1, 2, 3 of the elevation's ground line at the y of entry g,
 // with their numbers and index digits.
 void ElevationPoints(int g) {
-    Open({XY(Front, g), XY(LeftC, g), XY(T3, g)});
+    OpenDots({XY(Front, g), XY(LeftC, g), XY(T3, g)}, MarkR);
     Numbers({L(XY(Front, g), -5, 4, "2"), L(XY(LeftC, g), -5, 4, "1"), L(XY(T3, g), -5, 4, "3")});
     Indices({L(XY(Front, g), 2, 9, "2"), L(XY(LeftC, g), 2, 9, "2"), L(XY(T3, g), 2, 9, "2")});
 }
 
 void Step3() {
-    Open({XY(LeftC, Front), P(T3), P(Front), P(LeftC), P(RightC)});
+    OpenDots({XY(LeftC, Front), P(T3), P(Front), P(LeftC), P(RightC)}, MarkR);
     Numbers({L(XY(LeftC, Front), -5, 4, "1"), L(T3, -6, 4, "3"), L(Front, -4, 4, "2")});
     Indices({L(XY(LeftC, Front), 1, 10, "1"), L(T3, 0, 10, "1"), L(Front, 2, 10, "1")});
     ElevationPoints(Ground);
@@ -214,8 +209,8 @@ struct Frame25 {
 void PerspectiveFrame(const Frame25& f) {
     Line(Thick0, P(f.k), XY(f.h, f.k));
     Line(XY(f.k, f.h), P(f.h));
-    Solid({P(f.p), P(f.p + 1), P(f.p + 2)});
-    Open({P(f.n), P(f.n + 1), P(f.n + 2)});
+    GivenDots({P(f.p), P(f.p + 1), P(f.p + 2)}, MarkR);
+    OpenDots({P(f.n), P(f.n + 1), P(f.n + 2)}, MarkR);
     Letters16({L(f.p, f.pdx, f.pdy, "P"), L(f.p + 1, f.kdx, f.kdy, "K"),
                L(f.p + 2, f.ldx, f.ldy, "L"), L(f.h, -8, -18, "h"), L(XY(f.h, f.k), -8, 3, "k")});
     Numbers({L(f.n, -3, 4, "1"), L(f.n + 1, -3, 4, "2"), L(f.n + 2, -3, 4, "3")});
@@ -230,13 +225,13 @@ void Step5() {
     SelectSlot(Thin4);
     const int lines[][2] = {{N2, NKv}, {N1, NP}, {N3, NKv}, {N2, NL}, {NLf, NL}};
     for (const auto& l : lines) q.Line(l[0], l[1]);
-    Open({P(N1), P(N2), P(N3)});
-    OpenIn(Thick4, {P(N2), P(NLf), P(NBf), P(NRf)});
+    OpenDots({P(N1), P(N2), P(N3)}, MarkR);
+    Dots(Thick4, WhiteBrush, {P(N2), P(NLf), P(NBf), P(NRf)}, MarkR);
 }
 
 void Step6() {
     Line(Thick4, P(N2), XY(N2, NFt));
-    Open({P(N2)});
+    OpenDots({P(N2)}, MarkR);
 }
 
 void Step7() {
@@ -247,14 +242,14 @@ void Step7() {
 void Step8() {
     q.Line(Thick4, NLf, NLt);
     q.Line(NRf, NRt);
-    Open({P(NLf), P(NRf)});
+    OpenDots({P(NLf), P(NRf)}, MarkR);
 }
 
 void Step9() { q.Line(Thin4, NRt, NKv); }
 
 void Step10() {
     q.Line(Dashed220, NBf, NBt);
-    Open({P(NBf)});
+    OpenDots({P(NBf)}, MarkR);
 }
 
 void Step11() { q.Line(Dashed220, NLt, NBt); }
@@ -272,7 +267,7 @@ void Step12() {
     q.Line(Thin4, NBt, NKv);
     q.Line(NKv, NBf);
     q.Line(NL, NBf);
-    Open({P(N1), P(N2), P(N3), P(NLf), P(NBf), P(NRf)});
+    OpenDots({P(N1), P(N2), P(N3), P(NLf), P(NBf), P(NRf)}, MarkR);
 }
 
 // The red Δ of the raising height, or its erasing in white.
@@ -289,15 +284,15 @@ void Step13() {
     // the plan's back corner (y 346.667).
     WhiteRect(0, 190, 430, 345);
     SelectSlot(Green131);
-    Line(XY(L1, H2), Moved(XY(L1, H2), 0, 13));
-    Line(XY(Kx1, H2), Moved(XY(Kx1, H2), 0, 13));
+    Line(XY(L1, H2), At(XY(L1, H2), 0, 13));
+    Line(XY(Kx1, H2), At(XY(Kx1, H2), 0, 13));
     Line(Thick9, XY(Front, RaisedGround), XY(Front, Ground));
     Elevation();
     Line(Thin0, P(Ground), XY(Top, Ground));
     Line(Thick0, XY(Ground, RaisedGround), XY(Top, RaisedGround));
     Line(XY(Ground, H2), XY(Top, H2));
     PerspectiveFrame({LK, LH, LP, L1k, -2, -18, -8, -20, -2, -20});
-    Solid({XY(P1, H2), XY(L1, H2), XY(Kx1, H2)});
+    GivenDots({XY(P1, H2), XY(L1, H2), XY(Kx1, H2)}, MarkR);
     Delta(XY(Front, Ground), Red);
     SetTextColor(ScreenDC, 0);
     ElevationPoints(RaisedGround);
@@ -313,13 +308,13 @@ void Step14() {
     SelectSlot(Thin4);
     const int lines[][2] = {{L2k, LKv}, {L1k, LP}, {L3k, LKv}, {L2k, LL}, {LLg, LL}};
     for (const auto& l : lines) q.Line(l[0], l[1]);
-    Open({P(L2k), P(LLg), P(LBg), P(LRg)});
+    OpenDots({P(L2k), P(LLg), P(LBg), P(LRg)}, MarkR);
 }
 
 void Step15() {
     Line(Thick9, P(L2k), XY(L2k, LFb));
     Line(Thick4, XY(L2k, LFb), XY(L2k, LFt));
-    Open({P(L2k)});
+    OpenDots({P(L2k)}, MarkR);
     // The colour stays red: no text follows until step 18.
     Delta(XY(L2k, LFb), Red);
 }
@@ -336,7 +331,7 @@ void Step17() {
     q.Line(LRg, LRb);
     q.Line(Thick4, LLb, LLt);
     q.Line(LRb, LRt);
-    Open({P(LLg), P(LRg)});
+    OpenDots({P(LLg), P(LRg)}, MarkR);
 }
 
 void Step18() {
@@ -344,7 +339,7 @@ void Step18() {
     q.Line(Thin4, LRt, LKv);
     q.Line(Thick9, LBg, LBb);
     q.Line(Dashed220, LBb, LBt);
-    Open({P(LBg)});
+    OpenDots({P(LBg)}, MarkR);
     Delta(XY(L2k, LFb), RGB(255, 255, 255));
     SetTextColor(ScreenDC, 0);
 }
@@ -472,8 +467,8 @@ void Step20() {
     ComputeAngleB();
     AnglePlan(400);
     PrincipalRayA();
-    Solid({P(Sa), XY(Sa, KEnd), XY(AK, KEnd), XY(AL, KEnd)});
-    Open({P(ATl), P(ATr), P(AFront)});
+    GivenDots({P(Sa), XY(Sa, KEnd), XY(AK, KEnd), XY(AL, KEnd)}, MarkR);
+    OpenDots({P(ATl), P(ATr), P(AFront)}, MarkR);
     AngleLabelsA();
     TextPage15_25_2();
 }
@@ -485,8 +480,8 @@ void Step21() {
     Line(Thick4, AFoot(), ATop());
     Line(Thin4, AFoot(), AKh());
     Line(AFoot(), P(AL));
-    Solid({APh(), AKh(), P(AL)});
-    Open({XY(ATr, AK), XY(ATl, AK), AFoot()});
+    GivenDots({APh(), AKh(), P(AL)}, MarkR);
+    OpenDots({XY(ATr, AK), XY(ATl, AK), AFoot()}, MarkR);
     Letters16({DesignLabel(439, 226, "K"), DesignLabel(775, 226, "L"), DesignLabel(665, 226, "P")});
     Upright(16, {DesignLabel(520, 205, "(а)")});
 }
@@ -502,7 +497,7 @@ void OutlineA() { Path(Thick4, {ATop(), P(ARt), P(ARb), AFoot(), P(ALb), P(ALt),
 
 void Step23() {
     OutlineA();
-    Open({AFoot()});
+    OpenDots({AFoot()}, MarkR);
 }
 
 // The bars of K̄ and L̄ at the height dy above the line through entry y.
@@ -519,8 +514,8 @@ void Step24() {
     q.Line(Sb, ARight);
     Line(Thin4, P(Sb), XY(BK, KEnd));
     Line(P(Sb), XY(BL, KEnd));
-    Solid({P(Sb), XY(BK, KEnd), XY(BL, KEnd)});
-    Open({XY(BTl, KEnd), XY(BTr, KEnd)});
+    GivenDots({P(Sb), XY(BK, KEnd), XY(BL, KEnd)}, MarkR);
+    OpenDots({XY(BTl, KEnd), XY(BTr, KEnd)}, MarkR);
     BarsKL(KEnd, -19);
     Line(P(Sb), Off(Sb, 50, 0));
     LabelBar(P(Sb), 35, 45, -20);
@@ -543,9 +538,9 @@ void Step25() {
     Line(Thick4, BFoot(), BTop());
     Line(Thin4, BFoot(), XY(BK, BL));
     Line(BFoot(), XY(BL, BL));
-    Solid({XY(Sa, BL), XY(BK, BL), XY(BL, BL)});
+    GivenDots({XY(Sa, BL), XY(BK, BL), XY(BL, BL)}, MarkR);
     BarsKL(BL, -19);
-    OpenIn(Thin0, {XY(BTl, BK), XY(BTr, BK), BFoot()});
+    Dots(Thin0, WhiteBrush, {XY(BTl, BK), XY(BTr, BK), BFoot()}, MarkR);
     Letters16({DesignLabel(577, 98, "K"), DesignLabel(713, 98, "L"), DesignLabel(665, 98, "P"),
                DesignLabel(455, 142, "k"), DesignLabel(455, 99, "h")});
     Upright(16, {DesignLabel(520, 87, "(б)")});
@@ -558,7 +553,7 @@ void Step26() {
 
 void Step27() {
     Path(Thick4, {BTop(), P(BLt), P(BLb), BFoot(), P(BRb), P(BRt), BTop()});
-    Open({BFoot()});
+    OpenDots({BFoot()}, MarkR);
     TextPage15_25_4();
 }
 
@@ -596,8 +591,8 @@ Pt CTop() { return XY(CFront, CFt); }
 // Link ticks 15 long up from the plan's k and down from the perspective's
 // k at the x of entry i.
 void LinkTicks(int i) {
-    Line(XY(i, KEnd), Moved(XY(i, KEnd), 0, -15));
-    Line(XY(i, AK), Moved(XY(i, AK), 0, 15));
+    Line(XY(i, KEnd), At(XY(i, KEnd), 0, -15));
+    Line(XY(i, AK), At(XY(i, AK), 0, 15));
 }
 
 void Step28() {
@@ -621,14 +616,14 @@ void Step28() {
     Line(ATop(), P(AL));
     Line(AFoot(), AKh());
     Line(AFoot(), P(AL));
-    Solid({P(Sa), XY(Sa, KEnd), XY(AK, KEnd), XY(AL, KEnd), AKh(), P(AL), APh()});
+    GivenDots({P(Sa), XY(Sa, KEnd), XY(AK, KEnd), XY(AL, KEnd), AKh(), P(AL), APh()}, MarkR);
     SelectSlot(Thin4);
     Line(P(CS), P(CK));
     Line(P(CS), P(CL));
     Line(P(CS), XY(CS, KEnd));
-    Solid({XY(CS, KEnd), P(CK), P(CL), P(CS), XY(CK, CTr), XY(CL, CTr), XY(CS, CTr)});
-    Open({XY(ATr, KEnd), XY(ATl, KEnd), P(AFront), XY(ATr, AK), XY(ATl, AK), AFoot(), XY(CTl, KEnd),
-          XY(CTr, KEnd), P(CFront), XY(CTl, AK), XY(CTr, AK), CFoot()});
+    GivenDots({XY(CS, KEnd), P(CK), P(CL), P(CS), XY(CK, CTr), XY(CL, CTr), XY(CS, CTr)}, MarkR);
+    OpenDots({XY(ATr, KEnd), XY(ATl, KEnd), P(AFront), XY(ATr, AK), XY(ATl, AK), AFoot(), XY(CTl, KEnd),
+          XY(CTr, KEnd), P(CFront), XY(CTl, AK), XY(CTr, AK), CFoot()}, MarkR);
     AngleLabelsA();
     Letters16({DesignLabel(243, 530, "S"), DesignLabel(439, 226, "K"), DesignLabel(775, 226, "L"),
                DesignLabel(665, 226, "P"), DesignLabel(19, 351, "K"), DesignLabel(355, 351, "L"),
@@ -641,7 +636,7 @@ void Step28() {
 
 void Step29() {
     Line(Thick4, CFoot(), CTop());
-    Open({CFoot()});
+    OpenDots({CFoot()}, MarkR);
 }
 
 void Step30() {
@@ -653,7 +648,7 @@ void Step30() {
         Line(from, XY(CK, CTr));
         Line(from, XY(CL, CTr));
     }
-    Open({CFoot(), XY(CTl, CTl), XY(CTr, CTl)});
+    OpenDots({CFoot(), XY(CTl, CTl), XY(CTr, CTl)}, MarkR);
 }
 
 void Step31() {
@@ -664,7 +659,7 @@ void Step31() {
 void Step32() {
     Path(Thick4, {P(CLt), CTop(), P(CRt)});
     Path({P(CLb), CFoot(), P(CRb)});
-    OpenIn(Thick4, {CFoot()});
+    Dots(Thick4, WhiteBrush, {CFoot()}, MarkR);
 }
 
 // Stage 3: the high horizon, from stage 2's entries 0-16.
@@ -695,9 +690,9 @@ void Step33() {
     Line(Thin0, Dev(400, 180), Dev(790, 180));
     Line(Dev(400, 30), Dev(790, 30));
     SelectSlot(Thin2);
-    for (int i : {ATr, ATl, AFront}) Line(XY(i, HFoot), Moved(XY(i, HFoot), 0, 10));
-    Solid({HK(), HL(), XY(Sa, HH)});
-    Open({XY(ATr, HFoot), XY(ATl, HFoot), P(HFoot)});
+    for (int i : {ATr, ATl, AFront}) Line(XY(i, HFoot), At(XY(i, HFoot), 0, 10));
+    GivenDots({HK(), HL(), XY(Sa, HH)}, MarkR);
+    OpenDots({XY(ATr, HFoot), XY(ATl, HFoot), P(HFoot)}, MarkR);
     Letters16({DesignLabel(439, 11, "K"), DesignLabel(775, 11, "L"), DesignLabel(665, 11, "P"),
                DesignLabel(405, 34, "h"), DesignLabel(405, 162, "k")});
     Upright(16, {DesignLabel(520, 120, "(б)")});
@@ -706,7 +701,7 @@ void Step33() {
 
 void Step34() {
     q.Line(Thick4, HFoot, HTop);
-    Open({P(HFoot)});
+    OpenDots({P(HFoot)}, MarkR);
 }
 
 void Step35() {
@@ -715,14 +710,14 @@ void Step35() {
         Line(P(from), HK());
         Line(P(from), HL());
     }
-    Open({P(HFoot)});
+    OpenDots({P(HFoot)}, MarkR);
 }
 
 void Step36() {
     SelectSlot(Thin9);
     Line(XY(ATr, HFoot), XY(ATr, HH));
     Line(XY(ATl, HFoot), XY(ATl, HH));
-    Open({XY(ATr, HFoot), XY(ATl, HFoot)});
+    OpenDots({XY(ATr, HFoot), XY(ATl, HFoot)}, MarkR);
 }
 
 void Step37() {
@@ -738,7 +733,7 @@ void Step38() {
 void Step39() {
     q.Path(Thick4, {HTop, HLt, HBt, HRt, HTop});
     q.Path(Thick4, {HLb, HFoot, HRb});
-    Open({P(HFoot)});
+    OpenDots({P(HFoot)}, MarkR);
 }
 
 // ======================================================================
@@ -860,8 +855,8 @@ void Step40() {
     q.Line(T1a, T1b);
     q.Line(Ka, Kb);
     BuildingPlan();
-    Open({P(Pt2), P(Pt1), P(Pt4), P(Pt3), P(Pt6), P(Pt5), P(Pt7), P(Pt8)});
-    Solid({P(VS), XY(VS, Ka), XY(VS, T1a), XY(VS, T2a), XY(VS, T3a)});
+    OpenDots({P(Pt2), P(Pt1), P(Pt4), P(Pt3), P(Pt6), P(Pt5), P(Pt7), P(Pt8)}, MarkR);
+    GivenDots({P(VS), XY(VS, Ka), XY(VS, T1a), XY(VS, T2a), XY(VS, T3a)}, MarkR);
     Letters16({L(Ka, 2, 4, "k"), L(T1a, 2, 4, "k'"), L(T2a, -2, 4, "k''"), L(T3a, -2, 4, "k'''"),
                L(VS, -3, 4, "S")});
     Indices({L(VS, 6, 12, "1")});
@@ -877,8 +872,8 @@ void Step41() {
     Line(LeftEdge(P(VBase)), Edge(P(VBase)));
     Line(LeftEdge(P(VH)), Edge(P(VH)));
     BuildingPlan();
-    Open({P(Pt7), P(Pt8), P(E8), P(B7), P(B8), P(B9)});
-    Solid({P(VS), XY(VS, Ka), P(VP)});
+    OpenDots({P(Pt7), P(Pt8), P(E8), P(B7), P(B8), P(B9)}, MarkR);
+    GivenDots({P(VS), XY(VS, Ka), P(VP)}, MarkR);
     Letters16({L(Ka, 2, 4, "k"), L(VS, -3, 4, "S"), L(XY(VS, Ka), -3, -19, "P"), L(VP, -3, -19, "P"),
                L({Sx(10), P(VBase).y}, 0, 3, "k"), L({Sx(10), P(VH).y}, 0, -18, "h")});
     Indices({L(VS, 6, 12, "1")});
@@ -891,7 +886,7 @@ void Step42() {
     SelectSlot(Thin4);
     SelectSlot(WhiteBrush);
     for (int i : {B7, B8}) Line(XY(i, VH), Off(i, 0, 30));
-    Open({P(B7), P(B8)});
+    OpenDots({P(B7), P(B8)}, MarkR);
 }
 
 // The perpendiculars from plan corners a, b up to k, and the red marks at
@@ -901,7 +896,7 @@ void Perpendiculars(int a, int b, int fa, int fb) {
     SelectSlot(RedBrush);
     Line(P(a), XY(a, Ka));
     Line(P(b), XY(b, Ka));
-    RedMarks({XY(b, Ka), XY(a, Ka), P(fb), P(fa)});
+    Dots(Thin9, RedBrush, {XY(b, Ka), XY(a, Ka), P(fb), P(fa)}, MarkR);
 }
 
 void Step43() { Perpendiculars(E2, E1, F2, F1); }
@@ -909,21 +904,21 @@ void Step43() { Perpendiculars(E2, E1, F2, F1); }
 void Step44() {
     q.Line(VP, C38);
     q.Line(VP, C39);
-    Solid({P(VP)});
-    Open({P(C38), P(C39)});
+    GivenDots({P(VP)}, MarkR);
+    OpenDots({P(C38), P(C39)}, MarkR);
 }
 
 void Step45() {
     q.Line(Thick4, B9, C38);
     q.Line(B9, C39);
-    Open({P(C38), P(C39), P(B9)});
+    OpenDots({P(C38), P(C39), P(B9)}, MarkR);
 }
 
 void Step46() {
     SelectSlot(BlueBrush);
     q.Line(Thin4, C39, VK);
     q.Line(C38, VL);
-    Solid({P(VK), P(VL)});
+    GivenDots({P(VK), P(VL)}, MarkR);
     Letters16({L(VK, -3, -19, "K"), L(VL, -3, -19, "L")});
 }
 
@@ -935,28 +930,28 @@ void Step48() {
     q.Line(Thick4, C38, C52);
     SelectSlot(WhiteBrush);
     q.Line(Thin4, VK, C52);
-    Open({P(C52), P(C38)});
+    OpenDots({P(C52), P(C38)}, MarkR);
 }
 
 void Step49() {
     q.Line(Thick4, C39, C53);
     SelectSlot(RedBrush);
     q.Line(Thin9, VP, C53);
-    RedMarks({XY(E4, Ka), P(F4)});
+    Dots(Thin9, RedBrush, {XY(E4, Ka), P(F4)}, MarkR);
     SelectSlot(WhiteBrush);
     q.Line(Thin4, VL, C53);
-    Open({P(C53), P(C39)});
+    OpenDots({P(C53), P(C39)}, MarkR);
 }
 
 void Step50() {
     q.Line(Thick4, C53, C54);
     q.Line(C52, C54);
-    Open({P(C53), P(C52), P(C54)});
+    OpenDots({P(C53), P(C52), P(C54)}, MarkR);
 }
 
 void Step51() {
     q.Line(Thick4, B9, Eave9);
-    Open({P(B9)});
+    OpenDots({P(B9)}, MarkR);
 }
 
 void Step52() {
@@ -964,7 +959,7 @@ void Step52() {
     q.Line(C39, E56);
     q.Line(Thin4, E55, VL);
     q.Line(E56, VK);
-    Open({P(C38), P(C39)});
+    OpenDots({P(C38), P(C39)}, MarkR);
 }
 
 void Step53() {
@@ -972,7 +967,7 @@ void Step53() {
     q.Line(C53, E58);
     q.Line(Thin4, E58, VL);
     q.Line(E57, VK);
-    Open({P(C52), P(C53)});
+    OpenDots({P(C52), P(C53)}, MarkR);
 }
 
 void Step54() {
@@ -982,7 +977,7 @@ void Step54() {
 
 void Step55() {
     q.Line(Thick4, C54, E59);
-    Open({P(C54)});
+    OpenDots({P(C54)}, MarkR);
 }
 
 void Step56() { q.Path(Thick4, {E55, E57, E59, E58, E56, Eave9, E55}); }
@@ -990,8 +985,8 @@ void Step56() { q.Path(Thick4, {E55, E57, E59, E58, E56, Eave9, E55}); }
 void Step57() {
     q.Line(Thick2, C38, R60);
     q.Line(C39, R61);
-    OpenIn(Thin2, {P(R60), P(R61)});
-    Open({P(C38), P(C39)});
+    Dots(Thin2, WhiteBrush, {P(R60), P(R61)}, MarkR);
+    OpenDots({P(C38), P(C39)}, MarkR);
 }
 
 // The ridge ends on the device: the secondary projection's x, the height
@@ -1012,7 +1007,7 @@ void CarriedHeight(int top, int found, int c) {
     q.Line(top, found);
     Line(Thin9, P(c), XY(found, c));
     Line(Thick4, XY(found, c), P(found));
-    Open({P(c)});
+    OpenDots({P(c)}, MarkR);
 }
 
 void Step58() { HeightScale(S62, S63); }
@@ -1021,7 +1016,7 @@ void Step59() { CarriedHeight(S62, S64, C38); }
 void Step60() {
     Line(Thin9, P(S64), RidgeL());
     Line(Thin2, P(R60), RidgeL());
-    OpenIn(Thin2, {P(R60)});
+    Dots(Thin2, WhiteBrush, {P(R60)}, MarkR);
 }
 
 void Step61() { Path(Thick4, {P(E55), RidgeL(), P(E57)}); }
@@ -1031,7 +1026,7 @@ void Step63() { CarriedHeight(S65, S67, C39); }
 void Step64() {
     Line(Thin9, P(S67), RidgeR());
     Line(Thin2, P(R61), RidgeR());
-    OpenIn(Thin2, {P(R61)});
+    Dots(Thin2, WhiteBrush, {P(R61)}, MarkR);
 }
 
 void Step65() { Path(Thick4, {P(E56), RidgeR(), P(E58)}); }
@@ -1055,7 +1050,7 @@ void HiddenEdges(int pen) {
 void Step69() {
     HiddenEdges(Thick14);
     HiddenEdges(Dashed220);
-    Open({P(C38), P(C39), P(B9)});
+    OpenDots({P(C38), P(C39), P(B9)}, MarkR);
     TextPage15_25_9();
 }
 
@@ -1121,7 +1116,7 @@ void Step70() {
     SelectSlot(Thin0);
     Line(LeftEdge(P(VBase)), Edge(P(VBase)));
     Line(LeftEdge(P(FH)), Edge(P(FH)));
-    Solid({P(FP)});
+    GivenDots({P(FP)}, MarkR);
     Dots({P(C1), P(C10)}, 1.4);
     Path(Thick4, {XY(W8, W32), P(W8), XY(W9, W8), XY(W9, W32), XY(W8, W32)});
     FrontOpenings();
@@ -1178,7 +1173,7 @@ void Step78() {
     Line(P(J5), XY(J5, J6));
     Arch(BackLeftCentre(), BackR());
     ArcAbout(P(C14), BackR(), Off(C14, BackR(), 0), P(X15));
-    Solid({P(FP)});
+    GivenDots({P(FP)}, MarkR);
 }
 
 const StepRoutine Steps[StepCount] = {
