@@ -424,6 +424,13 @@ void ComputeAngleB() {
     ToDevice15(0, 99);
 }
 
+// The letters K, L and P of a perspective's vanishing points and principal
+// point on its horizon (L's letter ldx units from it: right of L̄'s bar's
+// start, left of L).
+void OnHorizon(Pt k, Pt l, Pt p, double ldx) {
+    Letters16({L(k, -5, -19, "K"), L(l, ldx, -19, "L"), L(p, -3, -19, "P")});
+}
+
 // Perspective (а) on the device: its base line k (y of 6), its horizon
 // (y of 7) and its vanishing points there.
 Pt AKh() { return XY(AK, AL); }
@@ -454,11 +461,11 @@ void PrincipalRayA() {
 
 void AngleLabelsA() {
     DegreeRing(Off(Sa, 9, -74));
-    SymbolAt(DesignLabel(661, 447, "30"));
-    Letters16({DesignLabel(663, 530, "S"), DesignLabel(439, 351, "K"), DesignLabel(775, 351, "L"),
-               DesignLabel(654, 372, "P"), DesignLabel(405, 374, "k"), DesignLabel(405, 269, "k"),
+    SymbolAt(L(Sa, -7, -79, "30"));
+    Letters16({L(Sa, -5, 4, "S"), L(XY(AK, KEnd), -5, -19, "K"), L(XY(AL, KEnd), -3, -19, "L"),
+               L(XY(Sa, KEnd), -14, 2, "P"), DesignLabel(405, 374, "k"), DesignLabel(405, 269, "k"),
                DesignLabel(405, 227, "h")});
-    Indices({DesignLabel(671, 537, "1")});
+    Indices({L(Sa, 3, 11, "1")});
 }
 
 void Step20() {
@@ -482,7 +489,7 @@ void Step21() {
     Line(AFoot(), P(AL));
     GivenDots({APh(), AKh(), P(AL)}, MarkR);
     OpenDots({XY(ATr, AK), XY(ATl, AK), AFoot()}, MarkR);
-    Letters16({DesignLabel(439, 226, "K"), DesignLabel(775, 226, "L"), DesignLabel(665, 226, "P")});
+    OnHorizon(AKh(), P(AL), APh(), -3);
     Upright(16, {DesignLabel(520, 205, "(а)")});
 }
 
@@ -520,9 +527,9 @@ void Step24() {
     Line(P(Sb), Off(Sb, 50, 0));
     LabelBar(P(Sb), 35, 45, -20);
     DegreeRing(Off(Sb, 10, -37));
-    SymbolAt(DesignLabel(662, 388, "45"));
-    Letters16({DesignLabel(703, 410, "S"), DesignLabel(577, 351, "K"), DesignLabel(713, 351, "L")});
-    Indices({DesignLabel(711, 418, "1")});
+    SymbolAt(L(Sb, -6, -42, "45"));
+    Letters16({L(Sb, 35, -20, "S"), L(XY(BK, KEnd), -5, -19, "K"), L(XY(BL, KEnd), 3, -19, "L")});
+    Indices({L(Sb, 43, -12, "1")});
     TextPage15_25_3();
 }
 
@@ -541,8 +548,8 @@ void Step25() {
     GivenDots({XY(Sa, BL), XY(BK, BL), XY(BL, BL)}, MarkR);
     BarsKL(BL, -19);
     Dots(Thin0, WhiteBrush, {XY(BTl, BK), XY(BTr, BK), BFoot()}, MarkR);
-    Letters16({DesignLabel(577, 98, "K"), DesignLabel(713, 98, "L"), DesignLabel(665, 98, "P"),
-               DesignLabel(455, 142, "k"), DesignLabel(455, 99, "h")});
+    OnHorizon(XY(BK, BL), XY(BL, BL), XY(Sa, BL), 3);
+    Letters16({DesignLabel(455, 142, "k"), DesignLabel(455, 99, "h")});
     Upright(16, {DesignLabel(520, 87, "(б)")});
 }
 
@@ -625,11 +632,10 @@ void Step28() {
     OpenDots({XY(ATr, KEnd), XY(ATl, KEnd), P(AFront), XY(ATr, AK), XY(ATl, AK), AFoot(), XY(CTl, KEnd),
           XY(CTr, KEnd), P(CFront), XY(CTl, AK), XY(CTr, AK), CFoot()}, MarkR);
     AngleLabelsA();
-    Letters16({DesignLabel(243, 530, "S"), DesignLabel(439, 226, "K"), DesignLabel(775, 226, "L"),
-               DesignLabel(665, 226, "P"), DesignLabel(19, 351, "K"), DesignLabel(355, 351, "L"),
-               DesignLabel(234, 372, "P"), DesignLabel(19, 226, "K"), DesignLabel(355, 226, "L"),
-               DesignLabel(245, 226, "P")});
-    Indices({DesignLabel(251, 537, "1")});
+    OnHorizon(AKh(), P(AL), APh(), -3);
+    OnHorizon(XY(CK, CTr), XY(CL, CTr), XY(CS, CTr), -3);
+    Letters16({L(CS, -5, 4, "S"), L(CK, -5, -19, "K"), L(CL, -3, -19, "L"), L(XY(CS, KEnd), -14, 2, "P")});
+    Indices({L(CS, 3, 11, "1")});
     Upright(16, {DesignLabel(80, 200, "(б)"), DesignLabel(520, 205, "(а)")});
     TextPage15_25_5();
 }
@@ -693,8 +699,8 @@ void Step33() {
     for (int i : {ATr, ATl, AFront}) Line(XY(i, HFoot), At(XY(i, HFoot), 0, 10));
     GivenDots({HK(), HL(), XY(Sa, HH)}, MarkR);
     OpenDots({XY(ATr, HFoot), XY(ATl, HFoot), P(HFoot)}, MarkR);
-    Letters16({DesignLabel(439, 11, "K"), DesignLabel(775, 11, "L"), DesignLabel(665, 11, "P"),
-               DesignLabel(405, 34, "h"), DesignLabel(405, 162, "k")});
+    OnHorizon(HK(), HL(), XY(Sa, HH), -3);
+    Letters16({DesignLabel(405, 34, "h"), DesignLabel(405, 162, "k")});
     Upright(16, {DesignLabel(520, 120, "(б)")});
     TextPage15_25_6();
 }
