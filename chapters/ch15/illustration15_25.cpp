@@ -490,7 +490,7 @@ void Step21() {
     GivenDots({APh(), AKh(), P(AL)}, MarkR);
     OpenDots({XY(ATr, AK), XY(ATl, AK), AFoot()}, MarkR);
     OnHorizon(AKh(), P(AL), APh(), -3);
-    Upright(16, {DesignLabel(520, 205, "(а)")});
+    Caption(520, 205, "(а)");
 }
 
 void Step22() {
@@ -550,7 +550,7 @@ void Step25() {
     Dots(Thin0, WhiteBrush, {XY(BTl, BK), XY(BTr, BK), BFoot()}, MarkR);
     OnHorizon(XY(BK, BL), XY(BL, BL), XY(Sa, BL), 3);
     Letters16({DesignLabel(455, 142, "k"), DesignLabel(455, 99, "h")});
-    Upright(16, {DesignLabel(520, 87, "(б)")});
+    Caption(520, 87, "(б)");
 }
 
 void Step26() {
@@ -636,7 +636,8 @@ void Step28() {
     OnHorizon(XY(CK, CTr), XY(CL, CTr), XY(CS, CTr), -3);
     Letters16({L(CS, -5, 4, "S"), L(CK, -5, -19, "K"), L(CL, -3, -19, "L"), L(XY(CS, KEnd), -14, 2, "P")});
     Indices({L(CS, 3, 11, "1")});
-    Upright(16, {DesignLabel(80, 200, "(б)"), DesignLabel(520, 205, "(а)")});
+    Caption(80, 200, "(б)");
+    Caption(520, 205, "(а)");
     TextPage15_25_5();
 }
 
@@ -701,7 +702,7 @@ void Step33() {
     OpenDots({XY(ATr, HFoot), XY(ATl, HFoot), P(HFoot)}, MarkR);
     OnHorizon(HK(), HL(), XY(Sa, HH), -3);
     Letters16({DesignLabel(405, 34, "h"), DesignLabel(405, 162, "k")});
-    Upright(16, {DesignLabel(520, 120, "(б)")});
+    Caption(520, 120, "(б)");
     TextPage15_25_6();
 }
 
