@@ -24,10 +24,6 @@ constexpr int Dashed220 = 220, Green131 = 131;
 constexpr int BlueBrush = 75, RedBrush = 80, WhiteBrush = 85;
 constexpr COLORREF Red = 255;
 
-Pt P(int i) { return q.P(i); }
-// The x of entry i with the y of entry j.
-Pt XY(int i, int j) { return q.XY(i, j); }
-Pt Off(int i, double dx, double dy) { return q.Off(i, dx, dy); }
 void Set(int i, double x, double y) { d.Set(i, x, y); }
 double Deg(double degrees) { return degrees * Pi / 180; }
 
@@ -139,9 +135,9 @@ void ComputeBlock() {
 // The elevation's rectangle between the bottom (y of entry 8) and the top
 // (y of 9), its front edge and its hidden back edge.
 void Elevation() {
-    Path(Thick4, {XY(LeftC, Ground), XY(RightC, Ground), XY(RightC, Top), XY(LeftC, Top), XY(LeftC, Ground)});
-    Line(XY(Front, Ground), XY(Front, Top));
-    Line(Dashed220, XY(BackC, Ground), XY(BackC, Top));
+    Path(Thick4, {q.XY(LeftC, Ground), q.XY(RightC, Ground), q.XY(RightC, Top), q.XY(LeftC, Top), q.XY(LeftC, Ground)});
+    Line(q.XY(Front, Ground), q.XY(Front, Top));
+    Line(Dashed220, q.XY(BackC, Ground), q.XY(BackC, Top));
 }
 
 void Step0() {
@@ -151,50 +147,50 @@ void Step0() {
     SetTextColor(ScreenDC, 0);
     q.Path(Thick4, {Front, LeftC, BackC, RightC, Front});
     Elevation();
-    Line(Thin0, P(Ground), XY(Top, Ground));
+    Line(Thin0, Q(Ground), q.XY(Top, Ground));
     TextPage15_25_1();
 }
 
 void Step1() {
     q.Line(Thick0, K1a, K1b);
-    Line(Thin0, P(Ground), XY(Top, Ground));
-    Line(XY(Ground, H2), XY(Top, H2));
-    Path({P(P1), Off(P1, 20, 40), Off(P1, 40, 40)});
+    Line(Thin0, Q(Ground), q.XY(Top, Ground));
+    Line(q.XY(Ground, H2), q.XY(Top, H2));
+    Path({Q(P1), q.Off(P1, 20, 40), q.Off(P1, 40, 40)});
     q.Line(Thin4, P1, S1);
-    GivenDots({P(P1), P(S1), XY(P1, H2)}, MarkR);
-    Letters16({L(Ground, 3, 3, "k"), L(K1a, 3, 3, "k"), L(S1, 12, -10, "S"), L(XY(Ground, H2), 3, -20, "h"),
-               L(P1, 25, 20, "P"), L(XY(P1, H2), -5, -23, "P")});
-    Indices({L(Ground, 11, 11, "2"), L(K1a, 11, 11, "1"), L(S1, 20, -2, "1"), L(XY(Ground, H2), 11, -12, "2"),
-             L(P1, 33, 28, "1"), L(XY(P1, H2), 3, -15, "2")});
+    GivenDots({Q(P1), Q(S1), q.XY(P1, H2)}, MarkR);
+    Letters16({L(Ground, 3, 3, "k"), L(K1a, 3, 3, "k"), L(S1, 12, -10, "S"), L(q.XY(Ground, H2), 3, -20, "h"),
+               L(P1, 25, 20, "P"), L(q.XY(P1, H2), -5, -23, "P")});
+    Indices({L(Ground, 11, 11, "2"), L(K1a, 11, 11, "1"), L(S1, 20, -2, "1"), L(q.XY(Ground, H2), 11, -12, "2"),
+             L(P1, 33, 28, "1"), L(q.XY(P1, H2), 3, -15, "2")});
 }
 
 void Step2() {
     SelectSlot(Green131);
-    Line(P(L1), Off(L1, 0, -15));
-    Line(P(Kx1), Off(Kx1, 0, -15));
-    Line(XY(L1, H2), At(XY(L1, H2), 0, 13));
-    Line(XY(Kx1, H2), At(XY(Kx1, H2), 0, 13));
+    Line(Q(L1), q.Off(L1, 0, -15));
+    Line(Q(Kx1), q.Off(Kx1, 0, -15));
+    Line(q.XY(L1, H2), At(q.XY(L1, H2), 0, 13));
+    Line(q.XY(Kx1, H2), At(q.XY(Kx1, H2), 0, 13));
     q.Line(Thin4, S1, L1);
     q.Line(S1, Kx1);
-    GivenDots({P(L1), P(Kx1), XY(L1, H2), XY(Kx1, H2)}, MarkR);
-    Line(P(LeftC), XY(LeftC, Front));
+    GivenDots({Q(L1), Q(Kx1), q.XY(L1, H2), q.XY(Kx1, H2)}, MarkR);
+    Line(Q(LeftC), q.XY(LeftC, Front));
     q.Line(RightC, T3);
-    Letters16({L(L1, 1, 2, "L"), L(Kx1, 5, -20, "K"), L(XY(L1, H2), -5, -23, "L"), L(XY(Kx1, H2), -5, -23, "K")});
-    Indices({L(L1, 9, 9, "1"), L(Kx1, 15, -13, "1"), L(XY(L1, H2), 4, -16, "2"), L(XY(Kx1, H2), 5, -16, "2")});
+    Letters16({L(L1, 1, 2, "L"), L(Kx1, 5, -20, "K"), L(q.XY(L1, H2), -5, -23, "L"), L(q.XY(Kx1, H2), -5, -23, "K")});
+    Indices({L(L1, 9, 9, "1"), L(Kx1, 15, -13, "1"), L(q.XY(L1, H2), 4, -16, "2"), L(q.XY(Kx1, H2), 5, -16, "2")});
 }
 
 // The points 1, 2, 3 of the elevation's ground line at the y of entry g,
 // with their numbers and index digits.
 void ElevationPoints(int g) {
-    OpenDots({XY(Front, g), XY(LeftC, g), XY(T3, g)}, MarkR);
-    Numbers({L(XY(Front, g), -5, 4, "2"), L(XY(LeftC, g), -5, 4, "1"), L(XY(T3, g), -5, 4, "3")});
-    Indices({L(XY(Front, g), 2, 9, "2"), L(XY(LeftC, g), 2, 9, "2"), L(XY(T3, g), 2, 9, "2")});
+    OpenDots({q.XY(Front, g), q.XY(LeftC, g), q.XY(T3, g)}, MarkR);
+    Numbers({L(q.XY(Front, g), -5, 4, "2"), L(q.XY(LeftC, g), -5, 4, "1"), L(q.XY(T3, g), -5, 4, "3")});
+    Indices({L(q.XY(Front, g), 2, 9, "2"), L(q.XY(LeftC, g), 2, 9, "2"), L(q.XY(T3, g), 2, 9, "2")});
 }
 
 void Step3() {
-    OpenDots({XY(LeftC, Front), P(T3), P(Front), P(LeftC), P(RightC)}, MarkR);
-    Numbers({L(XY(LeftC, Front), -5, 4, "1"), L(T3, -6, 4, "3"), L(Front, -4, 4, "2")});
-    Indices({L(XY(LeftC, Front), 1, 10, "1"), L(T3, 0, 10, "1"), L(Front, 2, 10, "1")});
+    OpenDots({q.XY(LeftC, Front), Q(T3), Q(Front), Q(LeftC), Q(RightC)}, MarkR);
+    Numbers({L(q.XY(LeftC, Front), -5, 4, "1"), L(T3, -6, 4, "3"), L(Front, -4, 4, "2")});
+    Indices({L(q.XY(LeftC, Front), 1, 10, "1"), L(T3, 0, 10, "1"), L(Front, 2, 10, "1")});
     ElevationPoints(Ground);
 }
 
@@ -207,12 +203,12 @@ struct Frame25 {
     double pdx, pdy, kdx, kdy, ldx, ldy;
 };
 void PerspectiveFrame(const Frame25& f) {
-    Line(Thick0, P(f.k), XY(f.h, f.k));
-    Line(XY(f.k, f.h), P(f.h));
-    GivenDots({P(f.p), P(f.p + 1), P(f.p + 2)}, MarkR);
-    OpenDots({P(f.n), P(f.n + 1), P(f.n + 2)}, MarkR);
+    Line(Thick0, Q(f.k), q.XY(f.h, f.k));
+    Line(q.XY(f.k, f.h), Q(f.h));
+    GivenDots({Q(f.p), Q(f.p + 1), Q(f.p + 2)}, MarkR);
+    OpenDots({Q(f.n), Q(f.n + 1), Q(f.n + 2)}, MarkR);
     Letters16({L(f.p, f.pdx, f.pdy, "P"), L(f.p + 1, f.kdx, f.kdy, "K"),
-               L(f.p + 2, f.ldx, f.ldy, "L"), L(f.h, -8, -18, "h"), L(XY(f.h, f.k), -8, 3, "k")});
+               L(f.p + 2, f.ldx, f.ldy, "L"), L(f.h, -8, -18, "h"), L(q.XY(f.h, f.k), -8, 3, "k")});
     Numbers({L(f.n, -3, 4, "1"), L(f.n + 1, -3, 4, "2"), L(f.n + 2, -3, 4, "3")});
 }
 
@@ -225,31 +221,31 @@ void Step5() {
     SelectSlot(Thin4);
     const int lines[][2] = {{N2, NKv}, {N1, NP}, {N3, NKv}, {N2, NL}, {NLf, NL}};
     for (const auto& l : lines) q.Line(l[0], l[1]);
-    OpenDots({P(N1), P(N2), P(N3)}, MarkR);
-    Dots(Thick4, WhiteBrush, {P(N2), P(NLf), P(NBf), P(NRf)}, MarkR);
+    OpenDots({Q(N1), Q(N2), Q(N3)}, MarkR);
+    Dots(Thick4, WhiteBrush, {Q(N2), Q(NLf), Q(NBf), Q(NRf)}, MarkR);
 }
 
 void Step6() {
-    Line(Thick4, P(N2), XY(N2, NFt));
-    OpenDots({P(N2)}, MarkR);
+    Line(Thick4, Q(N2), q.XY(N2, NFt));
+    OpenDots({Q(N2)}, MarkR);
 }
 
 void Step7() {
-    Line(Thin4, XY(N2, NFt), P(NL));
-    Line(XY(N2, NFt), P(NKv));
+    Line(Thin4, q.XY(N2, NFt), Q(NL));
+    Line(q.XY(N2, NFt), Q(NKv));
 }
 
 void Step8() {
     q.Line(Thick4, NLf, NLt);
     q.Line(NRf, NRt);
-    OpenDots({P(NLf), P(NRf)}, MarkR);
+    OpenDots({Q(NLf), Q(NRf)}, MarkR);
 }
 
 void Step9() { q.Line(Thin4, NRt, NKv); }
 
 void Step10() {
     q.Line(Dashed220, NBf, NBt);
-    OpenDots({P(NBf)}, MarkR);
+    OpenDots({Q(NBf)}, MarkR);
 }
 
 void Step11() { q.Line(Dashed220, NLt, NBt); }
@@ -262,12 +258,12 @@ void Step12() {
     q.Line(Dashed220, NRt, NBt);
     q.Line(NLf, NBf);
     q.Line(NRf, NBf);
-    Path(Thick4, {P(NLt), XY(N2, NFt), P(NRt)});
+    Path(Thick4, {Q(NLt), q.XY(N2, NFt), Q(NRt)});
     q.Path(Thick4, {NLf, N2, NRf});
     q.Line(Thin4, NBt, NKv);
     q.Line(NKv, NBf);
     q.Line(NL, NBf);
-    OpenDots({P(N1), P(N2), P(N3), P(NLf), P(NBf), P(NRf)}, MarkR);
+    OpenDots({Q(N1), Q(N2), Q(N3), Q(NLf), Q(NBf), Q(NRf)}, MarkR);
 }
 
 // The red Δ of the raising height, or its erasing in white.
@@ -284,23 +280,23 @@ void Step13() {
     // the plan's back corner (y 346.667).
     WhiteRect(0, 190, 430, 345);
     SelectSlot(Green131);
-    Line(XY(L1, H2), At(XY(L1, H2), 0, 13));
-    Line(XY(Kx1, H2), At(XY(Kx1, H2), 0, 13));
-    Line(Thick9, XY(Front, RaisedGround), XY(Front, Ground));
+    Line(q.XY(L1, H2), At(q.XY(L1, H2), 0, 13));
+    Line(q.XY(Kx1, H2), At(q.XY(Kx1, H2), 0, 13));
+    Line(Thick9, q.XY(Front, RaisedGround), q.XY(Front, Ground));
     Elevation();
-    Line(Thin0, P(Ground), XY(Top, Ground));
-    Line(Thick0, XY(Ground, RaisedGround), XY(Top, RaisedGround));
-    Line(XY(Ground, H2), XY(Top, H2));
+    Line(Thin0, Q(Ground), q.XY(Top, Ground));
+    Line(Thick0, q.XY(Ground, RaisedGround), q.XY(Top, RaisedGround));
+    Line(q.XY(Ground, H2), q.XY(Top, H2));
     PerspectiveFrame({LK, LH, LP, L1k, -2, -18, -8, -20, -2, -20});
-    GivenDots({XY(P1, H2), XY(L1, H2), XY(Kx1, H2)}, MarkR);
-    Delta(XY(Front, Ground), Red);
+    GivenDots({q.XY(P1, H2), q.XY(L1, H2), q.XY(Kx1, H2)}, MarkR);
+    Delta(q.XY(Front, Ground), Red);
     SetTextColor(ScreenDC, 0);
     ElevationPoints(RaisedGround);
-    const Pt g = XY(Ground, RaisedGround), h = XY(Ground, H2);
-    Letters16({L(g, 3, 3, "k"), L(h, 3, -20, "h"), L(XY(P1, H2), -5, -23, "P"), L(XY(L1, H2), -5, -23, "L"),
-               L(XY(Kx1, H2), -5, -23, "K")});
-    Indices({L(g, 11, 12, "2"), L(h, 11, -12, "2"), L(XY(P1, H2), 3, -15, "2"), L(XY(L1, H2), 4, -16, "2"),
-             L(XY(Kx1, H2), 5, -16, "2")});
+    const Pt g = q.XY(Ground, RaisedGround), h = q.XY(Ground, H2);
+    Letters16({L(g, 3, 3, "k"), L(h, 3, -20, "h"), L(q.XY(P1, H2), -5, -23, "P"), L(q.XY(L1, H2), -5, -23, "L"),
+               L(q.XY(Kx1, H2), -5, -23, "K")});
+    Indices({L(g, 11, 12, "2"), L(h, 11, -12, "2"), L(q.XY(P1, H2), 3, -15, "2"), L(q.XY(L1, H2), 4, -16, "2"),
+             L(q.XY(Kx1, H2), 5, -16, "2")});
     Caption(335, 420, "низкий  горизонт");
 }
 
@@ -308,22 +304,22 @@ void Step14() {
     SelectSlot(Thin4);
     const int lines[][2] = {{L2k, LKv}, {L1k, LP}, {L3k, LKv}, {L2k, LL}, {LLg, LL}};
     for (const auto& l : lines) q.Line(l[0], l[1]);
-    OpenDots({P(L2k), P(LLg), P(LBg), P(LRg)}, MarkR);
+    OpenDots({Q(L2k), Q(LLg), Q(LBg), Q(LRg)}, MarkR);
 }
 
 void Step15() {
-    Line(Thick9, P(L2k), XY(L2k, LFb));
-    Line(Thick4, XY(L2k, LFb), XY(L2k, LFt));
-    OpenDots({P(L2k)}, MarkR);
+    Line(Thick9, Q(L2k), q.XY(L2k, LFb));
+    Line(Thick4, q.XY(L2k, LFb), q.XY(L2k, LFt));
+    OpenDots({Q(L2k)}, MarkR);
     // The colour stays red: no text follows until step 18.
-    Delta(XY(L2k, LFb), Red);
+    Delta(q.XY(L2k, LFb), Red);
 }
 
 void Step16() {
-    Line(Thin9, XY(L2k, LFb), P(LKv));
-    Line(XY(L2k, LFb), P(LL));
-    Line(Thin4, XY(L2k, LFt), P(LKv));
-    Line(XY(L2k, LFt), P(LL));
+    Line(Thin9, q.XY(L2k, LFb), Q(LKv));
+    Line(q.XY(L2k, LFb), Q(LL));
+    Line(Thin4, q.XY(L2k, LFt), Q(LKv));
+    Line(q.XY(L2k, LFt), Q(LL));
 }
 
 void Step17() {
@@ -331,7 +327,7 @@ void Step17() {
     q.Line(LRg, LRb);
     q.Line(Thick4, LLb, LLt);
     q.Line(LRb, LRt);
-    OpenDots({P(LLg), P(LRg)}, MarkR);
+    OpenDots({Q(LLg), Q(LRg)}, MarkR);
 }
 
 void Step18() {
@@ -339,8 +335,8 @@ void Step18() {
     q.Line(Thin4, LRt, LKv);
     q.Line(Thick9, LBg, LBb);
     q.Line(Dashed220, LBb, LBt);
-    OpenDots({P(LBg)}, MarkR);
-    Delta(XY(L2k, LFb), RGB(255, 255, 255));
+    OpenDots({Q(LBg)}, MarkR);
+    Delta(q.XY(L2k, LFb), RGB(255, 255, 255));
     SetTextColor(ScreenDC, 0);
 }
 
@@ -349,8 +345,8 @@ void Step19() {
     q.Line(Thin4, LBt, LKv);
     q.Line(Dashed220, LBt, LLt);
     q.Line(LRt, LBt);
-    Path(Thick4, {P(LBb), P(LLb), XY(L2k, LFb), P(LRb), P(LBb)});
-    Path({P(LLt), XY(L2k, LFt), P(LRt)});
+    Path(Thick4, {Q(LBb), Q(LLb), q.XY(L2k, LFb), Q(LRb), Q(LBb)});
+    Path({Q(LLt), q.XY(L2k, LFt), Q(LRt)});
 }
 
 // ======================================================================
@@ -433,17 +429,17 @@ void OnHorizon(Pt k, Pt l, Pt p, double ldx) {
 
 // Perspective (а) on the device: its base line k (y of 6), its horizon
 // (y of 7) and its vanishing points there.
-Pt AKh() { return XY(AK, AL); }
-Pt APh() { return XY(Sa, AL); }
-Pt AFoot() { return XY(AFront, AK); }
-Pt ATop() { return XY(AFront, AFt); }
+Pt AKh() { return q.XY(AK, AL); }
+Pt APh() { return q.XY(Sa, AL); }
+Pt AFoot() { return q.XY(AFront, AK); }
+Pt ATop() { return q.XY(AFront, AFt); }
 
 // The plan with S1 of (а), its rays and its angle of view (steps 20, 28).
 void AnglePlan(double left) {
-    Line(Thick0, Dev(left, 370), P(KEnd));
+    Line(Thick0, Dev(left, 370), Q(KEnd));
     Line(Thin0, Dev(left, ty[AK]), Dev(790, ty[AK]));
     Line(Dev(left, ty[AL]), Dev(790, ty[AL]));
-    ArcAbout(P(Sa), 60, P(AArc1), P(AArc2));
+    ArcAbout(Q(Sa), 60, Q(AArc1), Q(AArc2));
     q.Path(Thick4, {AFront, ALeft, ABack, ARight, AFront});
     q.Line(Thin9, Sa, ALeft);
     q.Line(Sa, ARight);
@@ -453,17 +449,17 @@ void AnglePlan(double left) {
 // S1-L on the plan's k.
 void PrincipalRayA() {
     SelectSlot(Thin4);
-    Line(P(Sa), Off(Sa, 0, -55));
-    Line(Off(Sa, 0, -80), XY(Sa, KEnd));
-    Line(P(Sa), XY(AK, KEnd));
-    Line(P(Sa), XY(AL, KEnd));
+    Line(Q(Sa), q.Off(Sa, 0, -55));
+    Line(q.Off(Sa, 0, -80), q.XY(Sa, KEnd));
+    Line(Q(Sa), q.XY(AK, KEnd));
+    Line(Q(Sa), q.XY(AL, KEnd));
 }
 
 void AngleLabelsA() {
-    DegreeRing(Off(Sa, 9, -74));
+    DegreeRing(q.Off(Sa, 9, -74));
     SymbolAt(L(Sa, -7, -79, "30"));
-    Letters16({L(Sa, -5, 4, "S"), L(XY(AK, KEnd), -5, -19, "K"), L(XY(AL, KEnd), -3, -19, "L"),
-               L(XY(Sa, KEnd), -14, 2, "P"), DesignLabel(405, 374, "k"), DesignLabel(405, 269, "k"),
+    Letters16({L(Sa, -5, 4, "S"), L(q.XY(AK, KEnd), -5, -19, "K"), L(q.XY(AL, KEnd), -3, -19, "L"),
+               L(q.XY(Sa, KEnd), -14, 2, "P"), DesignLabel(405, 374, "k"), DesignLabel(405, 269, "k"),
                DesignLabel(405, 227, "h")});
     Indices({L(Sa, 3, 11, "1")});
 }
@@ -474,33 +470,33 @@ void Step20() {
     ComputeAngleB();
     AnglePlan(400);
     PrincipalRayA();
-    GivenDots({P(Sa), XY(Sa, KEnd), XY(AK, KEnd), XY(AL, KEnd)}, MarkR);
-    OpenDots({P(ATl), P(ATr), P(AFront)}, MarkR);
+    GivenDots({Q(Sa), q.XY(Sa, KEnd), q.XY(AK, KEnd), q.XY(AL, KEnd)}, MarkR);
+    OpenDots({Q(ATl), Q(ATr), Q(AFront)}, MarkR);
     AngleLabelsA();
     TextPage15_25_2();
 }
 
 void Step21() {
     SelectSlot(Thin9);
-    Line(XY(ATr, AK), XY(ATr, AL));
-    Line(XY(ATl, AK), XY(ATl, AL));
+    Line(q.XY(ATr, AK), q.XY(ATr, AL));
+    Line(q.XY(ATl, AK), q.XY(ATl, AL));
     Line(Thick4, AFoot(), ATop());
     Line(Thin4, AFoot(), AKh());
-    Line(AFoot(), P(AL));
-    GivenDots({APh(), AKh(), P(AL)}, MarkR);
-    OpenDots({XY(ATr, AK), XY(ATl, AK), AFoot()}, MarkR);
-    OnHorizon(AKh(), P(AL), APh(), -3);
+    Line(AFoot(), Q(AL));
+    GivenDots({APh(), AKh(), Q(AL)}, MarkR);
+    OpenDots({q.XY(ATr, AK), q.XY(ATl, AK), AFoot()}, MarkR);
+    OnHorizon(AKh(), Q(AL), APh(), -3);
     Caption(520, 205, "(а)");
 }
 
 void Step22() {
     Line(Thin4, ATop(), AKh());
-    Line(ATop(), P(AL));
+    Line(ATop(), Q(AL));
 }
 
 // The outline of (а): front top, right top, right bottom, front bottom,
 // left bottom, left top, front top.
-void OutlineA() { Path(Thick4, {ATop(), P(ARt), P(ARb), AFoot(), P(ALb), P(ALt), ATop()}); }
+void OutlineA() { Path(Thick4, {ATop(), Q(ARt), Q(ARb), AFoot(), Q(ALb), Q(ALt), ATop()}); }
 
 void Step23() {
     OutlineA();
@@ -509,57 +505,57 @@ void Step23() {
 
 // The bars of K̄ and L̄ at the height dy above the line through entry y.
 void BarsKL(int y, double dy) {
-    LabelBar(XY(BK, y), -5, 5, dy);
-    LabelBar(XY(BL, y), 3, 13, dy);
+    LabelBar(q.XY(BK, y), -5, 5, dy);
+    LabelBar(q.XY(BL, y), 3, 13, dy);
 }
 
 void Step24() {
-    Line(Thin14, Off(Sb, 0, -20), Off(Sb, 0, -45));
+    Line(Thin14, q.Off(Sb, 0, -20), q.Off(Sb, 0, -45));
     SelectSlot(Thin0);
-    ArcAbout(P(Sb), 25, P(BArc1), P(BArc2));
+    ArcAbout(Q(Sb), 25, Q(BArc1), Q(BArc2));
     q.Line(Thin9, Sb, ALeft);
     q.Line(Sb, ARight);
-    Line(Thin4, P(Sb), XY(BK, KEnd));
-    Line(P(Sb), XY(BL, KEnd));
-    GivenDots({P(Sb), XY(BK, KEnd), XY(BL, KEnd)}, MarkR);
-    OpenDots({XY(BTl, KEnd), XY(BTr, KEnd)}, MarkR);
+    Line(Thin4, Q(Sb), q.XY(BK, KEnd));
+    Line(Q(Sb), q.XY(BL, KEnd));
+    GivenDots({Q(Sb), q.XY(BK, KEnd), q.XY(BL, KEnd)}, MarkR);
+    OpenDots({q.XY(BTl, KEnd), q.XY(BTr, KEnd)}, MarkR);
     BarsKL(KEnd, -19);
-    Line(P(Sb), Off(Sb, 50, 0));
-    LabelBar(P(Sb), 35, 45, -20);
-    DegreeRing(Off(Sb, 10, -37));
+    Line(Q(Sb), q.Off(Sb, 50, 0));
+    LabelBar(Q(Sb), 35, 45, -20);
+    DegreeRing(q.Off(Sb, 10, -37));
     SymbolAt(L(Sb, -6, -42, "45"));
-    Letters16({L(Sb, 35, -20, "S"), L(XY(BK, KEnd), -5, -19, "K"), L(XY(BL, KEnd), 3, -19, "L")});
+    Letters16({L(Sb, 35, -20, "S"), L(q.XY(BK, KEnd), -5, -19, "K"), L(q.XY(BL, KEnd), 3, -19, "L")});
     Indices({L(Sb, 43, -12, "1")});
     TextPage15_25_3();
 }
 
-Pt BFoot() { return XY(AFront, BK); }
-Pt BTop() { return XY(AFront, BFt); }
+Pt BFoot() { return q.XY(AFront, BK); }
+Pt BTop() { return q.XY(AFront, BFt); }
 
 void Step25() {
     Line(Thin0, Dev(450, ty[BK]), Dev(790, ty[BK]));
     Line(Dev(450, ty[BL]), Dev(790, ty[BL]));
     SelectSlot(Thin9);
-    Line(XY(BTl, BK), XY(BTl, BL));
-    Line(XY(BTr, BK), XY(BTr, BL));
+    Line(q.XY(BTl, BK), q.XY(BTl, BL));
+    Line(q.XY(BTr, BK), q.XY(BTr, BL));
     Line(Thick4, BFoot(), BTop());
-    Line(Thin4, BFoot(), XY(BK, BL));
-    Line(BFoot(), XY(BL, BL));
-    GivenDots({XY(Sa, BL), XY(BK, BL), XY(BL, BL)}, MarkR);
+    Line(Thin4, BFoot(), q.XY(BK, BL));
+    Line(BFoot(), q.XY(BL, BL));
+    GivenDots({q.XY(Sa, BL), q.XY(BK, BL), q.XY(BL, BL)}, MarkR);
     BarsKL(BL, -19);
-    Dots(Thin0, WhiteBrush, {XY(BTl, BK), XY(BTr, BK), BFoot()}, MarkR);
-    OnHorizon(XY(BK, BL), XY(BL, BL), XY(Sa, BL), 3);
+    Dots(Thin0, WhiteBrush, {q.XY(BTl, BK), q.XY(BTr, BK), BFoot()}, MarkR);
+    OnHorizon(q.XY(BK, BL), q.XY(BL, BL), q.XY(Sa, BL), 3);
     Letters16({DesignLabel(455, 142, "k"), DesignLabel(455, 99, "h")});
     Caption(520, 87, "(б)");
 }
 
 void Step26() {
-    Line(Thin4, BTop(), XY(BK, BL));
-    Line(BTop(), XY(BL, BL));
+    Line(Thin4, BTop(), q.XY(BK, BL));
+    Line(BTop(), q.XY(BL, BL));
 }
 
 void Step27() {
-    Path(Thick4, {BTop(), P(BLt), P(BLb), BFoot(), P(BRb), P(BRt), BTop()});
+    Path(Thick4, {BTop(), Q(BLt), Q(BLb), BFoot(), Q(BRb), Q(BRt), BTop()});
     OpenDots({BFoot()}, MarkR);
     TextPage15_25_4();
 }
@@ -592,14 +588,14 @@ void ComputePlacement() {
     ToDevice15(0, 99);
 }
 
-Pt CFoot() { return XY(CFront, CTl); }
-Pt CTop() { return XY(CFront, CFt); }
+Pt CFoot() { return q.XY(CFront, CTl); }
+Pt CTop() { return q.XY(CFront, CFt); }
 
 // Link ticks 15 long up from the plan's k and down from the perspective's
 // k at the x of entry i.
 void LinkTicks(int i) {
-    Line(XY(i, KEnd), At(XY(i, KEnd), 0, -15));
-    Line(XY(i, AK), At(XY(i, AK), 0, 15));
+    Line(q.XY(i, KEnd), At(q.XY(i, KEnd), 0, -15));
+    Line(q.XY(i, AK), At(q.XY(i, AK), 0, 15));
 }
 
 void Step28() {
@@ -607,34 +603,34 @@ void Step28() {
     ComputePlacement();
     AnglePlan(5);
     SelectSlot(Thin0);
-    ArcAbout(P(CS), 60, P(CArcR), P(CArcL));
+    ArcAbout(Q(CS), 60, Q(CArcR), Q(CArcL));
     SelectSlot(Thin9);
-    Line(XY(ATr, AK), XY(ATr, AL));
-    Line(XY(ATl, AK), XY(ATl, AL));
+    Line(q.XY(ATr, AK), q.XY(ATr, AL));
+    Line(q.XY(ATl, AK), q.XY(ATl, AL));
     q.Line(CS, CLeft);
     q.Line(CS, CRight);
     SelectSlot(Thick4);
-    Path({AFoot(), ATop(), P(ARt), P(ARb), AFoot(), P(ALb), P(ALt), ATop()});
+    Path({AFoot(), ATop(), Q(ARt), Q(ARb), AFoot(), Q(ALb), Q(ALt), ATop()});
     q.Path(Thick4, {CFront, CLeft, CBack, CRight, CFront});
     SelectSlot(Thin2);
     for (int i : {AFront, ATr, ATl, CFront, CTl, CTr}) LinkTicks(i);
     PrincipalRayA();
     Line(ATop(), AKh());
-    Line(ATop(), P(AL));
+    Line(ATop(), Q(AL));
     Line(AFoot(), AKh());
-    Line(AFoot(), P(AL));
-    GivenDots({P(Sa), XY(Sa, KEnd), XY(AK, KEnd), XY(AL, KEnd), AKh(), P(AL), APh()}, MarkR);
+    Line(AFoot(), Q(AL));
+    GivenDots({Q(Sa), q.XY(Sa, KEnd), q.XY(AK, KEnd), q.XY(AL, KEnd), AKh(), Q(AL), APh()}, MarkR);
     SelectSlot(Thin4);
-    Line(P(CS), P(CK));
-    Line(P(CS), P(CL));
-    Line(P(CS), XY(CS, KEnd));
-    GivenDots({XY(CS, KEnd), P(CK), P(CL), P(CS), XY(CK, CTr), XY(CL, CTr), XY(CS, CTr)}, MarkR);
-    OpenDots({XY(ATr, KEnd), XY(ATl, KEnd), P(AFront), XY(ATr, AK), XY(ATl, AK), AFoot(), XY(CTl, KEnd),
-          XY(CTr, KEnd), P(CFront), XY(CTl, AK), XY(CTr, AK), CFoot()}, MarkR);
+    Line(Q(CS), Q(CK));
+    Line(Q(CS), Q(CL));
+    Line(Q(CS), q.XY(CS, KEnd));
+    GivenDots({q.XY(CS, KEnd), Q(CK), Q(CL), Q(CS), q.XY(CK, CTr), q.XY(CL, CTr), q.XY(CS, CTr)}, MarkR);
+    OpenDots({q.XY(ATr, KEnd), q.XY(ATl, KEnd), Q(AFront), q.XY(ATr, AK), q.XY(ATl, AK), AFoot(), q.XY(CTl, KEnd),
+          q.XY(CTr, KEnd), Q(CFront), q.XY(CTl, AK), q.XY(CTr, AK), CFoot()}, MarkR);
     AngleLabelsA();
-    OnHorizon(AKh(), P(AL), APh(), -3);
-    OnHorizon(XY(CK, CTr), XY(CL, CTr), XY(CS, CTr), -3);
-    Letters16({L(CS, -5, 4, "S"), L(CK, -5, -19, "K"), L(CL, -3, -19, "L"), L(XY(CS, KEnd), -14, 2, "P")});
+    OnHorizon(AKh(), Q(AL), APh(), -3);
+    OnHorizon(q.XY(CK, CTr), q.XY(CL, CTr), q.XY(CS, CTr), -3);
+    Letters16({L(CS, -5, 4, "S"), L(CK, -5, -19, "K"), L(CL, -3, -19, "L"), L(q.XY(CS, KEnd), -14, 2, "P")});
     Indices({L(CS, 3, 11, "1")});
     Caption(80, 200, "(б)");
     Caption(520, 205, "(а)");
@@ -648,14 +644,14 @@ void Step29() {
 
 void Step30() {
     SelectSlot(Thin9);
-    Line(XY(CTl, CTl), XY(CTl, CTr));
-    Line(XY(CTr, CTl), XY(CTr, CTr));
+    Line(q.XY(CTl, CTl), q.XY(CTl, CTr));
+    Line(q.XY(CTr, CTl), q.XY(CTr, CTr));
     SelectSlot(Thin4);
     for (Pt from : {CFoot(), CTop()}) {
-        Line(from, XY(CK, CTr));
-        Line(from, XY(CL, CTr));
+        Line(from, q.XY(CK, CTr));
+        Line(from, q.XY(CL, CTr));
     }
-    OpenDots({CFoot(), XY(CTl, CTl), XY(CTr, CTl)}, MarkR);
+    OpenDots({CFoot(), q.XY(CTl, CTl), q.XY(CTr, CTl)}, MarkR);
 }
 
 void Step31() {
@@ -664,8 +660,8 @@ void Step31() {
 }
 
 void Step32() {
-    Path(Thick4, {P(CLt), CTop(), P(CRt)});
-    Path({P(CLb), CFoot(), P(CRb)});
+    Path(Thick4, {Q(CLt), CTop(), Q(CRt)});
+    Path({Q(CLb), CFoot(), Q(CRb)});
     Dots(Thick4, WhiteBrush, {CFoot()}, MarkR);
 }
 
@@ -686,8 +682,8 @@ void ComputeHighHorizon() {
     ToDevice15(0, 99);
 }
 
-Pt HK() { return XY(AK, HH); }
-Pt HL() { return XY(AL, HH); }
+Pt HK() { return q.XY(AK, HH); }
+Pt HL() { return q.XY(AL, HH); }
 
 void Step33() {
     ComputeHighHorizon();
@@ -697,10 +693,10 @@ void Step33() {
     Line(Thin0, Dev(400, 180), Dev(790, 180));
     Line(Dev(400, 30), Dev(790, 30));
     SelectSlot(Thin2);
-    for (int i : {ATr, ATl, AFront}) Line(XY(i, HFoot), At(XY(i, HFoot), 0, 10));
-    GivenDots({HK(), HL(), XY(Sa, HH)}, MarkR);
-    OpenDots({XY(ATr, HFoot), XY(ATl, HFoot), P(HFoot)}, MarkR);
-    OnHorizon(HK(), HL(), XY(Sa, HH), -3);
+    for (int i : {ATr, ATl, AFront}) Line(q.XY(i, HFoot), At(q.XY(i, HFoot), 0, 10));
+    GivenDots({HK(), HL(), q.XY(Sa, HH)}, MarkR);
+    OpenDots({q.XY(ATr, HFoot), q.XY(ATl, HFoot), Q(HFoot)}, MarkR);
+    OnHorizon(HK(), HL(), q.XY(Sa, HH), -3);
     Letters16({DesignLabel(405, 34, "h"), DesignLabel(405, 162, "k")});
     Caption(520, 120, "(б)");
     TextPage15_25_6();
@@ -708,23 +704,23 @@ void Step33() {
 
 void Step34() {
     q.Line(Thick4, HFoot, HTop);
-    OpenDots({P(HFoot)}, MarkR);
+    OpenDots({Q(HFoot)}, MarkR);
 }
 
 void Step35() {
     SelectSlot(Thin4);
     for (int from : {HTop, HFoot}) {
-        Line(P(from), HK());
-        Line(P(from), HL());
+        Line(Q(from), HK());
+        Line(Q(from), HL());
     }
-    OpenDots({P(HFoot)}, MarkR);
+    OpenDots({Q(HFoot)}, MarkR);
 }
 
 void Step36() {
     SelectSlot(Thin9);
-    Line(XY(ATr, HFoot), XY(ATr, HH));
-    Line(XY(ATl, HFoot), XY(ATl, HH));
-    OpenDots({XY(ATr, HFoot), XY(ATl, HFoot)}, MarkR);
+    Line(q.XY(ATr, HFoot), q.XY(ATr, HH));
+    Line(q.XY(ATl, HFoot), q.XY(ATl, HH));
+    OpenDots({q.XY(ATr, HFoot), q.XY(ATl, HFoot)}, MarkR);
 }
 
 void Step37() {
@@ -733,14 +729,14 @@ void Step37() {
 }
 
 void Step38() {
-    Line(Thin4, P(HLt), HL());
-    Line(P(HRt), HK());
+    Line(Thin4, Q(HLt), HL());
+    Line(Q(HRt), HK());
 }
 
 void Step39() {
     q.Path(Thick4, {HTop, HLt, HBt, HRt, HTop});
     q.Path(Thick4, {HLb, HFoot, HRb});
-    OpenDots({P(HFoot)}, MarkR);
+    OpenDots({Q(HFoot)}, MarkR);
 }
 
 // ======================================================================
@@ -850,7 +846,7 @@ void BuildingPlan() {
     SelectSlot(WhiteBrush);
     q.Line(VS, Pt7);
     q.Line(VS, Pt8);
-    Line(P(VS), XY(VS, Ka));
+    Line(Q(VS), q.XY(VS, Ka));
 }
 
 void Step40() {
@@ -862,8 +858,8 @@ void Step40() {
     q.Line(T1a, T1b);
     q.Line(Ka, Kb);
     BuildingPlan();
-    OpenDots({P(Pt2), P(Pt1), P(Pt4), P(Pt3), P(Pt6), P(Pt5), P(Pt7), P(Pt8)}, MarkR);
-    GivenDots({P(VS), XY(VS, Ka), XY(VS, T1a), XY(VS, T2a), XY(VS, T3a)}, MarkR);
+    OpenDots({Q(Pt2), Q(Pt1), Q(Pt4), Q(Pt3), Q(Pt6), Q(Pt5), Q(Pt7), Q(Pt8)}, MarkR);
+    GivenDots({Q(VS), q.XY(VS, Ka), q.XY(VS, T1a), q.XY(VS, T2a), q.XY(VS, T3a)}, MarkR);
     Letters16({L(Ka, 2, 4, "k"), L(T1a, 2, 4, "k'"), L(T2a, -2, 4, "k''"), L(T3a, -2, 4, "k'''"),
                L(VS, -3, 4, "S")});
     Indices({L(VS, 6, 12, "1")});
@@ -876,13 +872,13 @@ void Step41() {
     ClearScreen();
     q.Line(Thick0, Ka, Kb);
     SelectSlot(Thin0);
-    Line(LeftEdge(P(VBase)), Edge(P(VBase)));
-    Line(LeftEdge(P(VH)), Edge(P(VH)));
+    Line(LeftEdge(Q(VBase)), Edge(Q(VBase)));
+    Line(LeftEdge(Q(VH)), Edge(Q(VH)));
     BuildingPlan();
-    OpenDots({P(Pt7), P(Pt8), P(E8), P(B7), P(B8), P(B9)}, MarkR);
-    GivenDots({P(VS), XY(VS, Ka), P(VP)}, MarkR);
-    Letters16({L(Ka, 2, 4, "k"), L(VS, -3, 4, "S"), L(XY(VS, Ka), -3, -19, "P"), L(VP, -3, -19, "P"),
-               L({Sx(10), P(VBase).y}, 0, 3, "k"), L({Sx(10), P(VH).y}, 0, -18, "h")});
+    OpenDots({Q(Pt7), Q(Pt8), Q(E8), Q(B7), Q(B8), Q(B9)}, MarkR);
+    GivenDots({Q(VS), q.XY(VS, Ka), Q(VP)}, MarkR);
+    Letters16({L(Ka, 2, 4, "k"), L(VS, -3, 4, "S"), L(q.XY(VS, Ka), -3, -19, "P"), L(VP, -3, -19, "P"),
+               L({Sx(10), Q(VBase).y}, 0, 3, "k"), L({Sx(10), Q(VH).y}, 0, -18, "h")});
     Indices({L(VS, 6, 12, "1")});
     Numbers({L(Pt7, -7, 3, "7"), L(Pt8, 2, 3, "8"), L(B7, -12, -13, "7"), L(B8, 6, -13, "8"), L(B9, 0, 3, "9"),
              L(E8, -5, -15, "9")});
@@ -892,8 +888,8 @@ void Step41() {
 void Step42() {
     SelectSlot(Thin4);
     SelectSlot(WhiteBrush);
-    for (int i : {B7, B8}) Line(XY(i, VH), Off(i, 0, 30));
-    OpenDots({P(B7), P(B8)}, MarkR);
+    for (int i : {B7, B8}) Line(q.XY(i, VH), q.Off(i, 0, 30));
+    OpenDots({Q(B7), Q(B8)}, MarkR);
 }
 
 // The perpendiculars from plan corners a, b up to k, and the red marks at
@@ -901,9 +897,9 @@ void Step42() {
 void Perpendiculars(int a, int b, int fa, int fb) {
     SelectSlot(Thin9);
     SelectSlot(RedBrush);
-    Line(P(a), XY(a, Ka));
-    Line(P(b), XY(b, Ka));
-    Dots(Thin9, RedBrush, {XY(b, Ka), XY(a, Ka), P(fb), P(fa)}, MarkR);
+    Line(Q(a), q.XY(a, Ka));
+    Line(Q(b), q.XY(b, Ka));
+    Dots(Thin9, RedBrush, {q.XY(b, Ka), q.XY(a, Ka), Q(fb), Q(fa)}, MarkR);
 }
 
 void Step43() { Perpendiculars(E2, E1, F2, F1); }
@@ -911,21 +907,21 @@ void Step43() { Perpendiculars(E2, E1, F2, F1); }
 void Step44() {
     q.Line(VP, C38);
     q.Line(VP, C39);
-    GivenDots({P(VP)}, MarkR);
-    OpenDots({P(C38), P(C39)}, MarkR);
+    GivenDots({Q(VP)}, MarkR);
+    OpenDots({Q(C38), Q(C39)}, MarkR);
 }
 
 void Step45() {
     q.Line(Thick4, B9, C38);
     q.Line(B9, C39);
-    OpenDots({P(C38), P(C39), P(B9)}, MarkR);
+    OpenDots({Q(C38), Q(C39), Q(B9)}, MarkR);
 }
 
 void Step46() {
     SelectSlot(BlueBrush);
     q.Line(Thin4, C39, VK);
     q.Line(C38, VL);
-    GivenDots({P(VK), P(VL)}, MarkR);
+    GivenDots({Q(VK), Q(VL)}, MarkR);
     Letters16({L(VK, -3, -19, "K"), L(VL, -3, -19, "L")});
 }
 
@@ -937,28 +933,28 @@ void Step48() {
     q.Line(Thick4, C38, C52);
     SelectSlot(WhiteBrush);
     q.Line(Thin4, VK, C52);
-    OpenDots({P(C52), P(C38)}, MarkR);
+    OpenDots({Q(C52), Q(C38)}, MarkR);
 }
 
 void Step49() {
     q.Line(Thick4, C39, C53);
     SelectSlot(RedBrush);
     q.Line(Thin9, VP, C53);
-    Dots(Thin9, RedBrush, {XY(E4, Ka), P(F4)}, MarkR);
+    Dots(Thin9, RedBrush, {q.XY(E4, Ka), Q(F4)}, MarkR);
     SelectSlot(WhiteBrush);
     q.Line(Thin4, VL, C53);
-    OpenDots({P(C53), P(C39)}, MarkR);
+    OpenDots({Q(C53), Q(C39)}, MarkR);
 }
 
 void Step50() {
     q.Line(Thick4, C53, C54);
     q.Line(C52, C54);
-    OpenDots({P(C53), P(C52), P(C54)}, MarkR);
+    OpenDots({Q(C53), Q(C52), Q(C54)}, MarkR);
 }
 
 void Step51() {
     q.Line(Thick4, B9, Eave9);
-    OpenDots({P(B9)}, MarkR);
+    OpenDots({Q(B9)}, MarkR);
 }
 
 void Step52() {
@@ -966,7 +962,7 @@ void Step52() {
     q.Line(C39, E56);
     q.Line(Thin4, E55, VL);
     q.Line(E56, VK);
-    OpenDots({P(C38), P(C39)}, MarkR);
+    OpenDots({Q(C38), Q(C39)}, MarkR);
 }
 
 void Step53() {
@@ -974,7 +970,7 @@ void Step53() {
     q.Line(C53, E58);
     q.Line(Thin4, E58, VL);
     q.Line(E57, VK);
-    OpenDots({P(C52), P(C53)}, MarkR);
+    OpenDots({Q(C52), Q(C53)}, MarkR);
 }
 
 void Step54() {
@@ -984,7 +980,7 @@ void Step54() {
 
 void Step55() {
     q.Line(Thick4, C54, E59);
-    OpenDots({P(C54)}, MarkR);
+    OpenDots({Q(C54)}, MarkR);
 }
 
 void Step56() { q.Path(Thick4, {E55, E57, E59, E58, E56, Eave9, E55}); }
@@ -992,58 +988,58 @@ void Step56() { q.Path(Thick4, {E55, E57, E59, E58, E56, Eave9, E55}); }
 void Step57() {
     q.Line(Thick2, C38, R60);
     q.Line(C39, R61);
-    Dots(Thin2, WhiteBrush, {P(R60), P(R61)}, MarkR);
-    OpenDots({P(C38), P(C39)}, MarkR);
+    Dots(Thin2, WhiteBrush, {Q(R60), Q(R61)}, MarkR);
+    OpenDots({Q(C38), Q(C39)}, MarkR);
 }
 
 // The ridge ends on the device: the secondary projection's x, the height
 // scale's y.
-Pt RidgeL() { return XY(R60, S64); }
-Pt RidgeR() { return XY(R61, S67); }
+Pt RidgeL() { return q.XY(R60, S64); }
+Pt RidgeR() { return q.XY(R61, S67); }
 
 // A height scale standing on the base line at the x of entry top, its own
 // point on the horizon, and the ridge height carried to the depth of
 // corner c (steps 58-59 on the left, 62-63 on the right).
 void HeightScale(int top, int point) {
-    Line(Thick4, XY(top, VBase), P(top));
-    Line(Thin4, XY(top, VBase), P(point));
+    Line(Thick4, q.XY(top, VBase), Q(top));
+    Line(Thin4, q.XY(top, VBase), Q(point));
     q.Line(top, point);
 }
 void CarriedHeight(int top, int found, int c) {
-    Line(Thin4, XY(top, VBase), XY(found, c));
+    Line(Thin4, q.XY(top, VBase), q.XY(found, c));
     q.Line(top, found);
-    Line(Thin9, P(c), XY(found, c));
-    Line(Thick4, XY(found, c), P(found));
-    OpenDots({P(c)}, MarkR);
+    Line(Thin9, Q(c), q.XY(found, c));
+    Line(Thick4, q.XY(found, c), Q(found));
+    OpenDots({Q(c)}, MarkR);
 }
 
 void Step58() { HeightScale(S62, S63); }
 void Step59() { CarriedHeight(S62, S64, C38); }
 
 void Step60() {
-    Line(Thin9, P(S64), RidgeL());
-    Line(Thin2, P(R60), RidgeL());
-    Dots(Thin2, WhiteBrush, {P(R60)}, MarkR);
+    Line(Thin9, Q(S64), RidgeL());
+    Line(Thin2, Q(R60), RidgeL());
+    Dots(Thin2, WhiteBrush, {Q(R60)}, MarkR);
 }
 
-void Step61() { Path(Thick4, {P(E55), RidgeL(), P(E57)}); }
+void Step61() { Path(Thick4, {Q(E55), RidgeL(), Q(E57)}); }
 void Step62() { HeightScale(S65, S66); }
 void Step63() { CarriedHeight(S65, S67, C39); }
 
 void Step64() {
-    Line(Thin9, P(S67), RidgeR());
-    Line(Thin2, P(R61), RidgeR());
-    Dots(Thin2, WhiteBrush, {P(R61)}, MarkR);
+    Line(Thin9, Q(S67), RidgeR());
+    Line(Thin2, Q(R61), RidgeR());
+    Dots(Thin2, WhiteBrush, {Q(R61)}, MarkR);
 }
 
-void Step65() { Path(Thick4, {P(E56), RidgeR(), P(E58)}); }
+void Step65() { Path(Thick4, {Q(E56), RidgeR(), Q(E58)}); }
 
 void Step66() {
-    Line(Thin4, P(VK), RidgeR());
-    Line(P(VL), RidgeL());
+    Line(Thin4, Q(VK), RidgeR());
+    Line(Q(VL), RidgeL());
 }
 
-void Step67() { Path(Thick4, {RidgeR(), P(Apex68), RidgeL()}); }
+void Step67() { Path(Thick4, {RidgeR(), Q(Apex68), RidgeL()}); }
 
 void Step68() { q.Path(Thick4, {Eave9, Apex68, E59}); }
 
@@ -1057,7 +1053,7 @@ void HiddenEdges(int pen) {
 void Step69() {
     HiddenEdges(Thick14);
     HiddenEdges(Dashed220);
-    OpenDots({P(C38), P(C39), P(B9)}, MarkR);
+    OpenDots({Q(C38), Q(C39), Q(B9)}, MarkR);
     TextPage15_25_9();
 }
 
@@ -1098,15 +1094,15 @@ void ComputeWall() {
     ToDevice15(0, 99);
 }
 
-Pt BackLeftCentre() { return XY(C1, J6); }
+Pt BackLeftCentre() { return q.XY(C1, J6); }
 
 // The wall's openings as drawn at true size: the front arches, the jambs
 // and the sills.
 void FrontOpenings() {
     SelectSlot(Thick4);
-    Arch(P(C1), ArchR);
-    Arch(P(C10), ArchR);
-    for (int j : {J2, J3, J11, J12}) Line(XY(j, C1), P(j));
+    Arch(Q(C1), ArchR);
+    Arch(Q(C10), ArchR);
+    for (int j : {J2, J3, J11, J12}) Line(q.XY(j, C1), Q(j));
     q.Line(J2, J3);
     q.Line(J11, J12);
 }
@@ -1114,73 +1110,73 @@ void FrontOpenings() {
 // The floors of the openings, from the front feet to the back plane.
 void Floors() {
     q.Path(Thick4, {J2, J4, J5, J3});
-    Path({P(J12), P(J13), XY(J11, J13)});
+    Path({Q(J12), Q(J13), q.XY(J11, J13)});
 }
 
 void Step70() {
     ComputeWall();
     ClearScreen();
     SelectSlot(Thin0);
-    Line(LeftEdge(P(VBase)), Edge(P(VBase)));
-    Line(LeftEdge(P(FH)), Edge(P(FH)));
-    GivenDots({P(FP)}, MarkR);
-    Dots({P(C1), P(C10)}, 1.4);
-    Path(Thick4, {XY(W8, W32), P(W8), XY(W9, W8), XY(W9, W32), XY(W8, W32)});
+    Line(LeftEdge(Q(VBase)), Edge(Q(VBase)));
+    Line(LeftEdge(Q(FH)), Edge(Q(FH)));
+    GivenDots({Q(FP)}, MarkR);
+    Dots({Q(C1), Q(C10)}, 1.4);
+    Path(Thick4, {q.XY(W8, W32), Q(W8), q.XY(W9, W8), q.XY(W9, W32), q.XY(W8, W32)});
     FrontOpenings();
-    Letters16({L({Sx(20), P(VBase).y}, 0, 3, "k"), L({Sx(20), P(FH).y}, 0, -18, "h"), L(FP, -4, 5, "P")});
+    Letters16({L({Sx(20), Q(VBase).y}, 0, 3, "k"), L({Sx(20), Q(FH).y}, 0, -18, "h"), L(FP, -4, 5, "P")});
     TextPage15_25_10();
 }
 
 void Step71() {
     SelectSlot(Thin4);
-    for (Pt from : {P(J2), P(J3), P(C10), P(C1), XY(J2, C1), P(J12)}) Line(from, P(FP));
+    for (Pt from : {Q(J2), Q(J3), Q(C10), Q(C1), q.XY(J2, C1), Q(J12)}) Line(from, Q(FP));
 }
 
-void Step72() { Line(Thin4, XY(J2, J4), XY(J12, J4)); }
+void Step72() { Line(Thin4, q.XY(J2, J4), q.XY(J12, J4)); }
 
 void Step73() { Floors(); }
 
 void Step74() { q.Line(Thick4, J4, J6); }
 
 void Step75() {
-    Line(Thin4, P(J6), XY(J13, J6));
+    Line(Thin4, Q(J6), q.XY(J13, J6));
     SelectSlot(Thick4);
     LineTo(ScreenDC, QuadPts[J13].x, QuadPts[J13].y);
 }
 
-void Step76() { Line(Thick4, P(J5), XY(J5, J6)); }
+void Step76() { Line(Thick4, Q(J5), q.XY(J5, J6)); }
 
 void Step77() {
     SelectSlot(Thick4);
     Arch(BackLeftCentre(), BackR());
-    Arch(P(C14), BackR());
-    Dots(Thin4, BlueBrush, {BackLeftCentre(), P(C14)}, 1.4);
+    Arch(Q(C14), BackR());
+    Dots(Thin4, BlueBrush, {BackLeftCentre(), Q(C14)}, 1.4);
 }
 
 void Step78() {
     SelectSlot(Thick14);
-    Arch(P(C14), BackR());
+    Arch(Q(C14), BackR());
     SelectSlot(Thin14);
     SelectSlot(WhiteBrush);
-    Line(XY(J2, J4), P(J4));
-    Line(XY(J12, J4), P(J13));
-    Line(P(J5), XY(J11, J4));
-    Line(XY(J2, J6), XY(J13, J6));
+    Line(q.XY(J2, J4), Q(J4));
+    Line(q.XY(J12, J4), Q(J13));
+    Line(Q(J5), q.XY(J11, J4));
+    Line(q.XY(J2, J6), q.XY(J13, J6));
     // The lines to P that run on from the back feet are erased whole, from
     // the front feet they were drawn from: their back parts alone would not
     // cover the same pixels and would leave crumbs.
-    for (Pt from : {XY(J2, C1), P(J2), P(J3), P(J12), P(C1), P(C10)}) Line(from, P(FP));
-    Dots({P(C1), P(C10), BackLeftCentre(), P(C14)}, 1.4);
+    for (Pt from : {q.XY(J2, C1), Q(J2), Q(J3), Q(J12), Q(C1), Q(C10)}) Line(from, Q(FP));
+    Dots({Q(C1), Q(C10), BackLeftCentre(), Q(C14)}, 1.4);
     // The edges the erasing crossed are drawn again, the part of the right
     // back arch that the wall leaves in sight, and the mark of P.
     FrontOpenings();
     Floors();
     q.Line(J4, J6);
-    Line(XY(J13, J6), P(J13));
-    Line(P(J5), XY(J5, J6));
+    Line(q.XY(J13, J6), Q(J13));
+    Line(Q(J5), q.XY(J5, J6));
     Arch(BackLeftCentre(), BackR());
-    ArcAbout(P(C14), BackR(), Off(C14, BackR(), 0), P(X15));
-    GivenDots({P(FP)}, MarkR);
+    ArcAbout(Q(C14), BackR(), q.Off(C14, BackR(), 0), Q(X15));
+    GivenDots({Q(FP)}, MarkR);
 }
 
 const StepRoutine Steps[StepCount] = {
