@@ -331,13 +331,16 @@ void Step17() {
 }
 
 void Step18() {
+    // The Δ of the front edge goes first, printed again in white, so that
+    // the line from the right bottom to K, which runs through it, stays
+    // whole.
+    Delta(q.XY(L2k, LFb), RGB(255, 255, 255));
+    SetTextColor(ScreenDC, 0);
     q.Line(Thin9, LRb, LKv);
     q.Line(Thin4, LRt, LKv);
     q.Line(Thick9, LBg, LBb);
     q.Line(Dashed220, LBb, LBt);
     OpenDots({Q(LBg)}, MarkR);
-    Delta(q.XY(L2k, LFb), RGB(255, 255, 255));
-    SetTextColor(ScreenDC, 0);
 }
 
 void Step19() {
@@ -421,8 +424,8 @@ void ComputeAngleB() {
 }
 
 // The letters K, L and P of a perspective's vanishing points and principal
-// point on its horizon (L's letter ldx units from it: right of L̄'s bar's
-// start, left of L).
+// point on its horizon; L's letter stands ldx units right of its point (3
+// for L̄, whose bar begins there, -3 for L).
 void OnHorizon(Pt k, Pt l, Pt p, double ldx) {
     Letters16({L(k, -5, -19, "K"), L(l, ldx, -19, "L"), L(p, -3, -19, "P")});
 }
