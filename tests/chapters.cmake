@@ -201,3 +201,8 @@ morlin_chapter_tests(ch15d ch15 PAGE_WIDTHS)
 # Chapter 15, items 32 and 33: their text pages inside the right margin,
 # the points of their constructions and what the steps leave on the screen.
 morlin_chapter_tests(ch15f ch15 PAGE_WIDTHS)
+
+# Chapter 15, item 25: its pages inside the right margin, and what its
+# steps leave on the screen (the labels' colour with the text hidden, the
+# plan kept by the erase of the first elevation).
+morlin_chapter_tests(ch15g ch15 PAGE_WIDTHS)

@@ -23,6 +23,8 @@ void Illustration15_21();
 void Illustration15_22();
 void Illustration15_23();
 void Illustration15_24();
+
+void Illustration15_25();
 void Illustration15_26();
 
 // ------------------------------------------------------------ text pages
@@ -51,6 +53,17 @@ void TextPage15_24_4();
 void TextPage15_24_5();
 void TextPage15_24_6();
 void TextPage15_24_7();
+
+void TextPage15_25_1();
+void TextPage15_25_2();
+void TextPage15_25_3();
+void TextPage15_25_4();
+void TextPage15_25_5();
+void TextPage15_25_6();
+void TextPage15_25_7();
+void TextPage15_25_8();
+void TextPage15_25_9();
+void TextPage15_25_10();
 void TextPage15_26_1();
 void TextPage15_26_2();
 void TextPage15_26_3();

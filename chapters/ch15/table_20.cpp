@@ -11,7 +11,7 @@ const IllustrationEntry Items[] = {
     {22, Card15_22, Illustration15_22, nullptr},
     {23, Card15_23, Illustration15_23, nullptr},
     {24, Card15_24, Illustration15_24, nullptr},
-    {25, Card15_25, nullptr, nullptr},
+    {25, Card15_25, Illustration15_25, nullptr},
     {26, Card15_26, Illustration15_26, nullptr},
 };
 
