@@ -165,3 +165,8 @@ morlin_chapter_tests(ch15b ch15 PAGE_WIDTHS)
 # Chapter 15, illustrations 15.1-15.9: the pages' widths, the bands of the
 # pages and what the steps leave on the screen, inside the program.
 morlin_chapter_tests(ch15a ch15 PAGE_WIDTHS)
+
+# Chapter 15, items 29 to 31: their text pages inside the right margin, and
+# what the steps leave on the screen where a step erases or draws in a pen
+# that an earlier call left selected.
+morlin_chapter_tests(ch15e ch15 PAGE_WIDTHS)

@@ -1,0 +1,23 @@
+// Chapter 15, items 29 to 31: every text page keeps its lines left of
+// design x 795 at every 4:3 window size, and prints nothing while the text
+// is hidden.
+#include "chapters/ch15/ch15_29.h"
+#include "tests/page_widths.h"
+
+namespace {
+
+const pw::Chapter Pages15_29 = {
+    "15.29",
+    {
+        {"15.29 page 1", Text15_29Page1},
+        {"15.29 page 2", Text15_29Page2},
+        {"15.29 page 3", Text15_29Page3},
+    },
+    // The separator and the frames are drawn in ThinPen 4.
+    {{pw::RuleBlue}, true},
+    true,
+};
+
+INSTANTIATE_TEST_SUITE_P(Pages15_29, PageWidths, pw::AtSizes(Pages15_29), pw::ParamName);
+
+}  // namespace
