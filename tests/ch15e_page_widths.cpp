@@ -12,6 +12,9 @@ const pw::Chapter Pages15_29 = {
         {"15.29 page 1", Text15_29Page1},
         {"15.29 page 2", Text15_29Page2},
         {"15.29 page 3", Text15_29Page3},
+        {"15.31 page 1", Text15_31Page1},
+        {"15.31 page 2", Text15_31Page2},
+        {"15.31 page 3", Text15_31Page3},
     },
     // The separator and the frames are drawn in ThinPen 4.
     {{pw::RuleBlue}, true},

@@ -8,7 +8,7 @@ namespace {
 const IllustrationEntry Items[] = {
     {29, Card15_29, Illustration15_29, nullptr},
     {30, Card15_30, nullptr, nullptr},
-    {31, Card15_31, nullptr, nullptr},
+    {31, Card15_31, Illustration15_31, nullptr},
 };
 
 const ChapterTable Table = {15, Items, sizeof Items / sizeof Items[0]};
