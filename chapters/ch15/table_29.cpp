@@ -7,7 +7,7 @@ namespace {
 
 const IllustrationEntry Items[] = {
     {29, Card15_29, Illustration15_29, nullptr},
-    {30, Card15_30, nullptr, nullptr},
+    {30, Card15_30, Illustration15_30, nullptr},
     {31, Card15_31, Illustration15_31, nullptr},
 };
 
