@@ -239,10 +239,12 @@ void HalfRectangleOnGH() {
     Path({h, {h.x, q.P(50).y}, {g.x, q.P(50).y}, g});
 }
 
-// Lines drawn again in white, each from the end it was drawn from.
+// Lines drawn again in white, each from the end it was drawn from and
+// sparing the point it runs into: the corners and the kept lines those
+// ends lie on keep their pixels.
 void Erase(std::initializer_list<std::pair<Pt, Pt>> lines) {
     SelectSlot(Thin(14));
-    for (const auto& l : lines) Line(l.first, l.second);
+    for (const auto& l : lines) LineSparingEnd(l.first, l.second);
 }
 void EraseDot(Pt p) {
     SelectSlot(Thin(14));
