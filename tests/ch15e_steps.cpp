@@ -126,3 +126,67 @@ TEST(Illustration15_31, ErasedLinesLeaveNoPixelAndNoNick) {
 }
 
 }  // namespace
+
+namespace {
+
+// The points the constructions find, read from the point table after the
+// first step of each construction, against the values worked out by hand
+// (design units, to the printed decimals).
+struct Found {
+    const char* open;
+    int presses;   // after "open": the construction's first step and those before it
+    int slot;
+    double x, y;   // None: that coordinate is not checked
+    const char* what;
+};
+constexpr double None = -1e9;
+const Found Points[] = {
+    {"open 15.29", 0, 40, 563.31, 498.56, "E"},
+    {"open 15.29", 0, 42, 560.60, 458.92, "B1"},
+    {"open 15.29", 0, 50, 759.00, 161.83, "F-bar, above F"},
+    {"open 15.29", 0, 55, 585.86, 434.85, "A"},
+    {"open 15.29", 0, 56, 550.92, 489.94, "reference point 5"},
+    {"open 15.29", 0, 10, 139.17, 447.83, "reference point 6 in the plan"},
+    {"open 15.29", 0, 11, 283.10, 303.90, "reference point 7 in the plan"},
+    {"open 15.29", 0, 5, None, 186.88, "level of A''"},
+    {"open 15.30", 0, 11, 419.075, None, "measuring point"},
+    {"open 15.30", 0, 12, 132.653, 216.176, "A0"},
+    {"open 15.30", 0, 13, 364.308, 177.800, "B0"},
+    {"open 15.30", 0, 15, 487.375, 157.412, "trace of AB"},
+    {"open 15.30", 12, 12, 228.934, 268.721, "M"},
+    {"open 15.30", 12, 20, 191.720, 505.233, "S-bar"},
+    {"open 15.30", 12, 21, 86.543, 97.852, "S-double-bar"},
+    {"open 15.30", 12, 62, 781.854, 376.460, "C of the sketch"},
+    {"open 15.30", 22, 6, 315.284, None, "K"},
+    {"open 15.30", 22, 7, 267.579, 398.919, "C"},
+    {"open 15.30", 22, 8, 179.332, 422.646, "G"},
+    {"open 15.31", 0, 4, 275.5, 350.7, "C"},
+    {"open 15.31", 0, 18, 178.5, 354.5, "ellipse point p18"},
+    {"open 15.31", 0, 29, 135.5, 405.0, "ellipse point p29"},
+    {"open 15.31", 22, 44, 471.9, 377.1, "centre of KMHG"},
+    {"open 15.31", 22, 66, 487.7, 429.9, "ellipse point p66"},
+    {"open 15.31", 22, 76, 417.8, 406.4, "ellipse point p76"},
+};
+
+TEST(Chapter15Items29To31, ConstructionsFindTheirPoints) {
+    for (const Found& f : Points) {
+        const bool ran = bt::RunMorlin({[&f] {
+                                            std::vector<std::string> commands = {f.open};
+                                            if (f.presses) commands.push_back("press " + std::to_string(f.presses));
+                                            bt::Driver(commands);
+                                        },
+                                        [&f] {
+                                            ASSERT_EQ(StepIndex, f.presses + 1) << f.what;
+                                            const double tolerance = 0.06;
+                                            if (f.x != None) {
+                                                EXPECT_NEAR(tx[f.slot], f.x, tolerance) << f.what;
+                                            }
+                                            if (f.y != None) {
+                                                EXPECT_NEAR(ty[f.slot], f.y, tolerance) << f.what;
+                                            }
+                                        }});
+        EXPECT_TRUE(ran) << f.open << " " << f.what;
+    }
+}
+
+}  // namespace
