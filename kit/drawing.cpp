@@ -212,3 +212,11 @@ double Distance(const Drawing& view, int i, int j) {
     const Pt a = view.Stored(i), b = view.Stored(j);
     return std::hypot(b.x - a.x, b.y - a.y);
 }
+
+// ------------------------------------------ painting a line over, its end kept
+void LineSparingEnd(Pt a, Pt b) {
+    const int x = Trunc(b.x), y = Trunc(b.y);
+    const COLORREF kept = GetPixel(ScreenDC, x, y);
+    Line(a, b);
+    SetPixel(ScreenDC, x, y, kept);
+}

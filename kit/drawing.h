@@ -260,3 +260,11 @@ constexpr bool LargerX = true, SmallerX = false;
 void PointAlong(const Drawing& view, int into, int from, double k, double r, bool largerX);
 // The distance between entries i and j of the view, in its stored units.
 double Distance(const Drawing& view, int i, int j);
+
+// ------------------------------------------ painting a line over, its end kept
+// The segment from a to b in the pen in force, the pixel at b left as it
+// was.  A line is painted over in white from the end it was drawn from; the
+// point it runs into stays drawn (a corner, a point of a line that is kept),
+// and the platform's lines cover both their ends, so the last pixel is
+// spared here rather than left to the direction of the stroke.
+void LineSparingEnd(Pt a, Pt b);

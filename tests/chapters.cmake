@@ -206,3 +206,8 @@ morlin_chapter_tests(ch15f ch15 PAGE_WIDTHS)
 # steps leave on the screen (the labels' colour with the text hidden, the
 # plan kept by the erase of the first elevation).
 morlin_chapter_tests(ch15g ch15 PAGE_WIDTHS)
+
+# Chapter 15, items 29 to 31: their text pages inside the right margin, and
+# what the steps leave on the screen where a step erases or draws in a pen
+# that an earlier call left selected.
+morlin_chapter_tests(ch15e ch15 PAGE_WIDTHS)

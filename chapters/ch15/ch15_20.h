@@ -23,7 +23,6 @@ void Illustration15_21();
 void Illustration15_22();
 void Illustration15_23();
 void Illustration15_24();
-
 void Illustration15_25();
 void Illustration15_26();
 
@@ -53,7 +52,6 @@ void TextPage15_24_4();
 void TextPage15_24_5();
 void TextPage15_24_6();
 void TextPage15_24_7();
-
 void TextPage15_25_1();
 void TextPage15_25_2();
 void TextPage15_25_3();

@@ -1,0 +1,192 @@
+// Chapter 15, items 29 to 31: what the steps leave on the screen where a
+// step erases by painting over in white, or paints a band white whether or
+// not the text is shown.
+#include "chapters/ch15/ch15_29.h"
+#include "tests/browser_harness.h"
+
+#include <string>
+
+namespace {
+
+constexpr COLORREF White = 0xFFFFFF;
+constexpr COLORREF Blue190 = RGB(0, 0, 190);
+
+COLORREF PixelAt(Pt p) { return GetPixel(ScreenDC, Trunc(p.x), Trunc(p.y)); }
+Pt Device(int i) { return {static_cast<double>(QuadPts[i].x), static_cast<double>(QuadPts[i].y)}; }
+
+// Every pixel of a device rectangle (right and bottom excluded) is white.
+void ExpectWhite(double x1, double y1, double x2, double y2, const std::string& what) {
+    for (int y = Trunc(y1); y < Trunc(y2); ++y)
+        for (int x = Trunc(x1); x < Trunc(x2); ++x)
+            ASSERT_EQ(GetPixel(ScreenDC, x, y), White) << what << " at " << x << ", " << y;
+}
+
+const bt::Options Sizes[] = {bt::Size(800, 600), bt::Size(1024, 768), bt::Size(1384, 1038)};
+
+// Step 5 of 15.29 takes L1 and F1 off the base line: their marks, letters,
+// indices and green connectors leave no crumb, and the base line is whole
+// again under them.  The front view, whose corners come top-right first,
+// is outlined all the same.
+TEST(Illustration15_29, BaseLinePointsLeaveNoCrumbs) {
+    for (const auto& size : Sizes) {
+        const bool ran = bt::RunMorlin({[] { bt::Driver({"open 15.29"}); },
+                                        [] {
+                                            ASSERT_EQ(StepIndex, 1);
+                                            // The top side G''-C'' of the front view, at y 173.
+                                            EXPECT_EQ(PixelAt({Sx(108), Sy(173)}), Blue190);
+                                            bt::Driver({"press 5"});
+                                        },
+                                        [] {
+                                            ASSERT_EQ(StepIndex, 6);
+                                            const double base = QuadPts[19].y, horizon = QuadPts[25].y;
+                                            for (int i : {21, 22}) {
+                                                const double x = QuadPts[i].x;
+                                                const std::string name = i == 21 ? "L1" : "F1";
+                                                ExpectWhite(x - Sx(6), base + 1, x + Sx(16), base + Sy(27), name);
+                                                ExpectWhite(x - Sx(6), base - Sy(16), x + Sx(6), base, name);
+                                                ExpectWhite(x - 1, horizon + Sy(4), x + 2, horizon + Sy(16), name);
+                                                EXPECT_EQ(PixelAt({x, base}), COLORREF(0)) << name;
+                                            }
+                                        }},
+                                       size);
+        EXPECT_TRUE(ran);
+    }
+}
+
+// The bands that steps paint white before a new page: also with the text
+// hidden, the band is white from the left edge to the right one, and what
+// earlier pages printed there is gone.
+struct Band {
+    const char* open;
+    int before;        // presses before the text is hidden
+    double bottom;     // design y of the band's lower edge
+};
+const Band Bands[] = {
+    {"open 15.30", 14, 170},   // step 14: page 5 of step 13 goes
+    {"open 15.31", 5, 110},    // step 5: page 1 goes
+    {"open 15.31", 22, 170},   // step 22: page 2 goes
+};
+
+TEST(Chapter15Items29To31, TextBandsAreWhiteWithTheTextHidden) {
+    for (const Band& band : Bands) {
+        for (const auto& size : {Sizes[0], Sizes[2]}) {
+            const bool ran = bt::RunMorlin({[&band] {
+                                                bt::Driver({band.open, "press " + std::to_string(band.before - 1)});
+                                            },
+                                            [&band] {
+                                                ASSERT_EQ(StepIndex, band.before);
+                                                TextHidden = 1;
+                                                bt::Driver({"press 1"});
+                                            },
+                                            [&band] {
+                                                ASSERT_EQ(StepIndex, band.before + 1);
+                                                ExpectWhite(0, 0, ScreenWidth, Trunc(Sy(band.bottom)), band.open);
+                                            }},
+                                           size);
+            EXPECT_TRUE(ran) << band.open << " step " << band.before;
+        }
+    }
+}
+
+// Step 48 of 15.31 paints the third worked direction over in white, several
+// of its lines from the other end than they were drawn from.  The far ends
+// of the two diameters (p70, p71) keep no blue pixel, and the corners the
+// erased lines ran into keep their lines: H and M of the trapezium, the
+// corner (x_H, y50) of the half-rectangle.  Step 28 erases P-M, drawn from
+// M, and M keeps its corner; step 33 erases the ray into that corner.
+TEST(Illustration15_31, ErasedLinesLeaveNoPixelAndNoNick) {
+    for (const auto& size : Sizes) {
+        const bool ran = bt::RunMorlin(
+            {[] { bt::Driver({"open 15.31", "press 28"}); },
+             [] {
+                 ASSERT_EQ(StepIndex, 29);
+                 EXPECT_NE(PixelAt(Device(41)), White) << "M after step 28";
+                 bt::Driver({"press 5"});
+             },
+             [] {
+                 ASSERT_EQ(StepIndex, 34);
+                 EXPECT_NE(PixelAt({Device(42).x + Sx(0.5), Device(50).y}), White) << "corner after step 33";
+                 bt::Driver({"press 15"});
+             },
+             [] {
+                 ASSERT_EQ(StepIndex, 49);
+                 for (int i : {70, 71}) {
+                     const Pt p = Device(i);
+                     for (int dy = -1; dy <= 1; ++dy)
+                         for (int dx = -1; dx <= 1; ++dx)
+                             EXPECT_NE(PixelAt({p.x + dx, p.y + dy}), Blue190) << "p" << i << " " << dx << ", " << dy;
+                 }
+                 EXPECT_NE(PixelAt(Device(42)), White) << "H";
+                 EXPECT_NE(PixelAt(Device(41)), White) << "M";
+                 EXPECT_NE(PixelAt({Device(42).x + Sx(0.5), Device(50).y}), White) << "corner of the half-rectangle";
+             }},
+            size);
+        EXPECT_TRUE(ran);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The points the constructions find, read from the point table after the
+// first step of each construction, against the values worked out by hand
+// (design units, to the printed decimals).
+struct Found {
+    const char* open;
+    int presses;   // after "open": the construction's first step and those before it
+    int slot;
+    double x, y;   // None: that coordinate is not checked
+    const char* what;
+};
+constexpr double None = -1e9;
+const Found Points[] = {
+    {"open 15.29", 0, 40, 563.31, 498.56, "E"},
+    {"open 15.29", 0, 42, 560.60, 458.92, "B1"},
+    {"open 15.29", 0, 50, 759.00, 161.83, "F-bar, above F"},
+    {"open 15.29", 0, 55, 585.86, 434.85, "A"},
+    {"open 15.29", 0, 56, 550.92, 489.94, "reference point 5"},
+    {"open 15.29", 0, 10, 139.17, 447.83, "reference point 6 in the plan"},
+    {"open 15.29", 0, 11, 283.10, 303.90, "reference point 7 in the plan"},
+    {"open 15.29", 0, 5, None, 186.88, "level of A''"},
+    {"open 15.30", 0, 11, 419.075, None, "measuring point"},
+    {"open 15.30", 0, 12, 132.653, 216.176, "A0"},
+    {"open 15.30", 0, 13, 364.308, 177.800, "B0"},
+    {"open 15.30", 0, 15, 487.375, 157.412, "trace of AB"},
+    {"open 15.30", 12, 12, 228.934, 268.721, "M"},
+    {"open 15.30", 12, 20, 191.720, 505.233, "S-bar"},
+    {"open 15.30", 12, 21, 86.543, 97.852, "S-double-bar"},
+    {"open 15.30", 12, 62, 781.854, 376.460, "C of the sketch"},
+    {"open 15.30", 22, 6, 315.284, None, "K"},
+    {"open 15.30", 22, 7, 267.579, 398.919, "C"},
+    {"open 15.30", 22, 8, 179.332, 422.646, "G"},
+    {"open 15.31", 0, 4, 275.5, 350.7, "C"},
+    {"open 15.31", 0, 18, 178.5, 354.5, "ellipse point p18"},
+    {"open 15.31", 0, 29, 135.5, 405.0, "ellipse point p29"},
+    {"open 15.31", 22, 44, 471.9, 377.1, "centre of KMHG"},
+    {"open 15.31", 22, 66, 487.7, 429.9, "ellipse point p66"},
+    {"open 15.31", 22, 76, 417.8, 406.4, "ellipse point p76"},
+};
+
+TEST(Chapter15Items29To31, ConstructionsFindTheirPoints) {
+    for (const Found& f : Points) {
+        const bool ran = bt::RunMorlin({[&f] {
+                                            std::vector<std::string> commands = {f.open};
+                                            if (f.presses) commands.push_back("press " + std::to_string(f.presses));
+                                            bt::Driver(commands);
+                                        },
+                                        [&f] {
+                                            ASSERT_EQ(StepIndex, f.presses + 1) << f.what;
+                                            const double tolerance = 0.06;
+                                            if (f.x != None) {
+                                                EXPECT_NEAR(tx[f.slot], f.x, tolerance) << f.what;
+                                            }
+                                            if (f.y != None) {
+                                                EXPECT_NEAR(ty[f.slot], f.y, tolerance) << f.what;
+                                            }
+                                        }});
+        EXPECT_TRUE(ran) << f.open << " " << f.what;
+    }
+}
+
+}  // namespace
