@@ -46,9 +46,10 @@ void SymbolAt(OffsetLabel label) { Labels(15, 1, 0, {label}); }
 // The upper half of the ellipse of semi-axes r * ScaleX, r * ScaleY about a
 // device point: an arch.
 void Arch(Pt centre, double r) { DrawEllipseArcBetweenSlopes(centre.x, centre.y, Sx(r), Sy(r), 0, 0, 1); }
-// The arc of radius r (times ScaleX across, ScaleY down) about a device
+// The arc of radius r (times ScaleX across, ScaleY down, not truncated
+// as the chapter's ArcAbout truncates its box) about a device
 // point, counter-clockwise from one device point to another.
-void ArcAbout(Pt centre, double r, Pt from, Pt to) {
+void SmoothArcAbout(Pt centre, double r, Pt from, Pt to) {
     DrawEllipseArc(centre.x, centre.y, Sx(r), Sy(r), from.x, from.y, to.x, to.y);
 }
 Pt Edge(Pt p) { return {static_cast<double>(ScreenWidth), p.y}; }
@@ -442,7 +443,7 @@ void AnglePlan(double left) {
     Line(Thick0, Dev(left, 370), Q(KEnd));
     Line(Thin0, Dev(left, ty[AK]), Dev(790, ty[AK]));
     Line(Dev(left, ty[AL]), Dev(790, ty[AL]));
-    ArcAbout(Q(Sa), 60, Q(AArc1), Q(AArc2));
+    SmoothArcAbout(Q(Sa), 60, Q(AArc1), Q(AArc2));
     q.Path(Thick4, {AFront, ALeft, ABack, ARight, AFront});
     q.Line(Thin9, Sa, ALeft);
     q.Line(Sa, ARight);
@@ -515,7 +516,7 @@ void BarsKL(int y, double dy) {
 void Step24() {
     Line(Thin14, q.Off(Sb, 0, -20), q.Off(Sb, 0, -45));
     SelectSlot(Thin0);
-    ArcAbout(Q(Sb), 25, Q(BArc1), Q(BArc2));
+    SmoothArcAbout(Q(Sb), 25, Q(BArc1), Q(BArc2));
     q.Line(Thin9, Sb, ALeft);
     q.Line(Sb, ARight);
     Line(Thin4, Q(Sb), q.XY(BK, KEnd));
@@ -606,7 +607,7 @@ void Step28() {
     ComputePlacement();
     AnglePlan(5);
     SelectSlot(Thin0);
-    ArcAbout(Q(CS), 60, Q(CArcR), Q(CArcL));
+    SmoothArcAbout(Q(CS), 60, Q(CArcR), Q(CArcL));
     SelectSlot(Thin9);
     Line(q.XY(ATr, AK), q.XY(ATr, AL));
     Line(q.XY(ATl, AK), q.XY(ATl, AL));
@@ -1178,7 +1179,7 @@ void Step78() {
     Line(q.XY(J13, J6), Q(J13));
     Line(Q(J5), q.XY(J5, J6));
     Arch(BackLeftCentre(), BackR());
-    ArcAbout(Q(C14), BackR(), q.Off(C14, BackR(), 0), Q(X15));
+    SmoothArcAbout(Q(C14), BackR(), q.Off(C14, BackR(), 0), Q(X15));
     GivenDots({Q(FP)}, MarkR);
 }
 
