@@ -24,14 +24,6 @@ void Blue(std::initializer_list<Pt> points) { Dots(Thin(4), Brush(4), points, Do
 void White(std::initializer_list<Pt> points) { Dots(Thin(4), Brush(14), points, Dot25); }
 void WhiteAt(std::initializer_list<int> points) { q.Dots(Thin(4), Brush(14), points, Dot25); }
 
-// The short arc about a device centre of radius r design units (r * ScaleX
-// across, r * ScaleY down), counter-clockwise from the ray through start to
-// the ray through end.
-void ArcAbout(Pt centre, double r, Pt start, Pt end) {
-    Arc(ScreenDC, Trunc(centre.x - Sx(r)), Trunc(centre.y - Sy(r)), Trunc(centre.x + Sx(r)), Trunc(centre.y + Sy(r)),
-        Trunc(start.x), Trunc(start.y), Trunc(end.x), Trunc(end.y));
-}
-
 // A line across the whole client area at a device y.
 void AcrossAt(double y) { Line({0, y}, {static_cast<double>(ScreenWidth), y}); }
 
