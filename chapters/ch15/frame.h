@@ -31,7 +31,7 @@ constexpr BandPx T(double k) { return {k, true}; }
 // digits (Times of 13) and Index2 the П of a plane in a formula (Times of
 // 20), both on their run's own y; SymbolOn a sign in the Symbol face (the
 // page's sign height); Degree a ring of radius 3 after the run before.  A
-// run after a blank stands one blank after the ink before it.
+// run after a blank stands a word space after the ink before it.
 constexpr RunFonts Fonts15(double letters = 21, double signs = 25) {
     RunFonts f;
     f.space = RunSpace::WordSpace;
