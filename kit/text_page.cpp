@@ -472,7 +472,9 @@ bool PrintPageRunsShifted(const PageRun* runs, int count, const PageFont& body, 
             x = PageX(r.x, r.x) + shift;
             PrintPiece(*font, x, y, text);
         } else if (text[0] == ' ' || EndsWithBlank(beforeText)) {
-            const double want = fonts.oneBlank ? before.right : before.right + 4 * font->height;
+            const double want = fonts.space == RunSpace::WordSpace  ? before.right
+                                : fonts.space == RunSpace::OneBlank ? before.right - 4 * font->height
+                                                                    : before.right + 4 * font->height;
             x = PieceWithinBlanks(before.right, body, *font, text, want, y);
         } else {
             x = before.right + Sx() - TextInk(*font, 0, text).left;

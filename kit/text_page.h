@@ -365,6 +365,11 @@ struct RunFace {
     int face = 0, style = 0;
 };
 
+// How far after the ink before it a run set after a blank stands: two
+// blanks of the body; a word space (the advance of its own leading blank
+// from that ink, kept within one to two blanks); exactly one blank.
+enum class RunSpace : unsigned char { TwoBlanks, WordSpace, OneBlank };
+
 // The fonts and marks of a page's runs (heights in design units, times
 // TextScaleY; offsets in design units).
 struct RunFonts {
@@ -375,10 +380,9 @@ struct RunFonts {
     // The fonts of the runs Face1 to Face4 (a page whose names, signs and
     // indices come in more heights than the ones above).
     RunFace faces[4] = {};
-    // A run set after a blank stands one blank of the body after the ink
-    // before it (a word space) rather than two, for pages whose lines run
-    // close to the right margin.
-    bool oneBlank = false;
+    // Where a run set after a blank stands (for pages whose lines run close
+    // to the right margin, nearer than the two blanks of the rule above).
+    RunSpace space = RunSpace::TwoBlanks;
 };
 
 // A device correction of a page's runs by the bands of ScaleBand12 (1 up

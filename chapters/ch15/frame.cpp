@@ -6,6 +6,13 @@
 #include <cstring>
 #include <vector>
 
+bool PrintShiftedPage(const PageDescription& page) {
+    if (TextHidden) return false;
+    TextShiftX = Trunc(page.flowShift.Pixels());
+    WorkD1 = page.height.Pixels();
+    return PrintPage(page);
+}
+
 // -------------------------------------------------------- fragment pages
 double BandValues::Pixels() const {
     switch (ScaleBand12()) {

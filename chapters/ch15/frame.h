@@ -31,10 +31,10 @@ constexpr BandPx T(double k) { return {k, true}; }
 // digits (Times of 13) and Index2 the П of a plane in a formula (Times of
 // 20), both on their run's own y; SymbolOn a sign in the Symbol face (the
 // page's sign height); Degree a ring of radius 3 after the run before.  A
-// run after a blank stands one blank after the ink before it.
+// run after a blank stands a word space after the ink before it.
 constexpr RunFonts Fonts15(double letters = 21, double signs = 25) {
     RunFonts f;
-    f.oneBlank = true;
+    f.space = RunSpace::WordSpace;
     f.sign = signs;
     f.signRaise = 0;
     f.index = 13;
@@ -54,7 +54,28 @@ constexpr RunShift Shift15(BandPx b1, BandPx b2, BandPx b3, BandPx b4) {
             false};
 }
 
+// The fonts of the pages of the later illustrations: letters in Times
+// italic of 19 (Face1) and 20 (Face2), Greek letters in the Symbol face
+// of 20 (SymbolOn) and 19 (Face4), index digits in Times of 13 (Index).
+constexpr RunFonts LaterFonts15Of() {
+    RunFonts f = Fonts15(19, 20);
+    f.faces[3] = {19, 1, 0};
+    return f;
+}
+constexpr RunFonts LaterFonts15 = LaterFonts15Of();
+// Their shift by band: b1 in device pixels (none on a client smaller than
+// 800x600), b2 to b4 times ScaleX (b2 in pixels when b2InPixels).
+constexpr RunShift LaterShift15(double b1, double b2, double b3, double b4, bool b2InPixels = false) {
+    return {b1, b2, b3, b4, static_cast<unsigned char>(b2InPixels ? 0b1100 : 0b1110), true};
+}
+// Prints the page, and leaves its shift in TextShiftX and its body height
+// in WorkD1 for the rules, bullets and erasures drawn after it; prints
+// nothing and returns false while the text is hidden.
+bool PrintShiftedPage(const PageDescription& page);
+
 // -------------------------------------------------------- fragment pages
+// (The chapter's pages print as runs; these remain for pages still written
+// as fragments.)
 // Pages printed from tables of fragments at design positions with band
 // shifts, the pieces set into a line placed after the measured text before
 // them.

@@ -11,107 +11,116 @@ void Rule(double x1, double y1, double x2, double y2) {
     DrawLine(Sx(x1), Sy(y1), Sx(x2), Sy(y2));
 }
 
-const PageFragment Page1Fragments[] = {
-    {50, 10, 'T', "Даны вторичные проекции "},
-    {253, 10, 'I', "A'", 0, 'b'},
-    {264, 20, 's', "1", 1, 'a', 0.5},
-    {272, 10, 'I', ", B'", 2, 'a', 0.5},
-    {292, 20, 's', "1", 3, 'a', 0.5},
-    {298, 10, 'T', ". Известно, что точка", 4, 'a', 0.5},
-    {462, 10, 'I', "A", 5, 'b'},
-    {480, 10, 'T', "расположена над предметной плоскостью", 6, 'b'},
-    {20, 30, 'T', "на высоте"},
-    {99, 29, 'G', "D", 8, 'b'},
-    {110, 39, 's', "1", 9, 'a', 0.5},
-    {117, 30, 'T', ", точка", 10, 'a', 0.5},
-    {175, 30, 'I', "B", 11, 'b'},
-    {193, 30, 'T', "-  ниже предметной плоскости на величину", 12, 'b'},
-    {510, 29, 'G', "D  .", 13, 'b'},
-    {522, 39, 's', "2.", 14, 'a', 0.5, 1},
-    {50, 50, 'T', "Построим перспективы этих точек."},
+const PageRun Page1Runs[] = {
+    {50, 10, RunFont::Body, BlackText, "Даны вторичные проекции "},
+    {0, 10, RunFont::Face1, BlackText, " A'"},
+    {0, 20, RunFont::Index, BlackText, "1"},
+    {0, 10, RunFont::Face1, BlackText, ", B'"},
+    {0, 20, RunFont::Index, BlackText, "1"},
+    {0, 10, RunFont::Body, BlackText, ". Известно, что точка"},
+    {0, 10, RunFont::Face1, BlackText, " A"},
+    {0, 10, RunFont::Body, BlackText, " расположена над предметной плоскостью"},
+    {20, 30, RunFont::Body, BlackText, "на высоте"},
+    {0, 29, RunFont::SymbolOn, BlackText, " D"},
+    {0, 39, RunFont::Index, BlackText, "1"},
+    {0, 30, RunFont::Body, BlackText, ", точка"},
+    {0, 30, RunFont::Face1, BlackText, " B"},
+    {0, 30, RunFont::Body, BlackText, " -  ниже предметной плоскости на величину"},
+    {0, 29, RunFont::SymbolOn, BlackText, " D"},
+    {0, 39, RunFont::Index, BlackText, "2."},
+    {0, 29, RunFont::SymbolOn, BlackText, "  ."},
+    {50, 50, RunFont::Body, BlackText, "Построим перспективы этих точек."},
 };
-const FragmentPage Page1 = {19, 19, 20, 19, {0, 0, 0, -5}, BlackText, Page1Fragments};
+const PageDescription Page1 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page1Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(0, 0, 0, -5)};
+MORLIN_PAGE("15.11", Page1);
 
-const PageFragment Page2Fragments[] = {
-    {511, 310, 'R', "Такой способ построения  перспекти-"},
-    {490, 330, 'R', "вы точки называется вынесением на кар-"},
-    {490, 350, 'R', "тинную плоскость."},
-    {510, 90, 'T', "Через вторичные проекции проведём"},
-    {490, 110, 'T', "произвольные  горизонтальные  прямые"},
-    {490, 130, 'T', "(можно и параллельные  между  собой -"},
-    {490, 150, 'T', "тогда у них будет общая точка схода на"},
-    {490, 170, 'T', "линии горизонта).  От точек  1, 2  на ос-"},
-    {490, 190, 'T', "новании  картины  отложим  расстояния"},
-    {490, 209, 'G', "D"},
-    {502, 219, 's', "1", 9, 'a', 0.5},
-    {508, 209, 'G', ", D", 10, 'a', 0.5},
-    {528, 219, 's', "2", 11, 'a', 0.5},
-    {535, 210, 'T', ", а от полученн точек  3. 4  прове-", 12, 'a', 0.5},
-    {490, 230, 'T', "дём параллельные прямые  в точку  схо-"},
-    {490, 250, 'T', "да.  Искомые перспективы  определятся"},
-    {490, 270, 'T', "линиями связи."},
+const PageRun Page2Runs[] = {
+    {511, 310, RunFont::Body, 128, "Такой способ построения  перспекти-"},
+    {490, 330, RunFont::Body, 128, "вы точки называется вынесением на кар-"},
+    {490, 350, RunFont::Body, 128, "тинную плоскость."},
+    {510, 90, RunFont::Body, BlackText, "Через вторичные проекции проведём"},
+    {490, 110, RunFont::Body, BlackText, "произвольные  горизонтальные  прямые"},
+    {490, 130, RunFont::Body, BlackText, "(можно и параллельные  между  собой -"},
+    {490, 150, RunFont::Body, BlackText, "тогда у них будет общая точка схода на"},
+    {490, 170, RunFont::Body, BlackText, "линии горизонта).  От точек  1, 2  на ос-"},
+    {490, 190, RunFont::Body, BlackText, "новании  картины  отложим  расстояния"},
+    {490, 209, RunFont::SymbolOn, BlackText, "D"},
+    {0, 219, RunFont::Index, BlackText, "1"},
+    {0, 209, RunFont::SymbolOn, BlackText, ", D"},
+    {0, 219, RunFont::Index, BlackText, "2"},
+    {0, 210, RunFont::Body, BlackText, ", а от полученн точек  3. 4  прове-"},
+    {490, 230, RunFont::Body, BlackText, "дём параллельные прямые  в точку  схо-"},
+    {490, 250, RunFont::Body, BlackText, "да.  Искомые перспективы  определятся"},
+    {490, 270, RunFont::Body, BlackText, "линиями связи."},
 };
-const FragmentPage Page2 = {19, 20, 20, 19, {10, -5, 0, 0}, BlackText, Page2Fragments};
+const PageDescription Page2 = {.height = Banded12Height(19, 20, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page2Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(10, -5, 0, 0)};
+MORLIN_PAGE("15.11", Page2);
 
-const PageFragment Page3Fragments[] = {
-    {380, 10, 'T', "На эпюре  даны  прямые"},
-    {568, 10, 'I', "a || b", 0, 'b'},
-    {605, 10, 'T', ",  основание  картины  и", 1, 'a', 0.5},
-    {360, 30, 'T', "точка"},
-    {410, 30, 'I', "S", 3, 'b'},
-    {420, 39, 's', "1", 4, 'a', 0.5},
-    {429, 30, 'T', ".  Перспектива  задана  горизонтом,  основанием", 5, 'a', 0.5},
-    {360, 50, 'T', "картины и главной точкой"},
-    {560, 50, 'I', "P", 7, 'b'},
-    {572, 50, 'T', ".  Требуется построить перс-", 8, 'a', 0.5},
-    {360, 70, 'T', "пективу восходящих прямых"},
-    {578, 70, 'I', "a || b.", 10, 'b'},
+const PageRun Page3Runs[] = {
+    {380, 10, RunFont::Body, BlackText, "На эпюре  даны  прямые"},
+    {0, 10, RunFont::Face1, BlackText, " a || b"},
+    {0, 10, RunFont::Body, BlackText, ",  основание  картины  и"},
+    {360, 30, RunFont::Body, BlackText, "точка"},
+    {0, 30, RunFont::Face1, BlackText, " S"},
+    {0, 39, RunFont::Index, BlackText, "1"},
+    {0, 30, RunFont::Body, BlackText, ".  Перспектива  задана  горизонтом,  основанием"},
+    {360, 50, RunFont::Body, BlackText, "картины и главной точкой"},
+    {0, 50, RunFont::Face1, BlackText, " P"},
+    {0, 50, RunFont::Body, BlackText, ".  Требуется построить перс-"},
+    {360, 70, RunFont::Body, BlackText, "пективу восходящих прямых"},
+    {0, 70, RunFont::Face1, BlackText, " a || b."},
 };
-const FragmentPage Page3 = {19, 20, 20, 19, {10, -5, 0, 0}, BlackText, Page3Fragments};
+const PageDescription Page3 = {.height = Banded12Height(19, 20, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page3Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(10, -5, 0, 0)};
+MORLIN_PAGE("15.11", Page3);
 
-const PageFragment Page4Fragments[] = {
-    {360, 110, 'N', "1)"},
-    {381, 110, 'T', "строим вторичные проекции и перспективы точек", 0, 'b'},
-    {749, 110, 'I', "A, B,", 1, 'b'},
-    {365, 130, 'T', "пользуясь тем, что они лежат в картинной плоскости"},
-    {360, 155, 'N', "2)"},
-    {381, 155, 'T', "проведя на эпюре горизонтальную плоскость", 4, 'b'},
-    {714, 154, 'G', "S", 5, 'b'},
-    {726, 155, 'T', ", отсто-", 6, 'a', 0.5},
-    {365, 175, 'T', "ящую от оси  на"},
-    {493, 175, 'I', "PP", 8, 'b'},
-    {511, 185, 's', "1", 9, 'a', 0.5},
-    {518, 175, 'T', ",  получим  точки  пересечения  пря-", 10, 'a', 0.5},
-    {365, 195, 'T', "мых"},
-    {403, 195, 'I', "a, b", 12, 'b'},
-    {435, 195, 'T', "с этой плоскостью,  после  чего  отметим  соот-", 13, 'b'},
-    {365, 215, 'T', "ветствующие точки сначала на основании картины,  а за-"},
-    {365, 235, 'T', "тем их перспективы на линии горизонта"},
-    {360, 260, 'N', "3)"},
-    {381, 260, 'T', "проведём  перспективы прямых", 17, 'b'},
-    {619, 260, 'I', "a, b", 18, 'b'},
-    {654, 260, 'T', "и  получим  перс-", 19, 'b'},
-    {367, 280, 'T', "пективу и вторичную проекцию точки  схода,  а  затем  и"},
-    {367, 300, 'T', "вторичные проекции"},
-    {526, 300, 'I', "a'", 22, 'b'},
-    {536, 310, 's', "1", 23, 'a', 0.5},
-    {543, 300, 'I', ", b'", 24, 'a', 0.5},
-    {560, 310, 's', "1", 25, 'a', 0.5},
+const PageRun Page4Runs[] = {
+    {360, 110, RunFont::Body, 0xFF0000, "1)"},
+    {0, 110, RunFont::Body, BlackText, " строим вторичные проекции и перспективы точек"},
+    {0, 110, RunFont::Face1, BlackText, " A, B,"},
+    {365, 130, RunFont::Body, BlackText, "пользуясь тем, что они лежат в картинной плоскости"},
+    {360, 155, RunFont::Body, 0xFF0000, "2)"},
+    {0, 155, RunFont::Body, BlackText, " проведя на эпюре горизонтальную плоскость"},
+    {0, 154, RunFont::SymbolOn, BlackText, " S"},
+    {0, 155, RunFont::Body, BlackText, ", отсто-"},
+    {365, 175, RunFont::Body, BlackText, "ящую от оси  на"},
+    {0, 175, RunFont::Face1, BlackText, " PP"},
+    {0, 185, RunFont::Index, BlackText, "1"},
+    {0, 175, RunFont::Body, BlackText, ",  получим  точки  пересечения  пря-"},
+    {365, 195, RunFont::Body, BlackText, "мых"},
+    {0, 195, RunFont::Face1, BlackText, " a, b"},
+    {0, 195, RunFont::Body, BlackText, " с этой плоскостью,  после  чего  отметим  соот-"},
+    {365, 215, RunFont::Body, BlackText, "ветствующие точки сначала на основании картины,  а за-"},
+    {365, 235, RunFont::Body, BlackText, "тем их перспективы на линии горизонта"},
+    {360, 260, RunFont::Body, 0xFF0000, "3)"},
+    {0, 260, RunFont::Body, BlackText, " проведём  перспективы прямых"},
+    {0, 260, RunFont::Face1, BlackText, " a, b"},
+    {0, 260, RunFont::Body, BlackText, " и  получим  перс-"},
+    {367, 280, RunFont::Body, BlackText, "пективу и вторичную проекцию точки  схода,  а  затем  и"},
+    {367, 300, RunFont::Body, BlackText, "вторичные проекции"},
+    {0, 300, RunFont::Face1, BlackText, " a'"},
+    {0, 310, RunFont::Index, BlackText, "1"},
+    {0, 300, RunFont::Face1, BlackText, ", b'"},
+    {0, 310, RunFont::Index, BlackText, "1"},
 };
-const FragmentPage Page4 = {19, 19, 20, 19, {0, 5, 0, 0}, BlackText, Page4Fragments};
+const PageDescription Page4 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page4Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(0, 5, 0, 0)};
+MORLIN_PAGE("15.11", Page4);
 
 }  // namespace
 
 void Text15_11Page1() {
-    if (!PrintFragmentPage(Page1)) return;
+    if (!PrintShiftedPage(Page1)) return;
     Rule(0, 75, 800, 75);
 }
 
-void Text15_11Page2() { PrintFragmentPage(Page2); }
+void Text15_11Page2() { PrintShiftedPage(Page2); }
 
 void Text15_11Page3() {
-    if (!PrintFragmentPage(Page3)) return;
+    if (!PrintShiftedPage(Page3)) return;
     Rule(360, 95, 800, 95);
 }
 
-void Text15_11Page4() { PrintFragmentPage(Page4); }
+void Text15_11Page4() { PrintShiftedPage(Page4); }

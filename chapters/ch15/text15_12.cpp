@@ -13,84 +13,92 @@ void Bullets(std::initializer_list<Pt> at) {
     for (const Pt& p : at) DrawCircle(Sx(p.x) + TextShiftX, Sy(p.y), Sy(4));
 }
 
-const PageFragment Page1Fragments[] = {
-    {465, 10, 'T', "Построим перспективу фигуры"},
-    {702, 10, 'I', "ABCDEFG,", 0, 'b'},
-    {440, 30, 'T', "лежащей  в  предметной  плоскости,  способом"},
-    {440, 50, 'T', "доминирующих направлений (способ  архитек-"},
-    {440, 70, 'T', "торов).  Положение вершин фигуры на картин-"},
-    {440, 90, 'T', "ной плоскости будет найдено как  пересечение"},
-    {440, 110, 'T', "прямых,  направленных вдоль её сторон."},
-    {465, 130, 'T', "Даны основание картины и точка зрения."},
-    {456, 160, 'T', "отметим на основании картины точки  схода"},
-    {456, 180, 'T', "направлений, параллельных"},
-    {661, 180, 'I', "AB, BC", 9, 'b'},
-    {456, 200, 'T', "направления"},
-    {556, 200, 'I', "B - 1, F - 2", 11, 'b'},
-    {640, 200, 'T', "будут  сходиться  в", 12, 'b'},
-    {456, 220, 'T', "главной точке картины"},
-    {631, 220, 'I', "P", 14, 'b'},
-    {456, 240, 'T', "направления, инцидентные"},
-    {656, 240, 'I', "S", 16, 'b'},
-    {666, 250, 's', "1", 17, 'a', 0.5},
-    {673, 240, 'T', ", на картинной", 18, 'a', 0.5},
-    {456, 260, 'T', "плоскости пойдут  перпендикулярно  к осно-"},
-    {456, 280, 'T', "ванию  картины"},
+const PageRun Page1Runs[] = {
+    {465, 10, RunFont::Body, BlackText, "Построим перспективу фигуры"},
+    {0, 10, RunFont::Face1, BlackText, " ABCDEFG,"},
+    {440, 30, RunFont::Body, BlackText, "лежащей  в  предметной  плоскости,  способом"},
+    {440, 50, RunFont::Body, BlackText, "доминирующих направлений (способ  архитек-"},
+    {440, 70, RunFont::Body, BlackText, "торов).  Положение вершин фигуры на картин-"},
+    {440, 90, RunFont::Body, BlackText, "ной плоскости будет найдено как  пересечение"},
+    {440, 110, RunFont::Body, BlackText, "прямых,  направленных вдоль её сторон."},
+    {465, 130, RunFont::Body, BlackText, "Даны основание картины и точка зрения."},
+    {456, 160, RunFont::Body, BlackText, "отметим на основании картины точки  схода"},
+    {456, 180, RunFont::Body, BlackText, "направлений, параллельных"},
+    {0, 180, RunFont::Face1, BlackText, " AB, BC"},
+    {456, 200, RunFont::Body, BlackText, "направления"},
+    {0, 200, RunFont::Face1, BlackText, " B - 1, F - 2"},
+    {0, 200, RunFont::Body, BlackText, " будут  сходиться  в"},
+    {456, 220, RunFont::Body, BlackText, "главной точке картины"},
+    {0, 220, RunFont::Face1, BlackText, " P"},
+    {456, 240, RunFont::Body, BlackText, "направления, инцидентные"},
+    {0, 240, RunFont::Face1, BlackText, " S"},
+    {0, 250, RunFont::Index, BlackText, "1"},
+    {0, 240, RunFont::Body, BlackText, ", на картинной"},
+    {456, 260, RunFont::Body, BlackText, "плоскости пойдут  перпендикулярно  к осно-"},
+    {456, 280, RunFont::Body, BlackText, "ванию  картины"},
 };
-const FragmentPage Page1 = {19, 19, 20, 19, {10, 10, 0, 5}, BlackText, Page1Fragments};
+const PageDescription Page1 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page1Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(10, 10, 0, 5)};
+MORLIN_PAGE("15.12", Page1);
 
-const PageFragment Page2Fragments[] = {
-    {341, 10, 'T', "отметим на линии горизонта точки схода доминирующих"},
-    {341, 30, 'T', "направлений и главную точку картины"},
-    {629, 30, 'I', "P", 1, 'b'},
-    {341, 50, 'T', "направления"},
-    {441, 50, 'I', "B - 1, F - 2", 3, 'b'},
-    {525, 50, 'T', "будут сходиться в точке", 4, 'b'},
-    {708, 50, 'I', "P", 5, 'b'},
-    {341, 70, 'T', "направления,  инцидентные"},
-    {547, 70, 'I', "S", 7, 'b'},
-    {557, 80, 's', "1", 8, 'a', 0.5},
-    {565, 70, 'T', ",  на картинной  плоскости", 9, 'a', 0.5},
-    {341, 90, 'T', "пойдут перпендикулярно к основанию картины"},
+const PageRun Page2Runs[] = {
+    {341, 10, RunFont::Body, BlackText, "отметим на линии горизонта точки схода доминирующих"},
+    {341, 30, RunFont::Body, BlackText, "направлений и главную точку картины"},
+    {0, 30, RunFont::Face1, BlackText, " P"},
+    {341, 50, RunFont::Body, BlackText, "направления"},
+    {0, 50, RunFont::Face1, BlackText, " B - 1, F - 2"},
+    {0, 50, RunFont::Body, BlackText, " будут сходиться в точке"},
+    {0, 50, RunFont::Face1, BlackText, " P"},
+    {341, 70, RunFont::Body, BlackText, "направления,  инцидентные"},
+    {0, 70, RunFont::Face1, BlackText, " S"},
+    {0, 80, RunFont::Index, BlackText, "1"},
+    {0, 70, RunFont::Body, BlackText, ",  на картинной  плоскости"},
+    {341, 90, RunFont::Body, BlackText, "пойдут перпендикулярно к основанию картины"},
 };
-const FragmentPage Page2 = {19, 19, 20, 19, {30, 5, 0, 20}, BlackText, Page2Fragments};
+const PageDescription Page2 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page2Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(30, 5, 0, 20)};
+MORLIN_PAGE("15.12", Page2);
 
-const PageFragment Page3Fragments[] = {
-    {328, 120, 'T', "Так как рассматриваемая фигура лежит в предметной плос-"},
-    {310, 140, 'T', "кости, её перспектива совпадает со вторичной проекцией."},
+const PageRun Page3Runs[] = {
+    {328, 120, RunFont::Body, BlackText, "Так как рассматриваемая фигура лежит в предметной плос-"},
+    {310, 140, RunFont::Body, BlackText, "кости, её перспектива совпадает со вторичной проекцией."},
 };
-const FragmentPage Page3 = {19, 20, 20, 19, {30, 5, 0, 20}, BlackText, Page3Fragments};
+const PageDescription Page3 = {.height = Banded12Height(19, 20, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page3Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(30, 5, 0, 20)};
+MORLIN_PAGE("15.12", Page3);
 
-const PageFragment Page4Fragments[] = {
-    {370, 10, 'T', "При небольшом расстоянии между основанием картины"},
-    {340, 30, 'T', "и горизоном перспектива фигуры получается сильно сжатой"},
-    {340, 50, 'T', "в вертикальном направлении,  что снижает точность постро-"},
-    {340, 70, 'T', "ений. Чтобы повысить точность строят так называемый опу-"},
-    {342, 90, 'T', "щенный или поднятый план,  смещая основание картины от-"},
-    {341, 110, 'T', "носительно горизонта.  При этом новое  изображение  фигу-"},
-    {342, 130, 'T', "ры будет согласовано вертикальными линиями связи  с  пре-"},
-    {342, 150, 'T', "дыдущим, что позволяет оптимизировать построения."},
+const PageRun Page4Runs[] = {
+    {370, 10, RunFont::Body, BlackText, "При небольшом расстоянии между основанием картины"},
+    {340, 30, RunFont::Body, BlackText, "и горизоном перспектива фигуры получается сильно сжатой"},
+    {340, 50, RunFont::Body, BlackText, "в вертикальном направлении,  что снижает точность постро-"},
+    {340, 70, RunFont::Body, BlackText, "ений. Чтобы повысить точность строят так называемый опу-"},
+    {342, 90, RunFont::Body, BlackText, "щенный или поднятый план,  смещая основание картины от-"},
+    {341, 110, RunFont::Body, BlackText, "носительно горизонта.  При этом новое  изображение  фигу-"},
+    {342, 130, RunFont::Body, BlackText, "ры будет согласовано вертикальными линиями связи  с  пре-"},
+    {342, 150, RunFont::Body, BlackText, "дыдущим, что позволяет оптимизировать построения."},
 };
-const FragmentPage Page4 = {19, 20, 20, 19, {20, -15, 0, 5}, BlackText, Page4Fragments};
+const PageDescription Page4 = {.height = Banded12Height(19, 20, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page4Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(20, -15, 0, 5)};
+MORLIN_PAGE("15.12", Page4);
 
 }  // namespace
 
 void Text15_12Page1() {
-    if (!PrintFragmentPage(Page1)) return;
+    if (!PrintShiftedPage(Page1)) return;
     SelectSlot(185);
     DrawLine(Sx(440), Sy(155), Sx(800), Sy(155));
     Bullets({{445, 172}, {445, 212}, {445, 252}});
 }
 
 void Text15_12Page2() {
-    if (!PrintFragmentPage(Page2)) return;
+    if (!PrintShiftedPage(Page2)) return;
     Bullets({{330, 22}, {330, 62}, {330, 82}});
 }
 
-void Text15_12Page3() { PrintFragmentPage(Page3); }
+void Text15_12Page3() { PrintShiftedPage(Page3); }
 
 // Blanks the text band of pages 2 and 3 first, also while the text is hidden.
 void Text15_12Page4() {
     WhiteRectPx(Trunc(300 * Sx()), 0, Trunc(800 * Sx()), Trunc(160 * Sy()));
-    PrintFragmentPage(Page4);
+    PrintShiftedPage(Page4);
 }

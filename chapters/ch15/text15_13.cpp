@@ -5,81 +5,93 @@
 
 namespace {
 
-const PageFragment Page1Fragments[] = {
-    {465, 10, 'T', "Перспектива окружности (или эллипса) есть"},
-    {435, 30, 'T', "сечение картинной плоскостью наклонного кру-"},
-    {435, 50, 'T', "гового конуса с вершиной в точке зрения."},
-    {467, 70, 'T', "В результате можем  получить  окружность"},
-    {435, 90, 'T', "или эллипс  (в  том  числе  усечённые),  а  также"},
-    {436, 110, 'T', "параболу  (конус касается предельной  плоскос-"},
-    {437, 130, 'T', "ти) или ветвь гиперболы  (конус  пересекается с "},
-    {437, 150, 'T', "предельной плоскостью)."},
-    {463, 200, 'T', "На рис. построена перспектива окружности,"},
-    {431, 220, 'T', "инцидентной предметной плоскости. Так как ок-"},
-    {431, 240, 'T', "ружность пересекает основание картины,  но  не"},
-    {430, 260, 'T', "касается предельной плоскости"},
-    {662, 259, 'G', "S", 11, 'b'},
-    {672, 260, 'T', ", получаем усе-", 12, 'a', 0.5},
-    {430, 280, 'T', "чённый  эллипс."},
+const PageRun Page1Runs[] = {
+    {465, 10, RunFont::Body, BlackText, "Перспектива окружности (или эллипса) есть"},
+    {435, 30, RunFont::Body, BlackText, "сечение картинной плоскостью наклонного кру-"},
+    {435, 50, RunFont::Body, BlackText, "гового конуса с вершиной в точке зрения."},
+    {467, 70, RunFont::Body, BlackText, "В результате можем  получить  окружность"},
+    {435, 90, RunFont::Body, BlackText, "или эллипс  (в  том  числе  усечённые),  а  также"},
+    {436, 110, RunFont::Body, BlackText, "параболу  (конус касается предельной  плоскос-"},
+    {437, 130, RunFont::Body, BlackText, "ти) или ветвь гиперболы  (конус  пересекается с "},
+    {437, 150, RunFont::Body, BlackText, "предельной плоскостью)."},
+    {463, 200, RunFont::Body, BlackText, "На рис. построена перспектива окружности,"},
+    {431, 220, RunFont::Body, BlackText, "инцидентной предметной плоскости. Так как ок-"},
+    {431, 240, RunFont::Body, BlackText, "ружность пересекает основание картины,  но  не"},
+    {430, 260, RunFont::Body, BlackText, "касается предельной плоскости"},
+    {0, 259, RunFont::SymbolOn, BlackText, " S"},
+    {0, 260, RunFont::Body, BlackText, ", получаем усе-"},
+    {430, 280, RunFont::Body, BlackText, "чённый  эллипс."},
 };
-const FragmentPage Page1 = {19, 19, 20, 19, {15, 15, 0, 5}, BlackText, Page1Fragments};
+const PageDescription Page1 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page1Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(15, 15, 0, 5)};
+MORLIN_PAGE("15.13", Page1);
 
-const PageFragment Page2Fragments[] = {
-    {478, 320, 'T', "Для построения  перспективной проекции"},
-    {460, 340, 'T', "на картинную плоскость использован  метод"},
-    {460, 360, 'T', "вращающейся плоскости. Секущие плоскос-"},
-    {460, 380, 'T', "ти  инцидентны  прямой"},
-    {645, 380, 'J', "SS", 3, 'b'},
-    {665, 390, 's', "1", 4, 'a', 0.5},
-    {680, 380, 'T', "и  пересекают", 5, 'b'},
-    {460, 400, 'T', "основание картины внутри отрезка  1 - 2."},
+const PageRun Page2Runs[] = {
+    {478, 320, RunFont::Body, BlackText, "Для построения  перспективной проекции"},
+    {460, 340, RunFont::Body, BlackText, "на картинную плоскость использован  метод"},
+    {460, 360, RunFont::Body, BlackText, "вращающейся плоскости. Секущие плоскос-"},
+    {460, 380, RunFont::Body, BlackText, "ти  инцидентны  прямой"},
+    {0, 380, RunFont::Face2, BlackText, " SS"},
+    {0, 390, RunFont::Index, BlackText, "1"},
+    {0, 380, RunFont::Body, BlackText, " и  пересекают"},
+    {460, 400, RunFont::Body, BlackText, "основание картины внутри отрезка  1 - 2."},
 };
-const FragmentPage Page2 = {19, 19, 20, 19, {10, 10, 0, 5}, BlackText, Page2Fragments};
+const PageDescription Page2 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page2Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(10, 10, 0, 5)};
+MORLIN_PAGE("15.13", Page2);
 
-const PageFragment Page3Fragments[] = {
-    {39, 10, 'T', "Построим перспективу окружности,  лежащей в"},
-    {15, 30, 'T', "предметной плоскости.  Опишем вокруг окружнос-"},
-    {15, 50, 'T', "ти квадрат со сторонами,  перпендикулярными  ос-"},
-    {15, 70, 'T', "нованию картины и проведём  диагональ  квадрата,"},
-    {15, 90, 'T', "получив на основании картины реперные точки."},
+const PageRun Page3Runs[] = {
+    {39, 10, RunFont::Body, BlackText, "Построим перспективу окружности,  лежащей в"},
+    {15, 30, RunFont::Body, BlackText, "предметной плоскости.  Опишем вокруг окружнос-"},
+    {15, 50, RunFont::Body, BlackText, "ти квадрат со сторонами,  перпендикулярными  ос-"},
+    {15, 70, RunFont::Body, BlackText, "нованию картины и проведём  диагональ  квадрата,"},
+    {15, 90, RunFont::Body, BlackText, "получив на основании картины реперные точки."},
 };
-const FragmentPage Page3 = {19, 19, 20, 19, {0, 5, 0, 5}, BlackText, Page3Fragments};
+const PageDescription Page3 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page3Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(0, 5, 0, 5)};
+MORLIN_PAGE("15.13", Page3);
 
-const PageFragment Page4Fragments[] = {
-    {438, 10, 'T', "Переходя в картинную плоскость, заметим, что"},
-    {410, 30, 'T', "направления,  перпендикулярные основанию карти-"},
-    {410, 50, 'T', "ны,  сходятся в главной точке"},
-    {633, 49, 'J', "P", 2, 'b'},
-    {644, 50, 'T', ",  а диагональ  опи-", 3, 'a', 0.5},
-    {410, 70, 'T', "санного квадрата приходит в точку дальности"},
-    {751, 69, 'J', "D.", 5, 'b'},
-    {430, 90, 'T', "Перспектива описанного квадрата имеет вид  не-"},
-    {409, 110, 'T', "симметричной  трапеции.  Определятся  точки  впи-"},
-    {410, 130, 'T', "санного эллипса  1',  2',  3',  4'."},
+const PageRun Page4Runs[] = {
+    {438, 10, RunFont::Body, BlackText, "Переходя в картинную плоскость, заметим, что"},
+    {410, 30, RunFont::Body, BlackText, "направления,  перпендикулярные основанию карти-"},
+    {410, 50, RunFont::Body, BlackText, "ны,  сходятся в главной точке"},
+    {0, 49, RunFont::Face2, BlackText, " P"},
+    {0, 50, RunFont::Body, BlackText, ",  а диагональ  опи-"},
+    {410, 70, RunFont::Body, BlackText, "санного квадрата приходит в точку дальности"},
+    {0, 69, RunFont::Face2, BlackText, " D."},
+    {430, 90, RunFont::Body, BlackText, "Перспектива описанного квадрата имеет вид  не-"},
+    {409, 110, RunFont::Body, BlackText, "симметричной  трапеции.  Определятся  точки  впи-"},
+    {410, 130, RunFont::Body, BlackText, "санного эллипса  1',  2',  3',  4'."},
 };
-const FragmentPage Page4 = {19, 19, 20, 19, {20, 10, 0, 5}, BlackText, Page4Fragments};
+const PageDescription Page4 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page4Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(20, 10, 0, 5)};
+MORLIN_PAGE("15.13", Page4);
 
-const PageFragment Page5Fragments[] = {
-    {440, 10, 'T', "Проведём полуокружность на одной из сторон"},
-    {410, 30, 'T', "трапеции, параллельной основанию картины и опи-"},
-    {410, 50, 'T', "шем  вокруг неё  прямоугольник.  Соединим  центр"},
-    {411, 70, 'T', "полуокружности с вершиной прямоугольника и от-"},
-    {410, 90, 'T', "метим пересечение с полуокружностью.  Это опре-"},
-    {410, 110, 'T', "делит ещё четыре точки эллипса."},
+const PageRun Page5Runs[] = {
+    {440, 10, RunFont::Body, BlackText, "Проведём полуокружность на одной из сторон"},
+    {410, 30, RunFont::Body, BlackText, "трапеции, параллельной основанию картины и опи-"},
+    {410, 50, RunFont::Body, BlackText, "шем  вокруг неё  прямоугольник.  Соединим  центр"},
+    {411, 70, RunFont::Body, BlackText, "полуокружности с вершиной прямоугольника и от-"},
+    {410, 90, RunFont::Body, BlackText, "метим пересечение с полуокружностью.  Это опре-"},
+    {410, 110, RunFont::Body, BlackText, "делит ещё четыре точки эллипса."},
 };
-const FragmentPage Page5 = {19, 19, 20, 19, {20, 15, 0, 5}, BlackText, Page5Fragments};
+const PageDescription Page5 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page5Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(20, 15, 0, 5)};
+MORLIN_PAGE("15.13", Page5);
 
-const PageFragment Page6Fragments[] = {
-    {440, 10, 'T', "Если полученных точек эллипса недостаточно,"},
-    {412, 30, 'T', "проведём через центр полуокружности произволь-"},
-    {413, 50, 'T', "ную прямую и отметим её пересечение  с горизон-"},
-    {412, 70, 'T', "тальной стороной прямоугольника.  Затем вернём-"},
-    {412, 90, 'T', "ся в картинную плоскость,  используя  линии связи"},
-    {410, 110, 'T', "как это показано  на рис. Так можно получить  лю-"},
-    {410, 130, 'T', "бое  требуемое число точек эллипса  -  перспектив-"},
-    {410, 150, 'T', "ной проекции горизонтальной окружности."},
+const PageRun Page6Runs[] = {
+    {440, 10, RunFont::Body, BlackText, "Если полученных точек эллипса недостаточно,"},
+    {412, 30, RunFont::Body, BlackText, "проведём через центр полуокружности произволь-"},
+    {413, 50, RunFont::Body, BlackText, "ную прямую и отметим её пересечение  с горизон-"},
+    {412, 70, RunFont::Body, BlackText, "тальной стороной прямоугольника.  Затем вернём-"},
+    {412, 90, RunFont::Body, BlackText, "ся в картинную плоскость,  используя  линии связи"},
+    {410, 110, RunFont::Body, BlackText, "как это показано  на рис. Так можно получить  лю-"},
+    {410, 130, RunFont::Body, BlackText, "бое  требуемое число точек эллипса  -  перспектив-"},
+    {410, 150, RunFont::Body, BlackText, "ной проекции горизонтальной окружности."},
 };
-const FragmentPage Page6 = {19, 19, 20, 19, {20, 15, 0, 5}, BlackText, Page6Fragments};
+const PageDescription Page6 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page6Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(20, 15, 0, 5)};
+MORLIN_PAGE("15.13", Page6);
 
 // The white rectangle over the top right text band, x from the page's
 // shift in force.
@@ -89,12 +101,12 @@ void EraseTextBand() {
 
 }  // namespace
 
-void Text15_13Page1() { PrintFragmentPage(Page1); }
-void Text15_13Page2() { PrintFragmentPage(Page2); }
-void Text15_13Page3() { PrintFragmentPage(Page3); }
+void Text15_13Page1() { PrintShiftedPage(Page1); }
+void Text15_13Page2() { PrintShiftedPage(Page2); }
+void Text15_13Page3() { PrintShiftedPage(Page3); }
 
 void Text15_13Page4() {
-    if (!PrintFragmentPage(Page4)) return;
+    if (!PrintShiftedPage(Page4)) return;
     // The rule left of the text, moved as the page's letters are in the
     // smaller bands.
     const BandValues rule = {-20, -10, 0, 0};
@@ -107,12 +119,12 @@ void Text15_13Page4() {
 // shift the last printed page left.
 void Text15_13Page5() {
     EraseTextBand();
-    PrintFragmentPage(Page5);
+    PrintShiftedPage(Page5);
 }
 
 void Text15_13Page6() {
     if (TextHidden) return;
-    TextShiftX = Trunc(Page6.shift.Pixels());
+    TextShiftX = Trunc(Page6.flowShift.Pixels());
     EraseTextBand();
-    PrintFragmentPage(Page6);
+    PrintShiftedPage(Page6);
 }

@@ -4,127 +4,141 @@
 // plane and its distance points.  Pages 3 to 7 take the page before back.
 #include "chapters/ch15/ch15_10.h"
 
-#include <cstring>
-
 namespace {
 
-const PageFragment Page1Fragments[] = {
-    {35, 10, 'T', "Дана перспектива вертикально  расположенного"},
-    {15, 30, 'T', "прямоугольника"},
-    {143, 30, 'I', "ABCE.", 1, 'b'},
-    {187, 30, 'T', "Построим окружность  ра-", 2, 'b'},
-    {15, 50, 'T', "диуса"},
-    {65, 50, 'I', "r", 4, 'b'},
-    {75, 50, 'T', ", лежащую в плоскости", 5, 'a', 0.5},
-    {253, 50, 'I', "ABCE", 6, 'b'},
-    {300, 50, 'T', "с центром в", 7, 'b'},
-    {15, 70, 'T', "точке"},
-    {62, 70, 'I', "O", 9, 'b'},
-    {79, 70, 'T', "(задан на чертеже  рядом  с  перспективой", 10, 'b'},
-    {15, 90, 'T', "прямоугольника). Главное расстояние"},
-    {296, 90, 'I', "SP", 12, 'b'},
-    {319, 90, 'T', "известно.", 13, 'b'},
+const PageRun Page1Runs[] = {
+    {35, 10, RunFont::Body, BlackText, "Дана перспектива вертикально  расположенного"},
+    {15, 30, RunFont::Body, BlackText, "прямоугольника"},
+    {0, 30, RunFont::Face1, BlackText, " ABCE."},
+    {0, 30, RunFont::Body, BlackText, " Построим окружность  ра-"},
+    {15, 50, RunFont::Body, BlackText, "диуса"},
+    {0, 50, RunFont::Face1, BlackText, " r"},
+    {0, 50, RunFont::Body, BlackText, ", лежащую в плоскости"},
+    {0, 50, RunFont::Face1, BlackText, " ABCE"},
+    {0, 50, RunFont::Body, BlackText, " с центром в"},
+    {15, 70, RunFont::Body, BlackText, "точке"},
+    {0, 70, RunFont::Face1, BlackText, " O"},
+    {0, 70, RunFont::Body, BlackText, " (задан на чертеже  рядом  с  перспективой"},
+    {15, 90, RunFont::Body, BlackText, "прямоугольника). Главное расстояние"},
+    {0, 90, RunFont::Face1, BlackText, " SP"},
+    {0, 90, RunFont::Body, BlackText, " известно."},
 };
-const FragmentPage Page1 = {19, 19, 20, 19, {0, 0, 0, 5}, BlackText, Page1Fragments};
+const PageDescription Page1 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page1Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(0, 0, 0, 5)};
+MORLIN_PAGE("15.15", Page1);
 
-const PageFragment Page2Fragments[] = {
-    {427, 10, 'T', "Положение центра окружности в пл."},
-    {694, 9, 'J', "ABCE", 0, 'b'},
-    {745, 10, 'T', "и  её", 1, 'b'},
-    {409, 30, 'T', "вертикальный  диаметр  определим,  пользуясь  па-"},
-    {409, 50, 'T', "раллельностью  к  картинной  плоскости."},
+const PageRun Page2Runs[] = {
+    {427, 10, RunFont::Body, BlackText, "Положение центра окружности в пл."},
+    {0, 9, RunFont::Face2, BlackText, " ABCE"},
+    {0, 10, RunFont::Body, BlackText, " и  её"},
+    {409, 30, RunFont::Body, BlackText, "вертикальный  диаметр  определим,  пользуясь  па-"},
+    {409, 50, RunFont::Body, BlackText, "раллельностью  к  картинной  плоскости."},
 };
-const FragmentPage Page2 = {19, 19, 20, 19, {10, 5, 0, 5}, BlackText, Page2Fragments};
+const PageDescription Page2 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page2Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(10, 5, 0, 5)};
+MORLIN_PAGE("15.15", Page2);
 
-const PageFragment Page3Fragments[] = {
-    {432, 10, 'T', "Построим точку измерения для прямых плоскос-"},
-    {408, 30, 'T', "ти"},
-    {433, 30, 'J', "ABCE", 1, 'b'},
-    {485, 30, 'T', "и с её помощью  найдём  горизонтальный", 2, 'b'},
-    {405, 50, 'T', "диаметр  окружности: 1) на прямой"},
-    {676, 50, 'J', "L - L", 4, 'b'},
-    {711, 60, 's', "1", 5, 'a', 0.5},
-    {722, 50, 'T', "отложим", 6, 'b'},
-    {405, 70, 'T', "главное расстояние"},
-    {553, 70, 'J', "SP", 8, 'b'},
-    {574, 70, 'T', ", 2)  в качестве  катета  берём", 9, 'a', 0.5},
-    {405, 90, 'T', "расстояние"},
-    {493, 90, 'J', "P", 11, 'b'},
-    {502, 100, 's', "1", 12, 'a', 0.5},
-    {510, 90, 'J', "L  .", 13, 'a', 1},
-    {521, 100, 's', "1", 14, 'a', 0.5, 1},
+const PageRun Page3Runs[] = {
+    {432, 10, RunFont::Body, BlackText, "Построим точку измерения для прямых плоскос-"},
+    {408, 30, RunFont::Body, BlackText, "ти"},
+    {0, 30, RunFont::Face2, BlackText, " ABCE"},
+    {0, 30, RunFont::Body, BlackText, " и с её помощью  найдём  горизонтальный"},
+    {405, 50, RunFont::Body, BlackText, "диаметр  окружности: 1) на прямой"},
+    {0, 50, RunFont::Face2, BlackText, " L - L"},
+    {0, 60, RunFont::Index, BlackText, "1"},
+    {0, 50, RunFont::Body, BlackText, " отложим"},
+    {405, 70, RunFont::Body, BlackText, "главное расстояние"},
+    {0, 70, RunFont::Face2, BlackText, " SP"},
+    {0, 70, RunFont::Body, BlackText, ", 2)  в качестве  катета  берём"},
+    {405, 90, RunFont::Body, BlackText, "расстояние"},
+    {0, 90, RunFont::Face2, BlackText, " P"},
+    {0, 100, RunFont::Index, BlackText, "1"},
+    {0, 90, RunFont::Face2, BlackText, "L"},
+    {0, 100, RunFont::Index, BlackText, "1"},
+    {0, 90, RunFont::Face2, BlackText, "  ."},
 };
-const FragmentPage Page3 = {19, 19, 20, 19, {10, 5, 0, 5}, BlackText, Page3Fragments};
+const PageDescription Page3 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page3Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(10, 5, 0, 5)};
+MORLIN_PAGE("15.15", Page3);
 
-const PageFragment Page4Fragments[] = {
-    {432, 10, 'T', "Проведём прямую"},
-    {568, 9, 'J', "N-O", 0, 'b'},
-    {597, 20, 's', "1", 1, 'a', 0.5},
-    {606, 10, 'T', ",  получив  на основании", 2, 'a', 0.5},
-    {408, 30, 'T', "картины точку 1. Вокруг точки 1 построим полуок-"},
-    {408, 50, 'T', "ружность  радиуса"},
-    {550, 49, 'J', "r", 5, 'b'},
-    {563, 50, 'T', ",  получив точки 2 и 3. Учиты-", 6, 'a', 0.5},
-    {408, 70, 'T', "вая, что"},
-    {471, 69, 'J', "N", 8, 'b'},
-    {492, 70, 'T', "является точкой измерения, находим го-", 9, 'b'},
-    {408, 90, 'T', "ризонтальный диаметр  окружности, 4-5,  и  строим"},
-    {408, 110, 'T', "описанный  вокруг  неё  квадрат."},
+const PageRun Page4Runs[] = {
+    {432, 10, RunFont::Body, BlackText, "Проведём прямую"},
+    {0, 9, RunFont::Face2, BlackText, " N-O"},
+    {0, 20, RunFont::Index, BlackText, "1"},
+    {0, 10, RunFont::Body, BlackText, ",  получив  на основании"},
+    {408, 30, RunFont::Body, BlackText, "картины точку 1. Вокруг точки 1 построим полуок-"},
+    {408, 50, RunFont::Body, BlackText, "ружность  радиуса"},
+    {0, 49, RunFont::Face2, BlackText, " r"},
+    {0, 50, RunFont::Body, BlackText, ",  получив точки 2 и 3. Учиты-"},
+    {408, 70, RunFont::Body, BlackText, "вая, что"},
+    {0, 69, RunFont::Face2, BlackText, " N"},
+    {0, 70, RunFont::Body, BlackText, " является точкой измерения, находим го-"},
+    {408, 90, RunFont::Body, BlackText, "ризонтальный диаметр  окружности, 4-5,  и  строим"},
+    {408, 110, RunFont::Body, BlackText, "описанный  вокруг  неё  квадрат."},
 };
-const FragmentPage Page4 = {19, 19, 20, 19, {10, 5, 0, 5}, BlackText, Page4Fragments};
+const PageDescription Page4 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page4Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(10, 5, 0, 5)};
+MORLIN_PAGE("15.15", Page4);
 
-const PageFragment Page5Fragments[] = {
-    {432, 10, 'T', "В  картинной  плоскости  построим  полуокруж-"},
-    {408, 30, 'T', "ность  радиуса"},
-    {522, 29, 'J', "r", 1, 'b'},
-    {539, 30, 'T', "с центром в точке 6 и опишем во-", 2, 'b'},
-    {406, 50, 'T', "круг неё половину квадрата.  Проводя радиусы,  мо-"},
-    {406, 70, 'T', "жем получить (см. 15.13)  любое  количество  точек"},
-    {406, 90, 'T', "эллипса - перспективы окружности."},
+const PageRun Page5Runs[] = {
+    {432, 10, RunFont::Body, BlackText, "В  картинной  плоскости  построим  полуокруж-"},
+    {408, 30, RunFont::Body, BlackText, "ность  радиуса"},
+    {0, 29, RunFont::Face2, BlackText, " r"},
+    {0, 30, RunFont::Body, BlackText, " с центром в точке 6 и опишем во-"},
+    {406, 50, RunFont::Body, BlackText, "круг неё половину квадрата.  Проводя радиусы,  мо-"},
+    {406, 70, RunFont::Body, BlackText, "жем получить (см. 15.13)  любое  количество  точек"},
+    {406, 90, RunFont::Body, BlackText, "эллипса - перспективы окружности."},
 };
-const FragmentPage Page5 = {19, 19, 20, 19, {10, 5, 0, 5}, BlackText, Page5Fragments};
+const PageDescription Page5 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page5Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(10, 5, 0, 5)};
+MORLIN_PAGE("15.15", Page5);
 
-const PageFragment Page6Fragments[] = {
-    {432, 10, 'T', "Прямая"},
-    {495, 10, 'J', "L-L", 0, 'b'},
-    {521, 19, 's', "1", 1, 'a', 0.5},
-    {532, 10, 'T', "представляет собой  линию  схода", 2, 'b'},
-    {408, 30, 'T', "плоскости"},
-    {491, 29, 'J', "ABCE.", 4, 'b'},
-    {543, 30, 'T', "Точки схода восходящих, нисхо-", 5, 'b'},
-    {408, 50, 'T', "дящих и  горизонтальных  прямых  этой  плоскости"},
-    {408, 70, 'T', "принадлежат линии схода. "},
+const PageRun Page6Runs[] = {
+    {432, 10, RunFont::Body, BlackText, "Прямая"},
+    {0, 10, RunFont::Face2, BlackText, " L-L"},
+    {0, 19, RunFont::Index, BlackText, "1"},
+    {0, 10, RunFont::Body, BlackText, " представляет собой  линию  схода"},
+    {408, 30, RunFont::Body, BlackText, "плоскости"},
+    {0, 29, RunFont::Face2, BlackText, " ABCE."},
+    {0, 30, RunFont::Body, BlackText, " Точки схода восходящих, нисхо-"},
+    {408, 50, RunFont::Body, BlackText, "дящих и  горизонтальных  прямых  этой  плоскости"},
+    {408, 70, RunFont::Body, BlackText, "принадлежат линии схода. "},
 };
-const FragmentPage Page6 = {19, 19, 20, 19, {10, 5, 0, 5}, BlackText, Page6Fragments};
+const PageDescription Page6 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page6Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(10, 5, 0, 5)};
+MORLIN_PAGE("15.15", Page6);
 
-const char* const Angle45 = "наклонена под углом 45   к предметной  плоскости.";
-const PageFragment Page7Fragments[] = {
-    {430, 10, 'T', "Диагональ трапеции,  описанной вокруг эллипса"},
-    {408, 30, 'T', Angle45},
-    {408, 50, 'T', "Её продолжение пересечёт линию схода в точке"},
-    {764, 50, 'I', "D,", 2, 'b'},
-    {408, 70, 'T', "называемой точкой дальности  вертикальной  плос-"},
-    {408, 90, 'T', "кости (их две). Эти точки удалены от горизонта так"},
-    {408, 110, 'T', "же как точка зрения от линии схода плоскости,"},
-    {710, 130, 'I', "DL = SL ."},
+const PageRun Page7Runs[] = {
+    {430, 10, RunFont::Body, BlackText, "Диагональ трапеции,  описанной вокруг эллипса"},
+    {408, 30, RunFont::Body, BlackText, "наклонена под углом 45"},
+    {0, 31, RunFont::Degree, BlackText, nullptr},
+    {0, 30, RunFont::Body, BlackText, "   к предметной  плоскости."},
+    {408, 50, RunFont::Body, BlackText, "Её продолжение пересечёт линию схода в точке"},
+    {0, 50, RunFont::Face1, BlackText, " D,"},
+    {408, 70, RunFont::Body, BlackText, "называемой точкой дальности  вертикальной  плос-"},
+    {408, 90, RunFont::Body, BlackText, "кости (их две). Эти точки удалены от горизонта так"},
+    {408, 110, RunFont::Body, BlackText, "же как точка зрения от линии схода плоскости,"},
+    {710, 130, RunFont::Face1, BlackText, "DL = SL ."},
 };
-const FragmentPage Page7 = {19, 19, 20, 19, {10, 10, 0, 5}, BlackText, Page7Fragments};
+const PageDescription Page7 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page7Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(10, 10, 0, 5)};
+MORLIN_PAGE("15.15", Page7);
 
 // Pages 3 to 7 first whiten the right text area down to design y bottom,
 // from the rule on, with the page's own shift.
-bool PrintOverPrevious(const FragmentPage& page, double bottom, double* placed = nullptr) {
+bool PrintOverPrevious(const PageDescription& page, double bottom) {
     if (TextHidden) return false;
-    TextShiftX = Trunc(page.shift.Pixels());
+    TextShiftX = Trunc(page.flowShift.Pixels());
     WhiteRectPx(Trunc(403 * Sx() + TextShiftX), 0, Trunc(800 * Sx()), Trunc(bottom * Sy()));
-    return PrintFragmentPage(page, placed);
+    return PrintShiftedPage(page);
 }
 
 }  // namespace
 
-void Text15_15Page1() { PrintFragmentPage(Page1); }
+void Text15_15Page1() { PrintShiftedPage(Page1); }
 
 void Text15_15Page2() {
-    if (!PrintFragmentPage(Page2)) return;
+    if (!PrintShiftedPage(Page2)) return;
     const BandValues w = {-10, -3, 0, 0};
     const double x = 398 * Sx() + TextShiftX + w.Pixels();
     SelectSlot(185);
@@ -138,13 +152,4 @@ void Text15_15Page6() { PrintOverPrevious(Page6, 140); }
 
 // The degree ring in the blanks after "45" leaves ThinPen 0 and the white
 // brush selected.
-void Text15_15Page7() {
-    double placed[8];
-    if (!PrintOverPrevious(Page7, 140, placed)) return;
-    const double r = Sy(3);
-    const std::size_t len = static_cast<std::size_t>(std::strstr(Angle45, "45") - Angle45) + 2;
-    const double right = TextInkN(FragmentBodyFont(Page7), placed[1], Angle45, len).right;
-    SelectSlot(181);
-    SelectSlot(85);
-    DrawCircle(right + Sx(1.5) + r, Sy(35), r);
-}
+void Text15_15Page7() { PrintOverPrevious(Page7, 140); }

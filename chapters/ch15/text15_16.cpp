@@ -4,51 +4,57 @@
 
 namespace {
 
-const PageFragment Page1Fragments[] = {
-    {35, 10, 'T', "Мелкие членения плоских фигур строятся с помощью"},
-    {15, 30, 'T', "перспективного делительного масштаба."},
-    {37, 50, 'T', "Дана перспектива стены и её ортогональная проекция"},
-    {15, 70, 'T', " - фасад. Требуется построить перспективу двери и окон."},
+const PageRun Page1Runs[] = {
+    {35, 10, RunFont::Body, BlackText, "Мелкие членения плоских фигур строятся с помощью"},
+    {15, 30, RunFont::Body, BlackText, "перспективного делительного масштаба."},
+    {37, 50, RunFont::Body, BlackText, "Дана перспектива стены и её ортогональная проекция"},
+    {15, 70, RunFont::Body, BlackText, " - фасад. Требуется построить перспективу двери и окон."},
 };
-const FragmentPage Page1 = {19, 19, 20, 19, {0, 5, 0, 5}, BlackText, Page1Fragments};
+const PageDescription Page1 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page1Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(0, 5, 0, 5)};
+MORLIN_PAGE("15.16", Page1);
 
-const PageFragment Page2Fragments[] = {
-    {33, 100, 'T', "Проведём через"},
-    {154, 100, 'I', "E", 0, 'b'},
-    {170, 100, 'T', "в перспективе горизонтальную пря-", 1, 'b'},
-    {15, 120, 'T', "мую и отложим  на ней  отрезки  8-7,  7-6  и т.д.  Пересе-"},
-    {15, 140, 'T', "чение прямой  1-"},
-    {143, 140, 'I', "A", 4, 'a', 0.5},
-    {162, 140, 'T', "с линией горизонта определит точку", 5, 'b'},
-    {15, 160, 'T', "измерения"},
-    {100, 160, 'I', "N", 7, 'b'},
-    {120, 160, 'T', "и, соответственно, разбиение", 8, 'b'},
-    {340, 160, 'I', "AE.", 9, 'b'},
+const PageRun Page2Runs[] = {
+    {33, 100, RunFont::Body, BlackText, "Проведём через"},
+    {0, 100, RunFont::Face1, BlackText, " E"},
+    {0, 100, RunFont::Body, BlackText, " в перспективе горизонтальную пря-"},
+    {15, 120, RunFont::Body, BlackText, "мую и отложим  на ней  отрезки  8-7,  7-6  и т.д.  Пересе-"},
+    {15, 140, RunFont::Body, BlackText, "чение прямой  1-"},
+    {0, 140, RunFont::Face1, BlackText, "A"},
+    {0, 140, RunFont::Body, BlackText, " с линией горизонта определит точку"},
+    {15, 160, RunFont::Body, BlackText, "измерения"},
+    {0, 160, RunFont::Face1, BlackText, " N"},
+    {0, 160, RunFont::Body, BlackText, " и, соответственно, разбиение"},
+    {0, 160, RunFont::Face1, BlackText, " AE."},
 };
-const FragmentPage Page2 = {19, 19, 20, 19, {0, 5, 0, 5}, BlackText, Page2Fragments};
+const PageDescription Page2 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page2Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(0, 5, 0, 5)};
+MORLIN_PAGE("15.16", Page2);
 
-const PageFragment Page3Fragments[] = {
-    {460, 10, 'T', "Проведём через"},
-    {582, 10, 'I', "C", 0, 'b'},
-    {600, 10, 'T', "произвольную прямую и", 1, 'b'},
-    {445, 30, 'T', "отложим на ней отрезки"},
-    {630, 30, 'I', "C", 3, 'b'},
-    {643, 30, 'T', "-12,  12-11  и т.д.", 4, 'a', 0.5},
-    {460, 50, 'T', "Направление  8"},
-    {571, 50, 'I', "-E", 6, 'a', 0.5},
-    {593, 50, 'T', "определит разбиение", 7, 'b'},
-    {753, 50, 'I', "CE.", 8, 'b'},
+const PageRun Page3Runs[] = {
+    {460, 10, RunFont::Body, BlackText, "Проведём через"},
+    {0, 10, RunFont::Face1, BlackText, " C"},
+    {0, 10, RunFont::Body, BlackText, " произвольную прямую и"},
+    {445, 30, RunFont::Body, BlackText, "отложим на ней отрезки"},
+    {0, 30, RunFont::Face1, BlackText, " C"},
+    {0, 30, RunFont::Body, BlackText, "-12,  12-11  и т.д."},
+    {460, 50, RunFont::Body, BlackText, "Направление  8"},
+    {0, 50, RunFont::Face1, BlackText, "-E"},
+    {0, 50, RunFont::Body, BlackText, " определит разбиение"},
+    {0, 50, RunFont::Face1, BlackText, " CE."},
 };
-const FragmentPage Page3 = {19, 19, 20, 19, {5, 5, 0, 5}, BlackText, Page3Fragments};
+const PageDescription Page3 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page3Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(5, 5, 0, 5)};
+MORLIN_PAGE("15.16", Page3);
 
 }  // namespace
 
-void Text15_16Page1() { PrintFragmentPage(Page1); }
-void Text15_16Page2() { PrintFragmentPage(Page2); }
+void Text15_16Page1() { PrintShiftedPage(Page1); }
+void Text15_16Page2() { PrintShiftedPage(Page2); }
 
 // The rule left of the column separates it from pages 1 and 2.
 void Text15_16Page3() {
-    if (!PrintFragmentPage(Page3)) return;
+    if (!PrintShiftedPage(Page3)) return;
     const BandValues w = {-5, -5, 0, 0};
     const double x = 435 * Sx() + TextShiftX + w.Pixels();
     SelectSlot(185);

@@ -12,70 +12,79 @@ void Rule() {
     DrawLine(x, 0, x, Sy(180));
 }
 
-const PageFragment Page1Fragments[] = {
-    {35, 10, 'T', "Построим перспективу прямоугольника"},
-    {332, 10, 'I', "ABCE", 0, 'b'},
-    {370, 10, 'T', ", задан-", 1, 'a', 0.5},
-    {16, 30, 'T', "ного на эпюре.  Расположение картинной плоскости  от-"},
-    {16, 50, 'T', "носительно прямоугольника и точка зрения известны."},
+const PageRun Page1Runs[] = {
+    {35, 10, RunFont::Body, BlackText, "Построим перспективу прямоугольника"},
+    {0, 10, RunFont::Face1, BlackText, " ABCE"},
+    {0, 10, RunFont::Body, BlackText, ", задан-"},
+    {16, 30, RunFont::Body, BlackText, "ного на эпюре.  Расположение картинной плоскости  от-"},
+    {16, 50, RunFont::Body, BlackText, "носительно прямоугольника и точка зрения известны."},
 };
-const FragmentPage Page1 = {19, 19, 20, 19, {0, 5, 0, -5}, BlackText, Page1Fragments};
+const PageDescription Page1 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page1Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(0, 5, 0, -5)};
+MORLIN_PAGE("15.17", Page1);
 
-// "A  B  C  E" with a subscript after each letter: A1 B1 C1 E1.
-const char* const Plan = "A  B  C  E";
-const PageFragment Page2Fragments[] = {
-    {36, 80, 'T', "Способом архитекторов (15.12) построим перспекти-"},
-    {15, 100, 'T', "ву  прямоугольника"},
-    {167, 100, 'I', Plan, 1, 'b'},
-    {178, 110, 's', "1", 2, 'a', 0.5, 1},
-    {197, 110, 's', "1", 2, 'a', 0.5, 4},
-    {216, 110, 's', "1", 2, 'a', 0.5, 7},
-    {235, 110, 's', "1", 2, 'a', 0.5, 10},
-    {247, 100, 'T', "-  вторичную  проекцию", 6, 'b'},
-    {15, 120, 'T', "заданного прямоугольника.  Высоту перспективы  точек"},
-    {15, 140, 'I', "B"},
-    {31, 140, 'T', "и", 9, 'b'},
-    {48, 140, 'I', "C", 10, 'b'},
-    {64, 140, 'T', "определим как в 15.11 вынесением на  картинную", 11, 'b'},
-    {15, 160, 'T', "плоскость."},
+const PageRun Page2Runs[] = {
+    {36, 80, RunFont::Body, BlackText, "Способом архитекторов (15.12) построим перспекти-"},
+    {15, 100, RunFont::Body, BlackText, "ву  прямоугольника"},
+    {0, 100, RunFont::Face1, BlackText, " A"},
+    {0, 110, RunFont::Index, BlackText, "1"},
+    {0, 100, RunFont::Face1, BlackText, "  B"},
+    {0, 110, RunFont::Index, BlackText, "1"},
+    {0, 100, RunFont::Face1, BlackText, "  C"},
+    {0, 110, RunFont::Index, BlackText, "1"},
+    {0, 100, RunFont::Face1, BlackText, "  E"},
+    {0, 110, RunFont::Index, BlackText, "1"},
+    {0, 100, RunFont::Body, BlackText, " -  вторичную  проекцию"},
+    {15, 120, RunFont::Body, BlackText, "заданного прямоугольника.  Высоту перспективы  точек"},
+    {15, 140, RunFont::Face1, BlackText, "B"},
+    {0, 140, RunFont::Body, BlackText, " и"},
+    {0, 140, RunFont::Face1, BlackText, " C"},
+    {0, 140, RunFont::Body, BlackText, " определим как в 15.11 вынесением на  картинную"},
+    {15, 160, RunFont::Body, BlackText, "плоскость."},
 };
-const FragmentPage Page2 = {19, 19, 20, 19, {0, 5, 0, -5}, BlackText, Page2Fragments};
+const PageDescription Page2 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page2Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(0, 5, 0, -5)};
+MORLIN_PAGE("15.17", Page2);
 
-const PageFragment Page3Fragments[] = {
-    {460, 10, 'T', "Определим  точку  схода  прямых"},
-    {715, 10, 'I', "AB", 0, 'b'},
-    {744, 10, 'T', "и", 1, 'b'},
-    {764, 10, 'I', "СE.", 2, 'b'},
-    {445, 30, 'T', "Две точки схода определят линию схода"},
-    {745, 30, 'I', "L' - N'", 4, 'b'},
-    {445, 50, 'T', "наклонной плоскости"},
-    {610, 50, 'I', "ABCD.", 6, 'b'},
+const PageRun Page3Runs[] = {
+    {460, 10, RunFont::Body, BlackText, "Определим  точку  схода  прямых"},
+    {0, 10, RunFont::Face1, BlackText, " AB"},
+    {0, 10, RunFont::Body, BlackText, " и"},
+    {0, 10, RunFont::Face1, BlackText, " СE."},
+    {445, 30, RunFont::Body, BlackText, "Две точки схода определят линию схода"},
+    {0, 30, RunFont::Face1, BlackText, " L' - N'"},
+    {445, 50, RunFont::Body, BlackText, "наклонной плоскости"},
+    {0, 50, RunFont::Face1, BlackText, " ABCD."},
 };
-const FragmentPage Page3 = {19, 19, 20, 19, {0, 5, 0, -5}, BlackText, Page3Fragments};
+const PageDescription Page3 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page3Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(0, 5, 0, -5)};
+MORLIN_PAGE("15.17", Page3);
 
-const PageFragment Page4Fragments[] = {
-    {30, 10, 'T', "Построим перспективу окружности радиуса"},
-    {358, 9, 'J', "r", 0, 'b'},
-    {371, 10, 'T', "в цент-", 1, 'b'},
-    {16, 30, 'T', "ре прямоугольника.  Для этого найдём точки измерения"},
-    {16, 50, 'T', "сторон прямоугольника и воспользуемся вынесением на"},
-    {16, 70, 'T', "картинную плоскость (см. 15.7, 15.8)."},
-    {30, 90, 'T', "Далее  применим  способ  описанного  вокруг  окруж-"},
-    {16, 110, 'T', "ности квадрата, (см. 15.13, 15,15)."},
+const PageRun Page4Runs[] = {
+    {30, 10, RunFont::Body, BlackText, "Построим перспективу окружности радиуса"},
+    {0, 9, RunFont::Face2, BlackText, " r"},
+    {0, 10, RunFont::Body, BlackText, " в цент-"},
+    {16, 30, RunFont::Body, BlackText, "ре прямоугольника.  Для этого найдём точки измерения"},
+    {16, 50, RunFont::Body, BlackText, "сторон прямоугольника и воспользуемся вынесением на"},
+    {16, 70, RunFont::Body, BlackText, "картинную плоскость (см. 15.7, 15.8)."},
+    {30, 90, RunFont::Body, BlackText, "Далее  применим  способ  описанного  вокруг  окруж-"},
+    {16, 110, RunFont::Body, BlackText, "ности квадрата, (см. 15.13, 15,15)."},
 };
-const FragmentPage Page4 = {19, 19, 20, 19, {0, 5, 0, -5}, BlackText, Page4Fragments};
+const PageDescription Page4 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page4Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(0, 5, 0, -5)};
+MORLIN_PAGE("15.17", Page4);
 
 }  // namespace
 
 void Text15_17Page1() {
-    if (!PrintFragmentPage(Page1)) return;
+    if (!PrintShiftedPage(Page1)) return;
     Rule();
 }
 
-void Text15_17Page2() { PrintFragmentPage(Page2); }
-void Text15_17Page3() { PrintFragmentPage(Page3); }
+void Text15_17Page2() { PrintShiftedPage(Page2); }
+void Text15_17Page3() { PrintShiftedPage(Page3); }
 
 void Text15_17Page4() {
-    if (!PrintFragmentPage(Page4)) return;
+    if (!PrintShiftedPage(Page4)) return;
     Rule();
 }

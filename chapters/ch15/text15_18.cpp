@@ -5,47 +5,53 @@
 namespace {
 
 // "Есди" is the course's own spelling on both pages.
-const PageFragment Page1Fragments[] = {
-    {35, 10, 'T', "Есди плоскость вертикальна, то перспектива пересечения"},
-    {16, 30, 'T', "прямой с плоскостью определяется по вторичной проекции."},
+const PageRun Page1Runs[] = {
+    {35, 10, RunFont::Body, BlackText, "Есди плоскость вертикальна, то перспектива пересечения"},
+    {16, 30, RunFont::Body, BlackText, "прямой с плоскостью определяется по вторичной проекции."},
 };
-const FragmentPage Page1 = {19, 19, 20, 19, {0, 5, 0, 5}, BlackText, Page1Fragments};
+const PageDescription Page1 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page1Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(0, 5, 0, 5)};
+MORLIN_PAGE("15.18", Page1);
 
-const PageFragment Page2Fragments[] = {
-    {35, 10, 'T', "Есди плоскость наклонена, помещаем прямую в вертикаль-"},
-    {15, 30, 'T', "ную вспомогательную плоскость и находим линию  её пересе-"},
-    {16, 50, 'T', "чения с данной плоскостью, что определит перспективу иско-"},
-    {15, 70, 'T', "мой точки встречи прямой с наклонной плоскостью и вторич-"},
-    {15, 90, 'T', "ную проекцию точки встречи."},
+const PageRun Page2Runs[] = {
+    {35, 10, RunFont::Body, BlackText, "Есди плоскость наклонена, помещаем прямую в вертикаль-"},
+    {15, 30, RunFont::Body, BlackText, "ную вспомогательную плоскость и находим линию  её пересе-"},
+    {16, 50, RunFont::Body, BlackText, "чения с данной плоскостью, что определит перспективу иско-"},
+    {15, 70, RunFont::Body, BlackText, "мой точки встречи прямой с наклонной плоскостью и вторич-"},
+    {15, 90, RunFont::Body, BlackText, "ную проекцию точки встречи."},
 };
-const FragmentPage Page2 = {19, 19, 20, 19, {0, 5, 0, 5}, BlackText, Page2Fragments};
+const PageDescription Page2 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page2Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(0, 5, 0, 5)};
+MORLIN_PAGE("15.18", Page2);
 
-const PageFragment Page3Fragments[] = {
-    {35, 10, 'T', "Линия пересечения двух плоскостей всегда  может  быть  найдена"},
-    {15, 30, 'T', "по точкам пересечения двух прямых одной плоскости с другой."},
-    {36, 50, 'T', "Однако в некоторых случаях  удобно  использовать  линии  схода"},
-    {15, 70, 'T', "плоскостей.  Определим  линию пересечения  плоскостей,  заданных"},
-    {15, 90, 'T', "перспективами параллелограммов"},
-    {270, 89, 'J', "ABCE", 4, 'b'},
-    {320, 90, 'T', "и", 5, 'b'},
-    {337, 89, 'J', "GTKH.", 6, 'b'},
-    {392, 90, 'T', "Прямые", 7, 'b'},
-    {459, 89, 'J', "AE, KH", 8, 'b'},
-    {15, 110, 'T', "лежат в предметной плоскости, пересекаясь в точке"},
-    {397, 109, 'J', "N.", 10, 'b'},
-    {418, 110, 'T', "Пересечение", 11, 'b'},
-    {15, 130, 'T', "линий схода плоскостей"},
-    {197, 129, 'J', "ABCE", 13, 'b'},
-    {248, 130, 'T', "и", 14, 'b'},
-    {265, 129, 'J', "GTKH", 15, 'b'},
-    {320, 130, 'T', "даст  вторую  точку  иско-", 16, 'b'},
-    {15, 150, 'T', "мой линии пересечения. Видимость определяем по близости к линии"},
-    {15, 170, 'T', "горизонта."},
+const PageRun Page3Runs[] = {
+    {35, 10, RunFont::Body, BlackText, "Линия пересечения двух плоскостей всегда  может  быть  найдена"},
+    {15, 30, RunFont::Body, BlackText, "по точкам пересечения двух прямых одной плоскости с другой."},
+    {36, 50, RunFont::Body, BlackText, "Однако в некоторых случаях  удобно  использовать  линии  схода"},
+    {15, 70, RunFont::Body, BlackText, "плоскостей.  Определим  линию пересечения  плоскостей,  заданных"},
+    {15, 90, RunFont::Body, BlackText, "перспективами параллелограммов"},
+    {0, 89, RunFont::Face2, BlackText, " ABCE"},
+    {0, 90, RunFont::Body, BlackText, " и"},
+    {0, 89, RunFont::Face2, BlackText, " GTKH."},
+    {0, 90, RunFont::Body, BlackText, " Прямые"},
+    {0, 89, RunFont::Face2, BlackText, " AE, KH"},
+    {15, 110, RunFont::Body, BlackText, "лежат в предметной плоскости, пересекаясь в точке"},
+    {0, 109, RunFont::Face2, BlackText, " N."},
+    {0, 110, RunFont::Body, BlackText, " Пересечение"},
+    {15, 130, RunFont::Body, BlackText, "линий схода плоскостей"},
+    {0, 129, RunFont::Face2, BlackText, " ABCE"},
+    {0, 130, RunFont::Body, BlackText, " и"},
+    {0, 129, RunFont::Face2, BlackText, " GTKH"},
+    {0, 130, RunFont::Body, BlackText, " даст  вторую  точку  иско-"},
+    {15, 150, RunFont::Body, BlackText, "мой линии пересечения. Видимость определяем по близости к линии"},
+    {15, 170, RunFont::Body, BlackText, "горизонта."},
 };
-const FragmentPage Page3 = {19, 19, 20, 19, {0, 5, 0, 5}, BlackText, Page3Fragments};
+const PageDescription Page3 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
+                              .flow = Page3Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(0, 5, 0, 5)};
+MORLIN_PAGE("15.18", Page3);
 
 }  // namespace
 
-void Text15_18Page1() { PrintFragmentPage(Page1); }
-void Text15_18Page2() { PrintFragmentPage(Page2); }
-void Text15_18Page3() { PrintFragmentPage(Page3); }
+void Text15_18Page1() { PrintShiftedPage(Page1); }
+void Text15_18Page2() { PrintShiftedPage(Page2); }
+void Text15_18Page3() { PrintShiftedPage(Page3); }
