@@ -385,6 +385,9 @@ bool PrintPageRuns(const PageRun* runs, int count, const PageFont& body, const R
     const PageFont sign = {ScaledFontHeight(fonts.sign), 1, 0};
     const PageFont index = {ScaledFontHeight(fonts.index), 0, 0};
     const PageFont index2 = {ScaledFontHeight(fonts.index2), 0, 0};
+    const PageFont italic2 = {ScaledFontHeight(fonts.italic2), 0, 3};
+    const PageFont bodySign = {body.height, 1, 0};
+    const PageFont indexItalic = {index2.height, 0, 3}, indexSymbol = {index2.height, 1, 0};
     InkSpan before = {0, 0}, earlier = {0, 0};
     const char* beforeText = nullptr;
     for (int i = 0; i < count; ++i) {
@@ -422,6 +425,11 @@ bool PrintPageRuns(const PageRun* runs, int count, const PageFont& body, const R
         case RunFont::SymbolOn: font = &sign; break;
         case RunFont::Index: font = &index; dy = fonts.indexDrop; break;
         case RunFont::Index2: font = &index2; dy = fonts.indexDrop; break;
+        case RunFont::Italic2: font = &italic2; break;
+        case RunFont::SymbolBody: font = &bodySign; break;
+        case RunFont::SymbolBodyUp: font = &bodySign; dy = -fonts.bodySignRaise; break;
+        case RunFont::IndexItalic: font = &indexItalic; dy = fonts.indexDrop; break;
+        case RunFont::IndexSymbol: font = &indexSymbol; dy = fonts.indexDrop; break;
         default: break;
         }
         const double y = (r.y + dy) * Sy();
@@ -431,9 +439,12 @@ bool PrintPageRuns(const PageRun* runs, int count, const PageFont& body, const R
             x = PageX(r.x, r.x);
             PrintPiece(*font, x, y, text);
         } else if (text[0] == ' ' || EndsWithBlank(beforeText)) {
-            x = PieceWithinBlanks(before.right, body, *font, text, before.right + 4 * font->height, y);
+            const double want = fonts.space == RunSpace::WordSpace  ? before.right
+                                : fonts.space == RunSpace::OneBlank ? before.right - 4 * font->height
+                                                                    : before.right + 4 * font->height;
+            x = PieceWithinBlanks(before.right, body, *font, text, want, y);
         } else {
-            x = before.right + Sx() - TextInk(*font, 0, text).left;
+            x = before.right + fonts.touchGap * Sx() - TextInk(*font, 0, text).left;
             PrintPiece(*font, x, y, text);
         }
         earlier = before;

@@ -331,6 +331,12 @@ enum class RunFont : char {
     Degree,    // no text: a degree ring after the run before, in the rule's pen
                // when the run is blue (a statement), else in ThinPen 0
     Rule,      // no text: the separator from design x to the window's right edge
+    // Further faces of the runs, for pages that set letters in more sizes:
+    Italic2,      // italic at the second italic height `italic2`
+    SymbolBody,   // the Symbol face at the body height, on the line's own y
+    SymbolBodyUp, // the same, raised by `bodySignRaise` (a set sign such as ∈)
+    IndexItalic,  // italic at the second index height, lowered by indexDrop
+    IndexSymbol,  // the Symbol face at the second index height, lowered by indexDrop
 };
 
 struct PageRun {
@@ -340,6 +346,11 @@ struct PageRun {
     const char* text;    // nullptr for bars, rings and rules
 };
 
+// How far after the ink before it a run set after a blank stands: two
+// blanks of the body; a word space (the advance of its own leading blank
+// from that ink, kept within one to two blanks); exactly one blank.
+enum class RunSpace : unsigned char { TwoBlanks, WordSpace, OneBlank };
+
 // The fonts and marks of a page's runs (heights in design units, times
 // TextScaleY; offsets in design units).
 struct RunFonts {
@@ -347,6 +358,14 @@ struct RunFonts {
     double index = 14, index2 = 15, indexDrop = 10;
     double ring = 3;      // the degree ring's radius (times ScaleY)
     int rulePen = 185;    // ThinPen 4
+    double italic2 = 21;       // of Italic2 runs
+    double bodySignRaise = 3;  // of SymbolBodyUp runs
+    // Where a run set after a blank stands (for pages whose lines run close
+    // to the right margin, nearer than the two blanks of the rule above).
+    RunSpace space = RunSpace::TwoBlanks;
+    // How far (design units) a run that touches the one before stands
+    // clear of its ink.
+    double touchGap = 1;
 };
 constexpr RunFonts DefaultRunFonts = {};
 

@@ -1,6 +1,7 @@
 // The drawing surface and the kit's figures: palette slots read back by
 // drawing, the release of the palette and of temporary pens, fonts, the
 // whole-screen clears, and a headless picture of each kind of figure.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -664,4 +665,62 @@ TEST_F(KitSurface, PageRunsFollowTheInkBeforeThem) {
     TextHidden = 1;
     EXPECT_FALSE(PrintPageRuns(line, 5, {21, 0, 0}));
     TextHidden = 0;
+}
+
+// The room of a run set after a blank, by the page's RunSpace, and the gap
+// of a run that touches the one before, by touchGap: measured from the
+// last ink column of the words to the first of the run, at scale 1 and on
+// a full-HD client's scale.
+TEST_F(KitSurface, RunsKeepTheSpaceTheirPageAsks) {
+    struct Case {
+        const char* what;
+        RunSpace space;
+        double touchGap;
+        const char* text;  // the run after the words, in italic
+    };
+    static const Case cases[] = {
+        {"two blanks", RunSpace::TwoBlanks, 1, " a"},
+        {"word space", RunSpace::WordSpace, 1, " a"},
+        {"one blank", RunSpace::OneBlank, 1, " a"},
+        {"touching, half a unit", RunSpace::TwoBlanks, 0.5, "a"},
+        {"touching, four units", RunSpace::OneBlank, 4, "a"},
+    };
+    for (const Case& c : cases) {
+        for (float scale : {1.0f, 1.73f}) {
+            ScaleX = ScaleY = TextScaleY = scale;
+            const PageFont body = {ScaledFontHeight(21), 0, 0}, italic = {body.height, 0, 3};
+            const double blank = TextInk(body, 0, "n n").right - TextInk(body, 0, "nn").right;
+            RunFonts fonts;
+            fonts.space = c.space;
+            fonts.touchGap = c.touchGap;
+            const PageRun line[] = {{100, 100, RunFont::Body, 0, "через  прямые"},
+                                    {0, 100, RunFont::Italic, 0, c.text}};
+            auto inkColumns = [&](int from, int to) {
+                std::vector<int> columns;
+                for (int x = from; x < to; ++x)
+                    if (Count(x, static_cast<int>(95 * scale), x + 1, static_cast<int>(140 * scale), Pixel(0, 0)) <
+                        static_cast<int>(45 * scale))
+                        columns.push_back(x);
+                return columns;
+            };
+            ClearScreen();
+            ASSERT_TRUE(PrintPageRuns(line, 1, body, fonts));
+            const std::vector<int> words = inkColumns(0, 800);
+            ASSERT_FALSE(words.empty());
+            ClearScreen();
+            ASSERT_TRUE(PrintPageRuns(line, 2, body, fonts));
+            const std::vector<int> run = inkColumns(words.back() + 1, 800);
+            ASSERT_FALSE(run.empty()) << c.what;
+            const double gap = run.front() - words.back() - 1;
+            double expected = c.touchGap * scale;
+            if (c.text[0] == ' ') {
+                const double own = TextInk(italic, 0, c.text).left;
+                expected = c.space == RunSpace::TwoBlanks ? 2 * blank
+                           : c.space == RunSpace::OneBlank ? blank
+                                                           : std::clamp(own, blank, 2 * blank);
+            }
+            EXPECT_NEAR(gap, expected, 1.5) << c.what << " at scale " << scale;
+        }
+    }
+    ScaleX = ScaleY = TextScaleY = 1.0f;
 }
