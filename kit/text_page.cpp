@@ -422,6 +422,9 @@ bool PrintPageRunsShifted(const PageRun* runs, int count, const PageFont& body, 
     const PageFont sign = {ScaledFontHeight(fonts.sign), 1, 0};
     const PageFont index = {ScaledFontHeight(fonts.index), 0, 0};
     const PageFont index2 = {ScaledFontHeight(fonts.index2), 0, 0};
+    const PageFont italic2 = {ScaledFontHeight(fonts.italic2), 0, 3};
+    const PageFont bodySign = {body.height, 1, 0};
+    const PageFont indexItalic = {index2.height, 0, 3}, indexSymbol = {index2.height, 1, 0};
     InkSpan before = {0, 0}, earlier = {0, 0};
     const char* beforeText = nullptr;
     for (int i = 0; i < count; ++i) {
@@ -463,6 +466,12 @@ bool PrintPageRunsShifted(const PageRun* runs, int count, const PageFont& body, 
         case RunFont::Face2: font = &faces[1]; break;
         case RunFont::Face3: font = &faces[2]; break;
         case RunFont::Face4: font = &faces[3]; break;
+
+        case RunFont::Italic2: font = &italic2; break;
+        case RunFont::SymbolBody: font = &bodySign; break;
+        case RunFont::SymbolBodyUp: font = &bodySign; dy = -fonts.bodySignRaise; break;
+        case RunFont::IndexItalic: font = &indexItalic; dy = fonts.indexDrop; break;
+        case RunFont::IndexSymbol: font = &indexSymbol; dy = fonts.indexDrop; break;
         default: break;
         }
         const double y = (r.y + dy) * Sy();
@@ -477,7 +486,7 @@ bool PrintPageRunsShifted(const PageRun* runs, int count, const PageFont& body, 
                                                                     : before.right + 4 * font->height;
             x = PieceWithinBlanks(before.right, body, *font, text, want, y);
         } else {
-            x = before.right + Sx() - TextInk(*font, 0, text).left;
+            x = before.right + fonts.touchGap * Sx() - TextInk(*font, 0, text).left;
             PrintPiece(*font, x, y, text);
         }
         earlier = before;

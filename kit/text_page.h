@@ -349,6 +349,12 @@ enum class RunFont : char {
     Face2,     // faces[1]
     Face3,     // faces[2]
     Face4,     // faces[3]
+    // Further faces of the runs, for pages that set letters in more sizes:
+    Italic2,      // italic at the second italic height `italic2`
+    SymbolBody,   // the Symbol face at the body height, on the line's own y
+    SymbolBodyUp, // the same, raised by `bodySignRaise` (a set sign such as ∈)
+    IndexItalic,  // italic at the second index height, lowered by indexDrop
+    IndexSymbol,  // the Symbol face at the second index height, lowered by indexDrop
 };
 
 struct PageRun {
@@ -396,6 +402,14 @@ struct RunShift {
     unsigned char perScaleX = 0;
     bool smallNone = false;
     double Pixels() const;
+    double italic2 = 21;       // of Italic2 runs
+    double bodySignRaise = 3;  // of SymbolBodyUp runs
+    // Where a run set after a blank stands (for pages whose lines run close
+    // to the right margin, nearer than the two blanks of the rule above).
+    RunSpace space = RunSpace::TwoBlanks;
+    // How far (design units) a run that touches the one before stands
+    // clear of its ink.
+    double touchGap = 1;
 };
 constexpr RunFonts DefaultRunFonts = {};
 

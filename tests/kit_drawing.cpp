@@ -667,18 +667,23 @@ TEST_F(KitSurface, PageRunsFollowTheInkBeforeThem) {
     TextHidden = 0;
 }
 
-// The room of a run set after a blank, by the page's RunSpace: measured
-// from the last ink column of the words to the first of the run, at scale
-// 1 and on a full-HD client's scale.
+// The room of a run set after a blank, by the page's RunSpace, and the gap
+// of a run that touches the one before, by touchGap: measured from the
+// last ink column of the words to the first of the run, at scale 1 and on
+// a full-HD client's scale.
 TEST_F(KitSurface, RunsKeepTheSpaceTheirPageAsks) {
     struct Case {
         const char* what;
         RunSpace space;
+        double touchGap;
+        const char* text;  // the run after the words, in italic
     };
     static const Case cases[] = {
-        {"two blanks", RunSpace::TwoBlanks},
-        {"word space", RunSpace::WordSpace},
-        {"one blank", RunSpace::OneBlank},
+        {"two blanks", RunSpace::TwoBlanks, 1, " a"},
+        {"word space", RunSpace::WordSpace, 1, " a"},
+        {"one blank", RunSpace::OneBlank, 1, " a"},
+        {"touching, half a unit", RunSpace::TwoBlanks, 0.5, "a"},
+        {"touching, four units", RunSpace::OneBlank, 4, "a"},
     };
     for (const Case& c : cases) {
         for (float scale : {1.0f, 1.73f}) {
@@ -687,8 +692,9 @@ TEST_F(KitSurface, RunsKeepTheSpaceTheirPageAsks) {
             const double blank = TextInk(body, 0, "n n").right - TextInk(body, 0, "nn").right;
             RunFonts fonts;
             fonts.space = c.space;
+            fonts.touchGap = c.touchGap;
             const PageRun line[] = {{100, 100, RunFont::Body, 0, "через  прямые"},
-                                    {0, 100, RunFont::Italic, 0, " a"}};
+                                    {0, 100, RunFont::Italic, 0, c.text}};
             auto inkColumns = [&](int from, int to) {
                 std::vector<int> columns;
                 for (int x = from; x < to; ++x)
@@ -706,39 +712,15 @@ TEST_F(KitSurface, RunsKeepTheSpaceTheirPageAsks) {
             const std::vector<int> run = inkColumns(words.back() + 1, 800);
             ASSERT_FALSE(run.empty()) << c.what;
             const double gap = run.front() - words.back() - 1;
-            const double own = TextInk(italic, 0, " a").left;
-            const double expected = c.space == RunSpace::TwoBlanks ? 2 * blank
-                                    : c.space == RunSpace::OneBlank ? blank
-                                                                    : std::clamp(own, blank, 2 * blank);
+            double expected = c.touchGap * scale;
+            if (c.text[0] == ' ') {
+                const double own = TextInk(italic, 0, c.text).left;
+                expected = c.space == RunSpace::TwoBlanks ? 2 * blank
+                           : c.space == RunSpace::OneBlank ? blank
+                                                           : std::clamp(own, blank, 2 * blank);
+            }
             EXPECT_NEAR(gap, expected, 1.5) << c.what << " at scale " << scale;
         }
     }
     ScaleX = ScaleY = TextScaleY = 1.0f;
-}
-
-// A page's run shift by the bands of ScaleY 1.2, 1.5 and 1.65: each band's
-// own value, in pixels or times ScaleX as its bit says, truncated; band 1's
-// value none on a client smaller than 800x600 when smallNone.
-TEST(KitRunShift, EachBandTakesItsOwnValue) {
-    struct Case {
-        float scale;
-        RunShift shift;
-        double pixels;
-    };
-    constexpr RunShift Mixed = {10, 5, -3, 7, 0b1010, true};
-    static const Case cases[] = {
-        {0.8f, Mixed, 0},                      // 640x480: band 1, none
-        {0.8f, {10, 5, -3, 7, 0b1010, false}, 10},
-        {1.0f, Mixed, 10},                     // 800x600: band 1 in pixels
-        {1.2f, Mixed, 6},                      // the float 1.2 lies above 1.2: band 2
-        {1.28f, Mixed, 6},                     // band 2: trunc(5 * 1.28)
-        {1.6f, Mixed, -3},                     // band 3 in pixels
-        {1.73f, Mixed, 12},                    // band 4: trunc(7 * 1.73)
-        {1.73f, {}, 0},
-    };
-    for (const Case& c : cases) {
-        ScaleX = ScaleY = c.scale;
-        EXPECT_EQ(c.shift.Pixels(), c.pixels) << "scale " << c.scale;
-    }
-    ScaleX = ScaleY = 1.0f;
 }

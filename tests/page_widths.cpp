@@ -164,9 +164,21 @@ std::vector<Page> RegisteredPageList() {
 bool RunRegisteredPages(Size size) {
     const std::vector<Page> pages = RegisteredPageList();
     EXPECT_FALSE(pages.empty()) << "no page is registered";
-    // A description is measured without its rule: nothing to leave out, and
-    // nothing at all while the text is hidden.
+    // A description prints nothing at all while the text is hidden.  Its
+    // text is measured whole; only a description that draws a separator
+    // (its `rule`, or a Rule run) to the window's edge has the rows inked
+    // in the last column left out.
     Chapter chapter = {nullptr, {}, {}, true};
+    Chapter ruled = {nullptr, {}, {{}, true}, true};
+    int count = 0;
+    const RegisteredPage* registered = RegisteredPages(&count);
+    std::vector<bool> drawsRule;
+    for (int i = 0; i < count; ++i) {
+        const PageDescription& d = *registered[i].page;
+        bool rule = d.rule.pen != 0;
+        for (int k = 0; k < d.flow.count; ++k) rule = rule || d.flow.items[k].font == RunFont::Rule;
+        drawsRule.push_back(rule);
+    }
     // The illustrations in the order their first page registered, each with
     // its pages.
     std::vector<std::pair<std::string, std::vector<const Page*>>> byIllustration;
@@ -184,8 +196,8 @@ bool RunRegisteredPages(Size size) {
         const std::string open = "open " + entry.first;
         const std::vector<const Page*>* group = &entry.second;
         steps.push_back([open] { bt::Driver({open}); });
-        steps.push_back([group, &chapter] {
-            for (const Page* p : *group) CheckPage(*p, chapter);
+        steps.push_back([group, &chapter, &ruled, &drawsRule, &pages] {
+            for (const Page* p : *group) CheckPage(*p, drawsRule[p - pages.data()] ? ruled : chapter);
             bt::Key(27);
         });
     }

@@ -19,6 +19,10 @@ constexpr HeightRule Ch14Greek = FixedHeight(22);
 constexpr HeightRule Ch14Index = FixedHeight(15);
 // TextFontHeight by Ch14Body, for a page that sets its own pieces.
 void SetCh14TextHeight();
+// The runs of the pages: a word or name set into a line stands one blank
+// of the body after the ink before it, as the words of the line do; a
+// subscript, a prime or a comma half a unit clear of the ink before it.
+constexpr RunFonts Ch14Runs = {.space = RunSpace::OneBlank, .touchGap = 0.5};
 
 // "Задача:" and the given names and values of a statement.
 constexpr COLORREF GivenBlue = 0xFF0000;
@@ -65,93 +69,6 @@ Pt AlongLine(Pt c, double k, double r, Root root);
 // ScaleY) filled with ColorBrush 0 (slot 71) midway between P3 and v.  The
 // roots say on which side of v each corner lies.
 void RightAngleSign(Pt v, double k1, double k2, double side, Root r1, Root r2, Root r3);
-
-// ============================================= fragment lines of the pages
-// Lines of the pages set as runs of fragments: each fragment in its own
-// font and colour, the first at the line's design x, every other one after
-// the measured ink of the fragment before it (one blank after words, close
-// after a letter for punctuation and subscripts: the kit's PieceWithinBlanks
-// and the gap of PieceAfterHead), so that the inline letters, signs and
-// indices sit in the line at every window size.
-//
-// The fonts of a fragment:
-//   'B' the body, Times upright at TextFontHeight;
-//   'I' Times italic at TextFontHeight;
-//   'J' Times italic at trunc(21 * TextScaleY) (the letters of some pages);
-//   'S' the Symbol face at trunc(22 * TextScaleY), 2 units above the line;
-//   'T' the Symbol face at trunc(23 * TextScaleY), 1 unit above the line;
-//   'U' the Symbol face at trunc(23 * TextScaleY), on the line;
-//   'V' the Symbol face at TextFontHeight, on the line;
-//   'Y' the same, 3 units above the line (a set sign such as ∈);
-//   's' a subscript, Times upright at trunc(15 * TextScaleY), 10 units
-//       below the line;
-//   'k' the same in italic (a letter as index: y with the index B);
-//   'x' the same size in the Symbol face (the index of a plane's П);
-//   'r' a smaller subscript, Times upright at trunc(14 * TextScaleY), 10
-//       units below the line;
-//   'W' the Symbol face at trunc(22 * TextScaleY), on the line;
-//   'u' a subscript's size, set on the line.
-// Colour: 'b' blue (0xFF0000), anything else black.
-struct Fragment {
-    char font;
-    char colour;
-    const char* text;
-    // The gap before the fragment: 0 one blank of the body (a new word),
-    // 1 close after the ink before it (punctuation, an index, a prime),
-    // 2 room for a degree ring (DegreeAfterFragment) and then close.
-    char close = 0;
-};
-
-// One line: the design place of its first fragment and up to sixteen
-// fragments (a null text ends the list).
-constexpr int FragmentsPerLine = 16;
-struct FragmentLine {
-    double x, y;
-    Fragment parts[FragmentsPerLine];
-};
-
-
-// The device x range of the ink of one printed fragment.
-struct FragmentInk {
-    double left, right;
-};
-
-// The ink of every fragment of a page of N lines, for the bars and rings
-// a page draws over its letters.
-template <int N>
-struct PageInk {
-    FragmentInk at[N][FragmentsPerLine];
-};
-
-// Prints the lines (nothing when the text is hidden); records the ink of
-// every fragment in `ink` (FragmentsPerLine entries a line) when it is not null.
-// Leaves the text colour black.
-void PrintFragmentLines(const FragmentLine* lines, int count, FragmentInk (*ink)[FragmentsPerLine] = nullptr);
-template <int N>
-inline void PrintFragmentLines(const FragmentLine (&lines)[N]) {
-    PrintFragmentLines(lines, N, nullptr);
-}
-template <int N>
-inline void PrintFragmentLines(const FragmentLine (&lines)[N], PageInk<N>& ink) {
-    PrintFragmentLines(lines, N, ink.at);
-}
-
-// Draws a separator (StatementRule) as a page description would: its pen
-// (left selected) from design (x0, y) to the right edge of the client.
-void DrawRule(const SeparatorRule& rule);
-
-// A bar over a letter that a page printed: a ThinPen 0 stroke (left
-// selected) over the ink of fragment `part` of line `line`, from its ink's
-// left edge plus `from` to its right edge minus `cut` (design units) at the
-// line's y plus dy.
-void BarOverFragment(const FragmentLine* lines, const FragmentInk (*ink)[FragmentsPerLine], int line, int part, double dy,
-                     double from = 0, double cut = 0);
-
-// A degree ring of radius r design units (times ScaleY) in pen (ThinPen 0
-// unless given) on the white brush (both left selected) at the top right of fragment `part` of
-// line `line`.
-void DegreeAfterFragment(const FragmentLine* lines, const FragmentInk (*ink)[FragmentsPerLine], int line, int part, double r,
-                         int pen = 181);
 
 // ------------------------------------- right-angle sign of table points
 // RightAngleSign above for points of the table, computed in the table's

@@ -28,30 +28,56 @@ constexpr int BlackBrush = 71;
 constexpr int TickPen = 201;      // ThickPen 0
 constexpr COLORREF Red = 255;
 
-const FragmentLine Page1Lines[] = {
-    {445, 10, {{'B', 'b', "Задача:"}, {'B', 0, "Найти недостающие проекции пря-"}}},
-    {450, 30, {{'B', 0, "мых"}, {'I', 'b', "a,  b,  c"}, {'B', 0, "и проекции прямой"}, {'I', 'b', "d"},
-               {'B', 0, ",  если", 1}}},
-    {450, 50, {{'B', 0, "это очерковые образующие  конуса враще-"}}},
-    {450, 70, {{'B', 0, "ния,  причём"}, {'I', 'b', "d"}, {'B', 0, "- верхняя  из  них."}}},
+const PageRun Page1Runs[] = {
+    {445, 10, RunFont::Body, GivenBlue, "Задача:"},
+    {0, 10, RunFont::Body, BlackText, " Найти недостающие проекции пря-"},
+    {450, 30, RunFont::Body, BlackText, "мых"},
+    {0, 30, RunFont::Italic, GivenBlue, " a,  b,  c"},
+    {0, 30, RunFont::Body, BlackText, " и проекции прямой"},
+    {0, 30, RunFont::Italic, GivenBlue, " d"},
+    {0, 30, RunFont::Body, BlackText, ",  если"},
+    {450, 50, RunFont::Body, BlackText, "это очерковые образующие  конуса враще-"},
+    {450, 70, RunFont::Body, BlackText, "ния,  причём"},
+    {0, 70, RunFont::Italic, GivenBlue, " d"},
+    {0, 70, RunFont::Body, BlackText, " - верхняя  из  них."},
 };
+const PageDescription Page1 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .rule = StatementRule(445, 95),
+                               .flow = Page1Runs,
+                               .flowFonts = Ch14Runs};
+MORLIN_PAGE("14.18", Page1);
 
-const FragmentLine Page2Lines[] = {
-    {470, 105, {{'B', 0, "В построении используем произвольную"}}},
-    {450, 125, {{'B', 0, "сферу, вписанную в искомый конус."}}},
-    {470, 145, {{'B', 0, "За горизонтальную проекцию  её центра"}}},
-    {450, 165, {{'B', 0, "можно взять любую точку биссектрисы уг-"}}},
-    {450, 185, {{'B', 0, "ла между"}, {'J', 0, "a'"}, {'B', 0, "и"}, {'J', 0, "c'"},
-                {'B', 0, "(т.к. это горизонтальные"}}},
-    {450, 205, {{'B', 0, "очерковые  образующие  конуса)."}}},
-    {470, 225, {{'B', 0, "Так как прямая"}, {'J', 0, "b"}, {'B', 0, "- горизонталь,  её го-"}}},
-    {450, 245, {{'B', 0, "ризонтальная проекция,  как проекция ни-"}}},
-    {451, 265, {{'B', 0, "жней  образующей  конуса,  является бис-"}}},
-    {450, 285, {{'B', 0, "сектрисой  указанного  угла."}}},
-    {470, 305, {{'B', 0, "Верхнюю  очерковую  образующую  ко-"}}},
-    {450, 325, {{'B', 0, "нуса"}, {'J', 0, ", d (d', d'') ,", 1}, {'B', 0, "строим,  определив ради-"}}},
-    {450, 345, {{'B', 0, "ус  вписанной  сферы."}}},
+const PageRun Page2Runs[] = {
+    {470, 105, RunFont::Body, BlackText, "В построении используем произвольную"},
+    {450, 125, RunFont::Body, BlackText, "сферу, вписанную в искомый конус."},
+    {470, 145, RunFont::Body, BlackText, "За горизонтальную проекцию  её центра"},
+    {450, 165, RunFont::Body, BlackText, "можно взять любую точку биссектрисы уг-"},
+    {450, 185, RunFont::Body, BlackText, "ла между"},
+    {0, 185, RunFont::Italic2, BlackText, " a'"},
+    {0, 185, RunFont::Body, BlackText, " и"},
+    {0, 185, RunFont::Italic2, BlackText, " c'"},
+    {0, 185, RunFont::Body, BlackText, " (т.к. это горизонтальные"},
+    {450, 205, RunFont::Body, BlackText, "очерковые  образующие  конуса)."},
+    {470, 225, RunFont::Body, BlackText, "Так как прямая"},
+    {0, 225, RunFont::Italic2, BlackText, " b"},
+    {0, 225, RunFont::Body, BlackText, " - горизонталь,  её го-"},
+    {450, 245, RunFont::Body, BlackText, "ризонтальная проекция,  как проекция ни-"},
+    {451, 265, RunFont::Body, BlackText, "жней  образующей  конуса,  является бис-"},
+    {450, 285, RunFont::Body, BlackText, "сектрисой  указанного  угла."},
+    {470, 305, RunFont::Body, BlackText, "Верхнюю  очерковую  образующую  ко-"},
+    {450, 325, RunFont::Body, BlackText, "нуса"},
+    {0, 325, RunFont::Italic2, BlackText, ", d (d', d'') ,"},
+    {0, 325, RunFont::Body, BlackText, " строим,  определив ради-"},
+    {450, 345, RunFont::Body, BlackText, "ус  вписанной  сферы."},
 };
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page2Runs,
+                               .flowFonts = Ch14Runs};
+MORLIN_PAGE("14.18", Page2);
 
 // A point on the circle of radius r about entry c of a view, at angle a
 // (degrees, a positive sine pointing down the screen).
@@ -226,11 +252,7 @@ const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5,
 
 }  // namespace
 
-void Page14_18_1() {
-    if (TextHidden == 1) return;
-    PrintFragmentLines(Page1Lines);
-    DrawRule(StatementRule(445, 95));
-}
-void Page14_18_2() { PrintFragmentLines(Page2Lines); }
+void Page14_18_1() { PrintPage(Page1); }
+void Page14_18_2() { PrintPage(Page2); }
 
 void Illustration14_18() { RunStep(Steps); }

@@ -23,19 +23,45 @@ constexpr int PlanePen = 207;    // ThickPen 6: f, h and 1-2
 constexpr int TickPen = 201;     // ThickPen 0
 constexpr int MedianPen = 219;   // dash-dot, in the result picture
 
-const FragmentLine Page1Lines[] = {
-    {460, 10, {{'B', 'b', "Задача:"}, {'B', 0, "Достроить равнобедренный тре-"}}},
-    {470, 30, {{'B', 0, "угольник"}, {'I', 'b', "ABC"}, {'B', 0, "с основанием"}, {'I', 'b', "AC ."}}},
+const PageRun Page1Runs[] = {
+    {460, 10, RunFont::Body, GivenBlue, "Задача:"},
+    {0, 10, RunFont::Body, BlackText, " Достроить равнобедренный тре-"},
+    {470, 30, RunFont::Body, BlackText, "угольник"},
+    {0, 30, RunFont::Italic, GivenBlue, " ABC"},
+    {0, 30, RunFont::Body, BlackText, " с основанием"},
+    {0, 30, RunFont::Italic, GivenBlue, " AC ."},
 };
+const PageDescription Page1 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .rule = StatementRule(460, 55),
+                               .flow = Page1Runs,
+                               .flowFonts = Ch14Runs};
+MORLIN_PAGE("14.19", Page1);
 
-const FragmentLine Page2Lines[] = {
-    {470, 70, {{'B', 0, "Вершина равнобедренного"}, {'S', 'b', "D"}, {'I', 'b', "ABC", 1}, {'B', 0, "лежит"}}},
-    {470, 90, {{'B', 0, "в плоскости, перпендикулярной отрезку"}}},
-    {470, 110, {{'I', 'b', "AC"}, {'B', 0, "и проходящей через его середину."}}},
-    {470, 130, {{'B', 0, "Определив эту плоскость фронталью"}, {'I', 'b', "f"}}},
-    {470, 150, {{'B', 0, "и горизонталью"}, {'I', 'b', "h"}, {'B', 0, ",  находим проекцию", 1}}},
-    {470, 170, {{'B', 0, "вершины"}, {'I', 'b', "B'"}, {'B', 0, "по принадлежности."}}},
+const PageRun Page2Runs[] = {
+    {470, 70, RunFont::Body, BlackText, "Вершина равнобедренного"},
+    {0, 70, RunFont::Symbol, GivenBlue, " D"},
+    {0, 70, RunFont::Italic, GivenBlue, "ABC"},
+    {0, 70, RunFont::Body, BlackText, " лежит"},
+    {470, 90, RunFont::Body, BlackText, "в плоскости, перпендикулярной отрезку"},
+    {470, 110, RunFont::Italic, GivenBlue, "AC"},
+    {0, 110, RunFont::Body, BlackText, " и проходящей через его середину."},
+    {470, 130, RunFont::Body, BlackText, "Определив эту плоскость фронталью"},
+    {0, 130, RunFont::Italic, GivenBlue, " f"},
+    {470, 150, RunFont::Body, BlackText, "и горизонталью"},
+    {0, 150, RunFont::Italic, GivenBlue, " h"},
+    {0, 150, RunFont::Body, BlackText, ",  находим проекцию"},
+    {470, 170, RunFont::Body, BlackText, "вершины"},
+    {0, 170, RunFont::Italic, GivenBlue, " B'"},
+    {0, 170, RunFont::Body, BlackText, " по принадлежности."},
 };
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page2Runs,
+                               .flowFonts = Ch14Runs};
+MORLIN_PAGE("14.19", Page2);
 
 // The given points: (a, b, c) in drawing units from the origin.
 void GivenPoint(int i, double a, double b, double c) {
@@ -296,11 +322,7 @@ const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6
 
 }  // namespace
 
-void Page14_19_1() {
-    if (TextHidden == 1) return;
-    PrintFragmentLines(Page1Lines);
-    DrawRule(StatementRule(460, 55));
-}
-void Page14_19_2() { PrintFragmentLines(Page2Lines); }
+void Page14_19_1() { PrintPage(Page1); }
+void Page14_19_2() { PrintPage(Page2); }
 
 void Illustration14_19() { RunStep(Steps); }

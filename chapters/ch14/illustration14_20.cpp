@@ -26,40 +26,119 @@ constexpr int HeightPen = 210;   // ThickPen 9: the heights carried over
 constexpr int TickPen = 201;     // ThickPen 0
 constexpr int BlackPen = 181;    // ThinPen 0
 
-const FragmentLine Page1Lines[] = {
-    {460, 10, {{'B', 'b', "Задача:"}, {'B', 0, "Построить равнобедренный тре-"}}},
-    {470, 30, {{'B', 0, "угольник"}, {'J', 'b', "ABC"}, {'B', 0, ",  у которого сторона", 1}, {'J', 'b', "AB"}}},
-    {470, 50, {{'B', 0, "наклонена к плоскости"}, {'S', 'b', "S"}, {'B', 0, "под"}, {'S', 'b', "45"},
-               {'B', 0, ", сто-", 2}}},
-    {470, 70, {{'B', 0, "рона"}, {'J', 'b', "BC"}, {'B', 0, "принадлежит плоскости"}, {'S', 'b', "S"},
-               {'B', 0, ", а", 1}}},
-    {470, 90, {{'B', 0, "угол при вершине"}, {'J', 'b', "B"}, {'B', 0, "- прямой."}}},
+const PageRun Page1Runs[] = {
+    {460, 10, RunFont::Body, GivenBlue, "Задача:"},
+    {0, 10, RunFont::Body, BlackText, " Построить равнобедренный тре-"},
+    {470, 30, RunFont::Body, BlackText, "угольник"},
+    {0, 30, RunFont::Italic2, GivenBlue, " ABC"},
+    {0, 30, RunFont::Body, BlackText, ",  у которого сторона"},
+    {0, 30, RunFont::Italic2, GivenBlue, " AB"},
+    {470, 50, RunFont::Body, BlackText, "наклонена к плоскости"},
+    {0, 50, RunFont::Symbol, GivenBlue, " S"},
+    {0, 50, RunFont::Body, BlackText, " под"},
+    {0, 50, RunFont::Symbol, GivenBlue, " 45"},
+    {0, 50, RunFont::Degree, GivenBlue, nullptr},
+    {0, 50, RunFont::Body, BlackText, ", сто-"},
+    {470, 70, RunFont::Body, BlackText, "рона"},
+    {0, 70, RunFont::Italic2, GivenBlue, " BC"},
+    {0, 70, RunFont::Body, BlackText, " принадлежит плоскости"},
+    {0, 70, RunFont::Symbol, GivenBlue, " S"},
+    {0, 70, RunFont::Body, BlackText, ", а"},
+    {470, 90, RunFont::Body, BlackText, "угол при вершине"},
+    {0, 90, RunFont::Italic2, GivenBlue, " B"},
+    {0, 90, RunFont::Body, BlackText, " - прямой."},
 };
+const PageDescription Page1 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .rule = StatementRule(460, 115),
+                               .flow = Page1Runs,
+                               .flowFonts = {.ring = 2.5, .space = RunSpace::OneBlank, .touchGap = 0.5}};
+MORLIN_PAGE("14.20", Page1);
 
-const FragmentLine Page2Lines[] = {
-    {465, 130, {{'B', 0, "Множеством всех прямых, наклонённых"}}},
-    {450, 150, {{'B', 0, "под углом 45"}, {'B', 0, "к плоскости", 2}, {'S', 0, "S"}, {'B', 0, "является кру-"}}},
-    {450, 170, {{'B', 0, "говой конус с осью"}, {'I', 0, "i"}, {'S', 0, "Й"}, {'I', 0, "B, i"}, {'S', 0, "^ S"},
-                {'B', 0, "и  привер-"}}},
-    {450, 190, {{'B', 0, "шинным углом 90"}, {'B', 0, ".", 2}}},
-    {449, 215, {{'B', 0, "1) строим горизонтальную проекцию кону-"}}},
-    {450, 235, {{'B', 0, "са с основанием, инцидентным точке"}, {'I', 0, "A"}}},
+const PageRun Page2Runs[] = {
+    {465, 130, RunFont::Body, BlackText, "Множеством всех прямых, наклонённых"},
+    {450, 150, RunFont::Body, BlackText, "под углом 45"},
+    {0, 150, RunFont::Degree, BlackText, nullptr},
+    {0, 150, RunFont::Body, BlackText, " к плоскости"},
+    {0, 150, RunFont::Symbol, BlackText, " S"},
+    {0, 150, RunFont::Body, BlackText, " является кру-"},
+    {450, 170, RunFont::Body, BlackText, "говой конус с осью"},
+    {0, 170, RunFont::Italic, BlackText, " i"},
+    {0, 170, RunFont::Symbol, BlackText, " Й"},
+    {0, 170, RunFont::Italic, BlackText, " B, i"},
+    {0, 170, RunFont::Symbol, BlackText, " ^ S"},
+    {0, 170, RunFont::Body, BlackText, " и  привер-"},
+    {450, 190, RunFont::Body, BlackText, "шинным углом 90"},
+    {0, 190, RunFont::Degree, BlackText, nullptr},
+    {0, 190, RunFont::Body, BlackText, "."},
+    {449, 215, RunFont::Body, BlackText, "1) строим горизонтальную проекцию кону-"},
+    {450, 235, RunFont::Body, BlackText, "са с основанием, инцидентным точке"},
+    {0, 235, RunFont::Italic, BlackText, " A"},
 };
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page2Runs,
+                               .flowFonts = {.ring = 2.5, .space = RunSpace::OneBlank, .touchGap = 0.5}};
+MORLIN_PAGE("14.20", Page2);
 
-// The names that carry bars are fragments of their own.
-const FragmentLine Page3Lines[] = {
-    {450, 260, {{'B', 0, "2)"}, {'S', 0, "Х"}, {'s', 0, "4", 1}, {'S', 0, "| | S =>"}, {'I', 0, "B''"},
-                {'I', 0, "="}, {'I', 0, "i''"}, {'I', 0, ",  A''", 1}}},
+// Every name under a bar is a run of its own, the bar after it.
+const PageRun Page3Runs[] = {
+    {450, 260, RunFont::Body, BlackText, "2)"},
+    {0, 260, RunFont::Symbol, BlackText, " Х"},
+    {0, 260, RunFont::Index2, BlackText, "4"},
+    {0, 260, RunFont::Symbol, BlackText, " | | S =>"},
+    {0, 260, RunFont::Italic, BlackText, " B''"},
+    {0, 260, RunFont::Bar, BlackText, nullptr},
+    {0, 260, RunFont::Italic, BlackText, " ="},
+    {0, 260, RunFont::Italic, BlackText, " i''"},
+    {0, 260, RunFont::Bar, BlackText, nullptr},
+    {0, 260, RunFont::Italic, BlackText, ","},
+    {0, 260, RunFont::Italic, BlackText, " A''"},
+    {0, 260, RunFont::Bar, BlackText, nullptr},
 };
+const PageDescription Page3 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page3Runs,
+                               .flowFonts = Ch14Runs};
+MORLIN_PAGE("14.20", Page3);
 
-const FragmentLine Page4Lines[] = {
-    {450, 285, {{'B', 0, "3) так как"}, {'I', 0, "BC"}, {'S', 0, "М S"}, {'B', 0, "и"}, {'I', 0, "BC"}, {'S', 0, "^"},
-                {'I', 0, "AB"}, {'B', 0, ",  то", 1}}},
-    {650, 310, {{'I', 0, "B''"}, {'I', 0, "C''"}, {'S', 0, "^"}, {'I', 0, "A''"}, {'I', 0, "B''."}}},
-    {470, 335, {{'B', 0, "Кроме того,"}, {'I', 0, "|"}, {'I', 0, "B''"}, {'I', 0, "C''"},
-                {'I', 0, "| = | BC | = | AB | ,"}}},
-    {530, 357, {{'B', 0, "т.е. равно образующей конуса."}}},
+const PageRun Page4Runs[] = {
+    {450, 285, RunFont::Body, BlackText, "3) так как"},
+    {0, 285, RunFont::Italic, BlackText, " BC"},
+    {0, 285, RunFont::Symbol, BlackText, " М S"},
+    {0, 285, RunFont::Body, BlackText, " и"},
+    {0, 285, RunFont::Italic, BlackText, " BC"},
+    {0, 285, RunFont::Symbol, BlackText, " ^"},
+    {0, 285, RunFont::Italic, BlackText, " AB"},
+    {0, 285, RunFont::Body, BlackText, ",  то"},
+    {650, 310, RunFont::Italic, BlackText, "B''"},
+    {0, 310, RunFont::Bar, BlackText, nullptr},
+    {0, 310, RunFont::Italic, BlackText, " C''"},
+    {0, 310, RunFont::Bar, BlackText, nullptr},
+    {0, 310, RunFont::Symbol, BlackText, " ^"},
+    {0, 310, RunFont::Italic, BlackText, " A''"},
+    {0, 310, RunFont::Bar, BlackText, nullptr},
+    {0, 310, RunFont::Italic, BlackText, " B''"},
+    {0, 310, RunFont::Bar, BlackText, nullptr},
+    {0, 310, RunFont::Italic, BlackText, "."},
+    {470, 335, RunFont::Body, BlackText, "Кроме того,"},
+    {0, 335, RunFont::Italic, BlackText, " |"},
+    {0, 335, RunFont::Italic, BlackText, " B''"},
+    {0, 335, RunFont::Bar, BlackText, nullptr},
+    {0, 335, RunFont::Italic, BlackText, " C''"},
+    {0, 335, RunFont::Bar, BlackText, nullptr},
+    {0, 335, RunFont::Italic, BlackText, " | = | BC | = | AB | ,"},
+    {530, 357, RunFont::Body, BlackText, "т.е. равно образующей конуса."},
 };
+const PageDescription Page4 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page4Runs,
+                               .flowFonts = Ch14Runs};
+MORLIN_PAGE("14.20", Page4);
 
 Pt Top(int i) { return f.At(i); }
 
@@ -271,38 +350,12 @@ void Step13() {
 const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6,
                              Step7, Step8, Step9, Step10, Step11, Step12, Step13};
 
-PageInk<5> Ink1;
-PageInk<6> Ink2;
-PageInk<1> Ink3;
-PageInk<4> Ink4;
 
 }  // namespace
 
-void Page14_20_1() {
-    if (TextHidden == 1) return;
-    PrintFragmentLines(Page1Lines, Ink1);
-    DegreeAfterFragment(Page1Lines, Ink1.at, 2, 3, 2.5, 185);
-    DrawRule(StatementRule(460, 115));
-}
-
-void Page14_20_2() {
-    if (TextHidden == 1) return;
-    PrintFragmentLines(Page2Lines, Ink2);
-    DegreeAfterFragment(Page2Lines, Ink2.at, 1, 0, 2.5);
-    DegreeAfterFragment(Page2Lines, Ink2.at, 3, 0, 2.5);
-}
-
-void Page14_20_3() {
-    if (TextHidden == 1) return;
-    PrintFragmentLines(Page3Lines, Ink3);
-    for (int part : {4, 6, 7}) BarOverFragment(Page3Lines, Ink3.at, 0, part, 0, part == 7 ? 8 : 0);
-}
-
-void Page14_20_4() {
-    if (TextHidden == 1) return;
-    PrintFragmentLines(Page4Lines, Ink4);
-    for (int part : {0, 1, 3, 4}) BarOverFragment(Page4Lines, Ink4.at, 1, part, 0, 0, part == 4 ? 4 : 0);
-    for (int part : {2, 3}) BarOverFragment(Page4Lines, Ink4.at, 2, part, 0);
-}
+void Page14_20_1() { PrintPage(Page1); }
+void Page14_20_2() { PrintPage(Page2); }
+void Page14_20_3() { PrintPage(Page3); }
+void Page14_20_4() { PrintPage(Page4); }
 
 void Illustration14_20() { RunStep(Steps); }

@@ -24,41 +24,103 @@ constexpr int LevelPen = 204;     // ThickPen 3: h
 constexpr int RedLine = 210;      // ThickPen 9: 1''2''
 constexpr int BlackPen = 181;
 
-const FragmentLine Page1Lines[] = {
-    {460, 10, {{'B', 'b', "Задача:"}, {'B', 0, "Точки"}, {'I', 'b', "A"}, {'B', 0, "и"}, {'I', 'b', "B"},
-               {'B', 0, ",  начав движение", 1}}},
-    {470, 30, {{'B', 0, "одновременно  с  равными скоростями,"}}},
-    {470, 50, {{'B', 0, "встречаются в точке"}, {'I', 'b', "C."}, {'B', 0, "По одной про-"}}},
-    {470, 70, {{'B', 0, "екции направленного  движения  точек"}}},
-    {470, 90, {{'B', 0, "найти  точку  встречи."}}},
+const PageRun Page1Runs[] = {
+    {460, 10, RunFont::Body, GivenBlue, "Задача:"},
+    {0, 10, RunFont::Body, BlackText, " Точки"},
+    {0, 10, RunFont::Italic, GivenBlue, " A"},
+    {0, 10, RunFont::Body, BlackText, " и"},
+    {0, 10, RunFont::Italic, GivenBlue, " B"},
+    {0, 10, RunFont::Body, BlackText, ",  начав движение"},
+    {470, 30, RunFont::Body, BlackText, "одновременно  с  равными скоростями,"},
+    {470, 50, RunFont::Body, BlackText, "встречаются в точке"},
+    {0, 50, RunFont::Italic, GivenBlue, " C."},
+    {0, 50, RunFont::Body, BlackText, " По одной про-"},
+    {470, 70, RunFont::Body, BlackText, "екции направленного  движения  точек"},
+    {470, 90, RunFont::Body, BlackText, "найти  точку  встречи."},
 };
+const PageDescription Page1 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .rule = StatementRule(460, 115),
+                               .flow = Page1Runs,
+                               .flowFonts = Ch14Runs};
+MORLIN_PAGE("14.21", Page1);
 
-const FragmentLine Page2Lines[] = {
-    {480, 125, {{'B', 0, "Направленное  движение  точек"}, {'I', 0, "A, B"}}},
-    {460, 145, {{'B', 0, "можно представить  боковыми  сторона-"}}},
-    {460, 165, {{'B', 0, "ми равнобедренного треугольника"}, {'I', 0, "ABC"}}},
-    {460, 185, {{'B', 0, "с основанием"}, {'I', 0, "AB."}}},
-    {480, 205, {{'B', 0, "Точка встречи"}, {'I', 0, "C"}, {'B', 0, "как вершина равно-"}}},
-    {460, 225, {{'B', 0, "бедренного треугольника"}, {'I', 0, "ABC"}, {'B', 0, "находит-"}}},
-    {460, 245, {{'B', 0, "ся  в  срединной  плоскости"}, {'S', 0, "S"}, {'B', 0, ",  перпен-", 1}}},
-    {460, 265, {{'B', 0, "дикулярной  основанию"}, {'I', 0, "AB."}}},
+const PageRun Page2Runs[] = {
+    {480, 125, RunFont::Body, BlackText, "Направленное  движение  точек"},
+    {0, 125, RunFont::Italic, BlackText, " A, B"},
+    {460, 145, RunFont::Body, BlackText, "можно представить  боковыми  сторона-"},
+    {460, 165, RunFont::Body, BlackText, "ми равнобедренного треугольника"},
+    {0, 165, RunFont::Italic, BlackText, " ABC"},
+    {460, 185, RunFont::Body, BlackText, "с основанием"},
+    {0, 185, RunFont::Italic, BlackText, " AB."},
+    {480, 205, RunFont::Body, BlackText, "Точка встречи"},
+    {0, 205, RunFont::Italic, BlackText, " C"},
+    {0, 205, RunFont::Body, BlackText, " как вершина равно-"},
+    {460, 225, RunFont::Body, BlackText, "бедренного треугольника"},
+    {0, 225, RunFont::Italic, BlackText, " ABC"},
+    {0, 225, RunFont::Body, BlackText, " находит-"},
+    {460, 245, RunFont::Body, BlackText, "ся  в  срединной  плоскости"},
+    {0, 245, RunFont::Symbol, BlackText, " S"},
+    {0, 245, RunFont::Body, BlackText, ",  перпен-"},
+    {460, 265, RunFont::Body, BlackText, "дикулярной  основанию"},
+    {0, 265, RunFont::Italic, BlackText, " AB."},
 };
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page2Runs,
+                               .flowFonts = Ch14Runs};
+MORLIN_PAGE("14.21", Page2);
 
-const FragmentLine Page3Lines[] = {
-    {460, 290, {{'B', 0, "1) "}, {'I', 0, "M"}, {'S', 0, "О"}, {'I', 0, "AB , | AM | = | MB |"}}},
+const PageRun Page3Runs[] = {
+    {460, 290, RunFont::Body, BlackText, "1) "},
+    {0, 290, RunFont::Italic, BlackText, "M"},
+    {0, 290, RunFont::Symbol, BlackText, " О"},
+    {0, 290, RunFont::Italic, BlackText, " AB , | AM | = | MB |"},
 };
+const PageDescription Page3 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page3Runs,
+                               .flowFonts = Ch14Runs};
+MORLIN_PAGE("14.21", Page3);
 
-const FragmentLine Page4Lines[] = {
-    {460, 315, {{'B', 0, "2) "}, {'T', 0, "S"}, {'I', 0, "( h,  f )", 1}, {'T', 0, ":  S ^", 1},
-                {'I', 0, "AB ,  M"}, {'T', 0, "О S"}}},
+const PageRun Page4Runs[] = {
+    {460, 315, RunFont::Body, BlackText, "2) "},
+    {0, 315, RunFont::Symbol, BlackText, "S"},
+    {0, 315, RunFont::Italic, BlackText, "( h,  f )"},
+    {0, 315, RunFont::Symbol, BlackText, ":  S ^"},
+    {0, 315, RunFont::Italic, BlackText, " AB ,  M"},
+    {0, 315, RunFont::Symbol, BlackText, " О S"},
 };
+const PageDescription Page4 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page4Runs,
+                               .flowFonts = {.sign = 23, .signRaise = 1, .space = RunSpace::OneBlank, .touchGap = 0.5}};
+MORLIN_PAGE("14.21", Page4);
 
-const FragmentLine Page5Lines[] = {
-    {460, 340, {{'B', 0, "3) "}, {'I', 0, "C = s"}, {'s', 0, "1", 1}, {'U', 0, "З S"}}},
-    {500, 365, {{'B', 0, "("}, {'U', 0, "G ^ P", 1}, {'s', 0, "1", 1}, {'U', 0, ",  G Й", 1}, {'I', 0, "s"},
-                {'s', 0, "1", 1}, {'I', 0, "=>"}}},
-    {550, 395, {{'B', 0, "=>  1', 2' => 1'', 2'' => C '', C ' )"}}},
+const PageRun Page5Runs[] = {
+    {460, 340, RunFont::Body, BlackText, "3) "},
+    {0, 340, RunFont::Italic, BlackText, "C = s"},
+    {0, 340, RunFont::Index2, BlackText, "1"},
+    {0, 340, RunFont::SymbolOn, BlackText, " З S"},
+    {500, 365, RunFont::Body, BlackText, "("},
+    {0, 365, RunFont::SymbolOn, BlackText, "G ^ P"},
+    {0, 365, RunFont::Index2, BlackText, "1"},
+    {0, 365, RunFont::SymbolOn, BlackText, ",  G Й"},
+    {0, 365, RunFont::Italic, BlackText, " s"},
+    {0, 365, RunFont::Index2, BlackText, "1"},
+    {0, 365, RunFont::Italic, BlackText, " =>"},
+    {550, 395, RunFont::Body, BlackText, "=>  1', 2' => 1'', 2'' => C '', C ' )"},
 };
+const PageDescription Page5 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page5Runs,
+                               .flowFonts = {.sign = 23, .signRaise = 1, .space = RunSpace::OneBlank, .touchGap = 0.5}};
+MORLIN_PAGE("14.21", Page5);
 
 // The path letter with its index digit 10 right of and 12 below it.
 void PathName(Pt p, double dx, double dy, const char* letter, const char* index) {
@@ -247,14 +309,10 @@ const StepRoutine Steps[] = {Step0, Step1, Step2, Step3,  Step4,  Step5, Step6,
 
 }  // namespace
 
-void Page14_21_1() {
-    if (TextHidden == 1) return;
-    PrintFragmentLines(Page1Lines);
-    DrawRule(StatementRule(460, 115));
-}
-void Page14_21_2() { PrintFragmentLines(Page2Lines); }
-void Page14_21_3() { PrintFragmentLines(Page3Lines); }
-void Page14_21_4() { PrintFragmentLines(Page4Lines); }
-void Page14_21_5() { PrintFragmentLines(Page5Lines); }
+void Page14_21_1() { PrintPage(Page1); }
+void Page14_21_2() { PrintPage(Page2); }
+void Page14_21_3() { PrintPage(Page3); }
+void Page14_21_4() { PrintPage(Page4); }
+void Page14_21_5() { PrintPage(Page5); }
 
 void Illustration14_21() { RunStep(Steps); }

@@ -26,38 +26,95 @@ constexpr int ArcPen = 204;      // ThickPen 3: the arc R and B''K
 constexpr int DepthPen = 210;    // ThickPen 9: A''K and the depth at A'
 constexpr int FaceBrush = 28;
 
-const FragmentLine Page1Lines[] = {
-    {460, 10, {{'B', 'b', "Задача:"}, {'B', 0, "Построить равносторонний тре-"}}},
-    {470, 30, {{'B', 0, "угольник"}, {'I', 'b', "ABC"}, {'B', 0, ",  если", 1}, {'I', 'b', "n"},
-               {'B', 0, "- биссектриса"}}},
-    {470, 50, {{'B', 0, "угла"}, {'I', 'b', "A"}, {'B', 0, "является линией  наибольшего"}}},
-    {470, 70, {{'B', 0, "наклона плоскости треугольника"}, {'I', 'b', "ABC"}}},
-    {470, 90, {{'B', 0, "к фронтальной плоскости  проекций  и"}}},
-    {470, 110, {{'I', 'b', "y"}, {'k', 'b', "B", 1}, {'I', 'b', "> y"}, {'k', 'b', "A", 1}, {'B', 0, ".", 1}}},
+const PageRun Page1Runs[] = {
+    {460, 10, RunFont::Body, GivenBlue, "Задача:"},
+    {0, 10, RunFont::Body, BlackText, " Построить равносторонний тре-"},
+    {470, 30, RunFont::Body, BlackText, "угольник"},
+    {0, 30, RunFont::Italic, GivenBlue, " ABC"},
+    {0, 30, RunFont::Body, BlackText, ",  если"},
+    {0, 30, RunFont::Italic, GivenBlue, " n"},
+    {0, 30, RunFont::Body, BlackText, " - биссектриса"},
+    {470, 50, RunFont::Body, BlackText, "угла"},
+    {0, 50, RunFont::Italic, GivenBlue, " A"},
+    {0, 50, RunFont::Body, BlackText, " является линией  наибольшего"},
+    {470, 70, RunFont::Body, BlackText, "наклона плоскости треугольника"},
+    {0, 70, RunFont::Italic, GivenBlue, " ABC"},
+    {470, 90, RunFont::Body, BlackText, "к фронтальной плоскости  проекций  и"},
+    {470, 110, RunFont::Italic, GivenBlue, "y"},
+    {0, 110, RunFont::IndexItalic, GivenBlue, "B"},
+    {0, 110, RunFont::Italic, GivenBlue, " > y"},
+    {0, 110, RunFont::IndexItalic, GivenBlue, "A"},
+    {0, 110, RunFont::Body, BlackText, "."},
 };
+const PageDescription Page1 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .rule = StatementRule(460, 135),
+                               .flow = Page1Runs,
+                               .flowFonts = Ch14Runs};
+MORLIN_PAGE("14.22", Page1);
 
-const FragmentLine Page2Lines[] = {
-    {470, 140, {{'B', 0, "Так  как"}, {'I', 0, "n"}, {'B', 0, "-  биссектриса  угла"}, {'I', 0, "A"},
-                {'B', 0, ",  то", 1}}},
-    {460, 160, {{'I', 0, "BC"}, {'V', 0, "^"}, {'I', 0, "n"}, {'B', 0, ",  а  так как", 1}, {'I', 0, "n"},
-                {'B', 0, "-  линия  наиболь-"}}},
-    {460, 180, {{'B', 0, "шего наклона треугольника к плоскости"}}},
-    {460, 200, {{'B', 0, "проекций  П"}, {'s', 0, "2", 1}, {'B', 0, ",  то", 1}, {'I', 0, "BC"},
-                {'B', 0, "-  фронталь."}}},
+const PageRun Page2Runs[] = {
+    {470, 140, RunFont::Body, BlackText, "Так  как"},
+    {0, 140, RunFont::Italic, BlackText, " n"},
+    {0, 140, RunFont::Body, BlackText, " -  биссектриса  угла"},
+    {0, 140, RunFont::Italic, BlackText, " A"},
+    {0, 140, RunFont::Body, BlackText, ",  то"},
+    {460, 160, RunFont::Italic, BlackText, "BC"},
+    {0, 160, RunFont::SymbolBody, BlackText, " ^"},
+    {0, 160, RunFont::Italic, BlackText, " n"},
+    {0, 160, RunFont::Body, BlackText, ",  а  так как"},
+    {0, 160, RunFont::Italic, BlackText, " n"},
+    {0, 160, RunFont::Body, BlackText, " -  линия  наиболь-"},
+    {460, 180, RunFont::Body, BlackText, "шего наклона треугольника к плоскости"},
+    {460, 200, RunFont::Body, BlackText, "проекций  П"},
+    {0, 200, RunFont::Index2, BlackText, "2"},
+    {0, 200, RunFont::Body, BlackText, ",  то"},
+    {0, 200, RunFont::Italic, BlackText, " BC"},
+    {0, 200, RunFont::Body, BlackText, " -  фронталь."},
 };
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page2Runs,
+                               .flowFonts = Ch14Runs};
+MORLIN_PAGE("14.22", Page2);
 
-const FragmentLine Page3Lines[] = {
-    {460, 230, {{'B', 'b', "1) "}, {'I', 0, "B'' M''"}, {'V', 0, "^"}, {'I', 0, "n'' ,  |M'' C''| = |B'' M''|  =>"}}},
-    {630, 255, {{'I', 0, "=>  |B''C''| = |BC| ,"}}},
+const PageRun Page3Runs[] = {
+    {460, 230, RunFont::Body, GivenBlue, "1) "},
+    {0, 230, RunFont::Italic, BlackText, "B'' M''"},
+    {0, 230, RunFont::SymbolBody, BlackText, " ^"},
+    {0, 230, RunFont::Italic, BlackText, " n'' ,  |M'' C''| = |B'' M''|  =>"},
+    {630, 255, RunFont::Italic, BlackText, "=>  |B''C''| = |BC| ,"},
 };
+const PageDescription Page3 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page3Runs,
+                               .flowFonts = Ch14Runs};
+MORLIN_PAGE("14.22", Page3);
 
-const FragmentLine Page4Lines[] = {
-    {460, 280, {{'B', 'b', "2)"}, {'B', 0, "в прямоугольном треугольнике  с  ги-"}}},
-    {480, 305, {{'B', 0, "потенузой"}, {'I', 0, "R = |BC| = |AB|"}, {'B', 0, "и  катетом"}}},
-    {480, 330, {{'I', 0, "A''B''"}, {'B', 0, "второй катет равен"}, {'I', 0, "y"}, {'k', 0, "B", 1}, {'I', 0, "-  y"},
-                {'k', 0, "A", 1}, {'I', 0, "=>"}}},
-    {660, 357, {{'I', 0, "=>  B'  =>  C' ."}}},
+const PageRun Page4Runs[] = {
+    {460, 280, RunFont::Body, GivenBlue, "2)"},
+    {0, 280, RunFont::Body, BlackText, " в прямоугольном треугольнике  с  ги-"},
+    {480, 305, RunFont::Body, BlackText, "потенузой"},
+    {0, 305, RunFont::Italic, BlackText, " R = |BC| = |AB|"},
+    {0, 305, RunFont::Body, BlackText, " и  катетом"},
+    {480, 330, RunFont::Italic, BlackText, "A''B''"},
+    {0, 330, RunFont::Body, BlackText, " второй катет равен"},
+    {0, 330, RunFont::Italic, BlackText, " y"},
+    {0, 330, RunFont::IndexItalic, BlackText, "B"},
+    {0, 330, RunFont::Italic, BlackText, " -  y"},
+    {0, 330, RunFont::IndexItalic, BlackText, "A"},
+    {0, 330, RunFont::Italic, BlackText, " =>"},
+    {660, 357, RunFont::Italic, BlackText, "=>  B'  =>  C' ."},
 };
+const PageDescription Page4 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page4Runs,
+                               .flowFonts = Ch14Runs};
+MORLIN_PAGE("14.22", Page4);
 
 // "y   - y" with the indices B and A, at a device point plus an offset.
 void DepthLabel(Pt p, double dx, double dy) {
@@ -210,13 +267,9 @@ const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, St
 
 }  // namespace
 
-void Page14_22_1() {
-    if (TextHidden == 1) return;
-    PrintFragmentLines(Page1Lines);
-    DrawRule(StatementRule(460, 135));
-}
-void Page14_22_2() { PrintFragmentLines(Page2Lines); }
-void Page14_22_3() { PrintFragmentLines(Page3Lines); }
-void Page14_22_4() { PrintFragmentLines(Page4Lines); }
+void Page14_22_1() { PrintPage(Page1); }
+void Page14_22_2() { PrintPage(Page2); }
+void Page14_22_3() { PrintPage(Page3); }
+void Page14_22_4() { PrintPage(Page4); }
 
 void Illustration14_22() { RunStep(Steps); }

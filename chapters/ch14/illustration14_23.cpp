@@ -29,36 +29,88 @@ constexpr int RedBrush = 80;
 constexpr int TurnedPen = 207;   // ThickPen 6: the rotated triangle
 constexpr int BlackPen = 181;
 
-const FragmentLine Page1Lines[] = {
-    {460, 10, {{'B', 'b', "Задача:"}, {'B', 0, "Достроить горизонтальную про-"}}},
-    {470, 30, {{'B', 0, "екцию  равностороннего  треугольника"}}},
-    {472, 50, {{'I', 'b', "ABC"}, {'B', 0, ",  если", 1}, {'I', 'b', "| A''B'' |  =  | A''C'' | ."}}},
+const PageRun Page1Runs[] = {
+    {460, 10, RunFont::Body, GivenBlue, "Задача:"},
+    {0, 10, RunFont::Body, BlackText, " Достроить горизонтальную про-"},
+    {470, 30, RunFont::Body, BlackText, "екцию  равностороннего  треугольника"},
+    {472, 50, RunFont::Italic, GivenBlue, "ABC"},
+    {0, 50, RunFont::Body, BlackText, ",  если"},
+    {0, 50, RunFont::Italic, GivenBlue, " | A''B'' |  =  | A''C'' | ."},
 };
+const PageDescription Page1 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .rule = StatementRule(460, 75),
+                               .flow = Page1Runs,
+                               .flowFonts = Ch14Runs};
+MORLIN_PAGE("14.23", Page1);
 
-const FragmentLine Page2Lines[] = {
-    {480, 80, {{'B', 0, "Так как"}, {'I', 0, "| A''B'' |  =  | A''C'' |"}, {'B', 0, ",  то  плос-", 1}}},
-    {460, 100, {{'B', 0, "кость треугольника перпендикулярна"}, {'S', 0, "P"}, {'x', 0, "1", 1}}},
-    {460, 120, {{'B', 0, "и"}, {'I', 0, "| B''C'' |  =  | BC |."}}},
+const PageRun Page2Runs[] = {
+    {480, 80, RunFont::Body, BlackText, "Так как"},
+    {0, 80, RunFont::Italic, BlackText, " | A''B'' |  =  | A''C'' |"},
+    {0, 80, RunFont::Body, BlackText, ",  то  плос-"},
+    {460, 100, RunFont::Body, BlackText, "кость треугольника перпендикулярна"},
+    {0, 100, RunFont::Symbol, BlackText, " P"},
+    {0, 100, RunFont::IndexSymbol, BlackText, "1"},
+    {460, 120, RunFont::Body, BlackText, "и"},
+    {0, 120, RunFont::Italic, BlackText, " | B''C'' |  =  | BC |."},
 };
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page2Runs,
+                               .flowFonts = Ch14Runs};
+MORLIN_PAGE("14.23", Page2);
 
-const FragmentLine Page3Lines[] = {
-    {460, 145, {{'B', 0, "1) выбираем ось вращения"}, {'I', 0, "i"}, {'S', 0, "^ P"}, {'x', 0, "1", 1},
-                {'I', 0, ", A", 1}, {'S', 0, "О"}, {'I', 0, "i"}}},
+const PageRun Page3Runs[] = {
+    {460, 145, RunFont::Body, BlackText, "1) выбираем ось вращения"},
+    {0, 145, RunFont::Italic, BlackText, " i"},
+    {0, 145, RunFont::Symbol, BlackText, " ^ P"},
+    {0, 145, RunFont::IndexSymbol, BlackText, "1"},
+    {0, 145, RunFont::Italic, BlackText, ", A"},
+    {0, 145, RunFont::Symbol, BlackText, " О"},
+    {0, 145, RunFont::Italic, BlackText, " i"},
 };
+const PageDescription Page3 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page3Runs,
+                               .flowFonts = Ch14Runs};
+MORLIN_PAGE("14.23", Page3);
 
-const FragmentLine Page4Lines[] = {
-    {460, 170, {{'B', 0, "2) поворачиваем"}, {'S', 0, "D"}, {'I', 0, "ABC", 1}, {'B', 0, "вокруг оси"}, {'I', 0, "i"},
-                {'B', 0, "до"}}},
-    {480, 190, {{'B', 0, "положения, параллельного "}, {'S', 0, "P"}, {'x', 0, "2", 1}, {'B', 0, ", полу-", 1}}},
-    {480, 210, {{'B', 0, "чая его натуральную величину"}}},
+const PageRun Page4Runs[] = {
+    {460, 170, RunFont::Body, BlackText, "2) поворачиваем"},
+    {0, 170, RunFont::Symbol, BlackText, " D"},
+    {0, 170, RunFont::Italic, BlackText, "ABC"},
+    {0, 170, RunFont::Body, BlackText, " вокруг оси"},
+    {0, 170, RunFont::Italic, BlackText, " i"},
+    {0, 170, RunFont::Body, BlackText, " до"},
+    {480, 190, RunFont::Body, BlackText, "положения, параллельного "},
+    {0, 190, RunFont::Symbol, BlackText, "P"},
+    {0, 190, RunFont::IndexSymbol, BlackText, "2"},
+    {0, 190, RunFont::Body, BlackText, ", полу-"},
+    {480, 210, RunFont::Body, BlackText, "чая его натуральную величину"},
 };
+const PageDescription Page4 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page4Runs,
+                               .flowFonts = Ch14Runs};
+MORLIN_PAGE("14.23", Page4);
 
-const FragmentLine Page5Lines[] = {
-    {460, 235, {{'B', 0, "3) возвращая треуголник в исходное по-"}}},
-    {480, 255, {{'B', 0, "ложение,  находим  его  горизонталь-"}}},
-    {480, 275, {{'B', 0, "ную проекцию."}}},
-    {460, 305, {{'B', 'b', "Решений  -  два  варианта"}}},
+const PageRun Page5Runs[] = {
+    {460, 235, RunFont::Body, BlackText, "3) возвращая треуголник в исходное по-"},
+    {480, 255, RunFont::Body, BlackText, "ложение,  находим  его  горизонталь-"},
+    {480, 275, RunFont::Body, BlackText, "ную проекцию."},
+    {460, 305, RunFont::Body, GivenBlue, "Решений  -  два  варианта"},
 };
+const PageDescription Page5 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .colourAfter = GivenBlue,
+                               .flow = Page5Runs,
+                               .flowFonts = Ch14Runs};
+MORLIN_PAGE("14.23", Page5);
 
 Pt TurnedB() { return Dev(tx[5], tz[1]); }   // B̄''
 Pt TurnedC() { return Dev(tx[5], tz[2]); }   // C̄''
@@ -167,18 +219,10 @@ const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5};
 
 }  // namespace
 
-void Page14_23_1() {
-    if (TextHidden == 1) return;
-    PrintFragmentLines(Page1Lines);
-    DrawRule(StatementRule(460, 75));
-}
-void Page14_23_2() { PrintFragmentLines(Page2Lines); }
-void Page14_23_3() { PrintFragmentLines(Page3Lines); }
-void Page14_23_4() { PrintFragmentLines(Page4Lines); }
-void Page14_23_5() {
-    PrintFragmentLines(Page5Lines);
-    // The closing remark is blue, and the page leaves blue selected.
-    if (TextHidden != 1) SetTextColor(ScreenDC, GivenBlue);
-}
+void Page14_23_1() { PrintPage(Page1); }
+void Page14_23_2() { PrintPage(Page2); }
+void Page14_23_3() { PrintPage(Page3); }
+void Page14_23_4() { PrintPage(Page4); }
+void Page14_23_5() { PrintPage(Page5); }
 
 void Illustration14_23() { RunStep(Steps); }

@@ -28,32 +28,74 @@ constexpr int PointPen = 185;
 constexpr int WhiteBrush = 85;
 constexpr int LinkPen = 211;
 
-const FragmentLine Page1Lines[] = {
-    {460, 10, {{'B', 'b', "Задача:"}, {'B', 0, "Достроить равносторонний тре-"}}},
-    {470, 30, {{'B', 0, "угольник"}, {'I', 'b', "ABC"}, {'B', 0, "с высотой"}, {'I', 'b', "CD"},
-               {'B', 0, "на гори-"}}},
-    {470, 50, {{'B', 0, "зонтали"}, {'I', 'b', "h ."}}},
+const PageRun Page1Runs[] = {
+    {460, 10, RunFont::Body, GivenBlue, "Задача:"},
+    {0, 10, RunFont::Body, BlackText, " Достроить равносторонний тре-"},
+    {470, 30, RunFont::Body, BlackText, "угольник"},
+    {0, 30, RunFont::Italic, GivenBlue, " ABC"},
+    {0, 30, RunFont::Body, BlackText, " с высотой"},
+    {0, 30, RunFont::Italic, GivenBlue, " CD"},
+    {0, 30, RunFont::Body, BlackText, " на гори-"},
+    {470, 50, RunFont::Body, BlackText, "зонтали"},
+    {0, 50, RunFont::Italic, GivenBlue, " h ."},
 };
+const PageDescription Page1 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .rule = StatementRule(460, 75),
+                               .flow = Page1Runs,
+                               .flowFonts = Ch14Runs};
+MORLIN_PAGE("14.24", Page1);
 
-const FragmentLine Page2Lines[] = {
-    {460, 85, {{'B', 0, "1) способом  прямоугольного  треуголь-"}}},
-    {480, 105, {{'B', 0, "ника определим длину  стороны  тре-"}}},
-    {480, 125, {{'B', 0, "угольника"}, {'I', 0, "ABC"}}},
+const PageRun Page2Runs[] = {
+    {460, 85, RunFont::Body, BlackText, "1) способом  прямоугольного  треуголь-"},
+    {480, 105, RunFont::Body, BlackText, "ника определим длину  стороны  тре-"},
+    {480, 125, RunFont::Body, BlackText, "угольника"},
+    {0, 125, RunFont::Italic, BlackText, " ABC"},
 };
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page2Runs,
+                               .flowFonts = Ch14Runs};
+MORLIN_PAGE("14.24", Page2);
 
-const FragmentLine Page3Lines[] = {
-    {460, 150, {{'B', 0, "2) найдем величину"}, {'I', 0, "|CD|"}, {'B', 0, "как катет пря-"}}},
-    {480, 170, {{'B', 0, "моугольного треугольника  с  гипоте-"}}},
-    {480, 190, {{'B', 0, "нузой"}, {'I', 0, "| AB|"}, {'B', 0, "и  катетом"}, {'I', 0, "0.5| AB|"}}},
+const PageRun Page3Runs[] = {
+    {460, 150, RunFont::Body, BlackText, "2) найдем величину"},
+    {0, 150, RunFont::Italic, BlackText, " |CD|"},
+    {0, 150, RunFont::Body, BlackText, " как катет пря-"},
+    {480, 170, RunFont::Body, BlackText, "моугольного треугольника  с  гипоте-"},
+    {480, 190, RunFont::Body, BlackText, "нузой"},
+    {0, 190, RunFont::Italic, BlackText, " | AB|"},
+    {0, 190, RunFont::Body, BlackText, " и  катетом"},
+    {0, 190, RunFont::Italic, BlackText, " 0.5| AB|"},
 };
+const PageDescription Page3 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page3Runs,
+                               .flowFonts = Ch14Runs};
+MORLIN_PAGE("14.24", Page3);
 
-const FragmentLine Page4Lines[] = {
-    {460, 215, {{'B', 0, "3) так как высота"}, {'I', 0, "CD"}, {'B', 0, "лежит на горизон-"}}},
-    {480, 235, {{'B', 0, "тали,  то"}, {'I', 0, "C'D'"}, {'T', 0, "^"}, {'I', 0, "A'B'"}, {'B', 0, "и"},
-                {'I', 0, "|C'D'| = |CD|"}}},
-    {600, 260, {{'I', 0, "=>  C'  =>  C''."}}},
-    {585, 280, {{'B', 0, "Решений - два варианта."}}},
+const PageRun Page4Runs[] = {
+    {460, 215, RunFont::Body, BlackText, "3) так как высота"},
+    {0, 215, RunFont::Italic, BlackText, " CD"},
+    {0, 215, RunFont::Body, BlackText, " лежит на горизон-"},
+    {480, 235, RunFont::Body, BlackText, "тали,  то"},
+    {0, 235, RunFont::Italic, BlackText, " C'D'"},
+    {0, 235, RunFont::Symbol, BlackText, " ^"},
+    {0, 235, RunFont::Italic, BlackText, " A'B'"},
+    {0, 235, RunFont::Body, BlackText, " и"},
+    {0, 235, RunFont::Italic, BlackText, " |C'D'| = |CD|"},
+    {600, 260, RunFont::Italic, BlackText, "=>  C'  =>  C''."},
+    {585, 280, RunFont::Body, BlackText, "Решений - два варианта."},
 };
+const PageDescription Page4 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page4Runs,
+                               .flowFonts = {.sign = 23, .signRaise = 1, .space = RunSpace::OneBlank, .touchGap = 0.5}};
+MORLIN_PAGE("14.24", Page4);
 
 Pt C2() { return Dev(tx[9], tz[2]); }   // C'', on h''
 
@@ -221,13 +263,9 @@ const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, St
 
 }  // namespace
 
-void Page14_24_1() {
-    if (TextHidden == 1) return;
-    PrintFragmentLines(Page1Lines);
-    DrawRule(StatementRule(460, 75));
-}
-void Page14_24_2() { PrintFragmentLines(Page2Lines); }
-void Page14_24_3() { PrintFragmentLines(Page3Lines); }
-void Page14_24_4() { PrintFragmentLines(Page4Lines); }
+void Page14_24_1() { PrintPage(Page1); }
+void Page14_24_2() { PrintPage(Page2); }
+void Page14_24_3() { PrintPage(Page3); }
+void Page14_24_4() { PrintPage(Page4); }
 
 void Illustration14_24() { RunStep(Steps); }

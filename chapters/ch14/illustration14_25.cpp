@@ -35,41 +35,116 @@ constexpr int WhiteBrush = 85;
 // Entries of the table besides the Part's: B and K.
 constexpr int B = 11, K = 12;
 
-const FragmentLine Page1Lines[] = {
-    {455, 10, {{'B', 'b', "Задача:"}, {'B', 0, "Построить квадрат"}, {'I', 'b', "ABCD"}, {'B', 0, "со сто-"}}},
-    {461, 30, {{'B', 0, "роной"}, {'I', 'b', "AB"}, {'B', 0, "на прямой"}, {'I', 'b', "b"}, {'B', 0, "и стороной"},
-               {'I', 'b', "AD"}}},
-    {461, 50, {{'B', 0, "в плоскости"}, {'S', 'b', "S ("}, {'I', 'b', "h,  f", 1}, {'S', 'b', ") .", 1}}},
+const PageRun Page1Runs[] = {
+    {455, 10, RunFont::Body, GivenBlue, "Задача:"},
+    {0, 10, RunFont::Body, BlackText, " Построить квадрат"},
+    {0, 10, RunFont::Italic, GivenBlue, " ABCD"},
+    {0, 10, RunFont::Body, BlackText, " со сто-"},
+    {461, 30, RunFont::Body, BlackText, "роной"},
+    {0, 30, RunFont::Italic, GivenBlue, " AB"},
+    {0, 30, RunFont::Body, BlackText, " на прямой"},
+    {0, 30, RunFont::Italic, GivenBlue, " b"},
+    {0, 30, RunFont::Body, BlackText, " и стороной"},
+    {0, 30, RunFont::Italic, GivenBlue, " AD"},
+    {461, 50, RunFont::Body, BlackText, "в плоскости"},
+    {0, 50, RunFont::Symbol, GivenBlue, " S ("},
+    {0, 50, RunFont::Italic, GivenBlue, "h,  f"},
+    {0, 50, RunFont::Symbol, GivenBlue, ") ."},
 };
+const PageDescription Page1 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .rule = StatementRule(460, 75),
+                               .flow = Page1Runs,
+                               .flowFonts = Ch14Runs};
+MORLIN_PAGE("14.25", Page1);
 
-const FragmentLine Page2Lines[] = {
-    {460, 80, {{'B', 0, "1)  точка"}, {'I', 0, "A"}, {'B', 0, "принадлежит как прямой"}, {'I', 0, "b,"}}},
-    {470, 100, {{'B', 0, "так и плоскости"}, {'S', 0, "S ("}, {'I', 0, "h,  f", 1}, {'S', 0, ") :", 1}}},
-    {470, 120, {{'B', 0, "находим"}, {'I', 0, "A = b"}, {'S', 0, "З S"}, {'B', 0, ",  используя  вспо-", 1}}},
-    {470, 140, {{'B', 0, "могательную  фронтально  проецирую-"}}},
-    {470, 160, {{'B', 0, "щую  плоскость"}, {'S', 0, "G Й"}, {'I', 0, "b"}}},
+const PageRun Page2Runs[] = {
+    {460, 80, RunFont::Body, BlackText, "1)  точка"},
+    {0, 80, RunFont::Italic, BlackText, " A"},
+    {0, 80, RunFont::Body, BlackText, " принадлежит как прямой"},
+    {0, 80, RunFont::Italic, BlackText, " b,"},
+    {470, 100, RunFont::Body, BlackText, "так и плоскости"},
+    {0, 100, RunFont::Symbol, BlackText, " S ("},
+    {0, 100, RunFont::Italic, BlackText, "h,  f"},
+    {0, 100, RunFont::Symbol, BlackText, ") :"},
+    {470, 120, RunFont::Body, BlackText, "находим"},
+    {0, 120, RunFont::Italic, BlackText, " A = b"},
+    {0, 120, RunFont::Symbol, BlackText, " З S"},
+    {0, 120, RunFont::Body, BlackText, ",  используя  вспо-"},
+    {470, 140, RunFont::Body, BlackText, "могательную  фронтально  проецирую-"},
+    {470, 160, RunFont::Body, BlackText, "щую  плоскость"},
+    {0, 160, RunFont::Symbol, BlackText, " G Й"},
+    {0, 160, RunFont::Italic, BlackText, " b"},
 };
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page2Runs,
+                               .flowFonts = Ch14Runs};
+MORLIN_PAGE("14.25", Page2);
 
-const FragmentLine Page3Lines[] = {
-    {460, 185, {{'B', 0, "2)  сторона"}, {'I', 0, "AD"}, {'B', 0, "перпендикулярна"}, {'I', 0, "AB"},
-                {'S', 0, ":", 1}}},
-    {470, 205, {{'B', 0, "через  точку"}, {'I', 0, "A"}, {'B', 0, "проводим  плоскость"}}},
-    {470, 225, {{'S', 0, "W ("}, {'I', 0, "h", 1}, {'r', 0, "1", 1}, {'I', 0, ",  f", 1}, {'r', 0, "1", 1},
-                {'S', 0, ") ^", 1}, {'I', 0, "b"}, {'B', 0, "и находим линию  пе-"}}},
-    {470, 245, {{'B', 0, "ресечения"}, {'I', 0, "AL ="}, {'S', 0, "S З W"}}},
-    {470, 265, {{'W', 0, "-"}, {'B', 0, "отрезок"}, {'I', 0, "AD"}, {'B', 0, "принадлежит"}, {'I', 0, "AL"}}},
+const PageRun Page3Runs[] = {
+    {460, 185, RunFont::Body, BlackText, "2)  сторона"},
+    {0, 185, RunFont::Italic, BlackText, " AD"},
+    {0, 185, RunFont::Body, BlackText, " перпендикулярна"},
+    {0, 185, RunFont::Italic, BlackText, " AB"},
+    {0, 185, RunFont::Symbol, BlackText, ":"},
+    {470, 205, RunFont::Body, BlackText, "через  точку"},
+    {0, 205, RunFont::Italic, BlackText, " A"},
+    {0, 205, RunFont::Body, BlackText, " проводим  плоскость"},
+    {470, 225, RunFont::Symbol, BlackText, "W ("},
+    {0, 225, RunFont::Italic, BlackText, "h"},
+    {0, 225, RunFont::Index, BlackText, "1"},
+    {0, 225, RunFont::Italic, BlackText, ",  f"},
+    {0, 225, RunFont::Index, BlackText, "1"},
+    {0, 225, RunFont::Symbol, BlackText, ") ^"},
+    {0, 225, RunFont::Italic, BlackText, " b"},
+    {0, 225, RunFont::Body, BlackText, " и находим линию  пе-"},
+    {470, 245, RunFont::Body, BlackText, "ресечения"},
+    {0, 245, RunFont::Italic, BlackText, " AL ="},
+    {0, 245, RunFont::Symbol, BlackText, " S З W"},
+    {470, 265, RunFont::SymbolOn, BlackText, "-"},
+    {0, 265, RunFont::Body, BlackText, " отрезок"},
+    {0, 265, RunFont::Italic, BlackText, " AD"},
+    {0, 265, RunFont::Body, BlackText, " принадлежит"},
+    {0, 265, RunFont::Italic, BlackText, " AL"},
 };
+const PageDescription Page3 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page3Runs,
+                               .flowFonts = Ch14Runs};
+MORLIN_PAGE("14.25", Page3);
 
-const FragmentLine Page4Lines[] = {
-    {460, 290, {{'B', 0, "3)  чтобы  найти  вершину  квадрата"}, {'I', 0, "D ,"}}},
-    {470, 310, {{'B', 0, "получим  длину"}, {'I', 0, "| AB |"}, {'B', 0, "и  отложим  её"}}},
-    {470, 330, {{'B', 0, "вдоль направления"}, {'I', 0, "AL"}}},
+const PageRun Page4Runs[] = {
+    {460, 290, RunFont::Body, BlackText, "3)  чтобы  найти  вершину  квадрата"},
+    {0, 290, RunFont::Italic, BlackText, " D ,"},
+    {470, 310, RunFont::Body, BlackText, "получим  длину"},
+    {0, 310, RunFont::Italic, BlackText, " | AB |"},
+    {0, 310, RunFont::Body, BlackText, " и  отложим  её"},
+    {470, 330, RunFont::Body, BlackText, "вдоль направления"},
+    {0, 330, RunFont::Italic, BlackText, " AL"},
 };
+const PageDescription Page4 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page4Runs,
+                               .flowFonts = Ch14Runs};
+MORLIN_PAGE("14.25", Page4);
 
-const FragmentLine Page5Lines[] = {
-    {460, 355, {{'B', 0, "4)  вершина"}, {'I', 0, "C"}, {'B', 0, "определится из условия"}}},
-    {500, 380, {{'I', 0, "BC | | AD,  CD | | AB"}}},
+const PageRun Page5Runs[] = {
+    {460, 355, RunFont::Body, BlackText, "4)  вершина"},
+    {0, 355, RunFont::Italic, BlackText, " C"},
+    {0, 355, RunFont::Body, BlackText, " определится из условия"},
+    {500, 380, RunFont::Italic, BlackText, "BC | | AD,  CD | | AB"},
 };
+const PageDescription Page5 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page5Runs,
+                               .flowFonts = Ch14Runs};
+MORLIN_PAGE("14.25", Page5);
 
 // Projections of table points that have no entry of their own.
 Pt H1() { return Dev(WorkX6, ty[2]); }    // 1'
@@ -381,14 +456,10 @@ const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Ste
 
 }  // namespace
 
-void Page14_25_1() {
-    if (TextHidden == 1) return;
-    PrintFragmentLines(Page1Lines);
-    DrawRule(StatementRule(460, 75));
-}
-void Page14_25_2() { PrintFragmentLines(Page2Lines); }
-void Page14_25_3() { PrintFragmentLines(Page3Lines); }
-void Page14_25_4() { PrintFragmentLines(Page4Lines); }
-void Page14_25_5() { PrintFragmentLines(Page5Lines); }
+void Page14_25_1() { PrintPage(Page1); }
+void Page14_25_2() { PrintPage(Page2); }
+void Page14_25_3() { PrintPage(Page3); }
+void Page14_25_4() { PrintPage(Page4); }
+void Page14_25_5() { PrintPage(Page5); }
 
 void Illustration14_25() { RunStep(Steps); }

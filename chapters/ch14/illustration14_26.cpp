@@ -36,47 +36,129 @@ constexpr int WhiteBrush = 85;
 constexpr int RedPen = 190;
 constexpr int RedBrush = 80;
 
-const FragmentLine Page1Lines[] = {
-    {455, 10, {{'B', 'b', "Задача:"}, {'B', 0, "Построить квадрат"}, {'I', 'b', "ABCD"}, {'B', 0, "с  диа-"}}},
-    {460, 30, {{'B', 0, "гональю"}, {'I', 'b', "AC"}, {'B', 0, "и вершиной"}, {'I', 'b', "B"}, {'B', 0, "в плоскости"}}},
-    {460, 50, {{'S', 'b', "S ("}, {'I', 'b', "A, h", 1}, {'S', 'b', ")", 1}, {'B', 0, "ниже точки"}, {'I', 'b', "A"},
-               {'B', 0, ", если", 1}, {'I', 'b', "h' || A'C'."}}},
+const PageRun Page1Runs[] = {
+    {455, 10, RunFont::Body, GivenBlue, "Задача:"},
+    {0, 10, RunFont::Body, BlackText, " Построить квадрат"},
+    {0, 10, RunFont::Italic, GivenBlue, " ABCD"},
+    {0, 10, RunFont::Body, BlackText, " с  диа-"},
+    {460, 30, RunFont::Body, BlackText, "гональю"},
+    {0, 30, RunFont::Italic, GivenBlue, " AC"},
+    {0, 30, RunFont::Body, BlackText, " и вершиной"},
+    {0, 30, RunFont::Italic, GivenBlue, " B"},
+    {0, 30, RunFont::Body, BlackText, " в плоскости"},
+    {460, 50, RunFont::Symbol, GivenBlue, "S ("},
+    {0, 50, RunFont::Italic, GivenBlue, "A, h"},
+    {0, 50, RunFont::Symbol, GivenBlue, ")"},
+    {0, 50, RunFont::Body, BlackText, " ниже точки"},
+    {0, 50, RunFont::Italic, GivenBlue, " A"},
+    {0, 50, RunFont::Body, BlackText, ", если"},
+    {0, 50, RunFont::Italic, GivenBlue, " h' || A'C'."},
 };
+const PageDescription Page1 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .rule = StatementRule(460, 75),
+                               .flow = Page1Runs,
+                               .flowFonts = Ch14Runs};
+MORLIN_PAGE("14.26", Page1);
 
-const FragmentLine Page2Lines[] = {
-    {470, 85, {{'B', 0, "Искомые точки"}, {'I', 0, "B"}, {'B', 0, "и"}, {'I', 0, "D"}, {'B', 0, "квадрата"},
-               {'I', 0, "ABCD"}}},
-    {460, 105, {{'B', 0, "лежат на окружности  радиуса"}, {'I', 0, "R = AO"}, {'B', 0, "в"}}},
-    {460, 125, {{'B', 0, "плоскости"}, {'S', 0, "G"}, {'B', 0, ",  перпендикулярной диаго-", 1}}},
-    {460, 145, {{'B', 0, "нали"}, {'I', 0, "AC ."}, {'B', 0, "Плоскость"}, {'S', 0, "G"}, {'B', 0, "проходит  через"}}},
-    {460, 165, {{'B', 0, "середину  диагонали"}, {'I', 0, "AC ."}, {'B', 0, "Так  как  вер-"}}},
-    {460, 185, {{'B', 0, "шина"}, {'I', 0, "B"}, {'B', 0, "лежит в плоскости"}, {'S', 0, "S ("}, {'I', 0, "A, h", 1},
-                {'S', 0, ")", 1}, {'B', 0, ", то", 1}}},
-    {460, 205, {{'B', 0, "она  определится  как  пересечение  пря-"}}},
-    {460, 225, {{'B', 0, "мой"}, {'I', 0, "m ="}, {'S', 0, "G З S"}, {'B', 0, "с  вышеупомянутой  ок-"}}},
-    {460, 245, {{'B', 0, "ружностью  радиуса"}, {'I', 0, "R."}}},
+const PageRun Page2Runs[] = {
+    {470, 85, RunFont::Body, BlackText, "Искомые точки"},
+    {0, 85, RunFont::Italic, BlackText, " B"},
+    {0, 85, RunFont::Body, BlackText, " и"},
+    {0, 85, RunFont::Italic, BlackText, " D"},
+    {0, 85, RunFont::Body, BlackText, " квадрата"},
+    {0, 85, RunFont::Italic, BlackText, " ABCD"},
+    {460, 105, RunFont::Body, BlackText, "лежат на окружности  радиуса"},
+    {0, 105, RunFont::Italic, BlackText, " R = AO"},
+    {0, 105, RunFont::Body, BlackText, " в"},
+    {460, 125, RunFont::Body, BlackText, "плоскости"},
+    {0, 125, RunFont::Symbol, BlackText, " G"},
+    {0, 125, RunFont::Body, BlackText, ",  перпендикулярной диаго-"},
+    {460, 145, RunFont::Body, BlackText, "нали"},
+    {0, 145, RunFont::Italic, BlackText, " AC ."},
+    {0, 145, RunFont::Body, BlackText, " Плоскость"},
+    {0, 145, RunFont::Symbol, BlackText, " G"},
+    {0, 145, RunFont::Body, BlackText, " проходит  через"},
+    {460, 165, RunFont::Body, BlackText, "середину  диагонали"},
+    {0, 165, RunFont::Italic, BlackText, " AC ."},
+    {0, 165, RunFont::Body, BlackText, " Так  как  вер-"},
+    {460, 185, RunFont::Body, BlackText, "шина"},
+    {0, 185, RunFont::Italic, BlackText, " B"},
+    {0, 185, RunFont::Body, BlackText, " лежит в плоскости"},
+    {0, 185, RunFont::Symbol, BlackText, " S ("},
+    {0, 185, RunFont::Italic, BlackText, "A, h"},
+    {0, 185, RunFont::Symbol, BlackText, ")"},
+    {0, 185, RunFont::Body, BlackText, ", то"},
+    {460, 205, RunFont::Body, BlackText, "она  определится  как  пересечение  пря-"},
+    {460, 225, RunFont::Body, BlackText, "мой"},
+    {0, 225, RunFont::Italic, BlackText, " m ="},
+    {0, 225, RunFont::Symbol, BlackText, " G З S"},
+    {0, 225, RunFont::Body, BlackText, " с  вышеупомянутой  ок-"},
+    {460, 245, RunFont::Body, BlackText, "ружностью  радиуса"},
+    {0, 245, RunFont::Italic, BlackText, " R."},
 };
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page2Runs,
+                               .flowFonts = Ch14Runs};
+MORLIN_PAGE("14.26", Page2);
 
-const FragmentLine Page3Lines[] = {
-    {460, 275, {{'B', 0, "1)  в новой  фронтальной плоскости,  па-"}}},
-    {460, 295, {{'B', 0, "раллельной"}, {'I', 0, "AC"}, {'B', 0, ",  длина", 1}, {'I', 0, "|AO| = R"}, {'B', 0, "видна"}}},
-    {460, 315, {{'B', 0, "без искажения,  а  плоскость"}, {'S', 0, "G"}, {'B', 0, "является"}}},
-    {460, 335, {{'B', 0, "проецирующей.  Находим"}}},
-    {460, 360, {{'B', 0, "2 ="}, {'I', 0, "h"}, {'S', 0, "З G"}, {'B', 0, ",  3 =", 1}, {'I', 0, "h"}, {'s', 0, "1", 1},
-                {'S', 0, "З G"}, {'B', 0, "=>"}, {'I', 0, "m ="}, {'S', 0, "S З G"}}},
+const PageRun Page3Runs[] = {
+    {460, 275, RunFont::Body, BlackText, "1)  в новой  фронтальной плоскости,  па-"},
+    {460, 295, RunFont::Body, BlackText, "раллельной"},
+    {0, 295, RunFont::Italic, BlackText, " AC"},
+    {0, 295, RunFont::Body, BlackText, ",  длина"},
+    {0, 295, RunFont::Italic, BlackText, " |AO| = R"},
+    {0, 295, RunFont::Body, BlackText, " видна"},
+    {460, 315, RunFont::Body, BlackText, "без искажения,  а  плоскость"},
+    {0, 315, RunFont::Symbol, BlackText, " G"},
+    {0, 315, RunFont::Body, BlackText, " является"},
+    {460, 335, RunFont::Body, BlackText, "проецирующей.  Находим"},
+    {460, 360, RunFont::Body, BlackText, "2 ="},
+    {0, 360, RunFont::Italic, BlackText, " h"},
+    {0, 360, RunFont::Symbol, BlackText, " З G"},
+    {0, 360, RunFont::Body, BlackText, ",  3 ="},
+    {0, 360, RunFont::Italic, BlackText, " h"},
+    {0, 360, RunFont::Index2, BlackText, "1"},
+    {0, 360, RunFont::Symbol, BlackText, " З G"},
+    {0, 360, RunFont::Body, BlackText, " =>"},
+    {0, 360, RunFont::Italic, BlackText, " m ="},
+    {0, 360, RunFont::Symbol, BlackText, " S З G"},
 };
+const PageDescription Page3 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page3Runs,
+                               .flowFonts = Ch14Runs};
+MORLIN_PAGE("14.26", Page3);
 
-const FragmentLine Page4Lines[] = {
-    {460, 390, {{'B', 0, "2)  заменив  горизонтальную   плоскость"}}},
-    {460, 410, {{'B', 0, "проекций, переводим"}, {'I', 0, "AC"}, {'B', 0, "в проецирую-"}}},
-    {460, 430, {{'B', 0, "щее положение, а плоскость"}, {'S', 0, "G"}, {'B', 0, "-  в поло-"}}},
-    {460, 450, {{'B', 0, "жение  уровня.  Воспроизведя  здесь  вы-"}}},
-    {460, 470, {{'B', 0, "шеуказанную  окружность  радиуса"}, {'I', 0, "|AO|"}}},
-    {460, 490, {{'B', 0, "и прямую"}, {'I', 0, "m"}, {'B', 0, ",  находим  вершину", 1}, {'I', 0, "B"},
-                {'B', 0, ",  от-", 1}}},
-    {460, 510, {{'B', 0, "вечающую условиям задачи."}}},
-    {480, 530, {{'B', 0, "Дальнейшее ясно из построения."}}},
+const PageRun Page4Runs[] = {
+    {460, 390, RunFont::Body, BlackText, "2)  заменив  горизонтальную   плоскость"},
+    {460, 410, RunFont::Body, BlackText, "проекций, переводим"},
+    {0, 410, RunFont::Italic, BlackText, " AC"},
+    {0, 410, RunFont::Body, BlackText, " в проецирую-"},
+    {460, 430, RunFont::Body, BlackText, "щее положение, а плоскость"},
+    {0, 430, RunFont::Symbol, BlackText, " G"},
+    {0, 430, RunFont::Body, BlackText, " -  в поло-"},
+    {460, 450, RunFont::Body, BlackText, "жение  уровня.  Воспроизведя  здесь  вы-"},
+    {460, 470, RunFont::Body, BlackText, "шеуказанную  окружность  радиуса"},
+    {0, 470, RunFont::Italic, BlackText, " |AO|"},
+    {460, 490, RunFont::Body, BlackText, "и прямую"},
+    {0, 490, RunFont::Italic, BlackText, " m"},
+    {0, 490, RunFont::Body, BlackText, ",  находим  вершину"},
+    {0, 490, RunFont::Italic, BlackText, " B"},
+    {0, 490, RunFont::Body, BlackText, ",  от-"},
+    {460, 510, RunFont::Body, BlackText, "вечающую условиям задачи."},
+    {480, 530, RunFont::Body, BlackText, "Дальнейшее ясно из построения."},
 };
+const PageDescription Page4 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page4Runs,
+                               .flowFonts = Ch14Runs};
+MORLIN_PAGE("14.26", Page4);
 
 // A label at a design place in Times (italic 3 or normal 0), with a bar
 // from its x + bar0 to x + bar1 at its own y when bar1 > 0; the escapement
@@ -433,13 +515,9 @@ const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Ste
 
 }  // namespace
 
-void Page14_26_1() {
-    if (TextHidden == 1) return;
-    PrintFragmentLines(Page1Lines);
-    DrawRule(StatementRule(460, 75));
-}
-void Page14_26_2() { PrintFragmentLines(Page2Lines); }
-void Page14_26_3() { PrintFragmentLines(Page3Lines); }
-void Page14_26_4() { PrintFragmentLines(Page4Lines); }
+void Page14_26_1() { PrintPage(Page1); }
+void Page14_26_2() { PrintPage(Page2); }
+void Page14_26_3() { PrintPage(Page3); }
+void Page14_26_4() { PrintPage(Page4); }
 
 void Illustration14_26() { RunStep(Steps); }

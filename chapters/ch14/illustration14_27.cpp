@@ -27,40 +27,101 @@ constexpr int WhiteBrush = 85;
 constexpr int RedPen = 190;
 constexpr int RedBrush = 80;
 
-const FragmentLine Page1Lines[] = {
-    {455, 10, {{'B', 'b', "Задача:"}, {'B', 0, "Построить квадрат"}, {'I', 'b', "ABCD"}, {'B', 0, "с диа-"}}},
-    {460, 30, {{'B', 0, "гональю"}, {'I', 'b', "AC"}, {'B', 0, "на прямой"}, {'I', 'b', "a"}, {'B', 0, "и диагональю"}}},
-    {460, 50, {{'I', 'b', "BD"}, {'B', 0, ",  лежащей в плоскости", 1}, {'S', 'b', "S ("}, {'I', 'b', "h, f", 1},
-               {'S', 'b', ")", 1}}},
+const PageRun Page1Runs[] = {
+    {455, 10, RunFont::Body, GivenBlue, "Задача:"},
+    {0, 10, RunFont::Body, BlackText, " Построить квадрат"},
+    {0, 10, RunFont::Italic, GivenBlue, " ABCD"},
+    {0, 10, RunFont::Body, BlackText, " с диа-"},
+    {460, 30, RunFont::Body, BlackText, "гональю"},
+    {0, 30, RunFont::Italic, GivenBlue, " AC"},
+    {0, 30, RunFont::Body, BlackText, " на прямой"},
+    {0, 30, RunFont::Italic, GivenBlue, " a"},
+    {0, 30, RunFont::Body, BlackText, " и диагональю"},
+    {460, 50, RunFont::Italic, GivenBlue, "BD"},
+    {0, 50, RunFont::Body, BlackText, ",  лежащей в плоскости"},
+    {0, 50, RunFont::Symbol, GivenBlue, " S ("},
+    {0, 50, RunFont::Italic, GivenBlue, "h, f"},
+    {0, 50, RunFont::Symbol, GivenBlue, ")"},
 };
+const PageDescription Page1 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .rule = StatementRule(460, 76),
+                               .flow = Page1Runs,
+                               .flowFonts = Ch14Runs};
+MORLIN_PAGE("14.27", Page1);
 
-const FragmentLine Page2Lines[] = {
-    {440, 85, {{'B', 0, "1) общая точка"}, {'I', 0, "O"}, {'B', 0, "диагоналей является пе-"}}},
-    {453, 105, {{'B', 0, "ресечением прямой"}, {'I', 0, "a"}, {'B', 0, "с плоскостью"}, {'S', 0, "S"}, {'B', 0, ":", 1}}},
-    {460, 125, {{'S', 0, "L Й"}, {'I', 0, "a"}, {'S', 0, ", L ^ Х", 1}, {'s', 0, "2", 1}, {'B', 0, "=>"},
-                {'I', 0, "O = a"}, {'S', 0, "З (S З L)"}}},
+const PageRun Page2Runs[] = {
+    {440, 85, RunFont::Body, BlackText, "1) общая точка"},
+    {0, 85, RunFont::Italic, BlackText, " O"},
+    {0, 85, RunFont::Body, BlackText, " диагоналей является пе-"},
+    {453, 105, RunFont::Body, BlackText, "ресечением прямой"},
+    {0, 105, RunFont::Italic, BlackText, " a"},
+    {0, 105, RunFont::Body, BlackText, " с плоскостью"},
+    {0, 105, RunFont::Symbol, BlackText, " S"},
+    {0, 105, RunFont::Body, BlackText, ":"},
+    {460, 125, RunFont::Symbol, BlackText, "L Й"},
+    {0, 125, RunFont::Italic, BlackText, " a"},
+    {0, 125, RunFont::Symbol, BlackText, ", L ^ Х"},
+    {0, 125, RunFont::Index2, BlackText, "2"},
+    {0, 125, RunFont::Body, BlackText, " =>"},
+    {0, 125, RunFont::Italic, BlackText, " O = a"},
+    {0, 125, RunFont::Symbol, BlackText, " З (S З L)"},
 };
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page2Runs,
+                               .flowFonts = Ch14Runs};
+MORLIN_PAGE("14.27", Page2);
 
-const FragmentLine Page3Lines[] = {
-    {440, 160, {{'B', 0, "2) находим  длину полудиагонали  квадра-"}}},
-    {460, 180, {{'B', 0, "та  способом прямоугольного  треуголь-"}}},
-    {460, 200, {{'B', 0, "ника"}}},
+const PageRun Page3Runs[] = {
+    {440, 160, RunFont::Body, BlackText, "2) находим  длину полудиагонали  квадра-"},
+    {460, 180, RunFont::Body, BlackText, "та  способом прямоугольного  треуголь-"},
+    {460, 200, RunFont::Body, BlackText, "ника"},
 };
+const PageDescription Page3 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page3Runs,
+                               .flowFonts = Ch14Runs};
+MORLIN_PAGE("14.27", Page3);
 
-const FragmentLine Page4Lines[] = {
-    {440, 230, {{'B', 0, "3)  по  условиям  задачи,  представленным"}}},
-    {460, 250, {{'B', 0, "на  чертеже,  вторая  диагональ  квадра-"}}},
-    {460, 270, {{'B', 0, "та  -  горизонталь  плоскости"}, {'S', 0, "S"}, {'B', 0, ",  прохо-", 1}}},
-    {460, 290, {{'B', 0, "дящая  через  точку"}, {'I', 0, "O"}, {'B', 0, ":", 1}}},
-    {460, 315, {{'I', 0, "O'B' || h',  | O'B' | = | AO |,  O''B'' || h''"}}},
-    {660, 338, {{'I', 0, "=>  B (B', B'')"}}},
+const PageRun Page4Runs[] = {
+    {440, 230, RunFont::Body, BlackText, "3)  по  условиям  задачи,  представленным"},
+    {460, 250, RunFont::Body, BlackText, "на  чертеже,  вторая  диагональ  квадра-"},
+    {460, 270, RunFont::Body, BlackText, "та  -  горизонталь  плоскости"},
+    {0, 270, RunFont::Symbol, BlackText, " S"},
+    {0, 270, RunFont::Body, BlackText, ",  прохо-"},
+    {460, 290, RunFont::Body, BlackText, "дящая  через  точку"},
+    {0, 290, RunFont::Italic, BlackText, " O"},
+    {0, 290, RunFont::Body, BlackText, ":"},
+    {460, 315, RunFont::Italic, BlackText, "O'B' || h',  | O'B' | = | AO |,  O''B'' || h''"},
+    {660, 338, RunFont::Italic, BlackText, "=>  B (B', B'')"},
 };
+const PageDescription Page4 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page4Runs,
+                               .flowFonts = Ch14Runs};
+MORLIN_PAGE("14.27", Page4);
 
-const FragmentLine Page5Lines[] = {
-    {440, 365, {{'B', 0, "4)  вершины"}, {'I', 0, "C"}, {'B', 0, "и"}, {'I', 0, "D"}, {'B', 0, "квадрата находим из"}}},
-    {460, 385, {{'B', 0, "соображений симметрии  относительно"}}},
-    {460, 405, {{'B', 0, "точки"}, {'I', 0, "O"}}},
+const PageRun Page5Runs[] = {
+    {440, 365, RunFont::Body, BlackText, "4)  вершины"},
+    {0, 365, RunFont::Italic, BlackText, " C"},
+    {0, 365, RunFont::Body, BlackText, " и"},
+    {0, 365, RunFont::Italic, BlackText, " D"},
+    {0, 365, RunFont::Body, BlackText, " квадрата находим из"},
+    {460, 385, RunFont::Body, BlackText, "соображений симметрии  относительно"},
+    {460, 405, RunFont::Body, BlackText, "точки"},
+    {0, 405, RunFont::Italic, BlackText, " O"},
 };
+const PageDescription Page5 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page5Runs,
+                               .flowFonts = Ch14Runs};
+MORLIN_PAGE("14.27", Page5);
 
 void Blue(std::initializer_list<Pt> points) { FloatDots(BluePen, WhiteBrush, points); }
 void Red(std::initializer_list<Pt> points) { FloatDots(RedPen, RedBrush, points); }
@@ -217,14 +278,10 @@ const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, St
 
 }  // namespace
 
-void Page14_27_1() {
-    if (TextHidden == 1) return;
-    PrintFragmentLines(Page1Lines);
-    DrawRule(StatementRule(460, 76));
-}
-void Page14_27_2() { PrintFragmentLines(Page2Lines); }
-void Page14_27_3() { PrintFragmentLines(Page3Lines); }
-void Page14_27_4() { PrintFragmentLines(Page4Lines); }
-void Page14_27_5() { PrintFragmentLines(Page5Lines); }
+void Page14_27_1() { PrintPage(Page1); }
+void Page14_27_2() { PrintPage(Page2); }
+void Page14_27_3() { PrintPage(Page3); }
+void Page14_27_4() { PrintPage(Page4); }
+void Page14_27_5() { PrintPage(Page5); }
 
 void Illustration14_27() { RunStep(Steps); }

@@ -28,33 +28,86 @@ constexpr int WhiteBrush = 85;
 constexpr int RedPen = 190;
 constexpr int RedBrush = 80;
 
-const FragmentLine Page1Lines[] = {
-    {435, 10, {{'B', 'b', "Задача:"}, {'B', 0, "Построить квадрат"}, {'I', 'b', "ABCD"}, {'B', 0, ", если его", 1}}},
-    {450, 30, {{'B', 0, "диагональ"}, {'I', 'b', "BD"}, {'B', 0, "параллельна плоскости"}, {'S', 'b', "P"},
-               {'s', 'b', "1", 1}}},
-    {450, 50, {{'B', 0, "и вершина"}, {'I', 'b', "C"}, {'B', 0, "расположена выше"}, {'I', 'b', "A."}}},
+const PageRun Page1Runs[] = {
+    {435, 10, RunFont::Body, GivenBlue, "Задача:"},
+    {0, 10, RunFont::Body, BlackText, " Построить квадрат"},
+    {0, 10, RunFont::Italic, GivenBlue, " ABCD"},
+    {0, 10, RunFont::Body, BlackText, ", если его"},
+    {450, 30, RunFont::Body, BlackText, "диагональ"},
+    {0, 30, RunFont::Italic, GivenBlue, " BD"},
+    {0, 30, RunFont::Body, BlackText, " параллельна плоскости"},
+    {0, 30, RunFont::Symbol, GivenBlue, " P"},
+    {0, 30, RunFont::Index2, GivenBlue, "1"},
+    {450, 50, RunFont::Body, BlackText, "и вершина"},
+    {0, 50, RunFont::Italic, GivenBlue, " C"},
+    {0, 50, RunFont::Body, BlackText, " расположена выше"},
+    {0, 50, RunFont::Italic, GivenBlue, " A."},
 };
+const PageDescription Page1 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .rule = StatementRule(435, 75),
+                               .flow = Page1Runs,
+                               .flowFonts = Ch14Runs};
+MORLIN_PAGE("14.28", Page1);
 
-const FragmentLine Page2Lines[] = {
-    {450, 85, {{'B', 0, "Так как"}, {'I', 0, "BD ||"}, {'S', 0, "P"}, {'s', 0, "1", 1},
-               {'B', 0, ", то горизонтальная про-", 1}}},
-    {430, 105, {{'B', 0, "екция квадрата - ромб с диагональю"}, {'I', 0, "|B'D'| ="}}},
-    {430, 125, {{'I', 0, "= |BD|"}, {'B', 0, ".  Длину", 1}, {'I', 0, "BD"}, {'B', 0, "определяем  по  стороне"}}},
-    {435, 145, {{'B', 0, "квадрата"}, {'I', 0, "AB."}}},
+const PageRun Page2Runs[] = {
+    {450, 85, RunFont::Body, BlackText, "Так как"},
+    {0, 85, RunFont::Italic, BlackText, " BD ||"},
+    {0, 85, RunFont::Symbol, BlackText, " P"},
+    {0, 85, RunFont::Index2, BlackText, "1"},
+    {0, 85, RunFont::Body, BlackText, ", то горизонтальная про-"},
+    {430, 105, RunFont::Body, BlackText, "екция квадрата - ромб с диагональю"},
+    {0, 105, RunFont::Italic, BlackText, " |B'D'| ="},
+    {430, 125, RunFont::Italic, BlackText, "= |BD|"},
+    {0, 125, RunFont::Body, BlackText, ".  Длину"},
+    {0, 125, RunFont::Italic, BlackText, " BD"},
+    {0, 125, RunFont::Body, BlackText, " определяем  по  стороне"},
+    {435, 145, RunFont::Body, BlackText, "квадрата"},
+    {0, 145, RunFont::Italic, BlackText, " AB."},
 };
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page2Runs,
+                               .flowFonts = Ch14Runs};
+MORLIN_PAGE("14.28", Page2);
 
-const FragmentLine Page3Lines[] = {
-    {450, 170, {{'B', 0, "1)  отмечаем  горизонтальную  проекцию"}}},
-    {465, 190, {{'B', 0, "точки"}, {'I', 0, "O"}, {'B', 0, "пересечения  диагоналей"}}},
-    {450, 215, {{'B', 0, "2)  строим  проекцию"}, {'I', 0, "B'D',"}}},
-    {520, 235, {{'I', 0, "O'"}, {'S', 0, "О"}, {'I', 0, "B'D',  B'D'"}, {'S', 0, "^"}, {'I', 0, "A'C'"}}},
+const PageRun Page3Runs[] = {
+    {450, 170, RunFont::Body, BlackText, "1)  отмечаем  горизонтальную  проекцию"},
+    {465, 190, RunFont::Body, BlackText, "точки"},
+    {0, 190, RunFont::Italic, BlackText, " O"},
+    {0, 190, RunFont::Body, BlackText, " пересечения  диагоналей"},
+    {450, 215, RunFont::Body, BlackText, "2)  строим  проекцию"},
+    {0, 215, RunFont::Italic, BlackText, " B'D',"},
+    {520, 235, RunFont::Italic, BlackText, "O'"},
+    {0, 235, RunFont::Symbol, BlackText, " О"},
+    {0, 235, RunFont::Italic, BlackText, " B'D',  B'D'"},
+    {0, 235, RunFont::Symbol, BlackText, " ^"},
+    {0, 235, RunFont::Italic, BlackText, " A'C'"},
 };
+const PageDescription Page3 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page3Runs,
+                               .flowFonts = Ch14Runs};
+MORLIN_PAGE("14.28", Page3);
 
-const FragmentLine Page4Lines[] = {
-    {450, 260, {{'B', 0, "3)  способом   прямоугольного  треуголь-"}}},
-    {465, 280, {{'B', 0, "ника   определяем   перепад"}, {'S', 0, "D"}, {'I', 0, "z", 1}, {'B', 0, "полу-"}}},
-    {465, 300, {{'B', 0, "диагонали"}, {'I', 0, "OA  =>  O''  =>  A''B''C''D''"}}},
+const PageRun Page4Runs[] = {
+    {450, 260, RunFont::Body, BlackText, "3)  способом   прямоугольного  треуголь-"},
+    {465, 280, RunFont::Body, BlackText, "ника   определяем   перепад"},
+    {0, 280, RunFont::Symbol, BlackText, " D"},
+    {0, 280, RunFont::Italic, BlackText, "z"},
+    {0, 280, RunFont::Body, BlackText, " полу-"},
+    {465, 300, RunFont::Body, BlackText, "диагонали"},
+    {0, 300, RunFont::Italic, BlackText, " OA  =>  O''  =>  A''B''C''D''"},
 };
+const PageDescription Page4 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page4Runs,
+                               .flowFonts = Ch14Runs};
+MORLIN_PAGE("14.28", Page4);
 
 void Blue(std::initializer_list<Pt> points) { FloatDots(BluePen, WhiteBrush, points); }
 void Red(std::initializer_list<Pt> points) { FloatDots(RedPen, RedBrush, points); }
@@ -210,13 +263,9 @@ const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, St
 
 }  // namespace
 
-void Page14_28_1() {
-    if (TextHidden == 1) return;
-    PrintFragmentLines(Page1Lines);
-    DrawRule(StatementRule(435, 75));
-}
-void Page14_28_2() { PrintFragmentLines(Page2Lines); }
-void Page14_28_3() { PrintFragmentLines(Page3Lines); }
-void Page14_28_4() { PrintFragmentLines(Page4Lines); }
+void Page14_28_1() { PrintPage(Page1); }
+void Page14_28_2() { PrintPage(Page2); }
+void Page14_28_3() { PrintPage(Page3); }
+void Page14_28_4() { PrintPage(Page4); }
 
 void Illustration14_28() { RunStep(Steps); }

@@ -25,28 +25,72 @@ constexpr int WhiteBrush = 85;
 constexpr int RedPen = 190;
 constexpr int RedBrush = 80;
 
-const FragmentLine Page1Lines[] = {
-    {435, 10, {{'B', 'b', "Задача:"}, {'B', 0, "Построить проекции ромба"}, {'I', 'b', "ABCD,"}}},
-    {450, 30, {{'B', 0, "если  диагональ"}, {'I', 'b', "BD"}, {'B', 0, "параллельна  плос-"}}},
-    {450, 50, {{'B', 0, "кости"}, {'S', 'b', "G(G"}, {'I', 'b', "'", 1}, {'S', 'b', ")", 1},
-               {'B', 0, ",  а  вершина", 1}, {'I', 'b', "B"}, {'B', 0, "лежит в го-"}}},
-    {450, 70, {{'B', 0, "ризонтальной  плоскости  проекций."}}},
+const PageRun Page1Runs[] = {
+    {435, 10, RunFont::Body, GivenBlue, "Задача:"},
+    {0, 10, RunFont::Body, BlackText, " Построить проекции ромба"},
+    {0, 10, RunFont::Italic, GivenBlue, " ABCD,"},
+    {450, 30, RunFont::Body, BlackText, "если  диагональ"},
+    {0, 30, RunFont::Italic, GivenBlue, " BD"},
+    {0, 30, RunFont::Body, BlackText, " параллельна  плос-"},
+    {450, 50, RunFont::Body, BlackText, "кости"},
+    {0, 50, RunFont::Symbol, GivenBlue, " G(G"},
+    {0, 50, RunFont::Italic, GivenBlue, "'"},
+    {0, 50, RunFont::Symbol, GivenBlue, ")"},
+    {0, 50, RunFont::Body, BlackText, ",  а  вершина"},
+    {0, 50, RunFont::Italic, GivenBlue, " B"},
+    {0, 50, RunFont::Body, BlackText, " лежит в го-"},
+    {450, 70, RunFont::Body, BlackText, "ризонтальной  плоскости  проекций."},
 };
+const PageDescription Page1 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .rule = StatementRule(435, 95),
+                               .flow = Page1Runs,
+                               .flowFonts = Ch14Runs};
+MORLIN_PAGE("14.29", Page1);
 
-const FragmentLine Page2Lines[] = {
-    {450, 105, {{'B', 0, "На плоскость"}, {'S', 0, "P"}, {'s', 0, "4", 1}, {'S', 0, "|| G"},
-                {'B', 0, "прямой угол между"}}},
-    {435, 125, {{'B', 0, "диагоналями ромба  проецируется  без  ис-"}}},
-    {435, 145, {{'B', 0, "кажения."}}},
+const PageRun Page2Runs[] = {
+    {450, 105, RunFont::Body, BlackText, "На плоскость"},
+    {0, 105, RunFont::Symbol, BlackText, " P"},
+    {0, 105, RunFont::Index2, BlackText, "4"},
+    {0, 105, RunFont::Symbol, BlackText, " || G"},
+    {0, 105, RunFont::Body, BlackText, " прямой угол между"},
+    {435, 125, RunFont::Body, BlackText, "диагоналями ромба  проецируется  без  ис-"},
+    {435, 145, RunFont::Body, BlackText, "кажения."},
 };
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page2Runs,
+                               .flowFonts = Ch14Runs};
+MORLIN_PAGE("14.29", Page2);
 
-// The names that carry bars are fragments of their own (parts 4, 5, 7, 9
-// and 10).
-const FragmentLine Page3Lines[] = {
-    {460, 170, {{'S', 0, "P"}, {'s', 0, "4", 1}, {'S', 0, "|| G"}, {'I', 0, "=>"}, {'I', 0, "A''"}, {'I', 0, "C''"},
-                {'I', 0, "=>"}, {'I', 0, "O''"}, {'I', 0, "=>"}, {'I', 0, "B''"}, {'I', 0, "D''"}}},
-    {530, 195, {{'I', 0, "=>  A'C', B'D'  =>  A''C'', B''D''"}}},
+// Every name under a bar is a run of its own, the bar after it.
+const PageRun Page3Runs[] = {
+    {460, 170, RunFont::Symbol, BlackText, "P"},
+    {0, 170, RunFont::Index2, BlackText, "4"},
+    {0, 170, RunFont::Symbol, BlackText, " || G"},
+    {0, 170, RunFont::Italic, BlackText, " =>"},
+    {0, 170, RunFont::Italic, BlackText, " A''"},
+    {0, 170, RunFont::Bar, BlackText, nullptr},
+    {0, 170, RunFont::Italic, BlackText, " C''"},
+    {0, 170, RunFont::Bar, BlackText, nullptr},
+    {0, 170, RunFont::Italic, BlackText, " =>"},
+    {0, 170, RunFont::Italic, BlackText, " O''"},
+    {0, 170, RunFont::Bar, BlackText, nullptr},
+    {0, 170, RunFont::Italic, BlackText, " =>"},
+    {0, 170, RunFont::Italic, BlackText, " B''"},
+    {0, 170, RunFont::Bar, BlackText, nullptr},
+    {0, 170, RunFont::Italic, BlackText, " D''"},
+    {0, 170, RunFont::Bar, BlackText, nullptr},
+    {530, 195, RunFont::Italic, BlackText, "=>  A'C', B'D'  =>  A''C'', B''D''"},
 };
+const PageDescription Page3 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page3Runs,
+                               .flowFonts = Ch14Runs};
+MORLIN_PAGE("14.29", Page3);
 
 void Blue(std::initializer_list<Pt> points) { FloatDots(BluePen, WhiteBrush, points); }
 void Red(std::initializer_list<Pt> points) { FloatDots(RedPen, RedBrush, points); }
@@ -219,20 +263,11 @@ void Step11() {
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5,
                              Step6, Step7, Step8, Step9, Step10, Step11};
 
-PageInk<2> Ink3;
 
 }  // namespace
 
-void Page14_29_1() {
-    if (TextHidden == 1) return;
-    PrintFragmentLines(Page1Lines);
-    DrawRule(StatementRule(435, 95));
-}
-void Page14_29_2() { PrintFragmentLines(Page2Lines); }
-void Page14_29_3() {
-    if (TextHidden == 1) return;
-    PrintFragmentLines(Page3Lines, Ink3);
-    for (int part : {4, 5, 7, 9, 10}) BarOverFragment(Page3Lines, Ink3.at, 0, part, 0);
-}
+void Page14_29_1() { PrintPage(Page1); }
+void Page14_29_2() { PrintPage(Page2); }
+void Page14_29_3() { PrintPage(Page3); }
 
 void Illustration14_29() { RunStep(Steps); }

@@ -27,26 +27,51 @@ constexpr int WhiteBrush = 85;
 constexpr int RedPen = 190;
 constexpr int RedBrush = 80;
 
-const FragmentLine Page1Lines[] = {
-    {440, 10, {{'B', 'b', "Задача:"}, {'B', 0, "Достроить проекции ромба"}, {'I', 'b', "ABCD."}}},
+const PageRun Page1Runs[] = {
+    {440, 10, RunFont::Body, GivenBlue, "Задача:"},
+    {0, 10, RunFont::Body, BlackText, " Достроить проекции ромба"},
+    {0, 10, RunFont::Italic, GivenBlue, " ABCD."},
 };
+const PageDescription Page1 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .rule = StatementRule(440, 35),
+                               .flow = Page1Runs,
+                               .flowFonts = Ch14Runs};
+MORLIN_PAGE("14.30", Page1);
 
-const FragmentLine Page2Lines[] = {
-    {466, 45, {{'B', 0, "На плоскость проекций,  параллельную"}}},
-    {440, 65, {{'B', 0, "диагонали ромба,  прямой угол между диа-"}}},
-    {440, 85, {{'B', 0, "гоналями  проецируется  без  искажения."}}},
+const PageRun Page2Runs[] = {
+    {466, 45, RunFont::Body, BlackText, "На плоскость проекций,  параллельную"},
+    {440, 65, RunFont::Body, BlackText, "диагонали ромба,  прямой угол между диа-"},
+    {440, 85, RunFont::Body, BlackText, "гоналями  проецируется  без  искажения."},
 };
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page2Runs,
+                               .flowFonts = Ch14Runs};
+MORLIN_PAGE("14.30", Page2);
 
-const FragmentLine Page3Lines[] = {
-    {440, 110, {{'B', 0, "1) отмечаем точку пересечения диагоналей"}}},
-    {460, 130, {{'B', 0, "и строим фронтальную проекцию ромба"}}},
-    {440, 155, {{'B', 0, "2) выбираем новую  горизонтальную плос-"}}},
-    {460, 175, {{'B', 0, "кость  проекций,   параллельную"}, {'I', 0, "AC,"}, {'B', 0, "и"}}},
-    {460, 195, {{'B', 0, "находим вершину"}, {'I', 0, "B'"}}},
-    {440, 220, {{'B', 0, "3) возвращаясь в исходные плоскости про-"}}},
-    {460, 240, {{'B', 0, "екций,  получаем  горизонтальную  про-"}}},
-    {460, 260, {{'B', 0, "екцию  ромба"}}},
+const PageRun Page3Runs[] = {
+    {440, 110, RunFont::Body, BlackText, "1) отмечаем точку пересечения диагоналей"},
+    {460, 130, RunFont::Body, BlackText, "и строим фронтальную проекцию ромба"},
+    {440, 155, RunFont::Body, BlackText, "2) выбираем новую  горизонтальную плос-"},
+    {460, 175, RunFont::Body, BlackText, "кость  проекций,   параллельную"},
+    {0, 175, RunFont::Italic, BlackText, " AC,"},
+    {0, 175, RunFont::Body, BlackText, " и"},
+    {460, 195, RunFont::Body, BlackText, "находим вершину"},
+    {0, 195, RunFont::Italic, BlackText, " B'"},
+    {0, 196, RunFont::Bar, BlackText, nullptr},
+    {440, 220, RunFont::Body, BlackText, "3) возвращаясь в исходные плоскости про-"},
+    {460, 240, RunFont::Body, BlackText, "екций,  получаем  горизонтальную  про-"},
+    {460, 260, RunFont::Body, BlackText, "екцию  ромба"},
 };
+const PageDescription Page3 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page3Runs,
+                               .flowFonts = Ch14Runs};
+MORLIN_PAGE("14.30", Page3);
 
 void Blue(std::initializer_list<Pt> points) { FloatDots(BluePen, WhiteBrush, points); }
 void Red(std::initializer_list<Pt> points) { FloatDots(RedPen, RedBrush, points); }
@@ -227,20 +252,11 @@ void Step12() {
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6,
                              Step7, Step8, Step9, Step10, Step11, Step12};
 
-PageInk<8> Ink3;
 
 }  // namespace
 
-void Page14_30_1() {
-    if (TextHidden == 1) return;
-    PrintFragmentLines(Page1Lines);
-    DrawRule(StatementRule(440, 35));
-}
-void Page14_30_2() { PrintFragmentLines(Page2Lines); }
-void Page14_30_3() {
-    if (TextHidden == 1) return;
-    PrintFragmentLines(Page3Lines, Ink3);
-    BarOverFragment(Page3Lines, Ink3.at, 4, 1, 1);
-}
+void Page14_30_1() { PrintPage(Page1); }
+void Page14_30_2() { PrintPage(Page2); }
+void Page14_30_3() { PrintPage(Page3); }
 
 void Illustration14_30() { RunStep(Steps); }

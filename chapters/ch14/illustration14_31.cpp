@@ -23,34 +23,101 @@ constexpr int WhiteBrush = 85;
 constexpr int RedPen = 190;
 constexpr int RedBrush = 80;
 
-const FragmentLine Page1Lines[] = {
-    {450, 10, {{'B', 'b', "Задача:"}, {'B', 0, "Фронталь равноудалена от точек"}}},
-    {455, 30, {{'I', 'b', "A"}, {'B', 0, "и"}, {'I', 'b', "B"}, {'B', 0, "("}, {'I', 'b', "z", 1}, {'k', 'b', "A", 1},
-               {'I', 'b', "=  z"}, {'k', 'b', "B", 1}, {'B', 0, ")", 1}, {'B', 0, ".  Найти  горизонталь-", 1}}},
-    {455, 52, {{'B', 0, "ную проекцию фронтали ,"}, {'I', 'b', "f '."}}},
+const PageRun Page1Runs[] = {
+    {450, 10, RunFont::Body, GivenBlue, "Задача:"},
+    {0, 10, RunFont::Body, BlackText, " Фронталь равноудалена от точек"},
+    {455, 30, RunFont::Italic, GivenBlue, "A"},
+    {0, 30, RunFont::Body, BlackText, " и"},
+    {0, 30, RunFont::Italic, GivenBlue, " B"},
+    {0, 30, RunFont::Body, BlackText, " ("},
+    {0, 30, RunFont::Italic, GivenBlue, "z"},
+    {0, 30, RunFont::IndexItalic, GivenBlue, "A"},
+    {0, 30, RunFont::Italic, GivenBlue, " =  z"},
+    {0, 30, RunFont::IndexItalic, GivenBlue, "B"},
+    {0, 30, RunFont::Body, BlackText, ")"},
+    {0, 30, RunFont::Body, BlackText, ".  Найти  горизонталь-"},
+    {455, 52, RunFont::Body, BlackText, "ную проекцию фронтали ,"},
+    {0, 52, RunFont::Italic, GivenBlue, " f '."},
 };
+const PageDescription Page1 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .rule = StatementRule(440, 80),
+                               .flow = Page1Runs,
+                               .flowFonts = Ch14Runs};
+MORLIN_PAGE("14.31", Page1);
 
-const FragmentLine Page2Lines[] = {
-    {470, 90, {{'B', 0, "Точки"}, {'I', 0, "A"}, {'B', 0, "и"}, {'I', 0, "B"}, {'B', 0, "равноудалены от прямой"}}},
-    {450, 110, {{'I', 0, "f"}, {'B', 0, ",  если общий перпендикуляр  к  отрезку", 1}}},
-    {450, 130, {{'I', 0, "AB"}, {'B', 0, "и  прямой"}, {'I', 0, "f"}, {'B', 0, "делит отрезок пополам."}}},
+const PageRun Page2Runs[] = {
+    {470, 90, RunFont::Body, BlackText, "Точки"},
+    {0, 90, RunFont::Italic, BlackText, " A"},
+    {0, 90, RunFont::Body, BlackText, " и"},
+    {0, 90, RunFont::Italic, BlackText, " B"},
+    {0, 90, RunFont::Body, BlackText, " равноудалены от прямой"},
+    {450, 110, RunFont::Italic, BlackText, "f"},
+    {0, 110, RunFont::Body, BlackText, ",  если общий перпендикуляр  к  отрезку"},
+    {450, 130, RunFont::Italic, BlackText, "AB"},
+    {0, 130, RunFont::Body, BlackText, " и  прямой"},
+    {0, 130, RunFont::Italic, BlackText, " f"},
+    {0, 130, RunFont::Body, BlackText, " делит отрезок пополам."},
 };
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page2Runs,
+                               .flowFonts = Ch14Runs};
+MORLIN_PAGE("14.31", Page2);
 
-const FragmentLine Page3Lines[] = {
-    {450, 160, {{'B', 0, "1)"}, {'I', 0, "С"}, {'Y', 0, "О"}, {'I', 0, "AB ,  | AC | = | BC |"}}},
+const PageRun Page3Runs[] = {
+    {450, 160, RunFont::Body, BlackText, "1)"},
+    {0, 160, RunFont::Italic, BlackText, " С"},
+    {0, 160, RunFont::SymbolBodyUp, BlackText, " О"},
+    {0, 160, RunFont::Italic, BlackText, " AB ,  | AC | = | BC |"},
 };
+const PageDescription Page3 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page3Runs,
+                               .flowFonts = Ch14Runs};
+MORLIN_PAGE("14.31", Page3);
 
-const FragmentLine Page4Lines[] = {
-    {450, 190, {{'B', 0, "2)"}, {'I', 0, "K"}, {'Y', 0, "О"}, {'I', 0, "f"}, {'I', 0, ",  CK", 1}, {'V', 0, "^"},
-                {'I', 0, "f"}}},
-    {570, 215, {{'I', 0, "=>   C''K''"}, {'V', 0, "^"}, {'I', 0, "f ''   =>   K''"}}},
+const PageRun Page4Runs[] = {
+    {450, 190, RunFont::Body, BlackText, "2)"},
+    {0, 190, RunFont::Italic, BlackText, " K"},
+    {0, 190, RunFont::SymbolBodyUp, BlackText, " О"},
+    {0, 190, RunFont::Italic, BlackText, " f"},
+    {0, 190, RunFont::Italic, BlackText, ",  CK"},
+    {0, 190, RunFont::SymbolBody, BlackText, " ^"},
+    {0, 190, RunFont::Italic, BlackText, " f"},
+    {570, 215, RunFont::Italic, BlackText, "=>   C''K''"},
+    {0, 215, RunFont::SymbolBody, BlackText, " ^"},
+    {0, 215, RunFont::Italic, BlackText, " f ''   =>   K''"},
 };
+const PageDescription Page4 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page4Runs,
+                               .flowFonts = Ch14Runs};
+MORLIN_PAGE("14.31", Page4);
 
-const FragmentLine Page5Lines[] = {
-    {450, 245, {{'B', 0, "3)"}, {'I', 0, "CK"}, {'V', 0, "^"}, {'I', 0, "AB"}, {'I', 0, "=>   C'K'"}, {'V', 0, "^"},
-                {'I', 0, "A'B'   =>   K'"}}},
-    {450, 275, {{'B', 0, "4)"}, {'I', 0, "K'"}, {'Y', 0, "О"}, {'I', 0, "f '   =>   f '"}}},
+const PageRun Page5Runs[] = {
+    {450, 245, RunFont::Body, BlackText, "3)"},
+    {0, 245, RunFont::Italic, BlackText, " CK"},
+    {0, 245, RunFont::SymbolBody, BlackText, " ^"},
+    {0, 245, RunFont::Italic, BlackText, " AB"},
+    {0, 245, RunFont::Italic, BlackText, " =>   C'K'"},
+    {0, 245, RunFont::SymbolBody, BlackText, " ^"},
+    {0, 245, RunFont::Italic, BlackText, " A'B'   =>   K'"},
+    {450, 275, RunFont::Body, BlackText, "4)"},
+    {0, 275, RunFont::Italic, BlackText, " K'"},
+    {0, 275, RunFont::SymbolBodyUp, BlackText, " О"},
+    {0, 275, RunFont::Italic, BlackText, " f '   =>   f '"},
 };
+const PageDescription Page5 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page5Runs,
+                               .flowFonts = Ch14Runs};
+MORLIN_PAGE("14.31", Page5);
 
 void Blue(std::initializer_list<Pt> points) { FloatDots(BluePen, WhiteBrush, points); }
 
@@ -134,14 +201,10 @@ const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5};
 
 }  // namespace
 
-void Page14_31_1() {
-    if (TextHidden == 1) return;
-    PrintFragmentLines(Page1Lines);
-    DrawRule(StatementRule(440, 80));
-}
-void Page14_31_2() { PrintFragmentLines(Page2Lines); }
-void Page14_31_3() { PrintFragmentLines(Page3Lines); }
-void Page14_31_4() { PrintFragmentLines(Page4Lines); }
-void Page14_31_5() { PrintFragmentLines(Page5Lines); }
+void Page14_31_1() { PrintPage(Page1); }
+void Page14_31_2() { PrintPage(Page2); }
+void Page14_31_3() { PrintPage(Page3); }
+void Page14_31_4() { PrintPage(Page4); }
+void Page14_31_5() { PrintPage(Page5); }
 
 void Illustration14_31() { RunStep(Steps); }

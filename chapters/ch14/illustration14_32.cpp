@@ -25,29 +25,80 @@ constexpr int WhiteBrush = 85;
 constexpr int BlueBrush = 75;
 constexpr int RedPen = 190;
 
-const FragmentLine Page1Lines[] = {
-    {420, 10, {{'B', 'b', "Задача:"}, {'B', 0, "Фронталь  равноудалена  от  прямых"}}},
-    {430, 30, {{'I', 'b', "a"}, {'B', 0, "и"}, {'I', 'b', "b"}, {'B', 0, ".  Найти  горизонтальную  проекцию", 1}}},
-    {430, 50, {{'B', 0, "фронтали."}}},
+const PageRun Page1Runs[] = {
+    {420, 10, RunFont::Body, GivenBlue, "Задача:"},
+    {0, 10, RunFont::Body, BlackText, " Фронталь  равноудалена  от  прямых"},
+    {430, 30, RunFont::Italic, GivenBlue, "a"},
+    {0, 30, RunFont::Body, BlackText, " и"},
+    {0, 30, RunFont::Italic, GivenBlue, " b"},
+    {0, 30, RunFont::Body, BlackText, ".  Найти  горизонтальную  проекцию"},
+    {430, 50, RunFont::Body, BlackText, "фронтали."},
 };
+const PageDescription Page1 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .rule = StatementRule(420, 77),
+                               .flow = Page1Runs,
+                               .flowFonts = Ch14Runs};
+MORLIN_PAGE("14.32", Page1);
 
-const FragmentLine Page2Lines[] = {
-    {450, 85, {{'B', 0, "На  плоскости  проекций"}, {'S', 0, "P"}, {'s', 0, "4", 1}, {'S', 0, "^"}, {'I', 0, "f"},
-               {'B', 0, "проек-"}}},
-    {430, 105, {{'B', 0, "ция фронтали будет лежать  на биссектрисе"}}},
-    {430, 125, {{'B', 0, "угла между проекциями заданных прямых."}}},
+const PageRun Page2Runs[] = {
+    {450, 85, RunFont::Body, BlackText, "На  плоскости  проекций"},
+    {0, 85, RunFont::Symbol, BlackText, " P"},
+    {0, 85, RunFont::Index2, BlackText, "4"},
+    {0, 85, RunFont::Symbol, BlackText, " ^"},
+    {0, 85, RunFont::Italic, BlackText, " f"},
+    {0, 85, RunFont::Body, BlackText, " проек-"},
+    {430, 105, RunFont::Body, BlackText, "ция фронтали будет лежать  на биссектрисе"},
+    {430, 125, RunFont::Body, BlackText, "угла между проекциями заданных прямых."},
 };
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page2Runs,
+                               .flowFonts = Ch14Runs};
+MORLIN_PAGE("14.32", Page2);
 
-// The names under bars are fragments of their own.
-const FragmentLine Page3Lines[] = {
-    {450, 155, {{'B', 0, "1)  X"}, {'s', 0, "1", 1}, {'S', 0, "^"}, {'I', 0, "f ''  =>"}, {'I', 0, "a'"},
-                {'I', 0, ",", 1}, {'I', 0, "b'"}, {'I', 0, "=>"}, {'I', 0, "K'"}}},
-    {660, 180, {{'I', 0, "=>"}, {'I', 0, "k'"}, {'s', 0, "1", 1}, {'I', 0, ","}, {'I', 0, "k'"}, {'s', 0, "2", 1}}},
-    {450, 210, {{'B', 0, "2)"}, {'I', 0, "f '"}, {'I', 0, "=>"}, {'B', 0, "1'"}, {'s', 0, "1", 1}, {'B', 0, "=>  1'"},
-                {'I', 0, "=>  f '"}}},
-    {480, 240, {{'B', 0, "В общем случае решений  -  два,  так"}}},
-    {450, 260, {{'B', 0, " как  биссектрисы  две."}}},
+// Every name under a bar is a run of its own, the bar after it.
+const PageRun Page3Runs[] = {
+    {450, 155, RunFont::Body, BlackText, "1)  X"},
+    {0, 155, RunFont::Index2, BlackText, "1"},
+    {0, 155, RunFont::Symbol, BlackText, " ^"},
+    {0, 155, RunFont::Italic, BlackText, " f ''  =>"},
+    {0, 155, RunFont::Italic, BlackText, " a'"},
+    {0, 155, RunFont::Bar, BlackText, nullptr},
+    {0, 155, RunFont::Italic, BlackText, ","},
+    {0, 155, RunFont::Italic, BlackText, " b'"},
+    {0, 155, RunFont::Bar, BlackText, nullptr},
+    {0, 155, RunFont::Italic, BlackText, " =>"},
+    {0, 155, RunFont::Italic, BlackText, " K'"},
+    {0, 155, RunFont::Bar, BlackText, nullptr},
+    {660, 180, RunFont::Italic, BlackText, "=>"},
+    {0, 180, RunFont::Italic, BlackText, " k'"},
+    {0, 180, RunFont::Bar, BlackText, nullptr},
+    {0, 180, RunFont::Index2, BlackText, "1"},
+    {0, 180, RunFont::Italic, BlackText, " ,"},
+    {0, 180, RunFont::Italic, BlackText, " k'"},
+    {0, 180, RunFont::Bar, BlackText, nullptr},
+    {0, 180, RunFont::Index2, BlackText, "2"},
+    {450, 210, RunFont::Body, BlackText, "2)"},
+    {0, 210, RunFont::Italic, BlackText, " f '"},
+    {0, 210, RunFont::Bar, BlackText, nullptr},
+    {0, 210, RunFont::Italic, BlackText, " =>"},
+    {0, 210, RunFont::Body, BlackText, " 1'"},
+    {0, 210, RunFont::Bar, BlackText, nullptr},
+    {0, 210, RunFont::Index2, BlackText, "1"},
+    {0, 210, RunFont::Body, BlackText, " =>  1'"},
+    {0, 210, RunFont::Italic, BlackText, " =>  f '"},
+    {480, 240, RunFont::Body, BlackText, "В общем случае решений  -  два,  так"},
+    {450, 260, RunFont::Body, BlackText, " как  биссектрисы  две."},
 };
+const PageDescription Page3 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page3Runs,
+                               .flowFonts = Ch14Runs};
+MORLIN_PAGE("14.32", Page3);
 
 void Blue(std::initializer_list<Pt> points) { FloatDots(BluePen, WhiteBrush, points); }
 
@@ -232,22 +283,11 @@ void Step9() {
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};
 
-PageInk<5> Ink3;
 
 }  // namespace
 
-void Page14_32_1() {
-    if (TextHidden == 1) return;
-    PrintFragmentLines(Page1Lines);
-    DrawRule(StatementRule(420, 77));
-}
-void Page14_32_2() { PrintFragmentLines(Page2Lines); }
-void Page14_32_3() {
-    if (TextHidden == 1) return;
-    PrintFragmentLines(Page3Lines, Ink3);
-    for (int part : {4, 6, 8}) BarOverFragment(Page3Lines, Ink3.at, 0, part, 0);
-    for (int part : {1, 4}) BarOverFragment(Page3Lines, Ink3.at, 1, part, 0);
-    for (int part : {1, 3}) BarOverFragment(Page3Lines, Ink3.at, 2, part, 0);
-}
+void Page14_32_1() { PrintPage(Page1); }
+void Page14_32_2() { PrintPage(Page2); }
+void Page14_32_3() { PrintPage(Page3); }
 
 void Illustration14_32() { RunStep(Steps); }

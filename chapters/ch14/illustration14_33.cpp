@@ -23,32 +23,88 @@ constexpr int RedPen = 190;
 constexpr int RedBrush = 80;
 constexpr int WhiteBrush = 85;
 
-const FragmentLine Page1Lines[] = {
-    {420, 10, {{'B', 'b', "Задача:"}, {'B', 0, "Построить  прямую"}, {'I', 'b', "b"}, {'B', 0, "при  условии,"}}},
-    {420, 30, {{'B', 0, "что она,  пересекая  прямые"}, {'I', 'b', "m"}, {'B', 0, "и"}, {'I', 'b', "n"},
-               {'B', 0, ",  парал-", 1}}},
-    {420, 50, {{'B', 0, "лельна  прямой"}, {'I', 'b', "a ."}}},
+const PageRun Page1Runs[] = {
+    {420, 10, RunFont::Body, GivenBlue, "Задача:"},
+    {0, 10, RunFont::Body, BlackText, " Построить  прямую"},
+    {0, 10, RunFont::Italic, GivenBlue, " b"},
+    {0, 10, RunFont::Body, BlackText, " при  условии,"},
+    {420, 30, RunFont::Body, BlackText, "что она,  пересекая  прямые"},
+    {0, 30, RunFont::Italic, GivenBlue, " m"},
+    {0, 30, RunFont::Body, BlackText, " и"},
+    {0, 30, RunFont::Italic, GivenBlue, " n"},
+    {0, 30, RunFont::Body, BlackText, ",  парал-"},
+    {420, 50, RunFont::Body, BlackText, "лельна  прямой"},
+    {0, 50, RunFont::Italic, GivenBlue, " a ."},
 };
+const PageDescription Page1 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .rule = StatementRule(420, 77),
+                               .flow = Page1Runs,
+                               .flowFonts = Ch14Runs};
+MORLIN_PAGE("14.33", Page1);
 
-const FragmentLine Page2Lines[] = {
-    {463, 85, {{'B', 0, "Искомая прямая принадлежит плоскос-"}}},
-    {440, 105, {{'B', 0, "ти,  параллельной  прямой"}, {'I', 0, "a"}, {'S', 0, ":  S (", 1}, {'I', 0, "m", 1},
-                {'S', 0, "З"}, {'I', 0, "d"}, {'S', 0, ") ,", 1}}},
-    {440, 125, {{'B', 0, "где"}, {'I', 0, "d || a"}, {'B', 0, ".  Эта плоскость  пересекается  с", 1}}},
-    {440, 145, {{'B', 0, "прямой"}, {'I', 0, "n"}, {'B', 0, "в  точке"}, {'I', 0, "N"},
-                {'B', 0, ",  через  которую  и", 1}}},
-    {440, 165, {{'B', 0, "пройдёт  искомая  прямая."}}},
+const PageRun Page2Runs[] = {
+    {463, 85, RunFont::Body, BlackText, "Искомая прямая принадлежит плоскос-"},
+    {440, 105, RunFont::Body, BlackText, "ти,  параллельной  прямой"},
+    {0, 105, RunFont::Italic, BlackText, " a"},
+    {0, 105, RunFont::Symbol, BlackText, ":  S ("},
+    {0, 105, RunFont::Italic, BlackText, "m"},
+    {0, 105, RunFont::Symbol, BlackText, " З"},
+    {0, 105, RunFont::Italic, BlackText, " d"},
+    {0, 105, RunFont::Symbol, BlackText, ") ,"},
+    {440, 125, RunFont::Body, BlackText, "где"},
+    {0, 125, RunFont::Italic, BlackText, " d || a"},
+    {0, 125, RunFont::Body, BlackText, ".  Эта плоскость  пересекается  с"},
+    {440, 145, RunFont::Body, BlackText, "прямой"},
+    {0, 145, RunFont::Italic, BlackText, " n"},
+    {0, 145, RunFont::Body, BlackText, " в  точке"},
+    {0, 145, RunFont::Italic, BlackText, " N"},
+    {0, 145, RunFont::Body, BlackText, ",  через  которую  и"},
+    {440, 165, RunFont::Body, BlackText, "пройдёт  искомая  прямая."},
 };
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page2Runs,
+                               .flowFonts = Ch14Runs};
+MORLIN_PAGE("14.33", Page2);
 
-const FragmentLine Page3Lines[] = {
-    {460, 190, {{'B', 0, "1)"}, {'I', 0, "A"}, {'S', 0, "О"}, {'I', 0, "m ,  d || a ,  A"}, {'S', 0, "О"}, {'I', 0, "d"}}},
+const PageRun Page3Runs[] = {
+    {460, 190, RunFont::Body, BlackText, "1)"},
+    {0, 190, RunFont::Italic, BlackText, " A"},
+    {0, 190, RunFont::Symbol, BlackText, " О"},
+    {0, 190, RunFont::Italic, BlackText, " m ,  d || a ,  A"},
+    {0, 190, RunFont::Symbol, BlackText, " О"},
+    {0, 190, RunFont::Italic, BlackText, " d"},
 };
+const PageDescription Page3 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page3Runs,
+                               .flowFonts = Ch14Runs};
+MORLIN_PAGE("14.33", Page3);
 
-const FragmentLine Page4Lines[] = {
-    {460, 215, {{'B', 0, "2)"}, {'I', 0, "N ="}, {'S', 0, "S ("}, {'I', 0, "m", 1}, {'S', 0, "З"}, {'I', 0, "d"},
-                {'S', 0, ") З", 1}, {'I', 0, "n"}}},
-    {460, 240, {{'B', 0, "3)"}, {'I', 0, "N"}, {'S', 0, "О"}, {'I', 0, "b,  b || a ."}}},
+const PageRun Page4Runs[] = {
+    {460, 215, RunFont::Body, BlackText, "2)"},
+    {0, 215, RunFont::Italic, BlackText, " N ="},
+    {0, 215, RunFont::Symbol, BlackText, " S ("},
+    {0, 215, RunFont::Italic, BlackText, "m"},
+    {0, 215, RunFont::Symbol, BlackText, " З"},
+    {0, 215, RunFont::Italic, BlackText, " d"},
+    {0, 215, RunFont::Symbol, BlackText, ") З"},
+    {0, 215, RunFont::Italic, BlackText, " n"},
+    {460, 240, RunFont::Body, BlackText, "3)"},
+    {0, 240, RunFont::Italic, BlackText, " N"},
+    {0, 240, RunFont::Symbol, BlackText, " О"},
+    {0, 240, RunFont::Italic, BlackText, " b,  b || a ."},
 };
+const PageDescription Page4 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page4Runs,
+                               .flowFonts = Ch14Runs};
+MORLIN_PAGE("14.33", Page4);
 
 void Step0() {
     SetCaption("    14.33  Построить  прямую,  удовлетворяющую  условиям");
@@ -192,13 +248,9 @@ const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, St
 
 }  // namespace
 
-void Page14_33_1() {
-    if (TextHidden == 1) return;
-    PrintFragmentLines(Page1Lines);
-    DrawRule(StatementRule(420, 77));
-}
-void Page14_33_2() { PrintFragmentLines(Page2Lines); }
-void Page14_33_3() { PrintFragmentLines(Page3Lines); }
-void Page14_33_4() { PrintFragmentLines(Page4Lines); }
+void Page14_33_1() { PrintPage(Page1); }
+void Page14_33_2() { PrintPage(Page2); }
+void Page14_33_3() { PrintPage(Page3); }
+void Page14_33_4() { PrintPage(Page4); }
 
 void Illustration14_33() { RunStep(Steps); }

@@ -31,44 +31,127 @@ constexpr COLORREF Red = 255;
 
 // The statement asks for |BC| = 3|AB|: the parallel m0 is laid three
 // times as far from B̄'' as k̄'' is, and the answer keeps that ratio.
-const FragmentLine Page1Lines[] = {
-    {420, 10, {{'B', 'b', "Задача:"}, {'B', 0, "Пересечь данные  прямые  четвёртой"}}},
-    {430, 30, {{'B', 0, "прямой  в  точках"}, {'I', 'b', "A, B"}, {'B', 0, "и"}, {'I', 'b', "C"},
-               {'B', 0, "так,  чтобы  вы-"}}},
-    {430, 50, {{'B', 0, "полнялось"}, {'I', 'b', "| BC |  ="}, {'B', 'b', "3"}, {'I', 'b', "| AB | ."}}},
+const PageRun Page1Runs[] = {
+    {420, 10, RunFont::Body, GivenBlue, "Задача:"},
+    {0, 10, RunFont::Body, BlackText, " Пересечь данные  прямые  четвёртой"},
+    {430, 30, RunFont::Body, BlackText, "прямой  в  точках"},
+    {0, 30, RunFont::Italic, GivenBlue, " A, B"},
+    {0, 30, RunFont::Body, BlackText, " и"},
+    {0, 30, RunFont::Italic, GivenBlue, " C"},
+    {0, 30, RunFont::Body, BlackText, " так,  чтобы  вы-"},
+    {430, 50, RunFont::Body, BlackText, "полнялось"},
+    {0, 50, RunFont::Italic, GivenBlue, " | BC |  ="},
+    {0, 50, RunFont::Body, GivenBlue, " 3"},
+    {0, 50, RunFont::Italic, GivenBlue, " | AB | ."},
 };
+const PageDescription Page1 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .rule = StatementRule(420, 77),
+                               .flow = Page1Runs,
+                               .flowFonts = Ch14Runs};
+MORLIN_PAGE("14.34", Page1);
 
-const FragmentLine Page2Lines[] = {
-    {454, 85, {{'B', 0, "Если провести две параллельные прямые"}}},
-    {430, 105, {{'B', 0, "с заданным отношением расстояний  до  не-"}}},
-    {430, 125, {{'B', 0, "которой точки, то любой луч,  проведённый"}}},
-    {430, 145, {{'B', 0, "из этой точки, пересечётся указанными пря-"}}},
-    {430, 165, {{'B', 0, "мыми в точках  с  тем  же  отношением  рас-"}}},
-    {430, 185, {{'B', 0, "стояний."}}},
+const PageRun Page2Runs[] = {
+    {454, 85, RunFont::Body, BlackText, "Если провести две параллельные прямые"},
+    {430, 105, RunFont::Body, BlackText, "с заданным отношением расстояний  до  не-"},
+    {430, 125, RunFont::Body, BlackText, "которой точки, то любой луч,  проведённый"},
+    {430, 145, RunFont::Body, BlackText, "из этой точки, пересечётся указанными пря-"},
+    {430, 165, RunFont::Body, BlackText, "мыми в точках  с  тем  же  отношением  рас-"},
+    {430, 185, RunFont::Body, BlackText, "стояний."},
 };
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page2Runs,
+                               .flowFonts = Ch14Runs};
+MORLIN_PAGE("14.34", Page2);
 
-// The names under bars are fragments of their own.
-const FragmentLine Page3Lines[] = {
-    {460, 210, {{'B', 0, "1)"}, {'S', 0, "P"}, {'s', 0, "4", 1}, {'S', 0, "^"}, {'I', 0, "h  =>"}, {'I', 0, "h''"},
-                {'I', 0, ",", 1}, {'I', 0, "k''"}, {'I', 0, ",", 1}, {'I', 0, "f ''"}}},
+// Every name under a bar is a run of its own, the bar after it.
+const PageRun Page3Runs[] = {
+    {460, 210, RunFont::Body, BlackText, "1)"},
+    {0, 210, RunFont::Symbol, BlackText, " P"},
+    {0, 210, RunFont::Index2, BlackText, "4"},
+    {0, 210, RunFont::Symbol, BlackText, " ^"},
+    {0, 210, RunFont::Italic, BlackText, " h  =>"},
+    {0, 210, RunFont::Italic, BlackText, " h''"},
+    {0, 210, RunFont::Bar, BlackText, nullptr},
+    {0, 210, RunFont::Italic, BlackText, ","},
+    {0, 210, RunFont::Italic, BlackText, " k''"},
+    {0, 210, RunFont::Bar, BlackText, nullptr},
+    {0, 210, RunFont::Italic, BlackText, ","},
+    {0, 210, RunFont::Italic, BlackText, " f ''"},
+    {0, 210, RunFont::Bar, BlackText, nullptr},
 };
+const PageDescription Page3 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page3Runs,
+                               .flowFonts = Ch14Runs};
+MORLIN_PAGE("14.34", Page3);
 
-const FragmentLine Page4Lines[] = {
-    {460, 240, {{'B', 0, "2) параллельно"}, {'I', 0, "k''"}, {'B', 0, "проводим прямую"}, {'I', 0, "m"},
-                {'r', 0, "0", 1}}},
-    {460, 265, {{'B', 0, "так,  чтобы"}, {'I', 0, "d ("}, {'I', 0, "h''"}, {'I', 0, ",  m", 1}, {'r', 0, "0", 1},
-                {'I', 0, ")"}, {'I', 0, "= 3 d ("}, {'I', 0, "h''"}, {'I', 0, ",", 1}, {'I', 0, "k''"}, {'I', 0, ")"}}},
+const PageRun Page4Runs[] = {
+    {460, 240, RunFont::Body, BlackText, "2) параллельно"},
+    {0, 240, RunFont::Italic, BlackText, " k''"},
+    {0, 240, RunFont::Bar, BlackText, nullptr},
+    {0, 240, RunFont::Body, BlackText, " проводим прямую"},
+    {0, 240, RunFont::Italic, BlackText, " m"},
+    {0, 240, RunFont::Index, BlackText, "0"},
+    {460, 265, RunFont::Body, BlackText, "так,  чтобы"},
+    {0, 265, RunFont::Italic, BlackText, " d ("},
+    {0, 265, RunFont::Italic, BlackText, " h''"},
+    {0, 265, RunFont::Bar, BlackText, nullptr},
+    {0, 265, RunFont::Italic, BlackText, ",  m"},
+    {0, 265, RunFont::Index, BlackText, "0"},
+    {0, 265, RunFont::Italic, BlackText, " )"},
+    {0, 265, RunFont::Italic, BlackText, " = 3 d ("},
+    {0, 265, RunFont::Italic, BlackText, " h''"},
+    {0, 265, RunFont::Bar, BlackText, nullptr},
+    {0, 265, RunFont::Italic, BlackText, ","},
+    {0, 265, RunFont::Italic, BlackText, " k''"},
+    {0, 265, RunFont::Bar, BlackText, nullptr},
+    {0, 265, RunFont::Italic, BlackText, " )"},
 };
+const PageDescription Page4 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page4Runs,
+                               .flowFonts = Ch14Runs};
+MORLIN_PAGE("14.34", Page4);
 
-const FragmentLine Page5Lines[] = {
-    {460, 295, {{'B', 0, "3)"}, {'I', 0, "m"}, {'r', 0, "0", 1}, {'S', 0, "З"}, {'I', 0, "f ''"}, {'I', 0, "="},
-                {'I', 0, "C''"}}},
+const PageRun Page5Runs[] = {
+    {460, 295, RunFont::Body, BlackText, "3)"},
+    {0, 295, RunFont::Italic, BlackText, " m"},
+    {0, 295, RunFont::Index, BlackText, "0"},
+    {0, 295, RunFont::Symbol, BlackText, " З"},
+    {0, 295, RunFont::Italic, BlackText, " f ''"},
+    {0, 295, RunFont::Bar, BlackText, nullptr},
+    {0, 295, RunFont::Italic, BlackText, " ="},
+    {0, 295, RunFont::Italic, BlackText, " C''"},
+    {0, 295, RunFont::Bar, BlackText, nullptr},
 };
+const PageDescription Page5 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page5Runs,
+                               .flowFonts = Ch14Runs};
+MORLIN_PAGE("14.34", Page5);
 
-const FragmentLine Page6Lines[] = {
-    {460, 325, {{'B', 0, "4) прямая,  проведённая  через"}, {'I', 0, "h''"}, {'B', 0, "и"}, {'I', 0, "C''"}}},
-    {460, 345, {{'B', 0, "является  проекцией  искомой  прямой"}}},
+const PageRun Page6Runs[] = {
+    {460, 325, RunFont::Body, BlackText, "4) прямая,  проведённая  через"},
+    {0, 325, RunFont::Italic, BlackText, " h''"},
+    {0, 325, RunFont::Bar, BlackText, nullptr},
+    {0, 325, RunFont::Body, BlackText, " и"},
+    {0, 325, RunFont::Italic, BlackText, " C''"},
+    {0, 325, RunFont::Bar, BlackText, nullptr},
+    {460, 345, RunFont::Body, BlackText, "является  проекцией  искомой  прямой"},
 };
+const PageDescription Page6 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page6Runs,
+                               .flowFonts = Ch14Runs};
+MORLIN_PAGE("14.34", Page6);
 
 // A label with a bar over it (design offsets from the device point p).
 void Barred(Pt p, double dx, double dy, double b0, double b1, const char* text) {
@@ -307,39 +390,14 @@ void Step15() {
 const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6,  Step7,
                              Step8, Step9, Step10, Step11, Step12, Step13, Step14, Step15};
 
-PageInk<1> Ink3;
-PageInk<2> Ink4;
-PageInk<1> Ink5;
-PageInk<2> Ink6;
 
 }  // namespace
 
-void Page14_34_1() {
-    if (TextHidden == 1) return;
-    PrintFragmentLines(Page1Lines);
-    DrawRule(StatementRule(420, 77));
-}
-void Page14_34_2() { PrintFragmentLines(Page2Lines); }
-void Page14_34_3() {
-    if (TextHidden == 1) return;
-    PrintFragmentLines(Page3Lines, Ink3);
-    for (int part : {5, 7, 9}) BarOverFragment(Page3Lines, Ink3.at, 0, part, 0);
-}
-void Page14_34_4() {
-    if (TextHidden == 1) return;
-    PrintFragmentLines(Page4Lines, Ink4);
-    BarOverFragment(Page4Lines, Ink4.at, 0, 1, 0);
-    for (int part : {2, 7, 9}) BarOverFragment(Page4Lines, Ink4.at, 1, part, 0);
-}
-void Page14_34_5() {
-    if (TextHidden == 1) return;
-    PrintFragmentLines(Page5Lines, Ink5);
-    for (int part : {4, 6}) BarOverFragment(Page5Lines, Ink5.at, 0, part, 0);
-}
-void Page14_34_6() {
-    if (TextHidden == 1) return;
-    PrintFragmentLines(Page6Lines, Ink6);
-    for (int part : {1, 3}) BarOverFragment(Page6Lines, Ink6.at, 0, part, 0);
-}
+void Page14_34_1() { PrintPage(Page1); }
+void Page14_34_2() { PrintPage(Page2); }
+void Page14_34_3() { PrintPage(Page3); }
+void Page14_34_4() { PrintPage(Page4); }
+void Page14_34_5() { PrintPage(Page5); }
+void Page14_34_6() { PrintPage(Page6); }
 
 void Illustration14_34() { RunStep(Steps); }

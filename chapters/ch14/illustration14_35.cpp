@@ -25,31 +25,87 @@ constexpr int WhiteBrush = 85;
 constexpr int RedPen = 190;
 constexpr int RedBrush = 80;
 
-const FragmentLine Page1Lines[] = {
-    {420, 10, {{'B', 'b', "Задача:"}, {'I', 'b', "BD"}, {'B', 0, "- биссектриса угла"}, {'I', 'b', "ABC"},
-               {'B', 0, ".  Пост-", 1}}},
-    {430, 30, {{'B', 0, "роить  вторую  проекцию  угла"}, {'I', 'b', "ABC"}, {'B', 0, ",  если", 1}}},
-    {430, 51, {{'S', 'b', "Р"}, {'I', 'b', "A'B'D'  =", 1}, {'S', 'b', "Р"}, {'I', 'b', "D'B'C'.", 1}}},
+const PageRun Page1Runs[] = {
+    {420, 10, RunFont::Body, GivenBlue, "Задача:"},
+    {0, 10, RunFont::Italic, GivenBlue, " BD"},
+    {0, 10, RunFont::Body, BlackText, " - биссектриса угла"},
+    {0, 10, RunFont::Italic, GivenBlue, " ABC"},
+    {0, 10, RunFont::Body, BlackText, ".  Пост-"},
+    {430, 30, RunFont::Body, BlackText, "роить  вторую  проекцию  угла"},
+    {0, 30, RunFont::Italic, GivenBlue, " ABC"},
+    {0, 30, RunFont::Body, BlackText, ",  если"},
+    {430, 51, RunFont::Symbol, GivenBlue, "Р"},
+    {0, 51, RunFont::Italic, GivenBlue, "A'B'D'  ="},
+    {0, 51, RunFont::Symbol, GivenBlue, " Р"},
+    {0, 51, RunFont::Italic, GivenBlue, "D'B'C'."},
 };
+const PageDescription Page1 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .rule = StatementRule(420, 77),
+                               .flow = Page1Runs,
+                               .flowFonts = Ch14Runs};
+MORLIN_PAGE("14.35", Page1);
 
-const FragmentLine Page2Lines[] = {
-    {460, 85, {{'B', 0, "Так как"}, {'S', 0, "Р"}, {'I', 0, "A'B'D'  =", 1}, {'S', 0, "Р"}, {'I', 0, "D'B'C'", 1},
-               {'B', 0, ",  то  бис-", 1}}},
-    {430, 105, {{'B', 0, "сектриса"}, {'I', 0, "BD"}, {'B', 0, "является линией ската  плос-"}}},
-    {430, 125, {{'B', 0, "кости"}, {'S', 0, "S ("}, {'I', 0, "A, B, C", 1}, {'S', 0, ").", 1}}},
+const PageRun Page2Runs[] = {
+    {460, 85, RunFont::Body, BlackText, "Так как"},
+    {0, 85, RunFont::Symbol, BlackText, " Р"},
+    {0, 85, RunFont::Italic, BlackText, "A'B'D'  ="},
+    {0, 85, RunFont::Symbol, BlackText, " Р"},
+    {0, 85, RunFont::Italic, BlackText, "D'B'C'"},
+    {0, 85, RunFont::Body, BlackText, ",  то  бис-"},
+    {430, 105, RunFont::Body, BlackText, "сектриса"},
+    {0, 105, RunFont::Italic, BlackText, " BD"},
+    {0, 105, RunFont::Body, BlackText, " является линией ската  плос-"},
+    {430, 125, RunFont::Body, BlackText, "кости"},
+    {0, 125, RunFont::Symbol, BlackText, " S ("},
+    {0, 125, RunFont::Italic, BlackText, "A, B, C"},
+    {0, 125, RunFont::Symbol, BlackText, ")."},
 };
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page2Runs,
+                               .flowFonts = Ch14Runs};
+MORLIN_PAGE("14.35", Page2);
 
-const FragmentLine Page3Lines[] = {
-    {460, 150, {{'B', 0, "1)  через  произвольную  точку"}, {'I', 0, "E"}, {'S', 0, "О"}, {'I', 0, "BD"}}},
-    {460, 170, {{'B', 0, "проводим горизонталь"}, {'I', 0, "h"}, {'S', 0, "М"}, {'S', 0, "S ("}, {'I', 0, "A, B, C", 1},
-                {'S', 0, "):", 1}}},
-    {460, 190, {{'I', 0, "h"}, {'S', 0, "^"}, {'I', 0, "BD  =>  h'"}, {'S', 0, "^"}, {'I', 0, "B'D'  =>"},
-                {'B', 0, "1',  2'"}}},
+const PageRun Page3Runs[] = {
+    {460, 150, RunFont::Body, BlackText, "1)  через  произвольную  точку"},
+    {0, 150, RunFont::Italic, BlackText, " E"},
+    {0, 150, RunFont::Symbol, BlackText, " О"},
+    {0, 150, RunFont::Italic, BlackText, " BD"},
+    {460, 170, RunFont::Body, BlackText, "проводим горизонталь"},
+    {0, 170, RunFont::Italic, BlackText, " h"},
+    {0, 170, RunFont::Symbol, BlackText, " М"},
+    {0, 170, RunFont::Symbol, BlackText, " S ("},
+    {0, 170, RunFont::Italic, BlackText, "A, B, C"},
+    {0, 170, RunFont::Symbol, BlackText, "):"},
+    {460, 190, RunFont::Italic, BlackText, "h"},
+    {0, 190, RunFont::Symbol, BlackText, " ^"},
+    {0, 190, RunFont::Italic, BlackText, " BD  =>  h'"},
+    {0, 190, RunFont::Symbol, BlackText, " ^"},
+    {0, 190, RunFont::Italic, BlackText, " B'D'  =>"},
+    {0, 190, RunFont::Body, BlackText, " 1',  2'"},
 };
+const PageDescription Page3 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page3Runs,
+                               .flowFonts = Ch14Runs};
+MORLIN_PAGE("14.35", Page3);
 
-const FragmentLine Page4Lines[] = {
-    {460, 215, {{'B', 0, "2)"}, {'I', 0, "h''  =>"}, {'B', 0, "1'',  2''"}, {'I', 0, "=>  B''A'',  B''C''"}}},
+const PageRun Page4Runs[] = {
+    {460, 215, RunFont::Body, BlackText, "2)"},
+    {0, 215, RunFont::Italic, BlackText, " h''  =>"},
+    {0, 215, RunFont::Body, BlackText, " 1'',  2''"},
+    {0, 215, RunFont::Italic, BlackText, " =>  B''A'',  B''C''"},
 };
+const PageDescription Page4 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page4Runs,
+                               .flowFonts = Ch14Runs};
+MORLIN_PAGE("14.35", Page4);
 
 void Blue(std::initializer_list<Pt> points) { FloatDots(BluePen, WhiteBrush, points); }
 
@@ -162,13 +218,9 @@ const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, nullptr};
 
 }  // namespace
 
-void Page14_35_1() {
-    if (TextHidden == 1) return;
-    PrintFragmentLines(Page1Lines);
-    DrawRule(StatementRule(420, 77));
-}
-void Page14_35_2() { PrintFragmentLines(Page2Lines); }
-void Page14_35_3() { PrintFragmentLines(Page3Lines); }
-void Page14_35_4() { PrintFragmentLines(Page4Lines); }
+void Page14_35_1() { PrintPage(Page1); }
+void Page14_35_2() { PrintPage(Page2); }
+void Page14_35_3() { PrintPage(Page3); }
+void Page14_35_4() { PrintPage(Page4); }
 
 void Illustration14_35() { RunStep(Steps); }

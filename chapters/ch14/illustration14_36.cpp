@@ -26,47 +26,144 @@ constexpr int BluePen = 185;
 constexpr int RedPen = 190;
 constexpr int WhiteBrush = 85;
 
-const FragmentLine Page1Lines[] = {
-    {448, 10, {{'B', 'b', "Задача:"}, {'B', 0, "Найти горизонтальную проекцию"}}},
-    {460, 30, {{'B', 0, "угла"}, {'I', 'b', "ABC"}, {'B', 0, ",  если", 1}, {'I', 'b', "a"},
-               {'B', 0, "-  его  биссектриса."}}},
+const PageRun Page1Runs[] = {
+    {448, 10, RunFont::Body, GivenBlue, "Задача:"},
+    {0, 10, RunFont::Body, BlackText, " Найти горизонтальную проекцию"},
+    {460, 30, RunFont::Body, BlackText, "угла"},
+    {0, 30, RunFont::Italic, GivenBlue, " ABC"},
+    {0, 30, RunFont::Body, BlackText, ",  если"},
+    {0, 30, RunFont::Italic, GivenBlue, " a"},
+    {0, 30, RunFont::Body, BlackText, " -  его  биссектриса."},
 };
+const PageDescription Page1 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .rule = StatementRule(450, 57),
+                               .flow = Page1Runs,
+                               .flowFonts = Ch14Runs};
+MORLIN_PAGE("14.36", Page1);
 
-const FragmentLine Page2Lines[] = {
-    {465, 65, {{'B', 0, "Если через точку биссектрисы провести"}}},
-    {441, 85, {{'B', 0, "к ней перпендикуляр в плоскости  угла,  то"}}},
-    {441, 105, {{'B', 0, "его  пересечение  со  сторонами  угла  даст"}}},
-    {441, 125, {{'B', 0, "отрезок,  серединой которого является точ-"}}},
-    {441, 145, {{'B', 0, "ка  биссектрисы."}}},
+const PageRun Page2Runs[] = {
+    {465, 65, RunFont::Body, BlackText, "Если через точку биссектрисы провести"},
+    {441, 85, RunFont::Body, BlackText, "к ней перпендикуляр в плоскости  угла,  то"},
+    {441, 105, RunFont::Body, BlackText, "его  пересечение  со  сторонами  угла  даст"},
+    {441, 125, RunFont::Body, BlackText, "отрезок,  серединой которого является точ-"},
+    {441, 145, RunFont::Body, BlackText, "ка  биссектрисы."},
 };
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page2Runs,
+                               .flowFonts = Ch14Runs};
+MORLIN_PAGE("14.36", Page2);
 
-const FragmentLine Page3Lines[] = {
-    {460, 170, {{'B', 0, "1)"}, {'I', 0, "A''"}, {'S', 0, "О"}, {'I', 0, "n"}, {'r', 0, "0", 1}, {'I', 0, ",  n", 1},
-                {'r', 0, "0", 1}, {'S', 0, "^"}, {'I', 0, "a''  =>  N"}, {'r', 0, "0", 1}, {'I', 0, "=  n"},
-                {'r', 0, "0", 1}, {'S', 0, "З"}, {'I', 0, "a''"}}},
+const PageRun Page3Runs[] = {
+    {460, 170, RunFont::Body, BlackText, "1)"},
+    {0, 170, RunFont::Italic, BlackText, " A''"},
+    {0, 170, RunFont::Symbol, BlackText, " О"},
+    {0, 170, RunFont::Italic, BlackText, " n"},
+    {0, 170, RunFont::Index, BlackText, "0"},
+    {0, 170, RunFont::Italic, BlackText, ",  n"},
+    {0, 170, RunFont::Index, BlackText, "0"},
+    {0, 170, RunFont::Symbol, BlackText, " ^"},
+    {0, 170, RunFont::Italic, BlackText, " a''  =>  N"},
+    {0, 170, RunFont::Index, BlackText, "0"},
+    {0, 170, RunFont::Italic, BlackText, " =  n"},
+    {0, 170, RunFont::Index, BlackText, "0"},
+    {0, 170, RunFont::Symbol, BlackText, " З"},
+    {0, 170, RunFont::Italic, BlackText, " a''"},
 };
+const PageDescription Page3 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page3Runs,
+                               .flowFonts = Ch14Runs};
+MORLIN_PAGE("14.36", Page3);
 
-const FragmentLine Page4Lines[] = {
-    {460, 200, {{'B', 0, "2)"}, {'I', 0, "M"}, {'r', 0, "0", 1}, {'S', 0, "О"}, {'I', 0, "n"}, {'r', 0, "0", 1},
-                {'B', 0, ":", 1}, {'I', 0, "| N"}, {'r', 0, "0", 1}, {'I', 0, "M", 1}, {'r', 0, "0", 1},
-                {'I', 0, "| = | A''N"}, {'r', 0, "0", 1}, {'I', 0, "|"}}},
+const PageRun Page4Runs[] = {
+    {460, 200, RunFont::Body, BlackText, "2)"},
+    {0, 200, RunFont::Italic, BlackText, " M"},
+    {0, 200, RunFont::Index, BlackText, "0"},
+    {0, 200, RunFont::Symbol, BlackText, " О"},
+    {0, 200, RunFont::Italic, BlackText, " n"},
+    {0, 200, RunFont::Index, BlackText, "0"},
+    {0, 200, RunFont::Body, BlackText, ":"},
+    {0, 200, RunFont::Italic, BlackText, " | N"},
+    {0, 200, RunFont::Index, BlackText, "0"},
+    {0, 200, RunFont::Italic, BlackText, "M"},
+    {0, 200, RunFont::Index, BlackText, "0"},
+    {0, 200, RunFont::Italic, BlackText, " | = | A''N"},
+    {0, 200, RunFont::Index, BlackText, "0"},
+    {0, 200, RunFont::Italic, BlackText, " |"},
 };
+const PageDescription Page4 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page4Runs,
+                               .flowFonts = Ch14Runs};
+MORLIN_PAGE("14.36", Page4);
 
-const FragmentLine Page5Lines[] = {
-    {460, 230, {{'B', 0, "3)"}, {'I', 0, "m"}, {'r', 0, "0", 1}, {'I', 0, "|| a''"}, {'I', 0, ",  M", 1},
-                {'r', 0, "0", 1}, {'S', 0, "О"}, {'I', 0, "m"}, {'r', 0, "0", 1}, {'I', 0, "=> L'' = m"},
-                {'r', 0, "0", 1}, {'S', 0, "З"}, {'I', 0, "B''C''"}}},
-    {460, 260, {{'B', 0, "4)"}, {'I', 0, "D'' = A''L''"}, {'S', 0, "З"}, {'I', 0, "a'' => D'"}, {'S', 0, "(Р"},
-                {'I', 0, "ADB =", 1}, {'B', 0, "90"}, {'S', 0, ")", 2}}},
+const PageRun Page5Runs[] = {
+    {460, 230, RunFont::Body, BlackText, "3)"},
+    {0, 230, RunFont::Italic, BlackText, " m"},
+    {0, 230, RunFont::Index, BlackText, "0"},
+    {0, 230, RunFont::Italic, BlackText, " || a''"},
+    {0, 230, RunFont::Italic, BlackText, ",  M"},
+    {0, 230, RunFont::Index, BlackText, "0"},
+    {0, 230, RunFont::Symbol, BlackText, " О"},
+    {0, 230, RunFont::Italic, BlackText, " m"},
+    {0, 230, RunFont::Index, BlackText, "0"},
+    {0, 230, RunFont::Italic, BlackText, " => L'' = m"},
+    {0, 230, RunFont::Index, BlackText, "0"},
+    {0, 230, RunFont::Symbol, BlackText, " З"},
+    {0, 230, RunFont::Italic, BlackText, " B''C''"},
+    {460, 260, RunFont::Body, BlackText, "4)"},
+    {0, 260, RunFont::Italic, BlackText, " D'' = A''L''"},
+    {0, 260, RunFont::Symbol, BlackText, " З"},
+    {0, 260, RunFont::Italic, BlackText, " a'' => D'"},
+    {0, 260, RunFont::Symbol, BlackText, " (Р"},
+    {0, 260, RunFont::Italic, BlackText, "ADB ="},
+    {0, 260, RunFont::Body, BlackText, " 90"},
+    {0, 260, RunFont::Degree, BlackText, nullptr},
+    {0, 260, RunFont::Symbol, BlackText, ")"},
 };
+const PageDescription Page5 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page5Runs,
+                               .flowFonts = {.ring = 3, .space = RunSpace::OneBlank, .touchGap = 0.5}};
+MORLIN_PAGE("14.36", Page5);
 
-// The names under bars are fragments of their own (parts 1, 3, 5, 7).
-const FragmentLine Page6Lines[] = {
-    {460, 290, {{'B', 0, "5)"}, {'S', 0, "P"}, {'r', 0, "4", 1}, {'I', 0, "|| a"}, {'B', 0, "( X"}, {'r', 0, "1", 1},
-                {'I', 0, "|| a''"}, {'B', 0, ")", 1}}},
-    {540, 315, {{'I', 0, "=>"}, {'I', 0, "B'"}, {'I', 0, ",", 1}, {'I', 0, "D'"}, {'I', 0, "=>"}, {'I', 0, "L'"},
-                {'I', 0, ",", 1}, {'I', 0, "A'"}, {'I', 0, "=> C', A'"}}},
+// Every name under a bar is a run of its own, the bar after it.
+const PageRun Page6Runs[] = {
+    {460, 290, RunFont::Body, BlackText, "5)"},
+    {0, 290, RunFont::Symbol, BlackText, " P"},
+    {0, 290, RunFont::Index, BlackText, "4"},
+    {0, 290, RunFont::Italic, BlackText, " || a"},
+    {0, 290, RunFont::Body, BlackText, " ( X"},
+    {0, 290, RunFont::Index, BlackText, "1"},
+    {0, 290, RunFont::Italic, BlackText, " || a''"},
+    {0, 290, RunFont::Body, BlackText, ")"},
+    {540, 315, RunFont::Italic, BlackText, "=>"},
+    {0, 315, RunFont::Italic, BlackText, " B'"},
+    {0, 315, RunFont::Bar, BlackText, nullptr},
+    {0, 315, RunFont::Italic, BlackText, ","},
+    {0, 315, RunFont::Italic, BlackText, " D'"},
+    {0, 315, RunFont::Bar, BlackText, nullptr},
+    {0, 315, RunFont::Italic, BlackText, " =>"},
+    {0, 315, RunFont::Italic, BlackText, " L'"},
+    {0, 315, RunFont::Bar, BlackText, nullptr},
+    {0, 315, RunFont::Italic, BlackText, ","},
+    {0, 315, RunFont::Italic, BlackText, " A'"},
+    {0, 315, RunFont::Bar, BlackText, nullptr},
+    {0, 315, RunFont::Italic, BlackText, " => C', A'"},
 };
+const PageDescription Page6 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page6Runs,
+                               .flowFonts = Ch14Runs};
+MORLIN_PAGE("14.36", Page6);
 
 void Blue(std::initializer_list<Pt> points) { FloatDots(BluePen, WhiteBrush, points); }
 void Red(std::initializer_list<Pt> points) { FloatDots(RedPen, WhiteBrush, points); }
@@ -275,28 +372,14 @@ void Step14() {
 const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6, Step7,
                              Step8, Step9, Step10, Step11, Step12, Step13, Step14};
 
-PageInk<2> Ink5;
-PageInk<2> Ink6;
 
 }  // namespace
 
-void Page14_36_1() {
-    if (TextHidden == 1) return;
-    PrintFragmentLines(Page1Lines);
-    DrawRule(StatementRule(450, 57));
-}
-void Page14_36_2() { PrintFragmentLines(Page2Lines); }
-void Page14_36_3() { PrintFragmentLines(Page3Lines); }
-void Page14_36_4() { PrintFragmentLines(Page4Lines); }
-void Page14_36_5() {
-    if (TextHidden == 1) return;
-    PrintFragmentLines(Page5Lines, Ink5);
-    DegreeAfterFragment(Page5Lines, Ink5.at, 1, 6, 3);
-}
-void Page14_36_6() {
-    if (TextHidden == 1) return;
-    PrintFragmentLines(Page6Lines, Ink6);
-    for (int part : {1, 3, 5, 7}) BarOverFragment(Page6Lines, Ink6.at, 1, part, 0);
-}
+void Page14_36_1() { PrintPage(Page1); }
+void Page14_36_2() { PrintPage(Page2); }
+void Page14_36_3() { PrintPage(Page3); }
+void Page14_36_4() { PrintPage(Page4); }
+void Page14_36_5() { PrintPage(Page5); }
+void Page14_36_6() { PrintPage(Page6); }
 
 void Illustration14_36() { RunStep(Steps); }

@@ -22,27 +22,68 @@ constexpr int BlackPen = 181;
 constexpr int BluePen = 185;
 constexpr int WhiteBrush = 85;
 
-const FragmentLine Page1Lines[] = {
-    {450, 10, {{'B', 'b', "Задача:"}, {'B', 0, "Через точку"}, {'I', 'b', "A"}, {'B', 0, "провести прямую"}}},
-    {460, 30, {{'I', 'b', "b"}, {'B', 0, ",  пересекающуя  прямую", 1}, {'I', 'b', "a"}, {'B', 0, "и  равно-"}}},
-    {460, 50, {{'B', 0, "наклонённую  к  плоскостям  проекций."}}},
+const PageRun Page1Runs[] = {
+    {450, 10, RunFont::Body, GivenBlue, "Задача:"},
+    {0, 10, RunFont::Body, BlackText, " Через точку"},
+    {0, 10, RunFont::Italic, GivenBlue, " A"},
+    {0, 10, RunFont::Body, BlackText, " провести прямую"},
+    {460, 30, RunFont::Italic, GivenBlue, "b"},
+    {0, 30, RunFont::Body, BlackText, ",  пересекающуя  прямую"},
+    {0, 30, RunFont::Italic, GivenBlue, " a"},
+    {0, 30, RunFont::Body, BlackText, " и  равно-"},
+    {460, 50, RunFont::Body, BlackText, "наклонённую  к  плоскостям  проекций."},
 };
+const PageDescription Page1 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .rule = StatementRule(450, 77),
+                               .flow = Page1Runs,
+                               .flowFonts = Ch14Runs};
+MORLIN_PAGE("14.37", Page1);
 
-const FragmentLine Page2Lines[] = {
-    {470, 85, {{'B', 0, "Искомая  прямая"}, {'I', 0, "b"}, {'B', 0, "лежит  в  биссект-"}}},
-    {460, 105, {{'B', 0, "ральной  плоскости   (или  перпендику-"}}},
-    {460, 125, {{'B', 0, "лярной  биссектральной),   проходящей"}}},
-    {460, 145, {{'B', 0, "через  точку"}, {'I', 0, "A ."}}},
-    {460, 170, {{'B', 0, "1)"}, {'S', 0, "G ("}, {'I', 0, "q, p", 1}, {'S', 0, ")", 1}, {'I', 0, ",  A", 1},
-                {'S', 0, "О G"}, {'B', 0, "( где"}, {'I', 0, "q"}, {'B', 0, "- любая  рав-"}}},
-    {460, 190, {{'B', 0, "нонаклонённая к плоскостям проекций"}}},
-    {460, 210, {{'B', 0, "прямая,  а"}, {'I', 0, "p"}, {'B', 0, "- профильно  проецирую-"}}},
-    {460, 230, {{'B', 0, "щая  прямая )."}}},
-    {460, 255, {{'B', 0, "2)"}, {'S', 0, "G З"}, {'I', 0, "a = B"}, {'S', 0, "( S Й"}, {'I', 0, "a ,"}, {'S', 0, "S ^ P"},
-                {'s', 0, "2", 1}}},
-    {584, 275, {{'S', 0, "S З G"}, {'B', 0, "= 12,  12"}, {'S', 0, "З"}, {'I', 0, "a = B"}, {'S', 0, ")", 1}}},
-    {460, 300, {{'B', 0, "3)"}, {'I', 0, "AB  =  b"}}},
+const PageRun Page2Runs[] = {
+    {470, 85, RunFont::Body, BlackText, "Искомая  прямая"},
+    {0, 85, RunFont::Italic, BlackText, " b"},
+    {0, 85, RunFont::Body, BlackText, " лежит  в  биссект-"},
+    {460, 105, RunFont::Body, BlackText, "ральной  плоскости   (или  перпендику-"},
+    {460, 125, RunFont::Body, BlackText, "лярной  биссектральной),   проходящей"},
+    {460, 145, RunFont::Body, BlackText, "через  точку"},
+    {0, 145, RunFont::Italic, BlackText, " A ."},
+    {460, 170, RunFont::Body, BlackText, "1)"},
+    {0, 170, RunFont::Symbol, BlackText, " G ("},
+    {0, 170, RunFont::Italic, BlackText, "q, p"},
+    {0, 170, RunFont::Symbol, BlackText, ")"},
+    {0, 170, RunFont::Italic, BlackText, ",  A"},
+    {0, 170, RunFont::Symbol, BlackText, " О G"},
+    {0, 170, RunFont::Body, BlackText, " ( где"},
+    {0, 170, RunFont::Italic, BlackText, " q"},
+    {0, 170, RunFont::Body, BlackText, " - любая  рав-"},
+    {460, 190, RunFont::Body, BlackText, "нонаклонённая к плоскостям проекций"},
+    {460, 210, RunFont::Body, BlackText, "прямая,  а"},
+    {0, 210, RunFont::Italic, BlackText, " p"},
+    {0, 210, RunFont::Body, BlackText, " - профильно  проецирую-"},
+    {460, 230, RunFont::Body, BlackText, "щая  прямая )."},
+    {460, 255, RunFont::Body, BlackText, "2)"},
+    {0, 255, RunFont::Symbol, BlackText, " G З"},
+    {0, 255, RunFont::Italic, BlackText, " a = B"},
+    {0, 255, RunFont::Symbol, BlackText, " ( S Й"},
+    {0, 255, RunFont::Italic, BlackText, " a ,"},
+    {0, 255, RunFont::Symbol, BlackText, " S ^ P"},
+    {0, 255, RunFont::Index2, BlackText, "2"},
+    {584, 275, RunFont::Symbol, BlackText, "S З G"},
+    {0, 275, RunFont::Body, BlackText, " = 12,  12"},
+    {0, 275, RunFont::Symbol, BlackText, " З"},
+    {0, 275, RunFont::Italic, BlackText, " a = B"},
+    {0, 275, RunFont::Symbol, BlackText, ")"},
+    {460, 300, RunFont::Body, BlackText, "3)"},
+    {0, 300, RunFont::Italic, BlackText, " AB  =  b"},
 };
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page2Runs,
+                               .flowFonts = Ch14Runs};
+MORLIN_PAGE("14.37", Page2);
 
 void Marks(std::initializer_list<Pt> points) {
     SelectSlot(BluePen);
@@ -183,11 +224,7 @@ const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, St
 
 }  // namespace
 
-void Page14_37_1() {
-    if (TextHidden == 1) return;
-    PrintFragmentLines(Page1Lines);
-    DrawRule(StatementRule(450, 77));
-}
-void Page14_37_2() { PrintFragmentLines(Page2Lines); }
+void Page14_37_1() { PrintPage(Page1); }
+void Page14_37_2() { PrintPage(Page2); }
 
 void Illustration14_37() { RunStep(Steps); }
