@@ -386,9 +386,14 @@ struct RunFonts {
     // The fonts of the runs Face1 to Face4 (a page whose names, signs and
     // indices come in more heights than the ones above).
     RunFace faces[4] = {};
+    double italic2 = 21;       // of Italic2 runs
+    double bodySignRaise = 3;  // of SymbolBodyUp runs
     // Where a run set after a blank stands (for pages whose lines run close
     // to the right margin, nearer than the two blanks of the rule above).
     RunSpace space = RunSpace::TwoBlanks;
+    // How far (design units) a run that touches the one before stands
+    // clear of its ink.
+    double touchGap = 1;
 };
 
 // A device correction of a page's runs by the bands of ScaleBand12 (1 up
@@ -402,14 +407,6 @@ struct RunShift {
     unsigned char perScaleX = 0;
     bool smallNone = false;
     double Pixels() const;
-    double italic2 = 21;       // of Italic2 runs
-    double bodySignRaise = 3;  // of SymbolBodyUp runs
-    // Where a run set after a blank stands (for pages whose lines run close
-    // to the right margin, nearer than the two blanks of the rule above).
-    RunSpace space = RunSpace::TwoBlanks;
-    // How far (design units) a run that touches the one before stands
-    // clear of its ink.
-    double touchGap = 1;
 };
 constexpr RunFonts DefaultRunFonts = {};
 
