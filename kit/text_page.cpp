@@ -309,11 +309,24 @@ int HeightRule::Pixels() const {
         if (ScaleY > 1.65) v = e;
         return ScaledFontHeight(v);
     }
+    case Banded12: return BandedFontHeight12(base, a, b, c);
     }
     return ScaledFontHeight(a);
 }
 
-double ShiftRule::Pixels() const { return BandShift(px0, v115, v135, v15, v165); }
+double ShiftRule::Pixels() const {
+    if (at12) {
+        // The pixels of the first band correct the lines of the 800x600
+        // client and of those up to ScaleY 1.2; on a smaller client the
+        // lines, set in the fitted heights, start at their design x.
+        double v = Sx() < 1 ? 0.0 : px0;
+        if (ScaleY > 1.2) v = v115 * Sx();
+        if (ScaleY > 1.5) v = v15 * Sx();
+        if (ScaleY > 1.65) v = v165 * Sx();
+        return v;
+    }
+    return BandShift(px0, v115, v135, v15, v165);
+}
 
 namespace {
 void PrintBlock(int height, COLORREF colour, const PageItems<TextLine>& lines, int face, int style,
@@ -347,7 +360,8 @@ bool PrintPage(const PageDescription& page) {
     }
     if (page.flow.count) {
         TextFontHeight = static_cast<short>(body);
-        PrintPageRuns(page.flow.items, page.flow.count, {body, page.face, page.style}, page.flowFonts);
+        PrintPageRunsShifted(page.flow.items, page.flow.count, {body, page.face, page.style}, page.flowFonts,
+                             page.flowShifted ? page.shift.Pixels() : 0.0);
     }
     if (page.rule.pen) {
         SelectSlot(page.rule.pen);
@@ -380,6 +394,11 @@ bool EndsWithBlank(const char* s) { return s && *s && s[std::strlen(s) - 1] == '
 }  // namespace
 
 bool PrintPageRuns(const PageRun* runs, int count, const PageFont& body, const RunFonts& fonts) {
+    return PrintPageRunsShifted(runs, count, body, fonts, 0.0);
+}
+
+bool PrintPageRunsShifted(const PageRun* runs, int count, const PageFont& body, const RunFonts& fonts,
+                          double shift) {
     if (TextHidden) return false;
     const PageFont italic = {body.height, 0, 3}, bold = {body.height, 0, 1};
     const PageFont sign = {ScaledFontHeight(fonts.sign), 1, 0};
@@ -428,7 +447,7 @@ bool PrintPageRuns(const PageRun* runs, int count, const PageFont& body, const R
         SetTextColor(ScreenDC, r.colour);
         double x;
         if (r.x > 0) {
-            x = PageX(r.x, r.x);
+            x = PageX(r.x, r.x) + shift;
             PrintPiece(*font, x, y, text);
         } else if (text[0] == ' ' || EndsWithBlank(beforeText)) {
             x = PieceWithinBlanks(before.right, body, *font, text, before.right + 4 * font->height, y);

@@ -213,7 +213,7 @@ double RingAfterNumberInLine(double lineX, const char* line, const char* number,
 // A height rule, evaluated at the present scale when the page is printed
 // (the rules of "Font heights" above).
 struct HeightRule {
-    enum Kind : unsigned char { Banded, BandedFrom, TwoLevel, TwoLevelFrom, Fixed, Stepped };
+    enum Kind : unsigned char { Banded, BandedFrom, TwoLevel, TwoLevelFrom, Fixed, Stepped, Banded12 };
     Kind kind;
     double a, b, c, d;
     int base;
@@ -241,6 +241,10 @@ constexpr HeightRule SteppedHeight(double b0, double b1, double b2, double b3, d
 // v15, v165); all zero by default.  TallShift(k) is TallScreenShift(k).
 struct ShiftRule {
     double px0 = 0, v115 = 0, v135 = 0, v15 = 0, v165 = 0;
+    // Banded at ScaleY 1.2 instead (Shift12 below): px0 up to 1.2 (none on
+    // a client narrower than 800), then v115, v15, v165 times ScaleX above
+    // 1.2, 1.5, 1.65.
+    bool at12 = false;
     double Pixels() const;
 };
 constexpr ShiftRule TallShift(double k) { return {0, 0, 0, 0, k}; }
@@ -377,6 +381,9 @@ struct PageDescription {
     // colour black.
     PageItems<PageRun> flow = {};
     RunFonts flowFonts = DefaultRunFonts;
+    // The runs' lines start shifted by the page's shift as the body's lines
+    // are (otherwise at their bare design x).
+    bool flowShifted = false;
 };
 
 // Prints the description (title, heading, body, pieces, runs) and returns true; when
@@ -423,6 +430,20 @@ int ScaleBand12();
 // trunc(TextScaleY * b2), b3 or b4; fitted to small and narrow clients as
 // every page height is.
 int BandedFontHeight12(int base, double b2, double b3, double b4);
+
+// The height rule of such a page (BandedFontHeight12), and its line shift:
+// px0 pixels up to 1.2 (none on a client narrower than 800), then b2, b3,
+// b4 times ScaleX above 1.2, 1.5 and 1.65, not truncated (the page
+// truncates where it places a line).
+constexpr HeightRule Banded12Height(int base, double b2, double b3, double b4) {
+    return {HeightRule::Banded12, b2, b3, b4, 0, base};
+}
+constexpr ShiftRule Shift12(double px0, double b2, double b3, double b4) {
+    return {px0, b2, b2, b3, b4, true};
+}
+// PrintPageRuns with the lines' starts moved by shift device pixels.
+bool PrintPageRunsShifted(const PageRun* runs, int count, const PageFont& body, const RunFonts& fonts,
+                          double shift);
 
 // ------------------------------------------------ names flowing in a line
 // A name set into a line of running text written by the page: its ink
