@@ -48,3 +48,26 @@ void RedMarks(std::initializer_list<Pt> points, double r = 3);
 // indices) of height h, at device points plus design offsets.
 void ItalicLabels(double h, std::initializer_list<OffsetLabel> labels);
 void UprightLabels(double h, std::initializer_list<OffsetLabel> labels);
+
+// ----------------------------- the patch and the segment of 16.2 and 16.3
+// The given data of both illustrations: the axis X (y 320), the light sign,
+// the triangle ABC and the segment DE in two views (scale 1.16), as entries
+// of the point table in design units.
+enum PatchPoint {
+    AxisStart, AxisEnd, SignTip, SignUpper, SignLower, Ah, Bh, Ch, Af, Bf, Cf, Dh, Eh, Df, Ef, PatchGiven,
+};
+// The given points; E'' lies eLift times the scale above D''.
+void BuildPatchGiven(double eLift);
+// Where a ray meets the planes: the shadow on П1 of the point with plan h
+// and frontal projection f into entry `into`, its frontal projection on the
+// axis into `onAxis`; the same on П2 (its plan on the axis).
+void ShadowOnHorizontal(int into, int onAxis, int h, int f);
+void ShadowOnFrontal(int into, int onAxis, int h, int f);
+// The light sign (ThickPen 9), the triangle's two views filled white and
+// the segment's (ThickPen 4), then, when `marks`, the marks of the ten
+// given points (ThinPen 4, white).
+void DrawPatchGiven(bool marks);
+// The labels of the given points (italic 17), "s''", "s'" (italic 18) and
+// "X" (16): C' at C' + cp, C'' at C'' + cpp, s' at the lower stroke's end
+// + (2, sy); the text colour black.
+void PatchGivenLabels(Pt cp, Pt cpp, double sy);
