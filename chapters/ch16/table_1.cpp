@@ -9,8 +9,8 @@ const IllustrationEntry Items[] = {
     {1, Card16_1, Illustration16_1, nullptr},
     {2, Card16_2, Illustration16_2, nullptr},
     {3, Card16_3, Illustration16_3, nullptr},
-    {4, Card16_4, nullptr, nullptr},
-    {5, Card16_5, nullptr, nullptr},
+    {4, Card16_4, Illustration16_4, nullptr},
+    {5, Card16_5, Illustration16_5, nullptr},
 };
 
 const ChapterTable Table = {16, Items, sizeof Items / sizeof Items[0]};
