@@ -188,3 +188,8 @@ morlin_chapter_tests(ch14a ch14 PAGE_WIDTHS)
 # Chapter 14, problems 14.59-14.78: their pages' widths and what their steps
 # leave on the screen, inside the program.
 morlin_chapter_tests(ch14d ch14 PAGE_WIDTHS)
+
+# Chapter 16, shadows, illustrations 16.1-16.5: the text pages inside the
+# right margin, the title of 16.4's last step, and what the steps leave on
+# the screen where they erase or clip.
+morlin_chapter_tests(ch16a ch16 PAGE_WIDTHS)

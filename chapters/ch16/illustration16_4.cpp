@@ -98,8 +98,14 @@ void Step2() {
     Path(ThickSlot(4), {QuadPt(Under), QuadPt(C1), QuadPt(B)});
     Line(ThinSlot(4), QuadPt(A), QuadPt(EdgeUnder));
     Marks({QuadPt(C1), QuadPt(Cs), QuadPt(B), QuadPt(A)});
-    WhiteRectPx(ShiftedBy(QuadPt(A), -45, 4).x, ShiftedBy(QuadPt(A), -45, 4).y, ShiftedBy(QuadPt(A), 3, 27).x,
-                ShiftedBy(QuadPt(A), 3, 27).y);
+    // The label of A is replaced: its old text and index go under a white
+    // box that reaches past the index's last column, and the side AB, which
+    // the box's corner touches, is drawn again with its marks.
+    const Pt boxFrom = ShiftedBy(QuadPt(A), -45, 4), boxTo = ShiftedBy(QuadPt(A), 6, 27);
+    WhiteRectPx(boxFrom.x, boxFrom.y, boxTo.x, boxTo.y);
+    Line(ThickSlot(4), QuadPt(A), QuadPt(B));
+    UseBrush(8);
+    Marks({QuadPt(A), QuadPt(B)});
     ShadowNames(18, 13, {{QuadPt(A), -73, 5, "A = A = A*", "1", -34, 15}, {QuadPt(C1), -2, 5, "C", "1", 8, 15},
                          {QuadPt(B), 40, 5, "= B*", "", 0, 0}});
 }

@@ -106,10 +106,13 @@ void ErasePass(double planY) {
 }
 
 // What the white lines of a pass cut is drawn again: the axis with the
-// marks on it, and the red dots of the shadow points found so far (stored
+// light sign and the marks on it, and the red dots of the shadow points found so far (stored
 // from `first`).
 void MendAfterErase(int first) {
     Line(ThinSlot(0), QuadPt(AxisLeft), QuadPt(AxisRight));
+    UseThickPen(9);
+    Line(QuadPt(SignTip), QuadPt(SignUpper));
+    Line(QuadPt(SignTip), QuadPt(SignLower));
     OpenMarks({QuadPt(Cs1), QuadPt(Os2)}, 2.5);
     UseThinPen(9);
     UseBrush(9);
@@ -274,9 +277,11 @@ void Step11() {
     BreakNames();
 }
 
+// The chord 1''-2'' whose ends cast their shadows on the axis, in ThinPen 4.
+void Chord12() { Line(ThinSlot(4), QuadPt(P1f), QuadPt(P2f)); }
+
 void Step12() {
-    UseThinPen(4);
-    Line(QuadPt(P1f), QuadPt(P2f));
+    Chord12();
     UseThinPen(9);
     Line(QuadPt(Star1), QuadPt(P1f));
     Line(QuadPt(Star2), QuadPt(P2f));
@@ -284,12 +289,15 @@ void Step12() {
     UprightLabels(15, {QuadLabel(P1f, -22, -17, "1 ' '"), QuadLabel(P2f, 7, -17, "2 ' '")});
 }
 
-// The reverse rays erased; the marks at their ends, which the white lines
-// cut, are drawn again.
+// The reverse rays erased; what the white lines cut (circle m'', the arc
+// of the shadow, the chord and the marks at the rays' ends) is drawn again.
 void Step13() {
     UseThinPen(14);
     Line(QuadPt(Star1), QuadPt(P1f));
     Line(QuadPt(Star2), QuadPt(P2f));
+    CircleM();
+    ShadowArc();
+    Chord12();
     GivenMarks({QuadPt(P1f), QuadPt(P2f), QuadPt(Star1), QuadPt(Star2)});
     BreakNames();
     UseThinPen(9);
@@ -301,16 +309,21 @@ void Step13() {
 
 void Step14() { DrawPass(d.Stored(Sf), ty[Sh], Angle1); }
 
+// The pass erased; circle m'', the arc of the shadow and m' are drawn
+// again, and with them what else the white lines cross: the axis, the rays
+// of the centre, the chord, the marks and the names of the break points.
 void Step15() {
     ErasePass(ty[Sh]);
-    CircleM();
-    ShadowArc();
-    Line(QuadPt(MLeft), QuadPt(MRight));
     MendAfterErase(2);
     CentreRaysS();
     CentreNamesS();
+    CircleM();
+    ShadowArc();
+    Line(QuadPt(MLeft), QuadPt(MRight));
+    Chord12();
     GivenMarks({QuadPt(Sh), QuadPt(P2f), QuadPt(P1f), QuadPt(Star1), QuadPt(Star2), QuadPt(Sf), QuadPt(Ss1),
                 QuadPt(Ss2)});
+    BreakNames();
     if (ScratchI < 19) {
         StepIndex -= 2;
         ScratchI += 2;
