@@ -223,7 +223,7 @@ const PageDescription Page9 = {.height = ShadowBody, .colour = K, .lines = {}, .
                                .flowFonts = ShadowRunFonts};
 MORLIN_PAGE("16.1", Page9);
 
-// The separators' nudges in device pixels by band (up to 1.2, above 1.2,
+// The separators' nudges in design units by band (up to 1.2, above 1.2,
 // above 1.5, above 1.65).
 double Nudge(double b1, double b2, double b3, double b4) {
     const double v[4] = {b1, b2, b3, b4};
@@ -236,19 +236,19 @@ void Text16_1Page1() { PrintPage(Page1); }
 
 void Text16_1Page2() {
     if (!PrintPage(Page2)) return;
-    PageSeparator(480, 0, 170, Nudge(0, 0, 5, 2));
+    PageSeparator(480 + Nudge(0, 0, 5, 2), 0, 170);
 }
 
 void Text16_1Page3() {
     if (!PrintPage(Page3)) return;
     PrintPage(Direction);
-    PageSeparator(425, 0, 150, Nudge(0, 0, 3, 2));
+    PageSeparator(425 + Nudge(0, 0, 3, 2), 0, 150);
 }
 
 void Text16_1Page4() {
     if (!PrintRunsMoved(Direction, 30 - 450, 0, Shift12(0, 0, -2, -5))) return;
     PrintPage(Page4);
-    PageSeparator(375, 0, 150, Nudge(0, 0, 10, 10));
+    PageSeparator(375 + Nudge(0, 0, 10, 10), 0, 150);
 }
 
 void Text16_1Page5() {
