@@ -219,4 +219,67 @@ void LineSparingEnd(Pt a, Pt b) {
     const COLORREF kept = GetPixel(ScreenDC, x, y);
     Line(a, b);
     SetPixel(ScreenDC, x, y, kept);
+
+// ------------------------------------ device copies of the point table
+void TableToQuadPts(int first, int last) {
+    for (int i = first; i <= last; ++i) QuadPts[i] = {DevX(tx[i]), DevY(ty[i])};
+}
+
+Pt QuadPt(int i) { return {static_cast<double>(QuadPts[i].x), static_cast<double>(QuadPts[i].y)}; }
+
+OffsetLabel QuadLabel(int i, double dx, double dy, const char* text) {
+    const Pt p = QuadPt(i);
+    return {p.x, p.y, dx, dy, text};
+}
+
+Pt ShiftedBy(Pt p, double dx, double dy) {
+    return {static_cast<double>(Trunc(p.x + Sx(dx))), static_cast<double>(Trunc(p.y + Sy(dy)))};
+}
+
+void PolygonThrough(std::initializer_list<Pt> corners) {
+    POINT pts[32];
+    int n = 0;
+    for (const Pt& c : corners) {
+        if (n == 32) break;
+        pts[n++] = {Trunc(c.x), Trunc(c.y)};
+    }
+    Polygon(ScreenDC, pts, n);
+}
+
+void ChordOf(Pt c, double rx, double ry, Pt from, Pt to) {
+    Chord(ScreenDC, Trunc(c.x - rx), Trunc(c.y - ry), Trunc(c.x + rx), Trunc(c.y + ry), Trunc(from.x),
+          Trunc(from.y), Trunc(to.x), Trunc(to.y));
+}
+
+void PieOf(Pt c, double rx, double ry, Pt from, Pt to) {
+    Pie(ScreenDC, Trunc(c.x - rx), Trunc(c.y - ry), Trunc(c.x + rx), Trunc(c.y + ry), Trunc(from.x),
+        Trunc(from.y), Trunc(to.x), Trunc(to.y));
+}
+
+void FilledEllipse(Pt c, double rx, double ry) {
+    Ellipse(ScreenDC, Trunc(c.x - rx), Trunc(c.y - ry), Trunc(c.x + rx), Trunc(c.y + ry));
+}
+
+void ClipToPolygon(std::initializer_list<Pt> corners) {
+    if (corners.size() < 2) return;
+    BeginPath(ScreenDC);
+    const Pt* p = corners.begin();
+    DrawLine(p[0].x, p[0].y, p[1].x, p[1].y);
+    for (p += 2; p != corners.end(); ++p) LineTo(ScreenDC, Trunc(p->x), Trunc(p->y));
+    LineTo(ScreenDC, Trunc(corners.begin()->x), Trunc(corners.begin()->y));
+    EndPath(ScreenDC);
+    SelectClipPath(ScreenDC, RGN_AND);
+}
+
+void RemoveClip() { SelectClipRgn(ScreenDC, nullptr); }
+
+// ------------------------------------------------------ names of shadows
+void ShadowNames(double nameH, double indexH, std::initializer_list<ShadowName> names) {
+    LabelFont(nameH, 0, 3);
+    for (const ShadowName& n : names) Label(n.p.x, n.p.y, n.dx, n.dy, n.name);
+    ReleaseFont();
+    LabelFont(indexH, 0, 0);
+    for (const ShadowName& n : names)
+        if (n.index && *n.index) Label(n.p.x, n.p.y, n.ix, n.iy, n.index);
+    ReleaseFont();
 }

@@ -268,3 +268,55 @@ double Distance(const Drawing& view, int i, int j);
 // and the platform's lines cover both their ends, so the last pixel is
 // spared here rather than left to the direction of the stroke.
 void LineSparingEnd(Pt a, Pt b);
+
+// ------------------------------------ device copies of the point table
+// The drawings whose steps compute their points once, in design units, and
+// then draw every later step from a device copy kept in QuadPts.
+// QuadPts[i] := trunc(tx[i] * ScaleX), trunc(ty[i] * ScaleY) for i from
+// first to last (saturating, so that an entry no step has set never makes an
+// undefined value).
+void TableToQuadPts(int first, int last);
+// The device point kept in QuadPts[i].
+Pt QuadPt(int i);
+// A label at the device point kept in QuadPts[i]: an entry of Labels.
+OffsetLabel QuadLabel(int i, double dx, double dy, const char* text);
+// A label at the device point p: an entry of Labels.
+inline OffsetLabel LabelNear(Pt p, double dx, double dy, const char* text) { return {p.x, p.y, dx, dy, text}; }
+// The device point p moved by design (dx, dy), truncated as a label's place.
+Pt ShiftedBy(Pt p, double dx, double dy);
+// A device point taking x from one point and y from another.
+inline Pt XOfYOf(Pt forX, Pt forY) { return {forX.x, forY.y}; }
+
+// The polygon through device points in the current pen and brush.
+void PolygonThrough(std::initializer_list<Pt> corners);
+// The chord of the ellipse of radii rx, ry (device pixels) about the device
+// point c, cut off counter-clockwise from the direction of `from` to that of
+// `to` (both seen from c), in the current pen and brush; its box is
+// trunc(c -+ r).
+void ChordOf(Pt c, double rx, double ry, Pt from, Pt to);
+// The same as a pie (the sector between the two directions).
+void PieOf(Pt c, double rx, double ry, Pt from, Pt to);
+// The ellipse of radii rx, ry about c in its box trunc(c -+ r), outlined in
+// the current pen and filled with the current brush.
+void FilledEllipse(Pt c, double rx, double ry);
+
+// The clip region narrowed to the closed polygon through device points
+// (a path), and the clip removed again.
+void ClipToPolygon(std::initializer_list<Pt> corners);
+void RemoveClip();
+
+// ------------------------------------------------------ names of shadows
+// The name of a shadow point: its letter with star, primes or parentheses
+// ("A*", "(B*)") at p + (dx, dy) and the index of the plane it lies on ("1",
+// "2") at p + (ix, iy); an empty index is left out.
+struct ShadowName {
+    Pt p;
+    double dx, dy;
+    const char* name;
+    const char* index;
+    double ix, iy;
+};
+// The names of a group in Times italic of height nameH, then their indices
+// in Times upright of height indexH (design units times ScaleY, truncated);
+// both fonts released.
+void ShadowNames(double nameH, double indexH, std::initializer_list<ShadowName> names);

@@ -211,3 +211,8 @@ morlin_chapter_tests(ch15g ch15 PAGE_WIDTHS)
 # what the steps leave on the screen where a step erases or draws in a pen
 # that an earlier call left selected.
 morlin_chapter_tests(ch15e ch15 PAGE_WIDTHS)
+
+# Chapter 16, shadows, illustrations 16.1-16.5: the text pages inside the
+# right margin, the title of 16.4's last step, and what the steps leave on
+# the screen where they erase or clip.
+morlin_chapter_tests(ch16a ch16 PAGE_WIDTHS)

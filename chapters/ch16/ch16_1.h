@@ -1,0 +1,53 @@
+// Chapter 16, shadows: the cards, the step functions and the text pages of
+// illustrations 16.1 to 16.5.
+#pragma once
+
+#include "browser/browser.h"
+#include "chapters/ch16/frame.h"
+#include "kit/kit.h"
+
+#include "platform/win.h"
+
+// ---------------------------------------------------------------- cards
+void Card16_1();
+void Card16_2();
+void Card16_3();
+void Card16_4();
+void Card16_5();
+
+// ------------------------------------------------------- step functions
+void Illustration16_1();
+void Illustration16_2();
+void Illustration16_3();
+void Illustration16_4();
+void Illustration16_5();
+
+// ------------------------------------------------------------ text pages
+void Text16_1Page1();
+void Text16_1Page2();
+void Text16_1Page3();
+void Text16_1Page4();
+void Text16_1Page5();
+void Text16_1Page6();
+void Text16_1Page7();
+void Text16_1Page8();
+void Text16_1Page9();
+void Text16_2Page1();
+void Text16_2Page2();
+void Text16_2Page3();
+void Text16_2Page4();
+void Text16_3Page1();
+void Text16_3Page2();
+void Text16_3Page3();
+void Text16_4Page1();
+void Text16_4Page2();
+void Text16_4Page3();
+void Text16_5Page1();
+void Text16_5Page2();
+void Text16_5Page3();
+
+// The window title of the last step of 16.4: the design coordinates of the
+// shadow E* and of the secondary projection E1, formatted whole into
+// FormatBuf1 (the kit's bounded formatting); returns the length the text
+// needed.
+int FormatShadowTitle16_4(double ex, double ey, double e1x, double e1y);

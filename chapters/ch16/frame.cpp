@@ -1,0 +1,96 @@
+#include "chapters/ch16/frame.h"
+
+#include <vector>
+
+// ===================================== shadows of points, figures, 16.1-16.5
+void PageSeparator(double x, double y0, double y1, double nudge) {
+    SelectSlot(ThinSlot(4));
+    DrawLine(Sx(x) + nudge, Sy(y0), Sx(x) + nudge, Sy(y1));
+}
+
+bool PrintRunsMoved(const PageDescription& page, double dx, double dy, const ShiftRule& shift) {
+    std::vector<PageRun> runs(page.flow.items, page.flow.items + page.flow.count);
+    for (PageRun& run : runs) {
+        if (run.x > 0) run.x += dx;
+        run.y += dy;
+    }
+    TextFontHeight = static_cast<short>(page.height.Pixels());
+    return PrintPageRunsShifted(runs.data(), static_cast<int>(runs.size()), PageBodyFont(page), page.flowFonts,
+                                shift.Pixels());
+}
+
+void OpenMarks(std::initializer_list<Pt> points, double r) {
+    SelectSlot(ThinSlot(4));
+    SelectSlot(BrushSlot(14));
+    for (const Pt& p : points) Dot(p, r);
+}
+
+void RedMarks(std::initializer_list<Pt> points, double r) {
+    SelectSlot(ThinSlot(9));
+    SelectSlot(BrushSlot(9));
+    for (const Pt& p : points) Dot(p, r);
+}
+
+void ItalicLabels(double h, std::initializer_list<OffsetLabel> labels) { DrawLabelGroup(h, 0, 3, labels); }
+void UprightLabels(double h, std::initializer_list<OffsetLabel> labels) { DrawLabelGroup(h, 0, 0, labels); }
+
+// ----------------------------- the patch and the segment of 16.2 and 16.3
+namespace {
+const Drawing Table(DesignUnits);
+}  // namespace
+
+void BuildPatchGiven(double eLift) {
+    const double s = 1.16, axis = 320;
+    Table.Set(AxisStart, 10, axis);
+    Table.Set(AxisEnd, 500, axis);
+    Table.Set(SignTip, tx[AxisStart] + 40, axis);
+    Table.Set(SignUpper, tx[AxisStart] + 10, axis - 30);
+    Table.Set(SignLower, tx[AxisStart] + 10, axis + 30);
+    Table.Set(Ah, tx[AxisStart] + 120 * s, axis + 130 * s);
+    Table.Set(Bh, tx[Ah] + 80 * s, axis + 155 * s);
+    Table.Set(Ch, tx[Bh] + 60 * s, axis + 62 * s);
+    Table.Set(Af, tx[Ah], axis - 100 * s);
+    Table.Set(Bf, tx[Bh], axis - 200 * s);
+    Table.Set(Cf, tx[Ch], axis - 25 * s);
+    Table.Set(Dh, tx[Ah] - 30 * s, ty[Ah] + 20 * s);
+    Table.Set(Eh, tx[Dh] + 45 * s, ty[Ah] + 50 * s);
+    Table.Set(Df, tx[Dh], ty[Af] + 5 * s);
+    Table.Set(Ef, tx[Eh], ty[Df] - eLift * s);
+}
+
+void ShadowOnHorizontal(int into, int onAxis, int h, int f) {
+    const double height = ty[AxisStart] - ty[f];
+    Table.Set(into, tx[h] + height, ty[h] - height);
+    Table.Set(onAxis, tx[into], ty[AxisStart]);
+}
+
+void ShadowOnFrontal(int into, int onAxis, int h, int f) {
+    const double depth = ty[h] - ty[AxisStart];
+    Table.Set(into, tx[h] + depth, ty[f] + depth);
+    Table.Set(onAxis, tx[into], ty[AxisStart]);
+}
+
+void DrawPatchGiven(bool marks) {
+    UseThickPen(9);
+    Line(QuadPt(SignTip), QuadPt(SignUpper));
+    Line(QuadPt(SignTip), QuadPt(SignLower));
+    UseThickPen(4);
+    UseBrush(14);
+    PolygonThrough({QuadPt(Ah), QuadPt(Bh), QuadPt(Ch)});
+    PolygonThrough({QuadPt(Af), QuadPt(Bf), QuadPt(Cf)});
+    Line(QuadPt(Dh), QuadPt(Eh));
+    Line(QuadPt(Df), QuadPt(Ef));
+    if (marks)
+        OpenMarks({QuadPt(Ah), QuadPt(Bh), QuadPt(Ch), QuadPt(Af), QuadPt(Bf), QuadPt(Cf), QuadPt(Dh), QuadPt(Eh),
+                   QuadPt(Df), QuadPt(Ef)});
+}
+
+void PatchGivenLabels(Pt cp, Pt cpp, double sy) {
+    SetTextColor(ScreenDC, 0);
+    ItalicLabels(17, {QuadLabel(Ef, -4, -22, "E''"), QuadLabel(Df, -13, 6, "D''"), QuadLabel(Dh, -14, 4, "D'"),
+                      QuadLabel(Eh, -4, 5, "E'"), QuadLabel(Ah, -6, 4, "A'"), QuadLabel(Bh, -2, 4, "B'"),
+                      QuadLabel(Ch, cp.x, cp.y, "C'"), QuadLabel(Af, 12, -12, "A''"),
+                      QuadLabel(Bf, -4, -20, "B''"), QuadLabel(Cf, cpp.x, cpp.y, "C''")});
+    ItalicLabels(18, {QuadLabel(SignUpper, 2, -19, "s''"), QuadLabel(SignLower, 2, sy, "s'")});
+    UprightLabels(16, {QuadLabel(AxisStart, 2, 3, "X")});
+}

@@ -1,0 +1,213 @@
+// Illustration 16.3: the method of reverse rays.  From the shadows of a
+// patch ABC and of a segment DE on the planes, rays drawn back from the
+// points 1* and 2*, where the segment's shadow crosses those of the sides
+// AC and BC, carry them onto the sides; the line 1'2' gives the shadow of
+// DE on the patch.  Competing points L, N and P, T then show from which
+// side the patch is seen lit, and its unlit plan is painted grey.
+#include "chapters/ch16/ch16_1.h"
+
+namespace {
+
+const Drawing d(DesignUnits);
+
+constexpr int StepCount = 14;
+
+enum Point {
+    As1 = PatchGiven, As2, Bs2, Bs1, Bi1, Bi2, Cs1, Cs2, K1, K2, Ds1, Ds2, Ei1, Ei2, S1, S1f, P1h, S2, P2h, Di1,
+    Di2, Es1, Es2, P1f, R2, R1, Lf, Nh, Lh, Ph, Pf, Tf,
+};
+
+void Build() {
+    BuildPatchGiven(70);
+    ShadowOnHorizontal(As1, As2, Ah, Af);
+    ShadowOnFrontal(Bs2, Bs1, Bh, Bf);
+    ShadowOnHorizontal(Bi1, Bi2, Bh, Bf);
+    ShadowOnHorizontal(Cs1, Cs2, Ch, Cf);
+    d.Meet(K1, As1, d.Slope(As1, Bi1), AxisStart, 0);
+    d.Meet(K2, Cs1, d.Slope(Cs1, Bi1), AxisStart, 0);
+    ShadowOnHorizontal(Ds1, Ds2, Dh, Df);
+    ShadowOnHorizontal(Ei1, Ei2, Eh, Ef);
+    d.Meet(S1, Ds1, d.Slope(Ds1, Ei1), As1, d.Slope(As1, Cs1));   // 1*
+    d.Set(S1f, tx[S1], ty[AxisStart]);
+    d.Meet(P1h, S1, -1, Ah, d.Slope(Ah, Ch));
+    d.Meet(S2, Ei1, d.Slope(Ei1, S1), Cs1, d.Slope(K2, Cs1));     // 2*
+    d.Meet(P2h, S2, -1, Bh, d.Slope(Bh, Ch));
+    d.Meet(Di1, Dh, -1, P1h, d.Slope(P1h, P2h));
+    d.Set(Di2, tx[Di1], ty[Df] + tx[Di1] - tx[Df]);
+    d.Meet(Es1, Eh, -1, P1h, d.Slope(P1h, P2h));
+    d.Set(Es2, tx[Es1], ty[Ef] + tx[Es1] - tx[Ef]);
+    d.Meet(P1f, Di2, d.Slope(Di2, Es2), Af, d.Slope(Af, Cf));
+    d.Set(R2, 0.3 * tx[Ef] + 0.7 * tx[Es2], 0.3 * ty[Ef] + 0.7 * ty[Es2]);
+    d.Set(R1, 0.1 * tx[Eh] + 0.9 * tx[Es1], 0.1 * ty[Eh] + 0.9 * ty[Es1]);
+    d.Meet(Lf, Ef, 1, Af, d.Slope(Af, Bf));
+    d.Set(Nh, tx[Lf], ty[Ah] + (tx[Lf] - tx[Ah]) * d.Slope(Ah, Bh));
+    d.Set(Lh, tx[Lf], ty[Eh] - (tx[Lf] - tx[Eh]));
+    d.Meet(Ph, Eh, -1, Ah, d.Slope(Ah, Bh));
+    d.Set(Pf, tx[Ph], ty[Af] + (tx[Ph] - tx[Af]) * d.Slope(Af, Bf));
+    d.Set(Tf, tx[Ph], ty[Ef] + tx[Ph] - tx[Ef]);
+}
+
+// The shadow of the patch, the shortened axis and the given data, as the
+// illustration starts and again after the clear of step 8.
+void Given() {
+    UseThinPen(0);
+    SelectSlot(UmbraBrush);
+    PolygonThrough({QuadPt(K1), QuadPt(Bs2), QuadPt(K2), QuadPt(Cs1), QuadPt(As1)});
+    UseBrush(14);
+    Line(QuadPt(AxisStart), ShiftedBy(QuadPt(AxisEnd), -60, 0));
+    DrawPatchGiven(false);
+}
+
+void Step0() {
+    SetCaption("    16.3   Способ  обратных  лучей");
+    Build();
+    TableToQuadPts(0, 99);
+    Given();
+    Line(ThinSlot(9), QuadPt(Ef), QuadPt(Ei2));
+    UseThinPen(2);
+    Line(QuadPt(Ei2), QuadPt(Ei1));
+    Line(QuadPt(Ds1), QuadPt(Ds2));
+    UseThinPen(9);
+    Line(QuadPt(Eh), QuadPt(Ei1));
+    Line(QuadPt(Df), QuadPt(Ds2));
+    Line(QuadPt(Dh), QuadPt(Ds1));
+    Line(ShadowPen, QuadPt(Ds1), QuadPt(S1));
+    UseThinPen(0);
+    Line(QuadPt(S1), QuadPt(Ei1));
+    Path({QuadPt(Ei2), ShiftedBy(QuadPt(Ei2), 10, -45), ShiftedBy(QuadPt(Ei2), 40, -45)});
+    Path({QuadPt(Ei1), ShiftedBy(QuadPt(Ei1), 20, 45), ShiftedBy(QuadPt(Ei1), 50, 45)});
+    OpenMarks({QuadPt(Dh), QuadPt(Eh), QuadPt(Df), QuadPt(Ef), QuadPt(Ei2), QuadPt(Ei1), QuadPt(Ds2), QuadPt(Ds1),
+               QuadPt(S1)});
+    PatchGivenLabels({3, -12}, {-14, 4}, 2);
+    ShadowNames(17, 12, {{QuadPt(Bs2), -12, -27, "B*", "2", -2, -18}, {QuadPt(Cs1), -11, 1, "C*", "1", -1, 9},
+                         {QuadPt(As1), -23, -8, "A*", "1", -12, 1}, {QuadPt(Ei2), 15, -68, "(E*)", "2", 29, -60},
+                         {QuadPt(Ei1), 25, 22, "(E*)", "1", 39, 31}, {QuadPt(Ds2), -3, -23, "D*", "2", 8, -13},
+                         {QuadPt(Ds1), -1, 3, "D*", "1", 10, 13}});
+    UprightLabels(15, {QuadLabel(S1, -2, 3, "1*")});
+    Text16_3Page1();
+}
+
+void Step1() {
+    Line(ThinSlot(9), QuadPt(S1), QuadPt(P1h));
+    OpenMarks({QuadPt(S1), QuadPt(P1h)});
+    UprightLabels(15, {QuadLabel(P1h, -2, 4, "1 '")});
+    Text16_3Page2();
+}
+
+void Step2() {
+    Line(ThinSlot(0), QuadPt(Ei1), QuadPt(S2));
+    Line(ThinSlot(9), QuadPt(S2), QuadPt(P2h));
+    OpenMarks({QuadPt(S2), QuadPt(P2h), QuadPt(Ei1)});
+    UprightLabels(15, {QuadLabel(S2, 0, 3, "2*"), QuadLabel(P2h, 2, 2, "2 '")});
+}
+
+void Step3() {
+    Line(ThinSlot(4), QuadPt(P2h), QuadPt(Di1));
+    OpenMarks({QuadPt(Di1), QuadPt(P2h), QuadPt(P1h)});
+    ShadowNames(16, 12, {{QuadPt(Di1), -30, -18, "(D*)", "1", -15, -9}});
+}
+
+void Step4() {
+    Line(ThinSlot(2), QuadPt(Di1), QuadPt(Di2));
+    OpenMarks({QuadPt(Di1), QuadPt(Di2)});
+    ShadowNames(16, 12, {{QuadPt(Di2), -30, 0, "(D*)", "2", -15, 9}});
+}
+
+void Step5() {
+    Line(ThinSlot(2), QuadPt(S1), QuadPt(S1f));
+    Line(ThinSlot(9), QuadPt(S1f), QuadPt(P1f));
+    OpenMarks({QuadPt(P1f), QuadPt(S1)});
+    UprightLabels(15, {QuadLabel(P1f, -8, 7, "1 ''")});
+}
+
+void Step6() {
+    Line(ShadowPen, QuadPt(P1f), QuadPt(Es2));
+    Line(ThinSlot(4), QuadPt(P1f), QuadPt(Di2));
+    OpenMarks({QuadPt(P1f), QuadPt(Di2), QuadPt(Es2)});
+    ShadowNames(16, 12, {{QuadPt(Es2), -2, -22, "E*", "2", 8, -12}});
+}
+
+void Step7() {
+    Line(ThinSlot(2), QuadPt(Es2), QuadPt(Es1));
+    OpenMarks({QuadPt(Es2), QuadPt(Es1)});
+    ShadowNames(16, 12, {{QuadPt(Es1), -5, 5, "E*", "1", 4, 14}});
+}
+
+void Step8() {
+    ClearScreen();
+    Given();
+    SelectSlot(ShadowPen);
+    Line(QuadPt(Ds1), QuadPt(S1));
+    Line(QuadPt(P1f), QuadPt(Es2));
+    PatchGivenLabels({3, -12}, {-14, 4}, 2);
+    Text16_3Page3();
+}
+
+// The head of a view arrow on a link line (ThickPen 2): its tip `tip`
+// design units below the axis (above it when negative), its strokes 12
+// units further from the axis and 5 units to either side.
+void ViewArrow(double x, double tip) {
+    const double axis = QuadPt(AxisStart).y, back = tip + (tip > 0 ? 12 : -12);
+    Path(ThickSlot(2), {{x - Sx(5), axis + Sy(back)}, {x, axis + Sy(tip)}, {x + Sx(5), axis + Sy(back)}});
+}
+
+void Step9() {
+    Line(ThinSlot(0), QuadPt(Lf), ShiftedBy(QuadPt(Lf), -100, 0));
+    UseThinPen(9);
+    UseBrush(9);
+    Line(QuadPt(Ef), QuadPt(R2));
+    Line(QuadPt(Eh), QuadPt(R1));
+    Dot(QuadPt(Lf));
+    ItalicLabels(16, {QuadLabel(Lf, -95, -17, "L'' = N ''")});
+}
+
+void Step10() {
+    Line(ThinSlot(2), QuadPt(Lf), QuadPt(Lh));
+    ViewArrow(QuadPt(Lh).x, 50);
+    UseThinPen(9);
+    Dots({QuadPt(Lf), QuadPt(Nh), QuadPt(Lh)});
+    ItalicLabels(16, {LabelNear(XOfYOf(QuadPt(Lh), QuadPt(Nh)), -23, 1, "N '"), QuadLabel(Lh, -3, 5, "L '")});
+}
+
+void Step11() {
+    Path(ThinSlot(0), {QuadPt(Ph), ShiftedBy(QuadPt(Ph), 25, 50), ShiftedBy(QuadPt(Ph), 78, 50)});
+    UseThinPen(5);
+    UseBrush(5);
+    Dot(QuadPt(Ph));
+    ItalicLabels(16, {QuadLabel(Ph, 30, 33, "P ' = T '")});
+}
+
+void Step12() {
+    Line(ThinSlot(2), QuadPt(Ph), QuadPt(Pf));
+    ViewArrow(QuadPt(Ph).x, -40);
+    UseThinPen(5);
+    Dots({QuadPt(Ph), QuadPt(Pf), QuadPt(Tf)});
+    const Pt p = QuadPt(Ph);
+    ItalicLabels(16, {LabelNear(XOfYOf(p, QuadPt(Pf)), 8, -8, "P ''"), LabelNear(XOfYOf(p, QuadPt(Tf)), 8, -8, "T ''")});
+}
+
+// The plan of the patch shows its unlit side: painted grey, with the links
+// and the ray that cross it drawn again on top.
+void Step13() {
+    UseThickPen(4);
+    UseBrush(8);
+    PolygonThrough({QuadPt(Ah), QuadPt(Bh), QuadPt(Ch)});
+    UseThinPen(2);
+    Line(QuadPt(Lf), QuadPt(Lh));
+    Line(QuadPt(Ph), QuadPt(Pf));
+    UseThinPen(9);
+    UseBrush(9);
+    Line(QuadPt(Eh), QuadPt(R1));
+    Dots({QuadPt(Lf), QuadPt(Nh), QuadPt(Lh)});
+    UseThinPen(5);
+    UseBrush(5);
+    Dots({QuadPt(Ph), QuadPt(Pf), QuadPt(Tf)});
+}
+
+const StepRoutine Steps[StepCount] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13,
+};
+
+}  // namespace
+
+void Illustration16_3() { RunStep(Steps); }

@@ -1,0 +1,171 @@
+// Illustration 16.4: shadows in axonometry.  A triangle ABC with its side
+// AB on the horizontal plane, a segment DE standing on it and the light are
+// given by their axonometric and secondary projections; the shadow of the
+// triangle on П1, the shadow of DE (partly imaginary, inside the triangle's
+// shadow) and, by reverse rays, the shadow of DE on the triangle.
+#include "chapters/ch16/ch16_1.h"
+
+namespace {
+
+const Drawing d(DesignUnits);
+
+constexpr int StepCount = 10;
+
+// The entries of the point table (design units).
+enum Point {
+    A, B, C, C1, Under, E, D, E1, SignS, SignS1, SignStart, Cs, EdgeUnder, BCopy, Ei, P1, S2, P2, Es,
+};
+
+// The ray s has slope +1 and its secondary projection s' slope -0.5.
+constexpr double RaySlope = 1, GroundSlope = -0.5;
+
+// The shadow on П1 of the point i with secondary projection i1.
+void ShadowOf(int into, int i, int i1) { d.Meet(into, i, RaySlope, i1, GroundSlope); }
+
+void Build() {
+    const double s = 1.85;
+    d.Set(A, 90, 380);
+    d.Set(B, tx[A] + 100 * s, ty[A] + 70 * s);
+    d.Set(C, tx[B] + 50 * s, ty[A] - 130 * s);
+    d.Set(C1, tx[C], ty[A] + 15 * s);
+    d.Meet(Under, A, d.Slope(A, C1), B, d.Slope(B, C));
+    d.Set(E, tx[A] - 15 * s, ty[C] + 20 * s);
+    d.Set(D, tx[B] - 50 * s, ty[B] + 5 * s);
+    d.Set(E1, tx[E], ty[E] + 160 * s);
+    d.Set(SignS, 70, 100);
+    d.Set(SignS1, 30, 120);
+    d.Set(SignStart, 30, 60);
+    ShadowOf(Cs, C, C1);
+    d.Meet(EdgeUnder, A, d.Slope(A, Cs), B, d.Slope(B, C));
+    d.Set(BCopy, tx[B], ty[B]);
+    ShadowOf(Ei, E, E1);
+    d.Meet(P1, D, d.Slope(D, Ei), A, d.Slope(A, B));
+    d.Meet(S2, D, d.Slope(D, Ei), A, d.Slope(A, Cs));
+    d.Meet(P2, S2, RaySlope, A, d.Slope(A, C));
+    d.Meet(Es, E, RaySlope, P2, d.Slope(P2, P1));
+}
+
+void Marks(std::initializer_list<Pt> points) {
+    UseThinPen(4);
+    for (const Pt& p : points) Dot(p, 2.5);
+}
+
+const char* const Title = "    16.4   Тень  в  аксонометрии";
+
+void Step0() {
+    SetCaption(Title);
+    Build();
+    TableToQuadPts(0, 99);
+    UseThickPen(4);
+    ClosedPath(ThickSlot(4), {QuadPt(A), QuadPt(B), QuadPt(C)});
+    Path({QuadPt(Under), QuadPt(C1), QuadPt(B)});
+    Line(QuadPt(E), QuadPt(D));
+    Line(QuadPt(D), QuadPt(E1));
+    UseThinPen(2);
+    Line(QuadPt(C), QuadPt(C1));
+    // E-E1 leaves a gap for the label of A.
+    Line(QuadPt(E), ShiftedBy(QuadPt(E), 0, 200));
+    Line(ShiftedBy(QuadPt(E), 0, 235), QuadPt(E1));
+    Line(DashedBlue, QuadPt(A), QuadPt(Under));
+    Path(ThickSlot(9), {QuadPt(SignStart), QuadPt(SignS), QuadPt(SignS1)});
+    UseBrush(14);
+    Marks({QuadPt(A), QuadPt(B), QuadPt(C), QuadPt(C1), QuadPt(E), QuadPt(D), QuadPt(E1)});
+    SetTextColor(ScreenDC, 0);
+    ShadowNames(18, 13, {{QuadPt(A), -40, 5, "A = A", "1", -1, 15}, {QuadPt(B), -6, 5, "B = B", "1", 34, 15},
+                         {QuadPt(C), -3, -22, "C", "", 0, 0}, {QuadPt(C1), -2, 5, "C", "1", 8, 15},
+                         {QuadPt(D), -25, 5, "D = D", "1", 18, 15}, {QuadPt(E), -3, -22, "E", "", 0, 0},
+                         {QuadPt(E1), -7, 5, "E", "1", 4, 15}, {QuadPt(SignS1), 10, -4, "s'", "", 0, 0},
+                         {QuadPt(SignStart), 12, -10, "s", "", 0, 0}});
+    Text16_4Page1();
+}
+
+void Step1() {
+    Path(ThinSlot(9), {QuadPt(C), QuadPt(Cs), QuadPt(C1)});
+    UseBrush(14);
+    Marks({QuadPt(C), QuadPt(C1), QuadPt(Cs)});
+    ItalicLabels(18, {QuadLabel(Cs, -7, 6, "C*")});
+    Text16_4Page2();
+}
+
+// The visible shadow of the triangle; its part between A and the edge
+// under side BC lies under the triangle and stays unfilled.
+void Step2() {
+    UseThinPen(0);
+    UseBrush(8);
+    PolygonThrough({QuadPt(Cs), QuadPt(EdgeUnder), QuadPt(B)});
+    Line(ThinSlot(2), QuadPt(C), QuadPt(C1));
+    Line(ThinSlot(9), QuadPt(C1), QuadPt(Cs));
+    Path(ThickSlot(4), {QuadPt(Under), QuadPt(C1), QuadPt(B)});
+    Line(ThinSlot(4), QuadPt(A), QuadPt(EdgeUnder));
+    Marks({QuadPt(C1), QuadPt(Cs), QuadPt(B), QuadPt(A)});
+    // The label of A is replaced: its old text and index go under a white
+    // box that reaches past the index's last column, and the side AB, which
+    // the box's corner touches, is drawn again with its marks.
+    const Pt boxFrom = ShiftedBy(QuadPt(A), -45, 4), boxTo = ShiftedBy(QuadPt(A), 6, 27);
+    WhiteRectPx(boxFrom.x, boxFrom.y, boxTo.x, boxTo.y);
+    Line(ThickSlot(4), QuadPt(A), QuadPt(B));
+    UseBrush(8);
+    Marks({QuadPt(A), QuadPt(B)});
+    ShadowNames(18, 13, {{QuadPt(A), -73, 5, "A = A = A*", "1", -34, 15}, {QuadPt(C1), -2, 5, "C", "1", 8, 15},
+                         {QuadPt(B), 40, 5, "= B*", "", 0, 0}});
+}
+
+void Step3() {
+    Path(ThinSlot(9), {QuadPt(E), QuadPt(Ei), QuadPt(E1)});
+    UseBrush(14);
+    Marks({QuadPt(E), QuadPt(E1), QuadPt(Ei)});
+    ItalicLabels(18, {QuadLabel(D, 25, 5, "= D*"), QuadLabel(Ei, 1, -1, "(E*)")});
+}
+
+void Step4() {
+    Line(ThinSlot(4), QuadPt(D), QuadPt(Ei));
+    Marks({QuadPt(D), QuadPt(Ei)});
+}
+
+void Step5() {
+    Line(ShadowPen, QuadPt(D), QuadPt(P1));
+    Marks({QuadPt(D), QuadPt(P1)});
+    UprightLabels(16, {QuadLabel(P1, 0, 7, "1")});
+}
+
+void Step6() {
+    Line(ThinSlot(4), QuadPt(Ei), QuadPt(S2));
+    Marks({QuadPt(S2), QuadPt(Ei)});
+    UprightLabels(16, {QuadLabel(S2, -4, -21, "2*")});
+    WhiteRectPx(Trunc(Sx(420)), 0, ScreenWidth, Trunc(Sy(180)));
+    Text16_4Page3();
+}
+
+void Step7() {
+    Line(ThinSlot(9), QuadPt(P2), QuadPt(S2));
+    UseBrush(14);
+    Marks({QuadPt(S2), QuadPt(P2)});
+    UprightLabels(16, {QuadLabel(P2, -3, -21, "2")});
+}
+
+void Step8() {
+    Line(ThinSlot(4), QuadPt(P2), QuadPt(P1));
+    Marks({QuadPt(P2), QuadPt(Es), QuadPt(P1)});
+    ItalicLabels(18, {QuadLabel(Es, -22, 3, "E*")});
+}
+
+// The last step also shows, in the window's title after the name of the
+// illustration, the design coordinates of the shadow E* and of the
+// secondary projection E1.
+void Step9() {
+    Line(ShadowPen, QuadPt(Es), QuadPt(P1));
+    Marks({QuadPt(Es), QuadPt(P1)});
+    FormatShadowTitle16_4(tx[Es], ty[Es], tx[E1], ty[E1]);
+    FormatText(FormatBuf2, "%s   %s", Title, FormatBuf1.data());
+    SetCaption(FormatBuf2.data());
+}
+
+const StepRoutine Steps[StepCount] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};
+
+}  // namespace
+
+int FormatShadowTitle16_4(double ex, double ey, double e1x, double e1y) {
+    return FormatText(FormatBuf1, "tx[18]=%f   ty[18]=%f  tx[7]=%f   ty[7]=%f", ex, ey, e1x, e1y);
+}
+
+void Illustration16_4() { RunStep(Steps); }

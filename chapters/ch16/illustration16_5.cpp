@@ -1,0 +1,379 @@
+// Illustration 16.5: the shadow of a plane figure.  Three equal circles in
+// frontal planes at three depths: the first casts an equal circle on П2,
+// the second an ellipse on П1, built point by point by rays, and the third
+// a shadow broken on the axis at 1* and 2*: an arc on П2 and a curve on
+// П1.  The curves are traced one ray per press (two repeated pairs of
+// steps), then computed whole and filled.
+#include "chapters/ch16/ch16_1.h"
+
+#include <cmath>
+
+namespace {
+
+const Drawing d(DesignUnits);
+
+constexpr int StepCount = 18;
+constexpr double r = 50, Axis = 350;
+
+enum Point {
+    AxisLeft, AxisRight, Cf, Ch, ALeft, ARight, Cs2, Cs1, Of, Oh, BLeft, BRight, Os2, Os1, SignTip, SignUpper,
+    SignLower, Sf = 20, Sh, MLeft, MRight, Ss1, Ss2, Star1, Star2, P1f, P2f,
+};
+
+void BuildFigures12() {
+    d.Set(AxisLeft, 20, Axis);
+    d.Set(AxisRight, 790, Axis);
+    d.Set(Cf, 20 + 90, Axis - 140);
+    d.Set(Ch, tx[Cf], Axis + 75);
+    d.Set(ALeft, tx[Ch] - r, ty[Ch]);
+    d.Set(ARight, tx[Ch] + r, ty[Ch]);
+    d.Set(Cs2, tx[Cf] + 75, ty[Cf] + 75);
+    d.Set(Cs1, tx[Cs2], Axis);
+    d.Set(Of, 20 + 320, ty[Cf] + 30);
+    d.Set(Oh, tx[Of], Axis + 175);
+    d.Set(BLeft, tx[Oh] - r, ty[Oh]);
+    d.Set(BRight, tx[Oh] + r, ty[Oh]);
+    d.Meet(Os2, Of, 1, AxisLeft, 0);
+    d.Set(Os1, tx[Os2], ty[Oh] - (tx[Os2] - tx[Oh]));
+    d.Set(SignTip, 60, Axis);
+    d.Set(SignUpper, 30, Axis - 30);
+    d.Set(SignLower, 30, Axis + 30);
+}
+
+void BuildFigure3() {
+    d.Set(Sf, 20 + 580, ty[Of]);
+    d.Set(Sh, tx[Sf], Axis + 95);
+    d.Set(MLeft, tx[Sh] - r, ty[Sh]);
+    d.Set(MRight, tx[Sh] + r, ty[Sh]);
+    d.Meet(Ss1, Sh, -1, AxisLeft, 0);
+    d.Set(Ss2, tx[Ss1], ty[Sf] + (tx[Ss1] - tx[Sf]));
+    IntersectLineCircle(tx[Ss2], ty[Ss2], r, 0, Axis, 0);
+    d.TakeA(Star1);
+    d.TakeB(Star2);
+    IntersectLineCircle(tx[Sf], ty[Sf], r, 0, ty[Sf] + (Axis - ty[Ss2]), 0);
+    d.TakeA(P1f);
+    d.TakeB(P2f);
+}
+
+// The shadow on П1 of the point of a circle about the frontal projection
+// `centre` (design units), its plan on the level planY, at the angle theta
+// (degrees, turning towards +y): the point P'', the foot Q of its frontal
+// ray on the axis, the plan P' and the shadow P*1.
+struct RayPass {
+    Pt front, foot, plan, shadow;
+};
+RayPass PassAt(Pt centre, double planY, double theta) {
+    const double t = theta * Pi / 180;
+    const Pt p = {centre.x + r * std::cos(t), centre.y + r * std::sin(t)};
+    // The foot lies on the axis itself (the solver's y may stray from it by
+    // a rounding), so that the erasing pass draws the very same line.
+    const Pt q = {Meet(p, 1, {0, Axis}, 0).x, Axis};
+    return {p, q, {p.x, planY}, {q.x, planY - (q.x - p.x)}};
+}
+
+// One pass drawn: the links (green), the rays (red) and red dots at P'',
+// P' and P*1; P'' and (Q.x, P*1.y) kept for the erasing pass, P*1 kept in
+// PolyBuf beside the earlier ones.
+void DrawPass(Pt centre, double planY, double theta) {
+    const RayPass p = PassAt(centre, planY, theta);
+    WorkX14 = p.front.x;
+    WorkY14 = p.front.y;
+    WorkX15 = p.foot.x;
+    WorkY15 = p.shadow.y;
+    PolyBuf[ScratchI] = Trunc(p.shadow.x);
+    PolyBuf[ScratchI + 1] = Trunc(p.shadow.y);
+    UseThinPen(2);
+    Line(Dev(p.front), Dev(p.plan));
+    Line(Dev(p.foot), Dev(p.shadow));
+    UseThinPen(9);
+    Line(Dev(p.front), Dev(p.foot));
+    Line(Dev(p.plan), Dev(p.shadow));
+    RedMarks({Dev(p.front), Dev(p.plan), Dev(p.shadow)}, 2);
+}
+
+// The pass erased in white, the dots of P*1 of every pass so far kept.
+void ErasePass(double planY) {
+    const Pt front = {WorkX14, WorkY14}, foot = {WorkX15, Axis}, plan = {WorkX14, planY},
+             shadow = {WorkX15, WorkY15};
+    UseThinPen(14);
+    UseBrush(14);
+    Line(Dev(front), Dev(foot));
+    Line(Dev(plan), Dev(shadow));
+    Line(Dev(front), Dev(plan));
+    Line(Dev(foot), Dev(shadow));
+    Dot(Dev(front), 2);
+    Dot(Dev(plan), 2);
+}
+
+// What the white lines of a pass cut is drawn again: the axis with the
+// light sign and the marks on it, and the red dots of the shadow points found so far (stored
+// from `first`).
+void MendAfterErase(int first) {
+    Line(ThinSlot(0), QuadPt(AxisLeft), QuadPt(AxisRight));
+    UseThickPen(9);
+    Line(QuadPt(SignTip), QuadPt(SignUpper));
+    Line(QuadPt(SignTip), QuadPt(SignLower));
+    OpenMarks({QuadPt(Cs1), QuadPt(Os2)}, 2.5);
+    UseThinPen(9);
+    UseBrush(9);
+    for (int i = first; i <= ScratchI; i += 2) Dot(Dev(PolyBuf[i], PolyBuf[i + 1]), 2);
+}
+
+void GivenMarks(std::initializer_list<Pt> points) { OpenMarks(points, 2.5); }
+
+void Step0() {
+    SetCaption("    16.5   Тень  плоской  фигуры");
+    BuildFigures12();
+    TableToQuadPts(0, 99);
+    Line(ThinSlot(0), QuadPt(AxisLeft), QuadPt(AxisRight));
+    UseThickPen(4);
+    EllipseOutline(QuadPt(Cf), Sx(r), Sy(r));
+    Line(QuadPt(ALeft), QuadPt(ARight));
+    UseThickPen(9);
+    Line(QuadPt(SignTip), QuadPt(SignUpper));
+    Line(QuadPt(SignTip), QuadPt(SignLower));
+    GivenMarks({QuadPt(Cf), QuadPt(Ch)});
+    SetTextColor(ScreenDC, 0);
+    ItalicLabels(18, {LabelNear(Dev(20, 305), 0, 0, "s''"), LabelNear(Dev(20, 383), 0, 0, "s'"),
+                      QuadLabel(Cf, -4, -21, "C ''"), QuadLabel(Ch, -6, 3, "C '"),
+                      LabelNear(Dev(52, 165), 0, 0, "a''"), LabelNear(Dev(64, 428), 0, 0, "a'")});
+    Text16_5Page1();
+}
+
+void Step1() {
+    UseThinPen(9);
+    Line(QuadPt(Ch), QuadPt(Cs1));
+    Line(QuadPt(Cf), QuadPt(Cs2));
+    Line(ThinSlot(2), QuadPt(Cs2), QuadPt(Cs1));
+    GivenMarks({QuadPt(Cf), QuadPt(Ch), QuadPt(Cs1), QuadPt(Cs2)});
+    ShadowNames(18, 13, {{QuadPt(Cs1), -4, 4, "C*", "1", 6, 14}, {QuadPt(Cs2), -4, -24, "C*", "2", 6, -14}});
+}
+
+// The shadow of circle a on П2: an equal circle about C*2.
+void Step2() {
+    UseThinPen(0);
+    UseBrush(8);
+    FilledEllipse(QuadPt(Cs2), Sx(r), Sy(r));
+    Line(ThinSlot(9), QuadPt(Cf), QuadPt(Cs2));
+    Line(ThinSlot(2), QuadPt(Cs2), QuadPt(Cs1));
+    GivenMarks({QuadPt(Cs1), QuadPt(Cs2), QuadPt(Cf)});
+    ShadowNames(18, 13, {{QuadPt(Cs2), -4, -24, "C*", "2", 6, -14}});
+}
+
+void CircleB() {
+    UseThickPen(4);
+    EllipseOutline(QuadPt(Of), Sx(r), Sy(r));
+    Line(QuadPt(BLeft), QuadPt(BRight));
+}
+
+void Step3() {
+    CircleB();
+    GivenMarks({QuadPt(Of), QuadPt(Oh)});
+    ItalicLabels(18, {QuadLabel(Of, -4, -21, "O ''"), QuadLabel(Oh, -6, 3, "O '"),
+                      LabelNear(Dev(282, 195), 0, 0, "b''"), LabelNear(Dev(294, 528), 0, 0, "b'")});
+    Text16_5Page2();
+}
+
+// The rays and the link of the centre O with their marks and names.
+void CentreRaysO() {
+    UseThinPen(9);
+    Line(QuadPt(Of), QuadPt(Os2));
+    Line(QuadPt(Oh), QuadPt(Os1));
+    Line(ThinSlot(2), QuadPt(Os1), QuadPt(Os2));
+    GivenMarks({QuadPt(Of), QuadPt(Oh), QuadPt(Os2), QuadPt(Os1)});
+    ShadowNames(18, 13, {{QuadPt(Os2), -4, -24, "O*", "2", 7, -14}, {QuadPt(Os1), -5, 4, "O*", "1", 6, 14}});
+}
+
+void Step4() {
+    CentreRaysO();
+    Angle4 = 32;
+    ScratchI = 0;
+}
+
+void Step5() { DrawPass(d.Stored(Of), ty[Oh], ScratchI * Angle4 / 2); }
+
+// The pass erased; besides circle b, its plan and the mark at O', the
+// rays of the centre and their names, which the white lines cross, are
+// drawn again.
+void Step6() {
+    ErasePass(ty[Oh]);
+    CircleB();
+    GivenMarks({QuadPt(Oh)});
+    MendAfterErase(0);
+    CentreRaysO();
+    if (ScratchI < 19) {
+        StepIndex -= 2;
+        ScratchI += 2;
+    }
+}
+
+// The shadow of circle b on П1, the ellipse, from 577 of its points.
+void Step7() {
+    Angle4 = 0.625;
+    for (ScratchI = 0; ScratchI <= 1152; ScratchI += 2) {
+        const RayPass p = PassAt(d.Stored(Of), ty[Oh], ScratchI * Angle4 / 2);
+        PolyBuf[ScratchI] = Trunc(p.shadow.x);
+        PolyBuf[ScratchI + 1] = Trunc(p.shadow.y);
+    }
+    UseThinPen(9);
+    DrawPolyBufScaled(576, 0);
+}
+
+void Step8() {
+    WhiteRect(385, 355, 535, 485);
+    UseThinPen(0);
+    UseBrush(8);
+    FillPolyBufScaled(576, 0);
+    DrawPolyBufScaled(576, 0);
+    CentreRaysO();
+}
+
+void CircleM() {
+    UseThickPen(4);
+    EllipseOutline(QuadPt(Sf), Sx(r), Sy(r));
+}
+
+// The part of the shadow on П2: the arc of the circle about S*2 from 2*
+// counterclockwise over the top to 1*, in ThickPen 4.
+void ShadowArc() {
+    UseThickPen(4);
+    DrawEllipseArc(QuadPt(Ss2).x, QuadPt(Ss2).y, Sx(r), Sy(r), QuadPt(Star2).x, QuadPt(Star2).y, QuadPt(Star1).x,
+                   QuadPt(Star1).y);
+}
+
+void BreakNames() { UprightLabels(15, {QuadLabel(Star1, -18, -17, "1*"), QuadLabel(Star2, 7, -17, "2*")}); }
+
+void Step9() {
+    BuildFigure3();
+    TableToQuadPts(0, 99);
+    CircleM();
+    Line(QuadPt(MLeft), QuadPt(MRight));
+    GivenMarks({QuadPt(Sf), QuadPt(Sh)});
+    ItalicLabels(18, {QuadLabel(Sf, -4, -21, "S ''"), QuadLabel(Sh, -6, 3, "S '"),
+                      LabelNear(Dev(542, 195), 0, 0, "m''"), LabelNear(Dev(554, 448), 0, 0, "m'")});
+    Text16_5Page3();
+}
+
+void CentreRaysS() {
+    UseThinPen(9);
+    Line(QuadPt(Sh), QuadPt(Ss1));
+    Line(QuadPt(Sf), QuadPt(Ss2));
+    Line(ThinSlot(2), QuadPt(Ss2), QuadPt(Ss1));
+}
+
+void CentreNamesS() {
+    ShadowNames(17, 12, {{QuadPt(Ss1), -4, 3, "S*", "1", 4, 12}, {QuadPt(Ss2), -5, -24, "S*", "2", 5, -15}});
+}
+
+void Step10() {
+    CentreRaysS();
+    GivenMarks({QuadPt(Sf), QuadPt(Sh), QuadPt(Ss1), QuadPt(Ss2)});
+    CentreNamesS();
+}
+
+void Step11() {
+    ShadowArc();
+    GivenMarks({QuadPt(Star1), QuadPt(Star2)});
+    BreakNames();
+}
+
+// The chord 1''-2'' whose ends cast their shadows on the axis, in ThinPen 4.
+void Chord12() { Line(ThinSlot(4), QuadPt(P1f), QuadPt(P2f)); }
+
+void Step12() {
+    Chord12();
+    UseThinPen(9);
+    Line(QuadPt(Star1), QuadPt(P1f));
+    Line(QuadPt(Star2), QuadPt(P2f));
+    GivenMarks({QuadPt(P1f), QuadPt(P2f), QuadPt(Star1), QuadPt(Star2)});
+    UprightLabels(15, {QuadLabel(P1f, -22, -17, "1 ' '"), QuadLabel(P2f, 7, -17, "2 ' '")});
+}
+
+// The reverse rays erased; what the white lines cut (circle m'', the arc
+// of the shadow, the chord and the marks at the rays' ends) is drawn again.
+void Step13() {
+    UseThinPen(14);
+    Line(QuadPt(Star1), QuadPt(P1f));
+    Line(QuadPt(Star2), QuadPt(P2f));
+    CircleM();
+    ShadowArc();
+    Chord12();
+    GivenMarks({QuadPt(P1f), QuadPt(P2f), QuadPt(Star1), QuadPt(Star2)});
+    BreakNames();
+    UseThinPen(9);
+    UseBrush(9);
+    Angle4 = 14;
+    Angle1 = 27;
+    ScratchI = 2;
+}
+
+void Step14() { DrawPass(d.Stored(Sf), ty[Sh], Angle1); }
+
+// The pass erased; circle m'', the arc of the shadow and m' are drawn
+// again, and with them what else the white lines cross: the axis, the rays
+// of the centre, the chord, the marks and the names of the break points.
+void Step15() {
+    ErasePass(ty[Sh]);
+    MendAfterErase(2);
+    CentreRaysS();
+    CentreNamesS();
+    CircleM();
+    ShadowArc();
+    Line(QuadPt(MLeft), QuadPt(MRight));
+    Chord12();
+    GivenMarks({QuadPt(Sh), QuadPt(P2f), QuadPt(P1f), QuadPt(Star1), QuadPt(Star2), QuadPt(Sf), QuadPt(Ss1),
+                QuadPt(Ss2)});
+    BreakNames();
+    if (ScratchI < 19) {
+        StepIndex -= 2;
+        ScratchI += 2;
+        Angle1 += Angle4;
+    }
+}
+
+// The part of the shadow on П1, from 2* along the shadows of the lower arc
+// of m'' (20 to 163 degrees).
+void Step16() {
+    PolyBuf[0] = Trunc(tx[Star2]);
+    PolyBuf[1] = Trunc(ty[Star2]);
+    for (int i = 2; i <= 288; i += 2) {
+        const RayPass p = PassAt(d.Stored(Sf), ty[Sh], 20 + (i - 2) / 2);
+        PolyBuf[i] = Trunc(p.shadow.x);
+        PolyBuf[i + 1] = Trunc(p.shadow.y);
+    }
+    ShadowArc();
+    DrawPolyBufScaled(144, 0);
+    GivenMarks({QuadPt(Star1), QuadPt(Star2), QuadPt(P1f), QuadPt(P2f)});
+    BreakNames();
+}
+
+void Step17() {
+    WhiteRect(tx[Star1] - 12, ty[Ss2] - r - 2, tx[Star2] + 5, Axis + r - 5);
+    Line(QuadPt(P1f), QuadPt(P2f));
+    Dot(QuadPt(P1f), 2.5);
+    Dot(QuadPt(P2f), 2.5);
+    CircleM();
+    UseThinPen(0);
+    UseBrush(8);
+    ChordOf(QuadPt(Ss2), Sx(r), Sy(r), QuadPt(Star2), QuadPt(Star1));
+    FillPolyBufScaled(144, 0);
+    DrawPolyBufScaled(144, 0);
+    Line(QuadPt(AxisLeft), QuadPt(Star1));
+    Line(QuadPt(AxisRight), QuadPt(Star2));
+    CentreRaysS();
+    Line(ThickSlot(8), QuadPt(Star1), QuadPt(Star2));
+    Line(ThinSlot(0), QuadPt(AxisLeft), QuadPt(AxisRight));
+    GivenMarks({QuadPt(Sf), QuadPt(Sh), QuadPt(Ss2), QuadPt(Ss1), QuadPt(Star1), QuadPt(Star2), QuadPt(P1f),
+                QuadPt(P2f), QuadPt(Cs1), QuadPt(Os2)});
+    CentreNamesS();
+    BreakNames();
+}
+
+const StepRoutine Steps[StepCount] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
+    Step15, Step16, Step17,
+};
+
+}  // namespace
+
+void Illustration16_5() { RunStep(Steps); }

@@ -1,0 +1,54 @@
+// The text pages of illustration 16.5, the shadow of a plane figure: one
+// for each of the three circles, each with the caption of its figure.
+#include "chapters/ch16/ch16_1.h"
+
+namespace {
+
+constexpr RunFont Bd = RunFont::Body, Sg = RunFont::SymbolOn, Ix = RunFont::Index;
+constexpr COLORREF K = BlackText;
+
+const PageRun Page1Runs[] = {
+    {30, 10, Bd, K, "Если  фигура  параллельна  плос-"},
+    {15, 30, Bd, K, "кости, на которую падает тень,"},
+    {15, 50, Bd, K, "то её тень равна ей и так же рас-"},
+    {15, 70, Bd, K, "положена.  На рис.1 круг парал-"},
+    {15, 90, Bd, K, "лелен  "},
+    {0, 90, Sg, K, "P"},
+    {0, 90, Ix, K, "2"},
+    {0, 90, Bd, K, ",  поэтому достаточно"},
+    {15, 110, Bd, K, "найти тень его центра."},
+    {50, 500, Bd, K, "Рис.1"},
+};
+const PageDescription Page1 = {.height = ShadowBody, .colour = K, .lines = {}, .flow = Page1Runs,
+                               .flowFonts = ShadowRunFonts};
+MORLIN_PAGE("16.5", Page1);
+
+const PageRun Page2Runs[] = {
+    {338, 10, Bd, K, "На  рис.2  круг тоже параллелен фронтальной"},
+    {325, 30, Bd, K, "плоскости, но его тень целиком падает на гори-"},
+    {325, 50, Bd, K, "зонтальную плоскость и становится эллипсом."},
+    {230, 500, Bd, K, "Рис.2"},
+};
+const PageDescription Page2 = {.height = ShadowBody, .colour = K, .lines = {}, .flow = Page2Runs,
+                               .flowFonts = ShadowRunFonts};
+MORLIN_PAGE("16.5", Page2);
+
+const PageRun Page3Runs[] = {
+    {338, 77, Bd, K, "На  рис.3  тень падает на обе плоскости."},
+    {325, 97, Bd, K, "Её фронтальную часть строим как на рис.1,"},
+    {325, 117, Bd, K, "горизонтальную — как на рис.2."},
+    {630, 500, Bd, K, "Рис.3"},
+};
+const PageDescription Page3 = {.height = ShadowBody, .colour = K, .lines = {}, .flow = Page3Runs,
+                               .flowFonts = ShadowRunFonts};
+MORLIN_PAGE("16.5", Page3);
+
+}  // namespace
+
+void Text16_5Page1() {
+    if (!PrintPage(Page1)) return;
+    PageSeparator(310, 0, 135);
+}
+
+void Text16_5Page2() { PrintPage(Page2); }
+void Text16_5Page3() { PrintPage(Page3); }
