@@ -193,3 +193,7 @@ morlin_chapter_tests(ch14d ch14 PAGE_WIDTHS)
 # the pages' lines start in each band, and what the steps leave on the
 # screen.
 morlin_chapter_tests(ch15c ch15 PAGE_WIDTHS)
+
+# Chapter 16, illustration 16.14: the text pages kept inside the right
+# margin at every 4:3 size, and the points and curves the scenes construct.
+morlin_chapter_tests(ch16d ch16 PAGE_WIDTHS)
