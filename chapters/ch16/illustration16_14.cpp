@@ -7,8 +7,8 @@
 // (their own files).
 #include "chapters/ch16/ch16_14.h"
 
-using namespace practice;
-
+// The scene is written in the words of practice (frame.h).
+namespace practice {
 namespace {
 
 // ------------------------------------------------ the wall's section
@@ -231,17 +231,18 @@ const Step NicheSteps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step
 
 }  // namespace
 
-namespace practice {
+
 void NicheStep(int step) { NicheSteps[step](); }
+
 }  // namespace practice
 
 void Illustration16_14() {
-    if (StepIndex < 0 || StepIndex >= StepCount) return;
+    if (StepIndex < 0 || StepIndex >= practice::StepCount) return;
     const int step = StepIndex;
     if (step == 0) SetCaption("    16.14   Тени  в  строительной  практике");
-    if (step < 11) NicheStep(step);
-    else if (step < 19) CylinderNicheStep(step);
-    else if (step < 35) ColumnStep(step);
-    else AbacusStep(step);
+    if (step < 11) practice::NicheStep(step);
+    else if (step < 19) practice::CylinderNicheStep(step);
+    else if (step < 35) practice::ColumnStep(step);
+    else practice::AbacusStep(step);
     ++StepIndex;
 }

@@ -5,8 +5,8 @@
 // the top edge, one press each, then the whole curve and the filled shadow.
 #include "chapters/ch16/ch16_14.h"
 
-using namespace practice;
-
+// The scene is written in the words of practice (frame.h).
+namespace practice {
 namespace {
 
 // The plan's circle C of the niche: centre (T14.x, T1.y), radius R
@@ -191,6 +191,6 @@ const Step CylinderSteps[] = {Step11, Step12, Step13, Step14, Step15, Step16, St
 
 }  // namespace
 
-namespace practice {
 void CylinderNicheStep(int step) { CylinderSteps[step - 11](); }
+
 }  // namespace practice

@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
-using namespace practice;
-
+// The scene is written in the words of practice (frame.h).
+namespace practice {
 namespace {
 
 double R() { return Length1; }
@@ -263,6 +263,6 @@ const Step ColumnSteps[] = {Step19, Step20, Step21, Step22, Step23, Step24, Step
 
 }  // namespace
 
-namespace practice {
 void ColumnStep(int step) { ColumnSteps[step - 19](); }
+
 }  // namespace practice

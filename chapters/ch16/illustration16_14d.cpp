@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
-using namespace practice;
-
+// The scene is written in the words of practice (frame.h).
+namespace practice {
 namespace {
 
 // The column's radius R (Length1) and the abacus's Ra (Length3), both
@@ -543,6 +543,6 @@ const Step AbacusSteps[] = {Step35, Step36, Step37, Step38, Step39, Step40, Step
 
 }  // namespace
 
-namespace practice {
 void AbacusStep(int step) { AbacusSteps[step - 35](); }
+
 }  // namespace practice
