@@ -70,7 +70,8 @@ const PageRun Page4Runs[] = {
     {453, 150, RunFont::Symbol, K, "P"},
     {0, 150, RunFont::Index, K, "2"},
     {0, 150, RunFont::Body, K, "  в окружность.  Это видно на профиль-"},
-    {453, 170, RunFont::Body, K, "ной проекции ниши и лучевой плоскости."},
+    {453, 170, RunFont::Body, K, "ной проекции ниши и лучевой плос-"},
+    {453, 190, RunFont::Body, K, "кости."},
 };
 PRACTICE_PAGE(Page4, Page4Runs);
 
