@@ -216,3 +216,7 @@ morlin_chapter_tests(ch15e ch15 PAGE_WIDTHS)
 # right margin, the title of 16.4's last step, and what the steps leave on
 # the screen where they erase or clip.
 morlin_chapter_tests(ch16a ch16 PAGE_WIDTHS)
+
+# Chapter 16, illustration 16.14: the text pages kept inside the right
+# margin at every 4:3 size, and the points and curves the scenes construct.
+morlin_chapter_tests(ch16d ch16 PAGE_WIDTHS)

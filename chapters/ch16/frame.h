@@ -1,6 +1,8 @@
 // What the illustrations of chapter 16, shadows, share.
 #pragma once
 
+#include <initializer_list>
+
 #include "browser/browser.h"
 #include "kit/drawing.h"
 #include "kit/kit.h"
@@ -71,3 +73,99 @@ void DrawPatchGiven(bool marks);
 // "X" (16): C' at C' + cp, C'' at C'' + cpp, s' at the lower stroke's end
 // + (2, sy); the text colour black.
 void PatchGivenLabels(Pt cp, Pt cpp, double sy);
+
+// ============================================ illustration 16.14
+// Shadows in building practice: niches and half-columns in plan and front
+// view.  Every scene computes its points in design units into tx, ty and
+// keeps their truncated device copy in QuadPts (entries from 100 on in
+// QuadPts2), which every later step of the scene draws from.
+namespace practice {
+
+// Pens and brushes of the palette by the role they play.
+constexpr int OutlinePen = 205;   // ThickPen 4: the given outlines
+constexpr int BluePen = 185;      // ThinPen 4: hatching, shadow contours, open markers
+constexpr int RayPen = 190;       // ThinPen 9: light rays and reverse rays
+constexpr int LinkPen = 183;      // ThinPen 2: link lines between plan and front view
+constexpr int GreyPen = 188;      // ThinPen 7: outlines of the finished shadows
+constexpr int LightPen = 189;     // ThinPen 8: outlines in the shadow's own colour
+constexpr int BlackPen = 181;     // ThinPen 0
+constexpr int WhitePen = 195;     // ThinPen 14
+constexpr int AxisPen = 219;      // dash-dot black: axes of niches and columns
+constexpr int FacePen = 187;      // ThinPen 6: the wall's face across an opening
+constexpr int ShadowBrush = 79;   // ColorBrush 8: cast shadows
+constexpr int DarkBrush = 78;     // ColorBrush 7: cast shadows of a finished drawing
+constexpr int OwnBrush = 54;      // 0xb4b4b4: own shadows
+constexpr int RedBrush = 80;      // ColorBrush 9
+constexpr int WhiteBrush = 85;    // ColorBrush 14
+
+// Entry i of the point table := (x, y) design units; entry i as stored.
+void Set(int i, double x, double y);
+inline Pt D(int i) { return {tx[i], ty[i]}; }
+// The device copy of entries first to last: trunc(x * ScaleX), trunc(y *
+// ScaleY), saturated, so that an entry the scene does not write never
+// makes an undefined value.
+void ToDevice(int first, int last);
+// Entry i of the device copy; the x of entry i with the y of entry j.
+Pt P(int i);
+inline Pt XY(int i, int j) { return {P(i).x, P(j).y}; }
+// A device point moved by a design offset (dx * ScaleX, dy * ScaleY),
+// truncated.
+Pt Off(Pt p, double dx, double dy);
+// A design point on the device, truncated.
+Pt DevT(double x, double y);
+
+// Markers of radius r * ScaleY: open (blue pen, white brush), red (ray pen,
+// red brush), or in the pen and brush in force.
+void Open(std::initializer_list<Pt> points, double r = 3);
+void Red(std::initializer_list<Pt> points, double r = 3);
+void Marks(std::initializer_list<Pt> points, double r = 3);
+// The ray pen and the red brush, selected for the rays and dots that follow.
+void UseRays();
+
+// Labels in black Times: letters italic 18, index digits after a star
+// upright 13, numbered points upright 16; each font released after its
+// group.
+inline OffsetLabel L(Pt p, double dx, double dy, const char* text) { return {p.x, p.y, dx, dy, text}; }
+void Letters(std::initializer_list<OffsetLabel> labels);
+void Indices(std::initializer_list<OffsetLabel> labels);
+void Numbers(std::initializer_list<OffsetLabel> labels);
+
+// A polygon of device corners in the pen and brush in force.
+void Polygon(std::initializer_list<Pt> corners);
+// The rectangle between two device corners in the pen and brush in force.
+void Box(Pt a, Pt b);
+
+// Arcs, chords and pies of the ellipse of radii rx, ry (device pixels)
+// about a device centre, in its box c -+ (rx, ry) truncated, counter-
+// clockwise from the radial through `from` to the radial through `to`.
+void ArcFromTo(Pt c, double rx, double ry, Pt from, Pt to);
+void ChordFromTo(Pt c, double rx, double ry, Pt from, Pt to);
+void PieFromTo(Pt c, double rx, double ry, Pt from, Pt to);
+// The whole ellipse filled in the pen and brush in force.
+void Disc(Pt c, double rx, double ry);
+// The upper half of that ellipse, from its right end over the top.
+void UpperHalf(Pt c, double rx, double ry);
+
+// Section hatching: the outline that `trace` draws into a path becomes the
+// clip, and the blue pen draws the lines from (10 i ScaleX, 0) to ((10 i -
+// 300) ScaleX, ScreenHeight), i = 0 ... 99, seen only inside it.
+void Hatch(void (*trace)());
+// The closed outline of device corners traced into the open path.
+void TraceClosed(std::initializer_list<Pt> corners);
+
+// An arrowhead on a ray: the needle of radius r design units with its tip
+// at the design point (x, y), barbs on the side of the smaller x (side 0)
+// or of the larger (side 1), in the pen in force.
+inline void Arrow(Pt design, double k, int side, double r = 15) { DrawCircleNeedle(design.x, design.y, r, k, side); }
+
+// The shadow displaced along the standard ray: the point of the line
+// through p of slope k at the design abscissa x.
+inline Pt Along(Pt p, double k, double x) { return {x, p.y + k * (x - p.x)}; }
+
+}  // namespace practice
+
+// The running text of the pages of 16.14: Times 19 up to ScaleY 1.2, then
+// 19, 19 and 18 times TextScaleY above 1.2, 1.5 and 1.65; names italic at
+// the same height, indices upright 12 nine units below the line.
+constexpr HeightRule PracticePageBody = Banded12Height(19, 19, 19, 18);
+constexpr RunFonts PracticeRuns = {19, 0, 12, 13, 9, 3, 185};

@@ -1,0 +1,196 @@
+// Illustration 16.14, the cylindrical niche (steps 11-18): a half-cylinder
+// cut into the wall.  The shadow of the niche's top edge falls on the
+// cylinder as a quarter of a circle in the front view, that of the left
+// jamb along the niche's axis.  Single rays are shown for four points of
+// the top edge, one press each, then the whole curve and the filled shadow.
+#include "chapters/ch16/ch16_14.h"
+
+// The scene is written in the words of practice (frame.h).
+namespace practice {
+namespace {
+
+// The plan's circle C of the niche: centre (T14.x, T1.y), radius R
+// (Length1).
+Pt CentreC() { return XY(14, 1); }
+double R() { return Length1; }
+
+void CylinderNichePoints() {
+    const double s = 2.3;
+    Length1 = 50 * s;
+    Set(0, 30, 390);
+    Set(1, tx[0], ty[0] + 60 * s);
+    Set(2, tx[1] + 30 * s, ty[1]);
+    Set(5, tx[2] + 100 * s, ty[1]);
+    Set(6, tx[5] + 30 * s, ty[5]);
+    Set(10, tx[2], ty[0] - 10 * s);
+    Set(11, tx[5], ty[10]);
+    Set(12, tx[11], ty[11] - 145 * s);
+    Set(13, tx[2], ty[12]);
+    Set(14, (tx[2] + tx[5]) / 2, ty[2] - R());
+    Set(15, tx[14], ty[13] + R());
+    Set(18, 0.4 * tx[2] + 0.6 * tx[14], 0.4 * ty[2] + 0.6 * ty[14]);
+    Set(19, 0.4 * tx[13] + 0.6 * tx[15], 0.4 * ty[13] + 0.6 * ty[15]);
+    ToDevice(0, 19);
+    // The corners of the wall's section, hatched again at step 17.
+    QuadPts[20] = QuadPts[0];
+    QuadPts[21] = POINT{QuadPts[0].x, QuadPts[1].y};
+    QuadPts[22] = POINT{QuadPts[6].x, QuadPts[1].y};
+    QuadPts[23] = POINT{QuadPts[6].x, QuadPts[0].y};
+}
+
+// The shadow of the top edge's point of plan abscissa x (design units): the
+// plan ray of slope -1 from (x, T2.y) meets C, at the larger x, in
+// (WorkX15, WorkY15); in the front view the shadow lies xs - x below the
+// top edge, at WorkY16.
+void EdgePointShadow(double x) {
+    IntersectLineCircle(tx[14], ty[2], R(), x, ty[2], -1);
+    WorkX15 = IsectBX;
+    WorkY15 = IsectBY;
+    WorkY16 = ty[13] + (WorkX15 - x);
+}
+
+void TraceSection() { TraceClosed({P(20), P(21), P(22), P(23)}); }
+
+// The niche in both views: the section hatched, the plan's circle cleared,
+// the wall's face, the half of C behind it, the opening.
+void Niche() {
+    Hatch(TraceSection);
+    SelectSlot(WhitePen);
+    SelectSlot(WhiteBrush);
+    Disc(CentreC(), Sx(R()), Sy(R()));
+    Line(OutlinePen, P(1), P(2));
+    UpperHalf(CentreC(), Sx(R()), Sy(R()));
+    Line(P(5), P(6));
+    ClosedPath(OutlinePen, {P(10), P(11), P(12), P(13)});
+}
+
+// The axis and the centre mark of C.
+void AxisAndCentre() {
+    Line(AxisPen, Off(XY(14, 10), 0, 5), Off(XY(14, 12), 0, -5));
+    const Pt c = CentreC();
+    Line(BlackPen, {c.x - Sx(10), c.y}, {c.x + Sx(10), c.y});
+    Line({c.x, c.y - Sy(10)}, {c.x, c.y + Sy(10)});
+}
+
+void GivenLabels() {
+    Letters({L(P(2), -2, 4, "A'"), L(P(5), -5, 4, "B'"), L(P(13), -25, -8, "A''"), L(P(12), 8, -8, "B''")});
+}
+
+// The rays of the current top-edge point and their four ends.
+void CurrentRays() {
+    const Pt plan = {Sx(WorkX14), P(2).y}, front = {Sx(WorkX14), P(13).y};
+    const Pt shadow = Dev(WorkX15, WorkY15), frontShadow = Dev(WorkX15, WorkY16);
+    Line(plan, shadow);
+    Line(front, frontShadow);
+    Marks({plan, shadow, front, frontShadow}, 2.5);
+}
+
+void Step11() {
+    CylinderNichePoints();
+    ClearScreen();
+    Niche();
+    AxisAndCentre();
+    SelectSlot(BluePen);
+    Marks({P(2), XY(5, 2), P(13), P(12)});
+    GivenLabels();
+    Text16_14Page4();
+}
+
+void Step12() {
+    Line(RayPen, P(2), P(14));
+    Line(P(13), P(15));
+    SelectSlot(BluePen);
+    Marks({P(2), P(13), P(14), P(15)});
+    Letters({L(P(15), 8, 5, "A*"), L(P(14), 0, 4, "A*")});
+    Indices({L(P(15), 19, 15, "2"), L({P(15).x, P(14).y}, 10, 14, "1")});
+    ScratchI = 0;
+    WorkX8 = 0.4 * R();
+    WorkX14 = tx[2] + WorkX8;
+    EdgePointShadow(WorkX14);
+}
+
+void Step13() {
+    SelectSlot(RayPen);
+    SelectSlot(RedBrush);
+    Marks({{Sx(WorkX14), P(2).y}, {Sx(WorkX14), P(13).y}}, 2.5);
+}
+
+void Step14() {
+    Line(LinkPen, Dev(WorkX15, WorkY16), Dev(WorkX15, WorkY15));
+    Line(FacePen, P(2), XY(5, 2));
+    Open({P(2), XY(5, 2)});
+    SelectSlot(RayPen);
+    SelectSlot(RedBrush);
+    CurrentRays();
+}
+
+void Step15() {
+    WorkX14 += WorkX8;
+    EdgePointShadow(WorkX14);
+    Line(LinkPen, Dev(WorkX15, WorkY16), Dev(WorkX15, WorkY15));
+    SelectSlot(RayPen);
+    CurrentRays();
+    if (ScratchI < 2) {
+        ++ScratchI;
+        --StepIndex;
+    }
+}
+
+void Step16() {
+    ScratchI = 0;
+    WorkX14 = tx[2];
+    WorkX8 = 0.025 * R();
+    for (int j = 0; j <= 80; ++j, ScratchI += 2) {
+        EdgePointShadow(WorkX14);
+        PolyBuf[2 * j] = Trunc(WorkX15);
+        PolyBuf[2 * j + 1] = Trunc(ty[13] + WorkX15 - WorkX14);
+        WorkX14 += WorkX8;
+    }
+    PolyBuf[162] = Trunc(tx[13]);
+    PolyBuf[163] = Trunc(ty[13]);
+    SelectSlot(BluePen);
+    DrawPolyBufScaled(80, 0);
+    Line(XY(14, 10), P(15));
+}
+
+void Step17() {
+    ClearScreen();
+    SelectSlot(LightPen);
+    SelectSlot(ShadowBrush);
+    FillPolyBufScaled(81, 0);
+    Polygon({P(10), XY(15, 10), XY(15, 13), P(13)});
+    SelectSlot(GreyPen);
+    DrawPolyBufScaled(80, 0);
+    Line(XY(14, 10), P(15));
+    Niche();
+    Line(RayPen, P(2), P(14));
+    Line(P(13), P(15));
+    Arrow(D(18), -1, 0);
+    Arrow(D(19), 1, 0);
+    AxisAndCentre();
+    SelectSlot(BluePen);
+    SelectSlot(WhiteBrush);
+    Marks({P(2), XY(5, 2), P(13), P(12), P(15), P(14)});
+    GivenLabels();
+    Letters({L(P(15), 8, 5, "A*"), L(P(14), 0, 4, "A*")});
+    Indices({L(P(15), 19, 15, "2"), L({P(15).x, P(14).y}, 11, 14, "1")});
+    Text16_14Page4();
+}
+
+// The two radii of the quarter circle marked equal, and its radius named.
+void Step18() {
+    SelectSlot(BlackPen);
+    const Pt top = XY(14, 12);
+    Tick(top, -10, 52, 10, 48);
+    Tick(top, 58, -10, 62, 10);
+    Letters({L(P(15), 52, -40, "R")});
+}
+
+using Step = void (*)();
+const Step CylinderSteps[] = {Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18};
+
+}  // namespace
+
+void CylinderNicheStep(int step) { CylinderSteps[step - 11](); }
+
+}  // namespace practice

@@ -1,0 +1,268 @@
+// Illustration 16.14, the half-column with a rectangular abacus (steps
+// 19-34): the column's own shadow where the rays touch it, its shadow on
+// the wall, the shadow of the abacus on the column (an arc of a circle
+// found from the tangent ray 2-1-3), the abacus's shadow on the wall and the
+// shadow of its corner A on the column, then a clean drawing of them all.
+#include "chapters/ch16/ch16_14.h"
+
+#include <algorithm>
+#include <cmath>
+
+// The scene is written in the words of practice (frame.h).
+namespace practice {
+namespace {
+
+double R() { return Length1; }
+
+void ColumnPoints() {
+    const double s = 2.0;
+    Length1 = 50 * s;
+    Set(0, 20, 510);
+    Set(1, tx[0], ty[0] - 60 * s);
+    Set(14, tx[0] + 90 * s, ty[1]);
+    Set(2, tx[0], ty[1] - 20 * s);
+    Set(3, tx[1] + 25 * s, ty[1]);
+    // The abacus's front 25 screen units (not 25 s) beyond the column.
+    Set(4, tx[3], ty[1] + R() + 25 * Sy());
+    Set(5, tx[14] + R() + 15 * s, ty[4]);
+    Set(10, tx[14] - R(), ty[2] - 10 * s);
+    Set(11, tx[14] + R(), ty[10]);
+    Set(12, tx[10], ty[10] - 120 * s);
+    Set(13, tx[3], ty[12] - 25 * s);
+    Set(15, tx[5], ty[5]);
+    const double c = std::cos(Pi / 4), sn = std::sin(Pi / 4);
+    Set(20, tx[14] + R() * c - 1, ty[1] + R() * sn - 1);
+    Set(21, tx[20] + (ty[20] - ty[1]), ty[1]);
+    Set(22, tx[20] - (ty[4] - ty[20]), ty[4]);
+    Set(23, tx[20], ty[12] + (tx[20] - tx[22]));
+    const double dx = tx[23] - tx[14];
+    Set(24, tx[14], ty[23] + std::sqrt(std::max(0.0, R() * R() - dx * dx)) - 2);
+    IntersectLineCircle(tx[24], ty[24], R(), tx[3], ty[12], 1);
+    Set(25, IsectAX, IsectAY);
+    Set(26, tx[10], ty[12] + (tx[10] - tx[3]));
+    IntersectLines(tx[5], ty[5], -1, 0, ty[1], 0);
+    Set(27, LineIsectX, ty[12] + (LineIsectX - tx[5]));
+    Set(28, tx[27], ty[27] - (ty[12] - ty[13]));
+    IntersectLineCircle(tx[14], ty[1], R(), tx[4], ty[4], -1);
+    Set(29, tx[25], IsectAY);
+    ToDevice(0, 99);
+}
+
+// The plan's circle K of the column about (T14.x, T1.y) and its ends on
+// the wall line.
+Pt CentreK() { return XY(14, 1); }
+void FrontHalfK() { ArcFromTo(CentreK(), Sx(R()), Sy(R()), XY(10, 1), XY(11, 1)); }
+
+// The wall's band from x 20 to T27.x + 10 and the column's half-disc.
+void TraceSection() {
+    const Pt end = Off(XY(27, 1), 10, 0), back = {end.x, P(2).y};
+    TraceClosed({XY(0, 1), XY(10, 1)});
+    FrontHalfK();
+    TraceClosed({XY(11, 1), end, back, P(2), XY(0, 1)});
+}
+
+// The plan lines, the abacus's plan, the column's contours and the
+// abacus's front face, white.
+void Column() {
+    Line(OutlinePen, XY(0, 1), XY(10, 1));
+    FrontHalfK();
+    Line(XY(11, 1), Off(XY(27, 1), 10, 0));
+    Path({P(3), XY(3, 4), P(5), XY(5, 1)});
+    Line(P(10), XY(10, 12));
+    Line(P(11), XY(11, 12));
+    SelectSlot(WhiteBrush);
+    Box(XY(13, 12), XY(15, 13));
+}
+
+void AxisAndStroke() {
+    Line(AxisPen, Off(XY(14, 4), 0, 5), Off(XY(14, 13), 0, -5));
+    const Pt c = CentreK();
+    Line(BlackPen, {c.x - Sx(10), c.y}, {c.x + Sx(10), c.y});
+}
+
+// The shadows on the wall: right of the column, and under the abacus's
+// left overhang.
+void WallShadows() {
+    Polygon({{P(14).x + Sx(R()), P(10).y}, {P(14).x + Sx(R()), P(12).y}, XY(5, 12), XY(5, 13), P(28), XY(28, 27),
+             XY(21, 27), XY(21, 10)});
+    Polygon({XY(3, 12), XY(10, 26), XY(10, 12)});
+}
+
+// The shadows on the column: the own shadow right of 1'' with the band
+// under the abacus, its lit part under the arc from A* to 1'' taken back.
+void ColumnShadows(int pen) {
+    SelectSlot(pen);
+    SelectSlot(OwnBrush);
+    Polygon({XY(20, 10), P(23), P(25), XY(10, 26), XY(10, 12), XY(11, 12), XY(11, 10)});
+    SelectSlot(WhitePen);
+    SelectSlot(WhiteBrush);
+    PieFromTo(P(24), Sx(R()), Sy(R()), P(23), P(25));
+}
+
+void ShadowOfA() {
+    Letters({L(P(25), -3, 4, "A*")});
+    Indices({L(P(25), 7, 14, "2")});
+}
+
+void Step19() {
+    ColumnPoints();
+    ClearScreen();
+    Hatch(TraceSection);
+    Column();
+    AxisAndStroke();
+    Open({XY(13, 12), XY(15, 12), XY(15, 13), XY(3, 4), XY(3, 1), P(5), XY(5, 1)});
+    Letters({L(XY(13, 12), 8, -22, "A'' = B''"), L(XY(15, 12), -65, -22, "C'' = D''"), L(XY(15, 13), -15, -20, "E''"),
+             L(XY(3, 4), -21, -9, "A'"), L(XY(3, 1), -20, 4, "B'"), L(XY(5, 4), 7, -2, "C '")});
+    Text16_14Page5();
+}
+
+void Step20() {
+    Red({P(20)});
+    Numbers({L(P(20), 8, -3, "1'")});
+}
+
+void Step21() {
+    Line(LinkPen, P(20), Off(P(20), 0, -40));
+    Line(BluePen, XY(20, 10), XY(20, 12));
+    SelectSlot(RayPen);
+    Marks({P(20)});
+}
+
+void Step22() {
+    Line(P(20), P(22));
+    Marks({P(22)});
+    Numbers({L(P(22), 2, 4, "2'")});
+}
+
+void Step23() {
+    Line(LinkPen, P(22), Off(P(22), 0, -30));
+    Line(XY(22, 12), Off(XY(22, 12), 0, 30));
+    SelectSlot(RayPen);
+    Marks({P(22), XY(22, 12)});
+    Numbers({L(XY(22, 12), 2, -20, "2''")});
+}
+
+void Step24() {
+    Line(XY(22, 12), P(23));
+    Marks({P(23)});
+    Numbers({L(P(23), -20, -2, "1''")});
+}
+
+void Step25() {
+    SelectSlot(BluePen);
+    UpperHalf(P(24), Sx(R()), Sy(R()));
+    SelectSlot(RayPen);
+    Marks({P(23)});
+}
+
+void Step26() {
+    Line(P(20), P(21));
+    Marks({P(21)});
+    Numbers({L(P(21), 4, 3, "3'")});
+    Text16_14Page6();
+}
+
+void Step27() {
+    Line(LinkPen, P(21), Off(P(21), 0, -41));
+    Line(BluePen, XY(21, 10), Off(XY(21, 12), 0, 20));
+    SelectSlot(RayPen);
+    Marks({P(21)});
+}
+
+void Step28() {
+    Line(P(23), XY(21, 27));
+    Marks({XY(21, 27)});
+    Numbers({L(XY(21, 27), 8, 4, "3''")});
+}
+
+void Step29() {
+    Line(XY(5, 12), P(27));
+    Line(P(5), XY(27, 1));
+    Line(XY(5, 13), P(28));
+    Line(LinkPen, XY(27, 1), Off(XY(27, 1), 0, -35));
+    Line(P(27), Off(P(27), 0, 25));
+    Open({XY(5, 12), P(5), XY(5, 13)});
+    Red({XY(27, 1), P(27), P(28)});
+    Letters({L(P(28), -15, -37, "E*"), L(P(27), -25, 5, "C*")});
+    Indices({L(P(28), -5, -27, "2"), L(P(27), -15, 15, "2")});
+}
+
+void Step30() { Path(BluePen, {XY(5, 13), P(28), P(27), XY(21, 27)}); }
+
+void Step31() {
+    Line(RayPen, XY(3, 12), P(25));
+    Line(XY(3, 4), XY(25, 29));
+    Marks({P(25), XY(25, 29)});
+    Open({XY(3, 4)});
+    ShadowOfA();
+    Text16_14Page7();
+}
+
+void Step32() {
+    SelectSlot(GreyPen);
+    SelectSlot(ShadowBrush);
+    WallShadows();
+    Line(RayPen, XY(3, 12), P(25));
+    Line(XY(5, 12), P(27));
+    Line(P(5), XY(27, 1));
+    Line(P(23), XY(21, 27));
+    Red({XY(21, 27), P(25), XY(27, 1), P(28)});
+    Open({XY(3, 12), XY(3, 4), XY(5, 12), XY(5, 13)});
+}
+
+// Entry into := the point t of the way from (ax, ay) to (bx, by): an
+// arrow's tip on the ray between them.
+void Tip(int into, double ax, double bx, double ay, double by, double t = 0.6) {
+    Set(into, (1 - t) * ax + t * bx, (1 - t) * ay + t * by);
+}
+
+void Step33() {
+    ColumnShadows(BlackPen);
+    AxisAndStroke();
+    Line(OutlinePen, P(11), XY(11, 12));
+    Line(P(10), XY(10, 12));
+    Tip(30, tx[22], tx[21], ty[12], ty[27], 0.88);
+    Tip(31, tx[20], tx[21], ty[20], ty[1]);
+    Tip(32, tx[5], tx[27], ty[12], ty[27]);
+    Tip(33, tx[5], tx[28], ty[13], ty[28]);
+    Tip(34, tx[5], tx[27], ty[4], ty[1]);
+    Tip(35, tx[3], tx[25], ty[12], ty[25], 0.4);
+    Tip(36, tx[3], tx[25], ty[4], ty[29]);
+    SelectSlot(RayPen);
+    SelectSlot(RedBrush);
+    Line(XY(22, 12), XY(21, 27));
+    Line(XY(5, 13), P(28));
+    Line(XY(3, 12), P(25));
+    const struct {
+        int tip;
+        double k;
+    } arrows[] = {{30, 1}, {31, -1}, {32, 1}, {33, 1}, {34, -1}, {35, 1}, {36, -1}};
+    for (const auto& a : arrows) Arrow(D(a.tip), a.k, 0, 17);
+    Marks({XY(21, 27), P(23), XY(22, 12), P(25)});
+    ShadowOfA();
+    Numbers({L(P(23), -20, -2, "1''")});
+}
+
+void Step34() {
+    ClearScreen();
+    SelectSlot(GreyPen);
+    SelectSlot(ShadowBrush);
+    WallShadows();
+    ColumnShadows(LightPen);
+    Hatch(TraceSection);
+    Column();
+    AxisAndStroke();
+    Text16_14Page5();
+    Text16_14Page6();
+    Text16_14Page7();
+}
+
+using Step = void (*)();
+const Step ColumnSteps[] = {Step19, Step20, Step21, Step22, Step23, Step24, Step25, Step26,
+                            Step27, Step28, Step29, Step30, Step31, Step32, Step33, Step34};
+
+}  // namespace
+
+void ColumnStep(int step) { ColumnSteps[step - 19](); }
+
+}  // namespace practice

@@ -1,0 +1,548 @@
+// Illustration 16.14, the half-column with a half-cylindrical abacus
+// (steps 35-59): the column's own shadow and its shadow on the wall by the
+// tangent ray 3-1-2; the shadow of the abacus's lower edge on the column by
+// reverse rays from points of the column back to the edge; the abacus's
+// shadow on the wall left of the column; its own shadow (point 4) and the
+// shadows of its lower and upper edges on the wall by direct rays; then
+// every shadow filled.
+#include "chapters/ch16/ch16_14.h"
+
+#include <algorithm>
+#include <cmath>
+
+// The scene is written in the words of practice (frame.h).
+namespace practice {
+namespace {
+
+// The column's radius R (Length1) and the abacus's Ra (Length3), both
+// about (T14.x, T1.y) in the plan: the circles K and Ka.
+double R() { return Length1; }
+double Ra() { return Length3; }
+
+void AbacusPoints() {
+    const double s = 2.1;
+    Length1 = 50 * s;
+    Length3 = 80 * s;
+    Set(0, 20, 490);
+    Set(1, tx[0], ty[0] - 60 * s);
+    Set(14, tx[0] + 90 * s, ty[1]);
+    Set(2, tx[14] + R() + 70 * s, ty[1] - 15 * s);
+    Set(4, tx[14], ty[1] + Ra());
+    Set(10, tx[14] - R(), ty[2] - 8 * s);
+    Set(11, tx[14] + R(), ty[10]);
+    Set(12, tx[10], ty[10] - 110 * s);
+    Set(13, tx[14] - Ra(), ty[12] - 25 * s);
+    Set(15, tx[14] + Ra(), ty[13]);
+    const double c = std::cos(Pi / 4), sn = std::sin(Pi / 4);
+    Set(20, tx[14] + R() * c, ty[1] + R() * sn);
+    Set(21, tx[20] + (ty[20] - ty[1]), ty[1]);
+    Set(22, tx[20] - (ty[4] - ty[20]), ty[4]);
+    Set(23, tx[20], ty[12] + (tx[20] - tx[22]) + 1);
+    Set(24, tx[21], ty[12] + (tx[21] - tx[22]) + 1);
+    Set(25, tx[14] + Ra() * c, ty[1] + Ra() * sn);
+    Set(26, tx[25] + (ty[25] - ty[1]), ty[1]);
+    Set(27, tx[26], ty[12] + (tx[26] - tx[25]));
+    Set(28, tx[27], ty[27] - (ty[12] - ty[13]));
+    ToDevice(0, 99);
+}
+
+// The abacus's edge point that shades the point (x, y) of the column or
+// the wall: the reverse ray of slope -1 meets Ka at its smaller x.
+Pt ReverseRay(double x, double y) {
+    IntersectLineCircle(tx[14], ty[1], Ra(), x, y, -1);
+    return IsectA();
+}
+// The point of the abacus's front arc at the abscissa x, and where its
+// plan ray meets the wall line.
+double FrontArcY(double x) {
+    const double d = x - tx[14];
+    return ty[1] + std::sqrt(std::max(0.0, Ra() * Ra() - d * d));
+}
+double WallX(double x) { return x + (FrontArcY(x) - ty[1]); }
+
+// ------------------------------------------------------- the base drawing
+Pt CentreK() { return XY(14, 1); }
+void FrontHalf(double r) {
+    const Pt c = CentreK();
+    ArcFromTo(c, Sx(r), Sy(r), {c.x - Sx(r), c.y}, {c.x + Sx(r), c.y});
+}
+
+void TraceSection() {
+    TraceClosed({XY(0, 1), XY(10, 1)});
+    FrontHalf(R());
+    TraceClosed({XY(11, 1), XY(2, 1), P(2), XY(0, 2), XY(0, 1)});
+}
+
+void PlanAndContours() {
+    Line(OutlinePen, XY(0, 1), XY(10, 1));
+    FrontHalf(R());
+    Line(XY(11, 1), XY(2, 1));
+    FrontHalf(Ra());
+}
+
+void AxisAndStroke() {
+    Line(AxisPen, Off(XY(14, 4), 0, 5), Off(XY(14, 13), 0, -5));
+    const Pt c = CentreK();
+    Line(BlackPen, {c.x - Sx(10), c.y}, {c.x + Sx(10), c.y});
+}
+
+void Contours() {
+    Line(P(10), XY(10, 12));
+    Line(P(11), XY(11, 12));
+}
+
+void BaseDrawing() {
+    ClearScreen();
+    Hatch(TraceSection);
+    PlanAndContours();
+    SelectSlot(WhiteBrush);
+    Box(XY(13, 12), XY(15, 13));
+    Contours();
+    AxisAndStroke();
+}
+
+// A' on the column's left contour at the wall, and A'' where the abacus's
+// shadow crosses that contour (its device y kept in QuadPts[31] at step
+// 44).
+Pt APlan() { return XY(10, 1); }
+Pt AFront() { return {P(10).x, static_cast<double>(QuadPts[31].y)}; }
+
+// A link line from p, len design units up (negative) or down.
+void Link(Pt p, double len) { Line(p, Off(p, 0, len)); }
+
+// --------------------------------------------------------- reverse rays
+// The reverse ray from the column's or the wall's point c: its edge point
+// Q, the shadow's front y in WorkY16, the links, the rays, the arrows
+// (radius 12) and the dots.
+void ReverseRayFrom(Pt c) {
+    WorkX14 = c.x;
+    WorkY14 = c.y;
+    const Pt q = ReverseRay(c.x, c.y);
+    WorkX15 = q.x;
+    WorkY15 = q.y;
+    WorkY16 = ty[12] + (c.x - q.x);
+    WorkX17 = 0.4 * c.x + 0.6 * q.x;
+    WorkY17 = 0.4 * c.y + 0.6 * q.y;
+    WorkX18 = 0.6 * c.x + 0.4 * q.x;
+    WorkY18 = 0.4 * ty[12] + 0.6 * WorkY16;
+    const Pt C = Dev(c.x, c.y), Q = Dev(q.x, q.y), qEdge = {Q.x, P(12).y}, shadow = Dev(c.x, WorkY16);
+    SelectSlot(LinkPen);
+    Link(Q, -15);
+    Link(qEdge, 15);
+    Link(C, -15);
+    Link(shadow, 15);
+    SelectSlot(RayPen);
+    Line(C, Q);
+    Line(qEdge, shadow);
+    DrawCircleNeedle(WorkX17, WorkY17, 12, -1, 1);
+    DrawCircleNeedle(WorkX18, WorkY18, 12, 1, 0);
+    Marks({C, Q, qEdge, shadow});
+}
+
+// ------------------------------------------------------------- the steps
+void Step35() {
+    AbacusPoints();
+    BaseDrawing();
+    Text16_14Page8();
+}
+
+void Step36() {
+    Red({P(20)});
+    Numbers({L(P(20), 8, -3, "1'")});
+}
+
+void Step37() {
+    Line(LinkPen, P(20), Off(P(20), 0, -43));
+    Line(BluePen, XY(20, 10), XY(20, 12));
+    SelectSlot(RayPen);
+    Marks({P(20)});
+}
+
+void Step38() {
+    Line(P(20), P(21));
+    Marks({P(21)});
+    Numbers({L(P(21), 4, 3, "2'")});
+}
+
+void Step39() {
+    Line(LinkPen, P(21), Off(P(21), 0, -41));
+    Line(BluePen, XY(21, 10), Off(XY(21, 12), 0, 10));
+    SelectSlot(RayPen);
+    Marks({P(21)});
+}
+
+void Step40() {
+    Line(P(20), P(22));
+    Marks({P(22)});
+    Numbers({L(P(22), 4, 3, "3'")});
+}
+
+void Step41() {
+    SelectSlot(LinkPen);
+    Link(P(22), -15);
+    Link(XY(22, 12), 15);
+    SelectSlot(RayPen);
+    Marks({P(22), XY(22, 12)});
+    Numbers({L(XY(22, 12), -4, -18, "3''")});
+}
+
+void Step42() {
+    Line(XY(22, 12), P(24));
+    Marks({P(23), P(24)});
+    Numbers({L(P(23), -20, -2, "1''"), L(P(24), 8, -2, "2''")});
+    ScratchI = 0;
+    Angle1 = 80 * Pi / 180;
+    Angle4 = 25 * Pi / 180;
+}
+
+// Reverse rays from the column at 80, 105, 130 and 155 degrees.
+void Step43() {
+    ReverseRayFrom({tx[14] + R() * std::cos(Angle1), ty[1] + R() * std::sin(Angle1)});
+    if (ScratchI < 3) {
+        ++ScratchI;
+        --StepIndex;
+        Angle1 += Angle4;
+    }
+}
+
+// The same from the column's left contour at the wall, A'.
+void Step44() {
+    ReverseRayFrom({tx[14] - R(), ty[1]});
+    QuadPts[31] = POINT{QuadPts[10].x, DevY(WorkY16)};
+    SelectSlot(WhitePen);
+    SelectSlot(WhiteBrush);
+    Dot(Off(APlan(), 8, -14), 12);
+    Letters({L(APlan(), 2, -22, "A'"), L(AFront(), -22, 4, "A''")});
+}
+
+// The shadow of the abacus's lower edge on the column, from A'' (180
+// degrees) to 1'' (45 degrees).
+void Step45() {
+    ScratchI = 0;
+    Angle1 = Pi;
+    Angle4 = Pi / 180;
+    for (int j = 0; j <= 135; ++j, ++ScratchI) {
+        const double x = tx[14] + R() * std::cos(Angle1), y = ty[1] + R() * std::sin(Angle1);
+        const Pt q = ReverseRay(x, y);
+        PolyBuf[2 * j] = DevX(x);
+        PolyBuf[2 * j + 1] = DevY(ty[12] + x - q.x);
+        Angle1 -= Angle4;
+    }
+    PolyBuf[272] = DevX(tx[20]);
+    PolyBuf[273] = DevY(ty[23]);
+    SelectSlot(BluePen);
+    DrawPolyBuf(136, 0);
+}
+
+// One reverse ray from the wall between the abacus's end and the column.
+void Step46() {
+    const Pt w = {tx[14] - (R() + Ra()) / 2, ty[1]};
+    const Pt q = ReverseRay(w.x, w.y);
+    const Pt W = Dev(w.x, w.y), Q = Dev(q.x, q.y), qEdge = {Q.x, P(12).y}, F = Dev(w.x, ty[12] + (w.x - q.x));
+    SelectSlot(LinkPen);
+    Link(Q, -20);
+    Link(qEdge, 15);
+    Link(F, 15);
+    Link(W, -15);
+    Red({W, Q});
+    Line(Q, W);
+    Marks({qEdge}, 2);
+    Line(qEdge, F);
+    Marks({F}, 2);
+}
+
+// The abacus's shadow on the wall left of the column.
+void Step47() {
+    for (int k = 0; k <= 5; ++k) {
+        const double x = tx[10] - k * (tx[10] - tx[13]) / 5;
+        const Pt q = ReverseRay(x, ty[1]);
+        PolyBuf[700 + 2 * k] = DevX(x);
+        PolyBuf[701 + 2 * k] = DevY(ty[12] + x - q.x);
+    }
+    SelectSlot(BluePen);
+    DrawPolyBuf(5, 700);
+    DrawPolyBuf(136, 0);
+}
+
+// The constructions so far, drawn again on the base drawing.
+void LinksAgain() {
+    SelectSlot(LinkPen);
+    Link(P(20), -15);
+    Link(P(21), -15);
+    Link(P(22), -15);
+    Link(XY(22, 12), 15);
+}
+void OwnShadowLines() {
+    Line(BluePen, XY(20, 10), XY(20, 23));
+    Line(XY(21, 10), XY(21, 24));
+}
+void TangentRayLabels() {
+    Numbers({L(P(20), 8, -3, "1'"), L(P(21), 4, 3, "2'"), L(P(22), 4, 3, "3'"), L(XY(22, 12), -4, -18, "3''"),
+             L(P(23), -20, -2, "1''"), L(P(24), 8, 2, "2''")});
+    Letters({L(APlan(), -18, 4, "A'"), L(AFront(), -24, 2, "A''")});
+}
+void PointFourLabels() {
+    Numbers({L(P(25), 8, -3, "4'"), L(XY(25, 12), -18, -18, "4''"), L(XY(25, 13), -12, -18, "4''"),
+             L(P(26), 4, 3, "5'"), L(P(27), -19, -4, "5''"), L(P(28), 6, -23, "5''")});
+}
+// The bars over the names of the upper points 4 and 5.
+void Bars() {
+    SelectSlot(BlackPen);
+    Tick(XY(25, 13), -12, -19, 0, -19);
+    Tick(P(28), 6, -24, 12, -24);
+}
+
+void Step48() {
+    BaseDrawing();
+    LinksAgain();
+    OwnShadowLines();
+    DrawPolyBuf(5, 700);
+    DrawPolyBuf(136, 0);
+    UseRays();
+    Line(P(21), P(22));
+    Line(XY(22, 12), P(24));
+    Marks({P(20), P(21), P(22), XY(22, 12), P(23), P(24), APlan(), AFront()});
+    TangentRayLabels();
+    Text16_14Page8();
+    Text16_14Page9();
+}
+
+// The abacus's own shadow: the line through 4 on its front face.
+void Step49() {
+    SelectSlot(LinkPen);
+    Link(P(25), -40);
+    Link(XY(25, 12), 25);
+    Line(BluePen, XY(25, 12), XY(25, 13));
+    SelectSlot(RayPen);
+    Marks({P(25), XY(25, 12), XY(25, 13)});
+    SelectSlot(BlackPen);
+    Tick(XY(25, 13), -12, -19, 0, -19);
+    Numbers({L(P(25), 8, -3, "4'"), L(XY(25, 12), -18, -18, "4''"), L(XY(25, 13), -12, -18, "4''")});
+}
+
+// Its shadow on the wall.
+void Step50() {
+    SelectSlot(LinkPen);
+    Link(P(26), -15);
+    Link(XY(26, 27), 15);
+    Line(BluePen, XY(26, 27), XY(26, 28));
+    SelectSlot(RayPen);
+    Line(P(25), P(26));
+    Line(XY(25, 12), P(27));
+    Line(XY(25, 13), P(28));
+    Marks({P(26), P(27), P(28)});
+    SelectSlot(BlackPen);
+    Tick(P(28), 6, -24, 12, -24);
+    Numbers({L(P(26), 4, 3, "5'"), L(P(27), -19, -4, "5''"), L(P(28), 6, -23, "5''")});
+    ScratchI = 0;
+    WorkX8 = (tx[25] - tx[22]) / 4;
+    WorkX14 = tx[22] + 2 + WorkX8;
+}
+
+// A direct ray from the front arc's point at WorkX14 to the wall, from its
+// edge at the design y `edge`: the links (the one at the wall `wallLink`
+// long), the rays and the dots (the wall's foot too when `footDot`).
+void DirectRay(double edge, double wallLink, bool footDot) {
+    WorkY14 = FrontArcY(WorkX14);
+    WorkX15 = WallX(WorkX14);
+    WorkY15 = edge + (WorkX15 - WorkX14);
+    const Pt p = Dev(WorkX14, WorkY14), onEdge = Dev(WorkX14, edge), wall = Dev(WorkX15, ty[1]),
+             f = Dev(WorkX15, WorkY15);
+    SelectSlot(LinkPen);
+    Link(p, -15);
+    Link(onEdge, 15);
+    Link(wall, -wallLink);
+    Link(f, 15);
+    SelectSlot(RayPen);
+    Line(p, wall);
+    Line(onEdge, f);
+    if (footDot) Marks({p, f, onEdge, wall});
+    else Marks({p, f, onEdge});
+}
+
+// Direct rays from the lower edge between 3 and 4.
+void Step51() {
+    DirectRay(ty[12], 18, true);
+    if (ScratchI < 2) {
+        ++ScratchI;
+        --StepIndex;
+        WorkX14 += WorkX8;
+    }
+}
+
+// The lower edge's shadow on the wall, two steps beyond 4.
+void Step52() {
+    for (int k = 0; k <= 82; ++k) {
+        const double x = tx[22] + k * (tx[25] - tx[22]) / 80, xw = WallX(x);
+        PolyBuf[400 + 2 * k] = DevX(xw);
+        PolyBuf[401 + 2 * k] = DevY(ty[12] + xw - x);
+    }
+    SelectSlot(BluePen);
+    DrawPolyBuf(82, 400);
+}
+
+// The drawing so far on the base drawing; the upper edge's curve too when
+// `upper`, and the arrows before the bars when `arrows`.
+void AllConstructions(bool upper, bool arrows) {
+    BaseDrawing();
+    LinksAgain();
+    OwnShadowLines();
+    Line(XY(25, 12), XY(25, 13));
+    Line(XY(26, 27), XY(26, 28));
+    DrawPolyBuf(5, 700);
+    DrawPolyBuf(136, 0);
+    DrawPolyBuf(82, 400);
+    if (upper) DrawPolyBuf(20, 566);
+    UseRays();
+    Line(P(21), P(22));
+    Line(XY(22, 12), P(24));
+    Line(P(25), P(26));
+    Line(XY(25, 12), P(27));
+    Line(XY(25, 13), P(28));
+    Marks({P(20), P(21), P(22), XY(22, 12), P(23), P(24), APlan(), AFront(), P(25), XY(25, 12), XY(25, 13), P(26),
+           P(27), P(28)});
+    if (arrows) {
+        Set(32, 0.4 * tx[20] + 0.6 * tx[21], 0.4 * ty[20] + 0.6 * ty[21]);
+        Set(33, 0.28 * tx[23] + 0.72 * tx[24], 0.28 * ty[23] + 0.72 * ty[24]);
+        Set(34, 0.4 * tx[25] + 0.6 * tx[26], 0.4 * ty[25] + 0.6 * ty[26]);
+        Set(35, 0.4 * tx[25] + 0.6 * tx[27], 0.4 * ty[12] + 0.6 * ty[27]);
+        Set(36, 0.4 * tx[25] + 0.6 * tx[28], 0.4 * ty[13] + 0.6 * ty[28]);
+        Arrow(D(32), -1, 0);
+        Arrow(D(33), 1, 0);
+        Arrow(D(34), -1, 0);
+        Arrow(D(35), 1, 0);
+        Arrow(D(36), 1, 0);
+    }
+    Bars();
+    TangentRayLabels();
+    PointFourLabels();
+    Text16_14Page8();
+    Text16_14Page9();
+}
+
+void Step53() {
+    AllConstructions(false, false);
+    ScratchI = 0;
+    WorkX8 = (tx[15] - tx[25]) / 5;
+    WorkX14 = tx[25] + WorkX8 + 6;
+}
+
+// Direct rays from the upper edge beyond 4.
+void Step54() {
+    DirectRay(ty[13], 15, false);
+    if (ScratchI < 3) {
+        ++ScratchI;
+        --StepIndex;
+        WorkX14 += WorkX8;
+    }
+}
+
+// The upper edge's shadow on the wall, from T28 to the abacus's upper
+// right corner, which touches the wall.
+void Step55() {
+    PolyBuf[566] = QuadPts[28].x;
+    PolyBuf[567] = QuadPts[28].y;
+    for (int k = 0; k <= 18; ++k) {
+        const double x = tx[25] + k * (tx[15] - tx[25]) / 20, xw = WallX(x);
+        PolyBuf[568 + 2 * k] = DevX(xw);
+        PolyBuf[569 + 2 * k] = DevY(ty[13] + xw - x);
+    }
+    PolyBuf[606] = DevX(tx[15]);
+    PolyBuf[607] = DevY(ty[13]);
+    SelectSlot(BluePen);
+    DrawPolyBuf(20, 566);
+}
+
+void Step56() { AllConstructions(true, true); }
+
+// The abacus's own shadow right of 4 on its front face.
+void AbacusOwnShadow() {
+    ::Polygon(ScreenDC, QuadPts2.data(), 4);
+}
+
+// The shadows on the column.
+void Step57() {
+    const Pt closing[] = {XY(20, 10), XY(11, 10), XY(11, 12), XY(10, 12)};
+    for (int k = 0; k < 4; ++k) {
+        PolyBuf[274 + 2 * k] = Trunc(closing[k].x);
+        PolyBuf[275 + 2 * k] = Trunc(closing[k].y);
+    }
+    PolyBuf[282] = PolyBuf[0];
+    PolyBuf[283] = PolyBuf[1];
+    QuadPts2[0] = POINT{QuadPts[25].x, QuadPts[13].y};
+    QuadPts2[1] = POINT{QuadPts[25].x, QuadPts[12].y};
+    QuadPts2[2] = POINT{QuadPts[15].x, QuadPts[12].y};
+    QuadPts2[3] = POINT{QuadPts[15].x, QuadPts[13].y};
+    SelectSlot(BlackPen);
+    SelectSlot(OwnBrush);
+    FillPolyBuf(141, 0);
+    AbacusOwnShadow();
+    UseRays();
+    Line(XY(22, 12), P(24));
+    Line(XY(25, 12), P(27));
+    Line(XY(25, 13), P(28));
+    Marks({XY(22, 12), P(23), APlan(), AFront(), XY(25, 12), XY(25, 13)});
+}
+
+// The shadows on the wall.
+void Step58() {
+    PolyBuf[564] = QuadPts[27].x;
+    PolyBuf[565] = QuadPts[27].y;
+    const Pt closing[] = {XY(15, 12), XY(11, 12), XY(11, 10), XY(21, 10)};
+    for (int k = 0; k < 4; ++k) {
+        PolyBuf[608 + 2 * k] = Trunc(closing[k].x);
+        PolyBuf[609 + 2 * k] = Trunc(closing[k].y);
+    }
+    PolyBuf[616] = PolyBuf[400];
+    PolyBuf[617] = PolyBuf[401];
+    PolyBuf[712] = QuadPts[10].x;
+    PolyBuf[713] = QuadPts[12].y;
+    PolyBuf[714] = PolyBuf[700];
+    PolyBuf[715] = PolyBuf[701];
+    SelectSlot(GreyPen);
+    SelectSlot(ShadowBrush);
+    FillPolyBuf(108, 400);
+    FillPolyBuf(7, 700);
+    UseRays();
+    Line(XY(22, 12), P(24));
+    Line(XY(25, 12), P(27));
+    Line(XY(25, 13), P(28));
+    Marks({P(24), APlan(), AFront(), XY(25, 12), XY(25, 13), P(27), P(28)});
+    Arrow(D(33), 1, 0);
+    Arrow(D(35), 1, 0);
+    Arrow(D(36), 1, 0);
+    Numbers({L(P(27), -19, -4, "5''")});
+}
+
+// The finished drawing.
+void Step59() {
+    ClearScreen();
+    Hatch(TraceSection);
+    SelectSlot(GreyPen);
+    SelectSlot(DarkBrush);
+    FillPolyBuf(108, 400);
+    DrawPolyBuf(108, 400);
+    FillPolyBuf(7, 700);
+    DrawPolyBuf(7, 700);
+    SelectSlot(BlackPen);
+    SelectSlot(OwnBrush);
+    FillPolyBuf(141, 0);
+    AbacusOwnShadow();
+    PlanAndContours();
+    ClosedPath(OutlinePen, {XY(13, 12), XY(15, 12), XY(15, 13), XY(13, 13)});
+    Contours();
+    AxisAndStroke();
+    Text16_14Page8();
+    Text16_14Page9();
+}
+
+using Step = void (*)();
+const Step AbacusSteps[] = {Step35, Step36, Step37, Step38, Step39, Step40, Step41, Step42, Step43,
+                            Step44, Step45, Step46, Step47, Step48, Step49, Step50, Step51, Step52,
+                            Step53, Step54, Step55, Step56, Step57, Step58, Step59};
+
+}  // namespace
+
+void AbacusStep(int step) { AbacusSteps[step - 35](); }
+
+}  // namespace practice

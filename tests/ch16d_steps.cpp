@@ -1,0 +1,154 @@
+// Chapter 16, item 14: the points the scenes construct, at the scale of
+// 800x600 and at a taller scale where the abacus of scene 5 moves with
+// ScaleY; the presses the repeated steps take; and the arched niche's lit
+// part given back white.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "chapters/ch16/ch16_14.h"
+#include "tests/browser_harness.h"
+
+namespace {
+
+constexpr COLORREF White = 0xFFFFFF;
+COLORREF At(double x, double y) { return GetPixel(ScreenDC, Trunc(x * ScaleX), Trunc(y * ScaleY)); }
+
+// An entry of the point table, or a working value, as the press after
+// `presses` leaves it.
+struct Point {
+    const char* what;
+    int presses;   // presses after opening 16.14
+    int step;      // StepIndex then
+    double x, y;   // design units
+    double (*getX)();
+    double (*getY)();
+};
+
+template <int I>
+double Tx() { return tx[I]; }
+template <int I>
+double Ty() { return ty[I]; }
+double ShadowX() { return WorkX15; }
+double ShadowY() { return WorkY15; }
+double FrontY() { return WorkY16; }
+double EdgeX() { return WorkX14; }
+
+void ExpectPoints(const std::vector<Point>& points, const bt::Options& size) {
+    for (const Point& p : points) {
+        const bool ran = bt::RunMorlin({[p] { bt::Driver({"open 16.14", "press " + std::to_string(p.presses)}); },
+                                        [p] {
+                                            ASSERT_EQ(StepIndex, p.step) << p.what;
+                                            EXPECT_NEAR(p.getX(), p.x, 0.01) << p.what;
+                                            EXPECT_NEAR(p.getY(), p.y, 0.01) << p.what;
+                                        }},
+                                       size);
+        EXPECT_TRUE(ran) << p.what;
+    }
+}
+
+// Opening runs step 0; step 15 takes three presses, 43 four, 51 three and
+// 54 four, so press n runs step n up to 15, step n - 2 from 17 to 43,
+// n - 5 from 44 to 51, n - 7 from 52 to 54, n - 10 from 55 on.
+TEST(Illustration16_14, ConstructedPointsAtTheDesignScale) {
+    const std::vector<Point> points = {
+        {"gabled niche: the edge's shadow meets the right jamb", 3, 4, 404, 142.29, Tx<17>, Ty<17>},
+        {"semicircular niche: the arch meets its shadow", 7, 8, 286.77, 80.54, Tx<17>, Ty<17>},
+        {"cylindrical niche: the first top-edge point's plan shadow", 12, 13, 253.14, 419.86, ShadowX, ShadowY},
+        {"cylindrical niche: its front view", 12, 13, 145, 141.64, EdgeX, FrontY},
+        {"cylindrical niche: pass 1", 15, 15, 283, 436, ShadowX, ShadowY},
+        {"cylindrical niche: pass 2", 16, 15, 306, 459, ShadowX, ShadowY},
+        {"cylindrical niche: pass 3", 17, 16, 322.14, 488.86, ShadowX, ShadowY},
+        {"cylindrical niche: pass 3 in front", 17, 16, 283, 72.64, EdgeX, FrontY},
+        {"column: A* on the column", 21, 20, 126.83, 146.83, Tx<25>, Ty<25>},
+        {"column: the arc's centre", 21, 20, 200, 214.99, Tx<24>, Ty<24>},
+        {"column: C* on the wall", 21, 20, 455, 215, Tx<27>, Ty<27>},
+        {"column: A* in plan lies on the column", 21, 20, 126.83, 458.17, Tx<29>, Ty<29>},
+        {"abacus: reverse ray from 80 degrees", 45, 43, 167.77, 526.86, ShadowX, ShadowY},
+        {"abacus: reverse ray from 155 degrees", 48, 44, 67.56, 454.65, ShadowX, ShadowY},
+        {"abacus: its shadow on the column", 48, 44, 113.84, 130.98, EdgeX, FrontY},
+        {"abacus: reverse ray from A'", 49, 45, 104, 138.76, EdgeX, FrontY},
+        {"abacus: lower edge, first direct ray", 56, 51, 393.2, 251.83, ShadowX, ShadowY},
+        {"abacus: lower edge, third direct ray", 58, 52, 439.41, 228.89, ShadowX, ShadowY},
+        {"abacus: upper edge, first direct ray", 61, 54, 444.12, 132.69, ShadowX, ShadowY},
+        {"abacus: upper edge, fourth direct ray", 64, 55, 408.88, 67.92, ShadowX, ShadowY},
+    };
+    ExpectPoints(points, bt::Size(800, 600));
+}
+
+// The abacus's front lies 25 screen units beyond the column (25 ScaleY
+// design units), so its plan and every shadow found from it move with the
+// window's height.
+TEST(Illustration16_14, AbacusPointsFollowTheScreensHeight) {
+    const std::vector<Point> points = {
+        {"2' on the abacus's front edge", 21, 20, 207.42, 522, Tx<22>, Ty<22>},
+        {"A* on the column", 21, 20, 130.29, 150.29, Tx<25>, Ty<25>},
+        {"C* on the wall", 21, 20, 462, 222, Tx<27>, Ty<27>},
+    };
+    ExpectPoints(points, bt::Size(1024, 768));
+}
+
+// The shadow curve of the cylindrical niche is the quarter circle of radius
+// 115 about (214, 33.5), from A*'s front point to B'', within the
+// truncation of its points to whole design units.
+TEST(Illustration16_14, CylinderNicheCurveIsAQuarterCircle) {
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 16.14", "press 18"}); },
+                                    [] {
+                                        ASSERT_EQ(StepIndex, 17);
+                                        EXPECT_EQ(PolyBuf[0], 214);
+                                        EXPECT_EQ(PolyBuf[1], 148);
+                                        EXPECT_EQ(PolyBuf[160], 329);
+                                        EXPECT_EQ(PolyBuf[161], 33);
+                                        for (int j = 0; j <= 80; ++j) {
+                                            const double r = std::hypot(PolyBuf[2 * j] - 214.0, PolyBuf[2 * j + 1] - 33.5);
+                                            EXPECT_NEAR(r, 115, 1.5) << "point " << j;
+                                        }
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+// StepIndex as each press finds it through the repeated steps, and at the
+// end, where presses draw nothing and the caption stays.
+TEST(Illustration16_14, StepIndexAsEachPressFindsIt) {
+    struct Case {
+        int pressesBefore;
+        std::vector<int> seen;
+    };
+    const Case cases[] = {
+        {14, {15, 15, 15, 16, 17}},
+        {44, {43, 43, 43, 43, 44, 45}},
+        {55, {51, 51, 51, 52, 53, 54, 54, 54, 54, 55}},
+        {68, {59, 60, 60}},
+    };
+    for (const Case& c : cases) {
+        std::vector<bt::Step> steps = {[c] { bt::Driver({"open 16.14", "press " + std::to_string(c.pressesBefore)}); }};
+        for (int seen : c.seen)
+            steps.push_back([seen, c] {
+                ASSERT_EQ(StepIndex, seen) << "after " << c.pressesBefore;
+                char title[80] = {};
+                GetWindowTextA((HWND)(HANDLE)MainWindow, title, sizeof title);
+                EXPECT_STREQ(title, "    16.14   Тени  в  строительной  практике");
+                bt::Driver({"press 1"});
+            });
+        EXPECT_TRUE(bt::RunMorlin(steps)) << "after " << c.pressesBefore;
+    }
+}
+
+// Step 10 fills the arch's whole segment with the shadow and then paints
+// the lit part inside the arch's shadow back white.
+TEST(Illustration16_14, ArchedNicheKeepsItsLitPartWhite) {
+    for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
+        const bool ran = bt::RunMorlin({[] { bt::Driver({"open 16.14", "press 10"}); },
+                                        [] {
+                                            ASSERT_EQ(StepIndex, 11);
+                                            EXPECT_EQ(At(240, 110), White);
+                                            EXPECT_EQ(At(200, 40), COLORREF(15132390));
+                                            EXPECT_EQ(At(120, 300), COLORREF(15132390));
+                                            EXPECT_EQ(At(240, 300), White);
+                                        }},
+                                       size);
+        EXPECT_TRUE(ran);
+    }
+}
+
+}  // namespace
