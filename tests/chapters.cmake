@@ -193,3 +193,8 @@ morlin_chapter_tests(ch14d ch14 PAGE_WIDTHS)
 # the pages' lines start in each band, and what the steps leave on the
 # screen.
 morlin_chapter_tests(ch15c ch15 PAGE_WIDTHS)
+
+# Chapter 16, items 11 to 13: their pages inside the right margin and the
+# column beside the drawing, the formatted captions, and what the steps
+# leave on the screen.
+morlin_chapter_tests(ch16c ch16 PAGE_WIDTHS)
