@@ -66,6 +66,7 @@ enum : int {
     OnPBT2 = 54,
 };
 
+constexpr const char* Title = "    16.11   Тень  конуса  на  пирамиде";
 constexpr double R = 77;  // the cone's base radius, 70 times the scale 1.1
 
 // The feet of entries on the axis and the frontal projections.
@@ -184,6 +185,17 @@ void Hexagons() {
     Path({F2(), A2(), Q(B2), Q(C2), D2(), E2(), F2()});
 }
 
+// The pyramid's frontal view in the thick blue pen, its hidden edges dashed.
+void FrontalPyramid() {
+    Path(OutlinePen, {F2(), A2(), Q(B2), Q(C2), D2(), E2(), F2()});
+    Line(Q(OutlineC), Q(C2));
+    Line(Q(OutlineB), Q(B2));
+    Line(HiddenPen, P2(), E2());
+    Line(P2(), D2());
+    Line(P2(), Q(OutlineC));
+    Line(P2(), Q(OutlineB));
+}
+
 void RedMarks(std::initializer_list<Pt> points, double r = 2.5) { Dots(RayPen, RedBrush, points, r); }
 
 void Letters(std::initializer_list<OffsetLabel> labels) { Labels(17, 3, labels); }
@@ -216,7 +228,7 @@ void DrawingLabels(double pdx, double f2dx) {
 // ------------------------------------------------------------------ steps
 // Step 0: the cone and the pyramid in two views, the axis and the light.
 void Step0() {
-    SetCaption("    16.11   Тень  конуса  на  пирамиде");
+    SetCaption(Title);
     ComputePoints();
     Line(AxisPen, Q(AxisStart), Dev(490, 230));
     LightSign();
@@ -295,6 +307,19 @@ void Step5() {
     PlanCentreLines();
     Line(RayPen, Q(K1), Q(KStar));
     ShadowMarks(WhiteBrush, {Q(KStar), K2(), Q(K1)});
+    // What the wiped ray and link crossed: the pyramid's frontal view and
+    // the label of B'', the edges from P' and the tangents in the plan.
+    FrontalPyramid();
+    Line(OutlinePen, Q(P1), Q(E1));
+    Line(Q(P1), Q(B1));
+    Line(Q(P1), Q(C1));
+    Line(HiddenPen, Q(P1), Q(F1));
+    Line(Q(P1), Q(A1));
+    Line(BuildPen, Q(KStar), Q(Touch2));
+    Line(Q(KStar), Q(Touch1));
+    ShadowMarks(WhiteBrush, {Q(P1), Q(E1), Q(B1), Q(C1), Q(F1), Q(A1), F2(), A2(), Q(B2), Q(C2), D2(), E2(),
+                             P2(), Q(KStar), Q(Touch2)});
+    Letters({QLabel(B2, -21, -11, "B''")});
 }
 
 // Step 6: the shadow of D, imaginary on the horizontal plane, real on the
@@ -307,8 +332,9 @@ void Step6() {
     ShadowMarks(WhiteBrush, {Q(DImag), Ax(DImag), D2(), D2Star()});
     Letters({QLabel(DImag, -2, -23, "(D*)"), PtLabel(D2Star(), -3, -22, "D*")});
     Indices({QLabel(DImag, 14.5, -13, "1"), PtLabel(D2Star(), 10, -13, "2")});
-    FormatText(FormatBuf1, "x24=%f y24=%f x17=%f y0=%f", tx[DImag], ty[DImag], tx[DStar2], ty[AxisStart]);
-    SetCaption(FormatBuf1.data());
+    FormatCaption16_11();
+    FormatText(FormatBuf2, "%s   %s", Title, FormatBuf1.data());
+    SetCaption(FormatBuf2.data());
 }
 
 // Steps 7 and 8: the shadows of C and B on the horizontal plane.
@@ -593,5 +619,9 @@ const StepRoutine Steps[] = {
 };
 
 }  // namespace
+
+int FormatCaption16_11() {
+    return FormatText(FormatBuf1, "x24=%f y24=%f x17=%f y0=%f", tx[DImag], ty[DImag], tx[DStar2], ty[AxisStart]);
+}
 
 void Illustration16_11() { RunStep(Steps); }

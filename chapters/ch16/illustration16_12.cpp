@@ -25,6 +25,7 @@ const Drawing d(DesignUnits);
 // diameter, Five and Four the points 3 and 4.
 enum : int { Start, Sign1, Sign2, Top, Low, Right, Two, Three, Five, Four };
 
+constexpr const char* Title = "    16.12   Собственные  тени  тел  вращения";
 constexpr double Base = 450;
 
 // The points of the cone's and the cylinder's constructions, on the device.
@@ -73,7 +74,7 @@ void ComputeCone() {
 
 // Step 0: the cone, the base line and the light sign.
 void Cone0() {
-    SetCaption("    16.12   Собственные  тени  тел  вращения");
+    SetCaption(Title);
     ComputeCone();
     Line(ThickRedPen, BaseAt(Sign1), DeviceXY(Sign2, Sign1));
     Line(BaseAt(Sign1), Q(Sign2));
@@ -269,8 +270,9 @@ void Sphere15() {
     SphereCentreLines();
     Marks({Q(Top)});
     Text16_12Page3();
-    FormatText(FormatBuf1, "tx11=%f  ty11=%f  tx12=%f  ty12=%f", tx[Low], ty[Low], tx[Right], ty[Right]);
-    SetCaption(FormatBuf1.data());
+    FormatCaption16_12();
+    FormatText(FormatBuf2, "%s   %s", Title, FormatBuf1.data());
+    SetCaption(FormatBuf2.data());
 }
 
 // Step 16: the diameters of slope -1 and +1.
@@ -344,5 +346,9 @@ const StepRoutine Steps[] = {
 };
 
 }  // namespace
+
+int FormatCaption16_12() {
+    return FormatText(FormatBuf1, "tx11=%f  ty11=%f  tx12=%f  ty12=%f", tx[Low], ty[Low], tx[Right], ty[Right]);
+}
 
 void Illustration16_12() { RunStep(Steps); }

@@ -10,7 +10,7 @@ namespace {
 // The symbols and the degree signs follow the measured words before them.
 const PageRun Page1Runs[] = {
     {30, 10, RunFont::Body, BlackText, "Построим собственную тень конуса вращения с вертикальной осью:"},
-    {15, 30, RunFont::Body, BlackText, "1) к фронтальной проекции основания пристроим полуокружность и проведём  1 - 2  ||"},
+    {15, 30, RunFont::Body, BlackText, "1) к фронтальной проекции основания пристроим полуокружность и проведём  1 - 2  || "},
     {0, 30, RunFont::Italic, BlackText, "l''"},
     {0, 30, RunFont::Body, BlackText, ";"},
     {15, 50, RunFont::Body, BlackText, "2) через точку  2  под углом  45"},
@@ -69,6 +69,6 @@ void Text16_12Page3() {
     const PageFont upright = {body, 0, 0}, italic = {body, 0, 3};
     const PageFont exponent = {static_cast<int>(13 * TextScaleY), 0, 0};
     PrintRuns(Sx(15) + SphereShift.Pixels(), Sy(110),
-              {{upright, 0, "а малая равна  "}, {italic, 3, "R"}, {upright, 1, "/3"}, {exponent, 1, "1/2", -4},
+              {{upright, 0, "а малая равна  "}, {italic, 6, "R"}, {upright, 1, "/3"}, {exponent, 1, "1/2", -4},
                {upright, 1, "."}});
 }
