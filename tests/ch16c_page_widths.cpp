@@ -32,4 +32,16 @@ const pw::Chapter Pages16_12 = {
 };
 INSTANTIATE_TEST_SUITE_P(Pages16_12, PageWidths, pw::AtSizes(Pages16_12), pw::ParamName);
 
+// The pages of 16.13 stand in the column right of the drawing.
+const pw::Chapter Pages16_13 = {
+    "16.13",
+    {
+        {"16.13 page 1", Text16_13Page1, 795, 455},
+        {"16.13 page 2", Text16_13Page2, 795, 455},
+    },
+    {},
+    true,
+};
+INSTANTIATE_TEST_SUITE_P(Pages16_13, PageWidths, pw::AtSizes(Pages16_13), pw::ParamName);
+
 }  // namespace
