@@ -335,6 +335,9 @@ void Sphere20() {
     SphereCentreLines();
     SelectSlot(WhiteBrush);
     Line(BuildPen, Q(Two), Q(Three));
+    // The diameter 1-2 again: the chords of the two figures lie a pixel
+    // apart along it, and the sliver between them was painted grey.
+    Line(S2(), S1());
     SpherePoints();
     Numbers({PtLabel(S5(), 0, 5, "5")});
 }

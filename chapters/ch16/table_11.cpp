@@ -7,8 +7,8 @@ namespace {
 
 const IllustrationEntry Items[] = {
     {11, Card16_11, Illustration16_11, nullptr},
-    {12, nullptr, Illustration16_12, nullptr},
-    {13, nullptr, Illustration16_13, nullptr},
+    {12, Card16_12, Illustration16_12, nullptr},
+    {13, Card16_13, Illustration16_13, nullptr},
 };
 
 const ChapterTable Table = {16, Items, sizeof Items / sizeof Items[0]};

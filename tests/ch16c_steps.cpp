@@ -1,0 +1,82 @@
+// Chapter 16, items 11 to 13: the coordinates two illustrations show in the
+// caption, and the loop of 16.13 over four points of the sphere's
+// terminator, played by real key presses.
+#include <cstring>
+#include <string>
+
+#include "chapters/ch16/ch16_11.h"
+#include "tests/browser_harness.h"
+
+namespace {
+
+// 16.11 from its step 6 and 16.12 from its step 15 show four coordinates of
+// the construction after the title, whole (58 and 66 characters), to the
+// last step.
+TEST(Captions16_11, CoordinatesFollowTheTitleWhole) {
+    struct Case {
+        const char* open;
+        int presses, toEnd;
+        const char* title;
+        const char* numbers;
+        int (*format)();
+    };
+    const Case cases[] = {
+        {"open 16.11", 6, 21, "    16.11   Тень  конуса  на  пирамиде",
+         "x24=456.200000 y24=192.800000 x17=419.000000 y0=230.000000", FormatCaption16_11},
+        {"open 16.12", 15, 5, "    16.12   Собственные  тени  тел  вращения",
+         "tx11=568.117749  ty11=389.882251  tx12=703.882251  ty12=254.117749", FormatCaption16_12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.open);
+        const std::string expected = std::string(c.title) + "   " + c.numbers;
+        const long cutsBefore = FormatTextCuts();
+        const bool ran = bt::RunMorlin({[c] { bt::Driver({c.open, "press " + std::to_string(c.presses - 1)}); },
+                                        [c] { EXPECT_EQ(headless::WindowTitle(), c.title); },
+                                        [] { bt::Driver({"press 1"}); },
+                                        [c, expected] {
+                                            EXPECT_EQ(headless::WindowTitle(), expected);
+                                            EXPECT_EQ(c.format(), static_cast<int>(std::strlen(c.numbers)));
+                                            EXPECT_STREQ(FormatBuf1.data(), c.numbers);
+                                            bt::Driver({"press " + std::to_string(c.toEnd)});
+                                        },
+                                        [expected] { EXPECT_EQ(headless::WindowTitle(), expected); }});
+        EXPECT_TRUE(ran);
+        EXPECT_EQ(FormatTextCuts(), cutsBefore);
+    }
+}
+
+// Step 26 of 16.13 goes back to step 20 three times: each pass finds a
+// point M of the terminator whose two views share their x, keeps the
+// shadow of M on the face (frontal view and plan, one above the other) in
+// QuadPts 56 + 2j and 57 + 2j, and the press after the fourth step 26 is
+// step 27; the last step is 29, after which presses change nothing.  The
+// grid's card of 16.13 leaves its own radius in Length1, which step 0
+// replaces by the sphere's.
+TEST(Illustration16_13, FourPassesOverTheTerminator) {
+    std::vector<bt::Step> steps = {
+        [] { bt::Driver({"open 16.13"}); },
+        [] {
+            EXPECT_DOUBLE_EQ(Length1, 54);
+            bt::Driver({"press 19"});
+        },
+        [] { EXPECT_EQ(StepIndex, 20); }};
+    for (int pass = 0; pass < 4; ++pass) {
+        steps.push_back([] { bt::Driver({"press 1"}); });
+        steps.push_back([pass] {
+            SCOPED_TRACE(pass);
+            EXPECT_EQ(StepIndex, 21);
+            EXPECT_EQ(ScratchJ, 2 * pass);
+            EXPECT_DOUBLE_EQ(Angle1, 110 + 20 * pass);
+            EXPECT_NEAR(WorkX14, WorkX15, 1e-9);
+            EXPECT_EQ(QuadPts[56 + 2 * pass].x, QuadPts[57 + 2 * pass].x);
+            EXPECT_LT(QuadPts[56 + 2 * pass].y, QuadPts[57 + 2 * pass].y);
+            bt::Driver({"press 6"});
+        });
+        steps.push_back([pass] { EXPECT_EQ(StepIndex, pass < 3 ? 20 : 27) << pass; });
+    }
+    steps.push_back([] { bt::Driver({"press 5"}); });
+    steps.push_back([] { EXPECT_EQ(StepIndex, 30); });
+    EXPECT_TRUE(bt::RunMorlin(steps));
+}
+
+}  // namespace
