@@ -25,3 +25,20 @@ void WipeBox(Pt a, Pt b) {
     SelectSlot(WhiteBrush);
     Rectangle(ScreenDC, Trunc(a.x), Trunc(a.y), Trunc(b.x), Trunc(b.y));
 }
+
+void LetterLabels(std::initializer_list<OffsetLabel> labels) {
+    SetTextColor(ScreenDC, 0);
+    Labels(17, 3, labels);
+}
+
+void SmallIndexLabels(std::initializer_list<OffsetLabel> labels) {
+    SetTextColor(ScreenDC, 0);
+    Labels(12, 0, labels);
+}
+
+void AngleLabels(std::initializer_list<OffsetLabel> labels) {
+    SetTextColor(ScreenDC, 0);
+    Labels(15, 0, labels);
+}
+
+void RedMarks(std::initializer_list<Pt> points, double r) { Dots(RayPen, RedBrush, points, r); }

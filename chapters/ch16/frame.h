@@ -71,6 +71,16 @@ inline OffsetLabel PtLabel(Pt p, double dx, double dy, const char* text) { retur
 constexpr int EdgeShadowPen = 207;    // ThickPen 6: shadows of the edges of a solid
 constexpr int ThickRedPen = 210;      // ThickPen 9
 
+// Label fonts of 16.11-16.13 besides those above: point names in Times
+// italic 17, the index after a star in Times upright 12, angles in Times
+// upright 15; each released after its group; black text.
+void LetterLabels(std::initializer_list<OffsetLabel> labels);
+void SmallIndexLabels(std::initializer_list<OffsetLabel> labels);
+void AngleLabels(std::initializer_list<OffsetLabel> labels);
+// Points being found: discs of radius r (times ScaleY) in ThinPen 9 on the
+// red brush, both left selected.
+void RedMarks(std::initializer_list<Pt> points, double r = 2.5);
+
 // White rectangle between two device points (pen and brush left selected):
 // wipes a label or a band of text.
 void WipeBox(Pt a, Pt b);

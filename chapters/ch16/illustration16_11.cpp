@@ -196,18 +196,12 @@ void FrontalPyramid() {
     Line(P2(), Q(OutlineB));
 }
 
-void RedMarks(std::initializer_list<Pt> points, double r = 2.5) { Dots(RayPen, RedBrush, points, r); }
-
-void Letters(std::initializer_list<OffsetLabel> labels) { Labels(17, 3, labels); }
-void Signs(std::initializer_list<OffsetLabel> labels) { Labels(18, 3, labels); }
-void Indices(std::initializer_list<OffsetLabel> labels) { Labels(12, 0, labels); }
-void Numbers(std::initializer_list<OffsetLabel> labels) { Labels(16, 0, labels); }
 
 // The labels of the drawing, as step 0 writes them; the clean redraw moves
 // two of them (P' and F'').
 void DrawingLabels(double pdx, double f2dx) {
-    Signs({{Q(Sign2).x, Q(Sign1).y, 2, -17, "s''"}, QLabel(Sign2, 2, -2, "s'")});
-    Letters({QLabel(K1, -20, 4, "K'"),
+    NameLabels({{Q(Sign2).x, Q(Sign1).y, 2, -17, "s''"}, QLabel(Sign2, 2, -2, "s'")});
+    LetterLabels({QLabel(K1, -20, 4, "K'"),
              PtLabel(K2(), -27, -8, "K''"),
              QLabel(P1, pdx, -8, "P'"),
              PtLabel(P2(), -12, 4, "P''"),
@@ -263,8 +257,8 @@ void Step1() {
     Line(Q(K1), Q(KStar));
     Line(LinkPen, Q(KStar), Ax(KStar));
     ShadowMarks(WhiteBrush, {Q(K1), K2(), Ax(KStar), Q(KStar)});
-    Letters({QLabel(KStar, -2, 4, "(K*)")});
-    Indices({QLabel(KStar, 14, 13, "1")});
+    LetterLabels({QLabel(KStar, -2, 4, "(K*)")});
+    SmallIndexLabels({QLabel(KStar, 14, 13, "1")});
 }
 
 // Step 2: the contour of the cone's shadow on the horizontal plane.
@@ -319,7 +313,7 @@ void Step5() {
     Line(Q(KStar), Q(Touch1));
     ShadowMarks(WhiteBrush, {Q(P1), Q(E1), Q(B1), Q(C1), Q(F1), Q(A1), F2(), A2(), Q(B2), Q(C2), D2(), E2(),
                              P2(), Q(KStar), Q(Touch2)});
-    Letters({QLabel(B2, -21, -11, "B''")});
+    LetterLabels({QLabel(B2, -21, -11, "B''")});
 }
 
 // Step 6: the shadow of D, imaginary on the horizontal plane, real on the
@@ -330,8 +324,8 @@ void Step6() {
     Line(LinkPen, Q(DImag), Ax(DImag));
     Line(Q(DImag), D2Star());
     ShadowMarks(WhiteBrush, {Q(DImag), Ax(DImag), D2(), D2Star()});
-    Letters({QLabel(DImag, -2, -23, "(D*)"), PtLabel(D2Star(), -3, -22, "D*")});
-    Indices({QLabel(DImag, 14.5, -13, "1"), PtLabel(D2Star(), 10, -13, "2")});
+    LetterLabels({QLabel(DImag, -2, -23, "(D*)"), PtLabel(D2Star(), -3, -22, "D*")});
+    SmallIndexLabels({QLabel(DImag, 14.5, -13, "1"), PtLabel(D2Star(), 10, -13, "2")});
     FormatCaption16_11();
     FormatText(FormatBuf2, "%s   %s", Title, FormatBuf1.data());
     SetCaption(FormatBuf2.data());
@@ -343,8 +337,8 @@ void Step7() {
     Line(Q(C1), Q(CStar));
     Line(LinkPen, Q(CStar), Ax(CStar));
     ShadowMarks(WhiteBrush, {Q(CStar), Q(C2), Q(C1)});
-    Letters({QLabel(CStar, 8, -7, "C*")});
-    Indices({QLabel(CStar, 18, 3, "1")});
+    LetterLabels({QLabel(CStar, 8, -7, "C*")});
+    SmallIndexLabels({QLabel(CStar, 18, 3, "1")});
 }
 
 void Step8() {
@@ -352,8 +346,8 @@ void Step8() {
     Line(Q(B1), Q(BStar));
     Line(LinkPen, Q(BStar), Ax(BStar));
     ShadowMarks(WhiteBrush, {Q(BStar), Q(B2)});
-    Letters({QLabel(BStar, 8, -7, "B*")});
-    Indices({QLabel(BStar, 18, 3, "1")});
+    LetterLabels({QLabel(BStar, 8, -7, "B*")});
+    SmallIndexLabels({QLabel(BStar, 18, 3, "1")});
 }
 
 // Steps 9-12: the shadows of the pyramid's edges on both planes.
@@ -412,9 +406,9 @@ void Step13() {
     Line(Q(KStar), Q(Touch2));
     ShadowMarks(WhiteBrush, {Q(BStar), Q(CStar), Q(P1)});
     DrawingLabels(-20, -8);
-    Letters({QLabel(BStar, 8, -7, "B*"), QLabel(CStar, 8, -7, "C*"), PtLabel(D2Star(), -3, -21, "D*"),
+    LetterLabels({QLabel(BStar, 8, -7, "B*"), QLabel(CStar, 8, -7, "C*"), PtLabel(D2Star(), -3, -21, "D*"),
              QLabel(KStar, 4, -4, "(K*)")});
-    Indices({QLabel(BStar, 18, 3, "1"), QLabel(CStar, 18, 3, "1"), PtLabel(D2Star(), 10, -12, "2"),
+    SmallIndexLabels({QLabel(BStar, 18, 3, "1"), QLabel(CStar, 18, 3, "1"), PtLabel(D2Star(), 10, -12, "2"),
              QLabel(KStar, 20, 5, "1")});
     Text16_11Page1();
 }
@@ -430,7 +424,7 @@ void Step14() {
 void Step15() {
     Line(AxisPen, Q(Two1), Q(Two1, -65, 0));
     RedMarks({Q(One1, 1, 0), Q(Two1, 1, 0)});
-    Numbers({QLabel(One1, 8, -12, "1'"), QLabel(Two1, -60, -17, "2'")});
+    NumberLabels({QLabel(One1, 8, -12, "1'"), QLabel(Two1, -60, -17, "2'")});
     Text16_11Page2();
 }
 
@@ -495,7 +489,7 @@ void Step23() {
     Line(Q(FrontPB2), Q(FrontPB2, 0, 25));
     RedMarks({Ax(One1), Ax(Two1)});
     ShadowMarks(WhiteBrush, {Q(FrontPB1, 1, 0), Q(FrontPC1), Q(FrontPC2), Q(FrontPB2, 1, 0)});
-    Numbers({PtLabel(Ax(One1), -15, 3, "1''"), PtLabel(Ax(Two1), -15, 3, "2''")});
+    NumberLabels({PtLabel(Ax(One1), -15, 3, "1''"), PtLabel(Ax(Two1), -15, 3, "2''")});
 }
 
 // Step 24: the contour in the frontal view, in the thin blue pen of the
@@ -562,8 +556,8 @@ void Step25() {
     PlanCentreLines();
     ShadowMarks(WhiteBrush, {Q(FrontPB1, 1, 0), Q(FrontPC1), Q(FrontPC2), Q(BStar), Q(CStar), Q(EdgePB1),
                              Q(EdgePB2), Q(EdgePC1), Q(EdgePC2), Q(KOnFace, 1, 0), D2Star()});
-    Letters({QLabel(E1, 2, -17, "E'"), PtLabel(F2(), -8, 4, "F''"), QLabel(KStar, 4, -4, "(K*)")});
-    Indices({QLabel(KStar, 20, 5, "1")});
+    LetterLabels({QLabel(E1, 2, -17, "E'"), PtLabel(F2(), -8, 4, "F''"), QLabel(KStar, 4, -4, "(K*)")});
+    SmallIndexLabels({QLabel(KStar, 20, 5, "1")});
 }
 
 // The pyramid's own shadow: both hexagons in the grey brush.
@@ -585,7 +579,7 @@ void Step26() {
     Line(Q(EdgePB1), Q(OnPB1));
     FoundPoints();
     ShadowMarks(WhiteBrush, {Q(BStar), Q(P1), Q(EdgePB1)});
-    Letters({QLabel(F1, -20, 2, "F'"), QLabel(C1, 7, -1, "C'")});
+    LetterLabels({QLabel(F1, -20, 2, "F'"), QLabel(C1, 7, -1, "C'")});
 }
 
 // Step 27: the final picture, every shadow filled, with the three pages.

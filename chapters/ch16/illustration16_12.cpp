@@ -37,12 +37,8 @@ Pt Point4() { return BaseAt(Three); }
 Pt Point5() { return Q(Five); }
 Pt Point6() { return BaseAt(Five); }
 
-void Numbers(std::initializer_list<OffsetLabel> labels) { Labels(16, 0, labels); }
-void Angles(std::initializer_list<OffsetLabel> labels) { Labels(15, 0, labels); }
-void Letters(std::initializer_list<OffsetLabel> labels) { Labels(18, 3, labels); }
 // Degree signs: small rings in the axis pen, in the brush in force.
 void DegreeRings(std::initializer_list<Pt> at) { Dots(AxisPen, 0, at, 2.5); }
-void Marks(std::initializer_list<Pt> points) { ShadowMarks(WhiteBrush, points); }
 
 // The lower half of the circle of radius r about (Top.x, base): from its
 // left end through its lowest point to its right end.
@@ -83,7 +79,7 @@ void Cone0() {
     Path(OutlinePen, {BaseAt(Low), Q(Top), BaseAt(Right), BaseAt(Low)});
     Line(CentrePen, Dev(tx[Top], Base + 10), Q(Top));
     SetTextColor(ScreenDC, 0);
-    Letters({PtLabel(DeviceXY(Sign2, Sign1), 2, -17, "s''"),
+    NameLabels({PtLabel(DeviceXY(Sign2, Sign1), 2, -17, "s''"),
              QLabel(Sign2, 2, -2, "s'"),
              QLabel(Top, 8, -8, "K ''"),
              PtLabel(Dev(tx[Top] - Length1 + 15, Base - 1.7 * Length1), 0, 0, "l ''")});
@@ -94,23 +90,23 @@ void Cone0() {
 void Cone1() {
     Line(CentrePen, Point1(), Q(Top));
     Semicircle();
-    Marks({Point1()});
-    Numbers({PtLabel(Point1(), 7, 3, "1")});
+    ShadowMarks(WhiteBrush, {Point1()});
+    NumberLabels({PtLabel(Point1(), 7, 3, "1")});
 }
 
 // Step 2: from 1 parallel to the left contour, to 2 on the base line.
 void Cone2() {
     Line(BuildPen, Point1(), Point2());
-    Marks({Point1(), Point2()});
-    Numbers({PtLabel(Point2(), -2, -18, "2")});
+    ShadowMarks(WhiteBrush, {Point1(), Point2()});
+    NumberLabels({PtLabel(Point2(), -2, -18, "2")});
 }
 
 // Step 3: from 2 at 45 degrees to 3 on the semicircle.
 void Cone3() {
     Line(BuildPen, Point2(), Point3());
-    Marks({Point2(), Point3()});
-    Numbers({PtLabel(Point3(), 2, 3, "3")});
-    Angles({PtLabel(Point2(), 17, 3, "45")});
+    ShadowMarks(WhiteBrush, {Point2(), Point3()});
+    NumberLabels({PtLabel(Point3(), 2, 3, "3")});
+    AngleLabels({PtLabel(Point2(), 17, 3, "45")});
     DegreeRings({Pt{Point2().x + Sx(33), Point2().y + Sy(8)}});
 }
 
@@ -118,39 +114,39 @@ void Cone3() {
 // terminator.
 void Cone4() {
     Line(BuildPen, Point3(), Point4());
-    Marks({Point4(), Point3()});
-    Numbers({PtLabel(Point4(), -13, -18, "4")});
+    ShadowMarks(WhiteBrush, {Point4(), Point3()});
+    NumberLabels({PtLabel(Point4(), -13, -18, "4")});
 }
 
 // Step 5: the cone's own shadow right of the generator through 4.
 void Cone5() {
     PolygonOf(AxisPen, OwnBrush, {BaseAt(Right), Q(Top), Point4()});
     Line(OutlinePen, BaseAt(Right), Q(Top));
-    Marks({Point4()});
+    ShadowMarks(WhiteBrush, {Point4()});
 }
 
 // Step 6: from 2 at 45 degrees the other way, to 5; the cone's axis is
 // wiped where the angle is written.
 void Cone6() {
     Line(BuildPen, Point2(), Point5());
-    Marks({Point2(), Point5()});
+    ShadowMarks(WhiteBrush, {Point2(), Point5()});
     WipeBox(Pt{Point2().x + Sx(-30), Point2().y + Sy(3)}, Pt{Point2().x + Sx(-20), Point2().y + Sy(19)});
-    Numbers({PtLabel(Point5(), -8, 3, "5")});
-    Angles({PtLabel(Point2(), -30, 3, "45")});
+    NumberLabels({PtLabel(Point5(), -8, 3, "5")});
+    AngleLabels({PtLabel(Point2(), -30, 3, "45")});
     DegreeRings({Pt{Point2().x + Sx(-14), Point2().y + Sy(8)}});
 }
 
 // Step 7: the perpendicular from 5 gives 6.
 void Cone7() {
     Line(BuildPen, Point5(), Point6());
-    Marks({Point6(), Point5()});
-    Numbers({PtLabel(Point6(), -13, -18, "6")});
+    ShadowMarks(WhiteBrush, {Point6(), Point5()});
+    NumberLabels({PtLabel(Point6(), -13, -18, "6")});
 }
 
 // Step 8: the hidden terminator through 6.
 void Cone8() {
     Line(HiddenPen, Point6(), Q(Top));
-    Marks({Point6()});
+    ShadowMarks(WhiteBrush, {Point6()});
 }
 
 // -------------------------------------------------------- the cylinder
@@ -174,7 +170,7 @@ void Cylinder9() {
     ComputeCylinder();
     Path(OutlinePen, {BaseAt(Low), DeviceXY(Low, Top), DeviceXY(Right, Top), BaseAt(Right), BaseAt(Low)});
     Line(CentrePen, Dev(tx[Top], Base + 10), Q(Top));
-    Letters({PtLabel(Dev(tx[Top] - Length1 - 25, Base - 1.7 * Length1), 0, 0, "l ''")});
+    NameLabels({PtLabel(Dev(tx[Top] - Length1 - 25, Base - 1.7 * Length1), 0, 0, "l ''")});
     Text16_12Page2();
 }
 
@@ -182,17 +178,17 @@ void Cylinder9() {
 void Cylinder10() {
     Line(Dev(tx[Top], Base + 10), DeviceXY(Top, Low));
     Semicircle();
-    Marks({Point2()});
-    Numbers({PtLabel(Point2(), 7, -18, "2")});
+    ShadowMarks(WhiteBrush, {Point2()});
+    NumberLabels({PtLabel(Point2(), 7, -18, "2")});
 }
 
 // Step 11: both radii at 45 degrees.
 void Cylinder11() {
     Line(BuildPen, Point2(), Point3());
     Line(Point2(), Point5());
-    Marks({Point2(), Point3(), Point5()});
-    Numbers({PtLabel(Point3(), 2, 3, "3"), PtLabel(Point5(), -8, 3, "5")});
-    Angles({PtLabel(Point2(), 18, 3, "45"), PtLabel(Point2(), -30, 3, "45")});
+    ShadowMarks(WhiteBrush, {Point2(), Point3(), Point5()});
+    NumberLabels({PtLabel(Point3(), 2, 3, "3"), PtLabel(Point5(), -8, 3, "5")});
+    AngleLabels({PtLabel(Point2(), 18, 3, "45"), PtLabel(Point2(), -30, 3, "45")});
     DegreeRings({Pt{Point2().x + Sx(34), Point2().y + Sy(8)}, Pt{Point2().x + Sx(-14), Point2().y + Sy(8)}});
 }
 
@@ -200,21 +196,21 @@ void Cylinder11() {
 void Cylinder12() {
     Line(BuildPen, Point3(), Point4());
     Line(Point5(), Point6());
-    Marks({Point6(), Point5(), Point4(), Point3()});
-    Numbers({PtLabel(Point4(), -13, -18, "4"), PtLabel(Point6(), 7, -18, "6")});
+    ShadowMarks(WhiteBrush, {Point6(), Point5(), Point4(), Point3()});
+    NumberLabels({PtLabel(Point4(), -13, -18, "4"), PtLabel(Point6(), 7, -18, "6")});
 }
 
 // Step 13: the cylinder's own shadow right of the generator through 4.
 void Cylinder13() {
     PolygonOf(AxisPen, OwnBrush, {BaseAt(Right), DeviceXY(Right, Top), DeviceXY(Three, Top), Point4()});
     Line(OutlinePen, BaseAt(Right), DeviceXY(Right, Top));
-    Marks({Point4()});
+    ShadowMarks(WhiteBrush, {Point4()});
 }
 
 // Step 14: the hidden terminator through 6.
 void Cylinder14() {
     Line(HiddenPen, Point6(), DeviceXY(Five, Top));
-    Marks({Point6()});
+    ShadowMarks(WhiteBrush, {Point6()});
 }
 
 // ---------------------------------------------------------- the sphere
@@ -253,7 +249,7 @@ void SphereCentreLines() {
     Line(Dev(tx[Top] - r - 10, ty[Top]), Dev(tx[Top] + r + 10, ty[Top]));
 }
 
-void SpherePoints() { Marks({S1(), S5(), S6(), S2(), S7(), S8(), S3(), S4()}); }
+void SpherePoints() { ShadowMarks(WhiteBrush, {S1(), S5(), S6(), S2(), S7(), S8(), S3(), S4()}); }
 
 // The lower right half of the sphere's outline, from 2 to 1.
 void LowerRightArc() {
@@ -268,7 +264,7 @@ void Sphere15() {
     SelectSlot(OutlinePen);
     EllipseOutline(Q(Top), Sx(Length1), Sy(Length1));
     SphereCentreLines();
-    Marks({Q(Top)});
+    ShadowMarks(WhiteBrush, {Q(Top)});
     Text16_12Page3();
     FormatCaption16_12();
     FormatText(FormatBuf2, "%s   %s", Title, FormatBuf1.data());
@@ -279,17 +275,17 @@ void Sphere15() {
 void Sphere16() {
     Line(BuildPen, S2(), S1());
     Line(Q(Two), Q(Three));
-    Marks({Q(Top), S2(), S1()});
-    Numbers({PtLabel(S2(), -12, 2, "2"), PtLabel(S1(), 10, -12, "1")});
+    ShadowMarks(WhiteBrush, {Q(Top), S2(), S1()});
+    NumberLabels({PtLabel(S2(), -12, 2, "2"), PtLabel(S1(), 10, -12, "1")});
 }
 
 // Step 17: from 1 at 30 degrees to the diameter 1-2, to 3 and 4.
 void Sphere17() {
     Line(BuildPen, S1(), S3());
     Line(S1(), S4());
-    Marks({S3(), S4(), S1()});
-    Numbers({PtLabel(S3(), -1, -22, "3"), PtLabel(S4(), -15, -9, "4")});
-    Angles({PtLabel(S1(), -41, 13, "30"), PtLabel(S1(), -30, 31, "30")});
+    ShadowMarks(WhiteBrush, {S3(), S4(), S1()});
+    NumberLabels({PtLabel(S3(), -1, -22, "3"), PtLabel(S4(), -15, -9, "4")});
+    AngleLabels({PtLabel(S1(), -41, 13, "30"), PtLabel(S1(), -30, 31, "30")});
     DegreeRings({Pt{S1().x + Sx(-25), S1().y + Sy(16)}, Pt{S1().x + Sx(-14), S1().y + Sy(34)}});
 }
 
@@ -300,8 +296,8 @@ void Sphere18() {
     Line(S1(), S6());
     Line(S2(), S7());
     Line(S2(), S8());
-    Marks({S1(), S5(), S6(), S2(), S7(), S8()});
-    Numbers({PtLabel(S5(), 0, 5, "5"), PtLabel(S6(), -12, -15, "6"), PtLabel(S7(), -11, -16, "7"),
+    ShadowMarks(WhiteBrush, {S1(), S5(), S6(), S2(), S7(), S8()});
+    NumberLabels({PtLabel(S5(), 0, 5, "5"), PtLabel(S6(), -12, -15, "6"), PtLabel(S7(), -11, -16, "7"),
              PtLabel(S8(), -12, -17, "8")});
 }
 
@@ -339,7 +335,7 @@ void Sphere20() {
     // apart along it, and the sliver between them was painted grey.
     Line(S2(), S1());
     SpherePoints();
-    Numbers({PtLabel(S5(), 0, 5, "5")});
+    NumberLabels({PtLabel(S5(), 0, 5, "5")});
 }
 
 const StepRoutine Steps[] = {

@@ -158,12 +158,6 @@ void ShadowOfM() {
 }
 
 // ------------------------------------------------------ recurring pieces
-void Marks(std::initializer_list<Pt> points) { ShadowMarks(WhiteBrush, points); }
-void RedMarks(std::initializer_list<Pt> points) { Dots(RayPen, RedBrush, points, 2.5); }
-void Letters(std::initializer_list<OffsetLabel> labels) { Labels(17, 3, labels); }
-void Signs(std::initializer_list<OffsetLabel> labels) { Labels(18, 3, labels); }
-void Numbers(std::initializer_list<OffsetLabel> labels) { Labels(16, 0, labels); }
-void Indices(std::initializer_list<OffsetLabel> labels) { Labels(13, 0, labels); }
 
 void AxisLine() { Line(AxisPen, Q(Start), Dev(450, Axis)); }
 
@@ -172,7 +166,7 @@ void LightSign() {
     Line(AxisAt(Sign1), Q(Sign2));
 }
 
-void SignLabels() { Signs({PtLabel(DeviceXY(Sign2, Sign1), 2, -17, "s''"), QLabel(Sign2, 2, -2, "s'")}); }
+void SignLabels() { NameLabels({PtLabel(DeviceXY(Sign2, Sign1), 2, -17, "s''"), QLabel(Sign2, 2, -2, "s'")}); }
 
 void CentreLines() {
     const double r = Length1;
@@ -256,7 +250,7 @@ void SphereCastShadow() {
 // The names of the prism's vertices, as step 0 writes them; C'' stands
 // elsewhere in the redrawn scene.
 void PrismLabels(double c2dx, double c2dy) {
-    Letters({QLabel(A1, -22, -2, "A'"), QLabel(B1, 5, -2, "B'"), QLabel(C1, -5, -20, "C'"),
+    LetterLabels({QLabel(A1, -22, -2, "A'"), QLabel(B1, 5, -2, "B'"), QLabel(C1, -5, -20, "C'"),
              QLabel(D1, -21, -7, "D'"), QLabel(E1, -18, -7, "E'"), QLabel(F1, -10, -18, "F'"),
              QLabel(A2, -4, -20, "A''"), QLabel(B2, -14, -18, "B''"), QLabel(C2, c2dx, c2dy, "C''"),
              QLabel(D2, -16, -18, "D''"), QLabel(E2, -4, -20, "E''")});
@@ -280,11 +274,11 @@ void Scene16_13() {
     RedMarks({Q(One1), Q(Two1), One2(), Two2(), Q(LStar2), Q(LStar1), Q(L1), Q(L2)});
     SignLabels();
     PrismLabels(6, -17);
-    Letters({QLabel(LStar2, -25, -4, "L*"), QLabel(LStar1, -25, -8, "L*"), QLabel(L1, -10, 4, "L'"),
+    LetterLabels({QLabel(LStar2, -25, -4, "L*"), QLabel(LStar1, -25, -8, "L*"), QLabel(L1, -10, 4, "L'"),
              QLabel(L2, 6, -20, "L''")});
-    Numbers({QLabel(One1, -14, 2, "1'"), QLabel(Two1, 2, 4, "2'"), PtLabel(One2(), -16, 2, "1''"),
+    NumberLabels({QLabel(One1, -14, 2, "1'"), QLabel(Two1, 2, 4, "2'"), PtLabel(One2(), -16, 2, "1''"),
              PtLabel(Two2(), -16, 2, "2''")});
-    Indices({QLabel(LStar2, -15, 5, "2"), QLabel(LStar1, -15, 1, "1")});
+    IndexLabels({QLabel(LStar2, -15, 5, "2"), QLabel(LStar1, -15, 1, "1")});
 }
 
 namespace {
@@ -304,7 +298,7 @@ void Step0() {
     Path({Q(F1), Q(C1), Q(B1), Q(D1), Q(F1)});
     Line(Q(A1), Q(E1));
     CentreLines();
-    Marks({Q(B2), Q(A2), Q(C2), Q(D2), Q(E2), Q(D1), Q(E1), Q(F1), Q(C1), Q(A1), Q(B1)});
+    ShadowMarks(WhiteBrush, {Q(B2), Q(A2), Q(C2), Q(D2), Q(E2), Q(D1), Q(E1), Q(F1), Q(C1), Q(A1), Q(B1)});
     SetTextColor(ScreenDC, 0);
     SignLabels();
     PrismLabels(-4, 4);
@@ -316,7 +310,7 @@ void Step0() {
 void Step1() {
     PolygonOf(OutlinePen, OwnBrush, {Q(E1), Q(F1), Q(C1), Q(A1)});
     PolygonOf({Q(B2), Q(A2), Q(C2)});
-    Marks({Q(B2), Q(A2), Q(C2), Q(E1), Q(F1), Q(C1), Q(A1)});
+    ShadowMarks(WhiteBrush, {Q(B2), Q(A2), Q(C2), Q(E1), Q(F1), Q(C1), Q(A1)});
 }
 
 // Step 2: the sphere's terminator in both views.
@@ -333,24 +327,24 @@ void Step4() {
     Line(RayPen, Q(A2), AxisAt(AStar));
     Line(Q(A1), Q(AStar));
     Line(LinkPen, Q(AStar), AxisAt(AStar));
-    Marks({Q(AStar), Q(A1)});
-    Letters({QLabel(AStar, -2, 3, "A*")});
-    Indices({QLabel(AStar, 8, 13, "1")});
+    ShadowMarks(WhiteBrush, {Q(AStar), Q(A1)});
+    LetterLabels({QLabel(AStar, -2, 3, "A*")});
+    IndexLabels({QLabel(AStar, 8, 13, "1")});
 }
 
 void Step5() {
     Line(RayPen, Q(E1), Q(EStar));
     Line(BuildPen, Q(AStar), Q(EStar));
-    Marks({Q(AStar), Q(EStar), Q(E1)});
-    Letters({QLabel(EStar, -2, 5, "E*")});
-    Indices({QLabel(EStar, 8, 15, "1")});
+    ShadowMarks(WhiteBrush, {Q(AStar), Q(EStar), Q(E1)});
+    LetterLabels({QLabel(EStar, -2, 5, "E*")});
+    IndexLabels({QLabel(EStar, 8, 15, "1")});
 }
 
 // Step 6: in the construction pen step 5's marks left.
 void Step6() {
     Line(Q(F1), Q(EStar));
     Line(Q(B1), Q(AStar));
-    Marks({Q(AStar), Q(EStar), Q(F1), Q(B1)});
+    ShadowMarks(WhiteBrush, {Q(AStar), Q(EStar), Q(F1), Q(B1)});
 }
 
 void Step7() {
@@ -358,9 +352,9 @@ void Step7() {
     Line(RayPen, Q(E1), Q(EStar));
     Line(Q(A1), Q(AStar));
     Path(OutlinePen, {Q(F1), Q(C1), Q(B1)});
-    Marks({Q(AStar), Q(EStar), Q(F1), Q(B1), Q(E1), Q(A1)});
-    Letters({QLabel(EStar, -2, 5, "E*")});
-    Indices({QLabel(EStar, 8, 15, "1")});
+    ShadowMarks(WhiteBrush, {Q(AStar), Q(EStar), Q(F1), Q(B1), Q(E1), Q(A1)});
+    LetterLabels({QLabel(EStar, -2, 5, "E*")});
+    IndexLabels({QLabel(EStar, 8, 15, "1")});
 }
 
 // Steps 8-12: the extreme points N and L of the terminator and the
@@ -369,7 +363,7 @@ void Step8() {
     SelectSlot(RayPen);
     SelectSlot(RedBrush);
     Dots({Q(N1), Q(L1)}, 3);
-    Letters({QLabel(N1, -9, 5, "N'"), QLabel(L1, -6, 7, "L'")});
+    LetterLabels({QLabel(N1, -9, 5, "N'"), QLabel(L1, -6, 7, "L'")});
 }
 
 void Step9() {
@@ -379,7 +373,7 @@ void Step9() {
     Line(Q(L1), Q(L1, 0, -50));
     Line(Q(L2), Q(L2, 0, 30));
     RedMarks({Q(N1), Q(L1), Q(L2), Q(N2)});
-    Letters({QLabel(N2, -20, 5, "N''"), QLabel(L2, 6, -18, "L''")});
+    LetterLabels({QLabel(N2, -20, 5, "N''"), QLabel(L2, 6, -18, "L''")});
 }
 
 void Step10() {
@@ -395,8 +389,8 @@ void Step10() {
     Line(Q(N1), Q(OStar));
     SelectSlot(WhiteBrush);
     Dots(BuildPen, 0, {Q(LImag, 0, 1), Q(NStar, 0, 1), Q(OStar, 0, 1)}, 2.5);
-    Letters({QLabel(NStar, -6, 8, "N*"), QLabel(LImag, 6, -18, "(L*)")});
-    Indices({QLabel(NStar, 4, 18, "1"), QLabel(LImag, 18, -9, "1")});
+    LetterLabels({QLabel(NStar, -6, 8, "N*"), QLabel(LImag, 6, -18, "(L*)")});
+    IndexLabels({QLabel(NStar, 4, 18, "1"), QLabel(LImag, 18, -9, "1")});
 }
 
 void Step11() {
@@ -405,14 +399,14 @@ void Step11() {
     Line(Q(H8), Q(Minor2));
     Line(BuildPen, Q(Minor1), Q(Minor2));
     DrawPolyBufScaled(200, 0);
-    Marks({Q(Minor1, 0, 1), Q(Minor2, 0, 1), Q(OStar, 0, 1), Q(LImag, 0, 1), Q(NStar, 0, 1)});
+    ShadowMarks(WhiteBrush, {Q(Minor1, 0, 1), Q(Minor2, 0, 1), Q(OStar, 0, 1), Q(LImag, 0, 1), Q(NStar, 0, 1)});
 }
 
 void Step12() {
     SphereCastShadow();
     Line(RayPen, Q(N1), Q(OStar));
     Line(LinkPen, Q(NStar), Q(NStar, 0, -50));
-    Marks({Q(NStar, 0, 1), Q(OStar, 0, 1)});
+    ShadowMarks(WhiteBrush, {Q(NStar, 0, 1), Q(OStar, 0, 1)});
     Text16_13Page2();
 }
 
@@ -420,7 +414,7 @@ void Step12() {
 // and L* on the face through the ray plane through the centre.
 void Step13() {
     RedMarks({Q(One1), Q(Two1)});
-    Numbers({QLabel(One1, -14, 2, "1'"), QLabel(Two1, 4, 4, "2'")});
+    NumberLabels({QLabel(One1, -14, 2, "1'"), QLabel(Two1, 4, 4, "2'")});
 }
 
 void Step14() {
@@ -430,12 +424,12 @@ void Step14() {
     Line(Q(Two1), Q(Two1, 0, -40));
     Line(Two2(), Pt{Two2().x, Two2().y + Sy(40)});
     RedMarks({Q(One1), Q(Two1), One2(), Two2()});
-    Numbers({PtLabel(One2(), -16, 2, "1''"), PtLabel(Two2(), 4, -18, "2''")});
+    NumberLabels({PtLabel(One2(), -16, 2, "1''"), PtLabel(Two2(), 4, -18, "2''")});
 }
 
 void Step15() {
     RedMarks({Q(Three1), Q(Four1)});
-    Numbers({QLabel(Three1, -12, -18, "3'"), QLabel(Four1, -2, 3, "4'")});
+    NumberLabels({QLabel(Three1, -12, -18, "3'"), QLabel(Four1, -2, 3, "4'")});
 }
 
 void Step16() {
@@ -447,21 +441,21 @@ void Step16() {
     Line(four2, Pt{four2.x, four2.y + Sy(50)});
     Line(BuildPen, three2, four2);
     RedMarks({Q(Three1), Q(Four1), three2, four2});
-    Numbers({PtLabel(three2, 5, 3, "3''"), PtLabel(four2, -2, -20, "4''")});
+    NumberLabels({PtLabel(three2, 5, 3, "3''"), PtLabel(four2, -2, -20, "4''")});
 }
 
 // Step 17: in the pen and brush step 16 left.
 void Step17() {
     Dot(Q(LStar2), 2.5);
-    Letters({QLabel(LStar2, -25, -6, "L*")});
-    Indices({QLabel(LStar2, -15, 3, "2")});
+    LetterLabels({QLabel(LStar2, -25, -6, "L*")});
+    IndexLabels({QLabel(LStar2, -15, 3, "2")});
 }
 
 void Step18() {
     Line(LinkPen, Q(LStar2), Q(LStar1));
     RedMarks({Q(LStar2), Q(LStar1)});
-    Letters({QLabel(LStar1, -25, -10, "L*")});
-    Indices({QLabel(LStar1, -15, -1, "1")});
+    LetterLabels({QLabel(LStar1, -25, -10, "L*")});
+    IndexLabels({QLabel(LStar1, -15, -1, "1")});
 }
 
 // Step 19: the scene redrawn; the passes over a point M begin.
@@ -601,8 +595,8 @@ void Step29() {
     SelectSlot(RedBrush);
     Dots({Q(LStar2), Q(LStar1), Two2(), One2(), Q(Two1), Q(One1)}, 2.5);
     for (int i = 0; i < 8; ++i) Dot(Q(MFirst + i), 2.5);
-    Letters({QLabel(LStar2, -23, 2, "L*"), QLabel(LStar1, -27, -5, "L*")});
-    Indices({QLabel(LStar2, -13, 11, "2"), QLabel(LStar1, -18, 3, "1")});
+    LetterLabels({QLabel(LStar2, -23, 2, "L*"), QLabel(LStar1, -27, -5, "L*")});
+    IndexLabels({QLabel(LStar2, -13, 11, "2"), QLabel(LStar1, -18, 3, "1")});
 }
 
 const StepRoutine Steps[] = {
