@@ -10,8 +10,8 @@ namespace {
 constexpr ShiftRule ColumnShift = Shift12(0, 0, -5, 0);
 
 const PageRun Page1Runs[] = {
-    {473, 10, RunFont::Body, BlackText, "Построим падающую от конуса на пира-"},
-    {457, 30, RunFont::Body, BlackText, "миду тень способом обратных лучей."},
+    {473, 10, RunFont::Body, BlackText, "Построим падающую от конуса на пирамиду"},
+    {457, 30, RunFont::Body, BlackText, "тень способом обратных лучей."},
     {474, 50, RunFont::Body, BlackText, "Сначала найдём контур тени конуса на  П"},
     {0, 50, RunFont::Index, BlackText, "1"},
     {457, 70, RunFont::Body, BlackText, "и контур падающей на плоскость  П"},
