@@ -229,8 +229,10 @@ void Spheres() {
     SphereWithShadow(O1, 1, H7, H8);
 }
 
+// The prism's own shadows, the face EFCA in plan and the base BAC in the
+// frontal view.
 void PrismOwnShadows() {
-    PolygonOf(AxisPen, OwnBrush, {Q(E1), Q(F1), Q(C1), Q(A1)});
+    PolygonOf(OutlinePen, OwnBrush, {Q(E1), Q(F1), Q(C1), Q(A1)});
     PolygonOf({Q(B2), Q(A2), Q(C2)});
 }
 
@@ -305,11 +307,9 @@ void Step0() {
     Text16_13Page1();
 }
 
-// Step 1: the prism's own shadows, the face EFCA in plan and the base BAC
-// in the frontal view.
+// Step 1: the prism's own shadows.
 void Step1() {
-    PolygonOf(OutlinePen, OwnBrush, {Q(E1), Q(F1), Q(C1), Q(A1)});
-    PolygonOf({Q(B2), Q(A2), Q(C2)});
+    PrismOwnShadows();
     ShadowMarks(WhiteBrush, {Q(B2), Q(A2), Q(C2), Q(E1), Q(F1), Q(C1), Q(A1)});
 }
 
