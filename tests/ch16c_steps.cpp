@@ -92,7 +92,7 @@ TEST(Redraws16_11, WhatTheWipeOrTheFillCrossedStays) {
         const char* open;
         int step;
         double x1, y1, x2, y2;   // the segment (design units)
-        double from, to;         // the part read, as fractions of it
+        double from, to;         // the stretch read, as fractions of it
         COLORREF forbidden;
     };
     const COLORREF blue = RGB(0, 0, 190);   // ThinPen 4 and ThickPen 4

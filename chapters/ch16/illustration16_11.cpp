@@ -158,7 +158,7 @@ void ComputePoints() {
     CopyTableToDevice(0, 99);
 }
 
-// ------------------------------------------------------ recurring pieces
+// ------------------------------------------------------ recurring figures
 void BaseCircle() { EllipseOutline(Q(K1), Sx(R), Sy(R)); }
 
 void OwnShadowPie() { BoxArc(BoxCurve::Pie, tx[K1], ty[K1], R, R, Q(Touch1), Q(Touch2)); }

@@ -157,7 +157,7 @@ void ShadowOfM() {
     WorkY19 = WorkY14 - (m2.x - WorkX14);
 }
 
-// ------------------------------------------------------ recurring pieces
+// ------------------------------------------------------ recurring figures
 
 void AxisLine() { Line(AxisPen, Q(Start), Dev(450, Axis)); }
 
@@ -206,7 +206,7 @@ void Terminators() {
     TerminatorHalves(false);
 }
 
-// The sphere in one view with its own shadow: the grey disc, the lit part
+// The sphere in one view with its own shadow: the grey disc, the lit side
 // (the terminator's ellipse and the half-disc on the light's side) painted
 // back white, the outline, the terminator.
 void SphereWithShadow(int centre, double k, int e1, int e2) {
@@ -239,7 +239,7 @@ void PrismOwnShadows() {
 void PrismCastShadow() { PolygonOf(AxisPen, CastBrush, {Q(B1), Q(C1), Q(F1), Q(EStar), Q(AStar)}); }
 
 // The sphere's shadow on the plane: its ellipse about O*, semi-axes r and
-// r sqrt 3, in design units; the part in front of the prism (points 14-67)
+// r sqrt 3, in design units; the stretch in front of the prism (points 14-67)
 // painted and outlined.
 void SphereCastShadow() {
     EllipseToPolyBuf(tx[OStar], ty[OStar], Length1, Length3, 1, 100);
