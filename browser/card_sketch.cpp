@@ -120,6 +120,19 @@ struct SketchPen {
             break;
         }
         case 'S': SelectSlot(static_cast<int>(hovered && p[1] != 0 ? p[1] : p[0])); break;
+        // (Added for the shadow curves of chapter 16's cards.)
+        case 'x': EllipseToPolyBuf(X(p[0]), Y(p[1]), p[2] * ScaleX + p[3], p[4] * ScaleY, p[5], s.n); break;
+        case 'y': DrawPolyBuf(s.n, static_cast<int>(p[0])); break;
+        case 'Y': FillPolyBuf(s.n, static_cast<int>(p[0])); break;
+        case 'V':
+            BeginPath(ScreenDC);
+            Arc(ScreenDC, IX(p[0]), IY(p[1]), IX(p[2]), IY(p[3]), IX(p[4]), IY(p[5]), IX(p[6]), IY(p[7]));
+            DrawPolyBuf(s.n, static_cast<int>(p[8]));
+            EndPath(ScreenDC);
+            SelectClipPath(ScreenDC, RGN_AND);
+            Rectangle(ScreenDC, 0, 0, Trunc(900 * ScaleX), Trunc(700 * ScaleY));
+            SelectClipRgn(ScreenDC, nullptr);
+            break;
         default: break;
         }
     }

@@ -220,3 +220,8 @@ morlin_chapter_tests(ch16a ch16 PAGE_WIDTHS)
 # Chapter 16, illustration 16.14: the text pages kept inside the right
 # margin at every 4:3 size, and the points and curves the scenes construct.
 morlin_chapter_tests(ch16d ch16 PAGE_WIDTHS)
+
+# Chapter 16, items 11 to 13: their pages inside the right margin and the
+# column beside the drawing, the formatted captions, and what the steps
+# leave on the screen.
+morlin_chapter_tests(ch16c ch16 PAGE_WIDTHS)

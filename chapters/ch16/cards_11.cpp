@@ -1,0 +1,141 @@
+// The cards of items 11 to 13 of chapter 16 in the chapter grid: each a
+// title and a sketch as a table of strokes, drawn by the browser's card
+// routine.
+#include "chapters/ch16/ch16_11.h"
+
+#include "browser/card_sketch.h"
+
+#include <cmath>
+
+namespace {
+
+// Red pens on the light red brush when the card is hovered, violet ones on
+// the light blue brush otherwise.
+constexpr CardPens ShadowCard = {190, 196, 210, 216, 52, 53};
+// The deep fill of own shadows and the dash-dot pen of centre lines, each
+// in its hovered or plain form.
+constexpr CardStroke DeepBrush = {0, 'S', 0, {56, 55}};
+constexpr CardStroke DashDotPen = {0, 'S', 0, {226, 225}};
+constexpr CardStroke DashedPen = {0, 'S', 0, {220, 223}};
+constexpr CardStroke White = {'w', 'S', 0, {85}};
+constexpr double InvSqrt3 = 0.57735026918962576;
+
+// The final plan of 16.11 at 0.6: the cone's base with its own shadow,
+// the pyramid and the cone's shadow across both.
+const CardStroke Sketch11[] = {
+    {0, 'S', 0, {189}},
+    {0, 'S', 0, {85}},
+    {0, 'B', 0, {314, 620.4, 406.4, 712.8}},
+    {0, 'Q', 3, {341.7, 575.1, 436.4, 661.1, 471.1, 575.1}},
+    {'t', 'S', 0, {53, 52}},
+    {0, 'Q', 9,
+     {337.2, 626.5, 400.3, 689.6, 423.1, 649, 412.1, 639.1, 409.2, 622.6, 415.1, 611.7, 399.8, 616, 381, 610.8,
+      374.7, 605}},
+    DeepBrush,
+    {0, 'p', 0, {314, 620.4, 406.4, 712.8, 400.3, 689.6, 337.2, 626.5}},
+    {0, 'L', 2, {341.7, 575.1, 436.4, 661.1}},
+    {0, 'L', 2, {341.7, 575.1, 471.1, 575.1}},
+    {0, 'L', 2, {341.7, 575.1, 427.4, 635.4}},
+    {0, 'L', 2, {341.7, 575.1, 445.4, 594}},
+    {0, 'r', 0, {314, 620.4, 406.4, 712.8, 314, 620.4, 314, 620.4}},
+    {0, 'Q', 6, {471.1, 575.1, 479, 610.8, 462.8, 648, 436.4, 661.1, 427.4, 635.4, 445.4, 594}},
+    DashDotPen,
+    {0, 'L', 2, {314, 666.6, 406.4, 666.6}},
+    {0, 'L', 2, {360.2, 620.4, 360.2, 712.8}},
+};
+
+// A cone, a cylinder and a sphere with their own shadows, the sphere's
+// terminator an ellipse in PolyBuf (its back half dashed).
+const CardStroke Sketch12[] = {
+    {0, 'x', 100, {732.4, 648.8, 35.2, -1, 35.2 * InvSqrt3, -1}},
+    White,
+    {0, 'G', 3, {535.4, 707.5, 570.5, 590.5, 596, 707.5}},
+    {0, 'G', 4, {617, 707.5, 617, 590.5, 674.9, 590.5, 674.9, 707.5}},
+    {0, 'C', 0, {732.4, 648.8, 35.2}},
+    DeepBrush,
+    {0, 'Q', 3, {596, 707.5, 570.5, 590.5, 605.6, 707.5}},
+    {0, 'Q', 4, {674.9, 590.5, 674.9, 707.5, 687.2, 707.5, 687.2, 590.5}},
+    {0, 'V', 100, {697.2, 613.6, 767.6, 684, 705.2, 677, 759.6, 622.6, 0}},
+    {'T', 'L', 4, {535.4, 707.5, 570.5, 590.5, 605.6, 707.5, 535.4, 707.5}},
+    {0, 'L', 5, {617, 707.5, 617, 590.5, 687.2, 590.5, 687.2, 707.5, 617, 707.5}},
+    {0, 'r', 0, {697.2, 613.6, 767.6, 684, 705.2, 676, 705.2, 676}},
+    DashDotPen,
+    {0, 'L', 2, {570.5, 585.5, 570.5, 712.5}},
+    {0, 'L', 2, {652.1, 585.5, 652.1, 712.5}},
+    {0, 'L', 2, {732.4, 608.6, 732.4, 689}},
+    {0, 'L', 2, {692.2, 648.8, 769.6, 648.8}},
+    DashedPen,
+    {0, 'L', 2, {551.5, 707.5, 570.5, 590.5}},
+    {0, 'L', 2, {629, 707.5, 629, 590.5}},
+    {0, 'y', 100, {200}},
+};
+
+// The frontal view of 16.13's final picture: the sphere with its own
+// shadow, the prism, and the sphere's shadow on the face, whose two
+// branches the card computes into PolyBuf (entries 700 and 500).
+const CardStroke Sketch13[] = {
+    DeepBrush,
+    {0, 'B', 0, {23.1, 755.3, 96.5, 828.7}},
+    {0, 'Q', 3, {213.2, 820.5, 184.6, 885.8, 227.9, 885.8}},
+    White,
+    {0, 'x', 50, {59.8, 792, 36.7, -1, 36.7 * InvSqrt3, -1}},
+    {0, 'Y', 100, {0}},
+    {0, 'p', 0, {23.1, 755.3, 96.5, 828.7, 85.8, 766, 33.8, 817.9}},
+    {0, 'G', 4, {74.5, 885.8, 103, 820.5, 213.2, 820.5, 184.6, 885.8}},
+    {'t', 'S', 0, {53, 52}},
+    {0, 'L', 2, {20, 885.8, 245, 885.8}},
+    {0, 'Y', 10, {700}},
+    {0, 'Y', 9, {500}},
+    {0, 'y', 10, {700}},
+    {0, 'y', 8, {500}},
+    {'T', 'O', 0, {59.8, 792, 36.7}},
+    {0, 'L', 5, {74.5, 885.8, 227.9, 885.8, 213.2, 820.5, 103, 820.5, 74.5, 885.8}},
+    {0, 'L', 2, {213.2, 820.5, 184.6, 885.8}},
+    DashDotPen,
+    {0, 'L', 2, {59.8, 750.3, 59.8, 833.7}},
+    {0, 'L', 2, {18.1, 792, 98.5, 792}},
+};
+
+void PutCardPoint(int at, double x, double y) {
+    PolyBuf[at] = Trunc(CardX(x));
+    PolyBuf[at + 1] = Trunc(CardY(y));
+}
+
+// One branch of the card's shadow contour on the face: from its start,
+// count shadows of terminator points from the parameters (a1, a2) on by
+// `step` degrees, each found in the vertical ray plane through the point,
+// with the sketch's own sphere (radius 36.7) and prism.
+int CardContourBranch(int at, double a1, double a2, double step, int count) {
+    const double r = Length1, b = r * InvSqrt3, k3 = 0.301587;
+    PutCardPoint(at, 150.6, 837.9);
+    at += 2;
+    for (int i = 0; i < count; ++i, a1 += step, a2 += step) {
+        EllipsePointPair(59.8, 1073.5, r, b, 1, a1 * Pi / 180);
+        const Pt plan = IsectB();
+        EllipsePointPair(59.8, 792, r, b, -1, a2 * Pi / 180);
+        const Pt front = IsectA();
+        const Pt q16 = Meet(plan, -1, {74.5, 996}, k3), q17 = Meet(plan, -1, {103, 955}, k3);
+        const Pt m = Meet(front, 1, {q16.x, 885.8}, -65.3 / (q17.x - q16.x));
+        PutCardPoint(at, m.x, m.y);
+        at += 2;
+    }
+    return at;
+}
+
+}  // namespace
+
+void Card16_12() {
+    DrawCard(12, 0, 0, 534, 552, "16.12  Собственная тень тел", 700, 568, "вращения", ShadowCard, Sketch12);
+}
+
+void Card16_13() {
+    if (!CardShown(13)) return;
+    Length1 = 36.7;
+    PutCardPoint(CardContourBranch(700, 75, -45, -15, 9), 101.3, 885.8);
+    const int end = CardContourBranch(500, 105, -15, 15, 7);
+    PutCardPoint(end, 159.3, 885.8);
+    PutCardPoint(end + 2, 101.3, 885.8);
+    DrawCard(13, 0, 0, 15, 732, "16.13   Шар  и  призма", 0, 0, nullptr, ShadowCard, Sketch13);
+}
+
+void Card16_11() { DrawCard(11, 0, 0, 275, 552, "16.11  Тень конуса на пирамиде", 0, 0, nullptr, ShadowCard, Sketch11); }

@@ -1,0 +1,32 @@
+// Chapter 16, shadows: the cards, the step functions and the text pages of
+// illustrations 16.11 to 16.13.
+#pragma once
+
+#include "chapters/ch16/frame.h"
+
+// ---------------------------------------------------------------- cards
+void Card16_11();
+void Card16_12();
+void Card16_13();
+
+// ------------------------------------------------------- step functions
+void Illustration16_11();
+void Illustration16_12();
+void Illustration16_13();
+// The coordinates of the construction that 16.11 (at its step 6) and 16.12
+// (at its step 15) show in the caption after the title, formatted into
+// FormatBuf1 from the point table; the length the text needed.
+int FormatCaption16_11();
+int FormatCaption16_12();
+// The redraw of 16.13's scene as it stands after its step 18.
+void Scene16_13();
+
+// ------------------------------------------------------------ text pages
+void Text16_11Page1();
+void Text16_11Page2();
+void Text16_11Page3();
+void Text16_12Page1();
+void Text16_12Page2();
+void Text16_12Page3();
+void Text16_13Page1();
+void Text16_13Page2();

@@ -1,0 +1,353 @@
+// Illustration 16.12: the own shadows of three solids of revolution with
+// vertical axes on one base line, in the frontal view alone, for light in
+// the standard direction.  A cone (steps 0-8): a semicircle on the base
+// diameter, the line from its lowest point 1 parallel to the left contour
+// gives 2, the lines at 45 degrees from 2 give 3 and 5 on the semicircle and
+// their feet 4 and 6 the visible and the hidden terminator.  A cylinder
+// (steps 9-14): the same with 2 at the centre.  A sphere (steps 15-20): two
+// diameters at 45 degrees, lines at 30 degrees from 1, the horizontals and
+// verticals through 1 and 2, and the ellipse of the terminator with the
+// crescent of own shadow beyond it.  The screen is never cleared.
+#include "chapters/ch16/ch16_11.h"
+
+#include <cmath>
+
+namespace {
+
+const Drawing d(DesignUnits);
+
+// Entries of the point table; each solid fills them afresh.  On the cone
+// and the cylinder: Start the left end of the base line (y 450), Top the
+// apex or the top of the axis, Low (x: left end of the base, y: the
+// semicircle's lowest point), Right (x: right end of the base), Two (x:
+// point 2), Three and Five (points 3 and 5).  On the sphere: Top the centre
+// O, Low and Right the points 2 and 1, Two and Three the ends of the other
+// diameter, Five and Four the points 3 and 4.
+enum : int { Start, Sign1, Sign2, Top, Low, Right, Two, Three, Five, Four };
+
+constexpr const char* Title = "    16.12   Собственные  тени  тел  вращения";
+constexpr double Base = 450;
+
+// The points of the cone's and the cylinder's constructions, on the device.
+Pt BaseAt(int k) { return DeviceXY(k, Start); }
+Pt Point1() { return DeviceXY(Top, Low); }
+Pt Point2() { return BaseAt(Two); }
+Pt Point3() { return Q(Three); }
+Pt Point4() { return BaseAt(Three); }
+Pt Point5() { return Q(Five); }
+Pt Point6() { return BaseAt(Five); }
+
+// Degree signs: small rings in the axis pen, in the brush in force.
+void DegreeRings(std::initializer_list<Pt> at) { Dots(AxisPen, 0, at, 2.5); }
+
+// The lower half of the circle of radius r about (Top.x, base): from its
+// left end through its lowest point to its right end.
+void Semicircle() {
+    SelectSlot(BuildPen);
+    DrawEllipseArcBetweenSlopes(Q(Top).x, Q(Start).y, Sx(Length1), Sy(Length1), 0, 0, 2);
+}
+
+// ------------------------------------------------------------ the cone
+void ComputeCone() {
+    const double s = 1.3;
+    d.Set(Start, 20, Base);
+    d.Set(Sign1, 60, 420);
+    d.Set(Sign2, 30, 480);
+    Length1 = 60 * s;
+    const double r = Length1;
+    d.Set(Top, tx[Sign1] + 100 * s, Base - 200 * s);
+    d.Set(Low, tx[Top] - r, Base + r);
+    d.Set(Right, tx[Top] + r, Base);
+    const double k = (ty[Top] - Base) / (tx[Top] - tx[Low]);
+    const Pt two = Meet({tx[Top], ty[Low]}, k, {tx[Start], Base}, 0);
+    d.Set(Two, two.x, Base);
+    IntersectLineCircle(tx[Top], Base, r, tx[Two], Base, 1);
+    d.TakeB(Three);
+    IntersectLineCircle(tx[Top], Base, r, tx[Two], Base, -1);
+    d.TakeA(Five);
+    CopyTableToDevice(0, 99);
+}
+
+// Step 0: the cone, the base line and the light sign.
+void Cone0() {
+    SetCaption(Title);
+    ComputeCone();
+    Line(ThickRedPen, BaseAt(Sign1), DeviceXY(Sign2, Sign1));
+    Line(BaseAt(Sign1), Q(Sign2));
+    Line(AxisPen, Q(Start), Dev(750, Base));
+    SelectSlot(WhiteBrush);
+    Path(OutlinePen, {BaseAt(Low), Q(Top), BaseAt(Right), BaseAt(Low)});
+    Line(CentrePen, Dev(tx[Top], Base + 10), Q(Top));
+    SetTextColor(ScreenDC, 0);
+    NameLabels({PtLabel(DeviceXY(Sign2, Sign1), 2, -17, "s''"),
+             QLabel(Sign2, 2, -2, "s'"),
+             QLabel(Top, 8, -8, "K ''"),
+             PtLabel(Dev(tx[Top] - Length1 + 15, Base - 1.7 * Length1), 0, 0, "l ''")});
+    Text16_12Page1();
+}
+
+// Step 1: the semicircle on the base and its lowest point 1.
+void Cone1() {
+    Line(CentrePen, Point1(), Q(Top));
+    Semicircle();
+    ShadowMarks(WhiteBrush, {Point1()});
+    NumberLabels({PtLabel(Point1(), 7, 3, "1")});
+}
+
+// Step 2: from 1 parallel to the left contour, to 2 on the base line.
+void Cone2() {
+    Line(BuildPen, Point1(), Point2());
+    ShadowMarks(WhiteBrush, {Point1(), Point2()});
+    NumberLabels({PtLabel(Point2(), -2, -18, "2")});
+}
+
+// Step 3: from 2 at 45 degrees to 3 on the semicircle.
+void Cone3() {
+    Line(BuildPen, Point2(), Point3());
+    ShadowMarks(WhiteBrush, {Point2(), Point3()});
+    NumberLabels({PtLabel(Point3(), 2, 3, "3")});
+    AngleLabels({PtLabel(Point2(), 17, 3, "45")});
+    DegreeRings({Pt{Point2().x + Sx(33), Point2().y + Sy(8)}});
+}
+
+// Step 4: the perpendicular from 3 gives 4, the foot of the visible
+// terminator.
+void Cone4() {
+    Line(BuildPen, Point3(), Point4());
+    ShadowMarks(WhiteBrush, {Point4(), Point3()});
+    NumberLabels({PtLabel(Point4(), -13, -18, "4")});
+}
+
+// Step 5: the cone's own shadow right of the generator through 4.
+void Cone5() {
+    PolygonOf(AxisPen, OwnBrush, {BaseAt(Right), Q(Top), Point4()});
+    Line(OutlinePen, BaseAt(Right), Q(Top));
+    ShadowMarks(WhiteBrush, {Point4()});
+}
+
+// Step 6: from 2 at 45 degrees the other way, to 5; the cone's axis is
+// wiped where the angle is written.
+void Cone6() {
+    Line(BuildPen, Point2(), Point5());
+    ShadowMarks(WhiteBrush, {Point2(), Point5()});
+    WipeBox(Pt{Point2().x + Sx(-30), Point2().y + Sy(3)}, Pt{Point2().x + Sx(-20), Point2().y + Sy(19)});
+    NumberLabels({PtLabel(Point5(), -8, 3, "5")});
+    AngleLabels({PtLabel(Point2(), -30, 3, "45")});
+    DegreeRings({Pt{Point2().x + Sx(-14), Point2().y + Sy(8)}});
+}
+
+// Step 7: the perpendicular from 5 gives 6.
+void Cone7() {
+    Line(BuildPen, Point5(), Point6());
+    ShadowMarks(WhiteBrush, {Point6(), Point5()});
+    NumberLabels({PtLabel(Point6(), -13, -18, "6")});
+}
+
+// Step 8: the hidden terminator through 6.
+void Cone8() {
+    Line(HiddenPen, Point6(), Q(Top));
+    ShadowMarks(WhiteBrush, {Point6()});
+}
+
+// -------------------------------------------------------- the cylinder
+void ComputeCylinder() {
+    const double s = 1.3;
+    Length1 = 60 * s;
+    const double r = Length1;
+    d.Set(Top, tx[Right] + 100 * s, Base - 200 * s);
+    d.Set(Low, tx[Top] - r, Base + r);
+    d.Set(Right, tx[Top] + r, Base);
+    d.Set(Two, tx[Top], Base);
+    IntersectLineCircle(tx[Top], Base, r, tx[Top], Base, 1);
+    d.TakeB(Three);
+    IntersectLineCircle(tx[Top], Base, r, tx[Top], Base, -1);
+    d.TakeA(Five);
+    CopyTableToDevice(0, 99);
+}
+
+// Step 9: the cylinder and its axis.
+void Cylinder9() {
+    ComputeCylinder();
+    Path(OutlinePen, {BaseAt(Low), DeviceXY(Low, Top), DeviceXY(Right, Top), BaseAt(Right), BaseAt(Low)});
+    Line(CentrePen, Dev(tx[Top], Base + 10), Q(Top));
+    NameLabels({PtLabel(Dev(tx[Top] - Length1 - 25, Base - 1.7 * Length1), 0, 0, "l ''")});
+    Text16_12Page2();
+}
+
+// Step 10: the semicircle; point 2 is its centre.
+void Cylinder10() {
+    Line(Dev(tx[Top], Base + 10), DeviceXY(Top, Low));
+    Semicircle();
+    ShadowMarks(WhiteBrush, {Point2()});
+    NumberLabels({PtLabel(Point2(), 7, -18, "2")});
+}
+
+// Step 11: both radii at 45 degrees.
+void Cylinder11() {
+    Line(BuildPen, Point2(), Point3());
+    Line(Point2(), Point5());
+    ShadowMarks(WhiteBrush, {Point2(), Point3(), Point5()});
+    NumberLabels({PtLabel(Point3(), 2, 3, "3"), PtLabel(Point5(), -8, 3, "5")});
+    AngleLabels({PtLabel(Point2(), 18, 3, "45"), PtLabel(Point2(), -30, 3, "45")});
+    DegreeRings({Pt{Point2().x + Sx(34), Point2().y + Sy(8)}, Pt{Point2().x + Sx(-14), Point2().y + Sy(8)}});
+}
+
+// Step 12: the feet 4 and 6.
+void Cylinder12() {
+    Line(BuildPen, Point3(), Point4());
+    Line(Point5(), Point6());
+    ShadowMarks(WhiteBrush, {Point6(), Point5(), Point4(), Point3()});
+    NumberLabels({PtLabel(Point4(), -13, -18, "4"), PtLabel(Point6(), 7, -18, "6")});
+}
+
+// Step 13: the cylinder's own shadow right of the generator through 4.
+void Cylinder13() {
+    PolygonOf(AxisPen, OwnBrush, {BaseAt(Right), DeviceXY(Right, Top), DeviceXY(Three, Top), Point4()});
+    Line(OutlinePen, BaseAt(Right), DeviceXY(Right, Top));
+    ShadowMarks(WhiteBrush, {Point4()});
+}
+
+// Step 14: the hidden terminator through 6.
+void Cylinder14() {
+    Line(HiddenPen, Point6(), DeviceXY(Five, Top));
+    ShadowMarks(WhiteBrush, {Point6()});
+}
+
+// ---------------------------------------------------------- the sphere
+// Point numbers of the sphere: 1 and 2 the ends of the diameter of slope
+// -1, 3 and 4 the lines at 30 degrees from 1 across the other diameter,
+// 5-8 the horizontals and verticals through 1 and 2 on the centre lines.
+Pt S1() { return Q(Right); }
+Pt S2() { return Q(Low); }
+Pt S3() { return Q(Five); }
+Pt S4() { return Q(Four); }
+Pt S5() { return DeviceXY(Right, Top); }
+Pt S6() { return DeviceXY(Top, Right); }
+Pt S7() { return DeviceXY(Low, Top); }
+Pt S8() { return DeviceXY(Top, Low); }
+
+void ComputeSphere() {
+    const double s = 1.6;
+    Length1 = 60 * s;
+    const double r = Length1;
+    d.Set(Top, tx[Right] + 100 * s, Base - 80 * s);
+    IntersectLineCircle(tx[Top], ty[Top], r, tx[Top], ty[Top], -1);
+    d.TakeA(Low);
+    d.TakeB(Right);
+    IntersectLineCircle(tx[Top], ty[Top], r, tx[Top], ty[Top], 1);
+    d.TakeA(Two);
+    d.TakeB(Three);
+    IntersectLineCircle(tx[Right], ty[Right], 2 * r / 1.73, tx[Two], ty[Two], d.Slope(Two, Three));
+    d.TakeA(Five);
+    d.TakeB(Four);
+    CopyTableToDevice(0, 99);
+}
+
+void SphereCentreLines() {
+    const double r = Length1;
+    Line(CentrePen, Dev(tx[Top], ty[Top] - r - 10), Dev(tx[Top], ty[Top] + r + 10));
+    Line(Dev(tx[Top] - r - 10, ty[Top]), Dev(tx[Top] + r + 10, ty[Top]));
+}
+
+void SpherePoints() { ShadowMarks(WhiteBrush, {S1(), S5(), S6(), S2(), S7(), S8(), S3(), S4()}); }
+
+// The lower right half of the sphere's outline, from 2 to 1.
+void LowerRightArc() {
+    BoxArc(BoxCurve::Arc, tx[Top], ty[Top], Length1, Length1, S2(), S1());
+}
+
+// Step 15: the sphere; the band of the pages before is wiped; the caption
+// shows the ends of the diameter 1-2.
+void Sphere15() {
+    ComputeSphere();
+    WipeBox({0, 0}, {static_cast<double>(ScreenWidth), Sy(135)});
+    SelectSlot(OutlinePen);
+    EllipseOutline(Q(Top), Sx(Length1), Sy(Length1));
+    SphereCentreLines();
+    ShadowMarks(WhiteBrush, {Q(Top)});
+    Text16_12Page3();
+    FormatCaption16_12();
+    FormatText(FormatBuf2, "%s   %s", Title, FormatBuf1.data());
+    SetCaption(FormatBuf2.data());
+}
+
+// Step 16: the diameters of slope -1 and +1.
+void Sphere16() {
+    Line(BuildPen, S2(), S1());
+    Line(Q(Two), Q(Three));
+    ShadowMarks(WhiteBrush, {Q(Top), S2(), S1()});
+    NumberLabels({PtLabel(S2(), -12, 2, "2"), PtLabel(S1(), 10, -12, "1")});
+}
+
+// Step 17: from 1 at 30 degrees to the diameter 1-2, to 3 and 4.
+void Sphere17() {
+    Line(BuildPen, S1(), S3());
+    Line(S1(), S4());
+    ShadowMarks(WhiteBrush, {S3(), S4(), S1()});
+    NumberLabels({PtLabel(S3(), -1, -22, "3"), PtLabel(S4(), -15, -9, "4")});
+    AngleLabels({PtLabel(S1(), -41, 13, "30"), PtLabel(S1(), -30, 31, "30")});
+    DegreeRings({Pt{S1().x + Sx(-25), S1().y + Sy(16)}, Pt{S1().x + Sx(-14), S1().y + Sy(34)}});
+}
+
+// Step 18: the horizontals and verticals through 1 and 2, to 5-8 on the
+// centre lines.
+void Sphere18() {
+    Line(BuildPen, S1(), S5());
+    Line(S1(), S6());
+    Line(S2(), S7());
+    Line(S2(), S8());
+    ShadowMarks(WhiteBrush, {S1(), S5(), S6(), S2(), S7(), S8()});
+    NumberLabels({PtLabel(S5(), 0, 5, "5"), PtLabel(S6(), -12, -15, "6"), PtLabel(S7(), -11, -16, "7"),
+             PtLabel(S8(), -12, -17, "8")});
+}
+
+// Step 19: the terminator's ellipse, semi-axis r - 1 along the diameter
+// 1-2 and r / sqrt 3 across it, from the end towards 1.
+void Sphere19() {
+    EllipseToPolyBuf(tx[Top], ty[Top], Length1 - 1, Length1 / std::sqrt(3.0), -1, 200);
+    DrawPolyBufScaled(400, 0);
+    SpherePoints();
+}
+
+// Step 20: the crescent between the outline's lower right half and the
+// ellipse's front half in the grey brush, the ellipse's back half dashed.
+void Sphere20() {
+    SelectSlot(OwnBrush);
+    BeginPath(ScreenDC);
+    LowerRightArc();
+    DrawPolyBufScaled(199, 0);
+    EndPath(ScreenDC);
+    SelectClipPath(ScreenDC, RGN_AND);
+    Rectangle(ScreenDC, 0, 0, ScreenWidth, ScreenHeight);
+    SelectClipRgn(ScreenDC, nullptr);
+    SelectSlot(ErasePen);
+    DrawPolyBufScaled(200, 400);
+    SelectSlot(HiddenPen);
+    DrawPolyBufScaled(200, 400);
+    SelectSlot(BuildPen);
+    DrawPolyBufScaled(200, 0);
+    SelectSlot(OutlinePen);
+    LowerRightArc();
+    SphereCentreLines();
+    SelectSlot(WhiteBrush);
+    Line(BuildPen, Q(Two), Q(Three));
+    // The diameter 1-2 again: the chords of the two figures lie a pixel
+    // apart along it, and the sliver between them was painted grey.
+    Line(S2(), S1());
+    SpherePoints();
+    NumberLabels({PtLabel(S5(), 0, 5, "5")});
+}
+
+const StepRoutine Steps[] = {
+    Cone0,      Cone1,      Cone2,      Cone3,      Cone4,      Cone5,    Cone6,    Cone7,    Cone8,    Cylinder9,
+    Cylinder10, Cylinder11, Cylinder12, Cylinder13, Cylinder14, Sphere15, Sphere16, Sphere17, Sphere18, Sphere19,
+    Sphere20,
+};
+
+}  // namespace
+
+int FormatCaption16_12() {
+    return FormatText(FormatBuf1, "tx11=%f  ty11=%f  tx12=%f  ty12=%f", tx[Low], ty[Low], tx[Right], ty[Right]);
+}
+
+void Illustration16_12() { RunStep(Steps); }

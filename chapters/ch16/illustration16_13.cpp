@@ -1,0 +1,610 @@
+// Illustration 16.13: a sphere hanging above the horizontal plane and a
+// triangular prism lying on it, in two views, with their own and cast
+// shadows.  Steps 0-7 the prism's own shadow and its shadow on the plane;
+// steps 8-12 the sphere's terminator (an ellipse in each view), its extreme
+// points N and L and its shadow on the plane, an ellipse about the shadow of
+// the centre; steps 13-18 the points 1 and 2 where the shadow passes onto
+// the prism and the shadow L* of L on the prism's front face, found in the
+// vertical ray plane through the centre; steps 19-26 the same ray-plane
+// construction for a point M of the terminator, four passes for four
+// positions of M; steps 27-29 the two branches of the shadow's contour on
+// the face, traced through many points, and the painted shadow.
+#include "chapters/ch16/ch16_11.h"
+
+#include <cmath>
+
+namespace {
+
+const Drawing d(DesignUnits);
+
+// Entries of the point table.
+enum : int {
+    Start = 0,   // the axis X is y = 210
+    Sign1 = 1,
+    Sign2 = 2,
+    O2 = 3,      // the sphere's centre, frontal view and plan
+    O1 = 4,
+    F5 = 5,      // the frontal outline met by the diameter of slope -1
+    F6 = 6,
+    H7 = 7,      // the plan outline met by the diameter of slope +1
+    H8 = 8,
+    D2 = 10,
+    E2 = 11,
+    A2 = 12,
+    B2 = 13,
+    C2 = 14,
+    F2x = 15,    // the frontal view of F (on the axis)
+    D1 = 20,
+    E1 = 21,
+    F1 = 22,
+    C1 = 23,
+    A1 = 24,
+    B1 = 25,
+    AStar = 26,  // A*1, E*1
+    EStar = 27,
+    OStar = 28,  // the shadow of the sphere's centre on the plane
+    N1 = 30,     // N', L', L'', N''
+    L1 = 31,
+    L2 = 32,
+    N2 = 33,
+    LImag = 34,  // (L*)1, N*1
+    NStar = 35,
+    Minor1 = 36, // the ends of the shadow ellipse's minor axis
+    Minor2 = 37,
+    One1 = 38,   // 1', 2', 3', 4'
+    Two1 = 39,
+    Three1 = 40,
+    Four1 = 41,
+    LStar2 = 42, // L* on the face, frontal view and plan
+    LStar1 = 43,
+    MFirst = 56, // QuadPts 56-63: M*2 and M*1 of the four passes
+};
+
+constexpr const char* Title = "    16.13   Тень  шара  на  призме";
+constexpr double Axis = 210;
+
+double EdgeSlope() { return (ty[C1] - ty[F1]) / (tx[C1] - tx[F1]); }  // k3, the lateral edges in plan
+
+Pt AxisAt(int k) { return DeviceXY(k, Start); }
+Pt AtHeightE(int k) { return DeviceXY(k, E2); }
+
+void ComputePoints() {
+    const double s = 1.2;
+    Length1 = 45 * s;
+    const double r = Length1;
+    d.Set(Start, 15, Axis);
+    d.Set(Sign1, 50, 180);
+    d.Set(Sign2, 20, 240);
+    d.Set(O2, 110, Axis - 115 * s);
+    d.Set(O1, 110, Axis + 230 * s);
+    IntersectLineCircle(tx[O2], ty[O2], r, tx[O2], ty[O2], -1);
+    d.TakeA(F5);
+    d.TakeB(F6);
+    IntersectLineCircle(tx[O1], ty[O1], r, tx[O1], ty[O1], 1);
+    d.TakeA(H7);
+    d.TakeB(H8);
+    d.Set(D2, tx[O2] + 18 * s, Axis);
+    d.Set(E2, tx[D2] + 35 * s, Axis - 80 * s);
+    d.Set(A2, tx[E2] + 135 * s, ty[E2]);
+    d.Set(B2, tx[D2] + 135 * s, Axis);
+    d.Set(C2, tx[A2] + 18 * s, Axis);
+    d.Set(F2x, tx[C2] - 135 * s, Axis);
+    d.Set(D1, tx[D2], Axis + 135 * s);
+    d.Set(E1, tx[E2], ty[D1] - 50 * s);
+    const double k2 = d.Slope(D1, E1);
+    d.Set(F1, tx[F2x], ty[D1] + (tx[F2x] - tx[D1]) * k2);
+    d.Set(C1, tx[C2], ty[E1] + 15 * s);
+    const double k3 = EdgeSlope();
+    d.Set(A1, tx[A2], ty[C1] + (tx[A2] - tx[C1]) * k2);
+    d.Set(B1, tx[B2], ty[C1] + (tx[B2] - tx[C1]) * k2);
+    const Pt a = Meet(d.Stored(A2), 1, d.Stored(Start), 0);
+    d.Set(AStar, a.x, ty[A1] - (a.x - tx[A1]));
+    d.Meet(EStar, AStar, k3, E1, -1);
+    const Pt o = Meet(d.Stored(O2), 1, d.Stored(Start), 0);
+    d.Set(OStar, o.x, ty[O1] - (o.x - tx[O1]));
+    const double b = r / std::sqrt(3.0);
+    EllipsePointPair(tx[O1], ty[O1], r, b, 1, 90 * Pi / 180);
+    d.TakeA(N1);
+    d.TakeB(L1);
+    EllipsePointPair(tx[O2], ty[O2], r, b, -1, -30 * Pi / 180);
+    d.TakeA(L2);
+    d.TakeB(N2);
+    for (int k : {L2, N2}) {
+        const Pt x = Meet(d.Stored(k), 1, d.Stored(Start), 0);
+        d.Set(k == L2 ? LImag : NStar, x.x, ty[O1] - (x.x - tx[O1]));
+    }
+    IntersectLineCircle(tx[OStar], ty[OStar], r, tx[OStar], ty[OStar], 1);
+    d.TakeA(Minor1);
+    d.TakeB(Minor2);
+    Length3 = Distance(d, OStar, NStar);
+    d.Set(One1, 0.756 * tx[D1] + 0.244 * tx[B1], 0.756 * ty[D1] + 0.244 * ty[B1]);
+    d.Set(Two1, 0.23 * tx[D1] + 0.77 * tx[B1], 0.23 * ty[D1] + 0.77 * ty[B1]);
+    d.Meet(Three1, O1, -1, D1, k3);
+    d.Meet(Four1, O1, -1, E1, k3);
+    const double k4 = (ty[E2] - Axis) / (tx[Four1] - tx[Three1]);
+    const Pt l = Meet(d.Stored(L2), 1, {tx[Three1], Axis}, k4);
+    d.Set(LStar2, l);
+    d.Set(LStar1, l.x, ty[O1] - (l.x - tx[O1]));
+    CopyTableToDevice(0, 99);
+}
+
+// The shadow of the point M of the terminator given by Angle1 (plan) and
+// Angle2 (frontal view, 120 degrees less, so that both views share the x):
+// M' in WorkX14/WorkY14, M'' in WorkX15/WorkY15; the vertical ray plane
+// through M meets the plans of the edges D-B and E-A at WorkX16/WorkY16 and
+// WorkX17/WorkY17; it cuts the face along the line from (WorkX16, axis) to
+// (WorkX17, E''.y); the ray through M'' meets that line at M*2
+// (WorkX18/WorkY18), whose plan is M*1 (WorkX19/WorkY19).
+void ShadowOfM() {
+    const double r = Length1, b = r / std::sqrt(3.0), k3 = EdgeSlope();
+    EllipsePointPair(tx[O1], ty[O1], r, b, 1, Angle1 * Pi / 180);
+    WorkX14 = IsectBX;
+    WorkY14 = IsectBY;
+    EllipsePointPair(tx[O2], ty[O2], r, b, -1, Angle2 * Pi / 180);
+    WorkX15 = IsectAX;
+    WorkY15 = IsectAY;
+    const Pt m1 = {WorkX14, WorkY14};
+    const Pt q16 = Meet(m1, -1, d.Stored(D1), k3), q17 = Meet(m1, -1, d.Stored(E1), k3);
+    WorkX16 = q16.x;
+    WorkY16 = q16.y;
+    WorkX17 = q17.x;
+    WorkY17 = q17.y;
+    const double section = (ty[E2] - Axis) / (WorkX17 - WorkX16);
+    const Pt m2 = Meet({WorkX15, WorkY15}, 1, {WorkX16, Axis}, section);
+    WorkX18 = m2.x;
+    WorkY18 = m2.y;
+    WorkX19 = m2.x;
+    WorkY19 = WorkY14 - (m2.x - WorkX14);
+}
+
+// ------------------------------------------------------ recurring figures
+
+void AxisLine() { Line(AxisPen, Q(Start), Dev(450, Axis)); }
+
+void LightSign() {
+    Line(ThickRedPen, AxisAt(Sign1), DeviceXY(Sign2, Sign1));
+    Line(AxisAt(Sign1), Q(Sign2));
+}
+
+void SignLabels() { NameLabels({PtLabel(DeviceXY(Sign2, Sign1), 2, -17, "s''"), QLabel(Sign2, 2, -2, "s'")}); }
+
+void CentreLines() {
+    const double r = Length1;
+    SelectSlot(CentrePen);
+    for (int c : {O2, O1}) {
+        Line(Dev(tx[c] - r, ty[c]), Dev(tx[c] + r, ty[c]));
+        Line(Dev(tx[c], ty[c] - r), Dev(tx[c], ty[c] + r));
+    }
+}
+
+void PrismOutline() {
+    Path(OutlinePen, {Q(F1), Q(C1), Q(B1), Q(D1), Q(F1)});
+    Line(Q(A1), Q(E1));
+    Path({Q(D2), Q(E2), Q(A2), Q(B2)});
+    Path({Q(A2), Q(C2), Q(D2)});
+}
+
+// The terminator of one view, from the device centre: points 0-200 of
+// the ellipse in PolyBuf, of semi-axes r ScaleX and r ScaleY / sqrt 3.
+void TerminatorToPolyBuf(int centre, double k) {
+    EllipseToPolyBuf(Q(centre).x, Q(centre).y, Sx(Length1), Sy(Length1) / std::sqrt(3.0), k, 100);
+}
+
+// The terminator's halves: in the frontal view 0-100 seen, 100-200
+// hidden; in the plan the other way round.
+void TerminatorHalves(bool frontal) {
+    SelectSlot(frontal ? BuildPen : HiddenPen);
+    DrawPolyBuf(100, 0);
+    SelectSlot(frontal ? HiddenPen : BuildPen);
+    DrawPolyBuf(100, 200);
+}
+
+void Terminators() {
+    TerminatorToPolyBuf(O2, -1);
+    TerminatorHalves(true);
+    TerminatorToPolyBuf(O1, 1);
+    TerminatorHalves(false);
+}
+
+// The sphere in one view with its own shadow: the grey disc, the lit side
+// (the terminator's ellipse and the half-disc on the light's side) painted
+// back white, the outline, the terminator.
+void SphereWithShadow(int centre, double k, int e1, int e2) {
+    const double r = Length1;
+    SelectSlot(AxisPen);
+    SelectSlot(OwnBrush);
+    BoxEllipse(tx[centre], ty[centre], r, r);
+    TerminatorToPolyBuf(centre, k);
+    SelectSlot(ErasePen);
+    SelectSlot(WhiteBrush);
+    FillPolyBuf(200, 0);
+    BoxArc(BoxCurve::Chord, tx[centre], ty[centre], r, r, Q(e1), Q(e2));
+    SelectSlot(OutlinePen);
+    EllipseOutline(Q(centre), Sx(r), Sy(r));
+    TerminatorHalves(k < 0);
+}
+
+void Spheres() {
+    SphereWithShadow(O2, -1, F6, F5);
+    SphereWithShadow(O1, 1, H7, H8);
+}
+
+// The prism's own shadows, the face EFCA in plan and the base BAC in the
+// frontal view.
+void PrismOwnShadows() {
+    PolygonOf(OutlinePen, OwnBrush, {Q(E1), Q(F1), Q(C1), Q(A1)});
+    PolygonOf({Q(B2), Q(A2), Q(C2)});
+}
+
+void PrismCastShadow() { PolygonOf(AxisPen, CastBrush, {Q(B1), Q(C1), Q(F1), Q(EStar), Q(AStar)}); }
+
+// The sphere's shadow on the plane: its ellipse about O*, semi-axes r and
+// r sqrt 3, in design units; the stretch in front of the prism (points 14-67)
+// painted and outlined.
+void SphereCastShadow() {
+    EllipseToPolyBuf(tx[OStar], ty[OStar], Length1, Length3, 1, 100);
+    SelectSlot(AxisPen);
+    SelectSlot(CastBrush);
+    FillPolyBufScaled(53, 28);
+    DrawPolyBufScaled(53, 28);
+}
+
+// The names of the prism's vertices, as step 0 writes them; C'' stands
+// elsewhere in the redrawn scene.
+void PrismLabels(double c2dx, double c2dy) {
+    LetterLabels({QLabel(A1, -22, -2, "A'"), QLabel(B1, 5, -2, "B'"), QLabel(C1, -5, -20, "C'"),
+             QLabel(D1, -21, -7, "D'"), QLabel(E1, -18, -7, "E'"), QLabel(F1, -10, -18, "F'"),
+             QLabel(A2, -4, -20, "A''"), QLabel(B2, -14, -18, "B''"), QLabel(C2, c2dx, c2dy, "C''"),
+             QLabel(D2, -16, -18, "D''"), QLabel(E2, -4, -20, "E''")});
+}
+
+Pt One2() { return AxisAt(One1); }
+Pt Two2() { return AxisAt(Two1); }
+
+}  // namespace
+
+// The scene as it stands after step 18, without clearing.
+void Scene16_13() {
+    AxisLine();
+    LightSign();
+    PrismOwnShadows();
+    Spheres();
+    CentreLines();
+    PrismCastShadow();
+    SphereCastShadow();
+    PrismOutline();
+    RedMarks({Q(One1), Q(Two1), One2(), Two2(), Q(LStar2), Q(LStar1), Q(L1), Q(L2)});
+    SignLabels();
+    PrismLabels(6, -17);
+    LetterLabels({QLabel(LStar2, -25, -4, "L*"), QLabel(LStar1, -25, -8, "L*"), QLabel(L1, -10, 4, "L'"),
+             QLabel(L2, 6, -20, "L''")});
+    NumberLabels({QLabel(One1, -14, 2, "1'"), QLabel(Two1, 2, 4, "2'"), PtLabel(One2(), -16, 2, "1''"),
+             PtLabel(Two2(), -16, 2, "2''")});
+    IndexLabels({QLabel(LStar2, -15, 5, "2"), QLabel(LStar1, -15, 1, "1")});
+}
+
+namespace {
+
+// ------------------------------------------------------------------ steps
+// Step 0: the sphere and the prism in two views.
+void Step0() {
+    SetCaption(Title);
+    ComputePoints();
+    AxisLine();
+    LightSign();
+    SelectSlot(OutlinePen);
+    EllipseOutline(Q(O2), Sx(Length1), Sy(Length1));
+    EllipseOutline(Q(O1), Sx(Length1), Sy(Length1));
+    Path({Q(D2), Q(E2), Q(A2), Q(B2)});
+    Path({Q(A2), Q(C2), Q(D2)});
+    Path({Q(F1), Q(C1), Q(B1), Q(D1), Q(F1)});
+    Line(Q(A1), Q(E1));
+    CentreLines();
+    ShadowMarks(WhiteBrush, {Q(B2), Q(A2), Q(C2), Q(D2), Q(E2), Q(D1), Q(E1), Q(F1), Q(C1), Q(A1), Q(B1)});
+    SetTextColor(ScreenDC, 0);
+    SignLabels();
+    PrismLabels(-4, 4);
+    Text16_13Page1();
+}
+
+// Step 1: the prism's own shadows.
+void Step1() {
+    PrismOwnShadows();
+    ShadowMarks(WhiteBrush, {Q(B2), Q(A2), Q(C2), Q(E1), Q(F1), Q(C1), Q(A1)});
+}
+
+// Step 2: the sphere's terminator in both views.
+void Step2() { Terminators(); }
+
+// Step 3: the sphere's own shadow in both views.
+void Step3() {
+    Spheres();
+    CentreLines();
+}
+
+// Steps 4-7: the prism's shadow on the plane from the shadows of A and E.
+void Step4() {
+    Line(RayPen, Q(A2), AxisAt(AStar));
+    Line(Q(A1), Q(AStar));
+    Line(LinkPen, Q(AStar), AxisAt(AStar));
+    ShadowMarks(WhiteBrush, {Q(AStar), Q(A1)});
+    LetterLabels({QLabel(AStar, -2, 3, "A*")});
+    IndexLabels({QLabel(AStar, 8, 13, "1")});
+}
+
+void Step5() {
+    Line(RayPen, Q(E1), Q(EStar));
+    Line(BuildPen, Q(AStar), Q(EStar));
+    ShadowMarks(WhiteBrush, {Q(AStar), Q(EStar), Q(E1)});
+    LetterLabels({QLabel(EStar, -2, 5, "E*")});
+    IndexLabels({QLabel(EStar, 8, 15, "1")});
+}
+
+// Step 6: in the construction pen step 5's marks left.
+void Step6() {
+    Line(Q(F1), Q(EStar));
+    Line(Q(B1), Q(AStar));
+    ShadowMarks(WhiteBrush, {Q(AStar), Q(EStar), Q(F1), Q(B1)});
+}
+
+void Step7() {
+    PrismCastShadow();
+    Line(RayPen, Q(E1), Q(EStar));
+    Line(Q(A1), Q(AStar));
+    Path(OutlinePen, {Q(F1), Q(C1), Q(B1)});
+    ShadowMarks(WhiteBrush, {Q(AStar), Q(EStar), Q(F1), Q(B1), Q(E1), Q(A1)});
+    LetterLabels({QLabel(EStar, -2, 5, "E*")});
+    IndexLabels({QLabel(EStar, 8, 15, "1")});
+}
+
+// Steps 8-12: the extreme points N and L of the terminator and the
+// sphere's shadow on the plane.
+void Step8() {
+    SelectSlot(RayPen);
+    SelectSlot(RedBrush);
+    Dots({Q(N1), Q(L1)}, 3);
+    LetterLabels({QLabel(N1, -9, 5, "N'"), QLabel(L1, -6, 7, "L'")});
+}
+
+void Step9() {
+    SelectSlot(LinkPen);
+    Line(Q(N1), Q(N1, 0, -40));
+    Line(Q(N2), Q(N2, 0, 30));
+    Line(Q(L1), Q(L1, 0, -50));
+    Line(Q(L2), Q(L2, 0, 30));
+    RedMarks({Q(N1), Q(L1), Q(L2), Q(N2)});
+    LetterLabels({QLabel(N2, -20, 5, "N''"), QLabel(L2, 6, -18, "L''")});
+}
+
+void Step10() {
+    SelectSlot(LinkPen);
+    Line(AxisAt(NStar), Pt{AxisAt(NStar).x, AxisAt(NStar).y + Sy(30)});
+    Line(Q(NStar), Q(NStar, 0, -50));
+    Line(AxisAt(LImag), Q(LImag));
+    Line(AxisAt(OStar), Q(OStar));
+    Line(RayPen, Q(L2), AxisAt(LImag));
+    Line(Q(N2), AxisAt(NStar));
+    Line(Q(OStar), Q(LImag));
+    Line(Q(O2), AxisAt(OStar));
+    Line(Q(N1), Q(OStar));
+    SelectSlot(WhiteBrush);
+    Dots(BuildPen, 0, {Q(LImag, 0, 1), Q(NStar, 0, 1), Q(OStar, 0, 1)}, 2.5);
+    LetterLabels({QLabel(NStar, -6, 8, "N*"), QLabel(LImag, 6, -18, "(L*)")});
+    IndexLabels({QLabel(NStar, 4, 18, "1"), QLabel(LImag, 18, -9, "1")});
+}
+
+void Step11() {
+    EllipseToPolyBuf(tx[OStar], ty[OStar], Length1, Length3, 1, 100);
+    Line(RayPen, Q(H7), Q(Minor1));
+    Line(Q(H8), Q(Minor2));
+    Line(BuildPen, Q(Minor1), Q(Minor2));
+    DrawPolyBufScaled(200, 0);
+    ShadowMarks(WhiteBrush, {Q(Minor1, 0, 1), Q(Minor2, 0, 1), Q(OStar, 0, 1), Q(LImag, 0, 1), Q(NStar, 0, 1)});
+}
+
+void Step12() {
+    SphereCastShadow();
+    Line(RayPen, Q(N1), Q(OStar));
+    Line(LinkPen, Q(NStar), Q(NStar, 0, -50));
+    ShadowMarks(WhiteBrush, {Q(NStar, 0, 1), Q(OStar, 0, 1)});
+    Text16_13Page2();
+}
+
+// Steps 13-18: the points 1 and 2 where the shadow passes onto the prism,
+// and L* on the face through the ray plane through the centre.
+void Step13() {
+    RedMarks({Q(One1), Q(Two1)});
+    NumberLabels({QLabel(One1, -14, 2, "1'"), QLabel(Two1, 4, 4, "2'")});
+}
+
+void Step14() {
+    SelectSlot(LinkPen);
+    Line(Q(One1), Q(One1, 0, -50));
+    Line(One2(), Pt{One2().x, One2().y + Sy(50)});
+    Line(Q(Two1), Q(Two1, 0, -40));
+    Line(Two2(), Pt{Two2().x, Two2().y + Sy(40)});
+    RedMarks({Q(One1), Q(Two1), One2(), Two2()});
+    NumberLabels({PtLabel(One2(), -16, 2, "1''"), PtLabel(Two2(), 4, -18, "2''")});
+}
+
+void Step15() {
+    RedMarks({Q(Three1), Q(Four1)});
+    NumberLabels({QLabel(Three1, -12, -18, "3'"), QLabel(Four1, -2, 3, "4'")});
+}
+
+void Step16() {
+    const Pt three2 = AxisAt(Three1), four2 = AtHeightE(Four1);
+    SelectSlot(LinkPen);
+    Line(Q(Three1), Q(Three1, 0, -40));
+    Line(three2, Pt{three2.x, three2.y + Sy(40)});
+    Line(Q(Four1), Q(Four1, 0, -50));
+    Line(four2, Pt{four2.x, four2.y + Sy(50)});
+    Line(BuildPen, three2, four2);
+    RedMarks({Q(Three1), Q(Four1), three2, four2});
+    NumberLabels({PtLabel(three2, 5, 3, "3''"), PtLabel(four2, -2, -20, "4''")});
+}
+
+// Step 17: in the pen and brush step 16 left.
+void Step17() {
+    Dot(Q(LStar2), 2.5);
+    LetterLabels({QLabel(LStar2, -25, -6, "L*")});
+    IndexLabels({QLabel(LStar2, -15, 3, "2")});
+}
+
+void Step18() {
+    Line(LinkPen, Q(LStar2), Q(LStar1));
+    RedMarks({Q(LStar2), Q(LStar1)});
+    LetterLabels({QLabel(LStar1, -25, -10, "L*")});
+    IndexLabels({QLabel(LStar1, -15, -1, "1")});
+}
+
+// Step 19: the scene redrawn; the passes over a point M begin.
+void Step19() {
+    ClearScreen();
+    Scene16_13();
+    ScratchJ = 0;
+    Angle1 = 110;
+    Angle2 = -10;
+    Angle4 = 20;
+    Text16_13Page1();
+    Text16_13Page2();
+}
+
+// Steps 20-25: one pass for the point M.
+Pt M1() { return Dev(WorkX14, WorkY14); }
+Pt M2() { return Dev(WorkX15, WorkY15); }
+Pt Q16() { return Dev(WorkX16, WorkY16); }
+Pt Q17() { return Dev(WorkX17, WorkY17); }
+Pt Q16Axis() { return Dev(WorkX16, Axis); }
+Pt Q17Face() { return Dev(WorkX17, ty[E2]); }
+
+void Step20() {
+    ShadowOfM();
+    QuadPts[MFirst + ScratchJ] = {DevX(WorkX18), DevY(WorkY18)};
+    QuadPts[MFirst + 1 + ScratchJ] = {DevX(WorkX19), DevY(WorkY19)};
+    Line(LinkPen, M1(), M2());
+    RedMarks({M1(), M2()});
+}
+
+void Step21() {
+    Line(RayPen, M1(), Q17());
+    RedMarks({Q16(), Q17()});
+}
+
+void Step22() {
+    Line(LinkPen, Q16(), Q16Axis());
+    Line(Q17(), Q17Face());
+    RedMarks({Q16(), Q17(), Q16Axis(), Q17Face()});
+}
+
+void Step23() {
+    Line(BuildPen, Q16Axis(), Q17Face());
+    RedMarks({Q16Axis(), Q17Face()});
+}
+
+void Step24() {
+    Line(RayPen, M2(), Q(MFirst + ScratchJ));
+    RedMarks({Q(MFirst + ScratchJ)});
+}
+
+void Step25() {
+    Line(LinkPen, Q(MFirst + ScratchJ), Q(MFirst + 1 + ScratchJ));
+    RedMarks({Q(MFirst + ScratchJ), Q(MFirst + 1 + ScratchJ)});
+}
+
+// Step 26: the scene again with the shadows of every M so far; back to
+// step 20 for the next M until four are found.
+void Step26() {
+    ClearScreen();
+    Text16_13Page1();
+    Text16_13Page2();
+    Scene16_13();
+    for (int i = 0; i <= ScratchJ; i += 2) RedMarks({Q(MFirst + i), Q(MFirst + 1 + i)});
+    ScratchJ += 2;
+    Angle1 += Angle4;
+    Angle2 += Angle4;
+    if (ScratchJ < 7) StepIndex -= 7;
+}
+
+// The points of one branch of the contour on the face: from L* on, the
+// shadows of the terminator's points from (a1, a2) by `step` degrees, M*2
+// from PolyBuf entry front + 2 and M*1 from entry plan + 2, count points.
+void TraceBranch(double a1, double a2, double step, int count, int front, int plan) {
+    Angle1 = a1;
+    Angle2 = a2;
+    Angle4 = step;
+    PolyBuf[front] = QuadPts[LStar2].x;
+    PolyBuf[front + 1] = QuadPts[LStar2].y;
+    PolyBuf[plan] = QuadPts[LStar1].x;
+    PolyBuf[plan + 1] = QuadPts[LStar1].y;
+    for (int i = 2; i <= 2 * count; i += 2) {
+        if (i > 2) {
+            Angle1 += Angle4;
+            Angle2 += Angle4;
+        }
+        ShadowOfM();
+        PolyBuf[front + i] = DevX(WorkX18);
+        PolyBuf[front + i + 1] = DevY(WorkY18);
+        PolyBuf[plan + i] = DevX(WorkX19);
+        PolyBuf[plan + i + 1] = DevY(WorkY19);
+    }
+}
+
+void SetPolyBufPoint(int at, Pt p) {
+    PolyBuf[at] = Trunc(p.x);
+    PolyBuf[at + 1] = Trunc(p.y);
+}
+
+// Step 27: the branch that ends at 2.
+void Step27() {
+    TraceBranch(95, -25, 5, 21, 500, 600);
+    SetPolyBufPoint(544, Two2());
+    SetPolyBufPoint(546, One2());
+    SetPolyBufPoint(644, Q(Two1));
+    SetPolyBufPoint(646, Q(One1));
+    SelectSlot(BuildPen);
+    DrawPolyBuf(22, 500);
+    DrawPolyBuf(22, 600);
+}
+
+// Step 28: the branch that ends at 1, in the pen of step 27.
+void Step28() {
+    TraceBranch(85, -35, -5, 26, 700, 800);
+    SetPolyBufPoint(754, One2());
+    SetPolyBufPoint(854, Q(One1));
+    DrawPolyBuf(27, 700);
+    DrawPolyBuf(27, 800);
+}
+
+// Step 29: the sphere's shadow on the face painted in both views.
+void Step29() {
+    SelectSlot(AxisPen);
+    SelectSlot(CastBrush);
+    FillPolyBuf(27, 700);
+    FillPolyBuf(23, 500);
+    FillPolyBuf(27, 800);
+    FillPolyBuf(23, 600);
+    DrawPolyBuf(27, 700);
+    DrawPolyBuf(27, 800);
+    DrawPolyBuf(22, 500);
+    DrawPolyBuf(22, 600);
+    Line(OutlinePen, Q(D1), Q(B1));
+    Line(AxisAt(D2), AxisAt(C2));
+    Line(RayPen, Q(L2), Q(LStar2));
+    Line(Q(L1), Q(LStar1));
+    SelectSlot(RedBrush);
+    Dots({Q(LStar2), Q(LStar1), Two2(), One2(), Q(Two1), Q(One1)}, 2.5);
+    for (int i = 0; i < 8; ++i) Dot(Q(MFirst + i), 2.5);
+    LetterLabels({QLabel(LStar2, -23, 2, "L*"), QLabel(LStar1, -27, -5, "L*")});
+    IndexLabels({QLabel(LStar2, -13, 11, "2"), QLabel(LStar1, -18, 3, "1")});
+}
+
+const StepRoutine Steps[] = {
+    Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,
+    Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19,
+    Step20, Step21, Step22, Step23, Step24, Step25, Step26, Step27, Step28, Step29,
+};
+
+}  // namespace
+
+void Illustration16_13() { RunStep(Steps); }

@@ -1,0 +1,74 @@
+// The text pages of illustration 16.12, across the top of the screen: the
+// own shadow of the cone found with a semicircle, the same for the
+// cylinder, and the sphere's terminator as an ellipse.
+#include "chapters/ch16/ch16_11.h"
+
+#include "kit/drawing.h"
+
+namespace {
+
+// The symbols and the degree signs follow the measured words before them.
+const PageRun Page1Runs[] = {
+    {30, 10, RunFont::Body, BlackText, "Построим собственную тень конуса вращения с вертикальной осью:"},
+    {15, 30, RunFont::Body, BlackText, "1) к фронтальной проекции основания пристроим полуокружность и проведём  1 - 2  || "},
+    {0, 30, RunFont::Italic, BlackText, "l''"},
+    {0, 30, RunFont::Body, BlackText, ";"},
+    {15, 50, RunFont::Body, BlackText, "2) через точку  2  под углом  45"},
+    {0, 50, RunFont::Degree, BlackText, nullptr},
+    {0, 50, RunFont::Body, BlackText, "  проведём радиусы полуокружности, получим точки  3  и  5;"},
+    {15, 70, RunFont::Body, BlackText, "3) перпендикуляры  3 - 4  и  5 - 6  дают границу видимой и невидимой частей тени."},
+};
+const PageDescription Page1 = {
+    .height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page1Runs, .flowFonts = ShadowRuns12};
+MORLIN_PAGE("16.12", Page1);
+
+const TextLine Page2Lines[] = {
+    {30, 95, "Аналогично построение собственной тени на цилиндре."},
+    {15, 115, "Его вершина удалена в бесконечность, поэтому точка  2  совпадает с центром полуокружности."},
+};
+const PageDescription Page2 = {.height = ShadowPageBody, .colour = BlackText, .lines = Page2Lines};
+MORLIN_PAGE("16.12", Page2);
+
+// Moved right by ten units above ScaleY 1.5.
+constexpr ShiftRule SphereShift = Shift12(0, 0, 10, 10);
+
+const PageRun Page3Runs[] = {
+    {30, 10, RunFont::Body, BlackText, "Проведём на проекции шара два наклонных под углом  45"},
+    {0, 10, RunFont::Degree, BlackText, nullptr},
+    {0, 10, RunFont::Body, BlackText, "  диаметра. Через точку  1"},
+    {15, 30, RunFont::Body, BlackText, "проведём прямые под углом  30"},
+    {0, 30, RunFont::Degree, BlackText, nullptr},
+    {0, 30, RunFont::Body, BlackText, "  к диаметру  1 - 2;  они дадут точки  3  и  4."},
+    {16, 50, RunFont::Body, BlackText, "Горизонтальные и вертикальные прямые через точки  1  и  2  дают точки  5, 6, 7, 8."},
+    {15, 70, RunFont::Body, BlackText, "Эллипс, проходящий через эти точки, есть фронтальная проекция границы тени шара."},
+    {15, 90, RunFont::Body, BlackText, "Большая полуось эллипса перпендикулярна  "},
+    {0, 90, RunFont::Italic, BlackText, "s''"},
+    {0, 90, RunFont::Body, BlackText, "  и равна радиусу шара  "},
+    {0, 90, RunFont::Italic, BlackText, "R,"},
+    {30, 130, RunFont::Body, BlackText, "На горизонтальной проекции полуоси эллипса меняются местами."},
+};
+const PageDescription Page3 = {.height = ShadowPageBody,
+                               .colour = BlackText,
+                               .lines = {},
+                               .shift = SphereShift,
+                               .flow = Page3Runs,
+                               .flowFonts = ShadowRuns12,
+                               .flowShifted = true};
+MORLIN_PAGE("16.12", Page3);
+
+}  // namespace
+
+void Text16_12Page1() { PrintPage(Page1); }
+void Text16_12Page2() { PrintPage(Page2); }
+
+// The line of the minor semi-axis carries the root of 3 as the exponent
+// 1/2, raised above the line in a smaller upright font.
+void Text16_12Page3() {
+    if (!PrintPage(Page3)) return;
+    const int body = ShadowPageBody.Pixels();
+    const PageFont upright = {body, 0, 0}, italic = {body, 0, 3};
+    const PageFont exponent = {static_cast<int>(13 * TextScaleY), 0, 0};
+    PrintRuns(Sx(15) + SphereShift.Pixels(), Sy(110),
+              {{upright, 0, "а малая равна  "}, {italic, 6, "R"}, {upright, 1, "/3"}, {exponent, 1, "1/2", -4},
+               {upright, 1, "."}});
+}
