@@ -219,6 +219,7 @@ void LineSparingEnd(Pt a, Pt b) {
     const COLORREF kept = GetPixel(ScreenDC, x, y);
     Line(a, b);
     SetPixel(ScreenDC, x, y, kept);
+}
 
 // ------------------------------------ device copies of the point table
 void TableToQuadPts(int first, int last) {
@@ -242,25 +243,6 @@ void PolygonThrough(std::initializer_list<Pt> corners) {
     for (const Pt& c : corners) {
         if (n == 32) break;
         pts[n++] = {Trunc(c.x), Trunc(c.y)};
-
-// ------------------------------------------ the device copy of the point table
-void CopyTableToDevice(int first, int last) {
-    for (int n = first; n <= last; ++n) QuadPts[n] = {DevX(tx[n]), DevY(ty[n])};
-}
-
-Pt DevicePt(int i) { return {static_cast<double>(QuadPts[i].x), static_cast<double>(QuadPts[i].y)}; }
-
-Pt DevicePt(int i, double dx, double dy) {
-    const Pt p = DevicePt(i);
-    return {p.x + Sx(dx), p.y + Sy(dy)};
-}
-
-void PolygonOf(std::initializer_list<Pt> corners) {
-    POINT pts[32];
-    int n = 0;
-    for (const Pt& p : corners) {
-        if (n == 32) break;
-        pts[n++] = {Trunc(p.x), Trunc(p.y)};
     }
     Polygon(ScreenDC, pts, n);
 }
@@ -301,6 +283,29 @@ void ShadowNames(double nameH, double indexH, std::initializer_list<ShadowName> 
     for (const ShadowName& n : names)
         if (n.index && *n.index) Label(n.p.x, n.p.y, n.ix, n.iy, n.index);
     ReleaseFont();
+}
+
+// ------------------------------------------ the device copy of the point table
+void CopyTableToDevice(int first, int last) {
+    for (int n = first; n <= last; ++n) QuadPts[n] = {DevX(tx[n]), DevY(ty[n])};
+}
+
+Pt DevicePt(int i) { return {static_cast<double>(QuadPts[i].x), static_cast<double>(QuadPts[i].y)}; }
+
+Pt DevicePt(int i, double dx, double dy) {
+    const Pt p = DevicePt(i);
+    return {p.x + Sx(dx), p.y + Sy(dy)};
+}
+
+void PolygonOf(std::initializer_list<Pt> corners) {
+    POINT pts[32];
+    int n = 0;
+    for (const Pt& p : corners) {
+        if (n == 32) break;
+        pts[n++] = {Trunc(p.x), Trunc(p.y)};
+    }
+    Polygon(ScreenDC, pts, n);
+}
 
 void PolygonOf(int pen, int brush, std::initializer_list<Pt> corners) {
     SelectSlot(pen);

@@ -35,6 +35,8 @@ void ItalicLabels(double h, std::initializer_list<OffsetLabel> labels) { DrawLab
 void UprightLabels(double h, std::initializer_list<OffsetLabel> labels) { DrawLabelGroup(h, 0, 0, labels); }
 
 // ----------------------------- the patch and the segment of 16.2 and 16.3
+namespace patch {
+
 namespace {
 const Drawing Table(DesignUnits);
 }  // namespace
@@ -94,6 +96,8 @@ void PatchGivenLabels(Pt cp, Pt cpp, double sy) {
     ItalicLabels(18, {QuadLabel(SignUpper, 2, -19, "s''"), QuadLabel(SignLower, 2, sy, "s'")});
     UprightLabels(16, {QuadLabel(AxisStart, 2, 3, "X")});
 }
+
+}  // namespace patch
 
 // ============================================ illustration 16.14
 namespace practice {
@@ -218,4 +222,3 @@ void AngleLabels(std::initializer_list<OffsetLabel> labels) {
     Labels(15, 0, labels);
 }
 
-void RedMarks(std::initializer_list<Pt> points, double r) { Dots(RayPen, RedBrush, points, r); }

@@ -55,6 +55,8 @@ void UprightLabels(double h, std::initializer_list<OffsetLabel> labels);
 // The given data of both illustrations: the axis X (y 320), the light sign,
 // the triangle ABC and the segment DE in two views (scale 1.16), as entries
 // of the point table in design units.
+// (In a namespace of their own: their names are short and common.)
+namespace patch {
 enum PatchPoint {
     AxisStart, AxisEnd, SignTip, SignUpper, SignLower, Ah, Bh, Ch, Af, Bf, Cf, Dh, Eh, Df, Ef, PatchGiven,
 };
@@ -73,6 +75,8 @@ void DrawPatchGiven(bool marks);
 // "X" (16): C' at C' + cp, C'' at C'' + cpp, s' at the lower stroke's end
 // + (2, sy); the text colour black.
 void PatchGivenLabels(Pt cp, Pt cpp, double sy);
+
+}  // namespace patch
 
 // ============================================ illustration 16.14
 // Shadows in building practice: niches and half-columns in plan and front
@@ -239,9 +243,8 @@ constexpr int ThickRedPen = 210;      // ThickPen 9
 void LetterLabels(std::initializer_list<OffsetLabel> labels);
 void SmallIndexLabels(std::initializer_list<OffsetLabel> labels);
 void AngleLabels(std::initializer_list<OffsetLabel> labels);
-// Points being found: discs of radius r (times ScaleY) in ThinPen 9 on the
-// red brush, both left selected.
-void RedMarks(std::initializer_list<Pt> points, double r = 2.5);
+// Points being found: RedMarks above (ThinPen 9 on the red brush), here of
+// radius 2.5.
 
 // White rectangle between two device points (pen and brush left selected):
 // wipes a label or a band of text.

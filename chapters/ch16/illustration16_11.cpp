@@ -423,7 +423,7 @@ void Step14() {
 // Step 15: the points 1 and 2 where the cone's shadow crosses the edge PA.
 void Step15() {
     Line(AxisPen, Q(Two1), Q(Two1, -65, 0));
-    RedMarks({Q(One1, 1, 0), Q(Two1, 1, 0)});
+    RedMarks({Q(One1, 1, 0), Q(Two1, 1, 0)}, 2.5);
     NumberLabels({QLabel(One1, 8, -12, "1'"), QLabel(Two1, -60, -17, "2'")});
     Text16_11Page2();
 }
@@ -487,7 +487,7 @@ void Step23() {
     Line(Q(FrontPC1), Q(FrontPC1, 0, 30));
     Line(Q(FrontPC2), Q(FrontPC2, 0, 25));
     Line(Q(FrontPB2), Q(FrontPB2, 0, 25));
-    RedMarks({Ax(One1), Ax(Two1)});
+    RedMarks({Ax(One1), Ax(Two1)}, 2.5);
     ShadowMarks(WhiteBrush, {Q(FrontPB1, 1, 0), Q(FrontPC1), Q(FrontPC2), Q(FrontPB2, 1, 0)});
     NumberLabels({PtLabel(Ax(One1), -15, 3, "1''"), PtLabel(Ax(Two1), -15, 3, "2''")});
 }
@@ -498,7 +498,7 @@ void Step24() {
     Path({Ax(One1), Q(FrontPB1), Q(FrontPC1)});
     Line(Q(FrontPC2), Q(OutlineHid));
     Path(DottedPen, {Q(OutlineHid), Q(FrontPB2), Ax(Two1)});
-    RedMarks({Ax(One1), Ax(Two1)});
+    RedMarks({Ax(One1), Ax(Two1)}, 2.5);
     ShadowMarks(WhiteBrush, {Q(FrontPB1, 1, 0), Q(FrontPC1), Q(FrontPC2), Q(FrontPB2, 1, 0)});
 }
 

@@ -273,7 +273,7 @@ void Scene16_13() {
     PrismCastShadow();
     SphereCastShadow();
     PrismOutline();
-    RedMarks({Q(One1), Q(Two1), One2(), Two2(), Q(LStar2), Q(LStar1), Q(L1), Q(L2)});
+    RedMarks({Q(One1), Q(Two1), One2(), Two2(), Q(LStar2), Q(LStar1), Q(L1), Q(L2)}, 2.5);
     SignLabels();
     PrismLabels(6, -17);
     LetterLabels({QLabel(LStar2, -25, -4, "L*"), QLabel(LStar1, -25, -8, "L*"), QLabel(L1, -10, 4, "L'"),
@@ -372,7 +372,7 @@ void Step9() {
     Line(Q(N2), Q(N2, 0, 30));
     Line(Q(L1), Q(L1, 0, -50));
     Line(Q(L2), Q(L2, 0, 30));
-    RedMarks({Q(N1), Q(L1), Q(L2), Q(N2)});
+    RedMarks({Q(N1), Q(L1), Q(L2), Q(N2)}, 2.5);
     LetterLabels({QLabel(N2, -20, 5, "N''"), QLabel(L2, 6, -18, "L''")});
 }
 
@@ -413,7 +413,7 @@ void Step12() {
 // Steps 13-18: the points 1 and 2 where the shadow passes onto the prism,
 // and L* on the face through the ray plane through the centre.
 void Step13() {
-    RedMarks({Q(One1), Q(Two1)});
+    RedMarks({Q(One1), Q(Two1)}, 2.5);
     NumberLabels({QLabel(One1, -14, 2, "1'"), QLabel(Two1, 4, 4, "2'")});
 }
 
@@ -423,12 +423,12 @@ void Step14() {
     Line(One2(), Pt{One2().x, One2().y + Sy(50)});
     Line(Q(Two1), Q(Two1, 0, -40));
     Line(Two2(), Pt{Two2().x, Two2().y + Sy(40)});
-    RedMarks({Q(One1), Q(Two1), One2(), Two2()});
+    RedMarks({Q(One1), Q(Two1), One2(), Two2()}, 2.5);
     NumberLabels({PtLabel(One2(), -16, 2, "1''"), PtLabel(Two2(), 4, -18, "2''")});
 }
 
 void Step15() {
-    RedMarks({Q(Three1), Q(Four1)});
+    RedMarks({Q(Three1), Q(Four1)}, 2.5);
     NumberLabels({QLabel(Three1, -12, -18, "3'"), QLabel(Four1, -2, 3, "4'")});
 }
 
@@ -440,7 +440,7 @@ void Step16() {
     Line(Q(Four1), Q(Four1, 0, -50));
     Line(four2, Pt{four2.x, four2.y + Sy(50)});
     Line(BuildPen, three2, four2);
-    RedMarks({Q(Three1), Q(Four1), three2, four2});
+    RedMarks({Q(Three1), Q(Four1), three2, four2}, 2.5);
     NumberLabels({PtLabel(three2, 5, 3, "3''"), PtLabel(four2, -2, -20, "4''")});
 }
 
@@ -453,7 +453,7 @@ void Step17() {
 
 void Step18() {
     Line(LinkPen, Q(LStar2), Q(LStar1));
-    RedMarks({Q(LStar2), Q(LStar1)});
+    RedMarks({Q(LStar2), Q(LStar1)}, 2.5);
     LetterLabels({QLabel(LStar1, -25, -10, "L*")});
     IndexLabels({QLabel(LStar1, -15, -1, "1")});
 }
@@ -483,33 +483,33 @@ void Step20() {
     QuadPts[MFirst + ScratchJ] = {DevX(WorkX18), DevY(WorkY18)};
     QuadPts[MFirst + 1 + ScratchJ] = {DevX(WorkX19), DevY(WorkY19)};
     Line(LinkPen, M1(), M2());
-    RedMarks({M1(), M2()});
+    RedMarks({M1(), M2()}, 2.5);
 }
 
 void Step21() {
     Line(RayPen, M1(), Q17());
-    RedMarks({Q16(), Q17()});
+    RedMarks({Q16(), Q17()}, 2.5);
 }
 
 void Step22() {
     Line(LinkPen, Q16(), Q16Axis());
     Line(Q17(), Q17Face());
-    RedMarks({Q16(), Q17(), Q16Axis(), Q17Face()});
+    RedMarks({Q16(), Q17(), Q16Axis(), Q17Face()}, 2.5);
 }
 
 void Step23() {
     Line(BuildPen, Q16Axis(), Q17Face());
-    RedMarks({Q16Axis(), Q17Face()});
+    RedMarks({Q16Axis(), Q17Face()}, 2.5);
 }
 
 void Step24() {
     Line(RayPen, M2(), Q(MFirst + ScratchJ));
-    RedMarks({Q(MFirst + ScratchJ)});
+    RedMarks({Q(MFirst + ScratchJ)}, 2.5);
 }
 
 void Step25() {
     Line(LinkPen, Q(MFirst + ScratchJ), Q(MFirst + 1 + ScratchJ));
-    RedMarks({Q(MFirst + ScratchJ), Q(MFirst + 1 + ScratchJ)});
+    RedMarks({Q(MFirst + ScratchJ), Q(MFirst + 1 + ScratchJ)}, 2.5);
 }
 
 // Step 26: the scene again with the shadows of every M so far; back to
@@ -519,7 +519,7 @@ void Step26() {
     Text16_13Page1();
     Text16_13Page2();
     Scene16_13();
-    for (int i = 0; i <= ScratchJ; i += 2) RedMarks({Q(MFirst + i), Q(MFirst + 1 + i)});
+    for (int i = 0; i <= ScratchJ; i += 2) RedMarks({Q(MFirst + i), Q(MFirst + 1 + i)}, 2.5);
     ScratchJ += 2;
     Angle1 += Angle4;
     Angle2 += Angle4;

@@ -7,6 +7,8 @@
 // on the patch runs from E* to F* on the side AC.
 #include "chapters/ch16/ch16_1.h"
 
+using namespace patch;
+
 namespace {
 
 const Drawing d(DesignUnits);

@@ -6,6 +6,8 @@
 // side the patch is seen lit, and its unlit plan is painted grey.
 #include "chapters/ch16/ch16_1.h"
 
+using namespace patch;
+
 namespace {
 
 const Drawing d(DesignUnits);
