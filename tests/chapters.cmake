@@ -193,3 +193,8 @@ morlin_chapter_tests(ch14d ch14 PAGE_WIDTHS)
 # the pages' lines start in each band, and what the steps leave on the
 # screen.
 morlin_chapter_tests(ch15c ch15 PAGE_WIDTHS)
+
+# Chapter 16, items 15 to 17: their pages inside the right margin and right
+# of the drawing beside them, the presses of 16.15's repeated stretches,
+# the points the constructions find and what the steps leave on the screen.
+morlin_chapter_tests(ch16e ch16 PAGE_WIDTHS)
