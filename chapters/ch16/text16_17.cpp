@@ -1,6 +1,7 @@
 // The text page of illustration 16.17, right of the light cube: the task
 // and the three rules the shadows of the building follow.  The indices of
-// П and the words right after a name follow the measured text before them.
+// П and the word after the first follow the measured text before them (the
+// index ends with a blank, so that the word keeps one to two blanks from it).
 #include "chapters/ch16/ch16_15.h"
 
 namespace {
@@ -16,8 +17,8 @@ const PageRun Page1Runs[] = {
     {400, 90, P, K, "Отрезок, параллельный плоскости, отбрасывает на"},
     {380, 110, P, K, "неё тень, параллельную самому отрезку."},
     {400, 130, P, K, "Если отрезок вертикален,  его тень на П"},
-    {0, 130, Sub, K, "1"},
-    {692, 130, P, K, "параллельна"},
+    {0, 130, Sub, K, "1 "},
+    {0, 130, P, K, "параллельна"},
     {383, 150, I, K, "s'"},
     {0, 150, P, K, ".  Если  отрезок перпендикулярен П"},
     {0, 150, Sub, K, "2"},
