@@ -67,6 +67,29 @@ TEST(Illustration16_15, LastStepFillsTheBallsShadowOnTheNeck) {
     }
 }
 
+// The enlarged cone of step 24 keeps a white field for its page above
+// design y 100, also while the text is hidden: there the neck's own-shadow
+// strip is cut off, below it stays grey.
+TEST(Illustration16_15, WhiteFieldOfTheConePageWithTheTextHidden) {
+    for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
+        const bool ran = bt::RunMorlin({[] {
+                                            TextHidden = 1;
+                                            bt::Driver({"open 16.15", "press 32"});
+                                        },
+                                        [] {
+                                            ASSERT_EQ(StepIndex, 25);
+                                            const int x = Trunc(520 * ScaleX);
+                                            EXPECT_TRUE(White(x, Trunc(50 * ScaleY)));
+                                            EXPECT_EQ(GetPixel(ScreenDC, x, Trunc(150 * ScaleY)), RGB(180, 180, 180));
+                                            for (int y = 0; y < Trunc(100 * ScaleY); y += 2)
+                                                for (int px = Trunc(400 * ScaleX); px < ScreenWidth; px += 2)
+                                                    ASSERT_TRUE(White(px, y)) << px << ", " << y;
+                                        }},
+                                       size);
+        EXPECT_TRUE(ran);
+    }
+}
+
 struct Expected {
     int entry;
     double x, y;
