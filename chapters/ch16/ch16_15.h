@@ -40,3 +40,17 @@ void Text16_17Page1();
 // their line.
 constexpr HeightRule LightRayPageBody = Banded12Height(19, 19, 19, 18);
 constexpr RunFonts LightRayRuns = {19, 0, 12, 12, 9, 3, 185};
+
+// ---------------------------------------- what the three drawings share
+// The drawings compute their points in design units (tx, ty) and draw from
+// the truncated device copy (CopyTableToDevice): entry i of the copy, and
+// the x of entry i with the y of entry j (a point on the vertical through
+// entry i).
+inline Pt Q(int i) { return DevicePt(i); }
+inline Pt Q(int i, int j) { return DeviceXY(i, j); }
+// A label at entry i of the device copy, or at a device point, plus a
+// design offset.
+inline OffsetLabel QLabel(int i, double dx, double dy, const char* text) {
+    return {Q(i).x, Q(i).y, dx, dy, text};
+}
+inline OffsetLabel PtLabel(Pt p, double dx, double dy, const char* text) { return {p.x, p.y, dx, dy, text}; }

@@ -38,11 +38,6 @@ int Pass = 0;
 double X0() { return tx[0]; }
 double R() { return Length1; }
 
-Pt Q(int i) { return DevicePt(i); }
-// The x of device point i with the y of device point j.
-Pt QXY(int i, int j) { return DeviceXY(i, j); }
-// A design point on the device, not truncated.
-Pt P(double x, double y) { return Dev(x, y); }
 
 // The ball's box: its device centre less and plus the scaled radius, each
 // corner truncated.
@@ -54,38 +49,26 @@ Box BallBox() {
     return {Trunc(c.x - Sx(R())), Trunc(c.y - Sy(R())), Trunc(c.x + Sx(R())), Trunc(c.y + Sy(R()))};
 }
 
-void Select(int pen, int brush = 0) {
-    SelectSlot(pen);
-    if (brush) SelectSlot(brush);
-}
-
-void Segment(Pt a, Pt b) { DrawLine(a.x, a.y, b.x, b.y); }
-
 // A half-plan circle: the lower half of the circle of radius rho (design
 // units) centred half a unit right of the axis at the device level y.
 void HalfPlan(double rho, double y) {
     DrawEllipseArcBetweenSlopes(Q(0).x + 0.5 * Sx(), y, Sx(rho), Sy(rho), 0, 0, 2);
 }
 
-// Red marks of radius 2 at device points.
-void RedMarks(std::initializer_list<Pt> points) {
-    Select(RedPen, RedBrush);
-    for (const Pt& p : points) DrawCircle(p.x, p.y, 2 * Sy());
-}
 
 // The own-shadow generators of the cylinder and the two cones.
 void OwnShadowGenerators() {
     SelectSlot(BluePen);
-    Segment(QXY(10, 2), QXY(10, 1));
-    Segment(QXY(8, 3), QXY(9, 2));
-    Segment(QXY(6, 3), QXY(0, 4));
+    Line(Q(10, 2), Q(10, 1));
+    Line(Q(8, 3), Q(9, 2));
+    Line(Q(6, 3), Q(0, 4));
 }
 
 // The cones' outline: the truncated cone from the neck's foot down to the
 // common base and back up, then the inverted cone down to its apex.
 void ConesOutline() {
-    Path({QXY(1, 2), Q(3), QXY(4, 3), Q(2)});
-    Path({Q(3), QXY(0, 4), QXY(4, 3)});
+    Path({Q(1, 2), Q(3), Q(4, 3), Q(2)});
+    Path({Q(3), Q(0, 4), Q(4, 3)});
 }
 
 // The axis and the ball's horizontal centre line, dash-dot.
@@ -106,10 +89,10 @@ void OutlineView(bool ownShadows) {
     ConesOutline();
     if (ownShadows) {
         SelectSlot(BluePen);
-        Segment(QXY(10, 2), QXY(10, 1));
+        Line(Q(10, 2), Q(10, 1));
         DrawPolyBuf(371, 0);
-        Segment(QXY(8, 3), QXY(9, 2));
-        Segment(QXY(6, 3), QXY(0, 4));
+        Line(Q(8, 3), Q(9, 2));
+        Line(Q(6, 3), Q(0, 4));
     }
     CentreLines();
 }
@@ -134,7 +117,7 @@ BallSample SampleBall(int c) {
     WorkX17 = IsectAX;
     WorkY17 = IsectAY - 2;
     WorkY18 = WorkX17 - WorkX14 + WorkY14;
-    return {P(WorkX14, WorkY14), P(WorkX14, WorkY15), P(WorkX17, WorkY17), P(WorkX17, WorkY18)};
+    return {Dev(WorkX14, WorkY14), Dev(WorkX14, WorkY15), Dev(WorkX17, WorkY17), Dev(WorkX17, WorkY18)};
 }
 
 // The 28 points of the ball's shadow polyline: the start on the cylinder's
@@ -154,7 +137,8 @@ void BuildBallShadow() {
 }
 
 void FillBallShadow() {
-    Select(BlackPen, ShadowBrush);
+    SelectSlot(BlackPen);
+    SelectSlot(ShadowBrush);
     FillPolyBuf(27, BallShadowAt);
     DrawPolyBuf(26, BallShadowAt);
 }
@@ -196,42 +180,42 @@ void Step1() {
     SelectSlot(TealThickPen);
     HalfPlan(Length4, Q(3).y);
 }
-void Step2() { Segment(QXY(0, 5), QXY(5, 3)); }
-void Step3() { Segment(QXY(5, 3), Q(6)); }
-void Step4() { Segment(Q(6), QXY(6, 3)); }
+void Step2() { Line(Q(0, 5), Q(5, 3)); }
+void Step3() { Line(Q(5, 3), Q(6)); }
+void Step4() { Line(Q(6), Q(6, 3)); }
 void Step5() {
     SelectSlot(BluePen);
-    Segment(QXY(6, 3), QXY(0, 4));
+    Line(Q(6, 3), Q(0, 4));
 }
 void Step6() {
     SelectSlot(PurpleThickPen);
-    Segment(QXY(0, 5), QXY(7, 3));
+    Line(Q(0, 5), Q(7, 3));
 }
-void Step7() { Segment(QXY(7, 3), Q(8)); }
-void Step8() { Segment(Q(8), QXY(8, 3)); }
+void Step7() { Line(Q(7, 3), Q(8)); }
+void Step8() { Line(Q(8), Q(8, 3)); }
 // The right generator prolonged to the apex, and the line from the apex to
 // the projection of the point of contact.
 void ApexLines(int prolongedPen, int pen) {
     SelectSlot(prolongedPen);
-    Segment(QXY(0, 9), Q(2));
+    Line(Q(0, 9), Q(2));
     SelectSlot(pen);
-    Segment(QXY(0, 9), QXY(8, 3));
+    Line(Q(0, 9), Q(8, 3));
 }
 void Step9() { ApexLines(PurplePen, BluePen); }
 void Step10() {
     ApexLines(WhitePen, WhitePen);
     SelectSlot(BluePen);
-    Segment(QXY(8, 3), QXY(9, 2));
+    Line(Q(8, 3), Q(9, 2));
 }
 void Step11() {
     SelectSlot(TealThickPen);
     HalfPlan(Length3, Q(2).y);
 }
-void Step12() { Segment(QXY(0, 2), Q(10)); }
+void Step12() { Line(Q(0, 2), Q(10)); }
 void Step13() {
-    Segment(Q(10), QXY(10, 2));
+    Line(Q(10), Q(10, 2));
     SelectSlot(BluePen);
-    Segment(QXY(10, 2), QXY(10, 1));
+    Line(Q(10, 2), Q(10, 1));
 }
 void Step14() { DrawPolyBuf(371, 0); }
 void Step15() {
@@ -255,7 +239,7 @@ void Step18() {
     HalfPlan(Length3, Q(2).y);
     HalfPlan(R(), Q(2).y);
     SelectSlot(BluePen);
-    Segment(QXY(0, 2), Q(10));
+    Line(Q(0, 2), Q(10));
     SelectSlot(DashDotPen);
     DrawLine(Sx(X0() - R() - 10), Q(2).y, Sx(X0() + R() + 10), Q(2).y);
     Pass = 0;
@@ -263,19 +247,19 @@ void Step18() {
 void Step19() {
     const BallSample s = SampleBall(Pass);
     SelectSlot(BluePen);
-    Segment(P(WorkX15, WorkY14), P(WorkX16, WorkY14));
+    Line(Dev(WorkX15, WorkY14), Dev(WorkX16, WorkY14));
     HalfPlan(Length5, Q(2).y);
-    RedMarks({s.m, s.mPlan});
+    Dots(RedPen, RedBrush, {s.m, s.mPlan}, 2);
 }
 void Step20() {
     const BallSample s = SampleBall(Pass);
     SelectSlot(RedPen);
-    Segment(s.m, s.star);
-    Segment(s.mPlan, s.starPlan);
+    Line(s.m, s.star);
+    Line(s.mPlan, s.starPlan);
     SelectSlot(GreenPen);
-    Segment(s.starPlan, {s.starPlan.x, s.starPlan.y - 15 * Sy()});
-    Segment(s.star, {s.star.x, s.star.y + 10 * Sy()});
-    RedMarks({s.m, s.mPlan, s.star, s.starPlan});
+    Line(s.starPlan, {s.starPlan.x, s.starPlan.y - 15 * Sy()});
+    Line(s.star, {s.star.x, s.star.y + 10 * Sy()});
+    Dots(RedPen, RedBrush, {s.m, s.mPlan, s.star, s.starPlan}, 2);
     if (Pass < 47) {
         Pass += 14;
         StepIndex -= 2;
@@ -295,7 +279,8 @@ void Step23() {
 }
 // The white field above the enlarged cone that the page stands in.
 void PageField() {
-    Select(WhitePen, WhiteBrush);
+    SelectSlot(WhitePen);
+    SelectSlot(WhiteBrush);
     Rectangle(ScreenDC, DevX(400), 0, ScreenWidth, DevY(100));
 }
 void Step24() {
@@ -310,8 +295,8 @@ void Step25() {
     DrawLine(Sx(tx[1] - 10), Q(2).y, Sx(tx[2] + 10), Q(2).y);
     SelectSlot(TealThickPen);
     HalfPlan(Length3, Q(2).y);
-    Segment(QXY(0, 2), Q(10));
-    Segment(Q(10), Q(13));
+    Line(Q(0, 2), Q(10));
+    Line(Q(10), Q(13));
     Pass = 2;
     WorkX8 = (tx[9] - tx[10]) / 4;
     tx[14] = tx[9];
@@ -320,25 +305,26 @@ void Step26() {
     tx[14] -= WorkX8;
     SampleCone();
     StoreConePoint(Pass / 2, Sx(tx[18]), Sy(ty[16]));
-    const Pt g = P(tx[10], ty[14]);
-    Select(RedPen, RedBrush);
-    Segment(g, P(tx[14], ty[2]));
-    RedMarks({g});
+    const Pt g = Dev(tx[10], ty[14]);
+    SelectSlot(RedPen);
+    SelectSlot(RedBrush);
+    Line(g, Dev(tx[14], ty[2]));
+    Dots(RedPen, RedBrush, {g}, 2);
 }
 void Step27() {
     SelectSlot(GreenPen);
-    Segment(P(tx[14], ty[2]), P(tx[14], ty[15]));
-    RedMarks({P(tx[14], ty[15])});
+    Line(Dev(tx[14], ty[2]), Dev(tx[14], ty[15]));
+    Dots(RedPen, RedBrush, {Dev(tx[14], ty[15])}, 2);
 }
 void Step28() {
     SelectSlot(BluePen);
     DrawEllipseArcBetweenSlopes(Q(0).x + 0.5, Q(2).y, Sx(Length6), Sy(Length6), 0, 0, 2);
-    Segment(P(tx[16], ty[16]), P(tx[17], ty[16]));
+    Line(Dev(tx[16], ty[16]), Dev(tx[17], ty[16]));
 }
 void Step29() {
     SelectSlot(RedPen);
-    Segment(P(tx[14], ty[2]), P(tx[18], ty[16]));
-    RedMarks({P(tx[18], ty[16])});
+    Line(Dev(tx[14], ty[2]), Dev(tx[18], ty[16]));
+    Dots(RedPen, RedBrush, {Dev(tx[18], ty[16])}, 2);
     if (Pass < 5) {
         Pass += 2;
         StepIndex -= 4;
@@ -354,17 +340,19 @@ void Step30() {
     DrawPolyBuf(4, ConeShadowAt);
 }
 void Step31() {
-    Select(BlackPen, ShadowBrush);
+    SelectSlot(BlackPen);
+    SelectSlot(ShadowBrush);
     FillPolyBuf(5, ConeShadowAt);
 }
 void Step32() {
     ClearScreen();
     Solid16_15Layout(8, 300, -450);
     Solid16_15Draw();
-    Select(BlackPen, ShadowBrush);
+    SelectSlot(BlackPen);
+    SelectSlot(ShadowBrush);
     FillPolyBuf(5, ConeShadowAt);
     SelectSlot(OutlinePen);
-    Segment(QXY(1, 2), Q(2));
+    Line(Q(1, 2), Q(2));
     PageField();
     Text16_15Page3();
 }
@@ -456,14 +444,17 @@ void Solid16_15Draw() {
     const POINT* q = &QuadPts[0];
     // the ball all grey, then the lit parts white: inside the own-shadow
     // ellipse, the upper left half and the neck
-    Select(BlackPen, ShadowBrush);
+    SelectSlot(BlackPen);
+    SelectSlot(ShadowBrush);
     Ellipse(ScreenDC, box.l, box.t, box.r, box.b);
-    Select(WhitePen, WhiteBrush);
+    SelectSlot(WhitePen);
+    SelectSlot(WhiteBrush);
     FillPolyBuf(1000, 0);
     Chord(ScreenDC, box.l, box.t, box.r, box.b, q[12].x, q[12].y, q[11].x, q[11].y);
     Rectangle(ScreenDC, q[1].x, q[1].y, q[2].x, q[2].y);
     // the own shadows of the cones and the neck, the visible own-shadow line
-    Select(BlackPen, ShadowBrush);
+    SelectSlot(BlackPen);
+    SelectSlot(ShadowBrush);
     Polygon(ScreenDC, &QuadPts[50], 3);
     Polygon(ScreenDC, &QuadPts[53], 4);
     Rectangle(ScreenDC, q[10].x, q[2].y, q[2].x, q[1].y);
@@ -471,7 +462,7 @@ void Solid16_15Draw() {
     // the outline
     SelectSlot(OutlinePen);
     Arc(ScreenDC, box.l, box.t, box.r, box.b, q[2].x, q[1].y, q[1].x, q[1].y);
-    Path({Q(1), QXY(2, 1), Q(2), QXY(1, 2), Q(1)});
+    Path({Q(1), Q(2, 1), Q(2), Q(1, 2), Q(1)});
     ConesOutline();
     OwnShadowGenerators();
     CentreLines();

@@ -40,9 +40,6 @@ enum : int {
     CubeFront = 100, CubeRightTop = 101, CubeFrontTop = 102, CubeLeftTop = 103,
 };
 
-// The device copy: entry i, and the x of entry i with the y of entry j.
-Pt Q(int i) { return DevicePt(i); }
-Pt Q(int i, int j) { return DeviceXY(i, j); }
 // The named points that sit on a vertical through another entry.
 Pt A() { return Q(Afoot, Atop); }
 Pt D() { return Q(UnderD, Dtop); }
@@ -50,9 +47,6 @@ Pt C() { return Q(Riser2, Clevel); }
 // Design point with the x of entry i and the y of entry j.
 Pt T(int i, int j) { return {tx[i], ty[j]}; }
 Pt T(int i) { return T(i, i); }
-
-OffsetLabel L(Pt p, double dx, double dy, const char* text) { return {p.x, p.y, dx, dy, text}; }
-OffsetLabel L(int i, double dx, double dy, const char* text) { return L(Q(i), dx, dy, text); }
 
 // The drawing directions: width u (15 degrees down to the right), depth v
 // (20 degrees up to the right), and the vertical.
@@ -139,34 +133,17 @@ void Compute() {
 }
 
 // ------------------------------------------------------------- drawing
-void Select(int pen, int brush = 0) {
-    SelectSlot(pen);
-    if (brush) SelectSlot(brush);
-}
-void Segment(Pt a, Pt b) { DrawLine(a.x, a.y, b.x, b.y); }
-void Segment(int pen, Pt a, Pt b) {
-    SelectSlot(pen);
-    Segment(a, b);
-}
-// Point marks of radius r in the dark blue pen on white.
-void Marks(std::initializer_list<Pt> points, double r = 3) {
-    Select(ShadowLinePen, WhiteBrush);
-    for (const Pt& p : points) DrawCircle(p.x, p.y, r * Sy());
-}
-void Names(std::initializer_list<OffsetLabel> labels) { Labels(18, 0, 3, labels); }
-void Numbers(std::initializer_list<OffsetLabel> labels) { Labels(16, 0, 0, labels); }
-
 // The lines along u at the risers' feet and the landing's back, and the
 // nosings.
 void WidthLines() {
     SelectSlot(OutlinePen);
-    Segment(Q(Riser1), Q(Right1));
-    Segment(Q(Riser2), Q(Right2));
-    Segment(Q(Riser3), Q(Right3));
-    Segment(Q(LandingBack), Q(RightBack));
-    Segment(Q(Riser1, Riser1Top), Q(Right1, RightTop1));
-    Segment(Q(Riser2, Riser2Top), Q(Right2, RightTop2));
-    Segment(Q(Riser3, Landing), Q(Right3, RightTop3));
+    Line(Q(Riser1), Q(Right1));
+    Line(Q(Riser2), Q(Right2));
+    Line(Q(Riser3), Q(Right3));
+    Line(Q(LandingBack), Q(RightBack));
+    Line(Q(Riser1, Riser1Top), Q(Right1, RightTop1));
+    Line(Q(Riser2, Riser2Top), Q(Right2, RightTop2));
+    Line(Q(Riser3, Landing), Q(Right3, RightTop3));
 }
 
 void Outline() {
@@ -174,7 +151,7 @@ void Outline() {
     Path({Q(CheekOut), Q(Afoot), A(), Q(CheekOut, CheekOutTop), Q(CheekOut)});
     Path({Q(Afoot), Q(Riser1), Q(Riser1, Riser1Top), Q(Riser2), Q(Riser2, Riser2Top), Q(Riser3), Q(Riser3, Landing),
           Q(LandingBack), Q(LandingBack, CheekBackTop), D(), A()});
-    Segment(D(), Q(CheekOutD));
+    Line(D(), Q(CheekOutD));
     Path({Q(LandingBack, CheekBackTop), Q(CheekOutBack), Q(CheekOutD), Q(CheekOut, CheekOutTop)});
     WidthLines();
     Path({Q(RightBack), Q(Right3, RightTop3), Q(Right3), Q(Right2, RightTop2), Q(Right2), Q(Right1, RightTop1),
@@ -189,14 +166,14 @@ void LightCube() {
                             {CubeLeft, CubeLeftTop},   {CubeTop, CubeLeftTop},   {CubeRight, CubeRightTop},
                             {CubeRightTop, CubeTop},   {CubeRight, CubeFront},   {CubeFront, CubeLeft},
                             {CubeRightTop, CubeFrontTop}, {CubeFrontTop, CubeLeftTop}, {CubeFront, CubeFrontTop}};
-    for (const auto& e : edges) Segment(Q(e[0]), Q(e[1]));
+    for (const auto& e : edges) Line(Q(e[0]), Q(e[1]));
     SelectSlot(SignPen);
-    Segment(Q(CubeRight), Q(CubeLeftTop));
-    Segment(Q(CubeLeft), Q(CubeRight));
-    Segment(Q(CubeRight), Q(CubeTop));
+    Line(Q(CubeRight), Q(CubeLeftTop));
+    Line(Q(CubeLeft), Q(CubeRight));
+    Line(Q(CubeRight), Q(CubeTop));
 }
 void CubeLabels() {
-    Names({L(CubeLeft, 10, -52, "s"), L(CubeLeft, 14, -1, "s'"), L(Q(Cube, CubeTop), 16, 8, "s''")});
+    Labels(18, 3, {QLabel(CubeLeft, 10, -52, "s"), QLabel(CubeLeft, 14, -1, "s'"), PtLabel(Q(Cube, CubeTop), 16, 8, "s''")});
 }
 
 // ------------------------------------------------- the shadow polygons
@@ -222,7 +199,8 @@ void CastShadowCorners() {
                          Q(RightBack, RightGround)});
 }
 void OwnShadows(int pen) {
-    Select(pen, OwnBrush);
+    SelectSlot(pen);
+    SelectSlot(OwnBrush);
     Polygon(ScreenDC, &QuadPts[OwnCheek], 11);
     Polygon(ScreenDC, &QuadPts[OwnSide], 8);
 }
@@ -232,13 +210,14 @@ void OwnShadowOutlines() {
     Polyline(ScreenDC, &QuadPts[OwnSide], 9);
 }
 void CastShadows() {
-    Select(GreyPen, CastBrush);
+    SelectSlot(GreyPen);
+    SelectSlot(CastBrush);
     Polygon(ScreenDC, &QuadPts[CastCheek], 18);
     Polygon(ScreenDC, &QuadPts[CastFlight], 9);
 }
 
 // The parallel sign by a line that climbs the back wall.
-void ParallelSign(Pt p, double dx, double dy) { Names({L(p, dx, dy, "|| s''")}); }
+void ParallelSign(Pt p, double dx, double dy) { Labels(18, 3, {PtLabel(p, dx, dy, "|| s''")}); }
 
 // ------------------------------------------------------------- steps
 void Step0() {
@@ -247,123 +226,124 @@ void Step0() {
     Compute();
     Outline();
     LightCube();
-    Marks({Q(Afoot), A()});
-    Names({L(D(), -60, 25, "a"), L(Q(LandingBack, CheekBackTop), -80, 3, "b"), L(Afoot, -6, 5, "A'"),
-           L(A(), -5, -22, "A")});
+    Dots(ShadowLinePen, WhiteBrush, {Q(Afoot), A()});
+    Labels(18, 3, {PtLabel(D(), -60, 25, "a"), PtLabel(Q(LandingBack, CheekBackTop), -80, 3, "b"), QLabel(Afoot, -6, 5, "A'"),
+           PtLabel(A(), -5, -22, "A")});
     CubeLabels();
     Text16_16Page1();
 }
 void Step1() {
-    Segment(RayPen, Q(Afoot), Q(P1));
-    Marks({Q(P1), Q(Afoot)});
-    Numbers({L(P1, -5, 4, "1")});
+    Line(RayPen, Q(Afoot), Q(P1));
+    Dots(ShadowLinePen, WhiteBrush, {Q(P1), Q(Afoot)});
+    Labels(16, 0, {QLabel(P1, -5, 4, "1")});
 }
 void Step2() {
-    Segment(ShadowLinePen, Q(P1), Q(P1, P2));
-    Marks({Q(P1), Q(P1, P2)});
-    Numbers({L(Q(P1, P2), 6, 6, "2")});
+    Line(ShadowLinePen, Q(P1), Q(P1, P2));
+    Dots(ShadowLinePen, WhiteBrush, {Q(P1), Q(P1, P2)});
+    Labels(16, 0, {PtLabel(Q(P1, P2), 6, 6, "2")});
 }
 void Step3() {
     Path({A(), Q(B), Q(Riser1, Riser1Top)});
-    Marks({A(), Q(B)});
-    Names({L(B, -10, 5, "B = (B*)")});
+    Dots(ShadowLinePen, WhiteBrush, {A(), Q(B)});
+    Labels(18, 3, {QLabel(B, -10, 5, "B = (B*)")});
 }
 void Step4() {
     SelectSlot(RayPen);
-    Segment(A(), Q(Astar));
-    Segment(Q(P1, P2), Q(Astar));
-    Marks({A(), Q(P1, P2)});
-    Marks({Q(Astar)}, 2.5);
-    Names({L(Astar, 7, -1, "A*")});
+    Line(A(), Q(Astar));
+    Line(Q(P1, P2), Q(Astar));
+    Dots(ShadowLinePen, WhiteBrush, {A(), Q(P1, P2)});
+    Dots(ShadowLinePen, WhiteBrush, {Q(Astar)}, 2.5);
+    Labels(18, 3, {QLabel(Astar, 7, -1, "A*")});
 }
 void Step5() {
-    Segment(Q(B), Q(P3));
-    Marks({Q(B)});
-    Marks({Q(Astar)}, 2.5);
-    Marks({Q(P3)});
-    Numbers({L(P3, 5, -17, "3")});
+    Line(Q(B), Q(P3));
+    Dots(ShadowLinePen, WhiteBrush, {Q(B)});
+    Dots(ShadowLinePen, WhiteBrush, {Q(Astar)}, 2.5);
+    Dots(ShadowLinePen, WhiteBrush, {Q(P3)});
+    Labels(16, 0, {QLabel(P3, 5, -17, "3")});
 }
 void Step6() {
-    Segment(Q(Riser2), C());
-    Marks({C()});
-    Names({L(C(), -70, -10, "С = (С*)")});
+    Line(Q(Riser2), C());
+    Dots(ShadowLinePen, WhiteBrush, {C()});
+    Labels(18, 3, {PtLabel(C(), -70, -10, "С = (С*)")});
 }
 void Step7() {
-    Segment(RayPen, C(), Q(P4));
-    Segment(ShadowLinePen, Q(P4), Q(P3));
-    Marks({C(), Q(P3), Q(P4), Q(Riser2, Riser2Top)});
-    Numbers({L(P4, -8, 4, "4")});
+    Line(RayPen, C(), Q(P4));
+    Line(ShadowLinePen, Q(P4), Q(P3));
+    Dots(ShadowLinePen, WhiteBrush, {C(), Q(P3), Q(P4), Q(Riser2, Riser2Top)});
+    Labels(16, 0, {QLabel(P4, -8, 4, "4")});
 }
 void Step8() {
-    Segment(Q(P4), Q(Tread3));
-    Marks({Q(P4), Q(Tread3)});
+    Line(Q(P4), Q(Tread3));
+    Dots(ShadowLinePen, WhiteBrush, {Q(P4), Q(Tread3)});
 }
 void Step9() {
-    Segment(Q(Tread3), Q(P5));
-    Marks({Q(P5), Q(Tread3)});
-    Numbers({L(P5, -8, 4, "5")});
+    Line(Q(Tread3), Q(P5));
+    Dots(ShadowLinePen, WhiteBrush, {Q(P5), Q(Tread3)});
+    Labels(16, 0, {QLabel(P5, -8, 4, "5")});
 }
 void Step10() {
-    Segment(RayPen, D(), Q(Dstar));
-    Segment(ShadowLinePen, Q(P5), Q(Dstar));
-    Marks({D(), Q(P5), Q(Dstar)});
-    Names({L(D(), -7, -21, "D"), L(Dstar, -4, 4, "D*")});
+    Line(RayPen, D(), Q(Dstar));
+    Line(ShadowLinePen, Q(P5), Q(Dstar));
+    Dots(ShadowLinePen, WhiteBrush, {D(), Q(P5), Q(Dstar)});
+    Labels(18, 3, {PtLabel(D(), -7, -21, "D"), QLabel(Dstar, -4, 4, "D*")});
 }
 void Step11() {
-    Segment(RayPen, Q(LandingBack, CheekBackTop), Q(P6));
-    Segment(ShadowLinePen, Q(Dstar), Q(P6));
-    Marks({Q(LandingBack, CheekBackTop), Q(P6)});
-    Numbers({L(P6, -6, 4, "6")});
+    Line(RayPen, Q(LandingBack, CheekBackTop), Q(P6));
+    Line(ShadowLinePen, Q(Dstar), Q(P6));
+    Dots(ShadowLinePen, WhiteBrush, {Q(LandingBack, CheekBackTop), Q(P6)});
+    Labels(16, 0, {QLabel(P6, -6, 4, "6")});
     ParallelSign(Q(LandingBack, CheekBackTop), 25, 20);
 }
 void Step12() {
     SelectSlot(RayPen);
-    Segment(Q(Right1), Q(P7));
-    Segment(Q(Right1, RightTop1), Q(P7));
-    Marks({Q(Right1), Q(Right1, RightTop1), Q(P7)});
-    Numbers({L(P7, -4, 4, "7")});
+    Line(Q(Right1), Q(P7));
+    Line(Q(Right1, RightTop1), Q(P7));
+    Dots(ShadowLinePen, WhiteBrush, {Q(Right1), Q(Right1, RightTop1), Q(P7)});
+    Labels(16, 0, {QLabel(P7, -4, 4, "7")});
 }
 void Step13() {
-    Segment(RayPen, Q(Right2), Q(P8));
-    Segment(ShadowLinePen, Q(P7), Q(P8));
-    Marks({Q(Right2), Q(P7), Q(P8)});
-    Numbers({L(P8, -4, 4, "8")});
+    Line(RayPen, Q(Right2), Q(P8));
+    Line(ShadowLinePen, Q(P7), Q(P8));
+    Dots(ShadowLinePen, WhiteBrush, {Q(Right2), Q(P7), Q(P8)});
+    Labels(16, 0, {QLabel(P8, -4, 4, "8")});
 }
 void Step14() {
     SelectSlot(RayPen);
-    Segment(Q(P8), Q(P9));
-    Segment(Q(Right2, RightTop2), Q(P9));
-    Marks({Q(P8), Q(P9), Q(Right2, RightTop2)});
-    Numbers({L(P9, -4, 4, "9")});
+    Line(Q(P8), Q(P9));
+    Line(Q(Right2, RightTop2), Q(P9));
+    Dots(ShadowLinePen, WhiteBrush, {Q(P8), Q(P9), Q(Right2, RightTop2)});
+    Labels(16, 0, {QLabel(P9, -4, 4, "9")});
 }
 void Step15() {
-    Segment(RayPen, Q(Right3), Q(P10));
-    Segment(ShadowLinePen, Q(P9), Q(P10));
-    Marks({Q(Right3), Q(P9), Q(P10)});
-    Numbers({L(P10, -6, 4, "10")});
+    Line(RayPen, Q(Right3), Q(P10));
+    Line(ShadowLinePen, Q(P9), Q(P10));
+    Dots(ShadowLinePen, WhiteBrush, {Q(Right3), Q(P9), Q(P10)});
+    Labels(16, 0, {QLabel(P10, -6, 4, "10")});
 }
 void Step16() {
     SelectSlot(RayPen);
-    Segment(Q(P10), Q(P11));
-    Segment(Q(Right3, RightTop3), Q(P11));
+    Line(Q(P10), Q(P11));
+    Line(Q(Right3, RightTop3), Q(P11));
     const Pt top3 = Q(Right3, RightTop3);
-    Marks({Q(P10), Q(P11), {top3.x, top3.y + Sy()}});
-    Numbers({L(P11, -6, 4, "11")});
+    Dots(ShadowLinePen, WhiteBrush, {Q(P10), Q(P11), {top3.x, top3.y + Sy()}});
+    Labels(16, 0, {QLabel(P11, -6, 4, "11")});
 }
 void Step17() {
-    Segment(RayPen, Q(RightBack), Q(P12));
+    Line(RayPen, Q(RightBack), Q(P12));
     SelectSlot(ShadowLinePen);
-    Segment(Q(P11), Q(P12));
-    Segment(Q(RightBack, RightGround), Q(P12));
-    Marks({Q(RightBack), Q(P11), Q(P12), Q(RightBack, RightGround)});
-    Numbers({L(P12, -6, 5, "12")});
+    Line(Q(P11), Q(P12));
+    Line(Q(RightBack, RightGround), Q(P12));
+    Dots(ShadowLinePen, WhiteBrush, {Q(RightBack), Q(P11), Q(P12), Q(RightBack, RightGround)});
+    Labels(16, 0, {QLabel(P12, -6, 5, "12")});
     ParallelSign(Q(RightBack), 40, 50);
 }
 // The rays and the red construction lines that the fills cover, drawn
 // again over them.
 void RedLinesAgain(std::initializer_list<std::pair<Pt, Pt>> lines) {
-    Select(RayPen, WhiteBrush);
-    for (const auto& l : lines) Segment(l.first, l.second);
+    SelectSlot(RayPen);
+    SelectSlot(WhiteBrush);
+    for (const auto& l : lines) Line(l.first, l.second);
 }
 void Step18() {
     OwnShadowCorners();
@@ -378,9 +358,9 @@ void Step18() {
                    {Q(Right3), Q(P10)},
                    {Q(Right3, RightTop3), Q(P11)}});
     SelectSlot(ShadowLinePen);
-    Segment(Q(B), Q(P3));
-    Segment(Q(B), Q(Riser1, Riser1Top));
-    Marks({Q(B), Q(Afoot), A(), Q(Astar), C(), Q(P4), D(), Q(Dstar), Q(LandingBack, CheekBackTop),
+    Line(Q(B), Q(P3));
+    Line(Q(B), Q(Riser1, Riser1Top));
+    Dots(ShadowLinePen, WhiteBrush, {Q(B), Q(Afoot), A(), Q(Astar), C(), Q(P4), D(), Q(Dstar), Q(LandingBack, CheekBackTop),
            Q(Right1, RightTop1), Q(P7), Q(Right2), Q(P8), Q(Right2, RightTop2), Q(P9), Q(Right3), Q(P10),
            Q(Right3, RightTop3), Q(P11), Q(RightBack), Q(Right1)});
 }
@@ -388,7 +368,7 @@ void Step19() {
     CastShadowCorners();
     CastShadows();
     WidthLines();
-    Segment(Q(RightBack, RightGround), Q(WallEnd));
+    Line(Q(RightBack, RightGround), Q(WallEnd));
     RedLinesAgain({{A(), Q(Astar)},
                    {C(), Q(P4)},
                    {D(), Q(Dstar)},
@@ -404,20 +384,20 @@ void Step19() {
                    {Q(Right1), Q(P7)},
                    {Q(P8), Q(P9)},
                    {Q(P10), Q(P11)}});
-    Segment(ShadowLinePen, Q(B), Q(P3));
-    Marks({Q(Afoot), A(), Q(P1), Q(P1, P2), Q(B), Q(Astar), Q(P3), C(), Q(P4), Q(Tread3), Q(P5), D(), Q(Dstar),
+    Line(ShadowLinePen, Q(B), Q(P3));
+    Dots(ShadowLinePen, WhiteBrush, {Q(Afoot), A(), Q(P1), Q(P1, P2), Q(B), Q(Astar), Q(P3), C(), Q(P4), Q(Tread3), Q(P5), D(), Q(Dstar),
            Q(P6), Q(LandingBack, CheekBackTop), Q(Right1, RightTop1), Q(P7), Q(Right2), Q(P8), Q(Right2, RightTop2),
            Q(P9), Q(Right3), Q(P10), Q(Right3, RightTop3), Q(P11), Q(RightBack), Q(Right1), Q(P12)});
-    Numbers({L(P4, -8, 4, "4"), L(P5, -8, 4, "5")});
+    Labels(16, 0, {QLabel(P4, -8, 4, "4"), QLabel(P5, -8, 4, "5")});
 }
 void Step20() {
     ClearScreen();
     CastShadows();
     OwnShadows(OutlinePen);
     WidthLines();
-    Segment(Q(RightBack, RightGround), Q(WallEnd));
-    Segment(A(), Q(CheekOut, CheekOutTop));
-    Segment(D(), Q(CheekOutD));
+    Line(Q(RightBack, RightGround), Q(WallEnd));
+    Line(A(), Q(CheekOut, CheekOutTop));
+    Line(D(), Q(CheekOutD));
     Path({Q(LandingBack, CheekBackTop), Q(CheekOutBack), Q(CheekOutD), Q(CheekOut, CheekOutTop), Q(CheekOut),
           Q(Afoot)});
     LightCube();

@@ -32,13 +32,6 @@ enum : int {
     Aa = 26, Ap = 29, As = 60, Bb = 19, Bp = 20, Bs = 82, Cc = 24, Cs = 84, Dd = 25, Ds = 85,
 };
 
-// The device copy and points on it.
-Pt Q(int i) { return DevicePt(i); }
-Pt Q(int i, int j) { return DeviceXY(i, j); }
-// Device point i moved up by h design units (times ScaleY).
-Pt Up(int i, double h) { return {Q(i).x, Q(i).y - Sy(h)}; }
-OffsetLabel L(int i, double dx, double dy, const char* text) { return {Q(i).x, Q(i).y, dx, dy, text}; }
-
 // The scale of the building and the storey height.
 double S() { return Slope25; }
 double W() { return WorkY8; }
@@ -51,9 +44,6 @@ Pt Ey(double t) { return {-t * std::cos(41 * Pi / 180), t * std::sin(41 * Pi / 1
 Pt T(int i) { return d.Stored(i); }
 void From(int into, int i, Pt by) { d.Set(into, tx[i] + by.x, ty[i] + by.y); }
 void Raise(int into, int i, double h) { d.Set(into, tx[i], ty[i] - h); }
-// Entry into := the point of the line through entry i of slope k at x.
-void AtX(int into, int i, double k, double x) { PointAtX(d, into, i, k, x); }
-void Mid(int into, int i, int j, double t) { Lerp(d, into, i, j, t); }
 
 void Compute() {
     const double s = 1.5;
@@ -95,21 +85,21 @@ void Compute() {
     From(27, 26, Ey(-85 * s));
     Raise(28, 27, -20 * s);
     Raise(29, 26, -20 * s);
-    AtX(30, 27, Slope5, tx[23]);
-    AtX(31, 15, Slope4, tx[17]);
+    PointAtX(d, 30, 27, Slope5, tx[23]);
+    PointAtX(d, 31, 15, Slope4, tx[17]);
     // the plinth, its panel marks, the storey and pilaster lines
-    Mid(32, 27, 28, 0.5);
-    Mid(33, 26, 29, 0.5);
-    Mid(34, 21, 22, 0.5);
+    Lerp(d, 32, 27, 28, 0.5);
+    Lerp(d, 33, 26, 29, 0.5);
+    Lerp(d, 34, 21, 22, 0.5);
     d.Set(35, T(22));
     Raise(36, 20, 20 * s);
     Raise(37, 12, 20 * s);
     Raise(38, 11, 20 * s);
     Raise(39, 10, 20 * s);
-    Mid(40, 10, 11, 0.25);
-    Mid(41, 10, 11, 0.5);
-    Mid(42, 10, 11, 0.75);
-    Mid(43, 11, 12, 0.5);
+    Lerp(d, 40, 10, 11, 0.25);
+    Lerp(d, 41, 10, 11, 0.5);
+    Lerp(d, 42, 10, 11, 0.75);
+    Lerp(d, 43, 11, 12, 0.5);
     for (int k = 1; k <= 3; ++k) {
         ty[42 + 2 * k] = ty[15] + k * W();
         ty[43 + 2 * k] = ty[14] + k * W();
@@ -120,10 +110,10 @@ void Compute() {
     // the shadow of the terrace's corner A
     d.Meet(As, Aa, Slope1, Ap, Slope2);
     d.Meet(61, As, Slope4, 27, Slope1);
-    AtX(62, 61, Slope5, tx[27]);
+    PointAtX(d, 62, 61, Slope5, tx[27]);
     // the wing's shadow on the ground and on the tower's front wall
     d.Meet(70, 11, Slope2, 12, Slope5);
-    AtX(71, 13, Slope3, tx[70]);
+    PointAtX(d, 71, 13, Slope3, tx[70]);
     // the tower's shadow across the terrace and the ground
     d.Meet(80, Bp, Slope2, 21, Slope5);
     Raise(81, 80, 20 * s);
@@ -137,42 +127,13 @@ void Compute() {
     From(89, 23, Ex(-70 * s));
     d.Meet(90, 89, Slope2, 27, Slope5);
     Raise(91, 90, -20 * s);
-    AtX(92, 90, Slope2, tx[Cc]);
+    PointAtX(d, 92, 90, Slope2, tx[Cc]);
     CopyTableToDevice(0, 99);
     ScratchI = 100;
 }
 
 // ------------------------------------------------------------- drawing
-void Select(int pen, int brush = 0) {
-    SelectSlot(pen);
-    if (brush) SelectSlot(brush);
-}
-void Segment(Pt a, Pt b) { DrawLine(a.x, a.y, b.x, b.y); }
-void Seg(int i, int j) { Segment(Q(i), Q(j)); }
-void Seg(int pen, int i, int j) {
-    SelectSlot(pen);
-    Seg(i, j);
-}
-void Chain(std::initializer_list<int> points) {
-    const int* p = points.begin();
-    DrawLine(Q(p[0]).x, Q(p[0]).y, Q(p[1]).x, Q(p[1]).y);
-    for (const int* i = p + 2; i < points.end(); ++i) LineTo(ScreenDC, Trunc(Q(*i).x), Trunc(Q(*i).y));
-}
-// Point marks of radius 3 in the dark blue pen on white.
-void Marks(std::initializer_list<int> points) {
-    Select(LinePen, WhiteBrush);
-    for (int i : points) DrawCircle(Q(i).x, Q(i).y, 3 * Sy());
-}
-void Names(std::initializer_list<OffsetLabel> labels) { Labels(17, 0, 3, labels); }
-void Numbers(std::initializer_list<OffsetLabel> labels) { Labels(16, 0, 0, labels); }
-
-// A polygon of the device copy's corners, or of a run of QuadPts2.
-void PolygonOfEntries(std::initializer_list<int> corners) {
-    POINT pts[8];
-    int n = 0;
-    for (int i : corners) pts[n++] = QuadPts[i];
-    Polygon(ScreenDC, pts, n);
-}
+// A run of QuadPts2: copies of the device points of the entries.
 void Contour(int first, std::initializer_list<int> entries) {
     int n = first;
     for (int i : entries) QuadPts2[n++] = QuadPts[i];
@@ -182,52 +143,52 @@ void Contour(int first, std::initializer_list<int> entries) {
 // wing up to k = 4, at the tower's left edge above) to the tower's right
 // edge, and on along its right wall.
 void TowerStorey(int k) {
-    const Pt start = k <= 4 ? Up(37, k * W()) : Up(17, (k - 4) * W());
-    Path({start, Up(36, k * W()), Up(22, k * W())});
+    const Pt start = k <= 4 ? DevicePt(37, 0, -k * W()) : DevicePt(17, 0, -(k - 4) * W());
+    Path({start, DevicePt(36, 0, -k * W()), DevicePt(22, 0, -k * W())});
 }
 
 void BuildingEdges() {
     SelectSlot(OutlinePen);
-    Chain({10, 11, 12, 13, 14, 15});
-    Seg(10, 15);
-    Seg(11, 14);
-    Seg(13, 17);
-    Chain({17, 18, 19, 20});
-    Seg(20, 12);
-    Seg(20, 21);
-    Chain({21, 22, 23, 24, 25});
-    Seg(25, 18);
-    Seg(19, 24);
-    Seg(22, 26);
-    Chain({26, 27, 28, 29});
-    Chain({21, 29, 26});
-    Seg(27, 30);
-    Seg(15, 31);
+    Path({Q(10), Q(11), Q(12), Q(13), Q(14), Q(15)});
+    Line(Q(10), Q(15));
+    Line(Q(11), Q(14));
+    Line(Q(13), Q(17));
+    Path({Q(17), Q(18), Q(19), Q(20)});
+    Line(Q(20), Q(12));
+    Line(Q(20), Q(21));
+    Path({Q(21), Q(22), Q(23), Q(24), Q(25)});
+    Line(Q(25), Q(18));
+    Line(Q(19), Q(24));
+    Line(Q(22), Q(26));
+    Path({Q(26), Q(27), Q(28), Q(29)});
+    Path({Q(21), Q(29), Q(26)});
+    Line(Q(27), Q(30));
+    Line(Q(15), Q(31));
 }
 void BuildingDetails() {
     SelectSlot(LinePen);
-    Chain({32, 33, 34, 35, 36, 37, 38, 39});
-    for (int i = 40; i <= 43; ++i) Segment(Q(i), Up(i, 20 * S()));
-    for (int k = 0; k < 3; ++k) Segment(Q(10, 44 + 2 * k), Q(11, 45 + 2 * k));
-    Segment(Up(50, -25 * S()), Up(50, -200 * S()));
-    Segment(Up(51, -25 * S()), Up(51, -130 * S()));
-    Segment(Q(22), Up(22, 10 * W()));
+    Path({Q(32), Q(33), Q(34), Q(35), Q(36), Q(37), Q(38), Q(39)});
+    for (int i = 40; i <= 43; ++i) Line(Q(i), DevicePt(i, 0, -20 * S()));
+    for (int k = 0; k < 3; ++k) Line(Q(10, 44 + 2 * k), Q(11, 45 + 2 * k));
+    Line(DevicePt(50, 0, 25 * S()), DevicePt(50, 0, 200 * S()));
+    Line(DevicePt(51, 0, 25 * S()), DevicePt(51, 0, 130 * S()));
+    Line(Q(22), DevicePt(22, 0, -10 * W()));
     for (int k = 1; k <= 10; ++k) TowerStorey(k);
 }
 void LightCube() {
     SelectSlot(GreyPen);
-    Seg(0, 1);
-    Seg(0, 2);
-    Seg(0, 3);
-    Seg(2, 4);
-    Seg(1, 5);
-    Chain({1, 6, 2});
-    Seg(6, 7);
-    Chain({3, 4, 7, 5, 3});
+    Line(Q(0), Q(1));
+    Line(Q(0), Q(2));
+    Line(Q(0), Q(3));
+    Line(Q(2), Q(4));
+    Line(Q(1), Q(5));
+    Path({Q(1), Q(6), Q(2)});
+    Line(Q(6), Q(7));
+    Path({Q(3), Q(4), Q(7), Q(5), Q(3)});
     SelectSlot(SignPen);
-    Seg(5, 2);
-    Seg(1, 2);
-    Seg(2, 3);
+    Line(Q(5), Q(2));
+    Line(Q(1), Q(2));
+    Line(Q(2), Q(3));
     Labels(18, 0, 3,
            {{Q(1).x, Q(4).y, 15, 30, "s"}, {Q(1).x, Q(1).y, 30, -24, "s'"}, {Q(0).x, Q(3).y, 27, 7, "s''"}});
 }
@@ -240,13 +201,15 @@ void Building() {
 // The faces in own shadow: the tower's right wall, the terrace's right end
 // and the wing's right face.
 void OwnShadowFaces() {
-    Select(OwnPen, OwnBrush);
-    PolygonOfEntries({19, 20, 21, 22, 23, 24});
-    PolygonOfEntries({26, 27, 28, 29});
-    PolygonOfEntries({11, 12, 13, 14});
+    SelectSlot(OwnPen);
+    SelectSlot(OwnBrush);
+    PolygonOf({Q(19), Q(20), Q(21), Q(22), Q(23), Q(24)});
+    PolygonOf({Q(26), Q(27), Q(28), Q(29)});
+    PolygonOf({Q(11), Q(12), Q(13), Q(14)});
 }
 void CastShadow(int first, int n) {
-    Select(GreyPen, CastBrush);
+    SelectSlot(GreyPen);
+    SelectSlot(CastBrush);
     Polygon(ScreenDC, &QuadPts2[first], n);
 }
 
@@ -261,137 +224,139 @@ void Step0() {
 void Step1() {
     OwnShadowFaces();
     SelectSlot(OutlinePen);
-    Chain({19, 20, 21, 22, 23, 24, 19});
-    Chain({26, 27, 28, 29, 26});
-    Chain({11, 12, 13, 14, 11});
+    Path({Q(19), Q(20), Q(21), Q(22), Q(23), Q(24), Q(19)});
+    Path({Q(26), Q(27), Q(28), Q(29), Q(26)});
+    Path({Q(11), Q(12), Q(13), Q(14), Q(11)});
     SelectSlot(LinePen);
-    Segment(Q(22), Up(22, 10 * W()));
-    Seg(22, 36);
-    Seg(32, 33);
-    Seg(37, 38);
-    Segment(Q(43), Up(43, 20 * S()));
-    for (ScratchI = 1; ScratchI <= 10; ++ScratchI) Segment(Up(22, ScratchI * W()), Up(36, ScratchI * W()));
+    Line(Q(22), DevicePt(22, 0, -10 * W()));
+    Line(Q(22), Q(36));
+    Line(Q(32), Q(33));
+    Line(Q(37), Q(38));
+    Line(Q(43), DevicePt(43, 0, -20 * S()));
+    for (ScratchI = 1; ScratchI <= 10; ++ScratchI) Line(DevicePt(22, 0, -ScratchI * W()), DevicePt(36, 0, -ScratchI * W()));
 }
 void Step2() {
     SelectSlot(RayPen);
-    Chain({Aa, As, Ap});
-    Marks({Aa, Ap, As});
-    Names({L(Aa, -6, -20, "A"), L(Ap, -5, 5, "A'"), L(As, 8, -7, "A*")});
+    Path({Q(Aa), Q(As), Q(Ap)});
+    Dots(LinePen, WhiteBrush, {Q(Aa), Q(Ap), Q(As)});
+    Labels(17, 3, {QLabel(Aa, -6, -20, "A"), QLabel(Ap, -5, 5, "A'"), QLabel(As, 8, -7, "A*")});
 }
 void Step3() {
-    Seg(RayPen, 27, 61);
-    Seg(LinePen, As, 61);
-    Marks({27, 61, As});
+    Line(RayPen, Q(27), Q(61));
+    Line(LinePen, Q(As), Q(61));
+    Dots(LinePen, WhiteBrush, {Q(27), Q(61), Q(As)});
 }
 void Step4() {
-    Seg(LinePen, 61, 62);
-    Marks({61});
+    Line(LinePen, Q(61), Q(62));
+    Dots(LinePen, WhiteBrush, {Q(61)});
 }
 void Step5() {
-    Seg(RayPen, 11, 70);
-    Marks({11, 70});
+    Line(RayPen, Q(11), Q(70));
+    Dots(LinePen, WhiteBrush, {Q(11), Q(70)});
 }
 void Step6() {
-    Seg(RayPen, 13, 71);
-    Seg(LinePen, 70, 71);
-    Marks({13, 70, 71});
+    Line(RayPen, Q(13), Q(71));
+    Line(LinePen, Q(70), Q(71));
+    Dots(LinePen, WhiteBrush, {Q(13), Q(70), Q(71)});
 }
 void Step7() {
-    Seg(RayPen, Bb, Bs);
-    Seg(Bp, Bs);
-    Seg(LinePen, 70, 71);
-    Marks({Bp, Bs, Bb});
-    Names({L(Bb, -6, -20, "B"), L(Bp, -5, 5, "B'"), L(Bs, 8, -7, "B*")});
+    Line(RayPen, Q(Bb), Q(Bs));
+    Line(Q(Bp), Q(Bs));
+    Line(LinePen, Q(70), Q(71));
+    Dots(LinePen, WhiteBrush, {Q(Bp), Q(Bs), Q(Bb)});
+    Labels(17, 3, {QLabel(Bb, -6, -20, "B"), QLabel(Bp, -5, 5, "B'"), QLabel(Bs, 8, -7, "B*")});
 }
 void Step8() {
-    Chain({80, 81, 83});
-    Marks({80, 81, 83});
-    Numbers({L(80, -3, 4, "1"), L(81, -3, -18, "2"), L(83, -10, -16, "3")});
+    Path({Q(80), Q(81), Q(83)});
+    Dots(LinePen, WhiteBrush, {Q(80), Q(81), Q(83)});
+    Labels(16, 0, {QLabel(80, -3, 4, "1"), QLabel(81, -3, -18, "2"), QLabel(83, -10, -16, "3")});
 }
 void Step9() {
-    Seg(RayPen, Cc, Cs);
-    Seg(LinePen, Bs, Cs);
-    Marks({Cc, Cs, Bs});
-    Names({L(Cc, -6, -20, "C"), L(Cs, 8, -7, "C*")});
+    Line(RayPen, Q(Cc), Q(Cs));
+    Line(LinePen, Q(Bs), Q(Cs));
+    Dots(LinePen, WhiteBrush, {Q(Cc), Q(Cs), Q(Bs)});
+    Labels(17, 3, {QLabel(Cc, -6, -20, "C"), QLabel(Cs, 8, -7, "C*")});
 }
 void Step10() {
-    Seg(RayPen, Dd, Ds);
-    Seg(LinePen, Cs, Ds);
-    Marks({Dd, Ds, Cs});
-    Names({L(Dd, -6, -20, "D"), L(Ds, 3, -18, "D*")});
+    Line(RayPen, Q(Dd), Q(Ds));
+    Line(LinePen, Q(Cs), Q(Ds));
+    Dots(LinePen, WhiteBrush, {Q(Dd), Q(Ds), Q(Cs)});
+    Labels(17, 3, {QLabel(Dd, -6, -20, "D"), QLabel(Ds, 3, -18, "D*")});
 }
 void Step11() {
-    Seg(86, Ds);
-    Marks({Ds});
+    Line(Q(86), Q(Ds));
+    Dots(LinePen, WhiteBrush, {Q(Ds)});
 }
 void Step12() {
     SelectSlot(RayPen);
-    Seg(Ds, 87);
-    Seg(92, 90);
+    Line(Q(Ds), Q(87));
+    Line(Q(92), Q(90));
     SelectSlot(HiddenPen);
-    Chain({Dd, 89, 92});
-    Chain({90, 91, 87});
-    Marks({Dd, Ds, 90});
-    Numbers({L(90, -3, -19, "4")});
+    Path({Q(Dd), Q(89), Q(92)});
+    Path({Q(90), Q(91), Q(87)});
+    Dots(LinePen, WhiteBrush, {Q(Dd), Q(Ds), Q(90)});
+    Labels(16, 0, {QLabel(90, -3, -19, "4")});
 }
 void Step13() {
     Contour(0, {Ap, As, 88, Bs, Cs, Ds, 87, 27, 28, Ap});
     SelectSlot(TealPen);
     Polyline(ScreenDC, &QuadPts2[0], 10);
-    Marks({Ap, As, Bs, Cs, Ds, 27});
+    Dots(LinePen, WhiteBrush, {Q(Ap), Q(As), Q(Bs), Q(Cs), Q(Ds), Q(27)});
 }
 void Step14() {
     Contour(10, {92, 90, 27, 83, 81, 80, Bp, 21, 22, 23, 92});
     SelectSlot(PurplePen);
     Polyline(ScreenDC, &QuadPts2[10], 11);
-    Marks({Bp, 80, 81, 83, 90, 27});
+    Dots(LinePen, WhiteBrush, {Q(Bp), Q(80), Q(81), Q(83), Q(90), Q(27)});
 }
 // The terrace's edges over the fills.
 void TerraceEdges() {
     SelectSlot(OutlinePen);
-    Chain({30, 27, 26, 22});
+    Path({Q(30), Q(27), Q(26), Q(22)});
 }
 void Step15() {
     CastShadow(0, 9);
     TerraceEdges();
-    Chain({27, 28, 29});
+    Path({Q(27), Q(28), Q(29)});
     SelectSlot(RayPen);
-    Seg(Bb, Bs);
-    Seg(Bp, Bs);
-    Seg(87, Ds);
-    Seg(Aa, As);
-    Seg(Ap, As);
-    Marks({Ap, As, Bs, Cs, Ds, 27, Bp, 80, 81, 83, 90, Aa});
+    Line(Q(Bb), Q(Bs));
+    Line(Q(Bp), Q(Bs));
+    Line(Q(87), Q(Ds));
+    Line(Q(Aa), Q(As));
+    Line(Q(Ap), Q(As));
+    Dots(LinePen, WhiteBrush, {Q(Ap), Q(As), Q(Bs), Q(Cs), Q(Ds), Q(27), Q(Bp), Q(80), Q(81), Q(83), Q(90), Q(Aa)});
 }
 void Step16() {
     CastShadow(10, 10);
     SelectSlot(OutlinePen);
     Polyline(ScreenDC, &QuadPts2[16], 5);
-    Seg(21, 29);
+    Line(Q(21), Q(29));
     TerraceEdges();
     SelectSlot(RayPen);
-    Seg(90, 92);
-    Seg(Bp, Bs);
+    Line(Q(90), Q(92));
+    Line(Q(Bp), Q(Bs));
     SelectSlot(HiddenPen);
-    Chain({90, 91, 87});
-    Select(LinePen, WhiteBrush);
-    Seg(33, 34);
-    Marks({90, 27, Aa, 80, 81, 83, Bp});
-    Numbers({L(81, -3, -18, "2"), L(83, -10, -16, "3")});
+    Path({Q(90), Q(91), Q(87)});
+    SelectSlot(LinePen);
+    SelectSlot(WhiteBrush);
+    Line(Q(33), Q(34));
+    Dots(LinePen, WhiteBrush, {Q(90), Q(27), Q(Aa), Q(80), Q(81), Q(83), Q(Bp)});
+    Labels(16, 0, {QLabel(81, -3, -18, "2"), QLabel(83, -10, -16, "3")});
 }
 void Step17() {
     Contour(21, {11, 70, 71, 13, 12});
     CastShadow(21, 5);
     SelectSlot(OutlinePen);
-    Chain({11, 12, 13});
-    Seg(12, 20);
+    Path({Q(11), Q(12), Q(13)});
+    Line(Q(12), Q(20));
     SelectSlot(RayPen);
-    Seg(11, 70);
-    Seg(13, 71);
-    Select(LinePen, WhiteBrush);
-    for (int k = 1; k <= 3; ++k) Segment(Up(37, k * W()), Up(36, k * W()));
-    Seg(37, 36);
-    Marks({11, 13, 70, 71});
+    Line(Q(11), Q(70));
+    Line(Q(13), Q(71));
+    SelectSlot(LinePen);
+    SelectSlot(WhiteBrush);
+    for (int k = 1; k <= 3; ++k) Line(DevicePt(37, 0, -k * W()), DevicePt(36, 0, -k * W()));
+    Line(Q(37), Q(36));
+    Dots(LinePen, WhiteBrush, {Q(11), Q(13), Q(70), Q(71)});
 }
 void Step18() {
     ClearScreen();
