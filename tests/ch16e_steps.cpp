@@ -67,6 +67,46 @@ TEST(Illustration16_15, LastStepFillsTheBallsShadowOnTheNeck) {
     }
 }
 
+// The cast shadows on the neck and the cone are filled up to the neck's top
+// and bottom edges; the steps that fill them draw those edges again, so
+// the outline keeps no notch where a fill reached it.
+TEST(Illustration16_15, NeckEdgesStayWholeOverTheCastShadows) {
+    struct Case {
+        int presses;       // after opening: the step drawn last
+        bool top, bottom;  // the edges a fill of that step reaches
+    };
+    const Case cases[] = {
+        {30, true, false},  // step 22: the ball's shadow filled
+        {31, true, false},  // step 23: the enlarged solid again with it
+        {47, false, true},  // step 31: the cylinder's shadow on the cone
+        {48, false, true},  // step 32: the enlarged cone again with it
+        {49, true, true},   // step 33: both on the whole solid
+    };
+    constexpr COLORREF Outline = 12451840;   // ThickPen 4
+    // Whether the column at device x holds the outline within a pixel of
+    // the device row of design y.
+    auto edgeAt = [](double x, double y) {
+        const int cx = Trunc(x * ScaleX), cy = Trunc(y * ScaleY);
+        for (int dy = -1; dy <= 1; ++dy)
+            if (GetPixel(ScreenDC, cx, cy + dy) == Outline) return true;
+        return false;
+    };
+    for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.presses << " presses");
+            const bool ran = bt::RunMorlin(
+                {[c] { bt::Driver({"open 16.15", "press " + std::to_string(c.presses)}); },
+                 [c, edgeAt] {
+                     // just left of the cylinder's own-shadow generator (entry 10),
+                     // and halfway to the cone's own-shadow generator (entry 9)
+                     if (c.top) EXPECT_TRUE(edgeAt(tx[10] - 3, ty[1]));
+                     if (c.bottom) EXPECT_TRUE(edgeAt((tx[9] + tx[10]) / 2, ty[2]));
+                 }},
+                size);
+            EXPECT_TRUE(ran);
+        }
+}
+
 // The enlarged cone of step 24 keeps a white field for its page above
 // design y 100, also while the text is hidden: there the neck's own-shadow
 // strip is cut off, below it stays grey.

@@ -136,11 +136,17 @@ void BuildBallShadow() {
     PolyBuf[BallShadowAt + 55] = Trunc(Sy(ty[1]));
 }
 
+// The neck's top and bottom edges, drawn again over the cast shadows that
+// reach them.
+void NeckTopEdge() { Line(OutlinePen, Q(1), Q(2, 1)); }
+void NeckBottomEdge() { Line(OutlinePen, Q(1, 2), Q(2)); }
+
 void FillBallShadow() {
     SelectSlot(BlackPen);
     SelectSlot(ShadowBrush);
     FillPolyBuf(27, BallShadowAt);
     DrawPolyBuf(26, BallShadowAt);
+    NeckTopEdge();
 }
 
 // ------------------------------------------ the cylinder's shadow on the cone
@@ -343,6 +349,7 @@ void Step31() {
     SelectSlot(BlackPen);
     SelectSlot(ShadowBrush);
     FillPolyBuf(5, ConeShadowAt);
+    NeckBottomEdge();
 }
 void Step32() {
     ClearScreen();
@@ -351,14 +358,14 @@ void Step32() {
     SelectSlot(BlackPen);
     SelectSlot(ShadowBrush);
     FillPolyBuf(5, ConeShadowAt);
-    SelectSlot(OutlinePen);
-    Line(Q(1, 2), Q(2));
+    NeckBottomEdge();
     PageField();
     Text16_15Page3();
 }
 // Both cast shadows on the whole solid: the ball's as at step 21, the
 // cylinder's from one sample a quarter of the way from tx[9] to tx[10], in
-// the brush (and pen) the solid's drawing left selected, without outlines.
+// the brush (and pen) the solid's drawing left selected, without outlines
+// of their own; the neck's edges they reach are drawn again.
 void Step33() {
     ClearScreen();
     Solid16_15Layout(1.41, 170, 95);
@@ -372,6 +379,8 @@ void Step33() {
     StoreConePoint(3, Sx(tx[9] + 2), Sy(ty[2]));
     FillPolyBuf(3, ConeShadowAt);
     FillPolyBuf(27, BallShadowAt);
+    NeckTopEdge();
+    NeckBottomEdge();
     Text16_15Page1();
 }
 
