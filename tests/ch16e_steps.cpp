@@ -163,6 +163,31 @@ TEST(Illustration16_16, ShadowPointsAndTheirDeviceCopies) {
     EXPECT_TRUE(ran);
 }
 
+// The fills of the cast shadows at step 19 run along the 2-pixel outlines
+// of the own shadows; those stay whole, not half covered by the fills'
+// 1-pixel grey edge: the cheek's inner face at the first riser (entries 4
+// to 4/5) and the flight's right back edge (entries 19 to 19/23).
+TEST(Illustration16_16, OwnShadowOutlinesStayWholeOverTheCastShadows) {
+    constexpr COLORREF Outline = 12451840;   // ThickPen 4
+    for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
+        const bool ran = bt::RunMorlin(
+            {[] { bt::Driver({"open 16.16", "press 19"}); },
+             [] {
+                 ASSERT_EQ(StepIndex, 20);
+                 const int edges[][2] = {{4, 5}, {19, 23}};
+                 for (const auto& e : edges) {
+                     SCOPED_TRACE(testing::Message() << "edge " << e[0] << "-" << e[0] << "/" << e[1]);
+                     const int x = QuadPts[e[0]].x, y = (QuadPts[e[0]].y + QuadPts[e[1]].y) / 2;
+                     int outline = 0;
+                     for (int dx = -1; dx <= 1; ++dx) outline += GetPixel(ScreenDC, x + dx, y) == Outline;
+                     EXPECT_EQ(outline, 2);
+                 }
+             }},
+            size);
+        EXPECT_TRUE(ran);
+    }
+}
+
 // The shadow points of 16.17 for the scale 1.5.
 TEST(Illustration16_17, ShadowPoints) {
     const Expected points[] = {

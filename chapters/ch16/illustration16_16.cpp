@@ -364,9 +364,12 @@ void Step18() {
            Q(Right1, RightTop1), Q(P7), Q(Right2), Q(P8), Q(Right2, RightTop2), Q(P9), Q(Right3), Q(P10),
            Q(Right3, RightTop3), Q(P11), Q(RightBack), Q(Right1)});
 }
+// The cast shadows' fills run along the outlines of the own shadows (the
+// cheek's inner face, the flight's right side), which are drawn again.
 void Step19() {
     CastShadowCorners();
     CastShadows();
+    OwnShadowOutlines();
     WidthLines();
     Line(Q(RightBack, RightGround), Q(WallEnd));
     RedLinesAgain({{A(), Q(Astar)},
