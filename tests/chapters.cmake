@@ -225,3 +225,8 @@ morlin_chapter_tests(ch16d ch16 PAGE_WIDTHS)
 # column beside the drawing, the formatted captions, and what the steps
 # leave on the screen.
 morlin_chapter_tests(ch16c ch16 PAGE_WIDTHS)
+
+# Chapter 16, items 15 to 17: their pages inside the right margin and right
+# of the drawing beside them, the presses of 16.15's repeated stretches,
+# the points the constructions find and what the steps leave on the screen.
+morlin_chapter_tests(ch16e ch16 PAGE_WIDTHS)

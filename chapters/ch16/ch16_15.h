@@ -1,0 +1,56 @@
+// Chapter 16, shadows: the cards, the step functions and the text pages of
+// illustrations 16.15 to 16.17 (shadows with the light at infinity along the
+// standard ray: a composite solid of revolution, a flight of stairs in
+// axonometry, a building in rectangular dimetry).
+#pragma once
+
+#include "browser/browser.h"
+#include "kit/drawing.h"
+#include "kit/kit.h"
+#include "kit/text_page.h"
+
+#include "platform/win.h"
+
+// ---------------------------------------------------------------- cards
+void Card16_15();
+void Card16_16();
+void Card16_17();
+
+// ------------------------------------------------------- step functions
+void Illustration16_15();
+void Illustration16_16();
+void Illustration16_17();
+
+// Design-unit layout of the composite solid of 16.15 for scale s and ball
+// centre (x0, y0), with its device copy and the ball's own-shadow ellipse,
+// and the solid of the last layout drawn with all its own shadows.
+void Solid16_15Layout(double s, double x0, double y0);
+void Solid16_15Draw();
+
+// ------------------------------------------------------------ text pages
+void Text16_15Page1();
+void Text16_15Page2();
+void Text16_15Page3();
+void Text16_16Page1();
+void Text16_17Page1();
+
+// ---------------------------------------- what the three pages share
+// Running text 19 pixels high up to ScaleY 1.2, then trunc(19 TextScaleY),
+// and trunc(18 TextScaleY) above 1.65; indices upright 12, nine units below
+// their line.
+constexpr HeightRule LightRayPageBody = Banded12Height(19, 19, 19, 18);
+constexpr RunFonts LightRayRuns = {19, 0, 12, 12, 9, 3, 185};
+
+// ---------------------------------------- what the three drawings share
+// The drawings compute their points in design units (tx, ty) and draw from
+// the truncated device copy (CopyTableToDevice): entry i of the copy, and
+// the x of entry i with the y of entry j (a point on the vertical through
+// entry i).
+inline Pt Q(int i) { return DevicePt(i); }
+inline Pt Q(int i, int j) { return DeviceXY(i, j); }
+// A label at entry i of the device copy, or at a device point, plus a
+// design offset.
+inline OffsetLabel QLabel(int i, double dx, double dy, const char* text) {
+    return {Q(i).x, Q(i).y, dx, dy, text};
+}
+inline OffsetLabel PtLabel(Pt p, double dx, double dy, const char* text) { return {p.x, p.y, dx, dy, text}; }

@@ -1,0 +1,481 @@
+// Illustration 16.15: the shadows of a composite solid of revolution (from
+// the top a ball, a cylindrical neck, a truncated cone widening downwards
+// and an inverted cone) in one frontal view with half-plans, the light
+// along the standard ray.  Steps 0-16 build the own shadows of the parts on
+// the whole solid, steps 17-23 the ball's shadow on the cylinder and steps
+// 24-32 the cylinder's shadow on the truncated cone, each in an enlarged
+// view; step 33 shows the whole solid with all its shadows.  Steps 19-20
+// run five times and 26-29 three times: the picture ends after 50 presses.
+//
+// A half-plan is the lower half of a horizontal circle turned into the
+// drawing about its level: a point d in front of the axis lies d below that
+// level, and the plan of a ray runs up to the right at 45 degrees.
+#include "chapters/ch16/ch16_15.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 34;
+
+const Drawing d(DesignUnits);
+
+// Where the two cast-shadow polylines stand in PolyBuf, behind the 1001
+// points of the ball's own-shadow ellipse.
+constexpr int EllipseEnd = 2002;
+constexpr int BallShadowAt = EllipseEnd;
+constexpr int ConeShadowAt = BallShadowAt + 2 * 28;
+
+// Pens and brushes of the palette.
+constexpr int BlackPen = 181, GreenPen = 183, BluePen = 185, PurplePen = 186, RedPen = 190, WhitePen = 195;
+constexpr int OutlinePen = 205, PurpleThickPen = 206, TealThickPen = 207, DashDotPen = 219;
+constexpr int ShadowBrush = 54, RedBrush = 80, WhiteBrush = 85;
+
+// The pass counter of the two repeated stretches (steps 19-20, 26-29).
+int Pass = 0;
+
+// ------------------------------------------------------- the layout
+double X0() { return tx[0]; }
+double R() { return Length1; }
+
+
+// The ball's box: its device centre less and plus the scaled radius, each
+// corner truncated.
+struct Box {
+    int l, t, r, b;
+};
+Box BallBox() {
+    const Pt c = Q(0);
+    return {Trunc(c.x - Sx(R())), Trunc(c.y - Sy(R())), Trunc(c.x + Sx(R())), Trunc(c.y + Sy(R()))};
+}
+
+// A half-plan circle: the lower half of the circle of radius rho (design
+// units) centred half a unit right of the axis at the device level y.
+void HalfPlan(double rho, double y) {
+    DrawEllipseArcBetweenSlopes(Q(0).x + 0.5 * Sx(), y, Sx(rho), Sy(rho), 0, 0, 2);
+}
+
+
+// The own-shadow generators of the cylinder and the two cones.
+void OwnShadowGenerators() {
+    SelectSlot(BluePen);
+    Line(Q(10, 2), Q(10, 1));
+    Line(Q(8, 3), Q(9, 2));
+    Line(Q(6, 3), Q(0, 4));
+}
+
+// The cones' outline: the truncated cone from the neck's foot down to the
+// common base and back up, then the inverted cone down to its apex.
+void ConesOutline() {
+    Path({Q(1, 2), Q(3), Q(4, 3), Q(2)});
+    Path({Q(3), Q(0, 4), Q(4, 3)});
+}
+
+// The axis and the ball's horizontal centre line, dash-dot.
+void CentreLines() {
+    SelectSlot(DashDotPen);
+    const Pt c = Q(0);
+    DrawLine(c.x, c.y - Sy(R()) - 10 * Sy(), c.x, Q(4).y + 10 * Sy());
+    DrawLine(c.x - Sx(R()) - 10 * Sx(), c.y, c.x + Sx(R()) + 10 * Sx(), c.y);
+}
+
+// The outline view of steps 0 and 15: the whole circle of the ball, hidden
+// inside the neck by the neck's white rectangle, the cones, the own-shadow
+// lines (step 15 only) and the centre lines.
+void OutlineView(bool ownShadows) {
+    SelectSlot(OutlinePen);
+    DrawEllipseArcBetweenSlopes(Q(0).x, Q(0).y, Sx(R()), Sy(R()), 0, 0, 0);
+    Rectangle(ScreenDC, Trunc(Q(1).x), Trunc(Q(1).y), Trunc(Q(2).x), Trunc(Q(2).y));
+    ConesOutline();
+    if (ownShadows) {
+        SelectSlot(BluePen);
+        Line(Q(10, 2), Q(10, 1));
+        DrawPolyBuf(371, 0);
+        Line(Q(8, 3), Q(9, 2));
+        Line(Q(6, 3), Q(0, 4));
+    }
+    CentreLines();
+}
+
+// ------------------------------------------- the ball's shadow on the cylinder
+// Point M of the ball's own-shadow line (ellipse point 304 + c / 2, back in
+// design units), the parallel through it, its plan M' and the plan and the
+// frontal view of its shadow M* on the cylinder.
+struct BallSample {
+    Pt m, mPlan, starPlan, star;
+};
+BallSample SampleBall(int c) {
+    const int k = 304 + c / 2;
+    WorkX14 = PolyBuf[2 * k] / Sx();
+    WorkY14 = PolyBuf[2 * k + 1] / Sy();
+    const double x0 = X0();
+    Length5 = std::sqrt(std::fmax(0.0, R() * R() - (ty[0] - WorkY14) * (ty[0] - WorkY14)));
+    WorkX15 = x0 - Length5;
+    WorkX16 = 2 * x0 - WorkX15;
+    WorkY15 = ty[2] + std::sqrt(std::fmax(0.0, Length5 * Length5 - (x0 - WorkX14) * (x0 - WorkX14))) - 1;
+    IntersectLineCircle(x0, ty[2], Length3, WorkX14, WorkY15, -1);
+    WorkX17 = IsectAX;
+    WorkY17 = IsectAY - 2;
+    WorkY18 = WorkX17 - WorkX14 + WorkY14;
+    return {Dev(WorkX14, WorkY14), Dev(WorkX14, WorkY15), Dev(WorkX17, WorkY17), Dev(WorkX17, WorkY18)};
+}
+
+// The 28 points of the ball's shadow polyline: the start on the cylinder's
+// own-shadow generator, the shadows of ellipse points 305-330, and a corner
+// on the cylinder's top edge 5 units right of that generator.
+void BuildBallShadow() {
+    for (int c = 2; c <= 52; c += 2) {
+        SampleBall(c);
+        const int at = BallShadowAt + c;
+        PolyBuf[at] = Trunc(Sx(WorkX17));
+        PolyBuf[at + 1] = Trunc(Sy(WorkY18));
+    }
+    PolyBuf[BallShadowAt] = Trunc(Sx(tx[10]));
+    PolyBuf[BallShadowAt + 1] = Trunc(PolyBuf[BallShadowAt + 3] + 14 * Sy());
+    PolyBuf[BallShadowAt + 54] = Trunc(Sx(tx[10]) + 5 * Sx());
+    PolyBuf[BallShadowAt + 55] = Trunc(Sy(ty[1]));
+}
+
+// The neck's top and bottom edges, drawn again over the cast shadows that
+// reach them.
+void NeckTopEdge() { Line(OutlinePen, Q(1), Q(2, 1)); }
+void NeckBottomEdge() { Line(OutlinePen, Q(1, 2), Q(2)); }
+
+void FillBallShadow() {
+    SelectSlot(BlackPen);
+    SelectSlot(ShadowBrush);
+    FillPolyBuf(27, BallShadowAt);
+    DrawPolyBuf(26, BallShadowAt);
+    NeckTopEdge();
+}
+
+// ------------------------------------------ the cylinder's shadow on the cone
+// One sample at x = tx[14] on the base level of the cylinder: G on the
+// cylinder's own-shadow generator whose ray reaches that level there, the
+// ray's plan on the trace from point 10, the cone's parallel at the plan's
+// distance from the axis, and the shadow point where the ray continued
+// meets that parallel (tx[18], ty[16]).
+void SampleCone() {
+    const double x0 = X0();
+    const double dx = tx[14] - tx[10];
+    ty[14] = ty[2] - dx;
+    ty[15] = ty[10] - dx;
+    Length6 = std::hypot(tx[14] - x0, ty[15] - ty[2]);
+    tx[16] = x0 - Length6 - 0.5;
+    ty[16] = ty[2] + (tx[16] - tx[1]) * Slope3;
+    tx[17] = 2 * x0 - tx[16];
+    IntersectLines(tx[14], ty[2], 1, 0, ty[16], 0);
+    tx[18] = LineIsectX;
+}
+
+void StoreConePoint(int n, double x, double y) {
+    PolyBuf[ConeShadowAt + 2 * n] = Trunc(x);
+    PolyBuf[ConeShadowAt + 2 * n + 1] = Trunc(y);
+}
+int ConeX(int n) { return PolyBuf[ConeShadowAt + 2 * n]; }
+int ConeY(int n) { return PolyBuf[ConeShadowAt + 2 * n + 1]; }
+
+// ------------------------------------------------------------- steps
+void Step0() {
+    SetCaption("    16.15   Составное  тело  вращения");
+    Solid16_15Layout(1.41, 170, 95);
+    OutlineView(false);
+    Text16_15Page1();
+}
+void Step1() {
+    SelectSlot(TealThickPen);
+    HalfPlan(Length4, Q(3).y);
+}
+void Step2() { Line(Q(0, 5), Q(5, 3)); }
+void Step3() { Line(Q(5, 3), Q(6)); }
+void Step4() { Line(Q(6), Q(6, 3)); }
+void Step5() {
+    SelectSlot(BluePen);
+    Line(Q(6, 3), Q(0, 4));
+}
+void Step6() {
+    SelectSlot(PurpleThickPen);
+    Line(Q(0, 5), Q(7, 3));
+}
+void Step7() { Line(Q(7, 3), Q(8)); }
+void Step8() { Line(Q(8), Q(8, 3)); }
+// The right generator prolonged to the apex, and the line from the apex to
+// the projection of the point of contact.
+void ApexLines(int prolongedPen, int pen) {
+    SelectSlot(prolongedPen);
+    Line(Q(0, 9), Q(2));
+    SelectSlot(pen);
+    Line(Q(0, 9), Q(8, 3));
+}
+void Step9() { ApexLines(PurplePen, BluePen); }
+void Step10() {
+    ApexLines(WhitePen, WhitePen);
+    SelectSlot(BluePen);
+    Line(Q(8, 3), Q(9, 2));
+}
+void Step11() {
+    SelectSlot(TealThickPen);
+    HalfPlan(Length3, Q(2).y);
+}
+void Step12() { Line(Q(0, 2), Q(10)); }
+void Step13() {
+    Line(Q(10), Q(10, 2));
+    SelectSlot(BluePen);
+    Line(Q(10, 2), Q(10, 1));
+}
+void Step14() { DrawPolyBuf(371, 0); }
+void Step15() {
+    ClearScreen();
+    OutlineView(true);
+    Text16_15Page1();
+}
+void Step16() {
+    ClearScreen();
+    Solid16_15Draw();
+    Text16_15Page1();
+}
+void Step17() {
+    ClearScreen();
+    Solid16_15Layout(3.5, 200, -50);
+    Solid16_15Draw();
+    Text16_15Page2();
+}
+void Step18() {
+    SelectSlot(TealThickPen);
+    HalfPlan(Length3, Q(2).y);
+    HalfPlan(R(), Q(2).y);
+    SelectSlot(BluePen);
+    Line(Q(0, 2), Q(10));
+    SelectSlot(DashDotPen);
+    DrawLine(Sx(X0() - R() - 10), Q(2).y, Sx(X0() + R() + 10), Q(2).y);
+    Pass = 0;
+}
+void Step19() {
+    const BallSample s = SampleBall(Pass);
+    SelectSlot(BluePen);
+    Line(Dev(WorkX15, WorkY14), Dev(WorkX16, WorkY14));
+    HalfPlan(Length5, Q(2).y);
+    Dots(RedPen, RedBrush, {s.m, s.mPlan}, 2);
+}
+void Step20() {
+    const BallSample s = SampleBall(Pass);
+    SelectSlot(RedPen);
+    Line(s.m, s.star);
+    Line(s.mPlan, s.starPlan);
+    SelectSlot(GreenPen);
+    Line(s.starPlan, {s.starPlan.x, s.starPlan.y - 15 * Sy()});
+    Line(s.star, {s.star.x, s.star.y + 10 * Sy()});
+    Dots(RedPen, RedBrush, {s.m, s.mPlan, s.star, s.starPlan}, 2);
+    if (Pass < 47) {
+        Pass += 14;
+        StepIndex -= 2;
+    }
+}
+void Step21() {
+    BuildBallShadow();
+    SelectSlot(BluePen);
+    DrawPolyBuf(26, BallShadowAt);
+}
+void Step22() { FillBallShadow(); }
+void Step23() {
+    ClearScreen();
+    Solid16_15Draw();
+    FillBallShadow();
+    Text16_15Page2();
+}
+// The white field above the enlarged cone that the page stands in.
+void PageField() {
+    SelectSlot(WhitePen);
+    SelectSlot(WhiteBrush);
+    Rectangle(ScreenDC, DevX(400), 0, ScreenWidth, DevY(100));
+}
+void Step24() {
+    ClearScreen();
+    Solid16_15Layout(8, 300, -450);
+    Solid16_15Draw();
+    PageField();
+    Text16_15Page3();
+}
+void Step25() {
+    SelectSlot(BlackPen);
+    DrawLine(Sx(tx[1] - 10), Q(2).y, Sx(tx[2] + 10), Q(2).y);
+    SelectSlot(TealThickPen);
+    HalfPlan(Length3, Q(2).y);
+    Line(Q(0, 2), Q(10));
+    Line(Q(10), Q(13));
+    Pass = 2;
+    WorkX8 = (tx[9] - tx[10]) / 4;
+    tx[14] = tx[9];
+}
+void Step26() {
+    tx[14] -= WorkX8;
+    SampleCone();
+    StoreConePoint(Pass / 2, Sx(tx[18]), Sy(ty[16]));
+    const Pt g = Dev(tx[10], ty[14]);
+    SelectSlot(RedPen);
+    SelectSlot(RedBrush);
+    Line(g, Dev(tx[14], ty[2]));
+    Dots(RedPen, RedBrush, {g}, 2);
+}
+void Step27() {
+    SelectSlot(GreenPen);
+    Line(Dev(tx[14], ty[2]), Dev(tx[14], ty[15]));
+    Dots(RedPen, RedBrush, {Dev(tx[14], ty[15])}, 2);
+}
+void Step28() {
+    SelectSlot(BluePen);
+    DrawEllipseArcBetweenSlopes(Q(0).x + 0.5, Q(2).y, Sx(Length6), Sy(Length6), 0, 0, 2);
+    Line(Dev(tx[16], ty[16]), Dev(tx[17], ty[16]));
+}
+void Step29() {
+    SelectSlot(RedPen);
+    Line(Dev(tx[14], ty[2]), Dev(tx[18], ty[16]));
+    Dots(RedPen, RedBrush, {Dev(tx[18], ty[16])}, 2);
+    if (Pass < 5) {
+        Pass += 2;
+        StepIndex -= 4;
+    }
+}
+void Step30() {
+    StoreConePoint(1, ConeX(1), ConeY(1) + Sy());
+    StoreConePoint(3, ConeX(3), ConeY(3) - Sy());
+    StoreConePoint(0, ConeX(1) + 5 * Sx(), ConeY(1) + 5 * Sy());
+    StoreConePoint(4, Sx(tx[10]), Sy(ty[2]));
+    StoreConePoint(5, Sx(tx[9]) + 7 * Sx(), Sy(ty[2]));
+    SelectSlot(BluePen);
+    DrawPolyBuf(4, ConeShadowAt);
+}
+void Step31() {
+    SelectSlot(BlackPen);
+    SelectSlot(ShadowBrush);
+    FillPolyBuf(5, ConeShadowAt);
+    NeckBottomEdge();
+}
+void Step32() {
+    ClearScreen();
+    Solid16_15Layout(8, 300, -450);
+    Solid16_15Draw();
+    SelectSlot(BlackPen);
+    SelectSlot(ShadowBrush);
+    FillPolyBuf(5, ConeShadowAt);
+    NeckBottomEdge();
+    PageField();
+    Text16_15Page3();
+}
+// Both cast shadows on the whole solid: the ball's as at step 21, the
+// cylinder's from one sample a quarter of the way from tx[9] to tx[10], in
+// the brush (and pen) the solid's drawing left selected, without outlines
+// of their own; the neck's edges they reach are drawn again.
+void Step33() {
+    ClearScreen();
+    Solid16_15Layout(1.41, 170, 95);
+    Solid16_15Draw();
+    BuildBallShadow();
+    tx[14] = tx[9] - (tx[9] - tx[10]) / 4;
+    SampleCone();
+    StoreConePoint(1, Sx(tx[18]), Sy(ty[16]));
+    StoreConePoint(0, ConeX(1) + 2 * Sx(), ConeY(1) + 3 * Sy());
+    StoreConePoint(2, Sx(tx[10]), Sy(ty[2]));
+    StoreConePoint(3, Sx(tx[9] + 2), Sy(ty[2]));
+    FillPolyBuf(3, ConeShadowAt);
+    FillPolyBuf(27, BallShadowAt);
+    NeckTopEdge();
+    NeckBottomEdge();
+    Text16_15Page1();
+}
+
+const StepRoutine Steps[StepCount] = {
+    Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,  Step10, Step11,
+    Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23,
+    Step24, Step25, Step26, Step27, Step28, Step29, Step30, Step31, Step32, Step33,
+};
+
+}  // namespace
+
+void Solid16_15Layout(double s, double x0, double y0) {
+    // the ball, the neck and the common base of the two cones
+    const double r = 50 * s;
+    Length1 = r;
+    Length3 = 0.65 * r;
+    d.Set(0, x0, y0);
+    d.Set(1, x0 - Length3 + 0.5, y0 + std::sqrt(r * r - Length3 * Length3));
+    d.Set(2, x0 + Length3 - 0.5, ty[1] + 60 * s);
+    Length4 = 1.25 * r;
+    const double b = Length4;
+    d.Set(3, x0 - b, ty[2] + 70 * s);
+    d.Set(4, x0 + b, ty[3] + 3 * r);
+    Slope2 = (ty[4] - ty[3]) / (x0 - tx[3]);
+    ty[5] = ty[3] + b;
+    // the inverted cone: the foot of the helping line parallel to its left
+    // generator, and the point of contact on the base's half-plan
+    IntersectLines(x0, ty[5], Slope2, 0, ty[3], 0);
+    tx[5] = LineIsectX;
+    IntersectLineCircle(x0, ty[3], b, tx[5], ty[3], 1);
+    d.TakeB(6);
+    // the truncated cone, the same way with its left generator
+    Slope3 = (ty[2] - ty[3]) / (tx[1] - tx[3]);
+    IntersectLines(x0, ty[5], Slope3, 0, ty[3], 0);
+    tx[7] = LineIsectX;
+    IntersectLineCircle(x0, ty[3], b, tx[7], ty[3], 1);
+    d.TakeB(8);
+    // its apex, and its own-shadow generator cut at the neck's foot
+    ty[9] = ty[3] - (x0 - tx[4]) * Slope3;
+    Slope4 = (ty[9] - ty[3]) / (x0 - tx[8]);
+    IntersectLines(tx[8], ty[3], Slope4, 0, ty[2], 0);
+    tx[9] = LineIsectX;
+    // the cylinder's own-shadow generator, the ball's own-shadow axis and
+    // the trace of the ray plane through the cylinder's generator
+    IntersectLineCircle(x0, ty[2], Length3, x0, ty[2], 1);
+    d.TakeB(10);
+    IntersectLineCircle(x0, y0, r, x0, y0, -1);
+    d.TakeA(11);
+    d.TakeB(12);
+    IntersectLineCircle(tx[10], ty[10], 70 * Sy(), tx[10], ty[10], -1);
+    d.TakeB(13);
+    CopyTableToDevice(0, 49);
+    ScratchI = 50;
+    // the own-shadow triangle of the inverted cone and quadrilateral of the
+    // truncated one
+    QuadPts[50] = {QuadPts[0].x, QuadPts[4].y};
+    QuadPts[51] = {QuadPts[6].x, QuadPts[3].y};
+    QuadPts[52] = {QuadPts[4].x, QuadPts[3].y};
+    QuadPts[53] = {QuadPts[8].x, QuadPts[3].y};
+    QuadPts[54] = {QuadPts[9].x, QuadPts[2].y};
+    QuadPts[55] = {QuadPts[2].x, QuadPts[2].y};
+    QuadPts[56] = {QuadPts[4].x, QuadPts[3].y};
+    // the ball's own-shadow line, from the upper right end of its major
+    // axis through the front half to the lower left end and back
+    EllipseToPolyBuf(QuadPts[0].x, QuadPts[0].y, Sx(r) - 1, Sy(r) / std::sqrt(3.0), -1, 500);
+}
+
+void Solid16_15Draw() {
+    const Box box = BallBox();
+    const POINT* q = &QuadPts[0];
+    // the ball all grey, then the lit parts white: inside the own-shadow
+    // ellipse, the upper left half and the neck
+    SelectSlot(BlackPen);
+    SelectSlot(ShadowBrush);
+    Ellipse(ScreenDC, box.l, box.t, box.r, box.b);
+    SelectSlot(WhitePen);
+    SelectSlot(WhiteBrush);
+    FillPolyBuf(1000, 0);
+    Chord(ScreenDC, box.l, box.t, box.r, box.b, q[12].x, q[12].y, q[11].x, q[11].y);
+    Rectangle(ScreenDC, q[1].x, q[1].y, q[2].x, q[2].y);
+    // the own shadows of the cones and the neck, the visible own-shadow line
+    SelectSlot(BlackPen);
+    SelectSlot(ShadowBrush);
+    Polygon(ScreenDC, &QuadPts[50], 3);
+    Polygon(ScreenDC, &QuadPts[53], 4);
+    Rectangle(ScreenDC, q[10].x, q[2].y, q[2].x, q[1].y);
+    DrawPolyBuf(358, 0);
+    // the outline
+    SelectSlot(OutlinePen);
+    Arc(ScreenDC, box.l, box.t, box.r, box.b, q[2].x, q[1].y, q[1].x, q[1].y);
+    Path({Q(1), Q(2, 1), Q(2), Q(1, 2), Q(1)});
+    ConesOutline();
+    OwnShadowGenerators();
+    CentreLines();
+    SelectSlot(ShadowBrush);
+}
+
+void Illustration16_15() { RunStep(Steps); }

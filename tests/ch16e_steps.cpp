@@ -1,0 +1,230 @@
+// Chapter 16, items 15 to 17: the presses of the repeated stretches of
+// 16.15, the points the constructions of 16.16 and 16.17 find, and what the
+// steps leave on the screen.
+#include <cmath>
+
+#include "chapters/ch16/ch16_15.h"
+#include "tests/browser_harness.h"
+
+namespace {
+
+bool White(int x, int y) { return GetPixel(ScreenDC, x, y) == RGB(255, 255, 255); }
+
+// 16.15 draws steps 19-20 five times and 26-29 three times: after opening
+// (step 0) and the given presses, the next step to draw; the 50th press
+// draws step 33 and every later one nothing, the picture unchanged.
+TEST(Illustration16_15, RepeatedStretchesEndAfterFiftyPresses) {
+    struct Case {
+        int presses, next;
+    };
+    const Case cases[] = {
+        {19, 20},  // steps 0-19 drawn
+        {20, 19},  // step 20 of the first point M goes back to step 19
+        {26, 19},  // the fourth point M
+        {28, 21},  // the fifth point M, no way back
+        {41, 26},  // the second sample of the cylinder's shadow on the cone
+        {45, 30},  // the third sample, no way back
+        {49, 34},  // step 33: the whole solid with both cast shadows
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.presses << " presses");
+        const bool ran = bt::RunMorlin({[c] { bt::Driver({"open 16.15", "press " + std::to_string(c.presses)}); },
+                                        [c] { EXPECT_EQ(StepIndex, c.next); }},
+                                       bt::Size(800, 600));
+        EXPECT_TRUE(ran);
+    }
+    std::string last;
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 16.15", "press 49"}); },
+                                    [&last] { last = bt::ScreenBytes(); },
+                                    [] { bt::Driver({"press 3"}); },
+                                    [&last] {
+                                        EXPECT_EQ(StepIndex, 34);
+                                        EXPECT_EQ(bt::ScreenBytes(), last);
+                                    }},
+                                   bt::Size(1384, 1038));
+    EXPECT_TRUE(ran);
+}
+
+// The ball's shadow on the cylinder is filled grey on the whole solid at
+// the last step: below the top edge of the neck, between the cylinder's
+// own-shadow generator and the axis; the own-shadow ellipse stays whole
+// (its cast-shadow polylines are kept behind it in the buffer).
+TEST(Illustration16_15, LastStepFillsTheBallsShadowOnTheNeck) {
+    for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
+        const bool ran = bt::RunMorlin(
+            {[] { bt::Driver({"open 16.15", "press 49"}); },
+             [] {
+                 // the neck's top edge and the generator (x0 + r / sqrt 2)
+                 const double x0 = 170, r = 0.65 * 50 * 1.41;
+                 const double top = 95 + std::sqrt(50 * 1.41 * 50 * 1.41 - r * r);
+                 const int x = Trunc((x0 + r / std::sqrt(2.0) - 3) * ScaleX), y = Trunc((top + 2) * ScaleY);
+                 EXPECT_EQ(GetPixel(ScreenDC, x, y), RGB(180, 180, 180));
+                 // the ellipse's lit inside at the ball's centre stays white
+                 EXPECT_TRUE(White(Trunc((x0 + 5) * ScaleX), Trunc(100 * ScaleY)));
+             }},
+            size);
+        EXPECT_TRUE(ran);
+    }
+}
+
+// The cast shadows on the neck and the cone are filled up to the neck's top
+// and bottom edges; the steps that fill them draw those edges again, so
+// the outline keeps no notch where a fill reached it.
+TEST(Illustration16_15, NeckEdgesStayWholeOverTheCastShadows) {
+    struct Case {
+        int presses;       // after opening: the step drawn last
+        bool top, bottom;  // the edges a fill of that step reaches
+    };
+    const Case cases[] = {
+        {30, true, false},  // step 22: the ball's shadow filled
+        {31, true, false},  // step 23: the enlarged solid again with it
+        {47, false, true},  // step 31: the cylinder's shadow on the cone
+        {48, false, true},  // step 32: the enlarged cone again with it
+        {49, true, true},   // step 33: both on the whole solid
+    };
+    constexpr COLORREF Outline = 12451840;   // ThickPen 4
+    // Whether the column at device x holds the outline within a pixel of
+    // the device row of design y.
+    auto edgeAt = [](double x, double y) {
+        const int cx = Trunc(x * ScaleX), cy = Trunc(y * ScaleY);
+        for (int dy = -1; dy <= 1; ++dy)
+            if (GetPixel(ScreenDC, cx, cy + dy) == Outline) return true;
+        return false;
+    };
+    for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.presses << " presses");
+            const bool ran = bt::RunMorlin(
+                {[c] { bt::Driver({"open 16.15", "press " + std::to_string(c.presses)}); },
+                 [c, edgeAt] {
+                     // just left of the cylinder's own-shadow generator (entry 10),
+                     // and halfway to the cone's own-shadow generator (entry 9)
+                     if (c.top) EXPECT_TRUE(edgeAt(tx[10] - 3, ty[1]));
+                     if (c.bottom) EXPECT_TRUE(edgeAt((tx[9] + tx[10]) / 2, ty[2]));
+                 }},
+                size);
+            EXPECT_TRUE(ran);
+        }
+}
+
+// The enlarged cone of step 24 keeps a white field for its page above
+// design y 100, also while the text is hidden: there the neck's own-shadow
+// strip is cut off, below it stays grey.
+TEST(Illustration16_15, WhiteFieldOfTheConePageWithTheTextHidden) {
+    for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
+        const bool ran = bt::RunMorlin({[] {
+                                            TextHidden = 1;
+                                            bt::Driver({"open 16.15", "press 32"});
+                                        },
+                                        [] {
+                                            ASSERT_EQ(StepIndex, 25);
+                                            const int x = Trunc(520 * ScaleX);
+                                            EXPECT_TRUE(White(x, Trunc(50 * ScaleY)));
+                                            EXPECT_EQ(GetPixel(ScreenDC, x, Trunc(150 * ScaleY)), RGB(180, 180, 180));
+                                            for (int y = 0; y < Trunc(100 * ScaleY); y += 2)
+                                                for (int px = Trunc(400 * ScaleX); px < ScreenWidth; px += 2)
+                                                    ASSERT_TRUE(White(px, y)) << px << ", " << y;
+                                        }},
+                                       size);
+        EXPECT_TRUE(ran);
+    }
+}
+
+struct Expected {
+    int entry;
+    double x, y;
+};
+
+// The shadow points of 16.16 for the scale 1.9, as the construction finds
+// them (the cube's corners from entry 100 on included), and their device
+// copies: entries from 100 on are read past QuadPts into QuadPts2.
+TEST(Illustration16_16, ShadowPointsAndTheirDeviceCopies) {
+    const Expected points[] = {
+        {30, 184.60, 479.14},  {32, 29.10, 488.54},  {33, 228.87, 436.47}, {34, 259.82, 428.40},
+        {36, 245.74, 387.58},  {37, 309.77, 370.89}, {38, 295.70, 330.07}, {39, 402.41, 302.25},
+        {40, 500.61, 266.51},  {41, 472.00, 534.15}, {43, 581.25, 507.58}, {45, 690.50, 481.00},
+        {46, 773.53, 450.79},  {47, 786.05, 454.14}, {100, 617.43, 269.58}, {101, 673.81, 189.06},
+        {102, 617.43, 209.58}, {103, 583.62, 200.52},
+    };
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 16.16"}); },
+                                    [&points] {
+                                        for (const Expected& p : points) {
+                                            SCOPED_TRACE(testing::Message() << "entry " << p.entry);
+                                            EXPECT_NEAR(tx[p.entry], p.x, 0.02);
+                                            EXPECT_NEAR(ty[p.entry], p.y, 0.02);
+                                            const POINT q = QuadPts[p.entry];
+                                            EXPECT_EQ(q.x, Trunc(p.x * ScaleX));
+                                            EXPECT_EQ(q.y, Trunc(p.y * ScaleY));
+                                        }
+                                        for (int i = 0; i < 4; ++i)
+                                            EXPECT_EQ(QuadPts2[i].x, QuadPts[100 + i].x);
+                                    }},
+                                   bt::Size(1384, 1038));
+    EXPECT_TRUE(ran);
+}
+
+// The fills of the cast shadows at step 19 run along the 2-pixel outlines
+// of the own shadows; those stay whole, not half covered by the fills'
+// 1-pixel grey edge: the cheek's inner face at the first riser (entries 4
+// to 4/5) and the flight's right back edge (entries 19 to 19/23).
+TEST(Illustration16_16, OwnShadowOutlinesStayWholeOverTheCastShadows) {
+    constexpr COLORREF Outline = 12451840;   // ThickPen 4
+    for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
+        const bool ran = bt::RunMorlin(
+            {[] { bt::Driver({"open 16.16", "press 19"}); },
+             [] {
+                 ASSERT_EQ(StepIndex, 20);
+                 const int edges[][2] = {{4, 5}, {19, 23}};
+                 for (const auto& e : edges) {
+                     SCOPED_TRACE(testing::Message() << "edge " << e[0] << "-" << e[0] << "/" << e[1]);
+                     const int x = QuadPts[e[0]].x, y = (QuadPts[e[0]].y + QuadPts[e[1]].y) / 2;
+                     int outline = 0;
+                     for (int dx = -1; dx <= 1; ++dx) outline += GetPixel(ScreenDC, x + dx, y) == Outline;
+                     EXPECT_EQ(outline, 2);
+                 }
+             }},
+            size);
+        EXPECT_TRUE(ran);
+    }
+}
+
+// The shadow points of 16.17 for the scale 1.5.
+TEST(Illustration16_17, ShadowPoints) {
+    const Expected points[] = {
+        {19, 204.4, 188.7}, {26, 495.0, 502.0}, {30, 283.6, 380.5}, {60, 536.1, 525.8}, {61, 632.3, 442.1},
+        {62, 591.2, 437.1}, {70, 183.5, 516.2}, {71, 183.5, 435.2}, {80, 286.6, 506.4}, {82, 656.4, 450.7},
+        {83, 574.2, 433.1}, {84, 735.7, 381.8}, {85, 631.5, 369.0}, {86, 576.8, 416.5}, {87, 433.0, 398.9},
+        {88, 615.3, 456.9}, {89, 179.4, 407.1}, {90, 323.2, 385.4}, {92, 283.6, 391.4},
+    };
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 16.17"}); },
+                                    [&points] {
+                                        for (const Expected& p : points) {
+                                            SCOPED_TRACE(testing::Message() << "entry " << p.entry);
+                                            EXPECT_NEAR(tx[p.entry], p.x, 0.06);
+                                            EXPECT_NEAR(ty[p.entry], p.y, 0.06);
+                                        }
+                                    }},
+                                   bt::Size(800, 600));
+    EXPECT_TRUE(ran);
+}
+
+// The last step of 16.17 shows the building and its shadows without any
+// construction: the ray through D to D* and D*'s mark are gone, and the
+// cast shadow stays grey at the middle of the ground shadow.
+TEST(Illustration16_17, CleanPictureAtTheEnd) {
+    for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
+        const bool ran = bt::RunMorlin(
+            {[] { bt::Driver({"open 16.17", "press 18"}); },
+             [] {
+                 ASSERT_EQ(StepIndex, 19);
+                 // halfway along the ray from D (179.4, 107.1) to D* (631.5, 369.0)
+                 EXPECT_TRUE(White(Trunc(405.45 * ScaleX), Trunc(238.05 * ScaleY)));
+                 // inside the ground shadow, between B* and the terrace
+                 EXPECT_EQ(GetPixel(ScreenDC, Trunc(640 * ScaleX), Trunc(420 * ScaleY)), RGB(180, 180, 180));
+             }},
+            size);
+        EXPECT_TRUE(ran);
+    }
+}
+
+}  // namespace
