@@ -193,3 +193,7 @@ morlin_chapter_tests(ch14d ch14 PAGE_WIDTHS)
 # the pages' lines start in each band, and what the steps leave on the
 # screen.
 morlin_chapter_tests(ch15c ch15 PAGE_WIDTHS)
+
+# Chapter 16, items 18 and 19: the text pages measured at every 4:3 size,
+# the shadow points of the scenes and the erasures of 16.19.
+morlin_chapter_tests(ch16f ch16 PAGE_WIDTHS)
