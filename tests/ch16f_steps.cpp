@@ -1,0 +1,113 @@
+// Chapter 16, items 18 and 19: the shadow points the scenes construct,
+// the figure of 16.19 whole after a ray over it is taken away, and the
+// page of 16.18's inequality printed the same whatever page ran before it.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "chapters/ch16/ch16_18.h"
+#include "tests/browser_harness.h"
+
+namespace {
+
+constexpr COLORREF White = 0xFFFFFF;
+
+std::vector<COLORREF> Pixels(double x1, double y1, double x2, double y2) {
+    std::vector<COLORREF> v;
+    for (int y = Trunc(y1 * ScaleY); y < Trunc(y2 * ScaleY); ++y)
+        for (int x = Trunc(x1 * ScaleX); x < Trunc(x2 * ScaleX); ++x) v.push_back(GetPixel(ScreenDC, x, y));
+    return v;
+}
+
+struct PointCase {
+    int slot;
+    double x, y;
+    const char* name;
+};
+
+// The points each scene finds, against values worked out by hand: a
+// shadow is where the ray meets its secondary projection.
+void ExpectPoints(const char* open, int presses, const std::vector<PointCase>& cases) {
+    const bool ran = bt::RunMorlin({[open, presses] { bt::Driver({open, "press " + std::to_string(presses)}); },
+                                    [open, cases] {
+                                        for (const PointCase& c : cases) {
+                                            EXPECT_NEAR(tx[c.slot], c.x, 0.06) << open << " " << c.name;
+                                            EXPECT_NEAR(ty[c.slot], c.y, 0.06) << open << " " << c.name;
+                                        }
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+TEST(Illustration16_18, ShadowsOfTheFirstThreeScenes) {
+    ExpectPoints("open 16.18", 1,
+                 {{4, 31, 512, "A* of the sun in front"},
+                  {8, 405.86, 433.79, "A* of the sun behind"},
+                  {11, 760, 460, "A* of the parallel rays"},
+                  {12, 578, 278, "start of the ray"},
+                  {13, 738.79, 438.79, "start of the angle's arc"}});
+}
+
+TEST(Illustration16_18, ShadowsOfTheLamps) {
+    ExpectPoints("open 16.18", 9,
+                 {{25, 94.41, 519.41, "A*"},
+                  {26, 231.67, 376.67, "C*"},
+                  {27, 45, 470, "B* level with L1"},
+                  {40, 567.37, 372.63, "A* of the lamp behind the viewer"}});
+}
+
+TEST(Illustration16_19, ConstructedPoints) {
+    ExpectPoints("open 16.19", 1,
+                 {{6, 455.8, 370.0, "A*"},         {7, 84, 285, "F"},
+                  {9, 307.1, 336.0, "N*"},         {11, 402.9, 500.1, "T1"},
+                  {14, 425.8, 417.3, "K1"},        {16, 402.9, 258.7, "T"},
+                  {18, 323.9, 232.3, "H"},         {19, 425.8, 210.0, "K"},
+                  {20, 386.6, 366.6, "G*"},        {21, 493.9, 395.5, "T*"},
+                  {22, 499.5, 358.0, "K*"},        {23, 420.6, 344.1, "H*"},
+                  {25, 329.1, 450.3, "1'"},        {26, 398.0, 406.6, "2'"},
+                  {27, 329.1, 264.8, "1"},         {28, 398.0, 216.1, "2"},
+                  {30, 357.1, 245.0, "A* on the figure"},
+                  {31, 451.3, 384.0, "3*"},        {32, 344.2, 263.6, "3"},
+                  {33, 293.6, 254.3, "4"}});
+}
+
+// The thirteenth step takes away in white the ray L-H, which crosses the figure GHKT
+// near H: the figure's fill must come back under it, with no white seam.
+TEST(Illustration16_19, FigureStaysFilledWhereARayIsTakenAway) {
+    for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
+        const bool ran = bt::RunMorlin({[] { bt::Driver({"open 16.19", "press 12"}); },
+                                        [] {
+                                            long red = 0;
+                                            for (COLORREF c : Pixels(330, 240, 345, 255)) red += c == 255;
+                                            ASSERT_GT(red, 0) << "the ray over the figure";
+                                            bt::Driver({"press 1"});
+                                        },
+                                        [] {
+                                            for (COLORREF c : Pixels(330, 240, 345, 255))
+                                                ASSERT_EQ(c, COLORREF(13168890));
+                                        }},
+                                       size);
+        EXPECT_TRUE(ran) << size.width << "x" << size.height;
+    }
+}
+
+// The page of the inequality LL1 < AA1 places its names by the words
+// before them, not by a correction some other page left in WorkX16.
+TEST(Illustration16_18, InequalityPageIgnoresOtherPagesCorrections) {
+    for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
+        const bool ran = bt::RunMorlin({[] { bt::Driver({"open 16.18"}); },
+                                        [] {
+                                            WhiteRectPx(0, 0, ScreenWidth, ScreenHeight);
+                                            WorkX16 = 0;
+                                            Text16_18Page4();
+                                            const std::string first = bt::ScreenBytes();
+                                            WhiteRectPx(0, 0, ScreenWidth, ScreenHeight);
+                                            WorkX16 = 12 * ScaleX + 300;
+                                            Text16_18Page4();
+                                            EXPECT_EQ(bt::ScreenBytes(), first);
+                                        }},
+                                       size);
+        EXPECT_TRUE(ran) << size.width << "x" << size.height;
+    }
+}
+
+}  // namespace
