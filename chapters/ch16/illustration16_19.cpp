@@ -126,18 +126,27 @@ void SegmentMarks() { Marks({Q(A), Q(B), Q(C), Q(N), Q(F), Q(AShadow), Q(NShadow
 
 // The labels of the first scene: the segments' ends, the source and the
 // horizon; `redrawn` names the later form of the labels of B, C and L.
+// The labels where B, C and their secondary projections coincide set each
+// index "1" after the measured letter before it, so that it clears both
+// letters at every size.
 void SceneLabels(bool redrawn) {
     const double hy = Q(H).y;
     const Pt a = Q(A), b = Q(B), c = Q(C), l = Q(L);
     Names({At(A, -4, -22, "A"),
-           {a.x, b.y, -35, 4, redrawn ? "B = B  = A  = B*" : "B = B  = A"},
-           At(C, -15, 4, redrawn ? "C = C  = C*" : "C = C"),
            At(N, -4, -23, "N"),
            redrawn ? OffsetLabel{l.x, l.y, 6, -6, "L"} : OffsetLabel{l.x, l.y, 7, -12, "L"},
            {l.x, hy, redrawn ? 6.0 : 7.0, 4, "L"},
            {Q(H).x, hy, 10, 4, "h"}});
-    if (redrawn) Labels(13, 0, {{a.x, b.y, 3, 13, "1"}, {a.x, b.y, 34, 13, "1"}, {c.x, c.y, 24, 13, "1"}, {l.x, hy, 16, 13, "1"}});
-    else Labels(13, 0, {{a.x, b.y, 5, 13, "1"}, {a.x, b.y, 38, 13, "1"}, {c.x, c.y, 27, 13, "1"}, {l.x, hy, 16, 13, "1"}});
+    Labels(13, 0, {{l.x, hy, 16, 13, "1"}});
+    const PageFont name = {Trunc(18 * Sy()), 0, 3}, index = {Trunc(13 * Sy()), 0, 0};
+    if (redrawn) {
+        PrintRuns(a.x - Sx(35), b.y + Sy(4),
+                  {{name, 0, "B = B"}, {index, 1, "1", 9}, {name, 6, "= A"}, {index, 1, "1", 9}, {name, 6, "= B*"}});
+        PrintRuns(c.x - Sx(15), c.y + Sy(4), {{name, 0, "C = C"}, {index, 1, "1", 9}, {name, 6, "= C*"}});
+    } else {
+        PrintRuns(a.x - Sx(35), b.y + Sy(4), {{name, 0, "B = B"}, {index, 1, "1", 9}, {name, 6, "= A"}, {index, 1, "1", 9}});
+        PrintRuns(c.x - Sx(15), c.y + Sy(4), {{name, 0, "C = C"}, {index, 1, "1", 9}});
+    }
 }
 
 // ------------------------------------------------ the three segments
@@ -171,7 +180,10 @@ void Step2() {
 void Step3() {
     Line(ShadowPen, Q(C), Q(AShadow));
     Marks({Q(C), Q(AShadow)});
-    Names({At(C, 35, 4, "= C*")});
+    // "= C*" runs on after the measured label "C = C1".
+    const Pt c = Q(C);
+    const PageFont name = {Trunc(18 * Sy()), 0, 3}, index = {Trunc(13 * Sy()), 0, 0};
+    PrintRuns(c.x - Sx(15), c.y + Sy(4), {{name, 0, "C = C"}, {index, 1, "1", 9}, {name, 6, "= C*"}});
 }
 void Step4() {
     Line(BluePen, Q(N), Q(F));
