@@ -1,4 +1,4 @@
-// Chapter 16, items 18 and 19: every text page keeps its lines left of
+// Chapter 16, items 18 to 20: every text page keeps its lines left of
 // design x 795 at every 4:3 window size, and prints nothing while the text
 // is hidden.
 #include "chapters/ch16/ch16_18.h"
@@ -35,5 +35,22 @@ const pw::Chapter Pages16_19 = {
     true,
 };
 INSTANTIATE_TEST_SUITE_P(Pages16_19, PageWidths, pw::AtSizes(Pages16_19), pw::ParamName);
+
+const pw::Chapter Pages16_20 = {
+    "16.20",
+    {
+        {"16.20 page 1", Text16_20Page1},
+        {"16.20 page 2", Text16_20Page2},
+        {"16.20 page 3", Text16_20Page3},
+        {"16.20 page 4", Text16_20Page4},
+        {"16.20 page 5", Text16_20Page5},
+        {"16.20 page 6", Text16_20Page6},
+        {"16.20 page 7", Text16_20Page7},
+        {"16.20 page 8", Text16_20Page8},
+    },
+    {},
+    true,
+};
+INSTANTIATE_TEST_SUITE_P(Pages16_20, PageWidths, pw::AtSizes(Pages16_20), pw::ParamName);
 
 }  // namespace

@@ -14,10 +14,12 @@
 // ---------------------------------------------------------------- cards
 void Card16_18();
 void Card16_19();
+void Card16_20();
 
 // ------------------------------------------------------- step functions
 void Illustration16_18();
 void Illustration16_19();
+void Illustration16_20();
 
 // ------------------------------------------------------------ text pages
 void Text16_18Page1();
@@ -32,3 +34,12 @@ void Text16_18Page7();
 void Text16_19Page1();
 void Text16_19Page2();
 void Text16_19Page3();
+void Text16_20Page1();
+void Text16_20Page2();
+void Text16_20Page3();
+void Text16_20Page4();
+void Text16_20Page5();
+void Text16_20Page6();
+void Text16_20Page7();
+void Text16_20Page8();
+

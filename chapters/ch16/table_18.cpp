@@ -8,6 +8,7 @@ namespace {
 const IllustrationEntry Items[] = {
     {18, Card16_18, Illustration16_18, nullptr},
     {19, Card16_19, Illustration16_19, nullptr},
+    {20, Card16_20, Illustration16_20, nullptr},
 };
 
 const ChapterTable Table = {16, Items, sizeof Items / sizeof Items[0]};
