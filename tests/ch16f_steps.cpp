@@ -1,4 +1,4 @@
-// Chapter 16, items 18 and 19: the shadow points the scenes construct,
+// Chapter 16, items 18 to 20: the shadow points the scenes construct,
 // the figure of 16.19 whole after a ray over it is taken away, and the
 // page of 16.18's inequality printed the same whatever page ran before it.
 #include <cmath>
@@ -68,6 +68,27 @@ TEST(Illustration16_19, ConstructedPoints) {
                   {30, 357.1, 245.0, "A* on the figure"},
                   {31, 451.3, 384.0, "3*"},        {32, 344.2, 263.6, "3"},
                   {33, 293.6, 254.3, "4"}});
+}
+
+// The staircase and the shadow points of 16.20, the first case (computed
+// at the first step) and the second, with the landing (at step 49).
+TEST(Illustration16_20, ShadowsOnTheStairs) {
+    ExpectPoints("open 16.20", 1,
+                 {{8, 290.9, 373.9, "P8"},          {22, 518.2, 346.7, "P22"},
+                  {25, 258.75, 482.0, "B"},         {26, 258.75, 216.5, "A"},
+                  {27, 370.05, 195.0, "C"},         {46, 386.2, 325.4, "A*"},
+                  {47, 484.9, 346.7, "C*"},         {30, 937.0, 255, "F with one bar"},
+                  {35, 60, 994.6, "F with two bars"}, {49, 443.2, 380.1, "12"},
+                  {53, 312.9, 463.9, "18"}});
+}
+
+TEST(Illustration16_20, ShadowOfTheSegmentNotParallelToTheRisers) {
+    ExpectPoints("open 16.20", 50,
+                 {{25, 258.1, 452.8, "A1"},  {26, 258.1, 164.8, "A"},   {27, 349, 536, "B"},
+                  {34, 436.9, 289.7, "A*"},  {36, 25.6, 240, "U"},      {37, 298.7, 330.6, "5"},
+                  {38, 403.0, 299.7, "6"},   {48, 604.5, 240, "V"},     {39, 415.9, 338.3, "7"},
+                  {40, 445.0, 424.8, "8"},   {41, 391.9, 486.3, "9"},   {49, 391.4, 351.1, "P49"},
+                  {50, 406.1, 398.9, "P50"}, {51, 374.8, 424.0, "P51"}, {20, 875.5, 441.6, "P20"}});
 }
 
 // The thirteenth step takes away in white the ray L-H, which crosses the figure GHKT
