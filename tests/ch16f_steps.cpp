@@ -2,6 +2,7 @@
 // the figure of 16.19 whole after a ray over it is taken away, and the
 // page of 16.18's inequality printed the same whatever page ran before it.
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,45 @@ TEST(Illustration16_19, FigureStaysFilledWhereARayIsTakenAway) {
                                         }},
                                        size);
         EXPECT_TRUE(ran) << size.width << "x" << size.height;
+    }
+}
+
+// With the text hidden, the bands the steps paint white over the pages are
+// still painted (16.18 step 2, 16.19 step 14), but the bands that 16.20's
+// pages 7 and 8 paint are not, since those pages do not run.
+TEST(ShadowPagesInPerspective, BandsWithTheTextHidden) {
+    struct Case {
+        const char* open;
+        int pressesBefore;   // up to the step before the wipe
+        double x1, y1, x2, y2;
+        bool wiped;
+    };
+    const Case cases[] = {
+        {"open 16.18", 1, 0, 90, 800, 130, true},
+        {"open 16.19", 13, 0, 0, 800, 100, true},
+        {"open 16.20", 53, 0, 30, 800, 110, false},
+        {"open 16.20", 58, 0, 10, 800, 130, false},
+    };
+    for (const Case& c : cases) {
+        auto before = std::make_shared<std::vector<COLORREF>>();
+        const bool ran = bt::RunMorlin({[c] { bt::Driver({c.open, "press " + std::to_string(c.pressesBefore)}); },
+                                        [c, before] {
+                                            *before = Pixels(c.x1, c.y1, c.x2, c.y2);
+                                            long ink = 0;
+                                            for (COLORREF p : *before) ink += p != White;
+                                            ASSERT_GT(ink, 100) << c.open << ": the text to be painted over";
+                                            TextHidden = 1;
+                                            bt::Driver({"press 1"});
+                                        },
+                                        [c, before] {
+                                            const std::vector<COLORREF> after = Pixels(c.x1, c.y1, c.x2, c.y2);
+                                            if (c.wiped) {
+                                                for (COLORREF p : after) ASSERT_EQ(p, White) << c.open;
+                                            } else {
+                                                EXPECT_TRUE(after == *before) << c.open << " " << c.pressesBefore;
+                                            }
+                                        }});
+        EXPECT_TRUE(ran) << c.open << " " << c.pressesBefore;
     }
 }
 
