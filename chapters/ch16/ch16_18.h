@@ -1,0 +1,45 @@
+// Chapter 16, shadows in linear perspective: the cards, the step functions
+// and the text pages of illustrations 16.18 to 16.20 (the light source in
+// perspective, the shadows of segments and of a plane figure, the shadow
+// of a segment on stairs).
+#pragma once
+
+#include "browser/browser.h"
+#include "kit/drawing.h"
+#include "kit/kit.h"
+#include "kit/text_page.h"
+
+#include "platform/win.h"
+
+// ---------------------------------------------------------------- cards
+void Card16_18();
+void Card16_19();
+void Card16_20();
+
+// ------------------------------------------------------- step functions
+void Illustration16_18();
+void Illustration16_19();
+void Illustration16_20();
+
+// ------------------------------------------------------------ text pages
+void Text16_18Page1();
+// dy: device pixels added to every y (the page is printed again lower,
+// under the page of the second scene).
+void Text16_18Page2(int dy);
+void Text16_18Page3();
+void Text16_18Page4();
+void Text16_18Page5();
+void Text16_18Page6();
+void Text16_18Page7();
+void Text16_19Page1();
+void Text16_19Page2();
+void Text16_19Page3();
+void Text16_20Page1();
+void Text16_20Page2();
+void Text16_20Page3();
+void Text16_20Page4();
+void Text16_20Page5();
+void Text16_20Page6();
+void Text16_20Page7();
+void Text16_20Page8();
+

@@ -1,0 +1,300 @@
+// Illustration 16.18: how a light source is given in linear perspective and
+// how the shadow of a point on the object plane follows from it.  The first
+// screen holds three scenes side by side: the sun in front of the viewer
+// (steps 0-1), the sun behind the viewer (steps 2-3) and rays parallel to
+// the picture plane at 45 degrees (steps 4-5).  Steps 6 and 7 draw nothing;
+// step 8 clears the screen for a lamp in front of the viewer lighting three
+// points (steps 8-11) and a lamp behind the viewer given by its imaginary
+// perspective (steps 12-13).
+//
+// A point is given by its perspective A and its secondary projection A1 on
+// the vertical through A, the source by L and L1; the shadow A* is where the
+// ray L-A meets its secondary projection L1-A1.
+#include "chapters/ch16/ch16_18.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 14;
+
+const Drawing d(DesignUnits);
+
+constexpr int BlackPen = 181, GreenPen = 183, BluePen = 185, RedPen = 190, WhitePen = 195, LampPen = 205;
+constexpr int ShadowBrush = 75, RedBrush = 80, WhiteBrush = 85;
+
+// The table entries of the scenes.  Scene 1 keeps the horizon in entry 0;
+// the secondary projections of L (and of scene 2's L) take the horizon's y,
+// those of the lit points only a y of their own under the x of the point.
+enum : int {
+    Horizon = 0,
+    L1Sun = 1, A1Pt = 2, A1Foot = 3, A1Shadow = 4,                       // scene 1
+    L2Sun = 5, A2Pt = 6, A2Foot = 7, A2Shadow = 8,                       // scene 2
+    A3Pt = 9, A3Foot = 10, A3Shadow = 11, RayStart = 12, ArcStart = 13,  // scene 3
+};
+// Scenes 4 and 5 (computed at step 8; entry 0 is then scene 4's horizon,
+// entries 1 and 2 hold the y of scene 5's base line and horizon).
+enum : int {
+    BaseLine5 = 1, Horizon5 = 2,
+    Lamp = 15, LampFoot = 16, APt = 17, AFoot = 18, CPt = 19, CFoot = 20, BPt = 21, BFoot = 22,
+    AShadow = 25, CShadow = 26, BShadow = 27, LampCentre = 30, StandFoot = 31,
+    ImagFoot = 35, ImagLamp = 36, A5Pt = 37, A5Foot = 38, A5Shadow = 40,
+};
+
+Pt Q(int i) { return DevicePt(i); }
+Pt Q(int i, double dx, double dy) { return DevicePt(i, dx, dy); }
+// The x of entry i with the y of entry j (a secondary projection).
+Pt QXY(int i, int j) { return DeviceXY(i, j); }
+
+// The shadow of the point (x of p, y of p) with the secondary projection
+// (x of p, y of foot), lit from (x of l, y of l) with the secondary
+// projection (x of l, y of l1): the ray l-p meets the line l1-foot.
+void ShadowOf(int into, int l, int lFoot, int p, int pFoot) {
+    const double dx = tx[l] - tx[p];
+    Slope2 = (ty[l] - ty[p]) / dx;
+    Slope3 = (ty[lFoot] - ty[pFoot]) / dx;
+    const Pt m = Meet({tx[l], ty[l]}, Slope2, {tx[l], ty[lFoot]}, Slope3);
+    d.Set(into, m);
+}
+
+// Marks: a white disc (given point), a dark-blue disc (shadow), a red
+// disc (the source), radius 3 unless said, about device points.
+void White(std::initializer_list<Pt> points, double r = 3) { Dots(BluePen, WhiteBrush, points, r); }
+void Shadow(std::initializer_list<Pt> points, double r = 3) { Dots(BluePen, ShadowBrush, points, r); }
+void Source(std::initializer_list<Pt> points) { Dots(RedPen, RedBrush, points); }
+
+// Point names in Times italic 18, the index "1" in Times upright 13, the
+// angle in the Symbol face 18.
+void Names(std::initializer_list<OffsetLabel> labels) { Labels(18, 3, labels); }
+void Indices(std::initializer_list<OffsetLabel> labels) { Labels(13, 0, labels); }
+
+// ----------------------------------------------------- scenes 1 to 3
+void ComputeSuns() {
+    double s = 0.8;
+    Slope25 = s;
+    d.Set(Horizon, 15, 380);
+    d.Set(L1Sun, 15 + 240 * s, 380 - 110 * s);
+    d.Set(A1Pt, tx[L1Sun] - 120 * s, 380 + 40 * s);
+    d.Set(A1Foot, tx[A1Pt], ty[A1Pt] + 50 * s);
+    ShadowOf(A1Shadow, L1Sun, Horizon, A1Pt, A1Foot);
+
+    s = 1;
+    Slope25 = s;
+    d.Set(L2Sun, 470, 380 + 120 * s);
+    d.Set(A2Pt, 470 - 155 * s, 380 - 40 * s);
+    d.Set(A2Foot, tx[A2Pt], 380 + 130 * s);
+    ShadowOf(A2Shadow, L2Sun, Horizon, A2Pt, A2Foot);
+
+    // Rays parallel to the picture plane at 45 degrees: the ray through A
+    // of slope 1 meets the horizontal through A1.
+    d.Set(A3Pt, 620, 380 - 60);
+    d.Set(A3Foot, 620, 380 + 80);
+    d.Meet(A3Shadow, A3Pt, 1, A3Foot, 0);
+    d.Set(RayStart, 1.3 * tx[A3Pt] - 0.3 * tx[A3Shadow], 1.3 * ty[A3Pt] - 0.3 * ty[A3Shadow]);
+    Length1 = 30;
+    const double a = 45 * Pi / 180;
+    d.Set(ArcStart, tx[A3Shadow] - Length1 * std::cos(a), ty[A3Shadow] - Length1 * std::sin(a));
+    CopyTableToDevice(0, 14);
+}
+
+// Scene 1: the sun in front of the viewer, above the horizon.
+void Step0() {
+    SetCaption("    16.18   Источник  света  в  перспективе");
+    SetTextColor(ScreenDC, 0);
+    ComputeSuns();
+    Line(BlackPen, Dev(15, 380), Dev(250, 380));
+    Line(GreenPen, Q(L1Sun), QXY(L1Sun, Horizon));
+    Line(Q(A1Pt), QXY(A1Pt, A1Foot));
+    Source({Q(L1Sun), QXY(L1Sun, Horizon)});
+    White({Q(A1Pt, 0, 1), Pt{Q(A1Pt).x, Q(A1Foot).y + Sy(1)}});
+    const Pt l = Q(L1Sun), a = Q(A1Pt);
+    const double hy = Q(Horizon).y, ay = Q(A1Foot).y;
+    Names({{Q(Horizon).x, hy, 5, 3, "h"}, {l.x, l.y, 6, -7, "L"}, {l.x, hy, 6, -23, "L"},
+           {a.x, a.y, 8, -7, "A"}, {a.x, ay, 3, 2, "A"}});
+    Indices({{l.x, hy, 16, -14, "1"}, {a.x, ay, 13, 11, "1"}});
+    Text16_18Page1();
+    Text16_18Page2(0);
+}
+
+// The shadow A* of scene 1: the ray and its secondary projection.
+void Step1() {
+    Line(RedPen, Q(L1Sun), Q(A1Shadow));
+    Line(QXY(L1Sun, Horizon), Q(A1Shadow));
+    Shadow({Q(A1Shadow, 0, 1)});
+    White({Q(A1Pt, 0, 1), Pt{Q(A1Pt).x, Q(A1Foot).y + Sy(1)}});
+    const Pt s = Q(A1Shadow);
+    Names({{s.x, s.y, 0, 2, "A*"}});
+}
+
+// Scene 2: the sun behind the viewer, below the horizon; the band of the
+// first page's second paragraph is wiped, to be printed again lower.
+void Step2() {
+    Line(BlackPen, Dev(270, 380), Dev(510, 380));
+    Line(GreenPen, Q(L2Sun), QXY(L2Sun, Horizon));
+    Line(Q(A2Pt), QXY(A2Pt, A2Foot));
+    Source({Q(L2Sun), QXY(L2Sun, Horizon)});
+    White({Q(A2Pt), QXY(A2Pt, A2Foot)});
+    const Pt l = Q(L2Sun), a = Q(A2Pt);
+    const double hy = Q(Horizon).y, ay = Q(A2Foot).y;
+    Names({{0, 0, 275, 383, "h"}, {l.x, l.y, 8, -7, "L"}, {l.x, hy, 6, -23, "L"},
+           {a.x, a.y, -18, -7, "A"}, {a.x, ay, -20, -7, "A"}});
+    Indices({{l.x, hy, 16, -14, "1"}, {a.x, ay, -10, 2, "1"}});
+    WhiteRectPx(0, Trunc(90 * Sy()), ScreenWidth, Trunc(200 * Sy()));
+    Text16_18Page3();
+    Text16_18Page2(Trunc(40 * Sy()));
+}
+
+// The shadow of scene 2 lies between the point and the source.
+void Step3() {
+    Line(RedPen, Q(L2Sun), Q(A2Pt));
+    Line(QXY(L2Sun, Horizon), QXY(A2Pt, A2Foot));
+    Shadow({Q(A2Shadow)}, 2.5);
+    White({Q(A2Pt), QXY(A2Pt, A2Foot)}, 2.5);
+    const Pt s = Q(A2Shadow);
+    Names({{s.x, s.y, -5, -25, "A*"}});
+    Text16_18Page4();
+}
+
+// Scene 3: rays parallel to the picture plane; the marks keep the green
+// pen of the pole.
+void HorizonName3() { Names({{0, 0, 535, 383, "h"}}); }
+
+void Step4() {
+    Line(BlackPen, Dev(530, 380), Dev(790, 380));
+    Line(GreenPen, Q(A3Pt), QXY(A3Pt, A3Foot));
+    Dots(GreenPen, WhiteBrush, {Q(A3Pt), QXY(A3Pt, A3Foot)});
+    const Pt a = Q(A3Pt);
+    const double ay = Q(A3Foot).y;
+    HorizonName3();
+    Names({{a.x, a.y, -18, -3, "A"}, {a.x, ay, -6, 4, "A"}});
+    Indices({{a.x, ay, 4, 13, "1"}});
+    Text16_18Page5();
+}
+
+// The ray through A at 45 degrees, its secondary projection along the
+// horizontal through A1, and the angle between them.
+void Step5() {
+    const Pt s = Q(RayStart), sh = Q(A3Shadow);
+    Line(RedPen, s, sh);
+    Line(Pt{s.x, sh.y}, sh);
+    Shadow({sh});
+    White({Q(A3Pt), QXY(A3Pt, A3Foot)});
+    SelectSlot(BlackPen);
+    BoxArc(BoxCurve::Arc, tx[A3Shadow], ty[A3Shadow], Length1, Length1, Q(ArcStart), Pt{sh.x - Sx(30), sh.y});
+    HorizonName3();
+    Names({{s.x, s.y, 20, 0, "l"}, {s.x, sh.y, 10, -25, "l"}, {sh.x, sh.y, -6, 4, "A*"}});
+    Indices({{s.x, sh.y, 16, -16, "1"}});
+    Labels(18, 1, 0, {{sh.x, sh.y, -43, -25, "a"}});
+}
+
+// ----------------------------------------------------- scenes 4 and 5
+void ComputeLamps() {
+    const double s = 2;
+    Slope25 = s;
+    d.Set(Horizon, 15, 270);
+    d.Set(Lamp, 15 + 310, 270 - 40 * s);
+    d.Set(LampFoot, tx[Lamp], 270 + 100 * s);
+    d.Set(APt, 325 - 70 * s, 270 + 60 * s);
+    d.Set(AFoot, tx[APt], ty[LampFoot] + 15 * s);
+    d.Set(CPt, 325 - 30 * s, 270 + 20 * s);
+    d.Set(CFoot, tx[CPt], ty[LampFoot] - 30 * s);
+    d.Set(BPt, 325 - 120 * s, ty[LampFoot] - 20 * s);
+    d.Set(BFoot, tx[BPt], ty[LampFoot]);
+    ShadowOf(AShadow, Lamp, LampFoot, APt, AFoot);
+    ShadowOf(CShadow, Lamp, LampFoot, CPt, CFoot);
+    // B1 lies level with L1: the ray's secondary projection is the
+    // horizontal through L1.
+    Slope2 = Slope(tx[Lamp], ty[Lamp], tx[BPt], ty[BPt]);
+    d.Set(BShadow, Meet({tx[Lamp], ty[Lamp]}, Slope2, {0, ty[LampFoot]}, 0));
+    Length1 = 10 * s;
+    d.Set(LampCentre, tx[Lamp] + Length1, ty[Lamp] - 3 * s);
+    ty[StandFoot] = ty[LampFoot] + 5 * s;
+
+    // The lamp behind the viewer: its imaginary perspective (L) lies below
+    // the base line, its secondary projection (L1) above the horizon; the
+    // horizon's y grows with the screen.
+    ty[BaseLine5] = 480;
+    ty[Horizon5] = 270 + 30 * Sy();
+    d.Set(ImagFoot, 700, ty[Horizon5] - 30 * s);
+    d.Set(ImagLamp, 700, 480 + 20 * s);
+    d.Set(A5Pt, 520, ty[Horizon5] + 10 * s);
+    d.Set(A5Foot, 520, 480 - 30 * s);
+    Slope2 = d.Slope(ImagFoot, A5Foot);
+    Slope3 = d.Slope(ImagLamp, A5Pt);
+    d.Meet(A5Shadow, ImagFoot, Slope2, ImagLamp, Slope3);
+    CopyTableToDevice(0, 99);
+}
+
+// Scene 4: a lamp in front of the viewer and three lit points.
+void Step8() {
+    ComputeLamps();
+    ClearScreen();
+    Line(BlackPen, Dev(15, 270), Dev(380, 270));
+    Source({Q(Lamp), Q(LampFoot)});
+    SelectSlot(LampPen);
+    const double cx = tx[LampCentre], cy = ty[LampCentre];
+    BoxArc(BoxCurve::Arc, cx, cy, Length1, Length1, Dev(cx + Length1, cy), Dev(cx - Length1, cy));
+    Line(Dev(cx + Length1, cy), Dev(cx + Length1, ty[StandFoot]));
+    Line(Dev(320, cy), Dev(330, cy));
+    Line(GreenPen, Q(Lamp), Q(Lamp, 0, 20));
+    Line(Q(LampFoot), Q(LampFoot, 0, -20));
+    for (int p : {APt, CPt, BPt}) Line(Q(p), Q(p + 1));
+    White({Q(APt, 0, 1), Q(AFoot, 0, 1), Q(CPt, 0, 1), Q(CFoot, 0, 1), Q(BPt, 0, 1), Q(BFoot, 0, 1)});
+    const Pt l = Q(Lamp), l1 = Q(LampFoot), a = Q(APt), a1 = Q(AFoot), b = Q(BPt), b1 = Q(BFoot), c = Q(CPt),
+             c1 = Q(CFoot), h = Q(Horizon);
+    Names({{h.x, h.y, 5, 3, "h"},        {l.x, l.y, 8, -5, "L"},      {l.x, l1.y, 8, -5, "L"},
+           {a.x, a.y, -18, -12, "A"},    {a.x, a1.y, -6, 4, "A"},     {b.x, b.y, -6, -20, "B"},
+           {b.x, b1.y, -6, 4, "B"},      {c.x, c.y, 8, -7, "C"},      {c.x, c1.y, 9, -9, "C"}});
+    Indices({{l.x, l1.y, 18, 4, "1"}, {a.x, a1.y, 4, 13, "1"}, {b.x, b1.y, 4, 13, "1"}, {c.x, c1.y, 19, 0, "1"}});
+    Text16_18Page6();
+}
+
+// The shadow of one lit point of scene 4.
+void LampShadow(int p, int shadow, double dx, double dy, const char* name) {
+    Line(RedPen, Q(Lamp), Q(shadow));
+    Line(Q(LampFoot), Q(shadow));
+    White({Q(p, 0, 1), Q(p + 1, 0, 1)});
+    Shadow({Q(shadow)});
+    const Pt s = Q(shadow);
+    Names({{s.x, s.y, dx, dy, name}});
+}
+void Step9() { LampShadow(APt, AShadow, -25, -8, "A*"); }
+void Step10() { LampShadow(CPt, CShadow, -18, 4, "C*"); }
+void Step11() { LampShadow(BPt, BShadow, -18, 4, "B*"); }
+
+// Scene 5: a lamp behind the viewer, given by its imaginary perspective
+// and secondary projection.  The name "h" keeps its place four units under
+// scene 4's horizon.
+void Step12() {
+    const double hy = ty[Horizon5];
+    Line(BlackPen, Dev(420, hy), Dev(790, hy));
+    Line(Dev(420, 480), Dev(790, 480));
+    Line(GreenPen, Q(A5Pt), Q(A5Foot));
+    Line(Q(ImagFoot), Q(ImagFoot, 0, 15));
+    Line(Q(ImagLamp), Q(ImagLamp, 0, -15));
+    Source({Q(ImagFoot), Q(ImagLamp)});
+    White({Q(A5Pt), Q(A5Foot)});
+    const Pt l = Q(ImagLamp), l1 = Q(ImagFoot), a = Q(A5Pt), a1 = Q(A5Foot);
+    Names({{0, 0, 775, 274, "h"}, {0, 0, 775, 484, "k"}, {l.x, l.y, 10, -8, "(L )"}, {l1.x, l1.y, 10, -8, "(L  )"},
+           {a.x, a.y, -18, -8, "A"}, {a1.x, a1.y, -20, -8, "A"}});
+    Indices({{l1.x, l1.y, 25, 1, "1"}, {a1.x, a1.y, -10, 1, "1"}});
+    Text16_18Page7();
+}
+
+// Its shadow: the point where (L1)-A1 and (L)-A cross.
+void Step13() {
+    Line(RedPen, Q(ImagFoot), Q(A5Foot));
+    Line(Q(ImagLamp), Q(A5Pt));
+    White({Q(A5Pt), Q(A5Foot)});
+    Shadow({Q(A5Shadow)});
+    const Pt s = Q(A5Shadow);
+    Names({{s.x, s.y, 8, -8, "A*"}});
+}
+
+const StepRoutine Steps[StepCount] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, nullptr, nullptr, Step8, Step9, Step10, Step11, Step12, Step13,
+};
+
+}  // namespace
+
+void Illustration16_18() { RunStep(Steps); }

@@ -1,0 +1,632 @@
+// Illustration 16.20: the shadow of a segment on stairs in perspective, the
+// light source behind the viewer.  Steps 0-18 build the perspective of a
+// staircase of three steps from the vanishing points F and E, line by
+// line; step 19 shows it finished.  Steps 20-30 build the broken shadow of
+// the vertical segment AB and that of the horizontal AC on the top tread;
+// step 31 redraws everything so far; steps 32-48 build the shadow of the
+// slanting BC, which lies in a plane parallel to the risers, with the two
+// auxiliary vanishing points F-bar and F-double-bar.  From step 49 on, a
+// segment AB not parallel to the risers on a staircase with a landing: the
+// ray plane through the vertical AA1 gives the shadow of A on the landing,
+// and the shadow on the lower treads follows by dividing two segments into
+// three equal parts with the vanishing points U and F.
+#include "chapters/ch16/ch16_18.h"
+
+namespace {
+
+constexpr int StepCount = 66;
+
+const Drawing d(DesignUnits);
+
+constexpr int BlackPen = 181, GreenPen = 183, BluePen = 185, PurplePen = 186, RedPen = 190, WhitePen = 195;
+constexpr int EdgePen = 205, MeasurePen = 206, HeightPen = 207, SegmentPen = 216, ShadowPen = 162;
+constexpr int PurpleBrush = 76, RedBrush = 80, WhiteBrush = 85;
+
+// The staircase (both cases): slot k holds the corner Pk; F and E the
+// vanishing points (E keeps the horizon's y as well), L the source; L1,
+// the x of L on the horizon, is kept in slot 99 for the constructions.
+enum : int {
+    F = 0, E = 1, L = 2, P3 = 3, P4, P5, P6, P7, P8, P9, P10, P11, P12, P13, P14, P15, P16, P17, P18, P19, P20,
+    P21, P22, P23, P24, L1 = 99,
+};
+// The first case: the vertical AB, the horizontal AC and the slanting BC.
+enum : int {
+    B = 25, A = 26, C = 27, N7 = 28, N8 = 29, FBar = 30, N10 = 31, N11 = 32, N14 = 33, N15 = 34, FBar2 = 35,
+    N1 = 40, N2 = 41, N3 = 42, N4 = 43, N5 = 44, N6 = 45, AShadow = 46, CShadow = 47, N9 = 48, N12 = 49,
+    N13 = 50, N16 = 51, N17 = 52, N18 = 53,
+};
+// The second case: AB not parallel to the risers, a landing on top.
+enum : int {
+    A1s = 25, As = 26, Bs = 27, Foot15 = 30, M1 = 31, M2 = 32, M3 = 33, MAShadow = 34, M4 = 35, U = 36, M5 = 37,
+    M6 = 38, M7 = 39, M8 = 40, M9 = 41, M10 = 42, M11 = 43, M13 = 44, M14 = 45, M12 = 46, M15 = 47, V = 48,
+    S49 = 49, S50 = 50, S51 = 51,
+};
+
+Pt Q(int i) { return DevicePt(i); }
+Pt Q(int i, double dx, double dy) { return DevicePt(i, dx, dy); }
+double HorizonY() { return Q(F).y; }
+Pt OnHorizon(int i) { return DeviceXY(i, F); }
+
+// Entry into := the meeting point of the line p-q (through p) and the
+// line r-t (through r).
+void MeetLines(int into, int p, int q, int r, int t) { d.Meet(into, p, d.Slope(p, q), r, d.Slope(r, t)); }
+// Entry into := the point of the line p-q whose x is that of entry x.
+void OnLineAtX(int into, int p, int q, int x) { PointAtX(d, into, q, d.Slope(p, q), tx[x]); }
+// Entry into := where the line p-q meets the horizon.
+void OnHorizonOf(int into, int p, int q) { d.Meet(into, p, d.Slope(p, q), F, 0); }
+void Blend(int into, int a, int b, double t) { Lerp(d, into, a, b, t); }
+
+// The staircase from F, E and P3: kSide places the left corners of riser 1
+// on the way to F, kDepth the back of tread 1 on the way to E, topDepth the
+// depth of the top tread in tread depths.
+void ComputeStairs(double r, double kSide, double kDepth, double topDepth) {
+    ty[E] = ty[F];
+    WorkY8 = r;
+    d.Set(P4, tx[P3], ty[P3] - r);
+    Blend(P5, F, P3, 1 - kSide);
+    Blend(P6, F, P4, 1 - kSide);
+    Blend(P7, P4, E, kDepth);
+    MeetLines(P8, F, P7, E, P6);
+    d.Set(P9, tx[P3], ty[P3] - 2 * r);
+    OnLineAtX(P10, E, P9, P7);
+    OnLineAtX(P11, F, P10, P8);
+    d.Meet(P12, F, d.Slope(F, P7), P4, 0);
+    WorkX8 = tx[P12] - tx[P4];
+    d.Set(P13, tx[P12] + WorkX8, ty[P12]);
+    MeetLines(P14, F, P13, E, P4);
+    OnLineAtX(P15, E, P10, P14);
+    MeetLines(P16, F, P15, E, P11);
+    d.Set(P17, tx[P9], ty[P9] - r);
+    OnLineAtX(P18, E, P17, P15);
+    OnLineAtX(P19, F, P18, P16);
+    d.Set(P20, tx[P13] + topDepth * WorkX8, ty[P13]);
+    MeetLines(P21, F, P20, E, P4);
+    OnLineAtX(P22, E, P18, P21);
+    MeetLines(P23, F, P22, E, P19);
+    OnLineAtX(P24, E, P3, P22);
+    d.Set(L1, tx[L], ty[F]);
+}
+
+void ComputeFirstCase() {
+    const double s = 1.5;
+    Slope25 = s;
+    d.Set(F, 60, 255);
+    d.Set(E, 750, 255);
+    d.Set(L, 620, 255 + 180 * s);
+    d.Set(P3, (60 + 750) / 2.0, 255 + 190 * s);
+    ComputeStairs(33 * s, 0.45, 0.14, 1);
+    d.Set(B, tx[P6] + 6 * s, ty[P6] + 65 * s);
+    d.Set(A, tx[B], ty[B] - 177 * s);
+    d.Set(C, 1.56 * tx[A] - 0.56 * tx[F], 1.56 * ty[A] - 0.56 * ty[F]);
+
+    // The shadow of AB climbs the risers and runs over the treads to L1.
+    MeetLines(N1, L1, B, F, P3);
+    OnLineAtX(N2, F, P4, N1);
+    MeetLines(N3, L1, N2, F, P7);
+    OnLineAtX(N4, F, P10, N3);
+    MeetLines(N5, L1, N4, F, P15);
+    OnLineAtX(N6, F, P19, N5);
+    MeetLines(AShadow, L1, N6, L, A);
+    MeetLines(CShadow, F, AShadow, L, C);
+    // BC: its points at the heights of the treads are their own shadows
+    // there; the shadows on the treads run to F-bar, on the risers to
+    // F-double-bar.
+    OnLineAtX(N7, L1, AShadow, B);
+    MeetLines(N8, F, N7, B, C);
+    OnHorizonOf(FBar, N8, CShadow);
+    tx[FBar] -= 5;
+    MeetLines(N9, N8, CShadow, F, P18);
+    OnLineAtX(N10, L1, N4, B);
+    MeetLines(N11, F, N10, B, C);
+    MeetLines(N12, FBar, N11, F, P15);
+    MeetLines(N13, FBar, N11, F, P11);
+    OnLineAtX(N14, L1, N2, B);
+    MeetLines(N15, F, N14, B, C);
+    MeetLines(N16, FBar, N15, F, P7);
+    MeetLines(N17, FBar, N15, F, P4);
+    MeetLines(FBar2, N13, N16, B, C);
+    MeetLines(N18, N17, FBar2, F, P3);
+    CopyTableToDevice(0, 99);
+}
+
+void ComputeSecondCase() {
+    const double s = 1.6;
+    Slope25 = s;
+    d.Set(F, 60, 240);
+    d.Set(E, 750, 240);
+    d.Set(L, 760, 240 + 172 * s);
+    d.Set(P3, (60 + 750) / 2.0, 240 + 160 * s);
+    ComputeStairs(34 * s, 0.5, 0.12, 3);
+    d.Set(A1s, tx[P6] + 16 * s, ty[P6] + 70 * s);
+    d.Set(As, tx[A1s], ty[A1s] - 180 * s);
+    d.Set(Bs, tx[P3] - 35 * s, ty[P3] + 25 * s);
+
+    // The ray plane through AA1 cuts the plane of the top riser in 1-2.
+    OnLineAtX(Foot15, E, P3, P15);
+    MeetLines(M1, F, Foot15, L1, A1s);
+    OnLineAtX(M2, L, As, M1);
+    OnLineAtX(M3, F, P18, M1);
+    MeetLines(MAShadow, L1, M3, L, As);
+    OnLineAtX(M4, L1, M3, A1s);
+    OnHorizonOf(U, Bs, A1s);
+    MeetLines(M5, U, M4, As, Bs);
+    MeetLines(M6, F, P18, M5, MAShadow);
+    MeetLines(M7, F, P15, M2, M6);
+    MeetLines(M8, F, M1, M2, M6);
+    MeetLines(M9, M8, Bs, F, P3);
+    // Three equal parts of 4-A1 (one per step), carried to AB through U.
+    WorkY9 = (ty[A1s] - ty[M4]) / 3;
+    d.Set(M10, tx[M4], ty[M4] + WorkY9);
+    d.Set(M11, tx[M4], ty[M4] + 2 * WorkY9);
+    MeetLines(M13, U, M10, As, Bs);
+    MeetLines(M14, U, M11, As, Bs);
+    WorkY10 = ty[P15] - ty[P18];
+    d.Set(M12, tx[P15], ty[P15] + WorkY10);
+    MeetLines(M15, F, M12, M2, M7);
+    OnHorizonOf(V, M6, MAShadow);
+    MeetLines(S49, F, P10, M13, M7);
+    MeetLines(S50, F, P7, M14, M15);
+    MeetLines(S51, F, P4, M14, M15);
+    CopyTableToDevice(0, 99);
+}
+
+// ------------------------------------------------------ drawing words
+// A polyline through table entries in the pen given (0: the pen in force).
+void Poly(int pen, std::initializer_list<int> points) {
+    if (pen) SelectSlot(pen);
+    bool first = true;
+    Pt last{};
+    for (int p : points) {
+        if (!first) Line(last, Q(p));
+        last = Q(p);
+        first = false;
+    }
+}
+// Dots of radius 3 in blue over white (or the brush given).
+void Marks(std::initializer_list<Pt> points) { Dots(BluePen, WhiteBrush, points); }
+void Marks(std::initializer_list<int> points) {
+    for (int p : points) Dots(BluePen, WhiteBrush, {Q(p)});
+}
+void Sources() { Dots(RedPen, RedBrush, {Q(L1), Q(L)}); }
+// One unit right (and down) of an entry.
+Pt Right(int i) { return Q(i, 1, 0); }
+Pt RightDown(int i) { return Q(i, 1, 1); }
+
+OffsetLabel At(int i, double dx, double dy, const char* text) { return {Q(i).x, Q(i).y, dx, dy, text}; }
+void Names(std::initializer_list<OffsetLabel> labels) { Labels(18, 3, labels); }
+void Numbers(std::initializer_list<OffsetLabel> labels) { Labels(15, 0, labels); }
+void SmallNumbers(std::initializer_list<OffsetLabel> labels) { Labels(14, 0, labels); }
+void Index(std::initializer_list<OffsetLabel> labels) { Labels(13, 0, labels); }
+
+void Horizon() { Line(BlackPen, Pt{0, HorizonY()}, Pt{static_cast<double>(ScreenWidth), HorizonY()}); }
+void HorizonName() { Names({{0, HorizonY(), 10, 3, "h"}}); }
+
+// The finished staircase of the first case.
+void Staircase() {
+    SelectSlot(EdgePen);
+    Poly(0, {P3, P4, P6, P5, P3});
+    Poly(0, {P4, P7, P8, P6});
+    Poly(0, {P8, P11, P10, P7});
+    Poly(0, {P10, P15, P16, P11});
+    Poly(0, {P16, P19, P18, P15});
+    Poly(0, {P18, P22, P23, P19});
+    Poly(0, {P22, P24, P3});
+}
+void StairNames() {
+    HorizonName();
+    Names({At(F, -3, -20, "F"), {OnHorizon(E).x, HorizonY(), -3, -20, "E"}});
+}
+void SourceNames() {
+    Names({{Q(L1).x, Q(L1).y, 8, 3, "L"}, At(L, 8, -8, "L")});
+    Index({At(L1, 18, 12, "1")});
+}
+
+// ------------------------------------------------ the staircase, built
+void Step0() {
+    SetCaption("    16.20   Тенm  отрезка  на  лестнице  в  перспективе");
+    SetTextColor(ScreenDC, 0);
+    ComputeFirstCase();
+    Horizon();
+    Poly(EdgePen, {P3, P4, P6, P5, P3});
+    SelectSlot(WhiteBrush);
+    Poly(BluePen, {P5, F});
+    Poly(0, {P3, E});
+    Poly(0, {P6, F});
+    Poly(0, {P4, E});
+    Marks({F, E});
+    HorizonName();
+    Names({At(F, -3, -21, "F"), At(E, -3, -21, "E")});
+    Text16_20Page1();
+}
+void Step1() {
+    Poly(EdgePen, {P4, P7, P8, P6});
+    Poly(BluePen, {P8, F});
+    Poly(0, {P8, E});
+    Marks({F, E});
+}
+void Step2() {
+    Poly(HeightPen, {P4, P9});
+    Marks({P9});
+}
+void Step3() {
+    Poly(BluePen, {P9, E});
+    Poly(EdgePen, {P7, P10});
+    Marks({P9, E});
+}
+void Step4() {
+    Poly(EdgePen, {P10, P11, P8});
+    Poly(BluePen, {P11, F});
+    Marks({F});
+}
+void Step5() {
+    Poly(MeasurePen, {P4, P12});
+    Poly(BluePen, {P7, P12});
+    Marks({P12});
+}
+void Step6() {
+    Poly(MeasurePen, {P12, P13});
+    Marks({P12, P13});
+}
+void Step7() {
+    Poly(BluePen, {P13, P14, P7});
+    Marks({P13});
+}
+void Step8() {
+    Poly(0, {P14, P15});
+    Poly(EdgePen, {P10, P15});
+}
+void Step9() {
+    Poly(0, {P15, P16, P11});
+    Poly(BluePen, {P16, F});
+    Poly(0, {P16, E});
+    Marks({F, E});
+}
+void Step10() {
+    Poly(HeightPen, {P9, P17});
+    Poly(BluePen, {P17, E});
+    Marks({E, P9, P17});
+}
+void Step11() { Poly(EdgePen, {P15, P18}); }
+void Step12() {
+    Poly(EdgePen, {P18, P19, P16});
+    Poly(BluePen, {P19, F});
+    Marks({F});
+}
+void Step13() {
+    Poly(MeasurePen, {P13, P20});
+    Marks({P13, P20});
+}
+void Step14() {
+    Poly(BluePen, {P20, P21, P14});
+    Marks({P20});
+}
+void Step15() { Poly(0, {P21, P22}); }
+void Step16() { Poly(EdgePen, {P18, P22}); }
+void Step17() {
+    Poly(EdgePen, {P22, P23, P19});
+    Poly(BluePen, {P23, F});
+    Poly(0, {P23, E});
+    Marks({F, E});
+}
+void Step18() { Poly(EdgePen, {P22, P24, P3}); }
+void Step19() {
+    ClearScreen();
+    Horizon();
+    Staircase();
+    Marks({F, E});
+    StairNames();
+}
+
+// --------------------------------------- the shadows of AB and AC
+void Step20() {
+    Poly(SegmentPen, {B, A});
+    Sources();
+    Marks({B, A});
+    SourceNames();
+    Names({At(A, -8, -22, "A"), At(B, -18, -8, "B")});
+    Text16_20Page2();
+}
+void Step21() {
+    Poly(ShadowPen, {B, N1});
+    Poly(RedPen, {N1, L1});
+    Marks({B, N1});
+    Numbers({At(N1, -16, -8, "1")});
+}
+void Step22() {
+    Poly(ShadowPen, {N1, N2});
+    Marks({N2, N1});
+    Numbers({At(N2, -2, -19, "2")});
+}
+void Step23() {
+    Poly(ShadowPen, {N2, N3});
+    Poly(RedPen, {N3, L1});
+    Marks({N2, N3});
+    Numbers({At(N3, -9, -20, "3")});
+}
+void Step24() {
+    Poly(ShadowPen, {N3, N4});
+    Marks({N3, N4});
+    Numbers({At(N4, -4, -19, "4")});
+}
+void Step25() {
+    Poly(ShadowPen, {N4, N5});
+    Poly(RedPen, {N5, L1});
+    Marks({N4, N5});
+    Numbers({At(N5, -9, -17, "5")});
+}
+void Step26() {
+    Poly(ShadowPen, {N5, N6});
+    Marks({N5, N6});
+    Numbers({At(N6, 5, 3, "6")});
+}
+void Step27() {
+    Poly(RedPen, {A, L});
+    Poly(0, {N6, L1});
+    Poly(ShadowPen, {N6, AShadow});
+    Marks({AShadow, N6});
+    Names({At(AShadow, -2, -23, "A*")});
+}
+void Step28() {
+    Poly(SegmentPen, {A, C});
+    Poly(BluePen, {F, A});
+    Marks({A, F, C});
+    Names({At(C, 6, -15, "C")});
+}
+void Step29() {
+    Poly(RedPen, {L, C});
+    Poly(BluePen, {F, CShadow});
+    Marks({F, AShadow, CShadow});
+}
+void Step30() {
+    Poly(ShadowPen, {AShadow, CShadow});
+    Marks({AShadow, CShadow});
+    Names({At(CShadow, -2, -23, "C*")});
+}
+void Step31() {
+    ClearScreen();
+    Horizon();
+    Staircase();
+    Poly(SegmentPen, {B, A, C});
+    Poly(ShadowPen, {B, N1, N2, N3, N4, N5, N6, AShadow, CShadow});
+    Sources();
+    Marks({F, E, N1, N2, N3, N4, N5, N6, AShadow, CShadow, B, A, C});
+    SourceNames();
+    StairNames();
+    Names({At(CShadow, -2, -23, "C*"), At(AShadow, -2, -23, "A*"), At(C, 6, -15, "C"), At(A, -8, -22, "A"),
+           At(B, -18, -8, "B")});
+    Numbers({At(N1, 5, -10, "1"), At(N2, -2, -19, "2"), At(N3, -9, -20, "3"), At(N4, -4, -19, "4"),
+             At(N5, -9, -17, "5"), At(N6, 5, 3, "6")});
+    Text16_20Page3();
+}
+
+// ------------------------------------------------ the shadow of BC
+// "к  F" with one or two bars over its F, where the vanishing point lies
+// off the screen.
+void Step32() {
+    Poly(SegmentPen, {B, C});
+    Marks({B, C});
+}
+void Step33() {
+    Poly(RedPen, {L1, AShadow});
+    Poly(0, {N6, N7});
+    Marks({N7, AShadow, N6});
+    Numbers({At(N7, -12, -2, "7")});
+    Text16_20Page4();
+}
+void Step34() {
+    Poly(BluePen, {F, N8});
+    Marks({N7, N8});
+    Numbers({At(N8, -15, -6, "8")});
+}
+void Step35() {
+    Poly(BluePen, {N8, FBar});
+    const double y = HorizonY() + Sy(23);
+    Line(Pt{Sx(717), y}, Pt{Sx(728), y});
+    Marks({CShadow, N8});
+    Names({{0, y, 700, 0, "к  F"}});
+}
+void Step36() {
+    Poly(ShadowPen, {CShadow, N9});
+    Marks({CShadow, N8, N9});
+    Numbers({At(N9, 2, 3, "9")});
+}
+void Step37() {
+    Poly(RedPen, {N4, N10});
+    Line(BlackPen, Q(N10), Q(N10, -35, 0));
+    Marks({N10, N4});
+    Numbers({At(N10, -31, -15, "10")});
+}
+void Step38() {
+    Poly(BluePen, {F, N11});
+    Marks({N10, N11});
+    SmallNumbers({At(N11, -15, -5, "11")});
+}
+void Step39() {
+    Poly(BluePen, {N11, FBar});
+    Marks({N12, N13, N11});
+    Numbers({At(N12, -4, 4, "12"), At(N13, -7, -18, "13")});
+}
+void Step40() {
+    Poly(ShadowPen, {N9, N12, N13});
+    Marks({N9, N12, N13});
+}
+void Step41() {
+    Poly(RedPen, {N2, N14});
+    Marks({N14, N2});
+    SmallNumbers({At(N14, -17, -5, "14")});
+}
+void Step42() {
+    Poly(BluePen, {F, N15});
+    Marks({N14, N15, F});
+    SmallNumbers({At(N15, 4, 0, "15")});
+}
+void Step43() {
+    Poly(BluePen, {N15, FBar});
+    Marks({Right(N16), Right(N17)});
+    Marks({N14});
+    SmallNumbers({At(N16, -2, 5, "16"), At(N17, -6, -17, "17")});
+}
+void Step44() {
+    Poly(ShadowPen, {N13, N16, N17});
+    Marks({N13});
+    Marks({Right(N16), Right(N17)});
+}
+void Step45() {
+    Poly(BluePen, {N13, FBar2});
+    Poly(0, {B, FBar2});
+    Line(Q(B, -32, 35), Q(B, -21, 35));
+    Line(Q(B, -32, 32), Q(B, -21, 32));
+    Marks({N13, B});
+    Marks({Right(N16)});
+    Names({At(B, -50, 35, "к  F")});
+}
+void Step46() {
+    Poly(BluePen, {FBar2, N17});
+    Marks({N18});
+    Marks({Right(N17)});
+    SmallNumbers({At(N18, 7, -9, "18")});
+}
+void Step47() {
+    Poly(ShadowPen, {N17, N18});
+    Marks({N18});
+    Marks({Right(N17)});
+}
+void Step48() {
+    Poly(ShadowPen, {B, N18});
+    Marks({N18, B});
+}
+
+// ------------------------------- a segment not parallel to the risers
+void Step49() {
+    ComputeSecondCase();
+    ClearScreen();
+    Horizon();
+    Poly(GreenPen, {As, A1s});
+    Line(Q(L), Q(L, 0, -20));
+    Line(Q(L1), Q(L1, 0, 20));
+    SelectSlot(RedBrush);
+    Poly(RedPen, {As, L});
+    Poly(0, {A1s, L1});
+    SelectSlot(EdgePen);
+    Poly(0, {P3, P4, P6, P5, P3});
+    Poly(0, {P4, P7, P8, P6});
+    Poly(0, {P8, P11, P10, P7});
+    Poly(0, {P10, P15, P16, P11});
+    Poly(0, {P16, P19, P18, P15});
+    Poly(0, {P18, P22});
+    Poly(0, {P19, P23});
+    Poly(0, {P3, P24});
+    Poly(SegmentPen, {As, Bs});
+    SelectSlot(WhiteBrush);
+    Poly(BluePen, {P5, F});
+    Sources();
+    Marks({A1s, As, Bs, F});
+    SourceNames();
+    Names({At(F, -3, -20, "F"), At(A1s, -10, 3, "A"), At(As, -15, -8, "A"), At(Bs, 8, -8, "B = B  = B*")});
+    Index({At(A1s, 0, 12, "1"), At(Bs, 46, 1, "1")});
+    Text16_20Page5();
+}
+void Step50() {
+    Poly(0, {P15, Foot15, M1});
+    Marks({Q(M1, 0, 1)});
+    Numbers({At(M1, -4, 3, "1")});
+    Text16_20Page6();
+}
+void Step51() {
+    Poly(0, {M1, M2});
+    Marks({Q(M1, 0, 1)});
+    Marks({M2});
+    Numbers({At(M2, 2, -16, "2")});
+}
+void Step52() {
+    Marks({M3});
+    Numbers({At(M3, -8, -17, "3")});
+}
+void Step53() {
+    Poly(RedPen, {M4, L1});
+    Marks({M3, L1, MAShadow, M4});
+    Names({At(MAShadow, -3, -22, "A*")});
+    Numbers({At(M4, -8, 3, "4")});
+}
+void Step54() {
+    Poly(BluePen, {Bs, U});
+    Marks({Bs, A1s, U});
+    Names({At(U, -3, -20, "U")});
+    Text16_20Page7();
+}
+void Step55() {
+    Poly(BluePen, {U, M5});
+    Marks({M4, U, M5});
+    Numbers({At(M5, 7, 3, "5")});
+}
+void Step56() {
+    Poly(ShadowPen, {M6, MAShadow});
+    Poly(BluePen, {M5, M6});
+    Poly(0, {MAShadow, V});
+    Marks({MAShadow, M6, M5, V});
+    Numbers({At(M6, -6, 3, "6")});
+    Names({At(V, -2, -20, "V")});
+}
+void Step57() {
+    Poly(ShadowPen, {M6, M7});
+    Poly(BluePen, {M6, M2});
+    Poly(0, {M7, M8});
+    Marks({M2, M6, M7});
+    Marks({RightDown(M8)});
+    Numbers({At(M7, 7, -15, "7"), At(M8, -2, 4, "8")});
+}
+void Step58() {
+    Poly(ShadowPen, {M9, Bs});
+    Poly(BluePen, {M9, V});
+    Marks({RightDown(M8)});
+    Marks({M9, Bs});
+    Numbers({At(M9, -15, -5, "9")});
+}
+void DivisionMarks() { Dots(PurplePen, PurpleBrush, {Q(M10), Q(M11), Q(M12)}); }
+void Step59() {
+    DivisionMarks();
+    Numbers({At(M10, -15, -2, "10"), At(M11, -15, -2, "11"), At(M12, 8, -5, "12")});
+    Text16_20Page8();
+}
+void Step60() {
+    Dots(WhitePen, WhiteBrush, {Q(M15)}, 13);
+    Poly(BluePen, {U, M13});
+    Poly(0, {U, M14});
+    Poly(0, {M12, F});
+    Poly(0, {M7, M8});
+    Marks({F, U, M13, M14, M15, M5, M7});
+    Marks({RightDown(M8)});
+    DivisionMarks();
+    Numbers({At(M13, -15, -2, "13"), At(M14, -15, -2, "14"), At(M15, -10, 5, "15")});
+}
+void Step61() {
+    SelectSlot(WhiteBrush);
+    Poly(BluePen, {M13, M7});
+    Marks({M13, M7});
+}
+void Step62() {
+    Poly(ShadowPen, {M7, S49});
+    Marks({M7, S49});
+}
+void Step63() {
+    Poly(BluePen, {M14, M15});
+    Marks({M14, M15});
+}
+void Step64() { Marks({S50, S51}); }
+void Step65() {
+    Poly(ShadowPen, {S49, S50, S51, M9});
+    Marks({S49, S50, S51, M9});
+}
+
+const StepRoutine Steps[StepCount] = {
+    Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,  Step10, Step11,
+    Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23,
+    Step24, Step25, Step26, Step27, Step28, Step29, Step30, Step31, Step32, Step33, Step34, Step35,
+    Step36, Step37, Step38, Step39, Step40, Step41, Step42, Step43, Step44, Step45, Step46, Step47,
+    Step48, Step49, Step50, Step51, Step52, Step53, Step54, Step55, Step56, Step57, Step58, Step59,
+    Step60, Step61, Step62, Step63, Step64, Step65,
+};
+
+}  // namespace
+
+void Illustration16_20() { RunStep(Steps); }

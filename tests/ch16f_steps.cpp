@@ -1,0 +1,174 @@
+// Chapter 16, items 18 to 20: the shadow points the scenes construct,
+// the figure of 16.19 whole after a ray over it is taken away, and the
+// page of 16.18's inequality printed the same whatever page ran before it.
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "chapters/ch16/ch16_18.h"
+#include "tests/browser_harness.h"
+
+namespace {
+
+constexpr COLORREF White = 0xFFFFFF;
+
+std::vector<COLORREF> Pixels(double x1, double y1, double x2, double y2) {
+    std::vector<COLORREF> v;
+    for (int y = Trunc(y1 * ScaleY); y < Trunc(y2 * ScaleY); ++y)
+        for (int x = Trunc(x1 * ScaleX); x < Trunc(x2 * ScaleX); ++x) v.push_back(GetPixel(ScreenDC, x, y));
+    return v;
+}
+
+struct PointCase {
+    int slot;
+    double x, y;
+    const char* name;
+};
+
+// The points each scene finds, against values worked out by hand: a
+// shadow is where the ray meets its secondary projection.
+void ExpectPoints(const char* open, int presses, const std::vector<PointCase>& cases) {
+    const bool ran = bt::RunMorlin({[open, presses] { bt::Driver({open, "press " + std::to_string(presses)}); },
+                                    [open, cases] {
+                                        for (const PointCase& c : cases) {
+                                            EXPECT_NEAR(tx[c.slot], c.x, 0.06) << open << " " << c.name;
+                                            EXPECT_NEAR(ty[c.slot], c.y, 0.06) << open << " " << c.name;
+                                        }
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
+TEST(Illustration16_18, ShadowsOfTheFirstThreeScenes) {
+    ExpectPoints("open 16.18", 1,
+                 {{4, 31, 512, "A* of the sun in front"},
+                  {8, 405.86, 433.79, "A* of the sun behind"},
+                  {11, 760, 460, "A* of the parallel rays"},
+                  {12, 578, 278, "start of the ray"},
+                  {13, 738.79, 438.79, "start of the angle's arc"}});
+}
+
+TEST(Illustration16_18, ShadowsOfTheLamps) {
+    ExpectPoints("open 16.18", 9,
+                 {{25, 94.41, 519.41, "A*"},
+                  {26, 231.67, 376.67, "C*"},
+                  {27, 45, 470, "B* level with L1"},
+                  {40, 567.37, 372.63, "A* of the lamp behind the viewer"}});
+}
+
+TEST(Illustration16_19, ConstructedPoints) {
+    ExpectPoints("open 16.19", 1,
+                 {{6, 455.8, 370.0, "A*"},         {7, 84, 285, "F"},
+                  {9, 307.1, 336.0, "N*"},         {11, 402.9, 500.1, "T1"},
+                  {14, 425.8, 417.3, "K1"},        {16, 402.9, 258.7, "T"},
+                  {18, 323.9, 232.3, "H"},         {19, 425.8, 210.0, "K"},
+                  {20, 386.6, 366.6, "G*"},        {21, 493.9, 395.5, "T*"},
+                  {22, 499.5, 358.0, "K*"},        {23, 420.6, 344.1, "H*"},
+                  {25, 329.1, 450.3, "1'"},        {26, 398.0, 406.6, "2'"},
+                  {27, 329.1, 264.8, "1"},         {28, 398.0, 216.1, "2"},
+                  {30, 357.1, 245.0, "A* on the figure"},
+                  {31, 451.3, 384.0, "3*"},        {32, 344.2, 263.6, "3"},
+                  {33, 293.6, 254.3, "4"}});
+}
+
+// The staircase and the shadow points of 16.20, the first case (computed
+// at the first step) and the second, with the landing (at step 49).
+TEST(Illustration16_20, ShadowsOnTheStairs) {
+    ExpectPoints("open 16.20", 1,
+                 {{8, 290.9, 373.9, "P8"},          {22, 518.2, 346.7, "P22"},
+                  {25, 258.75, 482.0, "B"},         {26, 258.75, 216.5, "A"},
+                  {27, 370.05, 195.0, "C"},         {46, 386.2, 325.4, "A*"},
+                  {47, 484.9, 346.7, "C*"},         {30, 937.0, 255, "F with one bar"},
+                  {35, 60, 994.6, "F with two bars"}, {49, 443.2, 380.1, "12"},
+                  {53, 312.9, 463.9, "18"}});
+}
+
+TEST(Illustration16_20, ShadowOfTheSegmentNotParallelToTheRisers) {
+    ExpectPoints("open 16.20", 50,
+                 {{25, 258.1, 452.8, "A1"},  {26, 258.1, 164.8, "A"},   {27, 349, 536, "B"},
+                  {34, 436.9, 289.7, "A*"},  {36, 25.6, 240, "U"},      {37, 298.7, 330.6, "5"},
+                  {38, 403.0, 299.7, "6"},   {48, 604.5, 240, "V"},     {39, 415.9, 338.3, "7"},
+                  {40, 445.0, 424.8, "8"},   {41, 391.9, 486.3, "9"},   {49, 391.4, 351.1, "P49"},
+                  {50, 406.1, 398.9, "P50"}, {51, 374.8, 424.0, "P51"}, {20, 875.5, 441.6, "P20"}});
+}
+
+// The thirteenth step takes away in white the ray L-H, which crosses the figure GHKT
+// near H: the figure's fill must come back under it, with no white seam.
+TEST(Illustration16_19, FigureStaysFilledWhereARayIsTakenAway) {
+    for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
+        const bool ran = bt::RunMorlin({[] { bt::Driver({"open 16.19", "press 12"}); },
+                                        [] {
+                                            long red = 0;
+                                            for (COLORREF c : Pixels(330, 240, 345, 255)) red += c == 255;
+                                            ASSERT_GT(red, 0) << "the ray over the figure";
+                                            bt::Driver({"press 1"});
+                                        },
+                                        [] {
+                                            for (COLORREF c : Pixels(330, 240, 345, 255))
+                                                ASSERT_EQ(c, COLORREF(13168890));
+                                        }},
+                                       size);
+        EXPECT_TRUE(ran) << size.width << "x" << size.height;
+    }
+}
+
+// With the text hidden, the bands the steps paint white over the pages are
+// still painted (16.18 step 2, 16.19 step 14), but the bands that 16.20's
+// pages 7 and 8 paint are not, since those pages do not run.
+TEST(ShadowPagesInPerspective, BandsWithTheTextHidden) {
+    struct Case {
+        const char* open;
+        int pressesBefore;   // up to the step before the wipe
+        double x1, y1, x2, y2;
+        bool wiped;
+    };
+    const Case cases[] = {
+        {"open 16.18", 1, 0, 90, 800, 130, true},
+        {"open 16.19", 13, 0, 0, 800, 100, true},
+        {"open 16.20", 53, 0, 30, 800, 110, false},
+        {"open 16.20", 58, 0, 10, 800, 130, false},
+    };
+    for (const Case& c : cases) {
+        auto before = std::make_shared<std::vector<COLORREF>>();
+        const bool ran = bt::RunMorlin({[c] { bt::Driver({c.open, "press " + std::to_string(c.pressesBefore)}); },
+                                        [c, before] {
+                                            *before = Pixels(c.x1, c.y1, c.x2, c.y2);
+                                            long ink = 0;
+                                            for (COLORREF p : *before) ink += p != White;
+                                            ASSERT_GT(ink, 100) << c.open << ": the text to be painted over";
+                                            TextHidden = 1;
+                                            bt::Driver({"press 1"});
+                                        },
+                                        [c, before] {
+                                            const std::vector<COLORREF> after = Pixels(c.x1, c.y1, c.x2, c.y2);
+                                            if (c.wiped) {
+                                                for (COLORREF p : after) ASSERT_EQ(p, White) << c.open;
+                                            } else {
+                                                EXPECT_TRUE(after == *before) << c.open << " " << c.pressesBefore;
+                                            }
+                                        }});
+        EXPECT_TRUE(ran) << c.open << " " << c.pressesBefore;
+    }
+}
+
+// The page of the inequality LL1 < AA1 places its names by the words
+// before them, not by a correction some other page left in WorkX16.
+TEST(Illustration16_18, InequalityPageIgnoresOtherPagesCorrections) {
+    for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
+        const bool ran = bt::RunMorlin({[] { bt::Driver({"open 16.18"}); },
+                                        [] {
+                                            WhiteRectPx(0, 0, ScreenWidth, ScreenHeight);
+                                            WorkX16 = 0;
+                                            Text16_18Page4();
+                                            const std::string first = bt::ScreenBytes();
+                                            WhiteRectPx(0, 0, ScreenWidth, ScreenHeight);
+                                            WorkX16 = 12 * ScaleX + 300;
+                                            Text16_18Page4();
+                                            EXPECT_EQ(bt::ScreenBytes(), first);
+                                        }},
+                                       size);
+        EXPECT_TRUE(ran) << size.width << "x" << size.height;
+    }
+}
+
+}  // namespace
