@@ -95,6 +95,10 @@ void Step4() {
     SelectSlot(WhiteBrush);
     const Pt wipe = Sp(B1, -20, -22);
     DrawCircle(wipe.x, wipe.y, Sy(20));
+    // The disc also took a piece of the projection L1-A1 of the ray and
+    // the edge of B1's tick: drawn again.
+    SceneLines(Red, {{L1, A1}});
+    LinkTick(B1, -1);
     Circles({As, Bs, Cs, A, B1});
     // The wiped label of B1 again, in the letters' own font.
     PointLabel({{B1, -20, -25, "B"}});
