@@ -141,3 +141,39 @@ TEST(Illustration16_21, WipedLabelOfB1ComesBackInItsFonts) {
 }
 
 }  // namespace
+
+namespace {
+
+// 16.23 step 13 erases the line from the top corner to F1 by drawing it
+// again in white; the line crossed the body's vertical edges BA and NC
+// and ran into F1 beside the other lines that end there.  None of them
+// keeps a white notch: down the middle of each edge and along the lines
+// into F1 every pixel is inked.
+TEST(Illustration16_23, ErasedLineToF1LeavesNoNotch) {
+    for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038), bt::Size(1600, 1200)}) {
+        const bool ran = bt::RunMorlin(
+            {[] { bt::Driver({"open 16.23", "press 13"}); },
+             [] {
+                 ASSERT_EQ(StepIndex, 14);
+                 auto inked = [](int x, int y) { return GetPixel(ScreenDC, x, y) != RGB(255, 255, 255); };
+                 // The edges: the column of the device corner, rows clear of
+                 // the marks at their ends.
+                 for (int edge : {33, 32}) {
+                     const int bottom = edge == 33 ? 23 : 22;
+                     const int x = QuadPts[edge].x;
+                     for (int y = QuadPts[edge].y + Trunc(4 * ScaleY); y < QuadPts[bottom].y - Trunc(4 * ScaleY); ++y)
+                         EXPECT_TRUE(inked(x, y)) << "edge " << edge << " at " << x << "," << y;
+                 }
+                 // The line from A into F1, outside the marks at its ends.
+                 const POINT a = QuadPts[33], f = QuadPts[9];
+                 for (int x = a.x + Trunc(6 * ScaleX); x < f.x - Trunc(6 * ScaleX); ++x) {
+                     const int y = Trunc(a.y + double(f.y - a.y) * (x - a.x) / (f.x - a.x));
+                     EXPECT_TRUE(inked(x, y) || inked(x, y - 1) || inked(x, y + 1)) << "A-F1 at " << x << "," << y;
+                 }
+             }},
+            size);
+        EXPECT_TRUE(ran);
+    }
+}
+
+}  // namespace

@@ -235,6 +235,17 @@ void Step12() {
 
 void Step13() {
     SceneLines(White, {{Q30, F1}});
+    // The white line crossed the edges BA and NC and the lines to F and F1
+    // and ran into the lines that end at F1: they are drawn again in the
+    // order they were drawn, with the marks at their ends.
+    SceneLines(Blue, {{P2, F1}, {F1, P1}, {P3, F}, {P4, F}, {P5, F1}, {P6, F1}, {P5, F}, {P6, F}});
+    BlueMarks({P1, P2}, 2);
+    BlueAt({Down(P3, 1)}, 2);
+    BlueMarks({P4}, 2);
+    BlueMarks({P5, P6, F}, 3);
+    SceneLines(Edge, {{B, A}, {N, C}});
+    BlueMarks({B, N}, 2.5);
+    SceneLines(Blue, {{A, F1}});
     ScenePath(Hidden, {Q30, G, C});
     ScenePath(Edge, {C, A, Q30});
     SceneLines(Blue, {{G, F1}});
