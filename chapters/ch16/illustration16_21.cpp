@@ -95,7 +95,7 @@ void Step4() {
     SelectSlot(WhiteBrush);
     const Pt wipe = Sp(B1, -20, -22);
     DrawCircle(wipe.x, wipe.y, Sy(20));
-    // The disc also took a piece of the projection L1-A1 of the ray and
+    // The disc also took a stretch of the projection L1-A1 of the ray and
     // the edge of B1's tick: drawn again.
     SceneLines(Red, {{L1, A1}});
     LinkTick(B1, -1);

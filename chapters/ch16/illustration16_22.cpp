@@ -6,7 +6,7 @@
 // picture plane from the left.  Scene 3 (steps 12-16): a right circular
 // cylinder about the principal point P built from its circumscribed prism.
 // Scene 4 (steps 17-25): its own and cast shadows with the sun behind the
-// viewer; the curved part of the cast shadow is the shadow of the top
+// viewer; the curved stretch of the cast shadow is the shadow of the top
 // circle, traced point by point.  Each scene is computed in design units
 // and drawn from its device copy.
 #include "chapters/ch16/ch16_21.h"
@@ -436,7 +436,7 @@ void Step23() {
 // The shadow of the top circle from 1* to 2*, point by point: lines from L1
 // through the points of the chord 1_1-2_1 meet the base in the points of
 // the generators facing L1; the rays through their top points fall on
-// those lines.  Then the straight parts of the contour close the region.
+// those lines.  Then the straight stretches of the contour close the region.
 void ShadowOfTopCircle() {
     WorkX8 = (tx[T1] - tx[T2]) * 0.00625;
     WorkY8 = (ty[T1] - ty[T2]) * 0.00625;
