@@ -36,8 +36,8 @@ MORLIN_PAGE("16.23", Page1);
 
 const PageRun Page2Runs[] = {
     W(30, 10, "Несобственный источник света  ("), N(10, "L , L"), I(10, "1"),
-    M(10, ")  расположен за зрителем;  в построениях точки"),
-    V(11, 30, "L"), M(30, "  и  "), N(30, "E"), I(30, "1"), M(30, "  считаем доступными."),
+    M(10, ")  расположен за зрителем;  будем считать, что точки"),
+    V(11, 30, "L"), M(30, "  и  "), N(30, "E"), I(30, "1"), M(30, "  доступны."),
 };
 const PageDescription Page2 = {.height = Body, .colour = BlackText, .lines = {}, .shift = Shift,
                                .flow = Page2Runs, .flowFonts = Indices12, .flowShifted = true};
