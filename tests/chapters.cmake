@@ -234,3 +234,7 @@ morlin_chapter_tests(ch16e ch16 PAGE_WIDTHS)
 # Chapter 16, items 18 and 19: the text pages measured at every 4:3 size,
 # the shadow points of the scenes and the erasures of 16.19.
 morlin_chapter_tests(ch16f ch16 PAGE_WIDTHS)
+
+# Chapter 16, items 21 to 23: their pages inside the right margin, the
+# points the constructions find and what the steps leave on the screen.
+morlin_chapter_tests(ch16g ch16 PAGE_WIDTHS)

@@ -1,0 +1,26 @@
+// Chapter 16, shadows in linear perspective: the cards, the step functions
+// and the text pages of illustrations 16.21 to 16.23.
+#pragma once
+
+#include "chapters/ch16/frame.h"
+
+// ---------------------------------------------------------------- cards
+void Card16_21();
+void Card16_22();
+void Card16_23();
+
+// ------------------------------------------------------- step functions
+void Illustration16_21();
+void Illustration16_22();
+void Illustration16_23();
+
+// ------------------------------------------------------------ text pages
+void Text16_21Page1();
+void Text16_21Page2();
+void Text16_22Page1();
+void Text16_22Page2();
+void Text16_22Page3();
+void Text16_22Page4();
+void Text16_23Page1();
+void Text16_23Page2();
+void Text16_23Page3();

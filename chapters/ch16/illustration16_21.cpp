@@ -1,0 +1,129 @@
+// Illustration 16.21: whether a plane figure turns its lit or its unlit
+// side to the viewer, in linear perspective with the sun behind the viewer.
+// The triangle ABC above the ground is given with its secondary projection
+// A1B1C1; steps 1-4 build its cast shadow A*B*C*, steps 5-6 the competing
+// points 1 (on the ray through B) and 2 (on the side AC) and their secondary
+// projections: 1 lies farther from the horizon, nearer to the viewer, so
+// the lit side faces the viewer.  The scene is computed at step 0 in design
+// units and drawn from its device copy.
+#include "chapters/ch16/ch16_21.h"
+
+namespace {
+
+// The steps end at 56: the presses after step 6 draw nothing.
+constexpr int StepCount = 56;
+
+const Drawing d(DesignUnits);
+
+// Entries of the point table.
+enum : int { H = 0, L = 1, A = 2, B = 3, C = 4, A1 = 5, B1 = 6, C1 = 7, As = 8, Bs = 9, Cs = 10, P12 = 11,
+             P1_1 = 12, P2_1 = 13, L1 = 14 };
+
+constexpr int Black = ThinPenSlot(0), Green = ThinPenSlot(2), Blue = ThinPenSlot(4), Red = ThinPenSlot(9),
+              White = ThinPenSlot(14), Edge = ThickPenSlot(4);
+constexpr int RedBrush = BrushSlot(9), WhiteBrush = BrushSlot(14), ShadowBrush = 54;
+
+void Compute() {
+    const double s = 1.25;
+    Slope25 = s;
+    tx[H] = 30;
+    ty[H] = 335;
+    d.Set(L, 665, ty[H] + 200);
+    d.Set(L1, tx[L], ty[H]);
+    d.Set(A, tx[H] + 200 * s - 25, ty[H] - 150 * s);
+    d.Set(B, tx[A] + 70 * s - 25, ty[H] - 40 * s);
+    d.Set(C, tx[B] + 150 * s - 25, ty[A] + 40 * s);
+    d.Set(A1, tx[A], ty[H] + 80 * s);
+    d.Set(B1, tx[B], ty[A1]);
+    d.Set(C1, tx[C], ty[H] + 140 * s);
+    PointShadow(As, L, A, L1, A1);
+    PointShadow(Bs, L, B, L1, B1);
+    PointShadow(Cs, L, C, L1, C1);
+    // The competing points: the ray L-B crossed with the line AC.
+    Slope2 = d.Slope(L, B);
+    Slope3 = d.Slope(A, C);
+    d.Meet(P12, L, Slope2, A, Slope3);
+    // Their secondary projections on the vertical through them.
+    Slope1 = d.Slope(L1, B1);
+    d.Set(P1_1, tx[P12], ty[H] + Slope1 * (tx[P12] - tx[L1]));
+    Slope1 = d.Slope(A1, C1);
+    d.Set(P2_1, tx[P12], ty[A1] + Slope1 * (tx[P12] - tx[A1]));
+    CopyScene(0, 99);
+}
+
+void PointLabel(std::initializer_list<TableLabel> labels) { SceneLabels(18, 3, labels); }
+void Index(std::initializer_list<TableLabel> labels) { SceneLabels(13, 0, labels); }
+void Circles(std::initializer_list<int> points) { SceneMarks(Blue, 0, points, 3); }
+
+void Step0() {
+    SetCaption("    16.21   Освещённость  плоской  фигуры");
+    Compute();
+    SetTextColor(ScreenDC, 0);
+    SelectSlot(Black);
+    DrawLine(0, Sp(H).y, ScreenWidth, Sp(H).y);
+    SceneMarks(Red, RedBrush, {L1, L}, 3);
+    ScenePolygon(Edge, WhiteBrush, {A, B, C});
+    ScenePolygon(Edge, WhiteBrush, {A1, B1, C1});
+    for (int i : {A, B, C, L1}) LinkTick(i, 1);
+    for (int i : {A1, B1, C1, L}) LinkTick(i, -1);
+    Circles({A, B, C, A1, B1, C1});
+    LabelFont(18, 0, 3);
+    Label(0, Sp(H).y, 20, -17, "h");
+    ReleaseFont();
+    PointLabel({{L, 8, -7, "L"}, {L1, -5, -22, "L"}, {A, -15, 3, "A"}, {B, -15, 3, "B"}, {C, 8, -8, "C"},
+                {A1, -20, -24, "A"}, {B1, -20, -25, "B"}, {C1, -5, 5, "C"}});
+    Index({{L1, 5, -13, "1"}, {A1, -10, -15, "1"}, {B1, -10, -16, "1"}, {C1, 5, 14, "1"}});
+    Text16_21Page1();
+}
+
+// One ray of the sun through a vertex and its secondary projection, with
+// the marks of the vertex, its projection and its shadow.
+void Ray(int vertex, int projection, int shadow, TableLabel label) {
+    SceneLines(Red, {{L, vertex}, {L1, projection}});
+    Circles({vertex, projection, shadow});
+    PointLabel({label});
+}
+
+void Step1() { Ray(C, C1, Cs, {Cs, 12, -5, "C*"}); }
+void Step2() { Ray(B, B1, Bs, {Bs, -11, 5, "B*"}); }
+void Step3() { Ray(A, A1, As, {As, -2, -22, "A*"}); }
+
+void Step4() {
+    ScenePolygon(Black, ShadowBrush, {As, Bs, Cs});
+    SceneLines(Red, {{L, A}, {L1, B1}});
+    SelectSlot(White);
+    SelectSlot(WhiteBrush);
+    const Pt wipe = Sp(B1, -20, -22);
+    DrawCircle(wipe.x, wipe.y, Sy(20));
+    // The disc also took a stretch of the projection L1-A1 of the ray and
+    // the edge of B1's tick: drawn again.
+    SceneLines(Red, {{L1, A1}});
+    LinkTick(B1, -1);
+    Circles({As, Bs, Cs, A, B1});
+    // The wiped label of B1 again, in the letters' own font.
+    PointLabel({{B1, -20, -25, "B"}});
+    Index({{B1, -10, -16, "1"}});
+    Text16_21Page2();
+}
+
+void Step5() {
+    SceneLines(Red, {{Bs, P12}});
+    SceneLines(Blue, {{A, P12}});
+    Circles({Bs, A, P12});
+    SceneLabels(16, 0, {{P12, -15, -20, "1 = 2"}});
+}
+
+void Step6() {
+    SceneLines(Red, {{B1, P1_1}});
+    SceneLines(Green, {{P12, P1_1}});
+    SceneLines(Blue, {{A1, P2_1}});
+    Circles({P1_1, P2_1, B1, A1});
+    SceneLabels(16, 0, {{P1_1, -5, 4, "1"}, {P2_1, -16, -8, "2"}});
+    SceneLabels(12, 0, {{P1_1, 3, 11, "1"}, {P2_1, -8, -1, "1"}});
+}
+
+const StepRoutine Steps[StepCount] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6};
+
+}  // namespace
+
+void Illustration16_21() { RunStep(Steps); }

@@ -1,0 +1,502 @@
+// Illustration 16.22: shadows of simple solids in linear perspective.
+// Scene 1 (steps 0-5): a right parallelepiped with two vanishing points and
+// the sun behind the viewer, its cast shadow found point by point by the
+// rays from L and their secondary projections from L1.  Scene 2 (steps
+// 6-11): the same solid 460 units to the right, lit by rays parallel to the
+// picture plane from the left.  Scene 3 (steps 12-16): a right circular
+// cylinder about the principal point P built from its circumscribed prism.
+// Scene 4 (steps 17-25): its own and cast shadows with the sun behind the
+// viewer; the curved stretch of the cast shadow is the shadow of the top
+// circle, traced point by point.  Each scene is computed in design units
+// and drawn from its device copy.
+#include "chapters/ch16/ch16_21.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int StepCount = 26;
+
+const Drawing d(DesignUnits);
+
+constexpr int Black = ThinPenSlot(0), Green = ThinPenSlot(2), Blue = ThinPenSlot(4), Teal = ThinPenSlot(6),
+              Grey = ThinPenSlot(7), Red = ThinPenSlot(9), White = ThinPenSlot(14), Edge = ThickPenSlot(4),
+              TealEdge = ThickPenSlot(6), GreyEdge = ThickPenSlot(7), RedEdge = ThickPenSlot(9),
+              Hidden = 220, Axis = 219;
+constexpr int BlueBrush = BrushSlot(4), CastBrush = BrushSlot(7), RedBrush = BrushSlot(9),
+              WhiteBrush = BrushSlot(14), OwnBrush = 54;
+
+// Entries shared by the scenes: the horizon's base, the light source and
+// its secondary projection.
+constexpr int H = 0, L = 1, L1 = 19;
+
+void PointLabels(std::initializer_list<TableLabel> labels) { SceneLabels(18, 3, labels); }
+void Indices(std::initializer_list<TableLabel> labels) { SceneLabels(13, 0, labels); }
+void Marks(std::initializer_list<int> points, double r) { SceneMarks(Blue, WhiteBrush, points, r); }
+void Horizon(double fromX, double toX) {
+    SelectSlot(Black);
+    DrawLine(fromX, Sp(H).y, toX, Sp(H).y);
+}
+void SourceTicks() {
+    LinkTick(L, -1);
+    LinkTick(L1, 1);
+}
+
+// ================================================= scene 1: the sun behind
+constexpr int F1 = 2, F = 3;
+
+void ComputeScene1() {
+    const double s = 1.1;
+    Slope25 = s;
+    d.Set(H, 10, 300);
+    d.Set(L, tx[H] + 310 * s, ty[H] + 210 * s);
+    d.Set(L1, tx[L], ty[H]);
+    d.Set(F1, tx[H] - 40 * s, ty[H]);
+    d.Set(F, tx[L] - 50 * s, ty[H]);
+    d.Set(4, tx[H] + 150 * s, ty[L] - 50 * s);
+    Lerp(d, 5, F1, 4, 0.7);
+    Lerp(d, 7, F, 4, 0.65);
+    Slope2 = d.Slope(F1, 7);
+    Slope3 = d.Slope(F, 5);
+    d.Meet(6, F1, Slope2, F, Slope3);
+    d.Set(8, tx[4], ty[4] - 120 * s);
+    Lerp(d, 9, F1, 8, 0.7);
+    Lerp(d, 11, F, 8, 0.65);
+    Slope2 = d.Slope(F1, 11);
+    Slope3 = d.Slope(F, 9);
+    d.Meet(10, F1, Slope2, F, Slope3);
+    PointShadow(12, L, 8, L1, 4);
+    PointShadow(13, L, 11, L1, 7);
+    PointShadow(14, L, 10, L1, 6);
+    // Where the shadow of the top edge 11-10 passes behind the edge 7-11.
+    Slope1 = d.Slope(F1, 13);
+    d.Set(15, tx[7], ty[F1] + Slope1 * (tx[7] - tx[F1]));
+    CopyScene(0, 99);
+}
+
+void Solid1() {
+    ScenePath(Edge, {4, 5, 9, 10, 11, 7, 4, 8, 9});
+    SceneLines(Edge, {{8, 11}});
+    ScenePath(Hidden, {5, 6, 7});
+    SceneLines(Hidden, {{6, 10}});
+}
+
+void Labels1(double l1dx, double l1sub) {
+    PointLabels({{H, 0, 3, "h"}, {L, 8, -7, "L"}, {L1, l1dx, 3, "L"}, {F, 4, -20, "F"}});
+    Indices({{L1, l1sub, 12, "1"}});
+}
+
+void Step0() {
+    SetCaption("    16.22   Тени  протых  тел");
+    ComputeScene1();
+    SetTextColor(ScreenDC, 0);
+    Horizon(0, Sx(370));
+    SourceTicks();
+    SceneMarks(Red, RedBrush, {L1, L}, 3);
+    SelectSlot(WhiteBrush);
+    Solid1();
+    SceneLines(Blue, {{6, F}, {7, F}, {10, F}, {11, F}});
+    Marks({F}, 3);
+    Labels1(5, 15);
+    Text16_22Page1();
+}
+
+void Step1() {
+    SceneLines(Red, {{L, 8}, {L1, 4}});
+    Marks({12}, 2);
+}
+void Step2() {
+    SceneLines(Red, {{L, 11}, {L1, 7}});
+    Marks({13}, 2);
+}
+void Step3() {
+    SceneLines(Red, {{L, 10}, {L1, 6}});
+    Marks({14}, 2);
+}
+void Step4() { ScenePath(Blue, {6, 14, 13, 12, 4}); }
+
+void Step5() {
+    ClearScreen();
+    ScenePolygon(Grey, OwnBrush, {11, 7, 4, 8});
+    ScenePolygon(Black, CastBrush, {4, 7, 15, 13, 12});
+    Solid1();
+    Horizon(0, Sx(370));
+    SourceTicks();
+    SceneLines(Red, {{L, 8}, {L1, 4}, {L, 11}, {L1, 7}});
+    SceneMarks(Red, RedBrush, {L1, L}, 3);
+    SceneLines(Blue, {{6, F}, {7, F}, {10, F}, {11, F}});
+    Marks({F}, 3);
+    Marks({12, 13}, 2);
+    Labels1(2, 12);
+    Text16_22Page1();
+}
+
+// ======================================= scene 2: rays parallel to the picture
+constexpr int SignLow = 35, SignHigh = 36, SignArrow1 = 37, SignArrow = 38, ShadowCorner = 55;
+
+// Entry into := where the ray through entry i (slope Slope1) meets the
+// horizontal through entry base.
+void ParallelShadow(int into, int i, int base) {
+    IntersectLines(tx[i], ty[i], Slope1, 0, ty[base], 0);
+    d.Set(into, LineIsectX, LineIsectY);
+}
+
+void ComputeScene2() {
+    for (ScratchI = 2; ScratchI <= 12; ++ScratchI) d.Set(40 + ScratchI, tx[ScratchI] + 460, ty[ScratchI]);
+    d.Set(SignLow, 510, ty[L] - 20);
+    d.Set(SignHigh, 460, ty[SignLow] - 50);
+    Slope1 = d.Slope(SignHigh, SignLow);
+    d.Set(SignArrow1, 0.65 * tx[SignLow] + 0.35 * tx[SignHigh], ty[SignLow]);
+    d.Set(SignArrow, 0.65 * tx[SignLow] + 0.35 * tx[SignHigh] - 0.5, 0.65 * ty[SignLow] + 0.35 * ty[SignHigh]);
+    ParallelShadow(52, 48, 44);
+    ParallelShadow(53, 51, 47);
+    ParallelShadow(54, 50, 46);
+    d.Set(ShadowCorner, tx[47], ty[54]);
+    CopyScene(0, 99);
+}
+
+void Solid2() {
+    ScenePath(Edge, {44, 45, 49, 50, 51, 47, 44, 48, 49});
+    SceneLines(Edge, {{48, 51}});
+    ScenePath(Hidden, {45, 46, 47});
+    SceneLines(Hidden, {{46, 50}});
+}
+
+void Step6() {
+    ComputeScene2();
+    SceneLines(RedEdge, {{SignHigh, SignLow}});
+    Line(SpXY(SignHigh, SignLow), Sp(SignLow));
+    SelectSlot(Red);
+    DrawCircleNeedle(tx[SignArrow1], ty[SignArrow1], 12, 0, 0);
+    DrawCircleNeedle(tx[SignArrow], ty[SignArrow], 12, Slope1, 0);
+    Horizon(Sx(440), ScreenWidth);
+    SelectSlot(WhiteBrush);
+    Solid2();
+    const Pt foot = SpXY(SignHigh, SignLow);
+    LabelFont(18, 0, 3);
+    Label(Sx(450), Sp(H).y, 0, 3, "h");
+    Label(Sp(SignHigh).x, Sp(SignHigh).y, 10, -15, "l");
+    Label(foot.x, foot.y, 8, 5, "l");
+    ReleaseFont();
+    LabelFont(13, 0, 0);
+    Label(foot.x, foot.y, 17, 14, "l");
+    ReleaseFont();
+    Text16_22Page2();
+}
+
+void Step7() {
+    SceneLines(Red, {{44, 52}, {48, 52}});
+    Marks({52}, 2);
+}
+void Step8() {
+    SceneLines(Red, {{47, 53}, {51, 53}});
+    Marks({53}, 2);
+}
+void Step9() {
+    SceneLines(Red, {{46, 54}, {50, 54}});
+    Marks({54}, 2);
+}
+void Step10() {
+    ScenePath(Blue, {44, 52, 53, 54, 46});
+    Marks({52, 53, 54}, 2);
+}
+
+void Step11() {
+    ScenePolygon(White, WhiteBrush, {44, 45, 49, 50, 51, 47});
+    ScenePolygon(Black, CastBrush, {44, 47, ShadowCorner, 54, 53, 52});
+    ScenePolygon(Grey, OwnBrush, {51, 47, 44, 48});
+    Solid2();
+    SceneLines(Red, {{44, 52}, {48, 52}, {47, 53}, {51, 53}, {46, 54}, {50, 54}});
+    Marks({52, 53, 54}, 2);
+}
+
+// ======================================================== the cylinder
+constexpr int O = 2, P = 3, TopCentre = 14, LeftContour = 15, RightContour = 16, T1 = 20, T2 = 21, Top1 = 22,
+              Top2 = 23, Shadow1 = 24, Shadow2 = 25, Base3 = 26, Top3 = 27, Shadow3 = 28;
+
+// The root of a radicand clamped at 0, so that a point just off the
+// ellipse never turns into a NaN.
+double Root(double v) { return v > 0 ? std::sqrt(v) : 0; }
+// The half-height of the ellipse (semi-axes a, b) at abscissa x.
+double Half(double x, double b) { return Root(EllipseA * EllipseA - (x - tx[O]) * (x - tx[O])) * b / EllipseA; }
+// The point of the top ellipse on the generator through a base point at x:
+// the front rule for a base point on the front half, the back rule otherwise.
+double TopY(double x, bool front) {
+    return front ? ty[TopCentre] + Half(x, Length3) : ty[TopCentre] - Half(x, Length3);
+}
+
+void ComputeCylinder() {
+    const double s = 1;
+    Slope25 = s;
+    d.Set(H, 10, 250);
+    d.Set(L, tx[H] + 600 * s, ty[H] + 280 * s);
+    d.Set(L1, tx[L], ty[H]);
+    d.Set(O, tx[H] + 200 * s, ty[H] + 200 * s);
+    d.Set(P, tx[O], ty[H]);
+    EllipseA = 80 * s;
+    EllipseB = 60 * s;
+    const double a = EllipseA, b = EllipseB;
+    EllipseTangentsFromPoint(tx[O], ty[O], a, b, tx[P], ty[P]);
+    d.TakeA(4);
+    d.TakeB(5);
+    // The circumscribed square: the sides through P and the tangent points.
+    auto level = [](int into, int through, double y) {
+        IntersectLines(tx[P], ty[P], d.Slope(P, through), 0, y, 0);
+        d.Set(into, LineIsectX, LineIsectY);
+    };
+    level(6, 4, ty[O] + b);
+    level(7, 5, ty[O] + b);
+    level(8, 4, ty[O] - b);
+    level(9, 5, ty[O] - b);
+    d.Set(10, tx[6], ty[6] - 350 * s);
+    d.Set(11, tx[7], ty[6] - 350 * s);
+    d.Set(12, tx[8], ty[P] + d.Slope(P, 10) * (tx[8] - tx[P]));
+    d.Set(13, tx[9], ty[P] + d.Slope(P, 11) * (tx[9] - tx[P]));
+    Length3 = (ty[11] - ty[12]) / 2;
+    d.Set(TopCentre, tx[O], (ty[12] + ty[11]) / 2);
+    d.Set(LeftContour, tx[O] - a, ty[O]);
+    tx[RightContour] = tx[O] + a - 0.6;
+    // The tangents from L1 to the base: the generators of the shadow contour.
+    EllipseTangentsFromPoint(tx[O], ty[O], a, b, tx[L1], ty[L1]);
+    d.Set(T1, IsectAX, IsectAY - 1);
+    d.TakeB(T2);
+    d.Set(Top1, tx[T1], TopY(tx[T1], true));
+    d.Set(Top2, tx[T2], TopY(tx[T2], false));
+    PointShadow(Shadow1, L, Top1, L1, T1);
+    PointShadow(Shadow2, L, Top2, L1, T2);
+    const double t = 58 * Pi / 180;
+    d.Set(Base3, tx[O] + a * std::cos(t), ty[O] - b * std::sin(t));
+    d.Set(Top3, tx[Base3], TopY(tx[Base3], false));
+    PointShadow(Shadow3, L, Top3, L1, Base3);
+    ty[RightContour] = ty[L1] + d.Slope(L1, Shadow2) * (tx[RightContour] - tx[L1]);
+    d.Set(30, tx[T1], ty[O] + Half(tx[T1], b));
+    d.Set(31, tx[T1], ty[O] - Half(tx[T1], b));
+    d.Set(32, tx[T1], TopY(tx[T1], true));
+    d.Set(33, tx[T1], TopY(tx[T1], false));
+    EllipseTangentsFromPoint(tx[O], ty[TopCentre], a, Length3, tx[P], ty[P]);
+    d.TakeA(34);
+    d.TakeB(35);
+    CopyScene(0, 99);
+}
+
+// The device centres and radii of the two ellipses.
+Pt BaseCentre() { return Sp(O); }
+Pt TopCentreAt() { return SpXY(O, TopCentre); }
+double Rx() { return Sx(EllipseA); }
+
+void WholeEllipse(Pt centre, double ry) {
+    DrawEllipseArcBetweenSlopes(centre.x, centre.y, Rx(), ry, 0, 0, 0);
+}
+void BaseEllipse() { WholeEllipse(BaseCentre(), Sy(EllipseB)); }
+void TopEllipse() { WholeEllipse(TopCentreAt(), Sy(Length3)); }
+
+// The halves of an ellipse between its contour ends at the x of the two
+// contour generators.
+void FrontHalf(Pt c, double ry, bool upper) {
+    const Pt right = {Sp(RightContour).x, c.y}, left = {Sp(LeftContour).x, c.y};
+    if (upper)
+        SceneEllipseArc(0, c, Rx(), ry, right, left);
+    else
+        SceneEllipseArc(0, c, Rx(), ry, left, right);
+}
+
+void Generators() {
+    SelectSlot(Edge);
+    for (int g : {LeftContour, RightContour}) Line(SpXY(g, O), SpXY(g, TopCentre));
+}
+
+// The cylinder's outline: visible halves and contour generators, then the
+// hidden halves dashed.
+void CylinderOutline() {
+    SelectSlot(Edge);
+    FrontHalf(TopCentreAt(), Sy(Length3), true);
+    FrontHalf(BaseCentre(), Sy(EllipseB), false);
+    Generators();
+    SelectSlot(Hidden);
+    FrontHalf(TopCentreAt(), Sy(Length3), false);
+    FrontHalf(BaseCentre(), Sy(EllipseB), true);
+}
+
+void AxisTicks() {
+    SelectSlot(Blue);
+    for (int i : {34, 4}) Line(Pt{Sp(O).x - Sx(5), Sp(i).y}, Pt{Sp(O).x + Sx(5), Sp(i).y});
+}
+
+void CentreMarks(std::initializer_list<int> levels, double r) {
+    SelectSlot(Blue);
+    SelectSlot(WhiteBrush);
+    for (int i : levels) DrawCircle(Sp(O).x, Sp(i).y, Sy(r));
+}
+
+void Numbers(std::initializer_list<TableLabel> labels) { SceneLabels(16, 0, labels); }
+void NumberIndices(std::initializer_list<TableLabel> labels) { SceneLabels(12, 0, labels); }
+
+void Step12() {
+    ComputeCylinder();
+    ClearScreen();
+    Horizon(0, ScreenWidth);
+    SelectSlot(Edge);
+    BaseEllipse();
+    SceneMarks(Blue, BlueBrush, {P}, 3);
+    SceneMarks(Blue, WhiteBrush, {O}, 2.5);
+    PointLabels({{H, 0, 3, "h"}, {P, 10, 3, "P"}});
+    Text16_22Page3();
+}
+
+void Step13() {
+    ScenePath(TealEdge, {8, 6, 7, 9, 8});
+    SelectSlot(Edge);
+    BaseEllipse();
+    SceneLines(Teal, {{P, 4}, {P, 5}});
+    Marks({4, 5}, 2.5);
+    CentreMarks({6, 8}, 2.5);
+    Marks({O}, 3);
+}
+
+void Step14() {
+    SceneLines(TealEdge, {{6, 10}, {7, 11}});
+    ScenePath(TealEdge, {10, 12, 8});
+    ScenePath(TealEdge, {11, 13, 9});
+    SceneLines(TealEdge, {{10, 11}, {12, 13}});
+    SceneLines(Teal, {{12, P}, {13, P}});
+}
+
+void Step15() {
+    SelectSlot(Edge);
+    TopEllipse();
+    CentreMarks({TopCentre}, 2.5);
+    Marks({34, 35}, 2.5);
+    CentreMarks({10, 13}, 2.5);
+}
+
+void Step16() {
+    SelectSlot(White);
+    SelectSlot(WhiteBrush);
+    for (int i : {TopCentre, O}) DrawCircle(Sp(O).x, Sp(i).y, Sy(2.5));
+    Generators();
+    SelectSlot(Axis);
+    Line(Sp(O), {Sp(O).x, Sp(TopCentre).y - Sy(10)});
+    AxisTicks();
+    CentreMarks({12, 8}, 2.5);
+}
+
+void Step17() {
+    ClearScreen();
+    Horizon(0, ScreenWidth);
+    SourceTicks();
+    SceneMarks(Red, RedBrush, {L, L1}, 3);
+    CylinderOutline();
+    SelectSlot(Axis);
+    Line(Sp(O), SpXY(O, TopCentre));
+    AxisTicks();
+    PointLabels({{H, 0, 3, "h"}, {L, 10, -8, "L"}, {L1, 10, 3, "L"}});
+    Indices({{L1, 22, 11, "1"}});
+    Text16_22Page4();
+}
+
+void Step18() {
+    SceneLines(Red, {{L1, T1}, {L1, T2}});
+    Marks({T1, T2}, 2.5);
+    Numbers({{T1, 2, 5, "1"}, {T2, 2, 5, "2"}});
+    NumberIndices({{T1, 9, 13, "1"}, {T2, 11, 13, "1"}});
+}
+
+void Step19() {
+    SceneLines(Blue, {{T1, Top1}});
+    SceneLines(Hidden, {{T2, Top2}});
+    Marks({T1, T2, Top1, Top2}, 2.5);
+    Numbers({{Top1, -2, -20, "1"}, {Top2, -4, -20, "2"}});
+}
+
+void Step20() {
+    SceneLines(Red, {{L, Top1}, {L, Top2}});
+    Marks({Top1, Top2, Shadow1, Shadow2}, 2.5);
+    Numbers({{Shadow1, 12, -5, "1*"}, {Shadow2, -4, -20, "2*"}});
+}
+
+void Step21() {
+    SceneLines(Red, {{L1, Base3}});
+    Marks({Base3}, 2.5);
+    Numbers({{Base3, -4, 4, "3"}});
+    NumberIndices({{Base3, 5, 12, "1"}});
+}
+
+void Step22() {
+    SceneLines(Blue, {{Base3, Top3}});
+    Marks({Top3, Base3}, 2.5);
+    Numbers({{Top3, -4, -20, "3"}});
+}
+
+void Step23() {
+    SceneLines(Red, {{L, Top3}});
+    Marks({Top3, Shadow3}, 2.5);
+    Numbers({{Shadow3, -7, 5, "3*"}});
+}
+
+// The shadow of the top circle from 1* to 2*, point by point: lines from L1
+// through the points of the chord 1_1-2_1 meet the base in the points of
+// the generators facing L1; the rays through their top points fall on
+// those lines.  Then the straight stretches of the contour close the region.
+void ShadowOfTopCircle() {
+    WorkX8 = (tx[T1] - tx[T2]) * 0.00625;
+    WorkY8 = (ty[T1] - ty[T2]) * 0.00625;
+    PolyBuf[0] = Trunc(tx[Shadow1]);
+    PolyBuf[1] = Trunc(ty[Shadow1]);
+    for (ScratchI = 2; ScratchI <= 318; ScratchI += 2) {
+        const int k = ScratchI / 2;
+        RandomValue = tx[T1] - k * WorkX8;
+        WorkY12 = ty[T1] - k * WorkY8;
+        Slope1 = Slope(tx[L1], ty[L1], RandomValue, WorkY12);
+        IntersectLineEllipse(tx[O], ty[O], EllipseA, EllipseB, tx[L1], ty[L1], Slope1);
+        WorkX13 = IsectAX;
+        WorkY13 = IsectAY;
+        WorkY14 = TopY(WorkX13, WorkY13 >= ty[O]);
+        Slope2 = Slope(tx[L], ty[L], WorkX13, WorkY14);
+        IntersectLines(tx[L1], ty[L1], Slope1, tx[L], ty[L], Slope2);
+        WorkX15 = LineIsectX;
+        WorkY15 = LineIsectY;
+        PolyBuf[ScratchI] = Trunc(WorkX15);
+        PolyBuf[ScratchI + 1] = Trunc(WorkY15);
+    }
+    const double tail[] = {tx[Shadow2], ty[Shadow2], tx[RightContour], ty[RightContour],
+                           tx[RightContour], ty[O], tx[T1], ty[T1]};
+    for (int i = 0; i < 8; ++i) PolyBuf[320 + i] = Trunc(tail[i]);
+}
+
+void Step24() {
+    ShadowOfTopCircle();
+    SelectSlot(Blue);
+    DrawPolyBufScaled(160, 0);
+    Line(Sp(Shadow2), Sp(RightContour));
+    Line(Sp(T1), Sp(Shadow1));
+    Marks({Shadow3, Shadow1, Shadow2}, 2.5);
+}
+
+void Step25() {
+    SelectSlot(Black);
+    SelectSlot(OwnBrush);
+    FillPolyBufScaled(163, 0);
+    SelectSlot(GreyEdge);
+    Line(Sp(T1), {Sp(Shadow1).x - Sx(), Sp(Shadow1).y});
+    Line(Sp(T1), Sp(Top1));
+    SelectSlot(Grey);
+    SelectSlot(CastBrush);
+    SceneEllipseArc(1, BaseCentre(), Rx(), Sy(EllipseB), Sp(30), Sp(31));
+    SceneEllipseArc(1, TopCentreAt(), Rx(), Sy(Length3), Sp(33), Sp(32));
+    Rectangle(ScreenDC, Trunc(Sp(T1).x + 0.25 * Sx()), Trunc(Sp(O).y), Trunc(Sp(RightContour).x),
+              Trunc(Sp(TopCentre).y));
+    CylinderOutline();
+    SceneLines(Red, {{L, Top3}, {L, Top1}, {L, Top2}, {L1, T1}, {L1, T2}, {L1, Base3}});
+    Horizon(0, ScreenWidth);
+    Marks({Shadow3, Top3, Base3, Shadow2, Shadow1, Top2, Top1, T2, T1}, 2.5);
+    Numbers({{Shadow3, -7, 5, "3*"}});
+}
+
+const StepRoutine Steps[StepCount] = {
+    Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,  Step10, Step11, Step12,
+    Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23, Step24, Step25,
+};
+
+}  // namespace
+
+void Illustration16_22() { RunStep(Steps); }

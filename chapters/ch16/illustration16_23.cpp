@@ -1,0 +1,414 @@
+// Illustration 16.23: shadows of solids on a plane in linear perspective,
+// the sun behind the viewer.  A square patch of an inclined plane stands on
+// the ground with its lower edge 1-2; it is built from its secondary
+// projection (steps 0-4), the footprint of a vertical parallelepiped is
+// centred in it (5-8) and the body raised on the inclined plane (9-13).
+// The shadows follow by vertical ray planes: the plane through AB meets
+// the ground in B1-L1 and the inclined plane in B-7 (15-17), the one
+// through CN gives C* (18-20); CG is parallel to the inclined plane, so its
+// shadow runs from C* to E1 (22-23); the square's own shadow on the ground
+// ends at 3* (25-26).  The last steps show the outline alone and fill the
+// shadows.  Computed at step 0 in design units, drawn from the device copy.
+#include "chapters/ch16/ch16_21.h"
+
+namespace {
+
+constexpr int StepCount = 29;
+
+const Drawing d(DesignUnits);
+
+constexpr int Black = ThinPenSlot(0), Green = ThinPenSlot(2), Blue = ThinPenSlot(4), Red = ThinPenSlot(9),
+              White = ThinPenSlot(14), Edge = ThickPenSlot(4), Teal = ThickPenSlot(6), Hidden = 220;
+constexpr int RedBrush = BrushSlot(9), WhiteBrush = BrushSlot(14), GreyBrush = BrushSlot(7), OwnBrush = 54;
+
+// Entries of the point table (F1 and L1, the points of the horizon under F
+// and above L, have entries of their own).
+enum : int {
+    O = 0, P1 = 1, P2 = 2, P3 = 3, P4 = 4, E1 = 5, F = 6, P3_1 = 7, P4_1 = 8, F1 = 9, P5 = 10, P6 = 11, L1 = 12,
+    Q14 = 14, Q15 = 15, N1 = 16, B1 = 17, Q20 = 20, Q21 = 21, N = 22, B = 23, Q30 = 30, G = 31, C = 32, A = 33,
+    Q35 = 35, Q36 = 36, L = 40, P7_1 = 41, P7 = 42, P8_1 = 43, P8 = 44, As = 50, Cs = 51, Gs = 52, P3s = 53,
+    Q54 = 54, Q55 = 55,
+};
+
+// Entry into := where the lines p-q and r-s meet.
+void Cross(int into, int p, int q, int r, int s) { d.Meet(into, p, d.Slope(p, q), r, d.Slope(r, s)); }
+// Entry into := the point of the line p-q at abscissa x.
+void AtX(int into, int p, int q, double x) { d.Set(into, x, ty[p] + (x - tx[p]) * d.Slope(p, q)); }
+
+void Compute() {
+    const double s = 1.2;
+    Slope25 = s;
+    d.Set(O, -15, 290);
+    d.Set(P1, tx[O] + 80 * s, ty[O] + 150 * s);
+    d.Set(P2, tx[P1] + 220 * s, ty[P1] + 60 * s);
+    d.Set(P3, tx[P2] + 120 * s, ty[P2] - 185 * s);
+    IntersectLines(tx[P1], ty[P1], d.Slope(P1, P2), 0, ty[O], 0);
+    d.Set(E1, LineIsectX, LineIsectY);
+    AtX(F, P2, P3, tx[O] + 520 * s);
+    d.Set(F1, tx[F], ty[O]);
+    Cross(P4, P1, F, P3, E1);
+    AtX(P3_1, P2, F1, tx[P3]);
+    Cross(P4_1, P1, F1, P3_1, E1);
+    Lerp(d, P5, P1, P2, 0.24);
+    // The footprint of the base, centred in the ground quadrilateral.
+    Cross(Q14, F1, P5, P2, P4_1);
+    Cross(Q15, F1, P5, P1, P3_1);
+    Cross(N1, E1, Q14, P1, P3_1);
+    Cross(B1, E1, Q15, P2, P4_1);
+    Cross(P6, F1, B1, P2, P1);
+    // The base on the inclined plane, the top above it.
+    AtX(Q20, F, P5, tx[Q15]);
+    AtX(Q21, F, P5, tx[Q14]);
+    AtX(N, F, P6, tx[N1]);
+    AtX(B, F, P6, tx[B1]);
+    WorkY8 = 200 * s;
+    d.Set(A, tx[B], ty[B] - WorkY8);
+    AtX(C, F1, A, tx[N]);
+    AtX(Q30, E1, A, tx[Q20]);
+    AtX(G, F1, Q30, tx[Q21]);
+    AtX(Q35, E1, P3, tx[N]);
+    AtX(Q36, F, P1, tx[Q20]);
+    // The shadows by vertical ray planes.
+    d.Set(L, 775, ty[O] + 800 * s);
+    d.Set(L1, tx[L], ty[O]);
+    Cross(P7_1, L1, B1, F1, P2);
+    AtX(P7, F, P2, tx[P7_1]);
+    Cross(P8_1, L1, N1, F1, P2);
+    AtX(P8, F, P2, tx[P8_1]);
+    Cross(As, B, P7, L, A);
+    Cross(Cs, N, P8, L, C);
+    Cross(Gs, L, G, E1, Cs);
+    Cross(P3s, L, P3, L1, P3_1);
+    Cross(Q54, E1, P3s, P2, F);
+    AtX(Q55, E1, Cs, tx[N]);
+    CopyScene(0, 99);
+}
+
+// ------------------------------------------------------------ helpers
+double H() { return Sp(O).y; }
+void Horizon() {
+    SelectSlot(Black);
+    DrawLine(0, H(), ScreenWidth, H());
+}
+// Marks at device points.
+void BlueAt(std::initializer_list<Pt> points, double r) { Dots(Blue, WhiteBrush, points, r); }
+void BlueMarks(std::initializer_list<int> points, double r) { SceneMarks(Blue, WhiteBrush, points, r); }
+void RedMarks(std::initializer_list<int> points, double r) { SceneMarks(Red, RedBrush, points, r); }
+// Device points moved by whole design units.
+Pt Right1(int i) { return {Sp(i).x + Sx(), Sp(i).y}; }
+Pt Down(int i, double dy) { return {Sp(i).x, Sp(i).y + Sy(dy)}; }
+// The segment from entry p toward entry q, the fraction f of the way.
+void Toward(int pen, int p, int q, double f) {
+    const Pt a = Sp(p), b = Sp(q);
+    Line(pen, a, {(1 - f) * a.x + f * b.x, (1 - f) * a.y + f * b.y});
+}
+void Ticks(std::initializer_list<int> down, std::initializer_list<int> up) {
+    for (int i : down) LinkTick(i, 1);
+    for (int i : up) LinkTick(i, -1);
+}
+void Numbers(std::initializer_list<TableLabel> labels) { SceneLabels(16, 0, labels); }
+void Letters(std::initializer_list<TableLabel> labels) { SceneLabels(18, 3, labels); }
+void Indices(std::initializer_list<TableLabel> labels) { SceneLabels(13, 0, labels); }
+// Labels at design places of the window, relative to the horizon.
+void AtHorizon(double h, int style, double x, double dy, const char* text) {
+    LabelFont(h, 0, style);
+    Label(0, H(), x, dy, text);
+    ReleaseFont();
+}
+void HorizonName() { AtHorizon(18, 3, 10, -18, "h"); }
+// The body and the visible outline of the square.
+void VisibleOutline() {
+    ScenePath(Edge, {Q30, A, C, N, B, Q20, Q30});
+    SceneLines(Edge, {{B, A}});
+    ScenePath(Edge, {Q35, P3, P2, P1, Q36});
+}
+
+// ---------------------------------------------------------------- steps
+void Step0() {
+    SetCaption("    16.23   Тени  тел  на  плоскости");
+    Compute();
+    Horizon();
+    SelectSlot(WhiteBrush);
+    ScenePath(Blue, {E1, P2, F1, P1});
+    SceneLines(Blue, {{P3_1, E1}});
+    BlueMarks({P1, P2, P4_1}, 2);
+    BlueAt({Right1(P3_1)}, 2);
+    BlueMarks({F1}, 2.5);
+    SetTextColor(ScreenDC, 0);
+    Numbers({{P1, -8, 4, "1"}, {P2, 12, -6, "2"}, {P3_1, 12, -6, "3"}, {P4_1, -15, -25, "4"}});
+    Letters({{F1, -2, 5, "F"}});
+    AtHorizon(18, 3, 20, 40, "к  E");
+    HorizonName();
+    Indices({{P1, -1, 13, "1"}, {P2, 20, 3, "1"}, {P3_1, 20, 3, "1"}, {P4_1, -8, -16, "1"}, {F1, 8, 15, "1"}});
+    AtHorizon(13, 0, 50, 49, "1");
+    Text16_23Page1();
+}
+
+void Step1() {
+    ScenePath(Edge, {P1, P2, P3});
+    Ticks({F}, {F1});
+    SceneLines(Green, {{P3_1, P3}});
+    SceneLines(Blue, {{P3, F}});
+    BlueMarks({P1, P2}, 2);
+    BlueAt({Right1(P3_1), Down(P3, 1)}, 2);
+    BlueMarks({F1, F}, 2.5);
+    Letters({{F, 8, 2, "F"}});
+    Numbers({{P3, 10, -10, "3"}});
+}
+
+void Step2() {
+    ScenePath(Edge, {P3, P4, P1});
+    SceneLines(Blue, {{P4, F}});
+    Toward(Blue, P4, E1, 0.3);
+    BlueMarks({P1}, 2);
+    BlueAt({Down(P3, 1)}, 2);
+    BlueMarks({P4}, 2);
+    BlueMarks({F}, 2.5);
+    Numbers({{P4, -10, -17, "4"}});
+}
+
+void Step3() {
+    SceneLines(Blue, {{P4_1, P2}, {P3_1, P1}});
+    BlueMarks({P1}, 2);
+    BlueAt({Right1(P3_1)}, 2);
+    BlueMarks({P4_1, P2}, 2);
+}
+
+void Step4() {
+    BlueMarks({P5}, 2.5);
+    Numbers({{P5, -3, 4, "5"}, {P1, -30, 4, "1 ="}, {P2, 30, -6, "=  2"}});
+}
+
+void Step5() {
+    SceneLines(Blue, {{P5, F1}});
+    BlueMarks({Q14, Q15, F1}, 2.5);
+}
+
+void Step6() {
+    Toward(Blue, N1, E1, 0.36);
+    Toward(Blue, B1, E1, 0.35);
+    BlueMarks({N1, B1}, 3);
+    BlueMarks({Q14, Q15}, 2.5);
+}
+
+void Step7() {
+    SceneLines(Blue, {{P6, F1}});
+    ScenePath(Teal, {Q14, Q15, B1, N1, Q14});
+    BlueMarks({F1}, 2.5);
+    BlueMarks({N1, B1, P6}, 3);
+    BlueMarks({Q14, Q15}, 2.5);
+    Numbers({{P6, -3, 4, "6"}});
+}
+
+void Step8() {
+    SceneLines(Blue, {{P5, F}, {P6, F}});
+    BlueMarks({P5, P6, F}, 3);
+}
+
+void Step9() {
+    SceneLines(Green, {{Q15, Q20}, {Q14, Q21}, {N1, N}, {B1, B}});
+    ScenePath(Edge, {Q20, Q21, N, B, Q20});
+    BlueMarks({N1, B1}, 3);
+    BlueMarks({Q14, Q15}, 2.5);
+    BlueMarks({Q20, Q21}, 3);
+    BlueMarks({N, B}, 2.5);
+}
+
+void Step10() {
+    SceneLines(Edge, {{B, A}});
+    BlueMarks({B}, 2.5);
+}
+
+void Step11() {
+    SceneLines(Edge, {{Q20, Q30}, {N, C}});
+    SceneLines(Blue, {{A, F1}});
+    Toward(Blue, A, E1, 0.32);
+    BlueMarks({F1}, 2.5);
+    BlueMarks({Q20}, 3);
+    BlueMarks({N}, 2.5);
+}
+
+void Step12() {
+    SceneLines(Blue, {{Q30, F1}});
+    SceneLines(Hidden, {{Q21, G}});
+}
+
+void Step13() {
+    SceneLines(White, {{Q30, F1}});
+    // The white line crossed the edges BA and NC and the lines to F and F1
+    // and ran into the lines that end at F1: they are drawn again in the
+    // order they were drawn, with the marks at their ends.
+    SceneLines(Blue, {{P2, F1}, {F1, P1}, {P3, F}, {P4, F}, {P5, F1}, {P6, F1}, {P5, F}, {P6, F}});
+    BlueMarks({P1, P2}, 2);
+    BlueAt({Down(P3, 1)}, 2);
+    BlueMarks({P4}, 2);
+    BlueMarks({P5, P6, F}, 3);
+    SceneLines(Edge, {{B, A}, {N, C}});
+    BlueMarks({B, N}, 2.5);
+    SceneLines(Blue, {{A, F1}});
+    ScenePath(Hidden, {Q30, G, C});
+    ScenePath(Edge, {C, A, Q30});
+    SceneLines(Blue, {{G, F1}});
+    BlueMarks({F1}, 2.5);
+}
+
+void Step14() {
+    ClearScreen();
+    VisibleOutline();
+    ScenePath(Hidden, {Q20, Q21, N});
+    ScenePath(Hidden, {Q30, G, C});
+    SceneLines(Hidden, {{Q21, G}});
+    Ticks({F}, {F1});
+    SceneLines(Green, {{B, B1}, {N, N1}});
+    Ticks({L1}, {});
+    Horizon();
+    SceneLines(Blue, {{P6, F1}, {P1, E1}, {P2, F1}, {P3, P3_1}, {P3, F}, {N, F}, {B, P6}});
+    BlueMarks({A, B, C, N}, 2);
+    BlueMarks({B1, N1, P6}, 2.5);
+    BlueMarks({P2}, 2);
+    BlueAt({Down(P3_1, 2)}, 2);
+    BlueMarks({P3}, 2);
+    BlueMarks({F, F1}, 2.5);
+    RedMarks({L, L1}, 2.5);
+    Numbers({{P1, -8, 4, "1"}, {P2, 10, -6, "2"}, {P3_1, -4, 5, "3"}, {P3, -8, -17, "3"}, {P6, -5, 3, "6"}});
+    Letters({{F, 8, 2, "F"}, {F1, -2, 5, "F"}});
+    AtHorizon(18, 3, 20, 130, "к  E");
+    HorizonName();
+    Letters({{A, -2, -20, "A"}, {B, -15, -21, "B"}, {B1, -4, 4, "B"}, {C, -2, -20, "C"}, {G, -16, 3, "G"},
+             {N, -17, -20, "N"}, {N1, -22, -19, "N"}, {L1, -12, -27, "L"}});
+    Indices({{P3_1, 3, 14, "1"}, {F1, 8, 15, "1"}, {N1, -11, -9, "1"}, {L1, -1, -17, "1"}});
+    AtHorizon(13, 0, 47, 139, "1");
+    Indices({{B1, 6, 14, "1"}});
+    Text16_23Page2();
+}
+
+void Step15() {
+    SceneLines(Red, {{B1, L1}});
+    RedMarks({P7_1}, 2);
+    BlueMarks({B1}, 2.5);
+    Numbers({{P7_1, 1, 3, "7"}});
+    Indices({{P7_1, 9, 12, "1"}});
+    WhiteRectPx(0, 0, ScreenWidth, Trunc(Sy(50)));
+    Text16_23Page3();
+}
+
+void Step16() {
+    SceneLines(Green, {{P7_1, P7}});
+    RedMarks({P7_1, P7}, 2);
+    Numbers({{P7, 6, 1, "7"}});
+    SceneLines(Red, {{B, P7}});
+    // The red line crosses the label of 3: wiped and written again.
+    SelectSlot(White);
+    SelectSlot(WhiteBrush);
+    DrawCircle(Sp(P3).x - Sx(4), Sp(P3).y - Sy(8), Sy(6));
+    Numbers({{P3, -8, -17, "3"}});
+}
+
+void Step17() {
+    SceneLines(Red, {{A, L}});
+    RedMarks({As}, 2.5);
+    Letters({{P2, 80, -20, "к  L"}, {As, 8, -8, "A*"}});
+}
+
+void Step18() {
+    SceneLines(Red, {{N1, L1}});
+    RedMarks({P8_1}, 2);
+    BlueMarks({N1}, 2.5);
+    Numbers({{P8_1, -14, -20, "8"}});
+    Indices({{P8_1, -7, -12, "1"}});
+}
+
+void Step19() {
+    SceneLines(Green, {{P8_1, P8}});
+    RedMarks({P8_1, P8}, 2);
+    SceneLines(Red, {{P8, N}});
+    BlueMarks({N}, 2);
+    Numbers({{P8, -14, -13, "8"}});
+}
+
+void Step20() {
+    Toward(Red, C, L, 0.32);
+    RedMarks({Cs}, 2.5);
+    BlueMarks({C}, 2);
+    Letters({{Cs, 4, -24, "C*"}});
+}
+
+void Step21() { SceneLines(Red, {{As, Cs}}); }
+
+void Step22() {
+    Toward(Red, G, L, 0.32);
+    Toward(Blue, Cs, E1, 0.4);
+    BlueMarks({G}, 2);
+    RedMarks({Gs}, 2.5);
+    Letters({{Gs, -20, -24, "(G*)"}});
+}
+
+void Step23() {
+    SceneLines(Red, {{Gs, Q21}});
+    BlueMarks({Q21}, 2);
+}
+
+void Step24() {
+    ClearScreen();
+    VisibleOutline();
+    Ticks({F, L1}, {F1});
+    Horizon();
+    SceneLines(Blue, {{P1, E1}, {P2, F1}, {P3, P3_1}, {P3, F}});
+    ScenePath(Blue, {B, As, Cs, Q55});
+    BlueAt({Down(P3_1, 2)}, 2);
+    BlueMarks({P3}, 2);
+    BlueMarks({F, F1}, 2.5);
+    RedMarks({L1}, 2.5);
+    Numbers({{P1, -8, 4, "1"}, {P2, 10, -6, "2"}, {P3_1, -18, -12, "3"}, {P3, -8, -17, "3"}});
+    Letters({{F, 8, 2, "F"}, {F1, -2, 5, "F"}});
+    AtHorizon(18, 3, 20, 130, "к  E");
+    HorizonName();
+    Letters({{A, -2, -20, "A"}, {B, -15, -21, "B"}, {C, -2, -20, "C"}, {N, -17, -20, "N"}, {L1, -12, -27, "L"},
+             {Cs, 6, -3, "C*"}, {As, 7, -8, "A*"}});
+    Indices({{P3_1, -12, -3, "1"}, {F1, 8, 15, "1"}, {L1, -1, -17, "1"}});
+    AtHorizon(13, 0, 47, 139, "1");
+    Text16_23Page3();
+}
+
+void Step25() {
+    SceneLines(Red, {{P3, L}, {P3_1, L1}});
+    RedMarks({P3s}, 2.5);
+    BlueAt({Down(P3_1, 2)}, 2);
+    BlueMarks({P3}, 2);
+    Numbers({{P3s, 10, -3, "3*"}});
+    Letters({{P2, 220, -20, "к  L"}});
+}
+
+void Step26() {
+    SceneLines(Blue, {{P3s, E1}, {P2, P3s}});
+    RedMarks({P3s}, 2.5);
+}
+
+void Step27() {
+    ClearScreen();
+    // The body hides the horizon between its sides.
+    SelectSlot(Black);
+    DrawLine(0, H(), Sp(Q20).x, H());
+    DrawLine(Sp(N).x, H(), ScreenWidth, H());
+    VisibleOutline();
+    ScenePath(Blue, {B, As, Cs, Q55});
+    ScenePath(Blue, {P2, P3s, Q54});
+    HorizonName();
+}
+
+void Step28() {
+    ScenePolygon(Black, GreyBrush, {B, As, Cs, Q55, N});
+    ScenePolygon(Black, GreyBrush, {P2, P3s, Q54});
+    ScenePolygon(Edge, OwnBrush, {B, A, C, N});
+    SceneLines(Edge, {{P2, P3}});
+}
+
+const StepRoutine Steps[StepCount] = {
+    Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,
+    Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19,
+    Step20, Step21, Step22, Step23, Step24, Step25, Step26, Step27, Step28,
+};
+
+}  // namespace
+
+void Illustration16_23() { RunStep(Steps); }

@@ -1,0 +1,179 @@
+// Chapter 16, items 21 to 23: the points the constructions find, the curve
+// of the cylinder's cast shadow, and the label that 16.21 writes again
+// after wiping it.
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "chapters/ch16/ch16_21.h"
+#include "tests/browser_harness.h"
+
+namespace {
+
+// A constructed entry of the point table after a number of presses, in
+// design units (the values the drawings are checked against, to a tenth).
+struct PointCase {
+    const char* item;
+    int presses;
+    int slot;
+    double x, y;
+};
+
+const PointCase Points[] = {
+    // 16.21: the shadows, the competing points and their projections
+    {"16.21", 0, 8, 496.8, 376.0},   {"16.21", 0, 9, 466.4, 392.1},  {"16.21", 0, 10, 592.8, 403.3},
+    {"16.21", 0, 11, 68.9, 106.1},   {"16.21", 0, 12, 68.9, 506.5},  {"16.21", 0, 13, 68.9, 373.0},
+    // 16.22 scene 1: the hidden corners and the shadows of the top corners
+    {"16.22", 0, 6, 162.6, 389.5},   {"16.22", 0, 10, 162.6, 322.4}, {"16.22", 0, 12, 239.0, 412.0},
+    {"16.22", 0, 13, 253.6, 383.4},  {"16.22", 0, 14, 205.0, 369.3}, {"16.22", 0, 15, 217.35, 372.9},
+    // scene 2: rays parallel to the picture plane
+    {"16.22", 6, 52, 767, 476},      {"16.22", 6, 53, 763.15, 414.4}, {"16.22", 6, 54, 689.7, 389.5},
+    // the cylinder
+    {"16.22", 12, 4, 286.3, 432},    {"16.22", 12, 5, 133.7, 432},   {"16.22", 12, 6, 319.0, 510},
+    {"16.22", 12, 9, 151.3, 390},    {"16.22", 12, 12, 268.7, 201.5}, {"16.22", 12, 20, 264.8, 492.7},
+    {"16.22", 12, 21, 177.3, 395.2}, {"16.22", 12, 22, 264.8, 165.6}, {"16.22", 12, 23, 177.3, 199.7},
+    {"16.22", 12, 24, 450.8, 361.9}, {"16.22", 12, 25, 355.2, 335.5}, {"16.22", 12, 26, 252.4, 399.1},
+    {"16.22", 12, 27, 252.4, 198.4}, {"16.22", 12, 28, 401.7, 336.8}, {"16.22", 12, 16, 289.4, 357.6},
+    {"16.22", 12, 31, 264.8, 406.3}, {"16.22", 12, 33, 264.8, 195.9}, {"16.22", 12, 34, 286.3, 187},
+    // 16.23: the square, the footprint, the body and the shadows
+    {"16.23", 0, 5, -579, 290},      {"16.23", 0, 6, 609, 135},      {"16.23", 0, 4, 324.7, 315.4},
+    {"16.23", 0, 7, 489, 404.6},     {"16.23", 0, 8, 324.7, 386.9},  {"16.23", 0, 14, 327.6, 409.5},
+    {"16.23", 0, 15, 248.3, 443.2},  {"16.23", 0, 16, 399.4, 418.9}, {"16.23", 0, 17, 334.1, 459.1},
+    {"16.23", 0, 11, 244.1, 514.5},  {"16.23", 0, 21, 327.6, 348.3}, {"16.23", 0, 22, 399.4, 352.9},
+    {"16.23", 0, 23, 334.1, 420.8},  {"16.23", 0, 32, 399.4, 206.7}, {"16.23", 0, 31, 327.6, 212.9},
+    {"16.23", 0, 36, 248.3, 363.9},  {"16.23", 0, 41, 497.5, 396.4}, {"16.23", 0, 44, 515.8, 278.7},
+    {"16.23", 0, 50, 411, 367.2},    {"16.23", 0, 51, 442.2, 325.6}, {"16.23", 0, 52, 375.3, 323.3},
+    {"16.23", 0, 53, 512.2, 395.3},  {"16.23", 0, 54, 444.4, 388.7}, {"16.23", 0, 55, 399.4, 324.1},
+};
+
+TEST(Shadows16_21, ConstructionsFindTheirPoints) {
+    for (const char* item : {"16.21", "16.22", "16.23"}) {
+        for (int presses : {0, 6, 12}) {
+            std::vector<PointCase> cases;
+            for (const PointCase& c : Points)
+                if (std::string(c.item) == item && c.presses == presses) cases.push_back(c);
+            if (cases.empty()) continue;
+            SCOPED_TRACE(testing::Message() << item << " after " << presses << " presses");
+            const std::string open = std::string("open ") + item;
+            const std::string press = "press " + std::to_string(presses);
+            const bool ran = bt::RunMorlin(
+                {[open, press, presses] {
+                     if (presses)
+                         bt::Driver({open, press});
+                     else
+                         bt::Driver({open});
+                 },
+                 [cases] {
+                     for (const PointCase& c : cases) {
+                         EXPECT_NEAR(tx[c.slot], c.x, 0.15) << "slot " << c.slot;
+                         EXPECT_NEAR(ty[c.slot], c.y, 0.15) << "slot " << c.slot;
+                     }
+                 }},
+                bt::Size(800, 600));
+            EXPECT_TRUE(ran);
+        }
+    }
+}
+
+// The top base of the cylinder lies above the horizon, so its vertical
+// semi-axis comes out negative; the shadow of the top circle still runs
+// from next to 1* to next to 2* through 3*'s neighbourhood, every point a
+// number (the lines from L1 all meet the base), and the closing corners
+// follow it.
+TEST(Illustration16_22, ShadowOfTheTopCircleRunsFrom1StarTo2Star) {
+    for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038), bt::Size(1000, 500)}) {
+        const bool ran = bt::RunMorlin(
+            {[] { bt::Driver({"open 16.22", "press 24"}); },
+             [] {
+                 ASSERT_EQ(StepIndex, 25);
+                 EXPECT_NEAR(Length3, -20.77, 0.01);
+                 EXPECT_NEAR(PolyBuf[2], tx[24], 3);
+                 EXPECT_NEAR(PolyBuf[3], ty[24], 3);
+                 EXPECT_NEAR(PolyBuf[318], tx[25], 6);   // the lines turn fast near the tangent
+                 EXPECT_NEAR(PolyBuf[319], ty[25], 6);
+                 double nearest3 = 1e9;
+                 for (int i = 0; i <= 320; i += 2) {
+                     EXPECT_GT(PolyBuf[i], 300) << i;
+                     EXPECT_LT(PolyBuf[i], 500) << i;
+                     nearest3 = std::min(nearest3, std::hypot(PolyBuf[i] - tx[28], PolyBuf[i + 1] - ty[28]));
+                 }
+                 EXPECT_LT(nearest3, 2);
+                 EXPECT_EQ(PolyBuf[322], Trunc(tx[16]));
+                 EXPECT_EQ(PolyBuf[326], Trunc(tx[20]));
+             }},
+            size);
+        EXPECT_TRUE(ran);
+    }
+}
+
+// The black ink of a device box.
+std::vector<std::pair<int, int>> BlackIn(int x0, int y0, int x1, int y1) {
+    std::vector<std::pair<int, int>> ink;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (GetPixel(ScreenDC, x, y) == RGB(0, 0, 0)) ink.emplace_back(x, y);
+    return ink;
+}
+
+// Step 4 wipes the label of B1 and writes it again after the label font of
+// step 3 is gone: the letter and its index come back in their own fonts,
+// pixel for pixel what step 0 wrote.
+TEST(Illustration16_21, WipedLabelOfB1ComesBackInItsFonts) {
+    for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
+        static std::vector<std::pair<int, int>> atStart;
+        auto box = [] {
+            const double x = Trunc(317.5 * ScaleX), y = Trunc(435 * ScaleY);
+            return BlackIn(Trunc(x - 24 * ScaleX), Trunc(y - 28 * ScaleY), Trunc(x), Trunc(y - 2 * ScaleY));
+        };
+        const bool ran = bt::RunMorlin({[] { bt::Driver({"open 16.21"}); },
+                                        [box] {
+                                            atStart = box();
+                                            EXPECT_GT(atStart.size(), 20u);
+                                            bt::Driver({"press 4"});
+                                        },
+                                        [box] {
+                                            ASSERT_EQ(StepIndex, 5);
+                                            EXPECT_EQ(box(), atStart);
+                                        }},
+                                       size);
+        EXPECT_TRUE(ran);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// 16.23 step 13 erases the line from the top corner to F1 by drawing it
+// again in white; the line crossed the body's vertical edges BA and NC
+// and ran into F1 beside the other lines that end there.  None of them
+// keeps a white notch: down the middle of each edge and along the lines
+// into F1 every pixel is inked.
+TEST(Illustration16_23, ErasedLineToF1LeavesNoNotch) {
+    for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038), bt::Size(1600, 1200)}) {
+        const bool ran = bt::RunMorlin(
+            {[] { bt::Driver({"open 16.23", "press 13"}); },
+             [] {
+                 ASSERT_EQ(StepIndex, 14);
+                 auto inked = [](int x, int y) { return GetPixel(ScreenDC, x, y) != RGB(255, 255, 255); };
+                 // The edges: the column of the device corner, rows clear of
+                 // the marks at their ends.
+                 for (int edge : {33, 32}) {
+                     const int bottom = edge == 33 ? 23 : 22;
+                     const int x = QuadPts[edge].x;
+                     for (int y = QuadPts[edge].y + Trunc(4 * ScaleY); y < QuadPts[bottom].y - Trunc(4 * ScaleY); ++y)
+                         EXPECT_TRUE(inked(x, y)) << "edge " << edge << " at " << x << "," << y;
+                 }
+                 // The line from A into F1, outside the marks at its ends.
+                 const POINT a = QuadPts[33], f = QuadPts[9];
+                 for (int x = a.x + Trunc(6 * ScaleX); x < f.x - Trunc(6 * ScaleX); ++x) {
+                     const int y = Trunc(a.y + double(f.y - a.y) * (x - a.x) / (f.x - a.x));
+                     EXPECT_TRUE(inked(x, y) || inked(x, y - 1) || inked(x, y + 1)) << "A-F1 at " << x << "," << y;
+                 }
+             }},
+            size);
+        EXPECT_TRUE(ran);
+    }
+}
+
+}  // namespace
