@@ -515,13 +515,10 @@ inline void PageNameBars(const PageNameBar (&bars)[N]) {
     PageNameBars(bars, N);
 }
 
-// The height rule of such a page (BandedFontHeight12), and its line shift:
-// px0 pixels up to 1.2 (none on a client narrower than 800), then b2, b3,
-// b4 times ScaleX above 1.2, 1.5 and 1.65, not truncated (the page
-// truncates where it places a line).
-constexpr HeightRule Banded12Height(int base, double b2, double b3, double b4) {
-    return {HeightRule::Banded12, b2, b3, b4, 0, base};
-}
+// The line shift of a page banded at 1.2 (Banded12Height): px0 pixels up to
+// 1.2 (none on a client narrower than 800), then b2, b3, b4 times ScaleX
+// above 1.2, 1.5 and 1.65, not truncated (the page truncates where it places
+// a line).
 constexpr ShiftRule Shift12(double px0, double b2, double b3, double b4) {
     return {px0, b2, b2, b3, b4, true};
 }
