@@ -193,3 +193,7 @@ morlin_chapter_tests(ch14d ch14 PAGE_WIDTHS)
 # the pages' lines start in each band, and what the steps leave on the
 # screen.
 morlin_chapter_tests(ch15c ch15 PAGE_WIDTHS)
+
+# Chapter 16, items 24 and 25: their pages inside the right margin, the
+# points their constructions find and what the steps leave on the screen.
+morlin_chapter_tests(ch16h ch16 PAGE_WIDTHS)
