@@ -148,8 +148,10 @@ void Step3() {
     Arrow(Arrow1, Slope1);
     Marks({A1, Point1});
     Labels(16, 0, 0, {At(Point1, -2, 4, "1")});
-    Letters({Level(20, Point1, -10, "от  L")});
-    Index13({Level(56, Point1, -3, "1")});
+    // "от  L" with its index, which follows the measured letter at every
+    // size, 7 units lower.
+    const PageFont letters{Trunc(17 * Sy()), 0, 3}, index{Trunc(13 * Sy()), 0, 0};
+    PrintRuns(Sx(20), Q(Point1).y - Sy(10), {{letters, 0, "от  L"}, {index, 1, "1", 7}});
 }
 
 void Step4() {
