@@ -168,8 +168,11 @@ void Step3() {
     ::Line(Thin9, OnHorizon(L), Q(Point1));
     DrawCircleNeedle(tx[SecondaryArrow], ty[SecondaryArrow], 12, Slope1, 0);
     Marks({Point1, A});
-    Letters({At(SecondaryArrow, -30, -27, "из  L")});
-    Labels(13, 0, 0, {At(SecondaryArrow, 3, -19, "1")});
+    // "из  L" with its index, which follows the measured letter at every
+    // size, 8 units lower.
+    const PageFont letters{Trunc(18 * Sy()), 0, 3}, index{Trunc(13 * Sy()), 0, 0};
+    const Pt at = Q(SecondaryArrow);
+    PrintRuns(at.x + Sx(-30), at.y + Sy(-27), {{letters, 0, "из  L"}, {index, 1, "1", 8}});
     Digits({At(Point1, 6, 4, "1")});
 }
 
