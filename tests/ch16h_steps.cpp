@@ -149,3 +149,53 @@ TEST(Illustrations16_24, NothingAfterTheLastStep) {
 }
 
 }  // namespace
+
+namespace {
+
+bool WhitePixel(int x, int y) { return GetPixel(ScreenDC, x, y) == RGB(255, 255, 255); }
+
+// The first column holding ink in the device rows of a design band, from
+// design x0 on.
+int FirstInkColumn(double x0, double y0, double y1) {
+    for (int x = Trunc(x0 * ScaleX); x < ScreenWidth; ++x)
+        for (int y = Trunc(y0 * ScaleY); y < Trunc(y1 * ScaleY); ++y)
+            if (!WhitePixel(x, y)) return x;
+    return -1;
+}
+
+// The lines of both illustrations' pages stand at their design x up to
+// ScaleY 1.5 (1.5 itself included, the float 1.5 being exactly 1.5) and
+// move left by 10 (16.24) or 5 (16.25) times ScaleX above it: the second
+// line of each first page starts there in every band.
+TEST(Pages16_24, LinesStartAtTheBandShift) {
+    struct Case {
+        int width, height;
+        double k;   // the shift, times ScaleX
+    };
+    const Case cases[] = {
+        {800, 600, 0}, {960, 720, 0}, {1200, 900, 0}, {1280, 960, 1}, {1384, 1038, 1}, {1600, 1200, 1},
+    };
+    struct Page {
+        const char* open;
+        double x, y, shift, scanFrom;
+    };
+    const Page pages[] = {
+        {"open 16.24", 429, 30, -10, 410},
+        {"open 16.25", 310, 30, -5, 290},
+    };
+    for (const Page& page : pages)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << page.open << " at " << c.width << "x" << c.height);
+            const bool ran = bt::RunMorlin({[page] { bt::Driver({page.open}); },
+                                            [page, c] {
+                                                ASSERT_EQ(StepIndex, 1);
+                                                const double start = page.x * ScaleX + Trunc(c.k * page.shift * ScaleX);
+                                                const int ink = FirstInkColumn(page.scanFrom, page.y + 3, page.y + 18);
+                                                EXPECT_NEAR(ink, start, 2);
+                                            }},
+                                           bt::Size(c.width, c.height));
+            EXPECT_TRUE(ran);
+        }
+}
+
+}  // namespace
