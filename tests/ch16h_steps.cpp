@@ -199,3 +199,32 @@ TEST(Pages16_24, LinesStartAtTheBandShift) {
 }
 
 }  // namespace
+
+namespace {
+
+// The fill of 16.25's cast shadow (step 8) keeps the construction lines
+// along its edges from point 4 to A* and from A* to point 2 whole: each
+// point along them has the line's dark blue within a pixel, at both sizes,
+// rather than the few pixels of it the fill's edge leaves.
+TEST(Illustration16_25, CastShadowKeepsItsEdgeLinesWhole) {
+    for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
+        const bool ran = bt::RunMorlin(
+            {[] { bt::Driver({"open 16.25", "press 8"}); },
+             [] {
+                 ASSERT_EQ(StepIndex, 9);
+                 struct Edge {
+                     int from, to;
+                 };
+                 for (const Edge& e : {Edge{26, 22}, Edge{22, 25}})
+                     for (double t = 0.2; t < 0.85; t += 0.1) {
+                         const double x = tx[e.from] + t * (tx[e.to] - tx[e.from]);
+                         const double y = ty[e.from] + t * (ty[e.to] - ty[e.from]);
+                         EXPECT_TRUE(ColourNear(x, y, DarkBlue)) << e.from << "-" << e.to << " at " << t;
+                     }
+             }},
+            size);
+        EXPECT_TRUE(ran);
+    }
+}
+
+}  // namespace

@@ -217,6 +217,12 @@ void Step8() {
     SelectSlot(CastPen);
     SelectSlot(CastBrush);
     Polygon(ScreenDC, &QuadPts[40], 5);
+    // The fill's edges from point 4 and point 2 to A* do not take the very
+    // pixels of the lines 3-A* and F-2 beneath them, so those lines are
+    // drawn again whole rather than left as scattered pixels along the
+    // shadow's edges.
+    Line(Thin4, Point3, AStar);
+    ::Line(OnHorizon(F), Q(Point2));
     Line(Green, Point1, AStar);
     CastMarks();
     Digits({At(Point4, 7, -9, "4"), At(Point1, 6, 4, "1")});
