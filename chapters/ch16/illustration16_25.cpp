@@ -91,15 +91,6 @@ OffsetLabel At(int i, double dx, double dy, const char* text) { return {Q(i).x, 
 void Letters(std::initializer_list<OffsetLabel> labels) { Labels(18, 0, 3, labels); }
 void Digits(std::initializer_list<OffsetLabel> labels) { Labels(16, 0, 0, labels); }
 
-void Line(int i, int j) { ::Line(Q(i), Q(j)); }
-void Line(int pen, int i, int j) { ::Line(pen, Q(i), Q(j)); }
-void Path(std::initializer_list<int> slots) {
-    POINT pts[12];
-    int n = 0;
-    for (int i : slots) pts[n++] = QuadPts[i];
-    Polyline(ScreenDC, pts, n);
-}
-
 // The frame both the first drawing and the redrawn one label: h, F off the
 // screen to the left (level with the far corner of the column's top), E.
 void FrameLetters(std::initializer_list<OffsetLabel> more) {
@@ -109,9 +100,9 @@ void FrameLetters(std::initializer_list<OffsetLabel> more) {
 }
 void ColumnEdges() {
     SelectSlot(Thick4);
-    Line(TopLeft, FootLeft);
-    Line(TopNear, FootNear);
-    Line(TopRight, FootRight);
+    Line(Q(TopLeft), Q(FootLeft));
+    Line(Q(TopNear), Q(FootNear));
+    Line(Q(TopRight), Q(FootRight));
 }
 void CastMarks() { Marks({Point3, AStar, Point1, Point2, Point4}); }
 
@@ -120,22 +111,22 @@ void Step0() {
     SetCaption("    16.25   Тень  от  абака");
     Compute();
     SetTextColor(ScreenDC, 0);
-    ::Line(Thin0, {0, Q(Horizon).y}, {static_cast<double>(ScreenWidth), Q(Horizon).y});
+    Line(Thin0, {0, Q(Horizon).y}, {static_cast<double>(ScreenWidth), Q(Horizon).y});
     SelectSlot(Thick4);
     SelectSlot(WhiteBrush);
-    Path({A, B, RightLow});
-    Line(B, NearHigh);
-    Path({A, LeftHigh, NearHigh, RightHigh, RightLow, FarLow, A});
-    Path({TopLeft, TopNear, TopRight, TopFar, TopLeft});
+    Path({Q(A), Q(B), Q(RightLow)});
+    Line(Q(B), Q(NearHigh));
+    Path({Q(A), Q(LeftHigh), Q(NearHigh), Q(RightHigh), Q(RightLow), Q(FarLow), Q(A)});
+    Path({Q(TopLeft), Q(TopNear), Q(TopRight), Q(TopFar), Q(TopLeft)});
     SelectSlot(Thin4);
-    Line(A, RightLow);
-    Line(FarLow, B);
-    ::Line(Q(TopNear), OnHorizon(F));
-    ::Line(Q(TopNear), OnHorizon(E));
-    ::Line(Q(TopLeft), OnHorizon(E));
-    ::Line(Q(TopRight), OnHorizon(F));
-    ::Line(Q(A), OnHorizon(F));
-    ::Line(Q(RightLow), OnHorizon(E));
+    Line(Q(A), Q(RightLow));
+    Line(Q(FarLow), Q(B));
+    Line(Q(TopNear), OnHorizon(F));
+    Line(Q(TopNear), OnHorizon(E));
+    Line(Q(TopLeft), OnHorizon(E));
+    Line(Q(TopRight), OnHorizon(F));
+    Line(Q(A), OnHorizon(F));
+    Line(Q(RightLow), OnHorizon(E));
     Marks({Centre});
     Dot(OnHorizon(E), 3);
     FrameLetters({});
@@ -147,17 +138,17 @@ void Step1() { ColumnEdges(); }
 void Step2() {
     ClearScreen();
     const double h = Q(Horizon).y;
-    ::Line(Thin0, {0, h}, {Q(TopLeft).x, h});
-    ::Line(Thin0, {Q(TopRight).x, h}, {static_cast<double>(ScreenWidth), h});
+    Line(Thin0, {0, h}, {Q(TopLeft).x, h});
+    Line(Thin0, {Q(TopRight).x, h}, {static_cast<double>(ScreenWidth), h});
     SelectSlot(Thick4);
-    Path({A, B, RightLow});
-    Line(B, NearHigh);
-    Path({BackLeftEnd, A, LeftHigh, NearHigh, RightHigh, RightLow, BackRightEnd});
-    Path({TopLeft, TopNear, TopRight});
+    Path({Q(A), Q(B), Q(RightLow)});
+    Line(Q(B), Q(NearHigh));
+    Path({Q(BackLeftEnd), Q(A), Q(LeftHigh), Q(NearHigh), Q(RightHigh), Q(RightLow), Q(BackRightEnd)});
+    Path({Q(TopLeft), Q(TopNear), Q(TopRight)});
     ColumnEdges();
     SelectSlot(Thin4);
-    ::Line(Q(A), OnHorizon(F));
-    ::Line(Q(RightLow), OnHorizon(E));
+    Line(Q(A), OnHorizon(F));
+    Line(Q(RightLow), OnHorizon(E));
     Dot(OnHorizon(E), 3);
     Marks({A});
     FrameLetters({At(A, 7, -22, "A"), At(B, -15, -18, "B")});
@@ -165,7 +156,7 @@ void Step2() {
 }
 
 void Step3() {
-    ::Line(Thin9, OnHorizon(L), Q(Point1));
+    Line(Thin9, OnHorizon(L), Q(Point1));
     DrawCircleNeedle(tx[SecondaryArrow], ty[SecondaryArrow], 12, Slope1, 0);
     Marks({Point1, A});
     // "из  L" with its index, which follows the measured letter at every
@@ -177,16 +168,16 @@ void Step3() {
 }
 
 void Step4() {
-    Line(Thin9, L, AStar);
+    Line(Thin9, Q(L), Q(AStar));
     DrawCircleNeedle(tx[RayArrow], ty[RayArrow], 12, Slope2, 0);
-    Line(Green, Point1, AStar);
+    Line(Green, Q(Point1), Q(AStar));
     Marks({A, AStar, Point1});
     Letters({At(RayArrow, -30, -60, "из  L"), At(AStar, -7, 4, "A*")});
 }
 
 void Step5() {
     // The shadow of AB, a construction line like the others.
-    ::Line(Thin4, OnHorizon(F), Q(Point2));
+    Line(Thin4, OnHorizon(F), Q(Point2));
     Marks({AStar, Point2});
     Digits({At(Point2, 7, -7, "2")});
     Text16_25Page3();
@@ -195,15 +186,15 @@ void Step5() {
 void Step6() {
     const Pt p3 = Q(Point3);
     SelectSlot(Thin0);
-    ::Path({p3, {p3.x + Sx(-30), p3.y + Sy(30)}, {p3.x + Sx(-42), p3.y + Sy(30)}});
-    Line(Thin4, TopLeft, Point3);
+    Path({p3, {p3.x + Sx(-30), p3.y + Sy(30)}, {p3.x + Sx(-42), p3.y + Sy(30)}});
+    Line(Thin4, Q(TopLeft), Q(Point3));
     Marks({Point3});
     Digits({At(Point3, -38, 13, "3")});
     Text16_25Page4();
 }
 
 void Step7() {
-    Line(Thin4, Point3, AStar);
+    Line(Thin4, Q(Point3), Q(AStar));
     Marks({Point3, AStar, Point4});
     Digits({At(Point4, 7, -9, "4")});
 }
@@ -221,9 +212,9 @@ void Step8() {
     // pixels of the lines 3-A* and F-2 beneath them, so those lines are
     // drawn again whole rather than left as scattered pixels along the
     // shadow's edges.
-    Line(Thin4, Point3, AStar);
-    ::Line(OnHorizon(F), Q(Point2));
-    Line(Green, Point1, AStar);
+    Line(Thin4, Q(Point3), Q(AStar));
+    Line(OnHorizon(F), Q(Point2));
+    Line(Green, Q(Point1), Q(AStar));
     CastMarks();
     Digits({At(Point4, 7, -9, "4"), At(Point1, 6, 4, "1")});
 }
@@ -237,12 +228,12 @@ void Step9() {
     SelectSlot(OwnBrush);
     Polygon(ScreenDC, &QuadPts[45], 11);
     ColumnEdges();
-    Path({TopLeft, TopNear, TopRight});
+    Path({Q(TopLeft), Q(TopNear), Q(TopRight)});
     Polyline(ScreenDC, &QuadPts[45], 7);
-    Line(RightLow, B);
-    ::Line(Thin9, OnHorizon(L), Q(Point1));
+    Line(Q(RightLow), Q(B));
+    Line(Thin9, OnHorizon(L), Q(Point1));
     SelectSlot(WhiteBrush);
-    Line(Thin4, TopLeft, Point3);
+    Line(Thin4, Q(TopLeft), Q(Point3));
     Marks({Point3, AStar, Point1, Point2, Point4, A});
     Digits({At(Point2, 7, -7, "2")});
 }
