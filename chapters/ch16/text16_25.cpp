@@ -21,9 +21,9 @@ constexpr COLORREF K = BlackText;
 constexpr RunFont T = RunFont::Body, I = RunFont::Italic, X = RunFont::Index;
 
 const PageRun Page1Runs[] = {
-    {325, 10, T, K, "Если колонна представляет собой параллелепипед,  то"},
-    {310, 30, T, K, "рёбра абака параллельны или перпендикулярны её граням."},
-    {310, 50, T, K, "Построим тень абака на колонне; свет – перед зрителем."},
+    {325, 10, T, K, "Если колонна представляет собой параллелепипед,  то рёбра"},
+    {310, 30, T, K, "абака параллельны или перпендикулярны её граням. Построим"},
+    {310, 50, T, K, "тень абака на колонне; источник света – перед зрителем."},
 };
 const PageDescription Page1 = {.height = Body, .colour = BlackText, .lines = {}, .shift = Shift,
                                .flow = Page1Runs, .flowFonts = Fonts, .flowShifted = true};
