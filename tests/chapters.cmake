@@ -238,3 +238,7 @@ morlin_chapter_tests(ch16f ch16 PAGE_WIDTHS)
 # Chapter 16, items 21 to 23: their pages inside the right margin, the
 # points the constructions find and what the steps leave on the screen.
 morlin_chapter_tests(ch16g ch16 PAGE_WIDTHS)
+
+# Chapter 16, items 24 and 25: their pages inside the right margin, the
+# points their constructions find and what the steps leave on the screen.
+morlin_chapter_tests(ch16h ch16 PAGE_WIDTHS)

@@ -1,0 +1,230 @@
+// Illustration 16.24: the shadow of a balcony on a vertical wall, in linear
+// perspective with the sun in front of the viewer.  The light source L and
+// its secondary projection L1 lie far to the left of the drawing.  The
+// shadows of the front corners A and B are found with the ray plane through
+// the vertical edge AB (its trace from L1 through A1 meets the wall's foot
+// in point 1, the vertical through 1 carries A* and B*), the shadow of the
+// edge AH runs to the vanishing point of AH, and the last step fills the
+// cast shadow and the faces in own shadow.  Points in design units in tx,
+// ty, drawn from their device copy in QuadPts.
+#include "chapters/ch16/ch16_24.h"
+
+namespace {
+
+constexpr int StepCount = 10;
+
+const Drawing d(DesignUnits);
+
+constexpr int Thin0 = 181, Thin4 = 185, Thin8 = 189, Thin9 = 190, Thin14 = 195;
+constexpr int Thick4 = 205, Hidden = 220;
+constexpr int WhiteBrush = 85, CastBrush = 78, OwnBrush = 54;
+
+// The slots of the point table.
+enum : int {
+    Left = 0,        // the left vanishing point on the horizon h
+    Right = 1,       // the right vanishing point
+    WallNearLow = 2, WallFarLow, WallFarHigh, WallNearHigh,
+    EndLow = 6, EndHigh,
+    K1 = 8, K, N, AboveN, C, B, A, H, AboveH,
+    L = 20,
+    A1 = 22, Point1, AStar, BStar, HStar, LeavesBalcony,
+    Arrow1 = 28, ArrowA, ArrowB, ArrowH,
+    SlotCount = 32
+};
+
+Pt Q(int i) { return DevicePt(i); }
+// L1: the x of L on the horizon.
+Pt QL1() { return DeviceXY(L, Left); }
+
+void Set(int i, double x, double y) { d.Set(i, x, y); }
+// Slot into := the point of the line through entries i and j at design x.
+void OnLine(int into, int i, int j, double x) { PointAtX(d, into, i, d.Slope(i, j), x); }
+void Blend(int into, int p, int q, double t) { Lerp(d, into, p, q, t); }
+
+void Compute() {
+    const double s = Slope25 = 1.03;
+    Set(Left, -100, 300);
+    Set(Right, 900, 300);
+    Set(WallNearLow, 350 * s, 300 + 200 * s);
+    OnLine(WallFarLow, Left, WallNearLow, 100 * s);
+    Set(WallFarHigh, tx[WallFarLow], ty[WallFarLow] - 200 * s);
+    OnLine(WallNearHigh, Left, WallFarHigh, tx[WallNearLow]);
+    OnLine(EndLow, Right, WallNearLow, tx[WallNearLow] + 40 * s);
+    OnLine(EndHigh, Right, WallNearHigh, tx[EndLow]);
+
+    Blend(K1, WallNearLow, WallFarLow, 0.3);
+    Set(K, tx[K1], ty[K1] - 130 * s);
+    OnLine(N, Left, K, tx[K] - 110 * s);
+    Set(AboveN, tx[N], ty[N] - 80 * s);
+    OnLine(C, Left, AboveN, tx[K]);
+    OnLine(B, Right, C, tx[C] - 55 * s);
+    OnLine(A, Right, K, tx[B]);
+    d.Meet(H, A, d.Slope(Left, A), N, d.Slope(Right, N));
+    d.Meet(AboveH, B, d.Slope(Left, B), AboveN, d.Slope(Right, AboveN));
+
+    Set(L, -1600, 300 - 1000);
+    OnLine(A1, Right, K1, tx[A]);
+    // L1 stands on the horizon under L.
+    const double l1x = tx[L], l1y = ty[Left];
+    const double trace = Slope(l1x, l1y, tx[A1], ty[A1]);
+    IntersectLines(l1x, l1y, trace, tx[Left], ty[Left], d.Slope(Left, WallNearLow));
+    Set(Point1, LineIsectX, LineIsectY);
+    OnLine(AStar, L, A, tx[Point1]);
+    OnLine(BStar, L, B, tx[Point1]);
+    d.Meet(HStar, L, d.Slope(L, H), Left, d.Slope(Left, AStar));
+    d.Meet(LeavesBalcony, HStar, d.Slope(N, HStar), H, d.Slope(A, H));
+    Slope1 = trace;
+    Set(Arrow1, 80, l1y + trace * (80 - l1x));
+
+    CopyTableToDevice(0, 99);
+}
+
+// ------------------------------------------------------------ marks, labels
+void Marks(std::initializer_list<int> slots) {
+    SelectSlot(Thin4);
+    SelectSlot(WhiteBrush);
+    for (int i : slots) Dot(Q(i), 2.5);
+}
+void Letters(std::initializer_list<OffsetLabel> labels) { Labels(17, 0, 3, labels); }
+void Index13(std::initializer_list<OffsetLabel> labels) { Labels(13, 0, 0, labels); }
+OffsetLabel At(int i, double dx, double dy, const char* text) { return {Q(i).x, Q(i).y, dx, dy, text}; }
+// A label at design x on the level of entry i.
+OffsetLabel Level(double x, int i, double dy, const char* text) { return {0, Q(i).y, x, dy, text}; }
+
+// The arrowhead of a ray at the design point of entry i, pointing away
+// from L.
+void Arrow(int i, double k) { DrawCircleNeedle(tx[i], ty[i], 15, k, 0); }
+// The ray from L through entry i, with its arrowhead at design x on it.
+void Ray(int arrow, int to, double x) {
+    Slope1 = d.Slope(L, to);
+    OnLine(arrow, L, to, x);
+    SelectSlot(Thin9);
+    Arrow(arrow, Slope1);
+    Line(Q(L), Q(to));
+}
+
+// ------------------------------------------------------------------- steps
+void Step0() {
+    SetCaption("    16.24  Тень  на  вертикальной  стене");
+    Compute();
+    SetTextColor(ScreenDC, 0);
+    Line(Thin0, {0, Q(Left).y}, {Q(WallFarLow).x, Q(Left).y});
+    Line(Thin0, {Q(WallNearLow).x, Q(Left).y}, {Sx(430), Q(Left).y});
+    SelectSlot(Thick4);
+    SelectSlot(WhiteBrush);
+    Path({Q(WallNearLow), Q(WallFarLow), Q(WallFarHigh), Q(WallNearHigh), Q(WallNearLow)});
+    Line(Q(WallNearLow), Q(EndLow));
+    Line(Q(WallNearHigh), Q(EndHigh));
+    Line(Q(C), Q(B));
+    Line(Q(K), Q(A));
+    Path({Q(B), Q(A), Q(H), Q(AboveH), Q(B)});
+    Line(Q(C), Q(K));
+    Path(Hidden, {Q(K), Q(N), Q(AboveN), Q(C)});
+    Line(Q(N), Q(H));
+    Line(Q(AboveN), Q(AboveH));
+    Marks({K, N, C, B, A, H});
+    Letters({Level(10, Left, 3, "h"), At(A, -14, 3, "A"), At(B, -4, -20, "B"), At(C, 2, -20, "C"),
+             At(K, 7, -8, "K"), At(H, -8, 4, "H"), At(N, -17, -17, "N")});
+    Text16_24Page1();
+}
+
+void Step1() {
+    Line(Thin4, Q(K), Q(K1));
+    Marks({K, K1});
+    Letters({At(K1, 7, -18, "K")});
+    Index13({At(K1, 18, -10, "1")});
+    Text16_24Page2();
+}
+
+void Step2() {
+    Path(Thin4, {Q(K1), Q(A1), Q(A)});
+    Marks({K1, A1, A});
+    Letters({At(A1, -4, 4, "A")});
+    Index13({At(A1, 6, 12, "1")});
+}
+
+void Step3() {
+    Line(Thin9, QL1(), Q(Point1));
+    Arrow(Arrow1, Slope1);
+    Marks({A1, Point1});
+    Labels(16, 0, 0, {At(Point1, -2, 4, "1")});
+    // "от  L" with its index, which follows the measured letter at every
+    // size, 7 units lower.
+    const PageFont letters{Trunc(17 * Sy()), 0, 3}, index{Trunc(13 * Sy()), 0, 0};
+    PrintRuns(Sx(20), Q(Point1).y - Sy(10), {{letters, 0, "от  L"}, {index, 1, "1", 7}});
+}
+
+void Step4() {
+    Ray(ArrowA, AStar, 70);
+    Line(Thin4, Q(AStar), Q(Point1));
+    Marks({AStar, A, Point1});
+    Letters({Level(20, Left, -100, "от  L"), At(AStar, -20, 3, "A*")});
+}
+
+void Step5() {
+    Ray(ArrowB, BStar, 70);
+    Line(Thin4, Q(BStar), Q(AStar));
+    Marks({AStar, BStar, B});
+    Letters({At(BStar, -7, -22, "B*")});
+}
+
+void Step6() {
+    Line(Thin4, Q(BStar), Q(C));
+    Marks({BStar, C});
+}
+
+void Step7() {
+    Ray(ArrowH, HStar, 50);
+    Line(Thin4, Q(AStar), Q(HStar));
+    Marks({HStar, BStar, AStar, H});
+    Letters({At(HStar, -5, 5, "H*")});
+}
+
+void Step8() {
+    Line(Thin4, Q(N), Q(HStar));
+    Marks({HStar, N});
+}
+
+void Step9() {
+    // The cast shadow on the wall, the balcony's side face turned from the
+    // light and the wall's end face, as lists of device corners.
+    const int cast[] = {C, BStar, AStar, HStar, LeavesBalcony, A, K};
+    const int own[] = {K, A, B, C};
+    const int end[] = {WallNearLow, WallNearHigh, EndHigh, EndLow};
+    int n = 50;
+    for (int i : cast) QuadPts[n++] = QuadPts[i];
+    n = 56;
+    for (int i : own) QuadPts[n++] = QuadPts[i];
+    for (int i : end) QuadPts[n++] = QuadPts[i];
+
+    // The part of N-H* behind the balcony goes first, along the very line
+    // step 8 drew, so that no pixel of it stays; the fill and its outline
+    // then give back the visible part from point 27 on.
+    Line(Thin14, Q(N), Q(HStar));
+    SelectSlot(Thin0);
+    SelectSlot(CastBrush);
+    Polygon(ScreenDC, &QuadPts[50], 7);
+    SelectSlot(Thin8);
+    SelectSlot(OwnBrush);
+    Polygon(ScreenDC, &QuadPts[56], 4);
+    Polygon(ScreenDC, &QuadPts[60], 4);
+    SelectSlot(Thick4);
+    Path({Q(B), Q(A), Q(H)});
+    Path({Q(B), Q(C), Q(K), Q(A)});
+    Path({Q(EndHigh), Q(WallNearHigh), Q(WallNearLow), Q(EndLow)});
+    Line(Hidden, Q(K), Q(N));
+    Line(Q(AboveN), Q(C));
+    Line(Thin9, Q(L), Q(BStar));
+    Line(Q(L), Q(AStar));
+    SelectSlot(WhiteBrush);
+    Line(Thin4, Q(K), Q(K1));
+    Line(Q(A), Q(A1));
+    Marks({HStar, BStar, AStar, H, A, B, C, K, N});
+    Letters({At(K, 7, -8, "K")});
+}
+
+const StepRoutine Steps[StepCount] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};
+
+}  // namespace
+
+void Illustration16_24() { RunStep(Steps); }

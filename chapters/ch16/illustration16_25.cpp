@@ -1,0 +1,245 @@
+// Illustration 16.25: the shadow that the abacus, a square slab, casts on
+// the column that carries it, in linear perspective with the light source
+// in front of the viewer.  The view looks up at the abacus (the horizon lies
+// below it); secondary projections are taken in the lower plane of the
+// abacus.  The shadow A* of the corner A is found on the front face of the
+// column, the shadows of the two edges through A follow (one to the
+// vanishing point F, one through point 3, where its edge meets the plane of
+// the face), then the cast shadow and the faces in own shadow are filled.
+// Points in design units in tx, ty, drawn from their device copy.
+#include "chapters/ch16/ch16_24.h"
+
+namespace {
+
+constexpr int StepCount = 10;
+
+const Drawing d(DesignUnits);
+
+constexpr int Thin0 = 181, Thin4 = 185, Green = 183, Thin9 = 190, CastPen = 188, OwnPen = 189;
+constexpr int Thick4 = 205;
+constexpr int WhiteBrush = 85, CastBrush = 78, OwnBrush = 54;
+
+// The slots of the point table.  F, E and L keep their x only; on the
+// screen they stand on the horizon (the y of slot 0), L at the height of
+// slot 1.
+enum : int {
+    Horizon = 0, Height = 1,
+    A = 2, B, RightLow = 4, LeftHigh = 5, NearHigh, RightHigh, FarLow = 8, F = 9, E = 10, Centre = 11,
+    TopLeft = 12, TopNear, TopFar, TopRight, FootLeft = 16, FootNear, FootRight,
+    L = 19, Point1 = 20, SecondaryArrow = 21, AStar = 22, RayArrow = 23, Point3 = 24, Point2 = 25,
+    Point4 = 26, BackLeftEnd = 30, BackRightEnd = 31,
+};
+
+Pt Q(int i) { return DevicePt(i); }
+// A point whose x is kept in slot i, on the horizon.
+Pt OnHorizon(int i) { return DeviceXY(i, Horizon); }
+
+void Set(int i, double x, double y) { d.Set(i, x, y); }
+// Slot into := the point of the line through entries i and j at design x.
+void OnLine(int into, int i, int j, double x) { PointAtX(d, into, i, d.Slope(i, j), x); }
+// Slot into := where the line through i and j meets the line through k and l.
+void Cross(int into, int i, int j, int k, int l) { d.Meet(into, i, d.Slope(i, j), k, d.Slope(k, l)); }
+// The x where the line through i and j meets the horizon.
+double HorizonX(int i, int j) { return tx[i] + (ty[Horizon] - ty[i]) / d.Slope(i, j); }
+
+void Compute() {
+    const double s = Slope25 = 3.2;
+    Set(Horizon, 20, 420);
+    ty[Height] = 420 - 2100;
+    Set(A, 20 + 50 * s, 420 - 50 * s);
+    Set(B, tx[A] + 50 * s, ty[A] - 10 * s);
+    Set(RightLow, tx[B] + 30 * s, ty[A] + 10 * s);
+    Set(F, HorizonX(A, B), 420);
+    Set(E, HorizonX(B, RightLow), 420);
+    Set(NearHigh, tx[B], ty[B] - 15 * s);
+    OnLine(LeftHigh, F, NearHigh, tx[A]);
+    OnLine(RightHigh, E, NearHigh, tx[RightLow]);
+    Cross(FarLow, RightLow, F, A, E);
+    Cross(Centre, A, RightLow, B, FarLow);
+    Lerp(d, TopLeft, A, Centre, 0.28);
+    Cross(TopNear, TopLeft, F, B, FarLow);
+    Cross(TopFar, TopLeft, E, B, FarLow);
+    Cross(TopRight, TopNear, E, A, RightLow);
+    Set(FootLeft, tx[TopLeft], ty[TopLeft] + 80 * s);
+    OnLine(FootNear, F, FootLeft, tx[TopNear]);
+    OnLine(FootRight, E, FootNear, tx[TopRight]);
+    Lerp(d, Point1, TopLeft, TopNear, 0.75);
+    // L1 is where the secondary ray through A meets the horizon; L stands
+    // straight above it.
+    Set(L, HorizonX(Point1, A), ty[Height]);
+    // The seat of the secondary ray's arrow, beyond A.
+    Lerp(d, SecondaryArrow, Point1, A, 2.1);
+    OnLine(AStar, L, A, tx[Point1]);
+    OnLine(RayArrow, L, A, tx[SecondaryArrow]);
+    OnLine(Point2, F, AStar, tx[TopNear]);
+    Cross(Point3, TopLeft, TopNear, A, FarLow);
+    OnLine(Point4, Point3, AStar, tx[TopLeft]);
+    OnLine(BackLeftEnd, A, FarLow, tx[TopLeft]);
+    OnLine(BackRightEnd, RightLow, FarLow, tx[TopRight]);
+    Slope1 = d.Slope(A, Point1);
+    Slope2 = d.Slope(L, A);
+    CopyTableToDevice(0, 99);
+}
+
+// ------------------------------------------------------------ marks, labels
+void Marks(std::initializer_list<int> slots) {
+    SelectSlot(Thin4);
+    SelectSlot(WhiteBrush);
+    for (int i : slots) Dot(Q(i), 3);
+}
+OffsetLabel At(int i, double dx, double dy, const char* text) { return {Q(i).x, Q(i).y, dx, dy, text}; }
+void Letters(std::initializer_list<OffsetLabel> labels) { Labels(18, 0, 3, labels); }
+void Digits(std::initializer_list<OffsetLabel> labels) { Labels(16, 0, 0, labels); }
+
+// The frame both the first drawing and the redrawn one label: h, F off the
+// screen to the left (level with the far corner of the column's top), E.
+void FrameLetters(std::initializer_list<OffsetLabel> more) {
+    Letters({At(Horizon, 2, 4, "h"), {Q(Horizon).x, Q(TopFar).y, 2, 10, "к  F"},
+             {OnHorizon(E).x, OnHorizon(E).y, -2, 4, "E"}});
+    if (more.size()) Letters(more);
+}
+void ColumnEdges() {
+    SelectSlot(Thick4);
+    Line(Q(TopLeft), Q(FootLeft));
+    Line(Q(TopNear), Q(FootNear));
+    Line(Q(TopRight), Q(FootRight));
+}
+void CastMarks() { Marks({Point3, AStar, Point1, Point2, Point4}); }
+
+// ------------------------------------------------------------------- steps
+void Step0() {
+    SetCaption("    16.25   Тень  от  абака");
+    Compute();
+    SetTextColor(ScreenDC, 0);
+    Line(Thin0, {0, Q(Horizon).y}, {static_cast<double>(ScreenWidth), Q(Horizon).y});
+    SelectSlot(Thick4);
+    SelectSlot(WhiteBrush);
+    Path({Q(A), Q(B), Q(RightLow)});
+    Line(Q(B), Q(NearHigh));
+    Path({Q(A), Q(LeftHigh), Q(NearHigh), Q(RightHigh), Q(RightLow), Q(FarLow), Q(A)});
+    Path({Q(TopLeft), Q(TopNear), Q(TopRight), Q(TopFar), Q(TopLeft)});
+    SelectSlot(Thin4);
+    Line(Q(A), Q(RightLow));
+    Line(Q(FarLow), Q(B));
+    Line(Q(TopNear), OnHorizon(F));
+    Line(Q(TopNear), OnHorizon(E));
+    Line(Q(TopLeft), OnHorizon(E));
+    Line(Q(TopRight), OnHorizon(F));
+    Line(Q(A), OnHorizon(F));
+    Line(Q(RightLow), OnHorizon(E));
+    Marks({Centre});
+    Dot(OnHorizon(E), 3);
+    FrameLetters({});
+    Text16_25Page1();
+}
+
+void Step1() { ColumnEdges(); }
+
+void Step2() {
+    ClearScreen();
+    const double h = Q(Horizon).y;
+    Line(Thin0, {0, h}, {Q(TopLeft).x, h});
+    Line(Thin0, {Q(TopRight).x, h}, {static_cast<double>(ScreenWidth), h});
+    SelectSlot(Thick4);
+    Path({Q(A), Q(B), Q(RightLow)});
+    Line(Q(B), Q(NearHigh));
+    Path({Q(BackLeftEnd), Q(A), Q(LeftHigh), Q(NearHigh), Q(RightHigh), Q(RightLow), Q(BackRightEnd)});
+    Path({Q(TopLeft), Q(TopNear), Q(TopRight)});
+    ColumnEdges();
+    SelectSlot(Thin4);
+    Line(Q(A), OnHorizon(F));
+    Line(Q(RightLow), OnHorizon(E));
+    Dot(OnHorizon(E), 3);
+    Marks({A});
+    FrameLetters({At(A, 7, -22, "A"), At(B, -15, -18, "B")});
+    Text16_25Page2();
+}
+
+void Step3() {
+    Line(Thin9, OnHorizon(L), Q(Point1));
+    DrawCircleNeedle(tx[SecondaryArrow], ty[SecondaryArrow], 12, Slope1, 0);
+    Marks({Point1, A});
+    // "из  L" with its index, which follows the measured letter at every
+    // size, 8 units lower.
+    const PageFont letters{Trunc(18 * Sy()), 0, 3}, index{Trunc(13 * Sy()), 0, 0};
+    const Pt at = Q(SecondaryArrow);
+    PrintRuns(at.x + Sx(-30), at.y + Sy(-27), {{letters, 0, "из  L"}, {index, 1, "1", 8}});
+    Digits({At(Point1, 6, 4, "1")});
+}
+
+void Step4() {
+    Line(Thin9, Q(L), Q(AStar));
+    DrawCircleNeedle(tx[RayArrow], ty[RayArrow], 12, Slope2, 0);
+    Line(Green, Q(Point1), Q(AStar));
+    Marks({A, AStar, Point1});
+    Letters({At(RayArrow, -30, -60, "из  L"), At(AStar, -7, 4, "A*")});
+}
+
+void Step5() {
+    // The shadow of AB, a construction line like the others.
+    Line(Thin4, OnHorizon(F), Q(Point2));
+    Marks({AStar, Point2});
+    Digits({At(Point2, 7, -7, "2")});
+    Text16_25Page3();
+}
+
+void Step6() {
+    const Pt p3 = Q(Point3);
+    SelectSlot(Thin0);
+    Path({p3, {p3.x + Sx(-30), p3.y + Sy(30)}, {p3.x + Sx(-42), p3.y + Sy(30)}});
+    Line(Thin4, Q(TopLeft), Q(Point3));
+    Marks({Point3});
+    Digits({At(Point3, -38, 13, "3")});
+    Text16_25Page4();
+}
+
+void Step7() {
+    Line(Thin4, Q(Point3), Q(AStar));
+    Marks({Point3, AStar, Point4});
+    Digits({At(Point4, 7, -9, "4")});
+}
+
+void Step8() {
+    QuadPts[40] = QuadPts[TopLeft];
+    QuadPts[41] = QuadPts[Point4];
+    QuadPts[42] = QuadPts[AStar];
+    QuadPts[43] = QuadPts[Point2];
+    QuadPts[44] = QuadPts[TopNear];
+    SelectSlot(CastPen);
+    SelectSlot(CastBrush);
+    Polygon(ScreenDC, &QuadPts[40], 5);
+    // The fill's edges from point 4 and point 2 to A* do not take the very
+    // pixels of the lines 3-A* and F-2 beneath them, so those lines are
+    // drawn again whole rather than left as scattered pixels along the
+    // shadow's edges.
+    Line(Thin4, Q(Point3), Q(AStar));
+    Line(OnHorizon(F), Q(Point2));
+    Line(Green, Q(Point1), Q(AStar));
+    CastMarks();
+    Digits({At(Point4, 7, -9, "4"), At(Point1, 6, 4, "1")});
+}
+
+void Step9() {
+    const int own[] = {BackLeftEnd, A, B, NearHigh, RightHigh, RightLow, BackRightEnd,
+                       FootRight, FootNear, TopNear, TopLeft};
+    int n = 45;
+    for (int i : own) QuadPts[n++] = QuadPts[i];
+    SelectSlot(OwnPen);
+    SelectSlot(OwnBrush);
+    Polygon(ScreenDC, &QuadPts[45], 11);
+    ColumnEdges();
+    Path({Q(TopLeft), Q(TopNear), Q(TopRight)});
+    Polyline(ScreenDC, &QuadPts[45], 7);
+    Line(Q(RightLow), Q(B));
+    Line(Thin9, OnHorizon(L), Q(Point1));
+    SelectSlot(WhiteBrush);
+    Line(Thin4, Q(TopLeft), Q(Point3));
+    Marks({Point3, AStar, Point1, Point2, Point4, A});
+    Digits({At(Point2, 7, -7, "2")});
+}
+
+const StepRoutine Steps[StepCount] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};
+
+}  // namespace
+
+void Illustration16_25() { RunStep(Steps); }
