@@ -283,7 +283,7 @@ void PointShadow(int into, int light, int a, int light1, int a1) {
 }
 
 void LinkTick(int i, int dir) {
-    SelectSlot(ThinPenSlot(2));
+    SelectSlot(ThinSlot(2));
     const Pt p = Sp(i);
     DrawLine(p.x, p.y, p.x, p.y + dir * Sy(15));
 }

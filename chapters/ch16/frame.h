@@ -291,10 +291,6 @@ void PointShadow(int into, int light, int a, int light1, int a1);
 // A vertical tick of length 15 * ScaleY from entry i up (dir -1) or down
 // (dir 1), in the green ThinPen 2.
 void LinkTick(int i, int dir);
-// Palette slots by role.
-constexpr int ThinPenSlot(int k) { return 181 + k; }
-constexpr int ThickPenSlot(int k) { return 201 + k; }
-constexpr int BrushSlot(int k) { return 71 + k; }
 // The arc (kind 0) or the chord (kind 1, in the brush in force) of the
 // axis-parallel ellipse about a device centre with radii rx, ry in pixels
 // (their magnitudes: a negative radius gives the same box), counter-clockwise

@@ -19,8 +19,8 @@ const Drawing d(DesignUnits);
 enum : int { H = 0, L = 1, A = 2, B = 3, C = 4, A1 = 5, B1 = 6, C1 = 7, As = 8, Bs = 9, Cs = 10, P12 = 11,
              P1_1 = 12, P2_1 = 13, L1 = 14 };
 
-constexpr int Black = ThinPenSlot(0), Green = ThinPenSlot(2), Blue = ThinPenSlot(4), Red = ThinPenSlot(9),
-              White = ThinPenSlot(14), Edge = ThickPenSlot(4);
+constexpr int Black = ThinSlot(0), Green = ThinSlot(2), Blue = ThinSlot(4), Red = ThinSlot(9),
+              White = ThinSlot(14), Edge = ThickSlot(4);
 constexpr int RedBrush = BrushSlot(9), WhiteBrush = BrushSlot(14), ShadowBrush = 54;
 
 void Compute() {

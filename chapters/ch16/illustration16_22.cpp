@@ -19,9 +19,9 @@ constexpr int StepCount = 26;
 
 const Drawing d(DesignUnits);
 
-constexpr int Black = ThinPenSlot(0), Green = ThinPenSlot(2), Blue = ThinPenSlot(4), Teal = ThinPenSlot(6),
-              Grey = ThinPenSlot(7), Red = ThinPenSlot(9), White = ThinPenSlot(14), Edge = ThickPenSlot(4),
-              TealEdge = ThickPenSlot(6), GreyEdge = ThickPenSlot(7), RedEdge = ThickPenSlot(9),
+constexpr int Black = ThinSlot(0), Green = ThinSlot(2), Blue = ThinSlot(4), Teal = ThinSlot(6),
+              Grey = ThinSlot(7), Red = ThinSlot(9), White = ThinSlot(14), Edge = ThickSlot(4),
+              TealEdge = ThickSlot(6), GreyEdge = ThickSlot(7), RedEdge = ThickSlot(9),
               Hidden = 220, Axis = 219;
 constexpr int BlueBrush = BrushSlot(4), CastBrush = BrushSlot(7), RedBrush = BrushSlot(9),
               WhiteBrush = BrushSlot(14), OwnBrush = 54;

@@ -17,8 +17,8 @@ constexpr int StepCount = 29;
 
 const Drawing d(DesignUnits);
 
-constexpr int Black = ThinPenSlot(0), Green = ThinPenSlot(2), Blue = ThinPenSlot(4), Red = ThinPenSlot(9),
-              White = ThinPenSlot(14), Edge = ThickPenSlot(4), Teal = ThickPenSlot(6), Hidden = 220;
+constexpr int Black = ThinSlot(0), Green = ThinSlot(2), Blue = ThinSlot(4), Red = ThinSlot(9),
+              White = ThinSlot(14), Edge = ThickSlot(4), Teal = ThickSlot(6), Hidden = 220;
 constexpr int RedBrush = BrushSlot(9), WhiteBrush = BrushSlot(14), GreyBrush = BrushSlot(7), OwnBrush = 54;
 
 // Entries of the point table (F1 and L1, the points of the horizon under F
