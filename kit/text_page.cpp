@@ -309,6 +309,7 @@ int HeightRule::Pixels() const {
         if (ScaleY > 1.65) v = e;
         return ScaledFontHeight(v);
     }
+    case Banded12: return BandedFontHeight12(base, a, b, c);
     }
     return ScaledFontHeight(a);
 }
@@ -347,7 +348,8 @@ bool PrintPage(const PageDescription& page) {
     }
     if (page.flow.count) {
         TextFontHeight = static_cast<short>(body);
-        PrintPageRuns(page.flow.items, page.flow.count, {body, page.face, page.style}, page.flowFonts);
+        PrintPageRunsShifted(page.flow.items, page.flow.count, {body, page.face, page.style}, page.flowFonts,
+                             page.flowShifted ? page.shift.Pixels() : 0.0);
     }
     if (page.rule.pen) {
         SelectSlot(page.rule.pen);
@@ -380,6 +382,11 @@ bool EndsWithBlank(const char* s) { return s && *s && s[std::strlen(s) - 1] == '
 }  // namespace
 
 bool PrintPageRuns(const PageRun* runs, int count, const PageFont& body, const RunFonts& fonts) {
+    return PrintPageRunsShifted(runs, count, body, fonts, 0.0);
+}
+
+bool PrintPageRunsShifted(const PageRun* runs, int count, const PageFont& body, const RunFonts& fonts,
+                          double shift) {
     if (TextHidden) return false;
     const PageFont italic = {body.height, 0, 3}, bold = {body.height, 0, 1};
     const PageFont sign = {ScaledFontHeight(fonts.sign), 1, 0};
@@ -428,7 +435,7 @@ bool PrintPageRuns(const PageRun* runs, int count, const PageFont& body, const R
         SetTextColor(ScreenDC, r.colour);
         double x;
         if (r.x > 0) {
-            x = PageX(r.x, r.x);
+            x = PageX(r.x, r.x) + shift;
             PrintPiece(*font, x, y, text);
         } else if (text[0] == ' ' || EndsWithBlank(beforeText)) {
             x = PieceWithinBlanks(before.right, body, *font, text, before.right + 4 * font->height, y);

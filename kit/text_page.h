@@ -213,7 +213,7 @@ double RingAfterNumberInLine(double lineX, const char* line, const char* number,
 // A height rule, evaluated at the present scale when the page is printed
 // (the rules of "Font heights" above).
 struct HeightRule {
-    enum Kind : unsigned char { Banded, BandedFrom, TwoLevel, TwoLevelFrom, Fixed, Stepped };
+    enum Kind : unsigned char { Banded, BandedFrom, TwoLevel, TwoLevelFrom, Fixed, Stepped, Banded12 };
     Kind kind;
     double a, b, c, d;
     int base;
@@ -377,6 +377,9 @@ struct PageDescription {
     // colour black.
     PageItems<PageRun> flow = {};
     RunFonts flowFonts = DefaultRunFonts;
+    // The runs' lines start shifted by the page's shift as the body's lines
+    // are (otherwise at their bare design x).
+    bool flowShifted = false;
 };
 
 // Prints the description (title, heading, body, pieces, runs) and returns true; when
@@ -462,3 +465,14 @@ template <int N>
 inline void PageNameBars(const PageNameBar (&bars)[N]) {
     PageNameBars(bars, N);
 }
+
+// ------------------------------------------ pages banded at ScaleY 1.2 (rules)
+// The height rule of a page banded at ScaleY 1.2 (BandedFontHeight12: base
+// pixels up to 1.2, then trunc(TextScaleY * b2), b3, b4 above 1.2, 1.5,
+// 1.65), for a page description.
+constexpr HeightRule Banded12Height(int base, double b2, double b3, double b4) {
+    return {HeightRule::Banded12, b2, b3, b4, 0, base};
+}
+// PrintPageRuns with the lines' starts moved by shift device pixels.
+bool PrintPageRunsShifted(const PageRun* runs, int count, const PageFont& body, const RunFonts& fonts,
+                          double shift);

@@ -188,3 +188,8 @@ morlin_chapter_tests(ch14a ch14 PAGE_WIDTHS)
 # Chapter 14, problems 14.59-14.78: their pages' widths and what their steps
 # leave on the screen, inside the program.
 morlin_chapter_tests(ch14d ch14 PAGE_WIDTHS)
+
+# Chapter 16, illustrations 16.6-16.10: every text page measured at the 4:3
+# window sizes, and what the steps of the shadow constructions leave on the
+# screen.
+morlin_chapter_tests(ch16b ch16 PAGE_WIDTHS)
