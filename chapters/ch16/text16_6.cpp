@@ -14,7 +14,7 @@ const PageRun Page1Runs[] = {
     {0, 30, RunFont::Italic, BlackText, "S"},
     {0, 30, RunFont::Body, BlackText, "  на  П"},
     {0, 30, RunFont::Index, BlackText, "1"},
-    {15, 50, RunFont::Body, BlackText, "- точка  "},
+    {15, 50, RunFont::Body, BlackText, "есть точка  "},
     {0, 50, RunFont::Italic, BlackText, "(S*"},
     {0, 50, RunFont::Index, BlackText, "1"},
     {0, 50, RunFont::Italic, BlackText, ")."},
