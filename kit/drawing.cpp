@@ -237,3 +237,9 @@ void BoxArc(BoxCurve kind, double cx, double cy, double rx, double ry, Pt from, 
 void BoxEllipse(double cx, double cy, double rx, double ry) {
     Ellipse(ScreenDC, DevX(cx - rx), DevY(cy - ry), DevX(cx + rx), DevY(cy + ry));
 }
+
+// ---------------------------------------------- a point of a line at an x
+void PointAtX(const Drawing& view, int into, int through, double k, double x) {
+    const Pt p = view.Stored(through);
+    view.Set(into, x, p.y + k * (x - p.x));
+}

@@ -278,3 +278,8 @@ void BoxArc(BoxCurve kind, double cx, double cy, double rx, double ry, Pt from, 
 // The whole ellipse of that box, outlined and filled in the pen and brush in
 // force.
 void BoxEllipse(double cx, double cy, double rx, double ry);
+
+// ---------------------------------------------- a point of a line at an x
+// Entry `into` of the view := the point of the line through entry
+// `through` of slope k whose x is x (stored units).
+void PointAtX(const Drawing& view, int into, int through, double k, double x);

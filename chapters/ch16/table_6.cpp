@@ -9,7 +9,7 @@ const IllustrationEntry Items[] = {
     {6, Card16_6, Illustration16_6, nullptr},
     {7, Card16_7, Illustration16_7, nullptr},
     {8, Card16_8, Illustration16_8, nullptr},
-    {9, Card16_9, nullptr, nullptr},
+    {9, Card16_9, Illustration16_9, nullptr},
     {10, Card16_10, nullptr, nullptr},
 };
 
