@@ -10,7 +10,7 @@ const IllustrationEntry Items[] = {
     {7, Card16_7, Illustration16_7, nullptr},
     {8, Card16_8, Illustration16_8, nullptr},
     {9, Card16_9, Illustration16_9, nullptr},
-    {10, Card16_10, nullptr, nullptr},
+    {10, Card16_10, Illustration16_10, nullptr},
 };
 
 const ChapterTable Table = {16, Items, sizeof Items / sizeof Items[0]};
