@@ -34,12 +34,8 @@ enum : int {
 double& Radius = Length1;
 double K3, K4, K5, K6;
 
-Pt XY(int i, int j) { return DeviceXY(i, j); }
 Pt OnAxis(int i) { return DeviceXY(i, P0); }
-Pt Apex() { return XY(P3, P4); }
-// The meeting of the lines through entries i and j of slopes ki and kj,
-// into entry into.
-void Meet(int into, int i, double ki, int j, double kj) { d.Meet(into, i, ki, j, kj); }
+Pt Apex() { return DeviceXY(P3, P4); }
 // The shadow on the horizontal plane of a point with the front view (x,
 // yFront) and the plan (x, yPlan).
 void ShadowOnPlan(int into, double x, double yFront, double yPlan) {
@@ -65,8 +61,8 @@ void Compute() {
     d.Set(P11, tx[P9], 2 * ty[P6] - ty[P9]);
     d.Set(P12, tx[P8], ty[P11]);
     const double contour = (ty[P4] - ty[P0]) / (tx[P3] - tx[P5]);
-    Meet(P13, P5, contour, P10, 0);
-    Meet(P14, P5, contour, P11, 0);
+    d.Meet(P13, P5, contour, P10, 0);
+    d.Meet(P14, P5, contour, P11, 0);
     d.Set(P15, tx[P7], ty[P0] + 200 * s);
     d.Set(P16, tx[P8], ty[P15] + 10 * s);
     K3 = d.Slope(P16, P15);
@@ -74,9 +70,9 @@ void Compute() {
     PointAtX(d, P18, P15, K3, tx[P10]);
     d.Set(P19, tx[P3] - 15 * s, (ty[P3] + ty[P0]) / 2);
     K4 = d.Slope(P19, P18);
-    Meet(P22, P15, K4, P19, K3);
-    Meet(P21, P16, K4, P19, K3);
-    Meet(P20, P17, K4, P19, K3);
+    d.Meet(P22, P15, K4, P19, K3);
+    d.Meet(P21, P16, K4, P19, K3);
+    d.Meet(P20, P17, K4, P19, K3);
     const double cx = tx[P3] + (ty[P0] - ty[P4]);
     d.Set(P25, cx, ty[P3] - (cx - tx[P3]));
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -100,18 +96,18 @@ void Compute() {
     d.TakeA(P32);
     IntersectLineCircle(tx[P3], ty[P3], Length5, tx[P3], ty[P3], -1 / K6);
     d.TakeB(P33);
-    Meet(P34, P27, K6, P20, K4);
-    Meet(P35, P26, K5, P20, K4);
-    Meet(P36, P29, K5, P19, K4);
-    Meet(P37, P30, K6, P19, K4);
-    Meet(P38, P32, K5, P20, K4);
-    Meet(P39, P33, K6, P20, K4);
-    Meet(P40, P32, K5, P21, K4);
-    Meet(P41, P33, K6, P21, K4);
-    Meet(P42, P27, K6, P19, K4);
-    Meet(P43, P26, K5, P19, K4);
-    Meet(P44, P27, K6, P15, K4);
-    Meet(P45, P26, K5, P15, K4);
+    d.Meet(P34, P27, K6, P20, K4);
+    d.Meet(P35, P26, K5, P20, K4);
+    d.Meet(P36, P29, K5, P19, K4);
+    d.Meet(P37, P30, K6, P19, K4);
+    d.Meet(P38, P32, K5, P20, K4);
+    d.Meet(P39, P33, K6, P20, K4);
+    d.Meet(P40, P32, K5, P21, K4);
+    d.Meet(P41, P33, K6, P21, K4);
+    d.Meet(P42, P27, K6, P19, K4);
+    d.Meet(P43, P26, K5, P19, K4);
+    d.Meet(P44, P27, K6, P15, K4);
+    d.Meet(P45, P26, K5, P15, K4);
     // 7''-6'' in the front view meets the cone's right contour.
     const Pt seven = {tx[P36], ty[P10]};
     const Pt m = ::Meet(seven, (ty[P10] - ty[P11]) / (tx[P36] - tx[P38]), d.Stored(P5), contour);
@@ -121,15 +117,15 @@ void Compute() {
     ShadowOnPlan(P52, tx[P19], ty[P10], ty[P19]);
     ShadowOnPlan(P53, tx[P20], ty[P11], ty[P20]);
     ShadowOnPlan(P54, tx[P21], ty[P11], ty[P21]);
-    Meet(P60, P51, K4, P27, K6);
-    Meet(P61, P51, K4, P26, K5);
-    Meet(P62, P16, d.Slope(P16, P50), P15, K4);
+    d.Meet(P60, P51, K4, P27, K6);
+    d.Meet(P61, P51, K4, P26, K5);
+    d.Meet(P62, P16, d.Slope(P16, P50), P15, K4);
     CopyTableToDevice(0, 99);
 }
 
 // The front views of the break points: 3'' on the axis, 4'' and 7'' at the
 // height of P10, 5'' and 6'' at that of P11.
-Pt Front(int plan, int level) { return XY(plan, level); }
+Pt Front(int plan, int level) { return DeviceXY(plan, level); }
 Pt F3() { return OnAxis(P34); }
 Pt F4() { return Front(P37, P10); }
 Pt F5() { return Front(P39, P11); }
@@ -149,7 +145,7 @@ void CentreLines() {
     Line(Dev(tx[P3], ty[P0] + 20), Dev(tx[P3], ty[P4] - 5));
 }
 void RaySign() {
-    Line(SignPen, OnAxis(P1), XY(P2, P1));
+    Line(SignPen, OnAxis(P1), DeviceXY(P2, P1));
     Line(OnAxis(P1), Q(P2));
 }
 void Hexagon() {
@@ -207,8 +203,8 @@ void Step0() {
     Path({Q(P18), Q(P19), Q(P22), Q(P15)});
     Line(Q(P16), Q(P21));
     Line(Q(P17), Q(P20));
-    Path(HiddenPen, {OnAxis(P20), XY(P19, P10), XY(P20, P11), XY(P14, P11)});
-    Line(XY(P19, P10), Q(P13));
+    Path(HiddenPen, {OnAxis(P20), DeviceXY(P19, P10), DeviceXY(P20, P11), DeviceXY(P14, P11)});
+    Line(DeviceXY(P19, P10), Q(P13));
     CentreLines();
     ShadowMarks(WhiteBrush, {Apex(), Q(P3)});
     MainLabels();
@@ -269,7 +265,7 @@ void Step7() {
     Text16_10Page2();
 }
 void Step8() {
-    Line(SectionCirclePen, Q(P13), XY(P28, P10));
+    Line(SectionCirclePen, Q(P13), DeviceXY(P28, P10));
     FullCircle(Length4);
     ShadowMarks(0, {Q(P29), Q(P30)});
 }
@@ -283,7 +279,7 @@ void Step9() {
     PlanNumbers(4);
 }
 void Step10() {
-    Line(SectionCirclePen, Q(P14), XY(P31, P11));
+    Line(SectionCirclePen, Q(P14), DeviceXY(P31, P11));
     FullCircle(Length5);
     ShadowMarks(0, {Q(P32), Q(P33)});
 }
@@ -408,17 +404,17 @@ void Step23() {
     ShadowMarks(0, {Q(P50), OnAxis(P51), Q(P51)});
 }
 void Step24() {
-    VertexShadow(P52, XY(P19, P10), P19);
+    VertexShadow(P52, DeviceXY(P19, P10), P19);
     Line(BuildPen, Q(P20), Q(P52));
     ShadowMarks(0, {OnAxis(P52), Q(P52)});
 }
 void Step25() {
-    VertexShadow(P53, XY(P20, P11), P20);
+    VertexShadow(P53, DeviceXY(P20, P11), P20);
     Line(BuildPen, Q(P52), Q(P53));
     ShadowMarks(0, {Q(P52), OnAxis(P53), Q(P53)});
 }
 void Step26() {
-    VertexShadow(P54, XY(P21, P11), P21);
+    VertexShadow(P54, DeviceXY(P21, P11), P21);
     Line(BuildPen, Q(P53), Q(P54));
     ShadowMarks(0, {Q(P53), OnAxis(P54), Q(P54)});
 }

@@ -142,19 +142,13 @@ void ComputeHouse() {
     CopyTableToDevice(0, 99);
 }
 
-void Polygon(std::initializer_list<int> corners) {
-    POINT pts[8];
-    int n = 0;
-    for (int i : corners) pts[n++] = QuadPts[i];
-    ::Polygon(ScreenDC, pts, n);
-}
-void GableWall() { Polygon({P1, P48, A, B, P53, P2}); }
-void Ground() { Polygon({P1, P2, P73, CStar, BStar, AStar, DStar}); }
-void FrontWall() { Polygon({D, P76, P47, P48}); }
-void ChimneyFace() { Polygon({P31, E, F, P32}); }
-void Roof() { Polygon({P31, P32, P84, FStar, EStar}); }
-void FlueOwn() { Polygon({P44, P45, FlueLow, P43}); }
-void FlueCast() { Polygon({P43, P85, FlueLow}); }
+void GableWall() { PolygonOf({Q(P1), Q(P48), Q(A), Q(B), Q(P53), Q(P2)}); }
+void Ground() { PolygonOf({Q(P1), Q(P2), Q(P73), Q(CStar), Q(BStar), Q(AStar), Q(DStar)}); }
+void FrontWall() { PolygonOf({Q(D), Q(P76), Q(P47), Q(P48)}); }
+void ChimneyFace() { PolygonOf({Q(P31), Q(E), Q(F), Q(P32)}); }
+void Roof() { PolygonOf({Q(P31), Q(P32), Q(P84), Q(FStar), Q(EStar)}); }
+void FlueOwn() { PolygonOf({Q(P44), Q(P45), Q(FlueLow), Q(P43)}); }
+void FlueCast() { PolygonOf({Q(P43), Q(P85), Q(FlueLow)}); }
 
 void Outline(int pen) {
     Path(pen, {Q(P0), Q(P1), Q(P2)});
@@ -178,9 +172,6 @@ void LightSign() {
     Path(SignPen, {Q(P51), Q(P52), DeviceXY(P51, P52)});
     NameLabels({{Q(P51).x, Q(P51).y, 2, -17, "s"}, {Q(P51).x, Q(P52).y, 2, 3, "s'"}});
 }
-void Marks(std::initializer_list<int> points) {
-    for (int i : points) Dots({Q(i)}, 2.5);
-}
 
 void Step0() {
     SetCaption("    16.9   Тень  здания");
@@ -193,20 +184,20 @@ void Step1() {
     SelectSlot(BuildPen);
     SelectSlot(WhiteBrush);
     Path({Q(B), Q(Bp), Q(P8)});
-    Marks({B, P8, Bp});
+    Dots({Q(B), Q(P8), Q(Bp)}, 2.5);
 }
 void Step2() {
     Path({Q(A), Q(Ap), Q(Cp), Q(C)});
-    Marks({A, C, Ap, Cp, Bp});
+    Dots({Q(A), Q(C), Q(Ap), Q(Cp), Q(Bp)}, 2.5);
 }
 void Step3() {
     Path({Q(Ap), Q(P62), Q(P19)});
-    Marks({P19, Ap, P62});
+    Dots({Q(P19), Q(Ap), Q(P62)}, 2.5);
 }
 void Step4() {
     Line(Q(P62), Q(P65));
     Line(Q(Cp), Q(P66));
-    Marks({P62, Cp});
+    Dots({Q(P62), Q(Cp)}, 2.5);
 }
 // Steps 5-7: the shadow of a roof point by its ray and its foot's
 // horizontal.
@@ -214,7 +205,7 @@ void ShadowStep(int point, int foot, int star, std::initializer_list<OffsetLabel
     Line(RayPen, Q(point), Q(star));
     Line(Q(foot), Q(star));
     SelectSlot(BuildPen);
-    Marks({star, point, foot});
+    Dots({Q(star), Q(point), Q(foot)}, 2.5);
     NameLabels(labels);
 }
 void Step5() {
@@ -231,11 +222,11 @@ void Step7() {
 }
 void Step8() {
     Path(BuildPen, {Q(AStar), Q(BStar), Q(CStar)});
-    Marks({AStar, BStar, CStar});
+    Dots({Q(AStar), Q(BStar), Q(CStar)}, 2.5);
 }
 void Step9() {
     Line(Q(CStar), Q(P73));
-    Marks({CStar});
+    Dots({Q(CStar)}, 2.5);
     NameLabels({{Q(P10).x, Q(P10).y, -20, -35, "a"},
                 {Q(P11).x, Q(P11).y, -42, -50, "b"},
                 {Q(A).x, Q(P1).y, -20, -50, "d"},
@@ -244,7 +235,7 @@ void Step9() {
 void Step10() {
     Line(RayPen, Q(P1), Q(DStar));
     Line(BuildPen, Q(AStar), Q(DStar));
-    Marks({AStar, DStar, P1});
+    Dots({Q(AStar), Q(DStar), Q(P1)}, 2.5);
     NameLabels({{Q(DStar).x, Q(DStar).y, -14, 4, "D*"},
                 {Q(AStar).x, Q(AStar).y, -18, -29, "a*"},
                 {Q(P1).x, Q(P1).y, 40, -17, "d*"}});
@@ -261,7 +252,7 @@ void Step11() {
     Path(BuildPen, {Q(A), Q(Ap), Q(Cp), Q(C)});
     Path({Q(B), Q(Bp), Q(P8)});
     Line(Q(Cp), Q(P66));
-    Marks({AStar, DStar, P1, BStar, CStar, B, P8, Bp, Cp, C, Ap});
+    Dots({Q(AStar), Q(DStar), Q(P1), Q(BStar), Q(CStar), Q(B), Q(P8), Q(Bp), Q(Cp), Q(C), Q(Ap)}, 2.5);
     NameLabels({{Q(Bp).x, Q(Bp).y, -4, 4, "B'"},
                 {Q(Cp).x, Q(Cp).y, -4, 4, "C'"},
                 {Q(AStar).x, Q(AStar).y, -18, -29, "a*"},
@@ -270,13 +261,13 @@ void Step11() {
 void Step12() {
     Line(RayPen, Q(DStar), Q(D));
     SelectSlot(BuildPen);
-    Marks({D, DStar});
+    Dots({Q(D), Q(DStar)}, 2.5);
     NameLabels({{Q(D).x, Q(D).y, -18, -3, "D"}});
 }
 void Step13() {
     Line(RayPen, Q(P19), Q(P86));
     Line(BuildPen, Q(D), Q(P86));
-    Marks({D, P86, P19});
+    Dots({Q(D), Q(P86), Q(P19)}, 2.5);
 }
 void Step14() {
     SelectSlot(AxisPen);
@@ -284,7 +275,7 @@ void Step14() {
     FrontWall();
     SelectSlot(BuildPen);
     SelectSlot(WhiteBrush);
-    Marks({D});
+    Dots({Q(D)}, 2.5);
 }
 void Step15() {
     SelectSlot(AxisPen);
@@ -301,59 +292,59 @@ void Step15() {
     SelectSlot(WhiteBrush);
     Path(BuildPen, {Q(B), Q(Bp), Q(P8)});
     Line(Q(A), Q(Ap));
-    Marks({D, A, Ap, Bp, P8, B, AStar, BStar, DStar, P1, P2, P19, C});
+    Dots({Q(D), Q(A), Q(Ap), Q(Bp), Q(P8), Q(B), Q(AStar), Q(BStar), Q(DStar), Q(P1), Q(P2), Q(P19), Q(C)}, 2.5);
     WhiteRectPx(Sx(320), 0, ScreenWidth, Sy(130));
     Text16_9Page2();
 }
 void Step16() {
     Path(BuildPen, {Q(P31), Q(P77), Q(P78)});
-    Marks({P31, P77, P78});
+    Dots({Q(P31), Q(P77), Q(P78)}, 2.5);
 }
 void Step17() {
     Path({Q(P78), Q(Ep), Q(P31)});
-    Marks({P31, Ep, P78, E});
+    Dots({Q(P31), Q(Ep), Q(P78), Q(E)}, 2.5);
     NameLabels({{Q(Ep).x, Q(Ep).y, -4, 3, "E'"}, {Q(E).x, Q(E).y, -15, -1, "E"}});
 }
 void Step18() {
     Line(RayPen, Q(Ep), Q(Lp));
     Line(BuildPen, Q(Lp), Q(P8));
-    Marks({Lp, Ep, P8});
+    Dots({Q(Lp), Q(Ep), Q(P8)}, 2.5);
     NameLabels({{Q(Lp).x, Q(Lp).y, 7, -15, "L'"}});
 }
 void Step19() {
     Line(Q(Lp), Q(L));
-    Marks({L, Lp});
+    Dots({Q(L), Q(Lp)}, 2.5);
     NameLabels({{Q(L).x, Q(L).y, 4, 12, "L"}});
 }
 void Step20() {
     Line(Q(P31), Q(L));
-    Marks({L, P31});
+    Dots({Q(L), Q(P31)}, 2.5);
 }
 void Step21() {
     Line(RayPen, Q(E), Q(EStar));
     SelectSlot(BuildPen);
-    Marks({E, EStar});
+    Dots({Q(E), Q(EStar)}, 2.5);
     NameLabels({{Q(EStar).x, Q(EStar).y, -4, 4, "E*"}});
 }
 void Step22() {
     Line(Q(P32), Q(P82));
-    Marks({P32});
+    Dots({Q(P32)}, 2.5);
     Dots({Q(P82)}, 1.8);
 }
 void Step23() {
     Line(RayPen, Q(F), Q(FStar));
     Line(AxisPen, Q(FStar), Q(FStar, 60, 0));
     SelectSlot(BuildPen);
-    Marks({F, FStar});
+    Dots({Q(F), Q(FStar)}, 2.5);
     NameLabels({{Q(F).x, Q(F).y, -15, 8, "F"}, {Q(FStar).x, Q(FStar).y, 43, -17, "F*"}});
 }
 void Step24() {
     Line(Q(EStar), Q(FStar));
-    Marks({EStar, FStar});
+    Dots({Q(EStar), Q(FStar)}, 2.5);
 }
 void Step25() {
     Line(Q(FStar), Q(P84));
-    Marks({FStar});
+    Dots({Q(FStar)}, 2.5);
 }
 void Step26() {
     SelectSlot(AxisPen);
@@ -363,7 +354,7 @@ void Step26() {
     SelectSlot(WhiteBrush);
     Line(BuildPen, Q(P32), Q(P82));
     Dots({Q(P82)}, 1.8);
-    Marks({FStar, EStar, P31, P32, E});
+    Dots({Q(FStar), Q(EStar), Q(P31), Q(P32), Q(E)}, 2.5);
 }
 void Step27() {
     SelectSlot(OutlinePen);
@@ -372,7 +363,7 @@ void Step27() {
     Line(RayPen, Q(E), Q(EStar));
     SelectSlot(BuildPen);
     SelectSlot(WhiteBrush);
-    Marks({P31, P32, E, F, EStar});
+    Dots({Q(P31), Q(P32), Q(E), Q(F), Q(EStar)}, 2.5);
     NameLabels({{Q(F).x, Q(F).y, -15, 8, "F"}});
 }
 void Step28() {
