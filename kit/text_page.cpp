@@ -388,7 +388,8 @@ bool PrintPageRuns(const PageRun* runs, int count, const PageFont& body, const R
 bool PrintPageRunsShifted(const PageRun* runs, int count, const PageFont& body, const RunFonts& fonts,
                           double shift) {
     if (TextHidden) return false;
-    const PageFont italic = {body.height, 0, 3}, bold = {body.height, 0, 1};
+    const PageFont italic = {fonts.italic > 0 ? ScaledFontHeight(fonts.italic) : body.height, 0, 3};
+    const PageFont bold = {body.height, 0, 1};
     const PageFont sign = {ScaledFontHeight(fonts.sign), 1, 0};
     const PageFont index = {ScaledFontHeight(fonts.index), 0, 0};
     const PageFont index2 = {ScaledFontHeight(fonts.index2), 0, 0};
