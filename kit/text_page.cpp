@@ -418,7 +418,8 @@ bool PrintPageRunsShifted(const PageRun* runs, int count, const PageFont& body, 
     PageFont faces[4];
     for (int k = 0; k < 4; ++k)
         faces[k] = {ScaledFontHeight(fonts.faces[k].h), fonts.faces[k].face, fonts.faces[k].style};
-    const PageFont italic = {body.height, 0, 3}, bold = {body.height, 0, 1};
+    const PageFont italic = {fonts.italic > 0 ? ScaledFontHeight(fonts.italic) : body.height, 0, 3};
+    const PageFont bold = {body.height, 0, 1};
     const PageFont sign = {ScaledFontHeight(fonts.sign), 1, 0};
     const PageFont index = {ScaledFontHeight(fonts.index), 0, 0};
     const PageFont index2 = {ScaledFontHeight(fonts.index2), 0, 0};

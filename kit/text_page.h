@@ -383,6 +383,8 @@ struct RunFonts {
     double index = 14, index2 = 15, indexDrop = 10;
     double ring = 3;      // the degree ring's radius (times ScaleY)
     int rulePen = 185;    // ThinPen 4
+    // The italic runs' height (times TextScaleY); 0: the body's height.
+    double italic = 0;
     // The fonts of the runs Face1 to Face4 (a page whose names, signs and
     // indices come in more heights than the ones above).
     RunFace faces[4] = {};

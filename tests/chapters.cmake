@@ -242,3 +242,8 @@ morlin_chapter_tests(ch16g ch16 PAGE_WIDTHS)
 # Chapter 16, items 24 and 25: their pages inside the right margin, the
 # points their constructions find and what the steps leave on the screen.
 morlin_chapter_tests(ch16h ch16 PAGE_WIDTHS)
+
+# Chapter 16, illustrations 16.6-16.10: every text page measured at the 4:3
+# window sizes, and what the steps of the shadow constructions leave on the
+# screen.
+morlin_chapter_tests(ch16b ch16 PAGE_WIDTHS)

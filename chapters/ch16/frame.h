@@ -220,11 +220,11 @@ void IndexLabels(std::initializer_list<OffsetLabel> labels);
 
 // The text pages: running text 19 pixels high up to ScaleY 1.2, then
 // trunc(19 * TextScaleY), and trunc(18 * TextScaleY) above 1.65; names in
-// italic, Greek capitals in the Symbol face at 19, indices upright 12 or 13,
-// nine units below the line.
+// italic and Greek capitals in the Symbol face at trunc(19 * TextScaleY)
+// whatever the band, indices upright 12 or 13, nine units below the line.
 constexpr HeightRule ShadowPageBody = Banded12Height(19, 19, 19, 18);
-constexpr RunFonts ShadowRuns13 = {19, 0, 13, 12, 9, 3, 185};
-constexpr RunFonts ShadowRuns12 = {19, 0, 12, 13, 9, 3, 185};
+constexpr RunFonts ShadowRuns13 = {19, 0, 13, 12, 9, 3, 185, 19};
+constexpr RunFonts ShadowRuns12 = {19, 0, 12, 13, 9, 3, 185, 19};
 
 // ========================================== illustrations 16.11 to 16.13
 // A label at entry i of the device copy plus a design offset.

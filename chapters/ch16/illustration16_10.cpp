@@ -1,0 +1,487 @@
+// Illustration 16.10: the shadow of a cone on a hexagonal prism lying
+// beside it, in two views, by ray sections.  Steps 0-7: the cone's shadow
+// on the horizontal plane and its own shadow, and the point 3 where the
+// shadow passes onto the prism's lower face.  Steps 8-14: horizontal planes
+// through the prism's edges cut the cone in circles; the tangents to them
+// parallel to the shadow's contour give the break points 4-7; the shadows
+// are painted in the plan.  Steps 15-21: the break points carried up to the
+// front view.  Steps 22-28: the prism's own cast shadow.  Step 29: the
+// finished drawing alone with all three pages.
+#include "chapters/ch16/ch16_6.h"
+
+#include <cmath>
+
+namespace {
+
+const Drawing d(DesignUnits);
+
+// Entries by the numbers of the construction: P0 the left end of the axis
+// X (y 225), P1, P2 the light sign, P3 = C' and P4 (P4.x the base's left
+// end, P4.y the apex height), P5 (P5.x the base's right end), P6 the
+// centre of the near hexagon P7-P12 in the front view, P13, P14 the cone's
+// right contour at the heights of P10 and P11, P15-P18 the near base in
+// plan and P19-P22 the far one, P25 = C*1, P27 = 1' and P26 = 2', P28 and
+// P31 (their x) with P29, P30, P32, P33 on the two section circles, P34 =
+// 3', P36 = 7', P37 = 4', P38 = 6', P39 = 5', P35 and P40-P46 the other
+// meetings, P50-P54 the shadows of the prism's vertices, P60-P62 the
+// corners of the prism's shadow.
+enum : int {
+    P0, P1, P2, P3, P4, P5, P6, P7, P8, P9, P10, P11, P12, P13, P14, P15, P16, P17, P18, P19, P20, P21, P22,
+    P25 = 25, P26, P27, P28, P29, P30, P31, P32, P33, P34, P35, P36, P37, P38, P39, P40, P41, P42, P43, P44, P45,
+    P46, P50 = 50, P51, P52, P53, P54, P60 = 60, P61, P62,
+};
+
+double& Radius = Length1;
+double K3, K4, K5, K6;
+
+Pt OnAxis(int i) { return DeviceXY(i, P0); }
+Pt Apex() { return DeviceXY(P3, P4); }
+// The shadow on the horizontal plane of a point with the front view (x,
+// yFront) and the plan (x, yPlan).
+void ShadowOnPlan(int into, double x, double yFront, double yPlan) {
+    const double sx = x + (ty[P0] - yFront);
+    d.Set(into, sx, yPlan - (sx - x));
+}
+
+void Compute() {
+    const double s = 1.2;
+    Radius = 50 * s;
+    const double hex = 0.8 * Radius;
+    d.Set(P0, 15, 225);
+    d.Set(P1, tx[P0] + 35, ty[P0] - 30);
+    d.Set(P2, tx[P0], ty[P0] + 30);
+    d.Set(P3, tx[P0] + Radius + 45 * s, ty[P0] + 4.25 * Radius);
+    d.Set(P4, tx[P3] - Radius, ty[P0] - 3.5 * Radius);
+    d.Set(P5, tx[P3] + Radius, ty[P0]);
+    d.Set(P6, tx[P3] + 170 * s, ty[P0] - hex * std::cos(30 * Pi / 180));
+    d.Set(P7, tx[P6] + hex, ty[P6]);
+    d.Set(P8, tx[P6] + hex * std::cos(60 * Pi / 180), ty[P0]);
+    d.Set(P9, 2 * tx[P6] - tx[P8], ty[P0]);
+    d.Set(P10, tx[P6] - hex, ty[P6]);
+    d.Set(P11, tx[P9], 2 * ty[P6] - ty[P9]);
+    d.Set(P12, tx[P8], ty[P11]);
+    const double contour = (ty[P4] - ty[P0]) / (tx[P3] - tx[P5]);
+    d.Meet(P13, P5, contour, P10, 0);
+    d.Meet(P14, P5, contour, P11, 0);
+    d.Set(P15, tx[P7], ty[P0] + 200 * s);
+    d.Set(P16, tx[P8], ty[P15] + 10 * s);
+    K3 = d.Slope(P16, P15);
+    PointAtX(d, P17, P15, K3, tx[P9]);
+    PointAtX(d, P18, P15, K3, tx[P10]);
+    d.Set(P19, tx[P3] - 15 * s, (ty[P3] + ty[P0]) / 2);
+    K4 = d.Slope(P19, P18);
+    d.Meet(P22, P15, K4, P19, K3);
+    d.Meet(P21, P16, K4, P19, K3);
+    d.Meet(P20, P17, K4, P19, K3);
+    const double cx = tx[P3] + (ty[P0] - ty[P4]);
+    d.Set(P25, cx, ty[P3] - (cx - tx[P3]));
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    TangentPointsFromPoint(tx[P3], ty[P3], Radius, tx[P25], ty[P25], &x1, &y1, &x2, &y2);
+    d.Set(P27, x1, y1);
+    d.Set(P26, x2, y2);
+    K5 = d.Slope(P25, P26);
+    K6 = d.Slope(P25, P27);
+    // The sections by the horizontal planes through the edges P10 and P11:
+    // circles of the cone's radius at those heights, and on each the
+    // contact points of the tangents parallel to 2'-C*1 and 1'-C*1.
+    d.Set(P28, 2 * tx[P3] - tx[P13], ty[P10]);
+    Length4 = tx[P3] - tx[P28];
+    IntersectLineCircle(tx[P3], ty[P3], Length4, tx[P3], ty[P3], -1 / K5);
+    d.TakeA(P29);
+    IntersectLineCircle(tx[P3], ty[P3], Length4, tx[P3], ty[P3], -1 / K6);
+    d.TakeB(P30);
+    d.Set(P31, 2 * tx[P3] - tx[P14], ty[P11]);
+    Length5 = tx[P3] - tx[P31];
+    IntersectLineCircle(tx[P3], ty[P3], Length5, tx[P3], ty[P3], -1 / K5);
+    d.TakeA(P32);
+    IntersectLineCircle(tx[P3], ty[P3], Length5, tx[P3], ty[P3], -1 / K6);
+    d.TakeB(P33);
+    d.Meet(P34, P27, K6, P20, K4);
+    d.Meet(P35, P26, K5, P20, K4);
+    d.Meet(P36, P29, K5, P19, K4);
+    d.Meet(P37, P30, K6, P19, K4);
+    d.Meet(P38, P32, K5, P20, K4);
+    d.Meet(P39, P33, K6, P20, K4);
+    d.Meet(P40, P32, K5, P21, K4);
+    d.Meet(P41, P33, K6, P21, K4);
+    d.Meet(P42, P27, K6, P19, K4);
+    d.Meet(P43, P26, K5, P19, K4);
+    d.Meet(P44, P27, K6, P15, K4);
+    d.Meet(P45, P26, K5, P15, K4);
+    // 7''-6'' in the front view meets the cone's right contour.
+    const Pt seven = {tx[P36], ty[P10]};
+    const Pt m = ::Meet(seven, (ty[P10] - ty[P11]) / (tx[P36] - tx[P38]), d.Stored(P5), contour);
+    d.Set(P46, m);
+    ShadowOnPlan(P50, tx[P7], ty[P7], ty[P15]);
+    ShadowOnPlan(P51, tx[P12], ty[P12], ty[P16]);
+    ShadowOnPlan(P52, tx[P19], ty[P10], ty[P19]);
+    ShadowOnPlan(P53, tx[P20], ty[P11], ty[P20]);
+    ShadowOnPlan(P54, tx[P21], ty[P11], ty[P21]);
+    d.Meet(P60, P51, K4, P27, K6);
+    d.Meet(P61, P51, K4, P26, K5);
+    d.Meet(P62, P16, d.Slope(P16, P50), P15, K4);
+    CopyTableToDevice(0, 99);
+}
+
+// The front views of the break points: 3'' on the axis, 4'' and 7'' at the
+// height of P10, 5'' and 6'' at that of P11.
+Pt Front(int plan, int level) { return DeviceXY(plan, level); }
+Pt F3() { return OnAxis(P34); }
+Pt F4() { return Front(P37, P10); }
+Pt F5() { return Front(P39, P11); }
+Pt F6() { return Front(P38, P11); }
+Pt F7() { return Front(P36, P10); }
+
+void FullCircle(double r) { EllipseOutline(Q(P3), Sx(r), Sy(r)); }
+void BasePie() {
+    BoxArc(BoxCurve::Pie, tx[P3], ty[P3], Radius, Radius, Q(P27), Q(P26));
+}
+void PlanCentreLines() {
+    Line(CentrePen, Dev(tx[P3], ty[P3] + Radius + 5), Dev(tx[P3], ty[P3] - Radius - 5));
+    Line(Dev(tx[P4] - 5, ty[P3]), Dev(tx[P5] + 5, ty[P3]));
+}
+void CentreLines() {
+    PlanCentreLines();
+    Line(Dev(tx[P3], ty[P0] + 20), Dev(tx[P3], ty[P4] - 5));
+}
+void RaySign() {
+    Line(SignPen, OnAxis(P1), DeviceXY(P2, P1));
+    Line(OnAxis(P1), Q(P2));
+}
+void Hexagon() {
+    SelectSlot(WhiteBrush);
+    PolygonOf({Q(P7), Q(P8), Q(P9), Q(P10), Q(P11), Q(P12)});
+}
+void FrontEdges() {
+    Line(OnAxis(P9), OnAxis(P5));
+    Line(Q(P10), Q(P13));
+    Line(Q(P11), Q(P14));
+}
+void ConeFront() { Path({OnAxis(P4), Apex(), OnAxis(P5), OnAxis(P4)}); }
+void MainLabels() {
+    NameLabels({{Apex().x, Apex().y, -27, -7, "C''"},
+                {Q(P3).x, Q(P3).y, -20, 3, "C'"},
+                {Q(P2).x, Q(P1).y, 2, -17, "s''"},
+                {Q(P2).x, Q(P2).y, 2, -2, "s'"}});
+}
+void StarLabels() {
+    NameLabels({{Q(P25).x, Q(P0).y, -7, -24, "C*"}, {Q(P25).x, Q(P25).y, 7, -7, "C*"}});
+    IndexLabels({{Q(P25).x, Q(P0).y, 4, -15, "2"}, {Q(P25).x, Q(P25).y, 17, 3, "1"}});
+}
+// The numbers of the points in the plan and in the front view found so
+// far, written again where a painted shadow or an erased line went over
+// them.
+void PlanNumbers(int upTo) {
+    NumberLabels({{Q(P27).x, Q(P27).y, 8, -6, "1'"}, {Q(P26).x, Q(P26).y, -17, -10, "2'"}});
+    if (upTo >= 3) NumberLabels({{Q(P34).x, Q(P34).y, 10, -10, "3'"}});
+    if (upTo >= 4) NumberLabels({{Q(P37).x, Q(P37).y, 15, 28, "4'"}});
+    if (upTo >= 7)
+        NumberLabels({{Q(P39).x, Q(P39).y, 6, -10, "5'"},
+                      {Q(P38).x, Q(P38).y, 3, -20, "6'"},
+                      {Q(P36).x, Q(P36).y, -35, -17, "7'"}});
+}
+void FrontBaseNumbers() {
+    NumberLabels({{Q(P27).x, Q(P0).y, -17, 3, "1''"}, {Q(P26).x, Q(P0).y, -17, 3, "2''"}});
+}
+void Leaders() {
+    Path(AxisPen, {Q(P37), Q(P37, 10, 45), Q(P37, 30, 45)});
+    Line(Q(P36), Q(P36, -40, 0));
+}
+
+void Step0() {
+    SetCaption("    16.10   Тень  конуса  на  призме");
+    Compute();
+    SelectSlot(WhiteBrush);
+    Line(AxisPen, Q(P0), Dev(455, ty[P0]));
+    RaySign();
+    SelectSlot(OutlinePen);
+    FullCircle(Radius);
+    ConeFront();
+    Hexagon();
+    FrontEdges();
+    Path({Q(P15), Q(P16), Q(P17), Q(P18)});
+    Path({Q(P18), Q(P19), Q(P22), Q(P15)});
+    Line(Q(P16), Q(P21));
+    Line(Q(P17), Q(P20));
+    Path(HiddenPen, {OnAxis(P20), DeviceXY(P19, P10), DeviceXY(P20, P11), DeviceXY(P14, P11)});
+    Line(DeviceXY(P19, P10), Q(P13));
+    CentreLines();
+    ShadowMarks(WhiteBrush, {Apex(), Q(P3)});
+    MainLabels();
+    Text16_10Page1();
+}
+void Step1() {
+    Line(LinkPen, OnAxis(P25), Q(P25));
+    Line(RayPen, Apex(), OnAxis(P25));
+    Line(Q(P3), Q(P25));
+    ShadowMarks(0, {OnAxis(P25), Q(P25), Apex(), Q(P3)});
+    StarLabels();
+}
+void Step2() {
+    Line(BuildPen, Q(P25), Q(P26));
+    Line(Q(P25), Q(P27));
+    ShadowMarks(0, {Q(P25), Q(P26), Q(P27)});
+    PlanNumbers(2);
+}
+void Step3() {
+    Line(Q(P26), Q(P3));
+    Line(Q(P27), Q(P3));
+    ShadowMarks(0, {Q(P26), Q(P27), Q(P3)});
+}
+void Links1And2(int pen) {
+    Line(pen, Q(P26), OnAxis(P26));
+    Line(Q(P27), OnAxis(P27));
+}
+void Step4() {
+    Links1And2(LinkPen);
+    Line(HiddenPen, OnAxis(P26), Apex());
+    Line(BuildPen, OnAxis(P27), Apex());
+    ShadowMarks(0, {Q(P27), OnAxis(P27), Q(P26), OnAxis(P26), Apex()});
+    FrontBaseNumbers();
+}
+// Step 5: the two links painted out; the numbers beside them are written
+// again so that no letter keeps a white cut.
+void Step5() {
+    Links1And2(ErasePen);
+    PlanNumbers(2);
+    FrontBaseNumbers();
+}
+void OwnShadows() {
+    SelectSlot(AxisPen);
+    SelectSlot(OwnBrush);
+    BasePie();
+    PolygonOf({Apex(), OnAxis(P5), OnAxis(P27)});
+}
+void Step6() {
+    OwnShadows();
+    Line(RayPen, Q(P3), Q(P25));
+    PlanCentreLines();
+    Line(OutlinePen, Apex(), OnAxis(P5));
+    ShadowMarks(WhiteBrush, {Q(P3), Q(P26), Q(P27), Apex(), Q(P25), OnAxis(P27)});
+}
+void Step7() {
+    Dots({Q(P34), Q(P35)}, 2.5);
+    PlanNumbers(3);
+    Text16_10Page2();
+}
+void Step8() {
+    Line(SectionCirclePen, Q(P13), DeviceXY(P28, P10));
+    FullCircle(Length4);
+    ShadowMarks(0, {Q(P29), Q(P30)});
+}
+void Step9() {
+    Line(SectionPen, Q(P29), Q(P36));
+    Line(Q(P30), Q(P37));
+    Line(DottedPen, Q(P35), Q(P36));
+    Line(Q(P34), Q(P37));
+    Path(AxisPen, {Q(P37), Q(P37, 10, 45), Q(P37, 30, 45)});
+    ShadowMarks(0, {Q(P34), Q(P35), Q(P29), Q(P30), Q(P36), Q(P37)});
+    PlanNumbers(4);
+}
+void Step10() {
+    Line(SectionCirclePen, Q(P14), DeviceXY(P31, P11));
+    FullCircle(Length5);
+    ShadowMarks(0, {Q(P32), Q(P33)});
+}
+void Step11() {
+    Line(SectionPen, Q(P32), Q(P40));
+    Line(Q(P33), Q(P41));
+    Line(AxisPen, Q(P36), Q(P36, -40, 0));
+    Line(BuildPen, Q(P36), Q(P38));
+    Line(Q(P37), Q(P39));
+    ShadowMarks(0, {Q(P32), Q(P33), Q(P38), Q(P39), Q(P40), Q(P41), Q(P36)});
+    PlanNumbers(7);
+}
+void FacePolygon() { PolygonOf({Q(P15), Q(P16), Q(P21), Q(P22)}); }
+void Step12() {
+    SelectSlot(AxisPen);
+    SelectSlot(OwnBrush);
+    FacePolygon();
+    ShadowMarks(WhiteBrush, {Q(P40), Q(P41)});
+}
+void PlanShadow() {
+    PolygonOf({Q(P26), Q(P27), Q(P42), Q(P37), Q(P39), Q(P41), Q(P40), Q(P38), Q(P36), Q(P43)});
+}
+void Step13() {
+    SelectSlot(AxisPen);
+    SelectSlot(CastBrush);
+    PlanShadow();
+    SelectSlot(OwnBrush);
+    BasePie();
+    SelectSlot(OutlinePen);
+    BoxArc(BoxCurve::Arc, tx[P3], ty[P3], Radius, Radius, Q(P27), Q(P26));
+    Line(Q(P19), Q(P18));
+    Line(Q(P20), Q(P17));
+    Line(Q(P21), Q(P16));
+    Line(Q(P22), Q(P15));
+    SelectSlot(SectionCirclePen);
+    FullCircle(Length4);
+    FullCircle(Length5);
+    Line(RayPen, Q(P3), Q(P25));
+    PlanCentreLines();
+    Line(SectionPen, Q(P32), Q(P40));
+    Line(Q(P33), Q(P41));
+    Line(Q(P29), Q(P36));
+    Line(Q(P30), Q(P37));
+    Leaders();
+    ShadowMarks(WhiteBrush, {Q(P32), Q(P33), Q(P38), Q(P39), Q(P40), Q(P41), Q(P34), Q(P35), Q(P29), Q(P30), Q(P36),
+                             Q(P37), Q(P29), Q(P30), Q(P3), Q(P26), Q(P27)});
+    PlanNumbers(7);
+}
+void BeyondTriangle() { PolygonOf({Q(P44), Q(P25), Q(P45)}); }
+void Step14() {
+    SelectSlot(AxisPen);
+    SelectSlot(CastBrush);
+    BeyondTriangle();
+    Line(OutlinePen, Q(P22), Q(P15));
+    Line(RayPen, Q(P3), Q(P25));
+    ShadowMarks(WhiteBrush, {Q(P25), Q(P3)});
+    StarLabels();
+}
+void Step15() {
+    Line(LinkPen, Q(P34), Q(P34, 0, -25));
+    Line(F3(), {F3().x, F3().y + Sy(20)});
+    ShadowMarks(0, {Q(P34), F3()});
+    NumberLabels({{F3().x, F3().y, 4, -18, "3''"}});
+}
+// Steps 16-19: a break point carried up from the plan by its link.
+void CarryUp(int plan, Pt front, double above, double below) {
+    Line(LinkPen, Q(plan), Q(plan, 0, -above));
+    Line(front, {front.x, front.y + Sy(below)});
+    ShadowMarks(0, {front, Q(plan)});
+}
+void Step16() {
+    CarryUp(P37, F4(), 75, 20);
+    NumberLabels({{F4().x, F4().y, -14, -17, "4''"}});
+}
+void Step17() {
+    CarryUp(P39, F5(), 50, 26);
+    NumberLabels({{F5().x, F5().y, -2, -18, "5''"}});
+}
+void Step18() {
+    CarryUp(P38, F6(), 50, 20);
+    NumberLabels({{F6().x, F6().y, -10, -18, "6''"}});
+}
+void Step19() {
+    CarryUp(P36, F7(), 50, 20);
+    NumberLabels({{F7().x, F7().y, -17, -17, "7''"}});
+}
+void Step20() {
+    Line(F7(), F6());
+    Path({F5(), F4(), F3()});
+    Dots({F7(), F6(), F5(), F4(), F3()}, 2.5);
+}
+void FrontShadow() { PolygonOf({F3(), F4(), F5(), F6(), Q(P46), OnAxis(P5)}); }
+void Step21() {
+    SelectSlot(AxisPen);
+    SelectSlot(CastBrush);
+    FrontShadow();
+    Line(OutlinePen, OnAxis(P9), OnAxis(P5));
+    Line(Q(P10), Q(P13));
+    Line(LinkPen, F6(), {F6().x, F6().y + Sy(20)});
+    ShadowMarks(WhiteBrush, {F7(), F6(), F5(), F4(), F3()});
+    NumberLabels({{F3().x, F3().y, 4, -18, "3''"},
+                  {F5().x, F5().y, -2, -18, "5''"},
+                  {F6().x, F6().y, -10, -18, "6''"},
+                  {F7().x, F7().y, -17, -17, "7''"},
+                  {F4().x, F4().y, -15, -17, "4''"}});
+}
+// Steps 22-26: the shadow of a vertex of the prism by its two rays.
+void VertexShadow(int shadow, Pt front, int plan) {
+    Line(LinkPen, OnAxis(shadow), Q(shadow));
+    Line(RayPen, front, OnAxis(shadow));
+    Line(Q(plan), Q(shadow));
+}
+void Step22() {
+    VertexShadow(P50, Q(P7), P15);
+    Line(BuildPen, Q(P16), Q(P50));
+    ShadowMarks(0, {OnAxis(P50), Q(P50)});
+    Text16_10Page3();
+}
+void Step23() {
+    VertexShadow(P51, Q(P12), P16);
+    Line(BuildPen, Q(P50), Q(P51));
+    ShadowMarks(0, {Q(P50), OnAxis(P51), Q(P51)});
+}
+void Step24() {
+    VertexShadow(P52, DeviceXY(P19, P10), P19);
+    Line(BuildPen, Q(P20), Q(P52));
+    ShadowMarks(0, {OnAxis(P52), Q(P52)});
+}
+void Step25() {
+    VertexShadow(P53, DeviceXY(P20, P11), P20);
+    Line(BuildPen, Q(P52), Q(P53));
+    ShadowMarks(0, {Q(P52), OnAxis(P53), Q(P53)});
+}
+void Step26() {
+    VertexShadow(P54, DeviceXY(P21, P11), P21);
+    Line(BuildPen, Q(P53), Q(P54));
+    ShadowMarks(0, {Q(P53), OnAxis(P54), Q(P54)});
+}
+void Step27() {
+    Line(Q(P54), Q(P51));
+    Dots({Q(P51), Q(P54)}, 2.5);
+}
+void PrismShadow() {
+    PolygonOf({Q(P62), Q(P50), Q(P51), Q(P60), Q(P25), Q(P61), Q(P54), Q(P53), Q(P52), Q(P20), Q(P22)});
+}
+void Step28() {
+    SelectSlot(AxisPen);
+    SelectSlot(CastBrush);
+    PrismShadow();
+    Path(OutlinePen, {Q(P15), Q(P22)});
+    Line(Q(P18), Q(P15));
+    Line(Q(P19), Q(P22));
+    Line(RayPen, Q(P3), Q(P25));
+    Line(Q(P21), Q(P54));
+    Line(Q(P20), Q(P53));
+    Line(Q(P19), Q(P52));
+    Line(Q(P16), Q(P51));
+    Line(Q(P15), Q(P50));
+    Line(LinkPen, OnAxis(P50), Q(P50));
+    ShadowMarks(WhiteBrush, {Q(P50), Q(P52), Q(P53), Q(P51), Q(P54)});
+    StarLabels();
+    PlanNumbers(7);
+}
+// Step 29: the finished drawing alone, with its three pages.
+void Step29() {
+    ClearScreen();
+    SelectSlot(AxisPen);
+    SelectSlot(CastBrush);
+    PrismShadow();
+    FrontShadow();
+    PlanShadow();
+    Line(Q(P0), Dev(455, ty[P0]));
+    SelectSlot(OwnBrush);
+    BasePie();
+    FacePolygon();
+    PolygonOf({Apex(), OnAxis(P5), OnAxis(P27)});
+    SelectSlot(OutlinePen);
+    SelectSlot(WhiteBrush);
+    FullCircle(Radius);
+    Line(Q(P15), Q(P22));
+    Line(Q(P16), Q(P21));
+    Line(Q(P17), Q(P20));
+    Line(Q(P18), Q(P19));
+    Line(Q(P18), Q(P15));
+    Line(Q(P19), Q(P22));
+    ConeFront();
+    Hexagon();
+    FrontEdges();
+    CentreLines();
+    RaySign();
+    MainLabels();
+    Text16_10Page1();
+    Text16_10Page2();
+    Text16_10Page3();
+}
+
+const StepRoutine Steps[] = {
+    Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,
+    Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19,
+    Step20, Step21, Step22, Step23, Step24, Step25, Step26, Step27, Step28, Step29,
+};
+
+}  // namespace
+
+void Illustration16_10() { RunStep(Steps); }

@@ -1,0 +1,546 @@
+// Illustration 16.7: the shadows of a cone and of a cylinder in two views,
+// for the standard light.  Scene 1 (steps 0-9): an oblique cone whose
+// apex's shadow on the horizontal plane is imaginary; tangents from it
+// bound the shadow, which breaks on the axis at 3 and 4 and ends on the
+// frontal plane at K*; then the own shadow.  Scene 2 (steps 10-20, after a
+// cleared screen): the same for a right cone.  Scene 3 (steps 21-30, beside
+// it): a right cylinder, the shadow of its top circle on the frontal plane
+// traced point by point (steps 26-27 seven times), then as a curve and
+// filled.  Steps 31-35 draw nothing.
+#include "chapters/ch16/ch16_6.h"
+
+#include <cmath>
+
+namespace {
+
+const Drawing d(DesignUnits);
+
+// Entries by the numbers of the construction: P0 is the left end of the
+// axis X in every scene; P1, P2 the light sign.  Scene 1: P3 the base
+// centre in plan, P4 = K' the apex, P5, P6 the contour tangents' contact
+// points, P7, P8 the base ends in the front view (P7.y the apex height,
+// P7 = K''), P9 = (K*)1, P10, P11 the contact points of the tangents from
+// it, P12 = K*2, P13, P14 the breaks on the axis, P15 where P9-P10 meets
+// K'-P5.  Scene 2: P3 = S', P4 = S'' (P4.x, P5.x the base ends), P6 =
+// (S*)1, P7, P8 the contact points, P9 = S*2, P10, P11 the breaks.  Scene
+// 3 (entries 20-29): P20 = C', P21, P22 the sides in the front view (P21.y
+// the top), P23 = (C*)1, P24, P25 the tangent points parallel to the ray
+// (E' = A', B' = D'), P26, P27 those of the shadow circle, P28 = D*, P29
+// where the plan ray through P24 meets the axis.
+enum : int { P0, P1, P2, P3, P4, P5, P6, P7, P8, P9, P10, P11, P12, P13, P14, P15 };
+enum : int { P20 = 20, P21, P22, P23, P24, P25, P26, P27, P28, P29 };
+
+// The base radius, kept from step 0 for the second cone and set again at
+// step 21.
+double& Radius = Length1;
+
+Pt OnAxis(double x) { return {x, Q(P0).y}; }
+Pt AxisBelow(int i) { return OnAxis(Q(i).x); }
+double AxisX(int i, int j) {
+    IntersectLines(tx[i], ty[i], d.Slope(i, j), tx[P0], ty[P0], 0);
+    return LineIsectX;
+}
+void Tangents(int centre, int from, int first, int second) {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    TangentPointsFromPoint(tx[centre], ty[centre], Radius, tx[from], ty[from], &x1, &y1, &x2, &y2);
+    d.Set(first, x1, y1);
+    d.Set(second, x2, y2);
+}
+
+void RaySign() {
+    Line(SignPen, AxisBelow(P1), {Q(P2).x, Q(P1).y});
+    Line(AxisBelow(P1), Q(P2));
+}
+void SignLabels() {
+    NameLabels({{Q(P2).x, Q(P1).y, 2, -17, "s''"}, {Q(P2).x, Q(P2).y, 2, -2, "s'"}});
+}
+void BaseArc(BoxCurve kind, int from, int to) { BoxArc(kind, tx[P3], ty[P3], Radius, Radius, Q(from), Q(to)); }
+
+// --------------------------------------------------------- scene 1
+void ComputeScene1() {
+    const double s = 1.25;
+    d.Set(P0, 20, 360);
+    d.Set(P1, 60, 330);
+    d.Set(P2, 30, 390);
+    d.Set(P3, tx[P0] + 130 * s, ty[P0] + 75 * s);
+    Radius = 50 * s;
+    d.Set(P4, tx[P3] + 120 * s, ty[P3] + 55 * s);
+    Tangents(P3, P4, P5, P6);
+    ty[P6] -= 2;
+    d.Set(P7, tx[P3] - Radius, ty[P0] - 180 * s);
+    d.Set(P8, tx[P3] + Radius, ty[P0]);
+    const double kx = tx[P4] + (ty[P0] - ty[P7]);
+    d.Set(P9, kx, ty[P4] - (kx - tx[P4]));
+    Tangents(P3, P9, P10, P11);
+    ty[P11] -= 1;
+    ty[P10] -= 2;
+    const double rx = tx[P4] + (ty[P4] - ty[P0]);
+    d.Set(P12, rx, rx - tx[P4] + ty[P7]);
+    d.Set(P13, AxisX(P9, P11), ty[P0]);
+    d.Set(P14, AxisX(P9, P10), ty[P0]);
+    d.Meet(P15, P9, d.Slope(P9, P10), P4, d.Slope(P4, P5));
+    CopyTableToDevice(0, 99);
+}
+
+Pt K2() { return {Q(P4).x, Q(P7).y}; }
+
+void Cone1Outline() {
+    SelectSlot(OutlinePen);
+    BaseArc(BoxCurve::Arc, P5, P6);
+    Line(Q(P4), Q(P5));
+    Line(Q(P4), Q(P6));
+}
+
+void Scene1Step0() {
+    SetCaption("    16.7   Тень  конуса,  цилиндра");
+    ComputeScene1();
+    Line(AxisPen, Q(P0), Dev(600, ty[P0]));
+    RaySign();
+    Cone1Outline();
+    Path({AxisBelow(P7), K2(), AxisBelow(P8), AxisBelow(P7)});
+    SelectSlot(HiddenPen);
+    BaseArc(BoxCurve::Arc, P6, P5);
+    Line(LinkPen, K2(), {K2().x, K2().y + Sy(20)});
+    Line(Q(P4), Q(P4, 0, -20));
+    ShadowMarks(WhiteBrush, {Q(P4), K2()});
+    SignLabels();
+    NameLabels({{Q(P4).x, K2().y, -30, -8, "K ''"}, {Q(P4).x, Q(P4).y, -6, 4, "K '"}});
+    Text16_7Page1();
+}
+void Scene1Step1() {
+    Line(RayPen, K2(), AxisBelow(P9));
+    Line(Q(P4), Q(P9));
+    Line(LinkPen, Q(P9), AxisBelow(P9));
+    ShadowMarks(WhiteBrush, {AxisBelow(P9), Q(P9)});
+    NameLabels({{Q(P9).x, Q(P9).y, -10, -24, "(K*)"}, {Q(P9).x, Q(P0).y, -6, 4, "(K*)"}});
+    IndexLabels({{Q(P9).x, Q(P9).y, 7, -14, "1"}, {Q(P9).x, Q(P0).y, 11, 14, "2"}});
+}
+void TangentNumbers() {
+    NumberLabels({{Q(P10).x, Q(P10).y, -14, -14, "1'"}, {Q(P11).x, Q(P11).y, -8, 5, "2'"}});
+}
+void Scene1Step2() {
+    Line(BuildPen, Q(P9), Q(P10));
+    Line(Q(P9), Q(P11));
+    ShadowMarks(WhiteBrush, {Q(P9), Q(P10), Q(P11, 0, 0.5)});
+    TangentNumbers();
+}
+void Scene1Step3() {
+    Path(LinkPen, {Q(P9), Q(P12), AxisBelow(P12)});
+    ShadowMarks(WhiteBrush, {Q(P9), Q(P12), AxisBelow(P12)});
+    NameLabels({{Q(P12).x, Q(P12).y, -6, -24, "K*"}, {Q(P12).x, Q(P0).y, -6, 4, "K*"}});
+    IndexLabels({{Q(P12).x, Q(P12).y, 7, -14, "2"}, {Q(P12).x, Q(P0).y, 7, 14, "1"}});
+}
+void Scene1Step4() {
+    Line(BuildPen, Q(P13), Q(P12));
+    Line(Q(P14), Q(P12));
+    ShadowMarks(WhiteBrush, {Q(P13), Q(P14), Q(P12)});
+    NumberLabels({{Q(P13).x, Q(P0).y, -4, -19, "4"}, {Q(P14).x, Q(P0).y, -2, 4, "3"}});
+}
+void Scene1Step5() {
+    PolygonOf(AxisPen, CastBrush, {Q(P10), Q(P14), Q(P12), Q(P13), Q(P11)});
+    Line(Q(P0), Dev(600, ty[P0]));
+    SelectSlot(ErasePen);
+    SelectSlot(WhiteBrush);
+    BoxEllipse(tx[P3], ty[P3], Radius, Radius);
+    PolygonOf({Q(P5), Q(P6), Q(P4)});
+    Cone1Outline();
+    SelectSlot(HiddenPen);
+    BaseArc(BoxCurve::Arc, P6, P5);
+    Line(Q(P10), Q(P15));
+    Line(BuildPen, Q(P11), Q(P9));
+    ShadowMarks(WhiteBrush, {Q(P10), Q(P11, 0, 0.5), Q(P13), Q(P14), Q(P12), AxisBelow(P9), Q(P9), AxisBelow(P12),
+                             Q(P4)});
+    TangentNumbers();
+}
+void Scene1Step6() {
+    Line(BuildPen, Q(P11), Q(P4));
+    Line(HiddenPen, Q(P10), Q(P4));
+    ShadowMarks(WhiteBrush, {Q(P4), Q(P10), Q(P11, 0, 0.5)});
+}
+void Scene1Step7() {
+    SelectSlot(OwnEdgePen);
+    SelectSlot(OwnBrush);
+    BaseArc(BoxCurve::Chord, P5, P11);
+    PolygonOf({Q(P11), Q(P4), Q(P5)});
+    SelectSlot(HiddenPen);
+    BaseArc(BoxCurve::Arc, P6, P5);
+    Line(Q(P10), Q(P15));
+    SelectSlot(OutlinePen);
+    BaseArc(BoxCurve::Arc, P5, P6);
+    Line(Q(P5), Q(P4));
+    ShadowMarks(WhiteBrush, {Q(P4), Q(P10), Q(P11, 0, 0.5)});
+}
+void Scene1Step8() {
+    Line(LinkPen, Q(P11), AxisBelow(P11));
+    Line(Q(P10), AxisBelow(P10));
+    Line(BuildPen, AxisBelow(P10), K2());
+    Line(HiddenPen, AxisBelow(P11), K2());
+    ShadowMarks(WhiteBrush, {Q(P10), Q(P11, 0, 0.5), K2(), AxisBelow(P11), AxisBelow(P10)});
+    NumberLabels({{Q(P10).x, Q(P0).y, -16, 3, "1''"}, {Q(P11).x, Q(P0).y, -16, 3, "2''"}});
+}
+void Scene1Step9() {
+    PolygonOf(OwnEdgePen, OwnBrush, {AxisBelow(P10), K2(), AxisBelow(P8)});
+    Path(OutlinePen, {K2(), AxisBelow(P8), AxisBelow(P10)});
+    ShadowMarks(WhiteBrush, {AxisBelow(P10), K2()});
+}
+
+// --------------------------------------------------------- scene 2
+void ComputeScene2() {
+    const double s = 1.3;
+    d.Set(P0, 20, 340);
+    d.Set(P1, 60, 310);
+    d.Set(P2, 30, 370);
+    d.Set(P3, tx[P0] + 130 * s, ty[P0] + 100 * s);
+    d.Set(P4, tx[P3] - Radius, ty[P0] - 150 * s);
+    d.Set(P5, tx[P3] + Radius, ty[P0]);
+    const double x6 = tx[P3] + (ty[P0] - ty[P4]);
+    d.Set(P6, x6, ty[P3] - (x6 - tx[P3]));
+    Tangents(P3, P6, P7, P8);
+    tx[P7] -= 1;
+    d.Set(P9, tx[P3] + (ty[P6] - ty[P4]), ty[P6]);
+    d.Set(P10, AxisX(P6, P7), ty[P0]);
+    d.Set(P11, AxisX(P6, P8), ty[P0]);
+    CopyTableToDevice(0, 99);
+}
+
+Pt Apex() { return {Q(P3).x, Q(P4).y}; }
+
+void PlanCentreLines2() {
+    Line(CentrePen, Dev(tx[P4] - 5, ty[P3]), Dev(tx[P5] + 5, ty[P3]));
+    Line(Dev(tx[P3], ty[P3] + Radius + 5), Dev(tx[P3], ty[P3] - Radius - 5));
+}
+void BaseOutline2() {
+    SelectSlot(OutlinePen);
+    EllipseOutline(Q(P3), Sx(Radius), Sy(Radius));
+}
+
+void Scene2Step10() {
+    ComputeScene2();
+    ClearScreen();
+    Line(AxisPen, Q(P0), Dev(790, ty[P0]));
+    RaySign();
+    BaseOutline2();
+    Path({AxisBelow(P4), Apex(), AxisBelow(P5), AxisBelow(P4)});
+    Line(CentrePen, Dev(tx[P3], ty[P0] + 5), Dev(tx[P3], ty[P4] - 10));
+    PlanCentreLines2();
+    ShadowMarks(WhiteBrush, {Apex(), Q(P3)});
+    SignLabels();
+    NameLabels({{Q(P3).x, Q(P3).y, -16, 3, "S'"}, {Q(P3).x, Apex().y, -24, -8, "S''"}});
+    Text16_7Page2();
+}
+void Scene2Step11() {
+    Line(RayPen, Q(P3), Q(P6));
+    Line(Apex(), AxisBelow(P6));
+    Line(LinkPen, AxisBelow(P6), Q(P6));
+    ShadowMarks(WhiteBrush, {Q(P6), AxisBelow(P6), Q(P3)});
+    NameLabels({{Q(P6).x, Q(P6).y, -10, -24, "(S*)"}, {Q(P6).x, Q(P0).y, -6, 4, "(S*)"}});
+    IndexLabels({{Q(P6).x, Q(P6).y, 4, -14, "1"}, {Q(P6).x, Q(P0).y, 8, 14, "2"}});
+}
+void Scene2Step12() {
+    Line(BuildPen, Q(P7), Q(P6));
+    Line(Q(P8), Q(P6));
+    ShadowMarks(WhiteBrush, {Q(P7), Q(P8)});
+    NumberLabels({{Q(P7).x, Q(P7).y, 7, -4, "2'"}, {Q(P8).x, Q(P8).y, -16, -11, "1'"}});
+}
+void Scene2Step13() {
+    Line(LinkPen, Q(P6), Q(P9));
+    ShadowMarks(WhiteBrush, {Q(P6), Q(P9)});
+    NameLabels({{Q(P9).x, Q(P9).y, -5, -24, "S*"}});
+    IndexLabels({{Q(P9).x, Q(P9).y, 5, -14, "2"}});
+}
+// Steps 14 and 15 draw in the construction pen and the white brush that
+// step 13's marks left.
+void Scene2Step14() {
+    Dots({Q(P10), Q(P11)}, 2.5);
+    NumberLabels({{Q(P10).x, Q(P0).y, 0, 3, "4"}, {Q(P11).x, Q(P0).y, -7, -18, "3"}});
+}
+void Scene2Step15() {
+    Line(Q(P10), Q(P9));
+    Line(Q(P11), Q(P9));
+    Dots({Q(P10), Q(P11), Q(P9)}, 2.5);
+}
+void Scene2Step16() {
+    PolygonOf(AxisPen, CastBrush, {Q(P8), Q(P11), Q(P9), Q(P10), Q(P7)});
+    Line(Q(P0), Dev(790, ty[P0]));
+    SelectSlot(OutlinePen);
+    SelectSlot(WhiteBrush);
+    BoxEllipse(tx[P3], ty[P3], Radius, Radius);
+    PlanCentreLines2();
+    Line(RayPen, Q(P3), Q(P6));
+    Line(BuildPen, Q(P6), Q(P11));
+    ShadowMarks(WhiteBrush, {Q(P10), Q(P11), Q(P9), Q(P6), AxisBelow(P6), Q(P7), Q(P8), Q(P3)});
+    NameLabels({{Q(P3).x, Q(P3).y, -16, 3, "S'"}});
+}
+void Scene2Step17() {
+    Line(BuildPen, Q(P7), Q(P3));
+    Line(Q(P8), Q(P3));
+    ShadowMarks(WhiteBrush, {Q(P7), Q(P8), Q(P3)});
+}
+void Scene2Step18() {
+    SelectSlot(OwnEdgePen);
+    SelectSlot(OwnBrush);
+    BoxArc(BoxCurve::Pie, tx[P3], ty[P3], Radius, Radius, Q(P7), Q(P8));
+    Line(RayPen, Q(P3), Q(P6));
+    PlanCentreLines2();
+    SelectSlot(WhiteBrush);
+    BaseOutline2();
+    ShadowMarks(WhiteBrush, {Q(P7), Q(P8), Q(P3), Q(P6)});
+}
+void Scene2Step19() {
+    Line(LinkPen, Q(P7), AxisBelow(P7));
+    Line(Q(P8), AxisBelow(P8));
+    Line(HiddenPen, AxisBelow(P8), Apex());
+    Line(BuildPen, AxisBelow(P7), Apex());
+    ShadowMarks(WhiteBrush, {Q(P7), Q(P8), AxisBelow(P7), AxisBelow(P8), Apex()});
+    NumberLabels({{Q(P7).x, Q(P0).y, -16, 3, "2''"}, {Q(P8).x, Q(P0).y, -16, 3, "1''"}});
+}
+void Scene2Step20() {
+    PolygonOf(OwnEdgePen, OwnBrush, {AxisBelow(P7), Apex(), AxisBelow(P5)});
+    Path(OutlinePen, {Apex(), AxisBelow(P5), AxisBelow(P7)});
+    ShadowMarks(WhiteBrush, {Apex(), AxisBelow(P7)});
+}
+
+// --------------------------------------------------------- scene 3
+void ComputeScene3() {
+    const double s = 1.25;
+    Radius = 50 * s;
+    d.Set(P20, tx[P0] + 400 * s, ty[P0] + 90 * s);
+    d.Set(P21, tx[P20] - Radius, ty[P0] - 150 * s);
+    d.Set(P22, tx[P20] + Radius, ty[P0]);
+    const double x23 = tx[P20] + (ty[P0] - ty[P21]);
+    d.Set(P23, x23, ty[P20] - (x23 - tx[P20]));
+    EllipsePointsWithSlope(tx[P20], ty[P20], Radius, Radius, -1);
+    d.Set(P24, IsectAX - 0.5, IsectAY - 0.5);
+    d.Set(P25, IsectBX - 1, IsectBY - 1);
+    EllipsePointsWithSlope(tx[P23], ty[P23], Radius, Radius, -1);
+    d.Set(P26, IsectAX - 0.5, IsectAY - 0.5);
+    d.Set(P27, IsectBX - 1, IsectBY - 1);
+    const double x28 = 1 + tx[P25] + (ty[P25] - ty[P0]);
+    d.Set(P28, x28, x28 - tx[P25] + ty[P21]);
+    d.Set(P29, tx[P24] + (ty[P24] - ty[P0]), ty[P0]);
+    CopyTableToDevice(0, 99);
+}
+
+Pt C2() { return {Q(P20).x, Q(P21).y}; }
+Pt Top(int i) { return {Q(i).x, Q(P21).y}; }
+Pt DStar() { return Q(P28); }
+
+void CylinderOutline() {
+    SelectSlot(OutlinePen);
+    EllipseOutline(Q(P20), Sx(Radius), Sy(Radius));
+    Path({AxisBelow(P21), Top(P21), Top(P22), AxisBelow(P22), AxisBelow(P21)});
+}
+void CylinderCentreLines() {
+    Line(CentrePen, Dev(tx[P20], ty[P0] + 5), Dev(tx[P20], ty[P21] - 10));
+    Line(Dev(tx[P21] - 10, ty[P20]), Dev(tx[P22] + 5, ty[P20]));
+    Line(Dev(tx[P20], ty[P20] + Radius + 5), Dev(tx[P20], ty[P20] - Radius - 5));
+}
+void GeneratorMarks() {
+    ShadowMarks(WhiteBrush, {AxisBelow(P24), AxisBelow(P25), Top(P24), Top(P25), Q(P24), Q(P25)});
+}
+void CylinderLabels() {
+    NameLabels({{Q(P20).x, Q(P20).y, -20, 4, "С'"}, {Q(P20).x, Q(P21).y, -24, -20, "С''"}});
+}
+void TangentLabels() {
+    NameLabels({{Q(P24).x, Q(P24).y, -54, -12, "E' = A'"}, {Q(P25).x, Q(P25).y, 6, -2, "B' = D'"}});
+}
+void GeneratorLabels() {
+    NameLabels({{Q(P24).x, Q(P0).y, -22, 3, "A''"},
+                {Q(P25).x, Q(P0).y, 5, 3, "B''"},
+                {Q(P24).x, Q(P21).y, -8, -21, "E''"},
+                {Q(P25).x, Q(P21).y, -5, -21, "D''"}});
+}
+void DStarLabels() {
+    NameLabels({{Q(P28).x, Q(P28).y, 4, -21, "D*"}});
+    IndexLabels({{Q(P28).x, Q(P28).y, 17, -11, "2"}});
+    NumberLabels({{Q(P28).x, Q(P0).y, 7, 3, "1"}});
+}
+
+void Scene3Step21() {
+    ComputeScene3();
+    CylinderOutline();
+    CylinderCentreLines();
+    ShadowMarks(WhiteBrush, {Q(P20), C2()});
+    CylinderLabels();
+    WhiteRectPx(0, 0, ScreenWidth, Sy(100));
+    Text16_7Page3();
+}
+// The rays of the top centre and the shadow of the top circle on the
+// horizontal plane, wholly imaginary.
+void TopCircleShadow() {
+    Line(RayPen, C2(), AxisBelow(P23));
+    Line(Q(P20), Q(P23));
+    Line(LinkPen, AxisBelow(P23), Q(P23));
+    Path(AxisPen, {AxisBelow(P23), {Q(P23).x + Sx(15), Q(P0).y + Sy(40)}, {Q(P23).x + Sx(50), Q(P0).y + Sy(40)}});
+    SelectSlot(BuildPen);
+    EllipseOutline(Q(P23), Sx(Radius), Sy(Radius));
+}
+void TopCentreLabels() {
+    NameLabels({{Q(P23).x, Q(P23).y, -10, -24, "(C*)"}, {Q(P23).x, Q(P0).y, 20, 16, "(C*)"}});
+    IndexLabels({{Q(P23).x, Q(P23).y, 4, -14, "1"}, {Q(P23).x, Q(P0).y, 33, 26, "2"}});
+}
+void Scene3Step22() {
+    TopCircleShadow();
+    ShadowMarks(WhiteBrush, {Q(P20), C2(), AxisBelow(P23), Q(P23)});
+    TopCentreLabels();
+}
+void ParallelTangents() {
+    Line(RayPen, Q(P24), Q(P26));
+    Line(Q(P25), Q(P27));
+}
+void Scene3Step23() {
+    ParallelTangents();
+    ShadowMarks(WhiteBrush, {Q(P24), Q(P25)});
+    TangentLabels();
+}
+void Generators() {
+    Line(LinkPen, Q(P24), AxisBelow(P24));
+    Line(Q(P25), AxisBelow(P25));
+    Line(HiddenPen, AxisBelow(P24), Top(P24));
+    Line(BuildPen, AxisBelow(P25), Top(P25));
+}
+void Scene3Step24() {
+    Generators();
+    GeneratorMarks();
+    GeneratorLabels();
+}
+void Scene3Step25() {
+    Line(RayPen, Top(P25), DStar());
+    Line(LinkPen, AxisBelow(P28), DStar());
+    ShadowMarks(WhiteBrush, {AxisBelow(P25), AxisBelow(P28), DStar()});
+    DStarLabels();
+    Angle4 = -29;
+    Angle1 = 40;
+    ScratchI = 0;
+}
+
+// One point of the top circle at Angle1 half-degrees, in plan, and its
+// shadow on the frontal plane (design units).
+Pt TopPoint(double angle) {
+    const double t = angle * Pi / 360;
+    return {tx[P20] + Radius * std::cos(t), ty[P20] + Radius * std::sin(t)};
+}
+Pt FrontShadow(Pt plan) {
+    const double x = plan.x + (plan.y - ty[P0]);
+    return {x, x - plan.x + ty[P21]};
+}
+// The construction of one point: links, rays, dots (or all of it again in
+// white).
+void PointConstruction(bool erase) {
+    const Pt w14 = {WorkX14, WorkY14}, w15 = {WorkX15, WorkY15};
+    const Pt plan = Dev(w14), front = Dev(WorkX14, ty[P21]), shadow = Dev(w15), foot = Dev(WorkX15, ty[P0]);
+    SelectSlot(erase ? ErasePen : LinkPen);
+    Line(plan, Dev(WorkX14, WorkY14 - 20));
+    Line(front, Dev(WorkX14, ty[P21] + 20));
+    Line(foot, shadow);
+    SelectSlot(erase ? ErasePen : RayPen);
+    SelectSlot(erase ? WhiteBrush : RedBrush);
+    Line(plan, foot);
+    Line(front, shadow);
+    Dots({plan, front}, 2);
+    if (!erase) Dots({shadow}, 2);
+}
+void Scene3Step26() {
+    const Pt w = TopPoint(Angle1), shadow = FrontShadow(w);
+    WorkX14 = w.x;
+    WorkY14 = w.y;
+    WorkX15 = shadow.x;
+    WorkY15 = shadow.y;
+    PointConstruction(false);
+}
+// Step 27 paints the point's construction out, draws again what the white
+// lines crossed (the axis, the rays, links and generators of the scene, the
+// shadow points found so far) and the cylinder, then sends the next press
+// back to step 26 for the next point while points are left.
+void Scene3Step27() {
+    PointConstruction(true);
+    Line(AxisPen, Dev(tx[P21] - 10, ty[P0]), Dev(790, ty[P0]));
+    TopCircleShadow();
+    ParallelTangents();
+    Line(RayPen, Top(P25), DStar());
+    Line(LinkPen, AxisBelow(P28), DStar());
+    Generators();
+    Dots(RayPen, RedBrush, {}, 2);
+    for (double a = 40; a >= Angle1; a += Angle4) Dots({Dev(FrontShadow(TopPoint(a)))}, 2);
+    CylinderOutline();
+    Line(BuildPen, AxisBelow(P25), Top(P25));
+    ShadowMarks(WhiteBrush, {AxisBelow(P24), AxisBelow(P25), Top(P24), Top(P25), Q(P24), Q(P25), C2(), AxisBelow(P28),
+                             DStar()});
+    TopCentreLabels();
+    DStarLabels();
+    GeneratorLabels();
+    TangentLabels();
+    CylinderLabels();
+    if (ScratchI < 11) {
+        StepIndex -= 2;
+        Angle1 += Angle4;
+        ScratchI += 2;
+    }
+}
+// Step 28: the shadow of the top circle on the frontal plane, from D* to
+// the right side, and the outline of the whole cast shadow in PolyBuf
+// (design units).
+void Scene3Step28() {
+    PolyBuf[0] = Trunc(tx[P28]);
+    PolyBuf[1] = Trunc(ty[P28]);
+    Angle1 = 87;
+    for (ScratchI = 2; ScratchI <= 494; ScratchI += 2, Angle1 -= 1) {
+        const Pt shadow = FrontShadow(TopPoint(Angle1));
+        PolyBuf[ScratchI] = Trunc(shadow.x);
+        PolyBuf[ScratchI + 1] = Trunc(shadow.y);
+    }
+    const double closing[][2] = {{tx[P22], ty[P0]},       {tx[P29], ty[P0]},      {tx[P24], ty[P24]},
+                                 {tx[P25], ty[P25]},      {tx[P28] + 1, ty[P0]}, {tx[P28] + 1, ty[P28]}};
+    for (int k = 0; k < 6; ++k) {
+        PolyBuf[2 * (248 + k)] = Trunc(closing[k][0]);
+        PolyBuf[2 * (248 + k) + 1] = Trunc(closing[k][1]);
+    }
+    SelectSlot(BuildPen);
+    DrawPolyBufScaled(247, 0);
+    ShadowMarks(WhiteBrush, {Q(P28), C2()});
+}
+void Scene3Step29() {
+    WhiteRectPx(Sx(tx[P21] - 10), Sy(ty[P21] - 20), ScreenWidth, ScreenHeight);
+    SelectSlot(AxisPen);
+    SelectSlot(CastBrush);
+    FillPolyBufScaled(253, 0);
+    DrawPolyBufScaled(253, 0);
+    Line(Dev(tx[P21] - 10, ty[P0]), Dev(790, ty[P0]));
+    SelectSlot(OutlinePen);
+    SelectSlot(WhiteBrush);
+    BoxEllipse(tx[P20], ty[P20], Radius, Radius);
+    Path({AxisBelow(P21), Top(P21), Top(P22), AxisBelow(P22), AxisBelow(P21)});
+    CylinderCentreLines();
+    Line(HiddenPen, AxisBelow(P24), Top(P24));
+    Line(RayPen, Top(P25), DStar());
+    Line(LinkPen, Q(P24), AxisBelow(P24));
+    Line(Q(P25), AxisBelow(P25));
+    SelectSlot(WhiteBrush);
+    Line(BuildPen, AxisBelow(P25), Top(P25));
+    const Pt breakFoot = {Sx(tx[P28] + 1), Q(P0).y}, breakTop = Dev(tx[P28] + 1, ty[P28]);
+    ShadowMarks(WhiteBrush, {Q(P20), C2(), Q(P24), Q(P25), AxisBelow(P24), AxisBelow(P25), Top(P24), Top(P25),
+                             breakFoot, breakTop});
+    CylinderLabels();
+    DStarLabels();
+    GeneratorLabels();
+    TangentLabels();
+}
+void Scene3Step30() {
+    PolygonOf(OwnEdgePen, OwnBrush, {AxisBelow(P25), Top(P25), Top(P22), AxisBelow(P22)});
+    Path(OutlinePen, {Top(P25), Top(P22), AxisBelow(P22), AxisBelow(P25)});
+    Line(RayPen, Top(P25), DStar());
+    ShadowMarks(WhiteBrush, {AxisBelow(P25), Top(P25), DStar()});
+}
+
+const StepRoutine Steps[] = {
+    Scene1Step0,  Scene1Step1,  Scene1Step2,  Scene1Step3,  Scene1Step4,  Scene1Step5,  Scene1Step6,
+    Scene1Step7,  Scene1Step8,  Scene1Step9,  Scene2Step10, Scene2Step11, Scene2Step12, Scene2Step13,
+    Scene2Step14, Scene2Step15, Scene2Step16, Scene2Step17, Scene2Step18, Scene2Step19, Scene2Step20,
+    Scene3Step21, Scene3Step22, Scene3Step23, Scene3Step24, Scene3Step25, Scene3Step26, Scene3Step27,
+    Scene3Step28, Scene3Step29, Scene3Step30, nullptr,      nullptr,      nullptr,      nullptr,
+    nullptr,
+};
+
+}  // namespace
+
+void Illustration16_7() { RunStep(Steps); }

@@ -1,0 +1,647 @@
+// Illustration 16.8: the shadow of a segment on the surface of a cone.
+// Scene 1 (steps 0-13, the left half): a vertical segment AB beside a cone
+// on the horizontal plane; its shadow on the cone, an arc of a hyperbola in
+// the front view, is found point by point with horizontal circular
+// sections.  Scene 2 (steps 14-25, beside it): a segment perpendicular to
+// the frontal plane; its shadow on a second cone is the section by the ray
+// plane through AB, an ellipse in the plan.  Scene 3 (steps 26-38, after a
+// cleared screen): a segment in general position and a cone in axonometry,
+// the shadow on the cone by reverse rays, one pass per generator (steps
+// 35-36 five times).
+#include "chapters/ch16/ch16_6.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const Drawing d(DesignUnits);
+
+// ------------------------------------------------- scenes 1 and 2, two views
+// P0 is the left end of the axis X (y 310); S1, S2 the plan and front view
+// of the cone's apex and base centre; S0 the imaginary shadow of the apex
+// on the horizontal plane, Sv its real one on the frontal plane; T1, T2 the
+// contact points of the tangents from S0 to the base (T1 the one of larger
+// x); Break1, Break2 where those tangents' shadows meet the axis.
+enum : int {
+    P0, SignUp, SignDown, S1, S2, BaseL, BaseR, S0, T1, T2, Sv, Break1, Break2,
+    // scene 1
+    A2, B2, AB1, Cut, K1, K2, Mid, Sec2Low, Sec2Top, Cut3, Cut4, K2Mirror,
+    // scene 2
+    A1 = A2, B1 = B2, AB2 = AB1, BStar = Cut, Front1 = K1, Front2 = K2, Centre = Mid,
+};
+
+constexpr double Scale = 1.3;
+// The cone's base radius and the slope of the left generator in the front
+// view; the radii of the sections of scene 1; the section of scene 2 (its
+// ends x36, x37 and the ellipse's semi-axes R3 along x and R4 along y).
+double Radius, GeneratorSlope, R3, R4, R5, R6, Y1, Y2, Y3, Y4, X36, X37;
+
+// The cone of either scene about the plan centre (x, 440); the apex's
+// shadows and the tangents to the base.
+void ComputeCone(double x) {
+    d.Set(P0, 20, 310);
+    d.Set(SignUp, 60, 280);
+    d.Set(SignDown, 30, 340);
+    Radius = 55 * Scale;
+    d.Set(S1, x, 440);
+    d.Set(S2, x, 310 - 150 * Scale);
+    d.Set(BaseL, x - Radius, 310);
+    d.Set(BaseR, x + Radius, 310);
+    d.Meet(S0, S2, 1, P0, 0);
+    d.Set(S0, tx[S0], ty[S1] - (tx[S0] - tx[S1]));
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    TangentPointsFromPoint(tx[S1], ty[S1], Radius, tx[S0], ty[S0], &x1, &y1, &x2, &y2);
+    d.Set(T1, x1 - 1, y1);
+    d.Set(T2, x2, y2);
+    d.Set(Sv, tx[S2] + (ty[S0] - ty[S2]), ty[S0]);
+    d.Meet(Break1, T1, d.Slope(T1, S0), P0, 0);
+    d.Meet(Break2, T2, d.Slope(T2, S0), P0, 0);
+    GeneratorSlope = (ty[S2] - 310) / (tx[S1] - tx[BaseL]);
+}
+
+// The x where the cone's left generator in the front view reaches y.
+double LeftGeneratorX(double y) { return tx[S2] + (y - ty[S2]) / GeneratorSlope; }
+// A point of the axis X below or above a device x.
+Pt OnAxis(double x) { return {x, Q(P0).y}; }
+Pt AtY(int i, double designY) { return {Q(i).x, Sy(designY)}; }
+
+void ComputeScene1() {
+    ComputeCone(20 + 130 * Scale);
+    d.Set(A2, 117.5 + 20 * Scale, 310);
+    d.Set(B2, tx[A2], ty[S2] + 35 * Scale);
+    d.Set(AB1, tx[A2], ty[S1] + Radius + 20 * Scale);
+    IntersectLineCircle(tx[S1], ty[S1], Radius, tx[AB1], ty[AB1], -1);
+    d.TakeA(Cut);
+    d.Meet(K1, AB1, -1, S1, d.Slope(S1, T1));
+    const double k5 = (ty[S2] - 310) / (tx[S1] - tx[T1]);
+    d.Set(K2, tx[K1], ty[S2] + (tx[K1] - tx[S1]) * k5);
+    d.Meet(Mid, AB1, -1, S1, 1);
+    R3 = std::hypot(tx[Mid] - tx[S1], ty[Mid] - ty[S1]);
+    Y1 = ty[S2] - R3 * GeneratorSlope;
+    d.Set(Sec2Low, tx[S1], ty[AB1] - (tx[S1] - tx[AB1]));
+    R4 = ty[Sec2Low] - ty[S1];
+    Y2 = ty[S2] - R4 * GeneratorSlope;
+    d.Set(Sec2Top, tx[S1], Y2);
+    Y3 = Y2 - 20 * Scale;
+    R5 = tx[S1] - LeftGeneratorX(Y3);
+    IntersectLineCircle(tx[S1], ty[S1], R5, tx[AB1], ty[AB1], -1);
+    d.TakeA(Cut3);
+    Y4 = Y2 + 20 * Scale;
+    R6 = tx[S1] - LeftGeneratorX(Y4);
+    IntersectLineCircle(tx[S1], ty[S1], R6, tx[AB1], ty[AB1], -1);
+    d.TakeA(Cut4);
+    d.Set(K2Mirror, 2 * tx[Mid] - tx[K1], ty[K2]);
+    CopyTableToDevice(0, 99);
+}
+
+void ComputeScene2() {
+    ComputeCone(20 + 400 * Scale);
+    d.Set(AB2, tx[BaseL] - 10 * Scale, 310 - 140 * Scale);
+    d.Set(A1, tx[AB2], 310);
+    d.Set(B1, tx[AB2], ty[S1] + Radius + 20 * Scale);
+    const double depth = 310 - ty[AB2];
+    d.Set(BStar, tx[AB2] + depth, ty[B1] - depth);
+    d.Meet(Front1, AB2, 1, S2, GeneratorSlope);
+    d.Meet(Front2, AB2, 1, S2, -GeneratorSlope);
+    Lerp(d, Centre, Front1, Front2, 0.5);
+    X36 = LeftGeneratorX(ty[Centre]);
+    X37 = 2 * tx[S1] - X36;
+    R3 = tx[S1] - X36;
+    R4 = std::sqrt(std::max(0.0, R3 * R3 - (tx[Centre] - tx[S1]) * (tx[Centre] - tx[S1])));
+    CopyTableToDevice(0, 99);
+}
+
+// Circles about the plan centre of the cone, outlines only.
+void BaseOutline() { EllipseOutline(Q(S1), Sx(Radius), Sy(Radius)); }
+void SectionCircle(double r) { EllipseOutline(Q(S1), Sx(r), Sy(r)); }
+void FrontView() { Path(OutlinePen, {Q(BaseL), Q(S2), Q(BaseR), Q(BaseL)}); }
+
+// The three centre lines: the cone's axis in the front view and the plan's.
+void CentreLines() {
+    const double x = tx[S1];
+    Line(CentrePen, Dev(x, 315), Dev(x, 105));
+    Line(Dev(x - Radius - 5, 440), Dev(x + Radius + 5, 440));
+    Line(Dev(x, 440 + Radius + 5), Dev(x, 440 - Radius - 5));
+}
+void PlanCentreLines() {
+    const double x = tx[S1];
+    Line(CentrePen, Dev(x - Radius - 5, 440), Dev(x + Radius + 5, 440));
+    Line(Dev(x, 440 + Radius + 5), Dev(x, 440 - Radius - 5));
+}
+
+// The cone's cast shadow: on the horizontal plane between the tangents, on
+// the frontal plane up to Sv.
+void CastShadow() {
+    PolygonOf(AxisPen, CastBrush, {Q(T2), OnAxis(Q(Break2).x), Q(Sv), OnAxis(Q(Break1).x), Q(T1)});
+}
+// The own shadow: the sector of the base facing away from the light and
+// the strip of the front view behind the generator through T1.
+void OwnShadow() {
+    SelectSlot(OwnEdgePen);
+    SelectSlot(OwnBrush);
+    BoxArc(BoxCurve::Pie, tx[S1], ty[S1], Radius, Radius, Q(T1), Q(T2));
+    PolygonOf({OnAxis(Q(T1).x), Q(S2), Q(BaseR)});
+}
+
+void SignAndLabels() {
+    NameLabels({{Q(SignDown).x, Q(SignUp).y, 2, -17, "s''"},
+                {Q(SignDown).x, Q(SignDown).y, 2, -2, "s'"},
+                {Q(S1).x, Q(S1).y, -16, 3, "S'"},
+                {Q(S2).x, Q(S2).y, -24, -8, "S''"}});
+}
+
+// Items 1-6 of scene 1's picture: the sign, the cone's shadows and
+// outlines, the segment, the centre lines.
+void Scene1Shadows() {
+    Line(SignPen, OnAxis(Q(SignUp).x), {Q(SignDown).x, Q(SignUp).y});
+    Line(OnAxis(Q(SignUp).x), Q(SignDown));
+    CastShadow();
+    Line(Q(P0), Dev(790, 310));
+    SelectSlot(OutlinePen);
+    SelectSlot(WhiteBrush);
+    BoxEllipse(tx[S1], ty[S1], Radius, Radius);
+    OwnShadow();
+    SelectSlot(OutlinePen);
+    BaseOutline();
+    FrontView();
+    Line(Q(A2), Q(B2));
+    CentreLines();
+}
+
+// Items 7-9: the rays of the apex, its links, the tangents and their
+// shadows.
+void Scene1Rays() {
+    Line(RayPen, Q(S1), Q(S0));
+    Line(Q(S2), OnAxis(Q(S0).x));
+    Line(LinkPen, OnAxis(Q(S0).x), Q(S0));
+    Line(Q(S0), Q(Sv));
+    SelectSlot(WhiteBrush);
+    Line(BuildPen, Q(T1), Q(S0));
+    Line(Q(T2), Q(S0));
+    Line(OnAxis(Q(Break1).x), Q(Sv));
+    Line(OnAxis(Q(Break2).x), Q(Sv));
+    Line(Q(T1), Q(S1));
+    Line(Q(T2), Q(S1));
+}
+
+void Scene1Labels() {
+    SignAndLabels();
+    NameLabels({{Q(A2).x, Q(A2).y, -4, 4, "A''"},
+                {Q(B2).x, Q(B2).y, -4, -22, "B''"},
+                {Q(AB1).x, Q(AB1).y, -54, -10, "A' = B'"}});
+}
+
+void Step0() {
+    SetCaption("    16.8   Тень  отрезка  на  поверхности");
+    ComputeScene1();
+    Scene1Shadows();
+    Scene1Rays();
+    ShadowMarks(WhiteBrush, {Q(S2), Q(S1), Q(A2), Q(B2)});
+    ShadowMarks(FilledBrush, {Q(AB1)});
+    Scene1Labels();
+    Text16_8Page1();
+}
+
+// Steps 1-3: the plan of the shadow on the cone, K on the own-shadow
+// boundary, and K'' in the front view.
+void Step1() { Line(ShadowLinePen, Q(AB1), Q(K1)); }
+void Step2() {
+    Dots(RayPen, RedBrush, {Q(Cut), Q(K1, 0, -2)}, 1.8);
+}
+void Step3() {
+    Line(LinkPen, Q(K1), Q(K2));
+    Line(Q(Cut), AtY(Cut, 460));
+    Line(AtY(Cut, 445), AtY(Cut, 310));
+    Dots(RayPen, 0, {Q(K2), AtY(Cut, 310), Q(K1, 0, -2), Q(Cut)}, 1.8);
+}
+
+// Steps 4-11: the horizontal sections, each a circle in the plan and a
+// chord in the front view, and the points where the ray plane meets them.
+void SectionStep(double r, double y) {
+    SelectSlot(BuildPen);
+    SectionCircle(r);
+    Line(Dev(tx[S1] - r, y), Dev(tx[S1] + r, y));
+}
+void Step4() { SectionStep(R3, Y1); }
+void Step5() {
+    Line(LinkPen, Q(Mid), AtY(Mid, Y1));
+    Dots(RayPen, 0, {Q(Mid), AtY(Mid, Y1)}, 1.8);
+}
+void Step6() {
+    SectionStep(R4, Y2);
+    Dots(RayPen, 0, {Q(Sec2Low), Q(Sec2Top)}, 1.8);
+}
+void Step7() { SectionStep(R5, Y3); }
+void Step8() {
+    Line(LinkPen, AtY(Cut3, Y3), Q(Cut3));
+    Dots(RayPen, 0, {AtY(Cut3, Y3), Q(Cut3)}, 1.8);
+}
+void Step9() { SectionStep(R6, Y4); }
+void Step10() {
+    Line(LinkPen, AtY(Cut4, Y4), Q(Cut4));
+    Dots(RayPen, 0, {AtY(Cut4, Y4), Q(Cut4)}, 1.8);
+}
+void Step11() { Dots({Q(K2Mirror)}, 1.8); }
+
+// Step 12: the shadow in the front view, 148 points of integer design
+// coordinates: from the base up the sections of shrinking radius to the
+// highest point, then mirrored about its vertical.
+void Step12() {
+    PolyBuf[0] = Trunc(tx[Cut]);
+    PolyBuf[1] = 310;
+    double r = Radius, x = tx[Cut];
+    for (int k = 1; k <= 139; ++k) {
+        r -= 0.25;
+        if (IntersectLineCircle(tx[S1], ty[S1], r, tx[AB1], ty[AB1], -1) > 0) x = IsectAX;
+        PolyBuf[2 * k] = Trunc(x);
+        PolyBuf[2 * k + 1] = Trunc(ty[S2] - r * GeneratorSlope);
+    }
+    PolyBuf[280] = Trunc(tx[Mid]);
+    PolyBuf[281] = Trunc(Y1);
+    for (int k = 141; k <= 147; ++k) {
+        const int from = 139 - (k - 141);
+        PolyBuf[2 * k] = Trunc(2 * tx[Mid] - PolyBuf[2 * from]);
+        PolyBuf[2 * k + 1] = PolyBuf[2 * from + 1];
+    }
+    SelectSlot(RayPen);
+    DrawPolyBufScaled(147, 0);
+}
+
+// Step 13: scene 1 again, clean, with the shadow of AB on the cone.
+void Step13() {
+    ClearScreen();
+    Scene1Shadows();
+    SelectSlot(ShadowLinePen);
+    Line(Q(AB1), Q(K1));
+    DrawPolyBufScaled(146, 0);
+    Scene1Rays();
+    ShadowMarks(WhiteBrush, {Q(A2), Q(B2), Q(S2), Q(S1), Q(Cut), Q(K1), OnAxis(Q(Cut).x), Q(K2, 0, -2)});
+    ShadowMarks(FilledBrush, {Q(AB1)});
+    Scene1Labels();
+    Text16_8Page1();
+}
+
+// Scene 2: the outlines of the cone and of the segment's plan.
+void Scene2Outlines() {
+    SelectSlot(OutlinePen);
+    BaseOutline();
+    FrontView();
+    Line(Q(A1), Q(B1));
+    CentreLines();
+}
+void Scene2Marks() {
+    ShadowMarks(WhiteBrush, {Q(S2), Q(S1), Q(A1), Q(B1)});
+    ShadowMarks(FilledBrush, {Q(AB2)});
+}
+void SegmentLabels() {
+    NameLabels({{Q(A1).x, Q(A1).y, -4, -21, "A'"}, {Q(B1).x, Q(B1).y, -22, -8, "B'"}});
+}
+void FrontLabel() { NameLabels({{Q(AB2).x, Q(AB2).y, -66, -10, "A'' = B''"}}); }
+void StarLabel() {
+    NameLabels({{Q(BStar).x, Q(BStar).y, -4, 5, "B*"}});
+    IndexLabels({{Q(BStar).x, Q(BStar).y, 6, 15, "1"}});
+}
+// The plan of the shadow on the cone: the ellipse about (centre.x, 440).
+void ShadowEllipse() {
+    SelectSlot(ShadowLinePen);
+    EllipseOutline(AtY(Centre, 440), Sx(R3), Sy(R4));
+}
+void SegmentShadow() { Path(ShadowLinePen, {Q(AB2), OnAxis(Q(BStar).x), Q(BStar)}); }
+
+void Step14() {
+    ComputeScene2();
+    Scene2Outlines();
+    Scene2Marks();
+    SignAndLabels();
+    SegmentLabels();
+    FrontLabel();
+    Text16_8Page2();
+}
+void Step15() {
+    Line(RayPen, Q(AB2), OnAxis(Q(BStar).x));
+    Line(Q(B1), Q(BStar));
+    Line(LinkPen, OnAxis(Q(BStar).x), Q(BStar));
+}
+void Step16() {
+    SegmentShadow();
+    ShadowMarks(WhiteBrush, {Q(BStar)});
+    StarLabel();
+}
+void Step17() { Dots(RayPen, RedBrush, {Q(Front1), Q(Front2)}, 2.5); }
+void Step18() {
+    Line(LinkPen, Q(Front1), AtY(Front1, 440));
+    Line(Q(Front2), AtY(Front2, 440));
+    Dots(RayPen, RedBrush, {Q(Front1), Q(Front2), AtY(Front1, 440), AtY(Front2, 440)}, 2.5);
+}
+void Step19() {
+    Line(BuildPen, Dev(X36, ty[Centre]), Dev(X37, ty[Centre]));
+    Dots(RayPen, 0, {Q(Centre)}, 2.5);
+}
+void Step20() {
+    Line(LinkPen, Q(Centre), AtY(Centre, 440));
+    Line(Dev(X36, ty[Centre]), Dev(X36, 440));
+    SelectSlot(BuildPen);
+    SectionCircle(R3);
+    Dots(RayPen, 0, {Q(Centre), AtY(Centre, 440)}, 2.5);
+}
+void Step21() {
+    SelectSlot(RedBrush);
+    Line(AtY(Centre, 440), AtY(Centre, 440 - R4));
+    Dots({AtY(Centre, 440 - R4)}, 2.5);
+}
+void Step22() { ShadowEllipse(); }
+
+// Step 23: the right part of the drawing painted white from design x 450
+// (so that the front label "A'' = B''" that ends near there stays whole; it
+// is written again over the wipe's edge on every shape of window) and the
+// scene drawn again without its construction.
+void Step23() {
+    WhiteRectPx(Sx(450), Sy(ty[S2] - 20), ScreenWidth, ScreenHeight);
+    Line(AxisPen, Dev(435.5, 310), Dev(790, 310));
+    Scene2Outlines();
+    ShadowEllipse();
+    SegmentShadow();
+    ShadowMarks(WhiteBrush, {Q(S2), Q(S1), Q(B1), Q(A1), Q(BStar)});
+    ShadowMarks(FilledBrush, {Q(AB2)});
+    SegmentLabels();
+    NameLabels({{Q(S1).x, Q(S1).y, -16, 3, "S'"}, {Q(S2).x, Q(S2).y, -24, -8, "S''"}});
+    StarLabel();
+    FrontLabel();
+}
+void Step24() {
+    OwnShadow();
+    SelectSlot(OutlinePen);
+    BaseOutline();
+    Path({Q(S2), Q(BaseR), OnAxis(Q(T1).x)});
+    CentreLines();
+    ShadowMarks(WhiteBrush, {Q(S2), Q(S1)});
+}
+// Step 25: the cone's shadows painted over the segment's shadow where they
+// cover it.
+void Step25() {
+    CastShadow();
+    Line(Dev(435.5, 310), Dev(790, 310));
+    SelectSlot(OutlinePen);
+    SelectSlot(WhiteBrush);
+    BoxEllipse(tx[S1], ty[S1], Radius, Radius);
+    ShadowEllipse();
+    SelectSlot(OwnEdgePen);
+    SelectSlot(OwnBrush);
+    BoxArc(BoxCurve::Pie, tx[S1], ty[S1], Radius, Radius, Q(T1), Q(T2));
+    SelectSlot(OutlinePen);
+    BaseOutline();
+    PlanCentreLines();
+    ShadowMarks(WhiteBrush, {Q(S2), Q(S1), Q(A1)});
+    ShadowMarks(FilledBrush, {Q(AB2)});
+    NameLabels({{Q(S1).x, Q(S1).y, -16, 3, "S'"}, {Q(S2).x, Q(S2).y, -24, -8, "S''"}});
+}
+
+// ------------------------------------------------- scene 3, axonometry
+// The base ellipse about C (the plan of the apex S) with semi-axes
+// EllipseA, EllipseB; E2, E3 the contact points of the contour generators;
+// the light s from L0 to Ls and its secondary projection from L0 to Ls1;
+// F1, F2 the contact points of the tangents from S*; entries 20-34 the
+// five passes of the reverse rays (a base point, the meeting of its
+// generator's shadow with that of AB, the point on the generator); KStar
+// and K on the own-shadow boundary; Hid where the shadow contour from F2
+// goes behind the cone.
+enum : int {
+    C, S, E2, E3, A, B, Bfoot, L0, Ls, Ls1, SStar, F1, F2, BStar3, Foot, Pass = 20, KStar = 36, K, Hid,
+};
+constexpr int LastPass = 32;
+double RaySlope, SegmentSlope;
+
+Pt BasePoint(double degrees) {
+    const double t = degrees * Pi / 180;
+    return {tx[C] + EllipseA * std::cos(t), ty[C] + EllipseB * std::sin(t)};
+}
+// Entry into := where the line from S* through the base point w meets the
+// shadow of AB; the reverse ray of slope s from there meets the generator
+// S-w at entry onto.
+void ReverseRay(Pt w, int meet, int onto) {
+    const Pt star = d.Stored(SStar), apex = d.Stored(S);
+    d.Set(meet, ::Meet(star, Slope(star, w), d.Stored(A), SegmentSlope));
+    d.Set(onto, ::Meet(d.Stored(meet), RaySlope, apex, Slope(apex, w)));
+}
+
+void ComputeScene3() {
+    const double s = 1.3;
+    d.Set(C, 270, 400);
+    d.Set(S, tx[C], ty[C] - 200 * s);
+    EllipseA = 70 * s * 1.22;
+    EllipseB = 70 * s * 0.71;
+    EllipseTangentsFromPoint(tx[C], ty[C], EllipseA, EllipseB, tx[S], ty[S]);
+    d.TakeA(E2);
+    d.Set(E3, IsectBX - 1.5, IsectBY);
+    d.Set(A, tx[E3] - 70 * s, ty[C] + 15 * s);
+    d.Set(B, tx[C] + 20 * s, ty[C] - 110 * s);
+    d.Set(Bfoot, tx[B], ty[C] + 80 * s);
+    d.Set(L0, 100, 150);
+    d.Set(Ls, tx[L0] - 50 * std::cos(32 * Pi / 180), ty[L0] - 50 * std::sin(32 * Pi / 180));
+    d.Set(Ls1, tx[Ls], ty[L0] + 5);
+    RaySlope = d.Slope(L0, Ls);
+    const double secondary = d.Slope(L0, Ls1);
+    d.Meet(SStar, S, RaySlope, C, secondary);
+    EllipseTangentsFromPoint(tx[C], ty[C], EllipseA, EllipseB, tx[SStar], ty[SStar]);
+    d.Set(F1, IsectAX, IsectAY - 1);
+    d.TakeB(F2);
+    d.Meet(BStar3, B, RaySlope, Bfoot, secondary);
+    SegmentSlope = d.Slope(A, BStar3);
+    IntersectLineEllipse(tx[C], ty[C], EllipseA, EllipseB, tx[A], ty[A], SegmentSlope);
+    d.TakeA(Foot);
+    for (int i = Pass, t = 141; i <= LastPass; i += 3, t -= 16) {
+        d.Set(i, BasePoint(t));
+        ReverseRay(d.Stored(i), i + 1, i + 2);
+    }
+    d.Set(35, d.Stored(F1));
+    ReverseRay(d.Stored(F1), KStar, K);
+    d.Meet(Hid, SStar, d.Slope(SStar, F2), S, d.Slope(S, E2));
+    CopyTableToDevice(0, 99);
+}
+
+void NearHalf() {
+    SelectSlot(OutlinePen);
+    BoxArc(BoxCurve::Arc, tx[C], ty[C], EllipseA, EllipseB + 1, Q(E3), Q(E2));
+}
+void FarHalf() {
+    SelectSlot(HiddenPen);
+    BoxArc(BoxCurve::Arc, tx[C], ty[C], EllipseA, EllipseB, Q(E2), Q(E3));
+}
+void Contours() {
+    Line(OutlinePen, Q(S), Q(E2));
+    Line(Q(S), Q(E3));
+    Line(Q(A), Q(B));
+    Line(Q(A), Q(Bfoot));
+}
+void ConeCastShadow() { PolygonOf(AxisPen, CastBrush, {Q(SStar), Q(F2), Q(F1)}); }
+void ConeOwnShadow() {
+    SelectSlot(OwnEdgePen);
+    SelectSlot(OwnBrush);
+    BoxArc(BoxCurve::Chord, tx[C], ty[C], EllipseA, EllipseB, Q(F1), Q(E2));
+    PolygonOf({Q(F1), Q(S), Q(E2)});
+}
+void WhiteBase() {
+    SelectSlot(ErasePen);
+    SelectSlot(WhiteBrush);
+    BoxEllipse(tx[C], ty[C], EllipseA, EllipseB);
+}
+void LightSign() {
+    Line(SignPen, Q(L0), Q(Ls));
+    Line(Q(L0), Q(Ls1));
+}
+// The outlines of the finished scene over its shadows.
+void Scene3Outlines() {
+    Line(BuildPen, Q(A), Q(BStar3));
+    NearHalf();
+    Contours();
+    FarHalf();
+    Line(Q(F2), Q(Hid));
+    Line(CentrePen, Q(S), Q(C));
+}
+
+void Step26() {
+    ComputeScene3();
+    ClearScreen();
+    LightSign();
+    NearHalf();
+    Contours();
+    FarHalf();
+    Line(CentrePen, Q(S), Q(C));
+    ShadowMarks(WhiteBrush, {Q(S), Q(C), Q(A), Q(B), Q(Bfoot)});
+    NameLabels({{Q(Ls).x, Q(Ls).y, 2, -17, "s"},
+                {Q(Ls1).x, Q(Ls1).y, 2, 2, "s'"},
+                {Q(S).x, Q(S).y, -16, -10, "S"},
+                {Q(C).x, Q(C).y, 3, -22, "S'"},
+                {Q(A).x, Q(A).y, -33, 5, "A = A'"},
+                {Q(B).x, Q(B).y, -4, -22, "B"},
+                {Q(Bfoot).x, Q(Bfoot).y, -4, 4, "B'"}});
+    Text16_8Page3();
+}
+void Step27() {
+    Line(RayPen, Q(S), Q(SStar));
+    Line(Q(C), Q(SStar));
+    ShadowMarks(0, {Q(S), Q(C), Q(SStar)});
+    NameLabels({{Q(SStar).x, Q(SStar).y, 8, -10, "S*"}});
+}
+void Step28() {
+    Line(RayPen, Q(SStar), Q(F1));
+    Line(Q(SStar), Q(F2));
+    ShadowMarks(0, {Q(SStar)});
+}
+void Step29() {
+    Line(Q(F1), Q(S));
+    Dots({Q(S)}, 2.5);
+}
+void Step30() {
+    Line(RayPen, Q(B), Q(BStar3));
+    Line(Q(Bfoot), Q(BStar3));
+    ShadowMarks(0, {Q(Bfoot), Q(B), Q(BStar3)});
+    NameLabels({{Q(BStar3).x, Q(BStar3).y, 8, -10, "B*"}});
+}
+void Step31() {
+    Line(BuildPen, Q(A), Q(BStar3));
+    Dots({Q(A), Q(BStar3)}, 2.5);
+}
+void Step32() {
+    Line(ShadowLinePen, Q(A), Q(BStar3));
+    ConeCastShadow();
+    WhiteBase();
+    ConeOwnShadow();
+    Scene3Outlines();
+    Line(RayPen, Q(SStar), Q(C));
+    Line(Q(B), Q(BStar3));
+    SelectSlot(WhiteBrush);
+    Line(BuildPen, Q(F1), Q(S));
+    Dots({Q(A), Q(BStar3), Q(Bfoot), Q(B), Q(BStar3), Q(S), Q(C), Q(SStar)}, 2.5);
+    NameLabels({{Q(C).x, Q(C).y, 3, -22, "S'"}, {Q(B).x, Q(B).y, -4, -22, "B"}});
+}
+void Step33() {
+    Dots(RayPen, RedBrush, {Q(Foot)}, 2.5);
+    Dots({Q(KStar)}, 1.8);
+    NameLabels({{Q(KStar).x, Q(KStar).y, -6, 5, "K*"}});
+}
+void Step34() {
+    Line(RayPen, Q(KStar), Q(K));
+    Dots({Q(KStar)}, 1.8);
+    Dots({Q(K)}, 2.5);
+    NameLabels({{Q(K).x, Q(K).y, 3, -21, "K"}});
+    ScratchI = Pass;
+}
+// Steps 35-36, once per pass: the generator through a base point and its
+// shadow from S*, then the reverse ray to the point of the shadow on it.
+void Step35() {
+    const int i = ScratchI;
+    Path(BuildPen, {Q(SStar), Q(i), Q(S)});
+    Dots({Q(SStar), Q(S)}, 2.5);
+}
+void Step36() {
+    const int i = ScratchI;
+    Line(RayPen, Q(i + 1), Q(i + 2));
+    Dots({Q(i + 2)}, 2.5);
+    if (ScratchI < LastPass - 1) {
+        ScratchI += 3;
+        StepIndex -= 2;
+    }
+}
+// Step 37: the shadow on the cone, 963 points of integer design
+// coordinates: from the base up the generators from 150 to 90.0625
+// degrees, then the last pass's point and K.
+void FillShadowCurve() {
+    PolyBuf[0] = Trunc(tx[Foot]);
+    PolyBuf[1] = Trunc(ty[Foot]);
+    for (int k = 1; k <= 960; ++k) {
+        const Pt w = BasePoint(150 - 0.0625 * (k - 1));
+        const Pt star = d.Stored(SStar), apex = d.Stored(S);
+        const Pt v = ::Meet(star, Slope(star, w), d.Stored(A), SegmentSlope);
+        const Pt p = ::Meet(v, RaySlope, apex, Slope(apex, w));
+        PolyBuf[2 * k] = Trunc(p.x);
+        PolyBuf[2 * k + 1] = Trunc(p.y);
+    }
+    PolyBuf[1922] = Trunc(tx[LastPass + 2]);
+    PolyBuf[1923] = Trunc(ty[LastPass + 2]);
+    PolyBuf[1924] = Trunc(tx[K]);
+    PolyBuf[1925] = Trunc(ty[K]);
+}
+void Step37() {
+    FillShadowCurve();
+    SelectSlot(ShadowLinePen);
+    DrawPolyBufScaled(962, 0);
+}
+void Step38() {
+    ClearScreen();
+    LightSign();
+    Line(ShadowLinePen, Q(A), Q(BStar3));
+    ConeCastShadow();
+    WhiteBase();
+    ConeOwnShadow();
+    SelectSlot(ShadowLinePen);
+    DrawPolyBufScaled(962, 0);
+    Scene3Outlines();
+    Line(RayPen, Q(SStar), Q(C));
+    Line(Q(B), Q(BStar3));
+    Line(Q(Bfoot), Q(BStar3));
+    Line(Q(KStar), Q(K));
+    ShadowMarks(WhiteBrush, {Q(A), Q(BStar3), Q(Bfoot), Q(B), Q(BStar3), Q(S), Q(C), Q(SStar), Q(Foot), Q(K)});
+    NameLabels({{Q(Ls).x, Q(Ls).y, 2, -17, "s"},
+                {Q(Ls1).x, Q(Ls1).y, 2, 2, "s'"},
+                {Q(S).x, Q(S).y, -16, -10, "S"},
+                {Q(C).x, Q(C).y, 3, -22, "S'"},
+                {Q(A).x, Q(A).y, -33, 5, "A = A'"},
+                {Q(B).x, Q(B).y, -4, -22, "B"},
+                {Q(KStar).x, Q(KStar).y, -6, 5, "K*"},
+                {Q(K).x, Q(K).y, 3, -21, "K"},
+                {Q(BStar3).x, Q(BStar3).y, 8, -10, "B*"},
+                {Q(SStar).x, Q(SStar).y, 8, -10, "S*"}});
+}
+
+const StepRoutine Steps[] = {
+    Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,
+    Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19,
+    Step20, Step21, Step22, Step23, Step24, Step25, Step26, Step27, Step28, Step29,
+    Step30, Step31, Step32, Step33, Step34, Step35, Step36, Step37, Step38,
+};
+
+}  // namespace
+
+void Illustration16_8() { RunStep(Steps); }

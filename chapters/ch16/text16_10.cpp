@@ -1,0 +1,69 @@
+// The text pages of illustration 16.10: the cone's shadows on the
+// horizontal plane, its shadow on the prism by ray sections, and the
+// prism's own cast shadow.
+#include "chapters/ch16/ch16_6.h"
+
+namespace {
+
+// The lines move 10 units left for 1.5 < ScaleY <= 1.65; the names and
+// indices follow the measured words before them.
+constexpr ShiftRule Shift = {0, 0, 0, -10, 0};
+
+const PageRun Page1Runs[] = {
+    {485, 10, RunFont::Body, BlackText, "При построении тени, падающей от конуса"},
+    {471, 30, RunFont::Body, BlackText, "на призму, найдём сначала падающую тень"},
+    {471, 50, RunFont::Body, BlackText, "на  П"},
+    {0, 50, RunFont::Index, BlackText, "1"},
+    {0, 50, RunFont::Body, BlackText, "  и собственную тень конуса."},
+};
+const PageDescription Page1 = {.height = ShadowPageBody,
+                               .colour = BlackText,
+                               .lines = {},
+                               .shift = Shift,
+                               .flow = Page1Runs,
+                               .flowFonts = ShadowRuns12,
+                               .flowShifted = true};
+MORLIN_PAGE("16.10", Page1);
+
+const PageRun Page2Runs[] = {
+    {485, 70, RunFont::Body, BlackText, "Рассмотрим направление  1' -  "},
+    {0, 70, RunFont::Italic, BlackText, "C*"},
+    {0, 70, RunFont::Index, BlackText, "1"},
+    {0, 70, RunFont::Body, BlackText, ".  В точке"},
+    {471, 90, RunFont::Body, BlackText, "3'  тень переходит на нижнюю грань приз-"},
+    {471, 110, RunFont::Body, BlackText, "мы. Горизонтальные плоскости, проведён-"},
+    {471, 130, RunFont::Body, BlackText, "ные через рёбра призмы, рассекают конус"},
+    {471, 150, RunFont::Body, BlackText, "по окружностям; в каждой из них контур"},
+    {471, 170, RunFont::Body, BlackText, "тени идёт параллельно  1' -  "},
+    {0, 170, RunFont::Italic, BlackText, "C*"},
+    {0, 170, RunFont::Index, BlackText, "1"},
+    {0, 170, RunFont::Body, BlackText, "  и"},
+    {471, 190, RunFont::Body, BlackText, "2' -  "},
+    {0, 190, RunFont::Italic, BlackText, "C*"},
+    {0, 190, RunFont::Index, BlackText, "1"},
+    {0, 190, RunFont::Body, BlackText, "  и отмечает на рёбрах точки излома"},
+    {471, 210, RunFont::Body, BlackText, "контура падающей тени."},
+};
+const PageDescription Page2 = {.height = ShadowPageBody,
+                               .colour = BlackText,
+                               .lines = {},
+                               .shift = Shift,
+                               .flow = Page2Runs,
+                               .flowFonts = ShadowRuns12,
+                               .flowShifted = true};
+MORLIN_PAGE("16.10", Page2);
+
+const TextLine Page3Lines[] = {
+    {485, 230, "Далее строим тень призмы, которая"},
+    {471, 250, "частично накладывается на тень конуса."},
+    {485, 275, "Построение выполняется"},
+    {471, 295, "способом  лучевых  сечений."},
+};
+const PageDescription Page3 = {.height = ShadowPageBody, .colour = BlackText, .lines = Page3Lines, .shift = Shift};
+MORLIN_PAGE("16.10", Page3);
+
+}  // namespace
+
+void Text16_10Page1() { PrintPage(Page1); }
+void Text16_10Page2() { PrintPage(Page2); }
+void Text16_10Page3() { PrintPage(Page3); }

@@ -1,0 +1,57 @@
+// The text pages of illustration 16.8: the shadow of a vertical segment on
+// a cone by circular sections, that of a segment perpendicular to the
+// frontal plane by a ray plane, and that of a segment in general position
+// in axonometry by reverse rays.
+#include "chapters/ch16/ch16_6.h"
+
+namespace {
+
+// The lines move 3 units left above ScaleY 1.5; the names follow the
+// measured words before them.
+constexpr ShiftRule Page1Shift = {0, 0, 0, -3, -3};
+const PageRun Page1Runs[] = {
+    {30, 10, RunFont::Body, BlackText, "Построим тень от вертикального отрезка  "},
+    {0, 10, RunFont::Italic, BlackText, "AB"},
+    {0, 10, RunFont::Body, BlackText, "  на  по-"},
+    {15, 30, RunFont::Body, BlackText, "верхность конуса. Лучевая плоскость через  "},
+    {0, 30, RunFont::Italic, BlackText, "AB,"},
+    {15, 50, RunFont::Body, BlackText, "вертикальна и рассекает конус по дуге гиперболы,"},
+    {15, 70, RunFont::Body, BlackText, "которая и является тенью. Для её построения"},
+    {15, 90, RunFont::Body, BlackText, "используем круговые сечения конуса."},
+};
+const PageDescription Page1 = {.height = ShadowPageBody,
+                               .colour = BlackText,
+                               .lines = {},
+                               .shift = Page1Shift,
+                               .flow = Page1Runs,
+                               .flowFonts = ShadowRuns13,
+                               .flowShifted = true};
+MORLIN_PAGE("16.8", Page1);
+
+const TextLine Page2Lines[] = {
+    {465, 10, "При  построении  падающей  от  отрезка  тени"},
+    {450, 30, "способом лучевых сечений собственную тень"},
+    {450, 50, "поверхности строить не нужно. Тень отрезка"},
+    {450, 70, "на конусе в этом случае - дуга эллипса."},
+};
+const PageDescription Page2 = {.height = ShadowPageBody, .colour = BlackText, .lines = Page2Lines};
+MORLIN_PAGE("16.8", Page2);
+
+const TextLine Page3Lines[] = {
+    {47, 10, "Построим в аксонометрии тень отрезка общего положения, падающую на поверх-"},
+    {25, 30, "ность конуса. Оси и коэффициенты искажения не заданы, направление лучей задано"},
+    {25, 50, "аксонометрической и вторичной проекциями луча. Применим способ обратных лучей."},
+};
+const PageDescription Page3 = {.height = ShadowPageBody, .colour = BlackText, .lines = Page3Lines};
+MORLIN_PAGE("16.8", Page3);
+
+}  // namespace
+
+// The first page, then the rule between it and the place of the second.
+void Text16_8Page1() {
+    if (!PrintPage(Page1)) return;
+    const double x = Trunc(440 * Sx() + Page1Shift.Pixels()) + (ScaleY > 1.5 ? 6 * Sx() : 0);
+    Line(BuildPen, {x, 0}, {x, Sy(100)});
+}
+void Text16_8Page2() { PrintPage(Page2); }
+void Text16_8Page3() { PrintPage(Page3); }
