@@ -220,3 +220,51 @@ void LineSparingEnd(Pt a, Pt b) {
     Line(a, b);
     SetPixel(ScreenDC, x, y, kept);
 }
+
+// ------------------------------------------ the device copy of the point table
+void CopyTableToDevice(int first, int last) {
+    for (int n = first; n <= last; ++n) QuadPts[n] = {DevX(tx[n]), DevY(ty[n])};
+}
+
+Pt DevicePt(int i) { return {static_cast<double>(QuadPts[i].x), static_cast<double>(QuadPts[i].y)}; }
+
+Pt DevicePt(int i, double dx, double dy) {
+    const Pt p = DevicePt(i);
+    return {p.x + Sx(dx), p.y + Sy(dy)};
+}
+
+void PolygonOf(std::initializer_list<Pt> corners) {
+    POINT pts[32];
+    int n = 0;
+    for (const Pt& p : corners) {
+        if (n == 32) break;
+        pts[n++] = {Trunc(p.x), Trunc(p.y)};
+    }
+    Polygon(ScreenDC, pts, n);
+}
+
+void PolygonOf(int pen, int brush, std::initializer_list<Pt> corners) {
+    SelectSlot(pen);
+    if (brush) SelectSlot(brush);
+    PolygonOf(corners);
+}
+
+void BoxArc(BoxCurve kind, double cx, double cy, double rx, double ry, Pt from, Pt to) {
+    const int l = DevX(cx - rx), t = DevY(cy - ry), r = DevX(cx + rx), b = DevY(cy + ry);
+    const int x1 = Trunc(from.x), y1 = Trunc(from.y), x2 = Trunc(to.x), y2 = Trunc(to.y);
+    switch (kind) {
+    case BoxCurve::Arc: Arc(ScreenDC, l, t, r, b, x1, y1, x2, y2); break;
+    case BoxCurve::Chord: Chord(ScreenDC, l, t, r, b, x1, y1, x2, y2); break;
+    case BoxCurve::Pie: Pie(ScreenDC, l, t, r, b, x1, y1, x2, y2); break;
+    }
+}
+
+void BoxEllipse(double cx, double cy, double rx, double ry) {
+    Ellipse(ScreenDC, DevX(cx - rx), DevY(cy - ry), DevX(cx + rx), DevY(cy + ry));
+}
+
+// ---------------------------------------------- a point of a line at an x
+void PointAtX(const Drawing& view, int into, int through, double k, double x) {
+    const Pt p = view.Stored(through);
+    view.Set(into, x, p.y + k * (x - p.x));
+}

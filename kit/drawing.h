@@ -268,3 +268,36 @@ double Distance(const Drawing& view, int i, int j);
 // and the platform's lines cover both their ends, so the last pixel is
 // spared here rather than left to the direction of the stroke.
 void LineSparingEnd(Pt a, Pt b);
+
+// ------------------------------------------ the device copy of the point table
+// The drawings that compute their points once in design units (tx, ty) and
+// draw every later step from truncated device copies in QuadPts.
+// QuadPts[n] := (DevX(tx[n]), DevY(ty[n])) for n = first .. last; entries
+// from 100 on run on into QuadPts2, which follows QuadPts.
+void CopyTableToDevice(int first, int last);
+// Entry i of the device copy, the same plus a design offset (dx times
+// ScaleX, dy times ScaleY), and the x of entry i with the y of entry j.
+Pt DevicePt(int i);
+Pt DevicePt(int i, double dx, double dy);
+inline Pt DeviceXY(int i, int j) { return {DevicePt(i).x, DevicePt(j).y}; }
+
+// A polygon through device points (truncated), in the pen and brush in
+// force; at most 32 corners.
+void PolygonOf(std::initializer_list<Pt> corners);
+void PolygonOf(int pen, int brush, std::initializer_list<Pt> corners);
+
+// Arcs, chords and pies of the circle or ellipse of design centre (cx, cy)
+// and design radii rx, ry: the box (DevX(cx - rx), DevY(cy - ry)) -
+// (DevX(cx + rx), DevY(cy + ry)), counter-clockwise on the screen from the
+// ray through the device point `from` to the ray through `to`, in the pen
+// (and for chords and pies the brush) in force.
+enum class BoxCurve { Arc, Chord, Pie };
+void BoxArc(BoxCurve kind, double cx, double cy, double rx, double ry, Pt from, Pt to);
+// The whole ellipse of that box, outlined and filled in the pen and brush in
+// force.
+void BoxEllipse(double cx, double cy, double rx, double ry);
+
+// ---------------------------------------------- a point of a line at an x
+// Entry `into` of the view := the point of the line through entry
+// `through` of slope k whose x is x (stored units).
+void PointAtX(const Drawing& view, int into, int through, double k, double x);
