@@ -211,3 +211,7 @@ morlin_chapter_tests(ch15g ch15 PAGE_WIDTHS)
 # what the steps leave on the screen where a step erases or draws in a pen
 # that an earlier call left selected.
 morlin_chapter_tests(ch15e ch15 PAGE_WIDTHS)
+
+# Chapter 16, item 27: its pages inside the right margin, the points its
+# constructions find and what the steps leave on the screen.
+morlin_chapter_tests(ch16i ch16 PAGE_WIDTHS)

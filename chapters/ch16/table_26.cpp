@@ -1,0 +1,16 @@
+// Chapter 16, shadows in linear perspective: the card and step function of
+// item 27, for the browser.
+#include "browser/chapter_table.h"
+#include "chapters/ch16/ch16_26.h"
+
+namespace {
+
+const IllustrationEntry Items[] = {
+    {27, Card16_27, Illustration16_27, nullptr},
+};
+
+const ChapterTable Table = {16, Items, sizeof Items / sizeof Items[0]};
+
+}  // namespace
+
+MORLIN_CHAPTER(Table);

@@ -1,0 +1,160 @@
+// Chapter 16, item 27: the points the constructions of the rod, the
+// picture and the table find, what the redrawn room keeps, the table's
+// last picture and the steps' end.
+#include <cmath>
+
+#include "chapters/ch16/ch16_26.h"
+#include "tests/browser_harness.h"
+
+namespace {
+
+struct Expected {
+    int slot;
+    double x, y;
+};
+
+// The values are rounded to 0.01.
+void ExpectPoints(const std::vector<Expected>& points) {
+    for (const Expected& p : points) {
+        EXPECT_NEAR(tx[p.slot], p.x, 0.006) << "slot " << p.slot;
+        EXPECT_NEAR(ty[p.slot], p.y, 0.006) << "slot " << p.slot;
+    }
+}
+
+// The room, the lamp, the rod and its shadow (steps 0-9), the picture and
+// the shadow of M (step 11) and the table with the shadows of its corners
+// (step 24), each checked once its step has run.
+TEST(Illustration16_27, FindsThePointsOfTheConstruction) {
+    const bool ran = bt::RunMorlin(
+        {[] { bt::Driver({"open 16.27"}); },
+         [] {
+             ASSERT_EQ(StepIndex, 1);
+             ExpectPoints({
+                 {1, 417.6, 527.6},  {2, 340.08, 391.94}, {3, 175.74, 258.41}, {4, 175.74, 463.84},
+                 {5, 394.34, 486.9}, {6, 394.34, 215.58}, {10, 435.96, 115.52}, {11, 435.96, 507.2},
+                 {7, 278.88, 170.6}, {8, 278.88, 262.4},  {12, 298.88, 140},   {13, 228.21, 248.13},
+                 {15, 228.21, 469.37}, {16, 278.88, 511.12}, {17, 292.75, 476.18}, {18, 292.75, 235.49},
+                 {20, 292.75, 284.02},
+             });
+         },
+         [] { bt::Driver({"press 11"}); },
+         [] {
+             ASSERT_EQ(StepIndex, 12);
+             ExpectPoints({
+                 {30, 73.72, 508.47}, {31, 134.93, 481.69}, {33, 96.9, 513.13},  {34, 154.49, 484.43},
+                 {35, 73.72, 421.77}, {36, 134.93, 414.92}, {37, 96.9, 298.93},  {38, 154.49, 320.96},
+                 {39, 167.43, 467.47}, {40, 167.43, 329.52}, {41, 153.74, 324.57},
+             });
+             EXPECT_NEAR(tx[32], -505.8, 0.06);
+         },
+         [] { bt::Driver({"press 13"}); },
+         [] {
+             ASSERT_EQ(StepIndex, 25);
+             ExpectPoints({
+                 {50, 242.04, 519.44}, {51, 265.57, 488.84}, {52, 167.25, 506.69}, {53, 205.5, 481.29},
+                 {54, 242.04, 435.8},  {55, 265.57, 425.27}, {56, 167.25, 431.41}, {57, 205.5, 422.68},
+                 {58, 220.56, 428.08}, {59, 220.56, 497.01}, {60, 235.71, 470.17}, {61, 235.71, 435.43},
+                 {62, 264.25, 473.18}, {64, 264.25, 443.98}, {63, 195.27, 465.9},  {65, 195.27, 439.32},
+                 {66, 272.33, 474.03}, {67, 272.33, 428.52}, {68, 213.96, 467.87}, {69, 213.96, 425.78},
+                 {70, 203.27, 433.53}, {71, 259.64, 427.93},
+             });
+         }});
+    EXPECT_TRUE(ran);
+}
+
+constexpr COLORREF DarkBlue = 12451840, Red = 255, Black = 0, White = 16777215;
+constexpr COLORREF DarkGrey = 4605510, Rose = 10526940;
+
+// The colour at design point (x, y).
+COLORREF At(double x, double y) { return GetPixel(ScreenDC, Trunc(x * ScaleX), Trunc(y * ScaleY)); }
+
+// Whether a pixel of the colour lies within a pixel of the design point.
+bool ColourNear(double x, double y, COLORREF colour) {
+    const int cx = Trunc(x * ScaleX), cy = Trunc(y * ScaleY);
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (GetPixel(ScreenDC, cx + dx, cy + dy) == colour) return true;
+    return false;
+}
+
+// A point t of the way from (x1, y1) to (x2, y2).
+struct Along {
+    double x1, y1, x2, y2;
+    double X(double t) const { return x1 + t * (x2 - x1); }
+    double Y(double t) const { return y1 + t * (y2 - y1); }
+};
+
+// What the two redrawing steps keep and take away: step 10 keeps the rod's
+// shadow 3-A on the ceiling and drops the red ray (L)-B; step 23 keeps the
+// shadow of the picture and drops the picture's construction lines N-F.
+// Each case: the step pressed up to, a point of a line drawn before it, the
+// colour there before and after the step.
+struct Redraw {
+    const char* name;
+    int before;   // steps pressed after opening before the redraw
+    Along line;
+    double t;
+    COLORREF drawn, after;
+};
+
+const Redraw Redraws[] = {
+    {"rod shadow on the ceiling", 9, {292.75, 235.49, 278.88, 170.6}, 0.5, Black, Black},
+    {"ray (L)-B", 9, {435.96, 507.2, 278.88, 262.4}, 0.4, Red, White},
+    {"picture shadow", 22, {167.43, 329.52, 153.74, 324.57}, 0.5, Black, Black},
+};
+
+TEST(Illustration16_27, RedrawnRoomKeepsTheFinishedShadowsOnly) {
+    for (const Redraw& c : Redraws) {
+        SCOPED_TRACE(c.name);
+        for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
+            const std::string presses = "press " + std::to_string(c.before);
+            const bool ran = bt::RunMorlin({[&] { bt::Driver({"open 16.27", presses.c_str()}); },
+                                            [&] {
+                                                ASSERT_EQ(StepIndex, c.before + 1);
+                                                EXPECT_TRUE(ColourNear(c.line.X(c.t), c.line.Y(c.t), c.drawn));
+                                            },
+                                            [] { bt::Driver({"press 1"}); },
+                                            [&] {
+                                                EXPECT_TRUE(ColourNear(c.line.X(c.t), c.line.Y(c.t), c.after));
+                                                if (c.after == White) {
+                                                    EXPECT_FALSE(ColourNear(c.line.X(c.t), c.line.Y(c.t), c.drawn));
+                                                }
+                                            }},
+                                           size);
+            EXPECT_TRUE(ran);
+        }
+    }
+}
+
+// After the last step: the table top is rose in front of the dark shadow of
+// the top on the back wall, the leg's floor shadow runs black from its foot
+// towards the wall, no red construction line of the corners is left, and
+// a further press changes nothing.
+TEST(Illustration16_27, LastStepShowsTheTableBeforeItsShadow) {
+    for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
+        const bool ran = bt::RunMorlin(
+            {[] { bt::Driver({"open 16.27", "press 38"}); },
+             [] {
+                 ASSERT_EQ(StepIndex, 39);
+                 // Inside the top, away from the leg.
+                 EXPECT_EQ(At(190, 429), Rose);
+                 // Inside the visible shadow, above the top's far edge.
+                 EXPECT_EQ(At(255, 438), DarkGrey);
+                 // Halfway along the floor shadow of the leg.
+                 const Along leg{220.56, 497.01, 235.71, 470.17};
+                 EXPECT_TRUE(ColourNear(leg.X(0.5), leg.Y(0.5), Black));
+                 // The red lines of step 36: (L1)-p53 and (L)-p57, away from others.
+                 const Along floor{205.5, 481.29, 435.96, 115.52}, ray{435.96, 507.2, 205.5, 422.68};
+                 for (double t : {0.3, 0.6}) {
+                     EXPECT_FALSE(ColourNear(floor.X(t), floor.Y(t), Red)) << t;
+                     EXPECT_FALSE(ColourNear(ray.X(t), ray.Y(t), Red)) << t;
+                 }
+             },
+             [] { bt::Driver({"press 1"}); },
+             [] { EXPECT_EQ(StepIndex, 39); }},
+            size);
+        EXPECT_TRUE(ran);
+    }
+}
+
+}  // namespace
