@@ -172,14 +172,18 @@ void RoomLines() {
 
 // The lamp: green stubs from (L1) down and from (L) up, red marks, and the
 // horizon from the left edge to x1 + 50.
-void Lamp() {
-    SelectSlot(Green);
-    Stub(L1, 30);
-    Stub(L, -30);
+void LampMarks() {
     SelectSlot(Red);
     SelectSlot(RedBrush);
     Dot(Q(L1), 2.5);
     Dot(Q(L), 2.5);
+}
+
+void Lamp() {
+    SelectSlot(Green);
+    Stub(L1, 30);
+    Stub(L, -30);
+    LampMarks();
     Line(Thin0, {0, Q(F).y}, {Sx(tx[FrameBR] + 50), Q(F).y});
 }
 
@@ -486,7 +490,12 @@ void Step28() {
     Marks({T50, T51, T52, T53});
 }
 
-void Leg() { DrawRod(Top, Foot); }
+// The leg, vertical under the centre of the top.
+void Leg() {
+    SelectSlot(Rod);
+    Line(Q(Top), DeviceXY(Top, Foot));
+    Line(Q(Top, 2, 0), Pt{Q(Top, 2, 0).x, Q(Foot).y});
+}
 
 void Step29() {
     Leg();
@@ -510,7 +519,11 @@ void Step31() {
     Line(Red, Q(Leg60), Q(L1));
 }
 
-void Step32() { Line(White, Q(Leg60), Q(L1)); }
+// A ray put out in white ends in the lamp's marks: they are given back.
+void Step32() {
+    Line(White, Q(Leg60), Q(L1));
+    LampMarks();
+}
 
 // The ray plane of a corner of the top: the trace from (L1) through its
 // floor point, the vertical on the back wall and the ray from (L).
@@ -536,6 +549,7 @@ void CornerStep(int n) {
     if (n > 0) {
         const CornerPlane& p = Planes[n - 1];
         CornerRay(White, p.floor, p.wall, p.shadow, p.corner);
+        LampMarks();
     }
     const CornerPlane& p = Planes[n];
     CornerRay(Red, p.floor, p.wall, p.shadow, p.corner);
@@ -555,6 +569,7 @@ void ShadowOutline() {
 void Step37() {
     const CornerPlane& p = Planes[3];
     CornerRay(White, p.floor, p.wall, p.shadow, p.corner);
+    LampMarks();
     SelectSlot(Thin4);
     ShadowOutline();
     Marks({S67, S65, S64});
