@@ -1,12 +1,54 @@
-// The card of item 27 of chapter 16 in the chapter grid: a small room with
-// the shadows of the rod, the picture and the table, as a table of strokes
-// drawn by the browser's card routine.  Pens and fills turn red while the
-// card is hovered.
+// The cards of items 26 and 27 of chapter 16 in the chapter grid: the wall
+// block with its arched niche and its shadows, and a small room with the
+// shadows of the rod, the picture and the table, as tables of strokes drawn
+// by the browser's card routine.  Pens and fills turn red while the card is
+// hovered.
 #include "chapters/ch16/ch16_26.h"
 
 #include "browser/card_sketch.h"
 
 namespace {
+
+// The soffit's circle about o1 (radius 19.6) and the shadow's about o2
+// (radius 16.4), as their boxes.
+#define O1 347.3, 1505.9, 386.5, 1545.1
+#define O2 361.6, 1512.7, 394.4, 1545.5
+
+const CardStroke Sketch26[] = {
+    // The block whitened.
+    {'w', 'S', 0, {85, 85}},
+    {0, 'Q', 8, {403.7, 1607.8, 403.7, 1474.2, 333.1, 1489.1, 333.1, 1596, 346.1, 1598.2, 361.6, 1591.2, 385.3,
+                 1594.5, 385.3, 1604.7}},
+    // Own shadows: the side face, the jamb, the soffit.
+    {0, 'S', 0, {153, 152}},
+    {0, 'S', 0, {53, 52}},
+    {0, 'Q', 4, {403.7, 1607.8, 416.9, 1592.8, 416.9, 1493.3, 403.7, 1474.2}},
+    {0, 'Q', 4, {346.1, 1598.2, 346.1, 1527, 361.6, 1512, 361.6, 1591.2}},
+    {0, 'p', 0, {O1, 385.3, 1524, 346.1, 1527}},
+    // Cast shadows: on the ground, in the niche, of the arch.
+    {0, 'S', 0, {168, 167}},
+    {0, 'S', 0, {56, 55}},
+    {0, 'Q', 5, {403.7, 1607.8, 449.5, 1579.1, 450.4, 1574.6, 416.9, 1572.4, 416.9, 1592.8}},
+    {0, 'Q', 5, {346.1, 1598.2, 368.3, 1592.8, 368.3, 1543, 361.6, 1530.1, 361.6, 1591.2}},
+    {0, 'p', 0, {O2, 380.5, 1513, 361.6, 1530.1}},
+    {0, 'Q', 4, {369.6, 1547, 386.2, 1527.3, 380.5, 1513, 361.6, 1530.1}},
+    // The lit patch on the back wall.
+    {'w', 'S', 0, {85, 85}},
+    {0, 'Q', 8, {369.6, 1547, 370, 1542.7, 371.6, 1537.8, 374.4, 1533.6, 378, 1530.1, 382.2, 1528, 386.2, 1527.3,
+                 385.3, 1542.3}},
+    // The outline.
+    {'T', 'L', 5, {361.6, 1591.2, 346.1, 1598.2, 333.1, 1596, 333.1, 1489.1, 403.7, 1474.2}},
+    {0, 'L', 3, {403.7, 1607.8, 385.3, 1604.7, 385.3, 1524}},
+    {0, 'L', 2, {346.1, 1527, 346.1, 1598.2}},
+    {0, 'L', 2, {361.6, 1591.2, 361.6, 1530.1}},
+    {0, 'L', 2, {361.6, 1591.2, 385.3, 1594.5}},
+    {0, 'L', 5, {403.7, 1474.2, 403.7, 1607.8, 416.9, 1592.8, 416.9, 1493.3, 403.7, 1474.2}},
+    {0, 'r', 0, {O1, 385.3, 1524, 346.1, 1527}},
+    {0, 'r', 0, {O2, 380.5, 1513, 361.6, 1530.1}},
+};
+
+#undef O1
+#undef O2
 
 const CardStroke Sketch27[] = {
     // The frame and the back wall, white, with the four edges of the room.
@@ -37,4 +79,5 @@ const CardStroke Sketch27[] = {
 
 }  // namespace
 
+void Card16_26() { DrawCard(26, 275, 1452, "16.26  Тень в круглой арке", 0, 0, nullptr, Sketch26); }
 void Card16_27() { DrawCard(27, 534, 1452, "16.27  Искусственное освещение", 0, 0, nullptr, Sketch27); }
