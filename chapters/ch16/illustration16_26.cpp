@@ -1060,6 +1060,10 @@ void Step56() {
     HorizonOverNiche();
 }
 
+// The name of the shadow of A on the back wall; written again after a ray
+// figure through it is put out in white.
+void Label3Star() { Normal16({At(123, 5, 4, "3*")}); }
+
 void Step57Lines() {
     Line(Q(32), Q(122));
     Path({Q(64), Q(123), Q(122)});
@@ -1071,7 +1075,7 @@ void Step57() {
     SelectSlot(Blue1);
     SelectSlot(WhiteBrush);
     MarksAt({123, 32, 64});
-    Normal16({At(123, 5, 4, "3*")});
+    Label3Star();
 }
 
 // The ray figure of one arch point: the point, its foot, the foot of its
@@ -1101,6 +1105,7 @@ void Step58() {
 void NextFigure(int n, std::initializer_list<int> marks) {
     SelectSlot(White1);
     Figures[n - 1].Draw();
+    Label3Star();
     OwnShadows();
     SelectSlot(Red1);
     Figures[n].Draw();
@@ -1118,6 +1123,7 @@ void Step62() {
     SelectSlot(White1);
     Figures[3].Draw();
     Line(Q(32), Q(30));
+    Label3Star();
     OwnShadows();
     HorizonOverNiche();
     SelectSlot(Blue1);
