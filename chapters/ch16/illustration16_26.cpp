@@ -957,7 +957,9 @@ void OwnShadows() {
     Arches();
     Path({Q(64), Q(32), Q(47), Q(81)});
 }
-void HorizonOverNiche() { Line(Black1, H(5), H(47)); }
+// The horizon over the jamb's face and across the back wall of the niche,
+// where the ray figures put out in white have crossed it.
+void HorizonOverNiche() { Line(Black1, H(5), H(46)); }
 
 void Step49() {
     ComputeShadows();
