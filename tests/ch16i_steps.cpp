@@ -1,6 +1,7 @@
-// Chapter 16, item 27: the points the constructions of the rod, the
-// picture and the table find, what the redrawn room keeps, the table's
-// last picture and the steps' end.
+// Chapter 16, items 26 and 27: the points the constructions of the block,
+// its arch and their shadows find, and of the rod, the picture and the
+// table; the fills the niche's steps keep whole, what the redrawn room
+// keeps, the last pictures and the steps' end.
 #include <cmath>
 
 #include "chapters/ch16/ch16_26.h"
@@ -14,11 +15,58 @@ struct Expected {
 };
 
 // The values are rounded to 0.01.
-void ExpectPoints(const std::vector<Expected>& points) {
+void ExpectPoints(const std::vector<Expected>& points, double tolerance = 0.006) {
     for (const Expected& p : points) {
-        EXPECT_NEAR(tx[p.slot], p.x, 0.006) << "slot " << p.slot;
-        EXPECT_NEAR(ty[p.slot], p.y, 0.006) << "slot " << p.slot;
+        EXPECT_NEAR(tx[p.slot], p.x, tolerance) << "slot " << p.slot;
+        EXPECT_NEAR(ty[p.slot], p.y, tolerance) << "slot " << p.slot;
     }
+}
+
+// The plan, the measuring points and the heights of the block (step 0),
+// the arch points with their back points (step 29) and the shadow points
+// (step 49).
+TEST(Illustration16_26, FindsThePointsOfTheConstruction) {
+    const bool ran = bt::RunMorlin(
+        {[] { bt::Driver({"open 16.26"}); },
+         [] {
+             ASSERT_EQ(StepIndex, 1);
+             ExpectPoints({
+                 {1, -626, 340},       {3, 382, 512.2},      {4, 419.8, 468.22},   {5, 180.4, 477.76},
+                 {17, 367.56, 529},    {18, 480.34, 529},    {6, 255.68, 448.10},  {8, 436.6, 24.97},
+                 {60, 137.32, 340},    {10, 201.41, 340},    {11, 482.32, 340},    {12, 523.32, 529},
+                 {13, 399.62, 529},    {15, 68.10, 529},     {16, 372.21, 529},    {26, 270.00, 493.07},
+                 {30, 329.45, 503.22}, {32, 217.51, 484.10}, {39, 405.90, 484.40}, {40, 227.07, 459.37},
+                 {45, 308.00, 470.70}, {46, 360.40, 478.03}, {47, 260.88, 464.10}, {51, 50.37, 109},
+                 {20, 382, 129.53},    {21, 419.8, 183.29},  {23, 180.4, 171.63},  {22, 255.68, 207.88},
+                 {49, 360.40, 171.30}, {52, 180.4, 224.77},  {53, 382, 195.96},    {54, 217.51, 219.46},
+                 {55, 329.45, 203.47}, {56, 260.88, 236.19}, {57, 329.45, 228.16}, {58, 329.45, 473.70},
+                 {59, 360.40, 224.54},
+             }, 0.011);
+             EXPECT_NEAR(ty[34], 181.90, 0.011);
+         },
+         [] { bt::Driver({"press 29"}); },
+         [] {
+             ASSERT_EQ(StepIndex, 30);
+             EXPECT_NEAR(Length7, 85.15, 0.011);
+             ExpectPoints({
+                 {60, 270, 211.96},     {61, 565.49, 267.06},  {62, 270, 280.92},     {63, 329.45, 277.00},
+                 {64, 217.51, 284.38},  {65, 540.55, 206.84},  {66, 232.24, 236.71},  {67, 311.24, 227.20},
+                 {69, 555.63, 227.27},  {72, 223.28, 253.46},  {73, 322.16, 243.39},  {75, 520.84, 192.15},
+                 {78, 244.25, 223.70},  {79, 297.32, 216.61},  {80, 308.00, 230.67},  {81, 260.88, 292.10},
+                 {101, 360.40, 286.73}, {82, 308.00, 289.56},  {85, 274.18, 251.26},  {105, 344.46, 244.33},
+                 {88, 266.09, 265.54},  {108, 354.03, 258.20}, {91, 284.98, 240.28},  {111, 332.21, 235.11},
+             }, 0.011);
+         },
+         [] { bt::Driver({"press 20"}); },
+         [] {
+             ASSERT_EQ(StepIndex, 50);
+             ExpectPoints({
+                 {122, 272.61, 465.74}, {123, 272.61, 342.42}, {124, 513.03, 428.01}, {125, 515.56, 414.88},
+                 {126, 419.8, 408.60},  {131, 286.27, 301.79}, {133, 277.96, 315.81}, {135, 297.36, 291.28},
+                 {137, 321.01, 282.85},
+             }, 0.011);
+         }});
+    EXPECT_TRUE(ran);
 }
 
 // The room, the lamp, the rod and its shadow (steps 0-9), the picture and
@@ -64,6 +112,7 @@ TEST(Illustration16_27, FindsThePointsOfTheConstruction) {
 
 constexpr COLORREF DarkBlue = 12451840, Red = 255, Black = 0, White = 16777215;
 constexpr COLORREF DarkGrey = 4605510, Rose = 10526940;
+constexpr COLORREF OwnGrey = 11842740, CastGrey = 9868950;
 
 // The colour at design point (x, y).
 COLORREF At(double x, double y) { return GetPixel(ScreenDC, Trunc(x * ScaleX), Trunc(y * ScaleY)); }
@@ -153,6 +202,65 @@ TEST(Illustration16_27, LastStepShowsTheTableBeforeItsShadow) {
              [] { bt::Driver({"press 1"}); },
              [] { EXPECT_EQ(StepIndex, 39); }},
             size);
+        EXPECT_TRUE(ran);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The fills of 16.26: after each step that puts a ray figure out in white
+// the jamb's face and the soffit are whole again; the last picture shows
+// the own shadows, the cast shadows on the ground and in the niche and the
+// lit part of the back wall, and a further press changes nothing.
+struct Fill {
+    const char* what;
+    double x, y;
+    COLORREF colour;
+};
+
+// Each ray figure runs down the jamb's face along the vertical of its arch
+// point; the step that puts it out in white paints the face again.  The
+// step pressed up to, the x of the vertical put out at that step.
+struct PutOut {
+    int presses;
+    double x;
+};
+constexpr PutOut PutOuts[] = {{59, 223.28}, {60, 232.24}, {61, 244.25}};
+
+TEST(Illustration16_26, KeepsTheShadowFillsWhole) {
+    const Fill finalFills[] = {
+        {"jamb face", 240, 380, OwnGrey},
+        {"soffit", 230, 245, OwnGrey},
+        {"side face", 400, 300, OwnGrey},
+        {"shadow on the ground", 470, 430, CastGrey},
+        {"shadow on the niche floor", 250, 471, CastGrey},
+        {"shadow of the jamb on the back wall", 266, 400, CastGrey},
+        {"shadow of the arch on the back wall", 300, 268, CastGrey},
+        {"lit back wall", 320, 400, White},
+    };
+    for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
+        for (const PutOut& c : PutOuts) {
+            const std::string script = "press " + std::to_string(c.presses);
+            const bool ran = bt::RunMorlin({[&] { bt::Driver({"open 16.26", script.c_str()}); },
+                                            [&] {
+                                                for (double y : {330.0, 380.0, 430.0})
+                                                    EXPECT_EQ(At(c.x, y), OwnGrey)
+                                                        << "jamb at " << c.x << ", " << y << " after step "
+                                                        << c.presses;
+                                            }},
+                                           size);
+            EXPECT_TRUE(ran);
+        }
+        const bool ran = bt::RunMorlin({[] { bt::Driver({"open 16.26", "press 63"}); },
+                                        [&] {
+                                            ASSERT_EQ(StepIndex, 64);
+                                            for (const Fill& f : finalFills) EXPECT_EQ(At(f.x, f.y), f.colour) << f.what;
+                                        },
+                                        [] { bt::Driver({"press 1"}); },
+                                        [] { EXPECT_EQ(StepIndex, 64); }},
+                                       size);
         EXPECT_TRUE(ran);
     }
 }
