@@ -247,3 +247,7 @@ morlin_chapter_tests(ch16h ch16 PAGE_WIDTHS)
 # window sizes, and what the steps of the shadow constructions leave on the
 # screen.
 morlin_chapter_tests(ch16b ch16 PAGE_WIDTHS)
+
+# Chapter 16, item 27: its pages inside the right margin, the points its
+# constructions find and what the steps leave on the screen.
+morlin_chapter_tests(ch16i ch16 PAGE_WIDTHS)

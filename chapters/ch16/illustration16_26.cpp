@@ -1,0 +1,1177 @@
+// Illustration 16.26: the shadow in a round arch.  A wall block with a
+// niche is built in two-point perspective by measuring points (steps 0-28),
+// the niche gets its rounded top by a circle inscribed in a square, carried
+// into the picture through the jambs and F2, and its back edge by lines to
+// F1 (steps 29-48); then a distant light source behind the viewer, L with
+// L1 on the horizon, casts the shadows of the block and of the arch, built
+// point by point (steps 49-63).  Points in design units in tx, ty (0-199),
+// drawn from their device copy in QuadPts; the arches and the shadow
+// outlines are design-unit polylines in PolyBuf.
+#include <cmath>
+
+#include "chapters/ch16/ch16_26.h"
+
+namespace {
+
+constexpr int StepCount = 64;
+
+const Drawing d(DesignUnits);
+
+constexpr int Black1 = 181, Green = 183, Blue1 = 185, Purple1 = 186, Grey1 = 188, LightGrey1 = 189,
+              Red1 = 190, White1 = 195;
+constexpr int Black2 = 201, Blue2 = 205, Purple2 = 206, Teal2 = 207, Red2 = 210, White2 = 215,
+              Violet2 = 216, Hidden = 220;
+constexpr int OwnBrush = 54, BlueBrush = 75, PurpleBrush = 76, CastBrush = 78, RedBrush = 80,
+              WhiteBrush = 85;
+
+// The slots of the point table named in the construction.
+enum : int {
+    Right = 0, F2 = 1, F1 = 2, C3 = 3, C4, C5, C6, Centre7 = 7, S = 8, N1 = 10, N2 = 11, Base = 14,
+    D = 60, L1 = 120, L = 121,
+};
+
+// The integers of PolyBuf the arches and outlines start at.
+constexpr int FrontLeft = 0, FrontRight = 50, BackLeft = 100, BackRight = 150, ShadowCurve = 200,
+              RightShadows = 250, Soffit = 500, CastOutline = 700;
+
+Pt Q(int i) { return DevicePt(i); }
+Pt Q(int i, double dx, double dy) { return DevicePt(i, dx, dy); }
+// The x of entry i on the horizon, on the base line, at the y of entry j.
+Pt H(int i) { return DeviceXY(i, Right); }
+Pt B(int i) { return DeviceXY(i, Base); }
+Pt XY(int i, int j) { return DeviceXY(i, j); }
+
+void Set(int i, double x, double y) { d.Set(i, x, y); }
+double K(int i, int j) { return d.Slope(i, j); }
+// Slot into := the point of the line through entries i and j at design x.
+void OnLine(int into, int i, int j, double x) { PointAtX(d, into, i, K(i, j), x); }
+// Slot into := the crossing of the lines i-j and m-n.
+void Cross(int into, int i, int j, int m, int n) { d.Meet(into, i, K(i, j), m, K(m, n)); }
+// Slot into := the crossing of the line i-j with the horizontal through y.
+void CrossLevel(int into, int i, int j, double y) {
+    IntersectLines(tx[i], ty[i], K(i, j), 0, y, 0);
+    Set(into, LineIsectX, LineIsectY);
+}
+// The y at x of the line through (px, py) and (qx, qy).
+double YAt(double px, double py, double qx, double qy, double x) { return py + (x - px) * (qy - py) / (qx - px); }
+// The crossing of the line through a and b with the line through c and e.
+Pt Meet2(Pt a, Pt b, Pt c, Pt e) {
+    IntersectLines(a.x, a.y, Slope(a, b), c.x, c.y, Slope(c, e));
+    return {LineIsectX, LineIsectY};
+}
+Pt P(int i) { return d.Stored(i); }
+
+// ------------------------------------------------------------ the geometry
+void ComputeBlock() {
+    const double s = Slope25 = 0.84;
+    Set(Right, 550, 340);
+    Set(F2, 550 - 1400 * s, 340);
+    Set(F1, 550 - 20, 340);
+    Set(C3, 550 - 200 * s, 340 + 205 * s);
+    Set(Base, 0, ty[C3] + 20 * s);
+    OnLine(C4, C3, F1, tx[C3] + 45 * s);
+    OnLine(C5, C3, F2, tx[C3] - 240 * s);
+    const double base = ty[Base];
+    CrossLevel(17, C3, F1, base);
+    CrossLevel(18, C3, F2, base);
+    Cross(C6, C4, F2, C5, F1);
+    Length1 = (tx[F1] - tx[F2]) / 2;
+    Set(Centre7, tx[F1] - Length1, 340);
+    const double dx = tx[C4] + 20 * s - tx[Centre7];
+    Set(S, tx[C4] + 20 * s, 340 - std::sqrt(std::max(0.0, Length1 * Length1 - dx * dx)));
+    Set(D, tx[S] - 0.95 * (ty[Right] - ty[S]), 340);
+    Length3 = ty[Right] - ty[S];
+    Length4 = std::sqrt(Length3 * Length3 + (tx[F1] - tx[S]) * (tx[F1] - tx[S]));
+    Set(N1, tx[F1] - Length4, 340);
+    Length5 = std::sqrt(Length3 * Length3 + (tx[F2] - tx[S]) * (tx[F2] - tx[S]));
+    Set(N2, tx[F2] + Length5, 340);
+    CrossLevel(12, N1, C4, base);
+    CrossLevel(13, N1, C3, base);
+    CrossLevel(15, N2, C5, base);
+    CrossLevel(16, N2, C3, base);
+    Set(25, (tx[15] + tx[16]) / 2, base);
+    Set(28, 0.22 * tx[15] + 0.78 * tx[16], base);
+    Set(29, 0.78 * tx[15] + 0.22 * tx[16], base);
+    Cross(26, C3, F2, N2, 25);
+    Cross(30, C3, F2, N2, 28);
+    Cross(32, C3, F2, N2, 29);
+    Set(38, 0.1 * tx[17] + 0.9 * tx[18], base);
+    Cross(39, C3, F1, N1, 38);
+    Cross(40, C5, F1, 39, F2);
+    Cross(45, 26, F1, 39, 40);
+    Cross(46, 30, F1, 39, 40);
+    Cross(47, 32, F1, 39, 40);
+    CrossLevel(51, C5, F1, base);
+
+    Set(19, tx[17], ty[17] - 500 * s);
+    OnLine(20, F1, 19, tx[C3]);
+    OnLine(21, F1, 19, tx[C4]);
+    OnLine(23, F2, 20, tx[C5]);
+    OnLine(22, F2, 21, tx[C6]);
+    OnLine(41, F1, 20, tx[39]);
+    OnLine(42, F1, 23, tx[40]);
+    PointAtX(d, 49, F2, K(41, 42), tx[46]);
+    Length2 = std::abs(tx[28] - tx[16]) + 6;
+    Set(34, tx[51], ty[19] + Length2);
+    OnLine(52, F1, 34, tx[C5]);
+    OnLine(53, F2, 52, tx[C3]);
+    OnLine(54, F2, 52, tx[32]);
+    OnLine(55, F2, 52, tx[30]);
+    OnLine(56, F1, 54, tx[47]);
+    OnLine(57, F2, 56, tx[30]);
+    OnLine(58, F2, 47, tx[30]);
+    OnLine(59, F1, 55, tx[46]);
+    ty[51] = ty[19];
+    CopyTableToDevice(0, 99);
+}
+
+// PolyBuf vertex k of the polyline from integer start := p, truncated.
+void Vertex(int start, int k, Pt p) {
+    PolyBuf[start + 2 * k] = static_cast<int>(p.x);
+    PolyBuf[start + 2 * k + 1] = static_cast<int>(p.y);
+}
+Pt VertexAt(int start, int k) {
+    return {static_cast<double>(PolyBuf[start + 2 * k]), static_cast<double>(PolyBuf[start + 2 * k + 1])};
+}
+
+// The front arch points for the angle a (radians, negative upwards) of the
+// true-size circle: on the left and the right jamb.
+void FrontPoints(double a, Pt* left, Pt* right) {
+    const double r = Length7, cx = tx[18], cy = ty[61];
+    const double yc = cy + r * std::sin(a), ys = cy + r * std::tan(a);
+    const Pt f2 = P(F2);
+    const Pt jl = {tx[32], YAt(f2.x, f2.y, cx, ys, tx[32])};
+    const Pt jr = {tx[30], YAt(f2.x, f2.y, cx, ys, tx[30])};
+    *left = Meet2(f2, {cx, yc}, P(62), jl);
+    *right = Meet2(f2, {cx, yc}, P(62), jr);
+}
+
+// The foot of a front point on the front ground line (under it, on F2-32).
+Pt FrontFoot(Pt f) { return {f.x, YAt(tx[F2], ty[F2], tx[32], ty[32], f.x)}; }
+// The back point of a front point, carried to the back wall through F1.
+Pt BackPoint(Pt f) {
+    const Pt g = FrontFoot(f);
+    const Pt b = Meet2(P(F2), P(46), P(F1), g);
+    return {b.x, YAt(tx[F1], ty[F1], f.x, f.y, b.x)};
+}
+// The shadow of a front point on the back wall of the niche.
+Pt ShadowPoint(Pt f) {
+    const Pt g = FrontFoot(f);
+    const Pt b = Meet2(P(F2), P(46), P(L1), g);
+    return {b.x, YAt(tx[L], ty[L], f.x, f.y, b.x)};
+}
+
+void CircleHit(int into, double x, double y) {
+    const double cx = tx[18], cy = ty[61];
+    IntersectLineCircle(cx, cy, Length7, cx, cy, Slope(cx, cy, x, y));
+    d.TakeB(into);
+}
+
+void ComputeArch() {
+    // The key of the front arch takes the slot of D.
+    OnLine(60, F2, 54, tx[26]);
+    Length7 = tx[28] - tx[25];
+    const double r = Length7;
+    Set(61, tx[18] + r, ty[34] + r);
+    const double cx = tx[18], cy = ty[61];
+    const Pt f2 = P(F2);
+    Set(62, tx[26], YAt(f2.x, f2.y, cx, cy, tx[26]));
+    Set(63, tx[30], YAt(f2.x, f2.y, cx, cy, tx[30]));
+    Set(64, tx[32], YAt(f2.x, f2.y, cx, cy, tx[32]));
+    IntersectLineCircle(cx, cy, r, cx, cy, (cy - ty[34]) / (cx - tx[61]));
+    d.TakeB(65);
+    d.Set(66, Meet2(f2, {cx, ty[65]}, P(62), P(54)));
+    d.Set(67, Meet2(f2, {cx, ty[65]}, P(62), P(55)));
+    WorkY8 = 45;
+    Set(68, tx[61], cy - WorkY8);
+    CircleHit(69, tx[68], ty[68]);
+    Set(70, tx[30], YAt(f2.x, f2.y, cx, ty[68], tx[30]));
+    Set(71, tx[32], YAt(f2.x, f2.y, cx, ty[68], tx[32]));
+    d.Set(72, Meet2(f2, {cx, ty[69]}, P(62), P(71)));
+    d.Set(73, Meet2(f2, {cx, ty[69]}, P(62), P(70)));
+    Set(74, tx[61], cy - 3.5 * WorkY8);
+    CircleHit(75, tx[74], ty[74]);
+    Set(76, tx[30], YAt(f2.x, f2.y, cx, ty[74], tx[30]));
+    Set(77, tx[32], YAt(f2.x, f2.y, cx, ty[74], tx[32]));
+    d.Set(78, Meet2(f2, {cx, ty[75]}, P(62), P(77)));
+    d.Set(79, Meet2(f2, {cx, ty[75]}, P(62), P(76)));
+    Cross(80, F1, 60, F2, 56);
+    OnLine(81, F1, 64, tx[47]);
+    OnLine(101, F1, 63, tx[46]);
+    OnLine(82, F1, 62, tx[80]);
+
+    // The feet and back points of the sample points.
+    struct Sample {
+        int f, g, b, t;
+    };
+    const Sample samples[] = {{66, 83, 84, 85}, {67, 103, 104, 105}, {72, 86, 87, 88},
+                              {73, 106, 107, 108}, {78, 89, 90, 91}, {79, 109, 110, 111}};
+    for (const Sample& m : samples) {
+        d.Set(m.g, FrontFoot(P(m.f)));
+        d.Set(m.b, Meet2(P(F2), P(46), P(F1), P(m.g)));
+        Set(m.t, tx[m.b], YAt(tx[F1], ty[F1], tx[m.f], ty[m.f], tx[m.b]));
+    }
+
+    double a = 0;
+    for (int k = 1; k <= 16; ++k) {
+        a += -5 * Pi / 180;
+        Pt left, right;
+        FrontPoints(a, &left, &right);
+        Vertex(FrontLeft, k, left);
+        Vertex(FrontRight, k, right);
+        Vertex(BackLeft, k, BackPoint(left));
+        Vertex(BackRight, k, BackPoint(right));
+    }
+    Vertex(FrontLeft, 0, {tx[64] + 1, ty[64]});
+    Vertex(FrontLeft, 17, P(60));
+    Vertex(FrontRight, 0, P(63));
+    Vertex(FrontRight, 17, P(60));
+    Vertex(BackLeft, 0, {tx[81] + 1, ty[81]});
+    Vertex(BackLeft, 17, P(80));
+    Vertex(BackLeft, 18, VertexAt(FrontRight, 8));
+    Vertex(BackRight, 0, {tx[101] + 0.5, ty[101]});
+    Vertex(BackRight, 17, P(80));
+    CopyTableToDevice(60, 149);
+}
+
+void ComputeShadows() {
+    Set(L1, 650, ty[Right]);
+    Set(L, tx[L1], ty[L1] + 400);
+    Cross(122, L1, 32, F2, 47);
+    OnLine(123, L, 64, tx[122]);
+    Cross(124, L, 20, L1, C3);
+    Cross(125, L, 21, F1, 124);
+    OnLine(126, F2, 125, tx[C4]);
+    const int pairs[][3] = {{130, 83, 66}, {132, 86, 72}, {134, 89, 78}, {136, 26, 60}};
+    for (const auto& p : pairs) {
+        Cross(p[0], L1, p[1], F2, 47);
+        OnLine(p[0] + 1, L, p[2], tx[p[0]]);
+    }
+    double a = 0;
+    for (int k = 1; k <= 16; ++k) {
+        a += -5 * Pi / 180;
+        Pt left, right;
+        FrontPoints(a, &left, &right);
+        Vertex(ShadowCurve, k, ShadowPoint(left));
+        Vertex(RightShadows, k, ShadowPoint(right));
+    }
+    Vertex(ShadowCurve, 0, P(123));
+    Vertex(ShadowCurve, 17, P(137));
+    Vertex(ShadowCurve, 18, {static_cast<double>(PolyBuf[282]), PolyBuf[283] - 1.0});
+    Vertex(ShadowCurve, 19, VertexAt(FrontRight, 0));
+    CopyTableToDevice(120, 199);
+
+    auto at = [](int i) { return QuadPts[i]; };
+    const POINT side[] = {at(3), at(4), at(21), at(20)};
+    const POINT ground[] = {at(3), at(124), at(125), at(126), at(4)};
+    const POINT jamb[] = {at(32), at(64), {at(47).x, Trunc(at(64).y - 5 * Sy())}, at(47)};
+    const POINT floor[] = {at(32), at(47), {at(47).x, at(64).y}, {at(122).x, at(64).y}, at(122)};
+    for (int n = 0; n < 4; ++n) QuadPts3[n] = side[n];
+    for (int n = 0; n < 5; ++n) QuadPts3[4 + n] = ground[n];
+    for (int n = 0; n < 4; ++n) QuadPts3[10 + n] = jamb[n];
+    for (int n = 0; n < 5; ++n) QuadPts3[15 + n] = floor[n];
+
+    // The soffit: the front left half from its springing to the key, the
+    // front right half from 80 down to 40 degrees, the back left half back
+    // to its springing.
+    int v = 0;
+    for (int k = 0; k <= 17; ++k) Vertex(Soffit, v++, VertexAt(FrontLeft, k));
+    for (int k = 16; k >= 8; --k) Vertex(Soffit, v++, VertexAt(FrontRight, k));
+    for (int k = 18; k >= 0; --k) Vertex(Soffit, v++, VertexAt(BackLeft, k));
+    // The cast shadow of the arch: the shadow curve, the front right half up
+    // to 35 degrees, then the soffit's outline from its vertex 27 on.
+    v = 0;
+    for (int k = 0; k <= 19; ++k) Vertex(CastOutline, v++, VertexAt(ShadowCurve, k));
+    for (int k = 0; k <= 7; ++k) Vertex(CastOutline, v++, VertexAt(FrontRight, k));
+    for (int k = 27; k <= 45; ++k) Vertex(CastOutline, v++, VertexAt(Soffit, k));
+}
+
+// ------------------------------------------------------------ marks, labels
+void Mark(Pt p, double r = 2.5) { Dot(p, r); }
+void MarksAt(std::initializer_list<int> slots, double r = 2.5) {
+    for (int i : slots) Dot(Q(i), r);
+}
+void RedMarks(std::initializer_list<int> slots) {
+    SelectSlot(Red1);
+    SelectSlot(RedBrush);
+    MarksAt(slots);
+}
+OffsetLabel At(int i, double dx, double dy, const char* text) { return {Q(i).x, Q(i).y, dx, dy, text}; }
+OffsetLabel AtPt(Pt p, double dx, double dy, const char* text) { return {p.x, p.y, dx, dy, text}; }
+void Italic18(std::initializer_list<OffsetLabel> labels) { Labels(18, 0, 3, labels); }
+void Italic17(std::initializer_list<OffsetLabel> labels) { Labels(17, 0, 3, labels); }
+void Normal16(std::initializer_list<OffsetLabel> labels) { Labels(16, 0, 0, labels); }
+
+// "h" and "k" at the left end of the horizon and the base line.
+void HorizonLabels() {
+    SetTextColor(ScreenDC, 0);
+    Italic18({{Sx(10), Q(Right).y, 0, 5, "h"}, {Sx(10), Q(Base).y, 0, -20, "k"}});
+}
+
+void HorizonAndBase() {
+    SelectSlot(Black1);
+    Line({0, Q(Right).y}, Q(Right));
+    Line({0, Q(Base).y}, B(Right));
+}
+
+// An arc of the circle about entry c of design radius r, counter-clockwise
+// from the ray through a to the ray through b.
+void ArcAbout(int c, double r, Pt a, Pt b) { BoxArc(BoxCurve::Arc, tx[c], ty[c], r, r, a, b); }
+
+// ---------------------------------------------------- steps 0-28: the block
+void Step0() {
+    SetCaption("    16.26   Тень  в  круглой  арке");
+    ComputeBlock();
+    HorizonAndBase();
+    Path(Blue2, {Q(3), Q(4), Q(6), Q(5), Q(3)});
+    SelectSlot(Blue1);
+    SelectSlot(BlueBrush);
+    Line(Q(5), Q(F2));
+    Line(Q(4), Q(F1));
+    Line(Q(3), B(17));
+    Line(Q(3), B(18));
+    Mark(H(S));
+    Mark(Q(F1));
+    HorizonLabels();
+    Italic18({AtPt(H(S), 7, -20, "P")});
+    Italic17({At(F1, 4, 4, "F1"), {Sx(10), Q(Base).y, 0, -67, "к  F2"}});
+    Text16_26Page1();
+}
+
+void Step1() {
+    ArcAbout(Centre7, Length1, Q(F1), Q(F2));
+    Mark(Q(F1));
+    Italic18({At(F1, -37, -150, "m")});
+}
+
+void Step2() {
+    Line(Green, Q(S), H(S));
+    SelectSlot(Blue1);
+    SelectSlot(BlueBrush);
+    Mark(Q(S));
+    Line(Black1, Q(S, 8, -10), Q(S, 19, -10));
+    Italic18({At(S, 7, -10, "S")});
+    Labels(18, 1, 0, {At(S, -15, 50, "D")});
+}
+
+void Step3() {
+    SelectSlot(Black2);
+    const Pt p = H(S);
+    Line({p.x - Sx(142), p.y + Sy(5)}, {p.x - Sx(138), p.y - Sy(5)});
+    Line(Q(S, -5, 142), Q(S, 5, 138));
+    SelectSlot(Blue1);
+    SelectSlot(BlueBrush);
+    Mark(Q(D));
+    Italic18({At(D, -5, -21, "D")});
+}
+
+void Step4() {
+    SelectSlot(Red1);
+    ArcAbout(F1, Length4, Q(S), Q(N1));
+    SelectSlot(Blue1);
+    SelectSlot(BlueBrush);
+    Mark(Q(S));
+    SelectSlot(Purple1);
+    SelectSlot(PurpleBrush);
+    Mark(Q(N1), 3);
+    Italic17({At(N1, -10, 6, "N1")});
+}
+
+void Step5() {
+    SelectSlot(Red1);
+    ArcAbout(F2, Length5, Q(N2), Q(S));
+    SelectSlot(Blue1);
+    SelectSlot(BlueBrush);
+    Mark(Q(S));
+    SelectSlot(Purple1);
+    SelectSlot(PurpleBrush);
+    Mark(Q(N2), 3);
+    Italic17({At(N2, 5, -18, "N2")});
+}
+
+void Step6() {
+    Line(White1, Q(3), B(18));
+    Line(Purple2, B(13), B(12));
+    SelectSlot(Purple1);
+    Line(Q(N1), Q(12));
+    Line(Q(N1), B(13));
+    Mark(Q(N1), 3);
+}
+
+void Step7() {
+    SelectSlot(Purple1);
+    Line(Q(N1), Q(38));
+    Mark(Q(N1), 3);
+    SelectSlot(Blue1);
+    SelectSlot(WhiteBrush);
+    Mark(Q(38));
+}
+
+void Step8() { Mark(Q(39, 0.5, 0.5)); }
+
+void Step9() {
+    Line(Q(39), Q(F2));
+    Mark(Q(40, 1, 0));
+    Mark(Q(39, 0.5, 0.5));
+}
+
+void Step10() {
+    SelectSlot(White1);
+    Line(Q(N1), Q(38));
+    Line(Q(N1), B(12));
+    Line(Q(N1), B(13));
+    SelectSlot(Purple1);
+    Line(Q(39), Q(38));
+    Line(Q(3), B(13));
+    Line(Q(4), B(12));
+    SelectSlot(Blue1);
+    Mark(Q(40, 1, 0));
+    Mark(Q(39, 0.5, 0.5));
+    Mark(Q(38));
+}
+
+void Step11() {
+    Line(Purple2, B(15), B(16));
+    SelectSlot(Purple1);
+    SelectSlot(PurpleBrush);
+    Line(Q(N2), Q(15));
+    Line(Q(N2), Q(16));
+    Mark(Q(N2), 3);
+}
+
+void Step12() {
+    SelectSlot(Purple1);
+    Line(B(25), Q(N2));
+    Line(B(28), Q(N2));
+    Line(B(29), Q(N2));
+    Mark(Q(N2), 3);
+    SelectSlot(Blue1);
+    SelectSlot(WhiteBrush);
+    for (int i : {25, 28, 29}) Mark(B(i));
+    MarksAt({26, 30, 32});
+}
+
+void Step13() {
+    Line(Q(26), Q(F1));
+    Line(Q(30), Q(F1));
+    Line(Q(32), Q(F1));
+    MarksAt({26, 30, 32});
+    Mark(Q(45, 0.8, 0.8));
+    Mark(Q(46, 0.8, 0.8));
+    Mark(Q(47, 1, 1));
+}
+
+void Step14() {
+    SelectSlot(White1);
+    Line(B(25), Q(N2));
+    Line(B(28), Q(N2));
+    Line(B(29), Q(N2));
+    Line(Q(N2), Q(15));
+    Line(Q(N2), Q(16));
+    SelectSlot(Purple1);
+    SelectSlot(PurpleBrush);
+    Mark(Q(N2), 3);
+    Line(Q(15), Q(5));
+    Line(Q(29), Q(32));
+    Line(Q(28), Q(30));
+    Line(Q(25), Q(26));
+    Line(Purple2, B(15), B(16));
+    SelectSlot(Blue1);
+    SelectSlot(WhiteBrush);
+    for (int i : {25, 28, 29}) Mark(B(i));
+    MarksAt({26, 30, 32}, 2);
+}
+
+void Step15() {
+    ClearScreen();
+    HorizonAndBase();
+    Path(Blue2, {Q(30), Q(3), Q(4), Q(6), Q(5), Q(32), Q(47), Q(46), Q(30)});
+    SelectSlot(Purple2);
+    Line(B(15), B(16));
+    Line(B(12), B(13));
+    SelectSlot(Purple1);
+    SelectSlot(PurpleBrush);
+    Line(Q(39), Q(38));
+    Line(Q(3), B(13));
+    Line(Q(4), B(12));
+    Line(Q(15), Q(5));
+    Line(Q(29), Q(32));
+    Line(Q(28), Q(30));
+    Line(Q(25), Q(26));
+    Mark(Q(N1), 3);
+    Mark(Q(N2), 3);
+    SelectSlot(Blue1);
+    SelectSlot(BlueBrush);
+    Line(Q(3), Q(F2));
+    Line(Q(4), Q(F1));
+    Line(Q(3), Q(17));
+    Line(Q(26), Q(F1));
+    Line(Q(39), Q(F2));
+    Line(Q(47), Q(F1));
+    Line(Q(46), Q(F1));
+    Mark(H(S));
+    Mark(Q(D));
+    Mark(Q(F1));
+    SelectSlot(WhiteBrush);
+    Mark(Q(26));
+    Mark(Q(45, 0.8, 0.8));
+    Mark(Q(46, 0.8, 0.8));
+    Mark(Q(47, 1, 1));
+    Mark(Q(17));
+    HorizonLabels();
+    Italic18({AtPt(H(S), -5, 3, "P")});
+    Italic17({At(F1, 4, 4, "F1"), {Sx(10), Q(Base).y, 0, -67, "к  F2"}, At(N1, -10, -18, "N1"),
+              At(N2, -19, -17, "N2"), At(D, -5, -21, "D")});
+    Text16_26Page1();
+}
+
+void Step16() {
+    Line(Teal2, Q(17), Q(19));
+    SelectSlot(Blue1);
+    Mark(Q(17));
+    Text16_26Page2();
+}
+
+void Step17() {
+    Line(Blue1, Q(19), Q(F1));
+    SelectSlot(Blue2);
+    Line(Q(3), Q(20));
+    Line(Q(4), Q(21));
+}
+
+void Step18() {
+    Line(Blue1, Q(20), Q(F2));
+    Line(Blue2, Q(5), Q(23));
+}
+
+void Step19() {
+    Line(Blue1, Q(21), Q(F2));
+    Line(Blue2, Q(6), Q(22));
+}
+
+void Step20() {
+    Path({Q(20), Q(21), Q(22), Q(23)});
+    Line(Q(23), Q(20));
+}
+
+void Step21() {
+    Line(White2, B(19), Q(19));
+    SelectSlot(White1);
+    SelectSlot(WhiteBrush);
+    Line(Q(19), Q(F1));
+    Mark(Q(17));
+    Line(Teal2, B(51), Q(51));
+    Line(Purple2, B(15), B(16));
+    SelectSlot(Blue1);
+    Line(Q(F1), B(51));
+    Line(Q(3), Q(17));
+    Mark(B(51));
+}
+
+void Step22() {
+    SelectSlot(Black1);
+    const Pt b15 = B(15), b29 = B(29);
+    Line(b15, {b15.x, b15.y + Sy(30)});
+    Line(b29, {b29.x, b29.y + Sy(30)});
+    Line({b15.x, b15.y + Sy(25)}, {b29.x, b29.y + Sy(25)});
+    const Pt top = XY(51, 34), q = Q(51);
+    Line(top, {top.x - Sx(30), top.y});
+    Line(q, {q.x - Sx(30), q.y});
+    Line({top.x - Sx(25), top.y}, {q.x - Sx(25), q.y});
+    Line({q.x - Sx(25), q.y + Sy(40)}, {q.x - Sx(45), q.y + Sy(40)});
+    Line(Purple2, top, q);
+    SelectSlot(Blue1);
+    Mark(B(51));
+    Mark(top);
+    Mark(B(29));
+    Italic18({At(15, 30, 6, "d"), At(51, -40, 20, "d")});
+}
+
+void Step23() {
+    Line(Blue1, XY(51, 34), Q(F1));
+    Mark(B(51));
+    Mark(Q(52));
+}
+
+void Step24() {
+    Line(Blue1, Q(53), Q(F2));
+    Mark(Q(52));
+}
+
+void Step25() {
+    Path(Blue2, {Q(32), Q(54), Q(55), Q(30)});
+    Line(Q(32), Q(47));
+}
+
+void Step26() {
+    SelectSlot(Blue1);
+    Line(Q(54), Q(F1));
+    Line(Q(55), Q(F1));
+    Path(Blue2, {Q(47), Q(56), Q(54)});
+    SelectSlot(Blue1);
+    Mark(Q(F1), 2);
+}
+
+void Step27() {
+    SelectSlot(Blue2);
+    Line(Q(56), Q(57));
+    Line(Q(47), Q(58));
+    SelectSlot(White1);
+    Line(Q(30), Q(F1));
+    Line(Q(46), Q(49));
+    Line(Q(55), Q(F1));
+    SelectSlot(Blue1);
+    Line(Q(46), Q(F1));
+    Line(Q(59), Q(F1));
+    SelectSlot(Hidden);
+    Line(Q(57), Q(59));
+    Line(Q(30), Q(46));
+    Line(Q(46), Q(59));
+    Line(Q(59), Q(55));
+}
+
+void Step28() {
+    SelectSlot(White2);
+    Line(Q(3), Q(5));
+    Path({Q(5), Q(6), Q(4)});
+    Path({Q(6), Q(22), Q(23)});
+    Line(Q(21), Q(22));
+    SelectSlot(Blue2);
+    Line(Q(3), Q(30));
+    Line(Q(5), Q(32));
+    SelectSlot(Hidden);
+    Path({Q(5), Q(6), Q(4)});
+    Path({Q(6), Q(22), Q(23)});
+    Line(Q(21), Q(22));
+}
+
+// ------------------------------------------- steps 29-48: the rounded top
+// The block with the niche's opening, the hidden edges dashed.
+void BlockEdges() {
+    SelectSlot(Blue2);
+    Path({Q(5), Q(32), Q(47), Q(58)});
+    Line(Q(3), Q(30));
+    Path({Q(3), Q(20), Q(21), Q(4), Q(3)});
+    Path({Q(20), Q(23), Q(5)});
+}
+void HiddenEdges() {
+    SelectSlot(Hidden);
+    Path({Q(5), Q(6), Q(4)});
+    Path({Q(23), Q(22), Q(6)});
+    Line(Q(21), Q(22));
+    Line(Q(57), Q(59));
+    Line(Q(30), Q(46));
+}
+
+Pt Centre() { return XY(18, 61); }
+void QuarterCircle() {
+    const Pt q61 = Q(61);
+    Arc(ScreenDC, Trunc(Q(18).x - Sx(Length7)), Trunc(Q(34).y), Trunc(q61.x), Trunc(q61.y + Sy(Length7)),
+        Trunc(q61.x), Trunc(q61.y), Trunc(Q(18).x), Trunc(Q(34).y));
+}
+void FrontArches() {
+    DrawPolyBufScaled(17, FrontLeft);
+    DrawPolyBufScaled(17, FrontRight);
+}
+
+void Step29() {
+    ComputeArch();
+    ClearScreen();
+    HorizonAndBase();
+    BlockEdges();
+    Path({Q(32), Q(54), Q(55), Q(30)});
+    Path({Q(54), Q(56), Q(57)});
+    Line(Q(56), Q(47));
+    HiddenEdges();
+    Line(Q(59), Q(55));
+    Path({Q(58), Q(46), Q(59)});
+    Line(Purple2, Q(28), Q(29));
+    SelectSlot(Purple1);
+    Line(Q(28), Q(30));
+    Line(Q(29), Q(32));
+    Line(Q(25), Q(26));
+    SelectSlot(Blue1);
+    SelectSlot(BlueBrush);
+    Line(Q(30), Q(32));
+    Mark(H(S));
+    Mark(Q(F1));
+    SelectSlot(WhiteBrush);
+    MarksAt({25, 26});
+    HorizonLabels();
+    Italic18({AtPt(H(S), -5, 3, "P"), At(25, 30, 3, "R")});
+    Italic17({At(F1, -4, 3, "F1")});
+    Text16_26Page3();
+}
+
+void Step30() {
+    Line(Teal2, B(18), Centre());
+    SelectSlot(Purple2);
+    Line(XY(18, 34), Centre());
+    Line(Centre(), Q(61));
+    SelectSlot(Blue2);
+    QuarterCircle();
+    SelectSlot(Blue1);
+    Line(Q(26), XY(26, 60));
+    Line(Q(3), B(18));
+    Path({Q(55), XY(18, 34), XY(61, 34), Q(61)});
+    Mark(Centre());
+    Italic18({AtPt(Centre(), 35, 4, "R")});
+}
+
+void Step31() {
+    SelectSlot(Blue1);
+    SelectSlot(WhiteBrush);
+    Line(Q(26), XY(26, 60));
+    Line(Centre(), Q(F2));
+    Mark(Centre());
+    Mark(Q(26));
+    RedMarks({62, 63, 64, 60});
+    Italic18({{Sx(35), Q(Right).y, 0, -45, "к  F2"}});
+}
+
+void Step32Lines() {
+    Line(Centre(), XY(61, 34));
+    Line(Q(54), Q(62));
+    Line(Q(55), Q(62));
+    Path({Q(65), XY(18, 65), Q(F2)});
+}
+
+void Step32() {
+    SelectSlot(Blue1);
+    Step32Lines();
+    Mark(Centre());
+    SelectSlot(Red1);
+    MarksAt({62, 65, 66, 67});
+}
+
+void Step33() {
+    SelectSlot(White1);
+    SelectSlot(WhiteBrush);
+    Step32Lines();
+    Mark(Q(65));
+    SelectSlot(Blue2);
+    QuarterCircle();
+    SelectSlot(Blue1);
+    Line(Centre(), XY(61, 68));
+    Mark(Centre());
+    RedMarks({62, 66, 67, 69});
+}
+
+void Step34() {
+    SelectSlot(Blue1);
+    Path({Q(68), XY(18, 68), Q(F2)});
+    Path({Q(70), Q(62), Q(71)});
+    SelectSlot(Red1);
+    Mark(Q(62));
+}
+
+void Step35() {
+    Path(Blue1, {Q(69), XY(18, 69), Q(F2)});
+    SelectSlot(Red1);
+    MarksAt({72, 73});
+}
+
+void Step36() {
+    SelectSlot(White1);
+    SelectSlot(WhiteBrush);
+    Path({Q(68), XY(18, 68), Q(F2)});
+    Path({Q(70), Q(62), Q(71)});
+    Path({Q(69), XY(18, 69), Q(F2)});
+    Line(Centre(), Q(68));
+    Mark(Q(69));
+    SelectSlot(Blue2);
+    QuarterCircle();
+    SelectSlot(Blue1);
+    Path({Centre(), XY(61, 74), XY(61, 34)});
+    Mark(Centre());
+    RedMarks({62, 72, 73, 75});
+}
+
+void Step37Lines() {
+    Path({Q(74), XY(18, 74), Q(F2)});
+    Line(XY(18, 34), XY(18, 74));
+    Path({Q(76), Q(62), Q(77)});
+    Line(Q(54), Q(77));
+    Line(Q(55), Q(76));
+}
+
+void Step37() {
+    SelectSlot(Blue1);
+    Step37Lines();
+    SelectSlot(Red1);
+    Mark(Q(62));
+}
+
+void Step38() {
+    Path(Blue1, {Q(75), XY(18, 75), Q(F2)});
+    SelectSlot(Red1);
+    MarksAt({78, 79});
+}
+
+void Step39() {
+    SelectSlot(White1);
+    SelectSlot(WhiteBrush);
+    Path({Centre(), XY(61, 74), XY(61, 34)});
+    Path({Q(75), XY(18, 75), Q(F2)});
+    Step37Lines();
+    Mark(Q(75));
+    SelectSlot(Blue2);
+    FrontArches();
+    RedMarks({64, 72, 66, 78, 60, 79, 67, 73, 63});
+}
+
+void Step40() {
+    ClearScreen();
+    HorizonAndBase();
+    BlockEdges();
+    Line(Q(32), Q(64));
+    Line(Q(63), Q(30));
+    Line(Q(56), Q(57));
+    Line(Q(56), Q(47));
+    FrontArches();
+    HiddenEdges();
+    Line(Q(46), Q(59));
+    Line(Q(58), Q(46));
+    SelectSlot(Blue1);
+    SelectSlot(BlueBrush);
+    Line(Q(30), Q(32));
+    Mark(H(S));
+    SelectSlot(WhiteBrush);
+    Mark(H(F1));
+    RedMarks({62, 78, 79, 72, 73, 66, 67, 63, 64, 60});
+    HorizonLabels();
+    Italic18({AtPt(H(S), -5, 3, "P")});
+    Italic17({At(F1, -4, 3, "F1")});
+    Text16_26Page3();
+}
+
+void Step41Lines() {
+    Line(Q(60), Q(F1));
+    Line(Q(64), Q(F1));
+    Line(Q(63), Q(F1));
+    Line(Q(62), Q(F1));
+    Line(Q(80), Q(82));
+}
+
+void Step41() {
+    SelectSlot(Blue1);
+    SelectSlot(WhiteBrush);
+    Step41Lines();
+    Mark(Q(F1));
+    RedMarks({60, 64, 63, 62, 80, 81, 82, 101});
+}
+
+// The construction of the back points of a pair of sample points: the lines
+// to F1, the feet and their lines to F1, the verticals at the back.
+void SampleLines(int f1, int g1, int b1, int t1, int f2, int g2, int b2, int t2) {
+    Line(Q(f1), Q(F1));
+    Path({Q(f1), Q(g1), Q(F1)});
+    Line(Q(b1), Q(t1));
+    Line(Q(f2), Q(F1));
+    Path({Q(f2), Q(g2), Q(F1)});
+    Line(Q(b2), Q(t2));
+}
+
+struct SamplePair {
+    int f1, g1, b1, t1, f2, g2, b2, t2;
+    void Draw() const { SampleLines(f1, g1, b1, t1, f2, g2, b2, t2); }
+};
+constexpr SamplePair Pairs[] = {
+    {66, 83, 84, 85, 67, 103, 104, 105},
+    {72, 86, 87, 88, 73, 106, 107, 108},
+    {78, 89, 90, 91, 79, 109, 110, 111},
+};
+
+void ShowPair(int n) {
+    SelectSlot(Blue1);
+    SelectSlot(WhiteBrush);
+    Pairs[n].Draw();
+    Mark(Q(F1));
+    RedMarks({Pairs[n].t1, Pairs[n].t2});
+}
+
+void PutOutPair(int n) {
+    SelectSlot(White1);
+    SelectSlot(WhiteBrush);
+    Pairs[n].Draw();
+    SelectSlot(Blue1);
+    Mark(Q(F1));
+    RedMarks({Pairs[n].t1, Pairs[n].t2});
+}
+
+void Step42() {
+    SelectSlot(White1);
+    SelectSlot(WhiteBrush);
+    Step41Lines();
+    ShowPair(0);
+}
+void Step43() { PutOutPair(0); }
+void Step44() { ShowPair(1); }
+void Step45() { PutOutPair(1); }
+void Step46() { ShowPair(2); }
+
+void Step47() {
+    SelectSlot(White1);
+    SelectSlot(WhiteBrush);
+    Pairs[2].Draw();
+    Line(Q(32), Q(30));
+    MarksAt({62, 82});
+    Line(Blue2, Q(30), Q(63));
+    SelectSlot(Blue1);
+    Mark(Q(F1));
+    MarksAt({62, 82}, 2);
+    RedMarks({91, 111});
+}
+
+void Step48() {
+    SelectSlot(White2);
+    Line(Q(47), Q(56));
+    Line(Q(56), Q(57));
+    SelectSlot(White1);
+    Line(Q(46), Q(59));
+    Line(Q(57), Q(59));
+    SelectSlot(Blue2);
+    Line(Q(47), Q(81));
+    DrawPolyBufScaled(17, BackLeft);
+    FrontArches();
+    SelectSlot(Hidden);
+    Line(Q(46), Q(101));
+    DrawPolyBufScaled(16, BackRight);
+    RedMarks({80, 81, 101, 85, 105, 88, 108, 91, 111});
+}
+
+// --------------------------------------------- steps 49-63: the shadows
+void Arches() {
+    FrontArches();
+    DrawPolyBufScaled(18, BackLeft);
+}
+
+// The own shadows painted again: the jamb's face and the soffit, their
+// edges, and the horizon over the niche.
+void OwnShadows() {
+    SelectSlot(LightGrey1);
+    SelectSlot(OwnBrush);
+    Polygon(ScreenDC, &QuadPts3[10], 4);
+    SelectSlot(Blue2);
+    FillPolyBufScaled(45, Soffit);
+    Arches();
+    Path({Q(64), Q(32), Q(47), Q(81)});
+}
+// The horizon over the jamb's face and across the back wall of the niche,
+// where the ray figures put out in white have crossed it.
+void HorizonOverNiche() { Line(Black1, H(5), H(46)); }
+
+void Step49() {
+    ComputeShadows();
+    ClearScreen();
+    SelectSlot(Black1);
+    Line({0, Q(Right).y}, {Sx(600), Q(Right).y});
+    Line({0, Q(Base).y}, {Sx(600), Q(Base).y});
+    SelectSlot(Blue2);
+    Path({Q(5), Q(32), Q(47), Q(58)});
+    Line(Q(3), Q(30));
+    Path({Q(3), Q(20), Q(21), Q(4), Q(3)});
+    Path({Q(20), Q(23), Q(5)});
+    Line(Q(32), Q(64));
+    Line(Q(63), Q(30));
+    Line(Q(47), Q(81));
+    Arches();
+    SelectSlot(Blue1);
+    SelectSlot(BlueBrush);
+    Mark(H(S));
+    Mark(Q(F1));
+    HorizonLabels();
+    Italic18({AtPt(H(S), -5, 3, "P")});
+    Italic17({At(F1, -4, -20, "F1")});
+}
+
+void Step50() {
+    SelectSlot(Blue2);
+    SelectSlot(OwnBrush);
+    Polygon(ScreenDC, &QuadPts3[0], 4);
+    SelectSlot(Black1);
+    Line({0, Q(Right).y}, {static_cast<double>(ScreenWidth), Q(Right).y});
+    Line({0, Q(Base).y}, {static_cast<double>(ScreenWidth), Q(Base).y});
+    Line(Green, H(L1), {H(L1).x, static_cast<double>(ScreenHeight)});
+    SelectSlot(Red1);
+    SelectSlot(RedBrush);
+    Mark(H(L1));
+    SelectSlot(Blue1);
+    SelectSlot(WhiteBrush);
+    MarksAt({32, 64, 3, 20, 4, 21});
+    const Pt a = {Q(32).x - Sx(18), Q(64).y - Sy(8)};
+    Italic18({At(32, -20, -25, "A"), AtPt(a, 0, 0, "A"), At(3, -20, -25, "B"), At(20, -17, 8, "B"),
+              At(4, -22, -18, "C"), At(21, -3, -25, "C"), AtPt(H(L1), -5, -22, "L"),
+              {Q(L1).x, Q(Base).y, 9, -100, "к  L"}});
+    Labels(14, 0, 0, {AtPt(H(L1), 5, -14, "1"), At(32, -9, -17, "1"), At(3, -9, -17, "1"),
+                      At(4, -11, -10, "1")});
+    Text16_26Page4();
+}
+
+void Step51() {
+    Line(Red1, Q(3), H(L1));
+    SelectSlot(Red2);
+    DrawCircleNeedle(0.75 * tx[L1] + 0.25 * tx[3], 0.75 * ty[Right] + 0.25 * ty[3], 13, K(3, L1), 0);
+    SelectSlot(Blue1);
+    SelectSlot(WhiteBrush);
+    Mark(Q(3));
+}
+
+void Step52() {
+    SelectSlot(Red1);
+    Line(Q(20), Q(L));
+    Line(Q(3), H(L1));
+    SelectSlot(Red2);
+    DrawCircleNeedle(0.6 * tx[L] + 0.4 * tx[20], 0.6 * ty[L] + 0.4 * ty[20], 13, K(20, L), 0);
+    SelectSlot(Blue1);
+    MarksAt({124, 20});
+    Normal16({At(124, 9, -4, "1*")});
+}
+
+void Step53() {
+    SelectSlot(Red1);
+    Line(Q(21), Q(125));
+    Path({Q(4), Q(125), Q(124)});
+    SelectSlot(Blue1);
+    MarksAt({124, 125, 21, 4});
+    Normal16({At(125, 5, -15, "2*")});
+}
+
+void Step54() {
+    Line(Red1, Q(125), Q(126));
+    SelectSlot(Blue1);
+    Mark(Q(125));
+}
+
+void Step55() {
+    SelectSlot(Grey1);
+    SelectSlot(CastBrush);
+    Polygon(ScreenDC, &QuadPts3[4], 5);
+    Path(Blue2, {Q(3), Q(4), Q(21)});
+    Line(Red1, Q(4), Q(125));
+    SelectSlot(Blue1);
+    SelectSlot(WhiteBrush);
+    MarksAt({3, 4, 21, 125, 124});
+}
+
+void Step56() {
+    OwnShadows();
+    SelectSlot(Blue1);
+    SelectSlot(WhiteBrush);
+    MarksAt({32, 64});
+    HorizonOverNiche();
+}
+
+// The name of the shadow of A on the back wall; written again after a ray
+// figure through it is put out in white.
+void Label3Star() { Normal16({At(123, 5, 4, "3*")}); }
+
+void Step57Lines() {
+    Line(Q(32), Q(122));
+    Path({Q(64), Q(123), Q(122)});
+}
+
+void Step57() {
+    SelectSlot(Red1);
+    Step57Lines();
+    SelectSlot(Blue1);
+    SelectSlot(WhiteBrush);
+    MarksAt({123, 32, 64});
+    Label3Star();
+}
+
+// The ray figure of one arch point: the point, its foot, the foot of its
+// shadow, the shadow.
+struct RayFigure {
+    int f, g, b, t;
+    void Draw() const { Path({Q(f), Q(g), Q(b), Q(t), Q(f)}); }
+};
+constexpr RayFigure Figures[] = {{72, 86, 132, 133}, {66, 83, 130, 131}, {78, 89, 134, 135}, {60, 26, 136, 137}};
+
+void Step58() {
+    SelectSlot(White1);
+    Step57Lines();
+    OwnShadows();
+    SelectSlot(Blue1);
+    SelectSlot(WhiteBrush);
+    Line(Q(32), Q(30));
+    SelectSlot(Red1);
+    Figures[0].Draw();
+    HorizonOverNiche();
+    SelectSlot(Blue1);
+    MarksAt({32, 64, 133});
+}
+
+// Steps 59-61: the figure before put out, the own shadows painted again,
+// the next figure.
+void NextFigure(int n, std::initializer_list<int> marks) {
+    SelectSlot(White1);
+    Figures[n - 1].Draw();
+    Label3Star();
+    OwnShadows();
+    SelectSlot(Red1);
+    Figures[n].Draw();
+    HorizonOverNiche();
+    SelectSlot(Blue1);
+    SelectSlot(WhiteBrush);
+    MarksAt(marks);
+}
+
+void Step59() { NextFigure(1, {32, 64, 133, 131}); }
+void Step60() { NextFigure(2, {32, 64, 131, 135}); }
+void Step61() { NextFigure(3, {32, 64, 135, 137}); }
+
+void Step62() {
+    SelectSlot(White1);
+    Figures[3].Draw();
+    Line(Q(32), Q(30));
+    Label3Star();
+    OwnShadows();
+    HorizonOverNiche();
+    SelectSlot(Blue1);
+    SelectSlot(WhiteBrush);
+    DrawPolyBufScaled(19, ShadowCurve);
+    Path({Q(32), Q(122), Q(123)});
+    Path({Q(3), Q(124), Q(125), Q(126)});
+    MarksAt({137, 135, 131, 133, 123, 32, 64});
+}
+
+void Step63() {
+    ClearScreen();
+    SelectSlot(Grey1);
+    SelectSlot(CastBrush);
+    Polygon(ScreenDC, &QuadPts3[4], 5);
+    Polygon(ScreenDC, &QuadPts3[15], 5);
+    FillPolyBufScaled(46, CastOutline);
+    SelectSlot(Blue2);
+    SelectSlot(OwnBrush);
+    Polygon(ScreenDC, &QuadPts3[0], 4);
+    Polygon(ScreenDC, &QuadPts3[10], 4);
+    FillPolyBufScaled(45, Soffit);
+    Arches();
+    Path({Q(63), Q(30), Q(3)});
+    Line(Q(47), Q(58));
+    Path({Q(20), Q(23), Q(5), Q(32)});
+    SelectSlot(Blue1);
+    SelectSlot(BlueBrush);
+    Mark(H(S));
+    SelectSlot(Black1);
+    Line({0, Q(Right).y}, H(5));
+    Line(H(4), Q(Right));
+    Line({0, Q(Base).y}, B(Right));
+    HorizonLabels();
+    Italic18({AtPt(H(S), -5, 3, "P")});
+    Text16_26Page4();
+}
+
+const StepRoutine Steps[StepCount] = {
+    Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,  Step10, Step11, Step12,
+    Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23, Step24, Step25,
+    Step26, Step27, Step28, Step29, Step30, Step31, Step32, Step33, Step34, Step35, Step36, Step37, Step38,
+    Step39, Step40, Step41, Step42, Step43, Step44, Step45, Step46, Step47, Step48, Step49, Step50, Step51,
+    Step52, Step53, Step54, Step55, Step56, Step57, Step58, Step59, Step60, Step61, Step62, Step63,
+};
+
+}  // namespace
+
+void Illustration16_26() { RunStep(Steps); }

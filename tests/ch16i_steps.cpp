@@ -1,0 +1,268 @@
+// Chapter 16, items 26 and 27: the points the constructions of the block,
+// its arch and their shadows find, and of the rod, the picture and the
+// table; the fills the niche's steps keep whole, what the redrawn room
+// keeps, the last pictures and the steps' end.
+#include <cmath>
+
+#include "chapters/ch16/ch16_26.h"
+#include "tests/browser_harness.h"
+
+namespace {
+
+struct Expected {
+    int slot;
+    double x, y;
+};
+
+// The values are rounded to 0.01.
+void ExpectPoints(const std::vector<Expected>& points, double tolerance = 0.006) {
+    for (const Expected& p : points) {
+        EXPECT_NEAR(tx[p.slot], p.x, tolerance) << "slot " << p.slot;
+        EXPECT_NEAR(ty[p.slot], p.y, tolerance) << "slot " << p.slot;
+    }
+}
+
+// The plan, the measuring points and the heights of the block (step 0),
+// the arch points with their back points (step 29) and the shadow points
+// (step 49).
+TEST(Illustration16_26, FindsThePointsOfTheConstruction) {
+    const bool ran = bt::RunMorlin(
+        {[] { bt::Driver({"open 16.26"}); },
+         [] {
+             ASSERT_EQ(StepIndex, 1);
+             ExpectPoints({
+                 {1, -626, 340},       {3, 382, 512.2},      {4, 419.8, 468.22},   {5, 180.4, 477.76},
+                 {17, 367.56, 529},    {18, 480.34, 529},    {6, 255.68, 448.10},  {8, 436.6, 24.97},
+                 {60, 137.32, 340},    {10, 201.41, 340},    {11, 482.32, 340},    {12, 523.32, 529},
+                 {13, 399.62, 529},    {15, 68.10, 529},     {16, 372.21, 529},    {26, 270.00, 493.07},
+                 {30, 329.45, 503.22}, {32, 217.51, 484.10}, {39, 405.90, 484.40}, {40, 227.07, 459.37},
+                 {45, 308.00, 470.70}, {46, 360.40, 478.03}, {47, 260.88, 464.10}, {51, 50.37, 109},
+                 {20, 382, 129.53},    {21, 419.8, 183.29},  {23, 180.4, 171.63},  {22, 255.68, 207.88},
+                 {49, 360.40, 171.30}, {52, 180.4, 224.77},  {53, 382, 195.96},    {54, 217.51, 219.46},
+                 {55, 329.45, 203.47}, {56, 260.88, 236.19}, {57, 329.45, 228.16}, {58, 329.45, 473.70},
+                 {59, 360.40, 224.54},
+             }, 0.011);
+             EXPECT_NEAR(ty[34], 181.90, 0.011);
+         },
+         [] { bt::Driver({"press 29"}); },
+         [] {
+             ASSERT_EQ(StepIndex, 30);
+             EXPECT_NEAR(Length7, 85.15, 0.011);
+             ExpectPoints({
+                 {60, 270, 211.96},     {61, 565.49, 267.06},  {62, 270, 280.92},     {63, 329.45, 277.00},
+                 {64, 217.51, 284.38},  {65, 540.55, 206.84},  {66, 232.24, 236.71},  {67, 311.24, 227.20},
+                 {69, 555.63, 227.27},  {72, 223.28, 253.46},  {73, 322.16, 243.39},  {75, 520.84, 192.15},
+                 {78, 244.25, 223.70},  {79, 297.32, 216.61},  {80, 308.00, 230.67},  {81, 260.88, 292.10},
+                 {101, 360.40, 286.73}, {82, 308.00, 289.56},  {85, 274.18, 251.26},  {105, 344.46, 244.33},
+                 {88, 266.09, 265.54},  {108, 354.03, 258.20}, {91, 284.98, 240.28},  {111, 332.21, 235.11},
+             }, 0.011);
+         },
+         [] { bt::Driver({"press 20"}); },
+         [] {
+             ASSERT_EQ(StepIndex, 50);
+             ExpectPoints({
+                 {122, 272.61, 465.74}, {123, 272.61, 342.42}, {124, 513.03, 428.01}, {125, 515.56, 414.88},
+                 {126, 419.8, 408.60},  {131, 286.27, 301.79}, {133, 277.96, 315.81}, {135, 297.36, 291.28},
+                 {137, 321.01, 282.85},
+             }, 0.011);
+         }});
+    EXPECT_TRUE(ran);
+}
+
+// The room, the lamp, the rod and its shadow (steps 0-9), the picture and
+// the shadow of M (step 11) and the table with the shadows of its corners
+// (step 24), each checked once its step has run.
+TEST(Illustration16_27, FindsThePointsOfTheConstruction) {
+    const bool ran = bt::RunMorlin(
+        {[] { bt::Driver({"open 16.27"}); },
+         [] {
+             ASSERT_EQ(StepIndex, 1);
+             ExpectPoints({
+                 {1, 417.6, 527.6},  {2, 340.08, 391.94}, {3, 175.74, 258.41}, {4, 175.74, 463.84},
+                 {5, 394.34, 486.9}, {6, 394.34, 215.58}, {10, 435.96, 115.52}, {11, 435.96, 507.2},
+                 {7, 278.88, 170.6}, {8, 278.88, 262.4},  {12, 298.88, 140},   {13, 228.21, 248.13},
+                 {15, 228.21, 469.37}, {16, 278.88, 511.12}, {17, 292.75, 476.18}, {18, 292.75, 235.49},
+                 {20, 292.75, 284.02},
+             });
+         },
+         [] { bt::Driver({"press 11"}); },
+         [] {
+             ASSERT_EQ(StepIndex, 12);
+             ExpectPoints({
+                 {30, 73.72, 508.47}, {31, 134.93, 481.69}, {33, 96.9, 513.13},  {34, 154.49, 484.43},
+                 {35, 73.72, 421.77}, {36, 134.93, 414.92}, {37, 96.9, 298.93},  {38, 154.49, 320.96},
+                 {39, 167.43, 467.47}, {40, 167.43, 329.52}, {41, 153.74, 324.57},
+             });
+             EXPECT_NEAR(tx[32], -505.8, 0.06);
+         },
+         [] { bt::Driver({"press 13"}); },
+         [] {
+             ASSERT_EQ(StepIndex, 25);
+             ExpectPoints({
+                 {50, 242.04, 519.44}, {51, 265.57, 488.84}, {52, 167.25, 506.69}, {53, 205.5, 481.29},
+                 {54, 242.04, 435.8},  {55, 265.57, 425.27}, {56, 167.25, 431.41}, {57, 205.5, 422.68},
+                 {58, 220.56, 428.08}, {59, 220.56, 497.01}, {60, 235.71, 470.17}, {61, 235.71, 435.43},
+                 {62, 264.25, 473.18}, {64, 264.25, 443.98}, {63, 195.27, 465.9},  {65, 195.27, 439.32},
+                 {66, 272.33, 474.03}, {67, 272.33, 428.52}, {68, 213.96, 467.87}, {69, 213.96, 425.78},
+                 {70, 203.27, 433.53}, {71, 259.64, 427.93},
+             });
+         }});
+    EXPECT_TRUE(ran);
+}
+
+constexpr COLORREF DarkBlue = 12451840, Red = 255, Black = 0, White = 16777215;
+constexpr COLORREF DarkGrey = 4605510, Rose = 10526940;
+constexpr COLORREF OwnGrey = 11842740, CastGrey = 9868950;
+
+// The colour at design point (x, y).
+COLORREF At(double x, double y) { return GetPixel(ScreenDC, Trunc(x * ScaleX), Trunc(y * ScaleY)); }
+
+// Whether a pixel of the colour lies within a pixel of the design point.
+bool ColourNear(double x, double y, COLORREF colour) {
+    const int cx = Trunc(x * ScaleX), cy = Trunc(y * ScaleY);
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (GetPixel(ScreenDC, cx + dx, cy + dy) == colour) return true;
+    return false;
+}
+
+// A point t of the way from (x1, y1) to (x2, y2).
+struct Along {
+    double x1, y1, x2, y2;
+    double X(double t) const { return x1 + t * (x2 - x1); }
+    double Y(double t) const { return y1 + t * (y2 - y1); }
+};
+
+// What the two redrawing steps keep and take away: step 10 keeps the rod's
+// shadow 3-A on the ceiling and drops the red ray (L)-B; step 23 keeps the
+// shadow of the picture and drops the picture's construction lines N-F.
+// Each case: the step pressed up to, a point of a line drawn before it, the
+// colour there before and after the step.
+struct Redraw {
+    const char* name;
+    int before;   // steps pressed after opening before the redraw
+    Along line;
+    double t;
+    COLORREF drawn, after;
+};
+
+const Redraw Redraws[] = {
+    {"rod shadow on the ceiling", 9, {292.75, 235.49, 278.88, 170.6}, 0.5, Black, Black},
+    {"ray (L)-B", 9, {435.96, 507.2, 278.88, 262.4}, 0.4, Red, White},
+    {"picture shadow", 22, {167.43, 329.52, 153.74, 324.57}, 0.5, Black, Black},
+};
+
+TEST(Illustration16_27, RedrawnRoomKeepsTheFinishedShadowsOnly) {
+    for (const Redraw& c : Redraws) {
+        SCOPED_TRACE(c.name);
+        for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
+            const std::string presses = "press " + std::to_string(c.before);
+            const bool ran = bt::RunMorlin({[&] { bt::Driver({"open 16.27", presses.c_str()}); },
+                                            [&] {
+                                                ASSERT_EQ(StepIndex, c.before + 1);
+                                                EXPECT_TRUE(ColourNear(c.line.X(c.t), c.line.Y(c.t), c.drawn));
+                                            },
+                                            [] { bt::Driver({"press 1"}); },
+                                            [&] {
+                                                EXPECT_TRUE(ColourNear(c.line.X(c.t), c.line.Y(c.t), c.after));
+                                                if (c.after == White) {
+                                                    EXPECT_FALSE(ColourNear(c.line.X(c.t), c.line.Y(c.t), c.drawn));
+                                                }
+                                            }},
+                                           size);
+            EXPECT_TRUE(ran);
+        }
+    }
+}
+
+// After the last step: the table top is rose in front of the dark shadow of
+// the top on the back wall, the leg's floor shadow runs black from its foot
+// towards the wall, no red construction line of the corners is left, and
+// a further press changes nothing.
+TEST(Illustration16_27, LastStepShowsTheTableBeforeItsShadow) {
+    for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
+        const bool ran = bt::RunMorlin(
+            {[] { bt::Driver({"open 16.27", "press 38"}); },
+             [] {
+                 ASSERT_EQ(StepIndex, 39);
+                 // Inside the top, away from the leg.
+                 EXPECT_EQ(At(190, 429), Rose);
+                 // Inside the visible shadow, above the top's far edge.
+                 EXPECT_EQ(At(255, 438), DarkGrey);
+                 // Halfway along the floor shadow of the leg.
+                 const Along leg{220.56, 497.01, 235.71, 470.17};
+                 EXPECT_TRUE(ColourNear(leg.X(0.5), leg.Y(0.5), Black));
+                 // The red lines of step 36: (L1)-p53 and (L)-p57, away from others.
+                 const Along floor{205.5, 481.29, 435.96, 115.52}, ray{435.96, 507.2, 205.5, 422.68};
+                 for (double t : {0.3, 0.6}) {
+                     EXPECT_FALSE(ColourNear(floor.X(t), floor.Y(t), Red)) << t;
+                     EXPECT_FALSE(ColourNear(ray.X(t), ray.Y(t), Red)) << t;
+                 }
+             },
+             [] { bt::Driver({"press 1"}); },
+             [] { EXPECT_EQ(StepIndex, 39); }},
+            size);
+        EXPECT_TRUE(ran);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The fills of 16.26: after each step that puts a ray figure out in white
+// the jamb's face and the soffit are whole again; the last picture shows
+// the own shadows, the cast shadows on the ground and in the niche and the
+// lit part of the back wall, and a further press changes nothing.
+struct Fill {
+    const char* what;
+    double x, y;
+    COLORREF colour;
+};
+
+// Each ray figure runs down the jamb's face along the vertical of its arch
+// point; the step that puts it out in white paints the face again.  The
+// step pressed up to, the x of the vertical put out at that step.
+struct PutOut {
+    int presses;
+    double x;
+};
+constexpr PutOut PutOuts[] = {{59, 223.28}, {60, 232.24}, {61, 244.25}};
+
+TEST(Illustration16_26, KeepsTheShadowFillsWhole) {
+    const Fill finalFills[] = {
+        {"jamb face", 240, 380, OwnGrey},
+        {"soffit", 230, 245, OwnGrey},
+        {"side face", 400, 300, OwnGrey},
+        {"shadow on the ground", 470, 430, CastGrey},
+        {"shadow on the niche floor", 250, 471, CastGrey},
+        {"shadow of the jamb on the back wall", 266, 400, CastGrey},
+        {"shadow of the arch on the back wall", 300, 268, CastGrey},
+        {"lit back wall", 320, 400, White},
+    };
+    for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
+        for (const PutOut& c : PutOuts) {
+            const std::string script = "press " + std::to_string(c.presses);
+            const bool ran = bt::RunMorlin({[&] { bt::Driver({"open 16.26", script.c_str()}); },
+                                            [&] {
+                                                for (double y : {330.0, 380.0, 430.0})
+                                                    EXPECT_EQ(At(c.x, y), OwnGrey)
+                                                        << "jamb at " << c.x << ", " << y << " after step "
+                                                        << c.presses;
+                                            }},
+                                           size);
+            EXPECT_TRUE(ran);
+        }
+        const bool ran = bt::RunMorlin({[] { bt::Driver({"open 16.26", "press 63"}); },
+                                        [&] {
+                                            ASSERT_EQ(StepIndex, 64);
+                                            for (const Fill& f : finalFills) EXPECT_EQ(At(f.x, f.y), f.colour) << f.what;
+                                        },
+                                        [] { bt::Driver({"press 1"}); },
+                                        [] { EXPECT_EQ(StepIndex, 64); }},
+                                       size);
+        EXPECT_TRUE(ran);
+    }
+}
+
+}  // namespace
