@@ -1,6 +1,7 @@
-// Chapter 15, items 29 to 31: every text page keeps its lines left of
-// design x 795 at every 4:3 window size, and prints nothing while the text
-// is hidden.
+// Chapter 15, items 29 to 31: every text page, as a step prints it with
+// the separator and frames drawn after it, keeps its lines left of design
+// x 795 at every 4:3 window size, and prints nothing while the text is
+// hidden (the registry's test measures the page descriptions alone).
 #include "chapters/ch15/ch15_29.h"
 #include "tests/page_widths.h"
 

@@ -8,83 +8,78 @@ namespace {
 // The body: 19 pixels up to ScaleY 1.2, then 19, 19 and 18 times
 // TextScaleY; the lines 5 pixels right up to 1.2, then 0 and -8 times
 // ScaleX.
-constexpr BandValues Shift = {5, 0, -8, -8};
 
 // 0, or 5 times ScaleX above ScaleY 1.5: the correction of the left
 // column's separator.
 double SeparatorCorrection() { return ScaleY > 1.5 ? 5 * Sx() : 0.0; }
 
-const PageFragment Page1Fragments[] = {
-    {27, 10, 'T', "Найти  ортогональные  проекции  точки"},
-    {314, 10, 'I', "A", 0, 'b'},
-    {326, 10, 'T', ",  задан-", 1, 'a', 0.5},
-    {15, 30, 'T', "ной  своей  перспективой  и  принадлежащей"},
-    {15, 50, 'T', "плоскости  прямоугольника"},
-    {218, 50, 'I', "BCEG", 4, 'b'},
-    {267, 50, 'T', ",  перспектива  и", 5, 'a', 0.5},
-    {15, 70, 'T', "ортогональные  проекции  которого  заданы."},
+const PageRun Page1Runs[] = {
+    {27, 10, RunFont::Body, BlackText, "Найти  ортогональные  проекции  точки"},
+    {0, 10, RunFont::Face1, BlackText, "  A"},
+    {0, 10, RunFont::Body, BlackText, ",  задан-"},
+    {15, 30, RunFont::Body, BlackText, "ной  своей  перспективой  и  принадлежащей"},
+    {15, 50, RunFont::Body, BlackText, "плоскости  прямоугольника"},
+    {0, 50, RunFont::Face1, BlackText, "  BCEG"},
+    {0, 50, RunFont::Body, BlackText, ",  перспектива  и"},
+    {15, 70, RunFont::Body, BlackText, "ортогональные  проекции  которого  заданы."},
 };
-const FragmentPage Page1 = {19, 19, 19, 18, Shift, BlackText, Page1Fragments};
+const PageDescription Page1 = {.height = Banded12Height(19, 19, 19, 18), .colour = BlackText, .lines = {},
+                              .flow = Page1Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(5, 0, -8, -8)};
+MORLIN_PAGE("15.29", Page1);
 
-const PageFragment Page2Fragments[] = {
-    {415, 10, 'T', "Воспроизведём  перспективу  прямоугольника"},
-    {400, 30, 'T', "по  его  ортогональным  проекциям  (см. 15.17),"},
-    {400, 50, 'T', "используя главные направления и опорные точки."},
+const PageRun Page2Runs[] = {
+    {415, 10, RunFont::Body, BlackText, "Воспроизведём  перспективу  прямоугольника"},
+    {400, 30, RunFont::Body, BlackText, "по  его  ортогональным  проекциям  (см. 15.17),"},
+    {400, 50, RunFont::Body, BlackText, "используя главные направления и опорные точки."},
 };
-const FragmentPage Page2 = {19, 19, 19, 18, {5, 0, -8, -5}, BlackText, Page2Fragments};
+const PageDescription Page2 = {.height = Banded12Height(19, 19, 19, 18), .colour = BlackText, .lines = {},
+                              .flow = Page2Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(5, 0, -8, -5)};
+MORLIN_PAGE("15.29", Page2);
 
-// The index of the first "AF" of page 3, of the second, and of the "A"
-// that takes the index 1.
-constexpr int FirstAF = 3, SecondAF = 9, SecondaryA = 12;
-const PageFragment Page3Fragments[] = {
-    {415, 10, 'T', "Через  точку"},
-    {533, 10, 'I', "A", 0, 'b'},
-    {550, 10, 'T', "проведём  прямую", 1, 'b'},
-    {613, 10, 'I', "AF", 2, 'b'},
-    {643, 10, 'T', "до  пере-", 3, 'b'},
-    {400, 30, 'T', "сечения  со  стороной"},
-    {601, 30, 'I', "EG", 5, 'b'},
-    {632, 30, 'T', "в  точке  5.  Через", 6, 'b'},
-    {414, 50, 'T', "точку  5  проведём  вторичную  проекцию"},
-    {762, 50, 'I', "AF", 8, 'b'},
-    {400, 70, 'T', "и  получим  опорную  точку  6  и  вторичную"},
-    {400, 90, 'T', "проекцию"},
-    {510, 90, 'I', "A", 11, 'b'},
-    // After the index 1 of A (printed by the page itself).
-    {527, 90, 'T', ".  По  точке  схода", 12, 'a', 6},
-    {707, 90, 'I', "L", 13, 'b'},
-    {721, 90, 'T', "найдём", 14, 'b'},
-    {400, 110, 'T', "опорную точку  7.  Дальнейшее ясно из потроения."},
-};
-constexpr int Page3Count = sizeof Page3Fragments / sizeof Page3Fragments[0];
-const FragmentPage Page3 = {19, 19, 19, 18, {5, 0, -8, 0}, BlackText, Page3Fragments};
-
-// The bar over the F of an "AF" placed at device x, at design y: where the
-// design layout has it, 12 to 22 units right of the symbol's x.
-void BarOverF(double x, double y, double correction) {
-    const double left = Trunc(x + Sx(12) + correction), right = Trunc(x + Sx(22) + correction);
-    Line(Thin(0), {left, Sy(y)}, {right, Sy(y)});
+// The lines keep two blanks between words, and before the letters set
+// into them.  The F of a line AF carries a bar; the secondary projection
+// A1 takes its index 1 in Times of 12, half a unit after the A.
+constexpr RunFonts Page3Fonts() {
+    RunFonts f = LaterFonts15;
+    f.index = 12;
+    f.touchGap = 0.5;
+    return f;
 }
+const PageRun Page3Runs[] = {
+    {415, 10, RunFont::Body, BlackText, "Через  точку"},
+    {0, 10, RunFont::Face1, BlackText, "  A"},
+    {0, 10, RunFont::Body, BlackText, "  проведём  прямую"},
+    {0, 10, RunFont::Face1, BlackText, "  A"},
+    {0, 10, RunFont::Face1, BlackText, "F"},
+    {0, 10, RunFont::Bar, BlackText, nullptr},
+    {0, 10, RunFont::Body, BlackText, "  до  пере-"},
+    {400, 30, RunFont::Body, BlackText, "сечения  со  стороной"},
+    {0, 30, RunFont::Face1, BlackText, "  EG"},
+    {0, 30, RunFont::Body, BlackText, "  в  точке  5.  Через"},
+    {414, 50, RunFont::Body, BlackText, "точку  5  проведём  вторичную  проекцию"},
+    {0, 50, RunFont::Face1, BlackText, "  A"},
+    {0, 50, RunFont::Face1, BlackText, "F"},
+    {0, 50, RunFont::Bar, BlackText, nullptr},
+    {400, 70, RunFont::Body, BlackText, "и  получим  опорную  точку  6  и  вторичную"},
+    {400, 90, RunFont::Body, BlackText, "проекцию"},
+    {0, 90, RunFont::Face1, BlackText, "  A"},
+    {0, 99, RunFont::Index, BlackText, "1"},
+    {0, 90, RunFont::Body, BlackText, ".  По  точке  схода"},
+    {0, 90, RunFont::Face1, BlackText, "  L"},
+    {0, 90, RunFont::Body, BlackText, "  найдём"},
+    {400, 110, RunFont::Body, BlackText, "опорную точку  7.  Дальнейшее ясно из потроения."},
+};
+const PageDescription Page3 = {.height = Banded12Height(19, 19, 19, 18), .colour = BlackText, .lines = {},
+                              .flow = Page3Runs, .flowFonts = Page3Fonts(), .flowShift = LaterShift15(5, 0, -8, 0)};
+MORLIN_PAGE("15.29", Page3);
 
 }  // namespace
 
 void Text15_29Page1() {
-    if (!PrintFragmentPage(Page1)) return;
+    if (!PrintShiftedPage(Page1)) return;
     const double x = Trunc(Sx(390) + TextShiftX + SeparatorCorrection());
     Line(Thin(4), {x, 0}, {x, Sy(120)});
 }
 
-void Text15_29Page2() { PrintFragmentPage(Page2); }
-
-void Text15_29Page3() {
-    double placed[Page3Count];
-    if (!PrintFragmentPage(Page3, placed)) return;
-    // The index 1 of the secondary projection A1, close after the A.
-    const PageFont italic = FragmentFont(Page3, 'I');
-    const double right = TextInk(italic, placed[SecondaryA], "A").right;
-    const PageFont index = {ScaledFontHeight(12), 0, 0};
-    PrintPiece(index, Trunc(right + Sx(0.5) - TextInk(index, 0, "1").left), Trunc(Sy(99)), "1");
-    const double correction = ScaleY > 1.5 ? Sx() : 0.0;
-    BarOverF(placed[FirstAF], 10, correction);
-    BarOverF(placed[SecondAF], 50, correction);
-}
+void Text15_29Page2() { PrintShiftedPage(Page2); }
+void Text15_29Page3() { PrintShiftedPage(Page3); }

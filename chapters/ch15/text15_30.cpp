@@ -8,7 +8,6 @@ namespace {
 // The body: 19 pixels up to ScaleY 1.2, then 19, 19 and 18 times
 // TextScaleY; the lines 5 pixels right up to 1.2, then 0 and -8 times
 // ScaleX.
-constexpr BandValues Shift = {5, 0, -8, -8};
 
 // A corner panel's border in ThinPen 4 (left selected): from the left
 // edge along design y to design x (moved as the page's lines), then up to
@@ -19,163 +18,166 @@ void CornerBorder(double x, double y, double correction) {
     Path(Thin(4), {{left, bottom}, {right, bottom}, {right, 0}});
 }
 
-// A bar in ThinPen 0 over design x from x1 to x2 of a symbol that the page
-// placed at device x where the design layout has it at design x0.
-void BarOver(double placedX, double x0, double x1, double x2, double y) {
-    const double a = Trunc(placedX + Sx(x1 - x0)), b = Trunc(placedX + Sx(x2 - x0));
-    Line(Thin(0), {a, Sy(y)}, {b, Sy(y)});
-}
-
-const PageFragment Page1Fragments[] = {
-    {450, 10, 'T', "Определить истинную длину отрезка"},
-    {715, 10, 'I', "AB,", 0, 'b'},
-    {745, 10, 'T', "перс-", 1, 'b'},
-    {435, 30, 'T', "пектива и вторичная проекция которого заданы."},
+const PageRun Page1Runs[] = {
+    {450, 10, RunFont::Body, BlackText, "Определить истинную длину отрезка"},
+    {0, 10, RunFont::Face1, BlackText, " AB,"},
+    {0, 10, RunFont::Body, BlackText, " перс-"},
+    {435, 30, RunFont::Body, BlackText, "пектива и вторичная проекция которого заданы."},
 };
-const FragmentPage Page1 = {19, 19, 19, 18, Shift, BlackText, Page1Fragments};
+const PageDescription Page1 = {.height = Banded12Height(19, 19, 19, 18), .colour = BlackText, .lines = {},
+                              .flow = Page1Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(5, 0, -8, -8)};
+MORLIN_PAGE("15.30", Page1);
 
-const PageFragment Page2Fragments[] = {
-    {511, 70, 'T', "Перспектива отрезка и его вторич-"},
-    {500, 90, 'T', "ная проекция лежат в одной верти-"},
-    {500, 110, 'T', "кальной плоскости.  Чтобы найти"},
-    {499, 130, 'T', "истинную длину отрезка, совместим"},
-    {500, 150, 'T', "эту плоскость с картиной, используя"},
-    {500, 170, 'T', "точку измерения (см. п.15.7,  п.15.8)."},
+const PageRun Page2Runs[] = {
+    {511, 70, RunFont::Body, BlackText, "Перспектива отрезка и его вторич-"},
+    {500, 90, RunFont::Body, BlackText, "ная проекция лежат в одной верти-"},
+    {500, 110, RunFont::Body, BlackText, "кальной плоскости.  Чтобы найти"},
+    {499, 130, RunFont::Body, BlackText, "истинную длину отрезка, совместим"},
+    {500, 150, RunFont::Body, BlackText, "эту плоскость с картиной, используя"},
+    {500, 170, RunFont::Body, BlackText, "точку измерения (см. п.15.7,  п.15.8)."},
 };
-const FragmentPage Page2 = {19, 19, 19, 18, Shift, BlackText, Page2Fragments};
+const PageDescription Page2 = {.height = Banded12Height(19, 19, 19, 18), .colour = BlackText, .lines = {},
+                              .flow = Page2Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(5, 0, -8, -8)};
+MORLIN_PAGE("15.30", Page2);
 
-const PageFragment Page3Fragments[] = {
-    {511, 190, 'T', "Совмещение плоскости с картиной"},
-    {500, 210, 'T', "есть её вращение вокруг вертикаль-"},
-    {500, 230, 'T', "ной  оси"},
-    {570, 230, 'I', "l", 2, 'b'},
-    {582, 230, 'T', "= 1 - 2.  Концы  отрезка  опи-", 3, 'b'},
-    {500, 250, 'T', "сывают дуги окружностей, хорды"},
-    {500, 270, 'T', "которых параллельны, поэтому хорды"},
-    {500, 290, 'T', "сходятся в точке измерения."},
+const PageRun Page3Runs[] = {
+    {511, 190, RunFont::Body, BlackText, "Совмещение плоскости с картиной"},
+    {500, 210, RunFont::Body, BlackText, "есть её вращение вокруг вертикаль-"},
+    {500, 230, RunFont::Body, BlackText, "ной  оси"},
+    {0, 230, RunFont::Face1, BlackText, " l"},
+    {0, 230, RunFont::Body, BlackText, " = 1 - 2.  Концы  отрезка  опи-"},
+    {500, 250, RunFont::Body, BlackText, "сывают дуги окружностей, хорды"},
+    {500, 270, RunFont::Body, BlackText, "которых параллельны, поэтому хорды"},
+    {500, 290, RunFont::Body, BlackText, "сходятся в точке измерения."},
 };
-const FragmentPage Page3 = {19, 19, 19, 18, Shift, BlackText, Page3Fragments};
+const PageDescription Page3 = {.height = Banded12Height(19, 19, 19, 18), .colour = BlackText, .lines = {},
+                              .flow = Page3Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(5, 0, -8, -8)};
+MORLIN_PAGE("15.30", Page3);
 
 // Page 4 is printed at steps 12 and 14 from this one table.
-const PageFragment Page4Fragments[] = {
-    {15, 10, 'T', "Определить истинную величину линейного угла"},
-    {355, 10, 'I', "ABC.", 0, 'b'},
+const PageRun Page4Runs[] = {
+    {15, 10, RunFont::Body, BlackText, "Определить истинную величину линейного угла"},
+    {0, 10, RunFont::Face1, BlackText, " ABC."},
 };
-const FragmentPage Page4 = {19, 19, 19, 18, Shift, BlackText, Page4Fragments};
+const PageDescription Page4 = {.height = Banded12Height(19, 19, 19, 18), .colour = BlackText, .lines = {},
+                              .flow = Page4Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(5, 0, -8, -8)};
+MORLIN_PAGE("15.30", Page4);
 
-const PageFragment Page5Fragments[] = {
-    {32, 40, 'T', "Проведём из точки зрения"},
-    {236, 40, 'I', "S", 0, 'b'},
-    {250, 40, 'T', "два луча", 1, 'b'},
-    {329, 40, 'I', "SE", 2, 'b'},
-    {360, 40, 'T', "и", 3, 'b'},
-    {379, 40, 'I', "SF", 4, 'b'},
-    {405, 40, 'T', "параллельно сторонам угла", 5, 'b'},
-    {625, 40, 'I', "ABC", 6, 'b'},
-    {660, 40, 'T', ",  тогда", 7, 'a', 0.5},
-    {15, 60, 'T', "угол между ними равен углу"},
-    {198, 60, 'I', "ABC", 9, 'b'},
-    {230, 60, 'T', ".  Плоскость", 10, 'a', 0.5},
-    {438, 60, 'I', "SEF", 11, 'b'},
-    {475, 60, 'T', "совместим с картиной, вращая её", 12, 'b'},
-    {15, 80, 'T', "вокруг линии схода плоскости угла"},
-    {219, 80, 'I', "ABC", 14, 'b'},
-    {255, 80, 'T', "- прямой", 15, 'b'},
-    {329, 80, 'I', "EF", 16, 'b'},
-    {355, 80, 'T', ".  При этом вращении плоскости", 17, 'a', 0.5},
-    {725, 80, 'I', "SEF", 18, 'b'},
-    {15, 100, 'T', "ортогональная проекция её вершины движется по перпендикуляру к"},
-    {520, 100, 'I', "EF", 20, 'b'},
-    {545, 100, 'T', ",  а в момент совмещения", 21, 'a', 0.5},
-    {15, 120, 'T', "вершина окажется от оси вращения на расстоянии, равном радиусу вращения, т. е."},
-    {15, 140, 'T', "гипотенузе прямоугольного треугольника"},
-    {277, 140, 'I', "SPM", 24, 'b'},
-    {320, 140, 'T', ".  Найдя этот радиус, решим задачу.", 25, 'a', 0.5},
+const PageRun Page5Runs[] = {
+    {32, 40, RunFont::Body, BlackText, "Проведём из точки зрения"},
+    {0, 40, RunFont::Face1, BlackText, " S"},
+    {0, 40, RunFont::Body, BlackText, " два луча"},
+    {0, 40, RunFont::Face1, BlackText, " SE"},
+    {0, 40, RunFont::Body, BlackText, " и"},
+    {0, 40, RunFont::Face1, BlackText, " SF"},
+    {0, 40, RunFont::Body, BlackText, " параллельно сторонам угла"},
+    {0, 40, RunFont::Face1, BlackText, " ABC"},
+    {0, 40, RunFont::Body, BlackText, ",  тогда"},
+    {15, 60, RunFont::Body, BlackText, "угол между ними равен углу"},
+    {0, 60, RunFont::Face1, BlackText, " ABC"},
+    {0, 60, RunFont::Body, BlackText, ".  Плоскость"},
+    {0, 60, RunFont::Face1, BlackText, " SEF"},
+    {0, 60, RunFont::Body, BlackText, " совместим с картиной, вращая её"},
+    {15, 80, RunFont::Body, BlackText, "вокруг линии схода плоскости угла"},
+    {0, 80, RunFont::Face1, BlackText, " ABC"},
+    {0, 80, RunFont::Body, BlackText, " - прямой"},
+    {0, 80, RunFont::Face1, BlackText, " EF"},
+    {0, 80, RunFont::Body, BlackText, ".  При этом вращении плоскости"},
+    {0, 80, RunFont::Face1, BlackText, " SEF"},
+    {15, 100, RunFont::Body, BlackText, "ортогональная проекция её вершины движется по перпендикуляру к"},
+    {0, 100, RunFont::Face1, BlackText, " EF"},
+    {0, 100, RunFont::Body, BlackText, ",  а в момент совмещения"},
+    {15, 120, RunFont::Body, BlackText, "вершина окажется от оси вращения на расстоянии, равном радиусу вращения, т. е."},
+    {15, 140, RunFont::Body, BlackText, "гипотенузе прямоугольного треугольника"},
+    {0, 140, RunFont::Face1, BlackText, " SPM"},
+    {0, 140, RunFont::Body, BlackText, ".  Найдя этот радиус, решим задачу."},
 };
-const FragmentPage Page5 = {19, 19, 19, 18, Shift, BlackText, Page5Fragments};
+const PageDescription Page5 = {.height = Banded12Height(19, 19, 19, 18), .colour = BlackText, .lines = {},
+                              .flow = Page5Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(5, 0, -8, -8)};
+MORLIN_PAGE("15.30", Page5);
 
-// The index of "PMS" on page 6.
-constexpr int PMS = 12;
-const PageFragment Page6Fragments[] = {
-    {420, 10, 'T', "1) найти точки схода сторон угла"},
-    {695, 10, 'I', "ABC", 0, 'b'},
-    {730, 10, 'T', ";", 1, 'a', 0.5},
-    {420, 30, 'T', "2) на ось вращения"},
-    {563, 30, 'I', "m", 3, 'b'},
-    {585, 30, 'T', "опустить перпендикуляр", 4, 'b'},
-    {757, 30, 'I', "PM", 5, 'b'},
-    {782, 30, 'T', ";", 6, 'a', 0.5},
-    {420, 50, 'T', "3) по точке дальности"},
-    {645, 50, 'I', "D", 8, 'b'},
-    {664, 50, 'T', "построить прямо-", 9, 'b'},
-    {420, 70, 'T', "угольный треугольник"},
-    {585, 70, 'I', "PMS", 11, 'b'},
-    {626, 70, 'T', ", гипотенуза которого", 12, 'a', 0.5},
-    {420, 90, 'T', "равна радиусу вращения;"},
-    {420, 110, 'T', "4) отметить совмещённую вершину угла."},
+// The S of the triangle PMS carries a bar.
+const PageRun Page6Runs[] = {
+    {420, 10, RunFont::Body, BlackText, "1) найти точки схода сторон угла"},
+    {0, 10, RunFont::Face1, BlackText, " ABC"},
+    {0, 10, RunFont::Body, BlackText, ";"},
+    {420, 30, RunFont::Body, BlackText, "2) на ось вращения"},
+    {0, 30, RunFont::Face1, BlackText, " m"},
+    {0, 30, RunFont::Body, BlackText, " опустить перпендикуляр"},
+    {0, 30, RunFont::Face1, BlackText, " PM"},
+    {0, 30, RunFont::Body, BlackText, ";"},
+    {420, 50, RunFont::Body, BlackText, "3) по точке дальности"},
+    {0, 50, RunFont::Face1, BlackText, " D"},
+    {0, 50, RunFont::Body, BlackText, " построить прямо-"},
+    {420, 70, RunFont::Body, BlackText, "угольный треугольник"},
+    {0, 70, RunFont::Face1, BlackText, " PM"},
+    {0, 70, RunFont::Face1, BlackText, "S"},
+    {0, 70, RunFont::Bar, BlackText, nullptr},
+    {0, 70, RunFont::Body, BlackText, ", гипотенуза которого"},
+    {420, 90, RunFont::Body, BlackText, "равна радиусу вращения;"},
+    {420, 110, RunFont::Body, BlackText, "4) отметить совмещённую вершину угла."},
 };
-constexpr int Page6Count = sizeof Page6Fragments / sizeof Page6Fragments[0];
-const FragmentPage Page6 = {19, 19, 19, 18, Shift, BlackText, Page6Fragments};
+const PageDescription Page6 = {.height = Banded12Height(19, 19, 19, 18), .colour = BlackText, .lines = {},
+                              .flow = Page6Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(5, 0, -8, -8)};
+MORLIN_PAGE("15.30", Page6);
 
-const PageFragment Page7Fragments[] = {
-    {30, 10, 'T', "Построить перспективу квадрата, лежащего на предметной"},
-    {15, 30, 'T', "плоскости, если задана перспектива одной его стороны."},
+const PageRun Page7Runs[] = {
+    {30, 10, RunFont::Body, BlackText, "Построить перспективу квадрата, лежащего на предметной"},
+    {15, 30, RunFont::Body, BlackText, "плоскости, если задана перспектива одной его стороны."},
 };
-const FragmentPage Page7 = {19, 19, 19, 18, Shift, BlackText, Page7Fragments};
+const PageDescription Page7 = {.height = Banded12Height(19, 19, 19, 18), .colour = BlackText, .lines = {},
+                              .flow = Page7Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(5, 0, -8, -8)};
+MORLIN_PAGE("15.30", Page7);
 
-const PageFragment Page8Fragments[] = {
-    {30, 62, 'T', "Для построения нужно найти точки схода двух смежных сторон.  Продолжив"},
-    {612, 62, 'I', "AB", 0, 'b'},
-    {640, 62, 'T', ",  получим", 1, 'a', 0.5},
-    {15, 82, 'T', "на горизонте точку"},
-    {181, 82, 'I', "E", 3, 'b'},
-    {195, 82, 'T', ".  Совместив вращением вокруг горизонта точку зрения", 4, 'a', 0.5},
-    {464, 82, 'I', "S", 5, 'b'},
-    {480, 82, 'T', "с картиной,", 6, 'b'},
-    {15, 102, 'T', "получим точку"},
-    {271, 102, 'I', "U", 8, 'b'},
-    {290, 102, 'T', "(вертикальную точку дальности),  проведём из неё лучи", 9, 'b'},
-    {706, 102, 'I', "UE", 10, 'b'},
-    {737, 102, 'T', "и", 11, 'b'},
-    {754, 102, 'I', "UF.", 12, 'b'},
-    {15, 122, 'T', "Это совмещённые с картиной стороны прямого угла, направленные из точки"},
-    {688, 122, 'I', "S", 14, 'b'},
-    {15, 142, 'T', "в несобственные точки сторон квадрата."},
-    {400, 162, 'T', "Биссектриса угла"},
-    {522, 162, 'I', "UK", 17, 'b'},
-    {555, 162, 'T', "даёт точку", 18, 'b'},
-    {612, 162, 'I', "K", 19, 'b'},
-    {630, 162, 'T', "- перспективу", 20, 'b'},
-    {400, 182, 'T', "несобственной точки диагонали, которая"},
-    {400, 202, 'T', "определяет вершины"},
-    {558, 202, 'I', "C,  G.", 23, 'b'},
+const PageRun Page8Runs[] = {
+    {30, 62, RunFont::Body, BlackText, "Для построения нужно найти точки схода двух смежных сторон.  Продолжив"},
+    {0, 62, RunFont::Face1, BlackText, " AB"},
+    {0, 62, RunFont::Body, BlackText, ",  получим"},
+    {15, 82, RunFont::Body, BlackText, "на горизонте точку"},
+    {0, 82, RunFont::Face1, BlackText, " E"},
+    {0, 82, RunFont::Body, BlackText, ".  Совместив вращением вокруг горизонта точку зрения"},
+    {0, 82, RunFont::Face1, BlackText, " S"},
+    {0, 82, RunFont::Body, BlackText, " с картиной,"},
+    {15, 102, RunFont::Body, BlackText, "получим точку"},
+    {0, 102, RunFont::Face1, BlackText, " U"},
+    {0, 102, RunFont::Body, BlackText, " (вертикальную точку дальности),  проведём из неё лучи"},
+    {0, 102, RunFont::Face1, BlackText, " UE"},
+    {0, 102, RunFont::Body, BlackText, " и"},
+    {0, 102, RunFont::Face1, BlackText, " UF."},
+    {15, 122, RunFont::Body, BlackText, "Это совмещённые с картиной стороны прямого угла, направленные из точки"},
+    {0, 122, RunFont::Face1, BlackText, " S"},
+    {15, 142, RunFont::Body, BlackText, "в несобственные точки сторон квадрата."},
+    {400, 162, RunFont::Body, BlackText, "Биссектриса угла"},
+    {0, 162, RunFont::Face1, BlackText, " UK"},
+    {0, 162, RunFont::Body, BlackText, " даёт точку"},
+    {0, 162, RunFont::Face1, BlackText, " K"},
+    {0, 162, RunFont::Body, BlackText, " - перспективу"},
+    {400, 182, RunFont::Body, BlackText, "несобственной точки диагонали, которая"},
+    {400, 202, RunFont::Body, BlackText, "определяет вершины"},
+    {0, 202, RunFont::Face1, BlackText, " C,  G."},
 };
-const FragmentPage Page8 = {19, 19, 19, 18, Shift, BlackText, Page8Fragments};
+const PageDescription Page8 = {.height = Banded12Height(19, 19, 19, 18), .colour = BlackText, .lines = {},
+                              .flow = Page8Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(5, 0, -8, -8)};
+MORLIN_PAGE("15.30", Page8);
 
 }  // namespace
 
-void Text15_30Page1() { PrintFragmentPage(Page1); }
-void Text15_30Page2() { PrintFragmentPage(Page2); }
-void Text15_30Page3() { PrintFragmentPage(Page3); }
+void Text15_30Page1() { PrintShiftedPage(Page1); }
+void Text15_30Page2() { PrintShiftedPage(Page2); }
+void Text15_30Page3() { PrintShiftedPage(Page3); }
 
 void Text15_30Page4() {
-    if (!PrintFragmentPage(Page4)) return;
+    if (!PrintShiftedPage(Page4)) return;
     const double correction = ScaleY > 1.65 ? 7 * Sx() : ScaleY > 1.5 ? 5 * Sx() : 0.0;
     CornerBorder(405, 35, correction);
 }
 
-void Text15_30Page5() { PrintFragmentPage(Page5); }
-
-void Text15_30Page6() {
-    double placed[Page6Count];
-    if (!PrintFragmentPage(Page6, placed)) return;
-    // The bar over the S of "PMS".
-    BarOver(placed[PMS], 585, 610, 620, 70);
-}
+void Text15_30Page5() { PrintShiftedPage(Page5); }
+void Text15_30Page6() { PrintShiftedPage(Page6); }
 
 void Text15_30Page7() {
-    if (!PrintFragmentPage(Page7)) return;
+    if (!PrintShiftedPage(Page7)) return;
     CornerBorder(450, 55, ScaleY > 1.5 ? 5 * Sx() : 0.0);
 }
 
-void Text15_30Page8() { PrintFragmentPage(Page8); }
+void Text15_30Page8() { PrintShiftedPage(Page8); }
