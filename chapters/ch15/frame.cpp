@@ -13,7 +13,7 @@ bool PrintShiftedPage(const PageDescription& page) {
     return PrintPage(page);
 }
 
-// -------------------------------------------------------- fragment pages
+// ------------------------------------------------------ band values
 double BandValues::Pixels() const {
     switch (ScaleBand12()) {
     case 2: return b2InPixels ? b2 : b2 * Sx();
@@ -25,61 +25,6 @@ double BandValues::Pixels() const {
     // just inside the right margin.
     default: return Sx() < 1 ? 0 : b1;
     }
-}
-
-PageFont FragmentBodyFont(const FragmentPage& page) {
-    return {BandedFontHeight12(page.base, page.b2, page.b3, page.b4), 0, 0};
-}
-
-PageFont FragmentFont(const FragmentPage& page, char font) {
-    switch (font) {
-    case 'I': return {ScaledFontHeight(19), 0, 3};
-    case 'J': return {ScaledFontHeight(20), 0, 3};
-    case 'G': return {ScaledFontHeight(20), 1, 0};
-    case 'g': return {ScaledFontHeight(19), 1, 0};
-    case 's': return {ScaledFontHeight(13), 0, 0};
-    default: return FragmentBodyFont(page);
-    }
-}
-
-bool PrintFragmentPage(const FragmentPage& page, double* placed) {
-    if (TextHidden) return false;
-    const PageFont body = FragmentBodyFont(page);
-    WorkD1 = body.height;
-    TextShiftX = Trunc(page.shift.Pixels());
-    const int n = page.fragments.count;
-    std::vector<double> xs(n, 0.0);
-    // A blank's advance in the body: what it adds between two letters.
-    double blank = -1;
-    for (int i = 0; i < n; ++i) {
-        const PageFragment& f = page.fragments.items[i];
-        const PageFont font = FragmentFont(page, f.font);
-        const double y = Trunc(f.y * Sy());
-        double x = Trunc(f.x * Sx() + TextShiftX);
-        if (f.after >= 0 && f.after < i && f.rule) {
-            const PageFragment& a = page.fragments.items[f.after];
-            const PageFont afterFont = FragmentFont(page, a.font);
-            const std::size_t len = f.head > 0 ? static_cast<std::size_t>(f.head) : std::strlen(a.text);
-            const double inkRight = TextInkN(afterFont, xs[f.after], a.text, len).right;
-            if (f.rule == 'b') {
-                if (blank < 0) blank = TextInk(body, 0, "n n").right - TextInk(body, 0, "nn").right;
-                const double lead = TextInk(font, 0, f.text).left;
-                double left = x + lead;
-                if (left < inkRight + blank) left = inkRight + blank;
-                if (left > inkRight + 2 * blank) left = inkRight + 2 * blank;
-                x = Trunc(left - lead);
-            } else {
-                x = Trunc(inkRight + f.gap * Sx() - TextInk(font, 0, f.text).left);
-            }
-        }
-        xs[i] = x;
-        SetTextColor(ScreenDC, f.font == 'N' ? 0xff0000 : f.font == 'R' ? 128 : page.colour);
-        PrintPiece(font, x, y, f.text);
-    }
-    SetTextColor(ScreenDC, 0);
-    if (placed)
-        for (int i = 0; i < n; ++i) placed[i] = xs[i];
-    return true;
 }
 
 // ------------------------------------------------------ the device copy

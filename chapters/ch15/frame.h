@@ -73,54 +73,15 @@ constexpr RunShift LaterShift15(double b1, double b2, double b3, double b4, bool
 // nothing and returns false while the text is hidden.
 bool PrintShiftedPage(const PageDescription& page);
 
-// -------------------------------------------------------- fragment pages
-// (The chapter's pages print as runs; these remain for pages still written
-// as fragments.)
-// Pages printed from tables of fragments at design positions with band
-// shifts, the pieces set into a line placed after the measured text before
-// them.
+// ------------------------------------------------------------ band values
 // A value by the band of ScaleBand12: b1 in device pixels (none on a
-// client smaller than 800x600), b2 to b4 in design units, times ScaleX.
+// client smaller than 800x600), b2 to b4 in design units, times ScaleX (the
+// corrections of the rules and marks drawn after some pages).
 struct BandValues {
     double b1 = 0, b2 = 0, b3 = 0, b4 = 0;
     bool b2InPixels = false;   // b2 too is device pixels
     double Pixels() const;
 };
-
-// One fragment of a page.  font: 'T' the body, 'N' the body in blue (a
-// step's number), 'R' the body in dark red (the name of a method), 'I' Times italic 19, 'J' Times italic 20, 'G' Symbol 20, 'g' Symbol 19, 's'
-// Times 13 (a subscript).  A fragment set into a line follows the fragment
-// `after` of the same line, by its measured ink: rule 'b' one to two blanks
-// of the body after it (a letter between words), rule 'a' gap design units
-// after the ink of its first `head` bytes (all of it when 0: a subscript, a
-// comma after a letter).  Without a rule it stands at its own design x.
-struct PageFragment {
-    double x, y;
-    char font;
-    const char* text;
-    short after = -1;
-    char rule = 0;
-    double gap = 0;
-    short head = 0;
-};
-
-struct FragmentPage {
-    int base;             // body height in band 1, pixels
-    double b2, b3, b4;    // body height factors of bands 2 to 4 (of TextScaleY)
-    BandValues shift;     // the page's x shift (TextShiftX)
-    COLORREF colour;      // of the body
-    PageItems<PageFragment> fragments;
-};
-
-// Prints the page and returns true; prints nothing and returns false while
-// the text is hidden.  The device x of every fragment goes to placed (when
-// given; one entry per fragment).  Sets WorkD1 (the body height) and
-// TextShiftX; leaves the text colour black.
-bool PrintFragmentPage(const FragmentPage& page, double* placed = nullptr);
-// The body font of a page at the present scale.
-PageFont FragmentBodyFont(const FragmentPage& page);
-// The font of a fragment of the page.
-PageFont FragmentFont(const FragmentPage& page, char font);
 
 // ---------------------------------------------------------- scene points
 // The device copy of the point table: entry i of tx, ty (design units)
