@@ -74,27 +74,27 @@ void ShadowOnFrontal(int into, int onAxis, int h, int f) {
 
 void DrawPatchGiven(bool marks) {
     UseThickPen(9);
-    Line(QuadPt(SignTip), QuadPt(SignUpper));
-    Line(QuadPt(SignTip), QuadPt(SignLower));
+    Line(DevicePt(SignTip), DevicePt(SignUpper));
+    Line(DevicePt(SignTip), DevicePt(SignLower));
     UseThickPen(4);
     UseBrush(14);
-    PolygonThrough({QuadPt(Ah), QuadPt(Bh), QuadPt(Ch)});
-    PolygonThrough({QuadPt(Af), QuadPt(Bf), QuadPt(Cf)});
-    Line(QuadPt(Dh), QuadPt(Eh));
-    Line(QuadPt(Df), QuadPt(Ef));
+    PolygonOf({DevicePt(Ah), DevicePt(Bh), DevicePt(Ch)});
+    PolygonOf({DevicePt(Af), DevicePt(Bf), DevicePt(Cf)});
+    Line(DevicePt(Dh), DevicePt(Eh));
+    Line(DevicePt(Df), DevicePt(Ef));
     if (marks)
-        OpenMarks({QuadPt(Ah), QuadPt(Bh), QuadPt(Ch), QuadPt(Af), QuadPt(Bf), QuadPt(Cf), QuadPt(Dh), QuadPt(Eh),
-                   QuadPt(Df), QuadPt(Ef)});
+        OpenMarks({DevicePt(Ah), DevicePt(Bh), DevicePt(Ch), DevicePt(Af), DevicePt(Bf), DevicePt(Cf), DevicePt(Dh),
+                   DevicePt(Eh), DevicePt(Df), DevicePt(Ef)});
 }
 
 void PatchGivenLabels(Pt cp, Pt cpp, double sy) {
     SetTextColor(ScreenDC, 0);
-    ItalicLabels(17, {QuadLabel(Ef, -4, -22, "E''"), QuadLabel(Df, -13, 6, "D''"), QuadLabel(Dh, -14, 4, "D'"),
-                      QuadLabel(Eh, -4, 5, "E'"), QuadLabel(Ah, -6, 4, "A'"), QuadLabel(Bh, -2, 4, "B'"),
-                      QuadLabel(Ch, cp.x, cp.y, "C'"), QuadLabel(Af, 12, -12, "A''"),
-                      QuadLabel(Bf, -4, -20, "B''"), QuadLabel(Cf, cpp.x, cpp.y, "C''")});
-    ItalicLabels(18, {QuadLabel(SignUpper, 2, -19, "s''"), QuadLabel(SignLower, 2, sy, "s'")});
-    UprightLabels(16, {QuadLabel(AxisStart, 2, 3, "X")});
+    ItalicLabels(17, {QLabel(Ef, -4, -22, "E''"), QLabel(Df, -13, 6, "D''"), QLabel(Dh, -14, 4, "D'"),
+                      QLabel(Eh, -4, 5, "E'"), QLabel(Ah, -6, 4, "A'"), QLabel(Bh, -2, 4, "B'"),
+                      QLabel(Ch, cp.x, cp.y, "C'"), QLabel(Af, 12, -12, "A''"),
+                      QLabel(Bf, -4, -20, "B''"), QLabel(Cf, cpp.x, cpp.y, "C''")});
+    ItalicLabels(18, {QLabel(SignUpper, 2, -19, "s''"), QLabel(SignLower, 2, sy, "s'")});
+    UprightLabels(16, {QLabel(AxisStart, 2, 3, "X")});
 }
 
 }  // namespace patch
