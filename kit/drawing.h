@@ -313,7 +313,9 @@ void ShadowNames(double nameH, double indexH, std::initializer_list<ShadowName> 
 // The drawings that compute their points once in design units (tx, ty) and
 // draw every later step from truncated device copies in QuadPts.
 // QuadPts[n] := (DevX(tx[n]), DevY(ty[n])) for n = first .. last; entries
-// from 100 on run on into QuadPts2, which follows QuadPts.
+// from 100 on run on into QuadPts2, which follows QuadPts.  The conversion
+// saturates (see Trunc), so that an entry no step has set never makes an
+// undefined value.
 void CopyTableToDevice(int first, int last);
 // Entry i of the device copy, the same plus a design offset (dx times
 // ScaleX, dy times ScaleY), and the x of entry i with the y of entry j.

@@ -227,23 +227,9 @@ namespace {
 const Drawing SceneTable(DesignUnits);
 }
 
-void CopyScene(int first, int last) {
-    for (ScratchI = first; ScratchI <= last; ++ScratchI) {
-        QuadPts[ScratchI].x = DevX(tx[ScratchI]);
-        QuadPts[ScratchI].y = DevY(ty[ScratchI]);
-    }
-}
-
-Pt Sp(int i) { return {static_cast<double>(QuadPts[i].x), static_cast<double>(QuadPts[i].y)}; }
-
-Pt Sp(int i, double dx, double dy) {
-    const Pt p = Sp(i);
-    return {static_cast<double>(Trunc(p.x + Sx(dx))), static_cast<double>(Trunc(p.y + Sy(dy)))};
-}
-
 void SceneLines(int pen, std::initializer_list<SceneSegment> segments) {
     SelectSlot(pen);
-    for (const SceneSegment& s : segments) Line(Sp(s.from), Sp(s.to));
+    for (const SceneSegment& s : segments) Line(DevicePt(s.from), DevicePt(s.to));
 }
 
 void ScenePath(int pen, std::initializer_list<int> points) {
@@ -268,12 +254,12 @@ void ScenePolygon(int pen, int brush, std::initializer_list<int> corners) {
 void SceneMarks(int pen, int brush, std::initializer_list<int> points, double r) {
     SelectSlot(pen);
     if (brush) SelectSlot(brush);
-    for (int i : points) DrawCircle(Sp(i).x, Sp(i).y, Sy(r));
+    for (int i : points) DrawCircle(DevicePt(i).x, DevicePt(i).y, Sy(r));
 }
 
 void SceneLabels(double h, int style, std::initializer_list<TableLabel> labels) {
     LabelFont(h, 0, style);
-    for (const TableLabel& l : labels) Label(Sp(l.point).x, Sp(l.point).y, l.dx, l.dy, l.text);
+    for (const TableLabel& l : labels) Label(DevicePt(l.point).x, DevicePt(l.point).y, l.dx, l.dy, l.text);
     ReleaseFont();
 }
 
@@ -284,7 +270,7 @@ void PointShadow(int into, int light, int a, int light1, int a1) {
 
 void LinkTick(int i, int dir) {
     SelectSlot(ThinSlot(2));
-    const Pt p = Sp(i);
+    const Pt p = DevicePt(i);
     DrawLine(p.x, p.y, p.x, p.y + dir * Sy(15));
 }
 

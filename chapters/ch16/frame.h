@@ -252,19 +252,8 @@ void WipeBox(Pt a, Pt b);
 
 // ========================================== illustrations 16.21 to 16.23
 // Shadows in linear perspective: every scene is computed in design units
-// into the point table (tx, ty) and drawn from its device copy in QuadPts,
-// entry i becoming (trunc(tx[i] * ScaleX), trunc(ty[i] * ScaleY)).
-
-// Copies entries first .. last of the point table into QuadPts (the loop
-// runs in ScratchI); the conversion saturates, so that an entry another
-// illustration left never makes an undefined value.
-void CopyScene(int first, int last);
-// Entry i of the device copy, the same plus a design offset (dx times
-// ScaleX, dy times ScaleY, truncated), and the x of entry i with the y of
-// entry j.
-Pt Sp(int i);
-Pt Sp(int i, double dx, double dy);
-inline Pt SpXY(int i, int j) { return {Sp(i).x, Sp(j).y}; }
+// into the point table (tx, ty) and drawn from its device copy in QuadPts
+// (CopyTableToDevice, DevicePt, DeviceXY, ShiftedBy).
 
 // Segments between entries of the device copy in the palette pen given.
 struct SceneSegment {
