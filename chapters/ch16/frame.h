@@ -103,20 +103,9 @@ constexpr int RedBrush = 80;      // ColorBrush 9
 constexpr int WhiteBrush = 85;    // ColorBrush 14
 
 // Entry i of the point table := (x, y) design units; entry i as stored.
+// The scenes draw from the device copy (CopyTableToDevice, Q, ShiftedBy).
 void Set(int i, double x, double y);
 inline Pt D(int i) { return {tx[i], ty[i]}; }
-// The device copy of entries first to last: trunc(x * ScaleX), trunc(y *
-// ScaleY), saturated, so that an entry the scene does not write never
-// makes an undefined value.
-void ToDevice(int first, int last);
-// Entry i of the device copy; the x of entry i with the y of entry j.
-Pt P(int i);
-inline Pt XY(int i, int j) { return {P(i).x, P(j).y}; }
-// A device point moved by a design offset (dx * ScaleX, dy * ScaleY),
-// truncated.
-Pt Off(Pt p, double dx, double dy);
-// A design point on the device, truncated.
-Pt DevT(double x, double y);
 
 // Markers of radius r * ScaleY: open (blue pen, white brush), red (ray pen,
 // red brush), or in the pen and brush in force.
@@ -129,24 +118,18 @@ void UseRays();
 // Labels in black Times: letters italic 18, index digits after a star
 // upright 13, numbered points upright 16; each font released after its
 // group.
-inline OffsetLabel L(Pt p, double dx, double dy, const char* text) { return {p.x, p.y, dx, dy, text}; }
 void Letters(std::initializer_list<OffsetLabel> labels);
 void Indices(std::initializer_list<OffsetLabel> labels);
 void Numbers(std::initializer_list<OffsetLabel> labels);
 
-// A polygon of device corners in the pen and brush in force.
-void Polygon(std::initializer_list<Pt> corners);
 // The rectangle between two device corners in the pen and brush in force.
 void Box(Pt a, Pt b);
 
-// Arcs, chords and pies of the ellipse of radii rx, ry (device pixels)
-// about a device centre, in its box c -+ (rx, ry) truncated, counter-
-// clockwise from the radial through `from` to the radial through `to`.
+// The arc of the ellipse of radii rx, ry (device pixels) about a device
+// centre, in its box c -+ (rx, ry) truncated, counter-clockwise from the
+// radial through `from` to the radial through `to` (its chord, pie and the
+// whole ellipse are the kit's ChordOf, PieOf, FilledEllipse).
 void ArcFromTo(Pt c, double rx, double ry, Pt from, Pt to);
-void ChordFromTo(Pt c, double rx, double ry, Pt from, Pt to);
-void PieFromTo(Pt c, double rx, double ry, Pt from, Pt to);
-// The whole ellipse filled in the pen and brush in force.
-void Disc(Pt c, double rx, double ry);
 // The upper half of that ellipse, from its right end over the top.
 void UpperHalf(Pt c, double rx, double ry);
 
@@ -233,6 +216,9 @@ inline OffsetLabel QLabel(int i, double dx, double dy, const char* text) {
 }
 // A label at a device point plus a design offset.
 inline OffsetLabel PtLabel(Pt p, double dx, double dy, const char* text) { return {p.x, p.y, dx, dy, text}; }
+// The x of entry i of the device copy with the y of entry j (a point on the
+// vertical through entry i).
+inline Pt Q(int i, int j) { return DeviceXY(i, j); }
 
 constexpr int EdgeShadowPen = 207;    // ThickPen 6: shadows of the edges of a solid
 constexpr int ThickRedPen = 210;      // ThickPen 9
