@@ -107,7 +107,7 @@ void Set(int i, double x, double y) {
     ty[i] = y;
 }
 
-void Open(std::initializer_list<Pt> points, double r) { Dots(BluePen, WhiteBrush, points, r); }
+void Open(std::initializer_list<Pt> points, double r) { Dots(BuildPen, WhiteBrush, points, r); }
 void Red(std::initializer_list<Pt> points, double r) { Dots(RayPen, RedBrush, points, r); }
 void Marks(std::initializer_list<Pt> points, double r) { Dots(points, r); }
 void UseRays() {
@@ -133,7 +133,7 @@ void Hatch(void (*trace)()) {
     trace();
     EndPath(ScreenDC);
     SelectClipPath(ScreenDC, RGN_AND);
-    SelectSlot(BluePen);
+    SelectSlot(BuildPen);
     for (int i = 0; i < 100; ++i) DrawLine(Sx(10.0 * i), 0, Sx(10.0 * i - 300), ScreenHeight);
     SelectClipRgn(ScreenDC, nullptr);
 }

@@ -85,22 +85,10 @@ void PatchGivenLabels(Pt cp, Pt cpp, double sy);
 // QuadPts2), which every later step of the scene draws from.
 namespace practice {
 
-// Pens and brushes of the palette by the role they play.
-constexpr int OutlinePen = 205;   // ThickPen 4: the given outlines
-constexpr int BluePen = 185;      // ThinPen 4: hatching, shadow contours, open markers
-constexpr int RayPen = 190;       // ThinPen 9: light rays and reverse rays
-constexpr int LinkPen = 183;      // ThinPen 2: link lines between plan and front view
-constexpr int GreyPen = 188;      // ThinPen 7: outlines of the finished shadows
-constexpr int LightPen = 189;     // ThinPen 8: outlines in the shadow's own colour
-constexpr int BlackPen = 181;     // ThinPen 0
-constexpr int WhitePen = 195;     // ThinPen 14
-constexpr int AxisPen = 219;      // dash-dot black: axes of niches and columns
-constexpr int FacePen = 187;      // ThinPen 6: the wall's face across an opening
-constexpr int ShadowBrush = 79;   // ColorBrush 8: cast shadows
-constexpr int DarkBrush = 78;     // ColorBrush 7: cast shadows of a finished drawing
-constexpr int OwnBrush = 54;      // 0xb4b4b4: own shadows
-constexpr int RedBrush = 80;      // ColorBrush 9
-constexpr int WhiteBrush = 85;    // ColorBrush 14
+// The pens and brushes are the chapter's by role (below, with 16.6-16.10);
+// only the dark brush of a finished drawing's cast shadows is the scenes'
+// own.
+constexpr int DarkBrush = 78;     // ColorBrush 7
 
 // Entry i of the point table := (x, y) design units; entry i as stored.
 // The scenes draw from the device copy (CopyTableToDevice, Q, ShiftedBy).

@@ -73,8 +73,8 @@ void Step1() {
 }
 
 void Step2() {
-    SelectSlot(GreyPen);
-    SelectSlot(ShadowBrush);
+    SelectSlot(Thin7Pen);
+    SelectSlot(CastBrush);
     PolygonOf({Q(10), Q(13), Q(12), Q(12, 14), Q(14), Q(14, 10)});
     RectangleOpening();
     SelectSlot(RayPen);
@@ -130,13 +130,13 @@ void Step4() {
 }
 
 void Step5() {
-    Path(BluePen, {Q(15, 10), Q(15), Q(16), Q(17)});
+    Path(BuildPen, {Q(15, 10), Q(15), Q(16), Q(17)});
     Open({Q(10), Q(10, 14), Q(13), Q(12), Q(15), Q(16)});
 }
 
 void Step6() {
-    SelectSlot(GreyPen);
-    SelectSlot(ShadowBrush);
+    SelectSlot(Thin7Pen);
+    SelectSlot(CastBrush);
     PolygonOf({Q(10), Q(14), Q(13), Q(12), Q(12, 17), Q(16), Q(15), Q(15, 10)});
     GabledOpening();
     Line(RayPen, Q(14), Q(15));
@@ -203,15 +203,15 @@ void Step9() {
 }
 
 void Step10() {
-    SelectSlot(LightPen);
-    SelectSlot(ShadowBrush);
+    SelectSlot(Thin8Pen);
+    SelectSlot(CastBrush);
     PolygonOf({Q(10), Q(10, 13), Q(15, 13), Q(15, 10)});
     ChordOf(Q(14), Sx(Length1), Sy(Length1), Q(17), Q(15));
-    SelectSlot(WhitePen);
+    SelectSlot(ErasePen);
     SelectSlot(WhiteBrush);
     PieOf(Q(16), Sx(Length3), Sy(Length3), Q(17), Q(15));
     Box(Q(15), ShiftedBy(Q(15), 10, 10));
-    Line(GreyPen, Q(15, 10), Q(15));
+    Line(Thin7Pen, Q(15, 10), Q(15));
     ArchShadow();
     ArchedOpening();
     Line(RayPen, Q(13), Q(15));
@@ -220,7 +220,7 @@ void Step10() {
     Arrow(D(19), 1, 0);
     Arrow(D(20), -1, 0);
     Arrow(D(21), 1, 0);
-    SelectSlot(BluePen);
+    SelectSlot(BuildPen);
     Marks({Q(13), Q(14), Q(15), Q(16)});
     Letters({PtLabel(Q(14), -17, 4, "B''"), PtLabel(Q(15), 8, -8, "A*")});
     Indices({PtLabel(Q(15), 19, 2, "2")});

@@ -55,7 +55,7 @@ void TraceSection() { TraceClosed({Q(20), Q(21), Q(22), Q(23)}); }
 // the wall's face, the half of C behind it, the opening.
 void Niche() {
     Hatch(TraceSection);
-    SelectSlot(WhitePen);
+    SelectSlot(ErasePen);
     SelectSlot(WhiteBrush);
     FilledEllipse(CentreC(), Sx(R()), Sy(R()));
     Line(OutlinePen, Q(1), Q(2));
@@ -66,9 +66,9 @@ void Niche() {
 
 // The axis and the centre mark of C.
 void AxisAndCentre() {
-    Line(AxisPen, ShiftedBy(Q(14, 10), 0, 5), ShiftedBy(Q(14, 12), 0, -5));
+    Line(CentrePen, ShiftedBy(Q(14, 10), 0, 5), ShiftedBy(Q(14, 12), 0, -5));
     const Pt c = CentreC();
-    Line(BlackPen, {c.x - Sx(10), c.y}, {c.x + Sx(10), c.y});
+    Line(AxisPen, {c.x - Sx(10), c.y}, {c.x + Sx(10), c.y});
     Line({c.x, c.y - Sy(10)}, {c.x, c.y + Sy(10)});
 }
 
@@ -90,7 +90,7 @@ void Step11() {
     ClearScreen();
     Niche();
     AxisAndCentre();
-    SelectSlot(BluePen);
+    SelectSlot(BuildPen);
     Marks({Q(2), Q(5, 2), Q(13), Q(12)});
     GivenLabels();
     Text16_14Page4();
@@ -99,7 +99,7 @@ void Step11() {
 void Step12() {
     Line(RayPen, Q(2), Q(14));
     Line(Q(13), Q(15));
-    SelectSlot(BluePen);
+    SelectSlot(BuildPen);
     Marks({Q(2), Q(13), Q(14), Q(15)});
     Letters({PtLabel(Q(15), 8, 5, "A*"), PtLabel(Q(14), 0, 4, "A*")});
     Indices({PtLabel(Q(15), 19, 15, "2"), PtLabel({Q(15).x, Q(14).y}, 10, 14, "1")});
@@ -117,7 +117,7 @@ void Step13() {
 
 void Step14() {
     Line(LinkPen, Dev(WorkX15, WorkY16), Dev(WorkX15, WorkY15));
-    Line(FacePen, Q(2), Q(5, 2));
+    Line(SectionPen, Q(2), Q(5, 2));
     Open({Q(2), Q(5, 2)});
     SelectSlot(RayPen);
     SelectSlot(RedBrush);
@@ -148,18 +148,18 @@ void Step16() {
     }
     PolyBuf[162] = Trunc(tx[13]);
     PolyBuf[163] = Trunc(ty[13]);
-    SelectSlot(BluePen);
+    SelectSlot(BuildPen);
     DrawPolyBufScaled(80, 0);
     Line(Q(14, 10), Q(15));
 }
 
 void Step17() {
     ClearScreen();
-    SelectSlot(LightPen);
-    SelectSlot(ShadowBrush);
+    SelectSlot(Thin8Pen);
+    SelectSlot(CastBrush);
     FillPolyBufScaled(81, 0);
     PolygonOf({Q(10), Q(15, 10), Q(15, 13), Q(13)});
-    SelectSlot(GreyPen);
+    SelectSlot(Thin7Pen);
     DrawPolyBufScaled(80, 0);
     Line(Q(14, 10), Q(15));
     Niche();
@@ -168,7 +168,7 @@ void Step17() {
     Arrow(D(18), -1, 0);
     Arrow(D(19), 1, 0);
     AxisAndCentre();
-    SelectSlot(BluePen);
+    SelectSlot(BuildPen);
     SelectSlot(WhiteBrush);
     Marks({Q(2), Q(5, 2), Q(13), Q(12), Q(15), Q(14)});
     GivenLabels();
@@ -179,7 +179,7 @@ void Step17() {
 
 // The two radii of the quarter circle marked equal, and its radius named.
 void Step18() {
-    SelectSlot(BlackPen);
+    SelectSlot(AxisPen);
     const Pt top = Q(14, 12);
     Tick(top, -10, 52, 10, 48);
     Tick(top, 58, -10, 62, 10);

@@ -75,9 +75,9 @@ void Column() {
 }
 
 void AxisAndStroke() {
-    Line(AxisPen, ShiftedBy(Q(14, 4), 0, 5), ShiftedBy(Q(14, 13), 0, -5));
+    Line(CentrePen, ShiftedBy(Q(14, 4), 0, 5), ShiftedBy(Q(14, 13), 0, -5));
     const Pt c = CentreK();
-    Line(BlackPen, {c.x - Sx(10), c.y}, {c.x + Sx(10), c.y});
+    Line(AxisPen, {c.x - Sx(10), c.y}, {c.x + Sx(10), c.y});
 }
 
 // The shadows on the wall: right of the column, and under the abacus's
@@ -94,7 +94,7 @@ void ColumnShadows(int pen) {
     SelectSlot(pen);
     SelectSlot(OwnBrush);
     PolygonOf({Q(20, 10), Q(23), Q(25), Q(10, 26), Q(10, 12), Q(11, 12), Q(11, 10)});
-    SelectSlot(WhitePen);
+    SelectSlot(ErasePen);
     SelectSlot(WhiteBrush);
     PieOf(Q(24), Sx(R()), Sy(R()), Q(23), Q(25));
 }
@@ -123,7 +123,7 @@ void Step20() {
 
 void Step21() {
     Line(LinkPen, Q(20), ShiftedBy(Q(20), 0, -40));
-    Line(BluePen, Q(20, 10), Q(20, 12));
+    Line(BuildPen, Q(20, 10), Q(20, 12));
     SelectSlot(RayPen);
     Marks({Q(20)});
 }
@@ -149,7 +149,7 @@ void Step24() {
 }
 
 void Step25() {
-    SelectSlot(BluePen);
+    SelectSlot(BuildPen);
     UpperHalf(Q(24), Sx(R()), Sy(R()));
     SelectSlot(RayPen);
     Marks({Q(23)});
@@ -164,7 +164,7 @@ void Step26() {
 
 void Step27() {
     Line(LinkPen, Q(21), ShiftedBy(Q(21), 0, -41));
-    Line(BluePen, Q(21, 10), ShiftedBy(Q(21, 12), 0, 20));
+    Line(BuildPen, Q(21, 10), ShiftedBy(Q(21, 12), 0, 20));
     SelectSlot(RayPen);
     Marks({Q(21)});
 }
@@ -187,7 +187,7 @@ void Step29() {
     Indices({PtLabel(Q(28), -5, -27, "2"), PtLabel(Q(27), -15, 15, "2")});
 }
 
-void Step30() { Path(BluePen, {Q(5, 13), Q(28), Q(27), Q(21, 27)}); }
+void Step30() { Path(BuildPen, {Q(5, 13), Q(28), Q(27), Q(21, 27)}); }
 
 void Step31() {
     Line(RayPen, Q(3, 12), Q(25));
@@ -199,8 +199,8 @@ void Step31() {
 }
 
 void Step32() {
-    SelectSlot(GreyPen);
-    SelectSlot(ShadowBrush);
+    SelectSlot(Thin7Pen);
+    SelectSlot(CastBrush);
     WallShadows();
     Line(RayPen, Q(3, 12), Q(25));
     Line(Q(5, 12), Q(27));
@@ -217,7 +217,7 @@ void Tip(int into, double ax, double bx, double ay, double by, double t = 0.6) {
 }
 
 void Step33() {
-    ColumnShadows(BlackPen);
+    ColumnShadows(AxisPen);
     AxisAndStroke();
     Line(OutlinePen, Q(11), Q(11, 12));
     Line(Q(10), Q(10, 12));
@@ -245,10 +245,10 @@ void Step33() {
 
 void Step34() {
     ClearScreen();
-    SelectSlot(GreyPen);
-    SelectSlot(ShadowBrush);
+    SelectSlot(Thin7Pen);
+    SelectSlot(CastBrush);
     WallShadows();
-    ColumnShadows(LightPen);
+    ColumnShadows(Thin8Pen);
     Hatch(TraceSection);
     Column();
     AxisAndStroke();

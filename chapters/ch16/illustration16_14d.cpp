@@ -81,9 +81,9 @@ void PlanAndContours() {
 }
 
 void AxisAndStroke() {
-    Line(AxisPen, ShiftedBy(Q(14, 4), 0, 5), ShiftedBy(Q(14, 13), 0, -5));
+    Line(CentrePen, ShiftedBy(Q(14, 4), 0, 5), ShiftedBy(Q(14, 13), 0, -5));
     const Pt c = CentreK();
-    Line(BlackPen, {c.x - Sx(10), c.y}, {c.x + Sx(10), c.y});
+    Line(AxisPen, {c.x - Sx(10), c.y}, {c.x + Sx(10), c.y});
 }
 
 void Contours() {
@@ -153,7 +153,7 @@ void Step36() {
 
 void Step37() {
     Line(LinkPen, Q(20), ShiftedBy(Q(20), 0, -43));
-    Line(BluePen, Q(20, 10), Q(20, 12));
+    Line(BuildPen, Q(20, 10), Q(20, 12));
     SelectSlot(RayPen);
     Marks({Q(20)});
 }
@@ -166,7 +166,7 @@ void Step38() {
 
 void Step39() {
     Line(LinkPen, Q(21), ShiftedBy(Q(21), 0, -41));
-    Line(BluePen, Q(21, 10), ShiftedBy(Q(21, 12), 0, 10));
+    Line(BuildPen, Q(21, 10), ShiftedBy(Q(21, 12), 0, 10));
     SelectSlot(RayPen);
     Marks({Q(21)});
 }
@@ -209,7 +209,7 @@ void Step43() {
 void Step44() {
     ReverseRayFrom({tx[14] - R(), ty[1]});
     QuadPts[31] = POINT{QuadPts[10].x, DevY(WorkY16)};
-    SelectSlot(WhitePen);
+    SelectSlot(ErasePen);
     SelectSlot(WhiteBrush);
     Dot(ShiftedBy(APlan(), 8, -14), 12);
     Letters({PtLabel(APlan(), 2, -22, "A'"), PtLabel(AFront(), -22, 4, "A''")});
@@ -230,7 +230,7 @@ void Step45() {
     }
     PolyBuf[272] = DevX(tx[20]);
     PolyBuf[273] = DevY(ty[23]);
-    SelectSlot(BluePen);
+    SelectSlot(BuildPen);
     DrawPolyBuf(136, 0);
 }
 
@@ -259,7 +259,7 @@ void Step47() {
         PolyBuf[700 + 2 * k] = DevX(x);
         PolyBuf[701 + 2 * k] = DevY(ty[12] + x - q.x);
     }
-    SelectSlot(BluePen);
+    SelectSlot(BuildPen);
     DrawPolyBuf(5, 700);
     DrawPolyBuf(136, 0);
 }
@@ -273,7 +273,7 @@ void LinksAgain() {
     Link(Q(22, 12), 15);
 }
 void OwnShadowLines() {
-    Line(BluePen, Q(20, 10), Q(20, 23));
+    Line(BuildPen, Q(20, 10), Q(20, 23));
     Line(Q(21, 10), Q(21, 24));
 }
 void TangentRayLabels() {
@@ -287,7 +287,7 @@ void PointFourLabels() {
 }
 // The bars over the names of the upper points 4 and 5.
 void Bars() {
-    SelectSlot(BlackPen);
+    SelectSlot(AxisPen);
     Tick(Q(25, 13), -12, -19, 0, -19);
     Tick(Q(28), 6, -24, 12, -24);
 }
@@ -312,10 +312,10 @@ void Step49() {
     SelectSlot(LinkPen);
     Link(Q(25), -40);
     Link(Q(25, 12), 25);
-    Line(BluePen, Q(25, 12), Q(25, 13));
+    Line(BuildPen, Q(25, 12), Q(25, 13));
     SelectSlot(RayPen);
     Marks({Q(25), Q(25, 12), Q(25, 13)});
-    SelectSlot(BlackPen);
+    SelectSlot(AxisPen);
     Tick(Q(25, 13), -12, -19, 0, -19);
     Numbers({PtLabel(Q(25), 8, -3, "4'"), PtLabel(Q(25, 12), -18, -18, "4''"), PtLabel(Q(25, 13), -12, -18, "4''")});
 }
@@ -325,13 +325,13 @@ void Step50() {
     SelectSlot(LinkPen);
     Link(Q(26), -15);
     Link(Q(26, 27), 15);
-    Line(BluePen, Q(26, 27), Q(26, 28));
+    Line(BuildPen, Q(26, 27), Q(26, 28));
     SelectSlot(RayPen);
     Line(Q(25), Q(26));
     Line(Q(25, 12), Q(27));
     Line(Q(25, 13), Q(28));
     Marks({Q(26), Q(27), Q(28)});
-    SelectSlot(BlackPen);
+    SelectSlot(AxisPen);
     Tick(Q(28), 6, -24, 12, -24);
     Numbers({PtLabel(Q(26), 4, 3, "5'"), PtLabel(Q(27), -19, -4, "5''"), PtLabel(Q(28), 6, -23, "5''")});
     ScratchI = 0;
@@ -377,7 +377,7 @@ void Step52() {
         PolyBuf[400 + 2 * k] = DevX(xw);
         PolyBuf[401 + 2 * k] = DevY(ty[12] + xw - x);
     }
-    SelectSlot(BluePen);
+    SelectSlot(BuildPen);
     DrawPolyBuf(82, 400);
 }
 
@@ -449,7 +449,7 @@ void Step55() {
     }
     PolyBuf[606] = DevX(tx[15]);
     PolyBuf[607] = DevY(ty[13]);
-    SelectSlot(BluePen);
+    SelectSlot(BuildPen);
     DrawPolyBuf(20, 566);
 }
 
@@ -473,7 +473,7 @@ void Step57() {
     QuadPts2[1] = POINT{QuadPts[25].x, QuadPts[12].y};
     QuadPts2[2] = POINT{QuadPts[15].x, QuadPts[12].y};
     QuadPts2[3] = POINT{QuadPts[15].x, QuadPts[13].y};
-    SelectSlot(BlackPen);
+    SelectSlot(AxisPen);
     SelectSlot(OwnBrush);
     FillPolyBuf(141, 0);
     AbacusOwnShadow();
@@ -499,8 +499,8 @@ void Step58() {
     PolyBuf[713] = QuadPts[12].y;
     PolyBuf[714] = PolyBuf[700];
     PolyBuf[715] = PolyBuf[701];
-    SelectSlot(GreyPen);
-    SelectSlot(ShadowBrush);
+    SelectSlot(Thin7Pen);
+    SelectSlot(CastBrush);
     FillPolyBuf(108, 400);
     FillPolyBuf(7, 700);
     UseRays();
@@ -518,13 +518,13 @@ void Step58() {
 void Step59() {
     ClearScreen();
     Hatch(TraceSection);
-    SelectSlot(GreyPen);
+    SelectSlot(Thin7Pen);
     SelectSlot(DarkBrush);
     FillPolyBuf(108, 400);
     DrawPolyBuf(108, 400);
     FillPolyBuf(7, 700);
     DrawPolyBuf(7, 700);
-    SelectSlot(BlackPen);
+    SelectSlot(AxisPen);
     SelectSlot(OwnBrush);
     FillPolyBuf(141, 0);
     AbacusOwnShadow();
