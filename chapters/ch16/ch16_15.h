@@ -36,10 +36,8 @@ void Text16_16Page1();
 void Text16_17Page1();
 
 // ---------------------------------------- what the three pages share
-// Running text 19 pixels high up to ScaleY 1.2, then trunc(19 TextScaleY),
-// and trunc(18 TextScaleY) above 1.65; indices upright 12, nine units below
-// their line.
-constexpr HeightRule LightRayPageBody = Banded12Height(19, 19, 19, 18);
+// Running text in the chapter's ShadowPageBody; indices upright 12, nine
+// units below their line.
 constexpr RunFonts LightRayRuns = {19, 0, 12, 12, 9, 3, 185};
 
 // The drawings compute their points in design units (tx, ty) and draw from

@@ -22,9 +22,7 @@ constexpr int UmbraBrush = 51;
 constexpr int HorizontalPlaneBrush = 18;
 constexpr int FrontalPlaneBrush = 20;
 
-// The running text of the pages: 19 pixels up to ScaleY 1.2, then
-// trunc(19 * TextScaleY), and trunc(18 * TextScaleY) above 1.65.
-constexpr HeightRule ShadowBody = Banded12Height(19, 19, 19, 18);
+// The running text of the pages is the chapter's ShadowPageBody (below).
 // The letters set into the lines are the body's italic; the Π of a plane
 // and the ∩ sign the Symbol face of 19 on the line; indices
 // Times of 13, ten units lower; degree rings of radius 2.8.
@@ -139,11 +137,7 @@ inline Pt Along(Pt p, double k, double x) { return {x, p.y + k * (x - p.x)}; }
 
 }  // namespace practice
 
-// The running text of the pages of 16.14: Times 19 up to ScaleY 1.2, then
-// 19, 19 and 18 times TextScaleY above 1.2, 1.5 and 1.65; names italic at
-// the same height, indices upright 12 nine units below the line.
-constexpr HeightRule PracticePageBody = Banded12Height(19, 19, 19, 18);
-constexpr RunFonts PracticeRuns = {19, 0, 12, 13, 9, 3, 185};
+// The pages of 16.14 print in ShadowPageBody with ShadowRuns12 (below).
 
 // ============================================ illustrations 16.6 to 16.10
 // The scenes compute their points in design units into tx, ty and draw
