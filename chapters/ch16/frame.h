@@ -13,10 +13,8 @@
 constexpr int ThinSlot(int k) { return 181 + k; }
 constexpr int ThickSlot(int k) { return 201 + k; }
 constexpr int BrushSlot(int k) { return 71 + k; }
-// The 3-pixel black pen of the resulting shadow of a segment, the grey of
-// a shadow area and the planes' tints.
-constexpr int ShadowPen = 162;
-constexpr int DashedBlue = 220;
+// The grey of a shadow area and the planes' tints (the pens are the
+// chapter's, with 16.6-16.10 below).
 constexpr int PenumbraBrush = 50;
 constexpr int UmbraBrush = 51;
 constexpr int HorizontalPlaneBrush = 18;

@@ -242,7 +242,7 @@ void Step7() {
 }
 
 void Step8() {
-    SelectSlot(ShadowPen);
+    SelectSlot(ShadowLinePen);
     Path({DevicePt(Astar), DevicePt(Break), DevicePt(Bstar)});
     OpenMarks({DevicePt(Astar), DevicePt(BxStar), DevicePt(Bstar), DevicePt(Break)});
 }
@@ -339,7 +339,7 @@ void Step14() {
 }
 
 void Step15() {
-    SelectSlot(ShadowPen);
+    SelectSlot(ShadowLinePen);
     Path({DevicePt(As1), DevicePt(R3), DevicePt(Bs2)});
     OpenMarks({DevicePt(As1), DevicePt(Bs2), DevicePt(R3)});
 }
@@ -435,7 +435,7 @@ void Step18() {
 }
 
 void Step19() {
-    SelectSlot(ShadowPen);
+    SelectSlot(ShadowLinePen);
     Path({DevicePt(ABh), DevicePt(As1v), DevicePt(As2v)});
     CoincidentDot(DevicePt(ABh));
     Dots({ShiftedBy(DevicePt(As1v), 1, 1), ShiftedBy(DevicePt(As2v), 1, 0)});
@@ -465,7 +465,7 @@ void Step21() {
 }
 
 void Step22() {
-    SelectSlot(ShadowPen);
+    SelectSlot(ShadowLinePen);
     Path({DevicePt(CDf), DevicePt(Cs2), DevicePt(Cs1)});
     CoincidentDot(DevicePt(CDf));
     Dots({DevicePt(Cs2), DevicePt(Cs1)});
@@ -515,7 +515,7 @@ void Step26() {
 }
 
 void Step27() {
-    SelectSlot(ShadowPen);
+    SelectSlot(ShadowLinePen);
     Path({DevicePt(Es1), DevicePt(R4), DevicePt(Fs2)});
     OpenMarks({DevicePt(R4), DevicePt(Es1), DevicePt(Fs2)});
     UprightLabels(16, {QLabel(R4, -4, -20, "1")});

@@ -152,7 +152,7 @@ void Step9() {
 }
 
 void Step10() {
-    Line(ShadowPen, DevicePt(Ds1), DevicePt(M));
+    Line(ShadowLinePen, DevicePt(Ds1), DevicePt(M));
     Line(ThinSlot(0), DevicePt(M), DevicePt(Ei1));
     OpenMarks({DevicePt(Ds1), DevicePt(Ei1), DevicePt(M)});
 }
@@ -226,7 +226,7 @@ void Step19() {
 }
 
 void Step20() {
-    Line(ShadowPen, DevicePt(Es2), DevicePt(Fs2));
+    Line(ShadowLinePen, DevicePt(Es2), DevicePt(Fs2));
     OpenMarks({DevicePt(Es2), DevicePt(Fs2)});
 }
 

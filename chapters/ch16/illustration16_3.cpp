@@ -73,7 +73,7 @@ void Step0() {
     Line(DevicePt(Eh), DevicePt(Ei1));
     Line(DevicePt(Df), DevicePt(Ds2));
     Line(DevicePt(Dh), DevicePt(Ds1));
-    Line(ShadowPen, DevicePt(Ds1), DevicePt(S1));
+    Line(ShadowLinePen, DevicePt(Ds1), DevicePt(S1));
     UseThinPen(0);
     Line(DevicePt(S1), DevicePt(Ei1));
     Path({DevicePt(Ei2), ShiftedBy(DevicePt(Ei2), 10, -45), ShiftedBy(DevicePt(Ei2), 40, -45)});
@@ -123,7 +123,7 @@ void Step5() {
 }
 
 void Step6() {
-    Line(ShadowPen, DevicePt(P1f), DevicePt(Es2));
+    Line(ShadowLinePen, DevicePt(P1f), DevicePt(Es2));
     Line(ThinSlot(4), DevicePt(P1f), DevicePt(Di2));
     OpenMarks({DevicePt(P1f), DevicePt(Di2), DevicePt(Es2)});
     ShadowNames(16, 12, {{DevicePt(Es2), -2, -22, "E*", "2", 8, -12}});
@@ -138,7 +138,7 @@ void Step7() {
 void Step8() {
     ClearScreen();
     Given();
-    SelectSlot(ShadowPen);
+    SelectSlot(ShadowLinePen);
     Line(DevicePt(Ds1), DevicePt(S1));
     Line(DevicePt(P1f), DevicePt(Es2));
     PatchGivenLabels({3, -12}, {-14, 4}, 2);

@@ -66,7 +66,7 @@ void Step0() {
     // E-E1 leaves a gap for the label of A.
     Line(DevicePt(E), ShiftedBy(DevicePt(E), 0, 200));
     Line(ShiftedBy(DevicePt(E), 0, 235), DevicePt(E1));
-    Line(DashedBlue, DevicePt(A), DevicePt(Under));
+    Line(HiddenPen, DevicePt(A), DevicePt(Under));
     Path(ThickSlot(9), {DevicePt(SignStart), DevicePt(SignS), DevicePt(SignS1)});
     UseBrush(14);
     Marks({DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(C1), DevicePt(E), DevicePt(D), DevicePt(E1)});
@@ -123,7 +123,7 @@ void Step4() {
 }
 
 void Step5() {
-    Line(ShadowPen, DevicePt(D), DevicePt(P1));
+    Line(ShadowLinePen, DevicePt(D), DevicePt(P1));
     Marks({DevicePt(D), DevicePt(P1)});
     UprightLabels(16, {QLabel(P1, 0, 7, "1")});
 }
@@ -153,7 +153,7 @@ void Step8() {
 // illustration, the design coordinates of the shadow E* and of the
 // secondary projection E1.
 void Step9() {
-    Line(ShadowPen, DevicePt(Es), DevicePt(P1));
+    Line(ShadowLinePen, DevicePt(Es), DevicePt(P1));
     Marks({DevicePt(Es), DevicePt(P1)});
     FormatShadowTitle16_4(tx[Es], ty[Es], tx[E1], ty[E1]);
     FormatText(FormatBuf2, "%s   %s", Title, FormatBuf1.data());
