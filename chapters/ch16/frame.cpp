@@ -107,9 +107,6 @@ void Set(int i, double x, double y) {
     ty[i] = y;
 }
 
-void Open(std::initializer_list<Pt> points, double r) { Dots(BuildPen, WhiteBrush, points, r); }
-void Red(std::initializer_list<Pt> points, double r) { Dots(RayPen, RedBrush, points, r); }
-void Marks(std::initializer_list<Pt> points, double r) { Dots(points, r); }
 void UseRays() {
     SelectSlot(RayPen);
     SelectSlot(RedBrush);

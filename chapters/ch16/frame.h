@@ -91,11 +91,7 @@ constexpr int DarkBrush = 78;     // ColorBrush 7
 void Set(int i, double x, double y);
 inline Pt D(int i) { return {tx[i], ty[i]}; }
 
-// Markers of radius r * ScaleY: open (blue pen, white brush), red (ray pen,
-// red brush), or in the pen and brush in force.
-void Open(std::initializer_list<Pt> points, double r = 3);
-void Red(std::initializer_list<Pt> points, double r = 3);
-void Marks(std::initializer_list<Pt> points, double r = 3);
+// Markers are the chapter's OpenMarks and RedMarks and the kit's Dots.
 // The ray pen and the red brush, selected for the rays and dots that follow.
 void UseRays();
 

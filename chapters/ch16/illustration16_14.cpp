@@ -57,7 +57,7 @@ void Step0() {
     Hatch(TraceWallSection);
     Path(OutlinePen, {Q(1), Q(2), Q(3), Q(4), Q(5), Q(6)});
     RectangleOpening();
-    Open({Q(2), Q(5), Q(10), Q(13), Q(12)});
+    OpenMarks({Q(2), Q(5), Q(10), Q(13), Q(12)});
     SetTextColor(ScreenDC, 0);
     Letters({PtLabel(Q(2), -25, 4, "A' = B'"), PtLabel(Q(5), -5, 4, "C '"), PtLabel(Q(13), -25, -8, "A''"), PtLabel(Q(10), -25, -8, "B''"),
              PtLabel(Q(12), 8, -8, "C ''")});
@@ -67,7 +67,7 @@ void Step0() {
 void Step1() {
     Line(RayPen, Q(2), Q(14, 3));
     Line(Q(13), Q(14));
-    Open({Q(2), Q(13), Q(14, 3), Q(14)});
+    OpenMarks({Q(2), Q(13), Q(14, 3), Q(14)});
     Letters({PtLabel(Q(14, 3), -2, 3, "A*"), PtLabel(Q(14), 8, 3, "A*")});
     Indices({PtLabel(Q(14, 3), 9, 13, "1"), PtLabel(Q(14), 19, 13, "2")});
 }
@@ -81,7 +81,7 @@ void Step2() {
     Arrow(D(16), -1, 0);
     Arrow(D(15), 1, 0);
     Line(Q(13), Q(14));
-    Open({Q(14), Q(10), Q(13), Q(12)});
+    OpenMarks({Q(14), Q(10), Q(13), Q(12)});
 }
 
 // ------------------------------------------ scene 2, gabled niche
@@ -105,7 +105,7 @@ void GabledNichePoints() {
 }
 
 void GabledOpening() { ClosedPath(OutlinePen, {Q(10), Q(11), Q(12), Q(13), Q(14)}); }
-void GabledMarks() { Open({Q(10), Q(10, 14), Q(13), Q(12)}); }
+void GabledMarks() { OpenMarks({Q(10), Q(10, 14), Q(13), Q(12)}); }
 
 void Step3() {
     GabledNichePoints();
@@ -113,7 +113,7 @@ void Step3() {
     Hatch(TraceWallSection);
     Path(OutlinePen, {Q(1), Q(2), Q(3), Q(4), Q(5), Q(6)});
     GabledOpening();
-    Open({Q(10, 2), Q(12, 2), Q(13, 2), Q(10), Q(10, 14), Q(13), Q(12)});
+    OpenMarks({Q(10, 2), Q(12, 2), Q(13, 2), Q(10), Q(10, 14), Q(13), Q(12)});
     Letters({PtLabel(Q(2), -25, 4, "A' = B'"), PtLabel(Q(5, 2), -5, 4, "D '"), PtLabel(Q(13, 2), -5, 4, "C '"),
              PtLabel(Q(14), -25, -8, "B''"), PtLabel(Q(10), -25, -8, "A''"), PtLabel(Q(13), 8, -16, "C ''"), PtLabel(Q(12), 8, -8, "D ''")});
     Text16_14Page2();
@@ -124,14 +124,14 @@ void Step4() {
     Line(Q(13, 2), Q(16, 3));
     Line(Q(14), Q(15));
     Line(Q(13), Q(16));
-    Open({Q(10, 2), Q(12, 2), Q(13, 2), Q(10), Q(10, 14), Q(13), Q(12), Q(15, 3), Q(16, 3), Q(15), Q(16)});
+    OpenMarks({Q(10, 2), Q(12, 2), Q(13, 2), Q(10), Q(10, 14), Q(13), Q(12), Q(15, 3), Q(16, 3), Q(15), Q(16)});
     Letters({PtLabel(Q(15, 3), -2, 4, "A*"), PtLabel(Q(15), 8, 3, "A*"), PtLabel(Q(16, 3), 2, 3, "C*"), PtLabel(Q(16), -8, 8, "C*")});
     Indices({PtLabel(Q(15, 3), 9, 13, "1"), PtLabel(Q(15), 19, 13, "2"), PtLabel(Q(16, 3), 13, 13, "1"), PtLabel(Q(16), 3, 18, "2")});
 }
 
 void Step5() {
     Path(BuildPen, {Q(15, 10), Q(15), Q(16), Q(17)});
-    Open({Q(10), Q(10, 14), Q(13), Q(12), Q(15), Q(16)});
+    OpenMarks({Q(10), Q(10, 14), Q(13), Q(12), Q(15), Q(16)});
 }
 
 void Step6() {
@@ -146,7 +146,7 @@ void Step6() {
     Arrow(D(20), -1, 0);
     Arrow(D(21), 1, 0);
     GabledMarks();
-    Marks({Q(15), Q(16)});
+    Dots({Q(15), Q(16)});
 }
 
 // -------------------------------------------- scene 3, semicircular niche
@@ -181,7 +181,7 @@ void Step7() {
     Hatch(TraceWallSection);
     Path(OutlinePen, {Q(1), Q(2), Q(3), Q(4), Q(5), Q(6)});
     ArchedOpening();
-    Open({Q(2), Q(13), Q(14), Q(14, 2)});
+    OpenMarks({Q(2), Q(13), Q(14), Q(14, 2)});
     Letters({PtLabel(Q(2), -5, 4, "A'"), PtLabel(Q(14, 2), -5, 4, "B'"), PtLabel(Q(13), -25, -8, "A''"), PtLabel(Q(14), -17, 4, "B''")});
     Text16_14Page3();
 }
@@ -191,7 +191,7 @@ void Step8() {
     Line(Q(14, 2), Q(16, 3));
     Line(Q(13), Q(15));
     Line(Q(14), Q(16));
-    Open({Q(2), Q(13), Q(14), Q(14, 2), Q(15), Q(16), Q(15, 3), Q(16, 3)});
+    OpenMarks({Q(2), Q(13), Q(14), Q(14, 2), Q(15), Q(16), Q(15, 3), Q(16, 3)});
     Letters({PtLabel(Q(15), 8, -8, "A*"), PtLabel(Q(16), 5, 3, "(B*)"), PtLabel(Q(15, 3), -2, 4, "A*"), PtLabel(Q(16, 3), -2, 4, "(B*)")});
     Indices({PtLabel(Q(15), 19, 2, "2"), PtLabel(Q(16), 20, 13, "2"), PtLabel(Q(15, 3), 8, 14, "1"), PtLabel(Q(16, 3), 13, 14, "1")});
 }
@@ -199,7 +199,7 @@ void Step8() {
 void Step9() {
     Line(Q(15, 10), Q(15));
     ArchShadow();
-    Marks({Q(15)});
+    Dots({Q(15)});
 }
 
 void Step10() {
@@ -221,7 +221,7 @@ void Step10() {
     Arrow(D(20), -1, 0);
     Arrow(D(21), 1, 0);
     SelectSlot(BuildPen);
-    Marks({Q(13), Q(14), Q(15), Q(16)});
+    Dots({Q(13), Q(14), Q(15), Q(16)});
     Letters({PtLabel(Q(14), -17, 4, "B''"), PtLabel(Q(15), 8, -8, "A*")});
     Indices({PtLabel(Q(15), 19, 2, "2")});
 }

@@ -82,7 +82,7 @@ void CurrentRays() {
     const Pt shadow = Dev(WorkX15, WorkY15), frontShadow = Dev(WorkX15, WorkY16);
     Line(plan, shadow);
     Line(front, frontShadow);
-    Marks({plan, shadow, front, frontShadow}, 2.5);
+    Dots({plan, shadow, front, frontShadow}, 2.5);
 }
 
 void Step11() {
@@ -91,7 +91,7 @@ void Step11() {
     Niche();
     AxisAndCentre();
     SelectSlot(BuildPen);
-    Marks({Q(2), Q(5, 2), Q(13), Q(12)});
+    Dots({Q(2), Q(5, 2), Q(13), Q(12)});
     GivenLabels();
     Text16_14Page4();
 }
@@ -100,7 +100,7 @@ void Step12() {
     Line(RayPen, Q(2), Q(14));
     Line(Q(13), Q(15));
     SelectSlot(BuildPen);
-    Marks({Q(2), Q(13), Q(14), Q(15)});
+    Dots({Q(2), Q(13), Q(14), Q(15)});
     Letters({PtLabel(Q(15), 8, 5, "A*"), PtLabel(Q(14), 0, 4, "A*")});
     Indices({PtLabel(Q(15), 19, 15, "2"), PtLabel({Q(15).x, Q(14).y}, 10, 14, "1")});
     ScratchI = 0;
@@ -112,13 +112,13 @@ void Step12() {
 void Step13() {
     SelectSlot(RayPen);
     SelectSlot(RedBrush);
-    Marks({{Sx(WorkX14), Q(2).y}, {Sx(WorkX14), Q(13).y}}, 2.5);
+    Dots({{Sx(WorkX14), Q(2).y}, {Sx(WorkX14), Q(13).y}}, 2.5);
 }
 
 void Step14() {
     Line(LinkPen, Dev(WorkX15, WorkY16), Dev(WorkX15, WorkY15));
     Line(SectionPen, Q(2), Q(5, 2));
-    Open({Q(2), Q(5, 2)});
+    OpenMarks({Q(2), Q(5, 2)});
     SelectSlot(RayPen);
     SelectSlot(RedBrush);
     CurrentRays();
@@ -170,7 +170,7 @@ void Step17() {
     AxisAndCentre();
     SelectSlot(BuildPen);
     SelectSlot(WhiteBrush);
-    Marks({Q(2), Q(5, 2), Q(13), Q(12), Q(15), Q(14)});
+    Dots({Q(2), Q(5, 2), Q(13), Q(12), Q(15), Q(14)});
     GivenLabels();
     Letters({PtLabel(Q(15), 8, 5, "A*"), PtLabel(Q(14), 0, 4, "A*")});
     Indices({PtLabel(Q(15), 19, 15, "2"), PtLabel({Q(15).x, Q(14).y}, 11, 14, "1")});

@@ -110,14 +110,14 @@ void Step19() {
     Hatch(TraceSection);
     Column();
     AxisAndStroke();
-    Open({Q(13, 12), Q(15, 12), Q(15, 13), Q(3, 4), Q(3, 1), Q(5), Q(5, 1)});
+    OpenMarks({Q(13, 12), Q(15, 12), Q(15, 13), Q(3, 4), Q(3, 1), Q(5), Q(5, 1)});
     Letters({PtLabel(Q(13, 12), 8, -22, "A'' = B''"), PtLabel(Q(15, 12), -65, -22, "C'' = D''"), PtLabel(Q(15, 13), -15, -20, "E''"),
              PtLabel(Q(3, 4), -21, -9, "A'"), PtLabel(Q(3, 1), -20, 4, "B'"), PtLabel(Q(5, 4), 7, -2, "C '")});
     Text16_14Page5();
 }
 
 void Step20() {
-    Red({Q(20)});
+    RedMarks({Q(20)});
     Numbers({PtLabel(Q(20), 8, -3, "1'")});
 }
 
@@ -125,12 +125,12 @@ void Step21() {
     Line(LinkPen, Q(20), ShiftedBy(Q(20), 0, -40));
     Line(BuildPen, Q(20, 10), Q(20, 12));
     SelectSlot(RayPen);
-    Marks({Q(20)});
+    Dots({Q(20)});
 }
 
 void Step22() {
     Line(Q(20), Q(22));
-    Marks({Q(22)});
+    Dots({Q(22)});
     Numbers({PtLabel(Q(22), 2, 4, "2'")});
 }
 
@@ -138,13 +138,13 @@ void Step23() {
     Line(LinkPen, Q(22), ShiftedBy(Q(22), 0, -30));
     Line(Q(22, 12), ShiftedBy(Q(22, 12), 0, 30));
     SelectSlot(RayPen);
-    Marks({Q(22), Q(22, 12)});
+    Dots({Q(22), Q(22, 12)});
     Numbers({PtLabel(Q(22, 12), 2, -20, "2''")});
 }
 
 void Step24() {
     Line(Q(22, 12), Q(23));
-    Marks({Q(23)});
+    Dots({Q(23)});
     Numbers({PtLabel(Q(23), -20, -2, "1''")});
 }
 
@@ -152,12 +152,12 @@ void Step25() {
     SelectSlot(BuildPen);
     UpperHalf(Q(24), Sx(R()), Sy(R()));
     SelectSlot(RayPen);
-    Marks({Q(23)});
+    Dots({Q(23)});
 }
 
 void Step26() {
     Line(Q(20), Q(21));
-    Marks({Q(21)});
+    Dots({Q(21)});
     Numbers({PtLabel(Q(21), 4, 3, "3'")});
     Text16_14Page6();
 }
@@ -166,12 +166,12 @@ void Step27() {
     Line(LinkPen, Q(21), ShiftedBy(Q(21), 0, -41));
     Line(BuildPen, Q(21, 10), ShiftedBy(Q(21, 12), 0, 20));
     SelectSlot(RayPen);
-    Marks({Q(21)});
+    Dots({Q(21)});
 }
 
 void Step28() {
     Line(Q(23), Q(21, 27));
-    Marks({Q(21, 27)});
+    Dots({Q(21, 27)});
     Numbers({PtLabel(Q(21, 27), 8, 4, "3''")});
 }
 
@@ -181,8 +181,8 @@ void Step29() {
     Line(Q(5, 13), Q(28));
     Line(LinkPen, Q(27, 1), ShiftedBy(Q(27, 1), 0, -35));
     Line(Q(27), ShiftedBy(Q(27), 0, 25));
-    Open({Q(5, 12), Q(5), Q(5, 13)});
-    Red({Q(27, 1), Q(27), Q(28)});
+    OpenMarks({Q(5, 12), Q(5), Q(5, 13)});
+    RedMarks({Q(27, 1), Q(27), Q(28)});
     Letters({PtLabel(Q(28), -15, -37, "E*"), PtLabel(Q(27), -25, 5, "C*")});
     Indices({PtLabel(Q(28), -5, -27, "2"), PtLabel(Q(27), -15, 15, "2")});
 }
@@ -192,8 +192,8 @@ void Step30() { Path(BuildPen, {Q(5, 13), Q(28), Q(27), Q(21, 27)}); }
 void Step31() {
     Line(RayPen, Q(3, 12), Q(25));
     Line(Q(3, 4), Q(25, 29));
-    Marks({Q(25), Q(25, 29)});
-    Open({Q(3, 4)});
+    Dots({Q(25), Q(25, 29)});
+    OpenMarks({Q(3, 4)});
     ShadowOfA();
     Text16_14Page7();
 }
@@ -206,8 +206,8 @@ void Step32() {
     Line(Q(5, 12), Q(27));
     Line(Q(5), Q(27, 1));
     Line(Q(23), Q(21, 27));
-    Red({Q(21, 27), Q(25), Q(27, 1), Q(28)});
-    Open({Q(3, 12), Q(3, 4), Q(5, 12), Q(5, 13)});
+    RedMarks({Q(21, 27), Q(25), Q(27, 1), Q(28)});
+    OpenMarks({Q(3, 12), Q(3, 4), Q(5, 12), Q(5, 13)});
 }
 
 // Entry into := the point t of the way from (ax, ay) to (bx, by): an
@@ -238,7 +238,7 @@ void Step33() {
         double k;
     } arrows[] = {{30, 1}, {31, -1}, {32, 1}, {33, 1}, {34, -1}, {35, 1}, {36, -1}};
     for (const auto& a : arrows) Arrow(D(a.tip), a.k, 0, 17);
-    Marks({Q(21, 27), Q(23), Q(22, 12), Q(25)});
+    Dots({Q(21, 27), Q(23), Q(22, 12), Q(25)});
     ShadowOfA();
     Numbers({PtLabel(Q(23), -20, -2, "1''")});
 }

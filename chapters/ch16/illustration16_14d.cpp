@@ -136,7 +136,7 @@ void ReverseRayFrom(Pt c) {
     Line(qEdge, shadow);
     DrawCircleNeedle(WorkX17, WorkY17, 12, -1, 1);
     DrawCircleNeedle(WorkX18, WorkY18, 12, 1, 0);
-    Marks({C, Q, qEdge, shadow});
+    Dots({C, Q, qEdge, shadow});
 }
 
 // ------------------------------------------------------------- the steps
@@ -147,7 +147,7 @@ void Step35() {
 }
 
 void Step36() {
-    Red({Q(20)});
+    RedMarks({Q(20)});
     Numbers({PtLabel(Q(20), 8, -3, "1'")});
 }
 
@@ -155,12 +155,12 @@ void Step37() {
     Line(LinkPen, Q(20), ShiftedBy(Q(20), 0, -43));
     Line(BuildPen, Q(20, 10), Q(20, 12));
     SelectSlot(RayPen);
-    Marks({Q(20)});
+    Dots({Q(20)});
 }
 
 void Step38() {
     Line(Q(20), Q(21));
-    Marks({Q(21)});
+    Dots({Q(21)});
     Numbers({PtLabel(Q(21), 4, 3, "2'")});
 }
 
@@ -168,12 +168,12 @@ void Step39() {
     Line(LinkPen, Q(21), ShiftedBy(Q(21), 0, -41));
     Line(BuildPen, Q(21, 10), ShiftedBy(Q(21, 12), 0, 10));
     SelectSlot(RayPen);
-    Marks({Q(21)});
+    Dots({Q(21)});
 }
 
 void Step40() {
     Line(Q(20), Q(22));
-    Marks({Q(22)});
+    Dots({Q(22)});
     Numbers({PtLabel(Q(22), 4, 3, "3'")});
 }
 
@@ -182,13 +182,13 @@ void Step41() {
     Link(Q(22), -15);
     Link(Q(22, 12), 15);
     SelectSlot(RayPen);
-    Marks({Q(22), Q(22, 12)});
+    Dots({Q(22), Q(22, 12)});
     Numbers({PtLabel(Q(22, 12), -4, -18, "3''")});
 }
 
 void Step42() {
     Line(Q(22, 12), Q(24));
-    Marks({Q(23), Q(24)});
+    Dots({Q(23), Q(24)});
     Numbers({PtLabel(Q(23), -20, -2, "1''"), PtLabel(Q(24), 8, -2, "2''")});
     ScratchI = 0;
     Angle1 = 80 * Pi / 180;
@@ -244,11 +244,11 @@ void Step46() {
     Link(qEdge, 15);
     Link(F, 15);
     Link(W, -15);
-    Red({W, Q});
+    RedMarks({W, Q});
     Line(Q, W);
-    Marks({qEdge}, 2);
+    Dots({qEdge}, 2);
     Line(qEdge, F);
-    Marks({F}, 2);
+    Dots({F}, 2);
 }
 
 // The abacus's shadow on the wall left of the column.
@@ -301,7 +301,7 @@ void Step48() {
     UseRays();
     Line(Q(21), Q(22));
     Line(Q(22, 12), Q(24));
-    Marks({Q(20), Q(21), Q(22), Q(22, 12), Q(23), Q(24), APlan(), AFront()});
+    Dots({Q(20), Q(21), Q(22), Q(22, 12), Q(23), Q(24), APlan(), AFront()});
     TangentRayLabels();
     Text16_14Page8();
     Text16_14Page9();
@@ -314,7 +314,7 @@ void Step49() {
     Link(Q(25, 12), 25);
     Line(BuildPen, Q(25, 12), Q(25, 13));
     SelectSlot(RayPen);
-    Marks({Q(25), Q(25, 12), Q(25, 13)});
+    Dots({Q(25), Q(25, 12), Q(25, 13)});
     SelectSlot(AxisPen);
     Tick(Q(25, 13), -12, -19, 0, -19);
     Numbers({PtLabel(Q(25), 8, -3, "4'"), PtLabel(Q(25, 12), -18, -18, "4''"), PtLabel(Q(25, 13), -12, -18, "4''")});
@@ -330,7 +330,7 @@ void Step50() {
     Line(Q(25), Q(26));
     Line(Q(25, 12), Q(27));
     Line(Q(25, 13), Q(28));
-    Marks({Q(26), Q(27), Q(28)});
+    Dots({Q(26), Q(27), Q(28)});
     SelectSlot(AxisPen);
     Tick(Q(28), 6, -24, 12, -24);
     Numbers({PtLabel(Q(26), 4, 3, "5'"), PtLabel(Q(27), -19, -4, "5''"), PtLabel(Q(28), 6, -23, "5''")});
@@ -356,8 +356,8 @@ void DirectRay(double edge, double wallLink, bool footDot) {
     SelectSlot(RayPen);
     Line(p, wall);
     Line(onEdge, f);
-    if (footDot) Marks({p, f, onEdge, wall});
-    else Marks({p, f, onEdge});
+    if (footDot) Dots({p, f, onEdge, wall});
+    else Dots({p, f, onEdge});
 }
 
 // Direct rays from the lower edge between 3 and 4.
@@ -399,7 +399,7 @@ void AllConstructions(bool upper, bool arrows) {
     Line(Q(25), Q(26));
     Line(Q(25, 12), Q(27));
     Line(Q(25, 13), Q(28));
-    Marks({Q(20), Q(21), Q(22), Q(22, 12), Q(23), Q(24), APlan(), AFront(), Q(25), Q(25, 12), Q(25, 13), Q(26),
+    Dots({Q(20), Q(21), Q(22), Q(22, 12), Q(23), Q(24), APlan(), AFront(), Q(25), Q(25, 12), Q(25, 13), Q(26),
            Q(27), Q(28)});
     if (arrows) {
         Set(32, 0.4 * tx[20] + 0.6 * tx[21], 0.4 * ty[20] + 0.6 * ty[21]);
@@ -481,7 +481,7 @@ void Step57() {
     Line(Q(22, 12), Q(24));
     Line(Q(25, 12), Q(27));
     Line(Q(25, 13), Q(28));
-    Marks({Q(22, 12), Q(23), APlan(), AFront(), Q(25, 12), Q(25, 13)});
+    Dots({Q(22, 12), Q(23), APlan(), AFront(), Q(25, 12), Q(25, 13)});
 }
 
 // The shadows on the wall.
@@ -507,7 +507,7 @@ void Step58() {
     Line(Q(22, 12), Q(24));
     Line(Q(25, 12), Q(27));
     Line(Q(25, 13), Q(28));
-    Marks({Q(24), APlan(), AFront(), Q(25, 12), Q(25, 13), Q(27), Q(28)});
+    Dots({Q(24), APlan(), AFront(), Q(25, 12), Q(25, 13), Q(27), Q(28)});
     Arrow(D(33), 1, 0);
     Arrow(D(35), 1, 0);
     Arrow(D(36), 1, 0);
