@@ -221,30 +221,9 @@ void LineSparingEnd(Pt a, Pt b) {
     SetPixel(ScreenDC, x, y, kept);
 }
 
-// ------------------------------------ device copies of the point table
-void TableToQuadPts(int first, int last) {
-    for (int i = first; i <= last; ++i) QuadPts[i] = {DevX(tx[i]), DevY(ty[i])};
-}
-
-Pt QuadPt(int i) { return {static_cast<double>(QuadPts[i].x), static_cast<double>(QuadPts[i].y)}; }
-
-OffsetLabel QuadLabel(int i, double dx, double dy, const char* text) {
-    const Pt p = QuadPt(i);
-    return {p.x, p.y, dx, dy, text};
-}
-
+// ------------------------------------ device points moved and combined
 Pt ShiftedBy(Pt p, double dx, double dy) {
     return {static_cast<double>(Trunc(p.x + Sx(dx))), static_cast<double>(Trunc(p.y + Sy(dy)))};
-}
-
-void PolygonThrough(std::initializer_list<Pt> corners) {
-    POINT pts[32];
-    int n = 0;
-    for (const Pt& c : corners) {
-        if (n == 32) break;
-        pts[n++] = {Trunc(c.x), Trunc(c.y)};
-    }
-    Polygon(ScreenDC, pts, n);
 }
 
 void ChordOf(Pt c, double rx, double ry, Pt from, Pt to) {

@@ -269,17 +269,7 @@ double Distance(const Drawing& view, int i, int j);
 // spared here rather than left to the direction of the stroke.
 void LineSparingEnd(Pt a, Pt b);
 
-// ------------------------------------ device copies of the point table
-// The drawings whose steps compute their points once, in design units, and
-// then draw every later step from a device copy kept in QuadPts.
-// QuadPts[i] := trunc(tx[i] * ScaleX), trunc(ty[i] * ScaleY) for i from
-// first to last (saturating, so that an entry no step has set never makes an
-// undefined value).
-void TableToQuadPts(int first, int last);
-// The device point kept in QuadPts[i].
-Pt QuadPt(int i);
-// A label at the device point kept in QuadPts[i]: an entry of Labels.
-OffsetLabel QuadLabel(int i, double dx, double dy, const char* text);
+// ------------------------------------ device points moved and combined
 // A label at the device point p: an entry of Labels.
 inline OffsetLabel LabelNear(Pt p, double dx, double dy, const char* text) { return {p.x, p.y, dx, dy, text}; }
 // The device point p moved by design (dx, dy), truncated as a label's place.
@@ -287,8 +277,6 @@ Pt ShiftedBy(Pt p, double dx, double dy);
 // A device point taking x from one point and y from another.
 inline Pt XOfYOf(Pt forX, Pt forY) { return {forX.x, forY.y}; }
 
-// The polygon through device points in the current pen and brush.
-void PolygonThrough(std::initializer_list<Pt> corners);
 // The chord of the ellipse of radii rx, ry (device pixels) about the device
 // point c, cut off counter-clockwise from the direction of `from` to that of
 // `to` (both seen from c), in the current pen and brush; its box is
@@ -325,7 +313,9 @@ void ShadowNames(double nameH, double indexH, std::initializer_list<ShadowName> 
 // The drawings that compute their points once in design units (tx, ty) and
 // draw every later step from truncated device copies in QuadPts.
 // QuadPts[n] := (DevX(tx[n]), DevY(ty[n])) for n = first .. last; entries
-// from 100 on run on into QuadPts2, which follows QuadPts.
+// from 100 on run on into QuadPts2, which follows QuadPts.  The conversion
+// saturates (see Trunc), so that an entry no step has set never makes an
+// undefined value.
 void CopyTableToDevice(int first, int last);
 // Entry i of the device copy, the same plus a design offset (dx times
 // ScaleX, dy times ScaleY), and the x of entry i with the y of entry j.

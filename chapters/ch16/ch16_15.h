@@ -5,6 +5,7 @@
 #pragma once
 
 #include "browser/browser.h"
+#include "chapters/ch16/frame.h"
 #include "kit/drawing.h"
 #include "kit/kit.h"
 #include "kit/text_page.h"
@@ -35,22 +36,9 @@ void Text16_16Page1();
 void Text16_17Page1();
 
 // ---------------------------------------- what the three pages share
-// Running text 19 pixels high up to ScaleY 1.2, then trunc(19 TextScaleY),
-// and trunc(18 TextScaleY) above 1.65; indices upright 12, nine units below
-// their line.
-constexpr HeightRule LightRayPageBody = Banded12Height(19, 19, 19, 18);
+// Running text in the chapter's ShadowPageBody; indices upright 12, nine
+// units below their line.
 constexpr RunFonts LightRayRuns = {19, 0, 12, 12, 9, 3, 185};
 
-// ---------------------------------------- what the three drawings share
 // The drawings compute their points in design units (tx, ty) and draw from
-// the truncated device copy (CopyTableToDevice): entry i of the copy, and
-// the x of entry i with the y of entry j (a point on the vertical through
-// entry i).
-inline Pt Q(int i) { return DevicePt(i); }
-inline Pt Q(int i, int j) { return DeviceXY(i, j); }
-// A label at entry i of the device copy, or at a device point, plus a
-// design offset.
-inline OffsetLabel QLabel(int i, double dx, double dy, const char* text) {
-    return {Q(i).x, Q(i).y, dx, dy, text};
-}
-inline OffsetLabel PtLabel(Pt p, double dx, double dy, const char* text) { return {p.x, p.y, dx, dy, text}; }
+// the frame's truncated device copy: Q, QLabel, PtLabel.

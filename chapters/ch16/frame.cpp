@@ -74,27 +74,27 @@ void ShadowOnFrontal(int into, int onAxis, int h, int f) {
 
 void DrawPatchGiven(bool marks) {
     UseThickPen(9);
-    Line(QuadPt(SignTip), QuadPt(SignUpper));
-    Line(QuadPt(SignTip), QuadPt(SignLower));
+    Line(DevicePt(SignTip), DevicePt(SignUpper));
+    Line(DevicePt(SignTip), DevicePt(SignLower));
     UseThickPen(4);
     UseBrush(14);
-    PolygonThrough({QuadPt(Ah), QuadPt(Bh), QuadPt(Ch)});
-    PolygonThrough({QuadPt(Af), QuadPt(Bf), QuadPt(Cf)});
-    Line(QuadPt(Dh), QuadPt(Eh));
-    Line(QuadPt(Df), QuadPt(Ef));
+    PolygonOf({DevicePt(Ah), DevicePt(Bh), DevicePt(Ch)});
+    PolygonOf({DevicePt(Af), DevicePt(Bf), DevicePt(Cf)});
+    Line(DevicePt(Dh), DevicePt(Eh));
+    Line(DevicePt(Df), DevicePt(Ef));
     if (marks)
-        OpenMarks({QuadPt(Ah), QuadPt(Bh), QuadPt(Ch), QuadPt(Af), QuadPt(Bf), QuadPt(Cf), QuadPt(Dh), QuadPt(Eh),
-                   QuadPt(Df), QuadPt(Ef)});
+        OpenMarks({DevicePt(Ah), DevicePt(Bh), DevicePt(Ch), DevicePt(Af), DevicePt(Bf), DevicePt(Cf), DevicePt(Dh),
+                   DevicePt(Eh), DevicePt(Df), DevicePt(Ef)});
 }
 
 void PatchGivenLabels(Pt cp, Pt cpp, double sy) {
     SetTextColor(ScreenDC, 0);
-    ItalicLabels(17, {QuadLabel(Ef, -4, -22, "E''"), QuadLabel(Df, -13, 6, "D''"), QuadLabel(Dh, -14, 4, "D'"),
-                      QuadLabel(Eh, -4, 5, "E'"), QuadLabel(Ah, -6, 4, "A'"), QuadLabel(Bh, -2, 4, "B'"),
-                      QuadLabel(Ch, cp.x, cp.y, "C'"), QuadLabel(Af, 12, -12, "A''"),
-                      QuadLabel(Bf, -4, -20, "B''"), QuadLabel(Cf, cpp.x, cpp.y, "C''")});
-    ItalicLabels(18, {QuadLabel(SignUpper, 2, -19, "s''"), QuadLabel(SignLower, 2, sy, "s'")});
-    UprightLabels(16, {QuadLabel(AxisStart, 2, 3, "X")});
+    ItalicLabels(17, {QLabel(Ef, -4, -22, "E''"), QLabel(Df, -13, 6, "D''"), QLabel(Dh, -14, 4, "D'"),
+                      QLabel(Eh, -4, 5, "E'"), QLabel(Ah, -6, 4, "A'"), QLabel(Bh, -2, 4, "B'"),
+                      QLabel(Ch, cp.x, cp.y, "C'"), QLabel(Af, 12, -12, "A''"),
+                      QLabel(Bf, -4, -20, "B''"), QLabel(Cf, cpp.x, cpp.y, "C''")});
+    ItalicLabels(18, {QLabel(SignUpper, 2, -19, "s''"), QLabel(SignLower, 2, sy, "s'")});
+    UprightLabels(16, {QLabel(AxisStart, 2, 3, "X")});
 }
 
 }  // namespace patch
@@ -107,21 +107,6 @@ void Set(int i, double x, double y) {
     ty[i] = y;
 }
 
-void ToDevice(int first, int last) {
-    for (int i = first; i <= last; ++i) QuadPts[i] = POINT{DevX(tx[i]), DevY(ty[i])};
-}
-
-Pt P(int i) { return {static_cast<double>(QuadPts[i].x), static_cast<double>(QuadPts[i].y)}; }
-
-Pt Off(Pt p, double dx, double dy) {
-    return {static_cast<double>(Trunc(p.x + Sx(dx))), static_cast<double>(Trunc(p.y + Sy(dy)))};
-}
-
-Pt DevT(double x, double y) { return {static_cast<double>(DevX(x)), static_cast<double>(DevY(y))}; }
-
-void Open(std::initializer_list<Pt> points, double r) { Dots(BluePen, WhiteBrush, points, r); }
-void Red(std::initializer_list<Pt> points, double r) { Dots(RayPen, RedBrush, points, r); }
-void Marks(std::initializer_list<Pt> points, double r) { Dots(points, r); }
 void UseRays() {
     SelectSlot(RayPen);
     SelectSlot(RedBrush);
@@ -131,32 +116,11 @@ void Letters(std::initializer_list<OffsetLabel> labels) { Labels(18, 0, 3, label
 void Indices(std::initializer_list<OffsetLabel> labels) { Labels(13, 0, 0, labels); }
 void Numbers(std::initializer_list<OffsetLabel> labels) { Labels(16, 0, 0, labels); }
 
-void Polygon(std::initializer_list<Pt> corners) {
-    POINT points[16];
-    int n = 0;
-    for (const Pt& p : corners) {
-        if (n == 16) break;
-        points[n++] = POINT{Trunc(p.x), Trunc(p.y)};
-    }
-    ::Polygon(ScreenDC, points, n);
-}
-
 void Box(Pt a, Pt b) { Rectangle(ScreenDC, Trunc(a.x), Trunc(a.y), Trunc(b.x), Trunc(b.y)); }
 
-namespace {
-using BoxCall = BOOL (*)(HDC, int, int, int, int, int, int, int, int);
-void InBox(BoxCall call, Pt c, double rx, double ry, Pt from, Pt to) {
-    call(ScreenDC, Trunc(c.x - rx), Trunc(c.y - ry), Trunc(c.x + rx), Trunc(c.y + ry), Trunc(from.x),
-         Trunc(from.y), Trunc(to.x), Trunc(to.y));
-}
-}  // namespace
-
-void ArcFromTo(Pt c, double rx, double ry, Pt from, Pt to) { InBox(Arc, c, rx, ry, from, to); }
-void ChordFromTo(Pt c, double rx, double ry, Pt from, Pt to) { InBox(Chord, c, rx, ry, from, to); }
-void PieFromTo(Pt c, double rx, double ry, Pt from, Pt to) { InBox(Pie, c, rx, ry, from, to); }
-
-void Disc(Pt c, double rx, double ry) {
-    Ellipse(ScreenDC, Trunc(c.x - rx), Trunc(c.y - ry), Trunc(c.x + rx), Trunc(c.y + ry));
+void ArcFromTo(Pt c, double rx, double ry, Pt from, Pt to) {
+    Arc(ScreenDC, Trunc(c.x - rx), Trunc(c.y - ry), Trunc(c.x + rx), Trunc(c.y + ry), Trunc(from.x), Trunc(from.y),
+        Trunc(to.x), Trunc(to.y));
 }
 
 void UpperHalf(Pt c, double rx, double ry) { DrawEllipseArcBetweenSlopes(c.x, c.y, rx, ry, 0, 0, 1); }
@@ -166,7 +130,7 @@ void Hatch(void (*trace)()) {
     trace();
     EndPath(ScreenDC);
     SelectClipPath(ScreenDC, RGN_AND);
-    SelectSlot(BluePen);
+    SelectSlot(BuildPen);
     for (int i = 0; i < 100; ++i) DrawLine(Sx(10.0 * i), 0, Sx(10.0 * i - 300), ScreenHeight);
     SelectClipRgn(ScreenDC, nullptr);
 }
@@ -227,23 +191,9 @@ namespace {
 const Drawing SceneTable(DesignUnits);
 }
 
-void CopyScene(int first, int last) {
-    for (ScratchI = first; ScratchI <= last; ++ScratchI) {
-        QuadPts[ScratchI].x = DevX(tx[ScratchI]);
-        QuadPts[ScratchI].y = DevY(ty[ScratchI]);
-    }
-}
-
-Pt Sp(int i) { return {static_cast<double>(QuadPts[i].x), static_cast<double>(QuadPts[i].y)}; }
-
-Pt Sp(int i, double dx, double dy) {
-    const Pt p = Sp(i);
-    return {static_cast<double>(Trunc(p.x + Sx(dx))), static_cast<double>(Trunc(p.y + Sy(dy)))};
-}
-
 void SceneLines(int pen, std::initializer_list<SceneSegment> segments) {
     SelectSlot(pen);
-    for (const SceneSegment& s : segments) Line(Sp(s.from), Sp(s.to));
+    for (const SceneSegment& s : segments) Line(DevicePt(s.from), DevicePt(s.to));
 }
 
 void ScenePath(int pen, std::initializer_list<int> points) {
@@ -268,12 +218,12 @@ void ScenePolygon(int pen, int brush, std::initializer_list<int> corners) {
 void SceneMarks(int pen, int brush, std::initializer_list<int> points, double r) {
     SelectSlot(pen);
     if (brush) SelectSlot(brush);
-    for (int i : points) DrawCircle(Sp(i).x, Sp(i).y, Sy(r));
+    for (int i : points) DrawCircle(DevicePt(i).x, DevicePt(i).y, Sy(r));
 }
 
 void SceneLabels(double h, int style, std::initializer_list<TableLabel> labels) {
     LabelFont(h, 0, style);
-    for (const TableLabel& l : labels) Label(Sp(l.point).x, Sp(l.point).y, l.dx, l.dy, l.text);
+    for (const TableLabel& l : labels) Label(DevicePt(l.point).x, DevicePt(l.point).y, l.dx, l.dy, l.text);
     ReleaseFont();
 }
 
@@ -284,7 +234,7 @@ void PointShadow(int into, int light, int a, int light1, int a1) {
 
 void LinkTick(int i, int dir) {
     SelectSlot(ThinSlot(2));
-    const Pt p = Sp(i);
+    const Pt p = DevicePt(i);
     DrawLine(p.x, p.y, p.x, p.y + dir * Sy(15));
 }
 

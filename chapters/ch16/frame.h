@@ -13,18 +13,14 @@
 constexpr int ThinSlot(int k) { return 181 + k; }
 constexpr int ThickSlot(int k) { return 201 + k; }
 constexpr int BrushSlot(int k) { return 71 + k; }
-// The 3-pixel black pen of the resulting shadow of a segment, the grey of
-// a shadow area and the planes' tints.
-constexpr int ShadowPen = 162;
-constexpr int DashedBlue = 220;
+// The grey of a shadow area and the planes' tints (the pens are the
+// chapter's, with 16.6-16.10 below).
 constexpr int PenumbraBrush = 50;
 constexpr int UmbraBrush = 51;
 constexpr int HorizontalPlaneBrush = 18;
 constexpr int FrontalPlaneBrush = 20;
 
-// The running text of the pages: 19 pixels up to ScaleY 1.2, then
-// trunc(19 * TextScaleY), and trunc(18 * TextScaleY) above 1.65.
-constexpr HeightRule ShadowBody = Banded12Height(19, 19, 19, 18);
+// The running text of the pages is the chapter's ShadowPageBody (below).
 // The letters set into the lines are the body's italic; the Π of a plane
 // and the ∩ sign the Symbol face of 19 on the line; indices
 // Times of 13, ten units lower; degree rings of radius 2.8.
@@ -85,68 +81,35 @@ void PatchGivenLabels(Pt cp, Pt cpp, double sy);
 // QuadPts2), which every later step of the scene draws from.
 namespace practice {
 
-// Pens and brushes of the palette by the role they play.
-constexpr int OutlinePen = 205;   // ThickPen 4: the given outlines
-constexpr int BluePen = 185;      // ThinPen 4: hatching, shadow contours, open markers
-constexpr int RayPen = 190;       // ThinPen 9: light rays and reverse rays
-constexpr int LinkPen = 183;      // ThinPen 2: link lines between plan and front view
-constexpr int GreyPen = 188;      // ThinPen 7: outlines of the finished shadows
-constexpr int LightPen = 189;     // ThinPen 8: outlines in the shadow's own colour
-constexpr int BlackPen = 181;     // ThinPen 0
-constexpr int WhitePen = 195;     // ThinPen 14
-constexpr int AxisPen = 219;      // dash-dot black: axes of niches and columns
-constexpr int FacePen = 187;      // ThinPen 6: the wall's face across an opening
-constexpr int ShadowBrush = 79;   // ColorBrush 8: cast shadows
-constexpr int DarkBrush = 78;     // ColorBrush 7: cast shadows of a finished drawing
-constexpr int OwnBrush = 54;      // 0xb4b4b4: own shadows
-constexpr int RedBrush = 80;      // ColorBrush 9
-constexpr int WhiteBrush = 85;    // ColorBrush 14
+// The pens and brushes are the chapter's by role (below, with 16.6-16.10);
+// only the dark brush of a finished drawing's cast shadows is the scenes'
+// own.
+constexpr int DarkBrush = 78;     // ColorBrush 7
 
 // Entry i of the point table := (x, y) design units; entry i as stored.
+// The scenes draw from the device copy (CopyTableToDevice, Q, ShiftedBy).
 void Set(int i, double x, double y);
 inline Pt D(int i) { return {tx[i], ty[i]}; }
-// The device copy of entries first to last: trunc(x * ScaleX), trunc(y *
-// ScaleY), saturated, so that an entry the scene does not write never
-// makes an undefined value.
-void ToDevice(int first, int last);
-// Entry i of the device copy; the x of entry i with the y of entry j.
-Pt P(int i);
-inline Pt XY(int i, int j) { return {P(i).x, P(j).y}; }
-// A device point moved by a design offset (dx * ScaleX, dy * ScaleY),
-// truncated.
-Pt Off(Pt p, double dx, double dy);
-// A design point on the device, truncated.
-Pt DevT(double x, double y);
 
-// Markers of radius r * ScaleY: open (blue pen, white brush), red (ray pen,
-// red brush), or in the pen and brush in force.
-void Open(std::initializer_list<Pt> points, double r = 3);
-void Red(std::initializer_list<Pt> points, double r = 3);
-void Marks(std::initializer_list<Pt> points, double r = 3);
+// Markers are the chapter's OpenMarks and RedMarks and the kit's Dots.
 // The ray pen and the red brush, selected for the rays and dots that follow.
 void UseRays();
 
 // Labels in black Times: letters italic 18, index digits after a star
 // upright 13, numbered points upright 16; each font released after its
 // group.
-inline OffsetLabel L(Pt p, double dx, double dy, const char* text) { return {p.x, p.y, dx, dy, text}; }
 void Letters(std::initializer_list<OffsetLabel> labels);
 void Indices(std::initializer_list<OffsetLabel> labels);
 void Numbers(std::initializer_list<OffsetLabel> labels);
 
-// A polygon of device corners in the pen and brush in force.
-void Polygon(std::initializer_list<Pt> corners);
 // The rectangle between two device corners in the pen and brush in force.
 void Box(Pt a, Pt b);
 
-// Arcs, chords and pies of the ellipse of radii rx, ry (device pixels)
-// about a device centre, in its box c -+ (rx, ry) truncated, counter-
-// clockwise from the radial through `from` to the radial through `to`.
+// The arc of the ellipse of radii rx, ry (device pixels) about a device
+// centre, in its box c -+ (rx, ry) truncated, counter-clockwise from the
+// radial through `from` to the radial through `to` (its chord, pie and the
+// whole ellipse are the kit's ChordOf, PieOf, FilledEllipse).
 void ArcFromTo(Pt c, double rx, double ry, Pt from, Pt to);
-void ChordFromTo(Pt c, double rx, double ry, Pt from, Pt to);
-void PieFromTo(Pt c, double rx, double ry, Pt from, Pt to);
-// The whole ellipse filled in the pen and brush in force.
-void Disc(Pt c, double rx, double ry);
 // The upper half of that ellipse, from its right end over the top.
 void UpperHalf(Pt c, double rx, double ry);
 
@@ -168,11 +131,7 @@ inline Pt Along(Pt p, double k, double x) { return {x, p.y + k * (x - p.x)}; }
 
 }  // namespace practice
 
-// The running text of the pages of 16.14: Times 19 up to ScaleY 1.2, then
-// 19, 19 and 18 times TextScaleY above 1.2, 1.5 and 1.65; names italic at
-// the same height, indices upright 12 nine units below the line.
-constexpr HeightRule PracticePageBody = Banded12Height(19, 19, 19, 18);
-constexpr RunFonts PracticeRuns = {19, 0, 12, 13, 9, 3, 185};
+// The pages of 16.14 print in ShadowPageBody with ShadowRuns12 (below).
 
 // ============================================ illustrations 16.6 to 16.10
 // The scenes compute their points in design units into tx, ty and draw
@@ -233,6 +192,9 @@ inline OffsetLabel QLabel(int i, double dx, double dy, const char* text) {
 }
 // A label at a device point plus a design offset.
 inline OffsetLabel PtLabel(Pt p, double dx, double dy, const char* text) { return {p.x, p.y, dx, dy, text}; }
+// The x of entry i of the device copy with the y of entry j (a point on the
+// vertical through entry i).
+inline Pt Q(int i, int j) { return DeviceXY(i, j); }
 
 constexpr int EdgeShadowPen = 207;    // ThickPen 6: shadows of the edges of a solid
 constexpr int ThickRedPen = 210;      // ThickPen 9
@@ -252,19 +214,8 @@ void WipeBox(Pt a, Pt b);
 
 // ========================================== illustrations 16.21 to 16.23
 // Shadows in linear perspective: every scene is computed in design units
-// into the point table (tx, ty) and drawn from its device copy in QuadPts,
-// entry i becoming (trunc(tx[i] * ScaleX), trunc(ty[i] * ScaleY)).
-
-// Copies entries first .. last of the point table into QuadPts (the loop
-// runs in ScratchI); the conversion saturates, so that an entry another
-// illustration left never makes an undefined value.
-void CopyScene(int first, int last);
-// Entry i of the device copy, the same plus a design offset (dx times
-// ScaleX, dy times ScaleY, truncated), and the x of entry i with the y of
-// entry j.
-Pt Sp(int i);
-Pt Sp(int i, double dx, double dy);
-inline Pt SpXY(int i, int j) { return {Sp(i).x, Sp(j).y}; }
+// into the point table (tx, ty) and drawn from its device copy in QuadPts
+// (CopyTableToDevice, DevicePt, DeviceXY, ShiftedBy).
 
 // Segments between entries of the device copy in the palette pen given.
 struct SceneSegment {

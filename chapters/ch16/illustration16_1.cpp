@@ -74,55 +74,55 @@ void BuildScene1() {
 void Step0() {
     SetCaption("    16.1   Геометрические  тени");
     BuildScene1();
-    TableToQuadPts(0, 99);
+    CopyTableToDevice(0, 99);
     UseThinPen(4);
     UseBrush(14);
-    PolygonThrough({QuadPt(Plane0), QuadPt(Plane1), QuadPt(Plane2), QuadPt(Plane3)});
+    PolygonOf({DevicePt(Plane0), DevicePt(Plane1), DevicePt(Plane2), DevicePt(Plane3)});
     UseBrush(8);
-    PolygonThrough({QuadPt(T1), QuadPt(T2), QuadPt(Q2), QuadPt(Q1)});
+    PolygonOf({DevicePt(T1), DevicePt(T2), DevicePt(Q2), DevicePt(Q1)});
     UseThickPen(4);
-    EllipseOutline(QuadPt(O), Sx(r), Sy(r));
+    EllipseOutline(DevicePt(O), Sx(r), Sy(r));
     UseThinPen(4);
     UseBrush(7);
-    ChordOf(QuadPt(O), Sx(r), Sy(r), QuadPt(T2), QuadPt(T1));
-    FilledEllipse(QuadPt(E), Sx(Length1), Sy(Length2));
-    Line(QuadPt(Plane0), QuadPt(Plane1));
-    Line(QuadPt(C), QuadPt(Q2));
-    Line(QuadPt(C), QuadPt(Q1));
-    Line(QuadPt(T1), QuadPt(T2));
-    Line(QuadPt(A1), QuadPt(C));
-    OpenMarks({QuadPt(C)});
-    RedMarks({QuadPt(A1), QuadPt(A0)});
+    ChordOf(DevicePt(O), Sx(r), Sy(r), DevicePt(T2), DevicePt(T1));
+    FilledEllipse(DevicePt(E), Sx(Length1), Sy(Length2));
+    Line(DevicePt(Plane0), DevicePt(Plane1));
+    Line(DevicePt(C), DevicePt(Q2));
+    Line(DevicePt(C), DevicePt(Q1));
+    Line(DevicePt(T1), DevicePt(T2));
+    Line(DevicePt(A1), DevicePt(C));
+    OpenMarks({DevicePt(C)});
+    RedMarks({DevicePt(A1), DevicePt(A0)});
     SetTextColor(ScreenDC, 0);
-    ItalicLabels(18, {QuadLabel(C, -18, -10, "C"), QuadLabel(A0, -17, -19, "A"), QuadLabel(A1, -3, 3, "A'"),
-                      QuadLabel(LetterA, 0, 0, "a"), QuadLabel(Q2, 10, 40, "a'")});
-    Labels(20, 1, 0, {QuadLabel(Plane0, 20, 10, "P")});
+    ItalicLabels(18, {QLabel(C, -18, -10, "C"), QLabel(A0, -17, -19, "A"), QLabel(A1, -3, 3, "A'"),
+                      QLabel(LetterA, 0, 0, "a"), QLabel(Q2, 10, 40, "a'")});
+    Labels(20, 1, 0, {QLabel(Plane0, 20, 10, "P")});
     Text16_1Page1();
 }
 
 void Step1() {
     UseThinPen(4);
     UseBrush(14);
-    EllipseOutline(QuadPt(S), Sx(SourceR), Sy(SourceR));
+    EllipseOutline(DevicePt(S), Sx(SourceR), Sy(SourceR));
     SelectSlot(PenumbraBrush);
-    PolygonThrough({QuadPt(M2), QuadPt(M1), QuadPt(W2), QuadPt(W1)});
-    FilledEllipse(QuadPt(PenumbraC), Sx(Length4), Sy(Length4 / 2));
+    PolygonOf({DevicePt(M2), DevicePt(M1), DevicePt(W2), DevicePt(W1)});
+    FilledEllipse(DevicePt(PenumbraC), Sx(Length4), Sy(Length4 / 2));
     SelectSlot(UmbraBrush);
-    PolygonThrough({QuadPt(K1), QuadPt(K2), QuadPt(U2g), QuadPt(U1gp)});
-    EllipseOutline(QuadPt(O2), Sx(R), Sy(R));
+    PolygonOf({DevicePt(K1), DevicePt(K2), DevicePt(U2g), DevicePt(U1gp)});
+    EllipseOutline(DevicePt(O2), Sx(R), Sy(R));
     UseBrush(7);
-    ChordOf(QuadPt(O2), Sx(R), Sy(R), QuadPt(K1), QuadPt(K2));
-    FilledEllipse(QuadPt(UmbraC), Sx(Length3), Sy(Length3 / 2));
+    ChordOf(DevicePt(O2), Sx(R), Sy(R), DevicePt(K1), DevicePt(K2));
+    FilledEllipse(DevicePt(UmbraC), Sx(Length3), Sy(Length3 / 2));
     UseBrush(14);
-    Line(QuadPt(U1gp), QuadPt(L1));
-    Line(QuadPt(U2gp), QuadPt(L2));
-    Line(QuadPt(W2), QuadPt(N2));
-    Line(QuadPt(W1), QuadPt(N1));
-    Line(QuadPt(K1), QuadPt(K2));
-    Line(QuadPt(M1), QuadPt(M2));
-    EllipseOutline(QuadPt(PenumbraC), Sx(Length4), Sy(Length4 / 2));
-    EllipseOutline(QuadPt(UmbraC), Sx(Length3), Sy(Length3 / 2));
-    ItalicLabels(18, {QuadLabel(S, -5, -10, "C")});
+    Line(DevicePt(U1gp), DevicePt(L1));
+    Line(DevicePt(U2gp), DevicePt(L2));
+    Line(DevicePt(W2), DevicePt(N2));
+    Line(DevicePt(W1), DevicePt(N1));
+    Line(DevicePt(K1), DevicePt(K2));
+    Line(DevicePt(M1), DevicePt(M2));
+    EllipseOutline(DevicePt(PenumbraC), Sx(Length4), Sy(Length4 / 2));
+    EllipseOutline(DevicePt(UmbraC), Sx(Length3), Sy(Length3 / 2));
+    ItalicLabels(18, {QLabel(S, -5, -10, "C")});
     Text16_1Page2();
 }
 
@@ -174,38 +174,38 @@ void BuildScene2() {
 void Step2() {
     ClearScreen();
     BuildScene2();
-    TableToQuadPts(0, 99);
+    CopyTableToDevice(0, 99);
     UseThinPen(4);
     SelectSlot(HorizontalPlaneBrush);
-    PolygonThrough({QuadPt(P0), QuadPt(P1), QuadPt(P2), QuadPt(P3)});
+    PolygonOf({DevicePt(P0), DevicePt(P1), DevicePt(P2), DevicePt(P3)});
     SelectSlot(FrontalPlaneBrush);
-    PolygonThrough({QuadPt(X1), QuadPt(X2), QuadPt(F1), QuadPt(F2)});
+    PolygonOf({DevicePt(X1), DevicePt(X2), DevicePt(F1), DevicePt(F2)});
     UseThickPen(4);
-    Line(QuadPt(Ap), QuadPt(Bp));
-    Line(QuadPt(App), QuadPt(Bpp));
-    Line(QuadPt(A), QuadPt(B));
+    Line(DevicePt(Ap), DevicePt(Bp));
+    Line(DevicePt(App), DevicePt(Bpp));
+    Line(DevicePt(A), DevicePt(B));
     UseThinPen(4);
     UseBrush(14);
-    Line(QuadPt(Ap), QuadPt(A));
-    Line(QuadPt(Bp), QuadPt(B));
-    Line(QuadPt(App), QuadPt(A));
-    Line(QuadPt(Bpp), QuadPt(B));
-    OpenMarks({QuadPt(Ap), QuadPt(Bp), QuadPt(A), QuadPt(B), QuadPt(App), QuadPt(Bpp)});
-    Labels(22, 1, 0, {QuadLabel(F1, -30, 3, "P"), QuadLabel(P2, -20, -35, "P")});
-    UprightLabels(14, {QuadLabel(F1, -14, 15, "2"), QuadLabel(P2, -4, -23, "1")});
-    ItalicLabels(18, {QuadLabel(A, -10, -21, "A"), QuadLabel(B, -5, -21, "B"), QuadLabel(Ap, -20, -10, "A'"),
-                      QuadLabel(Bp, -5, 3, "B'"), QuadLabel(App, -2, 3, "A''"), QuadLabel(Bpp, -7, -20, "B''")});
+    Line(DevicePt(Ap), DevicePt(A));
+    Line(DevicePt(Bp), DevicePt(B));
+    Line(DevicePt(App), DevicePt(A));
+    Line(DevicePt(Bpp), DevicePt(B));
+    OpenMarks({DevicePt(Ap), DevicePt(Bp), DevicePt(A), DevicePt(B), DevicePt(App), DevicePt(Bpp)});
+    Labels(22, 1, 0, {QLabel(F1, -30, 3, "P"), QLabel(P2, -20, -35, "P")});
+    UprightLabels(14, {QLabel(F1, -14, 15, "2"), QLabel(P2, -4, -23, "1")});
+    ItalicLabels(18, {QLabel(A, -10, -21, "A"), QLabel(B, -5, -21, "B"), QLabel(Ap, -20, -10, "A'"),
+                      QLabel(Bp, -5, 3, "B'"), QLabel(App, -2, 3, "A''"), QLabel(Bpp, -7, -20, "B''")});
     Text16_1Page3();
 }
 
 void Step3() {
     UseThinPen(4);
-    Path({QuadPt(F2), QuadPt(G1), QuadPt(G2), QuadPt(G4), QuadPt(G5), QuadPt(G6)});
+    Path({DevicePt(F2), DevicePt(G1), DevicePt(G2), DevicePt(G4), DevicePt(G5), DevicePt(G6)});
     UseThinPen(9);
-    Line(QuadPt(F2), QuadPt(G5));
-    Line(QuadPt(G2), QuadPt(G5));
-    Line(QuadPt(G1), QuadPt(G5));
-    ItalicLabels(18, {QuadLabel(G1, -10, -10, "s"), QuadLabel(F2, -7, -15, "s''"), QuadLabel(G2, -15, -10, "s'")});
+    Line(DevicePt(F2), DevicePt(G5));
+    Line(DevicePt(G2), DevicePt(G5));
+    Line(DevicePt(G1), DevicePt(G5));
+    ItalicLabels(18, {QLabel(G1, -10, -10, "s"), QLabel(F2, -7, -15, "s''"), QLabel(G2, -15, -10, "s'")});
     WhiteRectPx(0, 0, ScreenWidth, Trunc(Sy(155)));
     UseThinPen(4);
     Text16_1Page4();
@@ -213,44 +213,44 @@ void Step3() {
 
 void Step4() {
     UseThinPen(9);
-    Line(QuadPt(Ap), QuadPt(Astar));
-    Line(QuadPt(A), QuadPt(Astar));
-    OpenMarks({QuadPt(Astar), QuadPt(Ap), QuadPt(A)});
-    ItalicLabels(18, {QuadLabel(Astar, -10, 5, "A*")});
+    Line(DevicePt(Ap), DevicePt(Astar));
+    Line(DevicePt(A), DevicePt(Astar));
+    OpenMarks({DevicePt(Astar), DevicePt(Ap), DevicePt(A)});
+    ItalicLabels(18, {QLabel(Astar, -10, 5, "A*")});
 }
 
 void Step5() {
     UseThinPen(9);
-    Line(QuadPt(Bp), QuadPt(BstarH));
-    Line(QuadPt(B), QuadPt(BstarH));
-    OpenMarks({QuadPt(BstarH), QuadPt(Bp), QuadPt(B)});
-    ItalicLabels(18, {QuadLabel(BstarH, 0, 5, "(B*)")});
+    Line(DevicePt(Bp), DevicePt(BstarH));
+    Line(DevicePt(B), DevicePt(BstarH));
+    OpenMarks({DevicePt(BstarH), DevicePt(Bp), DevicePt(B)});
+    ItalicLabels(18, {QLabel(BstarH, 0, 5, "(B*)")});
 }
 
 void Step6() {
     UseThinPen(9);
-    Line(QuadPt(Bpp), QuadPt(Bstar));
-    OpenMarks({QuadPt(Bstar)});
-    ItalicLabels(18, {QuadLabel(Bstar, -1, -22, "B*")});
+    Line(DevicePt(Bpp), DevicePt(Bstar));
+    OpenMarks({DevicePt(Bstar)});
+    ItalicLabels(18, {QLabel(Bstar, -1, -22, "B*")});
 }
 
 void Step7() {
     UseThinPen(4);
-    Line(QuadPt(Astar), QuadPt(BstarH));
-    OpenMarks({QuadPt(Astar), QuadPt(BstarH), QuadPt(Break)});
-    UprightLabels(16, {QuadLabel(Break, -3, -20, "1")});
+    Line(DevicePt(Astar), DevicePt(BstarH));
+    OpenMarks({DevicePt(Astar), DevicePt(BstarH), DevicePt(Break)});
+    UprightLabels(16, {QLabel(Break, -3, -20, "1")});
 }
 
 void Step8() {
-    SelectSlot(ShadowPen);
-    Path({QuadPt(Astar), QuadPt(Break), QuadPt(Bstar)});
-    OpenMarks({QuadPt(Astar), QuadPt(BxStar), QuadPt(Bstar), QuadPt(Break)});
+    SelectSlot(ShadowLinePen);
+    Path({DevicePt(Astar), DevicePt(Break), DevicePt(Bstar)});
+    OpenMarks({DevicePt(Astar), DevicePt(BxStar), DevicePt(Bstar), DevicePt(Break)});
 }
 
 void Step9() {
     UseThinPen(4);
-    Line(QuadPt(BxStar), QuadPt(Bstar));
-    OpenMarks({QuadPt(BxStar)});
+    Line(DevicePt(BxStar), DevicePt(Bstar));
+    OpenMarks({DevicePt(BxStar)});
 }
 
 // ----------------------------------------- scene 3: the segment in two views
@@ -282,66 +282,66 @@ void BuildScene3() {
 
 void Step10() {
     BuildScene3();
-    TableToQuadPts(0, 99);
-    Line(ThinSlot(0), QuadPt(X0), QuadPt(AxisEnd));
+    CopyTableToDevice(0, 99);
+    Line(ThinSlot(0), DevicePt(X0), DevicePt(AxisEnd));
     UseThickPen(4);
-    Line(QuadPt(A1h), QuadPt(B1h));
-    Line(QuadPt(A1f), QuadPt(B1f));
+    Line(DevicePt(A1h), DevicePt(B1h));
+    Line(DevicePt(A1f), DevicePt(B1f));
     UseThinPen(9);
-    Line(QuadPt(SignLow), QuadPt(SignTip));
-    Line(QuadPt(SignHigh), QuadPt(SignTip));
+    Line(DevicePt(SignLow), DevicePt(SignTip));
+    Line(DevicePt(SignHigh), DevicePt(SignTip));
     UseThinPen(2);
-    Line(QuadPt(A1h), ShiftedBy(QuadPt(A1h), 0, -20));
-    Line(QuadPt(A1f), ShiftedBy(QuadPt(A1f), 0, 20));
-    Line(QuadPt(B1h), ShiftedBy(QuadPt(B1h), 0, -15));
-    Line(QuadPt(B1f), ShiftedBy(QuadPt(B1f), 0, 20));
-    OpenMarks({QuadPt(A1h), QuadPt(A1f), QuadPt(B1h), QuadPt(B1f)});
-    UprightLabels(18, {QuadLabel(X0, -15, -10, "X")});
-    ItalicLabels(18, {QuadLabel(X0, -14, 22, "s'"), QuadLabel(X0, -14, -41, "s''"), QuadLabel(A1h, -3, 3, "A'"),
-                      QuadLabel(A1f, -4, -22, "A''"), QuadLabel(B1h, -3, 4, "B'"),
-                      QuadLabel(B1f, -4, -22, "B''")});
+    Line(DevicePt(A1h), ShiftedBy(DevicePt(A1h), 0, -20));
+    Line(DevicePt(A1f), ShiftedBy(DevicePt(A1f), 0, 20));
+    Line(DevicePt(B1h), ShiftedBy(DevicePt(B1h), 0, -15));
+    Line(DevicePt(B1f), ShiftedBy(DevicePt(B1f), 0, 20));
+    OpenMarks({DevicePt(A1h), DevicePt(A1f), DevicePt(B1h), DevicePt(B1f)});
+    UprightLabels(18, {QLabel(X0, -15, -10, "X")});
+    ItalicLabels(18, {QLabel(X0, -14, 22, "s'"), QLabel(X0, -14, -41, "s''"), QLabel(A1h, -3, 3, "A'"),
+                      QLabel(A1f, -4, -22, "A''"), QLabel(B1h, -3, 4, "B'"),
+                      QLabel(B1f, -4, -22, "B''")});
     Text16_1Page5();
 }
 
 void Step11() {
     UseThinPen(9);
-    Line(QuadPt(A1f), QuadPt(As2));
-    Line(QuadPt(A1h), QuadPt(As1));
-    Line(ThinSlot(2), QuadPt(As1), QuadPt(As2));
-    OpenMarks({QuadPt(As1), QuadPt(As2)});
-    ShadowNames(18, 14, {{QuadPt(As1), -3, 3, "A*", "1", 7, 13}, {QuadPt(As2), -4, -23, "A*", "2", 7, -13}});
+    Line(DevicePt(A1f), DevicePt(As2));
+    Line(DevicePt(A1h), DevicePt(As1));
+    Line(ThinSlot(2), DevicePt(As1), DevicePt(As2));
+    OpenMarks({DevicePt(As1), DevicePt(As2)});
+    ShadowNames(18, 14, {{DevicePt(As1), -3, 3, "A*", "1", 7, 13}, {DevicePt(As2), -4, -23, "A*", "2", 7, -13}});
 }
 
 void Step12() {
     UseThinPen(9);
-    Line(QuadPt(B1f), QuadPt(Bs2));
-    Line(QuadPt(B1h), QuadPt(Bs1));
-    Line(ThinSlot(2), QuadPt(Bs1), QuadPt(Bs2));
-    OpenMarks({QuadPt(Bs2), QuadPt(Bs1)});
-    ShadowNames(18, 14, {{QuadPt(Bs2), -3, -23, "B*", "2", 8, -13}, {QuadPt(Bs1), -4, 5, "B*", "1", 6, 15}});
+    Line(DevicePt(B1f), DevicePt(Bs2));
+    Line(DevicePt(B1h), DevicePt(Bs1));
+    Line(ThinSlot(2), DevicePt(Bs1), DevicePt(Bs2));
+    OpenMarks({DevicePt(Bs2), DevicePt(Bs1)});
+    ShadowNames(18, 14, {{DevicePt(Bs2), -3, -23, "B*", "2", 8, -13}, {DevicePt(Bs1), -4, 5, "B*", "1", 6, 15}});
 }
 
 void Step13() {
     UseThinPen(9);
-    Line(QuadPt(Bi2), QuadPt(Bs2));
-    Line(QuadPt(Bi1), QuadPt(Bs1));
-    Line(ThinSlot(2), QuadPt(Bi1), QuadPt(Bi2));
-    OpenMarks({QuadPt(Bi1), QuadPt(Bi2)});
+    Line(DevicePt(Bi2), DevicePt(Bs2));
+    Line(DevicePt(Bi1), DevicePt(Bs1));
+    Line(ThinSlot(2), DevicePt(Bi1), DevicePt(Bi2));
+    OpenMarks({DevicePt(Bi1), DevicePt(Bi2)});
     ShadowNames(18, 14,
-                {{QuadPt(Bi1), -3, -24, "(B*)", "1", 12, -14}, {QuadPt(Bi2), -4, 5, "(B*)", "2", 11, 15}});
+                {{DevicePt(Bi1), -3, -24, "(B*)", "1", 12, -14}, {DevicePt(Bi2), -4, 5, "(B*)", "2", 11, 15}});
 }
 
 void Step14() {
     UseThinPen(4);
-    Line(QuadPt(As1), QuadPt(Bi1));
-    OpenMarks({QuadPt(Bi1), QuadPt(As1), QuadPt(R3)});
-    UprightLabels(16, {QuadLabel(R3, -5, -20, "1")});
+    Line(DevicePt(As1), DevicePt(Bi1));
+    OpenMarks({DevicePt(Bi1), DevicePt(As1), DevicePt(R3)});
+    UprightLabels(16, {QLabel(R3, -5, -20, "1")});
 }
 
 void Step15() {
-    SelectSlot(ShadowPen);
-    Path({QuadPt(As1), QuadPt(R3), QuadPt(Bs2)});
-    OpenMarks({QuadPt(As1), QuadPt(Bs2), QuadPt(R3)});
+    SelectSlot(ShadowLinePen);
+    Path({DevicePt(As1), DevicePt(R3), DevicePt(Bs2)});
+    OpenMarks({DevicePt(As1), DevicePt(Bs2), DevicePt(R3)});
 }
 
 void Step16() {
@@ -402,122 +402,123 @@ void CoincidentDot(Pt p) {
 void Step17() {
     ClearScreen();
     BuildScene4();
-    TableToQuadPts(0, 99);
-    Line(ThinSlot(0), QuadPt(Y0), QuadPt(YEnd));
+    CopyTableToDevice(0, 99);
+    Line(ThinSlot(0), DevicePt(Y0), DevicePt(YEnd));
     UseThickPen(9);
-    Line(QuadPt(Tip4), QuadPt(High4));
-    Line(QuadPt(Tip4), QuadPt(Low4));
-    Line(ThickSlot(4), QuadPt(Af), QuadPt(Bf));
-    Line(ThinSlot(2), QuadPt(Bf), QuadPt(ABh));
-    CoincidentDot(QuadPt(ABh));
-    Dots({QuadPt(Af), QuadPt(Bf)});
-    ItalicLabels(18, {QuadLabel(Af, 8, -15, "A''"), QuadLabel(Bf, 8, -22, "B''"), QuadLabel(ABh, -25, 5, "A' = B'"),
-                      QuadLabel(High4, -20, -8, "s''"), QuadLabel(Low4, -17, -8, "s'")});
+    Line(DevicePt(Tip4), DevicePt(High4));
+    Line(DevicePt(Tip4), DevicePt(Low4));
+    Line(ThickSlot(4), DevicePt(Af), DevicePt(Bf));
+    Line(ThinSlot(2), DevicePt(Bf), DevicePt(ABh));
+    CoincidentDot(DevicePt(ABh));
+    Dots({DevicePt(Af), DevicePt(Bf)});
+    ItalicLabels(18, {QLabel(Af, 8, -15, "A''"), QLabel(Bf, 8, -22, "B''"), QLabel(ABh, -25, 5, "A' = B'"),
+                      QLabel(High4, -20, -8, "s''"), QLabel(Low4, -17, -8, "s'")});
     Text16_1Page7();
 }
 
 void Step18() {
     UseThinPen(9);
-    Line(QuadPt(ABh), QuadPt(Ai1));
-    Line(QuadPt(Af), QuadPt(Ai2));
+    Line(DevicePt(ABh), DevicePt(Ai1));
+    Line(DevicePt(Af), DevicePt(Ai2));
     UseThinPen(2);
-    Line(QuadPt(As1v), QuadPt(As2v));
-    Line(QuadPt(Ai2), QuadPt(Ai1));
-    CoincidentDot(QuadPt(ABh));
-    Dots({ShiftedBy(QuadPt(As1v), 1, 1), ShiftedBy(QuadPt(As2v), 1, 0), QuadPt(Ai2), QuadPt(Ai1), QuadPt(Af)});
-    const Pt onAxisA = QuadPt(As1v), onAxisAi = QuadPt(Ai2);
-    ItalicLabels(18, {QuadLabel(As2v, -3, -25, "A*"), LabelNear(onAxisA, -5, 5, "A*"), QuadLabel(Ai1, -3, -25, "(A*)"),
-                      LabelNear(onAxisAi, -5, 5, "(A*)"), QuadLabel(ABh, 25, 5, "= B*"),
-                      QuadLabel(Bf, 29, -22, "= B*")});
-    UprightLabels(14, {QuadLabel(As2v, 8, -15, "2"), LabelNear(onAxisA, 5, 15, "1"), QuadLabel(Ai1, 11, -15, "1"),
-                       LabelNear(onAxisAi, 10, 15, "2"), QuadLabel(ABh, 50, 15, "1"), QuadLabel(Bf, 54, -12, "2")});
+    Line(DevicePt(As1v), DevicePt(As2v));
+    Line(DevicePt(Ai2), DevicePt(Ai1));
+    CoincidentDot(DevicePt(ABh));
+    Dots(
+        {ShiftedBy(DevicePt(As1v), 1, 1), ShiftedBy(DevicePt(As2v), 1, 0), DevicePt(Ai2), DevicePt(Ai1), DevicePt(Af)});
+    const Pt onAxisA = DevicePt(As1v), onAxisAi = DevicePt(Ai2);
+    ItalicLabels(18, {QLabel(As2v, -3, -25, "A*"), LabelNear(onAxisA, -5, 5, "A*"), QLabel(Ai1, -3, -25, "(A*)"),
+                      LabelNear(onAxisAi, -5, 5, "(A*)"), QLabel(ABh, 25, 5, "= B*"),
+                      QLabel(Bf, 29, -22, "= B*")});
+    UprightLabels(14, {QLabel(As2v, 8, -15, "2"), LabelNear(onAxisA, 5, 15, "1"), QLabel(Ai1, 11, -15, "1"),
+                       LabelNear(onAxisAi, 10, 15, "2"), QLabel(ABh, 50, 15, "1"), QLabel(Bf, 54, -12, "2")});
 }
 
 void Step19() {
-    SelectSlot(ShadowPen);
-    Path({QuadPt(ABh), QuadPt(As1v), QuadPt(As2v)});
-    CoincidentDot(QuadPt(ABh));
-    Dots({ShiftedBy(QuadPt(As1v), 1, 1), ShiftedBy(QuadPt(As2v), 1, 0)});
+    SelectSlot(ShadowLinePen);
+    Path({DevicePt(ABh), DevicePt(As1v), DevicePt(As2v)});
+    CoincidentDot(DevicePt(ABh));
+    Dots({ShiftedBy(DevicePt(As1v), 1, 1), ShiftedBy(DevicePt(As2v), 1, 0)});
 }
 
 void Step20() {
-    Line(ThickSlot(4), QuadPt(Ch), QuadPt(Dh));
-    Line(ThinSlot(2), QuadPt(CDf), QuadPt(Dh));
-    CoincidentDot(QuadPt(CDf));
-    Dots({QuadPt(Ch), QuadPt(Dh)});
-    ItalicLabels(18, {QuadLabel(Ch, -24, -10, "C'"), QuadLabel(Dh, 7, -22, "D'"), QuadLabel(CDf, -25, -22, "C'' = D''")});
+    Line(ThickSlot(4), DevicePt(Ch), DevicePt(Dh));
+    Line(ThinSlot(2), DevicePt(CDf), DevicePt(Dh));
+    CoincidentDot(DevicePt(CDf));
+    Dots({DevicePt(Ch), DevicePt(Dh)});
+    ItalicLabels(18, {QLabel(Ch, -24, -10, "C'"), QLabel(Dh, 7, -22, "D'"), QLabel(CDf, -25, -22, "C'' = D''")});
     Text16_1Page8();
 }
 
 void Step21() {
     UseThinPen(9);
-    Line(QuadPt(CDf), QuadPt(Cs2));
-    Line(QuadPt(Ch), QuadPt(Cs1));
-    Line(ThinSlot(2), QuadPt(Cs2), QuadPt(Cs1));
-    CoincidentDot(QuadPt(CDf));
-    Dots({QuadPt(Cs2), QuadPt(Cs1), QuadPt(Ch)});
-    const Pt cf = XOfYOf(QuadPt(Ch), QuadPt(CDf)), ca = XOfYOf(QuadPt(Ch), QuadPt(Y0)), c2 = QuadPt(Cs2);
-    ItalicLabels(18, {LabelNear(cf, 37, -22, "= D*"), LabelNear(ca, 27, -22, "= D*"), QuadLabel(Cs1, 4, 3, "C*"),
+    Line(DevicePt(CDf), DevicePt(Cs2));
+    Line(DevicePt(Ch), DevicePt(Cs1));
+    Line(ThinSlot(2), DevicePt(Cs2), DevicePt(Cs1));
+    CoincidentDot(DevicePt(CDf));
+    Dots({DevicePt(Cs2), DevicePt(Cs1), DevicePt(Ch)});
+    const Pt cf = XOfYOf(DevicePt(Ch), DevicePt(CDf)), ca = XOfYOf(DevicePt(Ch), DevicePt(Y0)), c2 = DevicePt(Cs2);
+    ItalicLabels(18, {LabelNear(cf, 37, -22, "= D*"), LabelNear(ca, 27, -22, "= D*"), QLabel(Cs1, 4, 3, "C*"),
                       LabelNear(c2, 3, -22, "C*")});
-    UprightLabels(14, {LabelNear(cf, 63, -12, "2"), LabelNear(ca, 54, -12, "1"), QuadLabel(Cs1, 15, 13, "1"),
+    UprightLabels(14, {LabelNear(cf, 63, -12, "2"), LabelNear(ca, 54, -12, "1"), QLabel(Cs1, 15, 13, "1"),
                        LabelNear(c2, 13, -12, "2")});
 }
 
 void Step22() {
-    SelectSlot(ShadowPen);
-    Path({QuadPt(CDf), QuadPt(Cs2), QuadPt(Cs1)});
-    CoincidentDot(QuadPt(CDf));
-    Dots({QuadPt(Cs2), QuadPt(Cs1)});
+    SelectSlot(ShadowLinePen);
+    Path({DevicePt(CDf), DevicePt(Cs2), DevicePt(Cs1)});
+    CoincidentDot(DevicePt(CDf));
+    Dots({DevicePt(Cs2), DevicePt(Cs1)});
 }
 
 // The horizontal projection of the ray plane of CD between the segment and
 // its shadow, hatched by 20 red lines of slope -1 clipped to it.
 void Step23() {
     UseThinPen(9);
-    ClipToPolygon({QuadPt(Ch), QuadPt(Dh), QuadPt(Cs2), QuadPt(Cs1)});
+    ClipToPolygon({DevicePt(Ch), DevicePt(Dh), DevicePt(Cs2), DevicePt(Cs1)});
     for (int i = 0; i < 20; ++i)
-        DrawLine(QuadPt(Ch).x, QuadPt(Ch).y - Sy(10 * i), QuadPt(Cs1).x, QuadPt(Cs1).y - Sy(10 * i));
+        DrawLine(DevicePt(Ch).x, DevicePt(Ch).y - Sy(10 * i), DevicePt(Cs1).x, DevicePt(Cs1).y - Sy(10 * i));
     RemoveClip();
 }
 
 void Step24() {
     UseThickPen(4);
-    Line(QuadPt(Ef), QuadPt(Ff));
-    Line(QuadPt(Eh), QuadPt(Fh));
+    Line(DevicePt(Ef), DevicePt(Ff));
+    Line(DevicePt(Eh), DevicePt(Fh));
     UseThinPen(2);
-    Line(QuadPt(Ef), ShiftedBy(QuadPt(Ef), 0, 20));
-    Line(QuadPt(Eh), ShiftedBy(QuadPt(Eh), 0, -20));
-    Line(QuadPt(Ff), ShiftedBy(QuadPt(Ff), 0, 20));
-    Line(QuadPt(Fh), ShiftedBy(QuadPt(Fh), 0, -15));
-    OpenMarks({QuadPt(Ef), QuadPt(Ff), QuadPt(Eh), QuadPt(Fh)});
-    ItalicLabels(18, {QuadLabel(Ef, -4, -22, "E''"), QuadLabel(Ff, -5, -22, "F''"), QuadLabel(Eh, -2, 5, "E'"),
-                      QuadLabel(Fh, -2, 5, "F'")});
+    Line(DevicePt(Ef), ShiftedBy(DevicePt(Ef), 0, 20));
+    Line(DevicePt(Eh), ShiftedBy(DevicePt(Eh), 0, -20));
+    Line(DevicePt(Ff), ShiftedBy(DevicePt(Ff), 0, 20));
+    Line(DevicePt(Fh), ShiftedBy(DevicePt(Fh), 0, -15));
+    OpenMarks({DevicePt(Ef), DevicePt(Ff), DevicePt(Eh), DevicePt(Fh)});
+    ItalicLabels(18, {QLabel(Ef, -4, -22, "E''"), QLabel(Ff, -5, -22, "F''"), QLabel(Eh, -2, 5, "E'"),
+                      QLabel(Fh, -2, 5, "F'")});
     Text16_1Page9();
 }
 
 void Step25() {
     UseThinPen(9);
-    Line(QuadPt(Ef), QuadPt(Es2));
-    Line(QuadPt(Eh), QuadPt(Es1));
-    Line(ThinSlot(2), QuadPt(Es2), QuadPt(Es1));
-    OpenMarks({QuadPt(Es2), QuadPt(Es1), QuadPt(Ef), QuadPt(Eh)});
-    ShadowNames(18, 13, {{QuadPt(Es2), -3, -23, "E*", "2", 8, -13}, {QuadPt(Es1), -2, 5, "E*", "1", 8, 15}});
+    Line(DevicePt(Ef), DevicePt(Es2));
+    Line(DevicePt(Eh), DevicePt(Es1));
+    Line(ThinSlot(2), DevicePt(Es2), DevicePt(Es1));
+    OpenMarks({DevicePt(Es2), DevicePt(Es1), DevicePt(Ef), DevicePt(Eh)});
+    ShadowNames(18, 13, {{DevicePt(Es2), -3, -23, "E*", "2", 8, -13}, {DevicePt(Es1), -2, 5, "E*", "1", 8, 15}});
 }
 
 void Step26() {
     UseThinPen(9);
-    Line(QuadPt(Fh), QuadPt(Fs1));
-    Line(QuadPt(Ff), QuadPt(Fs2));
-    Line(ThinSlot(2), QuadPt(Fs1), QuadPt(Fs2));
-    OpenMarks({QuadPt(Fs2), QuadPt(Fs1), QuadPt(Ff), QuadPt(Fh)});
-    ShadowNames(18, 13, {{QuadPt(Fs1), -3, 5, "F*", "1", 8, 15}, {QuadPt(Fs2), -2, -23, "F*", "2", 8, -13}});
+    Line(DevicePt(Fh), DevicePt(Fs1));
+    Line(DevicePt(Ff), DevicePt(Fs2));
+    Line(ThinSlot(2), DevicePt(Fs1), DevicePt(Fs2));
+    OpenMarks({DevicePt(Fs2), DevicePt(Fs1), DevicePt(Ff), DevicePt(Fh)});
+    ShadowNames(18, 13, {{DevicePt(Fs1), -3, 5, "F*", "1", 8, 15}, {DevicePt(Fs2), -2, -23, "F*", "2", 8, -13}});
 }
 
 void Step27() {
-    SelectSlot(ShadowPen);
-    Path({QuadPt(Es1), QuadPt(R4), QuadPt(Fs2)});
-    OpenMarks({QuadPt(R4), QuadPt(Es1), QuadPt(Fs2)});
-    UprightLabels(16, {QuadLabel(R4, -4, -20, "1")});
+    SelectSlot(ShadowLinePen);
+    Path({DevicePt(Es1), DevicePt(R4), DevicePt(Fs2)});
+    OpenMarks({DevicePt(R4), DevicePt(Es1), DevicePt(Fs2)});
+    UprightLabels(16, {QLabel(R4, -4, -20, "1")});
 }
 
 const StepRoutine Steps[StepCount] = {

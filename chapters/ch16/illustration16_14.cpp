@@ -13,7 +13,7 @@ namespace {
 
 // ------------------------------------------------ the wall's section
 // The section of the wall with the niche's recess, T0 ... T8, in the plan.
-void TraceWallSection() { TraceClosed({P(0), P(1), P(2), P(3), P(4), P(5), P(6), P(7), P(8)}); }
+void TraceWallSection() { TraceClosed({Q(0), Q(1), Q(2), Q(3), Q(4), Q(5), Q(6), Q(7), Q(8)}); }
 
 // The wall of scenes 1-3 in plan: from the left end (T0 back, T1 front) to
 // the opening (T2), the recess T2-T3-T4-T5 and on to the right end T6-T7.
@@ -47,41 +47,41 @@ void RectangularNichePoints() {
     Set(14, tx[13] + 30 * s, ty[13] + 30 * s);
     Blend(15, 13, 14, 0.6);
     PlanTip(16, 2, 14);
-    ToDevice(0, 99);
+    CopyTableToDevice(0, 99);
 }
 
-void RectangleOpening() { ClosedPath(OutlinePen, {P(10), P(11), P(12), P(13)}); }
+void RectangleOpening() { ClosedPath(OutlinePen, {Q(10), Q(11), Q(12), Q(13)}); }
 
 void Step0() {
     RectangularNichePoints();
     Hatch(TraceWallSection);
-    Path(OutlinePen, {P(1), P(2), P(3), P(4), P(5), P(6)});
+    Path(OutlinePen, {Q(1), Q(2), Q(3), Q(4), Q(5), Q(6)});
     RectangleOpening();
-    Open({P(2), P(5), P(10), P(13), P(12)});
+    OpenMarks({Q(2), Q(5), Q(10), Q(13), Q(12)});
     SetTextColor(ScreenDC, 0);
-    Letters({L(P(2), -25, 4, "A' = B'"), L(P(5), -5, 4, "C '"), L(P(13), -25, -8, "A''"), L(P(10), -25, -8, "B''"),
-             L(P(12), 8, -8, "C ''")});
+    Letters({PtLabel(Q(2), -25, 4, "A' = B'"), PtLabel(Q(5), -5, 4, "C '"), PtLabel(Q(13), -25, -8, "A''"), PtLabel(Q(10), -25, -8, "B''"),
+             PtLabel(Q(12), 8, -8, "C ''")});
     Text16_14Page1();
 }
 
 void Step1() {
-    Line(RayPen, P(2), XY(14, 3));
-    Line(P(13), P(14));
-    Open({P(2), P(13), XY(14, 3), P(14)});
-    Letters({L(XY(14, 3), -2, 3, "A*"), L(P(14), 8, 3, "A*")});
-    Indices({L(XY(14, 3), 9, 13, "1"), L(P(14), 19, 13, "2")});
+    Line(RayPen, Q(2), Q(14, 3));
+    Line(Q(13), Q(14));
+    OpenMarks({Q(2), Q(13), Q(14, 3), Q(14)});
+    Letters({PtLabel(Q(14, 3), -2, 3, "A*"), PtLabel(Q(14), 8, 3, "A*")});
+    Indices({PtLabel(Q(14, 3), 9, 13, "1"), PtLabel(Q(14), 19, 13, "2")});
 }
 
 void Step2() {
-    SelectSlot(GreyPen);
-    SelectSlot(ShadowBrush);
-    Polygon({P(10), P(13), P(12), XY(12, 14), P(14), XY(14, 10)});
+    SelectSlot(Thin7Pen);
+    SelectSlot(CastBrush);
+    PolygonOf({Q(10), Q(13), Q(12), Q(12, 14), Q(14), Q(14, 10)});
     RectangleOpening();
     SelectSlot(RayPen);
     Arrow(D(16), -1, 0);
     Arrow(D(15), 1, 0);
-    Line(P(13), P(14));
-    Open({P(14), P(10), P(13), P(12)});
+    Line(Q(13), Q(14));
+    OpenMarks({Q(14), Q(10), Q(13), Q(12)});
 }
 
 // ------------------------------------------ scene 2, gabled niche
@@ -101,52 +101,52 @@ void GabledNichePoints() {
     PlanTip(19, 2, 15);
     PlanTip(20, 13, 16);
     Blend(21, 13, 16, 0.6);
-    ToDevice(0, 99);
+    CopyTableToDevice(0, 99);
 }
 
-void GabledOpening() { ClosedPath(OutlinePen, {P(10), P(11), P(12), P(13), P(14)}); }
-void GabledMarks() { Open({P(10), XY(10, 14), P(13), P(12)}); }
+void GabledOpening() { ClosedPath(OutlinePen, {Q(10), Q(11), Q(12), Q(13), Q(14)}); }
+void GabledMarks() { OpenMarks({Q(10), Q(10, 14), Q(13), Q(12)}); }
 
 void Step3() {
     GabledNichePoints();
     ClearScreen();
     Hatch(TraceWallSection);
-    Path(OutlinePen, {P(1), P(2), P(3), P(4), P(5), P(6)});
+    Path(OutlinePen, {Q(1), Q(2), Q(3), Q(4), Q(5), Q(6)});
     GabledOpening();
-    Open({XY(10, 2), XY(12, 2), XY(13, 2), P(10), XY(10, 14), P(13), P(12)});
-    Letters({L(P(2), -25, 4, "A' = B'"), L(XY(5, 2), -5, 4, "D '"), L(XY(13, 2), -5, 4, "C '"),
-             L(P(14), -25, -8, "B''"), L(P(10), -25, -8, "A''"), L(P(13), 8, -16, "C ''"), L(P(12), 8, -8, "D ''")});
+    OpenMarks({Q(10, 2), Q(12, 2), Q(13, 2), Q(10), Q(10, 14), Q(13), Q(12)});
+    Letters({PtLabel(Q(2), -25, 4, "A' = B'"), PtLabel(Q(5, 2), -5, 4, "D '"), PtLabel(Q(13, 2), -5, 4, "C '"),
+             PtLabel(Q(14), -25, -8, "B''"), PtLabel(Q(10), -25, -8, "A''"), PtLabel(Q(13), 8, -16, "C ''"), PtLabel(Q(12), 8, -8, "D ''")});
     Text16_14Page2();
 }
 
 void Step4() {
-    Line(RayPen, P(2), XY(15, 3));
-    Line(XY(13, 2), XY(16, 3));
-    Line(P(14), P(15));
-    Line(P(13), P(16));
-    Open({XY(10, 2), XY(12, 2), XY(13, 2), P(10), XY(10, 14), P(13), P(12), XY(15, 3), XY(16, 3), P(15), P(16)});
-    Letters({L(XY(15, 3), -2, 4, "A*"), L(P(15), 8, 3, "A*"), L(XY(16, 3), 2, 3, "C*"), L(P(16), -8, 8, "C*")});
-    Indices({L(XY(15, 3), 9, 13, "1"), L(P(15), 19, 13, "2"), L(XY(16, 3), 13, 13, "1"), L(P(16), 3, 18, "2")});
+    Line(RayPen, Q(2), Q(15, 3));
+    Line(Q(13, 2), Q(16, 3));
+    Line(Q(14), Q(15));
+    Line(Q(13), Q(16));
+    OpenMarks({Q(10, 2), Q(12, 2), Q(13, 2), Q(10), Q(10, 14), Q(13), Q(12), Q(15, 3), Q(16, 3), Q(15), Q(16)});
+    Letters({PtLabel(Q(15, 3), -2, 4, "A*"), PtLabel(Q(15), 8, 3, "A*"), PtLabel(Q(16, 3), 2, 3, "C*"), PtLabel(Q(16), -8, 8, "C*")});
+    Indices({PtLabel(Q(15, 3), 9, 13, "1"), PtLabel(Q(15), 19, 13, "2"), PtLabel(Q(16, 3), 13, 13, "1"), PtLabel(Q(16), 3, 18, "2")});
 }
 
 void Step5() {
-    Path(BluePen, {XY(15, 10), P(15), P(16), P(17)});
-    Open({P(10), XY(10, 14), P(13), P(12), P(15), P(16)});
+    Path(BuildPen, {Q(15, 10), Q(15), Q(16), Q(17)});
+    OpenMarks({Q(10), Q(10, 14), Q(13), Q(12), Q(15), Q(16)});
 }
 
 void Step6() {
-    SelectSlot(GreyPen);
-    SelectSlot(ShadowBrush);
-    Polygon({P(10), P(14), P(13), P(12), XY(12, 17), P(16), P(15), XY(15, 10)});
+    SelectSlot(Thin7Pen);
+    SelectSlot(CastBrush);
+    PolygonOf({Q(10), Q(14), Q(13), Q(12), Q(12, 17), Q(16), Q(15), Q(15, 10)});
     GabledOpening();
-    Line(RayPen, P(14), P(15));
-    Line(P(13), P(16));
+    Line(RayPen, Q(14), Q(15));
+    Line(Q(13), Q(16));
     Arrow(D(18), 1, 0);
     Arrow(D(19), -1, 0);
     Arrow(D(20), -1, 0);
     Arrow(D(21), 1, 0);
     GabledMarks();
-    Marks({P(15), P(16)});
+    Dots({Q(15), Q(16)});
 }
 
 // -------------------------------------------- scene 3, semicircular niche
@@ -166,64 +166,64 @@ void SemicircularNichePoints() {
     Blend(19, 13, 15, 0.6);
     PlanTip(20, 14, 16);
     Blend(21, 14, 16, 0.6);
-    ToDevice(0, 99);
+    CopyTableToDevice(0, 99);
 }
 
 void ArchedOpening() {
-    Path(OutlinePen, {P(13), P(10), P(11), P(12)});
-    UpperHalf(P(14), Sx(Length1), Sy(Length1));
+    Path(OutlinePen, {Q(13), Q(10), Q(11), Q(12)});
+    UpperHalf(Q(14), Sx(Length1), Sy(Length1));
 }
-void ArchShadow() { ArcFromTo(P(16), Sx(Length3), Sy(Length3), P(17), P(15)); }
+void ArchShadow() { ArcFromTo(Q(16), Sx(Length3), Sy(Length3), Q(17), Q(15)); }
 
 void Step7() {
     SemicircularNichePoints();
     ClearScreen();
     Hatch(TraceWallSection);
-    Path(OutlinePen, {P(1), P(2), P(3), P(4), P(5), P(6)});
+    Path(OutlinePen, {Q(1), Q(2), Q(3), Q(4), Q(5), Q(6)});
     ArchedOpening();
-    Open({P(2), P(13), P(14), XY(14, 2)});
-    Letters({L(P(2), -5, 4, "A'"), L(XY(14, 2), -5, 4, "B'"), L(P(13), -25, -8, "A''"), L(P(14), -17, 4, "B''")});
+    OpenMarks({Q(2), Q(13), Q(14), Q(14, 2)});
+    Letters({PtLabel(Q(2), -5, 4, "A'"), PtLabel(Q(14, 2), -5, 4, "B'"), PtLabel(Q(13), -25, -8, "A''"), PtLabel(Q(14), -17, 4, "B''")});
     Text16_14Page3();
 }
 
 void Step8() {
-    Line(RayPen, P(2), XY(15, 3));
-    Line(XY(14, 2), XY(16, 3));
-    Line(P(13), P(15));
-    Line(P(14), P(16));
-    Open({P(2), P(13), P(14), XY(14, 2), P(15), P(16), XY(15, 3), XY(16, 3)});
-    Letters({L(P(15), 8, -8, "A*"), L(P(16), 5, 3, "(B*)"), L(XY(15, 3), -2, 4, "A*"), L(XY(16, 3), -2, 4, "(B*)")});
-    Indices({L(P(15), 19, 2, "2"), L(P(16), 20, 13, "2"), L(XY(15, 3), 8, 14, "1"), L(XY(16, 3), 13, 14, "1")});
+    Line(RayPen, Q(2), Q(15, 3));
+    Line(Q(14, 2), Q(16, 3));
+    Line(Q(13), Q(15));
+    Line(Q(14), Q(16));
+    OpenMarks({Q(2), Q(13), Q(14), Q(14, 2), Q(15), Q(16), Q(15, 3), Q(16, 3)});
+    Letters({PtLabel(Q(15), 8, -8, "A*"), PtLabel(Q(16), 5, 3, "(B*)"), PtLabel(Q(15, 3), -2, 4, "A*"), PtLabel(Q(16, 3), -2, 4, "(B*)")});
+    Indices({PtLabel(Q(15), 19, 2, "2"), PtLabel(Q(16), 20, 13, "2"), PtLabel(Q(15, 3), 8, 14, "1"), PtLabel(Q(16, 3), 13, 14, "1")});
 }
 
 void Step9() {
-    Line(XY(15, 10), P(15));
+    Line(Q(15, 10), Q(15));
     ArchShadow();
-    Marks({P(15)});
+    Dots({Q(15)});
 }
 
 void Step10() {
-    SelectSlot(LightPen);
-    SelectSlot(ShadowBrush);
-    Polygon({P(10), XY(10, 13), XY(15, 13), XY(15, 10)});
-    ChordFromTo(P(14), Sx(Length1), Sy(Length1), P(17), P(15));
-    SelectSlot(WhitePen);
+    SelectSlot(Thin8Pen);
+    SelectSlot(CastBrush);
+    PolygonOf({Q(10), Q(10, 13), Q(15, 13), Q(15, 10)});
+    ChordOf(Q(14), Sx(Length1), Sy(Length1), Q(17), Q(15));
+    SelectSlot(ErasePen);
     SelectSlot(WhiteBrush);
-    PieFromTo(P(16), Sx(Length3), Sy(Length3), P(17), P(15));
-    Box(P(15), Off(P(15), 10, 10));
-    Line(GreyPen, XY(15, 10), P(15));
+    PieOf(Q(16), Sx(Length3), Sy(Length3), Q(17), Q(15));
+    Box(Q(15), ShiftedBy(Q(15), 10, 10));
+    Line(Thin7Pen, Q(15, 10), Q(15));
     ArchShadow();
     ArchedOpening();
-    Line(RayPen, P(13), P(15));
-    Line(P(14), P(16));
+    Line(RayPen, Q(13), Q(15));
+    Line(Q(14), Q(16));
     Arrow(D(18), -1, 0);
     Arrow(D(19), 1, 0);
     Arrow(D(20), -1, 0);
     Arrow(D(21), 1, 0);
-    SelectSlot(BluePen);
-    Marks({P(13), P(14), P(15), P(16)});
-    Letters({L(P(14), -17, 4, "B''"), L(P(15), 8, -8, "A*")});
-    Indices({L(P(15), 19, 2, "2")});
+    SelectSlot(BuildPen);
+    Dots({Q(13), Q(14), Q(15), Q(16)});
+    Letters({PtLabel(Q(14), -17, 4, "B''"), PtLabel(Q(15), 8, -8, "A*")});
+    Indices({PtLabel(Q(15), 19, 2, "2")});
 }
 
 using Step = void (*)();

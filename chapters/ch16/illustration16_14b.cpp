@@ -11,7 +11,7 @@ namespace {
 
 // The plan's circle C of the niche: centre (T14.x, T1.y), radius R
 // (Length1).
-Pt CentreC() { return XY(14, 1); }
+Pt CentreC() { return Q(14, 1); }
 double R() { return Length1; }
 
 void CylinderNichePoints() {
@@ -30,7 +30,7 @@ void CylinderNichePoints() {
     Set(15, tx[14], ty[13] + R());
     Set(18, 0.4 * tx[2] + 0.6 * tx[14], 0.4 * ty[2] + 0.6 * ty[14]);
     Set(19, 0.4 * tx[13] + 0.6 * tx[15], 0.4 * ty[13] + 0.6 * ty[15]);
-    ToDevice(0, 19);
+    CopyTableToDevice(0, 19);
     // The corners of the wall's section, hatched again at step 17.
     QuadPts[20] = QuadPts[0];
     QuadPts[21] = POINT{QuadPts[0].x, QuadPts[1].y};
@@ -49,40 +49,40 @@ void EdgePointShadow(double x) {
     WorkY16 = ty[13] + (WorkX15 - x);
 }
 
-void TraceSection() { TraceClosed({P(20), P(21), P(22), P(23)}); }
+void TraceSection() { TraceClosed({Q(20), Q(21), Q(22), Q(23)}); }
 
 // The niche in both views: the section hatched, the plan's circle cleared,
 // the wall's face, the half of C behind it, the opening.
 void Niche() {
     Hatch(TraceSection);
-    SelectSlot(WhitePen);
+    SelectSlot(ErasePen);
     SelectSlot(WhiteBrush);
-    Disc(CentreC(), Sx(R()), Sy(R()));
-    Line(OutlinePen, P(1), P(2));
+    FilledEllipse(CentreC(), Sx(R()), Sy(R()));
+    Line(OutlinePen, Q(1), Q(2));
     UpperHalf(CentreC(), Sx(R()), Sy(R()));
-    Line(P(5), P(6));
-    ClosedPath(OutlinePen, {P(10), P(11), P(12), P(13)});
+    Line(Q(5), Q(6));
+    ClosedPath(OutlinePen, {Q(10), Q(11), Q(12), Q(13)});
 }
 
 // The axis and the centre mark of C.
 void AxisAndCentre() {
-    Line(AxisPen, Off(XY(14, 10), 0, 5), Off(XY(14, 12), 0, -5));
+    Line(CentrePen, ShiftedBy(Q(14, 10), 0, 5), ShiftedBy(Q(14, 12), 0, -5));
     const Pt c = CentreC();
-    Line(BlackPen, {c.x - Sx(10), c.y}, {c.x + Sx(10), c.y});
+    Line(AxisPen, {c.x - Sx(10), c.y}, {c.x + Sx(10), c.y});
     Line({c.x, c.y - Sy(10)}, {c.x, c.y + Sy(10)});
 }
 
 void GivenLabels() {
-    Letters({L(P(2), -2, 4, "A'"), L(P(5), -5, 4, "B'"), L(P(13), -25, -8, "A''"), L(P(12), 8, -8, "B''")});
+    Letters({PtLabel(Q(2), -2, 4, "A'"), PtLabel(Q(5), -5, 4, "B'"), PtLabel(Q(13), -25, -8, "A''"), PtLabel(Q(12), 8, -8, "B''")});
 }
 
 // The rays of the current top-edge point and their four ends.
 void CurrentRays() {
-    const Pt plan = {Sx(WorkX14), P(2).y}, front = {Sx(WorkX14), P(13).y};
+    const Pt plan = {Sx(WorkX14), Q(2).y}, front = {Sx(WorkX14), Q(13).y};
     const Pt shadow = Dev(WorkX15, WorkY15), frontShadow = Dev(WorkX15, WorkY16);
     Line(plan, shadow);
     Line(front, frontShadow);
-    Marks({plan, shadow, front, frontShadow}, 2.5);
+    Dots({plan, shadow, front, frontShadow}, 2.5);
 }
 
 void Step11() {
@@ -90,19 +90,19 @@ void Step11() {
     ClearScreen();
     Niche();
     AxisAndCentre();
-    SelectSlot(BluePen);
-    Marks({P(2), XY(5, 2), P(13), P(12)});
+    SelectSlot(BuildPen);
+    Dots({Q(2), Q(5, 2), Q(13), Q(12)});
     GivenLabels();
     Text16_14Page4();
 }
 
 void Step12() {
-    Line(RayPen, P(2), P(14));
-    Line(P(13), P(15));
-    SelectSlot(BluePen);
-    Marks({P(2), P(13), P(14), P(15)});
-    Letters({L(P(15), 8, 5, "A*"), L(P(14), 0, 4, "A*")});
-    Indices({L(P(15), 19, 15, "2"), L({P(15).x, P(14).y}, 10, 14, "1")});
+    Line(RayPen, Q(2), Q(14));
+    Line(Q(13), Q(15));
+    SelectSlot(BuildPen);
+    Dots({Q(2), Q(13), Q(14), Q(15)});
+    Letters({PtLabel(Q(15), 8, 5, "A*"), PtLabel(Q(14), 0, 4, "A*")});
+    Indices({PtLabel(Q(15), 19, 15, "2"), PtLabel({Q(15).x, Q(14).y}, 10, 14, "1")});
     ScratchI = 0;
     WorkX8 = 0.4 * R();
     WorkX14 = tx[2] + WorkX8;
@@ -112,13 +112,13 @@ void Step12() {
 void Step13() {
     SelectSlot(RayPen);
     SelectSlot(RedBrush);
-    Marks({{Sx(WorkX14), P(2).y}, {Sx(WorkX14), P(13).y}}, 2.5);
+    Dots({{Sx(WorkX14), Q(2).y}, {Sx(WorkX14), Q(13).y}}, 2.5);
 }
 
 void Step14() {
     Line(LinkPen, Dev(WorkX15, WorkY16), Dev(WorkX15, WorkY15));
-    Line(FacePen, P(2), XY(5, 2));
-    Open({P(2), XY(5, 2)});
+    Line(SectionPen, Q(2), Q(5, 2));
+    OpenMarks({Q(2), Q(5, 2)});
     SelectSlot(RayPen);
     SelectSlot(RedBrush);
     CurrentRays();
@@ -148,42 +148,42 @@ void Step16() {
     }
     PolyBuf[162] = Trunc(tx[13]);
     PolyBuf[163] = Trunc(ty[13]);
-    SelectSlot(BluePen);
+    SelectSlot(BuildPen);
     DrawPolyBufScaled(80, 0);
-    Line(XY(14, 10), P(15));
+    Line(Q(14, 10), Q(15));
 }
 
 void Step17() {
     ClearScreen();
-    SelectSlot(LightPen);
-    SelectSlot(ShadowBrush);
+    SelectSlot(Thin8Pen);
+    SelectSlot(CastBrush);
     FillPolyBufScaled(81, 0);
-    Polygon({P(10), XY(15, 10), XY(15, 13), P(13)});
-    SelectSlot(GreyPen);
+    PolygonOf({Q(10), Q(15, 10), Q(15, 13), Q(13)});
+    SelectSlot(Thin7Pen);
     DrawPolyBufScaled(80, 0);
-    Line(XY(14, 10), P(15));
+    Line(Q(14, 10), Q(15));
     Niche();
-    Line(RayPen, P(2), P(14));
-    Line(P(13), P(15));
+    Line(RayPen, Q(2), Q(14));
+    Line(Q(13), Q(15));
     Arrow(D(18), -1, 0);
     Arrow(D(19), 1, 0);
     AxisAndCentre();
-    SelectSlot(BluePen);
+    SelectSlot(BuildPen);
     SelectSlot(WhiteBrush);
-    Marks({P(2), XY(5, 2), P(13), P(12), P(15), P(14)});
+    Dots({Q(2), Q(5, 2), Q(13), Q(12), Q(15), Q(14)});
     GivenLabels();
-    Letters({L(P(15), 8, 5, "A*"), L(P(14), 0, 4, "A*")});
-    Indices({L(P(15), 19, 15, "2"), L({P(15).x, P(14).y}, 11, 14, "1")});
+    Letters({PtLabel(Q(15), 8, 5, "A*"), PtLabel(Q(14), 0, 4, "A*")});
+    Indices({PtLabel(Q(15), 19, 15, "2"), PtLabel({Q(15).x, Q(14).y}, 11, 14, "1")});
     Text16_14Page4();
 }
 
 // The two radii of the quarter circle marked equal, and its radius named.
 void Step18() {
-    SelectSlot(BlackPen);
-    const Pt top = XY(14, 12);
+    SelectSlot(AxisPen);
+    const Pt top = Q(14, 12);
     Tick(top, -10, 52, 10, 48);
     Tick(top, 58, -10, 62, 10);
-    Letters({L(P(15), 52, -40, "R")});
+    Letters({PtLabel(Q(15), 52, -40, "R")});
 }
 
 using Step = void (*)();

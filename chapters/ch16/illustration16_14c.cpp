@@ -45,47 +45,47 @@ void ColumnPoints() {
     Set(28, tx[27], ty[27] - (ty[12] - ty[13]));
     IntersectLineCircle(tx[14], ty[1], R(), tx[4], ty[4], -1);
     Set(29, tx[25], IsectAY);
-    ToDevice(0, 99);
+    CopyTableToDevice(0, 99);
 }
 
 // The plan's circle K of the column about (T14.x, T1.y) and its ends on
 // the wall line.
-Pt CentreK() { return XY(14, 1); }
-void FrontHalfK() { ArcFromTo(CentreK(), Sx(R()), Sy(R()), XY(10, 1), XY(11, 1)); }
+Pt CentreK() { return Q(14, 1); }
+void FrontHalfK() { ArcFromTo(CentreK(), Sx(R()), Sy(R()), Q(10, 1), Q(11, 1)); }
 
 // The wall's band from x 20 to T27.x + 10 and the column's half-disc.
 void TraceSection() {
-    const Pt end = Off(XY(27, 1), 10, 0), back = {end.x, P(2).y};
-    TraceClosed({XY(0, 1), XY(10, 1)});
+    const Pt end = ShiftedBy(Q(27, 1), 10, 0), back = {end.x, Q(2).y};
+    TraceClosed({Q(0, 1), Q(10, 1)});
     FrontHalfK();
-    TraceClosed({XY(11, 1), end, back, P(2), XY(0, 1)});
+    TraceClosed({Q(11, 1), end, back, Q(2), Q(0, 1)});
 }
 
 // The plan lines, the abacus's plan, the column's contours and the
 // abacus's front face, white.
 void Column() {
-    Line(OutlinePen, XY(0, 1), XY(10, 1));
+    Line(OutlinePen, Q(0, 1), Q(10, 1));
     FrontHalfK();
-    Line(XY(11, 1), Off(XY(27, 1), 10, 0));
-    Path({P(3), XY(3, 4), P(5), XY(5, 1)});
-    Line(P(10), XY(10, 12));
-    Line(P(11), XY(11, 12));
+    Line(Q(11, 1), ShiftedBy(Q(27, 1), 10, 0));
+    Path({Q(3), Q(3, 4), Q(5), Q(5, 1)});
+    Line(Q(10), Q(10, 12));
+    Line(Q(11), Q(11, 12));
     SelectSlot(WhiteBrush);
-    Box(XY(13, 12), XY(15, 13));
+    Box(Q(13, 12), Q(15, 13));
 }
 
 void AxisAndStroke() {
-    Line(AxisPen, Off(XY(14, 4), 0, 5), Off(XY(14, 13), 0, -5));
+    Line(CentrePen, ShiftedBy(Q(14, 4), 0, 5), ShiftedBy(Q(14, 13), 0, -5));
     const Pt c = CentreK();
-    Line(BlackPen, {c.x - Sx(10), c.y}, {c.x + Sx(10), c.y});
+    Line(AxisPen, {c.x - Sx(10), c.y}, {c.x + Sx(10), c.y});
 }
 
 // The shadows on the wall: right of the column, and under the abacus's
 // left overhang.
 void WallShadows() {
-    Polygon({{P(14).x + Sx(R()), P(10).y}, {P(14).x + Sx(R()), P(12).y}, XY(5, 12), XY(5, 13), P(28), XY(28, 27),
-             XY(21, 27), XY(21, 10)});
-    Polygon({XY(3, 12), XY(10, 26), XY(10, 12)});
+    PolygonOf({{Q(14).x + Sx(R()), Q(10).y}, {Q(14).x + Sx(R()), Q(12).y}, Q(5, 12), Q(5, 13), Q(28), Q(28, 27),
+             Q(21, 27), Q(21, 10)});
+    PolygonOf({Q(3, 12), Q(10, 26), Q(10, 12)});
 }
 
 // The shadows on the column: the own shadow right of 1'' with the band
@@ -93,15 +93,15 @@ void WallShadows() {
 void ColumnShadows(int pen) {
     SelectSlot(pen);
     SelectSlot(OwnBrush);
-    Polygon({XY(20, 10), P(23), P(25), XY(10, 26), XY(10, 12), XY(11, 12), XY(11, 10)});
-    SelectSlot(WhitePen);
+    PolygonOf({Q(20, 10), Q(23), Q(25), Q(10, 26), Q(10, 12), Q(11, 12), Q(11, 10)});
+    SelectSlot(ErasePen);
     SelectSlot(WhiteBrush);
-    PieFromTo(P(24), Sx(R()), Sy(R()), P(23), P(25));
+    PieOf(Q(24), Sx(R()), Sy(R()), Q(23), Q(25));
 }
 
 void ShadowOfA() {
-    Letters({L(P(25), -3, 4, "A*")});
-    Indices({L(P(25), 7, 14, "2")});
+    Letters({PtLabel(Q(25), -3, 4, "A*")});
+    Indices({PtLabel(Q(25), 7, 14, "2")});
 }
 
 void Step19() {
@@ -110,104 +110,104 @@ void Step19() {
     Hatch(TraceSection);
     Column();
     AxisAndStroke();
-    Open({XY(13, 12), XY(15, 12), XY(15, 13), XY(3, 4), XY(3, 1), P(5), XY(5, 1)});
-    Letters({L(XY(13, 12), 8, -22, "A'' = B''"), L(XY(15, 12), -65, -22, "C'' = D''"), L(XY(15, 13), -15, -20, "E''"),
-             L(XY(3, 4), -21, -9, "A'"), L(XY(3, 1), -20, 4, "B'"), L(XY(5, 4), 7, -2, "C '")});
+    OpenMarks({Q(13, 12), Q(15, 12), Q(15, 13), Q(3, 4), Q(3, 1), Q(5), Q(5, 1)});
+    Letters({PtLabel(Q(13, 12), 8, -22, "A'' = B''"), PtLabel(Q(15, 12), -65, -22, "C'' = D''"), PtLabel(Q(15, 13), -15, -20, "E''"),
+             PtLabel(Q(3, 4), -21, -9, "A'"), PtLabel(Q(3, 1), -20, 4, "B'"), PtLabel(Q(5, 4), 7, -2, "C '")});
     Text16_14Page5();
 }
 
 void Step20() {
-    Red({P(20)});
-    Numbers({L(P(20), 8, -3, "1'")});
+    RedMarks({Q(20)});
+    Numbers({PtLabel(Q(20), 8, -3, "1'")});
 }
 
 void Step21() {
-    Line(LinkPen, P(20), Off(P(20), 0, -40));
-    Line(BluePen, XY(20, 10), XY(20, 12));
+    Line(LinkPen, Q(20), ShiftedBy(Q(20), 0, -40));
+    Line(BuildPen, Q(20, 10), Q(20, 12));
     SelectSlot(RayPen);
-    Marks({P(20)});
+    Dots({Q(20)});
 }
 
 void Step22() {
-    Line(P(20), P(22));
-    Marks({P(22)});
-    Numbers({L(P(22), 2, 4, "2'")});
+    Line(Q(20), Q(22));
+    Dots({Q(22)});
+    Numbers({PtLabel(Q(22), 2, 4, "2'")});
 }
 
 void Step23() {
-    Line(LinkPen, P(22), Off(P(22), 0, -30));
-    Line(XY(22, 12), Off(XY(22, 12), 0, 30));
+    Line(LinkPen, Q(22), ShiftedBy(Q(22), 0, -30));
+    Line(Q(22, 12), ShiftedBy(Q(22, 12), 0, 30));
     SelectSlot(RayPen);
-    Marks({P(22), XY(22, 12)});
-    Numbers({L(XY(22, 12), 2, -20, "2''")});
+    Dots({Q(22), Q(22, 12)});
+    Numbers({PtLabel(Q(22, 12), 2, -20, "2''")});
 }
 
 void Step24() {
-    Line(XY(22, 12), P(23));
-    Marks({P(23)});
-    Numbers({L(P(23), -20, -2, "1''")});
+    Line(Q(22, 12), Q(23));
+    Dots({Q(23)});
+    Numbers({PtLabel(Q(23), -20, -2, "1''")});
 }
 
 void Step25() {
-    SelectSlot(BluePen);
-    UpperHalf(P(24), Sx(R()), Sy(R()));
+    SelectSlot(BuildPen);
+    UpperHalf(Q(24), Sx(R()), Sy(R()));
     SelectSlot(RayPen);
-    Marks({P(23)});
+    Dots({Q(23)});
 }
 
 void Step26() {
-    Line(P(20), P(21));
-    Marks({P(21)});
-    Numbers({L(P(21), 4, 3, "3'")});
+    Line(Q(20), Q(21));
+    Dots({Q(21)});
+    Numbers({PtLabel(Q(21), 4, 3, "3'")});
     Text16_14Page6();
 }
 
 void Step27() {
-    Line(LinkPen, P(21), Off(P(21), 0, -41));
-    Line(BluePen, XY(21, 10), Off(XY(21, 12), 0, 20));
+    Line(LinkPen, Q(21), ShiftedBy(Q(21), 0, -41));
+    Line(BuildPen, Q(21, 10), ShiftedBy(Q(21, 12), 0, 20));
     SelectSlot(RayPen);
-    Marks({P(21)});
+    Dots({Q(21)});
 }
 
 void Step28() {
-    Line(P(23), XY(21, 27));
-    Marks({XY(21, 27)});
-    Numbers({L(XY(21, 27), 8, 4, "3''")});
+    Line(Q(23), Q(21, 27));
+    Dots({Q(21, 27)});
+    Numbers({PtLabel(Q(21, 27), 8, 4, "3''")});
 }
 
 void Step29() {
-    Line(XY(5, 12), P(27));
-    Line(P(5), XY(27, 1));
-    Line(XY(5, 13), P(28));
-    Line(LinkPen, XY(27, 1), Off(XY(27, 1), 0, -35));
-    Line(P(27), Off(P(27), 0, 25));
-    Open({XY(5, 12), P(5), XY(5, 13)});
-    Red({XY(27, 1), P(27), P(28)});
-    Letters({L(P(28), -15, -37, "E*"), L(P(27), -25, 5, "C*")});
-    Indices({L(P(28), -5, -27, "2"), L(P(27), -15, 15, "2")});
+    Line(Q(5, 12), Q(27));
+    Line(Q(5), Q(27, 1));
+    Line(Q(5, 13), Q(28));
+    Line(LinkPen, Q(27, 1), ShiftedBy(Q(27, 1), 0, -35));
+    Line(Q(27), ShiftedBy(Q(27), 0, 25));
+    OpenMarks({Q(5, 12), Q(5), Q(5, 13)});
+    RedMarks({Q(27, 1), Q(27), Q(28)});
+    Letters({PtLabel(Q(28), -15, -37, "E*"), PtLabel(Q(27), -25, 5, "C*")});
+    Indices({PtLabel(Q(28), -5, -27, "2"), PtLabel(Q(27), -15, 15, "2")});
 }
 
-void Step30() { Path(BluePen, {XY(5, 13), P(28), P(27), XY(21, 27)}); }
+void Step30() { Path(BuildPen, {Q(5, 13), Q(28), Q(27), Q(21, 27)}); }
 
 void Step31() {
-    Line(RayPen, XY(3, 12), P(25));
-    Line(XY(3, 4), XY(25, 29));
-    Marks({P(25), XY(25, 29)});
-    Open({XY(3, 4)});
+    Line(RayPen, Q(3, 12), Q(25));
+    Line(Q(3, 4), Q(25, 29));
+    Dots({Q(25), Q(25, 29)});
+    OpenMarks({Q(3, 4)});
     ShadowOfA();
     Text16_14Page7();
 }
 
 void Step32() {
-    SelectSlot(GreyPen);
-    SelectSlot(ShadowBrush);
+    SelectSlot(Thin7Pen);
+    SelectSlot(CastBrush);
     WallShadows();
-    Line(RayPen, XY(3, 12), P(25));
-    Line(XY(5, 12), P(27));
-    Line(P(5), XY(27, 1));
-    Line(P(23), XY(21, 27));
-    Red({XY(21, 27), P(25), XY(27, 1), P(28)});
-    Open({XY(3, 12), XY(3, 4), XY(5, 12), XY(5, 13)});
+    Line(RayPen, Q(3, 12), Q(25));
+    Line(Q(5, 12), Q(27));
+    Line(Q(5), Q(27, 1));
+    Line(Q(23), Q(21, 27));
+    RedMarks({Q(21, 27), Q(25), Q(27, 1), Q(28)});
+    OpenMarks({Q(3, 12), Q(3, 4), Q(5, 12), Q(5, 13)});
 }
 
 // Entry into := the point t of the way from (ax, ay) to (bx, by): an
@@ -217,10 +217,10 @@ void Tip(int into, double ax, double bx, double ay, double by, double t = 0.6) {
 }
 
 void Step33() {
-    ColumnShadows(BlackPen);
+    ColumnShadows(AxisPen);
     AxisAndStroke();
-    Line(OutlinePen, P(11), XY(11, 12));
-    Line(P(10), XY(10, 12));
+    Line(OutlinePen, Q(11), Q(11, 12));
+    Line(Q(10), Q(10, 12));
     Tip(30, tx[22], tx[21], ty[12], ty[27], 0.88);
     Tip(31, tx[20], tx[21], ty[20], ty[1]);
     Tip(32, tx[5], tx[27], ty[12], ty[27]);
@@ -230,25 +230,25 @@ void Step33() {
     Tip(36, tx[3], tx[25], ty[4], ty[29]);
     SelectSlot(RayPen);
     SelectSlot(RedBrush);
-    Line(XY(22, 12), XY(21, 27));
-    Line(XY(5, 13), P(28));
-    Line(XY(3, 12), P(25));
+    Line(Q(22, 12), Q(21, 27));
+    Line(Q(5, 13), Q(28));
+    Line(Q(3, 12), Q(25));
     const struct {
         int tip;
         double k;
     } arrows[] = {{30, 1}, {31, -1}, {32, 1}, {33, 1}, {34, -1}, {35, 1}, {36, -1}};
     for (const auto& a : arrows) Arrow(D(a.tip), a.k, 0, 17);
-    Marks({XY(21, 27), P(23), XY(22, 12), P(25)});
+    Dots({Q(21, 27), Q(23), Q(22, 12), Q(25)});
     ShadowOfA();
-    Numbers({L(P(23), -20, -2, "1''")});
+    Numbers({PtLabel(Q(23), -20, -2, "1''")});
 }
 
 void Step34() {
     ClearScreen();
-    SelectSlot(GreyPen);
-    SelectSlot(ShadowBrush);
+    SelectSlot(Thin7Pen);
+    SelectSlot(CastBrush);
     WallShadows();
-    ColumnShadows(LightPen);
+    ColumnShadows(Thin8Pen);
     Hatch(TraceSection);
     Column();
     AxisAndStroke();

@@ -43,7 +43,7 @@ void AbacusPoints() {
     Set(26, tx[25] + (ty[25] - ty[1]), ty[1]);
     Set(27, tx[26], ty[12] + (tx[26] - tx[25]));
     Set(28, tx[27], ty[27] - (ty[12] - ty[13]));
-    ToDevice(0, 99);
+    CopyTableToDevice(0, 99);
 }
 
 // The abacus's edge point that shades the point (x, y) of the column or
@@ -61,34 +61,34 @@ double FrontArcY(double x) {
 double WallX(double x) { return x + (FrontArcY(x) - ty[1]); }
 
 // ------------------------------------------------------- the base drawing
-Pt CentreK() { return XY(14, 1); }
+Pt CentreK() { return Q(14, 1); }
 void FrontHalf(double r) {
     const Pt c = CentreK();
     ArcFromTo(c, Sx(r), Sy(r), {c.x - Sx(r), c.y}, {c.x + Sx(r), c.y});
 }
 
 void TraceSection() {
-    TraceClosed({XY(0, 1), XY(10, 1)});
+    TraceClosed({Q(0, 1), Q(10, 1)});
     FrontHalf(R());
-    TraceClosed({XY(11, 1), XY(2, 1), P(2), XY(0, 2), XY(0, 1)});
+    TraceClosed({Q(11, 1), Q(2, 1), Q(2), Q(0, 2), Q(0, 1)});
 }
 
 void PlanAndContours() {
-    Line(OutlinePen, XY(0, 1), XY(10, 1));
+    Line(OutlinePen, Q(0, 1), Q(10, 1));
     FrontHalf(R());
-    Line(XY(11, 1), XY(2, 1));
+    Line(Q(11, 1), Q(2, 1));
     FrontHalf(Ra());
 }
 
 void AxisAndStroke() {
-    Line(AxisPen, Off(XY(14, 4), 0, 5), Off(XY(14, 13), 0, -5));
+    Line(CentrePen, ShiftedBy(Q(14, 4), 0, 5), ShiftedBy(Q(14, 13), 0, -5));
     const Pt c = CentreK();
-    Line(BlackPen, {c.x - Sx(10), c.y}, {c.x + Sx(10), c.y});
+    Line(AxisPen, {c.x - Sx(10), c.y}, {c.x + Sx(10), c.y});
 }
 
 void Contours() {
-    Line(P(10), XY(10, 12));
-    Line(P(11), XY(11, 12));
+    Line(Q(10), Q(10, 12));
+    Line(Q(11), Q(11, 12));
 }
 
 void BaseDrawing() {
@@ -96,7 +96,7 @@ void BaseDrawing() {
     Hatch(TraceSection);
     PlanAndContours();
     SelectSlot(WhiteBrush);
-    Box(XY(13, 12), XY(15, 13));
+    Box(Q(13, 12), Q(15, 13));
     Contours();
     AxisAndStroke();
 }
@@ -104,11 +104,11 @@ void BaseDrawing() {
 // A' on the column's left contour at the wall, and A'' where the abacus's
 // shadow crosses that contour (its device y kept in QuadPts[31] at step
 // 44).
-Pt APlan() { return XY(10, 1); }
-Pt AFront() { return {P(10).x, static_cast<double>(QuadPts[31].y)}; }
+Pt APlan() { return Q(10, 1); }
+Pt AFront() { return {Q(10).x, static_cast<double>(QuadPts[31].y)}; }
 
 // A link line from p, len design units up (negative) or down.
-void Link(Pt p, double len) { Line(p, Off(p, 0, len)); }
+void Link(Pt p, double len) { Line(p, ShiftedBy(p, 0, len)); }
 
 // --------------------------------------------------------- reverse rays
 // The reverse ray from the column's or the wall's point c: its edge point
@@ -125,7 +125,7 @@ void ReverseRayFrom(Pt c) {
     WorkY17 = 0.4 * c.y + 0.6 * q.y;
     WorkX18 = 0.6 * c.x + 0.4 * q.x;
     WorkY18 = 0.4 * ty[12] + 0.6 * WorkY16;
-    const Pt C = Dev(c.x, c.y), Q = Dev(q.x, q.y), qEdge = {Q.x, P(12).y}, shadow = Dev(c.x, WorkY16);
+    const Pt C = Dev(c.x, c.y), Q = Dev(q.x, q.y), qEdge = {Q.x, DevicePt(12).y}, shadow = Dev(c.x, WorkY16);
     SelectSlot(LinkPen);
     Link(Q, -15);
     Link(qEdge, 15);
@@ -136,7 +136,7 @@ void ReverseRayFrom(Pt c) {
     Line(qEdge, shadow);
     DrawCircleNeedle(WorkX17, WorkY17, 12, -1, 1);
     DrawCircleNeedle(WorkX18, WorkY18, 12, 1, 0);
-    Marks({C, Q, qEdge, shadow});
+    Dots({C, Q, qEdge, shadow});
 }
 
 // ------------------------------------------------------------- the steps
@@ -147,49 +147,49 @@ void Step35() {
 }
 
 void Step36() {
-    Red({P(20)});
-    Numbers({L(P(20), 8, -3, "1'")});
+    RedMarks({Q(20)});
+    Numbers({PtLabel(Q(20), 8, -3, "1'")});
 }
 
 void Step37() {
-    Line(LinkPen, P(20), Off(P(20), 0, -43));
-    Line(BluePen, XY(20, 10), XY(20, 12));
+    Line(LinkPen, Q(20), ShiftedBy(Q(20), 0, -43));
+    Line(BuildPen, Q(20, 10), Q(20, 12));
     SelectSlot(RayPen);
-    Marks({P(20)});
+    Dots({Q(20)});
 }
 
 void Step38() {
-    Line(P(20), P(21));
-    Marks({P(21)});
-    Numbers({L(P(21), 4, 3, "2'")});
+    Line(Q(20), Q(21));
+    Dots({Q(21)});
+    Numbers({PtLabel(Q(21), 4, 3, "2'")});
 }
 
 void Step39() {
-    Line(LinkPen, P(21), Off(P(21), 0, -41));
-    Line(BluePen, XY(21, 10), Off(XY(21, 12), 0, 10));
+    Line(LinkPen, Q(21), ShiftedBy(Q(21), 0, -41));
+    Line(BuildPen, Q(21, 10), ShiftedBy(Q(21, 12), 0, 10));
     SelectSlot(RayPen);
-    Marks({P(21)});
+    Dots({Q(21)});
 }
 
 void Step40() {
-    Line(P(20), P(22));
-    Marks({P(22)});
-    Numbers({L(P(22), 4, 3, "3'")});
+    Line(Q(20), Q(22));
+    Dots({Q(22)});
+    Numbers({PtLabel(Q(22), 4, 3, "3'")});
 }
 
 void Step41() {
     SelectSlot(LinkPen);
-    Link(P(22), -15);
-    Link(XY(22, 12), 15);
+    Link(Q(22), -15);
+    Link(Q(22, 12), 15);
     SelectSlot(RayPen);
-    Marks({P(22), XY(22, 12)});
-    Numbers({L(XY(22, 12), -4, -18, "3''")});
+    Dots({Q(22), Q(22, 12)});
+    Numbers({PtLabel(Q(22, 12), -4, -18, "3''")});
 }
 
 void Step42() {
-    Line(XY(22, 12), P(24));
-    Marks({P(23), P(24)});
-    Numbers({L(P(23), -20, -2, "1''"), L(P(24), 8, -2, "2''")});
+    Line(Q(22, 12), Q(24));
+    Dots({Q(23), Q(24)});
+    Numbers({PtLabel(Q(23), -20, -2, "1''"), PtLabel(Q(24), 8, -2, "2''")});
     ScratchI = 0;
     Angle1 = 80 * Pi / 180;
     Angle4 = 25 * Pi / 180;
@@ -209,10 +209,10 @@ void Step43() {
 void Step44() {
     ReverseRayFrom({tx[14] - R(), ty[1]});
     QuadPts[31] = POINT{QuadPts[10].x, DevY(WorkY16)};
-    SelectSlot(WhitePen);
+    SelectSlot(ErasePen);
     SelectSlot(WhiteBrush);
-    Dot(Off(APlan(), 8, -14), 12);
-    Letters({L(APlan(), 2, -22, "A'"), L(AFront(), -22, 4, "A''")});
+    Dot(ShiftedBy(APlan(), 8, -14), 12);
+    Letters({PtLabel(APlan(), 2, -22, "A'"), PtLabel(AFront(), -22, 4, "A''")});
 }
 
 // The shadow of the abacus's lower edge on the column, from A'' (180
@@ -230,7 +230,7 @@ void Step45() {
     }
     PolyBuf[272] = DevX(tx[20]);
     PolyBuf[273] = DevY(ty[23]);
-    SelectSlot(BluePen);
+    SelectSlot(BuildPen);
     DrawPolyBuf(136, 0);
 }
 
@@ -238,17 +238,17 @@ void Step45() {
 void Step46() {
     const Pt w = {tx[14] - (R() + Ra()) / 2, ty[1]};
     const Pt q = ReverseRay(w.x, w.y);
-    const Pt W = Dev(w.x, w.y), Q = Dev(q.x, q.y), qEdge = {Q.x, P(12).y}, F = Dev(w.x, ty[12] + (w.x - q.x));
+    const Pt W = Dev(w.x, w.y), Q = Dev(q.x, q.y), qEdge = {Q.x, DevicePt(12).y}, F = Dev(w.x, ty[12] + (w.x - q.x));
     SelectSlot(LinkPen);
     Link(Q, -20);
     Link(qEdge, 15);
     Link(F, 15);
     Link(W, -15);
-    Red({W, Q});
+    RedMarks({W, Q});
     Line(Q, W);
-    Marks({qEdge}, 2);
+    Dots({qEdge}, 2);
     Line(qEdge, F);
-    Marks({F}, 2);
+    Dots({F}, 2);
 }
 
 // The abacus's shadow on the wall left of the column.
@@ -259,7 +259,7 @@ void Step47() {
         PolyBuf[700 + 2 * k] = DevX(x);
         PolyBuf[701 + 2 * k] = DevY(ty[12] + x - q.x);
     }
-    SelectSlot(BluePen);
+    SelectSlot(BuildPen);
     DrawPolyBuf(5, 700);
     DrawPolyBuf(136, 0);
 }
@@ -267,29 +267,29 @@ void Step47() {
 // The constructions so far, drawn again on the base drawing.
 void LinksAgain() {
     SelectSlot(LinkPen);
-    Link(P(20), -15);
-    Link(P(21), -15);
-    Link(P(22), -15);
-    Link(XY(22, 12), 15);
+    Link(Q(20), -15);
+    Link(Q(21), -15);
+    Link(Q(22), -15);
+    Link(Q(22, 12), 15);
 }
 void OwnShadowLines() {
-    Line(BluePen, XY(20, 10), XY(20, 23));
-    Line(XY(21, 10), XY(21, 24));
+    Line(BuildPen, Q(20, 10), Q(20, 23));
+    Line(Q(21, 10), Q(21, 24));
 }
 void TangentRayLabels() {
-    Numbers({L(P(20), 8, -3, "1'"), L(P(21), 4, 3, "2'"), L(P(22), 4, 3, "3'"), L(XY(22, 12), -4, -18, "3''"),
-             L(P(23), -20, -2, "1''"), L(P(24), 8, 2, "2''")});
-    Letters({L(APlan(), -18, 4, "A'"), L(AFront(), -24, 2, "A''")});
+    Numbers({PtLabel(Q(20), 8, -3, "1'"), PtLabel(Q(21), 4, 3, "2'"), PtLabel(Q(22), 4, 3, "3'"), PtLabel(Q(22, 12), -4, -18, "3''"),
+             PtLabel(Q(23), -20, -2, "1''"), PtLabel(Q(24), 8, 2, "2''")});
+    Letters({PtLabel(APlan(), -18, 4, "A'"), PtLabel(AFront(), -24, 2, "A''")});
 }
 void PointFourLabels() {
-    Numbers({L(P(25), 8, -3, "4'"), L(XY(25, 12), -18, -18, "4''"), L(XY(25, 13), -12, -18, "4''"),
-             L(P(26), 4, 3, "5'"), L(P(27), -19, -4, "5''"), L(P(28), 6, -23, "5''")});
+    Numbers({PtLabel(Q(25), 8, -3, "4'"), PtLabel(Q(25, 12), -18, -18, "4''"), PtLabel(Q(25, 13), -12, -18, "4''"),
+             PtLabel(Q(26), 4, 3, "5'"), PtLabel(Q(27), -19, -4, "5''"), PtLabel(Q(28), 6, -23, "5''")});
 }
 // The bars over the names of the upper points 4 and 5.
 void Bars() {
-    SelectSlot(BlackPen);
-    Tick(XY(25, 13), -12, -19, 0, -19);
-    Tick(P(28), 6, -24, 12, -24);
+    SelectSlot(AxisPen);
+    Tick(Q(25, 13), -12, -19, 0, -19);
+    Tick(Q(28), 6, -24, 12, -24);
 }
 
 void Step48() {
@@ -299,9 +299,9 @@ void Step48() {
     DrawPolyBuf(5, 700);
     DrawPolyBuf(136, 0);
     UseRays();
-    Line(P(21), P(22));
-    Line(XY(22, 12), P(24));
-    Marks({P(20), P(21), P(22), XY(22, 12), P(23), P(24), APlan(), AFront()});
+    Line(Q(21), Q(22));
+    Line(Q(22, 12), Q(24));
+    Dots({Q(20), Q(21), Q(22), Q(22, 12), Q(23), Q(24), APlan(), AFront()});
     TangentRayLabels();
     Text16_14Page8();
     Text16_14Page9();
@@ -310,30 +310,30 @@ void Step48() {
 // The abacus's own shadow: the line through 4 on its front face.
 void Step49() {
     SelectSlot(LinkPen);
-    Link(P(25), -40);
-    Link(XY(25, 12), 25);
-    Line(BluePen, XY(25, 12), XY(25, 13));
+    Link(Q(25), -40);
+    Link(Q(25, 12), 25);
+    Line(BuildPen, Q(25, 12), Q(25, 13));
     SelectSlot(RayPen);
-    Marks({P(25), XY(25, 12), XY(25, 13)});
-    SelectSlot(BlackPen);
-    Tick(XY(25, 13), -12, -19, 0, -19);
-    Numbers({L(P(25), 8, -3, "4'"), L(XY(25, 12), -18, -18, "4''"), L(XY(25, 13), -12, -18, "4''")});
+    Dots({Q(25), Q(25, 12), Q(25, 13)});
+    SelectSlot(AxisPen);
+    Tick(Q(25, 13), -12, -19, 0, -19);
+    Numbers({PtLabel(Q(25), 8, -3, "4'"), PtLabel(Q(25, 12), -18, -18, "4''"), PtLabel(Q(25, 13), -12, -18, "4''")});
 }
 
 // Its shadow on the wall.
 void Step50() {
     SelectSlot(LinkPen);
-    Link(P(26), -15);
-    Link(XY(26, 27), 15);
-    Line(BluePen, XY(26, 27), XY(26, 28));
+    Link(Q(26), -15);
+    Link(Q(26, 27), 15);
+    Line(BuildPen, Q(26, 27), Q(26, 28));
     SelectSlot(RayPen);
-    Line(P(25), P(26));
-    Line(XY(25, 12), P(27));
-    Line(XY(25, 13), P(28));
-    Marks({P(26), P(27), P(28)});
-    SelectSlot(BlackPen);
-    Tick(P(28), 6, -24, 12, -24);
-    Numbers({L(P(26), 4, 3, "5'"), L(P(27), -19, -4, "5''"), L(P(28), 6, -23, "5''")});
+    Line(Q(25), Q(26));
+    Line(Q(25, 12), Q(27));
+    Line(Q(25, 13), Q(28));
+    Dots({Q(26), Q(27), Q(28)});
+    SelectSlot(AxisPen);
+    Tick(Q(28), 6, -24, 12, -24);
+    Numbers({PtLabel(Q(26), 4, 3, "5'"), PtLabel(Q(27), -19, -4, "5''"), PtLabel(Q(28), 6, -23, "5''")});
     ScratchI = 0;
     WorkX8 = (tx[25] - tx[22]) / 4;
     WorkX14 = tx[22] + 2 + WorkX8;
@@ -356,8 +356,8 @@ void DirectRay(double edge, double wallLink, bool footDot) {
     SelectSlot(RayPen);
     Line(p, wall);
     Line(onEdge, f);
-    if (footDot) Marks({p, f, onEdge, wall});
-    else Marks({p, f, onEdge});
+    if (footDot) Dots({p, f, onEdge, wall});
+    else Dots({p, f, onEdge});
 }
 
 // Direct rays from the lower edge between 3 and 4.
@@ -377,7 +377,7 @@ void Step52() {
         PolyBuf[400 + 2 * k] = DevX(xw);
         PolyBuf[401 + 2 * k] = DevY(ty[12] + xw - x);
     }
-    SelectSlot(BluePen);
+    SelectSlot(BuildPen);
     DrawPolyBuf(82, 400);
 }
 
@@ -387,20 +387,20 @@ void AllConstructions(bool upper, bool arrows) {
     BaseDrawing();
     LinksAgain();
     OwnShadowLines();
-    Line(XY(25, 12), XY(25, 13));
-    Line(XY(26, 27), XY(26, 28));
+    Line(Q(25, 12), Q(25, 13));
+    Line(Q(26, 27), Q(26, 28));
     DrawPolyBuf(5, 700);
     DrawPolyBuf(136, 0);
     DrawPolyBuf(82, 400);
     if (upper) DrawPolyBuf(20, 566);
     UseRays();
-    Line(P(21), P(22));
-    Line(XY(22, 12), P(24));
-    Line(P(25), P(26));
-    Line(XY(25, 12), P(27));
-    Line(XY(25, 13), P(28));
-    Marks({P(20), P(21), P(22), XY(22, 12), P(23), P(24), APlan(), AFront(), P(25), XY(25, 12), XY(25, 13), P(26),
-           P(27), P(28)});
+    Line(Q(21), Q(22));
+    Line(Q(22, 12), Q(24));
+    Line(Q(25), Q(26));
+    Line(Q(25, 12), Q(27));
+    Line(Q(25, 13), Q(28));
+    Dots({Q(20), Q(21), Q(22), Q(22, 12), Q(23), Q(24), APlan(), AFront(), Q(25), Q(25, 12), Q(25, 13), Q(26),
+           Q(27), Q(28)});
     if (arrows) {
         Set(32, 0.4 * tx[20] + 0.6 * tx[21], 0.4 * ty[20] + 0.6 * ty[21]);
         Set(33, 0.28 * tx[23] + 0.72 * tx[24], 0.28 * ty[23] + 0.72 * ty[24]);
@@ -449,7 +449,7 @@ void Step55() {
     }
     PolyBuf[606] = DevX(tx[15]);
     PolyBuf[607] = DevY(ty[13]);
-    SelectSlot(BluePen);
+    SelectSlot(BuildPen);
     DrawPolyBuf(20, 566);
 }
 
@@ -462,7 +462,7 @@ void AbacusOwnShadow() {
 
 // The shadows on the column.
 void Step57() {
-    const Pt closing[] = {XY(20, 10), XY(11, 10), XY(11, 12), XY(10, 12)};
+    const Pt closing[] = {Q(20, 10), Q(11, 10), Q(11, 12), Q(10, 12)};
     for (int k = 0; k < 4; ++k) {
         PolyBuf[274 + 2 * k] = Trunc(closing[k].x);
         PolyBuf[275 + 2 * k] = Trunc(closing[k].y);
@@ -473,22 +473,22 @@ void Step57() {
     QuadPts2[1] = POINT{QuadPts[25].x, QuadPts[12].y};
     QuadPts2[2] = POINT{QuadPts[15].x, QuadPts[12].y};
     QuadPts2[3] = POINT{QuadPts[15].x, QuadPts[13].y};
-    SelectSlot(BlackPen);
+    SelectSlot(AxisPen);
     SelectSlot(OwnBrush);
     FillPolyBuf(141, 0);
     AbacusOwnShadow();
     UseRays();
-    Line(XY(22, 12), P(24));
-    Line(XY(25, 12), P(27));
-    Line(XY(25, 13), P(28));
-    Marks({XY(22, 12), P(23), APlan(), AFront(), XY(25, 12), XY(25, 13)});
+    Line(Q(22, 12), Q(24));
+    Line(Q(25, 12), Q(27));
+    Line(Q(25, 13), Q(28));
+    Dots({Q(22, 12), Q(23), APlan(), AFront(), Q(25, 12), Q(25, 13)});
 }
 
 // The shadows on the wall.
 void Step58() {
     PolyBuf[564] = QuadPts[27].x;
     PolyBuf[565] = QuadPts[27].y;
-    const Pt closing[] = {XY(15, 12), XY(11, 12), XY(11, 10), XY(21, 10)};
+    const Pt closing[] = {Q(15, 12), Q(11, 12), Q(11, 10), Q(21, 10)};
     for (int k = 0; k < 4; ++k) {
         PolyBuf[608 + 2 * k] = Trunc(closing[k].x);
         PolyBuf[609 + 2 * k] = Trunc(closing[k].y);
@@ -499,37 +499,37 @@ void Step58() {
     PolyBuf[713] = QuadPts[12].y;
     PolyBuf[714] = PolyBuf[700];
     PolyBuf[715] = PolyBuf[701];
-    SelectSlot(GreyPen);
-    SelectSlot(ShadowBrush);
+    SelectSlot(Thin7Pen);
+    SelectSlot(CastBrush);
     FillPolyBuf(108, 400);
     FillPolyBuf(7, 700);
     UseRays();
-    Line(XY(22, 12), P(24));
-    Line(XY(25, 12), P(27));
-    Line(XY(25, 13), P(28));
-    Marks({P(24), APlan(), AFront(), XY(25, 12), XY(25, 13), P(27), P(28)});
+    Line(Q(22, 12), Q(24));
+    Line(Q(25, 12), Q(27));
+    Line(Q(25, 13), Q(28));
+    Dots({Q(24), APlan(), AFront(), Q(25, 12), Q(25, 13), Q(27), Q(28)});
     Arrow(D(33), 1, 0);
     Arrow(D(35), 1, 0);
     Arrow(D(36), 1, 0);
-    Numbers({L(P(27), -19, -4, "5''")});
+    Numbers({PtLabel(Q(27), -19, -4, "5''")});
 }
 
 // The finished drawing.
 void Step59() {
     ClearScreen();
     Hatch(TraceSection);
-    SelectSlot(GreyPen);
+    SelectSlot(Thin7Pen);
     SelectSlot(DarkBrush);
     FillPolyBuf(108, 400);
     DrawPolyBuf(108, 400);
     FillPolyBuf(7, 700);
     DrawPolyBuf(7, 700);
-    SelectSlot(BlackPen);
+    SelectSlot(AxisPen);
     SelectSlot(OwnBrush);
     FillPolyBuf(141, 0);
     AbacusOwnShadow();
     PlanAndContours();
-    ClosedPath(OutlinePen, {XY(13, 12), XY(15, 12), XY(15, 13), XY(13, 13)});
+    ClosedPath(OutlinePen, {Q(13, 12), Q(15, 12), Q(15, 13), Q(13, 13)});
     Contours();
     AxisAndStroke();
     Text16_14Page8();

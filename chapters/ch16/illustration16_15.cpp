@@ -26,10 +26,11 @@ constexpr int EllipseEnd = 2002;
 constexpr int BallShadowAt = EllipseEnd;
 constexpr int ConeShadowAt = BallShadowAt + 2 * 28;
 
-// Pens and brushes of the palette.
+// Pens and brushes of the palette (OutlinePen, RedBrush and WhiteBrush are
+// the chapter's).
 constexpr int BlackPen = 181, GreenPen = 183, BluePen = 185, PurplePen = 186, RedPen = 190, WhitePen = 195;
-constexpr int OutlinePen = 205, PurpleThickPen = 206, TealThickPen = 207, DashDotPen = 219;
-constexpr int ShadowBrush = 54, RedBrush = 80, WhiteBrush = 85;
+constexpr int PurpleThickPen = 206, TealThickPen = 207, DashDotPen = 219;
+constexpr int ShadowBrush = 54;
 
 // The pass counter of the two repeated stretches (steps 19-20, 26-29).
 int Pass = 0;

@@ -24,9 +24,11 @@ constexpr int StepCount = 21;
 const Drawing d(DesignUnits);
 
 // Pens and brushes of the palette.
-constexpr int WhitePen = 195, ShadowLinePen = 185, GreyPen = 188, RayPen = 190;
-constexpr int OutlinePen = 205, SignPen = 210;
-constexpr int OwnBrush = 54, CastBrush = 78, WhiteBrush = 85;
+// (RayPen, OutlinePen, SignPen, OwnBrush and WhiteBrush are the chapter's;
+// the stairs' own shadow line and cast shadows take other slots than the
+// chapter's pens and brushes of those names.)
+constexpr int WhitePen = 195, ShadowLinePen = 185, GreyPen = 188;
+constexpr int CastBrush = 78;
 
 // The entries of the point table.
 enum : int {

@@ -23,9 +23,11 @@ constexpr int StepCount = 19;
 const Drawing d(DesignUnits);
 
 // Pens and brushes of the palette.
-constexpr int LinePen = 185, GreyPen = 188, OwnPen = 189, RayPen = 190, OutlinePen = 205, PurplePen = 206;
-constexpr int TealPen = 207, SignPen = 210, HiddenPen = 220;
-constexpr int CastBrush = 54, OwnBrush = 79, WhiteBrush = 85;
+// (RayPen, OutlinePen, SignPen, HiddenPen and WhiteBrush are the chapter's;
+// the building's cast and own shadows take the two shadow brushes the other
+// way round from the chapter's names.)
+constexpr int LinePen = 185, GreyPen = 188, OwnPen = 189, PurplePen = 206, TealPen = 207;
+constexpr int CastBrush = 54, OwnBrush = 79;
 
 // The named points of the building and of its shadow.
 enum : int {

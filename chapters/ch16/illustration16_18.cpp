@@ -41,10 +41,6 @@ enum : int {
     ImagFoot = 35, ImagLamp = 36, A5Pt = 37, A5Foot = 38, A5Shadow = 40,
 };
 
-Pt Q(int i) { return DevicePt(i); }
-Pt Q(int i, double dx, double dy) { return DevicePt(i, dx, dy); }
-// The x of entry i with the y of entry j (a secondary projection).
-Pt QXY(int i, int j) { return DeviceXY(i, j); }
 
 // The shadow of the point (x of p, y of p) with the secondary projection
 // (x of p, y of foot), lit from (x of l, y of l) with the secondary
@@ -103,9 +99,9 @@ void Step0() {
     SetTextColor(ScreenDC, 0);
     ComputeSuns();
     Line(BlackPen, Dev(15, 380), Dev(250, 380));
-    Line(GreenPen, Q(L1Sun), QXY(L1Sun, Horizon));
-    Line(Q(A1Pt), QXY(A1Pt, A1Foot));
-    Source({Q(L1Sun), QXY(L1Sun, Horizon)});
+    Line(GreenPen, Q(L1Sun), Q(L1Sun, Horizon));
+    Line(Q(A1Pt), Q(A1Pt, A1Foot));
+    Source({Q(L1Sun), Q(L1Sun, Horizon)});
     White({Q(A1Pt, 0, 1), Pt{Q(A1Pt).x, Q(A1Foot).y + Sy(1)}});
     const Pt l = Q(L1Sun), a = Q(A1Pt);
     const double hy = Q(Horizon).y, ay = Q(A1Foot).y;
@@ -119,7 +115,7 @@ void Step0() {
 // The shadow A* of scene 1: the ray and its secondary projection.
 void Step1() {
     Line(RedPen, Q(L1Sun), Q(A1Shadow));
-    Line(QXY(L1Sun, Horizon), Q(A1Shadow));
+    Line(Q(L1Sun, Horizon), Q(A1Shadow));
     Shadow({Q(A1Shadow, 0, 1)});
     White({Q(A1Pt, 0, 1), Pt{Q(A1Pt).x, Q(A1Foot).y + Sy(1)}});
     const Pt s = Q(A1Shadow);
@@ -130,10 +126,10 @@ void Step1() {
 // first page's second paragraph is wiped, to be printed again lower.
 void Step2() {
     Line(BlackPen, Dev(270, 380), Dev(510, 380));
-    Line(GreenPen, Q(L2Sun), QXY(L2Sun, Horizon));
-    Line(Q(A2Pt), QXY(A2Pt, A2Foot));
-    Source({Q(L2Sun), QXY(L2Sun, Horizon)});
-    White({Q(A2Pt), QXY(A2Pt, A2Foot)});
+    Line(GreenPen, Q(L2Sun), Q(L2Sun, Horizon));
+    Line(Q(A2Pt), Q(A2Pt, A2Foot));
+    Source({Q(L2Sun), Q(L2Sun, Horizon)});
+    White({Q(A2Pt), Q(A2Pt, A2Foot)});
     const Pt l = Q(L2Sun), a = Q(A2Pt);
     const double hy = Q(Horizon).y, ay = Q(A2Foot).y;
     Names({{0, 0, 275, 383, "h"}, {l.x, l.y, 8, -7, "L"}, {l.x, hy, 6, -23, "L"},
@@ -147,9 +143,9 @@ void Step2() {
 // The shadow of scene 2 lies between the point and the source.
 void Step3() {
     Line(RedPen, Q(L2Sun), Q(A2Pt));
-    Line(QXY(L2Sun, Horizon), QXY(A2Pt, A2Foot));
+    Line(Q(L2Sun, Horizon), Q(A2Pt, A2Foot));
     Shadow({Q(A2Shadow)}, 2.5);
-    White({Q(A2Pt), QXY(A2Pt, A2Foot)}, 2.5);
+    White({Q(A2Pt), Q(A2Pt, A2Foot)}, 2.5);
     const Pt s = Q(A2Shadow);
     Names({{s.x, s.y, -5, -25, "A*"}});
     Text16_18Page4();
@@ -161,8 +157,8 @@ void HorizonName3() { Names({{0, 0, 535, 383, "h"}}); }
 
 void Step4() {
     Line(BlackPen, Dev(530, 380), Dev(790, 380));
-    Line(GreenPen, Q(A3Pt), QXY(A3Pt, A3Foot));
-    Dots(GreenPen, WhiteBrush, {Q(A3Pt), QXY(A3Pt, A3Foot)});
+    Line(GreenPen, Q(A3Pt), Q(A3Pt, A3Foot));
+    Dots(GreenPen, WhiteBrush, {Q(A3Pt), Q(A3Pt, A3Foot)});
     const Pt a = Q(A3Pt);
     const double ay = Q(A3Foot).y;
     HorizonName3();
@@ -178,7 +174,7 @@ void Step5() {
     Line(RedPen, s, sh);
     Line(Pt{s.x, sh.y}, sh);
     Shadow({sh});
-    White({Q(A3Pt), QXY(A3Pt, A3Foot)});
+    White({Q(A3Pt), Q(A3Pt, A3Foot)});
     SelectSlot(BlackPen);
     BoxArc(BoxCurve::Arc, tx[A3Shadow], ty[A3Shadow], Length1, Length1, Q(ArcStart), Pt{sh.x - Sx(30), sh.y});
     HorizonName3();

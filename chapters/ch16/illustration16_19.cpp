@@ -29,8 +29,6 @@ enum : int {
     GapG1 = 40, GapG2 = 41, GapA1 = 42, GapA2 = 43,
 };
 
-Pt Q(int i) { return DevicePt(i); }
-Pt Q(int i, double dx, double dy) { return DevicePt(i, dx, dy); }
 Pt L1() { return DeviceXY(L, H); }
 Pt E1Pt() { return Q(E1); }
 

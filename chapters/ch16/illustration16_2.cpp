@@ -53,14 +53,14 @@ void Build() {
 void PatchShadow() {
     UseThinPen(0);
     SelectSlot(UmbraBrush);
-    PolygonThrough({QuadPt(K1), QuadPt(Bs2), QuadPt(K2), QuadPt(Cs1), QuadPt(As1)});
+    PolygonOf({DevicePt(K1), DevicePt(Bs2), DevicePt(K2), DevicePt(Cs1), DevicePt(As1)});
 }
 
 void Step0() {
     SetCaption("    16.2   Способ  лучевых  сечений");
     Build();
-    TableToQuadPts(0, 99);
-    Line(ThinSlot(0), QuadPt(AxisStart), QuadPt(AxisEnd));
+    CopyTableToDevice(0, 99);
+    Line(ThinSlot(0), DevicePt(AxisStart), DevicePt(AxisEnd));
     DrawPatchGiven(true);
     PatchGivenLabels({8, -5}, {-14, 4}, 3);
     Text16_2Page1();
@@ -68,55 +68,55 @@ void Step0() {
 
 void Step1() {
     UseThinPen(9);
-    Line(QuadPt(Af), QuadPt(As2));
-    Line(QuadPt(Ah), QuadPt(As1));
-    Line(ThinSlot(2), QuadPt(As1), QuadPt(As2));
-    OpenMarks({QuadPt(As2), QuadPt(As1), QuadPt(Ah), QuadPt(Af)});
-    ShadowNames(17, 12, {{QuadPt(As2), -2, -23, "A*", "2", 9, -14}, {QuadPt(As1), -3, 5, "A*", "1", 8, 14}});
+    Line(DevicePt(Af), DevicePt(As2));
+    Line(DevicePt(Ah), DevicePt(As1));
+    Line(ThinSlot(2), DevicePt(As1), DevicePt(As2));
+    OpenMarks({DevicePt(As2), DevicePt(As1), DevicePt(Ah), DevicePt(Af)});
+    ShadowNames(17, 12, {{DevicePt(As2), -2, -23, "A*", "2", 9, -14}, {DevicePt(As1), -3, 5, "A*", "1", 8, 14}});
     Text16_2Page2();
 }
 
 void Step2() {
     UseThinPen(9);
-    Line(QuadPt(Bf), QuadPt(Bi2));
-    Line(QuadPt(Bh), QuadPt(Bi1));
+    Line(DevicePt(Bf), DevicePt(Bi2));
+    Line(DevicePt(Bh), DevicePt(Bi1));
     UseThinPen(2);
-    Line(QuadPt(Bi1), QuadPt(Bi2));
-    Line(QuadPt(Bs2), QuadPt(Bs1));
-    OpenMarks({QuadPt(Bi2), QuadPt(Bi1), QuadPt(Bh), QuadPt(Bf), QuadPt(Bs1), QuadPt(Bs2)});
-    ShadowNames(17, 12, {{QuadPt(Bs1), -4, 4, "B*", "1", 6, 14}, {QuadPt(Bs2), -4, -22, "B*", "2", 6, -13},
-                         {QuadPt(Bi2), -4, 4, "(B*)", "2", 9, 14}, {QuadPt(Bi1), -4, -22, "(B*)", "1", 10, -13}});
+    Line(DevicePt(Bi1), DevicePt(Bi2));
+    Line(DevicePt(Bs2), DevicePt(Bs1));
+    OpenMarks({DevicePt(Bi2), DevicePt(Bi1), DevicePt(Bh), DevicePt(Bf), DevicePt(Bs1), DevicePt(Bs2)});
+    ShadowNames(17, 12, {{DevicePt(Bs1), -4, 4, "B*", "1", 6, 14}, {DevicePt(Bs2), -4, -22, "B*", "2", 6, -13},
+                         {DevicePt(Bi2), -4, 4, "(B*)", "2", 9, 14}, {DevicePt(Bi1), -4, -22, "(B*)", "1", 10, -13}});
 }
 
 void Step3() {
     UseThinPen(9);
-    Line(QuadPt(Cf), QuadPt(Cs2));
-    Line(QuadPt(Ch), QuadPt(Cs1));
-    Line(ThinSlot(2), QuadPt(Cs1), QuadPt(Cs2));
-    Path(ThinSlot(0), {QuadPt(Cs2), ShiftedBy(QuadPt(Cs2), 15, -35), ShiftedBy(QuadPt(Cs2), 35, -35)});
-    OpenMarks({QuadPt(Cs2), QuadPt(Cs1), QuadPt(Ch), QuadPt(Cf)});
-    ShadowNames(17, 12, {{QuadPt(Cs2), 17, -58, "C*", "2", 27, -49}, {QuadPt(Cs1), -3, 5, "C*", "1", 8, 14}});
+    Line(DevicePt(Cf), DevicePt(Cs2));
+    Line(DevicePt(Ch), DevicePt(Cs1));
+    Line(ThinSlot(2), DevicePt(Cs1), DevicePt(Cs2));
+    Path(ThinSlot(0), {DevicePt(Cs2), ShiftedBy(DevicePt(Cs2), 15, -35), ShiftedBy(DevicePt(Cs2), 35, -35)});
+    OpenMarks({DevicePt(Cs2), DevicePt(Cs1), DevicePt(Ch), DevicePt(Cf)});
+    ShadowNames(17, 12, {{DevicePt(Cs2), 17, -58, "C*", "2", 27, -49}, {DevicePt(Cs1), -3, 5, "C*", "1", 8, 14}});
 }
 
 void Step4() {
-    ClosedPath(ThinSlot(4), {QuadPt(As1), QuadPt(Bi1), QuadPt(Cs1)});
-    OpenMarks({QuadPt(K1), QuadPt(K2)});
+    ClosedPath(ThinSlot(4), {DevicePt(As1), DevicePt(Bi1), DevicePt(Cs1)});
+    OpenMarks({DevicePt(K1), DevicePt(K2)});
 }
 
 void Step5() {
     UseThinPen(4);
-    Line(QuadPt(K1), QuadPt(Bs2));
-    Line(QuadPt(K2), QuadPt(Bs2));
-    OpenMarks({QuadPt(K1), QuadPt(K2), QuadPt(Bs2)});
+    Line(DevicePt(K1), DevicePt(Bs2));
+    Line(DevicePt(K2), DevicePt(Bs2));
+    OpenMarks({DevicePt(K1), DevicePt(K2), DevicePt(Bs2)});
 }
 
 void Step6() {
     PatchShadow();
-    Line(QuadPt(AxisStart), QuadPt(AxisEnd));
-    Line(ThinSlot(2), QuadPt(Cs1), QuadPt(Cs2));
+    Line(DevicePt(AxisStart), DevicePt(AxisEnd));
+    Line(ThinSlot(2), DevicePt(Cs1), DevicePt(Cs2));
     UseBrush(14);
-    Line(ThinSlot(4), QuadPt(K1), QuadPt(Bi1));
-    OpenMarks({QuadPt(K1), QuadPt(K2), QuadPt(As1), QuadPt(Cs1), QuadPt(Bs2), QuadPt(Bi1)});
+    Line(ThinSlot(4), DevicePt(K1), DevicePt(Bi1));
+    OpenMarks({DevicePt(K1), DevicePt(K2), DevicePt(As1), DevicePt(Cs1), DevicePt(Bs2), DevicePt(Bi1)});
 }
 
 // Everything below the top band is drawn afresh: the patch's shadow, the
@@ -125,7 +125,7 @@ void Step7() {
     WhiteRectPx(0, Sy(70), ScreenWidth, ScreenHeight);
     PatchShadow();
     UseBrush(14);
-    Line(QuadPt(AxisStart), ShiftedBy(QuadPt(AxisEnd), -60, 0));
+    Line(DevicePt(AxisStart), ShiftedBy(DevicePt(AxisEnd), -60, 0));
     DrawPatchGiven(true);
     PatchGivenLabels({8, -5}, {-4, 4}, 3);
     Text16_2Page2();
@@ -133,101 +133,101 @@ void Step7() {
 
 void Step8() {
     UseThinPen(9);
-    Path({QuadPt(Ef), QuadPt(Ei2), QuadPt(Ei1)});
-    Line(QuadPt(Eh), QuadPt(Ei1));
+    Path({DevicePt(Ef), DevicePt(Ei2), DevicePt(Ei1)});
+    Line(DevicePt(Eh), DevicePt(Ei1));
     UseThinPen(0);
-    Path({QuadPt(Ei2), ShiftedBy(QuadPt(Ei2), 10, -45), ShiftedBy(QuadPt(Ei2), 40, -45)});
-    Path({QuadPt(Ei1), ShiftedBy(QuadPt(Ei1), 20, 45), ShiftedBy(QuadPt(Ei1), 50, 45)});
-    OpenMarks({QuadPt(Ei2), QuadPt(Ei1), QuadPt(Ef), QuadPt(Eh)});
-    ShadowNames(16, 12, {{QuadPt(Ei2), 15, -68, "(E*)", "2", 29, -60}, {QuadPt(Ei1), 25, 22, "(E*)", "1", 39, 31}});
+    Path({DevicePt(Ei2), ShiftedBy(DevicePt(Ei2), 10, -45), ShiftedBy(DevicePt(Ei2), 40, -45)});
+    Path({DevicePt(Ei1), ShiftedBy(DevicePt(Ei1), 20, 45), ShiftedBy(DevicePt(Ei1), 50, 45)});
+    OpenMarks({DevicePt(Ei2), DevicePt(Ei1), DevicePt(Ef), DevicePt(Eh)});
+    ShadowNames(16, 12, {{DevicePt(Ei2), 15, -68, "(E*)", "2", 29, -60}, {DevicePt(Ei1), 25, 22, "(E*)", "1", 39, 31}});
 }
 
 void Step9() {
     UseThinPen(9);
-    Line(QuadPt(Df), QuadPt(Ds2));
-    Line(QuadPt(Dh), QuadPt(Ds1));
-    Line(ThinSlot(2), QuadPt(Ds1), QuadPt(Ds2));
-    OpenMarks({QuadPt(Df), QuadPt(Dh), QuadPt(Ds2), QuadPt(Ds1)});
-    ShadowNames(16, 12, {{QuadPt(Ds2), -3, -23, "D*", "2", 8, -13}, {QuadPt(Ds1), -1, 3, "D*", "1", 10, 13}});
+    Line(DevicePt(Df), DevicePt(Ds2));
+    Line(DevicePt(Dh), DevicePt(Ds1));
+    Line(ThinSlot(2), DevicePt(Ds1), DevicePt(Ds2));
+    OpenMarks({DevicePt(Df), DevicePt(Dh), DevicePt(Ds2), DevicePt(Ds1)});
+    ShadowNames(16, 12, {{DevicePt(Ds2), -3, -23, "D*", "2", 8, -13}, {DevicePt(Ds1), -1, 3, "D*", "1", 10, 13}});
 }
 
 void Step10() {
-    Line(ShadowPen, QuadPt(Ds1), QuadPt(M));
-    Line(ThinSlot(0), QuadPt(M), QuadPt(Ei1));
-    OpenMarks({QuadPt(Ds1), QuadPt(Ei1), QuadPt(M)});
+    Line(ShadowLinePen, DevicePt(Ds1), DevicePt(M));
+    Line(ThinSlot(0), DevicePt(M), DevicePt(Ei1));
+    OpenMarks({DevicePt(Ds1), DevicePt(Ei1), DevicePt(M)});
 }
 
 void Step11() {
-    Line(ThickSlot(9), QuadPt(Omega1), QuadPt(Omega2));
-    OpenMarks({QuadPt(P1f), QuadPt(P2f), QuadPt(Ef)});
-    UprightLabels(16, {QuadLabel(P1f, -3, -23, "1''"), QuadLabel(P2f, 6, -12, "2''")});
-    Labels(20, 1, 0, {QuadLabel(Omega2, -18, -10, "W")});
+    Line(ThickSlot(9), DevicePt(Omega1), DevicePt(Omega2));
+    OpenMarks({DevicePt(P1f), DevicePt(P2f), DevicePt(Ef)});
+    UprightLabels(16, {QLabel(P1f, -3, -23, "1''"), QLabel(P2f, 6, -12, "2''")});
+    Labels(20, 1, 0, {QLabel(Omega2, -18, -10, "W")});
     Text16_2Page3();
 }
 
 void Step12() {
     UseThinPen(2);
-    Line(QuadPt(P1f), QuadPt(P1h));
-    Line(QuadPt(P2f), QuadPt(P2h));
-    OpenMarks({QuadPt(P1f), QuadPt(P2f), QuadPt(P1h), QuadPt(P2h)});
-    UprightLabels(16, {QuadLabel(P1h, -12, 3, "1'"), QuadLabel(P2h, 7, -7, "2'")});
+    Line(DevicePt(P1f), DevicePt(P1h));
+    Line(DevicePt(P2f), DevicePt(P2h));
+    OpenMarks({DevicePt(P1f), DevicePt(P2f), DevicePt(P1h), DevicePt(P2h)});
+    UprightLabels(16, {QLabel(P1h, -12, 3, "1'"), QLabel(P2h, 7, -7, "2'")});
 }
 
 void Step13() {
-    Line(ThickSlot(9), QuadPt(P1h), QuadPt(P2h));
-    OpenMarks({QuadPt(Es1)});
-    ShadowNames(16, 12, {{QuadPt(Es1), -5, 5, "E*", "1", 5, 14}});
+    Line(ThickSlot(9), DevicePt(P1h), DevicePt(P2h));
+    OpenMarks({DevicePt(Es1)});
+    ShadowNames(16, 12, {{DevicePt(Es1), -5, 5, "E*", "1", 5, 14}});
 }
 
 void Step14() {
-    Line(ThinSlot(2), QuadPt(Es1), QuadPt(Es2));
-    OpenMarks({QuadPt(Es1), QuadPt(Es2)});
-    ShadowNames(16, 12, {{QuadPt(Es2), -2, -22, "E*", "2", 8, -12}});
+    Line(ThinSlot(2), DevicePt(Es1), DevicePt(Es2));
+    OpenMarks({DevicePt(Es1), DevicePt(Es2)});
+    ShadowNames(16, 12, {{DevicePt(Es2), -2, -22, "E*", "2", 8, -12}});
 }
 
 void Step15() {
-    Line(ThickSlot(9), QuadPt(Ds2), QuadPt(Sigma1));
+    Line(ThickSlot(9), DevicePt(Ds2), DevicePt(Sigma1));
     UseThinPen(4);
-    Line(QuadPt(Af), QuadPt(P3f));
-    Line(QuadPt(Af), QuadPt(P4f));
-    OpenMarks({QuadPt(Af), QuadPt(P3f), QuadPt(P4f), QuadPt(Ds2), QuadPt(Df)});
-    Labels(20, 1, 0, {QuadLabel(Sigma1, -12, -18, "S")});
-    UprightLabels(16, {QuadLabel(P3f, -3, -23, "3''"), QuadLabel(P4f, 6, -12, "4''")});
+    Line(DevicePt(Af), DevicePt(P3f));
+    Line(DevicePt(Af), DevicePt(P4f));
+    OpenMarks({DevicePt(Af), DevicePt(P3f), DevicePt(P4f), DevicePt(Ds2), DevicePt(Df)});
+    Labels(20, 1, 0, {QLabel(Sigma1, -12, -18, "S")});
+    UprightLabels(16, {QLabel(P3f, -3, -23, "3''"), QLabel(P4f, 6, -12, "4''")});
     Text16_2Page4();
 }
 
 void Step16() {
     UseThinPen(2);
-    Line(QuadPt(P3f), QuadPt(P3h));
-    Line(QuadPt(P4f), QuadPt(P4h));
+    Line(DevicePt(P3f), DevicePt(P3h));
+    Line(DevicePt(P4f), DevicePt(P4h));
     UseThinPen(4);
-    Line(QuadPt(Ah), QuadPt(P3h));
-    Line(QuadPt(Ah), QuadPt(P4h));
-    OpenMarks({QuadPt(P3f), QuadPt(P4f), QuadPt(P3h), QuadPt(P4h), QuadPt(Ah)});
-    UprightLabels(16, {QuadLabel(P3h, -15, -10, "3'"), QuadLabel(P4h, -4, 3, "4'")});
+    Line(DevicePt(Ah), DevicePt(P3h));
+    Line(DevicePt(Ah), DevicePt(P4h));
+    OpenMarks({DevicePt(P3f), DevicePt(P4f), DevicePt(P3h), DevicePt(P4h), DevicePt(Ah)});
+    UprightLabels(16, {QLabel(P3h, -15, -10, "3'"), QLabel(P4h, -4, 3, "4'")});
 }
 
 void Step17() {
-    Line(ThickSlot(9), QuadPt(P4h), QuadPt(Di1));
-    OpenMarks({QuadPt(P3h), QuadPt(P4h), QuadPt(Di1)});
-    ShadowNames(16, 12, {{QuadPt(Di1), -30, -18, "(D*)", "1", -15, -9}});
+    Line(ThickSlot(9), DevicePt(P4h), DevicePt(Di1));
+    OpenMarks({DevicePt(P3h), DevicePt(P4h), DevicePt(Di1)});
+    ShadowNames(16, 12, {{DevicePt(Di1), -30, -18, "(D*)", "1", -15, -9}});
 }
 
 void Step18() {
-    Line(ThinSlot(2), QuadPt(Di1), QuadPt(Di2));
-    OpenMarks({QuadPt(Di2), QuadPt(Di1)});
-    ShadowNames(16, 12, {{QuadPt(Di2), -30, 0, "(D*)", "2", -15, 9}});
+    Line(ThinSlot(2), DevicePt(Di1), DevicePt(Di2));
+    OpenMarks({DevicePt(Di2), DevicePt(Di1)});
+    ShadowNames(16, 12, {{DevicePt(Di2), -30, 0, "(D*)", "2", -15, 9}});
 }
 
 void Step19() {
-    Line(ThinSlot(4), QuadPt(Di2), QuadPt(Es2));
-    OpenMarks({QuadPt(Fs2), QuadPt(Di2), QuadPt(Es2)});
-    ShadowNames(16, 12, {{QuadPt(Fs2), -10, 7, "F*", "2", 0, 16}});
+    Line(ThinSlot(4), DevicePt(Di2), DevicePt(Es2));
+    OpenMarks({DevicePt(Fs2), DevicePt(Di2), DevicePt(Es2)});
+    ShadowNames(16, 12, {{DevicePt(Fs2), -10, 7, "F*", "2", 0, 16}});
 }
 
 void Step20() {
-    Line(ShadowPen, QuadPt(Es2), QuadPt(Fs2));
-    OpenMarks({QuadPt(Es2), QuadPt(Fs2)});
+    Line(ShadowLinePen, DevicePt(Es2), DevicePt(Fs2));
+    OpenMarks({DevicePt(Es2), DevicePt(Fs2)});
 }
 
 const StepRoutine Steps[StepCount] = {

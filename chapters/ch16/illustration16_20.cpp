@@ -42,8 +42,6 @@ enum : int {
     S49 = 49, S50 = 50, S51 = 51,
 };
 
-Pt Q(int i) { return DevicePt(i); }
-Pt Q(int i, double dx, double dy) { return DevicePt(i, dx, dy); }
 double HorizonY() { return Q(F).y; }
 Pt OnHorizon(int i) { return DeviceXY(i, F); }
 

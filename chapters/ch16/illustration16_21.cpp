@@ -48,7 +48,7 @@ void Compute() {
     d.Set(P1_1, tx[P12], ty[H] + Slope1 * (tx[P12] - tx[L1]));
     Slope1 = d.Slope(A1, C1);
     d.Set(P2_1, tx[P12], ty[A1] + Slope1 * (tx[P12] - tx[A1]));
-    CopyScene(0, 99);
+    CopyTableToDevice(0, 99);
 }
 
 void PointLabel(std::initializer_list<TableLabel> labels) { SceneLabels(18, 3, labels); }
@@ -60,7 +60,7 @@ void Step0() {
     Compute();
     SetTextColor(ScreenDC, 0);
     SelectSlot(Black);
-    DrawLine(0, Sp(H).y, ScreenWidth, Sp(H).y);
+    DrawLine(0, DevicePt(H).y, ScreenWidth, DevicePt(H).y);
     SceneMarks(Red, RedBrush, {L1, L}, 3);
     ScenePolygon(Edge, WhiteBrush, {A, B, C});
     ScenePolygon(Edge, WhiteBrush, {A1, B1, C1});
@@ -68,7 +68,7 @@ void Step0() {
     for (int i : {A1, B1, C1, L}) LinkTick(i, -1);
     Circles({A, B, C, A1, B1, C1});
     LabelFont(18, 0, 3);
-    Label(0, Sp(H).y, 20, -17, "h");
+    Label(0, DevicePt(H).y, 20, -17, "h");
     ReleaseFont();
     PointLabel({{L, 8, -7, "L"}, {L1, -5, -22, "L"}, {A, -15, 3, "A"}, {B, -15, 3, "B"}, {C, 8, -8, "C"},
                 {A1, -20, -24, "A"}, {B1, -20, -25, "B"}, {C1, -5, 5, "C"}});
@@ -93,7 +93,7 @@ void Step4() {
     SceneLines(Red, {{L, A}, {L1, B1}});
     SelectSlot(White);
     SelectSlot(WhiteBrush);
-    const Pt wipe = Sp(B1, -20, -22);
+    const Pt wipe = ShiftedBy(DevicePt(B1), -20, -22);
     DrawCircle(wipe.x, wipe.y, Sy(20));
     // The disc also took a stretch of the projection L1-A1 of the ray and
     // the edge of B1's tick: drawn again.

@@ -35,7 +35,7 @@ void Indices(std::initializer_list<TableLabel> labels) { SceneLabels(13, 0, labe
 void Marks(std::initializer_list<int> points, double r) { SceneMarks(Blue, WhiteBrush, points, r); }
 void Horizon(double fromX, double toX) {
     SelectSlot(Black);
-    DrawLine(fromX, Sp(H).y, toX, Sp(H).y);
+    DrawLine(fromX, DevicePt(H).y, toX, DevicePt(H).y);
 }
 void SourceTicks() {
     LinkTick(L, -1);
@@ -71,7 +71,7 @@ void ComputeScene1() {
     // Where the shadow of the top edge 11-10 passes behind the edge 7-11.
     Slope1 = d.Slope(F1, 13);
     d.Set(15, tx[7], ty[F1] + Slope1 * (tx[7] - tx[F1]));
-    CopyScene(0, 99);
+    CopyTableToDevice(0, 99);
 }
 
 void Solid1() {
@@ -152,7 +152,7 @@ void ComputeScene2() {
     ParallelShadow(53, 51, 47);
     ParallelShadow(54, 50, 46);
     d.Set(ShadowCorner, tx[47], ty[54]);
-    CopyScene(0, 99);
+    CopyTableToDevice(0, 99);
 }
 
 void Solid2() {
@@ -165,17 +165,17 @@ void Solid2() {
 void Step6() {
     ComputeScene2();
     SceneLines(RedEdge, {{SignHigh, SignLow}});
-    Line(SpXY(SignHigh, SignLow), Sp(SignLow));
+    Line(DeviceXY(SignHigh, SignLow), DevicePt(SignLow));
     SelectSlot(Red);
     DrawCircleNeedle(tx[SignArrow1], ty[SignArrow1], 12, 0, 0);
     DrawCircleNeedle(tx[SignArrow], ty[SignArrow], 12, Slope1, 0);
     Horizon(Sx(440), ScreenWidth);
     SelectSlot(WhiteBrush);
     Solid2();
-    const Pt foot = SpXY(SignHigh, SignLow);
+    const Pt foot = DeviceXY(SignHigh, SignLow);
     LabelFont(18, 0, 3);
-    Label(Sx(450), Sp(H).y, 0, 3, "h");
-    Label(Sp(SignHigh).x, Sp(SignHigh).y, 10, -15, "l");
+    Label(Sx(450), DevicePt(H).y, 0, 3, "h");
+    Label(DevicePt(SignHigh).x, DevicePt(SignHigh).y, 10, -15, "l");
     Label(foot.x, foot.y, 8, 5, "l");
     ReleaseFont();
     LabelFont(13, 0, 0);
@@ -276,12 +276,12 @@ void ComputeCylinder() {
     EllipseTangentsFromPoint(tx[O], ty[TopCentre], a, Length3, tx[P], ty[P]);
     d.TakeA(34);
     d.TakeB(35);
-    CopyScene(0, 99);
+    CopyTableToDevice(0, 99);
 }
 
 // The device centres and radii of the two ellipses.
-Pt BaseCentre() { return Sp(O); }
-Pt TopCentreAt() { return SpXY(O, TopCentre); }
+Pt BaseCentre() { return DevicePt(O); }
+Pt TopCentreAt() { return DeviceXY(O, TopCentre); }
 double Rx() { return Sx(EllipseA); }
 
 void WholeEllipse(Pt centre, double ry) {
@@ -293,7 +293,7 @@ void TopEllipse() { WholeEllipse(TopCentreAt(), Sy(Length3)); }
 // The halves of an ellipse between its contour ends at the x of the two
 // contour generators.
 void FrontHalf(Pt c, double ry, bool upper) {
-    const Pt right = {Sp(RightContour).x, c.y}, left = {Sp(LeftContour).x, c.y};
+    const Pt right = {DevicePt(RightContour).x, c.y}, left = {DevicePt(LeftContour).x, c.y};
     if (upper)
         SceneEllipseArc(0, c, Rx(), ry, right, left);
     else
@@ -302,7 +302,7 @@ void FrontHalf(Pt c, double ry, bool upper) {
 
 void Generators() {
     SelectSlot(Edge);
-    for (int g : {LeftContour, RightContour}) Line(SpXY(g, O), SpXY(g, TopCentre));
+    for (int g : {LeftContour, RightContour}) Line(DeviceXY(g, O), DeviceXY(g, TopCentre));
 }
 
 // The cylinder's outline: visible halves and contour generators, then the
@@ -319,13 +319,13 @@ void CylinderOutline() {
 
 void AxisTicks() {
     SelectSlot(Blue);
-    for (int i : {34, 4}) Line(Pt{Sp(O).x - Sx(5), Sp(i).y}, Pt{Sp(O).x + Sx(5), Sp(i).y});
+    for (int i : {34, 4}) Line(Pt{DevicePt(O).x - Sx(5), DevicePt(i).y}, Pt{DevicePt(O).x + Sx(5), DevicePt(i).y});
 }
 
 void CentreMarks(std::initializer_list<int> levels, double r) {
     SelectSlot(Blue);
     SelectSlot(WhiteBrush);
-    for (int i : levels) DrawCircle(Sp(O).x, Sp(i).y, Sy(r));
+    for (int i : levels) DrawCircle(DevicePt(O).x, DevicePt(i).y, Sy(r));
 }
 
 void Numbers(std::initializer_list<TableLabel> labels) { SceneLabels(16, 0, labels); }
@@ -372,10 +372,10 @@ void Step15() {
 void Step16() {
     SelectSlot(White);
     SelectSlot(WhiteBrush);
-    for (int i : {TopCentre, O}) DrawCircle(Sp(O).x, Sp(i).y, Sy(2.5));
+    for (int i : {TopCentre, O}) DrawCircle(DevicePt(O).x, DevicePt(i).y, Sy(2.5));
     Generators();
     SelectSlot(Axis);
-    Line(Sp(O), {Sp(O).x, Sp(TopCentre).y - Sy(10)});
+    Line(DevicePt(O), {DevicePt(O).x, DevicePt(TopCentre).y - Sy(10)});
     AxisTicks();
     CentreMarks({12, 8}, 2.5);
 }
@@ -387,7 +387,7 @@ void Step17() {
     SceneMarks(Red, RedBrush, {L, L1}, 3);
     CylinderOutline();
     SelectSlot(Axis);
-    Line(Sp(O), SpXY(O, TopCentre));
+    Line(DevicePt(O), DeviceXY(O, TopCentre));
     AxisTicks();
     PointLabels({{H, 0, 3, "h"}, {L, 10, -8, "L"}, {L1, 10, 3, "L"}});
     Indices({{L1, 22, 11, "1"}});
@@ -467,8 +467,8 @@ void Step24() {
     ShadowOfTopCircle();
     SelectSlot(Blue);
     DrawPolyBufScaled(160, 0);
-    Line(Sp(Shadow2), Sp(RightContour));
-    Line(Sp(T1), Sp(Shadow1));
+    Line(DevicePt(Shadow2), DevicePt(RightContour));
+    Line(DevicePt(T1), DevicePt(Shadow1));
     Marks({Shadow3, Shadow1, Shadow2}, 2.5);
 }
 
@@ -477,14 +477,14 @@ void Step25() {
     SelectSlot(OwnBrush);
     FillPolyBufScaled(163, 0);
     SelectSlot(GreyEdge);
-    Line(Sp(T1), {Sp(Shadow1).x - Sx(), Sp(Shadow1).y});
-    Line(Sp(T1), Sp(Top1));
+    Line(DevicePt(T1), {DevicePt(Shadow1).x - Sx(), DevicePt(Shadow1).y});
+    Line(DevicePt(T1), DevicePt(Top1));
     SelectSlot(Grey);
     SelectSlot(CastBrush);
-    SceneEllipseArc(1, BaseCentre(), Rx(), Sy(EllipseB), Sp(30), Sp(31));
-    SceneEllipseArc(1, TopCentreAt(), Rx(), Sy(Length3), Sp(33), Sp(32));
-    Rectangle(ScreenDC, Trunc(Sp(T1).x + 0.25 * Sx()), Trunc(Sp(O).y), Trunc(Sp(RightContour).x),
-              Trunc(Sp(TopCentre).y));
+    SceneEllipseArc(1, BaseCentre(), Rx(), Sy(EllipseB), DevicePt(30), DevicePt(31));
+    SceneEllipseArc(1, TopCentreAt(), Rx(), Sy(Length3), DevicePt(33), DevicePt(32));
+    Rectangle(ScreenDC, Trunc(DevicePt(T1).x + 0.25 * Sx()), Trunc(DevicePt(O).y), Trunc(DevicePt(RightContour).x),
+              Trunc(DevicePt(TopCentre).y));
     CylinderOutline();
     SceneLines(Red, {{L, Top3}, {L, Top1}, {L, Top2}, {L1, T1}, {L1, T2}, {L1, Base3}});
     Horizon(0, ScreenWidth);

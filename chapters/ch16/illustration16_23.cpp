@@ -81,11 +81,11 @@ void Compute() {
     Cross(P3s, L, P3, L1, P3_1);
     Cross(Q54, E1, P3s, P2, F);
     AtX(Q55, E1, Cs, tx[N]);
-    CopyScene(0, 99);
+    CopyTableToDevice(0, 99);
 }
 
 // ------------------------------------------------------------ helpers
-double H() { return Sp(O).y; }
+double H() { return DevicePt(O).y; }
 void Horizon() {
     SelectSlot(Black);
     DrawLine(0, H(), ScreenWidth, H());
@@ -95,11 +95,11 @@ void BlueAt(std::initializer_list<Pt> points, double r) { Dots(Blue, WhiteBrush,
 void BlueMarks(std::initializer_list<int> points, double r) { SceneMarks(Blue, WhiteBrush, points, r); }
 void RedMarks(std::initializer_list<int> points, double r) { SceneMarks(Red, RedBrush, points, r); }
 // Device points moved by whole design units.
-Pt Right1(int i) { return {Sp(i).x + Sx(), Sp(i).y}; }
-Pt Down(int i, double dy) { return {Sp(i).x, Sp(i).y + Sy(dy)}; }
+Pt Right1(int i) { return {DevicePt(i).x + Sx(), DevicePt(i).y}; }
+Pt Down(int i, double dy) { return {DevicePt(i).x, DevicePt(i).y + Sy(dy)}; }
 // The segment from entry p toward entry q, the fraction f of the way.
 void Toward(int pen, int p, int q, double f) {
-    const Pt a = Sp(p), b = Sp(q);
+    const Pt a = DevicePt(p), b = DevicePt(q);
     Line(pen, a, {(1 - f) * a.x + f * b.x, (1 - f) * a.y + f * b.y});
 }
 void Ticks(std::initializer_list<int> down, std::initializer_list<int> up) {
@@ -300,7 +300,7 @@ void Step16() {
     // The red line crosses the label of 3: wiped and written again.
     SelectSlot(White);
     SelectSlot(WhiteBrush);
-    DrawCircle(Sp(P3).x - Sx(4), Sp(P3).y - Sy(8), Sy(6));
+    DrawCircle(DevicePt(P3).x - Sx(4), DevicePt(P3).y - Sy(8), Sy(6));
     Numbers({{P3, -8, -17, "3"}});
 }
 
@@ -388,8 +388,8 @@ void Step27() {
     ClearScreen();
     // The body hides the horizon between its sides.
     SelectSlot(Black);
-    DrawLine(0, H(), Sp(Q20).x, H());
-    DrawLine(Sp(N).x, H(), ScreenWidth, H());
+    DrawLine(0, H(), DevicePt(Q20).x, H());
+    DrawLine(DevicePt(N).x, H(), ScreenWidth, H());
     VisibleOutline();
     ScenePath(Blue, {B, As, Cs, Q55});
     ScenePath(Blue, {P2, P3s, Q54});

@@ -32,7 +32,6 @@ enum : int {
     SlotCount = 32
 };
 
-Pt Q(int i) { return DevicePt(i); }
 // L1: the x of L on the horizon.
 Pt QL1() { return DeviceXY(L, Left); }
 

@@ -30,7 +30,6 @@ enum : int {
     Point4 = 26, BackLeftEnd = 30, BackRightEnd = 31,
 };
 
-Pt Q(int i) { return DevicePt(i); }
 // A point whose x is kept in slot i, on the horizon.
 Pt OnHorizon(int i) { return DeviceXY(i, Horizon); }
 

@@ -54,93 +54,93 @@ void Build() {
 void Given() {
     UseThinPen(0);
     SelectSlot(UmbraBrush);
-    PolygonThrough({QuadPt(K1), QuadPt(Bs2), QuadPt(K2), QuadPt(Cs1), QuadPt(As1)});
+    PolygonOf({DevicePt(K1), DevicePt(Bs2), DevicePt(K2), DevicePt(Cs1), DevicePt(As1)});
     UseBrush(14);
-    Line(QuadPt(AxisStart), ShiftedBy(QuadPt(AxisEnd), -60, 0));
+    Line(DevicePt(AxisStart), ShiftedBy(DevicePt(AxisEnd), -60, 0));
     DrawPatchGiven(false);
 }
 
 void Step0() {
     SetCaption("    16.3   Способ  обратных  лучей");
     Build();
-    TableToQuadPts(0, 99);
+    CopyTableToDevice(0, 99);
     Given();
-    Line(ThinSlot(9), QuadPt(Ef), QuadPt(Ei2));
+    Line(ThinSlot(9), DevicePt(Ef), DevicePt(Ei2));
     UseThinPen(2);
-    Line(QuadPt(Ei2), QuadPt(Ei1));
-    Line(QuadPt(Ds1), QuadPt(Ds2));
+    Line(DevicePt(Ei2), DevicePt(Ei1));
+    Line(DevicePt(Ds1), DevicePt(Ds2));
     UseThinPen(9);
-    Line(QuadPt(Eh), QuadPt(Ei1));
-    Line(QuadPt(Df), QuadPt(Ds2));
-    Line(QuadPt(Dh), QuadPt(Ds1));
-    Line(ShadowPen, QuadPt(Ds1), QuadPt(S1));
+    Line(DevicePt(Eh), DevicePt(Ei1));
+    Line(DevicePt(Df), DevicePt(Ds2));
+    Line(DevicePt(Dh), DevicePt(Ds1));
+    Line(ShadowLinePen, DevicePt(Ds1), DevicePt(S1));
     UseThinPen(0);
-    Line(QuadPt(S1), QuadPt(Ei1));
-    Path({QuadPt(Ei2), ShiftedBy(QuadPt(Ei2), 10, -45), ShiftedBy(QuadPt(Ei2), 40, -45)});
-    Path({QuadPt(Ei1), ShiftedBy(QuadPt(Ei1), 20, 45), ShiftedBy(QuadPt(Ei1), 50, 45)});
-    OpenMarks({QuadPt(Dh), QuadPt(Eh), QuadPt(Df), QuadPt(Ef), QuadPt(Ei2), QuadPt(Ei1), QuadPt(Ds2), QuadPt(Ds1),
-               QuadPt(S1)});
+    Line(DevicePt(S1), DevicePt(Ei1));
+    Path({DevicePt(Ei2), ShiftedBy(DevicePt(Ei2), 10, -45), ShiftedBy(DevicePt(Ei2), 40, -45)});
+    Path({DevicePt(Ei1), ShiftedBy(DevicePt(Ei1), 20, 45), ShiftedBy(DevicePt(Ei1), 50, 45)});
+    OpenMarks({DevicePt(Dh), DevicePt(Eh), DevicePt(Df), DevicePt(Ef), DevicePt(Ei2), DevicePt(Ei1), DevicePt(Ds2),
+               DevicePt(Ds1), DevicePt(S1)});
     PatchGivenLabels({3, -12}, {-14, 4}, 2);
-    ShadowNames(17, 12, {{QuadPt(Bs2), -12, -27, "B*", "2", -2, -18}, {QuadPt(Cs1), -11, 1, "C*", "1", -1, 9},
-                         {QuadPt(As1), -23, -8, "A*", "1", -12, 1}, {QuadPt(Ei2), 15, -68, "(E*)", "2", 29, -60},
-                         {QuadPt(Ei1), 25, 22, "(E*)", "1", 39, 31}, {QuadPt(Ds2), -3, -23, "D*", "2", 8, -13},
-                         {QuadPt(Ds1), -1, 3, "D*", "1", 10, 13}});
-    UprightLabels(15, {QuadLabel(S1, -2, 3, "1*")});
+    ShadowNames(17, 12, {{DevicePt(Bs2), -12, -27, "B*", "2", -2, -18}, {DevicePt(Cs1), -11, 1, "C*", "1", -1, 9},
+                         {DevicePt(As1), -23, -8, "A*", "1", -12, 1}, {DevicePt(Ei2), 15, -68, "(E*)", "2", 29, -60},
+                         {DevicePt(Ei1), 25, 22, "(E*)", "1", 39, 31}, {DevicePt(Ds2), -3, -23, "D*", "2", 8, -13},
+                         {DevicePt(Ds1), -1, 3, "D*", "1", 10, 13}});
+    UprightLabels(15, {QLabel(S1, -2, 3, "1*")});
     Text16_3Page1();
 }
 
 void Step1() {
-    Line(ThinSlot(9), QuadPt(S1), QuadPt(P1h));
-    OpenMarks({QuadPt(S1), QuadPt(P1h)});
-    UprightLabels(15, {QuadLabel(P1h, -2, 4, "1 '")});
+    Line(ThinSlot(9), DevicePt(S1), DevicePt(P1h));
+    OpenMarks({DevicePt(S1), DevicePt(P1h)});
+    UprightLabels(15, {QLabel(P1h, -2, 4, "1 '")});
     Text16_3Page2();
 }
 
 void Step2() {
-    Line(ThinSlot(0), QuadPt(Ei1), QuadPt(S2));
-    Line(ThinSlot(9), QuadPt(S2), QuadPt(P2h));
-    OpenMarks({QuadPt(S2), QuadPt(P2h), QuadPt(Ei1)});
-    UprightLabels(15, {QuadLabel(S2, 0, 3, "2*"), QuadLabel(P2h, 2, 2, "2 '")});
+    Line(ThinSlot(0), DevicePt(Ei1), DevicePt(S2));
+    Line(ThinSlot(9), DevicePt(S2), DevicePt(P2h));
+    OpenMarks({DevicePt(S2), DevicePt(P2h), DevicePt(Ei1)});
+    UprightLabels(15, {QLabel(S2, 0, 3, "2*"), QLabel(P2h, 2, 2, "2 '")});
 }
 
 void Step3() {
-    Line(ThinSlot(4), QuadPt(P2h), QuadPt(Di1));
-    OpenMarks({QuadPt(Di1), QuadPt(P2h), QuadPt(P1h)});
-    ShadowNames(16, 12, {{QuadPt(Di1), -30, -18, "(D*)", "1", -15, -9}});
+    Line(ThinSlot(4), DevicePt(P2h), DevicePt(Di1));
+    OpenMarks({DevicePt(Di1), DevicePt(P2h), DevicePt(P1h)});
+    ShadowNames(16, 12, {{DevicePt(Di1), -30, -18, "(D*)", "1", -15, -9}});
 }
 
 void Step4() {
-    Line(ThinSlot(2), QuadPt(Di1), QuadPt(Di2));
-    OpenMarks({QuadPt(Di1), QuadPt(Di2)});
-    ShadowNames(16, 12, {{QuadPt(Di2), -30, 0, "(D*)", "2", -15, 9}});
+    Line(ThinSlot(2), DevicePt(Di1), DevicePt(Di2));
+    OpenMarks({DevicePt(Di1), DevicePt(Di2)});
+    ShadowNames(16, 12, {{DevicePt(Di2), -30, 0, "(D*)", "2", -15, 9}});
 }
 
 void Step5() {
-    Line(ThinSlot(2), QuadPt(S1), QuadPt(S1f));
-    Line(ThinSlot(9), QuadPt(S1f), QuadPt(P1f));
-    OpenMarks({QuadPt(P1f), QuadPt(S1)});
-    UprightLabels(15, {QuadLabel(P1f, -8, 7, "1 ''")});
+    Line(ThinSlot(2), DevicePt(S1), DevicePt(S1f));
+    Line(ThinSlot(9), DevicePt(S1f), DevicePt(P1f));
+    OpenMarks({DevicePt(P1f), DevicePt(S1)});
+    UprightLabels(15, {QLabel(P1f, -8, 7, "1 ''")});
 }
 
 void Step6() {
-    Line(ShadowPen, QuadPt(P1f), QuadPt(Es2));
-    Line(ThinSlot(4), QuadPt(P1f), QuadPt(Di2));
-    OpenMarks({QuadPt(P1f), QuadPt(Di2), QuadPt(Es2)});
-    ShadowNames(16, 12, {{QuadPt(Es2), -2, -22, "E*", "2", 8, -12}});
+    Line(ShadowLinePen, DevicePt(P1f), DevicePt(Es2));
+    Line(ThinSlot(4), DevicePt(P1f), DevicePt(Di2));
+    OpenMarks({DevicePt(P1f), DevicePt(Di2), DevicePt(Es2)});
+    ShadowNames(16, 12, {{DevicePt(Es2), -2, -22, "E*", "2", 8, -12}});
 }
 
 void Step7() {
-    Line(ThinSlot(2), QuadPt(Es2), QuadPt(Es1));
-    OpenMarks({QuadPt(Es2), QuadPt(Es1)});
-    ShadowNames(16, 12, {{QuadPt(Es1), -5, 5, "E*", "1", 4, 14}});
+    Line(ThinSlot(2), DevicePt(Es2), DevicePt(Es1));
+    OpenMarks({DevicePt(Es2), DevicePt(Es1)});
+    ShadowNames(16, 12, {{DevicePt(Es1), -5, 5, "E*", "1", 4, 14}});
 }
 
 void Step8() {
     ClearScreen();
     Given();
-    SelectSlot(ShadowPen);
-    Line(QuadPt(Ds1), QuadPt(S1));
-    Line(QuadPt(P1f), QuadPt(Es2));
+    SelectSlot(ShadowLinePen);
+    Line(DevicePt(Ds1), DevicePt(S1));
+    Line(DevicePt(P1f), DevicePt(Es2));
     PatchGivenLabels({3, -12}, {-14, 4}, 2);
     Text16_3Page3();
 }
@@ -149,43 +149,44 @@ void Step8() {
 // design units below the axis (above it when negative), its strokes 12
 // units further from the axis and 5 units to either side.
 void ViewArrow(double x, double tip) {
-    const double axis = QuadPt(AxisStart).y, back = tip + (tip > 0 ? 12 : -12);
+    const double axis = DevicePt(AxisStart).y, back = tip + (tip > 0 ? 12 : -12);
     Path(ThickSlot(2), {{x - Sx(5), axis + Sy(back)}, {x, axis + Sy(tip)}, {x + Sx(5), axis + Sy(back)}});
 }
 
 void Step9() {
-    Line(ThinSlot(0), QuadPt(Lf), ShiftedBy(QuadPt(Lf), -100, 0));
+    Line(ThinSlot(0), DevicePt(Lf), ShiftedBy(DevicePt(Lf), -100, 0));
     UseThinPen(9);
     UseBrush(9);
-    Line(QuadPt(Ef), QuadPt(R2));
-    Line(QuadPt(Eh), QuadPt(R1));
-    Dot(QuadPt(Lf));
-    ItalicLabels(16, {QuadLabel(Lf, -95, -17, "L'' = N ''")});
+    Line(DevicePt(Ef), DevicePt(R2));
+    Line(DevicePt(Eh), DevicePt(R1));
+    Dot(DevicePt(Lf));
+    ItalicLabels(16, {QLabel(Lf, -95, -17, "L'' = N ''")});
 }
 
 void Step10() {
-    Line(ThinSlot(2), QuadPt(Lf), QuadPt(Lh));
-    ViewArrow(QuadPt(Lh).x, 50);
+    Line(ThinSlot(2), DevicePt(Lf), DevicePt(Lh));
+    ViewArrow(DevicePt(Lh).x, 50);
     UseThinPen(9);
-    Dots({QuadPt(Lf), QuadPt(Nh), QuadPt(Lh)});
-    ItalicLabels(16, {LabelNear(XOfYOf(QuadPt(Lh), QuadPt(Nh)), -23, 1, "N '"), QuadLabel(Lh, -3, 5, "L '")});
+    Dots({DevicePt(Lf), DevicePt(Nh), DevicePt(Lh)});
+    ItalicLabels(16, {LabelNear(XOfYOf(DevicePt(Lh), DevicePt(Nh)), -23, 1, "N '"), QLabel(Lh, -3, 5, "L '")});
 }
 
 void Step11() {
-    Path(ThinSlot(0), {QuadPt(Ph), ShiftedBy(QuadPt(Ph), 25, 50), ShiftedBy(QuadPt(Ph), 78, 50)});
+    Path(ThinSlot(0), {DevicePt(Ph), ShiftedBy(DevicePt(Ph), 25, 50), ShiftedBy(DevicePt(Ph), 78, 50)});
     UseThinPen(5);
     UseBrush(5);
-    Dot(QuadPt(Ph));
-    ItalicLabels(16, {QuadLabel(Ph, 30, 33, "P ' = T '")});
+    Dot(DevicePt(Ph));
+    ItalicLabels(16, {QLabel(Ph, 30, 33, "P ' = T '")});
 }
 
 void Step12() {
-    Line(ThinSlot(2), QuadPt(Ph), QuadPt(Pf));
-    ViewArrow(QuadPt(Ph).x, -40);
+    Line(ThinSlot(2), DevicePt(Ph), DevicePt(Pf));
+    ViewArrow(DevicePt(Ph).x, -40);
     UseThinPen(5);
-    Dots({QuadPt(Ph), QuadPt(Pf), QuadPt(Tf)});
-    const Pt p = QuadPt(Ph);
-    ItalicLabels(16, {LabelNear(XOfYOf(p, QuadPt(Pf)), 8, -8, "P ''"), LabelNear(XOfYOf(p, QuadPt(Tf)), 8, -8, "T ''")});
+    Dots({DevicePt(Ph), DevicePt(Pf), DevicePt(Tf)});
+    const Pt p = DevicePt(Ph);
+    ItalicLabels(
+        16, {LabelNear(XOfYOf(p, DevicePt(Pf)), 8, -8, "P ''"), LabelNear(XOfYOf(p, DevicePt(Tf)), 8, -8, "T ''")});
 }
 
 // The plan of the patch shows its unlit side: painted grey, with the links
@@ -193,17 +194,17 @@ void Step12() {
 void Step13() {
     UseThickPen(4);
     UseBrush(8);
-    PolygonThrough({QuadPt(Ah), QuadPt(Bh), QuadPt(Ch)});
+    PolygonOf({DevicePt(Ah), DevicePt(Bh), DevicePt(Ch)});
     UseThinPen(2);
-    Line(QuadPt(Lf), QuadPt(Lh));
-    Line(QuadPt(Ph), QuadPt(Pf));
+    Line(DevicePt(Lf), DevicePt(Lh));
+    Line(DevicePt(Ph), DevicePt(Pf));
     UseThinPen(9);
     UseBrush(9);
-    Line(QuadPt(Eh), QuadPt(R1));
-    Dots({QuadPt(Lf), QuadPt(Nh), QuadPt(Lh)});
+    Line(DevicePt(Eh), DevicePt(R1));
+    Dots({DevicePt(Lf), DevicePt(Nh), DevicePt(Lh)});
     UseThinPen(5);
     UseBrush(5);
-    Dots({QuadPt(Ph), QuadPt(Pf), QuadPt(Tf)});
+    Dots({DevicePt(Ph), DevicePt(Pf), DevicePt(Tf)});
 }
 
 const StepRoutine Steps[StepCount] = {

@@ -55,35 +55,35 @@ const char* const Title = "    16.4   Тень  в  аксонометрии";
 void Step0() {
     SetCaption(Title);
     Build();
-    TableToQuadPts(0, 99);
+    CopyTableToDevice(0, 99);
     UseThickPen(4);
-    ClosedPath(ThickSlot(4), {QuadPt(A), QuadPt(B), QuadPt(C)});
-    Path({QuadPt(Under), QuadPt(C1), QuadPt(B)});
-    Line(QuadPt(E), QuadPt(D));
-    Line(QuadPt(D), QuadPt(E1));
+    ClosedPath(ThickSlot(4), {DevicePt(A), DevicePt(B), DevicePt(C)});
+    Path({DevicePt(Under), DevicePt(C1), DevicePt(B)});
+    Line(DevicePt(E), DevicePt(D));
+    Line(DevicePt(D), DevicePt(E1));
     UseThinPen(2);
-    Line(QuadPt(C), QuadPt(C1));
+    Line(DevicePt(C), DevicePt(C1));
     // E-E1 leaves a gap for the label of A.
-    Line(QuadPt(E), ShiftedBy(QuadPt(E), 0, 200));
-    Line(ShiftedBy(QuadPt(E), 0, 235), QuadPt(E1));
-    Line(DashedBlue, QuadPt(A), QuadPt(Under));
-    Path(ThickSlot(9), {QuadPt(SignStart), QuadPt(SignS), QuadPt(SignS1)});
+    Line(DevicePt(E), ShiftedBy(DevicePt(E), 0, 200));
+    Line(ShiftedBy(DevicePt(E), 0, 235), DevicePt(E1));
+    Line(HiddenPen, DevicePt(A), DevicePt(Under));
+    Path(ThickSlot(9), {DevicePt(SignStart), DevicePt(SignS), DevicePt(SignS1)});
     UseBrush(14);
-    Marks({QuadPt(A), QuadPt(B), QuadPt(C), QuadPt(C1), QuadPt(E), QuadPt(D), QuadPt(E1)});
+    Marks({DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(C1), DevicePt(E), DevicePt(D), DevicePt(E1)});
     SetTextColor(ScreenDC, 0);
-    ShadowNames(18, 13, {{QuadPt(A), -40, 5, "A = A", "1", -1, 15}, {QuadPt(B), -6, 5, "B = B", "1", 34, 15},
-                         {QuadPt(C), -3, -22, "C", "", 0, 0}, {QuadPt(C1), -2, 5, "C", "1", 8, 15},
-                         {QuadPt(D), -25, 5, "D = D", "1", 18, 15}, {QuadPt(E), -3, -22, "E", "", 0, 0},
-                         {QuadPt(E1), -7, 5, "E", "1", 4, 15}, {QuadPt(SignS1), 10, -4, "s'", "", 0, 0},
-                         {QuadPt(SignStart), 12, -10, "s", "", 0, 0}});
+    ShadowNames(18, 13, {{DevicePt(A), -40, 5, "A = A", "1", -1, 15}, {DevicePt(B), -6, 5, "B = B", "1", 34, 15},
+                         {DevicePt(C), -3, -22, "C", "", 0, 0}, {DevicePt(C1), -2, 5, "C", "1", 8, 15},
+                         {DevicePt(D), -25, 5, "D = D", "1", 18, 15}, {DevicePt(E), -3, -22, "E", "", 0, 0},
+                         {DevicePt(E1), -7, 5, "E", "1", 4, 15}, {DevicePt(SignS1), 10, -4, "s'", "", 0, 0},
+                         {DevicePt(SignStart), 12, -10, "s", "", 0, 0}});
     Text16_4Page1();
 }
 
 void Step1() {
-    Path(ThinSlot(9), {QuadPt(C), QuadPt(Cs), QuadPt(C1)});
+    Path(ThinSlot(9), {DevicePt(C), DevicePt(Cs), DevicePt(C1)});
     UseBrush(14);
-    Marks({QuadPt(C), QuadPt(C1), QuadPt(Cs)});
-    ItalicLabels(18, {QuadLabel(Cs, -7, 6, "C*")});
+    Marks({DevicePt(C), DevicePt(C1), DevicePt(Cs)});
+    ItalicLabels(18, {QLabel(Cs, -7, 6, "C*")});
     Text16_4Page2();
 }
 
@@ -92,69 +92,69 @@ void Step1() {
 void Step2() {
     UseThinPen(0);
     UseBrush(8);
-    PolygonThrough({QuadPt(Cs), QuadPt(EdgeUnder), QuadPt(B)});
-    Line(ThinSlot(2), QuadPt(C), QuadPt(C1));
-    Line(ThinSlot(9), QuadPt(C1), QuadPt(Cs));
-    Path(ThickSlot(4), {QuadPt(Under), QuadPt(C1), QuadPt(B)});
-    Line(ThinSlot(4), QuadPt(A), QuadPt(EdgeUnder));
-    Marks({QuadPt(C1), QuadPt(Cs), QuadPt(B), QuadPt(A)});
+    PolygonOf({DevicePt(Cs), DevicePt(EdgeUnder), DevicePt(B)});
+    Line(ThinSlot(2), DevicePt(C), DevicePt(C1));
+    Line(ThinSlot(9), DevicePt(C1), DevicePt(Cs));
+    Path(ThickSlot(4), {DevicePt(Under), DevicePt(C1), DevicePt(B)});
+    Line(ThinSlot(4), DevicePt(A), DevicePt(EdgeUnder));
+    Marks({DevicePt(C1), DevicePt(Cs), DevicePt(B), DevicePt(A)});
     // The label of A is replaced: its old text and index go under a white
     // box that reaches past the index's last column, and the side AB, which
     // the box's corner touches, is drawn again with its marks.
-    const Pt boxFrom = ShiftedBy(QuadPt(A), -45, 4), boxTo = ShiftedBy(QuadPt(A), 6, 27);
+    const Pt boxFrom = ShiftedBy(DevicePt(A), -45, 4), boxTo = ShiftedBy(DevicePt(A), 6, 27);
     WhiteRectPx(boxFrom.x, boxFrom.y, boxTo.x, boxTo.y);
-    Line(ThickSlot(4), QuadPt(A), QuadPt(B));
+    Line(ThickSlot(4), DevicePt(A), DevicePt(B));
     UseBrush(8);
-    Marks({QuadPt(A), QuadPt(B)});
-    ShadowNames(18, 13, {{QuadPt(A), -73, 5, "A = A = A*", "1", -34, 15}, {QuadPt(C1), -2, 5, "C", "1", 8, 15},
-                         {QuadPt(B), 40, 5, "= B*", "", 0, 0}});
+    Marks({DevicePt(A), DevicePt(B)});
+    ShadowNames(18, 13, {{DevicePt(A), -73, 5, "A = A = A*", "1", -34, 15}, {DevicePt(C1), -2, 5, "C", "1", 8, 15},
+                         {DevicePt(B), 40, 5, "= B*", "", 0, 0}});
 }
 
 void Step3() {
-    Path(ThinSlot(9), {QuadPt(E), QuadPt(Ei), QuadPt(E1)});
+    Path(ThinSlot(9), {DevicePt(E), DevicePt(Ei), DevicePt(E1)});
     UseBrush(14);
-    Marks({QuadPt(E), QuadPt(E1), QuadPt(Ei)});
-    ItalicLabels(18, {QuadLabel(D, 25, 5, "= D*"), QuadLabel(Ei, 1, -1, "(E*)")});
+    Marks({DevicePt(E), DevicePt(E1), DevicePt(Ei)});
+    ItalicLabels(18, {QLabel(D, 25, 5, "= D*"), QLabel(Ei, 1, -1, "(E*)")});
 }
 
 void Step4() {
-    Line(ThinSlot(4), QuadPt(D), QuadPt(Ei));
-    Marks({QuadPt(D), QuadPt(Ei)});
+    Line(ThinSlot(4), DevicePt(D), DevicePt(Ei));
+    Marks({DevicePt(D), DevicePt(Ei)});
 }
 
 void Step5() {
-    Line(ShadowPen, QuadPt(D), QuadPt(P1));
-    Marks({QuadPt(D), QuadPt(P1)});
-    UprightLabels(16, {QuadLabel(P1, 0, 7, "1")});
+    Line(ShadowLinePen, DevicePt(D), DevicePt(P1));
+    Marks({DevicePt(D), DevicePt(P1)});
+    UprightLabels(16, {QLabel(P1, 0, 7, "1")});
 }
 
 void Step6() {
-    Line(ThinSlot(4), QuadPt(Ei), QuadPt(S2));
-    Marks({QuadPt(S2), QuadPt(Ei)});
-    UprightLabels(16, {QuadLabel(S2, -4, -21, "2*")});
+    Line(ThinSlot(4), DevicePt(Ei), DevicePt(S2));
+    Marks({DevicePt(S2), DevicePt(Ei)});
+    UprightLabels(16, {QLabel(S2, -4, -21, "2*")});
     WhiteRectPx(Trunc(Sx(420)), 0, ScreenWidth, Trunc(Sy(180)));
     Text16_4Page3();
 }
 
 void Step7() {
-    Line(ThinSlot(9), QuadPt(P2), QuadPt(S2));
+    Line(ThinSlot(9), DevicePt(P2), DevicePt(S2));
     UseBrush(14);
-    Marks({QuadPt(S2), QuadPt(P2)});
-    UprightLabels(16, {QuadLabel(P2, -3, -21, "2")});
+    Marks({DevicePt(S2), DevicePt(P2)});
+    UprightLabels(16, {QLabel(P2, -3, -21, "2")});
 }
 
 void Step8() {
-    Line(ThinSlot(4), QuadPt(P2), QuadPt(P1));
-    Marks({QuadPt(P2), QuadPt(Es), QuadPt(P1)});
-    ItalicLabels(18, {QuadLabel(Es, -22, 3, "E*")});
+    Line(ThinSlot(4), DevicePt(P2), DevicePt(P1));
+    Marks({DevicePt(P2), DevicePt(Es), DevicePt(P1)});
+    ItalicLabels(18, {QLabel(Es, -22, 3, "E*")});
 }
 
 // The last step also shows, in the window's title after the name of the
 // illustration, the design coordinates of the shadow E* and of the
 // secondary projection E1.
 void Step9() {
-    Line(ShadowPen, QuadPt(Es), QuadPt(P1));
-    Marks({QuadPt(Es), QuadPt(P1)});
+    Line(ShadowLinePen, DevicePt(Es), DevicePt(P1));
+    Marks({DevicePt(Es), DevicePt(P1)});
     FormatShadowTitle16_4(tx[Es], ty[Es], tx[E1], ty[E1]);
     FormatText(FormatBuf2, "%s   %s", Title, FormatBuf1.data());
     SetCaption(FormatBuf2.data());

@@ -109,11 +109,11 @@ void ErasePass(double planY) {
 // light sign and the marks on it, and the red dots of the shadow points found so far (stored
 // from `first`).
 void MendAfterErase(int first) {
-    Line(ThinSlot(0), QuadPt(AxisLeft), QuadPt(AxisRight));
+    Line(ThinSlot(0), DevicePt(AxisLeft), DevicePt(AxisRight));
     UseThickPen(9);
-    Line(QuadPt(SignTip), QuadPt(SignUpper));
-    Line(QuadPt(SignTip), QuadPt(SignLower));
-    OpenMarks({QuadPt(Cs1), QuadPt(Os2)}, 2.5);
+    Line(DevicePt(SignTip), DevicePt(SignUpper));
+    Line(DevicePt(SignTip), DevicePt(SignLower));
+    OpenMarks({DevicePt(Cs1), DevicePt(Os2)}, 2.5);
     UseThinPen(9);
     UseBrush(9);
     for (int i = first; i <= ScratchI; i += 2) Dot(Dev(PolyBuf[i], PolyBuf[i + 1]), 2);
@@ -124,52 +124,52 @@ void GivenMarks(std::initializer_list<Pt> points) { OpenMarks(points, 2.5); }
 void Step0() {
     SetCaption("    16.5   Тень  плоской  фигуры");
     BuildFigures12();
-    TableToQuadPts(0, 99);
-    Line(ThinSlot(0), QuadPt(AxisLeft), QuadPt(AxisRight));
+    CopyTableToDevice(0, 99);
+    Line(ThinSlot(0), DevicePt(AxisLeft), DevicePt(AxisRight));
     UseThickPen(4);
-    EllipseOutline(QuadPt(Cf), Sx(r), Sy(r));
-    Line(QuadPt(ALeft), QuadPt(ARight));
+    EllipseOutline(DevicePt(Cf), Sx(r), Sy(r));
+    Line(DevicePt(ALeft), DevicePt(ARight));
     UseThickPen(9);
-    Line(QuadPt(SignTip), QuadPt(SignUpper));
-    Line(QuadPt(SignTip), QuadPt(SignLower));
-    GivenMarks({QuadPt(Cf), QuadPt(Ch)});
+    Line(DevicePt(SignTip), DevicePt(SignUpper));
+    Line(DevicePt(SignTip), DevicePt(SignLower));
+    GivenMarks({DevicePt(Cf), DevicePt(Ch)});
     SetTextColor(ScreenDC, 0);
     ItalicLabels(18, {LabelNear(Dev(20, 305), 0, 0, "s''"), LabelNear(Dev(20, 383), 0, 0, "s'"),
-                      QuadLabel(Cf, -4, -21, "C ''"), QuadLabel(Ch, -6, 3, "C '"),
+                      QLabel(Cf, -4, -21, "C ''"), QLabel(Ch, -6, 3, "C '"),
                       LabelNear(Dev(52, 165), 0, 0, "a''"), LabelNear(Dev(64, 428), 0, 0, "a'")});
     Text16_5Page1();
 }
 
 void Step1() {
     UseThinPen(9);
-    Line(QuadPt(Ch), QuadPt(Cs1));
-    Line(QuadPt(Cf), QuadPt(Cs2));
-    Line(ThinSlot(2), QuadPt(Cs2), QuadPt(Cs1));
-    GivenMarks({QuadPt(Cf), QuadPt(Ch), QuadPt(Cs1), QuadPt(Cs2)});
-    ShadowNames(18, 13, {{QuadPt(Cs1), -4, 4, "C*", "1", 6, 14}, {QuadPt(Cs2), -4, -24, "C*", "2", 6, -14}});
+    Line(DevicePt(Ch), DevicePt(Cs1));
+    Line(DevicePt(Cf), DevicePt(Cs2));
+    Line(ThinSlot(2), DevicePt(Cs2), DevicePt(Cs1));
+    GivenMarks({DevicePt(Cf), DevicePt(Ch), DevicePt(Cs1), DevicePt(Cs2)});
+    ShadowNames(18, 13, {{DevicePt(Cs1), -4, 4, "C*", "1", 6, 14}, {DevicePt(Cs2), -4, -24, "C*", "2", 6, -14}});
 }
 
 // The shadow of circle a on П2: an equal circle about C*2.
 void Step2() {
     UseThinPen(0);
     UseBrush(8);
-    FilledEllipse(QuadPt(Cs2), Sx(r), Sy(r));
-    Line(ThinSlot(9), QuadPt(Cf), QuadPt(Cs2));
-    Line(ThinSlot(2), QuadPt(Cs2), QuadPt(Cs1));
-    GivenMarks({QuadPt(Cs1), QuadPt(Cs2), QuadPt(Cf)});
-    ShadowNames(18, 13, {{QuadPt(Cs2), -4, -24, "C*", "2", 6, -14}});
+    FilledEllipse(DevicePt(Cs2), Sx(r), Sy(r));
+    Line(ThinSlot(9), DevicePt(Cf), DevicePt(Cs2));
+    Line(ThinSlot(2), DevicePt(Cs2), DevicePt(Cs1));
+    GivenMarks({DevicePt(Cs1), DevicePt(Cs2), DevicePt(Cf)});
+    ShadowNames(18, 13, {{DevicePt(Cs2), -4, -24, "C*", "2", 6, -14}});
 }
 
 void CircleB() {
     UseThickPen(4);
-    EllipseOutline(QuadPt(Of), Sx(r), Sy(r));
-    Line(QuadPt(BLeft), QuadPt(BRight));
+    EllipseOutline(DevicePt(Of), Sx(r), Sy(r));
+    Line(DevicePt(BLeft), DevicePt(BRight));
 }
 
 void Step3() {
     CircleB();
-    GivenMarks({QuadPt(Of), QuadPt(Oh)});
-    ItalicLabels(18, {QuadLabel(Of, -4, -21, "O ''"), QuadLabel(Oh, -6, 3, "O '"),
+    GivenMarks({DevicePt(Of), DevicePt(Oh)});
+    ItalicLabels(18, {QLabel(Of, -4, -21, "O ''"), QLabel(Oh, -6, 3, "O '"),
                       LabelNear(Dev(282, 195), 0, 0, "b''"), LabelNear(Dev(294, 528), 0, 0, "b'")});
     Text16_5Page2();
 }
@@ -177,11 +177,11 @@ void Step3() {
 // The rays and the link of the centre O with their marks and names.
 void CentreRaysO() {
     UseThinPen(9);
-    Line(QuadPt(Of), QuadPt(Os2));
-    Line(QuadPt(Oh), QuadPt(Os1));
-    Line(ThinSlot(2), QuadPt(Os1), QuadPt(Os2));
-    GivenMarks({QuadPt(Of), QuadPt(Oh), QuadPt(Os2), QuadPt(Os1)});
-    ShadowNames(18, 13, {{QuadPt(Os2), -4, -24, "O*", "2", 7, -14}, {QuadPt(Os1), -5, 4, "O*", "1", 6, 14}});
+    Line(DevicePt(Of), DevicePt(Os2));
+    Line(DevicePt(Oh), DevicePt(Os1));
+    Line(ThinSlot(2), DevicePt(Os1), DevicePt(Os2));
+    GivenMarks({DevicePt(Of), DevicePt(Oh), DevicePt(Os2), DevicePt(Os1)});
+    ShadowNames(18, 13, {{DevicePt(Os2), -4, -24, "O*", "2", 7, -14}, {DevicePt(Os1), -5, 4, "O*", "1", 6, 14}});
 }
 
 void Step4() {
@@ -198,7 +198,7 @@ void Step5() { DrawPass(d.Stored(Of), ty[Oh], ScratchI * Angle4 / 2); }
 void Step6() {
     ErasePass(ty[Oh]);
     CircleB();
-    GivenMarks({QuadPt(Oh)});
+    GivenMarks({DevicePt(Oh)});
     MendAfterErase(0);
     CentreRaysO();
     if (ScratchI < 19) {
@@ -230,75 +230,75 @@ void Step8() {
 
 void CircleM() {
     UseThickPen(4);
-    EllipseOutline(QuadPt(Sf), Sx(r), Sy(r));
+    EllipseOutline(DevicePt(Sf), Sx(r), Sy(r));
 }
 
 // The part of the shadow on П2: the arc of the circle about S*2 from 2*
 // counterclockwise over the top to 1*, in ThickPen 4.
 void ShadowArc() {
     UseThickPen(4);
-    DrawEllipseArc(QuadPt(Ss2).x, QuadPt(Ss2).y, Sx(r), Sy(r), QuadPt(Star2).x, QuadPt(Star2).y, QuadPt(Star1).x,
-                   QuadPt(Star1).y);
+    DrawEllipseArc(DevicePt(Ss2).x, DevicePt(Ss2).y, Sx(r), Sy(r), DevicePt(Star2).x, DevicePt(Star2).y,
+                   DevicePt(Star1).x, DevicePt(Star1).y);
 }
 
-void BreakNames() { UprightLabels(15, {QuadLabel(Star1, -18, -17, "1*"), QuadLabel(Star2, 7, -17, "2*")}); }
+void BreakNames() { UprightLabels(15, {QLabel(Star1, -18, -17, "1*"), QLabel(Star2, 7, -17, "2*")}); }
 
 void Step9() {
     BuildFigure3();
-    TableToQuadPts(0, 99);
+    CopyTableToDevice(0, 99);
     CircleM();
-    Line(QuadPt(MLeft), QuadPt(MRight));
-    GivenMarks({QuadPt(Sf), QuadPt(Sh)});
-    ItalicLabels(18, {QuadLabel(Sf, -4, -21, "S ''"), QuadLabel(Sh, -6, 3, "S '"),
+    Line(DevicePt(MLeft), DevicePt(MRight));
+    GivenMarks({DevicePt(Sf), DevicePt(Sh)});
+    ItalicLabels(18, {QLabel(Sf, -4, -21, "S ''"), QLabel(Sh, -6, 3, "S '"),
                       LabelNear(Dev(542, 195), 0, 0, "m''"), LabelNear(Dev(554, 448), 0, 0, "m'")});
     Text16_5Page3();
 }
 
 void CentreRaysS() {
     UseThinPen(9);
-    Line(QuadPt(Sh), QuadPt(Ss1));
-    Line(QuadPt(Sf), QuadPt(Ss2));
-    Line(ThinSlot(2), QuadPt(Ss2), QuadPt(Ss1));
+    Line(DevicePt(Sh), DevicePt(Ss1));
+    Line(DevicePt(Sf), DevicePt(Ss2));
+    Line(ThinSlot(2), DevicePt(Ss2), DevicePt(Ss1));
 }
 
 void CentreNamesS() {
-    ShadowNames(17, 12, {{QuadPt(Ss1), -4, 3, "S*", "1", 4, 12}, {QuadPt(Ss2), -5, -24, "S*", "2", 5, -15}});
+    ShadowNames(17, 12, {{DevicePt(Ss1), -4, 3, "S*", "1", 4, 12}, {DevicePt(Ss2), -5, -24, "S*", "2", 5, -15}});
 }
 
 void Step10() {
     CentreRaysS();
-    GivenMarks({QuadPt(Sf), QuadPt(Sh), QuadPt(Ss1), QuadPt(Ss2)});
+    GivenMarks({DevicePt(Sf), DevicePt(Sh), DevicePt(Ss1), DevicePt(Ss2)});
     CentreNamesS();
 }
 
 void Step11() {
     ShadowArc();
-    GivenMarks({QuadPt(Star1), QuadPt(Star2)});
+    GivenMarks({DevicePt(Star1), DevicePt(Star2)});
     BreakNames();
 }
 
 // The chord 1''-2'' whose ends cast their shadows on the axis, in ThinPen 4.
-void Chord12() { Line(ThinSlot(4), QuadPt(P1f), QuadPt(P2f)); }
+void Chord12() { Line(ThinSlot(4), DevicePt(P1f), DevicePt(P2f)); }
 
 void Step12() {
     Chord12();
     UseThinPen(9);
-    Line(QuadPt(Star1), QuadPt(P1f));
-    Line(QuadPt(Star2), QuadPt(P2f));
-    GivenMarks({QuadPt(P1f), QuadPt(P2f), QuadPt(Star1), QuadPt(Star2)});
-    UprightLabels(15, {QuadLabel(P1f, -22, -17, "1 ' '"), QuadLabel(P2f, 7, -17, "2 ' '")});
+    Line(DevicePt(Star1), DevicePt(P1f));
+    Line(DevicePt(Star2), DevicePt(P2f));
+    GivenMarks({DevicePt(P1f), DevicePt(P2f), DevicePt(Star1), DevicePt(Star2)});
+    UprightLabels(15, {QLabel(P1f, -22, -17, "1 ' '"), QLabel(P2f, 7, -17, "2 ' '")});
 }
 
 // The reverse rays erased; what the white lines cut (circle m'', the arc
 // of the shadow, the chord and the marks at the rays' ends) is drawn again.
 void Step13() {
     UseThinPen(14);
-    Line(QuadPt(Star1), QuadPt(P1f));
-    Line(QuadPt(Star2), QuadPt(P2f));
+    Line(DevicePt(Star1), DevicePt(P1f));
+    Line(DevicePt(Star2), DevicePt(P2f));
     CircleM();
     ShadowArc();
     Chord12();
-    GivenMarks({QuadPt(P1f), QuadPt(P2f), QuadPt(Star1), QuadPt(Star2)});
+    GivenMarks({DevicePt(P1f), DevicePt(P2f), DevicePt(Star1), DevicePt(Star2)});
     BreakNames();
     UseThinPen(9);
     UseBrush(9);
@@ -319,10 +319,10 @@ void Step15() {
     CentreNamesS();
     CircleM();
     ShadowArc();
-    Line(QuadPt(MLeft), QuadPt(MRight));
+    Line(DevicePt(MLeft), DevicePt(MRight));
     Chord12();
-    GivenMarks({QuadPt(Sh), QuadPt(P2f), QuadPt(P1f), QuadPt(Star1), QuadPt(Star2), QuadPt(Sf), QuadPt(Ss1),
-                QuadPt(Ss2)});
+    GivenMarks({DevicePt(Sh), DevicePt(P2f), DevicePt(P1f), DevicePt(Star1), DevicePt(Star2), DevicePt(Sf),
+                DevicePt(Ss1), DevicePt(Ss2)});
     BreakNames();
     if (ScratchI < 19) {
         StepIndex -= 2;
@@ -343,28 +343,28 @@ void Step16() {
     }
     ShadowArc();
     DrawPolyBufScaled(144, 0);
-    GivenMarks({QuadPt(Star1), QuadPt(Star2), QuadPt(P1f), QuadPt(P2f)});
+    GivenMarks({DevicePt(Star1), DevicePt(Star2), DevicePt(P1f), DevicePt(P2f)});
     BreakNames();
 }
 
 void Step17() {
     WhiteRect(tx[Star1] - 12, ty[Ss2] - r - 2, tx[Star2] + 5, Axis + r - 5);
-    Line(QuadPt(P1f), QuadPt(P2f));
-    Dot(QuadPt(P1f), 2.5);
-    Dot(QuadPt(P2f), 2.5);
+    Line(DevicePt(P1f), DevicePt(P2f));
+    Dot(DevicePt(P1f), 2.5);
+    Dot(DevicePt(P2f), 2.5);
     CircleM();
     UseThinPen(0);
     UseBrush(8);
-    ChordOf(QuadPt(Ss2), Sx(r), Sy(r), QuadPt(Star2), QuadPt(Star1));
+    ChordOf(DevicePt(Ss2), Sx(r), Sy(r), DevicePt(Star2), DevicePt(Star1));
     FillPolyBufScaled(144, 0);
     DrawPolyBufScaled(144, 0);
-    Line(QuadPt(AxisLeft), QuadPt(Star1));
-    Line(QuadPt(AxisRight), QuadPt(Star2));
+    Line(DevicePt(AxisLeft), DevicePt(Star1));
+    Line(DevicePt(AxisRight), DevicePt(Star2));
     CentreRaysS();
-    Line(ThickSlot(8), QuadPt(Star1), QuadPt(Star2));
-    Line(ThinSlot(0), QuadPt(AxisLeft), QuadPt(AxisRight));
-    GivenMarks({QuadPt(Sf), QuadPt(Sh), QuadPt(Ss2), QuadPt(Ss1), QuadPt(Star1), QuadPt(Star2), QuadPt(P1f),
-                QuadPt(P2f), QuadPt(Cs1), QuadPt(Os2)});
+    Line(ThickSlot(8), DevicePt(Star1), DevicePt(Star2));
+    Line(ThinSlot(0), DevicePt(AxisLeft), DevicePt(AxisRight));
+    GivenMarks({DevicePt(Sf), DevicePt(Sh), DevicePt(Ss2), DevicePt(Ss1), DevicePt(Star1), DevicePt(Star2),
+                DevicePt(P1f), DevicePt(P2f), DevicePt(Cs1), DevicePt(Os2)});
     CentreNamesS();
     BreakNames();
 }

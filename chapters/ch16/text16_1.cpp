@@ -20,7 +20,7 @@ const PageRun Page1Runs[] = {
     {15, 130, Bd, K, "тень. Контур падающей тени есть проекция кон-"},
     {15, 150, Bd, K, "тура собственной тени."},
 };
-const PageDescription Page1 = {.height = ShadowBody, .colour = K, .lines = {}, .shift = Shift12(0, 0, 0, -5),
+const PageDescription Page1 = {.height = ShadowPageBody, .colour = K, .lines = {}, .shift = Shift12(0, 0, 0, -5),
                                .flow = Page1Runs, .flowFonts = ShadowRunFonts, .flowShifted = true};
 MORLIN_PAGE("16.1", Page1);
 
@@ -31,7 +31,7 @@ const PageRun Page2Runs[] = {
     {490, 50, Bd, K, "тень — область, куда свет источника"},
     {490, 70, Bd, K, "попадает лишь частично."},
 };
-const PageDescription Page2 = {.height = ShadowBody, .colour = K, .lines = {}, .flow = Page2Runs,
+const PageDescription Page2 = {.height = ShadowPageBody, .colour = K, .lines = {}, .flow = Page2Runs,
                                .flowFonts = ShadowRunFonts};
 MORLIN_PAGE("16.1", Page2);
 
@@ -47,7 +47,7 @@ const PageRun DirectionRuns[] = {
     {435, 90, Bd, K, "с осью  "},
     {0, 90, It, K, "X."},
 };
-const PageDescription Direction = {.height = ShadowBody, .colour = K, .lines = {},
+const PageDescription Direction = {.height = ShadowPageBody, .colour = K, .lines = {},
                                    .shift = Shift12(0, 0, -5, -3), .flow = DirectionRuns,
                                    .flowFonts = ShadowRunFonts, .flowShifted = true};
 
@@ -59,7 +59,7 @@ const PageRun Page3Runs[] = {
     {15, 90, Bd, K, "источником может быть и точка на конеч-"},
     {15, 110, Bd, K, "ном расстоянии."},
 };
-const PageDescription Page3 = {.height = ShadowBody, .colour = K, .lines = {}, .shift = Shift12(0, 0, -5, -3),
+const PageDescription Page3 = {.height = ShadowPageBody, .colour = K, .lines = {}, .shift = Shift12(0, 0, -5, -3),
                                .flow = Page3Runs, .flowFonts = ShadowRunFonts, .flowShifted = true};
 MORLIN_PAGE("16.1", Page3);
 MORLIN_PAGE("16.1", Direction);
@@ -102,7 +102,7 @@ const PageRun Page4Runs[] = {
     {0, 130, It, K, "X"},
     {0, 130, Bd, K, "  в точке  1."},
 };
-const PageDescription Page4 = {.height = ShadowBody, .colour = K, .lines = {}, .shift = Shift12(0, 0, -2, -5),
+const PageDescription Page4 = {.height = ShadowPageBody, .colour = K, .lines = {}, .shift = Shift12(0, 0, -2, -5),
                                .flow = Page4Runs, .flowFonts = ShadowRunFonts, .flowShifted = true};
 MORLIN_PAGE("16.1", Page4);
 
@@ -133,7 +133,7 @@ const PageRun BreakRuns[] = {
     {0, 275, Ix, K, "2"},
     {0, 275, Bd, K, "."},
 };
-const PageDescription Break = {.height = ShadowBody, .colour = K, .lines = {}, .shift = Shift12(0, 0, 3, 0),
+const PageDescription Break = {.height = ShadowPageBody, .colour = K, .lines = {}, .shift = Shift12(0, 0, 3, 0),
                                .flow = BreakRuns, .flowFonts = ShadowRunFonts, .flowShifted = true};
 MORLIN_PAGE("16.1", Break);
 
@@ -141,7 +141,7 @@ const PageRun Page5Runs[] = {
     {400, 155, Bd, K, "Аналогично решаеся задача и в орто-"},
     {385, 175, Bd, K, "гональных проекциях."},
 };
-const PageDescription Page5 = {.height = ShadowBody, .colour = K, .lines = {}, .shift = Shift12(0, 0, 3, 0),
+const PageDescription Page5 = {.height = ShadowPageBody, .colour = K, .lines = {}, .shift = Shift12(0, 0, 3, 0),
                                .flow = Page5Runs, .flowFonts = ShadowRunFonts, .flowShifted = true};
 MORLIN_PAGE("16.1", Page5);
 
@@ -153,7 +153,7 @@ const PageRun Page6Runs[] = {
     {428, 90, Bd, K, "могательной параллельной проекции."},
 };
 const ShiftRule Page6Shift = Shift12(0, 0, 0, -3);
-const PageDescription Page6 = {.height = ShadowBody, .colour = K, .lines = {}, .shift = Page6Shift,
+const PageDescription Page6 = {.height = ShadowPageBody, .colour = K, .lines = {}, .shift = Page6Shift,
                                .flow = Page6Runs, .flowFonts = ShadowRunFonts, .flowShifted = true};
 MORLIN_PAGE("16.1", Page6);
 
@@ -183,7 +183,7 @@ const PageRun Page7Runs[] = {
     {0, 90, Ix, K, "2"},
     {0, 90, Bd, K, "."},
 };
-const PageDescription Page7 = {.height = ShadowBody, .colour = K, .lines = {}, .flow = Page7Runs,
+const PageDescription Page7 = {.height = ShadowPageBody, .colour = K, .lines = {}, .flow = Page7Runs,
                                .flowFonts = ShadowRunFonts};
 MORLIN_PAGE("16.1", Page7);
 
@@ -205,7 +205,7 @@ const PageRun Page8Runs[] = {
     {440, 90, Bd, K, "Часть её следа, принадлежащая от-"},
     {440, 110, Bd, K, "резку, и есть тень отрезка."},
 };
-const PageDescription Page8 = {.height = ShadowBody, .colour = K, .lines = {}, .flow = Page8Runs,
+const PageDescription Page8 = {.height = ShadowPageBody, .colour = K, .lines = {}, .flow = Page8Runs,
                                .flowFonts = ShadowRunFonts};
 MORLIN_PAGE("16.1", Page8);
 
@@ -219,7 +219,7 @@ const PageRun Page9Runs[] = {
     {0, 155, It, K, "E'F'"},
     {0, 155, Bd, K, "."},
 };
-const PageDescription Page9 = {.height = ShadowBody, .colour = K, .lines = {}, .flow = Page9Runs,
+const PageDescription Page9 = {.height = ShadowPageBody, .colour = K, .lines = {}, .flow = Page9Runs,
                                .flowFonts = ShadowRunFonts};
 MORLIN_PAGE("16.1", Page9);
 

@@ -11,7 +11,7 @@ constexpr COLORREF K = BlackText;
 
 #define PRACTICE_PAGE(name, runs)                                                                       \
     const PageDescription name = {                                                                      \
-        .height = PracticePageBody, .colour = BlackText, .lines = {}, .flow = runs, .flowFonts = PracticeRuns}; \
+        .height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = runs, .flowFonts = ShadowRuns12}; \
     MORLIN_PAGE("16.14", name)
 
 const PageRun Page1Runs[] = {

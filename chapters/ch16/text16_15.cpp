@@ -14,7 +14,7 @@ const TextLine Page1Lines[] = {
     {396, 70, "падающие от шара на цилиндр и от цилиндра на конус."},
 };
 const PageDescription Page1 = {
-    .height = LightRayPageBody, .colour = BlackText, .lines = Page1Lines, .shift = SolidShift};
+    .height = ShadowPageBody, .colour = BlackText, .lines = Page1Lines, .shift = SolidShift};
 MORLIN_PAGE("16.15", Page1);
 
 const TextLine Page2Lines[] = {
@@ -22,7 +22,7 @@ const TextLine Page2Lines[] = {
     {415, 30, "дают его падающую тень на поверхности цилиндра."},
 };
 const PageDescription Page2 = {
-    .height = LightRayPageBody, .colour = BlackText, .lines = Page2Lines, .shift = SolidShift};
+    .height = ShadowPageBody, .colour = BlackText, .lines = Page2Lines, .shift = SolidShift};
 MORLIN_PAGE("16.15", Page2);
 
 const TextLine Page3Lines[] = {
@@ -32,7 +32,7 @@ const TextLine Page3Lines[] = {
     {455, 70, "ецирующая  лучевая  плоскость."},
 };
 const PageDescription Page3 = {
-    .height = LightRayPageBody, .colour = BlackText, .lines = Page3Lines, .shift = SolidShift};
+    .height = ShadowPageBody, .colour = BlackText, .lines = Page3Lines, .shift = SolidShift};
 MORLIN_PAGE("16.15", Page3);
 
 }  // namespace

@@ -48,7 +48,7 @@ const PageRun Page1Runs[] = {
     {0, 130, I, K, "b."},
 };
 const PageDescription Page1 = {
-    .height = LightRayPageBody, .colour = BlackText, .lines = {}, .flow = Page1Runs, .flowFonts = LightRayRuns};
+    .height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page1Runs, .flowFonts = LightRayRuns};
 MORLIN_PAGE("16.16", Page1);
 
 }  // namespace

@@ -28,7 +28,7 @@ const PageRun Page1Runs[] = {
     {725, 170, I, K, "s''."},
 };
 const PageDescription Page1 = {
-    .height = LightRayPageBody, .colour = BlackText, .lines = {}, .flow = Page1Runs, .flowFonts = LightRayRuns};
+    .height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page1Runs, .flowFonts = LightRayRuns};
 MORLIN_PAGE("16.17", Page1);
 
 }  // namespace

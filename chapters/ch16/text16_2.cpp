@@ -16,7 +16,7 @@ const PageRun Page1Runs[] = {
     {0, 10, Bd, K, "."},
     {15, 30, Bd, K, "Построить тени отсека и отрезка на плоскостях проекций и тень отрезка на отсеке."},
 };
-const PageDescription Page1 = {.height = ShadowBody, .colour = K, .lines = {}, .shift = Shift12(5, 0, 0, 0),
+const PageDescription Page1 = {.height = ShadowPageBody, .colour = K, .lines = {}, .shift = Shift12(5, 0, 0, 0),
                                .rule = {0, 55, 185}, .flow = Page1Runs, .flowFonts = ShadowRunFonts,
                                .flowShifted = true};
 MORLIN_PAGE("16.2", Page1);
@@ -37,7 +37,7 @@ const PageRun Page2Runs[] = {
     {0, 150, Bd, K, "  встречает сначала"},
     {475, 170, Bd, K, "отсек, и тень падает на него."},
 };
-const PageDescription Page2 = {.height = ShadowBody, .colour = K, .lines = {}, .flow = Page2Runs,
+const PageDescription Page2 = {.height = ShadowPageBody, .colour = K, .lines = {}, .flow = Page2Runs,
                                .flowFonts = ShadowRunFonts};
 MORLIN_PAGE("16.2", Page2);
 
@@ -60,7 +60,7 @@ const PageRun Page3Runs[] = {
     {0, 280, Ix, K, "2"},
     {0, 280, Bd, K, ")."},
 };
-const PageDescription Page3 = {.height = ShadowBody, .colour = K, .lines = {}, .flow = Page3Runs,
+const PageDescription Page3 = {.height = ShadowPageBody, .colour = K, .lines = {}, .flow = Page3Runs,
                                .flowFonts = ShadowRunFonts};
 MORLIN_PAGE("16.2", Page3);
 
@@ -94,7 +94,7 @@ const PageRun Page4Runs[] = {
     {475, 480, Bd, K, "меняют, когда падающая тень на плос-"},
     {475, 500, Bd, K, "костях проекций не нужна."},
 };
-const PageDescription Page4 = {.height = ShadowBody, .colour = K, .lines = {}, .flow = Page4Runs,
+const PageDescription Page4 = {.height = ShadowPageBody, .colour = K, .lines = {}, .flow = Page4Runs,
                                .flowFonts = ShadowRunFonts};
 MORLIN_PAGE("16.2", Page4);
 

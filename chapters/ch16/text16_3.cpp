@@ -16,7 +16,7 @@ const PageRun Page1Runs[] = {
     {0, 10, Bd, K, "  и их тени на плоскостях проекций."},
     {15, 30, Bd, K, "Построить тень отрезка на отсеке."},
 };
-const PageDescription Page1 = {.height = ShadowBody, .colour = K, .lines = {}, .shift = Shift12(10, 0, 0, 0),
+const PageDescription Page1 = {.height = ShadowPageBody, .colour = K, .lines = {}, .shift = Shift12(10, 0, 0, 0),
                                .rule = {0, 55, 185}, .flow = Page1Runs, .flowFonts = ShadowRunFonts,
                                .flowShifted = true};
 MORLIN_PAGE("16.3", Page1);
@@ -42,7 +42,7 @@ const PageRun Page2Runs[] = {
     {490, 230, Bd, K, "Такое построение называют"},
     {475, 250, Bd, K, "способом  обратных  лучей."},
 };
-const PageDescription Page2 = {.height = ShadowBody, .colour = K, .lines = {}, .flow = Page2Runs,
+const PageDescription Page2 = {.height = ShadowPageBody, .colour = K, .lines = {}, .flow = Page2Runs,
                                .flowFonts = ShadowRunFonts};
 MORLIN_PAGE("16.3", Page2);
 
@@ -71,7 +71,7 @@ const PageRun Page3Runs[] = {
     {475, 480, Bd, K, "свет падает на дальнюю сторону:"},
     {475, 500, Bd, K, "сверху видна теневая сторона."},
 };
-const PageDescription Page3 = {.height = ShadowBody, .colour = K, .lines = {}, .shift = Shift12(0, 0, -5, 0),
+const PageDescription Page3 = {.height = ShadowPageBody, .colour = K, .lines = {}, .shift = Shift12(0, 0, -5, 0),
                                .flow = Page3Runs, .flowFonts = ShadowRunFonts, .flowShifted = true};
 MORLIN_PAGE("16.3", Page3);
 

@@ -17,7 +17,7 @@ const PageRun Page1Runs[] = {
     {115, 50, Bd, K, "аксонометрическими и вторичными"},
     {115, 70, Bd, K, "проекциями.  Построить  тени."},
 };
-const PageDescription Page1 = {.height = ShadowBody, .colour = K, .lines = {}, .shift = Page1Shift,
+const PageDescription Page1 = {.height = ShadowPageBody, .colour = K, .lines = {}, .shift = Page1Shift,
                                .flow = Page1Runs, .flowFonts = ShadowRunFonts, .flowShifted = true};
 MORLIN_PAGE("16.4", Page1);
 
@@ -50,7 +50,7 @@ const PageRun Page2Runs[] = {
     {0, 130, Bd, K, ".  Тень"},
     {428, 150, Bd, K, "мнимая: она лежит в тени отсека."},
 };
-const PageDescription Page2 = {.height = ShadowBody, .colour = K, .lines = {}, .flow = Page2Runs,
+const PageDescription Page2 = {.height = ShadowPageBody, .colour = K, .lines = {}, .flow = Page2Runs,
                                .flowFonts = ShadowRunFonts};
 MORLIN_PAGE("16.4", Page2);
 
@@ -74,7 +74,7 @@ const PageRun Page3Runs[] = {
     {0, 150, It, K, "E*"},
     {0, 150, Bd, K, "."},
 };
-const PageDescription Page3 = {.height = ShadowBody, .colour = K, .lines = {}, .flow = Page3Runs,
+const PageDescription Page3 = {.height = ShadowPageBody, .colour = K, .lines = {}, .flow = Page3Runs,
                                .flowFonts = ShadowRunFonts};
 MORLIN_PAGE("16.4", Page3);
 

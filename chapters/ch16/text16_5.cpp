@@ -19,7 +19,7 @@ const PageRun Page1Runs[] = {
     {15, 110, Bd, K, "найти тень его центра."},
     {50, 500, Bd, K, "Рис.1"},
 };
-const PageDescription Page1 = {.height = ShadowBody, .colour = K, .lines = {}, .flow = Page1Runs,
+const PageDescription Page1 = {.height = ShadowPageBody, .colour = K, .lines = {}, .flow = Page1Runs,
                                .flowFonts = ShadowRunFonts};
 MORLIN_PAGE("16.5", Page1);
 
@@ -29,7 +29,7 @@ const PageRun Page2Runs[] = {
     {325, 50, Bd, K, "зонтальную плоскость и становится эллипсом."},
     {230, 500, Bd, K, "Рис.2"},
 };
-const PageDescription Page2 = {.height = ShadowBody, .colour = K, .lines = {}, .flow = Page2Runs,
+const PageDescription Page2 = {.height = ShadowPageBody, .colour = K, .lines = {}, .flow = Page2Runs,
                                .flowFonts = ShadowRunFonts};
 MORLIN_PAGE("16.5", Page2);
 
@@ -39,7 +39,7 @@ const PageRun Page3Runs[] = {
     {325, 117, Bd, K, "горизонтальную — как на рис.2."},
     {630, 500, Bd, K, "Рис.3"},
 };
-const PageDescription Page3 = {.height = ShadowBody, .colour = K, .lines = {}, .flow = Page3Runs,
+const PageDescription Page3 = {.height = ShadowPageBody, .colour = K, .lines = {}, .flow = Page3Runs,
                                .flowFonts = ShadowRunFonts};
 MORLIN_PAGE("16.5", Page3);
 
