@@ -99,8 +99,12 @@ TEST(Illustration16_15, NeckEdgesStayWholeOverTheCastShadows) {
                  [c, edgeAt] {
                      // just left of the cylinder's own-shadow generator (entry 10),
                      // and halfway to the cone's own-shadow generator (entry 9)
-                     if (c.top) EXPECT_TRUE(edgeAt(tx[10] - 3, ty[1]));
-                     if (c.bottom) EXPECT_TRUE(edgeAt((tx[9] + tx[10]) / 2, ty[2]));
+                     if (c.top) {
+                         EXPECT_TRUE(edgeAt(tx[10] - 3, ty[1]));
+                     }
+                     if (c.bottom) {
+                         EXPECT_TRUE(edgeAt((tx[9] + tx[10]) / 2, ty[2]));
+                     }
                  }},
                 size);
             EXPECT_TRUE(ran);
