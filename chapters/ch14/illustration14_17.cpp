@@ -103,7 +103,7 @@ const TextLine Page4Numbers[] = {{440, 315, "3)"}, {440, 340, "4)"}};
 const PageRun Page4Lines[] = {
     {465, 315, RunFont::Body, BlackText, "X"},
     {0, 315, RunFont::Index, BlackText, "2"},
-    {0, 315, RunFont::Italic, BlackText, "|| i''  =>  M '"},
+    {0, 315, RunFont::Italic, BlackText, " || i''  =>  M '"},
     {0, 315, RunFont::Index, BlackText, "2"},
     {0, 315, RunFont::Italic, BlackText, "N '"},
     {0, 315, RunFont::Index, BlackText, "2"},
@@ -119,12 +119,13 @@ const PageRun Page4Lines[] = {
     {0, 340, RunFont::Index, BlackText, "2"},
     {0, 340, RunFont::Italic, BlackText, "N '"},
     {0, 340, RunFont::Index, BlackText, "2"},
-    {0, 340, RunFont::Italic, BlackText, "=>  A'"},
+    {0, 340, RunFont::Italic, BlackText, " =>  A'"},
     {0, 340, RunFont::Index, BlackText, "3"},
     {0, 340, RunFont::Italic, BlackText, ", B'"},
     {0, 340, RunFont::Index, BlackText, "3"},
 };
-// Subscripts ten units below the line, half a unit clear of their letter.
+// Subscripts ten units below the line, half a unit clear of their letter;
+// the signs after a subscript a blank after it.
 constexpr RunFonts Page4Runs = {.sign = 21, .index = 14, .italic = 21, .space = RunSpace::OneBlank,
                                 .touchGap = 0.5};
 const PageDescription Page4 = {.height = Body,
