@@ -131,45 +131,6 @@ POINT DeviceOffset(POINT p, double dx, double dy);
 // them (start, then two cubic segments), in the current pen.
 void FreeCurve7(int first, std::initializer_list<POINT> points);
 
-// ------------------------------------------- pieces following measured text
-// A run of pieces set one after another into a line of a page, each placed
-// by the measured ink of the piece before it (PieceAfterText): letters,
-// signs and indices in their own fonts between fragments of prose.  font:
-// 'b' the body, 'i' italic at the body's height, 'I' italic at the letter
-// height, 's' the Symbol face at the sign height, 'n' normal at the index
-// height.  gap: design units between the ink before and the piece's ink.
-// colour: KeepColour keeps the colour in force.
-struct Ch14Piece {
-    char font;
-    COLORREF colour;
-    double y;   // design y of the piece's top
-    const char* text;
-    double gap;
-};
-struct Ch14PieceHeights {
-    double letter = 22, sign = 22, index = 15;
-};
-// Prints the pieces after the text `head` (written in the body font at
-// design x lineX), leaves the text colour black and returns the device x of
-// the last piece.
-double Ch14PiecesAfter(const PageFont& body, const Ch14PieceHeights& heights, double lineX, const char* head,
-                       const Ch14Piece* pieces, int count);
-template <int N>
-double Ch14PiecesAfter(const PageFont& body, const Ch14PieceHeights& heights, double lineX, const char* head,
-                       const Ch14Piece (&pieces)[N]) {
-    return Ch14PiecesAfter(body, heights, lineX, head, pieces, N);
-}
-// The same for a line that begins with a piece of its own: the piece
-// `first` is written at design (lineX, its y) in its font, the others
-// follow it.
-double Ch14PiecesFrom(const PageFont& body, const Ch14PieceHeights& heights, double lineX, const Ch14Piece* pieces,
-                      int count);
-template <int N>
-double Ch14PiecesFrom(const PageFont& body, const Ch14PieceHeights& heights, double lineX,
-                      const Ch14Piece (&pieces)[N]) {
-    return Ch14PiecesFrom(body, heights, lineX, pieces, N);
-}
-
 // -------------------------------------------------- the rule under a page
 // The separator under a statement drawn by the page itself, after its text:
 // ThinPen 4 (slot 185, left selected) from design (x0, y) to the right edge

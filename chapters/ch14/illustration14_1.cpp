@@ -20,37 +20,47 @@ constexpr int StepCount = 15;
 // Body of 22 (21 above ScaleY 1.65); the letters set into the lines follow
 // the measured prose one blank after it.
 constexpr HeightRule Body = TwoLevelHeight(22, 21);
-constexpr double Blank = 5;
+// Names in italic at the body's height on the first page, at 22 on the
+// others; a subscript or a comma half a unit clear of the ink before it.
+constexpr RunFonts Page1Runs = {.space = RunSpace::OneBlank, .touchGap = 0.5};
+constexpr RunFonts Page24Runs = {.index = 16, .indexDrop = 9, .italic = 22, .space = RunSpace::OneBlank,
+                                 .touchGap = 0.5};
 
 const TextLine Page1Heading[] = {{20, 20, "Задача:"}};
-const TextLine Page1Lines[] = {
-    {90, 20, "Достроить прямоугольный треугольник"},
-    {38, 66, "лежит на заданной прямой"},
+// The second line: the triangle's name, the words, the vertex on a.
+const PageRun Page1Lines[] = {
+    {90, 20, RunFont::Body, BlackText, "Достроить прямоугольный треугольник"},
+    {38, 43, RunFont::Italic, GivenBlue, "ABC"},
+    {0, 43, RunFont::Body, BlackText, ", у которого вершина прямого угла"},
+    {0, 43, RunFont::Italic, GivenBlue, " C"},
+    {38, 66, RunFont::Body, BlackText, "лежит на заданной прямой"},
+    {0, 66, RunFont::Italic, GivenBlue, " a ."},
 };
 const PageDescription Page1 = {.height = Body,
                                .colour = BlackText,
-                               .lines = Page1Lines,
+                               .lines = {},
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
-                               .headingColour = GivenBlue};
+                               .headingColour = GivenBlue,
+                               .flow = Page1Lines,
+                               .flowFonts = Page1Runs};
 MORLIN_PAGE("14.1", Page1);
-// The second line: the triangle's name, the words, the vertex on a.
-const Ch14Piece Page1Row2[] = {{'i', GivenBlue, 43, "ABC", 0},
-                               {'b', BlackText, 43, ", у которого вершина прямого угла", 0.5},
-                               {'i', GivenBlue, 43, "C", Blank}};
-const Ch14Piece Page1Row3[] = {{'i', GivenBlue, 66, "a .", Blank}};
 
-const TextLine Page2Lines[] = {
-    {45, 100, "Искомая точка лежит на  поверхности  сферы"},
-    {25, 120, "радиуса |AB| / 2 с центром в середине AB."},
-    {45, 140, "Задача имеет два, одно или ни одного ре-"},
-    {25, 160, "шения, смотря по тому, прямая"},
-    {25, 180, "сферу, касается её или проходит мимо."},
+const PageRun Page2Lines[] = {
+    {45, 100, RunFont::Body, BlackText, "Искомая точка лежит на  поверхности  сферы"},
+    {25, 120, RunFont::Body, BlackText, "радиуса |AB| / 2 с центром в середине AB."},
+    {45, 140, RunFont::Body, BlackText, "Задача имеет два, одно или ни одного ре-"},
+    {25, 160, RunFont::Body, BlackText, "шения, смотря по тому, прямая"},
+    {0, 160, RunFont::Italic, BlackText, " a"},
+    {0, 160, RunFont::Body, BlackText, " пересекает"},
+    {25, 180, RunFont::Body, BlackText, "сферу, касается её или проходит мимо."},
 };
-const PageDescription Page2 = {Body, BlackText, Page2Lines};
+const PageDescription Page2 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page2Lines,
+                               .flowFonts = Page24Runs};
 MORLIN_PAGE("14.1", Page2);
-// After the "a" of the fourth line.
-const char Page2Rest[] = "пересекает";
 
 const TextLine Page3Number[] = {{35, 210, "1)"}};
 const TextLine Page3Lines[] = {
@@ -67,20 +77,27 @@ const PageDescription Page3 = {.height = Body,
 MORLIN_PAGE("14.1", Page3);
 
 const TextLine Page4Number[] = {{25, 275, "2)"}};
-const TextLine Page4Lines[] = {
-    {48, 275, "Поместим прямую в горизонтально  проеци-"},
-    {48, 295, "рующую плоскость; она пересечёт сферу"},
-    {48, 315, "по окружности. Выбрав новую фронтальную"},
-    {48, 335, "плоскость проекций, параллельную этой"},
-    {48, 355, "секущей плоскости ( X"},
-    {48, 375, "найдём на ней искомые точки C."},
+// The fifth line ends in the formula ( X1 || a' ), the parallel sign a
+// unit above the line.
+const PageRun Page4Lines[] = {
+    {48, 275, RunFont::Body, BlackText, "Поместим прямую в горизонтально  проеци-"},
+    {48, 295, RunFont::Body, BlackText, "рующую плоскость; она пересечёт сферу"},
+    {48, 315, RunFont::Body, BlackText, "по окружности. Выбрав новую фронтальную"},
+    {48, 335, RunFont::Body, BlackText, "плоскость проекций, параллельную этой"},
+    {48, 355, RunFont::Body, BlackText, "секущей плоскости ( X"},
+    {0, 355, RunFont::Index, BlackText, "1"},
+    {0, 354, RunFont::Italic, BlackText, " | |  a'"},
+    {0, 355, RunFont::Body, BlackText, ") ,"},
+    {48, 375, RunFont::Body, BlackText, "найдём на ней искомые точки C."},
 };
 const PageDescription Page4 = {.height = Body,
                                .colour = BlackText,
-                               .lines = Page4Lines,
+                               .lines = {},
                                .colourAfter = BlackText,
                                .heading = Page4Number,
-                               .headingColour = GivenBlue};
+                               .headingColour = GivenBlue,
+                               .flow = Page4Lines,
+                               .flowFonts = Page24Runs};
 MORLIN_PAGE("14.1", Page4);
 
 // ---------------------------------------------------------------- drawing
@@ -403,33 +420,13 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 void Text14_1Page1() {
     if (!PrintPage(Page1)) return;
-    const PageFont body = PageBodyFont(Page1);
-    Ch14PiecesFrom(body, {}, 38, Page1Row2);
-    Ch14PiecesAfter(body, {}, 38, Page1Lines[1].text, Page1Row3);
     Line(185, {Sx(30), Sy(93)}, {Sx(435), Sy(93)});
 }
 
-void Text14_1Page2() {
-    if (!PrintPage(Page2)) return;
-    const PageFont body = PageBodyFont(Page2);
-    const PageFont italic = {ScaledFontHeight(22), 0, 3};
-    const char* line = Page2Lines[3].text;
-    const double x = PieceAfterText(body, Sx(25), line, line, italic, "a", Sy(160), Blank);
-    PieceAfterText(italic, x, "a", "a", body, Page2Rest, Sy(160), Blank);
-}
+void Text14_1Page2() { PrintPage(Page2); }
 
 void Text14_1Page3() { PrintPage(Page3); }
 
-// The fifth line ends in the formula ( X1 || a' ).
-void Text14_1Page4() {
-    if (!PrintPage(Page4)) return;
-    const PageFont body = PageBodyFont(Page4);
-    const PageFont italic = {ScaledFontHeight(22), 0, 3};
-    const PageFont index = {ScaledFontHeight(16), 0, 0};
-    const char* line = Page4Lines[4].text;
-    double x = PieceAfterText(body, Sx(48), line, "X", index, "1", Sy(364), 0.5);
-    x = PieceAfterText(index, x, "1", "1", italic, "| |  a'", Sy(354), 5);
-    PieceAfterText(italic, x, "| |  a'", "a'", body, ") ,", Sy(355), 2);
-}
+void Text14_1Page4() { PrintPage(Page4); }
 
 void Illustration14_1() { RunStep(Steps); }

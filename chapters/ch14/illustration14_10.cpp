@@ -13,12 +13,15 @@
 namespace {
 
 constexpr int StepCount = 6;
-constexpr double Blank = 5;
 
 // ------------------------------------------------------------------ pages
 constexpr HeightRule Body1 = SteppedHeight(21, 22, 22, 22, 20.5);
 constexpr HeightRule Body = TwoLevelHeight(21.5, 20.5);
-constexpr Ch14PieceHeights Heights = {22, 22, 15};
+// Greek letters a unit above the line, subscripts nine below it; a
+// subscript and a comma half a unit clear of the letter before them.
+constexpr RunFonts Page2Runs = {.signRaise = 1, .index = 15, .indexDrop = 9, .space = RunSpace::OneBlank,
+                                .touchGap = 0.5};
+constexpr RunFonts Page3Runs = {.index = 15, .space = RunSpace::OneBlank, .touchGap = 0.5};
 
 const TextLine Page1Heading[] = {{425, 20, "Задача:"}};
 const TextLine Page1Lines[] = {
@@ -34,31 +37,50 @@ const PageDescription Page1 = {.height = Body1,
                                .headingColour = GivenBlue};
 MORLIN_PAGE("14.10", Page1);
 
-const TextLine Page2Lines[] = {
-    {428, 90, "Касательная к конусу плоскость наклонена к"},
-    {428, 130, "Следовательно, перпендикуляр к искомой"},
-    {415, 150, "плоскости наклонён к обеим плоскостям"},
-    {415, 170, "проекций под углом 90"},
+// Π1 and α in the Symbol face; the degree sign after the 90 and the
+// difference "- α" after it.
+const PageRun Page2Lines[] = {
+    {428, 90, RunFont::Body, BlackText, "Касательная к конусу плоскость наклонена к"},
+    {415, 110, RunFont::Symbol, BlackText, "P"},
+    {0, 110, RunFont::Index, BlackText, "1"},
+    {0, 110, RunFont::Body, BlackText, " под углом"},
+    {0, 110, RunFont::Symbol, BlackText, " a ."},
+    {428, 130, RunFont::Body, BlackText, "Следовательно, перпендикуляр к искомой"},
+    {415, 150, RunFont::Body, BlackText, "плоскости наклонён к обеим плоскостям"},
+    {415, 170, RunFont::Body, BlackText, "проекций под углом 90"},
+    {0, 170, RunFont::Degree, BlackText, nullptr},
+    {0, 170, RunFont::Symbol, BlackText, " - a ."},
 };
-const PageDescription Page2 = {.height = Body, .colour = BlackText, .lines = Page2Lines};
+const PageDescription Page2 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .rule = StatementRule(414, 85),
+                               .flow = Page2Lines,
+                               .flowFonts = Page2Runs};
 MORLIN_PAGE("14.10", Page2);
 
-const TextLine Page3Lines[] = {
-    {428, 190, "Этот перпендикуляр проведём из вершины"},
-    {415, 210, "конуса S. Из-за равного наклона к плос-"},
-    {416, 230, "костям проекций обе его проекции имеют"},
-    {416, 250, "одинаковую длину. Чтобы не измерять"},
-    {414, 270, "углы, примем длину проекций равной"},
-    {416, 290, "высоте конуса h. Тогда разности коорди-"},
-    {415, 310, "нат его концов"},
-    {415, 330, "радиусу основания конуса R."},
-    {415, 350, "Так находим точку N."},
+const PageRun Page3Lines[] = {
+    {428, 190, RunFont::Body, BlackText, "Этот перпендикуляр проведём из вершины"},
+    {415, 210, RunFont::Body, BlackText, "конуса S. Из-за равного наклона к плос-"},
+    {416, 230, RunFont::Body, BlackText, "костям проекций обе его проекции имеют"},
+    {416, 250, RunFont::Body, BlackText, "одинаковую длину. Чтобы не измерять"},
+    {414, 270, RunFont::Body, BlackText, "углы, примем длину проекций равной"},
+    {416, 290, RunFont::Body, BlackText, "высоте конуса h. Тогда разности коорди-"},
+    {415, 310, RunFont::Body, BlackText, "нат его концов"},
+    {0, 310, RunFont::Symbol, BlackText, " D"},
+    {0, 310, RunFont::Italic, BlackText, "z ,"},
+    {0, 310, RunFont::Symbol, BlackText, " D"},
+    {0, 310, RunFont::Italic, BlackText, "y"},
+    {0, 310, RunFont::Body, BlackText, " равны"},
+    {415, 330, RunFont::Body, BlackText, "радиусу основания конуса R."},
+    {415, 350, RunFont::Body, BlackText, "Так находим точку N."},
 };
-const PageDescription Page3 = {Body, BlackText, Page3Lines};
+const PageDescription Page3 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page3Lines,
+                               .flowFonts = Page3Runs};
 MORLIN_PAGE("14.10", Page3);
-const Ch14Piece Page3Row7[] = {{'s', BlackText, 308, "D", Blank}, {'i', BlackText, 310, "z ,", 0.5},
-                               {'s', BlackText, 308, "D", Blank}, {'i', BlackText, 310, "y", 0.5},
-                               {'b', BlackText, 310, "равны", Blank}};
 
 const TextLine Page4Lines[] = {
     {428, 380, "Искомая плоскость задаётся фронталью"},
@@ -185,29 +207,9 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 void Text14_10Page1() { PrintPage(Page1); }
 
-// Π1 and α in the Symbol face; the degree sign after the 90 and the
-// difference "- α" after it.
-void Text14_10Page2() {
-    if (!PrintPage(Page2)) return;
-    DrawStatementRule(414, 85);
-    const PageFont body = PageBodyFont(Page2);
-    const PageFont sign = {ScaledFontHeight(22), 1, 0};
-    const PageFont index = {ScaledFontHeight(15), 0, 0};
-    PrintPiece(sign, Sx(415), Sy(109), "P");
-    double x = PieceAfterText(sign, Sx(415), "P", "P", index, "1", Sy(119), 0.5);
-    x = PieceAfterText(index, x, "1", "1", body, "под углом", Sy(110), Blank);
-    PieceAfterText(body, x, "под углом", "под углом", sign, "a .", Sy(109), Blank);
-    const InkSpan ninety = TextInk(body, Sx(415), Page2Lines[3].text);
-    const double r = 3;
-    const double ringX = ninety.right + Sx(1.5) + Sy(r);
-    DegreeSign(ringX / Sx(), 175, r, 181);
-    PrintPiece(sign, ringX + Sy(r) + Sx(4), Sy(169), "- a .");
-}
+void Text14_10Page2() { PrintPage(Page2); }
 
-void Text14_10Page3() {
-    if (!PrintPage(Page3)) return;
-    Ch14PiecesAfter(PageBodyFont(Page3), Heights, 415, Page3Lines[6].text, Page3Row7);
-}
+void Text14_10Page3() { PrintPage(Page3); }
 
 void Text14_10Page4() { PrintPage(Page4); }
 

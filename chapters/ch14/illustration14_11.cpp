@@ -15,93 +15,117 @@ namespace {
 
 constexpr int StepCount = 11;
 constexpr COLORREF Red = 255;
-constexpr double Blank = 5;
 
 // ------------------------------------------------------------------ pages
 constexpr HeightRule Body = TwoLevelHeight(21.5, 20.5);
-constexpr Ch14PieceHeights Heights = {21, 22, 15};
 
 const TextLine Page1Heading[] = {{405, 20, "Задача:"}};
-const TextLine Page1Lines[] = {
-    {471, 20, "Построить сферу, касательную плос-"},
-    {405, 40, "кости"},
+const PageRun Page1Lines[] = {
+    {471, 20, RunFont::Body, BlackText, "Построить сферу, касательную плос-"},
+    {405, 40, RunFont::Body, BlackText, "кости"},
+    {0, 39, RunFont::SymbolOn, GivenBlue, " S ("},
+    {0, 39.5, RunFont::Italic, GivenBlue, "a, h"},
+    {0, 39, RunFont::SymbolOn, GivenBlue, ")"},
+    {0, 40, RunFont::Body, BlackText, ", если"},
+    {0, 40, RunFont::Italic, GivenBlue, " M"},
+    {0, 40, RunFont::Body, BlackText, " — верхняя точка сферы."},
 };
+constexpr RunFonts Page1Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 1};
 const PageDescription Page1 = {.height = Body,
                                .colour = BlackText,
-                               .lines = Page1Lines,
+                               .lines = {},
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
-                               .headingColour = GivenBlue};
+                               .headingColour = GivenBlue,
+                               .flow = Page1Lines,
+                               .flowFonts = Page1Runs};
 MORLIN_PAGE("14.11", Page1);
-const Ch14Piece Page1Row2[] = {{'s', GivenBlue, 39, "S (", Blank},  {'i', GivenBlue, 39.5, "a, h", 1},
-                               {'s', GivenBlue, 39, ")", 1},        {'b', BlackText, 40, ", если", 0.5},
-                               {'i', GivenBlue, 40, "M", Blank},    {'b', BlackText, 40, "— верхняя точка сферы.", Blank}};
 
-const TextLine Page2Lines[] = {
-    {415, 70, "Центр сферы лежит в биссекторной плос-"},
-    {405, 90, "кости угла между плоскостью"},
-    {405, 110, "плоскостью"},
+const PageRun Page2Lines[] = {
+    {415, 70, RunFont::Body, BlackText, "Центр сферы лежит в биссекторной плос-"},
+    {405, 90, RunFont::Body, BlackText, "кости угла между плоскостью"},
+    {0, 89, RunFont::SymbolOn, BlackText, " S"},
+    {0, 90, RunFont::Body, BlackText, " и"},
+    {405, 110, RunFont::Body, BlackText, "плоскостью"},
+    {0, 109, RunFont::SymbolOn, BlackText, " G"},
+    {0, 110, RunFont::Body, BlackText, ", касающейся сферы в точке"},
+    {0, 110, RunFont::Italic, BlackText, " M."},
 };
-const PageDescription Page2 = {Body, BlackText, Page2Lines};
+constexpr RunFonts Page2Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
+const PageDescription Page2 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page2Lines,
+                               .flowFonts = Page2Runs};
 MORLIN_PAGE("14.11", Page2);
-const Ch14Piece Page2Row2[] = {{'s', BlackText, 89, "S", Blank}, {'b', BlackText, 90, "и", Blank}};
-const Ch14Piece Page2Row3[] = {{'s', BlackText, 109, "G", Blank},
-                               {'b', BlackText, 110, ", касающейся сферы в точке", 0.5},
-                               {'I', BlackText, 110, "M.", Blank}};
 
 const TextLine Page3Number[] = {{405, 140, "1)"}};
-const TextLine Page3Lines[] = {
-    {428, 140, "Переведём плоскость"},
-    {428, 160, "щее положение, а плоскость"},
-    {428, 180, "жение плоскости уровня."},
+const PageRun Page3Lines[] = {
+    {428, 140, RunFont::Body, BlackText, "Переведём плоскость"},
+    {0, 139, RunFont::SymbolOn, BlackText, " S"},
+    {0, 140, RunFont::Body, BlackText, " в проецирую-"},
+    {428, 160, RunFont::Body, BlackText, "щее положение, а плоскость"},
+    {0, 159, RunFont::SymbolOn, BlackText, " G"},
+    {0, 160, RunFont::Body, BlackText, " — в поло-"},
+    {428, 180, RunFont::Body, BlackText, "жение плоскости уровня."},
 };
+constexpr RunFonts Page3Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page3 = {.height = Body,
                                .colour = BlackText,
-                               .lines = Page3Lines,
+                               .lines = {},
                                .colourAfter = BlackText,
                                .heading = Page3Number,
-                               .headingColour = GivenBlue};
+                               .headingColour = GivenBlue,
+                               .flow = Page3Lines,
+                               .flowFonts = Page3Runs};
 MORLIN_PAGE("14.11", Page3);
-const Ch14Piece Page3Row1[] = {{'s', BlackText, 139, "S", Blank}, {'b', BlackText, 140, "в проецирую-", Blank}};
-const Ch14Piece Page3Row2[] = {{'s', BlackText, 159, "G", Blank}, {'b', BlackText, 160, "— в поло-", Blank}};
 
 const TextLine Page4Number[] = {{405, 200, "2)"}};
-const TextLine Page4Lines[] = {
-    {428, 200, "Найдя линию пересечения"},
-    {428, 220, "(прямая"},
-    {428, 240, "ведём биссекторную плоскость двугран-"},
-    {428, 260, "ного угла между"},
+const PageRun Page4Lines[] = {
+    {428, 200, RunFont::Body, BlackText, "Найдя линию пересечения"},
+    {0, 200, RunFont::Italic, BlackText, " k ="},
+    {0, 199, RunFont::SymbolOn, BlackText, "S З G"},
+    {428, 220, RunFont::Body, BlackText, "(прямая"},
+    {0, 220, RunFont::Italic, BlackText, " k"},
+    {0, 220, RunFont::Body, BlackText, " — проецирующая), про-"},
+    {428, 240, RunFont::Body, BlackText, "ведём биссекторную плоскость двугран-"},
+    {428, 260, RunFont::Body, BlackText, "ного угла между"},
+    {0, 259, RunFont::SymbolOn, BlackText, " S"},
+    {0, 260, RunFont::Body, BlackText, " и"},
+    {0, 259, RunFont::SymbolOn, BlackText, " G"},
+    {0, 260, RunFont::Body, BlackText, "."},
 };
+constexpr RunFonts Page4Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 2};
 const PageDescription Page4 = {.height = Body,
                                .colour = BlackText,
-                               .lines = Page4Lines,
+                               .lines = {},
                                .colourAfter = BlackText,
                                .heading = Page4Number,
-                               .headingColour = GivenBlue};
+                               .headingColour = GivenBlue,
+                               .flow = Page4Lines,
+                               .flowFonts = Page4Runs};
 MORLIN_PAGE("14.11", Page4);
-const Ch14Piece Page4Row1[] = {{'I', BlackText, 200, "k =", Blank}, {'s', BlackText, 199, "S З G", 2}};
-const Ch14Piece Page4Row2[] = {{'I', BlackText, 220, "k", Blank}, {'b', BlackText, 220, "— проецирующая), про-", Blank}};
-const Ch14Piece Page4Row4[] = {{'s', BlackText, 259, "S", Blank},
-                               {'b', BlackText, 260, "и", Blank},
-                               {'s', BlackText, 259, "G", Blank},
-                               {'b', BlackText, 260, ".", 1}};
 
 const TextLine Page5Number[] = {{405, 280, "3)"}};
-const TextLine Page5Lines[] = {
-    {428, 280, "Восставив перпендикуляр к плоскости"},
-    {428, 300, "в точке"},
-    {428, 320, "его пересечения с биссекторной плос-"},
-    {428, 340, "костью, а также радиус сферы."},
+const PageRun Page5Lines[] = {
+    {428, 280, RunFont::Body, BlackText, "Восставив перпендикуляр к плоскости"},
+    {0, 279, RunFont::SymbolOn, BlackText, " G"},
+    {428, 300, RunFont::Body, BlackText, "в точке"},
+    {0, 300, RunFont::Italic, BlackText, " M"},
+    {0, 300, RunFont::Body, BlackText, ", найдём центр сферы в точке"},
+    {428, 320, RunFont::Body, BlackText, "его пересечения с биссекторной плос-"},
+    {428, 340, RunFont::Body, BlackText, "костью, а также радиус сферы."},
 };
+constexpr RunFonts Page5Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page5 = {.height = Body,
                                .colour = BlackText,
-                               .lines = Page5Lines,
+                               .lines = {},
                                .colourAfter = BlackText,
                                .heading = Page5Number,
-                               .headingColour = GivenBlue};
+                               .headingColour = GivenBlue,
+                               .flow = Page5Lines,
+                               .flowFonts = Page5Runs};
 MORLIN_PAGE("14.11", Page5);
-const Ch14Piece Page5Row1[] = {{'s', BlackText, 279, "G", Blank}};
-const Ch14Piece Page5Row2[] = {{'I', BlackText, 300, "M", Blank}, {'b', BlackText, 300, ", найдём центр сферы в точке", 0.5}};
 
 // ---------------------------------------------------------------- drawing
 const Drawing h(DevicePixels);           // horizontal and auxiliary views
@@ -310,37 +334,22 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 void Text14_11Page1() {
     if (!PrintPage(Page1)) return;
     DrawStatementRule(405, 65);
-    const PageFont body = PageBodyFont(Page1);
-    Ch14PiecesAfter(body, Heights, 405, Page1Lines[1].text, Page1Row2);
 }
 
 void Text14_11Page2() {
     if (!PrintPage(Page2)) return;
-    const PageFont body = PageBodyFont(Page2);
-    Ch14PiecesAfter(body, Heights, 405, Page2Lines[1].text, Page2Row2);
-    Ch14PiecesAfter(body, Heights, 405, Page2Lines[2].text, Page2Row3);
 }
 
 void Text14_11Page3() {
     if (!PrintPage(Page3)) return;
-    const PageFont body = PageBodyFont(Page3);
-    Ch14PiecesAfter(body, Heights, 428, Page3Lines[0].text, Page3Row1);
-    Ch14PiecesAfter(body, Heights, 428, Page3Lines[1].text, Page3Row2);
 }
 
 void Text14_11Page4() {
     if (!PrintPage(Page4)) return;
-    const PageFont body = PageBodyFont(Page4);
-    Ch14PiecesAfter(body, Heights, 428, Page4Lines[0].text, Page4Row1);
-    Ch14PiecesAfter(body, Heights, 428, Page4Lines[1].text, Page4Row2);
-    Ch14PiecesAfter(body, Heights, 428, Page4Lines[3].text, Page4Row4);
 }
 
 void Text14_11Page5() {
     if (!PrintPage(Page5)) return;
-    const PageFont body = PageBodyFont(Page5);
-    Ch14PiecesAfter(body, Heights, 428, Page5Lines[0].text, Page5Row1);
-    Ch14PiecesAfter(body, Heights, 428, Page5Lines[1].text, Page5Row2);
 }
 
 void Illustration14_11() { RunStep(Steps); }

@@ -15,26 +15,28 @@
 namespace {
 
 constexpr int StepCount = 15;
-constexpr double Blank = 5;
 
 // ------------------------------------------------------------------ pages
 constexpr HeightRule Body = TwoLevelHeight(21.5, 20.5);
-constexpr Ch14PieceHeights Heights = {21, 22, 14};
 
 const TextLine Page1Heading[] = {{405, 20, "Задача:"}};
-const TextLine Page1Lines[] = {
-    {471, 20, "Найти центр сферы радиуса"},
-    {405, 40, "касающейся трёх заданных прямых."},
-    {425, 60, "Сколько решений может иметь задача?"},
+const PageRun Page1Lines[] = {
+    {471, 20, RunFont::Body, BlackText, "Найти центр сферы радиуса"},
+    {0, 20, RunFont::Italic, GivenBlue, " R"},
+    {0, 20, RunFont::Body, BlackText, ","},
+    {405, 40, RunFont::Body, BlackText, "касающейся трёх заданных прямых."},
+    {425, 60, RunFont::Body, BlackText, "Сколько решений может иметь задача?"},
 };
+constexpr RunFonts Page1Runs = {.space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page1 = {.height = Body,
                                .colour = BlackText,
-                               .lines = Page1Lines,
+                               .lines = {},
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
-                               .headingColour = GivenBlue};
+                               .headingColour = GivenBlue,
+                               .flow = Page1Lines,
+                               .flowFonts = Page1Runs};
 MORLIN_PAGE("14.12", Page1);
-const Ch14Piece Page1Row1[] = {{'i', GivenBlue, 20, "R", Blank}, {'b', BlackText, 20, ",", 0.5}};
 
 const TextLine Page2Lines[] = {
     {420, 90, "Заданные прямые можно принять за оси"},
@@ -46,40 +48,49 @@ const PageDescription Page2 = {Body, BlackText, Page2Lines};
 MORLIN_PAGE("14.12", Page2);
 
 const TextLine Page3Number[] = {{412, 180, "1)"}};
-const TextLine Page3Lines[] = {
-    {435, 180, "Заменой плоскостей проекций переведём"},
-    {435, 200, "горизонтали"},
-    {435, 220, "положение; соответствующие цилиндры"},
-    {435, 240, "пересекутся по прямым образующим"},
+const PageRun Page3Lines[] = {
+    {435, 180, RunFont::Body, BlackText, "Заменой плоскостей проекций переведём"},
+    {435, 200, RunFont::Body, BlackText, "горизонтали"},
+    {0, 200, RunFont::Italic, BlackText, " h"},
+    {0, 200, RunFont::Index, BlackText, "1"},
+    {0, 200, RunFont::Italic, BlackText, ", h"},
+    {0, 200, RunFont::Index, BlackText, "2"},
+    {0, 200, RunFont::Body, BlackText, " в проецирующее"},
+    {435, 220, RunFont::Body, BlackText, "положение; соответствующие цилиндры"},
+    {435, 240, RunFont::Body, BlackText, "пересекутся по прямым образующим"},
+    {0, 240, RunFont::Italic, BlackText, " a, b."},
 };
+constexpr RunFonts Page3Runs = {.index = 14, .indexDrop = 10, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page3 = {.height = Body,
                                .colour = BlackText,
-                               .lines = Page3Lines,
+                               .lines = {},
                                .colourAfter = BlackText,
                                .heading = Page3Number,
-                               .headingColour = GivenBlue};
+                               .headingColour = GivenBlue,
+                               .flow = Page3Lines,
+                               .flowFonts = Page3Runs};
 MORLIN_PAGE("14.12", Page3);
-const Ch14Piece Page3Row2[] = {{'I', BlackText, 200, "h", Blank},  {'n', BlackText, 210, "1", 0.5},
-                               {'I', BlackText, 200, ", h", 0.5},  {'n', BlackText, 210, "2", 0.5},
-                               {'b', BlackText, 200, "в проецирующее", Blank}};
-const Ch14Piece Page3Row4[] = {{'I', BlackText, 240, "a, b.", Blank}};
 
 const TextLine Page4Number[] = {{412, 260, "2)"}};
-const TextLine Page4Lines[] = {
-    {435, 260, "Переведём фронталь"},
-    {435, 280, "положение; соответствующий цилиндр ста-"},
-    {435, 300, "нет проецирующим, а его точки на"},
-    {435, 320, "и есть искомые центры сфер."},
+const PageRun Page4Lines[] = {
+    {435, 260, RunFont::Body, BlackText, "Переведём фронталь"},
+    {0, 260, RunFont::Italic, BlackText, " f"},
+    {0, 260, RunFont::Body, BlackText, " в проецирующее"},
+    {435, 280, RunFont::Body, BlackText, "положение; соответствующий цилиндр ста-"},
+    {435, 300, RunFont::Body, BlackText, "нет проецирующим, а его точки на"},
+    {0, 300, RunFont::Italic, BlackText, " a, b"},
+    {435, 320, RunFont::Body, BlackText, "и есть искомые центры сфер."},
 };
+constexpr RunFonts Page4Runs = {.italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page4 = {.height = Body,
                                .colour = BlackText,
-                               .lines = Page4Lines,
+                               .lines = {},
                                .colourAfter = BlackText,
                                .heading = Page4Number,
-                               .headingColour = GivenBlue};
+                               .headingColour = GivenBlue,
+                               .flow = Page4Lines,
+                               .flowFonts = Page4Runs};
 MORLIN_PAGE("14.12", Page4);
-const Ch14Piece Page4Row1[] = {{'I', BlackText, 260, "f", Blank}, {'b', BlackText, 260, "в проецирующее", Blank}};
-const Ch14Piece Page4Row3[] = {{'I', BlackText, 300, "a, b", Blank}};
 
 // The answer, in blue; the colour stays blue.
 const TextLine Page5Lines[] = {{520, 345, "Ответ: не более четырёх решений."}};
@@ -373,23 +384,16 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 void Text14_12Page1() {
     if (!PrintPage(Page1)) return;
     DrawStatementRule(405, 85);
-    Ch14PiecesAfter(PageBodyFont(Page1), Heights, 471, Page1Lines[0].text, Page1Row1);
 }
 
 void Text14_12Page2() { PrintPage(Page2); }
 
 void Text14_12Page3() {
     if (!PrintPage(Page3)) return;
-    const PageFont body = PageBodyFont(Page3);
-    Ch14PiecesAfter(body, Heights, 435, Page3Lines[1].text, Page3Row2);
-    Ch14PiecesAfter(body, Heights, 435, Page3Lines[3].text, Page3Row4);
 }
 
 void Text14_12Page4() {
     if (!PrintPage(Page4)) return;
-    const PageFont body = PageBodyFont(Page4);
-    Ch14PiecesAfter(body, Heights, 435, Page4Lines[0].text, Page4Row1);
-    Ch14PiecesAfter(body, Heights, 435, Page4Lines[2].text, Page4Row3);
 }
 
 // It leaves the text colour blue.

@@ -19,46 +19,64 @@ constexpr double Blank = 5;
 
 // ------------------------------------------------------------------ pages
 constexpr HeightRule Body = TwoLevelHeight(21.5, 20.5);
-constexpr Ch14PieceHeights Heights = {21, 22, 16};
 
 const TextLine Page1Heading[] = {{445, 20, "Задача:"}};
-const TextLine Page1Lines[] = {
-    {510, 20, "Построить недостающую проекцию"},
-    {445, 40, "сферы, касающейся прямой"},
-    {465, 61, "Найти точку касания."},
+const PageRun Page1Lines[] = {
+    {510, 20, RunFont::Body, BlackText, "Построить недостающую проекцию"},
+    {445, 40, RunFont::Body, BlackText, "сферы, касающейся прямой"},
+    {0, 40, RunFont::Italic, GivenBlue, " a."},
+    {465, 61, RunFont::Body, BlackText, "Найти точку касания."},
 };
+constexpr RunFonts Page1Runs = {.italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page1 = {.height = Body,
                                .colour = BlackText,
-                               .lines = Page1Lines,
+                               .lines = {},
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
-                               .headingColour = GivenBlue};
+                               .headingColour = GivenBlue,
+                               .flow = Page1Lines,
+                               .flowFonts = Page1Runs};
 MORLIN_PAGE("14.13", Page1);
-const Ch14Piece Page1Row2[] = {{'I', GivenBlue, 40, "a.", Blank}};
 
-const TextLine Page2Lines[] = {
-    {465, 90, "Заменой горизонтальной плоскости про-"},
-    {445, 110, "екций находим положение окружности"},
-    {445, 130, "сферы, касающейся прямой"},
-    {445, 150, "с ним — проекцию центра сферы и точку"},
-    {445, 170, "касания сферы и прямой."},
+const PageRun Page2Lines[] = {
+    {465, 90, RunFont::Body, BlackText, "Заменой горизонтальной плоскости про-"},
+    {445, 110, RunFont::Body, BlackText, "екций находим положение окружности"},
+    {445, 130, RunFont::Body, BlackText, "сферы, касающейся прямой"},
+    {0, 130, RunFont::Italic, BlackText, " a"},
+    {0, 130, RunFont::Body, BlackText, ", а вместе"},
+    {445, 150, RunFont::Body, BlackText, "с ним — проекцию центра сферы и точку"},
+    {445, 170, RunFont::Body, BlackText, "касания сферы и прямой."},
 };
-const PageDescription Page2 = {Body, BlackText, Page2Lines};
+constexpr RunFonts Page2Runs = {.italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
+const PageDescription Page2 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page2Lines,
+                               .flowFonts = Page2Runs};
 MORLIN_PAGE("14.13", Page2);
-const Ch14Piece Page2Row3[] = {{'I', BlackText, 130, "a", Blank}, {'b', BlackText, 130, ", а вместе", 0.5}};
 
 const TextLine Page3Number[] = {{458, 200, "1)"}};
-const TextLine Page3Lines[] = {{480, 200, "X"}};
+// X1 || a'' => a' with the bar over the last name.
+const PageRun Page3Lines[] = {
+    {480, 200, RunFont::Body, BlackText, "X"},
+    {0, 200, RunFont::Index, BlackText, "1"},
+    {0, 200, RunFont::Body, BlackText, " | |"},
+    {0, 200, RunFont::Italic, BlackText, " a''"},
+    {0, 200, RunFont::Body, BlackText, " =>"},
+    {0, 200, RunFont::Italic, BlackText, " a'"},
+    {0, 200, RunFont::Bar, BlackText, nullptr},
+};
+constexpr RunFonts Page3Runs = {.index = 16, .indexDrop = 9, .italic = 21, .space = RunSpace::OneBlank,
+                                .touchGap = 0.5};
 const PageDescription Page3 = {.height = Body,
                                .colour = BlackText,
-                               .lines = Page3Lines,
+                               .lines = {},
                                .colourAfter = BlackText,
                                .heading = Page3Number,
-                               .headingColour = GivenBlue};
+                               .headingColour = GivenBlue,
+                               .flow = Page3Lines,
+                               .flowFonts = Page3Runs};
 MORLIN_PAGE("14.13", Page3);
-const Ch14Piece Page3Row[] = {{'n', BlackText, 209, "1", 0.5},   {'b', BlackText, 200, "| |", 4},
-                              {'I', BlackText, 200, "a''", 4},   {'b', BlackText, 200, "=>", Blank},
-                              {'I', BlackText, 200, "a'", Blank}};
 
 const TextLine Page4Number[] = {{458, 230, "2)"}};
 const PageDescription Page4 = {.height = Body,
@@ -348,21 +366,14 @@ void BarOver(const PageFont& font, double x, const char* text, std::size_t at, s
 void Text14_13Page1() {
     if (!PrintPage(Page1)) return;
     DrawStatementRule(445, 85);
-    Ch14PiecesAfter(PageBodyFont(Page1), Heights, 445, Page1Lines[1].text, Page1Row2);
 }
 
 void Text14_13Page2() {
     if (!PrintPage(Page2)) return;
-    Ch14PiecesAfter(PageBodyFont(Page2), Heights, 445, Page2Lines[2].text, Page2Row3);
 }
 
 // X1 || a'' => ā', the bar over the last a'.
-void Text14_13Page3() {
-    if (!PrintPage(Page3)) return;
-    const PageFont italic = {ScaledFontHeight(21), 0, 3};
-    const double x = Ch14PiecesAfter(PageBodyFont(Page3), Heights, 480, "X", Page3Row);
-    BarOver(italic, x, "a'", 0, 2, 200);
-}
+void Text14_13Page3() { PrintPage(Page3); }
 
 void Text14_13Page4() {
     if (!PrintPage(Page4)) return;

@@ -14,12 +14,10 @@
 namespace {
 
 constexpr int StepCount = 11;
-constexpr double Blank = 5;
 
 // ------------------------------------------------------------------ pages
 constexpr HeightRule Body1 = SteppedHeight(21, 21.5, 21.5, 21.5, 20.5);
 constexpr HeightRule Body = SteppedHeight(20.5, 21.5, 21.5, 21.5, 20.5);
-constexpr Ch14PieceHeights Heights = {21, 22, 15};
 
 const TextLine Page1Heading[] = {{445, 20, "Задача:"}};
 const TextLine Page1Lines[] = {
@@ -34,62 +32,89 @@ const PageDescription Page1 = {.height = Body1,
                                .headingColour = GivenBlue};
 MORLIN_PAGE("14.14", Page1);
 
-const TextLine Page2Lines[] = {
-    {455, 70, "Центр сферы — общая точка любых трёх"},
-    {435, 90, "биссекторных плоскостей двугранных углов"},
-    {435, 110, "пирамиды, например:"},
+// The formula O = Γ(BS) ∩ Λ(AC) ∩ Σ(BC) on a line of its own.
+const PageRun Page2Lines[] = {
+    {455, 70, RunFont::Body, BlackText, "Центр сферы — общая точка любых трёх"},
+    {435, 90, RunFont::Body, BlackText, "биссекторных плоскостей двугранных углов"},
+    {435, 110, RunFont::Body, BlackText, "пирамиды, например:"},
+    {505, 135, RunFont::Italic, BlackText, "O ="},
+    {0, 135, RunFont::SymbolOn, BlackText, "G("},
+    {0, 136, RunFont::Italic, BlackText, "BS"},
+    {0, 135, RunFont::SymbolOn, BlackText, ") З L("},
+    {0, 136, RunFont::Italic, BlackText, "AC"},
+    {0, 135, RunFont::SymbolOn, BlackText, ") З S("},
+    {0, 136, RunFont::Italic, BlackText, "BC"},
+    {0, 135, RunFont::SymbolOn, BlackText, ")."},
 };
-const PageDescription Page2 = {Body, BlackText, Page2Lines};
+constexpr RunFonts Page2Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 1};
+const PageDescription Page2 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page2Lines,
+                               .flowFonts = Page2Runs};
 MORLIN_PAGE("14.14", Page2);
-// O = Γ(BS) ∩ Λ(AC) ∩ Σ(BC).
-const Ch14Piece Page2Formula[] = {{'I', BlackText, 135, "O =", 0}, {'s', BlackText, 135, "G(", 2},      {'I', BlackText, 136, "BS", 1},
-                                  {'s', BlackText, 135, ") З L(", 1},  {'I', BlackText, 136, "AC", 1},
-                                  {'s', BlackText, 135, ") З S(", 1},  {'I', BlackText, 136, "BC", 1},
-                                  {'s', BlackText, 135, ").", 1}};
 
 const TextLine Page3Number[] = {{440, 160, "1)"}};
-const TextLine Page3Lines[] = {
-    {462, 180, "ной плоскости"},
+const PageRun Page3Lines[] = {
+    {467, 159, RunFont::SymbolOn, BlackText, "G"},
+    {0, 160, RunFont::Body, BlackText, "' — горизонтальный след биссектор-"},
+    {462, 180, RunFont::Body, BlackText, "ной плоскости"},
+    {0, 179, RunFont::SymbolOn, BlackText, " G"},
+    {0, 180, RunFont::Body, BlackText, " =>  пл. (S, 1, B)."},
 };
+constexpr RunFonts Page3Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page3 = {.height = Body,
                                .colour = BlackText,
-                               .lines = Page3Lines,
+                               .lines = {},
                                .colourAfter = BlackText,
                                .heading = Page3Number,
-                               .headingColour = GivenBlue};
+                               .headingColour = GivenBlue,
+                               .flow = Page3Lines,
+                               .flowFonts = Page3Runs};
 MORLIN_PAGE("14.14", Page3);
-const Ch14Piece Page3Row1[] = {{'s', BlackText, 159, "G", 0}, {'b', BlackText, 160, "' — горизонтальный след биссектор-", 0.5}};
-const Ch14Piece Page3Row2[] = {{'s', BlackText, 179, "G", Blank}, {'b', BlackText, 180, "=>  пл. (S, 1, B).", Blank}};
 
 const TextLine Page4Number[] = {{440, 205, "2)"}};
-const TextLine Page4Lines[] = {
-    {463, 205, "Переведём ребро AC в проецирующее"},
-    {462, 225, "положение (новая ось X повёрнута,"},
-    {461, 245, "чтобы остаться в поле чертежа); най-"},
-    {462, 265, "дём след биссекторной плоскости и"},
-    {462, 285, "прямую (1, 2) ="},
-    {462, 305, "лежит центр вписанной сферы."},
+const PageRun Page4Lines[] = {
+    {463, 205, RunFont::Body, BlackText, "Переведём ребро AC в проецирующее"},
+    {462, 225, RunFont::Body, BlackText, "положение (новая ось X повёрнута,"},
+    {461, 245, RunFont::Body, BlackText, "чтобы остаться в поле чертежа); най-"},
+    {462, 265, RunFont::Body, BlackText, "дём след биссекторной плоскости и"},
+    {462, 285, RunFont::Body, BlackText, "прямую (1, 2) ="},
+    {0, 284, RunFont::SymbolOn, BlackText, " G З L"},
+    {0, 285, RunFont::Body, BlackText, ", на которой"},
+    {462, 305, RunFont::Body, BlackText, "лежит центр вписанной сферы."},
 };
+constexpr RunFonts Page4Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page4 = {.height = Body,
                                .colour = BlackText,
-                               .lines = Page4Lines,
+                               .lines = {},
                                .colourAfter = BlackText,
                                .heading = Page4Number,
-                               .headingColour = GivenBlue};
+                               .headingColour = GivenBlue,
+                               .flow = Page4Lines,
+                               .flowFonts = Page4Runs};
 MORLIN_PAGE("14.14", Page4);
-const Ch14Piece Page4Row5[] = {{'s', BlackText, 284, "G З L", Blank}, {'b', BlackText, 285, ", на которой", 0.5}};
 
 const TextLine Page5Number[] = {{440, 330, "3)"}};
+const PageRun Page5Lines[] = {
+    {462, 329, RunFont::SymbolOn, BlackText, "S"},
+    {0, 330, RunFont::Body, BlackText, " — биссекторная плоскость при BC;"},
+    {500, 353, RunFont::Italic, BlackText, "=>  O'' ="},
+    {0, 353, RunFont::Body, BlackText, " (1'', 2'')"},
+    {0, 352, RunFont::SymbolOn, BlackText, " З S"},
+    {0, 353, RunFont::Body, BlackText, "''"},
+    {0, 353, RunFont::Italic, BlackText, " =>  O'"},
+};
+constexpr RunFonts Page5Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page5 = {.height = Body,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
                                .heading = Page5Number,
-                               .headingColour = GivenBlue};
+                               .headingColour = GivenBlue,
+                               .flow = Page5Lines,
+                               .flowFonts = Page5Runs};
 MORLIN_PAGE("14.14", Page5);
-const Ch14Piece Page5Row1[] = {{'s', BlackText, 329, "S", 0}, {'b', BlackText, 330, "— биссекторная плоскость при BC;", Blank}};
-const Ch14Piece Page5Row2[] = {{'I', BlackText, 353, "=>  O'' =", 0}, {'b', BlackText, 353, "(1'', 2'')", Blank}, {'s', BlackText, 352, "З S", Blank},
-                               {'b', BlackText, 353, "''", 0.5},         {'I', BlackText, 353, "=>  O'", Blank}};
 
 // ---------------------------------------------------------------- drawing
 const Drawing h(DesignUnits);           // horizontal and new views
@@ -299,28 +324,12 @@ void Text14_14Page1() {
     DrawStatementRule(445, 65);
 }
 
-void Text14_14Page2() {
-    if (!PrintPage(Page2)) return;
-    Ch14PiecesFrom(PageBodyFont(Page2), Heights, 505, Page2Formula);
-}
+void Text14_14Page2() { PrintPage(Page2); }
 
-void Text14_14Page3() {
-    if (!PrintPage(Page3)) return;
-    const PageFont body = PageBodyFont(Page3);
-    Ch14PiecesFrom(body, Heights, 467, Page3Row1);
-    Ch14PiecesAfter(body, Heights, 462, Page3Lines[0].text, Page3Row2);
-}
+void Text14_14Page3() { PrintPage(Page3); }
 
-void Text14_14Page4() {
-    if (!PrintPage(Page4)) return;
-    Ch14PiecesAfter(PageBodyFont(Page4), Heights, 462, Page4Lines[4].text, Page4Row5);
-}
+void Text14_14Page4() { PrintPage(Page4); }
 
-void Text14_14Page5() {
-    if (!PrintPage(Page5)) return;
-    const PageFont body = PageBodyFont(Page5);
-    Ch14PiecesFrom(body, Heights, 462, Page5Row1);
-    Ch14PiecesFrom(body, Heights, 500, Page5Row2);
-}
+void Text14_14Page5() { PrintPage(Page5); }
 
 void Illustration14_14() { RunStep(Steps); }

@@ -15,66 +15,76 @@
 namespace {
 
 constexpr int StepCount = 31;
-constexpr double Blank = 5;
 
 // ------------------------------------------------------------------ pages
 constexpr HeightRule Body = SteppedHeight(20.5, 21.5, 21.5, 21.5, 20.5);
-constexpr Ch14PieceHeights Heights = {21, 22, 15};
 
 const TextLine Page1Heading[] = {{20, 10, "Задача:"}};
-const TextLine Page1Lines[] = {
-    {84, 10, "Шар скатывается по плоскости"},
-    {20, 30, "и проходит через точку"},
-    {20, 50, "момент касания плоскости"},
+const PageRun Page1Lines[] = {
+    {84, 10, RunFont::Body, BlackText, "Шар скатывается по плоскости"},
+    {0, 9, RunFont::SymbolOn, GivenBlue, " S"},
+    {0, 10, RunFont::Italic, GivenBlue, "(A, B, C)"},
+    {20, 30, RunFont::Body, BlackText, "и проходит через точку"},
+    {0, 30, RunFont::Italic, GivenBlue, " B."},
+    {0, 30, RunFont::Body, BlackText, " Найти  центр  шара  в"},
+    {20, 50, RunFont::Body, BlackText, "момент касания плоскости"},
+    {0, 49, RunFont::SymbolOn, GivenBlue, " G"},
+    {0, 50, RunFont::Italic, GivenBlue, "(a | | b)."},
 };
+constexpr RunFonts Page1Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 1};
 const PageDescription Page1 = {.height = Body,
                                .colour = BlackText,
-                               .lines = Page1Lines,
+                               .lines = {},
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
-                               .headingColour = GivenBlue};
+                               .headingColour = GivenBlue,
+                               .flow = Page1Lines,
+                               .flowFonts = Page1Runs};
 MORLIN_PAGE("14.15", Page1);
-const Ch14Piece Page1Row1[] = {{'s', GivenBlue, 9, "S", Blank}, {'i', GivenBlue, 10, "(A, B, C)", 1}};
-const Ch14Piece Page1Row2[] = {{'i', GivenBlue, 30, "B.", Blank}, {'b', BlackText, 30, "Найти  центр  шара  в", Blank}};
-const Ch14Piece Page1Row3[] = {{'s', GivenBlue, 49, "G", Blank}, {'i', GivenBlue, 50, "(a | | b).", 1}};
 
 const TextLine Page2Number[] = {{20, 80, "1)"}};
-const TextLine Page2Lines[] = {
-    {40, 80, "Центр шара движется параллельно"},
-    {40, 100, "линии ската"},
+const PageRun Page2Lines[] = {
+    {40, 80, RunFont::Body, BlackText, "Центр шара движется параллельно"},
+    {40, 100, RunFont::Body, BlackText, "линии ската"},
+    {0, 100, RunFont::Italic, BlackText, " n ,"},
+    {0, 100, RunFont::Body, BlackText, " проходящей через точку"},
+    {0, 100, RunFont::Italic, BlackText, " B"},
+    {0, 100, RunFont::Body, BlackText, "."},
 };
+constexpr RunFonts Page2Runs = {.italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page2 = {.height = Body,
                                .colour = BlackText,
-                               .lines = Page2Lines,
+                               .lines = {},
                                .colourAfter = BlackText,
                                .heading = Page2Number,
-                               .headingColour = GivenBlue};
+                               .headingColour = GivenBlue,
+                               .flow = Page2Lines,
+                               .flowFonts = Page2Runs};
 MORLIN_PAGE("14.15", Page2);
-const Ch14Piece Page2Row2[] = {{'I', BlackText, 100, "n ,", Blank},
-                               {'b', BlackText, 100, "проходящей через точку", Blank},
-                               {'I', BlackText, 100, "B", Blank},
-                               {'b', BlackText, 100, ".", 0.5}};
 
 const TextLine Page3Number[] = {{20, 125, "2)"}};
-const TextLine Page3Lines[] = {
-    {40, 125, "В момент касания плоскости Г центр"},
-    {40, 145, "шара лежит в биссекторной плоскости"},
-    {40, 185, "найдём линию пересечения"},
-    {40, 205, "сделаем её проецирующей прямой."},
+const PageRun Page3Lines[] = {
+    {40, 125, RunFont::Body, BlackText, "В момент касания плоскости Г центр"},
+    {40, 145, RunFont::Body, BlackText, "шара лежит в биссекторной плоскости"},
+    {0, 143, RunFont::SymbolOn, BlackText, " L ,"},
+    {40, 163, RunFont::SymbolOn, BlackText, "Р(L, S) = Р(L, G)"},
+    {0, 165, RunFont::Body, BlackText, ". Для её построения"},
+    {40, 185, RunFont::Body, BlackText, "найдём линию пересечения"},
+    {0, 185, RunFont::Italic, BlackText, " m ="},
+    {0, 183, RunFont::SymbolOn, BlackText, "S З G"},
+    {0, 185, RunFont::Body, BlackText, " и"},
+    {40, 205, RunFont::Body, BlackText, "сделаем её проецирующей прямой."},
 };
+constexpr RunFonts Page3Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 2};
 const PageDescription Page3 = {.height = Body,
                                .colour = BlackText,
-                               .lines = Page3Lines,
+                               .lines = {},
                                .colourAfter = BlackText,
                                .heading = Page3Number,
-                               .headingColour = GivenBlue};
+                               .headingColour = GivenBlue,
+                               .flow = Page3Lines,
+                               .flowFonts = Page3Runs};
 MORLIN_PAGE("14.15", Page3);
-const Ch14Piece Page3Row2[] = {{'s', BlackText, 143, "L ,", Blank}};
-const Ch14Piece Page3Row3[] = {{'s', BlackText, 163, "Р(L, S) = Р(L, G)", 0},
-                               {'b', BlackText, 165, ". Для её построения", 0.5}};
-const Ch14Piece Page3Row4[] = {{'I', BlackText, 185, "m =", Blank},
-                               {'s', BlackText, 183, "S З G", 2},
-                               {'b', BlackText, 185, "и", Blank}};
 
 // ---------------------------------------------------------------- drawing
 const Drawing h(DesignUnits);           // horizontal and auxiliary views
@@ -695,24 +705,13 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 void Text14_15Page1() {
     if (!PrintPage(Page1)) return;
-    const PageFont body = PageBodyFont(Page1);
-    Ch14PiecesAfter(body, Heights, 84, Page1Lines[0].text, Page1Row1);
-    Ch14PiecesAfter(body, Heights, 20, Page1Lines[1].text, Page1Row2);
-    Ch14PiecesAfter(body, Heights, 20, Page1Lines[2].text, Page1Row3);
     Line(185, {Sx(20), Sy(75)}, {Sx(350), Sy(75)});
 }
 
 void Text14_15Page2() {
     if (!PrintPage(Page2)) return;
-    Ch14PiecesAfter(PageBodyFont(Page2), Heights, 40, Page2Lines[1].text, Page2Row2);
 }
 
-void Text14_15Page3() {
-    if (!PrintPage(Page3)) return;
-    const PageFont body = PageBodyFont(Page3);
-    Ch14PiecesAfter(body, Heights, 40, Page3Lines[1].text, Page3Row2);
-    Ch14PiecesFrom(body, Heights, 40, Page3Row3);
-    Ch14PiecesAfter(body, Heights, 40, Page3Lines[2].text, Page3Row4);
-}
+void Text14_15Page3() { PrintPage(Page3); }
 
 void Illustration14_15() { RunStep(Steps); }

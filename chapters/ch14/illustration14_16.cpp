@@ -14,27 +14,29 @@ namespace {
 
 constexpr int StepCount = 8;
 constexpr COLORREF Red = 255;
-constexpr double Blank = 5;
 
 // ------------------------------------------------------------------ pages
 constexpr HeightRule Body = SteppedHeight(20.5, 21.5, 21.5, 21.5, 20.5);
-constexpr Ch14PieceHeights Heights = {21, 21, 14};
 
 const TextLine Page1Heading[] = {{437, 10, "Задача:"}};
-const TextLine Page1Lines[] = {
-    {499, 10, "Через прямую"},
-    {437, 30, "плоскость, пересекающую цилиндр по"},
-    {437, 50, "эллипсу с отношением осей"},
+const PageRun Page1Lines[] = {
+    {499, 10, RunFont::Body, BlackText, "Через прямую"},
+    {0, 10, RunFont::Italic, GivenBlue, " a"},
+    {0, 10, RunFont::Body, BlackText, " провести"},
+    {437, 30, RunFont::Body, BlackText, "плоскость, пересекающую цилиндр по"},
+    {437, 50, RunFont::Body, BlackText, "эллипсу с отношением осей"},
+    {0, 50, RunFont::Body, GivenBlue, " 2 : 3."},
 };
+constexpr RunFonts Page1Runs = {.italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page1 = {.height = Body,
                                .colour = BlackText,
-                               .lines = Page1Lines,
+                               .lines = {},
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
-                               .headingColour = GivenBlue};
+                               .headingColour = GivenBlue,
+                               .flow = Page1Lines,
+                               .flowFonts = Page1Runs};
 MORLIN_PAGE("14.16", Page1);
-const Ch14Piece Page1Row1[] = {{'I', GivenBlue, 10, "a", Blank}, {'b', BlackText, 10, "провести", Blank}};
-const Ch14Piece Page1Row3[] = {{'b', GivenBlue, 50, "2 : 3.", Blank}};
 
 const TextLine Page2Lines[] = {
     {458, 80, "Чтобы найти наклон секущей плоско-"},
@@ -51,27 +53,34 @@ const TextLine Page2Lines[] = {
 const PageDescription Page2 = {Body, BlackText, Page2Lines};
 MORLIN_PAGE("14.16", Page2);
 
-const TextLine Page3Lines[] = {
-    {458, 280, "Найдя угол наклона"},
-    {440, 300, "эллипса к плоскости"},
-    {440, 320, "через"},
-    {440, 340, "к конусу, образующие которого наклонены"},
-    {440, 360, "к плоскости"},
-    {440, 380, "а вершина лежит на прямой"},
-    {440, 400, "например, в точке A."},
+const PageRun Page3Lines[] = {
+    {458, 280, RunFont::Body, BlackText, "Найдя угол наклона"},
+    {0, 280, RunFont::SymbolOn, BlackText, " q"},
+    {0, 280, RunFont::Body, BlackText, " плоскости"},
+    {440, 300, RunFont::Body, BlackText, "эллипса к плоскости"},
+    {0, 300, RunFont::SymbolOn, BlackText, " P"},
+    {0, 300, RunFont::Index, BlackText, "1"},
+    {0, 300, RunFont::Body, BlackText, ", проведём"},
+    {440, 320, RunFont::Body, BlackText, "через"},
+    {0, 320, RunFont::Italic, BlackText, " a"},
+    {0, 320, RunFont::Body, BlackText, " искомую плоскость, касательную"},
+    {440, 340, RunFont::Body, BlackText, "к конусу, образующие которого наклонены"},
+    {440, 360, RunFont::Body, BlackText, "к плоскости"},
+    {0, 360, RunFont::SymbolOn, BlackText, " P"},
+    {0, 359, RunFont::Index, BlackText, "1"},
+    {0, 360, RunFont::Body, BlackText, " под углом"},
+    {0, 360, RunFont::SymbolOn, BlackText, " q ,"},
+    {440, 380, RunFont::Body, BlackText, "а вершина лежит на прямой"},
+    {0, 380, RunFont::Italic, BlackText, " a ,"},
+    {440, 400, RunFont::Body, BlackText, "например, в точке A."},
 };
-const PageDescription Page3 = {Body, BlackText, Page3Lines};
+constexpr RunFonts Page3Runs = {.sign = 21, .index = 14, .indexDrop = 10, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
+const PageDescription Page3 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page3Lines,
+                               .flowFonts = Page3Runs};
 MORLIN_PAGE("14.16", Page3);
-const Ch14Piece Page3Row1[] = {{'s', BlackText, 280, "q", Blank}, {'b', BlackText, 280, "плоскости", Blank}};
-const Ch14Piece Page3Row2[] = {{'s', BlackText, 300, "P", Blank},
-                               {'n', BlackText, 310, "1", 0.5},
-                               {'b', BlackText, 300, ", проведём", 0.5}};
-const Ch14Piece Page3Row3[] = {{'I', BlackText, 320, "a", Blank}, {'b', BlackText, 320, "искомую плоскость, касательную", Blank}};
-const Ch14Piece Page3Row5[] = {{'s', BlackText, 360, "P", Blank},
-                               {'n', BlackText, 369, "1", 0.5},
-                               {'b', BlackText, 360, "под углом", Blank},
-                               {'s', BlackText, 360, "q ,", Blank}};
-const Ch14Piece Page3Row6[] = {{'I', BlackText, 380, "a ,", Blank}};
 
 const TextLine Page4Lines[] = {
     {458, 440, "Искомую плоскость можно провести"},
@@ -235,21 +244,12 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 void Text14_16Page1() {
     if (!PrintPage(Page1)) return;
     DrawStatementRule(437, 75);
-    const PageFont body = PageBodyFont(Page1);
-    Ch14PiecesAfter(body, Heights, 499, Page1Lines[0].text, Page1Row1);
-    Ch14PiecesAfter(body, Heights, 437, Page1Lines[2].text, Page1Row3);
 }
 
 void Text14_16Page2() { PrintPage(Page2); }
 
 void Text14_16Page3() {
     if (!PrintPage(Page3)) return;
-    const PageFont body = PageBodyFont(Page3);
-    Ch14PiecesAfter(body, Heights, 458, Page3Lines[0].text, Page3Row1);
-    Ch14PiecesAfter(body, Heights, 440, Page3Lines[1].text, Page3Row2);
-    Ch14PiecesAfter(body, Heights, 440, Page3Lines[2].text, Page3Row3);
-    Ch14PiecesAfter(body, Heights, 440, Page3Lines[4].text, Page3Row5);
-    Ch14PiecesAfter(body, Heights, 440, Page3Lines[5].text, Page3Row6);
 }
 
 void Text14_16Page4() { PrintPage(Page4); }

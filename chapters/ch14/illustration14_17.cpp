@@ -16,127 +16,188 @@
 namespace {
 
 constexpr int StepCount = 16;
-constexpr double Blank = 5;
 
 // ------------------------------------------------------------------ pages
 constexpr HeightRule Body = SteppedHeight(20.5, 21.5, 21.5, 21.5, 20.5);
-constexpr Ch14PieceHeights Heights = {21, 21, 14};
 
-const TextLine Page1Heading[] = {{445, 10, "Задача:"}};
-const TextLine Page1Lines[] = {
-    {445, 30, "ось"},
-    {445, 50, "под углом"},
-    {460, 70, "Найти недостающую проекцию оси."},
+// The degree ring after the blue 45 stands a unit lower than the line's
+// ring would (its run two units above the line).
+const PageRun Page1Lines[] = {
+    {445, 10, RunFont::Body, GivenBlue, "Задача:"},
+    {0, 10, RunFont::Italic, GivenBlue, " A,  B"},
+    {0, 10, RunFont::Body, BlackText, " — точки кругового цилиндра,"},
+    {445, 30, RunFont::Body, BlackText, "ось"},
+    {0, 30, RunFont::Italic, GivenBlue, " i"},
+    {0, 30, RunFont::Body, BlackText, " которого наклонена к"},
+    {0, 29, RunFont::SymbolOn, GivenBlue, " P"},
+    {0, 30, RunFont::Index, GivenBlue, "1"},
+    {445, 50, RunFont::Body, BlackText, "под углом"},
+    {0, 50, RunFont::Body, GivenBlue, " 45"},
+    {0, 52, RunFont::Degree, GivenBlue, nullptr},
+    {0, 50, RunFont::Body, GivenBlue, " ."},
+    {460, 70, RunFont::Body, BlackText, "Найти недостающую проекцию оси."},
 };
+constexpr RunFonts Page1Runs = {.sign = 21, .index = 14, .indexDrop = 9, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page1 = {.height = Body,
                                .colour = BlackText,
-                               .lines = Page1Lines,
+                               .lines = {},
                                .colourAfter = BlackText,
-                               .heading = Page1Heading,
-                               .headingColour = GivenBlue};
+                               .rule = StatementRule(442, 95),
+                               .flow = Page1Lines,
+                               .flowFonts = Page1Runs};
 MORLIN_PAGE("14.17", Page1);
-const Ch14Piece Page1Row1[] = {{'i', GivenBlue, 10, "A,  B", Blank}, {'b', BlackText, 10, "— точки кругового цилиндра,", Blank}};
-const Ch14Piece Page1Row2[] = {{'i', GivenBlue, 30, "i", Blank},
-                               {'b', BlackText, 30, "которого наклонена к", Blank},
-                               {'s', GivenBlue, 29, "P", Blank},
-                               {'n', GivenBlue, 39, "1", 0.5}};
-const char Page1Angle[] = "45  .";
 
-const TextLine Page2Lines[] = {
-    {461, 100, "Зная фронтальную проекцию оси и угол"},
-    {439, 120, "её наклона к"},
-    {440, 140, "обе проекции отрезка"},
-    {441, 160, "позволяет выбрать новую плоскость про-"},
-    {440, 180, "екций, на которую ось"},
-    {440, 200, "в точку, равноудалённую от"},
+const PageRun Page2Lines[] = {
+    {461, 100, RunFont::Body, BlackText, "Зная фронтальную проекцию оси и угол"},
+    {439, 120, RunFont::Body, BlackText, "её наклона к"},
+    {0, 119, RunFont::SymbolOn, BlackText, " P"},
+    {0, 120, RunFont::Index, BlackText, "1"},
+    {0, 120, RunFont::Body, BlackText, ", можно построить"},
+    {440, 140, RunFont::Body, BlackText, "обе проекции отрезка"},
+    {0, 140, RunFont::Italic, BlackText, " MN || i."},
+    {0, 140, RunFont::Body, BlackText, " Это"},
+    {441, 160, RunFont::Body, BlackText, "позволяет выбрать новую плоскость про-"},
+    {440, 180, RunFont::Body, BlackText, "екций, на которую ось"},
+    {0, 180, RunFont::Italic, BlackText, " i"},
+    {0, 180, RunFont::Body, BlackText, " проецируется"},
+    {440, 200, RunFont::Body, BlackText, "в точку, равноудалённую от"},
+    {0, 200, RunFont::Italic, BlackText, " A"},
+    {0, 200, RunFont::Body, BlackText, " и"},
+    {0, 200, RunFont::Italic, BlackText, " B."},
 };
-const PageDescription Page2 = {Body, BlackText, Page2Lines};
+constexpr RunFonts Page2Runs = {.sign = 21, .index = 14, .indexDrop = 10, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
+const PageDescription Page2 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page2Lines,
+                               .flowFonts = Page2Runs};
 MORLIN_PAGE("14.17", Page2);
-const Ch14Piece Page2Row2[] = {{'s', BlackText, 119, "P", Blank},
-                               {'n', BlackText, 130, "1", 0.5},
-                               {'b', BlackText, 120, ", можно построить", 0.5}};
-const Ch14Piece Page2Row3[] = {{'I', BlackText, 140, "MN || i.", Blank}, {'b', BlackText, 140, "Это", Blank}};
-const Ch14Piece Page2Row5[] = {{'I', BlackText, 180, "i", Blank}, {'b', BlackText, 180, "проецируется", Blank}};
-const Ch14Piece Page2Row6[] = {{'I', BlackText, 200, "A", Blank},
-                               {'b', BlackText, 200, "и", Blank},
-                               {'I', BlackText, 200, "B.", Blank}};
 
 const TextLine Page3Numbers[] = {{440, 225, "1)"}, {440, 270, "2)"}};
-const TextLine Page3Lines[] = {
-    {465, 245, "возьмём"},
-    {465, 270, "Из повёрнутого положения отрезка"},
-    {465, 290, "вращением находим проекцию"},
+const PageRun Page3Lines[] = {
+    {465, 225, RunFont::Italic, BlackText, "M"},
+    {0, 225, RunFont::Body, BlackText, " — произвольная точка; для удобства"},
+    {465, 245, RunFont::Body, BlackText, "возьмём"},
+    {0, 245, RunFont::Italic, BlackText, " M''"},
+    {0, 244, RunFont::SymbolOn, BlackText, "О"},
+    {0, 245, RunFont::Italic, BlackText, "i''  =>  N''"},
+    {0, 244, RunFont::SymbolOn, BlackText, "О"},
+    {0, 245, RunFont::Italic, BlackText, "i''"},
+    {465, 270, RunFont::Body, BlackText, "Из повёрнутого положения отрезка"},
+    {465, 290, RunFont::Body, BlackText, "вращением находим проекцию"},
+    {0, 290, RunFont::Italic, BlackText, " M' N'"},
+    {0, 290, RunFont::Body, BlackText, "."},
 };
+constexpr RunFonts Page3Runs = {.sign = 21, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 2};
 const PageDescription Page3 = {.height = Body,
                                .colour = BlackText,
-                               .lines = Page3Lines,
+                               .lines = {},
                                .colourAfter = BlackText,
                                .heading = Page3Numbers,
-                               .headingColour = GivenBlue};
+                               .headingColour = GivenBlue,
+                               .flow = Page3Lines,
+                               .flowFonts = Page3Runs};
 MORLIN_PAGE("14.17", Page3);
-const Ch14Piece Page3Row1[] = {{'I', BlackText, 225, "M", 0}, {'b', BlackText, 225, "— произвольная точка; для удобства", Blank}};
-const Ch14Piece Page3Row2[] = {{'I', BlackText, 245, "M''", Blank}, {'s', BlackText, 244, "О", 2},
-                               {'I', BlackText, 245, "i''  =>  N''", 2}, {'s', BlackText, 244, "О", 2},
-                               {'I', BlackText, 245, "i''", 2}};
-const Ch14Piece Page3Row4[] = {{'I', BlackText, 290, "M' N'", Blank}, {'b', BlackText, 290, ".", 0.5}};
 
 const TextLine Page4Numbers[] = {{440, 315, "3)"}, {440, 340, "4)"}};
+const PageRun Page4Lines[] = {
+    {465, 315, RunFont::Body, BlackText, "X"},
+    {0, 315, RunFont::Index, BlackText, "2"},
+    {0, 315, RunFont::Italic, BlackText, " || i''  =>  M '"},
+    {0, 315, RunFont::Index, BlackText, "2"},
+    {0, 315, RunFont::Italic, BlackText, "N '"},
+    {0, 315, RunFont::Index, BlackText, "2"},
+    {0, 315, RunFont::Body, BlackText, " и"},
+    {0, 315, RunFont::Italic, BlackText, " A'"},
+    {0, 315, RunFont::Index, BlackText, "2"},
+    {0, 315, RunFont::Italic, BlackText, ", B'"},
+    {0, 315, RunFont::Index, BlackText, "2"},
+    {465, 340, RunFont::Body, BlackText, "X"},
+    {0, 340, RunFont::Index, BlackText, "3"},
+    {0, 340, RunFont::SymbolOn, BlackText, "^"},
+    {0, 340, RunFont::Italic, BlackText, "M '"},
+    {0, 340, RunFont::Index, BlackText, "2"},
+    {0, 340, RunFont::Italic, BlackText, "N '"},
+    {0, 340, RunFont::Index, BlackText, "2"},
+    {0, 340, RunFont::Italic, BlackText, " =>  A'"},
+    {0, 340, RunFont::Index, BlackText, "3"},
+    {0, 340, RunFont::Italic, BlackText, ", B'"},
+    {0, 340, RunFont::Index, BlackText, "3"},
+};
+// Subscripts ten units below the line, half a unit clear of their letter;
+// the signs after a subscript a blank after it.
+constexpr RunFonts Page4Runs = {.sign = 21, .index = 14, .italic = 21, .space = RunSpace::OneBlank,
+                                .touchGap = 0.5};
 const PageDescription Page4 = {.height = Body,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
                                .heading = Page4Numbers,
-                               .headingColour = GivenBlue};
+                               .headingColour = GivenBlue,
+                               .flow = Page4Lines,
+                               .flowFonts = Page4Runs};
 MORLIN_PAGE("14.17", Page4);
-const Ch14Piece Page4Row1[] = {
-    {'b', BlackText, 315, "X", 0},   {'n', BlackText, 325, "2", 0.5}, {'I', BlackText, 315, "|| i''  =>  M '", 2},
-    {'n', BlackText, 325, "2", 0.5}, {'I', BlackText, 315, "N '", 1},  {'n', BlackText, 325, "2", 0.5},
-    {'b', BlackText, 315, "и", Blank}, {'I', BlackText, 315, "A'", Blank}, {'n', BlackText, 325, "2", 0.5},
-    {'I', BlackText, 315, ", B'", 0.5}, {'n', BlackText, 325, "2", 0.5}};
-const Ch14Piece Page4Row2[] = {
-    {'b', BlackText, 340, "X", 0},   {'n', BlackText, 350, "3", 0.5}, {'s', BlackText, 340, "^", 2},
-    {'I', BlackText, 340, "M '", 2}, {'n', BlackText, 350, "2", 0.5}, {'I', BlackText, 340, "N '", 1},
-    {'n', BlackText, 350, "2", 0.5}, {'I', BlackText, 340, "=>  A'", 2}, {'n', BlackText, 350, "3", 0.5},
-    {'I', BlackText, 340, ", B'", 0.5}, {'n', BlackText, 350, "3", 0.5}};
 
 const TextLine Page5Number[] = {{440, 365, "5)"}};
+// Λ {Λ ⊥ Π5, ρ(A, Λ) = ρ(B, Λ)}, Γ {Γ ⊥ Π5, ρ(X3, Γ) = ρ(i'', X2)}
+// => i''3 = L''3 = Λ ∩ Γ.
+const PageRun Page5Lines[] = {
+    {465, 364, RunFont::Body, BlackText, "пл."},
+    {0, 363, RunFont::SymbolOn, BlackText, "L {L ^ P"},
+    {0, 365, RunFont::Index, BlackText, "5"},
+    {0, 363, RunFont::SymbolOn, BlackText, ",  r ("},
+    {0, 364, RunFont::Italic, BlackText, "A"},
+    {0, 363, RunFont::SymbolOn, BlackText, ", L)  =  r ("},
+    {0, 364, RunFont::Italic, BlackText, "B"},
+    {0, 363, RunFont::SymbolOn, BlackText, ", L) } ,"},
+    {465, 384, RunFont::Body, BlackText, "пл."},
+    {0, 383, RunFont::SymbolOn, BlackText, "G {G ^ P"},
+    {0, 385, RunFont::Index, BlackText, "5"},
+    {0, 383, RunFont::SymbolOn, BlackText, ",  r ("},
+    {0, 384, RunFont::Body, BlackText, "X"},
+    {0, 385, RunFont::Index, BlackText, "3"},
+    {0, 383, RunFont::SymbolOn, BlackText, ", G)  =  r ("},
+    {0, 385, RunFont::Italic, BlackText, "i'',"},
+    {0, 384, RunFont::Body, BlackText, "X"},
+    {0, 385, RunFont::Index, BlackText, "2"},
+    {0, 383, RunFont::SymbolOn, BlackText, ") }"},
+    {565, 405, RunFont::Italic, BlackText, "=>  i''"},
+    {0, 405, RunFont::Index, BlackText, "3"},
+    {0, 405, RunFont::Italic, BlackText, "= L''"},
+    {0, 405, RunFont::Index, BlackText, "3"},
+    {0, 405, RunFont::Italic, BlackText, "="},
+    {0, 403, RunFont::SymbolOn, BlackText, "L З G"},
+};
+// The names and signs one unit clear of the ink before them.
+constexpr RunFonts Page5Runs = {.sign = 21, .index = 14, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 1};
 const PageDescription Page5 = {.height = Body,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
                                .heading = Page5Number,
-                               .headingColour = GivenBlue};
+                               .headingColour = GivenBlue,
+                               .flow = Page5Lines,
+                               .flowFonts = Page5Runs};
 MORLIN_PAGE("14.17", Page5);
-// Λ {Λ ⊥ Π5, ρ(A, Λ) = ρ(B, Λ)}, Γ {Γ ⊥ Π5, ρ(X3, Γ) = ρ(i'', X2)}
-// => i''3 = L''3 = Λ ∩ Γ.
-const Ch14Piece Page5Row1[] = {
-    {'b', BlackText, 364, "пл.", 0},         {'s', BlackText, 363, "L {L ^ P", 2}, {'n', BlackText, 375, "5", 0.5},
-    {'s', BlackText, 363, ",  r (", 0.5},    {'I', BlackText, 364, "A", 1},        {'s', BlackText, 363, ", L)  =  r (", 1},
-    {'I', BlackText, 364, "B", 1},           {'s', BlackText, 363, ", L) } ,", 1}};
-const Ch14Piece Page5Row2[] = {
-    {'b', BlackText, 384, "пл.", 0},      {'s', BlackText, 383, "G {G ^ P", 2}, {'n', BlackText, 395, "5", 0.5},
-    {'s', BlackText, 383, ",  r (", 0.5}, {'b', BlackText, 384, "X", 1},        {'n', BlackText, 395, "3", 0.5},
-    {'s', BlackText, 383, ", G)  =  r (", 1}, {'I', BlackText, 385, "i'',", 1}, {'b', BlackText, 384, "X", 2},
-    {'n', BlackText, 395, "2", 0.5},      {'s', BlackText, 383, ") }", 1}};
-const Ch14Piece Page5Row3[] = {{'I', BlackText, 405, "=>  i''", 0}, {'n', BlackText, 415, "3", 0.5},
-                               {'I', BlackText, 405, "= L''", 2},     {'n', BlackText, 415, "3", 0.5},
-                               {'I', BlackText, 405, "=", 2},         {'s', BlackText, 403, "L З G", 2}};
 
 const TextLine Page6Number[] = {{440, 430, "6)"}};
-const TextLine Page6Lines[] = {
-    {465, 430, "Возвращаемся к исходным плоскостям"},
-    {465, 450, "проекций:"},
+const PageRun Page6Lines[] = {
+    {465, 430, RunFont::Body, BlackText, "Возвращаемся к исходным плоскостям"},
+    {465, 450, RunFont::Body, BlackText, "проекций:"},
+    {500, 475, RunFont::Italic, BlackText, "L'"},
+    {0, 475, RunFont::Index, BlackText, "2"},
+    {0, 475, RunFont::Italic, BlackText, "=>  L''  =>  L'  =>  i' || M' N'"},
 };
+constexpr RunFonts Page6Runs = {.index = 14, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page6 = {.height = Body,
                                .colour = BlackText,
-                               .lines = Page6Lines,
+                               .lines = {},
                                .colourAfter = BlackText,
                                .heading = Page6Number,
-                               .headingColour = GivenBlue};
+                               .headingColour = GivenBlue,
+                               .flow = Page6Lines,
+                               .flowFonts = Page6Runs};
 MORLIN_PAGE("14.17", Page6);
-const Ch14Piece Page6Row3[] = {{'I', BlackText, 475, "L'", 0},
-                               {'n', BlackText, 485, "2", 0.5},
-                               {'I', BlackText, 475, "=>  L''  =>  L'  =>  i' || M' N'", 2}};
 
 // ---------------------------------------------------------------- drawing
 const Drawing h(DesignUnits);           // horizontal view, Π4 and Π5
@@ -414,56 +475,16 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 }  // namespace
 
 // The given letters in blue; the degree ring after the 45.
-void Text14_17Page1() {
-    if (!PrintPage(Page1)) return;
-    DrawStatementRule(442, 95);
-    const PageFont body = PageBodyFont(Page1);
-    Ch14PiecesAfter(body, Heights, 445, "Задача:", Page1Row1);
-    Ch14PiecesAfter(body, Heights, 445, Page1Lines[0].text, Page1Row2);
-    SetTextColor(ScreenDC, GivenBlue);
-    const double x = PieceAfterText(body, Sx(445), Page1Lines[1].text, Page1Lines[1].text, body, Page1Angle, Sy(50), Blank);
-    SetTextColor(ScreenDC, 0);
-    const double r = 3;
-    const double ringX = TextInkN(body, x, Page1Angle, 2).right + Sx(1.5) + Sy(r);
-    SelectSlot(185);
-    DrawCircleArcBetweenSlopes(ringX, Sy(56), r * ScaleY, 0, 0, 0);
-}
+void Text14_17Page1() { PrintPage(Page1); }
 
-void Text14_17Page2() {
-    if (!PrintPage(Page2)) return;
-    const PageFont body = PageBodyFont(Page2);
-    Ch14PiecesAfter(body, Heights, 439, Page2Lines[1].text, Page2Row2);
-    Ch14PiecesAfter(body, Heights, 440, Page2Lines[2].text, Page2Row3);
-    Ch14PiecesAfter(body, Heights, 440, Page2Lines[4].text, Page2Row5);
-    Ch14PiecesAfter(body, Heights, 440, Page2Lines[5].text, Page2Row6);
-}
+void Text14_17Page2() { PrintPage(Page2); }
 
-void Text14_17Page3() {
-    if (!PrintPage(Page3)) return;
-    const PageFont body = PageBodyFont(Page3);
-    Ch14PiecesFrom(body, Heights, 465, Page3Row1);
-    Ch14PiecesAfter(body, Heights, 465, Page3Lines[0].text, Page3Row2);
-    Ch14PiecesAfter(body, Heights, 465, Page3Lines[2].text, Page3Row4);
-}
+void Text14_17Page3() { PrintPage(Page3); }
 
-void Text14_17Page4() {
-    if (!PrintPage(Page4)) return;
-    const PageFont body = PageBodyFont(Page4);
-    Ch14PiecesFrom(body, Heights, 465, Page4Row1);
-    Ch14PiecesFrom(body, Heights, 465, Page4Row2);
-}
+void Text14_17Page4() { PrintPage(Page4); }
 
-void Text14_17Page5() {
-    if (!PrintPage(Page5)) return;
-    const PageFont body = PageBodyFont(Page5);
-    Ch14PiecesFrom(body, Heights, 465, Page5Row1);
-    Ch14PiecesFrom(body, Heights, 465, Page5Row2);
-    Ch14PiecesFrom(body, Heights, 565, Page5Row3);
-}
+void Text14_17Page5() { PrintPage(Page5); }
 
-void Text14_17Page6() {
-    if (!PrintPage(Page6)) return;
-    Ch14PiecesFrom(PageBodyFont(Page6), Heights, 500, Page6Row3);
-}
+void Text14_17Page6() { PrintPage(Page6); }
 
 void Illustration14_17() { RunStep(Steps); }

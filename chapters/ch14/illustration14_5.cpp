@@ -13,68 +13,79 @@ namespace {
 constexpr int StepCount = 22;
 constexpr COLORREF Red = 255;
 constexpr COLORREF Violet = 16711935;
-constexpr double Blank = 5;
 
 // ------------------------------------------------------------------ pages
 constexpr HeightRule Body = TwoLevelHeight(21.5, 20.5);
 
 const TextLine Page1Heading[] = {{430, 50, "Задача:"}};
-const TextLine Page1Lines[] = {
-    {497, 50, "Построить  параллелограмм"},
-    {435, 73, "плоскость которого перпендикулярна плос-"},
-    {435, 96, "кости"},
-    {435, 119, "плоскости"},
+const PageRun Page1Lines[] = {
+    {497, 50, RunFont::Body, BlackText, "Построить  параллелограмм"},
+    {0, 50, RunFont::Italic, GivenBlue, " ABCD,"},
+    {435, 73, RunFont::Body, BlackText, "плоскость которого перпендикулярна плос-"},
+    {435, 96, RunFont::Body, BlackText, "кости"},
+    {0, 92, RunFont::SymbolOn, GivenBlue, " S ("},
+    {0, 95, RunFont::Italic, GivenBlue, "h , f"},
+    {0, 96, RunFont::Body, GivenBlue, ")"},
+    {0, 96, RunFont::Body, BlackText, ", сторона"},
+    {0, 96, RunFont::Italic, GivenBlue, " AD"},
+    {0, 96, RunFont::Body, BlackText, " параллельна"},
+    {435, 119, RunFont::Body, BlackText, "плоскости"},
+    {0, 116, RunFont::SymbolOn, GivenBlue, " W ("},
+    {0, 118, RunFont::Italic, GivenBlue, "a , b"},
+    {0, 119, RunFont::Body, GivenBlue, ")"},
+    {0, 119, RunFont::Body, BlackText, ", а"},
+    {0, 119, RunFont::Italic, GivenBlue, " D"},
+    {0, 116, RunFont::SymbolOn, GivenBlue, " О S ."},
 };
+constexpr RunFonts Page1Runs = {.sign = 24, .space = RunSpace::OneBlank, .touchGap = 1};
 const PageDescription Page1 = {.height = Body,
                                .colour = BlackText,
-                               .lines = Page1Lines,
+                               .lines = {},
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
-                               .headingColour = GivenBlue};
+                               .headingColour = GivenBlue,
+                               .flow = Page1Lines,
+                               .flowFonts = Page1Runs};
 MORLIN_PAGE("14.5", Page1);
 
-const TextLine Page2Lines[] = {
-    {455, 151, "Опустив перпендикуляр"},
-    {435, 174, "плоскость"},
-    {435, 197, "грамма"},
-    {455, 220, "Найдём линию пересечения"},
-    {435, 246, "(с помощью двух вспомогательных плос-"},
-    {435, 269, "костей уровня — фронтальной и горизон-"},
-    {435, 292, "тальной, проходящих через точку B)."},
-    {455, 315, "Построим плоскость"},
-    {435, 338, "тогда получим искомую точку D ="},
-    {455, 361, "Вершину C найдём из параллельности"},
-    {435, 384, "сторон параллелограмма."},
+const PageRun Page2Lines[] = {
+    {455, 151, RunFont::Body, BlackText, "Опустив перпендикуляр"},
+    {0, 150, RunFont::Italic, BlackText, " p"},
+    {0, 151, RunFont::Body, BlackText, " из точки A на"},
+    {435, 174, RunFont::Body, BlackText, "плоскость"},
+    {0, 171, RunFont::SymbolOn, BlackText, " S"},
+    {0, 174, RunFont::Body, BlackText, ", получим плоскость параллело-"},
+    {435, 197, RunFont::Body, BlackText, "грамма"},
+    {0, 194, RunFont::SymbolOn, BlackText, " G"},
+    {0, 197, RunFont::Body, BlackText, "("},
+    {0, 196, RunFont::Italic, BlackText, "p"},
+    {0, 197, RunFont::Body, BlackText, ", AB ) ."},
+    {455, 220, RunFont::Body, BlackText, "Найдём линию пересечения"},
+    {0, 219, RunFont::Italic, BlackText, " m ="},
+    {0, 217, RunFont::SymbolOn, BlackText, " S З G"},
+    {435, 246, RunFont::Body, BlackText, "(с помощью двух вспомогательных плос-"},
+    {435, 269, RunFont::Body, BlackText, "костей уровня — фронтальной и горизон-"},
+    {435, 292, RunFont::Body, BlackText, "тальной, проходящих через точку B)."},
+    {455, 315, RunFont::Body, BlackText, "Построим плоскость"},
+    {0, 312, RunFont::SymbolOn, BlackText, " Q :  Q | | W"},
+    {0, 315, RunFont::Body, BlackText, ", A"},
+    {0, 312, RunFont::SymbolOn, BlackText, " О Q ,"},
+    {435, 338, RunFont::Body, BlackText, "тогда получим искомую точку D ="},
+    {0, 338, RunFont::Italic, BlackText, " m"},
+    {0, 335, RunFont::SymbolOn, BlackText, " З Q ."},
+    {455, 361, RunFont::Body, BlackText, "Вершину C найдём из параллельности"},
+    {435, 384, RunFont::Body, BlackText, "сторон параллелограмма."},
 };
-const PageDescription Page2 = {Body, BlackText, Page2Lines};
+constexpr RunFonts Page2Runs = {.sign = 23, .italic = 22, .space = RunSpace::OneBlank, .touchGap = 1};
+const PageDescription Page2 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page2Lines,
+                               .flowFonts = Page2Runs};
 MORLIN_PAGE("14.5", Page2);
 
-// Letters of 22, signs of 24 on the statement and 23 on the method.
-constexpr Ch14PieceHeights Page1Heights = {22, 24, 15};
-constexpr Ch14PieceHeights Page2Heights = {22, 23, 15};
 
-const Ch14Piece Page1Row1[] = {{'i', GivenBlue, 50, "ABCD,", Blank}};
-const Ch14Piece Page1Row3[] = {
-    {'s', GivenBlue, 92, "S (", Blank},        {'i', GivenBlue, 95, "h , f", 1},  {'b', GivenBlue, 96, ")", 1},
-    {'b', BlackText, 96, ", сторона", 0.5}, {'i', GivenBlue, 96, "AD", Blank}, {'b', BlackText, 96, "параллельна", Blank},
-};
-const Ch14Piece Page1Row4[] = {
-    {'s', GivenBlue, 116, "W (", Blank}, {'i', GivenBlue, 118, "a , b", 1}, {'b', GivenBlue, 119, ")", 1},
-    {'b', BlackText, 119, ", а", 0.5}, {'i', GivenBlue, 119, "D", Blank},  {'s', GivenBlue, 116, "О S .", Blank},
-};
 
-const Ch14Piece Page2Row1[] = {{'I', BlackText, 150, "p", Blank}, {'b', BlackText, 151, "из точки A на", Blank}};
-const Ch14Piece Page2Row2[] = {{'s', BlackText, 171, "S", Blank},
-                           {'b', BlackText, 174, ", получим плоскость параллело-", 0.5}};
-const Ch14Piece Page2Row3[] = {{'s', BlackText, 194, "G", Blank},
-                           {'b', BlackText, 197, "(", 1},
-                           {'I', BlackText, 196, "p", 1},
-                           {'b', BlackText, 197, ", AB ) .", 1}};
-const Ch14Piece Page2Row4[] = {{'I', BlackText, 219, "m =", Blank}, {'s', BlackText, 217, "S З G", Blank}};
-const Ch14Piece Page2Row8[] = {{'s', BlackText, 312, "Q :  Q | | W", Blank},
-                           {'b', BlackText, 315, ", A", 0.5},
-                           {'s', BlackText, 312, "О Q ,", Blank}};
-const Ch14Piece Page2Row9[] = {{'I', BlackText, 338, "m", Blank}, {'s', BlackText, 335, "З Q .", Blank}};
 
 // ---------------------------------------------------------------- drawing
 const Drawing h(DevicePixels);
@@ -393,10 +404,6 @@ void Problem14_5DrawGiven() {
 void Text14_5Page1() {
     if (!PrintPage(Page1)) return;
     DrawStatementRule(432, 144);
-    const PageFont body = PageBodyFont(Page1);
-    Ch14PiecesAfter(body, Page1Heights, 497, Page1Lines[0].text, Page1Row1);
-    Ch14PiecesAfter(body, Page1Heights, 435, Page1Lines[2].text, Page1Row3);
-    Ch14PiecesAfter(body, Page1Heights, 435, Page1Lines[3].text, Page1Row4);
 }
 
 // Black although the step before drew its labels in red.
@@ -404,13 +411,6 @@ void Text14_5Page2() {
     if (TextHidden) return;
     SetTextColor(ScreenDC, 0);
     PrintPage(Page2);
-    const PageFont body = PageBodyFont(Page2);
-    Ch14PiecesAfter(body, Page2Heights, 455, Page2Lines[0].text, Page2Row1);
-    Ch14PiecesAfter(body, Page2Heights, 435, Page2Lines[1].text, Page2Row2);
-    Ch14PiecesAfter(body, Page2Heights, 435, Page2Lines[2].text, Page2Row3);
-    Ch14PiecesAfter(body, Page2Heights, 455, Page2Lines[3].text, Page2Row4);
-    Ch14PiecesAfter(body, Page2Heights, 455, Page2Lines[7].text, Page2Row8);
-    Ch14PiecesAfter(body, Page2Heights, 435, Page2Lines[8].text, Page2Row9);
 }
 
 void Illustration14_5() { RunStep(Steps); }

@@ -20,136 +20,158 @@ constexpr int StepCount = 29;
 
 // ------------------------------------------------------------------ pages
 constexpr HeightRule Body = TwoLevelHeight(21.5, 20.5);
-constexpr Ch14PieceHeights Heights = {22, 22, 15};
-constexpr double Blank = 5;
 
 const TextLine Page1Heading[] = {{380, 10, "Задача:"}};
-const TextLine Page1Lines[] = {
-    {447, 10, "Построить квадрат"},
-    {385, 30, "которого лежит на"},
-    {385, 50, "а сторона"},
+const PageRun Page1Lines[] = {
+    {447, 10, RunFont::Body, BlackText, "Построить квадрат"},
+    {0, 10, RunFont::Italic, GivenBlue, " ABCD"},
+    {0, 10, RunFont::Body, BlackText, ", вершина"},
+    {0, 10, RunFont::Italic, GivenBlue, " A"},
+    {385, 30, RunFont::Body, BlackText, "которого лежит на"},
+    {0, 30, RunFont::Italic, GivenBlue, " a"},
+    {0, 30, RunFont::Body, BlackText, ", сторона"},
+    {0, 30, RunFont::Italic, GivenBlue, " BC"},
+    {0, 30, RunFont::Body, BlackText, " — на"},
+    {0, 30, RunFont::Italic, GivenBlue, " b"},
+    {0, 30, RunFont::Body, BlackText, ","},
+    {385, 50, RunFont::Body, BlackText, "а сторона"},
+    {0, 50, RunFont::Italic, GivenBlue, " AB"},
+    {0, 50, RunFont::Body, BlackText, " параллельна плоскости"},
+    {0, 48, RunFont::SymbolOn, GivenBlue, " S ("},
+    {0, 50, RunFont::Italic, GivenBlue, "M ,  m"},
+    {0, 48, RunFont::SymbolOn, GivenBlue, ")."},
 };
+constexpr RunFonts Page1Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page1 = {.height = Body,
                                .colour = BlackText,
-                               .lines = Page1Lines,
+                               .lines = {},
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
-                               .headingColour = GivenBlue};
+                               .headingColour = GivenBlue,
+                               .flow = Page1Lines,
+                               .flowFonts = Page1Runs};
 MORLIN_PAGE("14.6", Page1);
-const Ch14Piece Page1Row1[] = {{'i', GivenBlue, 10, "ABCD", Blank},
-                               {'b', BlackText, 10, ", вершина", 0.5},
-                               {'i', GivenBlue, 10, "A", Blank}};
-const Ch14Piece Page1Row2[] = {{'i', GivenBlue, 30, "a", Blank},
-                               {'b', BlackText, 30, ", сторона", 0.5},
-                               {'i', GivenBlue, 30, "BC", Blank},
-                               {'b', BlackText, 30, "— на", Blank},
-                               {'i', GivenBlue, 30, "b", Blank},
-                               {'b', BlackText, 30, ",", 0.5}};
-const Ch14Piece Page1Row3[] = {{'i', GivenBlue, 50, "AB", Blank},
-                               {'b', BlackText, 50, "параллельна плоскости", Blank},
-                               {'s', GivenBlue, 48, "S (", Blank},
-                               {'i', GivenBlue, 50, "M ,  m", 1},
-                               {'s', GivenBlue, 48, ").", 1}};
 
-const TextLine Page2Lines[] = {
-    {400, 80, "На прямых"},
-    {385, 100, "удовлетворяющие условиям:"},
+const PageRun Page2Lines[] = {
+    {400, 80, RunFont::Body, BlackText, "На прямых"},
+    {0, 80, RunFont::Italic, BlackText, " a"},
+    {0, 80, RunFont::Body, BlackText, " и"},
+    {0, 80, RunFont::Italic, BlackText, " b"},
+    {0, 80, RunFont::Body, BlackText, " найдём точки"},
+    {0, 80, RunFont::Italic, BlackText, " A"},
+    {0, 80, RunFont::Body, BlackText, " и"},
+    {0, 80, RunFont::Italic, BlackText, " B"},
+    {0, 80, RunFont::Body, BlackText, ","},
+    {385, 100, RunFont::Body, BlackText, "удовлетворяющие условиям:"},
+    {0, 100, RunFont::Italic, BlackText, " AB"},
+    {0, 99, RunFont::SymbolOn, BlackText, "^"},
+    {0, 100, RunFont::Italic, BlackText, "b"},
+    {0, 100, RunFont::Italic, BlackText, ",  AB ||"},
+    {0, 99, RunFont::SymbolOn, BlackText, "S ."},
 };
-const PageDescription Page2 = {.height = Body, .colour = BlackText, .lines = Page2Lines};
+constexpr RunFonts Page2Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 2};
+const PageDescription Page2 = {.height = Body, .colour = BlackText, .lines = {},
+                               .flow = Page2Lines,
+                               .flowFonts = Page2Runs};
 MORLIN_PAGE("14.6", Page2);
-const Ch14Piece Page2Row1[] = {{'i', BlackText, 80, "a", Blank}, {'b', BlackText, 80, "и", Blank},
-                               {'i', BlackText, 80, "b", Blank}, {'b', BlackText, 80, "найдём точки", Blank},
-                               {'i', BlackText, 80, "A", Blank}, {'b', BlackText, 80, "и", Blank},
-                               {'i', BlackText, 80, "B", Blank}, {'b', BlackText, 80, ",", 0.5}};
-const Ch14Piece Page2Row2[] = {{'i', BlackText, 100, "AB", Blank},
-                               {'s', BlackText, 99, "^", 2},
-                               {'i', BlackText, 100, "b", 2},
-                               {'i', BlackText, 100, ",  AB ||", 0.5},
-                               {'s', BlackText, 99, "S .", 2}};
 
 const TextLine Page3Number[] = {{385, 125, "1)"}};
-const TextLine Page3Lines[] = {
-    {408, 125, "Выбрав точку"},
-    {400, 145, "строим"},
-    {400, 165, "перпендикулярную прямой"},
+const PageRun Page3Lines[] = {
+    {408, 125, RunFont::Body, BlackText, "Выбрав точку"},
+    {0, 125, RunFont::Italic, BlackText, " N"},
+    {0, 125, RunFont::Body, BlackText, " на прямой"},
+    {0, 125, RunFont::Italic, BlackText, " b"},
+    {0, 125, RunFont::Body, BlackText, ", по-"},
+    {400, 145, RunFont::Body, BlackText, "строим"},
+    {0, 144, RunFont::SymbolOn, BlackText, " W"},
+    {0, 145, RunFont::Body, BlackText, "("},
+    {0, 145, RunFont::Italic, BlackText, "h , f"},
+    {0, 145, RunFont::Body, BlackText, "), проходящую через точку"},
+    {0, 145, RunFont::Italic, BlackText, " N"},
+    {0, 145, RunFont::Body, BlackText, ","},
+    {400, 165, RunFont::Body, BlackText, "перпендикулярную прямой"},
+    {0, 165, RunFont::Italic, BlackText, " b"},
+    {0, 165, RunFont::Body, BlackText, "."},
 };
+constexpr RunFonts Page3Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page3 = {.height = Body,
                                .colour = BlackText,
-                               .lines = Page3Lines,
+                               .lines = {},
                                .colourAfter = BlackText,
                                .heading = Page3Number,
-                               .headingColour = GivenBlue};
+                               .headingColour = GivenBlue,
+                               .flow = Page3Lines,
+                               .flowFonts = Page3Runs};
 MORLIN_PAGE("14.6", Page3);
-const Ch14Piece Page3Row1[] = {{'i', BlackText, 125, "N", Blank},
-                               {'b', BlackText, 125, "на прямой", Blank},
-                               {'i', BlackText, 125, "b", Blank},
-                               {'b', BlackText, 125, ", по-", 0.5}};
-const Ch14Piece Page3Row2[] = {{'s', BlackText, 144, "W", 6},
-                               {'b', BlackText, 145, "(", 1},
-                               {'i', BlackText, 145, "h , f", 1},
-                               {'b', BlackText, 145, "), проходящую через точку", 1},
-                               {'i', BlackText, 145, "N", Blank},
-                               {'b', BlackText, 145, ",", 0.5}};
-const Ch14Piece Page3Row3[] = {{'i', BlackText, 165, "b", Blank}, {'b', BlackText, 165, ".", 0.5}};
 
 const TextLine Page4Number[] = {{385, 190, "2)"}};
-const TextLine Page4Lines[] = {
-    {408, 190, "Используя горизонтальные плоскости уровня,"},
-    {400, 210, "найдём линию пересечения"},
-    {400, 230, "Сторона квадрата"},
+const PageRun Page4Lines[] = {
+    {408, 190, RunFont::Body, BlackText, "Используя горизонтальные плоскости уровня,"},
+    {400, 210, RunFont::Body, BlackText, "найдём линию пересечения"},
+    {0, 210, RunFont::Italic, BlackText, " k ="},
+    {0, 209, RunFont::SymbolOn, BlackText, " W З S ."},
+    {400, 230, RunFont::Body, BlackText, "Сторона квадрата"},
+    {0, 230, RunFont::Italic, BlackText, " AB"},
+    {0, 230, RunFont::Body, BlackText, " параллельна"},
+    {0, 230, RunFont::Italic, BlackText, " k"},
+    {0, 230, RunFont::Body, BlackText, "."},
 };
+constexpr RunFonts Page4Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page4 = {.height = Body,
                                .colour = BlackText,
-                               .lines = Page4Lines,
+                               .lines = {},
                                .colourAfter = BlackText,
                                .heading = Page4Number,
-                               .headingColour = GivenBlue};
+                               .headingColour = GivenBlue,
+                               .flow = Page4Lines,
+                               .flowFonts = Page4Runs};
 MORLIN_PAGE("14.6", Page4);
-const Ch14Piece Page4Row2[] = {{'i', BlackText, 210, "k =", Blank}, {'s', BlackText, 209, "W З S .", 4}};
-const Ch14Piece Page4Row3[] = {{'i', BlackText, 230, "AB", Blank},
-                               {'b', BlackText, 230, "параллельна", Blank},
-                               {'i', BlackText, 230, "k", Blank},
-                               {'b', BlackText, 230, ".", 0.5}};
 
 const TextLine Page5Number[] = {{385, 255, "3)"}};
-const TextLine Page5Lines[] = {
-    {408, 255, "Выберем новую  фронтальную  плоскость  па-"},
-    {400, 275, "раллельно"},
-    {400, 295, "квадрата видна без искажения."},
+const PageRun Page5Lines[] = {
+    {408, 255, RunFont::Body, BlackText, "Выберем новую  фронтальную  плоскость  па-"},
+    {400, 275, RunFont::Body, BlackText, "раллельно"},
+    {0, 275, RunFont::Italic, BlackText, " k"},
+    {0, 275, RunFont::Body, BlackText, ", в этой проекции сторона"},
+    {0, 275, RunFont::Italic, BlackText, " AB"},
+    {400, 295, RunFont::Body, BlackText, "квадрата видна без искажения."},
 };
+constexpr RunFonts Page5Runs = {.space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page5 = {.height = Body,
                                .colour = BlackText,
-                               .lines = Page5Lines,
+                               .lines = {},
                                .colourAfter = BlackText,
                                .heading = Page5Number,
-                               .headingColour = GivenBlue};
+                               .headingColour = GivenBlue,
+                               .flow = Page5Lines,
+                               .flowFonts = Page5Runs};
 MORLIN_PAGE("14.6", Page5);
-const Ch14Piece Page5Row2[] = {{'i', BlackText, 275, "k", Blank},
-                               {'b', BlackText, 275, ", в этой проекции сторона", 0.5},
-                               {'i', BlackText, 275, "AB", Blank}};
 
 const TextLine Page6Number[] = {{385, 320, "4)"}};
-const TextLine Page6Lines[] = {
-    {410, 320, "Выберем  новую  горизонтальную  плоскость"},
-    {400, 340, "параллельно"},
-    {400, 360, "без искажения, а вершины"},
-    {400, 380, "падают."},
+const PageRun Page6Lines[] = {
+    {410, 320, RunFont::Body, BlackText, "Выберем  новую  горизонтальную  плоскость"},
+    {400, 340, RunFont::Body, BlackText, "параллельно"},
+    {0, 340, RunFont::Italic, BlackText, " b"},
+    {0, 340, RunFont::Body, BlackText, ", в ней сторона"},
+    {0, 340, RunFont::Italic, BlackText, " BС"},
+    {0, 340, RunFont::Body, BlackText, " видна"},
+    {400, 360, RunFont::Body, BlackText, "без искажения, а вершины"},
+    {0, 360, RunFont::Italic, BlackText, " A"},
+    {0, 360, RunFont::Body, BlackText, " и"},
+    {0, 360, RunFont::Italic, BlackText, " B"},
+    {0, 360, RunFont::Body, BlackText, " сов-"},
+    {400, 380, RunFont::Body, BlackText, "падают."},
 };
+constexpr RunFonts Page6Runs = {.space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page6 = {.height = Body,
                                .colour = BlackText,
-                               .lines = Page6Lines,
+                               .lines = {},
                                .colourAfter = BlackText,
                                .heading = Page6Number,
-                               .headingColour = GivenBlue};
+                               .headingColour = GivenBlue,
+                               .flow = Page6Lines,
+                               .flowFonts = Page6Runs};
 MORLIN_PAGE("14.6", Page6);
-const Ch14Piece Page6Row2[] = {{'i', BlackText, 340, "b", Blank},
-                               {'b', BlackText, 340, ", в ней сторона", 0.5},
-                               {'i', BlackText, 340, "BС", Blank},
-                               {'b', BlackText, 340, "видна", Blank}};
-const Ch14Piece Page6Row3[] = {{'i', BlackText, 360, "A", Blank},
-                               {'b', BlackText, 360, "и", Blank},
-                               {'i', BlackText, 360, "B", Blank},
-                               {'b', BlackText, 360, "сов-", Blank}};
 
 const TextLine Page7Lines[] = {
     {500, 407, "Далее используем параллельность"},
@@ -629,46 +651,28 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 void Text14_6Page1() {
     if (!PrintPage(Page1)) return;
     DrawStatementRule(382, 75);
-    const PageFont body = PageBodyFont(Page1);
-    Ch14PiecesAfter(body, Heights, 447, Page1Lines[0].text, Page1Row1);
-    Ch14PiecesAfter(body, Heights, 385, Page1Lines[1].text, Page1Row2);
-    Ch14PiecesAfter(body, Heights, 385, Page1Lines[2].text, Page1Row3);
 }
 
 void Text14_6Page2() {
     if (TextHidden) return;
     SetTextColor(ScreenDC, 0);
     PrintPage(Page2);
-    const PageFont body = PageBodyFont(Page2);
-    Ch14PiecesAfter(body, Heights, 400, Page2Lines[0].text, Page2Row1);
-    Ch14PiecesAfter(body, Heights, 385, Page2Lines[1].text, Page2Row2);
 }
 
 void Text14_6Page3() {
     if (!PrintPage(Page3)) return;
-    const PageFont body = PageBodyFont(Page3);
-    Ch14PiecesAfter(body, Heights, 408, Page3Lines[0].text, Page3Row1);
-    Ch14PiecesAfter(body, Heights, 400, Page3Lines[1].text, Page3Row2);
-    Ch14PiecesAfter(body, Heights, 400, Page3Lines[2].text, Page3Row3);
 }
 
 void Text14_6Page4() {
     if (!PrintPage(Page4)) return;
-    const PageFont body = PageBodyFont(Page4);
-    Ch14PiecesAfter(body, Heights, 400, Page4Lines[1].text, Page4Row2);
-    Ch14PiecesAfter(body, Heights, 400, Page4Lines[2].text, Page4Row3);
 }
 
 void Text14_6Page5() {
     if (!PrintPage(Page5)) return;
-    Ch14PiecesAfter(PageBodyFont(Page5), Heights, 400, Page5Lines[1].text, Page5Row2);
 }
 
 void Text14_6Page6() {
     if (!PrintPage(Page6)) return;
-    const PageFont body = PageBodyFont(Page6);
-    Ch14PiecesAfter(body, Heights, 400, Page6Lines[1].text, Page6Row2);
-    Ch14PiecesAfter(body, Heights, 400, Page6Lines[2].text, Page6Row3);
 }
 
 void Text14_6Page7() { PrintPage(Page7); }

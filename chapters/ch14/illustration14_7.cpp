@@ -14,113 +14,161 @@ namespace {
 
 constexpr int StepCount = 14;
 constexpr COLORREF Red = 255;
-constexpr double Blank = 5;
 
 // ------------------------------------------------------------------ pages
 constexpr HeightRule Body = SteppedHeight(21, 22, 22, 21.5, 20.5);
-constexpr Ch14PieceHeights Heights = {22, 24, 14};
-constexpr Ch14PieceHeights Heights15 = {22, 24, 15};
 
 const TextLine Page1Heading[] = {{425, 60, "Задача:"}};
-const TextLine Page1Lines[] = {
-    {490, 60, "Найти точку прямой"},
-    {430, 83, "ную от двух горизонталей"},
+const PageRun Page1Lines[] = {
+    {490, 60, RunFont::Body, BlackText, "Найти точку прямой"},
+    {0, 59, RunFont::Italic, GivenBlue, " a"},
+    {0, 60, RunFont::Body, BlackText, ", равноудалён-"},
+    {430, 83, RunFont::Body, BlackText, "ную от двух горизонталей"},
+    {0, 83, RunFont::Italic, GivenBlue, " h"},
+    {0, 83, RunFont::Index, GivenBlue, "1"},
+    {0, 83, RunFont::Italic, GivenBlue, " ||"},
+    {0, 83, RunFont::Italic, GivenBlue, " h"},
+    {0, 83, RunFont::Index, GivenBlue, "2"},
+    {0, 83, RunFont::Italic, GivenBlue, "."},
 };
+constexpr RunFonts Page1Runs = {.index = 14, .indexDrop = 10, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page1 = {.height = Body,
                                .colour = BlackText,
-                               .lines = Page1Lines,
+                               .lines = {},
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
-                               .headingColour = GivenBlue};
+                               .headingColour = GivenBlue,
+                               .flow = Page1Lines,
+                               .flowFonts = Page1Runs};
 MORLIN_PAGE("14.7", Page1);
-const Ch14Piece Page1Row1[] = {{'i', GivenBlue, 59, "a", Blank}, {'b', BlackText, 60, ", равноудалён-", 0.5}};
-const Ch14Piece Page1Row2[] = {{'i', GivenBlue, 83, "h", Blank}, {'n', GivenBlue, 93, "1", 0.5},
-                               {'i', GivenBlue, 83, "||", 3},    {'i', GivenBlue, 83, "h", 3},
-                               {'n', GivenBlue, 93, "2", 0.5},   {'i', GivenBlue, 83, ".", 1}};
 
-const TextLine Page2Lines[] = {
-    {455, 120, "Искомая  точка  принадлежит  плоскости,"},
-    {431, 143, "проходящей через середину отрезка, сое-"},
-    {430, 166, "диняющего прямые"},
-    {430, 189, "пендикулярной плоскости"},
-};
 // Red at its first showing, black when the result is shown: one table.
-const PageDescription Page2 = {.height = Body, .colour = BlackText, .lines = Page2Lines};
-const PageDescription Page2Red = {.height = Body, .colour = Red, .lines = Page2Lines};
+struct Page2Table {
+    PageRun runs[19];
+};
+constexpr Page2Table Page2In(COLORREF c) {
+    return {{
+        {455, 120, RunFont::Body, c, "Искомая  точка  принадлежит  плоскости,"},
+        {431, 143, RunFont::Body, c, "проходящей через середину отрезка, сое-"},
+        {430, 166, RunFont::Body, c, "диняющего прямые"},
+        {0, 165, RunFont::Italic, c, " h"},
+        {0, 166, RunFont::Index, c, "1"},
+        {0, 165, RunFont::Italic, c, ","},
+        {0, 165, RunFont::Italic, c, " h"},
+        {0, 166, RunFont::Index, c, "2"},
+        {0, 165, RunFont::Italic, c, ","},
+        {0, 166, RunFont::Body, c, " и пер-"},
+        {430, 189, RunFont::Body, c, "пендикулярной плоскости"},
+        {0, 186, RunFont::SymbolOn, c, " S"},
+        {0, 187, RunFont::Body, c, "("},
+        {0, 188, RunFont::Italic, c, "h"},
+        {0, 188, RunFont::Index, c, "1"},
+        {0, 188, RunFont::Italic, c, " ||"},
+        {0, 188, RunFont::Italic, c, " h"},
+        {0, 188, RunFont::Index, c, "2"},
+        {0, 187, RunFont::Body, c, ")."},
+    }};
+}
+constexpr Page2Table Page2Black = Page2In(BlackText), Page2RedRuns = Page2In(Red);
+constexpr RunFonts Page2Runs = {.sign = 24, .index = 15, .indexDrop = 9, .italic = 22, .space = RunSpace::OneBlank, .touchGap = 1};
+const PageDescription Page2 = {.height = Body, .colour = BlackText, .lines = {},
+                               .flow = Page2Black.runs,
+                               .flowFonts = Page2Runs};
+const PageDescription Page2Red = {.height = Body, .colour = Red, .lines = {}, .flow = Page2RedRuns.runs,
+                                  .flowFonts = Page2Runs};
 MORLIN_PAGE("14.7", Page2);
 MORLIN_PAGE("14.7", Page2Red);
-const Ch14Piece Page2Row3[] = {{'I', KeepColour, 165, "h", Blank}, {'n', KeepColour, 175, "1", 0.5},
-                               {'I', KeepColour, 165, ",", 1},     {'I', KeepColour, 165, "h", 3},
-                               {'n', KeepColour, 175, "2", 0.5},   {'I', KeepColour, 165, ",", 1},
-                               {'b', KeepColour, 166, "и пер-", Blank}};
-const Ch14Piece Page2Row4[] = {{'s', KeepColour, 186, "S", Blank}, {'b', KeepColour, 187, "(", 1},
-                               {'I', KeepColour, 188, "h", 1},     {'n', KeepColour, 197, "1", 0.5},
-                               {'I', KeepColour, 188, "||", 3},    {'I', KeepColour, 188, "h", 3},
-                               {'n', KeepColour, 197, "2", 0.5},   {'b', KeepColour, 187, ").", 1}};
 
 const TextLine Page3Number[] = {{430, 215, "1)"}};
-const TextLine Page3Lines[] = {
-    {452, 215, "Соединим прямые"},
-    {450, 238, "ным фронтальным отрезком"},
-    {450, 261, "его середину N."},
+const PageRun Page3Lines[] = {
+    {452, 215, RunFont::Body, BlackText, "Соединим прямые"},
+    {0, 214, RunFont::Italic, BlackText, " h"},
+    {0, 215, RunFont::Index, BlackText, "1"},
+    {0, 214, RunFont::Italic, BlackText, ","},
+    {0, 214, RunFont::Italic, BlackText, " h"},
+    {0, 215, RunFont::Index, BlackText, "2"},
+    {0, 215, RunFont::Body, BlackText, " произволь-"},
+    {450, 238, RunFont::Body, BlackText, "ным фронтальным отрезком"},
+    {0, 237, RunFont::Italic, BlackText, " f"},
+    {0, 238, RunFont::Body, BlackText, " и отметим"},
+    {450, 261, RunFont::Body, BlackText, "его середину N."},
 };
+constexpr RunFonts Page3Runs = {.index = 14, .indexDrop = 8, .italic = 22, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page3 = {.height = Body,
                                .colour = BlackText,
-                               .lines = Page3Lines,
+                               .lines = {},
                                .colourAfter = BlackText,
                                .heading = Page3Number,
-                               .headingColour = GivenBlue};
+                               .headingColour = GivenBlue,
+                               .flow = Page3Lines,
+                               .flowFonts = Page3Runs};
 MORLIN_PAGE("14.7", Page3);
-const Ch14Piece Page3Row1[] = {{'I', BlackText, 214, "h", Blank}, {'n', BlackText, 223, "1", 0.5},
-                               {'I', BlackText, 214, ",", 1},     {'I', BlackText, 214, "h", 3},
-                               {'n', BlackText, 223, "2", 0.5},   {'b', BlackText, 215, "произволь-", Blank}};
-const Ch14Piece Page3Row2[] = {{'I', BlackText, 237, "f", Blank}, {'b', BlackText, 238, "и отметим", Blank}};
 
 const TextLine Page4Number[] = {{430, 286, "2)"}};
-const TextLine Page4Lines[] = {
-    {451, 286, "Через  срединную точку  N  проводим  го-"},
-    {450, 309, "ризонталь"},
-    {450, 332, "плоскости"},
+const PageRun Page4Lines[] = {
+    {451, 286, RunFont::Body, BlackText, "Через  срединную точку  N  проводим  го-"},
+    {450, 309, RunFont::Body, BlackText, "ризонталь"},
+    {0, 308, RunFont::Italic, BlackText, " h"},
+    {0, 309, RunFont::Index, BlackText, "3"},
+    {0, 308, RunFont::Italic, BlackText, "("},
+    {0, 308, RunFont::Italic, BlackText, "h'"},
+    {0, 309, RunFont::Index, BlackText, "3"},
+    {0, 308, RunFont::Italic, BlackText, " ||"},
+    {0, 308, RunFont::Italic, BlackText, " h'"},
+    {0, 309, RunFont::Index, BlackText, "1"},
+    {0, 308, RunFont::Italic, BlackText, ","},
+    {0, 308, RunFont::Italic, BlackText, " h'"},
+    {0, 309, RunFont::Index, BlackText, "2"},
+    {0, 308, RunFont::Italic, BlackText, ")"},
+    {450, 332, RunFont::Body, BlackText, "плоскости"},
+    {0, 329, RunFont::SymbolOn, BlackText, " S"},
+    {0, 332, RunFont::Body, BlackText, " и перпендикуляр"},
+    {0, 331, RunFont::Italic, BlackText, " b"},
+    {0, 332, RunFont::Body, BlackText, " к ней:"},
 };
+constexpr RunFonts Page4Runs = {.sign = 24, .index = 14, .indexDrop = 9, .italic = 22, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page4 = {.height = Body,
                                .colour = BlackText,
-                               .lines = Page4Lines,
+                               .lines = {},
                                .colourAfter = BlackText,
                                .heading = Page4Number,
-                               .headingColour = GivenBlue};
+                               .headingColour = GivenBlue,
+                               .flow = Page4Lines,
+                               .flowFonts = Page4Runs};
 MORLIN_PAGE("14.7", Page4);
-const Ch14Piece Page4Row2[] = {
-    {'I', BlackText, 308, "h", Blank}, {'n', BlackText, 318, "3", 0.5}, {'I', BlackText, 308, "(", 2},
-    {'I', BlackText, 308, "h'", 1},    {'n', BlackText, 318, "3", 0.5}, {'I', BlackText, 308, "||", 3},
-    {'I', BlackText, 308, "h'", 4},    {'n', BlackText, 318, "1", 0.5}, {'I', BlackText, 308, ",", 1},
-    {'I', BlackText, 308, "h'", 4},    {'n', BlackText, 318, "2", 0.5}, {'I', BlackText, 308, ")", 1}};
-const Ch14Piece Page4Row3[] = {{'s', BlackText, 329, "S", Blank},
-                               {'b', BlackText, 332, "и перпендикуляр", Blank},
-                               {'I', BlackText, 331, "b", Blank},
-                               {'b', BlackText, 332, "к ней:", Blank}};
 // The formula line: b' ⊥ h3', b'' ⊥ f'', the signs drawn in its blanks.
 const char Page4Formula[] = "b'    h'  , b''     f ''.";
 
 const TextLine Page5Number[] = {{430, 380, "3)"}};
-const TextLine Page5Lines[] = {
-    {452, 380, "Все точки срединной плоскости"},
-    {450, 403, "равноудалены от горизонталей"},
-    {450, 426, "Остаётся найти точку M ="},
+const PageRun Page5Lines[] = {
+    {452, 380, RunFont::Body, BlackText, "Все точки срединной плоскости"},
+    {0, 376, RunFont::SymbolOn, BlackText, " W"},
+    {0, 380, RunFont::Body, BlackText, "("},
+    {0, 378, RunFont::Italic, BlackText, "b"},
+    {0, 378, RunFont::Italic, BlackText, ", h"},
+    {0, 380, RunFont::Index, BlackText, "3"},
+    {0, 380, RunFont::Body, BlackText, ")"},
+    {450, 403, RunFont::Body, BlackText, "равноудалены от горизонталей"},
+    {0, 401, RunFont::Italic, BlackText, " h"},
+    {0, 403, RunFont::Index, BlackText, "1"},
+    {0, 403, RunFont::Body, BlackText, " и"},
+    {0, 401, RunFont::Italic, BlackText, " h"},
+    {0, 403, RunFont::Index, BlackText, "2"},
+    {0, 401, RunFont::Italic, BlackText, "."},
+    {450, 426, RunFont::Body, BlackText, "Остаётся найти точку M ="},
+    {0, 422, RunFont::SymbolOn, BlackText, " W З"},
+    {0, 425, RunFont::Italic, BlackText, " m ."},
 };
+constexpr RunFonts Page5Runs = {.sign = 24, .index = 14, .indexDrop = 8, .italic = 22, .space = RunSpace::OneBlank, .touchGap = 1};
 const PageDescription Page5 = {.height = Body,
                                .colour = BlackText,
-                               .lines = Page5Lines,
+                               .lines = {},
                                .colourAfter = BlackText,
                                .heading = Page5Number,
-                               .headingColour = GivenBlue};
+                               .headingColour = GivenBlue,
+                               .flow = Page5Lines,
+                               .flowFonts = Page5Runs};
 MORLIN_PAGE("14.7", Page5);
-const Ch14Piece Page5Row1[] = {{'s', BlackText, 376, "W", 5}, {'b', BlackText, 380, "(", 1},
-                               {'I', BlackText, 378, "b", 1},  {'I', BlackText, 378, ", h", 0.5},
-                               {'n', BlackText, 388, "3", 0.5}, {'b', BlackText, 380, ")", 1}};
-const Ch14Piece Page5Row2[] = {{'I', BlackText, 401, "h", Blank}, {'n', BlackText, 411, "1", 0.5},
-                               {'b', BlackText, 403, "и", Blank},   {'I', BlackText, 401, "h", Blank},
-                               {'n', BlackText, 411, "2", 0.5},     {'I', BlackText, 401, ".", 1}};
-const Ch14Piece Page5Row3[] = {{'s', BlackText, 422, "W З", 5}, {'I', BlackText, 425, "m .", 3}};
 
 // ---------------------------------------------------------------- drawing
 const Drawing h(DevicePixels);
@@ -320,27 +368,17 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 void Text14_7Page1() {
     if (!PrintPage(Page1)) return;
     DrawStatementRule(430, 110);
-    const PageFont body = PageBodyFont(Page1);
-    Ch14PiecesAfter(body, Heights, 490, Page1Lines[0].text, Page1Row1);
-    Ch14PiecesAfter(body, Heights, 430, Page1Lines[1].text, Page1Row2);
 }
 
 // Red at its first showing (mode 1), black otherwise (the colour every
 // path that reaches it leaves in force); it ends black.
 void Text14_7Page2(int mode) {
     const PageDescription& page = mode == 1 ? Page2Red : Page2;
-    if (!PrintPage(page)) return;
-    const PageFont body = PageBodyFont(page);
-    Ch14PiecesAfter(body, Heights15, 430, Page2Lines[2].text, Page2Row3);
-    SetTextColor(ScreenDC, page.colour);
-    Ch14PiecesAfter(body, Heights15, 430, Page2Lines[3].text, Page2Row4);
+    PrintPage(page);
 }
 
 void Text14_7Page3() {
     if (!PrintPage(Page3)) return;
-    const PageFont body = PageBodyFont(Page3);
-    Ch14PiecesAfter(body, Heights, 452, Page3Lines[0].text, Page3Row1);
-    Ch14PiecesAfter(body, Heights, 450, Page3Lines[1].text, Page3Row2);
 }
 
 // The formula of the perpendicular on the fourth line, b' ⊥ h3', b'' ⊥ f'':
@@ -348,11 +386,8 @@ void Text14_7Page3() {
 // and after b''.
 void Text14_7Page4() {
     if (!PrintPage(Page4)) return;
-    const PageFont body = PageBodyFont(Page4);
     const PageFont italic = {ScaledFontHeight(22), 0, 3};
     const PageFont index = {ScaledFontHeight(14), 0, 0};
-    Ch14PiecesAfter(body, Heights, 450, Page4Lines[1].text, Page4Row2);
-    Ch14PiecesAfter(body, Heights, 450, Page4Lines[2].text, Page4Row3);
     const double fx = Sx(576), fy = Sy(357);
     PrintPiece(italic, fx, fy, Page4Formula);
     const std::size_t afterH = std::strstr(Page4Formula, "h'") - Page4Formula + 2;
@@ -374,10 +409,6 @@ void Text14_7Page4() {
 
 void Text14_7Page5() {
     if (!PrintPage(Page5)) return;
-    const PageFont body = PageBodyFont(Page5);
-    Ch14PiecesAfter(body, Heights, 452, Page5Lines[0].text, Page5Row1);
-    Ch14PiecesAfter(body, Heights, 450, Page5Lines[1].text, Page5Row2);
-    Ch14PiecesAfter(body, Heights, 450, Page5Lines[2].text, Page5Row3);
 }
 
 void Illustration14_7() { RunStep(Steps); }

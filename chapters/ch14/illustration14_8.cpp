@@ -17,29 +17,31 @@ namespace {
 
 constexpr int StepCount = 14;
 constexpr COLORREF Red = 255;
-constexpr double Blank = 5;
 
 // ------------------------------------------------------------------ pages
 constexpr HeightRule Body = TwoLevelHeight(21.5, 20.5);
-constexpr Ch14PieceHeights Heights = {22, 23, 15};
 
 const TextLine Page1Heading[] = {{425, 60, "Задача:"}};
-const TextLine Page1Lines[] = {
-    {490, 60, "Через точку"},
-    {435, 83, "под углом"},
+const PageRun Page1Lines[] = {
+    {490, 60, RunFont::Body, BlackText, "Через точку"},
+    {0, 60, RunFont::Italic, GivenBlue, " M"},
+    {0, 60, RunFont::Body, BlackText, " провести горизонталь"},
+    {435, 83, RunFont::Body, BlackText, "под углом"},
+    {0, 81, RunFont::SymbolOn, Red, " a"},
+    {0, 83, RunFont::Body, BlackText, " к плоскости"},
+    {0, 83, RunFont::Italic, GivenBlue, " ABC"},
+    {0, 83, RunFont::Body, BlackText, "."},
 };
+constexpr RunFonts Page1Runs = {.sign = 23, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page1 = {.height = Body,
                                .colour = BlackText,
-                               .lines = Page1Lines,
+                               .lines = {},
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
-                               .headingColour = GivenBlue};
+                               .headingColour = GivenBlue,
+                               .flow = Page1Lines,
+                               .flowFonts = Page1Runs};
 MORLIN_PAGE("14.8", Page1);
-const Ch14Piece Page1Row1[] = {{'i', GivenBlue, 60, "M", Blank}, {'b', BlackText, 60, "провести горизонталь", Blank}};
-const Ch14Piece Page1Row2[] = {{'s', Red, 81, "a", Blank},
-                               {'b', BlackText, 83, "к плоскости", Blank},
-                               {'i', GivenBlue, 83, "ABC", Blank},
-                               {'b', BlackText, 83, ".", 0.5}};
 
 const TextLine Page2Lines[] = {
     {455, 120, "Искомая горизонталь  является  образую-"},
@@ -50,20 +52,24 @@ const TextLine Page2Lines[] = {
 const PageDescription Page2 = {Body, KeepColour, Page2Lines};
 
 const TextLine Page3Number[] = {{430, 215, "1)"}};
-const TextLine Page3Lines[] = {
-    {452, 215, "Выберем  новую  фронтальную плоскость"},
-    {430, 238, "так, чтобы она была перпендикулярна плос-"},
-    {430, 261, "кости ABC (используем горизонталь AB)."},
-    {430, 284, "В этой проекции конус — равнобедренный"},
-    {430, 307, "треугольник с углом"},
+const PageRun Page3Lines[] = {
+    {452, 215, RunFont::Body, BlackText, "Выберем  новую  фронтальную плоскость"},
+    {430, 238, RunFont::Body, BlackText, "так, чтобы она была перпендикулярна плос-"},
+    {430, 261, RunFont::Body, BlackText, "кости ABC (используем горизонталь AB)."},
+    {430, 284, RunFont::Body, BlackText, "В этой проекции конус — равнобедренный"},
+    {430, 307, RunFont::Body, BlackText, "треугольник с углом"},
+    {0, 304, RunFont::SymbolOn, Red, " a"},
+    {0, 307, RunFont::Body, BlackText, " при основании."},
 };
+constexpr RunFonts Page3Runs = {.sign = 23, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page3 = {.height = Body,
                                .colour = BlackText,
-                               .lines = Page3Lines,
+                               .lines = {},
                                .heading = Page3Number,
-                               .headingColour = GivenBlue};
+                               .headingColour = GivenBlue,
+                               .flow = Page3Lines,
+                               .flowFonts = Page3Runs};
 MORLIN_PAGE("14.8", Page3);
-const Ch14Piece Page3Row5[] = {{'s', Red, 304, "a", Blank}, {'b', BlackText, 307, "при основании.", Blank}};
 
 const TextLine Page4Number[] = {{430, 333, "2)"}};
 const TextLine Page4Lines[] = {
@@ -80,19 +86,23 @@ const PageDescription Page4 = {.height = Body,
 MORLIN_PAGE("14.8", Page4);
 
 const TextLine Page5Number[] = {{430, 405, "3)"}};
-const TextLine Page5Lines[] = {
-    {452, 405, "Через M проведем фронтальные проекции"},
-    {430, 428, "искомых горизонталей параллельно осям X"},
-    {430, 451, "и X"},
+const PageRun Page5Lines[] = {
+    {452, 405, RunFont::Body, BlackText, "Через M проведем фронтальные проекции"},
+    {430, 428, RunFont::Body, BlackText, "искомых горизонталей параллельно осям X"},
+    {430, 451, RunFont::Body, BlackText, "и X"},
+    {0, 451, RunFont::Index, BlackText, "1"},
+    {0, 451, RunFont::Body, BlackText, " соответственно."},
 };
+constexpr RunFonts Page5Runs = {.index = 15, .indexDrop = 9, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page5 = {.height = Body,
                                .colour = BlackText,
-                               .lines = Page5Lines,
+                               .lines = {},
                                .colourAfter = BlackText,
                                .heading = Page5Number,
-                               .headingColour = GivenBlue};
+                               .headingColour = GivenBlue,
+                               .flow = Page5Lines,
+                               .flowFonts = Page5Runs};
 MORLIN_PAGE("14.8", Page5);
-const Ch14Piece Page5Row3[] = {{'n', BlackText, 460, "1", 0.5}, {'b', BlackText, 451, "соответственно.", Blank}};
 
 const TextLine Page6Number[] = {{430, 477, "4)"}};
 const TextLine Page6Lines[] = {
@@ -445,9 +455,6 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 void Text14_8Page1() {
     if (!PrintPage(Page1)) return;
     DrawStatementRule(430, 110);
-    const PageFont body = PageBodyFont(Page1);
-    Ch14PiecesAfter(body, Heights, 490, Page1Lines[0].text, Page1Row1);
-    Ch14PiecesAfter(body, Heights, 435, Page1Lines[1].text, Page1Row2);
 }
 
 // In the colour in force (black after the statement).
@@ -460,7 +467,6 @@ void Text14_8Page2() {
 // It ends with the text colour red, that of its α.
 void Text14_8Page3() {
     if (!PrintPage(Page3)) return;
-    Ch14PiecesAfter(PageBodyFont(Page3), Heights, 430, Page3Lines[4].text, Page3Row5);
     SetTextColor(ScreenDC, Red);
 }
 
@@ -468,7 +474,6 @@ void Text14_8Page4() { PrintPage(Page4); }
 
 void Text14_8Page5() {
     if (!PrintPage(Page5)) return;
-    Ch14PiecesAfter(PageBodyFont(Page5), Heights, 430, Page5Lines[2].text, Page5Row3);
 }
 
 void Text14_8Page6() { PrintPage(Page6); }

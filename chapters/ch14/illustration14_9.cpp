@@ -17,82 +17,94 @@
 namespace {
 
 constexpr int StepCount = 34;
-constexpr double Blank = 5;
 
 // ------------------------------------------------------------------ pages
 constexpr HeightRule Body = TwoLevelHeight(21.5, 20.5);
-constexpr Ch14PieceHeights Heights = {24, 24, 15};
 
 const TextLine Page1Heading[] = {{425, 70, "Задача:"}};
-const TextLine Page1Lines[] = {
-    {490, 70, "Построить куб с основанием"},
-    {435, 90, "если"},
+const PageRun Page1Lines[] = {
+    {490, 70, RunFont::Body, BlackText, "Построить куб с основанием"},
+    {0, 70, RunFont::Italic, GivenBlue, " ABCD,"},
+    {435, 90, RunFont::Body, BlackText, "если"},
+    {0, 90, RunFont::Italic, GivenBlue, " B"},
+    {0, 86, RunFont::SymbolOn, GivenBlue, " О"},
+    {0, 90, RunFont::Italic, GivenBlue, " a ."},
 };
+constexpr RunFonts Page1Runs = {.sign = 24, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page1 = {.height = Body,
                                .colour = BlackText,
-                               .lines = Page1Lines,
+                               .lines = {},
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
-                               .headingColour = GivenBlue};
+                               .headingColour = GivenBlue,
+                               .flow = Page1Lines,
+                               .flowFonts = Page1Runs};
 MORLIN_PAGE("14.9", Page1);
-const Ch14Piece Page1Row1[] = {{'i', GivenBlue, 70, "ABCD,", Blank}};
-const Ch14Piece Page1Row2[] = {{'i', GivenBlue, 90, "B", Blank},
-                               {'s', GivenBlue, 86, "О", Blank},
-                               {'i', GivenBlue, 90, "a .", Blank}};
 
 const TextLine Page2Heading[] = {{425, 123, "Решение:"}};
-const TextLine Page2Lines[] = {
-    {507, 123, "На плоскость проекций, парал-"},
-    {425, 143, "лельную прямой"},
-    {425, 163, "в натуральную величину; на эту плоскость"},
-    {425, 183, "без искажения проецируется и прямой"},
-    {425, 203, "угол между AB и AC. Это позволяет"},
-    {425, 223, "построить основание ABCD."},
-    {445, 243, "Затем восставим перпендикуляр к плос-"},
-    {425, 263, "кости ABCD и отложим на нём длину AB;"},
-    {425, 283, "по параллельности рёбер достроим куб."},
+const PageRun Page2Lines[] = {
+    {507, 123, RunFont::Body, BlackText, "На плоскость проекций, парал-"},
+    {425, 143, RunFont::Body, BlackText, "лельную прямой"},
+    {0, 141, RunFont::Italic, BlackText, " a"},
+    {0, 143, RunFont::Body, BlackText, ", сторона AB проецируется"},
+    {425, 163, RunFont::Body, BlackText, "в натуральную величину; на эту плоскость"},
+    {425, 183, RunFont::Body, BlackText, "без искажения проецируется и прямой"},
+    {425, 203, RunFont::Body, BlackText, "угол между AB и AC. Это позволяет"},
+    {425, 223, RunFont::Body, BlackText, "построить основание ABCD."},
+    {445, 243, RunFont::Body, BlackText, "Затем восставим перпендикуляр к плос-"},
+    {425, 263, RunFont::Body, BlackText, "кости ABCD и отложим на нём длину AB;"},
+    {425, 283, RunFont::Body, BlackText, "по параллельности рёбер достроим куб."},
 };
+constexpr RunFonts Page2Runs = {.italic = 24, .space = RunSpace::OneBlank, .touchGap = 1};
 const PageDescription Page2 = {.height = Body,
                                .colour = BlackText,
-                               .lines = Page2Lines,
+                               .lines = {},
                                .colourAfter = BlackText,
                                .heading = Page2Heading,
-                               .headingColour = GivenBlue};
+                               .headingColour = GivenBlue,
+                               .flow = Page2Lines,
+                               .flowFonts = Page2Runs};
 MORLIN_PAGE("14.9", Page2);
-const Ch14Piece Page2Row2[] = {{'I', BlackText, 141, "a", Blank},
-                               {'b', BlackText, 143, ", сторона AB проецируется", 1}};
 
 const TextLine Page3Number[] = {{430, 309, "1)"}};
-const TextLine Page3Lines[] = {
-    {453, 309, "Выберем новую горизонтальную плос-"},
-    {453, 329, "кость проекций, параллельную прямой"},
+const PageRun Page3Lines[] = {
+    {453, 309, RunFont::Body, BlackText, "Выберем новую горизонтальную плос-"},
+    {453, 329, RunFont::Body, BlackText, "кость проекций, параллельную прямой"},
+    {0, 327, RunFont::Italic, BlackText, " a"},
+    {0, 329, RunFont::Body, BlackText, ":"},
 };
+constexpr RunFonts Page3Runs = {.italic = 24, .space = RunSpace::OneBlank, .touchGap = 1};
 const PageDescription Page3 = {.height = Body,
                                .colour = BlackText,
-                               .lines = Page3Lines,
+                               .lines = {},
                                .colourAfter = BlackText,
                                .heading = Page3Number,
-                               .headingColour = GivenBlue};
+                               .headingColour = GivenBlue,
+                               .flow = Page3Lines,
+                               .flowFonts = Page3Runs};
 MORLIN_PAGE("14.9", Page3);
-const Ch14Piece Page3Row2[] = {{'I', BlackText, 327, "a", Blank}, {'b', BlackText, 329, ":", 1}};
 // The chain X̄ ∥ a' ⇒ ā' ⇒ ĀC̄ ⇒ C'', C': its bars over X, the second a'
 // and AC.
 const char Page3Axis[] = "X  | |";
 const char Page3Chain[] = "a'  =>  a'  =>  AC  =>  C'', C'";
 
 const TextLine Page4Number[] = {{430, 379, "2)"}};
-const TextLine Page4Lines[] = {
-    {453, 379, "Найдём длину ребра куба и отметим"},
-    {453, 399, "точку B на прямой"},
+const PageRun Page4Lines[] = {
+    {453, 379, RunFont::Body, BlackText, "Найдём длину ребра куба и отметим"},
+    {453, 399, RunFont::Body, BlackText, "точку B на прямой"},
+    {0, 397, RunFont::Italic, BlackText, " a"},
+    {0, 399, RunFont::Body, BlackText, ", что даёт ABCD."},
 };
+constexpr RunFonts Page4Runs = {.italic = 24, .space = RunSpace::OneBlank, .touchGap = 1};
 const PageDescription Page4 = {.height = Body,
                                .colour = BlackText,
-                               .lines = Page4Lines,
+                               .lines = {},
                                .colourAfter = BlackText,
                                .heading = Page4Number,
-                               .headingColour = GivenBlue};
+                               .headingColour = GivenBlue,
+                               .flow = Page4Lines,
+                               .flowFonts = Page4Runs};
 MORLIN_PAGE("14.9", Page4);
-const Ch14Piece Page4Row2[] = {{'I', BlackText, 397, "a", Blank}, {'b', BlackText, 399, ", что даёт ABCD.", 1}};
 
 const TextLine Page5Number[] = {{430, 425, "3)"}};
 const TextLine Page5Lines[] = {
@@ -616,14 +628,10 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 void Text14_9Page1() {
     if (!PrintPage(Page1)) return;
     DrawStatementRule(430, 115);
-    const PageFont body = PageBodyFont(Page1);
-    Ch14PiecesAfter(body, Heights, 490, Page1Lines[0].text, Page1Row1);
-    Ch14PiecesAfter(body, Heights, 435, Page1Lines[1].text, Page1Row2);
 }
 
 void Text14_9Page2() {
     if (!PrintPage(Page2)) return;
-    Ch14PiecesAfter(PageBodyFont(Page2), Heights, 425, Page2Lines[1].text, Page2Row2);
 }
 
 // The chain after the axis sign, its bars by the measured letters.
@@ -631,7 +639,6 @@ void Text14_9Page3() {
     if (!PrintPage(Page3)) return;
     const PageFont body = PageBodyFont(Page3);
     const PageFont italic = {ScaledFontHeight(24), 0, 3};
-    Ch14PiecesAfter(body, Heights, 453, Page3Lines[1].text, Page3Row2);
     const double ax = Sx(453);
     PrintPiece(body, ax, Sy(354), Page3Axis);
     const double cx = PieceAfterText(body, ax, Page3Axis, Page3Axis, italic, Page3Chain, Sy(353), 5);
@@ -652,7 +659,6 @@ void Text14_9Page3() {
 
 void Text14_9Page4() {
     if (!PrintPage(Page4)) return;
-    Ch14PiecesAfter(PageBodyFont(Page4), Heights, 453, Page4Lines[1].text, Page4Row2);
 }
 
 void Text14_9Page5() { PrintPage(Page5); }
