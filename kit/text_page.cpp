@@ -176,7 +176,7 @@ void PrintTitle(double x, double y, const char* text, double h, COLORREF colour)
     ReleaseFont();
 }
 
-// ------------------------------------------------ pieces at the Part's x
+// ------------------------------------------------ pieces at their own x
 double PageX(double lineX, double x) {
     const double scale = TextScale();
     // Where the text grows as ScaleX the piece stays exactly at x * ScaleX.

@@ -108,7 +108,7 @@ inline void PrintLines(const TextLine (&lines)[N], int height, int face, int sty
 // design (x, y) and releases the font.
 void PrintTitle(double x, double y, const char* text, double h, COLORREF colour);
 
-// ------------------------------------------------ pieces at the Part's x
+// ------------------------------------------------ pieces at their own x
 // The device x of a piece at design x in a line that starts at design
 // lineX: the line's start follows ScaleX, the distance into the line follows
 // the page's text (x * ScaleX on every 4:3 client).

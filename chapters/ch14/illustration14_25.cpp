@@ -32,7 +32,7 @@ constexpr int RedBrush = 80;
 constexpr int BluePen = 185;
 constexpr int WhiteBrush = 85;
 
-// Entries of the table besides the Part's: B and K.
+// Entries of the table besides the given points: B and K.
 constexpr int B = 11, K = 12;
 
 const PageRun Page1Runs[] = {
