@@ -102,11 +102,6 @@ void DoubleBar(Pt design, double dx1, double dx2, double dy, double dy2) {
     Bar(design, dx1, dx2, dy);
     Bar(design, dx1, dx2, dy2);
 }
-void Dots(int pen, std::initializer_list<Pt> devicePoints) {
-    SelectSlot(pen);
-    FloatDots(devicePoints);
-}
-void Meet(int into, Pt p, double kp, Pt q, double kq) { h.Set(into, ::Meet(p, kp, q, kq)); }
 Pt Along(Pt c, double r, double k, Root root) { return AlongLine(c, k, r, root); }
 double Dist(Pt a, Pt b) { return std::hypot(a.x - b.x, a.y - b.y); }
 Pt Lerp(Pt a, Pt b, double t) { return {(1 - t) * a.x + t * b.x, (1 - t) * a.y + t * b.y}; }
@@ -123,21 +118,21 @@ void PlaneLetter(Pt design, double dx, double dy, const char* letter, double pri
 // The whole construction from the given data; the steps draw it.
 void Construct() {
     Slope2 = h.Slope(0, 2);
-    Meet(10, S(1), -1 / Slope2, S(0), Slope2);
+    h.Set(10, ::Meet(S(1), -1 / Slope2, S(0), Slope2));
     tz[10] = tz[0];
     h.Set(11, tx[10] - 20, ty[10] + 20 / Slope2);
     Slope3 = h.Slope(1, 2);
     Slope4 = f.Slope(1, 2);
-    Meet(12, S(0), Slope2, {0, 355}, 0);
-    Meet(13, S(1), Slope3, {0, 355}, 0);
+    h.Set(12, ::Meet(S(0), Slope2, {0, 355}, 0));
+    h.Set(13, ::Meet(S(1), Slope3, {0, 355}, 0));
     tz[12] = 155;
     tz[13] = tz[1] + (tx[13] - tx[1]) * Slope4;
     Slope5 = f.Slope(12, 13);
     tx[14] = ::Meet(f.Stored(12), Slope5, {0, 80}, 0).x;
     tz[14] = 80;
     ty[14] = 355;
-    Meet(15, S(0), Slope2, {0, 297.5}, 0);
-    Meet(16, S(1), Slope3, {0, 297.5}, 0);
+    h.Set(15, ::Meet(S(0), Slope2, {0, 297.5}, 0));
+    h.Set(16, ::Meet(S(1), Slope3, {0, 297.5}, 0));
     tz[15] = 155;
     tz[16] = tz[1] + (tx[16] - tx[1]) * Slope4;
     tx[17] = ::Meet(f.Stored(15), Slope5, {0, 180}, 0).x;
@@ -156,7 +151,7 @@ void Construct() {
     h.Set(32, FootX1(S(14)));
     h.Set(33, Along(S(32), 100, -1 / Slope6, Root::First));
     h.Set(34, Along(S(33), 100, Slope6, Root::First));
-    Meet(35, S(10), -1 / Slope6, S(23), Slope6);
+    h.Set(35, ::Meet(S(10), -1 / Slope6, S(23), Slope6));
     // X2 perpendicular to m̅''; the second auxiliary view.
     Slope7 = h.Slope(30, 33);
     h.Set(40, Along(S(30), 100, Slope7, Root::First));
@@ -164,13 +159,13 @@ void Construct() {
     h.Set(42, Along(S(40), 80, -1 / Slope7, Root::Second));
     Length2 = Dist(S(17), S(30));
     h.Set(50, Along(S(40), Length2, Slope7, Root::First));
-    Meet(44, S(40), -1 / Slope7, S(24), Slope7);
+    h.Set(44, ::Meet(S(40), -1 / Slope7, S(24), Slope7));
     Length3 = Dist(S(1), S(21));
     h.Set(54, Along(S(44), Length3, Slope7, Root::First));
     h.Set(118, tx[4] - 85, 355);
     h.Set(36, FootX1(S(118)));
-    Meet(37, S(118), -1 / Slope6, S(33), Slope6);
-    Meet(45, S(37), Slope7, S(40), -1 / Slope7);
+    h.Set(37, ::Meet(S(118), -1 / Slope6, S(33), Slope6));
+    h.Set(45, ::Meet(S(37), Slope7, S(40), -1 / Slope7));
     Length4 = Dist(S(118), S(36));
     h.Set(55, Along(S(45), Length4, Slope7, Root::First));
     // The traces of Σ, Γ and the bisector Λ; the centre.
@@ -182,12 +177,12 @@ void Construct() {
     Slope10 = h.Slope(50, 62);
     h.Set(63, tx[62] - 70, ty[62] - 70 * Slope10);
     h.Set(56, Along(S(54), Length1, -1 / Slope8, Root::Second));
-    Meet(65, S(56), Slope8, S(50), Slope10);
-    Meet(70, S(56), Slope7, S(24), -1 / Slope7);
+    h.Set(65, ::Meet(S(56), Slope8, S(50), Slope10));
+    h.Set(70, ::Meet(S(56), Slope7, S(24), -1 / Slope7));
     Slope11 = h.Slope(35, 24);
-    Meet(71, S(65), Slope7, S(70), Slope11);
-    Meet(72, S(71), -1 / Slope6, S(30), Slope6);
-    Meet(66, S(65), Slope7, S(40), -1 / Slope7);
+    h.Set(71, ::Meet(S(65), Slope7, S(70), Slope11));
+    h.Set(72, ::Meet(S(71), -1 / Slope6, S(30), Slope6));
+    h.Set(66, ::Meet(S(65), Slope7, S(40), -1 / Slope7));
     Length4 = Dist(S(65), S(66));
     h.Set(75, Along(S(72), Length4, -1 / Slope6, Root::Second));
     Length5 = Dist(S(71), S(72));
@@ -230,7 +225,7 @@ void AxisPieces() {
 }
 void GivenDots() {
     SelectSlot(85);
-    Dots(185, {F(0), F(1), F(2), H(0), H(1), H(2)});
+    FloatDots(185, 0, {F(0), F(1), F(2), H(0), H(1), H(2)});
 }
 void GivenLabels() {
     Letters({At(f.Stored(0), -12, 3, "A''"),
@@ -332,7 +327,7 @@ void Step0() {
 void Step1() {
     SelectSlot(205);
     Path({H(1), H(10), H(11)});
-    Dots(185, {H(10), H(1)});
+    FloatDots(185, 0, {H(10), H(1)});
     Letters({At(S(10), 3, -38, "n'")});
     Digits({At(S(10), -20, -6, "1'")});
     Text14_15Page2();
@@ -341,7 +336,7 @@ void Step1() {
 void Step2() {
     Line(191, H(10), F(10));
     f.Line(205, 1, 10);
-    Dots(185, {H(10), F(10), F(1)});
+    FloatDots(185, 0, {H(10), F(10), F(1)});
     Letters({At(f.Stored(10), 26, -45, "n''")});
     Digits({At(f.Stored(10), -10, -18, "1''")});
 }
@@ -350,7 +345,7 @@ void Step3() { Line(195, H(10), F(10)); }
 
 // The frontal plane through a cuts AC in 2 and BC in 3.
 void Step4() {
-    Dots(185, {H(12), H(13)});
+    FloatDots(185, 0, {H(12), H(13)});
     Digits({At(S(12), -10, 3, "2'"), At(S(13), -10, 3, "3'")});
     Text14_15Page3();
 }
@@ -359,22 +354,22 @@ void Step5() {
     SelectSlot(191);
     Line(H(12), F(12));
     Line(H(13), F(13));
-    Dots(185, {H(12), H(13), F(12), F(13)});
+    FloatDots(185, 0, {H(12), H(13), F(12), F(13)});
     Digits({At(f.Stored(12), -16, 3, "2''"), At(f.Stored(13), 12, -8, "3''")});
 }
 
 // 4 = a ∩ Σ.
 void Step6() {
     f.Line(207, 12, 14);
-    Dots(185, {F(12), F(13)});
-    Dots(190, {F(14)});
+    FloatDots(185, 0, {F(12), F(13)});
+    FloatDots(190, 0, {F(14)});
     Digits({At(f.Stored(14), -5, -20, "4''")});
 }
 
 // The frontal plane through b: 5 and 6.
 void Step7() {
     SelectSlot(85);
-    Dots(185, {H(15), H(16)});
+    FloatDots(185, 0, {H(15), H(16)});
     Digits({At(S(15), 4, -18, "5'"), At(S(16), 5, -18, "6 '")});
 }
 
@@ -382,21 +377,21 @@ void Step8() {
     SelectSlot(191);
     Line(H(15), F(15));
     Line(H(16), F(16));
-    Dots(185, {H(15), H(16), F(15), F(16)});
+    FloatDots(185, 0, {H(15), H(16), F(15), F(16)});
     Digits({At(f.Stored(15), -2, -18, "5''"), At(f.Stored(16), 0, -18, "6''")});
 }
 
 // 7 = b ∩ Σ, on the parallel to 2''3'' through 5''.
 void Step9() {
     f.Line(207, 16, 17);
-    Dots(185, {F(15), F(16)});
-    Dots(190, {F(17)});
+    FloatDots(185, 0, {F(15), F(16)});
+    FloatDots(190, 0, {F(17)});
     Digits({At(f.Stored(17), -16, 3, "7''")});
 }
 
 void Step10() {
     f.Line(210, 14, 17);
-    Dots(190, {F(14), F(17)});
+    FloatDots(190, 0, {F(14), F(17)});
     Letters({At(f.Stored(17), 165, -85, "m''")});
 }
 
@@ -405,7 +400,7 @@ void Step11() {
     Line(F(14), H(14));
     Line(F(17), H(17));
     h.Line(210, 14, 17);
-    Dots(190, {F(14), F(17), H(14), H(17)});
+    FloatDots(190, 0, {F(14), F(17), H(14), H(17)});
     Digits({At(S(17), -15, 3, "7'"), At(S(14), 2, 3, "4'")});
     Letters({At(S(14), -50, -30, "m'")});
 }
@@ -420,10 +415,10 @@ void Step12() {
     SelectSlot(210);
     LinesM();
     AxisPieces();
-    Dots(190, {F(14), F(17), H(14), H(17)});
+    FloatDots(190, 0, {F(14), F(17), H(14), H(17)});
     OutlineOfGamma();
     SelectSlot(85);
-    Dots(185, {F(0), F(1), F(2), H(0), H(1), H(2), H(10), F(10)});
+    FloatDots(185, 0, {F(0), F(1), F(2), H(0), H(1), H(2), H(10), F(10)});
     GivenLabels();
     LabelsNM();
     FloatLabels(19, 0, {At({420, 160}, 0, 0, "X")});
@@ -446,7 +441,7 @@ void Step13() {
 void Step14() {
     SelectSlot(191);
     for (int k = 0; k < 3; ++k) h.Line(k, 20 + k);
-    Dots(185, {H(0), H(1), H(2)});
+    FloatDots(185, 0, {H(0), H(1), H(2)});
 }
 
 // The first auxiliary view of the triangle: each point keeps its height.
@@ -456,7 +451,7 @@ void Step15() {
     Line(F(2), P(tx[2], 180));
     Line(F(1), P(tx[1], 180));
     h.Path(205, {23, 24, 25, 23});
-    Dots(185, {H(23), H(24), H(25), F(2), F(1)});
+    FloatDots(185, 0, {H(23), H(24), H(25), F(2), F(1)});
     Bar(S(23), -25, -5, -10);
     Bar(S(24), 8, 28, 3);
     Bar(S(25), 8, 28, -8);
@@ -474,7 +469,7 @@ void Step16() {
     h.Line(30, 31);
     h.Line(33, 34);
     h.Line(210, 30, 33);
-    Dots(190, {H(30), H(33), H(17), H(14), F(14)});
+    FloatDots(190, 0, {H(30), H(33), H(17), H(14), F(14)});
     Bar({582.5, 384}, 0, 20, 0);
     Bar(S(33), -50, -30, 3);
     Bar(S(33), -40, -20, -46);
@@ -488,7 +483,7 @@ void Step17() {
     SelectSlot(191);
     Path({F(10), H(10), H(35)});
     h.Line(205, 35, 24);
-    Dots(185, {F(10), H(10), H(35), H(24)});
+    FloatDots(185, 0, {F(10), H(10), H(35), H(24)});
     Bar(S(35), -20, -8, 5);
     Bar(S(35), 8, 26, 20);
     Digits({At(S(35), -20, 5, "1''")});
@@ -519,9 +514,9 @@ void Step19() {
     h.Line(30, 40);
     h.Line(181, 41, 42);
     SelectSlot(85);
-    Dots(190, {H(30), H(33), H(14)});
+    FloatDots(190, 0, {H(30), H(33), H(14)});
     SelectSlot(80);
-    Dots(190, {H(50)});
+    FloatDots(190, 0, {H(50)});
     DoubleBar(S(50), 11, 27, -11, -15);
     Letters({At(S(50), 11, -11, "m'")});
     SelectSlot(201);
@@ -538,7 +533,7 @@ void Step20() {
     h.Line(44, 54);
     h.Line(1, 21);
     SelectSlot(85);
-    Dots(185, {H(54), H(24)});
+    FloatDots(185, 0, {H(54), H(24)});
     DoubleBar(S(54), -22, -7, 6, 3);
     Letters({At(S(54), -22, 6, "B'")});
     SelectSlot(201);
@@ -556,7 +551,7 @@ void Step21() {
     SelectSlot(183);
     h.Line(118, 36);
     h.Line(45, 55);
-    Dots(185, {H(118), H(37), H(55)});
+    FloatDots(185, 0, {H(118), H(37), H(55)});
     DoubleBar(S(55), -19, -8, 6, 2.5);
     Digits({At(S(118), 2, 2, "8'"), At(S(55), -18, 6, "8'")});
     SelectSlot(201);
@@ -572,9 +567,9 @@ void Step21() {
 void Step22() {
     SelectSlot(205);
     TracesSG();
-    Dots(185, {H(54), H(55)});
+    FloatDots(185, 0, {H(54), H(55)});
     SelectSlot(80);
-    Dots(190, {H(50)});
+    FloatDots(190, 0, {H(50)});
     SigmaGammaNames();
 }
 
@@ -602,8 +597,8 @@ void Step23() {
     Bar(S(35), 8, 26, 20);
     OutlineOfGamma();
     SelectSlot(85);
-    Dots(185, {F(0), F(1), F(2), H(0), H(1), H(2), H(10), F(10), H(23), H(24), H(25), H(54), H(35)});
-    Dots(190, {F(14), F(17), H(14), H(17), H(30), H(33)});
+    FloatDots(185, 0, {F(0), F(1), F(2), H(0), H(1), H(2), H(10), F(10), H(23), H(24), H(25), H(54), H(35)});
+    FloatDots(190, 0, {F(14), F(17), H(14), H(17), H(30), H(33)});
     SelectSlot(80);
     FloatDots({H(50)});
     GivenLabels();
@@ -623,7 +618,7 @@ void Step23() {
 // Λ bisects the angle of Σ and Γ.
 void Step24() {
     h.Line(205, 50, 63);
-    Dots(190, {H(50)});
+    FloatDots(190, 0, {H(50)});
     SelectSlot(181);
     DrawCircleArcBetweenSlopes(h.X(50), h.Y(50), 18 * ScaleY, Slope8, Slope9, 3);
     DoubleBar(S(63), 8, 24, 3, 0);
@@ -634,8 +629,8 @@ void Step24() {
 void Step25() {
     SelectSlot(85);
     h.Line(186, 54, 56);
-    Dots(186, {H(56)});
-    Dots(185, {H(54)});
+    FloatDots(186, 0, {H(56)});
+    FloatDots(185, 0, {H(54)});
     SelectSlot(181);
     DrawCircleArcBetweenSlopes(h.X(54), h.Y(54), 12 * ScaleY, -1 / Slope8, Slope8, 0);
     DoubleBar(S(56), -22, -7, 3, 0);
@@ -648,7 +643,7 @@ void Step25() {
 // The path k parallel to Σ meets Λ in O̿'.
 void Step26() {
     h.Line(206, 56, 65);
-    Dots(186, {H(56), H(65)});
+    FloatDots(186, 0, {H(56), H(65)});
     DoubleBar(S(65), 16, 29, -9, -12);
     DoubleBar(S(56), 15, 27, -20, -23);
     Letters({At(S(65), 14, -9, "O'"), At(S(56), 15, -20, "k'")});
@@ -658,8 +653,8 @@ void Step27() {
     SelectSlot(191);
     h.Line(56, 70);
     h.Line(186, 24, 70);
-    Dots(186, {H(56), H(70)});
-    Dots(185, {H(24)});
+    FloatDots(186, 0, {H(56), H(70)});
+    FloatDots(185, 0, {H(24)});
     Bar(S(70), 10, 28, -10);
     Letters({At(S(70), 8, -10, "O''")});
     FloatLabels(14, 0, {At(S(70), 19, 0, "B")});
@@ -668,7 +663,7 @@ void Step27() {
 void Step28() {
     h.Line(191, 65, 71);
     h.Line(206, 70, 71);
-    Dots(186, {H(65), H(70), H(71)});
+    FloatDots(186, 0, {H(65), H(70), H(71)});
     Bar(S(71), -28, -8, -2);
     Bar(S(71), -19, -3, 25);
     Letters({At(S(71), -28, -2, "O''"), At(S(71), -19, 25, "k''")});
@@ -680,9 +675,9 @@ void Step29() {
     SelectSlot(183);
     h.Line(72, 75);
     h.Line(65, 66);
-    Dots(186, {H(71), H(65)});
+    FloatDots(186, 0, {H(71), H(65)});
     SelectSlot(80);
-    Dots(190, {H(75)});
+    FloatDots(190, 0, {H(75)});
     FloatLabels(18, 3, {At(S(75), -22, -12, "O'")});
 }
 
@@ -691,7 +686,7 @@ void Step30() {
     SelectSlot(183);
     Line(H(75), P(tx[75], 180));
     Line(P(tx[75], 180), F(75));
-    Dots(190, {F(75), H(75)});
+    FloatDots(190, 0, {F(75), H(75)});
     Letters({At(f.Stored(75), -27, -2, "O''")});
 }
 

@@ -98,10 +98,6 @@ Pt P(double x, double y) { return Dev(x, y); }
 OffsetLabel At(Pt design, double dx, double dy, const char* text) { return {Sx(design.x), Sy(design.y), dx, dy, text}; }
 void Letters(std::initializer_list<OffsetLabel> labels) { FloatLabels(19, 3, labels); }
 void Digits(std::initializer_list<OffsetLabel> labels) { FloatLabels(16, 0, labels); }
-void Dots(int pen, std::initializer_list<Pt> design) {
-    SelectSlot(pen);
-    for (const Pt& p : design) FloatDot(Dev(p));
-}
 Pt BSecond() { return {275, tz[5]}; }
 Pt CSecond() { return {395, tz[6]}; }
 // The angle θ, drawn for 30 degrees at a point, and its letter.
@@ -142,7 +138,7 @@ void Step0() {
     h.Line(3, 4);
     Line(183, h.At(3), f.At(3));
     SelectSlot(85);
-    Dots(185, {f.Stored(3), h.Stored(3)});
+    FloatDots(185, 0, {Dev(f.Stored(3)), Dev(h.Stored(3))});
     SelectSlot(219);
     Line(P(335, 10), P(335, 410));
     Line(P(265, 340), P(405, 340));
@@ -157,7 +153,7 @@ void Step0() {
 // B on the left outline generator, at 0.6 of its height.
 void Step1() {
     tz[5] = 0.4 * 20 + 0.6 * 200;
-    Dots(190, {BSecond()});
+    FloatDots(190, 0, {Dev(BSecond())});
     Letters({At(BSecond(), 5, 3, "B''")});
     Text14_16Page2();
 }
@@ -167,7 +163,7 @@ void Step2() {
     tz[5] = 0.4 * 20 + 0.6 * 200;
     tz[6] = tz[5] - Length1 * std::sqrt(5.0) / 2;
     Line(210, Dev(BSecond()), Dev(CSecond()));
-    Dots(190, {BSecond(), CSecond()});
+    FloatDots(190, 0, {Dev(BSecond()), Dev(CSecond())});
     Letters({At(CSecond(), 5, 3, "С''")});
     SetTextColor(ScreenDC, GivenBlue);
     Digits({At({345, 182}, 0, 0, "2")});
@@ -178,7 +174,7 @@ void Step2() {
 void Step3() {
     Line(181, Dev(BSecond()), P(275 + 52, tz[5]));
     Theta(BSecond());
-    Dots(190, {BSecond()});
+    FloatDots(190, 0, {Dev(BSecond())});
     ThetaLetter(BSecond());
 }
 
@@ -193,7 +189,7 @@ void Step4() {
     f.Line(3, 10);
     DrawCircleArcBetweenSlopes(h.X(3), h.Y(3), Length3 * ScaleY, 0, 0, 0);
     f.Line(9, 10);
-    Dots(185, {f.Stored(3)});
+    FloatDots(185, 0, {Dev(f.Stored(3))});
     Theta(f.Stored(9));
     ThetaLetter(f.Stored(9));
     Text14_16Page3();
@@ -209,7 +205,7 @@ void Step5() {
     f.Line(3, 11);
     h.Line(3, 11);
     Line(183, h.At(11), f.At(11));
-    Dots(185, {f.Stored(11), h.Stored(11), f.Stored(3), h.Stored(3)});
+    FloatDots(185, 0, {Dev(f.Stored(11)), Dev(h.Stored(11)), Dev(f.Stored(3)), Dev(h.Stored(3))});
     Digits({At(f.Stored(11), 0, -20, "1''"), At(h.Stored(11), 5, -18, "1'")});
 }
 
@@ -226,8 +222,8 @@ void Step6() {
     h.Line(11, 13);
     f.Line(11, 13);
     Line(183, h.At(12), f.At(12));
-    Dots(185, {f.Stored(11), h.Stored(11)});
-    Dots(187, {h.Stored(12), f.Stored(12)});
+    FloatDots(185, 0, {Dev(f.Stored(11)), Dev(h.Stored(11))});
+    FloatDots(187, 0, {Dev(h.Stored(12)), Dev(f.Stored(12))});
     Digits({At(f.Stored(12), 0, -20, "2''"), At(h.Stored(12), 5, -18, "2'")});
 }
 

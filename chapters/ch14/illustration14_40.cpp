@@ -152,8 +152,6 @@ void GivenLabels(COLORREF colour) {
               {h.X(3), h.Y(3), 8, -15, "a'"}, {h.X(1), h.Y(1), -10, -20, "b'"}, {h.X(4), h.Y(4), -20, 8, "c'"}});
 }
 
-void Axis(double fromX) { Line(181, Dev(fromX, AnswerTop), Dev(tx[4] + 80, AnswerTop)); }
-
 void KLines() {
     SelectSlot(207);
     f.Line(6, 10);
@@ -258,7 +256,7 @@ void Step1() {
     ty[10] = ty[6] + Slope2 * (tx[10] - tx[6]);
     IntersectLineCircle(tx[6], ty[6], 140, tx[6], ty[6], -1 / Slope2);
     h.TakeB(13);
-    Axis(OriginX - 50);
+    Line(181, Dev(OriginX - 50, AnswerTop), Dev(tx[4] + 80, AnswerTop));
     KLines();
     RedK();
     KLetters();
@@ -293,7 +291,7 @@ void Step3() {
     GivenMarkers(189);
     GivenLabels(Grey);
     KLines();
-    Axis(OriginX - 50);
+    Line(181, Dev(OriginX - 50, AnswerTop), Dev(tx[4] + 80, AnswerTop));
     DepthDimensions();
     SelectSlot(191);
     Line(h.At(15), f.At(15));
@@ -367,7 +365,7 @@ void Step6() {
 void Step7() {
     ClearScreen();
     GivenLines(209);
-    Axis(OriginX - 20);
+    Line(181, Dev(OriginX - 20, AnswerTop), Dev(tx[4] + 80, AnswerTop));
     KLines();
     RedK();
     FloatDots(190, 85, {f.At(26), f.At(27), f.At(28)});
