@@ -9,7 +9,7 @@ if(TARGET morlin_app AND TARGET morlin_driver)
     ${CMAKE_CURRENT_LIST_DIR}/browser_routing.cpp
     ${CMAKE_CURRENT_LIST_DIR}/browser_storm.cpp
     ${CMAKE_CURRENT_LIST_DIR}/browser_smoke.cpp)
-  target_link_libraries(browser_tests PRIVATE morlin_driver morlin_app morlin_resources kit platform_headless
+  target_link_libraries(browser_tests PRIVATE morlin_testable
                         GTest::gtest_main)
   gtest_discover_tests(browser_tests DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 900 LABELS browser)
 endif()

@@ -10,7 +10,7 @@ if(TARGET morlin_app AND TARGET morlin_driver)
   add_executable(partly_wiped_tests
     ${CMAKE_CURRENT_LIST_DIR}/partly_wiped.cpp
     ${CMAKE_CURRENT_LIST_DIR}/browser_harness.cpp)
-  target_link_libraries(partly_wiped_tests PRIVATE morlin_driver morlin_app morlin_resources kit platform_headless
+  target_link_libraries(partly_wiped_tests PRIVATE morlin_testable
                         GTest::gtest_main)
   gtest_discover_tests(partly_wiped_tests DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 900 LABELS wipes)
 endif()

@@ -6,8 +6,7 @@ if(TARGET morlin_app AND TARGET morlin_driver AND TARGET morlin_resources)
     ${CMAKE_CURRENT_LIST_DIR}/page_registry.cpp
     ${CMAKE_CURRENT_LIST_DIR}/browser_harness.cpp
     ${CMAKE_CURRENT_LIST_DIR}/page_widths.cpp)
-  target_link_libraries(page_registry_tests PRIVATE morlin_driver morlin_app morlin_resources kit
-                        platform_headless GTest::gtest_main)
+  target_link_libraries(page_registry_tests PRIVATE morlin_testable GTest::gtest_main)
   gtest_discover_tests(page_registry_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        PROPERTIES LABELS pages TIMEOUT 900)
 endif()
