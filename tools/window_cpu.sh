@@ -16,50 +16,19 @@ build=$1 screen=${2:-1600x1240} presses=${3:-28}
 program=$build/bin/morlin headless=$build/bin/morlin-headless
 swidth=${screen%x*} sheight=${screen#*x}
 out=$(mktemp -d)
-pids=()
+source "$(dirname "${BASH_SOURCE[0]}")/xsession.sh"
 cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; wait 2>/dev/null; rm -rf "$out"; }
 trap cleanup EXIT
 fail() { echo "window_cpu: $*" >&2; exit 1; }
 
-for _ in $(seq 1 30); do
-  n=$(( 300 + RANDOM % 600 ))
-  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-  Xvfb ":$n" -screen 0 "${screen}x24" -nolisten tcp 2>/dev/null &
-  xserver=$!
-  for _ in $(seq 1 100); do xdpyinfo -display ":$n" >/dev/null 2>&1 && break; sleep 0.1; done
-  xdpyinfo -display ":$n" >/dev/null 2>&1 && break
-  kill "$xserver" 2>/dev/null
-done
-pids+=("$xserver")
-export DISPLAY=:$n NO_AT_BRIDGE=1 GDK_BACKEND=x11
-openbox --sm-disable >/dev/null 2>&1 &
-pids+=($!)
-sleep 1
-
+start_x "$screen"
 xdotool mousemove "$(( swidth / 2 ))" "$(( sheight / 2 ))"
 "$program" >/dev/null 2>&1 </dev/null &
 pid=$!
 pids+=($pid)
-wid=""
-for _ in $(seq 1 400); do
-  wid=$(xdotool search --onlyvisible --name Zantu 2>/dev/null | head -n 1)
-  [ -n "$wid" ] && break
-  sleep 0.1
-done
-[ -n "$wid" ] || fail "no window appeared"
+wait_window "$pid" Zantu || fail "no window appeared"
 sleep 1.5
-info=$(xwininfo -id "$wid")
-X=$(awk '/Absolute upper-left X/ { print $4 }' <<<"$info"); Y=$(awk '/Absolute upper-left Y/ { print $4 }' <<<"$info")
-W=$(awk '/^ *Width:/ { print $2 }' <<<"$info"); H=$(awk '/^ *Height:/ { print $2 }' <<<"$info")
-# The picture: the largest 4:3 rectangle of the drawing area, centred; the
-# area begins at the first row of its grey (#8C8C8C) below the menu bar.
-import -window root "$out/first.png" 2>/dev/null || fail "no screenshot"
-grey=$(convert "$out/first.png" -crop "1x${H}+${X}+${Y}" +repage -depth 8 txt:- |
-  awk 'NR > 1 && $3 == "#8C8C8C" { split($1, p, ","); sub(":", "", p[2]); print p[2]; exit }')
-[ -n "$grey" ] || fail "no drawing area found"
-AH=$(( H - grey )); k=$(( W / 4 < AH / 3 ? W / 4 : AH / 3 )); PW=$(( 4 * k )); PH=$(( 3 * k ))
-PL=$(( X + (W - PW) / 2 )); PT=$(( Y + grey + (AH - PH) / 2 ))
-at() { echo "$(( PL + $1 * PW / 800 )) $(( PT + $2 * PH / 600 ))"; }
+place_picture || fail "no drawing area found"
 
 cpu() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
 ticks=$(getconf CLK_TCK)

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# The memory the GTK window holds against the least GTK 3 window with a menu
+# bar (gtk-minimal-window), both maximised under the same Xvfb with openbox:
+# Morlin after the contents, chapter 5's grid, PRESSES steps of 5.3, the
+# return to the grid and 5.1 opened.  Prints each process's resident memory
+# (VmRSS) and its anonymous, file and shared-memory parts in MiB, and the
+# difference.  Both run with GDK_GL=disable: GTK otherwise loads its GL
+# driver (some 45 MiB of mapped files under Xvfb) or not depending on timing,
+# which would swamp what the programs themselves hold.
+#
+#   bash tools/window_memory.sh BUILD_DIR [SCREEN_WxH] [PRESSES]
+#
+# Needs Xvfb, openbox, xdotool, xwininfo and imagemagick (tools/setup.sh
+# installs them).
+set -u
+build=$1 screen=${2:-1600x1240} presses=${3:-28}
+program=$build/bin/morlin minimal=$build/bin/gtk-minimal-window
+swidth=${screen%x*} sheight=${screen#*x}
+source "$(dirname "${BASH_SOURCE[0]}")/xsession.sh"
+cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; wait 2>/dev/null; }
+trap cleanup EXIT
+fail() { echo "window_memory: $*" >&2; exit 1; }
+[ -x "$program" ] && [ -x "$minimal" ] || fail "build $build has no morlin or gtk-minimal-window"
+
+# VmRSS RssAnon RssFile RssShmem of a process, in MiB.
+memory() {
+  awk '/^(VmRSS|RssAnon|RssFile|RssShmem):/ { v[$1] = $2 / 1024 }
+       END { printf "%.1f %.1f %.1f %.1f\n", v["VmRSS:"], v["RssAnon:"], v["RssFile:"], v["RssShmem:"] }' "/proc/$1/status"
+}
+
+# Waits until the screen stays the same for a second (5.3 animates its
+# steps, and presses wait their turn), at most a minute.
+settle() {
+  local last="" now
+  for _ in $(seq 1 60); do
+    sleep 1
+    now=$(import -window root png:- 2>/dev/null | md5sum)
+    [ "$now" = "$last" ] && return 0
+    last=$now
+  done
+}
+
+start_x "$screen"
+export GDK_GL=disable
+xdotool mousemove "$(( swidth / 2 ))" "$(( sheight / 2 ))"
+
+"$minimal" >/dev/null 2>&1 </dev/null &
+mpid=$!
+pids+=($mpid)
+wait_window "$mpid" "Minimal window" || fail "the minimal window did not appear"
+sleep 2
+yardstick=$(memory "$mpid")
+kill "$mpid"
+
+"$program" >/dev/null 2>&1 </dev/null &
+pid=$!
+pids+=($pid)
+wait_window "$pid" Zantu || fail "no window appeared"
+sleep 1.5
+place_picture || fail "no drawing area found"
+xdotool mousemove $(at 200 202); sleep 0.3
+xdotool click 1; sleep 1
+xdotool mousemove $(at 650 95); sleep 0.3
+xdotool click 1; sleep 1
+for _ in $(seq 1 "$presses"); do xdotool key space; sleep 0.15; done
+settle
+xdotool key Escape; sleep 1
+xdotool mousemove $(at 150 95); sleep 0.3
+xdotool click 1; sleep 1
+for _ in $(seq 1 5); do xdotool key space; sleep 0.15; done
+settle
+title=$(xdotool getwindowname "$wid")
+case $title in *5.1*) ;; *) fail "the window shows \"$title\", not 5.1" ;; esac
+measured=$(memory "$pid")
+
+awk -v m="$measured" -v y="$yardstick" -v size="$screen" 'BEGIN {
+  split(m, a, " "); split(y, b, " ");
+  printf "screen %s, MiB      resident  anonymous  files  shared memory\n", size
+  printf "morlin               %8.1f  %9.1f  %5.1f  %13.1f\n", a[1], a[2], a[3], a[4]
+  printf "minimal GTK window   %8.1f  %9.1f  %5.1f  %13.1f\n", b[1], b[2], b[3], b[4]
+  printf "difference           %+8.1f  %+9.1f  %+5.1f  %+13.1f\n", a[1] - b[1], a[2] - b[2], a[3] - b[3], a[4] - b[4] }'

@@ -1,0 +1,59 @@
+# Shell functions for the window measures (sourced): an Xvfb of its own with
+# openbox, a program's window and the picture's place in it.
+#
+#   start_x SCREEN_WxH        starts both; sets DISPLAY and `pids`
+#   wait_window PID NAME      the program's visible window named NAME: `wid`
+#   place_picture             the picture's rectangle in the window:
+#                             PL PT PW PH (screen pixels)
+#   at X Y                    a point of the 800x600 picture, on the screen
+#
+# The caller kills "${pids[@]}" when it ends.
+pids=()
+
+start_x() {
+  local screen=$1 n xserver
+  for _ in $(seq 1 30); do
+    n=$(( 300 + RANDOM % 600 ))
+    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+    Xvfb ":$n" -screen 0 "${screen}x24" -nolisten tcp 2>/dev/null &
+    xserver=$!
+    for _ in $(seq 1 100); do xdpyinfo -display ":$n" >/dev/null 2>&1 && break; sleep 0.1; done
+    xdpyinfo -display ":$n" >/dev/null 2>&1 && break
+    kill "$xserver" 2>/dev/null
+  done
+  pids+=("$xserver")
+  export DISPLAY=:$n NO_AT_BRIDGE=1 GDK_BACKEND=x11
+  openbox --sm-disable >/dev/null 2>&1 &
+  pids+=($!)
+  sleep 1
+}
+
+wait_window() {
+  local pid=$1 name=$2
+  wid=""
+  for _ in $(seq 1 400); do
+    wid=$(xdotool search --all --onlyvisible --pid "$pid" --name "$name" 2>/dev/null | head -n 1)
+    [ -n "$wid" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# The picture: the largest 4:3 rectangle of the drawing area, centred; the
+# area begins at the first row of its grey (#8C8C8C) below the menu bar.
+place_picture() {
+  local info X Y W H grey AH k shot
+  info=$(xwininfo -id "$wid")
+  X=$(awk '/Absolute upper-left X/ { print $4 }' <<<"$info"); Y=$(awk '/Absolute upper-left Y/ { print $4 }' <<<"$info")
+  W=$(awk '/^ *Width:/ { print $2 }' <<<"$info"); H=$(awk '/^ *Height:/ { print $2 }' <<<"$info")
+  shot=$(mktemp --suffix=.png)
+  import -window root "$shot" 2>/dev/null || { rm -f "$shot"; return 1; }
+  grey=$(convert "$shot" -crop "1x${H}+${X}+${Y}" +repage -depth 8 txt:- |
+    awk 'NR > 1 && $3 == "#8C8C8C" { split($1, p, ","); sub(":", "", p[2]); print p[2]; exit }')
+  rm -f "$shot"
+  [ -n "$grey" ] || return 1
+  AH=$(( H - grey )); k=$(( W / 4 < AH / 3 ? W / 4 : AH / 3 )); PW=$(( 4 * k )); PH=$(( 3 * k ))
+  PL=$(( X + (W - PW) / 2 )); PT=$(( Y + grey + (AH - PH) / 2 ))
+}
+
+at() { echo "$(( PL + $1 * PW / 800 )) $(( PT + $2 * PH / 600 ))"; }
