@@ -74,6 +74,10 @@ inline void Damage(Framebuffer* fb, int64_t x0, int64_t y0, int64_t x1, int64_t 
 // nothing was changed.
 bool TakeDamage(Framebuffer* fb, int* x0, int* y0, int* x1, int* y1);
 Framebuffer* NewFramebuffer(int width, int height);   // filled white
+// A framebuffer over a cairo image surface of format RGB24 that a backend
+// made (the framebuffer owns it from now on), filled white; nullptr, with the
+// surface destroyed, when it is no such surface.
+Framebuffer* AdoptFramebufferSurface(void* cairoSurface);
 void FreeFramebuffer(Framebuffer* fb);
 
 // Writes the pixels of the pending tiles that meet the box x0..x1, y0..y1

@@ -1,5 +1,7 @@
 // Code page 1251, resource lookup, the heavy calls at full-screen size, and a
 // picture of the primitives (build directory, primitives.png) to look at.
+#include <cairo.h>
+
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -229,6 +231,40 @@ TEST(Picture, PrimitivesArePlainPixels) {
     BitBlt(shot, 0, 0, 640, 480, s.dc, 0, 0, SRCCOPY);
     EXPECT_TRUE(plat::SaveFramebufferPng(fb, "primitives.png"));
     plat::FreeWindowDC(shot);
+    plat::FreeFramebuffer(fb);
+}
+
+
+// A backend may hand the framebuffer an image surface of its own (memory the
+// display server reads directly): only RGB24 images are taken, and the
+// drawing honours the surface's stride, never writing the padding of a row.
+TEST(Framebuffer, AdoptsRgbImagesAndKeepsToTheirStride) {
+    EXPECT_EQ(plat::AdoptFramebufferSurface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 8, 8)), nullptr);
+    EXPECT_EQ(plat::AdoptFramebufferSurface(cairo_image_surface_create(CAIRO_FORMAT_A8, 8, 8)), nullptr);
+    EXPECT_EQ(plat::AdoptFramebufferSurface(nullptr), nullptr);
+
+    const int width = 50, height = 20, stride = 64;
+    std::vector<uint32_t> memory(static_cast<size_t>(stride) * height, 0xDEADBEEF);
+    cairo_surface_t* image = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(memory.data()),
+                                                                 CAIRO_FORMAT_RGB24, width, height, stride * 4);
+    plat::Framebuffer* fb = plat::AdoptFramebufferSurface(image);
+    ASSERT_NE(fb, nullptr);
+    EXPECT_EQ(fb->width, width);
+    EXPECT_EQ(fb->stride, stride);
+    HDC dc = plat::NewWindowDC(fb, reinterpret_cast<HWND>(static_cast<uintptr_t>(0x7fff0003)));
+    EXPECT_EQ(GetPixel(dc, width - 1, height - 1), RGB(255, 255, 255));
+    SelectObject(dc, GetStockObject(BLACK_BRUSH));
+    Rectangle(dc, -5, -5, width + 5, height + 5);
+    MoveToEx(dc, 0, 3, nullptr);
+    LineTo(dc, width + 20, 3);
+    plat::SettleAll(fb);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < stride; ++x) {
+            const uint32_t want = x < width ? 0x000000 : 0xDEADBEEF;
+            ASSERT_EQ(memory[static_cast<size_t>(y) * stride + x] & (x < width ? 0xFFFFFF : 0xFFFFFFFF), want)
+                << "at " << x << ", " << y;
+        }
+    plat::FreeWindowDC(dc);
     plat::FreeFramebuffer(fb);
 }
 

@@ -96,6 +96,9 @@ public:
     virtual void TitleChanged(Window*) {}
     virtual void ScrollBarChanged(Window*) {}
     virtual void MenuItemChanged(Menu*, UINT /*id*/) {}
+    // The pixels of a new top-level window (its style, title and client size
+    // are set).
+    virtual Framebuffer* NewWindowFramebuffer(Window* w) { return NewFramebuffer(w->width, w->height); }
     // Shows the window's framebuffer now.
     virtual void Present(Window*) {}
 

@@ -179,7 +179,7 @@ HWND CreateWindowA(LPCSTR className, LPCSTR title, DWORD style, int, int, int, i
     Active()->MaximizedClientSize(style, w->menu != nullptr, &w->width, &w->height);
     w->handle = NewHandle(KindWindow, w);
     if (w->menu) w->menu->owner = w->handle;
-    w->fb = NewFramebuffer(w->width, w->height);
+    w->fb = Active()->NewWindowFramebuffer(w);
     w->dc = NewWindowDC(w->fb, w->handle);
     Windows().push_back(w);
     Active()->CreateNative(w);

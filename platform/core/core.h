@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,6 +54,33 @@ struct PointD {
 using Figure = std::vector<PointD>;
 
 // ------------------------------------------------------------- device context
+// Memory for a mask of a whole surface: it comes zeroed from the system
+// (calloc) and a new element is not written, so MaskBytes(n) is n zero bytes
+// of which only the pages later written become resident.  Make a fresh
+// buffer that way; resize after clear() would reuse written bytes.
+template <class T>
+struct ZeroedAllocator {
+    using value_type = T;
+    ZeroedAllocator() = default;
+    template <class U>
+    ZeroedAllocator(const ZeroedAllocator<U>&) noexcept {}
+    T* allocate(size_t n) {
+        void* p = std::calloc(n, sizeof(T));
+        if (!p) throw std::bad_alloc();
+        return static_cast<T*>(p);
+    }
+    void deallocate(T* p, size_t) noexcept { std::free(p); }
+    template <class U>
+    void construct(U*) noexcept {}
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+    template <class U>
+    bool operator==(const ZeroedAllocator<U>&) const noexcept { return true; }
+};
+using MaskBytes = std::vector<uint8_t, ZeroedAllocator<uint8_t>>;
+
 struct DC {
     HANDLE handle = nullptr;
     Framebuffer* fb = nullptr;   // the surface drawn on
@@ -78,7 +107,7 @@ struct DC {
     // Clip mask: one byte per pixel of fb (non-zero = drawable), or empty.
     // The buffer outlives the clip (SelectClipRgn with no region keeps it)
     // so that the next clip does not allocate and clear a whole surface.
-    std::vector<uint8_t> clip;
+    MaskBytes clip;
     bool hasClip = false;
     // A box (inclusive) outside which the clip closes every pixel, so that
     // spans skip what it certainly closes; the mask decides inside it.
@@ -116,8 +145,7 @@ void PutBox(DC* dc, int64_t y0, int64_t y1, int64_t x0, int64_t x1, uint32_t col
 
 // Region of pixel centres inside a set of closed figures (alternate or winding
 // rule), as a mask of the DC's surface size.
-void FigureMask(const std::vector<Figure>& figures, int width, int height, bool winding,
-                std::vector<uint8_t>& mask);
+void FigureMask(const std::vector<Figure>& figures, int width, int height, bool winding, MaskBytes& mask);
 
 // Reports a text drawn on a window DC to the observer.
 void ReportText(DC* dc, const headless::TextRecord& record);

@@ -11,21 +11,28 @@ namespace plat {
 Framebuffer* NewFramebuffer(int width, int height) {
     if (width < 1) width = 1;
     if (height < 1) height = 1;
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
-    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+    return AdoptFramebufferSurface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
+}
+
+Framebuffer* AdoptFramebufferSurface(void* surface) {
+    cairo_surface_t* s = static_cast<cairo_surface_t*>(surface);
+    if (!s) return nullptr;
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS || cairo_surface_get_type(s) != CAIRO_SURFACE_TYPE_IMAGE ||
+        cairo_image_surface_get_format(s) != CAIRO_FORMAT_RGB24 || cairo_image_surface_get_width(s) < 1 ||
+        cairo_image_surface_get_height(s) < 1 || cairo_image_surface_get_stride(s) % 4 != 0) {
         cairo_surface_destroy(s);
         return nullptr;
     }
     Framebuffer* fb = new Framebuffer;
-    fb->width = width;
-    fb->height = height;
+    fb->width = cairo_image_surface_get_width(s);
+    fb->height = cairo_image_surface_get_height(s);
     fb->stride = cairo_image_surface_get_stride(s) / 4;
     fb->pixels = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s));
     fb->cairoSurface = s;
     cairo_surface_flush(s);
-    for (int y = 0; y < height; ++y) {
+    for (int y = 0; y < fb->height; ++y) {
         uint32_t* row = fb->pixels + static_cast<size_t>(y) * fb->stride;
-        for (int x = 0; x < width; ++x) row[x] = 0xFFFFFF;
+        for (int x = 0; x < fb->width; ++x) row[x] = 0xFFFFFF;
     }
     cairo_surface_mark_dirty(s);
     return fb;

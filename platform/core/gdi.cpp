@@ -136,10 +136,11 @@ void SyncClip(DC* dc) {
 }
 
 // A window's clip buffer is made with its surface: the first clip an
-// illustration sets then neither allocates nor clears a whole surface.
+// illustration sets then neither allocates nor clears a whole surface, and
+// only the pages that clips write become resident.
 static void ReserveClip(DC* dc) {
     SyncClip(dc);
-    if (dc->fb && dc->clip.empty()) dc->clip.assign(static_cast<size_t>(dc->fb->width) * dc->fb->height, 0);
+    if (dc->fb && dc->clip.empty()) dc->clip = MaskBytes(static_cast<size_t>(dc->fb->width) * dc->fb->height);
 }
 
 HDC NewWindowDC(Framebuffer* fb, HWND owner) {

@@ -906,8 +906,8 @@ BOOL DoArc(HDC hdc, ArcKind kind, int left, int top, int right, int bottom, int 
 
 }  // namespace
 
-void FigureMask(const std::vector<Figure>& figures, int width, int height, bool winding, std::vector<uint8_t>& mask) {
-    mask.assign(static_cast<size_t>(width) * height, 0);
+void FigureMask(const std::vector<Figure>& figures, int width, int height, bool winding, MaskBytes& mask) {
+    mask = MaskBytes(static_cast<size_t>(width) * height);
     ScanFigures(figures, winding, 0, height - 1, 0, width - 1, [&](int64_t y, int64_t x0, int64_t x1) {
         std::fill(mask.begin() + y * width + x0, mask.begin() + y * width + x1 + 1, 1);
     });
@@ -1132,7 +1132,7 @@ BOOL CloseFigure(HDC hdc) {
 // Combines the region of a path (one byte per pixel of the surface) with
 // the DC's clip by the mode; with no clip in force the clip is the whole
 // surface.
-static void CombineClip(DC* dc, std::vector<uint8_t>& region, int mode) {
+static void CombineClip(DC* dc, MaskBytes& region, int mode) {
     if (mode == RGN_COPY || !dc->hasClip) {
         if (mode == RGN_DIFF) {
             for (uint8_t& v : region) v = !v;
@@ -1169,7 +1169,7 @@ BOOL SelectClipPath(HDC hdc, int mode) {
         // buffer, of which only the part the former clips used is cleared.
         const size_t size = static_cast<size_t>(width) * static_cast<size_t>(height);
         if (dc->clip.size() != size) {
-            dc->clip.assign(size, 0);
+            dc->clip = MaskBytes(size);
         } else {
             const int64_t a = std::max<int64_t>(dc->usedX0, 0), b = std::min(dc->usedX1, width - 1);
             for (int64_t y = std::max<int64_t>(dc->usedY0, 0); a <= b && y <= std::min(dc->usedY1, height - 1); ++y)
@@ -1189,7 +1189,7 @@ BOOL SelectClipPath(HDC hdc, int mode) {
         dc->usedX1 = ux1;
         dc->usedY1 = uy1;
     } else {
-        std::vector<uint8_t> region;
+        MaskBytes region;
         FigureMask(figures, static_cast<int>(width), static_cast<int>(height), dc->fillMode == WINDING, region);
         CombineClip(dc, region, mode);
         dc->usedX0 = dc->usedY0 = 0;

@@ -888,6 +888,21 @@ public:
         Fit43(w * s, h * s, width, height);
     }
 
+    // The window's pixels are an image the X server can read itself (shared
+    // memory, where the display offers it): showing a change then copies it
+    // once, with no upload buffer of the frame's size beside it.
+    plat::Framebuffer* NewWindowFramebuffer(Window* w) override {
+        const int width = std::max(1, w->width), height = std::max(1, w->height);
+        const bool popup = (w->style & WS_POPUP) && (w->style & WS_CAPTION) != WS_CAPTION;
+        GdkScreen* screen = gdk_screen_get_default();
+        if (!popup && screen) {
+            cairo_surface_t* s = gdk_window_create_similar_image_surface(gdk_screen_get_root_window(screen),
+                                                                         CAIRO_FORMAT_RGB24, width, height, 1);
+            if (plat::Framebuffer* fb = plat::AdoptFramebufferSurface(s)) return fb;
+        }
+        return plat::NewFramebuffer(width, height);
+    }
+
     void CreateNative(Window* w) override {
         Native* n = new Native;
         n->hwnd = w->handle;
