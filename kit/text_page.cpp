@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "kit/device.h"
@@ -121,24 +122,6 @@ int BandedFontHeight12(int base, double b2, double b3, double b4) {
     case 4: return FitHeight(Trunc(ty * b4));
     default: return FitHeight(base);
     }
-}
-
-void PrepareTextFonts() {
-    struct FaceStyle {
-        int face, style;
-    };
-    // The page face upright, bold and italic; the Symbol face upright and italic.
-    static const FaceStyle Kinds[] = {{0, 0}, {0, 3}, {0, 1}, {1, 0}, {1, 3}};
-    const int from = std::max(1, Trunc(12 * ScaleY)), to = std::min(400, Trunc(32 * ScaleY));
-    std::vector<LOGFONTA> fonts;
-    for (int height = from; height <= to; ++height) {
-        for (const FaceStyle& k : Kinds) {
-            LOGFONTA described;
-            DescribeFont(&described, 0, height, k.face, k.style);
-            fonts.push_back(described);
-        }
-    }
-    PrepareFonts(fonts.data(), static_cast<int>(fonts.size()));
 }
 
 // --------------------------------------------------------------- band shift
@@ -399,6 +382,86 @@ const RegisteredPage* RegisteredPages(int* count) {
 
 // ------------------------------------------------- lines written as runs
 namespace {
+// The font of each kind of run of a page at the present scale, for its
+// body's font and its run fonts.
+struct RunFontSet {
+    PageFont body, faces[4], italic, bold, sign, index, index2, italic2, bodySign, indexItalic, indexSymbol;
+    RunFontSet(const PageFont& b, const RunFonts& fonts)
+        : body(b),
+          italic{fonts.italic > 0 ? ScaledFontHeight(fonts.italic) : b.height, 0, 3},
+          bold{b.height, 0, 1},
+          sign{ScaledFontHeight(fonts.sign), 1, 0},
+          index{ScaledFontHeight(fonts.index), 0, 0},
+          index2{ScaledFontHeight(fonts.index2), 0, 0},
+          italic2{ScaledFontHeight(fonts.italic2), 0, 3},
+          bodySign{b.height, 1, 0},
+          indexItalic{index2.height, 0, 3},
+          indexSymbol{index2.height, 1, 0} {
+        for (int k = 0; k < 4; ++k)
+            faces[k] = {ScaledFontHeight(fonts.faces[k].h), fonts.faces[k].face, fonts.faces[k].style};
+    }
+    // The font a run of this kind is set in (the body's for Body and for
+    // the runs that print no text).
+    const PageFont& Of(RunFont font) const {
+        switch (font) {
+        case RunFont::Italic: return italic;
+        case RunFont::Bold: return bold;
+        case RunFont::Symbol:
+        case RunFont::SymbolOn: return sign;
+        case RunFont::Index: return index;
+        case RunFont::Index2: return index2;
+        case RunFont::Face1: return faces[0];
+        case RunFont::Face2: return faces[1];
+        case RunFont::Face3: return faces[2];
+        case RunFont::Face4: return faces[3];
+        case RunFont::Italic2: return italic2;
+        case RunFont::SymbolBody:
+        case RunFont::SymbolBodyUp: return bodySign;
+        case RunFont::IndexItalic: return indexItalic;
+        case RunFont::IndexSymbol: return indexSymbol;
+        default: return body;
+        }
+    }
+};
+}  // namespace
+
+std::vector<PageFont> RegisteredPageFonts() {
+    std::vector<PageFont> wanted;
+    int count = 0;
+    const RegisteredPage* pages = RegisteredPages(&count);
+    for (int i = 0; i < count; ++i) {
+        const PageDescription& page = *pages[i].page;
+        const PageFont body = PageBodyFont(page);
+        wanted.push_back(body);
+        for (int r = 0; r < page.runs.count; ++r) {
+            const PageBlock& block = page.runs.items[r];
+            wanted.push_back({block.height.Pixels(), block.face, block.style});
+        }
+        if (page.title.text) wanted.push_back({ScaledFontHeight(page.title.h), 0, 1});
+        const RunFontSet set(body, page.flowFonts);
+        for (int r = 0; r < page.flow.count; ++r)
+            if (page.flow.items[r].text) wanted.push_back(set.Of(page.flow.items[r].font));
+    }
+    auto key = [](const PageFont& f) { return std::make_tuple(f.height, f.face, f.style); };
+    std::sort(wanted.begin(), wanted.end(), [&](const PageFont& a, const PageFont& b) { return key(a) < key(b); });
+    wanted.erase(std::unique(wanted.begin(), wanted.end(),
+                             [&](const PageFont& a, const PageFont& b) { return key(a) == key(b); }),
+                 wanted.end());
+    return wanted;
+}
+
+void PrepareTextFonts() {
+    std::vector<LOGFONTA> fonts;
+    for (const PageFont& f : RegisteredPageFonts()) {
+        if (f.height < 1 || f.height > 400) continue;
+        LOGFONTA described;
+        DescribeFont(&described, 0, f.height, f.face, f.style);
+        fonts.push_back(described);
+    }
+    PrepareFonts(fonts.data(), static_cast<int>(fonts.size()));
+}
+
+namespace {
 
 bool EndsWithBlank(const char* s) { return s && *s && s[std::strlen(s) - 1] == ' '; }
 
@@ -415,17 +478,7 @@ bool PrintPageRuns(const PageRun* runs, int count, const PageFont& body, const R
 bool PrintPageRunsShifted(const PageRun* runs, int count, const PageFont& body, const RunFonts& fonts,
                           double shift) {
     if (TextHidden) return false;
-    PageFont faces[4];
-    for (int k = 0; k < 4; ++k)
-        faces[k] = {ScaledFontHeight(fonts.faces[k].h), fonts.faces[k].face, fonts.faces[k].style};
-    const PageFont italic = {fonts.italic > 0 ? ScaledFontHeight(fonts.italic) : body.height, 0, 3};
-    const PageFont bold = {body.height, 0, 1};
-    const PageFont sign = {ScaledFontHeight(fonts.sign), 1, 0};
-    const PageFont index = {ScaledFontHeight(fonts.index), 0, 0};
-    const PageFont index2 = {ScaledFontHeight(fonts.index2), 0, 0};
-    const PageFont italic2 = {ScaledFontHeight(fonts.italic2), 0, 3};
-    const PageFont bodySign = {body.height, 1, 0};
-    const PageFont indexItalic = {index2.height, 0, 3}, indexSymbol = {index2.height, 1, 0};
+    const RunFontSet set(body, fonts);
     InkSpan before = {0, 0}, earlier = {0, 0};
     const char* beforeText = nullptr;
     for (int i = 0; i < count; ++i) {
@@ -454,25 +507,15 @@ bool PrintPageRunsShifted(const PageRun* runs, int count, const PageFont& body, 
         default: break;
         }
         const char* text = r.text ? r.text : "";
-        const PageFont* font = &body;
+        const PageFont* font = &set.Of(r.font);
         double dy = 0;
         switch (r.font) {
-        case RunFont::Italic: font = &italic; break;
-        case RunFont::Bold: font = &bold; break;
-        case RunFont::Symbol: font = &sign; dy = -fonts.signRaise; break;
-        case RunFont::SymbolOn: font = &sign; break;
-        case RunFont::Index: font = &index; dy = fonts.indexDrop; break;
-        case RunFont::Index2: font = &index2; dy = fonts.indexDrop; break;
-        case RunFont::Face1: font = &faces[0]; break;
-        case RunFont::Face2: font = &faces[1]; break;
-        case RunFont::Face3: font = &faces[2]; break;
-        case RunFont::Face4: font = &faces[3]; break;
-
-        case RunFont::Italic2: font = &italic2; break;
-        case RunFont::SymbolBody: font = &bodySign; break;
-        case RunFont::SymbolBodyUp: font = &bodySign; dy = -fonts.bodySignRaise; break;
-        case RunFont::IndexItalic: font = &indexItalic; dy = fonts.indexDrop; break;
-        case RunFont::IndexSymbol: font = &indexSymbol; dy = fonts.indexDrop; break;
+        case RunFont::Symbol: dy = -fonts.signRaise; break;
+        case RunFont::Index:
+        case RunFont::Index2:
+        case RunFont::IndexItalic:
+        case RunFont::IndexSymbol: dy = fonts.indexDrop; break;
+        case RunFont::SymbolBodyUp: dy = -fonts.bodySignRaise; break;
         default: break;
         }
         const double y = (r.y + dy) * Sy();

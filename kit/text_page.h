@@ -56,6 +56,7 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 #include "platform/win.h"
 
@@ -66,11 +67,10 @@ int TwoLevelFontHeight(double f, double g);
 int TwoLevelFontHeightFrom(int base, double f, double g);
 int ScaledFontHeight(double f);
 
-// Makes ready the fonts the pages and the drawings' labels are set in at
-// the present scale (every pixel height from trunc(12 * ScaleY) to
-// trunc(32 * ScaleY), in the page face upright, italic and bold and in the
-// Symbol face upright and italic), so that the first page of an
-// illustration does not wait for them.  Start-up calls it while the intro
+// Makes ready the fonts that the registered pages print in at the present
+// scale (their bodies, blocks, titles and runs), so that the first page of
+// an illustration does not wait for them; other fonts (the drawings'
+// labels) are made at their first use.  Start-up calls it while the intro
 // is shown; it changes nothing a page sees.  The platform decides whether
 // the time is worth it (PrepareFonts): the window makes them ready, the
 // headless drivers and the tests leave each font to its first use.
@@ -470,6 +470,10 @@ struct RegisteredPage {
 void RegisterPage(const RegisteredPage& page);
 // Every registered page, in the order of registration.
 const RegisteredPage* RegisteredPages(int* count);
+// Every font the registered pages print in at the present scale (their
+// bodies and headings, blocks, titles and runs), each once: what
+// PrepareTextFonts makes ready.
+std::vector<PageFont> RegisteredPageFonts();
 
 struct PageRegistrar {
     PageRegistrar(const char* illustration, const char* name, const PageDescription* page) {

@@ -2,7 +2,13 @@
 
 #include <algorithm>
 #include <ostream>
+#include <set>
+#include <string>
+#include <tuple>
 #include <utility>
+
+#include "kit/surface.h"
+#include "platform/headless.h"
 
 namespace pw {
 
@@ -192,12 +198,31 @@ bool RunRegisteredPages(Size size) {
         it->second.push_back(&p);
     }
     std::vector<bt::Step> steps;
+    // Every text a page prints is in a font the window made ready during its
+    // intro (RegisteredPageFonts, at the scale of this run): face, height
+    // and style as the text log gives them.
+    std::set<std::tuple<std::string, int, int>> prepared;
+    steps.push_back([&prepared] {
+        for (const PageFont& f : RegisteredPageFonts()) {
+            LOGFONTA lf;
+            DescribeFont(&lf, 0, f.height, f.face, f.style);
+            const bool bold = lf.lfWeight >= 600, italic = lf.lfItalic != 0;
+            prepared.insert({lf.lfFaceName, static_cast<int>(lf.lfHeight), bold ? (italic ? 2 : 1) : (italic ? 3 : 0)});
+        }
+    });
     for (const auto& entry : byIllustration) {
         const std::string open = "open " + entry.first;
         const std::vector<const Page*>* group = &entry.second;
         steps.push_back([open] { bt::Driver({open}); });
-        steps.push_back([group, &chapter, &ruled, &drawsRule, &pages] {
-            for (const Page* p : *group) CheckPage(*p, drawsRule[p - pages.data()] ? ruled : chapter);
+        steps.push_back([group, &chapter, &ruled, &drawsRule, &pages, &prepared] {
+            for (const Page* p : *group) {
+                headless::TakeTexts();
+                CheckPage(*p, drawsRule[p - pages.data()] ? ruled : chapter);
+                for (const headless::TextRecord& t : headless::TakeTexts())
+                    EXPECT_TRUE(prepared.count({t.face, t.height, t.style}))
+                        << p->name << " prints \"" << t.text << "\" in " << t.face << " " << t.height << " style "
+                        << t.style << ", which is not made ready ahead";
+            }
             bt::Key(27);
         });
     }
@@ -212,4 +237,4 @@ TEST_P(PageWidths, LinesStayInsideTheirMargins) {
 
 // Instantiated by one test program only.
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(RegisteredPageWidths);
-TEST_P(RegisteredPageWidths, LinesStayInsideTheirMargins) { EXPECT_TRUE(pw::RunRegisteredPages(GetParam())); }
+TEST_P(RegisteredPageWidths, LinesStayInsideTheirMarginsInFontsMadeReady) { EXPECT_TRUE(pw::RunRegisteredPages(GetParam())); }

@@ -72,6 +72,7 @@ settle
 title=$(xdotool getwindowname "$wid")
 case $title in *5.1*) ;; *) fail "the window shows \"$title\", not 5.1" ;; esac
 measured=$(memory "$pid")
+[ -n "${MEMORY_SMAPS:-}" ] && cp "/proc/$pid/smaps" "$MEMORY_SMAPS"
 
 awk -v m="$measured" -v y="$yardstick" -v size="$screen" 'BEGIN {
   split(m, a, " "); split(y, b, " ");
