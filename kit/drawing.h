@@ -23,6 +23,7 @@
 // the pen, brush or text colour: what a routine selects stays selected.
 #pragma once
 
+#include <cmath>
 #include <initializer_list>
 
 #include "kit/checked.h"
@@ -276,6 +277,12 @@ inline OffsetLabel LabelNear(Pt p, double dx, double dy, const char* text) { ret
 Pt ShiftedBy(Pt p, double dx, double dy);
 // A device point taking x from one point and y from another.
 inline Pt XOfYOf(Pt forX, Pt forY) { return {forX.x, forY.y}; }
+// The device point p moved by design (dx, dy), not truncated.
+inline Pt MovedBy(Pt p, double dx, double dy) { return {p.x + Sx(dx), p.y + Sy(dy)}; }
+// The point halfway between a and b.
+inline Pt Midpoint(Pt a, Pt b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
+// The distance between two points, in their units.
+inline double Distance(Pt a, Pt b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 // The chord of the ellipse of radii rx, ry (device pixels) about the device
 // point c, cut off counter-clockwise from the direction of `from` to that of

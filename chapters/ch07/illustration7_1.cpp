@@ -13,7 +13,6 @@ namespace {
 
 constexpr int StepCount = 14;
 
-Pt Mid(Pt p, Pt q) { return {(p.x + q.x) / 2, (p.y + q.y) / 2}; }
 // The point at distance r from p on the line of slope k through it, of the
 // smaller or the larger x.
 Pt AlongLine(Pt p, double k, double r, bool larger) {
@@ -115,8 +114,8 @@ void CurveArc() { Arc(ScreenDC, Box[0], Box[1], Box[2], Box[3], Box[4], Box[5], 
 void ThreePointCircle(double t1, double t2, double side, bool secondTowardsLarger, double tick) {
     M1 = OnCurve(t1);
     M2 = OnCurve(t2);
-    N1 = Mid(M, M1);
-    N2 = Mid(M, M2);
+    N1 = Midpoint(M, M1);
+    N2 = Midpoint(M, M2);
     const double k1 = Slope(M, M1), k2 = Slope(M, M2);
     Oc = Meet(N1, -1 / k1, N2, -1 / k2);
     const double r = std::hypot(M.x - Oc.x, M.y - Oc.y);
@@ -138,20 +137,20 @@ void ThreePointCircle(double t1, double t2, double side, bool secondTowardsLarge
     const Pt r1 = AlongLine(N1, k1, s, false), r2 = AlongLine(N1, -1 / k1, s, true);
     const Pt r3 = AlongLine(r2, k1, s, false);
     Path({r1, r3, r2});
-    const Pt d1 = Mid(N1, r3);
+    const Pt d1 = Midpoint(N1, r3);
     DrawCircle(d1.x, d1.y, 2 * ScaleY);
     const Pt q1 = AlongLine(N2, k2, s, true), q2 = AlongLine(N2, -1 / k2, s, secondTowardsLarger);
     const Pt q3 = AlongLine(q2, k2, s, true);
     Path({q1, q3, q2});
-    const Pt d2 = Mid(q1, q2);
+    const Pt d2 = Midpoint(q1, q2);
     DrawCircle(d2.x, d2.y, 2 * ScaleY);
     // Ticks of equal halves.
-    for (Pt p : {Mid(N1, M1), Mid(N1, M)}) {
+    for (Pt p : {Midpoint(N1, M1), Midpoint(N1, M)}) {
         DrawLine(p.x - 7 * ScaleX, p.y, p.x + 7 * ScaleX, p.y);
         DrawLine(p.x - 10 * ScaleX, p.y + 5 * ScaleY, p.x + 4 * ScaleX, p.y + 5 * ScaleY);
     }
     const double tx1 = tick == 0 ? 5 : 4, ty1 = tick == 0 ? -5 : -3, tx2 = tick == 0 ? -5 : -4, ty2 = tick == 0 ? 6 : 5;
-    for (Pt p : {Mid(N2, M), Mid(N2, M2)})
+    for (Pt p : {Midpoint(N2, M), Midpoint(N2, M2)})
         DrawLine(p.x + tx1 * ScaleX, p.y + ty1 * ScaleY, p.x + tx2 * ScaleX, p.y + ty2 * ScaleY);
     DrawLine(Lead.x, Lead.y, Lead.x - 40 * ScaleX, Lead.y - 40 * ScaleY);
     CurveLineTo(Lead.x - 60 * ScaleX, Lead.y - 40 * ScaleY);
@@ -348,7 +347,7 @@ void Illustration7_1() {
         const Pt f1 = {C.x - c, C.y}, f2 = {C.x + c, C.y};
         const Pt u1 = AlongLine(M, Slope(f1, M), 50 * ScaleX, true);
         const Pt u2 = AlongLine(M, Slope(f2, M), 50 * ScaleX, false);
-        Kn = Slope(M, Mid(u1, u2));
+        Kn = Slope(M, Midpoint(u1, u2));
         T1 = AlongLine(M, -1 / Kn, 250 * ScaleX, false);
         T2 = AlongLine(M, -1 / Kn, 250 * ScaleX, true);
         ClearScreen();

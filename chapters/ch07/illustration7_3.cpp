@@ -17,7 +17,6 @@ namespace {
 constexpr int StepCount = 22;
 constexpr int DashDotBlack = 219;
 
-Pt Mid(Pt p, Pt q) { return {(p.x + q.x) / 2, (p.y + q.y) / 2}; }
 Pt Along(Pt p, Pt q, double t) { return {p.x + t * (q.x - p.x), p.y + t * (q.y - p.y)}; }
 
 // First construction: the centre, the radii, the angle, the current A and B.
@@ -305,11 +304,11 @@ void Illustration7_3() {
         break;
     }
     case 8:
-        Touch1 = Mid(A2, B2);
-        Touch2 = Mid(D2, C2);
-        Touch3 = Mid(A2, D2);
-        Touch4 = Mid(B2, C2);
-        O2 = Mid(A2, C2);
+        Touch1 = Midpoint(A2, B2);
+        Touch2 = Midpoint(D2, C2);
+        Touch3 = Midpoint(A2, D2);
+        Touch4 = Midpoint(B2, C2);
+        O2 = Midpoint(A2, C2);
         UseThinPen(9);
         UseBrush(9);
         for (Pt p : {Pt{SquareX, SquareY - S}, Pt{SquareX, SquareY + S}, Pt{SquareX - S, SquareY},
@@ -364,7 +363,7 @@ void Illustration7_3() {
         KP = Slope(C2, aim);
         IntersectLineCircle(C2.x, C2.y, 2 * S, C2.x, C2.y, KP);
         P = {IsectAX, IsectAY};
-        M = Mid(C2, P);
+        M = Midpoint(C2, P);
         UseThickPen(6);
         Line(C2, P);
         break;

@@ -48,7 +48,6 @@ void DoubleTick(const Pt& p) {
     Tick(p, -6, 7, 6, -3);
     Tick(p, -6, 1, 6, -9);
 }
-Pt Mid(const Pt& p, const Pt& q) { return {(p.x + q.x) / 2, (p.y + q.y) / 2}; }
 Pt Lerp(const Pt& p, const Pt& q, double t) { return {p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t}; }
 Pt AcrossOY(const Pt& p) { return {p.x, 2 * OY - p.y}; }
 // The mirror image of p across the front face's axis.
@@ -151,7 +150,7 @@ void Rotation(int arcPen, int linkPen, int redPen) {
     DrawLine(X4, Y4, Q.x, Q.y);
     DrawLine(X4, Y4, X4 + E, Y4);
     DrawLine(X4, Y12, X4 + E, Y13);
-    Tick(Mid({X4, Y12}, {X4 + E, Y13}), -7, 0, 7, 0);
+    Tick(Midpoint({X4, Y12}, {X4 + E, Y13}), -7, 0, 7, 0);
 }
 void Compasses() {
     DrawCircleArcBetweenSlopes(P[0].x, P[0].y, G, std::tan(200 * Pi / 180), std::tan(150 * Pi / 180), 3);
@@ -293,8 +292,8 @@ void Illustration11_15() {
         C = X4 - X3;
         P[7] = D;
         if (IntersectCircles(D.x, D.y, X4 - X3, P[6].x, P[6].y, G) > 0) P[7] = {IsectBX, IsectBY};
-        T = Mid(P[6], P[7]);
-        N = Mid(D, P[7]);
+        T = Midpoint(P[6], P[7]);
+        N = Midpoint(D, P[7]);
         T2 = Lerp(D, P[6], 0.75);
         SelectSlot(181);
         FrontFaceMarks();

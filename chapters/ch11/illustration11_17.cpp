@@ -19,7 +19,6 @@ constexpr int StepCount = 26;
 Pt Add(const Pt& p, const Pt& q) { return {p.x + q.x, p.y + q.y}; }
 Pt Sub(const Pt& p, const Pt& q) { return {p.x - q.x, p.y - q.y}; }
 Pt Scale(const Pt& p, double t) { return {p.x * t, p.y * t}; }
-Pt Mid(const Pt& p, const Pt& q) { return {(p.x + q.x) / 2, (p.y + q.y) / 2}; }
 // (1 + t) p - t q: p moved away from q by t times their distance.
 Pt Beyond(const Pt& p, const Pt& q, double t) { return {(1 + t) * p.x - t * q.x, (1 + t) * p.y - t * q.y}; }
 double Dist(const Pt& p, const Pt& q) { return std::hypot(p.x - q.x, p.y - q.y); }
@@ -84,12 +83,12 @@ void ComputeForm() {
     N1 = along(Ri, -120);
     M2 = along(Ro, -150);
     N2 = along(Ri, -150);
-    J1 = Mid(N1, M1);
-    J2 = Mid(M2, N2);
+    J1 = Midpoint(N1, M1);
+    J2 = Midpoint(M2, N2);
     KJ = SlopeOrUpright(N2, M2);
     Apex = Meet(B1, SlopeOrUpright(B1, M2), B2, SlopeOrUpright(B2, N2));
     Ax1 = Beyond(B, Apex, 0.05);
-    Ax2 = Mid(B, Apex);
+    Ax2 = Midpoint(B, Apex);
     F = Beyond(E, J1, 0.2);
 }
 
@@ -135,8 +134,8 @@ void Dimensions() {
     DrawLine(C.x - Sx(8), C.y, C.x + Sx(8), C.y);
     Line(C, Add(Scale(N2, 0.9), Scale(C, 0.1)));
     Line(C, Add(Scale(N1, 0.9), Scale(C, 0.1)));
-    Line(Beyond(Mid(M2, M1), C, 0.05), C);
-    Line(Beyond(Mid(M1, E1), C, 0.05), C);
+    Line(Beyond(Midpoint(M2, M1), C, 0.05), C);
+    Line(Beyond(Midpoint(M1, E1), C, 0.05), C);
     // The end opening.
     DrawLine(E1.x, E1.y, C.x + Sx(55), E1.y);
     DrawLine(E2.x, E2.y, C.x + Sx(55), E2.y);
@@ -312,8 +311,8 @@ void Step3() {
     const double xe = Fe * C.x + o.x;
     E1s = {xe, Fe * (E.y - R) + o.y};
     E2s = {xe, Fe * (E.y + R) + o.y};
-    S1 = Mid(M1s, E1s);
-    S2 = Mid(N1s, E2s);
+    S1 = Midpoint(M1s, E1s);
+    S2 = Midpoint(N1s, E2s);
     RS = Fe * R;
     Kj = SlopeOrUpright(N1s, M1s);
     Kg = SlopeOrUpright(M1s, E1s);

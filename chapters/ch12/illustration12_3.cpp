@@ -22,7 +22,6 @@ Pt Xend, Yend, Zend;
 Pt Corner[7];
 Pt E[48];     // eight points of each ellipse: 20-27 face y = D, 30-37 face x = D, 40-47 face z = D
 
-Pt Mid(const Pt& a, const Pt& b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
 
 enum Axo { Iso, Dim, Oblique };
 
@@ -91,10 +90,10 @@ void TakePoints(int first, int every, int count) {
     for (int i = 0; i < count; ++i) E[first + i * (8 / count)] = BufPoint(every * i);
 }
 void Midpoints(int first, int a1, int b1, int a2, int b2, int a3, int b3, int a4, int b4) {
-    E[first + 1] = Mid(Corner[a1], Corner[b1]);
-    E[first + 3] = Mid(Corner[a2], Corner[b2]);
-    E[first + 5] = Mid(Corner[a3], Corner[b3]);
-    E[first + 7] = Mid(Corner[a4], Corner[b4]);
+    E[first + 1] = Midpoint(Corner[a1], Corner[b1]);
+    E[first + 3] = Midpoint(Corner[a2], Corner[b2]);
+    E[first + 5] = Midpoint(Corner[a3], Corner[b3]);
+    E[first + 7] = Midpoint(Corner[a4], Corner[b4]);
 }
 
 void IsometricEllipses() {
@@ -102,15 +101,15 @@ void IsometricEllipses() {
     const double f = ScaleY > 1.65 ? 1.1 : 1;
     const double a = 0.61 * D * ScaleX, b = 0.355 * D * ScaleY;
     SelectSlot(207);
-    const Pt c10 = Mid(Corner[4], Corner[2]);
+    const Pt c10 = Midpoint(Corner[4], Corner[2]);
     EllipseToPolyBuf(c10.x, c10.y, a, b, f * Slope(Corner[1], Corner[5]), 200);
     TakePoints(20, 50, 8);
     DrawPolyBuf(400, 0);
-    const Pt c11 = Mid(Corner[4], Corner[0]);
+    const Pt c11 = Midpoint(Corner[4], Corner[0]);
     EllipseToPolyBuf(c11.x, c11.y, a, b, f * Slope(Corner[1], Corner[3]), 200);
     DrawPolyBuf(400, 0);
     TakePoints(30, 50, 8);
-    const Pt c12 = Mid(Corner[3], Corner[5]);
+    const Pt c12 = Midpoint(Corner[3], Corner[5]);
     EllipseToPolyBuf(c12.x, c12.y, a, b, 0, 200);
     DrawEllipseArcBetweenSlopes(c12.x, c12.y, a, b, 0, 0, 0);
     TakePoints(40, 50, 8);
@@ -158,17 +157,17 @@ void DimetricEllipses() {
     D -= 2 * ScaleY;
     SelectSlot(207);
     const double kY = Slope(O, Yend), kX = Slope(O, Xend);
-    const Pt c10 = Mid(Corner[4], Corner[2]);
+    const Pt c10 = Midpoint(Corner[4], Corner[2]);
     EllipseToPolyBuf(c10.x, c10.y, 0.53 * D * ScaleX, 0.475 * D * ScaleY, -1 / kY, 200);
     TakePoints(20, 100, 4);
     Midpoints(20, 2, 5, 1, 2, 1, 4, 4, 5);
     DrawPolyBuf(400, 0);
-    const Pt c11 = Mid(Corner[4], Corner[0]);
+    const Pt c11 = Midpoint(Corner[4], Corner[0]);
     EllipseToPolyBuf(c11.x, c11.y, Along(0.53, -1 / kX), Along(0.175, kX), -1 / kX, 200);
     TakePoints(30, 100, 4);
     Midpoints(30, 0, 3, 0, 1, 1, 4, 3, 4);
     DrawPolyBuf(400, 0);
-    const Pt c12 = Mid(Corner[3], Corner[5]);
+    const Pt c12 = Midpoint(Corner[3], Corner[5]);
     EllipseToPolyBuf(c12.x, c12.y, 0.53 * D * ScaleX, 0.175 * D * ScaleY, 0, 200);
     TakePoints(40, 100, 4);
     Midpoints(40, 3, 6, 3, 4, 4, 5, 5, 6);
@@ -189,14 +188,14 @@ void ObliqueEllipses() {
     D -= 2 * ScaleY;
     SelectSlot(207);
     const double k1 = std::tan(7 * Pi / 180), k2 = std::tan(83 * Pi / 180);
-    const Pt c10 = Mid(Corner[4], Corner[2]);
+    const Pt c10 = Midpoint(Corner[4], Corner[2]);
     DrawEllipseArcBetweenSlopes(c10.x, c10.y, (0.5 * D + 1) * ScaleX, (0.5 * D + 1) * ScaleY, 0, 0, 0);
     const Pt c11 = {(Corner[3].x + Corner[5].x) / 2, (Corner[3].y + Corner[4].y) / 2};
     EllipseToPolyBuf(c11.x, c11.y, Along(0.535, k1), Along(0.165, -1 / k1), k1, 200);
     TakePoints(40, 100, 4);
     Midpoints(40, 3, 6, 3, 4, 4, 5, 5, 6);
     DrawPolyBuf(400, 0);
-    const Pt c12 = Mid(Corner[3], Corner[1]);
+    const Pt c12 = Midpoint(Corner[3], Corner[1]);
     EllipseToPolyBuf(c12.x, c12.y, Along(0.535, k2), Along(0.165, -1 / k2), k2, 200);
     TakePoints(30, 100, 4);
     Midpoints(30, 0, 3, 0, 1, 1, 4, 3, 4);

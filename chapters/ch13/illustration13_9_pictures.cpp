@@ -9,7 +9,6 @@
 
 namespace {
 
-Pt Mid(Pt a, Pt b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
 // The point of the line through p of slope k at x, or at y.
 Pt AtX(Pt p, double k, double x) { return {x, p.y + k * (x - p.x)}; }
 Pt AtY(Pt p, double k, double y) { return {p.x + (y - p.y) / k, y}; }
@@ -91,7 +90,7 @@ void PrincipalDirections() {
     const double k = 1.3;
     const Pt m1 = {30, 380}, m2 = {400, 300};
     const Pt a = {30 + 80 * k, 380 - 130 * k}, a1 = {30 + 70 * k, 380 + 60 * k};
-    const Pt mid = Mid(a, a1);
+    const Pt mid = Midpoint(a, a1);
     const double kaa = Slope(a, a1), kn = -1 / kaa, km = Slope(m1, m2);
     const Pt o = Meet(mid, kn, m1, km);
     const double r = Dist(o, a);
@@ -104,7 +103,7 @@ void PrincipalDirections() {
     const Pt s2 = {IsectBX, IsectBY};
     IntersectLineCircle(s2.x, s2.y, 13, s2.x, s2.y, kaa);
     const Pt s3 = {IsectBX, IsectBY};
-    const Pt sign = Mid(s3, mid);
+    const Pt sign = Midpoint(s3, mid);
     const Pt nEnd = {mid.x + 1.4 * (o.x - mid.x), mid.y + 1.4 * (o.y - mid.y)};
 
     UseThickPen(5);
@@ -125,7 +124,7 @@ void PrincipalDirections() {
     UseBrush(14);
     Dots({Dev(b), Dev(c)});
     UseThickPen(0);
-    for (const Pt& q : {Mid(a, mid), Mid(a1, mid)}) Line(Dev(q.x - 7, q.y), Dev(q.x + 7, q.y));
+    for (const Pt& q : {Midpoint(a, mid), Midpoint(a1, mid)}) Line(Dev(q.x - 7, q.y), Dev(q.x + 7, q.y));
     UseThinPen(0);
     UseBrush(0);
     Path({Dev(s2), Dev(s3), Dev(s1)});
@@ -161,7 +160,7 @@ void CylinderSection() {
     const Pt two1 = {256, c1.y}, three1 = {400, c1.y};
     const Pt t = AtY(one2, kf, c1.y);
     const double km = Slope(p, t);
-    const Pt mid = Mid(c1, c2);
+    const Pt mid = Midpoint(c1, c2);
     const Pt o = AtY(p, km, mid.y);
     const double ro = Dist(o, c1);
     IntersectLineEllipse(o.x, o.y, ro, ro, p.x, p.y, km);

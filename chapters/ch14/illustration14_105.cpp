@@ -19,6 +19,11 @@ namespace {
 
 constexpr int Black0 = 181, Red9 = 190, White14 = 195, Thick4 = 205, Thick6 = 207, Thick14 = 215, Link = 131,
               DottedBlue = 217, CentreLine = 219, RedBrush = 80, WhiteBrush = 85;
+// Erasing a part of a 2-pixel line or arc that was drawn whole: the part's
+// own raster need not hit every pixel of the whole, so it is covered with a
+// white pen two pixels wider, made for the erase in this spare slot and
+// released to the white pen after it.
+constexpr int WideWhite = 236;
 
 constexpr double R = 48, S = 47, H = 292 - 157.6;
 constexpr Pt Op{385, 56.8}, Kp{385, 97.6}, Of{120, 56.8}, Oh{120, 437};
@@ -118,45 +123,6 @@ void BuildC3() {
     }
 }
 
-// Erasing a part of a 2-pixel line or arc that was drawn whole: the part's
-// own raster need not hit every pixel of the whole, so it is covered with
-// a white pen two pixels wider, selected into a temporary slot.
-constexpr int WideWhite = -1;
-void SelectPen(int pen) {
-    if (pen == WideWhite) SelectTempPen(236, PS_SOLID, 4, 0xFFFFFF);
-    else SelectSlot(pen);
-}
-void EndPen(int pen) {
-    if (pen == WideWhite) ReleaseTempPen(236, 195);
-}
-
-void Seg(int pen, Pt a, Pt b) {
-    SelectPen(pen);
-    Line(Dev(a), Dev(b));
-    EndPen(pen);
-}
-// A polyline through design points: DrawLine, then LineTo.
-void Chain(int pen, std::initializer_list<Pt> points) {
-    SelectPen(pen);
-    const Pt* p = points.begin();
-    Line(Dev(p[0]), Dev(p[1]));
-    for (std::size_t i = 2; i < points.size(); ++i) LineTo(ScreenDC, Trunc(Sx(p[i].x)), Trunc(Sy(p[i].y)));
-    EndPen(pen);
-}
-void Circle(int pen, Pt c, double r) {
-    SelectSlot(pen);
-    DesignArc(c, r, {c.x, c.y - r}, {c.x, c.y - r});
-}
-void ArcFrom(int pen, Pt c, double r, Pt p, Pt q) {
-    SelectPen(pen);
-    DesignArc(c, r, p, q);
-    EndPen(pen);
-}
-void Marks(std::initializer_list<Pt> points) {
-    SelectSlot(Red9);
-    for (const Pt& p : points) FloatDot(Dev(p), 2);
-}
-
 // The profile view, curve P first; with the dotted chord and the centre
 // lines at step 0 only.
 void DrawProfile(bool withP) {
@@ -167,21 +133,21 @@ void DrawProfile(bool withP) {
     }
     DesignArc(Op, R, F.jr, F.jl);
     DesignArc(Kp, R, {385, 97.6 - R}, {385, 97.6 - R});
-    Chain(Thick4, {F.jl, {265, 292}, {281.8, 292}});
-    Chain(Thick4, {F.jr, {505, 292}, {488.2, 292}});
-    Chain(Thick4, {{385, 50.6}, {338, 97.6}, {385, 144.6}, {432, 97.6}, {385, 50.6}});
-    Chain(Thick4, {{385 - F.chord, 16}, {385 - F.chord, 43.122}, F.jl});
-    Chain(Thick4, {{385 + F.chord, 16}, {385 + F.chord, 43.122}, F.jr});
+    Path(Thick4, {Dev(F.jl), Dev(265, 292), Dev(281.8, 292)});
+    Path(Thick4, {Dev(F.jr), Dev(505, 292), Dev(488.2, 292)});
+    Path(Thick4, {Dev(385, 50.6), Dev(338, 97.6), Dev(385, 144.6), Dev(432, 97.6), Dev(385, 50.6)});
+    Path(Thick4, {Dev(385 - F.chord, 16), Dev(385 - F.chord, 43.122), Dev(F.jl)});
+    Path(Thick4, {Dev(385 + F.chord, 16), Dev(385 + F.chord, 43.122), Dev(F.jr)});
     for (double y : {191.2, 224.8, 258.4}) {
         const double half = std::sqrt((y - 157.6) / F.k);
-        Seg(Thick4, {385 - half, y}, {385 + half, y});
+        Line(Thick4, Dev(385 - half, y), Dev(385 + half, y));
     }
 }
 
 void ProfileCentreLines() {
-    Seg(CentreLine, {385, 3.8}, {385, 307});
-    Seg(CentreLine, {F.jl.x - 10, 56.8}, {F.jr.x + 10, 56.8});
-    Seg(CentreLine, {F.jl.x - 20, 97.6}, {F.jr.x + 20, 97.6});
+    Line(CentreLine, Dev(385, 3.8), Dev(385, 307));
+    Line(CentreLine, Dev(F.jl.x - 10, 56.8), Dev(F.jr.x + 10, 56.8));
+    Line(CentreLine, Dev(F.jl.x - 20, 97.6), Dev(F.jr.x + 20, 97.6));
 }
 
 Pt FJL() { return {F.jl.x - 265, F.jl.y}; }
@@ -202,23 +168,24 @@ void Step0() {
     // (the pages, which leave black, then print nothing).
     SetTextColor(ScreenDC, 0);
     DrawProfile(true);
-    Seg(DottedBlue, {385 - F.chord, 16}, {385 + F.chord, 16});
+    Line(DottedBlue, Dev(385 - F.chord, 16), Dev(385 + F.chord, 16));
     ProfileCentreLines();
     TextPage14_105_1();
 }
 
 void Step1() {
     SelectSlot(Black0);
-    Seg(Black0, {240, 292}, {515, 567});
-    Seg(Black0, {265, 292}, {10, 292});
-    Chain(Link, {{265, 292}, {265, 317}, {120, 317}});
-    Chain(Link, {{505, 292}, {505, 557}, {120, 557}});
-    Circle(Thick4, Oh, 120);
-    ArcFrom(Thick4, Of, R, FJR(), FJL());
-    Chain(Thick4, {FJR(), {240, 292}, {0, 292}, FJL()});
-    Seg(CentreLine, {120, 3.8}, {120, 572});
-    Seg(CentreLine, {255, 437}, {-15, 437});
-    Seg(CentreLine, {181.010, 56.8}, {58.990, 56.8});
+    Line(Black0, Dev(240, 292), Dev(515, 567));
+    Line(Black0, Dev(265, 292), Dev(10, 292));
+    Path(Link, {Dev(265, 292), Dev(265, 317), Dev(120, 317)});
+    Path(Link, {Dev(505, 292), Dev(505, 557), Dev(120, 557)});
+    SelectSlot(Thick4);
+    DesignArc(Oh, 120, {Oh.x, Oh.y - 120}, {Oh.x, Oh.y - 120});
+    DesignArc(Of, R, FJR(), FJL());
+    Path(Thick4, {Dev(FJR()), Dev(240, 292), Dev(0, 292), Dev(FJL())});
+    Line(CentreLine, Dev(120, 3.8), Dev(120, 572));
+    Line(CentreLine, Dev(255, 437), Dev(-15, 437));
+    Line(CentreLine, Dev(181.010, 56.8), Dev(58.990, 56.8));
     SelectSlot(Red9);
     SelectSlot(WhiteBrush);
     FloatDots({Dev(0, 292), Dev(FJL())});
@@ -228,15 +195,17 @@ void Step1() {
 void Step2() {
     SelectSlot(White14);
     FloatDots({Dev(0, 292), Dev(FJL())});
-    Chain(White14, {{265, 292}, {265, 317}, {120, 317}});
-    Chain(White14, {{505, 292}, {505, 557}, {120, 557}});
+    Path(White14, {Dev(265, 292), Dev(265, 317), Dev(120, 317)});
+    Path(White14, {Dev(505, 292), Dev(505, 557), Dev(120, 557)});
     const double c = F.chord;
-    Chain(Link, {{385 - c, 16}, {120 + c, 16}, {120 + c, 437}});
-    Chain(Link, {{385 + c, 43.122}, {385 + c, 437 + c}, {120, 437 + c}});
-    Seg(Thick4, {120 + c, 16}, {120, 16});
-    ArcFrom(Thick4, Of, R, FJR(), FJL());
-    Chain(Thick4, {FJR(), {240, 292}, {0, 292}, FJL()});
-    Circle(Thick4, Oh, 120);
+    Path(Link, {Dev(385 - c, 16), Dev(120 + c, 16), Dev(120 + c, 437)});
+    Path(Link, {Dev(385 + c, 43.122), Dev(385 + c, 437 + c), Dev(120, 437 + c)});
+    Line(Thick4, Dev(120 + c, 16), Dev(120, 16));
+    SelectSlot(Thick4);
+    DesignArc(Of, R, FJR(), FJL());
+    Path(Thick4, {Dev(FJR()), Dev(240, 292), Dev(0, 292), Dev(FJL())});
+    SelectSlot(Thick4);
+    DesignArc(Oh, 120, {Oh.x, Oh.y - 120}, {Oh.x, Oh.y - 120});
     SelectSlot(Red9);
     SelectSlot(RedBrush);
     FloatDots({Dev(385 + c, 16), Dev(120, 16), Dev(120, 437 + c)});
@@ -248,19 +217,21 @@ void Step2() {
 void Step3() {
     const double c = F.chord;
     WhiteRect(120, 8.8, 120 + c, 16);
-    Seg(Thick4, {120, 8.8}, {120, 16});
-    Seg(Thick4, {120 + c, 16}, {120, 16});
-    ArcFrom(Thick4, Oh, c, {120, 437 + c}, {120, 437 - c});
-    Seg(Thick4, {120, 437 - c}, {120, 437 + c});
-    Marks({{120, 16}, {120, 437 + c}});
+    Line(Thick4, Dev(120, 8.8), Dev(120, 16));
+    Line(Thick4, Dev(120 + c, 16), Dev(120, 16));
+    SelectSlot(Thick4);
+    DesignArc(Oh, c, {120, 437 + c}, {120, 437 - c});
+    Line(Thick4, Dev(120, 437 - c), Dev(120, 437 + c));
+    FloatDots(Red9, 0, {Dev(120, 16), Dev(120, 437 + c)}, 2);
 }
 
 void Step4() {
     const double c = F.chord;
-    Chain(White14, {{385 - c, 16}, {120 + c, 16}, {120 + c, 437}});
-    Chain(White14, {{385 + c, 43.122}, {385 + c, 437 + c}, {120, 437 + c}});
-    Chain(Link, {F.jl, {F.jl.x, 437 - JoinR()}, {120, 437 - JoinR()}});
-    ArcFrom(Thick4, Oh, JoinR(), {120, 437 - JoinR()}, {120, 437 + JoinR()});
+    Path(White14, {Dev(385 - c, 16), Dev(120 + c, 16), Dev(120 + c, 437)});
+    Path(White14, {Dev(385 + c, 43.122), Dev(385 + c, 437 + c), Dev(120, 437 + c)});
+    Path(Link, {Dev(F.jl), Dev(F.jl.x, 437 - JoinR()), Dev(120, 437 - JoinR())});
+    SelectSlot(Thick4);
+    DesignArc(Oh, JoinR(), {120, 437 - JoinR()}, {120, 437 + JoinR()});
 }
 
 void Step5() {
@@ -268,26 +239,27 @@ void Step5() {
     IntersectLineCircle(120, 437, JoinR(), 0, 437 + c, 0);
     F.x2 = IsectAX;
     WhiteRect(FJL().x, 437 + c, 120, 437 - c);
-    Seg(CentreLine, {255, 437}, {-15, 437});
-    Seg(Thick4, {120, 437 + c}, {F.x2, 437 + c});
-    Seg(Thick4, {120, 437 - c}, {F.x2, 437 - c});
-    Seg(Thick4, {120, 437 - c}, {120, 437 + c});
-    Marks({{120, 437 + c}});
+    Line(CentreLine, Dev(255, 437), Dev(-15, 437));
+    Line(Thick4, Dev(120, 437 + c), Dev(F.x2, 437 + c));
+    Line(Thick4, Dev(120, 437 - c), Dev(F.x2, 437 - c));
+    Line(Thick4, Dev(120, 437 - c), Dev(120, 437 + c));
+    FloatDots(Red9, 0, {Dev(120, 437 + c)}, 2);
 }
 
 void Step6() {
     const double c = F.chord;
-    Seg(Thick4, {120, 437 + c}, {120, 437 - JoinR()});
-    Seg(Thick4, {120, 437 + c}, {120, 437 + JoinR()});
-    Marks({{120, 437 + c}});
+    Line(Thick4, Dev(120, 437 + c), Dev(120, 437 - JoinR()));
+    Line(Thick4, Dev(120, 437 + c), Dev(120, 437 + JoinR()));
+    FloatDots(Red9, 0, {Dev(120, 437 + c)}, 2);
 }
 
 void Step7() {
     const double c = F.chord;
-    Seg(Link, F.jl, {F.x2, 43.122});
-    Seg(Link, {F.x2, 437 - c}, {F.x2, 43.122});
-    ArcFrom(Thick4, Of, (56.8 - 16) + 1, {120, 15}, {F.x2, 43.122});
-    Marks({{F.x2, 43.122}, F.jr, {F.x2 + 1, 437 + c}, {120, 16}});
+    Line(Link, Dev(F.jl), Dev(F.x2, 43.122));
+    Line(Link, Dev(F.x2, 437 - c), Dev(F.x2, 43.122));
+    SelectSlot(Thick4);
+    DesignArc(Of, (56.8 - 16) + 1, {120, 15}, {F.x2, 43.122});
+    FloatDots(Red9, 0, {Dev(F.x2, 43.122), Dev(F.jr), Dev(F.x2 + 1, 437 + c), Dev(120, 16)}, 2);
     Labels(16, 0, 0,
            {{Sx(F.jr.x), Sy(F.jr.y), 7, -10, "2'''"},
             {Sx(F.x2), Sy(43.122), -22, -10, "2''"},
@@ -295,39 +267,43 @@ void Step7() {
 }
 
 void Step8() {
-    Chain(Thick4, {{F.x2, 43.122}, {120, 43.122}, {120, 16}});
-    Marks({{F.x2, 43.122}, {120, 16}});
+    Path(Thick4, {Dev(F.x2, 43.122), Dev(120, 43.122), Dev(120, 16)});
+    FloatDots(Red9, 0, {Dev(F.x2, 43.122), Dev(120, 16)}, 2);
 }
 
 // The horizontal view and the frontal sphere as stage 1 leaves them.
 void DrawStage1() {
     const double c = F.chord;
-    Circle(Thick4, Oh, 120);
-    ArcFrom(Thick4, Of, R, {120, 8.8}, FJL());
-    ArcFrom(Thick4, Of, R, FJR(), {120 + c, 16});
-    Chain(Thick4, {FJR(), {240, 292}, {0, 292}, FJL()});
-    Seg(Thick4, {120 + c, 16}, {120, 16});
-    ArcFrom(Thick4, Oh, c, {120, 437 + c}, {120, 437 - c});
-    ArcFrom(Thick4, Oh, JoinR(), {120, 437 - JoinR()}, {F.x2, 437 + c});
-    ArcFrom(Thick4, Oh, JoinR(), {F.x2, 437 - c}, {120, 437 + JoinR()});
-    ArcFrom(Thick4, Of, 41.8, {120, 15}, {F.x2, 43.122});
-    Chain(Thick4, {{F.x2, 43.122}, {120, 43.122}, {120, 8.8}});
+    SelectSlot(Thick4);
+    DesignArc(Oh, 120, {Oh.x, Oh.y - 120}, {Oh.x, Oh.y - 120});
+    DesignArc(Of, R, {120, 8.8}, FJL());
+    SelectSlot(Thick4);
+    DesignArc(Of, R, FJR(), {120 + c, 16});
+    Path(Thick4, {Dev(FJR()), Dev(240, 292), Dev(0, 292), Dev(FJL())});
+    Line(Thick4, Dev(120 + c, 16), Dev(120, 16));
+    SelectSlot(Thick4);
+    DesignArc(Oh, c, {120, 437 + c}, {120, 437 - c});
+    DesignArc(Oh, JoinR(), {120, 437 - JoinR()}, {F.x2, 437 + c});
+    SelectSlot(Thick4);
+    DesignArc(Oh, JoinR(), {F.x2, 437 - c}, {120, 437 + JoinR()});
+    DesignArc(Of, 41.8, {120, 15}, {F.x2, 43.122});
+    Path(Thick4, {Dev(F.x2, 43.122), Dev(120, 43.122), Dev(120, 8.8)});
     WhiteRect(FJL().x, 437 + c, 120, 437 - c);
-    Seg(Thick4, {120, 437 - JoinR()}, {120, 437 + JoinR()});
-    Seg(Thick4, {120, 437 + c}, {F.x2, 437 + c});
-    Seg(Thick4, {120, 437 - c}, {F.x2, 437 - c});
+    Line(Thick4, Dev(120, 437 - JoinR()), Dev(120, 437 + JoinR()));
+    Line(Thick4, Dev(120, 437 + c), Dev(F.x2, 437 + c));
+    Line(Thick4, Dev(120, 437 - c), Dev(F.x2, 437 - c));
 }
 
 void Step9() {
     ClearScreen();
     DrawProfile(true);
     DrawStage1();
-    Seg(DottedBlue, {385 - F.chord, 16}, {385 + F.chord, 16});
+    Line(DottedBlue, Dev(385 - F.chord, 16), Dev(385 + F.chord, 16));
     ProfileCentreLines();
-    Seg(CentreLine, {120, 3.8}, {120, 572});
-    Seg(CentreLine, {255, 437}, {-15, 437});
-    Seg(CentreLine, {181.010, 56.8}, {58.990, 56.8});
-    Seg(Black0, {240, 292}, {515, 567});
+    Line(CentreLine, Dev(120, 3.8), Dev(120, 572));
+    Line(CentreLine, Dev(255, 437), Dev(-15, 437));
+    Line(CentreLine, Dev(181.010, 56.8), Dev(58.990, 56.8));
+    Line(Black0, Dev(240, 292), Dev(515, 567));
     TextPage14_105_1();
     TextPage14_105_2();
     TextPage14_105_3();
@@ -339,49 +315,59 @@ double X97L() { return 120 - Root(Radius(97.6) * Radius(97.6) - S * S); }
 double X97R() { return 240 - X97L(); }
 
 void Stage2Links(int pen) {
-    Chain(pen, {{385, 50.6}, {XL(50.6), 50.6}, {XL(50.6), 437}});
-    Seg(pen, {240 - XL(50.6), 50.6}, {240 - XL(50.6), 437});
-    Chain(pen, {{385, 144.6}, {XL(144.6), 144.6}, {XL(144.6), 437}});
-    Seg(pen, {240 - XL(144.6), 144.6}, {240 - XL(144.6), 437});
+    Path(pen, {Dev(385, 50.6), Dev(XL(50.6), 50.6), Dev(XL(50.6), 437)});
+    Line(pen, Dev(240 - XL(50.6), 50.6), Dev(240 - XL(50.6), 437));
+    Path(pen, {Dev(385, 144.6), Dev(XL(144.6), 144.6), Dev(XL(144.6), 437)});
+    Line(pen, Dev(240 - XL(144.6), 144.6), Dev(240 - XL(144.6), 437));
 }
 
 void Step10() {
     Stage2Links(Link);
     SelectSlot(RedBrush);
-    Marks({{385, 50.6}, {385, 144.6}, {XL(50.6), 50.6}, {XL(144.6), 144.6}, {240 - XL(50.6), 50.6},
-           {240 - XL(144.6), 144.6}, {XL(50.6), 437}, {XL(144.6), 437}, {240 - XL(50.6), 437}, {240 - XL(144.6), 437}});
+    FloatDots(Red9, 0,
+              {Dev(385, 50.6), Dev(385, 144.6), Dev(XL(50.6), 50.6), Dev(XL(144.6), 144.6), Dev(240 - XL(50.6), 50.6),
+               Dev(240 - XL(144.6), 144.6), Dev(XL(50.6), 437), Dev(XL(144.6), 437), Dev(240 - XL(50.6), 437),
+               Dev(240 - XL(144.6), 437)},
+              2);
 }
 
 void Step11() {
     const double r = Radius(97.6);
-    Chain(Link, {{385 + r, 97.6}, {385 + r, 437 + r}, {120, 437 + r}});
-    Circle(Thick6, Oh, r);
+    Path(Link, {Dev(385 + r, 97.6), Dev(385 + r, 437 + r), Dev(120, 437 + r)});
+    SelectSlot(Thick6);
+    DesignArc(Oh, r, {Oh.x, Oh.y - r}, {Oh.x, Oh.y - r});
 }
 
 void Step12() {
-    Chain(Link, {{338, 97.6}, {338, 390}, {X97L(), 390}});
-    Marks({{338, 97.6}, {432, 97.6}, {X97L(), 390}, {X97R(), 390}, {X97L(), 484}, {X97R(), 484}});
+    Path(Link, {Dev(338, 97.6), Dev(338, 390), Dev(X97L(), 390)});
+    FloatDots(Red9, 0,
+              {Dev(338, 97.6), Dev(432, 97.6), Dev(X97L(), 390), Dev(X97R(), 390), Dev(X97L(), 484), Dev(X97R(), 484)},
+              2);
 }
 
 void Step13() {
-    Seg(Link, {X97L(), 390}, {X97L(), 97.6});
-    Seg(Link, {X97R(), 390}, {X97R(), 97.6});
-    Seg(Thick6, {120 + Radius(97.6), 97.6}, {120 - Radius(97.6), 97.6});
-    Marks({{X97L(), 390}, {X97R(), 390}, {X97L(), 97.6}, {X97R(), 97.6}});
+    Line(Link, Dev(X97L(), 390), Dev(X97L(), 97.6));
+    Line(Link, Dev(X97R(), 390), Dev(X97R(), 97.6));
+    Line(Thick6, Dev(120 + Radius(97.6), 97.6), Dev(120 - Radius(97.6), 97.6));
+    FloatDots(Red9, 0, {Dev(X97L(), 390), Dev(X97R(), 390), Dev(X97L(), 97.6), Dev(X97R(), 97.6)}, 2);
 }
 
 void Step14() {
     const double r = Radius(97.6);
     Stage2Links(White14);
-    Chain(White14, {{385 + r, 97.6}, {385 + r, 437 + r}, {120, 437 + r}});
-    Chain(White14, {{338, 97.6}, {338, 390}, {X97L(), 390}});
-    Seg(White14, {X97L(), 390}, {X97L(), 97.6});
-    Seg(White14, {X97R(), 390}, {X97R(), 97.6});
-    Seg(Thick14, {120 + r, 97.6}, {120 - r, 97.6});
-    Circle(Thick14, Oh, r);
-    Marks({{X97L(), 390}, {X97R(), 390}, {X97L(), 97.6}, {X97R(), 97.6}, {338, 97.6}, {432, 97.6}, {X97L(), 484},
-           {X97R(), 484}, {385, 50.6}, {385, 144.6}, {XL(50.6), 50.6}, {XL(144.6), 144.6}, {240 - XL(50.6), 50.6},
-           {240 - XL(144.6), 144.6}, {XL(50.6), 437}, {XL(144.6), 437}, {240 - XL(50.6), 437}, {240 - XL(144.6), 437}});
+    Path(White14, {Dev(385 + r, 97.6), Dev(385 + r, 437 + r), Dev(120, 437 + r)});
+    Path(White14, {Dev(338, 97.6), Dev(338, 390), Dev(X97L(), 390)});
+    Line(White14, Dev(X97L(), 390), Dev(X97L(), 97.6));
+    Line(White14, Dev(X97R(), 390), Dev(X97R(), 97.6));
+    Line(Thick14, Dev(120 + r, 97.6), Dev(120 - r, 97.6));
+    SelectSlot(Thick14);
+    DesignArc(Oh, r, {Oh.x, Oh.y - r}, {Oh.x, Oh.y - r});
+    FloatDots(Red9, 0,
+              {Dev(X97L(), 390), Dev(X97R(), 390), Dev(X97L(), 97.6), Dev(X97R(), 97.6), Dev(338, 97.6), Dev(432, 97.6),
+               Dev(X97L(), 484), Dev(X97R(), 484), Dev(385, 50.6), Dev(385, 144.6), Dev(XL(50.6), 50.6),
+               Dev(XL(144.6), 144.6), Dev(240 - XL(50.6), 50.6), Dev(240 - XL(144.6), 144.6), Dev(XL(50.6), 437),
+               Dev(XL(144.6), 437), Dev(240 - XL(50.6), 437), Dev(240 - XL(144.6), 437)},
+              2);
 }
 
 // One of the heights 97.6 -+ s/2: its parallels and the four profile points.
@@ -392,21 +378,23 @@ double RightX(double y) { return 120 + Root(Radius(y) * Radius(y) - HalfS * Half
 
 void Parallels(int thick, double y) {
     const double r = Radius(y);
-    Seg(thick, {385 - r, y}, {385 + r, y});
-    Seg(thick, {120 - r, y}, {120 + r, y});
-    Circle(thick, Oh, r);
+    Line(thick, Dev(385 - r, y), Dev(385 + r, y));
+    Line(thick, Dev(120 - r, y), Dev(120 + r, y));
+    SelectSlot(thick);
+    DesignArc(Oh, r, {Oh.x, Oh.y - r}, {Oh.x, Oh.y - r});
 }
 
 void ProfileMarks(double y) {
-    Marks({{385 - HalfS, y}, {385 + HalfS, y}, {385 - CircleHalf(), y}, {385 + CircleHalf(), y}});
+    FloatDots(Red9, 0,
+              {Dev(385 - HalfS, y), Dev(385 + HalfS, y), Dev(385 - CircleHalf(), y), Dev(385 + CircleHalf(), y)}, 2);
 }
 
 void SquareChain(int pen, double y) {
-    Chain(pen, {{385 - HalfS, y}, {385 - HalfS, 437 - HalfS}, {RightX(y), 437 - HalfS}, {RightX(y), y}});
+    Path(pen, {Dev(385 - HalfS, y), Dev(385 - HalfS, 437 - HalfS), Dev(RightX(y), 437 - HalfS), Dev(RightX(y), y)});
 }
 void CircleChain(int pen, double y) {
-    Chain(pen, {{385 - CircleHalf(), y}, {385 - CircleHalf(), 437 - CircleHalf()}, {LeftX(y), 437 - CircleHalf()},
-                {LeftX(y), y}});
+    Path(pen, {Dev(385 - CircleHalf(), y), Dev(385 - CircleHalf(), 437 - CircleHalf()),
+               Dev(LeftX(y), 437 - CircleHalf()), Dev(LeftX(y), y)});
 }
 
 void Step15() {
@@ -416,13 +404,18 @@ void Step15() {
 
 void Step16() {
     SquareChain(Link, 74.1);
-    Marks({{385 - HalfS, 74.1}, {RightX(74.1), 437 - HalfS}, {RightX(74.1), 437 + HalfS}, {RightX(74.1), 74.1}});
+    FloatDots(Red9, 0,
+              {Dev(385 - HalfS, 74.1), Dev(RightX(74.1), 437 - HalfS), Dev(RightX(74.1), 437 + HalfS),
+               Dev(RightX(74.1), 74.1)},
+              2);
 }
 
 void Step17() {
     CircleChain(Link, 74.1);
-    Marks({{385 - CircleHalf(), 74.1}, {LeftX(74.1), 437 - CircleHalf()}, {LeftX(74.1), 437 + CircleHalf()},
-           {LeftX(74.1), 74.1}});
+    FloatDots(Red9, 0,
+              {Dev(385 - CircleHalf(), 74.1), Dev(LeftX(74.1), 437 - CircleHalf()),
+               Dev(LeftX(74.1), 437 + CircleHalf()), Dev(LeftX(74.1), 74.1)},
+              2);
 }
 
 void Step18() {
@@ -430,31 +423,40 @@ void Step18() {
     CircleChain(White14, 74.1);
     Parallels(Thick14, 74.1);
     Parallels(Thick6, 121.1);
-    Marks({{RightX(74.1), 437 - HalfS}, {RightX(74.1), 437 + HalfS}, {RightX(74.1), 74.1},
-           {LeftX(74.1), 437 - CircleHalf()}, {LeftX(74.1), 437 + CircleHalf()}, {LeftX(74.1), 74.1}});
+    FloatDots(Red9, 0,
+              {Dev(RightX(74.1), 437 - HalfS), Dev(RightX(74.1), 437 + HalfS), Dev(RightX(74.1), 74.1),
+               Dev(LeftX(74.1), 437 - CircleHalf()), Dev(LeftX(74.1), 437 + CircleHalf()), Dev(LeftX(74.1), 74.1)},
+              2);
     ProfileMarks(74.1);
     ProfileMarks(121.1);
 }
 
 void Step19() {
     SquareChain(Link, 121.1);
-    Marks({{385 - HalfS, 121.1}, {RightX(121.1), 437 - HalfS}, {RightX(121.1), 437 + HalfS}, {RightX(121.1), 121.1}});
+    FloatDots(Red9, 0,
+              {Dev(385 - HalfS, 121.1), Dev(RightX(121.1), 437 - HalfS), Dev(RightX(121.1), 437 + HalfS),
+               Dev(RightX(121.1), 121.1)},
+              2);
 }
 
 void Step20() {
     CircleChain(Link, 121.1);
-    Marks({{385 - CircleHalf(), 121.1}, {LeftX(121.1), 437 - CircleHalf()}, {LeftX(121.1), 437 + CircleHalf()},
-           {LeftX(121.1), 121.1}});
+    FloatDots(Red9, 0,
+              {Dev(385 - CircleHalf(), 121.1), Dev(LeftX(121.1), 437 - CircleHalf()),
+               Dev(LeftX(121.1), 437 + CircleHalf()), Dev(LeftX(121.1), 121.1)},
+              2);
 }
 
 void Step21() {
     SquareChain(White14, 121.1);
     CircleChain(White14, 121.1);
     Parallels(Thick14, 121.1);
-    Marks({{385 - HalfS, 121.1}, {RightX(121.1), 437 - HalfS}, {385 + HalfS, 121.1}, {385 + CircleHalf(), 121.1},
-           {RightX(121.1), 437 + HalfS}, {RightX(121.1), 121.1}, {385 - CircleHalf(), 121.1},
-           {LeftX(121.1), 437 - CircleHalf()}, {LeftX(121.1), 437 + CircleHalf()}, {LeftX(121.1), 121.1},
-           {LeftX(74.1), 437 - CircleHalf()}});
+    FloatDots(Red9, 0,
+              {Dev(385 - HalfS, 121.1), Dev(RightX(121.1), 437 - HalfS), Dev(385 + HalfS, 121.1),
+               Dev(385 + CircleHalf(), 121.1), Dev(RightX(121.1), 437 + HalfS), Dev(RightX(121.1), 121.1),
+               Dev(385 - CircleHalf(), 121.1), Dev(LeftX(121.1), 437 - CircleHalf()),
+               Dev(LeftX(121.1), 437 + CircleHalf()), Dev(LeftX(121.1), 121.1), Dev(LeftX(74.1), 437 - CircleHalf())},
+              2);
 }
 
 void DrawC1() {
@@ -471,51 +473,68 @@ void DrawC2() {
 
 void Step22() {
     BuildC1();
-    Seg(WideWhite, {XL(50.6), 50.6}, {XL(144.6), 144.6});
+    SelectTempPen(WideWhite, PS_SOLID, 4, 0xFFFFFF);
+    Line(Dev(XL(50.6), 50.6), Dev(XL(144.6), 144.6));
+    ReleaseTempPen(WideWhite, White14);
     DrawC1();
     SelectSlot(RedBrush);
-    Marks({{XL(50.6), 50.6}, {LeftX(74.1), 74.1}, {X97L(), 97.6}, {LeftX(121.1), 121.1}, {XL(144.6), 144.6},
-           {LeftX(121.1), 437 - CircleHalf()}, {LeftX(121.1), 437 + CircleHalf()}, {LeftX(74.1), 437 - CircleHalf()},
-           {LeftX(74.1), 437 + CircleHalf()}, {XL(144.6), 437}, {XL(50.6), 437}, {X97L(), 390}, {X97L(), 484}});
+    FloatDots(Red9, 0,
+              {Dev(XL(50.6), 50.6), Dev(LeftX(74.1), 74.1), Dev(X97L(), 97.6), Dev(LeftX(121.1), 121.1),
+               Dev(XL(144.6), 144.6), Dev(LeftX(121.1), 437 - CircleHalf()), Dev(LeftX(121.1), 437 + CircleHalf()),
+               Dev(LeftX(74.1), 437 - CircleHalf()), Dev(LeftX(74.1), 437 + CircleHalf()), Dev(XL(144.6), 437),
+               Dev(XL(50.6), 437), Dev(X97L(), 390), Dev(X97L(), 484)},
+              2);
 }
 
 void Step23() {
     BuildC2();
-    Seg(WideWhite, {240 - XL(50.6), 50.6}, {240 - XL(144.6), 144.6});
+    SelectTempPen(WideWhite, PS_SOLID, 4, 0xFFFFFF);
+    Line(Dev(240 - XL(50.6), 50.6), Dev(240 - XL(144.6), 144.6));
+    ReleaseTempPen(WideWhite, White14);
     DrawC2();
     SelectSlot(RedBrush);
-    Marks({{240 - XL(50.6), 50.6}, {RightX(74.1), 74.1}, {X97R(), 97.6}, {RightX(121.1), 121.1},
-           {240 - XL(144.6), 144.6}, {240 - XL(50.6), 437}, {240 - XL(144.6), 437}, {RightX(74.1), 437 - HalfS},
-           {RightX(74.1), 437 + HalfS}, {X97R(), 484}, {X97R(), 390}, {RightX(121.1), 437 - HalfS},
-           {RightX(121.1), 437 + HalfS}});
+    FloatDots(Red9, 0,
+              {Dev(240 - XL(50.6), 50.6), Dev(RightX(74.1), 74.1), Dev(X97R(), 97.6), Dev(RightX(121.1), 121.1),
+               Dev(240 - XL(144.6), 144.6), Dev(240 - XL(50.6), 437), Dev(240 - XL(144.6), 437),
+               Dev(RightX(74.1), 437 - HalfS), Dev(RightX(74.1), 437 + HalfS), Dev(X97R(), 484), Dev(X97R(), 390),
+               Dev(RightX(121.1), 437 - HalfS), Dev(RightX(121.1), 437 + HalfS)},
+              2);
 }
 
 void Step24() {
-    Seg(Link, {385, 157.6}, {XL(157.6), 157.6});
-    Marks({{385, 157.6}, {XL(157.6), 157.6}});
+    Line(Link, Dev(385, 157.6), Dev(XL(157.6), 157.6));
+    FloatDots(Red9, 0, {Dev(385, 157.6), Dev(XL(157.6), 157.6)}, 2);
     TextPage14_105_5();
 }
 
 void Step25() {
     const double v = XL(157.6), foot = CutX(292), d = CutDepth(292);
-    Chain(WideWhite, {{v, 157.6}, {0, 292}, {foot, 292}});
-    Seg(Thick4, {v, 157.6}, {foot, 292});
-    Seg(Link, {v, 157.6}, {v, 437});
-    Seg(Link, {foot, 292}, {foot, 437 - d});
-    Seg(Link, {240 - foot, 437 - d}, {240 - foot, 292});
-    Marks({{foot, 292}, {v, 157.6}, {foot, 437 - d}, {foot, 437 + d}, {v, 437}, {240 - foot, 437 - d},
-           {240 - foot, 437 + d}, {240 - foot, 292}});
+    SelectTempPen(WideWhite, PS_SOLID, 4, 0xFFFFFF);
+    Path({Dev(v, 157.6), Dev(0, 292), Dev(foot, 292)});
+    ReleaseTempPen(WideWhite, White14);
+    Line(Thick4, Dev(v, 157.6), Dev(foot, 292));
+    Line(Link, Dev(v, 157.6), Dev(v, 437));
+    Line(Link, Dev(foot, 292), Dev(foot, 437 - d));
+    Line(Link, Dev(240 - foot, 437 - d), Dev(240 - foot, 292));
+    FloatDots(Red9, 0,
+              {Dev(foot, 292), Dev(v, 157.6), Dev(foot, 437 - d), Dev(foot, 437 + d), Dev(v, 437),
+               Dev(240 - foot, 437 - d), Dev(240 - foot, 437 + d), Dev(240 - foot, 292)},
+              2);
 }
 
 // One band level of the lower part: its links, its parallel and marks.
 void Band(double y, double endX, double circle) {
     const double x = CutX(y), d = CutDepth(y);
-    Seg(Link, {endX, y}, {x, y});
-    Seg(Link, {240 - XL(y), y}, {240 - XL(y), 437});
-    Seg(Link, {x, y}, {x, 437 - d});
-    Seg(Link, {240 - x, 437 - d}, {240 - x, y});
-    Circle(Thick6, Oh, circle);
-    Marks({{x, y}, {x, 437 - d}, {x, 437 + d}, {240 - x, 437 - d}, {240 - x, 437 + d}, {240 - x, y}});
+    Line(Link, Dev(endX, y), Dev(x, y));
+    Line(Link, Dev(240 - XL(y), y), Dev(240 - XL(y), 437));
+    Line(Link, Dev(x, y), Dev(x, 437 - d));
+    Line(Link, Dev(240 - x, 437 - d), Dev(240 - x, y));
+    SelectSlot(Thick6);
+    DesignArc(Oh, circle, {Oh.x, Oh.y - circle}, {Oh.x, Oh.y - circle});
+    FloatDots(
+        Red9, 0,
+        {Dev(x, y), Dev(x, 437 - d), Dev(x, 437 + d), Dev(240 - x, 437 - d), Dev(240 - x, 437 + d), Dev(240 - x, y)},
+        2);
 }
 
 double BandEnd(double y) { return 385 - std::sqrt((y - 157.6) / F.k); }
@@ -525,60 +544,79 @@ void Step27() { Band(224.8, BandEnd(224.8), Radius(224.8) + 1); }
 void Step28() { Band(258.4, BandEnd(258.4), Radius(258.4)); }
 
 void Step29() {
-    for (double y : {191.2, 224.8, 258.4}) Seg(Thick4, {240 - CutX(y), y}, {240 - XL(y), y});
-    Marks({{240 - CutX(191.2), 191.2}, {240 - CutX(224.8), 224.8}, {240 - CutX(258.4), 258.4}, {240 - CutX(292), 292}});
+    for (double y : {191.2, 224.8, 258.4}) Line(Thick4, Dev(240 - CutX(y), y), Dev(240 - XL(y), y));
+    FloatDots(Red9, 0,
+              {Dev(240 - CutX(191.2), 191.2), Dev(240 - CutX(224.8), 224.8), Dev(240 - CutX(258.4), 258.4),
+               Dev(240 - CutX(292), 292)},
+              2);
 }
 
 void Step30() {
-    Chain(WideWhite, {{240 - CutX(292), 292}, {240, 292}, {240 - XL(258.4), 258.4}});
-    Seg(WideWhite, {240 - XL(224.8), 224.8}, {240 - XL(191.2), 191.2});
+    SelectTempPen(WideWhite, PS_SOLID, 4, 0xFFFFFF);
+    Path({Dev(240 - CutX(292), 292), Dev(240, 292), Dev(240 - XL(258.4), 258.4)});
+    Line(Dev(240 - XL(224.8), 224.8), Dev(240 - XL(191.2), 191.2));
+    ReleaseTempPen(WideWhite, White14);
 }
 
 void Step31() {
-    Seg(Thick4, {240 - CutX(292), 292}, {240 - CutX(258.4), 258.4});
-    Seg(Thick4, {240 - CutX(224.8), 224.8}, {240 - CutX(191.2), 191.2});
-    Marks({{240 - CutX(191.2), 191.2}, {240 - CutX(224.8), 224.8}, {240 - CutX(258.4), 258.4}, {240 - CutX(292), 292}});
+    Line(Thick4, Dev(240 - CutX(292), 292), Dev(240 - CutX(258.4), 258.4));
+    Line(Thick4, Dev(240 - CutX(224.8), 224.8), Dev(240 - CutX(191.2), 191.2));
+    FloatDots(Red9, 0,
+              {Dev(240 - CutX(191.2), 191.2), Dev(240 - CutX(224.8), 224.8), Dev(240 - CutX(258.4), 258.4),
+               Dev(240 - CutX(292), 292)},
+              2);
 }
 
 // The right part of the lower cut-outs in the plan.
 void LowerPlanRight() {
     const auto at = [](double y, double sign) { return Pt{240 - CutX(y), 437 + sign * CutDepth(y)}; };
-    Seg(Thick4, at(292, -1), at(258.4, -1));
-    Seg(Thick4, at(292, 1), at(258.4, 1));
-    ArcFrom(Thick4, Oh, Radius(258.4), at(258.4, 1), at(258.4, -1));
-    ArcFrom(Thick4, Oh, Radius(224.8) + 1, at(224.8, 1), at(224.8, -1));
-    ArcFrom(Thick4, Oh, Radius(191.2) + 1, at(191.2, 1), at(191.2, -1));
-    Seg(Thick4, at(191.2, 1), at(224.8, 1));
-    Seg(Thick4, at(191.2, -1), at(224.8, -1));
+    Line(Thick4, Dev(at(292, -1)), Dev(at(258.4, -1)));
+    Line(Thick4, Dev(at(292, 1)), Dev(at(258.4, 1)));
+    SelectSlot(Thick4);
+    DesignArc(Oh, Radius(258.4), at(258.4, 1), at(258.4, -1));
+    DesignArc(Oh, Radius(224.8) + 1, at(224.8, 1), at(224.8, -1));
+    SelectSlot(Thick4);
+    DesignArc(Oh, Radius(191.2) + 1, at(191.2, 1), at(191.2, -1));
+    Line(Thick4, Dev(at(191.2, 1)), Dev(at(224.8, 1)));
+    Line(Thick4, Dev(at(191.2, -1)), Dev(at(224.8, -1)));
 }
 
 void Step32() {
     const auto at = [](double y, double sign) { return Pt{240 - CutX(y), 437 + sign * CutDepth(y)}; };
-    ArcFrom(WideWhite, Oh, 120, at(292, 1), at(292, -1));
+    SelectTempPen(WideWhite, PS_SOLID, 4, 0xFFFFFF);
+    DesignArc(Oh, 120, at(292, 1), at(292, -1));
+    ReleaseTempPen(WideWhite, White14);
     LowerPlanRight();
-    Marks({at(191.2, -1), at(191.2, 1), at(224.8, -1), at(224.8, 1), at(258.4, -1), at(258.4, 1)});
+    FloatDots(Red9, 0,
+              {Dev(at(191.2, -1)), Dev(at(191.2, 1)), Dev(at(224.8, -1)), Dev(at(224.8, 1)), Dev(at(258.4, -1)),
+               Dev(at(258.4, 1))},
+              2);
 }
 
 void Step33() {
     BuildC3();
     const double foot = CutX(292), d = CutDepth(292);
-    ArcFrom(WideWhite, Oh, 120, {foot, 437 - d}, {foot, 437 + d});
+    SelectTempPen(WideWhite, PS_SOLID, 4, 0xFFFFFF);
+    DesignArc(Oh, 120, {foot, 437 - d}, {foot, 437 + d});
+    ReleaseTempPen(WideWhite, White14);
     SelectSlot(Thick4);
     DrawPolyBuf(46, C3u);
     DrawPolyBuf(46, C3l);
-    Marks({{foot, 437 - d}, {foot, 437 + d}, {XL(157.6), 437}, {CutX(191.2), 437 - CutDepth(191.2)},
-           {CutX(191.2), 437 + CutDepth(191.2)}, {CutX(224.8), 437 - CutDepth(224.8)},
-           {CutX(224.8), 437 + CutDepth(224.8)}, {CutX(258.4), 437 - CutDepth(258.4)},
-           {CutX(258.4), 437 + CutDepth(258.4)}});
+    FloatDots(Red9, 0,
+              {Dev(foot, 437 - d), Dev(foot, 437 + d), Dev(XL(157.6), 437), Dev(CutX(191.2), 437 - CutDepth(191.2)),
+               Dev(CutX(191.2), 437 + CutDepth(191.2)), Dev(CutX(224.8), 437 - CutDepth(224.8)),
+               Dev(CutX(224.8), 437 + CutDepth(224.8)), Dev(CutX(258.4), 437 - CutDepth(258.4)),
+               Dev(CutX(258.4), 437 + CutDepth(258.4))},
+              2);
 }
 
 // The final picture on a cleared screen.
 void Step34() {
     ClearScreen();
     ProfileCentreLines();
-    Seg(CentreLine, {120, 3.8}, {120, 572});
-    Seg(CentreLine, {245, 437}, {15, 437});
-    Seg(CentreLine, {181.010, 56.8}, {58.990, 56.8});
+    Line(CentreLine, Dev(120, 3.8), Dev(120, 572));
+    Line(CentreLine, Dev(245, 437), Dev(15, 437));
+    Line(CentreLine, Dev(181.010, 56.8), Dev(58.990, 56.8));
     SelectSlot(Thick4);
     DrawPolyBuf(199, PLeft);
     DrawPolyBuf(199, PRight);
@@ -589,30 +627,35 @@ void Step34() {
     DrawPolyBuf(46, C3l);
     DrawProfile(false);
     const double foot = CutX(292), d = CutDepth(292);
-    ArcFrom(Thick4, Oh, 120, {240 - foot, 437 - d}, {foot, 437 - d});
-    ArcFrom(Thick4, Oh, 120, {foot, 437 + d}, {240 - foot, 437 + d});
+    SelectSlot(Thick4);
+    DesignArc(Oh, 120, {240 - foot, 437 - d}, {foot, 437 - d});
+    DesignArc(Oh, 120, {foot, 437 + d}, {240 - foot, 437 + d});
     LowerPlanRight();
-    for (double y : {191.2, 224.8, 258.4}) Seg(Thick4, {240 - CutX(y), y}, {240 - XL(y), y});
-    Seg(Thick4, {240 - CutX(292), 292}, {240 - CutX(258.4), 258.4});
-    Seg(Thick4, {240 - CutX(224.8), 224.8}, {240 - CutX(191.2), 191.2});
-    Seg(Thick4, {240 - XL(258.4), 258.4}, {240 - XL(224.8), 224.8});
-    Seg(Thick4, {240 - XL(191.2), 191.2}, {240 - XL(144.6), 144.6});
-    Chain(Thick4, {{240 - foot, 292}, {foot, 292}, {XL(157.6), 157.6}, {XL(144.6), 144.6}});
+    for (double y : {191.2, 224.8, 258.4}) Line(Thick4, Dev(240 - CutX(y), y), Dev(240 - XL(y), y));
+    Line(Thick4, Dev(240 - CutX(292), 292), Dev(240 - CutX(258.4), 258.4));
+    Line(Thick4, Dev(240 - CutX(224.8), 224.8), Dev(240 - CutX(191.2), 191.2));
+    Line(Thick4, Dev(240 - XL(258.4), 258.4), Dev(240 - XL(224.8), 224.8));
+    Line(Thick4, Dev(240 - XL(191.2), 191.2), Dev(240 - XL(144.6), 144.6));
+    Path(Thick4, {Dev(240 - foot, 292), Dev(foot, 292), Dev(XL(157.6), 157.6), Dev(XL(144.6), 144.6)});
     const double c = F.chord;
-    ArcFrom(Thick4, Of, R, {120, 8.8}, FJL());
-    ArcFrom(Thick4, Of, R, FJR(), {120 + c, 16});
-    Seg(Thick4, FJR(), {240 - XL(50.6), 50.6});
-    Seg(Thick4, FJL(), {XL(50.6), 50.6});
-    Seg(Thick4, {120 + c, 16}, {120, 16});
-    ArcFrom(Thick4, Of, 41.8, {120, 15}, {F.x2, 43.122});
-    Chain(Thick4, {{F.x2, 43.122}, {120, 43.122}, {120, 8.8}});
-    ArcFrom(Thick4, Oh, c, {120, 437 + c}, {120, 437 - c});
-    Seg(Thick4, {120, 437 - JoinR()}, {120, 437 + JoinR()});
-    Seg(Thick4, {120, 437 + c}, {F.x2, 437 + c});
-    Seg(Thick4, {120, 437 - c}, {F.x2, 437 - c});
-    ArcFrom(Thick4, Oh, JoinR(), {120, 437 - JoinR()}, {F.x2, 437 - c});
-    ArcFrom(Thick4, Oh, JoinR(), {F.x2, 437 + c}, {120, 437 + JoinR()});
-    Seg(DottedBlue, {385 - c, 16}, {385 + c, 16});
+    SelectSlot(Thick4);
+    DesignArc(Of, R, {120, 8.8}, FJL());
+    DesignArc(Of, R, FJR(), {120 + c, 16});
+    Line(Thick4, Dev(FJR()), Dev(240 - XL(50.6), 50.6));
+    Line(Thick4, Dev(FJL()), Dev(XL(50.6), 50.6));
+    Line(Thick4, Dev(120 + c, 16), Dev(120, 16));
+    SelectSlot(Thick4);
+    DesignArc(Of, 41.8, {120, 15}, {F.x2, 43.122});
+    Path(Thick4, {Dev(F.x2, 43.122), Dev(120, 43.122), Dev(120, 8.8)});
+    SelectSlot(Thick4);
+    DesignArc(Oh, c, {120, 437 + c}, {120, 437 - c});
+    Line(Thick4, Dev(120, 437 - JoinR()), Dev(120, 437 + JoinR()));
+    Line(Thick4, Dev(120, 437 + c), Dev(F.x2, 437 + c));
+    Line(Thick4, Dev(120, 437 - c), Dev(F.x2, 437 - c));
+    SelectSlot(Thick4);
+    DesignArc(Oh, JoinR(), {120, 437 - JoinR()}, {F.x2, 437 - c});
+    DesignArc(Oh, JoinR(), {F.x2, 437 + c}, {120, 437 + JoinR()});
+    Line(DottedBlue, Dev(385 - c, 16), Dev(385 + c, 16));
     TextPage14_105_1();
     TextPage14_105_2();
     TextPage14_105_3();

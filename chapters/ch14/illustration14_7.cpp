@@ -181,7 +181,6 @@ void GivenLines() {
         f.Line(ScratchI, ScratchI + 1);
     }
 }
-void Axis() { Line(181, {0, OriginY}, {Sy(400), OriginY}); }
 void LabelsH(double dxH2) {
     FloatLabels(21, 3,
                 {{tx[0], tz[0], 3, 0, "h''"},
@@ -208,7 +207,7 @@ void Step0() {
     ty[3] = (tx[3] - tx[2]) * Slope25 + ty[2];
     StoreAxisPoint(4, 230, 140, 55);
     StoreAxisPoint(5, 350, 35, 200);
-    Axis();
+    Line(181, {0, OriginY}, {Sy(400), OriginY});  // the axis X, 400 units scaled by ScaleY
     GivenLines();
     SetTextColor(ScreenDC, 0);
     LabelsH(4);
@@ -344,7 +343,7 @@ void Step12() {
 // The result alone, with the statement and the idea.
 void Step13() {
     ClearScreen();
-    Axis();
+    Line(181, {0, OriginY}, {Sy(400), OriginY});  // the axis X, 400 units scaled by ScaleY
     GivenLines();
     h.FloatDots(185, 85, {13});
     f.FloatDots({13});

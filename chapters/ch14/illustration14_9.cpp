@@ -141,31 +141,18 @@ const Drawing f(DevicePixels, tx, tz);   // frontal view, points on X̄
 // The first end of the drawn axis X̄ (the last is W13).
 Pt XbarStart;
 
-Pt Off(Pt p, double dx, double dy) { return {p.x + Sx(dx), p.y + Sy(dy)}; }
-Pt Mid(Pt a, Pt b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
-double Dist(Pt a, Pt b) { return std::hypot(a.x - b.x, a.y - b.y); }
 Pt OnAxis(int i) { return {tx[i], OriginY}; }
-Pt Along(Pt c, double r, double k, Root root) { return AlongLine(c, k, r, root); }
-// A bar over a label of the new view: from p + (dx1, dy) to p + (dx2, dy).
-void Bar(Pt p, double dx1, double dx2, double dy) { LabelBar(p, dx1, dx2, dy); }
-
-void Dots(int pen, std::initializer_list<Pt> points) { FloatDots(pen, pen == 185 ? 75 : 80, points); }
-// A dot whose centre lies one unit below the point.
-void DotBelow(int pen, Pt p) { FloatDots(pen, pen == 185 ? 75 : 80, {Off(p, 0, 1)}); }
-void Italic(std::initializer_list<OffsetLabel> labels) { FloatLabels(21, 3, labels); }
-void Normal(int hgt, std::initializer_list<OffsetLabel> labels) { FloatLabels(hgt, 0, labels); }
-OffsetLabel At(Pt p, double dx, double dy, const char* text) { return {p.x, p.y, dx, dy, text}; }
 
 // The red right-angle mark of step 18 at P, legs along k and -1/k, all
 // corners the larger-x roots; its dot midway between the first two.
 void RedRightAngle(Pt p, double k, double s) {
-    const Pt q1 = Along(p, Sy(s), k, Root::Second);
-    const Pt q2 = Along(p, Sy(s), -1 / k, Root::Second);
-    const Pt q3 = Along(q2, Sy(s), k, Root::Second);
+    const Pt q1 = AlongLine(p, k, Sy(s), Root::Second);
+    const Pt q2 = AlongLine(p, -1 / k, Sy(s), Root::Second);
+    const Pt q3 = AlongLine(q2, k, Sy(s), Root::Second);
     SelectSlot(190);
     SelectSlot(80);
     Path({q1, q3, q2});
-    FloatDot(Mid(q1, q2), 2);
+    FloatDot(Midpoint(q1, q2), 2);
 }
 
 void Bases() {
@@ -203,16 +190,15 @@ void Step0() {
     Slope4 = h.Slope(0, 1);
     Slope1 = f.Slope(3, 1);
     Line(181, {0, OriginY}, {OriginX, OriginY});
-    Dots(185, {f.At(1), h.At(1), f.At(3)});
+    FloatDots(185, 75, {f.At(1), h.At(1), f.At(3)});
     f.Line(1, 0);
     h.Line(1, 0);
     f.Line(205, 1, 3);
     SetTextColor(ScreenDC, 0);
-    Italic({At(f.At(1), -30, -12, "A''"),
-            At(f.At(3), 8, -3, "C ''"),
-            At(h.At(1), -12, 7, "A'"),
-            At(Mid(h.At(0), h.At(1)), -10, -20, "а'"),
-            At(Mid(f.At(0), f.At(1)), 15, 0, "а''")});
+    FloatLabels(
+        21, 3,
+        {LabelNear(f.At(1), -30, -12, "A''"), LabelNear(f.At(3), 8, -3, "C ''"), LabelNear(h.At(1), -12, 7, "A'"),
+         LabelNear(Midpoint(h.At(0), h.At(1)), -10, -20, "а'"), LabelNear(Midpoint(f.At(0), f.At(1)), 15, 0, "а''")});
     Text14_9Page1();
 }
 
@@ -220,23 +206,23 @@ void Step1() { Text14_9Page2(); }
 
 // The new axis X̄ parallel to a''.
 void Step2() {
-    f.Set(4, Along(f.At(0), Sy(110), -1 / Slope25, Root::Second));
+    f.Set(4, AlongLine(f.At(0), -1 / Slope25, Sy(110), Root::Second));
     f.Set(5, Meet(f.At(4), Slope25, f.At(1), -1 / Slope25));
     f.Set(7, Meet(f.At(4), Slope25, f.At(3), -1 / Slope25));
-    XbarStart = Along(f.At(4), Sy(40), Slope25, Root::First);
-    const Pt end = Along(f.At(7), Sy(90), Slope25, Root::Second);
+    XbarStart = AlongLine(f.At(4), Slope25, Sy(40), Root::First);
+    const Pt end = AlongLine(f.At(7), Slope25, Sy(90), Root::Second);
     WorkX13 = end.x;
     WorkY13 = end.y;
     Line(181, XbarStart, end);
-    Normal(22, {At(end, 5, -20, "X")});
-    Bar(end, 5, 20, -20);
+    FloatLabels(22, 0, {LabelNear(end, 5, -20, "X")});
+    LabelBar(end, 5, 20, -20);
     Text14_9Page3();
 }
 
 // ā': the new projections of 0 and A, each as far from X̄ as from X.
 void Step3() {
-    h.Set(8, Along(f.At(4), ty[0] - OriginY, -1 / Slope25, Root::Second));
-    h.Set(9, Along(f.At(5), ty[1] - OriginY, -1 / Slope25, Root::Second));
+    h.Set(8, AlongLine(f.At(4), -1 / Slope25, ty[0] - OriginY, Root::Second));
+    h.Set(9, AlongLine(f.At(5), -1 / Slope25, ty[1] - OriginY, Root::Second));
     SelectSlot(191);
     Path({OnAxis(0), f.At(0), f.At(4)});
     Path({OnAxis(1), f.At(1), f.At(5)});
@@ -244,10 +230,10 @@ void Step3() {
     Line(OnAxis(0), h.At(0));
     Line(f.At(4), h.At(8));
     h.Line(185, 8, 9);
-    Dots(185, {h.At(9)});
-    Italic({At(h.At(8), 20, 60, "a'"), At(h.At(9), -26, -11, "A'")});
-    Bar(h.At(8), 20, 35, 60);
-    Bar(h.At(9), -25, -11, -10);
+    FloatDots(185, 75, {h.At(9)});
+    FloatLabels(21, 3, {LabelNear(h.At(8), 20, 60, "a'"), LabelNear(h.At(9), -26, -11, "A'")});
+    LabelBar(h.At(8), 20, 35, 60);
+    LabelBar(h.At(9), -25, -11, -10);
 }
 
 // C̄': the right angle at Ā' is kept in the new view.
@@ -257,14 +243,14 @@ void Step4() {
     RightAngleSign(h.At(9), -1 / Slope2, Slope2, 15, Root::Second, Root::First, Root::First);
     Line(191, f.At(3), h.At(10));
     h.Line(205, 9, 10);
-    Dots(185, {h.At(10)});
-    Italic({At(h.At(10), -20, -24, "C '")});
-    Bar(h.At(10), -20, 0, -24);
+    FloatDots(185, 75, {h.At(10)});
+    FloatLabels(21, 3, {LabelNear(h.At(10), -20, -24, "C '")});
+    LabelBar(h.At(10), -20, 0, -24);
 }
 
 // C' from its distance to X̄.
 void Step5() {
-    Length3 = Dist(h.At(10), f.At(7));
+    Length3 = Distance(h.At(10), f.At(7));
     ty[3] = OriginY + Length3;
     Slope20 = h.Slope(1, 3);
     Line(195, f.At(3), h.At(10));
@@ -275,7 +261,7 @@ void Step5() {
     Line(f.At(3), OnAxis(3));
     Line(f.At(3), f.At(7));
     h.Line(205, 1, 3);
-    Italic({At(h.At(3), 5, -5, "C '")});
+    FloatLabels(21, 3, {LabelNear(h.At(3), 5, -5, "C '")});
 }
 
 void Step6() {
@@ -292,13 +278,13 @@ void Step6() {
 
 // |AC|: A''C'' turned onto the direction of a''.
 void Step7() {
-    Length4 = Dist(f.At(1), f.At(3));
-    f.Set(11, Along(f.At(1), Length4, Slope25, Root::Second));
+    Length4 = Distance(f.At(1), f.At(3));
+    f.Set(11, AlongLine(f.At(1), Slope25, Length4, Root::Second));
     h.Set(12, Meet(h.At(10), Slope25, f.At(11), -1 / Slope25));
-    Length5 = Dist(h.At(9), h.At(12));
+    Length5 = Distance(h.At(9), h.At(12));
     Slope3 = Slope(f.At(5), h.At(12));
-    h.Set(13, Along(f.At(5), Length5, Slope2, Root::First));
-    h.Set(40, Mid(h.At(9), h.At(12)));
+    h.Set(13, AlongLine(f.At(5), Slope2, Length5, Root::First));
+    h.Set(40, Midpoint(h.At(9), h.At(12)));
     SelectSlot(194);
     DrawCircleArcBetweenSlopes(tx[1], tz[1], Length4, Slope25, Slope1, 0);
     Line(h.At(10), h.At(12));
@@ -306,12 +292,14 @@ void Step7() {
     SelectSlot(210);
     Line(f.At(1), f.At(11));
     Line(f.At(5), h.At(12));
-    Dots(190, {f.At(11), h.At(12)});
-    Italic({At(h.At(40), -18, 5, "| AC |"), At(f.At(11), -35, -7, "C ''"), At(h.At(12), -8, 9, "C '")});
-    Bar(f.At(11), -35, -10, -6);
-    Bar(f.At(11), -35, -10, -9);
-    Bar(h.At(12), -7, 12, 10);
-    Bar(h.At(12), -7, 12, 7);
+    FloatDots(190, 80, {f.At(11), h.At(12)});
+    FloatLabels(21, 3,
+                {LabelNear(h.At(40), -18, 5, "| AC |"), LabelNear(f.At(11), -35, -7, "C ''"),
+                 LabelNear(h.At(12), -8, 9, "C '")});
+    LabelBar(f.At(11), -35, -10, -6);
+    LabelBar(f.At(11), -35, -10, -9);
+    LabelBar(h.At(12), -7, 12, 10);
+    LabelBar(h.At(12), -7, 12, 7);
     Text14_9Page4();
 }
 
@@ -325,11 +313,13 @@ void Step8() {
     Line(f.At(5), h.At(13));
     const Pt a = {WorkX17, WorkY17}, b = {WorkX17 + Length5, WorkY17};
     Line(a, b);
-    Line(Off(a, 0, -5), Off(a, 0, 5));
-    Line(Off(b, 0, -5), Off(b, 0, 5));
-    DotBelow(190, h.At(13));
-    Italic({At(f.At(5), 0, -70, "| AB |"), At(a, 60, 5, "| AB |"), At(h.At(13), 4, -22, "B'")});
-    Bar(h.At(13), 5, 18, -22);
+    Line(MovedBy(a, 0, -5), MovedBy(a, 0, 5));
+    Line(MovedBy(b, 0, -5), MovedBy(b, 0, 5));
+    FloatDots(190, 80, {MovedBy(h.At(13), 0, 1)});
+    FloatLabels(
+        21, 3,
+        {LabelNear(f.At(5), 0, -70, "| AB |"), LabelNear(a, 60, 5, "| AB |"), LabelNear(h.At(13), 4, -22, "B'")});
+    LabelBar(h.At(13), 5, 18, -22);
 }
 
 void Step9() {
@@ -337,27 +327,27 @@ void Step9() {
     ty[14] = ty[1] + (tx[14] - tx[1]) * Slope4;
     Line(191, h.At(13), f.At(14));
     f.Line(210, 1, 14);
-    DotBelow(190, f.At(14));
-    Italic({At(f.At(14), -3, -24, "B''")});
+    FloatDots(190, 80, {MovedBy(f.At(14), 0, 1)});
+    FloatLabels(21, 3, {LabelNear(f.At(14), -3, -24, "B''")});
 }
 
 void Step10() {
     Line(191, f.At(14), h.At(14));
     h.Line(210, 1, 14);
-    DotBelow(190, h.At(14));
-    Italic({At(h.At(14), -21, -16, "B'")});
+    FloatDots(190, 80, {MovedBy(h.At(14), 0, 1)});
+    FloatLabels(21, 3, {LabelNear(h.At(14), -21, -16, "B'")});
 }
 
 void Step11() {
     f.Set(15, Meet(f.At(14), Slope1, f.At(3), Slope25));
     f.Path(205, {14, 15, 3});
-    Italic({At(f.At(15), -5, -22, "D ''")});
+    FloatLabels(21, 3, {LabelNear(f.At(15), -5, -22, "D ''")});
 }
 
 void Step12() {
     ty[15] = Meet(h.At(14), Slope20, h.At(3), Slope4).y;
     h.Path(205, {14, 15, 3});
-    Italic({At(h.At(15), 8, -5, "D '")});
+    FloatLabels(21, 3, {LabelNear(h.At(15), 8, -5, "D '")});
 }
 
 // The base alone.
@@ -372,15 +362,13 @@ void Step13() {
     SelectSlot(85);
     Bases();
     Line(201, {0, OriginY}, {OriginX, OriginY});
-    Normal(22, {{Sx(8), OriginY + Sy(4), 0, 0, "X"}});
-    Italic({At(f.At(1), -30, -12, "A''"),
-            At(h.At(1), -12, 7, "A'"),
-            At(h.At(3), 5, -5, "C '"),
-            At(f.At(14), -3, -24, "B''"),
-            At(h.At(14), -21, -16, "B'"),
-            At(h.At(15), 8, -5, "D '"),
-            At(f.At(15), -5, -22, "D ''")});
-    FloatLabels(20, 3, {At(f.At(3), -18, 2, "C ''")});
+    FloatLabels(22, 0, {{Sx(8), OriginY + Sy(4), 0, 0, "X"}});
+    FloatLabels(
+        21, 3,
+        {LabelNear(f.At(1), -30, -12, "A''"), LabelNear(h.At(1), -12, 7, "A'"), LabelNear(h.At(3), 5, -5, "C '"),
+         LabelNear(f.At(14), -3, -24, "B''"), LabelNear(h.At(14), -21, -16, "B'"), LabelNear(h.At(15), 8, -5, "D '"),
+         LabelNear(f.At(15), -5, -22, "D ''")});
+    FloatLabels(20, 3, {LabelNear(f.At(3), -18, 2, "C ''")});
     Text14_9Page5();
 }
 
@@ -395,8 +383,8 @@ void Step14() {
     SelectSlot(80);
     Line(h.At(14), {tx[3] + Sx(50), ty[14]});
     FloatDot(tx[20], ty[14]);
-    Italic({{tx[3] + Sx(35), ty[14] + Sy(4), 0, 0, "f '"}});
-    Normal(16, {{tx[20], ty[14], 5, -19, "1'"}});
+    FloatLabels(21, 3, {{tx[3] + Sx(35), ty[14] + Sy(4), 0, 0, "f '"}});
+    FloatLabels(16, 0, {{tx[20], ty[14], 5, -19, "1'"}});
 }
 
 void Step15() {
@@ -408,9 +396,9 @@ void Step15() {
     f.Line(190, 14, 40);
     f.FloatDots({20});
     const Pt l = f.At(41);
-    Path(181, {l, Off(l, -45, 30), Off(l, -70, 30)});
-    Italic({At(l, -60, 7, "f ''")});
-    Normal(16, {At(f.At(20), -19, 3, "1''")});
+    Path(181, {l, MovedBy(l, -45, 30), MovedBy(l, -70, 30)});
+    FloatLabels(21, 3, {LabelNear(l, -60, 7, "f ''")});
+    FloatLabels(16, 0, {LabelNear(f.At(20), -19, 3, "1''")});
 }
 
 // The horizontal h of the base through A: h'' parallel to X.
@@ -419,8 +407,8 @@ void Step16() {
     SelectSlot(190);
     Line(f.At(1), {tx[3] + Sx(110), tz[1]});
     FloatDot(tx[21], tz[1]);
-    Italic({{tx[3] + Sx(90), tz[1] - Sy(20), 0, 0, "h''"}});
-    Normal(16, {{tx[21], tz[1], 3, -19, "2''"}});
+    FloatLabels(21, 3, {{tx[3] + Sx(90), tz[1] - Sy(20), 0, 0, "h''"}});
+    FloatLabels(16, 0, {{tx[21], tz[1], 3, -19, "2''"}});
 }
 
 void Step17() {
@@ -431,20 +419,20 @@ void Step17() {
     Line({tx[21], tz[1]}, {tx[21], tz[1] + Sy(17)});
     Line({tx[21], tz[1] + Sy(34)}, h.At(21));
     h.Line(190, 1, 42);
-    DotBelow(190, h.At(21));
-    Italic({At(h.At(42), 0, -27, "h'")});
-    Normal(16, {At(h.At(21), -17, -8, "2'")});
+    FloatDots(190, 80, {MovedBy(h.At(21), 0, 1)});
+    FloatLabels(21, 3, {LabelNear(h.At(42), 0, -27, "h'")});
+    FloatLabels(16, 0, {LabelNear(h.At(21), -17, -8, "2'")});
 }
 
 // The perpendicular at A: its projections perpendicular to f'' and h'.
 void Step18() {
-    h.Set(22, Along(h.At(1), Sy(200), -1 / Slope7, Root::Second));
-    f.Set(23, Along(f.At(1), Sy(200), -1 / Slope6, Root::Second));
+    h.Set(22, AlongLine(h.At(1), -1 / Slope7, Sy(200), Root::Second));
+    f.Set(23, AlongLine(f.At(1), -1 / Slope6, Sy(200), Root::Second));
     const Pt a = h.At(1);
     SelectSlot(215);
-    Line(a, Off(a, 15, 0));
+    Line(a, MovedBy(a, 15, 0));
     Line(a, {a.x + Sx(8), a.y + Sy(7 * Slope7)});
-    Line(188, a, Off(a, 15, 0));
+    Line(188, a, MovedBy(a, 15, 0));
     h.Line(190, 1, 21);
     const Pt foot = Meet(f.At(20), Slope6, f.At(1), -1 / Slope6);
     RedRightAngle(foot, Slope6, 13);
@@ -455,12 +443,12 @@ void Step18() {
 
 // Point 3 of the perpendicular.
 void Step19() {
-    f.Set(24, Along(f.At(1), Sy(185), -1 / Slope6, Root::Second));
+    f.Set(24, AlongLine(f.At(1), -1 / Slope6, Sy(185), Root::Second));
     ty[24] = ty[1] - (tx[24] - tx[1]) / Slope7;
     Line(191, h.At(24), f.At(24));
-    DotBelow(190, f.At(24));
-    DotBelow(190, h.At(24));
-    Normal(16, {At(f.At(24), 7, -2, "3 ''"), At(h.At(24), 7, -2, "3 '")});
+    FloatDots(190, 80, {MovedBy(f.At(24), 0, 1)});
+    FloatDots(190, 80, {MovedBy(h.At(24), 0, 1)});
+    FloatLabels(16, 0, {LabelNear(f.At(24), 7, -2, "3 ''"), LabelNear(h.At(24), 7, -2, "3 '")});
 }
 
 // The right-triangle method: the depth difference Δy as the leg.
@@ -469,28 +457,28 @@ void Step20() {
     Line(214, h.At(24), OnAxis(24));
     SelectSlot(181);
     DrawTriangleSign(Trunc(tx[24] + 7 * ScaleY), Trunc(OriginY - 30 * ScaleY), Trunc(10 * ScaleY));
-    Italic({{tx[24] + Sx(24), OriginY - Sy(45), 0, 0, "y"}});
+    FloatLabels(21, 3, {{tx[24] + Sx(24), OriginY - Sy(45), 0, 0, "y"}});
 }
 
 void Step21() {
-    f.Set(25, Along(f.At(24), Length6, Slope6, Root::First));
+    f.Set(25, AlongLine(f.At(24), Slope6, Length6, Root::First));
     f.Line(214, 24, 25);
     f.Line(185, 1, 25);
     SelectSlot(181);
     DrawTriangleSign(Trunc(tx[25] + 30 * ScaleY), Trunc(tz[25] + 20 * ScaleY), Trunc(10 * ScaleY));
-    Italic({At(f.At(25), 47, 5, "y")});
+    FloatLabels(21, 3, {LabelNear(f.At(25), 47, 5, "y")});
 }
 
 // |AB| laid off on the true length of the perpendicular.
 void Step22() {
     Slope8 = f.Slope(1, 25);
-    f.Set(26, Along(f.At(1), Length5, Slope8, Root::Second));
+    f.Set(26, AlongLine(f.At(1), Slope8, Length5, Root::Second));
     f.Set(44, 0.1 * tx[1] + 0.9 * tx[26], 0.1 * tz[1] + 0.9 * tz[26]);
     f.Line(210, 1, 26);
-    Dots(190, {f.At(26)});
+    FloatDots(190, 80, {f.At(26)});
     const Pt l = f.At(44);
-    Path(181, {l, Off(l, -30, -50), Off(l, -75, -50)});
-    Italic({At(l, -72, -73, "| AB |")});
+    Path(181, {l, MovedBy(l, -30, -50), MovedBy(l, -75, -50)});
+    FloatLabels(21, 3, {LabelNear(l, -72, -73, "| AB |")});
 }
 
 void Step23() {
@@ -498,24 +486,24 @@ void Step23() {
     ty[27] = ty[1] - (tx[27] - tx[1]) / Slope7;
     f.Line(194, 26, 27);
     f.Line(210, 1, 27);
-    Dots(190, {f.At(27)});
-    Italic({At(f.At(27), 5, -4, "A''")});
-    Normal(14, {At(f.At(27), 17, 6, "1")});
+    FloatDots(190, 80, {f.At(27)});
+    FloatLabels(21, 3, {LabelNear(f.At(27), 5, -4, "A''")});
+    FloatLabels(14, 0, {LabelNear(f.At(27), 17, 6, "1")});
 }
 
 void Step24() {
     Line(191, f.At(27), h.At(27));
     h.Line(210, 1, 27);
-    Dots(190, {h.At(27)});
-    Italic({At(h.At(27), -3, 2, "A'")});
-    Normal(14, {At(h.At(27), 10, 12, "1")});
+    FloatDots(190, 80, {h.At(27)});
+    FloatLabels(21, 3, {LabelNear(h.At(27), -3, 2, "A'")});
+    FloatLabels(14, 0, {LabelNear(h.At(27), 10, 12, "1")});
 }
 
 void Step25() {
     SelectSlot(205);
     h.Line(1, 27);
     f.Line(1, 27);
-    Dots(185, {f.At(27), h.At(27)});
+    FloatDots(185, 75, {f.At(27), h.At(27)});
 }
 
 // The base and the edge AA₁ alone, the axis moved up.
@@ -527,17 +515,13 @@ void Step26() {
     h.Line(1, 27);
     f.Line(1, 27);
     Line(181, {0, OriginY - Sy(73)}, {OriginX, OriginY - Sy(73)});
-    Italic({At(f.At(1), -27, -8, "A''"),
-            At(h.At(1), -16, -19, "A'"),
-            At(f.At(27), 3, -24, "A''"),
-            At(h.At(27), -12, 8, "A'"),
-            At(h.At(3), -30, -8, "C '"),
-            At(f.At(3), 10, -12, "C ''"),
-            At(f.At(14), -21, -16, "B''"),
-            At(h.At(14), -20, -15, "B'"),
-            At(h.At(15), 8, -5, "D '"),
-            At(f.At(15), -20, -22, "D ''")});
-    Normal(14, {At(f.At(27), 16, -14, "1"), At(h.At(27), 1, 17, "1")});
+    FloatLabels(
+        21, 3,
+        {LabelNear(f.At(1), -27, -8, "A''"), LabelNear(h.At(1), -16, -19, "A'"), LabelNear(f.At(27), 3, -24, "A''"),
+         LabelNear(h.At(27), -12, 8, "A'"), LabelNear(h.At(3), -30, -8, "C '"), LabelNear(f.At(3), 10, -12, "C ''"),
+         LabelNear(f.At(14), -21, -16, "B''"), LabelNear(h.At(14), -20, -15, "B'"), LabelNear(h.At(15), 8, -5, "D '"),
+         LabelNear(f.At(15), -20, -22, "D ''")});
+    FloatLabels(14, 0, {LabelNear(f.At(27), 16, -14, "1"), LabelNear(h.At(27), 1, 17, "1")});
     Text14_9Page6();
 }
 
@@ -547,8 +531,11 @@ void Step27() {
     h.Line(3, 28);
     h.Line(15, 29);
     h.Line(14, 30);
-    Italic({At(h.At(28), 7, -10, "C '"), At(h.At(30), 10, -9, "B'"), At(h.At(29), 8, -5, "D '")});
-    Normal(14, {At(h.At(28), 21, 1, "1"), At(h.At(30), 23, 0, "1"), At(h.At(29), 22, 4, "1")});
+    FloatLabels(
+        21, 3,
+        {LabelNear(h.At(28), 7, -10, "C '"), LabelNear(h.At(30), 10, -9, "B'"), LabelNear(h.At(29), 8, -5, "D '")});
+    FloatLabels(14, 0,
+                {LabelNear(h.At(28), 21, 1, "1"), LabelNear(h.At(30), 23, 0, "1"), LabelNear(h.At(29), 22, 4, "1")});
 }
 
 void Step28() { h.Path(205, {27, 28, 29, 30, 27}); }
@@ -559,8 +546,11 @@ void Step29() {
     f.Line(3, 28);
     f.Line(15, 29);
     f.Line(14, 30);
-    Italic({At(f.At(28), 7, -10, "C ''"), At(f.At(30), -27, -17, "B''"), At(f.At(29), 3, -20, "D ''")});
-    Normal(14, {At(f.At(28), 20, 0, "1"), At(f.At(30), -13, -7, "1"), At(f.At(29), 18, -10, "1")});
+    FloatLabels(21, 3,
+                {LabelNear(f.At(28), 7, -10, "C ''"), LabelNear(f.At(30), -27, -17, "B''"),
+                 LabelNear(f.At(29), 3, -20, "D ''")});
+    FloatLabels(
+        14, 0, {LabelNear(f.At(28), 20, 0, "1"), LabelNear(f.At(30), -13, -7, "1"), LabelNear(f.At(29), 18, -10, "1")});
 }
 
 void Step30() { f.Path(205, {27, 28, 29, 30, 27}); }
@@ -601,20 +591,18 @@ void Step33() {
     SelectSlot(220);
     HiddenFrontal();
     HiddenHorizontal();
-    Italic({At(f.At(1), -27, -8, "A''"),   At(h.At(1), -16, -19, "A'"),  At(f.At(27), 3, -24, "A''"),
-            At(h.At(27), -12, 8, "A'"),    At(f.At(14), -21, -16, "B''"), At(h.At(14), -20, -15, "B'"),
-            At(f.At(30), -27, -17, "B''"), At(h.At(30), 10, -9, "B'"),    At(f.At(3), 10, -12, "C ''"),
-            At(h.At(3), -30, -9, "C '"),   At(f.At(28), 7, -10, "C ''"),  At(h.At(28), 7, -10, "C '"),
-            At(f.At(15), -20, -22, "D ''"), At(h.At(15), 8, -5, "D '"),   At(f.At(29), 3, -20, "D ''"),
-            At(h.At(29), 8, -5, "D '")});
-    Normal(14, {At(f.At(27), 16, -14, "1"),
-                At(h.At(27), 2, 18, "1"),
-                At(f.At(30), -14, -7, "1"),
-                At(h.At(30), 23, 1, "1"),
-                At(f.At(28), 20, 0, "1"),
-                At(h.At(28), 21, 0, "1"),
-                At(f.At(29), 17, -10, "1"),
-                At(h.At(29), 22, 5, "1")});
+    FloatLabels(
+        21, 3,
+        {LabelNear(f.At(1), -27, -8, "A''"), LabelNear(h.At(1), -16, -19, "A'"), LabelNear(f.At(27), 3, -24, "A''"),
+         LabelNear(h.At(27), -12, 8, "A'"), LabelNear(f.At(14), -21, -16, "B''"), LabelNear(h.At(14), -20, -15, "B'"),
+         LabelNear(f.At(30), -27, -17, "B''"), LabelNear(h.At(30), 10, -9, "B'"), LabelNear(f.At(3), 10, -12, "C ''"),
+         LabelNear(h.At(3), -30, -9, "C '"), LabelNear(f.At(28), 7, -10, "C ''"), LabelNear(h.At(28), 7, -10, "C '"),
+         LabelNear(f.At(15), -20, -22, "D ''"), LabelNear(h.At(15), 8, -5, "D '"), LabelNear(f.At(29), 3, -20, "D ''"),
+         LabelNear(h.At(29), 8, -5, "D '")});
+    FloatLabels(14, 0,
+                {LabelNear(f.At(27), 16, -14, "1"), LabelNear(h.At(27), 2, 18, "1"), LabelNear(f.At(30), -14, -7, "1"),
+                 LabelNear(h.At(30), 23, 1, "1"), LabelNear(f.At(28), 20, 0, "1"), LabelNear(h.At(28), 21, 0, "1"),
+                 LabelNear(f.At(29), 17, -10, "1"), LabelNear(h.At(29), 22, 5, "1")});
 }
 
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,
