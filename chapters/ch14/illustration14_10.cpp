@@ -94,8 +94,6 @@ MORLIN_PAGE("14.10", Page4);
 const Drawing h(DevicePixels);
 const Drawing f(DevicePixels, tx, tz);
 
-Pt Off(Pt p, double dx, double dy) { return {p.x + Sx(dx), p.y + Sy(dy)}; }
-Pt Along(Pt c, double r, double k, Root root) { return AlongLine(c, k, r, root); }
 void MarksS() { FloatDots(185, 85, {h.At(0), f.At(0)}); }
 
 void Step0() {
@@ -123,8 +121,8 @@ void Step0() {
 // The base angle α and the radius R.
 void Step1() {
     Slope2 = f.Slope(0, 1);
-    f.Set(3, Along(f.At(1), Sy(25), Slope2, Root::Second));
-    f.Set(4, Along(f.At(1), Sy(25), 0, Root::Second));
+    f.Set(3, AlongLine(f.At(1), Slope2, Sy(25), Root::Second));
+    f.Set(4, AlongLine(f.At(1), 0, Sy(25), Root::Second));
     SelectSlot(181);
     SelectSlot(71);
     const double r = Sy(25);
@@ -133,7 +131,7 @@ void Step1() {
     const double c = std::cos(45 * Pi / 180), s = std::sin(45 * Pi / 180);
     h.Set(10, tx[0] - Length1 * c, ty[0] + Length1 * s);
     h.Set(11, tx[0] - (Length1 + Sy(25)) * c, ty[0] + (Length1 + Sy(25)) * s);
-    Path({h.At(0), h.At(11), Off(h.At(11), -20, 0)});
+    Path({h.At(0), h.At(11), MovedBy(h.At(11), -20, 0)});
     DrawArrowHead(tx[10], ty[10], -1, 9 * ScaleY, 1, 2);
     FloatLabels(19, 3, {{tx[11], ty[11], -15, -18, "R"}});
     Labels(21, 1, 0, {{tx[1], tz[1], 27, -29, "a"}});
@@ -158,7 +156,7 @@ void Step2() {
     Arc(ScreenDC, Trunc(tx[0] - Length3), Trunc(tz[0] - Length3), Trunc(tx[0] + Length3), Trunc(tz[1]),
         Trunc(tx[0]), Trunc(tz[1]), Trunc(tx[5]), Trunc(tz[5]));
     Line({tx[0] - Sx(6), tz[0] + Sy(123)}, {tx[0] + Sx(6), tz[0] + Sy(120)});
-    Line(Off(f.At(12), -6, -5), Off(f.At(12), 6, 5));
+    Line(MovedBy(f.At(12), -6, -5), MovedBy(f.At(12), 6, 5));
     FloatDots(185, 85, {f.At(0), f.At(5)});
     SelectFont(900, Trunc(19 * ScaleY), 0, 3);
     TextAt(Trunc(tx[0] - Sx(75)), Trunc(tz[0] - Sy(40)), "R");
@@ -179,8 +177,8 @@ void Step3() {
 void Step4() {
     Slope3 = f.Slope(0, 5);
     Slope4 = h.Slope(0, 5);
-    f.Set(7, Along(f.At(0), Sy(50), -1 / Slope3, Root::First));
-    f.Set(6, Along(f.At(0), Length3 - Sy(15), -1 / Slope3, Root::Second));
+    f.Set(7, AlongLine(f.At(0), -1 / Slope3, Sy(50), Root::First));
+    f.Set(6, AlongLine(f.At(0), -1 / Slope3, Length3 - Sy(15), Root::Second));
     RightAngleSign(f.At(0), -1 / Slope3, Slope3, 13, Root::First, Root::Second, Root::Second);
     f.Line(210, 7, 6);
     Line({tx[7] - Sx(30), ty[0]}, {tx[6] + Sx(30), ty[0]});
@@ -191,8 +189,8 @@ void Step4() {
 
 // The horizontal h through S: h' perpendicular to S'N', h'' parallel to X.
 void Step5() {
-    h.Set(9, Along(h.At(0), Sy(80), -1 / Slope4, Root::First));
-    h.Set(8, Along(h.At(0), Length1 + Sy(20), -1 / Slope4, Root::Second));
+    h.Set(9, AlongLine(h.At(0), -1 / Slope4, Sy(80), Root::First));
+    h.Set(8, AlongLine(h.At(0), -1 / Slope4, Length1 + Sy(20), Root::Second));
     RightAngleSign(h.At(0), -1 / Slope4, Slope4, 13, Root::First, Root::Second, Root::Second);
     h.Line(210, 9, 8);
     Line({tx[9], tz[0]}, {tx[8] + Sx(50), tz[0]});

@@ -131,13 +131,11 @@ MORLIN_PAGE("14.11", Page5);
 const Drawing h(DevicePixels);           // horizontal and auxiliary views
 const Drawing f(DevicePixels, tx, tz);   // frontal view
 
-Pt Off(Pt p, double dx, double dy) { return {p.x + Sx(dx), p.y + Sy(dy)}; }
 Pt Mid(Pt a, Pt b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
 double HPrimeY(double x) { return ty[2] - (x - tx[2]) / Slope2; }
 void Marks(std::initializer_list<Pt> points) { FloatDots(185, 85, points); }
 void Italic(std::initializer_list<OffsetLabel> labels) { FloatLabels(20, 3, labels); }
 void Small(std::initializer_list<OffsetLabel> labels) { FloatLabels(16, 0, labels); }
-OffsetLabel At(Pt p, double dx, double dy, const char* text) { return {p.x, p.y, dx, dy, text}; }
 // The foot on X1 of the link from p, and the point beyond it at distance d.
 void ToAuxiliary(int foot, int into, Pt p, double d) {
     h.Set(foot, Meet(p, -1 / Slope2, h.At(7), Slope2));
@@ -145,12 +143,12 @@ void ToAuxiliary(int foot, int into, Pt p, double d) {
 }
 // A plane's name with its primes and bar, led from the point c.
 void PlaneName(Pt c, double leadDy, double nameDy, const char* letter) {
-    Path(181, {c, Off(c, 80, leadDy), Off(c, 105, leadDy)});
+    Path(181, {c, MovedBy(c, 80, leadDy), MovedBy(c, 105, leadDy)});
     LabelBar(c, 85, 105, nameDy);
     SelectFont(0, Trunc(20 * ScaleY), 1, 0);
     Label(c.x, c.y, 85, nameDy, letter);
     ReleaseFont();
-    FloatLabels(20, 0, {At(c, 97, nameDy, "''")});
+    FloatLabels(20, 0, {LabelNear(c, 97, nameDy, "''")});
 }
 
 void Step0() {
@@ -184,13 +182,13 @@ void Step0() {
     Line(f.At(2), h.At(2));
     Marks({f.At(2), h.At(2), f.At(6), h.At(6)});
     SetTextColor(ScreenDC, 0);
-    Italic({At(f.At(2), 20, -50, "a''"),
-            At(h.At(1), -31, -7, "a'"),
+    Italic({LabelNear(f.At(2), 20, -50, "a''"),
+            LabelNear(h.At(1), -31, -7, "a'"),
             {tx[1] - Sx(30), tz[2] - Sy(20), 0, 0, "h''"},
-            At(h.At(5), 0, -25, "h'"),
-            At(f.At(6), -10, -25, "M ''"),
-            At(h.At(6), -25, 4, "M '")});
-    Small({At(f.At(2), -6, -21, "1''"), At(h.At(2), -6, 6, "1'")});
+            LabelNear(h.At(5), 0, -25, "h'"),
+            LabelNear(f.At(6), -10, -25, "M ''"),
+            LabelNear(h.At(6), -25, 4, "M '")});
+    Small({LabelNear(f.At(2), -6, -21, "1''"), LabelNear(h.At(2), -6, 6, "1'")});
     Text14_11Page1();
 }
 
@@ -213,7 +211,7 @@ void Step1() {
     SelectFont(450, Trunc(14 * ScaleY), 0, 0);
     Label(tx[8], ty[8], 8, -28, "1");
     ReleaseFont();
-    Small({At(h.At(7), -3, -23, "1''")});
+    Small({LabelNear(h.At(7), -3, -23, "1''")});
     LabelBar(h.At(7), -3, 9, -23);
     Text14_11Page2();
 }
@@ -227,8 +225,8 @@ void Step2() {
     Line(f.At(1), h.At(1));
     Line(h.At(1), h.At(13));
     Marks({h.At(6), h.At(11), f.At(1), h.At(1), h.At(13)});
-    Small({At(f.At(1), -3, -21, "2''"), At(h.At(1), 6, -15, "2'"), At(h.At(13), -3, -23, "2''")});
-    Italic({At(h.At(11), -3, 8, "M ''")});
+    Small({LabelNear(f.At(1), -3, -21, "2''"), LabelNear(h.At(1), 6, -15, "2'"), LabelNear(h.At(13), -3, -23, "2''")});
+    Italic({LabelNear(h.At(11), -3, 8, "M ''")});
     LabelBar(h.At(13), -3, 9, -23);
     LabelBar(h.At(11), -2, 23, 8);
     Text14_11Page3();
@@ -265,7 +263,7 @@ void Step5() {
     h.Line(15, 20);
     h.Line(16, 20);
     Marks({h.At(20)});
-    Italic({At(h.At(20), 6, -8, "k ''")});
+    Italic({LabelNear(h.At(20), 6, -8, "k ''")});
     LabelBar(h.At(20), 8, 29, -8);
     Text14_11Page4();
 }
@@ -287,7 +285,7 @@ void Step7() {
     h.Line(210, 11, 25);
     Marks({h.At(11), h.At(25)});
     RightAngleSign(h.At(11), -1 / Slope2, Slope2, 13, Root::First, Root::Second, Root::Second);
-    Italic({At(h.At(25), -17, 10, "O''")});
+    Italic({LabelNear(h.At(25), -17, 10, "O''")});
     LabelBar(h.At(25), -16, 4, 10);
     Text14_11Page5();
 }
@@ -298,7 +296,7 @@ void Step8() {
     h.Line(25, 24);
     Marks({h.At(11), h.At(24), h.At(25)});
     SetTextColor(ScreenDC, Red);
-    Italic({At(h.At(25), 27, 10, "R")});
+    Italic({LabelNear(h.At(25), 27, 10, "R")});
 }
 
 // O' = M'.
@@ -306,7 +304,7 @@ void Step9() {
     SelectSlot(210);
     DrawCircleArcBetweenSlopes(tx[6], ty[6], Length1, 0, 0, 0);
     SetTextColor(ScreenDC, 0);
-    Italic({At(h.At(6), -61, 4, "O' =")});
+    Italic({LabelNear(h.At(6), -61, 4, "O' =")});
 }
 
 // O'' at O's height above h, carried from the auxiliary view.
@@ -321,9 +319,9 @@ void Step10() {
     DrawCircleArcBetweenSlopes(o.x, o.y, Length1, 0, 0, 0);
     Marks({o, f.At(6)});
     SelectSlot(181);
-    Line(Off(h.At(35), -8, 0), Off(h.At(35), 8, 0));
+    Line(MovedBy(h.At(35), -8, 0), MovedBy(h.At(35), 8, 0));
     Line({tx[6] - Sx(8), tz[35] + Sy(2)}, {tx[6] + Sx(8), tz[35] - Sy(2)});
-    Italic({At(o, -28, -11, "O''")});
+    Italic({LabelNear(o, -28, -11, "O''")});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};

@@ -107,11 +107,10 @@ OffsetLabel At(Pt design, double dx, double dy, const char* text) {
 }
 void Italic(std::initializer_list<OffsetLabel> labels) { FloatLabels(20, 3, labels); }
 void Index(std::initializer_list<OffsetLabel> labels) { FloatLabels(14, 0, labels); }
-// One bar (first auxiliary view) or two (second) over a label.
-void Bar(Pt design, double dx1, double dx2, double dy) { LabelBar(Dev(design), dx1, dx2, dy); }
+// Two bars over a label (a point of the second auxiliary view).
 void DoubleBar(Pt design, double dx1, double dx2, double dy) {
-    Bar(design, dx1, dx2, dy);
-    Bar(design, dx1, dx2, dy - 3);
+    LabelBar(Dev(design), dx1, dx2, dy);
+    LabelBar(Dev(design), dx1, dx2, dy - 3);
 }
 void Cylinder(Pt centre) { DrawCircleArcBetweenSlopes(Sx(centre.x), Sy(centre.y), Length1 * ScaleY, 0, 0, 0); }
 void EndMarks(std::initializer_list<Pt> design) {
@@ -124,8 +123,6 @@ void RedMarks(std::initializer_list<Pt> design) {
     SelectSlot(80);
     for (const Pt& p : design) FloatDot(Dev(p));
 }
-// The point at distance r from c along slope k.
-Pt Along(Pt c, double r, double k, Root root) { return AlongLine(c, k, r, root); }
 
 void Step0() {
     SetCaption("    14.12  Сфера,  касательная  к  трём  прямым");
@@ -192,15 +189,15 @@ void Step2() {
     h.TakeA(7);
     h.TakeB(8);
     h.Set(9, Meet(h.Stored(3), Slope2, h.Stored(6), -1 / Slope2));
-    h.Set(10, Along(h.Stored(9), tz[4] - tz[2], Slope2, Root::Second));
+    h.Set(10, AlongLine(h.Stored(9), Slope2, tz[4] - tz[2], Root::Second));
     SelectSlot(183);
     h.Line(5, 6);
     h.Line(3, 10);
     h.Line(181, 7, 8);
     FloatDots(185, 75, {h.At(6), h.At(10)});
     Italic({At(h.Stored(6), 8, 3, "h''"), At(h.Stored(10), 12, -20, "h''")});
-    Bar(h.Stored(6), 8, 28, 3);
-    Bar(h.Stored(10), 12, 32, -20);
+    LabelBar(Dev(h.Stored(6)), 8, 28, 3);
+    LabelBar(Dev(h.Stored(10)), 12, 32, -20);
     Index({At(h.Stored(6), 18, 13, "2"), At(h.Stored(10), 22, -10, "1"), At(h.Stored(8), -12, 4, "1")});
     FloatLabels(19, 0, {At(h.Stored(8), -25, -5, "X")});
     Text14_12Page3();
@@ -218,8 +215,8 @@ void Step3() {
     SelectSlot(71);
     Path({h.At(10), h.At(51), P(tx[51] + 25, ty[51])});
     DrawArrowHead(h.X(50), h.Y(50), std::tan(50 * Pi / 180), 9 * ScaleY, 0, 2);
-    Bar(h.Stored(12), 5, 21, 4);
-    Bar(h.Stored(11), -19, -5, 7);
+    LabelBar(Dev(h.Stored(12)), 5, 21, 4);
+    LabelBar(Dev(h.Stored(11)), -19, -5, 7);
     SelectSlot(207);
     Cylinder(h.Stored(6));
     Cylinder(h.Stored(10));
@@ -275,7 +272,7 @@ void Step6() {
 // X2 perpendicular to f'', beyond its end.
 void Step7() {
     Slope3 = f.Slope(0, 1);
-    h.Set(30, Along(f.Stored(1), 60, Slope3, Root::Second));
+    h.Set(30, AlongLine(f.Stored(1), Slope3, 60, Root::Second));
     IntersectLineCircle(tx[30], ty[30], 120, tx[30], ty[30], -1 / Slope3);
     h.TakeA(31);
     IntersectLineCircle(tx[30], ty[30], 185, tx[30], ty[30], -1 / Slope3);
@@ -287,7 +284,7 @@ void Step7() {
 }
 
 void Step8() {
-    h.Set(35, Along(h.Stored(30), ty[0] - OriginY, Slope3, Root::Second));
+    h.Set(35, AlongLine(h.Stored(30), Slope3, ty[0] - OriginY, Root::Second));
     Line(183, f.At(1), h.At(35));
     FloatDots(185, 75, {h.At(35)});
     Italic({At(h.Stored(35), -5, -25, "f '")});
@@ -315,7 +312,7 @@ void Step11() {
     const double ys[] = {ty[13], ty[14], ty[15], ty[16]};
     SelectSlot(183);
     for (int k = 0; k < 4; ++k) {
-        h.Set(40 + k, Along(h.Stored(36 + k), ys[k] - OriginY, Slope3, Root::Second));
+        h.Set(40 + k, AlongLine(h.Stored(36 + k), Slope3, ys[k] - OriginY, Root::Second));
         h.Line(36 + k, 40 + k);
     }
     SelectSlot(207);

@@ -96,7 +96,6 @@ const Drawing h(DesignUnits);           // horizontal and new views
 const Drawing f(DesignUnits, tx, tz);   // frontal view
 
 Pt P(double x, double y) { return Dev(x, y); }
-OffsetLabel At(Pt design, double dx, double dy, const char* text) { return {Sx(design.x), Sy(design.y), dx, dy, text}; }
 void Italic(std::initializer_list<OffsetLabel> labels) { FloatLabels(20, 3, labels); }
 void Marks(std::initializer_list<Pt> design) {
     SelectSlot(185);
@@ -115,7 +114,6 @@ void CentreLines(Pt c) {
     Line(P(c.x, c.y - e), P(c.x, c.y + e));
     Line(P(c.x - e, c.y), P(c.x + e, c.y));
 }
-Pt Along(Pt c, double r, double k, Root root) { return AlongLine(c, k, r, root); }
 Pt OSecond() { return f.Stored(0); }
 Pt OPrime() { return h.Stored(0); }
 Pt Lowest() { return {tx[0], tz[0] + Length1}; }
@@ -128,7 +126,8 @@ void FrontalA() {
     Line(Dev(Lowest()), Dev(Rightmost()));
 }
 void GivenLabels() {
-    Italic({At(f.Stored(2), -40, 7, "a''"), At(h.Stored(2), -40, 17, "a'"), At(OSecond(), 6, -20, "O''")});
+    Italic({LabelNear(Dev(f.Stored(2)), -40, 7, "a''"), LabelNear(Dev(h.Stored(2)), -40, 17, "a'"),
+            LabelNear(Dev(OSecond()), 6, -20, "O''")});
 }
 void Arrow(Pt design, double k, int side) { DrawArrowHead(Sx(design.x), Sy(design.y), k, 9 * ScaleY, side, 2); }
 
@@ -162,13 +161,13 @@ void Step0() {
 void Step1() {
     Line(181, P(10, ty[2]), P(tx[2] + 20, ty[2]));
     Marks({h.Stored(2)});
-    FloatLabels(20, 0, {At({15, ty[2] - 18}, 0, 0, "X")});
+    FloatLabels(20, 0, {LabelNear(Dev({15, ty[2] - 18}), 0, 0, "X")});
     Text14_13Page2();
 }
 
 // X1 parallel to a'', where the link line of O meets it.
 void Step2() {
-    h.Set(5, Along(OSecond(), Length1 + 20, -1 / Slope2, Root::First));
+    h.Set(5, AlongLine(OSecond(), -1 / Slope2, Length1 + 20, Root::First));
     IntersectLineCircle(tx[5], ty[5], 170, tx[5], ty[5], Slope2);
     h.TakeA(6);
     h.TakeB(7);
@@ -188,7 +187,7 @@ void Step2() {
 // ā' from the new projections of 2 and 1.
 void Step3() {
     h.Set(11, Meet(f.Stored(1), -1 / Slope2, h.Stored(5), Slope2));
-    h.Set(12, Along(h.Stored(11), ty[1] - ty[2], -1 / Slope2, Root::First));
+    h.Set(12, AlongLine(h.Stored(11), -1 / Slope2, ty[1] - ty[2], Root::First));
     SelectSlot(191);
     Path({P(tx[1], ty[2]), f.At(1), h.At(11)});
     SelectSlot(183);
@@ -197,15 +196,15 @@ void Step3() {
     h.Line(205, 10, 12);
     Marks({h.Stored(10), h.Stored(1), f.Stored(1), h.Stored(12)});
     LabelBar(h.At(10), -70, -57, 10);
-    Italic({At(h.Stored(10), -70, 10, "a'")});
+    Italic({LabelNear(Dev(h.Stored(10)), -70, 10, "a'")});
 }
 
 // C'', the middle of the chord, and the dimension of r.
 void Step4() {
-    h.Set(13, Along(OSecond(), 280, -1 / Slope2, Root::First));
+    h.Set(13, AlongLine(OSecond(), -1 / Slope2, 280, Root::First));
     f.Set(14, Meet(OSecond(), -1 / Slope2, f.Stored(1), Slope2));
-    f.Set(15, Along(f.Stored(14), 60, -1 / Slope2, Root::Second));
-    f.Set(16, Along(Rightmost(), 60, -1 / Slope2, Root::Second));
+    f.Set(15, AlongLine(f.Stored(14), -1 / Slope2, 60, Root::Second));
+    f.Set(16, AlongLine(Rightmost(), -1 / Slope2, 60, Root::Second));
     f.Set(17, tx[15] - 5, tz[15] + 5 / Slope2);
     f.Set(18, Meet(f.Stored(17), Slope2, f.Stored(16), -1 / Slope2));
     Line(191, f.At(14), h.At(13));
@@ -220,7 +219,7 @@ void Step4() {
     SelectFont(500, Trunc(21 * ScaleY), 0, 3);
     Label(f.X(17), f.Y(17), -2, -32, "r");
     ReleaseFont();
-    Italic({At(f.Stored(14), -7, -25, "C''")});
+    Italic({LabelNear(Dev(f.Stored(14)), -7, -25, "C''")});
     Text14_13Page4();
 }
 
@@ -228,11 +227,11 @@ void Step4() {
 void Step5() {
     Length3 = std::hypot(tx[14] - Rightmost().x, tz[14] - Rightmost().y);
     Slope3 = h.Slope(10, 12);
-    h.Set(21, Along(h.Stored(10), Length3, -1 / Slope3, Root::First));
+    h.Set(21, AlongLine(h.Stored(10), -1 / Slope3, Length3, Root::First));
     tx[20] = tx[12] - 5;
     ty[20] = LineYAt(tx[21], ty[21], Slope3, tx[20]);
-    h.Set(22, Along(h.Stored(10), 30, Slope3, Root::First));
-    h.Set(23, Along(h.Stored(21), 30, Slope3, Root::First));
+    h.Set(22, AlongLine(h.Stored(10), Slope3, 30, Root::First));
+    h.Set(23, AlongLine(h.Stored(21), Slope3, 30, Root::First));
     h.Set(24, (tx[22] + tx[23]) / 2, (ty[22] + ty[23]) / 2);
     h.Set(25, Meet(h.Stored(20), Slope3, OSecond(), -1 / Slope2));
     SelectSlot(181);
@@ -246,8 +245,8 @@ void Step5() {
     LabelBar(h.At(25), 5, 21, -27);
     h.Line(185, 20, 21);
     Marks({h.Stored(25)});
-    FloatLabels(21, 3, {At(h.Stored(24), 16, -68, "r")});
-    Italic({At(h.Stored(25), -32, -27, "C' = O'")});
+    FloatLabels(21, 3, {LabelNear(Dev(h.Stored(24)), 16, -68, "r")});
+    Italic({LabelNear(Dev(h.Stored(25)), -32, -27, "C' = O'")});
 }
 
 // The cut circle in true size.
@@ -260,7 +259,7 @@ void Step6() {
     Line(P(tx[26] - 30, ty[25]), h.At(25));
     Arrow(h.Stored(26), 0.01, 1);
     Marks({h.Stored(25)});
-    FloatLabels(21, 3, {At(h.Stored(26), -16, -18, "r")});
+    FloatLabels(21, 3, {LabelNear(Dev(h.Stored(26)), -16, -18, "r")});
 }
 
 // The point of tangency in the new view: the foot of the perpendicular.
@@ -271,7 +270,7 @@ void Step7() {
     h.Line(190, 25, 27);
     RedMarks({h.Stored(27)});
     Marks({h.Stored(25)});
-    FloatLabels(16, 0, {At(h.Stored(27), -11, 10, "1'")});
+    FloatLabels(16, 0, {LabelNear(Dev(h.Stored(27)), -11, 10, "1'")});
 }
 
 // O' at the centre's distance from the frontal plane, below X.
@@ -285,7 +284,7 @@ void Step8() {
     SelectSlot(205);
     Outline(OPrime(), Length1);
     Marks({OSecond(), OPrime(), h.Stored(25)});
-    Italic({At(OPrime(), 6, 3, "O'")});
+    Italic({LabelNear(Dev(OPrime()), 6, 3, "O'")});
 }
 
 void Step9() {
@@ -316,7 +315,7 @@ void Step11() {
     SelectSlot(131);
     Path({h.At(27), f.At(45), h.At(45)});
     RedMarks({h.Stored(27), f.Stored(45), h.Stored(45)});
-    FloatLabels(16, 0, {At(f.Stored(45), -20, -7, "1''"), At(h.Stored(45), 0, 3, "1'")});
+    FloatLabels(16, 0, {LabelNear(Dev(f.Stored(45)), -20, -7, "1''"), LabelNear(Dev(h.Stored(45)), 0, 3, "1'")});
 }
 
 void Step12() {
@@ -342,8 +341,8 @@ void Step13() {
     Line(191, f.At(45), h.At(45));
     RedMarks({f.Stored(45), h.Stored(45)});
     GivenLabels();
-    Italic({At(OPrime(), 6, 3, "O'")});
-    FloatLabels(16, 0, {At(f.Stored(45), -20, -7, "1''"), At(h.Stored(45), 0, 3, "1'")});
+    Italic({LabelNear(Dev(OPrime()), 6, 3, "O'")});
+    FloatLabels(16, 0, {LabelNear(Dev(f.Stored(45)), -20, -7, "1''"), LabelNear(Dev(h.Stored(45)), 0, 3, "1'")});
     Text14_13Page1();
     Text14_13Page2();
 }

@@ -121,7 +121,6 @@ const Drawing h(DesignUnits);           // horizontal and new views
 const Drawing f(DesignUnits, tx, tz);   // frontal view
 
 Pt P(double x, double y) { return Dev(x, y); }
-OffsetLabel At(Pt design, double dx, double dy, const char* text) { return {Sx(design.x), Sy(design.y), dx, dy, text}; }
 void Italic(std::initializer_list<OffsetLabel> labels) { FloatLabels(20, 3, labels); }
 void Small(std::initializer_list<OffsetLabel> labels) { FloatLabels(16, 0, labels); }
 void Marks(int pen, int brush, std::initializer_list<Pt> design) {
@@ -129,14 +128,12 @@ void Marks(int pen, int brush, std::initializer_list<Pt> design) {
     if (brush) SelectSlot(brush);
     for (const Pt& p : design) FloatDot(Dev(p));
 }
-Pt Along(Pt c, double r, double k, Root root) { return AlongLine(c, k, r, root); }
-void Bar(Pt design, double dx1, double dx2, double dy) { LabelBar(Dev(design), dx1, dx2, dy); }
 // A plane's letter in the Symbol face and its primes in Times italic.
 void PlaneName(Pt design, double dx, double dy, const char* letter, double primeDx, const char* primes) {
     SelectFont(0, Trunc(22 * ScaleY), 1, 0);
     Label(Sx(design.x), Sy(design.y), dx, dy, letter);
     ReleaseFont();
-    FloatLabels(22, 3, {At(design, primeDx, dy, primes)});
+    FloatLabels(22, 3, {LabelNear(Dev(design), primeDx, dy, primes)});
 }
 // A label turned by the escapement (tenths of a degree).
 void Turned(int escapement, int height, int style, Pt design, double dx, double dy, const char* text) {
@@ -164,12 +161,9 @@ void Step0() {
     h.Path({0, 1, 2, 0});
     Marks(185, 0, {f.Stored(0), h.Stored(0), f.Stored(1), h.Stored(1), f.Stored(2), h.Stored(2)});
     SetTextColor(ScreenDC, 0);
-    Italic({At(f.Stored(0), -19, -20, "A''"),
-            At(h.Stored(0), -22, -10, "A'"),
-            At(f.Stored(1), 8, -20, "B'' = C''"),
-            At(h.Stored(1), 8, -12, "B' = S'"),
-            At(f.Stored(2), -6, -23, "S''"),
-            At(h.Stored(2), 8, -10, "C'")});
+    Italic({LabelNear(Dev(f.Stored(0)), -19, -20, "A''"), LabelNear(Dev(h.Stored(0)), -22, -10, "A'"),
+            LabelNear(Dev(f.Stored(1)), 8, -20, "B'' = C''"), LabelNear(Dev(h.Stored(1)), 8, -12, "B' = S'"),
+            LabelNear(Dev(f.Stored(2)), -6, -23, "S''"), LabelNear(Dev(h.Stored(2)), 8, -10, "C'")});
     Text14_14Page1();
 }
 
@@ -178,7 +172,7 @@ void Step1() {
     Line(f.At(0), P(5, tz[0]));
     Line(f.At(1), P(tx[1] + 70, tz[0]));
     Marks(185, 0, {f.Stored(0), f.Stored(1)});
-    FloatLabels(20, 0, {At({10, tz[0] + 3}, 0, 0, "X")});
+    FloatLabels(20, 0, {LabelNear(Dev({10, tz[0] + 3}), 0, 0, "X")});
     Text14_14Page2();
 }
 
@@ -189,14 +183,14 @@ void Step2() {
     Slope2 = (ty[3] - ty[1]) / (tx[1] - tx[3]);
     h.Set(5, Meet(h.Stored(0), Slope1, h.Stored(1), -1 / Slope2));
     tz[5] = tz[0];
-    h.Set(4, Along(h.Stored(1), 220, -1 / Slope2, Root::First));
+    h.Set(4, AlongLine(h.Stored(1), -1 / Slope2, 220, Root::First));
     h.Line(205, 1, 4);
     Marks(185, 0, {h.Stored(1)});
     Marks(190, 80, {h.Stored(5)});
     SelectSlot(181);
     DrawCircleArcBetweenSlopes(h.X(1), h.Y(1), 12 * ScaleY, 0, 200, 2);
     PlaneName(h.Stored(4), -25, -10, "G", -13, "'");
-    Small({At(h.Stored(5), -20, -6, "1'")});
+    Small({LabelNear(Dev(h.Stored(5)), -20, -6, "1'")});
     Text14_14Page3();
 }
 
@@ -205,7 +199,7 @@ void Step3() {
     f.Line(205, 2, 5);
     Marks(190, 0, {f.Stored(5)});
     Marks(185, 85, {f.Stored(2)});
-    Small({At(f.Stored(5), -15, -18, "1''")});
+    Small({LabelNear(Dev(f.Stored(5)), -15, -18, "1''")});
 }
 
 // X1 perpendicular to A'C' through C'.
@@ -228,30 +222,31 @@ void Step5() {
     Length3 = std::hypot(tx[6] - tx[2], ty[6] - ty[2]);
     h.Set(7, tx[6] + Length3 * std::cos(10 * Pi / 180), ty[6] + Length3 * std::sin(10 * Pi / 180));
     Slope3 = h.Slope(6, 7);
-    h.Set(8, Along(h.Stored(6), tz[1] - tz[2], -1 / Slope3, Root::Second));
+    h.Set(8, AlongLine(h.Stored(6), -1 / Slope3, tz[1] - tz[2], Root::Second));
     h.Set(35, tx[7] + 60, ty[7] + 60 * Slope3);
     SelectSlot(183);
     Arc(ScreenDC, Trunc(Sx(tx[6] - Length3)), Trunc(Sy(ty[6] - Length3)), Trunc(Sx(tx[6] + Length3)),
         Trunc(Sy(ty[6] + Length3)), Trunc(h.X(2)), Trunc(h.Y(2)), Trunc(h.X(7)), Trunc(h.Y(7)));
     h.Path(205, {6, 7, 8, 6});
     h.Line(181, 7, 35);
-    Bar(h.Stored(8), -12, 6, -22);
-    Bar(h.Stored(6), -7, 11, 10);
-    Bar(h.Stored(7), 6, 25, -22);
-    Bar(h.Stored(7), 46, 65, -22);
-    Bar(h.Stored(7), 86, 98, -21);
+    LabelBar(Dev(h.Stored(8)), -12, 6, -22);
+    LabelBar(Dev(h.Stored(6)), -7, 11, 10);
+    LabelBar(Dev(h.Stored(7)), 6, 25, -22);
+    LabelBar(Dev(h.Stored(7)), 46, 65, -22);
+    LabelBar(Dev(h.Stored(7)), 86, 98, -21);
     Marks(185, 0, {h.Stored(6), h.Stored(2), h.Stored(7), h.Stored(8)});
     Turned(-100, 20, 0, h.Stored(35), -17, -5, "X");
     Turned(-100, 14, 0, h.Stored(35), -5, 7, "1");
-    Italic({At(h.Stored(8), -12, -22, "S''"), At(h.Stored(6), -8, 10, "B''"), At(h.Stored(7), 6, -22, "A'' = C'' =")});
-    Small({At(h.Stored(7), 86, -21, "1''")});
+    Italic({LabelNear(Dev(h.Stored(8)), -12, -22, "S''"), LabelNear(Dev(h.Stored(6)), -8, 10, "B''"),
+            LabelNear(Dev(h.Stored(7)), 6, -22, "A'' = C'' =")});
+    Small({LabelNear(Dev(h.Stored(7)), 86, -21, "1''")});
 }
 
 // Λ̄'': the bisector of the dihedral angle at AC, meeting B̄''S̄'' in 2̄''.
 void Step6() {
-    h.Set(9, Along(h.Stored(7), 100, Slope3, Root::Second));
+    h.Set(9, AlongLine(h.Stored(7), Slope3, 100, Root::Second));
     Slope4 = h.Slope(8, 7);
-    h.Set(10, Along(h.Stored(7), 100, Slope4, Root::Second));
+    h.Set(10, AlongLine(h.Stored(7), Slope4, 100, Root::Second));
     h.Set(11, (tx[9] + tx[10]) / 2, (ty[9] + ty[10]) / 2);
     Slope5 = h.Slope(11, 7);
     h.Set(12, Meet(h.Stored(6), -1 / Slope3, h.Stored(7), Slope5));
@@ -260,12 +255,12 @@ void Step6() {
     h.Line(205, 7, 13);
     Marks(185, 0, {h.Stored(7)});
     Marks(190, 80, {h.Stored(12)});
-    Bar(h.Stored(13), -25, -5, 3);
-    Bar(h.Stored(12), 8, 22, -11);
+    LabelBar(Dev(h.Stored(13)), -25, -5, 3);
+    LabelBar(Dev(h.Stored(12)), 8, 22, -11);
     SelectSlot(181);
     DrawCircleArcBetweenSlopes(h.X(7), h.Y(7), 14 * ScaleY, Slope4, Slope3, 3);
     PlaneName(h.Stored(13), -25, 3, "L", -14, "''");
-    Small({At(h.Stored(12), 8, -11, "2''")});
+    Small({LabelNear(Dev(h.Stored(12)), 8, -11, "2''")});
 }
 
 // 2'' at the same fraction of B''S''; the line 1''2'' = Γ ∩ Λ.
@@ -278,7 +273,7 @@ void Step7() {
     SelectSlot(207);
     Line(P(tx[1] - 8, tz[1] - 26), P(tx[1] + 8, tz[1] - 30));
     Line(P(tx[38] - 8, ty[38]), P(tx[38] + 8, ty[38]));
-    Small({At(f.Stored(15), 8, -10, "2''")});
+    Small({LabelNear(Dev(f.Stored(15)), 8, -10, "2''")});
 }
 
 // Σ'' bisects the right angle at B''; O'' where it meets 1''2''.
@@ -293,14 +288,14 @@ void Step8() {
     SelectSlot(181);
     DrawCircleArcBetweenSlopes(f.X(1), f.Y(1), 12 * ScaleY, 200, 0, 3);
     PlaneName(f.Stored(16), -25, 3, "S", -14, "''");
-    FloatLabels(19, 3, {At(f.Stored(20), -6, -23, "O''")});
+    FloatLabels(19, 3, {LabelNear(Dev(f.Stored(20)), -6, -23, "O''")});
     Text14_14Page5();
 }
 
 void Step9() {
     Line(183, f.At(20), h.At(20));
     Marks(190, 80, {h.Stored(20), f.Stored(20)});
-    FloatLabels(19, 3, {At(h.Stored(20), -4, 4, "O'")});
+    FloatLabels(19, 3, {LabelNear(Dev(h.Stored(20)), -4, 4, "O'")});
 }
 
 // R: the distance from O to the profile face SBC.
@@ -311,7 +306,7 @@ void Step10() {
     SelectSlot(210);
     DrawCircleArcBetweenSlopes(f.X(20), f.Y(20), Length4 * ScaleY, 0, 0, 0);
     DrawCircleArcBetweenSlopes(h.X(20), h.Y(20), Length4 * ScaleY, 0, 0, 0);
-    FloatLabels(19, 3, {At({tx[1] + 20, ty[20] + 32}, 0, 0, "R")});
+    FloatLabels(19, 3, {LabelNear(Dev({tx[1] + 20, ty[20] + 32}), 0, 0, "R")});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};

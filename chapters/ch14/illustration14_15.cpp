@@ -94,16 +94,12 @@ Pt P(double x, double y) { return Dev(x, y); }
 Pt H(int i) { return h.At(i); }
 Pt F(int i) { return f.At(i); }
 Pt S(int i) { return h.Stored(i); }
-OffsetLabel At(Pt design, double dx, double dy, const char* text) { return {Sx(design.x), Sy(design.y), dx, dy, text}; }
 void Letters(std::initializer_list<OffsetLabel> labels) { FloatLabels(19, 3, labels); }
 void Digits(std::initializer_list<OffsetLabel> labels) { FloatLabels(16, 0, labels); }
-void Bar(Pt design, double dx1, double dx2, double dy) { LabelBar(Dev(design), dx1, dx2, dy); }
 void DoubleBar(Pt design, double dx1, double dx2, double dy, double dy2) {
-    Bar(design, dx1, dx2, dy);
-    Bar(design, dx1, dx2, dy2);
+    LabelBar(Dev(design), dx1, dx2, dy);
+    LabelBar(Dev(design), dx1, dx2, dy2);
 }
-Pt Along(Pt c, double r, double k, Root root) { return AlongLine(c, k, r, root); }
-double Dist(Pt a, Pt b) { return std::hypot(a.x - b.x, a.y - b.y); }
 Pt Lerp(Pt a, Pt b, double t) { return {(1 - t) * a.x + t * b.x, (1 - t) * a.y + t * b.y}; }
 Pt FootX1(Pt p) { return ::Meet(p, -1 / Slope6, S(18), Slope6); }
 Pt Plus(Pt p, double dx, double dy) { return {p.x + dx, p.y + dy}; }
@@ -112,7 +108,7 @@ void PlaneLetter(Pt design, double dx, double dy, const char* letter, double pri
     SelectFont(0, Trunc(22 * ScaleY), 1, 0);
     Label(Sx(design.x), Sy(design.y), dx, dy, letter);
     ReleaseFont();
-    Letters({At(design, primeDx, primeDy, "'")});
+    Letters({LabelNear(Dev(design), primeDx, primeDy, "'")});
 }
 
 // The whole construction from the given data; the steps draw it.
@@ -140,52 +136,52 @@ void Construct() {
     ty[17] = 297.5;
     // X1 parallel to m'; the first auxiliary view.
     Slope6 = h.Slope(17, 14);
-    h.Set(18, Along(S(0), 120, -1 / Slope6, Root::First));
-    h.Set(19, Along(S(18), 310, Slope6, Root::Second));
+    h.Set(18, AlongLine(S(0), -1 / Slope6, 120, Root::First));
+    h.Set(19, AlongLine(S(18), Slope6, 310, Root::Second));
     for (int k = 0; k < 3; ++k) {
         h.Set(20 + k, FootX1(S(k)));
-        h.Set(23 + k, Along(S(20 + k), 180 - tz[k], -1 / Slope6, Root::First));
+        h.Set(23 + k, AlongLine(S(20 + k), -1 / Slope6, 180 - tz[k], Root::First));
     }
     h.Set(30, FootX1(S(17)));
     h.Set(31, FootX1(S(16)));
     h.Set(32, FootX1(S(14)));
-    h.Set(33, Along(S(32), 100, -1 / Slope6, Root::First));
-    h.Set(34, Along(S(33), 100, Slope6, Root::First));
+    h.Set(33, AlongLine(S(32), -1 / Slope6, 100, Root::First));
+    h.Set(34, AlongLine(S(33), Slope6, 100, Root::First));
     h.Set(35, ::Meet(S(10), -1 / Slope6, S(23), Slope6));
     // X2 perpendicular to m̅''; the second auxiliary view.
     Slope7 = h.Slope(30, 33);
-    h.Set(40, Along(S(30), 100, Slope7, Root::First));
-    h.Set(41, Along(S(40), 180, -1 / Slope7, Root::First));
-    h.Set(42, Along(S(40), 80, -1 / Slope7, Root::Second));
-    Length2 = Dist(S(17), S(30));
-    h.Set(50, Along(S(40), Length2, Slope7, Root::First));
+    h.Set(40, AlongLine(S(30), Slope7, 100, Root::First));
+    h.Set(41, AlongLine(S(40), -1 / Slope7, 180, Root::First));
+    h.Set(42, AlongLine(S(40), -1 / Slope7, 80, Root::Second));
+    Length2 = Distance(S(17), S(30));
+    h.Set(50, AlongLine(S(40), Slope7, Length2, Root::First));
     h.Set(44, ::Meet(S(40), -1 / Slope7, S(24), Slope7));
-    Length3 = Dist(S(1), S(21));
-    h.Set(54, Along(S(44), Length3, Slope7, Root::First));
+    Length3 = Distance(S(1), S(21));
+    h.Set(54, AlongLine(S(44), Slope7, Length3, Root::First));
     h.Set(118, tx[4] - 85, 355);
     h.Set(36, FootX1(S(118)));
     h.Set(37, ::Meet(S(118), -1 / Slope6, S(33), Slope6));
     h.Set(45, ::Meet(S(37), Slope7, S(40), -1 / Slope7));
-    Length4 = Dist(S(118), S(36));
-    h.Set(55, Along(S(45), Length4, Slope7, Root::First));
+    Length4 = Distance(S(118), S(36));
+    h.Set(55, AlongLine(S(45), Slope7, Length4, Root::First));
     // The traces of Σ, Γ and the bisector Λ; the centre.
     Slope8 = h.Slope(50, 54);
     Slope9 = h.Slope(50, 55);
-    h.Set(60, Along(S(50), 140, Slope8, Root::First));
-    h.Set(61, Along(S(50), 140, Slope9, Root::First));
+    h.Set(60, AlongLine(S(50), Slope8, 140, Root::First));
+    h.Set(61, AlongLine(S(50), Slope9, 140, Root::First));
     h.Set(62, Lerp(S(60), S(61), 0.5));
     Slope10 = h.Slope(50, 62);
     h.Set(63, tx[62] - 70, ty[62] - 70 * Slope10);
-    h.Set(56, Along(S(54), Length1, -1 / Slope8, Root::Second));
+    h.Set(56, AlongLine(S(54), -1 / Slope8, Length1, Root::Second));
     h.Set(65, ::Meet(S(56), Slope8, S(50), Slope10));
     h.Set(70, ::Meet(S(56), Slope7, S(24), -1 / Slope7));
     Slope11 = h.Slope(35, 24);
     h.Set(71, ::Meet(S(65), Slope7, S(70), Slope11));
     h.Set(72, ::Meet(S(71), -1 / Slope6, S(30), Slope6));
     h.Set(66, ::Meet(S(65), Slope7, S(40), -1 / Slope7));
-    Length4 = Dist(S(65), S(66));
-    h.Set(75, Along(S(72), Length4, -1 / Slope6, Root::Second));
-    Length5 = Dist(S(71), S(72));
+    Length4 = Distance(S(65), S(66));
+    h.Set(75, AlongLine(S(72), -1 / Slope6, Length4, Root::Second));
+    Length5 = Distance(S(71), S(72));
     tz[75] = 180 - Length5;
 }
 
@@ -228,22 +224,15 @@ void GivenDots() {
     FloatDots(185, 0, {F(0), F(1), F(2), H(0), H(1), H(2)});
 }
 void GivenLabels() {
-    Letters({At(f.Stored(0), -12, 3, "A''"),
-             At(f.Stored(1), 6, -18, "B''"),
-             At(f.Stored(2), 6, -10, "C''"),
-             At(S(0), -20, -12, "A'"),
-             At(S(1), 6, -18, "B'"),
-             At(S(2), 7, -10, "C'"),
-             At({692.5, 60}, 0, 0, "a''"),
-             At({582.5, 358}, 0, 0, "a'"),
-             At({702.5, 183}, 0, 0, "b''"),
-             At({702.5, 277.5}, 0, 0, "b'")});
+    Letters({LabelNear(Dev(f.Stored(0)), -12, 3, "A''"), LabelNear(Dev(f.Stored(1)), 6, -18, "B''"),
+             LabelNear(Dev(f.Stored(2)), 6, -10, "C''"), LabelNear(Dev(S(0)), -20, -12, "A'"),
+             LabelNear(Dev(S(1)), 6, -18, "B'"), LabelNear(Dev(S(2)), 7, -10, "C'"),
+             LabelNear(Dev({692.5, 60}), 0, 0, "a''"), LabelNear(Dev({582.5, 358}), 0, 0, "a'"),
+             LabelNear(Dev({702.5, 183}), 0, 0, "b''"), LabelNear(Dev({702.5, 277.5}), 0, 0, "b'")});
 }
 void LabelsNM() {
-    Letters({At(S(10), 3, -38, "n'"),
-             At(f.Stored(10), 26, -45, "n''"),
-             At(f.Stored(17), 165, -85, "m''"),
-             At(S(14), -50, -30, "m'")});
+    Letters({LabelNear(Dev(S(10)), 3, -38, "n'"), LabelNear(Dev(f.Stored(10)), 26, -45, "n''"),
+             LabelNear(Dev(f.Stored(17)), 165, -85, "m''"), LabelNear(Dev(S(14)), -50, -30, "m'")});
 }
 void ViewOne() {
     h.Path({23, 24, 25, 23});
@@ -251,24 +240,21 @@ void ViewOne() {
     h.Line(33, 34);
 }
 void ViewOneBars() {
-    Bar(S(23), -25, -5, -10);
-    Bar(S(24), 8, 28, 3);
-    Bar(S(25), 8, 28, -8);
-    Bar({582.5, 384}, 0, 20, 0);
-    Bar(S(33), -50, -30, 3);
-    Bar(S(33), -40, -20, -46);
+    LabelBar(Dev(S(23)), -25, -5, -10);
+    LabelBar(Dev(S(24)), 8, 28, 3);
+    LabelBar(Dev(S(25)), 8, 28, -8);
+    LabelBar(Dev({582.5, 384}), 0, 20, 0);
+    LabelBar(Dev(S(33)), -50, -30, 3);
+    LabelBar(Dev(S(33)), -40, -20, -46);
 }
 void ViewOneLabels() {
-    Letters({At(S(23), -25, -10, "A''"),
-             At(S(24), 8, 3, "B''"),
-             At(S(25), 8, -8, "C''"),
-             At({582.5, 384}, 0, 0, "b''"),
-             At(S(33), -50, 3, "a''"),
-             At(S(33), -40, -46, "m''")});
+    Letters({LabelNear(Dev(S(23)), -25, -10, "A''"), LabelNear(Dev(S(24)), 8, 3, "B''"),
+             LabelNear(Dev(S(25)), 8, -8, "C''"), LabelNear(Dev({582.5, 384}), 0, 0, "b''"),
+             LabelNear(Dev(S(33)), -50, 3, "a''"), LabelNear(Dev(S(33)), -40, -46, "m''")});
 }
 void NameX1() {
-    FloatLabels(19, 0, {At(S(19), -10, -20, "X")});
-    FloatLabels(14, 0, {At(S(19), 3, -12, "1")});
+    FloatLabels(19, 0, {LabelNear(Dev(S(19)), -10, -20, "X")});
+    FloatLabels(14, 0, {LabelNear(Dev(S(19)), 3, -12, "1")});
 }
 void NameX2() {
     SelectFont(550, Trunc(19 * ScaleY), 0, 0);
@@ -328,8 +314,8 @@ void Step1() {
     SelectSlot(205);
     Path({H(1), H(10), H(11)});
     FloatDots(185, 0, {H(10), H(1)});
-    Letters({At(S(10), 3, -38, "n'")});
-    Digits({At(S(10), -20, -6, "1'")});
+    Letters({LabelNear(Dev(S(10)), 3, -38, "n'")});
+    Digits({LabelNear(Dev(S(10)), -20, -6, "1'")});
     Text14_15Page2();
 }
 
@@ -337,8 +323,8 @@ void Step2() {
     Line(191, H(10), F(10));
     f.Line(205, 1, 10);
     FloatDots(185, 0, {H(10), F(10), F(1)});
-    Letters({At(f.Stored(10), 26, -45, "n''")});
-    Digits({At(f.Stored(10), -10, -18, "1''")});
+    Letters({LabelNear(Dev(f.Stored(10)), 26, -45, "n''")});
+    Digits({LabelNear(Dev(f.Stored(10)), -10, -18, "1''")});
 }
 
 void Step3() { Line(195, H(10), F(10)); }
@@ -346,7 +332,7 @@ void Step3() { Line(195, H(10), F(10)); }
 // The frontal plane through a cuts AC in 2 and BC in 3.
 void Step4() {
     FloatDots(185, 0, {H(12), H(13)});
-    Digits({At(S(12), -10, 3, "2'"), At(S(13), -10, 3, "3'")});
+    Digits({LabelNear(Dev(S(12)), -10, 3, "2'"), LabelNear(Dev(S(13)), -10, 3, "3'")});
     Text14_15Page3();
 }
 
@@ -355,7 +341,7 @@ void Step5() {
     Line(H(12), F(12));
     Line(H(13), F(13));
     FloatDots(185, 0, {H(12), H(13), F(12), F(13)});
-    Digits({At(f.Stored(12), -16, 3, "2''"), At(f.Stored(13), 12, -8, "3''")});
+    Digits({LabelNear(Dev(f.Stored(12)), -16, 3, "2''"), LabelNear(Dev(f.Stored(13)), 12, -8, "3''")});
 }
 
 // 4 = a ∩ Σ.
@@ -363,14 +349,14 @@ void Step6() {
     f.Line(207, 12, 14);
     FloatDots(185, 0, {F(12), F(13)});
     FloatDots(190, 0, {F(14)});
-    Digits({At(f.Stored(14), -5, -20, "4''")});
+    Digits({LabelNear(Dev(f.Stored(14)), -5, -20, "4''")});
 }
 
 // The frontal plane through b: 5 and 6.
 void Step7() {
     SelectSlot(85);
     FloatDots(185, 0, {H(15), H(16)});
-    Digits({At(S(15), 4, -18, "5'"), At(S(16), 5, -18, "6 '")});
+    Digits({LabelNear(Dev(S(15)), 4, -18, "5'"), LabelNear(Dev(S(16)), 5, -18, "6 '")});
 }
 
 void Step8() {
@@ -378,7 +364,7 @@ void Step8() {
     Line(H(15), F(15));
     Line(H(16), F(16));
     FloatDots(185, 0, {H(15), H(16), F(15), F(16)});
-    Digits({At(f.Stored(15), -2, -18, "5''"), At(f.Stored(16), 0, -18, "6''")});
+    Digits({LabelNear(Dev(f.Stored(15)), -2, -18, "5''"), LabelNear(Dev(f.Stored(16)), 0, -18, "6''")});
 }
 
 // 7 = b ∩ Σ, on the parallel to 2''3'' through 5''.
@@ -386,13 +372,13 @@ void Step9() {
     f.Line(207, 16, 17);
     FloatDots(185, 0, {F(15), F(16)});
     FloatDots(190, 0, {F(17)});
-    Digits({At(f.Stored(17), -16, 3, "7''")});
+    Digits({LabelNear(Dev(f.Stored(17)), -16, 3, "7''")});
 }
 
 void Step10() {
     f.Line(210, 14, 17);
     FloatDots(190, 0, {F(14), F(17)});
-    Letters({At(f.Stored(17), 165, -85, "m''")});
+    Letters({LabelNear(Dev(f.Stored(17)), 165, -85, "m''")});
 }
 
 void Step11() {
@@ -401,8 +387,8 @@ void Step11() {
     Line(F(17), H(17));
     h.Line(210, 14, 17);
     FloatDots(190, 0, {F(14), F(17), H(14), H(17)});
-    Digits({At(S(17), -15, 3, "7'"), At(S(14), 2, 3, "4'")});
-    Letters({At(S(14), -50, -30, "m'")});
+    Digits({LabelNear(Dev(S(17)), -15, 3, "7'"), LabelNear(Dev(S(14)), 2, 3, "4'")});
+    Letters({LabelNear(Dev(S(14)), -50, -30, "m'")});
 }
 
 // The given data, n and m alone, with the pages.
@@ -421,13 +407,10 @@ void Step12() {
     FloatDots(185, 0, {F(0), F(1), F(2), H(0), H(1), H(2), H(10), F(10)});
     GivenLabels();
     LabelsNM();
-    FloatLabels(19, 0, {At({420, 160}, 0, 0, "X")});
-    Digits({At(f.Stored(10), -10, -18, "1''"),
-            At(S(10), -20, -6, "1'"),
-            At(S(17), -15, 3, "7'"),
-            At(S(14), 2, 3, "4'"),
-            At(f.Stored(17), -16, 3, "7''"),
-            At(f.Stored(14), -5, -20, "4''")});
+    FloatLabels(19, 0, {LabelNear(Dev({420, 160}), 0, 0, "X")});
+    Digits({LabelNear(Dev(f.Stored(10)), -10, -18, "1''"), LabelNear(Dev(S(10)), -20, -6, "1'"),
+            LabelNear(Dev(S(17)), -15, 3, "7'"), LabelNear(Dev(S(14)), 2, 3, "4'"),
+            LabelNear(Dev(f.Stored(17)), -16, 3, "7''"), LabelNear(Dev(f.Stored(14)), -5, -20, "4''")});
     Text14_15Page1();
     Text14_15Page2();
     Text14_15Page3();
@@ -452,10 +435,11 @@ void Step15() {
     Line(F(1), P(tx[1], 180));
     h.Path(205, {23, 24, 25, 23});
     FloatDots(185, 0, {H(23), H(24), H(25), F(2), F(1)});
-    Bar(S(23), -25, -5, -10);
-    Bar(S(24), 8, 28, 3);
-    Bar(S(25), 8, 28, -8);
-    Letters({At(S(23), -25, -10, "A''"), At(S(24), 8, 3, "B''"), At(S(25), 8, -8, "C''")});
+    LabelBar(Dev(S(23)), -25, -5, -10);
+    LabelBar(Dev(S(24)), 8, 28, 3);
+    LabelBar(Dev(S(25)), 8, 28, -8);
+    Letters({LabelNear(Dev(S(23)), -25, -10, "A''"), LabelNear(Dev(S(24)), 8, 3, "B''"),
+             LabelNear(Dev(S(25)), 8, -8, "C''")});
 }
 
 void Step16() {
@@ -470,13 +454,14 @@ void Step16() {
     h.Line(33, 34);
     h.Line(210, 30, 33);
     FloatDots(190, 0, {H(30), H(33), H(17), H(14), F(14)});
-    Bar({582.5, 384}, 0, 20, 0);
-    Bar(S(33), -50, -30, 3);
-    Bar(S(33), -40, -20, -46);
-    Bar(S(30), -10, 3, 6);
-    Bar(S(33), 8, 21, -10);
-    Letters({At({582.5, 384}, 0, 0, "b''"), At(S(33), -50, 3, "a''"), At(S(33), -40, -46, "m''")});
-    Digits({At(S(30), -10, 6, "7''"), At(S(33), 8, -10, "4''")});
+    LabelBar(Dev({582.5, 384}), 0, 20, 0);
+    LabelBar(Dev(S(33)), -50, -30, 3);
+    LabelBar(Dev(S(33)), -40, -20, -46);
+    LabelBar(Dev(S(30)), -10, 3, 6);
+    LabelBar(Dev(S(33)), 8, 21, -10);
+    Letters({LabelNear(Dev({582.5, 384}), 0, 0, "b''"), LabelNear(Dev(S(33)), -50, 3, "a''"),
+             LabelNear(Dev(S(33)), -40, -46, "m''")});
+    Digits({LabelNear(Dev(S(30)), -10, 6, "7''"), LabelNear(Dev(S(33)), 8, -10, "4''")});
 }
 
 void Step17() {
@@ -484,10 +469,10 @@ void Step17() {
     Path({F(10), H(10), H(35)});
     h.Line(205, 35, 24);
     FloatDots(185, 0, {F(10), H(10), H(35), H(24)});
-    Bar(S(35), -20, -8, 5);
-    Bar(S(35), 8, 26, 20);
-    Digits({At(S(35), -20, 5, "1''")});
-    Letters({At(S(35), 8, 20, "n''")});
+    LabelBar(Dev(S(35)), -20, -8, 5);
+    LabelBar(Dev(S(35)), 8, 26, 20);
+    Digits({LabelNear(Dev(S(35)), -20, 5, "1''")});
+    Letters({LabelNear(Dev(S(35)), 8, 20, "n''")});
 }
 
 // The links of the first change wiped by drawing them in white.
@@ -518,7 +503,7 @@ void Step19() {
     SelectSlot(80);
     FloatDots(190, 0, {H(50)});
     DoubleBar(S(50), 11, 27, -11, -15);
-    Letters({At(S(50), 11, -11, "m'")});
+    Letters({LabelNear(Dev(S(50)), 11, -11, "m'")});
     SelectSlot(201);
     const Pt p = Lerp(S(14), S(32), 0.5), q = Lerp(S(40), S(50), 0.5);
     Stroke(p, -7, -2, 7, 2);
@@ -535,7 +520,7 @@ void Step20() {
     SelectSlot(85);
     FloatDots(185, 0, {H(54), H(24)});
     DoubleBar(S(54), -22, -7, 6, 3);
-    Letters({At(S(54), -22, 6, "B'")});
+    Letters({LabelNear(Dev(S(54)), -22, 6, "B'")});
     SelectSlot(201);
     const Pt p = Lerp(S(1), S(21), 0.65), q = Lerp(S(44), S(54), 0.65);
     Stroke(p, -7, 0, 7, 0);
@@ -553,7 +538,7 @@ void Step21() {
     h.Line(45, 55);
     FloatDots(185, 0, {H(118), H(37), H(55)});
     DoubleBar(S(55), -19, -8, 6, 2.5);
-    Digits({At(S(118), 2, 2, "8'"), At(S(55), -18, 6, "8'")});
+    Digits({LabelNear(Dev(S(118)), 2, 2, "8'"), LabelNear(Dev(S(55)), -18, 6, "8'")});
     SelectSlot(201);
     const Pt p = Lerp(S(118), S(36), 0.65), q = Lerp(S(45), S(55), 0.65);
     Stroke(p, -7, 0, 7, 0);
@@ -594,7 +579,7 @@ void Step23() {
     DoubleBar(S(54), -22, -7, 6, 3);
     DoubleBar(S(50), -70, -54, 20, 17);
     DoubleBar(S(50), 6, 23, 61, 58);
-    Bar(S(35), 8, 26, 20);
+    LabelBar(Dev(S(35)), 8, 26, 20);
     OutlineOfGamma();
     SelectSlot(85);
     FloatDots(185, 0, {F(0), F(1), F(2), H(0), H(1), H(2), H(10), F(10), H(23), H(24), H(25), H(54), H(35)});
@@ -604,12 +589,13 @@ void Step23() {
     GivenLabels();
     LabelsNM();
     ViewOneLabels();
-    Letters({At(S(50), 11, -11, "m'"), At(S(54), -22, 6, "B'"), At(S(35), 8, 20, "n''")});
+    Letters({LabelNear(Dev(S(50)), 11, -11, "m'"), LabelNear(Dev(S(54)), -22, 6, "B'"),
+             LabelNear(Dev(S(35)), 8, 20, "n''")});
     NameX1();
     NameX2();
     PlaneLetter(S(50), -70, 20, "S", -59, 20);
     PlaneLetter(S(50), 6, 60, "G", 19, 61);
-    FloatLabels(19, 0, {At({420, 160}, 0, 0, "X")});
+    FloatLabels(19, 0, {LabelNear(Dev({420, 160}), 0, 0, "X")});
     Text14_15Page1();
     Text14_15Page2();
     Text14_15Page3();
@@ -636,8 +622,8 @@ void Step25() {
     DoubleBar(S(56), -22, -7, 3, 0);
     const Pt m = Lerp(S(54), S(56), 0.5);
     Path(181, {Dev(m), Dev(Plus(m, -40, 30)), Dev(Plus(m, -60, 30))});
-    Letters({At(S(56), -22, 3, "O'"), At(m, -55, 12, "R")});
-    FloatLabels(14, 0, {At(S(56), -11, 13, "B")});
+    Letters({LabelNear(Dev(S(56)), -22, 3, "O'"), LabelNear(Dev(m), -55, 12, "R")});
+    FloatLabels(14, 0, {LabelNear(Dev(S(56)), -11, 13, "B")});
 }
 
 // The path k parallel to Σ meets Λ in O̿'.
@@ -646,7 +632,7 @@ void Step26() {
     FloatDots(186, 0, {H(56), H(65)});
     DoubleBar(S(65), 16, 29, -9, -12);
     DoubleBar(S(56), 15, 27, -20, -23);
-    Letters({At(S(65), 14, -9, "O'"), At(S(56), 15, -20, "k'")});
+    Letters({LabelNear(Dev(S(65)), 14, -9, "O'"), LabelNear(Dev(S(56)), 15, -20, "k'")});
 }
 
 void Step27() {
@@ -655,18 +641,18 @@ void Step27() {
     h.Line(186, 24, 70);
     FloatDots(186, 0, {H(56), H(70)});
     FloatDots(185, 0, {H(24)});
-    Bar(S(70), 10, 28, -10);
-    Letters({At(S(70), 8, -10, "O''")});
-    FloatLabels(14, 0, {At(S(70), 19, 0, "B")});
+    LabelBar(Dev(S(70)), 10, 28, -10);
+    Letters({LabelNear(Dev(S(70)), 8, -10, "O''")});
+    FloatLabels(14, 0, {LabelNear(Dev(S(70)), 19, 0, "B")});
 }
 
 void Step28() {
     h.Line(191, 65, 71);
     h.Line(206, 70, 71);
     FloatDots(186, 0, {H(65), H(70), H(71)});
-    Bar(S(71), -28, -8, -2);
-    Bar(S(71), -19, -3, 25);
-    Letters({At(S(71), -28, -2, "O''"), At(S(71), -19, 25, "k''")});
+    LabelBar(Dev(S(71)), -28, -8, -2);
+    LabelBar(Dev(S(71)), -19, -3, 25);
+    Letters({LabelNear(Dev(S(71)), -28, -2, "O''"), LabelNear(Dev(S(71)), -19, 25, "k''")});
 }
 
 // O' at O̿''s distance from X2, beyond X1.
@@ -678,7 +664,7 @@ void Step29() {
     FloatDots(186, 0, {H(71), H(65)});
     SelectSlot(80);
     FloatDots(190, 0, {H(75)});
-    FloatLabels(18, 3, {At(S(75), -22, -12, "O'")});
+    FloatLabels(18, 3, {LabelNear(Dev(S(75)), -22, -12, "O'")});
 }
 
 // O'' at O's height.
@@ -687,7 +673,7 @@ void Step30() {
     Line(H(75), P(tx[75], 180));
     Line(P(tx[75], 180), F(75));
     FloatDots(190, 0, {F(75), H(75)});
-    Letters({At(f.Stored(75), -27, -2, "O''")});
+    Letters({LabelNear(Dev(f.Stored(75)), -27, -2, "O''")});
 }
 
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,

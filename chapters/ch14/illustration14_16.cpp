@@ -95,7 +95,6 @@ const Drawing h(DesignUnits);
 const Drawing f(DesignUnits, tx, tz);
 
 Pt P(double x, double y) { return Dev(x, y); }
-OffsetLabel At(Pt design, double dx, double dy, const char* text) { return {Sx(design.x), Sy(design.y), dx, dy, text}; }
 void Letters(std::initializer_list<OffsetLabel> labels) { FloatLabels(19, 3, labels); }
 void Digits(std::initializer_list<OffsetLabel> labels) { FloatLabels(16, 0, labels); }
 Pt BSecond() { return {275, tz[5]}; }
@@ -143,10 +142,8 @@ void Step0() {
     Line(P(335, 10), P(335, 410));
     Line(P(265, 340), P(405, 340));
     SetTextColor(ScreenDC, 0);
-    Letters({At(f.Stored(3), 80, -53, "a''"),
-             At(h.Stored(3), 80, 73, "a'"),
-             At(f.Stored(3), -5, -25, "A''"),
-             At(h.Stored(3), -7, 8, "A'")});
+    Letters({LabelNear(Dev(f.Stored(3)), 80, -53, "a''"), LabelNear(Dev(h.Stored(3)), 80, 73, "a'"),
+             LabelNear(Dev(f.Stored(3)), -5, -25, "A''"), LabelNear(Dev(h.Stored(3)), -7, 8, "A'")});
     Text14_16Page1();
 }
 
@@ -154,7 +151,7 @@ void Step0() {
 void Step1() {
     tz[5] = 0.4 * 20 + 0.6 * 200;
     FloatDots(190, 0, {Dev(BSecond())});
-    Letters({At(BSecond(), 5, 3, "B''")});
+    Letters({LabelNear(Dev(BSecond()), 5, 3, "B''")});
     Text14_16Page2();
 }
 
@@ -164,11 +161,11 @@ void Step2() {
     tz[6] = tz[5] - Length1 * std::sqrt(5.0) / 2;
     Line(210, Dev(BSecond()), Dev(CSecond()));
     FloatDots(190, 0, {Dev(BSecond()), Dev(CSecond())});
-    Letters({At(CSecond(), 5, 3, "С''")});
+    Letters({LabelNear(Dev(CSecond()), 5, 3, "С''")});
     SetTextColor(ScreenDC, GivenBlue);
-    Digits({At({345, 182}, 0, 0, "2")});
+    Digits({LabelNear(Dev({345, 182}), 0, 0, "2")});
     SetTextColor(ScreenDC, Red);
-    Digits({At({345, 91}, 0, 0, "3")});
+    Digits({LabelNear(Dev({345, 91}), 0, 0, "3")});
 }
 
 void Step3() {
@@ -206,7 +203,7 @@ void Step5() {
     h.Line(3, 11);
     Line(183, h.At(11), f.At(11));
     FloatDots(185, 0, {Dev(f.Stored(11)), Dev(h.Stored(11)), Dev(f.Stored(3)), Dev(h.Stored(3))});
-    Digits({At(f.Stored(11), 0, -20, "1''"), At(h.Stored(11), 5, -18, "1'")});
+    Digits({LabelNear(Dev(f.Stored(11)), 0, -20, "1''"), LabelNear(Dev(h.Stored(11)), 5, -18, "1'")});
 }
 
 // b: through 1, tangent to the base circle at 2 (the larger-x tangent).
@@ -224,11 +221,11 @@ void Step6() {
     Line(183, h.At(12), f.At(12));
     FloatDots(185, 0, {Dev(f.Stored(11)), Dev(h.Stored(11))});
     FloatDots(187, 0, {Dev(h.Stored(12)), Dev(f.Stored(12))});
-    Digits({At(f.Stored(12), 0, -20, "2''"), At(h.Stored(12), 5, -18, "2'")});
+    Digits({LabelNear(Dev(f.Stored(12)), 0, -20, "2''"), LabelNear(Dev(h.Stored(12)), 5, -18, "2'")});
 }
 
 void Step7() {
-    Letters({At({tx[13] - 10, 160 - 22}, 0, 0, "b''"), At(h.Stored(13), -10, -23, "b'")});
+    Letters({LabelNear(Dev({tx[13] - 10, 160 - 22}), 0, 0, "b''"), LabelNear(Dev(h.Stored(13)), -10, -23, "b'")});
     Text14_16Page4();
 }
 

@@ -206,7 +206,6 @@ const Drawing f(DesignUnits, tx, tz);   // frontal view
 Pt P(double x, double y) { return Dev(x, y); }
 Pt S(int i) { return h.Stored(i); }
 Pt FS(int i) { return f.Stored(i); }
-OffsetLabel At(Pt design, double dx, double dy, const char* text) { return {Sx(design.x), Sy(design.y), dx, dy, text}; }
 void Letters(std::initializer_list<OffsetLabel> labels) { FloatLabels(19, 3, labels); }
 void Index(std::initializer_list<OffsetLabel> labels) { FloatLabels(14, 0, labels); }
 void Normal(std::initializer_list<OffsetLabel> labels) { FloatLabels(19, 0, labels); }
@@ -220,8 +219,6 @@ void Found(std::initializer_list<Pt> design) {
     SelectSlot(85);
     for (const Pt& p : design) FloatDot(Dev(p));
 }
-Pt Along(Pt c, double r, double k, Root root) { return AlongLine(c, k, r, root); }
-double Dist(Pt a, Pt b) { return std::hypot(a.x - b.x, a.y - b.y); }
 Pt Mid(Pt a, Pt b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
 Pt Lerp(Pt a, Pt b, double t) { return {(1 - t) * a.x + t * b.x, (1 - t) * a.y + t * b.y}; }
 Pt Plus(Pt p, double dx, double dy) { return {p.x + dx, p.y + dy}; }
@@ -253,11 +250,9 @@ void Step0() {
     Link({FS(1), S(1)});
     Given({FS(0), S(0), FS(1), S(1)});
     SetTextColor(ScreenDC, 0);
-    Letters({At(FS(2), -10, -22, "i''"),
-             At(FS(1), -9, -26, "B''"),
-             At(FS(0), -2, -24, "A''"),
-             At(S(1), 8, -10, "B'"),
-             At(S(0), 8, -10, "A'")});
+    Letters({LabelNear(Dev(FS(2)), -10, -22, "i''"), LabelNear(Dev(FS(1)), -9, -26, "B''"),
+             LabelNear(Dev(FS(0)), -2, -24, "A''"), LabelNear(Dev(S(1)), 8, -10, "B'"),
+             LabelNear(Dev(S(0)), 8, -10, "A'")});
     Text14_17Page1();
 }
 
@@ -267,7 +262,7 @@ void Step1() {
     f.Set(5, Lerp(FS(2), FS(3), 0.24));
     ty[4] = tz[5] + 50;
     Found({FS(4), S(4)});
-    Letters({At(FS(4), 11, -10, "M ''"), At(S(4), 8, -22, "M '")});
+    Letters({LabelNear(Dev(FS(4)), 11, -10, "M ''"), LabelNear(Dev(S(4)), 8, -22, "M '")});
     Text14_17Page2();
 }
 
@@ -275,7 +270,7 @@ void Step2() {
     f.Line(210, 4, 5);
     Found({FS(4), FS(5)});
     Given({FS(1)});
-    Letters({At(FS(5), -10, -27, "N ''")});
+    Letters({LabelNear(Dev(FS(5)), -10, -27, "N ''")});
     Text14_17Page3();
 }
 
@@ -296,9 +291,10 @@ void Step3() {
     DrawCircleArcBetweenSlopes(Sx(tx[6]), Sy(tz[6]), 20 * ScaleY, 1, 0, 3);
     DrawCircleArcBetweenSlopes(Sx(tx[6] - 23), Sy(tz[6] - 13), 2.3 * ScaleY, 0, 0, 0);
     Found({NBar(), FS(4), FS(5), S(4), NBarPrime()});
-    Letters({At(NBar(), -2, -22, "N ''"), At(NBarPrime(), -2, -22, "N '"), At(FS(4), 9, 50, "j''")});
-    Normal({At({tx[7], tz[5]}, -12, 3, "X")});
-    FloatLabels(15, 0, {At(NBar(), -40, -17, "45")});
+    Letters({LabelNear(Dev(NBar()), -2, -22, "N ''"), LabelNear(Dev(NBarPrime()), -2, -22, "N '"),
+             LabelNear(Dev(FS(4)), 9, 50, "j''")});
+    Normal({LabelNear(Dev({tx[7], tz[5]}), -12, 3, "X")});
+    FloatLabels(15, 0, {LabelNear(Dev(NBar()), -40, -17, "45")});
 }
 
 // N' on the link of N'', as far from M' as N̄' is.
@@ -310,7 +306,7 @@ void Step4() {
     SelectSlot(181);
     DrawCircleArcBetweenSlopes(h.X(4), h.Y(4), Length1 * ScaleY, Slope2, 0, 2);
     Found({S(4), NBarPrime(), S(5)});
-    Letters({At(S(5), -20, 3, "N '")});
+    Letters({LabelNear(Dev(S(5)), -20, 3, "N '")});
     Text14_17Page4();
 }
 
@@ -318,17 +314,17 @@ void Step4() {
 void Step5() {
     Slope3 = f.Slope(5, 4);
     h.Set(10, Meet(FS(5), -1 / Slope3, {tx[5] - 60, tz[5]}, Slope3));
-    h.Set(11, Along(S(10), 180, Slope3, Root::Second));
-    h.Set(12, Along(S(10), 50, Slope3, Root::First));
+    h.Set(11, AlongLine(S(10), Slope3, 180, Root::Second));
+    h.Set(12, AlongLine(S(10), Slope3, 50, Root::First));
     const int from[] = {4, 0, 1};
     for (int k = 0; k < 3; ++k) h.Set(13 + k, Meet(FS(from[k]), -1 / Slope3, S(10), Slope3));
-    h.Set(16, Along(S(10), ty[5] - tz[5], -1 / Slope3, Root::First));
-    h.Set(17, Along(S(13), ty[4] - tz[5], -1 / Slope3, Root::First));
-    h.Set(18, Along(S(14), ty[0] - tz[5], -1 / Slope3, Root::First));
-    h.Set(19, Along(S(15), ty[1] - tz[5], -1 / Slope3, Root::First));
+    h.Set(16, AlongLine(S(10), -1 / Slope3, ty[5] - tz[5], Root::First));
+    h.Set(17, AlongLine(S(13), -1 / Slope3, ty[4] - tz[5], Root::First));
+    h.Set(18, AlongLine(S(14), -1 / Slope3, ty[0] - tz[5], Root::First));
+    h.Set(19, AlongLine(S(15), -1 / Slope3, ty[1] - tz[5], Root::First));
     h.Line(181, 12, 11);
-    Normal({At(S(12), -22, -8, "X"), At({80, 90}, 0, 0, "П")});
-    Index({At(S(12), -8, 1, "2"), At({95, 99}, 0, 0, "4")});
+    Normal({LabelNear(Dev(S(12)), -22, -8, "X"), LabelNear(Dev({80, 90}), 0, 0, "П")});
+    Index({LabelNear(Dev(S(12)), -8, 1, "2"), LabelNear(Dev({95, 99}), 0, 0, "4")});
 }
 
 void Step6() {
@@ -338,54 +334,54 @@ void Step6() {
     Link({{tx[4], tz[5]}, S(4)});
     h.Line(210, 16, 17);
     Found({S(16), S(17), S(4), S(5), FS(4), FS(5)});
-    Letters({At(S(16), -12, 5, "N '"), At(S(17), 14, -7, "M '")});
-    Index({At(S(16), 0, 15, "2"), At(S(17), 29, 3, "2")});
+    Letters({LabelNear(Dev(S(16)), -12, 5, "N '"), LabelNear(Dev(S(17)), 14, -7, "M '")});
+    Index({LabelNear(Dev(S(16)), 0, 15, "2"), LabelNear(Dev(S(17)), 29, 3, "2")});
 }
 
 void Step7() {
     Link({FS(0), S(14), S(18)});
     Link({FS(1), S(15), S(19)});
     Given({S(18), S(19), FS(0), FS(1)});
-    Letters({At(S(18), -25, -10, "A'"), At(S(19), -25, -10, "B'")});
-    Index({At(S(18), -13, 0, "2"), At(S(19), -14, 0, "2")});
+    Letters({LabelNear(Dev(S(18)), -25, -10, "A'"), LabelNear(Dev(S(19)), -25, -10, "B'")});
+    Index({LabelNear(Dev(S(18)), -13, 0, "2"), LabelNear(Dev(S(19)), -14, 0, "2")});
 }
 
 // X3 perpendicular to M'2N'2.
 void Step8() {
     Slope4 = h.Slope(16, 17);
-    h.Set(20, Along(S(17), 90, Slope4, Root::Second));
-    h.Set(21, Along(S(20), 110, -1 / Slope4, Root::First));
-    h.Set(22, Along(S(20), 90, -1 / Slope4, Root::Second));
+    h.Set(20, AlongLine(S(17), Slope4, 90, Root::Second));
+    h.Set(21, AlongLine(S(20), -1 / Slope4, 110, Root::First));
+    h.Set(22, AlongLine(S(20), -1 / Slope4, 90, Root::Second));
     Link({S(17), S(20)});
     h.Line(181, 21, 22);
     RightAngleSign(h.At(20), Slope4, -1 / Slope4, 11, Root::First, Root::Second, Root::Second);
     Found({S(17)});
-    Normal({At(S(22), 7, -15, "X"), At({320, 30}, 0, 0, "П")});
-    Index({At(S(22), 21, -6, "3"), At({335, 39}, 0, 0, "5")});
+    Normal({LabelNear(Dev(S(22)), 7, -15, "X"), LabelNear(Dev({320, 30}), 0, 0, "П")});
+    Index({LabelNear(Dev(S(22)), 21, -6, "3"), LabelNear(Dev({335, 39}), 0, 0, "5")});
 }
 
 // A and B on Π5 at their distances from X2.
 void Step9() {
     h.Set(23, Meet(S(18), Slope4, S(20), -1 / Slope4));
     h.Set(24, Meet(S(19), Slope4, S(20), -1 / Slope4));
-    Length3 = Dist(FS(0), S(14));
-    Length4 = Dist(FS(1), S(15));
-    h.Set(25, Along(S(23), Length3, Slope4, Root::Second));
-    h.Set(26, Along(S(24), Length4, Slope4, Root::Second));
+    Length3 = Distance(FS(0), S(14));
+    Length4 = Distance(FS(1), S(15));
+    h.Set(25, AlongLine(S(23), Slope4, Length3, Root::Second));
+    h.Set(26, AlongLine(S(24), Slope4, Length4, Root::Second));
     Link({S(18), S(23), S(25)});
     Link({S(19), S(24), S(26)});
     Given({S(18), S(19), S(25), S(26)});
-    Letters({At(S(25), -3, 3, "A''"), At(S(26), -18, -28, "B''")});
-    Index({At(S(25), 9, 13, "3"), At(S(26), -7, -18, "3")});
+    Letters({LabelNear(Dev(S(25)), -3, 3, "A''"), LabelNear(Dev(S(26)), -18, -28, "B''")});
+    Index({LabelNear(Dev(S(25)), 9, 13, "3"), LabelNear(Dev(S(26)), -7, -18, "3")});
     Text14_17Page5();
 }
 
 // Γ: parallel to X3 at the distance of i'' from X2.
 void Step10() {
-    Length5 = Dist(FS(5), S(10));
-    h.Set(27, Along(S(20), Length5, Slope4, Root::Second));
-    h.Set(28, Along(S(27), 70, -1 / Slope4, Root::First));
-    h.Set(29, Along(S(27), 70, -1 / Slope4, Root::Second));
+    Length5 = Distance(FS(5), S(10));
+    h.Set(27, AlongLine(S(20), Slope4, Length5, Root::Second));
+    h.Set(28, AlongLine(S(27), -1 / Slope4, 70, Root::First));
+    h.Set(29, AlongLine(S(27), -1 / Slope4, 70, Root::Second));
     h.Set(34, Lerp(S(28), S(29), 0.8));
     h.Set(35, Meet(S(34), Slope4, S(20), -1 / Slope4));
     h.Set(36, Mid(S(34), S(35)));
@@ -400,18 +396,18 @@ void Step10() {
     SelectFont(0, Trunc(22 * ScaleY), 1, 0);
     Label(h.X(38), h.Y(38), 28, -42, "G '");
     ReleaseFont();
-    Letters({At(S(38), 56, -39, "i ")});
+    Letters({LabelNear(Dev(S(38)), 56, -39, "i ")});
 }
 
 // Λ: the perpendicular bisector of A''3B''3.
 void Step11() {
     h.Set(40, Mid(S(25), S(26)));
     Slope5 = h.Slope(26, 25);
-    h.Set(41, Along(S(40), 30, -1 / Slope5, Root::First));
-    h.Set(42, Along(S(40), 80, -1 / Slope5, Root::Second));
-    h.Set(43, Along(S(40), 8.8, Slope5, Root::First));
-    h.Set(44, Along(S(40), 9.6, -1 / Slope5, Root::First));
-    h.Set(45, Along(S(43), 9, -1 / Slope5, Root::First));
+    h.Set(41, AlongLine(S(40), -1 / Slope5, 30, Root::First));
+    h.Set(42, AlongLine(S(40), -1 / Slope5, 80, Root::Second));
+    h.Set(43, AlongLine(S(40), Slope5, 8.8, Root::First));
+    h.Set(44, AlongLine(S(40), -1 / Slope5, 9.6, Root::First));
+    h.Set(45, AlongLine(S(43), -1 / Slope5, 9, Root::First));
     h.Set(46, Mid(S(40), S(45)));
     h.Set(47, Mid(S(25), S(40)));
     h.Set(48, Lerp(S(26), S(40), 0.3));
@@ -430,42 +426,42 @@ void Step11() {
 // The axis on Π5: L''3 = Λ ∩ Γ, and the cylinder's outline about it.
 void Step12() {
     h.Set(50, Meet(S(40), -1 / Slope5, S(27), -1 / Slope4));
-    Length7 = Dist(S(50), S(25));
+    Length7 = Distance(S(50), S(25));
     Found({S(50)});
     SelectSlot(190);
     DrawCircleArcBetweenSlopes(h.X(50), h.Y(50), Length7 * ScaleY, 0, 0, 0);
     Given({S(25), S(26)});
-    Letters({At(S(50), 4, -25, "L''")});
-    Index({At(S(50), 14, -15, "3")});
+    Letters({LabelNear(Dev(S(50)), 4, -25, "L''")});
+    Index({LabelNear(Dev(S(50)), 14, -15, "3")});
     Text14_17Page6();
 }
 
 void Step13() {
     h.Set(51, Meet(S(50), Slope4, FS(4), -1 / Slope3));
-    h.Set(52, Along(S(51), 130, Slope4, Root::First));
+    h.Set(52, AlongLine(S(51), Slope4, 130, Root::First));
     Link({S(50), S(51), S(17)});
     h.Line(226, 51, 52);
     Found({S(51), S(17), S(50)});
-    Letters({At(S(51), -4, -30, "L'"), At(S(52), 13, -40, "i '")});
-    Index({At(S(51), 6, -20, "2"), At(S(52), 20, -30, "2")});
+    Letters({LabelNear(Dev(S(51)), -4, -30, "L'"), LabelNear(Dev(S(52)), 13, -40, "i '")});
+    Index({LabelNear(Dev(S(51)), 6, -20, "2"), LabelNear(Dev(S(52)), 20, -30, "2")});
 }
 
 void Step14() {
-    Length8 = Dist(S(51), S(13));
+    Length8 = Distance(S(51), S(13));
     ty[55] = tz[5] + Length8;
     const Pt l = {tx[4], ty[55]};
     Link({{tx[4], tz[5]}, l});
     Found({l, S(4)});
-    Letters({At(FS(4), 40, -10, "= L''"), At(l, 7, -22, "L'")});
+    Letters({LabelNear(Dev(FS(4)), 40, -10, "= L''"), LabelNear(Dev(l), 7, -22, "L'")});
 }
 
 // i' through L' parallel to M'N'.
 void Step15() {
     const Pt l = {tx[4], ty[55]};
-    h.Set(56, Along(l, 130, Slope2, Root::First));
+    h.Set(56, AlongLine(l, Slope2, 130, Root::First));
     Line(226, Dev(l), h.At(56));
     Found({l});
-    Letters({At(S(56), 8, -30, "i '")});
+    Letters({LabelNear(Dev(S(56)), 8, -30, "i '")});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6,  Step7,

@@ -75,7 +75,6 @@ Pt P1() { return {tx[11], ty[15]}; }
 Pt P3() { return {tx[11], ty[16]}; }
 Pt P2() { return {tx[12], ty[17]}; }
 Pt P4() { return {tx[12], ty[18]}; }
-Pt Off(Pt p, double dx, double dy) { return {p.x + Sx(dx), p.y + Sy(dy)}; }
 
 // The base's horizontal view: B1 from T1 round the side away from the apex
 // to T2, B2 the rest.
@@ -101,9 +100,9 @@ void VisibleArcs() {
     DrawCircleArcBetweenSlopes(tx[6], ty[0], Length1, Slope7, Slope6, 1);
 }
 void PointMarks() {
-    FloatDots(190, 85, {Off(P1(), 0, -1), Off(P3(), 0, 1), Off(P2(), 0, -1), Off(P4(), 0, 1)});
+    FloatDots(190, 85, {MovedBy(P1(), 0, -1), MovedBy(P3(), 0, 1), MovedBy(P2(), 0, -1), MovedBy(P4(), 0, 1)});
 }
-void FrontalPointMarks() { FloatDots({f.At(11), Off(f.At(12), 1, 1)}); }
+void FrontalPointMarks() { FloatDots({f.At(11), MovedBy(f.At(12), 1, 1)}); }
 void PointLabels(double dy2) {
     FloatLabels(16, 0,
                 {{P3().x, P3().y, 6, -1, "3'"},
@@ -252,8 +251,8 @@ void Step8() {
     BaseArc(2);
     CircleFrontal();
     CircleWhole();
-    FloatDots(190, 85, {P1(), Off(P3(), 0, 1), P2(), P4(), f.At(11)});
-    FloatDots({Off(f.At(12), 0, 1)}, 2);
+    FloatDots(190, 85, {P1(), MovedBy(P3(), 0, 1), P2(), P4(), f.At(11)});
+    FloatDots({MovedBy(f.At(12), 0, 1)}, 2);
     FloatDots(185, 85, {OPrime(), OSecond()});
     PointLabels(-14);
     FrontalPointLabels();

@@ -66,7 +66,6 @@ double AxisX;
 
 Pt KPrime() { return {AxisX, WorkY12}; }
 Pt KSecond() { return {AxisX, WorkY16}; }
-Pt Off(Pt p, double dx, double dy) { return {p.x + Sx(dx), p.y + Sy(dy)}; }
 
 void GammaLabel() {
     SetTextColor(ScreenDC, 0);
@@ -88,7 +87,7 @@ void AxisLines() {
     Line({WorkX13 - Sx(10), WorkY12}, {WorkX14 + Sx(10), WorkY12});
 }
 void TraceOfGamma() { Line({0, WorkY15}, {Sy(380), WorkY15}); }
-void MarksFourFive() { FloatDots(185, 85, {Off(h.At(7), 1, 1), h.At(8)}); }
+void MarksFourFive() { FloatDots(185, 85, {MovedBy(h.At(7), 1, 1), h.At(8)}); }
 void Spheres() {
     h.Circle(9, Length3);
     h.Circle(10, Length4);
@@ -196,7 +195,7 @@ void Step7() {
     tx[6] = (WorkY15 - WorkY16) / Slope25 + AxisX;
     tz[6] = WorkY15;
     const Pt p = f.At(6);
-    Path(181, {p, Off(p, -55, 50), Off(p, -78, 50)});
+    Path(181, {p, MovedBy(p, -55, 50), MovedBy(p, -78, 50)});
     f.FloatDots(190, 85, {6});
     FloatLabels(16, 0, {{p.x, p.y, -72, 32, "3''"}});
 }
@@ -205,7 +204,7 @@ void Step8() {
     ty[6] = (tx[6] - AxisX) * Slope1 + WorkY12;
     const Pt p = h.At(6);
     Line(191, f.At(6), p);
-    Path(181, {p, Off(p, -40, 25), Off(p, -57, 25)});
+    Path(181, {p, MovedBy(p, -40, 25), MovedBy(p, -57, 25)});
     h.FloatDots(190, 85, {6});
     f.FloatDots({6});
     FloatLabels(16, 0, {{p.x, p.y, -50, 7, "3'"}});

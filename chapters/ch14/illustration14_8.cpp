@@ -133,7 +133,6 @@ Pt W17() { return {WorkX17, WorkY17}; }
 Pt W18() { return {WorkX18, WorkY18}; }
 Pt W19() { return {WorkX19, WorkY19}; }
 Pt OnAxis(int i) { return {tx[i], OriginY}; }
-double Dist(Pt a, Pt b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 void Triangles(int count) {
     SelectSlot(185);
@@ -262,7 +261,7 @@ void Step3() {
 // at M's distance from the plane, from the foot of the perpendicular.
 void Step4() {
     h.Set(20, Meet(h.At(14), -1 / Slope3, h.At(11), Slope3));
-    Length1 = Dist(h.At(14), h.At(20));
+    Length1 = Distance(h.At(14), h.At(20));
     IntersectLineCircle(tx[20], ty[20], Length1, tx[20], ty[20], Slope3);
     WorkX16 = IsectAX;
     WorkY16 = IsectAY;
@@ -290,7 +289,7 @@ void Step6() {
     for (ScratchI = 1; ScratchI <= 4; ++ScratchI) {
         const int i = ScratchI;
         h.Set(i + 15, Meet(h.At(i + 10), -1 / Slope3, W15(), Slope3));
-        Length3 = Dist(h.At(i), h.At(i + 5));
+        Length3 = Distance(h.At(i), h.At(i + 5));
         IntersectLineCircle(tx[i + 15], ty[i + 15], Length3, tx[i + 15], ty[i + 15], -1 / Slope3);
         h.TakeB(i + 20);
         SelectSlot(218);
@@ -410,10 +409,10 @@ void Step12() { Line(195, W18(), h.At(41)); }
 void Step13() {
     h.Set(42, Meet(W18(), -1 / Slope3, W14(), Slope3));
     h.Set(43, Meet(W18(), Slope2, E1, -1 / Slope2));
-    EllipseB2 = Dist(h.At(42), h.At(41));
+    EllipseB2 = Distance(h.At(42), h.At(41));
     IntersectLineCircle(tx[43], ty[43], EllipseB2, tx[43], ty[43], Slope2);
     h.TakeA(44);
-    EllipseB2 = Dist(h.At(42), h.At(40));
+    EllipseB2 = Distance(h.At(42), h.At(40));
     IntersectLineCircle(tx[43], ty[43], EllipseB2, tx[43], ty[43], Slope2);
     h.TakeA(45);
     Slope6 = h.Slope(4, 44);

@@ -190,7 +190,6 @@ void Sources() { Dots(RedPen, RedBrush, {Q(L1), Q(L)}); }
 Pt Right(int i) { return Q(i, 1, 0); }
 Pt RightDown(int i) { return Q(i, 1, 1); }
 
-OffsetLabel At(int i, double dx, double dy, const char* text) { return {Q(i).x, Q(i).y, dx, dy, text}; }
 void Names(std::initializer_list<OffsetLabel> labels) { Labels(18, 3, labels); }
 void Numbers(std::initializer_list<OffsetLabel> labels) { Labels(15, 0, labels); }
 void SmallNumbers(std::initializer_list<OffsetLabel> labels) { Labels(14, 0, labels); }
@@ -212,11 +211,11 @@ void Staircase() {
 }
 void StairNames() {
     HorizonName();
-    Names({At(F, -3, -20, "F"), {OnHorizon(E).x, HorizonY(), -3, -20, "E"}});
+    Names({LabelNear(Q(F), -3, -20, "F"), {OnHorizon(E).x, HorizonY(), -3, -20, "E"}});
 }
 void SourceNames() {
-    Names({{Q(L1).x, Q(L1).y, 8, 3, "L"}, At(L, 8, -8, "L")});
-    Index({At(L1, 18, 12, "1")});
+    Names({{Q(L1).x, Q(L1).y, 8, 3, "L"}, LabelNear(Q(L), 8, -8, "L")});
+    Index({LabelNear(Q(L1), 18, 12, "1")});
 }
 
 // ------------------------------------------------ the staircase, built
@@ -233,7 +232,7 @@ void Step0() {
     Poly(0, {P4, E});
     Marks({F, E});
     HorizonName();
-    Names({At(F, -3, -21, "F"), At(E, -3, -21, "E")});
+    Names({LabelNear(Q(F), -3, -21, "F"), LabelNear(Q(E), -3, -21, "E")});
     Text16_20Page1();
 }
 void Step1() {
@@ -321,54 +320,54 @@ void Step20() {
     Sources();
     Marks({B, A});
     SourceNames();
-    Names({At(A, -8, -22, "A"), At(B, -18, -8, "B")});
+    Names({LabelNear(Q(A), -8, -22, "A"), LabelNear(Q(B), -18, -8, "B")});
     Text16_20Page2();
 }
 void Step21() {
     Poly(ShadowPen, {B, N1});
     Poly(RedPen, {N1, L1});
     Marks({B, N1});
-    Numbers({At(N1, -16, -8, "1")});
+    Numbers({LabelNear(Q(N1), -16, -8, "1")});
 }
 void Step22() {
     Poly(ShadowPen, {N1, N2});
     Marks({N2, N1});
-    Numbers({At(N2, -2, -19, "2")});
+    Numbers({LabelNear(Q(N2), -2, -19, "2")});
 }
 void Step23() {
     Poly(ShadowPen, {N2, N3});
     Poly(RedPen, {N3, L1});
     Marks({N2, N3});
-    Numbers({At(N3, -9, -20, "3")});
+    Numbers({LabelNear(Q(N3), -9, -20, "3")});
 }
 void Step24() {
     Poly(ShadowPen, {N3, N4});
     Marks({N3, N4});
-    Numbers({At(N4, -4, -19, "4")});
+    Numbers({LabelNear(Q(N4), -4, -19, "4")});
 }
 void Step25() {
     Poly(ShadowPen, {N4, N5});
     Poly(RedPen, {N5, L1});
     Marks({N4, N5});
-    Numbers({At(N5, -9, -17, "5")});
+    Numbers({LabelNear(Q(N5), -9, -17, "5")});
 }
 void Step26() {
     Poly(ShadowPen, {N5, N6});
     Marks({N5, N6});
-    Numbers({At(N6, 5, 3, "6")});
+    Numbers({LabelNear(Q(N6), 5, 3, "6")});
 }
 void Step27() {
     Poly(RedPen, {A, L});
     Poly(0, {N6, L1});
     Poly(ShadowPen, {N6, AShadow});
     Marks({AShadow, N6});
-    Names({At(AShadow, -2, -23, "A*")});
+    Names({LabelNear(Q(AShadow), -2, -23, "A*")});
 }
 void Step28() {
     Poly(SegmentPen, {A, C});
     Poly(BluePen, {F, A});
     Marks({A, F, C});
-    Names({At(C, 6, -15, "C")});
+    Names({LabelNear(Q(C), 6, -15, "C")});
 }
 void Step29() {
     Poly(RedPen, {L, C});
@@ -378,7 +377,7 @@ void Step29() {
 void Step30() {
     Poly(ShadowPen, {AShadow, CShadow});
     Marks({AShadow, CShadow});
-    Names({At(CShadow, -2, -23, "C*")});
+    Names({LabelNear(Q(CShadow), -2, -23, "C*")});
 }
 void Step31() {
     ClearScreen();
@@ -390,10 +389,10 @@ void Step31() {
     Marks({F, E, N1, N2, N3, N4, N5, N6, AShadow, CShadow, B, A, C});
     SourceNames();
     StairNames();
-    Names({At(CShadow, -2, -23, "C*"), At(AShadow, -2, -23, "A*"), At(C, 6, -15, "C"), At(A, -8, -22, "A"),
-           At(B, -18, -8, "B")});
-    Numbers({At(N1, 5, -10, "1"), At(N2, -2, -19, "2"), At(N3, -9, -20, "3"), At(N4, -4, -19, "4"),
-             At(N5, -9, -17, "5"), At(N6, 5, 3, "6")});
+    Names({LabelNear(Q(CShadow), -2, -23, "C*"), LabelNear(Q(AShadow), -2, -23, "A*"), LabelNear(Q(C), 6, -15, "C"),
+           LabelNear(Q(A), -8, -22, "A"), LabelNear(Q(B), -18, -8, "B")});
+    Numbers({LabelNear(Q(N1), 5, -10, "1"), LabelNear(Q(N2), -2, -19, "2"), LabelNear(Q(N3), -9, -20, "3"),
+             LabelNear(Q(N4), -4, -19, "4"), LabelNear(Q(N5), -9, -17, "5"), LabelNear(Q(N6), 5, 3, "6")});
     Text16_20Page3();
 }
 
@@ -408,13 +407,13 @@ void Step33() {
     Poly(RedPen, {L1, AShadow});
     Poly(0, {N6, N7});
     Marks({N7, AShadow, N6});
-    Numbers({At(N7, -12, -2, "7")});
+    Numbers({LabelNear(Q(N7), -12, -2, "7")});
     Text16_20Page4();
 }
 void Step34() {
     Poly(BluePen, {F, N8});
     Marks({N7, N8});
-    Numbers({At(N8, -15, -6, "8")});
+    Numbers({LabelNear(Q(N8), -15, -6, "8")});
 }
 void Step35() {
     Poly(BluePen, {N8, FBar});
@@ -426,23 +425,23 @@ void Step35() {
 void Step36() {
     Poly(ShadowPen, {CShadow, N9});
     Marks({CShadow, N8, N9});
-    Numbers({At(N9, 2, 3, "9")});
+    Numbers({LabelNear(Q(N9), 2, 3, "9")});
 }
 void Step37() {
     Poly(RedPen, {N4, N10});
     Line(BlackPen, Q(N10), Q(N10, -35, 0));
     Marks({N10, N4});
-    Numbers({At(N10, -31, -15, "10")});
+    Numbers({LabelNear(Q(N10), -31, -15, "10")});
 }
 void Step38() {
     Poly(BluePen, {F, N11});
     Marks({N10, N11});
-    SmallNumbers({At(N11, -15, -5, "11")});
+    SmallNumbers({LabelNear(Q(N11), -15, -5, "11")});
 }
 void Step39() {
     Poly(BluePen, {N11, FBar});
     Marks({N12, N13, N11});
-    Numbers({At(N12, -4, 4, "12"), At(N13, -7, -18, "13")});
+    Numbers({LabelNear(Q(N12), -4, 4, "12"), LabelNear(Q(N13), -7, -18, "13")});
 }
 void Step40() {
     Poly(ShadowPen, {N9, N12, N13});
@@ -451,18 +450,18 @@ void Step40() {
 void Step41() {
     Poly(RedPen, {N2, N14});
     Marks({N14, N2});
-    SmallNumbers({At(N14, -17, -5, "14")});
+    SmallNumbers({LabelNear(Q(N14), -17, -5, "14")});
 }
 void Step42() {
     Poly(BluePen, {F, N15});
     Marks({N14, N15, F});
-    SmallNumbers({At(N15, 4, 0, "15")});
+    SmallNumbers({LabelNear(Q(N15), 4, 0, "15")});
 }
 void Step43() {
     Poly(BluePen, {N15, FBar});
     Marks({Right(N16), Right(N17)});
     Marks({N14});
-    SmallNumbers({At(N16, -2, 5, "16"), At(N17, -6, -17, "17")});
+    SmallNumbers({LabelNear(Q(N16), -2, 5, "16"), LabelNear(Q(N17), -6, -17, "17")});
 }
 void Step44() {
     Poly(ShadowPen, {N13, N16, N17});
@@ -476,13 +475,13 @@ void Step45() {
     Line(Q(B, -32, 32), Q(B, -21, 32));
     Marks({N13, B});
     Marks({Right(N16)});
-    Names({At(B, -50, 35, "к  F")});
+    Names({LabelNear(Q(B), -50, 35, "к  F")});
 }
 void Step46() {
     Poly(BluePen, {FBar2, N17});
     Marks({N18});
     Marks({Right(N17)});
-    SmallNumbers({At(N18, 7, -9, "18")});
+    SmallNumbers({LabelNear(Q(N18), 7, -9, "18")});
 }
 void Step47() {
     Poly(ShadowPen, {N17, N18});
@@ -520,50 +519,51 @@ void Step49() {
     Sources();
     Marks({A1s, As, Bs, F});
     SourceNames();
-    Names({At(F, -3, -20, "F"), At(A1s, -10, 3, "A"), At(As, -15, -8, "A"), At(Bs, 8, -8, "B = B  = B*")});
-    Index({At(A1s, 0, 12, "1"), At(Bs, 46, 1, "1")});
+    Names({LabelNear(Q(F), -3, -20, "F"), LabelNear(Q(A1s), -10, 3, "A"), LabelNear(Q(As), -15, -8, "A"),
+           LabelNear(Q(Bs), 8, -8, "B = B  = B*")});
+    Index({LabelNear(Q(A1s), 0, 12, "1"), LabelNear(Q(Bs), 46, 1, "1")});
     Text16_20Page5();
 }
 void Step50() {
     Poly(0, {P15, Foot15, M1});
     Marks({Q(M1, 0, 1)});
-    Numbers({At(M1, -4, 3, "1")});
+    Numbers({LabelNear(Q(M1), -4, 3, "1")});
     Text16_20Page6();
 }
 void Step51() {
     Poly(0, {M1, M2});
     Marks({Q(M1, 0, 1)});
     Marks({M2});
-    Numbers({At(M2, 2, -16, "2")});
+    Numbers({LabelNear(Q(M2), 2, -16, "2")});
 }
 void Step52() {
     Marks({M3});
-    Numbers({At(M3, -8, -17, "3")});
+    Numbers({LabelNear(Q(M3), -8, -17, "3")});
 }
 void Step53() {
     Poly(RedPen, {M4, L1});
     Marks({M3, L1, MAShadow, M4});
-    Names({At(MAShadow, -3, -22, "A*")});
-    Numbers({At(M4, -8, 3, "4")});
+    Names({LabelNear(Q(MAShadow), -3, -22, "A*")});
+    Numbers({LabelNear(Q(M4), -8, 3, "4")});
 }
 void Step54() {
     Poly(BluePen, {Bs, U});
     Marks({Bs, A1s, U});
-    Names({At(U, -3, -20, "U")});
+    Names({LabelNear(Q(U), -3, -20, "U")});
     Text16_20Page7();
 }
 void Step55() {
     Poly(BluePen, {U, M5});
     Marks({M4, U, M5});
-    Numbers({At(M5, 7, 3, "5")});
+    Numbers({LabelNear(Q(M5), 7, 3, "5")});
 }
 void Step56() {
     Poly(ShadowPen, {M6, MAShadow});
     Poly(BluePen, {M5, M6});
     Poly(0, {MAShadow, V});
     Marks({MAShadow, M6, M5, V});
-    Numbers({At(M6, -6, 3, "6")});
-    Names({At(V, -2, -20, "V")});
+    Numbers({LabelNear(Q(M6), -6, 3, "6")});
+    Names({LabelNear(Q(V), -2, -20, "V")});
 }
 void Step57() {
     Poly(ShadowPen, {M6, M7});
@@ -571,19 +571,19 @@ void Step57() {
     Poly(0, {M7, M8});
     Marks({M2, M6, M7});
     Marks({RightDown(M8)});
-    Numbers({At(M7, 7, -15, "7"), At(M8, -2, 4, "8")});
+    Numbers({LabelNear(Q(M7), 7, -15, "7"), LabelNear(Q(M8), -2, 4, "8")});
 }
 void Step58() {
     Poly(ShadowPen, {M9, Bs});
     Poly(BluePen, {M9, V});
     Marks({RightDown(M8)});
     Marks({M9, Bs});
-    Numbers({At(M9, -15, -5, "9")});
+    Numbers({LabelNear(Q(M9), -15, -5, "9")});
 }
 void DivisionMarks() { Dots(PurplePen, PurpleBrush, {Q(M10), Q(M11), Q(M12)}); }
 void Step59() {
     DivisionMarks();
-    Numbers({At(M10, -15, -2, "10"), At(M11, -15, -2, "11"), At(M12, 8, -5, "12")});
+    Numbers({LabelNear(Q(M10), -15, -2, "10"), LabelNear(Q(M11), -15, -2, "11"), LabelNear(Q(M12), 8, -5, "12")});
     Text16_20Page8();
 }
 void Step60() {
@@ -595,7 +595,7 @@ void Step60() {
     Marks({F, U, M13, M14, M15, M5, M7});
     Marks({RightDown(M8)});
     DivisionMarks();
-    Numbers({At(M13, -15, -2, "13"), At(M14, -15, -2, "14"), At(M15, -10, 5, "15")});
+    Numbers({LabelNear(Q(M13), -15, -2, "13"), LabelNear(Q(M14), -15, -2, "14"), LabelNear(Q(M15), -10, 5, "15")});
 }
 void Step61() {
     SelectSlot(WhiteBrush);

@@ -86,7 +86,6 @@ void Marks(std::initializer_list<int> slots) {
 }
 void Letters(std::initializer_list<OffsetLabel> labels) { Labels(17, 0, 3, labels); }
 void Index13(std::initializer_list<OffsetLabel> labels) { Labels(13, 0, 0, labels); }
-OffsetLabel At(int i, double dx, double dy, const char* text) { return {Q(i).x, Q(i).y, dx, dy, text}; }
 // A label at design x on the level of entry i.
 OffsetLabel Level(double x, int i, double dy, const char* text) { return {0, Q(i).y, x, dy, text}; }
 
@@ -122,31 +121,32 @@ void Step0() {
     Line(Q(N), Q(H));
     Line(Q(AboveN), Q(AboveH));
     Marks({K, N, C, B, A, H});
-    Letters({Level(10, Left, 3, "h"), At(A, -14, 3, "A"), At(B, -4, -20, "B"), At(C, 2, -20, "C"),
-             At(K, 7, -8, "K"), At(H, -8, 4, "H"), At(N, -17, -17, "N")});
+    Letters({Level(10, Left, 3, "h"), LabelNear(Q(A), -14, 3, "A"), LabelNear(Q(B), -4, -20, "B"),
+             LabelNear(Q(C), 2, -20, "C"), LabelNear(Q(K), 7, -8, "K"), LabelNear(Q(H), -8, 4, "H"),
+             LabelNear(Q(N), -17, -17, "N")});
     Text16_24Page1();
 }
 
 void Step1() {
     Line(Thin4, Q(K), Q(K1));
     Marks({K, K1});
-    Letters({At(K1, 7, -18, "K")});
-    Index13({At(K1, 18, -10, "1")});
+    Letters({LabelNear(Q(K1), 7, -18, "K")});
+    Index13({LabelNear(Q(K1), 18, -10, "1")});
     Text16_24Page2();
 }
 
 void Step2() {
     Path(Thin4, {Q(K1), Q(A1), Q(A)});
     Marks({K1, A1, A});
-    Letters({At(A1, -4, 4, "A")});
-    Index13({At(A1, 6, 12, "1")});
+    Letters({LabelNear(Q(A1), -4, 4, "A")});
+    Index13({LabelNear(Q(A1), 6, 12, "1")});
 }
 
 void Step3() {
     Line(Thin9, QL1(), Q(Point1));
     Arrow(Arrow1, Slope1);
     Marks({A1, Point1});
-    Labels(16, 0, 0, {At(Point1, -2, 4, "1")});
+    Labels(16, 0, 0, {LabelNear(Q(Point1), -2, 4, "1")});
     // "от  L" with its index, which follows the measured letter at every
     // size, 7 units lower.
     const PageFont letters{Trunc(17 * Sy()), 0, 3}, index{Trunc(13 * Sy()), 0, 0};
@@ -157,14 +157,14 @@ void Step4() {
     Ray(ArrowA, AStar, 70);
     Line(Thin4, Q(AStar), Q(Point1));
     Marks({AStar, A, Point1});
-    Letters({Level(20, Left, -100, "от  L"), At(AStar, -20, 3, "A*")});
+    Letters({Level(20, Left, -100, "от  L"), LabelNear(Q(AStar), -20, 3, "A*")});
 }
 
 void Step5() {
     Ray(ArrowB, BStar, 70);
     Line(Thin4, Q(BStar), Q(AStar));
     Marks({AStar, BStar, B});
-    Letters({At(BStar, -7, -22, "B*")});
+    Letters({LabelNear(Q(BStar), -7, -22, "B*")});
 }
 
 void Step6() {
@@ -176,7 +176,7 @@ void Step7() {
     Ray(ArrowH, HStar, 50);
     Line(Thin4, Q(AStar), Q(HStar));
     Marks({HStar, BStar, AStar, H});
-    Letters({At(HStar, -5, 5, "H*")});
+    Letters({LabelNear(Q(HStar), -5, 5, "H*")});
 }
 
 void Step8() {
@@ -219,7 +219,7 @@ void Step9() {
     Line(Thin4, Q(K), Q(K1));
     Line(Q(A), Q(A1));
     Marks({HStar, BStar, AStar, H, A, B, C, K, N});
-    Letters({At(K, 7, -8, "K")});
+    Letters({LabelNear(Q(K), 7, -8, "K")});
 }
 
 const StepRoutine Steps[StepCount] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};

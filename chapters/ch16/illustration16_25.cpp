@@ -86,14 +86,14 @@ void Marks(std::initializer_list<int> slots) {
     SelectSlot(WhiteBrush);
     for (int i : slots) Dot(Q(i), 3);
 }
-OffsetLabel At(int i, double dx, double dy, const char* text) { return {Q(i).x, Q(i).y, dx, dy, text}; }
 void Letters(std::initializer_list<OffsetLabel> labels) { Labels(18, 0, 3, labels); }
 void Digits(std::initializer_list<OffsetLabel> labels) { Labels(16, 0, 0, labels); }
 
 // The frame both the first drawing and the redrawn one label: h, F off the
 // screen to the left (level with the far corner of the column's top), E.
 void FrameLetters(std::initializer_list<OffsetLabel> more) {
-    Letters({At(Horizon, 2, 4, "h"), {Q(Horizon).x, Q(TopFar).y, 2, 10, "к  F"},
+    Letters({LabelNear(Q(Horizon), 2, 4, "h"),
+             {Q(Horizon).x, Q(TopFar).y, 2, 10, "к  F"},
              {OnHorizon(E).x, OnHorizon(E).y, -2, 4, "E"}});
     if (more.size()) Letters(more);
 }
@@ -150,7 +150,7 @@ void Step2() {
     Line(Q(RightLow), OnHorizon(E));
     Dot(OnHorizon(E), 3);
     Marks({A});
-    FrameLetters({At(A, 7, -22, "A"), At(B, -15, -18, "B")});
+    FrameLetters({LabelNear(Q(A), 7, -22, "A"), LabelNear(Q(B), -15, -18, "B")});
     Text16_25Page2();
 }
 
@@ -163,7 +163,7 @@ void Step3() {
     const PageFont letters{Trunc(18 * Sy()), 0, 3}, index{Trunc(13 * Sy()), 0, 0};
     const Pt at = Q(SecondaryArrow);
     PrintRuns(at.x + Sx(-30), at.y + Sy(-27), {{letters, 0, "из  L"}, {index, 1, "1", 8}});
-    Digits({At(Point1, 6, 4, "1")});
+    Digits({LabelNear(Q(Point1), 6, 4, "1")});
 }
 
 void Step4() {
@@ -171,14 +171,14 @@ void Step4() {
     DrawCircleNeedle(tx[RayArrow], ty[RayArrow], 12, Slope2, 0);
     Line(Green, Q(Point1), Q(AStar));
     Marks({A, AStar, Point1});
-    Letters({At(RayArrow, -30, -60, "из  L"), At(AStar, -7, 4, "A*")});
+    Letters({LabelNear(Q(RayArrow), -30, -60, "из  L"), LabelNear(Q(AStar), -7, 4, "A*")});
 }
 
 void Step5() {
     // The shadow of AB, a construction line like the others.
     Line(Thin4, OnHorizon(F), Q(Point2));
     Marks({AStar, Point2});
-    Digits({At(Point2, 7, -7, "2")});
+    Digits({LabelNear(Q(Point2), 7, -7, "2")});
     Text16_25Page3();
 }
 
@@ -188,14 +188,14 @@ void Step6() {
     Path({p3, {p3.x + Sx(-30), p3.y + Sy(30)}, {p3.x + Sx(-42), p3.y + Sy(30)}});
     Line(Thin4, Q(TopLeft), Q(Point3));
     Marks({Point3});
-    Digits({At(Point3, -38, 13, "3")});
+    Digits({LabelNear(Q(Point3), -38, 13, "3")});
     Text16_25Page4();
 }
 
 void Step7() {
     Line(Thin4, Q(Point3), Q(AStar));
     Marks({Point3, AStar, Point4});
-    Digits({At(Point4, 7, -9, "4")});
+    Digits({LabelNear(Q(Point4), 7, -9, "4")});
 }
 
 void Step8() {
@@ -215,7 +215,7 @@ void Step8() {
     Line(OnHorizon(F), Q(Point2));
     Line(Green, Q(Point1), Q(AStar));
     CastMarks();
-    Digits({At(Point4, 7, -9, "4"), At(Point1, 6, 4, "1")});
+    Digits({LabelNear(Q(Point4), 7, -9, "4"), LabelNear(Q(Point1), 6, 4, "1")});
 }
 
 void Step9() {
@@ -234,7 +234,7 @@ void Step9() {
     SelectSlot(WhiteBrush);
     Line(Thin4, Q(TopLeft), Q(Point3));
     Marks({Point3, AStar, Point1, Point2, Point4, A});
-    Digits({At(Point2, 7, -7, "2")});
+    Digits({LabelNear(Q(Point2), 7, -7, "2")});
 }
 
 const StepRoutine Steps[StepCount] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};

@@ -296,7 +296,6 @@ void RedMarks(std::initializer_list<int> slots) {
     SelectSlot(RedBrush);
     MarksAt(slots);
 }
-OffsetLabel At(int i, double dx, double dy, const char* text) { return {Q(i).x, Q(i).y, dx, dy, text}; }
 OffsetLabel AtPt(Pt p, double dx, double dy, const char* text) { return {p.x, p.y, dx, dy, text}; }
 void Italic18(std::initializer_list<OffsetLabel> labels) { Labels(18, 0, 3, labels); }
 void Italic17(std::initializer_list<OffsetLabel> labels) { Labels(17, 0, 3, labels); }
@@ -334,14 +333,14 @@ void Step0() {
     Mark(Q(F1));
     HorizonLabels();
     Italic18({AtPt(H(S), 7, -20, "P")});
-    Italic17({At(F1, 4, 4, "F1"), {Sx(10), Q(Base).y, 0, -67, "к  F2"}});
+    Italic17({LabelNear(Q(F1), 4, 4, "F1"), {Sx(10), Q(Base).y, 0, -67, "к  F2"}});
     Text16_26Page1();
 }
 
 void Step1() {
     ArcAbout(Centre7, Length1, Q(F1), Q(F2));
     Mark(Q(F1));
-    Italic18({At(F1, -37, -150, "m")});
+    Italic18({LabelNear(Q(F1), -37, -150, "m")});
 }
 
 void Step2() {
@@ -350,8 +349,8 @@ void Step2() {
     SelectSlot(BlueBrush);
     Mark(Q(S));
     Line(Black1, Q(S, 8, -10), Q(S, 19, -10));
-    Italic18({At(S, 7, -10, "S")});
-    Labels(18, 1, 0, {At(S, -15, 50, "D")});
+    Italic18({LabelNear(Q(S), 7, -10, "S")});
+    Labels(18, 1, 0, {LabelNear(Q(S), -15, 50, "D")});
 }
 
 void Step3() {
@@ -362,7 +361,7 @@ void Step3() {
     SelectSlot(Blue1);
     SelectSlot(BlueBrush);
     Mark(Q(D));
-    Italic18({At(D, -5, -21, "D")});
+    Italic18({LabelNear(Q(D), -5, -21, "D")});
 }
 
 void Step4() {
@@ -374,7 +373,7 @@ void Step4() {
     SelectSlot(Purple1);
     SelectSlot(PurpleBrush);
     Mark(Q(N1), 3);
-    Italic17({At(N1, -10, 6, "N1")});
+    Italic17({LabelNear(Q(N1), -10, 6, "N1")});
 }
 
 void Step5() {
@@ -386,7 +385,7 @@ void Step5() {
     SelectSlot(Purple1);
     SelectSlot(PurpleBrush);
     Mark(Q(N2), 3);
-    Italic17({At(N2, 5, -18, "N2")});
+    Italic17({LabelNear(Q(N2), 5, -18, "N2")});
 }
 
 void Step6() {
@@ -520,8 +519,11 @@ void Step15() {
     Mark(Q(17));
     HorizonLabels();
     Italic18({AtPt(H(S), -5, 3, "P")});
-    Italic17({At(F1, 4, 4, "F1"), {Sx(10), Q(Base).y, 0, -67, "к  F2"}, At(N1, -10, -18, "N1"),
-              At(N2, -19, -17, "N2"), At(D, -5, -21, "D")});
+    Italic17({LabelNear(Q(F1), 4, 4, "F1"),
+              {Sx(10), Q(Base).y, 0, -67, "к  F2"},
+              LabelNear(Q(N1), -10, -18, "N1"),
+              LabelNear(Q(N2), -19, -17, "N2"),
+              LabelNear(Q(D), -5, -21, "D")});
     Text16_26Page1();
 }
 
@@ -584,7 +586,7 @@ void Step22() {
     Mark(B(51));
     Mark(top);
     Mark(B(29));
-    Italic18({At(15, 30, 6, "d"), At(51, -40, 20, "d")});
+    Italic18({LabelNear(Q(15), 30, 6, "d"), LabelNear(Q(51), -40, 20, "d")});
 }
 
 void Step23() {
@@ -698,8 +700,8 @@ void Step29() {
     SelectSlot(WhiteBrush);
     MarksAt({25, 26});
     HorizonLabels();
-    Italic18({AtPt(H(S), -5, 3, "P"), At(25, 30, 3, "R")});
-    Italic17({At(F1, -4, 3, "F1")});
+    Italic18({AtPt(H(S), -5, 3, "P"), LabelNear(Q(25), 30, 3, "R")});
+    Italic17({LabelNear(Q(F1), -4, 3, "F1")});
     Text16_26Page3();
 }
 
@@ -841,7 +843,7 @@ void Step40() {
     RedMarks({62, 78, 79, 72, 73, 66, 67, 63, 64, 60});
     HorizonLabels();
     Italic18({AtPt(H(S), -5, 3, "P")});
-    Italic17({At(F1, -4, 3, "F1")});
+    Italic17({LabelNear(Q(F1), -4, 3, "F1")});
     Text16_26Page3();
 }
 
@@ -982,7 +984,7 @@ void Step49() {
     Mark(Q(F1));
     HorizonLabels();
     Italic18({AtPt(H(S), -5, 3, "P")});
-    Italic17({At(F1, -4, -20, "F1")});
+    Italic17({LabelNear(Q(F1), -4, -20, "F1")});
 }
 
 void Step50() {
@@ -1000,11 +1002,17 @@ void Step50() {
     SelectSlot(WhiteBrush);
     MarksAt({32, 64, 3, 20, 4, 21});
     const Pt a = {Q(32).x - Sx(18), Q(64).y - Sy(8)};
-    Italic18({At(32, -20, -25, "A"), AtPt(a, 0, 0, "A"), At(3, -20, -25, "B"), At(20, -17, 8, "B"),
-              At(4, -22, -18, "C"), At(21, -3, -25, "C"), AtPt(H(L1), -5, -22, "L"),
+    Italic18({LabelNear(Q(32), -20, -25, "A"),
+              AtPt(a, 0, 0, "A"),
+              LabelNear(Q(3), -20, -25, "B"),
+              LabelNear(Q(20), -17, 8, "B"),
+              LabelNear(Q(4), -22, -18, "C"),
+              LabelNear(Q(21), -3, -25, "C"),
+              AtPt(H(L1), -5, -22, "L"),
               {Q(L1).x, Q(Base).y, 9, -100, "к  L"}});
-    Labels(14, 0, 0, {AtPt(H(L1), 5, -14, "1"), At(32, -9, -17, "1"), At(3, -9, -17, "1"),
-                      At(4, -11, -10, "1")});
+    Labels(14, 0, 0,
+           {AtPt(H(L1), 5, -14, "1"), LabelNear(Q(32), -9, -17, "1"), LabelNear(Q(3), -9, -17, "1"),
+            LabelNear(Q(4), -11, -10, "1")});
     Text16_26Page4();
 }
 
@@ -1025,7 +1033,7 @@ void Step52() {
     DrawCircleNeedle(0.6 * tx[L] + 0.4 * tx[20], 0.6 * ty[L] + 0.4 * ty[20], 13, K(20, L), 0);
     SelectSlot(Blue1);
     MarksAt({124, 20});
-    Normal16({At(124, 9, -4, "1*")});
+    Normal16({LabelNear(Q(124), 9, -4, "1*")});
 }
 
 void Step53() {
@@ -1034,7 +1042,7 @@ void Step53() {
     Path({Q(4), Q(125), Q(124)});
     SelectSlot(Blue1);
     MarksAt({124, 125, 21, 4});
-    Normal16({At(125, 5, -15, "2*")});
+    Normal16({LabelNear(Q(125), 5, -15, "2*")});
 }
 
 void Step54() {
@@ -1064,7 +1072,7 @@ void Step56() {
 
 // The name of the shadow of A on the back wall; written again after a ray
 // figure through it is put out in white.
-void Label3Star() { Normal16({At(123, 5, 4, "3*")}); }
+void Label3Star() { Normal16({LabelNear(Q(123), 5, 4, "3*")}); }
 
 void Step57Lines() {
     Line(Q(32), Q(122));

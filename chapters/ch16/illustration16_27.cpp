@@ -145,7 +145,6 @@ void WhiteMarks(std::initializer_list<int> slots) {
     for (int i : slots) Dot(Q(i), 2.5);
 }
 
-OffsetLabel At(int i, double dx, double dy, const char* text) { return {Q(i).x, Q(i).y, dx, dy, text}; }
 void Letters(std::initializer_list<OffsetLabel> labels) { Labels(18, 0, 3, labels); }
 void Letters17(std::initializer_list<OffsetLabel> labels) { Labels(17, 0, 3, labels); }
 void Digits(std::initializer_list<OffsetLabel> labels) { Labels(16, 0, 0, labels); }
@@ -191,9 +190,11 @@ void Lamp() {
 // index dy2 lower than its place.
 void LampLabels(double dy1, double dy2) {
     SetTextColor(ScreenDC, 0);
-    Letters({{Sx(tx[FrameBR] + 35), Q(F).y, 0, 4, "h"}, At(F, -3, -20, "F"), At(L, 10, -8, "(L)"),
-             At(L1, 10, dy1, "(L  )")});
-    Index(14, {At(L1, 25, dy2, "1")});
+    Letters({{Sx(tx[FrameBR] + 35), Q(F).y, 0, 4, "h"},
+             LabelNear(Q(F), -3, -20, "F"),
+             LabelNear(Q(L), 10, -8, "(L)"),
+             LabelNear(Q(L1), 10, dy1, "(L  )")});
+    Index(14, {LabelNear(Q(L1), 25, dy2, "1")});
 }
 
 // The rod as two lines two pixels apart.
@@ -234,14 +235,14 @@ void Step1() {
     DrawRod(A, B);
     RodMark(A);
     RodMark(B);
-    Letters({At(A, -18, -8, "A"), At(B, -18, -8, "B")});
+    Letters({LabelNear(Q(A), -18, -8, "A"), LabelNear(Q(B), -18, -8, "B")});
 }
 
 void Step2() {
     Line(Thin4, Q(P1), Q(P2));
     RodMark(A);
     Marks({P1, P2});
-    Digits({At(P1, -4, -20, "1"), At(P2, -6, -20, "2")});
+    Digits({LabelNear(Q(P1), -4, -20, "1"), LabelNear(Q(P2), -6, -20, "2")});
 }
 
 void Step3() {
@@ -250,16 +251,16 @@ void Step3() {
     Line(Q(P2), Q(P2f));
     Line(Thin4, Q(P1f), Q(P2f));
     Marks({P1, P2, P1f, P2f});
-    Digits({At(P1f, 6, -22, "1"), At(P2f, 6, -22, "2")});
-    Index(13, {At(P1f, 13, -15, "1"), At(P2f, 13, -15, "1")});
+    Digits({LabelNear(Q(P1f), 6, -22, "1"), LabelNear(Q(P2f), 6, -22, "2")});
+    Index(13, {LabelNear(Q(P1f), 13, -15, "1"), LabelNear(Q(P2f), 13, -15, "1")});
 }
 
 void Step4() {
     Line(Green, Q(B), Q(A1));
     RodMark(B);
     Marks({A1});
-    Letters({At(A1, -58, -8, "A  = B")});
-    Index(14, {At(A1, -47, 0, "1"), At(A1, -15, 0, "1")});
+    Letters({LabelNear(Q(A1), -58, -8, "A  = B")});
+    Index(14, {LabelNear(Q(A1), -47, 0, "1"), LabelNear(Q(A1), -15, 0, "1")});
 }
 
 // The white box over a label about entry i: from i + (-7, top) to
@@ -290,14 +291,14 @@ void Step5() {
 void Step6() {
     Line(Red, Q(A1), Q(L1));
     Marks({P3f, A1});
-    Digits({At(P3f, 4, 4, "3")});
-    Index(14, {At(P3f, 11, 11, "1")});
+    Digits({LabelNear(Q(P3f), 4, 4, "3")});
+    Index(14, {LabelNear(Q(P3f), 11, 11, "1")});
 }
 
 void Step7() {
     Line(Red, Q(P3f), Q(P3));
     Marks({P3f, P3});
-    Digits({At(P3, 6, -20, "3")});
+    Digits({LabelNear(Q(P3), 6, -20, "3")});
 }
 
 void Step8() {
@@ -305,7 +306,7 @@ void Step8() {
     Marks({BStar});
     RodMark(B);
     Marks({P3});
-    Letters({At(BStar, 8, -8, "B*")});
+    Letters({LabelNear(Q(BStar), 8, -8, "B*")});
 }
 
 void Step9() {
@@ -328,35 +329,37 @@ void Step11() {
     Line(Q(PM1), Q(Back));
     Line(Q(PN1), Q(F));
     Marks({PA1, PB1, PN1, PM1});
-    Letters17({At(PA1, -18, -22, "A"), At(PB1, -18, -22, "B"), At(PN1, 9, -5, "N"), At(PM1, 6, -2, "M")});
-    Index(13, {At(PA1, -8, -15, "1"), At(PB1, -8, -15, "1"), At(PN1, 20, 2, "1"), At(PM1, 18, 4, "1")});
+    Letters17({LabelNear(Q(PA1), -18, -22, "A"), LabelNear(Q(PB1), -18, -22, "B"), LabelNear(Q(PN1), 9, -5, "N"),
+               LabelNear(Q(PM1), 6, -2, "M")});
+    Index(13, {LabelNear(Q(PA1), -8, -15, "1"), LabelNear(Q(PB1), -8, -15, "1"), LabelNear(Q(PN1), 20, 2, "1"),
+               LabelNear(Q(PM1), 18, 4, "1")});
     Text16_27Page2();
 }
 
 void Step12() {
     Line(Q(PA1), Q(PA));
     Marks({PA, PA1});
-    Letters17({At(PA, 7, 2, "A")});
+    Letters17({LabelNear(Q(PA), 7, 2, "A")});
 }
 
 void Step13() {
     Line(Q(PA), Q(F));
     Line(Q(PB1), Q(PB));
     Marks({PA, PB, PB1});
-    Letters17({At(PB, -14, 4, "B")});
+    Letters17({LabelNear(Q(PB), -14, 4, "B")});
 }
 
 void Step14() {
     Line(Q(PN1), Q(PN));
     Marks({PN, PN1});
-    Letters17({At(PN, -2, -22, "N")});
+    Letters17({LabelNear(Q(PN), -2, -22, "N")});
 }
 
 void Step15() {
     Line(Q(PN), Q(F));
     Line(Q(PM1), Q(PM));
     Marks({PM, PM1, PN});
-    Letters17({At(PM, -7, -22, "M")});
+    Letters17({LabelNear(Q(PM), -7, -22, "M")});
 }
 
 void Step16() {
@@ -385,8 +388,8 @@ void Step18() {
     SelectSlot(WhiteBrush);
     Dot(Q(P4f, 0, 1), 2.5);
     Marks({PM1});
-    Digits({At(P4f, -18, -20, "4")});
-    Index(13, {At(P4f, -12, -12, "1")});
+    Digits({LabelNear(Q(P4f), -18, -20, "4")});
+    Index(13, {LabelNear(Q(P4f), -12, -12, "1")});
 }
 
 void Step19() {
@@ -400,7 +403,7 @@ void Step20() {
     SelectSlot(WhiteBrush);
     Dot(Q(P4f, 0, 1), 2.5);
     Marks({P4});
-    Digits({At(P4, -3, -20, "4")});
+    Digits({LabelNear(Q(P4), -3, -20, "4")});
 }
 
 void Step21() {
