@@ -27,6 +27,7 @@
 #include <initializer_list>
 
 #include "kit/checked.h"
+#include "kit/drafting.h"
 #include "kit/globals.h"
 #include "kit/marks.h"
 
@@ -283,6 +284,8 @@ inline Pt MovedBy(Pt p, double dx, double dy) { return {p.x + Sx(dx), p.y + Sy(d
 inline Pt Midpoint(Pt a, Pt b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
 // The distance between two points, in their units.
 inline double Distance(Pt a, Pt b) { return std::hypot(a.x - b.x, a.y - b.y); }
+// WhiteRectPx (kit/drafting.h) between two device points.
+inline void WhiteRectPx(Pt a, Pt b) { WhiteRectPx(a.x, a.y, b.x, b.y); }
 
 // The chord of the ellipse of radii rx, ry (device pixels) about the device
 // point c, cut off counter-clockwise from the direction of `from` to that of

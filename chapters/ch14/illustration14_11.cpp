@@ -131,7 +131,6 @@ MORLIN_PAGE("14.11", Page5);
 const Drawing h(DevicePixels);           // horizontal and auxiliary views
 const Drawing f(DevicePixels, tx, tz);   // frontal view
 
-Pt Mid(Pt a, Pt b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
 double HPrimeY(double x) { return ty[2] - (x - tx[2]) / Slope2; }
 void Marks(std::initializer_list<Pt> points) { FloatDots(185, 85, points); }
 void Italic(std::initializer_list<OffsetLabel> labels) { FloatLabels(20, 3, labels); }
@@ -241,7 +240,7 @@ void Step3() {
     ty[15] = LineYAt(tx[7], ty[7], Slope3, tx[15]);
     h.Line(205, 14, 15);
     Marks({h.At(7), h.At(13)});
-    h.Set(30, Mid(h.At(14), h.At(15)));
+    h.Set(30, Midpoint(h.At(14), h.At(15)));
     PlaneName(h.At(30), -90, -110, "S");
 }
 
@@ -253,7 +252,7 @@ void Step4() {
     ty[16] = LineYAt(tx[11], ty[11], Slope2, tx[16]);
     h.Line(205, 17, 16);
     Marks({h.At(11)});
-    h.Set(31, Mid(h.At(16), h.At(17)));
+    h.Set(31, Midpoint(h.At(16), h.At(17)));
     PlaneName(h.At(31), 60, 40, "G");
 }
 
@@ -272,7 +271,7 @@ void Step5() {
 void Step6() {
     h.Set(21, AlongLine(h.At(20), Slope2, Sy(280), Root::First));
     h.Set(22, AlongLine(h.At(20), Slope3, Sy(280), Root::First));
-    h.Set(23, Mid(h.At(21), h.At(22)));
+    h.Set(23, Midpoint(h.At(21), h.At(22)));
     h.Line(205, 20, 23);
 }
 
@@ -313,7 +312,7 @@ void Step10() {
     Length3 = std::hypot(tx[26] - tx[25], ty[26] - ty[25]);
     tz[25] = tz[2] - Length3;
     const Pt o = {tx[6], tz[25]};
-    h.Set(35, Mid(h.At(10), h.At(25)));
+    h.Set(35, Midpoint(h.At(10), h.At(25)));
     tz[35] = tz[2] - Length3 / 2;
     SelectSlot(210);
     DrawCircleArcBetweenSlopes(o.x, o.y, Length1, 0, 0, 0);

@@ -102,9 +102,6 @@ const Drawing h(DesignUnits);           // horizontal and auxiliary views
 const Drawing f(DesignUnits, tx, tz);   // frontal view
 
 Pt P(double x, double y) { return Dev(x, y); }
-OffsetLabel At(Pt design, double dx, double dy, const char* text) {
-    return {Sx(design.x), Sy(design.y), dx, dy, text};
-}
 void Italic(std::initializer_list<OffsetLabel> labels) { FloatLabels(20, 3, labels); }
 void Index(std::initializer_list<OffsetLabel> labels) { FloatLabels(14, 0, labels); }
 // Two bars over a label (a point of the second auxiliary view).
@@ -158,16 +155,11 @@ void Step0() {
     for (const int i : {0, 2, 4}) Line(f.At(i), h.At(i));
     FloatDots(185, 85, {f.At(0), h.At(0), f.At(2), h.At(2), f.At(4), h.At(4)});
     SetTextColor(ScreenDC, 0);
-    Italic({At(f.Stored(2), 8, 3, "h''"),
-            At(f.Stored(4), 15, -24, "h''"),
-            At(h.Stored(2), 8, 8, "h'"),
-            At(h.Stored(4), 15, 10, "h'"),
-            At(f.Stored(0), 13, -50, "f ''"),
-            At(h.Stored(0), 15, 4, "f '")});
-    Index({At(f.Stored(2), 18, 13, "1"),
-           At(h.Stored(2), 18, 18, "1"),
-           At(f.Stored(4), 25, -14, "2"),
-           At(h.Stored(4), 25, 20, "2")});
+    Italic({LabelNear(Dev(f.Stored(2)), 8, 3, "h''"), LabelNear(Dev(f.Stored(4)), 15, -24, "h''"),
+            LabelNear(Dev(h.Stored(2)), 8, 8, "h'"), LabelNear(Dev(h.Stored(4)), 15, 10, "h'"),
+            LabelNear(Dev(f.Stored(0)), 13, -50, "f ''"), LabelNear(Dev(h.Stored(0)), 15, 4, "f '")});
+    Index({LabelNear(Dev(f.Stored(2)), 18, 13, "1"), LabelNear(Dev(h.Stored(2)), 18, 18, "1"),
+           LabelNear(Dev(f.Stored(4)), 25, -14, "2"), LabelNear(Dev(h.Stored(4)), 25, 20, "2")});
     Text14_12Page1();
 }
 
@@ -177,7 +169,7 @@ void Step1() {
     Line(P(10, OriginY), f.At(4));
     Line(P(tx[5], OriginY), P(320, OriginY));
     FloatDots(185, 85, {f.At(4)});
-    FloatLabels(19, 0, {At({10, OriginY}, 0, -18, "X")});
+    FloatLabels(19, 0, {LabelNear(Dev({10, OriginY}), 0, -18, "X")});
     Text14_12Page2();
 }
 
@@ -195,11 +187,12 @@ void Step2() {
     h.Line(3, 10);
     h.Line(181, 7, 8);
     FloatDots(185, 75, {h.At(6), h.At(10)});
-    Italic({At(h.Stored(6), 8, 3, "h''"), At(h.Stored(10), 12, -20, "h''")});
+    Italic({LabelNear(Dev(h.Stored(6)), 8, 3, "h''"), LabelNear(Dev(h.Stored(10)), 12, -20, "h''")});
     LabelBar(Dev(h.Stored(6)), 8, 28, 3);
     LabelBar(Dev(h.Stored(10)), 12, 32, -20);
-    Index({At(h.Stored(6), 18, 13, "2"), At(h.Stored(10), 22, -10, "1"), At(h.Stored(8), -12, 4, "1")});
-    FloatLabels(19, 0, {At(h.Stored(8), -25, -5, "X")});
+    Index({LabelNear(Dev(h.Stored(6)), 18, 13, "2"), LabelNear(Dev(h.Stored(10)), 22, -10, "1"),
+           LabelNear(Dev(h.Stored(8)), -12, 4, "1")});
+    FloatLabels(19, 0, {LabelNear(Dev(h.Stored(8)), -25, -5, "X")});
     Text14_12Page3();
 }
 
@@ -221,7 +214,8 @@ void Step3() {
     Cylinder(h.Stored(6));
     Cylinder(h.Stored(10));
     FloatDots(187, 85, {h.At(11), h.At(12)});
-    Italic({At(h.Stored(51), 4, -18, "R"), At(h.Stored(11), -21, 7, "b''"), At(h.Stored(12), 4, 3, "a''")});
+    Italic({LabelNear(Dev(h.Stored(51)), 4, -18, "R"), LabelNear(Dev(h.Stored(11)), -21, 7, "b''"),
+            LabelNear(Dev(h.Stored(12)), 4, 3, "a''")});
 }
 
 // a' and b', parallel to the horizontals, at their distances from X1.
@@ -248,7 +242,7 @@ void Step4() {
     h.Line(15, 16);
     FloatDots(187, 85, {h.At(11), h.At(12)});
     EndMarks({h.Stored(13), h.Stored(14), h.Stored(15), h.Stored(16)});
-    Italic({At({tx[15] + 15, ty[13] + 20}, 0, 0, "b'"), At(h.Stored(15), 25, -13, "a'")});
+    Italic({LabelNear(Dev({tx[15] + 15, ty[13] + 20}), 0, 0, "b'"), LabelNear(Dev(h.Stored(15)), 25, -13, "a'")});
 }
 
 void Step5() {
@@ -257,7 +251,7 @@ void Step5() {
     Line(h.At(14), f.At(14));
     f.Line(207, 13, 14);
     EndMarks({h.Stored(13), h.Stored(14), f.Stored(13), f.Stored(14)});
-    Italic({At({tx[15] + 15, tz[13] + 4}, 0, 0, "b''")});
+    Italic({LabelNear(Dev({tx[15] + 15, tz[13] + 4}), 0, 0, "b''")});
 }
 
 void Step6() {
@@ -266,7 +260,7 @@ void Step6() {
     Line(h.At(16), f.At(16));
     f.Line(207, 15, 16);
     EndMarks({h.Stored(15), h.Stored(16), f.Stored(15), f.Stored(16)});
-    Italic({At({tx[15] + 30, tz[15] - 20}, 0, 0, "a''")});
+    Italic({LabelNear(Dev({tx[15] + 30, tz[15] - 20}), 0, 0, "a''")});
 }
 
 // X2 perpendicular to f'', beyond its end.
@@ -278,8 +272,8 @@ void Step7() {
     IntersectLineCircle(tx[30], ty[30], 185, tx[30], ty[30], -1 / Slope3);
     h.TakeB(32);
     h.Line(181, 31, 32);
-    FloatLabels(19, 0, {At(h.Stored(31), -25, -5, "X")});
-    Index({At(h.Stored(31), -12, 4, "2")});
+    FloatLabels(19, 0, {LabelNear(Dev(h.Stored(31)), -25, -5, "X")});
+    Index({LabelNear(Dev(h.Stored(31)), -12, 4, "2")});
     Text14_12Page4();
 }
 
@@ -287,7 +281,7 @@ void Step8() {
     h.Set(35, AlongLine(h.Stored(30), Slope3, ty[0] - OriginY, Root::Second));
     Line(183, f.At(1), h.At(35));
     FloatDots(185, 75, {h.At(35)});
-    Italic({At(h.Stored(35), -5, -25, "f '")});
+    Italic({LabelNear(Dev(h.Stored(35)), -5, -25, "f '")});
     DoubleBar(h.Stored(35), -5, 10, -25);
 }
 
@@ -319,7 +313,7 @@ void Step11() {
     h.Line(40, 41);
     h.Line(42, 43);
     EndMarks({h.Stored(40), h.Stored(41), h.Stored(42), h.Stored(43)});
-    Italic({At(h.Stored(40), 10, 20, "b'"), At(h.Stored(42), 15, -15, "a'")});
+    Italic({LabelNear(Dev(h.Stored(40)), 10, 20, "b'"), LabelNear(Dev(h.Stored(42)), 15, -15, "a'")});
     DoubleBar(h.Stored(40), 10, 23, 19);
     DoubleBar(h.Stored(42), 15, 28, -15);
     Text14_12Page5();
@@ -339,10 +333,10 @@ void Step12() {
     EndMarks({h.Stored(42), h.Stored(40)});
     RedMarks({h.Stored(60), h.Stored(61)});
     SetTextColor(ScreenDC, 0);
-    FloatLabels(19, 3, {At(h.Stored(60), 7, -17, "O'"), At(h.Stored(61), 9, -17, "O'")});
+    FloatLabels(19, 3, {LabelNear(Dev(h.Stored(60)), 7, -17, "O'"), LabelNear(Dev(h.Stored(61)), 9, -17, "O'")});
     DoubleBar(h.Stored(60), 9, 25, -17);
     DoubleBar(h.Stored(61), 11, 28, -17);
-    Index({At(h.Stored(60), 20, -8, "1"), At(h.Stored(61), 22, -8, "2")});
+    Index({LabelNear(Dev(h.Stored(60)), 20, -8, "1"), LabelNear(Dev(h.Stored(61)), 22, -8, "2")});
 }
 
 void Step13() {
@@ -356,8 +350,8 @@ void Step13() {
     Line(h.At(61), f.At(66));
     RedMarks({h.Stored(60), h.Stored(61), f.Stored(65), f.Stored(66)});
     EndMarks({f.Stored(15)});
-    FloatLabels(19, 3, {At(f.Stored(65), 7, 3, "O''"), At(f.Stored(66), -16, -25, "O''")});
-    Index({At(f.Stored(65), 20, 12, "1"), At(f.Stored(66), -3, -16, "2")});
+    FloatLabels(19, 3, {LabelNear(Dev(f.Stored(65)), 7, 3, "O''"), LabelNear(Dev(f.Stored(66)), -16, -25, "O''")});
+    Index({LabelNear(Dev(f.Stored(65)), 20, 12, "1"), LabelNear(Dev(f.Stored(66)), -3, -16, "2")});
 }
 
 void Step14() {
@@ -368,8 +362,8 @@ void Step14() {
     h.Line(207, 65, 15);
     RedMarks({h.Stored(65), f.Stored(65), h.Stored(66), f.Stored(66)});
     EndMarks({h.Stored(15)});
-    FloatLabels(19, 3, {At(h.Stored(65), 7, -20, "O'"), At(h.Stored(66), 6, -18, "O'")});
-    Index({At(h.Stored(65), 20, -11, "1"), At(h.Stored(66), 19, -9, "2")});
+    FloatLabels(19, 3, {LabelNear(Dev(h.Stored(65)), 7, -20, "O'"), LabelNear(Dev(h.Stored(66)), 6, -18, "O'")});
+    Index({LabelNear(Dev(h.Stored(65)), 20, -11, "1"), LabelNear(Dev(h.Stored(66)), 19, -9, "2")});
 }
 
 const StepRoutine Steps[] = {Step0, Step1,  Step2,  Step3,  Step4,  Step5,  Step6, Step7,

@@ -219,7 +219,6 @@ void Found(std::initializer_list<Pt> design) {
     SelectSlot(85);
     for (const Pt& p : design) FloatDot(Dev(p));
 }
-Pt Mid(Pt a, Pt b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
 Pt Lerp(Pt a, Pt b, double t) { return {(1 - t) * a.x + t * b.x, (1 - t) * a.y + t * b.y}; }
 Pt Plus(Pt p, double dx, double dy) { return {p.x + dx, p.y + dy}; }
 void Link(std::initializer_list<Pt> design) {
@@ -384,8 +383,8 @@ void Step10() {
     h.Set(29, AlongLine(S(27), -1 / Slope4, 70, Root::Second));
     h.Set(34, Lerp(S(28), S(29), 0.8));
     h.Set(35, Meet(S(34), Slope4, S(20), -1 / Slope4));
-    h.Set(36, Mid(S(34), S(35)));
-    h.Set(37, Mid(FS(4), S(13)));
+    h.Set(36, Midpoint(S(34), S(35)));
+    h.Set(37, Midpoint(FS(4), S(13)));
     h.Set(38, Lerp(S(28), S(29), 0.9));
     Link({S(34), S(35)});
     h.Line(207, 28, 29);
@@ -401,15 +400,15 @@ void Step10() {
 
 // Λ: the perpendicular bisector of A''3B''3.
 void Step11() {
-    h.Set(40, Mid(S(25), S(26)));
+    h.Set(40, Midpoint(S(25), S(26)));
     Slope5 = h.Slope(26, 25);
     h.Set(41, AlongLine(S(40), -1 / Slope5, 30, Root::First));
     h.Set(42, AlongLine(S(40), -1 / Slope5, 80, Root::Second));
     h.Set(43, AlongLine(S(40), Slope5, 8.8, Root::First));
     h.Set(44, AlongLine(S(40), -1 / Slope5, 9.6, Root::First));
     h.Set(45, AlongLine(S(43), -1 / Slope5, 9, Root::First));
-    h.Set(46, Mid(S(40), S(45)));
-    h.Set(47, Mid(S(25), S(40)));
+    h.Set(46, Midpoint(S(40), S(45)));
+    h.Set(47, Midpoint(S(25), S(40)));
     h.Set(48, Lerp(S(26), S(40), 0.3));
     SelectSlot(181);
     SelectSlot(71);

@@ -62,7 +62,6 @@ Pt OSecond() { return {WorkX16, ty[11]}; }
 // The left end of m1'' on the left generator, and its horizontal view.
 Pt E() { return {WorkX15 - Sx(150), WorkY15}; }
 Pt EPrime() { return {WorkX15 - Sx(150), WorkY12}; }
-Pt Mid(Pt a, Pt b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
 
 void MarksA(bool both) {
     SelectSlot(185);
@@ -141,7 +140,7 @@ void Step3() {
 // m2: the left end of m1'' reflected through N, its centre P(10).
 void Step4() {
     p.Set(9, 2 * tx[5] - E().x, 2 * ty[5] - WorkY15);
-    p.Set(10, Mid(ASecond(), p.At(9)));
+    p.Set(10, Midpoint(ASecond(), p.At(9)));
     Slope1 = Slope(ASecond(), p.At(9));
     Line(210, ASecond(), p.At(9));
     DrawEllipseArcBetweenSlopes(tx[10] + Sx(), WorkY12, (WorkX15 - tx[9]) / 2, 75 * ScaleY, 0, 0, 0);
@@ -149,7 +148,7 @@ void Step4() {
     FloatLabels(21, 3, {{tx[9], ty[9], 10, 2, "m''"}, {tx[10], WorkY14, 12, -25, "m'"}});
     FloatLabels(14, 0, {{tx[9], ty[9], 24, 13, "2"}, {tx[10], WorkY14, 26, -14, "2"}});
     SelectSlot(201);
-    for (const Pt c : {Mid(E(), p.At(5)), Mid(p.At(5), p.At(9))})
+    for (const Pt c : {Midpoint(E(), p.At(5)), Midpoint(p.At(5), p.At(9))})
         Line({c.x - Sx(8), c.y}, {c.x + Sx(8), c.y});
 }
 

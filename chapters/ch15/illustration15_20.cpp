@@ -333,18 +333,11 @@ void DrawKH() {
     q.Line(Thick0, KLeft, KRight);
     q.Line(HLeft, HRight);
 }
-// A white rectangle between device corners (both included as Rectangle
-// takes them), in ThinPen 14 and ColorBrush 14.
-void EraseRect(Pt a, Pt b) {
-    SelectSlot(Thin14);
-    SelectSlot(WhiteBrush);
-    Rectangle(ScreenDC, Trunc(a.x), Trunc(a.y), Trunc(b.x), Trunc(b.y));
-}
 Pt ScreenCorner() { return {static_cast<double>(ScreenWidth), static_cast<double>(ScreenHeight)}; }
 // The area of the picture over the horizon (from rise above h) to k.
 void ErasePicture(double rise) {
     const Pt from = q.Off(KLeft, 20, 0);
-    EraseRect({from.x, q.P(HLeft).y - Sy(rise)}, {static_cast<double>(ScreenWidth), q.P(KLeft).y + Sy(2)});
+    WhiteRectPx({from.x, q.P(HLeft).y - Sy(rise)}, {static_cast<double>(ScreenWidth), q.P(KLeft).y + Sy(2)});
 }
 // The wing in perspective, hidden lines dotted.
 void DrawWing() {
@@ -527,7 +520,7 @@ void Step13() {
     q.Line(Base1 + 7, P);
     q.Line(Base1 + 5, F);
     Marks({Qp, Up, Tp, Mp, Base1 + 7, Base1 + 6, Base1 + 5});
-    EraseRect(q.Off(Base1 + 5, -3, -3), q.Off(Base1 + 7, 5, 30));
+    WhiteRectPx(q.Off(Base1 + 5, -3, -3), q.Off(Base1 + 7, 5, 30));
     q.Line(Thick0, KLeft, KRight);
     q.Path(Thick4, {Mp, Tp, Up, Qp, Mp});
 }
@@ -691,9 +684,9 @@ void Step33() {
     DrawRightAngle(Mark7, Thin14, WhiteBrush);
     DrawRightAngle(Mark8, Thin14, WhiteBrush);
     Marks({Pt6, Pt7, Pt8});
-    EraseRect(q.Off(Pt6, 4, -3), q.Off(Pt6, 13, 11));
-    EraseRect(q.Off(Pt7, 6, -6), q.Off(Pt7, 16, 8));
-    EraseRect(q.Off(Pt8, 5, -3), q.Off(Pt8, 16, 11));
+    WhiteRectPx(q.Off(Pt6, 4, -3), q.Off(Pt6, 13, 11));
+    WhiteRectPx(q.Off(Pt7, 6, -6), q.Off(Pt7, 16, 8));
+    WhiteRectPx(q.Off(Pt8, 5, -3), q.Off(Pt8, 16, 11));
     q.Line(Thin14, A2Foot, True4Foot);
     q.Line(A2, True1Top);
     q.Line(E2, True2Top);
@@ -748,7 +741,7 @@ void Step38() {
 }
 
 void Step39() {
-    EraseRect({q.Off(KLeft, -25, 0).x, 0}, ScreenCorner());
+    WhiteRectPx({q.Off(KLeft, -25, 0).x, 0}, ScreenCorner());
     for (int i : {Ap, Cp, Bp, A, C, B, K, M, N, E, Qe, Te, Mt, Tt, Qt, V}) {
         Set(i, 2 * tx[i] - 550, 2 * ty[i] - 600);
         ToDevice15(i, i);

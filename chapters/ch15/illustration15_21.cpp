@@ -156,12 +156,6 @@ void DrawScheme() {
 // ------------------------------------------------------------- helpers
 void Dots2(std::initializer_list<int> slots) { q.Dots(slots, 2); }
 void Dots3(std::initializer_list<int> slots) { q.Dots(slots, 3); }
-void EraseRect(Pt a, Pt b) {
-    SelectSlot(Thin14);
-    SelectSlot(WhiteBrush);
-    Rectangle(ScreenDC, Trunc(a.x), Trunc(a.y), Trunc(b.x), Trunc(b.y));
-}
-Pt Dev(double x, double y) { return {Sx(x), Sy(y)}; }
 Pt Edge() { return {static_cast<double>(ScreenWidth), static_cast<double>(ScreenHeight)}; }
 void Horizon() {
     SelectSlot(Thick0);
@@ -237,7 +231,7 @@ void Step5() {
 }
 
 void Step6() {
-    EraseRect(Dev(0, ty[H0] - 50), Edge());
+    WhiteRectPx(Dev(0, ty[H0] - 50), Edge());
     Horizon();
     OuterProfile();
     q.Line(B, C);
@@ -251,7 +245,7 @@ void Step6() {
 }
 
 void Step7() {
-    EraseRect(Dev(340, 0), {static_cast<double>(ScreenWidth), Sy(280)});
+    WhiteRectPx(Dev(340, 0), {static_cast<double>(ScreenWidth), Sy(280)});
     q.Line(Thin4, A, F);
     q.Line(C, F);
     Dots3({F});
@@ -287,7 +281,7 @@ void Step11() {
 }
 
 void Step12() {
-    EraseRect(q.Off(G, 3, -18), q.Off(G, 15, -4));
+    WhiteRectPx(q.Off(G, 3, -18), q.Off(G, 15, -4));
     q.Line(Thick4, G, N8);
     q.Line(Green131, L, Lpp);
     SelectSlot(Thin0);
@@ -316,7 +310,7 @@ void Step13() {
 
 void Step14() {
     const Pt p8 = q.P(N8), h = q.P(H0);
-    EraseRect({p8.x - Sx(15), h.y - Sy(3)}, {p8.x + Sx(20), h.y + Sy(3)});
+    WhiteRectPx({p8.x - Sx(15), h.y - Sy(3)}, {p8.x + Sx(20), h.y + Sy(3)});
     q.Line(Thin4, N8, Upper(12));
     Dots2({N8, Upper(9), Upper(10), Upper(11), Upper(12)});
     Numbers(13, {{Upper(9), -7, -12, "9"}, {Upper(10), 3, -14, "10"}, {Upper(11), 3, -14, "11"}, {Upper(12), 3, -14, "12"}});
@@ -330,7 +324,7 @@ void Step15() {
 }
 
 void Step16() {
-    EraseRect(Dev(330, 0), {static_cast<double>(ScreenWidth), Sy(240)});
+    WhiteRectPx(Dev(330, 0), {static_cast<double>(ScreenWidth), Sy(240)});
     q.Line(Thick4, H, K);
     // The dots in the construction pen, not the thick one of the edge.
     SelectSlot(Thin4);
@@ -344,7 +338,7 @@ void Step17() {
     q.Line(K, F);
     q.Line(L, 24);
     q.Path(Thick4, {K, 48, 24});
-    EraseRect(q.Off(A, -15, 0), q.Off(A, -2, 15));
+    WhiteRectPx(q.Off(A, -15, 0), q.Off(A, -2, 15));
     // The erase left the white pen: the dots take the construction pen.
     SelectSlot(Thin4);
     Dots2({K});
@@ -356,7 +350,7 @@ void Step18() {
     const Pt p8 = q.P(N8), p12 = q.P(Upper(12));
     // The labels 9 to 12; the area stops above the label 8, which stays
     // whole.
-    EraseRect({p8.x - Sx(10), p8.y - Sy(12)}, {p8.x + Sx(16), p12.y - Sy(20)});
+    WhiteRectPx({p8.x - Sx(10), p8.y - Sy(12)}, {p8.x + Sx(16), p12.y - Sy(20)});
     SelectSlot(Thin14);
     const int pairs[][2] = {{L, 40}, {31, 41}, {L, 42}, {29, 43}, {L, 44}, {27, 45}, {L, 46}, {L, H}, {H, 25}, {N8, Upper(12)}};
     for (const auto& p : pairs) q.Line(p[0], p[1]);
@@ -432,7 +426,7 @@ void Step27() {
 }
 
 void Step28() {
-    EraseRect(q.Off(A, -15, 0), q.Off(A, -2, 15));
+    WhiteRectPx(q.Off(A, -15, 0), q.Off(A, -2, 15));
     q.Path(Thick4, {B, 56, 57, 58});
     q.Line(A, 57);
     SelectSlot(Thin4);

@@ -127,11 +127,6 @@ void BlueDots3(std::initializer_list<int> slots) { q.Dots(Thin4, BlueBrush, slot
 void Scales() {
     for (int i = 1; i <= 8; ++i) RedPoints({Height(i), Width(i)});
 }
-void EraseRect(double x0, double y0, double x1, double y1) {
-    SelectSlot(Thin14);
-    SelectSlot(WhiteBrush);
-    Rectangle(ScreenDC, Trunc(x0), Trunc(y0), Trunc(x1), Trunc(y1));
-}
 
 // ------------------------------------------------------------- steps
 void Step0() {
@@ -209,7 +204,7 @@ void Step8() {
 }
 
 void Step9() {
-    EraseRect(0, 0, ScreenWidth, Trunc(130 * ScaleY));
+    WhiteRectPx(0, 0, ScreenWidth, Trunc(130 * ScaleY));
     SelectSlot(Thin0);
     Line(q.Off(HalfPD, 2, 5), q.Off(HalfPD, -2, -5));
     Line(q.Off(HalfPDd, 5, 2), q.Off(HalfPDd, -5, -2));
@@ -285,7 +280,7 @@ void Step15() {
 }
 
 void Step16() {
-    EraseRect(Trunc(300 * ScaleX), 0, ScreenWidth, Trunc(150 * ScaleY));
+    WhiteRectPx(Trunc(300 * ScaleX), 0, ScreenWidth, Trunc(150 * ScaleY));
     TextPage15_26_5();
 }
 

@@ -105,7 +105,6 @@ void Sources() { Dots(RedPen, RedBrush, {Q(L), L1()}); }
 void Names(std::initializer_list<OffsetLabel> labels) { Labels(18, 3, labels); }
 void CornerNames(std::initializer_list<OffsetLabel> labels) { Labels(17, 3, labels); }
 void Numbers(std::initializer_list<OffsetLabel> labels) { Labels(15, 0, labels); }
-OffsetLabel At(int i, double dx, double dy, const char* text) { return {Q(i).x, Q(i).y, dx, dy, text}; }
 // At the x of entry i and the y of entry j.
 OffsetLabel AtXY(int i, int j, double dx, double dy, const char* text) { return {Q(i).x, Q(j).y, dx, dy, text}; }
 
@@ -130,8 +129,8 @@ void SegmentMarks() { Marks({Q(A), Q(B), Q(C), Q(N), Q(F), Q(AShadow), Q(NShadow
 void SceneLabels(bool redrawn) {
     const double hy = Q(H).y;
     const Pt a = Q(A), b = Q(B), c = Q(C), l = Q(L);
-    Names({At(A, -4, -22, "A"),
-           At(N, -4, -23, "N"),
+    Names({LabelNear(Q(A), -4, -22, "A"),
+           LabelNear(Q(N), -4, -23, "N"),
            redrawn ? OffsetLabel{l.x, l.y, 6, -6, "L"} : OffsetLabel{l.x, l.y, 7, -12, "L"},
            {l.x, hy, redrawn ? 6.0 : 7.0, 4, "L"},
            {Q(H).x, hy, 10, 4, "h"}});
@@ -168,7 +167,7 @@ void Step1() {
     Line(RedPen, Q(L), Q(A));
     Line(L1(), Q(B));
     Marks({Q(A), Q(B), Q(AShadow)});
-    Names({At(AShadow, -4, -22, "A*")});
+    Names({LabelNear(Q(AShadow), -4, -22, "A*")});
 }
 void Step2() {
     Line(ShadowPen, Q(B), Q(AShadow));
@@ -186,13 +185,13 @@ void Step3() {
 void Step4() {
     Line(BluePen, Q(N), Q(F));
     Marks({Q(F), Q(N)});
-    Names({At(F, -4, -22, "F")});
+    Names({LabelNear(Q(F), -4, -22, "F")});
 }
 void Step5() {
     Line(RedPen, Q(N), Q(L));
     Line(BluePen, Q(AShadow), Q(F));
     Marks({Q(N), Q(F), Q(AShadow), Q(NShadow)});
-    Names({At(NShadow, -14, 5, "N*")});
+    Names({LabelNear(Q(NShadow), -14, 5, "N*")});
 }
 void Step6() {
     Line(ShadowPen, Q(NShadow), Q(AShadow));
@@ -203,7 +202,7 @@ void Step6() {
 // figure's construction.
 void Scene7Labels() {
     SceneLabels(true);
-    Names({At(NShadow, -14, 5, "N*"), At(F, -4, -22, "F"), At(AShadow, 3, 1, "A*")});
+    Names({LabelNear(Q(NShadow), -14, 5, "N*"), LabelNear(Q(F), -4, -22, "F"), LabelNear(Q(AShadow), 3, 1, "A*")});
 }
 void Step7() {
     ClearScreen();
@@ -228,11 +227,14 @@ void CornerMarks() {
     Marks({Corner(0), Corner(1), Corner(2), Corner(3), Corner(4), Corner(5), Corner(6), Corner(7)});
 }
 void CornerLabels() {
-    Names({At(E, 8, -8, "E"), {Q(E1).x, Q(H).y, 8, -23, "E"}});
+    Names({LabelNear(Q(E), 8, -8, "E"), {Q(E1).x, Q(H).y, 8, -23, "E"}});
     Labels(13, 0, {{Q(E1).x, Q(H).y, 18, -13, "1"}});
-    CornerNames({At(G, -16, -15, "G"), At(G1, -20, -2, "G"), At(HPt, -8, -19, "H"), At(H1, -6, 5, "H"),
-                 At(K, -11, -20, "K"), At(K1, -22, -2, "K"), At(T, 7, -7, "T"), At(T1, -9, -28, "T")});
-    Labels(12, 0, {At(G1, -9, 7, "1"), At(H1, 6, 14, "1"), At(K1, -12, 3, "1"), At(T1, -1, -19, "1")});
+    CornerNames({LabelNear(Q(G), -16, -15, "G"), LabelNear(Q(G1), -20, -2, "G"), LabelNear(Q(HPt), -8, -19, "H"),
+                 LabelNear(Q(H1), -6, 5, "H"), LabelNear(Q(K), -11, -20, "K"), LabelNear(Q(K1), -22, -2, "K"),
+                 LabelNear(Q(T), 7, -7, "T"), LabelNear(Q(T1), -9, -28, "T")});
+    Labels(12, 0,
+           {LabelNear(Q(G1), -9, 7, "1"), LabelNear(Q(H1), 6, 14, "1"), LabelNear(Q(K1), -12, 3, "1"),
+            LabelNear(Q(T1), -1, -19, "1")});
 }
 // The figure and its secondary projection, and what stands over them.
 void Figures() {
@@ -285,8 +287,8 @@ void Restore(int shadowsFound) {
     Scene7Labels();
     CornerLabels();
     const int found[4] = {TShadow, KShadow, HShadow, GShadow};
-    const OffsetLabel names[4] = {At(TShadow, 6, -8, "T*"), At(KShadow, 7, -6, "K*"), At(HShadow, -3, -20, "H*"),
-                                  At(GShadow, -12, 4, "G*")};
+    const OffsetLabel names[4] = {LabelNear(Q(TShadow), 6, -8, "T*"), LabelNear(Q(KShadow), 7, -6, "K*"),
+                                  LabelNear(Q(HShadow), -3, -20, "H*"), LabelNear(Q(GShadow), -12, 4, "G*")};
     for (int k = 0; k < shadowsFound; ++k) {
         Marks({Q(found[k])});
         CornerNames({names[k]});
@@ -305,7 +307,7 @@ void Step10() {
     Line(RedPen, L1(), Q(T1));
     Line(Q(L), Q(T));
     Marks({Q(TShadow)});
-    CornerNames({At(TShadow, 6, -8, "T*")});
+    CornerNames({LabelNear(Q(TShadow), 6, -8, "T*")});
 }
 void Step11() {
     Line(WhitePen, L1(), Q(T1));
@@ -314,7 +316,7 @@ void Step11() {
     Line(RedPen, L1(), Q(K1));
     Line(Q(L), Q(K));
     Marks({Q(KShadow)});
-    CornerNames({At(KShadow, 7, -6, "K*")});
+    CornerNames({LabelNear(Q(KShadow), 7, -6, "K*")});
 }
 void Step12() {
     Line(WhitePen, L1(), Q(K1));
@@ -323,7 +325,7 @@ void Step12() {
     Line(RedPen, L1(), Q(H1));
     Line(Q(L), Q(HPt));
     Marks({Q(HShadow)});
-    CornerNames({At(HShadow, -3, -20, "H*")});
+    CornerNames({LabelNear(Q(HShadow), -3, -20, "H*")});
 }
 void Step13() {
     Line(WhitePen, L1(), Q(H1));
@@ -333,7 +335,7 @@ void Step13() {
     Line(Q(GapG2), L1());
     Line(Q(L), Q(G));
     Marks({Q(GShadow)});
-    CornerNames({At(GShadow, -12, 4, "G*")});
+    CornerNames({LabelNear(Q(GShadow), -12, 4, "G*")});
 }
 
 // The figure's shadow; the ground shadow of A now lies under it.
@@ -349,7 +351,7 @@ void Step14() {
     Line(Q(L), Q(G));
     Restore(4);
     FigureShadow();
-    Names({At(AShadow, 9, -8, "(A*)")});
+    Names({LabelNear(Q(AShadow), 9, -8, "(A*)")});
     WhiteRectPx(0, 0, ScreenWidth, Sy(100));
     Text16_19Page3();
 }
@@ -357,7 +359,7 @@ void Step14() {
 // ------------------------------------- the shadows on the figure
 void Step15() {
     Marks({Q(P1Foot), Q(P2Foot)});
-    Numbers({At(P1Foot, -4, 5, "1'"), At(P2Foot, -4, 5, "2'")});
+    Numbers({LabelNear(Q(P1Foot), -4, 5, "1'"), LabelNear(Q(P2Foot), -4, 5, "2'")});
 }
 void Step16() {
     Line(RedPen, Q(AShadow), Q(GapA1));
@@ -369,8 +371,8 @@ void Step16() {
     Line(Q(P2), Q(P2, 0, 15));
     Line(BluePen, Q(P1), Q(P2));
     Marks({Q(P1), Q(P2), Q(A), Q(AShadow), Q(P1Foot), Q(P2Foot), Q(AOnFigure)});
-    Names({At(AOnFigure, 9, -8, "A*")});
-    Numbers({At(P1, -8, -14, "1"), At(P2, -4, -18, "2")});
+    Names({LabelNear(Q(AOnFigure), 9, -8, "A*")});
+    Numbers({LabelNear(Q(P1), -8, -14, "1"), LabelNear(Q(P2), -4, -18, "2")});
 }
 void Step17() {
     Line(ShadowPen, Q(AOnFigure), Q(P1));
@@ -378,12 +380,12 @@ void Step17() {
 }
 void Step18() {
     Dot(Q(P3Shadow));
-    Numbers({At(P3Shadow, -19, 1, "3*")});
+    Numbers({LabelNear(Q(P3Shadow), -19, 1, "3*")});
 }
 void Step19() {
     Line(RedPen, Q(L), Q(P3));
     Marks({Q(P3Shadow), Q(P3)});
-    Numbers({At(P3, -6, 3, "3")});
+    Numbers({LabelNear(Q(P3), -6, 3, "3")});
 }
 void Step20() {
     Line(ShadowPen, Q(AOnFigure), Q(P3));
@@ -396,8 +398,8 @@ void Step21() {
     WhiteRectPx(g.x - Sx(16), g.y - Sy(15), g.x - Sx(4), g.y);
     Line(BluePen, Q(AOnFigure), Q(F));
     Marks({Q(P4)});
-    Numbers({At(P4, -2, -18, "4")});
-    CornerNames({At(G, -18, -7, "G")});
+    Numbers({LabelNear(Q(P4), -2, -18, "4")});
+    CornerNames({LabelNear(Q(G), -18, -7, "G")});
 }
 void Step22() {
     Line(ShadowPen, Q(P4), Q(AOnFigure));
