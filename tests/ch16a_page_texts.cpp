@@ -36,6 +36,13 @@ void PrintTo(const PageTexts& c, std::ostream* out) { *out << c.what; }
 constexpr const char* Times = "Times New Roman";
 
 const PageTexts Cases[] = {
+    // The second paragraph of 16.1 page 5 and its copy heading page 6.
+    {"16.1 page 5", "16.1", 10,
+     {{"Проведя  через  проекции  точек  про-", Times, Upright, 19, 31},
+      {"екции лучей,  находим проекции теней", Times, Upright, 19, 31}}},
+    {"16.1 page 6", "16.1", 16,
+     {{"Проведя  через  проекции  точек  про-", Times, Upright, 19, 31},
+      {"екции лучей,  находим проекции теней", Times, Upright, 19, 31}}},
     // 16.26 page 4: L1 before L, and the index on the first letter of each
     // vertical edge only.
     {"16.26 page 4", "16.26", 50,
