@@ -43,6 +43,26 @@ const PageTexts Cases[] = {
     {"16.1 page 6", "16.1", 16,
      {{"Проведя  через  проекции  точек  про-", Times, Upright, 19, 31},
       {"екции лучей,  находим проекции теней", Times, Upright, 19, 31}}},
+    // Names on the pages of 16.1-16.4: italic of 19 * TextScaleY, a pixel
+    // taller than the body above ScaleY 1.65.
+    {"16.1 page 4", "16.1", 3, {{"с осью  ", Times, Upright, 19, 31}, {"X.", Times, Italic, 19, 32}}},
+    {"16.2 page 1", "16.2", 0,
+     {{"Дана плоская фигура — треугольный отсек  ", Times, Upright, 19, 31}, {"ABC", Times, Italic, 19, 32}}},
+    {"16.3 page 1", "16.3", 0,
+     {{"Даны  плоский  отсек  ", Times, Upright, 19, 31}, {"ABC", Times, Italic, 19, 32}}},
+    {"16.4 page 1", "16.4", 0,
+     {{"Треугольный отсек  ", Times, Upright, 19, 31}, {"ABC", Times, Italic, 19, 32}}},
+    // Names on the pages of 16.11-16.14: italic of the body's height.
+    {"16.11 page 2", "16.11", 15,
+     {{"с помощью прямой  ", Times, Upright, 19, 31}, {"P' - (K*", Times, Italic, 19, 31}}},
+    {"16.12 page 1", "16.12", 0,
+     {{"1) к фронтальной проекции основания пристроим полуокружность и проведём  1 - 2  || ", Times, Upright,
+       19, 31},
+      {"l''", Times, Italic, 19, 31}}},
+    {"16.13 page 1", "16.13", 0,
+     {{"а большая найдена по точкам  ", Times, Upright, 19, 31}, {"N,   L", Times, Italic, 19, 31}}},
+    {"16.14 page 1", "16.14", 0,
+     {{"Найдём тень точки  ", Times, Upright, 19, 31}, {"A", Times, Italic, 19, 31}}},
     // 16.26 page 4: L1 before L, and the index on the first letter of each
     // vertical edge only.
     {"16.26 page 4", "16.26", 50,

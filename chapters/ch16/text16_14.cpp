@@ -9,9 +9,9 @@ namespace {
 
 constexpr COLORREF K = BlackText;
 
-#define PRACTICE_PAGE(name, runs)                                                                       \
-    const PageDescription name = {                                                                      \
-        .height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = runs, .flowFonts = ShadowRuns12}; \
+#define PRACTICE_PAGE(name, runs)                                                                           \
+    const PageDescription name = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = runs, \
+                                  .flowFonts = ShadowRuns12BodyNames};                                      \
     MORLIN_PAGE("16.14", name)
 
 const PageRun Page1Runs[] = {
