@@ -63,6 +63,13 @@ const PageTexts Cases[] = {
      {{"а большая найдена по точкам  ", Times, Upright, 19, 31}, {"N,   L", Times, Italic, 19, 31}}},
     {"16.14 page 1", "16.14", 0,
      {{"Найдём тень точки  ", Times, Upright, 19, 31}, {"A", Times, Italic, 19, 31}}},
+    // The frontal plane of 16.14 is the Cyrillic П of the running text.
+    {"16.14 page 4", "16.14", 11, {{"П", Times, Upright, 19, 31}, {"2", Times, Upright, 12, 20}}},
+    {"16.14 page 6", "16.14", 28, {{"плоскости  П", Times, Upright, 19, 31}, {"2", Times, Upright, 12, 20}}},
+    {"16.14 page 7", "16.14", 33,
+     {{"AB", Times, Italic, 19, 31},
+      {"  перпендикулярен  П", Times, Upright, 19, 31},
+      {"2", Times, Upright, 12, 20}}},
     // 16.26 page 4: L1 before L, and the index on the first letter of each
     // vertical edge only.
     {"16.26 page 4", "16.26", 50,
