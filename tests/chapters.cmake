@@ -214,7 +214,8 @@ morlin_chapter_tests(ch15e ch15 PAGE_WIDTHS)
 
 # Chapter 16, shadows, illustrations 16.1-16.5: the text pages inside the
 # right margin, the title of 16.4's last step, and what the steps leave on
-# the screen where they erase or clip.
+# the screen where they erase or clip; and the words, names and their fonts
+# of chapter 16's pages as the text log shows them.
 morlin_chapter_tests(ch16a ch16 PAGE_WIDTHS)
 
 # Chapter 16, illustration 16.14: the text pages kept inside the right

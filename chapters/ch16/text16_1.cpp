@@ -110,8 +110,8 @@ MORLIN_PAGE("16.1", Page4);
 // The rays and the break point, printed as the second half of page 5 and
 // moved into the top band as the left column of page 6.
 const PageRun BreakRuns[] = {
-    {400, 195, Bd, K, "Через проекции точек проводим про-"},
-    {385, 215, Bd, K, "екции лучей и находим проекции теней"},
+    {400, 195, Bd, K, "Проведя  через  проекции  точек  про-"},
+    {385, 215, Bd, K, "екции лучей,  находим проекции теней"},
     {385, 235, It, K, "A*,  B*"},
     {0, 235, Bd, K, "  и мнимой тени  "},
     {0, 235, It, K, "(B*)"},

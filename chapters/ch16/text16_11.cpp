@@ -25,7 +25,7 @@ const PageDescription Page1 = {.height = ShadowPageBody,
                                .lines = {},
                                .shift = ColumnShift,
                                .flow = Page1Runs,
-                               .flowFonts = ShadowRuns12,
+                               .flowFonts = ShadowRuns12BodyNames,
                                .flowShifted = true};
 MORLIN_PAGE("16.11", Page1);
 
@@ -49,7 +49,7 @@ const PageDescription Page2 = {.height = ShadowPageBody,
                                .lines = {},
                                .shift = ColumnShift,
                                .flow = Page2Runs,
-                               .flowFonts = ShadowRuns12,
+                               .flowFonts = ShadowRuns12BodyNames,
                                .flowShifted = true};
 MORLIN_PAGE("16.11", Page2);
 

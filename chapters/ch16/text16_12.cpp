@@ -19,7 +19,7 @@ const PageRun Page1Runs[] = {
     {15, 70, RunFont::Body, BlackText, "3) перпендикуляры  3 - 4  и  5 - 6  дают границу видимой и невидимой частей тени."},
 };
 const PageDescription Page1 = {
-    .height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page1Runs, .flowFonts = ShadowRuns12};
+    .height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page1Runs, .flowFonts = ShadowRuns12BodyNames};
 MORLIN_PAGE("16.12", Page1);
 
 const TextLine Page2Lines[] = {
@@ -52,7 +52,7 @@ const PageDescription Page3 = {.height = ShadowPageBody,
                                .lines = {},
                                .shift = SphereShift,
                                .flow = Page3Runs,
-                               .flowFonts = ShadowRuns12,
+                               .flowFonts = ShadowRuns12BodyNames,
                                .flowShifted = true};
 MORLIN_PAGE("16.12", Page3);
 

@@ -28,7 +28,7 @@ const PageRun Page1Runs[] = {
     {465, 210, RunFont::Body, BlackText, "границе собственной тени шара."},
 };
 const PageDescription Page1 = {
-    .height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page1Runs, .flowFonts = ShadowRuns12};
+    .height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page1Runs, .flowFonts = ShadowRuns12BodyNames};
 MORLIN_PAGE("16.13", Page1);
 
 const TextLine Page2Lines[] = {

@@ -9,9 +9,9 @@ namespace {
 
 constexpr COLORREF K = BlackText;
 
-#define PRACTICE_PAGE(name, runs)                                                                       \
-    const PageDescription name = {                                                                      \
-        .height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = runs, .flowFonts = ShadowRuns12}; \
+#define PRACTICE_PAGE(name, runs)                                                                           \
+    const PageDescription name = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = runs, \
+                                  .flowFonts = ShadowRuns12BodyNames};                                      \
     MORLIN_PAGE("16.14", name)
 
 const PageRun Page1Runs[] = {
@@ -67,7 +67,7 @@ const PageRun Page4Runs[] = {
     {0, 110, RunFont::Italic, K, "AB"},
     {0, 110, RunFont::Body, K, ",  пересекает цилиндр по эллип-"},
     {454, 130, RunFont::Body, K, "су,  который проецируется на плоскость"},
-    {453, 150, RunFont::Symbol, K, "P"},
+    {453, 150, RunFont::Body, K, "П"},
     {0, 150, RunFont::Index, K, "2"},
     {0, 150, RunFont::Body, K, "  в окружность.  Это видно на профиль-"},
     {453, 170, RunFont::Body, K, "ной проекции ниши и лучевой плос-"},
@@ -100,8 +100,7 @@ const PageRun Page6Runs[] = {
     {485, 275, RunFont::Body, K, "ется тенью абака."},
     {500, 295, RunFont::Body, K, "Тень абака построена с учётом част-"},
     {486, 315, RunFont::Body, K, "ного положения его рёбер относительно"},
-    {486, 335, RunFont::Body, K, "плоскости  "},
-    {0, 335, RunFont::Symbol, K, "P"},
+    {486, 335, RunFont::Body, K, "плоскости  П"},
     {0, 335, RunFont::Index, K, "2"},
     {0, 335, RunFont::Body, K, "  (см. 16.1)."},
 };
@@ -110,8 +109,7 @@ PRACTICE_PAGE(Page6, Page6Runs);
 const PageRun Page7Runs[] = {
     {500, 360, RunFont::Body, K, "Отрезок  "},
     {0, 360, RunFont::Italic, K, "AB"},
-    {0, 360, RunFont::Body, K, "  перпендикулярен  "},
-    {0, 360, RunFont::Symbol, K, "P"},
+    {0, 360, RunFont::Body, K, "  перпендикулярен  П"},
     {0, 360, RunFont::Index, K, "2"},
     {0, 360, RunFont::Body, K, ","},
     {485, 380, RunFont::Body, K, "поэтому его тень направлена по фрон-"},
