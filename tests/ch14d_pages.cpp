@@ -1,6 +1,12 @@
 // Chapter 14, problems 14.59 to 14.78: every text page keeps its lines, and
 // the names set into them by measure, left of design x 795 at every 4:3
-// window size, and prints nothing while the text is hidden.
+// window size, and prints nothing while the text is hidden; in the lines
+// that set names inside the brackets of a plane's Greek name, no piece's
+// ink runs into the next one's.
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "chapters/ch14/ch14_59.h"
 #include "tests/page_widths.h"
 
@@ -63,5 +69,56 @@ const pw::Chapter Pages14_59To14_78 = {
     true,
 };
 INSTANTIATE_TEST_SUITE_P(Pages14_59To14_78, PageWidths, pw::AtSizes(Pages14_59To14_78), pw::ParamName);
+
+// A line of a page as it stands once the step that prints it has run: its
+// pieces left to right (the line's words, names, Symbol signs raised above
+// it and indices below it).
+struct PieceLine {
+    const char* open;
+    int presses;
+    double y;   // the line's design y
+    std::vector<std::string> pieces;
+};
+
+const PieceLine BracketLines[] = {
+    {"14.59", 2, 210, {"S (", "h ,  f", ")  '", "E ,", "S (", "h ,  f", ")  ^", "AC"}},
+    {"14.62", 2, 205, {"1)", "f", "'", "A ,  f", "М G (", "ABC", ")", ",  f", "^ S", "=>  f ''"}},
+    {"14.71", 8, 250, {"2)", "A", "О G (", "h", "1", ",  f", "1", ") ^", "AB  =>  C = m", "З G"}},
+    {"14.72", 2, 220, {"3)", "A", "О S (", "h ,  f", ")  ^", "a"}},
+    {"14.78", 2, 140, {"ро", "BF", "на прямой", "m", "^ S (", "A ,  n", ")."}},
+    {"14.78", 11, 290, {"4)", "S (", "h ,  f", ")  =  S (", "A ,  n", ")", "=>  m", "^ S"}},
+};
+
+class BracketedNames : public testing::TestWithParam<pw::Size> {};
+
+TEST_P(BracketedNames, NoPieceRunsIntoTheNext) {
+    std::vector<bt::Step> steps;
+    for (const PieceLine& line : BracketLines) {
+        steps.push_back([&line] { bt::Driver({std::string("open ") + line.open}); });
+        steps.push_back([&line] {
+            headless::TakeTexts();
+            bt::Driver({"press " + std::to_string(line.presses)});
+        });
+        steps.push_back([&line] {
+            SCOPED_TRACE(std::string(line.open) + " line " + std::to_string(static_cast<int>(line.y)));
+            std::vector<headless::TextRecord> pieces;
+            for (const headless::TextRecord& t : headless::TakeTexts())
+                if (t.x >= Sx(465) && t.y >= Sy(line.y - 3) && t.y <= Sy(line.y + 10)) pieces.push_back(t);
+            std::stable_sort(pieces.begin(), pieces.end(),
+                             [](const headless::TextRecord& a, const headless::TextRecord& b) { return a.x < b.x; });
+            std::vector<std::string> texts;
+            for (const headless::TextRecord& t : pieces) texts.push_back(t.text);
+            ASSERT_EQ(texts, line.pieces);
+            for (std::size_t i = 1; i < pieces.size(); ++i)
+                EXPECT_LE(pieces[i - 1].inkRight, pieces[i].inkLeft)
+                    << "\"" << pieces[i - 1].text << "\" runs into \"" << pieces[i].text << "\"";
+        });
+    }
+    EXPECT_TRUE(bt::RunMorlin(steps, bt::Size(GetParam().width, GetParam().height)));
+}
+// Besides the usual sizes, two at which an index or a bracket at its own x
+// ran into its neighbour by a pixel or two: 932x699 and 984x738.
+INSTANTIATE_TEST_SUITE_P(Pages14_59To14_78, BracketedNames, testing::ValuesIn(pw::Sizes({{932, 699}, {984, 738}})),
+                         pw::SizeName);
 
 }  // namespace

@@ -307,7 +307,7 @@ void TextPage14_100_2() {
     const PageFont index{ScaledFontHeight(14), 0, 0};
     SetTextColor(ScreenDC, BlackText);
     PrintRuns(PageX(485, 485), Sy(120),
-              {{body, 0, "Вторую  проекцию  точки"}, {italic, 5, "A"}, {body, 5, "найдём"}});
+              {{body, 0, "Вторую проекцию точки"}, {italic, 5, "A"}, {body, 5, "найдём"}});
     PrintRuns(PageX(470, 470), Sy(140),
               {{body, 0, "из  условия"},
                {italic, 5, "A"},

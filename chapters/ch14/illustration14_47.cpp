@@ -84,7 +84,7 @@ const PageRun Page4[] = {
     {0, 160, I, BlackText, "  m'"},
     {0, 160, Bar, BlackText, nullptr},
     {0, 160, N, BlackText, "  -  параллель"},
-    {725, 180, N, BlackText, "сферы;"},
+    {725, 180, N, BlackText, "сферы"},
     {455, 210, N, BlackText, "3)  "},
     {0, 210, I, BlackText, "k'"},
     {0, 210, Bar, BlackText, nullptr},
@@ -94,7 +94,7 @@ const PageRun Page4[] = {
     {0, 210, Bar, BlackText, nullptr},
     {0, 210, X, BlackText, "2"},
     {0, 210, N, BlackText, "  -  искомые  касательные"},
-    {600, 230, N, BlackText, "(два варианта)."},
+    {600, 230, N, BlackText, "(два варианта)"},
 };
 
 const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};

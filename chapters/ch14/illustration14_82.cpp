@@ -55,16 +55,18 @@ const PageRun Page1Runs[] = {
     {0, 50, RunFont::Body, BlackText, ", бо-"},
     {470, 70, RunFont::Body, BlackText, "ковые рёбра равной длины и"},
     {0, 70, RunFont::Italic, GivenBlue, " z"},
-    {0, 70, RunFont::Index, GivenBlue, "B"},
+    {0, 70, RunFont::IndexItalic, GivenBlue, "B"},
     {0, 70, RunFont::Italic, GivenBlue, " =  z"},
-    {0, 70, RunFont::Index, GivenBlue, "A"},
+    {0, 70, RunFont::IndexItalic, GivenBlue, "A"},
     {0, 70, RunFont::Italic, GivenBlue, "."},
 };
+// The indices of the two z are italic letters of 14.
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
                                .rule = StatementRule(460, 97),
-                               .flow = Page1Runs};
+                               .flow = Page1Runs,
+                               .flowFonts = {.index2 = 14}};
 MORLIN_PAGE("14.82", Page1);
 
 const PageRun Page2Runs[] = {

@@ -66,15 +66,16 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .flow = Page1Runs};
 MORLIN_PAGE("14.90", Page1);
 
-// Γ, Σ and ± in the Symbol face; the radii with their indices.
+// Γ, Σ and ± in the Symbol face; the radii with their indices, italic
+// letters of 15.
 const PageRun Page2Runs[] = {
     {495, 125, RunFont::Body, BlackText, "Искомые центры определяются как"},
     {470, 145, RunFont::Body, BlackText, "точки пересечения общей окружности"},
     {470, 165, RunFont::Body, BlackText, "двух сфер радиусами"},
     {0, 165, RunFont::Italic, BlackText, " R"},
-    {0, 165, RunFont::Index, BlackText, "A"},
+    {0, 165, RunFont::IndexItalic, BlackText, "A"},
     {0, 165, RunFont::Italic, BlackText, " + R ,  R"},
-    {0, 165, RunFont::Index, BlackText, "B"},
+    {0, 165, RunFont::IndexItalic, BlackText, "B"},
     {0, 165, RunFont::Italic, BlackText, " + R"},
     {470, 185, RunFont::Body, BlackText, "c плоскостями"},
     {0, 185, RunFont::Symbol, BlackText, " G"},

@@ -51,8 +51,8 @@ const NameInLine Page2InLines[] = {
     {4, "рах       и", 'I', "AD"},
 };
 const TextLine Page2Names[] = {
-    {503, 190, "E"}, {538, 190, "AC"}, {526, 210, "h ,  f"}, {598, 210, "E ,"}, {650, 210, "h ,  f"},
-    {727, 210, "AC"}, {503, 235, "M  =  AB"}, {503, 255, "R  =  | AM |"},
+    {503, 190, "E"}, {538, 190, "AC"}, {598, 210, "E ,"}, {727, 210, "AC"}, {503, 235, "M  =  AB"},
+    {503, 255, "R  =  | AM |"},
 };
 const TextLine Page2Signs[] = {
     {518, 188, "О"}, {503, 208, "S ("}, {566, 208, ")  '"}, {627, 208, "S ("}, {690, 208, ")  ^"}, {580, 233, "З  S ,"},
@@ -97,9 +97,15 @@ void Text14_59_1() {
     StatementSeparator(450, 77);
 }
 
+// The two "h ,  f" of item 1 follow the brackets of "Σ (", measured: at
+// their own x they run into them.
 void Text14_59_2() {
     if (!PrintPage(Page2)) return;
     NamesInLines(Page2, Page2InLines);
+    const PageFont italic = {PageBodyFont(Page2).height, 0, 3};
+    const PageFont symbol = {ScaledFontHeight(22), 1, 0};
+    PieceAfterText(symbol, Sx(503), "S (", "(", italic, "h ,  f", Sy(210), 1);
+    PieceAfterText(symbol, Sx(627), "S (", "(", italic, "h ,  f", Sy(210), 1);
 }
 
 // The indices of Π2 and h1 follow their letters, measured.

@@ -72,10 +72,10 @@ const NameInLine Page2Flow[] = {
     {4, nullptr, 'J', "''."},
 };
 const TextLine Page2Names[] = {
-    {498, 205, "f"}, {529, 205, "A ,  f"}, {615, 205, "ABC"}, {663, 205, ",  f"}, {727, 205, "=>  f ''"},
+    {498, 205, "f"}, {529, 205, "A ,  f"}, {663, 205, ",  f"}, {727, 205, "=>  f ''"},
     {498, 230, "L' =  f '"}, {580, 230, "B'C'  =>  L''  =>  C''"},
 };
-const TextLine Page2Signs[] = {{512, 203, "'"}, {574, 204, "М G ("}, {652, 204, ")"}, {690, 203, "^ S"}, {560, 228, "З"}};
+const TextLine Page2Signs[] = {{512, 203, "'"}, {574, 204, "М G ("}, {690, 203, "^ S"}, {560, 228, "З"}};
 const PageBlock Page2Runs[] = {
     {Ch14Body, BlackText, Page2Names, 0, 3},
     {Ch14Greek, BlackText, Page2Signs, 1, 0},
@@ -112,9 +112,15 @@ void Text14_62_1() {
     StatementSeparator(460, 97);
 }
 
+// The "ABC" of item 1 and its closing bracket follow the bracket of
+// "⊂ Γ (", measured: at their own x the name runs into it.
 void Text14_62_2() {
     if (!PrintPage(Page2)) return;
     NamesInLines(Page2, Page2Flow);
+    const PageFont italic = {PageBodyFont(Page2).height, 0, 3};
+    const PageFont symbol = {ScaledFontHeight(22), 1, 0};
+    const double x = PieceAfterText(symbol, Sx(574), "М G (", "(", italic, "ABC", Sy(205), 1);
+    PieceAfterText(italic, x, "ABC", "ABC", symbol, ")", Sy(204), 1);
 }
 
 void Text14_62_3() {

@@ -81,13 +81,11 @@ MORLIN_PAGE("14.71", Page2);
 
 // ------------------------------------------------------------------ item 2
 const TextLine Page3Lines[] = {{470, 250, "2)"}};
-const TextLine Page3Names[] = {{499, 250, "A"}, {554, 250, "h"}, {575, 250, ",  f"}, {635, 250, "AB  =>  C = m"}};
+const TextLine Page3Names[] = {{499, 250, "A"}, {575, 250, ",  f"}, {635, 250, "AB  =>  C = m"}};
 const TextLine Page3Signs[] = {{515, 248, "О G ("}, {603, 248, ") ^"}, {754, 248, "З G"}};
-const TextLine Page3Indices[] = {{565, 260, "1"}, {596, 260, "1"}};
 const PageBlock Page3Runs[] = {
     {Ch14Body, BlackText, Page3Names, 0, 3},
     {Ch14Greek, BlackText, Page3Signs, 1, 0},
-    {Index14, BlackText, Page3Indices, 0, 0},
 };
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -109,4 +107,15 @@ void Text14_71_2() {
     NamesInLines(Page2, Page2Flow);
 }
 
-void Text14_71_3() { PrintPage(Page3); }
+// The "h" of item 2 follows the bracket of "∈ Γ (", and the indices of h
+// and f follow their letters, measured: at their own x the letter runs into
+// the bracket and the indices into their neighbours.
+void Text14_71_3() {
+    if (!PrintPage(Page3)) return;
+    const PageFont italic = {PageBodyFont(Page3).height, 0, 3};
+    const PageFont symbol = {ScaledFontHeight(22), 1, 0};
+    const PageFont index = {ScaledFontHeight(14), 0, 0};
+    const double x = PieceAfterText(symbol, Sx(515), "О G (", "(", italic, "h", Sy(250), 1);
+    PieceAfterText(italic, x, "h", "h", index, "1", Sy(260), 0.5);
+    PieceAfterText(italic, Sx(575), ",  f", "f", index, "1", Sy(260), 0.5);
+}

@@ -62,10 +62,10 @@ const NameInLine Page2Flow[] = {
     {7, nullptr, 'P', "откладываем"},
 };
 const TextLine Page2Names[] = {
-    {560, 170, "B"}, {496, 195, "B"}, {541, 195, "k  ||  b"}, {496, 220, "A"}, {553, 220, "h ,  f"}, {631, 220, "a"},
+    {560, 170, "B"}, {496, 195, "B"}, {541, 195, "k  ||  b"}, {496, 220, "A"}, {631, 220, "a"},
     {496, 245, "C"}, {520, 245, "=  k"}, {528, 290, "| AC |  =>  C  =>  B"},
 };
-const TextLine Page2Signs[] = {{521, 193, "О"}, {513, 218, "О S ("}, {593, 218, ")  ^"}, {558, 243, "З  S"}};
+const TextLine Page2Signs[] = {{521, 193, "О"}, {513, 218, "О S ("}, {558, 243, "З  S"}};
 const TextLine Page2Indices[] = {{572, 180, "1"}, {508, 205, "1"}, {508, 255, "1"}};
 const PageBlock Page2Runs[] = {
     {Ch14Body, BlackText, Page2Names, 0, 3},
@@ -87,7 +87,14 @@ void Text14_72_1() {
     StatementSeparator(460, 97);
 }
 
+// The "h ,  f" of item 3 follows the bracket of "∈ Σ (", and the closing
+// bracket follows it, measured: at their own x the name runs into the
+// brackets.
 void Text14_72_2() {
     if (!PrintPage(Page2)) return;
     NamesInLines(Page2, Page2Flow);
+    const PageFont italic = {PageBodyFont(Page2).height, 0, 3};
+    const PageFont symbol = {ScaledFontHeight(22), 1, 0};
+    const double x = PieceAfterText(symbol, Sx(513), "О S (", "(", italic, "h ,  f", Sy(220), 1);
+    PieceAfterText(italic, x, "h ,  f", "h ,  f", symbol, ")  ^", Sy(218), 1);
 }

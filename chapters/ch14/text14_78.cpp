@@ -50,12 +50,12 @@ const TextLine Page2Lines[] = {
     {495, 265, "угольника)"},
 };
 const TextLine Page2Names[] = {
-    {560, 120, "BC"}, {677, 120, "n"}, {499, 140, "BF"}, {624, 140, "m"}, {685, 140, "A ,  n"},
+    {560, 120, "BC"}, {677, 120, "n"}, {499, 140, "BF"}, {624, 140, "m"},
     {525, 165, "||  AB  =>"}, {638, 165, "||  A'B'  =>  A''B'' ,"}, {640, 190, "| A''B'' |  =  | AB |"},
     {495, 215, "n''"}, {540, 215, "A''B'' ,  N"}, {630, 215, "n  =>  N''  =>  n''"}, {495, 240, "| BN |"},
     {595, 265, "=>  C',  C''"},
 };
-const TextLine Page2Signs[] = {{645, 138, "^ S ("}, {725, 138, ")."}, {495, 163, "P"}, {518, 213, "^"}, {615, 213, "О"}};
+const TextLine Page2Signs[] = {{645, 138, "^ S ("}, {495, 163, "P"}, {518, 213, "^"}, {615, 213, "О"}};
 const TextLine Page2Indices[] = {{512, 174, "4"}, {626, 175, "1"}};
 const PageBlock Page2Runs[] = {
     {Ch14Body, BlackText, Page2Names, 0, 3},
@@ -78,10 +78,10 @@ const TextLine Page3Lines[] = {
     {470, 290, "4)"}, {470, 315, "5)"}, {738, 315, "(спо-"}, {495, 335, "соб прямоугольного треугольника)"},
 };
 const TextLine Page3Names[] = {
-    {517, 290, "h ,  f"}, {616, 290, "A ,  n"}, {674, 290, "=>  m"}, {495, 315, "M"},
+    {674, 290, "=>  m"}, {495, 315, "M"},
     {535, 315, "m  =>  | BM |  =>  F',  F''"},
 };
-const TextLine Page3Signs[] = {{495, 288, "S ("}, {557, 288, ")  =  S ("}, {656, 288, ")"}, {728, 288, "^ S"}, {515, 313, "О"}};
+const TextLine Page3Signs[] = {{495, 288, "S ("}, {557, 288, ")  =  S ("}, {728, 288, "^ S"}, {515, 313, "О"}};
 const PageBlock Page3Runs[] = {
     {Ch14Body, BlackText, Page3Names, 0, 3},
     {Ch14Greek, BlackText, Page3Signs, 1, 0},
@@ -112,12 +112,27 @@ void Text14_78_1() {
     StatementSeparator(460, 95);
 }
 
+// The name inside the brackets of "Σ (" follows the bracket, and the
+// closing bracket follows the name, measured: at their own x the name runs
+// into the brackets.
 void Text14_78_2() {
     if (!PrintPage(Page2)) return;
+    const PageFont italic = {PageBodyFont(Page2).height, 0, 3};
+    const PageFont symbol = {ScaledFontHeight(22), 1, 0};
+    const double x = PieceAfterText(symbol, Sx(645), "^ S (", "(", italic, "A ,  n", Sy(140), 1);
+    PieceAfterText(italic, x, "A ,  n", "A ,  n", symbol, ").", Sy(138), 1);
     const double shift = BandShift(0, 0, 0, -2, -2);
     for (const PageNameBar& b : Page2ShiftedBars) LabelBar({shift, 0}, b.x1, b.x2, b.y);
     PageNameBars(Page2Bars);
 }
 
-void Text14_78_3() { PrintPage(Page3); }
+// The same for the two planes of item 4.
+void Text14_78_3() {
+    if (!PrintPage(Page3)) return;
+    const PageFont italic = {PageBodyFont(Page3).height, 0, 3};
+    const PageFont symbol = {ScaledFontHeight(22), 1, 0};
+    PieceAfterText(symbol, Sx(495), "S (", "(", italic, "h ,  f", Sy(290), 1);
+    const double x = PieceAfterText(symbol, Sx(557), ")  =  S (", "(", italic, "A ,  n", Sy(290), 1);
+    PieceAfterText(italic, x, "A ,  n", "A ,  n", symbol, ")", Sy(288), 1);
+}
 void Text14_78_4() { PrintPage(Page4); }
