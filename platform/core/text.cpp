@@ -252,6 +252,21 @@ PangoContext* Context() {
     return ctx;
 }
 
+// Turned text is laid out in a context of its own, on the same font map and
+// with the same options: setting a turned matrix on the shared context would
+// make every upright layout shape again at its next use, and the turned
+// fonts stay cached with the map from one turned text to the next.
+PangoContext* TurnedContext() {
+    static PangoContext* ctx = nullptr;
+    if (!ctx) {
+        PangoContext* upright = Context();
+        ctx = pango_font_map_create_context(pango_context_get_font_map(upright));
+        pango_cairo_context_set_font_options(ctx, pango_cairo_context_get_font_options(upright));
+        pango_cairo_context_set_resolution(ctx, pango_cairo_context_get_resolution(upright));
+    }
+    return ctx;
+}
+
 // The Symbol face draws each byte from "Standard Symbols PS", whose
 // character map is a symbol map addressed by the byte itself: the byte b
 // is passed as the character U+00bb ("a" gives alpha, 0xD0 the angle).
@@ -931,13 +946,17 @@ static bool DrawTurnedText(DC* dc, int x, int y, FontFace* face, const std::stri
     cairo_rotate(cr, -angle);
     cairo_translate(cr, 0, shift);
     cairo_set_source_rgba(cr, 0, 0, 0, 1);
-    // Lay the text out for the rotated matrix, show it, and return the
-    // shared context to the upright one.
-    pango_cairo_update_context(cr, Context());
-    pango_layout_context_changed(layout);
-    pango_cairo_show_layout(cr, layout);
-    pango_context_set_matrix(Context(), nullptr);
-    pango_layout_context_changed(layout);
+    // Lay the text out for the rotated matrix in the turned context, in the
+    // face's font and attributes, and show it.
+    PangoContext* turned = TurnedContext();
+    pango_cairo_update_context(cr, turned);
+    PangoLayout* turnedLayout = pango_layout_new(turned);
+    pango_layout_set_single_paragraph_mode(turnedLayout, TRUE);
+    pango_layout_set_font_description(turnedLayout, pango_layout_get_font_description(layout));
+    pango_layout_set_attributes(turnedLayout, pango_layout_get_attributes(layout));
+    pango_layout_set_text(turnedLayout, shown.c_str(), -1);
+    pango_cairo_show_layout(cr, turnedLayout);
+    g_object_unref(turnedLayout);
     cairo_destroy(cr);
     cairo_surface_flush(mask);
     const unsigned char* data = cairo_image_surface_get_data(mask);
