@@ -101,6 +101,30 @@ TEST(Illustration15_2, HorizontalLineKeepsThePageBeside) {
     EXPECT_TRUE(ran);
 }
 
+// 15.2 page 6 opens with its first line whole, as quoted, at every size
+// from 640x480 up: the next line starts with the words after it.
+TEST(Illustration15_2, SixthPageOpensWithItsWholeFirstLine) {
+    for (const auto& [width, height] :
+         {std::pair{640, 480}, std::pair{800, 600}, std::pair{1384, 1038}, std::pair{1600, 1200}}) {
+        const bool ran = bt::RunMorlin({[] { bt::Driver({"open 15.2", "press 5"}); },
+                                        [] {
+                                            headless::TakeTexts();
+                                            bt::Driver({"press 1"});
+                                        },
+                                        [] {
+                                            const std::vector<headless::TextRecord> texts = headless::TakeTexts();
+                                            size_t i = 0;
+                                            while (i < texts.size() &&
+                                                   texts[i].text != "Если прямая перпендикулярна плоскости картины,")
+                                                ++i;
+                                            ASSERT_LT(i + 1, texts.size()) << "the first line is not printed whole";
+                                            EXPECT_EQ(texts[i + 1].text, "то она параллельна плоскости П");
+                                        }},
+                                       bt::Size(width, height));
+        EXPECT_TRUE(ran) << width << "x" << height;
+    }
+}
+
 // Once the last step is drawn, further presses draw nothing.
 struct StopCase {
     const char* open;

@@ -117,8 +117,8 @@ const PageDescription Page5 = {.height = Stepped12Height(19, 19, 20, 19), .colou
 MORLIN_PAGE("15.2", Page5);
 
 const PageRun Page6Runs[] = {
-    {415, 260, RunFont::Body, BlackText, "Если прямая перпендикулярна плоскости"},
-    {385, 280, RunFont::Body, BlackText, "картины, то она параллельна плоскости П"},
+    {415, 260, RunFont::Body, BlackText, "Если прямая перпендикулярна плоскости картины,"},
+    {385, 280, RunFont::Body, BlackText, "то она параллельна плоскости П"},
     {0, 290, RunFont::Index, BlackText, "1"},
     {0, 280, RunFont::Body, BlackText, ";"},
     {385, 300, RunFont::Body, BlackText, "перспектива её несобственной точки лежит на"},
