@@ -1,9 +1,9 @@
 // Chapter 14: what painting over in white takes and what it must leave.
 // 14.105: parts of 2-pixel lines that were drawn whole are erased without
 // crumbs: after step 25 nothing is left of the left contour generator
-// between the base and the vertex of the parabola's plane.  14.53 and 14.72:
-// a white box or stroke that takes a label or a link line leaves whole the
-// lines it crosses.
+// between the base and the vertex of the parabola's plane.  Problems 14.46
+// to 14.78: a white box or stroke that takes a label, a link line or a line
+// to be dashed leaves whole the lines it crosses.
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -49,15 +49,30 @@ struct Crossed {
 };
 
 const Drawing plan(DesignUnits, tx, ty);
+const Drawing front(DesignUnits, tx, tz);
+
+// The device box of design half-widths dx, dy about the design point p.
+RECT Around(Pt p, double dx, double dy) {
+    return {Trunc(Sx(p.x - dx)), Trunc(Sy(p.y - dy)), Trunc(Sx(p.x + dx)) + 1, Trunc(Sy(p.y + dy)) + 1};
+}
 
 // The columns of a vertical 2-pixel stroke at design x, and one more on
 // either side, between device rows.
 RECT Stroke(double x, int top, int bottom) { return {DevX(x) - 1, top, DevX(x) + 3, bottom}; }
 
-// The first device row that a mark of radius 3 about design y takes.
+// The first device row below a mark of radius 3 about design y, and the
+// first row the mark takes.
+int BelowMark(double y) { return Trunc(Sy(y) + Sy(3)); }
 int AboveMark(double y) { return Trunc(Sy(y) - Sy(3)); }
 
+// Where the segments i-j and k-l of a view cross.
+Pt Crossing(const Drawing& d, int i, int j, int k, int l) {
+    return Meet(d.Stored(i), d.Slope(i, j), d.Stored(k), d.Slope(k, l));
+}
+
 const Crossed Crossings[] = {
+    // The white f'' of 14.46 crosses h''.
+    {"14.46", 5, "h_front", [] { front.Line(205, 3, 4); }, [] { return Around(Crossing(front, 5, 6, 3, 4), 8, 3); }},
     // The box over the label below C' of 14.53 reaches h'.
     {"14.53", 7, "h_plan", [] { plan.Line(204, 12, 17); },
      [] {
@@ -67,6 +82,21 @@ const Crossed Crossings[] = {
     // The stroke up from C1' of 14.72 runs beside 1'C1'.
     {"14.72", 8, "1C1_plan", [] { plan.Line(205, 14, 15); },
      [] { return Stroke(tx[15], Trunc(Sy(ty[15] - 18)) - 1, AboveMark(ty[15])); }},
+    // The stroke down from N'' of 14.74 leaves A''B'' at N''.
+    {"14.74", 2, "AB_front", [] { front.Line(205, 12, 13); },
+     [] { return Stroke(tx[5], BelowMark(tz[5]), DevY(tz[5] + 18) + 2); }},
+    // The link of A in 14.76 runs beside A''C2'' below A''.
+    {"14.76", 2, "AC2_front", [] { front.Line(205, 5, 2); },
+     [] { return Stroke(tx[4], BelowMark(tz[4]), DevY(ty[4] - 30) + 2); }},
+    // The white hidden edges of the cube of 14.78 cross visible ones.
+    {"14.78", 26, "DC_plan", [] { plan.Line(205, 100, 20); },
+     [] { return Around(Crossing(plan, 1, 101, 100, 20), 4, 4); }},
+    {"14.78", 26, "CG_plan", [] { plan.Line(205, 20, 102); },
+     [] { return Around(Crossing(plan, 101, 36, 20, 102), 4, 4); }},
+    {"14.78", 27, "FE_front", [] { front.Line(205, 36, 101); },
+     [] { return Around(Crossing(front, 1, 100, 36, 101), 4, 4); }},
+    {"14.78", 27, "GF_front", [] { front.Line(205, 102, 36); },
+     [] { return Around(Crossing(front, 100, 20, 102, 36), 4, 4); }},
 };
 
 struct Size {
