@@ -1,7 +1,15 @@
-// Chapter 14, 14.105: parts of 2-pixel lines that were drawn whole are
-// erased without crumbs: after step 25 nothing is left of the left contour
-// generator between the base and the vertex of the parabola's plane.
+// Chapter 14: what painting over in white takes and what it must leave.
+// 14.105: parts of 2-pixel lines that were drawn whole are erased without
+// crumbs: after step 25 nothing is left of the left contour generator
+// between the base and the vertex of the parabola's plane.  Problems 14.46
+// to 14.78: a white box or stroke that takes a label, a link line or a line
+// to be dashed leaves whole the lines it crosses.
+#include <ostream>
+#include <string>
+#include <tuple>
+
 #include "chapters/ch14/ch14_97.h"
+#include "kit/drawing.h"
 #include "tests/browser_harness.h"
 
 namespace {
@@ -26,5 +34,129 @@ TEST(Illustration14_105, ErasedGeneratorLeavesNoCrumbs) {
         EXPECT_TRUE(ran);
     }
 }
+
+// A line that an erase crosses and that must stay: its own pixels are those
+// that drawing it again, in its pen between the same points, puts on a blank
+// surface; inside the erase's area every one of them is still ink on the
+// screen after the erasing step.
+struct Crossed {
+    const char* item;
+    int step;           // the step that erases
+    const char* line;   // the line that must stay, a name for the test
+    void (*draw)();     // the line as the illustration draws it
+    RECT (*area)();     // device pixels, [left, right) x [top, bottom): where the erase
+                        // runs, less the marks drawn over the line there
+};
+
+const Drawing plan(DesignUnits, tx, ty);
+const Drawing front(DesignUnits, tx, tz);
+
+// The device box of design half-widths dx, dy about the design point p.
+RECT Around(Pt p, double dx, double dy) {
+    return {Trunc(Sx(p.x - dx)), Trunc(Sy(p.y - dy)), Trunc(Sx(p.x + dx)) + 1, Trunc(Sy(p.y + dy)) + 1};
+}
+
+// The columns of a vertical 2-pixel stroke at design x, and one more on
+// either side, between device rows.
+RECT Stroke(double x, int top, int bottom) { return {DevX(x) - 1, top, DevX(x) + 3, bottom}; }
+
+// The first device row below a mark of radius 3 about design y, and the
+// first row the mark takes.
+int BelowMark(double y) { return Trunc(Sy(y) + Sy(3)); }
+int AboveMark(double y) { return Trunc(Sy(y) - Sy(3)); }
+
+// Where the segments i-j and k-l of a view cross.
+Pt Crossing(const Drawing& d, int i, int j, int k, int l) {
+    return Meet(d.Stored(i), d.Slope(i, j), d.Stored(k), d.Slope(k, l));
+}
+
+const Crossed Crossings[] = {
+    // The white f'' of 14.46 crosses h''.
+    {"14.46", 5, "h_front", [] { front.Line(205, 3, 4); }, [] { return Around(Crossing(front, 5, 6, 3, 4), 8, 3); }},
+    // The box over the label below C' of 14.53 reaches h'.
+    {"14.53", 7, "h_plan", [] { plan.Line(204, 12, 17); },
+     [] {
+         const Pt c = plan.At(10);
+         return RECT{Trunc(c.x - Sx(5)) - 2, Trunc(c.y + Sy(5)) - 2, Trunc(c.x + Sx(13)) + 2, Trunc(c.y + Sy(25)) + 2};
+     }},
+    // The stroke up from C1' of 14.72 runs beside 1'C1'.
+    {"14.72", 8, "1C1_plan", [] { plan.Line(205, 14, 15); },
+     [] { return Stroke(tx[15], Trunc(Sy(ty[15] - 18)) - 1, AboveMark(ty[15])); }},
+    // The stroke down from N'' of 14.74 leaves A''B'' at N''.
+    {"14.74", 2, "AB_front", [] { front.Line(205, 12, 13); },
+     [] { return Stroke(tx[5], BelowMark(tz[5]), DevY(tz[5] + 18) + 2); }},
+    // The link of A in 14.76 runs beside A''C2'' below A''.
+    {"14.76", 2, "AC2_front", [] { front.Line(205, 5, 2); },
+     [] { return Stroke(tx[4], BelowMark(tz[4]), DevY(ty[4] - 30) + 2); }},
+    // The white hidden edges of the cube of 14.78 cross visible ones.
+    {"14.78", 26, "DC_plan", [] { plan.Line(205, 100, 20); },
+     [] { return Around(Crossing(plan, 1, 101, 100, 20), 4, 4); }},
+    {"14.78", 26, "CG_plan", [] { plan.Line(205, 20, 102); },
+     [] { return Around(Crossing(plan, 101, 36, 20, 102), 4, 4); }},
+    {"14.78", 27, "FE_front", [] { front.Line(205, 36, 101); },
+     [] { return Around(Crossing(front, 1, 100, 36, 101), 4, 4); }},
+    {"14.78", 27, "GF_front", [] { front.Line(205, 102, 36); },
+     [] { return Around(Crossing(front, 100, 20, 102, 36), 4, 4); }},
+};
+
+struct Size {
+    int width, height;
+};
+
+void PrintTo(const Crossed& c, std::ostream* os) { *os << c.item << " step " << c.step << " " << c.line; }
+void PrintTo(const Size& s, std::ostream* os) { *os << s.width << "x" << s.height; }
+
+class CrossedLines : public testing::TestWithParam<std::tuple<Crossed, Size>> {};
+
+TEST_P(CrossedLines, StayWholeAfterTheErase) {
+    static Crossed c;
+    c = std::get<0>(GetParam());
+    const Size size = std::get<1>(GetParam());
+    const bool ran = bt::RunMorlin(
+        {[] { bt::Driver({std::string("open ") + c.item, "press " + std::to_string(c.step)}); },
+         [] {
+             ASSERT_EQ(StepIndex, c.step + 1);
+             // The line alone, on a blank surface of the screen's size.
+             const HDC screen = ScreenDC;
+             const HDC blank = CreateCompatibleDC(screen);
+             const HBITMAP bitmap = CreateCompatibleBitmap(screen, ScreenWidth, ScreenHeight);
+             SelectObject(blank, bitmap);
+             ScreenDC = blank;
+             ClearScreen();
+             c.draw();
+             ScreenDC = screen;
+             const RECT area = c.area();
+             int own = 0, lost = 0;
+             std::string first;
+             for (int y = area.top; y < area.bottom; ++y)
+                 for (int x = area.left; x < area.right; ++x) {
+                     if (GetPixel(blank, x, y) == 0xFFFFFF) continue;
+                     ++own;
+                     if (GetPixel(screen, x, y) != 0xFFFFFF) continue;
+                     if (!lost++) first = std::to_string(x) + "," + std::to_string(y);
+                 }
+             DeleteDC(blank);
+             DeleteObject(bitmap);
+             EXPECT_GT(own, 0) << "the line does not reach the erase's area";
+             EXPECT_EQ(lost, 0) << "pixels of the line left white, the first at " << first;
+         }},
+        bt::Size(size.width, size.height));
+    EXPECT_TRUE(ran);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapter14, CrossedLines,
+                         testing::Combine(testing::ValuesIn(Crossings),
+                                          testing::Values(Size{800, 600}, Size{1384, 1038}, Size{1024, 768},
+                                                          Size{640, 480})),
+                         [](const testing::TestParamInfo<std::tuple<Crossed, Size>>& info) {
+                             const Crossed& c = std::get<0>(info.param);
+                             const Size& s = std::get<1>(info.param);
+                             std::string name = std::string("Item") + c.item + "_Step" + std::to_string(c.step) + "_" +
+                                                c.line + "_" + std::to_string(s.width) + "x" +
+                                                std::to_string(s.height);
+                             for (char& ch : name)
+                                 if (ch == '.') ch = '_';
+                             return name;
+                         });
 
 }  // namespace

@@ -178,7 +178,8 @@ morlin_chapter_tests(ch14b ch14 PAGE_WIDTHS)
 morlin_chapter_tests(ch14e ch14 PAGE_WIDTHS)
 
 # Chapter 14, problems 14.97 to 14.114: their pages' widths and what their
-# constructions leave on the screen, inside the program.
+# constructions leave on the screen, inside the program; and for the
+# problems of the whole chapter, the lines that white boxes and strokes cross.
 morlin_chapter_tests(ch14f ch14 PAGE_WIDTHS)
 
 # Chapter 14, problems 14.1 to 14.17: the text pages inside their columns and

@@ -227,6 +227,7 @@ void Step5() {
     F.Line(5, 6);
     H.Line(5, 6);
     SelectSlot(205);
+    F.Line(3, 4);   // h'' again, where the white f'' crossed it
     F.Line(6, 11);
     H.Line(6, 11);
     SelectSlot(210);

@@ -156,8 +156,12 @@ void Step7() {
     H.TakeA(15);
     H.TakeB(16);
     // The label below C' gives way to the new lines: a white box over it.
+    // At some sizes the box takes a corner of h' too: h' is drawn again,
+    // and the mark of 2' over it.
     const Pt c = H.At(10);
     WhiteRectPx(c.x - Sx(5), c.y + Sy(5), c.x + Sx(13), c.y + Sy(25));
+    H.Line(204, 12, 17);
+    FloatDots(185, 85, {H.At(12)});
     RightAngleSign(c, Slope5, -1 / Slope5, 13, Root::First, Root::Second, Root::Second);
     H.Line(205, 15, 16);
     FloatDots(190, 85, {c});

@@ -165,7 +165,11 @@ void Step8() {
     Slope5 = plan.Slope(A, C1);
     plan.Set(Leg, AlongLine(plan.Stored(C1), -1 / Slope5, tz[A] - tz[C1], Root::First));
     Lerp(plan, TickLeg, C1, Leg, 0.5);
+    // The start of the link line above C1' goes; the white stroke takes an
+    // edge of 1'C1' with it, which is drawn again, and the mark of 1' over it.
     Line(ErasePen, plan.At(C1), Dev(tx[C1], ty[C1] - 18));
+    plan.Line(GivenPen, One, C1);
+    plan.Dots(DotPen, White, {One});
     SelectSlot(LegPen);
     plan.Line(C1, Leg);
     Line(front.At(C1), Dev(tx[C1], tz[A]));

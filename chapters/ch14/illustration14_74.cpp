@@ -83,7 +83,12 @@ void Step2() {
     front.Set(FHi, AlongLine(front.Stored(N), -1 / Slope2, 90, Root::Second));
     plan.Set(HLo, AlongLine(plan.Stored(N), -1 / Slope3, 90, Root::First));
     plan.Set(HHi, AlongLine(plan.Stored(N), -1 / Slope3, 90, Root::Second));
+    // The link line goes for 18 units below N''; the white stroke takes an
+    // edge of A''B'' beside N'' with it, which is drawn again, and the marks
+    // at its ends over it.
     Line(ErasePen, front.At(N), Dev(tx[N], tz[N] + 18));
+    Line(GivenPen, front.At(A), front.At(B));
+    front.Dots(DotPen, White, {A, B});
     SelectSlot(FrontalPen);
     front.Line(FLo, FHi);
     Line(Dev(tx[FLo], ty[N]), Dev(tx[FHi], ty[N]));

@@ -65,8 +65,12 @@ void Step1() {
 void Step2() {
     plan.Meet(One, C0, plan.Slope(C0, C3), C1, plan.Slope(C1, C2));
     tz[One] = OriginY;
-    // The link of A goes; the lines it crossed are drawn again.
+    // The link of A goes; the lines it crossed are drawn again.  The edge
+    // A''C2'' runs close beside it below A'' and is drawn again from the
+    // apex, followed, as at the first step, by the hidden edge from the apex.
     Line(ErasePen, front.At(A), Dev(tx[A], ty[A] - 30));
+    front.Line(GivenPen, Apex, C2);
+    front.Line(HiddenPen, Apex, C3);
     SelectSlot(GivenPen);
     front.Line(C0, C1);
     plan.Line(C0, C3);

@@ -407,7 +407,9 @@ void Step25() {
     for (int p : {F, E, G, H}) front.Dot(p);
 }
 
-// The hidden edges at E in the plan, dashed.
+// The hidden edges at E in the plan, dashed.  The white strokes cut the
+// visible edges D'C' and C'G' where A'E' and E'F' cross them: those are
+// drawn again over the dashes, with the marks at their ends.
 void Step26() {
     for (int pen : {ErasePen, HiddenPen}) {
         SelectSlot(pen);
@@ -415,10 +417,13 @@ void Step26() {
         view.Line(E, H);
         view.Line(E, F);
     }
-    view.Dots(DotPen, 0, {A, E, F, H});
+    view.Line(EdgePen, D, C);
+    view.Line(C, G);
+    view.Dots(DotPen, 0, {A, E, F, H, C, D, G});
 }
 
-// The hidden edges at D in the frontal view, dashed.
+// The hidden edges at D in the frontal view, dashed; as in the plan, the
+// visible edges they cross, F''E'' and G''F'', are drawn again.
 void Step27() {
     for (int pen : {ErasePen, HiddenPen}) {
         SelectSlot(pen);
@@ -426,7 +431,9 @@ void Step27() {
         front.Line(D, H);
         front.Line(D, C);
     }
-    front.Dots(DotPen, 0, {A, D, C, H});
+    front.Line(EdgePen, F, E);
+    front.Line(G, F);
+    front.Dots(DotPen, 0, {A, D, C, H, F, E, G});
 }
 
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,
