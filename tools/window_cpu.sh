@@ -33,11 +33,7 @@ place_picture || fail "no drawing area found"
 cpu() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
 ticks=$(getconf CLK_TCK)
 before=$(cpu)
-xdotool mousemove $(at 200 202); sleep 0.3
-xdotool click 1; sleep 1
-xdotool mousemove $(at 650 95); sleep 0.3
-xdotool click 1; sleep 1
-for _ in $(seq 1 "$presses"); do xdotool key space; sleep 0.15; done
+play_5_3 "$presses"
 sleep 3
 window=$(( $(cpu) - before ))
 title=$(xdotool getwindowname "$wid")

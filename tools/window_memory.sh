@@ -58,11 +58,7 @@ pids+=($pid)
 wait_window "$pid" Zantu || fail "no window appeared"
 sleep 1.5
 place_picture || fail "no drawing area found"
-xdotool mousemove $(at 200 202); sleep 0.3
-xdotool click 1; sleep 1
-xdotool mousemove $(at 650 95); sleep 0.3
-xdotool click 1; sleep 1
-for _ in $(seq 1 "$presses"); do xdotool key space; sleep 0.15; done
+play_5_3 "$presses"
 settle
 xdotool key Escape; sleep 1
 xdotool mousemove $(at 150 95); sleep 0.3

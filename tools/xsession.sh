@@ -6,6 +6,8 @@
 #   place_picture             the picture's rectangle in the window:
 #                             PL PT PW PH (screen pixels)
 #   at X Y                    a point of the 800x600 picture, on the screen
+#   play_5_3 PRESSES          from the contents: chapter 5's row, the card
+#                             of 5.3, then PRESSES steps of its animation
 #
 # The caller kills "${pids[@]}" when it ends.
 pids=()
@@ -57,3 +59,11 @@ place_picture() {
 }
 
 at() { echo "$(( PL + $1 * PW / 800 )) $(( PT + $2 * PH / 600 ))"; }
+
+play_5_3() {
+  xdotool mousemove $(at 200 202); sleep 0.3
+  xdotool click 1; sleep 1
+  xdotool mousemove $(at 650 95); sleep 0.3
+  xdotool click 1; sleep 1
+  for _ in $(seq 1 "$1"); do xdotool key space; sleep 0.15; done
+}
