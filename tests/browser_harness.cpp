@@ -100,6 +100,15 @@ long InkPixels() {
     return ink;
 }
 
+int FindTexts(const std::vector<headless::TextRecord>& log, const std::vector<std::string>& texts) {
+    for (size_t i = 0; i + texts.size() <= log.size(); ++i) {
+        size_t k = 0;
+        while (k < texts.size() && log[i + k].text == texts[k]) ++k;
+        if (k == texts.size()) return static_cast<int>(i);
+    }
+    return -1;
+}
+
 std::string ScreenBytes() {
     char path[] = "/tmp/morlin-shot-XXXXXX";
     int fd = mkstemp(path);

@@ -55,5 +55,8 @@ bool ProgramRunning();
 long InkPixels();
 // The screen as PNG bytes, for comparing two pictures.
 std::string ScreenBytes();
+// Where the texts stand one right after the other in a text log: the index
+// of the first, or -1.
+int FindTexts(const std::vector<headless::TextRecord>& log, const std::vector<std::string>& texts);
 
 }  // namespace bt

@@ -113,12 +113,10 @@ TEST(Illustration15_2, SixthPageOpensWithItsWholeFirstLine) {
                                         },
                                         [] {
                                             const std::vector<headless::TextRecord> texts = headless::TakeTexts();
-                                            size_t i = 0;
-                                            while (i < texts.size() &&
-                                                   texts[i].text != "Если прямая перпендикулярна плоскости картины,")
-                                                ++i;
-                                            ASSERT_LT(i + 1, texts.size()) << "the first line is not printed whole";
-                                            EXPECT_EQ(texts[i + 1].text, "то она параллельна плоскости П");
+                                            EXPECT_GE(bt::FindTexts(texts, {"Если прямая перпендикулярна плоскости картины,",
+                                                                            "то она параллельна плоскости П"}),
+                                                      0)
+                                                << "the first line is not printed whole";
                                         }},
                                        bt::Size(width, height));
         EXPECT_TRUE(ran) << width << "x" << height;

@@ -87,17 +87,6 @@ const PageTexts Cases[] = {
 
 class Chapter16PageTexts : public testing::TestWithParam<PageTexts> {};
 
-// Where the texts stand one after the other in the log: the index of the
-// first, or -1.
-int FindRun(const std::vector<headless::TextRecord>& log, const std::vector<Printed>& texts) {
-    for (size_t i = 0; i + texts.size() <= log.size(); ++i) {
-        size_t k = 0;
-        while (k < texts.size() && log[i + k].text == texts[k].text) ++k;
-        if (k == texts.size()) return static_cast<int>(i);
-    }
-    return -1;
-}
-
 TEST_P(Chapter16PageTexts, ArePrintedAsTheyStand) {
     const PageTexts c = GetParam();
     for (const bool large : {false, true}) {
@@ -116,7 +105,9 @@ TEST_P(Chapter16PageTexts, ArePrintedAsTheyStand) {
              },
              [c, large] {
                  const std::vector<headless::TextRecord> log = headless::TakeTexts();
-                 const int at = FindRun(log, c.texts);
+                 std::vector<std::string> wanted;
+                 for (const Printed& p : c.texts) wanted.push_back(p.text);
+                 const int at = bt::FindTexts(log, wanted);
                  std::string printed;
                  for (const headless::TextRecord& t : log) printed += "\n  [" + t.text + "]";
                  ASSERT_GE(at, 0) << c.what << " does not print its texts in this order; it prints:" << printed;
