@@ -49,8 +49,16 @@ void PressContentsRow();
 // ------------------------------------------------------------------- grid
 void OpenChapterGrid();
 void RedrawChapterGrid();
+// The grid drawn afresh, whole, in its present scroll, hover and press: the
+// picture that every partial redraw (a hover change, a press, a scroll, a
+// return from an illustration) must leave on the screen.
+void DrawWholeGrid();
 void TrackGridHover();
 void PressCard();
+// Takes the pressed look off the card shown pressed (if any), where it
+// stands on the screen now, and wipes its face for its card function to draw
+// again.
+void UnpressCard();
 // The face and bevel of the card at grid row r and column c (see the card
 // contract in chapter_table.h).
 void DrawCardFrame(int r, int c);

@@ -13,6 +13,8 @@ constexpr int HoverThinPen = 123;     // 1 px: hovered top/left, pressed bottom/
 constexpr int PlainThinPen = 124;     // 1 px: plain top/left
 constexpr int BackgroundPen = 125;    // 1 px in the grid background
 constexpr int FaceThickPen = 138;     // 4 px in the face colour
+constexpr int TempPenSlot = 234;
+constexpr COLORREF BackgroundColour = 16773345;   // of BackgroundPen and the cleared grid
 constexpr COLORREF HoverTitleColour = 255;
 constexpr COLORREF PlainTitleColour = 13107280;
 
@@ -99,6 +101,19 @@ void RedrawChapterGrid() {
     ScreenLevel = 1;
 }
 
+void DrawWholeGrid() {
+    const short pressed = PressedCard;
+    const short level = ScreenLevel;
+    PressedCard = -1;
+    ClearGridScreen();
+    DrawEmptyFrames();
+    SelectCardTitleFont();
+    ScreenLevel = 0;
+    DrawChapterCards();
+    ScreenLevel = level;
+    if (pressed > 0) PressCard();
+}
+
 void TrackGridHover() {
     if (MouseX < 10 * ScaleX || MouseX > 770 * ScaleX || MouseY < 10 * ScaleY || MouseY > 540 * ScaleY) {
         HoverItem = 0;
@@ -144,18 +159,25 @@ bool CardShown(int item) {
     return true;
 }
 
+void UnpressCard() {
+    if (PressedCard <= 0) return;
+    // The pressed look's thick top and left reach two pixels beyond the
+    // face; they are covered in the background's colour first, so that
+    // nothing of them stays outside the card, and the face is filled over
+    // the inner half.  The face comes back only when its card function draws
+    // it again.
+    CardBox p = BoxOf((PressedCard - 1) / 3, (PressedCard - 1) % 3);
+    SelectTempPen(TempPenSlot, PS_SOLID, 4, BackgroundColour);
+    TopAndLeft(p, p.pressedTopEnd);
+    ReleaseTempPen(TempPenSlot, FacePen);
+    FillFace(p);
+    SelectSlot(BackgroundPen);
+    BottomAndRight(p);
+    PressedCard = -1;
+}
+
 void DrawCardFrame(int r, int c) {
-    if (PressedCard > 0) {
-        // Un-press the card shown pressed: its face is wiped and comes back
-        // only when its card function draws it again.
-        CardBox p = BoxOf((PressedCard - 1) / 3, (PressedCard - 1) % 3);
-        FillFace(p);
-        SelectSlot(BackgroundPen);
-        BottomAndRight(p);
-        SelectSlot(FaceThickPen);
-        TopAndLeft(p, p.pressedTopEnd);
-        PressedCard = -1;
-    }
+    UnpressCard();
     CardBox b = BoxOf(r, c);
     FillFace(b);
     const bool hovered = HoverItem == 3 * r + c + 1;

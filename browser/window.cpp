@@ -18,7 +18,9 @@ void Quit() {
 
 // One accepted scroll change: the bar follows, the grid is redrawn and an
 // open illustration (none can be open on the grid) starts afresh next time.
+// A card held pressed is let go where it stands before the rows move.
 void ScrollTo(int pos) {
+    UnpressCard();
     ScrollPos = static_cast<short>(pos);
     SetScrollPos(MainWindow, SB_VERT, ScrollPos, TRUE);
     RedrawChapterGrid();
