@@ -12,9 +12,8 @@ constexpr int PlainThickPen = 122;    // 4 px: plain bottom/right
 constexpr int HoverThinPen = 123;     // 1 px: hovered top/left, pressed bottom/right
 constexpr int PlainThinPen = 124;     // 1 px: plain top/left
 constexpr int BackgroundPen = 125;    // 1 px in the grid background
+constexpr int BackgroundThickPen = 137;   // 4 px in the grid background
 constexpr int FaceThickPen = 138;     // 4 px in the face colour
-constexpr int TempPenSlot = 234;
-constexpr COLORREF BackgroundColour = 16773345;   // of BackgroundPen and the cleared grid
 constexpr COLORREF HoverTitleColour = 255;
 constexpr COLORREF PlainTitleColour = 13107280;
 
@@ -167,9 +166,8 @@ void UnpressCard() {
     // the inner half.  The face comes back only when its card function draws
     // it again.
     CardBox p = BoxOf((PressedCard - 1) / 3, (PressedCard - 1) % 3);
-    SelectTempPen(TempPenSlot, PS_SOLID, 4, BackgroundColour);
+    SelectSlot(BackgroundThickPen);
     TopAndLeft(p, p.pressedTopEnd);
-    ReleaseTempPen(TempPenSlot, FacePen);
     FillFace(p);
     SelectSlot(BackgroundPen);
     BottomAndRight(p);

@@ -48,6 +48,12 @@ void Scroll(int action, int position = 0);
 // Driver commands (open C.I, press N, dialog ...), run before the next step.
 void Driver(const std::vector<std::string>& commands);
 
+// Design position of the middle of contents row k, and of card k on the
+// grid as it is scrolled now.
+inline double RowY(int k) { return 30.0 * k + 52; }
+inline double CardX(int k) { return 258 * ((k - 1) % 3) + 134; }
+inline double CardY(int k) { return 180 * ((k - 1) / 3) + 95 - 18 * ScrollPos; }
+
 // Whether the program's main window is still there.
 bool ProgramRunning();
 // Pixels of the screen that are not white, counted on every second pixel of

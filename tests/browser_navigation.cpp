@@ -6,10 +6,9 @@ namespace {
 
 using bt::Step;
 
-// Design position of the middle of contents row k and of card k.
-double RowY(int k) { return 30.0 * k + 52; }
-double CardX(int k) { return 258 * ((k - 1) % 3) + 134; }
-double CardY(int k) { return 180 * ((k - 1) / 3) + 95 - 18 * ScrollPos; }
+using bt::CardX;
+using bt::CardY;
+using bt::RowY;
 
 // Steps that bring the program from its start to the grid of chapter c.
 std::vector<Step> ToGrid(int c) {

@@ -19,9 +19,9 @@ namespace {
 
 using bt::Step;
 
-double RowY(int k) { return 30.0 * k + 52; }
-double CardX(int k) { return 258 * ((k - 1) % 3) + 134; }
-double CardY(int k) { return 180 * ((k - 1) / 3) + 95 - 18 * ScrollPos; }
+using bt::CardX;
+using bt::CardY;
+using bt::RowY;
 
 std::vector<uint32_t> Pixels() {
     plat::Framebuffer* fb = plat::DcFramebuffer(ScreenDC);
@@ -152,7 +152,7 @@ TEST_P(GridRedraws, LeaveTheWholeGridsPicture) {
             ASSERT_EQ(ChapterView, 2) << "the card opened its illustration";
             bt::Key(' ');
         },
-        [texts] {
+        [] {
             headless::TakeTexts();
             bt::Key(27);
         },
