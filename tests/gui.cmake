@@ -33,15 +33,16 @@ endif()
 # Each dialog of both programs as GTK lays it out: static texts stay within
 # their boxes and no two texts touch.
 if(TARGET platform_gtk)
-  find_program(XVFB_RUN_DIALOGS xvfb-run)
-  if(XVFB_RUN_DIALOGS)
+  find_program(XVFB_DIALOGS Xvfb)
+  find_program(XDPYINFO_DIALOGS xdpyinfo)
+  if(XVFB_DIALOGS AND XDPYINFO_DIALOGS)
     foreach(program morlin hallor)
       if(TARGET ${program}_resources)
         add_executable(gtk_dialog_layout_${program} ${CMAKE_CURRENT_LIST_DIR}/gtk_dialog_layout.cpp
                        $<TARGET_OBJECTS:${program}_resources>)
         target_link_libraries(gtk_dialog_layout_${program} PRIVATE platform_gtk)
         add_test(NAME gui_dialogs.${program}
-                 COMMAND ${XVFB_RUN_DIALOGS} -a -s "-screen 0 1280x1024x24 -nolisten tcp"
+                 COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/under_xvfb.sh 1280x1024
                          $<TARGET_FILE:gtk_dialog_layout_${program}>)
         set_tests_properties(gui_dialogs.${program} PROPERTIES LABELS gui TIMEOUT 60
                              ENVIRONMENT "NO_AT_BRIDGE=1;GDK_BACKEND=x11;ASAN_OPTIONS=detect_leaks=0")

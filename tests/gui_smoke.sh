@@ -3,7 +3,7 @@
 #
 #   bash tests/gui_smoke.sh PROGRAM [demo|program] [OUTPUT_DIR]
 #
-# Starts PROGRAM on a fresh virtual display, waits for its captioned window,
+# Starts PROGRAM on a virtual display of its own, waits for its captioned window,
 # sends a click and a key, takes a screenshot and checks that the window
 # shows a picture (not one flat colour), then ends the program.  With
 # "demo", PROGRAM is the platform demo: its report of every input message
@@ -15,16 +15,18 @@ program=$1
 mode=${2:-program}
 out=${3:-$(mktemp -d)}
 
-if [ -z "${GUI_SMOKE_DISPLAY:-}" ]; then
-  export GUI_SMOKE_DISPLAY=1
-  exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" "$program" "$mode" "$out"
-fi
-
 mkdir -p "$out"
 name=$(basename "$program")
 log=$out/$name.log
 err=$out/$name.err
 shot=$out/$name.png
+
+source "$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/tools/xsession.sh"
+trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done' EXIT
+if ! start_xvfb 1280x1024 "$out/xvfb.log"; then
+  echo "gui smoke ($name): Xvfb did not start: $(tail -n 3 "$out/xvfb.log")"
+  exit 1
+fi
 # Leaks at exit count when they are the project's own: what the system
 # libraries keep for the whole run is suppressed.  (A program that is
 # killed at the end is not checked.)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# GUI test of a real program under a window manager: its own Xvfb (on a
-# display number Xvfb picks itself) with openbox, driven by xdotool and
+# GUI test of a real program under a window manager: its own Xvfb with
+# openbox, driven by xdotool and
 # judged by screenshots.
 #
 #   bash tests/gui_wm.sh PROGRAM HEADLESS_DRIVER WIDTHxHEIGHT LAYOUT OUTPUT_DIR
@@ -33,7 +33,7 @@ mkdir -p "$out"
 swidth=${screen%x*}
 sheight=${screen#*x}
 
-pids=()
+source "$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/tools/xsession.sh"   # start_xvfb; pids=()
 cleanup() {
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
   wait 2>/dev/null
@@ -47,28 +47,7 @@ fail() {
 }
 
 # ------------------------------------------------------------ the display
-# A display number nobody uses: neither a server of this machine (its
-# socket or lock) nor one that answers (a server of another file-system
-# view shares the abstract socket names).
-xserver=""
-for _ in $(seq 1 30); do
-  n=$(( 300 + RANDOM % 600 ))
-  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-  xdpyinfo -display ":$n" >/dev/null 2>&1 && continue
-  Xvfb ":$n" -screen 0 "${screen}x24" -nolisten tcp 2>"$out/xvfb.log" &
-  xserver=$!
-  for _ in $(seq 1 100); do
-    kill -0 "$xserver" 2>/dev/null || break
-    xdpyinfo -display ":$n" >/dev/null 2>&1 && break
-    sleep 0.1
-  done
-  if kill -0 "$xserver" 2>/dev/null && xdpyinfo -display ":$n" >/dev/null 2>&1; then break; fi
-  kill "$xserver" 2>/dev/null
-  xserver=""
-done
-[ -n "$xserver" ] || fail "Xvfb did not start: $(tail -n 3 "$out/xvfb.log")"
-pids+=("$xserver")
-export DISPLAY=:$n
+start_xvfb "$screen" "$out/xvfb.log" || fail "Xvfb did not start: $(tail -n 3 "$out/xvfb.log")"
 export NO_AT_BRIDGE=1 GDK_BACKEND=x11
 unset GDK_SCALE GDK_DPI_SCALE
 

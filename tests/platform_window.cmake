@@ -26,10 +26,11 @@ if(TARGET platform_gtk)
 
   # tests/gui_smoke.sh PROGRAM [demo]: starts the program under Xvfb, sends a
   # key and a click, and checks its window shows a picture.
-  find_program(XVFB_RUN xvfb-run)
+  find_program(XVFB_SMOKE Xvfb)
+  find_program(XDPYINFO_SMOKE xdpyinfo)
   find_program(XDOTOOL xdotool)
   find_program(IMPORT_TOOL import)
-  if(XVFB_RUN AND XDOTOOL AND IMPORT_TOOL)
+  if(XVFB_SMOKE AND XDPYINFO_SMOKE AND XDOTOOL AND IMPORT_TOOL)
     set(GUI_SMOKE ${CMAKE_CURRENT_LIST_DIR}/gui_smoke.sh)
     add_test(NAME gui_smoke.platform_demo
              COMMAND bash ${GUI_SMOKE} $<TARGET_FILE:platform_demo> demo ${CMAKE_BINARY_DIR}/gui-smoke)
@@ -47,6 +48,6 @@ if(TARGET platform_gtk)
       endif()
     endforeach()
   else()
-    message(STATUS "GUI smoke tests need xvfb-run, xdotool and imagemagick's import: skipped")
+    message(STATUS "GUI smoke tests need Xvfb, xdpyinfo, xdotool and imagemagick's import: skipped")
   endif()
 endif()

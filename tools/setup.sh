@@ -14,15 +14,15 @@ build=${1:-$root/build}
 # Compiler and build tools; GTK 3, cairo and Pango; the metric-compatible
 # Liberation faces, the symbol font of fonts-urw-base35 (the Symbol face)
 # and DejaVu (signs the other faces lack);
-# GoogleTest; Xvfb, xauth, xdotool and imagemagick for the GUI smoke tests,
-# and openbox, xprop and xwininfo (x11-utils) and setxkbmap (x11-xkb-utils)
-# for the GUI tests under a window manager.
+# GoogleTest; Xvfb, xdpyinfo (x11-utils), xdotool and imagemagick for the
+# GUI tests, and openbox, xprop, xwininfo (x11-utils) and setxkbmap
+# (x11-xkb-utils) for those under a window manager.
 packages=(
   cmake g++ make pkg-config
   libgtk-3-dev libpango1.0-dev libcairo2-dev
   fonts-liberation2 fonts-urw-base35 fonts-dejavu-core
   libgtest-dev
-  xvfb xauth xdotool imagemagick
+  xvfb xdotool imagemagick
   openbox x11-utils x11-xkb-utils
 )
 

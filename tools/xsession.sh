@@ -1,7 +1,9 @@
-# Shell functions for the window measures (sourced): an Xvfb of its own with
-# openbox, a program's window and the picture's place in it.
+# Shell functions for the window measures and the GUI tests (sourced): an
+# Xvfb of its own, with openbox, a program's window and the picture's place
+# in it.
 #
-#   start_x SCREEN_WxH        starts both; sets DISPLAY and `pids`
+#   start_xvfb SCREEN_WxH LOG the Xvfb alone; sets DISPLAY and `xserver`
+#   start_x SCREEN_WxH        Xvfb and openbox; sets DISPLAY
 #   wait_window PID NAME      the program's visible window named NAME: `wid`
 #   place_picture             the picture's rectangle in the window:
 #                             PL PT PW PH (screen pixels)
@@ -12,19 +14,40 @@
 # The caller kills "${pids[@]}" when it ends.
 pids=()
 
-start_x() {
-  local screen=$1 n xserver
+# An Xvfb of its own on a display number nobody uses: neither a server of
+# this machine (its socket or lock) nor one that answers (a server of
+# another file-system view shares the abstract socket names, so a number
+# free by the lock files alone may still be taken).  Sets DISPLAY and
+# `xserver` and adds the server to `pids`; returns 1, with the server's
+# complaints in LOG, when none started.
+start_xvfb() {
+  local screen=$1 log=$2 n
+  xserver=""
   for _ in $(seq 1 30); do
     n=$(( 300 + RANDOM % 600 ))
     [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 "${screen}x24" -nolisten tcp 2>/dev/null &
+    xdpyinfo -display ":$n" >/dev/null 2>&1 && continue
+    Xvfb ":$n" -screen 0 "${screen}x24" -nolisten tcp 2>"$log" &
     xserver=$!
-    for _ in $(seq 1 100); do xdpyinfo -display ":$n" >/dev/null 2>&1 && break; sleep 0.1; done
-    xdpyinfo -display ":$n" >/dev/null 2>&1 && break
+    for _ in $(seq 1 100); do
+      kill -0 "$xserver" 2>/dev/null || break
+      xdpyinfo -display ":$n" >/dev/null 2>&1 && break
+      sleep 0.1
+    done
+    if kill -0 "$xserver" 2>/dev/null && xdpyinfo -display ":$n" >/dev/null 2>&1; then
+      pids+=("$xserver")
+      export DISPLAY=:$n
+      return 0
+    fi
     kill "$xserver" 2>/dev/null
+    xserver=""
   done
-  pids+=("$xserver")
-  export DISPLAY=:$n NO_AT_BRIDGE=1 GDK_BACKEND=x11
+  return 1
+}
+
+start_x() {
+  start_xvfb "$1" /dev/null || { echo "Xvfb did not start" >&2; return 1; }
+  export NO_AT_BRIDGE=1 GDK_BACKEND=x11
   openbox --sm-disable >/dev/null 2>&1 &
   pids+=($!)
   sleep 1
