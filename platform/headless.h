@@ -93,6 +93,10 @@ bool SaveScreenPng(const char* path);     // the top window's screen
 // Writes every pixel the top window's screen holds pending, as showing it in
 // a window would (the bench counts that work in a screen's time).
 void SettleScreen();
+// The picture record's line for the top window's screen: a hash of its
+// pixels (settled first) and a hash of the texts drawn since the last
+// TakeTexts (which this takes), as "PIXELS TEXTS", sixteen hex digits each.
+std::string ScreenRecord();
 // Texts drawn since the last call (or the last `texts`): the most recent
 // 10000 of them, so that a run that never asks does not grow.
 std::vector<TextRecord> TakeTexts();

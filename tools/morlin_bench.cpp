@@ -14,6 +14,11 @@
 // --shots DIR saves the screen after every step as DIR/C.I-STEP.png (and the
 // screens as DIR/contents-N.png, DIR/grid-C-N.png), outside the timed spans,
 // so that two builds can be compared picture by picture.
+// --record FILE writes, in place of the pictures, one line for each of them:
+// its name (C.I-STEP, contents-N, grid-C-N), the hash of its pixels and the
+// hash of the texts drawn for it (ScreenRecord); this walk also opens the
+// items whose cards the grid never brings into view, straight on from the
+// illustration before them.  tools/record.sh keeps these lines as the picture record.
 //
 // Each key press is posted by a script command; the time from that command
 // to the next one (the queue has drained by then) is the time of the step.
@@ -63,6 +68,7 @@ struct Bench {
     short lastStep = 0;
     std::string current;
     std::string shots;   // directory for pictures, "" for none
+    std::FILE* record = nullptr;   // the picture record's lines, or none
     int screenShots = 0;
 };
 
@@ -83,7 +89,7 @@ void Account(double ms) {
     into.push_back({ms, b.posted});
     // Pictures of the steps, the contents and the grids only: the measures
     // of the grid's changes leave the pictures and their numbering alone.
-    if (!b.shots.empty() && (b.kind == StepKind || b.kind == ContentsKind || b.kind == GridKind)) {
+    if ((!b.shots.empty() || b.record) && (b.kind == StepKind || b.kind == ContentsKind || b.kind == GridKind)) {
         std::string name = b.posted;
         if (b.kind == StepKind) {
             // "1.4 step 3" -> 1.4-3
@@ -92,7 +98,10 @@ void Account(double ms) {
         } else {
             name += "-" + std::to_string(++b.screenShots);
         }
-        headless::SaveScreenPng((b.shots + "/" + name + ".png").c_str());
+        if (b.record)
+            std::fprintf(b.record, "%s %s\n", name.c_str(), headless::ScreenRecord().c_str());
+        else
+            headless::SaveScreenPng((b.shots + "/" + name + ".png").c_str());
     }
     b.posted.clear();
 }
@@ -100,6 +109,8 @@ void Account(double ms) {
 void Post(Kind kind, const std::string& what) {
     B().kind = kind;
     B().posted = what;
+    // A recorded picture's texts are those its own command draws.
+    if (B().record) headless::TakeTexts();
 }
 
 // The device point of the centre of card `item` in the first rows of a grid.
@@ -153,6 +164,19 @@ bool Hook(const std::vector<std::string>& words) {
             Post(ScrollKind, "scroll " + words[1] + " grid-" + chapter);
             headless::PostInput(WM_VSCROLL, words[1] == "down" ? SB_LINEDOWN : SB_LINEUP, 0);
         }
+    } else if (words[0] == "bench-alone" && words.size() == 2) {
+        // An item without a reachable card, opened from the card before it
+        // as a click on its own card would: the screen cleared, step 0.
+        handled = true;
+        int chapter = 0, item = 0;
+        morlin_driver::ParseItem(words[1], &chapter, &item);
+        CurrentItem = static_cast<short>(item);
+        IllustrationOpen = 0;
+        b.current = words[1];
+        b.presses = 0;
+        b.lastStep = 0;
+        Post(StepKind, words[1] + " step 0");
+        headless::PostInput(WM_CHAR, ' ', 1);
     } else if (words[0] == "bench-step") {
         handled = true;
         // Goes on while each press moves the illustration on.
@@ -188,7 +212,7 @@ void Summary(const char* title, std::vector<Sample> samples, int slowest) {
 }
 
 int Usage() {
-    std::fprintf(stderr, "usage: morlin-bench [--size WxH] [--shots DIR] [--chapters LIST]\n");
+    std::fprintf(stderr, "usage: morlin-bench [--size WxH] [--shots DIR | --record FILE] [--chapters LIST]\n");
     return 2;
 }
 
@@ -211,6 +235,12 @@ int main(int argc, char** argv) {
                 return Usage();
         } else if (!std::strcmp(argv[k], "--shots") && k + 1 < argc) {
             B().shots = argv[++k];
+        } else if (!std::strcmp(argv[k], "--record") && k + 1 < argc) {
+            B().record = std::fopen(argv[++k], "w");
+            if (!B().record) {
+                std::fprintf(stderr, "morlin-bench: cannot write %s\n", argv[k]);
+                return 2;
+            }
         } else if (!std::strcmp(argv[k], "--chapters") && k + 1 < argc) {
             std::fill(wanted.begin(), wanted.end(), false);
             for (const char* p = argv[++k]; *p;) {
@@ -235,11 +265,20 @@ int main(int argc, char** argv) {
     int illustrations = 0;
     for (int c = 1; c <= ChapterCount; ++c) {
         if (!wanted[c]) continue;
+        int lastReachable = 0;
         for (int i = 1; i <= ChapterItems[c]; ++i) {
             const IllustrationEntry* e = FindIllustration(c, i);
-            if (!e || !e->step || !morlin_driver::CardReachable(c, i)) continue;
+            if (!e || !e->step) continue;
             std::string item = std::to_string(c) + "." + std::to_string(i);
-            script.push_back("open " + item);
+            if (morlin_driver::CardReachable(c, i)) {
+                lastReachable = i;
+                script.push_back("open " + item);
+            } else if (B().record && lastReachable > 0) {
+                // Straight on from the illustration before it, still open.
+                script.push_back("bench-alone " + item);
+            } else {
+                continue;
+            }
             script.push_back("bench-step");
             ++illustrations;
         }
@@ -252,6 +291,7 @@ int main(int argc, char** argv) {
     WinMain(nullptr, nullptr, commandLine, SW_SHOWNORMAL);
     double wallMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     Bench& b = B();
+    if (b.record) std::fclose(b.record);
     std::printf("illustrations: %d at %dx%d, run in %.1f s\n", illustrations, config.width, config.height,
                 wallMs / 1000.0);
     Summary("steps", b.steps, 10);

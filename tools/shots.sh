@@ -32,33 +32,9 @@ fi
 [ $# -eq 2 ] || [ $# -eq 3 ] || { echo "usage: shots.sh BUILD_DIR OUT_DIR [CHAPTERS] | --compare DIR_A DIR_B" >&2; exit 2; }
 bin=$1/bin out=$2 chapters=${3:-}
 
-# Hallor: the card filled in and accepted, pages 1 to 9 with their answers
-# arranged, the final page; then the reference answers and the help panels.
-hallor_script() {
-  local dir=$1
-  echo "move 400 300"
-  echo "shot $dir/hallor-card.png"
-  for c in П е т р о в; do echo "char $c"; done
-  echo "click 200 205"; for c in И в а н; do echo "char $c"; done
-  echo "click 180 300"; for c in 1 2 - к; do echo "char $c"; done
-  echo "shot $dir/hallor-card-filled.png"
-  echo "click 165 466"
-  for page in 1 2 3 4 5 6 7 8 9; do
-    echo "shot $dir/hallor-page$page.png"
-    echo "solve"
-    echo "shot $dir/hallor-page$page-solved.png"
-    echo "click 742 525"
-  done
-  echo "shot $dir/hallor-final.png"
-  echo "press"
-  echo "char 0"
-  for page in 1 2 3 4 5 6 7 8 9; do
-    echo "shot $dir/hallor-reference$page.png"
-    echo "click 742 525"
-  done
-  echo "menu 40010"
-  echo "shot $dir/hallor-about.png"
-}
+# shellcheck source=tools/hallor_pages.sh
+. "$(dirname "${BASH_SOURCE[0]}")/hallor_pages.sh"
+shot_line() { echo "shot $shot_dir/$1.png"; }
 
 # Both sizes side by side.
 shoot() {
@@ -71,7 +47,7 @@ shoot() {
     "$bin/morlin-bench" --size "$size" --shots "$out/$size" | sed -n '1,2p'
     local script
     script=$(mktemp)
-    hallor_script "$out/$size" > "$script"
+    shot_dir=$out/$size hallor_pages_script shot_line > "$script"
     "$bin/hallor-headless" --size "$size" --time 2026-09-01T09:00:00 -f "$script"
     rm -f "$script"
   fi

@@ -434,6 +434,13 @@ Outcome Generic(Ctx& c, std::vector<std::string> w) {
         if (c.run && !SaveScreenPng(w[1].c_str())) return Fail(c, "shot: cannot write " + w[1]);
         return Outcome::Ran;
     }
+    if (name == "record") {
+        if (w.size() != 2) return Fail(c, "record takes NAME");
+        if (!c.run) return Outcome::Ran;
+        std::printf("%s %s\n", w[1].c_str(), ScreenRecord().c_str());
+        std::fflush(stdout);
+        return Outcome::Ran;
+    }
     if (name == "texts") {
         if (w.size() != 1) return Fail(c, "texts takes nothing");
         if (!c.run) return Outcome::Ran;
@@ -647,6 +654,53 @@ void SettleScreen() {
     if (w && w->fb) plat::SettleAll(w->fb);
 }
 
+namespace {
+
+// 64-bit FNV-1a, fed whole words: the record compares builds, it guards
+// against nothing adversarial.
+struct RecordHash {
+    uint64_t h = 1469598103934665603ull;
+    void Add(uint64_t v) {
+        h ^= v;
+        h *= 1099511628211ull;
+    }
+    void Add(const std::string& text) {
+        Add(text.size());
+        for (unsigned char ch : text) Add(ch);
+    }
+};
+
+}  // namespace
+
+std::string ScreenRecord() {
+    RecordHash pixels, texts;
+    Window* w = plat::TopWindow();
+    if (w && w->fb) {
+        plat::SettleAll(w->fb);
+        const plat::Framebuffer* fb = w->fb;
+        pixels.Add((static_cast<uint64_t>(fb->width) << 32) | static_cast<uint32_t>(fb->height));
+        for (int y = 0; y < fb->height; ++y) {
+            const uint32_t* row = fb->pixels + static_cast<size_t>(y) * fb->stride;
+            int x = 0;
+            // Two pixels a word; only the colour bytes count.
+            for (; x + 1 < fb->width; x += 2)
+                pixels.Add((static_cast<uint64_t>(row[x] & 0xFFFFFFu) << 32) | (row[x + 1] & 0xFFFFFFu));
+            if (x < fb->width) pixels.Add(row[x] & 0xFFFFFFu);
+        }
+    }
+    for (const TextRecord& t : TakeTexts()) {
+        for (long v : {long{t.x}, long{t.y}, static_cast<long>(t.colour), long{t.height}, long{t.style}, long{t.inkLeft},
+                       long{t.inkTop}, long{t.inkRight}, long{t.inkBottom}})
+            texts.Add(static_cast<uint64_t>(v));
+        texts.Add(t.face);
+        texts.Add(t.text);
+    }
+    char line[40];
+    std::snprintf(line, sizeof line, "%016llx %016llx", static_cast<unsigned long long>(pixels.h),
+                  static_cast<unsigned long long>(texts.h));
+    return line;
+}
+
 std::vector<TextRecord> TakeTexts() {
     State& s = S();
     std::vector<TextRecord> out(std::make_move_iterator(s.texts.begin()), std::make_move_iterator(s.texts.end()));
@@ -702,7 +756,7 @@ std::string CheckCommand(const std::vector<std::string>& words, bool* known) {
 std::vector<std::string> CommandNames() {
     std::vector<std::string> names = {"press", "char",  "enter",  "esc",    "tab",  "backspace", "f2",
                                       "move",  "down",  "up",     "click",  "rdown", "rup",      "drag",
-                                      "menu",  "scroll", "dialog", "clock", "wait", "shot",      "texts",     "inks",
+                                      "menu",  "scroll", "dialog", "clock", "wait", "shot", "record", "texts",     "inks",
                                       "report"};
     names.insert(names.end(), S().programCommands.begin(), S().programCommands.end());
     return names;

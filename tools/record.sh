@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# The picture record: for every step of every illustration (the items whose
+# cards the grid never shows included), every contents and grid screen met
+# on the way, and Hallor's pages, a hash of the screen's pixels and a hash of
+# the texts drawn for it, at 800x600, 1384x1038 and 1920x1080 (a shape whose
+# ScaleX and ScaleY differ).  tests/record/ keeps it; a change that moves a
+# pixel or a text shows there as a changed line.
+#
+#   bash tools/record.sh BUILD_DIR check [SIZE ...]     compare the build with
+#                                                      the record (all sizes
+#                                                      when none are given)
+#   bash tools/record.sh BUILD_DIR write [SIZE ...]     rewrite the record
+#   bash tools/record.sh BUILD_DIR take DIR SIZE ...    write the lines of any
+#                                                      sizes into DIR, to
+#                                                      compare two builds
+#   bash tools/record.sh --compare FILE_A FILE_B        list the names whose
+#                                                      lines differ
+#
+# check and --compare print each picture that differs (its name, and whether
+# its pixels, its texts or both changed) and exit with 1 when any does.
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+record=$root/tests/record
+sizes=(800x600 1384x1038 1920x1080)
+
+# shellcheck source=tools/hallor_pages.sh
+. "$root/tools/hallor_pages.sh"
+record_line() { echo "record $1"; }
+
+# Lists, by name, the lines of $2 that differ from those of $1.
+compare() {
+  awk '
+    NR == FNR { want[$1] = $2 " " $3; next }
+    {
+      seen[$1] = 1
+      if (!($1 in want)) { print "new:     " $1; bad++; next }
+      split(want[$1], w, " ")
+      what = (w[1] != $2 && w[2] != $3) ? "pixels and texts" : (w[1] != $2 ? "pixels" : (w[2] != $3 ? "texts" : ""))
+      if (what != "") { print "differs: " $1 " (" what ")"; bad++ }
+    }
+    END {
+      for (n in want) if (!(n in seen)) { print "missing: " n; bad++ }
+      if (bad) { print bad " pictures differ from " ARGV[1]; exit 1 }
+    }' "$1" "$2"
+}
+
+# Writes the lines of one size into $2/{morlin,hallor}-SIZE.txt.
+take() {
+  local bin=$1/bin dir=$2 size=$3 script
+  mkdir -p "$dir"
+  "$bin/morlin-bench" --size "$size" --record "$dir/morlin-$size.txt" > /dev/null
+  script=$(mktemp)
+  hallor_pages_script record_line > "$script"
+  "$bin/hallor-headless" --size "$size" --time 2026-09-01T09:00:00 -f "$script" > "$dir/hallor-$size.txt"
+  rm -f "$script"
+}
+
+if [ "${1:-}" = "--compare" ]; then
+  [ $# -eq 3 ] || { echo "usage: record.sh --compare FILE_A FILE_B" >&2; exit 2; }
+  compare "$2" "$3"
+  exit
+fi
+
+[ $# -ge 2 ] || { echo "usage: record.sh BUILD_DIR check|write [SIZE ...] | BUILD_DIR take DIR SIZE ... | --compare A B" >&2; exit 2; }
+build=$1 mode=$2
+shift 2
+case "$mode" in
+  take)
+    [ $# -ge 2 ] || { echo "usage: record.sh BUILD_DIR take DIR SIZE ..." >&2; exit 2; }
+    dir=$1
+    shift
+    for size in "$@"; do take "$build" "$dir" "$size" & done
+    wait
+    ;;
+  check|write)
+    [ $# -gt 0 ] && sizes=("$@")
+    scratch=$(mktemp -d)
+    trap 'rm -rf "$scratch"' EXIT
+    status=0
+    for size in "${sizes[@]}"; do take "$build" "$scratch" "$size" & done
+    wait
+    for size in "${sizes[@]}"; do
+      for program in morlin hallor; do
+        name=$program-$size.txt
+        if [ "$mode" = write ]; then
+          mkdir -p "$record"
+          cp "$scratch/$name" "$record/$name"
+          echo "record: wrote tests/record/$name ($(wc -l < "$record/$name") pictures)"
+        elif [ ! -f "$record/$name" ]; then
+          echo "record: tests/record/$name is missing"
+          status=1
+        else
+          compare "$record/$name" "$scratch/$name" || status=1
+        fi
+      done
+    done
+    exit "$status"
+    ;;
+  *)
+    echo "record.sh: unknown mode '$mode' (check, write or take)" >&2
+    exit 2
+    ;;
+esac
