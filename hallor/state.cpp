@@ -92,9 +92,9 @@ void FreeSlot(int slot) {
 
 void MakeTestDrawingTools() {
     for (int k = 0; k < 16; ++k) {
-        if (k != 15) ColorBrush[k] = CreateSolidBrush(TestBaseColours[k].colour);
-        ThinPen[k] = CreatePen(PS_SOLID, 1, TestBaseColours[k].colour);
-        ThickPen[k] = CreatePen(PS_SOLID, TestBaseColours[k].thickWidth, TestBaseColours[k].thick);
+        if (k != 15) ColorBrush(k).Handle() = CreateSolidBrush(TestBaseColours[k].colour);
+        ThinPen(k).Handle() = CreatePen(PS_SOLID, 1, TestBaseColours[k].colour);
+        ThickPen(k).Handle() = CreatePen(PS_SOLID, TestBaseColours[k].thickWidth, TestBaseColours[k].thick);
     }
     for (const TestPaletteEntry& e : TestPalette) {
         GdiSlots[e.slot] = e.style == BrushKind ? CreateSolidBrush(e.colour)

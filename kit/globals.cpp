@@ -41,9 +41,6 @@ void UseTestProgramSlots() {
 GdiSlotRef ScreenDC{&ScreenDCSlot};
 GdiSlotRef MainWindow{&MainWindowSlot};
 GdiSlotRef SplashWindow{&SplashWindowSlot};
-GdiSlotRange ColorBrush{&ColorBrushBase};
-GdiSlotRange ThinPen{&ThinPenBase};
-GdiSlotRange ThickPen{&ThickPenBase};
 
 LOGFONTA FontSpec{};
 HFONT CurrentFont = nullptr;

@@ -66,16 +66,6 @@ extern GdiSlotRef ScreenDC;       // slot 242: the one device context of all dra
 extern GdiSlotRef MainWindow;     // slot 239
 extern GdiSlotRef SplashWindow;   // slot 238
 
-// The base-colour families: ThinPen[k] (or ThinPen(k)) is the handle in slot
-// ThinPenBase + k, for k = 0..15.
-struct GdiSlotRange {
-    const int* base;
-    HANDLE& operator[](int k) const { return GdiSlots[*base + k]; }
-    HANDLE operator()(int k) const { return GdiSlots[*base + k]; }
-};
-extern GdiSlotRange ColorBrush;   // solid brushes, slots 71..86
-extern GdiSlotRange ThinPen;      // 1-px solid pens, slots 181..196
-extern GdiSlotRange ThickPen;     // 2-px solid pens (3 px for k = 1), slots 201..216
 
 // ---------------------------------------------------------------- font state
 extern LOGFONTA FontSpec;     // filled from scratch by SelectFont
@@ -161,3 +151,6 @@ extern int TextShiftY;         // y correction of a text page, device pixels
 // Text buffers for formatted numbers and titles (see FormatText): 79 letters
 // of UTF-8 Cyrillic.
 extern CheckedArray<char, 160> FormatBuf1, FormatBuf2, FormatBuf3, FormatBuf4;
+
+// The palette's pens and brushes by name.
+#include "kit/palette.h"

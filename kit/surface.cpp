@@ -80,49 +80,49 @@ const BaseColour BaseColours[16] = {
     {13107280, 13107280, 2},
 };
 
-constexpr int Brush = -1;   // style value of a solid brush in the table below
+constexpr int SolidBrush = -1;   // style value of a solid brush in the table below
 
 struct PaletteEntry {
     int slot;
-    int style;   // Brush, or a pen style PS_*
+    int style;   // SolidBrush, or a pen style PS_*
     int width;   // pens only, pixels
     COLORREF colour;
 };
 const PaletteEntry PaletteEntries[] = {
-    {14, Brush, 0, 16775930},
-    {15, Brush, 0, 16773345},
-    {16, Brush, 0, 13819130},
-    {17, Brush, 0, 13168890},
-    {18, Brush, 0, 11850470},
-    {19, Brush, 0, 11200230},
-    {20, Brush, 0, 14808555},
-    {22, Brush, 0, 13168890},
-    {23, Brush, 0, 13168885},
-    {24, Brush, 0, 12832235},
-    {25, Brush, 0, 16777207},
-    {26, Brush, 0, 16511987},
-    {27, Brush, 0, 15656678},
-    {28, Brush, 0, 16772075},
-    {29, Brush, 0, 15785180},
-    {30, Brush, 0, 16643573},
-    {31, Brush, 0, 16773375},
-    {32, Brush, 0, 16514035},
-    {36, Brush, 0, 10551295},
-    {46, Brush, 0, 8247255},
-    {47, Brush, 0, 10221020},
-    {48, Brush, 0, 16775423},
-    {49, Brush, 0, 16448250},
-    {50, Brush, 0, 15790320},
-    {51, Brush, 0, 13816530},
-    {52, Brush, 0, 13158655},
-    {53, Brush, 0, 16763080},
-    {54, Brush, 0, 11842740},
-    {55, Brush, 0, 11513850},
-    {56, Brush, 0, 16428975},
-    {57, Brush, 0, 4605510},
-    {58, Brush, 0, 10526940},
-    {59, Brush, 0, 6579450},
-    {60, Brush, 0, 15754340},
+    {14, SolidBrush, 0, 16775930},
+    {15, SolidBrush, 0, 16773345},
+    {16, SolidBrush, 0, 13819130},
+    {17, SolidBrush, 0, 13168890},
+    {18, SolidBrush, 0, 11850470},
+    {19, SolidBrush, 0, 11200230},
+    {20, SolidBrush, 0, 14808555},
+    {22, SolidBrush, 0, 13168890},
+    {23, SolidBrush, 0, 13168885},
+    {24, SolidBrush, 0, 12832235},
+    {25, SolidBrush, 0, 16777207},
+    {26, SolidBrush, 0, 16511987},
+    {27, SolidBrush, 0, 15656678},
+    {28, SolidBrush, 0, 16772075},
+    {29, SolidBrush, 0, 15785180},
+    {30, SolidBrush, 0, 16643573},
+    {31, SolidBrush, 0, 16773375},
+    {32, SolidBrush, 0, 16514035},
+    {36, SolidBrush, 0, 10551295},
+    {46, SolidBrush, 0, 8247255},
+    {47, SolidBrush, 0, 10221020},
+    {48, SolidBrush, 0, 16775423},
+    {49, SolidBrush, 0, 16448250},
+    {50, SolidBrush, 0, 15790320},
+    {51, SolidBrush, 0, 13816530},
+    {52, SolidBrush, 0, 13158655},
+    {53, SolidBrush, 0, 16763080},
+    {54, SolidBrush, 0, 11842740},
+    {55, SolidBrush, 0, 11513850},
+    {56, SolidBrush, 0, 16428975},
+    {57, SolidBrush, 0, 4605510},
+    {58, SolidBrush, 0, 10526940},
+    {59, SolidBrush, 0, 6579450},
+    {60, SolidBrush, 0, 15754340},
     {121, PS_SOLID, 4, 8553170},
     {122, PS_SOLID, 4, 7566195},
     {123, PS_SOLID, 1, 10526950},
@@ -185,7 +185,7 @@ void MakeDrawingTools() {
         GdiSlots[201 + k] = CreatePen(PS_SOLID, c.thickWidth, c.thickColour);
     }
     for (const PaletteEntry& e : PaletteEntries) {
-        GdiSlots[e.slot] = e.style == Brush ? CreateSolidBrush(e.colour)
+        GdiSlots[e.slot] = e.style == SolidBrush ? CreateSolidBrush(e.colour)
                                             : CreatePen(e.style, e.width, e.colour);
     }
 }
@@ -237,3 +237,6 @@ void DrawPlaneQuad(int label) {
     TextAt(DevX(555), DevY(430), "П");
     ReleaseFont();
 }
+
+void Select(Pen pen) { SelectSlot(pen.Slot()); }
+void Select(Brush brush) { SelectSlot(brush.Slot()); }

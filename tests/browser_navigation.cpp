@@ -95,9 +95,9 @@ TEST(Navigation, QuitCommandEscAndTheCloseBoxEndTheProgramAndFreeThePalette) {
     options.after = [] {
         EXPECT_FALSE(bt::ProgramRunning());
         // The palette is gone: a base-colour pen, an extra pen, a brush.
-        EXPECT_EQ(ThinPen(0), nullptr);
+        EXPECT_EQ(ThinPen(0).Handle(), nullptr);
         EXPECT_EQ(GdiSlots[121], nullptr);
-        EXPECT_EQ(ColorBrush(8), nullptr);
+        EXPECT_EQ(ColorBrush(8).Handle(), nullptr);
     };
     const std::function<void()> quits[] = {
         [] { bt::Command(108); },
@@ -106,7 +106,7 @@ TEST(Navigation, QuitCommandEscAndTheCloseBoxEndTheProgramAndFreeThePalette) {
     };
     for (const auto& quit : quits)
         EXPECT_TRUE(bt::RunMorlin({[] { bt::Move(600, 20); },
-                                   [] { EXPECT_NE(ThinPen(0), nullptr); },
+                                   [] { EXPECT_NE(ThinPen(0).Handle(), nullptr); },
                                    quit,
                                    [] { ADD_FAILURE() << NotReached; }},
                                   options));

@@ -189,9 +189,9 @@ void DrawAxesChoice(short highlight, short position) {
     if (position < 1 || position > 4) return;
     CellX = PictureLeft[position];
     CellY = PictureTop[position];
-    SelectObject(ScreenDC, ThinPen(1));
+    Select(ThinPen(1));
     if (highlight == 0) {
-        SelectObject(ScreenDC, ColorBrush(14));
+        Select(ColorBrush(14));
     } else if (highlight == 1) {
         SelectSlot(36);
     }
@@ -204,7 +204,7 @@ void DrawAxesChoice(short highlight, short position) {
     Length6 = 18;
     const int n = AnswerFlags[51 + position];
     if (n < 1 || n > 4) return;
-    SelectObject(ScreenDC, ThickPen(0));
+    Select(ThickPen(0));
     if (n == 4) {
         DrawThreeViews();
     } else {

@@ -344,9 +344,7 @@ double OriginL, OriginM;
 double PX(const P& p) { return OriginL + p.x * (double)ScaleX; }
 double PY(const P& p) { return OriginM + p.y * (double)ScaleY + p.yx * (double)ScaleX; }
 
-void Select(HANDLE object) { SelectObject(ScreenDC, object); }
-
-void Circle(const Element& e, HANDLE brush) {
+void Circle(const Element& e, Brush brush) {
     Select(ThinPen(0));
     Select(brush);
     Mark(PX(e.p[0]), PY(e.p[0]), e.size);
@@ -398,7 +396,7 @@ void DrawElement(const Element& e) {
             Circle(e, ColorBrush(14));
             break;
         case RingPale:
-            Circle(e, GdiSlots[32]);
+            Circle(e, DoneButtonBrush);
             break;
         case Figure:
             Select(ThickPen(0));

@@ -149,7 +149,7 @@ void PrintPageLines(const Page& page) {
 
 // The double red bars left and right of the payment details.
 void DrawPaymentBars() {
-    SelectObject(ScreenDC, ThickPen(9));
+    Select(ThickPen(9));
     for (double x : {75.0, 80.0, 580.0, 585.0}) {
         DrawLine(x * (double)ScaleX, 400 * (double)ScaleY, x * (double)ScaleX, 540 * (double)ScaleY);
     }
@@ -157,7 +157,7 @@ void DrawPaymentBars() {
 
 // "Далее" is only a picture: any key or click moves on.
 void DrawNextButton() {
-    SelectObject(ScreenDC, ThinPen(4));
+    Select(ThinPen(4));
     Rectangle(ScreenDC, DevX(630), DevY(500), DevX(698), DevY(530));
     SelectFont(0, Trunc(20 * (double)TextScaleY), 0, 1);
     TextAt(DevX(640), DevY(505), "Далее");

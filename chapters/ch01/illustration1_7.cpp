@@ -38,7 +38,7 @@ void AxisX(double end) {
     DrawLine(0, O(), end * Sx(), O());
 }
 
-void Pen(int role) {
+void RolePen(int role) {
     switch (role) {
         case 'p': UseThickPen(4); break;    // projections
         case 'l': UseThickPen(10); break;   // linking lines
@@ -74,7 +74,7 @@ void PointsAB() {
 }
 
 void ProfileLineAB() {
-    Pen('p');
+    RolePen('p');
     DrawLine(tx[1], ty[1], tx[2], ty[2]);
     DrawLine(tx[1], tz[1], tx[2], tz[2]);
     Dots(185, 85, {{tx[11], ty[11]}, {tx[12], ty[12]}, {tx[11], tz[11]}, {tx[12], tz[12]}});
@@ -85,7 +85,7 @@ void ProfileLineAB() {
 // The profile projections A''' (x in 21) and B''' (x in 22) with their
 // linking polylines and marks.
 void ProfileProjectionsAB() {
-    Pen('l');
+    RolePen('l');
     MongeLink(11, tx[21]);
     MongeLink(12, tx[22]);
 }
@@ -122,10 +122,10 @@ void Illustration1_7() {
             Put(1, 40, 40, -90);
             Put(2, 300, 170, -140);
             PointsAB();
-            Pen('l');
+            RolePen('l');
             TwoViewLink(11);
             TwoViewLink(12);
-            Pen('p');
+            RolePen('p');
             DrawLine(tx[1], ty[1], tx[2], ty[2]);
             DrawLine(tx[1], tz[1], tx[2], tz[2]);
             Dots(185, 85, {{tx[11], ty[11]}, {tx[12], ty[12]}, {tx[11], tz[11]}, {tx[12], tz[12]}});
@@ -147,7 +147,7 @@ void Illustration1_7() {
             IntersectLineCircle(tx[20], ty[20], 200 * t, tx[20], ty[20], t / s);
             tx[21] = IsectBX;
             ty[21] = IsectBY;
-            Pen(0);
+            RolePen(0);
             DrawLine(tx[20], ty[20], tx[21], ty[21]);
             break;
         case 3:
@@ -158,7 +158,7 @@ void Illustration1_7() {
             tx[24] = tx[22] + 0.1 * (tx[22] - tx[21]);
             tz[24] = tz[12] + 0.1 * (tz[12] - tz[11]);
             ProfileProjectionsAB();
-            Pen('p');
+            RolePen('p');
             DrawLine(tx[23], tz[23], tx[24], tz[24]);
             Dots(185, 85, {{tx[21], tz[11]}, {tx[22], tz[12]}, {tx[11], ty[11]}, {tx[11], tz[11]},
                            {tx[12], ty[12]}, {tx[12], tz[12]}});
@@ -169,7 +169,7 @@ void Illustration1_7() {
             ClearArea();
             Put(1, 50, 70, -170);
             Put(2, 320, 150, -40);
-            Pen('p');
+            RolePen('p');
             DrawLine(tx[1], ty[1], tx[2], ty[2]);
             DrawLine(80 * s, tz[1], 300 * s, tz[2]);
             Name(22, 125, -165, "a''");
@@ -188,7 +188,7 @@ void Illustration1_7() {
             PointNames(20, 3, {{tx[3], tz[3], -2, -25, "A''"}, {tx[4], tz[4], -2, -25, "B''"}});
             break;
         case 6:
-            Pen('l');
+            RolePen('l');
             TwoViewLink(3);
             TwoViewLink(4);
             Dots(185, 85, {{tx[3], tz[3]}, {tx[4], tz[4]}, {tx[3], ty[3]}, {tx[4], ty[4]}});
@@ -200,7 +200,7 @@ void Illustration1_7() {
             Put(1, 150, 70, -170);
             Put(2, 150, 170, -40);
             AxisX(380);
-            Pen('p');
+            RolePen('p');
             DrawLine(tx[1], ty[1], tx[2], ty[2]);
             DrawLine(tx[1], tz[1], tx[2], tz[2]);
             Name(22, 155, -150, "a''");
@@ -224,7 +224,7 @@ void Illustration1_7() {
             Slope2 = (tz[4] - tz[3]) / (tx[4] - tx[3]);
             Slope3 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
             AxisX(390);
-            Pen('p');
+            RolePen('p');
             DrawLine(tx[1], ty[1], tx[2], ty[2]);
             DrawLine(tx[3], tz[3], tx[4], tz[4]);
             Name(22, 70, -112, "a''");
@@ -237,16 +237,16 @@ void Illustration1_7() {
         case 10:
             tx[5] = XAt(tx[3], tz[3], Slope2, O());
             ty[5] = YAt(tx[1], ty[1], Slope3, tx[5]);
-            Pen('m');
+            RolePen('m');
             DrawLine(tx[4], tz[4], tx[5], O());
             Dots(185, 85, {{tx[5], O()}});
             PointNames(20, 3, {{tx[5], O(), -5, -24, "G''"}});
             Page1_7_5();
             break;
         case 11:
-            Pen('l');
+            RolePen('l');
             DrawLine(tx[5], O(), tx[5], ty[5]);
-            Pen('m');
+            RolePen('m');
             DrawLine(tx[2], ty[2], tx[5], ty[5]);
             Dots(185, 85, {{tx[5], O()}, {tx[5], ty[5]}});
             PointNames(20, 3, {{tx[5], ty[5], -6, 4, "G'"}});
@@ -256,10 +256,10 @@ void Illustration1_7() {
             tz[6] = O() + 0.4 * (O() - tz[4]);
             tx[7] = tx[5] + 0.2 * (tx[5] - tx[1]);
             ty[7] = ty[5] + 0.2 * (ty[5] - ty[1]);
-            Pen('p');
+            RolePen('p');
             DrawLine(tx[2], ty[2], tx[5], ty[5]);
             DrawLine(tx[4], tz[4], tx[5], O());
-            Pen('d');
+            RolePen('d');
             DrawLine(tx[5], ty[5], tx[7], ty[7]);
             DrawLine(tx[5], O(), tx[6], tz[6]);
             Dots(185, 85, {{tx[5], O()}, {tx[5], ty[5]}});
@@ -268,19 +268,19 @@ void Illustration1_7() {
         case 13:
             tx[10] = XAt(tx[1], ty[1], Slope3, O());
             tz[10] = YAt(tx[3], tz[3], Slope2, tx[10]);
-            Pen('w');
+            RolePen('w');
             DrawLine(tx[5], ty[5], tx[7], ty[7]);
-            Pen('d');
+            RolePen('d');
             DrawLine(tx[5], ty[5], tx[10], O());
             Dots(185, 85, {{tx[5], ty[5]}, {tx[10], O()}});
             PointNames(20, 3, {{tx[10], O(), -10, -22, "F'"}});
             break;
         case 14:
-            Pen('w');
+            RolePen('w');
             DrawLine(tx[5], O(), tx[6], tz[6]);
-            Pen('l');
+            RolePen('l');
             DrawLine(tx[10], O(), tx[10], tz[10]);
-            Pen('d');
+            RolePen('d');
             DrawLine(tx[5], O(), tx[10], tz[10]);
             Dots(185, 85, {{tx[5], O()}, {tx[10], tz[10]}});
             PointNames(20, 3, {{tx[10], tz[10], -15, 5, "F''"}});
@@ -295,7 +295,7 @@ void Illustration1_7() {
             Slope2 = (tz[4] - tz[3]) / (tx[4] - tx[3]);
             Slope3 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
             AxisX(390);
-            Pen('p');
+            RolePen('p');
             DrawLine(tx[1], ty[1], tx[2], ty[2]);
             DrawLine(tx[3], tz[3], tx[4], tz[4]);
             Name(22, 200, -130, "b''");
@@ -307,21 +307,21 @@ void Illustration1_7() {
             tx[6] = 5 * s;
             ty[6] = YAt(tx[1], ty[1], Slope3, tx[6]);
             tz[6] = YAt(tx[3], tz[3], Slope2, tx[6]);
-            Pen('m');
+            RolePen('m');
             DrawLine(tx[3], tz[3], tx[5], O());
-            Pen('u');
+            RolePen('u');
             DrawLine(tx[5], O(), tx[6], tz[6]);
             Dots(185, 85, {{tx[5], O()}});
             PointNames(20, 3, {{tx[5], O(), -15, -23, "G''"}});
             break;
         case 17:
-            Pen('l');
+            RolePen('l');
             DrawLine(tx[5], O(), tx[5], ty[5]);
-            Pen('w');
+            RolePen('w');
             DrawLine(tx[1], ty[1], tx[2], ty[2]);
-            Pen('p');
+            RolePen('p');
             DrawLine(tx[5], ty[5], tx[2], ty[2]);
-            Pen('u');
+            RolePen('u');
             DrawLine(tx[5], ty[5], tx[6], ty[6]);
             Dots(185, 85, {{tx[5], O()}, {tx[5], ty[5]}});
             PointNames(20, 3, {{tx[5], ty[5], -6, 4, "G'"}});
@@ -332,21 +332,21 @@ void Illustration1_7() {
             tx[7] = tx[10] + 50 * s;
             ty[7] = YAt(tx[1], ty[1], Slope3, tx[7]);
             tz[7] = YAt(tx[3], tz[3], Slope2, tx[7]);
-            Pen('m');
+            RolePen('m');
             DrawLine(tx[2], ty[2], tx[10], O());
-            Pen('u');
+            RolePen('u');
             DrawLine(tx[10], O(), tx[7], ty[7]);
             Dots(185, 85, {{tx[10], O()}});
             PointNames(20, 3, {{tx[10], O(), -5, 4, "F'"}});
             break;
         case 19:
-            Pen('w');
+            RolePen('w');
             DrawLine(tx[3], tz[3], tx[4], tz[4]);
-            Pen('p');
+            RolePen('p');
             DrawLine(tx[3], tz[3], tx[10], tz[10]);
-            Pen('u');
+            RolePen('u');
             DrawLine(tx[10], tz[10], tx[7], tz[7]);
-            Pen('l');
+            RolePen('l');
             DrawLine(tx[10], O(), tx[10], tz[10]);
             Dots(185, 85, {{tx[5], O()}, {tx[10], tz[10]}});
             PointNames(20, 3, {{tx[10], tz[10], -15, -20, "F''"}});
@@ -354,10 +354,10 @@ void Illustration1_7() {
         case 20:
             ClearArea();
             AxisX(390);
-            Pen('p');
+            RolePen('p');
             DrawLine(tx[5], O(), tx[10], tz[10]);
             DrawLine(tx[5], ty[5], tx[10], O());
-            Pen('d');
+            RolePen('d');
             DrawLine(tx[5], O(), tx[6], tz[6]);
             DrawLine(tx[5], ty[5], tx[6], ty[6]);
             DrawLine(tx[10], O(), tx[7], ty[7]);
@@ -377,7 +377,7 @@ void Illustration1_7() {
             Slope3 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
             AxisX(390);
             DrawLine(OriginX, O() - 280 * t, OriginX, O() + 250 * t);
-            Pen('p');
+            RolePen('p');
             DrawLine(tx[1], ty[1], tx[2], ty[2]);
             DrawLine(tx[1], tz[1], tx[2], tz[2]);
             PointNames(20, 3, {{tx[30], tz[30], 0, -23, "a''"}, {tx[30], ty[30], -15, 4, "a'"}});
@@ -386,7 +386,7 @@ void Illustration1_7() {
         case 22:
             tx[11] = XAt(tx[1], ty[1], Slope2, O());
             tz[11] = YAt(tx[1], tz[1], Slope3, tx[11]);
-            Pen('l');
+            RolePen('l');
             DrawLine(tx[11], O(), tx[11], tz[11]);
             Dots(185, 85, {{tx[11], tz[11]}, {tx[11], O()}});
             PointNames(20, 3, {{tx[11], tz[11], -3, -26, "F'' = F"}}, 255);
@@ -402,7 +402,7 @@ void Illustration1_7() {
         case 24:
             tx[13] = XAt(tx[1], tz[1], Slope3, O());
             ty[13] = YAt(tx[1], ty[1], Slope2, tx[13]);
-            Pen('l');
+            RolePen('l');
             DrawLine(tx[13], O(), tx[13], ty[13]);
             Dots(185, 85, {{tx[13], O()}, {tx[13], ty[13]}});
             PointNames(20, 3, {{tx[13], ty[13], -8, 7, "G' = G"}}, 255);
@@ -414,9 +414,9 @@ void Illustration1_7() {
             Slope25 = (ty[20] - O()) / (tx[20] - OriginX);
             IntersectLines(OriginX, O(), Slope25, OriginX, ty[12], 0);
             tx[14] = LineIsectX;
-            Pen(0);
+            RolePen(0);
             DrawLine(OriginX, O(), tx[20], ty[20]);
-            Pen('k');
+            RolePen('k');
             MongeLink(12, tx[14]);
             Dots(185, 85, {{OriginX, tz[12]}, {OriginX, ty[12]}, {tx[14], tz[12]}});
             PointNames(20, 3, {{tx[14], tz[12], -2, -25, "P''' = P"}}, 255);
@@ -424,7 +424,7 @@ void Illustration1_7() {
         case 26: {
             IntersectLines(OriginX, O(), Slope25, tx[13], ty[13], 0);
             tx[15] = LineIsectX;
-            Pen('l');
+            RolePen('l');
             const double path[6] = {tx[13], ty[13], tx[15], ty[13], tx[15], O()};
             DrawPath(path, 3);
             Dots(185, 85, {{tx[13], ty[13]}, {tx[15], O()}});
@@ -434,9 +434,9 @@ void Illustration1_7() {
         case 27:
             tx[35] = 0.5 * (tx[14] + OriginX);
             tz[35] = 0.5 * (tz[12] + tz[11]);
-            Pen('l');
+            RolePen('l');
             DrawLine(tx[11], tz[11], OriginX, tz[11]);
-            Pen('p');
+            RolePen('p');
             DrawLine(tx[15], O(), OriginX, tz[11]);
             Dots(185, 85, {{tx[13], ty[13]}, {tx[15], O()}, {tx[14], tz[12]}, {OriginX, tz[11]}});
             PointNames(20, 3, {{tx[35] + 5 * s, tz[35] - 16 * t, 0, 0, "a'''"},
@@ -450,18 +450,18 @@ void Illustration1_7() {
             AxisX(390);
             DrawLine(OriginX, O() - 280 * t, OriginX, O() + 250 * t);
             DrawLine(OriginX, O(), tx[20], ty[20]);
-            Pen('p');
+            RolePen('p');
             DrawLine(tx[11], O(), OriginX, ty[12]);
             DrawLine(tx[11], tz[11], OriginX, tz[12]);
             DrawLine(tx[14], tz[12], OriginX, tz[11]);
-            Pen('d');
+            RolePen('d');
             DrawLine(tx[1], ty[1], tx[11], O());
             DrawLine(OriginX, ty[12], tx[2], ty[2]);
             DrawLine(tx[1], tz[1], tx[11], tz[11]);
             DrawLine(OriginX, tz[12], tx[2], tz[2]);
             DrawLine(tx[14], tz[12], tx[32], tz[2]);
             DrawLine(OriginX, tz[11], tx[31], tz[1]);
-            Pen('k');
+            RolePen('k');
             DrawLine(tx[11], tz[11], OriginX, tz[11]);
             const double g[6] = {tx[13], ty[13], tx[15], ty[13], tx[15], O()};
             DrawPath(g, 3);
@@ -494,40 +494,40 @@ void Illustration1_7() {
             tx[6] = 370 * s;
             ty[6] = O() + 210 * t;
             Slope1 = (ty[6] - ty[5]) / (tx[6] - tx[5]);
-            Pen(0);
+            RolePen(0);
             DrawLine(tx[5], ty[5], tx[6], ty[6]);
             break;
         case 31:
             tx[21] = XAt(tx[5], ty[5], Slope1, ty[11]);
             tx[22] = XAt(tx[5], ty[5], Slope1, ty[12]);
             ProfileProjectionsAB();
-            Pen('p');
+            RolePen('p');
             DrawLine(tx[21], tz[11], tx[22], tz[12]);
             Dots(185, 85, {{tx[21], tz[11]}, {tx[22], tz[12]}, {tx[11], ty[11]}, {tx[11], tz[11]},
                            {tx[12], ty[12]}, {tx[12], tz[12]}});
             PointNames(20, 3, {{tx[21], tz[11], 10, -12, "A'''"}, {tx[22], tz[12], 10, -12, "B'''"}});
             break;
         case 32:
-            Pen(0);
+            RolePen(0);
             DrawLine(tx[5], O() - 270 * t, tx[5], O() + 250 * t);
             break;
         case 33:
             Slope4 = (tz[12] - tz[11]) / (tx[22] - tx[21]);
             tx[25] = XAt(tx[21], tz[11], Slope4, O());
             tz[26] = YAt(tx[21], tz[11], Slope4, tx[5]);
-            Pen('p');
+            RolePen('p');
             DrawLine(tx[25], O(), tx[5], tz[26]);
             Dots(185, 85, {{tx[21], tz[11]}, {tx[22], tz[12]}});
             Dots(190, 85, {{tx[5], tz[26]}, {tx[25], O()}});
             PointNames(20, 3, {{tx[5], tz[26], 10, -12, "F'''"}, {tx[25], O(), -2, -22, "G'''"}});
             break;
         case 34:
-            Pen('l');
+            RolePen('l');
             DrawLine(tx[5], tz[26], tx[1], tz[26]);
-            Pen('p');
+            RolePen('p');
             DrawLine(tx[2], tz[2], tx[1], tz[26]);
             DrawLine(tx[2], ty[2], tx[1], O());
-            Pen('d');
+            RolePen('d');
             DrawLine(tx[1], tz[26], tx[1], tz[26] - 35 * t);
             Dots(190, 85, {{tx[5], tz[26]}, {tx[1], O()}});
             Dots(190, 80, {{tx[1], tz[26]}});
@@ -536,13 +536,13 @@ void Illustration1_7() {
             break;
         case 35: {
             ty[25] = O() + (tx[25] - tx[5]) * Slope1;
-            Pen('l');
+            RolePen('l');
             const double path[6] = {tx[25], O(), tx[25], ty[25], tx[1], ty[25]};
             DrawPath(path, 3);
-            Pen('p');
+            RolePen('p');
             DrawLine(tx[1], ty[1], tx[1], ty[25]);
             DrawLine(tx[1], tz[1], tx[1], O());
-            Pen('d');
+            RolePen('d');
             DrawLine(tx[1], ty[25], tx[1], ty[25] + 35 * t);
             Dots(190, 80, {{tx[1], ty[25]}});
             Dots(190, 85, {{tx[25], O()}, {tx[1], O()}});

@@ -98,7 +98,7 @@ namespace ch04b {
 // Palette slots by role.
 constexpr int Thin0 = 181, Thin4 = 185, Thin9 = 190, Thin13 = 194, Thin14 = 195;
 constexpr int Thick3 = 204, Thick4 = 205, Thick6 = 207, Thick9 = 210, Thick13 = 214, Thick14 = 215;
-constexpr int LinkPen = 131, DashDotPen = 219, DashedPen = 220;
+constexpr int LinkPen = 131;
 constexpr int Brush0 = 71, Brush4 = 75, Brush9 = 80, WhiteBrush = 85;
 
 // The point at distance r (device pixels) from (x, y) along slope k, on the

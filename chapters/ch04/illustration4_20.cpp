@@ -96,7 +96,7 @@ const TextLine Page3Italic[] = {
 void RedrawCrossed(bool withSection) {
     Line(Thin0, 0, OriginY, 425 * ScaleX, OriginY);
     Line(Thick3, 0, ty[F1], 400 * ScaleX, ty[F1]);
-    Line(DashDotPen, 0, tz[A], 405 * ScaleX, tz[A]);
+    Line(DashDotPen(0), 0, tz[A], 405 * ScaleX, tz[A]);
     SelectSlot(Thick9);
     DrawCircleArcBetweenSlopes(tx[A], tz[A], Length2, 0, 0, 2);
     DrawCircleArcBetweenSlopes(tx[A], ty[A], Length2 + ScaleY, 0, 0, 2);
@@ -308,7 +308,7 @@ void Illustration4_20() {
         plan.Labels(16, 0, 0, {{P1, 3, 4, "1'"}});
         break;
     case 11:
-        Line(DashDotPen, 0, tz[A], 405 * ScaleX, tz[A]);
+        Line(DashDotPen(0), 0, tz[A], 405 * ScaleX, tz[A]);
         Line(LinkPen, tx[P1] + ScaleX, ty[P1], tx[P1] + ScaleX, tz[P1]);
         SelectSlot(Thin0);
         DrawLine(tx[P1], tz[P1], tx[P1] + 25 * ScaleX, tz[P1] + 25 * ScaleY);

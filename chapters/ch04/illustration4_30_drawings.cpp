@@ -19,7 +19,6 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 constexpr int ObjectPen = 201;   // ThickPen 0
 constexpr int GreenPen = 203;    // ThickPen 2
 constexpr int PalePen = 131;
-constexpr int DottedPen = 217;
 constexpr int PaleBrush = 32;
 
 double L = 0, M = 0;   // the box's left edge and middle, device pixels
@@ -674,7 +673,7 @@ void Q8(int k) {
         TriangleH(0, 1, 2, ObjectPen, PaleBrush);
         TriangleF(3, 4, 5, ObjectPen, PaleBrush);
         TriangleH(3, 4, 5, ObjectPen, PaleBrush);
-        F(2, 0, DottedPen);
+        F(2, 0, DottedPen(12));
         for (int i = 0; i < 6; ++i) HollowBoth(i);
         PlaneName(tx[1] - 10 * ScaleX, tz[1] - 30 * ScaleY, "S", "''");
         PlaneName(tx[1] - 30 * ScaleX, ty[1] - 24 * ScaleY, "S", "'");
@@ -733,9 +732,9 @@ void Q8(int k) {
         Fill({tx[0], ty[0], tx[1], ty[1], tx[2], ty[2], tx[3], ty[3]}, ObjectPen, WhiteBrush);
         Hz(3, 2);
         Hz(0, 1);
-        F(3, 2, DottedPen);
-        Hz(4, 5, DottedPen);
-        Hz(6, 7, DottedPen);
+        F(3, 2, DottedPen(12));
+        Hz(4, 5, DottedPen(12));
+        Hz(6, 7, DottedPen(12));
         PlaneName(tx[0] - 4 * ScaleX, tz[0] - 34 * ScaleY, "S", "''");
         PlaneName(tx[0] - 4 * ScaleX, ty[0] + 4 * ScaleY, "S", "'");
         PlaneName(tx[6] + 4 * ScaleX, tz[6] - 30 * ScaleY, "Q", "''");

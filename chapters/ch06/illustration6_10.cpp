@@ -13,7 +13,6 @@ namespace {
 
 constexpr int StepCount = 20;
 
-constexpr int DottedPen = 218;
 
 // Given points: P1, P2 on a, P3, P4 on h (design x, frontal y, horizontal y).
 const double GivenX[4] = {530, 680, 600, 760};
@@ -230,7 +229,7 @@ void Illustration6_10() {
         break;
     case 3:
         P5 = CircleLine6(Kp, OriginY - V[2].y, Kp, Kh, false);
-        LinksOfStep3(DottedPen, ThinPenBase + 2);
+        LinksOfStep3(DottedPen(9), ThinPenBase + 2);
         Dots(ThinPenBase + 4, ColorBrushBase + 4, {P5}, 3);
         NameH1();
         break;
@@ -239,7 +238,7 @@ void Illustration6_10() {
         P8 = Meet(H[1], Kh, Kp, -1 / Kh);
         P7 = CircleLine6(P6, OriginY - V[0].y, P6, Kh, false);
         P9 = CircleLine6(P8, OriginY - V[1].y, P8, Kh, false);
-        LinksOfStep4(DottedPen, ThinPenBase + 2);
+        LinksOfStep4(DottedPen(9), ThinPenBase + 2);
         Line(ThickPenBase + 4, P7, P9);
         Named(P9, -24, -30, "a''", 22, -12, -20, "1", 17);
         break;
@@ -289,7 +288,7 @@ void Illustration6_10() {
         P40 = Meet(P9, -1 / K1, G1, K1);
         P14 = CircleLine6(M1, D1, M1, -1 / K1, false);
         P15 = CircleLine6(P40, D2, P40, -1 / K1, false);
-        LinksOfStep10(DottedPen, ThinPenBase + 2);
+        LinksOfStep10(DottedPen(9), ThinPenBase + 2);
         Line(ThickPenBase + 4, P14, P15);
         Named(P14, -40, 7, "a'", 21, -30, 17, "2", 15);
         break;
@@ -298,7 +297,7 @@ void Illustration6_10() {
         L5 = Dist6(H[2], H[3]);
         P16 = CircleLine6(P41, 70 * ScaleY, P41, -1 / K1, false);
         P17 = CircleLine6(P41, 70 * ScaleY + L5, P41, -1 / K1, false);
-        LinksOfStep11(DottedPen, ThinPenBase + 2);
+        LinksOfStep11(DottedPen(9), ThinPenBase + 2);
         Line(ThickPenBase + 4, P16, P17);
         Named(P17, 20, -21, "h'", 22, 30, -11, "2", 15);
         break;
@@ -340,7 +339,7 @@ void Illustration6_10() {
         P44 = Meet(Kp, -1 / Kh, P12, Kh);
         P25 = Meet(P43, Kh, Kp, -1 / Kh);
         P24 = CircleLine6(P44, D6, P44, Kh, true);
-        LinksOfStep15(DottedPen, ThinPenBase + 2);
+        LinksOfStep15(DottedPen(9), ThinPenBase + 2);
         Line(ThickPenBase + 9, P24, P25);
         SetTextColor(ScreenDC, 0);
         Label6({P25.x + 70 * ScaleX, P24.y - 13 * ScaleY}, 0, 0, "n'", 21, 3);
@@ -351,7 +350,7 @@ void Illustration6_10() {
         E2h = Dist6(P43, P25);
         P24v = {P24.x, OriginY - E1h};
         P25v = {P25.x, OriginY - E2h};
-        LinksOfStep17(DottedPen, ThinPenBase + 2);
+        LinksOfStep17(DottedPen(9), ThinPenBase + 2);
         Line(ThickPenBase + 9, P24v, P25v);
         SetTextColor(ScreenDC, 0);
         Label6(P24v, -70, 4, "n''", 21, 3);

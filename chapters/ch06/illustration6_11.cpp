@@ -12,7 +12,6 @@ namespace {
 
 constexpr int StepCount = 14;
 
-constexpr int DottedPen = 218;
 
 enum { A, B, C, D, Count };
 
@@ -243,7 +242,7 @@ void Illustration6_11() {
         P1bar = CircleLine6(F1, P1.y - O.y, F1, Kf, true);
         Kt = Slope(Sf, P1bar);
         E = CircleLine6(Sf, 300 * ScaleY, Sf, Kt, true);
-        PointOneLinks(DottedPen, ThinPenBase + 2);
+        PointOneLinks(DottedPen(9), ThinPenBase + 2);
         Circle(P1bar);
         Circle(P1);
         BarAt(P1bar, -5, -24, 8);
@@ -262,7 +261,7 @@ void Illustration6_11() {
             Ft[i] = Meet(Sf, -1 / Kf, Fr[i], Kf);
             Bar[i] = CircleLine6(Ft[i], Pl[i].y - O.y, Ft[i], Kf, true);
         }
-        PairLinks(p, DottedPen, ThinPenBase + 2);
+        PairLinks(p, DottedPen(9), ThinPenBase + 2);
         Line(ThickPenBase + 4, Bar[p], Bar[p + 1]);
         if (p == A) BarAt(Bar[A], 28, -3, 45);
         else BarAt(Bar[C], 15, 7, 29);
@@ -323,7 +322,7 @@ void Illustration6_11() {
     case 12:
         G = Meet(Fbar, Kf, Sf, -1 / Kf);
         L = Meet(Fbar, Kf, {0, O.y}, 0);
-        Line(DottedPen, Fbar, G);
+        Line(DottedPen(9), Fbar, G);
         Line(ThickPenBase + 6, G, OnAxis(L));
         Circle(Fbar);
         Circle(OnAxis(L));
@@ -333,7 +332,7 @@ void Illustration6_11() {
     case 13: {
         const double d = Dist6(Fbar, G);
         Lh = {L.x, O.y + d};
-        Line(DottedPen, OnAxis(L), Lh);
+        Line(DottedPen(9), OnAxis(L), Lh);
         Line(ThickPenBase + 6, Lh, {G.x, Lh.y});
         Circle(Lh);
         Circle(OnAxis(L));

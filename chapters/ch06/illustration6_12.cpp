@@ -13,7 +13,6 @@ namespace {
 
 constexpr int StepCount = 13;
 
-constexpr int DottedPen = 218;
 constexpr int CentrePen = 219;
 constexpr COLORREF Grey = 0x969696;
 
@@ -211,7 +210,7 @@ void Illustration6_12() {
         D1 = CircleLine6(Kh, Rb, Kh, K, false);
         D2 = CircleLine6(Kh, Rb, Kh, K, true);
         T = CircleLine6(N, 205 * ScaleY, N, -1 / K, true);
-        DottedLinks(DottedPen);
+        DottedLinks(DottedPen(9));
         Heights(ThinPenBase + 2);
         UseThickPen(4);
         DrawLine(U1.x, U1.y, U2.x, U2.y);
@@ -233,7 +232,7 @@ void Illustration6_12() {
     case 6:
         F = Meet(Ah, -1 / K, N, K);
         Abar = CircleLine6(F, 85 * ScaleY, F, -1 / K, true);
-        ALinks(DottedPen, ThinPenBase + 2);
+        ALinks(DottedPen(9), ThinPenBase + 2);
         Marks(4, {Abar});
         SetTextColor(ScreenDC, 0);
         BarLabel(Abar, 10, -12, "A''", 20, 3, 11, 30);

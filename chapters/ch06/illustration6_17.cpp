@@ -16,7 +16,6 @@ namespace {
 constexpr int StepCount = 15;
 
 constexpr int LinkPen = 131;
-constexpr int DottedPen = 217;
 
 double R1, R2, L1, L5, L6, L7, Rho, Kv, Kh, K2;
 Pt Af, Ah, Bf, Bh, A1h, B1h, A1f, B1f, P4, P5, O1, Of, Oh, P60, P8, P9, P10, P11, P61;
@@ -323,7 +322,7 @@ void Illustration6_17() {
         const Pt t82 = Lerp6(P8, P9, 0.57), t83 = Lerp6(P8, P9, 0.43);
         ClearScreen();
         Dots(ThinPenBase + 4, ColorBrushBase + 4, {Af, Ah, Bf, Bh});
-        SelectSlot(DottedPen);
+        SelectSlot(DottedPen(12));
         CircleOutline(Af.x, Af.y, R1);
         CircleOutline(Bf.x, Bf.y, R2);
         CircleOutline(Ah.x, Ah.y, R1);

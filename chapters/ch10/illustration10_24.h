@@ -23,7 +23,6 @@ constexpr int Red = 80;           // ColorBrush 9
 
 inline double R(double r) { return r * ScaleY; }
 
-inline void Pen(int slot) { SelectSlot(slot); }
 // A filled polygon through the points, in the pen and brush in force.
 inline void Fill(std::initializer_list<double> xy) {
     int n = 0;

@@ -158,7 +158,6 @@ constexpr int SectionCirclePen = 207; // ThickPen 6: section planes and circles
 constexpr int SignPen = 210;          // ThickPen 9: the light-direction sign
 constexpr int ShadowLinePen = 162;    // 3 px black: the shadow of a segment
 constexpr int OwnEdgePen = 166;       // 1 px grey: the edge of an own shadow
-constexpr int DottedPen = 217;        // dotted: hidden parts of shadow contours
 constexpr int CentrePen = 219;        // dash-dot black: centre lines
 constexpr int HiddenPen = 220;        // dashed: hidden lines
 constexpr int CastBrush = 79;         // ColorBrush 8: cast shadows

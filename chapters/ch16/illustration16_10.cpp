@@ -272,7 +272,7 @@ void Step8() {
 void Step9() {
     Line(SectionPen, Q(P29), Q(P36));
     Line(Q(P30), Q(P37));
-    Line(DottedPen, Q(P35), Q(P36));
+    Line(DottedPen(12), Q(P35), Q(P36));
     Line(Q(P34), Q(P37));
     Path(AxisPen, {Q(P37), Q(P37, 10, 45), Q(P37, 30, 45)});
     ShadowMarks(0, {Q(P34), Q(P35), Q(P29), Q(P30), Q(P36), Q(P37)});

@@ -469,7 +469,7 @@ void Step21() {
 // Step 22: the contour of the cone's shadow on the pyramid in the plan;
 // the face PAB is not seen from above.
 void Step22() {
-    Line(DottedPen, Q(One1), Q(EdgePB1));
+    Line(DottedPen(12), Q(One1), Q(EdgePB1));
     Line(Q(Two1), Q(EdgePB2));
     Line(BuildPen, Q(EdgePC1), Q(EdgePB1));
     Line(Q(EdgePC2), Q(EdgePB2));
@@ -497,7 +497,7 @@ void Step23() {
 void Step24() {
     Path({Ax(One1), Q(FrontPB1), Q(FrontPC1)});
     Line(Q(FrontPC2), Q(OutlineHid));
-    Path(DottedPen, {Q(OutlineHid), Q(FrontPB2), Ax(Two1)});
+    Path(DottedPen(12), {Q(OutlineHid), Q(FrontPB2), Ax(Two1)});
     RedMarks({Ax(One1), Ax(Two1)}, 2.5);
     ShadowMarks(WhiteBrush, {Q(FrontPB1, 1, 0), Q(FrontPC1), Q(FrontPC2), Q(FrontPB2, 1, 0)});
 }

@@ -1,0 +1,188 @@
+// The palette by name: every pen and brush that MakeDrawingTools makes (and
+// the few slots that drawings fill with objects of their own) has the name
+// the drawings give it, so that a line of code reads as its sentence does:
+// "ThinPen 9, the circle about 3" is d.Circle(ThinPen(9), 3, r).
+//
+//   ThinPen(k), ThickPen(k), ColorBrush(k)   the sixteen base colours k = 0-15
+//                                            (1-px pens, 2-px pens (3 px for
+//                                            k = 1), solid brushes)
+//   DashedPen(k), DottedPen(k), DashDotPen(k), DashDotDotPen(k), WidePen(k)
+//                                            the patterned and 3-px pens of
+//                                            the base colours that have them
+//   PlaneQuadPen, GridBrush, AnswerBandBrush ...
+//                                            the pens and brushes of the
+//                                            further colours, named below
+//
+// A drawing that gives a pen a role names it as an alias of these:
+//
+//   constexpr Pen RayPen = ThinPen(9);
+//
+// Selecting follows the drawing interface's rule: a pen or brush stays
+// selected until another is, and selecting an empty slot (NoPen, NoBrush,
+// EmptyPen) leaves the one selected before in place.  A name stands for a
+// slot of GdiSlots; the base-colour families resolve through the program's
+// bases (Hallor keeps its palette at slot numbers of its own).
+#pragma once
+
+#include "kit/globals.h"
+
+class Pen {
+public:
+    // A palette slot by number: for the kit's own palette table and for a
+    // program's table of its own (Hallor's), nowhere else.
+    static constexpr Pen AtSlot(int slot) { return Pen(Fixed, slot); }
+    static constexpr Pen Thin(int k) { return Pen(ThinFamily, k); }
+    static constexpr Pen Thick(int k) { return Pen(ThickFamily, k); }
+
+    // The slot number in GdiSlots, and its handle.  A name stands where the
+    // drawing interface of the kit takes a slot number.
+    int Slot() const { return family_ == ThinFamily ? ThinPenBase + k_ : family_ == ThickFamily ? ThickPenBase + k_ : k_; }
+    operator int() const { return Slot(); }
+    HANDLE& Handle() const { return GdiSlots[Slot()]; }
+
+    constexpr bool operator==(const Pen& o) const { return family_ == o.family_ && k_ == o.k_; }
+    constexpr bool operator!=(const Pen& o) const { return !(*this == o); }
+
+private:
+    enum Family : unsigned char { Fixed, ThinFamily, ThickFamily };
+    constexpr Pen(Family family, int k) : family_(family), k_(static_cast<short>(k)) {}
+    Family family_;
+    short k_;
+};
+
+class Brush {
+public:
+    static constexpr Brush AtSlot(int slot) { return Brush(false, slot); }
+    static constexpr Brush Color(int k) { return Brush(true, k); }
+
+    int Slot() const { return colour_ ? ColorBrushBase + k_ : k_; }
+    operator int() const { return Slot(); }
+    HANDLE& Handle() const { return GdiSlots[Slot()]; }
+
+    constexpr bool operator==(const Brush& o) const { return colour_ == o.colour_ && k_ == o.k_; }
+    constexpr bool operator!=(const Brush& o) const { return !(*this == o); }
+
+private:
+    constexpr Brush(bool colour, int k) : colour_(colour), k_(static_cast<short>(k)) {}
+    bool colour_;
+    short k_;
+};
+
+// Selects the pen or brush into ScreenDC; an empty slot selects nothing.
+void Select(Pen pen);
+void Select(Brush brush);
+
+// ------------------------------------------------------------ base colours
+// k: 0 black, 1 dark red, 2 dark green, 3 olive, 4 dark blue, 5 purple,
+// 6 teal, 7 grey, 8 light grey, 9 red, 10 green, 11 yellow, 12 blue,
+// 13 magenta, 14 white, 15 violet.
+constexpr Pen ThinPen(int k) { return Pen::Thin(k); }
+constexpr Pen ThickPen(int k) { return Pen::Thick(k); }
+constexpr Brush ColorBrush(int k) { return Brush::Color(k); }
+
+namespace palette_detail {
+// Refuses, at compile time, a base colour that has no pen of the family.
+inline Pen NoSuchPen() { return Pen::AtSlot(0); }
+constexpr Pen Patterned(int k, int k0, int s0, int k1, int s1, int k2 = -1, int s2 = 0, int k3 = -1, int s3 = 0,
+                        int k4 = -1, int s4 = 0, int k5 = -1, int s5 = 0) {
+    return k == k0 ? Pen::AtSlot(s0)
+           : k == k1 ? Pen::AtSlot(s1)
+           : k == k2 ? Pen::AtSlot(s2)
+           : k == k3 ? Pen::AtSlot(s3)
+           : k == k4 ? Pen::AtSlot(s4)
+           : k == k5 ? Pen::AtSlot(s5)
+                     : NoSuchPen();
+}
+}  // namespace palette_detail
+
+// 1-px dashed pens: black, olive, purple, teal, red, blue.
+constexpr Pen DashedPen(int k) { return palette_detail::Patterned(k, 0, 222, 3, 160, 5, 229, 6, 228, 9, 223, 12, 220); }
+// 1-px dotted pens: black, dark green, red, blue.
+constexpr Pen DottedPen(int k) { return palette_detail::Patterned(k, 0, 224, 2, 227, 9, 218, 12, 217); }
+// 1-px dash-dot pens: black, red, blue.
+constexpr Pen DashDotPen(int k) { return palette_detail::Patterned(k, 0, 219, 9, 225, 12, 226); }
+// The 1-px dash-dot-dot pen: black only.
+constexpr Pen DashDotDotPen(int k) { return palette_detail::Patterned(k, 0, 161, -1, 0); }
+// 3-px solid pens: black, dark blue, red, blue, violet.
+constexpr Pen WidePen(int k) { return palette_detail::Patterned(k, 0, 162, 4, 145, 9, 163, 12, 164, 15, 165); }
+
+// ---------------------------------------------- pens of the further colours
+constexpr Pen HoverBevelPen = Pen::AtSlot(121);       // 4 px (210, 130, 130): a hovered card's bevel
+constexpr Pen BevelPen = Pen::AtSlot(122);            // 4 px (115, 115, 115): a card's bevel
+constexpr Pen HoverBevelEdgePen = Pen::AtSlot(123);   // 1 px (230, 160, 160)
+constexpr Pen BevelEdgePen = Pen::AtSlot(124);        // 1 px (200, 200, 220)
+constexpr Pen GridPen = Pen::AtSlot(125);             // 1 px (225, 240, 255): the grid's background
+constexpr Pen PlaneQuadPen = Pen::AtSlot(126);        // 2 px (250, 220, 210): DrawPlaneQuad's planes, the answer band
+constexpr Pen ThickCreamPen = Pen::AtSlot(127);       // 2 px (250, 240, 200)
+constexpr Pen TanPen = Pen::AtSlot(128);              // 1 px (230, 210, 180)
+constexpr Pen KhakiPen = Pen::AtSlot(129);            // 1 px (230, 230, 170)
+constexpr Pen PaleGreenPen = Pen::AtSlot(130);        // 1 px (235, 245, 225)
+constexpr Pen EmeraldPen = Pen::AtSlot(131);          // 1 px (20, 180, 60)
+constexpr Pen PaleKhakiPen = Pen::AtSlot(132);        // 1 px (232, 233, 175)
+constexpr Pen PaleCreamPen = Pen::AtSlot(133);        // 1 px (255, 245, 205)
+constexpr Pen FaintCyanPen = Pen::AtSlot(135);        // 1 px (247, 255, 255)
+constexpr Pen MistPen = Pen::AtSlot(136);             // 1 px (243, 243, 251)
+constexpr Pen WideGridPen = Pen::AtSlot(137);         // 4 px (225, 240, 255): the grid's background
+constexpr Pen WideLightGreyPen = Pen::AtSlot(138);    // 4 px (230, 230, 230)
+constexpr Pen PaleLavenderPen = Pen::AtSlot(139);     // 1 px (235, 235, 255)
+constexpr Pen DashedEmeraldPen = Pen::AtSlot(140);    // 1 px dashed (20, 180, 60)
+constexpr Pen EmptyPen = Pen::AtSlot(146);            // empty: selecting it keeps the pen before
+constexpr Pen ThickEmeraldPen = Pen::AtSlot(151);     // 2 px (20, 180, 60)
+constexpr Pen PinkPen = Pen::AtSlot(152);             // 1 px (255, 200, 200)
+constexpr Pen PeriwinklePen = Pen::AtSlot(153);       // 1 px (200, 200, 255)
+constexpr Pen WideMidBluePen = Pen::AtSlot(155);      // 3 px (0, 0, 200)
+constexpr Pen AnswerBandPen = Pen::AtSlot(156);       // 1 px (215, 215, 125): the answer band's colour
+constexpr Pen MidGreyPen = Pen::AtSlot(166);          // 1 px (180, 180, 180)
+constexpr Pen RosePen = Pen::AtSlot(167);             // 1 px (250, 175, 175)
+constexpr Pen CornflowerPen = Pen::AtSlot(168);       // 1 px (175, 175, 250)
+constexpr Pen DashedCyanPen = Pen::AtSlot(197);       // 1 px dashed (0, 175, 195)
+constexpr Pen ThickCrimsonPen = Pen::AtSlot(221);     // 2 px (210, 25, 25)
+constexpr Pen SpareWhitePen = Pen::AtSlot(231);       // 1 px white
+constexpr Pen SpareThickWhitePen = Pen::AtSlot(233);  // 2 px white
+// Slots that hold no palette object: the pens a drawing creates for one
+// call and deletes (TemporaryPen, SecondTemporaryPen), and the device
+// context's own black pen, kept from start-up on.
+constexpr Pen SecondTemporaryPen = Pen::AtSlot(234);
+constexpr Pen DefaultPen = Pen::AtSlot(235);
+constexpr Pen TemporaryPen = Pen::AtSlot(236);
+// Slot 0 is never filled: "no pen", the one selected stays.
+constexpr Pen NoPen = Pen::AtSlot(0);
+
+// -------------------------------------------- brushes of the further colours
+constexpr Brush TemporaryBrush = Brush::AtSlot(10);     // a brush a drawing makes for one call
+constexpr Brush FaintBlueBrush = Brush::AtSlot(14);     // (250, 250, 255)
+constexpr Brush GridBrush = Brush::AtSlot(15);          // (225, 240, 255): the grid's background
+constexpr Brush PlaneQuadBrush = Brush::AtSlot(16);     // (250, 220, 210): DrawPlaneQuad's planes
+constexpr Brush CreamBrush = Brush::AtSlot(17);         // (250, 240, 200)
+constexpr Brush TanBrush = Brush::AtSlot(18);           // (230, 210, 180)
+constexpr Brush KhakiBrush = Brush::AtSlot(19);         // (230, 230, 170)
+constexpr Brush PaleGreenBrush = Brush::AtSlot(20);     // (235, 245, 225)
+constexpr Brush SecondCreamBrush = Brush::AtSlot(22);   // (250, 240, 200), as CreamBrush
+constexpr Brush BoxTopBrush = Brush::AtSlot(23);        // (245, 240, 200): a box's top face
+constexpr Brush BoxSideBrush = Brush::AtSlot(24);       // (235, 205, 195): a box's side face
+constexpr Brush BoxFrontBrush = Brush::AtSlot(25);      // (247, 255, 255): a box's front face
+constexpr Brush MistBrush = Brush::AtSlot(26);          // (243, 243, 251)
+constexpr Brush LavenderGreyBrush = Brush::AtSlot(27);  // (230, 230, 238)
+constexpr Brush PaleLavenderBrush = Brush::AtSlot(28);  // (235, 235, 255)
+constexpr Brush ButtonBrush = Brush::AtSlot(29);        // (220, 220, 240): hint and start buttons
+constexpr Brush FaintLavenderBrush = Brush::AtSlot(30); // (245, 245, 253)
+constexpr Brush BlushBrush = Brush::AtSlot(31);         // (255, 240, 255)
+constexpr Brush DoneButtonBrush = Brush::AtSlot(32);    // (243, 251, 251): the done button
+constexpr Brush HighlightBrush = Brush::AtSlot(36);     // (255, 255, 160): a highlighted answer cell
+constexpr Brush AnswerBandBrush = Brush::AtSlot(46);    // (215, 215, 125): the exercise answer band
+constexpr Brush LimeBrush = Brush::AtSlot(47);          // (220, 245, 155)
+constexpr Brush FaintPinkBrush = Brush::AtSlot(48);     // (255, 248, 255)
+constexpr Brush FaintGreyBrush = Brush::AtSlot(49);     // (250, 250, 250)
+constexpr Brush PaleGreyBrush = Brush::AtSlot(50);      // (240, 240, 240)
+constexpr Brush SilverBrush = Brush::AtSlot(51);        // (210, 210, 210)
+constexpr Brush PinkBrush = Brush::AtSlot(52);          // (255, 200, 200)
+constexpr Brush PeriwinkleBrush = Brush::AtSlot(53);    // (200, 200, 255)
+constexpr Brush MidGreyBrush = Brush::AtSlot(54);       // (180, 180, 180)
+constexpr Brush RoseBrush = Brush::AtSlot(55);          // (250, 175, 175)
+constexpr Brush CornflowerBrush = Brush::AtSlot(56);    // (175, 175, 250)
+constexpr Brush CharcoalBrush = Brush::AtSlot(57);      // (70, 70, 70)
+constexpr Brush DustyRoseBrush = Brush::AtSlot(58);     // (220, 160, 160)
+constexpr Brush CoralBrush = Brush::AtSlot(59);         // (250, 100, 100)
+constexpr Brush RoyalBlueBrush = Brush::AtSlot(60);     // (100, 100, 240)
+// Slot 0 is never filled: "no brush", the one selected stays.
+constexpr Brush NoBrush = Brush::AtSlot(0);
