@@ -10,7 +10,7 @@
 // ------------------------------------------------------------------- lines
 void Line(Pt a, Pt b) { DrawLine(a.x, a.y, b.x, b.y); }
 
-void Line(int pen, Pt a, Pt b) {
+void Line(Pen pen, Pt a, Pt b) {
     SelectSlot(pen);
     Line(a, b);
 }
@@ -22,12 +22,12 @@ void Path(std::initializer_list<Pt> points) {
     for (p += 2; p != points.end(); ++p) LineTo(ScreenDC, Trunc(p->x), Trunc(p->y));
 }
 
-void Path(int pen, std::initializer_list<Pt> points) {
+void Path(Pen pen, std::initializer_list<Pt> points) {
     SelectSlot(pen);
     Path(points);
 }
 
-void ClosedPath(int pen, std::initializer_list<Pt> points) {
+void ClosedPath(Pen pen, std::initializer_list<Pt> points) {
     Path(pen, points);
     if (points.size() > 1) LineTo(ScreenDC, Trunc(points.begin()->x), Trunc(points.begin()->y));
 }
@@ -40,7 +40,7 @@ void Dots(std::initializer_list<Pt> points, double r) {
     for (const Pt& p : points) Mark(p.x, p.y, r);
 }
 
-void Dots(int pen, int brush, std::initializer_list<Pt> points, double r) {
+void Dots(Pen pen, Brush brush, std::initializer_list<Pt> points, double r) {
     SelectSlot(pen);
     if (brush) SelectSlot(brush);
     Dots(points, r);
@@ -76,7 +76,7 @@ void Tick(Pt p, double dx1, double dy1, double dx2, double dy2) {
 // ------------------------------------------------------- the point table
 void Drawing::Line(int i, int j) const { DrawLine(X(i), Y(i), X(j), Y(j)); }
 
-void Drawing::Line(int pen, int i, int j) const {
+void Drawing::Line(Pen pen, int i, int j) const {
     SelectSlot(pen);
     Line(i, j);
 }
@@ -88,7 +88,7 @@ void Drawing::Path(std::initializer_list<int> points) const {
     for (p += 2; p != points.end(); ++p) LineTo(ScreenDC, Trunc(X(*p)), Trunc(Y(*p)));
 }
 
-void Drawing::Path(int pen, std::initializer_list<int> points) const {
+void Drawing::Path(Pen pen, std::initializer_list<int> points) const {
     SelectSlot(pen);
     Path(points);
 }
@@ -99,7 +99,7 @@ void Drawing::Dots(std::initializer_list<int> points, double r) const {
     for (int i : points) Dot(i, r);
 }
 
-void Drawing::Dots(int pen, int brush, std::initializer_list<int> points, double r) const {
+void Drawing::Dots(Pen pen, Brush brush, std::initializer_list<int> points, double r) const {
     SelectSlot(pen);
     if (brush) SelectSlot(brush);
     Dots(points, r);
@@ -136,7 +136,7 @@ void RunStep(const StepRoutine* steps, int count) {
 void FloatDot(double x, double y, int r) { DrawCircle(x, y, r * ScaleY); }
 void FloatDot(Pt p, int r) { FloatDot(p.x, p.y, r); }
 
-void FloatDots(int pen, int brush, std::initializer_list<Pt> points, int r) {
+void FloatDots(Pen pen, Brush brush, std::initializer_list<Pt> points, int r) {
     SelectSlot(pen);
     if (brush) SelectSlot(brush);
     for (const Pt& p : points) FloatDot(p, r);
@@ -160,7 +160,7 @@ void Drawing::FloatDots(std::initializer_list<int> points, int r) const {
     for (int i : points) FloatDot(X(i), Y(i), r);
 }
 
-void Drawing::FloatDots(int pen, int brush, std::initializer_list<int> points, int r) const {
+void Drawing::FloatDots(Pen pen, Brush brush, std::initializer_list<int> points, int r) const {
     SelectSlot(pen);
     if (brush) SelectSlot(brush);
     FloatDots(points, r);
@@ -286,7 +286,7 @@ void PolygonOf(std::initializer_list<Pt> corners) {
     Polygon(ScreenDC, pts, n);
 }
 
-void PolygonOf(int pen, int brush, std::initializer_list<Pt> corners) {
+void PolygonOf(Pen pen, Brush brush, std::initializer_list<Pt> corners) {
     SelectSlot(pen);
     if (brush) SelectSlot(brush);
     PolygonOf(corners);

@@ -52,13 +52,13 @@ inline Pt Dev(double designX, double designY) { return {Sx(designX), Sy(designY)
 // In the current pen, or after selecting the palette slot pen (Line(pen, x1,
 // y1, x2, y2) of surface.h is the same for four numbers).
 void Line(Pt a, Pt b);
-void Line(int pen, Pt a, Pt b);
+void Line(Pen pen, Pt a, Pt b);
 // A polyline: DrawLine for the first piece, then LineTo from the pen
 // position, so that a dashed pen's pattern runs on along the path.
 void Path(std::initializer_list<Pt> points);
-void Path(int pen, std::initializer_list<Pt> points);
+void Path(Pen pen, std::initializer_list<Pt> points);
 // A closed polyline: the path back to its first point.
-void ClosedPath(int pen, std::initializer_list<Pt> points);
+void ClosedPath(Pen pen, std::initializer_list<Pt> points);
 
 // -------------------------------------------------------------------- dots
 // A disc of radius r design units (times ScaleY) about a device point, in
@@ -68,7 +68,7 @@ void Dot(Pt p, double r = 3);
 void Dots(std::initializer_list<Pt> points, double r = 3);
 // The same after selecting the palette slots pen and brush; a brush of 0
 // keeps the current brush.
-void Dots(int pen, int brush, std::initializer_list<Pt> points, double r = 3);
+void Dots(Pen pen, Brush brush, std::initializer_list<Pt> points, double r = 3);
 // A red mark (ThinPen 9, ColorBrush 9, both left selected) about a device
 // point: a point found by the construction.
 void RedDot(Pt p, double r = 3);
@@ -141,18 +141,28 @@ public:
 
     // The segment between entries i and j, in the current pen or in pen.
     void Line(int i, int j) const;
-    void Line(int pen, int i, int j) const;
+    void Line(Pen pen, int i, int j) const;
     // A polyline through the entries in order.
     void Path(std::initializer_list<int> points) const;
-    void Path(int pen, std::initializer_list<int> points) const;
+    void Path(Pen pen, std::initializer_list<int> points) const;
     // Dots of radius r design units at the entries, current pen and brush or
     // after selecting pen and brush (a brush of 0 keeps the current one).
     void Dot(int i, double r = 3) const;
     void Dots(std::initializer_list<int> points, double r = 3) const;
-    void Dots(int pen, int brush, std::initializer_list<int> points, double r = 3) const;
+    void Dots(Pen pen, Brush brush, std::initializer_list<int> points, double r = 3) const;
     // The same with the radius the float product r * ScaleY (see FloatDot).
     void FloatDots(std::initializer_list<int> points, int r = 3) const;
-    void FloatDots(int pen, int brush, std::initializer_list<int> points, int r = 3) const;
+    void FloatDots(Pen pen, Brush brush, std::initializer_list<int> points, int r = 3) const;
+    // Slot numbers in place of names: kept only while the drawings move to
+    // the palette's names.
+    [[deprecated("name the pen and brush (kit/palette.h)")]] void Line(int pen, int i, int j) const { Line(Pen::AtSlot(pen), i, j); }
+    [[deprecated("name the pen and brush (kit/palette.h)")]] void Path(int pen, std::initializer_list<int> points) const { Path(Pen::AtSlot(pen), points); }
+    [[deprecated("name the pen and brush (kit/palette.h)")]] void Dots(int pen, int brush, std::initializer_list<int> points, double r = 3) const {
+        Dots(Pen::AtSlot(pen), Brush::AtSlot(brush), points, r);
+    }
+    [[deprecated("name the pen and brush (kit/palette.h)")]] void FloatDots(int pen, int brush, std::initializer_list<int> points, int r = 3) const {
+        FloatDots(Pen::AtSlot(pen), Brush::AtSlot(brush), points, r);
+    }
     // Labels at entries plus design offsets, in one font (see ::Labels).
     void Labels(double h, int face, int style, std::initializer_list<TableLabel> labels) const;
     // The whole outline of a circle (radius r) or an ellipse (radii rx, ry)
@@ -204,7 +214,7 @@ inline void RunStep(const StepRoutine (&steps)[N]) {
 // selected first (a brush of 0 keeps the current one).
 void FloatDot(double x, double y, int r = 3);
 void FloatDot(Pt p, int r = 3);
-void FloatDots(int pen, int brush, std::initializer_list<Pt> points, int r = 3);
+void FloatDots(Pen pen, Brush brush, std::initializer_list<Pt> points, int r = 3);
 void FloatDots(std::initializer_list<Pt> points, int r = 3);
 // Tick with whole offsets scaled as the float products dx * ScaleX and
 // dy * ScaleY, as the drawings that wrote x - 7 * ScaleX compute them.
@@ -336,7 +346,7 @@ inline Pt DeviceXY(int i, int j) { return {DevicePt(i).x, DevicePt(j).y}; }
 // A polygon through device points (truncated), in the pen and brush in
 // force; at most 32 corners.
 void PolygonOf(std::initializer_list<Pt> corners);
-void PolygonOf(int pen, int brush, std::initializer_list<Pt> corners);
+void PolygonOf(Pen pen, Brush brush, std::initializer_list<Pt> corners);
 
 // Arcs, chords and pies of the circle or ellipse of design centre (cx, cy)
 // and design radii rx, ry: the box (DevX(cx - rx), DevY(cy - ry)) -
@@ -353,3 +363,19 @@ void BoxEllipse(double cx, double cy, double rx, double ry);
 // Entry `into` of the view := the point of the line through entry
 // `through` of slope k whose x is x (stored units).
 void PointAtX(const Drawing& view, int into, int through, double k, double x);
+
+// ------------------------------------------------- slot numbers, for now
+// Slot numbers in place of names: kept only while the drawings move to the
+// palette's names (kit/palette.h).
+[[deprecated("name the pen and brush (kit/palette.h)")]] inline void Line(int pen, Pt a, Pt b) { Line(Pen::AtSlot(pen), a, b); }
+[[deprecated("name the pen and brush (kit/palette.h)")]] inline void Path(int pen, std::initializer_list<Pt> points) { Path(Pen::AtSlot(pen), points); }
+[[deprecated("name the pen and brush (kit/palette.h)")]] inline void ClosedPath(int pen, std::initializer_list<Pt> points) { ClosedPath(Pen::AtSlot(pen), points); }
+[[deprecated("name the pen and brush (kit/palette.h)")]] inline void Dots(int pen, int brush, std::initializer_list<Pt> points, double r = 3) {
+    Dots(Pen::AtSlot(pen), Brush::AtSlot(brush), points, r);
+}
+[[deprecated("name the pen and brush (kit/palette.h)")]] inline void FloatDots(int pen, int brush, std::initializer_list<Pt> points, int r = 3) {
+    FloatDots(Pen::AtSlot(pen), Brush::AtSlot(brush), points, r);
+}
+[[deprecated("name the pen and brush (kit/palette.h)")]] inline void PolygonOf(int pen, int brush, std::initializer_list<Pt> corners) {
+    PolygonOf(Pen::AtSlot(pen), Brush::AtSlot(brush), corners);
+}
