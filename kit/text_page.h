@@ -58,6 +58,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "kit/palette.h"
 #include "platform/win.h"
 
 // ------------------------------------------------------------ font heights
@@ -293,20 +294,21 @@ struct PageBlock {
 };
 
 // A filled rectangle from design (x1, y1) to (x2, y2) in the palette pen and
-// brush given, drawn before the page's text; brushAfter (unless 0) is the
+// brush given, drawn before the page's text; brushAfter (unless NoBrush) is the
 // brush the page selects again once the box is drawn, so that the marks a
-// step draws after the page keep their own fill.  No box when pen is 0.
+// step draws after the page keep their own fill.  No box when pen is NoPen.
 struct PageBox {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    int pen = 0, brush = 0, brushAfter = 0;
+    Pen pen = NoPen;
+    Brush brush = NoBrush, brushAfter = NoBrush;
 };
 
 // A separator under a statement: a line in the palette pen from design
 // (x0, y) to the right edge of the client area (pen and all left selected).
-// No rule when pen is 0.
+// No rule when pen is NoPen.
 struct SeparatorRule {
     double x0 = 0, y = 0;
-    int pen = 0;
+    Pen pen = NoPen;
 };
 
 // ------------------------------------------------- lines written as runs
@@ -382,7 +384,7 @@ struct RunFonts {
     double sign = 22, signRaise = 2;
     double index = 14, index2 = 15, indexDrop = 10;
     double ring = 3;      // the degree ring's radius (times ScaleY)
-    int rulePen = 185;    // ThinPen 4
+    Pen rulePen = ThinPen(4);
     // The italic runs' height (times TextScaleY); 0: the body's height.
     double italic = 0;
     // The fonts of the runs Face1 to Face4 (a page whose names, signs and

@@ -216,8 +216,8 @@ struct RuledPage {
     void (*print)();
 };
 const RuledPage RuledPages[] = {
-    {"15.5 page 2", TextPage15_5_2}, {"15.5 page 7", TextPage15_5_7}, {"15.6 page 2", TextPage15_6_2},
-    {"15.6 page 4", TextPage15_6_4}, {"15.7 page 2", TextPage15_7_2}, {"15.8 page 1", TextPage15_8_1},
+    {"15.5 page 2", Text15_5Page2}, {"15.5 page 7", Text15_5Page7}, {"15.6 page 2", Text15_6Page2},
+    {"15.6 page 4", Text15_6Page4}, {"15.7 page 2", Text15_7Page2}, {"15.8 page 1", Text15_8Page1},
 };
 
 TEST(Chapter15, HiddenPagesDrawNoRules) {
@@ -244,11 +244,11 @@ TEST(Illustration15_4, RemarkOnlyWithItsFlag) {
     const bool ran = bt::RunMorlin({[] { bt::Driver({"open 15.4"}); },
                                     [] {
                                         ClearScreen();
-                                        TextPage15_4_7(0);
+                                        Text15_4Page7(0);
                                         EXPECT_EQ(NonWhite(Pixels(15, 430, 440, 520)), 0);
                                         EXPECT_GT(NonWhite(Pixels(400, 0, 800, 130)), 0);
                                         ClearScreen();
-                                        TextPage15_4_7(1);
+                                        Text15_4Page7(1);
                                         EXPECT_GT(NonWhite(Pixels(15, 430, 440, 520)), 0);
                                     }});
     EXPECT_TRUE(ran);

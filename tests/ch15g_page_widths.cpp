@@ -8,16 +8,16 @@ namespace {
 const pw::Chapter Pages15g = {
     "15.25",
     {
-        {"15.25 page 1", TextPage15_25_1},
-        {"15.25 page 2", TextPage15_25_2},
-        {"15.25 page 3", TextPage15_25_3},
-        {"15.25 page 4", TextPage15_25_4},
-        {"15.25 page 5", TextPage15_25_5},
-        {"15.25 page 6", TextPage15_25_6},
-        {"15.25 page 7", TextPage15_25_7},
-        {"15.25 page 8", TextPage15_25_8},
-        {"15.25 page 9", TextPage15_25_9},
-        {"15.25 page 10", TextPage15_25_10},
+        {"15.25 page 1", Text15_25Page1},
+        {"15.25 page 2", Text15_25Page2},
+        {"15.25 page 3", Text15_25Page3},
+        {"15.25 page 4", Text15_25Page4},
+        {"15.25 page 5", Text15_25Page5},
+        {"15.25 page 6", Text15_25Page6},
+        {"15.25 page 7", Text15_25Page7},
+        {"15.25 page 8", Text15_25Page8},
+        {"15.25 page 9", Text15_25Page9},
+        {"15.25 page 10", Text15_25Page10},
     },
 };
 

@@ -595,7 +595,7 @@ TEST_F(KitPictures, PolyBufStretches) {
 TEST_F(KitSurface, PageBoxAndSeparator) {
     static const TextLine lines[] = {{420, 60, "Задача:"}};
     const PageDescription page = {.height = FixedHeight(20), .colour = 0, .lines = lines,
-                                  .box = {410, 20, 480, 40, 192, 82, 85}, .rule = {450, 100, 185}};
+                                  .box = {410, 20, 480, 40, ThinPen(11), ColorBrush(11), ColorBrush(14)}, .rule = {450, 100, ThinPen(4)}};
     const COLORREF boxColour = Pixel(0, 0);
     SelectSlot(82);
     DrawCircle(700, 500, 20);

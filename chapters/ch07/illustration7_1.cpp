@@ -159,7 +159,7 @@ void ThreePointCircle(double t1, double t2, double side, bool secondTowardsLarge
                    {{M.x, M.y, -12, -22, "M"}, {M1.x, M1.y, 8, -8, "M"}, {M2.x, M2.y, -3, -22, "M"}, {Oc.x, Oc.y, -3, 3, "O"}});
     DrawLabelGroup(15, 0, 0, {{M1.x, M1.y, 23, 1, "1"}, {M2.x, M2.y, 13, -13, "2"}});
     Italic(21, Lead, -55, -60, "m");
-    TextPage7_1_9();
+    Text7_1Page9();
 }
 
 }  // namespace
@@ -199,8 +199,8 @@ void Illustration7_1() {
         Label(Cm2.x, Bpp.y + (ScaleY > 1.65 ? Trunc(-20 * ScaleY) : 0), 0, -105, "m''");
         Label(Cm2.x, O.y, 110, 105, "m'");
         ReleaseFont();
-        TextPage7_1_1();
-        TextPage7_1_2();
+        Text7_1Page1();
+        Text7_1Page2();
         break;
     }
     case 1: {
@@ -233,7 +233,7 @@ void Illustration7_1() {
         Italic(19, {Ap.x, aStar.y}, -17, -6, "A");
         Italic(19, m1, 6, -10, "B");
         Italic(21, {Cm2.x, O.y}, 65, -80, "m");
-        TextPage7_1_3();
+        Text7_1Page3();
         break;
     }
     case 2:
@@ -245,7 +245,7 @@ void Illustration7_1() {
         ClearScreen();
         TwoViews();
         CurveLabels();
-        TextPage7_1_4();
+        Text7_1Page4();
         break;
     case 3:
         PtA2 = OnEllipse(F, EA, EB2, -125);
@@ -288,7 +288,7 @@ void Illustration7_1() {
         PointA();
         CurveLabels();
         LabelsA();
-        TextPage7_1_5();
+        Text7_1Page5();
         break;
     case 7: {
         const double params[5] = {0, 50, 200, -40, 120};
@@ -329,7 +329,7 @@ void Illustration7_1() {
         SetTextColor(ScreenDC, 0);
         Italic(19, P2, -6, -21, "P''");
         Italic(19, P1, -8, 5, "P'");
-        TextPage7_1_6();
+        Text7_1Page6();
         break;
     case 9: {
         // The box (70, 60)-(250, 200) of the card, 2.8 times and moved.
@@ -363,7 +363,7 @@ void Illustration7_1() {
         Upright(15, M1, 23, 1, "1");
         Italic(21, M, 150, -3, "m");
         Italic(21, T2, -15, 6, "q");
-        TextPage7_1_7();
+        Text7_1Page7();
         break;
     }
     case 10: {
@@ -386,7 +386,7 @@ void Illustration7_1() {
             FloatDot(M);
             FloatDot(M1);
         }
-        TextPage7_1_8();
+        Text7_1Page8();
         break;
     }
     case 11: ThreePointCircle(170, 295, 13, false, 0); break;
@@ -415,8 +415,8 @@ void Illustration7_1() {
         DrawLabelGroup(14, 0, 3, {{k.x, k.y, -24, -150, "M"}, {k.x, k.y, 20, -140, "M"}});
         UseThinPen(0);
         DrawLine(k.x + 9 * ScaleX, k.y - 152 * ScaleY, k.x + 21 * ScaleX, k.y - 152 * ScaleY);
-        TextPage7_1_9();
-        TextPage7_1_10();
+        Text7_1Page9();
+        Text7_1Page10();
         break;
     }
     default: break;

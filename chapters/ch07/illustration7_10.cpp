@@ -64,7 +64,7 @@ MORLIN_PAGE("7.10", Page1);
 
 }  // namespace
 
-void TextPage7_10_1() {
+void Text7_10Page1() {
     if (PrintPage(Page1)) TextFontHeight = static_cast<short>(BodyText.Pixels());
 }
 
@@ -89,7 +89,7 @@ void Illustration7_10() {
         Rad = 57 * ScaleY;
         UseThinPen(4);
         DrawCircle(Ox, Oy, Rad);
-        TextPage7_10_1();
+        Text7_10Page1();
         InvoluteFrame = 0;
         Theta = 0.09 * Pi;
         break;

@@ -231,14 +231,14 @@ MORLIN_PAGE("7.1", Page10Text);
 
 }  // namespace
 
-void TextPage7_1_1() {
+void Text7_1Page1() {
     if (!PrintPage(Page1)) return;
     // The indices of f follow the measured letters: the fixed places of
     // the page collide with the brackets on large screens.
     for (int n = 1; n <= 3; ++n) IndexAfter(470, Page1Formula, "f", n, 15, Digits[n], 125);
 }
 
-void TextPage7_1_2() {
+void Text7_1Page2() {
     if (!PrintPage(Page2)) return;
     IndexAfter(530, Page2Formula[0].text, "F", 1, 14, "1", 229);
     IndexAfter(530, Page2Formula[1].text, "F", 1, 14, "2", 255);
@@ -250,7 +250,7 @@ void TextPage7_1_2() {
 }
 
 // Prints its plain text in the colour in force.
-void TextPage7_1_3() {
+void Text7_1Page3() {
     if (TextHidden == 1) return;
     const int body = BodyHeight();
     PrintLines(Page3Body, body, 0, 0, 0);
@@ -263,29 +263,29 @@ void TextPage7_1_3() {
     IndexAfter(140, Page3Formula[4].text, "f", 2, 14, "3", 487);
 }
 
-void TextPage7_1_4() {
+void Text7_1Page4() {
     if (TextHidden == 1) return;
     PrintLines(Page4Body, BodyHeight(), 0, 0, 0);
 }
 
-void TextPage7_1_5() {
+void Text7_1Page5() {
     if (TextHidden == 1) return;
     PrintLines(Page5Body, BodyHeight(), 0, 0, 0);
 }
 
-void TextPage7_1_6() {
+void Text7_1Page6() {
     if (TextHidden == 1) return;
     PrintLines(Page6Body, BodyHeight(), 0, 0, 0);
     SetTextColor(ScreenDC, Blue);
     PrintLines(Page6Formula, FormulaHeight(), 0, 3, 0);
 }
 
-void TextPage7_1_7() {
+void Text7_1Page7() {
     if (!PrintPage(Page7)) return;
     BodyHeight();
 }
 
-void TextPage7_1_8() {
+void Text7_1Page8() {
     if (!PrintPage(Page8Formulas)) return;
     for (int n = 1; n <= 3; ++n) IndexAfter(630, Page8Formula[1].text, "t", n, 14, "0", 363);
     for (int n : {2, 3, 5}) IndexAfter(412, Page8Formula[2].text, "t", n, 14, "0", 386);
@@ -298,7 +298,7 @@ void TextPage7_1_8() {
     BarShifted(621, 631, 380, BandShift(3, 1, 2, 2, 4));
 }
 
-void TextPage7_1_9() {
+void Text7_1Page9() {
     if (!PrintPage(Page9Head)) return;
     const double s = PixelsInSecondBand(5, -10, 0, 0);
     PrintShifted({{473, 110, "M", s}, {693, 110, "k(M).", s}}, FormulaHeight(), 0, 3);
@@ -313,7 +313,7 @@ void TextPage7_1_9() {
     PrintShifted({{494, 110, ", называется кривизной,", s}}, body, 0, 0);
 }
 
-void TextPage7_1_10() {
+void Text7_1Page10() {
     if (!PrintPage(Page10Formulas)) return;
     // The exponents follow the measured x', y' and bracket.
     const char* formula = Page10Formula[2].text;

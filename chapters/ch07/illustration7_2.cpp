@@ -310,19 +310,19 @@ void ThreeCones() {
 
 }  // namespace
 
-void TextPage7_2_1() {
+void Text7_2Page1() {
     if (TextHidden == 1) return;
     PrintText(Page1Lines, 9, 21);
 }
-void TextPage7_2_2() {
+void Text7_2Page2() {
     if (TextHidden == 1) return;
     PrintText(Page2Lines, 6, 20.5);
 }
-void TextPage7_2_3() {
+void Text7_2Page3() {
     if (TextHidden == 1) return;
     PrintText(Page3Lines, 7, 20.5);
 }
-void TextPage7_2_4() {
+void Text7_2Page4() {
     if (TextHidden == 1) return;
     PrintText(Page4Lines, 7, 20.5);
 }
@@ -333,7 +333,7 @@ void Illustration7_2() {
     case 0:
         SetCaption("    7.2  Коническме  сечения");
         ThreeCones();
-        TextPage7_2_1();
+        Text7_2Page1();
         break;
     // ------------------------------------------------------ the ellipse
     case 1:
@@ -353,7 +353,7 @@ void Illustration7_2() {
         E2 = {AxisX1 + 25 * ScaleX, 0};
         E2.y = ApexY - (E2.x - AxisX1) * K;
         BaseDrawing(E1, E2, true);
-        TextPage7_2_2();
+        Text7_2Page2();
         break;
     case 2:
         Link(E1, {E1.x, TopY});
@@ -473,13 +473,13 @@ void Illustration7_2() {
         DrawLine(TrueX - 10 * ScaleX, TrueY, TrueX + 2 * TrueA + 10 * ScaleX, TrueY);
         DrawLine(TrueCx, TrueY - TrueB - 10 * ScaleY, TrueCx, TrueY + TrueB + 10 * ScaleY);
         ApexLabels();
-        TextPage7_2_2();
+        Text7_2Page2();
         break;
     // ------------------------------------------------------ the parabola
     case 13:
         IntersectLines(AxisX1, ApexY, -K, AxisX1 - Rad + 45 * ScaleX, OriginY, K);
         SectionStart(AxisX1 - Rad + 45 * ScaleX, {LineIsectX, LineIsectY});
-        TextPage7_2_3();
+        Text7_2Page3();
         break;
     case 14:
     case 22: TopViewEnds(StepIndex == 14 ? 5 : -14, StepIndex == 14 ? 2 : -18); break;
@@ -559,14 +559,14 @@ void Illustration7_2() {
         Marks({P1p(), P4p(), P5p(), P2p(), P3p(), P1h(), P5h(), P4h(), P3h(), P2h(), V1, P4f(), V2});
         SectionLabels(5, 2);
         ApexLabels();
-        TextPage7_2_3();
+        Text7_2Page3();
         break;
     }
     // ----------------------------------------------------- the hyperbola
     case 21: {
         const double x = AxisX1 + 25 * ScaleX;
         SectionStart(AxisX1 - Rad + 80 * ScaleX, {x, ApexY - (x - AxisX1) * K});
-        TextPage7_2_4();
+        Text7_2Page4();
         break;
     }
     case 26:
@@ -674,7 +674,7 @@ void Illustration7_2() {
         EraseBox(P1p(), -8, -21, 5, -4);
         ApexLabels();
         SectionLabels(-14, -18);
-        TextPage7_2_4();
+        Text7_2Page4();
         break;
     }
     default: break;

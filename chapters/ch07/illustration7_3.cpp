@@ -173,7 +173,7 @@ const TextLine Page2Lines[] = {
 
 }  // namespace
 
-void TextPage7_3_1() {
+void Text7_3Page1() {
     if (TextHidden == 1) return;
     TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
     PrintLines(Page1Heading, TextFontHeight, 0, 0, 0);
@@ -185,7 +185,7 @@ void TextPage7_3_1() {
     DrawLine(545 * ScaleX, 305 * ScaleY, 545 * ScaleX, 355 * ScaleY);
 }
 
-void TextPage7_3_2() {
+void Text7_3Page2() {
     if (TextHidden == 1) return;
     TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
     PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
@@ -209,7 +209,7 @@ void Illustration7_3() {
         }
         Circles();
         LabelO(false);
-        TextPage7_3_1();
+        Text7_3Page1();
         break;
     case 1: AxisEnds(); break;
     case 2: {
@@ -251,7 +251,7 @@ void Illustration7_3() {
         AxisEnds();
         for (int j = 0; j <= k; ++j) DrawCircle(PolyBuf[PointList + 2 * j], PolyBuf[PointList + 2 * j + 1], 3 * ScaleY);
         LabelO(k >= 9);
-        TextPage7_3_1();
+        Text7_3Page1();
         ++EllipsePointCount;
         if (EllipsePointCount == 5) Theta = -87 * Pi / 180;
         if (EllipsePointCount == 10) Theta = -183 * Pi / 180;
@@ -300,7 +300,7 @@ void Illustration7_3() {
                         {B2.x, B2.y, 8, -10, "B'"},
                         {C2.x, C2.y, 7, -10, "C'"},
                         {D2.x, D2.y, -25, -10, "D'"}});
-        TextPage7_3_2();
+        Text7_3Page2();
         break;
     }
     case 8:

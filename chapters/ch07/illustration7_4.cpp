@@ -170,9 +170,9 @@ void KeyFrame(bool curtate) {
     DrawCircle(tz[m], Cy, 3 * ScaleY);
     for (int j = 0; j <= m; ++j) DrawCircle(Qx(j), Qy(j), 3 * ScaleY);
     if (curtate) {
-        TextPage7_4_2();
+        Text7_4Page2();
     } else {
-        TextPage7_4_3();
+        Text7_4Page3();
     }
     if (m < 20) --StepIndex;
 }
@@ -278,11 +278,11 @@ void PrintCycloidPage(const PageDescription& page) {
 
 }  // namespace
 
-void TextPage7_4_1() { PrintCycloidPage(Page1); }
+void Text7_4Page1() { PrintCycloidPage(Page1); }
 
-void TextPage7_4_2() { PrintCycloidPage(Page2); }
+void Text7_4Page2() { PrintCycloidPage(Page2); }
 
-void TextPage7_4_3() { PrintCycloidPage(Page3); }
+void Text7_4Page3() { PrintCycloidPage(Page3); }
 
 void Illustration7_4() {
     if (StepIndex == StepCount) return;
@@ -301,7 +301,7 @@ void Illustration7_4() {
             UseThickPen(4);
             CurveCircle(Cx, Cy, R);
             MarkWith(Cx, Cy, 3, 4, 4);
-            TextPage7_4_1();
+            Text7_4Page1();
             break;
         case 1:
             ComputeDivisions();
@@ -330,7 +330,7 @@ void Illustration7_4() {
             ClearScreen();
             BaseLine();
             FixedCircles();
-            TextPage7_4_2();
+            Text7_4Page2();
             break;
         case 25:
             Leader();
@@ -344,7 +344,7 @@ void Illustration7_4() {
             ClearScreen();
             BaseLine();
             ContinuousCurve(0.75 * R);
-            TextPage7_4_2();
+            Text7_4Page2();
             break;
         case 29:
             D = 1.5 * R;
@@ -355,7 +355,7 @@ void Illustration7_4() {
             UseThinPen(9);
             UseBrush(9);
             SecondFigure(false);
-            TextPage7_4_3();
+            Text7_4Page3();
             break;
         case 30: KeyFrame(false); break;
         case 31: QPolyline(); break;
@@ -363,7 +363,7 @@ void Illustration7_4() {
             ClearScreen();
             BaseLine();
             ContinuousCurve(1.5 * R);
-            TextPage7_4_3();
+            Text7_4Page3();
             break;
         default: break;
         }

@@ -172,7 +172,7 @@ void HypoFrame() {
     for (int j = 0; j < 9; ++j) WhiteDot({tx[j], ty[j]});
     for (int j = 50; j <= 88; ++j) WhiteDot({tx[j], ty[j]});
     for (int j = 0; j <= i; ++j) RedDot({1.0 * QuadPts[j].x, 1.0 * QuadPts[j].y});
-    TextPage7_5_2();
+    Text7_5Page2();
     if (i < 40) StepIndex = 30;
 }
 
@@ -329,9 +329,9 @@ void PrintCurvePage(const PageDescription& head, const Formula& f, const PageDes
 
 }  // namespace
 
-void TextPage7_5_1() { PrintCurvePage(Page1Head, EpiFormula, Page1Rest); }
+void Text7_5Page1() { PrintCurvePage(Page1Head, EpiFormula, Page1Rest); }
 
-void TextPage7_5_2() { PrintCurvePage(Page2Head, HypoFormula, Page2Rest); }
+void Text7_5Page2() { PrintCurvePage(Page2Head, HypoFormula, Page2Rest); }
 
 void Illustration7_5() {
     if (StepIndex == StepCount) return;
@@ -348,7 +348,7 @@ void Illustration7_5() {
         EpiOutlines();
         CentreDot(O);
         CentreDot(P);
-        TextPage7_5_1();
+        Text7_5Page1();
         break;
     case 1:
         UseThinPen(10);
@@ -426,7 +426,7 @@ void Illustration7_5() {
         CentreDot(O2);
         CentreDot(P2);
         RedDot(S2);
-        TextPage7_5_2();
+        Text7_5Page2();
         break;
     case 29: {
         double a = Pi / 5;
@@ -478,7 +478,7 @@ void Illustration7_5() {
         UseThickPen(9);
         DrawPolyBuf(400, 0);
         RedDot(S2);
-        TextPage7_5_2();
+        Text7_5Page2();
         break;
     default: break;
     }

@@ -122,7 +122,7 @@ const TextLine Page2Lines[] = {
 
 }  // namespace
 
-void TextPage7_6_1() {
+void Text7_6Page1() {
     if (TextHidden == 1) return;
     TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
     PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
@@ -130,7 +130,7 @@ void TextPage7_6_1() {
     DrawLine(Sx(360), Sy(345), ScreenWidth, Sy(345));
 }
 
-void TextPage7_6_2() {
+void Text7_6Page2() {
     if (TextHidden == 1) return;
     TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
     PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
@@ -151,7 +151,7 @@ void Illustration7_6() {
         CentreLines();
         SetTextColor(ScreenDC, 0);
         DrawLabels({LF1, LF2, LF3, LF4});
-        TextPage7_6_1();
+        Text7_6Page1();
         break;
     case 1:
         R2 = std::sqrt(R * R - (142 - 67.0) * (142 - 67.0));
@@ -164,7 +164,7 @@ void Illustration7_6() {
         UseThinPen(4);
         FloatDot(Dev(F2));
         FloatDot(Dev(F3));
-        TextPage7_6_2();
+        Text7_6Page2();
         break;
     case 2: {
         const double d2 = std::sqrt(R2 * R2 - (170 - 232.5) * (170 - 232.5));
@@ -327,8 +327,8 @@ void Illustration7_6() {
             FloatDot(Dev(p));
         DrawLabels({LF1, LF2, LF3, LF4, LF5, LH2b, LH2, LH3b, LH3, LH1, LH4, LH5b, LH5, LP1, LP2b, LP2, LP3b,
                     LP3, LP4, LP5b, LP5});
-        TextPage7_6_1();
-        TextPage7_6_2();
+        Text7_6Page1();
+        Text7_6Page2();
         break;
     default: break;
     }

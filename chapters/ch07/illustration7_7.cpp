@@ -76,7 +76,7 @@ MORLIN_PAGE("7.7", Page1);
 
 }  // namespace
 
-void TextPage7_7_1() {
+void Text7_7Page1() {
     if (!PrintPage(Page1)) return;
     UseThinPen(0);
     DrawLine(485 * ScaleX, 420 * ScaleY, 485 * ScaleX, 468 * ScaleY);
@@ -114,7 +114,7 @@ void Illustration7_7() {
             CentreY = 420 * ScaleY;
             Rise = 10 * ScaleY;
             Outline(true);
-            TextPage7_7_1();
+            Text7_7Page1();
             break;
         case 1:
             for (int i = 0; i < 20; ++i) {
@@ -144,7 +144,7 @@ void Illustration7_7() {
             for (int i = 0; i < 20; ++i) Mark(tx[i], ty[i]);
             for (int i = 0; i < 20; ++i) Mark(tx[i], tz[i]);
             for (int i = 0; i <= 5; ++i) Mark(tx[i], Bottom - i * Rise);
-            TextPage7_7_1();
+            Text7_7Page1();
             break;
         default: break;
         }

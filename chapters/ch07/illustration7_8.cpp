@@ -155,7 +155,7 @@ const TextLine Page2Lines[] = {
 
 }  // namespace
 
-void TextPage7_8_1() {
+void Text7_8Page1() {
     if (TextHidden == 1) return;
     TextFontHeight = static_cast<short>(ScaledFontHeight(21.5));
     PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
@@ -163,7 +163,7 @@ void TextPage7_8_1() {
     DrawLine(410 * ScaleX, 65 * ScaleY, ScreenWidth, 65 * ScaleY);
 }
 
-void TextPage7_8_2() {
+void Text7_8Page2() {
     if (TextHidden == 1) return;
     TextFontHeight = static_cast<short>(ScaledFontHeight(21.5));
     PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
@@ -188,7 +188,7 @@ void Illustration7_8() {
         for (int i : {2, 1, 3}) FloatDot(F[i]);
         SetTextColor(ScreenDC, 0);
         FrontLabelsOnly(1, 3);
-        TextPage7_8_1();
+        Text7_8Page1();
         break;
     case 1:
         H[1] = {F[1].x, Oy};
@@ -205,7 +205,7 @@ void Illustration7_8() {
         LabelFont(16, 0, 0);
         for (int i = 1; i <= 3; ++i) Label(H[i].x, H[i].y, TopLabels[i].dx, TopLabels[i].dy, TopLabels[i].text);
         ReleaseFont();
-        TextPage7_8_2();
+        Text7_8Page2();
         break;
     case 2:
         K1 = (F[2].y - F[1].y) / (F[2].x - F[1].x);
@@ -248,8 +248,8 @@ void Illustration7_8() {
         DrawPolyBuf(80, 400);
         FinalMarks();
         PointLabels(1, 4);
-        TextPage7_8_1();
-        TextPage7_8_2();
+        Text7_8Page1();
+        Text7_8Page2();
         break;
     default: break;
     }

@@ -144,19 +144,19 @@ MORLIN_PAGE("7.9", Page5);
 
 }  // namespace
 
-void TextPage7_9_1() { PrintPage(Page1); }
+void Text7_9Page1() { PrintPage(Page1); }
 
-void TextPage7_9_2() { PrintPage(Page2); }
+void Text7_9Page2() { PrintPage(Page2); }
 
-void TextPage7_9_3() { PrintPage(Page3); }
+void Text7_9Page3() { PrintPage(Page3); }
 
-void TextPage7_9_4() {
+void Text7_9Page4() {
     if (!PrintPage(Page4)) return;
     UseThinPen(0);
     DrawLine(552 * ScaleX, 302 * ScaleY, 720 * ScaleX, 302 * ScaleY);
 }
 
-void TextPage7_9_5() { PrintPage(Page5); }
+void Text7_9Page5() { PrintPage(Page5); }
 
 void Illustration7_9() {
     if (StepIndex == StepCount) return;
@@ -188,8 +188,8 @@ void Illustration7_9() {
         Letter(O2, 6, 3, "O");
         Sub(O1, 18, 13, "1");
         Sub(O2, 18, 13, "2");
-        TextPage7_9_1();
-        TextPage7_9_2();
+        Text7_9Page1();
+        Text7_9Page2();
         break;
     }
     case 1:
@@ -249,8 +249,8 @@ void Illustration7_9() {
         Num(P2, 3, 3, "2");
         Num(P4, -8, -19, "4");
         Num(P3, 3, -19, "3");
-        TextPage7_9_1();
-        TextPage7_9_2();
+        Text7_9Page1();
+        Text7_9Page2();
         break;
     // ------------------------------------------------------ figure 2
     case 7: {
@@ -290,8 +290,8 @@ void Illustration7_9() {
         Sub(O2, 15, 13, "2");
         Letter(LeadSmall, -40, -48, "r");
         Letter({O.x, Axis}, -30, 116, "d");
-        TextPage7_9_1();
-        TextPage7_9_3();
+        Text7_9Page1();
+        Text7_9Page3();
         break;
     }
     case 8:
@@ -361,8 +361,8 @@ void Illustration7_9() {
         Num(P2, -2, 4, "2");
         Num(P4, -4, -20, "4");
         Num(P3, -2, -20, "3");
-        TextPage7_9_1();
-        TextPage7_9_3();
+        Text7_9Page1();
+        Text7_9Page3();
         break;
     // ------------------------------------------------------ figure 3
     case 15:
@@ -386,8 +386,8 @@ void Illustration7_9() {
         Letter(PC, -5, -22, "C");
         Letter(PD, -5, 5, "D");
         Letter(O, 6, 3, "O");
-        TextPage7_9_1();
-        TextPage7_9_4();
+        Text7_9Page1();
+        Text7_9Page4();
         break;
     case 16:
         UseThinPen(9);
@@ -502,8 +502,8 @@ void Illustration7_9() {
         Letter(C2, 7, -12, "C");
         Sub(C2, 18, -2, "2");
         Letter(LeadR, 45, 22, "R");
-        TextPage7_9_1();
-        TextPage7_9_5();
+        Text7_9Page1();
+        Text7_9Page5();
         break;
     case 25:
         UseThinPen(9);
@@ -562,8 +562,8 @@ void Illustration7_9() {
         ReleaseTempPen(234, 195);
         OvoidArcs();
         AxisLine(20);
-        TextPage7_9_1();
-        TextPage7_9_5();
+        Text7_9Page1();
+        Text7_9Page5();
         break;
     default: break;
     }

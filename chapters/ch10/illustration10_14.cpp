@@ -176,8 +176,8 @@ void PointsSoFar(int k) {
 }
 
 void Pages() {
-    TextPage10_14_1();
-    TextPage10_14_2();
+    Text10_14Page1();
+    Text10_14Page2();
 }
 
 // ------------------------------------------------------------ dense line
@@ -323,9 +323,9 @@ const TextLine Page2[] = {
 
 }  // namespace
 
-void TextPage10_14_1() { PrintPage(Page1); }
+void Text10_14Page1() { PrintPage(Page1); }
 
-void TextPage10_14_2() {
+void Text10_14Page2() {
     if (TextHidden == 1) return;
     TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
     PrintLines(Page2, TextFontHeight, 0, 0, 0);
@@ -401,7 +401,7 @@ void Illustration10_14() {
         IntersectLineEllipse(tx[1], ty[1], A1, B1, tx[13], ty[13], Slope4);
         tx[7] = IsectAX, ty[7] = IsectAY;
         DrawCylinders10_14();
-        TextPage10_14_1();
+        Text10_14Page1();
     } else if (step == 1) {
         tx[16] = 197, tz[16] = OriginY - 80, ty[16] = OriginY + 220;
         RedDots(16);
@@ -478,7 +478,7 @@ void Illustration10_14() {
         tx[23] = IsectAX, ty[23] = IsectAY;
         LimitingTraces();
         FirstLimitingMarks();
-        TextPage10_14_2();
+        Text10_14Page2();
     } else if (step == 7) {
         tx[8] = tx[17] + 65;
         ty[8] = OriginY + 285;

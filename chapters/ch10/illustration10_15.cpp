@@ -250,9 +250,9 @@ void DrawFigure10_15() {
     DrawEllipseArc(bx, by, ba, bb, bx, by - bb, bx, by + bb);
 }
 
-void TextPage10_15_1() { PrintPage(Page1); }
+void Text10_15Page1() { PrintPage(Page1); }
 
-void TextPage10_15_2() {
+void Text10_15Page2() {
     if (TextHidden == 1) return;
     // Item 2 again, where the passes' white lines crossed it.
     SetTextColor(ScreenDC, 16711680);
@@ -275,7 +275,7 @@ void Illustration10_15() {
         Length3 = 90, Length4 = 130;
         PrepareFigure10_15();
         DrawFigure10_15();
-        TextPage10_15_1();
+        Text10_15Page1();
         break;
     case 1:
         EndPoints(false);
@@ -360,7 +360,7 @@ void Illustration10_15() {
             RedPoint(tx[k], ty[k]);
             RedPoint(tx[k], tz[k]);
         }
-        TextPage10_15_2();
+        Text10_15Page2();
         if (WorkY18 - WorkY8 > WorkY19) {
             WorkY19 += WorkY8;
             ++ScratchI;

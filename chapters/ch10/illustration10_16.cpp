@@ -241,7 +241,7 @@ void DrawFigure10_16() {
     DrawCircleArcBetweenSlopes(WorkX2, WorkY3, Length3 + 2 * ScaleY, 0, 0, 0);
 }
 
-void TextPage10_16_1() { PrintPage(Page1); }
+void Text10_16Page1() { PrintPage(Page1); }
 
 void Illustration10_16() {
     if (StepIndex >= StepCount) return;
@@ -255,7 +255,7 @@ void Illustration10_16() {
         DrawFigure10_16();
         SetTextColor(ScreenDC, 0);
         PointLabels(VertexLabels);
-        TextPage10_16_1();
+        Text10_16Page1();
         break;
     case 1:
         RedPoint(WorkX16, WorkY16);
@@ -348,7 +348,7 @@ void Illustration10_16() {
         break;
     case 12:
         ClearScreen();
-        TextPage10_16_1();
+        Text10_16Page1();
         DrawFigure10_16();
         EndPoints();
         for (int k = FirstCurvePoint; k <= i; ++k) {
@@ -365,7 +365,7 @@ void Illustration10_16() {
         if (ScratchK == 0) {
             ScratchK = 1;
             ClearScreen();
-            TextPage10_16_1();
+            Text10_16Page1();
             DrawFigure10_16();
             FinalCurve();
             StepIndex = 13;

@@ -189,7 +189,7 @@ void DrawCommonConic10_17(int colour) {
     ReleaseFont();
 }
 
-void TextPage10_17_1() {
+void Text10_17Page1() {
     if (TextHidden == 1) return;
     TextFontHeight = static_cast<short>(PageFontHeight());
     PrintLines(Page1, TextFontHeight, 0, 0, 0);
@@ -200,7 +200,7 @@ void TextPage10_17_1() {
     PrintLines(two, ScaledFontHeight(16), 0, 0, 0);
 }
 
-void TextPage10_17_2() { PrintPage(Page2); }
+void Text10_17Page2() { PrintPage(Page2); }
 
 void Illustration10_17() {
     if (StepIndex >= StepCount) return;
@@ -213,7 +213,7 @@ void Illustration10_17() {
         Line(Dev(0, WorkY11), Dev(WorkX14, WorkY11));
         SetTextColor(ScreenDC, 0);
         VertexLabels(true);
-        TextPage10_17_1();
+        Text10_17Page1();
         break;
     case 1: DrawCommonConic10_17(0); break;
     case 2:
@@ -245,7 +245,7 @@ void Illustration10_17() {
         PointsOneTwo();
         PointName(WorkX19 - 17, WorkY1 + 3, 0, 0, "1'");
         PointName(WorkX18 + 4, WorkY1 + 3, 0, 0, "2'");
-        TextPage10_17_2();
+        Text10_17Page2();
         break;
     case 6:
         UseThickPen(14);

@@ -214,21 +214,21 @@ int PageFontHeight() { return TwoLevelFontHeight(21.5, 20.5); }
 
 }  // namespace
 
-void TextPage10_18_1() { PrintPage(Page1); }
+void Text10_18Page1() { PrintPage(Page1); }
 
-void TextPage10_18_2() {
+void Text10_18Page2() {
     if (TextHidden == 1) return;
     PrintLines(Page2, PageFontHeight(), 0, 0, 0);
 }
 
-void TextPage10_18_3() {
+void Text10_18Page3() {
     if (TextHidden == 1) return;
     PrintLines(Page3, PageFontHeight(), 0, 0, 0);
     const TextLine index[] = {{424, 490, "2"}};
     PrintLines(index, ScaledFontHeight(15), 0, 0, 0);
 }
 
-void TextPage10_18_4() {
+void Text10_18Page4() {
     if (TextHidden == 1) return;
     PrintLines(Page4, PageFontHeight(), 0, 0, 0);
 }
@@ -242,7 +242,7 @@ void Illustration10_18() {
         // The labels come before the first page, which sets its own colours.
         SetTextColor(ScreenDC, 0);
         DrawFirstFigure();
-        TextPage10_18_1();
+        Text10_18Page1();
         break;
     case 1:
         UseThinPen(9);
@@ -253,7 +253,7 @@ void Illustration10_18() {
                 {Sx(215), Sy(32), 0, 0, "2''"},
                 {Sx(72), Sy(232), 0, 0, "3''"},
                 {Sx(215), Sy(232), 0, 0, "4''"}});
-        TextPage10_18_2();
+        Text10_18Page2();
         break;
     case 2:
         UseThinPen(9);
@@ -267,7 +267,7 @@ void Illustration10_18() {
                 {Sx(405), Sy(232), 0, 0, "3'''"},
                 {Sx(74), Sy(369), 0, 0, "1'"},
                 {Sx(214), Sy(369), 0, 0, "2'"}});
-        TextPage10_18_3();
+        Text10_18Page3();
         break;
     case 3:
         UseThickPen(4);
@@ -294,7 +294,7 @@ void Illustration10_18() {
         SetSecondFigure();
         ClearScreen();
         DrawSecondFigure();
-        TextPage10_18_4();
+        Text10_18Page4();
         break;
     case 6:
         WorkY1 = ty[7] + Slope2 * (WorkX1 - tx[7]);

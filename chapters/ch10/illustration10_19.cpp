@@ -164,7 +164,7 @@ void DrawFigure10_19() {
     VertexLabels();
 }
 
-void TextPage10_19_1() { PrintPage(Page1); }
+void Text10_19Page1() { PrintPage(Page1); }
 
 void Illustration10_19() {
     if (StepIndex >= StepCount) return;
@@ -173,7 +173,7 @@ void Illustration10_19() {
         SetCaption("10.19  Теорема  Монжа");
         PrepareFigure10_19();
         DrawFigure10_19();
-        TextPage10_19_1();
+        Text10_19Page1();
         break;
     case 1:
         UseThickPen(6);

@@ -166,16 +166,16 @@ const TextLine Page4[] = {
 
 }  // namespace
 
-void TextPage10_20_1() { PrintPage(Page1); }
+void Text10_20Page1() { PrintPage(Page1); }
 
-void TextPage10_20_2() {
+void Text10_20Page2() {
     if (TextHidden == 1) return;
     PrintLines(Page2, BodyHeight(), 0, 0, 0);
     const TextLine index[] = {{490, 204, "2"}};
     PrintLines(index, ScaledFontHeight(15), 0, 0, BandShift(2, 4, 3, 3, 4));
 }
 
-void TextPage10_20_3() {
+void Text10_20Page3() {
     if (TextHidden == 1) return;
     PrintLines(Page3, BodyHeight(), 0, 0, 0);
     const double c = BandShift(2, 8, 3, 8, 8);
@@ -185,7 +185,7 @@ void TextPage10_20_3() {
     PrintLines(indices, ScaledFontHeight(15), 0, 0, c);
 }
 
-void TextPage10_20_4() {
+void Text10_20Page4() {
     if (TextHidden == 1) return;
     const int d = Trunc(BandShift(0, 1, 0, 2, 0));
     const int h = ScaledFontHeight(22);
@@ -221,7 +221,7 @@ void Illustration10_20() {
         VerticalCentreLines();
         DrawLine(Sx(90), WorkY1, Sx(220), WorkY1);
         AxisPieces();
-        TextPage10_20_1();
+        Text10_20Page1();
         break;
     case 1:
         WorkY2 = (OriginY + AnswerTop) / 2;
@@ -250,7 +250,7 @@ void Illustration10_20() {
         ty[4] = ty[1] + Sx(30) * Slope3;
         FourPoints();
         EndLabels();
-        TextPage10_20_2();
+        Text10_20Page2();
         break;
     }
     case 3:
@@ -292,7 +292,7 @@ void Illustration10_20() {
         ContactLabels();
         EndLabels();
         RaisedLabels(16, 0, 0, {{Sx(84), Sy(410.5), 0, "1'"}, {Sx(215), Sy(410.5), 0, "2'"}});
-        TextPage10_20_3();
+        Text10_20Page3();
         break;
     }
     case 5: {
@@ -317,7 +317,7 @@ void Illustration10_20() {
         DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Sy(40), 200, Slope2, 3);
         SetTextColor(ScreenDC, 200);
         RaisedLabels(22, 1, 0, {{Sx(135), Sy(93.5), 0, "a"}});
-        TextPage10_20_4();
+        Text10_20Page4();
         break;
     default: PipeJoint(); break;
     }

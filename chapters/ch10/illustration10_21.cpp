@@ -81,12 +81,12 @@ const TextLine Page2[] = {
 
 }  // namespace
 
-void TextPage10_21_1() {
+void Text10_21Page1() {
     if (TextHidden == 1) return;
     PrintLines(Page1, ScaledFontHeight(ScaleY > 1.65 ? 20 : ScaleY > 1.15 ? 21.5 : 20.5), 0, 0, 0);
 }
 
-void TextPage10_21_2() {
+void Text10_21Page2() {
     if (TextHidden == 1) return;
     PrintLines(Page2, ScaledFontHeight(ScaleY > 1.15 && ScaleY <= 1.65 ? 21.5 : 20.5), 0, 0, 0);
 }
@@ -129,7 +129,7 @@ void Illustration10_21() {
         Mark(WorkX1, OriginY, 2);
         SetTextColor(ScreenDC, 0);
         VertexLabels();
-        TextPage10_21_1();
+        Text10_21Page1();
         break;
     case 1:
         Slope25 = 0.65;
@@ -155,7 +155,7 @@ void Illustration10_21() {
         Labels(20, 0, 3, {{Sx(195), Sy(194.5), 0, 0, "O''"}, {Sx(198), Sy(437), 0, 0, "O'"}});
         Labels(14, 0, 0, {{Sx(207), Sy(204.5), 0, 0, "1"}, {Sx(210), Sy(447), 0, 0, "1"}});
         Labels(16, 0, 0, {{Sx(127.25), Sy(184.5), 0, 0, "1''"}, {Sx(301.75), Sy(184.5), 0, 0, "2''"}});
-        TextPage10_21_2();
+        Text10_21Page2();
         break;
     case 2:
         UseThickPen(9);

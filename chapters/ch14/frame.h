@@ -29,14 +29,14 @@ constexpr COLORREF GivenBlue = 0xFF0000;
 
 // The separator under a statement: ThinPen 4 (slot 185) from design
 // (x0, y) to the right edge of the client, for a description's `rule`.
-constexpr SeparatorRule StatementRule(double x0, double y) { return {x0, y, 185}; }
+constexpr SeparatorRule StatementRule(double x0, double y) { return {x0, y, ThinPen(4)}; }
 
 // The yellow source box (ThinPen 11 and ColorBrush 11, slots 192 and 82)
 // over a statement, for a description's `box`.  After it the page selects
 // ColorBrush 14 (white, slot 85) again, so that the marks the step draws
 // next are white as every step of these problems expects, not yellow.
 constexpr PageBox SourceBox(double x1, double y1, double x2, double y2) {
-    return {x1, y1, x2, y2, 192, 82, 85};
+    return {x1, y1, x2, y2, ThinPen(11), ColorBrush(11), ColorBrush(14)};
 }
 // The box of the statements of 14.107 to 14.112, at the column's top right.
 constexpr PageBox TopRightSourceBox = SourceBox(725, 5, 787, 25);

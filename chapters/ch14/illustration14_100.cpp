@@ -86,7 +86,7 @@ void Step0() {
     Line(v.At(A), Dev(tx[A], tz[A] + 20));
     FloatDots(Blue4, 0, {h.At(F1), v.At(F1), v.At(A)});
     GivenLabels();
-    TextPage14_100_1();
+    Text14_100Page1();
 }
 
 void Step1() {
@@ -102,7 +102,7 @@ void Step1() {
     LineTo(ScreenDC, Trunc(Sx(tx[L2] - 50)), Trunc(h.Y(L2)));
     DrawArrowHead(h.X(L1), h.Y(L1), std::tan(alpha), 9 * ScaleY, 0, 2);
     h.Labels(19, 0, 3, {{L2, -45, -20, "R + d"}});
-    TextPage14_100_2();
+    Text14_100Page2();
 }
 
 void Step2() {
@@ -264,8 +264,8 @@ void Step14() {
             {h.X(E), h.Y(E), 10, -12, "k'"},
             {v.X(K), v.Y(K), -25, -1, "K''"},
             {h.X(K), h.Y(K), 7, -14, "K'"}});
-    TextPage14_100_1();
-    TextPage14_100_2();
+    Text14_100Page1();
+    Text14_100Page2();
 }
 
 void Idle() {}
@@ -278,7 +278,7 @@ const StepRoutine Steps[] = {Step0, Step1,  Step2,  Step3,  Step4,  Step5,  Step
 void Illustration14_100() { RunStep(Steps); }
 
 // The statement: the point, the distance, the sphere and the frontal given.
-void TextPage14_100_1() {
+void Text14_100Page1() {
     if (TextHidden == 1) return;
     SetCh14TextHeight();
     const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3};
@@ -300,7 +300,7 @@ void TextPage14_100_1() {
 }
 
 // The plan: A from the sphere of radius R + d, k from the view on П4.
-void TextPage14_100_2() {
+void Text14_100Page2() {
     if (TextHidden == 1) return;
     SetCh14TextHeight();
     const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3}, sign{ScaledFontHeight(22), 1, 0};

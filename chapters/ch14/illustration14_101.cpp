@@ -69,7 +69,7 @@ void Step0() {
              {{S, -23, -11, "S''"}, {A, -22, -15, "A''"}, {B, -24, 3, "B''"}, {C, 6, 3, "C''"}, {A1, -23, -21, "A''"}});
     h.Labels(19, 0, 3, {{S, 10, -10, "S'"}, {B, -21, -14, "B'"}, {A, -19, -15, "A'"}, {C, 6, -17, "C'"}});
     v.Labels(15, 0, 0, {{A1, -13, -11, "1"}});
-    TextPage14_101_1();
+    Text14_101Page1();
 }
 
 void Step1() {
@@ -94,7 +94,7 @@ void Step1() {
     v.Labels(15, 0, 0, {{F, -52, 47, "0"}});
     h.Labels(15, 0, 0, {{F, -53, 13, "0"}});
     h.Labels(19, 0, 0, {{P2, 28, 40, "30"}});
-    TextPage14_101_2();
+    Text14_101Page2();
 }
 
 void Step2() {
@@ -219,8 +219,8 @@ void Restage(bool withE) {
         h.Labels(19, 0, 3, {{E, -10, 4, "E'"}});
     }
     v.Labels(withE ? 14 : 15, 0, 0, {{A1, -12, withE ? -16.0 : -15.0, "1"}});
-    TextPage14_101_1();
-    TextPage14_101_2();
+    Text14_101Page1();
+    Text14_101Page2();
 }
 
 void Step11() { Restage(false); }
@@ -410,7 +410,7 @@ const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Ste
 void Illustration14_101() { RunStep(Steps); }
 
 // The statement: the section through A1, its base at 30 degrees to П1.
-void TextPage14_101_1() {
+void Text14_101Page1() {
     if (TextHidden == 1) return;
     SetCh14TextHeight();
     const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3}, index{ScaledFontHeight(14), 0, 0};
@@ -449,7 +449,7 @@ void TextPage14_101_1() {
 
 // The idea: BL at 30 degrees in the face BSC, the apex E on SA from the
 // plane through BL's midpoint perpendicular to it.
-void TextPage14_101_2() {
+void Text14_101Page2() {
     if (TextHidden == 1) return;
     SetCh14TextHeight();
     const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3}, sign{ScaledFontHeight(22), 1, 0};

@@ -71,7 +71,7 @@ void Step0() {
     v.Labels(19, 0, 3, {{J, -23, -10, "k''"}});
     Labels(19, 0, 3, {{Sx(tx[Kend] - 10), Sy(ty[J] + 12), 0, 0, "k'"}});
     Labels(20, 0, 0, {{v.X(S), v.Y(S), -55, 40, "Ф''"}, {Sx(tx[O] + R - 27), Sy(CentreY + 80), 0, 0, "Ф'"}});
-    TextPage14_102_1();
+    Text14_102Page1();
 }
 
 void Step1() {
@@ -84,7 +84,7 @@ void Step1() {
     h.Line(Thick4, D1, P);
     h.FloatDots(Blue4, 0, {P, D1}, 2);
     Labels(19, 0, 3, {{Sx(tx[P] + 53), Sy(ty[Lead] + 4), 0, 0, "a"}});
-    TextPage14_102_2();
+    Text14_102Page2();
 }
 
 void Step2() {
@@ -215,7 +215,7 @@ void Step15() {
     h.FloatDots({K});
     v.Labels(19, 0, 3, {{K, -10, -22, "K''"}});
     h.Labels(19, 0, 3, {{K, 6, 4, "K'"}});
-    TextPage14_102_3();
+    Text14_102Page3();
 }
 
 void Step16() {
@@ -269,7 +269,7 @@ const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Ste
 void Illustration14_102() { RunStep(Steps); }
 
 // The statement: the line, the plane, the cone and the ratio given.
-void TextPage14_102_1() {
+void Text14_102Page1() {
     if (TextHidden == 1) return;
     SetCh14TextHeight();
     const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3}, sign{ScaledFontHeight(22), 1, 0};
@@ -291,7 +291,7 @@ void TextPage14_102_1() {
 
 // The solution, items 1 to 3: the inclination from one ellipse of the
 // given shape.
-void TextPage14_102_2() {
+void Text14_102Page2() {
     if (TextHidden == 1) return;
     SetCh14TextHeight();
     const PageFont body{TextFontHeight, 0, 0}, sign{ScaledFontHeight(22), 1, 0}, index{ScaledFontHeight(14), 0, 0};
@@ -314,7 +314,7 @@ void TextPage14_102_2() {
 }
 
 // Item 4: the cone with its apex on k and the horizontal tangent to it.
-void TextPage14_102_3() {
+void Text14_102Page3() {
     if (TextHidden == 1) return;
     SetCh14TextHeight();
     const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3}, sign{ScaledFontHeight(22), 1, 0};

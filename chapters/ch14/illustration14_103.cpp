@@ -60,7 +60,7 @@ void Step0() {
     Labels(19, 0, 0,
            {{Sx(tx[O] - R - 15), Sy(tz[O] - 0.5 * R), 0, 0, "Ф''"},
             {Sx(tx[O] - R - 12), Sy(ty[O] - 0.5 * R), 0, 0, "Ф'"}});
-    TextPage14_103_1();
+    Text14_103Page1();
 }
 
 void Step1() {
@@ -71,7 +71,7 @@ void Step1() {
     h.Circle(Z, 59.8);
     h.Line(O0, A0);
     h.Labels(19, 0, 3, {{O0, -22, -12, "O"}, {A0, 10, -12, "A"}});
-    TextPage14_103_2();
+    Text14_103Page2();
 }
 
 void Step2() {
@@ -251,7 +251,7 @@ const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, St
 void Illustration14_103() { RunStep(Steps); }
 
 // The statement: the sphere and the two angles given.
-void TextPage14_103_1() {
+void Text14_103Page1() {
     if (TextHidden == 1) return;
     SetCh14TextHeight();
     const PageFont body{TextFontHeight, 0, 0}, sign{ScaledFontHeight(22), 1, 0}, index{ScaledFontHeight(14), 0, 0};
@@ -283,7 +283,7 @@ void TextPage14_103_1() {
 
 // The plan: the normal n of Θ through the centre, its point N on the
 // sphere, and Θ through N; eight solutions.
-void TextPage14_103_2() {
+void Text14_103Page2() {
     if (TextHidden == 1) return;
     SetCh14TextHeight();
     const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3}, sign{ScaledFontHeight(22), 1, 0};

@@ -52,7 +52,7 @@ void Step0() {
     SetTextColor(ScreenDC, 0);
     v.Labels(19, 0, 3, {{A, -24, 3, "A''"}, {M, -5, -20, "M ''"}});
     h.Labels(19, 0, 3, {{A, -20, -20, "A'"}, {M, -26, -12, "M '"}});
-    TextPage14_104_1();
+    Text14_104Page1();
 }
 
 void Step1() {
@@ -72,7 +72,7 @@ void Step1() {
     v.FloatDots(Blue4, 0, {A});
     Labels(16, 0, 0, {{Sx(tx[U] + 10), Sy(tz[C] - 20), 0, 0, "30"}});
     Labels(18, 0, 3, {{Sx(tx[C] + 30), Sy(tz[A] + 3), 0, 0, "|С'D'|"}});
-    TextPage14_104_2();
+    Text14_104Page2();
 }
 
 void Step2() {
@@ -152,7 +152,7 @@ void Step6() {
     v.Labels(16, 0, 0, {{K1, 4, -19, "1''"}});
     v.Labels(20, 1, 0, {{M, -80, -21, "G"}});
     v.Labels(20, 0, 3, {{M, -69, -21, "''"}});
-    TextPage14_104_3();
+    Text14_104Page3();
 }
 
 void Step7() {
@@ -255,7 +255,7 @@ void Illustration14_104() { RunStep(Steps); }
 
 // The statement: the top point M, the plane through A at 60 degrees to
 // both planes of projection.
-void TextPage14_104_1() {
+void Text14_104Page1() {
     if (TextHidden == 1) return;
     SetCh14TextHeight();
     const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3}, sign{ScaledFontHeight(22), 1, 0};
@@ -287,7 +287,7 @@ void TextPage14_104_1() {
 
 // The idea: the normal n at 30 degrees, the bisecting plane Λ and the
 // vertical m through M; items 1 and 2.
-void TextPage14_104_2() {
+void Text14_104Page2() {
     if (TextHidden == 1) return;
     SetCh14TextHeight();
     const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3}, sign{ScaledFontHeight(22), 1, 0};
@@ -323,7 +323,7 @@ void TextPage14_104_2() {
 }
 
 // Items 3 to 5: the point 1, the view on П4 and the centre.
-void TextPage14_104_3() {
+void Text14_104Page3() {
     if (TextHidden == 1) return;
     SetCh14TextHeight();
     const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3}, sign{ScaledFontHeight(22), 1, 0};

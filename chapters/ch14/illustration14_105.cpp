@@ -170,7 +170,7 @@ void Step0() {
     DrawProfile(true);
     Line(DottedBlue, Dev(385 - F.chord, 16), Dev(385 + F.chord, 16));
     ProfileCentreLines();
-    TextPage14_105_1();
+    Text14_105Page1();
 }
 
 void Step1() {
@@ -189,7 +189,7 @@ void Step1() {
     SelectSlot(Red9);
     SelectSlot(WhiteBrush);
     FloatDots({Dev(0, 292), Dev(FJL())});
-    TextPage14_105_2();
+    Text14_105Page2();
 }
 
 void Step2() {
@@ -211,7 +211,7 @@ void Step2() {
     FloatDots({Dev(385 + c, 16), Dev(120, 16), Dev(120, 437 + c)});
     Labels(16, 0, 0,
            {{Sx(385 + c), Sy(16), 6, -14, "1'''"}, {Sx(120), Sy(16), 5, 2, "1''"}, {Sx(120), Sy(437 + c), 5, 1, "1'"}});
-    TextPage14_105_3();
+    Text14_105Page3();
 }
 
 void Step3() {
@@ -304,10 +304,10 @@ void Step9() {
     Line(CentreLine, Dev(255, 437), Dev(-15, 437));
     Line(CentreLine, Dev(181.010, 56.8), Dev(58.990, 56.8));
     Line(Black0, Dev(240, 292), Dev(515, 567));
-    TextPage14_105_1();
-    TextPage14_105_2();
-    TextPage14_105_3();
-    TextPage14_105_4();
+    Text14_105Page1();
+    Text14_105Page2();
+    Text14_105Page3();
+    Text14_105Page4();
 }
 
 // Points of the conical part at the heights of the square's corners.
@@ -504,7 +504,7 @@ void Step23() {
 void Step24() {
     Line(Link, Dev(385, 157.6), Dev(XL(157.6), 157.6));
     FloatDots(Red9, 0, {Dev(385, 157.6), Dev(XL(157.6), 157.6)}, 2);
-    TextPage14_105_5();
+    Text14_105Page5();
 }
 
 void Step25() {
@@ -656,11 +656,11 @@ void Step34() {
     DesignArc(Oh, JoinR(), {120, 437 - JoinR()}, {F.x2, 437 - c});
     DesignArc(Oh, JoinR(), {F.x2, 437 + c}, {120, 437 + JoinR()});
     Line(DottedBlue, Dev(385 - c, 16), Dev(385 + c, 16));
-    TextPage14_105_1();
-    TextPage14_105_2();
-    TextPage14_105_3();
-    TextPage14_105_4();
-    TextPage14_105_5();
+    Text14_105Page1();
+    Text14_105Page2();
+    Text14_105Page3();
+    Text14_105Page4();
+    Text14_105Page5();
 }
 
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,
@@ -732,11 +732,11 @@ MORLIN_PAGE("14.105", Page5);
 void Illustration14_105() { RunStep(Steps); }
 
 // The statement and its separator, which runs to the window's right edge.
-void TextPage14_105_1() {
+void Text14_105Page1() {
     if (!PrintPage(Page1)) return;
     Line(185, Dev(500, 97), {static_cast<double>(ScreenWidth), Sy(97)});
 }
-void TextPage14_105_2() { PrintPage(Page2); }
-void TextPage14_105_3() { PrintPage(Page3); }
-void TextPage14_105_4() { PrintPage(Page4); }
-void TextPage14_105_5() { PrintPage(Page5); }
+void Text14_105Page2() { PrintPage(Page2); }
+void Text14_105Page3() { PrintPage(Page3); }
+void Text14_105Page4() { PrintPage(Page4); }
+void Text14_105Page5() { PrintPage(Page5); }

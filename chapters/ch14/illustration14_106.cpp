@@ -61,7 +61,7 @@ void Step0() {
     Line(Black0, Dev(10, AxisY), Dev(492, AxisY));
     SetTextColor(ScreenDC, 0);
     h.Labels(19, 0, 3, {{A2s, 10, 20, "a''"}, {A1s, 7, 21, "a'"}, {B2s, 32, -60, "b''"}, {B1s, 30, -33, "b'"}});
-    TextPage14_106_1();
+    Text14_106Page1();
 }
 
 void Step1() {
@@ -85,7 +85,7 @@ void Step1() {
     DrawArrowHead(h.X(Q1), h.Y(Q1), std::tan(40 * Pi / 180), 9 * ScaleY, 0, 2);
     h.FloatDots(Blue4, WhiteBrush, {C2, C1});
     h.Labels(19, 0, 3, {{Q2, 5, -20, "d"}, {C2, 8, 3, "C''"}, {C1, 8, -12, "C'"}});
-    TextPage14_106_2();
+    Text14_106Page2();
 }
 
 void Step2() {
@@ -238,7 +238,7 @@ const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, St
 void Illustration14_106() { RunStep(Steps); }
 
 // The statement: the lines a, b and the length d given.
-void TextPage14_106_1() {
+void Text14_106Page1() {
     if (TextHidden == 1) return;
     SetCh14TextHeight();
     const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3};
@@ -253,7 +253,7 @@ void TextPage14_106_1() {
 }
 
 // The idea: the ends lie on a cylinder about a; the second line cuts it.
-void TextPage14_106_2() {
+void Text14_106Page2() {
     if (TextHidden == 1) return;
     SetCh14TextHeight();
     const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3};

@@ -61,7 +61,7 @@ void Step0() {
     Labels(19, 0, 0, {{Sx(15), Sy(313), 0, 0, "X"}});
     v.Labels(19, 0, 3, {{A, -10, 4, "A''"}, {I2, -52, -40, "n''"}});
     h.Labels(19, 0, 3, {{A, 7, -20, "A'"}, {I1, -16, 3, "n'"}});
-    TextPage14_107_1();
+    Text14_107Page1();
 }
 
 void Step1() {
@@ -93,7 +93,7 @@ void Step1() {
             {Sx(tx[F] + 20), Sy(ty[A] + 3), 0, 0, "f '"},
             {Sx(tx[H] + 55), Sy(tz[A] + 3), 0, 0, "h''"},
             {h.X(H), h.Y(H), -16, 3, "h'"}});
-    TextPage14_107_2();
+    Text14_107Page2();
 }
 
 void Step2() {
@@ -258,7 +258,7 @@ const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6
 void Illustration14_107() { RunStep(Steps); }
 
 // The statement, under its source box: the point A and the axis i given.
-void TextPage14_107_1() {
+void Text14_107Page1() {
     if (!PrintPage(Source)) return;
     SetCh14TextHeight();
     const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3};
@@ -273,7 +273,7 @@ void TextPage14_107_1() {
 
 // The idea: the plane of rotation, its centre, the sphere and the frontal
 // trace; two solutions.
-void TextPage14_107_2() {
+void Text14_107Page2() {
     if (TextHidden == 1) return;
     SetCh14TextHeight();
     const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3}, sign{ScaledFontHeight(22), 1, 0};

@@ -62,7 +62,7 @@ void Step0() {
     h.Labels(19, 0, 3, {{M, 8, -10, "m'"}, {N, 8, -8, "n'"}});
     Labels(20, 0, 0, {{Sx(18), Sy(345), 0, 0, "X"}});
     h.Labels(20, 1, 3, {{P, 10, -22, "j"}});
-    TextPage14_108_1();
+    Text14_108Page1();
 }
 
 void Step1() {
@@ -76,7 +76,7 @@ void Step1() {
     h.FloatDots({K1});
     v.Labels(16, 0, 0, {{K1, 10, -12, "1''"}});
     h.Labels(16, 0, 0, {{K1, -4, 2, "1'"}});
-    TextPage14_108_2();
+    Text14_108Page2();
 }
 
 void Step2() {
@@ -277,7 +277,7 @@ void Illustration14_108() { RunStep(Steps); }
 
 // The statement, under its source box: the lines n and m given.  It leaves
 // the white brush selected, which the marks of the next step take.
-void TextPage14_108_1() {
+void Text14_108Page1() {
     if (!PrintPage(Source)) return;
     SetCh14TextHeight();
     const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3};
@@ -296,7 +296,7 @@ void TextPage14_108_1() {
 
 // The idea: the cone of the lines at the angle ϕ to m, cut by the plane
 // through n; two solutions.
-void TextPage14_108_2() {
+void Text14_108Page2() {
     if (TextHidden == 1) return;
     SetCh14TextHeight();
     const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3}, sign{ScaledFontHeight(22), 1, 0};

@@ -68,7 +68,7 @@ void Step0() {
     v.Labels(14, 0, 0, {{S1, -15, -2, "1"}, {S2, 5, -15, "2"}, {S2, -64, 2, "2"}});
     h.Labels(14, 0, 0, {{S1, 17, -13, "1"}, {S2, 19, -3, "2"}, {S2, -65, 5, "2"}});
     Labels(19, 0, 0, {{Sx(15), Sy(173), 0, 0, "X"}});
-    TextPage14_109_1();
+    Text14_109Page1();
 }
 
 void Step1() {
@@ -95,7 +95,7 @@ void Step1() {
     h.Labels(19, 0, 0, {{E1, -5, 3, "X"}});
     h.Labels(15, 0, 0, {{E1, 8, 13, "1"}});
     h.Labels(14, 0, 0, {{S4, 16, -2, "1"}, {S4, 52, -2, "2"}});
-    TextPage14_109_2();
+    Text14_109Page2();
 }
 
 void Step2() {
@@ -199,7 +199,7 @@ void Illustration14_109() { RunStep(Steps); }
 
 // The statement, under its source box: the vertex S2 and the axis i2
 // given.
-void TextPage14_109_1() {
+void Text14_109Page1() {
     if (!PrintPage(Source)) return;
     SetCh14TextHeight();
     const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3}, index{ScaledFontHeight(15), 0, 0};
@@ -220,7 +220,7 @@ void TextPage14_109_1() {
 
 // The idea: the sought cone is circumscribed about a sphere tangent to
 // the given one; one solution.
-void TextPage14_109_2() {
+void Text14_109Page2() {
     if (TextHidden == 1) return;
     SetCh14TextHeight();
     const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3}, index{ScaledFontHeight(15), 0, 0};

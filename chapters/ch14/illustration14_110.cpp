@@ -96,7 +96,7 @@ void Step0() {
     SetTextColor(ScreenDC, 0);
     v.Labels(19, 0, 3, {{Ci, -20, -10, "i''"}, {O, 7, -19, "O''"}, {S, -26, -10, "S''"}});
     h.Labels(19, 0, 3, {{S, -15, 40, "i'"}, {O, 6, 2, "O'"}, {S, -18, -19, "S'"}, {L33, 5, -19, "R"}});
-    TextPage14_110_1();
+    Text14_110Page1();
 }
 
 void Step1() {
@@ -129,7 +129,7 @@ void Step1() {
     SelectFont(300, Trunc(19 * ScaleY), 0, 3);
     TextAt(Trunc(Sx(tx[P34] + 11)), Trunc(Sy(ty[P34] - 30)), "R");
     ReleaseFont();
-    TextPage14_110_2();
+    Text14_110Page2();
 }
 
 void Step2() {
@@ -293,7 +293,7 @@ MORLIN_PAGE("14.110", Source);
 void Illustration14_110() { RunStep(Steps); }
 
 // The statement, under its source box: the sphere, the cone and the axis.
-void TextPage14_110_1() {
+void Text14_110Page1() {
     if (!PrintPage(Source)) return;
     SetCh14TextHeight();
     const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3};
@@ -315,7 +315,7 @@ void TextPage14_110_1() {
 
 // The idea: the centre on the offset surface Θ and on the circle a; Σ
 // cuts Θ in b; then the generator of contact.
-void TextPage14_110_2() {
+void Text14_110Page2() {
     if (TextHidden == 1) return;
     SetCh14TextHeight();
     const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3}, sign{ScaledFontHeight(22), 1, 0};

@@ -46,7 +46,7 @@ void Step0() {
             {Sx(tx[B1] - 18), Sy(tz[B1] - 45), 0, 0, "b''"},
             {Sx(tx[B0] + 14), Sy(ty[B0] - 10), 0, 0, "b'"}});
     Labels(20, 0, 0, {{Sx(15), Sy(OriginY + 3), 0, 0, "X"}});
-    TextPage14_111_1();
+    Text14_111Page1();
 }
 
 void Step1() {
@@ -57,7 +57,7 @@ void Step1() {
     tz[X5] = LineIsectY;
     v.FloatDots(Red9, WhiteBrush, {X5});
     v.Labels(19, 0, 3, {{X5, 13, -8, "A''"}});
-    TextPage14_111_2();
+    Text14_111Page2();
 }
 
 void Step2() {
@@ -124,7 +124,7 @@ MORLIN_PAGE("14.111", Source);
 void Illustration14_111() { RunStep(Steps); }
 
 // The statement, under its source box: the lines a and b given.
-void TextPage14_111_1() {
+void Text14_111Page1() {
     if (!PrintPage(Source)) return;
     SetCh14TextHeight();
     const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3};
@@ -139,7 +139,7 @@ void TextPage14_111_1() {
 
 // The idea: the plane of parallelism through the midpoint of a segment
 // joining the lines.
-void TextPage14_111_2() {
+void Text14_111Page2() {
     if (TextHidden == 1) return;
     SetCh14TextHeight();
     const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3};

@@ -108,7 +108,7 @@ void Step0() {
               {B, -2, 2, "B'"}});
     v.Labels(14, 0, 0, {{O1, -11, -15, "1"}, {O2, 7, -16, "2"}});
     h.Labels(14, 0, 0, {{O1, -10, -15, "1"}, {O2, -10, 11, "2"}});
-    TextPage14_112_1();
+    Text14_112Page1();
 }
 
 void Step1() {
@@ -142,7 +142,7 @@ void Step1() {
     Labels(14, 0, 0,
            {{Sx(tx[O2r] - 3), Sy(tz[O2] - 16), 0, 0, "2"}, {Sx(tx[O2r] + 20), Sy(ty[O1] - 15), 0, 0, "2"}});
     Labels(20, 1, 0, {{Sx(tx[O2] + 65), Sy(ty[O2] - 80), 0, 0, "j"}});
-    TextPage14_112_2();
+    Text14_112Page2();
 }
 
 void Step2() {
@@ -192,7 +192,7 @@ void Step3() {
             {Sx(tx[V30] - 25), Sy(tz[V30] + 16), 0, 0, "a"},
             {Sx(tx[V30] - 45), Sy(tz[V30] - 20), 0, 0, "G"},
             {Sx(tx[V30] - 8), Sy(tz[V30] + 25), 0, 0, "W"}});
-    TextPage14_112_3();
+    Text14_112Page3();
 }
 
 void Step4() { Line(Thick6, v.At(C), Dev(tx[C] + 50, tz[C])); }
@@ -213,7 +213,7 @@ void Illustration14_112() { RunStep(Steps); }
 
 // The statement, under its source box: the cylinder, the point P on its
 // axis and the plane Σ(ABC) given.
-void TextPage14_112_1() {
+void Text14_112Page1() {
     if (!PrintPage(Source)) return;
     SetCh14TextHeight();
     const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3}, sign{ScaledFontHeight(22), 1, 0};
@@ -241,7 +241,7 @@ void TextPage14_112_1() {
 
 // The plan: the diagonals are the axes of the section's ellipse; turn the
 // cylinder and the plane about vertical axes.
-void TextPage14_112_2() {
+void Text14_112Page2() {
     if (TextHidden == 1) return;
     SetCh14TextHeight();
     const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3}, sign{ScaledFontHeight(22), 1, 0};
@@ -264,7 +264,7 @@ void TextPage14_112_2() {
 }
 
 // The circular sections: planes parallel to Γ and Ω; item 3.
-void TextPage14_112_3() {
+void Text14_112Page3() {
     if (TextHidden == 1) return;
     SetCh14TextHeight();
     const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3}, sign{ScaledFontHeight(22), 1, 0};

@@ -103,7 +103,7 @@ void Step0() {
     SetTextColor(ScreenDC, 0);
     Labels(20, 0, 3, {{f.X(0), f.Y(0), -25, -12, "A''"}, {h.X(0), h.Y(0), -22, -12, "A'"},
                       {h.X(3), h.Y(3), 9, -5, "B'"}, {h.X(2), h.Y(2), -48, 5, "b'"}});
-    TextPage14_38_1();
+    Text14_38Page1();
 }
 
 void Step1() {
@@ -129,7 +129,7 @@ void Step1() {
     SelectSlot(85);
     FloatDots({f.At(0)});
     Labels(20, 0, 3, {{f.X(31), f.Y(31), -55, -22, "R = 20"}});
-    TextPage14_38_2();
+    Text14_38Page2();
 }
 
 void Step2() {
@@ -169,7 +169,7 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-void TextPage14_38_1() { PrintPage(Page1Text); }
-void TextPage14_38_2() { PrintPage(Page2Text); }
+void Text14_38Page1() { PrintPage(Page1Text); }
+void Text14_38Page2() { PrintPage(Page2Text); }
 
 void Illustration14_38() { RunStep(Steps); }

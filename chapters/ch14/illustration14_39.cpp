@@ -141,14 +141,14 @@ void Step0() {
     Labels(20, 0, 3, {{f.X(3), f.Y(3), 20, -22, "f ''"}, {f.X(0), f.Y(0), -24, -12, "A''"},
                       {h.X(0), h.Y(0), -24, -12, "A'"}, {f.X(2), f.Y(2), -24, -12, "B''"},
                       {h.X(2), h.Y(2), -24, -12, "B'"}, {h.X(1), h.Y(1), -24, -12, "C'"}});
-    TextPage14_39_1();
+    Text14_39Page1();
 }
 
 void Step1() {
     tz[5] = tz[2] + 85;
     Line(181, Dev(tx[3] - 30, tz[5]), Dev(tx[4] + 20, tz[5]));
     Labels(20, 0, 0, {{Sx(tx[3]), Sy(tz[5]), -25, -20, "X"}});
-    TextPage14_39_2();
+    Text14_39Page2();
 }
 
 void Step2() {
@@ -162,7 +162,7 @@ void Step2() {
     h.TakeB(12);
     h.Line(181, 11, 12);
     TurnedAxisName();
-    TextPage14_39_3();
+    Text14_39Page3();
 }
 
 void Step3() {
@@ -226,7 +226,7 @@ void Step5() {
     h.Line(203, 15, 16);
     SelectSlot(85);
     FloatDots(185, 0, {h.At(14), h.At(16)});
-    TextPage14_39_4();
+    Text14_39Page4();
 }
 
 void Step6() {
@@ -285,9 +285,9 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-void TextPage14_39_1() { PrintPage(Page1Text); }
-void TextPage14_39_2() { PrintPage(Page2Text); }
-void TextPage14_39_3() { PrintPage(Page3Text); }
-void TextPage14_39_4() { PrintPage(Page4Text); }
+void Text14_39Page1() { PrintPage(Page1Text); }
+void Text14_39Page2() { PrintPage(Page2Text); }
+void Text14_39Page3() { PrintPage(Page3Text); }
+void Text14_39Page4() { PrintPage(Page4Text); }
 
 void Illustration14_39() { RunStep(Steps); }

@@ -238,7 +238,7 @@ void Step0() {
     SelectSlot(85);
     GivenMarkers(185);
     GivenLabels(0);
-    TextPage14_40_1();
+    Text14_40Page1();
 }
 
 void Step1() {
@@ -262,9 +262,9 @@ void Step1() {
     KLetters();
     KIndices();
     AxisName();
-    TextPage14_40_1();
-    TextPage14_40_2();
-    TextPage14_40_3();
+    Text14_40Page1();
+    Text14_40Page2();
+    Text14_40Page3();
 }
 
 void Step2() {
@@ -305,9 +305,9 @@ void Step3() {
     KIndices();
     AxisName();
     DeltaLetters();
-    TextPage14_40_1();
-    TextPage14_40_2();
-    TextPage14_40_3();
+    Text14_40Page1();
+    Text14_40Page2();
+    Text14_40Page3();
 }
 
 void Step4() {
@@ -375,10 +375,10 @@ void Step7() {
     KLetters();
     KIndices();
     AxisName();
-    TextPage14_40_1();
-    TextPage14_40_2();
-    TextPage14_40_3();
-    TextPage14_40_4();
+    Text14_40Page1();
+    Text14_40Page2();
+    Text14_40Page3();
+    Text14_40Page4();
 }
 
 void Step8() {
@@ -415,7 +415,7 @@ void KAxis(double x) { Line(210, Dev(x, tz[6]), Dev(x, tz[6] + 200)); }
 void Step11() {
     KAxis(tx[6]);
     Labels(20, 0, 3, {{f.X(6), f.Y(6), 10, 50, "k''"}});
-    TextPage14_40_5();
+    Text14_40Page5();
 }
 
 void Step12() {
@@ -424,11 +424,11 @@ void Step12() {
     KAxis(tx[6]);
     RedK();
     GivenLabels(0);
-    TextPage14_40_1();
-    TextPage14_40_2();
-    TextPage14_40_3();
-    TextPage14_40_4();
-    TextPage14_40_5();
+    Text14_40Page1();
+    Text14_40Page2();
+    Text14_40Page3();
+    Text14_40Page4();
+    Text14_40Page5();
 }
 
 void Step13() {
@@ -460,12 +460,12 @@ void Step15() {
     FloatDots({h.At(45)});
     GivenLabels(0);
     Labels(20, 0, 3, {{h.X(45), Sy(tz[6]), 8, 15, "p''"}, {h.X(45), h.Y(45), 8, -12, "p'"}});
-    TextPage14_40_1();
-    TextPage14_40_2();
-    TextPage14_40_3();
-    TextPage14_40_4();
-    TextPage14_40_5();
-    TextPage14_40_6();
+    Text14_40Page1();
+    Text14_40Page2();
+    Text14_40Page3();
+    Text14_40Page4();
+    Text14_40Page5();
+    Text14_40Page6();
 }
 
 const StepRoutine Steps[] = {Step0, Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,
@@ -474,11 +474,11 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-void TextPage14_40_1() { PrintPage(Page1Text); }
-void TextPage14_40_2() { PrintPage(Page2Text); }
-void TextPage14_40_3() { PrintPage(Page3Text); }
-void TextPage14_40_4() { PrintPage(Page4Text); }
-void TextPage14_40_5() { PrintPage(Page5Text); }
-void TextPage14_40_6() { PrintPage(Page6Text); }
+void Text14_40Page1() { PrintPage(Page1Text); }
+void Text14_40Page2() { PrintPage(Page2Text); }
+void Text14_40Page3() { PrintPage(Page3Text); }
+void Text14_40Page4() { PrintPage(Page4Text); }
+void Text14_40Page5() { PrintPage(Page5Text); }
+void Text14_40Page6() { PrintPage(Page6Text); }
 
 void Illustration14_40() { RunStep(Steps); }

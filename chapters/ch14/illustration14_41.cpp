@@ -170,10 +170,10 @@ void Step0() {
     FloatDots(185, 0, {F.At(4), H.At(4)});
     SetTextColor(ScreenDC, 0);
     GivenLabels();
-    TextPage14_41_1();
+    Text14_41Page1();
 }
 
-void Step1() { TextPage14_41_2(); }
+void Step1() { Text14_41Page2(); }
 
 void Step2() {
     Slope2 = F.Slope(0, 1);
@@ -188,7 +188,7 @@ void Step2() {
     H.Line(4, 5);
     FloatDots(185, 0, {F.At(4), H.At(4)});
     Labels(20, 0, 3, {{F.X(5), F.Y(5), -2, -25, "i''"}, {H.X(4), H.Y(4), -25, -34, "i'"}});
-    TextPage14_41_3();
+    Text14_41Page3();
 }
 
 void Step3() {
@@ -207,7 +207,7 @@ void Step4() {
     Line(206, Dev(tx[6] - 20, tz[6]), Dev(tx[7] + 20, tz[6]));
     FloatDots(185, 0, {Dev(tx[7], tz[6]), F.At(6)});
     Labels(20, 0, 3, {{F.X(6), F.Y(6), 20, 3, "h''"}});
-    TextPage14_41_4();
+    Text14_41Page4();
 }
 
 void Step5() {
@@ -260,7 +260,7 @@ void Step8() {
     H.Line(181, 14, 15);
     H.Labels(20, 0, 0, {{14, 8, 0, "X"}});
     H.Labels(15, 0, 0, {{14, 23, 10, "2"}});
-    TextPage14_41_5();
+    Text14_41Page5();
 }
 
 void Step9() {
@@ -312,7 +312,7 @@ void Step10() {
     H.Line(187, 27, 30);
     FloatDots(185, 0, {H.At(22)});
     H.Labels(20, 1, 0, {{26, -30, -6, "F"}, {27, -5, -30, "Q"}});
-    TextPage14_41_6();
+    Text14_41Page6();
 }
 
 void Step11() {
@@ -452,12 +452,12 @@ void Step20() {
     GivenLabels();
     SolutionFrontalLabels();
     SolutionHorizontalLabels();
-    TextPage14_41_1();
-    TextPage14_41_2();
-    TextPage14_41_3();
-    TextPage14_41_4();
-    TextPage14_41_5();
-    TextPage14_41_6();
+    Text14_41Page1();
+    Text14_41Page2();
+    Text14_41Page3();
+    Text14_41Page4();
+    Text14_41Page5();
+    Text14_41Page6();
 }
 
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,
@@ -467,11 +467,11 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-void TextPage14_41_1() { PrintPage(Page1Text); }
-void TextPage14_41_2() { PrintPage(Page2Text); }
-void TextPage14_41_3() { PrintPage(Page3Text); }
-void TextPage14_41_4() { PrintPage(Page4Text); }
-void TextPage14_41_5() { PrintPage(Page5Text); }
-void TextPage14_41_6() { PrintPage(Page6Text); }
+void Text14_41Page1() { PrintPage(Page1Text); }
+void Text14_41Page2() { PrintPage(Page2Text); }
+void Text14_41Page3() { PrintPage(Page3Text); }
+void Text14_41Page4() { PrintPage(Page4Text); }
+void Text14_41Page5() { PrintPage(Page5Text); }
+void Text14_41Page6() { PrintPage(Page6Text); }
 
 void Illustration14_41() { RunStep(Steps); }

@@ -70,7 +70,7 @@ void Step0() {
     Labels(21, 0, 3, {{F.X(1), F.Y(1), -48, 5, "a''"}, {H.X(4), H.Y(4), 48, 50, "a''"}});
     Labels(20, 0, 0, {{Sx(25), Sy(tz[0]), 0, -21, "X"}, {H.X(3), H.Y(3), 7, -20, "X"}});
     H.Labels(15, 0, 0, {{3, 22, -10, "1"}});
-    TextPage14_42_1();
+    Text14_42Page1();
 }
 
 void Step1() {
@@ -80,7 +80,7 @@ void Step1() {
     LerpEntry(F, 11, 0, 1, 1 - Slope3);
     FloatDots(190, 80, {F.At(10), F.At(11)});
     Labels(20, 0, 3, {{F.X(10), F.Y(10), -6, -25, "A''"}, {F.X(11), F.Y(11), -6, -25, "B''"}});
-    TextPage14_42_2();
+    Text14_42Page2();
 }
 
 void Step2() {
@@ -153,7 +153,7 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-void TextPage14_42_1() { PrintPage(Page1Text); }
-void TextPage14_42_2() { PrintPage(Page2Text); }
+void Text14_42Page1() { PrintPage(Page1Text); }
+void Text14_42Page2() { PrintPage(Page2Text); }
 
 void Illustration14_42() { RunStep(Steps); }

@@ -138,12 +138,12 @@ void Step0() {
     SetTextColor(ScreenDC, 0);
     Labels(20, 0, 3, {{F.X(2), F.Y(2), 10, -12, "a''"}, {H.X(2), H.Y(2), 10, -12, "a'"},
                       {F.X(0), F.Y(0), 43, 4, "f ''"}, {H.X(0), H.Y(0), 22, -25, "f '"}});
-    TextPage14_43_1();
+    Text14_43Page1();
 }
 
 void Step1() {
     Line(181, Dev(tx[0] - 40, OriginY), Dev(tx[2] + 140, OriginY));
-    TextPage14_43_2();
+    Text14_43Page2();
 }
 
 void Step2() {
@@ -193,7 +193,7 @@ void Step3() {
     FloatDots(185, 0, {F.At(5), H.At(5)});
     Labels(20, 0, 3, {{F.X(5), F.Y(5), 73, 30, "b''"}, {H.X(5), H.Y(5), -70, -22, "b'"}});
     Labels(16, 0, 0, {{F.X(5), F.Y(5), -4, -21, "1''"}, {H.X(5), H.Y(5), -15, -18, "1'"}});
-    TextPage14_43_3();
+    Text14_43Page3();
 }
 
 void Step4() {
@@ -257,10 +257,10 @@ void Step9() {
     Labels(19, 0, 3, {{F.X(10), F.Y(10), -9, -26, "A''"}, {F.X(11), F.Y(11), -5, -22, "A''"},
                       {H.X(10), H.Y(10), -6, 4, "A'"}, {H.X(11), H.Y(11), -15, -18, "A'"}});
     Labels(14, 0, 0, {{F.X(10), F.Y(10), 2, -17, "1"}, {H.X(10), H.Y(10), 5, 13, "1"}});
-    TextPage14_43_1();
-    TextPage14_43_2();
-    TextPage14_43_3();
-    TextPage14_43_4();
+    Text14_43Page1();
+    Text14_43Page2();
+    Text14_43Page3();
+    Text14_43Page4();
 }
 
 void Step10() {
@@ -310,9 +310,9 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-void TextPage14_43_1() { PrintPage(Page1Text); }
-void TextPage14_43_2() { PrintPage(Page2Text); }
-void TextPage14_43_3() { PrintPage(Page3Text); }
-void TextPage14_43_4() { PrintPage(Page4Text); }
+void Text14_43Page1() { PrintPage(Page1Text); }
+void Text14_43Page2() { PrintPage(Page2Text); }
+void Text14_43Page3() { PrintPage(Page3Text); }
+void Text14_43Page4() { PrintPage(Page4Text); }
 
 void Illustration14_43() { RunStep(Steps); }

@@ -169,14 +169,14 @@ void Step0() {
     SetTextColor(ScreenDC, 0);
     Labels(20, 0, 3, {{F.X(3), F.Y(3), -5, -22, "A''"}, {H.X(3), H.Y(3), -10, 5, "A'"},
                       {F.X(1), F.Y(1), -22, -12, "g''"}, {H.X(2), H.Y(2), 3, -5, "g'"}});
-    TextPage14_44_1();
+    Text14_44Page1();
 }
 
 void Step1() {
     Line(207, Dev(tx[3] + 80, tz[3]), Dev(tx[0], tz[3]));
     FloatDots(185, 0, {F.At(3)});
     Labels(20, 0, 3, {{F.X(3), F.Y(3), 40, -22, "h''"}});
-    TextPage14_44_2();
+    Text14_44Page2();
 }
 
 void Step2() {
@@ -190,7 +190,7 @@ void Step2() {
     H.Line(6, 7);
     Labels(20, 0, 0, {{Sx(15), Sy(AnswerTop), 0, 3, "X"}, {H.X(6), H.Y(6), 0, 0, "X"}});
     H.Labels(15, 0, 0, {{6, 13, 10, "1"}});
-    TextPage14_44_3();
+    Text14_44Page3();
 }
 
 void Step3() {
@@ -226,7 +226,7 @@ void Step3() {
                       {H.X(12), H.Y(12), -10, 8, "1''"}, {H.X(14), H.Y(14), -5, 8, "2''"}});
     Labels(20, 0, 3, {{p.x, p.y, 46, 78, "'' = g''"}});
     Labels(20, 1, 0, {{p.x, p.y, 35, 78, "S"}});
-    TextPage14_44_4();
+    Text14_44Page4();
 }
 
 void Step4() {
@@ -270,7 +270,7 @@ void Step6() {
     H.Line(181, 41, 42);
     H.Labels(20, 0, 0, {{41, 5, -25, "X"}});
     H.Labels(15, 0, 0, {{41, 19, -16, "2"}});
-    TextPage14_44_5();
+    Text14_44Page5();
 }
 
 void Step7() {
@@ -351,9 +351,9 @@ void Step11() {
                       {F.X(3), F.Y(3), 40, -25, "h''  =  h''"}});
     Labels(14, 0, 0, {{H.X(47), H.Y(47), -15, 12, "1"}, {H.X(48), H.Y(48), -70, 25, "2"},
                       {F.X(3), F.Y(3), 50, -15, "1"}, {F.X(3), F.Y(3), 99, -15, "2"}});
-    TextPage14_44_1();
-    TextPage14_44_2();
-    TextPage14_44_6();
+    Text14_44Page1();
+    Text14_44Page2();
+    Text14_44Page6();
 }
 
 // Steps 12 to 17 draw nothing: the presses only count up to the step count.
@@ -363,11 +363,11 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-void TextPage14_44_1() { PrintPage(Page1Text); }
-void TextPage14_44_2() { PrintPage(Page2Text); }
-void TextPage14_44_3() { PrintPage(Page3Text); }
-void TextPage14_44_4() { PrintPage(Page4Text); }
-void TextPage14_44_5() { PrintPage(Page5Text); }
-void TextPage14_44_6() { PrintPage(Page6Text); }
+void Text14_44Page1() { PrintPage(Page1Text); }
+void Text14_44Page2() { PrintPage(Page2Text); }
+void Text14_44Page3() { PrintPage(Page3Text); }
+void Text14_44Page4() { PrintPage(Page4Text); }
+void Text14_44Page5() { PrintPage(Page5Text); }
+void Text14_44Page6() { PrintPage(Page6Text); }
 
 void Illustration14_44() { RunStep(Steps); }

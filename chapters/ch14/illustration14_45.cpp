@@ -132,14 +132,14 @@ void Step0() {
     GivenData();
     SetTextColor(ScreenDC, 0);
     GivenLabels();
-    TextPage14_45_1();
+    Text14_45Page1();
 }
 
 void Step1() {
     AnswerTop = OriginY + 15 * Slope25;
     Line(181, Dev(tx[0] - 40, AnswerTop), Dev(tx[4] + 20, AnswerTop));
     Labels(20, 0, 0, {{Sx(tx[0]), Sy(AnswerTop), -35, 3, "X"}});
-    TextPage14_45_2();
+    Text14_45Page2();
 }
 
 void Step2() {
@@ -151,7 +151,7 @@ void Step2() {
     Line(207, F.At(2), h1);
     FloatDots(185, 0, {h1, F.At(2)});
     Labels(20, 0, 3, {{h1.x, h1.y, 30, -22, "h''"}});
-    TextPage14_45_3();
+    Text14_45Page3();
 }
 
 void Step3() {
@@ -237,7 +237,7 @@ void Step9() {
     H.Line(15, 29);
     H.Line(15, 30);
     FloatDots(185, 0, {H.At(15), H.At(20)});
-    TextPage14_45_4();
+    Text14_45Page4();
 }
 
 void Step10() {
@@ -289,10 +289,10 @@ void Step13() {
     Solution();
     Labels(20, 0, 3, {{H.X(41), H.Y(41), -40, -15, "n'"}, {Sx(tx[41]), Sy(tz[42]), -80, 3, "n''"}});
     GivenLabels();
-    TextPage14_45_1();
-    TextPage14_45_2();
-    TextPage14_45_3();
-    TextPage14_45_4();
+    Text14_45Page1();
+    Text14_45Page2();
+    Text14_45Page3();
+    Text14_45Page4();
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3,  Step4,  Step5,  Step6,
@@ -301,9 +301,9 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-void TextPage14_45_1() { PrintPage(Page1Text); }
-void TextPage14_45_2() { PrintPage(Page2Text); }
-void TextPage14_45_3() { PrintPage(Page3Text); }
-void TextPage14_45_4() { PrintPage(Page4Text); }
+void Text14_45Page1() { PrintPage(Page1Text); }
+void Text14_45Page2() { PrintPage(Page2Text); }
+void Text14_45Page3() { PrintPage(Page3Text); }
+void Text14_45Page4() { PrintPage(Page4Text); }
 
 void Illustration14_45() { RunStep(Steps); }

@@ -166,10 +166,10 @@ void Step0() {
                       {F.X(2), F.Y(2), 7, -15, "a''"}, {H.X(2), H.Y(2), -20, -2, "a'"},
                       {F.X(4), F.Y(4), -100, -22, "h''"}, {Sx(tx[7]), Sy(ty[4]), -40, -55, "h'"},
                       {F.X(6), F.Y(6), -2, 3, "f ''"}, {H.X(6), H.Y(6), -15, -24, "f '"}});
-    TextPage14_46_1();
+    Text14_46Page1();
 }
 
-void Step1() { TextPage14_46_2(); }
+void Step1() { Text14_46Page2(); }
 
 void Step2() {
     for (auto* t : {&tx, &ty, &tz}) (*t)[8] = 0.35 * (*t)[1] + 0.65 * (*t)[2];
@@ -188,7 +188,7 @@ void Step2() {
     FloatDots(185, 0, {F.At(8), H.At(8), F.At(1), H.At(1)});
     Labels(20, 0, 3, {{F.X(1), F.Y(1), -30, -15, "K ''"}, {F.X(8), F.Y(8), 2, -25, "L''"},
                       {H.X(1), H.Y(1), -28, -13, "K '"}, {H.X(8), H.Y(8), -15, 5, "L'"}});
-    TextPage14_46_3();
+    Text14_46Page3();
 }
 
 void Step3() {
@@ -212,7 +212,7 @@ void Step4() {
     SelectSlot(85);
     FloatDots(185, 0, {F.At(8), F.At(1)});
     Labels(20, 0, 3, {{F.X(1), F.Y(1), 10, -70, "d"}});
-    TextPage14_46_4();
+    Text14_46Page4();
 }
 
 void Step5() {
@@ -264,7 +264,7 @@ void Step7() {
     Stubs(14, 30, 30);
     FloatDots(185, 0, {H.At(5), F.At(5), F.At(14), H.At(14)});
     Labels(20, 0, 3, {{F.X(14), F.Y(14), 6, 0, "C ''"}, {H.X(14), H.Y(14), -3, 5, "C '"}});
-    TextPage14_46_5();
+    Text14_46Page5();
 }
 
 void Step8() {
@@ -297,7 +297,7 @@ void Step9() {
     FloatDots(185, 0, {F.At(0), H.At(0)});
     Labels(20, 0, 3, {{F.X(18), F.Y(18), 2, 0, "n''"}, {H.X(18), H.Y(18), -4, 5, "n'"},
                       {F.X(15), F.Y(15), -35, -15, "m''"}, {H.X(15), H.Y(15), 12, -20, "m'"}});
-    TextPage14_46_6();
+    Text14_46Page6();
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};
@@ -305,11 +305,11 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-void TextPage14_46_1() { PrintPage(Page1Text); }
-void TextPage14_46_2() { PrintPage(Page2Text); }
-void TextPage14_46_3() { PrintPage(Page3Text); }
-void TextPage14_46_4() { PrintPage(Page4Text); }
-void TextPage14_46_5() { PrintPage(Page5Text); }
-void TextPage14_46_6() { PrintPage(Page6Text); }
+void Text14_46Page1() { PrintPage(Page1Text); }
+void Text14_46Page2() { PrintPage(Page2Text); }
+void Text14_46Page3() { PrintPage(Page3Text); }
+void Text14_46Page4() { PrintPage(Page4Text); }
+void Text14_46Page5() { PrintPage(Page5Text); }
+void Text14_46Page6() { PrintPage(Page6Text); }
 
 void Illustration14_46() { RunStep(Steps); }

@@ -145,10 +145,10 @@ void Step0() {
                       {F.X(4), F.Y(4), 9, -12, "B''"}, {H.X(4), H.Y(4), 9, -18, "B'"},
                       {F.X(1), F.Y(1), 9, -12, "f ''"}, {H.X(1), H.Y(0), 12, -15, "f '"},
                       {H.X(1), F.Y(0), 9, -22, "h''"}, {H.X(0), H.Y(0), 70, 17, "h'"}});
-    TextPage14_47_1();
+    Text14_47Page1();
 }
 
-void Step1() { TextPage14_47_2(); }
+void Step1() { Text14_47Page2(); }
 
 void Step2() {
     Slope2 = H.Slope(0, 2);
@@ -163,7 +163,7 @@ void Step2() {
     FloatDots(185, 0, {F.At(0)});
     Labels(20, 0, 0, {{Sx(10), F.Y(0), 0, -22, "X"}, {H.X(6), H.Y(6), -25, -12, "X"}});
     H.Labels(15, 0, 0, {{6, -12, -2, "1"}});
-    TextPage14_47_3();
+    Text14_47Page3();
 }
 
 // Entry foot := where the link line of entry from (parallel to h') meets
@@ -227,7 +227,7 @@ void Step7() {
     H.Line(181, 17, 18);
     H.Labels(20, 0, 0, {{17, -25, -12, "X"}});
     H.Labels(15, 0, 0, {{17, -12, -2, "2"}});
-    TextPage14_47_4();
+    Text14_47Page4();
 }
 
 void Step8() {
@@ -365,9 +365,9 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-void TextPage14_47_1() { PrintPage(Page1Text); }
-void TextPage14_47_2() { PrintPage(Page2Text); }
-void TextPage14_47_3() { PrintPage(Page3Text); }
-void TextPage14_47_4() { PrintPage(Page4Text); }
+void Text14_47Page1() { PrintPage(Page1Text); }
+void Text14_47Page2() { PrintPage(Page2Text); }
+void Text14_47Page3() { PrintPage(Page3Text); }
+void Text14_47Page4() { PrintPage(Page4Text); }
 
 void Illustration14_47() { RunStep(Steps); }

@@ -109,7 +109,7 @@ void Step0() {
     GivenMarks(true);
     SetTextColor(ScreenDC, 0);
     GivenLabels();
-    TextPage14_48_1();
+    Text14_48Page1();
 }
 
 void Step1() {
@@ -124,7 +124,7 @@ void Step1() {
     tz[6] = tz[0] + (tx[6] - tx[0]) * Slope2;
     FloatDots(190, 0, {H.At(5), H.At(6)});
     Labels(16, 0, 0, {{H.X(5), H.Y(5), -18, -5, "1'"}, {H.X(6), H.Y(6), 3, 4, "2'"}});
-    TextPage14_48_2();
+    Text14_48Page2();
 }
 
 void Step2() {
@@ -156,8 +156,8 @@ void Step5() {
     FloatDots(190, 0, {F.At(7), H.At(7)});
     GivenLabels();
     Labels(20, 0, 3, {{F.X(7), F.Y(7), 7, -20, "K''"}, {H.X(7), H.Y(7), -6, 7, "K'"}});
-    TextPage14_48_1();
-    TextPage14_48_2();
+    Text14_48Page1();
+    Text14_48Page2();
 }
 
 void Step6() {
@@ -244,8 +244,8 @@ void Step13() {
     GivenLabels();
     Labels(20, 0, 3, {{F.X(7), F.Y(7), -2, -23, "K''"}, {H.X(7), H.Y(7), -6, 7, "K'"},
                       {F.X(16), F.Y(16), 8, -12, "b''"}, {H.X(16), H.Y(16), 8, -12, "b'"}});
-    TextPage14_48_1();
-    TextPage14_48_2();
+    Text14_48Page1();
+    Text14_48Page2();
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3,  Step4,  Step5,  Step6,
@@ -254,7 +254,7 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-void TextPage14_48_1() { PrintPage(Page1Text); }
-void TextPage14_48_2() { PrintPage(Page2Text); }
+void Text14_48Page1() { PrintPage(Page1Text); }
+void Text14_48Page2() { PrintPage(Page2Text); }
 
 void Illustration14_48() { RunStep(Steps); }

@@ -105,7 +105,7 @@ void Step0() {
     F.Labels(20, 1, 0, {{1, -59, 20, "S"}});
     F.Labels(20, 0, 3, {{1, -48, 20, "''"}, {2, -10, -25, "A''"}});
     H.Labels(20, 0, 3, {{2, -4, 5, "A'"}});
-    TextPage14_49_1();
+    Text14_49Page1();
 }
 
 void Step1() {
@@ -116,7 +116,7 @@ void Step1() {
     Line(131, F.At(3), Dev(tx[3], tz[3] + 200));
     FloatDots(185, 0, {F.At(2), F.At(3)});
     F.Labels(20, 0, 3, {{3, -10, -25, "B''"}});
-    TextPage14_49_2();
+    Text14_49Page2();
 }
 
 // B0, the foot of the link line of B at the height of A'', and A0.
@@ -198,7 +198,7 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-void TextPage14_49_1() { PrintPage(Page1Text); }
-void TextPage14_49_2() { PrintPage(Page2Text); }
+void Text14_49Page1() { PrintPage(Page1Text); }
+void Text14_49Page2() { PrintPage(Page2Text); }
 
 void Illustration14_49() { RunStep(Steps); }

@@ -147,13 +147,13 @@ void Step0() {
     F.Labels(20, 0, 3, {{5, -25, -18, "a''"}, {3, 2, -22, "''"}});
     H.Labels(22, 1, 0, {{1, -10, 2, "S"}});
     F.Labels(22, 1, 0, {{3, -10, -22, "G"}});
-    TextPage14_50_1();
+    Text14_50Page1();
 }
 
 void Step1() {
     H.Labels(20, 0, 3, {{1, 15, 4, "=  m'"}});
     F.Labels(20, 0, 3, {{3, 15, -20, "=  m''"}});
-    TextPage14_50_2();
+    Text14_50Page2();
 }
 
 void Step2() {
@@ -230,7 +230,7 @@ void Step6() {
     Line(211, H.At(9), F.At(9));
     FloatDots(190, 80, {H.At(9), F.At(9)});
     F.Labels(20, 0, 3, {{9, 7, 2, "K''"}});
-    TextPage14_50_3();
+    Text14_50Page3();
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6};
@@ -238,8 +238,8 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-void TextPage14_50_1() { PrintPage(Page1Text); }
-void TextPage14_50_2() { PrintPage(Page2Text); }
-void TextPage14_50_3() { PrintPage(Page3Text); }
+void Text14_50Page1() { PrintPage(Page1Text); }
+void Text14_50Page2() { PrintPage(Page2Text); }
+void Text14_50Page3() { PrintPage(Page3Text); }
 
 void Illustration14_50() { RunStep(Steps); }

@@ -97,13 +97,13 @@ void Step0() {
     Labels(20, 0, 3, {{F.X(1), F.Y(1), -32, 0, "a''"}, {H.X(0), H.Y(0), 20, -25, "a'"},
                       {F.X(3), F.Y(3), 7, -20, "b''"}, {H.X(4), H.Y(4), -12, 20, "b'"},
                       {F.X(2), F.Y(2), -3, -25, "A''"}, {H.X(2), H.Y(2), -13, 5, "A'"}});
-    TextPage14_51_1();
+    Text14_51Page1();
 }
 
 void Step1() {
     LevelTrace(tz[2], tx[0] - 10, tx[4] - 10, tx[0] - 5, "1");
     FloatDots(185, 0, {F.At(2)});
-    TextPage14_51_2();
+    Text14_51Page2();
 }
 
 void Step2() {
@@ -188,7 +188,7 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-void TextPage14_51_1() { PrintPage(Page1Text); }
-void TextPage14_51_2() { PrintPage(Page2Text); }
+void Text14_51Page1() { PrintPage(Page1Text); }
+void Text14_51Page2() { PrintPage(Page2Text); }
 
 void Illustration14_51() { RunStep(Steps); }

@@ -140,7 +140,7 @@ void Step0() {
                       {H.X(5), H.Y(5), 55, 58, "с'"}, {F.X(2), F.Y(2), -6, -25, "A''"},
                       {H.X(2), H.Y(2), -6, 5, "A'"}});
     Labels(16, 0, 0, {{H.X(5), H.Y(5), -6, 7, "1'"}, {F.X(5), F.Y(5), -6, -21, "1''"}});
-    TextPage14_52_1();
+    Text14_52Page1();
 }
 
 void Step1() {
@@ -148,7 +148,7 @@ void Step1() {
     FloatDots(185, 0, {H.At(2)});
     Labels(20, 0, 0, {{Sx(15), Sy(AxisY), 0, -22, "X"}});
     Labels(20, 0, 3, {{Sx(tx[7]), Sy(AxisY), -5, 4, "f '"}});
-    TextPage14_52_2();
+    Text14_52Page2();
 }
 
 void Step2() {
@@ -209,7 +209,7 @@ void Step5() {
     Labels(20, 0, 3, {{Sx(50), Sy(AxisY), 0, 4, "f '"}});
     F.Labels(15, 0, 0, {{40, -36, -11, "1"}});
     Labels(15, 0, 0, {{Sx(59), Sy(AxisY), 0, 14, "1"}});
-    TextPage14_52_3();
+    Text14_52Page3();
 }
 
 void Step6() {
@@ -301,8 +301,8 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-void TextPage14_52_1() { PrintPage(Page1Text); }
-void TextPage14_52_2() { PrintPage(Page2Text); }
-void TextPage14_52_3() { PrintPage(Page3Text); }
+void Text14_52Page1() { PrintPage(Page1Text); }
+void Text14_52Page2() { PrintPage(Page2Text); }
+void Text14_52Page3() { PrintPage(Page3Text); }
 
 void Illustration14_52() { RunStep(Steps); }

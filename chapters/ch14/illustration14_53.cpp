@@ -87,13 +87,13 @@ void Step0() {
     FloatDots(185, 0, {F.At(0), F.At(1)});
     SetTextColor(ScreenDC, 0);
     LabelsA();
-    TextPage14_53_1();
+    Text14_53Page1();
 }
 
 void Step1() {
     F.Line(205, 0, 1);
     FloatDots(185, 0, {F.At(0), F.At(1)});
-    TextPage14_53_2();
+    Text14_53Page2();
 }
 
 void Step2() {
@@ -187,8 +187,8 @@ void Step9() {
     FloatDots(185, 0, {H.At(0), H.At(1), F.At(0), F.At(1)});
     LabelsFound();
     LabelsA();
-    TextPage14_53_1();
-    TextPage14_53_2();
+    Text14_53Page1();
+    Text14_53Page2();
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};
@@ -196,7 +196,7 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-void TextPage14_53_1() { PrintPage(Page1Text); }
-void TextPage14_53_2() { PrintPage(Page2Text); }
+void Text14_53Page1() { PrintPage(Page1Text); }
+void Text14_53Page2() { PrintPage(Page2Text); }
 
 void Illustration14_53() { RunStep(Steps); }

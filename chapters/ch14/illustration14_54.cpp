@@ -132,7 +132,7 @@ void Step0() {
     FloatDots(185, 0, {F.At(0), H.At(0), F.At(2), H.At(2), F.At(4), H.At(4), F.At(5), H.At(5), H.At(6)});
     SetTextColor(ScreenDC, 0);
     GivenLabels(-4, 4);
-    TextPage14_54_1();
+    Text14_54Page1();
 }
 
 void Step1() {
@@ -145,7 +145,7 @@ void Step1() {
     H.Line(10, 11);
     FloatDots(185, 0, {F.At(0), H.At(0), F.At(2), H.At(2)});
     Labels(20, 0, 3, {{Sx(tx[10]), F.Y(0), 5, -21, "h''"}, {H.X(10), H.Y(10), 5, 20, "h'"}});
-    TextPage14_54_2();
+    Text14_54Page2();
 }
 
 void Step2() {
@@ -171,7 +171,7 @@ void Step4() {
     tz[15] = tz[5] + (tx[15] - tx[5]) * Slope5;
     FloatDots(190, 80, {H.At(15)});
     H.Labels(16, 0, 0, {{15, 9, -6, "1'"}});
-    TextPage14_54_3();
+    Text14_54Page3();
 }
 
 void Step5() {
@@ -218,9 +218,9 @@ void Step8() {
     FloatDots(185, 0, {F.At(0), H.At(0), F.At(2), H.At(2), F.At(4), H.At(4), F.At(5), H.At(5), H.At(6), F.At(6)});
     GivenLabels(8, -12);
     F.Labels(20, 0, 3, {{6, 8, -12, "C''"}});
-    TextPage14_54_1();
-    TextPage14_54_2();
-    TextPage14_54_3();
+    Text14_54Page1();
+    Text14_54Page2();
+    Text14_54Page3();
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8};
@@ -228,8 +228,8 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-void TextPage14_54_1() { PrintPage(Page1Text); }
-void TextPage14_54_2() { PrintPage(Page2Text); }
-void TextPage14_54_3() { PrintPage(Page3Text); }
+void Text14_54Page1() { PrintPage(Page1Text); }
+void Text14_54Page2() { PrintPage(Page2Text); }
+void Text14_54Page3() { PrintPage(Page3Text); }
 
 void Illustration14_54() { RunStep(Steps); }

@@ -135,7 +135,7 @@ void Step0() {
                       {F.X(3), F.Y(3), 90, -77, "b''"}, {H.X(3), H.Y(3), 90, 97, "b'"},
                       {H.X(5), H.Y(5), -15, 3, "f '"}, {F.X(3), F.Y(3), -8, -24, "С''"},
                       {H.X(3), H.Y(3), -20, 2, "С'"}});
-    TextPage14_55_1();
+    Text14_55Page1();
 }
 
 void Step1() {
@@ -143,7 +143,7 @@ void Step1() {
     FloatDots(185, 0, {H.At(0)});
     H.Labels(20, 0, 3, {{0, 40, 3, "f '"}});
     H.Labels(15, 0, 0, {{0, 48, 13, "1"}});
-    TextPage14_55_2();
+    Text14_55Page2();
 }
 
 void Step2() {
@@ -222,7 +222,7 @@ void Step10() {
     FloatDots(185, 0, {F.At(21), F.At(2)});
     F.Labels(20, 0, 3, {{2, 80, -22, "h''"}});
     F.Labels(16, 0, 0, {{21, -6, -19, "2''"}});
-    TextPage14_55_3();
+    Text14_55Page3();
 }
 
 void Step11() {
@@ -277,8 +277,8 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-void TextPage14_55_1() { PrintPage(Page1Text); }
-void TextPage14_55_2() { PrintPage(Page2Text); }
-void TextPage14_55_3() { PrintPage(Page3Text); }
+void Text14_55Page1() { PrintPage(Page1Text); }
+void Text14_55Page2() { PrintPage(Page2Text); }
+void Text14_55Page3() { PrintPage(Page3Text); }
 
 void Illustration14_55() { RunStep(Steps); }

@@ -128,7 +128,7 @@ void Step0() {
                       {F.X(3), F.Y(3), 8, -8, "A''"}, {H.X(3), H.Y(3), 10, -12, "A'"},
                       {F.X(5), F.Y(5), -3, 8, "a''"}});
     Labels(15, 0, 0, {{F.X(4), F.Y(4), 15, 13, "1"}, {H.X(4), H.Y(4), 28, -10, "1"}});
-    TextPage14_56_1();
+    Text14_56Page1();
 }
 
 void Step1() {
@@ -139,7 +139,7 @@ void Step1() {
     RightAngleSign(F.At(10), Slope3, -1 / Slope3, 13, Root::Second, Root::Second, Root::Second);
     FloatDots(185, 85, {F.At(3)});
     F.Labels(20, 0, 3, {{10, 42, 28, "n''"}});
-    TextPage14_56_2();
+    Text14_56Page2();
 }
 
 void Step2() {
@@ -152,7 +152,7 @@ void Step3() {
     H.Labels(20, 0, 3, {{4, 93, -20, "=>"}});
     H.Labels(22, 1, 0, {{4, 128, -22, "G ^ P"}});
     H.Labels(15, 0, 0, {{4, 178, -12, "1"}});
-    TextPage14_56_3();
+    Text14_56Page3();
 }
 
 void Step4() {
@@ -168,8 +168,8 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-void TextPage14_56_1() { PrintPage(Page1Text); }
-void TextPage14_56_2() { PrintPage(Page2Text); }
-void TextPage14_56_3() { PrintPage(Page3Text); }
+void Text14_56Page1() { PrintPage(Page1Text); }
+void Text14_56Page2() { PrintPage(Page2Text); }
+void Text14_56Page3() { PrintPage(Page3Text); }
 
 void Illustration14_56() { RunStep(Steps); }

@@ -100,7 +100,7 @@ void Step0() {
                       {t.x, t.y, 27, -20, "P"}, {k.x, k.y, -23, -30, "P"}, {k.x, k.y, 12, -20, "P"}});
     Labels(15, 1, 0, {{o.x, o.y, 23, -15, "2"}, {o.x, o.y, 23, 12, "1"}, {t.x, t.y, 11, -25, "1"},
                       {t.x, t.y, 43, -10, "4"}, {k.x, k.y, -7, -20, "4"}, {k.x, k.y, 28, -10, "5"}});
-    TextPage14_57_1();
+    Text14_57Page1();
 }
 
 void Step1() {
@@ -118,7 +118,7 @@ void Step1() {
     const Pt s = Dev(tx[10], OriginY);
     Labels(22, 1, 0, {{s.x, s.y, 13, -44, "S"}, {H.X(11), H.Y(11), 28, -22, "G"}});
     Labels(20, 0, 3, {{s.x, s.y, 25, -44, "''"}, {H.X(11), H.Y(11), 40, -22, "''"}});
-    TextPage14_57_2();
+    Text14_57Page2();
 }
 
 void Step2() {
@@ -220,7 +220,7 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-void TextPage14_57_1() { PrintPage(Page1Text); }
-void TextPage14_57_2() { PrintPage(Page2Text); }
+void Text14_57Page1() { PrintPage(Page1Text); }
+void Text14_57Page2() { PrintPage(Page2Text); }
 
 void Illustration14_57() { RunStep(Steps); }

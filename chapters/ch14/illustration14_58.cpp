@@ -131,7 +131,7 @@ void Step0() {
                       {F.X(2), F.Y(2), 9, -11, "B''"}, {F.X(4), F.Y(4), 5, -22, "a''"},
                       {H.X(0), H.Y(0), -15, -22, "A'"}, {H.X(1), H.Y(1), 5, -17, "C'"},
                       {H.X(2), H.Y(2), 9, -10, "B'"}});
-    TextPage14_58_1();
+    Text14_58Page1();
 }
 
 void Step1() {
@@ -145,7 +145,7 @@ void Step1() {
     H.Line(205, 1, 11);
     H.Labels(20, 0, 3, {{1, -75, 5, "h'"}});
     F.Labels(20, 0, 3, {{4, 29, -22, "=  h''"}});
-    TextPage14_58_2();
+    Text14_58Page2();
 }
 
 void Step2() {
@@ -231,7 +231,7 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-void TextPage14_58_1() { PrintPage(Page1Text); }
-void TextPage14_58_2() { PrintPage(Page2Text); }
+void Text14_58Page1() { PrintPage(Page1Text); }
+void Text14_58Page2() { PrintPage(Page2Text); }
 
 void Illustration14_58() { RunStep(Steps); }

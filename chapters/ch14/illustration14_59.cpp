@@ -58,7 +58,7 @@ void Step0() {
     SetTextColor(ScreenDC, 0);
     front.Labels(20, 0, 3, {{A, -5, 3, "A''"}, {C, -10, -23, "C''"}, {B, -3, -23, "B''"}, {D, 6, 3, "D''"}});
     plan.Labels(20, 0, 3, {{A, -5, 3, "A'"}, {C, 6, -23, "C'"}, {B, -12, -23, "B'"}});
-    Text14_59_1();
+    Text14_59Page1();
 }
 
 void Step1() {
@@ -68,7 +68,7 @@ void Step1() {
     plan.Dots({E});
     front.Labels(20, 0, 3, {{E, 10, -5, "E''"}});
     plan.Labels(20, 0, 3, {{E, -6, 5, "E'"}});
-    Text14_59_2();
+    Text14_59Page2();
 }
 
 // Σ(h, f) through E perpendicular to AC: f'' and h' normal to A''C'' and A'C'.
@@ -162,7 +162,7 @@ void Step7() {
     plan.Labels(20, 1, 0, {{A, -65, -55, "D"}});
     plan.Labels(20, 0, 3, {{A, -50, -55, "y"}});
     front.Labels(20, 0, 3, {{A, -40, -70, "R"}});
-    Text14_59_3();
+    Text14_59Page3();
 }
 
 // 3'': f'' meets Γ'', the level plane of A''D''.

@@ -73,7 +73,7 @@ void Step0() {
     front.Labels(20, 0, 3,
                  {{F1, -90, 5, "f '' = a''"}, {H2, 10, -22, "h''"}, {A, 7, -4, "A''"}});
     view.Labels(20, 0, 3, {{F1, 25, -25, "f '"}, {HLabel, -95, 50, "h' = a'"}, {A, -18, -23, "A'"}});
-    Text14_60_1();
+    Text14_60Page1();
 }
 
 // The axis X and the new axis X1 ⊥ h'.
@@ -89,7 +89,7 @@ void Step1() {
     front.Dots(DotPen, 0, {O});
     Labels(20, 0, {{Sx(20), Sy(128), 0, 0, "X"}, {view.X(X1Lo), view.Y(X1Lo), -27, -20, "X"}});
     view.Labels(15, 0, 0, {{X1Lo, -12, -10, "1"}});
-    Text14_60_2();
+    Text14_60Page2();
 }
 
 // The Π4 images: each height carried along a link parallel to h'.
@@ -141,7 +141,7 @@ void Step3() {
     view.Dots(DotPen, 0, {A4});
     LabelBar(view.At(B4Hi), 7, 25, -12);
     view.Labels(20, 0, 3, {{B4Hi, 7, -12, "b''"}});
-    Text14_60_3();
+    Text14_60Page3();
 }
 
 // The outline of Φ on Π4: the parabola of focus A₄ and directrix Σ₄.

@@ -69,7 +69,7 @@ void Step0() {
     front.Labels(20, 0, 3, {{A3, -70, -17, "a''"}, {B4, 34, -10, "b''"}, {S1, -41, 5, "''"}});
     view.Labels(20, 0, 3, {{A3, -70, -25, "a'"}, {B4, 35, -10, "b'"}});
     front.Labels(20, 1, 0, {{S1, -52, 5, "S"}});
-    Text14_61_1();
+    Text14_61Page1();
 }
 
 // The new axis X1 ⊥ Σ''.
@@ -85,7 +85,7 @@ void Step1() {
     view.Dots(DotPen, 0, {A2});
     Labels(20, 0, {{Sx(15), Sy(ty[A2]), 0, 3, "X"}, {view.X(X1Lo), view.Y(X1Lo), -7, -25, "X"}});
     view.Labels(15, 0, 0, {{X1Lo, 7, -15, "1"}});
-    Text14_61_2();
+    Text14_61Page2();
 }
 
 // The new view: each point's foot on X1 along a link parallel to Σ'', its

@@ -63,13 +63,13 @@ void Step0() {
     front.Labels(20, 0, 3, {{A, -16, -21, "A''"}, {B, -7, -23, "B''"}, {S0, 27, 9, "''"}});
     view.Labels(20, 0, 3, {{A, -22, -12, "A'"}, {B, 9, -7, "B'"}, {C, 3, 3, "C'"}});
     front.Labels(22, 1, 0, {{S0, 17, 10, "S"}});
-    Text14_62_1();
+    Text14_62Page1();
 }
 
 void Step1() {
     view.Path(GivenPen, {A, B, C, A});
     view.Dots(DotPen, 0, {A, B, C});
-    Text14_62_2();
+    Text14_62Page2();
 }
 
 // The frontal f of Γ through A, with f'' ⊥ Σ''.
@@ -115,7 +115,7 @@ void Step4() {
 void Step5() {
     front.Path(GivenPen, {B, A, C});
     front.Dots(DotPen, 0, {B, C, A});
-    Text14_62_3();
+    Text14_62Page3();
 }
 
 // The axis X and the new axis X1 ⊥ f'' (parallel to Σ'').

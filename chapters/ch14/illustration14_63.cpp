@@ -61,7 +61,7 @@ void Step0() {
     SetTextColor(ScreenDC, 0);
     front.Labels(20, 0, 3, {{F1, -90, 7, "f ''"}, {H2, 60, 3, "h''"}, {M5, -8, -22, "m''"}});
     plan.Labels(20, 0, 3, {{F1, -90, -25, "f '"}, {H2, 60, -30, "h'"}, {M5, -8, -22, "m'"}});
-    Text14_63_1();
+    Text14_63Page1();
 }
 
 // N, a point of m.
@@ -74,7 +74,7 @@ void Step1() {
     plan.Dots({N});
     front.Labels(20, 0, 3, {{N, 10, -12, "N''"}});
     plan.Labels(20, 0, 3, {{N, 10, -12, "N'"}});
-    Text14_63_2();
+    Text14_63Page2();
 }
 
 // n'' ⊥ f''.

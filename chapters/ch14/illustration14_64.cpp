@@ -73,7 +73,7 @@ void Step0() {
     view.Labels(20, 0, 3, {{F1, -50, -25, "f '"}, {G2, 40, 3, "f '"}, {A4, 40, 7, "a'"}, {PA, 10, -12, "A'"}});
     front.Labels(15, 0, 0, {{F1, -177, 31, "1"}});
     view.Labels(15, 0, 0, {{G2, 48, 13, "1"}});
-    Text14_64_1();
+    Text14_64Page1();
 }
 
 // The new axis X1 ⊥ f''.
@@ -89,7 +89,7 @@ void Step1() {
     view.Dots(DotPen, 0, {A4});
     Labels(20, 0, {{Sx(15), Sy(OriginY), 0, 3, "X"}, {view.X(X1Lo), view.Y(X1Lo), -7, -23, "X"}});
     view.Labels(15, 0, 0, {{X1Lo, 7, -14, "1"}});
-    Text14_64_2();
+    Text14_64Page2();
 }
 
 // The links to X1, parallel to f''.
@@ -117,7 +117,7 @@ void Step3() {
     Line(view.At(Shifted), {double(ScreenWidth), view.Y(Shifted)});
     view.Labels(20, 0, 0, {{Shifted, 5, 3, "X"}});
     view.Labels(15, 0, 0, {{Shifted, 19, 12, "1"}});
-    Text14_64_3();
+    Text14_64Page3();
 }
 
 // The feet laid off along the moved axis at their distances from A's.

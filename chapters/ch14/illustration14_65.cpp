@@ -70,7 +70,7 @@ void Step0() {
     front.Labels(20, 0, 3, {{PA, 10, -12, "A''"}, {PB, 10, -10, "B''"}, {A5, -2, 5, "a''"}});
     view.Labels(20, 0, 3, {{PA, 10, -12, "A'"}, {PB, 10, -12, "B'"}, {S3, 19, -12, "'"}});
     view.Labels(22, 1, 0, {{S3, 8, -12, "S"}});
-    Text14_65_1(0);
+    Text14_65Page1(0);
 }
 
 // a1 of Σ with a1'' = a''; the text column is cleared for the view on Π5.
@@ -92,8 +92,8 @@ void Step1() {
     front.Labels(20, 0, 3, {{A5, 24, 5, "=  a''"}});
     view.Labels(15, 0, 0, {{S3, 58, 0, "1"}});
     front.Labels(15, 0, 0, {{A5, 54, 15, "1"}});
-    Text14_65_1(1);
-    Text14_65_2();
+    Text14_65Page1(1);
+    Text14_65Page2();
 }
 
 // The axis X and the new axis X1 ∥ a''.
@@ -174,7 +174,7 @@ void Step5() {
     LabelBar(view.At(A5v), 12, 31, -14);
     LabelBar(view.At(B5v), -26, -7, 4);
     view.Labels(20, 0, 3, {{A5v, 12, -15, "A''"}, {B5v, -26, 3, "B''"}});
-    Text14_65_3();
+    Text14_65Page3();
 }
 
 void Step6() {

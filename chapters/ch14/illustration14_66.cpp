@@ -65,7 +65,7 @@ void Step0() {
     SetTextColor(ScreenDC, 0);
     front.Labels(20, 0, 3, {{PA, -5, -24, "A''"}, {PB, -5, -23, "B''"}, {F1, -28, -10, "f ''"}, {H2, 30, -22, "h''"}});
     view.Labels(20, 0, 3, {{PA, -5, 3, "A'"}, {PB, -21, -22, "B'"}, {F1, -15, -25, "f '"}, {H2, 30, -15, "h'"}});
-    Text14_66_1();
+    Text14_66Page1();
 }
 
 // Σ' = f', and the axis X.
@@ -76,7 +76,7 @@ void Step1() {
     view.Labels(22, 1, 0, {{F1, 28, -24, "S"}});
     view.Labels(20, 0, 3, {{F1, 8, -23, "="}, {F1, 39, -24, "'"}});
     Labels(20, 0, {{Sx(55), Sy(AxisY), 0, -22, "X"}});
-    Text14_66_2();
+    Text14_66Page2();
 }
 
 // a' through A' parallel to f'.

@@ -59,7 +59,7 @@ void Step0() {
     SetTextColor(ScreenDC, 0);
     front.Labels(20, 0, 3, {{PA, -5, -25, "A''"}, {PB, -5, -24, "B''"}, {F3, -103, 50, "f ''"}, {H4, -20, -22, "h''"}});
     view.Labels(20, 0, 3, {{PA, -12, 5, "A'"}, {PB, 8, -12, "B'"}, {F3, -15, -25, "f '"}});
-    Text14_67_1();
+    Text14_67Page1();
 }
 
 // The difference of heights Δ of A and B.
@@ -75,7 +75,7 @@ void Step1() {
     front.Dots(DotPen, White, {PA, PB});
     view.Dots({PA, PB});
     Labels(20, 1, 0, {{corner.x, corner.y, 8, -35, "D"}});
-    Text14_67_2();
+    Text14_67Page2();
 }
 
 // The true length R = |AB| by the right triangle on A'B'.

@@ -75,7 +75,7 @@ void Step0() {
     view.Labels(20, 0, 3, {{B0, 5, -24, "b'"}, {A3, 15, -5, "a'"}, {PA, 5, -22, "A'"}});
     front.Labels(16, 0, 0, {{Common, -3, -22, "1''"}});
     view.Labels(16, 0, 0, {{Common, 6, -20, "1'"}});
-    Text14_68_1();
+    Text14_68Page1();
 }
 
 // k'' of Σ parallel to A''B''.
@@ -91,7 +91,7 @@ void Step1() {
     front.Dots(DotPen, 0, {K10, K11});
     front.Labels(16, 0, 0, {{K10, -5, -20, "2''"}, {K11, 7, -13, "3''"}});
     front.Labels(20, 0, 3, {{K11, -40, -10, "k''"}});
-    Text14_68_2();
+    Text14_68Page2();
 }
 
 void Step2() {

@@ -64,7 +64,7 @@ void Step0() {
     Labels(20, 3, {{Sx(tx[A5]), Sy(OriginY), -30, -22, "h''  =  b''"}});
     plan.Labels(20, 0, 3, {{B0, -20, -12, "b'"}, {H3, -5, -28, "h'"}, {A5, -5, -28, "a'"}});
     front.Labels(20, 0, 3, {{A6, -5, 5, "a''"}, {PA, 10, -12, "A''"}});
-    Text14_69_1();
+    Text14_69Page1();
 }
 
 // B' = b' ∩ h'.
@@ -73,7 +73,7 @@ void Step1() {
     plan.Meet(PB, B0, plan.Slope(B0, Common), H2, Slope5);
     plan.Dots(DotPen, 0, {PB});
     plan.Labels(20, 0, 3, {{PB, -8, 6, "B'"}});
-    Text14_69_2();
+    Text14_69Page2();
 }
 
 void Step2() {

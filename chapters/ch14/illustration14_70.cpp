@@ -54,14 +54,14 @@ void Step0() {
     SetTextColor(ScreenDC, 0);
     front.Labels(20, 0, 3, {{A, -22, -12, "A''"}, {B, -25, -2, "B''"}, {E, -25, -12, "E''"}, {D, 8, -12, "D''"}});
     plan.Labels(20, 0, 3, {{A, 8, -20, "A'"}, {B, 7, -12, "B'"}, {E, -20, -12, "E'"}});
-    Text14_70_1();
+    Text14_70Page1();
 }
 
 // ED ⊥ AB in the frontal view: the right angle where they meet.
 void Step1() {
     front.Meet(Corner, E, Slope2, A, -1 / Slope2);
     RightTriangleMark(front.X(Corner), front.Y(Corner), Slope2, 1, -1, 13, 0, 0, 0);
-    Text14_70_2();
+    Text14_70Page2();
 }
 
 // D' on the parallel to the axis through E'.

@@ -59,7 +59,7 @@ void Step0() {
     SetTextColor(ScreenDC, 0);
     front.Labels(20, 0, 3, {{A, -22, -12, "A''"}, {B, 8, -12, "B''"}, {F4, 8, -10, "f ''"}, {H5, 10, -12, "h''"}});
     plan.Labels(20, 0, 3, {{B, -24, -10, "B'"}, {B, 37, -70, "m'"}, {F4, 10, -12, "f '"}, {H5, 8, -18, "h'"}});
-    Text14_71_1();
+    Text14_71Page1();
 }
 
 // k'' of Σ parallel to A''B''.
@@ -73,7 +73,7 @@ void Step1() {
     front.Line(GivenPen, K12, K13);
     front.Dots(DotPen, 0, {K10, K11});
     Labels(20, 3, {{front.X(K12), front.Y(K12), -75, 3, "k'' || A''B''"}});
-    Text14_71_2();
+    Text14_71Page2();
 }
 
 // k' of Σ through 10' on f' and 11' on h'.
@@ -158,7 +158,7 @@ void Step7() {
     plan.Labels(20, 0, 3, {{F1End, 10, -12, "f '"}, {H1End, 10, -12, "h'"}});
     front.Labels(15, 0, 0, {{F1End, 18, -2, "1"}, {H1End, 20, -2, "1"}});
     plan.Labels(15, 0, 0, {{F1End, 18, -2, "1"}, {H1End, 20, -2, "1"}});
-    Text14_71_3();
+    Text14_71Page3();
 }
 
 // The frontal-projecting plane through m cuts Γ along 1-2.

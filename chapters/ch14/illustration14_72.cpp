@@ -63,7 +63,7 @@ void Step0() {
     plan.Labels(20, 0, 3, {{A, 80, 25, "a'"}, {B2, 30, -5, "b'"}, {A, 9, -20, "A'"}});
     Labels(20, 3, {{Sx(590), Sy(477), 0, 0, "| AC | ="}});
     Labels(20, 0, {{Sx(654), Sy(477), 0, 0, "40"}});
-    Text14_72_1();
+    Text14_72Page1();
 }
 
 // A free point B1 of a.
@@ -77,7 +77,7 @@ void Step1() {
     plan.Labels(20, 0, 3, {{B1, 9, -20, "B'"}});
     front.Labels(15, 0, 0, {{B1, 19, 10, "1"}});
     plan.Labels(15, 0, 0, {{B1, 19, -10, "1"}});
-    Text14_72_2();
+    Text14_72Page2();
 }
 
 // The horizontal k through B1 parallel to b.

@@ -56,7 +56,7 @@ void Step0() {
     SetTextColor(ScreenDC, 0);
     front.Labels(20, 0, 3, {{Q, 10, -12, "f ''"}});
     plan.Labels(20, 0, 3, {{Q, 10, -12, "f '"}});
-    Text14_73_1();
+    Text14_73Page1();
 }
 
 // The horizontal h parallel to a diagonal of the square.
@@ -75,7 +75,7 @@ void Step1() {
     plan.Dots({F});
     Labels(20, 3, {{Sx(tx[Q]), Sy(tz[P0]), -15, -20, "h''"}});
     plan.Labels(20, 0, 3, {{H, -8, 10, "h'"}});
-    Text14_73_2();
+    Text14_73Page2();
 }
 
 // The frontal plane Γ of the front face and f1 = Σ ∩ Γ: 2'' and 3''.

@@ -54,7 +54,7 @@ void Step0() {
     SetTextColor(ScreenDC, 0);
     front.Labels(20, 0, 3, {{A, -25, 3, "A''"}, {B, 9, -12, "B''"}});
     plan.Labels(20, 0, 3, {{EA, 0, 3, "A'"}, {EB, 10, -12, "B'"}});
-    Text14_74_1();
+    Text14_74Page1();
 }
 
 // N, the midpoint of AB.
@@ -72,7 +72,7 @@ void Step1() {
     plan.Dots({N});
     front.Labels(19, 0, 3, {{N, -28, 2, "N''"}});
     plan.Labels(19, 0, 3, {{N, 10, -18, "N'"}});
-    Text14_74_2();
+    Text14_74Page2();
 }
 
 // The plane Γ(h, f) through N perpendicular to AB.

@@ -52,13 +52,13 @@ void Step0() {
     SetTextColor(ScreenDC, 0);
     front.Labels(20, 0, 3, {{A, -25, -12, "A''"}, {B, 8, -22, "B''"}});
     plan.Labels(20, 0, 3, {{A, -20, -12, "A'"}, {B, 6, 2, "B'"}, {EC, 8, -22, "C'"}});
-    Text14_75_1();
+    Text14_75Page1();
 }
 
 void Step1() {
     front.Line(GivenPen, A, B);
     front.Dots(DotPen, 0, {A, B});
-    Text14_75_2();
+    Text14_75Page2();
 }
 
 // The plane Γ(h, f) through B perpendicular to AB.

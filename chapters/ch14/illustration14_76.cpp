@@ -48,7 +48,7 @@ void Step0() {
     front.Dots(DotPen, 0, {A});
     SetTextColor(ScreenDC, 0);
     front.Labels(20, 0, 3, {{A, -20, -20, "A''"}});
-    Text14_76_1();
+    Text14_76Page1();
 }
 
 // A' on the plan of the edge.
@@ -58,7 +58,7 @@ void Step1() {
     front.Dots(DotPen, 0, {A});
     plan.Dots({A});
     plan.Labels(20, 0, 3, {{A, -7, -26, "A'"}});
-    Text14_76_2();
+    Text14_76Page2();
 }
 
 // 1', where the bases of the opposite faces Σ and Ω meet.

@@ -51,7 +51,7 @@ void Step0() {
     SetTextColor(ScreenDC, 0);
     front.Labels(20, 0, 3, {{B, 5, 3, "B''"}, {C, 4, 3, "C''"}});
     view.Labels(20, 0, 3, {{B, 5, -25, "B'"}, {C, 7, -12, "C'"}, {A, 10, -5, "A'"}});
-    Text14_77_1();
+    Text14_77Page1();
 }
 
 // The axis X and the new axis X1 through B' ⊥ B'C'.
@@ -67,7 +67,7 @@ void Step1() {
     view.Dots({B});
     Labels(20, 0, {{Sx(15), Sy(193), 0, 0, "X"}, {view.X(X1Hi), view.Y(X1Hi), 8, -18, "X"}});
     view.Labels(15, 0, 0, {{X1Hi, 22, -9, "1"}});
-    Text14_77_2();
+    Text14_77Page2();
 }
 
 void Step2() {

@@ -57,7 +57,7 @@ void Step0() {
     SetTextColor(ScreenDC, 0);
     front.Labels(20, 0, 3, {{B, -22, -14, "B''"}, {A, 9, -20, "A''"}});
     view.Labels(20, 0, 3, {{B, -15, 4, "B'"}, {A, 9, -12, "A'"}, {NEnd, 10, -12, "n'"}});
-    Text14_78_1();
+    Text14_78Page1();
 }
 
 // The axis x through A'' and the new axis x1 ∥ A'B'.
@@ -73,7 +73,7 @@ void Step1() {
     front.Dots(DotPen, 0, {A});
     Labels(20, 0, {{Sx(15), Sy(AxisY), 0, -20, "X"}, {view.X(X1Lo), view.Y(X1Lo), -25, -10, "X"}});
     view.Labels(15, 0, 0, {{X1Lo, -11, -1, "1"}});
-    Text14_78_2();
+    Text14_78Page2();
 }
 
 // AB in true length on Π4: each height over x laid off beyond x1.
@@ -198,7 +198,7 @@ void Step10() {
     front.Dots(RedPen, 0, {N});
     view.Dots({N});
     view.Labels(20, 0, 3, {{C, 5, -24, "C'"}});
-    Text14_78_3();
+    Text14_78Page3();
 }
 
 // The horizontal h of Σ(A, n) through A; its point 1 on n.
@@ -356,10 +356,10 @@ void Step22() {
     front.Dots({C, F});
     front.Labels(20, 0, 3, {{B, -22, -14, "B''"}, {A, -11, 4, "A''"}, {C, -7, -23, "C''"}, {F, 10, -17, "F''"}});
     view.Labels(20, 0, 3, {{B, -20, -12, "B'"}, {A, -6, -23, "A'"}, {C, -10, -23, "C'"}, {F, -10, 4, "F'"}});
-    Text14_78_1();
-    Text14_78_2();
-    Text14_78_3();
-    Text14_78_4();
+    Text14_78Page1();
+    Text14_78Page2();
+    Text14_78Page3();
+    Text14_78Page4();
 }
 
 // D completes the face ABCD.

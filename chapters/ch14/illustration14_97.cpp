@@ -77,7 +77,7 @@ void Step0() {
     Label(v.X(O), v.Y(O), R - 2, -R + 12, "Ф''");
     Label(h.X(O), h.Y(O), R - 2, -R + 12, "Ф'");
     ReleaseFont();
-    TextPage14_97_1();
+    Text14_97Page1();
 }
 
 void Step1() {
@@ -92,7 +92,7 @@ void Step1() {
     Tick(h.At(T2), -6, 4, 6, -4);
     h.FloatDots(Blue4, 0, {D});
     h.Labels(19, 0, 3, {{D, 6, -19, "D'"}});
-    TextPage14_97_2();
+    Text14_97Page2();
 }
 
 void Step2() {
@@ -338,7 +338,7 @@ namespace {
 }  // namespace
 
 // The statement: the sphere and the angle given, in blue.
-void TextPage14_97_1() {
+void Text14_97Page1() {
     if (TextHidden == 1) return;
     SetCh14TextHeight();
     const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3};
@@ -352,7 +352,7 @@ void TextPage14_97_1() {
 
 // The outline: on a plane perpendicular to the bisector the plane sought is
 // a line tangent to the sphere's outline.
-void TextPage14_97_2() {
+void Text14_97Page2() {
     if (TextHidden == 1) return;
     SetCh14TextHeight();
     const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3};

@@ -60,7 +60,7 @@ void Step0() {
     SetTextColor(ScreenDC, 0);
     h.Labels(19, 0, 3, {{O, 8, 3, "O'"}, {A, -22, -18, "A'"}, {B, 9, -12, "B'"}, {C, -10, 3, "C'"}});
     v.Labels(19, 0, 3, {{A, -23, -12, "A''"}, {B, 9, -12, "B''"}, {C, -10, -20, "C''"}});
-    TextPage14_98_1();
+    Text14_98Page1();
 }
 
 void Step1() {
@@ -70,7 +70,7 @@ void Step1() {
     h.FloatDots(Blue4, 0, {A, B});
     h.Labels(19, 0, 3, {{A, -24, -80, "y"}});
     h.Labels(19, 1, 0, {{A, -38, -82, "D"}});
-    TextPage14_98_2();
+    Text14_98Page2();
 }
 
 void Step2() {
@@ -219,7 +219,7 @@ void Step14() {
     h.FloatDots(Red9, 0, {P3});
     h.Labels(19, 0, 3, {{Mb, 8, -15, "m'"}});
     h.Labels(16, 0, 0, {{P3, -15, -12, "3'"}});
-    TextPage14_98_3();
+    Text14_98Page3();
 }
 
 void Step15() {
@@ -275,7 +275,7 @@ const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Ste
 void Illustration14_98() { RunStep(Steps); }
 
 // The statement: the angle and the centre's horizontal projection given.
-void TextPage14_98_1() {
+void Text14_98Page1() {
     if (TextHidden == 1) return;
     SetCh14TextHeight();
     const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3};
@@ -293,7 +293,7 @@ void TextPage14_98_1() {
 
 // The outline: the centre lies in the plane through the bisector
 // perpendicular to the angle's plane.
-void TextPage14_98_2() {
+void Text14_98Page2() {
     if (TextHidden == 1) return;
     SetCh14TextHeight();
     const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3}, sign{ScaledFontHeight(22), 1, 0};
@@ -318,7 +318,7 @@ void TextPage14_98_2() {
 }
 
 // The note of items 3 to 5: the centre on m, and the radius.
-void TextPage14_98_3() {
+void Text14_98Page3() {
     if (TextHidden == 1) return;
     SetCh14TextHeight();
     const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3}, sign{ScaledFontHeight(22), 1, 0};

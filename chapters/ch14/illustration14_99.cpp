@@ -74,7 +74,7 @@ void Step0() {
     SetTextColor(ScreenDC, 0);
     h.Labels(19, 0, 3, {{O, 5, 3, "O'"}, {Q, 9, -10, "a'"}, {V, -2, 4, "f '"}});
     v.Labels(19, 0, 3, {{P, 10, -9, "a''"}, {V, -50, 5, "f ''"}});
-    TextPage14_99_1();
+    Text14_99Page1();
 }
 
 void Step1() {
@@ -90,7 +90,7 @@ void Step1() {
     v.FloatDots(Blue4, 0, {V});
     Labels(19, 0, 0, {{Sx(15), Sy(AxisY - 20), 0, 0, "X"}, {h.X(S2), h.Y(S2), -5, 3, "X"}});
     h.Labels(15, 0, 0, {{S2, 9, 13, "1"}});
-    TextPage14_99_2();
+    Text14_99Page2();
 }
 
 void Step2() {
@@ -308,7 +308,7 @@ const StepRoutine Steps[] = {Step0, Step1,  Step2,  Step3,  Step4,  Step5,  Step
 void Illustration14_99() { RunStep(Steps); }
 
 // The statement: the sphere, the plane, the line and the radius given.
-void TextPage14_99_1() {
+void Text14_99Page1() {
     if (TextHidden == 1) return;
     SetCh14TextHeight();
     const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3}, sign{ScaledFontHeight(22), 1, 0};
@@ -331,7 +331,7 @@ void TextPage14_99_1() {
 
 // The outline: П4 perpendicular to f shows the plane as an edge; the
 // perpendicular from the centre to a meets the sphere in A.
-void TextPage14_99_2() {
+void Text14_99Page2() {
     if (TextHidden == 1) return;
     SetCh14TextHeight();
     const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3}, sign{ScaledFontHeight(22), 1, 0};

@@ -92,14 +92,14 @@ MORLIN_PAGE("14.59", Page3);
 
 }  // namespace
 
-void Text14_59_1() {
+void Text14_59Page1() {
     if (!PrintPage(Page1)) return;
     StatementSeparator(450, 77);
 }
 
 // The two "h ,  f" of item 1 follow the brackets of "Σ (", measured: at
 // their own x they run into them.
-void Text14_59_2() {
+void Text14_59Page2() {
     if (!PrintPage(Page2)) return;
     NamesInLines(Page2, Page2InLines);
     const PageFont italic = {PageBodyFont(Page2).height, 0, 3};
@@ -109,7 +109,7 @@ void Text14_59_2() {
 }
 
 // The indices of Π2 and h1 follow their letters, measured.
-void Text14_59_3() {
+void Text14_59Page3() {
     if (!PrintPage(Page3)) return;
     const PageFont symbol = {ScaledFontHeight(22), 1, 0};
     const PageFont italic = {PageBodyFont(Page3).height, 0, 3};

@@ -105,18 +105,18 @@ const PageNameBar Page3Bars[] = {{525, 544, 275}, {565, 584, 275}, {595, 614, 27
 
 }  // namespace
 
-void Text14_60_1() {
+void Text14_60Page1() {
     if (!PrintPage(Page1)) return;
     StatementSeparator(440, 117);
 }
 
-void Text14_60_2() {
+void Text14_60Page2() {
     if (!PrintPage(Page2)) return;
     NamesInLines(Page2, Page2InLines);
     PageNameBars(Page2Bars);
 }
 
-void Text14_60_3() {
+void Text14_60Page3() {
     if (!PrintPage(Page3)) return;
     NamesInLines(Page3, Page3InLines);
     PageNameBars(Page3Bars);

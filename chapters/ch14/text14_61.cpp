@@ -69,13 +69,13 @@ const PageNameBar Page2Bars[] = {{641, 657, 175}, {674, 690, 175}, {705, 722, 17
 
 }  // namespace
 
-void Text14_61_1() {
+void Text14_61Page1() {
     if (!PrintPage(Page1)) return;
     NamesInLines(Page1, Page1InLines, GivenBlue);
     StatementSeparator(450, 57);
 }
 
-void Text14_61_2() {
+void Text14_61Page2() {
     if (!PrintPage(Page2)) return;
     NamesInLines(Page2, Page2InLines);
     PageNameBars(Page2Bars);

@@ -107,14 +107,14 @@ const PageNameBar Page3Bars[] = {{693, 711, 253}, {604, 622, 280}, {664, 682, 28
 
 }  // namespace
 
-void Text14_62_1() {
+void Text14_62Page1() {
     if (!PrintPage(Page1)) return;
     StatementSeparator(460, 97);
 }
 
 // The "ABC" of item 1 and its closing bracket follow the bracket of
 // "⊂ Γ (", measured: at their own x the name runs into it.
-void Text14_62_2() {
+void Text14_62Page2() {
     if (!PrintPage(Page2)) return;
     NamesInLines(Page2, Page2Flow);
     const PageFont italic = {PageBodyFont(Page2).height, 0, 3};
@@ -123,7 +123,7 @@ void Text14_62_2() {
     PieceAfterText(italic, x, "ABC", "ABC", symbol, ")", Sy(204), 1);
 }
 
-void Text14_62_3() {
+void Text14_62Page3() {
     if (!PrintPage(Page3)) return;
     PageNameBars(Page3Bars);
 }

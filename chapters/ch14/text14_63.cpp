@@ -65,12 +65,12 @@ MORLIN_PAGE("14.63", Page2);
 
 }  // namespace
 
-void Text14_63_1() {
+void Text14_63Page1() {
     if (!PrintPage(Page1)) return;
     StatementSeparator(450, 97);
 }
 
-void Text14_63_2() {
+void Text14_63Page2() {
     if (!PrintPage(Page2)) return;
     NamesInLines(Page2, Page2Flow);
 }

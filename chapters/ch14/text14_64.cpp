@@ -69,15 +69,15 @@ MORLIN_PAGE("14.64", Page3);
 
 }  // namespace
 
-void Text14_64_1() {
+void Text14_64Page1() {
     if (!PrintPage(Page1)) return;
     NamesInLines(Page1, Page1Flow, GivenBlue);
     StatementSeparator(450, 77);
 }
 
-void Text14_64_2() {
+void Text14_64Page2() {
     if (!PrintPage(Page2)) return;
     NamesInLines(Page2, Page2Flow);
 }
 
-void Text14_64_3() { PrintPage(Page3); }
+void Text14_64Page3() { PrintPage(Page3); }

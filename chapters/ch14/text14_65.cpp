@@ -131,20 +131,20 @@ const PageNameBar Page3Bars[] = {{730, 750, 481}, {755, 775, 481}, {615, 636, 50
 
 // v 0: the statement at the top of the column; any other value: the same
 // lines 180 units lower.
-void Text14_65_1(int v) {
+void Text14_65Page1(int v) {
     const PageDescription& page = v == 0 ? Page1 : Page1Low;
     if (!PrintPage(page)) return;
     NamesInLines(page, Page1Flow, GivenBlue);
     StatementSeparator(460, v == 0 ? 77 : 77 + Drop);
 }
 
-void Text14_65_2() {
+void Text14_65Page2() {
     if (!PrintPage(Page2)) return;
     NamesInLines(Page2, Page2Flow);
     PageNameBars(Page2Bars);
 }
 
-void Text14_65_3() {
+void Text14_65Page3() {
     if (!PrintPage(Page3)) return;
     PageNameBars(Page3Bars);
 }

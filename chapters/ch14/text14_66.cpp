@@ -86,13 +86,13 @@ const PageNameBar Page2Bars[] = {{623, 643, 255}, {661, 679, 255}, {522, 542, 27
 
 }  // namespace
 
-void Text14_66_1() {
+void Text14_66Page1() {
     if (!PrintPage(Page1)) return;
     NamesInLines(Page1, Page1Flow, GivenBlue);
     StatementSeparator(465, 77);
 }
 
-void Text14_66_2() {
+void Text14_66Page2() {
     if (!PrintPage(Page2)) return;
     NamesInLines(Page2, Page2Flow);
     PageNameBars(Page2Bars);

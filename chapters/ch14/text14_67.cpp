@@ -84,13 +84,13 @@ const PageNameBar Page2Bars[] = {{637, 653, 255}, {670, 686, 255}, {524, 542, 28
 
 }  // namespace
 
-void Text14_67_1() {
+void Text14_67Page1() {
     if (!PrintPage(Page1)) return;
     NamesInLines(Page1, Page1Flow, GivenBlue);
     StatementSeparator(458, 97);
 }
 
-void Text14_67_2() {
+void Text14_67Page2() {
     if (!PrintPage(Page2)) return;
     NamesInLines(Page2, Page2Flow);
     PageNameBars(Page2Bars);

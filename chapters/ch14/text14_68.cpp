@@ -79,13 +79,13 @@ const PageNameBar Page2Bars[] = {{669, 687, 255}, {700, 720, 255}};
 
 }  // namespace
 
-void Text14_68_1() {
+void Text14_68Page1() {
     if (!PrintPage(Page1)) return;
     NamesInLines(Page1, Page1Flow, GivenBlue);
     StatementSeparator(455, 97);
 }
 
-void Text14_68_2() {
+void Text14_68Page2() {
     if (!PrintPage(Page2)) return;
     NamesInLines(Page2, Page2Flow);
     PageNameBars(Page2Bars);

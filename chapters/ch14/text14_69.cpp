@@ -86,13 +86,13 @@ MORLIN_PAGE("14.69", Page2);
 
 }  // namespace
 
-void Text14_69_1() {
+void Text14_69Page1() {
     if (!PrintPage(Page1)) return;
     NamesInLines(Page1, Page1Flow, GivenBlue);
     StatementSeparator(460, 137);
 }
 
-void Text14_69_2() {
+void Text14_69Page2() {
     if (!PrintPage(Page2)) return;
     NamesInLines(Page2, Page2Flow);
 }

@@ -65,13 +65,13 @@ MORLIN_PAGE("14.70", Page2);
 
 }  // namespace
 
-void Text14_70_1() {
+void Text14_70Page1() {
     if (!PrintPage(Page1)) return;
     NamesInLines(Page1, Page1Flow, GivenBlue);
     StatementSeparator(450, 97);
 }
 
-void Text14_70_2() {
+void Text14_70Page2() {
     if (!PrintPage(Page2)) return;
     NamesInLines(Page2, Page2Flow);
 }

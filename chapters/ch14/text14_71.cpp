@@ -96,13 +96,13 @@ MORLIN_PAGE("14.71", Page3);
 
 }  // namespace
 
-void Text14_71_1() {
+void Text14_71Page1() {
     if (!PrintPage(Page1)) return;
     NamesInLines(Page1, Page1Flow, GivenBlue);
     StatementSeparator(460, 97);
 }
 
-void Text14_71_2() {
+void Text14_71Page2() {
     if (!PrintPage(Page2)) return;
     NamesInLines(Page2, Page2Flow);
 }
@@ -110,7 +110,7 @@ void Text14_71_2() {
 // The "h" of item 2 follows the bracket of "∈ Γ (", and the indices of h
 // and f follow their letters, measured: at their own x the letter runs into
 // the bracket and the indices into their neighbours.
-void Text14_71_3() {
+void Text14_71Page3() {
     if (!PrintPage(Page3)) return;
     const PageFont italic = {PageBodyFont(Page3).height, 0, 3};
     const PageFont symbol = {ScaledFontHeight(22), 1, 0};

@@ -81,7 +81,7 @@ MORLIN_PAGE("14.72", Page2);
 
 }  // namespace
 
-void Text14_72_1() {
+void Text14_72Page1() {
     if (!PrintPage(Page1)) return;
     NamesInLines(Page1, Page1Flow, GivenBlue);
     StatementSeparator(460, 97);
@@ -90,7 +90,7 @@ void Text14_72_1() {
 // The "h ,  f" of item 3 follows the bracket of "∈ Σ (", and the closing
 // bracket follows it, measured: at their own x the name runs into the
 // brackets.
-void Text14_72_2() {
+void Text14_72Page2() {
     if (!PrintPage(Page2)) return;
     NamesInLines(Page2, Page2Flow);
     const PageFont italic = {PageBodyFont(Page2).height, 0, 3};

@@ -50,12 +50,12 @@ MORLIN_PAGE("14.73", Page2);
 
 }  // namespace
 
-void Text14_73_1() {
+void Text14_73Page1() {
     if (!PrintPage(Page1)) return;
     StatementSeparator(485, 95);
 }
 
-void Text14_73_2() {
+void Text14_73Page2() {
     if (!PrintPage(Page2)) return;
     NamesInLines(Page2, Page2Flow);
 }

@@ -48,13 +48,13 @@ MORLIN_PAGE("14.74", Page2);
 
 }  // namespace
 
-void Text14_74_1() {
+void Text14_74Page1() {
     if (!PrintPage(Page1)) return;
     NamesInLines(Page1, Page1Flow, GivenBlue);
     StatementSeparator(460, 77);
 }
 
-void Text14_74_2() {
+void Text14_74Page2() {
     if (!PrintPage(Page2)) return;
     NamesInLines(Page2, Page2Flow);
 }

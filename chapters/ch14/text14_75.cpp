@@ -49,12 +49,12 @@ MORLIN_PAGE("14.75", Page2);
 
 }  // namespace
 
-void Text14_75_1() {
+void Text14_75Page1() {
     if (!PrintPage(Page1)) return;
     StatementSeparator(460, 97);
 }
 
-void Text14_75_2() {
+void Text14_75Page2() {
     if (!PrintPage(Page2)) return;
     NamesInLines(Page2, Page2Flow);
 }

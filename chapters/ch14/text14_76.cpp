@@ -49,8 +49,8 @@ MORLIN_PAGE("14.76", Page2);
 
 }  // namespace
 
-void Text14_76_1() {
+void Text14_76Page1() {
     if (!PrintPage(Page1)) return;
     StatementSeparator(460, 95);
 }
-void Text14_76_2() { PrintPage(Page2); }
+void Text14_76Page2() { PrintPage(Page2); }

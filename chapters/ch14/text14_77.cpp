@@ -55,12 +55,12 @@ MORLIN_PAGE("14.77", Page2);
 
 }  // namespace
 
-void Text14_77_1() {
+void Text14_77Page1() {
     if (!PrintPage(Page1)) return;
     StatementSeparator(435, 57);
 }
 
-void Text14_77_2() {
+void Text14_77Page2() {
     if (!PrintPage(Page2)) return;
     NamesInLines(Page2, Page2Flow);
 }

@@ -106,7 +106,7 @@ MORLIN_PAGE("14.78", Page4);
 
 }  // namespace
 
-void Text14_78_1() {
+void Text14_78Page1() {
     if (!PrintPage(Page1)) return;
     NamesInLines(Page1, Page1Flow, GivenBlue);
     StatementSeparator(460, 95);
@@ -115,7 +115,7 @@ void Text14_78_1() {
 // The name inside the brackets of "Σ (" follows the bracket, and the
 // closing bracket follows the name, measured: at their own x the name runs
 // into the brackets.
-void Text14_78_2() {
+void Text14_78Page2() {
     if (!PrintPage(Page2)) return;
     const PageFont italic = {PageBodyFont(Page2).height, 0, 3};
     const PageFont symbol = {ScaledFontHeight(22), 1, 0};
@@ -127,7 +127,7 @@ void Text14_78_2() {
 }
 
 // The same for the two planes of item 4.
-void Text14_78_3() {
+void Text14_78Page3() {
     if (!PrintPage(Page3)) return;
     const PageFont italic = {PageBodyFont(Page3).height, 0, 3};
     const PageFont symbol = {ScaledFontHeight(22), 1, 0};
@@ -135,4 +135,4 @@ void Text14_78_3() {
     const double x = PieceAfterText(symbol, Sx(557), ")  =  S (", "(", italic, "A ,  n", Sy(290), 1);
     PieceAfterText(italic, x, "A ,  n", "A ,  n", symbol, ")", Sy(288), 1);
 }
-void Text14_78_4() { PrintPage(Page4); }
+void Text14_78Page4() { PrintPage(Page4); }

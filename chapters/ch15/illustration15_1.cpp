@@ -124,7 +124,7 @@ void Step0() {
     SetTextColor(ScreenDC, 0);
     SketchPlaneNames();
     Labels(21, 0, 3, {L(9, -20, -10, "S"), L(5, 5, 3, "k")});
-    TextPage15_1_1();
+    Text15_1Page1();
 }
 
 void Step1() {
@@ -134,7 +134,7 @@ void Step1() {
     Dots(Thin(4), 0, {Q(8), Q(11)});
     Labels(21, 0, 3, {L(8, -22, -10, "S"), L(11, 0, -25, "P")});
     Labels(14, 0, 0, {L(8, -13, 0, "1")});
-    TextPage15_1_2();
+    Text15_1Page2();
 }
 
 void Step2() {
@@ -144,17 +144,17 @@ void Step2() {
 
 void Step3() {
     PrincipalFoot(11);
-    TextPage15_1_3();
+    Text15_1Page3();
 }
 
 void Step4() {
     PointA();
-    TextPage15_1_4();
+    Text15_1Page4();
 }
 
 void Step6() {
     SecondaryOfA();
-    TextPage15_1_5();
+    Text15_1Page5();
 }
 
 void Step7() { Line(Thin(10), Q(15), Q(18)); }
@@ -164,14 +164,14 @@ void Step8() {
     Line(Thin(4), Q(8), Q(17));
     Dots(Thin(4), 0, {Q(16)});
     BarredA();
-    TextPage15_1_6();
+    Text15_1Page6();
 }
 
 void Step9() {
     // The pages of steps 6 and 8, below and right of the sketch.
     WhiteRectPx(At(Q(2), 5, 7).x, At(Q(2), 5, 7).y, ScreenWidth, ScreenHeight);
     WhiteRectPx(At(Q(2), -100, 50).x, At(Q(2), -100, 50).y, ScreenWidth, ScreenHeight);
-    TextPage15_1_7();
+    Text15_1Page7();
 }
 
 void Step10() {
@@ -226,7 +226,7 @@ void Step10() {
     Labels(20, 0, 3, {L(19, 20, 110, "план"), L(21, 20, 0, "перспектива")});
     Labels(16, 0, 0, {L(XY(Q(19), Q(28)), 5, -20, "предметная плоскость"),
                       L(XY(Q(21), Q(28)), 5, -20, "картинная  плоскость")});
-    TextPage15_1_8();
+    Text15_1Page8();
 }
 
 void Step11() {
@@ -238,7 +238,7 @@ void Step11() {
     Tick(Q(42), -3, -5, 3, 5);
     Tick(Q(44), 3, -5, -3, 5);
     Labels(19, 0, 3, {L(38, -5, -25, "D"), L(43, 5, -20, "D")});
-    TextPage15_1_9();
+    Text15_1Page9();
 }
 
 void Step12() {
@@ -257,7 +257,7 @@ void Step12() {
                       L(XY(Q(35), Q(31)), 0, -20, "k"), L(Q(36), -145, -10, "A'"),
                       L(XY(Q(36), Q(37)), -145, -10, "A'")});
     Labels(13, 0, 0, {L(Q(36), -134, 0, "1")});
-    TextPage15_1_10();
+    Text15_1Page10();
 }
 
 void Step5() { RaysOfA(); }

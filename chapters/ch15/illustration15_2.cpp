@@ -195,7 +195,7 @@ void Step0() {
                       L(14, -19, -13, "A"), L(15, 8, -8, "B")});
     Labels(13, 0, 0, {L(8, 7, 13, "1"), L(16, 20, 0, "1"), L(17, -10, 9, "1"), L(10, -5, -20, "1"),
                       L(21, 16, -5, "1"), L(20, -22, 32, "1")});
-    TextPage15_2_1();
+    Text15_2Page1();
 }
 
 void Step1() {
@@ -227,7 +227,7 @@ void Step2() {
     Dots({Q(54), Q(55), Q(56)});
     Labels(19, 0, 3, {L(58, -10, 4, "L'"), L(59, -20, -10, "L'")});
     Labels(13, 0, 0, {L(58, 0, 14, "1")});
-    TextPage15_2_2();
+    Text15_2Page2();
 }
 
 void Step3() {
@@ -239,7 +239,7 @@ void Step3() {
     Dots({Q(55), Q(57)});
     Labels(19, 0, 3, {L(60, -8, 4, "N'"), L(61, -5, -25, "N'")});
     Labels(13, 0, 0, {L(60, 2, 14, "1")});
-    TextPage15_2_3();
+    Text15_2Page3();
 }
 
 // k and h of scene 2 or 3, A'B' with A'1B'1 and their links.
@@ -274,7 +274,7 @@ void Step4() {
                       L(11, -5, -21, "N'"), L(9, -6, 3, "N'"), L(12, 8, -8, "L'"), L(10, -6, -25, "L'"),
                       L(8, 14, -8, "M' = M'")});
     Labels(13, 0, 0, {L(6, 17, 2, "1"), L(7, 6, 14, "1"), L(9, 4, 13, "1"), L(10, 4, -15, "1"), L(8, 65, 2, "1")});
-    TextPage15_2_4();
+    Text15_2Page4();
 }
 
 void Step5() {
@@ -292,7 +292,7 @@ void Step5() {
     Labels(19, 0, 3, {L(4, 0, -22, "A'"), L(5, -20, -3, "B'"), L(6, 7, -8, "A'"), L(7, -4, 4, "B'"),
                       L(8, -2, 3, "L' = L'")});
     Labels(13, 0, 0, {L(6, 17, 2, "1"), L(7, 6, 14, "1"), L(8, 40, 13, "1")});
-    TextPage15_2_5();
+    Text15_2Page5();
 }
 
 void Step6() {
@@ -305,7 +305,7 @@ void Step6() {
     Labels(19, 0, 3, {L(10, 40, -62, "n'"), L(10, 35, 85, "n'"), L(10, -4, -22, "P"), L(11, -7, -21, "N'"),
                       L(9, -6, 3, "N'")});
     Labels(13, 0, 0, {L(10, 45, 95, "1"), L(9, 4, 13, "1")});
-    TextPage15_2_6();
+    Text15_2Page6();
 }
 
 void Step7() {
@@ -353,7 +353,7 @@ void Step7() {
         PrintPiece(sign, place.x, place.y, r.sign);
         PieceAfterText(sign, place.x, r.sign, "P", index, r.index, At(r.at, 0, r.indexDy).y, 0.5);
     }
-    TextPage15_2_7();
+    Text15_2Page7();
 }
 
 void Step8() {
@@ -404,7 +404,7 @@ void Step8() {
     const std::size_t group = std::strlen(ratio) - std::strlen("A' T ' : T ' B'");
     for (std::size_t head : {2, 6, 12, 15})
         PieceAfterHead(letters, DevX(50), ratio, group + head, index, "1", DevY(460), 0.5);
-    TextPage15_2_8();
+    Text15_2Page8();
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8};

@@ -384,7 +384,7 @@ void Step0() {
     SetTextColor(ScreenDC, 0);
     DrawViews();
     DrawNamed(ViewLabels);
-    TextPage15_20_1();
+    Text15_20Page1();
 }
 
 void Step1() {
@@ -422,7 +422,7 @@ void Step2() {
     DrawNumbered(14, 0, BaseNumbers);
     DrawNumbered(18, 3, LineLettersKH);
     DrawNamed(PictureLabels);
-    TextPage15_20_2();
+    Text15_20Page2();
 }
 
 void Step3() {
@@ -484,8 +484,8 @@ void Step8() {
     DrawNumbered(18, 3, LineLetterK1);
     DrawNumbered(18, 3, LineLettersKH);
     DrawNumbered(14, 0, Numbers678);
-    TextPage15_20_1();
-    TextPage15_20_2();
+    Text15_20Page1();
+    Text15_20Page2();
 }
 
 void Step9() {
@@ -704,7 +704,7 @@ void Step34() {
     q.Line(Thick9, Mp, Rp);
     q.Line(Rp, R);
     q.Line(Np, N);
-    TextPage15_20_3();
+    Text15_20Page3();
 }
 
 void Step35() {

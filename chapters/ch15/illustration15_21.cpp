@@ -187,7 +187,7 @@ void Step0() {
     SetCaption("    15.21    Перспектива  двухмаршевой  лестницы");
     Compute();
     DrawScheme();
-    TextPage15_21_1();
+    Text15_21Page1();
 }
 
 void Step1() {
@@ -199,7 +199,7 @@ void Step1() {
     Dots3({L});
     Dots2({C, E, A, B});
     Italic({{H0, 10, 2, "h"}, {A, 4, -18, "A"}, {E, 5, -8, "E"}, {C, -4, 3, "C"}, {B, -7, 4, "B"}, {L, -12, -19, "L"}});
-    TextPage15_21_2();
+    Text15_21Page2();
 }
 
 void Step2() {
@@ -251,7 +251,7 @@ void Step7() {
     Dots3({F});
     Dots2({A, C, G});
     Italic({{F, 4, -20, "F"}, {G, 4, -18, "G"}});
-    TextPage15_21_3();
+    Text15_21Page3();
 }
 
 void Step8() {
@@ -263,7 +263,7 @@ void Step9() {
     q.Line(Thin4, Lp, 23);
     Dots2({G});
     Dots3({Lp});
-    TextPage15_21_4();
+    Text15_21Page4();
 }
 
 void Step10() {
@@ -298,7 +298,7 @@ void Step12() {
     Dots2({N8});
     Italic({{Lpp, 8, -5, "L''"}});
     Numbers(13, {{N8, -7, -12, "8"}});
-    TextPage15_21_5();
+    Text15_21Page5();
 }
 
 void Step13() {
@@ -330,7 +330,7 @@ void Step16() {
     SelectSlot(Thin4);
     Dots2({H, K});
     Italic({{K, -3, -18, "K"}});
-    TextPage15_21_6();
+    Text15_21Page6();
 }
 
 void Step17() {

@@ -287,7 +287,7 @@ void Step0() {
     SetTextColor(ScreenDC, 0);
     LabelsHPD();
     LabelsKBA();
-    TextPage15_22_1();
+    Text15_22Page1();
 }
 
 void Step1() {
@@ -298,7 +298,7 @@ void Step1() {
     q.Line(A1, D);
     q.Line(B1, Dprime);
     RingsAt(Thin9, {Centre}, 1, 0.5);
-    TextPage15_22_2();
+    Text15_22Page2();
 }
 
 void Step2() { q.Path(Thick4, {B1, Back8, Back9, A1}); }
@@ -361,7 +361,7 @@ void Step9() {
     q.Line(Thin4, ScaleTop, ScaleV);
     Line(foot, q.P(ScaleV));
     Labels(18, 1, 0, {L(foot, 8, -200, "D")});
-    TextPage15_22_3();
+    Text15_22Page3();
 }
 
 void Step10() {
@@ -450,7 +450,7 @@ void Step18() {
     q.Line(FrontCentre, P);
     Dot(Foot(), 2);
     Letters(16, {L(Foot(), 7, -45, "R")});
-    TextPage15_22_4();
+    Text15_22Page4();
 }
 
 void Step19() {
@@ -459,7 +459,7 @@ void Step19() {
     Dot(Foot(), 2);
     Line(Thin0, q.Off(Length53, 0, 10), q.Off(Length53, 0, -10));
     Labels(18, 1, 0, {L(Foot(), -140, -20, "D")});
-    TextPage15_22_5();
+    Text15_22Page5();
 }
 
 void Step20() {
@@ -531,7 +531,7 @@ void Step26() {
     ClearScreen();
     Directrices();
     ConoidLetters();
-    TextPage15_22_6();
+    Text15_22Page6();
 }
 
 void Step27() {
@@ -558,7 +558,7 @@ void Step29to35() { CoarseGenerator(Thin9, StepIndex - 28); }
 void Step36() { CoarseGenerator(Thin4, 8); }
 void Step37() {
     CoarseGenerator(Thin4, 9);
-    TextPage15_22_7();
+    Text15_22Page7();
 }
 
 void Step38() {
@@ -597,8 +597,8 @@ void Step42() {
     for (int i = 0; i <= Fine.n; ++i) q.Line(5 + i, Fine.vanishing + i);
     VanishingCurve(Fine);
     ConoidLetters();
-    TextPage15_22_6();
-    TextPage15_22_7();
+    Text15_22Page6();
+    Text15_22Page7();
 }
 
 const StepRoutine Steps[StepCount] = {

@@ -217,7 +217,7 @@ void Step0() {
             {q.P(Dbar).x, q.P(Dbar).y, -4, -20, "D"}});
     Italic(18, {{AEnd, -20, -9, "a"}, {A1End, -20, -6, "a"}});
     Upright(13, {{A1End, -11, 3, "1"}});
-    TextPage15_23_1();
+    Text15_23Page1();
 }
 
 void Step1() {
@@ -260,7 +260,7 @@ void Step4() {
     Italic(16, {{T, 10, -5, "T"}, {T1, 10, -7, "T"}});
     Italic(18, {{ConeA1End, -18, -6, "a"}, {ConeAEnd, -8, 6, "a"}});
     Upright(13, {{ConeA1End, -9, 1, "1"}, {T1, 19, 0, "1"}});
-    TextPage15_23_2();
+    Text15_23Page2();
 }
 
 void Step5() {

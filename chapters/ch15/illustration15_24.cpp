@@ -154,7 +154,7 @@ void Step0() {
     SphereLabels();
     Letters(16, {L(O, 2, -18, "O"), L(O1, 7, -2, "O")});
     Upright(12, {L(O1, 17, 6, "1")});
-    TextPage15_24_1();
+    Text15_24Page1();
 }
 
 void Step1() {
@@ -163,13 +163,13 @@ void Step1() {
     q.Line(P, True7);
     OpenDots({q.P(O1), q.P(K)}, 2);
     Letters(16, {L(K, 10, -50, "R"), L(K, -3, 4, "K")});
-    TextPage15_24_2();
+    Text15_24Page2();
 }
 
 void Step2() {
     q.Line(Thin4, D, Foot8);
     OpenDots({q.P(O1), q.P(Foot8)}, 2);
-    TextPage15_24_3();
+    Text15_24Page3();
 }
 
 void Step3() {
@@ -520,7 +520,7 @@ void Step24() {
     Labels(18, 1, 0, {L(Trace(ty[Vertex2]), 8, -5, "P")});
     Upright(13, {L(S1, 5, 12, "1"), L(S2, 17, 0, "2")});
     Upright(12, {L(Trace(ty[Vertex2]), 21, -5, "0")});
-    TextPage15_24_4();
+    Text15_24Page4();
 }
 
 // The principal ray from S1 or S2 to the picture plane's trace.
@@ -534,7 +534,7 @@ void Step25() {
     Dots({Dev(xP, ty[S1]), Dev(xP, ty[S2])}, 2.5);
     Italic17({L(Dev(xP, ty[S1]), 6, 5, "P"), L(Dev(xP, ty[S2]), 6, 5, "P")});
     Upright(12, {L(Dev(xP, ty[S1]), 15, 13, "1"), L(Dev(xP, ty[S2]), 15, 13, "2")});
-    TextPage15_24_5();
+    Text15_24Page5();
 }
 
 void Step26() {
@@ -603,7 +603,7 @@ void Step33() {
 void Step34() {
     q.Line(Thin4, Contour10, S2);
     RedMarks({q.P(Contour10)}, 2);
-    TextPage15_24_6();
+    Text15_24Page6();
 }
 
 Pt Contour11Foot() { return q.XY(Contour11, Ground0); }
@@ -688,7 +688,7 @@ void Step40() {
     d.Line(Left12, Right13);
     CircleAbout(d.At(Centre3), Cut.rho);
     RedMarks({Dev(tx[Vertex2], ty[Left12])}, 2);
-    TextPage15_24_7();
+    Text15_24Page7();
 }
 
 void Step41() {

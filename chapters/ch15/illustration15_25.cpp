@@ -149,7 +149,7 @@ void Step0() {
     q.Path(Thick4, {Front, LeftC, BackC, RightC, Front});
     Elevation();
     Line(Thin0, Q(Ground), q.XY(Top, Ground));
-    TextPage15_25_1();
+    Text15_25Page1();
 }
 
 void Step1() {
@@ -477,7 +477,7 @@ void Step20() {
     GivenDots({Q(Sa), q.XY(Sa, KEnd), q.XY(AK, KEnd), q.XY(AL, KEnd)}, MarkR);
     OpenDots({Q(ATl), Q(ATr), Q(AFront)}, MarkR);
     AngleLabelsA();
-    TextPage15_25_2();
+    Text15_25Page2();
 }
 
 void Step21() {
@@ -530,7 +530,7 @@ void Step24() {
     SymbolAt(L(Sb, -6, -42, "45"));
     Letters16({L(Sb, 35, -20, "S"), L(q.XY(BK, KEnd), -5, -19, "K"), L(q.XY(BL, KEnd), 3, -19, "L")});
     Indices({L(Sb, 43, -12, "1")});
-    TextPage15_25_3();
+    Text15_25Page3();
 }
 
 Pt BFoot() { return q.XY(AFront, BK); }
@@ -561,7 +561,7 @@ void Step26() {
 void Step27() {
     Path(Thick4, {BTop(), Q(BLt), Q(BLb), BFoot(), Q(BRb), Q(BRt), BTop()});
     OpenDots({BFoot()}, MarkR);
-    TextPage15_25_4();
+    Text15_25Page4();
 }
 
 // Stage 2: the copy of the plan 500 to the left, S1 of (б) 80 right of the
@@ -638,7 +638,7 @@ void Step28() {
     Indices({L(CS, 3, 11, "1")});
     Caption(80, 200, "(б)");
     Caption(520, 205, "(а)");
-    TextPage15_25_5();
+    Text15_25Page5();
 }
 
 void Step29() {
@@ -703,7 +703,7 @@ void Step33() {
     OnHorizon(HK(), HL(), q.XY(Sa, HH), -3);
     Letters16({DesignLabel(405, 34, "h"), DesignLabel(405, 162, "k")});
     Caption(520, 120, "(б)");
-    TextPage15_25_6();
+    Text15_25Page6();
 }
 
 void Step34() {
@@ -869,7 +869,7 @@ void Step40() {
     Indices({L(VS, 6, 12, "1")});
     Numbers({L(Pt1, -7, 3, "1"), L(Pt2, 2, 3, "2"), L(Pt3, -7, 3, "3"), L(Pt4, 2, 3, "4"), L(Pt5, -7, 3, "5"),
              L(Pt6, 2, 3, "6"), L(Pt7, -7, 3, "7"), L(Pt8, 2, 3, "8")});
-    TextPage15_25_7();
+    Text15_25Page7();
 }
 
 void Step41() {
@@ -886,7 +886,7 @@ void Step41() {
     Indices({L(VS, 6, 12, "1")});
     Numbers({L(Pt7, -7, 3, "7"), L(Pt8, 2, 3, "8"), L(B7, -12, -13, "7"), L(B8, 6, -13, "8"), L(B9, 0, 3, "9"),
              L(E8, -5, -15, "9")});
-    TextPage15_25_8();
+    Text15_25Page8();
 }
 
 void Step42() {
@@ -1058,7 +1058,7 @@ void Step69() {
     HiddenEdges(Thick14);
     HiddenEdges(Dashed220);
     OpenDots({Q(C38), Q(C39), Q(B9)}, MarkR);
-    TextPage15_25_9();
+    Text15_25Page9();
 }
 
 // ======================================================================
@@ -1128,7 +1128,7 @@ void Step70() {
     Path(Thick4, {q.XY(W8, W32), Q(W8), q.XY(W9, W8), q.XY(W9, W32), q.XY(W8, W32)});
     FrontOpenings();
     Letters16({L({Sx(20), Q(VBase).y}, 0, 3, "k"), L({Sx(20), Q(FH).y}, 0, -18, "h"), L(FP, -4, 5, "P")});
-    TextPage15_25_10();
+    Text15_25Page10();
 }
 
 void Step71() {

@@ -137,7 +137,7 @@ void Step0() {
     q.Line(KLeft, KRight);
     BlueDots3({P, D});
     FrameLabels();
-    TextPage15_26_1();
+    Text15_26Page1();
 }
 
 void Step1() {
@@ -211,7 +211,7 @@ void Step9() {
     Line(Thin4, q.Off(P, 0, 60), q.P(Dd));
     BlueDots3({Dd});
     Italic16({{Dd, -26, -10, "D '"}});
-    TextPage15_26_2();
+    Text15_26Page2();
 }
 
 void Step10() {
@@ -224,7 +224,7 @@ void Step11() {
     q.Line(NearR, FarL);
     q.Line(Thin4, NearMid, FarMid);
     q.Line(MidL, MidR);
-    TextPage15_26_3();
+    Text15_26Page3();
 }
 
 void Step12() {
@@ -258,7 +258,7 @@ void Step12() {
     for (int i = 1; i <= 7; ++i) Label(q.P(Right(i)).x, q.P(Right(i)).y, 8, -7, Numerals[i - 1]);
     Label(q.P(Diag(8)).x, q.P(Diag(8)).y, 6, -10, "8");
     ReleaseFont();
-    TextPage15_26_4();
+    Text15_26Page4();
 }
 
 void Step13() {
@@ -281,7 +281,7 @@ void Step15() {
 
 void Step16() {
     WhiteRectPx(Trunc(300 * ScaleX), 0, ScreenWidth, Trunc(150 * ScaleY));
-    TextPage15_26_5();
+    Text15_26Page5();
 }
 
 const StepRoutine Steps[StepCount] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7, Step8,

@@ -59,7 +59,7 @@ void Step0() {
     Labels(14, 0, 0, {L(1, 27, -50, "0")});
     Labels(19, 0, 3, {L(6, -4, 4, "P"), L(4, -13, -7, "h"), L(7, 8, -8, "S"), L(8, 22, 15, "a"),
                       L(10, 22, 15, "b")});
-    TextPage15_3_1();
+    Text15_3Page1();
 }
 
 void Step1() {
@@ -84,7 +84,7 @@ void Step3() {
     Line(Q(14), Q(13));
     Dots(Thin(4), Brush(14), {Q(14), Q(12), Q(13)});
     Labels(19, 0, 3, {L(14, -30, 40, "a'"), L(14, 17, 80, "b'")});
-    TextPage15_3_2();
+    Text15_3Page2();
 }
 
 // The base k and the horizon h of the drawings in the picture.
@@ -144,7 +144,7 @@ void Step4() {
                       L(8, -20, -12, "L'"), L(l1, -3, 5, "L'")});
     Labels(13, 0, 0, {L(13, 60, -58, "1"), L(15, 55, -30, "1"), L(10, 9, 13, "1"), L(12, 9, 13, "1"),
                       L(l1, 7, 15, "1")});
-    TextPage15_3_3();
+    Text15_3Page3();
 }
 
 void Step5() {
@@ -182,7 +182,7 @@ void Step5() {
     Labels(20, 0, 3, {L(XY(Q(6), Q(2)), 0, -25, "P"), L(Q(4), 40, 20, "a'"), L(Q(7), 35, -50, "b'"),
                       L(XY(Q(4), Q(9)), 40, 52, "a'"), L(XY(Q(7), Q(11)), 35, 22, "b'")});
     Labels(13, 0, 0, {L(XY(Q(4), Q(9)), 50, 62, "1"), L(XY(Q(7), Q(11)), 45, 32, "1")});
-    TextPage15_3_3();
+    Text15_3Page3();
 }
 
 void Step6() {
@@ -228,7 +228,7 @@ void Step6() {
     Labels(13, 0, 0, {L(5, 14, 13, "1"), L(a1, 7, 13, "1"), L(c1, 5, 13, "1"), L(d1, 6, 13, "1"),
                       L(e1, -14, 14, "1"), L(e1, 20, 14, "1"), L(XY(Q(11), Q(14)), -13, 14, "1"),
                       L(XY(Q(11), Q(14)), 22, 14, "1")});
-    TextPage15_3_4();
+    Text15_3Page4();
 }
 
 void Step7() {
@@ -281,7 +281,7 @@ void Step7() {
     Labels(13, 0, 0, {L(XY(Q(4), Q(0)), 5, 13, "1"), L(XY(Q(5), Q(2)), 12, 13, "1"),
                       L(XY(Q(4), Q(0)), 44, -40, "1"), L(XY(Q(8), Q(7)), 17, 1, "1"), L(7, 8, 18, "1"),
                       L(16, 15, 6, "1"), L(18, 14, -12, "1")});
-    TextPage15_3_5();
+    Text15_3Page5();
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7};

@@ -157,7 +157,7 @@ void Step0() {
     SetTextColor(ScreenDC, 0);
     PlaneNames(-25, 12, -8, 26);
     Labels(21, 0, 3, {L(9, -18, -10, "S"), L(5, 5, 3, "k")});
-    TextPage15_4_1();
+    Text15_4Page1();
 }
 
 void MAndN() {
@@ -168,7 +168,7 @@ void MAndN() {
 
 void Step1() {
     MAndN();
-    TextPage15_4_2();
+    Text15_4Page2();
 }
 
 void Step2() {
@@ -187,7 +187,7 @@ void Step2() {
     SetTextColor(ScreenDC, 0);
     Labels(25, 1, 0, {L(15, -35, 5, "S"), L(12, -35, 12, "W")});
     Labels(19, 0, 3, {L(10, -10, 2, "M"), L(11, -18, -12, "N")});
-    TextPage15_4_2();
+    Text15_4Page2();
 }
 
 void Step3() {
@@ -211,7 +211,7 @@ void Step4() {
 void Step5() {
     GivenDots({Q(20)});
     Labels(20, 0, 3, {L(20, -5, -23, "C")});
-    TextPage15_4_3();
+    Text15_4Page3();
 }
 
 void Step6() {
@@ -263,7 +263,7 @@ void Step7() {
     Labels(21, 0, 3, {L(11, 8, -18, "P"), L(9, -18, -10, "S"), L(5, 5, 3, "k"), L(13, 5, -5, "h"),
                       L(8, -21, -20, "S"), L(10, -10, 6, "P")});
     Labels(13, 0, 0, {L(8, -11, -10, "1"), L(10, 0, 16, "1")});
-    TextPage15_4_4();
+    Text15_4Page4();
 }
 
 void Step8() {
@@ -377,7 +377,7 @@ void Step10() {
     Scene3Axis();
     Scene3Lines();
     Scene3Labels();
-    TextPage15_4_5();
+    Text15_4Page5();
 }
 
 void Step11() {
@@ -398,7 +398,7 @@ void Step11() {
     Labels(22, 1, 0, {L(23, -15, 14, "S"), L(24, -15, 14, "S")});
     Labels(14, 0, 0, {L(16, -2, 6, "1"), L(17, -2, 6, "2")});
     Labels(13, 0, 0, {L(23, -3, 25, "1"), L(24, -3, 25, "2")});
-    TextPage15_4_5();
+    Text15_4Page5();
 }
 
 void Step12() {
@@ -481,7 +481,7 @@ void Step13() {
     FillApparatus();
     Scene4Lines();
     Scene4Labels();
-    TextPage15_4_6();
+    Text15_4Page6();
 }
 
 void Step14() {
@@ -501,7 +501,7 @@ void Step14() {
     OpenDots({Q(14), Q(15), Q(16), Q(17)}, 2);
     Scene4Labels();
     Labels(14, 0, 0, {L(16, -2, 4, "1"), L(14, -2, 4, "2"), L(15, -2, 4, "3"), L(17, -2, 4, "4")});
-    TextPage15_4_6();
+    Text15_4Page6();
 }
 
 void Step15() {
@@ -592,7 +592,7 @@ void Step16() {
     FillApparatus();
     Scene5Lines();
     Scene5Marks(24, 38);
-    TextPage15_4_7(0);
+    Text15_4Page7(0);
 }
 
 void Step17() {
@@ -617,7 +617,7 @@ void Step17() {
     OpenDots({Q(15), Q(16), Q(14), Q(24)}, 2);
     Scene5Marks(22, 36);
     Labels(14, 0, 0, {L(16, -6, -20, "1"), L(15, -2, 6, "2")});
-    TextPage15_4_7(1);
+    Text15_4Page7(1);
 }
 
 void Step18() {
@@ -692,7 +692,7 @@ void Step19() {
     Outlines();
     PrincipalRays();
     Scene6Labels();
-    TextPage15_4_8();
+    Text15_4Page8();
 }
 
 void Step20() {
@@ -718,8 +718,8 @@ void Step20() {
     Path({Q(8), Q(10), {Q(10).x, Q(10).y - Sy(25)}});
     Scene6Labels();
     Labels(19, 0, 3, {L(27, -70, -58, "a"), L(27, -119, -148, "a'"), L(19, -60, -75, "b"), L(17, -50, -65, "b'")});
-    TextPage15_4_8();
-    TextPage15_4_9();
+    Text15_4Page8();
+    Text15_4Page9();
 }
 
 void Step21() {

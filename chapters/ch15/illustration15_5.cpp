@@ -159,14 +159,14 @@ void Step0() {
     Dots(Thin(4), Brush(4), {Q(4), Q(5), Q(6), Q(7), Q(9), Q(10), Q(11)});
     SetTextColor(ScreenDC, 0);
     Names(0);
-    TextPage15_5_1();
+    Text15_5Page1();
 }
 
 void Step1() {
     Lines1(1);
     OpenDots({Q(4), Q(5), Q(8)});
     Names(1);
-    TextPage15_5_2();
+    Text15_5Page2();
 }
 
 void Step2() {
@@ -179,14 +179,14 @@ void Step3() {
     Lines1(3);
     OpenDots({Q(6), Q(7), Q(8)});
     Names(3);
-    TextPage15_5_3();
+    Text15_5Page3();
 }
 
 void Step4() {
     Lines1(4);
     OpenDots({Q(9)});
     Names(4);
-    TextPage15_5_4();
+    Text15_5Page4();
 }
 
 void Step5() {
@@ -216,11 +216,11 @@ void Step8() {
     SetTextColor(ScreenDC, 0);
     Names(8);
     Alpha();
-    TextPage15_5_1();
-    TextPage15_5_2();
-    TextPage15_5_3();
-    TextPage15_5_4();
-    TextPage15_5_5();
+    Text15_5Page1();
+    Text15_5Page2();
+    Text15_5Page3();
+    Text15_5Page4();
+    Text15_5Page5();
 }
 
 void Step9() {
@@ -240,7 +240,7 @@ void Step9() {
     Labels(20, 0, 3, {{0, 0, 20, 280, "h"}, {0, 0, 298, 220, "a"}, {0, 0, 282, 405, "a"}, {0, 0, 68, 335, "A"},
                       {0, 0, 57, 414, "A"}, {0, 0, 400, 113, "L"}, {0, 0, 394, 304, "L"}});
     Labels(13, 0, 0, {{0, 0, 292, 415, "1"}, {0, 0, 68, 424, "1"}, {0, 0, 405, 314, "1"}});
-    TextPage15_5_6();
+    Text15_5Page6();
 }
 
 void Step10() {
@@ -250,7 +250,7 @@ void Step10() {
     OpenDots({Q(6), Q(7), Q(3), Q(5)});
     Labels(20, 0, 3, {{0, 0, 180, 233, "b"}, {0, 0, 180, 340, "b"}});
     Labels(13, 0, 0, {{0, 0, 190, 350, "1"}});
-    TextPage15_5_7();
+    Text15_5Page7();
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};

@@ -60,7 +60,7 @@ void Step0() {
     SetTextColor(ScreenDC, 0);
     Letters(20, {DesignLabel(20, 180, "h"), DesignLabel(20, 480, "k"), DesignLabel(92, 335, "A"), DesignLabel(101, 444, "B"), DesignLabel(238, 394, "C"),
                  DesignLabel(310, 373, "D")});
-    TextPage15_6_1();
+    Text15_6Page1();
 }
 
 void Step1() {
@@ -68,7 +68,7 @@ void Step1() {
     OpenDots({Q(4), Q(8), Q(9)});
     Letters(20, {DesignLabel(217, 177, "L")});
     Upright(19, {DesignLabel(67, 504, "1")});
-    TextPage15_6_2();
+    Text15_6Page2();
 }
 
 void Step2() {
@@ -159,7 +159,7 @@ void Step10() {
     Letters(20, {DesignLabel(227, 177, "P"), DesignLabel(47, 177, "D"), DesignLabel(226, 494, "P"), DesignLabel(182, 255, "a"), DesignLabel(488, 380, "b"),
                  DesignLabel(78, 467, "A"), DesignLabel(298, 393, "E")});
     Upright(13, {DesignLabel(236, 504, "1")});
-    TextPage15_6_3();
+    Text15_6Page3();
 }
 
 void Step11() {
@@ -170,7 +170,7 @@ void Step11() {
     GivenDots({Q(18)});
     Letters(19, {DesignLabel(160, 522, "| AB |")});
     Upright(18, {DesignLabel(275, 494, "1")});
-    TextPage15_6_4();
+    Text15_6Page4();
 }
 
 void Step12() {

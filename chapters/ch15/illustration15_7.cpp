@@ -26,7 +26,7 @@ enum {
 
 void Step0() {
     SetCaption("    15.7  Точка  измерения  прямой");
-    TextPage15_7_1();
+    Text15_7Page1();
 }
 
 void Step1() {
@@ -111,7 +111,7 @@ void Step1() {
     Labels(22, 1, 0, {L(21, -40, -120, "S")});
     Labels(21, 0, 0, {L(21, -26, -121, "("), L(21, 7, -121, ")")});
     Labels(19, 1, 0, {L(24, -25, -16, "a")});
-    TextPage15_7_2();
+    Text15_7Page2();
 }
 
 void Step2() {
@@ -259,7 +259,7 @@ void Step12() {
     Letters(19, {L(31, 10, 3, "k"), L(50, 10, 3, "h"), L(XY(Q(L1p), Q(Lp)), -40, 20, "a'"), L(Pp, 8, 3, "P"),
                  L(33, 8, 3, "P"), L(S1p, 8, -7, "S"), L(Lp, 8, 3, "L"), L(L1p, 0, 3, "L"), L(Ap, -1, 3, "A")});
     Subscripts({L(33, 17, 13, "1"), L(S1p, 18, 3, "1"), L(L1p, 10, 13, "1")});
-    TextPage15_7_3();
+    Text15_7Page3();
 }
 
 void Step13() {

@@ -75,7 +75,7 @@ void Step0() {
     Letters(19, {L(0, 8, 3, "k"), L(2, 8, 3, "h"), L(A, -20, -12, "A'"), L(A1, 7, -6, "A'"), L(B, -2, -25, "B'"),
                  L(Lv, 10, -8, "L'"), L(Lv, -40, 12, "a'"), L(P, 0, -22, "P"), L(P1, 8, 3, "P"), L(S1, 10, -10, "S")});
     Subscripts({L(A1, 17, 4, "1"), L(P1, 18, 13, "1"), L(S1, 20, 0, "1")});
-    TextPage15_8_1();
+    Text15_8Page1();
 }
 
 void Step1() {
@@ -83,7 +83,7 @@ void Step1() {
     OpenDots({Q(Lv), Q(Lh)});
     Letters(19, {L(Lh, 8, 3, "L'")});
     Subscripts({L(Lh, 18, 13, "1")});
-    TextPage15_8_2();
+    Text15_8Page2();
 }
 
 void Step2() {
@@ -106,7 +106,7 @@ void Step4() {
     OpenDots({Q(Lh), Q(L1)});
     Letters(19, {L(L1, 5, 3, "L")});
     Subscripts({L(L1, 15, 13, "1")});
-    TextPage15_8_3();
+    Text15_8Page3();
 }
 
 void Step5() {
@@ -129,7 +129,7 @@ void Step7() {
     Line(Q(N), At(Q(N), 0, 40));
     OpenDots({Q(N1), Q(N)});
     Letters(18, {L(N, -2, -22, "N")});
-    TextPage15_8_4();
+    Text15_8Page4();
 }
 
 void Step8() {
@@ -138,7 +138,7 @@ void Step8() {
     Line(Q(N), Q(Two));
     OpenDots({Q(A1), Q(B1), Q(One), Q(Two), Q(N)});
     Upright(14, {L(One, -2, 4, "1"), L(Two, -2, 4, "2")});
-    TextPage15_8_5();
+    Text15_8Page5();
 }
 
 void Step9() {
@@ -158,7 +158,7 @@ void Step10() {
 void Step11() {
     Line(Thick(5), Q(Three), Q(Four));
     OpenDots({Q(Three), Q(Four)});
-    TextPage15_8_6();
+    Text15_8Page6();
 }
 
 void Step12() {
@@ -173,7 +173,7 @@ void Step12() {
 void Step13() {
     Dots({Q(Five)});
     Upright(14, {L(Five, 5, 0, "5")});
-    TextPage15_8_7();
+    Text15_8Page7();
 }
 
 void Step14() {
@@ -188,7 +188,7 @@ void Step15() {
     Line(Q(Five), Q(Foot));
     Line(Q(N), Q(Foot));
     OpenDots({Q(N), Q(C), Q(Five), Q(C1)});
-    TextPage15_8_8();
+    Text15_8Page8();
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6,  Step7,

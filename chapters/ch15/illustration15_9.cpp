@@ -58,7 +58,7 @@ void Step0() {
     SetTextColor(ScreenDC, 0);
     Letters(19, {L(0, 10, -22, "h"), L(A1s, -2, -23, "A'"), L(B1s, -2, -23, "B'"), L(E1s, -2, -23, "E'"),
              L(D1s, -12, 4, "D'"), L(K1s, -22, -8, "K'"), L(N1s, 4, -23, "N'")});
-    TextPage15_9_1();
+    Text15_9Page1();
 }
 
 void Step1() {
@@ -151,7 +151,7 @@ void Step10() {
     Letters(19, {L(0, 3, 8, "h"), L(A1, -25, -15, "A'"), L(B1, 7, -8, "B'"), L(A2, -20, -14, "A'"),
              L(B2, 7, -8, "B'")});
     Subscripts({L(A1, -15, -5, "1"), L(B1, 17, 2, "1")});
-    TextPage15_9_2();
+    Text15_9Page2();
 }
 
 void Step11() {
@@ -218,7 +218,7 @@ void Step15() {
     SetTextColor(ScreenDC, 0);
     Letters(19, {L(0, -3, 8, "h"), L(A3, -3, -25, "A'"), L(A13, -13, 6, "A'"), L(B3, -10, 4, "B' = B'")});
     Subscripts({L(A13, -3, 16, "1"), L(B3, 33, 16, "1")});
-    TextPage15_9_3();
+    Text15_9Page3();
 }
 
 void Step16() {

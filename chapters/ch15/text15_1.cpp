@@ -170,13 +170,13 @@ MORLIN_PAGE("15.1", Page10);
 
 }  // namespace
 
-void TextPage15_1_1() { PrintPage(Page1); }
-void TextPage15_1_2() { PrintPage(Page2); }
-void TextPage15_1_3() { PrintPage(Page3); }
-void TextPage15_1_4() { PrintPage(Page4); }
-void TextPage15_1_5() { PrintPage(Page5); }
-void TextPage15_1_6() { PrintPage(Page6); }
-void TextPage15_1_7() { PrintPage(Page7); }
-void TextPage15_1_8() { PrintPage(Page8); }
-void TextPage15_1_9() { PrintPage(Page9); }
-void TextPage15_1_10() { PrintPage(Page10); }
+void Text15_1Page1() { PrintPage(Page1); }
+void Text15_1Page2() { PrintPage(Page2); }
+void Text15_1Page3() { PrintPage(Page3); }
+void Text15_1Page4() { PrintPage(Page4); }
+void Text15_1Page5() { PrintPage(Page5); }
+void Text15_1Page6() { PrintPage(Page6); }
+void Text15_1Page7() { PrintPage(Page7); }
+void Text15_1Page8() { PrintPage(Page8); }
+void Text15_1Page9() { PrintPage(Page9); }
+void Text15_1Page10() { PrintPage(Page10); }

@@ -156,11 +156,11 @@ MORLIN_PAGE("15.2", Page8);
 
 }  // namespace
 
-void TextPage15_2_1() { PrintPage(Page1); }
-void TextPage15_2_2() { PrintPage(Page2); }
-void TextPage15_2_3() { PrintPage(Page3); }
-void TextPage15_2_4() { PrintPage(Page4); }
-void TextPage15_2_5() { PrintPage(Page5); }
-void TextPage15_2_6() { PrintPage(Page6); }
-void TextPage15_2_7() { PrintPage(Page7); }
-void TextPage15_2_8() { PrintPage(Page8); }
+void Text15_2Page1() { PrintPage(Page1); }
+void Text15_2Page2() { PrintPage(Page2); }
+void Text15_2Page3() { PrintPage(Page3); }
+void Text15_2Page4() { PrintPage(Page4); }
+void Text15_2Page5() { PrintPage(Page5); }
+void Text15_2Page6() { PrintPage(Page6); }
+void Text15_2Page7() { PrintPage(Page7); }
+void Text15_2Page8() { PrintPage(Page8); }

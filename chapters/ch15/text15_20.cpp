@@ -48,6 +48,6 @@ MORLIN_PAGE("15.20", Page3);
 
 }  // namespace
 
-void TextPage15_20_1() { PrintPage(Page1); }
-void TextPage15_20_2() { PrintPage(Page2); }
-void TextPage15_20_3() { PrintPage(Page3); }
+void Text15_20Page1() { PrintPage(Page1); }
+void Text15_20Page2() { PrintPage(Page2); }
+void Text15_20Page3() { PrintPage(Page3); }

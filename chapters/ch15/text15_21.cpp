@@ -81,9 +81,9 @@ MORLIN_PAGE("15.21", Page6);
 
 }  // namespace
 
-void TextPage15_21_1() { PrintPage(Page1); }
-void TextPage15_21_2() { PrintPage(Page2); }
-void TextPage15_21_3() { PrintPage(Page3); }
-void TextPage15_21_4() { PrintPage(Page4); }
-void TextPage15_21_5() { PrintPage(Page5); }
-void TextPage15_21_6() { PrintPage(Page6); }
+void Text15_21Page1() { PrintPage(Page1); }
+void Text15_21Page2() { PrintPage(Page2); }
+void Text15_21Page3() { PrintPage(Page3); }
+void Text15_21Page4() { PrintPage(Page4); }
+void Text15_21Page5() { PrintPage(Page5); }
+void Text15_21Page6() { PrintPage(Page6); }

@@ -89,10 +89,10 @@ MORLIN_PAGE("15.22", Page7);
 
 }  // namespace
 
-void TextPage15_22_1() { PrintPage(Page1); }
-void TextPage15_22_2() { PrintPage(Page2); }
-void TextPage15_22_3() { PrintPage(Page3); }
-void TextPage15_22_4() { PrintPage(Page4); }
-void TextPage15_22_5() { PrintPage(Page5); }
-void TextPage15_22_6() { PrintPage(Page6); }
-void TextPage15_22_7() { PrintPage(Page7); }
+void Text15_22Page1() { PrintPage(Page1); }
+void Text15_22Page2() { PrintPage(Page2); }
+void Text15_22Page3() { PrintPage(Page3); }
+void Text15_22Page4() { PrintPage(Page4); }
+void Text15_22Page5() { PrintPage(Page5); }
+void Text15_22Page6() { PrintPage(Page6); }
+void Text15_22Page7() { PrintPage(Page7); }

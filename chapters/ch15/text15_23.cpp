@@ -53,9 +53,9 @@ MORLIN_PAGE("15.23", Page2);
 
 }  // namespace
 
-void TextPage15_23_1() { PrintPage(Page1); }
+void Text15_23Page1() { PrintPage(Page1); }
 
-void TextPage15_23_2() {
+void Text15_23Page2() {
     if (!PrintPage(Page2)) return;
     // The rule between the two pages, five units left in the second band.
     const double x = 400 * Sx() + (ScaleBand12() == 2 ? -5 * Sx() : 0.0);

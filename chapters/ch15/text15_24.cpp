@@ -121,19 +121,19 @@ void PageRule(double x1, double y1, double x2, double y2) {
 
 }  // namespace
 
-void TextPage15_24_1() { PrintPage(Page1); }
+void Text15_24Page1() { PrintPage(Page1); }
 
-void TextPage15_24_2() {
+void Text15_24Page2() {
     // The rule under page 1.
     if (PrintPage(Page2)) PageRule(0, 235, 485, 235);
 }
 
-void TextPage15_24_3() {
+void Text15_24Page3() {
     // The rule between the pages and the picture.
     if (PrintPage(Page3)) PageRule(485, 0, 485, 235);
 }
 
-void TextPage15_24_4() { PrintPage(Page4); }
-void TextPage15_24_5() { PrintPage(Page5); }
-void TextPage15_24_6() { PrintPage(Page6); }
-void TextPage15_24_7() { PrintPage(Page7); }
+void Text15_24Page4() { PrintPage(Page4); }
+void Text15_24Page5() { PrintPage(Page5); }
+void Text15_24Page6() { PrintPage(Page6); }
+void Text15_24Page7() { PrintPage(Page7); }

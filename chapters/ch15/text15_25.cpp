@@ -151,7 +151,7 @@ MORLIN_PAGE("15.25", Page10);
 
 }  // namespace
 
-void TextPage15_25_1() {
+void Text15_25Page1() {
     if (!PrintPage(Page1)) return;
     // The rule between the columns, moved with the correction of the "h"
     // of the left column: 14 pixels left up to ScaleY 1.2, 5 units left
@@ -162,12 +162,12 @@ void TextPage15_25_1() {
     SelectSlot(185);
     DrawLine(x, 0, x, 240 * Sy());
 }
-void TextPage15_25_2() { PrintPage(Page2); }
-void TextPage15_25_3() { PrintPage(Page3); }
-void TextPage15_25_4() { PrintPage(Page4); }
-void TextPage15_25_5() { PrintPage(Page5); }
-void TextPage15_25_6() { PrintPage(Page6); }
-void TextPage15_25_7() { PrintPage(Page7); }
-void TextPage15_25_8() { PrintPage(Page8); }
-void TextPage15_25_9() { PrintPage(Page9); }
-void TextPage15_25_10() { PrintPage(Page10); }
+void Text15_25Page2() { PrintPage(Page2); }
+void Text15_25Page3() { PrintPage(Page3); }
+void Text15_25Page4() { PrintPage(Page4); }
+void Text15_25Page5() { PrintPage(Page5); }
+void Text15_25Page6() { PrintPage(Page6); }
+void Text15_25Page7() { PrintPage(Page7); }
+void Text15_25Page8() { PrintPage(Page8); }
+void Text15_25Page9() { PrintPage(Page9); }
+void Text15_25Page10() { PrintPage(Page10); }

@@ -85,8 +85,8 @@ MORLIN_PAGE("15.26", Page5);
 
 }  // namespace
 
-void TextPage15_26_1() { PrintPage(Page1); }
-void TextPage15_26_2() { PrintPage(Page2); }
-void TextPage15_26_3() { PrintPage(Page3); }
-void TextPage15_26_4() { PrintPage(Page4); }
-void TextPage15_26_5() { PrintPage(Page5); }
+void Text15_26Page1() { PrintPage(Page1); }
+void Text15_26Page2() { PrintPage(Page2); }
+void Text15_26Page3() { PrintPage(Page3); }
+void Text15_26Page4() { PrintPage(Page4); }
+void Text15_26Page5() { PrintPage(Page5); }

@@ -63,8 +63,8 @@ MORLIN_PAGE("15.3", Page5);
 
 }  // namespace
 
-void TextPage15_3_1() { PrintPage(Page1); }
-void TextPage15_3_2() { PrintPage(Page2); }
-void TextPage15_3_3() { PrintPage(Page3); }
-void TextPage15_3_4() { PrintPage(Page4); }
-void TextPage15_3_5() { PrintPage(Page5); }
+void Text15_3Page1() { PrintPage(Page1); }
+void Text15_3Page2() { PrintPage(Page2); }
+void Text15_3Page3() { PrintPage(Page3); }
+void Text15_3Page4() { PrintPage(Page4); }
+void Text15_3Page5() { PrintPage(Page5); }

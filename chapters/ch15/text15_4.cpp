@@ -185,15 +185,15 @@ MORLIN_PAGE("15.4", Page9);
 
 }  // namespace
 
-void TextPage15_4_1() { PrintPage(Page1); }
-void TextPage15_4_2() { PrintPage(Page2); }
-void TextPage15_4_3() { PrintPage(Page3); }
-void TextPage15_4_4() { PrintPage(Page4); }
-void TextPage15_4_5() { PrintPage(Page5); }
-void TextPage15_4_6() { PrintPage(Page6); }
-void TextPage15_4_7(int withRemark) {
+void Text15_4Page1() { PrintPage(Page1); }
+void Text15_4Page2() { PrintPage(Page2); }
+void Text15_4Page3() { PrintPage(Page3); }
+void Text15_4Page4() { PrintPage(Page4); }
+void Text15_4Page5() { PrintPage(Page5); }
+void Text15_4Page6() { PrintPage(Page6); }
+void Text15_4Page7(int withRemark) {
     if (!PrintPage(Page7)) return;
     if (withRemark == 1) PrintPage(Page7Remark);
 }
-void TextPage15_4_8() { PrintPage(Page8); }
-void TextPage15_4_9() { PrintPage(Page9); }
+void Text15_4Page8() { PrintPage(Page8); }
+void Text15_4Page9() { PrintPage(Page9); }

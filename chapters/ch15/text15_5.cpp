@@ -173,19 +173,19 @@ MORLIN_PAGE("15.5", Page7Remark);
 
 }  // namespace
 
-void TextPage15_5_1() { PrintPage(Page1); }
-void TextPage15_5_2() {
+void Text15_5Page1() { PrintPage(Page1); }
+void Text15_5Page2() {
     if (!PrintPage(Page2)) return;
     Rule(490, 233);
 }
-void TextPage15_5_3() { PrintPage(Page3); }
-void TextPage15_5_4() { PrintPage(Page4); }
-void TextPage15_5_5() {
+void Text15_5Page3() { PrintPage(Page3); }
+void Text15_5Page4() { PrintPage(Page4); }
+void Text15_5Page5() {
     if (!PrintPage(Page5)) return;
     SetTextColor(ScreenDC, 0);
 }
-void TextPage15_5_6() { PrintPage(Page6); }
-void TextPage15_5_7() {
+void Text15_5Page6() { PrintPage(Page6); }
+void Text15_5Page7() {
     if (!PrintPage(Page7)) return;
     Rule(431, 55);
     PrintPage(Page7Remark);

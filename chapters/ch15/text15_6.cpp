@@ -116,13 +116,13 @@ MORLIN_PAGE("15.6", Page4);
 
 }  // namespace
 
-void TextPage15_6_1() { PrintPage(Page1); }
-void TextPage15_6_2() {
+void Text15_6Page1() { PrintPage(Page1); }
+void Text15_6Page2() {
     if (!PrintPage(Page2)) return;
     Rule(440);
 }
-void TextPage15_6_3() { PrintPage(Page3); }
-void TextPage15_6_4() {
+void Text15_6Page3() { PrintPage(Page3); }
+void Text15_6Page4() {
     if (!PrintPage(Page4)) return;
     Rule(425);
 }

@@ -109,10 +109,10 @@ MORLIN_PAGE("15.7", Page3);
 
 }  // namespace
 
-void TextPage15_7_1() { PrintPage(Page1); }
-void TextPage15_7_2() {
+void Text15_7Page1() { PrintPage(Page1); }
+void Text15_7Page2() {
     if (!PrintPage(Page2)) return;
     const double x = Sx(435) + SeparatorShift.Pixels();
     Line(Thin(4), {x, 0}, {x, Sy(150)});
 }
-void TextPage15_7_3() { PrintPage(Page3); }
+void Text15_7Page3() { PrintPage(Page3); }

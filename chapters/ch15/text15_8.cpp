@@ -159,18 +159,18 @@ MORLIN_PAGE("15.8", Page8);
 
 }  // namespace
 
-void TextPage15_8_1() {
+void Text15_8Page1() {
     if (TextHidden) return;
     Line(Thin(4), Dev(435, 152), Dev(800, 152));
     PrintPage(Page1);
 }
-void TextPage15_8_2() { PrintPage(Page2); }
-void TextPage15_8_3() { PrintPage(Page3); }
-void TextPage15_8_4() { PrintPage(Page4); }
-void TextPage15_8_5() { PrintPage(Page5); }
-void TextPage15_8_6() { PrintPage(Page6); }
-void TextPage15_8_7() { PrintPage(Page7); }
-void TextPage15_8_8() {
+void Text15_8Page2() { PrintPage(Page2); }
+void Text15_8Page3() { PrintPage(Page3); }
+void Text15_8Page4() { PrintPage(Page4); }
+void Text15_8Page5() { PrintPage(Page5); }
+void Text15_8Page6() { PrintPage(Page6); }
+void Text15_8Page7() { PrintPage(Page7); }
+void Text15_8Page8() {
     if (!PrintPage(Page8)) return;
     SetTextColor(ScreenDC, 0);
 }

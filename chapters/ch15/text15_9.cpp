@@ -84,6 +84,6 @@ MORLIN_PAGE("15.9", Page3);
 
 }  // namespace
 
-void TextPage15_9_1() { PrintPage(Page1); }
-void TextPage15_9_2() { PrintPage(Page2); }
-void TextPage15_9_3() { PrintPage(Page3); }
+void Text15_9Page1() { PrintPage(Page1); }
+void Text15_9Page2() { PrintPage(Page2); }
+void Text15_9Page3() { PrintPage(Page3); }

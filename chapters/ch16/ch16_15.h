@@ -38,7 +38,7 @@ void Text16_17Page1();
 // ---------------------------------------- what the three pages share
 // Running text in the chapter's ShadowPageBody; indices upright 12, nine
 // units below their line.
-constexpr RunFonts LightRayRuns = {19, 0, 12, 12, 9, 3, 185};
+constexpr RunFonts LightRayRuns = {19, 0, 12, 12, 9, 3, ThinPen(4)};
 
 // The drawings compute their points in design units (tx, ty) and draw from
 // the frame's truncated device copy: Q, QLabel, PtLabel.

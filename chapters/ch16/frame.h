@@ -25,7 +25,7 @@ constexpr int FrontalPlaneBrush = 20;
 // every band (a pixel above the body's 18 * TextScaleY over ScaleY 1.65);
 // the Π of a plane and the ∩ sign the Symbol face of 19 on the line;
 // indices Times of 13, ten units lower; degree rings of radius 2.8.
-constexpr RunFonts ShadowRunFonts = {19, 0, 13, 13, 10, 2.8, 185, 19};
+constexpr RunFonts ShadowRunFonts = {19, 0, 13, 13, 10, 2.8, ThinPen(4), 19};
 
 // A vertical separator of a page: ThinPen 4 (left selected) from design
 // (x, y0) down to (x, y1), x moved by `nudge` device pixels.
@@ -182,11 +182,11 @@ void IndexLabels(std::initializer_list<OffsetLabel> labels);
 // italic and Greek capitals in the Symbol face at trunc(19 * TextScaleY)
 // whatever the band, indices upright 12 or 13, nine units below the line.
 constexpr HeightRule ShadowPageBody = Banded12Height(19, 19, 19, 18);
-constexpr RunFonts ShadowRuns13 = {19, 0, 13, 12, 9, 3, 185, 19};
-constexpr RunFonts ShadowRuns12 = {19, 0, 12, 13, 9, 3, 185, 19};
+constexpr RunFonts ShadowRuns13 = {19, 0, 13, 12, 9, 3, ThinPen(4), 19};
+constexpr RunFonts ShadowRuns12 = {19, 0, 12, 13, 9, 3, ThinPen(4), 19};
 // The pages of 16.11-16.14: as ShadowRuns12, but the names in italic of
 // the body's height in every band (18 * TextScaleY above ScaleY 1.65).
-constexpr RunFonts ShadowRuns12BodyNames = {19, 0, 12, 13, 9, 3, 185, 0};
+constexpr RunFonts ShadowRuns12BodyNames = {19, 0, 12, 13, 9, 3, ThinPen(4), 0};
 
 // ========================================== illustrations 16.11 to 16.13
 // A label at entry i of the device copy plus a design offset.

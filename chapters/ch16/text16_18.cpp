@@ -13,7 +13,7 @@ namespace {
 // their line; the angle in the Symbol face on the line.
 constexpr HeightRule Body = Banded12Height(19, 19, 19, 18);
 constexpr HeightRule ShadowBody = Banded12Height(19, 19, 20, 18);
-constexpr RunFonts Runs = {19, 0, 12, 12, 9, 3, 185};
+constexpr RunFonts Runs = {19, 0, 12, 12, 9, 3, ThinPen(4)};
 // The lines stand 10 pixels right up to ScaleY 1.2; the page of the
 // inequality also 15 ScaleX pixels between 1.5 and 1.65.
 constexpr RunShift Shift = {10, 0, 0, 0};

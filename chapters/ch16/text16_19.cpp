@@ -10,7 +10,7 @@ namespace {
 // and trunc(18 TextScaleY) above 1.65; indices upright 12, nine units below
 // their line.
 constexpr HeightRule Body = Banded12Height(19, 19, 19, 18);
-constexpr RunFonts Runs = {19, 0, 12, 12, 9, 3, 185};
+constexpr RunFonts Runs = {19, 0, 12, 12, 9, 3, ThinPen(4)};
 // The last page stands 2 ScaleX pixels further left between 1.5 and 1.65.
 constexpr RunShift FigureShift = {0, 0, -2, 0, 0b0100};
 

@@ -17,7 +17,7 @@ const PageRun Page1Runs[] = {
     {15, 30, Bd, K, "Построить тени отсека и отрезка на плоскостях проекций и тень отрезка на отсеке."},
 };
 const PageDescription Page1 = {.height = ShadowPageBody, .colour = K, .lines = {}, .shift = Shift12(5, 0, 0, 0),
-                               .rule = {0, 55, 185}, .flow = Page1Runs, .flowFonts = ShadowRunFonts,
+                               .rule = {0, 55, ThinPen(4)}, .flow = Page1Runs, .flowFonts = ShadowRunFonts,
                                .flowShifted = true};
 MORLIN_PAGE("16.2", Page1);
 

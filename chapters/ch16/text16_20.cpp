@@ -13,7 +13,7 @@ namespace {
 // their line.
 constexpr HeightRule Body = Banded12Height(19, 19, 19, 18);
 constexpr HeightRule WideBody = Banded12Height(19, 19, 20, 18);
-constexpr RunFonts Runs = {19, 0, 12, 12, 9, 3, 185};
+constexpr RunFonts Runs = {19, 0, 12, 12, 9, 3, ThinPen(4)};
 // The page of BC's shadow stands 2 ScaleX pixels further left above 1.5.
 constexpr RunShift BarShift = {0, 0, -2, -2, 0b1100};
 

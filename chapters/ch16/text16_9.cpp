@@ -39,7 +39,7 @@ MORLIN_PAGE("16.9", Page1);
 
 // The plane's name Ω and its parentheses in the Symbol face, a unit above
 // the line.
-constexpr RunFonts Page2Fonts = {19, 1, 13, 12, 9, 3, 185, 19};
+constexpr RunFonts Page2Fonts = {19, 1, 13, 12, 9, 3, ThinPen(4), 19};
 const PageRun Page2Runs[] = {
     {346, 10, RunFont::Body, BlackText, "Для построения падающей на крышу тени от трубы"},
     {330, 30, RunFont::Body, BlackText, "применим лучевую секущую плоскость  "},
