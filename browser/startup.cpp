@@ -95,8 +95,8 @@ void ShowIntro() {
 
     // The turquoise frame, in a temporary pen; the pen it replaces is the
     // device context's default black pen, kept in slot 235 for the whole run.
-    GdiSlots[236] = CreatePen(PS_SOLID, 2, 13813780);
-    GdiSlots[235] = SelectObject(ScreenDC, GdiSlots[236]);
+    TemporaryPen.Handle() = CreatePen(PS_SOLID, 2, 13813780);
+    DefaultPen.Handle() = SelectObject(ScreenDC, TemporaryPen.Handle());
     DrawLine(DevX(335), DevY(430), DevX(450), DevY(430));
     DrawLine(DevX(380), DevY(455), DevX(405), DevY(455));
     MoveToEx(ScreenDC, DevX(790), DevY(575), nullptr);
@@ -104,8 +104,8 @@ void ShowIntro() {
     LineTo(ScreenDC, DevX(10), DevY(9));
     LineTo(ScreenDC, DevX(10), DevY(575));
     LineTo(ScreenDC, DevX(790), DevY(575));
-    SelectObject(ScreenDC, GdiSlots[235]);
-    DeleteSlot(236);
+    Select(DefaultPen);
+    DeleteSlot(TemporaryPen);
 
     for (int k = 1; k <= ChapterCount; ++k)
         FormatText(ChapterTitles[k], "%s", ChapterTitleTexts[k]);

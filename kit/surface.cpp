@@ -240,3 +240,9 @@ void DrawPlaneQuad(int label) {
 
 void Select(Pen pen) { SelectSlot(pen.Slot()); }
 void Select(Brush brush) { SelectSlot(brush.Slot()); }
+int SlotOfPaletteCode(int code) {
+    return code >= 3000 ? ColorBrushBase + code - 3000
+           : code >= 2000 ? ThickPenBase + code - 2000
+           : code >= 1000 ? ThinPenBase + code - 1000
+                          : code;
+}
