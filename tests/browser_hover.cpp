@@ -1,5 +1,6 @@
 // What is red is what a click opens: after a scroll step the card under the
-// resting pointer is highlighted.
+// resting pointer is highlighted, and a pointer outside the client (the
+// window's grey margin) is over no row or card.
 #include <sstream>
 
 #include "tests/browser_harness.h"
@@ -121,5 +122,60 @@ INSTANTIATE_TEST_SUITE_P(
         ScrollCase{"BelowTheCards", 400, 590, -1, SB_LINEDOWN, 0, 10, 0},
         ScrollCase{"BesideTheClient", -3, 275, -1, SB_LINEDOWN, 0, 10, 0}),
     [](const ::testing::TestParamInfo<ScrollCase>& info) { return std::string(info.param.what); });
+
+struct OutsidePlace {
+    const char* what;
+    double x, y;   // design units; outside the client of 1024x768
+};
+
+std::ostream& operator<<(std::ostream& out, const OutsidePlace& p) { return out << p.what; }
+
+class OutsideTheClient : public ::testing::TestWithParam<OutsidePlace> {};
+
+// A move outside the client, as the window sends from its grey margin: on
+// the contents the highlight stays where it was (also level with another
+// row), on the grid no card is red, and a click opens nothing there.
+TEST_P(OutsideTheClient, IsOverNoRowOrCard) {
+    const OutsidePlace p = GetParam();
+    std::vector<Step> steps = {
+        [] { bt::Move(600, 20); },
+        [] { bt::Move(200, RowY(4)); },
+        [p] {
+            ASSERT_EQ(CurrentChapter, 4);
+            bt::Move(p.x, p.y);
+        },
+        [p] {
+            EXPECT_EQ(CurrentChapter, 4) << "the highlight left row 4";
+            EXPECT_EQ(ScreenLevel, 0);
+            bt::Click(200, RowY(1));
+        },
+        [] {
+            ASSERT_EQ(ScreenLevel, 1);
+            bt::Move(CardX(5), CardY(5));
+        },
+        [p] {
+            ASSERT_EQ(HoverItem, 5);
+            bt::Move(p.x, p.y);
+        },
+        [p] {
+            EXPECT_EQ(HoverItem, 0);
+            EXPECT_EQ(AllRed(), 0) << "a card stayed red";
+            ClickInPlace(p.x, p.y);
+            bt::Key(' ');
+        },
+        [] { EXPECT_EQ(ChapterView, 1) << "card " << CurrentItem << " opened"; },
+    };
+    EXPECT_TRUE(bt::RunMorlin(steps, bt::Size(1024, 768)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, OutsideTheClient,
+                         ::testing::Values(OutsidePlace{"LeftLevelWithRow12", -3, RowY(12)},
+                                           OutsidePlace{"RightLevelWithRow12", 800.5, RowY(12)},
+                                           OutsidePlace{"Above", 200, -2},
+                                           OutsidePlace{"Below", 200, 600.5},
+                                           OutsidePlace{"FarOff", -20000, -20000}),
+                         [](const ::testing::TestParamInfo<OutsidePlace>& info) {
+                             return std::string(info.param.what);
+                         });
 
 }  // namespace
