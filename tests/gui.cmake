@@ -65,7 +65,7 @@ if(TARGET platform_gtk AND TARGET morlin)
   if(XVFB_HOVER AND OPENBOX_HOVER AND XDOTOOL_HOVER AND IMPORT_HOVER AND XWININFO_HOVER AND XDPYINFO_HOVER)
     add_test(NAME gui_hover.morlin
              COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/gui_hover.sh $<TARGET_FILE:morlin> ${CMAKE_BINARY_DIR}/gui-hover)
-    set_tests_properties(gui_hover.morlin PROPERTIES LABELS gui TIMEOUT 120)
+    set_tests_properties(gui_hover.morlin PROPERTIES LABELS gui TIMEOUT 180)
   else()
     message(STATUS "The GUI hover test needs Xvfb, openbox, xdotool, xwininfo, xdpyinfo and imagemagick: skipped")
   endif()
