@@ -49,6 +49,21 @@ void TopAndLeft(const CardBox& b, double topEnd) {
     DrawLine(b.left, b.top, b.left, b.bottom);
 }
 
+// The card under the pointer as the grid is scrolled now: its item, 0 with
+// the pointer outside the grid area (also outside the client), -1 inside the
+// area but over no card (the gaps between the cards).
+int CardUnderPointer() {
+    if (MouseX < 10 * ScaleX || MouseX > 770 * ScaleX || MouseY < 10 * ScaleY || MouseY > 540 * ScaleY) return 0;
+    for (int c = 0; c <= 2; ++c) {
+        if (!((258 * c + 10) * ScaleX < MouseX && MouseX < (258 * c + 258) * ScaleX)) continue;
+        for (int r = 0; 10 * r < MaxScroll[CurrentChapter] + 30; ++r) {
+            if ((180 * r + 10 - 18 * ScrollPos) * ScaleY < MouseY && MouseY < (180 * r + 180 - 18 * ScrollPos) * ScaleY)
+                return 3 * r + c + 1;
+        }
+    }
+    return -1;
+}
+
 // The nine frames of the fixed window positions, not scrolled.
 void DrawEmptyFrames() {
     Select(FaceBrush);
@@ -92,8 +107,12 @@ void OpenChapterGrid() {
 
 void RedrawChapterGrid() {
     DrawEmptyFrames();
-    CurrentItem = 0;
-    HoverItem = 0;
+    // The rows moved under the pointer: the card now under it is the one
+    // highlighted (and the one a click opens); over a gap or outside the
+    // cards, none is.
+    const int under = CardUnderPointer();
+    HoverItem = static_cast<short>(under > 0 ? under : 0);
+    CurrentItem = HoverItem;
     SelectCardTitleFont();
     ScreenLevel = 0;
     DrawChapterCards();
@@ -114,20 +133,9 @@ void DrawWholeGrid() {
 }
 
 void TrackGridHover() {
-    if (MouseX < 10 * ScaleX || MouseX > 770 * ScaleX || MouseY < 10 * ScaleY || MouseY > 540 * ScaleY) {
-        HoverItem = 0;
-    } else {
-        for (int c = 0; c <= 2; ++c) {
-            for (int r = 0; 10 * r < MaxScroll[CurrentChapter] + 30; ++r) {
-                if ((258 * c + 10) * ScaleX < MouseX && MouseX < (258 * c + 258) * ScaleX &&
-                    (180 * r + 10 - 18 * ScrollPos) * ScaleY < MouseY &&
-                    MouseY < (180 * r + 180 - 18 * ScrollPos) * ScaleY) {
-                    HoverItem = static_cast<short>(3 * r + c + 1);
-                    break;
-                }
-            }
-        }
-    }
+    // Over a gap between cards the highlight stays where it was.
+    const int under = CardUnderPointer();
+    if (under >= 0) HoverItem = static_cast<short>(under);
     if (PressedCard == HoverItem) return;
     if (HoverItem != CurrentItem) {
         DrawChapterCards();
