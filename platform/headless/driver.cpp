@@ -27,9 +27,10 @@ constexpr int MaxClientSide = 16384;
 // device or a runaway file is refused before it fills the memory.
 constexpr size_t MaxScriptBytes = 4 << 20;
 
-int Usage(const char* program, const std::string& complaint) {
-    std::fprintf(stderr, "%s: %s\n", program, complaint.c_str());
-    std::fprintf(stderr, "usage: %s [--size WxH] [--time YYYY-MM-DDTHH:MM:SS] [-f SCRIPT] [COMMAND ...]\n", program);
+int Usage(const std::string& program, const std::string& complaint) {
+    std::fprintf(stderr, "%s: %s\n", program.c_str(), Printable(complaint).c_str());
+    std::fprintf(stderr, "usage: %s [--size WxH] [--time YYYY-MM-DDTHH:MM:SS] [-f SCRIPT] [COMMAND ...]\n",
+                 program.c_str());
     return 2;
 }
 
@@ -120,50 +121,6 @@ bool ParseStart(const std::string& v) {
     return plat::ParseTime(v, &ms);
 }
 
-// The length of the valid UTF-8 character at s[i] that is printable (not a
-// C0 or C1 control, not DEL, no surrogate, no overlong form), 0 when there
-// is none.
-size_t PrintableCharAt(const std::string& s, size_t i) {
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    if (c >= 0x20 && c < 0x7F) return 1;
-    size_t n;
-    unsigned cp;
-    if (c >= 0xC2 && c <= 0xDF) n = 2, cp = c & 0x1F;
-    else if (c >= 0xE0 && c <= 0xEF) n = 3, cp = c & 0x0F;
-    else if (c >= 0xF0 && c <= 0xF4) n = 4, cp = c & 0x07;
-    else return 0;
-    if (i + n > s.size()) return 0;
-    for (size_t k = 1; k < n; ++k) {
-        const unsigned char t = static_cast<unsigned char>(s[i + k]);
-        if ((t & 0xC0) != 0x80) return 0;
-        cp = (cp << 6) | (t & 0x3F);
-    }
-    if ((n == 3 && cp < 0x800) || (n == 4 && (cp < 0x10000 || cp > 0x10FFFF))) return 0;
-    if (cp >= 0xD800 && cp <= 0xDFFF) return 0;
-    if (cp >= 0x80 && cp <= 0x9F) return 0;
-    return n;
-}
-
-// A command line as printed in a message: every byte that is not part of a
-// printable UTF-8 character (controls, C1 controls, invalid sequences) is
-// shown as \xNN, so that nothing cuts or garbles the message or the
-// terminal it is printed on.
-std::string Printable(const std::string& s) {
-    std::string out;
-    for (size_t i = 0; i < s.size();) {
-        if (size_t n = PrintableCharAt(s, i)) {
-            out.append(s, i, n);
-            i += n;
-        } else {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\x%02X", static_cast<unsigned char>(s[i]));
-            out += buf;
-            ++i;
-        }
-    }
-    return out;
-}
-
 // The first control character of a line other than the blank's kin the
 // words are split at (space and tab), or npos.
 size_t StrayControl(const std::string& line) {
@@ -192,12 +149,13 @@ std::string ControlName(unsigned char c) {
 // Reads a script file: one command a line; blank lines and lines starting
 // with '#' are skipped, a byte-order mark before the first line and the CR of
 // a CRLF ending are dropped.  The complaint is empty on success.
-std::string ReadScript(const char* path, std::vector<std::string>* lines) {
+std::string ReadScript(const std::string& path, std::vector<std::string>* lines) {
+    const std::string refused = "cannot read script " + Echo(path) + ": ";
     struct stat st;
-    if (stat(path, &st) != 0) return std::string("cannot read script ") + path + ": " + std::strerror(errno);
-    if (S_ISDIR(st.st_mode)) return std::string("cannot read script ") + path + ": it is a directory";
-    FILE* f = std::fopen(path, "rb");
-    if (!f) return std::string("cannot read script ") + path + ": " + std::strerror(errno);
+    if (stat(path.c_str(), &st) != 0) return refused + std::strerror(errno);
+    if (S_ISDIR(st.st_mode)) return refused + "it is a directory";
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return refused + std::strerror(errno);
     std::string text;
     char buf[65536];
     size_t n;
@@ -205,14 +163,13 @@ std::string ReadScript(const char* path, std::vector<std::string>* lines) {
         text.append(buf, n);
         if (text.size() > MaxScriptBytes) {
             std::fclose(f);
-            return std::string("cannot read script ") + path + ": it is larger than " +
-                   std::to_string(MaxScriptBytes >> 20) + " MiB";
+            return refused + "it is larger than " + std::to_string(MaxScriptBytes >> 20) + " MiB";
         }
     }
     bool failed = std::ferror(f) != 0;
     int error = errno;
     std::fclose(f);
-    if (failed) return std::string("cannot read script ") + path + ": " + std::strerror(error);
+    if (failed) return refused + std::strerror(error);
     if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
     size_t start = 0;
     for (int number = 1; start < text.size(); ++number) {
@@ -222,8 +179,8 @@ std::string ReadScript(const char* path, std::vector<std::string>* lines) {
         start = end + 1;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (size_t at = StrayControl(line); at != std::string::npos)
-            return std::string("script ") + path + ", line " + std::to_string(number) + ": " +
-                   ControlName(static_cast<unsigned char>(line[at])) + " inside the line ('" + Printable(line) +
+            return "script " + Echo(path) + ", line " + std::to_string(number) + ": " +
+                   ControlName(static_cast<unsigned char>(line[at])) + " inside the line ('" + Echo(line) +
                    "'); words are separated by blanks";
         size_t first = line.find_first_not_of(" \t");
         if (first == std::string::npos || line[first] == '#') continue;
@@ -235,7 +192,7 @@ std::string ReadScript(const char* path, std::vector<std::string>* lines) {
 }  // namespace
 
 int RunDriver(int argc, char** argv) {
-    const char* program = argc > 0 ? argv[0] : "driver";
+    const std::string program = Printable(argc > 0 ? argv[0] : "driver");
     std::vector<std::string> args = Regroup(argc, argv);
     Config config;
     std::vector<std::string> fileLines, argLines;
@@ -245,21 +202,21 @@ int RunDriver(int argc, char** argv) {
         if (a == "--size") {
             if (!v || !ParseSize(*v, &config.width, &config.height))
                 return Usage(program, "--size takes WxH (whole numbers 1-" + std::to_string(MaxClientSide) +
-                                          "), got '" + Printable(v ? *v : "") + "'");
+                                          "), got '" + Echo(v ? *v : "") + "'");
         } else if (a == "--time") {
             if (!v || !ParseStart(*v))
                 return Usage(program, "--time takes a date and time YYYY-MM-DDTHH:MM:SS, got '" +
-                                          Printable(v ? *v : "") + "'");
+                                          Echo(v ? *v : "") + "'");
             config.startTime = *v;
         } else if (a == "-f") {
             if (!v) return Usage(program, "-f takes a script file");
-            std::string complaint = ReadScript(v->c_str(), &fileLines);
+            std::string complaint = ReadScript(*v, &fileLines);
             if (!complaint.empty()) return Usage(program, complaint);
         } else if (a == "--help" || a == "-h") {
             Usage(program, "runs the program over a script of input commands (see the README)");
             return 0;
         } else if (a.size() > 1 && a[0] == '-' && a.find(' ') == std::string::npos) {
-            return Usage(program, "unknown option " + Printable(a));
+            return Usage(program, "unknown option " + Echo(a));
         } else {
             argLines.push_back(a);
         }
@@ -267,7 +224,7 @@ int RunDriver(int argc, char** argv) {
     for (const std::string& line : argLines) {
         if (size_t at = StrayControl(line); at != std::string::npos)
             return Usage(program, ControlName(static_cast<unsigned char>(line[at])) + " inside the command '" +
-                                      Printable(line) + "'; words are separated by blanks");
+                                      Echo(line) + "'; words are separated by blanks");
     }
     std::vector<std::string> script = fileLines;
     script.insert(script.end(), argLines.begin(), argLines.end());
@@ -282,8 +239,8 @@ int RunDriver(int argc, char** argv) {
         std::string complaint = CheckCommand(words, &known);
         if (!known) complaint = "unknown command";
         if (!complaint.empty()) {
-            std::fprintf(stderr, "%s: malformed command '%s': %s\n", program, Printable(line).c_str(),
-                         complaint.c_str());
+            std::fprintf(stderr, "%s: malformed command '%s': %s\n", program.c_str(), Echo(line).c_str(),
+                         Printable(complaint).c_str());
             return 2;
         }
     }
@@ -294,8 +251,10 @@ int RunDriver(int argc, char** argv) {
     WinMain(instance, nullptr, commandLine, SW_SHOWNORMAL);
     if (HadScriptError()) return 2;
     if (size_t left = RemainingCommands())
-        std::fprintf(stderr, "%s: note: the program ended with %zu command(s) of the script left\n", program, left);
-    for (const std::string& note : UnusedDialogAnswers()) std::fprintf(stderr, "%s: note: %s\n", program, note.c_str());
+        std::fprintf(stderr, "%s: note: the program ended with %zu command(s) of the script left\n", program.c_str(),
+                     left);
+    for (const std::string& note : UnusedDialogAnswers())
+        std::fprintf(stderr, "%s: note: %s\n", program.c_str(), Printable(note).c_str());
     return 0;
 }
 
