@@ -4,6 +4,8 @@
 // the edge forms that are sound still run.
 #include <sys/stat.h>
 
+#include <thread>
+
 #include "tests/drivers_support.h"
 
 #ifndef MORLIN_HEADLESS
@@ -311,6 +313,73 @@ TEST(DriverInput, LongArgumentsAreEchoedCut) {
     }
     std::remove(command.c_str());
     std::remove(control.c_str());
+}
+
+// A script source is opened without blocking and read as its bytes come: a
+// pipe or FIFO that delivers and closes runs, however late its writer
+// starts; one that gives no byte for five seconds (a FIFO nobody writes, a
+// writer that neither writes nor closes) is refused with exit status 2.
+// The cases run side by side, so the test waits the five seconds once.
+TEST(DriverInput, ScriptSourcesThatDeliverRunAndOnesThatGiveNothingAreRefused) {
+    struct Case {
+        std::string program;
+        std::string source;   // fifo, held fifo, written fifo, pipe, late pipe
+        Result result;
+    };
+    std::vector<Case> cases;
+    for (const std::string& program : Drivers)
+        for (const char* source : {"fifo", "held fifo", "written fifo", "pipe", "late pipe"})
+            cases.push_back({program, source, {}});
+    std::vector<std::string> fifos;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        fifos.push_back(drivers::TempPath("fifo"));
+        ASSERT_EQ(mkfifo(fifos.back().c_str(), 0600), 0);
+    }
+    std::vector<std::thread> runs;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        runs.emplace_back([&c = cases[i], fifo = fifos[i]] {
+            if (c.source == "pipe" || c.source == "late pipe") {
+                drivers::Input input{true, "report\n", std::chrono::milliseconds(c.source == "pipe" ? 0 : 1500)};
+                c.result = Drive(c.program, {"-f", "/dev/stdin"}, input);
+            } else if (c.source == "held fifo") {
+                // A writer that writes a line and holds the FIFO open.
+                const int held = open(fifo.c_str(), O_RDWR | O_CLOEXEC);
+                if (held < 0 || write(held, "report\n", 7) != 7) return;
+                c.result = Drive(c.program, {"-f", fifo});
+                close(held);
+            } else if (c.source == "written fifo") {
+                // A writer that opens (waiting for the driver), writes and closes.
+                std::thread writer([fifo] {
+                    const int w = open(fifo.c_str(), O_WRONLY | O_CLOEXEC);
+                    if (w < 0) return;
+                    if (write(w, "report\n", 7) != 7) {}
+                    close(w);
+                });
+                c.result = Drive(c.program, {"-f", fifo});
+                // Releases the writer if the driver never opened the FIFO.
+                const int r = open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+                writer.join();
+                if (r >= 0) close(r);
+            } else {
+                c.result = Drive(c.program, {"-f", fifo});
+            }
+        });
+    }
+    for (std::thread& t : runs) t.join();
+    for (const std::string& f : fifos) std::remove(f.c_str());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.program + " " + c.source);
+        const Result& r = c.result;
+        EXPECT_FALSE(drivers::SanitizerReport(r)) << r.err;
+        if (c.source == "fifo" || c.source == "held fifo") {
+            EXPECT_EQ(r.status, 2) << r.err;
+            EXPECT_TRUE(r.ErrHas("no byte came for 5 seconds and it did not end")) << r.err;
+            EXPECT_EQ(r.out, "");
+        } else {
+            EXPECT_EQ(r.status, 0) << r.err;
+            EXPECT_TRUE(r.Has("title:")) << r.out;
+        }
+    }
 }
 
 }  // namespace

@@ -6,9 +6,13 @@
 // number is read strictly, and the whole script is checked before the
 // program starts: anything malformed ends the driver with a message and
 // exit status 2.
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <set>
@@ -26,6 +30,10 @@ constexpr int MaxClientSide = 16384;
 // The largest script file read: far more than any script needs, and a
 // device or a runaway file is refused before it fills the memory.
 constexpr size_t MaxScriptBytes = 4 << 20;
+// How long a script source may give no byte before it is refused: a pipe
+// that delivers takes far less, and a FIFO nobody writes does not hang the
+// driver.
+constexpr int ScriptWaitSeconds = 5;
 
 int Usage(const std::string& program, const std::string& complaint) {
     std::fprintf(stderr, "%s: %s\n", program.c_str(), Printable(complaint).c_str());
@@ -146,30 +154,57 @@ std::string ControlName(unsigned char c) {
     }
 }
 
+// Reads the whole of a script source into *text.  The source is opened
+// without blocking (the open of a FIFO waits for a writer otherwise) and
+// read as its bytes come: a pipe or FIFO whose writer delivers and closes is
+// read to its end, one that gives no byte for ScriptWaitSeconds (no writer,
+// or a writer that neither writes nor closes) is refused, and so is anything
+// that passes MaxScriptBytes.  The complaint is empty on success.
+std::string ReadSource(const std::string& path, std::string* text) {
+    const std::string refused = "cannot read script " + Echo(path) + ": ";
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return refused + std::strerror(errno);
+    auto fail = [&](const std::string& why) {
+        close(fd);
+        return refused + why;
+    };
+    struct stat st;
+    if (fstat(fd, &st) != 0) return fail(std::strerror(errno));
+    if (S_ISDIR(st.st_mode)) return fail("it is a directory");
+    using Clock = std::chrono::steady_clock;
+    const auto wait = std::chrono::seconds(ScriptWaitSeconds);
+    auto lastByte = Clock::now();
+    char buf[65536];
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(lastByte + wait - Clock::now());
+        if (left.count() <= 0)
+            return fail("no byte came for " + std::to_string(ScriptWaitSeconds) +
+                        " seconds and it did not end (a pipe or FIFO that nobody writes or closes?)");
+        pollfd ready{fd, POLLIN, 0};
+        const int polled = poll(&ready, 1, static_cast<int>(left.count()));
+        if (polled < 0 && errno != EINTR) return fail(std::strerror(errno));
+        if (polled <= 0) continue;
+        const ssize_t n = read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EAGAIN || errno == EINTR) continue;
+            return fail(std::strerror(errno));
+        }
+        if (n == 0) break;
+        lastByte = Clock::now();
+        text->append(buf, static_cast<size_t>(n));
+        if (text->size() > MaxScriptBytes)
+            return fail("it is larger than " + std::to_string(MaxScriptBytes >> 20) + " MiB");
+    }
+    close(fd);
+    return "";
+}
+
 // Reads a script file: one command a line; blank lines and lines starting
 // with '#' are skipped, a byte-order mark before the first line and the CR of
 // a CRLF ending are dropped.  The complaint is empty on success.
 std::string ReadScript(const std::string& path, std::vector<std::string>* lines) {
-    const std::string refused = "cannot read script " + Echo(path) + ": ";
-    struct stat st;
-    if (stat(path.c_str(), &st) != 0) return refused + std::strerror(errno);
-    if (S_ISDIR(st.st_mode)) return refused + "it is a directory";
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return refused + std::strerror(errno);
     std::string text;
-    char buf[65536];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) {
-        text.append(buf, n);
-        if (text.size() > MaxScriptBytes) {
-            std::fclose(f);
-            return refused + "it is larger than " + std::to_string(MaxScriptBytes >> 20) + " MiB";
-        }
-    }
-    bool failed = std::ferror(f) != 0;
-    int error = errno;
-    std::fclose(f);
-    if (failed) return refused + std::strerror(error);
+    if (std::string complaint = ReadSource(path, &text); !complaint.empty()) return complaint;
     if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
     size_t start = 0;
     for (int number = 1; start < text.size(); ++number) {
