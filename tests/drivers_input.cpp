@@ -4,6 +4,7 @@
 // the edge forms that are sound still run.
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <thread>
 
 #include "tests/drivers_support.h"
@@ -379,6 +380,47 @@ TEST(DriverInput, ScriptSourcesThatDeliverRunAndOnesThatGiveNothingAreRefused) {
             EXPECT_EQ(r.status, 0) << r.err;
             EXPECT_TRUE(r.Has("title:")) << r.out;
         }
+    }
+}
+
+// Fonts scaled to a tiny client come out 1 pixel high, never 0 (which
+// would draw them at the platform's default size): every text a page or a
+// screen writes inks inside the client.
+TEST(DriverInput, TextsOnATinyClientInkInsideIt) {
+    struct Case {
+        std::string program;
+        int width, height;
+        std::vector<std::string> script;
+    };
+    const std::vector<Case> cases = {
+        {MORLIN_HEADLESS, 160, 120, {"move 400 300", "open 1.1", "press 20", "inks"}},
+        {MORLIN_HEADLESS, 160, 120, {"move 400 300", "open 4.1", "press 20", "inks"}},
+        {MORLIN_HEADLESS, 160, 120, {"move 400 300", "open 10.1", "press 20", "inks"}},
+        {MORLIN_HEADLESS, 160, 120, {"move 400 300", "open 14.3", "press 20", "inks"}},
+        {MORLIN_HEADLESS, 160, 120, {"move 400 300", "open 15.2", "press 20", "inks"}},
+        {MORLIN_HEADLESS, 160, 120, {"move 400 300", "open 16.22", "press 30", "inks"}},
+        {HALLOR_HEADLESS, 24, 18, {"move 400 300", "enter", "enter", "solve", "enter", "inks"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"--size", std::to_string(c.width) + "x" + std::to_string(c.height)};
+        args.insert(args.end(), c.script.begin(), c.script.end());
+        SCOPED_TRACE(c.program + " " + args[1] + " " + c.script[1]);
+        Result r = Drive(c.program, args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        std::istringstream lines(r.out);
+        std::string line;
+        int texts = 0;
+        while (std::getline(lines, line)) {
+            int x, y, height, left, top, right, bottom;
+            if (std::sscanf(line.c_str(), "ink: %d %d %d %d %d %d %d:", &x, &y, &height, &left, &top, &right,
+                            &bottom) != 7)
+                continue;
+            ++texts;
+            EXPECT_NE(height, 0) << line;
+            if (left == right) continue;   // inks nothing
+            EXPECT_TRUE(left >= 0 && top >= 0 && right <= c.width && bottom <= c.height) << line;
+        }
+        EXPECT_GT(texts, 0) << r.out;
     }
 }
 
