@@ -283,7 +283,9 @@ int RunDriver(int argc, char** argv) {
     SetScript(script);
     static char commandLine[] = "";
     HINSTANCE instance = plat::NewHandle(plat::KindInstance, nullptr);
-    WinMain(instance, nullptr, commandLine, SW_SHOWNORMAL);
+    // A program that refuses to start (or ends with a status of its own)
+    // gives the driver its status.
+    if (const int status = WinMain(instance, nullptr, commandLine, SW_SHOWNORMAL); status != 0) return status;
     if (HadScriptError()) return 2;
     if (size_t left = RemainingCommands())
         std::fprintf(stderr, "%s: note: the program ended with %zu command(s) of the script left\n", program.c_str(),
