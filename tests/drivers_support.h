@@ -57,6 +57,12 @@ inline Result Drive(const std::string& program, const std::vector<std::string>& 
         signal(SIGPIPE, SIG_IGN);
         if (pipe2(pipeEnds, O_CLOEXEC) != 0) return r;
     }
+    // Everything the child needs is made before the fork: the child of a
+    // test that drives from several threads allocates nothing.
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(program.c_str()));
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
     pid_t pid = fork();
     if (pid == 0) {
         int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -66,10 +72,6 @@ inline Result Drive(const std::string& program, const std::vector<std::string>& 
         dup2(in, 0);
         dup2(out, 1);
         dup2(err, 2);
-        std::vector<char*> argv;
-        argv.push_back(const_cast<char*>(program.c_str()));
-        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
         execv(program.c_str(), argv.data());
         _exit(127);
     }
