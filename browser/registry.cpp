@@ -94,8 +94,10 @@ void Rebuild() {
 std::string TableName(const ChapterTable* table, const char* source) {
     std::string name = "chapter table";
     if (source) {
-        const char* from = std::strstr(source, "chapters/");
-        name += std::string(" ") + (from ? from : source);
+        // From the last "chapters/" of the path on, wherever the tree lies.
+        const char* from = source;
+        for (const char* at = source; (at = std::strstr(at, "chapters/")) != nullptr; ++at) from = at;
+        name += std::string(" ") + from;
     }
     return name + " (chapter " + std::to_string(table->chapter) + ", " + std::to_string(table->count) + " items)";
 }
