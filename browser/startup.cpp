@@ -1,6 +1,8 @@
 // Start-up: the splash window with the intro screen, then the main window and
 // the message loop.
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "browser/browser.h"
 
@@ -121,6 +123,14 @@ void ShowIntro() {
 }
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+    // A chapter table the registry could not take would leave illustrations
+    // out of the program without a word: the program does not start.
+    const std::vector<std::string> faults = ChapterTableFaults();
+    if (!faults.empty()) {
+        for (const std::string& fault : faults) std::fprintf(stderr, "morlin: %s\n", fault.c_str());
+        std::fprintf(stderr, "morlin: not started: %zu fault(s) in the chapter tables\n", faults.size());
+        return 1;
+    }
     ProgramInstance = instance;
 
     WNDCLASSA splash{};
