@@ -174,7 +174,7 @@ void LabelsIn(COLORREF colour, double h, int face, int style, std::initializer_l
 
 // ------------------------------------------------------- bars over labels
 void LabelBar(Pt p, double dx1, double dx2, double dy) {
-    Line(181, p.x + Sx(dx1), p.y + Sy(dy), p.x + Sx(dx2), p.y + Sy(dy));
+    Line(ThinPen(0), p.x + Sx(dx1), p.y + Sy(dy), p.x + Sx(dx2), p.y + Sy(dy));
 }
 
 // ------------------------------------------- runs of a line set one after another
@@ -310,4 +310,61 @@ void BoxEllipse(double cx, double cy, double rx, double ry) {
 void PointAtX(const Drawing& view, int into, int through, double k, double x) {
     const Pt p = view.Stored(through);
     view.Set(into, x, p.y + k * (x - p.x));
+}
+
+// ------------------------------------------- arcs, chords, pies, ellipses
+CurveBox CurveBox::AboutDevice(Pt c, double rx, double ry) {
+    return {Trunc(c.x - rx), Trunc(c.y - ry), Trunc(c.x + rx), Trunc(c.y + ry)};
+}
+
+CurveBox CurveBox::AboutDesign(Pt c, double rx, double ry) {
+    return {DevX(c.x - rx), DevY(c.y - ry), DevX(c.x + rx), DevY(c.y + ry)};
+}
+
+void DrawArc(const CurveBox& b, Pt from, Pt to) {
+    Arc(ScreenDC, b.left, b.top, b.right, b.bottom, Trunc(from.x), Trunc(from.y), Trunc(to.x), Trunc(to.y));
+}
+
+void DrawChord(const CurveBox& b, Pt from, Pt to) {
+    Chord(ScreenDC, b.left, b.top, b.right, b.bottom, Trunc(from.x), Trunc(from.y), Trunc(to.x), Trunc(to.y));
+}
+
+void DrawPie(const CurveBox& b, Pt from, Pt to) {
+    Pie(ScreenDC, b.left, b.top, b.right, b.bottom, Trunc(from.x), Trunc(from.y), Trunc(to.x), Trunc(to.y));
+}
+
+void DrawEllipse(const CurveBox& b) { Ellipse(ScreenDC, b.left, b.top, b.right, b.bottom); }
+
+// ------------------------------------------------ lengths scaled in float
+void Dot(double x, double y, FloatScaled r) { DrawCircle(x, y, r.n * ScaleY); }
+void Dot(Pt p, FloatScaled r) { Dot(p.x, p.y, r); }
+
+void Dots(std::initializer_list<Pt> points, FloatScaled r) {
+    for (const Pt& p : points) Dot(p, r);
+}
+
+void Dots(Pen pen, Brush brush, std::initializer_list<Pt> points, FloatScaled r) {
+    Select(pen);
+    if (brush != NoBrush) Select(brush);
+    Dots(points, r);
+}
+
+void Tick(Pt p, FloatScaled dx1, FloatScaled dy1, FloatScaled dx2, FloatScaled dy2) {
+    DrawLine(p.x + dx1.n * ScaleX, p.y + dy1.n * ScaleY, p.x + dx2.n * ScaleX, p.y + dy2.n * ScaleY);
+}
+
+void Labels(FloatScaled h, int style, std::initializer_list<OffsetLabel> labels) {
+    SelectFont(0, Trunc(h.n * ScaleY), 0, style);
+    for (const OffsetLabel& label : labels) Label(label.x, label.y, label.dx, label.dy, label.text);
+    ReleaseFont();
+}
+
+void Drawing::Dots(std::initializer_list<int> points, FloatScaled r) const {
+    for (int i : points) ::Dot(X(i), Y(i), r);
+}
+
+void Drawing::Dots(Pen pen, Brush brush, std::initializer_list<int> points, FloatScaled r) const {
+    Select(pen);
+    if (brush != NoBrush) Select(brush);
+    Dots(points, r);
 }

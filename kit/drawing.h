@@ -37,6 +37,12 @@ struct Pt {
     double x, y;
 };
 
+// A whole number of design units scaled in float (see "lengths scaled in
+// float" below).
+struct FloatScaled {
+    int n;
+};
+
 // --------------------------------------------------------------- the scale
 // The scale factors as doubles, and a design x, y or length in device pixels
 // (not truncated: the drawing calls truncate through Trunc).
@@ -150,7 +156,9 @@ public:
     void Dot(int i, double r = 3) const;
     void Dots(std::initializer_list<int> points, double r = 3) const;
     void Dots(Pen pen, Brush brush, std::initializer_list<int> points, double r = 3) const;
-    // The same with the radius the float product r * ScaleY (see FloatDot).
+    // The same with the radius the float product r * ScaleY (FloatScaled).
+    void Dots(std::initializer_list<int> points, FloatScaled r) const;
+    void Dots(Pen pen, Brush brush, std::initializer_list<int> points, FloatScaled r) const;
     void FloatDots(std::initializer_list<int> points, int r = 3) const;
     void FloatDots(Pen pen, Brush brush, std::initializer_list<int> points, int r = 3) const;
     // Slot numbers in place of names: kept only while the drawings move to
@@ -347,6 +355,55 @@ inline Pt DeviceXY(int i, int j) { return {DevicePt(i).x, DevicePt(j).y}; }
 // force; at most 32 corners.
 void PolygonOf(std::initializer_list<Pt> corners);
 void PolygonOf(Pen pen, Brush brush, std::initializer_list<Pt> corners);
+
+// ------------------------------------------- arcs, chords, pies, ellipses
+// The box an arc, chord, pie or ellipse is cut from, in device pixels (right
+// and bottom as the drawing interface takes them).  Its constructor says how
+// it is rounded, so that two drawings that cut their boxes differently call
+// the same routines:
+//   AboutDevice(c, rx, ry)  a device centre and device radii:
+//                           Trunc(c.x - rx), Trunc(c.y - ry), Trunc(c.x + rx),
+//                           Trunc(c.y + ry) (as DrawCircle cuts its box);
+//   AboutDesign(c, rx, ry)  a design centre and design radii, the sums scaled:
+//                           DevX(c.x - rx), DevY(c.y - ry), DevX(c.x + rx),
+//                           DevY(c.y + ry);
+//   Pixels(l, t, r, b)      a box already in whole pixels.
+struct CurveBox {
+    int left, top, right, bottom;
+    static CurveBox AboutDevice(Pt centre, double rx, double ry);
+    static CurveBox AboutDesign(Pt centre, double rx, double ry);
+    static CurveBox Pixels(int left, int top, int right, int bottom) { return {left, top, right, bottom}; }
+};
+// Counter-clockwise on the screen from the ray through the device point
+// `from` to the ray through `to` (both truncated; the whole curve when they
+// coincide), in the pen in force; a chord's and a pie's inside in the brush
+// in force.
+void DrawArc(const CurveBox& box, Pt from, Pt to);
+void DrawChord(const CurveBox& box, Pt from, Pt to);
+void DrawPie(const CurveBox& box, Pt from, Pt to);
+// The whole ellipse of the box, outlined and filled in the pen and brush in
+// force.
+void DrawEllipse(const CurveBox& box);
+
+// ------------------------------------------------ lengths scaled in float
+// A whole number of design units whose device length is the float product
+// n * ScaleY (n * ScaleX across), as the drawings that wrote 3 * ScaleY
+// compute it, where the other forms take the double product n * (double)
+// ScaleY.  The two are not the same double: at ScaleY 4/3 the float product
+// of 3 is 4 exactly and the double one lies a little above 4, which widens a
+// disc's box by a pixel about a whole-pixel centre; at ScaleY 1.8 the float
+// product of 20 is 36 and the double one lies a little below, so a font cut
+// from it is one pixel lower.  The forms that take one say which product a
+// drawing keeps:
+//   Dot(p, FloatScaled{3}), Dots(pen, brush, {...}, FloatScaled{2}),
+//   Tick(p, FloatScaled{-7}, ...), Labels(FloatScaled{20}, style, {...}).
+void Dot(double x, double y, FloatScaled r);
+void Dot(Pt p, FloatScaled r);
+void Dots(std::initializer_list<Pt> points, FloatScaled r);
+void Dots(Pen pen, Brush brush, std::initializer_list<Pt> points, FloatScaled r);
+void Tick(Pt p, FloatScaled dx1, FloatScaled dy1, FloatScaled dx2, FloatScaled dy2);
+// Times (face 0) of height Trunc(h * ScaleY) taken in float.
+void Labels(FloatScaled h, int style, std::initializer_list<OffsetLabel> labels);
 
 // Arcs, chords and pies of the circle or ellipse of design centre (cx, cy)
 // and design radii rx, ry: the box (DevX(cx - rx), DevY(cy - ry)) -
