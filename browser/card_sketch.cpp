@@ -1,5 +1,6 @@
 // The one routine that draws every card of the chapter grids from its table.
 #include "browser/card_sketch.h"
+#include "kit/drawing.h"
 
 #include "kit/curves.h"
 #include "kit/solvers.h"
@@ -106,8 +107,7 @@ struct SketchPen {
             break;
         case 'E':
         case 'e':
-            DrawEllipseArc(X(p[0]), Y(p[1]), p[2] * ScaleX, p[3] * (s.kind == 'e' ? ScaleX : ScaleY), X(p[4]),
-                           Y(p[5]), X(p[6]), Y(p[7]));
+            DrawArc(CurveBox::AboutDevice({X(p[0]), Y(p[1])}, p[2] * ScaleX, p[3] * (s.kind == 'e' ? ScaleX : ScaleY)), {X(p[4]), Y(p[5])}, {X(p[6]), Y(p[7])});
             break;
         case 'Z': {
             const int bottom = IY(p[1]);

@@ -3,14 +3,14 @@
 #include <cmath>
 
 #include "kit/device.h"
+#include "kit/drawing.h"
 #include "kit/globals.h"
 #include "kit/solvers.h"
 #include "kit/surface.h"
 
 void DrawEllipseArc(double cx, double cy, double rx, double ry, double x3, double y3, double x4,
                     double y4) {
-    Arc(ScreenDC, Trunc(cx - rx), Trunc(cy - ry), Trunc(cx + rx), Trunc(cy + ry), Trunc(x3),
-        Trunc(y3), Trunc(x4), Trunc(y4));
+    DrawArc(CurveBox::AboutDevice({cx, cy}, rx, ry), {x3, y3}, {x4, y4});
 }
 
 void DrawEllipseArcBetweenSlopes(double cx, double cy, double rx, double ry, double k1, double k2,

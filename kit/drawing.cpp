@@ -132,40 +132,6 @@ void RunStep(const StepRoutine* steps, int count) {
     ++StepIndex;
 }
 
-// ------------------------------------------ marks of a radius taken in float
-void FloatDot(double x, double y, int r) { DrawCircle(x, y, r * ScaleY); }
-void FloatDot(Pt p, int r) { FloatDot(p.x, p.y, r); }
-
-void FloatDots(Pen pen, Brush brush, std::initializer_list<Pt> points, int r) {
-    SelectSlot(pen);
-    if (brush) SelectSlot(brush);
-    for (const Pt& p : points) FloatDot(p, r);
-}
-
-void FloatDots(std::initializer_list<Pt> points, int r) {
-    for (const Pt& p : points) FloatDot(p, r);
-}
-
-void FloatTick(Pt p, int dx1, int dy1, int dx2, int dy2) {
-    DrawLine(p.x + dx1 * ScaleX, p.y + dy1 * ScaleY, p.x + dx2 * ScaleX, p.y + dy2 * ScaleY);
-}
-
-void FloatLabels(int h, int style, std::initializer_list<OffsetLabel> labels) {
-    SelectFont(0, Trunc(h * ScaleY), 0, style);
-    for (const OffsetLabel& label : labels) Label(label.x, label.y, label.dx, label.dy, label.text);
-    ReleaseFont();
-}
-
-void Drawing::FloatDots(std::initializer_list<int> points, int r) const {
-    for (int i : points) FloatDot(X(i), Y(i), r);
-}
-
-void Drawing::FloatDots(Pen pen, Brush brush, std::initializer_list<int> points, int r) const {
-    SelectSlot(pen);
-    if (brush) SelectSlot(brush);
-    FloatDots(points, r);
-}
-
 // ------------------------------------------------ labels in a text colour
 void LabelsIn(COLORREF colour, double h, int face, int style, std::initializer_list<OffsetLabel> labels) {
     SetTextColor(ScreenDC, colour);
@@ -226,20 +192,6 @@ Pt ShiftedBy(Pt p, double dx, double dy) {
     return {static_cast<double>(Trunc(p.x + Sx(dx))), static_cast<double>(Trunc(p.y + Sy(dy)))};
 }
 
-void ChordOf(Pt c, double rx, double ry, Pt from, Pt to) {
-    Chord(ScreenDC, Trunc(c.x - rx), Trunc(c.y - ry), Trunc(c.x + rx), Trunc(c.y + ry), Trunc(from.x),
-          Trunc(from.y), Trunc(to.x), Trunc(to.y));
-}
-
-void PieOf(Pt c, double rx, double ry, Pt from, Pt to) {
-    Pie(ScreenDC, Trunc(c.x - rx), Trunc(c.y - ry), Trunc(c.x + rx), Trunc(c.y + ry), Trunc(from.x),
-        Trunc(from.y), Trunc(to.x), Trunc(to.y));
-}
-
-void FilledEllipse(Pt c, double rx, double ry) {
-    Ellipse(ScreenDC, Trunc(c.x - rx), Trunc(c.y - ry), Trunc(c.x + rx), Trunc(c.y + ry));
-}
-
 void ClipToPolygon(std::initializer_list<Pt> corners) {
     if (corners.size() < 2) return;
     BeginPath(ScreenDC);
@@ -290,20 +242,6 @@ void PolygonOf(Pen pen, Brush brush, std::initializer_list<Pt> corners) {
     SelectSlot(pen);
     if (brush) SelectSlot(brush);
     PolygonOf(corners);
-}
-
-void BoxArc(BoxCurve kind, double cx, double cy, double rx, double ry, Pt from, Pt to) {
-    const int l = DevX(cx - rx), t = DevY(cy - ry), r = DevX(cx + rx), b = DevY(cy + ry);
-    const int x1 = Trunc(from.x), y1 = Trunc(from.y), x2 = Trunc(to.x), y2 = Trunc(to.y);
-    switch (kind) {
-    case BoxCurve::Arc: Arc(ScreenDC, l, t, r, b, x1, y1, x2, y2); break;
-    case BoxCurve::Chord: Chord(ScreenDC, l, t, r, b, x1, y1, x2, y2); break;
-    case BoxCurve::Pie: Pie(ScreenDC, l, t, r, b, x1, y1, x2, y2); break;
-    }
-}
-
-void BoxEllipse(double cx, double cy, double rx, double ry) {
-    Ellipse(ScreenDC, DevX(cx - rx), DevY(cy - ry), DevX(cx + rx), DevY(cy + ry));
 }
 
 // ---------------------------------------------- a point of a line at an x

@@ -159,17 +159,15 @@ public:
     // The same with the radius the float product r * ScaleY (FloatScaled).
     void Dots(std::initializer_list<int> points, FloatScaled r) const;
     void Dots(Pen pen, Brush brush, std::initializer_list<int> points, FloatScaled r) const;
-    void FloatDots(std::initializer_list<int> points, int r = 3) const;
-    void FloatDots(Pen pen, Brush brush, std::initializer_list<int> points, int r = 3) const;
     // Slot numbers in place of names: kept only while the drawings move to
     // the palette's names.
     [[deprecated("name the pen and brush (kit/palette.h)")]] void Line(int pen, int i, int j) const { Line(Pen::AtSlot(pen), i, j); }
+    [[deprecated("name the pen and brush (kit/palette.h)")]] void Dots(int pen, int brush, std::initializer_list<int> points, FloatScaled r) const {
+        Dots(Pen::AtSlot(pen), Brush::AtSlot(brush), points, r);
+    }
     [[deprecated("name the pen and brush (kit/palette.h)")]] void Path(int pen, std::initializer_list<int> points) const { Path(Pen::AtSlot(pen), points); }
     [[deprecated("name the pen and brush (kit/palette.h)")]] void Dots(int pen, int brush, std::initializer_list<int> points, double r = 3) const {
         Dots(Pen::AtSlot(pen), Brush::AtSlot(brush), points, r);
-    }
-    [[deprecated("name the pen and brush (kit/palette.h)")]] void FloatDots(int pen, int brush, std::initializer_list<int> points, int r = 3) const {
-        FloatDots(Pen::AtSlot(pen), Brush::AtSlot(brush), points, r);
     }
     // Labels at entries plus design offsets, in one font (see ::Labels).
     void Labels(double h, int face, int style, std::initializer_list<TableLabel> labels) const;
@@ -211,27 +209,6 @@ template <int N>
 inline void RunStep(const StepRoutine (&steps)[N]) {
     RunStep(steps, N);
 }
-
-// ------------------------------------------ marks of a radius taken in float
-// Dot and Dots as above, but with the radius the float product r * ScaleY
-// (r a whole number of design units), as the drawings that wrote
-// DrawCircle(x, y, 3 * ScaleY) compute it.  The two products are not the
-// same double: at ScaleY 4/3 the float product of 3 is 4 exactly and the
-// double one lies a little above 4, which widens the disc's box by a pixel
-// about a whole-pixel centre.  Current pen and brush, or pen and brush
-// selected first (a brush of 0 keeps the current one).
-void FloatDot(double x, double y, int r = 3);
-void FloatDot(Pt p, int r = 3);
-void FloatDots(Pen pen, Brush brush, std::initializer_list<Pt> points, int r = 3);
-void FloatDots(std::initializer_list<Pt> points, int r = 3);
-// Tick with whole offsets scaled as the float products dx * ScaleX and
-// dy * ScaleY, as the drawings that wrote x - 7 * ScaleX compute them.
-void FloatTick(Pt p, int dx1, int dy1, int dx2, int dy2);
-// Labels in Times (face 0) with the font height Trunc(h * ScaleY) taken in
-// float (h a whole number of design units), as the drawings that wrote
-// SelectFont(0, Trunc(20 * ScaleY), 0, 3) compute it: at ScaleY 1.8 the float
-// product of 20 is 36 and the double one lies a little below, one less.
-void FloatLabels(int h, int style, std::initializer_list<OffsetLabel> labels);
 
 // ------------------------------------------------ labels in a text colour
 // Selects the text colour (it stays selected), then Labels: the point names
@@ -304,17 +281,6 @@ inline Pt Midpoint(Pt a, Pt b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
 inline double Distance(Pt a, Pt b) { return std::hypot(a.x - b.x, a.y - b.y); }
 // WhiteRectPx (kit/drafting.h) between two device points.
 inline void WhiteRectPx(Pt a, Pt b) { WhiteRectPx(a.x, a.y, b.x, b.y); }
-
-// The chord of the ellipse of radii rx, ry (device pixels) about the device
-// point c, cut off counter-clockwise from the direction of `from` to that of
-// `to` (both seen from c), in the current pen and brush; its box is
-// trunc(c -+ r).
-void ChordOf(Pt c, double rx, double ry, Pt from, Pt to);
-// The same as a pie (the sector between the two directions).
-void PieOf(Pt c, double rx, double ry, Pt from, Pt to);
-// The ellipse of radii rx, ry about c in its box trunc(c -+ r), outlined in
-// the current pen and filled with the current brush.
-void FilledEllipse(Pt c, double rx, double ry);
 
 // The clip region narrowed to the closed polygon through device points
 // (a path), and the clip removed again.
@@ -405,17 +371,6 @@ void Tick(Pt p, FloatScaled dx1, FloatScaled dy1, FloatScaled dx2, FloatScaled d
 // Times (face 0) of height Trunc(h * ScaleY) taken in float.
 void Labels(FloatScaled h, int style, std::initializer_list<OffsetLabel> labels);
 
-// Arcs, chords and pies of the circle or ellipse of design centre (cx, cy)
-// and design radii rx, ry: the box (DevX(cx - rx), DevY(cy - ry)) -
-// (DevX(cx + rx), DevY(cy + ry)), counter-clockwise on the screen from the
-// ray through the device point `from` to the ray through `to`, in the pen
-// (and for chords and pies the brush) in force.
-enum class BoxCurve { Arc, Chord, Pie };
-void BoxArc(BoxCurve kind, double cx, double cy, double rx, double ry, Pt from, Pt to);
-// The whole ellipse of that box, outlined and filled in the pen and brush in
-// force.
-void BoxEllipse(double cx, double cy, double rx, double ry);
-
 // ---------------------------------------------- a point of a line at an x
 // Entry `into` of the view := the point of the line through entry
 // `through` of slope k whose x is x (stored units).
@@ -430,8 +385,8 @@ void PointAtX(const Drawing& view, int into, int through, double k, double x);
 [[deprecated("name the pen and brush (kit/palette.h)")]] inline void Dots(int pen, int brush, std::initializer_list<Pt> points, double r = 3) {
     Dots(Pen::AtSlot(pen), Brush::AtSlot(brush), points, r);
 }
-[[deprecated("name the pen and brush (kit/palette.h)")]] inline void FloatDots(int pen, int brush, std::initializer_list<Pt> points, int r = 3) {
-    FloatDots(Pen::AtSlot(pen), Brush::AtSlot(brush), points, r);
+[[deprecated("name the pen and brush (kit/palette.h)")]] inline void Dots(int pen, int brush, std::initializer_list<Pt> points, FloatScaled r) {
+    Dots(Pen::AtSlot(pen), Brush::AtSlot(brush), points, r);
 }
 [[deprecated("name the pen and brush (kit/palette.h)")]] inline void PolygonOf(int pen, int brush, std::initializer_list<Pt> corners) {
     PolygonOf(Pen::AtSlot(pen), Brush::AtSlot(brush), corners);

@@ -39,7 +39,7 @@ void UpNormal5(double k, double r, double* dx, double* dy) {
 double TableDistance5(int i, int j) { return std::hypot(tx[i] - tx[j], ty[i] - ty[j]); }
 
 void PointMark5(double x, double y, int brush) {
-    FloatDots(185, brush, {{x, y}});
+    Dots(185, brush, {{x, y}}, FloatScaled{3});
 }
 
 void RightAngle5(double fx, double fy, double k, bool flip, double lift) {

@@ -196,7 +196,7 @@ void Illustration5_13() {
         plan.Line(37, 39);
         plan.Line(210, 38, 39);
         SelectSlot(190);
-        for (int i : {38, 39, 36, 37}) FloatDot(plan.At(i));
+        for (int i : {38, 39, 36, 37}) Dot(plan.At(i), FloatScaled{3});
         plan.Labels(21, 0, 3, {{39, -20, -15, "A'"}, {38, -15, 5, "B'"}});
         break;
     case 10:
@@ -208,8 +208,8 @@ void Illustration5_13() {
         DrawLine(tx[39], ty[39], tx[39], tz[39]);
         DrawLine(tx[38], ty[38], tx[38], tz[38]);
         front.Line(210, 38, 39);
-        FloatDots(190, 85, {front.At(38), front.At(39)});
-        for (int i : {38, 39}) FloatDot(plan.At(i));
+        Dots(190, 85, {front.At(38), front.At(39)}, FloatScaled{3});
+        for (int i : {38, 39}) Dot(plan.At(i), FloatScaled{3});
         front.Labels(21, 0, 3, {{39, -20, -15, "A''"}, {38, -13, 7, "B''"}});
         break;
     default: break;

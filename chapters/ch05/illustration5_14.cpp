@@ -69,8 +69,8 @@ void Illustration5_14() {
         BlueDot(tx[0], ty[0]);
         BlueDot(tx[0], tz[0]);
         SelectSlot(85);
-        for (int i = 1; i <= 3; ++i) FloatDot(plan.At(i));
-        for (int i = 1; i <= 3; ++i) FloatDot(front.At(i));
+        for (int i = 1; i <= 3; ++i) Dot(plan.At(i), FloatScaled{3});
+        for (int i = 1; i <= 3; ++i) Dot(front.At(i), FloatScaled{3});
         SetTextColor(ScreenDC, 0);
         Labels(21, 0, 3, {{tx[1], ty[1], -14, 3, "C '"},   {tx[2], ty[2], 8, -16, "B'"},
                           {tx[3], ty[3], -7, 5, "A'"},     {tx[1], tz[1], -25, -18, "C ''"},
@@ -130,9 +130,9 @@ void Illustration5_14() {
         BlueDot(tx[0], ty[0]);
         BlueDot(tx[0], tz[0]);
         SelectSlot(85);
-        for (int i : {2, 3}) FloatDot(front.At(i));
-        for (int i : {2, 3}) FloatDot(plan.At(i));
-        for (int i : {9, 10, 12}) FloatDot(plan.At(i));
+        for (int i : {2, 3}) Dot(front.At(i), FloatScaled{3});
+        for (int i : {2, 3}) Dot(plan.At(i), FloatScaled{3});
+        for (int i : {9, 10, 12}) Dot(plan.At(i), FloatScaled{3});
         plan.Labels(21, 0, 3, {{10, 10, -8, "B''"}, {9, 10, -8, "A''"}, {12, 10, -8, "L''"}});
         plan.Labels(14, 0, 0, {{10, 22, 3, "1"}, {9, 22, 3, "1"}, {12, 22, 3, "1"}});
         break;
@@ -142,7 +142,7 @@ void Illustration5_14() {
         plan.Line(210, 12, 15);
         RedRing(tx[15], ty[15]);
         SelectSlot(185);
-        FloatDot(plan.At(12));
+        Dot(plan.At(12), FloatScaled{3});
         TablePointAlong5(16, 15, -1 / Slope5, 13 * ScaleY, true);
         TablePointAlong5(17, 15, Slope5, 13 * ScaleY, true);
         TablePointAlong5(18, 16, Slope5, 13 * ScaleY, true);

@@ -132,8 +132,8 @@ void Illustration5_15() {
     }
     case 2:
         Line(191, tx[5], tz[5], tx[5], OriginY);
-        FloatDots(190, 80, {{tx[5], tz[5] + 1}});
-        FloatDots(190, 80, {{tx[5], OriginY}});
+        Dots(190, 80, {{tx[5], tz[5] + 1}}, FloatScaled{3});
+        Dots(190, 80, {{tx[5], OriginY}}, FloatScaled{3});
         Labels(20, 0, 3, {{tx[5], tz[5], -10, -24, "L''"}, {tx[5], OriginY, 8, -22, "L'"}});
         break;
     case 3: {
@@ -148,9 +148,9 @@ void Illustration5_15() {
         DrawLine(mx - 8 * ScaleX, my + 4 * ScaleY, mx + 8 * ScaleX, my - 4 * ScaleY);
         tz[21] = (OriginY + tz[5]) / 2;
         DrawLine(tx[5] - 8 * ScaleX, tz[21] + 3 * ScaleY, tx[5] + 8 * ScaleX, tz[21] - 3 * ScaleY);
-        FloatDots(190, 80, {front.At(5)});
-        FloatDots(190, 80, {{tx[5], OriginY}});
-        FloatDots(190, 80, {plan.At(9)});
+        Dots(190, 80, {front.At(5)}, FloatScaled{3});
+        Dots(190, 80, {{tx[5], OriginY}}, FloatScaled{3});
+        Dots(190, 80, {plan.At(9)}, FloatScaled{3});
         plan.Labels(20, 0, 3, {{9, -10, 5, "L''"}});
         plan.Labels(16, 0, 0, {{9, 2, 14, "1"}});
         break;
@@ -160,7 +160,7 @@ void Illustration5_15() {
         tx[10] = tx[2] + 230 * ScaleX;
         ty[10] = LineYAt(tx[2], ty[2], Slope4, tx[10]);
         plan.Line(205, 2, 10);
-        FloatDots(190, 80, {plan.At(9)});
+        Dots(190, 80, {plan.At(9)}, FloatScaled{3});
         Line(181, tx[10] - 20 * ScaleX, ty[10] + 10 * ScaleY, tx[10], ty[10] + 10 * ScaleY);
         DrawTracePieces(tx[10], ty[10], {"f ''", -20, 10, "(S)", 5, 7, -12, 22}, 22, 24, 15);
         break;
@@ -179,14 +179,14 @@ void Illustration5_15() {
         DrawTracePieces(tx[13], ty[13], {"f ''", -20, 8, "(W)", 5, 5, -12, 20}, 22, 24, 15);
         break;
     case 6:
-        FloatDots(190, 80, {plan.At(14)});
+        Dots(190, 80, {plan.At(14)}, FloatScaled{3});
         plan.Labels(21, 0, 3, {{14, -2, 3, "D"}});
         break;
     case 7:
         tx[15] = tx[14] + (OriginY - ty[14]) / Slope2;
         ty[15] = OriginY;
         plan.Line(205, 14, 15);
-        FloatDots(190, 80, {plan.At(14)});
+        Dots(190, 80, {plan.At(14)}, FloatScaled{3});
         HorizontalName(tx[14], ty[14], "(W)");
         break;
     case 8:

@@ -97,8 +97,8 @@ void Illustration5_18() {
         Line(181, 0, OriginY, Sx(400), OriginY);
         plan.Line(205, 0, 1);
         GivenLength();
-        FloatDots(185, 85, {front.At(0)});
-        FloatDots(185, 85, {plan.At(0), plan.At(1)});
+        Dots(185, 85, {front.At(0)}, FloatScaled{3});
+        Dots(185, 85, {plan.At(0), plan.At(1)}, FloatScaled{3});
         SetTextColor(ScreenDC, 0);
         Labels(21, 3, {{tx[0], tz[0], -28, -15, "A''"}, {tx[0], ty[0], -25, -15, "A'"}, {tx[1], ty[1], -5, 3, "B'"}});
         Text5_18Page1();
@@ -114,11 +114,11 @@ void Illustration5_18() {
         SelectSlot(190);
         SelectSlot(80);
         DrawCircleArcBetweenSlopes(tx[0], ty[0], Length1, Slope2, 0, 0);
-        FloatDots(190, 80, {plan.At(0)});
-        FloatDots(190, 80, {front.At(0)});
+        Dots(190, 80, {plan.At(0)}, FloatScaled{3});
+        Dots(190, 80, {front.At(0)}, FloatScaled{3});
         Line(225, tx[0], Sy(50), tx[0], OriginY);
-        FloatDots(185, 85, {plan.At(1)});
-        FloatDots(185, 85, {{tx[3], ty[0]}});
+        Dots(185, 85, {plan.At(1)}, FloatScaled{3});
+        Dots(185, 85, {{tx[3], ty[0]}}, FloatScaled{3});
         SelectSlot(181);
         DrawLine(tx[30] - Sx(9), ty[30] + Sy(2), tx[30] + Sx(9), ty[30] - Sy(2));
         DrawLine(tx[31] - Sx(7), ty[0] + Sy(6), tx[31] + Sx(7), ty[0] - Sy(6));
@@ -128,7 +128,7 @@ void Illustration5_18() {
         break;
     case 2:
         Line(131, tx[3], ty[0], tx[3], Sy(5));
-        FloatDots(185, 85, {{tx[3], ty[0]}});
+        Dots(185, 85, {{tx[3], ty[0]}}, FloatScaled{3});
         break;
     case 3:
         // A window much narrower than 4:3 makes A'B' longer than the given
@@ -145,8 +145,8 @@ void Illustration5_18() {
         front.Line(207, 0, 3);
         SelectSlot(185);
         DrawCircleArcBetweenSlopes(tx[0], tz[0], Length3 + ScaleY, Slope4, Slope3, 0);
-        FloatDots(185, 85, {front.At(3)});
-        FloatDots(190, 80, {front.At(0)});
+        Dots(185, 85, {front.At(3)}, FloatScaled{3});
+        Dots(190, 80, {front.At(0)}, FloatScaled{3});
         LabelBar({tx[3], tz[3]}, 10, 28, -10);
         SelectFont(380, Trunc(21 * ScaleY), 0, 3);
         TextAt(Trunc(tx[11] - Sx(35)), Trunc(tz[11] + Sy(30)), "| AB |");
@@ -156,23 +156,23 @@ void Illustration5_18() {
     case 4:
         Line(190, tx[3], tz[3], tx[1], tz[3]);
         Line(131, tx[1], ty[1], tx[1], tz[3]);
-        FloatDots(185, 85, {{tx[1], tz[3]}});
-        FloatDots(185, 85, {plan.At(1)});
+        Dots(185, 85, {{tx[1], tz[3]}}, FloatScaled{3});
+        Dots(185, 85, {plan.At(1)}, FloatScaled{3});
         Labels(21, 3, {{tx[1], tz[3], -8, -22, "B''"}});
         break;
     case 5:
         Line(205, tx[0], tz[0], tx[1], tz[3]);
-        FloatDots(185, 85, {{tx[1], tz[3]}});
-        FloatDots(190, 80, {front.At(0)});
+        Dots(185, 85, {{tx[1], tz[3]}}, FloatScaled{3});
+        Dots(190, 80, {front.At(0)}, FloatScaled{3});
         break;
     case 6:
         WhiteRectPx(0, 0, Sx(400), ScreenHeight);
         Line(181, 0, OriginY, Sx(400), OriginY);
         Line(205, tx[0], tz[0], tx[1], tz[3]);
         plan.Line(205, 0, 1);
-        FloatDots(185, 85, {front.At(0)});
-        FloatDots(185, 85, {plan.At(0), plan.At(1)});
-        FloatDots(185, 85, {{tx[1], tz[3]}});
+        Dots(185, 85, {front.At(0)}, FloatScaled{3});
+        Dots(185, 85, {plan.At(0), plan.At(1)}, FloatScaled{3});
+        Dots(185, 85, {{tx[1], tz[3]}}, FloatScaled{3});
         SetTextColor(ScreenDC, 0);
         Labels(21, 3, {{tx[0], tz[0], -18, -25, "A''"}, {tx[0], ty[0], -12, -24, "A'"}, {tx[1], ty[1], -5, 3, "B'"},
                        {tx[1], tz[3], -8, -22, "B''"}});

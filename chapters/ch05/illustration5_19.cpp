@@ -110,8 +110,8 @@ void Illustration5_19() {
         plan.Line(1, 2);
         front.Line(1, 2);
         Plane();
-        FloatDots(185, 85, {plan.At(1), plan.At(2)});
-        FloatDots(185, 85, {front.At(1), front.At(2)});
+        Dots(185, 85, {plan.At(1), plan.At(2)}, FloatScaled{3});
+        Dots(185, 85, {front.At(1), front.At(2)}, FloatScaled{3});
         GivenLabels();
         Text5_19Page1();
         break;
@@ -120,8 +120,8 @@ void Illustration5_19() {
         Slope2 = plan.Slope(1, 2);
         plan.Meet(5, 1, Slope2, 4, Slope25);
         plan.Line(190, 2, 5);
-        FloatDots(185, 85, {plan.At(2)});
-        FloatDots(190, 80, {plan.At(5)});
+        Dots(185, 85, {plan.At(2)}, FloatScaled{3});
+        Dots(190, 80, {plan.At(5)}, FloatScaled{3});
         plan.Labels(21, 0, 3, {{5, 10, -12, "P '"}});
         Text5_19Page2();
         break;
@@ -140,7 +140,7 @@ void Illustration5_19() {
         DrawCircleArcBetweenSlopes(tx[5], ty[5], Length3, Slope2, Slope25, 2);
         DrawCircleArcBetweenSlopes(tx[5], ty[5], Length4, Slope2, Slope25, 2);
         plan.Line(205, 6, 7);
-        FloatDots(185, 85, {plan.At(1), plan.At(2), plan.At(6), plan.At(7)});
+        Dots(185, 85, {plan.At(1), plan.At(2), plan.At(6), plan.At(7)}, FloatScaled{3});
         TurnedLabels(false);
         break;
     case 4:
@@ -150,16 +150,16 @@ void Illustration5_19() {
         SelectSlot(211);
         DrawLine(tx[6], ty[6], tx[6], tz[1]);
         DrawLine(tx[7], ty[7], tx[7], tz[2]);
-        FloatDots(185, 85, {{tx[6], tz[1]}});
-        FloatDots(185, 85, {{tx[7], tz[2]}});
-        FloatDots(185, 85, {plan.At(6), plan.At(7)});
-        FloatDots(185, 85, {front.At(1), front.At(2)});
+        Dots(185, 85, {{tx[6], tz[1]}}, FloatScaled{3});
+        Dots(185, 85, {{tx[7], tz[2]}}, FloatScaled{3});
+        Dots(185, 85, {plan.At(6), plan.At(7)}, FloatScaled{3});
+        Dots(185, 85, {front.At(1), front.At(2)}, FloatScaled{3});
         TurnedLabels(true);
         break;
     case 5:
         Line(205, tx[6], tz[1], tx[7], tz[2]);
-        FloatDots(185, 85, {{tx[6], tz[1]}});
-        FloatDots(185, 85, {{tx[7], tz[2]}});
+        Dots(185, 85, {{tx[6], tz[1]}}, FloatScaled{3});
+        Dots(185, 85, {{tx[7], tz[2]}}, FloatScaled{3});
         break;
     case 6:
         WhiteRectPx(0, 0, tx[6] + Sx(10), ScreenHeight);
@@ -170,12 +170,12 @@ void Illustration5_19() {
         plan.Line(6, 7);
         DrawLine(tx[6], tz[1], tx[7], tz[2]);
         for (int i = 1; i <= 2; ++i) {
-            FloatDots(185, 85, {plan.At(i)});
-            FloatDots(185, 85, {front.At(i)});
+            Dots(185, 85, {plan.At(i)}, FloatScaled{3});
+            Dots(185, 85, {front.At(i)}, FloatScaled{3});
         }
-        FloatDots(185, 85, {{tx[6], tz[1]}});
-        FloatDots(185, 85, {{tx[7], tz[2]}});
-        FloatDots(185, 85, {plan.At(6), plan.At(7)});
+        Dots(185, 85, {{tx[6], tz[1]}}, FloatScaled{3});
+        Dots(185, 85, {{tx[7], tz[2]}}, FloatScaled{3});
+        Dots(185, 85, {plan.At(6), plan.At(7)}, FloatScaled{3});
         Line(181, 0, OriginY, Sx(500), OriginY);
         GivenLabels();
         TurnedLabels(false);

@@ -17,7 +17,7 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 // A circle of radius 3 in ThinPen pen with the white brush.
 void Circle(double x, double y, int pen = 4) {
-    FloatDots(181 + pen, 85, {{x, y}});
+    Dots(181 + pen, 85, {{x, y}}, FloatScaled{3});
 }
 
 // The point of the line through (cx, cy) of slope k at distance r from it,
@@ -367,7 +367,7 @@ void Illustration5_20() {
         SelectSlot(190);
         SelectSlot(80);
         plan.Line(10, 11);
-        FloatDot(plan.At(10));
+        Dot(plan.At(10), FloatScaled{3});
         Circle(tx[3], ty[3]);
         plan.Labels(21, 0, 3, {{11, -70, 58, "R"}});
         break;
@@ -382,7 +382,7 @@ void Illustration5_20() {
         SelectSlot(80);
         plan.Line(10, 12);
         DrawCircleArcBetweenSlopes(tx[10], ty[10], Length1, -1 / Slope8, Slope9, 2);
-        FloatDot(plan.At(10));
+        Dot(plan.At(10), FloatScaled{3});
         Circle(tx[12], ty[12]);
         SelectSlot(181);
         for (int p : {30, 31}) DrawLine(tx[p] - Sx(8), ty[p] - Sy(4), tx[p] + Sx(8), ty[p] + Sy(4));

@@ -151,10 +151,10 @@ void Illustration5_21() {
         DrawLine(tx[3], tz[3], tx[3], ty[1]);
         DrawLine(tx[4], ty[4], tx[4], ty[1]);
         Traces(205);
-        FloatDots(185, 85, {front.At(3)});
-        FloatDots(185, 85, {plan.At(4)});
-        FloatDots(185, 85, {{tx[3], ty[1]}});
-        FloatDots(185, 85, {{tx[4], ty[1]}});
+        Dots(185, 85, {front.At(3)}, FloatScaled{3});
+        Dots(185, 85, {plan.At(4)}, FloatScaled{3});
+        Dots(185, 85, {{tx[3], ty[1]}}, FloatScaled{3});
+        Dots(185, 85, {{tx[4], ty[1]}}, FloatScaled{3});
         GivenLabels();
         Text5_21Page1();
         break;
@@ -172,9 +172,9 @@ void Illustration5_21() {
         ty[21] = (ty[1] + ty[5]) / 2;
         Line(190, tx[4], ty[1], tx[5], ty[5]);
         RabatmentArc(Length1);
-        FloatDots(185, 85, {plan.At(5)});
-        FloatDots(185, 85, {{tx[4], ty[1]}});
-        FloatDots(185, 85, {plan.At(4)});
+        Dots(185, 85, {plan.At(5)}, FloatScaled{3});
+        Dots(185, 85, {{tx[4], ty[1]}}, FloatScaled{3});
+        Dots(185, 85, {plan.At(4)}, FloatScaled{3});
         LabelBar({tx[5], ty[5]}, -23, -10, -13);
         plan.Labels(21, 0, 3, {{5, -23, -12, "B"}});
         Text5_21Page2();
@@ -182,7 +182,7 @@ void Illustration5_21() {
     case 2:
         Along(6, tx[1], ty[1], Length1 + 60 * ScaleY, tx[1], ty[1], Slope4, !RabattedLeft());
         plan.Line(207, 1, 6);
-        FloatDots(185, 85, {plan.At(5)});
+        Dots(185, 85, {plan.At(5)}, FloatScaled{3});
         SelectSlot(181);
         DrawLine(tx[20] - Sx(8), ty[20] + Sy(4), tx[20] + Sx(8), ty[20] - Sy(4));
         DrawLine(tx[21] - Sx(8), ty[21] + Sy(2), tx[21] + Sx(8), ty[21] - Sy(2));
@@ -197,8 +197,8 @@ void Illustration5_21() {
         break;
     case 4:
         Line(205, tx[5], ty[5], tx[3], tz[3]);
-        FloatDots(185, 85, {plan.At(5)});
-        FloatDots(185, 85, {front.At(3)});
+        Dots(185, 85, {plan.At(5)}, FloatScaled{3});
+        Dots(185, 85, {front.At(3)}, FloatScaled{3});
         break;
     case 5: {
         Slope5 = (tz[3] - ty[5]) / (tx[3] - tx[5]);
@@ -226,8 +226,8 @@ void Illustration5_21() {
         SelectSlot(205);
         DrawLine(tx[5], ty[5], tx[3], tz[3]);
         plan.Line(5, 7);
-        FloatDots(185, 85, {plan.At(7), plan.At(5)});
-        FloatDots(185, 85, {front.At(3)});
+        Dots(185, 85, {plan.At(7), plan.At(5)}, FloatScaled{3});
+        Dots(185, 85, {front.At(3)}, FloatScaled{3});
         TicksAndMark();
         LabelBar({tx[7], ty[7]}, -23, -11, -14);
         plan.Labels(21, 0, 3, {{7, -23, -14, "C"}});
@@ -235,8 +235,8 @@ void Illustration5_21() {
     }
     case 6:
         Line(205, tx[7], ty[7], tx[3], tz[3]);
-        FloatDots(185, 85, {plan.At(7)});
-        FloatDots(185, 85, {front.At(3)});
+        Dots(185, 85, {plan.At(7)}, FloatScaled{3});
+        Dots(185, 85, {front.At(3)}, FloatScaled{3});
         break;
     case 7:
         QuadPts[0] = {Trunc(tx[5]), Trunc(ty[5])};
@@ -254,15 +254,15 @@ void Illustration5_21() {
         SelectSlot(85);
         DrawLine(tx[5], ty[5], tx[3], tz[3]);
         plan.Line(5, 7);
-        FloatDots(185, 85, {plan.At(7), plan.At(4)});
-        FloatDots(185, 85, {front.At(3)});
-        FloatDots(185, 85, {plan.At(5)});
+        Dots(185, 85, {plan.At(7), plan.At(4)}, FloatScaled{3});
+        Dots(185, 85, {front.At(3)}, FloatScaled{3});
+        Dots(185, 85, {plan.At(5)}, FloatScaled{3});
         TicksAndMark();
         break;
     case 8:
         plan.Meet(8, 7, Slope2, 1, Slope4);
         plan.Line(204, 7, 8);
-        FloatDots(185, 85, {plan.At(8), plan.At(7)});
+        Dots(185, 85, {plan.At(8), plan.At(7)}, FloatScaled{3});
         LabelBar({tx[7], ty[7]}, -68, -51, 69);
         LabelBar({tx[8], ty[8]}, -16, -8, -15);
         plan.Labels(21, 0, 3, {{7, -65, 70, "f"}});
@@ -272,37 +272,37 @@ void Illustration5_21() {
         Length4 = std::hypot(tx[1] - tx[8], ty[1] - ty[8]);
         Along(9, tx[1], ty[1], Length4, tx[1], ty[1], Slope3, true);
         RabatmentArc(Length4);
-        FloatDots(185, 85, {plan.At(9), plan.At(8)});
+        Dots(185, 85, {plan.At(9), plan.At(8)}, FloatScaled{3});
         plan.Labels(16, 0, 0, {{9, -4, 8, "1'"}});
         break;
     case 10:
         Line(131, tx[9], ty[9], tx[9], ty[1]);
-        FloatDots(185, 85, {{tx[9], ty[1]}});
-        FloatDots(185, 85, {plan.At(9)});
+        Dots(185, 85, {{tx[9], ty[1]}}, FloatScaled{3});
+        Dots(185, 85, {plan.At(9)}, FloatScaled{3});
         Labels(16, 0, 0, {{tx[9], ty[1], 7, 4, "1''"}});
         break;
     case 11:
         tx[10] = tx[0] + Sx(50);
         tz[10] = ty[1] + (tx[10] - tx[9]) * Slope2;
         Line(204, tx[9], ty[1], tx[10], tz[10]);
-        FloatDots(185, 85, {{tx[9], ty[1]}});
+        Dots(185, 85, {{tx[9], ty[1]}}, FloatScaled{3});
         front.Labels(21, 0, 3, {{10, -13, -20, "f ''"}});
         break;
     case 12:
         Line(204, tx[9], ty[9], tx[10], ty[9]);
-        FloatDots(185, 85, {plan.At(9)});
+        Dots(185, 85, {plan.At(9)}, FloatScaled{3});
         Labels(21, 0, 3, {{tx[10], ty[9], -10, 5, "f '"}});
         break;
     case 13:
         plan.Set(11, Meet({tx[7], ty[7]}, -1 / Slope2, {tx[9], ty[1]}, Slope2));
         plan.Line(190, 7, 11);
-        FloatDots(185, 85, {plan.At(11), plan.At(7)});
+        Dots(185, 85, {plan.At(11), plan.At(7)}, FloatScaled{3});
         plan.Labels(21, 0, 3, {{11, 6, 5, "C ''"}});
         break;
     case 14:
         Line(131, tx[11], ty[11], tx[11], ty[9]);
-        FloatDots(185, 85, {{tx[11], ty[9]}});
-        FloatDots(185, 85, {plan.At(11)});
+        Dots(185, 85, {{tx[11], ty[9]}}, FloatScaled{3});
+        Dots(185, 85, {plan.At(11)}, FloatScaled{3});
         Labels(21, 0, 3, {{tx[11], ty[9], -12, 6, "C '"}});
         break;
     case 15:
@@ -313,12 +313,12 @@ void Illustration5_21() {
         DrawLine(tx[3], ty[1], tx[4], ty[4]);
         LineTo(ScreenDC, Trunc(tx[11]), Trunc(ty[9]));
         LineTo(ScreenDC, Trunc(tx[3]), Trunc(ty[1]));
-        FloatDots(185, 85, {front.At(3)});
-        FloatDots(185, 85, {{tx[4], ty[1]}});
-        FloatDots(185, 85, {plan.At(11)});
-        FloatDots(185, 85, {{tx[3], ty[1]}});
-        FloatDots(185, 85, {plan.At(4)});
-        FloatDots(185, 85, {{tx[11], ty[9]}});
+        Dots(185, 85, {front.At(3)}, FloatScaled{3});
+        Dots(185, 85, {{tx[4], ty[1]}}, FloatScaled{3});
+        Dots(185, 85, {plan.At(11)}, FloatScaled{3});
+        Dots(185, 85, {{tx[3], ty[1]}}, FloatScaled{3});
+        Dots(185, 85, {plan.At(4)}, FloatScaled{3});
+        Dots(185, 85, {{tx[11], ty[9]}}, FloatScaled{3});
         break;
     case 16:
         QuadPts[3] = {Trunc(tx[3]), Trunc(tz[3])};
@@ -338,26 +338,26 @@ void Illustration5_21() {
         SelectSlot(204);
         DrawLine(tx[9], ty[1], tx[10], tz[10]);
         DrawLine(tx[9], ty[9], tx[10], ty[9]);
-        FloatDots(185, 85, {plan.At(9)});
-        FloatDots(185, 85, {{tx[9], ty[1]}});
-        FloatDots(185, 85, {front.At(3)});
-        FloatDots(185, 85, {plan.At(4)});
-        FloatDots(185, 85, {{tx[3], ty[1]}});
-        FloatDots(185, 85, {{tx[4], ty[1]}});
-        FloatDots(185, 85, {plan.At(11)});
-        FloatDots(185, 85, {{tx[11], ty[9]}});
+        Dots(185, 85, {plan.At(9)}, FloatScaled{3});
+        Dots(185, 85, {{tx[9], ty[1]}}, FloatScaled{3});
+        Dots(185, 85, {front.At(3)}, FloatScaled{3});
+        Dots(185, 85, {plan.At(4)}, FloatScaled{3});
+        Dots(185, 85, {{tx[3], ty[1]}}, FloatScaled{3});
+        Dots(185, 85, {{tx[4], ty[1]}}, FloatScaled{3});
+        Dots(185, 85, {plan.At(11)}, FloatScaled{3});
+        Dots(185, 85, {{tx[11], ty[9]}}, FloatScaled{3});
         break;
     case 17:
         WhiteRectPx(0, 0, Sx(505), ScreenHeight);
         Line(181, 0, OriginY, Sx(460), OriginY);
         Projections(205);
         Traces(205);
-        FloatDots(185, 85, {front.At(3)});
-        FloatDots(185, 85, {plan.At(4)});
-        FloatDots(185, 85, {{tx[3], ty[1]}});
-        FloatDots(185, 85, {{tx[4], ty[1]}});
-        FloatDots(185, 85, {plan.At(11)});
-        FloatDots(185, 85, {{tx[11], ty[9]}});
+        Dots(185, 85, {front.At(3)}, FloatScaled{3});
+        Dots(185, 85, {plan.At(4)}, FloatScaled{3});
+        Dots(185, 85, {{tx[3], ty[1]}}, FloatScaled{3});
+        Dots(185, 85, {{tx[4], ty[1]}}, FloatScaled{3});
+        Dots(185, 85, {plan.At(11)}, FloatScaled{3});
+        Dots(185, 85, {{tx[11], ty[9]}}, FloatScaled{3});
         GivenLabels();
         Labels(21, 0, 3, {{tx[11], ty[11], 6, 5, "C ''"}, {tx[11], ty[9], -12, 6, "C '"}});
         break;

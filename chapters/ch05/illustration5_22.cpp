@@ -186,8 +186,8 @@ void Illustration5_22() {
         Text5_22Page1();
         break;
     case 1:
-        FloatDots(185, 85, {plan.At(6)});
-        FloatDots(185, 85, {front.At(6)});
+        Dots(185, 85, {plan.At(6)}, FloatScaled{3});
+        Dots(185, 85, {front.At(6)}, FloatScaled{3});
         LLabels();
         Text5_22Page2();
         break;
@@ -197,8 +197,8 @@ void Illustration5_22() {
         SelectSlot(210);
         front.Line(6, 7);
         plan.Line(6, 8);
-        FloatDots(185, 85, {plan.At(6)});
-        FloatDots(185, 85, {front.At(6)});
+        Dots(185, 85, {plan.At(6)}, FloatScaled{3});
+        Dots(185, 85, {front.At(6)}, FloatScaled{3});
         Foot(tx[6], tz[6], tx[1], ty[1], Slope2, &tx[30], &tz[30]);
         RightMark(tx[30], tz[30], Slope2, {false, true, true, 0, -1, 0, 0});
         Foot(tx[6], ty[6], tx[1], ty[1], Slope3, &tx[35], &ty[35]);
@@ -212,8 +212,8 @@ void Illustration5_22() {
         SelectSlot(210);
         front.Line(6, 9);
         plan.Line(6, 10);
-        FloatDots(185, 85, {plan.At(6)});
-        FloatDots(185, 85, {front.At(6)});
+        Dots(185, 85, {plan.At(6)}, FloatScaled{3});
+        Dots(185, 85, {front.At(6)}, FloatScaled{3});
         Foot(tx[6], tz[6], tx[4], ty[4], Slope4, &tx[30], &tz[30]);
         RightMark(tx[30], tz[30], Slope4, {true, true, true, 1, 0, 0, 0});
         Foot(tx[6], ty[6], tx[4], ty[4], Slope5, &tx[35], &ty[35]);
@@ -225,8 +225,8 @@ void Illustration5_22() {
         ty[11] = 0.3 * ty[6] + 0.7 * ty[10];
         tx[12] = tx[6] - (ty[11] - ty[6]) * Slope3;
         Line(225, tx[11], ty[11], tx[12], ty[11]);
-        FloatDots(185, 85, {plan.At(11)});
-        FloatDots(185, 85, {{tx[12], ty[11]}});
+        Dots(185, 85, {plan.At(11)}, FloatScaled{3});
+        Dots(185, 85, {{tx[12], ty[11]}}, FloatScaled{3});
         NMLabels(false);
         break;
     case 5:
@@ -236,9 +236,9 @@ void Illustration5_22() {
         DrawLine(tx[11], ty[11], tx[11], tz[11]);
         DrawLine(tx[12], ty[11], tx[12], tz[12]);
         front.Line(225, 11, 12);
-        FloatDots(185, 85, {front.At(11), front.At(12)});
-        FloatDots(185, 85, {plan.At(11)});
-        FloatDots(185, 85, {{tx[12], ty[11]}});
+        Dots(185, 85, {front.At(11), front.At(12)}, FloatScaled{3});
+        Dots(185, 85, {plan.At(11)}, FloatScaled{3});
+        Dots(185, 85, {{tx[12], ty[11]}}, FloatScaled{3});
         NMLabels(true);
         break;
     case 6:
@@ -259,11 +259,11 @@ void Illustration5_22() {
         plan.Line(11, 6);
         front.Line(6, 12);
         front.Line(11, 6);
-        FloatDots(185, 85, {front.At(11), front.At(12)});
-        FloatDots(185, 85, {plan.At(11)});
-        FloatDots(185, 85, {{tx[12], ty[11]}});
-        FloatDots(185, 85, {plan.At(6)});
-        FloatDots(185, 85, {front.At(6)});
+        Dots(185, 85, {front.At(11), front.At(12)}, FloatScaled{3});
+        Dots(185, 85, {plan.At(11)}, FloatScaled{3});
+        Dots(185, 85, {{tx[12], ty[11]}}, FloatScaled{3});
+        Dots(185, 85, {plan.At(6)}, FloatScaled{3});
+        Dots(185, 85, {front.At(6)}, FloatScaled{3});
         SetTextColor(ScreenDC, 0);
         TraceLabels();
         LLabels();
@@ -276,16 +276,16 @@ void Illustration5_22() {
         Slope6 = front.Slope(11, 12);
         front.Meet(13, 6, -1 / Slope6, 11, Slope6);
         front.Line(190, 6, 13);
-        FloatDots(190, 80, {{tx[13], tz[13]}});
-        FloatDots(185, 85, {front.At(6)});
+        Dots(190, 80, {{tx[13], tz[13]}}, FloatScaled{3});
+        Dots(185, 85, {front.At(6)}, FloatScaled{3});
         RightMark(tx[13], tz[13], Slope6, {true, false, false, 0, 0, 0, 0});
         front.Labels(20, 0, 3, {{13, 2, -24, "O ''"}});
         break;
     case 8:
         Line(131, tx[13], tz[13] + Sy(20), tx[13], ty[11]);
         Line(190, tx[6], ty[6], tx[13], ty[11]);
-        FloatDots(190, 80, {{tx[13], ty[11]}});
-        FloatDots(185, 85, {plan.At(6)});
+        Dots(190, 80, {{tx[13], ty[11]}}, FloatScaled{3});
+        Dots(185, 85, {plan.At(6)}, FloatScaled{3});
         Labels(20, 0, 3, {{tx[13], ty[11], -2, 3, "O '"}});
         break;
     case 9:
@@ -293,7 +293,7 @@ void Illustration5_22() {
         DrawLine(tx[6], ty[6], tx[11] + Sx(70), ty[6]);
         DrawLine(tx[11], ty[11], tx[11] + Sx(70), ty[11]);
         Line(214, tx[11] + Sx(65), ty[11], tx[11] + Sx(65), ty[6]);
-        FloatDots(185, 85, {plan.At(6), plan.At(11)});
+        Dots(185, 85, {plan.At(6), plan.At(11)}, FloatScaled{3});
         SelectSlot(181);
         DrawTriangleSign(Trunc(tx[11] + Sx(75)), Trunc(ty[11] - Sy(35)), Trunc(11 * ScaleY));
         plan.Labels(22, 0, 3, {{11, 92, -50, "y"}});
@@ -303,7 +303,7 @@ void Illustration5_22() {
         tx[30] = (tx[6] + tx[14]) / 2;
         tz[30] = (tz[6] + tz[14]) / 2;
         front.Line(214, 6, 14);
-        FloatDots(185, 85, {front.At(6)});
+        Dots(185, 85, {front.At(6)}, FloatScaled{3});
         SelectSlot(181);
         DrawLine(tx[30], tz[30], tx[30] + Sx(30), tz[30] + Sy(30));
         LineTo(ScreenDC, Trunc(tx[30] + Sx(60)), Trunc(tz[30] + Sy(30)));
@@ -325,7 +325,7 @@ void Illustration5_22() {
         SelectSlot(190);
         DrawCircleArcBetweenSlopes(tx[13], tz[13], Length1, Slope7, -1 / Slope6, 1);
         front.Line(13, 15);
-        FloatDots(185, 85, {front.At(15)});
+        Dots(185, 85, {front.At(15)}, FloatScaled{3});
         SelectSlot(181);
         DrawLine(tx[15] - Sx(3), tz[15] - Sy(23), tx[15] + Sx(9), tz[15] - Sy(23));
         DrawLine(tx[31] + Sx(3), tz[31] - Sy(6), tx[31] - Sx(3), tz[31] + Sy(6));
@@ -335,7 +335,7 @@ void Illustration5_22() {
     case 13:
         SelectSlot(210);
         front.Path({12, 15, 11});
-        FloatDots(185, 85, {front.At(15), front.At(11), front.At(12)});
+        Dots(185, 85, {front.At(15), front.At(11), front.At(12)}, FloatScaled{3});
         break;
     case 14:
         Slope8 = front.Slope(15, 11);
@@ -344,7 +344,7 @@ void Illustration5_22() {
         SelectSlot(181);
         front.Line(15, 16);
         DrawCircleArcBetweenSlopes(tx[15], tz[15], 60 * ScaleY, Slope8, Slope9, 3);
-        FloatDots(185, 85, {front.At(15)});
+        Dots(185, 85, {front.At(15)}, FloatScaled{3});
         front.Labels(21, 1, 0, {{15, -70, 15, "a"}});
         break;
     default:

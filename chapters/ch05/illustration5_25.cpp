@@ -18,7 +18,7 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 // A circle of radius 3 in ThinPen pen with the brush in force.
 void Circle(double x, double y, int pen) {
     SelectSlot(181 + pen);
-    FloatDot(x, y);
+    Dot(x, y, FloatScaled{3});
 }
 void RotatedLabel(int esc, double x, double y, const char* text) {
     SelectFont(esc, Trunc(18 * ScaleY), 0, 3);
@@ -181,8 +181,8 @@ void Illustration5_25() {
         StoreViewPoint(10, 190, 410, 130);
         Slope2 = (ty[1] - tz[0]) / (tx[1] - tx[0]);
         Slope3 = front.Slope(0, 1);
-        FloatDots(190, 80, {plan.At(10)});
-        FloatDot(front.At(10));
+        Dots(190, 80, {plan.At(10)}, FloatScaled{3});
+        Dot(front.At(10), FloatScaled{3});
         Line(205, tx[0], tz[0], tx[2], tz[0]);
         SelectSlot(185);
         front.Line(0, 1);

@@ -19,7 +19,7 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 // Point marks: ThinPen 4 over the brush in force.
 void Mark26(double x, double y) {
     SelectSlot(185);
-    FloatDot(x, y);
+    Dot(x, y, FloatScaled{3});
 }
 
 double Ax() { return tx[1]; }

@@ -25,7 +25,7 @@ double OyH() { return ty[5]; }
 // Point marks: ThinPen 9 over the brush in force.
 void Mark27(double x, double y) {
     SelectSlot(190);
-    FloatDot(x, y);
+    Dot(x, y, FloatScaled{3});
 }
 void RedMark(double x, double y) {
     SelectSlot(80);
@@ -111,7 +111,7 @@ void DegreeAfter27(const TextPiece& number, double x, double y) {
     const PageFont body = {Body27.Pixels(), 0, 0};
     const double at = RingAfterNumber(body, Trunc(PageX(number.lineX, number.x)), number.text, 3 * ScaleY, 1);
     const double cx = at > DevX(x) ? at : DevX(x);
-    FloatDot(cx, DevY(y));
+    Dot(cx, DevY(y), FloatScaled{3});
 }
 
 void ColourFor(int grey) { SetTextColor(ScreenDC, grey == 1 ? Grey : 0); }
@@ -242,7 +242,7 @@ void Illustration5_27() {
         DrawLine(RandomValue + 18 * ScaleX, OriginY - 7 * ScaleY, RandomValue + 26 * ScaleX, OriginY - 45 * ScaleY);
         LineOn5(RandomValue + 5 * ScaleX, OriginY - 45 * ScaleY);
         SelectSlot(85);
-        FloatDot(RandomValue + 26 * ScaleX, OriginY - 57 * ScaleY);
+        Dot(RandomValue + 26 * ScaleX, OriginY - 57 * ScaleY, FloatScaled{3});
         Labels(17, 0, 0, {{RandomValue, OriginY, 5, -62, "45"}, });
         Labels(21, 0, 3, {{tx[1], OriginY, 25, -105, "f ''"}});
         Labels(16, 0, 0, {{RandomValue, OriginY, -11, -18, "1''"}});
@@ -421,11 +421,11 @@ void Illustration5_27() {
         SelectSlot(205);
         DrawLine(tx[2], tz[2], tx[1], WorkY14);
         DrawLine(tx[2], tz[2], tx[4], WorkY12);
-        FloatDots(185, 85, {plan.At(1), plan.At(2), plan.At(3), plan.At(4)});
-        FloatDot(tx[1], WorkY14);
-        FloatDot(front.At(2));
-        FloatDot(front.At(3));
-        FloatDot(tx[4], WorkY12);
+        Dots(185, 85, {plan.At(1), plan.At(2), plan.At(3), plan.At(4)}, FloatScaled{3});
+        Dot(tx[1], WorkY14, FloatScaled{3});
+        Dot(front.At(2), FloatScaled{3});
+        Dot(front.At(3), FloatScaled{3});
+        Dot(tx[4], WorkY12, FloatScaled{3});
         Labels(21, 0, 3, {{tx[4], WorkY12, 10, -5, "A''"}, {tx[2], tz[2], 5, -23, "B''"},
                           {tx[1], WorkY14, 8, 0, "C ''"},  {tx[3], tz[3], 6, 3, "D ''"}});
         break;

@@ -17,7 +17,7 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 void Circle28(int pen, double x, double y) {
     SelectSlot(pen);
-    FloatDot(x, y);
+    Dot(x, y, FloatScaled{3});
 }
 
 const TextLine PageLines[] = {

@@ -282,7 +282,7 @@ void Scene3GivenLabels() {
 }
 void Scene3FirstArc() {
     SelectSlot(214);
-    DrawEllipseArc(tx[2], ty[2], Length3, Length3, tx[3], ty[2], tx[1], ty[1]);
+    DrawArc(CurveBox::AboutDevice({tx[2], ty[2]}, Length3, Length3), {tx[3], ty[2]}, {tx[1], ty[1]});
 }
 void Scene3FirstLabels() {
     IndexedLabel(tx[3], ty[2], 8, -4, "B'", "1", 21, 16);
@@ -300,14 +300,14 @@ void Scene4Triangles() {
 }
 void Scene4FirstArcs() {
     SelectSlot(194);
-    DrawEllipseArc(tx[1], ty[1], Length1, Length1, tx[1], ty[6], tx[5], ty[5]);
-    DrawEllipseArc(tx[1], ty[1], Length3, Length3, tx[8], ty[8], tx[2], ty[2]);
-    DrawEllipseArc(tx[1], ty[1], Length4, Length4, tx[7], ty[7], tx[3], ty[3]);
+    DrawArc(CurveBox::AboutDevice({tx[1], ty[1]}, Length1, Length1), {tx[1], ty[6]}, {tx[5], ty[5]});
+    DrawArc(CurveBox::AboutDevice({tx[1], ty[1]}, Length3, Length3), {tx[8], ty[8]}, {tx[2], ty[2]});
+    DrawArc(CurveBox::AboutDevice({tx[1], ty[1]}, Length4, Length4), {tx[7], ty[7]}, {tx[3], ty[3]});
 }
 void Scene4SecondArcs() {
     SelectSlot(194);
-    DrawEllipseArc(tx[8], tz[2], Length6, Length6, tx[7], tz[3], tx[10], tz[10]);
-    DrawEllipseArc(tx[8], tz[2], Length7, Length7, tx[1], tz[1], tx[9], tz[9]);
+    DrawArc(CurveBox::AboutDevice({tx[8], tz[2]}, Length6, Length6), {tx[7], tz[3]}, {tx[10], tz[10]});
+    DrawArc(CurveBox::AboutDevice({tx[8], tz[2]}, Length7, Length7), {tx[1], tz[1]}, {tx[9], tz[9]});
 }
 
 // ------------------------------------------------------------- text pages
@@ -423,7 +423,7 @@ void Illustration5_3() {
         Line(185, Dev(20, 400), Dev(370, 400));
         Scene1RotationCircle();
         SelectSlot(RedBrush);
-        FloatDot(front.At(0));
+        Dot(front.At(0), FloatScaled{3});
         Line(AxisPen, tx[2], tz[2], tx[2], ty[2]);
         Text5_3Page1();
         SetTextColor(ScreenDC, 0);
@@ -446,7 +446,7 @@ void Illustration5_3() {
         Line(OverPi2Pen, Dev(260, 300), Dev(190, 230));
         Scene1RotationCircle();
         SelectSlot(RedBrush);
-        FloatDot(front.At(0));
+        Dot(front.At(0), FloatScaled{3});
         Line(AxisPen, tx[2], tz[2], tx[2], ty[2]);
         Line(AxisPen, Dev(190, 230), Dev(190, 400));
         Line(Pi1Pen, Dev(260, 470), Dev(190, 400));
@@ -677,7 +677,7 @@ void Illustration5_3() {
             Scene3Given();
             SelectSlot(214);
             DrawLine(tx[1], tz[1], px, tz[1]);
-            DrawEllipseArc(tx[2], ty[2], Length3, Length3, px, py, tx[1], ty[1]);
+            DrawArc(CurveBox::AboutDevice({tx[2], ty[2]}, Length3, Length3), {px, py}, {tx[1], ty[1]});
             Line(211, px, py, px, tz[1]);
             Scene3X();
             Scene3FirstAxis();
@@ -686,7 +686,7 @@ void Illustration5_3() {
             DrawLine(tx[2], ty[2], px, py);
             DrawLine(tx[2], tz[2], px, tz[1]);
             DrawLine(px, py, px, tz[1]);
-            DrawEllipseArc(tx[2], ty[2], Length3, Length3, px, py, tx[1], ty[1]);
+            DrawArc(CurveBox::AboutDevice({tx[2], ty[2]}, Length3, Length3), {px, py}, {tx[1], ty[1]});
         }
         // The last erase took pixels of the lines it crossed: draw the
         // picture's lines again.
@@ -724,7 +724,7 @@ void Illustration5_3() {
             Line(211, px, py, px, ty[2]);
             Scene3X();
             SelectSlot(214);
-            DrawEllipseArc(tx[3], tz[1], Length4, Length4, px, py, tx[2], tz[2]);
+            DrawArc(CurveBox::AboutDevice({tx[3], tz[1]}, Length4, Length4), {px, py}, {tx[2], tz[2]});
             Scene3FirstArc();
             Line(214, tx[1], tz[1], tx[3], tz[1]);
             Sleep(30);
@@ -732,7 +732,7 @@ void Illustration5_3() {
             DrawLine(tx[3], tz[1], px, py);
             DrawLine(tx[3], ty[2], px, ty[2]);
             DrawLine(px, py, px, ty[2]);
-            DrawEllipseArc(tx[3], tz[1], Length4, Length4, px, py, tx[2], tz[2]);
+            DrawArc(CurveBox::AboutDevice({tx[3], tz[1]}, Length4, Length4), {px, py}, {tx[2], tz[2]});
         }
         Scene3Given();
         SelectSlot(207);
@@ -741,14 +741,14 @@ void Illustration5_3() {
         Line(214, tx[1], tz[1], tx[3], tz[1]);
         Scene3FirstArc();
         SelectSlot(214);
-        DrawEllipseArc(tx[3], tz[1], Length4, Length4, tx[3], tz[3], tx[2], tz[2]);
+        DrawArc(CurveBox::AboutDevice({tx[3], tz[1]}, Length4, Length4), {tx[3], tz[3]}, {tx[2], tz[2]});
         Line(210, tx[3], tz[1], tx[3], tz[3]);
         Scene3X();
         Scene3FirstAxis();
         LineTo(ScreenDC, Trunc(Sx(60)), Trunc(tz[2] + Sy(30)));
         Line(AxisPen, tx[3], ty[2], tx[3], OriginY);
         SelectSlot(RedBrush);
-        FloatDot(tx[3], ty[2]);
+        Dot(tx[3], ty[2], FloatScaled{3});
         Scene3GivenLabels();
         IndexedLabel(Sx(70), tz[2], 0, 4, "i''", "1", 22, 15);
         IndexedLabel(tx[3], ty[2], 12, -105, "i'", "2", 22, 15);
@@ -841,7 +841,7 @@ void Illustration5_3() {
         ty[6] = ty[1] - Length1;
         Line(185, tx[1], ty[1], tx[1], ty[6]);
         SelectSlot(194);
-        DrawEllipseArc(tx[1], ty[1], Length1, Length1, tx[1], ty[6], tx[5], ty[5]);
+        DrawArc(CurveBox::AboutDevice({tx[1], ty[1]}, Length1, Length1), {tx[1], ty[6]}, {tx[5], ty[5]});
         IndexedLabel(tx[1], ty[6], 4, -22, "L'", "1", 18, 13);
         break;
     case 22:
@@ -910,7 +910,7 @@ void Illustration5_3() {
         SelectSlot(194);
         DrawLine(tx[1], ty[1], tx[9], ty[1]);
         DrawLine(tx[7], ty[7], tx[10], ty[7]);
-        DrawEllipseArc(tx[8], tz[2], Length6, Length6, tx[7], tz[3], tx[10], tz[10]);
+        DrawArc(CurveBox::AboutDevice({tx[8], tz[2]}, Length6, Length6), {tx[7], tz[3]}, {tx[10], tz[10]});
         IndexedLabel(tx[9], ty[1], -6, 4, "A'", "2");
         // B'1 is a corner of the true shape, whose fill went over its name.
         IndexedLabel(tx[8], ty[8], 6, -22, "B'", "1");

@@ -242,7 +242,7 @@ void Illustration5_31() {
         plan.Line(0, 3);
         SelectSlot(185);
         SelectSlot(85);
-        for (int i = 0; i < 6; ++i) FloatDot(QuadPts[i].x, QuadPts[i].y);
+        for (int i = 0; i < 6; ++i) Dot(QuadPts[i].x, QuadPts[i].y, FloatScaled{3});
         Line(181, 0, OriginY - 40 * ScaleY, 400 * ScaleX, OriginY - 40 * ScaleY);
         Labels(21, 0, 3, {{tx[0], tz[0], -5, -26, "A''"}, {tx[0], ty[0], -5, 3, "A'"},
                           {tx[5], tz[5], 6, -3, "B''"},   {tx[5], ty[0], -5, 3, "B'"},

@@ -88,7 +88,7 @@ void Text5_32Page1() {
     if (ring < after) ring = after;
     SelectSlot(181);
     SelectSlot(85);
-    FloatDot(Trunc(ring), DevY(46));
+    Dot(Trunc(ring), DevY(46), FloatScaled{3});
 }
 
 // Takes its x correction itself, so that it stands right even when the first

@@ -166,8 +166,8 @@ void DrawQuestion2Picture() {
     Arc(h(7), Length4, -1 / Slope2, Slope3, 2);
     Arc(h(7), Length5, -1 / Slope2, Slope3, 2);
     for (int i = 0; i < 3; ++i) Path({h(28 + i), h(31 + i), h(25 + i)});
-    FloatDot(front.At(15));
-    for (int i = 31; i <= 33; ++i) FloatDot(plan.At(i));
+    Dot(front.At(15), FloatScaled{3});
+    for (int i = 31; i <= 33; ++i) Dot(plan.At(i), FloatScaled{3});
     plan.Dots({17, 20, 21, 22, 25, 26, 27}, 2);
     Line(Off(h(34), -6, 2), Off(h(34), 6, -2));
     SetTextColor(ScreenDC, 0);

@@ -21,7 +21,7 @@ constexpr int LinkPen = 131;
 
 // A marker of radius 3 in ThinPen pen, white inside.
 void Mark(double x, double y, int pen = 4) {
-    FloatDots(181 + pen, 85, {{x, y}});
+    Dots(181 + pen, 85, {{x, y}}, FloatScaled{3});
 }
 void Polygon3(int first, double x1, double y1, double x2, double y2, double x3, double y3) {
     QuadPts[first] = {Trunc(x1), Trunc(y1)};

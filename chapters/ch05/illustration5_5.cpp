@@ -26,13 +26,13 @@ double Root(double v) { return std::sqrt(std::max(0.0, v)); }
 
 // A point mark: red ring, white inside, lift units above the point.
 void PointMark(double x, double y, double lift = 0) {
-    FloatDots(190, WhiteBrush, {{x, y - lift * ScaleY}});
+    Dots(190, WhiteBrush, {{x, y - lift * ScaleY}}, FloatScaled{3});
 }
 void AxisMark(double x, double r) {
     Dots(191, 81, {{x, OriginY}}, r);
 }
 void OMark(double dx, double dy) {
-    FloatDots(185, WhiteBrush, {{WorkX2, OriginY}});
+    Dots(185, WhiteBrush, {{WorkX2, OriginY}}, FloatScaled{3});
     Labels(20, 0, 3, {{WorkX2, OriginY, dx, dy, "O''"}});
 }
 // The numbers of the points, upright, 16 units high, in black.
@@ -388,7 +388,7 @@ void Illustration5_5() {
         Line(205, WorkX1 - Length1, tz[1], WorkX2, OriginY);
         Line(210, WorkX1 - Length1, tz[1], tx[0], tz[0]);
         SelectSlot(185);
-        FloatDot(WorkX2, OriginY);
+        Dot(WorkX2, OriginY, FloatScaled{3});
         break;
     case 14:
         ty[0] = Root(Length1 * Length1 - (WorkX1 - tx[0]) * (WorkX1 - tx[0]));

@@ -16,7 +16,7 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 // A point mark: ThinPen 9 (or ThinPen 4 when blue), white inside.
 void Mark(double x, double y, bool blue = false) {
-    FloatDots(blue ? 185 : 190, 85, {{x, y}});
+    Dots(blue ? 185 : 190, 85, {{x, y}}, FloatScaled{3});
 }
 // A stroke about the centre (x, y) between two design offsets.
 

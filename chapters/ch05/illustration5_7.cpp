@@ -20,7 +20,7 @@ constexpr int LinkPen = 131;
 constexpr int FaceBrush = 17;
 
 void VertexDot(double x, double y) {
-    FloatDots(185, 85, {{x, y}});
+    Dots(185, 85, {{x, y}}, FloatScaled{3});
 }
 void AuxDot(double x, double y) {
     Dots(190, 80, {{x, y}}, 2);

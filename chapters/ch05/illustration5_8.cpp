@@ -21,10 +21,10 @@ constexpr int CirclePen = 205;
 constexpr int CircleBrush = 19;
 
 void RedMark(double x, double y) {
-    FloatDots(190, 80, {{x, y}});
+    Dots(190, 80, {{x, y}}, FloatScaled{3});
 }
 void BlueMark(double x, double y) {
-    FloatDots(185, 85, {{x, y}});
+    Dots(185, 85, {{x, y}}, FloatScaled{3});
 }
 
 void FrontalBarTrace() { Line(207, tx[0], OriginY, tx[5], ty[5]); }

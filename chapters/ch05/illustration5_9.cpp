@@ -14,9 +14,9 @@ constexpr int StepCount = 18;
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-void RedCircle(double x, double y) { FloatDots(190, 80, {{x, y}}); }
-void GivenCircle(double x, double y) { FloatDots(185, 85, {{x, y}}); }
-void TurnedCircle(double x, double y) { FloatDots(187, 85, {{x, y}}); }
+void RedCircle(double x, double y) { Dots(190, 80, {{x, y}}, FloatScaled{3}); }
+void GivenCircle(double x, double y) { Dots(185, 85, {{x, y}}, FloatScaled{3}); }
+void TurnedCircle(double x, double y) { Dots(187, 85, {{x, y}}, FloatScaled{3}); }
 void Along(int i, double cx, double cy, double k, double r, bool largerX) {
     PointAlong5(cx, cy, k, r, largerX, &tx[i], &ty[i]);
 }
@@ -229,7 +229,7 @@ void Illustration5_9() {
         DrawLine(tx[3], tz[3], tx[6], ty[6]);
         Tick({tx[1], tickY}, -9, -2, 9, 2);
         Tick({m2x, m2y}, -9, -4, 9, 4);
-        FloatDots(185, 75, {plan.At(6)});
+        Dots(185, 75, {plan.At(6)}, FloatScaled{3});
         Sign(tx[3], tz[3], Slope3, false, -1 / Slope3, false, 13, false, 0, 1);
         LabelBar({tx[6], ty[6]}, -8, 10, -30);
         plan.Labels(20, 0, 3, {{6, -7, -29, "f '"}});
@@ -278,7 +278,7 @@ void Illustration5_9() {
         plan.Line(6, 9);
         RedCircle(tx[9], ty[9]);
         RedCircle(tx[8], ty[8]);
-        FloatDots(185, 75, {plan.At(6)});
+        Dots(185, 75, {plan.At(6)}, FloatScaled{3});
         LabelBar({tx[9], ty[9]}, 11, 26, -10);
         plan.Labels(20, 0, 3, {{9, 9, -11, "A'"}});
         plan.Labels(14, 0, 0, {{9, 21, -1, "1"}});
@@ -396,7 +396,7 @@ void Illustration5_9() {
         plan.Line(25, 27);
         plan.Line(21, 28);
         for (int i = 1; i <= 4; ++i) plan.Line(i, 10 + i);
-        FloatDots(185, 75, {{tx[28] + ScaleX, ty[28]}});
+        Dots(185, 75, {{tx[28] + ScaleX, ty[28]}}, FloatScaled{3});
         plan.Line(205, 26, 27);
         for (int i : {26, 27, 18, 19}) GivenCircle(tx[i], ty[i]);
         for (double dy : {-5.0, -8.0}) LabelBar({tx[28], ty[28]}, -21, -10, dy);
@@ -440,7 +440,7 @@ void Illustration5_9() {
         TurnedCircle(tx[30], ty[30]);
         GivenCircle(tx[26], ty[26]);
         GivenCircle(tx[27], ty[27]);
-        FloatDots(185, 75, {{tx[28] + ScaleX, ty[28]}});
+        Dots(185, 75, {{tx[28] + ScaleX, ty[28]}}, FloatScaled{3});
         SelectSlot(181);
         Tick({tx[33], ty[33]}, -7, -4, 7, 4);
         Tick({tx[34], ty[34]}, -8, 2, 9, -2);

@@ -374,17 +374,17 @@ void Illustration7_1() {
             const Pt q1 = Meet(M, k, S1, k1), q2 = Meet(M, k, S2, k2);
             UseThinPen(4);
             Line(q1, q2);
-            FloatDot(p);
+            Dot(p, FloatScaled{3});
             Sleep(100);
             UseThinPen(14);
             Line(q1, q2);
-            FloatDot(p);
+            Dot(p, FloatScaled{3});
             UseThickPen(4);
             CurveArc();
             Line(T1, T2);
             UseThinPen(4);
-            FloatDot(M);
-            FloatDot(M1);
+            Dot(M, FloatScaled{3});
+            Dot(M1, FloatScaled{3});
         }
         Text7_1Page8();
         break;

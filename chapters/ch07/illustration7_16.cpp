@@ -53,8 +53,7 @@ void DivideRay(int n) {
 // An arc about c of radius r from the point `from` counter-clockwise on the
 // screen to the point `to`.
 void ArcAbout(Pt c, double r, Pt from, Pt to) {
-    DrawEllipseArc(c.x * Sx(), c.y * Sy(), r * Sx(), r * Sy(), from.x * Sx(), from.y * Sy(), to.x * Sx(),
-                   to.y * Sy());
+    DrawArc(CurveBox::AboutDevice({c.x * Sx(), c.y * Sy()}, r * Sx(), r * Sy()), {from.x * Sx(), from.y * Sy()}, {to.x * Sx(), to.y * Sy()});
 }
 
 void ThickTick(double x1, double y1, double x2, double y2) {

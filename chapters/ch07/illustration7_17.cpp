@@ -41,8 +41,7 @@ void FullCircle(Pt c, double r) { DrawEllipseArcBetweenSlopes(c.x * Sx(), c.y * 
 // The arc of the circle (c, r) counter-clockwise on the screen from the
 // direction of `from` to that of `to`.
 void ArcOf(Pt c, double r, Pt from, Pt to) {
-    DrawEllipseArc(c.x * Sx(), c.y * Sy(), r * Sx(), r * Sy(), from.x * Sx(), from.y * Sy(), to.x * Sx(),
-                   to.y * Sy());
+    DrawArc(CurveBox::AboutDevice({c.x * Sx(), c.y * Sy()}, r * Sx(), r * Sy()), {from.x * Sx(), from.y * Sy()}, {to.x * Sx(), to.y * Sy()});
 }
 
 void TheCircle() {

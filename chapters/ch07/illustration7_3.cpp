@@ -49,10 +49,10 @@ void Circles() {
 void AxisEnds() {
     UseThinPen(9);
     UseBrush(9);
-    FloatDot({Ox + RadA, Oy});
-    FloatDot({Ox, Oy - RadB});
-    FloatDot({Ox - RadA, Oy});
-    FloatDot({Ox, Oy + RadB});
+    Dot({Ox + RadA, Oy}, FloatScaled{3});
+    Dot({Ox, Oy - RadB}, FloatScaled{3});
+    Dot({Ox - RadA, Oy}, FloatScaled{3});
+    Dot({Ox, Oy + RadB}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     DrawLabelGroup(16, 0, 0,
                    {{Ox + RadA, Oy, 6, -21, "1"},
@@ -93,11 +93,11 @@ void DrawFamilyLinks(int f) {
     for (int j = 0; j < 2; ++j) Line(OnDC[f][j], OnAB[f][j]);
     UseBrush(14);
     for (int j = 0; j < 2; ++j) {
-        FloatDot(OnDC[f][j]);
-        FloatDot(OnAB[f][j]);
+        Dot(OnDC[f][j], FloatScaled{3});
+        Dot(OnAB[f][j], FloatScaled{3});
     }
     UseBrush(9);
-    for (const Pt& p : Family[f]) FloatDot(p);
+    for (const Pt& p : Family[f]) Dot(p, FloatScaled{3});
 }
 
 void StorePoint(int index, Pt p) {
@@ -221,8 +221,8 @@ void Illustration7_3() {
         DrawLine(Ox, Oy, PointA.x, PointA.y);
         UseThinPen(9);
         UseBrush(14);
-        FloatDot(PointA);
-        FloatDot(PointB);
+        Dot(PointA, FloatScaled{3});
+        Dot(PointB, FloatScaled{3});
         const int k = EllipsePointCount;
         DrawLabelGroup(19, 0, 3,
                        {{LabelA.x, LabelA.y, -7, -9, "A"},
@@ -233,15 +233,15 @@ void Illustration7_3() {
         UseThickPen(6);
         DrawLine(PointA.x, PointA.y, PointA.x, Oy);
         UseThinPen(9);
-        FloatDot(PointA);
+        Dot(PointA, FloatScaled{3});
         break;
     case 4:
         UseThickPen(6);
         DrawLine(PointB.x, PointB.y, PointA.x, PointB.y);
         UseThinPen(9);
-        FloatDot(PointB);
+        Dot(PointB, FloatScaled{3});
         UseBrush(9);
-        FloatDot({PointA.x, PointB.y});
+        Dot({PointA.x, PointB.y}, FloatScaled{3});
         break;
     case 5: {
         const int k = EllipsePointCount;
@@ -265,10 +265,10 @@ void Illustration7_3() {
             Trunc(Oy), Trunc(Ox + RadA), Trunc(Oy));
         UseThinPen(9);
         for (int j = 0; j < 20; ++j) DrawCircle(PolyBuf[PointList + 2 * j], PolyBuf[PointList + 2 * j + 1], 3 * ScaleY);
-        FloatDot({Ox + RadA, Oy});
-        FloatDot({Ox, Oy - RadB});
-        FloatDot({Ox - RadA, Oy});
-        FloatDot({Ox, Oy + RadB});
+        Dot({Ox + RadA, Oy}, FloatScaled{3});
+        Dot({Ox, Oy - RadB}, FloatScaled{3});
+        Dot({Ox - RadA, Oy}, FloatScaled{3});
+        Dot({Ox, Oy + RadB}, FloatScaled{3});
         break;
     case 7: {
         SquareX = 190 * ScaleX;
@@ -313,7 +313,7 @@ void Illustration7_3() {
         UseBrush(9);
         for (Pt p : {Pt{SquareX, SquareY - S}, Pt{SquareX, SquareY + S}, Pt{SquareX - S, SquareY},
                      Pt{SquareX + S, SquareY}, Touch1, Touch2, Touch3, Touch4})
-            FloatDot(p);
+            Dot(p, FloatScaled{3});
         SetTextColor(ScreenDC, 0);
         DrawLabelGroup(19, 0, 0,
                        {{SquareX, SquareY - S, -5, -22, "1"},
@@ -334,19 +334,19 @@ void Illustration7_3() {
             Line(Along(A2, D2, t), Along(B2, C2, t));
         }
         for (double t : {0.25, 0.75}) {
-            FloatDot({SquareX - S, SquareY - S + 2 * t * S});
-            FloatDot({SquareX + S, SquareY - S + 2 * t * S});
-            FloatDot(Along(A2, D2, t));
-            FloatDot(Along(B2, C2, t));
+            Dot({SquareX - S, SquareY - S + 2 * t * S}, FloatScaled{3});
+            Dot({SquareX + S, SquareY - S + 2 * t * S}, FloatScaled{3});
+            Dot(Along(A2, D2, t), FloatScaled{3});
+            Dot(Along(B2, C2, t), FloatScaled{3});
         }
         UseBrush(9);
         for (double sy : {-0.5, 0.5})
-            for (double sx : {-r3, r3}) FloatDot({SquareX + sx * S, SquareY + sy * S});
+            for (double sx : {-r3, r3}) Dot({SquareX + sx * S, SquareY + sy * S}, FloatScaled{3});
         UseThinPen(0);
-        FloatTick({SquareX - S, SquareY - 0.75 * S}, -5, 3, 5, -3);
-        FloatTick({SquareX - S, SquareY - 0.35 * S}, -5, 3, 5, -3);
-        FloatTick(Along(A2, Touch3, 0.25), -5, 3, 5, -3);
-        FloatTick(Along(A2, Touch3, 0.65), -5, 3, 5, -3);
+        Tick({SquareX - S, SquareY - 0.75 * S}, FloatScaled{-5}, FloatScaled{3}, FloatScaled{5}, FloatScaled{-3});
+        Tick({SquareX - S, SquareY - 0.35 * S}, FloatScaled{-5}, FloatScaled{3}, FloatScaled{5}, FloatScaled{-3});
+        Tick(Along(A2, Touch3, 0.25), FloatScaled{-5}, FloatScaled{3}, FloatScaled{5}, FloatScaled{-3});
+        Tick(Along(A2, Touch3, 0.65), FloatScaled{-5}, FloatScaled{3}, FloatScaled{5}, FloatScaled{-3});
         break;
     }
     case 10:
@@ -354,8 +354,8 @@ void Illustration7_3() {
         UseBrush(14);
         for (double sx : {-r3, r3}) DrawLine(SquareX + sx * S, SquareY - S, SquareX + sx * S, SquareY + S);
         for (double sx : {-r3, r3}) {
-            FloatDot({SquareX + sx * S, SquareY - S});
-            FloatDot({SquareX + sx * S, SquareY + S});
+            Dot({SquareX + sx * S, SquareY - S}, FloatScaled{3});
+            Dot({SquareX + sx * S, SquareY + S}, FloatScaled{3});
         }
         break;
     case 11: {
@@ -379,8 +379,8 @@ void Illustration7_3() {
         CarryFamily(0, r3 * S);
         UseThinPen(9);
         UseBrush(14);
-        FloatDot(OnCP[0][0]);
-        FloatDot(OnCP[0][1]);
+        Dot(OnCP[0][0], FloatScaled{3});
+        Dot(OnCP[0][1], FloatScaled{3});
         break;
     case 14:
     case 19: {
@@ -390,8 +390,8 @@ void Illustration7_3() {
         UseThinPen(9);
         UseBrush(14);
         for (int j = 0; j < 2; ++j) {
-            FloatDot(OnCP[f][j]);
-            FloatDot(OnDC[f][j]);
+            Dot(OnCP[f][j], FloatScaled{3});
+            Dot(OnDC[f][j], FloatScaled{3});
         }
         break;
     }
@@ -408,17 +408,17 @@ void Illustration7_3() {
         const Pt top = Along(A2, D2, 0.125), topRight = Along(B2, C2, 0.125);
         Line(Along(top, topRight, 0.03), topRight);
         Line(Along(A2, D2, 0.875), Along(B2, C2, 0.875));
-        FloatDot({SquareX - r7 * S + ScaleX, yl});
-        FloatDot({SquareX + r7 * S - ScaleX, yl});
-        FloatDot({SquareX - r7 * S, yu});
-        FloatDot({SquareX + r7 * S, yu});
+        Dot({SquareX - r7 * S + ScaleX, yl}, FloatScaled{3});
+        Dot({SquareX + r7 * S - ScaleX, yl}, FloatScaled{3});
+        Dot({SquareX - r7 * S, yu}, FloatScaled{3});
+        Dot({SquareX + r7 * S, yu}, FloatScaled{3});
         UseBrush(14);
-        FloatDot({SquareX + S, yl});
-        FloatDot({SquareX + S, yu});
-        FloatDot({SquareX - S, yl});
-        FloatDot(topRight);
-        FloatDot(Along(A2, D2, 0.875));
-        FloatDot(Along(B2, C2, 0.875));
+        Dot({SquareX + S, yl}, FloatScaled{3});
+        Dot({SquareX + S, yu}, FloatScaled{3});
+        Dot({SquareX - S, yl}, FloatScaled{3});
+        Dot(topRight, FloatScaled{3});
+        Dot(Along(A2, D2, 0.875), FloatScaled{3});
+        Dot(Along(B2, C2, 0.875), FloatScaled{3});
         break;
     }
     case 17:
@@ -427,16 +427,16 @@ void Illustration7_3() {
         DrawLine(SquareX - r7 * S + 0.5 * ScaleX, SquareY - S, SquareX - r7 * S + 0.5 * ScaleX, SquareY + S);
         DrawLine(SquareX + r7 * S - 0.7 * ScaleX, SquareY - S, SquareX + r7 * S - 0.7 * ScaleX, SquareY + S);
         for (double sx : {-r7, r7}) {
-            FloatDot({SquareX + sx * S, SquareY - S});
-            FloatDot({SquareX + sx * S, SquareY + S});
+            Dot({SquareX + sx * S, SquareY - S}, FloatScaled{3});
+            Dot({SquareX + sx * S, SquareY + S}, FloatScaled{3});
         }
         break;
     case 18:
         CarryFamily(1, r7 * S);
         UseThinPen(9);
         UseBrush(14);
-        FloatDot(OnCP[1][0]);
-        FloatDot(OnCP[1][1]);
+        Dot(OnCP[1][0], FloatScaled{3});
+        Dot(OnCP[1][1], FloatScaled{3});
         break;
     case 20:
         FamilyPoints(1, 0.125);
@@ -446,9 +446,9 @@ void Illustration7_3() {
         WholeEllipse();
         UseThinPen(9);
         UseBrush(9);
-        for (Pt p : {Touch1, Touch2, Touch3, Touch4}) FloatDot(p);
+        for (Pt p : {Touch1, Touch2, Touch3, Touch4}) Dot(p, FloatScaled{3});
         for (int f = 0; f < 2; ++f)
-            for (const Pt& p : Family[f]) FloatDot(p);
+            for (const Pt& p : Family[f]) Dot(p, FloatScaled{3});
         break;
     default: break;
     }

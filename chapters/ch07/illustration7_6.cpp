@@ -25,7 +25,7 @@ void Outline(Pt c, double a, double b) { DrawEllipseArcBetweenSlopes(Sx(c.x), Sy
 // The arc of the circle of design radius r about c from the direction of p
 // counterclockwise to that of q.
 void ArcFromTo(Pt c, double r, Pt p, Pt q) {
-    DrawEllipseArc(Sx(c.x), Sy(c.y), Sx(r), Sy(r), Sx(p.x), Sy(p.y), Sx(q.x), Sy(q.y));
+    DrawArc(CurveBox::AboutDevice({Sx(c.x), Sy(c.y)}, Sx(r), Sy(r)), {Sx(p.x), Sy(p.y)}, {Sx(q.x), Sy(q.y)});
 }
 
 constexpr double R = 125;
@@ -147,7 +147,7 @@ void Illustration7_6() {
         F4 = {170 - std::sqrt(R * R - 0.55 * 0.55 * R * R), 142 + 0.55 * R};
         GivenProjection();
         UseThinPen(4);
-        for (Pt p : {F1, F2, F3, F4}) FloatDot(Dev(p));
+        for (Pt p : {F1, F2, F3, F4}) Dot(Dev(p), FloatScaled{3});
         CentreLines();
         SetTextColor(ScreenDC, 0);
         DrawLabels({LF1, LF2, LF3, LF4});
@@ -162,8 +162,8 @@ void Illustration7_6() {
         Line(Dev(F3), Dev(70, 67));
         Outline(CH, R2, R2);
         UseThinPen(4);
-        FloatDot(Dev(F2));
-        FloatDot(Dev(F3));
+        Dot(Dev(F2), FloatScaled{3});
+        Dot(Dev(F3), FloatScaled{3});
         Text7_6Page2();
         break;
     case 2: {
@@ -186,10 +186,10 @@ void Illustration7_6() {
         ArcFromTo(CH, R2, H3, H2);
         ArcFromTo(CH, R2, H2b, H3b);
         UseThinPen(9);
-        for (Pt p : {H2b, H2, H3b, H3, H1}) FloatDot(Dev(p));
+        for (Pt p : {H2b, H2, H3b, H3, H1}) Dot(Dev(p), FloatScaled{3});
         UseThinPen(4);
-        FloatDot(Dev(F3));
-        FloatDot(Dev(F2));
+        Dot(Dev(F3), FloatScaled{3});
+        Dot(Dev(F2), FloatScaled{3});
         DrawLabels({LH2b, LH2, LH3b, LH3, LH1});
         break;
     }
@@ -198,8 +198,8 @@ void Illustration7_6() {
         Line(Dev(F2), Dev(270, 67));
         Line(Dev(F3), Dev(70, 67));
         UseThinPen(4);
-        FloatDot(Dev(F2));
-        FloatDot(Dev(F3));
+        Dot(Dev(F2), FloatScaled{3});
+        Dot(Dev(F3), FloatScaled{3});
         break;
     case 4: {
         K = (F3.y - F4.y) / (F3.x - F4.x);
@@ -212,10 +212,10 @@ void Illustration7_6() {
         Line(Dev(F4), Dev(H4));
         Line(Dev(F5), Dev(H5b));
         UseThinPen(4);
-        FloatDot(Dev(F4));
-        FloatDot(Dev(F5));
+        Dot(Dev(F4), FloatScaled{3});
+        Dot(Dev(F5), FloatScaled{3});
         UseThinPen(9);
-        for (Pt p : {H4, H5b, H5}) FloatDot(Dev(p));
+        for (Pt p : {H4, H5b, H5}) Dot(Dev(p), FloatScaled{3});
         DrawLabels({LH4, LF5, LH5b, LH5});
         break;
     }
@@ -229,12 +229,12 @@ void Illustration7_6() {
         SelectSlot(GreenLink);
         Line(Dev(OF), Dev(OH));
         UseThinPen(4);
-        FloatDot(Dev(F5));
-        FloatDot(Dev(F3));
+        Dot(Dev(F5), FloatScaled{3});
+        Dot(Dev(F3), FloatScaled{3});
         UseThinPen(9);
         UseBrush(9);
-        FloatDot(Dev(OF));
-        FloatDot(Dev(OH));
+        Dot(Dev(OF), FloatScaled{3});
+        Dot(Dev(OH), FloatScaled{3});
         DrawLabels({LOF, LOH});
         break;
     case 6:
@@ -243,7 +243,7 @@ void Illustration7_6() {
         HorizontalEllipse(9, DashedRed);
         UseThinPen(9);
         UseBrush(14);
-        for (Pt p : {H5b, H5, H3b, H3, H4}) FloatDot(Dev(p));
+        for (Pt p : {H5b, H5, H3b, H3, H4}) Dot(Dev(p), FloatScaled{3});
         break;
     case 7: {
         R1 = 142 - F1.y;
@@ -257,10 +257,10 @@ void Illustration7_6() {
         SelectSlot(DashedBlue);
         ArcFromTo(CP, R1, P2, P2b);
         UseThinPen(9);
-        for (Pt p : {P1, P2b, P2}) FloatDot(Dev(p));
+        for (Pt p : {P1, P2b, P2}) Dot(Dev(p), FloatScaled{3});
         UseThinPen(4);
-        FloatDot(Dev(F1));
-        FloatDot(Dev(F2));
+        Dot(Dev(F1), FloatScaled{3});
+        Dot(Dev(F2), FloatScaled{3});
         DrawLabels({LP1, LP2b, LP2});
         break;
     }
@@ -278,7 +278,7 @@ void Illustration7_6() {
         Line(Dev(560, 67), Dev(P3));
         Leaders();
         UseThinPen(9);
-        for (Pt p : {P3b, P3, P2b, P2}) FloatDot(Dev(p));
+        for (Pt p : {P3b, P3, P2b, P2}) Dot(Dev(p), FloatScaled{3});
         DrawLabels({LP3b, LP3});
         break;
     case 9:
@@ -288,12 +288,12 @@ void Illustration7_6() {
         Line(Dev(OF), Dev(OP));
         Line(Dev(F4), Dev(P4));
         UseThinPen(4);
-        FloatDot(Dev(F4));
+        Dot(Dev(F4), FloatScaled{3});
         UseThinPen(9);
-        FloatDot(Dev(P4));
+        Dot(Dev(P4), FloatScaled{3});
         UseBrush(9);
-        FloatDot(Dev(OF));
-        FloatDot(Dev(OP));
+        Dot(Dev(OF), FloatScaled{3});
+        Dot(Dev(OP), FloatScaled{3});
         DrawLabels({LOP, LP4});
         break;
     case 10:
@@ -301,7 +301,7 @@ void Illustration7_6() {
         ProfileEllipse();
         UseThinPen(9);
         UseBrush(14);
-        for (Pt p : {P3b, P3, P4}) FloatDot(Dev(p));
+        for (Pt p : {P3b, P3, P4}) Dot(Dev(p), FloatScaled{3});
         break;
     case 11:
         P5b = {460 - (422 - H5b.y), 142};
@@ -324,7 +324,7 @@ void Illustration7_6() {
         UseThinPen(4);
         UseBrush(14);
         for (Pt p : {F1, F2, F3, F4, F5, H2b, H2, H3b, H3, H4, H5b, H5, H1, P1, P2b, P2, P3b, P3, P4, P5b, P5})
-            FloatDot(Dev(p));
+            Dot(Dev(p), FloatScaled{3});
         DrawLabels({LF1, LF2, LF3, LF4, LF5, LH2b, LH2, LH3b, LH3, LH1, LH4, LH5b, LH5, LP1, LP2b, LP2, LP3b,
                     LP3, LP4, LP5b, LP5});
         Text7_6Page1();

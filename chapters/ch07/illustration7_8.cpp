@@ -102,8 +102,8 @@ void Parallels(double d, int a, int b, int c, int outerLinkPen, bool innerFromBe
     LowerLeftQuarter(ro);
     LowerLeftQuarter(ri);
     UseThinPen(9);
-    for (int i : {a, b, c}) FloatDot(H[i]);
-    for (int i : {a, b, c}) FloatDot(F[i]);
+    for (int i : {a, b, c}) Dot(H[i], FloatScaled{3});
+    for (int i : {a, b, c}) Dot(F[i], FloatScaled{3});
     PointLabels(a, c);
 }
 
@@ -130,12 +130,12 @@ void SampleCurve() {
 void FinalMarks() {
     UseThinPen(4);
     UseBrush(14);
-    for (int i : {2, 1, 3}) FloatDot(F[i]);
-    FloatDot(H[1]);
-    FloatDot(H[2]);
-    FloatDot(F[4]);
-    FloatDot(H[3]);
-    FloatDot(H[4]);
+    for (int i : {2, 1, 3}) Dot(F[i], FloatScaled{3});
+    Dot(H[1], FloatScaled{3});
+    Dot(H[2], FloatScaled{3});
+    Dot(F[4], FloatScaled{3});
+    Dot(H[3], FloatScaled{3});
+    Dot(H[4], FloatScaled{3});
 }
 
 const TextLine Page1Lines[] = {
@@ -185,7 +185,7 @@ void Illustration7_8() {
         F[3] = {AxisX, Cy};
         Body();
         UseThinPen(4);
-        for (int i : {2, 1, 3}) FloatDot(F[i]);
+        for (int i : {2, 1, 3}) Dot(F[i], FloatScaled{3});
         SetTextColor(ScreenDC, 0);
         FrontLabelsOnly(1, 3);
         Text7_8Page1();
@@ -198,10 +198,10 @@ void Illustration7_8() {
         DrawLine(F[1].x, F[1].y, H[1].x, H[1].y);
         DrawLine(F[2].x, F[2].y, H[2].x, H[2].y);
         UseThinPen(4);
-        FloatDot(F[1]);
-        FloatDot(F[2]);
+        Dot(F[1], FloatScaled{3});
+        Dot(F[2], FloatScaled{3});
         UseThinPen(9);
-        for (int i = 1; i <= 3; ++i) FloatDot(H[i]);
+        for (int i = 1; i <= 3; ++i) Dot(H[i], FloatScaled{3});
         LabelFont(16, 0, 0);
         for (int i = 1; i <= 3; ++i) Label(H[i].x, H[i].y, TopLabels[i].dx, TopLabels[i].dy, TopLabels[i].text);
         ReleaseFont();
@@ -216,8 +216,8 @@ void Illustration7_8() {
         DrawLine(F[4].x, F[4].y, H[4].x, H[4].y);
         UseThinPen(9);
         UseBrush(9);
-        FloatDot(H[4]);
-        FloatDot(F[4]);
+        Dot(H[4], FloatScaled{3});
+        Dot(F[4], FloatScaled{3});
         PointLabels(4, 4);
         break;
     case 3:
@@ -236,7 +236,7 @@ void Illustration7_8() {
         DrawPolyBuf(80, 400);
         UseThinPen(9);
         UseBrush(14);
-        for (int i = 1; i <= 3; ++i) FloatDot(H[i]);
+        for (int i = 1; i <= 3; ++i) Dot(H[i], FloatScaled{3});
         break;
     case 6:
         ClearScreen();

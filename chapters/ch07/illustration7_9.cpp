@@ -19,7 +19,7 @@ Pt Blend(Pt p, double wp, Pt q, double wq) { return {wp * p.x + wq * q.x, wp * p
 // Dots in the red pen over the brush in force.
 void RedPenDots(std::initializer_list<Pt> points) {
     UseThinPen(9);
-    FloatDots(points);
+    Dots(points, FloatScaled{3});
 }
 void Circle(Pt c, double r) { CurveCircle(c.x, c.y, r); }
 void ArcOf(Pt c, double r, double k1, double k2, int which) { DrawCircleArcBetweenSlopes(c.x, c.y, r, k1, k2, which); }
@@ -241,7 +241,7 @@ void Illustration7_9() {
         AxisLine(10);
         DrawLine(O.x, C1.y + R + 10 * ScaleX, O.x, C2.y - R - 10 * ScaleX);
         UseThinPen(4);
-        for (Pt p : {P4, P3, P1, P2, A, B, O1, O2, O}) FloatDot(p);
+        for (Pt p : {P4, P3, P1, P2, A, B, O1, O2, O}) Dot(p, FloatScaled{3});
         Letter(A, -17, 3, "A");
         Letter(B, 8, 3, "B");
         Letter(O, 5, 3, "O");

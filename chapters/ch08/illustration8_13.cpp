@@ -102,7 +102,7 @@ Pt OffX1(Pt foot, double d) { return Along(foot, -1 / K35, d); }
 // ------------------------------------------------------- recurring parts
 void AxisX() { Line(Thin(0), {0, OriginY}, {380 * ScaleX, OriginY}); }
 void AxisX1() { Line(Thin(0), X1s, X1e); }
-void KDots(std::initializer_list<Pt> pts) { FloatDots(Thin(4), Brush(4), pts); }
+void KDots(std::initializer_list<Pt> pts) { Dots(Thin(4), Brush(4), pts, FloatScaled{3}); }
 
 // m'', m', n'', n' and the two triangles, in ThickPen 4 on the given brush.
 void GivenFigures(int brush) {
@@ -113,7 +113,7 @@ void GivenFigures(int brush) {
     FilledPolygon(Thick(4), brush, {A.h, B.h, C.h});
     FilledPolygon(Thick(4), brush, {A.f, B.f, C.f});
 }
-void TriangleDots() { FloatDots(Thin(4), Brush(14), {A.h, A.f, B.h, B.f, C.h, C.f}); }
+void TriangleDots() { Dots(Thin(4), Brush(14), {A.h, A.f, B.h, B.f, C.h, C.f}, FloatScaled{3}); }
 
 void GivenLabels() {
     SetTextColor(ScreenDC, 0);
@@ -125,7 +125,7 @@ void GivenLabels() {
 void Line35() {
     Line(Thick(9), P5.h, P3.h);
     Line(Thick(9), P5.f, P3.f);
-    FloatDots(Thin(9), Brush(14), {P5.h, P5.f, P3.h, P3.f});
+    Dots(Thin(9), Brush(14), {P5.h, P5.f, P3.h, P3.f}, FloatScaled{3});
 }
 void Labels35() {
     Digits({At(P5.h, 8, -13, "5'"), At(P5.f, 4, -18, "5''"), At(P3.f, 12, -6, "3''"), At(P3.h, 9, -12, "3'")});
@@ -221,7 +221,7 @@ void Step1() {
 
 void Step2() {
     Line(DashDot, Os, Ss);
-    FloatDots(Thin(4), Brush(14), {Os, Ss + Dev(0, 1)});
+    Dots(Thin(4), Brush(14), {Os, Ss + Dev(0, 1)}, FloatScaled{3});
     SketchLabel(Os, -15, 0, "O");
     SketchLabel(Ss, 10, -10, "S");
 }
@@ -230,8 +230,8 @@ void Step3() {
     UseThickPen(4);
     EllipseOutline({Os.x, Os.y}, SketchA * ScaleX, SketchB * ScaleY);
     Line(Thick(9), Os, T);
-    FloatDots(Thin(9), Brush(14), {T});
-    FloatDots(Thin(4), Brush(14), {Os});
+    Dots(Thin(9), Brush(14), {T}, FloatScaled{3});
+    Dots(Thin(4), Brush(14), {Os}, FloatScaled{3});
     SketchLabel(Os, 15, -20, "R");
 }
 
@@ -249,8 +249,8 @@ void Step4() {
     Line(Thick(4), Ss, U1);
     Line(Thick(4), Ss, U2);
     SketchLines();
-    FloatDots(Thin(9), Brush(14), {T});
-    FloatDots(Thin(4), Brush(14), {Os, Ss + Dev(0, 1)});
+    Dots(Thin(9), Brush(14), {T}, FloatScaled{3});
+    Dots(Thin(4), Brush(14), {Os, Ss + Dev(0, 1)}, FloatScaled{3});
     KDots({Ks});
     SetTextColor(ScreenDC, 0);
     SketchLabel(Os, -15, 0, "O");
@@ -266,7 +266,7 @@ void Step5() {
     P2.h = Meet(M1.h, Kp, B.h, kbc);
     P2.f = AtX(B.f, Slope(B.f, C.f), P2.h.x);
     Line(Thick(6), M2.h, P2.h);
-    FloatDots(Thin(13), Brush(13), {P1.h, P2.h});
+    Dots(Thin(13), Brush(13), {P1.h, P2.h}, FloatScaled{3});
     Digits({At(P1.h, -18, -4, "1'"), At(P2.h, 9, -7, "2'")});
     Text8_13Page3();
 }
@@ -275,7 +275,7 @@ void Step6() {
     Line(Thin(2), P1.h, P1.f);
     Line(Thin(2), P2.h, P2.f);
     Line(Thick(6), P2.f, P1.f);
-    FloatDots(Thin(13), Brush(13), {P1.f, P2.f, P1.h, P2.h});
+    Dots(Thin(13), Brush(13), {P1.f, P2.f, P1.h, P2.h}, FloatScaled{3});
     Digits({At(P1.f, -10, -18, "1''"), At(P2.f, -20, -6, "2''")});
 }
 
@@ -284,13 +284,13 @@ void Step7() {
     P3.f = Meet(M1.f, Kpp, P1.f, K12);
     P3.h = AtX(M1.h, Kp, P3.f.x);
     Line(Thin(4), M2.f, P3.f);
-    FloatDots(Thin(9), Brush(14), {P3.f});
+    Dots(Thin(9), Brush(14), {P3.f}, FloatScaled{3});
     Digits({At(P3.f, 12, -6, "3''")});
 }
 
 void Step8() {
     Line(Thin(2), P3.f, P3.h);
-    FloatDots(Thin(9), Brush(14), {P3.h, P3.f});
+    Dots(Thin(9), Brush(14), {P3.h, P3.f}, FloatScaled{3});
     Digits({At(P3.h, 9, -12, "3'")});
 }
 
@@ -298,13 +298,13 @@ void Step9() {
     P4.h = Meet(N1.h, Kp, A.h, Slope(A.h, C.h));
     P4.f = AtX(A.f, Slope(A.f, C.f), P4.h.x);
     Line(Thick(6), N2.h, P4.h);
-    FloatDots(Thin(13), Brush(13), {P4.h});
+    Dots(Thin(13), Brush(13), {P4.h}, FloatScaled{3});
     Digits({At(P4.h, -3, 5, "4'")});
 }
 
 void Step10() {
     Line(Thin(2), P4.h, P4.f);
-    FloatDots(Thin(13), Brush(13), {P4.f, P4.h});
+    Dots(Thin(13), Brush(13), {P4.f, P4.h}, FloatScaled{3});
     Digits({At(P4.f, -18, 0, "4''")});
 }
 
@@ -313,14 +313,14 @@ void Step11() {
     P5.h = AtX(N1.h, Kp, P5.f.x);
     Line(Thin(4), P5.f, N2.f);
     Line(Thick(6), P5.f, P4.f);
-    FloatDots(Thin(13), Brush(13), {P4.f});
-    FloatDots(Thin(9), Brush(14), {P5.f});
+    Dots(Thin(13), Brush(13), {P4.f}, FloatScaled{3});
+    Dots(Thin(9), Brush(14), {P5.f}, FloatScaled{3});
     Digits({At(P5.f, 4, -18, "5''")});
 }
 
 void Step12() {
     Line(Thin(2), P5.f, P5.h);
-    FloatDots(Thin(9), Brush(14), {P5.h, P5.f});
+    Dots(Thin(9), Brush(14), {P5.h, P5.f}, FloatScaled{3});
     Digits({At(P5.h, 8, -13, "5'")});
 }
 
@@ -367,7 +367,7 @@ void Step16() {
     Line(Thin(9), A3, Bar3);
     Line(Thin(9), A5, Bar5);
     Line(Thick(9), Bar3, Bar5);
-    FloatDots(Thin(9), Brush(14), {P3.f, P5.f, P3.h, P5.h, Bar3, Bar5});
+    Dots(Thin(9), Brush(14), {P3.f, P5.f, P3.h, P5.h, Bar3, Bar5}, FloatScaled{3});
     Bar(Bar3, -12, -2, 8);
     Bar(Bar5, 10, 20, -13);
     AxisX1();
@@ -381,7 +381,7 @@ void Step17() {
     Line(Thin(2), N1.f, Axis(N1.f));
     Line(Thin(9), Axis(N1.h), N1.h);
     Line(Thin(9), A6, Bar6);
-    FloatDots(Thin(4), Brush(14), {Bar6, N1.h, N1.f});
+    Dots(Thin(4), Brush(14), {Bar6, N1.h, N1.f}, FloatScaled{3});
     Bar(Bar6, -5, 5, 8);
     Digits({At(N1.f, -10, -18, "6''"), At(N1.h, -10, 3, "6'"), At(Bar6, -5, 8, "6'")});
 }
@@ -395,8 +395,8 @@ void Step18() {
     Line(Thick(9), Bar3, Bar5);
     Line(Thick(4), Bar6, Bar5);
     Line(Thick(4), Bar6, Bar3);
-    FloatDots(Thin(4), Brush(14), {Bar6});
-    FloatDots(Thin(9), Brush(14), {Bar3, Bar5});
+    Dots(Thin(4), Brush(14), {Bar6}, FloatScaled{3});
+    Dots(Thin(9), Brush(14), {Bar3, Bar5}, FloatScaled{3});
 }
 
 void Step19() {
@@ -406,7 +406,7 @@ void Step19() {
     Line(Thin(2), A.f, Axis(A.f));
     Line(Thin(9), Axis(A.h), A.h);
     Line(Thin(9), AA, BarA);
-    FloatDots(Thin(4), Brush(14), {A.h, A.f, BarA});
+    Dots(Thin(4), Brush(14), {A.h, A.f, BarA}, FloatScaled{3});
     Bar(BarA, -5, 10, -20);
     SetTextColor(ScreenDC, 0);
     Letters({At(BarA, -5, -20, "A'")});
@@ -418,8 +418,8 @@ void Step20() {
     Line(Thick(9), Bar3, Bar5);
     Line(Thick(4), BarA, Bar5);
     Line(Thick(4), BarA, Bar3);
-    FloatDots(Thin(4), Brush(14), {BarA});
-    FloatDots(Thin(9), Brush(14), {Bar3, Bar5});
+    Dots(Thin(4), Brush(14), {BarA}, FloatScaled{3});
+    Dots(Thin(9), Brush(14), {Bar3, Bar5}, FloatScaled{3});
 }
 
 void Step21() {
@@ -440,7 +440,7 @@ void Step22() {
     X2a = Bar5 + Pt{-50 * ScaleX, 50 * ScaleX / KL};
     X2b = Bar5 + Pt{50 * ScaleX, -50 * ScaleX / KL};
     Line(Thin(0), X2a, X2b);
-    FloatDots(Thin(9), Brush(14), {Bar5});
+    Dots(Thin(9), Brush(14), {Bar5}, FloatScaled{3});
 }
 
 void Step23() {
@@ -462,8 +462,8 @@ void Step23() {
     Line(Thick(9), P5.h, P3.h);
     Line(Thick(9), P5.f, P3.f);
     Line(Thick(9), Bar3, Bar5);
-    FloatDots(Thin(4), Brush(14), {A.h, A.f, B.h, B.f, C.h, C.f, BarA, Bar6, N1.h, N1.f});
-    FloatDots(Thin(9), Brush(14), {P5.h, P5.f, P3.h, P3.f, Bar3, Bar5});
+    Dots(Thin(4), Brush(14), {A.h, A.f, B.h, B.f, C.h, C.f, BarA, Bar6, N1.h, N1.f}, FloatScaled{3});
+    Dots(Thin(9), Brush(14), {P5.h, P5.f, P3.h, P3.f, Bar3, Bar5}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     Letters({At(M1.f, -12, 1, "m''"), At(M1.h, -12, 5, "m'"), At(N1.f, 45, -50, "n''"), At(N1.h, 20, -8, "n'"),
              At(A.f, -23, 3, "A''"), At(B.f, -5, -22, "B''"), At(C.f, -3, 3, "C''"), At(A.h, -5, 3, "A'"),
@@ -502,8 +502,8 @@ void Step24() {
     Line(Thin(9), BarKb, BK);
     Line(Thick(4), Bar5b, W);
     Line(Thick(4), Bar5b, Bar6b);
-    FloatDots(Thin(9), Brush(14), {Bar5b, Bar5, P5.h});
-    FloatDots(Thin(4), Brush(14), {Bar6b, BarAb, Bar6, BarA, A.f, N1.f});
+    Dots(Thin(9), Brush(14), {Bar5b, Bar5, P5.h}, FloatScaled{3});
+    Dots(Thin(4), Brush(14), {Bar6b, BarAb, Bar6, BarA, A.f, N1.f}, FloatScaled{3});
     KDots({BarKb, BarK, K.h, K.f});
     Bar(Bar5b, -5, 5, -20);
     Bar(Bar6b, -2, 8, -22);
@@ -518,7 +518,7 @@ void Step25() {
     BarSb = Meet(Bar5b, KOmega, BarKb, -1 / KSigma);
     BarOb = Meet(Bar5b, KSigma, BarKb, -1 / KSigma);
     Line(DashDot, BarSb, BarOb);
-    FloatDots(Thin(9), Brush(9), {BarSb, BarOb});
+    Dots(Thin(9), Brush(9), {BarSb, BarOb}, FloatScaled{3});
     Bar(BarSb, -5, 12, -22);
     Bar(BarOb, 14, 32, -5);
     Letters({At(BarSb, -5, -22, "S''"), At(BarOb, 14, -5, "O''")});
@@ -527,8 +527,8 @@ void Step25() {
 void Step26() {
     V = {2 * BarOb.x - Bar5b.x, 2 * BarOb.y - Bar5b.y};
     Path(Thick(9), {Bar5b, BarSb, V, Bar5b});
-    FloatDots(Thin(9), Brush(14), {Bar5b});
-    FloatDots(Thin(4), Brush(14), {BarAb});
+    Dots(Thin(9), Brush(14), {Bar5b}, FloatScaled{3});
+    Dots(Thin(4), Brush(14), {BarAb}, FloatScaled{3});
     Letters({At(BarOb, -13, -40, "R")});
 }
 
@@ -548,7 +548,7 @@ void Step28() {
     Line(DashDot, BarS, BarO);
     Bar(BarS, -1, 13, 9);
     Bar(BarO, -15, 0, 8);
-    FloatDots(Thin(9), Brush(9), {BarS, BarO, BarSb, BarOb});
+    Dots(Thin(9), Brush(9), {BarS, BarO, BarSb, BarOb}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     Letters({At(BarS, -2, 9, "S'"), At(BarO, -16, 8, "O'")});
 }
@@ -569,7 +569,7 @@ void Step29() {
     Line(Thin(9), BarOb, BO);
     Line(Thin(9), S.f, AS);
     Line(DashDot, O.f, S.f);
-    FloatDots(Thin(9), Brush(9), {S.f, O.f, BarS, BarO});
+    Dots(Thin(9), Brush(9), {S.f, O.f, BarS, BarO}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     Letters({At(S.f, -5, -21, "S''"), At(O.f, 2, 4, "O''")});
 }
@@ -584,7 +584,7 @@ void Step30() {
     Line(Thin(9), O.h, Axis(O.h));
     Line(Thin(9), BarO, AO);
     Line(DashDot, S.h, O.h);
-    FloatDots(Thin(9), Brush(9), {S.h, O.h, S.f, O.f});
+    Dots(Thin(9), Brush(9), {S.h, O.h, S.f, O.f}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     Letters({At(S.h, -5, 3, "S'"), At(O.h, 9, -10, "O'")});
 }
@@ -597,10 +597,10 @@ void Step31() {
     KDots({K.h, K.f});
     GivenFigures(PanelOmega);
     Line(Thick(9), Rs, Rs + Pt{LR, 0});
-    FloatDots(Thin(4), Brush(14), {A.h, A.f, B.h, B.f, C.h, C.f, N1.h, N1.f});
+    Dots(Thin(4), Brush(14), {A.h, A.f, B.h, B.f, C.h, C.f, N1.h, N1.f}, FloatScaled{3});
     Line(DashDot, S.h, O.h);
     Line(DashDot, S.f, O.f);
-    FloatDots(Thin(9), Brush(9), {S.h, S.f, O.h, O.f});
+    Dots(Thin(9), Brush(9), {S.h, S.f, O.h, O.f}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     Letters({At(M1.f, -12, 1, "m''"), At(M1.h, -12, 5, "m'"), At(N1.f, 45, -50, "n''"), At(N1.h, 25, -6, "n'"),
              At(A.f, -23, 3, "A''"), At(B.f, 7, -10, "B''"), At(C.f, -3, 3, "C''"), At(A.h, -5, 3, "A'"),
@@ -651,7 +651,7 @@ void Step35() {
     Line(GreenPen, K.f, CK);
     Line(DashDot, K3, O3);
     KDots({K.h, K.f, K3});
-    FloatDots(Thin(9), Brush(9), {O.h, O.f, O3});
+    Dots(Thin(9), Brush(9), {O.h, O.f, O3}, FloatScaled{3});
 }
 
 void Step36() {
@@ -715,7 +715,7 @@ void Step40() {
     FrontalBase();
     Line(DashDot, S.f, O.f);
     Line(DashDot, S.h, O.h);
-    FloatDots(Thin(4), Brush(14), {A.h, A.f, B.h, B.f, C.h, C.f, S.f, S.h, O.f, O.h});
+    Dots(Thin(4), Brush(14), {A.h, A.f, B.h, B.f, C.h, C.f, S.f, S.h, O.f, O.h}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     Letters({At(M1.f, -12, 1, "m''"), At(M1.h, -12, 5, "m'"), At(N1.f, 36, -45, "n''"), At(N1.h, 65, 18, "n'"),
              At(A.f, 12, -13, "A''"), At(B.f, -5, -22, "B''"), At(C.f, -3, 3, "C''"), At(A.h, -5, 3, "A'"),

@@ -65,8 +65,8 @@ void ALabels() {
 void ADots() {
     SelectSlot(185);
     SelectSlot(75);
-    FloatDot(WorkX21, WorkY21);
-    FloatDot(WorkX21, WorkY29);
+    Dot(WorkX21, WorkY21, FloatScaled{3});
+    Dot(WorkX21, WorkY29, FloatScaled{3});
 }
 
 }  // namespace
@@ -155,7 +155,7 @@ void Illustration9_10() {
         Line(210, WorkX19, WorkY21, WorkX1 + Length3 + 30 * ScaleX, WorkY21);
         SelectSlot(185);
         SelectSlot(75);
-        FloatDot(WorkX21, WorkY21);
+        Dot(WorkX21, WorkY21, FloatScaled{3});
         Italic(21, {{WorkX1 + Length3 + 15 * ScaleX, WorkY21 - 22 * ScaleY, 0, 0, "h''"}});
         Text9_10Page2();
         break;
@@ -168,8 +168,8 @@ void Illustration9_10() {
         SelectSlot(185);
         SelectSlot(85);
         for (int side : {-1, 1}) {
-            FloatDot(WorkX1 + side * (Length4 - ScaleX), WorkY1);
-            FloatDot(WorkX1 + side * (Length4 - ScaleX), WorkY21);
+            Dot(WorkX1 + side * (Length4 - ScaleX), WorkY1, FloatScaled{3});
+            Dot(WorkX1 + side * (Length4 - ScaleX), WorkY21, FloatScaled{3});
         }
         DrawLabelGroup(16, 0, 0,
                        {{WorkX1 + Length4, WorkY21 - 20 * ScaleY, 0, 0, "1''"},
@@ -180,10 +180,10 @@ void Illustration9_10() {
     case 3:
         Line(210, WorkX21, WorkY29, WorkX16, WorkY16);
         SelectSlot(190);
-        FloatDot(WorkX15, WorkY15);
+        Dot(WorkX15, WorkY15, FloatScaled{3});
         SelectSlot(185);
         SelectSlot(75);
-        FloatDot(WorkX21, WorkY29);
+        Dot(WorkX21, WorkY29, FloatScaled{3});
         Italic(21, {{WorkX16 - 15 * ScaleX, WorkY16 - 25 * ScaleY, 0, 0, "h'"}});
         Italic(20, {{WorkX15 - 25 * ScaleX, WorkY15, 0, 0, "K'"}});
         break;
@@ -191,8 +191,8 @@ void Illustration9_10() {
         Line(131, WorkX15, WorkY15, WorkX15, WorkY21);
         SelectSlot(190);
         SelectSlot(85);
-        FloatDot(WorkX15, WorkY15);
-        FloatDot(WorkX15, WorkY21);
+        Dot(WorkX15, WorkY15, FloatScaled{3});
+        Dot(WorkX15, WorkY21, FloatScaled{3});
         Italic(20, {{WorkX15 - 23 * ScaleX, WorkY21 - 22 * ScaleY, 0, 0, "K''"}});
         break;
     case 5:
@@ -201,7 +201,7 @@ void Illustration9_10() {
         WorkX17 = WorkX1 + (WorkY18 - WorkY1) / Slope25;
         Line(210, WorkX1, WorkY1, WorkX17, WorkY18);
         SelectSlot(190);
-        FloatDot(WorkX15, WorkY15);
+        Dot(WorkX15, WorkY15, FloatScaled{3});
         Italic(21, {{WorkX17 - 20 * ScaleX, WorkY18 - 15 * ScaleY, 0, 0, "t'"}});
         Text9_10Page3();
         break;
@@ -210,20 +210,20 @@ void Illustration9_10() {
         DrawLine(WorkX1 - Length4, WorkY21, WorkX1, WorkY17);
         DrawLine(WorkX1 + Length4, WorkY21, WorkX1, WorkY17);
         SelectSlot(190);
-        FloatDot(WorkX1 - (Length4 - ScaleX), WorkY21);
-        FloatDot(WorkX1 + (Length4 - ScaleX), WorkY21);
-        FloatDot(WorkX1, WorkY17);
+        Dot(WorkX1 - (Length4 - ScaleX), WorkY21, FloatScaled{3});
+        Dot(WorkX1 + (Length4 - ScaleX), WorkY21, FloatScaled{3});
+        Dot(WorkX1, WorkY17, FloatScaled{3});
         Italic(21, {{WorkX1 + 12 * ScaleX, WorkY17 - 6 * ScaleY, 0, 0, "S''"}});
         break;
     case 7:
         SelectSlot(207);
         DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Length4, 0, 0, 0);
         SelectSlot(190);
-        FloatDot(WorkX1, WorkY1);
-        FloatDot(WorkX15, WorkY15);
+        Dot(WorkX1, WorkY1, FloatScaled{3});
+        Dot(WorkX15, WorkY15, FloatScaled{3});
         SelectSlot(185);
-        FloatDot(WorkX1 - (Length4 - ScaleX), WorkY1);
-        FloatDot(WorkX1 + (Length4 - ScaleX), WorkY1);
+        Dot(WorkX1 - (Length4 - ScaleX), WorkY1, FloatScaled{3});
+        Dot(WorkX1 + (Length4 - ScaleX), WorkY1, FloatScaled{3});
         Italic(21, {{WorkX1 + 5 * ScaleX, WorkY1 - 20 * ScaleY, 0, 0, "S'"}});
         break;
     case 8:
@@ -231,8 +231,8 @@ void Illustration9_10() {
         WorkY20 = WorkY17 + (WorkX17 - WorkX1) * Slope1;
         Line(210, WorkX1, WorkY17, WorkX17, WorkY20);
         SelectSlot(190);
-        FloatDot(WorkX1, WorkY17);
-        FloatDot(WorkX15, WorkY21);
+        Dot(WorkX1, WorkY17, FloatScaled{3});
+        Dot(WorkX15, WorkY21, FloatScaled{3});
         Italic(21, {{WorkX17 - 15 * ScaleX, WorkY20 - 30 * ScaleY, 0, 0, "t''"}});
         break;
     case 9: Text9_10Page4(); break;
@@ -243,8 +243,8 @@ void Illustration9_10() {
         TLines();
         SelectSlot(190);
         SelectSlot(85);
-        FloatDot(WorkX15, WorkY15);
-        FloatDot(WorkX15, WorkY21);
+        Dot(WorkX15, WorkY15, FloatScaled{3});
+        Dot(WorkX15, WorkY21, FloatScaled{3});
         ADots();
         SetTextColor(ScreenDC, 0);
         ALabels();

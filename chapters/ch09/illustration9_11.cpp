@@ -257,7 +257,7 @@ void Illustration9_11() {
         Text9_11Page3();
         Views(true);
         Leader(XA(), ZA(), 30, -40, 50);
-        FloatDots(185, 75, {{XA(), ZA()}});
+        Dots(185, 75, {{XA(), ZA()}}, FloatScaled{3});
         Italic(18, {{XA() + 33 * ScaleX, ZA() - 59 * ScaleY, 0, 0, "A''"}});
         break;
     case 4: {
@@ -284,15 +284,15 @@ void Illustration9_11() {
         DrawLine(tx[1], ZA(), tx[2], ZA());
         DrawLine(tx[3], ZA(), tx[4], ZA());
         ParallelEllipse();
-        FloatDots(185, 75, {{XA(), ZA()}});
+        Dots(185, 75, {{XA(), ZA()}}, FloatScaled{3});
         break;
     }
     case 5:
         ty[0] = PointOnParallel();
         Line(131, XA(), ZA(), XA(), ty[0]);
-        FloatDots(185, 75, {{XA(), ZA()}, {XA(), ty[0]}});
+        Dots(185, 75, {{XA(), ZA()}, {XA(), ty[0]}}, FloatScaled{3});
         Leader(XA(), ty[0], 20, 40, 40);
-        FloatDots(185, 75, {{XA(), ZA()}});
+        Dots(185, 75, {{XA(), ZA()}}, FloatScaled{3});
         Italic(18, {{XA() + 23 * ScaleX, ty[0] + 20 * ScaleY, 0, 0, "A'"}});
         break;
     case 6:
@@ -301,7 +301,7 @@ void Illustration9_11() {
         DrawLine(XA(), ty[0], tx[7], ty[0]);
         LineTo(ScreenDC, Trunc(tx[7]), Trunc(ZA()));
         Leader(tx[7], ZA(), -20, -40, -40);
-        FloatDots(185, 75, {{tx[7], ZA()}, {XA(), ty[0]}});
+        Dots(185, 75, {{tx[7], ZA()}, {XA(), ty[0]}}, FloatScaled{3});
         Italic(18, {{tx[7] - 37 * ScaleX, ZA() - 60 * ScaleY, 0, 0, "A'''"}});
         break;
     case 7:
@@ -324,7 +324,7 @@ void Illustration9_11() {
         SelectSlot(210);
         DrawLine(tx[1], ZA(), tx[2], ZA());
         ParallelEllipse();
-        FloatDots(185, 75, {{XA(), ZA()}, {XA(), ty[0]}});
+        Dots(185, 75, {{XA(), ZA()}, {XA(), ty[0]}}, FloatScaled{3});
         Italic(18, {{XA(), ZA(), -20, 3, "A''"}, {XA(), ty[0], -10, -27, "A'"}});
         Text9_11Page4();
         break;
@@ -337,7 +337,7 @@ void Illustration9_11() {
         ty[11] = IsectBY;
         Length8 = (tx[11] - tx[10]) / 2;
         Line(210, tx[10], ty[10], tx[11], ty[11]);
-        FloatDots(185, 75, {{XA(), ty[0]}});
+        Dots(185, 75, {{XA(), ty[0]}}, FloatScaled{3});
         break;
     case 9:
         SelectSlot(131);
@@ -347,7 +347,7 @@ void Illustration9_11() {
         DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, Length8, C(), -200, 200, 2);
         SelectSlot(223);
         DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, Length8, C(), -200, 200, 1);
-        FloatDots(185, 75, {{XA(), ZA()}});
+        Dots(185, 75, {{XA(), ZA()}}, FloatScaled{3});
         break;
     case 10: {
         tx[12] = WorkX1 + Root(Length6 * Length6 - Length7 * Length7);
@@ -365,7 +365,7 @@ void Illustration9_11() {
         DrawLine(tx[13], WorkY3, tx[15], ty[15]);
         DrawLine(XA(), ty[0], tx[16], ty[16]);
         Line(210, tx[17], ty[17], tx[18], ty[18]);
-        FloatDots(185, 75, {{XA(), ty[0]}});
+        Dots(185, 75, {{XA(), ty[0]}}, FloatScaled{3});
         break;
     }
     case 11: {
@@ -384,7 +384,7 @@ void Illustration9_11() {
         DrawLine(tx[21], WorkY1, tx[23], tz[23]);
         DrawLine(XA(), ZA(), tx[24], tz[24]);
         Line(210, tx[25], tz[25], tx[26], tz[26]);
-        FloatDots(185, 75, {{XA(), ZA()}});
+        Dots(185, 75, {{XA(), ZA()}}, FloatScaled{3});
         break;
     }
     case 12:
@@ -404,7 +404,7 @@ void Illustration9_11() {
         DrawLine(tx[17], ty[17], tx[18], ty[18]);
         DrawLine(tx[27], tz[27], tx[28], tz[28]);
         DrawLine(tx[27], ty[27], tx[28], ty[28]);
-        FloatDots(185, 75, {{XA(), ZA()}, {XA(), ty[0]}});
+        Dots(185, 75, {{XA(), ZA()}, {XA(), ty[0]}}, FloatScaled{3});
         FinalLabels();
         Italic(18, {{XA(), ty[0], -5, -21, "A'"},
                     {tx[27], tz[27], -20, 4, "m''"},

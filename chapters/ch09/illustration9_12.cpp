@@ -100,11 +100,11 @@ void GeneralChordsAndDots(int p) {
     SelectSlot(80);
     DrawLine(tx[p + 2], tz[p], tx[p + 3], tz[p]);
     DrawLine(tx[p], ty[p + 2], tx[p], ty[p + 3]);
-    FloatDot(tx[p], tz[p]);
-    FloatDot(tx[p], ty[p + 2]);
-    FloatDot(tx[p], ty[p + 3]);
-    FloatDot(tx[p + 2], tz[p]);
-    FloatDot(tx[p + 3], tz[p]);
+    Dot(tx[p], tz[p], FloatScaled{3});
+    Dot(tx[p], ty[p + 2], FloatScaled{3});
+    Dot(tx[p], ty[p + 3], FloatScaled{3});
+    Dot(tx[p + 2], tz[p], FloatScaled{3});
+    Dot(tx[p + 3], tz[p], FloatScaled{3});
 }
 
 double TrueX(double x) { return WorkX6 + (x - tx[0]) * Length8 / (tx[1] - tx[0]); }
@@ -180,7 +180,7 @@ void Illustration9_12() {
         IntersectLineCircle(WorkX3, WorkY1, Length1, WorkX17, WorkY17, Slope1);
         tx[1] = IsectBX;
         tz[1] = IsectBY;
-        FloatDots(190, 80, {{tx[0], tz[0]}, {tx[1], tz[1]}});
+        Dots(190, 80, {{tx[0], tz[0]}, {tx[1], tz[1]}}, FloatScaled{3});
         Labels16({{tx[0], tz[0], -18, -14, "1''"}, {tx[1], tz[1], -3, -22, "2''"}});
         break;
     case 2:
@@ -190,7 +190,7 @@ void Illustration9_12() {
             LineTo(ScreenDC, Trunc(tx[i]), Trunc(WorkY2));
         }
         for (int i = 0; i < 2; ++i) {
-            FloatDots(190, 80, {{tx[i], tz[i]}, {tx[i], WorkY2}, {OriginX, tz[i]}});
+            Dots(190, 80, {{tx[i], tz[i]}, {tx[i], WorkY2}, {OriginX, tz[i]}}, FloatScaled{3});
         }
         Labels16({{tx[0], WorkY2, -15, 3, "1'"},
                   {tx[1], WorkY2, -15, 3, "2'"},
@@ -199,7 +199,7 @@ void Illustration9_12() {
         break;
     case 3:
         tz[2] = SigmaY(WorkX1);
-        FloatDots(190, 80, {{WorkX1, tz[2]}});
+        Dots(190, 80, {{WorkX1, tz[2]}}, FloatScaled{3});
         Labels16({{WorkX1, tz[2], -18, -17, "3''"}});
         break;
     case 4:
@@ -209,7 +209,7 @@ void Illustration9_12() {
         tx[4] = tx[2] + WorkX8;
         tx[5] = tx[3] + WorkX8;
         Line(131, WorkX1, tz[2], tx[5], tz[2]);
-        FloatDots(190, 80, {{WorkX1, tz[2]}, {tx[4], tz[2]}, {tx[5], tz[2]}});
+        Dots(190, 80, {{WorkX1, tz[2]}, {tx[4], tz[2]}, {tx[5], tz[2]}}, FloatScaled{3});
         Labels16({{tx[4], tz[2], 5, 3, "3'''"}, {tx[5], tz[2], -19, 3, "3'''"}});
         Subs14({{tx[4], tz[2], 12, 11, "1"}});
         break;
@@ -223,15 +223,15 @@ void Illustration9_12() {
         CircleOutline(WorkX1, WorkY2, Length5);
         SelectSlot(186);
         SelectSlot(85);
-        FloatDot(tx[3], WorkY2);
-        FloatDot(tx[3], tz[2]);
-        FloatDots(190, 80, {{WorkX1, tz[2]}, {WorkX1, ty[2]}, {WorkX1, ty[3]}});
+        Dot(tx[3], WorkY2, FloatScaled{3});
+        Dot(tx[3], tz[2], FloatScaled{3});
+        Dots(190, 80, {{WorkX1, tz[2]}, {WorkX1, ty[2]}, {WorkX1, ty[3]}}, FloatScaled{3});
         Labels16({{WorkX1, ty[2], -14, -18, "3'"}, {WorkX1, ty[3], -15, 3, "3'"}});
         Subs14({{WorkX1, ty[3], -8, 11, "1"}});
         break;
     case 6:
         tx[6] = WorkX17 + (WorkY1 - WorkY17) / Slope1;
-        FloatDots(190, 80, {{tx[6], WorkY1}});
+        Dots(190, 80, {{tx[6], WorkY1}}, FloatScaled{3});
         Labels16({{tx[6], WorkY1, -14, -17, "4''"}});
         break;
     case 7:
@@ -241,7 +241,7 @@ void Illustration9_12() {
         tx[8] = OriginX - tx[7];
         tx[9] = OriginX + tx[7];
         Line(131, tx[6], WorkY1, tx[6], ty[6]);
-        FloatDots(190, 80, {{tx[6], ty[6]}, {tx[6], ty[7]}});
+        Dots(190, 80, {{tx[6], ty[6]}, {tx[6], ty[7]}}, FloatScaled{3});
         Labels16({{tx[6], ty[7], -16, -22, "4'"}, {tx[6], ty[6], -11, 4, "4'"}});
         Subs14({{tx[6], ty[7], -8, -14, "1"}});
         break;
@@ -249,8 +249,8 @@ void Illustration9_12() {
         SelectSlot(190);
         DrawLine(tx[8], WorkY1, tx[9], WorkY1);
         DrawLine(tx[6], ty[6], tx[6], ty[7]);
-        FloatDot(tx[8], WorkY1);
-        FloatDot(tx[9], WorkY1);
+        Dot(tx[8], WorkY1, FloatScaled{3});
+        Dot(tx[9], WorkY1, FloatScaled{3});
         Labels16({{tx[8], WorkY1, 0, -22, "4'''"}, {tx[9], WorkY1, -11, -17, "4'''"}});
         Subs14({{tx[8], WorkY1, 8, -14, "1"}});
         break;
@@ -266,8 +266,8 @@ void Illustration9_12() {
         DrawLine(right, tz[10], tx[12], tz[10]);
         SelectSlot(186);
         SelectSlot(85);
-        FloatDot(right, tz[10]);
-        FloatDot(right, WorkY2);
+        Dot(right, tz[10], FloatScaled{3});
+        Dot(right, WorkY2, FloatScaled{3});
         GeneralChordsAndDots(10);
         Labels16({{tx[10], tz[10], -10, -17, "5''"},
                   {tx[10], ty[12], -16, 0, "5'"},
@@ -309,7 +309,7 @@ void Illustration9_12() {
         Line(205, WorkX6, WorkY2, WorkX7, WorkY2);
         SelectSlot(190);
         SelectSlot(80);
-        for (int i = 20; i <= 25; ++i) FloatDot(tx[i], WorkY2);
+        for (int i = 20; i <= 25; ++i) Dot(tx[i], WorkY2, FloatScaled{3});
         {
             const double y = WorkY2 - 17 * ScaleY;
             Barred(tx[20], y, 5, 0, 18, "1''");
@@ -334,8 +334,8 @@ void Illustration9_12() {
         for (int k = 0; k < 4; ++k) {
             SelectSlot(190);
             DrawLine(tx[chordX[k]], front[k], tx[chordX[k]], back[k]);
-            FloatDot(tx[chordX[k]], front[k]);
-            FloatDot(tx[chordX[k]], back[k]);
+            Dot(tx[chordX[k]], front[k], FloatScaled{3});
+            Dot(tx[chordX[k]], back[k], FloatScaled{3});
         }
         const char* const names[4] = {"4'", "6'", "3'", "5'"};
         const double frontOff[4][3] = {{-8, 6, 2}, {-3, 6, 7}, {-3, 6, 7}, {6, 2, 16}};

@@ -196,12 +196,12 @@ void ConeStep(int step) {
         SlotSolid();
         SlotDashed();
         Thin(4);
-        FloatDot(tx[0], ty[0] - Length3);
-        FloatDot(tx[0], ty[0] + Length3);
-        FloatDot(tx[5], ty[6]);
-        FloatDot(tx[5], ty[8]);
-        FloatDot(tx[6], tz[6]);
-        FloatDot(tx[7], tz[7]);
+        Dot(tx[0], ty[0] - Length3, FloatScaled{3});
+        Dot(tx[0], ty[0] + Length3, FloatScaled{3});
+        Dot(tx[5], ty[6], FloatScaled{3});
+        Dot(tx[5], ty[8], FloatScaled{3});
+        Dot(tx[6], tz[6], FloatScaled{3});
+        Dot(tx[7], tz[7], FloatScaled{3});
         break;
     case 3:
         tx[24] = tx[10] - (ty[0] - ty[6]);
@@ -214,7 +214,7 @@ void ConeStep(int step) {
         Thick(4);
         ProfileBelowFloor();
         Thin(4);
-        for (int i = 22; i <= 25; ++i) FloatDot(tx[i], tz[7]);
+        for (int i = 22; i <= 25; ++i) Dot(tx[i], tz[7], FloatScaled{3});
         break;
     case 4:
         tx[26] = tx[10] - (ty[0] - ty[5]);
@@ -225,11 +225,11 @@ void ConeStep(int step) {
         Thick(4);
         DrawLine(tx[11], tz[4], tx[12], tz[4]);
         Thin(4);
-        FloatDot(tx[26], tz[4]);
-        FloatDot(tx[27], tz[4]);
-        FloatDot(tx[5], ty[5]);
-        FloatDot(tx[5], ty[6]);
-        FloatDot(tx[5], tz[5]);
+        Dot(tx[26], tz[4], FloatScaled{3});
+        Dot(tx[27], tz[4], FloatScaled{3});
+        Dot(tx[5], ty[5], FloatScaled{3});
+        Dot(tx[5], ty[6], FloatScaled{3});
+        Dot(tx[5], tz[5], FloatScaled{3});
         break;
     case 5:
         WorkY9 = (tz[4] - tz[7]) * 0.025;
@@ -247,10 +247,10 @@ void ConeStep(int step) {
         Thick(4);
         Hyperbola();
         Thin(4);
-        FloatDot(tx[26], tz[4]);
-        FloatDot(tx[27], tz[4]);
-        FloatDot(tx[24], tz[7]);
-        FloatDot(tx[25], tz[7]);
+        Dot(tx[26], tz[4], FloatScaled{3});
+        Dot(tx[27], tz[4], FloatScaled{3});
+        Dot(tx[24], tz[7], FloatScaled{3});
+        Dot(tx[25], tz[7], FloatScaled{3});
         break;
     case 6:
         ClearScreen();
@@ -259,9 +259,9 @@ void ConeStep(int step) {
         DrawLine(tx[1], tz[1], tx[1], ty[0]);
         DrawLine(tx[1], tz[1], tx[10], tz[1]);
         Thin(4);
-        FloatDot(tx[1], tz[1]);
-        FloatDot(tx[1], ty[0]);
-        FloatDot(tx[10], tz[1]);
+        Dot(tx[1], tz[1], FloatScaled{3});
+        Dot(tx[1], ty[0], FloatScaled{3});
+        Dot(tx[10], tz[1], FloatScaled{3});
         Text9_13Page1();
         break;
     case 7:
@@ -285,9 +285,9 @@ void ConeStep(int step) {
         SelectSlot(131);
         DrawLine(tx[2], tz[2], tx[2], ty[2]);
         Thin(4);
-        FloatDot(tx[2], tz[2]);
-        FloatDot(tx[2], ty[2]);
-        FloatDot(tx[2], ty[3]);
+        Dot(tx[2], tz[2], FloatScaled{3});
+        Dot(tx[2], ty[2], FloatScaled{3});
+        Dot(tx[2], ty[3], FloatScaled{3});
         break;
     case 9:
         tx[31] = tx[10] - (ty[0] - ty[3]);
@@ -298,10 +298,10 @@ void ConeStep(int step) {
         Poly3(tx[2], ty[3], tx[31], ty[3], tx[31], tz[2]);
         Poly3(tx[2], ty[2], tx[32], ty[2], tx[32], tz[2]);
         Thin(4);
-        FloatDot(tx[2], ty[2]);
-        FloatDot(tx[2], ty[3]);
-        FloatDot(tx[31] + ScaleX, tz[2]);
-        FloatDot(tx[32] - ScaleX, tz[2]);
+        Dot(tx[2], ty[2], FloatScaled{3});
+        Dot(tx[2], ty[3], FloatScaled{3});
+        Dot(tx[31] + ScaleX, tz[2], FloatScaled{3});
+        Dot(tx[32] - ScaleX, tz[2], FloatScaled{3});
         break;
     case 10:
         tz[33] = tz[1] - (tx[0] - tx[1]) * Slope2;
@@ -310,9 +310,9 @@ void ConeStep(int step) {
         SelectSlot(131);
         DrawLine(tx[0], tz[33], tx[34], tz[33]);
         Thin(4);
-        FloatDot(tx[0], tz[33]);
-        FloatDot(tx[33], tz[33]);
-        FloatDot(tx[34], tz[33]);
+        Dot(tx[0], tz[33], FloatScaled{3});
+        Dot(tx[33], tz[33], FloatScaled{3});
+        Dot(tx[34], tz[33], FloatScaled{3});
         break;
     case 11:
         ty[33] = ty[0] - (tx[10] - tx[33]);
@@ -321,10 +321,10 @@ void ConeStep(int step) {
         Poly3(tx[33], tz[33], tx[33], ty[33], tx[0], ty[33]);
         Poly3(tx[34], tz[33], tx[34], ty[34], tx[0], ty[34]);
         Thin(4);
-        FloatDot(tx[33], ty[33]);
-        FloatDot(tx[0], ty[33]);
-        FloatDot(tx[34], ty[34]);
-        FloatDot(tx[0], ty[34]);
+        Dot(tx[33], ty[33], FloatScaled{3});
+        Dot(tx[0], ty[33], FloatScaled{3});
+        Dot(tx[34], ty[34], FloatScaled{3});
+        Dot(tx[0], ty[34], FloatScaled{3});
         break;
     case 12:
         WorkY9 = (tz[2] - tz[1]) * 0.0125;
@@ -349,16 +349,16 @@ void ConeStep(int step) {
         Thick(4);
         Parabola();
         Thin(4);
-        FloatDot(tx[33], tz[33]);
-        FloatDot(tx[34], tz[33]);
-        FloatDot(tx[0], ty[33]);
-        FloatDot(tx[0], ty[34]);
-        FloatDot(tx[2], ty[2]);
-        FloatDot(tx[2], ty[3]);
-        FloatDot(tx[31] + ScaleX, tz[2]);
-        FloatDot(tx[32] - ScaleX, tz[2]);
-        FloatDot(tx[1], ty[0]);
-        FloatDot(tx[10], tz[1]);
+        Dot(tx[33], tz[33], FloatScaled{3});
+        Dot(tx[34], tz[33], FloatScaled{3});
+        Dot(tx[0], ty[33], FloatScaled{3});
+        Dot(tx[0], ty[34], FloatScaled{3});
+        Dot(tx[2], ty[2], FloatScaled{3});
+        Dot(tx[2], ty[3], FloatScaled{3});
+        Dot(tx[31] + ScaleX, tz[2], FloatScaled{3});
+        Dot(tx[32] - ScaleX, tz[2], FloatScaled{3});
+        Dot(tx[1], ty[0], FloatScaled{3});
+        Dot(tx[10], tz[1], FloatScaled{3});
         break;
     case 13:
         Slope5 = (tz[2] - tz[3]) / (tx[2] - tx[3]);
@@ -373,12 +373,12 @@ void ConeStep(int step) {
         DrawLine(tx[3], tz[3], tx[10], tz[3]);
         DrawLine(tx[0], tz[35], tx[36], tz[35]);
         Thin(4);
-        FloatDot(tx[3], tz[3]);
-        FloatDot(tx[3], ty[0]);
-        FloatDot(tx[10], tz[3]);
-        FloatDot(tx[35], tz[35]);
-        FloatDot(tx[36], tz[35]);
-        FloatDot(tx[0], tz[35]);
+        Dot(tx[3], tz[3], FloatScaled{3});
+        Dot(tx[3], ty[0], FloatScaled{3});
+        Dot(tx[10], tz[3], FloatScaled{3});
+        Dot(tx[35], tz[35], FloatScaled{3});
+        Dot(tx[36], tz[35], FloatScaled{3});
+        Dot(tx[0], tz[35], FloatScaled{3});
         Text9_13Page1();
         break;
     case 14:
@@ -394,7 +394,7 @@ void ConeStep(int step) {
         EllipseB = Root(Length5, tx[40] - tx[0]);
         Thin(9);
         DrawLine(tx[2], tz[2], tx[37], tz[37]);
-        FloatDot(tx[40], tz[40]);
+        Dot(tx[40], tz[40], FloatScaled{3});
         break;
     case 15:
         SelectSlot(131);
@@ -407,34 +407,34 @@ void ConeStep(int step) {
         Thin(9);
         DrawLine(tx[41], tz[40], tx[42], tz[40]);
         CircleOutline(tx[0], ty[0], Length5);
-        FloatDot(tx[40], ty[0]);
-        FloatDot(tx[40], tz[40]);
-        FloatDot(tx[10], tz[40]);
+        Dot(tx[40], ty[0], FloatScaled{3});
+        Dot(tx[40], tz[40], FloatScaled{3});
+        Dot(tx[10], tz[40], FloatScaled{3});
         Thin(4);
-        FloatDot(tx[3], ty[0]);
+        Dot(tx[3], ty[0], FloatScaled{3});
         break;
     case 16:
         Thick(4);
         EllipseHorizontal();
         Thin(4);
-        FloatDot(tx[3], ty[0]);
+        Dot(tx[3], ty[0], FloatScaled{3});
         break;
     case 17:
         Length6 = tz[3] - tz[40];
         Thick(4);
         EllipseProfile();
         Thin(4);
-        FloatDot(tx[10], tz[3]);
-        FloatDot(tx[35], tz[35]);
-        FloatDot(tx[36], tz[35]);
+        Dot(tx[10], tz[3], FloatScaled{3});
+        Dot(tx[35], tz[35], FloatScaled{3});
+        Dot(tx[36], tz[35], FloatScaled{3});
         break;
     case 18:
         Thick(4);
         DrawLine(tx[11], tz[4], tx[35], tz[35]);
         DrawLine(tx[12], tz[4], tx[36], tz[35]);
         Thin(4);
-        FloatDot(tx[35], tz[35]);
-        FloatDot(tx[36], tz[35]);
+        Dot(tx[35], tz[35], FloatScaled{3});
+        Dot(tx[36], tz[35], FloatScaled{3});
         break;
     case 19:
         ClearScreen();
@@ -455,12 +455,12 @@ void ConeStep(int step) {
 void RedMark(double x, double y) {
     Thin(9);
     SelectSlot(80);
-    FloatDot(x, y);
+    Dot(x, y, FloatScaled{3});
 }
 void WhiteMark(double x, double y) {
     Thin(9);
     SelectSlot(85);
-    FloatDot(x, y);
+    Dot(x, y, FloatScaled{3});
 }
 // The frontal outline that remains: the arc from K4 over the top to K1 and
 // the polyline K1-K2-K3-K4.

@@ -38,7 +38,7 @@ int Body() { return ScaledFontHeight(22); }
 void Hollow(double x, double y) {
     SelectSlot(185);
     SelectSlot(85);
-    FloatDot(x, y);
+    Dot(x, y, FloatScaled{3});
 }
 double ProfileX() { return WorkX2 + Length3; }
 
@@ -129,13 +129,13 @@ void ParallelConstruction(int k, int circlePen) {
     CircleOutline(WorkX2, OriginY, rho);
 }
 void SlotDots(int k, bool profile) {
-    FloatDots(190, 80, {{tx[k], tz[k]}, {tx[k], ty[k]}});
+    Dots(190, 80, {{tx[k], tz[k]}, {tx[k], ty[k]}}, FloatScaled{3});
     if (profile) {
-        FloatDots(190, 80, {{ProfileX(), tz[k]}, {ProfileX(), ty[k]}});
+        Dots(190, 80, {{ProfileX(), tz[k]}, {ProfileX(), ty[k]}}, FloatScaled{3});
     }
 }
 void JunctionDots() {
-    FloatDots(190, 80, {{WorkX13, OriginY}, {tx[0], tz[0]}, {tx[0], ty[0]}});
+    Dots(190, 80, {{WorkX13, OriginY}, {tx[0], tz[0]}, {tx[0], ty[0]}}, FloatScaled{3});
 }
 
 void AllPages(int last) {
@@ -213,7 +213,7 @@ void Illustration9_14() {
         Text9_14Page1();
         break;
     case 1:
-        FloatDots(190, 80, {{ProfileX(), OriginY}, {WorkX13, OriginY}});
+        Dots(190, 80, {{ProfileX(), OriginY}, {WorkX13, OriginY}}, FloatScaled{3});
         PointLabel14(ProfileX(), OriginY, 12, -9, "1'''");
         PointLabel14(WorkX13, OriginY, -18, 2, "1''");
         Text9_14Page2();
@@ -237,7 +237,7 @@ void Illustration9_14() {
         CutArc();
         ContactLine();
         Leaders();
-        FloatDots(190, 80, {{ProfileX(), OriginY}});
+        Dots(190, 80, {{ProfileX(), OriginY}}, FloatScaled{3});
         JunctionDots();
         FixedLabels();
         PointLabel14(ProfileX(), OriginY, 12, -9, "1'''");

@@ -91,9 +91,9 @@ void DrawHorizontalOutline() {
         Slope7 = SlopeOf(WorkX1, WorkY1, tx[16], ty[16]);
         DrawLine(tx[15], ty[15], WorkX11, WorkY16);
         DrawLine(tx[16], ty[16], WorkX11, WorkY16);
-        DrawEllipseArc(WorkX1, WorkY1, EllipseA, EllipseB, tx[16], ty[16], tx[15], ty[15]);
+        DrawArc(CurveBox::AboutDevice({WorkX1, WorkY1}, EllipseA, EllipseB), {tx[16], ty[16]}, {tx[15], ty[15]});
         SelectSlot(220);
-        DrawEllipseArc(WorkX1, WorkY1, EllipseA, EllipseB, tx[15], ty[15], tx[16], ty[16]);
+        DrawArc(CurveBox::AboutDevice({WorkX1, WorkY1}, EllipseA, EllipseB), {tx[15], ty[15]}, {tx[16], ty[16]});
     } else {
         DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, EllipseA, EllipseB, 0, 0, 0);
     }
@@ -345,7 +345,7 @@ void Illustration9_2() {
         DrawCircle(WorkX11, WorkY16, 3 * ScaleY);
         SelectSlot(220);
         DrawLine(tx[37], ty[37], tx[38], ty[38]);
-        if (OutlineFlag == 1) DrawEllipseArc(WorkX1, WorkY1, EllipseA, EllipseB, tx[15], ty[15], tx[16], ty[16]);
+        if (OutlineFlag == 1) DrawArc(CurveBox::AboutDevice({WorkX1, WorkY1}, EllipseA, EllipseB), {tx[15], ty[15]}, {tx[16], ty[16]});
         GeneratorLabels();
         MeetingLabelsH();
         break;

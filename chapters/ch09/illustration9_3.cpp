@@ -39,10 +39,10 @@ const TextPiece Sigma[] = {{530, 685, 137, "S"}};
 // ------------------------------------------------------------- figures
 // The lower base's arc away from the upper base (solid) and the half facing
 // it (hidden), between its two points of contact.
-void LowerVisibleHalf() { DrawEllipseArc(WorkX1, WorkY1, EllipseA, EllipseB, WorkX11, WorkY11, RandomValue, WorkY12); }
+void LowerVisibleHalf() { DrawArc(CurveBox::AboutDevice({WorkX1, WorkY1}, EllipseA, EllipseB), {WorkX11, WorkY11}, {RandomValue, WorkY12}); }
 void LowerHiddenHalf() {
     SelectSlot(220);
-    DrawEllipseArc(WorkX1, WorkY1, EllipseA, EllipseB, RandomValue, WorkY12, WorkX11, WorkY11);
+    DrawArc(CurveBox::AboutDevice({WorkX1, WorkY1}, EllipseA, EllipseB), {RandomValue, WorkY12}, {WorkX11, WorkY11});
 }
 
 void DrawCylinder() {

@@ -152,10 +152,10 @@ void Illustration9_4() {
         SelectSlot(190);
         SelectSlot(85);
         Parallel(tz[1], WorkX1 - tx[1]);
-        FloatDot(tx[1], tz[1]);
-        FloatDot(tx[2], OriginY);
-        FloatDot(tx[1], WorkY1);
-        FloatDot(tx[2], ty[2]);
+        Dot(tx[1], tz[1], FloatScaled{3});
+        Dot(tx[2], OriginY, FloatScaled{3});
+        Dot(tx[1], WorkY1, FloatScaled{3});
+        Dot(tx[2], ty[2], FloatScaled{3});
         IndexLabels9({{tx[1], tz[1], -23, -8, "1''"},
                       {tx[2], OriginY, 5, 1, "2''"},
                       {tx[1], WorkY1, 5, 3, "1'"},
@@ -172,8 +172,8 @@ void Illustration9_4() {
         DrawLine(WorkX1 + Length5, tz[3], WorkX1 + Length5, WorkY1);
         SelectSlot(190);
         Parallel(tz[3], Length5);
-        FloatDot(tx[3], tz[3]);
-        FloatDot(tx[3], ty[3]);
+        Dot(tx[3], tz[3], FloatScaled{3});
+        Dot(tx[3], ty[3], FloatScaled{3});
         IndexLabels9({{tx[3], tz[3], 5, 1, "3''"}, {tx[3], ty[3], 5, -2, "3'"}});
         break;
     case 4:
@@ -186,9 +186,9 @@ void Illustration9_4() {
         SelectSlot(214);
         EllipseArc();
         SelectSlot(190);
-        FloatDot(tx[3], ty[3]);
-        FloatDot(tx[2], ty[2]);
-        FloatDot(tx[1], WorkY1);
+        Dot(tx[3], ty[3], FloatScaled{3});
+        Dot(tx[2], ty[2], FloatScaled{3});
+        Dot(tx[1], WorkY1, FloatScaled{3});
         break;
     case 5:
         IntersectLineEllipse(tx[5], WorkY1, Length6, Length7, RandomValue, WorkY14, Slope4);
@@ -197,7 +197,7 @@ void Illustration9_4() {
         tz[6] = MFrontalY(tx[6]);
         SelectSlot(190);
         SelectSlot(80);
-        FloatDot(tx[6], ty[6]);
+        Dot(tx[6], ty[6], FloatScaled{3});
         ItalicLabels9({{tx[6], ty[6], 12, -12, "A'"}});
         break;
     case 6:
@@ -206,8 +206,8 @@ void Illustration9_4() {
         DrawLine(tx[6], tz[6], tx[6] - 30 * ScaleX, tz[6] - 50 * ScaleY);
         LineTo(ScreenDC, Trunc(tx[6] - 50 * ScaleX), Trunc(tz[6] - 50 * ScaleY));
         SelectSlot(190);
-        FloatDot(tx[6], ty[6]);
-        FloatDot(tx[6], tz[6]);
+        Dot(tx[6], ty[6], FloatScaled{3});
+        Dot(tx[6], tz[6], FloatScaled{3});
         ItalicLabels9({{tx[6], tz[6], -45, -70, "A''"}});
         break;
     case 7: {
@@ -225,12 +225,12 @@ void Illustration9_4() {
         EllipseArc();
         SelectSlot(190);
         SelectSlot(80);
-        FloatDot(tx[6], ty[6]);
-        FloatDot(tx[6], tz[6]);
+        Dot(tx[6], ty[6], FloatScaled{3});
+        Dot(tx[6], tz[6], FloatScaled{3});
         SelectSlot(85);
-        FloatDot(tx[3], ty[3]);
-        FloatDot(tx[2], ty[2]);
-        FloatDot(tx[1], WorkY1);
+        Dot(tx[3], ty[3], FloatScaled{3});
+        Dot(tx[2], ty[2], FloatScaled{3});
+        Dot(tx[1], WorkY1, FloatScaled{3});
         break;
     }
     case 8: {
@@ -239,10 +239,10 @@ void Illustration9_4() {
         DrawLine(tx[2], OriginY, tx[2], FrontY2());
         SelectSlot(190);
         SelectSlot(85);
-        FloatDot(tx[4], tz[4]);
-        FloatDot(tx[4], WorkY1);
-        FloatDot(tx[2], OriginY);
-        FloatDot(tx[2], FrontY2());
+        Dot(tx[4], tz[4], FloatScaled{3});
+        Dot(tx[4], WorkY1, FloatScaled{3});
+        Dot(tx[2], OriginY, FloatScaled{3});
+        Dot(tx[2], FrontY2(), FloatScaled{3});
         BarUnder2();
         const double y = FrontY2() + 8 * ScaleY;
         IndexLabels9({{tx[4], tz[4], 10, -3, "4''"}, {tx[4], WorkY1, 5, 3, "4'"}, {tx[2] - 3 * ScaleX, y, 0, 0, "2'"}});
@@ -278,8 +278,8 @@ void Illustration9_4() {
         ty[i] = WorkY1 + Root(Length5, tx[i] - WorkX1);
         Line(183, tx[i], tz[i], tx[i], ty[i]);
         SelectSlot(190);
-        FloatDot(tx[i], tz[i]);
-        FloatDot(tx[i], ty[i]);
+        Dot(tx[i], tz[i], FloatScaled{3});
+        Dot(tx[i], ty[i], FloatScaled{3});
         static const char* const Names[4][2] = {{"5''", "5'"}, {"6''", "6'"}, {"7''", "7'"}, {"8''", "8'"}};
         SetTextColor(ScreenDC, 0);
         if (level < 2)
@@ -304,9 +304,9 @@ void Illustration9_4() {
         SelectSlot(214);
         DrawPolyBuf(100, 0);
         SelectSlot(190);
-        for (int i : {18, 16, 14, 12}) FloatDot(tx[i], ty[i]);
-        FloatDot(tx[2], FrontY2());
-        FloatDot(tx[4], WorkY1);
+        for (int i : {18, 16, 14, 12}) Dot(tx[i], ty[i], FloatScaled{3});
+        Dot(tx[2], FrontY2(), FloatScaled{3});
+        Dot(tx[4], WorkY1, FloatScaled{3});
         break;
     case 18:
         tx[20] = PolyBuf[146] + ScaleX;
@@ -317,14 +317,14 @@ void Illustration9_4() {
         LineTo(ScreenDC, Trunc(tx[20] + 35 * ScaleX), Trunc(ty[20] + 60 * ScaleY));
         SelectSlot(190);
         SelectSlot(80);
-        FloatDot(tx[20], ty[20]);
+        Dot(tx[20], ty[20], FloatScaled{3});
         ItalicLabels9({{tx[20], ty[20], 20, 40, "B'"}});
         break;
     case 19:
         Line(183, tx[20], ty[20], tx[20], tz[20]);
         SelectSlot(190);
-        FloatDot(tx[20], ty[20]);
-        FloatDot(tx[20], tz[20]);
+        Dot(tx[20], ty[20], FloatScaled{3});
+        Dot(tx[20], tz[20], FloatScaled{3});
         ItalicLabels9({{tx[20], tz[20], -8, -23, "B''"}});
         break;
     case 20: {
@@ -337,23 +337,23 @@ void Illustration9_4() {
         SelectSlot(190);
         SelectSlot(80);
         for (int i : {6, 20}) {
-            FloatDot(tx[i], ty[i]);
-            FloatDot(tx[i], tz[i]);
+            Dot(tx[i], ty[i], FloatScaled{3});
+            Dot(tx[i], tz[i], FloatScaled{3});
         }
         SelectSlot(85);
-        FloatDot(tx[2], ty[2]);
-        FloatDot(tx[2], OriginY);
-        FloatDot(tx[3], ty[3]);
-        FloatDot(tx[3], tz[3]);
-        FloatDot(tx[1], WorkY1);
-        FloatDot(tx[1], tz[1]);
+        Dot(tx[2], ty[2], FloatScaled{3});
+        Dot(tx[2], OriginY, FloatScaled{3});
+        Dot(tx[3], ty[3], FloatScaled{3});
+        Dot(tx[3], tz[3], FloatScaled{3});
+        Dot(tx[1], WorkY1, FloatScaled{3});
+        Dot(tx[1], tz[1], FloatScaled{3});
         for (int i : {18, 16, 14, 12}) {
-            FloatDot(tx[i], ty[i]);
-            FloatDot(tx[i], tz[i]);
+            Dot(tx[i], ty[i], FloatScaled{3});
+            Dot(tx[i], tz[i], FloatScaled{3});
         }
-        FloatDot(tx[2], FrontY2());
-        FloatDot(tx[4], WorkY1);
-        FloatDot(tx[4], tz[4]);
+        Dot(tx[2], FrontY2(), FloatScaled{3});
+        Dot(tx[4], WorkY1, FloatScaled{3});
+        Dot(tx[4], tz[4], FloatScaled{3});
         BarUnder2();
         MLabels();
         ItalicLabels9({{tx[20], tz[20], -8, -23, "B''"},
@@ -387,8 +387,8 @@ void Illustration9_4() {
         SelectSlot(193);
         SelectSlot(85);
         for (int i : {6, 20}) {
-            FloatDot(tx[i], ty[i]);
-            FloatDot(tx[i], tz[i]);
+            Dot(tx[i], ty[i], FloatScaled{3});
+            Dot(tx[i], tz[i], FloatScaled{3});
         }
         MLabels();
         ItalicLabels9({{tx[20], tz[20], -8, -23, "B''"},
@@ -407,8 +407,8 @@ void Illustration9_4() {
         Line(220, tx[20], tz[20], tx[1], tz[1]);
         SelectSlot(193);
         SelectSlot(85);
-        FloatDot(tx[6], tz[6]);
-        FloatDot(tx[20], tz[20]);
+        Dot(tx[6], tz[6], FloatScaled{3});
+        Dot(tx[20], tz[20], FloatScaled{3});
         break;
     case 23:
         IntersectLineCircle(WorkX1, WorkY1, Length3, RandomValue, WorkY14, Slope4);
@@ -428,8 +428,8 @@ void Illustration9_4() {
         SelectSlot(193);
         SelectSlot(85);
         for (int i : {6, 20}) {
-            FloatDot(tx[i], ty[i]);
-            FloatDot(tx[i], tz[i]);
+            Dot(tx[i], ty[i], FloatScaled{3});
+            Dot(tx[i], tz[i], FloatScaled{3});
         }
         break;
     default: break;

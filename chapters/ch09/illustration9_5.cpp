@@ -98,8 +98,8 @@ void Generators(bool frontal, bool horizontal, bool dots) {
     if (!dots) return;
     SelectSlot(85);
     for (int i = 0; i <= 21; ++i) {
-        FloatDot(tx[i], tz[i]);
-        FloatDot(tx[i], ty[i]);
+        Dot(tx[i], tz[i], FloatScaled{3});
+        Dot(tx[i], ty[i], FloatScaled{3});
     }
 }
 
@@ -133,10 +133,10 @@ void MeetingLabels() {
 void MeetingDots(bool shifted) {
     SelectSlot(190);
     SelectSlot(80);
-    FloatDot(tx[40], ty[40]);
-    FloatDot(tx[41], ty[41]);
-    FloatDot(tx[40], tz[40] + (shifted ? ScaleY : 0));
-    FloatDot(tx[41], tz[41]);
+    Dot(tx[40], ty[40], FloatScaled{3});
+    Dot(tx[41], ty[41], FloatScaled{3});
+    Dot(tx[40], tz[40] + (shifted ? ScaleY : 0), FloatScaled{3});
+    Dot(tx[41], tz[41], FloatScaled{3});
 }
 
 // The visible and hidden parts of k'' and of k' once visibility is found.
@@ -255,8 +255,8 @@ void Illustration9_5() {
         SelectSlot(183);
         for (int i = 0; i <= 21; ++i) DrawLine(tx[i], tz[i], tx[i], ty[i]);
         for (int i = 0; i <= 21; ++i) {
-            FloatDot(tx[i], tz[i]);
-            FloatDot(tx[i], ty[i]);
+            Dot(tx[i], tz[i], FloatScaled{3});
+            Dot(tx[i], ty[i], FloatScaled{3});
         }
         GivenLabels();
         Text9_5Page1();
@@ -266,8 +266,8 @@ void Illustration9_5() {
         SelectSlot(195);
         for (int i = 0; i <= 21; ++i) DrawLine(tx[i], tz[i], tx[i], ty[i]);
         for (int i = 0; i <= 21; ++i) {
-            FloatDot(tx[i], tz[i]);
-            FloatDot(tx[i], ty[i]);
+            Dot(tx[i], tz[i], FloatScaled{3});
+            Dot(tx[i], ty[i], FloatScaled{3});
         }
         // The white lines cut the axis and the generators: both are drawn again.
         Line(181, 0, OriginY, OriginX, OriginY);
@@ -275,8 +275,8 @@ void Illustration9_5() {
         Generators(true, true, false);
         SelectSlot(183);
         for (int i = 0; i <= 21; ++i) {
-            FloatDot(tx[i], tz[i]);
-            FloatDot(tx[i], ty[i]);
+            Dot(tx[i], tz[i], FloatScaled{3});
+            Dot(tx[i], ty[i], FloatScaled{3});
         }
         GivenLabels();
         break;
@@ -305,21 +305,21 @@ void Illustration9_5() {
             PolyBuf[ScratchK + 1] = Trunc(ty[j]);
         }
         SelectSlot(190);
-        for (int j = 25; j <= 35; ++j) FloatDot(tx[j], tz[j]);
+        for (int j = 25; j <= 35; ++j) Dot(tx[j], tz[j], FloatScaled{3});
         break;
     case 5:
         for (int j = 25; j <= 35; ++j) {
             Line(183, tx[j], tz[j], tx[j], ty[j]);
             SelectSlot(190);
-            FloatDot(tx[j], tz[j]);
-            FloatDot(tx[j], ty[j]);
+            Dot(tx[j], tz[j], FloatScaled{3});
+            Dot(tx[j], ty[j], FloatScaled{3});
         }
         break;
     case 6:
         SelectSlot(202);
         DrawPolyBuf(10, 0);
         SelectSlot(190);
-        for (int j = 25; j <= 35; ++j) FloatDot(tx[j], ty[j]);
+        for (int j = 25; j <= 35; ++j) Dot(tx[j], ty[j], FloatScaled{3});
         break;
     case 7:
         SelectSlot(195);
@@ -329,8 +329,8 @@ void Illustration9_5() {
         DrawPolyBuf(10, 0);
         SelectSlot(190);
         for (int j = 25; j <= 35; ++j) {
-            FloatDot(tx[j], tz[j]);
-            FloatDot(tx[j], ty[j]);
+            Dot(tx[j], tz[j], FloatScaled{3});
+            Dot(tx[j], ty[j], FloatScaled{3});
         }
         Text9_5Page3();
         break;
@@ -345,8 +345,8 @@ void Illustration9_5() {
         ty[41] = IsectAY;
         SelectSlot(190);
         SelectSlot(80);
-        FloatDot(tx[40], ty[40]);
-        FloatDot(tx[41], ty[41]);
+        Dot(tx[40], ty[40], FloatScaled{3});
+        Dot(tx[41], ty[41], FloatScaled{3});
         ItalicLabels9({{tx[40], ty[40], -15, 3, "A'"}, {tx[41], ty[41], 7, -10, "B'"}});
         break;
     case 9:
@@ -357,8 +357,8 @@ void Illustration9_5() {
         TwoViewLink(41);
         SelectSlot(190);
         SelectSlot(80);
-        FloatDot(tx[40], tz[40] + ScaleY);
-        FloatDot(tx[41], tz[41]);
+        Dot(tx[40], tz[40] + ScaleY, FloatScaled{3});
+        Dot(tx[41], tz[41], FloatScaled{3});
         ItalicLabels9({{tx[40], tz[40], 5, -3, "A''"}, {tx[41], tz[41], 7, -6, "B''"}});
         break;
     case 10:
@@ -370,8 +370,8 @@ void Illustration9_5() {
         DrawPolyBuf(10, 0);
         SelectSlot(190);
         for (int j = 25; j <= 35; ++j) {
-            FloatDot(tx[j], tz[j]);
-            FloatDot(tx[j], ty[j]);
+            Dot(tx[j], tz[j], FloatScaled{3});
+            Dot(tx[j], ty[j], FloatScaled{3});
         }
         MeetingDots(false);
         MeetingLabels();
@@ -394,9 +394,9 @@ void Illustration9_5() {
         Line(191, tx[25], tz[25], tx[25], ty[25]);
         SelectSlot(190);
         SelectSlot(85);
-        FloatDot(tx[25], tz[25]);
-        FloatDot(tx[25], ty[25]);
-        FloatDot(tx[25], ty[42]);
+        Dot(tx[25], tz[25], FloatScaled{3});
+        Dot(tx[25], ty[25], FloatScaled{3});
+        Dot(tx[25], ty[42], FloatScaled{3});
         break;
     case 13:
         Slope2 = (tz[40] - WorkY16) / (tx[40] - WorkX16);
@@ -411,18 +411,18 @@ void Illustration9_5() {
         KFrontalParts();
         SelectSlot(190);
         SelectSlot(85);
-        FloatDot(tx[25], tz[25]);
+        Dot(tx[25], tz[25], FloatScaled{3});
         SelectSlot(80);
-        FloatDot(tx[40], tz[40]);
-        FloatDot(tx[41], tz[41]);
+        Dot(tx[40], tz[40], FloatScaled{3});
+        Dot(tx[41], tz[41], FloatScaled{3});
         MeetingLabels();
         break;
     case 14:
         SelectSlot(195);
         SelectSlot(85);
-        FloatDot(tx[25], tz[25]);
-        FloatDot(tx[25], ty[25]);
-        FloatDot(tx[25], ty[42]);
+        Dot(tx[25], tz[25], FloatScaled{3});
+        Dot(tx[25], ty[25], FloatScaled{3});
+        Dot(tx[25], ty[42], FloatScaled{3});
         DrawLine(tx[25], tz[25], tx[25], ty[25]);
         Line(181, 0, OriginY, OriginX, OriginY);
         SelectSlot(216);
@@ -436,10 +436,10 @@ void Illustration9_5() {
         Generators(true, true, false);
         SelectSlot(190);
         SelectSlot(80);
-        FloatDot(tx[40], ty[40]);
-        FloatDot(tx[41], ty[41]);
-        FloatDot(tx[40], tz[40]);
-        FloatDot(tx[41], tz[41]);
+        Dot(tx[40], ty[40], FloatScaled{3});
+        Dot(tx[41], ty[41], FloatScaled{3});
+        Dot(tx[40], tz[40], FloatScaled{3});
+        Dot(tx[41], tz[41], FloatScaled{3});
         break;
     case 15:
         Slope4 = (ty[4] - ty[15]) / (tx[4] - tx[15]);
@@ -450,9 +450,9 @@ void Illustration9_5() {
         Line(191, tx[43], tz[43], tx[43], ty[43]);
         SelectSlot(190);
         SelectSlot(85);
-        FloatDot(tx[43], tz[43]);
-        FloatDot(tx[43], ty[43]);
-        FloatDot(tx[43], tz[4]);
+        Dot(tx[43], tz[43], FloatScaled{3});
+        Dot(tx[43], ty[43], FloatScaled{3});
+        Dot(tx[43], tz[4], FloatScaled{3});
         break;
     case 16:
         Slope5 = (ty[40] - WorkY17) / (tx[40] - WorkX17);
@@ -467,18 +467,18 @@ void Illustration9_5() {
         KHorizontalParts();
         SelectSlot(190);
         SelectSlot(80);
-        FloatDot(tx[40], ty[40]);
-        FloatDot(tx[41], ty[41]);
+        Dot(tx[40], ty[40], FloatScaled{3});
+        Dot(tx[41], ty[41], FloatScaled{3});
         SelectSlot(85);
-        FloatDot(tx[43], ty[43]);
+        Dot(tx[43], ty[43], FloatScaled{3});
         MeetingLabels();
         break;
     case 17:
         SelectSlot(195);
         SelectSlot(85);
-        FloatDot(tx[43], tz[43]);
-        FloatDot(tx[43], ty[43]);
-        FloatDot(tx[43], tz[4]);
+        Dot(tx[43], tz[43], FloatScaled{3});
+        Dot(tx[43], ty[43], FloatScaled{3});
+        Dot(tx[43], tz[4], FloatScaled{3});
         DrawLine(tx[43], tz[43], tx[43], ty[43]);
         Line(181, 0, OriginY, OriginX, OriginY);
         SelectSlot(216);

@@ -174,8 +174,8 @@ void BuiltPoints(bool labels) {
     SelectSlot(190);
     SelectSlot(80);
     for (int c = FirstElement(); c <= PointCounter; c += 2) {
-        FloatDot(PolyBuf[c], PolyBuf[c + 501]);
-        FloatDot(PolyBuf[c], PolyBuf[c + 1]);
+        Dot(PolyBuf[c], PolyBuf[c + 501], FloatScaled{3});
+        Dot(PolyBuf[c], PolyBuf[c + 1], FloatScaled{3});
     }
     if (labels)
         for (int c = FirstElement(); c <= PointCounter; c += 2) CyclePointLabel(c);
@@ -183,7 +183,7 @@ void BuiltPoints(bool labels) {
 
 void MeetingDots() {
     for (int i = 0; i < 2; ++i) {
-        FloatDots(190, 80, {{tx[i], ty[i]}, {tx[i], tz[i]}});
+        Dots(190, 80, {{tx[i], ty[i]}, {tx[i], tz[i]}}, FloatScaled{3});
     }
 }
 void MeetingLabels() {
@@ -288,8 +288,8 @@ void Illustration9_7() {
         PointPath(false);
         SelectSlot(190);
         SelectSlot(80);
-        FloatDot(WorkX16, WorkY16);
-        FloatDot(WorkX16, PolyBuf[PointCounter + 1]);
+        Dot(WorkX16, WorkY16, FloatScaled{3});
+        Dot(WorkX16, PolyBuf[PointCounter + 1], FloatScaled{3});
         CyclePointLabel(PointCounter);
         break;
     case 2:
@@ -323,7 +323,7 @@ void Illustration9_7() {
         DrawPolyBuf(40, 80);
         SelectSlot(190);
         SelectSlot(80);
-        for (int p = 0; p <= 80; p += 4) FloatDot(PolyBuf[2 * p], PolyBuf[2 * p + 1]);
+        for (int p = 0; p <= 80; p += 4) Dot(PolyBuf[2 * p], PolyBuf[2 * p + 1], FloatScaled{3});
         break;
     case 4: CutSolid(80, 40, 79); break;
     case 5:
@@ -386,7 +386,7 @@ void Illustration9_7() {
         DrawPolyBuf(24, 68);
         SelectSlot(190);
         SelectSlot(80);
-        for (int p = 0; p <= 56; p += 4) FloatDot(PolyBuf[2 * p], PolyBuf[2 * p + 1]);
+        for (int p = 0; p <= 56; p += 4) Dot(PolyBuf[2 * p], PolyBuf[2 * p + 1], FloatScaled{3});
         MeetingDots();
         break;
     case 12: CutSolid(59, 34, 57); break;

@@ -20,7 +20,7 @@ int Phase = 2;
 // An arc of the torus of radius r about O'', counterclockwise from the
 // direction of (qx, qy) to that of (ex, ey).
 void TorusArc(double r, double qx, double qy, double ex, double ey) {
-    DrawEllipseArc(Sx(tx[1]), Sy(ty[1]), r * ScaleX, r * ScaleY, Sx(qx), Sy(qy), Sx(ex), Sy(ey));
+    DrawArc(CurveBox::AboutDevice({Sx(tx[1]), Sy(ty[1])}, r * ScaleX, r * ScaleY), {Sx(qx), Sy(qy)}, {Sx(ex), Sy(ey)});
 }
 double StartX(double r) { return tx[1] - r / 4; }
 double StartY(double r) { return ty[1] - r * std::sqrt(3.0) / 2; }
@@ -55,8 +55,8 @@ void LineMarks() {
     SelectSlot(185);
     SelectSlot(85);
     BranchMarks();
-    FloatDot(Dev(WorkX11, WorkY11));
-    FloatDot(Dev(RandomValue, WorkY12));
+    Dot(Dev(WorkX11, WorkY11), FloatScaled{3});
+    Dot(Dev(RandomValue, WorkY12), FloatScaled{3});
 }
 
 void LabelS() { Label(Sx(tx[0]), Sy(tz[0]), -15, -20, "S''"); }
@@ -88,10 +88,10 @@ void SpherePhase(int phase) {
         Line(Dev(WorkX16, WorkY16), Dev(WorkX17, WorkY17));
         SelectSlot(187);
         SelectSlot(85);
-        FloatDot(Dev(WorkX16, WorkY16));
-        FloatDot(Dev(WorkX17, WorkY17));
+        Dot(Dev(WorkX16, WorkY16), FloatScaled{3});
+        Dot(Dev(WorkX17, WorkY17), FloatScaled{3});
         SelectSlot(190);
-        FloatDot(Dev(tx[1], ty[1]));
+        Dot(Dev(tx[1], ty[1]), FloatScaled{3});
         break;
     case 4:
         WorkX1 = (WorkX16 + WorkX17) / 2;
@@ -100,9 +100,9 @@ void SpherePhase(int phase) {
         SelectSlot(211);
         Line(Dev(WorkX1, WorkY1), Dev(AxisX, WorkY3));
         SelectSlot(190);
-        FloatDot(Dev(AxisX, WorkY3));
+        Dot(Dev(AxisX, WorkY3), FloatScaled{3});
         SelectSlot(187);
-        FloatDot(Dev(WorkX1, WorkY1));
+        Dot(Dev(WorkX1, WorkY1), FloatScaled{3});
         LabelFont(20, 0, 3);
         Label(Sx(AxisX), Sy(WorkY3), -30, -6, "O''");
         ReleaseFont();
@@ -115,8 +115,8 @@ void SpherePhase(int phase) {
         SelectSlot(207);
         DrawEllipseArcBetweenSlopes(Sx(AxisX), Sy(WorkY3), Length6 * ScaleX, Length6 * ScaleY, 0, 0, 0);
         SelectSlot(187);
-        FloatDot(Dev(WorkX16, WorkY16));
-        FloatDot(Dev(WorkX17, WorkY17));
+        Dot(Dev(WorkX16, WorkY16), FloatScaled{3});
+        Dot(Dev(WorkX17, WorkY17), FloatScaled{3});
         break;
     case 6:
         IntersectLineCircle(AxisX, WorkY3, Length6, tx[0], tz[0], Slope1);
@@ -130,10 +130,10 @@ void SpherePhase(int phase) {
         Line(Dev(tx[2], tz[2]), Dev(ty[2], tz[2]));
         Line(Dev(tx[3], tz[3]), Dev(ty[3], tz[3]));
         SelectSlot(187);
-        FloatDot(Dev(tx[2], tz[2]));
-        FloatDot(Dev(ty[2], tz[2]));
-        FloatDot(Dev(tx[3], tz[3]));
-        FloatDot(Dev(ty[3], tz[3]));
+        Dot(Dev(tx[2], tz[2]), FloatScaled{3});
+        Dot(Dev(ty[2], tz[2]), FloatScaled{3});
+        Dot(Dev(tx[3], tz[3]), FloatScaled{3});
+        Dot(Dev(ty[3], tz[3]), FloatScaled{3});
         break;
     case 7:
         tx[4] = WorkX16 + (tz[2] - WorkY16) / Slope4;
@@ -150,9 +150,9 @@ void SpherePhase(int phase) {
         Rays();
         SelectSlot(190);
         SelectSlot(80);
-        FloatDot(Dev(WorkX11, WorkY11));
-        FloatDot(Dev(RandomValue, WorkY12));
-        FloatDot(Dev(tx[1], ty[1]));
+        Dot(Dev(WorkX11, WorkY11), FloatScaled{3});
+        Dot(Dev(RandomValue, WorkY12), FloatScaled{3});
+        Dot(Dev(tx[1], ty[1]), FloatScaled{3});
         BranchMarks();
         LabelFont(20, 0, 3);
         LabelS();
@@ -236,8 +236,8 @@ void Illustration10_10() {
         WorkY12 = IsectAY;
         SelectSlot(190);
         SelectSlot(80);
-        FloatDot(Dev(WorkX11, WorkY11));
-        FloatDot(Dev(RandomValue, WorkY12));
+        Dot(Dev(WorkX11, WorkY11), FloatScaled{3});
+        Dot(Dev(RandomValue, WorkY12), FloatScaled{3});
         LabelFont(20, 0, 3);
         LabelA();
         LabelB(-30, -2);
@@ -256,10 +256,10 @@ void Illustration10_10() {
         Phase = 2;
         Rays();
         SelectSlot(190);
-        FloatDot(Dev(WorkX11, WorkY11));
-        FloatDot(Dev(RandomValue, WorkY12));
+        Dot(Dev(WorkX11, WorkY11), FloatScaled{3});
+        Dot(Dev(RandomValue, WorkY12), FloatScaled{3});
         SelectSlot(85);
-        FloatDot(Dev(tx[1], ty[1]));
+        Dot(Dev(tx[1], ty[1]), FloatScaled{3});
         LabelFont(20, 0, 3);
         LabelO();
         ReleaseFont();

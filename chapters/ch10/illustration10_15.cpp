@@ -245,9 +245,9 @@ void DrawFigure10_15() {
     Line(Dev(WorkX15, WorkY2 + EllipseB), Dev(WorkX16, WorkY2 + EllipseB));
     WholeEllipse(WorkX1, WorkY2, Length3, Length3);
     const double bx = Sx(WorkX16), by = Sy(WorkY2), ba = Sx(EllipseA), bb = Sy(EllipseB);
-    DrawEllipseArc(bx, by, ba, bb, bx, by + bb, bx, by - bb);
+    DrawArc(CurveBox::AboutDevice({bx, by}, ba, bb), {bx, by + bb}, {bx, by - bb});
     SelectSlot(220);
-    DrawEllipseArc(bx, by, ba, bb, bx, by - bb, bx, by + bb);
+    DrawArc(CurveBox::AboutDevice({bx, by}, ba, bb), {bx, by - bb}, {bx, by + bb});
 }
 
 void Text10_15Page1() { PrintPage(Page1); }

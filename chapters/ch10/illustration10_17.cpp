@@ -56,8 +56,8 @@ void VertexLabels(bool both) {
 // the centre line.
 void VisibleArcsOfA() {
     const double cx = Sx(WorkX1), cy = Sy(WorkY1), a = Sx(EllipseA), b = Sy(EllipseB);
-    DrawEllipseArc(cx, cy, a, b, Sx(WorkX15), Sy(WorkY16), Sx(WorkX17), Sy(WorkY18));
-    DrawEllipseArc(cx, cy, a, b, Sx(WorkX17), Sy(WorkY17), Sx(WorkX15), Sy(WorkY15));
+    DrawArc(CurveBox::AboutDevice({cx, cy}, a, b), {Sx(WorkX15), Sy(WorkY16)}, {Sx(WorkX17), Sy(WorkY18)});
+    DrawArc(CurveBox::AboutDevice({cx, cy}, a, b), {Sx(WorkX17), Sy(WorkY17)}, {Sx(WorkX15), Sy(WorkY15)});
 }
 void WholeA() { DrawEllipseArcBetweenSlopes(Sx(WorkX1), Sy(WorkY1), Sx(EllipseA), Sy(EllipseB), 0, 0, 0); }
 

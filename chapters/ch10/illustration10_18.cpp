@@ -51,7 +51,7 @@ void CentreLines() {
 
 void CrossCorners() {
     for (double x : {CrossLeft(), CrossRight()})
-        for (double y : {CrossTop(), CrossBottom()}) FloatDot(x, y);
+        for (double y : {CrossTop(), CrossBottom()}) Dot(x, y, FloatScaled{3});
 }
 
 void SetFirstFigure() {
@@ -79,11 +79,11 @@ void DrawFirstFigure() {
     CentreLines();
     UseThinPen(9);
     UseBrush(9);
-    FloatDot(WorkX1, WorkY1 - Length4);
-    FloatDot(WorkX1, WorkY1 + Length4);
-    FloatDot(WorkX1, WorkY2);
-    FloatDot(ProfileLeft(), WorkY2);
-    FloatDot(ProfileRight(), WorkY2);
+    Dot(WorkX1, WorkY1 - Length4, FloatScaled{3});
+    Dot(WorkX1, WorkY1 + Length4, FloatScaled{3});
+    Dot(WorkX1, WorkY2, FloatScaled{3});
+    Dot(ProfileLeft(), WorkY2, FloatScaled{3});
+    Dot(ProfileRight(), WorkY2, FloatScaled{3});
     Labels(20, 3,
            {{Sx(155), Sy(279), 0, 0, "B'"},
             {Sx(155), Sy(436), 0, 0, "A'"},
@@ -258,10 +258,10 @@ void Illustration10_18() {
     case 2:
         UseThinPen(9);
         UseBrush(14);
-        FloatDot(WorkX2, CrossTop());
-        FloatDot(WorkX2, CrossBottom());
-        FloatDot(CrossLeft(), WorkY1);
-        FloatDot(CrossRight(), WorkY1);
+        Dot(WorkX2, CrossTop(), FloatScaled{3});
+        Dot(WorkX2, CrossBottom(), FloatScaled{3});
+        Dot(CrossLeft(), WorkY1, FloatScaled{3});
+        Dot(CrossRight(), WorkY1, FloatScaled{3});
         Labels(16, 0,
                {{Sx(405), Sy(32), 0, 0, "1'''"},
                 {Sx(405), Sy(232), 0, 0, "3'''"},
@@ -277,7 +277,7 @@ void Illustration10_18() {
         UseBrush(14);
         CrossCorners();
         UseBrush(9);
-        FloatDot(WorkX1, WorkY2);
+        Dot(WorkX1, WorkY2, FloatScaled{3});
         break;
     case 4:
         UseThickPen(14);
@@ -307,7 +307,7 @@ void Illustration10_18() {
         UseThickPen(4);
         JointSegments();
         UseThinPen(9);
-        FloatDot(WorkX1, WorkY1);
+        Dot(WorkX1, WorkY1, FloatScaled{3});
         break;
     case 8:
         UseThickPen(14);

@@ -54,7 +54,7 @@ void VertexLabels() {
     ReleaseFont();
 }
 void TangentMarks() {
-    for (Pt p : {T1a(), T1b(), T2a(), T2b()}) FloatDot(p);
+    for (Pt p : {T1a(), T1b(), T2a(), T2b()}) Dot(p, FloatScaled{3});
 }
 void LabelA() {
     LabelFont(19, 0, 3);
@@ -196,14 +196,14 @@ void Illustration10_19() {
         Slope7 = Slope(T2a(), T2b());
         d.Set(2, Meet(T1a(), Slope6, T2a(), Slope7));
         UseThinPen(4);
-        FloatDot(P(2));
+        Dot(P(2), FloatScaled{3});
         LabelA();
         break;
     case 3:
         d.Set(3, Meet(S1(), Slope3, S2(), Slope4));
         d.Set(4, Meet(S1(), Slope2, S2(), Slope5));
-        FloatDot(P(3));
-        FloatDot(P(4));
+        Dot(P(3), FloatScaled{3});
+        Dot(P(4), FloatScaled{3});
         LabelFont(16, 0, 0);
         LabelAt(P(3), -2, -22, "1''");
         LabelAt(P(4), 4, 3, "2''");
@@ -213,11 +213,11 @@ void Illustration10_19() {
         UseThickPen(4);
         Line(P(3), P(4));
         UseThinPen(4);
-        for (int k : {2, 3, 4}) FloatDot(P(k));
+        for (int k : {2, 3, 4}) Dot(P(k), FloatScaled{3});
         break;
     case 5:
         d.Set(5, Meet(S1(), Slope2, S2(), Slope4));
-        FloatDot(P(5));
+        Dot(P(5), FloatScaled{3});
         LabelFont(16, 0, 0);
         LabelAt(P(5), 10, -12, "3''");
         ReleaseFont();
@@ -229,8 +229,8 @@ void Illustration10_19() {
         UseThickPen(4);
         Line(P(5), P(6));
         UseThinPen(4);
-        FloatDot(P(2));
-        FloatDot(P(5));
+        Dot(P(2), FloatScaled{3});
+        Dot(P(5), FloatScaled{3});
         break;
     case 7:
         Slope7 = Slope(E2a(), E2b());
@@ -251,7 +251,7 @@ void Illustration10_19() {
         HiddenParts();
         UseThinPen(4);
         UseBrush(14);
-        for (int k : {2, 5, 3, 4}) FloatDot(P(k));
+        for (int k : {2, 5, 3, 4}) Dot(P(k), FloatScaled{3});
         UseThinPen(9);
         TangentMarks();
         break;
@@ -287,7 +287,7 @@ void Illustration10_19() {
         ProjectionAxis();
         UseThinPen(4);
         UseBrush(14);
-        FloatDot(P(2));
+        Dot(P(2), FloatScaled{3});
         LabelA();
         break;
     }

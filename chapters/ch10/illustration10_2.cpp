@@ -25,13 +25,13 @@ constexpr int RightCount = 100;
 double Root(double q) { return std::sqrt(std::fmax(0.0, q)); }
 
 void EndDots() {
-    FloatDot(tx[10], tz[10]);
-    FloatDot(tx[11], tz[11]);
-    FloatDot(tx[10], ty[0]);
-    FloatDot(tx[11], ty[0]);
+    Dot(tx[10], tz[10], FloatScaled{3});
+    Dot(tx[11], tz[11], FloatScaled{3});
+    Dot(tx[10], ty[0], FloatScaled{3});
+    Dot(tx[11], ty[0], FloatScaled{3});
 }
 void StoredDots(int count) {
-    for (int i = 0; i < count; ++i) FloatDot(QuadPts[i].x, QuadPts[i].y);
+    for (int i = 0; i < count; ++i) Dot(QuadPts[i].x, QuadPts[i].y, FloatScaled{3});
 }
 
 void ApexLabels() {
@@ -305,22 +305,22 @@ void Illustration10_2() {
             SelectSlot(190);
             SelectSlot(80);
             StoredDots(StoredPoints - 2);
-            FloatDot(tx[4], level);
-            FloatDot(tx[8], level);
-            FloatDot(tx[10], ty[0]);
-            FloatDot(tx[11], ty[0]);
-            FloatDot(tx[10], tz[10]);
-            FloatDot(tx[11], tz[11]);
+            Dot(tx[4], level, FloatScaled{3});
+            Dot(tx[8], level, FloatScaled{3});
+            Dot(tx[10], ty[0], FloatScaled{3});
+            Dot(tx[11], ty[0], FloatScaled{3});
+            Dot(tx[10], tz[10], FloatScaled{3});
+            Dot(tx[11], tz[11], FloatScaled{3});
             LabelB();
             break;
         }
         case 1: {
             const double x = QuadPts[StoredPoints - 1].x;
-            FloatDot(x, ty[7]);
-            FloatDot(x, ty[8]);
+            Dot(x, ty[7], FloatScaled{3});
+            Dot(x, ty[8], FloatScaled{3});
             if (StoredPoints == 20) {
-                FloatDot(tx[8], ty[17]);
-                FloatDot(tx[8], ty[18]);
+                Dot(tx[8], ty[17], FloatScaled{3});
+                Dot(tx[8], ty[18], FloatScaled{3});
             }
             break;
         }
@@ -334,8 +334,8 @@ void Illustration10_2() {
             DrawLine(tx[8], h, tx[8], ty[0] - AnswerTop);
             DrawLine(tx[1], h, tx[3] + Length4 + 20 * ScaleX, h);
             SelectSlot(195);
-            FloatDot(tx[4], h);
-            FloatDot(tx[8], h);
+            Dot(tx[4], h, FloatScaled{3});
+            Dot(tx[8], h, FloatScaled{3});
             DrawFigure10_2(0);
             if (StoredPoints == 20) StoredPoints = 22;
             SelectSlot(190);
@@ -374,8 +374,8 @@ void Illustration10_2() {
         StoredDots(22);
         EndDots();
         if (step == 35) {
-            FloatDot(QuadPts[0].x + 1 * ScaleX, tz[3]);
-            FloatDot(QuadPts[2].x, tz[3] + Length4 - 1 * ScaleY);
+            Dot(QuadPts[0].x + 1 * ScaleX, tz[3], FloatScaled{3});
+            Dot(QuadPts[2].x, tz[3] + Length4 - 1 * ScaleY, FloatScaled{3});
         }
         LabelFont(20, 0, 3);
         ApexLabels();

@@ -21,10 +21,10 @@ double Right() { return WorkX13; }
 void FourPoints() {
     UseThinPen(9);
     UseBrush(14);
-    FloatDot(Left(), ty[1]);
-    FloatDot(Left(), ty[2]);
-    FloatDot(Right(), ty[1]);
-    FloatDot(Right(), ty[2]);
+    Dot(Left(), ty[1], FloatScaled{3});
+    Dot(Left(), ty[2], FloatScaled{3});
+    Dot(Right(), ty[1], FloatScaled{3});
+    Dot(Right(), ty[2], FloatScaled{3});
 }
 void SectionSegments() {
     DrawLine(Left(), ty[1], Right(), ty[2]);
@@ -233,8 +233,8 @@ void Illustration10_20() {
         SelectSlot(219);
         SphereCentreLines();
         MarkWith(WorkX1, WorkY1 + Length4, 3, 9, 9);
-        FloatDot(WorkX1, WorkY1 - Length4);
-        FloatDot(WorkX1, WorkY2);
+        Dot(WorkX1, WorkY1 - Length4, FloatScaled{3});
+        Dot(WorkX1, WorkY2, FloatScaled{3});
         SetTextColor(ScreenDC, 0);
         ContactLabels();
         break;
@@ -258,7 +258,7 @@ void Illustration10_20() {
         SectionSegments();
         FourPoints();
         UseBrush(9);
-        FloatDot(WorkX1, WorkY2);
+        Dot(WorkX1, WorkY2, FloatScaled{3});
         break;
     case 4: {
         UseThinPen(14);
@@ -282,12 +282,12 @@ void Illustration10_20() {
         VerticalCentreLines();
         SphereCentreLines();
         FourPoints();
-        FloatDot(Left(), WorkY1);
-        FloatDot(Right(), WorkY1);
+        Dot(Left(), WorkY1, FloatScaled{3});
+        Dot(Right(), WorkY1, FloatScaled{3});
         UseBrush(9);
-        FloatDot(WorkX1, WorkY2);
-        FloatDot(WorkX1, WorkY1 + Length4);
-        FloatDot(WorkX1, WorkY1 - Length4);
+        Dot(WorkX1, WorkY2, FloatScaled{3});
+        Dot(WorkX1, WorkY1 + Length4, FloatScaled{3});
+        Dot(WorkX1, WorkY1 - Length4, FloatScaled{3});
         AxisPieces();
         ContactLabels();
         EndLabels();
@@ -303,7 +303,7 @@ void Illustration10_20() {
         DrawPath(second, 3);
         FourPoints();
         UseBrush(9);
-        FloatDot(WorkX1, WorkY2);
+        Dot(WorkX1, WorkY2, FloatScaled{3});
         UseThinPen(0);
         UseBrush(0);
         RightAngle(tx[3], 1);

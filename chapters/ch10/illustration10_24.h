@@ -40,12 +40,11 @@ inline void Box(double x1, double y1, double x2, double y2) {
 // outline.
 inline void ArcDeg(double cx, double cy, double rx, double ry, double a1, double a2) {
     const double t1 = a1 * Pi / 180, t2 = a2 * Pi / 180;
-    DrawEllipseArc(cx, cy, rx, ry, cx + 100 * std::cos(t1), cy - 100 * std::sin(t1), cx + 100 * std::cos(t2),
-                   cy - 100 * std::sin(t2));
+    DrawArc(CurveBox::AboutDevice({cx, cy}, rx, ry), {cx + 100 * std::cos(t1), cy - 100 * std::sin(t1)}, {cx + 100 * std::cos(t2), cy - 100 * std::sin(t2)});
 }
 // The same from the direction of the point (px, py) to that of (qx, qy).
 inline void ArcTo(double cx, double cy, double rx, double ry, double px, double py, double qx, double qy) {
-    DrawEllipseArc(cx, cy, rx, ry, px, py, qx, qy);
+    DrawArc(CurveBox::AboutDevice({cx, cy}, rx, ry), {px, py}, {qx, qy});
 }
 inline void Circle(double cx, double cy, double r) { ArcDeg(cx, cy, r, r, 0, 0); }
 

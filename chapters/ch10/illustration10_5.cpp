@@ -18,7 +18,7 @@ void Ellipse(double cx, double cy, double r) {
 // The arc of a circle counterclockwise from the direction of (px, py) to
 // that of (qx, qy), design units.
 void ArcFromTo(double cx, double cy, double r, double px, double py, double qx, double qy) {
-    DrawEllipseArc(Sx(cx), Sy(cy), r * ScaleX, r * ScaleY, Sx(px), Sy(py), Sx(qx), Sy(qy));
+    DrawArc(CurveBox::AboutDevice({Sx(cx), Sy(cy)}, r * ScaleX, r * ScaleY), {Sx(px), Sy(py)}, {Sx(qx), Sy(qy)});
 }
 
 // The section of the level y: centres, contour points and radii.

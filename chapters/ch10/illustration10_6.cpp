@@ -95,7 +95,7 @@ void DotsOf(int from, int to, Which which) {
         if (!Selected(Points[i], from, to, which)) continue;
         double x, y;
         PointAt(i, x, y);
-        FloatDot(Dev(x, y));
+        Dot(Dev(x, y), FloatScaled{3});
     }
 }
 
@@ -164,10 +164,10 @@ void RadiusLinks(double d) {
     Line(Dev(WorkX21, d), Dev(WorkX21, WorkY11));
     SelectSlot(190);
     SelectSlot(85);
-    FloatDot(Dev(WorkX20, d));
-    FloatDot(Dev(WorkX20, WorkY11));
-    FloatDot(Dev(WorkX21, d));
-    FloatDot(Dev(WorkX21, WorkY11));
+    Dot(Dev(WorkX20, d), FloatScaled{3});
+    Dot(Dev(WorkX20, WorkY11), FloatScaled{3});
+    Dot(Dev(WorkX21, d), FloatScaled{3});
+    Dot(Dev(WorkX21, WorkY11), FloatScaled{3});
 }
 
 // Lines of connection and generators through the plan points at x1, x2.
@@ -222,7 +222,7 @@ void HalfCircle10_6(double cx, double cy, double r, int which) {
     DrawEllipseArcBetweenSlopes(Sx(cx), Sy(cy), r * ScaleX, r * ScaleY, 0, 0, which);
 }
 void ArcFromTo10_6(double cx, double cy, double r, double px, double py, double qx, double qy) {
-    DrawEllipseArc(Sx(cx), Sy(cy), r * ScaleX, r * ScaleY, Sx(px), Sy(py), Sx(qx), Sy(qy));
+    DrawArc(CurveBox::AboutDevice({Sx(cx), Sy(cy)}, r * ScaleX, r * ScaleY), {Sx(px), Sy(py)}, {Sx(qx), Sy(qy)});
 }
 
 void AllPoints10_6(bool late) {
@@ -301,8 +301,8 @@ void Illustration10_6() {
         Line(Dev(WorkX17, WorkY19), Dev(WorkX17, WorkY11));
         SelectSlot(190);
         SelectSlot(85);
-        FloatDot(Dev(WorkX17, WorkY19));
-        FloatDot(Dev(WorkX17, WorkY11));
+        Dot(Dev(WorkX17, WorkY19), FloatScaled{3});
+        Dot(Dev(WorkX17, WorkY11), FloatScaled{3});
         LabelsOf(1, 1, PlanOnly, false, false);
         break;
     }
@@ -374,7 +374,7 @@ void Illustration10_6() {
         RadiusLinks(d);
         SelectSlot(190);
         SelectSlot(80);
-        FloatDot(Dev(tx[1], tz[2]));
+        Dot(Dev(tx[1], tz[2]), FloatScaled{3});
         PlanStep(5);
         break;
     }

@@ -27,7 +27,7 @@ void Circle(double cx, double cy, double r) {
     DrawEllipseArcBetweenSlopes(Sx(cx), Sy(cy), r * ScaleX, r * ScaleY, 0, 0, 0);
 }
 void ArcFromTo(double cx, double cy, double r, double px, double py, double qx, double qy) {
-    DrawEllipseArc(Sx(cx), Sy(cy), r * ScaleX, r * ScaleY, Sx(px), Sy(py), Sx(qx), Sy(qy));
+    DrawArc(CurveBox::AboutDevice({Sx(cx), Sy(cy)}, r * ScaleX, r * ScaleY), {Sx(px), Sy(py)}, {Sx(qx), Sy(qy)});
 }
 void TraceAt(double x) { DrawLine(Sx(x), 0, Sx(x), ScreenHeight); }
 
@@ -57,14 +57,14 @@ void Section(double r) {
     Circle(WorkX3, WorkY1, r);
     SelectSlot(190);
     SelectSlot(85);
-    FloatDot(Dev(tx[4], WorkY1 - r));
-    FloatDot(Dev(WorkX3, WorkY1 - r));
+    Dot(Dev(tx[4], WorkY1 - r), FloatScaled{3});
+    Dot(Dev(WorkX3, WorkY1 - r), FloatScaled{3});
 }
 void EraseSection(double r) {
     SelectSlot(215);
     SelectSlot(85);
-    FloatDot(Dev(tx[4], WorkY1 - r));
-    FloatDot(Dev(WorkX3, WorkY1 - r));
+    Dot(Dev(tx[4], WorkY1 - r), FloatScaled{3});
+    Dot(Dev(WorkX3, WorkY1 - r), FloatScaled{3});
     Circle(WorkX3, WorkY1, r);
     TraceAt(tx[4]);
     Line(Dev(tx[4], WorkY1 - r), Dev(WorkX3, WorkY1 - r));
@@ -283,16 +283,16 @@ void Illustration10_7() {
     case 8:
         SelectSlot(190);
         SelectSlot(80);
-        FloatDot(Dev(tx[3], tz[3]));
+        Dot(Dev(tx[3], tz[3]), FloatScaled{3});
         break;
     case 9:
         SelectSlot(183);
         PointLinks(tx[3], tz[3], ty[3]);
         SelectSlot(190);
         SelectSlot(80);
-        FloatDot(Dev(tx[3], tz[3]));
-        FloatDot(Dev(tx[4], tz[3]));
-        FloatDot(Dev(tx[4], ty[3]));
+        Dot(Dev(tx[3], tz[3]), FloatScaled{3});
+        Dot(Dev(tx[4], tz[3]), FloatScaled{3});
+        Dot(Dev(tx[4], ty[3]), FloatScaled{3});
         break;
     case 10:
         StoreAt(FrontA, 0, tx[4], tz[3]);
@@ -303,12 +303,12 @@ void Illustration10_7() {
         SelectSlot(85);
         PointLinks(tx[3], tz[3], ty[3]);
         EraseSection(Length7);
-        FloatDot(Dev(tx[3], tz[3]));
+        Dot(Dev(tx[3], tz[3]), FloatScaled{3});
         Redraw();
         SelectSlot(190);
         SelectSlot(80);
-        FloatDot(Dev(tx[4], tz[3]));
-        FloatDot(Dev(tx[4], ty[3]));
+        Dot(Dev(tx[4], tz[3]), FloatScaled{3});
+        Dot(Dev(tx[4], ty[3]), FloatScaled{3});
         WorkY8 = (Length4 - Length7) / 8;
         PlaneI = 1;
         break;
@@ -321,8 +321,8 @@ void Illustration10_7() {
     case 13:
         SelectSlot(190);
         SelectSlot(80);
-        FloatDot(Dev(tx[3], tz[3]));
-        FloatDot(Dev(tx[5], tz[5]));
+        Dot(Dev(tx[3], tz[3]), FloatScaled{3});
+        Dot(Dev(tx[5], tz[5]), FloatScaled{3});
         break;
     case 14:
         SelectSlot(183);
@@ -330,12 +330,12 @@ void Illustration10_7() {
         PointLinks(tx[5], tz[5], ty[5]);
         SelectSlot(190);
         SelectSlot(80);
-        FloatDot(Dev(tx[4], tz[3]));
-        FloatDot(Dev(tx[4], tz[5]));
-        FloatDot(Dev(tx[4], ty[3]));
-        FloatDot(Dev(tx[4], ty[5]));
-        FloatDot(Dev(tx[3], tz[3]));
-        FloatDot(Dev(tx[5], tz[5]));
+        Dot(Dev(tx[4], tz[3]), FloatScaled{3});
+        Dot(Dev(tx[4], tz[5]), FloatScaled{3});
+        Dot(Dev(tx[4], ty[3]), FloatScaled{3});
+        Dot(Dev(tx[4], ty[5]), FloatScaled{3});
+        Dot(Dev(tx[3], tz[3]), FloatScaled{3});
+        Dot(Dev(tx[5], tz[5]), FloatScaled{3});
         break;
     case 15:
         StorePlane(PlaneI);
@@ -344,8 +344,8 @@ void Illustration10_7() {
         PointLinks(tx[3], tz[3], ty[3]);
         PointLinks(tx[5], tz[5], ty[5]);
         EraseSection(Length5);
-        FloatDot(Dev(tx[3], tz[3]));
-        FloatDot(Dev(tx[5], tz[5]));
+        Dot(Dev(tx[3], tz[3]), FloatScaled{3});
+        Dot(Dev(tx[5], tz[5]), FloatScaled{3});
         Redraw();
         StoredDots(PlaneI, false);
         if (PlaneI < CoarsePlanes) {

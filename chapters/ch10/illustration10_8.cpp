@@ -22,7 +22,7 @@ constexpr double ProfileAxis = 577.5;
 constexpr double TopY = 60;       // the rib's top face
 
 void ArcFromTo(double cx, double cy, double rx, double ry, double px, double py, double qx, double qy) {
-    DrawEllipseArc(Sx(cx), Sy(cy), rx * ScaleX, ry * ScaleY, Sx(px), Sy(py), Sx(qx), Sy(qy));
+    DrawArc(CurveBox::AboutDevice({Sx(cx), Sy(cy)}, rx * ScaleX, ry * ScaleY), {Sx(px), Sy(py)}, {Sx(qx), Sy(qy)});
 }
 void QuarterEllipse() { ArcFromTo(RandomValue, WorkY14, EllipseA, EllipseB, RandomValue, WorkY15, WorkX14, WorkY14); }
 void ConeContour() { Line(Dev(WorkX16, TopY), Dev(WorkX18, WorkY18)); }
@@ -73,8 +73,7 @@ void DrawLineAndTip() {
     DrawPolyBuf(Divisions - 1, 600);
     DrawPolyBuf(Divisions - 1, 900);
     const int px = PolyBuf[600 + 2 * (Divisions - 1)], py = PolyBuf[601 + 2 * (Divisions - 1)];
-    DrawEllipseArc(Sx(WorkX1), Sy(AxisY), Length5 * ScaleX, Length5 * ScaleY, px, py, px,
-                   Trunc(2 * AxisY * ScaleY - py));
+    DrawArc(CurveBox::AboutDevice({Sx(WorkX1), Sy(AxisY)}, Length5 * ScaleX, Length5 * ScaleY), {px, py}, {px, Trunc(2 * AxisY * ScaleY - py)});
 }
 
 const TextLine PageLines[] = {
@@ -187,11 +186,11 @@ void Illustration10_8() {
     case 1:
         SelectSlot(190);
         SelectSlot(80);
-        FloatDot(Dev(WorkX17, TopY));
-        FloatDot(Dev(WorkX17, AxisY - Length1));
-        FloatDot(Dev(WorkX17, AxisY + Length1));
-        FloatDot(Dev(ProfileAxis - Length1, TopY));
-        FloatDot(Dev(ProfileAxis + Length1, TopY));
+        Dot(Dev(WorkX17, TopY), FloatScaled{3});
+        Dot(Dev(WorkX17, AxisY - Length1), FloatScaled{3});
+        Dot(Dev(WorkX17, AxisY + Length1), FloatScaled{3});
+        Dot(Dev(ProfileAxis - Length1, TopY), FloatScaled{3});
+        Dot(Dev(ProfileAxis + Length1, TopY), FloatScaled{3});
         break;
     case 2:
     case 3:
@@ -207,9 +206,9 @@ void Illustration10_8() {
         }
         SelectSlot(190);
         SelectSlot(80);
-        FloatDot(Dev(WorkX18, WorkY18));
-        FloatDot(Dev(WorkX18, AxisY));
-        FloatDot(Dev(ProfileAxis, WorkY18));
+        Dot(Dev(WorkX18, WorkY18), FloatScaled{3});
+        Dot(Dev(WorkX18, AxisY), FloatScaled{3});
+        Dot(Dev(ProfileAxis, WorkY18), FloatScaled{3});
         break;
     case 4:
         AnswerTop += WorkY8;
@@ -220,23 +219,23 @@ void Illustration10_8() {
         Section(y);
         SelectSlot(190);
         SelectSlot(85);
-        FloatDot(Dev(tx[11], y));
+        Dot(Dev(tx[11], y), FloatScaled{3});
         SelectSlot(80);
-        FloatDot(Dev(tx[10], y));
+        Dot(Dev(tx[10], y), FloatScaled{3});
         break;
     case 6:
         SelectSlot(183);
         Line(Dev(tx[11], y), Dev(tx[11], AxisY));
         SelectSlot(190);
         SelectSlot(85);
-        FloatDot(Dev(tx[11], y));
-        FloatDot(Dev(tx[11], AxisY));
+        Dot(Dev(tx[11], y), FloatScaled{3});
+        Dot(Dev(tx[11], AxisY), FloatScaled{3});
         break;
     case 7:
         SelectSlot(207);
         HalfCircle(Length3);
         SelectSlot(190);
-        FloatDot(Dev(tx[11], AxisY));
+        Dot(Dev(tx[11], AxisY), FloatScaled{3});
         break;
     case 8:
         if (tx[10] > ConeX) {
@@ -247,19 +246,19 @@ void Illustration10_8() {
         Line(Dev(tx[10], y), Dev(tx[10], AxisY + Length4));
         SelectSlot(190);
         SelectSlot(80);
-        FloatDot(Dev(tx[10], AxisY - Length4));
-        FloatDot(Dev(tx[10], AxisY + Length4));
-        FloatDot(Dev(tx[10], y));
+        Dot(Dev(tx[10], AxisY - Length4), FloatScaled{3});
+        Dot(Dev(tx[10], AxisY + Length4), FloatScaled{3});
+        Dot(Dev(tx[10], y), FloatScaled{3});
         break;
     case 9:
         SelectSlot(183);
         ProfileLinks(y);
         SelectSlot(190);
         SelectSlot(80);
-        FloatDot(Dev(ProfileAxis - Length4, y));
-        FloatDot(Dev(ProfileAxis + Length4, y));
-        FloatDot(Dev(tx[10], AxisY - Length4));
-        FloatDot(Dev(tx[10], AxisY + Length4));
+        Dot(Dev(ProfileAxis - Length4, y), FloatScaled{3});
+        Dot(Dev(ProfileAxis + Length4, y), FloatScaled{3});
+        Dot(Dev(tx[10], AxisY - Length4), FloatScaled{3});
+        Dot(Dev(tx[10], AxisY + Length4), FloatScaled{3});
         break;
     case 10:
         SelectSlot(195);
@@ -272,9 +271,9 @@ void Illustration10_8() {
         HalfCircle(Length3);
         Line(Dev(RandomValue, y), Dev(tx[1] + 30, y));
         SelectSlot(195);
-        FloatDot(Dev(tx[10], y));
-        FloatDot(Dev(tx[11], y));
-        FloatDot(Dev(tx[11], AxisY));
+        Dot(Dev(tx[10], y), FloatScaled{3});
+        Dot(Dev(tx[11], y), FloatScaled{3});
+        Dot(Dev(tx[11], AxisY), FloatScaled{3});
         // The white erase cut the outlines it crossed: they are drawn again,
         // hollow, before the contour, the ellipse and the centre lines.
         Outlines(false);
@@ -284,13 +283,13 @@ void Illustration10_8() {
         CentreLines();
         SelectSlot(190);
         SelectSlot(80);
-        FloatDot(Dev(ProfileAxis - Length4, y));
-        FloatDot(Dev(ProfileAxis + Length4, y));
-        FloatDot(Dev(tx[10], AxisY - Length4));
-        FloatDot(Dev(tx[10], AxisY + Length4));
-        FloatDot(Dev(WorkX17, TopY));
-        FloatDot(Dev(WorkX18, WorkY18));
-        FloatDot(Dev(WorkX18, AxisY));
+        Dot(Dev(ProfileAxis - Length4, y), FloatScaled{3});
+        Dot(Dev(ProfileAxis + Length4, y), FloatScaled{3});
+        Dot(Dev(tx[10], AxisY - Length4), FloatScaled{3});
+        Dot(Dev(tx[10], AxisY + Length4), FloatScaled{3});
+        Dot(Dev(WorkX17, TopY), FloatScaled{3});
+        Dot(Dev(WorkX18, WorkY18), FloatScaled{3});
+        Dot(Dev(WorkX18, AxisY), FloatScaled{3});
         if (WorkY18 - WorkY8 - 1 > AnswerTop) StepIndex = 3;
         break;
     case 11: {

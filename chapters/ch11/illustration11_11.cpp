@@ -15,7 +15,7 @@ constexpr int StepCount = 9;
 Pt A, B, C, D, F, E, Cf, Ff, Af, M11, M12, M13, M14;
 double Half, Side, Y0;
 
-void FrontLabels() { FloatLabels(20, 3, {{Cf.x, Cf.y, 8, 2, "C ''"}, {Ff.x, Ff.y, -25, 2, "F '' = E ''"}}); }
+void FrontLabels() { Labels(FloatScaled{20}, 3, {{Cf.x, Cf.y, 8, 2, "C ''"}, {Ff.x, Ff.y, -25, 2, "F '' = E ''"}}); }
 
 Pt OnCircle(const Pt& c, double k, bool larger) {
     if (IntersectLineCircle(c.x, c.y, 13 * ScaleY, c.x, c.y, k) == 0) return c;
@@ -53,8 +53,7 @@ void Illustration11_11() {
         DrawLine(0, Y0, Sx(380), Y0);
         Dots(185, 85, {A, B, C, D}, 2);
         SetTextColor(ScreenDC, 0);
-        FloatLabels(20, 3,
-               {{A.x, A.y, -17, -10, "A"},
+        Labels(FloatScaled{20}, 3, {{A.x, A.y, -17, -10, "A"},
                 {B.x, B.y, -6, -21, "B"},
                 {C.x, C.y, 8, -10, "C"},
                 {D.x, D.y, -10, 3, "D"}});
@@ -66,7 +65,7 @@ void Illustration11_11() {
         Line(A, F);
         Line(A, E);
         Dots(185, 85, {F, E, A}, 2);
-        FloatLabels(20, 3, {{F.x, F.y, 10, -12, "F"}, {E.x, E.y, 8, 0, "E"}});
+        Labels(FloatScaled{20}, 3, {{F.x, F.y, 10, -12, "F"}, {E.x, E.y, 8, 0, "E"}});
         Text11_11Page2();
         break;
     case 3:
@@ -88,7 +87,7 @@ void Illustration11_11() {
         SelectSlot(85);
         Polygon(ScreenDC, &QuadPts[4], 3);
         Dots(185, 85, {B, C, D, F, E}, 2);
-        FloatLabels(20, 3, {{C.x, C.y, 8, -10, "C '"}, {F.x, F.y, 10, -12, "F '"}, {E.x, E.y, 8, 0, "E '"}});
+        Labels(FloatScaled{20}, 3, {{C.x, C.y, 8, -10, "C '"}, {F.x, F.y, 10, -12, "F '"}, {E.x, E.y, 8, 0, "E '"}});
         break;
     case 5:
         Cf = {C.x, Y0};
@@ -125,7 +124,7 @@ void Illustration11_11() {
         DrawLine(C.x - Sx(13), Y0, C.x - Sx(13), Sy(207));
         LineTo(ScreenDC, Trunc(C.x), Trunc(Sy(207)));
         DrawCircle(C.x - Sx(6), Sy(213.5), 2 * ScaleY);
-        FloatLabels(20, 3, {{Af.x, Af.y, 10, -10, "A''"}, {C.x, C.y, 8, -10, "C ' = A'"}});
+        Labels(FloatScaled{20}, 3, {{Af.x, Af.y, 10, -10, "A''"}, {C.x, C.y, 8, -10, "C ' = A'"}});
         break;
     }
     case 7:

@@ -38,8 +38,7 @@ void Pentagon(int brush) {
 }
 
 void FinalLabels() {
-    FloatLabels(20, 3,
-           {{V[B].x, V[B].y, -24, -10, "B'"},
+    Labels(FloatScaled{20}, 3, {{V[B].x, V[B].y, -24, -10, "B'"},
             {V[E].x, V[E].y, 5, -10, "E '"},
             {F.x, F.y, -5, 4, "F '"},
             {St.x, St.y, -5, -25, "S '"},
@@ -95,8 +94,7 @@ void Illustration11_12() {
         SelectSlot(205);
         Pentagon(27);
         SetTextColor(ScreenDC, 0);
-        FloatLabels(20, 3,
-               {{V[A].x, V[A].y, -3, -22, "A"},
+        Labels(FloatScaled{20}, 3, {{V[A].x, V[A].y, -3, -22, "A"},
                 {V[B].x, V[B].y, -17, -10, "B"},
                 {V[C].x, V[C].y, -17, 0, "C"},
                 {V[D].x, V[D].y, 3, 0, "D"},
@@ -111,8 +109,7 @@ void Illustration11_12() {
         LineTo(ScreenDC, Trunc(V[E].x), Trunc(V[E].y));
         LineTo(ScreenDC, Trunc(V[B].x), Trunc(V[B].y));
         Dots(185, 85, {V[A], V[B], V[C], V[D], V[E], F}, 2);
-        FloatLabels(20, 3,
-               {{V[B].x, V[B].y, -24, -10, "B'"}, {V[E].x, V[E].y, 7, -10, "E '"}, {F.x, F.y, -5, 4, "F '"}});
+        Labels(FloatScaled{20}, 3, {{V[B].x, V[B].y, -24, -10, "B'"}, {V[E].x, V[E].y, 7, -10, "E '"}, {F.x, F.y, -5, 4, "F '"}});
         Text11_12Page2();
         break;
     case 2: {
@@ -144,7 +141,7 @@ void Illustration11_12() {
         Line(T1, V[C]);
         Line(T2, V[D]);
         Dots(185, 85, {V[C], V[D], St}, 2);
-        FloatLabels(20, 3, {{St.x, St.y, -5, -25, "S '"}});
+        Labels(FloatScaled{20}, 3, {{St.x, St.y, -5, -25, "S '"}});
         break;
     }
     case 3:
@@ -172,7 +169,7 @@ void Illustration11_12() {
         Line(V[B], Bf);
         Line(V[E], Ef);
         Dots(185, 85, {V[B], V[E], Bf, Ef}, 2);
-        FloatLabels(20, 3, {{Bf.x, Bf.y, -10, -22, "B''"}, {Ef.x, Ef.y, 3, -22, "E ''"}});
+        Labels(FloatScaled{20}, 3, {{Bf.x, Bf.y, -10, -22, "B''"}, {Ef.x, Ef.y, 3, -22, "E ''"}});
         break;
     case 6:
         SelectSlot(195);
@@ -184,7 +181,7 @@ void Illustration11_12() {
         SelectSlot(214);
         DrawLine(V[A].x, V[A].y, V[A].x, V[B].y);
         Dots(185, 85, {V[A]}, 2);
-        FloatLabels(20, 3, {{V[A].x, V[A].y, 8, 40, "h"}});
+        Labels(FloatScaled{20}, 3, {{V[A].x, V[A].y, 8, 40, "h"}});
         break;
     case 8:
         Q = {V[E].x + Sx(40), V[E].y};
@@ -195,11 +192,11 @@ void Illustration11_12() {
         SelectSlot(214);
         DrawLine(Q.x, V[A].y, Q.x, V[E].y);
         Dots(185, 85, {V[E]}, 2);
-        FloatLabels(20, 3, {{V[E].x, V[E].y, 5, 4, "E '"}});
+        Labels(FloatScaled{20}, 3, {{V[E].x, V[E].y, 5, 4, "E '"}});
         break;
     case 9:
         SelectSlot(214);
-        DrawEllipseArc(Q.x, Q.y, Hh, Hh, Q.x, Q.y + Hh, Q.x, Q.y - Hh);
+        DrawArc(CurveBox::AboutDevice({Q.x, Q.y}, Hh, Hh), {Q.x, Q.y + Hh}, {Q.x, Q.y - Hh});
         DrawLine(Q.x, Q.y + Hh, Q.x, Q.y);
         break;
     case 10:
@@ -216,7 +213,7 @@ void Illustration11_12() {
         SelectSlot(181);
         Line(Plus(P22, -25, 0), Plus(P22, -75, 50));
         LineTo(ScreenDC, Trunc(P22.x - Sx(100)), Trunc(P22.y + Sy(50)));
-        FloatLabels(20, 3, {{P22.x, P22.y, -10, -47, "h"}, {P22.x, P22.y, -92, 30, "h''"}});
+        Labels(FloatScaled{20}, 3, {{P22.x, P22.y, -10, -47, "h"}, {P22.x, P22.y, -92, 30, "h''"}});
         break;
     case 11:
         Height = P22.x - Q.x;
@@ -225,8 +222,7 @@ void Illustration11_12() {
         SelectSlot(205);
         Line(Ff, Sf);
         Dots(185, 85, {Ff, Sf}, 2);
-        FloatLabels(20, 3,
-               {{Sf.x, Sf.y, 0, -20, "S ''"}, {Ff.x, Ff.y, 0, 3, "F ''"}, {Ff.x, Ff.y, 8, -30, "h''"}});
+        Labels(FloatScaled{20}, 3, {{Sf.x, Sf.y, 0, -20, "S ''"}, {Ff.x, Ff.y, 0, 3, "F ''"}, {Ff.x, Ff.y, 8, -30, "h''"}});
         break;
     case 12:
         SelectSlot(205);

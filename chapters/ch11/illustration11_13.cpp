@@ -92,11 +92,11 @@ void Illustration11_13() {
         Dots(190, 80, {Dev(P[4]), Dev(P[5])}, 2);
         break;
     case 3:
-        FloatDots(185, 85, {Dev(P[0]), Dev(P[1])});
+        Dots(185, 85, {Dev(P[0]), Dev(P[1])}, FloatScaled{3});
         Labels(20, 3, {Tag(P[0], -5, -22, "A"), Tag(P[1], -5, 4, "B"), Tag(P[4], -5, -22, "C")});
         break;
     case 4:
-        FloatDots(185, 85, {Dev(P[2]), Dev(P[3])});
+        Dots(185, 85, {Dev(P[2]), Dev(P[3])}, FloatScaled{3});
         Labels(20, 3, {Tag(P[5], -5, 4, "S")});
         break;
     case 5: Labels(20, 3, {Tag(P[3], -5, 4, "B"), Tag(P[2], -5, -22, "A")}); break;
@@ -108,7 +108,7 @@ void Illustration11_13() {
         P[23] = Circles(P[21], P[22], Edge);
         SelectSlot(205);
         Path({Dev(P[21]), Dev(P[22]), Dev(P[23]), Dev(P[21])});
-        FloatDots(185, 85, {Dev(P[21]), Dev(P[22]), Dev(P[23])});
+        Dots(185, 85, {Dev(P[21]), Dev(P[22]), Dev(P[23])}, FloatScaled{3});
         Labels(20, 3, {Tag(P[21], -20, -10, "A'"), Tag(P[23], -8, 4, "B'"), Tag(P[22], 8, -8, "C'")});
         Labels(23, 0, {Tag({20, 20}, 0, 0, "1 : 1.5")});
         break;
@@ -116,7 +116,7 @@ void Illustration11_13() {
         P[25] = {P[20].x, (2 * P[20].y + P[23].y) / 3};
         SelectSlot(205);
         for (int i : {21, 22, 23}) Line(Dev(P[i]), Dev(P[25]));
-        FloatDots(185, 85, {Dev(P[21]), Dev(P[22]), Dev(P[23]), Dev(P[25])});
+        Dots(185, 85, {Dev(P[21]), Dev(P[22]), Dev(P[23]), Dev(P[25])}, FloatScaled{3});
         Labels(20, 3, {Tag(P[25], -6, -24, "S'")});
         Text11_13Page3();
         break;
@@ -128,7 +128,7 @@ void Illustration11_13() {
         SelectSlot(207);
         Line(Dev(P[25]), Dev(P[26]));
         Line(Dev(P[26]), Dev(P[27]));
-        FloatDots(185, 85, {Dev(P[25]), Dev(P[27]), Dev(P[26])});
+        Dots(185, 85, {Dev(P[25]), Dev(P[27]), Dev(P[26])}, FloatScaled{3});
         Bar(P[27], -5, -23, 10);
         Labels(20, 3, {Tag(P[27], -5, -23, "K'")});
         Labels(16, 0, {Tag(P[26], 10, -10, "1'")});
@@ -141,7 +141,7 @@ void Illustration11_13() {
         Line(Dev(P[28]), Dev(P[29]));
         SelectSlot(211);
         Line(Dev(P[27]), Dev(P[30]));
-        FloatDots(185, 85, {Dev(P[23]), Dev(P[30]), Dev(P[27])});
+        Dots(185, 85, {Dev(P[23]), Dev(P[30]), Dev(P[27])}, FloatScaled{3});
         Bar(P[30], 0, 9, 18);
         Labels(20, 3, {Tag(P[30], 0, 9, "K''")});
         break;
@@ -151,7 +151,7 @@ void Illustration11_13() {
         ArcTo(P[23], L4, P[31], P[30]);
         SelectSlot(211);
         Line(Dev(P[25]), Dev(P[31]));
-        FloatDots(185, 85, {Dev(P[31]), Dev(P[25]), Dev(P[30])});
+        Dots(185, 85, {Dev(P[31]), Dev(P[25]), Dev(P[30])}, FloatScaled{3});
         Bar(P[31], -15, 7, 3);
         Labels(20, 3, {Tag(P[31], -15, 7, "S''")});
         break;
@@ -164,14 +164,14 @@ void Illustration11_13() {
         Line(Dev(P[25]), Dev(P[32]));
         SelectSlot(210);
         Line(Dev(P[32]), Dev(P[31]));
-        FloatDots(185, 85, {Dev(P[31]), Dev(P[25])});
+        Dots(185, 85, {Dev(P[31]), Dev(P[25])}, FloatScaled{3});
         Labels(22, 3, {Tag(P[31], 0, -55, "h")});
         Labels(15, 0, {Tag(P[31], 10, -45, "1")});
         break;
     case 12:
         SelectSlot(205);
         Line(Dev(Front(21)), Dev(Front(22)));
-        FloatDots(185, 85, {Dev(Front(21)), Dev(Front(22)), Dev(Front(20))});
+        Dots(185, 85, {Dev(Front(21)), Dev(Front(22)), Dev(Front(20))}, FloatScaled{3});
         Labels(20, 3,
                {Tag(Front(21), -5, 4, "A''"), Tag(Front(20), -5, 4, "B''"), Tag(Front(22), -15, 4, "C''")});
         break;
@@ -179,20 +179,20 @@ void Illustration11_13() {
         H = std::hypot(P[31].x - P[32].x, P[31].y - P[32].y);
         SelectSlot(210);
         Line(Dev(Front(20)), Dev(Sf()));
-        FloatDots(185, 85, {Dev(Front(20))});
+        Dots(185, 85, {Dev(Front(20))}, FloatScaled{3});
         Labels(22, 3, {Tag(Front(20), 7, -40, "h")});
         Labels(15, 0, {Tag(Front(20), 17, -30, "1")});
         break;
     case 14:
         SelectSlot(205);
         Path({Dev(Front(21)), Dev(Sf()), Dev(Front(22))});
-        FloatDots(185, 85, {Dev(Front(21)), Dev(Front(22)), Dev(Sf())});
+        Dots(185, 85, {Dev(Front(21)), Dev(Front(22)), Dev(Sf())}, FloatScaled{3});
         Labels(20, 3, {Tag(Sf(), -6, -22, "S''")});
         break;
     case 15:
         SelectSlot(205);
         Line(Dev(Front(20)), Dev(Sf()));
-        FloatDots(185, 85, {Dev(Sf()), Dev(Front(20))});
+        Dots(185, 85, {Dev(Sf()), Dev(Front(20))}, FloatScaled{3});
         break;
     default: break;
     }

@@ -101,11 +101,11 @@ void Redraw() {
         Dots(190, 85, {Foot(j)}, 2);
     }
     SetTextColor(ScreenDC, 0);
-    FloatLabels(18, 3, {{Bf.x, Bf.y, -29, -8, "B''"}, {At.x, At.y, -2, -20, "A'"}, {Bt.x, Bt.y, 4, -20, "B'"}});
+    Labels(FloatScaled{18}, 3, {{Bf.x, Bf.y, -29, -8, "B''"}, {At.x, At.y, -2, -20, "A'"}, {Bt.x, Bt.y, 4, -20, "B'"}});
     if (I < 8)
-        FloatLabels(18, 3, {{Af.x, Af.y, 2, -20, "A''"}});
+        Labels(FloatScaled{18}, 3, {{Af.x, Af.y, 2, -20, "A''"}});
     else
-        FloatLabels(18, 3, {{Af.x, Af.y, 8, -10, "A''= A"}});
+        Labels(FloatScaled{18}, 3, {{Af.x, Af.y, 8, -10, "A''= A"}});
 }
 
 }  // namespace
@@ -135,7 +135,7 @@ void Illustration11_14() {
         Dots(190, 80, {Bf}, 3);
         Dots(190, 80, {Af}, 3);
         SetTextColor(ScreenDC, 0);
-        FloatLabels(18, 3, {{Af.x, Af.y, 2, -20, "A''"}, {Bf.x, Bf.y, -28, -8, "B''"}});
+        Labels(FloatScaled{18}, 3, {{Af.x, Af.y, 2, -20, "A''"}, {Bf.x, Bf.y, -28, -8, "B''"}});
         Text11_14Page1();
         break;
     case 1:
@@ -144,7 +144,7 @@ void Illustration11_14() {
         Line(Af, {At.x, Y1 - Sy(20)});
         RedDots();
         SetTextColor(ScreenDC, 0);
-        FloatLabels(18, 3, {{At.x, At.y, -2, -20, "A'"}, {Bt.x, Bt.y, 4, -20, "B'"}});
+        Labels(FloatScaled{18}, 3, {{At.x, At.y, -2, -20, "A'"}, {Bt.x, Bt.y, 4, -20, "B'"}});
         break;
     case 2:
         SelectSlot(195);
@@ -153,8 +153,7 @@ void Illustration11_14() {
         Views();
         RedDots();
         SetTextColor(ScreenDC, 0);
-        FloatLabels(18, 3,
-               {{Af.x, Af.y, 2, -20, "A''"},
+        Labels(FloatScaled{18}, 3, {{Af.x, Af.y, 2, -20, "A''"},
                 {Bf.x, Bf.y, -29, -8, "B''"},
                 {At.x, At.y, -2, -20, "A'"},
                 {Bt.x, Bt.y, 4, -20, "B'"}});
@@ -201,7 +200,7 @@ void Illustration11_14() {
         Line(Bf, Bd);
         Dots(190, 80, {Bd}, 3);
         SetTextColor(ScreenDC, 0);
-        FloatLabels(18, 3, {{Bd.x, Bd.y, 12, -12, "B"}});
+        Labels(FloatScaled{18}, 3, {{Bd.x, Bd.y, 12, -12, "B"}});
         break;
     case 8:
         SelectSlot(210);
@@ -235,8 +234,7 @@ void Illustration11_14() {
         DrawGeodesic(16);
         RedDots();
         SetTextColor(ScreenDC, 0);
-        FloatLabels(18, 3,
-               {{Af.x, Af.y, 2, -20, "A''"},
+        Labels(FloatScaled{18}, 3, {{Af.x, Af.y, 2, -20, "A''"},
                 {Bf.x, Bf.y, -29, -8, "B''"},
                 {At.x, At.y, -2, -20, "A'"},
                 {Bt.x, Bt.y, 4, -20, "B'"}});

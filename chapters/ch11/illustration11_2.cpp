@@ -50,8 +50,7 @@ void TwoViews() {
     Line(Sf, Front[3]);
     Dots(185, 0, {Sf, Front[0], Front[1], Front[2], Front[3], St, Plus(Top[0], 1, 1), Top[1], Top[2], Top[3]},
          2);
-    FloatLabels(19, 3,
-           {{Sf.x, Sf.y, 2, -20, "S''"},
+    Labels(FloatScaled{19}, 3, {{Sf.x, Sf.y, 2, -20, "S''"},
             {St.x, St.y, -5, -22, "S'"},
             {Front[0].x, Front[0].y, -5, 2, "A''"},
             {Front[1].x, Front[1].y, -5, 2, "B''"},
@@ -98,8 +97,7 @@ void TrueLengths() {
         Line(m[j], Plus(m[j], dx, dy));
         LineTo(ScreenDC, Trunc(m[j].x + Sx(shelf)), Trunc(m[j].y + Sy(dy)));
     }
-    FloatLabels(19, 3,
-           {{Sd.x, Sd.y, -2, -20, "S''"},
+    Labels(FloatScaled{19}, 3, {{Sd.x, Sd.y, -2, -20, "S''"},
             {Sx(265), Sy(357), 0, 0, "S'"},
             {Moved(0).x, Moved(0).y, 8, -10, "A'"},
             {Moved(1).x, Moved(1).y, 7, -10, "B'"},
@@ -118,7 +116,7 @@ void FirstEdge() {
     SelectSlot(210);
     Line(Dev[0], Dev[1]);
     Dots(185, 0, {Dev[0], Dev[1]}, 3);
-    FloatLabels(19, 3, {{Dev[0].x, Dev[0].y, -15, -8, "S"}, {Dev[1].x, Dev[1].y, -16, -8, "A"}});
+    Labels(FloatScaled{19}, 3, {{Dev[0].x, Dev[0].y, -15, -8, "S"}, {Dev[1].x, Dev[1].y, -16, -8, "A"}});
 }
 
 // Face k (1 to 4): the vertex Dev[k + 1] from the previous one Dev[k].
@@ -144,7 +142,7 @@ void Face(int k) {
     if (k != 2) Dots(185, 0, {s, p, x}, 3);
     static const char* const names[] = {"", "B", "C", "D", "A"};
     static const double dx[] = {0, 4, 4, 6, -18}, dy[] = {0, -5, -5, -8, -10};
-    FloatLabels(19, 3, {{x.x, x.y, dx[k], dy[k], names[k]}});
+    Labels(FloatScaled{19}, 3, {{x.x, x.y, dx[k], dy[k], names[k]}});
 }
 
 void Finished() {

@@ -67,9 +67,8 @@ void Prism() {
     SelectSlot(220);
     Line(Top2[0], Top2[1]);
     Line(Base1[1], Base1[2]);
-    FloatDots(185, 85,
-         {Base2[0], Base2[1], Base2[2], Top2[0], Top2[1], Top2[2], Base1[0], Base1[1], Base1[2], Top1[0],
-          Top1[1], Top1[2]});
+    Dots(185, 85, {Base2[0], Base2[1], Base2[2], Top2[0], Top2[1], Top2[2], Base1[0], Base1[1], Base1[2], Top1[0],
+          Top1[1], Top1[2]}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     Labels(20, 3,
            {{Base2[0].x, Base2[0].y, -23, -12, "A''"},
@@ -102,7 +101,7 @@ void Section() {
     T = {O.x + Sx(40), O.y + M * Sx(40)};
     SelectSlot(210);
     Path({T, O, Plus(O, 0, 30)});
-    FloatDots(190, 85, {Cut[0], Cut[1], Cut[2]});
+    Dots(190, 85, {Cut[0], Cut[1], Cut[2]}, FloatScaled{3});
     const Pt p1 = OnCircle(Cut[0], K, false), p2 = OnCircle(Cut[0], M, true), p3 = OnCircle(p2, K, false);
     SelectSlot(181);
     Path({p1, p3, p2});
@@ -134,7 +133,7 @@ void Rotation() {
         const Pt l = Plus(Rot[j], lx[j], ly[j]);
         DrawLine(l.x - Sx(1), l.y, l.x + Sx(6), l.y);
     }
-    FloatDots(190, 85, {Cut[0], Cut[1], Cut[2], Rot[0], Rot[1], Rot[2]});
+    Dots(190, 85, {Cut[0], Cut[1], Cut[2], Rot[0], Rot[1], Rot[2]}, FloatScaled{3});
     Labels(16, 0,
            {{Rot[0].x, Rot[0].y, lx[0], ly[0], names[0]},
             {Rot[1].x, Rot[1].y, lx[1], ly[1], names[1]},
@@ -144,7 +143,7 @@ void Rotation() {
 void TrueShape() {
     SelectSlot(210);
     Path({Rot[0], Rot[1], Rot[2], Rot[0]});
-    FloatDots(190, 85, {Rot[0], Rot[1], Rot[2]});
+    Dots(190, 85, {Rot[0], Rot[1], Rot[2]}, FloatScaled{3});
 }
 
 // The strokes of the equal-length marks about a centre, design offsets.
@@ -160,7 +159,7 @@ void Unrolled() {
     for (int j = 0; j < 3; ++j) Dv[j + 1] = {Dv[j].x + Dist(Rot[j], Rot[(j + 1) % 3]), YD};
     SelectSlot(210);
     Line(Dv[0], Dv[3]);
-    FloatDots(190, 85, {Dv[0], Dv[1], Dv[2], Dv[3]});
+    Dots(190, 85, {Dv[0], Dv[1], Dv[2], Dv[3]}, FloatScaled{3});
     SelectSlot(181);
     Strokes(Mid(Rot[0], Rot[1], 0.4), {-6, -4, 6, 4});
     Strokes(Mid(Dv[0], Dv[1]), {-3, 6, 3, -6});
@@ -201,11 +200,11 @@ void Edge(int i) {
     SelectSlot(205);
     Line(LowerEnd(i), Dv[i]);
     if (i < 3) {
-        FloatDots(190, 85, {Cut[j], Dv[i]});
-        FloatDots(185, 85, {Base2[j], LowerEnd(i), UpperEnd(i)});
+        Dots(190, 85, {Cut[j], Dv[i]}, FloatScaled{3});
+        Dots(185, 85, {Base2[j], LowerEnd(i), UpperEnd(i)}, FloatScaled{3});
     } else {
-        FloatDots(190, 85, {Dv[i]});
-        FloatDots(185, 85, {LowerEnd(i), UpperEnd(i)});
+        Dots(190, 85, {Dv[i]}, FloatScaled{3});
+        Dots(185, 85, {LowerEnd(i), UpperEnd(i)}, FloatScaled{3});
     }
     if (i == 0) {
         SelectSlot(181);
@@ -222,9 +221,8 @@ void Ends() {
     Path({UpperEnd(0), UpperEnd(1), UpperEnd(2), UpperEnd(3)});
     SelectSlot(205);
     Path({LowerEnd(0), LowerEnd(1), LowerEnd(2), LowerEnd(3)});
-    FloatDots(185, 85,
-         {UpperEnd(0), UpperEnd(1), UpperEnd(2), UpperEnd(3), LowerEnd(0), LowerEnd(1), LowerEnd(2),
-          LowerEnd(3)});
+    Dots(185, 85, {UpperEnd(0), UpperEnd(1), UpperEnd(2), UpperEnd(3), LowerEnd(0), LowerEnd(1), LowerEnd(2),
+          LowerEnd(3)}, FloatScaled{3});
 }
 
 void Finished() {
@@ -238,8 +236,7 @@ void Finished() {
     Polygon(ScreenDC, &QuadPts[0], 8);
     SelectSlot(161);
     for (int i = 1; i <= 2; ++i) Line(LowerEnd(i), UpperEnd(i));
-    FloatDots(185, 85,
-         {corners[0], corners[1], corners[2], corners[3], corners[4], corners[5], corners[6], corners[7]});
+    Dots(185, 85, {corners[0], corners[1], corners[2], corners[3], corners[4], corners[5], corners[6], corners[7]}, FloatScaled{3});
     for (int i = 0; i < 4; ++i) EndLabels(i);
 }
 

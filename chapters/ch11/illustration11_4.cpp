@@ -69,7 +69,7 @@ void Prism() {
     Line(T0[C], T1[C]);
     Line(T0[A], T0[C]);
     Line(T1[A], T1[C]);
-    FloatDots(185, 85, {F0[A], F0[B], F0[C], F1[A], F1[B], F1[C], T0[A], T0[B], T0[C], T1[A], T1[B], T1[C]});
+    Dots(185, 85, {F0[A], F0[B], F0[C], F1[A], F1[B], F1[C], T0[A], T0[B], T0[C], T1[A], T1[B], T1[C]}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     VertexLabels({{F0[A], -5, -23, "A''", false, 0, 0},
                   {F0[B], -26, -10, "B''", false, 0, 0},
@@ -188,7 +188,7 @@ void Face(int k) {
         Strokes(Mix(Roll0[C], Roll0[A], 0.5), {0, 7, 0, -7, 6, 7, 6, -7, -5, 7, -5, -7});
         break;
     }
-    FloatDots(185, 85, {T1[j], T0[j], prev1, prev0, Roll1[j], Roll0[j], F1[j], F1[i]});
+    Dots(185, 85, {T1[j], T0[j], prev1, prev0, Roll1[j], Roll0[j], F1[j], F1[i]}, FloatScaled{3});
     RolledLabels(k);
 }
 
@@ -196,7 +196,7 @@ void Finished() {
     ClearScreen();
     for (int k = 1; k <= 3; ++k) FaceFill(k);
     Prism();
-    FloatDots(185, 85, {Roll1[A], Roll1[B], Roll1[C], Roll0[A], Roll0[B], Roll0[C]});
+    Dots(185, 85, {Roll1[A], Roll1[B], Roll1[C], Roll0[A], Roll0[B], Roll0[C]}, FloatScaled{3});
     for (int k = 1; k <= 3; ++k) RolledLabels(k);
 }
 
@@ -215,7 +215,7 @@ void Illustration11_4() {
         EdgeSlope = (T1[C].y - T0[C].y) / (T1[C].x - T0[C].x);
         SelectSlot(210);
         Line(T0[C], T1[C]);
-        FloatDots(185, 85, {T0[C], T1[C]});
+        Dots(185, 85, {T0[C], T1[C]}, FloatScaled{3});
         break;
     case 2:
         RollAll();

@@ -96,7 +96,7 @@ void Generator(int j) {
     DrawLine(Bp[j].x, Yb, Bp[j].x + Dx, Yt);
     SelectSlot(131);
     Line(Bp[j], OnGround(j));
-    FloatDots(190, 80, {Bp[j], OnGround(j)});
+    Dots(190, 80, {Bp[j], OnGround(j)}, FloatScaled{3});
 }
 
 // The rotation of section point j into the horizontal plane (steps 5, 10).
@@ -106,7 +106,7 @@ void Rotation(int j) {
     DrawLine(Rx[j], Yb, Rx[j], Bp[j].y);
     SelectSlot(85);
     DrawCircle(Rx[j], Yb, 2 * ScaleY);
-    FloatDots(190, 85, {Sp[j], R(j)});
+    Dots(190, 85, {Sp[j], R(j)}, FloatScaled{3});
 }
 
 // Generator j laid off on the development at x (Xd[at]).
@@ -124,11 +124,11 @@ void Pass6() {
         SelectSlot(210);
         Line(OnLine(J - 1), OnLine(J));
         Line(R(J - 1), R(J));
-        FloatDots(190, 85, {Sp[J], OnLine(J), OnLine(J - 1), R(J - 1), R(J)});
+        Dots(190, 85, {Sp[J], OnLine(J), OnLine(J - 1), R(J - 1), R(J)}, FloatScaled{3});
     } else {
-        FloatDots(190, 85, {Sp[J], OnLine(J)});
+        Dots(190, 85, {Sp[J], OnLine(J)}, FloatScaled{3});
     }
-    FloatDots(190, 80, {OnGround(J)});
+    Dots(190, 80, {OnGround(J)}, FloatScaled{3});
 }
 
 void Pass7() {
@@ -142,10 +142,10 @@ void Pass7() {
         Line(R(0), R(1));
         for (int i = 2; i <= J; ++i) LineTo(ScreenDC, Trunc(Rx[i]), Trunc(Bp[i].y));
     }
-    for (int i = 0; i < 12; ++i) FloatDots(190, 80, {Bp[i]});
+    for (int i = 0; i < 12; ++i) Dots(190, 80, {Bp[i]}, FloatScaled{3});
     TopViewGenerators();
-    for (int i = 0; i <= J; ++i) FloatDots(190, 85, {R(i)});
-    FloatDots(190, 85, {Sp[J], OnLine(J)});
+    for (int i = 0; i <= J; ++i) Dots(190, 85, {R(i)}, FloatScaled{3});
+    Dots(190, 85, {Sp[J], OnLine(J)}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     TraceLabel();
 }
@@ -158,7 +158,7 @@ void Closing() {
     SelectSlot(210);
     Line(OnLine(11), OnLine(12));
     Line(R(11), R(0));
-    FloatDots(190, 85, {Sp[0], OnLine(12), R(11), R(0)});
+    Dots(190, 85, {Sp[0], OnLine(12), R(11), R(0)}, FloatScaled{3});
 }
 
 void Bases() {
@@ -235,13 +235,13 @@ void Illustration11_5() {
         break;
     case 2:
         Divide(12);
-        for (int i = 0; i < 12; ++i) FloatDots(190, 80, {Bp[i]});
+        for (int i = 0; i < 12; ++i) Dots(190, 80, {Bp[i]}, FloatScaled{3});
         TopViewGenerators();
         J = 0;
         Text11_5Page2();
         break;
     case 3: Generator(J); break;
-    case 4: FloatDots(190, 85, {Sp[J]}); break;
+    case 4: Dots(190, 85, {Sp[J]}, FloatScaled{3}); break;
     case 5: Rotation(J); break;
     case 6: Pass6(); break;
     case 7:
@@ -253,7 +253,7 @@ void Illustration11_5() {
         }
         break;
     case 8: Generator(0); break;
-    case 9: FloatDots(190, 85, {Sp[0]}); break;
+    case 9: Dots(190, 85, {Sp[0]}, FloatScaled{3}); break;
     case 10: Rotation(0); break;
     case 11: Closing(); break;
     case 12: Bases(); break;

@@ -62,11 +62,11 @@ void Views(double line, bool front) {
 }
 void ViewLabels() {
     SetTextColor(ScreenDC, 0);
-    FloatLabels(21, 3, {{Sf.x, Sf.y, -5, -22, "S''"}, {St.x, St.y, 8, -10, "S'"}});
+    Labels(FloatScaled{21}, 3, {{Sf.x, Sf.y, -5, -22, "S''"}, {St.x, St.y, 8, -10, "S'"}});
 }
 void SLabel() {
     SetTextColor(ScreenDC, 0);
-    FloatLabels(21, 3, {{S.x, S.y, -15, -10, "S"}});
+    Labels(FloatScaled{21}, 3, {{S.x, S.y, -15, -10, "S"}});
 }
 
 void GivenData() {
@@ -172,7 +172,7 @@ void Illustration11_6() {
         Line(Sf, Foot());
         Dots(185, 85, {Sf}, 2);
         SetTextColor(ScreenDC, 0);
-        FloatLabels(21, 3, {{Sf.x, OY, 10, -50, "h"}});
+        Labels(FloatScaled{21}, 3, {{Sf.x, OY, 10, -50, "h"}});
         J = 1;
         Angle = Pi;
         Cur = {Bc.x - A, Bc.y};

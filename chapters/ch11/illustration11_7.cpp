@@ -69,8 +69,8 @@ void Division() {
         Gx[i] = XL + i * L / 10;
     }
     for (int i = 1; i <= 4; ++i) {
-        FloatDots(190, 80, {{Tx[i], Ty[i]}, {Tx[i], 2 * Yc - Ty[i]}});
-        FloatDots(190, 80, {{Gx[i], Yb}, {Mirror(Gx[i]), Yb}});
+        Dots(190, 80, {{Tx[i], Ty[i]}, {Tx[i], 2 * Yc - Ty[i]}}, FloatScaled{3});
+        Dots(190, 80, {{Gx[i], Yb}, {Mirror(Gx[i]), Yb}}, FloatScaled{3});
     }
     Counter = 4;
 }
@@ -82,8 +82,8 @@ void Generators(int i) {
     DrawLine(Tx[i], Tz[i], Mirror(Gx[i]), Tz[i]);
     SelectSlot(205);
     for (double x : {Tx[i], Gx[i], Mirror(Gx[i])}) DrawLine(x, Yb, x, Tz[i]);
-    FloatDots(190, 80, {{Tx[i], Ty[i]}, {Tx[i], 2 * Yc - Ty[i]}, {Gx[i], Yb}, {Mirror(Gx[i]), Yb}});
-    FloatDots(190, 85, {{Tx[i], Tz[i]}, {Gx[i], Tz[i]}, {Mirror(Gx[i]), Tz[i]}});
+    Dots(190, 80, {{Tx[i], Ty[i]}, {Tx[i], 2 * Yc - Ty[i]}, {Gx[i], Yb}, {Mirror(Gx[i]), Yb}}, FloatScaled{3});
+    Dots(190, 85, {{Tx[i], Tz[i]}, {Gx[i], Tz[i]}, {Mirror(Gx[i]), Tz[i]}}, FloatScaled{3});
 }
 
 void CutCurve() {
@@ -102,8 +102,8 @@ void CutCurve() {
     SelectSlot(205);
     DrawPolyBuf(20, 0);
     DrawPolyBuf(20, 200);
-    for (int i = 1; i <= 4; ++i) FloatDots(190, 85, {{Gx[i], Tz[i]}, {Mirror(Gx[i]), Tz[i]}});
-    FloatDots(190, 85, {{XM, Y2}, {XL, Y1}, {XR, Y1}});
+    for (int i = 1; i <= 4; ++i) Dots(190, 85, {{Gx[i], Tz[i]}, {Mirror(Gx[i]), Tz[i]}}, FloatScaled{3});
+    Dots(190, 85, {{XM, Y2}, {XL, Y1}, {XR, Y1}}, FloatScaled{3});
 }
 
 void Finished() {
@@ -161,10 +161,8 @@ void Illustration11_7() {
         SelectSlot(131);
         DrawLine(Xr, Y1, XR, Y1);
         DrawLine(Xr, Yc, Xr, Yc - Sy(60));
-        FloatDots(190, 85, {{Xr, Y1}, {XL, Y1}, {XR, Y1}, {Xr, Yc}});
-        FloatLabels(
-            16, 0,
-            {{Xr, Y1, 6, -17, "1''"}, {Xr, Yc, 7, 2, "1'"}, {XL, Y1, 7, -17, "1"}, {XR, Y1, -11, -17, "1"}});
+        Dots(190, 85, {{Xr, Y1}, {XL, Y1}, {XR, Y1}, {Xr, Yc}}, FloatScaled{3});
+        Labels(FloatScaled{16}, 0, {{Xr, Y1, 6, -17, "1''"}, {Xr, Yc, 7, 2, "1'"}, {XL, Y1, 7, -17, "1"}, {XR, Y1, -11, -17, "1"}});
         break;
     case 3:
         SelectSlot(131);
@@ -172,8 +170,8 @@ void Illustration11_7() {
         DrawLine(Xl, Yc, Xl, Yc - Sy(60));
         SelectSlot(205);
         DrawLine(XM, Yb, XM, Y2);
-        FloatDots(190, 85, {{Xl, Y2}, {Xl, Yc}, {XM, Y2}});
-        FloatLabels(16, 0, {{Xl, Y2, -20, -10, "2''"}, {Xl, Yc, -15, 2, "2'"}, {XM, Y2, 5, 2, "2"}});
+        Dots(190, 85, {{Xl, Y2}, {Xl, Yc}, {XM, Y2}}, FloatScaled{3});
+        Labels(FloatScaled{16}, 0, {{Xl, Y2, -20, -10, "2''"}, {Xl, Yc, -15, 2, "2'"}, {XM, Y2, 5, 2, "2"}});
         break;
     case 4:
         Division();

@@ -186,8 +186,8 @@ void Illustration11_9() {
             SelectSlot(185);
             DrawCircleArcBetweenSlopes(Hc.x, Hc.y, Rk[k], 0, 0, 0);
             SelectSlot(85);
-            FloatDot(x, y);
-            FloatDot(x, Hc.y);
+            Dot(x, y, FloatScaled{3});
+            Dot(x, Hc.y, FloatScaled{3});
         }
         break;
     case 4:

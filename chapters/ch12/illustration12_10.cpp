@@ -38,7 +38,7 @@ void Set(int i, double x, double y) { QuadPts[i] = {Trunc(x), Trunc(y)}; }
 void Frame(int i, double u, double v) { Set(i, 1.2 * u * ScaleX, (1.2 * v - 100) * ScaleY); }
 void ProjectedDots() {
     SelectSlot(185);
-    FloatDots({Q(12), Q(13), Q(14), Q(15), Q(16), Q(17), Q(18), Q(19)});
+    Dots({Q(12), Q(13), Q(14), Q(15), Q(16), Q(17), Q(18), Q(19)}, FloatScaled{3});
 }
 
 struct PointLabel {
@@ -85,7 +85,7 @@ void Step0() {
     SelectSlot(210);
     Line(Q(1), Q(T));
     SelectSlot(185);
-    FloatDots({Q(T), Q(0), Q(1), Q(2), Q(3), Q(4), Q(5), Q(6), Q(7)});
+    Dots({Q(T), Q(0), Q(1), Q(2), Q(3), Q(4), Q(5), Q(6), Q(7)}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     PointLabels({{0, -5, -22, "A"},
             {1, -5, -22, "B"},
@@ -109,7 +109,7 @@ void Step1() {
     SelectSlot(25);
     Polygon(ScreenDC, &QuadPts[12], 4);
     SelectSlot(85);
-    FloatDots({Q(12), Q(13), Q(14), Q(15)});
+    Dots({Q(12), Q(13), Q(14), Q(15)}, FloatScaled{3});
     PointLabels({TLabel, {12, -10, 3, "A'"}, {14, -5, 2, "C'"}, {15, -5, 2, "D'"}});
     Text12_10Page2();
 }
@@ -118,14 +118,14 @@ void Step2() {
     for (int i = 0; i < 4; ++i) Set(16 + i, Q(4 + i).x + Q(T).x - Q(7).x, Q(4 + i).y + Q(T).y - Q(7).y);
     Path({Q(16), Q(17), Q(18), Q(19), Q(16)});
     SelectSlot(85);
-    FloatDots({Q(16), Q(17), Q(18), Q(19)});
+    Dots({Q(16), Q(17), Q(18), Q(19)}, FloatScaled{3});
     PointLabels({{16, -10, -22, "E'"}, {17, -5, -22, "F'"}, {18, -2, 2, "G'"}});
 }
 
 void Step3() {
     SelectSlot(185);
     for (int i = 0; i < 4; ++i) Line(Q(12 + i), Q(16 + i));
-    FloatDots({Q(12), Q(13), Q(14), Q(15), Q(16), Q(17), Q(18), Q(19)});
+    Dots({Q(12), Q(13), Q(14), Q(15), Q(16), Q(17), Q(18), Q(19)}, FloatScaled{3});
 }
 
 void Step4() {

@@ -307,8 +307,8 @@ void Step5() {
     Line({Cx() - R - 20 * sx, YB()}, {Cx() - R - 20 * sx, YS()});
     SelectSlot(190);
     SelectSlot(85);
-    for (int n = 17; n <= 20; ++n) FloatDot(tx[n], ty[n]);
-    FloatDot(Cx() - R - 20 * sx, YB());
+    for (int n = 17; n <= 20; ++n) Dot(tx[n], ty[n], FloatScaled{3});
+    Dot(Cx() - R - 20 * sx, YB(), FloatScaled{3});
 }
 
 void Step6() {
@@ -345,8 +345,8 @@ void Step7() {
     Line({tx[10], ty[10]}, {Ox, Oy});
     To(tx[11], ty[11]);
     Axes();
-    for (int n = 17; n <= 20; ++n) FloatDot(tx[n], ty[n]);
-    FloatDot(Cx() - R - 20 * sx, YB());
+    for (int n = 17; n <= 20; ++n) Dot(tx[n], ty[n], FloatScaled{3});
+    Dot(Cx() - R - 20 * sx, YB(), FloatScaled{3});
     Line({Cx() - R - 20 * sx, YB()}, {Cx() - R - 20 * sx, YS()});
     DrawQuadPts(0, 6);
     SelectSlot(210);
@@ -379,9 +379,9 @@ void Step8() {
 // The nine centre markers of step 9, in the pen and brush in force.
 void NineMarkers() {
     const double sy = ScaleY, c = Cx(), e = Ee();
-    for (int n = 25; n <= 28; ++n) FloatDot(tx[n], tz[n]);
-    for (double y : {Pt + D / 2 - 20 * sy, Pt + D / 2 + 20 * sy, Pt + e, Pt + D - e}) FloatDot(c, y);
-    FloatDot(c, YS());
+    for (int n = 25; n <= 28; ++n) Dot(tx[n], tz[n], FloatScaled{3});
+    for (double y : {Pt + D / 2 - 20 * sy, Pt + D / 2 + 20 * sy, Pt + e, Pt + D - e}) Dot(c, y, FloatScaled{3});
+    Dot(c, YS(), FloatScaled{3});
 }
 
 void Step9() {
@@ -466,8 +466,8 @@ void Step13() {
     Line({x, YS()}, {x, YF()});
     SelectSlot(190);
     SelectSlot(85);
-    FloatDot(tx[39], tz[39]);
-    FloatDot(Q(), YF());
+    Dot(tx[39], tz[39], FloatScaled{3});
+    Dot(Q(), YF(), FloatScaled{3});
 }
 
 void Step14() {
@@ -475,7 +475,7 @@ void Step14() {
     SelectSlot(210);
     U.Line(39, 40);
     SelectSlot(190);
-    FloatDot(tx[39], tz[39]);
+    Dot(tx[39], tz[39], FloatScaled{3});
 }
 
 // The slot's outline on the near slanted face.
@@ -495,8 +495,8 @@ void Step15() {
     Line({x, YS()}, {x, YF()});
     SelectSlot(195);
     SelectSlot(85);
-    FloatDot(Q(), YF());
-    FloatDot(tx[39], tz[39]);
+    Dot(Q(), YF(), FloatScaled{3});
+    Dot(tx[39], tz[39], FloatScaled{3});
     SelectSlot(210);
     SlotOnSlantedFace();
     const double x0 = Cx() - R - 20 * sx;

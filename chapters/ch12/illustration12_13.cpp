@@ -103,7 +103,7 @@ void Step3() {
     SelectSlot(85);
     for (int i = 0; i < 20; ++i) {
         DrawLine(Ox, Oy, Cx(i), Cy(i));
-        FloatDot(Cx(i), Cy(i));
+        Dot(Cx(i), Cy(i), FloatScaled{3});
     }
     SelectSlot(181);
     SelectSlot(71);
@@ -121,8 +121,8 @@ void Step4() {
         DrawLine(Cx(i), Cy(i), Ex_(i), Cy(i));
         SelectSlot(190);
         DrawLine(Ox, Oy, Cx(i), Cy(i));
-        FloatDot(Cx(i), Cy(i));
-        FloatDot(Ex_(i), Cy(i));
+        Dot(Cx(i), Cy(i), FloatScaled{3});
+        Dot(Ex_(i), Cy(i), FloatScaled{3});
     }
     Counter = 0;
     Rise = 15 * ScaleY;
@@ -159,12 +159,12 @@ void Step5() {
     }
     SelectSlot(185);
     SelectSlot(85);
-    FloatDot(Hx, Hy);
-    if (i > 0) FloatDot(PrevHx, PrevHy);
+    Dot(Hx, Hy, FloatScaled{3});
+    if (i > 0) Dot(PrevHx, PrevHy, FloatScaled{3});
     if (i > 3)
-        for (int k = 1; k <= 3; ++k) FloatDot(HelixX(k), HelixY(k));
+        for (int k = 1; k <= 3; ++k) Dot(HelixX(k), HelixY(k), FloatScaled{3});
     SelectSlot(190);
-    FloatDot(Ex, Ey);
+    Dot(Ex, Ey, FloatScaled{3});
     if (i < 5) {
         SelectFont(0, Trunc(16 * ScaleY), 0, 0);
         for (const PointLabel& l : FirstLabels[i]) {
@@ -197,8 +197,8 @@ void Step6() {
     }
     SelectSlot(185);
     Ellipse();
-    FloatDot(HelixX(0), HelixY(0));
-    FloatDot(HelixX(40), HelixY(40));
+    Dot(HelixX(0), HelixY(0), FloatScaled{3});
+    Dot(HelixX(40), HelixY(40), FloatScaled{3});
     SelectSlot(181);
     DrawAxes();
 }

@@ -126,7 +126,7 @@ void ConjugateLines(int first) {
     Line(E[first + 3], E[first + 7]);
 }
 void DotRange(int from, int to) {
-    for (int i = from; i <= to; ++i) FloatDot(E[i]);
+    for (int i = from; i <= to; ++i) Dot(E[i], FloatScaled{3});
 }
 
 void IsometricAxesAndDots() {
@@ -145,11 +145,11 @@ void IsometricAxesAndDots() {
         Pt p = E[i];
         for (const Moved& m : Shift)
             if (m.i == i) p = {p.x + m.dx * ScaleX, p.y + m.dy * ScaleY};
-        FloatDot(p);
+        Dot(p, FloatScaled{3});
     }
-    for (int i = 30; i <= 36; ++i) FloatDot(i == 33 ? Pt{E[i].x - ScaleX, E[i].y} : E[i]);
-    FloatDot(E[40]);
-    FloatDot(E[42]);
+    for (int i = 30; i <= 36; ++i) Dot(i == 33 ? Pt{E[i].x - ScaleX, E[i].y} : E[i], FloatScaled{3});
+    Dot(E[40], FloatScaled{3});
+    Dot(E[42], FloatScaled{3});
     DotRange(44, 47);
 }
 

@@ -41,7 +41,7 @@ void Axes(const Pt& zEnd) {
 void GivenDots() {
     SelectSlot(185);
     SelectSlot(85);
-    FloatDots({Dev(A), Dev(B), Dev(K), Dev(L), Dev(M)});
+    Dots({Dev(A), Dev(B), Dev(K), Dev(L), Dev(M)}, FloatScaled{3});
 }
 void PlaneLabels() {
     Labels(21, 0, 3,
@@ -85,7 +85,7 @@ void Step1() {
     Line(Dev(B), Dev(B1));
     Line(Dev(A), Dev(A1));
     SelectSlot(185);
-    FloatDots({Dev(A), Dev(B), Dev(A1), Dev(B1)});
+    Dots({Dev(A), Dev(B), Dev(A1), Dev(B1)}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     Labels(21, 0, 3, {{Sx(A1.x), Sy(A1.y), -4, 3, "A'"}, {Sx(B1.x), Sy(B1.y), -4, 4, "B'"}});
     Labels(23, 0, 3, {{Sx(A1.x), Sy(A1.y), -24, -65, "z"}, {Sx(B1.x), Sy(B1.y), -26, -65, "z"}});
@@ -103,7 +103,7 @@ void Step2() {
     SelectSlot(205);
     Line(Dev(A1), Dev(Two1));
     SelectSlot(185);
-    FloatDots({Dev(A1), Dev(B1)});
+    Dots({Dev(A1), Dev(B1)}, FloatScaled{3});
     Labels(26, 1, 0, {{Sx(A.x), Sy(A.y), 50, 70, "G"}});
 }
 
@@ -111,7 +111,7 @@ void Step3() {
     One = Meet(A1, kA1B1, K, kKL);
     SelectSlot(190);
     SelectSlot(80);
-    FloatDots({Dev(Two1), Dev(One)});
+    Dots({Dev(Two1), Dev(One)}, FloatScaled{3});
     Labels(16, 0, 0, {{Sx(Two1.x), Sy(Two1.y), 9, -12, "2'"}, {Sx(One.x), Sy(One.y), 17, -10, "1 = 1'"}});
 }
 
@@ -119,7 +119,7 @@ void Step4() {
     SelectSlot(203);
     Line(Dev(Two1), Dev(Two));
     SelectSlot(190);
-    FloatDots({Dev(Two), Dev(Two1)});
+    Dots({Dev(Two), Dev(Two1)}, FloatScaled{3});
     Labels(16, 0, 0, {{Sx(Two.x), Sy(Two.y), 2, -20, "2 = 2'''"}});
 }
 
@@ -128,13 +128,13 @@ void Step5() {
     SelectSlot(207);
     Line(Dev(Two), Dev(One));
     SelectSlot(190);
-    FloatDots({Dev(One), Dev(Two1), Dev(Two)});
+    Dots({Dev(One), Dev(Two1), Dev(Two)}, FloatScaled{3});
 }
 
 void Step6() {
     N = Meet(A, kAB, One, k21);
     SelectSlot(190);
-    FloatDots({Dev(N)});
+    Dots({Dev(N)}, FloatScaled{3});
     Labels(21, 0, 3, {{Sx(N.x), Sy(N.y), -23, -2, "N"}});
 }
 
@@ -149,7 +149,7 @@ void Step7() {
     GivenDots();
     SelectSlot(190);
     SelectSlot(80);
-    FloatDots({Dev(N)});
+    Dots({Dev(N)}, FloatScaled{3});
     Labels(21, 0, 3,
            {{Sx(N.x), Sy(N.y), -23, -2, "N"},
             {Sx(A.x), Sy(A.y), -4, -23, "A"},

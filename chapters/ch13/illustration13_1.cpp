@@ -137,7 +137,7 @@ void Step9() {
     DrawLine(tx[25], ty[25], tx[26], ty[26]);
     DrawLine(tx[27], ty[27], tx[28], ty[28]);
     SelectSlot(190);
-    d.FloatDots({22, 23, 24, 25, 26, 27, 28});
+    d.Dots({22, 23, 24, 25, 26, 27, 28}, FloatScaled{3});
     SetTextColor(ScreenDC, 255);
     Labels(21, 0, 3, {{tx[20], ty[20], 10, -25, "m"}});
     SetTextColor(ScreenDC, 0);
@@ -180,7 +180,7 @@ void Step9() {
     DrawLine(tx[2], ty[2], tx[5], ty[5]);
     Line(203, tx[1], tz[1], tx[2], ty[2]);
     DrawLine(tx[3], tz[3], tx[4], ty[4]);
-    FloatDots(190, 0, {{tx[1], tz[1]}, {tx[2], ty[2]}, {tx[3], tz[3]}, {tx[4], ty[4]}, {tx[5] + 2 * ScaleX, ty[5]}});
+    Dots(190, 0, {{tx[1], tz[1]}, {tx[2], ty[2]}, {tx[3], tz[3]}, {tx[4], ty[4]}, {tx[5] + 2 * ScaleX, ty[5]}}, FloatScaled{3});
     SetTextColor(ScreenDC, 255);
     Labels(17, 0, 3,
            {{double(QuadPts[0].x), double(QuadPts[0].y), 20, -21, "m"}, {tx[5], ty[5], -2, 4, "L"}});
@@ -210,7 +210,7 @@ void Step11() {
     PlaneRectangle();
     Line(201, tx[20], ty[20], tx[21], ty[21]);
     SelectSlot(80);
-    d.FloatDots(190, 0, {31, 30, 32});
+    d.Dots(190, 0, {31, 30, 32}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     Labels(21, 0, 3,
            {{tx[20], ty[20], 15, -27, "m"},
@@ -232,7 +232,7 @@ void Illustration13_1() {
     case 1:
         SelectSlot(190);
         SelectSlot(80);
-        FloatDot(tx[1], tz[1]);
+        Dot(tx[1], tz[1], FloatScaled{3});
         // The label font stays selected for the labels of steps 2 to 4.
         SelectFont(0, Trunc(21 * ScaleY), 0, 3);
         TextAt(Trunc(tx[1] - 6 * ScaleX), Trunc(tz[1] - 26 * ScaleY), "A");
@@ -241,33 +241,33 @@ void Illustration13_1() {
         SelectSlot(203);
         DrawLine(tx[1], tz[1], tx[2], ty[2]);
         ArrowHead((tx[1] + tx[2]) / 2, (tz[1] + ty[2]) / 2, Slope1, 6);
-        FloatDots(190, 0, {{tx[2], ty[2]}, {tx[1], tz[1]}});
+        Dots(190, 0, {{tx[2], ty[2]}, {tx[1], tz[1]}}, FloatScaled{3});
         TextAt(Trunc(tx[2] - 5 * ScaleX), Trunc(ty[2] + 6 * ScaleY), "A'");
         break;
     case 3:
         SelectSlot(190);
         SelectSlot(80);
-        FloatDot(tx[3], tz[3]);
+        Dot(tx[3], tz[3], FloatScaled{3});
         TextAt(Trunc(tx[3] - 7 * ScaleX), Trunc(tz[3] - 27 * ScaleY), "B");
         break;
     case 4:
         SelectSlot(203);
         DrawLine(tx[3], tz[3], tx[4], ty[4]);
         ArrowHead(0.4 * tx[3] + 0.6 * tx[4], 0.4 * tz[3] + 0.6 * ty[4], Slope1, 10);
-        FloatDots(190, 0, {{tx[4], ty[4]}, {tx[3], tz[3]}});
+        Dots(190, 0, {{tx[4], ty[4]}, {tx[3], tz[3]}}, FloatScaled{3});
         TextAt(Trunc(tx[4] - 7 * ScaleX), Trunc(ty[4] + 6 * ScaleY), "B'");
         ReleaseFont();
         break;
     case 5:
         Line(205, tx[3], tz[3], tx[1], tz[1]);
         DrawLine(tx[2], ty[2], tx[4], ty[4]);
-        FloatDots(190, 0, {{tx[1], tz[1]}, {tx[2], ty[2]}, {tx[3], tz[3]}, {tx[4], ty[4]}});
+        Dots(190, 0, {{tx[1], tz[1]}, {tx[2], ty[2]}, {tx[3], tz[3]}, {tx[4], ty[4]}}, FloatScaled{3});
         Text13_1Page2();
         break;
     case 6:
         Line(205, tx[1], tz[1], tx[5], ty[5]);
         DrawLine(tx[2], ty[2], tx[5], ty[5]);
-        FloatDots(190, 0, {{tx[1], tz[1]}, {tx[2], ty[2]}, {tx[3], tz[3]}, {tx[4], ty[4]}, {tx[5] + 2 * ScaleX, ty[5]}});
+        Dots(190, 0, {{tx[1], tz[1]}, {tx[2], ty[2]}, {tx[3], tz[3]}, {tx[4], ty[4]}, {tx[5] + 2 * ScaleX, ty[5]}}, FloatScaled{3});
         SetTextColor(ScreenDC, 255);
         Labels(21, 0, 3, {{tx[5], ty[5], -25, 10, "L = L'"}});
         Text13_1Page3();
@@ -282,7 +282,7 @@ void Illustration13_1() {
         d.Meet(33, 32, Slope2, 20, Slope25);
         Line(205, tx[32], ty[32], tx[33], ty[33]);
         SelectSlot(80);
-        d.FloatDots(190, 0, {33, 30, 32});
+        d.Dots(190, 0, {33, 30, 32}, FloatScaled{3});
         Labels(20, 0, 3, {{tx[33], ty[33], -20, -23, "M = M '"}});
         break;
     case 13:
@@ -292,15 +292,15 @@ void Illustration13_1() {
         tx[35] = tx[34] - 20 * ScaleX;
         ty[35] = ty[33] + Slope3 * (tx[35] - tx[33]);
         Line(205, tx[35], ty[35], tx[33], ty[33]);
-        d.FloatDots(190, 0, {31, 33});
+        d.Dots(190, 0, {31, 33}, FloatScaled{3});
         break;
     case 14:
         Line(211, tx[30], ty[30], tx[31], ty[31]);
-        d.FloatDots(190, 0, {30, 31});
+        d.Dots(190, 0, {30, 31}, FloatScaled{3});
         break;
     case 15:
         Line(211, tx[32], ty[32], tx[34], ty[34]);
-        d.FloatDots(190, 0, {34, 32});
+        d.Dots(190, 0, {34, 32}, FloatScaled{3});
         Labels(21, 0, 3, {{tx[34], ty[34], -15, 5, "B'"}});
         break;
     default: break;

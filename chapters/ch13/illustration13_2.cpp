@@ -17,7 +17,7 @@ const Drawing d(DevicePixels);
 // Dots on the axis in the red pen.
 void AxisDot(double x, double y) {
     SelectSlot(190);
-    FloatDot(x, y);
+    Dot(x, y, FloatScaled{3});
 }
 
 // Point k of the circle (1 to 12) is tx/ty[k - 1]; its image k' is
@@ -28,7 +28,7 @@ double Iy(int k) { return tz[k - 1]; }
 void PointToImage(int k) { Line(211, Px(k), Py(k), Px(k), Iy(k)); }
 void ImageDots(std::initializer_list<int> ks) {
     SelectSlot(185);
-    for (int k : ks) FloatDot(Px(k), Iy(k));
+    for (int k : ks) Dot(Px(k), Iy(k), FloatScaled{3});
 }
 
 // The chord points on m: X3, X4, X5, X1, X12, X11 in tx[41..46].
@@ -39,7 +39,7 @@ void ChordDots() {
 }
 void CircleDots() {
     SelectSlot(185);
-    for (int k = 1; k <= 12; ++k) FloatDot(Px(k), Py(k));
+    for (int k = 1; k <= 12; ++k) Dot(Px(k), Py(k), FloatScaled{3});
 }
 
 double FarEndX() { return tx[1] + 10 * ScaleX; }
@@ -57,7 +57,7 @@ void Step0() {
     SelectSlot(25);
     Polygon(ScreenDC, &QuadPts[0], 4);
     SelectSlot(85);
-    FloatDots(185, 0, {{tx[0] + ScaleX, ty[0] + ScaleY}, {tx[1], ty[1]}, {tx[2], ty[2]}, {tx[3], ty[3]}, {tx[6], ty[6]}});
+    Dots(185, 0, {{tx[0] + ScaleX, ty[0] + ScaleY}, {tx[1], ty[1]}, {tx[2], ty[2]}, {tx[3], ty[3]}, {tx[6], ty[6]}}, FloatScaled{3});
     d.Line(206, 4, 5);
     SetTextColor(ScreenDC, 0);
     Labels(22, 0, 3, {{tx[5], ty[5], -40, -8, "m"}});
@@ -84,7 +84,7 @@ void Step10() {
     SelectSlot(25);
     Polygon(ScreenDC, &QuadPts[4], 4);
     SelectSlot(85);
-    d.FloatDots(185, 0, {12, 10, 8, 6});
+    d.Dots(185, 0, {12, 10, 8, 6}, FloatScaled{3});
     Labels(21, 0, 3, {{tx[8], ty[8], -2, -23, "D '"}});
 }
 
@@ -101,7 +101,7 @@ void Step11() {
     SelectSlot(25);
     DrawCircle(WorkX1, WorkY1, Length1);
     SelectSlot(85);
-    FloatDots(185, 0, {{tx[20], ty[20]}, {WorkX1, WorkY1}});
+    Dots(185, 0, {{tx[20], ty[20]}, {WorkX1, WorkY1}}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     Labels(21, 0, 3,
            {{tx[20], ty[20], 5, 1, "O '"}, {WorkX1, WorkY1, 6, -20, "O"}, {165 * ScaleX, OriginY, 0, 0, "m"}});
@@ -151,7 +151,7 @@ void Step19() {
     Line(190, tx[46], OriginY, Px(11), Iy(11));
     ImageDots({11});
     CircleDots();
-    FloatDots(185, 0, {{tx[20], ty[20]}, {WorkX1, WorkY1}});
+    Dots(185, 0, {{tx[20], ty[20]}, {WorkX1, WorkY1}}, FloatScaled{3});
     ImageDots({7, 8});
     ChordDots();
     Labels(18, 0, 0,
@@ -181,7 +181,7 @@ void Step20() {
     for (const auto& c : verticals) Line(211, Px(c[0]), Iy(c[0]), Px(c[1]), Iy(c[1]));
     SelectSlot(85);
     ImageDots({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
-    d.FloatDots(185, 0, {20});
+    d.Dots(185, 0, {20}, FloatScaled{3});
     Labels(18, 0, 0,
            {{Px(10), Iy(10), -24, -22, "10'"},
             {Px(6), Iy(6), 6, -2, "6 '"},
@@ -199,36 +199,36 @@ void Illustration13_2() {
     case 1:
         Slope1 = d.Slope(0, 6);
         d.Line(211, 0, 6);
-        FloatDots(185, 0, {{tx[0] + ScaleX, ty[0] + ScaleY}, {tx[6], ty[6]}});
+        Dots(185, 0, {{tx[0] + ScaleX, ty[0] + ScaleY}, {tx[6], ty[6]}}, FloatScaled{3});
         Text13_2Page2();
         break;
     case 2:
         Slope25 = d.Slope(4, 5);
         d.Meet(7, 0, 0, 4, Slope25);
         d.Line(190, 3, 7);
-        FloatDots(185, 0, {{tx[7] - ScaleX, ty[7]}, {tx[3], ty[3]}});
+        Dots(185, 0, {{tx[7] - ScaleX, ty[7]}, {tx[3], ty[3]}}, FloatScaled{3});
         Labels(18, 0, 0, {{tx[7], ty[7], -3, 4, "1"}});
         break;
     case 3:
         d.Line(190, 7, 6);
-        FloatDots(185, 0, {{tx[7] - ScaleX, ty[7]}, {tx[6], ty[6]}});
+        Dots(185, 0, {{tx[7] - ScaleX, ty[7]}, {tx[6], ty[6]}}, FloatScaled{3});
         break;
     case 4:
         Slope2 = d.Slope(7, 6);
         d.Meet(8, 3, Slope1, 7, Slope2);
         d.Line(211, 3, 8);
-        d.FloatDots(185, 0, {8, 3});
+        d.Dots(185, 0, {8, 3}, FloatScaled{3});
         Labels(21, 0, 3, {{tx[8], ty[8], -2, -23, "D '"}});
         break;
     case 5:
         d.Line(205, 6, 8);
-        d.FloatDots(185, 0, {8, 6});
+        d.Dots(185, 0, {8, 6}, FloatScaled{3});
         break;
     case 6:
         Slope3 = d.Slope(3, 2);
         d.Meet(9, 3, Slope3, 4, Slope25);
         d.Line(190, 3, 9);
-        FloatDots(185, 0, {{tx[9] + ScaleX, ty[9] + ScaleY}, {tx[3], ty[3]}});
+        Dots(185, 0, {{tx[9] + ScaleX, ty[9] + ScaleY}, {tx[3], ty[3]}}, FloatScaled{3});
         Labels(18, 0, 0, {{tx[9], ty[9], -8, 5, "2"}});
         break;
     case 7:
@@ -237,19 +237,19 @@ void Illustration13_2() {
         tx[11] = tx[10] + 20 * ScaleX;
         ty[11] = ty[10] + Slope4 * (tx[11] - tx[10]);
         d.Line(190, 9, 11);
-        FloatDots(185, 0, {{tx[9] + ScaleX, ty[9] + ScaleY}, {tx[8], ty[8]}});
+        Dots(185, 0, {{tx[9] + ScaleX, ty[9] + ScaleY}, {tx[8], ty[8]}}, FloatScaled{3});
         break;
     case 8:
         d.Line(211, 2, 10);
         d.Line(205, 8, 10);
-        d.FloatDots(185, 0, {10, 2, 8});
+        d.Dots(185, 0, {10, 2, 8}, FloatScaled{3});
         Labels(21, 0, 0, {{tx[10], ty[10], 2, 3, "C '"}});
         break;
     case 9:
         d.Meet(12, 10, Slope2, 6, Slope4);
         d.Line(205, 10, 12);
         d.Line(205, 6, 12);
-        d.FloatDots(185, 0, {12, 10, 6});
+        d.Dots(185, 0, {12, 10, 6}, FloatScaled{3});
         Labels(21, 0, 3, {{tx[12], ty[12], -5, -23, "B'"}});
         Text13_2Page3();
         break;
@@ -257,7 +257,7 @@ void Illustration13_2() {
     case 11: Step11(); break;
     case 12:
         Line(211, WorkX1, WorkY1, tx[20], ty[20]);
-        FloatDots(185, 0, {{tx[20], ty[20]}, {WorkX1, WorkY1}});
+        Dots(185, 0, {{tx[20], ty[20]}, {WorkX1, WorkY1}}, FloatScaled{3});
         Text13_2Page5();
         break;
     case 13: Step13(); break;
@@ -266,8 +266,7 @@ void Illustration13_2() {
         PointToImage(7);
         Line(190, Px(1), Py(1), Px(7), Py(7));
         Line(190, Px(1), Iy(1), Px(7), Iy(7));
-        FloatDots(185, 0,
-             {{Px(1), Py(1)}, {Px(7), Py(7)}, {Px(1), Iy(1)}, {Px(7), Iy(7)}, {tx[20], ty[20]}, {WorkX1, WorkY1}});
+        Dots(185, 0, {{Px(1), Py(1)}, {Px(7), Py(7)}, {Px(1), Iy(1)}, {Px(7), Iy(7)}, {tx[20], ty[20]}, {WorkX1, WorkY1}}, FloatScaled{3});
         Labels(18, 0, 0, {{Px(1), Iy(1), 8, -9, "1 '"}, {Px(7), Iy(7), -21, -9, "7 '"}});
         break;
     case 15:
@@ -275,7 +274,7 @@ void Illustration13_2() {
         tx[40] = Px(2) + (OriginY - Py(2)) / Slope2;
         Line(190, Px(2), Py(2), tx[40], OriginY);
         AxisDot(tx[40], OriginY);
-        FloatDots(185, 0, {{Px(2), Py(2)}, {WorkX1, WorkY1}, {Px(8), Py(8)}});
+        Dots(185, 0, {{Px(2), Py(2)}, {WorkX1, WorkY1}, {Px(8), Py(8)}}, FloatScaled{3});
         SetTextColor(ScreenDC, 255);
         Labels(21, 0, 3, {{tx[40], OriginY, 40, 30, "n"}});
         break;
@@ -286,14 +285,14 @@ void Illustration13_2() {
         tz[40] = OriginY + Slope3 * (FarEndX() - tx[40]);
         Line(190, FarEndX(), tz[40], tx[40], OriginY);
         AxisDot(tx[40], OriginY);
-        d.FloatDots(185, 0, {20});
+        d.Dots(185, 0, {20}, FloatScaled{3});
         Labels(21, 0, 3, {{tx[40], OriginY, 40, -65, "n'"}});
         break;
     case 17:
         PointToImage(2);
         PointToImage(8);
         ImageDots({2, 8});
-        FloatDots(185, 0, {{Px(2), Py(2)}, {Px(8), Py(8)}, {Px(12), Py(12)}});
+        Dots(185, 0, {{Px(2), Py(2)}, {Px(8), Py(8)}, {Px(12), Py(12)}}, FloatScaled{3});
         SetTextColor(ScreenDC, 0);
         Labels(18, 0, 0, {{Px(2), Iy(2), 8, -7, "2 '"}, {Px(8), Iy(8), 7, -5, "8 '"}});
         break;

@@ -61,8 +61,8 @@ void Step5() {
     DrawLine(tx[0], Fy(0), tx[1], Fy(1));
     LineTo(ScreenDC, Trunc(tx[3]), Trunc(Fy(3)));
     SelectSlot(85);
-    FloatDots(185, 0, {{tx[0], Hy(0)}, {tx[1], Hy(1)}, {tx[2], Hy(2)}, {tx[3], Hy(3)}, {tx[0], Fy(0)}, {tx[1], Fy(1)},
-                  {tx[3], Fy(3)}});
+    Dots(185, 0, {{tx[0], Hy(0)}, {tx[1], Hy(1)}, {tx[2], Hy(2)}, {tx[3], Hy(3)}, {tx[0], Fy(0)}, {tx[1], Fy(1)},
+                  {tx[3], Fy(3)}}, FloatScaled{3});
     Labels(21, 0, 3,
            {{tx[0], Hy(0), -22, -8, "A'"},
             {tx[1], Hy(1), -3, 4, "B'"},
@@ -83,7 +83,7 @@ void Illustration13_3() {
     case 0: Step0(); break;
     case 1:
         SelectSlot(80);
-        FloatDots(190, 0, {{tx[0], OriginY}});
+        Dots(190, 0, {{tx[0], OriginY}}, FloatScaled{3});
         Labels(21, 0, 3, {{tx[0], OriginY, -12, -23, "P"}});
         Text13_3Page2();
         break;
@@ -96,7 +96,7 @@ void Illustration13_3() {
         Line(211, tx[3], tz[3], tx[3], OriginY);
         Line(207, 440 * ScaleX, tz[3], tx[3], tz[3]);
         DrawLine(tx[3], OriginY, 440 * ScaleX, ty[4]);
-        FloatDots(190, 0, {{tx[3], OriginY}, {tx[3], tz[3]}});
+        Dots(190, 0, {{tx[3], OriginY}, {tx[3], tz[3]}}, FloatScaled{3});
         Labels(21, 0, 3,
                {{400 * ScaleX, ty[4], 0, -23, "h'"}, {410 * ScaleX, tz[3], 0, -23, "h''"}});
         Labels(18, 0, 0, {{tx[3], tz[3], -7, -20, "1 ''"}, {tx[3], OriginY, -19, 3, "1 '"}});
@@ -105,7 +105,7 @@ void Illustration13_3() {
         tx[5] = tx[3] + (tz[3] - OriginY) / Slope3;
         Line(207, tx[3], OriginY, tx[5], tz[3]);
         DrawLine(tx[3], tz[3], tx[5], tz[3]);
-        FloatDots(190, 0, {{tx[5], tz[3]}, {tx[3], OriginY}, {tx[3], tz[3]}});
+        Dots(190, 0, {{tx[5], tz[3]}, {tx[3], OriginY}, {tx[3], tz[3]}}, FloatScaled{3});
         Labels(21, 0, 3, {{tx[5], tz[3], -22, -12, "A"}});
         break;
     case 4:
@@ -115,7 +115,7 @@ void Illustration13_3() {
         tx[7] = tx[0] - 130 * ScaleX;
         ty[7] = OriginY + Slope4 * (tx[7] - tx[0]);
         Line(206, tx[6], ty[6], tx[7], ty[7]);
-        FloatDots(190, 0, {{tx[0], OriginY}, {tx[5], tz[3]}});
+        Dots(190, 0, {{tx[0], OriginY}, {tx[5], tz[3]}}, FloatScaled{3});
         Labels(22, 0, 3, {{tx[6], ty[6], -53, 15, "m"}});
         break;
     case 5: Step5(); break;
@@ -128,9 +128,9 @@ void Illustration13_3() {
         SelectSlot(80);
         Line(190, tx[0], Fy(0), tx[4], ty[4]);
         DrawLine(tx[0], Hy(0), tx[4], ty[4]);
-        FloatDot(tx[4], ty[4]);
+        Dot(tx[4], ty[4], FloatScaled{3});
         SelectSlot(85);
-        FloatDots(185, 0, {{tx[0], Hy(0)}, {tx[0], Fy(0)}});
+        Dots(185, 0, {{tx[0], Hy(0)}, {tx[0], Fy(0)}}, FloatScaled{3});
         Labels(21, 0, 3, {{tx[4], ty[4], -20, -20, "K"}});
         break;
     case 7:
@@ -142,16 +142,16 @@ void Illustration13_3() {
         SelectSlot(80);
         Line(190, tx[3], Fy(3), tx[5], ty[5]);
         DrawLine(tx[3], Hy(3), tx[5], ty[5]);
-        FloatDot(tx[5], ty[5]);
+        Dot(tx[5], ty[5], FloatScaled{3});
         SelectSlot(85);
-        FloatDots(185, 0, {{tx[3], Hy(3)}, {tx[3], Fy(3)}});
+        Dots(185, 0, {{tx[3], Hy(3)}, {tx[3], Fy(3)}}, FloatScaled{3});
         Labels(21, 0, 3, {{tx[5], ty[5], -5, 5, "L"}});
         break;
     case 8:
         Slope6 = (ty[5] - ty[4]) / (tx[5] - tx[4]);
         Line(206, tx[4], ty[4], tx[5], ty[5]);
         SelectSlot(80);
-        FloatDots(190, 0, {{tx[4], ty[4]}, {tx[5], ty[5]}});
+        Dots(190, 0, {{tx[4], ty[4]}, {tx[5], ty[5]}}, FloatScaled{3});
         Labels(21, 0, 3, {{tx[5], ty[5], -100, -30, "m"}});
         break;
     case 9:
@@ -161,29 +161,29 @@ void Illustration13_3() {
         ty[6] = LineIsectY;
         SelectSlot(85);
         Line(190, tx[2], Hy(2), tx[6], ty[6]);
-        FloatDot(tx[6], ty[6]);
-        FloatDots(185, 0, {{tx[2], Hy(2)}});
+        Dot(tx[6], ty[6], FloatScaled{3});
+        Dots(185, 0, {{tx[2], Hy(2)}}, FloatScaled{3});
         Labels(21, 0, 3, {{tx[6], ty[6], -7, -24, "M"}});
         break;
     case 10:
         Slope8 = (Fy(3) - ty[6]) / (tx[3] - tx[6]);
         Line(190, tx[6], ty[6], tx[3], Fy(3));
-        FloatDot(tx[6], ty[6]);
-        FloatDots(185, 0, {{tx[3], Fy(3)}});
+        Dot(tx[6], ty[6], FloatScaled{3});
+        Dots(185, 0, {{tx[3], Fy(3)}}, FloatScaled{3});
         break;
     case 11:
         tz[2] = Fy(3) + (tx[2] - tx[3]) * Slope8;
         Line(211, tx[2], Hy(2), tx[2], Fy(2));
-        FloatDots(185, 0, {{tx[2], Fy(2)}, {tx[2], Hy(2)}});
+        Dots(185, 0, {{tx[2], Fy(2)}, {tx[2], Hy(2)}}, FloatScaled{3});
         Labels(21, 0, 3, {{tx[2] + 7 * ScaleX, Fy(2) + 2 * ScaleY, 0, 0, "D ''"}});
         break;
     case 12:
         Line(205, tx[2], Fy(2), tx[3], Fy(3));
-        FloatDots(185, 0, {{tx[2], Fy(2)}, {tx[3], Fy(3)}});
+        Dots(185, 0, {{tx[2], Fy(2)}, {tx[3], Fy(3)}}, FloatScaled{3});
         break;
     case 13:
         Line(205, tx[0], Fy(0), tx[2], Fy(2));
-        FloatDots(185, 0, {{tx[0], Fy(0)}, {tx[2], Fy(2)}});
+        Dots(185, 0, {{tx[0], Fy(0)}, {tx[2], Fy(2)}}, FloatScaled{3});
         break;
     case 14: {
         static const int outline[4] = {0, 1, 3, 2};
@@ -192,7 +192,7 @@ void Illustration13_3() {
         SelectSlot(25);
         Polygon(ScreenDC, &QuadPts[4], 4);
         SelectSlot(85);
-        FloatDots(185, 0, {{tx[2], Fy(2)}, {tx[1], Fy(1)}, {tx[0], Fy(0)}, {tx[3], Fy(3)}});
+        Dots(185, 0, {{tx[2], Fy(2)}, {tx[1], Fy(1)}, {tx[0], Fy(0)}, {tx[3], Fy(3)}}, FloatScaled{3});
         Text13_3Page4();
         break;
     }

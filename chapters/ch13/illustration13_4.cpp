@@ -32,10 +32,10 @@ MORLIN_PAGE("13.4", Page1);
 const Drawing d(DevicePixels);
 
 void DotsAA() {
-    d.FloatDots(185, 75, {2, 3});
+    d.Dots(185, 75, {2, 3}, FloatScaled{3});
 }
 void DotsOneTwo() {
-    d.FloatDots(190, 85, {6, 7});
+    d.Dots(190, 85, {6, 7}, FloatScaled{3});
 }
 void Mid(int into, int i, int j) {
     tx[into] = (tx[i] + tx[j]) / 2;
@@ -64,7 +64,7 @@ void RightAngle(int v, double s, bool e1Larger, bool e2Larger, bool cLarger, dou
 }
 
 // A tick across a segment: a stroke from (-7, -2) to (8, 2) about i.
-void TickAcross(int i) { FloatTick(d.At(i), -7, -2, 8, 2); }
+void TickAcross(int i) { Tick(d.At(i), FloatScaled{-7}, FloatScaled{-2}, FloatScaled{8}, FloatScaled{2}); }
 
 void Step4() {
     Length1 = std::hypot(tx[3] - tx[5], ty[3] - ty[5]);
@@ -117,7 +117,7 @@ void Illustration13_4() {
         break;
     case 1:
         d.Line(211, 2, 3);
-        d.FloatDots(185, 0, {2, 3});
+        d.Dots(185, 0, {2, 3}, FloatScaled{3});
         break;
     case 2:
         Mid(4, 2, 3);
@@ -126,7 +126,7 @@ void Illustration13_4() {
         SelectSlot(201);
         TickAcross(10);
         TickAcross(11);
-        d.FloatDots(190, 80, {4});
+        d.Dots(190, 80, {4}, FloatScaled{3});
         Labels(21, 0, 3, {{tx[4], ty[4], -21, -13, "P"}});
         break;
     case 3:
@@ -137,8 +137,8 @@ void Illustration13_4() {
         ty[5] = LineIsectY;
         RightAngle(4, Slope25, true, false, false, 1, 0, 12);
         d.Line(207, 4, 5);
-        d.FloatDots(190, 80, {5});
-        d.FloatDots(190, 80, {4});
+        d.Dots(190, 80, {5}, FloatScaled{3});
+        d.Dots(190, 80, {4}, FloatScaled{3});
         Labels(21, 0, 3, {{tx[5], ty[5], -15, 3, "O"}});
         break;
     case 4: Step4(); break;
@@ -155,7 +155,7 @@ void Illustration13_4() {
         SelectSlot(210);
         DrawLine(tx[6], ty[6], tx[2], ty[2]);
         LineTo(ScreenDC, Trunc(tx[7]), Trunc(ty[7]));
-        d.FloatDots(185, 75, {2});
+        d.Dots(185, 75, {2}, FloatScaled{3});
         DotsOneTwo();
         SetTextColor(ScreenDC, 255);
         Labels(22, 0, 3, {{tx[30], ty[30], -17, 0, "n"}, {tx[31], ty[31], 0, 4, "k"}});
@@ -166,7 +166,7 @@ void Illustration13_4() {
         SelectSlot(210);
         DrawLine(tx[6], ty[6], tx[3], ty[3]);
         LineTo(ScreenDC, Trunc(tx[7]), Trunc(ty[7]));
-        d.FloatDots(185, 75, {3});
+        d.Dots(185, 75, {3}, FloatScaled{3});
         DotsOneTwo();
         Labels(22, 0, 3, {{tx[32], ty[32], -1, 0, "n'"}, {tx[33], ty[33], 0, -27, "k'"}});
         break;

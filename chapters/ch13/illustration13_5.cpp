@@ -81,9 +81,8 @@ void Step2() {
     Line(Dev(tx[4], WorkY1), Dev(tx[4], OriginY + 22));
     Line(Dev(tx[4], OriginY), Dev(tx[4], OriginY + 7));
     SelectSlot(85);
-    FloatDots(185, 0,
-         {Dev(Cx(), C1y()), Dev(tx[4], WorkY1), Dev(tx[4], OriginY), Dev(Cx(), C2y()), Dev(tx[1], WorkY1),
-          Dev(tx[0], WorkY1), Dev(tx[1], tz[1]), Dev(tx[0], tz[0])});
+    Dots(185, 0, {Dev(Cx(), C1y()), Dev(tx[4], WorkY1), Dev(tx[4], OriginY), Dev(Cx(), C2y()), Dev(tx[1], WorkY1),
+          Dev(tx[0], WorkY1), Dev(tx[1], tz[1]), Dev(tx[0], tz[0])}, FloatScaled{3});
     Labels(20, 0, 3,
            {{Sx(Cx()), Sy(C1y()), 50, 4, "f '"},
             {Sx(Cx()), Sy(C2y()), 50, -47, "f ''"},
@@ -111,7 +110,7 @@ void Step10() {
     SelectSlot(181);
     Path({Dev(tx[13], tz[13]), Dev(tx[13] - 40, tz[13] - 10), Dev(tx[13] - 55, tz[13] - 10)});
     Path({Dev(tx[14], tz[14]), Dev(tx[14] - 20, tz[14] - 40), Dev(tx[14] - 5, tz[14] - 40)});
-    FloatDots(190, 0, {Dev(tx[13], ty[13]), Dev(tx[13], tz[13]), Dev(tx[14], ty[14]), Dev(tx[14], tz[14])});
+    Dots(190, 0, {Dev(tx[13], ty[13]), Dev(tx[13], tz[13]), Dev(tx[14], ty[14]), Dev(tx[14], tz[14])}, FloatScaled{3});
     Labels(16, 0, 0, {{Sx(tx[13]), Sy(tz[13]), -50, -26, "4''"}, {Sx(tx[14]), Sy(tz[14]), -18, -56, "5''"}});
 }
 
@@ -124,10 +123,9 @@ void Step11() {
     SelectSlot(206);
     Line(Dev(tx[14], tz[14]), Dev(tx[15], tz[15]));
     Line(Dev(tx[13], tz[13]), Dev(tx[12], tz[12]));
-    FloatDots(190, 0,
-         {Dev(tx[13], ty[13]), Dev(tx[13], tz[13]), Dev(tx[14], ty[14]), Dev(tx[14], tz[14]), Dev(tx[15], tz[15]),
-          Dev(tx[12], tz[12])});
-    FloatDots(185, 0, {Dev(tx[1], tz[1]), Dev(tx[0], tz[0]), Dev(Cx(), C2y())});
+    Dots(190, 0, {Dev(tx[13], ty[13]), Dev(tx[13], tz[13]), Dev(tx[14], ty[14]), Dev(tx[14], tz[14]), Dev(tx[15], tz[15]),
+          Dev(tx[12], tz[12])}, FloatScaled{3});
+    Dots(185, 0, {Dev(tx[1], tz[1]), Dev(tx[0], tz[0]), Dev(Cx(), C2y())}, FloatScaled{3});
 }
 
 }  // namespace
@@ -151,7 +149,7 @@ void Illustration13_5() {
     case 0: Step0(); break;
     case 1:
         SelectSlot(80);
-        FloatDots(190, 0, {Dev(OriginX, OriginY)});
+        Dots(190, 0, {Dev(OriginX, OriginY)}, FloatScaled{3});
         Labels(20, 0, 3, {{Sx(OriginX), Sy(OriginY), -20, 3, "P"}});
         break;
     case 2: Step2(); break;
@@ -160,9 +158,9 @@ void Illustration13_5() {
         SelectSlot(207);
         Line(Dev(tx[4], OriginY), Dev(tx[5], WorkY1));
         Line(Dev(tx[4], WorkY1), Dev(tx[5], WorkY1));
-        FloatDots(185, 0, {Dev(tx[4], WorkY1), Dev(tx[4], OriginY)});
+        Dots(185, 0, {Dev(tx[4], WorkY1), Dev(tx[4], OriginY)}, FloatScaled{3});
         SelectSlot(80);
-        FloatDots(190, 0, {Dev(tx[5], WorkY1)});
+        Dots(190, 0, {Dev(tx[5], WorkY1)}, FloatScaled{3});
         Labels(20, 0, 3, {{Sx(tx[5]), Sy(WorkY1), -17, -12, "T"}});
         break;
     case 4:
@@ -173,7 +171,7 @@ void Illustration13_5() {
         ty[7] = OriginY + Slope1 * (tx[7] - OriginX);
         SelectSlot(206);
         Line(Dev(tx[6], ty[6]), Dev(tx[7], ty[7]));
-        FloatDots(190, 0, {Dev(tx[5], WorkY1), Dev(OriginX, OriginY)});
+        Dots(190, 0, {Dev(tx[5], WorkY1), Dev(OriginX, OriginY)}, FloatScaled{3});
         Labels(20, 0, 3, {{Sx(tx[7]), Sy(ty[7]), -80, 130, "m"}});
         break;
     case 5:
@@ -183,8 +181,8 @@ void Illustration13_5() {
         SelectSlot(203);
         Line(Dev(WorkX1, WorkY1), Dev(WorkX1, WorkY2));
         SelectSlot(85);
-        FloatDots(185, 0, {Dev(Cx(), C1y()), Dev(Cx(), C2y())});
-        FloatDots(190, 0, {Dev(WorkX1, tz[5])});
+        Dots(185, 0, {Dev(Cx(), C1y()), Dev(Cx(), C2y())}, FloatScaled{3});
+        Dots(190, 0, {Dev(WorkX1, tz[5])}, FloatScaled{3});
         SelectSlot(201);
         Line(Dev(WorkX1 - 6, tz[7] + 5), Dev(WorkX1 + 6, tz[7] + 9));
         Line(Dev(WorkX1 - 6, tz[6] - 2), Dev(WorkX1 + 6, tz[6] + 2));
@@ -195,7 +193,7 @@ void Illustration13_5() {
         Length3 = std::hypot(WorkX1 - tx[8], WorkY1 - tz[5]);
         SelectSlot(203);
         Line(Dev(WorkX1, tz[5]), Dev(tx[8], tz[5]));
-        FloatDots(190, 0, {Dev(WorkX1, tz[5]), Dev(tx[8], tz[5])});
+        Dots(190, 0, {Dev(WorkX1, tz[5]), Dev(tx[8], tz[5])}, FloatScaled{3});
         Labels(20, 0, 3, {{Sx(tx[8]), Sy(tz[5]), -20, -13, "O"}});
         break;
     case 7:
@@ -207,16 +205,16 @@ void Illustration13_5() {
         SelectSlot(210);
         EllipseOutline(Dev(tx[8], tz[5]), Sx(Length3), Sy(Length3));
         SelectSlot(85);
-        FloatDots(185, 0, {Dev(Cx(), C1y()), Dev(Cx(), C2y())});
-        FloatDots(190, 0, {Dev(tx[10], ty[10]), Dev(tx[11], ty[11])});
+        Dots(185, 0, {Dev(Cx(), C1y()), Dev(Cx(), C2y())}, FloatScaled{3});
+        Dots(190, 0, {Dev(tx[10], ty[10]), Dev(tx[11], ty[11])}, FloatScaled{3});
         Labels(20, 0, 3, {{Sx(tx[10]), Sy(ty[10]), -23, -2, "N"}, {Sx(tx[11]), Sy(ty[11]), 1, 6, "M"}});
         break;
     case 8:
         SelectSlot(210);
         Path({Dev(tx[11], ty[11]), Dev(WorkX1, WorkY2), Dev(tx[10], ty[10])});
         SelectSlot(85);
-        FloatDots(185, 0, {Dev(Cx(), C2y())});
-        FloatDots(190, 0, {Dev(tx[10], ty[10]), Dev(tx[11], ty[11])});
+        Dots(185, 0, {Dev(Cx(), C2y())}, FloatScaled{3});
+        Dots(190, 0, {Dev(tx[10], ty[10]), Dev(tx[11], ty[11])}, FloatScaled{3});
         break;
     case 9:
         Slope4 = (ty[11] - WorkY1) / (tx[11] - WorkX1);
@@ -233,8 +231,8 @@ void Illustration13_5() {
         ty[15] = IsectBY;
         SelectSlot(210);
         Path({Dev(tx[11], ty[11]), Dev(WorkX1, WorkY1), Dev(tx[10], ty[10])});
-        FloatDots(185, 0, {Dev(Cx(), C1y())});
-        FloatDots(190, 0, {Dev(tx[13], ty[13]), Dev(tx[14], ty[14]), Dev(tx[10], ty[10]), Dev(tx[11], ty[11])});
+        Dots(185, 0, {Dev(Cx(), C1y())}, FloatScaled{3});
+        Dots(190, 0, {Dev(tx[13], ty[13]), Dev(tx[14], ty[14]), Dev(tx[10], ty[10]), Dev(tx[11], ty[11])}, FloatScaled{3});
         Labels(16, 0, 0, {{Sx(tx[13]), Sy(ty[13]), 9, -2, "4'"}, {Sx(tx[14]), Sy(ty[14]), -11, 6, "5'"}});
         break;
     case 10: Step10(); break;

@@ -78,7 +78,7 @@ void Step0() {
     Axis();
     Triangle(0);
     Line(211, Dev(A()), Dev(A1()));
-    FloatDots(185, 0, {Dev(A()), Dev(C()), Dev(B()), Dev(A1())});
+    Dots(185, 0, {Dev(A()), Dev(C()), Dev(B()), Dev(A1())}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     Letters({{A(), -12, -24, "A"}, {C(), 4, -24, "C"}, {B(), -12, -22, "B"}, {A1(), -12, 5, "A'"}});
     AxisName();
@@ -113,9 +113,8 @@ void Step11() {
     Line(211, Dev(A()), Dev(A1()));
     Path(190, {Dev(C()), Dev(One()), Dev(C1())});
     Line(183, Dev(B()), Dev(B1()));
-    FloatDots(185, 0,
-         {Dev(A()), Dev(C()), Dev(B()), Dev(A1()), Dev(C1()), Dev(B1()), Dev(One()), Dev(A2()), Dev(C2()), Dev(B2()),
-          Dev(A2i())});
+    Dots(185, 0, {Dev(A()), Dev(C()), Dev(B()), Dev(A1()), Dev(C1()), Dev(B1()), Dev(One()), Dev(A2()), Dev(C2()), Dev(B2()),
+          Dev(A2i())}, FloatScaled{3});
     Letters({{A(), -12, -24, "A"}, {C(), 4, -24, "C"}, {B(), -12, -22, "B"}, {A1(), -12, 5, "A'"},
              {C1(), 7, 4, "C'"}, {B1(), 5, 2, "B'"}});
     AxisName();
@@ -154,7 +153,7 @@ void Step17() {
     ClearScreen();
     ThirdTriangle();
     Line(211, Dev(A()), Dev(A1()));
-    FloatDots(185, 0, {Dev(A()), Dev(C()), Dev(B()), Dev(A1())});
+    Dots(185, 0, {Dev(A()), Dev(C()), Dev(B()), Dev(A1())}, FloatScaled{3});
     ThirdNames();
     Text13_8Page1();
     Text13_8Page2();
@@ -168,7 +167,7 @@ void Step22() {
     ThirdTriangle();
     Triangle(3);
     Line(211, Dev(A()), Dev(A1()));
-    FloatDots(185, 0, {Dev(A()), Dev(C()), Dev(B()), Dev(A1()), Dev(C1()), Dev(B1())});
+    Dots(185, 0, {Dev(A()), Dev(C()), Dev(B()), Dev(A1()), Dev(C1()), Dev(B1())}, FloatScaled{3});
     Letters({{A(), -16, -24, "A"}, {C(), 4, -23, "C"}, {B(), -12, -22, "B"}});
     AxisName();
     // In stages 4 and 5, B' is tx/ty[4] and C' is tx/ty[5].
@@ -187,7 +186,7 @@ void Illustration13_8() {
         ty[4] = ty[3];
         Line(211, Dev(C()), Dev(C1()));
         Line(205, Dev(A1()), Dev(C1()));
-        FloatDots(185, 0, {Dev(C1()), Dev(C()), Dev(A1())});
+        Dots(185, 0, {Dev(C1()), Dev(C()), Dev(A1())}, FloatScaled{3});
         Letters({{C1(), 7, 4, "C'"}});
         Text13_8Page2();
         break;
@@ -195,7 +194,7 @@ void Illustration13_8() {
         Slope2 = Slope(B(), C());
         OriginX = (OriginY - tz[2]) / Slope2 + tx[2];
         Line(190, Dev(C()), Dev(One()));
-        FloatDots(185, 0, {Dev(C()), Dev(C1()), Dev(One())});
+        Dots(185, 0, {Dev(C()), Dev(C1()), Dev(One())}, FloatScaled{3});
         Digits({{One(), 0, -22, "1"}});
         break;
     case 3: {
@@ -205,7 +204,7 @@ void Illustration13_8() {
         ty[5] = b.y;
         Line(190, Dev(One()), Dev(B1()));
         Line(211, Dev(B()), Dev(B1()));
-        FloatDots(185, 0, {Dev(B()), Dev(C1()), Dev(B1()), Dev(One())});
+        Dots(185, 0, {Dev(B()), Dev(C1()), Dev(B1()), Dev(One())}, FloatScaled{3});
         Letters({{B1(), 5, 2, "B'"}});
         break;
     }
@@ -215,7 +214,7 @@ void Illustration13_8() {
         Store(5, B1());
         Triangle(3);
         Line(183, Dev(B()), Dev(B1()));
-        FloatDots(185, 0, {Dev(B()), Dev(C1()), Dev(B1()), Dev(A1())});
+        Dots(185, 0, {Dev(B()), Dev(C1()), Dev(B1()), Dev(A1())}, FloatScaled{3});
         break;
     case 5:
         for (int i = 0; i < 3; ++i) {
@@ -229,7 +228,7 @@ void Illustration13_8() {
         Store(8, B2());
         Triangle(6);
         Line(211, Dev(A2()), Dev(A2i()));
-        FloatDots(185, 0, {Dev(A2()), Dev(C2()), Dev(B2()), Dev(A2i())});
+        Dots(185, 0, {Dev(A2()), Dev(C2()), Dev(B2()), Dev(A2i())}, FloatScaled{3});
         Letters({{A2(), -12, -24, "A"}, {C2(), 4, -24, "C"}, {B2(), -12, -22, "B"}, {A2i(), -12, 5, "A'"}});
         Text13_8Page3(0);
         break;
@@ -238,13 +237,13 @@ void Illustration13_8() {
         ty[10] = ty[9];
         Line(211, Dev(C2()), Dev(C2i()));
         Line(205, Dev(A2i()), Dev(C2i()));
-        FloatDots(185, 0, {Dev(C2i()), Dev(C2()), Dev(A2i())});
+        Dots(185, 0, {Dev(C2i()), Dev(C2()), Dev(A2i())}, FloatScaled{3});
         Letters({{C2i(), 7, 4, "C'"}});
         break;
     case 7:
         WorkX6 = OriginX + 210;
         Line(190, Dev(C2()), Dev(OneOf2()));
-        FloatDots(185, 0, {Dev(C2()), Dev(C2i()), Dev(OneOf2())});
+        Dots(185, 0, {Dev(C2()), Dev(C2i()), Dev(OneOf2())}, FloatScaled{3});
         Digits({{OneOf2(), 0, -22, "1"}});
         break;
     case 8: {
@@ -254,7 +253,7 @@ void Illustration13_8() {
         ty[11] = b.y;
         Line(190, Dev(OneOf2()), Dev(B2i()));
         Line(211, Dev(B2()), Dev(B2i()));
-        FloatDots(185, 0, {Dev(B2()), Dev(C2i()), Dev(B2i()), Dev(OneOf2())});
+        Dots(185, 0, {Dev(B2()), Dev(C2i()), Dev(B2i()), Dev(OneOf2())}, FloatScaled{3});
         Letters({{B2i(), 5, 2, "B'"}});
         break;
     }
@@ -264,7 +263,7 @@ void Illustration13_8() {
         Store(11, B2i());
         Triangle(9);
         Line(183, Dev(B2()), Dev(B2i()));
-        FloatDots(185, 0, {Dev(B2()), Dev(C2i()), Dev(B2i()), Dev(A2i()), Dev(OneOf2())});
+        Dots(185, 0, {Dev(B2()), Dev(C2i()), Dev(B2i()), Dev(A2i()), Dev(OneOf2())}, FloatScaled{3});
         break;
     case 10: Text13_8Page4(0); break;
     case 11: Step11(); break;
@@ -273,13 +272,13 @@ void Illustration13_8() {
         ty[10] = ty[9];
         Line(211, Dev(C2()), Dev(C2i()));
         Line(205, Dev(A2i()), Dev(C2i()));
-        FloatDots(185, 0, {Dev(C2i()), Dev(C2()), Dev(A2i())});
+        Dots(185, 0, {Dev(C2i()), Dev(C2()), Dev(A2i())}, FloatScaled{3});
         Letters({{C2i(), -24, -22, "C'"}});
         break;
     case 13:
         WorkX6 = (OriginY - tz[7]) / Slope2 + tx[7];
         Line(190, Dev(C2()), Dev(OneOf2()));
-        FloatDots(185, 0, {Dev(C2()), Dev(OneOf2())});
+        Dots(185, 0, {Dev(C2()), Dev(OneOf2())}, FloatScaled{3});
         Digits({{OneOf2(), 0, -22, "1"}});
         break;
     case 14:
@@ -288,7 +287,7 @@ void Illustration13_8() {
         ty[11] = OriginY + Slope3 * (tx[8] - WorkX6);
         Line(190, Dev(OneOf2()), Dev(B2i()));
         Line(211, Dev(B2()), Dev(B2i()));
-        FloatDots(185, 0, {Dev(B2()), Dev(A2i()), Dev(B2i()), Dev(C2i()), Dev(OneOf2())});
+        Dots(185, 0, {Dev(B2()), Dev(A2i()), Dev(B2i()), Dev(C2i()), Dev(OneOf2())}, FloatScaled{3});
         Letters({{B2i(), 5, 2, "B'"}});
         break;
     case 15:
@@ -297,7 +296,7 @@ void Illustration13_8() {
         Store(11, B2i());
         Triangle(9);
         Line(211, Dev(B2()), Dev(B2i()));
-        FloatDots(185, 0, {Dev(B2()), Dev(C2i()), Dev(B2i()), Dev(A2i()), Dev(OneOf2())});
+        Dots(185, 0, {Dev(B2()), Dev(C2i()), Dev(B2i()), Dev(A2i()), Dev(OneOf2())}, FloatScaled{3});
         break;
     case 16:
         Text13_8Page4(1);
@@ -314,7 +313,7 @@ void Illustration13_8() {
         Line(211, Dev(B()), Dev(C1()));
         Path(190, {Dev(A()), Dev(OneOf2()), Dev(C1())});
         SelectSlot(85);
-        FloatDots(185, 0, {Dev(A1()), Dev(A()), Dev(B()), Dev(OneOf2()), Dev(C1())});
+        Dots(185, 0, {Dev(A1()), Dev(A()), Dev(B()), Dev(OneOf2()), Dev(C1())}, FloatScaled{3});
         Digits({{OneOf2(), -11, -21, "1"}});
         Letters({{C1(), -12, 5, "B'"}});
         break;
@@ -323,7 +322,7 @@ void Illustration13_8() {
         Slope4 = Slope(C(), B());
         WorkX7 = (OriginY - tz[1]) / Slope4 + tx[1];
         Path(190, {Dev(C()), Dev(WorkX7, OriginY), Dev(C1())});
-        FloatDots(185, 0, {Dev(WorkX7, OriginY), Dev(C1()), Dev(C())});
+        Dots(185, 0, {Dev(WorkX7, OriginY), Dev(C1()), Dev(C())}, FloatScaled{3});
         Digits({{{WorkX7, OriginY}, 0, -21, "2"}});
         break;
     case 20: {
@@ -332,7 +331,7 @@ void Illustration13_8() {
         tx[5] = c.x;
         ty[5] = c.y;
         Line(211, Dev(C()), Dev(B1()));
-        FloatDots(185, 0, {Dev(B1()), Dev(C())});
+        Dots(185, 0, {Dev(B1()), Dev(C())}, FloatScaled{3});
         Letters({{B1(), 7, -12, "C'"}});
         break;
     }
@@ -342,7 +341,7 @@ void Illustration13_8() {
         Store(5, B1());
         Triangle(3);
         Line(183, Dev(B()), Dev(C1()));
-        FloatDots(185, 0, {Dev(B()), Dev(A1()), Dev(C1()), Dev(B1())});
+        Dots(185, 0, {Dev(B()), Dev(A1()), Dev(C1()), Dev(B1())}, FloatScaled{3});
         break;
     case 22: Step22(); break;
     case 23: {
@@ -354,8 +353,8 @@ void Illustration13_8() {
         Line(210, Dev(d), Dev(C()));
         Line(210, Dev(B1()), Dev(d1));
         Line(211, Dev(d), Dev(d1));
-        FloatDots(185, 0, {Dev(C()), Dev(B1())});
-        FloatDots(190, 0, {Dev(d), Dev(d1)}, 2);
+        Dots(185, 0, {Dev(C()), Dev(B1())}, FloatScaled{3});
+        Dots(190, 0, {Dev(d), Dev(d1)}, FloatScaled{2});
         break;
     }
     case 24: {
@@ -373,7 +372,7 @@ void Illustration13_8() {
         Line(210, Dev(f1), Dev(e1));
         Line(211, Dev(e), Dev(e1));
         Line(211, Dev(f), Dev(f1));
-        FloatDots(190, 0, {Dev(e), Dev(f), Dev(e1), Dev(f1)}, 2);
+        Dots(190, 0, {Dev(e), Dev(f), Dev(e1), Dev(f1)}, FloatScaled{2});
         break;
     }
     default: break;

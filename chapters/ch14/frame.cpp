@@ -60,23 +60,13 @@ void TableRightAngle(const Drawing& view, int v, double k1, bool a1, double k2, 
     const Pt p3 = view.Stored(into + 2);
     view.Set(into + 3, (p.x + p3.x) / 2, (p.y + p3.y) / 2);
     view.Path(181, {into, into + 2, into + 1});
-    view.FloatDots(181, 71, {into + 3}, 2);
-}
-
-void BoxArc(double cx, double cy, double r, double x1, double y1, double x2, double y2) {
-    Arc(ScreenDC, Trunc(Sx(cx - r)), Trunc(Sy(cy - r)), Trunc(Sx(cx + r)), Trunc(Sy(cy + r)), Trunc(Sx(x1)),
-        Trunc(Sy(y1)), Trunc(Sx(x2)), Trunc(Sy(y2)));
+    view.Dots(181, 71, {into + 3}, FloatScaled{2});
 }
 
 void TurnedLabel(double h, int face, int style, int escapement, Pt p, double dx, double dy, const char* text) {
     SelectFont(escapement, Trunc(h * Sy()), face, style);
     TextAt(Trunc(p.x + Sx(dx)), Trunc(p.y + Sy(dy)), text);
     ReleaseFont();
-}
-
-// ------------------------------------------- arcs between design points
-void DesignArc(Pt c, double r, Pt u, Pt w) {
-    DrawEllipseArc(Sx(c.x), Sy(c.y), Sx(r), Sy(r), Sx(u.x), Sy(u.y), Sx(w.x), Sy(w.y));
 }
 
 // ------------------------------------------- bars over letters of a page line
@@ -159,8 +149,4 @@ void AlongEntry(const Drawing& d, int into, int c, double r, double k, Root root
 double EntryDistance(const Drawing& d, int a, int b) {
     const Pt pa = d.Stored(a), pb = d.Stored(b);
     return std::hypot(pa.x - pb.x, pa.y - pb.y);
-}
-
-void ArcBox(Pt c, double r, Pt from, Pt to) {
-    DrawEllipseArc(Sx(c.x), Sy(c.y), Sx(r), Sy(r), Sx(from.x), Sy(from.y), Sx(to.x), Sy(to.y));
 }

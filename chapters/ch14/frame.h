@@ -85,26 +85,12 @@ void TableRightAngle(const Drawing& view, int v, double k1, bool a1, double k2, 
 void TableRightAngle(const Drawing& view, int v, double k1, bool a1, double k2, bool a2, int into,
                     double side1, double side2);
 
-// ----------------------------------------------------------- arcs by box
-// The operating system's arc of the circle about design (cx, cy) of radius
-// r, its box and its ends scaled and truncated: counter-clockwise from the
-// ray through design (x1, y1) to the ray through (x2, y2), the whole circle
-// when the two coincide.  Current pen.
-void BoxArc(double cx, double cy, double r, double x1, double y1, double x2, double y2);
-
 // ---------------------------------------------------------- turned labels
 // A label along an inclined line: the font of height h design units (times
 // ScaleY, truncated), face and style as Labels takes them, turned by
 // `escapement` tenths of a degree, its turned top-left corner at the device
 // point p plus the design offset (dx, dy); the font is released.
 void TurnedLabel(double h, int face, int style, int escapement, Pt p, double dx, double dy, const char* text);
-
-// ------------------------------------------- arcs between design points
-// The arc of the circle about the design point c of radius r
-// design units (its box scaled by ScaleX across and ScaleY down), counter-
-// clockwise on the screen from the ray through the design point u to the
-// ray through w, in the current pen; the whole circle when u and w coincide.
-void DesignArc(Pt c, double r, Pt u, Pt w);
 
 // ------------------------------------------- bars over letters of a page line
 // The bar over a projection on a new plane inside a line of a page: the
@@ -174,8 +160,3 @@ void LerpPoint(int into, int a, int b, double t);
 void AlongEntry(const Drawing& d, int into, int c, double r, double k, Root root);
 // The distance between entries a and b of the view d, in its units.
 double EntryDistance(const Drawing& d, int a, int b);
-// The arc of the circle about the design point c of design radius r, by its
-// box scaled per axis, counter-clockwise from the radial through the design
-// point from to the one through to (the whole outline when they coincide),
-// in the pen in force.
-void ArcBox(Pt c, double r, Pt from, Pt to);

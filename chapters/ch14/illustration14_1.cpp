@@ -126,7 +126,7 @@ void LineA() {
     h.Line(0, 1);
 }
 void LabelsA() {
-    FloatLabels(21, 3, {{tx[0], ty[0], 6, 10, "a'"}, {tx[0], tz[0], -2, -28, "a''"}});
+    Labels(FloatScaled{21}, 3, {{tx[0], ty[0], 6, 10, "a'"}, {tx[0], tz[0], -2, -28, "a''"}});
 }
 // The polylines of the two triangles, in the pen in force.
 void Triangles() {
@@ -136,23 +136,21 @@ void Triangles() {
     f.Path({2, 16, 3});
 }
 void TriangleMarks() {
-    h.FloatDots(185, 85, {15});
-    f.FloatDots({15});
-    h.FloatDots({16});
-    f.FloatDots({16});
-    h.FloatDots({2});
-    f.FloatDots({2});
-    h.FloatDots({3});
-    f.FloatDots({3});
+    h.Dots(185, 85, {15}, FloatScaled{3});
+    f.Dots({15}, FloatScaled{3});
+    h.Dots({16}, FloatScaled{3});
+    f.Dots({16}, FloatScaled{3});
+    h.Dots({2}, FloatScaled{3});
+    f.Dots({2}, FloatScaled{3});
+    h.Dots({3}, FloatScaled{3});
+    f.Dots({3}, FloatScaled{3});
 }
 void SolutionLabels() {
-    FloatLabels(20, 3,
-                {{tx[15], tz[15], -14, -26, "C ''"},
+    Labels(FloatScaled{20}, 3, {{tx[15], tz[15], -14, -26, "C ''"},
                  {tx[16], tz[16], -12, -27, "C ''"},
                  {tx[15], ty[15], -29, -3, "C '"},
                  {tx[16], ty[16], -27, -3, "C '"}});
-    FloatLabels(14, 0,
-                {{tx[15], tz[15], -2, -17, "1"},
+    Labels(FloatScaled{14}, 0, {{tx[15], tz[15], -2, -17, "1"},
                  {tx[16], tz[16], 0, -18, "2"},
                  {tx[15], ty[15], -17, 6, "1"},
                  {tx[16], ty[16], -15, 6, "2"}});
@@ -169,13 +167,12 @@ void Step0() {
     LineA();
     f.Line(2, 3);
     h.Line(2, 3);
-    h.FloatDots(185, 85, {2});
-    f.FloatDots({2});
-    h.FloatDots({3});
-    f.FloatDots({3});
+    h.Dots(185, 85, {2}, FloatScaled{3});
+    f.Dots({2}, FloatScaled{3});
+    h.Dots({3}, FloatScaled{3});
+    f.Dots({3}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
-    FloatLabels(20, 3,
-                {{tx[2], ty[2], 4, -2, "A'"},
+    Labels(FloatScaled{20}, 3, {{tx[2], ty[2], 4, -2, "A'"},
                  {tx[2], tz[2], -7, 2, "A''"},
                  {tx[3], ty[3], -19, -20, "B'"},
                  {tx[3], tz[3], -2, 4, "B''"}});
@@ -187,9 +184,9 @@ void Step1() {
     tx[4] = (tx[2] + tx[3]) / 2;
     ty[4] = (ty[2] + ty[3]) / 2;
     tz[4] = (tz[2] + tz[3]) / 2;
-    f.FloatDots(190, 85, {4});
-    h.FloatDots({4});
-    FloatLabels(20, 3, {{tx[4], ty[4], 4, 0, "O'"}, {tx[4], tz[4], 3, 0, "O''"}});
+    f.Dots(190, 85, {4}, FloatScaled{3});
+    h.Dots({4}, FloatScaled{3});
+    Labels(FloatScaled{20}, 3, {{tx[4], ty[4], 4, 0, "O'"}, {tx[4], tz[4], 3, 0, "O''"}});
     Text14_1Page2();
 }
 
@@ -197,7 +194,7 @@ void Step1() {
 void Step2() {
     Line(183, f.At(2), {Sx(770), tz[2]});
     Line(f.At(3), {Sx(770), tz[3]});
-    f.FloatDots(185, 85, {2, 3});
+    f.Dots(185, 85, {2, 3}, FloatScaled{3});
     Line(214, {Sx(770), tz[2]}, {Sx(770), tz[3]});
     Text14_1Page3();
 }
@@ -228,8 +225,8 @@ void Step3() {
     Dot(p4.x + Sx(1), p4.y + Sy(1), 2);
     Path({m, {m.x + Sx(50), m.y + Sy(50)}, {m.x + Sx(90), m.y + Sy(50)}});
     Line(207, h.At(2), bStar);
-    h.FloatDots(185, 85, {2, 3});
-    FloatLabels(20, 3, {{m.x, m.y, 55, 30, "|AB|"}});
+    h.Dots(185, 85, {2, 3}, FloatScaled{3});
+    Labels(FloatScaled{20}, 3, {{m.x, m.y, 55, 30, "|AB|"}});
 }
 
 void Step4() {
@@ -267,7 +264,7 @@ void LinksOfO() {
     Line(Foot(), h.At(6));
 }
 void NewLabelO(const char* name) {
-    FloatLabels(20, 3, {{tx[6], ty[6], -27, -18, name}});
+    Labels(FloatScaled{20}, 3, {{tx[6], ty[6], -27, -18, name}});
     LabelBar(h.At(6), -28, -3, -19);
 }
 
@@ -280,9 +277,9 @@ void Step6() {
     Line(h.At(4), foot);
     Line(190, f.At(4), OnAxis(4));
     Line(foot, h.At(6));
-    h.FloatDots({6});
-    f.FloatDots({4});
-    h.FloatDots({4});
+    h.Dots({6}, FloatScaled{3});
+    f.Dots({4}, FloatScaled{3});
+    h.Dots({4}, FloatScaled{3});
     NewLabelO("O''");
 }
 
@@ -299,7 +296,7 @@ void Step7() {
     SelectSlot(85);
     Polygon(ScreenDC, QuadPts.data(), 4);
     Line(191, h.At(4), Foot());
-    h.FloatDots(190, 85, {4});
+    h.Dots(190, 85, {4}, FloatScaled{3});
     AxisX1();
 }
 
@@ -327,9 +324,9 @@ void Step9() {
     Line(f.At(0), OnAxis(0));
     Line(foot0, h.At(7));
     h.Line(205, 7, 8);
-    f.FloatDots(185, 85, {0, 1}, 2);
-    h.FloatDots({0, 1, 7, 8}, 2);
-    FloatLabels(21, 3, {{tx[7], ty[7], -7, 17, "a''"}});
+    f.Dots(185, 85, {0, 1}, FloatScaled{2});
+    h.Dots({0, 1, 7, 8}, FloatScaled{2});
+    Labels(FloatScaled{21}, 3, {{tx[7], ty[7], -7, 17, "a''"}});
     LabelBar(h.At(7), -8, 9, 17);
 }
 
@@ -349,7 +346,7 @@ void Step10() {
     h.Circle(6, Length3);
     h.Line(205, 1, 12);
     h.Line(7, 8);
-    h.FloatDots(185, 85, {7, 8, 1}, 2);
+    h.Dots(185, 85, {7, 8, 1}, FloatScaled{2});
     NewLabelO("O ''");
 }
 
@@ -358,10 +355,10 @@ void Step11() {
     h.TakeB(14);
     h.TakeA(13);
     SelectSlot(185);
-    FloatDot(tx[14] - Sx(1), ty[14] - Sy(1));
-    FloatDot(tx[13] + Sx(1), ty[13] + Sy(1));
-    FloatLabels(20, 3, {{tx[14], ty[14], 6, -20, "C ''"}, {tx[13], ty[13], 9, -17, "C ''"}});
-    FloatLabels(14, 0, {{tx[14], ty[14], 17, -12, "1"}, {tx[13], ty[13], 21, -8, "2"}});
+    Dot(tx[14] - Sx(1), ty[14] - Sy(1), FloatScaled{3});
+    Dot(tx[13] + Sx(1), ty[13] + Sy(1), FloatScaled{3});
+    Labels(FloatScaled{20}, 3, {{tx[14], ty[14], 6, -20, "C ''"}, {tx[13], ty[13], 9, -17, "C ''"}});
+    Labels(FloatScaled{14}, 0, {{tx[14], ty[14], 17, -12, "1"}, {tx[13], ty[13], 21, -8, "2"}});
     LabelBar(h.At(14), 8, 25, -20);
     LabelBar(h.At(13), 11, 28, -17);
 }
@@ -378,10 +375,10 @@ void Step12() {
     SelectSlot(131);
     Path({h.At(14), h.At(15), f.At(15)});
     Path({h.At(13), h.At(16), f.At(16)});
-    h.FloatDots(185, 85, {15});
-    f.FloatDots({15});
-    h.FloatDots({16});
-    f.FloatDots({16});
+    h.Dots(185, 85, {15}, FloatScaled{3});
+    f.Dots({15}, FloatScaled{3});
+    h.Dots({16}, FloatScaled{3});
+    f.Dots({16}, FloatScaled{3});
     SolutionLabels();
 }
 
@@ -403,8 +400,7 @@ void Step14() {
     f.Line(2, 3);
     h.Line(2, 3);
     TriangleMarks();
-    FloatLabels(20, 3,
-                {{tx[2], ty[2], 4, -2, "A'"},
+    Labels(FloatScaled{20}, 3, {{tx[2], ty[2], 4, -2, "A'"},
                  {tx[2], tz[2], -7, 2, "A''"},
                  {tx[3], ty[3], 5, -10, "B'"},
                  {tx[3], tz[3], -2, 4, "B''"}});

@@ -94,7 +94,7 @@ MORLIN_PAGE("14.10", Page4);
 const Drawing h(DevicePixels);
 const Drawing f(DevicePixels, tx, tz);
 
-void MarksS() { FloatDots(185, 85, {h.At(0), f.At(0)}); }
+void MarksS() { Dots(185, 85, {h.At(0), f.At(0)}, FloatScaled{3}); }
 
 void Step0() {
     SetCaption("    14.10  Равнонаклонённая  к  плоскостям  проекций  касательная  к  конусу  плоскость");
@@ -114,7 +114,7 @@ void Step0() {
     Line({tx[0], tz[0] - Sy(2)}, {tx[0], tz[1] + Sy(10)});
     Line({tx[0], ty[0] - Length1 - Sy(10)}, {tx[0], ty[0] + Length1 + Sy(10)});
     SetTextColor(ScreenDC, 0);
-    FloatLabels(19, 3, {{tx[0], tz[0], -25, -17, "S''"}, {tx[0], ty[0], -18, -20, "S'"}});
+    Labels(FloatScaled{19}, 3, {{tx[0], tz[0], -25, -17, "S''"}, {tx[0], ty[0], -18, -20, "S'"}});
     Text14_10Page1();
 }
 
@@ -133,7 +133,7 @@ void Step1() {
     h.Set(11, tx[0] - (Length1 + Sy(25)) * c, ty[0] + (Length1 + Sy(25)) * s);
     Path({h.At(0), h.At(11), MovedBy(h.At(11), -20, 0)});
     DrawArrowHead(tx[10], ty[10], -1, 9 * ScaleY, 1, 2);
-    FloatLabels(19, 3, {{tx[11], ty[11], -15, -18, "R"}});
+    Labels(FloatScaled{19}, 3, {{tx[11], ty[11], -15, -18, "R"}});
     Labels(21, 1, 0, {{tx[1], tz[1], 27, -29, "a"}});
     Text14_10Page2();
 }
@@ -157,11 +157,11 @@ void Step2() {
         Trunc(tx[0]), Trunc(tz[1]), Trunc(tx[5]), Trunc(tz[5]));
     Line({tx[0] - Sx(6), tz[0] + Sy(123)}, {tx[0] + Sx(6), tz[0] + Sy(120)});
     Line(MovedBy(f.At(12), -6, -5), MovedBy(f.At(12), 6, 5));
-    FloatDots(185, 85, {f.At(0), f.At(5)});
+    Dots(185, 85, {f.At(0), f.At(5)}, FloatScaled{3});
     SelectFont(900, Trunc(19 * ScaleY), 0, 3);
     TextAt(Trunc(tx[0] - Sx(75)), Trunc(tz[0] - Sy(40)), "R");
     ReleaseFont();
-    FloatLabels(19, 3, {{tx[5], tz[5], 8, -10, "N ''"}});
+    Labels(FloatScaled{19}, 3, {{tx[5], tz[5], 8, -10, "N ''"}});
     Text14_10Page3();
 }
 
@@ -169,8 +169,8 @@ void Step3() {
     h.Line(205, 0, 5);
     Line(183, f.At(5), h.At(5));
     SelectSlot(185);
-    FloatDots({h.At(0), f.At(5), h.At(5)});
-    FloatLabels(19, 3, {{tx[5], ty[5], 8, -10, "N '"}});
+    Dots({h.At(0), f.At(5), h.At(5)}, FloatScaled{3});
+    Labels(FloatScaled{19}, 3, {{tx[5], ty[5], 8, -10, "N '"}});
 }
 
 // The frontal f through S: f'' perpendicular to S''N'', f' parallel to X.
@@ -183,7 +183,7 @@ void Step4() {
     f.Line(210, 7, 6);
     Line({tx[7] - Sx(30), ty[0]}, {tx[6] + Sx(30), ty[0]});
     MarksS();
-    FloatLabels(19, 3, {{tx[6], tz[6], -10, -55, "f ''"}, {tx[6] + Sx(20), ty[0] - Sy(22), 0, 0, "f '"}});
+    Labels(FloatScaled{19}, 3, {{tx[6], tz[6], -10, -55, "f ''"}, {tx[6] + Sx(20), ty[0] - Sy(22), 0, 0, "f '"}});
     Text14_10Page4();
 }
 
@@ -195,7 +195,7 @@ void Step5() {
     h.Line(210, 9, 8);
     Line({tx[9], tz[0]}, {tx[8] + Sx(50), tz[0]});
     MarksS();
-    FloatLabels(19, 3, {{tx[8] + Sx(40), tz[0] - Sy(20), 0, 0, "h''"}, {tx[8], ty[8], -15, 35, "h'"}});
+    Labels(FloatScaled{19}, 3, {{tx[8] + Sx(40), tz[0] - Sy(20), 0, 0, "h''"}, {tx[8], ty[8], -15, 35, "h'"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5};

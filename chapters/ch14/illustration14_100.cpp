@@ -84,7 +84,7 @@ void Step0() {
     SelectSlot(Link);
     Line(h.At(F1), v.At(F1));
     Line(v.At(A), Dev(tx[A], tz[A] + 20));
-    FloatDots(Blue4, 0, {h.At(F1), v.At(F1), v.At(A)});
+    Dots(Blue4, 0, {h.At(F1), v.At(F1), v.At(A)}, FloatScaled{3});
     GivenLabels();
     Text14_100Page1();
 }
@@ -111,7 +111,7 @@ void Step2() {
     h.Set(H2, IsectBX, tz[A]);
     h.Line(Thick6, H1, H2);
     SelectSlot(WhiteBrush);
-    FloatDots(Blue4, 0, {v.At(A)});
+    Dots(Blue4, 0, {v.At(A)}, FloatScaled{3});
 }
 
 void Step3() {
@@ -124,7 +124,7 @@ void Step3() {
 void Step4() {
     ty[A] = ty[O] - std::sqrt(std::max(0.0, Rh * Rh - (tx[A] - tx[O]) * (tx[A] - tx[O])));
     Line(Link, Dev(tx[A], tz[A] + 20), h.At(A));
-    FloatDots(Blue4, 0, {v.At(A), h.At(A)});
+    Dots(Blue4, 0, {v.At(A), h.At(A)}, FloatScaled{3});
     h.Labels(19, 0, 3, {{A, -17, 2, "A'"}});
 }
 
@@ -137,7 +137,7 @@ void Step5() {
     RightAngleSign(h.At(Foot), S, P, 11, Root::Second, Root::Second, Root::Second);
     Line(Thick4, v.At(A), h.At(N));
     SelectSlot(WhiteBrush);
-    FloatDots(Blue4, 0, {v.At(A)});
+    Dots(Blue4, 0, {v.At(A)}, FloatScaled{3});
     h.Labels(19, 0, 3, {{Foot, -42, -40, "k''"}});
 }
 
@@ -148,7 +148,7 @@ void Step6() {
     h.Line(U1, U2);
     Line(Dev(10, ty[O]), h.At(F1));
     SelectSlot(WhiteBrush);
-    FloatDots(Blue4, 0, {h.At(F1)});
+    Dots(Blue4, 0, {h.At(F1)}, FloatScaled{3});
     Labels(20, 0, 0, {{Sx(15), Sy(ty[O] + 3), 0, 0, "X"}, {h.X(U1), h.Y(U1), -23, -10, "X"}});
     h.Labels(15, 0, 0, {{U1, -10, 0, "1"}});
 }
@@ -161,7 +161,7 @@ void Step7() {
     SelectSlot(Thick10);
     h.Line(D, A4);
     Line(Dev(tx[A], ty[O]), h.At(A));
-    FloatDots(Blue4, 0, {v.At(A), h.At(A), h.At(A4)});
+    Dots(Blue4, 0, {v.At(A), h.At(A), h.At(A4)}, FloatScaled{3});
     LabelBar(h.At(A4), -20, -4, -12);
     h.Labels(19, 0, 3, {{A4, -20, -12, "A'"}});
 }
@@ -175,7 +175,7 @@ void Step8() {
     Line(v.At(A), h.At(M1));
     h.Line(M2, N);
     h.Line(Dashed, M1, M2);
-    FloatDots(Blue4, 0, {v.At(A)});
+    Dots(Blue4, 0, {v.At(A)}, FloatScaled{3});
     h.Labels(19, 0, 3, {{M1, -12, 23, "m''"}});
 }
 
@@ -198,7 +198,7 @@ void Step9() {
     SelectSlot(Thick4);
     h.Circle(O4, Rm);
     SelectSlot(WhiteBrush);
-    FloatDots(Blue4, 0, {h.At(O4)});
+    Dots(Blue4, 0, {h.At(O4)}, FloatScaled{3});
     h.Labels(19, 0, 3, {{O4, 9, -10, "O'"}, {O4, 40, -48, "m'"}});
 }
 
@@ -211,7 +211,7 @@ void Step10() {
     LabelBar(h.At(K4), 10, 26, -12);
     LabelBar(h.At(K4), 26, 40, 50);
     LabelBar(h.At(P14), 8, 19, -12);
-    FloatDots(Blue4, 0, {h.At(A4), h.At(K4), h.At(P14)});
+    Dots(Blue4, 0, {h.At(A4), h.At(K4), h.At(P14)}, FloatScaled{3});
     h.Labels(19, 0, 3, {{K4, 10, -12, "K'"}, {K4, 26, 50, "k'"}});
     h.Labels(16, 0, 0, {{P14, 8, -12, "1'"}});
 }
@@ -221,7 +221,7 @@ void Step11() {
     h.Set(K1, LineIsectX, ty[O]);
     tz[K1] = LineIsectY;
     Path(Link, {h.At(P14), v.At(K1), h.At(K1)});
-    FloatDots(Blue4, 0, {h.At(P14), v.At(K1), h.At(K1)});
+    Dots(Blue4, 0, {h.At(P14), v.At(K1), h.At(K1)}, FloatScaled{3});
     v.Labels(16, 0, 0, {{K1, 9, -5, "1''"}});
     h.Labels(16, 0, 0, {{K1, 6, -18, "1'"}});
 }
@@ -229,7 +229,7 @@ void Step11() {
 void Step12() {
     h.Set(E, 1.5 * tx[K1] - 0.5 * tx[A], 1.5 * ty[O] - 0.5 * ty[A]);
     h.Line(Thick4, A, E);
-    FloatDots(Blue4, 0, {h.At(A), h.At(K1)});
+    Dots(Blue4, 0, {h.At(A), h.At(K1)}, FloatScaled{3});
     h.Labels(19, 0, 3, {{E, 10, -12, "k'"}});
 }
 
@@ -240,7 +240,7 @@ void Step13() {
     S4 = (ty[A] - ty[O]) / (tx[A] - tx[K1]);
     ty[K] = (tx[K] - tx[A]) * S4 + ty[A];
     Path(Link, {h.At(K4), v.At(K), h.At(K)});
-    FloatDots(Blue4, 0, {h.At(K4), v.At(K), h.At(K)});
+    Dots(Blue4, 0, {h.At(K4), v.At(K), h.At(K)}, FloatScaled{3});
     v.Labels(19, 0, 3, {{K, -25, -1, "K''"}});
     h.Labels(19, 0, 3, {{K, 7, -14, "K'"}});
 }
@@ -256,7 +256,7 @@ void Step14() {
     Line(h.At(F1), v.At(F1));
     Line(v.At(A), h.At(A));
     Line(h.At(K), v.At(K));
-    FloatDots(Blue4, 0, {h.At(F1), v.At(F1), v.At(A), h.At(A), h.At(K), v.At(K)});
+    Dots(Blue4, 0, {h.At(F1), v.At(F1), v.At(A), h.At(A), h.At(K), v.At(K)}, FloatScaled{3});
     GivenLabels();
     Labels(19, 0, 3,
            {{h.X(A), h.Y(A), -17, 2, "A'"},

@@ -63,7 +63,7 @@ void Step0() {
     tx[A1] = 0.45 * tx[A] + 0.55 * tx[S];
     tz[A1] = 0.45 * tz[A] + 0.55 * tz[S];
     DrawPyramid();
-    v.FloatDots(Blue4, 0, {A1});
+    v.Dots(Blue4, 0, {A1}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     v.Labels(19, 0, 3,
              {{S, -23, -11, "S''"}, {A, -22, -15, "A''"}, {B, -24, 3, "B''"}, {C, 6, 3, "C''"}, {A1, -23, -21, "A''"}});
@@ -81,7 +81,7 @@ void Step1() {
     SelectSlot(Black0);
     SelectSlot(BlackBrush);
     Line(Dev(tx[C], 250), Dev(tx[F] + 20, 250));
-    DrawEllipseArc(v.X(B), v.Y(B), Sx(205), Sy(205), h.X(P1), h.Y(P1), h.X(P2), h.Y(P2));
+    DrawArc(CurveBox::AboutDevice({v.X(B), v.Y(B)}, Sx(205), Sy(205)), {h.X(P1), h.Y(P1)}, {h.X(P2), h.Y(P2)});
     DrawArrowHead(h.X(P1), h.Y(P1), 200.0, 9 * ScaleY, 0, 2);
     const double k = Slope(tx[B], tz[B], tx[P2], ty[P2]);
     DrawArrowHead(h.X(P2), h.Y(P2), -1 / k, 9 * ScaleY, 1, 2);
@@ -105,7 +105,7 @@ void Step2() {
     tx[H] = tx[K2] + 50;
     tz[H] = tz[K1];
     Line(Thick5, v.At(K1), v.At(H));
-    v.FloatDots(Blue4, WhiteBrush, {K1, K2});
+    v.Dots(Blue4, WhiteBrush, {K1, K2}, FloatScaled{3});
     v.Labels(19, 0, 3, {{H, -10, -20, "h''"}});
     v.Labels(16, 0, 0, {{K1, 6, 2, "1''"}, {K2, 6, 2, "2''"}});
 }
@@ -116,8 +116,8 @@ void Step3() {
     Line(v.At(K2), h.At(K2));
     LeaderShelf(h.At(K2), 20, -20, 35, -20);
     SelectSlot(Blue4);
-    v.FloatDots({K1, K2});
-    h.FloatDots({K1, K2});
+    v.Dots({K1, K2}, FloatScaled{3});
+    h.Dots({K1, K2}, FloatScaled{3});
     h.Labels(16, 0, 0, {{K1, -10, 3, "1'"}, {K2, 25, -37, "2'"}});
 }
 
@@ -125,7 +125,7 @@ void Step4() {
     K12 = h.Slope(K1, K2);
     ty[H] = ty[K1] + K12 * (tx[H] - tx[K1]);
     h.Line(Thick5, K1, H);
-    h.FloatDots(Blue4, 0, {K1, K2});
+    h.Dots(Blue4, 0, {K1, K2}, FloatScaled{3});
     h.Labels(19, 0, 3, {{H, 8, -12, "h'"}});
 }
 
@@ -134,7 +134,7 @@ void Step5() {
     tx[P3] = tx[F] + (tz[K1] - tz[F]) / KBF;
     tz[P3] = tz[K1];
     v.Line(Thick5, H, P3);
-    v.FloatDots(Blue4, 0, {P3});
+    v.Dots(Blue4, 0, {P3}, FloatScaled{3});
     v.Labels(16, 0, 0, {{P3, -5, -19, "3''"}});
 }
 
@@ -142,8 +142,8 @@ void Step6() {
     ty[P3] = ty[B];
     Line(Link, v.At(P3), h.At(P3));
     SelectSlot(Blue4);
-    v.FloatDots({P3});
-    h.FloatDots({P3});
+    v.Dots({P3}, FloatScaled{3});
+    h.Dots({P3}, FloatScaled{3});
     h.Labels(16, 0, 0, {{P3, 6, -19, "3'"}});
 }
 
@@ -152,8 +152,8 @@ void Step7() {
     IntersectLineCircle(tx[B], ty[B], Rho, tx[K1], ty[K1], K12);
     h.TakeB(P3bar);
     SelectSlot(Thick6);
-    DrawEllipseArc(h.X(B), h.Y(B), Sx(Rho), Sy(Rho), h.X(P3bar), h.Y(P3bar), h.X(P3), h.Y(P3));
-    h.FloatDots(Blue4, 0, {P3bar, P3});
+    DrawArc(CurveBox::AboutDevice({h.X(B), h.Y(B)}, Sx(Rho), Sy(Rho)), {h.X(P3bar), h.Y(P3bar)}, {h.X(P3), h.Y(P3)});
+    h.Dots(Blue4, 0, {P3bar, P3}, FloatScaled{3});
     LabelBar(h.At(P3bar), 13, 24, -11);
     h.Labels(16, 0, 0, {{P3bar, 13, -11, "3'"}});
 }
@@ -165,9 +165,9 @@ void Step8() {
     h.Line(Thick6, B, P3bar);
     LeaderShelf(h.At(L), 20, -25, 35, -25);
     SelectSlot(Blue4);
-    h.FloatDots({L, B});
-    v.FloatDots({B});
-    h.FloatDots({P3bar});
+    h.Dots({L, B}, FloatScaled{3});
+    v.Dots({B}, FloatScaled{3});
+    h.Dots({P3bar}, FloatScaled{3});
     h.Labels(19, 0, 3, {{L, 25, -44, "L'"}});
 }
 
@@ -175,14 +175,14 @@ void Step9() {
     tz[L] = 16 + (tx[L] - 330.8) * -2.6;
     Line(Link, h.At(L), v.At(L));
     SelectSlot(Blue4);
-    h.FloatDots({L});
-    v.FloatDots({L});
+    h.Dots({L}, FloatScaled{3});
+    v.Dots({L}, FloatScaled{3});
     v.Labels(19, 0, 3, {{L, -21, -10, "L''"}});
 }
 
 void Step10() {
     v.Line(Thick6, B, L);
-    v.FloatDots(Blue4, 0, {B, L});
+    v.Dots(Blue4, 0, {B, L}, FloatScaled{3});
 }
 
 // What the second and third stages keep: the pyramid, BL with its marks
@@ -203,11 +203,11 @@ void Restage(bool withE) {
     v.Line(B, S);
     h.Line(A, C);
     SelectSlot(Blue4);
-    v.FloatDots({A1, B, L});
-    h.FloatDots({B, L});
+    v.Dots({A1, B, L}, FloatScaled{3});
+    h.Dots({B, L}, FloatScaled{3});
     if (withE) {
-        h.FloatDots({E});
-        v.FloatDots({E});
+        h.Dots({E}, FloatScaled{3});
+        v.Dots({E}, FloatScaled{3});
     }
     v.Labels(19, 0, 3,
              {{S, -23, -11, "S''"}, {A, -22, -15, "A''"}, {B, -24, 3, "B''"}, {C, 6, 3, "C''"}, {A1, -22, -25, "A''"},
@@ -235,8 +235,8 @@ void Step12() {
     Tick(h.At(T2), -6, -2, 6, 2);
     Line(Link, h.At(M4), v.At(M4));
     SelectSlot(Red9);
-    v.FloatDots({M4});
-    h.FloatDots({M4});
+    v.Dots({M4}, FloatScaled{3});
+    h.Dots({M4}, FloatScaled{3});
     v.Labels(16, 0, 0, {{M4, 8, -6, "4''"}});
     h.Labels(16, 0, 0, {{M4, 8, -11, "4'"}});
 }
@@ -255,8 +255,8 @@ void Step13() {
     Line(h.At(M4), Dev(tx[F1e] - 18, ty[M4]));
     SelectSlot(Red9);
     SelectSlot(WhiteBrush);
-    v.FloatDots({M4});
-    h.FloatDots({M4});
+    v.Dots({M4}, FloatScaled{3});
+    h.Dots({M4}, FloatScaled{3});
     Labels(19, 0, 3,
            {{h.X(F1e), h.Y(F1e), -20, -12, "f ''"},
             {Sx(tx[F1e] - 17), Sy(ty[M4] + 3), 0, 0, "f '"},
@@ -277,7 +277,7 @@ void Step14() {
     tx[K6] = tx[S] + (tz[M4] - 16) / KSA2;
     tz[K6] = tz[M4];
     ty[K6] = ty[M4] - (tx[K6] - tx[M4]) / KB3;
-    v.FloatDots(Blue4, 0, {K5, K6});
+    v.Dots(Blue4, 0, {K5, K6}, FloatScaled{3});
     v.Labels(16, 0, 0, {{K5, -20, -8, "5''"}, {K6, -14, -16, "6''"}});
 }
 
@@ -286,10 +286,10 @@ void Step15() {
     Line(v.At(K5), h.At(K5));
     Line(v.At(K6), h.At(K6));
     SelectSlot(Blue4);
-    v.FloatDots({K5});
-    h.FloatDots({K5});
-    v.FloatDots({K6});
-    h.FloatDots({K6});
+    v.Dots({K5}, FloatScaled{3});
+    h.Dots({K5}, FloatScaled{3});
+    v.Dots({K6}, FloatScaled{3});
+    h.Dots({K6}, FloatScaled{3});
     h.Labels(16, 0, 0, {{K5, -14, -15, "5'"}, {K6, -2, 4, "6'"}});
 }
 
@@ -300,15 +300,15 @@ void Step16() {
     tz[E] = 16 + (tx[E] - 330.8) * KSA2;
     LeaderShelf(h.At(E), 15, 40, 35, 40);
     h.Line(Thick2, K5, K6);
-    h.FloatDots(Blue4, 0, {E});
+    h.Dots(Blue4, 0, {E}, FloatScaled{3});
     h.Labels(19, 0, 3, {{E, 20, 23, "E'"}});
 }
 
 void Step17() {
     Line(Link, h.At(E), v.At(E));
     SelectSlot(Blue4);
-    h.FloatDots({E});
-    v.FloatDots({E});
+    h.Dots({E}, FloatScaled{3});
+    v.Dots({E}, FloatScaled{3});
     v.Labels(19, 0, 3, {{E, -10, -22, "E''"}});
 }
 
@@ -319,9 +319,9 @@ void Step18() {
     h.Line(E, B);
     h.Line(E, L);
     SelectSlot(Blue4);
-    h.FloatDots({E});
-    v.FloatDots({E, B, L});
-    h.FloatDots({B, L});
+    h.Dots({E}, FloatScaled{3});
+    v.Dots({E, B, L}, FloatScaled{3});
+    h.Dots({B, L}, FloatScaled{3});
 }
 
 void Step19() { Restage(true); }
@@ -330,8 +330,8 @@ void Step20() {
     ty[A1] = 548.8 + (tx[A1] - 330.8) * KSA1;
     Line(Link, v.At(A1), h.At(A1));
     SelectSlot(Blue4);
-    h.FloatDots({A1});
-    v.FloatDots({A1});
+    h.Dots({A1}, FloatScaled{3});
+    v.Dots({A1}, FloatScaled{3});
     h.Labels(19, 0, 3, {{A1, -10, 4, "A'"}});
     h.Labels(14, 0, 0, {{A1, 0, 13, "1"}});
 }
@@ -355,11 +355,11 @@ void Step21() {
     v.Line(A1, C1);
     h.Line(B1, C1);
     SelectSlot(Blue4);
-    h.FloatDots({A1});
-    v.FloatDots({A1, B1});
-    h.FloatDots({B1});
-    v.FloatDots({C1});
-    h.FloatDots({C1});
+    h.Dots({A1}, FloatScaled{3});
+    v.Dots({A1, B1}, FloatScaled{3});
+    h.Dots({B1}, FloatScaled{3});
+    v.Dots({C1}, FloatScaled{3});
+    h.Dots({C1}, FloatScaled{3});
     v.Labels(19, 0, 3, {{B1, -25, -9, "B''"}, {C1, 10, -12, "C''"}});
     h.Labels(19, 0, 3, {{B1, -23, -7, "B'"}, {C1, 10, -10, "C'"}});
     v.Labels(14, 0, 0, {{C1, 21, -3, "1"}, {B1, -15, 0, "1"}});
@@ -391,14 +391,14 @@ void Step22() {
     v.Line(E, L);
     SelectSlot(Blue4);
     SelectSlot(WhiteBrush);
-    h.FloatDots({A1});
-    v.FloatDots({A1, B1});
-    h.FloatDots({B1});
-    v.FloatDots({C1});
-    h.FloatDots({C1, B});
-    v.FloatDots({B, L});
-    h.FloatDots({L, E});
-    v.FloatDots({E});
+    h.Dots({A1}, FloatScaled{3});
+    v.Dots({A1, B1}, FloatScaled{3});
+    h.Dots({B1}, FloatScaled{3});
+    v.Dots({C1}, FloatScaled{3});
+    h.Dots({C1, B}, FloatScaled{3});
+    v.Dots({B, L}, FloatScaled{3});
+    h.Dots({L, E}, FloatScaled{3});
+    v.Dots({E}, FloatScaled{3});
 }
 
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,

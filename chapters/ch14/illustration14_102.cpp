@@ -65,8 +65,8 @@ void Step0() {
     Line(Dev(151, CentreY), Dev(404.6, CentreY));
     Line(Link, v.At(T), h.At(T));
     SelectSlot(Blue4);
-    v.FloatDots({T});
-    h.FloatDots({T});
+    v.Dots({T}, FloatScaled{3});
+    h.Dots({T}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     v.Labels(19, 0, 3, {{J, -23, -10, "k''"}});
     Labels(19, 0, 3, {{Sx(tx[Kend] - 10), Sy(ty[J] + 12), 0, 0, "k'"}});
@@ -82,7 +82,7 @@ void Step1() {
     SelectSlot(Black0);
     Path({h.At(Lead), Dev(tx[P] + 50, ty[Lead] + 23), Dev(tx[P] + 67, ty[Lead] + 23)});
     h.Line(Thick4, D1, P);
-    h.FloatDots(Blue4, 0, {P, D1}, 2);
+    h.Dots(Blue4, 0, {P, D1}, FloatScaled{2});
     Labels(19, 0, 3, {{Sx(tx[P] + 53), Sy(ty[Lead] + 4), 0, 0, "a"}});
     Text14_102Page2();
 }
@@ -96,7 +96,7 @@ void Step2() {
     }
     SelectSlot(Thick4);
     for (int i = 0; i < 3; ++i) h.Line(L1 + i, U1 + i);
-    h.FloatDots(Blue4, 0, {U1, L1, U2, L2, U3, L3}, 2);
+    h.Dots(Blue4, 0, {U1, L1, U2, L2, U3, L3}, FloatScaled{2});
 }
 
 void Step3() {
@@ -107,7 +107,7 @@ void Step3() {
     SelectSlot(Black0);
     Tick(h.At(Tk1), -5, -3, 5, 3);
     Tick(h.At(Tk2), -5, -3, 5, 3);
-    h.FloatDots(Red9, 0, {M0, M1, M2, M3}, 2);
+    h.Dots(Red9, 0, {M0, M1, M2, M3}, FloatScaled{2});
 }
 
 void Step4() {
@@ -133,7 +133,7 @@ void Step5() {
     SelectSlot(Red9);
     SelectSlot(WhiteBrush);
     for (int i = 0; i < 4; ++i) h.Line(M0 + i, G0 + i);
-    h.FloatDots({M0, M1, M2, M3}, 2);
+    h.Dots({M0, M1, M2, M3}, FloatScaled{2});
 }
 
 // One section's minor axis: its rear end B' on the cone's circle at the
@@ -146,7 +146,7 @@ void MinorAxis(int i) {
     Line(h.At(G0 + i), Dev(tx[G0 + i], CentreY));
     SelectSlot(Red9);
     h.Circle(O, Radius(i));
-    h.FloatDots({B0 + i, M0 + i}, 2);
+    h.Dots({B0 + i, M0 + i}, FloatScaled{2});
 }
 
 void Step6() { MinorAxis(0); }
@@ -158,7 +158,7 @@ void Step10() {
     SelectSlot(Thick9);
     h.Path({M0, M1, M2, M3});
     h.Path({B0, B1, B2, B3});
-    h.FloatDots(Red9, 0, {M0, M1, M2, M3, B0, B1, B2, B3}, 2);
+    h.Dots(Red9, 0, {M0, M1, M2, M3, B0, B1, B2, B3}, FloatScaled{2});
 }
 
 void Step11() {
@@ -168,15 +168,15 @@ void Step11() {
     Line(Link, v.At(Z), h.At(Z));
     SelectSlot(Red9);
     SelectSlot(RedBrush);
-    v.FloatDots({Z}, 2);
-    h.FloatDots({Z}, 2);
+    v.Dots({Z}, FloatScaled{2});
+    h.Dots({Z}, FloatScaled{2});
 }
 
 void Step12() {
     IntersectLineCircle(tx[Z], tz[Z], A / 2, tx[S], tz[S], 2);
     h.TakeA(W);
     Line(Thick6, v.At(Z), h.At(W));
-    v.FloatDots(Red9, 0, {Z}, 2);
+    v.Dots(Red9, 0, {Z}, FloatScaled{2});
 }
 
 void Step13() {
@@ -186,18 +186,18 @@ void Step13() {
     h.Set(Q1, 1.4 * tx[W] - 0.4 * tx[Z], 1.4 * ty[W] - 0.4 * tz[Z]);
     h.Set(Q2, 1.45 * tx[W] - 0.45 * tx[Z], 1.45 * ty[W] - 0.45 * tz[Z]);
     Line(Thick6, v.At(Z), h.At(Q));
-    v.FloatDots(Red9, 0, {Z}, 2);
+    v.Dots(Red9, 0, {Z}, FloatScaled{2});
     SelectSlot(Black0);
     Line(Dev(136, Base), Dev(156, Base));
     Line(Dev(399.6, Base), Dev(449.6, Base));
-    h.FloatDots(Blue4, WhiteBrush, {D1}, 2);
+    h.Dots(Blue4, WhiteBrush, {D1}, FloatScaled{2});
 }
 
 void Step14() {
     const double r = std::hypot(tx[Q1] - tx[Q], ty[Q1] - ty[Q]);
     SelectSlot(Black0);
     SelectSlot(BlackBrush);
-    DrawEllipseArc(h.X(Q), h.Y(Q), Sx(r), Sy(r), Sx(tx[Q] + r), Sy(Base), h.X(Q1), h.Y(Q1));
+    DrawArc(CurveBox::AboutDevice({h.X(Q), h.Y(Q)}, Sx(r), Sy(r)), {Sx(tx[Q] + r), Sy(Base)}, {h.X(Q1), h.Y(Q1)});
     h.Line(W, Q2);
     DrawArrowHead(Sx(tx[Q] + r - 1), Sy(Base), 200.0, 8 * ScaleY, 0, 2);
     DrawArrowHead(Sx(tx[Q1] - 1), Sy(ty[Q1] + 1), -1 / KZW, 8 * ScaleY, 1, 2);
@@ -211,8 +211,8 @@ void Step15() {
     Line(Link, v.At(K), h.At(K));
     SelectSlot(Blue4);
     SelectSlot(WhiteBrush);
-    v.FloatDots({K});
-    h.FloatDots({K});
+    v.Dots({K}, FloatScaled{3});
+    h.Dots({K}, FloatScaled{3});
     v.Labels(19, 0, 3, {{K, -10, -22, "K''"}});
     h.Labels(19, 0, 3, {{K, 6, 4, "K'"}});
     Text14_102Page3();
@@ -222,11 +222,11 @@ void Step16() {
     h.Set(N, tx[K] + (Base - tz[K]) / KZW, Base);
     h.Set(N1, AlongLine(h.Stored(N), KZW, 20, Root::Second));
     SelectSlot(Black0);
-    DrawEllipseArc(h.X(N), h.Y(N), Sx(20), Sy(20), Sx(tx[N] + 20), Sy(Base), h.X(N1), h.Y(N1));
+    DrawArc(CurveBox::AboutDevice({h.X(N), h.Y(N)}, Sx(20), Sy(20)), {Sx(tx[N] + 20), Sy(Base)}, {h.X(N1), h.Y(N1)});
     Line(v.At(T), Dev(tx[K] + 5, Base));
     Line(Thick6, v.At(K), h.At(N));
     SelectSlot(Blue4);
-    v.FloatDots({K, T});
+    v.Dots({K, T}, FloatScaled{3});
     Labels(20, 1, 3, {{h.X(N1), h.Y(N1), 9, -6, "a"}});
 }
 
@@ -241,8 +241,8 @@ void Step17() {
     Line(Dev(tx[K] + 10, ty[K]), Dev(tx[N] - 5, ty[K]));
     Line(h.At(K), Dev(tx[K], ty[K] + RK + 8));
     SelectSlot(Thick6);
-    DrawEllipseArc(h.X(K), h.Y(K), Sx(RK), Sy(RK), h.X(E80), h.Y(E80), h.X(E30), h.Y(E30));
-    h.FloatDots(Blue4, 0, {K});
+    DrawArc(CurveBox::AboutDevice({h.X(K), h.Y(K)}, Sx(RK), Sy(RK)), {h.X(E80), h.Y(E80)}, {h.X(E30), h.Y(E30)});
+    h.Dots(Blue4, 0, {K}, FloatScaled{3});
 }
 
 void Step18() {
@@ -255,8 +255,8 @@ void Step18() {
     h.Line(T, Hend);
     Line(v.At(T), Dev(tx[H] + 6, Base));
     SelectSlot(Blue4);
-    v.FloatDots({T});
-    h.FloatDots({T, H});
+    v.Dots({T}, FloatScaled{3});
+    h.Dots({T, H}, FloatScaled{3});
     v.Labels(19, 0, 3, {{T, 60, 3, "h''"}});
     h.Labels(19, 0, 3, {{Hend, -15, 5, "h'"}});
 }

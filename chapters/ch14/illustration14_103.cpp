@@ -52,8 +52,8 @@ void Step0() {
     Line(Dev(tx[O] - R - 5, ty[O]), Dev(tx[O] + R + 5, ty[O]));
     Line(Dev(tx[O] - R - 5, tz[O]), Dev(tx[O] + R + 5, tz[O]));
     SelectSlot(Blue4);
-    v.FloatDots({O});
-    h.FloatDots({O});
+    v.Dots({O}, FloatScaled{3});
+    h.Dots({O}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     v.Labels(19, 0, 3, {{O, -24, 3, "O''"}});
     h.Labels(19, 0, 3, {{O, -20, -19, "O'"}});
@@ -81,8 +81,8 @@ void Step2() {
     h.TakeB(Pb);
     const Pt o = h.At(O0);
     SelectSlot(Black0);
-    DrawEllipseArc(o.x, o.y, Sx(25), Sy(25), h.X(Pa), h.Y(Pa), Sx(tx[O0] + 25), Sy(455));
-    for (double r : {30.0, 37.0}) DrawEllipseArc(o.x, o.y, Sx(r), Sy(r), Sx(tx[O0] + r), Sy(455), h.X(Pb), h.Y(Pb));
+    DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(25), Sy(25)), {h.X(Pa), h.Y(Pa)}, {Sx(tx[O0] + 25), Sy(455)});
+    for (double r : {30.0, 37.0}) DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(r), Sy(r)), {Sx(tx[O0] + r), Sy(455)}, {h.X(Pb), h.Y(Pb)});
     SelectSlot(Thick4);
     h.Line(O0, Pa);
     h.Line(O0, Pb);
@@ -145,7 +145,7 @@ void Step5() {
     Line(Dev(tx[O] - Lambda2 - 10, tz[O] - Lambda1), Dev(tx[O] + 5, tz[O] - Lambda1));
     Line(Dev(tx[O] - Lambda2 - 10, tz[O] + Lambda1), Dev(tx[O] + 5, tz[O] + Lambda1));
     SelectSlot(WhiteBrush);
-    FloatDots(Blue4, 0, {Dev(tx[A], LowerY), v.At(A)});
+    Dots(Blue4, 0, {Dev(tx[A], LowerY), v.At(A)}, FloatScaled{3});
     SelectFont(900, Trunc(20 * ScaleY), 1, 0);
     TextAt(Trunc(Sx(tx[O] - 22)), Trunc(Sy(tz[O] + 65)), "D");
     TextAt(Trunc(Sx(tx[O] - 22)), Trunc(Sy(tz[O] - 35)), "D");
@@ -158,7 +158,7 @@ void Step5() {
 
 void Step6() {
     Line(Link, v.At(A), h.At(A));
-    FloatDots(Blue4, 0, {Dev(tx[A], LowerY), v.At(A), Dev(tx[A], UpperY), h.At(A)});
+    Dots(Blue4, 0, {Dev(tx[A], LowerY), v.At(A), Dev(tx[A], UpperY), h.At(A)}, FloatScaled{3});
 }
 
 void Step7() {
@@ -166,8 +166,8 @@ void Step7() {
     v.Line(O, A);
     h.Line(O, A);
     SelectSlot(Blue4);
-    v.FloatDots({O, A});
-    h.FloatDots({O, A});
+    v.Dots({O, A}, FloatScaled{3});
+    h.Dots({O, A}, FloatScaled{3});
     v.Labels(19, 0, 3, {{A, -6, -22, "A''"}});
     h.Labels(19, 0, 3, {{A, -20, 0, "A'"}});
 }
@@ -184,8 +184,8 @@ void Step8() {
     h.Line(O, E);
     v.Line(O, E);
     SelectSlot(Blue4);
-    v.FloatDots({O});
-    h.FloatDots({O});
+    v.Dots({O}, FloatScaled{3});
+    h.Dots({O}, FloatScaled{3});
     v.Labels(20, 0, 3, {{Y, -15, 5, "n''"}});
     h.Labels(20, 0, 3, {{Y, -15, -15, "n'"}});
     // The second part in the same press: the great circle of n and N'.
@@ -200,9 +200,9 @@ void Step8() {
     Line(Link, h.At(T), Dev(tx[T], ty[O]));
     SelectSlot(Blue4);
     const Pt o = h.At(O);
-    DrawEllipseArc(o.x, o.y, Sx(HalfA), Sy(R), o.x, Sy(ty[O] + R), o.x, Sy(ty[O] - R));
+    DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(HalfA), Sy(R)), {o.x, Sy(ty[O] + R)}, {o.x, Sy(ty[O] - R)});
     LeaderShelf(h.At(N), 60, -30, 82, -30);
-    h.FloatDots(Red9, 0, {N});
+    h.Dots(Red9, 0, {N}, FloatScaled{3});
     h.Labels(19, 0, 3, {{N, 65, -48, "N '"}});
 }
 
@@ -210,8 +210,8 @@ void Step9() {
     Line(Link, h.At(N), v.At(N));
     LeaderShelf(v.At(N), 60, 30, 88, 30);
     SelectSlot(Red9);
-    h.FloatDots({N});
-    v.FloatDots({N});
+    h.Dots({N}, FloatScaled{3});
+    v.Dots({N}, FloatScaled{3});
     v.Labels(19, 0, 3, {{N, 65, 12, "N ''"}});
 }
 
@@ -224,7 +224,7 @@ void Step10() {
     Line(h.At(N), v.At(N));
     Line(h.At(T), Dev(tx[T], ty[O]));
     const Pt o = h.At(O);
-    DrawEllipseArc(o.x, o.y, Sx(HalfA), Sy(R), o.x, Sy(ty[O] + R), o.x, Sy(ty[O] - R));
+    DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(HalfA), Sy(R)), {o.x, Sy(ty[O] + R)}, {o.x, Sy(ty[O] - R)});
     RightAngleSign(v.At(N), S2, -1 / S2, 11, Root::Second, Root::First, Root::First);
     RightAngleSign(h.At(N), S1, -1 / S1, 11, Root::Second, Root::First, Root::First);
     SelectSlot(Thick4);
@@ -235,8 +235,8 @@ void Step10() {
     Line(Dev(tx[H1], tz[N]), Dev(tx[H2] + 10, tz[N]));
     SelectSlot(Red9);
     SelectSlot(WhiteBrush);
-    h.FloatDots({N});
-    v.FloatDots({N});
+    h.Dots({N}, FloatScaled{3});
+    v.Dots({N}, FloatScaled{3});
     Labels(19, 0, 3,
            {{h.X(F2), h.Y(F2), -10, -20, "f ''"},
             {Sx(tx[F2] - 20), Sy(ty[N] + 3), 0, 0, "f '"},

@@ -45,10 +45,10 @@ void Step0() {
     Line(v.At(A), h.At(A));
     Line(v.At(M), h.At(M));
     SelectSlot(Blue4);
-    h.FloatDots({A});
-    v.FloatDots({A});
-    h.FloatDots({M});
-    v.FloatDots({M});
+    h.Dots({A}, FloatScaled{3});
+    v.Dots({A}, FloatScaled{3});
+    h.Dots({M}, FloatScaled{3});
+    v.Dots({M}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     v.Labels(19, 0, 3, {{A, -24, 3, "A''"}, {M, -5, -20, "M ''"}});
     h.Labels(19, 0, 3, {{A, -20, -20, "A'"}, {M, -26, -12, "M '"}});
@@ -63,13 +63,13 @@ void Step1() {
     h.Set(U, AlongLine({tx[C], tz[C]}, -t30, 35, Root::Second));
     SelectSlot(Black0);
     Line(Dev(tx[Q] + 10, AxisY), Dev(tx[M] + 20, AxisY));
-    DrawEllipseArc(v.X(C), v.Y(C), Sx(35), Sy(35), Sx(tx[C] + 35), v.Y(C), h.X(U), h.Y(U));
+    DrawArc(CurveBox::AboutDevice({v.X(C), v.Y(C)}, Sx(35), Sy(35)), {Sx(tx[C] + 35), v.Y(C)}, {h.X(U), h.Y(U)});
     DegreeSign(tx[U] + 28, tz[C] - 17, 2.5, Black0);
     Line(Thick6, v.At(C), Dev(tx[Q], tz[C]));
     SelectSlot(Thick3);
     LineTo(ScreenDC, Trunc(h.X(Q)), Trunc(h.Y(Q)));
     LineTo(ScreenDC, Trunc(v.X(C)), Trunc(v.Y(C)));
-    v.FloatDots(Blue4, 0, {A});
+    v.Dots(Blue4, 0, {A}, FloatScaled{3});
     Labels(16, 0, 0, {{Sx(tx[U] + 10), Sy(tz[C] - 20), 0, 0, "30"}});
     Labels(18, 0, 3, {{Sx(tx[C] + 30), Sy(tz[A] + 3), 0, 0, "|С'D'|"}});
     Text14_104Page2();
@@ -82,11 +82,11 @@ void Step2() {
     ty[D] = ty[C] + (tz[C] - ty[Q]);
     SelectSlot(Link);
     Line(h.At(Q), v.At(D));
-    DrawEllipseArc(v.X(C), v.Y(C), Sx(95), Sy(95), Sx(tx[C] + 95), v.Y(C), v.X(D), v.Y(D));
+    DrawArc(CurveBox::AboutDevice({v.X(C), v.Y(C)}, Sx(95), Sy(95)), {Sx(tx[C] + 95), v.Y(C)}, {v.X(D), v.Y(D)});
     SelectSlot(Thick6);
     v.Line(C, D);
     SelectSlot(Blue4);
-    v.FloatDots({C, D});
+    v.Dots({C, D}, FloatScaled{3});
     v.Labels(18, 0, 3, {{C, -8, -22, "С''"}, {D, -7, -20, "D''"}});
 }
 
@@ -98,8 +98,8 @@ void Step3() {
     v.Line(C, D);
     h.Line(C, D);
     SelectSlot(Blue4);
-    v.FloatDots({C, D});
-    h.FloatDots({C, D});
+    v.Dots({C, D}, FloatScaled{3});
+    h.Dots({C, D}, FloatScaled{3});
     h.Labels(18, 0, 3, {{C, -10, 6, "С'"}, {D, -6, 4, "D'"}});
 }
 
@@ -115,8 +115,8 @@ void Step4() {
     v.Line(A, N);
     h.Line(A, Nh);
     SelectSlot(Blue4);
-    v.FloatDots({A});
-    h.FloatDots({A});
+    v.Dots({A}, FloatScaled{3});
+    h.Dots({A}, FloatScaled{3});
     v.Labels(19, 0, 3, {{N, -10, -20, "n''"}});
     h.Labels(19, 0, 3, {{Nh, -30, -6, "n'"}});
 }
@@ -134,8 +134,8 @@ void Step5() {
     h.Line(H1, H2);
     Line(Dev(tx[F2], ty[A]), Dev(tx[F1], ty[A]));
     SelectSlot(WhiteBrush);
-    v.FloatDots(Blue4, 0, {A});
-    h.FloatDots({A});
+    v.Dots(Blue4, 0, {A}, FloatScaled{3});
+    h.Dots({A}, FloatScaled{3});
     Labels(19, 0, 3,
            {{h.X(F1), h.Y(F1), 60, 50, "f ''"},
             {Sx(tx[F1] + 45), Sy(ty[A] + 3), 0, 0, "f '"},
@@ -148,7 +148,7 @@ void Step6() {
     tz[K1] = tz[M];
     ty[K1] = ty[A];
     Line(Thick4, v.At(M), Dev(tx[F1], tz[M]));
-    v.FloatDots(Blue4, 0, {K1, M});
+    v.Dots(Blue4, 0, {K1, M}, FloatScaled{3});
     v.Labels(16, 0, 0, {{K1, 4, -19, "1''"}});
     v.Labels(20, 1, 0, {{M, -80, -21, "G"}});
     v.Labels(20, 0, 3, {{M, -69, -21, "''"}});
@@ -158,8 +158,8 @@ void Step6() {
 void Step7() {
     Line(Link, v.At(K1), h.At(K1));
     SelectSlot(Blue4);
-    v.FloatDots({K1});
-    h.FloatDots({K1});
+    v.Dots({K1}, FloatScaled{3});
+    h.Dots({K1}, FloatScaled{3});
     h.Labels(16, 0, 0, {{K1, 6, -19, "1'"}});
 }
 
@@ -179,15 +179,15 @@ void Step9() {
     h.Line(Kf, P14);
     Line(Dev(tx[K1], tz[A]), Dev(tx[K1], tz[M]));
     SelectSlot(Blue4);
-    h.FloatDots({K1, P14});
-    v.FloatDots({K1});
+    h.Dots({K1, P14}, FloatScaled{3});
+    v.Dots({K1}, FloatScaled{3});
     LabelBar(h.At(P14), -20, -6, -12);
     h.Labels(16, 0, 0, {{P14, -20, -12, "1''"}});
 }
 
 void Step10() {
     h.Line(Thick4, P14, H1);
-    h.FloatDots(Blue4, 0, {H1, P14});
+    h.Dots(Blue4, 0, {H1, P14}, FloatScaled{3});
     LabelBar(h.At(P14), 70, 89, -60);
     h.Labels(20, 1, 0, {{P14, 70, -60, "S"}});
     h.Labels(20, 0, 3, {{P14, 81, -60, "''"}});
@@ -197,7 +197,7 @@ void Step11() {
     h.Meet(M4, M, -1 / K1s, P14, K1s);
     Line(Link, h.At(M), h.At(M4));
     h.Line(Thick4, P14, M4);
-    h.FloatDots(Blue4, 0, {M, P14, M4});
+    h.Dots(Blue4, 0, {M, P14, M4}, FloatScaled{3});
     LabelBar(h.At(P14), 65, 84, 65);
     LabelBar(h.At(M4), 12, 38, -10);
     LabelBar(h.At(M4), 12, 33, -60);
@@ -212,7 +212,7 @@ void Step12() {
     h.Set(T1, AlongLine(h.Stored(P14), K4, 50, Root::Second));
     h.Set(T2, AlongLine(h.Stored(P14), K1s, 50, Root::Second));
     SelectSlot(Black0);
-    DrawEllipseArc(h.X(P14), h.Y(P14), Sx(50), Sy(50), h.X(T2), h.Y(T2), h.X(T1), h.Y(T1));
+    DrawArc(CurveBox::AboutDevice({h.X(P14), h.Y(P14)}, Sx(50), Sy(50)), {h.X(T2), h.Y(T2)}, {h.X(T1), h.Y(T1)});
 }
 
 void Step13() {
@@ -221,9 +221,9 @@ void Step13() {
     h.Meet(O4, P14, K5, M, -1 / K1s);
     h.Set(L1, 1.1 * tx[O4] - 0.1 * tx[P14], 1.1 * ty[O4] - 0.1 * ty[P14]);
     h.Line(Thick4, P14, L1);
-    h.FloatDots(Blue4, 0, {P14});
+    h.Dots(Blue4, 0, {P14}, FloatScaled{3});
     SelectSlot(RedBrush);
-    h.FloatDots(Red9, 0, {O4});
+    h.Dots(Red9, 0, {O4}, FloatScaled{3});
     LabelBar(h.At(P14), 100, 119, -13);
     LabelBar(h.At(O4), 0, 19, 8);
     h.Labels(20, 1, 0, {{P14, 100, -13, "L"}});
@@ -240,8 +240,8 @@ void Step14() {
     h.Line(O4, Z);
     Line(Dev(tx[M], tz[A]), v.At(O));
     SelectSlot(Red9);
-    v.FloatDots({O});
-    h.FloatDots({O4, O});
+    v.Dots({O}, FloatScaled{3});
+    h.Dots({O4, O}, FloatScaled{3});
     h.Labels(19, 0, 3, {{M, -64, -12, "O' ="}});
     v.Labels(19, 0, 3, {{O, -25, -12, "O''"}});
 }

@@ -131,8 +131,8 @@ void DrawProfile(bool withP) {
         DrawPolyBuf(199, PLeft);
         DrawPolyBuf(199, PRight);
     }
-    DesignArc(Op, R, F.jr, F.jl);
-    DesignArc(Kp, R, {385, 97.6 - R}, {385, 97.6 - R});
+    DrawArc(CurveBox::AboutDevice(Dev(Op), Sx(R), Sy(R)), Dev(F.jr), Dev(F.jl));
+    DrawArc(CurveBox::AboutDevice(Dev(Kp), Sx(R), Sy(R)), Dev({385, 97.6 - R}), Dev({385, 97.6 - R}));
     Path(Thick4, {Dev(F.jl), Dev(265, 292), Dev(281.8, 292)});
     Path(Thick4, {Dev(F.jr), Dev(505, 292), Dev(488.2, 292)});
     Path(Thick4, {Dev(385, 50.6), Dev(338, 97.6), Dev(385, 144.6), Dev(432, 97.6), Dev(385, 50.6)});
@@ -180,21 +180,21 @@ void Step1() {
     Path(Link, {Dev(265, 292), Dev(265, 317), Dev(120, 317)});
     Path(Link, {Dev(505, 292), Dev(505, 557), Dev(120, 557)});
     SelectSlot(Thick4);
-    DesignArc(Oh, 120, {Oh.x, Oh.y - 120}, {Oh.x, Oh.y - 120});
-    DesignArc(Of, R, FJR(), FJL());
+    DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(120), Sy(120)), Dev({Oh.x, Oh.y - 120}), Dev({Oh.x, Oh.y - 120}));
+    DrawArc(CurveBox::AboutDevice(Dev(Of), Sx(R), Sy(R)), Dev(FJR()), Dev(FJL()));
     Path(Thick4, {Dev(FJR()), Dev(240, 292), Dev(0, 292), Dev(FJL())});
     Line(CentreLine, Dev(120, 3.8), Dev(120, 572));
     Line(CentreLine, Dev(255, 437), Dev(-15, 437));
     Line(CentreLine, Dev(181.010, 56.8), Dev(58.990, 56.8));
     SelectSlot(Red9);
     SelectSlot(WhiteBrush);
-    FloatDots({Dev(0, 292), Dev(FJL())});
+    Dots({Dev(0, 292), Dev(FJL())}, FloatScaled{3});
     Text14_105Page2();
 }
 
 void Step2() {
     SelectSlot(White14);
-    FloatDots({Dev(0, 292), Dev(FJL())});
+    Dots({Dev(0, 292), Dev(FJL())}, FloatScaled{3});
     Path(White14, {Dev(265, 292), Dev(265, 317), Dev(120, 317)});
     Path(White14, {Dev(505, 292), Dev(505, 557), Dev(120, 557)});
     const double c = F.chord;
@@ -202,13 +202,13 @@ void Step2() {
     Path(Link, {Dev(385 + c, 43.122), Dev(385 + c, 437 + c), Dev(120, 437 + c)});
     Line(Thick4, Dev(120 + c, 16), Dev(120, 16));
     SelectSlot(Thick4);
-    DesignArc(Of, R, FJR(), FJL());
+    DrawArc(CurveBox::AboutDevice(Dev(Of), Sx(R), Sy(R)), Dev(FJR()), Dev(FJL()));
     Path(Thick4, {Dev(FJR()), Dev(240, 292), Dev(0, 292), Dev(FJL())});
     SelectSlot(Thick4);
-    DesignArc(Oh, 120, {Oh.x, Oh.y - 120}, {Oh.x, Oh.y - 120});
+    DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(120), Sy(120)), Dev({Oh.x, Oh.y - 120}), Dev({Oh.x, Oh.y - 120}));
     SelectSlot(Red9);
     SelectSlot(RedBrush);
-    FloatDots({Dev(385 + c, 16), Dev(120, 16), Dev(120, 437 + c)});
+    Dots({Dev(385 + c, 16), Dev(120, 16), Dev(120, 437 + c)}, FloatScaled{3});
     Labels(16, 0, 0,
            {{Sx(385 + c), Sy(16), 6, -14, "1'''"}, {Sx(120), Sy(16), 5, 2, "1''"}, {Sx(120), Sy(437 + c), 5, 1, "1'"}});
     Text14_105Page3();
@@ -220,9 +220,9 @@ void Step3() {
     Line(Thick4, Dev(120, 8.8), Dev(120, 16));
     Line(Thick4, Dev(120 + c, 16), Dev(120, 16));
     SelectSlot(Thick4);
-    DesignArc(Oh, c, {120, 437 + c}, {120, 437 - c});
+    DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(c), Sy(c)), Dev({120, 437 + c}), Dev({120, 437 - c}));
     Line(Thick4, Dev(120, 437 - c), Dev(120, 437 + c));
-    FloatDots(Red9, 0, {Dev(120, 16), Dev(120, 437 + c)}, 2);
+    Dots(Red9, 0, {Dev(120, 16), Dev(120, 437 + c)}, FloatScaled{2});
 }
 
 void Step4() {
@@ -231,7 +231,7 @@ void Step4() {
     Path(White14, {Dev(385 + c, 43.122), Dev(385 + c, 437 + c), Dev(120, 437 + c)});
     Path(Link, {Dev(F.jl), Dev(F.jl.x, 437 - JoinR()), Dev(120, 437 - JoinR())});
     SelectSlot(Thick4);
-    DesignArc(Oh, JoinR(), {120, 437 - JoinR()}, {120, 437 + JoinR()});
+    DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(JoinR()), Sy(JoinR())), Dev({120, 437 - JoinR()}), Dev({120, 437 + JoinR()}));
 }
 
 void Step5() {
@@ -243,14 +243,14 @@ void Step5() {
     Line(Thick4, Dev(120, 437 + c), Dev(F.x2, 437 + c));
     Line(Thick4, Dev(120, 437 - c), Dev(F.x2, 437 - c));
     Line(Thick4, Dev(120, 437 - c), Dev(120, 437 + c));
-    FloatDots(Red9, 0, {Dev(120, 437 + c)}, 2);
+    Dots(Red9, 0, {Dev(120, 437 + c)}, FloatScaled{2});
 }
 
 void Step6() {
     const double c = F.chord;
     Line(Thick4, Dev(120, 437 + c), Dev(120, 437 - JoinR()));
     Line(Thick4, Dev(120, 437 + c), Dev(120, 437 + JoinR()));
-    FloatDots(Red9, 0, {Dev(120, 437 + c)}, 2);
+    Dots(Red9, 0, {Dev(120, 437 + c)}, FloatScaled{2});
 }
 
 void Step7() {
@@ -258,8 +258,8 @@ void Step7() {
     Line(Link, Dev(F.jl), Dev(F.x2, 43.122));
     Line(Link, Dev(F.x2, 437 - c), Dev(F.x2, 43.122));
     SelectSlot(Thick4);
-    DesignArc(Of, (56.8 - 16) + 1, {120, 15}, {F.x2, 43.122});
-    FloatDots(Red9, 0, {Dev(F.x2, 43.122), Dev(F.jr), Dev(F.x2 + 1, 437 + c), Dev(120, 16)}, 2);
+    DrawArc(CurveBox::AboutDevice(Dev(Of), Sx((56.8 - 16) + 1), Sy((56.8 - 16) + 1)), Dev({120, 15}), Dev({F.x2, 43.122}));
+    Dots(Red9, 0, {Dev(F.x2, 43.122), Dev(F.jr), Dev(F.x2 + 1, 437 + c), Dev(120, 16)}, FloatScaled{2});
     Labels(16, 0, 0,
            {{Sx(F.jr.x), Sy(F.jr.y), 7, -10, "2'''"},
             {Sx(F.x2), Sy(43.122), -22, -10, "2''"},
@@ -268,25 +268,25 @@ void Step7() {
 
 void Step8() {
     Path(Thick4, {Dev(F.x2, 43.122), Dev(120, 43.122), Dev(120, 16)});
-    FloatDots(Red9, 0, {Dev(F.x2, 43.122), Dev(120, 16)}, 2);
+    Dots(Red9, 0, {Dev(F.x2, 43.122), Dev(120, 16)}, FloatScaled{2});
 }
 
 // The horizontal view and the frontal sphere as stage 1 leaves them.
 void DrawStage1() {
     const double c = F.chord;
     SelectSlot(Thick4);
-    DesignArc(Oh, 120, {Oh.x, Oh.y - 120}, {Oh.x, Oh.y - 120});
-    DesignArc(Of, R, {120, 8.8}, FJL());
+    DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(120), Sy(120)), Dev({Oh.x, Oh.y - 120}), Dev({Oh.x, Oh.y - 120}));
+    DrawArc(CurveBox::AboutDevice(Dev(Of), Sx(R), Sy(R)), Dev({120, 8.8}), Dev(FJL()));
     SelectSlot(Thick4);
-    DesignArc(Of, R, FJR(), {120 + c, 16});
+    DrawArc(CurveBox::AboutDevice(Dev(Of), Sx(R), Sy(R)), Dev(FJR()), Dev({120 + c, 16}));
     Path(Thick4, {Dev(FJR()), Dev(240, 292), Dev(0, 292), Dev(FJL())});
     Line(Thick4, Dev(120 + c, 16), Dev(120, 16));
     SelectSlot(Thick4);
-    DesignArc(Oh, c, {120, 437 + c}, {120, 437 - c});
-    DesignArc(Oh, JoinR(), {120, 437 - JoinR()}, {F.x2, 437 + c});
+    DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(c), Sy(c)), Dev({120, 437 + c}), Dev({120, 437 - c}));
+    DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(JoinR()), Sy(JoinR())), Dev({120, 437 - JoinR()}), Dev({F.x2, 437 + c}));
     SelectSlot(Thick4);
-    DesignArc(Oh, JoinR(), {F.x2, 437 - c}, {120, 437 + JoinR()});
-    DesignArc(Of, 41.8, {120, 15}, {F.x2, 43.122});
+    DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(JoinR()), Sy(JoinR())), Dev({F.x2, 437 - c}), Dev({120, 437 + JoinR()}));
+    DrawArc(CurveBox::AboutDevice(Dev(Of), Sx(41.8), Sy(41.8)), Dev({120, 15}), Dev({F.x2, 43.122}));
     Path(Thick4, {Dev(F.x2, 43.122), Dev(120, 43.122), Dev(120, 8.8)});
     WhiteRect(FJL().x, 437 + c, 120, 437 - c);
     Line(Thick4, Dev(120, 437 - JoinR()), Dev(120, 437 + JoinR()));
@@ -324,32 +324,28 @@ void Stage2Links(int pen) {
 void Step10() {
     Stage2Links(Link);
     SelectSlot(RedBrush);
-    FloatDots(Red9, 0,
-              {Dev(385, 50.6), Dev(385, 144.6), Dev(XL(50.6), 50.6), Dev(XL(144.6), 144.6), Dev(240 - XL(50.6), 50.6),
+    Dots(Red9, 0, {Dev(385, 50.6), Dev(385, 144.6), Dev(XL(50.6), 50.6), Dev(XL(144.6), 144.6), Dev(240 - XL(50.6), 50.6),
                Dev(240 - XL(144.6), 144.6), Dev(XL(50.6), 437), Dev(XL(144.6), 437), Dev(240 - XL(50.6), 437),
-               Dev(240 - XL(144.6), 437)},
-              2);
+               Dev(240 - XL(144.6), 437)}, FloatScaled{2});
 }
 
 void Step11() {
     const double r = Radius(97.6);
     Path(Link, {Dev(385 + r, 97.6), Dev(385 + r, 437 + r), Dev(120, 437 + r)});
     SelectSlot(Thick6);
-    DesignArc(Oh, r, {Oh.x, Oh.y - r}, {Oh.x, Oh.y - r});
+    DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(r), Sy(r)), Dev({Oh.x, Oh.y - r}), Dev({Oh.x, Oh.y - r}));
 }
 
 void Step12() {
     Path(Link, {Dev(338, 97.6), Dev(338, 390), Dev(X97L(), 390)});
-    FloatDots(Red9, 0,
-              {Dev(338, 97.6), Dev(432, 97.6), Dev(X97L(), 390), Dev(X97R(), 390), Dev(X97L(), 484), Dev(X97R(), 484)},
-              2);
+    Dots(Red9, 0, {Dev(338, 97.6), Dev(432, 97.6), Dev(X97L(), 390), Dev(X97R(), 390), Dev(X97L(), 484), Dev(X97R(), 484)}, FloatScaled{2});
 }
 
 void Step13() {
     Line(Link, Dev(X97L(), 390), Dev(X97L(), 97.6));
     Line(Link, Dev(X97R(), 390), Dev(X97R(), 97.6));
     Line(Thick6, Dev(120 + Radius(97.6), 97.6), Dev(120 - Radius(97.6), 97.6));
-    FloatDots(Red9, 0, {Dev(X97L(), 390), Dev(X97R(), 390), Dev(X97L(), 97.6), Dev(X97R(), 97.6)}, 2);
+    Dots(Red9, 0, {Dev(X97L(), 390), Dev(X97R(), 390), Dev(X97L(), 97.6), Dev(X97R(), 97.6)}, FloatScaled{2});
 }
 
 void Step14() {
@@ -361,13 +357,11 @@ void Step14() {
     Line(White14, Dev(X97R(), 390), Dev(X97R(), 97.6));
     Line(Thick14, Dev(120 + r, 97.6), Dev(120 - r, 97.6));
     SelectSlot(Thick14);
-    DesignArc(Oh, r, {Oh.x, Oh.y - r}, {Oh.x, Oh.y - r});
-    FloatDots(Red9, 0,
-              {Dev(X97L(), 390), Dev(X97R(), 390), Dev(X97L(), 97.6), Dev(X97R(), 97.6), Dev(338, 97.6), Dev(432, 97.6),
+    DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(r), Sy(r)), Dev({Oh.x, Oh.y - r}), Dev({Oh.x, Oh.y - r}));
+    Dots(Red9, 0, {Dev(X97L(), 390), Dev(X97R(), 390), Dev(X97L(), 97.6), Dev(X97R(), 97.6), Dev(338, 97.6), Dev(432, 97.6),
                Dev(X97L(), 484), Dev(X97R(), 484), Dev(385, 50.6), Dev(385, 144.6), Dev(XL(50.6), 50.6),
                Dev(XL(144.6), 144.6), Dev(240 - XL(50.6), 50.6), Dev(240 - XL(144.6), 144.6), Dev(XL(50.6), 437),
-               Dev(XL(144.6), 437), Dev(240 - XL(50.6), 437), Dev(240 - XL(144.6), 437)},
-              2);
+               Dev(XL(144.6), 437), Dev(240 - XL(50.6), 437), Dev(240 - XL(144.6), 437)}, FloatScaled{2});
 }
 
 // One of the heights 97.6 -+ s/2: its parallels and the four profile points.
@@ -381,12 +375,11 @@ void Parallels(int thick, double y) {
     Line(thick, Dev(385 - r, y), Dev(385 + r, y));
     Line(thick, Dev(120 - r, y), Dev(120 + r, y));
     SelectSlot(thick);
-    DesignArc(Oh, r, {Oh.x, Oh.y - r}, {Oh.x, Oh.y - r});
+    DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(r), Sy(r)), Dev({Oh.x, Oh.y - r}), Dev({Oh.x, Oh.y - r}));
 }
 
 void ProfileMarks(double y) {
-    FloatDots(Red9, 0,
-              {Dev(385 - HalfS, y), Dev(385 + HalfS, y), Dev(385 - CircleHalf(), y), Dev(385 + CircleHalf(), y)}, 2);
+    Dots(Red9, 0, {Dev(385 - HalfS, y), Dev(385 + HalfS, y), Dev(385 - CircleHalf(), y), Dev(385 + CircleHalf(), y)}, FloatScaled{2});
 }
 
 void SquareChain(int pen, double y) {
@@ -404,18 +397,14 @@ void Step15() {
 
 void Step16() {
     SquareChain(Link, 74.1);
-    FloatDots(Red9, 0,
-              {Dev(385 - HalfS, 74.1), Dev(RightX(74.1), 437 - HalfS), Dev(RightX(74.1), 437 + HalfS),
-               Dev(RightX(74.1), 74.1)},
-              2);
+    Dots(Red9, 0, {Dev(385 - HalfS, 74.1), Dev(RightX(74.1), 437 - HalfS), Dev(RightX(74.1), 437 + HalfS),
+               Dev(RightX(74.1), 74.1)}, FloatScaled{2});
 }
 
 void Step17() {
     CircleChain(Link, 74.1);
-    FloatDots(Red9, 0,
-              {Dev(385 - CircleHalf(), 74.1), Dev(LeftX(74.1), 437 - CircleHalf()),
-               Dev(LeftX(74.1), 437 + CircleHalf()), Dev(LeftX(74.1), 74.1)},
-              2);
+    Dots(Red9, 0, {Dev(385 - CircleHalf(), 74.1), Dev(LeftX(74.1), 437 - CircleHalf()),
+               Dev(LeftX(74.1), 437 + CircleHalf()), Dev(LeftX(74.1), 74.1)}, FloatScaled{2});
 }
 
 void Step18() {
@@ -423,40 +412,32 @@ void Step18() {
     CircleChain(White14, 74.1);
     Parallels(Thick14, 74.1);
     Parallels(Thick6, 121.1);
-    FloatDots(Red9, 0,
-              {Dev(RightX(74.1), 437 - HalfS), Dev(RightX(74.1), 437 + HalfS), Dev(RightX(74.1), 74.1),
-               Dev(LeftX(74.1), 437 - CircleHalf()), Dev(LeftX(74.1), 437 + CircleHalf()), Dev(LeftX(74.1), 74.1)},
-              2);
+    Dots(Red9, 0, {Dev(RightX(74.1), 437 - HalfS), Dev(RightX(74.1), 437 + HalfS), Dev(RightX(74.1), 74.1),
+               Dev(LeftX(74.1), 437 - CircleHalf()), Dev(LeftX(74.1), 437 + CircleHalf()), Dev(LeftX(74.1), 74.1)}, FloatScaled{2});
     ProfileMarks(74.1);
     ProfileMarks(121.1);
 }
 
 void Step19() {
     SquareChain(Link, 121.1);
-    FloatDots(Red9, 0,
-              {Dev(385 - HalfS, 121.1), Dev(RightX(121.1), 437 - HalfS), Dev(RightX(121.1), 437 + HalfS),
-               Dev(RightX(121.1), 121.1)},
-              2);
+    Dots(Red9, 0, {Dev(385 - HalfS, 121.1), Dev(RightX(121.1), 437 - HalfS), Dev(RightX(121.1), 437 + HalfS),
+               Dev(RightX(121.1), 121.1)}, FloatScaled{2});
 }
 
 void Step20() {
     CircleChain(Link, 121.1);
-    FloatDots(Red9, 0,
-              {Dev(385 - CircleHalf(), 121.1), Dev(LeftX(121.1), 437 - CircleHalf()),
-               Dev(LeftX(121.1), 437 + CircleHalf()), Dev(LeftX(121.1), 121.1)},
-              2);
+    Dots(Red9, 0, {Dev(385 - CircleHalf(), 121.1), Dev(LeftX(121.1), 437 - CircleHalf()),
+               Dev(LeftX(121.1), 437 + CircleHalf()), Dev(LeftX(121.1), 121.1)}, FloatScaled{2});
 }
 
 void Step21() {
     SquareChain(White14, 121.1);
     CircleChain(White14, 121.1);
     Parallels(Thick14, 121.1);
-    FloatDots(Red9, 0,
-              {Dev(385 - HalfS, 121.1), Dev(RightX(121.1), 437 - HalfS), Dev(385 + HalfS, 121.1),
+    Dots(Red9, 0, {Dev(385 - HalfS, 121.1), Dev(RightX(121.1), 437 - HalfS), Dev(385 + HalfS, 121.1),
                Dev(385 + CircleHalf(), 121.1), Dev(RightX(121.1), 437 + HalfS), Dev(RightX(121.1), 121.1),
                Dev(385 - CircleHalf(), 121.1), Dev(LeftX(121.1), 437 - CircleHalf()),
-               Dev(LeftX(121.1), 437 + CircleHalf()), Dev(LeftX(121.1), 121.1), Dev(LeftX(74.1), 437 - CircleHalf())},
-              2);
+               Dev(LeftX(121.1), 437 + CircleHalf()), Dev(LeftX(121.1), 121.1), Dev(LeftX(74.1), 437 - CircleHalf())}, FloatScaled{2});
 }
 
 void DrawC1() {
@@ -478,12 +459,10 @@ void Step22() {
     ReleaseTempPen(WideWhite, White14);
     DrawC1();
     SelectSlot(RedBrush);
-    FloatDots(Red9, 0,
-              {Dev(XL(50.6), 50.6), Dev(LeftX(74.1), 74.1), Dev(X97L(), 97.6), Dev(LeftX(121.1), 121.1),
+    Dots(Red9, 0, {Dev(XL(50.6), 50.6), Dev(LeftX(74.1), 74.1), Dev(X97L(), 97.6), Dev(LeftX(121.1), 121.1),
                Dev(XL(144.6), 144.6), Dev(LeftX(121.1), 437 - CircleHalf()), Dev(LeftX(121.1), 437 + CircleHalf()),
                Dev(LeftX(74.1), 437 - CircleHalf()), Dev(LeftX(74.1), 437 + CircleHalf()), Dev(XL(144.6), 437),
-               Dev(XL(50.6), 437), Dev(X97L(), 390), Dev(X97L(), 484)},
-              2);
+               Dev(XL(50.6), 437), Dev(X97L(), 390), Dev(X97L(), 484)}, FloatScaled{2});
 }
 
 void Step23() {
@@ -493,17 +472,15 @@ void Step23() {
     ReleaseTempPen(WideWhite, White14);
     DrawC2();
     SelectSlot(RedBrush);
-    FloatDots(Red9, 0,
-              {Dev(240 - XL(50.6), 50.6), Dev(RightX(74.1), 74.1), Dev(X97R(), 97.6), Dev(RightX(121.1), 121.1),
+    Dots(Red9, 0, {Dev(240 - XL(50.6), 50.6), Dev(RightX(74.1), 74.1), Dev(X97R(), 97.6), Dev(RightX(121.1), 121.1),
                Dev(240 - XL(144.6), 144.6), Dev(240 - XL(50.6), 437), Dev(240 - XL(144.6), 437),
                Dev(RightX(74.1), 437 - HalfS), Dev(RightX(74.1), 437 + HalfS), Dev(X97R(), 484), Dev(X97R(), 390),
-               Dev(RightX(121.1), 437 - HalfS), Dev(RightX(121.1), 437 + HalfS)},
-              2);
+               Dev(RightX(121.1), 437 - HalfS), Dev(RightX(121.1), 437 + HalfS)}, FloatScaled{2});
 }
 
 void Step24() {
     Line(Link, Dev(385, 157.6), Dev(XL(157.6), 157.6));
-    FloatDots(Red9, 0, {Dev(385, 157.6), Dev(XL(157.6), 157.6)}, 2);
+    Dots(Red9, 0, {Dev(385, 157.6), Dev(XL(157.6), 157.6)}, FloatScaled{2});
     Text14_105Page5();
 }
 
@@ -516,10 +493,8 @@ void Step25() {
     Line(Link, Dev(v, 157.6), Dev(v, 437));
     Line(Link, Dev(foot, 292), Dev(foot, 437 - d));
     Line(Link, Dev(240 - foot, 437 - d), Dev(240 - foot, 292));
-    FloatDots(Red9, 0,
-              {Dev(foot, 292), Dev(v, 157.6), Dev(foot, 437 - d), Dev(foot, 437 + d), Dev(v, 437),
-               Dev(240 - foot, 437 - d), Dev(240 - foot, 437 + d), Dev(240 - foot, 292)},
-              2);
+    Dots(Red9, 0, {Dev(foot, 292), Dev(v, 157.6), Dev(foot, 437 - d), Dev(foot, 437 + d), Dev(v, 437),
+               Dev(240 - foot, 437 - d), Dev(240 - foot, 437 + d), Dev(240 - foot, 292)}, FloatScaled{2});
 }
 
 // One band level of the lower part: its links, its parallel and marks.
@@ -530,11 +505,8 @@ void Band(double y, double endX, double circle) {
     Line(Link, Dev(x, y), Dev(x, 437 - d));
     Line(Link, Dev(240 - x, 437 - d), Dev(240 - x, y));
     SelectSlot(Thick6);
-    DesignArc(Oh, circle, {Oh.x, Oh.y - circle}, {Oh.x, Oh.y - circle});
-    FloatDots(
-        Red9, 0,
-        {Dev(x, y), Dev(x, 437 - d), Dev(x, 437 + d), Dev(240 - x, 437 - d), Dev(240 - x, 437 + d), Dev(240 - x, y)},
-        2);
+    DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(circle), Sy(circle)), Dev({Oh.x, Oh.y - circle}), Dev({Oh.x, Oh.y - circle}));
+    Dots(Red9, 0, {Dev(x, y), Dev(x, 437 - d), Dev(x, 437 + d), Dev(240 - x, 437 - d), Dev(240 - x, 437 + d), Dev(240 - x, y)}, FloatScaled{2});
 }
 
 double BandEnd(double y) { return 385 - std::sqrt((y - 157.6) / F.k); }
@@ -545,10 +517,8 @@ void Step28() { Band(258.4, BandEnd(258.4), Radius(258.4)); }
 
 void Step29() {
     for (double y : {191.2, 224.8, 258.4}) Line(Thick4, Dev(240 - CutX(y), y), Dev(240 - XL(y), y));
-    FloatDots(Red9, 0,
-              {Dev(240 - CutX(191.2), 191.2), Dev(240 - CutX(224.8), 224.8), Dev(240 - CutX(258.4), 258.4),
-               Dev(240 - CutX(292), 292)},
-              2);
+    Dots(Red9, 0, {Dev(240 - CutX(191.2), 191.2), Dev(240 - CutX(224.8), 224.8), Dev(240 - CutX(258.4), 258.4),
+               Dev(240 - CutX(292), 292)}, FloatScaled{2});
 }
 
 void Step30() {
@@ -561,10 +531,8 @@ void Step30() {
 void Step31() {
     Line(Thick4, Dev(240 - CutX(292), 292), Dev(240 - CutX(258.4), 258.4));
     Line(Thick4, Dev(240 - CutX(224.8), 224.8), Dev(240 - CutX(191.2), 191.2));
-    FloatDots(Red9, 0,
-              {Dev(240 - CutX(191.2), 191.2), Dev(240 - CutX(224.8), 224.8), Dev(240 - CutX(258.4), 258.4),
-               Dev(240 - CutX(292), 292)},
-              2);
+    Dots(Red9, 0, {Dev(240 - CutX(191.2), 191.2), Dev(240 - CutX(224.8), 224.8), Dev(240 - CutX(258.4), 258.4),
+               Dev(240 - CutX(292), 292)}, FloatScaled{2});
 }
 
 // The right part of the lower cut-outs in the plan.
@@ -573,10 +541,10 @@ void LowerPlanRight() {
     Line(Thick4, Dev(at(292, -1)), Dev(at(258.4, -1)));
     Line(Thick4, Dev(at(292, 1)), Dev(at(258.4, 1)));
     SelectSlot(Thick4);
-    DesignArc(Oh, Radius(258.4), at(258.4, 1), at(258.4, -1));
-    DesignArc(Oh, Radius(224.8) + 1, at(224.8, 1), at(224.8, -1));
+    DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(Radius(258.4)), Sy(Radius(258.4))), Dev(at(258.4, 1)), Dev(at(258.4, -1)));
+    DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(Radius(224.8) + 1), Sy(Radius(224.8) + 1)), Dev(at(224.8, 1)), Dev(at(224.8, -1)));
     SelectSlot(Thick4);
-    DesignArc(Oh, Radius(191.2) + 1, at(191.2, 1), at(191.2, -1));
+    DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(Radius(191.2) + 1), Sy(Radius(191.2) + 1)), Dev(at(191.2, 1)), Dev(at(191.2, -1)));
     Line(Thick4, Dev(at(191.2, 1)), Dev(at(224.8, 1)));
     Line(Thick4, Dev(at(191.2, -1)), Dev(at(224.8, -1)));
 }
@@ -584,30 +552,26 @@ void LowerPlanRight() {
 void Step32() {
     const auto at = [](double y, double sign) { return Pt{240 - CutX(y), 437 + sign * CutDepth(y)}; };
     SelectTempPen(WideWhite, PS_SOLID, 4, 0xFFFFFF);
-    DesignArc(Oh, 120, at(292, 1), at(292, -1));
+    DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(120), Sy(120)), Dev(at(292, 1)), Dev(at(292, -1)));
     ReleaseTempPen(WideWhite, White14);
     LowerPlanRight();
-    FloatDots(Red9, 0,
-              {Dev(at(191.2, -1)), Dev(at(191.2, 1)), Dev(at(224.8, -1)), Dev(at(224.8, 1)), Dev(at(258.4, -1)),
-               Dev(at(258.4, 1))},
-              2);
+    Dots(Red9, 0, {Dev(at(191.2, -1)), Dev(at(191.2, 1)), Dev(at(224.8, -1)), Dev(at(224.8, 1)), Dev(at(258.4, -1)),
+               Dev(at(258.4, 1))}, FloatScaled{2});
 }
 
 void Step33() {
     BuildC3();
     const double foot = CutX(292), d = CutDepth(292);
     SelectTempPen(WideWhite, PS_SOLID, 4, 0xFFFFFF);
-    DesignArc(Oh, 120, {foot, 437 - d}, {foot, 437 + d});
+    DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(120), Sy(120)), Dev({foot, 437 - d}), Dev({foot, 437 + d}));
     ReleaseTempPen(WideWhite, White14);
     SelectSlot(Thick4);
     DrawPolyBuf(46, C3u);
     DrawPolyBuf(46, C3l);
-    FloatDots(Red9, 0,
-              {Dev(foot, 437 - d), Dev(foot, 437 + d), Dev(XL(157.6), 437), Dev(CutX(191.2), 437 - CutDepth(191.2)),
+    Dots(Red9, 0, {Dev(foot, 437 - d), Dev(foot, 437 + d), Dev(XL(157.6), 437), Dev(CutX(191.2), 437 - CutDepth(191.2)),
                Dev(CutX(191.2), 437 + CutDepth(191.2)), Dev(CutX(224.8), 437 - CutDepth(224.8)),
                Dev(CutX(224.8), 437 + CutDepth(224.8)), Dev(CutX(258.4), 437 - CutDepth(258.4)),
-               Dev(CutX(258.4), 437 + CutDepth(258.4))},
-              2);
+               Dev(CutX(258.4), 437 + CutDepth(258.4))}, FloatScaled{2});
 }
 
 // The final picture on a cleared screen.
@@ -628,8 +592,8 @@ void Step34() {
     DrawProfile(false);
     const double foot = CutX(292), d = CutDepth(292);
     SelectSlot(Thick4);
-    DesignArc(Oh, 120, {240 - foot, 437 - d}, {foot, 437 - d});
-    DesignArc(Oh, 120, {foot, 437 + d}, {240 - foot, 437 + d});
+    DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(120), Sy(120)), Dev({240 - foot, 437 - d}), Dev({foot, 437 - d}));
+    DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(120), Sy(120)), Dev({foot, 437 + d}), Dev({240 - foot, 437 + d}));
     LowerPlanRight();
     for (double y : {191.2, 224.8, 258.4}) Line(Thick4, Dev(240 - CutX(y), y), Dev(240 - XL(y), y));
     Line(Thick4, Dev(240 - CutX(292), 292), Dev(240 - CutX(258.4), 258.4));
@@ -639,22 +603,22 @@ void Step34() {
     Path(Thick4, {Dev(240 - foot, 292), Dev(foot, 292), Dev(XL(157.6), 157.6), Dev(XL(144.6), 144.6)});
     const double c = F.chord;
     SelectSlot(Thick4);
-    DesignArc(Of, R, {120, 8.8}, FJL());
-    DesignArc(Of, R, FJR(), {120 + c, 16});
+    DrawArc(CurveBox::AboutDevice(Dev(Of), Sx(R), Sy(R)), Dev({120, 8.8}), Dev(FJL()));
+    DrawArc(CurveBox::AboutDevice(Dev(Of), Sx(R), Sy(R)), Dev(FJR()), Dev({120 + c, 16}));
     Line(Thick4, Dev(FJR()), Dev(240 - XL(50.6), 50.6));
     Line(Thick4, Dev(FJL()), Dev(XL(50.6), 50.6));
     Line(Thick4, Dev(120 + c, 16), Dev(120, 16));
     SelectSlot(Thick4);
-    DesignArc(Of, 41.8, {120, 15}, {F.x2, 43.122});
+    DrawArc(CurveBox::AboutDevice(Dev(Of), Sx(41.8), Sy(41.8)), Dev({120, 15}), Dev({F.x2, 43.122}));
     Path(Thick4, {Dev(F.x2, 43.122), Dev(120, 43.122), Dev(120, 8.8)});
     SelectSlot(Thick4);
-    DesignArc(Oh, c, {120, 437 + c}, {120, 437 - c});
+    DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(c), Sy(c)), Dev({120, 437 + c}), Dev({120, 437 - c}));
     Line(Thick4, Dev(120, 437 - JoinR()), Dev(120, 437 + JoinR()));
     Line(Thick4, Dev(120, 437 + c), Dev(F.x2, 437 + c));
     Line(Thick4, Dev(120, 437 - c), Dev(F.x2, 437 - c));
     SelectSlot(Thick4);
-    DesignArc(Oh, JoinR(), {120, 437 - JoinR()}, {F.x2, 437 - c});
-    DesignArc(Oh, JoinR(), {F.x2, 437 + c}, {120, 437 + JoinR()});
+    DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(JoinR()), Sy(JoinR())), Dev({120, 437 - JoinR()}), Dev({F.x2, 437 - c}));
+    DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(JoinR()), Sy(JoinR())), Dev({F.x2, 437 + c}), Dev({120, 437 + JoinR()}));
     Line(DottedBlue, Dev(385 - c, 16), Dev(385 + c, 16));
     Text14_105Page1();
     Text14_105Page2();

@@ -83,7 +83,7 @@ void Step1() {
     h.Line(C1, Q2);
     LineTo(ScreenDC, Trunc(Sx(tx[Q2] + 20)), Trunc(h.Y(Q2)));
     DrawArrowHead(h.X(Q1), h.Y(Q1), std::tan(40 * Pi / 180), 9 * ScaleY, 0, 2);
-    h.FloatDots(Blue4, WhiteBrush, {C2, C1});
+    h.Dots(Blue4, WhiteBrush, {C2, C1}, FloatScaled{3});
     h.Labels(19, 0, 3, {{Q2, 5, -20, "d"}, {C2, 8, 3, "C''"}, {C1, 8, -12, "C'"}});
     Text14_106Page2();
 }
@@ -125,10 +125,10 @@ void Step3() {
     Line(h.At(B1s), h.At(K1));
     Line(Link, v.At(K1), h.At(K1));
     SelectSlot(Blue4);
-    v.FloatDots({K1});
-    h.FloatDots({K1});
+    v.Dots({K1}, FloatScaled{3});
+    h.Dots({K1}, FloatScaled{3});
     SelectSlot(WhiteBrush);
-    h.FloatDots({C2, C1});
+    h.Dots({C2, C1}, FloatScaled{3});
     v.Labels(16, 0, 0, {{K1, -8, -22, "1''"}});
     h.Labels(16, 0, 0, {{K1, -5, 4, "1'"}});
 }
@@ -139,8 +139,8 @@ void Step4() {
     ty[K2] = ty[B1s] + (tx[K2] - tx[B1s]) * Kb1;
     Line(Link, v.At(K2), h.At(K2));
     SelectSlot(Blue4);
-    v.FloatDots({K2});
-    h.FloatDots({K2});
+    v.Dots({K2}, FloatScaled{3});
+    h.Dots({K2}, FloatScaled{3});
     v.Labels(16, 0, 0, {{K2, -8, -20, "2''"}});
     h.Labels(16, 0, 0, {{K2, 6, -20, "2'"}});
 }
@@ -155,8 +155,8 @@ void Step5() {
     v.Line(K2, K3);
     Line(h.At(K2), h.At(Kend));
     SelectSlot(Blue4);
-    v.FloatDots({K2});
-    h.FloatDots({K2});
+    v.Dots({K2}, FloatScaled{3});
+    h.Dots({K2}, FloatScaled{3});
     v.Labels(19, 0, 3, {{K2, 100, 45, "k''"}});
     h.Labels(19, 0, 3, {{K2, 100, 55, "k'"}});
 }
@@ -164,8 +164,8 @@ void Step5() {
 void Step6() {
     Line(Link, v.At(K3), h.At(K3));
     SelectSlot(Blue4);
-    v.FloatDots({K3});
-    h.FloatDots({K3});
+    v.Dots({K3}, FloatScaled{3});
+    h.Dots({K3}, FloatScaled{3});
     v.Labels(16, 0, 0, {{K3, -15, 3, "3''"}});
     h.Labels(16, 0, 0, {{K3, -9, 4, "3'"}});
 }
@@ -177,7 +177,7 @@ void Step7() {
     SelectSlot(Thick6);
     h.Line(K1, K3);
     SelectSlot(Blue4);
-    h.FloatDots({K1, K3, P4, P5});
+    h.Dots({K1, K3, P4, P5}, FloatScaled{3});
     h.Labels(16, 0, 0, {{P4, -5, 5, "4'"}, {P5, -11, 4, "5'"}});
 }
 
@@ -189,8 +189,8 @@ void Step8() {
     SelectSlot(Thick6);
     h.Line(P4, P6);
     h.Line(P5, P7);
-    h.FloatDots(Blue4, 0, {P4, P5});
-    h.FloatDots(Red9, 0, {P6, P7});
+    h.Dots(Blue4, 0, {P4, P5}, FloatScaled{3});
+    h.Dots(Red9, 0, {P6, P7}, FloatScaled{3});
     h.Labels(16, 0, 0, {{P6, -13, -15, "6'"}, {P7, -6, 4, "7'"}});
 }
 
@@ -199,8 +199,8 @@ void Step9() {
     Line(h.At(P6), v.At(P6));
     Line(h.At(P7), v.At(P7));
     SelectSlot(Red9);
-    h.FloatDots({P6, P7});
-    v.FloatDots({P6, P7});
+    h.Dots({P6, P7}, FloatScaled{3});
+    v.Dots({P6, P7}, FloatScaled{3});
     v.Labels(16, 0, 0, {{P6, -11, -16, "6''"}, {P7, 4, 4, "7''"}});
 }
 
@@ -213,7 +213,7 @@ void Step10() {
     SelectSlot(Thick9);
     v.Line(P6, P9);
     v.Line(P7, P10);
-    v.FloatDots(Red9, 0, {P6, P7, P9, P10});
+    v.Dots(Red9, 0, {P6, P7, P9, P10}, FloatScaled{3});
     v.Labels(16, 0, 0, {{P9, -16, 2, "9''"}, {P10, -6, -20, "10''"}});
 }
 
@@ -226,8 +226,8 @@ void Step11() {
     h.Line(P6, P9);
     h.Line(P7, P10);
     SelectSlot(Red9);
-    h.FloatDots({P6, P7, P9, P10});
-    v.FloatDots({P9, P10});
+    h.Dots({P6, P7, P9, P10}, FloatScaled{3});
+    v.Dots({P9, P10}, FloatScaled{3});
     h.Labels(16, 0, 0, {{P9, -12, 3, "9'"}, {P10, -15, 4, "10'"}});
 }
 

@@ -54,8 +54,8 @@ void Step0() {
     v.Line(I1, I2);
     SelectSlot(Blue4);
     SelectSlot(BlueBrush);
-    h.FloatDots({A});
-    v.FloatDots({A});
+    h.Dots({A}, FloatScaled{3});
+    v.Dots({A}, FloatScaled{3});
     Line(Black0, Dev(10, AxisY), Dev(430, AxisY));
     SetTextColor(ScreenDC, 0);
     Labels(19, 0, 0, {{Sx(15), Sy(313), 0, 0, "X"}});
@@ -86,8 +86,8 @@ void Step1() {
     Line(v.At(A), Dev(tx[H] + 60, tz[A]));
     SelectSlot(Blue4);
     SelectSlot(BlueBrush);
-    h.FloatDots({A});
-    v.FloatDots({A});
+    h.Dots({A}, FloatScaled{3});
+    v.Dots({A}, FloatScaled{3});
     Labels(19, 0, 3,
            {{h.X(F), h.Y(F), -70, 55, "f ''"},
             {Sx(tx[F] + 20), Sy(ty[A] + 3), 0, 0, "f '"},
@@ -97,7 +97,7 @@ void Step1() {
 }
 
 void Step2() {
-    h.FloatDots(Red9, WhiteBrush, {K1, K2});
+    h.Dots(Red9, WhiteBrush, {K1, K2}, FloatScaled{3});
     h.Labels(16, 0, 0, {{K1, -20, -6, "1'"}, {K2, 0, 3, "2'"}});
 }
 
@@ -106,8 +106,8 @@ void Step3() {
     Line(h.At(K1), v.At(K1));
     Line(h.At(K2), v.At(K2));
     SelectSlot(Red9);
-    h.FloatDots({K1, K2});
-    v.FloatDots({K1, K2});
+    h.Dots({K1, K2}, FloatScaled{3});
+    v.Dots({K1, K2}, FloatScaled{3});
     v.Labels(16, 0, 0, {{K1, -19, 2, "1''"}, {K2, 5, 0, "2''"}});
 }
 
@@ -118,15 +118,15 @@ void Step4() {
     tz[O] = LineIsectY;
     ty[O] = ty[I1] + (tx[O] - tx[I1]) * Kn1;
     v.Line(Thick4, K1, K2);
-    v.FloatDots(Red9, 0, {K1, K2, O});
+    v.Dots(Red9, 0, {K1, K2, O}, FloatScaled{3});
     v.Labels(19, 0, 3, {{O, 9, -16, "O''"}});
 }
 
 void Step5() {
     Line(Link, v.At(O), h.At(O));
     SelectSlot(Red9);
-    v.FloatDots({O});
-    h.FloatDots({O});
+    v.Dots({O}, FloatScaled{3});
+    h.Dots({O}, FloatScaled{3});
     h.Labels(19, 0, 3, {{O, 8, -10, "O'"}});
 }
 
@@ -135,12 +135,12 @@ void Step6() {
     v.Line(O, A);
     h.Line(O, A);
     SelectSlot(Red9);
-    v.FloatDots({O});
-    h.FloatDots({O});
+    v.Dots({O}, FloatScaled{3});
+    h.Dots({O}, FloatScaled{3});
     SelectSlot(Blue4);
     SelectSlot(BlueBrush);
-    h.FloatDots({A});
-    v.FloatDots({A});
+    h.Dots({A}, FloatScaled{3});
+    v.Dots({A}, FloatScaled{3});
 }
 
 void Step7() {
@@ -154,9 +154,9 @@ void Step7() {
     h.Line(Thick9, O, E);
     SelectSlot(Red9);
     SelectSlot(WhiteBrush);
-    v.FloatDots({O});
-    h.FloatDots({O});
-    h.FloatDots(Blue4, BlueBrush, {A});
+    v.Dots({O}, FloatScaled{3});
+    h.Dots({O}, FloatScaled{3});
+    h.Dots(Blue4, BlueBrush, {A}, FloatScaled{3});
     v.Labels(19, 1, 0, {{O, 4, 15, "D"}});
     h.Labels(19, 0, 3, {{E, 30, 13, "R"}});
 }
@@ -189,8 +189,8 @@ void Step9() {
     h.Line(S1, K3);
     SelectSlot(Blue4);
     SelectSlot(WhiteBrush);
-    h.FloatDots({K3}, 2);
-    v.FloatDots({K3}, 2);
+    h.Dots({K3}, FloatScaled{2});
+    v.Dots({K3}, FloatScaled{2});
     h.Labels(16, 0, 0, {{K3, 6, -17, "3'"}});
     v.Labels(16, 0, 0, {{K3, 6, -15, "3''"}});
     h.Labels(20, 0, 3, {{G2, 9, -19, "r"}});
@@ -202,26 +202,26 @@ void Step10() {
     ty[K4] = LineIsectY;
     tz[K4] = tz[A];
     h.Line(Thick5, A, K4);
-    h.FloatDots(Blue4, 0, {K4});
+    h.Dots(Blue4, 0, {K4}, FloatScaled{3});
     SelectSlot(BlueBrush);
-    h.FloatDots({A});
+    h.Dots({A}, FloatScaled{3});
     h.Labels(16, 0, 0, {{K4, -9, 3, "4'"}});
 }
 
 void Step11() {
     Line(Link, h.At(K4), v.At(K4));
     v.Line(Thick5, A, K4);
-    v.FloatDots(Blue4, 0, {A});
+    v.Dots(Blue4, 0, {A}, FloatScaled{3});
     SelectSlot(WhiteBrush);
-    h.FloatDots({K4});
-    v.FloatDots({K4});
+    h.Dots({K4}, FloatScaled{3});
+    v.Dots({K4}, FloatScaled{3});
     v.Labels(16, 0, 0, {{K4, 5, 3, "4''"}});
 }
 
 void Step12() {
     h.Set(T, AlongLine(v.Stored(K4), -1 / Kn2, 63 * 4.1, Root::Second));
     Line(Thick6, v.At(K4), h.At(T));
-    v.FloatDots(Blue4, 0, {K4});
+    v.Dots(Blue4, 0, {K4}, FloatScaled{3});
     v.Labels(19, 0, 3, {{K4, 20, -70, "f ''"}});
     v.Labels(14, 0, 0, {{K4, 28, -60, "0"}});
     v.Labels(21, 1, 0, {{K4, 40, -71, "(S)"}});
@@ -234,7 +234,7 @@ void Step13() {
     tx[A2] = IsectBX;
     tz[A2] = IsectBY;
     ty[A1] = ty[A2] = AxisY;
-    v.FloatDots(Blue4, 0, {A1, A2});
+    v.Dots(Blue4, 0, {A1, A2}, FloatScaled{3});
     v.Labels(19, 0, 3, {{A1, -16, -27, "A''"}, {A2, -16, -27, "A''"}});
     v.Labels(14, 0, 0, {{A1, -6, -17, "1"}, {A2, -5, -17, "2"}});
 }
@@ -244,8 +244,8 @@ void Step14() {
     Line(v.At(A1), h.At(A1));
     Line(v.At(A2), h.At(A2));
     SelectSlot(Blue4);
-    v.FloatDots({A1, A2});
-    h.FloatDots({A1, A2});
+    v.Dots({A1, A2}, FloatScaled{3});
+    h.Dots({A1, A2}, FloatScaled{3});
     Labels(19, 0, 3, {{Sx(tx[A1] - 12), Sy(313), 0, 0, "A'"}, {Sx(tx[A2] - 2), Sy(313), 0, 0, "A'"}});
     Labels(14, 0, 0, {{Sx(tx[A1] - 2), Sy(323), 0, 0, "1"}, {Sx(tx[A2] + 9), Sy(323), 0, 0, "2"}});
 }

@@ -53,10 +53,10 @@ void Step0() {
     Line(Link, v.At(S), h.At(S));
     SelectSlot(Black0);
     Line(Dev(10, AxisY), Dev(410, AxisY));
-    DrawEllipseArc(h.X(S), h.Y(S), Sx(40), Sy(40), h.X(P), h.Y(P), Sx(260), Sy(407.5));
+    DrawArc(CurveBox::AboutDevice({h.X(S), h.Y(S)}, Sx(40), Sy(40)), {h.X(P), h.Y(P)}, {Sx(260), Sy(407.5)});
     SelectSlot(Blue4);
-    v.FloatDots({S});
-    h.FloatDots({S});
+    v.Dots({S}, FloatScaled{3});
+    h.Dots({S}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     v.Labels(19, 0, 3, {{M, 8, -8, "m''"}});
     h.Labels(19, 0, 3, {{M, 8, -10, "m'"}, {N, 8, -8, "n'"}});
@@ -72,8 +72,8 @@ void Step1() {
     Km = v.Slope(S, M);
     Line(Link, v.At(K1), h.At(K1));
     SelectSlot(Blue4);
-    v.FloatDots({K1});
-    h.FloatDots({K1});
+    v.Dots({K1}, FloatScaled{3});
+    h.Dots({K1}, FloatScaled{3});
     v.Labels(16, 0, 0, {{K1, 10, -12, "1''"}});
     h.Labels(16, 0, 0, {{K1, -4, 2, "1'"}});
     Text14_108Page2();
@@ -84,7 +84,7 @@ void Step2() {
     h.Set(F2, AlongLine(v.Stored(K1), -1 / Km, 35 * 4.25, Root::Second));
     RightAngleSign(v.At(K1), Km, -1 / Km, 11, Root::First, Root::First, Root::First);
     h.Line(Thick6, F1, F2);
-    v.FloatDots(Blue4, WhiteBrush, {K1});
+    v.Dots(Blue4, WhiteBrush, {K1}, FloatScaled{3});
     h.Labels(19, 0, 3, {{F2, -15, -25, "f ''"}});
     h.Labels(14, 0, 0, {{F2, -7, -15, "0"}});
     h.Labels(21, 1, 0, {{F2, 3, -26, "(G)"}});
@@ -104,10 +104,10 @@ void Step3() {
     h.Set(L0, tx[S] + 35 * std::cos(8 * Pi / 180), tz[S] + 35 * std::sin(8 * Pi / 180));
     const Pt onM = AlongLine(v.Stored(S), Km, 35, Root::Second), onD = AlongLine(v.Stored(S), kd, 35, Root::Second);
     SelectSlot(Black0);
-    DrawEllipseArc(v.X(S), v.Y(S), Sx(35), Sy(35), Sx(onM.x), Sy(onM.y), Sx(onD.x), Sy(onD.y));
+    DrawArc(CurveBox::AboutDevice({v.X(S), v.Y(S)}, Sx(35), Sy(35)), {Sx(onM.x), Sy(onM.y)}, {Sx(onD.x), Sy(onD.y)});
     LeaderShelf(h.At(L0), 25, -30, 45, -30);
     Line(Thick4, v.At(S), h.At(E));
-    h.FloatDots(Blue4, 0, {K2});
+    h.Dots(Blue4, 0, {K2}, FloatScaled{3});
     h.Labels(20, 1, 3, {{L0, 30, -52, "j"}});
     h.Labels(16, 0, 0, {{K2, 2, 2, "2''"}});
 }
@@ -116,7 +116,7 @@ void Step4() {
     h.Set(N1, AlongLine(v.Stored(S), -1 / Km, 90 * 4.25, Root::First));
     h.Set(N2, AlongLine(v.Stored(S), -1 / Km, 50 * 4.25, Root::Second));
     h.Line(Black0, N1, N2);
-    v.FloatDots(Blue4, 0, {S});
+    v.Dots(Blue4, 0, {S}, FloatScaled{3});
     h.Labels(20, 0, 0, {{N1, 7, -5, "X"}});
     h.Labels(14, 0, 0, {{N1, 20, 5, "1"}});
 }
@@ -127,8 +127,8 @@ void Step5() {
     Line(Dev(tx[K1], AxisY), h.At(K1));
     Line(h.At(K1b), v.At(S));
     SelectSlot(Blue4);
-    v.FloatDots({S});
-    h.FloatDots({K1, K1b});
+    v.Dots({S}, FloatScaled{3});
+    h.Dots({K1, K1b}, FloatScaled{3});
     LabelBar(h.At(K1b), -18, -8, -8);
     h.Labels(16, 0, 0, {{K1b, -18, -8, "1'"}});
 }
@@ -142,8 +142,8 @@ void Step6() {
          Dev(1.2 * tx[C2] - 0.2 * tx[K1b], 1.2 * ty[C2] - 0.2 * ty[K1b]));
     h.Line(Link, K2, C2);
     SelectSlot(Thick6);
-    DrawEllipseArc(h.X(K1b), h.Y(K1b), Sx(R), Sy(R), h.X(C2), h.Y(C2), h.X(C1), h.Y(C1));
-    h.FloatDots(Blue4, 0, {K2, C2});
+    DrawArc(CurveBox::AboutDevice({h.X(K1b), h.Y(K1b)}, Sx(R), Sy(R)), {h.X(C2), h.Y(C2)}, {h.X(C1), h.Y(C1)});
+    h.Dots(Blue4, 0, {K2, C2}, FloatScaled{3});
     LabelBar(h.At(C2), 11, 21, -10);
     h.Labels(16, 0, 0, {{C2, 11, -10, "2'"}});
 }
@@ -156,7 +156,7 @@ void Step7() {
     h.Line(S, K3);
     LineTo(ScreenDC, Trunc(h.X(K3)), Trunc(Sy(345)));
     SelectSlot(Blue4);
-    h.FloatDots({K3, S});
+    h.Dots({K3, S}, FloatScaled{3});
     h.Labels(19, 0, 3, {{N, 26, -8, "= h'"}});
     h.Labels(14, 0, 0, {{N, 51, 2, "0"}});
     h.Labels(21, 1, 0, {{N, 60, -11, "(L)"}});
@@ -174,10 +174,10 @@ void Step8() {
     SelectSlot(DashedTeal);
     LineTo(ScreenDC, Trunc(h.X(F1)), Trunc(h.Y(F1)));
     SelectSlot(Blue4);
-    h.FloatDots({K4});
-    v.FloatDots({K4});
-    h.FloatDots({K2});
-    v.FloatDots({K1});
+    h.Dots({K4}, FloatScaled{3});
+    v.Dots({K4}, FloatScaled{3});
+    h.Dots({K2}, FloatScaled{3});
+    v.Dots({K1}, FloatScaled{3});
     h.Labels(19, 0, 3, {{K4, -8, 63, "h'"}});
     h.Labels(14, 0, 0, {{K4, 1, 73, "0"}});
     h.Labels(21, 1, 0, {{K4, 9, 62, "(G)"}});
@@ -188,8 +188,8 @@ void Step8() {
 void Step9() {
     Line(DashedBlue, h.At(K3), Dev(tx[K3], tz[K3] + 60));
     SelectSlot(Blue4);
-    h.FloatDots({K3});
-    v.FloatDots({K3});
+    h.Dots({K3}, FloatScaled{3});
+    v.Dots({K3}, FloatScaled{3});
     v.Labels(19, 0, 3, {{K3, -8, 63, "f '"}});
     v.Labels(14, 0, 0, {{K3, 1, 73, "0"}});
     v.Labels(21, 1, 0, {{K3, 9, 62, "(L)"}});
@@ -201,8 +201,8 @@ void Step10() {
     h.Set(K3b, LineIsectX, LineIsectY);
     Line(Link, v.At(K3), h.At(K3b));
     SelectSlot(Blue4);
-    h.FloatDots({K3b});
-    v.FloatDots({K3});
+    h.Dots({K3b}, FloatScaled{3});
+    v.Dots({K3}, FloatScaled{3});
     LabelBar(h.At(K3b), -17, -7, -6);
     h.Labels(16, 0, 0, {{K3b, -17, -6, "3'"}});
 }
@@ -216,9 +216,9 @@ void Step11() {
     Line(v.At(K4), h.At(K4));
     h.Line(T, K4b);
     SelectSlot(Blue4);
-    h.FloatDots({K4});
-    v.FloatDots({K4});
-    h.FloatDots({K4b});
+    h.Dots({K4}, FloatScaled{3});
+    v.Dots({K4}, FloatScaled{3});
+    h.Dots({K4b}, FloatScaled{3});
     LabelBar(h.At(K4b), -17, -7, -6);
     h.Labels(16, 0, 0, {{K4b, -17, -6, "4'"}});
 }
@@ -229,7 +229,7 @@ void Step12() {
     h.TakeB(P6b);
     h.Set(End3, 1.1 * tx[P6b] - 0.1 * tx[K3b], 1.1 * ty[P6b] - 0.1 * ty[K3b]);
     h.Line(Thick4, K3b, End3);
-    h.FloatDots(Blue4, 0, {K3b, K4b, P5b, P6b});
+    h.Dots(Blue4, 0, {K3b, K4b, P5b, P6b}, FloatScaled{3});
     LabelBar(h.At(P5b), -17, -7, -6);
     LabelBar(h.At(P6b), -17, -7, -6);
     h.Labels(16, 0, 0, {{P5b, -17, -6, "5'"}, {P6b, -17, -6, "6'"}});
@@ -245,8 +245,8 @@ void Step13() {
     Line(h.At(P5b), v.At(P5));
     Line(h.At(P6b), v.At(P6));
     SelectSlot(Blue4);
-    h.FloatDots({P5b, P6b});
-    v.FloatDots({P5, P6});
+    h.Dots({P5b, P6b}, FloatScaled{3});
+    v.Dots({P5, P6}, FloatScaled{3});
     v.Labels(16, 0, 0, {{P5, 8, -6, "5''"}, {P6, 9, -12, "6''"}});
 }
 
@@ -257,7 +257,7 @@ void Step14() {
     Line(v.At(S), h.At(End5));
     Line(v.At(S), h.At(End6));
     SelectSlot(Blue4);
-    v.FloatDots({S, P5, P6});
+    v.Dots({S, P5, P6}, FloatScaled{3});
     h.Labels(19, 0, 3, {{End5, 8, -10, "n''"}, {End6, 9, -10, "n''"}});
     h.Labels(14, 0, 0, {{End6, 19, 0, "1"}});
 }

@@ -58,10 +58,10 @@ void Step0() {
     Line(h.At(S2), Dev(tx[S2], ty[S2] - 40));
     SelectSlot(Blue4);
     SelectSlot(WhiteBrush);
-    v.FloatDots({S1});
-    h.FloatDots({S1});
-    v.FloatDots({S2});
-    h.FloatDots({S2});
+    v.Dots({S1}, FloatScaled{3});
+    h.Dots({S1}, FloatScaled{3});
+    v.Dots({S2}, FloatScaled{3});
+    h.Dots({S2}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     v.Labels(19, 0, 3, {{S1, -25, -12, "S''"}, {S2, -5, -25, "S''"}, {S2, -70, -7, "i''"}});
     h.Labels(19, 0, 3, {{S1, 7, -22, "S'"}, {S2, 9, -13, "S'"}, {S2, -70, -4, "i'"}});
@@ -90,7 +90,7 @@ void Step1() {
     h.Path({S4, N1, N2, S4});
     SelectSlot(Blue4);
     SelectSlot(WhiteBrush);
-    h.FloatDots({S1, S4});
+    h.Dots({S1, S4}, FloatScaled{3});
     h.Labels(19, 0, 3, {{S4, 7, -12, "S''"}, {S4, 27, -12, "= S''"}});
     h.Labels(19, 0, 0, {{E1, -5, 3, "X"}});
     h.Labels(15, 0, 0, {{E1, 8, 13, "1"}});
@@ -112,8 +112,8 @@ void Step2() {
     h.Line(K, O4);
     h.Line(CentreLine, S4, J);
     SelectSlot(Blue4);
-    v.FloatDots({O});
-    h.FloatDots({O, O4, S4});
+    v.Dots({O}, FloatScaled{3});
+    h.Dots({O, O4, S4}, FloatScaled{3});
     LabelBar(h.At(J), -20, -4, -5);
     LabelBar(h.At(O4), -6, 12, 7);
     h.Labels(19, 0, 3, {{J, -20, -5, "i''"}, {O, -14, 3, "O'"}, {O4, -7, 7, "O''"}});
@@ -130,8 +130,8 @@ void Step3() {
     h.Line(Red9, O4, T2);
     SelectSlot(Thick9);
     h.Circle(O4, Rho);
-    h.FloatDots(Blue4, WhiteBrush, {O4});
-    h.FloatDots(Red9, 0, {T}, 2);
+    h.Dots(Blue4, WhiteBrush, {O4}, FloatScaled{3});
+    h.Dots(Red9, 0, {T}, FloatScaled{2});
 }
 
 void Step4() {
@@ -139,12 +139,12 @@ void Step4() {
     h.TakeA(W);
     h.Set(W2, 1.75 * tx[W] - 0.75 * tx[S4], 1.75 * ty[W] - 0.75 * ty[S4]);
     h.Line(Thick4, S4, W2);
-    h.FloatDots(Red9, 0, {W}, 2);
+    h.Dots(Red9, 0, {W}, FloatScaled{2});
     SelectSlot(Blue4);
     const POINT m = DevicePoint(0.2 * tx[S4] + 0.8 * tx[J], 0.2 * ty[S4] + 0.8 * ty[J]);
     FreeCurve7(0, {DevicePoint(tx[N1], ty[N1]), DevicePoint(tx[N1] + 12, ty[N1] + 30), DevicePoint(tx[N1] - 10, ty[N1] + 60), m,
                   DeviceOffset(m, 20, 25), DevicePoint(tx[W2] - 20, ty[W2] + 5), DevicePoint(tx[W2], ty[W2])});
-    h.FloatDots({S4});
+    h.Dots({S4}, FloatScaled{3});
 }
 
 void Step5() {
@@ -176,10 +176,10 @@ void Step6() {
                   mh, DeviceOffset(mh, 20, 30), DevicePoint(tx[G2e] - 20, ty[G2e] - 8), DevicePoint(tx[G2e], ty[G2e])});
     FreeCurve7(14, {DevicePoint(tx[Q2e], ty[Q2e]), DevicePoint(tx[Q2e] + 8, ty[Q2e] + 30), DevicePoint(tx[Q2e] - 10, ty[Q2e] + 50),
                    mf, DeviceOffset(mf, 20, 30), DevicePoint(tx[Q1e] - 20, ty[Q1e] - 8), DevicePoint(tx[Q1e], ty[Q1e])});
-    h.FloatDots({S2});
-    v.FloatDots({S2});
-    h.FloatDots(Red9, 0, {G1, Q1, Q2}, 2);
-    FloatDot(QuadPts[14].x, QuadPts[14].y);
+    h.Dots({S2}, FloatScaled{3});
+    v.Dots({S2}, FloatScaled{3});
+    h.Dots(Red9, 0, {G1, Q1, Q2}, FloatScaled{2});
+    Dot(QuadPts[14].x, QuadPts[14].y, FloatScaled{3});
 }
 
 void Idle() {}

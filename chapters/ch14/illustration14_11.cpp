@@ -132,9 +132,9 @@ const Drawing h(DevicePixels);           // horizontal and auxiliary views
 const Drawing f(DevicePixels, tx, tz);   // frontal view
 
 double HPrimeY(double x) { return ty[2] - (x - tx[2]) / Slope2; }
-void Marks(std::initializer_list<Pt> points) { FloatDots(185, 85, points); }
-void Italic(std::initializer_list<OffsetLabel> labels) { FloatLabels(20, 3, labels); }
-void Small(std::initializer_list<OffsetLabel> labels) { FloatLabels(16, 0, labels); }
+void Marks(std::initializer_list<Pt> points) { Dots(185, 85, points, FloatScaled{3}); }
+void Italic(std::initializer_list<OffsetLabel> labels) { Labels(FloatScaled{20}, 3, labels); }
+void Small(std::initializer_list<OffsetLabel> labels) { Labels(FloatScaled{16}, 0, labels); }
 // The foot on X1 of the link from p, and the point beyond it at distance d.
 void ToAuxiliary(int foot, int into, Pt p, double d) {
     h.Set(foot, Meet(p, -1 / Slope2, h.At(7), Slope2));
@@ -147,7 +147,7 @@ void PlaneName(Pt c, double leadDy, double nameDy, const char* letter) {
     SelectFont(0, Trunc(20 * ScaleY), 1, 0);
     Label(c.x, c.y, 85, nameDy, letter);
     ReleaseFont();
-    FloatLabels(20, 0, {LabelNear(c, 97, nameDy, "''")});
+    Labels(FloatScaled{20}, 0, {LabelNear(c, 97, nameDy, "''")});
 }
 
 void Step0() {
@@ -203,7 +203,7 @@ void Step1() {
     Line({tx[1], tz[2]}, {tx[1] + Sx(80), tz[2]});
     h.Line(8, 9);
     Marks({h.At(7)});
-    FloatLabels(20, 0, {{tx[0] - Sx(70), tz[2] - Sy(21), 0, 0, "X"}});
+    Labels(FloatScaled{20}, 0, {{tx[0] - Sx(70), tz[2] - Sy(21), 0, 0, "X"}});
     SelectFont(400, Trunc(20 * ScaleY), 0, 0);
     Label(tx[8], ty[8], -10, -30, "X");
     ReleaseFont();

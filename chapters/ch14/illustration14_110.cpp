@@ -75,9 +75,9 @@ void Step0() {
     v.Path({S, BaseL, BaseR, S});
     h.Circle(S, R);
     v.Circle(O, Rs);
-    DesignArc(h.Stored(O), Rs, h.Stored(A), h.Stored(B));
+    DrawArc(CurveBox::AboutDevice(Dev(h.Stored(O)), Sx(Rs), Sy(Rs)), Dev(h.Stored(A)), Dev(h.Stored(B)));
     SelectSlot(Dashed);
-    DesignArc(h.Stored(O), Rs, h.Stored(B), h.Stored(A));
+    DrawArc(CurveBox::AboutDevice(Dev(h.Stored(O)), Sx(Rs), Sy(Rs)), Dev(h.Stored(B)), Dev(h.Stored(A)));
     SelectSlot(CentreLine);
     Line(Dev(tx[S], tz[BaseL] - 10), Dev(tx[S], ty[S] + R + 10));
     Line(Dev(tx[S] - R - 10, ty[S]), Dev(tx[S] + R + 10, ty[S]));
@@ -88,11 +88,11 @@ void Step0() {
     }
     SelectSlot(Blue4);
     SelectSlot(WhiteBrush);
-    v.FloatDots({S});
-    h.FloatDots({S});
-    v.FloatDots({O});
-    h.FloatDots({O});
-    v.FloatDots({Ci});
+    v.Dots({S}, FloatScaled{3});
+    h.Dots({S}, FloatScaled{3});
+    v.Dots({O}, FloatScaled{3});
+    h.Dots({O}, FloatScaled{3});
+    v.Dots({Ci}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     v.Labels(19, 0, 3, {{Ci, -20, -10, "i''"}, {O, 7, -19, "O''"}, {S, -26, -10, "S''"}});
     h.Labels(19, 0, 3, {{S, -15, 40, "i'"}, {O, 6, 2, "O'"}, {S, -18, -19, "S'"}, {L33, 5, -19, "R"}});
@@ -136,14 +136,14 @@ void Step2() {
     RhoA = tx[O] - tx[S];
     RhoS = std::hypot(tx[O] - tx[S], ty[O] - ty[S]);
     SelectSlot(Thick6);
-    DesignArc(v.Stored(Ci), RhoA, v.Stored(O), {tx[BaseL], tz[Ci]});
+    DrawArc(CurveBox::AboutDevice(Dev(v.Stored(Ci)), Sx(RhoA), Sy(RhoA)), Dev(v.Stored(O)), Dev({tx[BaseL], tz[Ci]}));
     Line(h.At(O), Dev(2 * tx[S] - tx[O], ty[O]));
     SelectSlot(Blue4);
     SelectSlot(WhiteBrush);
-    v.FloatDots({O});
-    h.FloatDots({O});
-    FloatDot(Dev(tx[S], ty[O]));
-    v.FloatDots({Ci});
+    v.Dots({O}, FloatScaled{3});
+    h.Dots({O}, FloatScaled{3});
+    Dot(Dev(tx[S], ty[O]), FloatScaled{3});
+    v.Dots({Ci}, FloatScaled{3});
     Labels(19, 0, 3,
            {{Sx(tx[S] - 35), Sy(tz[Ci] - RhoA - 16), 0, 0, "a''"}, {Sx(tx[S] - 80), Sy(ty[O] + 3), 0, 0, "a'"}});
 }
@@ -157,9 +157,9 @@ void Step3() {
     tx[P13] = tx[S] - RhoS * c30;
     tz[P13] = tz[P12];
     SelectSlot(Thick5);
-    DesignArc(h.Stored(S), RhoS, h.Stored(P11), h.Stored(P10));
-    DesignArc(v.Stored(Ci), RhoS, v.Stored(P12), v.Stored(P13));
-    h.FloatDots(Blue4, WhiteBrush, {O});
+    DrawArc(CurveBox::AboutDevice(Dev(h.Stored(S)), Sx(RhoS), Sy(RhoS)), Dev(h.Stored(P11)), Dev(h.Stored(P10)));
+    DrawArc(CurveBox::AboutDevice(Dev(v.Stored(Ci)), Sx(RhoS), Sy(RhoS)), Dev(v.Stored(P12)), Dev(v.Stored(P13)));
+    h.Dots(Blue4, WhiteBrush, {O}, FloatScaled{3});
     Labels(20, 1, 0,
            {{Sx(tx[S] - RhoS - 23), Sy(tz[Ci] + 30), 0, 0, "S"}, {Sx(tx[S] - RhoS - 15), Sy(ty[S] + 50), 0, 0, "S"}});
     Labels(19, 0, 3,
@@ -181,7 +181,7 @@ void Step5() {
     tx[O1] = IsectBX;
     tz[O1] = IsectBY;
     LeaderShelf(v.At(O1), 20, -50, 45, -50);
-    v.FloatDots(Blue4, WhiteBrush, {O1});
+    v.Dots(Blue4, WhiteBrush, {O1}, FloatScaled{3});
     v.Labels(19, 0, 3, {{O1, 25, -72, "O''"}});
     v.Labels(14, 0, 0, {{O1, 37, -63, "1"}});
 }
@@ -191,8 +191,8 @@ void Step6() {
     Line(Link, v.At(O1), h.At(O1));
     SelectSlot(Blue4);
     SelectSlot(WhiteBrush);
-    v.FloatDots({O1});
-    h.FloatDots({O1});
+    v.Dots({O1}, FloatScaled{3});
+    h.Dots({O1}, FloatScaled{3});
     h.Labels(19, 0, 3, {{O1, -20, 2, "O'"}});
     h.Labels(14, 0, 0, {{O1, -9, 11, "1"}});
 }
@@ -204,8 +204,8 @@ void Step7() {
     ty[K1] = IsectBY;
     tz[K1] = tz[BaseL];
     h.Line(Thick9, O1, S);
-    h.FloatDots(Blue4, WhiteBrush, {S, O1});
-    h.FloatDots(Red9, WhiteBrush, {K1});
+    h.Dots(Blue4, WhiteBrush, {S, O1}, FloatScaled{3});
+    h.Dots(Red9, WhiteBrush, {K1}, FloatScaled{3});
     h.Labels(19, 0, 3, {{S, 25, 42, "k'"}});
     h.Labels(16, 0, 0, {{K1, -5, 5, "1'"}});
 }
@@ -215,9 +215,9 @@ void Step8() {
     v.Line(Thick9, S, K1);
     SelectSlot(Red9);
     SelectSlot(WhiteBrush);
-    h.FloatDots({K1});
-    v.FloatDots({K1});
-    v.FloatDots(Blue4, WhiteBrush, {S});
+    h.Dots({K1}, FloatScaled{3});
+    v.Dots({K1}, FloatScaled{3});
+    v.Dots(Blue4, WhiteBrush, {S}, FloatScaled{3});
     Labels(19, 0, 3, {{Sx(tx[S] + 20), Sy(tz[Ci] - 40), 0, 0, "k''"}});
     v.Labels(16, 0, 0, {{K1, -5, -19, "1''"}});
 }
@@ -229,8 +229,8 @@ void Step9() {
     ty[O2] = ty[S];
     tz[O2] = tz[B15];
     SelectSlot(Thick9);
-    DesignArc(h.Stored(S), Rk, h.Stored(O1), h.Stored(O2));
-    h.FloatDots(Blue4, WhiteBrush, {O1, O2});
+    DrawArc(CurveBox::AboutDevice(Dev(h.Stored(S)), Sx(Rk), Sy(Rk)), Dev(h.Stored(O1)), Dev(h.Stored(O2)));
+    h.Dots(Blue4, WhiteBrush, {O1, O2}, FloatScaled{3});
     h.Labels(19, 0, 3, {{O2, -22, 2, "O'"}});
     h.Labels(14, 0, 0, {{O2, -11, 11, "2"}});
 }
@@ -240,9 +240,9 @@ void Step10() {
     v.Line(Thick9, O1, O2);
     SelectSlot(Blue4);
     SelectSlot(WhiteBrush);
-    v.FloatDots({O2});
-    h.FloatDots({O2});
-    v.FloatDots({O1});
+    v.Dots({O2}, FloatScaled{3});
+    h.Dots({O2}, FloatScaled{3});
+    v.Dots({O1}, FloatScaled{3});
     v.Labels(19, 0, 3, {{O2, 10, -12, "O''"}});
     v.Labels(14, 0, 0, {{O2, 21, -3, "2"}});
 }
@@ -254,8 +254,8 @@ void Step11() {
     RightAngleSign(v.At(K2), K2s, -1 / K2s, 11, Root::Second, Root::Second, Root::Second);
     v.Line(Thick9, O2, K2);
     LeaderShelf(v.At(K2), -40, -30, -60, -30);
-    v.FloatDots(Blue4, WhiteBrush, {O2});
-    v.FloatDots(Red9, WhiteBrush, {K2});
+    v.Dots(Blue4, WhiteBrush, {O2}, FloatScaled{3});
+    v.Dots(Red9, WhiteBrush, {K2}, FloatScaled{3});
     v.Labels(16, 0, 0, {{K2, -55, -48, "2''"}});
 }
 
@@ -266,7 +266,7 @@ void Step12() {
     tz[K] = LineIsectY;
     ty[K] = ty[S] + (tx[K] - tx[S]) * K3s;
     v.Line(Thick9, K2, K);
-    v.FloatDots(Red9, WhiteBrush, {K2, K});
+    v.Dots(Red9, WhiteBrush, {K2, K}, FloatScaled{3});
     v.Labels(19, 0, 3, {{K, -25, -10, "K''"}});
 }
 
@@ -274,8 +274,8 @@ void Step13() {
     Line(Link, v.At(K), h.At(K));
     SelectSlot(Red9);
     SelectSlot(WhiteBrush);
-    h.FloatDots({K});
-    v.FloatDots({K});
+    h.Dots({K}, FloatScaled{3});
+    v.Dots({K}, FloatScaled{3});
     h.Labels(19, 0, 3, {{K, -18, 3, "K'"}});
 }
 

@@ -55,7 +55,7 @@ void Step1() {
     IntersectLines(tx[A0], tz[A0], Slope2, tx[B0], tz[B0], Slope3);
     tx[X5] = LineIsectX;
     tz[X5] = LineIsectY;
-    v.FloatDots(Red9, WhiteBrush, {X5});
+    v.Dots(Red9, WhiteBrush, {X5}, FloatScaled{3});
     v.Labels(19, 0, 3, {{X5, 13, -8, "A''"}});
     Text14_111Page2();
 }
@@ -67,11 +67,11 @@ void Step2() {
     ty[Y6] = ty[B0] + (tx[X5] - tx[B0]) * Slope5;
     Line(Link, v.At(X5), Dev(tx[X5], OriginY));
     Line(Thick9, Dev(tx[X5], OriginY), Dev(tx[X5], ty[Y6] + 40));
-    v.FloatDots(Red9, WhiteBrush, {X5});
+    v.Dots(Red9, WhiteBrush, {X5}, FloatScaled{3});
 }
 
 void Step3() {
-    FloatDots(Red9, WhiteBrush, {h.At(X5), Dev(tx[X5], ty[Y6])});
+    Dots(Red9, WhiteBrush, {h.At(X5), Dev(tx[X5], ty[Y6])}, FloatScaled{3});
     Labels(19, 0, 3,
            {{Sx(tx[X5] - 22), Sy(ty[X5] - 15), 0, 0, "B'"},
             {Sx(tx[X5] + 10), Sy(ty[Y6] - 8), 0, 0, "A'"},
@@ -82,7 +82,7 @@ void Step4() {
     h.Set(C, tx[X5], (ty[X5] + ty[Y6]) / 2);
     ty[T20] = (ty[X5] + ty[C]) / 2;
     ty[T21] = (ty[Y6] + ty[C]) / 2;
-    h.FloatDots(Red9, WhiteBrush, {C});
+    h.Dots(Red9, WhiteBrush, {C}, FloatScaled{3});
     SelectSlot(Black0);
     for (int t : {T20, T21}) Line(Dev(tx[X5] - 6, ty[t] - 2), Dev(tx[X5] + 6, ty[t] + 2));
     Labels(19, 0, 3,
@@ -97,7 +97,7 @@ void Step5() {
     SelectSlot(Thick4);
     h.Line(P11, P12);
     h.Line(P13, P14);
-    h.FloatDots(Red9, WhiteBrush, {C});
+    h.Dots(Red9, WhiteBrush, {C}, FloatScaled{3});
     Labels(19, 0, 3,
            {{Sx(tx[P11] + 20), Sy(ty[P11] - 7), 0, 0, "a'"},
             {Sx(tx[P13] + 10), Sy(ty[P13] - 5), 0, 0, "b'"},

@@ -76,14 +76,14 @@ void Step0() {
     SelectSlot(Thick4);
     Path({Dev(tx[O1] - R, tz[O1]), Dev(tx[O1] + R, tz[O1]), Dev(tx[O2] + R, tz[O2]), Dev(tx[O2] - R, tz[O2]),
           Dev(tx[O1] - R, tz[O1])});
-    DesignArc(h.Stored(O1), R, h.Stored(T3), h.Stored(T2));
+    DrawArc(CurveBox::AboutDevice(Dev(h.Stored(O1)), Sx(R), Sy(R)), Dev(h.Stored(T3)), Dev(h.Stored(T2)));
     h.Circle(O2, R);
     h.Line(T2, T4);
     h.Line(T3, T5);
     v.Path({A, C, B, A});
     h.Path({A, C, B, A});
     SelectSlot(Dashed);
-    DesignArc(h.Stored(O1), R, h.Stored(T2), h.Stored(T3));
+    DrawArc(CurveBox::AboutDevice(Dev(h.Stored(O1)), Sx(R), Sy(R)), Dev(h.Stored(T2)), Dev(h.Stored(T3)));
     SelectSlot(CentreLine);
     v.Line(O1, O2);
     h.Line(O1, O2);
@@ -93,12 +93,12 @@ void Step0() {
     }
     SelectSlot(Blue4);
     SelectSlot(WhiteBrush);
-    v.FloatDots({O1, O2});
-    h.FloatDots({O1, O2});
-    v.FloatDots({P});
-    h.FloatDots({P});
-    v.FloatDots({A, C, B}, 2);
-    h.FloatDots({A, C, B}, 2);
+    v.Dots({O1, O2}, FloatScaled{3});
+    h.Dots({O1, O2}, FloatScaled{3});
+    v.Dots({P}, FloatScaled{3});
+    h.Dots({P}, FloatScaled{3});
+    v.Dots({A, C, B}, FloatScaled{2});
+    h.Dots({A, C, B}, FloatScaled{2});
     SetTextColor(ScreenDC, 0);
     v.Labels(19, 0, 3,
              {{O1, -23, -24, "O''"}, {O2, -5, -25, "O''"}, {P, -23, -10, "P''"}, {A, -15, -19, "A''"},
@@ -128,10 +128,10 @@ void Step1() {
     Line(Dev(tx[O1] - R - 5, ty[O1]), Dev(tx[O2r] + R + 5, ty[O1]));
     Line(Dev(tx[O2r], ty[O1] - R - 5), Dev(tx[O2r], ty[O1] + R + 5));
     SelectSlot(Red9);
-    DesignArc(h.Stored(O1), Arm, h.Stored(O2), h.Stored(O2r));
+    DrawArc(CurveBox::AboutDevice(Dev(h.Stored(O1)), Sx(Arm), Sy(Arm)), Dev(h.Stored(O2)), Dev(h.Stored(O2r)));
     SelectSlot(Blue4);
-    v.FloatDots({O1, O2r});
-    h.FloatDots({O1, O2r, O2});
+    v.Dots({O1, O2r}, FloatScaled{3});
+    h.Dots({O1, O2r, O2}, FloatScaled{3});
     SelectSlot(Black0);
     Line(Dev(tx[O2r] - 15, tz[O2] - 24), Dev(tx[O2r] + 5, tz[O2] - 24));
     Line(Dev(tx[O2r] + 8, ty[O1] - 24), Dev(tx[O2r] + 26, ty[O1] - 24));
@@ -152,16 +152,16 @@ void Step2() {
     TurnAboutC(A, Ar, U, Vv, Root::First);
     TurnAboutC(B, Br, W, X, Root::Second);
     SelectSlot(Red9);
-    DesignArc(h.Stored(C), std::hypot(tx[A] - tx[C], ty[A] - ty[C]), h.Stored(A), h.Stored(Ar));
-    DesignArc(h.Stored(C), std::hypot(tx[B] - tx[C], ty[B] - ty[C]), h.Stored(B), h.Stored(Br));
+    DrawArc(CurveBox::AboutDevice(Dev(h.Stored(C)), Sx(std::hypot(tx[A] - tx[C], ty[A] - ty[C])), Sy(std::hypot(tx[A] - tx[C], ty[A] - ty[C]))), Dev(h.Stored(A)), Dev(h.Stored(Ar)));
+    DrawArc(CurveBox::AboutDevice(Dev(h.Stored(C)), Sx(std::hypot(tx[B] - tx[C], ty[B] - ty[C])), Sy(std::hypot(tx[B] - tx[C], ty[B] - ty[C]))), Dev(h.Stored(B)), Dev(h.Stored(Br)));
     SelectSlot(Thick6);
     h.Path({C, Ar, Br, C});
     v.Path({C, Ar, Br, C});
     SelectSlot(Blue4);
-    h.FloatDots({A, B, Ar, Br}, 2);
-    v.FloatDots({Ar, Br}, 2);
-    h.FloatDots({C}, 2);
-    v.FloatDots({C}, 2);
+    h.Dots({A, B, Ar, Br}, FloatScaled{2});
+    v.Dots({Ar, Br}, FloatScaled{2});
+    h.Dots({C}, FloatScaled{2});
+    v.Dots({C}, FloatScaled{2});
 }
 
 void Step3() {
@@ -182,11 +182,11 @@ void Step3() {
     tz[V32] = IsectAY;
     v.Line(CentreLine, O1, V30);
     SelectSlot(Black0);
-    DesignArc(v.Stored(V30), 25, {tx[V30] - 25, tz[V30]}, v.Stored(V32));
+    DrawArc(CurveBox::AboutDevice(Dev(v.Stored(V30)), Sx(25), Sy(25)), Dev({tx[V30] - 25, tz[V30]}), Dev(v.Stored(V32)));
     SelectSlot(Thick6);
     Line(v.At(V30), Dev(tx[V30] - 50, tz[V30]));
     v.Line(V30, V31);
-    v.FloatDots(Blue4, 0, {O2r});
+    v.Dots(Blue4, 0, {O2r}, FloatScaled{3});
     Labels(20, 1, 0,
            {{Sx(tx[V30] - 38), Sy(tz[V30] - 2), 0, 0, "a"},
             {Sx(tx[V30] - 25), Sy(tz[V30] + 16), 0, 0, "a"},

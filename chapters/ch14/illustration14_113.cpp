@@ -20,9 +20,9 @@ double& My = WorkY12;
 void Marks() {
     SelectSlot(RedPen);
     SelectSlot(WhiteBrush);
-    FloatDots({Dev(WorkX13, WorkY13), Dev(WorkX14, WorkY14), Dev(WorkX15, WorkY15)}, 3);
+    Dots({Dev(WorkX13, WorkY13), Dev(WorkX14, WorkY14), Dev(WorkX15, WorkY15)}, FloatScaled{3});
     SelectSlot(RedBrush);
-    FloatDot(Dev(Mx, My), 3);
+    Dot(Dev(Mx, My), FloatScaled{3});
 }
 
 void Step0() {

@@ -102,8 +102,8 @@ const Drawing h(DesignUnits);           // horizontal and auxiliary views
 const Drawing f(DesignUnits, tx, tz);   // frontal view
 
 Pt P(double x, double y) { return Dev(x, y); }
-void Italic(std::initializer_list<OffsetLabel> labels) { FloatLabels(20, 3, labels); }
-void Index(std::initializer_list<OffsetLabel> labels) { FloatLabels(14, 0, labels); }
+void Italic(std::initializer_list<OffsetLabel> labels) { Labels(FloatScaled{20}, 3, labels); }
+void Index(std::initializer_list<OffsetLabel> labels) { Labels(FloatScaled{14}, 0, labels); }
 // Two bars over a label (a point of the second auxiliary view).
 void DoubleBar(Pt design, double dx1, double dx2, double dy) {
     LabelBar(Dev(design), dx1, dx2, dy);
@@ -118,7 +118,7 @@ void EndMarks(std::initializer_list<Pt> design) {
 void RedMarks(std::initializer_list<Pt> design) {
     SelectSlot(190);
     SelectSlot(80);
-    for (const Pt& p : design) FloatDot(Dev(p));
+    for (const Pt& p : design) Dot(Dev(p), FloatScaled{3});
 }
 
 void Step0() {
@@ -153,7 +153,7 @@ void Step0() {
     h.Line(4, 5);
     SelectSlot(183);
     for (const int i : {0, 2, 4}) Line(f.At(i), h.At(i));
-    FloatDots(185, 85, {f.At(0), h.At(0), f.At(2), h.At(2), f.At(4), h.At(4)});
+    Dots(185, 85, {f.At(0), h.At(0), f.At(2), h.At(2), f.At(4), h.At(4)}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     Italic({LabelNear(Dev(f.Stored(2)), 8, 3, "h''"), LabelNear(Dev(f.Stored(4)), 15, -24, "h''"),
             LabelNear(Dev(h.Stored(2)), 8, 8, "h'"), LabelNear(Dev(h.Stored(4)), 15, 10, "h'"),
@@ -168,8 +168,8 @@ void Step1() {
     SelectSlot(181);
     Line(P(10, OriginY), f.At(4));
     Line(P(tx[5], OriginY), P(320, OriginY));
-    FloatDots(185, 85, {f.At(4)});
-    FloatLabels(19, 0, {LabelNear(Dev({10, OriginY}), 0, -18, "X")});
+    Dots(185, 85, {f.At(4)}, FloatScaled{3});
+    Labels(FloatScaled{19}, 0, {LabelNear(Dev({10, OriginY}), 0, -18, "X")});
     Text14_12Page2();
 }
 
@@ -186,13 +186,13 @@ void Step2() {
     h.Line(5, 6);
     h.Line(3, 10);
     h.Line(181, 7, 8);
-    FloatDots(185, 75, {h.At(6), h.At(10)});
+    Dots(185, 75, {h.At(6), h.At(10)}, FloatScaled{3});
     Italic({LabelNear(Dev(h.Stored(6)), 8, 3, "h''"), LabelNear(Dev(h.Stored(10)), 12, -20, "h''")});
     LabelBar(Dev(h.Stored(6)), 8, 28, 3);
     LabelBar(Dev(h.Stored(10)), 12, 32, -20);
     Index({LabelNear(Dev(h.Stored(6)), 18, 13, "2"), LabelNear(Dev(h.Stored(10)), 22, -10, "1"),
            LabelNear(Dev(h.Stored(8)), -12, 4, "1")});
-    FloatLabels(19, 0, {LabelNear(Dev(h.Stored(8)), -25, -5, "X")});
+    Labels(FloatScaled{19}, 0, {LabelNear(Dev(h.Stored(8)), -25, -5, "X")});
     Text14_12Page3();
 }
 
@@ -213,7 +213,7 @@ void Step3() {
     SelectSlot(207);
     Cylinder(h.Stored(6));
     Cylinder(h.Stored(10));
-    FloatDots(187, 85, {h.At(11), h.At(12)});
+    Dots(187, 85, {h.At(11), h.At(12)}, FloatScaled{3});
     Italic({LabelNear(Dev(h.Stored(51)), 4, -18, "R"), LabelNear(Dev(h.Stored(11)), -21, 7, "b''"),
             LabelNear(Dev(h.Stored(12)), 4, 3, "a''")});
 }
@@ -240,7 +240,7 @@ void Step4() {
     SelectSlot(207);
     h.Line(13, 14);
     h.Line(15, 16);
-    FloatDots(187, 85, {h.At(11), h.At(12)});
+    Dots(187, 85, {h.At(11), h.At(12)}, FloatScaled{3});
     EndMarks({h.Stored(13), h.Stored(14), h.Stored(15), h.Stored(16)});
     Italic({LabelNear(Dev({tx[15] + 15, ty[13] + 20}), 0, 0, "b'"), LabelNear(Dev(h.Stored(15)), 25, -13, "a'")});
 }
@@ -272,7 +272,7 @@ void Step7() {
     IntersectLineCircle(tx[30], ty[30], 185, tx[30], ty[30], -1 / Slope3);
     h.TakeB(32);
     h.Line(181, 31, 32);
-    FloatLabels(19, 0, {LabelNear(Dev(h.Stored(31)), -25, -5, "X")});
+    Labels(FloatScaled{19}, 0, {LabelNear(Dev(h.Stored(31)), -25, -5, "X")});
     Index({LabelNear(Dev(h.Stored(31)), -12, 4, "2")});
     Text14_12Page4();
 }
@@ -280,7 +280,7 @@ void Step7() {
 void Step8() {
     h.Set(35, AlongLine(h.Stored(30), Slope3, ty[0] - OriginY, Root::Second));
     Line(183, f.At(1), h.At(35));
-    FloatDots(185, 75, {h.At(35)});
+    Dots(185, 75, {h.At(35)}, FloatScaled{3});
     Italic({LabelNear(Dev(h.Stored(35)), -5, -25, "f '")});
     DoubleBar(h.Stored(35), -5, 10, -25);
 }
@@ -333,7 +333,7 @@ void Step12() {
     EndMarks({h.Stored(42), h.Stored(40)});
     RedMarks({h.Stored(60), h.Stored(61)});
     SetTextColor(ScreenDC, 0);
-    FloatLabels(19, 3, {LabelNear(Dev(h.Stored(60)), 7, -17, "O'"), LabelNear(Dev(h.Stored(61)), 9, -17, "O'")});
+    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(60)), 7, -17, "O'"), LabelNear(Dev(h.Stored(61)), 9, -17, "O'")});
     DoubleBar(h.Stored(60), 9, 25, -17);
     DoubleBar(h.Stored(61), 11, 28, -17);
     Index({LabelNear(Dev(h.Stored(60)), 20, -8, "1"), LabelNear(Dev(h.Stored(61)), 22, -8, "2")});
@@ -350,7 +350,7 @@ void Step13() {
     Line(h.At(61), f.At(66));
     RedMarks({h.Stored(60), h.Stored(61), f.Stored(65), f.Stored(66)});
     EndMarks({f.Stored(15)});
-    FloatLabels(19, 3, {LabelNear(Dev(f.Stored(65)), 7, 3, "O''"), LabelNear(Dev(f.Stored(66)), -16, -25, "O''")});
+    Labels(FloatScaled{19}, 3, {LabelNear(Dev(f.Stored(65)), 7, 3, "O''"), LabelNear(Dev(f.Stored(66)), -16, -25, "O''")});
     Index({LabelNear(Dev(f.Stored(65)), 20, 12, "1"), LabelNear(Dev(f.Stored(66)), -3, -16, "2")});
 }
 
@@ -362,7 +362,7 @@ void Step14() {
     h.Line(207, 65, 15);
     RedMarks({h.Stored(65), f.Stored(65), h.Stored(66), f.Stored(66)});
     EndMarks({h.Stored(15)});
-    FloatLabels(19, 3, {LabelNear(Dev(h.Stored(65)), 7, -20, "O'"), LabelNear(Dev(h.Stored(66)), 6, -18, "O'")});
+    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(65)), 7, -20, "O'"), LabelNear(Dev(h.Stored(66)), 6, -18, "O'")});
     Index({LabelNear(Dev(h.Stored(65)), 20, -11, "1"), LabelNear(Dev(h.Stored(66)), 19, -9, "2")});
 }
 

@@ -96,16 +96,16 @@ const Drawing h(DesignUnits);           // horizontal and new views
 const Drawing f(DesignUnits, tx, tz);   // frontal view
 
 Pt P(double x, double y) { return Dev(x, y); }
-void Italic(std::initializer_list<OffsetLabel> labels) { FloatLabels(20, 3, labels); }
+void Italic(std::initializer_list<OffsetLabel> labels) { Labels(FloatScaled{20}, 3, labels); }
 void Marks(std::initializer_list<Pt> design) {
     SelectSlot(185);
     SelectSlot(85);
-    for (const Pt& p : design) FloatDot(Dev(p));
+    for (const Pt& p : design) Dot(Dev(p), FloatScaled{3});
 }
 void RedMarks(std::initializer_list<Pt> design) {
     SelectSlot(190);
     SelectSlot(80);
-    for (const Pt& p : design) FloatDot(Dev(p));
+    for (const Pt& p : design) Dot(Dev(p), FloatScaled{3});
 }
 void Outline(Pt centre, double r) { DrawCircleArcBetweenSlopes(Sx(centre.x), Sy(centre.y), r * ScaleY, 0, 0, 0); }
 void CentreLines(Pt c) {
@@ -161,7 +161,7 @@ void Step0() {
 void Step1() {
     Line(181, P(10, ty[2]), P(tx[2] + 20, ty[2]));
     Marks({h.Stored(2)});
-    FloatLabels(20, 0, {LabelNear(Dev({15, ty[2] - 18}), 0, 0, "X")});
+    Labels(FloatScaled{20}, 0, {LabelNear(Dev({15, ty[2] - 18}), 0, 0, "X")});
     Text14_13Page2();
 }
 
@@ -245,7 +245,7 @@ void Step5() {
     LabelBar(h.At(25), 5, 21, -27);
     h.Line(185, 20, 21);
     Marks({h.Stored(25)});
-    FloatLabels(21, 3, {LabelNear(Dev(h.Stored(24)), 16, -68, "r")});
+    Labels(FloatScaled{21}, 3, {LabelNear(Dev(h.Stored(24)), 16, -68, "r")});
     Italic({LabelNear(Dev(h.Stored(25)), -32, -27, "C' = O'")});
 }
 
@@ -259,7 +259,7 @@ void Step6() {
     Line(P(tx[26] - 30, ty[25]), h.At(25));
     Arrow(h.Stored(26), 0.01, 1);
     Marks({h.Stored(25)});
-    FloatLabels(21, 3, {LabelNear(Dev(h.Stored(26)), -16, -18, "r")});
+    Labels(FloatScaled{21}, 3, {LabelNear(Dev(h.Stored(26)), -16, -18, "r")});
 }
 
 // The point of tangency in the new view: the foot of the perpendicular.
@@ -270,7 +270,7 @@ void Step7() {
     h.Line(190, 25, 27);
     RedMarks({h.Stored(27)});
     Marks({h.Stored(25)});
-    FloatLabels(16, 0, {LabelNear(Dev(h.Stored(27)), -11, 10, "1'")});
+    Labels(FloatScaled{16}, 0, {LabelNear(Dev(h.Stored(27)), -11, 10, "1'")});
 }
 
 // O' at the centre's distance from the frontal plane, below X.
@@ -315,7 +315,7 @@ void Step11() {
     SelectSlot(131);
     Path({h.At(27), f.At(45), h.At(45)});
     RedMarks({h.Stored(27), f.Stored(45), h.Stored(45)});
-    FloatLabels(16, 0, {LabelNear(Dev(f.Stored(45)), -20, -7, "1''"), LabelNear(Dev(h.Stored(45)), 0, 3, "1'")});
+    Labels(FloatScaled{16}, 0, {LabelNear(Dev(f.Stored(45)), -20, -7, "1''"), LabelNear(Dev(h.Stored(45)), 0, 3, "1'")});
 }
 
 void Step12() {
@@ -342,7 +342,7 @@ void Step13() {
     RedMarks({f.Stored(45), h.Stored(45)});
     GivenLabels();
     Italic({LabelNear(Dev(OPrime()), 6, 3, "O'")});
-    FloatLabels(16, 0, {LabelNear(Dev(f.Stored(45)), -20, -7, "1''"), LabelNear(Dev(h.Stored(45)), 0, 3, "1'")});
+    Labels(FloatScaled{16}, 0, {LabelNear(Dev(f.Stored(45)), -20, -7, "1''"), LabelNear(Dev(h.Stored(45)), 0, 3, "1'")});
     Text14_13Page1();
     Text14_13Page2();
 }

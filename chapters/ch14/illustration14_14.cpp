@@ -121,19 +121,19 @@ const Drawing h(DesignUnits);           // horizontal and new views
 const Drawing f(DesignUnits, tx, tz);   // frontal view
 
 Pt P(double x, double y) { return Dev(x, y); }
-void Italic(std::initializer_list<OffsetLabel> labels) { FloatLabels(20, 3, labels); }
-void Small(std::initializer_list<OffsetLabel> labels) { FloatLabels(16, 0, labels); }
+void Italic(std::initializer_list<OffsetLabel> labels) { Labels(FloatScaled{20}, 3, labels); }
+void Small(std::initializer_list<OffsetLabel> labels) { Labels(FloatScaled{16}, 0, labels); }
 void Marks(int pen, int brush, std::initializer_list<Pt> design) {
     SelectSlot(pen);
     if (brush) SelectSlot(brush);
-    for (const Pt& p : design) FloatDot(Dev(p));
+    for (const Pt& p : design) Dot(Dev(p), FloatScaled{3});
 }
 // A plane's letter in the Symbol face and its primes in Times italic.
 void PlaneName(Pt design, double dx, double dy, const char* letter, double primeDx, const char* primes) {
     SelectFont(0, Trunc(22 * ScaleY), 1, 0);
     Label(Sx(design.x), Sy(design.y), dx, dy, letter);
     ReleaseFont();
-    FloatLabels(22, 3, {LabelNear(Dev(design), primeDx, dy, primes)});
+    Labels(FloatScaled{22}, 3, {LabelNear(Dev(design), primeDx, dy, primes)});
 }
 // A label turned by the escapement (tenths of a degree).
 void Turned(int escapement, int height, int style, Pt design, double dx, double dy, const char* text) {
@@ -172,7 +172,7 @@ void Step1() {
     Line(f.At(0), P(5, tz[0]));
     Line(f.At(1), P(tx[1] + 70, tz[0]));
     Marks(185, 0, {f.Stored(0), f.Stored(1)});
-    FloatLabels(20, 0, {LabelNear(Dev({10, tz[0] + 3}), 0, 0, "X")});
+    Labels(FloatScaled{20}, 0, {LabelNear(Dev({10, tz[0] + 3}), 0, 0, "X")});
     Text14_14Page2();
 }
 
@@ -288,14 +288,14 @@ void Step8() {
     SelectSlot(181);
     DrawCircleArcBetweenSlopes(f.X(1), f.Y(1), 12 * ScaleY, 200, 0, 3);
     PlaneName(f.Stored(16), -25, 3, "S", -14, "''");
-    FloatLabels(19, 3, {LabelNear(Dev(f.Stored(20)), -6, -23, "O''")});
+    Labels(FloatScaled{19}, 3, {LabelNear(Dev(f.Stored(20)), -6, -23, "O''")});
     Text14_14Page5();
 }
 
 void Step9() {
     Line(183, f.At(20), h.At(20));
     Marks(190, 80, {h.Stored(20), f.Stored(20)});
-    FloatLabels(19, 3, {LabelNear(Dev(h.Stored(20)), -4, 4, "O'")});
+    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(20)), -4, 4, "O'")});
 }
 
 // R: the distance from O to the profile face SBC.
@@ -306,7 +306,7 @@ void Step10() {
     SelectSlot(210);
     DrawCircleArcBetweenSlopes(f.X(20), f.Y(20), Length4 * ScaleY, 0, 0, 0);
     DrawCircleArcBetweenSlopes(h.X(20), h.Y(20), Length4 * ScaleY, 0, 0, 0);
-    FloatLabels(19, 3, {LabelNear(Dev({tx[1] + 20, ty[20] + 32}), 0, 0, "R")});
+    Labels(FloatScaled{19}, 3, {LabelNear(Dev({tx[1] + 20, ty[20] + 32}), 0, 0, "R")});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};

@@ -94,8 +94,8 @@ Pt P(double x, double y) { return Dev(x, y); }
 Pt H(int i) { return h.At(i); }
 Pt F(int i) { return f.At(i); }
 Pt S(int i) { return h.Stored(i); }
-void Letters(std::initializer_list<OffsetLabel> labels) { FloatLabels(19, 3, labels); }
-void Digits(std::initializer_list<OffsetLabel> labels) { FloatLabels(16, 0, labels); }
+void Letters(std::initializer_list<OffsetLabel> labels) { Labels(FloatScaled{19}, 3, labels); }
+void Digits(std::initializer_list<OffsetLabel> labels) { Labels(FloatScaled{16}, 0, labels); }
 void DoubleBar(Pt design, double dx1, double dx2, double dy, double dy2) {
     LabelBar(Dev(design), dx1, dx2, dy);
     LabelBar(Dev(design), dx1, dx2, dy2);
@@ -221,7 +221,7 @@ void AxisPieces() {
 }
 void GivenDots() {
     SelectSlot(85);
-    FloatDots(185, 0, {F(0), F(1), F(2), H(0), H(1), H(2)});
+    Dots(185, 0, {F(0), F(1), F(2), H(0), H(1), H(2)}, FloatScaled{3});
 }
 void GivenLabels() {
     Letters({LabelNear(Dev(f.Stored(0)), -12, 3, "A''"), LabelNear(Dev(f.Stored(1)), 6, -18, "B''"),
@@ -253,8 +253,8 @@ void ViewOneLabels() {
              LabelNear(Dev(S(33)), -50, 3, "a''"), LabelNear(Dev(S(33)), -40, -46, "m''")});
 }
 void NameX1() {
-    FloatLabels(19, 0, {LabelNear(Dev(S(19)), -10, -20, "X")});
-    FloatLabels(14, 0, {LabelNear(Dev(S(19)), 3, -12, "1")});
+    Labels(FloatScaled{19}, 0, {LabelNear(Dev(S(19)), -10, -20, "X")});
+    Labels(FloatScaled{14}, 0, {LabelNear(Dev(S(19)), 3, -12, "1")});
 }
 void NameX2() {
     SelectFont(550, Trunc(19 * ScaleY), 0, 0);
@@ -313,7 +313,7 @@ void Step0() {
 void Step1() {
     SelectSlot(205);
     Path({H(1), H(10), H(11)});
-    FloatDots(185, 0, {H(10), H(1)});
+    Dots(185, 0, {H(10), H(1)}, FloatScaled{3});
     Letters({LabelNear(Dev(S(10)), 3, -38, "n'")});
     Digits({LabelNear(Dev(S(10)), -20, -6, "1'")});
     Text14_15Page2();
@@ -322,7 +322,7 @@ void Step1() {
 void Step2() {
     Line(191, H(10), F(10));
     f.Line(205, 1, 10);
-    FloatDots(185, 0, {H(10), F(10), F(1)});
+    Dots(185, 0, {H(10), F(10), F(1)}, FloatScaled{3});
     Letters({LabelNear(Dev(f.Stored(10)), 26, -45, "n''")});
     Digits({LabelNear(Dev(f.Stored(10)), -10, -18, "1''")});
 }
@@ -331,7 +331,7 @@ void Step3() { Line(195, H(10), F(10)); }
 
 // The frontal plane through a cuts AC in 2 and BC in 3.
 void Step4() {
-    FloatDots(185, 0, {H(12), H(13)});
+    Dots(185, 0, {H(12), H(13)}, FloatScaled{3});
     Digits({LabelNear(Dev(S(12)), -10, 3, "2'"), LabelNear(Dev(S(13)), -10, 3, "3'")});
     Text14_15Page3();
 }
@@ -340,22 +340,22 @@ void Step5() {
     SelectSlot(191);
     Line(H(12), F(12));
     Line(H(13), F(13));
-    FloatDots(185, 0, {H(12), H(13), F(12), F(13)});
+    Dots(185, 0, {H(12), H(13), F(12), F(13)}, FloatScaled{3});
     Digits({LabelNear(Dev(f.Stored(12)), -16, 3, "2''"), LabelNear(Dev(f.Stored(13)), 12, -8, "3''")});
 }
 
 // 4 = a ∩ Σ.
 void Step6() {
     f.Line(207, 12, 14);
-    FloatDots(185, 0, {F(12), F(13)});
-    FloatDots(190, 0, {F(14)});
+    Dots(185, 0, {F(12), F(13)}, FloatScaled{3});
+    Dots(190, 0, {F(14)}, FloatScaled{3});
     Digits({LabelNear(Dev(f.Stored(14)), -5, -20, "4''")});
 }
 
 // The frontal plane through b: 5 and 6.
 void Step7() {
     SelectSlot(85);
-    FloatDots(185, 0, {H(15), H(16)});
+    Dots(185, 0, {H(15), H(16)}, FloatScaled{3});
     Digits({LabelNear(Dev(S(15)), 4, -18, "5'"), LabelNear(Dev(S(16)), 5, -18, "6 '")});
 }
 
@@ -363,21 +363,21 @@ void Step8() {
     SelectSlot(191);
     Line(H(15), F(15));
     Line(H(16), F(16));
-    FloatDots(185, 0, {H(15), H(16), F(15), F(16)});
+    Dots(185, 0, {H(15), H(16), F(15), F(16)}, FloatScaled{3});
     Digits({LabelNear(Dev(f.Stored(15)), -2, -18, "5''"), LabelNear(Dev(f.Stored(16)), 0, -18, "6''")});
 }
 
 // 7 = b ∩ Σ, on the parallel to 2''3'' through 5''.
 void Step9() {
     f.Line(207, 16, 17);
-    FloatDots(185, 0, {F(15), F(16)});
-    FloatDots(190, 0, {F(17)});
+    Dots(185, 0, {F(15), F(16)}, FloatScaled{3});
+    Dots(190, 0, {F(17)}, FloatScaled{3});
     Digits({LabelNear(Dev(f.Stored(17)), -16, 3, "7''")});
 }
 
 void Step10() {
     f.Line(210, 14, 17);
-    FloatDots(190, 0, {F(14), F(17)});
+    Dots(190, 0, {F(14), F(17)}, FloatScaled{3});
     Letters({LabelNear(Dev(f.Stored(17)), 165, -85, "m''")});
 }
 
@@ -386,7 +386,7 @@ void Step11() {
     Line(F(14), H(14));
     Line(F(17), H(17));
     h.Line(210, 14, 17);
-    FloatDots(190, 0, {F(14), F(17), H(14), H(17)});
+    Dots(190, 0, {F(14), F(17), H(14), H(17)}, FloatScaled{3});
     Digits({LabelNear(Dev(S(17)), -15, 3, "7'"), LabelNear(Dev(S(14)), 2, 3, "4'")});
     Letters({LabelNear(Dev(S(14)), -50, -30, "m'")});
 }
@@ -401,13 +401,13 @@ void Step12() {
     SelectSlot(210);
     LinesM();
     AxisPieces();
-    FloatDots(190, 0, {F(14), F(17), H(14), H(17)});
+    Dots(190, 0, {F(14), F(17), H(14), H(17)}, FloatScaled{3});
     OutlineOfGamma();
     SelectSlot(85);
-    FloatDots(185, 0, {F(0), F(1), F(2), H(0), H(1), H(2), H(10), F(10)});
+    Dots(185, 0, {F(0), F(1), F(2), H(0), H(1), H(2), H(10), F(10)}, FloatScaled{3});
     GivenLabels();
     LabelsNM();
-    FloatLabels(19, 0, {LabelNear(Dev({420, 160}), 0, 0, "X")});
+    Labels(FloatScaled{19}, 0, {LabelNear(Dev({420, 160}), 0, 0, "X")});
     Digits({LabelNear(Dev(f.Stored(10)), -10, -18, "1''"), LabelNear(Dev(S(10)), -20, -6, "1'"),
             LabelNear(Dev(S(17)), -15, 3, "7'"), LabelNear(Dev(S(14)), 2, 3, "4'"),
             LabelNear(Dev(f.Stored(17)), -16, 3, "7''"), LabelNear(Dev(f.Stored(14)), -5, -20, "4''")});
@@ -424,7 +424,7 @@ void Step13() {
 void Step14() {
     SelectSlot(191);
     for (int k = 0; k < 3; ++k) h.Line(k, 20 + k);
-    FloatDots(185, 0, {H(0), H(1), H(2)});
+    Dots(185, 0, {H(0), H(1), H(2)}, FloatScaled{3});
 }
 
 // The first auxiliary view of the triangle: each point keeps its height.
@@ -434,7 +434,7 @@ void Step15() {
     Line(F(2), P(tx[2], 180));
     Line(F(1), P(tx[1], 180));
     h.Path(205, {23, 24, 25, 23});
-    FloatDots(185, 0, {H(23), H(24), H(25), F(2), F(1)});
+    Dots(185, 0, {H(23), H(24), H(25), F(2), F(1)}, FloatScaled{3});
     LabelBar(Dev(S(23)), -25, -5, -10);
     LabelBar(Dev(S(24)), 8, 28, 3);
     LabelBar(Dev(S(25)), 8, 28, -8);
@@ -453,7 +453,7 @@ void Step16() {
     h.Line(30, 31);
     h.Line(33, 34);
     h.Line(210, 30, 33);
-    FloatDots(190, 0, {H(30), H(33), H(17), H(14), F(14)});
+    Dots(190, 0, {H(30), H(33), H(17), H(14), F(14)}, FloatScaled{3});
     LabelBar(Dev({582.5, 384}), 0, 20, 0);
     LabelBar(Dev(S(33)), -50, -30, 3);
     LabelBar(Dev(S(33)), -40, -20, -46);
@@ -468,7 +468,7 @@ void Step17() {
     SelectSlot(191);
     Path({F(10), H(10), H(35)});
     h.Line(205, 35, 24);
-    FloatDots(185, 0, {F(10), H(10), H(35), H(24)});
+    Dots(185, 0, {F(10), H(10), H(35), H(24)}, FloatScaled{3});
     LabelBar(Dev(S(35)), -20, -8, 5);
     LabelBar(Dev(S(35)), 8, 26, 20);
     Digits({LabelNear(Dev(S(35)), -20, 5, "1''")});
@@ -499,9 +499,9 @@ void Step19() {
     h.Line(30, 40);
     h.Line(181, 41, 42);
     SelectSlot(85);
-    FloatDots(190, 0, {H(30), H(33), H(14)});
+    Dots(190, 0, {H(30), H(33), H(14)}, FloatScaled{3});
     SelectSlot(80);
-    FloatDots(190, 0, {H(50)});
+    Dots(190, 0, {H(50)}, FloatScaled{3});
     DoubleBar(S(50), 11, 27, -11, -15);
     Letters({LabelNear(Dev(S(50)), 11, -11, "m'")});
     SelectSlot(201);
@@ -518,7 +518,7 @@ void Step20() {
     h.Line(44, 54);
     h.Line(1, 21);
     SelectSlot(85);
-    FloatDots(185, 0, {H(54), H(24)});
+    Dots(185, 0, {H(54), H(24)}, FloatScaled{3});
     DoubleBar(S(54), -22, -7, 6, 3);
     Letters({LabelNear(Dev(S(54)), -22, 6, "B'")});
     SelectSlot(201);
@@ -536,7 +536,7 @@ void Step21() {
     SelectSlot(183);
     h.Line(118, 36);
     h.Line(45, 55);
-    FloatDots(185, 0, {H(118), H(37), H(55)});
+    Dots(185, 0, {H(118), H(37), H(55)}, FloatScaled{3});
     DoubleBar(S(55), -19, -8, 6, 2.5);
     Digits({LabelNear(Dev(S(118)), 2, 2, "8'"), LabelNear(Dev(S(55)), -18, 6, "8'")});
     SelectSlot(201);
@@ -552,9 +552,9 @@ void Step21() {
 void Step22() {
     SelectSlot(205);
     TracesSG();
-    FloatDots(185, 0, {H(54), H(55)});
+    Dots(185, 0, {H(54), H(55)}, FloatScaled{3});
     SelectSlot(80);
-    FloatDots(190, 0, {H(50)});
+    Dots(190, 0, {H(50)}, FloatScaled{3});
     SigmaGammaNames();
 }
 
@@ -582,10 +582,10 @@ void Step23() {
     LabelBar(Dev(S(35)), 8, 26, 20);
     OutlineOfGamma();
     SelectSlot(85);
-    FloatDots(185, 0, {F(0), F(1), F(2), H(0), H(1), H(2), H(10), F(10), H(23), H(24), H(25), H(54), H(35)});
-    FloatDots(190, 0, {F(14), F(17), H(14), H(17), H(30), H(33)});
+    Dots(185, 0, {F(0), F(1), F(2), H(0), H(1), H(2), H(10), F(10), H(23), H(24), H(25), H(54), H(35)}, FloatScaled{3});
+    Dots(190, 0, {F(14), F(17), H(14), H(17), H(30), H(33)}, FloatScaled{3});
     SelectSlot(80);
-    FloatDots({H(50)});
+    Dots({H(50)}, FloatScaled{3});
     GivenLabels();
     LabelsNM();
     ViewOneLabels();
@@ -595,7 +595,7 @@ void Step23() {
     NameX2();
     PlaneLetter(S(50), -70, 20, "S", -59, 20);
     PlaneLetter(S(50), 6, 60, "G", 19, 61);
-    FloatLabels(19, 0, {LabelNear(Dev({420, 160}), 0, 0, "X")});
+    Labels(FloatScaled{19}, 0, {LabelNear(Dev({420, 160}), 0, 0, "X")});
     Text14_15Page1();
     Text14_15Page2();
     Text14_15Page3();
@@ -604,7 +604,7 @@ void Step23() {
 // Λ bisects the angle of Σ and Γ.
 void Step24() {
     h.Line(205, 50, 63);
-    FloatDots(190, 0, {H(50)});
+    Dots(190, 0, {H(50)}, FloatScaled{3});
     SelectSlot(181);
     DrawCircleArcBetweenSlopes(h.X(50), h.Y(50), 18 * ScaleY, Slope8, Slope9, 3);
     DoubleBar(S(63), 8, 24, 3, 0);
@@ -615,21 +615,21 @@ void Step24() {
 void Step25() {
     SelectSlot(85);
     h.Line(186, 54, 56);
-    FloatDots(186, 0, {H(56)});
-    FloatDots(185, 0, {H(54)});
+    Dots(186, 0, {H(56)}, FloatScaled{3});
+    Dots(185, 0, {H(54)}, FloatScaled{3});
     SelectSlot(181);
     DrawCircleArcBetweenSlopes(h.X(54), h.Y(54), 12 * ScaleY, -1 / Slope8, Slope8, 0);
     DoubleBar(S(56), -22, -7, 3, 0);
     const Pt m = Lerp(S(54), S(56), 0.5);
     Path(181, {Dev(m), Dev(Plus(m, -40, 30)), Dev(Plus(m, -60, 30))});
     Letters({LabelNear(Dev(S(56)), -22, 3, "O'"), LabelNear(Dev(m), -55, 12, "R")});
-    FloatLabels(14, 0, {LabelNear(Dev(S(56)), -11, 13, "B")});
+    Labels(FloatScaled{14}, 0, {LabelNear(Dev(S(56)), -11, 13, "B")});
 }
 
 // The path k parallel to Σ meets Λ in O̿'.
 void Step26() {
     h.Line(206, 56, 65);
-    FloatDots(186, 0, {H(56), H(65)});
+    Dots(186, 0, {H(56), H(65)}, FloatScaled{3});
     DoubleBar(S(65), 16, 29, -9, -12);
     DoubleBar(S(56), 15, 27, -20, -23);
     Letters({LabelNear(Dev(S(65)), 14, -9, "O'"), LabelNear(Dev(S(56)), 15, -20, "k'")});
@@ -639,17 +639,17 @@ void Step27() {
     SelectSlot(191);
     h.Line(56, 70);
     h.Line(186, 24, 70);
-    FloatDots(186, 0, {H(56), H(70)});
-    FloatDots(185, 0, {H(24)});
+    Dots(186, 0, {H(56), H(70)}, FloatScaled{3});
+    Dots(185, 0, {H(24)}, FloatScaled{3});
     LabelBar(Dev(S(70)), 10, 28, -10);
     Letters({LabelNear(Dev(S(70)), 8, -10, "O''")});
-    FloatLabels(14, 0, {LabelNear(Dev(S(70)), 19, 0, "B")});
+    Labels(FloatScaled{14}, 0, {LabelNear(Dev(S(70)), 19, 0, "B")});
 }
 
 void Step28() {
     h.Line(191, 65, 71);
     h.Line(206, 70, 71);
-    FloatDots(186, 0, {H(65), H(70), H(71)});
+    Dots(186, 0, {H(65), H(70), H(71)}, FloatScaled{3});
     LabelBar(Dev(S(71)), -28, -8, -2);
     LabelBar(Dev(S(71)), -19, -3, 25);
     Letters({LabelNear(Dev(S(71)), -28, -2, "O''"), LabelNear(Dev(S(71)), -19, 25, "k''")});
@@ -661,10 +661,10 @@ void Step29() {
     SelectSlot(183);
     h.Line(72, 75);
     h.Line(65, 66);
-    FloatDots(186, 0, {H(71), H(65)});
+    Dots(186, 0, {H(71), H(65)}, FloatScaled{3});
     SelectSlot(80);
-    FloatDots(190, 0, {H(75)});
-    FloatLabels(18, 3, {LabelNear(Dev(S(75)), -22, -12, "O'")});
+    Dots(190, 0, {H(75)}, FloatScaled{3});
+    Labels(FloatScaled{18}, 3, {LabelNear(Dev(S(75)), -22, -12, "O'")});
 }
 
 // O'' at O's height.
@@ -672,7 +672,7 @@ void Step30() {
     SelectSlot(183);
     Line(H(75), P(tx[75], 180));
     Line(P(tx[75], 180), F(75));
-    FloatDots(190, 0, {F(75), H(75)});
+    Dots(190, 0, {F(75), H(75)}, FloatScaled{3});
     Letters({LabelNear(Dev(f.Stored(75)), -27, -2, "O''")});
 }
 

@@ -95,8 +95,8 @@ const Drawing h(DesignUnits);
 const Drawing f(DesignUnits, tx, tz);
 
 Pt P(double x, double y) { return Dev(x, y); }
-void Letters(std::initializer_list<OffsetLabel> labels) { FloatLabels(19, 3, labels); }
-void Digits(std::initializer_list<OffsetLabel> labels) { FloatLabels(16, 0, labels); }
+void Letters(std::initializer_list<OffsetLabel> labels) { Labels(FloatScaled{19}, 3, labels); }
+void Digits(std::initializer_list<OffsetLabel> labels) { Labels(FloatScaled{16}, 0, labels); }
 Pt BSecond() { return {275, tz[5]}; }
 Pt CSecond() { return {395, tz[6]}; }
 // The angle θ, drawn for 30 degrees at a point, and its letter.
@@ -137,7 +137,7 @@ void Step0() {
     h.Line(3, 4);
     Line(183, h.At(3), f.At(3));
     SelectSlot(85);
-    FloatDots(185, 0, {Dev(f.Stored(3)), Dev(h.Stored(3))});
+    Dots(185, 0, {Dev(f.Stored(3)), Dev(h.Stored(3))}, FloatScaled{3});
     SelectSlot(219);
     Line(P(335, 10), P(335, 410));
     Line(P(265, 340), P(405, 340));
@@ -150,7 +150,7 @@ void Step0() {
 // B on the left outline generator, at 0.6 of its height.
 void Step1() {
     tz[5] = 0.4 * 20 + 0.6 * 200;
-    FloatDots(190, 0, {Dev(BSecond())});
+    Dots(190, 0, {Dev(BSecond())}, FloatScaled{3});
     Letters({LabelNear(Dev(BSecond()), 5, 3, "B''")});
     Text14_16Page2();
 }
@@ -160,7 +160,7 @@ void Step2() {
     tz[5] = 0.4 * 20 + 0.6 * 200;
     tz[6] = tz[5] - Length1 * std::sqrt(5.0) / 2;
     Line(210, Dev(BSecond()), Dev(CSecond()));
-    FloatDots(190, 0, {Dev(BSecond()), Dev(CSecond())});
+    Dots(190, 0, {Dev(BSecond()), Dev(CSecond())}, FloatScaled{3});
     Letters({LabelNear(Dev(CSecond()), 5, 3, "С''")});
     SetTextColor(ScreenDC, GivenBlue);
     Digits({LabelNear(Dev({345, 182}), 0, 0, "2")});
@@ -171,7 +171,7 @@ void Step2() {
 void Step3() {
     Line(181, Dev(BSecond()), P(275 + 52, tz[5]));
     Theta(BSecond());
-    FloatDots(190, 0, {Dev(BSecond())});
+    Dots(190, 0, {Dev(BSecond())}, FloatScaled{3});
     ThetaLetter(BSecond());
 }
 
@@ -186,7 +186,7 @@ void Step4() {
     f.Line(3, 10);
     DrawCircleArcBetweenSlopes(h.X(3), h.Y(3), Length3 * ScaleY, 0, 0, 0);
     f.Line(9, 10);
-    FloatDots(185, 0, {Dev(f.Stored(3))});
+    Dots(185, 0, {Dev(f.Stored(3))}, FloatScaled{3});
     Theta(f.Stored(9));
     ThetaLetter(f.Stored(9));
     Text14_16Page3();
@@ -202,7 +202,7 @@ void Step5() {
     f.Line(3, 11);
     h.Line(3, 11);
     Line(183, h.At(11), f.At(11));
-    FloatDots(185, 0, {Dev(f.Stored(11)), Dev(h.Stored(11)), Dev(f.Stored(3)), Dev(h.Stored(3))});
+    Dots(185, 0, {Dev(f.Stored(11)), Dev(h.Stored(11)), Dev(f.Stored(3)), Dev(h.Stored(3))}, FloatScaled{3});
     Digits({LabelNear(Dev(f.Stored(11)), 0, -20, "1''"), LabelNear(Dev(h.Stored(11)), 5, -18, "1'")});
 }
 
@@ -219,8 +219,8 @@ void Step6() {
     h.Line(11, 13);
     f.Line(11, 13);
     Line(183, h.At(12), f.At(12));
-    FloatDots(185, 0, {Dev(f.Stored(11)), Dev(h.Stored(11))});
-    FloatDots(187, 0, {Dev(h.Stored(12)), Dev(f.Stored(12))});
+    Dots(185, 0, {Dev(f.Stored(11)), Dev(h.Stored(11))}, FloatScaled{3});
+    Dots(187, 0, {Dev(h.Stored(12)), Dev(f.Stored(12))}, FloatScaled{3});
     Digits({LabelNear(Dev(f.Stored(12)), 0, -20, "2''"), LabelNear(Dev(h.Stored(12)), 5, -18, "2'")});
 }
 

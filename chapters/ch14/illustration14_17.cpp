@@ -206,18 +206,18 @@ const Drawing f(DesignUnits, tx, tz);   // frontal view
 Pt P(double x, double y) { return Dev(x, y); }
 Pt S(int i) { return h.Stored(i); }
 Pt FS(int i) { return f.Stored(i); }
-void Letters(std::initializer_list<OffsetLabel> labels) { FloatLabels(19, 3, labels); }
-void Index(std::initializer_list<OffsetLabel> labels) { FloatLabels(14, 0, labels); }
-void Normal(std::initializer_list<OffsetLabel> labels) { FloatLabels(19, 0, labels); }
+void Letters(std::initializer_list<OffsetLabel> labels) { Labels(FloatScaled{19}, 3, labels); }
+void Index(std::initializer_list<OffsetLabel> labels) { Labels(FloatScaled{14}, 0, labels); }
+void Normal(std::initializer_list<OffsetLabel> labels) { Labels(FloatScaled{19}, 0, labels); }
 void Given(std::initializer_list<Pt> design) {
     SelectSlot(185);
     SelectSlot(75);
-    for (const Pt& p : design) FloatDot(Dev(p));
+    for (const Pt& p : design) Dot(Dev(p), FloatScaled{3});
 }
 void Found(std::initializer_list<Pt> design) {
     SelectSlot(190);
     SelectSlot(85);
-    for (const Pt& p : design) FloatDot(Dev(p));
+    for (const Pt& p : design) Dot(Dev(p), FloatScaled{3});
 }
 Pt Lerp(Pt a, Pt b, double t) { return {(1 - t) * a.x + t * b.x, (1 - t) * a.y + t * b.y}; }
 Pt Plus(Pt p, double dx, double dy) { return {p.x + dx, p.y + dy}; }
@@ -293,7 +293,7 @@ void Step3() {
     Letters({LabelNear(Dev(NBar()), -2, -22, "N ''"), LabelNear(Dev(NBarPrime()), -2, -22, "N '"),
              LabelNear(Dev(FS(4)), 9, 50, "j''")});
     Normal({LabelNear(Dev({tx[7], tz[5]}), -12, 3, "X")});
-    FloatLabels(15, 0, {LabelNear(Dev(NBar()), -40, -17, "45")});
+    Labels(FloatScaled{15}, 0, {LabelNear(Dev(NBar()), -40, -17, "45")});
 }
 
 // N' on the link of N'', as far from M' as N̄' is.
@@ -413,7 +413,7 @@ void Step11() {
     SelectSlot(181);
     SelectSlot(71);
     h.Path({43, 45, 44});
-    FloatDot(h.At(46), 2);
+    Dot(h.At(46), FloatScaled{2});
     for (const int i : {47, 48}) DrawCircleArcBetweenSlopes(h.X(i), h.Y(i), 5 * ScaleY, 0, 0, 2);
     h.Line(207, 41, 42);
     h.Line(187, 25, 26);

@@ -125,8 +125,8 @@ void Step0() {
     h.Line(0, 2);                                // c'
     h.Line(0, 3);                                // a'
     Line(LinkPen, f.At(0), h.At(0));
-    f.FloatDots(PointPen, WhiteBrush, {0});
-    h.FloatDots({0});
+    f.Dots(PointPen, WhiteBrush, {0}, FloatScaled{3});
+    h.Dots({0}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     Labels(22, 0, 3, {{Sx(tx[1]), f.Y(0), -20, -22, "b''"}});
     h.Labels(22, 0, 3, {{2, -20, 5, "c'"}, {3, -25, -13, "a'"}});
@@ -142,7 +142,7 @@ void Step1() {
     h.TakeB(6);
     h.Set(7, (tx[0] + tx[5]) / 2, (ty[0] + ty[5]) / 2);
     h.Set(8, (tx[0] + tx[6]) / 2, (ty[0] + ty[6]) / 2);
-    h.FloatDots(PointPen, WhiteBrush, {5, 6});
+    h.Dots(PointPen, WhiteBrush, {5, 6}, FloatScaled{3});
     SelectSlot(TickPen);
     Tick(h.At(7), -8, -4, 8, 4);
     Tick(h.At(8), -8, -4, 8, 4);
@@ -156,16 +156,16 @@ void Step2() {
     TableRightAngle(h, 6, Slope3, true, -1 / Slope3, false, 64, 11);
     h.Line(RedPen, 5, 10);
     h.Line(6, 10);
-    h.FloatDots(RedPen, WhiteBrush, {10});
-    h.FloatDots(PointPen, WhiteBrush, {5, 6});
+    h.Dots(RedPen, WhiteBrush, {10}, FloatScaled{3});
+    h.Dots(PointPen, WhiteBrush, {5, 6}, FloatScaled{3});
 }
 
 void Step3() {
     Slope4 = h.Slope(0, 10);
     ty[1] = ty[0] + (tx[1] - tx[0]) * Slope4;
     h.Line(LinePen, 0, 1);   // b'
-    h.FloatDots(PointPen, WhiteBrush, {0});
-    h.FloatDots(RedPen, WhiteBrush, {10});
+    h.Dots(PointPen, WhiteBrush, {0}, FloatScaled{3});
+    h.Dots(RedPen, WhiteBrush, {10}, FloatScaled{3});
     h.Labels(22, 0, 3, {{1, -20, 12, "b'"}});
 }
 
@@ -173,7 +173,7 @@ void Step4() {
     Length1 = std::hypot(tx[10] - tx[5], ty[10] - ty[5]);   // R
     Length3 = Length1 + 35;
     RadiusAndOutline(h, 68, 69, 18);
-    h.FloatDots(PointPen, WhiteBrush, {5, 6});
+    h.Dots(PointPen, WhiteBrush, {5, 6}, FloatScaled{3});
     LabelsIn(Red, 19, 0, 3, {{h.X(10), h.Y(10), -20, 8, "O '"}});
     SetTextColor(ScreenDC, 0);
     h.Labels(19, 0, 3, {{69, 5, -20, "R"}});
@@ -182,10 +182,10 @@ void Step4() {
 void Step5() {
     tz[10] = tz[0] - Length1;   // O''
     Line(LinkPen, h.At(10), f.At(10));
-    h.FloatDots(RedPen, WhiteBrush, {10});
-    f.FloatDots({10});
+    h.Dots(RedPen, WhiteBrush, {10}, FloatScaled{3});
+    f.Dots({10}, FloatScaled{3});
     const Pt p3 = Dev(tx[10], tz[0]);   // 3'', where b'' touches the outline
-    FloatDots(PointPen, WhiteBrush, {p3});
+    Dots(PointPen, WhiteBrush, {p3}, FloatScaled{3});
     LabelsIn(Red, 19, 0, 3, {{f.X(10), f.Y(10), -22, 5, "O''"}});
     SetTextColor(ScreenDC, 0);
     Labels(16, 0, 0, {{p3.x, p3.y, -17, 4, "3''"}});
@@ -193,7 +193,7 @@ void Step5() {
 
 void Step6() {
     RadiusAndOutline(f, 70, 71, 25);
-    FloatDots(PointPen, WhiteBrush, {Dev(tx[10], tz[0])});
+    Dots(PointPen, WhiteBrush, {Dev(tx[10], tz[0])}, FloatScaled{3});
     f.Labels(19, 0, 3, {{71, 5, -20, "R"}});
 }
 
@@ -204,7 +204,7 @@ void Step7() {
     tz[13] = 2 * tz[12] - tz[0];
     ty[13] = 2 * ty[10] - ty[0];
     f.Line(LinePen, 0, 13);   // d''
-    f.FloatDots(PointPen, WhiteBrush, {0, 12});
+    f.Dots(PointPen, WhiteBrush, {0, 12}, FloatScaled{3});
     f.Labels(22, 0, 3, {{13, -20, 10, "d''"}});
     f.Labels(16, 0, 0, {{12, -10, -21, "4''"}});
     f.Labels(19, 0, 3, {{0, -10, -22, "K''"}});
@@ -215,15 +215,15 @@ void Step8() {
     const Pt p4 = Dev(tx[12], ty[10]);   // 4'
     Line(LinkPen, f.At(12), p4);
     CentreLine(h);
-    FloatDots(PointPen, WhiteBrush, {p4, f.At(12)});
-    h.FloatDots(RedPen, WhiteBrush, {10});
+    Dots(PointPen, WhiteBrush, {p4, f.At(12)}, FloatScaled{3});
+    h.Dots(RedPen, WhiteBrush, {10}, FloatScaled{3});
     Labels(16, 0, 0, {{p4.x, p4.y, -14, -20, "4'"}});
 }
 
 void Step9() {
     h.Line(LinePen, 0, 13);   // d'
-    h.FloatDots(PointPen, WhiteBrush, {0});
-    FloatDots({Dev(tx[12], ty[10])});
+    h.Dots(PointPen, WhiteBrush, {0}, FloatScaled{3});
+    Dots({Dev(tx[12], ty[10])}, FloatScaled{3});
     h.Labels(22, 0, 3, {{13, -20, -15, "d'"}});
 }
 
@@ -237,9 +237,9 @@ void SecondView(int end, int touch, double& slope, const char* line, const char*
     f.Line(LinePen, 0, end);
     if (end == 2) CentreLine(f);
     Line(LinkPen, h.At(touch), t);
-    h.FloatDots(PointPen, WhiteBrush, {touch});
-    FloatDots({t});
-    f.FloatDots({0});
+    h.Dots(PointPen, WhiteBrush, {touch}, FloatScaled{3});
+    Dots({t}, FloatScaled{3});
+    f.Dots({0}, FloatScaled{3});
     f.Labels(22, 0, 3, {{end, 5, -15, line}});
     Labels(16, 0, 0, {{t.x, t.y, pdx, pdy, point}});
 }

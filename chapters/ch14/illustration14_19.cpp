@@ -112,7 +112,7 @@ void NumberLabels(bool frontal12, bool horizontal12, bool three1, bool three2) {
     if (three2) h.Labels(16, 0, 0, {{10, -17, -2, "3'"}});
 }
 void RedRings() {
-    FloatDots(RedPen, WhiteBrush, {f.At(4), Two2(), h.At(4), h.At(6)});
+    Dots(RedPen, WhiteBrush, {f.At(4), Two2(), h.At(4), h.At(6)}, FloatScaled{3});
 }
 
 void Step0() {
@@ -129,11 +129,11 @@ void Step0() {
     h.Line(FigurePen, 0, 1);
     Line(LinkPen, f.At(0), h.At(0));
     Line(f.At(1), h.At(1));
-    f.FloatDots(PointPen, WhiteBrush, {0});
-    h.FloatDots({0});
-    f.FloatDots({1});
-    h.FloatDots({1});
-    f.FloatDots({2});
+    f.Dots(PointPen, WhiteBrush, {0}, FloatScaled{3});
+    h.Dots({0}, FloatScaled{3});
+    f.Dots({1}, FloatScaled{3});
+    h.Dots({1}, FloatScaled{3});
+    f.Dots({2}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     GivenLabels();
     Page14_19_1();
@@ -146,8 +146,8 @@ void Step1() {
     h.Set(30, (tx[0] + tx[3]) * 0.5, (ty[0] + ty[3]) * 0.5);
     h.Set(31, (tx[1] + tx[3]) * 0.5, (ty[1] + ty[3]) * 0.5);
     Line(LinkPen, f.At(3), h.At(3));
-    f.FloatDots(RedPen, RedBrush, {3});
-    h.FloatDots({3});
+    f.Dots(RedPen, RedBrush, {3}, FloatScaled{3});
+    h.Dots({3}, FloatScaled{3});
     Ticks();
     SetTextColor(ScreenDC, 0);
     MidpointLabels();
@@ -162,8 +162,8 @@ void Step2() {
     f.TakeB(5);
     Line(PlanePen, Dev(tx[3] - 80, ty[3]), Dev(tx[3] + 80, ty[3]));   // f'
     f.Line(4, 5);                                                     // f''
-    f.FloatDots(RedPen, RedBrush, {3});
-    h.FloatDots({3});
+    f.Dots(RedPen, RedBrush, {3}, FloatScaled{3});
+    h.Dots({3}, FloatScaled{3});
     TableRightAngle(f, 3, Slope3, false, -1 / Slope3, true, 20, 13);
     SetTextColor(ScreenDC, 0);
     PlaneLabels();
@@ -175,15 +175,15 @@ void Step3() {
     h.TakeB(7);
     Line(PlanePen, Dev(tx[3] - 80, tz[3]), Dev(tx[3] + 80, tz[3]));   // h''
     h.Line(6, 7);                                                     // h'
-    f.FloatDots(RedPen, RedBrush, {3});
-    h.FloatDots({3});
+    f.Dots(RedPen, RedBrush, {3}, FloatScaled{3});
+    h.Dots({3}, FloatScaled{3});
     TableRightAngle(h, 3, Slope2, true, -1 / Slope2, false, 24, 13);
     HorizontalLabels();
 }
 
 void Step4() {
     tx[6] = tx[3] - 80;   // 2'', the left end of h''
-    FloatDots(RedPen, WhiteBrush, {f.At(4), Two2()});
+    Dots(RedPen, WhiteBrush, {f.At(4), Two2()}, FloatScaled{3});
     NumberLabels(true, false, false, false);
 }
 
@@ -194,8 +194,8 @@ void Step5() {
     Line(LinkPen, Two2(), h.At(6));
     Line(f.At(4), h.At(4));
     RedRings();
-    f.FloatDots(RedPen, RedBrush, {3});
-    h.FloatDots({3});
+    f.Dots(RedPen, RedBrush, {3}, FloatScaled{3});
+    h.Dots({3}, FloatScaled{3});
     NumberLabels(false, true, false, false);
 }
 
@@ -207,15 +207,15 @@ void Step6() {
 
 void Step7() {
     f.Line(FigurePen, 2, 3);
-    f.FloatDots(PointPen, WhiteBrush, {2});
-    f.FloatDots(RedPen, RedBrush, {3});
+    f.Dots(PointPen, WhiteBrush, {2}, FloatScaled{3});
+    f.Dots(RedPen, RedBrush, {3}, FloatScaled{3});
 }
 
 void Step8() {
     Slope4 = f.Slope(3, 2);
     Slope5 = (tz[4] - tz[3]) / (tx[4] - tx[6]);
     f.Meet(10, 2, Slope4, 4, Slope5);   // 3''
-    f.FloatDots(RedPen, RedBrush, {10});
+    f.Dots(RedPen, RedBrush, {10}, FloatScaled{3});
     NumberLabels(false, false, true, false);
 }
 
@@ -223,8 +223,8 @@ void Step9() {
     Slope6 = (ty[6] - ty[3]) / (tx[6] - tx[4]);
     ty[10] = (tx[10] - tx[4]) * Slope6 + ty[3];
     Line(LinkPen, f.At(10), h.At(10));
-    f.FloatDots(RedPen, RedBrush, {10});
-    h.FloatDots({10});
+    f.Dots(RedPen, RedBrush, {10}, FloatScaled{3});
+    h.Dots({10}, FloatScaled{3});
     NumberLabels(false, false, false, true);
 }
 
@@ -233,22 +233,22 @@ void Step10() {
     IntersectLineCircle(tx[3], ty[3], 160, tx[3], ty[3], Slope7);
     h.TakeA(11);
     h.Line(FigurePen, 11, 3);
-    h.FloatDots(RedPen, RedBrush, {3, 10});
+    h.Dots(RedPen, RedBrush, {3, 10}, FloatScaled{3});
 }
 
 void Step11() {
     Slope8 = h.Slope(3, 11);
     ty[2] = (tx[2] - tx[3]) * Slope8 + ty[3];   // B'
     Line(LinkPen, f.At(2), h.At(2));
-    f.FloatDots(PointPen, WhiteBrush, {2});
-    h.FloatDots({2});
+    f.Dots(PointPen, WhiteBrush, {2}, FloatScaled{3});
+    h.Dots({2}, FloatScaled{3});
     h.Labels(20, 0, 3, {{2, -24, -6, "B'"}});
 }
 
 void Step12() {
     h.Path(FigurePen, {0, 2, 1});
     SelectSlot(PointPen);
-    h.FloatDots({0, 1, 2});
+    h.Dots({0, 1, 2}, FloatScaled{3});
 }
 
 // The whole construction again, on a cleared screen.
@@ -272,17 +272,17 @@ void Step13() {
     f.Line(4, 5);
     Line(f.At(4), Two2());
     h.Line(4, 6);
-    f.FloatDots(RedPen, RedBrush, {3});
-    h.FloatDots({3});
-    f.FloatDots({10});
-    h.FloatDots({10});
+    f.Dots(RedPen, RedBrush, {3}, FloatScaled{3});
+    h.Dots({3}, FloatScaled{3});
+    f.Dots({10}, FloatScaled{3});
+    h.Dots({10}, FloatScaled{3});
     RedRings();
-    f.FloatDots(PointPen, WhiteBrush, {0, 1, 2});
-    h.FloatDots({0, 1, 2});
+    f.Dots(PointPen, WhiteBrush, {0, 1, 2}, FloatScaled{3});
+    h.Dots({0, 1, 2}, FloatScaled{3});
     f.Path(181, {20, 22, 21});
-    f.FloatDots(181, 71, {23}, 2);
+    f.Dots(181, 71, {23}, FloatScaled{2});
     h.Path(181, {24, 26, 25});
-    h.FloatDots({27}, 2);
+    h.Dots({27}, FloatScaled{2});
     SetTextColor(ScreenDC, 0);
     PlaneLabels();
     HorizontalLabels();
@@ -305,10 +305,10 @@ void Step14() {
     }
     f.Line(MedianPen, 2, 3);
     h.Line(2, 3);
-    f.FloatDots(PointPen, WhiteBrush, {0, 1, 2});
-    h.FloatDots({0, 1, 2});
-    f.FloatDots({3});
-    h.FloatDots({3});
+    f.Dots(PointPen, WhiteBrush, {0, 1, 2}, FloatScaled{3});
+    h.Dots({0, 1, 2}, FloatScaled{3});
+    f.Dots({3}, FloatScaled{3});
+    h.Dots({3}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     MidpointLabels();
     GivenLabels();

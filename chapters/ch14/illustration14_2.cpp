@@ -65,8 +65,8 @@ Pt EPrime() { return {WorkX15 - Sx(150), WorkY12}; }
 
 void MarksA(bool both) {
     SelectSlot(185);
-    FloatDot(ASecond());
-    if (both) FloatDot(APrime());
+    Dot(ASecond(), FloatScaled{3});
+    if (both) Dot(APrime(), FloatScaled{3});
 }
 
 void Step0() {
@@ -108,11 +108,10 @@ void Step0() {
     Line({tx[0] - Sx(12), WorkY12}, {tx[3] + Sx(15), WorkY12});
     Line({WorkX13, WorkY13 - Sy(10)}, {WorkX13, WorkY14 + Sy(10)});
     Line({WorkX14, WorkY13 - Sy(10)}, {WorkX14, WorkY14 + Sy(10)});
-    FloatDots(190, 80, {OPrime()});
-    FloatDots(185, 85, {APrime(), ASecond()});
+    Dots(190, 80, {OPrime()}, FloatScaled{3});
+    Dots(185, 85, {APrime(), ASecond()}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
-    FloatLabels(21, 3,
-                {{WorkX16, WorkY12, 10, 0, "O'"},
+    Labels(FloatScaled{21}, 3, {{WorkX16, WorkY12, 10, 0, "O'"},
                  {WorkX15, WorkY12, 10, 2, "A'"},
                  {WorkX15, WorkY15, 10, -12, "A''"}});
     Text14_2Page1();
@@ -125,8 +124,8 @@ void Step2() {
     Line(210, ASecond(), E());
     DrawCircleArcBetweenSlopes(WorkX15 - Sx(75), WorkY12, Sx(75), 0, 0, 0);
     MarksA(true);
-    FloatLabels(21, 3, {{E().x, E().y, 5, 1, "m''"}, {EPrime().x, EPrime().y, -20, 0, "m'"}});
-    FloatLabels(14, 0, {{E().x, E().y, 19, 12, "1"}, {EPrime().x, EPrime().y, -6, 11, "1"}});
+    Labels(FloatScaled{21}, 3, {{E().x, E().y, 5, 1, "m''"}, {EPrime().x, EPrime().y, -20, 0, "m'"}});
+    Labels(FloatScaled{14}, 0, {{E().x, E().y, 19, 12, "1"}, {EPrime().x, EPrime().y, -6, 11, "1"}});
 }
 
 // The perpendicular from A'' to the left generator, its foot N = P(5).
@@ -134,7 +133,7 @@ void Step3() {
     p.Set(5, Meet(ASecond(), -1 / Slope25, f.At(0), Slope25));
     RightAngleSign(p.At(5), Slope25, -1 / Slope25, 13, Root::Second, Root::Second, Root::Second);
     Line(207, ASecond(), p.At(5));
-    FloatDots(185, 85, {ASecond()});
+    Dots(185, 85, {ASecond()}, FloatScaled{3});
 }
 
 // m2: the left end of m1'' reflected through N, its centre P(10).
@@ -145,14 +144,14 @@ void Step4() {
     Line(210, ASecond(), p.At(9));
     DrawEllipseArcBetweenSlopes(tx[10] + Sx(), WorkY12, (WorkX15 - tx[9]) / 2, 75 * ScaleY, 0, 0, 0);
     MarksA(true);
-    FloatLabels(21, 3, {{tx[9], ty[9], 10, 2, "m''"}, {tx[10], WorkY14, 12, -25, "m'"}});
-    FloatLabels(14, 0, {{tx[9], ty[9], 24, 13, "2"}, {tx[10], WorkY14, 26, -14, "2"}});
+    Labels(FloatScaled{21}, 3, {{tx[9], ty[9], 10, 2, "m''"}, {tx[10], WorkY14, 12, -25, "m'"}});
+    Labels(FloatScaled{14}, 0, {{tx[9], ty[9], 24, 13, "2"}, {tx[10], WorkY14, 26, -14, "2"}});
     SelectSlot(201);
     for (const Pt c : {Midpoint(E(), p.At(5)), Midpoint(p.At(5), p.At(9))})
         Line({c.x - Sx(8), c.y}, {c.x + Sx(8), c.y});
 }
 
-void Step5() { p.FloatDots(190, 85, {10}); }
+void Step5() { p.Dots(190, 85, {10}, FloatScaled{3}); }
 
 // O'': where the perpendicular to m2'' through its centre meets the link
 // line of O'.
@@ -162,10 +161,10 @@ void Step6() {
     const Pt c = p.At(10);
     Line(131, OPrime(), OSecond());
     Line(204, c, OSecond());
-    p.FloatDots(190, 85, {10});
-    FloatDots(190, 80, {OSecond(), OPrime()});
+    p.Dots(190, 85, {10}, FloatScaled{3});
+    Dots(190, 80, {OSecond(), OPrime()}, FloatScaled{3});
     RightAngleSign(c, -1 / Slope1, Slope1, 13, Root::Second, Root::Second, Root::Second);
-    FloatLabels(21, 3, {{WorkX16, ty[11], 5, 0, "O''"}});
+    Labels(FloatScaled{21}, 3, {{WorkX16, ty[11], 5, 0, "O''"}});
 }
 
 // The sphere: arcs of its two outlines on their left sides.
@@ -174,7 +173,7 @@ void Step7() {
     SelectSlot(205);
     DrawCircleArcBetweenSlopes(WorkX16, ty[11], Length3, 1.0, -1.7, 3);
     DrawCircleArcBetweenSlopes(WorkX16, WorkY12, Length3, 1.43, -7.0, 3);
-    FloatDots(185, 85, {ASecond()});
+    Dots(185, 85, {ASecond()}, FloatScaled{3});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7};

@@ -142,7 +142,7 @@ MORLIN_PAGE("14.20", Page4);
 
 Pt Top(int i) { return f.At(i); }
 
-void Points(std::initializer_list<Pt> points) { FloatDots(points); }
+void Points(std::initializer_list<Pt> points) { Dots(points, FloatScaled{3}); }
 
 // A label of a projection on П4: the letters and the bar over them.
 void BarredLabel(int i, double dx, double dy, double bar0, double bar1, const char* text) {
@@ -164,7 +164,7 @@ void Tick55() {
 
 void BaseCircle() {
     SelectSlot(ConePen);
-    BoxArc(tx[10], ty[10], Length1, tx[10], ty[10] - Length1, tx[10], ty[10] - Length1);
+    DrawArc(CurveBox::AboutDesign({tx[10], ty[10]}, Length1, Length1), Dev(tx[10], ty[10] - Length1), Dev(tx[10], ty[10] - Length1));
 }
 
 void Step0() {
@@ -200,7 +200,7 @@ void Step1() {
     h.Meet(6, 2, Slope2, 3, Slope3);
     h.Line(AxisOfCone, 3, 4);
     h.Path(ConePen, {3, 5, 6, 3});
-    h.FloatDots(PointPen, WhiteBrush, {2, 3});
+    h.Dots(PointPen, WhiteBrush, {2, 3}, FloatScaled{3});
     h.Set(52, 0.6 * tx[6] + 0.4 * tx[3], 0.6 * ty[6] + 0.4 * ty[3]);
     h.Set(53, 0.6 * tx[5] + 0.4 * tx[3], 0.6 * ty[5] + 0.4 * ty[3]);
     SelectSlot(TickPen);
@@ -211,7 +211,7 @@ void Step1() {
     IntersectLineCircle(tx[6], ty[6], 20, tx[6], ty[6], Slope3);
     h.TakeB(51);
     SelectSlot(BlackPen);
-    BoxArc(tx[6], ty[6], 20, tx[51], ty[51], tx[50], ty[50]);
+    DrawArc(CurveBox::AboutDesign({tx[6], ty[6]}, 20, 20), Dev(tx[51], ty[51]), Dev(tx[50], ty[50]));
     SetTextColor(ScreenDC, 0);
     h.Labels(16, 0, 0, {{50, 8, -1, "45"}});
     DrawCircle(h.X(50) + Sx(26), h.Y(50) + Sy(1), 2.8 * ScaleY);
@@ -269,7 +269,7 @@ void Step5() {
 
 void Step6() {
     h.Line(FigurePen, 20, 21);
-    h.FloatDots(PointPen, WhiteBrush, {20, 21});
+    h.Dots(PointPen, WhiteBrush, {20, 21}, FloatScaled{3});
 }
 
 void Step7() {
@@ -339,7 +339,7 @@ void Step13() {
     h.Line(AxisOfCone, 3, 4);
     Tick55();
     h.Path(BlackPen, {56, 58, 57});
-    h.FloatDots(BlackPen, 71, {59}, 2);
+    h.Dots(BlackPen, 71, {59}, FloatScaled{2});
     SelectSlot(PointPen);
     SelectSlot(WhiteBrush);
     for (ScratchI = 0; ScratchI < 9; ++ScratchI)

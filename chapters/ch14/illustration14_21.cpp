@@ -129,8 +129,8 @@ void PathName(Pt p, double dx, double dy, const char* letter, const char* index)
 }
 
 void RedMidpoints() {
-    f.FloatDots(RedPen, RedBrush, {5});
-    h.FloatDots({5});
+    f.Dots(RedPen, RedBrush, {5}, FloatScaled{3});
+    h.Dots({5}, FloatScaled{3});
 }
 
 // The point at distance d from entry p of a view along slope k.
@@ -171,8 +171,8 @@ void Step0() {
     Line(h.At(1), f.At(1));
     h.Line(GivenPen, 0, 2);   // s1'
     f.Line(1, 3);             // s2''
-    h.FloatDots(PointPen, WhiteBrush, {0, 1});
-    f.FloatDots({0, 1});
+    h.Dots(PointPen, WhiteBrush, {0, 1}, FloatScaled{3});
+    f.Dots({0, 1}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     h.Labels(20, 0, 3, {{1, 8, -10, "B'"}, {0, -7, 4, "A'"}});
     f.Labels(20, 0, 3, {{1, -2, -26, "B''"}, {0, -25, 0, "A''"}});
@@ -184,8 +184,8 @@ void Step0() {
 void Step1() {
     h.Line(GivenPen, 0, 1);
     f.Line(0, 1);
-    h.FloatDots(PointPen, WhiteBrush, {0, 1});
-    f.FloatDots({0, 1});
+    h.Dots(PointPen, WhiteBrush, {0, 1}, FloatScaled{3});
+    f.Dots({0, 1}, FloatScaled{3});
     Page14_21_2();
 }
 
@@ -238,8 +238,8 @@ void Step5() {
     h.Line(LevelPen, 5, 10);
     Line(FrontalPen, h.At(5), Two1());
     Line(GivenPen, Two1(), h.At(10));
-    h.FloatDots(PointPen, WhiteBrush, {0});
-    FloatDots(RedPen, RedBrush, {h.At(10), h.At(5), Two1()});
+    h.Dots(PointPen, WhiteBrush, {0}, FloatScaled{3});
+    Dots(RedPen, RedBrush, {h.At(10), h.At(5), Two1()}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     h.Labels(16, 0, 0, {{10, 8, -10, "1'"}});
     Labels(16, 0, 0, {{Two1().x, Two1().y, -5, 4, "2'"}});
@@ -248,7 +248,7 @@ void Step5() {
 
 void Step6() {
     Line(LinkPen, h.At(10), One2());
-    FloatDots(RedPen, RedBrush, {h.At(10), One2()});
+    Dots(RedPen, RedBrush, {h.At(10), One2()}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     Labels(16, 0, 0, {{One2().x, One2().y, 7, 3, "1''"}});
 }
@@ -257,7 +257,7 @@ void Step7() {
     tz[11] = tz[5] - (tx[11] - tx[5]) / Slope2;
     Line(LinkPen, Two1(), Two2());
     Line(FrontalPen, f.At(5), Two2());
-    FloatDots(RedPen, RedBrush, {Two2(), f.At(5), Two1()});
+    Dots(RedPen, RedBrush, {Two2(), f.At(5), Two1()}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     Labels(16, 0, 0, {{Two2().x, Two2().y, -18, -10, "2''"}});
 }
@@ -268,7 +268,7 @@ void Step9() {
     Slope5 = (tz[11] - tz[5]) / (tx[11] - tx[10]);
     Slope6 = (tz[3] - tz[1]) / (tx[3] - tx[1]);
     f.Meet(12, 11, Slope5, 1, Slope6);   // C''
-    f.FloatDots(PointPen, WhiteBrush, {12});
+    f.Dots(PointPen, WhiteBrush, {12}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     f.Labels(20, 0, 3, {{12, 0, -23, "C''"}});
 }
@@ -277,8 +277,8 @@ void Step10() {
     ty[12] = ty[0] + (tx[12] - tx[0]) * Slope4;   // C'
     Line(LinkPen, f.At(12), h.At(12));
     SelectSlot(PointPen);
-    f.FloatDots({12});
-    h.FloatDots({12});
+    f.Dots({12}, FloatScaled{3});
+    h.Dots({12}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     h.Labels(20, 0, 3, {{12, -22, -16, "C'"}});
 }
@@ -287,9 +287,9 @@ void Step11() {
     f.Line(GivenPen, 12, 0);
     h.Line(12, 1);
     SelectSlot(PointPen);
-    f.FloatDots({12});
-    h.FloatDots({12, 1});
-    f.FloatDots({0});
+    f.Dots({12}, FloatScaled{3});
+    h.Dots({12, 1}, FloatScaled{3});
+    f.Dots({0}, FloatScaled{3});
 }
 
 void Step12() {

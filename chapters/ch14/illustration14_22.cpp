@@ -153,7 +153,7 @@ void Step0() {
     Line(FirstLink, f.At(0), h.At(0));
     SelectSlot(PointPen);
     SelectSlot(WhiteBrush);
-    FloatDots({f.At(0), h.At(0), f.At(1)});
+    Dots({f.At(0), h.At(0), f.At(1)}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     f.Labels(20, 0, 3, {{0, -25, -10, "A''"}, {1, 8, -10, "B''"}});
     h.Labels(20, 0, 3, {{0, -23, -10, "A'"}});
@@ -166,7 +166,7 @@ void Step1() {
     f.Meet(3, 1, -1 / Slope2, 0, Slope2);   // M''
     f.Set(4, 2 * tx[3] - tx[1], 2 * tz[3] - tz[1]);   // C''
     f.Line(SidePen, 1, 3);
-    f.FloatDots(PointPen, WhiteBrush, {1, 3});
+    f.Dots(PointPen, WhiteBrush, {1, 3}, FloatScaled{3});
     TableRightAngle(f, 3, -1 / Slope2, false, Slope2, true, 20, 13);
     f.Labels(20, 0, 3, {{3, 10, -19, "M ''"}});
     Page14_22_2();
@@ -177,14 +177,14 @@ void Step2() {
     f.Set(30, (tx[1] + tx[3]) / 2, (tz[1] + tz[3]) / 2);
     f.Set(31, (tx[3] + tx[4]) / 2, (tz[3] + tz[4]) / 2);
     f.Line(SidePen, 3, 4);
-    f.FloatDots(PointPen, WhiteBrush, {4, 3});
+    f.Dots(PointPen, WhiteBrush, {4, 3}, FloatScaled{3});
     Ticks();
     f.Labels(20, 0, 3, {{4, -29, -13, "C''"}});
 }
 
 void Step3() {
     f.Line(SidePen, 0, 4);
-    f.FloatDots(PointPen, WhiteBrush, {4, 0});
+    f.Dots(PointPen, WhiteBrush, {4, 0}, FloatScaled{3});
 }
 
 void Step4() {
@@ -194,13 +194,13 @@ void Step4() {
     Slope1 = std::tan(a);
     f.Set(41, 0.8 * tx[1] + 0.2 * tx[40], 0.8 * tz[1] + 0.2 * tz[40]);
     SelectSlot(ArcPen);
-    BoxArc(tx[1], tz[1], Length1, tx[4], tz[4], tx[40], tz[40]);
+    DrawArc(CurveBox::AboutDesign({tx[1], tz[1]}, Length1, Length1), Dev(tx[4], tz[4]), Dev(tx[40], tz[40]));
     f.Line(BlackPen, 1, 40);
     SelectSlot(71);
     DrawArrowHead(f.X(40), f.Y(40), Slope1, 12 * Sy(), 0, 2);
     const Pt foot = f.At(41);
     Path(BlackPen, {foot, Dev(tx[41] + 70, tz[41] - 110), Dev(tx[41] - 70, tz[41] - 110)});
-    f.FloatDots(PointPen, WhiteBrush, {4});
+    f.Dots(PointPen, WhiteBrush, {4}, FloatScaled{3});
     f.Labels(20, 0, 3, {{41, -65, -133, "R = |B''C''| = |BC|"}});
     Page14_22_4();
 }
@@ -212,7 +212,7 @@ void Step5() {
     TableRightAngle(f, 0, -1 / Slope3, false, Slope3, false, 25, 13);
     f.Line(ArcPen, 1, 5);
     f.Line(DepthPen, 0, 5);
-    f.FloatDots(PointPen, WhiteBrush, {1, 0});
+    f.Dots(PointPen, WhiteBrush, {1, 0}, FloatScaled{3});
     DepthLabel(f.At(0), 40, 30);
 }
 
@@ -220,7 +220,7 @@ void Step6() {
     Length3 = std::hypot(tz[5] - tz[0], tx[5] - tx[0]);
     ty[3] = ty[0] + Length3;
     Line(DepthPen, h.At(0), DepthEnd());
-    h.FloatDots(PointPen, WhiteBrush, {0});
+    h.Dots(PointPen, WhiteBrush, {0}, FloatScaled{3});
     DepthLabel(h.At(0), 8, 60);
 }
 
@@ -228,19 +228,19 @@ void Step7() {
     Line(LinkPen, f.At(4), C1());
     Line(f.At(1), B1());
     Line(SidePen, C1(), B1());
-    FloatDots(PointPen, WhiteBrush, {C1(), B1(), f.At(1), f.At(4)});
+    Dots(PointPen, WhiteBrush, {C1(), B1(), f.At(1), f.At(4)}, FloatScaled{3});
     Labels(20, 0, 3, {{B1().x, B1().y, -4, 4, "B'"}, {C1().x, C1().y, -7, 4, "C'"}});
 }
 
 void Step8() {
     Path(SidePen, {C1(), h.At(0), B1()});
-    FloatDots(PointPen, WhiteBrush, {C1(), B1(), h.At(0)});
+    Dots(PointPen, WhiteBrush, {C1(), B1(), h.At(0)}, FloatScaled{3});
 }
 
 void Step9() {
     Line(LinkPen, Dev(tx[3], tz[3] + 20), M1());
     Line(BisectorPen, h.At(0), M1());
-    FloatDots(PointPen, WhiteBrush, {M1(), f.At(3)});
+    Dots(PointPen, WhiteBrush, {M1(), f.At(3)}, FloatScaled{3});
     Labels(20, 0, 3, {{M1().x, M1().y, -4, 4, "M '"}});
     NLabel();
 }
@@ -256,7 +256,7 @@ void Step10() {
     f.Line(0, 3);
     Line(DepthPen, h.At(0), DepthEnd());
     Line(LinkPen, f.At(3), M1());
-    FloatDots(PointPen, WhiteBrush, {C1(), B1(), h.At(0), f.At(4), f.At(1), f.At(0), M1(), f.At(3)});
+    Dots(PointPen, WhiteBrush, {C1(), B1(), h.At(0), f.At(4), f.At(1), f.At(0), M1(), f.At(3)}, FloatScaled{3});
     TableRightAngle(f, 3, -1 / Slope2, true, Slope2, true, 20, 13);
     Ticks();
     DepthLabel(h.At(0), 8, 60);

@@ -148,7 +148,7 @@ void Step0() {
     SelectSlot(TickPen);
     Tick(f.At(10), -7, 0, 7, 0);
     Tick(Dev(tx[10], tz[11]), -7, 0, 7, 0);
-    FloatDots(PointPen, WhiteBrush, {f.At(0), f.At(1), f.At(2), h.At(0)});
+    Dots(PointPen, WhiteBrush, {f.At(0), f.At(1), f.At(2), h.At(0)}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     f.Labels(20, 0, 3, {{0, -25, -10, "A''"}, {1, 5, -22, "B''"}, {2, 5, 2, "C''"}});
     h.Labels(20, 0, 3, {{0, -24, -10, "A'"}});
@@ -160,7 +160,7 @@ void Step1() { Page14_23_2(); }
 void Step2() {
     Line(WhiteThick, f.At(0), h.At(0));
     Line(AxisPen, f.At(0), h.At(0));
-    FloatDots(PointPen, WhiteBrush, {f.At(0), h.At(0)});
+    Dots(PointPen, WhiteBrush, {f.At(0), h.At(0)}, FloatScaled{3});
     f.Labels(20, 0, 3, {{0, -63, -10, "i'' ="}});
     h.Labels(20, 0, 3, {{0, -54, -10, "i' ="}});
     Page14_23_3();
@@ -178,7 +178,7 @@ void Step3() {
     DrawArrowHead(Sx(tx[6]), Sy(tz[1]), 0.01, 12 * Sy(), 0, 2);
     DrawArrowHead(Sx(tx[6]), Sy(tz[2]), 0.01, 12 * Sy(), 0, 2);
     Path(TurnedPen, {f.At(0), TurnedB(), TurnedC(), f.At(0)});
-    FloatDots(PointPen, WhiteBrush, {f.At(0), f.At(1), f.At(2), TurnedB(), TurnedC()});
+    Dots(PointPen, WhiteBrush, {f.At(0), f.At(1), f.At(2), TurnedB(), TurnedC()}, FloatScaled{3});
     SelectSlot(BlackPen);
     DrawCircleArcBetweenSlopes(f.X(0), f.Y(0), 30 * Sy(), -Slope2, Slope2, 0);
     f.Labels(20, 0, 0, {{0, 36, -10, "60"}});
@@ -191,7 +191,7 @@ void Step3() {
 void Step4() {
     Line(TurnedPen, h.At(0), TurnedH());
     Line(LinkPen, TurnedC(), TurnedH());
-    FloatDots(PointPen, WhiteBrush, {h.At(0), TurnedH(), TurnedC()});
+    Dots(PointPen, WhiteBrush, {h.At(0), TurnedH(), TurnedC()}, FloatScaled{3});
     BarredLabel(TurnedH(), 10, -10, "B' = C'", {{0, 15}, {36, 51}});
 }
 
@@ -205,12 +205,12 @@ void Step5() {
     h.TakeA(8);
     Slope3 = h.Slope(7, 8);
     SelectSlot(PathPen);
-    BoxArc(tx[0], ty[0], Length1, tx[5], ty[0], tx[1], ty[1]);
+    DrawArc(CurveBox::AboutDesign({tx[0], ty[0]}, Length1, Length1), Dev(tx[5], ty[0]), Dev(tx[1], ty[1]));
     SelectSlot(RedBrush);
     DrawArrowHead(h.X(8), h.Y(8), Slope3, 12 * Sy(), 1, 2);
     Line(FigurePen, h.At(0), FoundH());
     Line(LinkPen, f.At(2), FoundH());
-    FloatDots(PointPen, WhiteBrush, {h.At(0), FoundH(), TurnedH(), f.At(2)});
+    Dots(PointPen, WhiteBrush, {h.At(0), FoundH(), TurnedH(), f.At(2)}, FloatScaled{3});
     Labels(20, 0, 3, {{FoundH().x, FoundH().y, 9, -19, "B' = C'"}});
     Page14_23_5();
 }

@@ -115,7 +115,7 @@ void LabelCD() { h.Labels(20, 0, 3, {{2, -40, -88, "|CD|"}}); }
 
 void MarkAtD() {
     h.Path(BlackPen, {34, 36, 35});
-    h.FloatDots(BlackPen, BlackBrush, {37}, 2);
+    h.Dots(BlackPen, BlackBrush, {37}, FloatScaled{2});
 }
 
 void Step0() {
@@ -142,7 +142,7 @@ void Step0() {
     Line(AltitudePen, Dev(tx[0], tz[2]), Dev(tx[1], tz[2]));
     f.Line(SidePen, 3, 4);
     h.Line(3, 4);
-    FloatDots(PointPen, WhiteBrush, {f.At(2), h.At(2), h.At(3), h.At(4), f.At(3), f.At(4)});
+    Dots(PointPen, WhiteBrush, {f.At(2), h.At(2), h.At(3), h.At(4), f.At(3), f.At(4)}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     f.Labels(20, 0, 3, {{3, 2, -27, "A''"}, {4, 10, -12, "B''"}, {2, 2, 3, "D''"}});
     h.Labels(20, 0, 3, {{3, -8, 4, "A'"}, {4, 10, -20, "B'"}, {2, 2, 3, "D'"}});
@@ -156,7 +156,7 @@ void Step1() {
     Line(ExtensionPen, h.At(3), Dev(tx[4] + 40, ty[3]));
     Line(h.At(4), Dev(tx[4] + 40, ty[4]));
     Line(DimensionPen, Dev(x, ty[3]), Dev(x, ty[4]));
-    h.FloatDots(PointPen, WhiteBrush, {3, 4});
+    h.Dots(PointPen, WhiteBrush, {3, 4}, FloatScaled{3});
     SelectSlot(BlackPen);
     SelectSlot(BlackBrush);
     DrawArrowHead(Sx(x), Sy(ty[3]), 200, 12 * Sy(), 0, 2);
@@ -172,7 +172,7 @@ void Step2() {
     f.TakeB(6);   // E
     f.Set(25, (tx[4] + tx[6]) / 2, (tz[4] + tz[6]) / 2);
     f.Line(DimensionPen, 4, 6);
-    f.FloatDots(PointPen, WhiteBrush, {4});
+    f.Dots(PointPen, WhiteBrush, {4}, FloatScaled{3});
     SelectSlot(TickPen);
     Tick(f.At(25), -7, 0, 7, 0);
     const double x = tx[4] + 35;
@@ -183,7 +183,7 @@ void Step2() {
 void Step3() {
     Length3 = 0.5 * std::sqrt(Length1 * Length1 + std::pow(tx[3] - tx[4], 2) + std::pow(tz[3] - tz[4], 2));
     f.Line(RedThick, 3, 6);
-    f.FloatDots(PointPen, WhiteBrush, {3});
+    f.Dots(PointPen, WhiteBrush, {3}, FloatScaled{3});
     f.Labels(20, 0, 3, {{3, 120, -15, "| AB|"}});
 }
 
@@ -195,9 +195,9 @@ void Step4() {
     f.TakeA(12);
     f.TakeB(13);
     SelectSlot(RedThin);
-    BoxArc(tx[7], tz[7], Length3, tx[3], tz[3], tx[6], tz[6]);
-    BoxArc(tx[6], tz[6], Length3, tx[12], tz[12], tx[13], tz[13]);
-    f.FloatDots(RedThin, WhiteBrush, {7}, 2);
+    DrawArc(CurveBox::AboutDesign({tx[7], tz[7]}, Length3, Length3), Dev(tx[3], tz[3]), Dev(tx[6], tz[6]));
+    DrawArc(CurveBox::AboutDesign({tx[6], tz[6]}, Length3, Length3), Dev(tx[12], tz[12]), Dev(tx[13], tz[13]));
+    f.Dots(RedThin, WhiteBrush, {7}, FloatScaled{2});
     f.Line(RedThick, 6, 8);
     Labels(20, 0, 3, {{Sx(tx[3] + 160), Sy(tz[8] - 70), 0, 0, "0.5 | AB|"}});
     Page14_24_3();
@@ -206,7 +206,7 @@ void Step4() {
 void Step5() {
     Length4 = std::hypot(tx[3] - tx[8], tz[3] - tz[8]);   // |CD|
     f.Line(AltitudePen, 3, 8);
-    f.FloatDots(PointPen, WhiteBrush, {3});
+    f.Dots(PointPen, WhiteBrush, {3}, FloatScaled{3});
 }
 
 void Step6() {
@@ -216,7 +216,7 @@ void Step6() {
     DoubleTick(h, 2, 9, 30);
     DoubleTick(f, 3, 8, 32);
     TableRightAngle(h, 2, Slope3, true, -1 / Slope3, true, 34, 13);
-    h.FloatDots(PointPen, WhiteBrush, {2, 9});
+    h.Dots(PointPen, WhiteBrush, {2, 9}, FloatScaled{3});
     h.Labels(20, 0, 3, {{9, -23, -12, "C'"}});
     LabelCD();
     Page14_24_4();
@@ -224,19 +224,19 @@ void Step6() {
 
 void Step7() {
     h.Path(SidePen, {3, 9, 4});
-    h.FloatDots(PointPen, WhiteBrush, {3, 9, 4});
+    h.Dots(PointPen, WhiteBrush, {3, 9, 4}, FloatScaled{3});
 }
 
 void Step8() {
     Line(LinkPen, h.At(9), C2());
     Line(AltitudePen, Dev(tx[0], tz[2]), C2());
-    FloatDots(PointPen, WhiteBrush, {C2(), h.At(9)});
+    Dots(PointPen, WhiteBrush, {C2(), h.At(9)}, FloatScaled{3});
     Labels(20, 0, 3, {{C2().x, C2().y, -23, -12, "C''"}});
 }
 
 void Step9() {
     Path(SidePen, {f.At(3), C2(), f.At(4)});
-    FloatDots(PointPen, WhiteBrush, {C2(), f.At(3), f.At(4)});
+    Dots(PointPen, WhiteBrush, {C2(), f.At(3), f.At(4)}, FloatScaled{3});
 }
 
 void Step10() {
@@ -252,7 +252,7 @@ void Step10() {
     Tick(h.At(30), -4, 7, 4, -7);
     Tick(h.At(31), -4, 7, 4, -7);
     MarkAtD();
-    FloatDots(PointPen, WhiteBrush, {C2(), f.At(3), f.At(4), f.At(2), h.At(9), h.At(3), h.At(4), h.At(2)});
+    Dots(PointPen, WhiteBrush, {C2(), f.At(3), f.At(4), f.At(2), h.At(9), h.At(3), h.At(4), h.At(2)}, FloatScaled{3});
     LabelCD();
     // The label of A'' stands inside the frontal triangle: the fill would
     // leave the vertex unnamed.

@@ -185,9 +185,9 @@ void GivenLabels(bool again) {
     LabelAt(20, 3, tx[2] - 15, KTop + 3, "f '");
 }
 
-void BlueRingsK() { FloatDots(BluePen, WhiteBrush, {f.At(K), h.At(K)}); }
-void RedDots(std::initializer_list<Pt> points) { FloatDots(RedPen, RedBrush, points); }
-void RedRings(std::initializer_list<Pt> points) { FloatDots(RedPen, WhiteBrush, points); }
+void BlueRingsK() { Dots(BluePen, WhiteBrush, {f.At(K), h.At(K)}, FloatScaled{3}); }
+void RedDots(std::initializer_list<Pt> points) { Dots(RedPen, RedBrush, points, FloatScaled{3}); }
+void RedRings(std::initializer_list<Pt> points) { Dots(RedPen, WhiteBrush, points, FloatScaled{3}); }
 
 void Step0() {
     SetCaption("    14.25  Построить  квадрат");
@@ -221,7 +221,7 @@ void Step1() {
     Line(Dev(OriginX, ty[2]), Dev(tx[2], ty[2]));
     Line(LinkPen, f.At(B), H1());
     RedDots({f.At(B), h.At(B)});
-    FloatDots(BluePen, WhiteBrush, {H1()});
+    Dots(BluePen, WhiteBrush, {H1()}, FloatScaled{3});
     LabelAt(16, 0, WorkX6 - 9, ty[2] + 4, "1'");
     Page14_25_2();
 }
@@ -417,7 +417,7 @@ void Step16() {
     Along(52, 3, Length3, Slope7, true);
     h.Line(RedThick, 3, 52);
     SelectSlot(RedPen);
-    BoxArc(tx[3], ty[3], Length3, tx[50], ty[50], tx[52], ty[52]);
+    DrawArc(CurveBox::AboutDesign({tx[3], ty[3]}, Length3, Length3), Dev(tx[50], ty[50]), Dev(tx[52], ty[52]));
 }
 
 void Step17() {

@@ -172,9 +172,9 @@ void LabelAt(double height, int style, double x, double y, const char* text, dou
     if (bar1 > 0) Line(BlackPen, Dev(x + bar0, y), Dev(x + bar1, y));
 }
 
-void BlueRings(std::initializer_list<Pt> points) { FloatDots(BluePen, WhiteBrush, points); }
-void RedDots(std::initializer_list<Pt> points) { FloatDots(RedPen, RedBrush, points); }
-void RedRings(std::initializer_list<Pt> points) { FloatDots(RedPen, WhiteBrush, points); }
+void BlueRings(std::initializer_list<Pt> points) { Dots(BluePen, WhiteBrush, points, FloatScaled{3}); }
+void RedDots(std::initializer_list<Pt> points) { Dots(RedPen, RedBrush, points, FloatScaled{3}); }
+void RedRings(std::initializer_list<Pt> points) { Dots(RedPen, WhiteBrush, points, FloatScaled{3}); }
 
 // The point at distance d from entry p (tx, ty) along slope k.
 void Along(int into, int p, double d, double k, bool a) {

@@ -123,8 +123,8 @@ const PageDescription Page5 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.27", Page5);
 
-void Blue(std::initializer_list<Pt> points) { FloatDots(BluePen, WhiteBrush, points); }
-void Red(std::initializer_list<Pt> points) { FloatDots(RedPen, RedBrush, points); }
+void Blue(std::initializer_list<Pt> points) { Dots(BluePen, WhiteBrush, points, FloatScaled{3}); }
+void Red(std::initializer_list<Pt> points) { Dots(RedPen, RedBrush, points, FloatScaled{3}); }
 
 Pt One1() { return Dev(tx[10], ty[11]); }      // 1'
 Pt Above() { return Dev(tx[11], tz[10]); }     // O's link at the level of A
@@ -224,7 +224,7 @@ void Step6() {
     h.TakeB(13);
     h.TakeA(14);
     SelectSlot(PurpleThin);
-    BoxArc(tx[11], ty[11], Length4, tx[12], ty[12], tx[13], ty[13]);
+    DrawArc(CurveBox::AboutDesign({tx[11], ty[11]}, Length4, Length4), Dev(tx[12], ty[12]), Dev(tx[13], ty[13]));
     h.Line(GivenPen, 11, 13);
     Blue({h.At(13)});
     Red({h.At(11)});

@@ -109,8 +109,8 @@ const PageDescription Page4 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.28", Page4);
 
-void Blue(std::initializer_list<Pt> points) { FloatDots(BluePen, WhiteBrush, points); }
-void Red(std::initializer_list<Pt> points) { FloatDots(RedPen, RedBrush, points); }
+void Blue(std::initializer_list<Pt> points) { Dots(BluePen, WhiteBrush, points, FloatScaled{3}); }
+void Red(std::initializer_list<Pt> points) { Dots(RedPen, RedBrush, points, FloatScaled{3}); }
 
 Pt SideEnd() { return Dev(tx[6], ty[5]); }
 
@@ -151,7 +151,7 @@ void Step1() {
     Line(Dev(tx[50] - 2, ty[5] - 6), Dev(tx[50] + 2, ty[5] + 6));
     Line(Dev(tx[6] - 6, ty[50] - 2), Dev(tx[6] + 6, ty[50] + 2));
     Path({Dev(tx[6] - 13, ty[5]), Dev(tx[6] - 13, ty[5] - 13), Dev(tx[6], ty[5] - 13)});
-    FloatDots({Dev(tx[6] - 6.5, ty[5] - 6.5)}, 2);
+    Dots({Dev(tx[6] - 6.5, ty[5] - 6.5)}, FloatScaled{2});
     h.Labels(20, 0, 3, {{5, -75, -95, "2R = | BD | = | AC |"}});
     Page14_28_2();
 }
@@ -182,7 +182,7 @@ void Step3() {
     Slope1 = h.Slope(51, 52);
     h.Line(GivenPen, 7, 8);
     SelectSlot(RedPen);
-    h.FloatDots({2});
+    h.Dots({2}, FloatScaled{3});
     DrawCircleArcBetweenSlopes(h.X(2), h.Y(2), Length1 * Sy(), 0, 0, 0);
     Blue({h.At(7), h.At(8)});
     Path(BlackPen, {h.At(51), h.At(52), Dev(tx[52] - 20, ty[52])});
@@ -238,7 +238,7 @@ void Step7() {
     Line(LinkPen, h.At(1), f.At(1));
     f.Line(GivenPen, 0, 1);
     SelectSlot(RedPen);
-    f.FloatDots({2});
+    f.Dots({2}, FloatScaled{3});
     Blue({f.At(0), f.At(1), h.At(1)});
     f.Labels(20, 0, 3, {{1, -19, -20, "C''"}});
 }

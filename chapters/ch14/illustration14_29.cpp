@@ -92,8 +92,8 @@ const PageDescription Page3 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.29", Page3);
 
-void Blue(std::initializer_list<Pt> points) { FloatDots(BluePen, WhiteBrush, points); }
-void Red(std::initializer_list<Pt> points) { FloatDots(RedPen, RedBrush, points); }
+void Blue(std::initializer_list<Pt> points) { Dots(BluePen, WhiteBrush, points, FloatScaled{3}); }
+void Red(std::initializer_list<Pt> points) { Dots(RedPen, RedBrush, points, FloatScaled{3}); }
 
 // A label of П4 under its bar: the text at p + (dx, dy), the bar from
 // p + (b0, dy) to p + (b1, dy).

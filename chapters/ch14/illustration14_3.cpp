@@ -100,18 +100,17 @@ void VisibleArcs() {
     DrawCircleArcBetweenSlopes(tx[6], ty[0], Length1, Slope7, Slope6, 1);
 }
 void PointMarks() {
-    FloatDots(190, 85, {MovedBy(P1(), 0, -1), MovedBy(P3(), 0, 1), MovedBy(P2(), 0, -1), MovedBy(P4(), 0, 1)});
+    Dots(190, 85, {MovedBy(P1(), 0, -1), MovedBy(P3(), 0, 1), MovedBy(P2(), 0, -1), MovedBy(P4(), 0, 1)}, FloatScaled{3});
 }
-void FrontalPointMarks() { FloatDots({f.At(11), MovedBy(f.At(12), 1, 1)}); }
+void FrontalPointMarks() { Dots({f.At(11), MovedBy(f.At(12), 1, 1)}, FloatScaled{3}); }
 void PointLabels(double dy2) {
-    FloatLabels(16, 0,
-                {{P3().x, P3().y, 6, -1, "3'"},
+    Labels(FloatScaled{16}, 0, {{P3().x, P3().y, 6, -1, "3'"},
                  {P4().x, P4().y, -16, -1, "4'"},
                  {P1().x, P1().y, 6, -15, "1'"},
                  {P2().x, P2().y, -15, dy2, "2'"}});
 }
 void FrontalPointLabels() {
-    FloatLabels(16, 0, {{tx[11], tz[11], 8, 1, "1''"}, {tx[12], tz[12], -19, 1, "2''"}});
+    Labels(FloatScaled{16}, 0, {{tx[11], tz[11], 8, 1, "1''"}, {tx[12], tz[12], -19, 1, "2''"}});
 }
 
 void Step0() {
@@ -148,11 +147,11 @@ void Step0() {
     CircleFrontal();
     Outline();
     BaseArc(1);
-    FloatDots(185, 85, {OPrime(), OSecond()});
+    Dots(185, 85, {OPrime(), OSecond()}, FloatScaled{3});
     SelectSlot(220);
     BaseArc(2);
     SetTextColor(ScreenDC, 0);
-    FloatLabels(19, 3, {{tx[6], ty[0], -10, 5, "O'"}, {tx[6], tz[1], -5, -20, "O''"}});
+    Labels(FloatScaled{19}, 3, {{tx[6], ty[0], -10, 5, "O'"}, {tx[6], tz[1], -5, -20, "O''"}});
     Text14_3Page1();
 }
 
@@ -160,8 +159,8 @@ void Step0() {
 void Step1() {
     tz[6] = (tx[6] - tx[0]) * Slope25 + tz[0];
     Line(191, OPrime(), CSecond());
-    FloatDots(185, 85, {CSecond(), OPrime()});
-    FloatLabels(19, 3, {{tx[6], ty[0], -10, 5, "O' = C '"}, {tx[6], tz[6], 5, -1, "C ''"}});
+    Dots(185, 85, {CSecond(), OPrime()}, FloatScaled{3});
+    Labels(FloatScaled{19}, 3, {{tx[6], ty[0], -10, 5, "O' = C '"}, {tx[6], tz[6], 5, -1, "C ''"}});
     Text14_3Page2();
 }
 
@@ -170,9 +169,9 @@ void Step1() {
 void Step2() {
     Length4 = std::sqrt(Length1 * Length1 + (tz[6] - tz[1]) * (tz[6] - tz[1]));
     Line(210, CSecond(), {tx[6] - Length1, tz[1]});
-    FloatDots(185, 85, {CSecond()});
+    Dots(185, 85, {CSecond()}, FloatScaled{3});
     SetTextColor(ScreenDC, 255);
-    FloatLabels(19, 3, {{tx[6], tz[6], -20, -35, "R"}});
+    Labels(FloatScaled{19}, 3, {{tx[6], tz[6], -20, -35, "R"}});
 }
 
 void Step3() {
@@ -236,7 +235,7 @@ void Step7() {
     VisibleArcs();
     PointMarks();
     FrontalPointMarks();
-    FloatDots(185, 85, {OSecond()});
+    Dots(185, 85, {OSecond()}, FloatScaled{3});
 }
 
 // The result alone, without the sphere.
@@ -251,12 +250,12 @@ void Step8() {
     BaseArc(2);
     CircleFrontal();
     CircleWhole();
-    FloatDots(190, 85, {P1(), MovedBy(P3(), 0, 1), P2(), P4(), f.At(11)});
-    FloatDots({MovedBy(f.At(12), 0, 1)}, 2);
-    FloatDots(185, 85, {OPrime(), OSecond()});
+    Dots(190, 85, {P1(), MovedBy(P3(), 0, 1), P2(), P4(), f.At(11)}, FloatScaled{3});
+    Dots({MovedBy(f.At(12), 0, 1)}, FloatScaled{2});
+    Dots(185, 85, {OPrime(), OSecond()}, FloatScaled{3});
     PointLabels(-14);
     FrontalPointLabels();
-    FloatLabels(19, 3, {{tx[6], ty[0], -5, 3, "O'"}, {tx[6], tz[1], -5, -20, "O''"}});
+    Labels(FloatScaled{19}, 3, {{tx[6], ty[0], -5, 3, "O'"}, {tx[6], tz[1], -5, -20, "O''"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8};

@@ -73,8 +73,8 @@ const PageDescription Page3 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.30", Page3);
 
-void Blue(std::initializer_list<Pt> points) { FloatDots(BluePen, WhiteBrush, points); }
-void Red(std::initializer_list<Pt> points) { FloatDots(RedPen, RedBrush, points); }
+void Blue(std::initializer_list<Pt> points) { Dots(BluePen, WhiteBrush, points, FloatScaled{3}); }
+void Red(std::initializer_list<Pt> points) { Dots(RedPen, RedBrush, points, FloatScaled{3}); }
 
 Pt OnAxis(int i) { return Dev(tx[i], OriginY); }
 
@@ -102,7 +102,7 @@ void Step0() {
     Line(LinkPen, f.At(0), h.At(0));
     Line(f.At(2), h.At(2));
     SelectSlot(BluePen);
-    FloatDots({f.At(0), h.At(0), f.At(1), f.At(2), h.At(2)});
+    Dots({f.At(0), h.At(0), f.At(1), f.At(2), h.At(2)}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     f.Labels(20, 0, 3, {{0, -28, -10, "A''"}, {1, -27, -8, "B''"}, {2, 8, -10, "C''"}});
     h.Labels(20, 0, 3, {{0, -22, -10, "A'"}, {2, 8, -10, "C'"}});
@@ -113,7 +113,7 @@ void Step1() {
     f.Line(TealPen, 0, 2);
     h.Line(0, 2);
     SelectSlot(BluePen);
-    FloatDots({f.At(0), h.At(0), f.At(2), h.At(2)});
+    Dots({f.At(0), h.At(0), f.At(2), h.At(2)}, FloatScaled{3});
     Page14_30_2();
 }
 
@@ -136,7 +136,7 @@ void Step2() {
 void Step3() {
     f.Line(TealPen, 3, 1);
     SelectSlot(RedPen);
-    f.FloatDots({3});
+    f.Dots({3}, FloatScaled{3});
     Blue({f.At(1)});
 }
 

@@ -119,7 +119,7 @@ const PageDescription Page5 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.31", Page5);
 
-void Blue(std::initializer_list<Pt> points) { FloatDots(BluePen, WhiteBrush, points); }
+void Blue(std::initializer_list<Pt> points) { Dots(BluePen, WhiteBrush, points, FloatScaled{3}); }
 
 void Step0() {
     SetCaption("    14.31  Найти  равноудалённую  фронталь");
@@ -149,7 +149,7 @@ void Step1() {
     f.Line(TealPen, 0, 1);
     h.Line(0, 1);
     SelectSlot(BluePen);
-    FloatDots({f.At(0), f.At(1), h.At(0), h.At(1)});
+    Dots({f.At(0), f.At(1), h.At(0), h.At(1)}, FloatScaled{3});
     Page14_31_2();
 }
 
@@ -159,7 +159,7 @@ void Step2() {
     ty[5] = (ty[0] + ty[1]) / 2;
     f.Set(10, (tx[0] + tx[5]) / 2, (tz[0] + tz[5]) / 2);
     f.Set(11, (tx[1] + tx[5]) / 2, (tz[1] + tz[5]) / 2);
-    FloatDots(RedPen, RedBrush, {f.At(5), h.At(5)});
+    Dots(RedPen, RedBrush, {f.At(5), h.At(5)}, FloatScaled{3});
     SelectSlot(TickPen);
     Tick(f.At(10), -3, 6, 3, -6);
     Tick(f.At(11), -3, 6, 3, -6);
@@ -173,7 +173,7 @@ void Step3() {
     f.Meet(6, 5, -1 / Slope2, 2, Slope2);   // K''
     f.Line(PurplePen, 5, 6);
     SelectSlot(RedPen);
-    f.FloatDots({5, 6});
+    f.Dots({5, 6}, FloatScaled{3});
     TableRightAngle(f, 6, Slope2, true, -1 / Slope2, true, 12, 13);
     f.Labels(20, 0, 3, {{6, 7, 2, "K''"}});
     Page14_31_4();
@@ -185,7 +185,7 @@ void Step4() {
     Line(LinkPen, f.At(6), h.At(6));
     h.Line(PurplePen, 5, 6);
     TableRightAngle(h, 5, Slope3, true, -1 / Slope3, false, 16, 13);
-    FloatDots(RedPen, RedBrush, {h.At(5), h.At(6), f.At(6)});
+    Dots(RedPen, RedBrush, {h.At(5), h.At(6), f.At(6)}, FloatScaled{3});
     h.Labels(20, 0, 3, {{6, 7, 2, "K'"}});
     Page14_31_5();
 }
@@ -193,7 +193,7 @@ void Step4() {
 void Step5() {
     Line(GivenPen, Dev(tx[2], ty[6]), Dev(tx[3], ty[6]));
     SelectSlot(RedPen);
-    h.FloatDots({6});
+    h.Dots({6}, FloatScaled{3});
     Labels(20, 0, 3, {{Sx(tx[2] + 10), Sy(ty[6] + 4), 0, 0, "f '"}});
 }
 

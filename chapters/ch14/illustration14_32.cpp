@@ -100,7 +100,7 @@ const PageDescription Page3 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.32", Page3);
 
-void Blue(std::initializer_list<Pt> points) { FloatDots(BluePen, WhiteBrush, points); }
+void Blue(std::initializer_list<Pt> points) { Dots(BluePen, WhiteBrush, points, FloatScaled{3}); }
 
 // A label of П4 under its bar, both at offsets from the device point p.
 void Barred(Pt p, double dx, double dy, double b0, double b1, int style, double height, const char* text) {
@@ -165,7 +165,7 @@ void Step0() {
 void Step1() {
     Line(BlackPen, Dev(tx[5] - 30, ty[0]), Dev(tx[3] + 20, ty[0]));
     SelectSlot(BluePen);
-    h.FloatDots({0});
+    h.Dots({0}, FloatScaled{3});
     Labels(20, 0, 0, {{Sx(tx[5] - 25), Sy(ty[0] + 3), 0, 0, "X"}});
     Page14_32_2();
 }
@@ -224,7 +224,7 @@ void Step5() {
     h.Meet(15, 6, Slope3, 12, Slope4);   // K4
     h.Line(GivenPen, 10, 15);
     SelectSlot(RedPen);
-    h.FloatDots({15});
+    h.Dots({15}, FloatScaled{3});
     Barred(h.At(15), -5, -28, -5, 13, 3, 20, "K'");
 }
 
@@ -242,13 +242,13 @@ void Step6() {
     IntersectLineCircle(tx[15], ty[15], 40, tx[15], ty[15], -1 / Slope5);
     h.TakeB(23);
     SelectSlot(BlackPen);
-    BoxArc(tx[15], ty[15], 30, tx[17], ty[17], tx[16], ty[16]);
+    DrawArc(CurveBox::AboutDesign({tx[15], ty[15]}, 30, 30), Dev(tx[17], ty[17]), Dev(tx[16], ty[16]));
     Line(Dev(tx[20] + 5, ty[20] + 2), Dev(tx[20] + 22, ty[20] + 2));
     Line(Dev(tx[22] + 25, ty[22] + 4), Dev(tx[22] + 41, ty[22] + 4));
     h.Line(RedThick, 21, 20);
     h.Line(22, 23);
     SelectSlot(RedPen);
-    h.FloatDots({15});
+    h.Dots({15}, FloatScaled{3});
     h.Labels(20, 0, 3, {{20, 5, 3, "k'"}, {22, 25, 5, "k'"}});
     h.Labels(14, 0, 0, {{20, 15, 13, "1"}, {22, 35, 15, "2"}});
 }
@@ -257,7 +257,7 @@ void Step7() {
     h.Meet(25, 6, Slope2, 20, Slope5);   // f on П4
     Line(ThinLink, f.At(5), h.At(6));
     h.Line(LinkPen, 6, 25);
-    FloatDots(BluePen, BlueBrush, {h.At(25)});
+    Dots(BluePen, BlueBrush, {h.At(25)}, FloatScaled{3});
     Blue({h.At(6)});
     Barred(h.At(25), -20, -12, -20, -3, 3, 20, "f '");
 }

@@ -146,7 +146,7 @@ void Step1() {
     tz[10] = 0.1 * tz[3] + 0.9 * tz[2];
     ty[10] = 0.1 * ty[3] + 0.9 * ty[2];
     Line(ThinLink, f.At(10), h.At(10));
-    FloatDots(RedPen, RedBrush, {f.At(10), h.At(10)});
+    Dots(RedPen, RedBrush, {f.At(10), h.At(10)}, FloatScaled{3});
     f.Labels(20, 0, 3, {{10, -7, -25, "A''"}});
     h.Labels(20, 0, 3, {{10, -9, 5, "A'"}});
     Page14_33_2();
@@ -163,7 +163,7 @@ void Step2() {
     f.Line(PurplePen, 10, 11);
     h.Line(10, 12);
     SelectSlot(RedPen);
-    FloatDots({f.At(10), h.At(10)});
+    Dots({f.At(10), h.At(10)}, FloatScaled{3});
     f.Labels(20, 0, 3, {{11, -7, -23, "d''"}});
     h.Labels(20, 0, 3, {{12, -7, -23, "d'"}});
     Page14_33_3();
@@ -174,7 +174,7 @@ void Step3() {
     Slope5 = f.Slope(11, 10);
     f.Meet(13, 5, Slope4, 10, Slope5);   // 1''
     f.Line(GivenPen, 4, 13);
-    FloatDots(RedPen, WhiteBrush, {f.At(13)});
+    Dots(RedPen, WhiteBrush, {f.At(13)}, FloatScaled{3});
     f.Labels(20, 0, 0, {{13, -7, -23, "1''"}});
     Page14_33_4();
 }
@@ -184,7 +184,7 @@ void Step4() {
     ty[13] = ty[10] + (tx[13] - tx[10]) * Slope6;   // 1'
     Line(LinkPen, f.At(13), h.At(13));
     SelectSlot(RedPen);
-    FloatDots({f.At(13), h.At(13)});
+    Dots({f.At(13), h.At(13)}, FloatScaled{3});
     h.Labels(20, 0, 0, {{13, -20, -10, "1'"}});
 }
 
@@ -195,7 +195,7 @@ void Step5() {
     f.Line(3, 14);
     f.Line(5, 14);
     SelectSlot(RedPen);
-    FloatDots({f.At(14)});
+    Dots({f.At(14)}, FloatScaled{3});
     f.Labels(20, 0, 0, {{14, -20, 0, "2''"}});
 }
 
@@ -205,7 +205,7 @@ void Step6() {
     h.Line(GivenPen, 3, 14);
     Line(LinkPen, f.At(14), h.At(14));
     SelectSlot(RedPen);
-    FloatDots({f.At(14), h.At(14)});
+    Dots({f.At(14), h.At(14)}, FloatScaled{3});
     h.Labels(20, 0, 0, {{14, 8, -12, "2'"}});
 }
 
@@ -215,9 +215,9 @@ void Step7() {
     h.Meet(15, 5, Slope10, 13, Slope9);   // N'
     h.Line(RedThick, 13, 14);
     SelectSlot(RedPen);
-    FloatDots({h.At(14), h.At(13)});
+    Dots({h.At(14), h.At(13)}, FloatScaled{3});
     SelectSlot(TealThin);
-    FloatDots({h.At(15)});
+    Dots({h.At(15)}, FloatScaled{3});
     h.Labels(20, 0, 3, {{15, -11, 11, "N'"}});
 }
 
@@ -225,7 +225,7 @@ void Step8() {
     tz[15] = tz[5] + (tx[15] - tx[5]) * Slope4;   // N''
     Line(LinkPen, h.At(15), f.At(15));
     SelectSlot(TealThin);
-    FloatDots({h.At(15), f.At(15)});
+    Dots({h.At(15), f.At(15)}, FloatScaled{3});
     f.Labels(20, 0, 3, {{15, -5, -27, "N''"}});
 }
 
@@ -239,7 +239,7 @@ void Step9() {
     f.Line(TealThick, 16, 17);
     h.Line(18, 19);
     SelectSlot(TealThin);
-    FloatDots({h.At(15), f.At(15)});
+    Dots({h.At(15), f.At(15)}, FloatScaled{3});
     f.Labels(20, 0, 3, {{17, -40, 5, "b''"}});
     h.Labels(20, 0, 3, {{19, -30, 5, "b'"}});
 }

@@ -227,7 +227,7 @@ void Step3() {
     SelectSlot(LinkPen);
     LineTo(ScreenDC, Trunc(h.X(10)), Trunc(h.Y(10)));
     Line(f.At(3), OnAxis(3));
-    FloatDots(BluePen, BlueBrush, {h.At(10)});
+    Dots(BluePen, BlueBrush, {h.At(10)}, FloatScaled{3});
     Line(BlackPen, Dev(tx[10] + 28, ty[10] + 6), Dev(tx[10] + 46, ty[10] + 6));
     Barred(h.At(10), -10, 6, -10, 8, "h'' = B''");
 }
@@ -274,11 +274,11 @@ void Step6() {
     Slope4 = h.Slope(18, 20);
     h.Meet(30, 10, -1 / Slope3, 12, Slope3);
     h.Line(RedThin, 10, 30);
-    FloatDots(BluePen, BlueBrush, {h.At(10)});
+    Dots(BluePen, BlueBrush, {h.At(10)}, FloatScaled{3});
     // k̄'' runs nearly vertically: the sign stands square to the screen.
     SelectSlot(BlackPen);
     Path({Dev(tx[30], ty[30] - 12), Dev(tx[30] - 12, ty[30] - 12), Dev(tx[30] - 12, ty[30])});
-    FloatDots(BlackPen, BlackBrush, {Dev(tx[30] - 6, ty[30] - 6)}, 2);
+    Dots(BlackPen, BlackBrush, {Dev(tx[30] - 6, ty[30] - 6)}, FloatScaled{2});
     LabelsIn(Red, 19, 0, 3, {{h.X(10), h.Y(10), 23, -19, "d"}});
     Page14_34_4();
 }
@@ -289,7 +289,7 @@ void Step7() {
     h.TakeB(31);   // M0, 3d from B̄''
     h.Line(RedThin, 30, 31);
     SelectSlot(WhiteBrush);
-    h.FloatDots({31});
+    h.Dots({31}, FloatScaled{3});
     LabelsIn(Red, 19, 0, 3, {{h.X(30), h.Y(30), 45, -19, "2 d"}});
     SetTextColor(ScreenDC, 0);
     h.Labels(20, 0, 3, {{31, 8, -12, "M"}});
@@ -301,7 +301,7 @@ void Step8() {
     h.Set(33, 1.1 * tx[32] - 0.1 * tx[31], 1.1 * ty[32] - 0.1 * ty[31]);
     h.Set(34, 1.6 * tx[31] - 0.6 * tx[32], 1.6 * ty[31] - 0.6 * ty[32]);
     h.Line(RedThick, 33, 34);
-    FloatDots(RedThin, WhiteBrush, {h.At(31)});
+    Dots(RedThin, WhiteBrush, {h.At(31)}, FloatScaled{3});
     h.Labels(20, 0, 3, {{31, 8, 40, "m"}});
     h.Labels(15, 0, 0, {{31, 21, 50, "0"}});
 }
@@ -309,7 +309,7 @@ void Step8() {
 void Step9() {
     h.Set(35, 1.4 * tx[32] - 0.4 * tx[20], 1.4 * ty[32] - 0.4 * ty[20]);
     h.Line(GivenPen, 20, 35);
-    FloatDots(RedThin, WhiteBrush, {h.At(32)});
+    Dots(RedThin, WhiteBrush, {h.At(32)}, FloatScaled{3});
     Barred(h.At(32), -25, -18, -25, -7, "C''");
     Page14_34_5();
 }
@@ -318,8 +318,8 @@ void Step10() {
     Slope5 = h.Slope(10, 32);
     h.Meet(36, 32, Slope5, 16, Slope3);   // Ā''
     h.Line(TealPen, 10, 32);
-    FloatDots(RedThin, WhiteBrush, {h.At(32)});
-    FloatDots(BluePen, BlueBrush, {h.At(10)});
+    Dots(RedThin, WhiteBrush, {h.At(32)}, FloatScaled{3});
+    Dots(BluePen, BlueBrush, {h.At(10)}, FloatScaled{3});
     Line(BlackPen, Dev(tx[32] - 68, ty[32] + 69), Dev(tx[32] - 51, ty[32] + 69));
     h.Labels(20, 0, 3, {{32, -68, 68, "n''"}});
     Page14_34_6();
@@ -328,7 +328,7 @@ void Step10() {
 void Step11() {
     h.Set(37, 1.3 * tx[12] - 0.3 * tx[14], 1.3 * ty[12] - 0.3 * ty[14]);
     h.Line(GivenPen, 12, 37);
-    FloatDots(BluePen, WhiteBrush, {h.At(36)});
+    Dots(BluePen, WhiteBrush, {h.At(36)}, FloatScaled{3});
     Barred(h.At(36), 9, -5, 9, 27, "A''");
 }
 
@@ -340,7 +340,7 @@ void Step12() {
     h.Line(5, 40);
     f.Line(5, 40);
     Path(BackLink, {h.At(32), h.At(40), f.At(40)});
-    FloatDots(RedThin, WhiteBrush, {h.At(32), h.At(40), f.At(40)});
+    Dots(RedThin, WhiteBrush, {h.At(32), h.At(40), f.At(40)}, FloatScaled{3});
     f.Labels(20, 0, 3, {{40, -5, -23, "C''"}});
     h.Labels(20, 0, 3, {{40, 8, -18, "C'"}});
 }
@@ -354,7 +354,7 @@ void Step13() {
     h.Line(1, 41);
     f.Line(1, 41);
     Path(BackLink, {h.At(36), h.At(41), f.At(41)});
-    FloatDots(BluePen, WhiteBrush, {h.At(41), f.At(41)});
+    Dots(BluePen, WhiteBrush, {h.At(41), f.At(41)}, FloatScaled{3});
     f.Labels(20, 0, 3, {{41, 5, -23, "A''"}});
     h.Labels(20, 0, 3, {{41, 8, -24, "A'"}});
 }
@@ -362,8 +362,8 @@ void Step13() {
 void Step14() {
     h.Line(TealPen, 40, 41);
     f.Line(40, 41);
-    FloatDots(BluePen, WhiteBrush, {h.At(41), f.At(41)});
-    FloatDots(RedThin, WhiteBrush, {h.At(40), f.At(40)});
+    Dots(BluePen, WhiteBrush, {h.At(41), f.At(41)}, FloatScaled{3});
+    Dots(RedThin, WhiteBrush, {h.At(40), f.At(40)}, FloatScaled{3});
     f.Labels(20, 0, 3, {{41, 60, -25, "n''"}});
     h.Labels(20, 0, 3, {{41, 60, -14, "n'"}});
 }
@@ -383,7 +383,7 @@ void Step15() {
     Line(b1, h.At(2));
     Line(b2, f.At(2));
     Line(BackLink, b1, b2);
-    FloatDots(BluePen, WhiteBrush, {b1, b2, h.At(41), f.At(41)});
+    Dots(BluePen, WhiteBrush, {b1, b2, h.At(41), f.At(41)}, FloatScaled{3});
     Labels(20, 0, 3, {{b2.x, b2.y, -22, -15, "B''"}, {b1.x, b1.y, -21, -12, "B'"}});
 }
 

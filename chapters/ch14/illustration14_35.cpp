@@ -107,7 +107,7 @@ const PageDescription Page4 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.35", Page4);
 
-void Blue(std::initializer_list<Pt> points) { FloatDots(BluePen, WhiteBrush, points); }
+void Blue(std::initializer_list<Pt> points) { Dots(BluePen, WhiteBrush, points, FloatScaled{3}); }
 
 Pt C1() { return Dev(tx[1], ty[2]); }         // C'
 Pt D2() { return Dev(tx[1], tz[3]); }         // D''
@@ -137,7 +137,7 @@ void Step0() {
     h.TakeB(20);
     h.Set(21, tx[0] + Length3, ty[0]);
     SelectSlot(BlackPen);
-    BoxArc(tx[0], ty[0], Length3, tx[21], ty[21], tx[20], ty[20]);
+    DrawArc(CurveBox::AboutDesign({tx[0], ty[0]}, Length3, Length3), Dev(tx[21], ty[21]), Dev(tx[20], ty[20]));
     Line(Dev(tx[20] + 4, ty[20] + 10), Dev(tx[20] + 18, ty[20] + 10));
     Line(Dev(tx[21] - 9, ty[21] - 10), Dev(tx[21] + 5, ty[21] - 10));
     SelectSlot(GivenPen);
@@ -164,7 +164,7 @@ void Step1() {
     ty[5] = 0.3 * ty[0] + 0.7 * ty[3];
     tz[5] = 0.3 * tz[0] + 0.7 * tz[3];
     Line(LinkPen, h.At(5), f.At(5));
-    FloatDots(RedPen, RedBrush, {f.At(5), h.At(5)});
+    Dots(RedPen, RedBrush, {f.At(5), h.At(5)}, FloatScaled{3});
     Labels(20, 0, 3, {{Sx(tx[5] - 13), Sy(tz[5] - 22), 0, 0, "E''"}, {Sx(tx[5] + 10), Sy(ty[5] - 6), 0, 0, "E'"}});
     Page14_35_2();
 }
@@ -177,8 +177,8 @@ void Step2() {
     ty[7] = ty[0];   // 2'
     h.Line(LevelPen, 6, 7);
     TableRightAngle(h, 5, -1 / Slope3, true, Slope3, true, 10, 13);
-    FloatDots(RedPen, RedBrush, {h.At(5)});
-    FloatDots(RedPen, WhiteBrush, {h.At(6), h.At(7)});
+    Dots(RedPen, RedBrush, {h.At(5)}, FloatScaled{3});
+    Dots(RedPen, WhiteBrush, {h.At(6), h.At(7)}, FloatScaled{3});
     Labels(20, 0, 3, {{Sx(tx[5] + 2), Sy(ty[5] + 35), 0, 0, "h'"}});
     Labels(17, 0, 0, {{Sx(tx[6] - 16), Sy(ty[6] - 12), 0, 0, "1'"}, {Sx(tx[7] - 3), Sy(ty[7] + 4), 0, 0, "2'"}});
     Page14_35_3();
@@ -186,7 +186,7 @@ void Step2() {
 
 void Step3() {
     Line(LevelPen, Dev(tx[0] + 10, tz[5]), Dev(tx[1] + 20, tz[5]));
-    FloatDots(RedPen, RedBrush, {f.At(5)});
+    Dots(RedPen, RedBrush, {f.At(5)}, FloatScaled{3});
     Labels(20, 0, 3, {{Sx(tx[0] + 30), Sy(tz[5] - 22), 0, 0, "h''"}});
     Page14_35_4();
 }
@@ -195,7 +195,7 @@ void Step4() {
     SelectSlot(LinkPen);
     Line(h.At(6), One2());
     Line(h.At(7), Two2());
-    FloatDots(RedPen, WhiteBrush, {h.At(6), h.At(7), One2(), Two2()});
+    Dots(RedPen, WhiteBrush, {h.At(6), h.At(7), One2(), Two2()}, FloatScaled{3});
     Labels(17, 0, 0, {{Sx(tx[6] - 10), Sy(tz[5] - 18), 0, 0, "1''"}, {Sx(tx[7] + 5), Sy(tz[5] + 3), 0, 0, "2''"}});
 }
 
@@ -209,7 +209,7 @@ void Step5() {
     SelectSlot(GivenPen);
     Line(f.At(0), a2);
     Line(f.At(0), c2);
-    FloatDots(RedPen, WhiteBrush, {One2(), Two2()});
+    Dots(RedPen, WhiteBrush, {One2(), Two2()}, FloatScaled{3});
     Blue({a2, c2, f.At(0), D2()});
 }
 

@@ -165,8 +165,8 @@ const PageDescription Page6 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.36", Page6);
 
-void Blue(std::initializer_list<Pt> points) { FloatDots(BluePen, WhiteBrush, points); }
-void Red(std::initializer_list<Pt> points) { FloatDots(RedPen, WhiteBrush, points); }
+void Blue(std::initializer_list<Pt> points) { Dots(BluePen, WhiteBrush, points, FloatScaled{3}); }
+void Red(std::initializer_list<Pt> points) { Dots(RedPen, WhiteBrush, points, FloatScaled{3}); }
 
 // An italic label with the subscript "0" at its own offset, both from the
 // design point (x, y).

@@ -87,7 +87,7 @@ MORLIN_PAGE("14.37", Page2);
 
 void Marks(std::initializer_list<Pt> points) {
     SelectSlot(BluePen);
-    FloatDots(points);
+    Dots(points, FloatScaled{3});
 }
 
 Pt V() { return h.At(5); }
@@ -114,7 +114,7 @@ void Step0() {
     SelectSlot(ThinLink);
     Line(f.At(0), h.At(0));
     Line(f.At(3), h.At(3));
-    FloatDots(BluePen, WhiteBrush, {f.At(0), h.At(0), f.At(3), h.At(3)});
+    Dots(BluePen, WhiteBrush, {f.At(0), h.At(0), f.At(3), h.At(3)}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     h.Labels(20, 0, 3, {{3, 6, 3, "A'"}, {2, -20, -2, "a'"}});
     f.Labels(20, 0, 3, {{3, 8, -22, "A''"}, {1, 10, -15, "a''"}});
@@ -139,7 +139,7 @@ void Step2() {
     Line(TealPen, V(), h.At(3));
     Marks({h.At(3), V()});
     SelectSlot(BlackPen);
-    BoxArc(tx[5], ty[5], Length3, tx[21], ty[21], tx[20], ty[20]);
+    DrawArc(CurveBox::AboutDesign({tx[5], ty[5]}, Length3, Length3), Dev(tx[21], ty[21]), Dev(tx[20], ty[20]));
     Labels(22, 1, 0, {{Sx(tx[5] - 36), Sy(ty[5] + 7), 0, 0, "a"}});
     Labels(20, 0, 3, {{Sx(tx[5] - 22), Sy(ty[5] + 80), 0, 0, "q'"}});
 }
@@ -148,7 +148,7 @@ void Step3() {
     Line(TealPen, f.At(3), V());
     Marks({f.At(3), V()});
     SelectSlot(BlackPen);
-    BoxArc(tx[5], ty[5], Length3, tx[20], tz[20], tx[21], ty[21]);
+    DrawArc(CurveBox::AboutDesign({tx[5], ty[5]}, Length3, Length3), Dev(tx[20], tz[20]), Dev(tx[21], ty[21]));
     Labels(22, 1, 0, {{Sx(tx[5] - 36), Sy(ty[5] - 33), 0, 0, "a"}});
     Labels(20, 0, 3, {{Sx(tx[5] - 17), Sy(ty[5] - 90), 0, 0, "q''"}});
 }

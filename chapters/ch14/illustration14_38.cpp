@@ -99,7 +99,7 @@ void Step0() {
     h.Line(190, 0, 3);                                       // A'B'
     SelectSlot(185);
     SelectSlot(85);
-    FloatDots({f.At(0), h.At(0), h.At(3)});
+    Dots({f.At(0), h.At(0), h.At(3)}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     Labels(20, 0, 3, {{f.X(0), f.Y(0), -25, -12, "A''"}, {h.X(0), h.Y(0), -22, -12, "A'"},
                       {h.X(3), h.Y(3), 9, -5, "B'"}, {h.X(2), h.Y(2), -48, 5, "b'"}});
@@ -120,14 +120,14 @@ void Step1() {
     tz[31] = tz[0] + (Length3 + 35) * std::sin(a105);
     Slope20 = (tz[30] - tz[0]) / (tx[30] - tx[0]);
     SelectSlot(210);
-    ArcBox(f.Stored(0), Length3, f.Stored(4), f.Stored(5));
+    DrawArc(CurveBox::AboutDevice(Dev(f.Stored(0)), Sx(Length3), Sy(Length3)), Dev(f.Stored(4)), Dev(f.Stored(5)));
     SelectSlot(181);
     SelectSlot(71);
     Path({f.At(0), f.At(31), Dev(tx[31] - 65, tz[31])});     // the radius and its shelf
     DrawArrowHead(f.X(30), f.Y(30), Slope20, 10 * Sy(), 1, 2);
     SelectSlot(185);
     SelectSlot(85);
-    FloatDots({f.At(0)});
+    Dots({f.At(0)}, FloatScaled{3});
     Labels(20, 0, 3, {{f.X(31), f.Y(31), -55, -22, "R = 20"}});
     Text14_38Page2();
 }
@@ -138,7 +138,7 @@ void Step2() {
     tx[10] = tx[11] = tx[3];
     Line(211, h.At(3), f.At(11));
     SelectSlot(185);
-    FloatDots({h.At(3), f.At(10), f.At(11)});
+    Dots({h.At(3), f.At(10), f.At(11)}, FloatScaled{3});
     Labels(20, 0, 3, {{f.X(10), f.Y(10), 5, -3, "B''"}, {f.X(11), f.Y(11), 5, -20, "B''"}});
     Labels(15, 0, 0, {{f.X(10), f.Y(10), 17, 7, "1"}, {f.X(11), f.Y(11), 17, -10, "2"}});
 }
@@ -157,7 +157,7 @@ void Step3() {
     Line(f.At(1), Dev(tx[22], tz[2]));                       // b''1
     f.Line(21, 22);                                          // b''2
     SelectSlot(185);
-    FloatDots({f.At(10), f.At(11), f.At(0)});
+    Dots({f.At(10), f.At(11), f.At(0)}, FloatScaled{3});
     RightAngleSign(f.At(10), Slope2, -1 / Slope2, 13, Root::First, Root::First, Root::First);
     RightAngleSign(f.At(11), -Slope2, 1 / Slope2, 13, Root::First, Root::First, Root::First);
     Labels(20, 0, 3, {{Sx(tx[22]), Sy(tz[2]), 0, 7, "b''"}, {f.X(22), f.Y(22), -2, -30, "b''"}});

@@ -136,7 +136,7 @@ void Step0() {
     Line(h.At(1), Dev(tx[1], ty[1] - 70));
     Line(f.At(2), h.At(2));
     SelectSlot(85);
-    FloatDots(185, 0, {f.At(0), h.At(0), h.At(1), f.At(2), h.At(2)});
+    Dots(185, 0, {f.At(0), h.At(0), h.At(1), f.At(2), h.At(2)}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     Labels(20, 0, 3, {{f.X(3), f.Y(3), 20, -22, "f ''"}, {f.X(0), f.Y(0), -24, -12, "A''"},
                       {h.X(0), h.Y(0), -24, -12, "A'"}, {f.X(2), f.Y(2), -24, -12, "B''"},
@@ -183,7 +183,7 @@ void Step3() {
     h.Line(15, 16);
     Line(h.At(0), Dev(tx[0], tz[5]));
     Line(h.At(2), Dev(tx[2], tz[5]));
-    FloatDots(185, 0, {f.At(0), h.At(0), f.At(2), h.At(2), h.At(14), h.At(16)});
+    Dots(185, 0, {f.At(0), h.At(0), f.At(2), h.At(2), h.At(14), h.At(16)}, FloatScaled{3});
     LabelBar(h.At(14), 6, 21, -20);
     LabelBar(h.At(16), -4, 11, 7);
     h.Labels(20, 0, 3, {{14, 6, -21, "A'"}, {16, -4, 7, "B'"}});
@@ -206,11 +206,11 @@ void Step4() {
     h.Line(210, 14, 16);
     h.Line(190, 17, 18);
     Line(131, f.At(4), h.At(18));
-    FloatDots(185, 0, {h.At(18), h.At(14), h.At(16)});
+    Dots(185, 0, {h.At(18), h.At(14), h.At(16)}, FloatScaled{3});
     SelectSlot(181);
     SelectSlot(71);
-    FloatTick(h.At(34), -3, 4, 3, -4);
-    FloatTick(h.At(35), -3, 4, 3, -4);
+    Tick(h.At(34), FloatScaled{-3}, FloatScaled{4}, FloatScaled{3}, FloatScaled{-4});
+    Tick(h.At(35), FloatScaled{-3}, FloatScaled{4}, FloatScaled{3}, FloatScaled{-4});
     LabelBar(h.At(18), -10, 5, -26);
     h.Path({30, 32, 31});
     Dot(h.At(33), 1.5);
@@ -225,7 +225,7 @@ void Step5() {
         Trunc(Sy(cy + Length3)), Trunc(h.X(14)), Trunc(h.Y(14)), Trunc(h.X(14)), Trunc(h.Y(14)));
     h.Line(203, 15, 16);
     SelectSlot(85);
-    FloatDots(185, 0, {h.At(14), h.At(16)});
+    Dots(185, 0, {h.At(14), h.At(16)}, FloatScaled{3});
     Text14_39Page4();
 }
 
@@ -254,7 +254,7 @@ void Step6() {
     Tick(h.At(1), -7, -75, 7, -71);
     LabelBar(h.At(22), -17, -2, -23);
     LabelBar(h.At(23), -23, -8, 3);
-    FloatDots(185, 0, {h.At(22), h.At(23), h.At(1)});
+    Dots(185, 0, {h.At(22), h.At(23), h.At(1)}, FloatScaled{3});
     h.Labels(20, 0, 3, {{22, -17, -23, "C'"}, {23, -23, 3, "C'"}});
     h.Labels(14, 0, 0, {{23, -13, 13, "1"}});
 }
@@ -265,7 +265,7 @@ void Step7() {
     SelectSlot(191);
     Path({h.At(23), Dev(tx[1], tz[23]), h.At(1)});
     Line(h.At(22), Dev(tx[1], tz[22]));
-    FloatDots(185, 0, {h.At(22), h.At(23), Dev(tx[1], tz[22]), Dev(tx[1], tz[23])});
+    Dots(185, 0, {h.At(22), h.At(23), Dev(tx[1], tz[22]), Dev(tx[1], tz[23])}, FloatScaled{3});
     const Pt c1 = Dev(tx[1], tz[22]), c2 = Dev(tx[1], tz[23]);
     Labels(20, 0, 3, {{c1.x, c1.y, -27, -12, "C''"}, {c2.x, c2.y, -26, -12, "C''"}});
     Labels(14, 0, 0, {{c2.x, c2.y, -15, 1, "1"}});
@@ -276,7 +276,7 @@ void Step8() {
     ty[3] = tz[5] + Length4;
     Line(205, Dev(tx[3], ty[3]), Dev(tx[4], ty[3]));
     h.Line(203, 18, 10);
-    FloatDots(185, 0, {h.At(18)});
+    Dots(185, 0, {h.At(18)}, FloatScaled{3});
     Labels(20, 0, 3, {{Sx(tx[3]), Sy(ty[3]), 20, 3, "f '"}});
 }
 

@@ -69,7 +69,7 @@ Pt KSecond() { return {AxisX, WorkY16}; }
 
 void GammaLabel() {
     SetTextColor(ScreenDC, 0);
-    FloatLabels(22, 3, {{tx[1], tz[1], -10, 0, "a''"}, {tx[1], ty[1], -5, 3, "a'"}});
+    Labels(FloatScaled{22}, 3, {{tx[1], tz[1], -10, 0, "a''"}, {tx[1], ty[1], -5, 3, "a'"}});
     SelectFont(0, Trunc(23 * ScaleY), 1, 0);
     TextAt(Trunc(Sx(365)), Trunc(WorkY15 - Sy(25)), "G");
     ReleaseFont();
@@ -87,7 +87,7 @@ void AxisLines() {
     Line({WorkX13 - Sx(10), WorkY12}, {WorkX14 + Sx(10), WorkY12});
 }
 void TraceOfGamma() { Line({0, WorkY15}, {Sy(380), WorkY15}); }
-void MarksFourFive() { FloatDots(185, 85, {MovedBy(h.At(7), 1, 1), h.At(8)}); }
+void MarksFourFive() { Dots(185, 85, {MovedBy(h.At(7), 1, 1), h.At(8)}, FloatScaled{3}); }
 void Spheres() {
     h.Circle(9, Length3);
     h.Circle(10, Length4);
@@ -95,13 +95,11 @@ void Spheres() {
     f.Circle(10, Length4);
 }
 void CentreLabels(int subH) {
-    FloatLabels(18, 0,
-                {{tx[9], ty[9], -7, 5, "O'"},
+    Labels(FloatScaled{18}, 0, {{tx[9], ty[9], -7, 5, "O'"},
                  {tx[10], ty[10], -8, 4, "O'"},
                  {tx[9], tz[9], -5, -24, "O''"},
                  {tx[10], tz[10], -8, -24, "O''"}});
-    FloatLabels(subH, 0,
-                {{tx[9], ty[9], 5, 13, "1"},
+    Labels(FloatScaled{subH}, 0, {{tx[9], ty[9], 5, 13, "1"},
                  {tx[10], ty[10], 4, 12, "2"},
                  {tx[9], tz[9], 7, -16, "1"},
                  {tx[10], tz[10], 4, -16, "2"}});
@@ -143,8 +141,8 @@ void Step1() {
     const Pt e2 = IsectB();
     Line(214, k, e1);
     Line(k, e2);
-    FloatDots(186, 85, {KPrime(), KSecond()});
-    FloatLabels(18, 3, {{AxisX, WorkY12, 4, -19, "K'"}, {AxisX, WorkY16, 4, 1, "K''"}});
+    Dots(186, 85, {KPrime(), KSecond()}, FloatScaled{3});
+    Labels(FloatScaled{18}, 3, {{AxisX, WorkY12, 4, -19, "K'"}, {AxisX, WorkY16, 4, 1, "K''"}});
     Text14_4Page2();
 }
 
@@ -154,16 +152,16 @@ void Step2() {
     Slope3 = f.Slope(0, 1);
     tx[4] = (WorkY15 - tz[0]) / Slope3 + tx[0];
     tz[4] = WorkY15;
-    f.FloatDots(190, 85, {4});
-    FloatLabels(16, 0, {{tx[4], WorkY15, 0, -18, "1''"}});
+    f.Dots(190, 85, {4}, FloatScaled{3});
+    Labels(FloatScaled{16}, 0, {{tx[4], WorkY15, 0, -18, "1''"}});
 }
 
 void Step3() {
     ty[4] = (tx[4] - tx[0]) * Slope2 + ty[0];
     Line(191, f.At(4), h.At(4));
-    h.FloatDots(190, 85, {4});
-    f.FloatDots({4});
-    FloatLabels(16, 0, {{tx[4], ty[4], 0, 6, "1'"}});
+    h.Dots(190, 85, {4}, FloatScaled{3});
+    f.Dots({4}, FloatScaled{3});
+    Labels(FloatScaled{16}, 0, {{tx[4], ty[4], 0, 6, "1'"}});
 }
 
 // Point 2 of a, joined to the apex.
@@ -171,21 +169,21 @@ void Step4() {
     tx[5] = (WorkX13 + AxisX) / 2;
     tz[5] = (tx[5] - tx[0]) * Slope3 + tz[0];
     Line(214, KSecond(), f.At(5));
-    FloatDots(186, 85, {f.At(5), KSecond()});
-    FloatLabels(16, 0, {{tx[5], tz[5], 0, -18, "2''"}});
+    Dots(186, 85, {f.At(5), KSecond()}, FloatScaled{3});
+    Labels(FloatScaled{16}, 0, {{tx[5], tz[5], 0, -18, "2''"}});
 }
 
 void Step5() {
     ty[5] = (tx[5] - tx[0]) * Slope2 + ty[0];
     Line(191, f.At(5), h.At(5));
-    h.FloatDots(186, 85, {5});
-    f.FloatDots({5});
-    FloatLabels(16, 0, {{tx[5], ty[5], -4, 4, "2'"}});
+    h.Dots(186, 85, {5}, FloatScaled{3});
+    f.Dots({5}, FloatScaled{3});
+    Labels(FloatScaled{16}, 0, {{tx[5], ty[5], -4, 4, "2'"}});
 }
 
 void Step6() {
     Line(214, KPrime(), h.At(5));
-    FloatDots(186, 85, {KPrime(), h.At(5)});
+    Dots(186, 85, {KPrime(), h.At(5)}, FloatScaled{3});
 }
 
 // Point 3: where K2 meets Γ, named by a leader.
@@ -196,8 +194,8 @@ void Step7() {
     tz[6] = WorkY15;
     const Pt p = f.At(6);
     Path(181, {p, MovedBy(p, -55, 50), MovedBy(p, -78, 50)});
-    f.FloatDots(190, 85, {6});
-    FloatLabels(16, 0, {{p.x, p.y, -72, 32, "3''"}});
+    f.Dots(190, 85, {6}, FloatScaled{3});
+    Labels(FloatScaled{16}, 0, {{p.x, p.y, -72, 32, "3''"}});
 }
 
 void Step8() {
@@ -205,9 +203,9 @@ void Step8() {
     const Pt p = h.At(6);
     Line(191, f.At(6), p);
     Path(181, {p, MovedBy(p, -40, 25), MovedBy(p, -57, 25)});
-    h.FloatDots(190, 85, {6});
-    f.FloatDots({6});
-    FloatLabels(16, 0, {{p.x, p.y, -50, 7, "3'"}});
+    h.Dots(190, 85, {6}, FloatScaled{3});
+    f.Dots({6}, FloatScaled{3});
+    Labels(FloatScaled{16}, 0, {{p.x, p.y, -50, 7, "3'"}});
 }
 
 // The trace on Γ of the plane through K and a.
@@ -215,7 +213,7 @@ void Step9() {
     Slope4 = h.Slope(4, 6);
     ty[20] = ty[4] - tx[4] * Slope4;
     Line(210, h.At(4), {0, ty[20]});
-    h.FloatDots(190, 85, {6, 4});
+    h.Dots(190, 85, {6, 4}, FloatScaled{3});
 }
 
 // Points 4 and 5 on the cone's circle on Γ.
@@ -224,7 +222,7 @@ void Step10() {
     h.TakeA(7);
     h.TakeB(8);
     MarksFourFive();
-    FloatLabels(16, 0, {{tx[7], ty[7], 1, -18, "4'"}, {tx[8], ty[8], -10, 5, "5'"}});
+    Labels(FloatScaled{16}, 0, {{tx[7], ty[7], 1, -18, "4'"}, {tx[8], ty[8], -10, 5, "5'"}});
 }
 
 // The centres in the horizontal view, on the generators through 4 and 5.
@@ -235,11 +233,11 @@ void Step11() {
     h.Set(10, Meet(KPrime(), Slope21, h.At(0), Slope2));
     Line(214, KPrime(), h.At(9));
     Line(KPrime(), h.At(10));
-    FloatDots(186, 85, {KPrime()});
-    h.FloatDots(185, 85, {9, 10});
+    Dots(186, 85, {KPrime()}, FloatScaled{3});
+    h.Dots(185, 85, {9, 10}, FloatScaled{3});
     MarksFourFive();
-    FloatLabels(18, 0, {{tx[9], ty[9], -7, 5, "O'"}, {tx[10], ty[10], -8, 4, "O'"}});
-    FloatLabels(14, 0, {{tx[9], ty[9], 5, 13, "1"}, {tx[10], ty[10], 4, 12, "2"}});
+    Labels(FloatScaled{18}, 0, {{tx[9], ty[9], -7, 5, "O'"}, {tx[10], ty[10], -8, 4, "O'"}});
+    Labels(FloatScaled{14}, 0, {{tx[9], ty[9], 5, 13, "1"}, {tx[10], ty[10], 4, 12, "2"}});
 }
 
 void Step12() {
@@ -247,10 +245,10 @@ void Step12() {
     tz[10] = (tx[10] - tx[0]) * Slope3 + tz[0];
     Line(191, h.At(9), f.At(9));
     Line(h.At(10), f.At(10));
-    f.FloatDots(185, 85, {9, 10});
-    h.FloatDots({9, 10});
-    FloatLabels(18, 0, {{tx[9], tz[9], -5, -24, "O''"}, {tx[10], tz[10], -8, -24, "O''"}});
-    FloatLabels(14, 0, {{tx[9], tz[9], 7, -16, "1"}, {tx[10], tz[10], 4, -16, "2"}});
+    f.Dots(185, 85, {9, 10}, FloatScaled{3});
+    h.Dots({9, 10}, FloatScaled{3});
+    Labels(FloatScaled{18}, 0, {{tx[9], tz[9], -5, -24, "O''"}, {tx[10], tz[10], -8, -24, "O''"}});
+    Labels(FloatScaled{14}, 0, {{tx[9], tz[9], 7, -16, "1"}, {tx[10], tz[10], 4, -16, "2"}});
 }
 
 // The spheres: each radius is its centre's height above Γ.
@@ -269,8 +267,8 @@ void Step14() {
     Cylinder();
     Spheres();
     TraceOfGamma();
-    h.FloatDots(185, 85, {9, 10});
-    f.FloatDots({9, 10});
+    h.Dots(185, 85, {9, 10}, FloatScaled{3});
+    f.Dots({9, 10}, FloatScaled{3});
     MarksFourFive();
     AxisLines();
     GammaLabel();

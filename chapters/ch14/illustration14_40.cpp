@@ -143,7 +143,7 @@ void GivenStubs() {
 
 void GivenMarkers(int pen) {
     SelectSlot(pen);
-    FloatDots({f.At(0), h.At(0), f.At(2), h.At(2), f.At(4), h.At(4)});
+    Dots({f.At(0), h.At(0), f.At(2), h.At(2), f.At(4), h.At(4)}, FloatScaled{3});
 }
 
 void GivenLabels(COLORREF colour) {
@@ -165,7 +165,7 @@ void KLines() {
 void RedK() {
     SelectSlot(190);
     SelectSlot(80);
-    FloatDots({f.At(6), h.At(6)});
+    Dots({f.At(6), h.At(6)}, FloatScaled{3});
 }
 
 void KLetters() {
@@ -276,7 +276,7 @@ void Step2() {
     DepthDimensions();
     RedK();
     SelectSlot(85);
-    FloatDots({h.At(15), h.At(16), Dev(tx[14], ty[16])});
+    Dots({h.At(15), h.At(16), Dev(tx[14], ty[16])}, FloatScaled{3});
     DeltaLetters();
     DeltaY();
 }
@@ -298,7 +298,7 @@ void Step3() {
     Line(h.At(16), f.At(16));
     Line(Dev(tx[14], ty[16]), Dev(tx[14], tz[17]));
     RedK();
-    FloatDots(190, 85, {h.At(15), h.At(16), Dev(tx[14], ty[16]), f.At(15), Dev(tx[14], tz[17]), f.At(16)});
+    Dots(190, 85, {h.At(15), h.At(16), Dev(tx[14], ty[16]), f.At(15), Dev(tx[14], tz[17]), f.At(16)}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     KLetters();
     DeltaY();
@@ -325,7 +325,7 @@ void Step4() {
     f.Line(6, 20);
     f.Line(6, 21);
     f.Line(6, 22);
-    FloatDots(190, 85, {f.At(15), Dev(tx[14], tz[17]), f.At(16)});
+    Dots(190, 85, {f.At(15), Dev(tx[14], tz[17]), f.At(16)}, FloatScaled{3});
 }
 
 void Step5() {
@@ -337,7 +337,7 @@ void Step5() {
     AlongEntry(f, 24, 6, Length3, Slope7, Root::Second);
     AlongEntry(f, 25, 6, Length3, Slope8, Root::First);
     SelectSlot(190);
-    ArcBox(f.Stored(6), Length3, f.Stored(25), f.Stored(24));
+    DrawArc(CurveBox::AboutDevice(Dev(f.Stored(6)), Sx(Length3), Sy(Length3)), Dev(f.Stored(25)), Dev(f.Stored(24)));
     SelectSlot(210);
     f.Line(20, 23);
     f.Line(21, 24);
@@ -357,7 +357,7 @@ void Step6() {
     f.Line(23, 26);
     f.Line(24, 27);
     f.Line(25, 28);
-    FloatDots(190, 85, {f.At(26), f.At(27), f.At(28)});
+    Dots(190, 85, {f.At(26), f.At(27), f.At(28)}, FloatScaled{3});
     Labels(20, 0, 3, {{f.X(26), f.Y(26), 10, -9, "A''"}, {f.X(28), f.Y(26), -32, -3, "B''"},
                       {f.X(27), f.Y(26), 15, -5, "C''"}});
 }
@@ -368,7 +368,7 @@ void Step7() {
     Line(181, Dev(OriginX - 20, AnswerTop), Dev(tx[4] + 80, AnswerTop));
     KLines();
     RedK();
-    FloatDots(190, 85, {f.At(26), f.At(27), f.At(28)});
+    Dots(190, 85, {f.At(26), f.At(27), f.At(28)}, FloatScaled{3});
     GivenLabels(Grey);
     LabelsIn(0, 20, 0, 3, {{f.X(26), f.Y(26), 7, -22, "A''"}, {f.X(28), f.Y(26), -22, -12, "B''"},
                            {f.X(27), f.Y(26), 11, -12, "C''"}});
@@ -383,7 +383,7 @@ void Step7() {
 
 void Step8() {
     f.Line(207, 28, 27);
-    FloatDots(190, 85, {f.At(26), f.At(27), f.At(28)});
+    Dots(190, 85, {f.At(26), f.At(27), f.At(28)}, FloatScaled{3});
 }
 
 void Step9() {
@@ -393,7 +393,7 @@ void Step9() {
     SelectSlot(211);
     for (int i : {26, 27, 28}) Line(f.At(i), h.At(i));
     h.Path(207, {27, 26, 28});
-    FloatDots(190, 85, {f.At(26), f.At(27), f.At(28), h.At(26), h.At(27), h.At(28)});
+    Dots(190, 85, {f.At(26), f.At(27), f.At(28), h.At(26), h.At(27), h.At(28)}, FloatScaled{3});
     h.Labels(20, 0, 3, {{26, 10, -12, "A'"}, {28, -22, -15, "B'"}, {27, 7, -4, "C'"}});
 }
 
@@ -440,10 +440,10 @@ void Step13() {
     h.TakeB(45);
     SelectSlot(190);
     SelectSlot(80);
-    FloatDots({h.At(45)});
+    Dots({h.At(45)}, FloatScaled{3});
     SelectSlot(190);
     const Pt bottom = {tx[45], ty[45] + Length3};
-    ArcBox(h.Stored(45), Length3, bottom, bottom);
+    DrawArc(CurveBox::AboutDevice(Dev(h.Stored(45)), Sx(Length3), Sy(Length3)), Dev(bottom), Dev(bottom));
 }
 
 void Step14() {
@@ -457,7 +457,7 @@ void Step15() {
     KAxis(tx[45]);
     SelectSlot(190);
     SelectSlot(80);
-    FloatDots({h.At(45)});
+    Dots({h.At(45)}, FloatScaled{3});
     GivenLabels(0);
     Labels(20, 0, 3, {{h.X(45), Sy(tz[6]), 8, 15, "p''"}, {h.X(45), h.Y(45), 8, -12, "p'"}});
     Text14_40Page1();

@@ -167,7 +167,7 @@ void Step0() {
     GivenLines();
     Line(191, F.At(4), H.At(4));
     SelectSlot(85);
-    FloatDots(185, 0, {F.At(4), H.At(4)});
+    Dots(185, 0, {F.At(4), H.At(4)}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     GivenLabels();
     Text14_41Page1();
@@ -186,7 +186,7 @@ void Step2() {
     SelectSlot(207);
     F.Line(4, 5);
     H.Line(4, 5);
-    FloatDots(185, 0, {F.At(4), H.At(4)});
+    Dots(185, 0, {F.At(4), H.At(4)}, FloatScaled{3});
     Labels(20, 0, 3, {{F.X(5), F.Y(5), -2, -25, "i''"}, {H.X(4), H.Y(4), -25, -34, "i'"}});
     Text14_41Page3();
 }
@@ -198,14 +198,14 @@ void Step3() {
     SelectSlot(206);
     F.Line(4, 6);
     H.Line(4, 6);
-    FloatDots(185, 0, {F.At(4), H.At(4)});
+    Dots(185, 0, {F.At(4), H.At(4)}, FloatScaled{3});
     Labels(20, 0, 3, {{F.X(4), F.Y(4), -50, -7, "j ''"}, {H.X(4), H.Y(4), -50, 2, "j '"}});
 }
 
 void Step4() {
     tx[7] = tx[4] + (tz[6] - tz[4]) / Slope2;
     Line(206, Dev(tx[6] - 20, tz[6]), Dev(tx[7] + 20, tz[6]));
-    FloatDots(185, 0, {Dev(tx[7], tz[6]), F.At(6)});
+    Dots(185, 0, {Dev(tx[7], tz[6]), F.At(6)}, FloatScaled{3});
     Labels(20, 0, 3, {{F.X(6), F.Y(6), 20, 3, "h''"}});
     Text14_41Page4();
 }
@@ -216,7 +216,7 @@ void Step5() {
     Line(Dev(tx[7], tz[6]), H.At(7));
     Line(F.At(6), H.At(6));
     H.Line(206, 6, 7);
-    FloatDots(185, 0, {Dev(tx[7], tz[6]), H.At(7), F.At(6), H.At(6)});
+    Dots(185, 0, {Dev(tx[7], tz[6]), H.At(7), F.At(6), H.At(6)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{6, 20, -50, "h'"}});
 }
 
@@ -230,7 +230,7 @@ void Step6() {
     H.Line(9, 10);
     Line(Dev(tx[6] - 20, tz[6]), Dev(tx[0] - 35, tz[6]));
     Line(Dev(tx[7] + 20, tz[6]), Dev(tx[4] + 40, tz[6]));
-    FloatDots(185, 0, {Dev(tx[7], tz[6]), F.At(6)});
+    Dots(185, 0, {Dev(tx[7], tz[6]), F.At(6)}, FloatScaled{3});
     Labels(20, 0, 0, {{Sx(tx[0]), F.Y(6), -30, -22, "X"}, {H.X(9), H.Y(9), 5, -19, "X"}});
     H.Labels(15, 0, 0, {{9, 19, -9, "1"}});
 }
@@ -246,7 +246,7 @@ void Step7() {
     H.Line(11, 12);
     Line(F.At(4), Dev(tx[4], tz[6]));
     H.Line(207, 12, 8);
-    FloatDots(185, 0, {F.At(4), H.At(4), H.At(12), H.At(6), H.At(8), H.At(7)});
+    Dots(185, 0, {F.At(4), H.At(4), H.At(12), H.At(6), H.At(8), H.At(7)}, FloatScaled{3});
     LabelBar(H.At(12), -8, 10, 6);
     H.Labels(20, 0, 3, {{12, -8, 6, "A''"}});
 }
@@ -279,7 +279,7 @@ void Step9() {
     H.Line(22, 16);
     H.Line(207, 22, 21);
     H.Line(206, 22, 20);
-    FloatDots(185, 0, {H.At(8), H.At(12), H.At(22), H.At(21), H.At(20)});
+    Dots(185, 0, {H.At(8), H.At(12), H.At(22), H.At(21), H.At(20)}, FloatScaled{3});
     Tick(H.At(21), 14, 3, 26, 3);
     Tick(H.At(20), 0, 9, 12, 9);
     Tick(H.At(22), 0, -27, 15, -27);
@@ -310,7 +310,7 @@ void Step10() {
     H.Line(22, 30);
     H.Line(22, 27);
     H.Line(187, 27, 30);
-    FloatDots(185, 0, {H.At(22)});
+    Dots(185, 0, {H.At(22)}, FloatScaled{3});
     H.Labels(20, 1, 0, {{26, -30, -6, "F"}, {27, -5, -30, "Q"}});
     Text14_41Page6();
 }
@@ -320,7 +320,7 @@ void Step11() {
     Slope12 = H.Slope(27, 30);
     H.Meet(40, 24, Slope11, 27, Slope12);
     H.Line(204, 22, 40);
-    FloatDots(185, 0, {H.At(22), H.At(40)});
+    Dots(185, 0, {H.At(22), H.At(40)}, FloatScaled{3});
 }
 
 void Step12() {
@@ -344,7 +344,7 @@ void Step13() {
     H.Path({50, 52, 51});
     H.Dot(53, 2);
     SelectSlot(85);
-    FloatDots(185, 0, {H.At(40)});
+    Dots(185, 0, {H.At(40)}, FloatScaled{3});
     LabelsIn(255, 20, 1, 0, {{H.X(32), H.Y(32), -30, -6, "D"}});
 }
 
@@ -361,7 +361,7 @@ void Step14() {
     Path({p, {p.x + Sx(60), p.y - Sy(70)}, {p.x + Sx(110), p.y - Sy(70)}});
     Tick(p, 65, -90, 77, -90);
     Tick(p, 97, -90, 109, -90);
-    FloatDots(185, 0, {H.At(22), H.At(41)});
+    Dots(185, 0, {H.At(22), H.At(41)}, FloatScaled{3});
     LabelsIn(0, 20, 0, 3, {{p.x, p.y, 65, -90, "k' = l'"}});
 }
 
@@ -379,7 +379,7 @@ void Step15() {
     SelectSlot(204);
     H.Line(43, 12);
     H.Line(44, 12);
-    FloatDots(185, 0, {H.At(43), H.At(44), H.At(41)});
+    Dots(185, 0, {H.At(43), H.At(44), H.At(41)}, FloatScaled{3});
     SelectSlot(190);
     Tick(H.At(70), -2, 7, 2, -7);
     Tick(H.At(70), -7, 8, -3, -6);
@@ -402,7 +402,7 @@ void Step16() {
     H.Line(43, 45);
     H.Line(44, 51);
     H.Line(131, 50, 45);
-    FloatDots(185, 0, {H.At(43), H.At(50), H.At(44), H.At(51)});
+    Dots(185, 0, {H.At(43), H.At(50), H.At(44), H.At(51)}, FloatScaled{3});
 }
 
 void Step17() {
@@ -411,7 +411,7 @@ void Step17() {
     SelectSlot(204);
     H.Line(4, 52);
     H.Line(4, 53);
-    FloatDots(185, 0, {H.At(4), H.At(50), H.At(51)});
+    Dots(185, 0, {H.At(4), H.At(50), H.At(51)}, FloatScaled{3});
     SolutionHorizontalLabels();
 }
 
@@ -424,7 +424,7 @@ void Step18() {
     SelectSlot(191);
     Line(H.At(50), F.At(50));
     Line(H.At(51), F.At(51));
-    FloatDots(185, 0, {H.At(50), F.At(50), H.At(51), F.At(51)});
+    Dots(185, 0, {H.At(50), F.At(50), H.At(51), F.At(51)}, FloatScaled{3});
 }
 
 void Step19() {
@@ -434,7 +434,7 @@ void Step19() {
     SelectSlot(204);
     F.Line(4, 54);
     F.Line(4, 55);
-    FloatDots(185, 0, {F.At(4), F.At(50), F.At(51)});
+    Dots(185, 0, {F.At(4), F.At(50), F.At(51)}, FloatScaled{3});
     SolutionFrontalLabels();
 }
 
@@ -447,7 +447,7 @@ void Step20() {
     H.Line(4, 52);
     H.Line(4, 53);
     SelectSlot(85);
-    FloatDots(185, 0, {F.At(4), H.At(4)});
+    Dots(185, 0, {F.At(4), H.At(4)}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     GivenLabels();
     SolutionFrontalLabels();

@@ -78,7 +78,7 @@ void Step1() {
     LerpEntry(F, 10, 0, 1, 1 - Slope2);
     Slope3 = 0.4;
     LerpEntry(F, 11, 0, 1, 1 - Slope3);
-    FloatDots(190, 80, {F.At(10), F.At(11)});
+    Dots(190, 80, {F.At(10), F.At(11)}, FloatScaled{3});
     Labels(20, 0, 3, {{F.X(10), F.Y(10), -6, -25, "A''"}, {F.X(11), F.Y(11), -6, -25, "B''"}});
     Text14_42Page2();
 }
@@ -87,7 +87,7 @@ void Step2() {
     SelectSlot(211);
     Line(F.At(10), Dev(tx[10], tz[0]));
     Line(F.At(11), Dev(tx[11], tz[0]));
-    FloatDots(190, 80, {F.At(10), F.At(11)});
+    Dots(190, 80, {F.At(10), F.At(11)}, FloatScaled{3});
 }
 
 void Step3() {
@@ -111,7 +111,7 @@ void Step3() {
     Tick(H.At(30), -3, -6, 3, 6);
     Tick(H.At(31), -3, -6, 3, 6);
     Tick(H.At(31), 2, -7, 8, 5);
-    FloatDots(190, 85, {H.At(14), H.At(15)});
+    Dots(190, 85, {H.At(14), H.At(15)}, FloatScaled{3});
 }
 
 void Step4() {
@@ -123,8 +123,8 @@ void Step4() {
     SelectSlot(131);
     H.Line(14, 16);
     H.Line(15, 17);
-    FloatDots(190, 0, {H.At(14), H.At(15)});
-    FloatDots(190, 80, {H.At(16), H.At(17)});
+    Dots(190, 0, {H.At(14), H.At(15)}, FloatScaled{3});
+    Dots(190, 80, {H.At(16), H.At(17)}, FloatScaled{3});
     LabelBar(H.At(16), 10, 28, -15);
     LabelBar(H.At(17), 10, 28, -15);
     H.Labels(20, 0, 3, {{16, 10, -15, "A''"}, {17, 10, -15, "B''"}});
@@ -136,7 +136,7 @@ void Step5() {
     SelectSlot(191);
     Path({H.At(16), H.At(10), Dev(tx[10], tz[0])});
     Path({H.At(17), H.At(11), Dev(tx[11], tz[0])});
-    FloatDots(190, 0, {H.At(16), H.At(17), H.At(10), H.At(11)});
+    Dots(190, 0, {H.At(16), H.At(17), H.At(10), H.At(11)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{10, -25, -7, "A'"}, {11, -25, -7, "B'"}});
 }
 
@@ -144,7 +144,7 @@ void Step6() {
     LerpEntry(H, 20, 10, 11, -0.2);
     LerpEntry(H, 21, 11, 10, -0.2);
     H.Line(205, 20, 21);
-    FloatDots(190, 0, {H.At(10), H.At(11)});
+    Dots(190, 0, {H.At(10), H.At(11)}, FloatScaled{3});
     H.Labels(21, 0, 3, {{10, 40, 50, "a'"}});
 }
 

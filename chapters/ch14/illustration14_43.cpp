@@ -134,7 +134,7 @@ void Step0() {
     SelectSlot(191);
     Line(F.At(0), H.At(0));
     Line(F.At(2), H.At(2));
-    FloatDots(185, 75, {F.At(0), H.At(0), F.At(2), H.At(2)}, 2);
+    Dots(185, 75, {F.At(0), H.At(0), F.At(2), H.At(2)}, FloatScaled{2});
     SetTextColor(ScreenDC, 0);
     Labels(20, 0, 3, {{F.X(2), F.Y(2), 10, -12, "a''"}, {H.X(2), H.Y(2), 10, -12, "a'"},
                       {F.X(0), F.Y(0), 43, 4, "f ''"}, {H.X(0), H.Y(0), 22, -25, "f '"}});
@@ -171,7 +171,7 @@ void Step2() {
     Line(Dev(tx[0], ty[0] + r), Dev(tx[4], ty[0] + r));
     SelectSlot(229);
     Arc(ScreenDC, left, top, right, bottom, Trunc(Sx(high.x)), Trunc(Sy(high.y)), Trunc(Sx(low.x)), Trunc(Sy(low.y)));
-    FloatDots(185, 75, {F.At(0)}, 2);
+    Dots(185, 75, {F.At(0)}, FloatScaled{2});
     SelectSlot(181);
     SelectSlot(71);
     const Pt p21 = H.At(21);
@@ -190,7 +190,7 @@ void Step3() {
     Line(Dev(tx[0] - 10, ty[5]), Dev(tx[6] + 10, ty[5]));
     Line(191, F.At(5), H.At(5));
     SelectSlot(85);
-    FloatDots(185, 0, {F.At(5), H.At(5)});
+    Dots(185, 0, {F.At(5), H.At(5)}, FloatScaled{3});
     Labels(20, 0, 3, {{F.X(5), F.Y(5), 73, 30, "b''"}, {H.X(5), H.Y(5), -70, -22, "b'"}});
     Labels(16, 0, 0, {{F.X(5), F.Y(5), -4, -21, "1''"}, {H.X(5), H.Y(5), -15, -18, "1'"}});
     Text14_43Page3();
@@ -198,7 +198,7 @@ void Step3() {
 
 void Step4() {
     SelectSlot(85);
-    FloatDots(190, 0, {Dev(tx[6], OriginY), F.At(3)});
+    Dots(190, 0, {Dev(tx[6], OriginY), F.At(3)}, FloatScaled{3});
     Labels(16, 0, 0, {{Sx(tx[6]), Sy(OriginY), 0, -20, "2''"}, {F.X(3), Sy(OriginY), -18, -19, "3''"}});
 }
 
@@ -207,9 +207,9 @@ void Step5() {
     Line(Dev(tx[6], OriginY), Dev(tx[6], ty[5]));
     Line(H.At(0), H.At(3));
     Line(210, Dev(tx[6], ty[5]), H.At(3));
-    FloatDots(185, 75, {H.At(0)}, 2);
+    Dots(185, 75, {H.At(0)}, FloatScaled{2});
     SelectSlot(85);
-    FloatDots(190, 0, {Dev(tx[6], OriginY), H.At(3), Dev(tx[6], ty[5])});
+    Dots(190, 0, {Dev(tx[6], OriginY), H.At(3), Dev(tx[6], ty[5])}, FloatScaled{3});
     Labels(16, 0, 0, {{Sx(tx[6]), Sy(ty[5]), -1, 3, "2'"}, {Sx(tx[0]), H.Y(3), -1, 3, "3'"}});
 }
 
@@ -218,7 +218,7 @@ void Step6() {
     IntersectLineCircle(tx[4], ty[0], Length1, tx[6], ty[5], Slope3);
     H.TakeA(7);
     H.TakeB(8);
-    FloatDots(190, 0, {H.At(7), H.At(8)});
+    Dots(190, 0, {H.At(7), H.At(8)}, FloatScaled{3});
     Labels(16, 0, 0, {{H.X(7), H.Y(7), 3, 2, "5'"}, {H.X(8), H.Y(8), -5, 3, "4'"}});
 }
 
@@ -233,8 +233,8 @@ void Step7() {
     tz[11] = tz[2] + (tx[11] - tx[2]) * Slope5;
     H.Line(229, 7, 10);
     H.Line(206, 8, 11);
-    FloatDots(190, 0, {H.At(7), H.At(8)});
-    FloatDots(190, 80, {H.At(10), H.At(11)});
+    Dots(190, 0, {H.At(7), H.At(8)}, FloatScaled{3});
+    Dots(190, 80, {H.At(10), H.At(11)}, FloatScaled{3});
     H.Labels(19, 0, 3, {{10, -4, 2, "A'"}, {11, -6, 3, "A'"}});
     H.Labels(14, 0, 0, {{10, 6, 11, "1"}});
 }
@@ -243,14 +243,14 @@ void Step8() {
     SelectSlot(191);
     Line(H.At(10), F.At(10));
     Line(H.At(11), F.At(11));
-    FloatDots(190, 0, {H.At(10), H.At(11), F.At(10), F.At(11)});
+    Dots(190, 0, {H.At(10), H.At(11), F.At(10), F.At(11)}, FloatScaled{3});
     LabelsA();
 }
 
 void Step9() {
     ClearScreen();
     GivenLines();
-    FloatDots(190, 80, {H.At(10), H.At(11), F.At(10), F.At(11)});
+    Dots(190, 80, {H.At(10), H.At(11), F.At(10), F.At(11)}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     Labels(20, 0, 3, {{F.X(2), F.Y(2), 10, -12, "a''"}, {H.X(2), H.Y(2), 10, -12, "a'"},
                       {F.X(0), F.Y(0), 28, -14, "f ''"}, {H.X(0), H.Y(0), 22, -25, "f '"}});
@@ -267,7 +267,7 @@ void Step10() {
     tx[12] = tx[0] + (tz[10] - tz[0]) / Slope2;
     tx[13] = tx[0] + (tz[11] - tz[0]) / Slope2;
     Line(207, Dev(tx[13] - 100, tz[11]), Dev(tx[11] + 100, tz[11]));
-    FloatDots(190, 0, {F.At(11), Dev(tx[13], tz[11])});
+    Dots(190, 0, {F.At(11), Dev(tx[13], tz[11])}, FloatScaled{3});
     Labels(20, 0, 3, {{Sx(tx[11]), F.Y(11), 82, -22, "h''"}});
     Labels(19, 0, 3, {{Sx(tx[13]), F.Y(11), -3, -22, "B''"}});
 }
@@ -278,14 +278,14 @@ void Step11() {
     const Pt b = Dev(tx[13], ty[0]);
     Line(191, Dev(tx[13], tz[11]), b);
     H.Line(207, 14, 15);
-    FloatDots(190, 0, {b, H.At(11), Dev(tx[13], tz[11])});
+    Dots(190, 0, {b, H.At(11), Dev(tx[13], tz[11])}, FloatScaled{3});
     H.Labels(20, 0, 3, {{14, 5, -2, "h'"}});
     Labels(19, 0, 3, {{b.x, b.y, -1, 3, "B'"}});
 }
 
 void Step12() {
     Line(204, Dev(tx[12] + 100, tz[10]), Dev(tx[10] - 100, tz[10]));
-    FloatDots(190, 0, {F.At(10), Dev(tx[12], tz[10])});
+    Dots(190, 0, {F.At(10), Dev(tx[12], tz[10])}, FloatScaled{3});
     const Pt a = F.At(10), b = Dev(tx[12], tz[10]);
     Labels(20, 0, 3, {{a.x, a.y, -90, 3, "h''"}});
     Labels(14, 0, 0, {{a.x, a.y, -80, 13, "1"}, {b.x, b.y, 12, -17, "1"}});
@@ -298,7 +298,7 @@ void Step13() {
     const Pt b = Dev(tx[12], ty[0]);
     Line(191, Dev(tx[12], tz[10]), b);
     H.Line(204, 16, 17);
-    FloatDots(190, 0, {b, H.At(10), Dev(tx[12], tz[10])});
+    Dots(190, 0, {b, H.At(10), Dev(tx[12], tz[10])}, FloatScaled{3});
     H.Labels(20, 0, 3, {{16, 10, -20, "h'"}});
     Labels(14, 0, 0, {{H.X(16), H.Y(16), 20, -10, "1"}, {b.x, b.y, 3, 12, "1"}});
     Labels(19, 0, 3, {{b.x, b.y, -8, 3, "B'"}});

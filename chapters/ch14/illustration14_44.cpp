@@ -165,7 +165,7 @@ void Step0() {
     ty[3] = OriginY + 50 * s;
     GivenLines();
     SelectSlot(85);
-    FloatDots(185, 0, {F.At(0), H.At(0), F.At(3), H.At(3)});
+    Dots(185, 0, {F.At(0), H.At(0), F.At(3), H.At(3)}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     Labels(20, 0, 3, {{F.X(3), F.Y(3), -5, -22, "A''"}, {H.X(3), H.Y(3), -10, 5, "A'"},
                       {F.X(1), F.Y(1), -22, -12, "g''"}, {H.X(2), H.Y(2), 3, -5, "g'"}});
@@ -174,7 +174,7 @@ void Step0() {
 
 void Step1() {
     Line(207, Dev(tx[3] + 80, tz[3]), Dev(tx[0], tz[3]));
-    FloatDots(185, 0, {F.At(3)});
+    Dots(185, 0, {F.At(3)}, FloatScaled{3});
     Labels(20, 0, 3, {{F.X(3), F.Y(3), 40, -22, "h''"}});
     Text14_44Page2();
 }
@@ -212,7 +212,7 @@ void Step3() {
     Line(H.At(0), Dev(tx[0], AnswerTop));
     H.Line(5, 12);
     H.Line(205, 12, 14);
-    FloatDots(185, 0, {H.At(3), H.At(0), H.At(12), H.At(14), H.At(4), F.At(4), H.At(11), F.At(0)});
+    Dots(185, 0, {H.At(3), H.At(0), H.At(12), H.At(14), H.At(4), F.At(4), H.At(11), F.At(0)}, FloatScaled{3});
     LabelBar(H.At(11), -6, 12, 8);
     LabelBar(H.At(12), -10, 3, 8);
     LabelBar(H.At(14), -5, 8, 8);
@@ -243,9 +243,9 @@ void Step4() {
     AlongEntry(H, 32, 16, Length4, Slope4, Root::Second);
     H.Path(210, {16, 11, 17});
     H.Line(225, 11, 15);
-    FloatDots(185, 0, {H.At(11)});
+    Dots(185, 0, {H.At(11)}, FloatScaled{3});
     SelectSlot(181);
-    ArcBox({tx[16], ty[16]}, Length4, H.Stored(32), H.Stored(31));
+    DrawArc(CurveBox::AboutDevice(Dev({tx[16], ty[16]}), Sx(Length4), Sy(Length4)), Dev(H.Stored(32)), Dev(H.Stored(31)));
     SelectSlot(85);
     Dot(Dev(tx[16] + 50, ty[16] + 17), 3);
     H.Labels(18, 0, 0, {{16, 28, 12, "60"}});
@@ -259,7 +259,7 @@ void Step5() {
     Path({p, {p.x + Sx(10), p.y + Sy(60)}, {p.x + Sx(55), p.y + Sy(60)}});
     LabelBar(p, 15, 28, 44);
     LabelBar(p, 43, 56, 44);
-    FloatDots(185, 0, {H.At(11), H.At(20)});
+    Dots(185, 0, {H.At(11), H.At(20)}, FloatScaled{3});
     H.Labels(16, 0, 0, {{20, 15, 44, "3'' = 4''"}});
 }
 
@@ -280,7 +280,7 @@ void Step7() {
     SelectSlot(211);
     H.Line(40, 21);
     H.Line(3, 10);
-    FloatDots(185, 0, {H.At(3), H.At(21)});
+    Dots(185, 0, {H.At(3), H.At(21)}, FloatScaled{3});
     LabelBar(H.At(21), -25, -7, -12);
     H.Labels(20, 0, 0, {{21, -25, -12, "A'"}});
 }
@@ -294,14 +294,14 @@ void Step8() {
     H.TakeA(25);
     H.TakeB(26);
     SelectSlot(210);
-    ArcBox({tx[21], ty[21]}, Length3, H.Stored(22), H.Stored(23));
+    DrawArc(CurveBox::AboutDevice(Dev({tx[21], ty[21]}), Sx(Length3), Sy(Length3)), Dev(H.Stored(22)), Dev(H.Stored(23)));
     SelectSlot(225);
     H.Line(15, 23);
     H.Line(21, 24);
     SelectSlot(207);
     H.Line(21, 25);
     H.Line(21, 26);
-    FloatDots(185, 0, {H.At(25), H.At(26), H.At(21)});
+    Dots(185, 0, {H.At(25), H.At(26), H.At(21)}, FloatScaled{3});
     LabelBar(H.At(26), -1, 10, -20);
     LabelBar(H.At(25), 3, 14, 7);
     H.Labels(16, 0, 0, {{25, 3, 7, "4'"}, {26, -1, -20, "3'"}});
@@ -315,7 +315,7 @@ void Step9() {
     AlongEntry(H, 45, 44, Length7, -1 / Slope2, Root::First);
     AlongEntry(H, 46, 44, Length6, -1 / Slope2, Root::Second);
     H.Path(131, {26, 20, 45});
-    FloatDots(185, 0, {H.At(25), H.At(26), H.At(20), H.At(45), H.At(46)});
+    Dots(185, 0, {H.At(25), H.At(26), H.At(20), H.At(45), H.At(46)}, FloatScaled{3});
     H.Labels(16, 0, 0, {{46, -2, 6, "4'"}, {45, -15, -12, "3'"}});
 }
 
@@ -330,7 +330,7 @@ void Step10() {
     SelectSlot(207);
     H.Line(3, 47);
     H.Line(3, 48);
-    FloatDots(185, 0, {H.At(3), H.At(45), H.At(46)});
+    Dots(185, 0, {H.At(3), H.At(45), H.At(46)}, FloatScaled{3});
     SolutionLabels();
 }
 
@@ -343,7 +343,7 @@ void Step11() {
     H.Line(49, 47);
     H.Line(50, 48);
     Line(Dev(tx[3] + 150, tz[3]), Dev(tx[0], tz[3]));
-    FloatDots(185, 0, {H.At(3), H.At(45), H.At(46), F.At(0), H.At(0), F.At(3)});
+    Dots(185, 0, {H.At(3), H.At(45), H.At(46), F.At(0), H.At(0), F.At(3)}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     Labels(20, 0, 3, {{F.X(3), F.Y(3), -5, -23, "A''"}, {H.X(3), H.Y(3), 7, -5, "A'"},
                       {F.X(1), F.Y(1), -22, -12, "g''"}, {H.X(2), H.Y(2), 3, -5, "g'"},

@@ -88,7 +88,7 @@ void GivenData() {
     SelectSlot(191);
     for (int i : {0, 1, 2, 5}) Line(F.At(i), H.At(i));
     SelectSlot(85);
-    FloatDots(185, 0, {F.At(0), F.At(1), F.At(2), H.At(0), H.At(1), H.At(2), F.At(5), H.At(5)});
+    Dots(185, 0, {F.At(0), F.At(1), F.At(2), H.At(0), H.At(1), H.At(2), F.At(5), H.At(5)}, FloatScaled{3});
 }
 
 void GivenLabels() {
@@ -149,7 +149,7 @@ void Step2() {
     ty[8] = (tx[8] - tx[0]) * Slope3 + ty[0];
     const Pt h1 = Dev(tx[8], tz[2]);
     Line(207, F.At(2), h1);
-    FloatDots(185, 0, {h1, F.At(2)});
+    Dots(185, 0, {h1, F.At(2)}, FloatScaled{3});
     Labels(20, 0, 3, {{h1.x, h1.y, 30, -22, "h''"}});
     Text14_45Page3();
 }
@@ -158,7 +158,7 @@ void Step3() {
     const Pt h1 = Dev(tx[8], tz[2]);
     Line(191, h1, H.At(8));
     H.Line(207, 2, 8);
-    FloatDots(185, 0, {h1, H.At(8), H.At(2)});
+    Dots(185, 0, {h1, H.At(8), H.At(2)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{8, 30, -5, "h'"}});
 }
 
@@ -168,7 +168,7 @@ void Step4() {
     SelectSlot(205);
     Line(F.At(3), F.At(0));
     H.Line(0, 9);
-    FloatDots(185, 0, {F.At(0), H.At(0)});
+    Dots(185, 0, {F.At(0), H.At(0)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{9, -60, -20, "m'"}});
 }
 
@@ -194,7 +194,7 @@ void Step6() {
     AlongEntry(H, 16, 15, 260, -1 / Slope4, Root::Second);
     H.Line(191, 9, 15);
     H.Line(205, 15, 16);
-    FloatDots(185, 0, {H.At(15)});
+    Dots(185, 0, {H.At(15)}, FloatScaled{3});
     LabelBar(H.At(16), -71, -51, 60);
     H.Labels(20, 0, 0, {{16, -70, 60, "Г ''"}});
 }
@@ -203,7 +203,7 @@ void Step7() {
     OnPi4(17, 18, 1, tz[1]);
     H.Line(191, 1, 18);
     H.Line(205, 15, 18);
-    FloatDots(185, 0, {H.At(15), H.At(18), H.At(1)});
+    Dots(185, 0, {H.At(15), H.At(18), H.At(1)}, FloatScaled{3});
     LabelBar(H.At(18), -43, -23, 10);
     H.Labels(22, 1, 0, {{18, -42, 10, "S"}});
     H.Labels(20, 0, 0, {{18, -29, 10, "''"}});
@@ -216,7 +216,7 @@ void Step8() {
     H.Line(5, 20);
     H.Line(6, 22);
     H.Line(205, 20, 22);
-    FloatDots(185, 0, {H.At(20), H.At(5)});
+    Dots(185, 0, {H.At(20), H.At(5)}, FloatScaled{3});
     LabelBar(H.At(22), 3, 16, 35);
     H.Labels(20, 0, 3, {{22, 3, 35, "b''"}});
 }
@@ -236,7 +236,7 @@ void Step9() {
     H.Line(22, 27);
     H.Line(15, 29);
     H.Line(15, 30);
-    FloatDots(185, 0, {H.At(15), H.At(20)});
+    Dots(185, 0, {H.At(15), H.At(20)}, FloatScaled{3});
     Text14_45Page4();
 }
 
@@ -260,7 +260,7 @@ void Step10() {
     const Pt start = Dev(tx[40], ty[40] + r);
     Arc(ScreenDC, Trunc(Sx(tx[40] - r)), Trunc(Sy(ty[40] - r)), Trunc(Sx(tx[40] + r)), Trunc(Sy(ty[40] + r)),
         Trunc(start.x), Trunc(start.y), Trunc(start.x), Trunc(start.y));
-    FloatDots(190, 80, {H.At(40)});
+    Dots(190, 80, {H.At(40)}, FloatScaled{3});
     LabelBar(H.At(40), -11, 4, 9);
     H.Labels(20, 0, 3, {{40, -12, 8, "n''"}});
 }
@@ -271,7 +271,7 @@ void Step11() {
     AlongEntry(H, 42, 41, 215, Slope4, Root::First);
     H.Line(191, 40, 41);
     H.Line(210, 41, 42);
-    FloatDots(190, 0, {H.At(40)});
+    Dots(190, 0, {H.At(40)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{41, -40, -15, "n'"}});
 }
 

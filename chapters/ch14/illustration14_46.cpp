@@ -160,7 +160,7 @@ void Step0() {
     F.Line(5, 6);
     H.Line(5, 6);
     Stubs(0, 30, 30);
-    FloatDots(185, 0, {F.At(0), H.At(0)});
+    Dots(185, 0, {F.At(0), H.At(0)}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     Labels(20, 0, 3, {{F.X(0), F.Y(0), -30, -15, "M ''"}, {H.X(0), H.Y(0), -28, -15, "M '"},
                       {F.X(2), F.Y(2), 7, -15, "a''"}, {H.X(2), H.Y(2), -20, -2, "a'"},
@@ -185,7 +185,7 @@ void Step2() {
     F.Line(2, 8);
     Stubs(8, 25, 30);
     Stubs(1, 30, 30);
-    FloatDots(185, 0, {F.At(8), H.At(8), F.At(1), H.At(1)});
+    Dots(185, 0, {F.At(8), H.At(8), F.At(1), H.At(1)}, FloatScaled{3});
     Labels(20, 0, 3, {{F.X(1), F.Y(1), -30, -15, "K ''"}, {F.X(8), F.Y(8), 2, -25, "L''"},
                       {H.X(1), H.Y(1), -28, -13, "K '"}, {H.X(8), H.Y(8), -15, 5, "L'"}});
     Text14_46Page3();
@@ -195,7 +195,7 @@ void Step3() {
     const Pt corner = Dev(tx[1], ty[8]);
     Line(186, H.At(8), corner);
     Line(203, H.At(1), corner);
-    FloatDots(185, 0, {H.At(8), H.At(1)});
+    Dots(185, 0, {H.At(8), H.At(1)}, FloatScaled{3});
     H.Labels(20, 1, 0, {{1, -35, 30, "D"}});
     H.Labels(20, 0, 3, {{1, -20, 30, "y"}});
 }
@@ -210,7 +210,7 @@ void Step4() {
     F.Line(210, 1, 10);
     RightAngleSign(F.At(8), Slope2, -1 / Slope2, 11, Root::First, Root::First, Root::First);
     SelectSlot(85);
-    FloatDots(185, 0, {F.At(8), F.At(1)});
+    Dots(185, 0, {F.At(8), F.At(1)}, FloatScaled{3});
     Labels(20, 0, 3, {{F.X(1), F.Y(1), 10, -70, "d"}});
     Text14_46Page4();
 }
@@ -235,7 +235,7 @@ void Step5() {
     H.Line(5, 11);
     Stubs(11, 15, 30);
     Stubs(5, 30, 30);
-    FloatDots(185, 0, {F.At(5), F.At(11), H.At(5), H.At(11)});
+    Dots(185, 0, {F.At(5), F.At(11), H.At(5), H.At(11)}, FloatScaled{3});
     Labels(20, 0, 3, {{F.X(5), F.Y(5), -23, -15, "F''"}, {F.X(11), F.Y(11), -8, -25, "A''"},
                       {H.X(5), H.Y(5), -22, -13, "F'"}, {H.X(11), H.Y(11), 6, 3, "A'"},
                       {F.X(5), F.Y(5), 20, -45, "d"}});
@@ -249,7 +249,7 @@ void Step6() {
     SelectSlot(210);
     H.Line(5, 13);
     F.Line(5, 13);
-    FloatDots(185, 0, {F.At(5), F.At(13), H.At(5), H.At(13)});
+    Dots(185, 0, {F.At(5), F.At(13), H.At(5), H.At(13)}, FloatScaled{3});
     Labels(20, 0, 3, {{H.X(5), H.Y(5), 20, 83, "d"}, {F.X(13), F.Y(13), 8, 0, "B''"},
                       {H.X(13), H.Y(13), -3, 5, "B'"}});
 }
@@ -262,7 +262,7 @@ void Step7() {
     H.Line(5, 14);
     F.Line(5, 14);
     Stubs(14, 30, 30);
-    FloatDots(185, 0, {H.At(5), F.At(5), F.At(14), H.At(14)});
+    Dots(185, 0, {H.At(5), F.At(5), F.At(14), H.At(14)}, FloatScaled{3});
     Labels(20, 0, 3, {{F.X(14), F.Y(14), 6, 0, "C ''"}, {H.X(14), H.Y(14), -3, 5, "C '"}});
     Text14_46Page5();
 }
@@ -271,7 +271,7 @@ void Step8() {
     SelectSlot(207);
     H.Path({11, 14, 13, 11});
     F.Path({11, 14, 13, 11});
-    FloatDots(185, 0, {H.At(11), H.At(13), H.At(14), F.At(11), F.At(13), F.At(14)});
+    Dots(185, 0, {H.At(11), H.At(13), H.At(14), F.At(11), F.At(13), F.At(14)}, FloatScaled{3});
 }
 
 void Step9() {
@@ -294,7 +294,7 @@ void Step9() {
     H.Line(17, 18);
     F.Line(15, 16);
     F.Line(17, 18);
-    FloatDots(185, 0, {F.At(0), H.At(0)});
+    Dots(185, 0, {F.At(0), H.At(0)}, FloatScaled{3});
     Labels(20, 0, 3, {{F.X(18), F.Y(18), 2, 0, "n''"}, {H.X(18), H.Y(18), -4, 5, "n'"},
                       {F.X(15), F.Y(15), -35, -15, "m''"}, {H.X(15), H.Y(15), 12, -20, "m'"}});
     Text14_46Page6();

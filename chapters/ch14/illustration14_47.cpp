@@ -139,7 +139,7 @@ void Step0() {
     H.Path({2, 0, 1});
     SelectSlot(131);
     for (int i : {0, 3, 4}) Line(F.At(i), H.At(i));
-    FloatDots(185, 0, {F.At(0), H.At(0), F.At(3), H.At(3), F.At(4), H.At(4)});
+    Dots(185, 0, {F.At(0), H.At(0), F.At(3), H.At(3), F.At(4), H.At(4)}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     Labels(20, 0, 3, {{F.X(3), F.Y(3), -25, -12, "A''"}, {H.X(3), H.Y(3), -20, -12, "A'"},
                       {F.X(4), F.Y(4), 9, -12, "B''"}, {H.X(4), H.Y(4), 9, -18, "B'"},
@@ -160,7 +160,7 @@ void Step2() {
     Line(Dev(10, tz[0]), F.At(0));
     Line(Dev(tx[1], tz[0]), Dev(tx[1] + 30, tz[0]));
     H.Line(6, 7);
-    FloatDots(185, 0, {F.At(0)});
+    Dots(185, 0, {F.At(0)}, FloatScaled{3});
     Labels(20, 0, 0, {{Sx(10), F.Y(0), 0, -22, "X"}, {H.X(6), H.Y(6), -25, -12, "X"}});
     H.Labels(15, 0, 0, {{6, -12, -2, "1"}});
     Text14_47Page3();
@@ -179,7 +179,7 @@ void Step3() {
     SelectSlot(131);
     H.Line(3, 8);
     H.Line(4, 10);
-    FloatDots(185, 0, {H.At(3), H.At(4), H.At(8), H.At(10)});
+    Dots(185, 0, {H.At(3), H.At(4), H.At(8), H.At(10)}, FloatScaled{3});
     LabelBar(H.At(8), -25, -6, 3);
     LabelBar(H.At(10), 8, 27, -12);
     H.Labels(20, 0, 3, {{8, -25, 3, "A''"}, {10, 8, -12, "B''"}});
@@ -193,7 +193,7 @@ void Step4() {
     H.Set(14, 1.8 * tx[13] - 0.8 * tx[5], 1.8 * ty[13] - 0.8 * ty[5]);
     Path(131, {F.At(11), H.At(11), H.At(13)});
     H.Line(205, 5, 14);
-    FloatDots(185, 0, {F.At(11), H.At(11), H.At(5), H.At(13)});
+    Dots(185, 0, {F.At(11), H.At(11), H.At(5), H.At(13)}, FloatScaled{3});
     LabelBar(H.At(14), -20, 1, 10);
     H.Labels(20, 0, 3, {{14, -7, 10, "''"}});
     H.Labels(22, 1, 0, {{14, -20, 10, "S"}});
@@ -203,7 +203,7 @@ void Step5() {
     Slope3 = H.Slope(5, 13);
     AlongEntry(H, 15, 8, 200, Slope3, Root::Second);
     H.Line(207, 8, 15);
-    FloatDots(185, 0, {H.At(8)});
+    Dots(185, 0, {H.At(8)}, FloatScaled{3});
     LabelBar(H.At(15), -7, 10, 10);
     H.Labels(20, 0, 3, {{15, -7, 10, "k''"}});
 }
@@ -211,7 +211,7 @@ void Step5() {
 void Step6() {
     Length1 = 32 * Slope25;
     SelectSlot(206);
-    ArcBox(H.Stored(10), Length1, {tx[10], ty[10] + Length1}, {tx[10], ty[10] + Length1});
+    DrawArc(CurveBox::AboutDevice(Dev(H.Stored(10)), Sx(Length1), Sy(Length1)), Dev({tx[10], ty[10] + Length1}), Dev({tx[10], ty[10] + Length1}));
     SelectSlot(181);
     SelectSlot(71);
     const Pt tip = Dev(tx[10] + Length1, ty[10]);
@@ -242,8 +242,8 @@ void Step8() {
     H.Line(8, 16);
     H.Line(21, 23);
     H.Line(22, 24);
-    FloatDots(183, 73, {H.At(16), H.At(20), H.At(23), H.At(24)}, 2);
-    FloatDots(185, 85, {H.At(8), H.At(10)});
+    Dots(183, 73, {H.At(16), H.At(20), H.At(23), H.At(24)}, FloatScaled{2});
+    Dots(185, 85, {H.At(8), H.At(10)}, FloatScaled{3});
 }
 
 void Step9() {
@@ -255,7 +255,7 @@ void Step9() {
     tx[27] = tx[26] + Length4;
     tx[28] = tx[27] + Length4;
     Line(181, Dev(tx[25] - 50, tz[25]), {ScreenWidth - Sx(10), Sy(tz[25])});
-    FloatDots(183, 73, {OnX2(25), OnX2(26), OnX2(27), OnX2(28)}, 2);
+    Dots(183, 73, {OnX2(25), OnX2(26), OnX2(27), OnX2(28)}, FloatScaled{2});
     Labels(20, 0, 0, {{OnX2(25).x, OnX2(25).y, -45, 3, "X"}});
     Labels(15, 0, 0, {{OnX2(25).x, OnX2(25).y, -32, 13, "2"}});
 }
@@ -268,9 +268,9 @@ void Step10() {
     SelectSlot(131);
     Line(OnX2(25), H.At(25));
     for (int i : {26, 27, 28}) Line(OnX2(i), Dev(tx[i], ty[26]));
-    FloatDots(185, 85, {H.At(25), H.At(27)});
+    Dots(185, 85, {H.At(25), H.At(27)}, FloatScaled{3});
     SelectSlot(204);
-    ArcBox(H.Stored(27), Length4, {tx[27], ty[27] + Length4}, {tx[27], ty[27] + Length4});
+    DrawArc(CurveBox::AboutDevice(Dev(H.Stored(27)), Sx(Length4), Sy(Length4)), Dev({tx[27], ty[27] + Length4}), Dev({tx[27], ty[27] + Length4}));
     H.Line(21, 22);
     LabelBar(H.At(25), -7, 10, 10);
     LabelBar(H.At(27), -7, 10, 10);
@@ -285,8 +285,8 @@ void Step11() {
     SelectSlot(207);
     H.Line(25, 30);
     H.Line(25, 31);
-    FloatDots(185, 0, {H.At(25)});
-    FloatDots(190, 0, {H.At(30), H.At(31)});
+    Dots(185, 0, {H.At(25)}, FloatScaled{3});
+    Dots(190, 0, {H.At(30), H.At(31)}, FloatScaled{3});
     LabelBar(H.At(30), -5, 6, 8);
     LabelBar(H.At(31), 5, 15, 5);
     LabelBar(H.At(25), 60, 74, -18);
@@ -302,8 +302,8 @@ void Step12() {
     SelectSlot(131);
     Line(H.At(30), OnX2(30));
     Line(H.At(31), OnX2(31));
-    FloatDots(190, 0, {H.At(30), H.At(31)});
-    FloatDots(190, 80, {OnX2(30), OnX2(31), H.At(32), H.At(33)}, 2);
+    Dots(190, 0, {H.At(30), H.At(31)}, FloatScaled{3});
+    Dots(190, 80, {OnX2(30), OnX2(31), H.At(32), H.At(33)}, FloatScaled{2});
 }
 
 void Step13() {
@@ -312,8 +312,8 @@ void Step13() {
     SelectSlot(131);
     H.Line(33, 35);
     H.Line(32, 34);
-    FloatDots(190, 0, {H.At(32), H.At(33)}, 2);
-    FloatDots(190, 85, {H.At(34), H.At(35)});
+    Dots(190, 0, {H.At(32), H.At(33)}, FloatScaled{2});
+    Dots(190, 85, {H.At(34), H.At(35)}, FloatScaled{3});
     LabelBar(H.At(34), -4, 10, -20);
     LabelBar(H.At(35), -4, 10, -20);
     H.Labels(16, 0, 0, {{34, -4, -20, "2''"}, {35, -4, -20, "1''"}});
@@ -327,7 +327,7 @@ void Step14() {
     SelectSlot(131);
     H.Line(34, 40);
     H.Line(35, 41);
-    FloatDots(190, 0, {H.At(34), H.At(35), H.At(40), H.At(41)});
+    Dots(190, 0, {H.At(34), H.At(35), H.At(40), H.At(41)}, FloatScaled{3});
     H.Labels(16, 0, 0, {{40, -14, -14, "2'"}, {41, -4, 5, "1'"}});
 }
 
@@ -339,7 +339,7 @@ void Step15() {
     SelectSlot(131);
     Line(H.At(40), F.At(40));
     Line(H.At(41), F.At(41));
-    FloatDots(190, 0, {F.At(40), F.At(41), H.At(40), H.At(41)});
+    Dots(190, 0, {F.At(40), F.At(41), H.At(40), H.At(41)}, FloatScaled{3});
     Labels(16, 0, 0, {{F.X(40), F.Y(40), 6, 3, "2''"}, {F.X(41), F.Y(41), -4, -20, "1''"}});
 }
 
@@ -351,8 +351,8 @@ void Step16() {
     F.Line(3, 43);
     H.Line(3, 42);
     H.Line(3, 43);
-    FloatDots(190, 0, {F.At(40), F.At(41), H.At(40), H.At(41)});
-    FloatDots(185, 0, {F.At(3), H.At(3)});
+    Dots(190, 0, {F.At(40), F.At(41), H.At(40), H.At(41)}, FloatScaled{3});
+    Dots(185, 0, {F.At(3), H.At(3)}, FloatScaled{3});
     Labels(20, 0, 3, {{H.X(3), H.Y(3), 50, 3, "k'"}, {H.X(3), H.Y(3), 40, -35, "k'"},
                       {F.X(3), F.Y(3), 40, -17, "k''"}, {F.X(3), F.Y(3), 20, -78, "k''"}});
     Labels(15, 0, 0, {{H.X(3), H.Y(3), 59, 13, "1"}, {H.X(3), H.Y(3), 49, -25, "2"},

@@ -103,8 +103,7 @@ void LinesP() {
 }
 void GivenLabels(const char* b1, const char* b2) {
     SetTextColor(ScreenDC, 0);
-    FloatLabels(20, 3,
-                {{tx[6], ty[6], 10, -8, "A'"},
+    Labels(FloatScaled{20}, 3, {{tx[6], ty[6], 10, -8, "A'"},
                  {tx[6], tz[6], 10, -15, "A''"},
                  {tx[7], ty[7], 2, -25, b1},
                  {tx[7], tz[7], -2, 4, b2},
@@ -118,7 +117,7 @@ void GivenLabels(const char* b1, const char* b2) {
                  {tx[4], tz[4], 12, -5, "b''"}});
 }
 // The red lines of a stage, wiped by drawing them again in white.
-void WipeMarks(std::initializer_list<Pt> marks) { FloatDots(195, 85, marks); }
+void WipeMarks(std::initializer_list<Pt> marks) { Dots(195, 85, marks, FloatScaled{3}); }
 
 void Step0() {
     SetCaption("    14.5  Построить  параллелограмм");
@@ -152,7 +151,7 @@ void Step1() {
     SelectSlot(190);
     LinesP();
     SetTextColor(ScreenDC, Red);
-    FloatLabels(21, 3, {{tx[6], ty[6], -10, -45, "p'"}, {tx[6], tz[6], -45, 5, "p''"}});
+    Labels(FloatScaled{21}, 3, {{tx[6], ty[6], -10, -45, "p'"}, {tx[6], tz[6], -45, 5, "p''"}});
     Text14_5Page2();
 }
 
@@ -164,12 +163,12 @@ void Step2() {
     SelectSlot(80);
     Line(h.At(7), TraceEnd());
     f.Line(0, 2);
-    FloatDots({h.At(15), h.At(7)});
+    Dots({h.At(15), h.At(7)}, FloatScaled{3});
 }
 
 void Step3() {
     Line(191, h.At(15), f.At(15));
-    FloatDots(190, 80, {f.At(15), f.At(7)});
+    Dots(190, 80, {f.At(15), f.At(7)}, FloatScaled{3});
 }
 
 // Point 1: where B''15'' meets f''.
@@ -180,16 +179,16 @@ void Step4() {
     SelectSlot(190);
     SelectSlot(80);
     f.Line(7, 16);
-    f.FloatDots({16});
+    f.Dots({16}, FloatScaled{3});
     SetTextColor(ScreenDC, Red);
-    FloatLabels(16, 0, {{tx[16], tz[16], -25, -5, "1''"}});
+    Labels(FloatScaled{16}, 0, {{tx[16], tz[16], -25, -5, "1''"}});
 }
 
 void Step5() {
     Line(191, f.At(16), h.At(16));
-    h.FloatDots(190, 80, {16});
+    h.Dots(190, 80, {16}, FloatScaled{3});
     SetTextColor(ScreenDC, Red);
-    FloatLabels(16, 0, {{tx[16], ty[16], -5, 5, "1'"}});
+    Labels(FloatScaled{16}, 0, {{tx[16], ty[16], -5, 5, "1'"}});
 }
 
 void Step6() {
@@ -203,7 +202,7 @@ void Step6() {
     SelectSlot(190);
     SelectSlot(80);
     LinesP();
-    FloatDots({f.At(16), h.At(16)});
+    Dots({f.At(16), h.At(16)}, FloatScaled{3});
 }
 
 // The horizontal level plane through B: its trace through B'' meets p'' in
@@ -214,13 +213,13 @@ void Step7() {
     SelectSlot(190);
     SelectSlot(80);
     f.Line(7, 1);
-    FloatDots({f.At(17), f.At(7)});
+    Dots({f.At(17), f.At(7)}, FloatScaled{3});
 }
 
 void Step8() {
     h.Line(190, 0, 1);
     Line(191, h.At(17), f.At(17));
-    FloatDots(190, 80, {h.At(17), h.At(7)});
+    Dots(190, 80, {h.At(17), h.At(7)}, FloatScaled{3});
 }
 
 // Point 2: where B'17' meets h'.
@@ -232,16 +231,16 @@ void Step9() {
     SelectSlot(80);
     h.Line(0, 18);
     h.Line(7, 17);
-    FloatDot(tx[18], ty[18] + Sy(1));
+    Dot(tx[18], ty[18] + Sy(1), FloatScaled{3});
     SetTextColor(ScreenDC, Red);
-    FloatLabels(16, 0, {{tx[18], ty[18], 0, 7, "2'"}});
+    Labels(FloatScaled{16}, 0, {{tx[18], ty[18], 0, 7, "2'"}});
 }
 
 void Step10() {
     Line(191, h.At(18), f.At(18));
-    f.FloatDots(190, 80, {18});
+    f.Dots(190, 80, {18}, FloatScaled{3});
     SetTextColor(ScreenDC, Red);
-    FloatLabels(16, 0, {{tx[18], tz[18], 10, -17, "2''"}});
+    Labels(FloatScaled{16}, 0, {{tx[18], tz[18], 10, -17, "2''"}});
 }
 
 void Step11() {
@@ -255,7 +254,7 @@ void Step11() {
     SelectSlot(190);
     SelectSlot(80);
     LinesP();
-    FloatDots({h.At(18), f.At(18)});
+    Dots({h.At(18), f.At(18)}, FloatScaled{3});
 }
 
 // m through 1 and 2, up to the axis.
@@ -268,7 +267,7 @@ void Step12() {
     Line(f.At(16), OnAxis(WorkX13));
     Line(h.At(16), OnAxis(WorkX14));
     SetTextColor(ScreenDC, Red);
-    FloatLabels(21, 3, {{tx[16], ty[16], 60, -25, "m'"}, {tx[16], tz[16], 65, 15, "m''"}});
+    Labels(FloatScaled{21}, 3, {{tx[16], ty[16], 60, -25, "m'"}, {tx[16], tz[16], 65, 15, "m''"}});
 }
 
 // Θ through A: a1 parallel to a, b1 parallel to b.
@@ -282,13 +281,11 @@ void Step13() {
     Line(h.At(6), {WorkX15, ty[6]});
     Line(h.At(6), {WorkX16, WorkY16});
     SetTextColor(ScreenDC, Violet);
-    FloatLabels(21, 3,
-                {{WorkX15, OriginY, 28, -30, "a''"},
+    Labels(FloatScaled{21}, 3, {{WorkX15, OriginY, 28, -30, "a''"},
                  {WorkX15, ty[6], 5, 1, "a'"},
                  {WorkX16, OriginY, 5, -25, "b''"},
                  {WorkX16, WorkY16, 5, -10, "b'"}});
-    FloatLabels(14, 0,
-                {{WorkX15, OriginY, 38, -20, "1"},
+    Labels(FloatScaled{14}, 0, {{WorkX15, OriginY, 38, -20, "1"},
                  {WorkX15, ty[6], 15, 11, "1"},
                  {WorkX16, OriginY, 15, -15, "1"},
                  {WorkX16, WorkY16, 15, 0, "1"}});
@@ -300,10 +297,10 @@ void Step14() {
     f.Set(21, Meet(f.At(6), Slope5, f.At(16), Slope25));
     SelectSlot(194);
     SelectSlot(84);
-    FloatDot(tx[20] + Sx(1), tz[20] + Sy(1));
-    f.FloatDots({21});
+    Dot(tx[20] + Sx(1), tz[20] + Sy(1), FloatScaled{3});
+    f.Dots({21}, FloatScaled{3});
     SetTextColor(ScreenDC, Violet);
-    FloatLabels(16, 0, {{tx[20], tz[20], -4, -20, "3''"}, {tx[21], tz[21], 5, -17, "4''"}});
+    Labels(FloatScaled{16}, 0, {{tx[20], tz[20], -4, -20, "3''"}, {tx[21], tz[21], 5, -17, "4''"}});
 }
 
 void Step15() {
@@ -311,9 +308,9 @@ void Step15() {
     ty[21] = (tx[21] - tx[6]) * Slope6 + ty[6];
     Line(191, f.At(20), h.At(20));
     Line(f.At(21), h.At(21));
-    h.FloatDots(194, 84, {20, 21});
+    h.Dots(194, 84, {20, 21}, FloatScaled{3});
     SetTextColor(ScreenDC, Violet);
-    FloatLabels(16, 0, {{tx[20], ty[20], -8, 5, "3'"}, {tx[21], ty[21], 5, -17, "4'"}});
+    Labels(FloatScaled{16}, 0, {{tx[20], ty[20], -8, 5, "3'"}, {tx[21], ty[21], 5, -17, "4'"}});
 }
 
 // D = m ∩ Θ: where 3'4' meets m'.
@@ -322,9 +319,9 @@ void Step16() {
     h.Set(22, Meet(h.At(21), Slope7, h.At(16), Slope1));
     tz[22] = (tx[22] - tx[16]) * Slope25 + tz[16];
     h.Line(194, 21, 22);
-    h.FloatDots(185, 75, {22});
+    h.Dots(185, 75, {22}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
-    FloatLabels(20, 3, {{tx[22], ty[22], -25, -18, "D '"}});
+    Labels(FloatScaled{20}, 3, {{tx[22], ty[22], -25, -18, "D '"}});
 }
 
 void Step17() { h.Line(205, 6, 22); }
@@ -333,9 +330,9 @@ void Step18() {
     Line(191, h.At(22), f.At(22));
     f.Line(205, 6, 22);
     SelectSlot(75);
-    f.FloatDots({22});
+    f.Dots({22}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
-    FloatLabels(20, 3, {{tx[22], tz[22], 0, -23, "D ''"}});
+    Labels(FloatScaled{20}, 3, {{tx[22], tz[22], 0, -23, "D ''"}});
 }
 
 void Step19() {
@@ -358,7 +355,7 @@ void Step20() {
     f.Line(7, 23);
     f.Line(22, 23);
     SetTextColor(ScreenDC, 0);
-    FloatLabels(20, 3, {{tx[23], ty[23], -5, -20, "C '"}, {tx[23], tz[23], -25, 0, "C ''"}});
+    Labels(FloatScaled{20}, 3, {{tx[23], ty[23], -5, -20, "C '"}, {tx[23], tz[23], -25, 0, "C ''"}});
 }
 
 // The result: both projections of ABCD filled.
@@ -375,8 +372,7 @@ void Step21() {
     DrawQuadPts(4, 4);
     Problem14_5DrawGiven();
     GivenLabels("B'", "B''");
-    FloatLabels(20, 3,
-                {{tx[23], ty[23], -5, -20, "C '"},
+    Labels(FloatScaled{20}, 3, {{tx[23], ty[23], -5, -20, "C '"},
                  {tx[23], tz[23], -25, 0, "C ''"},
                  {tx[22], ty[22], -25, -18, "D '"},
                  {tx[22], tz[22], 0, -23, "D ''"}});

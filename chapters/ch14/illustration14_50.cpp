@@ -141,7 +141,7 @@ void Step0() {
     H.Line(4, 5);
     Line(131, F.At(5), H.At(5));
     SelectSlot(85);
-    FloatDots(185, 0, {H.At(5), F.At(5)});
+    Dots(185, 0, {H.At(5), F.At(5)}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     H.Labels(20, 0, 3, {{5, -40, 2, "a'"}, {1, 2, 2, "'"}});
     F.Labels(20, 0, 3, {{5, -25, -18, "a''"}, {3, 2, -22, "''"}});
@@ -200,7 +200,7 @@ void Step3() {
     ty[8] = ty[10] + (tx[8] - tx[10]) * Slope3;
     F.Line(205, 4, 6);
     SelectSlot(85);
-    FloatDots(185, 0, {F.At(7), F.At(8)});
+    Dots(185, 0, {F.At(7), F.At(8)}, FloatScaled{3});
     F.Labels(16, 0, 0, {{7, -12, -17, "1''"}, {8, -12, -17, "2''"}});
     F.Labels(20, 0, 3, {{5, -53, -20, "''"}});
     F.Labels(22, 1, 0, {{5, -65, -20, "L  ="}});
@@ -210,7 +210,7 @@ void Step4() {
     SelectSlot(211);
     Line(F.At(7), H.At(7));
     Line(F.At(8), H.At(8));
-    FloatDots(185, 0, {F.At(7), F.At(8), H.At(7), H.At(8)});
+    Dots(185, 0, {F.At(7), F.At(8), H.At(7), H.At(8)}, FloatScaled{3});
     H.Labels(16, 0, 0, {{7, -5, 4, "1'"}, {8, 6, -19, "2'"}});
 }
 
@@ -220,15 +220,15 @@ void Step5() {
     LerpEntry(H, 70, 9, 7, 1.5);
     LerpEntry(H, 71, 7, 9, 1.5);
     H.Line(204, 70, 71);
-    FloatDots(185, 0, {H.At(9), H.At(7), H.At(8)});
-    FloatDots(190, 80, {H.At(9)});
+    Dots(185, 0, {H.At(9), H.At(7), H.At(8)}, FloatScaled{3});
+    Dots(190, 80, {H.At(9)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{70, -5, 4, "k'"}, {9, -5, 3, "K'"}});
 }
 
 void Step6() {
     tz[9] = tz[4] + (tx[9] - tx[4]) * Slope4;
     Line(211, H.At(9), F.At(9));
-    FloatDots(190, 80, {H.At(9), F.At(9)});
+    Dots(190, 80, {H.At(9), F.At(9)}, FloatScaled{3});
     F.Labels(20, 0, 3, {{9, 7, 2, "K''"}});
     Text14_50Page3();
 }

@@ -133,7 +133,7 @@ void Step0() {
     SelectSlot(131);
     Line(F.At(2), H.At(2));
     Line(H.At(5), F.At(5));
-    FloatDots(185, 0, {H.At(2), F.At(2), H.At(5), F.At(5)});
+    Dots(185, 0, {H.At(2), F.At(2), H.At(5), F.At(5)}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     Labels(20, 0, 3, {{H.X(0), H.Y(0), 15, -60, "a'"}, {F.X(5), F.Y(5), -70, 35, "b''"},
                       {H.X(5), H.Y(5), -50, 53, "b'"}, {F.X(5), F.Y(5), 65, 21, "с''"},
@@ -145,7 +145,7 @@ void Step0() {
 
 void Step1() {
     Line(181, Dev(10, AxisY), Dev(tx[7] + 10, AxisY));
-    FloatDots(185, 0, {H.At(2)});
+    Dots(185, 0, {H.At(2)}, FloatScaled{3});
     Labels(20, 0, 0, {{Sx(15), Sy(AxisY), 0, -22, "X"}});
     Labels(20, 0, 3, {{Sx(tx[7]), Sy(AxisY), -5, 4, "f '"}});
     Text14_52Page2();
@@ -176,7 +176,7 @@ void Step3() {
     H.Line(181, 13, 14);
     RightAngleSign(H.At(12), -1 / Slope6, Slope6, 11, Root::Second, Root::First, Root::First);
     Line(191, F.At(11), H.At(12));
-    FloatDots(185, 85, {H.At(12)});
+    Dots(185, 85, {H.At(12)}, FloatScaled{3});
     H.Labels(20, 0, 0, {{13, -5, -25, "X"}});
     H.Labels(15, 0, 0, {{13, 8, -15, "1"}});
 }
@@ -190,7 +190,7 @@ void Step4() {
     H.Line(15, 16);
     Line(H.At(5), Dev(tx[5], AxisY));
     H.Line(205, 12, 17);
-    FloatDots(185, 0, {H.At(12), H.At(16), H.At(5), F.At(5)});
+    Dots(185, 0, {H.At(12), H.At(16), H.At(5), F.At(5)}, FloatScaled{3});
     LabelBar(H.At(16), -5, 6, -21);
     LabelBar(H.At(17), -16, 2, 7);
     H.Labels(16, 0, 0, {{16, -4, -21, "1'"}});
@@ -204,7 +204,7 @@ void Step5() {
     tz[40] = (tz[2] + ty[20]) / 2;
     F.Line(206, 2, 40);
     Line(131, F.At(40), H.At(20));
-    FloatDots(185, 0, {F.At(2), H.At(20)});
+    Dots(185, 0, {F.At(2), H.At(20)}, FloatScaled{3});
     F.Labels(20, 0, 3, {{40, -45, -21, "f ''"}});
     Labels(20, 0, 3, {{Sx(50), Sy(AxisY), 0, 4, "f '"}});
     F.Labels(15, 0, 0, {{40, -36, -11, "1"}});
@@ -226,7 +226,7 @@ void Step6() {
     AlongEntry(H, 62, 22, 34, Slope1, Root::Second);
     H.Line(205, 20, 21);
     H.Path(220, {20, 22, 12});
-    FloatDots(185, 0, {H.At(12), H.At(20)});
+    Dots(185, 0, {H.At(12), H.At(20)}, FloatScaled{3});
     SelectSlot(181);
     LabelBar(H.At(21), -26, -9, -20);
     Arc(ScreenDC, Trunc(Sx(tx[22] - Length1)), Trunc(Sy(ty[22] - Length1)), Trunc(Sx(tx[22] + Length1)),
@@ -246,7 +246,7 @@ void Step7() {
     const Pt two = Dev(tx[23], AxisY);
     Path(131, {F.At(2), F.At(23), two});
     LabelBar(H.At(20), 5, 16, -19);
-    FloatDots(185, 0, {F.At(2), F.At(23), two});
+    Dots(185, 0, {F.At(2), F.At(23), two}, FloatScaled{3});
     Labels(16, 0, 0, {{F.X(23), F.Y(23), -8, -21, "2''"}, {two.x, two.y, 3, 3, "2'"}, {H.X(20), H.Y(20), 5, -19, "2'"}});
 }
 
@@ -273,7 +273,7 @@ void Step8() {
 
 void Step9() {
     H.Set(27, Meet({tx[24], ty[24]}, -1 / Slope6, {tx[20], ty[20]}, Slope8));
-    FloatDots(185, 85, {H.At(27), H.At(25)});
+    Dots(185, 85, {H.At(27), H.At(25)}, FloatScaled{3});
     LabelBar(H.At(27), 8, 19, 5);
     H.Labels(16, 0, 0, {{27, 8, 5, "3'"}, {25, 3, 3, "3'"}});
 }
@@ -281,7 +281,7 @@ void Step9() {
 void Step10() {
     tz[25] = ty[27] + (tx[25] - tx[27]) * Slope6;
     Path(131, {H.At(27), F.At(25), H.At(25)});
-    FloatDots(185, 0, {F.At(25), H.At(27), H.At(25)});
+    Dots(185, 0, {F.At(25), H.At(27), H.At(25)}, FloatScaled{3});
     F.Labels(16, 0, 0, {{25, -8, -21, "3''"}});
 }
 
@@ -291,7 +291,7 @@ void Step11() {
     tx[31] = 3 * tx[25] - 2 * tx[23];
     tz[31] = 3 * tz[25] - 2 * tz[23];
     F.Line(205, 30, 31);
-    FloatDots(185, 0, {F.At(25), F.At(23)});
+    Dots(185, 0, {F.At(25), F.At(23)}, FloatScaled{3});
     F.Labels(20, 0, 3, {{31, 3, -28, "a''"}});
 }
 

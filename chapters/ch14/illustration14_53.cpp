@@ -84,7 +84,7 @@ void Step0() {
     SelectSlot(131);
     Line(F.At(0), Dev(tx[0], tz[0] + 30));
     Line(F.At(1), Dev(tx[1], tz[1] + 30));
-    FloatDots(185, 0, {F.At(0), F.At(1)});
+    Dots(185, 0, {F.At(0), F.At(1)}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     LabelsA();
     Text14_53Page1();
@@ -92,7 +92,7 @@ void Step0() {
 
 void Step1() {
     F.Line(205, 0, 1);
-    FloatDots(185, 0, {F.At(0), F.At(1)});
+    Dots(185, 0, {F.At(0), F.At(1)}, FloatScaled{3});
     Text14_53Page2();
 }
 
@@ -106,7 +106,7 @@ void Step2() {
     SelectSlot(181);
     Tick(F.At(20), -8, 2, 8, -2);
     Tick(F.At(21), -8, 2, 8, -2);
-    FloatDots(190, 0, {F.At(10)});
+    Dots(190, 0, {F.At(10)}, FloatScaled{3});
     F.Labels(20, 0, 3, {{10, -27, 0, "С''"}});
 }
 
@@ -116,8 +116,8 @@ void Step3() {
     F.Set(13, tx[11] + 10, tz[11] - 10 / Slope2);
     F.Line(207, 10, 13);
     Line(204, F.At(10), Dev(tx[12] + 10, tz[10]));
-    FloatDots(190, 0, {F.At(10)});
-    FloatDots(185, 0, {F.At(11), Two()});
+    Dots(190, 0, {F.At(10)}, FloatScaled{3});
+    Dots(185, 0, {F.At(11), Two()}, FloatScaled{3});
     RightAngleSign(F.At(10), Slope2, -1 / Slope2, 13, Root::First, Root::Second, Root::Second);
     F.Labels(20, 0, 3, {{11, -55, 30, "f ''"}, {10, 60, -22, "h''"}});
     Labels(16, 0, 0, {{F.X(11), F.Y(11), 10, -9, "1''"}, {Two().x, Two().y, 5, -20, "2''"}});
@@ -128,14 +128,14 @@ void Step4() {
     ty[10] = ty[11];
     Line(131, F.At(11), H.At(11));
     Line(207, H.At(11), Dev(tx[10] - 70, ty[11]));
-    FloatDots(185, 85, {F.At(11), H.At(11)});
+    Dots(185, 85, {F.At(11), H.At(11)}, FloatScaled{3});
     Labels(16, 0, 0, {{H.X(11), H.Y(11), 10, -9, "1'"}});
     H.Labels(20, 0, 3, {{10, -65, 3, "f '"}});
 }
 
 void Step5() {
     Line(131, F.At(10), H.At(10));
-    FloatDots(190, 0, {F.At(10), H.At(10)});
+    Dots(190, 0, {F.At(10), H.At(10)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{10, -5, 5, "C'"}});
 }
 
@@ -145,8 +145,8 @@ void Step6() {
     H.Set(17, tx[10] - 30, ty[10] - 30 * Slope5);
     Line(131, Two(), H.At(12));
     H.Line(204, 12, 17);
-    FloatDots(185, 0, {Two(), H.At(12)});
-    FloatDots(190, 0, {H.At(10)});
+    Dots(185, 0, {Two(), H.At(12)}, FloatScaled{3});
+    Dots(190, 0, {H.At(10)}, FloatScaled{3});
     Labels(16, 0, 0, {{H.X(12), H.Y(12), 10, -9, "2'"}});
     H.Labels(20, 0, 3, {{12, -60, 10, "h'"}});
 }
@@ -161,10 +161,10 @@ void Step7() {
     const Pt c = H.At(10);
     WhiteRectPx(c.x - Sx(5), c.y + Sy(5), c.x + Sx(13), c.y + Sy(25));
     H.Line(204, 12, 17);
-    FloatDots(185, 85, {H.At(12)});
+    Dots(185, 85, {H.At(12)}, FloatScaled{3});
     RightAngleSign(c, Slope5, -1 / Slope5, 13, Root::First, Root::Second, Root::Second);
     H.Line(205, 15, 16);
-    FloatDots(190, 85, {c});
+    Dots(190, 85, {c}, FloatScaled{3});
     H.Labels(20, 0, 3, {{10, 12, 0, "C'"}});
 }
 
@@ -174,7 +174,7 @@ void Step8() {
     SelectSlot(131);
     Line(Dev(tx[0], tz[0] + 30), H.At(0));
     Line(Dev(tx[1], tz[1] + 30), H.At(1));
-    FloatDots(185, 0, {H.At(0), H.At(1)});
+    Dots(185, 0, {H.At(0), H.At(1)}, FloatScaled{3});
     LabelsFound();
 }
 
@@ -184,7 +184,7 @@ void Step9() {
     SelectSlot(131);
     Line(F.At(0), H.At(0));
     Line(F.At(1), H.At(1));
-    FloatDots(185, 0, {H.At(0), H.At(1), F.At(0), F.At(1)});
+    Dots(185, 0, {H.At(0), H.At(1), F.At(0), F.At(1)}, FloatScaled{3});
     LabelsFound();
     LabelsA();
     Text14_53Page1();

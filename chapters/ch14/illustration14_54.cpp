@@ -129,7 +129,7 @@ void Step0() {
     SelectSlot(131);
     for (int i : {0, 2, 4, 5}) Line(F.At(i), H.At(i));
     Line(H.At(6), Dev(tx[6], ty[6] - 30));
-    FloatDots(185, 0, {F.At(0), H.At(0), F.At(2), H.At(2), F.At(4), H.At(4), F.At(5), H.At(5), H.At(6)});
+    Dots(185, 0, {F.At(0), H.At(0), F.At(2), H.At(2), F.At(4), H.At(4), F.At(5), H.At(5), H.At(6)}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     GivenLabels(-4, 4);
     Text14_54Page1();
@@ -143,7 +143,7 @@ void Step1() {
     SelectSlot(207);
     Line(Dev(tx[10], tz[0]), Dev(tx[11], tz[0]));
     H.Line(10, 11);
-    FloatDots(185, 0, {F.At(0), H.At(0), F.At(2), H.At(2)});
+    Dots(185, 0, {F.At(0), H.At(0), F.At(2), H.At(2)}, FloatScaled{3});
     Labels(20, 0, 3, {{Sx(tx[10]), F.Y(0), 5, -21, "h''"}, {H.X(10), H.Y(10), 5, 20, "h'"}});
     Text14_54Page2();
 }
@@ -153,7 +153,7 @@ void Step2() {
     H.Set(13, 1.1 * tx[12] - 0.1 * tx[6], 1.1 * ty[12] - 0.1 * ty[6]);
     H.Line(206, 6, 13);
     RightAngleSign(H.At(12), Slope3, -1 / Slope3, 13, Root::First, Root::Second, Root::Second);
-    FloatDots(185, 85, {H.At(6)});
+    Dots(185, 85, {H.At(6)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{12, 40, -40, "n'"}});
 }
 
@@ -161,7 +161,7 @@ void Step3() {
     SelectSlot(205);
     H.Line(4, 5);
     F.Line(4, 5);
-    FloatDots(185, 0, {F.At(4), H.At(4), F.At(5), H.At(5)});
+    Dots(185, 0, {F.At(4), H.At(4), F.At(5), H.At(5)}, FloatScaled{3});
 }
 
 void Step4() {
@@ -169,14 +169,14 @@ void Step4() {
     Slope5 = F.Slope(4, 5);
     H.Meet(15, 6, -1 / Slope3, 5, Slope4);
     tz[15] = tz[5] + (tx[15] - tx[5]) * Slope5;
-    FloatDots(190, 80, {H.At(15)});
+    Dots(190, 80, {H.At(15)}, FloatScaled{3});
     H.Labels(16, 0, 0, {{15, 9, -6, "1'"}});
     Text14_54Page3();
 }
 
 void Step5() {
     Line(131, H.At(15), F.At(15));
-    FloatDots(190, 80, {H.At(15), F.At(15)});
+    Dots(190, 80, {H.At(15), F.At(15)}, FloatScaled{3});
     F.Labels(16, 0, 0, {{15, 8, -8, "1''"}});
 }
 
@@ -188,13 +188,13 @@ void Step6() {
     tz[6] = tz[15] - (tx[6] - tx[15]) / Slope2;
     F.Line(206, 17, 18);
     RightAngleSign(F.At(16), Slope2, -1 / Slope2, 13, Root::First, Root::Second, Root::Second);
-    FloatDots(190, 80, {F.At(15)});
+    Dots(190, 80, {F.At(15)}, FloatScaled{3});
     F.Labels(20, 0, 3, {{18, -40, -80, "n''"}});
 }
 
 void Step7() {
     Line(131, H.At(6), F.At(6));
-    FloatDots(185, 85, {F.At(6), H.At(6)});
+    Dots(185, 85, {F.At(6), H.At(6)}, FloatScaled{3});
     F.Labels(20, 0, 3, {{6, -3, -24, "C''"}});
 }
 
@@ -215,7 +215,7 @@ void Step8() {
         Line(F.At(i), Dev(tx[i], tz[i] + 30));
         Line(H.At(i), Dev(tx[i], ty[i] - 30));
     }
-    FloatDots(185, 0, {F.At(0), H.At(0), F.At(2), H.At(2), F.At(4), H.At(4), F.At(5), H.At(5), H.At(6), F.At(6)});
+    Dots(185, 0, {F.At(0), H.At(0), F.At(2), H.At(2), F.At(4), H.At(4), F.At(5), H.At(5), H.At(6), F.At(6)}, FloatScaled{3});
     GivenLabels(8, -12);
     F.Labels(20, 0, 3, {{6, 8, -12, "C''"}});
     Text14_54Page1();

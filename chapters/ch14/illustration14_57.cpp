@@ -131,7 +131,7 @@ void Step2() {
     AlongEntry(H, 21, 20, 80, Slope4, Root::First);
     H.Line(207, 18, 19);
     H.Line(206, 20, 21);
-    FloatDots(185, 0, {H.At(18), H.At(20), H.At(21)});
+    Dots(185, 0, {H.At(18), H.At(20), H.At(21)}, FloatScaled{3});
     LabelBar(H.At(18), -43, -26, 3);
     LabelBar(H.At(20), -42, -25, 3);
     H.Labels(20, 0, 3, {{18, -43, 2, "m''"}, {20, -42, 2, "n''"}});
@@ -146,7 +146,7 @@ void Step3() {
         H.Line(131, p, foot);
         H.Line(211, foot, image);
     }
-    FloatDots(185, 0, {H.At(25), H.At(27), H.At(29), H.At(18), H.At(20), H.At(21)});
+    Dots(185, 0, {H.At(25), H.At(27), H.At(29), H.At(18), H.At(20), H.At(21)}, FloatScaled{3});
 }
 
 void Step4() {
@@ -163,12 +163,12 @@ void Step4() {
     SelectSlot(211);
     H.Line(17, 30);
     H.Line(32, 33);
-    FloatDots(185, 0, {H.At(30), H.At(31), H.At(33), H.At(18), H.At(20), H.At(21)});
+    Dots(185, 0, {H.At(30), H.At(31), H.At(33), H.At(18), H.At(20), H.At(21)}, FloatScaled{3});
 }
 
 void Step5() {
     H.Line(206, 31, 33);
-    FloatDots(185, 0, {H.At(31), H.At(33)});
+    Dots(185, 0, {H.At(31), H.At(33)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{31, -17, 30, "n'"}});
 }
 
@@ -176,7 +176,7 @@ void Step6() {
     Slope6 = H.Slope(33, 31);
     AlongEntry(H, 34, 30, 90, Slope6, Root::First);
     H.Line(207, 30, 34);
-    FloatDots(185, 0, {H.At(30)});
+    Dots(185, 0, {H.At(30)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{30, -24, -4, "m'"}});
 }
 
@@ -186,12 +186,12 @@ void Step7() {
     Line(H.At(31), Dev(tx[31], tz[16]));
     Line(207, Dev(tx[30], tz[15]), Dev(tx[15] - 60, tz[15]));
     Line(206, Dev(tx[16] - 70, tz[16]), Dev(tx[16] + 30, tz[16]));
-    FloatDots(185, 0, {H.At(30), H.At(31)});
+    Dots(185, 0, {H.At(30), H.At(31)}, FloatScaled{3});
     F.Labels(20, 0, 3, {{15, -55, -22, "m''"}, {16, -65, -22, "n''"}});
 }
 
 void Step8() {
-    FloatDots(185, 0, {F.At(15), F.At(16)});
+    Dots(185, 0, {F.At(15), F.At(16)}, FloatScaled{3});
     F.Labels(16, 0, 0, {{15, -6, -19, "1''"}, {16, -6, -19, "2''"}});
 }
 
@@ -202,14 +202,14 @@ void Step9() {
     Line(F.At(15), H.At(15));
     Line(F.At(16), H.At(16));
     H.Line(206, 31, 16);
-    FloatDots(185, 0, {F.At(15), F.At(16), H.At(15), H.At(16), H.At(31)});
+    Dots(185, 0, {F.At(15), F.At(16), H.At(15), H.At(16), H.At(31)}, FloatScaled{3});
     H.Labels(16, 0, 0, {{15, -13, -17, "1'"}, {16, 6, -5, "2'"}});
 }
 
 void Step10() {
     LerpEntry(H, 40, 16, 15, 2.5);
     H.Line(205, 40, 16);
-    FloatDots(185, 0, {H.At(15), H.At(16)});
+    Dots(185, 0, {H.At(15), H.At(16)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{40, 5, -40, "a'"}});
 }
 

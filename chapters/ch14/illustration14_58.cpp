@@ -125,7 +125,7 @@ void Step0() {
     DrawQuadPts(0, 3);
     DrawQuadPts(3, 3);
     F.Line(207, 3, 4);
-    FloatDots(185, 85, {H.At(0), F.At(0), H.At(2), F.At(2)});
+    Dots(185, 85, {H.At(0), F.At(0), H.At(2), F.At(2)}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     Labels(20, 0, 3, {{F.X(0), F.Y(0), -18, -22, "A''"}, {F.X(1), F.Y(1), 5, 2, "C''"},
                       {F.X(2), F.Y(2), 9, -11, "B''"}, {F.X(4), F.Y(4), 5, -22, "a''"},
@@ -157,7 +157,7 @@ void Step2() {
     SelectSlot(181);
     Line(Dev(tx[0] - 100, tz[0]), Dev(tx[1] + 30, tz[0]));
     H.Line(13, 14);
-    FloatDots(185, 85, {F.At(0)});
+    Dots(185, 85, {F.At(0)}, FloatScaled{3});
     Labels(20, 0, 0, {{F.X(0), F.Y(0), -95, -22, "X"}, {H.X(14), H.Y(14), -5, 5, "X"}});
     H.Labels(15, 0, 0, {{14, 9, 15, "1"}});
 }
@@ -177,7 +177,7 @@ void Step3() {
     H.Line(12, 18);
     Line(F.At(10), Dev(tx[10], tz[0]));
     H.Line(205, 15, 17);
-    FloatDots(185, 85, {H.At(0), H.At(15), H.At(17), H.At(2), H.At(18)});
+    Dots(185, 85, {H.At(0), H.At(15), H.At(17), H.At(2), H.At(18)}, FloatScaled{3});
     LabelBar(H.At(15), -26, -8, -10);
     LabelBar(H.At(17), -3, 15, 8);
     H.Labels(20, 0, 3, {{15, -26, -10, "A''"}, {17, -3, 8, "B''"}});
@@ -198,7 +198,7 @@ void Step4() {
     RightAngleSign(H.At(19), -1 / Slope5, Slope5, 11, Root::First, Root::First, Root::First);
     LabelBar(H.At(32), -25, -5, -12);
     H.Line(210, 32, 33);
-    FloatDots(190, 85, {H.At(19)});
+    Dots(190, 85, {H.At(19)}, FloatScaled{3});
     H.Labels(22, 1, 0, {{32, -25, -12, "L"}});
     H.Labels(20, 0, 3, {{32, -13, -12, "''"}});
 }
@@ -211,8 +211,8 @@ void Step5() {
     const Pt p = H.At(20);
     Path({p, {p.x - Sx(50), p.y + Sy(45)}, {p.x - Sx(75), p.y + Sy(45)}});
     LabelBar(p, -65, -46, 24);
-    FloatDots(187, 77, {p});
-    FloatDots(185, 85, {H.At(18)});
+    Dots(187, 77, {p}, FloatScaled{3});
+    Dots(185, 85, {H.At(18)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{20, -65, 24, "a''"}});
 }
 
@@ -222,7 +222,7 @@ void Step6() {
     LerpEntry(H, 23, 20, 21, 4.6);
     H.Line(131, 20, 22);
     H.Line(207, 22, 23);
-    FloatDots(187, 77, {H.At(20)});
+    Dots(187, 77, {H.At(20)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{22, 20, -10, "a'"}});
 }
 

@@ -210,7 +210,7 @@ void RightAngleOnB(Pt vertex, double s) {
 }
 
 void AxisX() { Line(181, D(0, OriginY), D(300, OriginY)); }
-void DotsOfM() { FloatDots(185, 75, {f.At(6), h.At(6)}); }
+void DotsOfM() { Dots(185, 75, {f.At(6), h.At(6)}, FloatScaled{3}); }
 void GivenLines() {
     SelectSlot(205);
     for (const int i : {0, 2, 4}) {
@@ -298,7 +298,7 @@ void Step2() {
     tz[N] = 1.15 * tz[3] - 0.15 * tz[2];
     h.Line(205, 3, N);
     f.Line(3, N);
-    FloatDots(185, 85, {h.At(N), f.At(N)});
+    Dots(185, 85, {h.At(N), f.At(N)}, FloatScaled{3});
     f.Labels(18, 0, 3, {{N, -17, 4, "N''"}});
     h.Labels(18, 0, 3, {{N, -17, 3, "N'"}});
     Text14_6Page3();
@@ -317,7 +317,7 @@ void Step3() {
     RightAngleOnB(f.At(N), Slope3);
     Line(207, h.At(N), D(tx[N] + 85, ty[N]));
     Line(f.At(N), D(WorkX13, WorkY13));
-    FloatDots(185, 85, {h.At(N), f.At(N)});
+    Dots(185, 85, {h.At(N), f.At(N)}, FloatScaled{3});
     Labels(19, 3, {{Sx(WorkX13), Sy(WorkY13), -5, -25, "f ''"}});
     h.Labels(19, 0, 3, {{N, 93, -10, "f '"}});
 }
@@ -327,7 +327,7 @@ void Step4() {
     RightAngleOnB(h.At(N), Slope2);
     Line(207, f.At(N), D(tx[N] + 85, tz[N]));
     Line(h.At(N), D(WorkX14, WorkY14));
-    FloatDots(185, 85, {h.At(N), f.At(N)});
+    Dots(185, 85, {h.At(N), f.At(N)}, FloatScaled{3});
     Labels(20, 3, {{Sx(WorkX14), Sy(WorkY14), -10, -20, "h'"}});
     f.Labels(20, 0, 3, {{N, 93, -10, "h''"}});
 }
@@ -347,8 +347,8 @@ void Step6() {
     MeetAt(8, h.Stored(6), Slope4, h.Stored(7), -1 / Slope2);
     tz[8] = tz[6];
     Line(206, D(320, tz[6]), f.At(6));
-    f.FloatDots(185, 85, {7});
-    f.FloatDots(185, 75, {6});
+    f.Dots(185, 85, {7}, FloatScaled{3});
+    f.Dots(185, 75, {6}, FloatScaled{3});
     Labels(20, 0, {{Sx(310), Sy(tz[6] + 3), 0, 0, "Г''"}});
     Labels(14, 0, {{Sx(320), Sy(tz[6] + 13), 0, 0, "1"}});
     f.Labels(16, 0, 0, {{7, -12, -18, "1''"}});
@@ -356,7 +356,7 @@ void Step6() {
 
 void Step7() {
     Line(131, f.At(7), h.At(7));
-    FloatDots(185, 85, {h.At(7), f.At(7)});
+    Dots(185, 85, {h.At(7), f.At(7)}, FloatScaled{3});
     h.Labels(16, 0, 0, {{7, -5, 5, "1'"}});
 }
 
@@ -365,15 +365,15 @@ void Step8() {
     ty[109] = 1.15 * ty[8] - 0.15 * ty[6];
     h.Line(206, 6, 109);
     Line(207, h.At(7), D(WorkX15, OriginY + 30));
-    h.FloatDots(185, 85, {7});
-    h.FloatDots(190, 85, {8});
-    h.FloatDots(185, 75, {6});
+    h.Dots(185, 85, {7}, FloatScaled{3});
+    h.Dots(190, 85, {8}, FloatScaled{3});
+    h.Dots(185, 75, {6}, FloatScaled{3});
     h.Labels(16, 0, 0, {{8, 0, 5, "2'"}});
 }
 
 void Step9() {
     Line(131, h.At(8), f.At(8));
-    FloatDots(190, 85, {f.At(8), h.At(8)});
+    Dots(190, 85, {f.At(8), h.At(8)}, FloatScaled{3});
     f.Labels(16, 0, 0, {{8, 5, 3, "2''"}});
 }
 
@@ -382,7 +382,7 @@ void Step10() {
     IntersectLines(0, tz[1], 0, tx[N], tz[N], -1 / Slope3);
     WorkX15 = LineIsectX;
     Line(206, D(320, tz[1]), f.At(1));
-    FloatDots(185, 85, {D(WorkX15, tz[1])});
+    Dots(185, 85, {D(WorkX15, tz[1])}, FloatScaled{3});
     Labels(20, 0, {{Sx(310), Sy(tz[1] + 3), 0, 0, "Г''"}});
     Labels(14, 0, {{Sx(320), Sy(tz[1] + 13), 0, 0, "2"}});
     Labels(16, 0, {{Sx(WorkX15 + 12), Sy(tz[1] - 16), 0, 0, "3''"}});
@@ -390,7 +390,7 @@ void Step10() {
 
 void Step11() {
     Line(131, D(WorkX15, tz[1]), D(WorkX15, ty[N]));
-    FloatDots(185, 85, {D(WorkX15, tz[1]), D(WorkX15, ty[N])});
+    Dots(185, 85, {D(WorkX15, tz[1]), D(WorkX15, ty[N])}, FloatScaled{3});
     Labels(16, 0, {{Sx(WorkX15 + 9), Sy(ty[N] - 18), 0, 0, "3'"}});
 }
 
@@ -407,14 +407,14 @@ void Step12() {
     Line(207, D(WorkX16, WorkY16), D(WorkX17, WorkY17));
     Line(206, h.At(1), D(220, WorkY18));
     SelectSlot(85);
-    h.FloatDots(190, 0, {9});
-    FloatDots(185, 0, {D(WorkX15, ty[N])});
+    h.Dots(190, 0, {9}, FloatScaled{3});
+    Dots(185, 0, {D(WorkX15, ty[N])}, FloatScaled{3});
     h.Labels(16, 0, 0, {{9, 1, 3, "4'"}});
 }
 
 void Step13() {
     Line(131, h.At(9), f.At(9));
-    FloatDots(190, 85, {f.At(9), h.At(9)});
+    Dots(190, 85, {f.At(9), h.At(9)}, FloatScaled{3});
     f.Labels(16, 0, 0, {{9, -5, -20, "4''"}});
 }
 
@@ -428,7 +428,7 @@ void Step14() {
     ty[8] = 1.5 * ty[8] - 0.5 * ty[9];
     tz[8] = 1.5 * tz[8] - 0.5 * tz[9];
     LineK();
-    FloatDots(190, 85, {f.At(9), h.At(9), D(WorkX16, WorkY16), D(WorkX16, WorkY17)});
+    Dots(190, 85, {f.At(9), h.At(9), D(WorkX16, WorkY16), D(WorkX16, WorkY17)}, FloatScaled{3});
     LabelsK();
 }
 
@@ -517,7 +517,7 @@ void Step20() {
     Slope21 = h.Slope(64, 65);
     MeetAt(66, h.Stored(62), Slope20, h.Stored(64), Slope21);
     LeaderAB();
-    h.FloatDots(190, 80, {66});
+    h.Dots(190, 80, {66}, FloatScaled{3});
     LabelAB();
 }
 
@@ -532,7 +532,7 @@ void Step21() {
     h.Line(64, 65);
     h.Line(62, 63);
     LineK();
-    h.FloatDots(190, 80, {66});
+    h.Dots(190, 80, {66}, FloatScaled{3});
     AxisX1();
     LabelsView1();
     AxisX2();
@@ -559,7 +559,7 @@ void Step22() {
     MeetAt(68, h.Stored(66), -1 / Slope5, h.Stored(34), Slope6);
     h.Line(131, 66, 67);
     h.Line(210, 67, 68);
-    h.FloatDots(190, 80, {66, 67, 68});
+    h.Dots(190, 80, {66, 67, 68}, FloatScaled{3});
     Bar(At(67, 3, -23), 18);
     Bar(At(68, -25, -5), 18);
     h.Labels(19, 0, 3, {{67, 3, -23, "B''"}, {68, -25, -5, "A''"}});
@@ -572,7 +572,7 @@ void Step23() {
     h.Set(56, (tx[67] + tx[68]) / 2, (ty[67] + ty[68]) / 2);
     h.Set(57, (tx[66] + tx[69]) / 2, (ty[66] + ty[69]) / 2);
     h.Line(210, 66, 69);
-    h.FloatDots(190, 0, {69});
+    h.Dots(190, 0, {69}, FloatScaled{3});
     SelectSlot(181);
     for (const int i : {56, 57}) Line(D(tx[i] + 3, ty[i] - 5), D(tx[i] - 3, ty[i] + 5));
     DoubleBar(At(69, 10, -10), 18);
@@ -583,7 +583,7 @@ void Step24() {
     MeetAt(70, h.Stored(69), -1 / Slope5, h.Stored(67), Slope5);
     h.Line(210, 67, 70);
     h.Line(131, 69, 70);
-    h.FloatDots(190, 0, {69, 70});
+    h.Dots(190, 0, {69, 70}, FloatScaled{3});
     Bar(At(70, 4, -20), 18);
     h.Labels(19, 0, 3, {{70, 4, -20, "C''"}});
 }
@@ -596,7 +596,7 @@ void Step25() {
     MeetAt(72, h.Stored(2), Slope8, h.Stored(67), -1 / Slope1);
     h.Line(131, 68, 71);
     h.Line(67, 72);
-    h.FloatDots(190, 0, {71, 72});
+    h.Dots(190, 0, {71, 72}, FloatScaled{3});
     h.Line(210, 71, 72);
     h.Labels(19, 0, 3, {{71, -5, 8, "A'"}, {72, 6, -18, "B'"}});
 }
@@ -605,7 +605,7 @@ void Step26() {
     MeetAt(73, h.Stored(2), Slope8, h.Stored(70), -1 / Slope1);
     h.Line(131, 70, 73);
     h.Line(210, 72, 73);
-    h.FloatDots(190, 0, {73});
+    h.Dots(190, 0, {73}, FloatScaled{3});
     h.Labels(19, 0, 3, {{73, 8, -15, "C'"}});
 }
 
@@ -620,8 +620,8 @@ void Step27() {
     for (const int i : {71, 72, 73}) Line(h.At(i), f.At(i));
     f.Path(210, {71, 72, 73});
     SelectSlot(190);
-    h.FloatDots({71, 72, 73});
-    f.FloatDots({71, 72, 73});
+    h.Dots({71, 72, 73}, FloatScaled{3});
+    f.Dots({71, 72, 73}, FloatScaled{3});
     f.Labels(19, 0, 3, {{71, 5, -6, "A''"}, {72, 3, -19, "B''"}, {73, -27, -7, "C''"}});
     Text14_6Page7();
 }
@@ -635,8 +635,8 @@ void Step28() {
     h.Path(210, {71, 74, 73});
     f.Path({71, 74, 73});
     SelectSlot(190);
-    h.FloatDots({74});
-    f.FloatDots({74});
+    h.Dots({74}, FloatScaled{3});
+    f.Dots({74}, FloatScaled{3});
     h.Labels(19, 0, 3, {{74, -18, -13, "D'"}});
     f.Labels(19, 0, 3, {{74, -21, -13, "D''"}});
 }

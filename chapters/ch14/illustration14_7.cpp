@@ -182,15 +182,13 @@ void GivenLines() {
     }
 }
 void LabelsH(double dxH2) {
-    FloatLabels(21, 3,
-                {{tx[0], tz[0], 3, 0, "h''"},
+    Labels(FloatScaled{21}, 3, {{tx[0], tz[0], 3, 0, "h''"},
                  {tx[2], tz[2], 7, -30, "h''"},
                  {tx[0], ty[0], 0, 2, "h'"},
                  {tx[2], ty[2], dxH2, -36, "h'"}});
 }
 void SubscriptsH(double dxH2) {
-    FloatLabels(14, 0,
-                {{tx[0], tz[0], 13, 10, "1"},
+    Labels(FloatScaled{14}, 0, {{tx[0], tz[0], 13, 10, "1"},
                  {tx[2], tz[2], 17, -20, "2"},
                  {tx[0], ty[0], 10, 12, "1"},
                  {tx[2], ty[2], dxH2, -26, "2"}});
@@ -211,7 +209,7 @@ void Step0() {
     GivenLines();
     SetTextColor(ScreenDC, 0);
     LabelsH(4);
-    FloatLabels(21, 3, {{tx[4], tz[4], 14, -12, "a''"}, {tx[4], ty[4], 14, -10, "a'"}});
+    Labels(FloatScaled{21}, 3, {{tx[4], tz[4], 14, -12, "a''"}, {tx[4], ty[4], 14, -10, "a'"}});
     SubscriptsH(14);
     Text14_7Page1();
 }
@@ -226,8 +224,8 @@ void Step3() {
     ty[6] = ty[2];
     tz[6] = tz[0];
     h.Line(207, 2, 6);
-    h.FloatDots(185, 85, {2, 6});
-    FloatLabels(20, 3, {{tx[2], ty[2], 3, 3, "f '"}});
+    h.Dots(185, 85, {2, 6}, FloatScaled{3});
+    Labels(FloatScaled{20}, 3, {{tx[2], ty[2], 3, 3, "f '"}});
 }
 
 void Step4() {
@@ -235,9 +233,9 @@ void Step4() {
     Line(h.At(6), f.At(6));
     Line(h.At(2), f.At(2));
     f.Line(207, 2, 6);
-    h.FloatDots(185, 85, {2, 6});
-    f.FloatDots({2, 6});
-    FloatLabels(20, 3, {{tx[2], tz[2], 7, 15, "f ''"}});
+    h.Dots(185, 85, {2, 6}, FloatScaled{3});
+    f.Dots({2, 6}, FloatScaled{3});
+    Labels(FloatScaled{20}, 3, {{tx[2], tz[2], 7, 15, "f ''"}});
 }
 
 // L, the midpoint of f.
@@ -245,9 +243,9 @@ void Step5() {
     tx[7] = (tx[2] + tx[6]) / 2;
     ty[7] = (ty[2] + ty[6]) / 2;
     tz[7] = (tz[2] + tz[6]) / 2;
-    f.FloatDots(190, 85, {7});
-    h.FloatDots({7});
-    FloatLabels(19, 3, {{tx[7], ty[7], -14, 4, "L'"}, {tx[7], tz[7], -12, 4, "L''"}});
+    f.Dots(190, 85, {7}, FloatScaled{3});
+    h.Dots({7}, FloatScaled{3});
+    Labels(FloatScaled{19}, 3, {{tx[7], ty[7], -14, 4, "L'"}, {tx[7], tz[7], -12, 4, "L''"}});
 }
 
 // h3 through L, parallel to the horizontals.
@@ -259,10 +257,10 @@ void Step6() {
     tx[10] = tx[9];
     h.Line(210, 7, 8);
     f.Line(7, 8);
-    f.FloatDots(190, 85, {7});
-    h.FloatDots({7});
-    FloatLabels(21, 3, {{tx[7], tz[7], 95, -25, "h''"}, {tx[7], ty[7], 95, -65, "h'"}});
-    FloatLabels(14, 3, {{tx[7], tz[7], 105, -15, "3"}, {tx[7], ty[7], 105, -55, "3"}});
+    f.Dots(190, 85, {7}, FloatScaled{3});
+    h.Dots({7}, FloatScaled{3});
+    Labels(FloatScaled{21}, 3, {{tx[7], tz[7], 95, -25, "h''"}, {tx[7], ty[7], 95, -65, "h'"}});
+    Labels(FloatScaled{14}, 3, {{tx[7], tz[7], 105, -15, "3"}, {tx[7], ty[7], 105, -55, "3"}});
     Text14_7Page4();
 }
 
@@ -270,9 +268,9 @@ void Step6() {
 void Step7() {
     const Pt q = Meet(h.At(0), Slope25, h.At(7), -1 / Slope25);
     h.Line(214, 9, 7);
-    h.FloatDots(190, 85, {7});
+    h.Dots(190, 85, {7}, FloatScaled{3});
     RightAngleSign(q, -1 / Slope25, Slope25, 13, Root::Second, Root::Second, Root::Second);
-    FloatLabels(21, 3, {{tx[7], ty[7], 30, 70, "b'"}});
+    Labels(FloatScaled{21}, 3, {{tx[7], ty[7], 30, 70, "b'"}});
 }
 
 // b'' perpendicular to f''; its sign's dot stands one unit right of the
@@ -288,12 +286,12 @@ void Step8() {
     IntersectLineCircle(l.x, l.y, Sy(13), l.x, l.y, Slope1);
     const Pt r3 = IsectA();
     f.Line(214, 7, 10);
-    f.FloatDots(190, 85, {7});
+    f.Dots(190, 85, {7}, FloatScaled{3});
     SelectSlot(181);
     SelectSlot(71);
     Path({r1, r2, r3});
-    FloatDot((r1.x + r3.x) / 2 + Sx(1), (r1.y + r3.y) / 2, 2);
-    FloatLabels(21, 3, {{tx[7], tz[7], 25, -90, "b''"}});
+    Dot((r1.x + r3.x) / 2 + Sx(1), (r1.y + r3.y) / 2, FloatScaled{2});
+    Labels(FloatScaled{21}, 3, {{tx[7], tz[7], 25, -90, "b''"}});
     Text14_7Page5();
 }
 
@@ -306,8 +304,8 @@ void Step9() {
     tx[12] = (tz[7] - tz[4]) / Slope2 + tx[4];
     tz[12] = tz[7];
     f.Line(205, 4, 10);
-    f.FloatDots(190, 85, {11, 12});
-    FloatLabels(16, 0, {{tx[11], tz[11], 11, -11, "1''"}, {tx[12], tz[12], 5, -18, "2''"}});
+    f.Dots(190, 85, {11, 12}, FloatScaled{3});
+    Labels(FloatScaled{16}, 0, {{tx[11], tz[11], 11, -11, "1''"}, {tx[12], tz[12], 5, -18, "2''"}});
 }
 
 void Step10() {
@@ -316,9 +314,9 @@ void Step10() {
     SelectSlot(191);
     Line(f.At(11), h.At(11));
     Line(f.At(12), h.At(12));
-    h.FloatDots(190, 85, {11, 12});
-    f.FloatDots({11, 12});
-    FloatLabels(16, 0, {{tx[11], ty[11], 10, -5, "1'"}, {tx[12], ty[12], 8, -2, "2'"}});
+    h.Dots(190, 85, {11, 12}, FloatScaled{3});
+    f.Dots({11, 12}, FloatScaled{3});
+    Labels(FloatScaled{16}, 0, {{tx[11], ty[11], 10, -5, "1'"}, {tx[12], ty[12], 8, -2, "2'"}});
 }
 
 // M' where 1'2' meets a'.
@@ -327,17 +325,17 @@ void Step11() {
     Slope4 = h.Slope(11, 12);
     h.Set(13, Meet(h.At(11), Slope4, h.At(4), Slope3));
     h.Line(210, 11, 12);
-    h.FloatDots(190, 85, {11, 12});
-    h.FloatDots(185, 85, {13});
-    FloatLabels(20, 3, {{tx[13], ty[13], 12, -10, "M '"}});
+    h.Dots(190, 85, {11, 12}, FloatScaled{3});
+    h.Dots(185, 85, {13}, FloatScaled{3});
+    Labels(FloatScaled{20}, 3, {{tx[13], ty[13], 12, -10, "M '"}});
 }
 
 void Step12() {
     tz[13] = (tx[13] - tx[4]) * Slope2 + tz[4];
     Line(131, h.At(13), f.At(13));
-    h.FloatDots(185, 85, {13});
-    f.FloatDots({13});
-    FloatLabels(20, 3, {{tx[13], tz[13], 7, -17, "M ''"}});
+    h.Dots(185, 85, {13}, FloatScaled{3});
+    f.Dots({13}, FloatScaled{3});
+    Labels(FloatScaled{20}, 3, {{tx[13], tz[13], 7, -17, "M ''"}});
 }
 
 // The result alone, with the statement and the idea.
@@ -345,11 +343,10 @@ void Step13() {
     ClearScreen();
     Line(181, {0, OriginY}, {Sy(400), OriginY});  // the axis X, 400 units scaled by ScaleY
     GivenLines();
-    h.FloatDots(185, 85, {13});
-    f.FloatDots({13});
+    h.Dots(185, 85, {13}, FloatScaled{3});
+    f.Dots({13}, FloatScaled{3});
     LabelsH(2);
-    FloatLabels(21, 3,
-                {{tx[4], tz[4], 14, -10, "m''"},
+    Labels(FloatScaled{21}, 3, {{tx[4], tz[4], 14, -10, "m''"},
                  {tx[4], ty[4], 14, -10, "m'"},
                  {tx[13], ty[13], 12, -10, "M '"},
                  {tx[13], tz[13], 7, -17, "M ''"}});

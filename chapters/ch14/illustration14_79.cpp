@@ -361,7 +361,7 @@ void Step11() {
     plan.Line(TealPen, 12, 13);
     plan.Line(RedPen, 10, 13);
     SelectSlot(RedThinPen);
-    DesignArc(plan.Stored(10), Length3, plan.Stored(11), plan.Stored(13));
+    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(10)), Sx(Length3), Sy(Length3)), Dev(plan.Stored(11)), Dev(plan.Stored(13)));
     SmallDots({13, 11});
     Marks(plan, {10});
 }

@@ -140,8 +140,8 @@ void Triangles(int count) {
     for (int k = 0; k < count; ++k) DrawQuadPts(3 * k, 3);
 }
 // Hollow marks of the edge line's ends, full marks of M.
-void HollowEdgeMarks(std::initializer_list<int> points) { h.FloatDots(185, 85, points, 2); }
-void FullMarks(std::initializer_list<Pt> points) { FloatDots(185, 75, points); }
+void HollowEdgeMarks(std::initializer_list<int> points) { h.Dots(185, 85, points, FloatScaled{2}); }
+void FullMarks(std::initializer_list<Pt> points) { Dots(185, 75, points, FloatScaled{3}); }
 void EdgeLine() { h.Line(205, 12, 13); }
 void Cone() {
     SelectSlot(210);
@@ -156,8 +156,7 @@ void Alpha() {
     SetTextColor(ScreenDC, 0);
 }
 void GivenLabels() {
-    FloatLabels(19, 3,
-                {{tx[1], tz[1], -5, -20, "A ''"},
+    Labels(FloatScaled{19}, 3, {{tx[1], tz[1], -5, -20, "A ''"},
                  {tx[1], ty[1], -16, -12, "A '"},
                  {tx[2], tz[2], 0, -20, "B ''"},
                  {tx[2], ty[2], -5, 4, "B '"},
@@ -168,19 +167,18 @@ void GivenLabels() {
 }
 void View1Labels() {
     h.Labels(19, 0, 3, {{12, 6, -2, "A ''"}, {13, 4, -1, "C ''"}, {14, -5, 3, "M ''"}});
-    FloatLabels(15, 0, {{tx[13], ty[13], 15, 7, "1"}, {tx[12], ty[12], 17, 6, "1"}, {tx[14], ty[14], 9, 11, "1"}});
+    Labels(FloatScaled{15}, 0, {{tx[13], ty[13], 15, 7, "1"}, {tx[12], ty[12], 17, 6, "1"}, {tx[14], ty[14], 9, 11, "1"}});
 }
 void View2Labels() {
     h.Labels(19, 0, 3, {{21, 9, -11, "A'"}, {22, -23, -19, "B '"}, {23, -26, -10, "C '"}, {24, -13, 4, "M '"}});
-    FloatLabels(15, 0,
-                {{tx[21], ty[21], 20, -2, "2"},
+    Labels(FloatScaled{15}, 0, {{tx[21], ty[21], 20, -2, "2"},
                  {tx[22], ty[22], -12, -12, "2"},
                  {tx[23], ty[23], -14, -2, "2"},
                  {tx[24], ty[24], 1, 12, "2"}});
 }
 void NameX2() {
-    FloatLabels(21, 0, {{WorkX14, WorkY14, -26, -9, "X"}});
-    FloatLabels(16, 0, {{WorkX14, WorkY14, -12, -1, "2"}});
+    Labels(FloatScaled{21}, 0, {{WorkX14, WorkY14, -26, -9, "X"}});
+    Labels(FloatScaled{16}, 0, {{WorkX14, WorkY14, -12, -1, "2"}});
 }
 void BaseCircle() { DrawCircleArcBetweenSlopes(tx[24], ty[24], Length1, 0, 0, 0); }
 
@@ -200,8 +198,8 @@ void Step0() {
     Line(181, {0, OriginY}, {Sx(300), OriginY});
     Triangles(2);
     SelectSlot(75);
-    f.FloatDots({4});
-    h.FloatDots({4});
+    f.Dots({4}, FloatScaled{3});
+    h.Dots({4}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     GivenLabels();
     Text14_8Page1();
@@ -220,8 +218,8 @@ void Step2() {
     WorkY13 = IsectBY;
     Line(181, E1, W13());
     SetTextColor(ScreenDC, 0);
-    FloatLabels(21, 0, {{E1.x, E1.y, -15, 1, "X"}});
-    FloatLabels(17, 0, {{E1.x, E1.y, 0, 9, "1"}});
+    Labels(FloatScaled{21}, 0, {{E1.x, E1.y, -15, 1, "X"}});
+    Labels(FloatScaled{17}, 0, {{E1.x, E1.y, 0, 9, "1"}});
     Text14_8Page3();
 }
 
@@ -331,16 +329,15 @@ void Step7() {
     GivenLabels();
     h.Labels(19, 0, 3, {{21, 9, -11, "A'"}, {22, -23, -19, "B '"}, {23, -26, -10, "C '"}, {24, -13, 4, "M '"}});
     h.Labels(19, 0, 3, {{12, 6, -2, "A ''"}, {13, 4, -1, "C ''"}, {14, -5, 3, "M ''"}});
-    FloatLabels(15, 0,
-                {{tx[21], ty[21], 20, -2, "2"},
+    Labels(FloatScaled{15}, 0, {{tx[21], ty[21], 20, -2, "2"},
                  {tx[22], ty[22], -12, -12, "2"},
                  {tx[23], ty[23], -14, -2, "2"},
                  {tx[24], ty[24], 1, 12, "2"},
                  {tx[13], ty[13], 15, 7, "1"},
                  {tx[12], ty[12], 17, 6, "1"},
                  {tx[14], ty[14], 9, 11, "1"}});
-    FloatLabels(21, 0, {{WorkX14, WorkY14, -26, -9, "X"}, {E1.x, E1.y, -15, 1, "X"}});
-    FloatLabels(16, 0, {{WorkX14, WorkY14, -12, -1, "2"}, {E1.x, E1.y, 0, 9, "1"}});
+    Labels(FloatScaled{21}, 0, {{WorkX14, WorkY14, -26, -9, "X"}, {E1.x, E1.y, -15, 1, "X"}});
+    Labels(FloatScaled{16}, 0, {{WorkX14, WorkY14, -12, -1, "2"}, {E1.x, E1.y, 0, 9, "1"}});
 }
 
 // The cone's base circle about M in the true-shape view.
@@ -373,10 +370,10 @@ void Step10() {
     SelectSlot(210);
     Line({tx[1] - Sx(5), tz[4]}, {tx[2] + Sx(10), tz[4]});
     h.Line(14, 37);
-    FloatDots(190, 85, {W18()}, 2);
+    Dots(190, 85, {W18()}, FloatScaled{2});
     FullMarks({h.At(14)});
-    FloatLabels(19, 3, {{tx[37], ty[37], 5, -20, "h'"}});
-    FloatLabels(15, 0, {{tx[37], ty[37], 15, -10, "1"}});
+    Labels(FloatScaled{19}, 3, {{tx[37], ty[37], 5, -20, "h'"}});
+    Labels(FloatScaled{15}, 0, {{tx[37], ty[37], 15, -10, "1"}});
     Text14_8Page5();
 }
 
@@ -395,11 +392,11 @@ void Step11() {
     h.Line(24, 38);
     h.Line(24, 39);
     Line(183, W18(), h.At(41));
-    FloatDots(190, 85, {W18(), h.At(40), h.At(41)}, 2);
+    Dots(190, 85, {W18(), h.At(40), h.At(41)}, FloatScaled{2});
     FullMarks({h.At(24)});
     LabelBar(h.At(40), 20, 34, -25);
-    FloatLabels(19, 3, {{tx[40], ty[40], 19, -25, "h''"}, {tx[41], ty[41], 15, -10, "h''"}});
-    FloatLabels(15, 0, {{tx[40], ty[40], 29, -15, "2"}, {tx[41], ty[41], 25, 0, "2"}});
+    Labels(FloatScaled{19}, 3, {{tx[40], ty[40], 19, -25, "h''"}, {tx[41], ty[41], 15, -10, "h''"}});
+    Labels(FloatScaled{15}, 0, {{tx[40], ty[40], 29, -15, "2"}, {tx[41], ty[41], 25, 0, "2"}});
     Text14_8Page6();
 }
 
@@ -433,13 +430,12 @@ void Step13() {
     h.Line(4, 46);
     h.Line(4, 47);
     Line(f.At(4), {tx[47], tz[4]});
-    FloatDots(190, 85, {W18(), h.At(40), h.At(41), h.At(44), h.At(45)}, 2);
+    Dots(190, 85, {W18(), h.At(40), h.At(41), h.At(44), h.At(45)}, FloatScaled{2});
     FullMarks({h.At(4), f.At(4)});
     SelectSlot(181);
     Line({tx[47] - Sx(5), ty[47] - Sy(17)}, {tx[47] + Sx(8), ty[47] - Sy(17)});
     Line({tx[47] - Sx(15), tz[4] - Sy(20)}, {tx[47], tz[4] - Sy(20)});
-    FloatLabels(19, 3,
-                {{tx[47], ty[47], -5, -17, "h'"},
+    Labels(FloatScaled{19}, 3, {{tx[47], ty[47], -5, -17, "h'"},
                  {tx[46], ty[46], 9, -4, "h'"},
                  {tx[46], tz[4], -45, -20, "h''"},
                  {tx[47], tz[4], -15, -20, "h''"}});

@@ -235,7 +235,7 @@ void Step7() {
     IntersectCircles(tx[25], ty[25], Length1, tx[17], ty[17], 7);
     plan.TakeA(66);
     SelectSlot(RedPen);
-    DesignArc(plan.Stored(25), Length1, plan.Stored(65), plan.Stored(66));
+    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(25)), Sx(Length1), Sy(Length1)), Dev(plan.Stored(65)), Dev(plan.Stored(66)));
     Marks(plan, {15, 16, 17});
 }
 

@@ -190,10 +190,10 @@ void Step3() {
     plan.Path(FacePen, {16, 21, 15});
     plan.Path({16, 22, 20});
     SelectSlot(RedThinPen);
-    DesignArc(plan.Stored(16), WorkX14, plan.Stored(22), plan.Stored(21));
+    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(16)), Sx(WorkX14), Sy(WorkX14)), Dev(plan.Stored(22)), Dev(plan.Stored(21)));
     SelectSlot(RedPen);
-    DesignArc(plan.Stored(15), WorkX15, plan.Stored(41), plan.Stored(40));
-    DesignArc(plan.Stored(20), WorkX16, plan.Stored(43), plan.Stored(42));
+    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(15)), Sx(WorkX15), Sy(WorkX15)), Dev(plan.Stored(41)), Dev(plan.Stored(40)));
+    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(20)), Sx(WorkX16), Sy(WorkX16)), Dev(plan.Stored(43)), Dev(plan.Stored(42)));
     Marks(plan, {15, 20, 16, 21, 22});
     plan.Labels(20, 0, 3, {{21, -4, -33, "S"}, {22, -24, -24, "S"}});
     plan.Labels(15, 0, 0, {{21, 6, -23, "0"}, {22, -14, -14, "0"}});

@@ -167,10 +167,10 @@ void Step4() {
     Length3 = tx[2] - tx[0];
     const Pt o = Dev(tx[2], ty[0]);
     SelectSlot(EdgePen);
-    DrawEllipseArc(o.x, o.y, Sx(Length3), Sy(Length1), plan.X(3), plan.Y(3), plan.X(2), plan.Y(2));
+    DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(Length3), Sy(Length1)), {plan.X(3), plan.Y(3)}, {plan.X(2), plan.Y(2)});
     front.Line(0, 1);
     SelectSlot(DashedPen);
-    DrawEllipseArc(o.x, o.y, Sx(Length3), Sy(Length1), plan.X(2), plan.Y(2), plan.X(3), plan.Y(3));
+    DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(Length3), Sy(Length1)), {plan.X(2), plan.Y(2)}, {plan.X(3), plan.Y(3)});
     Slope2 = front.Slope(6, 7);
     front.Set(15, AlongLine(front.Stored(2), Slope2, 155, Root::First));
     front.Set(16, AlongLine(front.Stored(2), Slope2, 155, Root::Second));

@@ -101,7 +101,7 @@ void FrontMarks(std::initializer_list<int> points) { front.Dots(MarkPen, 0, poin
 void Outline(double x, double y, double a, double b) { EllipseOutline(Dev(x, y), Sx(a), Sy(b)); }
 // Half of it, counter-clockwise from the design point p to the point q.
 void HalfOutline(double x, double y, double a, double b, Pt p, Pt q) {
-    DrawEllipseArc(Sx(x), Sy(y), Sx(a), Sy(b), Sx(p.x), Sy(p.y), Sx(q.x), Sy(q.y));
+    DrawArc(CurveBox::AboutDevice({Sx(x), Sy(y)}, Sx(a), Sy(b)), {Sx(p.x), Sy(p.y)}, {Sx(q.x), Sy(q.y)});
 }
 
 // The labels of the cone: "Σ''" by its frontal view, "Σ'" by its plan.

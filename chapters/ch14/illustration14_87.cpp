@@ -224,7 +224,7 @@ void Step2() {
     Line(SignPen, Dev(10, tz[4]), Dev(tx[5] + 30, tz[4]));
     Line(LinkPen, Dev(right), Dev(tx[5], tz[4]));
     SelectSlot(AuxPen);
-    DesignArc(s, Length1, right, plan.Stored(4));
+    DrawArc(CurveBox::AboutDevice(Dev(s), Sx(Length1), Sy(Length1)), Dev(right), Dev(plan.Stored(4)));
     Line(front.At(0), Dev(tx[5], tz[4]));
     Marks(plan, {4});
     Marks(front, {4});
@@ -233,7 +233,7 @@ void Step2() {
 void Step3() {
     tx[6] = tx[0] - Length1;
     SelectSlot(AuxPen);
-    DesignArc(plan.Stored(0), Length1, plan.Stored(4), {tx[5], ty[0]});
+    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(0)), Sx(Length1), Sy(Length1)), Dev(plan.Stored(4)), Dev({tx[5], ty[0]}));
     Line(front.At(0), Dev(tx[6], tz[4]));
     Marks(plan, {4});
     Labels(20, 0, {{Sx(tx[6] + 28), Sy(tz[4] - 60), 0, 0, "Ф''"}, {plan.X(0), plan.Y(0), -110, 142, "Ф'"}});
@@ -394,7 +394,7 @@ void Step14() {
     Marks(front, {16});
     SelectSlot(SignPen);
     SelectSlot(BlackBrush);
-    DesignArc(A, Length2, {A.x + Length2, A.y}, front.Stored(60));
+    DrawArc(CurveBox::AboutDevice(Dev(A), Sx(Length2), Sy(Length2)), Dev({A.x + Length2, A.y}), Dev(front.Stored(60)));
     Arrow(front.Stored(60), -1 / Slope1, 7, 1);
     Arrow({A.x + 95, A.y}, 200, 7, 0);
     DegreeSign(A.x + 119, A.y - 24, 2.5);
@@ -453,7 +453,7 @@ void Step18() {
     IntersectLineCircle(tx[16], ty[16], Length6, tx[21], ty[21], -1 / Slope8);
     plan.TakeB(25);
     SelectSlot(RedThinPen);
-    DesignArc(plan.Stored(16), Length6, plan.Stored(25), plan.Stored(23));
+    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(16)), Sx(Length6), Sy(Length6)), Dev(plan.Stored(25)), Dev(plan.Stored(23)));
     Marks(plan, {25, 23});
     plan.Labels(16, 0, 0, {{25, 6, -15, "5'"}});
 }

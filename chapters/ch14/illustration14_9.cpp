@@ -152,7 +152,7 @@ void RedRightAngle(Pt p, double k, double s) {
     SelectSlot(190);
     SelectSlot(80);
     Path({q1, q3, q2});
-    FloatDot(Midpoint(q1, q2), 2);
+    Dot(Midpoint(q1, q2), FloatScaled{2});
 }
 
 void Bases() {
@@ -190,14 +190,12 @@ void Step0() {
     Slope4 = h.Slope(0, 1);
     Slope1 = f.Slope(3, 1);
     Line(181, {0, OriginY}, {OriginX, OriginY});
-    FloatDots(185, 75, {f.At(1), h.At(1), f.At(3)});
+    Dots(185, 75, {f.At(1), h.At(1), f.At(3)}, FloatScaled{3});
     f.Line(1, 0);
     h.Line(1, 0);
     f.Line(205, 1, 3);
     SetTextColor(ScreenDC, 0);
-    FloatLabels(
-        21, 3,
-        {LabelNear(f.At(1), -30, -12, "A''"), LabelNear(f.At(3), 8, -3, "C ''"), LabelNear(h.At(1), -12, 7, "A'"),
+    Labels(FloatScaled{21}, 3, {LabelNear(f.At(1), -30, -12, "A''"), LabelNear(f.At(3), 8, -3, "C ''"), LabelNear(h.At(1), -12, 7, "A'"),
          LabelNear(Midpoint(h.At(0), h.At(1)), -10, -20, "а'"), LabelNear(Midpoint(f.At(0), f.At(1)), 15, 0, "а''")});
     Text14_9Page1();
 }
@@ -214,7 +212,7 @@ void Step2() {
     WorkX13 = end.x;
     WorkY13 = end.y;
     Line(181, XbarStart, end);
-    FloatLabels(22, 0, {LabelNear(end, 5, -20, "X")});
+    Labels(FloatScaled{22}, 0, {LabelNear(end, 5, -20, "X")});
     LabelBar(end, 5, 20, -20);
     Text14_9Page3();
 }
@@ -230,8 +228,8 @@ void Step3() {
     Line(OnAxis(0), h.At(0));
     Line(f.At(4), h.At(8));
     h.Line(185, 8, 9);
-    FloatDots(185, 75, {h.At(9)});
-    FloatLabels(21, 3, {LabelNear(h.At(8), 20, 60, "a'"), LabelNear(h.At(9), -26, -11, "A'")});
+    Dots(185, 75, {h.At(9)}, FloatScaled{3});
+    Labels(FloatScaled{21}, 3, {LabelNear(h.At(8), 20, 60, "a'"), LabelNear(h.At(9), -26, -11, "A'")});
     LabelBar(h.At(8), 20, 35, 60);
     LabelBar(h.At(9), -25, -11, -10);
 }
@@ -243,8 +241,8 @@ void Step4() {
     RightAngleSign(h.At(9), -1 / Slope2, Slope2, 15, Root::Second, Root::First, Root::First);
     Line(191, f.At(3), h.At(10));
     h.Line(205, 9, 10);
-    FloatDots(185, 75, {h.At(10)});
-    FloatLabels(21, 3, {LabelNear(h.At(10), -20, -24, "C '")});
+    Dots(185, 75, {h.At(10)}, FloatScaled{3});
+    Labels(FloatScaled{21}, 3, {LabelNear(h.At(10), -20, -24, "C '")});
     LabelBar(h.At(10), -20, 0, -24);
 }
 
@@ -261,7 +259,7 @@ void Step5() {
     Line(f.At(3), OnAxis(3));
     Line(f.At(3), f.At(7));
     h.Line(205, 1, 3);
-    FloatLabels(21, 3, {LabelNear(h.At(3), 5, -5, "C '")});
+    Labels(FloatScaled{21}, 3, {LabelNear(h.At(3), 5, -5, "C '")});
 }
 
 void Step6() {
@@ -292,9 +290,8 @@ void Step7() {
     SelectSlot(210);
     Line(f.At(1), f.At(11));
     Line(f.At(5), h.At(12));
-    FloatDots(190, 80, {f.At(11), h.At(12)});
-    FloatLabels(21, 3,
-                {LabelNear(h.At(40), -18, 5, "| AC |"), LabelNear(f.At(11), -35, -7, "C ''"),
+    Dots(190, 80, {f.At(11), h.At(12)}, FloatScaled{3});
+    Labels(FloatScaled{21}, 3, {LabelNear(h.At(40), -18, 5, "| AC |"), LabelNear(f.At(11), -35, -7, "C ''"),
                  LabelNear(h.At(12), -8, 9, "C '")});
     LabelBar(f.At(11), -35, -10, -6);
     LabelBar(f.At(11), -35, -10, -9);
@@ -315,10 +312,8 @@ void Step8() {
     Line(a, b);
     Line(MovedBy(a, 0, -5), MovedBy(a, 0, 5));
     Line(MovedBy(b, 0, -5), MovedBy(b, 0, 5));
-    FloatDots(190, 80, {MovedBy(h.At(13), 0, 1)});
-    FloatLabels(
-        21, 3,
-        {LabelNear(f.At(5), 0, -70, "| AB |"), LabelNear(a, 60, 5, "| AB |"), LabelNear(h.At(13), 4, -22, "B'")});
+    Dots(190, 80, {MovedBy(h.At(13), 0, 1)}, FloatScaled{3});
+    Labels(FloatScaled{21}, 3, {LabelNear(f.At(5), 0, -70, "| AB |"), LabelNear(a, 60, 5, "| AB |"), LabelNear(h.At(13), 4, -22, "B'")});
     LabelBar(h.At(13), 5, 18, -22);
 }
 
@@ -327,27 +322,27 @@ void Step9() {
     ty[14] = ty[1] + (tx[14] - tx[1]) * Slope4;
     Line(191, h.At(13), f.At(14));
     f.Line(210, 1, 14);
-    FloatDots(190, 80, {MovedBy(f.At(14), 0, 1)});
-    FloatLabels(21, 3, {LabelNear(f.At(14), -3, -24, "B''")});
+    Dots(190, 80, {MovedBy(f.At(14), 0, 1)}, FloatScaled{3});
+    Labels(FloatScaled{21}, 3, {LabelNear(f.At(14), -3, -24, "B''")});
 }
 
 void Step10() {
     Line(191, f.At(14), h.At(14));
     h.Line(210, 1, 14);
-    FloatDots(190, 80, {MovedBy(h.At(14), 0, 1)});
-    FloatLabels(21, 3, {LabelNear(h.At(14), -21, -16, "B'")});
+    Dots(190, 80, {MovedBy(h.At(14), 0, 1)}, FloatScaled{3});
+    Labels(FloatScaled{21}, 3, {LabelNear(h.At(14), -21, -16, "B'")});
 }
 
 void Step11() {
     f.Set(15, Meet(f.At(14), Slope1, f.At(3), Slope25));
     f.Path(205, {14, 15, 3});
-    FloatLabels(21, 3, {LabelNear(f.At(15), -5, -22, "D ''")});
+    Labels(FloatScaled{21}, 3, {LabelNear(f.At(15), -5, -22, "D ''")});
 }
 
 void Step12() {
     ty[15] = Meet(h.At(14), Slope20, h.At(3), Slope4).y;
     h.Path(205, {14, 15, 3});
-    FloatLabels(21, 3, {LabelNear(h.At(15), 8, -5, "D '")});
+    Labels(FloatScaled{21}, 3, {LabelNear(h.At(15), 8, -5, "D '")});
 }
 
 // The base alone.
@@ -362,13 +357,11 @@ void Step13() {
     SelectSlot(85);
     Bases();
     Line(201, {0, OriginY}, {OriginX, OriginY});
-    FloatLabels(22, 0, {{Sx(8), OriginY + Sy(4), 0, 0, "X"}});
-    FloatLabels(
-        21, 3,
-        {LabelNear(f.At(1), -30, -12, "A''"), LabelNear(h.At(1), -12, 7, "A'"), LabelNear(h.At(3), 5, -5, "C '"),
+    Labels(FloatScaled{22}, 0, {{Sx(8), OriginY + Sy(4), 0, 0, "X"}});
+    Labels(FloatScaled{21}, 3, {LabelNear(f.At(1), -30, -12, "A''"), LabelNear(h.At(1), -12, 7, "A'"), LabelNear(h.At(3), 5, -5, "C '"),
          LabelNear(f.At(14), -3, -24, "B''"), LabelNear(h.At(14), -21, -16, "B'"), LabelNear(h.At(15), 8, -5, "D '"),
          LabelNear(f.At(15), -5, -22, "D ''")});
-    FloatLabels(20, 3, {LabelNear(f.At(3), -18, 2, "C ''")});
+    Labels(FloatScaled{20}, 3, {LabelNear(f.At(3), -18, 2, "C ''")});
     Text14_9Page5();
 }
 
@@ -382,9 +375,9 @@ void Step14() {
     SelectSlot(190);
     SelectSlot(80);
     Line(h.At(14), {tx[3] + Sx(50), ty[14]});
-    FloatDot(tx[20], ty[14]);
-    FloatLabels(21, 3, {{tx[3] + Sx(35), ty[14] + Sy(4), 0, 0, "f '"}});
-    FloatLabels(16, 0, {{tx[20], ty[14], 5, -19, "1'"}});
+    Dot(tx[20], ty[14], FloatScaled{3});
+    Labels(FloatScaled{21}, 3, {{tx[3] + Sx(35), ty[14] + Sy(4), 0, 0, "f '"}});
+    Labels(FloatScaled{16}, 0, {{tx[20], ty[14], 5, -19, "1'"}});
 }
 
 void Step15() {
@@ -394,11 +387,11 @@ void Step15() {
     f.Set(41, 0.6 * tx[14] + 0.4 * tx[40], 0.6 * tz[14] + 0.4 * tz[40]);
     Line(191, {tx[20], ty[14]}, f.At(20));
     f.Line(190, 14, 40);
-    f.FloatDots({20});
+    f.Dots({20}, FloatScaled{3});
     const Pt l = f.At(41);
     Path(181, {l, MovedBy(l, -45, 30), MovedBy(l, -70, 30)});
-    FloatLabels(21, 3, {LabelNear(l, -60, 7, "f ''")});
-    FloatLabels(16, 0, {LabelNear(f.At(20), -19, 3, "1''")});
+    Labels(FloatScaled{21}, 3, {LabelNear(l, -60, 7, "f ''")});
+    Labels(FloatScaled{16}, 0, {LabelNear(f.At(20), -19, 3, "1''")});
 }
 
 // The horizontal h of the base through A: h'' parallel to X.
@@ -406,9 +399,9 @@ void Step16() {
     tx[21] = tx[3] + (tz[1] - tz[3]) / Slope5;
     SelectSlot(190);
     Line(f.At(1), {tx[3] + Sx(110), tz[1]});
-    FloatDot(tx[21], tz[1]);
-    FloatLabels(21, 3, {{tx[3] + Sx(90), tz[1] - Sy(20), 0, 0, "h''"}});
-    FloatLabels(16, 0, {{tx[21], tz[1], 3, -19, "2''"}});
+    Dot(tx[21], tz[1], FloatScaled{3});
+    Labels(FloatScaled{21}, 3, {{tx[3] + Sx(90), tz[1] - Sy(20), 0, 0, "h''"}});
+    Labels(FloatScaled{16}, 0, {{tx[21], tz[1], 3, -19, "2''"}});
 }
 
 void Step17() {
@@ -419,9 +412,9 @@ void Step17() {
     Line({tx[21], tz[1]}, {tx[21], tz[1] + Sy(17)});
     Line({tx[21], tz[1] + Sy(34)}, h.At(21));
     h.Line(190, 1, 42);
-    FloatDots(190, 80, {MovedBy(h.At(21), 0, 1)});
-    FloatLabels(21, 3, {LabelNear(h.At(42), 0, -27, "h'")});
-    FloatLabels(16, 0, {LabelNear(h.At(21), -17, -8, "2'")});
+    Dots(190, 80, {MovedBy(h.At(21), 0, 1)}, FloatScaled{3});
+    Labels(FloatScaled{21}, 3, {LabelNear(h.At(42), 0, -27, "h'")});
+    Labels(FloatScaled{16}, 0, {LabelNear(h.At(21), -17, -8, "2'")});
 }
 
 // The perpendicular at A: its projections perpendicular to f'' and h'.
@@ -446,9 +439,9 @@ void Step19() {
     f.Set(24, AlongLine(f.At(1), -1 / Slope6, Sy(185), Root::Second));
     ty[24] = ty[1] - (tx[24] - tx[1]) / Slope7;
     Line(191, h.At(24), f.At(24));
-    FloatDots(190, 80, {MovedBy(f.At(24), 0, 1)});
-    FloatDots(190, 80, {MovedBy(h.At(24), 0, 1)});
-    FloatLabels(16, 0, {LabelNear(f.At(24), 7, -2, "3 ''"), LabelNear(h.At(24), 7, -2, "3 '")});
+    Dots(190, 80, {MovedBy(f.At(24), 0, 1)}, FloatScaled{3});
+    Dots(190, 80, {MovedBy(h.At(24), 0, 1)}, FloatScaled{3});
+    Labels(FloatScaled{16}, 0, {LabelNear(f.At(24), 7, -2, "3 ''"), LabelNear(h.At(24), 7, -2, "3 '")});
 }
 
 // The right-triangle method: the depth difference Δy as the leg.
@@ -457,7 +450,7 @@ void Step20() {
     Line(214, h.At(24), OnAxis(24));
     SelectSlot(181);
     DrawTriangleSign(Trunc(tx[24] + 7 * ScaleY), Trunc(OriginY - 30 * ScaleY), Trunc(10 * ScaleY));
-    FloatLabels(21, 3, {{tx[24] + Sx(24), OriginY - Sy(45), 0, 0, "y"}});
+    Labels(FloatScaled{21}, 3, {{tx[24] + Sx(24), OriginY - Sy(45), 0, 0, "y"}});
 }
 
 void Step21() {
@@ -466,7 +459,7 @@ void Step21() {
     f.Line(185, 1, 25);
     SelectSlot(181);
     DrawTriangleSign(Trunc(tx[25] + 30 * ScaleY), Trunc(tz[25] + 20 * ScaleY), Trunc(10 * ScaleY));
-    FloatLabels(21, 3, {LabelNear(f.At(25), 47, 5, "y")});
+    Labels(FloatScaled{21}, 3, {LabelNear(f.At(25), 47, 5, "y")});
 }
 
 // |AB| laid off on the true length of the perpendicular.
@@ -475,10 +468,10 @@ void Step22() {
     f.Set(26, AlongLine(f.At(1), Slope8, Length5, Root::Second));
     f.Set(44, 0.1 * tx[1] + 0.9 * tx[26], 0.1 * tz[1] + 0.9 * tz[26]);
     f.Line(210, 1, 26);
-    FloatDots(190, 80, {f.At(26)});
+    Dots(190, 80, {f.At(26)}, FloatScaled{3});
     const Pt l = f.At(44);
     Path(181, {l, MovedBy(l, -30, -50), MovedBy(l, -75, -50)});
-    FloatLabels(21, 3, {LabelNear(l, -72, -73, "| AB |")});
+    Labels(FloatScaled{21}, 3, {LabelNear(l, -72, -73, "| AB |")});
 }
 
 void Step23() {
@@ -486,24 +479,24 @@ void Step23() {
     ty[27] = ty[1] - (tx[27] - tx[1]) / Slope7;
     f.Line(194, 26, 27);
     f.Line(210, 1, 27);
-    FloatDots(190, 80, {f.At(27)});
-    FloatLabels(21, 3, {LabelNear(f.At(27), 5, -4, "A''")});
-    FloatLabels(14, 0, {LabelNear(f.At(27), 17, 6, "1")});
+    Dots(190, 80, {f.At(27)}, FloatScaled{3});
+    Labels(FloatScaled{21}, 3, {LabelNear(f.At(27), 5, -4, "A''")});
+    Labels(FloatScaled{14}, 0, {LabelNear(f.At(27), 17, 6, "1")});
 }
 
 void Step24() {
     Line(191, f.At(27), h.At(27));
     h.Line(210, 1, 27);
-    FloatDots(190, 80, {h.At(27)});
-    FloatLabels(21, 3, {LabelNear(h.At(27), -3, 2, "A'")});
-    FloatLabels(14, 0, {LabelNear(h.At(27), 10, 12, "1")});
+    Dots(190, 80, {h.At(27)}, FloatScaled{3});
+    Labels(FloatScaled{21}, 3, {LabelNear(h.At(27), -3, 2, "A'")});
+    Labels(FloatScaled{14}, 0, {LabelNear(h.At(27), 10, 12, "1")});
 }
 
 void Step25() {
     SelectSlot(205);
     h.Line(1, 27);
     f.Line(1, 27);
-    FloatDots(185, 75, {f.At(27), h.At(27)});
+    Dots(185, 75, {f.At(27), h.At(27)}, FloatScaled{3});
 }
 
 // The base and the edge AA₁ alone, the axis moved up.
@@ -515,13 +508,11 @@ void Step26() {
     h.Line(1, 27);
     f.Line(1, 27);
     Line(181, {0, OriginY - Sy(73)}, {OriginX, OriginY - Sy(73)});
-    FloatLabels(
-        21, 3,
-        {LabelNear(f.At(1), -27, -8, "A''"), LabelNear(h.At(1), -16, -19, "A'"), LabelNear(f.At(27), 3, -24, "A''"),
+    Labels(FloatScaled{21}, 3, {LabelNear(f.At(1), -27, -8, "A''"), LabelNear(h.At(1), -16, -19, "A'"), LabelNear(f.At(27), 3, -24, "A''"),
          LabelNear(h.At(27), -12, 8, "A'"), LabelNear(h.At(3), -30, -8, "C '"), LabelNear(f.At(3), 10, -12, "C ''"),
          LabelNear(f.At(14), -21, -16, "B''"), LabelNear(h.At(14), -20, -15, "B'"), LabelNear(h.At(15), 8, -5, "D '"),
          LabelNear(f.At(15), -20, -22, "D ''")});
-    FloatLabels(14, 0, {LabelNear(f.At(27), 16, -14, "1"), LabelNear(h.At(27), 1, 17, "1")});
+    Labels(FloatScaled{14}, 0, {LabelNear(f.At(27), 16, -14, "1"), LabelNear(h.At(27), 1, 17, "1")});
     Text14_9Page6();
 }
 
@@ -531,11 +522,8 @@ void Step27() {
     h.Line(3, 28);
     h.Line(15, 29);
     h.Line(14, 30);
-    FloatLabels(
-        21, 3,
-        {LabelNear(h.At(28), 7, -10, "C '"), LabelNear(h.At(30), 10, -9, "B'"), LabelNear(h.At(29), 8, -5, "D '")});
-    FloatLabels(14, 0,
-                {LabelNear(h.At(28), 21, 1, "1"), LabelNear(h.At(30), 23, 0, "1"), LabelNear(h.At(29), 22, 4, "1")});
+    Labels(FloatScaled{21}, 3, {LabelNear(h.At(28), 7, -10, "C '"), LabelNear(h.At(30), 10, -9, "B'"), LabelNear(h.At(29), 8, -5, "D '")});
+    Labels(FloatScaled{14}, 0, {LabelNear(h.At(28), 21, 1, "1"), LabelNear(h.At(30), 23, 0, "1"), LabelNear(h.At(29), 22, 4, "1")});
 }
 
 void Step28() { h.Path(205, {27, 28, 29, 30, 27}); }
@@ -546,11 +534,9 @@ void Step29() {
     f.Line(3, 28);
     f.Line(15, 29);
     f.Line(14, 30);
-    FloatLabels(21, 3,
-                {LabelNear(f.At(28), 7, -10, "C ''"), LabelNear(f.At(30), -27, -17, "B''"),
+    Labels(FloatScaled{21}, 3, {LabelNear(f.At(28), 7, -10, "C ''"), LabelNear(f.At(30), -27, -17, "B''"),
                  LabelNear(f.At(29), 3, -20, "D ''")});
-    FloatLabels(
-        14, 0, {LabelNear(f.At(28), 20, 0, "1"), LabelNear(f.At(30), -13, -7, "1"), LabelNear(f.At(29), 18, -10, "1")});
+    Labels(FloatScaled{14}, 0, {LabelNear(f.At(28), 20, 0, "1"), LabelNear(f.At(30), -13, -7, "1"), LabelNear(f.At(29), 18, -10, "1")});
 }
 
 void Step30() { f.Path(205, {27, 28, 29, 30, 27}); }
@@ -591,16 +577,13 @@ void Step33() {
     SelectSlot(220);
     HiddenFrontal();
     HiddenHorizontal();
-    FloatLabels(
-        21, 3,
-        {LabelNear(f.At(1), -27, -8, "A''"), LabelNear(h.At(1), -16, -19, "A'"), LabelNear(f.At(27), 3, -24, "A''"),
+    Labels(FloatScaled{21}, 3, {LabelNear(f.At(1), -27, -8, "A''"), LabelNear(h.At(1), -16, -19, "A'"), LabelNear(f.At(27), 3, -24, "A''"),
          LabelNear(h.At(27), -12, 8, "A'"), LabelNear(f.At(14), -21, -16, "B''"), LabelNear(h.At(14), -20, -15, "B'"),
          LabelNear(f.At(30), -27, -17, "B''"), LabelNear(h.At(30), 10, -9, "B'"), LabelNear(f.At(3), 10, -12, "C ''"),
          LabelNear(h.At(3), -30, -9, "C '"), LabelNear(f.At(28), 7, -10, "C ''"), LabelNear(h.At(28), 7, -10, "C '"),
          LabelNear(f.At(15), -20, -22, "D ''"), LabelNear(h.At(15), 8, -5, "D '"), LabelNear(f.At(29), 3, -20, "D ''"),
          LabelNear(h.At(29), 8, -5, "D '")});
-    FloatLabels(14, 0,
-                {LabelNear(f.At(27), 16, -14, "1"), LabelNear(h.At(27), 2, 18, "1"), LabelNear(f.At(30), -14, -7, "1"),
+    Labels(FloatScaled{14}, 0, {LabelNear(f.At(27), 16, -14, "1"), LabelNear(h.At(27), 2, 18, "1"), LabelNear(f.At(30), -14, -7, "1"),
                  LabelNear(h.At(30), 23, 1, "1"), LabelNear(f.At(28), 20, 0, "1"), LabelNear(h.At(28), 21, 0, "1"),
                  LabelNear(f.At(29), 17, -10, "1"), LabelNear(h.At(29), 22, 5, "1")});
 }

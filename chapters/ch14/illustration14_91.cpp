@@ -96,7 +96,7 @@ void Step0() {
     tz[2] = tz[0];
     SelectSlot(EdgePen);
     plan.Circle(0, r);
-    DesignArc(front.Stored(0), r, {tx[0] + r, tz[0]}, {tx[0] - r, tz[0]});
+    DrawArc(CurveBox::AboutDevice(Dev(front.Stored(0)), Sx(r), Sy(r)), Dev({tx[0] + r, tz[0]}), Dev({tx[0] - r, tz[0]}));
     SelectSlot(AxisPen);
     Line(Dev(tx[0], tz[0] - r - 5), Dev(tx[0], Y0() + r + 5));
     Line(Dev(tx[0] - r - 5, tz[0]), Dev(tx[0] + r + 5, tz[0]));

@@ -140,7 +140,7 @@ void Step2() {
 void Step3() {
     plan.Set(5, AlongLine(plan.Stored(0), Slope2, 55, Root::Second));
     SelectSlot(SignPen);
-    DesignArc(plan.Stored(0), 55, plan.Stored(5), {180, Face});
+    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(0)), Sx(55), Sy(55)), Dev(plan.Stored(5)), Dev({180, Face}));
     Labels(20, 1, 0, {{Sx(Left + 55 + 4), Sy(Face + 3), 0, 0, "a"}});
 }
 
@@ -153,7 +153,7 @@ void Step4() {
     front.Meet(10, 0, Slope4, 1, Slope3);
     front.Set(7, AlongLine(front.Stored(0), Slope4, 55, Root::Second));
     SelectSlot(SignPen);
-    DesignArc(front.Stored(0), 55, {180, Bottom}, front.Stored(7));
+    DrawArc(CurveBox::AboutDevice(Dev(front.Stored(0)), Sx(55), Sy(55)), Dev({180, Bottom}), Dev(front.Stored(7)));
     front.Line(LinePen, 0, 10);
     Marks({front.At(0), front.At(10)});
     Labels(20, 1, 0, {{Sx(Left + 59), Sy(tz[7] - 3), 0, 0, "a"}});

@@ -223,7 +223,7 @@ void Step3() {
     Line(Dev(tx[2], tz[0]), Dev(tx[0] + Length2 + 15, tz[0]));
     plan.Line(3, 11);
     SelectSlot(SpherePen);
-    DesignArc(plan.Stored(3), Length2, plan.Stored(12), plan.Stored(13));
+    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(3)), Sx(Length2), Sy(Length2)), Dev(plan.Stored(12)), Dev(plan.Stored(13)));
     LabelBar(P(3), Length2 - 10, Length2 + 8, 50);
     LabelBar(P(3), -2, 16, 11);
     Labels(20, 0, {{Sx(tx[2] + 5), Sy(tz[0] - 20), 0, 0, "X"}, {P(15).x, P(15).y, -5, -23, "X"}});

@@ -192,7 +192,7 @@ void Step2() {
     Line(AxisPen, Dev(10, tz[0]), Dev(tx[4] + 15, tz[0]));
     Line(LinkPen, P(4), Dev(tx[4], tz[0]));
     SelectSlot(ConePen);
-    DesignArc(o, Length3, g2, g1);
+    DrawArc(CurveBox::AboutDevice(Dev(o), Sx(Length3), Sy(Length3)), Dev(g2), Dev(g1));
     Marks(MarkPen, {F(3)});
     front.Labels(19, 0, 3, {{3, -23, -20, "S''"}});
 }
@@ -250,7 +250,7 @@ void Step6() {
     plan.Line(12, 13);
     plan.Line(0, 6);
     SelectSlot(EdgePen);
-    DesignArc(plan.Stored(6), Length4, plan.Stored(13), plan.Stored(14));
+    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(6)), Sx(Length4), Sy(Length4)), Dev(plan.Stored(13)), Dev(plan.Stored(14)));
     LabelBar(P(14), 22, 42, 20);
     plan.Labels(20, 0, 3, {{14, 22, 20, "m''"}});
 }

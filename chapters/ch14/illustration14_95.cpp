@@ -191,9 +191,9 @@ void Step9() {
     Length3 = tx[9] - tx[0] + 1;
     const Pt o = F(0), top = Dev(tx[0], tz[0] - Length1), bottom = Dev(tx[0], tz[0] + Length1);
     SelectSlot(EdgePen);
-    DrawEllipseArc(o.x, o.y, Sx(Length3), Sy(Length1), bottom.x, bottom.y, top.x, top.y);
+    DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(Length3), Sy(Length1)), {bottom.x, bottom.y}, {top.x, top.y});
     SelectSlot(DashedPen);
-    DrawEllipseArc(o.x, o.y, Sx(Length3), Sy(Length1), top.x, top.y, bottom.x, bottom.y);
+    DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(Length3), Sy(Length1)), {top.x, top.y}, {bottom.x, bottom.y});
     Marks(RedThinPen, {F(9)});
     Labels(20, 3, {{Sx(tx[0] - Length3 + 9), Sy(tz[0] - 30), 0, 0, "m''"}});
 }

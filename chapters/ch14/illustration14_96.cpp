@@ -128,7 +128,7 @@ void Step1() {
     const Pt out = {tx[0] + 200 * std::cos(a), tz[0] - 200 * std::sin(a)};
     Callout(on, out, 45, -std::tan(a), 1);
     SelectSlot(AuxPen);
-    DesignArc(front.Stored(0), big, right, left);
+    DrawArc(CurveBox::AboutDevice(Dev(front.Stored(0)), Sx(big), Sy(big)), Dev(right), Dev(left));
     Labels(20, 3, {{Sx(out.x), Sy(out.y), 5, -20, "R + d"}});
     Labels(20, 0, {{Sx(50), Sy(55), 0, 0, "Ф''"}});
     Labels(15, 0, {{Sx(63), Sy(65), 0, 0, "1"}});

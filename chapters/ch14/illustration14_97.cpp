@@ -67,8 +67,8 @@ void Step0() {
     for (int i : {B, C, A}) Line(v.At(i), h.At(i));
     SelectSlot(Blue4);
     for (int i : {A, B, C}) {
-        v.FloatDots({i});
-        h.FloatDots({i});
+        v.Dots({i}, FloatScaled{3});
+        h.Dots({i}, FloatScaled{3});
     }
     SetTextColor(ScreenDC, 0);
     v.Labels(19, 0, 3, {{O, 8, 3, "O''"}, {A, -20, -22, "A''"}, {B, -5, -22, "B''"}, {C, -10, -20, "C''"}});
@@ -90,7 +90,7 @@ void Step1() {
     SelectSlot(Black0);
     Tick(h.At(T1), -7, -2, 7, 2);
     Tick(h.At(T2), -6, 4, 6, -4);
-    h.FloatDots(Blue4, 0, {D});
+    h.Dots(Blue4, 0, {D}, FloatScaled{3});
     h.Labels(19, 0, 3, {{D, 6, -19, "D'"}});
     Text14_97Page2();
 }
@@ -98,8 +98,8 @@ void Step1() {
 void Step2() {
     Line(Link, v.At(D), h.At(D));
     SelectSlot(Blue4);
-    h.FloatDots({D});
-    v.FloatDots({D});
+    h.Dots({D}, FloatScaled{3});
+    v.Dots({D}, FloatScaled{3});
     v.Labels(19, 0, 3, {{D, 7, -20, "D''"}});
 }
 
@@ -108,10 +108,10 @@ void Step3() {
     v.Line(B, D);
     h.Line(B, D);
     SelectSlot(Blue4);
-    v.FloatDots({B});
-    h.FloatDots({B});
-    h.FloatDots({D});
-    v.FloatDots({D});
+    v.Dots({B}, FloatScaled{3});
+    h.Dots({B}, FloatScaled{3});
+    h.Dots({D}, FloatScaled{3});
+    v.Dots({D}, FloatScaled{3});
 }
 
 void Step4() {
@@ -124,15 +124,15 @@ void Step4() {
         Tick(h.At(t), -5, 2, 5, -2);
         Tick(h.At(t), -4, 6, 6, 2);
     }
-    v.FloatDots(Red9, 0, {K1});
+    v.Dots(Red9, 0, {K1}, FloatScaled{3});
     v.Labels(16, 0, 0, {{K1, 8, -2, "1''"}});
 }
 
 void Step5() {
     Line(Link, v.At(K1), h.At(K1));
     SelectSlot(Red9);
-    v.FloatDots({K1});
-    h.FloatDots({K1});
+    v.Dots({K1}, FloatScaled{3});
+    h.Dots({K1}, FloatScaled{3});
     h.Labels(16, 0, 0, {{K1, 4, -18, "1'"}});
 }
 
@@ -146,11 +146,11 @@ void Step6() {
     Line(v.At(A), h.At(E1));
     h.Line(A, E2);
     SelectSlot(Red9);
-    v.FloatDots({K1});
-    h.FloatDots({K1});
+    v.Dots({K1}, FloatScaled{3});
+    h.Dots({K1}, FloatScaled{3});
     SelectSlot(Blue4);
-    v.FloatDots({A});
-    h.FloatDots({A});
+    v.Dots({A}, FloatScaled{3});
+    h.Dots({A}, FloatScaled{3});
     v.Labels(20, 0, 3, {{K1, 40, -43, "b''"}});
     h.Labels(20, 0, 3, {{E2, -20, 0, "b'"}});
 }
@@ -168,9 +168,9 @@ void Step7() {
     LabelBar(h.At(Abar), -15, 2, 7);
     Line(Link, h.At(A), h.At(Abar));
     SelectSlot(Blue4);
-    h.FloatDots({A});
-    v.FloatDots({A});
-    h.FloatDots({Abar});
+    h.Dots({A}, FloatScaled{3});
+    v.Dots({A}, FloatScaled{3});
+    h.Dots({Abar}, FloatScaled{3});
     Labels(20, 0, 0, {{Sx(15), Sy(AxisY - 21), 0, 0, "X"}, {h.X(S1), h.Y(S1), -5, -25, "X"}});
     h.Labels(15, 0, 0, {{S1, 9, -15, "1"}});
     h.Labels(19, 0, 3, {{Abar, -15, 7, "A''"}});
@@ -192,9 +192,9 @@ void Step8() {
     SelectSlot(Thick4);
     h.Circle(Obar2, R);
     SelectSlot(Red9);
-    v.FloatDots({K1});
-    h.FloatDots({K1, K1bar});
-    h.FloatDots(Blue4, 0, {Abar});
+    v.Dots({K1}, FloatScaled{3});
+    h.Dots({K1, K1bar}, FloatScaled{3});
+    h.Dots(Blue4, 0, {Abar}, FloatScaled{3});
     LabelBar(h.At(K1bar), 8, 23, -13);
     LabelBar(h.At(K1bar), -60, -42, -27);
     LabelBar(h.At(Obar2), 14, 32, -13);
@@ -217,7 +217,7 @@ void Step9() {
     h.Line(E3, P2);
     h.Line(Obar2, P3);
     h.Line(Black0, S3, S4);
-    h.FloatDots(Red9, RedBrush, {P2, P3}, 2);
+    h.Dots(Red9, RedBrush, {P2, P3}, FloatScaled{2});
     h.Labels(20, 0, 0, {{S4, 0, 5, "X"}});
     h.Labels(15, 0, 0, {{S4, 14, 15, "2"}});
     h.Labels(16, 0, 0, {{P2, 10, -8, "2"}, {P3, 10, -8, "3"}});
@@ -227,7 +227,7 @@ void Step10() {
     h.Set(V2, 570, 530);
     h.Set(V3, 570 + std::hypot(tx[P3] - tx[P2], ty[P3] - ty[P2]), 530);
     Line(Black0, Dev(470, 530), {ScreenWidth - Sx(20), Sy(530)});
-    h.FloatDots(Red9, 0, {V2, V3}, 2);
+    h.Dots(Red9, 0, {V2, V3}, FloatScaled{2});
     h.Labels(16, 0, 0, {{V2, -3, 4, "2"}, {V3, -3, 4, "3"}});
     Labels(20, 0, 0, {{ScreenWidth - Sx(40), Sy(530 - 25), 0, 0, "X"}});
     Labels(15, 0, 0, {{ScreenWidth - Sx(26), Sy(530 - 15), 0, 0, "2"}});
@@ -247,9 +247,9 @@ void Step11() {
     const Pt o = h.Stored(Obar1);
     Line(Dev(o.x - R - 5, o.y), Dev(o.x + R + 5, o.y));
     Line(Dev(o.x, o.y), Dev(o.x, o.y - R));
-    h.FloatDots(Red9, 0, {V2, V3}, 2);
+    h.Dots(Red9, 0, {V2, V3}, FloatScaled{2});
     SelectSlot(WhiteBrush);
-    h.FloatDots({Bbar, K1});
+    h.Dots({Bbar, K1}, FloatScaled{3});
     LabelBar(h.At(Bbar), -22, -6, -12);
     LabelBar(h.At(Obar1), 8, 24, -20);
     LabelBar(h.At(Obar1), R - 2, R + 14, -R + 15);
@@ -262,9 +262,9 @@ void Step12() {
     EllipseTangentsFromPoint(tx[Obar1], ty[Obar1], R, R, tx[Bbar], ty[Bbar]);
     h.TakeB(Lbar1);
     h.Line(Thick4, Bbar, Lbar1);
-    h.FloatDots(Red9, 0, {Bbar});
+    h.Dots(Red9, 0, {Bbar}, FloatScaled{3});
     SelectSlot(RedBrush);
-    h.FloatDots({Lbar1});
+    h.Dots({Lbar1}, FloatScaled{3});
     LabelBar(h.At(Lbar1), 9, 26, -3);
     h.Labels(19, 0, 3, {{Lbar1, 9, -3, "L'"}});
 }
@@ -272,15 +272,15 @@ void Step12() {
 void Step13() {
     h.Set(V4, tx[Lbar1], 530);
     h.Line(Link, Lbar1, V4);
-    h.FloatDots(Red9, 0, {Lbar1});
-    h.FloatDots({V4}, 2);
+    h.Dots(Red9, 0, {Lbar1}, FloatScaled{3});
+    h.Dots({V4}, FloatScaled{2});
     h.Labels(16, 0, 0, {{V4, -3, 4, "4"}});
 }
 
 void Step14() {
     IntersectLineCircle(tx[P2], ty[P2], tx[Lbar1] - 570, tx[P2], ty[P2], -1 / M4);
     h.TakeB(P4);
-    h.FloatDots(Red9, 0, {P4}, 2);
+    h.Dots(Red9, 0, {P4}, FloatScaled{2});
     h.Labels(16, 0, 0, {{P4, 10, -8, "4"}});
 }
 
@@ -291,8 +291,8 @@ void Step15() {
     h.Meet(Lbar2, Q1, -1 / M4, P4, M4);
     h.Line(CentreLine, Q1, Q2);
     h.Line(Link, P4, Lbar2);
-    h.FloatDots(Red9, 0, {P4}, 2);
-    h.FloatDots({Lbar2});
+    h.Dots(Red9, 0, {P4}, FloatScaled{2});
+    h.Dots({Lbar2}, FloatScaled{3});
     LabelBar(h.At(Lbar2), 14, 31, -10);
     h.Labels(19, 0, 3, {{Lbar2, 13, -10, "L''"}});
 }
@@ -307,9 +307,9 @@ void Step16() {
     h.Line(F2, L);
     h.Line(Lbar1, V4);
     SelectSlot(Red9);
-    h.FloatDots({Lbar1});
-    h.FloatDots({V4}, 2);
-    h.FloatDots({Lbar2, L});
+    h.Dots({Lbar1}, FloatScaled{3});
+    h.Dots({V4}, FloatScaled{2});
+    h.Dots({Lbar2, L}, FloatScaled{3});
     h.Labels(19, 0, 3, {{L, -21, -8, "L'"}});
 }
 
@@ -320,8 +320,8 @@ void Step17() {
     Line(Dev(tx[L], AxisY), v.At(L));
     Line(Link, h.At(L), Dev(tx[L], AxisY));
     SelectSlot(Red9);
-    h.FloatDots({Lbar2, L});
-    v.FloatDots({L});
+    h.Dots({Lbar2, L}, FloatScaled{3});
+    v.Dots({L}, FloatScaled{3});
     v.Labels(19, 0, 3, {{L, -25, -9, "L''"}});
 }
 

@@ -50,13 +50,13 @@ void Step0() {
     SelectSlot(Link);
     for (int i : {B, C, A}) Line(v.At(i), h.At(i));
     SelectSlot(Blue4);
-    h.FloatDots({A});
-    v.FloatDots({A});
-    h.FloatDots({B});
-    v.FloatDots({B});
-    h.FloatDots({C});
-    v.FloatDots({C});
-    h.FloatDots({O});
+    h.Dots({A}, FloatScaled{3});
+    v.Dots({A}, FloatScaled{3});
+    h.Dots({B}, FloatScaled{3});
+    v.Dots({B}, FloatScaled{3});
+    h.Dots({C}, FloatScaled{3});
+    v.Dots({C}, FloatScaled{3});
+    h.Dots({O}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     h.Labels(19, 0, 3, {{O, 8, 3, "O'"}, {A, -22, -18, "A'"}, {B, 9, -12, "B'"}, {C, -10, 3, "C'"}});
     v.Labels(19, 0, 3, {{A, -23, -12, "A''"}, {B, 9, -12, "B''"}, {C, -10, -20, "C''"}});
@@ -67,7 +67,7 @@ void Step1() {
     DepthAB = ty[A] - ty[B];
     Line(Link, h.At(B), Dev(tx[A], ty[B]));
     Line(Thick3, Dev(tx[A], ty[B]), h.At(A));
-    h.FloatDots(Blue4, 0, {A, B});
+    h.Dots(Blue4, 0, {A, B}, FloatScaled{3});
     h.Labels(19, 0, 3, {{A, -24, -80, "y"}});
     h.Labels(19, 1, 0, {{A, -38, -82, "D"}});
     Text14_98Page2();
@@ -84,12 +84,12 @@ void Step2() {
     DrawLine(depth.x - Sx(6), depth.y + Sy(2), depth.x + Sx(6), depth.y - Sy(2));
     RightAngleSign(v.At(B), KAB, -1 / KAB, 11, Root::First, Root::First, Root::First);
     Line(Thick3, v.At(B), h.At(T));
-    v.FloatDots(Blue4, WhiteBrush, {B});
+    v.Dots(Blue4, WhiteBrush, {B}, FloatScaled{3});
 }
 
 void Step3() {
     Line(Thick5, v.At(A), h.At(T));
-    v.FloatDots(Blue4, WhiteBrush, {A});
+    v.Dots(Blue4, WhiteBrush, {A}, FloatScaled{3});
     v.Labels(19, 0, 3, {{A, -35, -120, "| AB |"}});
 }
 
@@ -99,15 +99,15 @@ void Step4() {
     IntersectLineCircle(tx[A], tz[A], TrueAB, tx[A], tz[A], KAC);
     h.Set(D, IsectBX, ty[A]);
     tz[D] = IsectBY;
-    v.FloatDots(Blue4, 0, {D});
+    v.Dots(Blue4, 0, {D}, FloatScaled{3});
     v.Labels(19, 0, 3, {{D, 5, -20, "D''"}});
 }
 
 void Step5() {
     Line(Link, v.At(D), h.At(D));
     SelectSlot(Blue4);
-    v.FloatDots({D});
-    h.FloatDots({D});
+    v.Dots({D}, FloatScaled{3});
+    h.Dots({D}, FloatScaled{3});
     h.Labels(19, 0, 3, {{D, 7, -21, "D'"}});
 }
 
@@ -116,10 +116,10 @@ void Step6() {
     v.Line(B, D);
     h.Line(B, D);
     SelectSlot(Blue4);
-    v.FloatDots({D});
-    h.FloatDots({D});
-    v.FloatDots({B});
-    h.FloatDots({B});
+    v.Dots({D}, FloatScaled{3});
+    h.Dots({D}, FloatScaled{3});
+    v.Dots({B}, FloatScaled{3});
+    h.Dots({B}, FloatScaled{3});
 }
 
 void Step7() {
@@ -131,15 +131,15 @@ void Step7() {
         DrawLine(t.x - Sx(6), t.y, t.x + Sx(6), t.y);
         DrawLine(t.x - Sx(3), t.y + Sy(5), t.x + Sx(9), t.y + Sy(5));
     }
-    v.FloatDots(Red9, 0, {K1});
+    v.Dots(Red9, 0, {K1}, FloatScaled{3});
     v.Labels(16, 0, 0, {{K1, 5, -20, "1''"}});
 }
 
 void Step8() {
     Line(Link, v.At(K1), h.At(K1));
     SelectSlot(Red9);
-    v.FloatDots({K1});
-    h.FloatDots({K1});
+    v.Dots({K1}, FloatScaled{3});
+    h.Dots({K1}, FloatScaled{3});
     h.Labels(16, 0, 0, {{K1, 5, -20, "1'"}});
 }
 
@@ -150,11 +150,11 @@ void Step9() {
     v.Line(A, Bend);
     h.Line(A, Bend);
     SelectSlot(Blue4);
-    v.FloatDots({A});
-    h.FloatDots({A});
+    v.Dots({A}, FloatScaled{3});
+    h.Dots({A}, FloatScaled{3});
     SelectSlot(Red9);
-    v.FloatDots({K1});
-    h.FloatDots({K1});
+    v.Dots({K1}, FloatScaled{3});
+    h.Dots({K1}, FloatScaled{3});
     v.Labels(19, 0, 3, {{Bend, -33, -12, "b''"}});
     h.Labels(19, 0, 3, {{Bend, -20, 10, "b'"}});
 }
@@ -167,7 +167,7 @@ void Step10() {
     h.Set(Hend, 1.5 * tx[P2] - 0.5 * tx[A], 1.5 * ty[P2] - 0.5 * ty[A]);
     tz[Hend] = tz[A];
     v.Line(Thick4, A, Hend);
-    v.FloatDots(Blue4, 0, {P2, A});
+    v.Dots(Blue4, 0, {P2, A}, FloatScaled{3});
     v.Labels(16, 0, 0, {{P2, 2, -20, "2''"}});
     v.Labels(19, 0, 3, {{Hend, -15, 3, "h''"}});
 }
@@ -176,8 +176,8 @@ void Step11() {
     Line(Link, v.At(P2), h.At(P2));
     h.Line(Thick4, A, Hend);
     SelectSlot(Blue4);
-    v.FloatDots({P2});
-    h.FloatDots({P2, A});
+    v.Dots({P2}, FloatScaled{3});
+    h.Dots({P2, A}, FloatScaled{3});
     h.Labels(16, 0, 0, {{P2, 6, -20, "2'"}});
     h.Labels(19, 0, 3, {{Hend, -15, 6, "h'"}});
 }
@@ -191,7 +191,7 @@ void Step12() {
     RightAngleSign(h.At(A), KH, -1 / KH, 11, Root::First, Root::Second, Root::Second);
     h.Line(Thick4, A, Hback);
     h.Line(Thick9, N1a, N1b);
-    h.FloatDots(Blue4, WhiteBrush, {A});
+    h.Dots(Blue4, WhiteBrush, {A}, FloatScaled{3});
     h.Labels(19, 0, 3, {{N1b, -22, -20, "n'"}});
 }
 
@@ -202,7 +202,7 @@ void Step13() {
     Line(Thick14, v.At(A), Dev(tx[A], tz[A] + 15));
     RightAngleSign(v.At(A), KAC, -1 / KAC, 11, Root::Second, Root::First, Root::First);
     h.Line(Thick9, N2a, N2b);
-    v.FloatDots(Blue4, WhiteBrush, {A});
+    v.Dots(Blue4, WhiteBrush, {A}, FloatScaled{3});
     h.Labels(19, 0, 3, {{N2a, -17, -25, "n''"}});
 }
 
@@ -215,8 +215,8 @@ void Step14() {
     h.Meet(P3, A, KB1, O, -1 / KH);
     tz[P3] = tz[A] + KB2 * (tx[P3] - tx[A]);
     h.Line(Thick9, Ma, Mb);
-    h.FloatDots(Blue4, 0, {O});
-    h.FloatDots(Red9, 0, {P3});
+    h.Dots(Blue4, 0, {O}, FloatScaled{3});
+    h.Dots(Red9, 0, {P3}, FloatScaled{3});
     h.Labels(19, 0, 3, {{Mb, 8, -15, "m'"}});
     h.Labels(16, 0, 0, {{P3, -15, -12, "3'"}});
     Text14_98Page3();
@@ -225,8 +225,8 @@ void Step14() {
 void Step15() {
     Line(Link, h.At(P3), v.At(P3));
     SelectSlot(Red9);
-    h.FloatDots({P3});
-    v.FloatDots({P3});
+    h.Dots({P3}, FloatScaled{3});
+    v.Dots({P3}, FloatScaled{3});
     v.Labels(16, 0, 0, {{P3, -15, -13, "3''"}});
 }
 
@@ -235,7 +235,7 @@ void Step16() {
     h.TakeA(M1);
     h.TakeB(M2);
     h.Line(Thick9, M1, M2);
-    v.FloatDots(Red9, 0, {P3});
+    v.Dots(Red9, 0, {P3}, FloatScaled{3});
     h.Labels(19, 0, 3, {{M1, -15, 3, "m''"}});
 }
 
@@ -243,8 +243,8 @@ void Step17() {
     tz[O] = ty[M1] - (tx[O] - tx[M1]) / KAC;
     Line(Link, h.At(O), v.At(O));
     SelectSlot(Blue4);
-    h.FloatDots({O});
-    v.FloatDots({O});
+    h.Dots({O}, FloatScaled{3});
+    v.Dots({O}, FloatScaled{3});
     v.Labels(19, 0, 3, {{O, -22, -15, "O''"}});
 }
 
@@ -254,7 +254,7 @@ void Step18() {
     R = std::hypot(tx[O] - tx[P4], tz[O] - ty[P4]) + 1;
     SelectSlot(Thick4);
     v.Circle(O, R);
-    h.FloatDots(Blue4, 0, {P4}, 2);
+    h.Dots(Blue4, 0, {P4}, FloatScaled{2});
     h.Labels(16, 0, 0, {{P4, -18, 0, "4''"}});
     Labels(20, 0, 0, {{Sx(tx[O] - R + 5), Sy(tz[O] - 70), 0, 0, "Ф''"}});
 }

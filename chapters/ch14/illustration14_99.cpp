@@ -69,8 +69,8 @@ void Step0() {
     Line(v.At(C), h.At(C));
     Line(h.At(O), Dev(tx[O], ty[O] - 30));
     SelectSlot(Blue4);
-    v.FloatDots({C});
-    h.FloatDots({C, O});
+    v.Dots({C}, FloatScaled{3});
+    h.Dots({C, O}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     h.Labels(19, 0, 3, {{O, 5, 3, "O'"}, {Q, 9, -10, "a'"}, {V, -2, 4, "f '"}});
     v.Labels(19, 0, 3, {{P, 10, -9, "a''"}, {V, -50, 5, "f ''"}});
@@ -87,7 +87,7 @@ void Step1() {
     Line(Dev(10, AxisY), h.At(U));
     Line(Dev(tx[V] + 10, AxisY), Dev(tx[V] + 60, AxisY));
     h.Line(S1, S2);
-    v.FloatDots(Blue4, 0, {V});
+    v.Dots(Blue4, 0, {V}, FloatScaled{3});
     Labels(19, 0, 0, {{Sx(15), Sy(AxisY - 20), 0, 0, "X"}, {h.X(S2), h.Y(S2), -5, 3, "X"}});
     h.Labels(15, 0, 0, {{S2, 9, 13, "1"}});
     Text14_99Page2();
@@ -103,7 +103,7 @@ void Step2() {
     h.Line(Qf, Qbar);
     Line(h.At(Q), Dev(tx[Q], AxisY));
     Line(Thick4, v.At(V), h.At(E));
-    v.FloatDots(Blue4, 0, {V});
+    v.Dots(Blue4, 0, {V}, FloatScaled{3});
     LabelBar(h.At(E), -10, 7, 6);
     h.Labels(20, 1, 0, {{E, -10, 6, "S"}});
     h.Labels(20, 0, 3, {{E, 1, 6, "'"}});
@@ -122,7 +122,7 @@ void Step3() {
     Tick(h.At(T3), -5, -4, 5, 4);
     Line(Dev(tx[O] - 5, ty[O] - 32), Dev(tx[O] + 5, ty[O] - 38));
     h.Line(Thick5, D1, D2);
-    h.FloatDots(Blue4, 0, {O});
+    h.Dots(Blue4, 0, {O}, FloatScaled{3});
     h.Labels(20, 1, 0, {{O, -32, -50, "D"}});
     h.Labels(20, 0, 3, {{O, -17, -50, "y"}});
 }
@@ -146,7 +146,7 @@ void Step4() {
 
 void Step5() {
     h.Meet(Obar, R1, K4, D1, -1 / K3);
-    h.FloatDots(Blue4, WhiteBrush, {Obar});
+    h.Dots(Blue4, WhiteBrush, {Obar}, FloatScaled{3});
     LabelBar(h.At(Obar), 0, 17, -21);
     h.Labels(19, 0, 3, {{Obar, 0, -21, "O'"}});
 }
@@ -162,8 +162,8 @@ void Step7() {
     tz[O] = ty[Obar] + (tx[O] - tx[Obar]) * K3;
     Path(Link, {h.At(Obar), v.At(O), Dev(tx[O], AxisY)});
     SelectSlot(Blue4);
-    v.FloatDots({O});
-    h.FloatDots({Obar});
+    v.Dots({O}, FloatScaled{3});
+    h.Dots({Obar}, FloatScaled{3});
     v.Labels(19, 0, 3, {{O, 5, 3, "O''"}});
 }
 
@@ -178,8 +178,8 @@ void Step8() {
         Line(Dev(o.x, o.y - R - 5), Dev(o.x, o.y + R + 5));
     }
     SelectSlot(Blue4);
-    v.FloatDots({O});
-    h.FloatDots({O});
+    v.Dots({O}, FloatScaled{3});
+    h.Dots({O}, FloatScaled{3});
     v.Labels(20, 0, 0, {{O, -R + 5, -R, "Ф''"}});
     h.Labels(20, 0, 0, {{O, -R + 5, -R, "Ф'"}});
 }
@@ -201,8 +201,8 @@ void Step9() {
     Line(v.At(O), Dev(tx[E2] + 35, tz[O]));
     SelectSlot(Blue4);
     SelectSlot(WhiteBrush);
-    v.FloatDots({O});
-    h.FloatDots({O});
+    v.Dots({O}, FloatScaled{3});
+    h.Dots({O}, FloatScaled{3});
     Labels(19, 0, 3,
            {{Sx(tx[E2] + 25), Sy(tz[O] + 3), 0, 0, "h''"},
             {h.X(E2), h.Y(E2), -50, 20, "h'"},
@@ -221,7 +221,7 @@ void Step10() {
     ty[K2] = ty[O] - (tx[K2] - tx[O]) / K2a;
     Line(Thick4, v.At(Q), v.At(K2));
     Line(Thick3, Dev(tx[E2] + 35, tz[O]), Dev(tx[K2] + 10, tz[O]));
-    v.FloatDots(Blue4, 0, {K1, K2});
+    v.Dots(Blue4, 0, {K1, K2}, FloatScaled{3});
     v.Labels(16, 0, 0, {{K1, -3, -21, "1''"}, {K2, -1, 4, "2''"}});
 }
 
@@ -231,15 +231,15 @@ void Step11() {
     Line(v.At(K2), h.At(K2));
     h.Line(Thick3, E2, K2);
     SelectSlot(Blue4);
-    v.FloatDots({K1, K2});
-    h.FloatDots({K1, K2});
+    v.Dots({K1, K2}, FloatScaled{3});
+    h.Dots({K1, K2}, FloatScaled{3});
     h.Labels(16, 0, 0, {{K1, -3, 4, "1'"}, {K2, -1, -20, "2'"}});
     // The second stage in the same press: 1'2' gives N' on a'.
     K5 = h.Slope(K1, K2);
     h.Meet(N, K1, K5, P, K2a);
     h.Line(Thick2, K1, K2);
-    h.FloatDots(Blue4, 0, {K1, K2});
-    h.FloatDots(Red9, 0, {N});
+    h.Dots(Blue4, 0, {K1, K2}, FloatScaled{3});
+    h.Dots(Red9, 0, {N}, FloatScaled{3});
     h.Labels(19, 0, 3, {{N, 10, -12, "N'"}});
 }
 
@@ -247,8 +247,8 @@ void Step12() {
     tz[N] = tz[P] + (tx[N] - tx[P]) * K1a;
     Line(Link, v.At(N), h.At(N));
     SelectSlot(Red9);
-    h.FloatDots({N});
-    v.FloatDots({N});
+    h.Dots({N}, FloatScaled{3});
+    v.Dots({N}, FloatScaled{3});
     v.Labels(19, 0, 3, {{N, 10, -12, "N''"}});
 }
 
@@ -257,11 +257,11 @@ void Step13() {
     v.Line(O, N);
     h.Line(O, N);
     SelectSlot(Red9);
-    h.FloatDots({N});
-    v.FloatDots({N});
+    h.Dots({N}, FloatScaled{3});
+    v.Dots({N}, FloatScaled{3});
     SelectSlot(Blue4);
-    v.FloatDots({O});
-    h.FloatDots({O});
+    v.Dots({O}, FloatScaled{3});
+    h.Dots({O}, FloatScaled{3});
     v.Labels(19, 0, 3, {{N, -63, 33, "n''"}});
     h.Labels(19, 0, 3, {{N, -55, 24, "n'"}});
 }
@@ -275,9 +275,9 @@ void Step14() {
     Line(Link, Dev(Xm, ty[Bpt]), Dev(Xm, ty[O]));
     const Pt o = h.At(O), top = Dev(tx[O], ty[O] - R), bottom = Dev(tx[O], ty[O] + R);
     SelectSlot(RedDots);
-    DrawEllipseArc(o.x, o.y, Sx(Am), Sy(R), top.x, top.y, bottom.x, bottom.y);
+    DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(Am), Sy(R)), {top.x, top.y}, {bottom.x, bottom.y});
     SelectSlot(Thick9);
-    DrawEllipseArc(o.x, o.y, Sx(Am), Sy(R), bottom.x, bottom.y, top.x, top.y);
+    DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(Am), Sy(R)), {bottom.x, bottom.y}, {top.x, top.y});
     Labels(19, 0, 3, {{Sx(tx[O] + Am - 32), Sy(ty[O] + 30), 0, 0, "m'"}});
 }
 
@@ -286,7 +286,7 @@ void Step15() {
     IntersectLineEllipse(tx[O], ty[O], Am, R, tx[O], ty[O], K7);
     tx[Apt] = IsectAX;
     ty[Apt] = IsectAY;
-    h.FloatDots(Red9, 0, {Apt});
+    h.Dots(Red9, 0, {Apt}, FloatScaled{3});
     h.Labels(19, 0, 3, {{Apt, -23, -10, "A'"}});
 }
 
@@ -294,8 +294,8 @@ void Step16() {
     tz[Apt] = tz[O] + (tx[Apt] - tx[O]) * K6;
     Line(Link, h.At(Apt), v.At(Apt));
     SelectSlot(Red9);
-    h.FloatDots({Apt});
-    v.FloatDots({Apt});
+    h.Dots({Apt}, FloatScaled{3});
+    v.Dots({Apt}, FloatScaled{3});
     v.Labels(19, 0, 3, {{Apt, -21, 9, "A''"}});
 }
 

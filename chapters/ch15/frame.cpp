@@ -165,12 +165,6 @@ void WhiteBox(int x1, int y1, int x2, int y2) {
     Rectangle(ScreenDC, x1, y1, x2, y2);
 }
 
-// ------------------------- arcs, planes and labels of items 32 and 33
-void ArcAbout(Pt centre, double r, Pt from, Pt to) {
-    Arc(ScreenDC, Trunc(centre.x - Sx(r)), Trunc(centre.y - Sy(r)), Trunc(centre.x + Sx(r)),
-        Trunc(centre.y + Sy(r)), Trunc(from.x), Trunc(from.y), Trunc(to.x), Trunc(to.y));
-}
-
 void PlaneFill(int brush, std::initializer_list<Pt> corners) {
     SelectSlot(Thin(14));
     SelectSlot(brush);

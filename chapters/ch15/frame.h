@@ -209,13 +209,6 @@ void PlaneName(Pt p, double dx, double dy, const char* index, double idx, double
 // drawing the next construction replaces.
 void WhiteBox(int x1, int y1, int x2, int y2);
 
-// ------------------------- arcs, planes and labels of items 32 and 33
-// The arc of the circle of radius r design units about a device point (its
-// box centre +- r * ScaleX across and r * ScaleY down, truncated), drawn
-// counterclockwise in the current pen from the ray through the device
-// point `from` to the ray through `to` (the whole circle when they
-// coincide).
-void ArcAbout(Pt centre, double r, Pt from, Pt to);
 // A plane of a figure: the polygon of device corners filled with the
 // palette brush, outlined in ThinPen 14 (white); both stay selected.
 void PlaneFill(int brush, std::initializer_list<Pt> corners);

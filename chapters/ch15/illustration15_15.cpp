@@ -131,7 +131,7 @@ void HalfCircleOnCE() {
 // counterclockwise to the radial through the point at.
 void Swing(Pt to) {
     const Pt l = q.P(10), from = q.XY(3, 20);
-    DrawEllipseArc(l.x, l.y, Sx(Length4), Sy(Length4), from.x, from.y, to.x, to.y);
+    DrawArc(CurveBox::AboutDevice({l.x, l.y}, Sx(Length4), Sy(Length4)), {from.x, from.y}, {to.x, to.y});
 }
 
 void Step0() {

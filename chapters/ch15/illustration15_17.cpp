@@ -409,7 +409,7 @@ void Step17() {
 // counterclockwise to that of slot b.
 void SwingArc(int c, double r, int a, int b) {
     const Pt o = q.P(c), from = q.P(a), to = q.P(b);
-    DrawEllipseArc(o.x, o.y, Sx(r), Sy(r), from.x, from.y, to.x, to.y);
+    DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(r), Sy(r)), {from.x, from.y}, {to.x, to.y});
 }
 
 void Step18() {

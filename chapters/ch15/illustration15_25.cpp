@@ -50,7 +50,7 @@ void Arch(Pt centre, double r) { DrawEllipseArcBetweenSlopes(centre.x, centre.y,
 // as the chapter's ArcAbout truncates its box) about a device
 // point, counter-clockwise from one device point to another.
 void SmoothArcAbout(Pt centre, double r, Pt from, Pt to) {
-    DrawEllipseArc(centre.x, centre.y, Sx(r), Sy(r), from.x, from.y, to.x, to.y);
+    DrawArc(CurveBox::AboutDevice({centre.x, centre.y}, Sx(r), Sy(r)), {from.x, from.y}, {to.x, to.y});
 }
 Pt Edge(Pt p) { return {static_cast<double>(ScreenWidth), p.y}; }
 Pt LeftEdge(Pt p) { return {0, p.y}; }

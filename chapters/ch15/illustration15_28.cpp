@@ -377,7 +377,7 @@ void Step27() {
 
 void Step28() {
     SelectSlot(ThinRed);
-    ArcAbout(PointP(), Length2, Point10(), PointD());
+    DrawArc(CurveBox::AboutDevice(PointP(), Sx(Length2), Sy(Length2)), Point10(), PointD());
     Line(ThinGreen, q.P(P1), Point10());
     Dots(ThinBlue, WhiteFill, {q.P(P1), Point10()}, R);
     Labels(N15, {L(q.XY(P1, Dist), -8, 4, "10")});
@@ -385,7 +385,7 @@ void Step28() {
 
 void Step29() {
     Line(ThinRed, OnH(VanishF), Point10());
-    ArcAbout(OnH(VanishF), Length1, OnH(N), Point10());
+    DrawArc(CurveBox::AboutDevice(OnH(VanishF), Sx(Length1), Sy(Length1)), OnH(N), Point10());
     Dots(ThinBlue, WhiteFill, {OnH(VanishF), Point10(), OnH(N)}, R);
     Labels(I18, {L(OnH(N), -5, -20, "N")});
 }

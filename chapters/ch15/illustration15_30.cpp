@@ -119,7 +119,7 @@ void Step3() {
 
 void Step4() {
     SelectSlot(Thin(9));
-    ArcAbout(Fh(), Length1, Mh(), Ud());
+    DrawArc(CurveBox::AboutDevice(Fh(), Sx(Length1), Sy(Length1)), Mh(), Ud());
     Blue({Ud()});
     White({Mh()});
     Letters(I18, {L(Mh(), 8, -20, "E")});
@@ -262,8 +262,8 @@ void Step12() {
     ClearScreen();
     SelectSlot(Thin(0));
     Line({0, q.P(P2).y}, {Sx(500), q.P(P2).y});
-    ArcAbout(q.P(A12), Length2, q.P(31), q.P(30));
-    ArcAbout(q.P(A2), Length2, q.P(33), q.P(32));
+    DrawArc(CurveBox::AboutDevice(q.P(A12), Sx(Length2), Sy(Length2)), q.P(31), q.P(30));
+    DrawArc(CurveBox::AboutDevice(q.P(A2), Sx(Length2), Sy(Length2)), q.P(33), q.P(32));
     q.Path(Thick(4), {B12, A12, C12});
     q.Path(Thick(4), {B2, A2, C2});
     SelectSlot(Thin(2));
@@ -370,7 +370,7 @@ void Step20() {
 
 void Step21() {
     SelectSlot(Thin(0));
-    ArcAbout(q.P(SBar2), Length4, q.P(23), q.P(24));
+    DrawArc(CurveBox::AboutDevice(q.P(SBar2), Sx(Length4), Sy(Length4)), q.P(23), q.P(24));
     q.Path(Thick(4), {E2, SBar2, F2});
     WhiteAt({SBar2, E2, F2});
     Labels(18, 1, 3, {L(SBar2, 15, 32, "j")});
@@ -464,8 +464,8 @@ void Step28() {
     Line(Thin(4), U3(), q.P(K3));
     WhiteAt({K3});
     SelectSlot(Thin(0));
-    ArcAbout(U3(), 50, q.P(11), q.P(10));
-    ArcAbout(U3(), 60, q.P(13), q.P(12));
+    DrawArc(CurveBox::AboutDevice(U3(), Sx(50), Sy(50)), q.P(11), q.P(10));
+    DrawArc(CurveBox::AboutDevice(U3(), Sx(60), Sy(60)), q.P(13), q.P(12));
     SelectSlot(ColorBrush(14));
     Dot(q.Off(10, 0, 20), 2.5);
     Letters(I18, {L(K3, 8, -20, "K")});

@@ -351,7 +351,7 @@ void Step22() {
     q.Line(Thick(4), 12, 13);
     SelectSlot(Thin(0));
     SelectSlot(ColorBrush(14));
-    ArcAbout(q.P(12), 50, q.P(21), q.P(22));
+    DrawArc(CurveBox::AboutDevice(q.P(12), Sx(50), Sy(50)), q.P(21), q.P(22));
     const Pt ring = At(q.P(21), 41, -16);
     DrawCircle(ring.x, ring.y, Sy(3));
     Rings(q, {13, 12}, R);
@@ -477,7 +477,7 @@ void Step31() {
 
 void Step32() {
     SelectSlot(Thin(9));
-    ArcAbout(q.P(11), HalfCircleRadius3, q.P(9), q.P(8));
+    DrawArc(CurveBox::AboutDevice(q.P(11), Sx(HalfCircleRadius3), Sy(HalfCircleRadius3)), q.P(9), q.P(8));
     Rings(q, {11, 8, 9}, R);
 }
 
@@ -507,7 +507,7 @@ void Step35() {
 void Step36() {
     SelectSlot(Thin(9));
     const Pt p = q.P(0);
-    ArcAbout(p, Distance3, {Trunc(p.x - Sx(Distance3)) + 0.0, p.y}, q.P(13));
+    DrawArc(CurveBox::AboutDevice(p, Sx(Distance3), Sy(Distance3)), {Trunc(p.x - Sx(Distance3)) + 0.0, p.y}, q.P(13));
     BlueDots(q, {1}, R);
     Letters(18, {L(1, -5, -21, "D")});
 }
@@ -571,7 +571,7 @@ void Step37() {
 
 void Step38() {
     SelectSlot(Thin(9));
-    ArcAbout(q.P(12), HalfCircleRadius4, q.P(11), q.P(10));
+    DrawArc(CurveBox::AboutDevice(q.P(12), Sx(HalfCircleRadius4), Sy(HalfCircleRadius4)), q.P(11), q.P(10));
     OpenDots({q.P(10), q.P(11), q.XY(12, 0)}, R);
     Letters(18, {L(q.XY(12, 0), -6, 5, "O"), L(10, 70, -200, "R")});
     Text15_33Page7();
@@ -599,8 +599,8 @@ void Step41() {
     q.Line(Thin(9), 13, 15);
     SelectSlot(Thin(0));
     SelectSlot(ColorBrush(14));
-    ArcAbout(q.P(15), Arc50, q.P(16), q.P(17));
-    ArcAbout(q.P(15), Arc40, q.P(19), q.P(18));
+    DrawArc(CurveBox::AboutDevice(q.P(15), Sx(Arc50), Sy(Arc50)), q.P(16), q.P(17));
+    DrawArc(CurveBox::AboutDevice(q.P(15), Sx(Arc40), Sy(Arc40)), q.P(19), q.P(18));
     const Pt ring = At(q.P(16), 16, 27);
     DrawCircle(ring.x, ring.y, Sy(3));
     Rings(q, {10, 11, 15, 13}, R);

@@ -118,11 +118,6 @@ void Numbers(std::initializer_list<OffsetLabel> labels) { Labels(16, 0, 0, label
 
 void Box(Pt a, Pt b) { Rectangle(ScreenDC, Trunc(a.x), Trunc(a.y), Trunc(b.x), Trunc(b.y)); }
 
-void ArcFromTo(Pt c, double rx, double ry, Pt from, Pt to) {
-    Arc(ScreenDC, Trunc(c.x - rx), Trunc(c.y - ry), Trunc(c.x + rx), Trunc(c.y + ry), Trunc(from.x), Trunc(from.y),
-        Trunc(to.x), Trunc(to.y));
-}
-
 void UpperHalf(Pt c, double rx, double ry) { DrawEllipseArcBetweenSlopes(c.x, c.y, rx, ry, 0, 0, 1); }
 
 void Hatch(void (*trace)()) {

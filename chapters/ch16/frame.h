@@ -106,11 +106,6 @@ void Numbers(std::initializer_list<OffsetLabel> labels);
 // The rectangle between two device corners in the pen and brush in force.
 void Box(Pt a, Pt b);
 
-// The arc of the ellipse of radii rx, ry (device pixels) about a device
-// centre, in its box c -+ (rx, ry) truncated, counter-clockwise from the
-// radial through `from` to the radial through `to` (its chord, pie and the
-// whole ellipse are the kit's ChordOf, PieOf, FilledEllipse).
-void ArcFromTo(Pt c, double rx, double ry, Pt from, Pt to);
 // The upper half of that ellipse, from its right end over the top.
 void UpperHalf(Pt c, double rx, double ry);
 

@@ -84,8 +84,8 @@ void Step0() {
     EllipseOutline(DevicePt(O), Sx(r), Sy(r));
     UseThinPen(4);
     UseBrush(7);
-    ChordOf(DevicePt(O), Sx(r), Sy(r), DevicePt(T2), DevicePt(T1));
-    FilledEllipse(DevicePt(E), Sx(Length1), Sy(Length2));
+    DrawChord(CurveBox::AboutDevice(DevicePt(O), Sx(r), Sy(r)), DevicePt(T2), DevicePt(T1));
+    DrawEllipse(CurveBox::AboutDevice(DevicePt(E), Sx(Length1), Sy(Length2)));
     Line(DevicePt(Plane0), DevicePt(Plane1));
     Line(DevicePt(C), DevicePt(Q2));
     Line(DevicePt(C), DevicePt(Q1));
@@ -106,13 +106,13 @@ void Step1() {
     EllipseOutline(DevicePt(S), Sx(SourceR), Sy(SourceR));
     SelectSlot(PenumbraBrush);
     PolygonOf({DevicePt(M2), DevicePt(M1), DevicePt(W2), DevicePt(W1)});
-    FilledEllipse(DevicePt(PenumbraC), Sx(Length4), Sy(Length4 / 2));
+    DrawEllipse(CurveBox::AboutDevice(DevicePt(PenumbraC), Sx(Length4), Sy(Length4 / 2)));
     SelectSlot(UmbraBrush);
     PolygonOf({DevicePt(K1), DevicePt(K2), DevicePt(U2g), DevicePt(U1gp)});
     EllipseOutline(DevicePt(O2), Sx(R), Sy(R));
     UseBrush(7);
-    ChordOf(DevicePt(O2), Sx(R), Sy(R), DevicePt(K1), DevicePt(K2));
-    FilledEllipse(DevicePt(UmbraC), Sx(Length3), Sy(Length3 / 2));
+    DrawChord(CurveBox::AboutDevice(DevicePt(O2), Sx(R), Sy(R)), DevicePt(K1), DevicePt(K2));
+    DrawEllipse(CurveBox::AboutDevice(DevicePt(UmbraC), Sx(Length3), Sy(Length3 / 2)));
     UseBrush(14);
     Line(DevicePt(U1gp), DevicePt(L1));
     Line(DevicePt(U2gp), DevicePt(L2));

@@ -134,7 +134,7 @@ Pt F7() { return Front(P36, P10); }
 
 void FullCircle(double r) { EllipseOutline(Q(P3), Sx(r), Sy(r)); }
 void BasePie() {
-    BoxArc(BoxCurve::Pie, tx[P3], ty[P3], Radius, Radius, Q(P27), Q(P26));
+    DrawPie(CurveBox::AboutDesign({tx[P3], ty[P3]}, Radius, Radius), Q(P27), Q(P26));
 }
 void PlanCentreLines() {
     Line(CentrePen, Dev(tx[P3], ty[P3] + Radius + 5), Dev(tx[P3], ty[P3] - Radius - 5));
@@ -309,7 +309,7 @@ void Step13() {
     SelectSlot(OwnBrush);
     BasePie();
     SelectSlot(OutlinePen);
-    BoxArc(BoxCurve::Arc, tx[P3], ty[P3], Radius, Radius, Q(P27), Q(P26));
+    DrawArc(CurveBox::AboutDesign({tx[P3], ty[P3]}, Radius, Radius), Q(P27), Q(P26));
     Line(Q(P19), Q(P18));
     Line(Q(P20), Q(P17));
     Line(Q(P21), Q(P16));

@@ -161,7 +161,7 @@ void ComputePoints() {
 // ------------------------------------------------------ recurring figures
 void BaseCircle() { EllipseOutline(Q(K1), Sx(R), Sy(R)); }
 
-void OwnShadowPie() { BoxArc(BoxCurve::Pie, tx[K1], ty[K1], R, R, Q(Touch1), Q(Touch2)); }
+void OwnShadowPie() { DrawPie(CurveBox::AboutDesign({tx[K1], ty[K1]}, R, R), Q(Touch1), Q(Touch2)); }
 
 void LightSign() {
     Line(ThickRedPen, Dev(60, 230), Dev(20, 190));
@@ -530,7 +530,7 @@ void Step25() {
     OwnShadowPie();
     Line(AxisPen, Q(AxisStart), Dev(500, 230));
     SelectSlot(OutlinePen);
-    BoxArc(BoxCurve::Arc, tx[K1], ty[K1], R, R, Q(Touch1), Q(Touch2));
+    DrawArc(CurveBox::AboutDesign({tx[K1], ty[K1]}, R, R), Q(Touch1), Q(Touch2));
     Line(Q(B1), Q(P1));
     Line(Q(C1), Q(P1));
     Line(Q(B2), Q(OutlineB));

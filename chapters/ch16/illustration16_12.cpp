@@ -253,7 +253,7 @@ void SpherePoints() { ShadowMarks(WhiteBrush, {S1(), S5(), S6(), S2(), S7(), S8(
 
 // The lower right half of the sphere's outline, from 2 to 1.
 void LowerRightArc() {
-    BoxArc(BoxCurve::Arc, tx[Top], ty[Top], Length1, Length1, S2(), S1());
+    DrawArc(CurveBox::AboutDesign({tx[Top], ty[Top]}, Length1, Length1), S2(), S1());
 }
 
 // Step 15: the sphere; the band of the pages before is wiped; the caption

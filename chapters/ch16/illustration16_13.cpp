@@ -213,12 +213,12 @@ void SphereWithShadow(int centre, double k, int e1, int e2) {
     const double r = Length1;
     SelectSlot(AxisPen);
     SelectSlot(OwnBrush);
-    BoxEllipse(tx[centre], ty[centre], r, r);
+    DrawEllipse(CurveBox::AboutDesign({tx[centre], ty[centre]}, r, r));
     TerminatorToPolyBuf(centre, k);
     SelectSlot(ErasePen);
     SelectSlot(WhiteBrush);
     FillPolyBuf(200, 0);
-    BoxArc(BoxCurve::Chord, tx[centre], ty[centre], r, r, Q(e1), Q(e2));
+    DrawChord(CurveBox::AboutDesign({tx[centre], ty[centre]}, r, r), Q(e1), Q(e2));
     SelectSlot(OutlinePen);
     EllipseOutline(Q(centre), Sx(r), Sy(r));
     TerminatorHalves(k < 0);

@@ -173,7 +173,7 @@ void ArchedOpening() {
     Path(OutlinePen, {Q(13), Q(10), Q(11), Q(12)});
     UpperHalf(Q(14), Sx(Length1), Sy(Length1));
 }
-void ArchShadow() { ArcFromTo(Q(16), Sx(Length3), Sy(Length3), Q(17), Q(15)); }
+void ArchShadow() { DrawArc(CurveBox::AboutDevice(Q(16), Sx(Length3), Sy(Length3)), Q(17), Q(15)); }
 
 void Step7() {
     SemicircularNichePoints();
@@ -206,10 +206,10 @@ void Step10() {
     SelectSlot(Thin8Pen);
     SelectSlot(CastBrush);
     PolygonOf({Q(10), Q(10, 13), Q(15, 13), Q(15, 10)});
-    ChordOf(Q(14), Sx(Length1), Sy(Length1), Q(17), Q(15));
+    DrawChord(CurveBox::AboutDevice(Q(14), Sx(Length1), Sy(Length1)), Q(17), Q(15));
     SelectSlot(ErasePen);
     SelectSlot(WhiteBrush);
-    PieOf(Q(16), Sx(Length3), Sy(Length3), Q(17), Q(15));
+    DrawPie(CurveBox::AboutDevice(Q(16), Sx(Length3), Sy(Length3)), Q(17), Q(15));
     Box(Q(15), ShiftedBy(Q(15), 10, 10));
     Line(Thin7Pen, Q(15, 10), Q(15));
     ArchShadow();

@@ -57,7 +57,7 @@ void Niche() {
     Hatch(TraceSection);
     SelectSlot(ErasePen);
     SelectSlot(WhiteBrush);
-    FilledEllipse(CentreC(), Sx(R()), Sy(R()));
+    DrawEllipse(CurveBox::AboutDevice(CentreC(), Sx(R()), Sy(R())));
     Line(OutlinePen, Q(1), Q(2));
     UpperHalf(CentreC(), Sx(R()), Sy(R()));
     Line(Q(5), Q(6));

@@ -51,7 +51,7 @@ void ColumnPoints() {
 // The plan's circle K of the column about (T14.x, T1.y) and its ends on
 // the wall line.
 Pt CentreK() { return Q(14, 1); }
-void FrontHalfK() { ArcFromTo(CentreK(), Sx(R()), Sy(R()), Q(10, 1), Q(11, 1)); }
+void FrontHalfK() { DrawArc(CurveBox::AboutDevice(CentreK(), Sx(R()), Sy(R())), Q(10, 1), Q(11, 1)); }
 
 // The wall's band from x 20 to T27.x + 10 and the column's half-disc.
 void TraceSection() {
@@ -96,7 +96,7 @@ void ColumnShadows(int pen) {
     PolygonOf({Q(20, 10), Q(23), Q(25), Q(10, 26), Q(10, 12), Q(11, 12), Q(11, 10)});
     SelectSlot(ErasePen);
     SelectSlot(WhiteBrush);
-    PieOf(Q(24), Sx(R()), Sy(R()), Q(23), Q(25));
+    DrawPie(CurveBox::AboutDevice(Q(24), Sx(R()), Sy(R())), Q(23), Q(25));
 }
 
 void ShadowOfA() {

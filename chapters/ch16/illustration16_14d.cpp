@@ -64,7 +64,7 @@ double WallX(double x) { return x + (FrontArcY(x) - ty[1]); }
 Pt CentreK() { return Q(14, 1); }
 void FrontHalf(double r) {
     const Pt c = CentreK();
-    ArcFromTo(c, Sx(r), Sy(r), {c.x - Sx(r), c.y}, {c.x + Sx(r), c.y});
+    DrawArc(CurveBox::AboutDevice(c, Sx(r), Sy(r)), {c.x - Sx(r), c.y}, {c.x + Sx(r), c.y});
 }
 
 void TraceSection() {

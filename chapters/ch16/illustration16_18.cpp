@@ -176,7 +176,7 @@ void Step5() {
     Shadow({sh});
     White({Q(A3Pt), Q(A3Pt, A3Foot)});
     SelectSlot(BlackPen);
-    BoxArc(BoxCurve::Arc, tx[A3Shadow], ty[A3Shadow], Length1, Length1, Q(ArcStart), Pt{sh.x - Sx(30), sh.y});
+    DrawArc(CurveBox::AboutDesign({tx[A3Shadow], ty[A3Shadow]}, Length1, Length1), Q(ArcStart), Pt{sh.x - Sx(30), sh.y});
     HorizonName3();
     Names({{s.x, s.y, 20, 0, "l"}, {s.x, sh.y, 10, -25, "l"}, {sh.x, sh.y, -6, 4, "A*"}});
     Indices({{s.x, sh.y, 16, -16, "1"}});
@@ -229,7 +229,7 @@ void Step8() {
     Source({Q(Lamp), Q(LampFoot)});
     SelectSlot(LampPen);
     const double cx = tx[LampCentre], cy = ty[LampCentre];
-    BoxArc(BoxCurve::Arc, cx, cy, Length1, Length1, Dev(cx + Length1, cy), Dev(cx - Length1, cy));
+    DrawArc(CurveBox::AboutDesign({cx, cy}, Length1, Length1), Dev(cx + Length1, cy), Dev(cx - Length1, cy));
     Line(Dev(cx + Length1, cy), Dev(cx + Length1, ty[StandFoot]));
     Line(Dev(320, cy), Dev(330, cy));
     Line(GreenPen, Q(Lamp), Q(Lamp, 0, 20));

@@ -315,7 +315,7 @@ void HorizonAndBase() {
 
 // An arc of the circle about entry c of design radius r, counter-clockwise
 // from the ray through a to the ray through b.
-void ArcAbout(int c, double r, Pt a, Pt b) { BoxArc(BoxCurve::Arc, tx[c], ty[c], r, r, a, b); }
+void ArcAbout(int c, double r, Pt a, Pt b) { DrawArc(CurveBox::AboutDesign({tx[c], ty[c]}, r, r), a, b); }
 
 // ---------------------------------------------------- steps 0-28: the block
 void Step0() {

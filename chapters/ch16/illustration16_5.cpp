@@ -153,7 +153,7 @@ void Step1() {
 void Step2() {
     UseThinPen(0);
     UseBrush(8);
-    FilledEllipse(DevicePt(Cs2), Sx(r), Sy(r));
+    DrawEllipse(CurveBox::AboutDevice(DevicePt(Cs2), Sx(r), Sy(r)));
     Line(ThinSlot(9), DevicePt(Cf), DevicePt(Cs2));
     Line(ThinSlot(2), DevicePt(Cs2), DevicePt(Cs1));
     GivenMarks({DevicePt(Cs1), DevicePt(Cs2), DevicePt(Cf)});
@@ -237,8 +237,7 @@ void CircleM() {
 // counterclockwise over the top to 1*, in ThickPen 4.
 void ShadowArc() {
     UseThickPen(4);
-    DrawEllipseArc(DevicePt(Ss2).x, DevicePt(Ss2).y, Sx(r), Sy(r), DevicePt(Star2).x, DevicePt(Star2).y,
-                   DevicePt(Star1).x, DevicePt(Star1).y);
+    DrawArc(CurveBox::AboutDevice({DevicePt(Ss2).x, DevicePt(Ss2).y}, Sx(r), Sy(r)), {DevicePt(Star2).x, DevicePt(Star2).y}, {DevicePt(Star1).x, DevicePt(Star1).y});
 }
 
 void BreakNames() { UprightLabels(15, {QLabel(Star1, -18, -17, "1*"), QLabel(Star2, 7, -17, "2*")}); }
@@ -355,7 +354,7 @@ void Step17() {
     CircleM();
     UseThinPen(0);
     UseBrush(8);
-    ChordOf(DevicePt(Ss2), Sx(r), Sy(r), DevicePt(Star2), DevicePt(Star1));
+    DrawChord(CurveBox::AboutDevice(DevicePt(Ss2), Sx(r), Sy(r)), DevicePt(Star2), DevicePt(Star1));
     FillPolyBufScaled(144, 0);
     DrawPolyBufScaled(144, 0);
     Line(DevicePt(AxisLeft), DevicePt(Star1));

@@ -54,7 +54,11 @@ void RaySign() {
 void SignLabels() {
     NameLabels({{Q(P2).x, Q(P1).y, 2, -17, "s''"}, {Q(P2).x, Q(P2).y, 2, -2, "s'"}});
 }
-void BaseArc(BoxCurve kind, int from, int to) { BoxArc(kind, tx[P3], ty[P3], Radius, Radius, Q(from), Q(to)); }
+// The base circle's arc from `from` to `to`, or its chord when `chord`.
+void BaseArc(bool chord, int from, int to) {
+    const CurveBox base = CurveBox::AboutDesign({tx[P3], ty[P3]}, Radius, Radius);
+    chord ? DrawChord(base, Q(from), Q(to)) : DrawArc(base, Q(from), Q(to));
+}
 
 // --------------------------------------------------------- scene 1
 void ComputeScene1() {
@@ -86,7 +90,7 @@ Pt K2() { return {Q(P4).x, Q(P7).y}; }
 
 void Cone1Outline() {
     SelectSlot(OutlinePen);
-    BaseArc(BoxCurve::Arc, P5, P6);
+    BaseArc(false, P5, P6);
     Line(Q(P4), Q(P5));
     Line(Q(P4), Q(P6));
 }
@@ -99,7 +103,7 @@ void Scene1Step0() {
     Cone1Outline();
     Path({AxisBelow(P7), K2(), AxisBelow(P8), AxisBelow(P7)});
     SelectSlot(HiddenPen);
-    BaseArc(BoxCurve::Arc, P6, P5);
+    BaseArc(false, P6, P5);
     Line(LinkPen, K2(), {K2().x, K2().y + Sy(20)});
     Line(Q(P4), Q(P4, 0, -20));
     ShadowMarks(WhiteBrush, {Q(P4), K2()});
@@ -141,11 +145,11 @@ void Scene1Step5() {
     Line(Q(P0), Dev(600, ty[P0]));
     SelectSlot(ErasePen);
     SelectSlot(WhiteBrush);
-    BoxEllipse(tx[P3], ty[P3], Radius, Radius);
+    DrawEllipse(CurveBox::AboutDesign({tx[P3], ty[P3]}, Radius, Radius));
     PolygonOf({Q(P5), Q(P6), Q(P4)});
     Cone1Outline();
     SelectSlot(HiddenPen);
-    BaseArc(BoxCurve::Arc, P6, P5);
+    BaseArc(false, P6, P5);
     Line(Q(P10), Q(P15));
     Line(BuildPen, Q(P11), Q(P9));
     ShadowMarks(WhiteBrush, {Q(P10), Q(P11, 0, 0.5), Q(P13), Q(P14), Q(P12), AxisBelow(P9), Q(P9), AxisBelow(P12),
@@ -160,13 +164,13 @@ void Scene1Step6() {
 void Scene1Step7() {
     SelectSlot(OwnEdgePen);
     SelectSlot(OwnBrush);
-    BaseArc(BoxCurve::Chord, P5, P11);
+    BaseArc(true, P5, P11);
     PolygonOf({Q(P11), Q(P4), Q(P5)});
     SelectSlot(HiddenPen);
-    BaseArc(BoxCurve::Arc, P6, P5);
+    BaseArc(false, P6, P5);
     Line(Q(P10), Q(P15));
     SelectSlot(OutlinePen);
-    BaseArc(BoxCurve::Arc, P5, P6);
+    BaseArc(false, P5, P6);
     Line(Q(P5), Q(P4));
     ShadowMarks(WhiteBrush, {Q(P4), Q(P10), Q(P11, 0, 0.5)});
 }
@@ -264,7 +268,7 @@ void Scene2Step16() {
     Line(Q(P0), Dev(790, ty[P0]));
     SelectSlot(OutlinePen);
     SelectSlot(WhiteBrush);
-    BoxEllipse(tx[P3], ty[P3], Radius, Radius);
+    DrawEllipse(CurveBox::AboutDesign({tx[P3], ty[P3]}, Radius, Radius));
     PlanCentreLines2();
     Line(RayPen, Q(P3), Q(P6));
     Line(BuildPen, Q(P6), Q(P11));
@@ -279,7 +283,7 @@ void Scene2Step17() {
 void Scene2Step18() {
     SelectSlot(OwnEdgePen);
     SelectSlot(OwnBrush);
-    BoxArc(BoxCurve::Pie, tx[P3], ty[P3], Radius, Radius, Q(P7), Q(P8));
+    DrawPie(CurveBox::AboutDesign({tx[P3], ty[P3]}, Radius, Radius), Q(P7), Q(P8));
     Line(RayPen, Q(P3), Q(P6));
     PlanCentreLines2();
     SelectSlot(WhiteBrush);
@@ -508,7 +512,7 @@ void Scene3Step29() {
     Line(Dev(tx[P21] - 10, ty[P0]), Dev(790, ty[P0]));
     SelectSlot(OutlinePen);
     SelectSlot(WhiteBrush);
-    BoxEllipse(tx[P20], ty[P20], Radius, Radius);
+    DrawEllipse(CurveBox::AboutDesign({tx[P20], ty[P20]}, Radius, Radius));
     Path({AxisBelow(P21), Top(P21), Top(P22), AxisBelow(P22), AxisBelow(P21)});
     CylinderCentreLines();
     Line(HiddenPen, AxisBelow(P24), Top(P24));

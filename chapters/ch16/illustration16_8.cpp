@@ -140,7 +140,7 @@ void CastShadow() {
 void OwnShadow() {
     SelectSlot(OwnEdgePen);
     SelectSlot(OwnBrush);
-    BoxArc(BoxCurve::Pie, tx[S1], ty[S1], Radius, Radius, Q(T1), Q(T2));
+    DrawPie(CurveBox::AboutDesign({tx[S1], ty[S1]}, Radius, Radius), Q(T1), Q(T2));
     PolygonOf({OnAxis(Q(T1).x), Q(S2), Q(BaseR)});
 }
 
@@ -160,7 +160,7 @@ void Scene1Shadows() {
     Line(Q(P0), Dev(790, 310));
     SelectSlot(OutlinePen);
     SelectSlot(WhiteBrush);
-    BoxEllipse(tx[S1], ty[S1], Radius, Radius);
+    DrawEllipse(CurveBox::AboutDesign({tx[S1], ty[S1]}, Radius, Radius));
     OwnShadow();
     SelectSlot(OutlinePen);
     BaseOutline();
@@ -384,11 +384,11 @@ void Step25() {
     Line(Dev(435.5, 310), Dev(790, 310));
     SelectSlot(OutlinePen);
     SelectSlot(WhiteBrush);
-    BoxEllipse(tx[S1], ty[S1], Radius, Radius);
+    DrawEllipse(CurveBox::AboutDesign({tx[S1], ty[S1]}, Radius, Radius));
     ShadowEllipse();
     SelectSlot(OwnEdgePen);
     SelectSlot(OwnBrush);
-    BoxArc(BoxCurve::Pie, tx[S1], ty[S1], Radius, Radius, Q(T1), Q(T2));
+    DrawPie(CurveBox::AboutDesign({tx[S1], ty[S1]}, Radius, Radius), Q(T1), Q(T2));
     SelectSlot(OutlinePen);
     BaseOutline();
     PlanCentreLines();
@@ -462,11 +462,11 @@ void ComputeScene3() {
 
 void NearHalf() {
     SelectSlot(OutlinePen);
-    BoxArc(BoxCurve::Arc, tx[C], ty[C], EllipseA, EllipseB + 1, Q(E3), Q(E2));
+    DrawArc(CurveBox::AboutDesign({tx[C], ty[C]}, EllipseA, EllipseB + 1), Q(E3), Q(E2));
 }
 void FarHalf() {
     SelectSlot(HiddenPen);
-    BoxArc(BoxCurve::Arc, tx[C], ty[C], EllipseA, EllipseB, Q(E2), Q(E3));
+    DrawArc(CurveBox::AboutDesign({tx[C], ty[C]}, EllipseA, EllipseB), Q(E2), Q(E3));
 }
 void Contours() {
     Line(OutlinePen, Q(S), Q(E2));
@@ -478,13 +478,13 @@ void ConeCastShadow() { PolygonOf(AxisPen, CastBrush, {Q(SStar), Q(F2), Q(F1)});
 void ConeOwnShadow() {
     SelectSlot(OwnEdgePen);
     SelectSlot(OwnBrush);
-    BoxArc(BoxCurve::Chord, tx[C], ty[C], EllipseA, EllipseB, Q(F1), Q(E2));
+    DrawChord(CurveBox::AboutDesign({tx[C], ty[C]}, EllipseA, EllipseB), Q(F1), Q(E2));
     PolygonOf({Q(F1), Q(S), Q(E2)});
 }
 void WhiteBase() {
     SelectSlot(ErasePen);
     SelectSlot(WhiteBrush);
-    BoxEllipse(tx[C], ty[C], EllipseA, EllipseB);
+    DrawEllipse(CurveBox::AboutDesign({tx[C], ty[C]}, EllipseA, EllipseB));
 }
 void LightSign() {
     Line(SignPen, Q(L0), Q(Ls));
