@@ -93,34 +93,12 @@ Window* WindowOfNative(Native* n) {
     return w && w->native == n ? w : nullptr;
 }
 
-// Draws what GTK asks for, which is only the part in the clip it gives: the
-// part of the picture that changed (Present asks for that alone), or
-// whatever was uncovered.  The grey margins around the picture are painted
-// where the clip meets them, and only the pending tiles of the picture
-// inside the clip are written before the copy.
-gboolean OnDraw(GtkWidget* area, cairo_t* cr, gpointer data) {
-    Native* n = static_cast<Native*>(data);
-    Window* w = WindowOfNative(n);
-    cairo_set_source_rgb(cr, 0.55, 0.55, 0.55);
-    if (!w || !w->fb || !w->fb->cairoSurface) {
-        cairo_paint(cr);
-        return TRUE;
-    }
-    Placement p = Place(area, w->fb);
+// Writes the framebuffer onto `cr` (the drawing area's logical pixels) where
+// its clip meets the picture: only the pending tiles of the picture inside
+// the clip are settled before the copy, a pixel more on each side for the
+// smoothing of a zoomed picture.
+void PaintPicture(cairo_t* cr, Native* n, Window* w, const Placement& p) {
     {
-        // The margins: the area outside the picture's rectangle.
-        const double s = p.scaleFactor;
-        const double aw = gtk_widget_get_allocated_width(area), ah = gtk_widget_get_allocated_height(area);
-        const double l = p.x / s, t = p.y / s, r = (p.x + w->fb->width * p.zoom) / s, b = (p.y + w->fb->height * p.zoom) / s;
-        cairo_rectangle(cr, 0, 0, aw, t);
-        cairo_rectangle(cr, 0, b, aw, ah - b);
-        cairo_rectangle(cr, 0, t, l, b - t);
-        cairo_rectangle(cr, r, t, aw - r, b - t);
-        cairo_fill(cr);
-    }
-    {
-        // The framebuffer pixels under the clip, a pixel more on each side
-        // for the smoothing of a zoomed picture.
         double cx0, cy0, cx1, cy1;
         cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
         const double s = p.scaleFactor;
@@ -144,6 +122,33 @@ gboolean OnDraw(GtkWidget* area, cairo_t* cr, gpointer data) {
     cairo_paint(cr);
     cairo_restore(cr);
     n->shownSerial = w->fb->serial;
+}
+
+// Draws what GTK asks for, which is only the part in the clip it gives:
+// whatever was uncovered or resized, or the part of the picture that
+// changed where the window cannot be drawn on directly (see Present).  The
+// grey margins around the picture are painted where the clip meets them.
+gboolean OnDraw(GtkWidget* area, cairo_t* cr, gpointer data) {
+    Native* n = static_cast<Native*>(data);
+    Window* w = WindowOfNative(n);
+    cairo_set_source_rgb(cr, 0.55, 0.55, 0.55);
+    if (!w || !w->fb || !w->fb->cairoSurface) {
+        cairo_paint(cr);
+        return TRUE;
+    }
+    Placement p = Place(area, w->fb);
+    {
+        // The margins: the area outside the picture's rectangle.
+        const double s = p.scaleFactor;
+        const double aw = gtk_widget_get_allocated_width(area), ah = gtk_widget_get_allocated_height(area);
+        const double l = p.x / s, t = p.y / s, r = (p.x + w->fb->width * p.zoom) / s, b = (p.y + w->fb->height * p.zoom) / s;
+        cairo_rectangle(cr, 0, 0, aw, t);
+        cairo_rectangle(cr, 0, b, aw, ah - b);
+        cairo_rectangle(cr, 0, t, l, b - t);
+        cairo_rectangle(cr, r, t, aw - r, b - t);
+        cairo_fill(cr);
+    }
+    PaintPicture(cr, n, w, p);
     return TRUE;
 }
 
@@ -1026,9 +1031,13 @@ public:
             if (e.kind == MenuItem && e.id == id) gtk_widget_set_sensitive(it->second, !e.grayed);
     }
 
-    // Asks GTK to draw again the part of the window over the pixels that
-    // changed since the last time (the framebuffer's damage), and nothing
-    // else.
+    // Shows the pixels that changed since the last time (the framebuffer's
+    // damage), and nothing else.  On X11 the box is written straight onto
+    // the window, one copy of the shared-memory image into it: going through
+    // GTK's drawing cycle would have the server make a buffer of the box,
+    // clear it, copy the image into it and that into the window, and would
+    // lay out and draw the window's widgets over the box each time.
+    // Elsewhere GTK is asked to draw the box again.
     void Present(Window* w) override {
         Native* n = NativeOf(w);
         if (!n || !w->fb || w->fb->serial == n->shownSerial) return;
@@ -1046,7 +1055,31 @@ public:
         const int ly0 = static_cast<int>(std::floor((p.y + (y0 - 1) * p.zoom) / s));
         const int lx1 = static_cast<int>(std::ceil((p.x + (x1 + 2) * p.zoom) / s));
         const int ly1 = static_cast<int>(std::ceil((p.y + (y1 + 2) * p.zoom) / s));
-        gtk_widget_queue_draw_area(n->area, lx0, ly0, std::max(1, lx1 - lx0), std::max(1, ly1 - ly0));
+        const int lw = std::max(1, lx1 - lx0), lh = std::max(1, ly1 - ly0);
+        if (DrawsDirectly(n) && w->fb->cairoSurface) {
+            G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+            cairo_t* cr = gdk_cairo_create(gtk_widget_get_window(n->area));
+            G_GNUC_END_IGNORE_DEPRECATIONS
+            cairo_rectangle(cr, lx0, ly0, lw, lh);
+            cairo_clip(cr);
+            PaintPicture(cr, n, w, p);
+            cairo_destroy(cr);
+            gdk_display_flush(gtk_widget_get_display(n->area));
+            return;
+        }
+        gtk_widget_queue_draw_area(n->area, lx0, ly0, lw, lh);
+    }
+
+    // Whether the drawing area can be drawn on outside GTK's drawing cycle:
+    // on X11, once it is on the screen.  (Other window systems show only
+    // what a frame of that cycle drew.)
+    static bool DrawsDirectly(Native* n) {
+#if defined(GDK_WINDOWING_X11) && defined(MORLIN_X11)
+        return GDK_IS_X11_DISPLAY(gtk_widget_get_display(n->area)) && gtk_widget_is_drawable(n->area);
+#else
+        (void)n;
+        return false;
+#endif
     }
 
     void PresentAll() {
