@@ -93,21 +93,36 @@ Window* WindowOfNative(Native* n) {
     return w && w->native == n ? w : nullptr;
 }
 
+// The framebuffer pixels under a box of the drawing area's logical pixels,
+// a pixel more on each side for the smoothing of a zoomed picture, have
+// their pending tiles written.
+void SettleUnder(Window* w, const Placement& p, double cx0, double cy0, double cx1, double cy1) {
+    const double s = p.scaleFactor;
+    const int64_t fx0 = static_cast<int64_t>(std::floor((cx0 * s - p.x) / p.zoom)) - 1;
+    const int64_t fy0 = static_cast<int64_t>(std::floor((cy0 * s - p.y) / p.zoom)) - 1;
+    const int64_t fx1 = static_cast<int64_t>(std::ceil((cx1 * s - p.x) / p.zoom)) + 1;
+    const int64_t fy1 = static_cast<int64_t>(std::ceil((cy1 * s - p.y) / p.zoom)) + 1;
+    plat::SettleTiles(w->fb, std::max<int64_t>(0, fx0), std::max<int64_t>(0, fy0),
+                      std::min<int64_t>(w->fb->width - 1, fx1), std::min<int64_t>(w->fb->height - 1, fy1));
+}
+
 // Writes the framebuffer onto `cr` (the drawing area's logical pixels) where
-// its clip meets the picture: only the pending tiles of the picture inside
-// the clip are settled before the copy, a pixel more on each side for the
-// smoothing of a zoomed picture.
+// its clip meets the picture: only the pending tiles of the picture under
+// the clip's rectangles are settled before the copy.
 void PaintPicture(cairo_t* cr, Native* n, Window* w, const Placement& p) {
-    {
-        double cx0, cy0, cx1, cy1;
-        cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
-        const double s = p.scaleFactor;
-        const int64_t fx0 = static_cast<int64_t>(std::floor((cx0 * s - p.x) / p.zoom)) - 1;
-        const int64_t fy0 = static_cast<int64_t>(std::floor((cy0 * s - p.y) / p.zoom)) - 1;
-        const int64_t fx1 = static_cast<int64_t>(std::ceil((cx1 * s - p.x) / p.zoom)) + 1;
-        const int64_t fy1 = static_cast<int64_t>(std::ceil((cy1 * s - p.y) / p.zoom)) + 1;
-        plat::SettleTiles(w->fb, std::max<int64_t>(0, fx0), std::max<int64_t>(0, fy0),
-                          std::min<int64_t>(w->fb->width - 1, fx1), std::min<int64_t>(w->fb->height - 1, fy1));
+    if (w->fb->pendingTiles) {
+        cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
+        if (list->status == CAIRO_STATUS_SUCCESS) {
+            for (int i = 0; i < list->num_rectangles; ++i) {
+                const cairo_rectangle_t& r = list->rectangles[i];
+                SettleUnder(w, p, r.x, r.y, r.x + r.width, r.y + r.height);
+            }
+        } else {
+            double cx0, cy0, cx1, cy1;
+            cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
+            SettleUnder(w, p, cx0, cy0, cx1, cy1);
+        }
+        cairo_rectangle_list_destroy(list);
     }
     cairo_surface_t* surface = static_cast<cairo_surface_t*>(w->fb->cairoSurface);
     cairo_surface_mark_dirty(surface);
@@ -1032,17 +1047,16 @@ public:
     }
 
     // Shows the pixels that changed since the last time (the framebuffer's
-    // damage), and nothing else.  On X11 the box is written straight onto
-    // the window, one copy of the shared-memory image into it: going through
-    // GTK's drawing cycle would have the server make a buffer of the box,
-    // clear it, copy the image into it and that into the window, and would
-    // lay out and draw the window's widgets over the box each time.
-    // Elsewhere GTK is asked to draw the box again.
+    // damaged tiles), and nothing else.  On X11 they are written straight
+    // onto the window, one copy of the shared-memory image into it: going
+    // through GTK's drawing cycle would have the server make a buffer of
+    // their box, clear it, copy the image into it and that into the window,
+    // and would lay out and draw the window's widgets over the box each
+    // time.  Elsewhere GTK is asked to draw them again.
     void Present(Window* w) override {
         Native* n = NativeOf(w);
         if (!n || !w->fb || w->fb->serial == n->shownSerial) return;
-        int x0, y0, x1, y1;
-        if (!plat::TakeDamage(w->fb, &x0, &y0, &x1, &y1)) return;
+        if (!plat::TakeDamagedTiles(w->fb, &damaged_)) return;
         if (!gtk_widget_get_realized(n->area)) {
             gtk_widget_queue_draw(n->area);
             return;
@@ -1051,23 +1065,29 @@ public:
         const double s = p.scaleFactor;
         // In the widget's logical pixels, a pixel more on each side for the
         // smoothing of a zoomed picture.
-        const int lx0 = static_cast<int>(std::floor((p.x + (x0 - 1) * p.zoom) / s));
-        const int ly0 = static_cast<int>(std::floor((p.y + (y0 - 1) * p.zoom) / s));
-        const int lx1 = static_cast<int>(std::ceil((p.x + (x1 + 2) * p.zoom) / s));
-        const int ly1 = static_cast<int>(std::ceil((p.y + (y1 + 2) * p.zoom) / s));
-        const int lw = std::max(1, lx1 - lx0), lh = std::max(1, ly1 - ly0);
+        rectangles_.clear();
+        const int before = p.zoom == 1.0 ? 0 : 1, after = p.zoom == 1.0 ? 1 : 2;
+        for (const plat::PixelBox& b : damaged_) {
+            const int lx0 = static_cast<int>(std::floor((p.x + (b.x0 - before) * p.zoom) / s));
+            const int ly0 = static_cast<int>(std::floor((p.y + (b.y0 - before) * p.zoom) / s));
+            const int lx1 = static_cast<int>(std::ceil((p.x + (b.x1 + after) * p.zoom) / s));
+            const int ly1 = static_cast<int>(std::ceil((p.y + (b.y1 + after) * p.zoom) / s));
+            rectangles_.push_back({lx0, ly0, std::max(1, lx1 - lx0), std::max(1, ly1 - ly0)});
+        }
+        cairo_region_t* region = cairo_region_create_rectangles(rectangles_.data(), static_cast<int>(rectangles_.size()));
         if (DrawsDirectly(n) && w->fb->cairoSurface) {
             G_GNUC_BEGIN_IGNORE_DEPRECATIONS
             cairo_t* cr = gdk_cairo_create(gtk_widget_get_window(n->area));
             G_GNUC_END_IGNORE_DEPRECATIONS
-            cairo_rectangle(cr, lx0, ly0, lw, lh);
+            gdk_cairo_region(cr, region);
             cairo_clip(cr);
             PaintPicture(cr, n, w, p);
             cairo_destroy(cr);
             gdk_display_flush(gtk_widget_get_display(n->area));
-            return;
+        } else {
+            gtk_widget_queue_draw_region(n->area, region);
         }
-        gtk_widget_queue_draw_area(n->area, lx0, ly0, lw, lh);
+        cairo_region_destroy(region);
     }
 
     // Whether the drawing area can be drawn on outside GTK's drawing cycle:
@@ -1153,6 +1173,9 @@ public:
 
 private:
     gint64 start_ = 0;
+    // Present's, kept for their storage.
+    std::vector<plat::PixelBox> damaged_;
+    std::vector<cairo_rectangle_int_t> rectangles_;
     std::vector<Native*> retired_;   // kept: late signals may still name them
 };
 
