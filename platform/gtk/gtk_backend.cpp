@@ -14,7 +14,11 @@
 #if defined(GDK_WINDOWING_X11) && defined(MORLIN_X11)
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
 #include <gdk/gdkx.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
 #endif
 
 namespace gtkb {
@@ -59,7 +63,105 @@ struct Native {
     int warpX = 0, warpY = 0;            // logical pixel in the drawing area
     int warpClientX = 0, warpClientY = 0;
     guint warpCheck = 0;                 // the timer that checks the warp took
+#if defined(GDK_WINDOWING_X11) && defined(MORLIN_X11)
+    GC gc = nullptr;                     // for copies into the X window
+    ::Window gcWindow = 0;               // the X window the GC was made for
+#endif
 };
+
+#if defined(GDK_WINDOWING_X11) && defined(MORLIN_X11)
+// A window's framebuffer in a shared-memory segment that the X server has
+// attached, as an XImage: XShmPutImage copies a box of it into the window,
+// one copy and one short request.  It lives as long as the framebuffer's
+// cairo surface (the surface's user data frees it).
+struct ShmImage {
+    Display* display = nullptr;
+    XShmSegmentInfo info{};
+    XImage* image = nullptr;
+};
+cairo_user_data_key_t kShmImageKey;
+
+void FreeShmImage(void* data) {
+    ShmImage* shm = static_cast<ShmImage*>(data);
+    if (shm->info.shmaddr) {
+        XShmDetach(shm->display, &shm->info);
+        XSync(shm->display, False);
+        shmdt(shm->info.shmaddr);
+    }
+    if (shm->image) {
+        shm->image->data = nullptr;
+        XDestroyImage(shm->image);
+    }
+    delete shm;
+}
+
+ShmImage* ShmImageOf(const plat::Framebuffer* fb) {
+    if (!fb || !fb->cairoSurface) return nullptr;
+    return static_cast<ShmImage*>(
+        cairo_surface_get_user_data(static_cast<cairo_surface_t*>(fb->cairoSurface), &kShmImageKey));
+}
+
+// An RGB24 image surface over a shared-memory XImage, or nullptr where the
+// display has no shared memory (a server on another machine) or its pixels
+// are not laid out as RGB24's (32 bits, 0x00RRGGBB in this machine's order).
+cairo_surface_t* NewShmSurface(int width, int height) {
+    GdkDisplay* gd = gdk_display_get_default();
+    if (!gd || !GDK_IS_X11_DISPLAY(gd)) return nullptr;
+    Display* d = GDK_DISPLAY_XDISPLAY(gd);
+    if (!XShmQueryExtension(d)) return nullptr;
+    const int screen = DefaultScreen(d);
+    Visual* visual = DefaultVisual(d, screen);
+    if (DefaultDepth(d, screen) != 24 || visual->red_mask != 0xFF0000 || visual->green_mask != 0xFF00 ||
+        visual->blue_mask != 0xFF)
+        return nullptr;
+    ShmImage* shm = new ShmImage;
+    shm->display = d;
+    shm->image = XShmCreateImage(d, visual, 24, ZPixmap, nullptr, &shm->info, width, height);
+    const uint32_t probe = 1;
+    const bool little = *reinterpret_cast<const uint8_t*>(&probe) == 1;
+    if (!shm->image || shm->image->bits_per_pixel != 32 ||
+        shm->image->bytes_per_line != cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, width) ||
+        (shm->image->byte_order == LSBFirst) != little) {
+        FreeShmImage(shm);
+        return nullptr;
+    }
+    shm->info.shmid = shmget(IPC_PRIVATE, static_cast<size_t>(shm->image->bytes_per_line) * height, IPC_CREAT | 0600);
+    if (shm->info.shmid < 0) {
+        FreeShmImage(shm);
+        return nullptr;
+    }
+    void* at = shmat(shm->info.shmid, nullptr, 0);
+    if (at == reinterpret_cast<void*>(-1)) {
+        shmctl(shm->info.shmid, IPC_RMID, nullptr);
+        FreeShmImage(shm);
+        return nullptr;
+    }
+    shm->info.shmaddr = shm->image->data = static_cast<char*>(at);
+    shm->info.readOnly = True;
+    gdk_x11_display_error_trap_push(gd);
+    XShmAttach(d, &shm->info);
+    XSync(d, False);
+    const int error = gdk_x11_display_error_trap_pop(gd);
+    // The segment goes away once both sides have let it go.
+    shmctl(shm->info.shmid, IPC_RMID, nullptr);
+    if (error) {
+        shmdt(shm->info.shmaddr);
+        shm->info.shmaddr = nullptr;
+        FreeShmImage(shm);
+        return nullptr;
+    }
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(shm->info.shmaddr), CAIRO_FORMAT_RGB24, width, height,
+        shm->image->bytes_per_line);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS ||
+        cairo_surface_set_user_data(surface, &kShmImageKey, shm, FreeShmImage) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        FreeShmImage(shm);
+        return nullptr;
+    }
+    return surface;
+}
+#endif
 
 Native* NativeOf(Window* w) { return w ? static_cast<Native*>(w->native) : nullptr; }
 
@@ -910,12 +1012,18 @@ public:
 
     // The window's pixels are an image the X server can read itself (shared
     // memory, where the display offers it): showing a change then copies it
-    // once, with no upload buffer of the frame's size beside it.
+    // once, with no upload buffer of the frame's size beside it.  On X11 it
+    // is an XImage of the program's own (see Present); elsewhere one that
+    // GDK makes.
     plat::Framebuffer* NewWindowFramebuffer(Window* w) override {
         const int width = std::max(1, w->width), height = std::max(1, w->height);
         const bool popup = (w->style & WS_POPUP) && (w->style & WS_CAPTION) != WS_CAPTION;
         GdkScreen* screen = gdk_screen_get_default();
         if (!popup && screen) {
+#if defined(GDK_WINDOWING_X11) && defined(MORLIN_X11)
+            if (cairo_surface_t* s = NewShmSurface(width, height))
+                if (plat::Framebuffer* fb = plat::AdoptFramebufferSurface(s)) return fb;
+#endif
             cairo_surface_t* s = gdk_window_create_similar_image_surface(gdk_screen_get_root_window(screen),
                                                                          CAIRO_FORMAT_RGB24, width, height, 1);
             if (plat::Framebuffer* fb = plat::AdoptFramebufferSurface(s)) return fb;
@@ -1000,6 +1108,10 @@ public:
         if (!n) return;
         w->native = nullptr;
         StopRepeat(n);
+#if defined(GDK_WINDOWING_X11) && defined(MORLIN_X11)
+        if (n->gc) XFreeGC(GDK_DISPLAY_XDISPLAY(gtk_widget_get_display(n->window)), n->gc);
+        n->gc = nullptr;
+#endif
         gtk_widget_destroy(n->window);
         g_object_unref(n->window);
         // Signal handlers may still be queued for this window's widgets: they
@@ -1048,11 +1160,12 @@ public:
 
     // Shows the pixels that changed since the last time (the framebuffer's
     // damaged tiles), and nothing else.  On X11 they are written straight
-    // onto the window, one copy of the shared-memory image into it: going
-    // through GTK's drawing cycle would have the server make a buffer of
-    // their box, clear it, copy the image into it and that into the window,
-    // and would lay out and draw the window's widgets over the box each
-    // time.  Elsewhere GTK is asked to draw them again.
+    // onto the window, one copy of the shared-memory image into it (by the
+    // program's own requests where it can, else by cairo): going through
+    // GTK's drawing cycle would have the server make a buffer of their box,
+    // clear it, copy the image into it and that into the window, and would
+    // lay out and draw the window's widgets over the box each time.
+    // Elsewhere GTK is asked to draw them again.
     void Present(Window* w) override {
         Native* n = NativeOf(w);
         if (!n || !w->fb || w->fb->serial == n->shownSerial) return;
@@ -1062,6 +1175,7 @@ public:
             return;
         }
         const Placement p = Place(n->area, w->fb);
+        if (PutDamaged(n, w, p)) return;
         const double s = p.scaleFactor;
         // In the widget's logical pixels, a pixel more on each side for the
         // smoothing of a zoomed picture.
@@ -1088,6 +1202,50 @@ public:
             gtk_widget_queue_draw_region(n->area, region);
         }
         cairo_region_destroy(region);
+    }
+
+    // Copies the damaged tiles from the framebuffer's shared-memory XImage
+    // into the X window under the drawing area, one request a box, when the
+    // picture is shown 1:1 in a window of the image's depth; false (nothing
+    // done) otherwise.
+    bool PutDamaged(Native* n, Window* w, const Placement& p) {
+#if defined(GDK_WINDOWING_X11) && defined(MORLIN_X11)
+        ShmImage* shm = ShmImageOf(w->fb);
+        if (!shm || p.zoom != 1.0 || !DrawsDirectly(n)) return false;
+        // The drawing area's place in the X window that holds it.
+        GdkWindow* gw = gtk_widget_get_window(n->area);
+        int ox = 0, oy = 0;
+        while (gw && !gdk_window_has_native(gw)) {
+            int x = 0, y = 0;
+            gdk_window_get_position(gw, &x, &y);
+            ox += x;
+            oy += y;
+            gw = gdk_window_get_parent(gw);
+        }
+        if (!gw || gdk_visual_get_depth(gdk_window_get_visual(gw)) != 24) return false;
+        Display* d = GDK_WINDOW_XDISPLAY(gw);
+        if (d != shm->display) return false;
+        const ::Window xid = GDK_WINDOW_XID(gw);
+        if (!n->gc || n->gcWindow != xid) {
+            if (n->gc) XFreeGC(d, n->gc);
+            n->gc = XCreateGC(d, xid, 0, nullptr);
+            n->gcWindow = xid;
+        }
+        const int dx = static_cast<int>(ox * p.scaleFactor + p.x), dy = static_cast<int>(oy * p.scaleFactor + p.y);
+        for (const plat::PixelBox& b : damaged_) {
+            plat::SettleTiles(w->fb, b.x0, b.y0, b.x1, b.y1);
+            XShmPutImage(d, xid, n->gc, shm->image, b.x0, b.y0, dx + b.x0, dy + b.y0,
+                         static_cast<unsigned>(b.x1 - b.x0 + 1), static_cast<unsigned>(b.y1 - b.y0 + 1), False);
+        }
+        XFlush(d);
+        n->shownSerial = w->fb->serial;
+        return true;
+#else
+        (void)n;
+        (void)w;
+        (void)p;
+        return false;
+#endif
     }
 
     // Whether the drawing area can be drawn on outside GTK's drawing cycle:
