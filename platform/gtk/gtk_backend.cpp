@@ -16,6 +16,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
+#include <cairo-xlib.h>
 #include <gdk/gdkx.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
@@ -72,8 +73,10 @@ struct Native {
 #if defined(GDK_WINDOWING_X11) && defined(MORLIN_X11)
 // A window's framebuffer in a shared-memory segment that the X server has
 // attached, as an XImage: XShmPutImage copies a box of it into the window,
-// one copy and one short request.  It lives as long as the framebuffer's
-// cairo surface (the surface's user data frees it).
+// one copy and one short request.  Exposes are copied from it the same way
+// (cairo would upload the image through a shared buffer of its own, as
+// large as the frame).  It lives as long as the framebuffer's cairo surface
+// (the surface's user data frees it).
 struct ShmImage {
     Display* display = nullptr;
     XShmSegmentInfo info{};
@@ -208,6 +211,62 @@ void SettleUnder(Window* w, const Placement& p, double cx0, double cy0, double c
                       std::min<int64_t>(w->fb->width - 1, fx1), std::min<int64_t>(w->fb->height - 1, fy1));
 }
 
+// Copies the picture under the clip of `cr` from the framebuffer's
+// shared-memory XImage straight into the X drawable cr draws on (GTK's
+// buffer for an expose), when the picture is shown 1:1 on a drawable of the
+// image's depth; false (nothing done) otherwise.  The pending tiles under
+// the clip are settled already.
+bool PutUnderClip(cairo_t* cr, Window* w, const Placement& p) {
+#if defined(GDK_WINDOWING_X11) && defined(MORLIN_X11)
+    ShmImage* shm = ShmImageOf(w->fb);
+    cairo_surface_t* target = cairo_get_target(cr);
+    if (!shm || p.zoom != 1.0 || cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_XLIB ||
+        cairo_xlib_surface_get_display(target) != shm->display || cairo_xlib_surface_get_depth(target) != 24)
+        return false;
+    cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
+    if (list->status != CAIRO_STATUS_SUCCESS) {
+        cairo_rectangle_list_destroy(list);
+        return false;
+    }
+    cairo_surface_flush(target);
+    const Drawable drawable = cairo_xlib_surface_get_drawable(target);
+    double offsetX = 0, offsetY = 0, scaleX = 1, scaleY = 1;
+    cairo_surface_get_device_offset(target, &offsetX, &offsetY);
+    cairo_surface_get_device_scale(target, &scaleX, &scaleY);
+    GC gc = XCreateGC(shm->display, drawable, 0, nullptr);
+    for (int i = 0; i < list->num_rectangles; ++i) {
+        // The rectangle in the drawable's pixels, cut to the picture.
+        const cairo_rectangle_t& r = list->rectangles[i];
+        double x0 = r.x, y0 = r.y, x1 = r.x + r.width, y1 = r.y + r.height;
+        cairo_user_to_device(cr, &x0, &y0);
+        cairo_user_to_device(cr, &x1, &y1);
+        const double area0x = std::floor(x0 * scaleX + offsetX), area0y = std::floor(y0 * scaleY + offsetY);
+        const double area1x = std::ceil(x1 * scaleX + offsetX), area1y = std::ceil(y1 * scaleY + offsetY);
+        // The picture's origin in the drawable.
+        double px = p.x / p.scaleFactor, py = p.y / p.scaleFactor;
+        cairo_user_to_device(cr, &px, &py);
+        const double originX = std::round(px * scaleX + offsetX), originY = std::round(py * scaleY + offsetY);
+        const int fx0 = static_cast<int>(std::max(0.0, area0x - originX));
+        const int fy0 = static_cast<int>(std::max(0.0, area0y - originY));
+        const int fx1 = static_cast<int>(std::min<double>(w->fb->width, area1x - originX));
+        const int fy1 = static_cast<int>(std::min<double>(w->fb->height, area1y - originY));
+        if (fx0 >= fx1 || fy0 >= fy1) continue;
+        XShmPutImage(shm->display, drawable, gc, shm->image, fx0, fy0, static_cast<int>(originX) + fx0,
+                     static_cast<int>(originY) + fy0, static_cast<unsigned>(fx1 - fx0),
+                     static_cast<unsigned>(fy1 - fy0), False);
+    }
+    XFreeGC(shm->display, gc);
+    cairo_rectangle_list_destroy(list);
+    cairo_surface_mark_dirty(target);
+    return true;
+#else
+    (void)cr;
+    (void)w;
+    (void)p;
+    return false;
+#endif
+}
+
 // Writes the framebuffer onto `cr` (the drawing area's logical pixels) where
 // its clip meets the picture: only the pending tiles of the picture under
 // the clip's rectangles are settled before the copy.
@@ -228,6 +287,10 @@ void PaintPicture(cairo_t* cr, Native* n, Window* w, const Placement& p) {
     }
     cairo_surface_t* surface = static_cast<cairo_surface_t*>(w->fb->cairoSurface);
     cairo_surface_mark_dirty(surface);
+    if (PutUnderClip(cr, w, p)) {
+        n->shownSerial = w->fb->serial;
+        return;
+    }
     cairo_save(cr);
     cairo_scale(cr, 1.0 / p.scaleFactor, 1.0 / p.scaleFactor);
     cairo_rectangle(cr, p.x, p.y, w->fb->width * p.zoom, w->fb->height * p.zoom);
@@ -1013,17 +1076,17 @@ public:
     // The window's pixels are an image the X server can read itself (shared
     // memory, where the display offers it): showing a change then copies it
     // once, with no upload buffer of the frame's size beside it.  On X11 it
-    // is an XImage of the program's own (see Present); elsewhere one that
-    // GDK makes.
+    // is an XImage of the program's own, for every window (see Present);
+    // elsewhere one that GDK makes, for captioned windows.
     plat::Framebuffer* NewWindowFramebuffer(Window* w) override {
         const int width = std::max(1, w->width), height = std::max(1, w->height);
+#if defined(GDK_WINDOWING_X11) && defined(MORLIN_X11)
+        if (cairo_surface_t* s = NewShmSurface(width, height))
+            if (plat::Framebuffer* fb = plat::AdoptFramebufferSurface(s)) return fb;
+#endif
         const bool popup = (w->style & WS_POPUP) && (w->style & WS_CAPTION) != WS_CAPTION;
         GdkScreen* screen = gdk_screen_get_default();
         if (!popup && screen) {
-#if defined(GDK_WINDOWING_X11) && defined(MORLIN_X11)
-            if (cairo_surface_t* s = NewShmSurface(width, height))
-                if (plat::Framebuffer* fb = plat::AdoptFramebufferSurface(s)) return fb;
-#endif
             cairo_surface_t* s = gdk_window_create_similar_image_surface(gdk_screen_get_root_window(screen),
                                                                          CAIRO_FORMAT_RGB24, width, height, 1);
             if (plat::Framebuffer* fb = plat::AdoptFramebufferSurface(s)) return fb;
