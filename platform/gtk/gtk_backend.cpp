@@ -81,11 +81,17 @@ struct ShmImage {
     Display* display = nullptr;
     XShmSegmentInfo info{};
     XImage* image = nullptr;
+    // For a picture shown scaled: a pixmap the server scales from, kept
+    // up to date from the image where it is painted.
+    Pixmap pixmap = 0;
+    cairo_surface_t* pixmapSurface = nullptr;
 };
 cairo_user_data_key_t kShmImageKey;
 
 void FreeShmImage(void* data) {
     ShmImage* shm = static_cast<ShmImage*>(data);
+    if (shm->pixmapSurface) cairo_surface_destroy(shm->pixmapSurface);
+    if (shm->pixmap) XFreePixmap(shm->display, shm->pixmap);
     if (shm->info.shmaddr) {
         XShmDetach(shm->display, &shm->info);
         XSync(shm->display, False);
@@ -267,6 +273,48 @@ bool PutUnderClip(cairo_t* cr, Window* w, const Placement& p) {
 #endif
 }
 
+// For a picture shown scaled on an X drawable: the framebuffer's pixmap,
+// with the part under the clip of `cr` (a pixel more on each side) copied
+// into it from the shared-memory image, for the server to scale; nullptr
+// where there is no such image.  (Painting the image itself, cairo would
+// upload it through a shared buffer of its own, as large as the frame.)
+cairo_surface_t* ScaledSource(cairo_t* cr, Window* w, const Placement& p) {
+#if defined(GDK_WINDOWING_X11) && defined(MORLIN_X11)
+    ShmImage* shm = ShmImageOf(w->fb);
+    cairo_surface_t* target = cairo_get_target(cr);
+    if (!shm || cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_XLIB ||
+        cairo_xlib_surface_get_display(target) != shm->display || cairo_xlib_surface_get_depth(target) != 24)
+        return nullptr;
+    Display* d = shm->display;
+    if (!shm->pixmap) {
+        shm->pixmap = XCreatePixmap(d, cairo_xlib_surface_get_drawable(target), static_cast<unsigned>(w->fb->width),
+                                    static_cast<unsigned>(w->fb->height), 24);
+        shm->pixmapSurface = cairo_xlib_surface_create(d, shm->pixmap, cairo_xlib_surface_get_visual(target),
+                                                       w->fb->width, w->fb->height);
+    }
+    double cx0, cy0, cx1, cy1;
+    cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
+    const double s = p.scaleFactor;
+    const int fx0 = std::max(0, static_cast<int>(std::floor((cx0 * s - p.x) / p.zoom)) - 1);
+    const int fy0 = std::max(0, static_cast<int>(std::floor((cy0 * s - p.y) / p.zoom)) - 1);
+    const int fx1 = std::min(w->fb->width - 1, static_cast<int>(std::ceil((cx1 * s - p.x) / p.zoom)) + 1);
+    const int fy1 = std::min(w->fb->height - 1, static_cast<int>(std::ceil((cy1 * s - p.y) / p.zoom)) + 1);
+    if (fx0 <= fx1 && fy0 <= fy1) {
+        GC gc = XCreateGC(d, shm->pixmap, 0, nullptr);
+        XShmPutImage(d, shm->pixmap, gc, shm->image, fx0, fy0, fx0, fy0, static_cast<unsigned>(fx1 - fx0 + 1),
+                     static_cast<unsigned>(fy1 - fy0 + 1), False);
+        XFreeGC(d, gc);
+    }
+    cairo_surface_mark_dirty(shm->pixmapSurface);
+    return shm->pixmapSurface;
+#else
+    (void)cr;
+    (void)w;
+    (void)p;
+    return nullptr;
+#endif
+}
+
 // Writes the framebuffer onto `cr` (the drawing area's logical pixels) where
 // its clip meets the picture: only the pending tiles of the picture under
 // the clip's rectangles are settled before the copy.
@@ -291,6 +339,7 @@ void PaintPicture(cairo_t* cr, Native* n, Window* w, const Placement& p) {
         n->shownSerial = w->fb->serial;
         return;
     }
+    if (cairo_surface_t* scaled = ScaledSource(cr, w, p)) surface = scaled;
     cairo_save(cr);
     cairo_scale(cr, 1.0 / p.scaleFactor, 1.0 / p.scaleFactor);
     cairo_rectangle(cr, p.x, p.y, w->fb->width * p.zoom, w->fb->height * p.zoom);
@@ -1252,7 +1301,9 @@ public:
             rectangles_.push_back({lx0, ly0, std::max(1, lx1 - lx0), std::max(1, ly1 - ly0)});
         }
         cairo_region_t* region = cairo_region_create_rectangles(rectangles_.data(), static_cast<int>(rectangles_.size()));
-        if (DrawsDirectly(n) && w->fb->cairoSurface) {
+        // A scaled picture is drawn in GTK's cycle, where the server scales
+        // it from the framebuffer's pixmap (see ScaledSource).
+        if (DrawsDirectly(n) && w->fb->cairoSurface && (p.zoom == 1.0 || !ShmOnDisplay(w))) {
             G_GNUC_BEGIN_IGNORE_DEPRECATIONS
             cairo_t* cr = gdk_cairo_create(gtk_widget_get_window(n->area));
             G_GNUC_END_IGNORE_DEPRECATIONS
@@ -1265,6 +1316,15 @@ public:
             gtk_widget_queue_draw_region(n->area, region);
         }
         cairo_region_destroy(region);
+    }
+
+    static bool ShmOnDisplay(Window* w) {
+#if defined(GDK_WINDOWING_X11) && defined(MORLIN_X11)
+        return ShmImageOf(w->fb) != nullptr;
+#else
+        (void)w;
+        return false;
+#endif
     }
 
     // Copies the damaged tiles from the framebuffer's shared-memory XImage
