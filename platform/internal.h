@@ -63,16 +63,38 @@ struct Framebuffer {
     // its box where it settles the tiles it touches, and every large fill
     // marks its own, so a window shows only this part anew.
     int64_t damageX0 = INT64_MAX, damageY0 = INT64_MAX, damageX1 = -1, damageY1 = -1;
+    // The same damage tile by tile (tiles of TileWidth x TileHeight, row by
+    // row, damageTilesX to a row): drawing that touches a few places far
+    // apart damages their tiles, not the whole box between them.
+    int damageTilesX = 0;
+    std::vector<uint8_t> tileDamaged;
 };
 inline void Damage(Framebuffer* fb, int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
     if (x0 < fb->damageX0) fb->damageX0 = x0;
     if (y0 < fb->damageY0) fb->damageY0 = y0;
     if (x1 > fb->damageX1) fb->damageX1 = x1;
     if (y1 > fb->damageY1) fb->damageY1 = y1;
+    if (x0 < 0) x0 = 0;
+    if (y0 < 0) y0 = 0;
+    if (x1 >= fb->width) x1 = fb->width - 1;
+    if (y1 >= fb->height) y1 = fb->height - 1;
+    if (x0 > x1 || y0 > y1 || fb->tileDamaged.empty()) return;
+    for (int64_t ty = y0 / TileHeight, lastY = y1 / TileHeight; ty <= lastY; ++ty) {
+        uint8_t* row = fb->tileDamaged.data() + static_cast<size_t>(ty) * fb->damageTilesX;
+        for (int64_t tx = x0 / TileWidth, lastX = x1 / TileWidth; tx <= lastX; ++tx) row[tx] = 1;
+    }
 }
-// The damaged box, clipped to the surface, and none from now on; false when
-// nothing was changed.
+// The damaged box, clipped to the surface, and no damage from now on; false
+// when nothing was changed.
 bool TakeDamage(Framebuffer* fb, int* x0, int* y0, int* x1, int* y1);
+// A box of pixels, inclusive.
+struct PixelBox {
+    int x0, y0, x1, y1;
+};
+// The damaged tiles as boxes on the surface (each run of damaged tiles in a
+// row of tiles is one box), and no damage from now on; false when nothing
+// was changed.
+bool TakeDamagedTiles(Framebuffer* fb, std::vector<PixelBox>* boxes);
 Framebuffer* NewFramebuffer(int width, int height);   // filled white
 // A framebuffer over a cairo image surface of format RGB24 that a backend
 // made (the framebuffer owns it from now on), filled white; nullptr, with the

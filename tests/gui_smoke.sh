@@ -5,7 +5,9 @@
 #
 # Starts PROGRAM on a virtual display of its own, waits for its captioned window,
 # sends a click and a key, takes a screenshot and checks that the window
-# shows a picture (not one flat colour), then ends the program.  With
+# shows a picture (not one flat colour) and that no GL library is mapped
+# into the program, even where GDK_GL asks GTK for GL on every window, then
+# ends the program.  With
 # "demo", PROGRAM is the platform demo: its report of every input message
 # is checked too (keys typed while it sleeps are handled after the sleep, in
 # order; its dialog answers ESC and ENTER; ESC quits it with status 0).
@@ -34,6 +36,9 @@ export ASAN_OPTIONS="detect_leaks=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 export LSAN_OPTIONS="suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lsan_system.supp:print_suppressions=0"
 export NO_AT_BRIDGE=1
 export GDK_BACKEND=x11
+# The most eager GL setting there is: the programs draw no GL and must load
+# no GL driver whatever the user's environment says.
+export GDK_GL=always
 
 "$program" >"$log" 2>"$err" </dev/null &
 pid=$!
@@ -88,6 +93,8 @@ convert "$shot" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out/$name-window.
 colours=$(convert "$out/$name-window.png" -format %k info:)
 [ "${colours:-0}" -ge 4 ] || fail "the window shows a blank picture ($colours colours)"
 kill -0 "$pid" 2>/dev/null || fail "the program ended after the input"
+gl=$(grep -E '/(libGL|libGLX|libEGL|libGLESv[0-9]|libglapi|libGLdispatch)[^/]*\.so|/dri/' "/proc/$pid/maps" | awk '{ print $6 }' | sort -u | tr '\n' ' ')
+[ -z "$gl" ] || fail "a GL driver is loaded: $gl"
 
 if [ "$mode" = demo ]; then
   grep -q '^down ' "$log" && grep -q '^up ' "$log" || fail "the click did not arrive"

@@ -2,7 +2,8 @@
 // keeps must hold every pixel the drawing changed, for every kind of call
 // (lines of each pen, fills large enough to be kept as pending tiles and
 // the small ones written over them, curves, text, copies, single pixels,
-// clipped fills), and be empty once taken.
+// clipped fills), and be empty once taken.  The same holds for the damaged
+// tiles the window copies, which keep apart what lies far apart.
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -96,6 +97,61 @@ TEST(Damage, EveryChangedPixelLiesInTheDamagedBox) {
         EXPECT_GT(changed, 0) << "the call changed nothing: the case shows nothing";
         EXPECT_EQ(outside, 0) << changed << " pixels changed, box " << x0 << "," << y0 << " - " << x1 << "," << y1;
     }
+}
+
+TEST(Damage, EveryChangedPixelLiesInADamagedTile) {
+    Surface s(200, 150);
+    plat::Framebuffer* fb = plat::DcFramebuffer(s.dc);
+    ASSERT_NE(fb, nullptr);
+    std::vector<plat::PixelBox> boxes;
+    plat::TakeDamagedTiles(fb, &boxes);
+    for (const Call& c : Calls()) {
+        SCOPED_TRACE(c.name);
+        const std::vector<COLORREF> before = s.Pixels();
+        ASSERT_FALSE(plat::TakeDamagedTiles(fb, &boxes)) << "reading the pixels damaged nothing";
+        c.draw(s.dc);
+        plat::TakeDamagedTiles(fb, &boxes);
+        const std::vector<COLORREF> after = s.Pixels();
+        int changed = 0, outside = 0;
+        for (int y = 0; y < s.height; ++y) {
+            for (int x = 0; x < s.width; ++x) {
+                if (before[y * s.width + x] == after[y * s.width + x]) continue;
+                ++changed;
+                bool in = false;
+                for (const plat::PixelBox& b : boxes) in = in || (x >= b.x0 && x <= b.x1 && y >= b.y0 && y <= b.y1);
+                if (!in) ++outside;
+            }
+        }
+        EXPECT_GT(changed, 0) << "the call changed nothing: the case shows nothing";
+        EXPECT_EQ(outside, 0) << changed << " pixels changed, " << boxes.size() << " boxes";
+        int x0, y0, x1, y1;
+        EXPECT_FALSE(plat::TakeDamage(fb, &x0, &y0, &x1, &y1)) << "taking the tiles left a box behind";
+    }
+}
+
+// Two pixels at opposite corners damage their two tiles, not the box
+// between them; a box taken leaves no tiles behind.
+TEST(Damage, TilesKeepFarChangesApart) {
+    Surface s(200, 150);
+    plat::Framebuffer* fb = plat::DcFramebuffer(s.dc);
+    std::vector<plat::PixelBox> boxes;
+    plat::TakeDamagedTiles(fb, &boxes);
+    SetPixel(s.dc, 1, 1, RGB(255, 0, 0));
+    SetPixel(s.dc, 198, 148, RGB(255, 0, 0));
+    ASSERT_TRUE(plat::TakeDamagedTiles(fb, &boxes));
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].x0, 0);
+    EXPECT_EQ(boxes[0].y0, 0);
+    EXPECT_EQ(boxes[0].x1, plat::TileWidth - 1);
+    EXPECT_EQ(boxes[0].y1, plat::TileHeight - 1);
+    EXPECT_EQ(boxes[1].x0, 192);
+    EXPECT_EQ(boxes[1].y0, 144);
+    EXPECT_EQ(boxes[1].x1, 199);
+    EXPECT_EQ(boxes[1].y1, 149);
+    SetPixel(s.dc, 5, 5, RGB(0, 0, 255));
+    int x0, y0, x1, y1;
+    ASSERT_TRUE(plat::TakeDamage(fb, &x0, &y0, &x1, &y1));
+    EXPECT_FALSE(plat::TakeDamagedTiles(fb, &boxes)) << "a taken box left its tiles damaged";
 }
 
 }  // namespace

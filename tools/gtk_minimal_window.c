@@ -1,9 +1,13 @@
 /* The yardstick of tools/window_memory.sh: the least GTK 3 program with
    Morlin's layout, a maximised window holding a menu bar with one menu and a
-   drawing area below it. */
+   drawing area below it.  Like the programs, it tells GDK never to load a
+   GL driver. */
+#include <stdlib.h>
+
 #include <gtk/gtk.h>
 
 int main(int argc, char** argv) {
+    setenv("GDK_GL", "disable", 1);
     gtk_init(&argc, &argv);
     GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     gtk_window_set_title(GTK_WINDOW(window), "Minimal window");

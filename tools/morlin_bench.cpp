@@ -8,6 +8,14 @@
 // (not the steps') include writing the pixels left pending, as the window
 // does when it shows them.  It measures; it checks nothing.
 //
+// Absolute times differ between machines and from one day to the next on
+// the same one, so the run also measures the floor of its size: clearing a
+// whole frame of that size and writing it out, as the window does for a
+// screen drawn afresh (the fill leaves every tile pending; writing it out
+// writes every pixel).  The floor is sampled before the first illustration
+// and again before each one, and its median is the unit in which every
+// summary line is printed a second time ("floors").
+//
 //   morlin-bench [--size WxH] [--shots DIR]
 //
 // --chapters LIST runs only the chapters listed ("4,7-9").
@@ -31,6 +39,7 @@
 #include <vector>
 
 #include "browser/browser.h"
+#include "platform/internal.h"
 #include "tools/morlin_driver.h"
 
 namespace {
@@ -70,6 +79,8 @@ struct Bench {
     std::string shots;   // directory for pictures, "" for none
     std::FILE* record = nullptr;   // the picture record's lines, or none
     int screenShots = 0;
+    plat::Framebuffer* floorFrame = nullptr;   // of the run's size
+    std::vector<double> floors;                // samples of the floor, ms
 };
 
 Bench& B() {
@@ -106,6 +117,23 @@ void Account(double ms) {
     b.posted.clear();
 }
 
+// One sample of the floor: the whole frame cleared to white (every tile
+// left pending, as a screen's first fill leaves it) and written out.
+void SampleFloor() {
+    Bench& b = B();
+    plat::Framebuffer* fb = b.floorFrame;
+    const Clock::time_point start = Clock::now();
+    plat::FillTiles(fb, 0, 0, fb->width - 1, fb->height - 1, 0xFFFFFF);
+    plat::SettleAll(fb);
+    b.floors.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+}
+
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
 void Post(Kind kind, const std::string& what) {
     B().kind = kind;
     B().posted = what;
@@ -131,7 +159,9 @@ bool Hook(const std::vector<std::string>& words) {
     } else if (words[0] == "open" && words.size() > 2) {
         int stage = std::atoi(words[2].c_str());
         if (stage == StageClickCard) {
-            // The click on the card: it draws step 0.
+            // The click on the card: it draws step 0.  The floor is sampled
+            // first, outside the timed spans.
+            SampleFloor();
             Post(StepKind, words[1] + " step 0");
             b.current = words[1];
             b.presses = 0;
@@ -198,16 +228,21 @@ double Percentile(const std::vector<Sample>& sorted, double p) {
     return sorted[std::min(k, sorted.size() - 1)].ms;
 }
 
-void Summary(const char* title, std::vector<Sample> samples, int slowest) {
+// A summary line, then the same figures as multiples of the floor, then the
+// slowest samples in both.
+void Summary(const char* title, std::vector<Sample> samples, int slowest, double floorMs) {
     std::sort(samples.begin(), samples.end(), [](const Sample& a, const Sample& b) { return a.ms < b.ms; });
     double total = 0;
     for (const Sample& s : samples) total += s.ms;
+    const double p50 = Percentile(samples, 50), p90 = Percentile(samples, 90), p99 = Percentile(samples, 99);
+    const double max = samples.empty() ? 0.0 : samples.back().ms;
     std::printf("%s: %zu, total %.1f ms, p50 %.3f ms, p90 %.3f ms, p99 %.3f ms, max %.3f ms\n", title,
-                samples.size(), total, Percentile(samples, 50), Percentile(samples, 90), Percentile(samples, 99),
-                samples.empty() ? 0.0 : samples.back().ms);
+                samples.size(), total, p50, p90, p99, max);
+    std::printf("%s in floors: total %.1f, p50 %.4f, p90 %.3f, p99 %.3f, max %.3f\n", title, total / floorMs,
+                p50 / floorMs, p90 / floorMs, p99 / floorMs, max / floorMs);
     for (int k = 0; k < slowest && k < static_cast<int>(samples.size()); ++k) {
         const Sample& s = samples[samples.size() - 1 - k];
-        std::printf("  %8.3f ms  %s\n", s.ms, s.what.c_str());
+        std::printf("  %8.3f ms  %7.3f floors  %s\n", s.ms, s.ms / floorMs, s.what.c_str());
     }
 }
 
@@ -284,17 +319,24 @@ int main(int argc, char** argv) {
         }
     }
     if (!headless::Configure(config)) return 2;
+    Bench& b = B();
+    b.floorFrame = plat::NewFramebuffer(config.width, config.height);
+    for (int k = 0; k < 50; ++k) SampleFloor();
     morlin_driver::InstallHooks(Hook);
     headless::SetScript(script);
     static char commandLine[] = "";
     Clock::time_point start = Clock::now();
     WinMain(nullptr, nullptr, commandLine, SW_SHOWNORMAL);
     double wallMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    Bench& b = B();
     if (b.record) std::fclose(b.record);
+    for (int k = 0; k < 50; ++k) SampleFloor();
+    plat::FreeFramebuffer(b.floorFrame);
+    const double floorMs = std::max(1e-6, Median(b.floors));
     std::printf("illustrations: %d at %dx%d, run in %.1f s\n", illustrations, config.width, config.height,
                 wallMs / 1000.0);
-    Summary("steps", b.steps, 10);
+    std::printf("floor (a whole %dx%d frame cleared and written out): %.3f ms, the median of %zu samples\n",
+                config.width, config.height, floorMs, b.floors.size());
+    Summary("steps", b.steps, 10, floorMs);
     // The first three chapters on their own: the pages with the most text.
     std::vector<Sample> first;
     for (const Sample& s : b.steps) {
@@ -302,11 +344,11 @@ int main(int argc, char** argv) {
         if (morlin_driver::ParseItem(s.what.substr(0, s.what.find(' ')), &chapter, &item) && chapter <= 3)
             first.push_back(s);
     }
-    Summary("steps of chapters 1-3", first, 3);
-    Summary("contents", b.contents, 1);
-    Summary("grids", b.grids, 3);
-    Summary("grid hover changes", b.hovers, 1);
-    Summary("grid scroll steps", b.scrolls, 1);
-    Summary("returns to the grid", b.returns, 1);
+    Summary("steps of chapters 1-3", first, 3, floorMs);
+    Summary("contents", b.contents, 1, floorMs);
+    Summary("grids", b.grids, 3, floorMs);
+    Summary("grid hover changes", b.hovers, 1, floorMs);
+    Summary("grid scroll steps", b.scrolls, 1, floorMs);
+    Summary("returns to the grid", b.returns, 1, floorMs);
     return headless::HadScriptError() ? 1 : 0;
 }

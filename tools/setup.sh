@@ -11,7 +11,8 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${1:-$root/build}
 [ $# -gt 0 ] && shift
 
-# Compiler and build tools; GTK 3, cairo and Pango; the metric-compatible
+# Compiler and build tools; GTK 3, cairo and Pango, Xlib and its extensions
+# (the window copies its changes through shared memory); the metric-compatible
 # Liberation faces, the symbol font of fonts-urw-base35 (the Symbol face)
 # and DejaVu (signs the other faces lack);
 # GoogleTest; Xvfb, xdpyinfo (x11-utils), xdotool and imagemagick for the
@@ -19,7 +20,7 @@ build=${1:-$root/build}
 # (x11-xkb-utils) for those under a window manager.
 packages=(
   cmake g++ make pkg-config
-  libgtk-3-dev libpango1.0-dev libcairo2-dev
+  libgtk-3-dev libpango1.0-dev libcairo2-dev libx11-dev libxext-dev
   fonts-liberation2 fonts-urw-base35 fonts-dejavu-core
   libgtest-dev
   xvfb xdotool imagemagick

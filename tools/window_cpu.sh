@@ -2,10 +2,13 @@
 # The CPU time the GTK window spends on the same input as the headless
 # driver: Morlin under its own Xvfb with openbox, the pointer on row 5 of the
 # contents, a click, a click on card 5.3, then PRESSES key presses (5.3
-# animates), and a line down and up of the grid; then the headless driver
-# over the same input at the window's client size.  Prints both processes'
-# user + system CPU seconds for that input (the start-up left out) and
-# their ratio.
+# animates); then the headless driver over the same input at the window's
+# client size.  The window is counted to idle: until its CPU time has stayed
+# the same for two seconds after the last key, so that the steps still
+# animating are counted too.  Prints the user + system CPU seconds of the
+# window's process, of the X server over the same span and of the headless
+# driver for that input (the start-up left out), and the ratios to the
+# headless figure.
 #
 #   bash tools/window_cpu.sh BUILD_DIR [SCREEN_WxH] [PRESSES]
 #
@@ -15,9 +18,8 @@ set -u
 build=$1 screen=${2:-1600x1240} presses=${3:-28}
 program=$build/bin/morlin headless=$build/bin/morlin-headless
 swidth=${screen%x*} sheight=${screen#*x}
-out=$(mktemp -d)
 source "$(dirname "${BASH_SOURCE[0]}")/xsession.sh"
-cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; wait 2>/dev/null; rm -rf "$out"; }
+cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; wait 2>/dev/null; }
 trap cleanup EXIT
 fail() { echo "window_cpu: $*" >&2; exit 1; }
 
@@ -30,12 +32,30 @@ wait_window "$pid" Zantu || fail "no window appeared"
 sleep 1.5
 place_picture || fail "no drawing area found"
 
-cpu() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
-ticks=$(getconf CLK_TCK)
-before=$(cpu)
+# The CPU time a process has spent, in nanoseconds.
+cpu() { awk '{ print $1 }' "/proc/$1/schedstat"; }
+# Waits until the window's CPU time stays the same for two seconds (at
+# most a minute).
+idle() {
+  local last now same=0
+  last=$(cpu "$pid")
+  for _ in $(seq 1 240); do
+    sleep 0.25
+    now=$(cpu "$pid")
+    if [ "$now" = "$last" ]; then
+      same=$(( same + 1 ))
+      [ "$same" -ge 8 ] && return 0
+    else
+      same=0 last=$now
+    fi
+  done
+  return 1
+}
+idle || fail "the window did not come to rest before the input"
+before=$(cpu "$pid") xbefore=$(cpu "$xserver")
 play_5_3 "$presses"
-sleep 3
-window=$(( $(cpu) - before ))
+idle || fail "the window did not come to rest within a minute of the last key"
+window=$(( $(cpu "$pid") - before )) server=$(( $(cpu "$xserver") - xbefore ))
 title=$(xdotool getwindowname "$wid")
 case $title in *5.3*) ;; *) fail "the window shows \"$title\", not 5.3" ;; esac
 
@@ -45,7 +65,7 @@ script=(move 200 202 click 200 202 move 650 95 click 650 95 press "$presses")
 runs=10
 t0=$( { /usr/bin/time -f '%U %S' bash -c "for i in \$(seq 1 $runs); do \"$headless\" --size ${PW}x${PH} report >/dev/null; done"; } 2>&1 | tail -n 1)
 t1=$( { /usr/bin/time -f '%U %S' bash -c "for i in \$(seq 1 $runs); do \"$headless\" --size ${PW}x${PH} ${script[*]} report >/dev/null; done"; } 2>&1 | tail -n 1)
-awk -v w="$window" -v hz="$ticks" -v t0="$t0" -v t1="$t1" -v runs="$runs" -v size="${PW}x${PH}" -v n="$presses" 'BEGIN {
+awk -v w="$window" -v x="$server" -v t0="$t0" -v t1="$t1" -v runs="$runs" -v size="${PW}x${PH}" -v n="$presses" 'BEGIN {
   split(t0, a, " "); split(t1, b, " ");
-  ws = w / hz; hs = ((b[1] + b[2]) - (a[1] + a[2])) / runs; if (hs <= 0) hs = 0.001;
-  printf "5.3 with %d presses at %s: window %.3f s CPU, headless %.3f s CPU, ratio %.1f\n", n, size, ws, hs, ws / hs }'
+  ws = w / 1e9; xs = x / 1e9; hs = ((b[1] + b[2]) - (a[1] + a[2])) / runs; if (hs <= 0) hs = 0.001;
+  printf "5.3 with %d presses at %s, counted to idle: window %.3f s CPU (%.1fx headless), X server %.3f s (%.1fx), headless %.3f s\n", n, size, ws, ws / hs, xs, xs / hs, hs }'

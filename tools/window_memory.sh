@@ -4,16 +4,19 @@
 # Morlin after the contents, chapter 5's grid, PRESSES steps of 5.3, the
 # return to the grid and 5.1 opened.  Prints each process's resident memory
 # (VmRSS) and its anonymous, file and shared-memory parts in MiB, and the
-# difference.  Both run with GDK_GL=disable: GTK otherwise loads its GL
-# driver (some 45 MiB of mapped files under Xvfb) or not depending on timing,
-# which would swamp what the programs themselves hold.
+# difference.  Morlin runs as users start it, without GDK_GL in its
+# environment, RUNS times (ten by default), each a new process through the
+# same input; every run is printed, then the largest.  A run into which a GL
+# library was mapped fails the measure: the programs tell GTK never to load
+# its GL driver (which it otherwise may, some 45 MiB of mapped files under
+# Xvfb, depending on timing), and so does the minimal window.
 #
-#   bash tools/window_memory.sh BUILD_DIR [SCREEN_WxH] [PRESSES]
+#   bash tools/window_memory.sh BUILD_DIR [SCREEN_WxH] [PRESSES] [RUNS]
 #
 # Needs Xvfb, openbox, xdotool, xwininfo and imagemagick (tools/setup.sh
 # installs them).
 set -u
-build=$1 screen=${2:-1600x1240} presses=${3:-28}
+build=$1 screen=${2:-1600x1240} presses=${3:-28} runs=${4:-10}
 program=$build/bin/morlin minimal=$build/bin/gtk-minimal-window
 swidth=${screen%x*} sheight=${screen#*x}
 source "$(dirname "${BASH_SOURCE[0]}")/xsession.sh"
@@ -40,8 +43,14 @@ settle() {
   done
 }
 
+# The GL libraries mapped into a process, one line.
+gl_mapped() {
+  grep -E '/(libGL|libGLX|libEGL|libGLESv[0-9]|libglapi|libGLdispatch)[^/]*\.so|/dri/' "/proc/$1/maps" |
+    awk '{ print $6 }' | sort -u | tr '\n' ' '
+}
+
 start_x "$screen"
-export GDK_GL=disable
+unset GDK_GL
 xdotool mousemove "$(( swidth / 2 ))" "$(( sheight / 2 ))"
 
 "$minimal" >/dev/null 2>&1 </dev/null &
@@ -52,27 +61,41 @@ sleep 2
 yardstick=$(memory "$mpid")
 kill "$mpid"
 
-"$program" >/dev/null 2>&1 </dev/null &
-pid=$!
-pids+=($pid)
-wait_window "$pid" Zantu || fail "no window appeared"
-sleep 1.5
-place_picture || fail "no drawing area found"
-play_5_3 "$presses"
-settle
-xdotool key Escape; sleep 1
-xdotool mousemove $(at 150 95); sleep 0.3
-xdotool click 1; sleep 1
-for _ in $(seq 1 5); do xdotool key space; sleep 0.15; done
-settle
-title=$(xdotool getwindowname "$wid")
-case $title in *5.1*) ;; *) fail "the window shows \"$title\", not 5.1" ;; esac
-measured=$(memory "$pid")
-[ -n "${MEMORY_SMAPS:-}" ] && cp "/proc/$pid/smaps" "$MEMORY_SMAPS"
+largest="" largest_run=0
+for run in $(seq 1 "$runs"); do
+  xdotool mousemove "$(( swidth / 2 ))" "$(( sheight / 2 ))"
+  "$program" >/dev/null 2>&1 </dev/null &
+  pid=$!
+  pids+=($pid)
+  wait_window "$pid" Zantu || fail "no window appeared"
+  sleep 1.5
+  place_picture || fail "no drawing area found"
+  play_5_3 "$presses"
+  settle
+  xdotool key Escape; sleep 1
+  xdotool mousemove $(at 150 95); sleep 0.3
+  xdotool click 1; sleep 1
+  for _ in $(seq 1 5); do xdotool key space; sleep 0.15; done
+  settle
+  title=$(xdotool getwindowname "$wid")
+  case $title in *5.1*) ;; *) fail "the window shows \"$title\", not 5.1" ;; esac
+  measured=$(memory "$pid")
+  gl=$(gl_mapped "$pid")
+  [ -z "$gl" ] || fail "run $run: a GL driver is loaded: $gl"
+  [ -n "${MEMORY_SMAPS:-}" ] && cp "/proc/$pid/smaps" "$MEMORY_SMAPS.$run"
+  kill "$pid"
+  wait "$pid" 2>/dev/null
+  printf "run %2d: %s MiB resident\n" "$run" "${measured%% *}"
+  if [ -z "$largest" ] || awk -v a="${measured%% *}" -v b="${largest%% *}" 'BEGIN { exit !(a > b) }'; then
+    largest=$measured largest_run=$run
+  fi
+done
+measured=$largest
 
-awk -v m="$measured" -v y="$yardstick" -v size="$screen" 'BEGIN {
+awk -v r="$largest_run" -v m="$measured" -v y="$yardstick" -v size="$screen" 'BEGIN {
   split(m, a, " "); split(y, b, " ");
+  printf "the largest of the runs:\n"
   printf "screen %s, MiB      resident  anonymous  files  shared memory\n", size
-  printf "morlin               %8.1f  %9.1f  %5.1f  %13.1f\n", a[1], a[2], a[3], a[4]
+  printf "morlin (run %2d)      %8.1f  %9.1f  %5.1f  %13.1f\n", r, a[1], a[2], a[3], a[4]
   printf "minimal GTK window   %8.1f  %9.1f  %5.1f  %13.1f\n", b[1], b[2], b[3], b[4]
   printf "difference           %+8.1f  %+9.1f  %+5.1f  %+13.1f\n", a[1] - b[1], a[2] - b[2], a[3] - b[3], a[4] - b[4] }'

@@ -29,6 +29,8 @@ Framebuffer* AdoptFramebufferSurface(void* surface) {
     fb->stride = cairo_image_surface_get_stride(s) / 4;
     fb->pixels = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s));
     fb->cairoSurface = s;
+    fb->damageTilesX = (fb->width + TileWidth - 1) / TileWidth;
+    fb->tileDamaged.assign(static_cast<size_t>(fb->damageTilesX) * ((fb->height + TileHeight - 1) / TileHeight), 0);
     cairo_surface_flush(s);
     for (int y = 0; y < fb->height; ++y) {
         uint32_t* row = fb->pixels + static_cast<size_t>(y) * fb->stride;
@@ -77,17 +79,62 @@ void SettleAll(Framebuffer* fb) {
         for (int tx = 0; tx < fb->tilesX; ++tx) SettleTile(fb, static_cast<size_t>(ty) * fb->tilesX + tx);
 }
 
+namespace {
+
+// Forgets all damage; the tiles are cleared within the box, which holds them.
+void ClearDamage(Framebuffer* fb, int64_t a, int64_t b, int64_t c, int64_t d) {
+    if (a <= c && b <= d && !fb->tileDamaged.empty()) {
+        for (int64_t ty = b / TileHeight; ty <= d / TileHeight; ++ty) {
+            uint8_t* row = fb->tileDamaged.data() + static_cast<size_t>(ty) * fb->damageTilesX;
+            std::fill(row + a / TileWidth, row + c / TileWidth + 1, 0);
+        }
+    }
+    fb->damageX0 = fb->damageY0 = INT64_MAX;
+    fb->damageX1 = fb->damageY1 = -1;
+}
+
+}  // namespace
+
 bool TakeDamage(Framebuffer* fb, int* x0, int* y0, int* x1, int* y1) {
     const int64_t a = std::max<int64_t>(0, fb->damageX0), b = std::max<int64_t>(0, fb->damageY0);
     const int64_t c = std::min<int64_t>(fb->width - 1, fb->damageX1), d = std::min<int64_t>(fb->height - 1, fb->damageY1);
-    fb->damageX0 = fb->damageY0 = INT64_MAX;
-    fb->damageX1 = fb->damageY1 = -1;
+    ClearDamage(fb, a, b, c, d);
     if (a > c || b > d) return false;
     *x0 = static_cast<int>(a);
     *y0 = static_cast<int>(b);
     *x1 = static_cast<int>(c);
     *y1 = static_cast<int>(d);
     return true;
+}
+
+bool TakeDamagedTiles(Framebuffer* fb, std::vector<PixelBox>* boxes) {
+    boxes->clear();
+    const int64_t a = std::max<int64_t>(0, fb->damageX0), b = std::max<int64_t>(0, fb->damageY0);
+    const int64_t c = std::min<int64_t>(fb->width - 1, fb->damageX1), d = std::min<int64_t>(fb->height - 1, fb->damageY1);
+    if (a > c || b > d) {
+        ClearDamage(fb, a, b, c, d);
+        return false;
+    }
+    if (fb->tileDamaged.empty()) {
+        boxes->push_back({static_cast<int>(a), static_cast<int>(b), static_cast<int>(c), static_cast<int>(d)});
+    } else {
+        for (int64_t ty = b / TileHeight; ty <= d / TileHeight; ++ty) {
+            const uint8_t* row = fb->tileDamaged.data() + static_cast<size_t>(ty) * fb->damageTilesX;
+            const int y0 = static_cast<int>(ty * TileHeight);
+            const int y1 = std::min(y0 + TileHeight, fb->height) - 1;
+            for (int64_t tx = a / TileWidth, last = c / TileWidth; tx <= last; ++tx) {
+                if (!row[tx]) continue;
+                int64_t end = tx;
+                while (end < last && row[end + 1]) ++end;
+                const int x0 = static_cast<int>(tx * TileWidth);
+                const int x1 = std::min(static_cast<int>((end + 1) * TileWidth), fb->width) - 1;
+                boxes->push_back({x0, y0, x1, y1});
+                tx = end;
+            }
+        }
+    }
+    ClearDamage(fb, a, b, c, d);
+    return !boxes->empty();
 }
 
 void FillRows(Framebuffer* fb, int64_t x0, int64_t y0, int64_t x1, int64_t y1, uint32_t colour) {

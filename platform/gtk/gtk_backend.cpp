@@ -14,7 +14,12 @@
 #if defined(GDK_WINDOWING_X11) && defined(MORLIN_X11)
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
+#include <cairo-xlib.h>
 #include <gdk/gdkx.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
 #endif
 
 namespace gtkb {
@@ -58,7 +63,113 @@ struct Native {
     int warpX = 0, warpY = 0;            // logical pixel in the drawing area
     int warpClientX = 0, warpClientY = 0;
     guint warpCheck = 0;                 // the timer that checks the warp took
+#if defined(GDK_WINDOWING_X11) && defined(MORLIN_X11)
+    GC gc = nullptr;                     // for copies into the X window
+    ::Window gcWindow = 0;               // the X window the GC was made for
+#endif
 };
+
+#if defined(GDK_WINDOWING_X11) && defined(MORLIN_X11)
+// A window's framebuffer in a shared-memory segment that the X server has
+// attached, as an XImage: XShmPutImage copies a box of it into the window,
+// one copy and one short request.  Exposes are copied from it the same way
+// (cairo would upload the image through a shared buffer of its own, as
+// large as the frame).  It lives as long as the framebuffer's cairo surface
+// (the surface's user data frees it).
+struct ShmImage {
+    Display* display = nullptr;
+    XShmSegmentInfo info{};
+    XImage* image = nullptr;
+    // For a picture shown scaled: a pixmap the server scales from, kept
+    // up to date from the image where it is painted.
+    Pixmap pixmap = 0;
+    cairo_surface_t* pixmapSurface = nullptr;
+};
+cairo_user_data_key_t kShmImageKey;
+
+void FreeShmImage(void* data) {
+    ShmImage* shm = static_cast<ShmImage*>(data);
+    if (shm->pixmapSurface) cairo_surface_destroy(shm->pixmapSurface);
+    if (shm->pixmap) XFreePixmap(shm->display, shm->pixmap);
+    if (shm->info.shmaddr) {
+        XShmDetach(shm->display, &shm->info);
+        XSync(shm->display, False);
+        shmdt(shm->info.shmaddr);
+    }
+    if (shm->image) {
+        shm->image->data = nullptr;
+        XDestroyImage(shm->image);
+    }
+    delete shm;
+}
+
+ShmImage* ShmImageOf(const plat::Framebuffer* fb) {
+    if (!fb || !fb->cairoSurface) return nullptr;
+    return static_cast<ShmImage*>(
+        cairo_surface_get_user_data(static_cast<cairo_surface_t*>(fb->cairoSurface), &kShmImageKey));
+}
+
+// An RGB24 image surface over a shared-memory XImage, or nullptr where the
+// display has no shared memory (a server on another machine) or its pixels
+// are not laid out as RGB24's (32 bits, 0x00RRGGBB in this machine's order).
+cairo_surface_t* NewShmSurface(int width, int height) {
+    GdkDisplay* gd = gdk_display_get_default();
+    if (!gd || !GDK_IS_X11_DISPLAY(gd)) return nullptr;
+    Display* d = GDK_DISPLAY_XDISPLAY(gd);
+    if (!XShmQueryExtension(d)) return nullptr;
+    const int screen = DefaultScreen(d);
+    Visual* visual = DefaultVisual(d, screen);
+    if (DefaultDepth(d, screen) != 24 || visual->red_mask != 0xFF0000 || visual->green_mask != 0xFF00 ||
+        visual->blue_mask != 0xFF)
+        return nullptr;
+    ShmImage* shm = new ShmImage;
+    shm->display = d;
+    shm->image = XShmCreateImage(d, visual, 24, ZPixmap, nullptr, &shm->info, width, height);
+    const uint32_t probe = 1;
+    const bool little = *reinterpret_cast<const uint8_t*>(&probe) == 1;
+    if (!shm->image || shm->image->bits_per_pixel != 32 ||
+        shm->image->bytes_per_line != cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, width) ||
+        (shm->image->byte_order == LSBFirst) != little) {
+        FreeShmImage(shm);
+        return nullptr;
+    }
+    shm->info.shmid = shmget(IPC_PRIVATE, static_cast<size_t>(shm->image->bytes_per_line) * height, IPC_CREAT | 0600);
+    if (shm->info.shmid < 0) {
+        FreeShmImage(shm);
+        return nullptr;
+    }
+    void* at = shmat(shm->info.shmid, nullptr, 0);
+    if (at == reinterpret_cast<void*>(-1)) {
+        shmctl(shm->info.shmid, IPC_RMID, nullptr);
+        FreeShmImage(shm);
+        return nullptr;
+    }
+    shm->info.shmaddr = shm->image->data = static_cast<char*>(at);
+    shm->info.readOnly = True;
+    gdk_x11_display_error_trap_push(gd);
+    XShmAttach(d, &shm->info);
+    XSync(d, False);
+    const int error = gdk_x11_display_error_trap_pop(gd);
+    // The segment goes away once both sides have let it go.
+    shmctl(shm->info.shmid, IPC_RMID, nullptr);
+    if (error) {
+        shmdt(shm->info.shmaddr);
+        shm->info.shmaddr = nullptr;
+        FreeShmImage(shm);
+        return nullptr;
+    }
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(shm->info.shmaddr), CAIRO_FORMAT_RGB24, width, height,
+        shm->image->bytes_per_line);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS ||
+        cairo_surface_set_user_data(surface, &kShmImageKey, shm, FreeShmImage) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        FreeShmImage(shm);
+        return nullptr;
+    }
+    return surface;
+}
+#endif
 
 Native* NativeOf(Window* w) { return w ? static_cast<Native*>(w->native) : nullptr; }
 
@@ -92,11 +203,159 @@ Window* WindowOfNative(Native* n) {
     return w && w->native == n ? w : nullptr;
 }
 
-// Draws what GTK asks for, which is only the part in the clip it gives: the
-// part of the picture that changed (Present asks for that alone), or
-// whatever was uncovered.  The grey margins around the picture are painted
-// where the clip meets them, and only the pending tiles of the picture
-// inside the clip are written before the copy.
+// The framebuffer pixels under a box of the drawing area's logical pixels,
+// a pixel more on each side for the smoothing of a zoomed picture, have
+// their pending tiles written.
+void SettleUnder(Window* w, const Placement& p, double cx0, double cy0, double cx1, double cy1) {
+    const double s = p.scaleFactor;
+    const int64_t fx0 = static_cast<int64_t>(std::floor((cx0 * s - p.x) / p.zoom)) - 1;
+    const int64_t fy0 = static_cast<int64_t>(std::floor((cy0 * s - p.y) / p.zoom)) - 1;
+    const int64_t fx1 = static_cast<int64_t>(std::ceil((cx1 * s - p.x) / p.zoom)) + 1;
+    const int64_t fy1 = static_cast<int64_t>(std::ceil((cy1 * s - p.y) / p.zoom)) + 1;
+    plat::SettleTiles(w->fb, std::max<int64_t>(0, fx0), std::max<int64_t>(0, fy0),
+                      std::min<int64_t>(w->fb->width - 1, fx1), std::min<int64_t>(w->fb->height - 1, fy1));
+}
+
+// Copies the picture under the clip of `cr` from the framebuffer's
+// shared-memory XImage straight into the X drawable cr draws on (GTK's
+// buffer for an expose), when the picture is shown 1:1 on a drawable of the
+// image's depth; false (nothing done) otherwise.  The pending tiles under
+// the clip are settled already.
+bool PutUnderClip(cairo_t* cr, Window* w, const Placement& p) {
+#if defined(GDK_WINDOWING_X11) && defined(MORLIN_X11)
+    ShmImage* shm = ShmImageOf(w->fb);
+    cairo_surface_t* target = cairo_get_target(cr);
+    if (!shm || p.zoom != 1.0 || cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_XLIB ||
+        cairo_xlib_surface_get_display(target) != shm->display || cairo_xlib_surface_get_depth(target) != 24)
+        return false;
+    cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
+    if (list->status != CAIRO_STATUS_SUCCESS) {
+        cairo_rectangle_list_destroy(list);
+        return false;
+    }
+    cairo_surface_flush(target);
+    const Drawable drawable = cairo_xlib_surface_get_drawable(target);
+    double offsetX = 0, offsetY = 0, scaleX = 1, scaleY = 1;
+    cairo_surface_get_device_offset(target, &offsetX, &offsetY);
+    cairo_surface_get_device_scale(target, &scaleX, &scaleY);
+    GC gc = XCreateGC(shm->display, drawable, 0, nullptr);
+    for (int i = 0; i < list->num_rectangles; ++i) {
+        // The rectangle in the drawable's pixels, cut to the picture.
+        const cairo_rectangle_t& r = list->rectangles[i];
+        double x0 = r.x, y0 = r.y, x1 = r.x + r.width, y1 = r.y + r.height;
+        cairo_user_to_device(cr, &x0, &y0);
+        cairo_user_to_device(cr, &x1, &y1);
+        const double area0x = std::floor(x0 * scaleX + offsetX), area0y = std::floor(y0 * scaleY + offsetY);
+        const double area1x = std::ceil(x1 * scaleX + offsetX), area1y = std::ceil(y1 * scaleY + offsetY);
+        // The picture's origin in the drawable.
+        double px = p.x / p.scaleFactor, py = p.y / p.scaleFactor;
+        cairo_user_to_device(cr, &px, &py);
+        const double originX = std::round(px * scaleX + offsetX), originY = std::round(py * scaleY + offsetY);
+        const int fx0 = static_cast<int>(std::max(0.0, area0x - originX));
+        const int fy0 = static_cast<int>(std::max(0.0, area0y - originY));
+        const int fx1 = static_cast<int>(std::min<double>(w->fb->width, area1x - originX));
+        const int fy1 = static_cast<int>(std::min<double>(w->fb->height, area1y - originY));
+        if (fx0 >= fx1 || fy0 >= fy1) continue;
+        XShmPutImage(shm->display, drawable, gc, shm->image, fx0, fy0, static_cast<int>(originX) + fx0,
+                     static_cast<int>(originY) + fy0, static_cast<unsigned>(fx1 - fx0),
+                     static_cast<unsigned>(fy1 - fy0), False);
+    }
+    XFreeGC(shm->display, gc);
+    cairo_rectangle_list_destroy(list);
+    cairo_surface_mark_dirty(target);
+    return true;
+#else
+    (void)cr;
+    (void)w;
+    (void)p;
+    return false;
+#endif
+}
+
+// For a picture shown scaled on an X drawable: the framebuffer's pixmap,
+// with the part under the clip of `cr` (a pixel more on each side) copied
+// into it from the shared-memory image, for the server to scale; nullptr
+// where there is no such image.  (Painting the image itself, cairo would
+// upload it through a shared buffer of its own, as large as the frame.)
+cairo_surface_t* ScaledSource(cairo_t* cr, Window* w, const Placement& p) {
+#if defined(GDK_WINDOWING_X11) && defined(MORLIN_X11)
+    ShmImage* shm = ShmImageOf(w->fb);
+    cairo_surface_t* target = cairo_get_target(cr);
+    if (!shm || cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_XLIB ||
+        cairo_xlib_surface_get_display(target) != shm->display || cairo_xlib_surface_get_depth(target) != 24)
+        return nullptr;
+    Display* d = shm->display;
+    if (!shm->pixmap) {
+        shm->pixmap = XCreatePixmap(d, cairo_xlib_surface_get_drawable(target), static_cast<unsigned>(w->fb->width),
+                                    static_cast<unsigned>(w->fb->height), 24);
+        shm->pixmapSurface = cairo_xlib_surface_create(d, shm->pixmap, cairo_xlib_surface_get_visual(target),
+                                                       w->fb->width, w->fb->height);
+    }
+    double cx0, cy0, cx1, cy1;
+    cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
+    const double s = p.scaleFactor;
+    const int fx0 = std::max(0, static_cast<int>(std::floor((cx0 * s - p.x) / p.zoom)) - 1);
+    const int fy0 = std::max(0, static_cast<int>(std::floor((cy0 * s - p.y) / p.zoom)) - 1);
+    const int fx1 = std::min(w->fb->width - 1, static_cast<int>(std::ceil((cx1 * s - p.x) / p.zoom)) + 1);
+    const int fy1 = std::min(w->fb->height - 1, static_cast<int>(std::ceil((cy1 * s - p.y) / p.zoom)) + 1);
+    if (fx0 <= fx1 && fy0 <= fy1) {
+        GC gc = XCreateGC(d, shm->pixmap, 0, nullptr);
+        XShmPutImage(d, shm->pixmap, gc, shm->image, fx0, fy0, fx0, fy0, static_cast<unsigned>(fx1 - fx0 + 1),
+                     static_cast<unsigned>(fy1 - fy0 + 1), False);
+        XFreeGC(d, gc);
+    }
+    cairo_surface_mark_dirty(shm->pixmapSurface);
+    return shm->pixmapSurface;
+#else
+    (void)cr;
+    (void)w;
+    (void)p;
+    return nullptr;
+#endif
+}
+
+// Writes the framebuffer onto `cr` (the drawing area's logical pixels) where
+// its clip meets the picture: only the pending tiles of the picture under
+// the clip's rectangles are settled before the copy.
+void PaintPicture(cairo_t* cr, Native* n, Window* w, const Placement& p) {
+    if (w->fb->pendingTiles) {
+        cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
+        if (list->status == CAIRO_STATUS_SUCCESS) {
+            for (int i = 0; i < list->num_rectangles; ++i) {
+                const cairo_rectangle_t& r = list->rectangles[i];
+                SettleUnder(w, p, r.x, r.y, r.x + r.width, r.y + r.height);
+            }
+        } else {
+            double cx0, cy0, cx1, cy1;
+            cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
+            SettleUnder(w, p, cx0, cy0, cx1, cy1);
+        }
+        cairo_rectangle_list_destroy(list);
+    }
+    cairo_surface_t* surface = static_cast<cairo_surface_t*>(w->fb->cairoSurface);
+    cairo_surface_mark_dirty(surface);
+    if (PutUnderClip(cr, w, p)) {
+        n->shownSerial = w->fb->serial;
+        return;
+    }
+    if (cairo_surface_t* scaled = ScaledSource(cr, w, p)) surface = scaled;
+    cairo_save(cr);
+    cairo_scale(cr, 1.0 / p.scaleFactor, 1.0 / p.scaleFactor);
+    cairo_rectangle(cr, p.x, p.y, w->fb->width * p.zoom, w->fb->height * p.zoom);
+    cairo_clip(cr);
+    cairo_translate(cr, p.x, p.y);
+    cairo_scale(cr, p.zoom, p.zoom);
+    cairo_set_source_surface(cr, surface, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), p.zoom == 1.0 ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    n->shownSerial = w->fb->serial;
+}
+
+// Draws what GTK asks for, which is only the part in the clip it gives:
+// whatever was uncovered or resized, or the part of the picture that
+// changed where the window cannot be drawn on directly (see Present).  The
+// grey margins around the picture are painted where the clip meets them.
 gboolean OnDraw(GtkWidget* area, cairo_t* cr, gpointer data) {
     Native* n = static_cast<Native*>(data);
     Window* w = WindowOfNative(n);
@@ -117,32 +376,7 @@ gboolean OnDraw(GtkWidget* area, cairo_t* cr, gpointer data) {
         cairo_rectangle(cr, r, t, aw - r, b - t);
         cairo_fill(cr);
     }
-    {
-        // The framebuffer pixels under the clip, a pixel more on each side
-        // for the smoothing of a zoomed picture.
-        double cx0, cy0, cx1, cy1;
-        cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
-        const double s = p.scaleFactor;
-        const int64_t fx0 = static_cast<int64_t>(std::floor((cx0 * s - p.x) / p.zoom)) - 1;
-        const int64_t fy0 = static_cast<int64_t>(std::floor((cy0 * s - p.y) / p.zoom)) - 1;
-        const int64_t fx1 = static_cast<int64_t>(std::ceil((cx1 * s - p.x) / p.zoom)) + 1;
-        const int64_t fy1 = static_cast<int64_t>(std::ceil((cy1 * s - p.y) / p.zoom)) + 1;
-        plat::SettleTiles(w->fb, std::max<int64_t>(0, fx0), std::max<int64_t>(0, fy0),
-                          std::min<int64_t>(w->fb->width - 1, fx1), std::min<int64_t>(w->fb->height - 1, fy1));
-    }
-    cairo_surface_t* surface = static_cast<cairo_surface_t*>(w->fb->cairoSurface);
-    cairo_surface_mark_dirty(surface);
-    cairo_save(cr);
-    cairo_scale(cr, 1.0 / p.scaleFactor, 1.0 / p.scaleFactor);
-    cairo_rectangle(cr, p.x, p.y, w->fb->width * p.zoom, w->fb->height * p.zoom);
-    cairo_clip(cr);
-    cairo_translate(cr, p.x, p.y);
-    cairo_scale(cr, p.zoom, p.zoom);
-    cairo_set_source_surface(cr, surface, 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr), p.zoom == 1.0 ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
-    cairo_paint(cr);
-    cairo_restore(cr);
-    n->shownSerial = w->fb->serial;
+    PaintPicture(cr, n, w, p);
     return TRUE;
 }
 
@@ -914,9 +1148,15 @@ public:
 
     // The window's pixels are an image the X server can read itself (shared
     // memory, where the display offers it): showing a change then copies it
-    // once, with no upload buffer of the frame's size beside it.
+    // once, with no upload buffer of the frame's size beside it.  On X11 it
+    // is an XImage of the program's own, for every window (see Present);
+    // elsewhere one that GDK makes, for captioned windows.
     plat::Framebuffer* NewWindowFramebuffer(Window* w) override {
         const int width = std::max(1, w->width), height = std::max(1, w->height);
+#if defined(GDK_WINDOWING_X11) && defined(MORLIN_X11)
+        if (cairo_surface_t* s = NewShmSurface(width, height))
+            if (plat::Framebuffer* fb = plat::AdoptFramebufferSurface(s)) return fb;
+#endif
         const bool popup = (w->style & WS_POPUP) && (w->style & WS_CAPTION) != WS_CAPTION;
         GdkScreen* screen = gdk_screen_get_default();
         if (!popup && screen) {
@@ -1006,6 +1246,10 @@ public:
         if (!n) return;
         w->native = nullptr;
         StopRepeat(n);
+#if defined(GDK_WINDOWING_X11) && defined(MORLIN_X11)
+        if (n->gc) XFreeGC(GDK_DISPLAY_XDISPLAY(gtk_widget_get_display(n->window)), n->gc);
+        n->gc = nullptr;
+#endif
         gtk_widget_destroy(n->window);
         g_object_unref(n->window);
         // Signal handlers may still be queued for this window's widgets: they
@@ -1052,27 +1296,117 @@ public:
             if (e.kind == MenuItem && e.id == id) gtk_widget_set_sensitive(it->second, !e.grayed);
     }
 
-    // Asks GTK to draw again the part of the window over the pixels that
-    // changed since the last time (the framebuffer's damage), and nothing
-    // else.
+    // Shows the pixels that changed since the last time (the framebuffer's
+    // damaged tiles), and nothing else.  On X11 they are written straight
+    // onto the window, one copy of the shared-memory image into it (by the
+    // program's own requests where it can, else by cairo): going through
+    // GTK's drawing cycle would have the server make a buffer of their box,
+    // clear it, copy the image into it and that into the window, and would
+    // lay out and draw the window's widgets over the box each time.
+    // Elsewhere GTK is asked to draw them again.
     void Present(Window* w) override {
         Native* n = NativeOf(w);
         if (!n || !w->fb || w->fb->serial == n->shownSerial) return;
-        int x0, y0, x1, y1;
-        if (!plat::TakeDamage(w->fb, &x0, &y0, &x1, &y1)) return;
+        if (!plat::TakeDamagedTiles(w->fb, &damaged_)) return;
         if (!gtk_widget_get_realized(n->area)) {
             gtk_widget_queue_draw(n->area);
             return;
         }
         const Placement p = Place(n->area, w->fb);
+        if (PutDamaged(n, w, p)) return;
         const double s = p.scaleFactor;
         // In the widget's logical pixels, a pixel more on each side for the
         // smoothing of a zoomed picture.
-        const int lx0 = static_cast<int>(std::floor((p.x + (x0 - 1) * p.zoom) / s));
-        const int ly0 = static_cast<int>(std::floor((p.y + (y0 - 1) * p.zoom) / s));
-        const int lx1 = static_cast<int>(std::ceil((p.x + (x1 + 2) * p.zoom) / s));
-        const int ly1 = static_cast<int>(std::ceil((p.y + (y1 + 2) * p.zoom) / s));
-        gtk_widget_queue_draw_area(n->area, lx0, ly0, std::max(1, lx1 - lx0), std::max(1, ly1 - ly0));
+        rectangles_.clear();
+        const int before = p.zoom == 1.0 ? 0 : 1, after = p.zoom == 1.0 ? 1 : 2;
+        for (const plat::PixelBox& b : damaged_) {
+            const int lx0 = static_cast<int>(std::floor((p.x + (b.x0 - before) * p.zoom) / s));
+            const int ly0 = static_cast<int>(std::floor((p.y + (b.y0 - before) * p.zoom) / s));
+            const int lx1 = static_cast<int>(std::ceil((p.x + (b.x1 + after) * p.zoom) / s));
+            const int ly1 = static_cast<int>(std::ceil((p.y + (b.y1 + after) * p.zoom) / s));
+            rectangles_.push_back({lx0, ly0, std::max(1, lx1 - lx0), std::max(1, ly1 - ly0)});
+        }
+        cairo_region_t* region = cairo_region_create_rectangles(rectangles_.data(), static_cast<int>(rectangles_.size()));
+        // A scaled picture is drawn in GTK's cycle, where the server scales
+        // it from the framebuffer's pixmap (see ScaledSource).
+        if (DrawsDirectly(n) && w->fb->cairoSurface && (p.zoom == 1.0 || !ShmOnDisplay(w))) {
+            G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+            cairo_t* cr = gdk_cairo_create(gtk_widget_get_window(n->area));
+            G_GNUC_END_IGNORE_DEPRECATIONS
+            gdk_cairo_region(cr, region);
+            cairo_clip(cr);
+            PaintPicture(cr, n, w, p);
+            cairo_destroy(cr);
+            gdk_display_flush(gtk_widget_get_display(n->area));
+        } else {
+            gtk_widget_queue_draw_region(n->area, region);
+        }
+        cairo_region_destroy(region);
+    }
+
+    static bool ShmOnDisplay(Window* w) {
+#if defined(GDK_WINDOWING_X11) && defined(MORLIN_X11)
+        return ShmImageOf(w->fb) != nullptr;
+#else
+        (void)w;
+        return false;
+#endif
+    }
+
+    // Copies the damaged tiles from the framebuffer's shared-memory XImage
+    // into the X window under the drawing area, one request a box, when the
+    // picture is shown 1:1 in a window of the image's depth; false (nothing
+    // done) otherwise.
+    bool PutDamaged(Native* n, Window* w, const Placement& p) {
+#if defined(GDK_WINDOWING_X11) && defined(MORLIN_X11)
+        ShmImage* shm = ShmImageOf(w->fb);
+        if (!shm || p.zoom != 1.0 || !DrawsDirectly(n)) return false;
+        // The drawing area's place in the X window that holds it.
+        GdkWindow* gw = gtk_widget_get_window(n->area);
+        int ox = 0, oy = 0;
+        while (gw && !gdk_window_has_native(gw)) {
+            int x = 0, y = 0;
+            gdk_window_get_position(gw, &x, &y);
+            ox += x;
+            oy += y;
+            gw = gdk_window_get_parent(gw);
+        }
+        if (!gw || gdk_visual_get_depth(gdk_window_get_visual(gw)) != 24) return false;
+        Display* d = GDK_WINDOW_XDISPLAY(gw);
+        if (d != shm->display) return false;
+        const ::Window xid = GDK_WINDOW_XID(gw);
+        if (!n->gc || n->gcWindow != xid) {
+            if (n->gc) XFreeGC(d, n->gc);
+            n->gc = XCreateGC(d, xid, 0, nullptr);
+            n->gcWindow = xid;
+        }
+        const int dx = static_cast<int>(ox * p.scaleFactor + p.x), dy = static_cast<int>(oy * p.scaleFactor + p.y);
+        for (const plat::PixelBox& b : damaged_) {
+            plat::SettleTiles(w->fb, b.x0, b.y0, b.x1, b.y1);
+            XShmPutImage(d, xid, n->gc, shm->image, b.x0, b.y0, dx + b.x0, dy + b.y0,
+                         static_cast<unsigned>(b.x1 - b.x0 + 1), static_cast<unsigned>(b.y1 - b.y0 + 1), False);
+        }
+        XFlush(d);
+        n->shownSerial = w->fb->serial;
+        return true;
+#else
+        (void)n;
+        (void)w;
+        (void)p;
+        return false;
+#endif
+    }
+
+    // Whether the drawing area can be drawn on outside GTK's drawing cycle:
+    // on X11, once it is on the screen.  (Other window systems show only
+    // what a frame of that cycle drew.)
+    static bool DrawsDirectly(Native* n) {
+#if defined(GDK_WINDOWING_X11) && defined(MORLIN_X11)
+        return GDK_IS_X11_DISPLAY(gtk_widget_get_display(n->area)) && gtk_widget_is_drawable(n->area);
+#else
+        (void)n;
+        return false;
+#endif
     }
 
     void PresentAll() {
@@ -1146,6 +1480,9 @@ public:
 
 private:
     gint64 start_ = 0;
+    // Present's, kept for their storage.
+    std::vector<plat::PixelBox> damaged_;
+    std::vector<cairo_rectangle_int_t> rectangles_;
     std::vector<Native*> retired_;   // kept: late signals may still name them
 };
 
