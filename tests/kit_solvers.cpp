@@ -261,6 +261,34 @@ TEST(KitConics, IntersectLineEllipse) {
     }
 }
 
+// An ellipse with a semi-axis of 0, as two circles that only touch cut in a
+// circle of radius 0: the segment of the other axis, or a point.  A line
+// through it meets it in its one point, one lying along it in its ends.
+TEST(KitConics, IntersectLineFlatEllipse) {
+    struct Case {
+        double a, b, px, py, k;
+        int result;
+        Point first, second;
+    } cases[] = {
+        {0, 0, 3, 2, 0, 1, {3, 2}, {3, 2}},              // a point, the line through it
+        {0, 0, 3, 2, 1.5, 1, {3, 2}, {3, 2}},
+        {0, 0, 3, 3, 0, 0, {-777, -777}, {-777, -777}},  // a point the line misses
+        {4, 0, 0, 0, 0.5, 1, {4, 2}, {4, 2}},            // flat: crossed at one point
+        {4, 0, 10, 2, 0, 1, {7, 2}, {-1, 2}},            // flat, the line along it: A the right end
+        {4, 0, 0, 0, 0.1, 0, {-777, -777}, {-777, -777}}, // flat, crossed beside it
+        {0, 4, 0, 0, 1, 1, {3, 3}, {3, 3}},              // upright: crossed at one point
+        {0, 4, 0, 0, 3, 0, {-777, -777}, {-777, -777}},  // upright, crossed beside it
+    };
+    for (const Case& c : cases) {
+        PoisonResults();
+        EXPECT_EQ(IntersectLineEllipse(3, 2, c.a, c.b, c.px, c.py, c.k), c.result) << c.a << " " << c.b << " " << c.k;
+        EXPECT_EQ(IsectAX, c.first.x);
+        EXPECT_EQ(IsectAY, c.first.y);
+        EXPECT_EQ(IsectBX, c.second.x);
+        EXPECT_EQ(IsectBY, c.second.y);
+    }
+}
+
 TEST(KitConics, EllipsePointsWithSlope) {
     EllipsePointsWithSlope(0, 0, 4, 2, 0);
     EXPECT_EQ(IsectAX, 0);
