@@ -70,7 +70,28 @@ Pt Crossing(const Drawing& d, int i, int j, int k, int l) {
     return Meet(d.Stored(i), d.Slope(i, j), d.Stored(k), d.Slope(k, l));
 }
 
+// The point of the segment i-j of a view at the design x.
+Pt AtX(const Drawing& d, int i, int j, double x) {
+    return {x, d.Stored(i).y + (x - d.Stored(i).x) * d.Slope(i, j)};
+}
+
 const Crossed Crossings[] = {
+    // The white link 1'-1'' of 14.15 crosses b'' and A'B'; at step 18 the
+    // white links of the first change cross the lines of both views.
+    {"14.15", 3, "b_front", [] { Line(205, Dev(tx[5], 180), Dev(tx[6], 180)); },
+     [] { return Around({tx[10], 180}, 3, 3); }},
+    {"14.15", 3, "AB_plan", [] { plan.Line(205, 0, 1); }, [] { return Around(AtX(plan, 0, 1, tx[10]), 3, 3); }},
+    {"14.15", 18, "a_front", [] { Line(205, Dev(tx[3], 80), Dev(tx[4], 80)); },
+     [] { return Around({tx[1], 80}, 3, 3); }},
+    {"14.15", 18, "AC_front", [] { front.Line(205, 2, 0); }, [] { return Around({tx[1], 155}, 3, 2); }},
+    {"14.15", 18, "m_front", [] { front.Line(210, 14, 17); }, [] { return Around(AtX(front, 14, 17, tx[1]), 3, 3); }},
+    {"14.15", 18, "b_front", [] { Line(205, Dev(tx[5], 180), Dev(tx[6], 180)); },
+     [] { return Around({tx[10], 180}, 3, 3); }},
+    {"14.15", 18, "AB_plan", [] { plan.Line(205, 0, 1); }, [] { return Around(AtX(plan, 0, 1, tx[10]), 3, 3); }},
+    {"14.15", 18, "m_plan_at_1", [] { plan.Line(210, 14, 17); }, [] { return Around(Crossing(plan, 10, 35, 14, 17), 3, 3); }},
+    {"14.15", 18, "m_plan_at_B", [] { plan.Line(210, 14, 17); }, [] { return Around(Crossing(plan, 1, 21, 14, 17), 3, 3); }},
+    {"14.15", 18, "b_plan", [] { Line(205, Dev(tx[5], 297.5), Dev(tx[6], 297.5)); },
+     [] { return Around(Meet(plan.Stored(0), plan.Slope(0, 20), {0, 297.5}, 0), 3, 3); }},
     // The white f'' of 14.46 crosses h''.
     {"14.46", 5, "h_front", [] { front.Line(205, 3, 4); }, [] { return Around(Crossing(front, 5, 6, 3, 4), 8, 3); }},
     // The box over the label below C' of 14.53 reaches h'.
