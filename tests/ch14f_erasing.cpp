@@ -65,6 +65,10 @@ RECT Stroke(double x, int top, int bottom) { return {DevX(x) - 1, top, DevX(x) +
 int BelowMark(double y) { return Trunc(Sy(y) + Sy(3)); }
 int AboveMark(double y) { return Trunc(Sy(y) - Sy(3)); }
 
+// Three device rows just below a mark of radius 3 about the design point
+// (x, y), five design units to either side.
+RECT BelowMarkAt(double x, double y) { return {DevX(x - 5), BelowMark(y), DevX(x + 5), BelowMark(y) + 3}; }
+
 // Where the segments i-j and k-l of a view cross.
 Pt Crossing(const Drawing& d, int i, int j, int k, int l) {
     return Meet(d.Stored(i), d.Slope(i, j), d.Stored(k), d.Slope(k, l));
@@ -92,6 +96,10 @@ const Crossed Crossings[] = {
     {"14.15", 18, "m_plan_at_B", [] { plan.Line(210, 14, 17); }, [] { return Around(Crossing(plan, 1, 21, 14, 17), 3, 3); }},
     {"14.15", 18, "b_plan", [] { Line(205, Dev(tx[5], 297.5), Dev(tx[6], 297.5)); },
      [] { return Around(Meet(plan.Stored(0), plan.Slope(0, 20), {0, 297.5}, 0), 3, 3); }},
+    // The white links of 14.25 cross h' at 1' and f'' just below 2'' and L''.
+    {"14.25", 12, "h_plan", [] { plan.Line(205, 12, 0); }, [] { return Around({tx[5], ty[2]}, 3, 3); }},
+    {"14.25", 12, "f_front_at_2", [] { front.Line(205, 12, 0); }, [] { return BelowMarkAt(tx[4], tz[4]); }},
+    {"14.25", 12, "f_front_at_L", [] { front.Line(205, 12, 0); }, [] { return BelowMarkAt(tx[8], tz[8]); }},
     // The white f'' of 14.46 crosses h''.
     {"14.46", 5, "h_front", [] { front.Line(205, 3, 4); }, [] { return Around(Crossing(front, 5, 6, 3, 4), 8, 3); }},
     // The box over the label below C' of 14.53 reaches h'.
