@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "chapters/ch14/ch14_97.h"
 #include "kit/drawing.h"
@@ -32,6 +33,82 @@ TEST(Illustration14_105, ErasedGeneratorLeavesNoCrumbs) {
                                         }},
                                        size);
         EXPECT_TRUE(ran);
+    }
+}
+
+// 14.105 erases parts of its frontal outline chain and of the plan's base
+// circle, both drawn whole in 2-pixel pens: each erase takes no pixel that
+// is not the erased element's own (so what it crosses keeps a gap no wider
+// than the element), and the marks at the ends of the arc erased at step 32
+// stay whole.
+struct PartErase {
+    int step;
+    void (*whole)();   // the element, in its pen, as the illustration draws it
+};
+
+const PartErase PartErases[] = {
+    {22, [] { Path(205, {Dev(166.010, 43.122), Dev(240, 292), Dev(0, 292), Dev(73.990, 43.122)}); }},
+    {23, [] { Path(205, {Dev(166.010, 43.122), Dev(240, 292), Dev(0, 292), Dev(73.990, 43.122)}); }},
+    {25, [] { Path(205, {Dev(166.010, 43.122), Dev(240, 292), Dev(0, 292), Dev(73.990, 43.122)}); }},
+    {30, [] { Path(205, {Dev(166.010, 43.122), Dev(240, 292), Dev(0, 292), Dev(73.990, 43.122)}); }},
+    {32, [] { SelectSlot(205); DesignArc({120, 437}, 120, {120, 317}, {120, 317}); }},
+    {33, [] { SelectSlot(205); DesignArc({120, 437}, 120, {120, 317}, {120, 317}); }},
+};
+
+TEST(Illustration14_105, PartErasesTakeOnlyTheErasedElement) {
+    for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038), bt::Size(1024, 768)}) {
+        for (const PartErase& e : PartErases) {
+            SCOPED_TRACE(testing::Message() << "step " << e.step << " at " << size.width << "x" << size.height);
+            static PartErase c;
+            static std::vector<bool> inkBefore;
+            c = e;
+            const bool ran = bt::RunMorlin(
+                {[] { bt::Driver({"open 14.105", "press " + std::to_string(c.step - 1)}); },
+                 [] {
+                     inkBefore.assign(size_t(ScreenWidth) * ScreenHeight, false);
+                     for (int y = 0; y < ScreenHeight; ++y)
+                         for (int x = 0; x < ScreenWidth; ++x)
+                             inkBefore[size_t(y) * ScreenWidth + x] = GetPixel(ScreenDC, x, y) != 0xFFFFFF;
+                     bt::Driver({"press 1"});
+                 },
+                 [] {
+                     ASSERT_EQ(StepIndex, c.step + 1);
+                     const HDC screen = ScreenDC;
+                     const HDC blank = CreateCompatibleDC(screen);
+                     const HBITMAP bitmap = CreateCompatibleBitmap(screen, ScreenWidth, ScreenHeight);
+                     SelectObject(blank, bitmap);
+                     ScreenDC = blank;
+                     ClearScreen();
+                     c.whole();
+                     ScreenDC = screen;
+                     int taken = 0, beside = 0;
+                     std::string first;
+                     for (int y = 0; y < ScreenHeight; ++y)
+                         for (int x = 0; x < ScreenWidth; ++x) {
+                             if (!inkBefore[size_t(y) * ScreenWidth + x] || GetPixel(screen, x, y) != 0xFFFFFF) continue;
+                             ++taken;
+                             if (GetPixel(blank, x, y) != 0xFFFFFF) continue;
+                             if (!beside++) first = std::to_string(x) + "," + std::to_string(y);
+                         }
+                     DeleteDC(blank);
+                     DeleteObject(bitmap);
+                     EXPECT_GT(taken, 0) << "the step erases nothing";
+                     EXPECT_EQ(beside, 0) << "pixels erased beside the element, the first at " << first;
+                     if (c.step == 32) {
+                         // The marks at (160.087, 323.894) and (160.087, 550.106): red to the rim.
+                         for (double y : {323.894, 550.106}) {
+                             const int r = Trunc(2 * ScaleY) - 1, cx = DevX(160.087), cy = DevY(y);
+                             for (int dy = -r; dy <= r; ++dy)
+                                 for (int dx = -r; dx <= r; ++dx)
+                                     if (dx * dx + dy * dy <= r * r)
+                                         EXPECT_EQ(GetPixel(screen, cx + dx, cy + dy), COLORREF(0x0000FF))
+                                             << "mark at " << cx + dx << "," << cy + dy;
+                         }
+                     }
+                 }},
+                size);
+            EXPECT_TRUE(ran);
+        }
     }
 }
 
