@@ -11,7 +11,7 @@
 void IntersectLines(double x1, double y1, double k1, double x2, double y2, double k2) {
     // Parallel lines (k1 == k2) give non-finite results; Trunc maps them off
     // the screen when they reach the device.
-    LineIsectX = (y2 - x2 * k2 - y1 + x1 * k1) / (k1 - k2);
+    LineIsectX = Quotient(y2 - x2 * k2 - y1 + x1 * k1, k1 - k2);
     LineIsectY = (LineIsectX - x1) * k1 + y1;
 }
 
@@ -113,8 +113,9 @@ int TangentPointsFromPoint(double cx, double cy, double r, double px, double py,
 }
 
 void CircleThroughThreePoints(double x1, double y1, double x2, double y2, double x3, double y3) {
-    double m1 = (x2 - x1) / (y1 - y2);
-    double m2 = (x2 - x3) / (y3 - y2);
+    // A level chord has an upright bisector: slope infinite.
+    double m1 = Quotient(x2 - x1, y1 - y2);
+    double m2 = Quotient(x2 - x3, y3 - y2);
     IntersectLines((x1 + x2) / 2, (y1 + y2) / 2, m1, (x3 + x2) / 2, (y3 + y2) / 2, m2);
     EllipseB2 = std::sqrt((x1 - LineIsectX) * (x1 - LineIsectX) + (y1 - LineIsectY) * (y1 - LineIsectY));
     WorkD1 = std::atan2(y1 - LineIsectY, x1 - LineIsectX) * 180 / Pi;

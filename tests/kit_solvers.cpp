@@ -36,6 +36,23 @@ TEST(KitTrunc, DefinedForEveryDouble) {
     for (const Case& c : cases) EXPECT_EQ(Trunc(c.in), c.out) << c.in;
 }
 
+// Quotient gives what IEEE division gives, a zero divisor included, so that
+// the sanitizer build (which traps a division by zero) runs the same
+// constructions.
+TEST(KitTrunc, QuotientAsIeeeDivision) {
+    const double inf = HUGE_VAL;
+    const struct {
+        double n, d, q;
+    } cases[] = {
+        {3, 4, 0.75}, {-3, 4, -0.75}, {1, 0.0, inf}, {1, -0.0, -inf}, {-1, 0.0, -inf}, {-1, -0.0, inf},
+        {inf, 0.0, inf}, {0, 5, 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Quotient(c.n, c.d), c.q) << c.n << " / " << c.d;
+    EXPECT_TRUE(std::isnan(Quotient(0, 0)));
+    EXPECT_TRUE(std::isnan(Quotient(-0.0, 0)));
+    EXPECT_TRUE(std::isnan(Quotient(std::nan(""), 0)));
+}
+
 TEST(KitTrunc, DesignToDeviceUsesTheFloatScale) {
     ScaleX = 1024 / 800.0f;   // 1.27999997 as a float
     ScaleY = 1.0f;
