@@ -100,9 +100,10 @@ TEST(Illustration14_105, PartErasesTakeOnlyTheErasedElement) {
                              const int r = Trunc(2 * ScaleY) - 1, cx = DevX(160.087), cy = DevY(y);
                              for (int dy = -r; dy <= r; ++dy)
                                  for (int dx = -r; dx <= r; ++dx)
-                                     if (dx * dx + dy * dy <= r * r)
+                                     if (dx * dx + dy * dy <= r * r) {
                                          EXPECT_EQ(GetPixel(screen, cx + dx, cy + dy), COLORREF(0x0000FF))
                                              << "mark at " << cx + dx << "," << cy + dy;
+                                     }
                          }
                      }
                  }},
