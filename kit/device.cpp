@@ -11,5 +11,11 @@ int Trunc(double value) {
     return static_cast<int>(value);   // in range: truncation toward zero
 }
 
+double Quotient(double n, double d) {
+    if (d != 0) return n / d;
+    if (n == 0 || std::isnan(n)) return std::nan("");
+    return std::signbit(n) == std::signbit(d) ? HUGE_VAL : -HUGE_VAL;
+}
+
 int DevX(double designX) { return Trunc(designX * static_cast<double>(ScaleX)); }
 int DevY(double designY) { return Trunc(designY * static_cast<double>(ScaleY)); }

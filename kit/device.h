@@ -14,6 +14,12 @@ constexpr int DeviceFarOff = -DeviceLimit;
 // entry or a QuadPts corner passes through here.
 int Trunc(double value);
 
+// n / d as IEEE division gives it, d = 0 included (an infinity signed as n
+// and the zero are, or NaN for 0 / 0), without dividing by zero: for the
+// constructions that meet parallel lines or a slope of 0 by design and let
+// Trunc send the non-finite result off the screen.
+double Quotient(double n, double d);
+
 // A design x or y in device pixels: Trunc(x * ScaleX), Trunc(y * ScaleY),
 // the float factor widened to double before the product.
 int DevX(double designX);

@@ -3,7 +3,7 @@
 //   globals.h        shared globals of both programs (see the note there on
 //                    which words live in the kit)
 //   checked.h        the checked arrays the globals are made of
-//   device.h         Trunc, DevX, DevY: doubles to device pixels
+//   device.h         Trunc, DevX, DevY: doubles to device pixels; Quotient
 //   surface.h        primitives, fonts, palette, clears, DrawPlaneQuad
 //   random_layout.h  the random generator and PrepareAnswerSlots
 //   solvers.h        line, circle and conic solvers

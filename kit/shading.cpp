@@ -32,6 +32,7 @@ unsigned int ShadeColour(int r, int g, int b, double k) {
 }
 
 void ShadeDiskPixels(int cx, int cy, int R, int r, int g, int b) {
+    if (R <= 0) return;   // a disk of radius 0 draws nothing
     double R2 = static_cast<double>(R) * R;
     for (int i = 0; i <= R; ++i) {
         for (int j = 0; j <= i; ++j) {
@@ -64,6 +65,7 @@ void ShadeDiskLines(int cx, int cy, int R, int r, int g, int b) {
 }
 
 void ShadeTiltedDisk(int cx, int cy, int R, int D, int a, int r, int g, int b) {
+    if (R <= 0) return;
     double h = std::sin(a) * D;
     for (double t = 0; t <= R; t += 1) {
         double w = std::sqrt(static_cast<double>(R) * R - t * t);
@@ -76,6 +78,7 @@ void ShadeTiltedDisk(int cx, int cy, int R, int D, int a, int r, int g, int b) {
 }
 
 void ShadeLitDisk(int cx, int cy, int R, int D, int a, int f, int r, int g, int b) {
+    if (R <= 0) return;
     double h = std::sin(a) * D;
     for (double t = 0; t <= R; t += 1) {
         double w = std::sqrt(static_cast<double>(R) * R - t * t);

@@ -67,7 +67,7 @@ void DrawArrowHead(double x, double y, double k, double l, int side, int form) {
     IntersectLineCircle(x, y, 0.75 * l, x, y, k);
     double mx = side == 0 ? IsectAX : IsectBX;
     double my = side == 0 ? IsectAY : IsectBY;
-    IntersectLineCircle(px, py, 0.24 * l, px, py, -1 / k);
+    IntersectLineCircle(px, py, 0.24 * l, px, py, Quotient(-1, k));
     QuadPts[0] = QuadPts[4] = {Trunc(x), Trunc(y)};
     QuadPts[1] = {Trunc(IsectAX), Trunc(IsectAY)};
     QuadPts[2] = {Trunc(mx), Trunc(my)};

@@ -11,7 +11,7 @@
 void IntersectLines(double x1, double y1, double k1, double x2, double y2, double k2) {
     // Parallel lines (k1 == k2) give non-finite results; Trunc maps them off
     // the screen when they reach the device.
-    LineIsectX = (y2 - x2 * k2 - y1 + x1 * k1) / (k1 - k2);
+    LineIsectX = Quotient(y2 - x2 * k2 - y1 + x1 * k1, k1 - k2);
     LineIsectY = (LineIsectX - x1) * k1 + y1;
 }
 
@@ -113,8 +113,9 @@ int TangentPointsFromPoint(double cx, double cy, double r, double px, double py,
 }
 
 void CircleThroughThreePoints(double x1, double y1, double x2, double y2, double x3, double y3) {
-    double m1 = (x2 - x1) / (y1 - y2);
-    double m2 = (x2 - x3) / (y3 - y2);
+    // A level chord has an upright bisector: slope infinite.
+    double m1 = Quotient(x2 - x1, y1 - y2);
+    double m2 = Quotient(x2 - x3, y3 - y2);
     IntersectLines((x1 + x2) / 2, (y1 + y2) / 2, m1, (x3 + x2) / 2, (y3 + y2) / 2, m2);
     EllipseB2 = std::sqrt((x1 - LineIsectX) * (x1 - LineIsectX) + (y1 - LineIsectY) * (y1 - LineIsectY));
     WorkD1 = std::atan2(y1 - LineIsectY, x1 - LineIsectX) * 180 / Pi;
@@ -135,8 +136,36 @@ void SlopeVector(double k, double r) {
 
 // ------------------------------------------------------------------ conics
 
+// An ellipse with a semi-axis of 0 is the segment of its other axis (a
+// point when both are 0), as two circles that only touch cut in a circle of
+// radius 0: the line meets it in the one point where it crosses the segment,
+// or, lying along it, in its two ends.  These are the limits of the general
+// case as the semi-axis shrinks to 0.
+namespace {
+int IntersectLineFlatEllipse(double x0, double y0, double a, double b, double c0, double k) {
+    double u = 0;
+    if (b == 0) {
+        if (k == 0) {
+            if (c0 != 0) return 0;
+            IsectAX = x0 + a;
+            IsectBX = x0 - a;
+            IsectAY = IsectBY = y0;
+            return 1;
+        }
+        u = -c0 / k;
+        if (std::fabs(u) > a) return 0;
+    } else if (std::fabs(c0) > b) {
+        return 0;
+    }
+    IsectAX = IsectBX = x0 + u;
+    IsectAY = IsectBY = y0 + k * u + c0;
+    return 1;
+}
+}  // namespace
+
 int IntersectLineEllipse(double x0, double y0, double a, double b, double px, double py, double k) {
     double c0 = (x0 - px) * k - y0 + py;
+    if (a == 0 || b == 0) return IntersectLineFlatEllipse(x0, y0, std::fabs(a), std::fabs(b), c0, k);
     double A = k * k / (b * b) + 1 / (a * a);
     double B = 2 * k * c0 / (b * b);
     double C = c0 * c0 / (b * b) - 1;

@@ -284,6 +284,22 @@ TEST(Contact10_18, BlackLabelsAndThePipesJoint) {
     EXPECT_TRUE(ran);
 }
 
+// On clients so much wider than 4:3 that the sphere only touches the
+// section planes, the sections are level and the joint sketch's rise is
+// infinite: 10.20 still runs to its end (the sanitizer build traps a float
+// division by zero).
+TEST(CircularSections10_20, LevelSectionsOnWideClients) {
+    for (const auto& size : {bt::Size(2400, 600), bt::Size(3200, 600)}) {
+        const bool ran = bt::RunMorlin({[] { bt::Driver({"open 10.20", "press 7"}); },
+                                        [] {
+                                            EXPECT_EQ(StepIndex, 8);
+                                            EXPECT_EQ(Slope2, 0);
+                                        }},
+                                       size);
+        EXPECT_TRUE(ran);
+    }
+}
+
 // 10.20 at 800x600: the ends of the circular sections on the sphere, the
 // traces' foot and top, and the joint sketch's corners.
 TEST(CircularSections10_20, SectionsTracesAndJoint) {

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "chapters/ch14/ch14_97.h"
 #include "kit/drawing.h"
@@ -32,6 +33,83 @@ TEST(Illustration14_105, ErasedGeneratorLeavesNoCrumbs) {
                                         }},
                                        size);
         EXPECT_TRUE(ran);
+    }
+}
+
+// 14.105 erases parts of its frontal outline chain and of the plan's base
+// circle, both drawn whole in 2-pixel pens: each erase takes no pixel that
+// is not the erased element's own (so what it crosses keeps a gap no wider
+// than the element), and the marks at the ends of the arc erased at step 32
+// stay whole.
+struct PartErase {
+    int step;
+    void (*whole)();   // the element, in its pen, as the illustration draws it
+};
+
+const PartErase PartErases[] = {
+    {22, [] { Path(205, {Dev(166.010, 43.122), Dev(240, 292), Dev(0, 292), Dev(73.990, 43.122)}); }},
+    {23, [] { Path(205, {Dev(166.010, 43.122), Dev(240, 292), Dev(0, 292), Dev(73.990, 43.122)}); }},
+    {25, [] { Path(205, {Dev(166.010, 43.122), Dev(240, 292), Dev(0, 292), Dev(73.990, 43.122)}); }},
+    {30, [] { Path(205, {Dev(166.010, 43.122), Dev(240, 292), Dev(0, 292), Dev(73.990, 43.122)}); }},
+    {32, [] { SelectSlot(205); DesignArc({120, 437}, 120, {120, 317}, {120, 317}); }},
+    {33, [] { SelectSlot(205); DesignArc({120, 437}, 120, {120, 317}, {120, 317}); }},
+};
+
+TEST(Illustration14_105, PartErasesTakeOnlyTheErasedElement) {
+    for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038), bt::Size(1024, 768)}) {
+        for (const PartErase& e : PartErases) {
+            SCOPED_TRACE(testing::Message() << "step " << e.step << " at " << size.width << "x" << size.height);
+            static PartErase c;
+            static std::vector<bool> inkBefore;
+            c = e;
+            const bool ran = bt::RunMorlin(
+                {[] { bt::Driver({"open 14.105", "press " + std::to_string(c.step - 1)}); },
+                 [] {
+                     inkBefore.assign(size_t(ScreenWidth) * ScreenHeight, false);
+                     for (int y = 0; y < ScreenHeight; ++y)
+                         for (int x = 0; x < ScreenWidth; ++x)
+                             inkBefore[size_t(y) * ScreenWidth + x] = GetPixel(ScreenDC, x, y) != 0xFFFFFF;
+                     bt::Driver({"press 1"});
+                 },
+                 [] {
+                     ASSERT_EQ(StepIndex, c.step + 1);
+                     const HDC screen = ScreenDC;
+                     const HDC blank = CreateCompatibleDC(screen);
+                     const HBITMAP bitmap = CreateCompatibleBitmap(screen, ScreenWidth, ScreenHeight);
+                     SelectObject(blank, bitmap);
+                     ScreenDC = blank;
+                     ClearScreen();
+                     c.whole();
+                     ScreenDC = screen;
+                     int taken = 0, beside = 0;
+                     std::string first;
+                     for (int y = 0; y < ScreenHeight; ++y)
+                         for (int x = 0; x < ScreenWidth; ++x) {
+                             if (!inkBefore[size_t(y) * ScreenWidth + x] || GetPixel(screen, x, y) != 0xFFFFFF) continue;
+                             ++taken;
+                             if (GetPixel(blank, x, y) != 0xFFFFFF) continue;
+                             if (!beside++) first = std::to_string(x) + "," + std::to_string(y);
+                         }
+                     DeleteDC(blank);
+                     DeleteObject(bitmap);
+                     EXPECT_GT(taken, 0) << "the step erases nothing";
+                     EXPECT_EQ(beside, 0) << "pixels erased beside the element, the first at " << first;
+                     if (c.step == 32) {
+                         // The marks at (160.087, 323.894) and (160.087, 550.106): red to the rim.
+                         for (double y : {323.894, 550.106}) {
+                             const int r = Trunc(2 * ScaleY) - 1, cx = DevX(160.087), cy = DevY(y);
+                             for (int dy = -r; dy <= r; ++dy)
+                                 for (int dx = -r; dx <= r; ++dx)
+                                     if (dx * dx + dy * dy <= r * r) {
+                                         EXPECT_EQ(GetPixel(screen, cx + dx, cy + dy), COLORREF(0x0000FF))
+                                             << "mark at " << cx + dx << "," << cy + dy;
+                                     }
+                         }
+                     }
+                 }},
+                size);
+            EXPECT_TRUE(ran);
+        }
     }
 }
 
@@ -65,12 +143,41 @@ RECT Stroke(double x, int top, int bottom) { return {DevX(x) - 1, top, DevX(x) +
 int BelowMark(double y) { return Trunc(Sy(y) + Sy(3)); }
 int AboveMark(double y) { return Trunc(Sy(y) - Sy(3)); }
 
+// Three device rows just below a mark of radius 3 about the design point
+// (x, y), five design units to either side.
+RECT BelowMarkAt(double x, double y) { return {DevX(x - 5), BelowMark(y), DevX(x + 5), BelowMark(y) + 3}; }
+
 // Where the segments i-j and k-l of a view cross.
 Pt Crossing(const Drawing& d, int i, int j, int k, int l) {
     return Meet(d.Stored(i), d.Slope(i, j), d.Stored(k), d.Slope(k, l));
 }
 
+// The point of the segment i-j of a view at the design x.
+Pt AtX(const Drawing& d, int i, int j, double x) {
+    return {x, d.Stored(i).y + (x - d.Stored(i).x) * d.Slope(i, j)};
+}
+
 const Crossed Crossings[] = {
+    // The white link 1'-1'' of 14.15 crosses b'' and A'B'; at step 18 the
+    // white links of the first change cross the lines of both views.
+    {"14.15", 3, "b_front", [] { Line(205, Dev(tx[5], 180), Dev(tx[6], 180)); },
+     [] { return Around({tx[10], 180}, 3, 3); }},
+    {"14.15", 3, "AB_plan", [] { plan.Line(205, 0, 1); }, [] { return Around(AtX(plan, 0, 1, tx[10]), 3, 3); }},
+    {"14.15", 18, "a_front", [] { Line(205, Dev(tx[3], 80), Dev(tx[4], 80)); },
+     [] { return Around({tx[1], 80}, 3, 3); }},
+    {"14.15", 18, "AC_front", [] { front.Line(205, 2, 0); }, [] { return Around({tx[1], 155}, 3, 2); }},
+    {"14.15", 18, "m_front", [] { front.Line(210, 14, 17); }, [] { return Around(AtX(front, 14, 17, tx[1]), 3, 3); }},
+    {"14.15", 18, "b_front", [] { Line(205, Dev(tx[5], 180), Dev(tx[6], 180)); },
+     [] { return Around({tx[10], 180}, 3, 3); }},
+    {"14.15", 18, "AB_plan", [] { plan.Line(205, 0, 1); }, [] { return Around(AtX(plan, 0, 1, tx[10]), 3, 3); }},
+    {"14.15", 18, "m_plan_at_1", [] { plan.Line(210, 14, 17); }, [] { return Around(Crossing(plan, 10, 35, 14, 17), 3, 3); }},
+    {"14.15", 18, "m_plan_at_B", [] { plan.Line(210, 14, 17); }, [] { return Around(Crossing(plan, 1, 21, 14, 17), 3, 3); }},
+    {"14.15", 18, "b_plan", [] { Line(205, Dev(tx[5], 297.5), Dev(tx[6], 297.5)); },
+     [] { return Around(Meet(plan.Stored(0), plan.Slope(0, 20), {0, 297.5}, 0), 3, 3); }},
+    // The white links of 14.25 cross h' at 1' and f'' just below 2'' and L''.
+    {"14.25", 12, "h_plan", [] { plan.Line(205, 12, 0); }, [] { return Around({tx[5], ty[2]}, 3, 3); }},
+    {"14.25", 12, "f_front_at_2", [] { front.Line(205, 12, 0); }, [] { return BelowMarkAt(tx[4], tz[4]); }},
+    {"14.25", 12, "f_front_at_L", [] { front.Line(205, 12, 0); }, [] { return BelowMarkAt(tx[8], tz[8]); }},
     // The white f'' of 14.46 crosses h''.
     {"14.46", 5, "h_front", [] { front.Line(205, 3, 4); }, [] { return Around(Crossing(front, 5, 6, 3, 4), 8, 3); }},
     // The box over the label below C' of 14.53 reaches h'.

@@ -82,15 +82,19 @@ TEST(Illustration16_13, FourPassesOverTheTerminator) {
 }
 
 // What a wipe or a fill crosses is drawn again: at step 5 of 16.11 the
-// frontal ray wiped in white crosses the pyramid's edges B''A'' and E''F'';
+// frontal ray wiped in white crosses the pyramid's edges B''A'' and E''F'',
+// and the wiped ray of the plan crosses the edge P'D';
 // at step 20 of 16.12 the crescent's two figures share the diameter 1-2
 // but for a pixel, and the sliver between them must not grey it.  Every
 // pixel of the segment's colour near the segment (design units) before the
-// step keeps a colour other than the forbidden one after it.
+// step (or, for a line that other lines were drawn over before the step,
+// after the step that drew it) keeps a colour other than the forbidden one
+// after the step.
 TEST(Redraws16_11, WhatTheWipeOrTheFillCrossedStays) {
     struct Case {
         const char* open;
         int step;
+        int seen;                // StepIndex when the segment's pixels are read
         double x1, y1, x2, y2;   // the segment (design units)
         double from, to;         // the stretch read, as fractions of it
         COLORREF forbidden;
@@ -98,20 +102,26 @@ TEST(Redraws16_11, WhatTheWipeOrTheFillCrossedStays) {
     const COLORREF blue = RGB(0, 0, 190);   // ThinPen 4 and ThickPen 4
     const Case cases[] = {
         // B''A'' from B'' (294.05, 140.4) to A'' (338, 230), crossed near 16%.
-        {"open 16.11", 5, 294.05, 140.4, 338, 230, 0.10, 0.25, RGB(255, 255, 255)},
+        {"open 16.11", 5, 5, 294.05, 140.4, 338, 230, 0.10, 0.25, RGB(255, 255, 255)},
         // E''F'' from E'' (351.8, 140.4) to F'' (365, 230), crossed near 83%.
-        {"open 16.11", 5, 351.8, 140.4, 365, 230, 0.75, 0.90, RGB(255, 255, 255)},
+        {"open 16.11", 5, 5, 351.8, 140.4, 365, 230, 0.75, 0.90, RGB(255, 255, 255)},
+        // The plan edge P'D' from P' (136.2, 308.54) to D' (309, 340), crossed near 56%.
+        {"open 16.11", 5, 1, 136.2, 308.54, 309, 340, 0.50, 0.62, RGB(255, 255, 255)},
         // The diameter from 2 (568.12, 389.88) to 1 (703.88, 254.12).
-        {"open 16.12", 20, 568.12, 389.88, 703.88, 254.12, 0.05, 0.95, RGB(180, 180, 180)},
+        {"open 16.12", 20, 20, 568.12, 389.88, 703.88, 254.12, 0.05, 0.95, RGB(180, 180, 180)},
     };
     for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << c.open << " at " << size.width << "x" << size.height);
             auto inked = std::make_shared<std::vector<POINT>>();
             const bool ran = bt::RunMorlin(
-                {[c] { bt::Driver({c.open, "press " + std::to_string(c.step - 1)}); },
+                {[c] {
+                     std::vector<std::string> commands = {c.open};
+                     if (c.seen > 1) commands.push_back("press " + std::to_string(c.seen - 1));
+                     bt::Driver(commands);
+                 },
                  [c, inked, blue] {
-                     ASSERT_EQ(StepIndex, c.step);
+                     ASSERT_EQ(StepIndex, c.seen);
                      for (double t = c.from; t <= c.to; t += 0.002) {
                          const int x = Trunc((c.x1 + t * (c.x2 - c.x1)) * ScaleX);
                          const int y = Trunc((c.y1 + t * (c.y2 - c.y1)) * ScaleY);
@@ -120,7 +130,7 @@ TEST(Redraws16_11, WhatTheWipeOrTheFillCrossedStays) {
                                  if (GetPixel(ScreenDC, x + dx, y + dy) == blue) inked->push_back({x + dx, y + dy});
                      }
                      ASSERT_FALSE(inked->empty());
-                     bt::Driver({"press 1"});
+                     bt::Driver({"press " + std::to_string(c.step + 1 - c.seen)});
                  },
                  [c, inked] {
                      for (const POINT& p : *inked)

@@ -106,6 +106,25 @@ TEST(Illustration16_22, ShadowOfTheTopCircleRunsFrom1StarTo2Star) {
     }
 }
 
+// Step 16 wipes the mark of radius 3 at the base centre O (entry 2): no
+// pixel of its blue ring is left, at any size.
+TEST(Illustration16_22, WipedCentreMarkLeavesNoRing) {
+    for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038), bt::Size(1024, 768), bt::Size(1600, 1200)}) {
+        const bool ran = bt::RunMorlin(
+            {[] { bt::Driver({"open 16.22", "press 16"}); },
+             [] {
+                 ASSERT_EQ(StepIndex, 17);
+                 const POINT o = QuadPts[2];
+                 const int r = Trunc(3 * ScaleY) + 2;
+                 for (int y = o.y - r; y <= o.y + r; ++y)
+                     for (int x = o.x - r; x <= o.x + r; ++x)
+                         EXPECT_NE(GetPixel(ScreenDC, x, y), RGB(0, 0, 190)) << "at " << x << "," << y;
+             }},
+            size);
+        EXPECT_TRUE(ran);
+    }
+}
+
 // The black ink of a device box.
 std::vector<std::pair<int, int>> BlackIn(int x0, int y0, int x1, int y1) {
     std::vector<std::pair<int, int>> ink;

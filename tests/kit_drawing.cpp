@@ -371,6 +371,26 @@ TEST_F(KitPictures, ShadedDisks) {
     SavePicture("shading");
 }
 
+// A disk of radius 0, as a tiny client scales one to, draws nothing (its
+// shade would be 0/0 at the centre).
+TEST_F(KitPictures, ShadedDisksOfRadiusZero) {
+    const struct {
+        const char* word;
+        void (*draw)();
+    } cases[] = {
+        {"ShadeDiskPixels", [] { ShadeDiskPixels(100, 100, 0, 200, 60, 60); }},
+        {"ShadeDiskLines", [] { ShadeDiskLines(100, 100, 0, 200, 60, 60); }},
+        {"ShadeTiltedDisk", [] { ShadeTiltedDisk(100, 100, 0, 40, 1, 200, 60, 60); }},
+        {"ShadeLitDisk", [] { ShadeLitDisk(100, 100, 0, 40, 1, 1, 200, 60, 60); }},
+    };
+    for (const auto& c : cases) {
+        ClearScreen();
+        c.draw();
+        EXPECT_EQ(Count(0, 0, 800, 600, 16777215), 800 * 600) << c.word;
+        EXPECT_EQ(GdiSlots[236], nullptr) << c.word;
+    }
+}
+
 TEST_F(KitPictures, ArrowsAndSigns) {
     SelectSlot(181 + 0);
     SelectSlot(ColorBrushBase + 0);

@@ -36,6 +36,23 @@ TEST(KitTrunc, DefinedForEveryDouble) {
     for (const Case& c : cases) EXPECT_EQ(Trunc(c.in), c.out) << c.in;
 }
 
+// Quotient gives what IEEE division gives, a zero divisor included, so that
+// the sanitizer build (which traps a division by zero) runs the same
+// constructions.
+TEST(KitTrunc, QuotientAsIeeeDivision) {
+    const double inf = HUGE_VAL;
+    const struct {
+        double n, d, q;
+    } cases[] = {
+        {3, 4, 0.75}, {-3, 4, -0.75}, {1, 0.0, inf}, {1, -0.0, -inf}, {-1, 0.0, -inf}, {-1, -0.0, inf},
+        {inf, 0.0, inf}, {0, 5, 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Quotient(c.n, c.d), c.q) << c.n << " / " << c.d;
+    EXPECT_TRUE(std::isnan(Quotient(0, 0)));
+    EXPECT_TRUE(std::isnan(Quotient(-0.0, 0)));
+    EXPECT_TRUE(std::isnan(Quotient(std::nan(""), 0)));
+}
+
 TEST(KitTrunc, DesignToDeviceUsesTheFloatScale) {
     ScaleX = 1024 / 800.0f;   // 1.27999997 as a float
     ScaleY = 1.0f;
@@ -258,6 +275,34 @@ TEST(KitConics, IntersectLineEllipse) {
         EXPECT_NEAR(IsectAY, c.a.y, c.tolerance);
         EXPECT_NEAR(IsectBX, c.b.x, c.tolerance);
         EXPECT_NEAR(IsectBY, c.b.y, c.tolerance);
+    }
+}
+
+// An ellipse with a semi-axis of 0, as two circles that only touch cut in a
+// circle of radius 0: the segment of the other axis, or a point.  A line
+// through it meets it in its one point, one lying along it in its ends.
+TEST(KitConics, IntersectLineFlatEllipse) {
+    struct Case {
+        double a, b, px, py, k;
+        int result;
+        Point first, second;
+    } cases[] = {
+        {0, 0, 3, 2, 0, 1, {3, 2}, {3, 2}},              // a point, the line through it
+        {0, 0, 3, 2, 1.5, 1, {3, 2}, {3, 2}},
+        {0, 0, 3, 3, 0, 0, {-777, -777}, {-777, -777}},  // a point the line misses
+        {4, 0, 0, 0, 0.5, 1, {4, 2}, {4, 2}},            // flat: crossed at one point
+        {4, 0, 10, 2, 0, 1, {7, 2}, {-1, 2}},            // flat, the line along it: A the right end
+        {4, 0, 0, 0, 0.1, 0, {-777, -777}, {-777, -777}}, // flat, crossed beside it
+        {0, 4, 0, 0, 1, 1, {3, 3}, {3, 3}},              // upright: crossed at one point
+        {0, 4, 0, 0, 3, 0, {-777, -777}, {-777, -777}},  // upright, crossed beside it
+    };
+    for (const Case& c : cases) {
+        PoisonResults();
+        EXPECT_EQ(IntersectLineEllipse(3, 2, c.a, c.b, c.px, c.py, c.k), c.result) << c.a << " " << c.b << " " << c.k;
+        EXPECT_EQ(IsectAX, c.first.x);
+        EXPECT_EQ(IsectAY, c.first.y);
+        EXPECT_EQ(IsectBX, c.second.x);
+        EXPECT_EQ(IsectBY, c.second.y);
     }
 }
 

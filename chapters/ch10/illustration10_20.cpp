@@ -91,7 +91,9 @@ void PipeJoint() {
     P(1, s * Right() + LineIsectX, LineIsectY + s * ty[2]);
     P(2, QuadPts[1].x, QuadPts[1].y + WorkY9);
     P(3, QuadPts[0].x, LineIsectY + s * (2 * ty[2] - ty[1]) + WorkY9);
-    const double rise = WorkX9 / Slope2;
+    // A section the sphere only touches (a client much wider than 4:3) is
+    // level: the rise is infinite and its corners go off the screen.
+    const double rise = Quotient(WorkX9, Slope2);
     P(9, QuadPts[0].x + WorkX9, QuadPts[0].y - rise);
     P(8, QuadPts[1].x + WorkX9, QuadPts[1].y - rise);
     P(6, QuadPts[2].x + WorkX9, QuadPts[2].y + rise);

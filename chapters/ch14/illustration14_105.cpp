@@ -20,10 +20,17 @@ namespace {
 constexpr int Black0 = 181, Red9 = 190, White14 = 195, Thick4 = 205, Thick6 = 207, Thick14 = 215, Link = 131,
               DottedBlue = 217, CentreLine = 219, RedBrush = 80, WhiteBrush = 85;
 // Erasing a part of a 2-pixel line or arc that was drawn whole: the part's
-// own raster need not hit every pixel of the whole, so it is covered with a
-// white pen two pixels wider, made for the erase in this spare slot and
-// released to the white pen after it.
-constexpr int WideWhite = 236;
+// own raster need not hit every pixel of the whole, so the whole is drawn
+// again in ThickPen 14, clipped to the device box of the design corners
+// (x1, y1) and (x2, y2), the rows and columns of both corners included.
+template <class Whole>
+void EraseWithin(double x1, double y1, double x2, double y2, Whole whole) {
+    const double l = DevX(x1), t = DevY(y1), r = DevX(x2) + 1, b = DevY(y2) + 1;
+    ClipToPolygon({{l, t}, {r, t}, {r, b}, {l, b}});
+    SelectSlot(Thick14);
+    whole();
+    RemoveClip();
+}
 
 constexpr double R = 48, S = 47, H = 292 - 157.6;
 constexpr Pt Op{385, 56.8}, Kp{385, 97.6}, Of{120, 56.8}, Oh{120, 437};
@@ -452,11 +459,14 @@ void DrawC2() {
     for (int k = 0; k < 6; ++k) DrawPolyBuf(40, C2 + 82 * k);
 }
 
+// The whole outline chain of the frontal view and the whole base circle of
+// the plan, in the pen in force: what the erases below draw again in white.
+void OutlineChain() { Path({Dev(FJR()), Dev(240, 292), Dev(0, 292), Dev(FJL())}); }
+void BaseCircle() { DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(120), Sy(120)), Dev({Oh.x, Oh.y - 120}), Dev({Oh.x, Oh.y - 120})); }
+
 void Step22() {
     BuildC1();
-    SelectTempPen(WideWhite, PS_SOLID, 4, 0xFFFFFF);
-    Line(Dev(XL(50.6), 50.6), Dev(XL(144.6), 144.6));
-    ReleaseTempPen(WideWhite, White14);
+    EraseWithin(XL(144.6) - 5, 50.6, XL(50.6) + 5, 144.6, OutlineChain);
     DrawC1();
     SelectSlot(RedBrush);
     Dots(Red9, 0, {Dev(XL(50.6), 50.6), Dev(LeftX(74.1), 74.1), Dev(X97L(), 97.6), Dev(LeftX(121.1), 121.1),
@@ -467,9 +477,7 @@ void Step22() {
 
 void Step23() {
     BuildC2();
-    SelectTempPen(WideWhite, PS_SOLID, 4, 0xFFFFFF);
-    Line(Dev(240 - XL(50.6), 50.6), Dev(240 - XL(144.6), 144.6));
-    ReleaseTempPen(WideWhite, White14);
+    EraseWithin(240 - XL(50.6) - 5, 50.6, 240 - XL(144.6) + 5, 144.6, OutlineChain);
     DrawC2();
     SelectSlot(RedBrush);
     Dots(Red9, 0, {Dev(240 - XL(50.6), 50.6), Dev(RightX(74.1), 74.1), Dev(X97R(), 97.6), Dev(RightX(121.1), 121.1),
@@ -486,9 +494,8 @@ void Step24() {
 
 void Step25() {
     const double v = XL(157.6), foot = CutX(292), d = CutDepth(292);
-    SelectTempPen(WideWhite, PS_SOLID, 4, 0xFFFFFF);
-    Path({Dev(v, 157.6), Dev(0, 292), Dev(foot, 292)});
-    ReleaseTempPen(WideWhite, White14);
+    EraseWithin(-5, 157.6, v + 5, 295, OutlineChain);
+    EraseWithin(-5, 289, foot, 295, OutlineChain);
     Line(Thick4, Dev(v, 157.6), Dev(foot, 292));
     Line(Link, Dev(v, 157.6), Dev(v, 437));
     Line(Link, Dev(foot, 292), Dev(foot, 437 - d));
@@ -522,10 +529,9 @@ void Step29() {
 }
 
 void Step30() {
-    SelectTempPen(WideWhite, PS_SOLID, 4, 0xFFFFFF);
-    Path({Dev(240 - CutX(292), 292), Dev(240, 292), Dev(240 - XL(258.4), 258.4)});
-    Line(Dev(240 - XL(224.8), 224.8), Dev(240 - XL(191.2), 191.2));
-    ReleaseTempPen(WideWhite, White14);
+    EraseWithin(240 - CutX(292), 289, 245, 295, OutlineChain);
+    EraseWithin(240 - XL(258.4) - 5, 258.4, 245, 295, OutlineChain);
+    EraseWithin(240 - XL(191.2) - 5, 191.2, 240 - XL(224.8) + 5, 224.8, OutlineChain);
 }
 
 void Step31() {
@@ -551,20 +557,18 @@ void LowerPlanRight() {
 
 void Step32() {
     const auto at = [](double y, double sign) { return Pt{240 - CutX(y), 437 + sign * CutDepth(y)}; };
-    SelectTempPen(WideWhite, PS_SOLID, 4, 0xFFFFFF);
-    DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(120), Sy(120)), Dev(at(292, 1)), Dev(at(292, -1)));
-    ReleaseTempPen(WideWhite, White14);
+    EraseWithin(at(292, 1).x, 437 - 125, 245, 437 + 125, BaseCircle);
     LowerPlanRight();
-    Dots(Red9, 0, {Dev(at(191.2, -1)), Dev(at(191.2, 1)), Dev(at(224.8, -1)), Dev(at(224.8, 1)), Dev(at(258.4, -1)),
+    // The marks at the ends of the erased arc too, as step 33 marks those
+    // of the left one.
+    Dots(Red9, 0, {Dev(at(292, -1)), Dev(at(292, 1)), Dev(at(191.2, -1)), Dev(at(191.2, 1)), Dev(at(224.8, -1)), Dev(at(224.8, 1)), Dev(at(258.4, -1)),
                Dev(at(258.4, 1))}, FloatScaled{2});
 }
 
 void Step33() {
     BuildC3();
     const double foot = CutX(292), d = CutDepth(292);
-    SelectTempPen(WideWhite, PS_SOLID, 4, 0xFFFFFF);
-    DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(120), Sy(120)), Dev({foot, 437 - d}), Dev({foot, 437 + d}));
-    ReleaseTempPen(WideWhite, White14);
+    EraseWithin(-5, 437 - 125, foot, 437 + 125, BaseCircle);
     SelectSlot(Thick4);
     DrawPolyBuf(46, C3u);
     DrawPolyBuf(46, C3l);

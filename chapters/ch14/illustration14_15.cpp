@@ -327,7 +327,15 @@ void Step2() {
     Digits({LabelNear(Dev(f.Stored(10)), -10, -18, "1''")});
 }
 
-void Step3() { Line(195, H(10), F(10)); }
+// The link 1'-1'' wiped by drawing it in white; b'' and A'B', which it
+// crossed, and the dots at its ends are drawn again.
+void Step3() {
+    Line(195, H(10), F(10));
+    SelectSlot(205);
+    Line(P(tx[5], tz[4]), P(tx[6], tz[4]));
+    h.Line(0, 1);
+    Dots(185, 0, {H(0), H(1), H(10), F(10)}, FloatScaled{3});
+}
 
 // The frontal plane through a cuts AC in 2 and BC in 3.
 void Step4() {
@@ -487,6 +495,20 @@ void Step18() {
     Line(F(14), P(tx[14], 180));
     Line(F(2), P(tx[2], 180));
     Line(F(1), P(tx[1], 180));
+    // What the links crossed, in the order first drawn, and the dots on it.
+    h.Line(181, 18, 19);
+    SelectSlot(205);
+    Triangles();
+    LinesAB();
+    ViewOne();
+    h.Line(35, 24);
+    SelectSlot(210);
+    LinesM();
+    h.Line(30, 33);
+    AxisPieces();
+    OutlineOfGamma();
+    Dots(185, 0, {F(0), F(1), F(2), H(0), H(1), H(2), H(10), F(10), H(23), H(24), H(25), H(35)}, FloatScaled{3});
+    Dots(190, 0, {F(14), F(17), H(14), H(17), H(30), H(33)}, FloatScaled{3});
 }
 
 // X2 perpendicular to m̅''; m becomes the point m̿'.

@@ -345,6 +345,11 @@ void Step12() {
     Line(h.At(8), f.At(8));
     Line(Two2(), Two1());
     Line(Three2(), Three1());
+    // f'' and h', which the links crossed, and h1' and 2'3' over h'.
+    f.Line(GivenPen, K, 0);
+    h.Line(K, 0);
+    h.Line(LevelPen, 3, 26);
+    Line(OlivePen, Two1(), Three1());
     SideAB();
     LinesAlongAL();
     H1Frontal();

@@ -299,6 +299,7 @@ void Step5() {
     Path({K2(), Ax(BaseRight), Ax(Apex)});
     Line(AxisPen, Pt{F2().x + 2, F2().y}, Dev(490, 230));
     PlanCentreLines();
+    Line(OutlinePen, Q(P1), Q(D1));   // crossed by the wiped ray, and under the ray K'K*
     Line(RayPen, Q(K1), Q(KStar));
     ShadowMarks(WhiteBrush, {Q(KStar), K2(), Q(K1)});
     // What the wiped ray and link crossed: the pyramid's frontal view and
@@ -311,7 +312,7 @@ void Step5() {
     Line(Q(P1), Q(A1));
     Line(BuildPen, Q(KStar), Q(Touch2));
     Line(Q(KStar), Q(Touch1));
-    ShadowMarks(WhiteBrush, {Q(P1), Q(E1), Q(B1), Q(C1), Q(F1), Q(A1), F2(), A2(), Q(B2), Q(C2), D2(), E2(),
+    ShadowMarks(WhiteBrush, {Q(P1), Q(E1), Q(B1), Q(C1), Q(D1), Q(F1), Q(A1), F2(), A2(), Q(B2), Q(C2), D2(), E2(),
                              P2(), Q(KStar), Q(Touch2)});
     LetterLabels({QLabel(B2, -21, -11, "B''")});
 }

@@ -372,7 +372,9 @@ void Step15() {
 void Step16() {
     SelectSlot(White);
     SelectSlot(WhiteBrush);
-    for (int i : {TopCentre, O}) DrawCircle(DevicePt(O).x, DevicePt(i).y, Sy(2.5));
+    // The two centre marks wiped: the top one of radius 2.5, the base one of 3.
+    DrawCircle(DevicePt(O).x, DevicePt(TopCentre).y, Sy(2.5));
+    DrawCircle(DevicePt(O).x, DevicePt(O).y, Sy(3));
     Generators();
     SelectSlot(Axis);
     Line(DevicePt(O), {DevicePt(O).x, DevicePt(TopCentre).y - Sy(10)});
