@@ -47,12 +47,12 @@ struct PartErase {
 };
 
 const PartErase PartErases[] = {
-    {22, [] { Path(205, {Dev(166.010, 43.122), Dev(240, 292), Dev(0, 292), Dev(73.990, 43.122)}); }},
-    {23, [] { Path(205, {Dev(166.010, 43.122), Dev(240, 292), Dev(0, 292), Dev(73.990, 43.122)}); }},
-    {25, [] { Path(205, {Dev(166.010, 43.122), Dev(240, 292), Dev(0, 292), Dev(73.990, 43.122)}); }},
-    {30, [] { Path(205, {Dev(166.010, 43.122), Dev(240, 292), Dev(0, 292), Dev(73.990, 43.122)}); }},
-    {32, [] { SelectSlot(205); DesignArc({120, 437}, 120, {120, 317}, {120, 317}); }},
-    {33, [] { SelectSlot(205); DesignArc({120, 437}, 120, {120, 317}, {120, 317}); }},
+    {22, [] { Path(ThickPen(4), {Dev(166.010, 43.122), Dev(240, 292), Dev(0, 292), Dev(73.990, 43.122)}); }},
+    {23, [] { Path(ThickPen(4), {Dev(166.010, 43.122), Dev(240, 292), Dev(0, 292), Dev(73.990, 43.122)}); }},
+    {25, [] { Path(ThickPen(4), {Dev(166.010, 43.122), Dev(240, 292), Dev(0, 292), Dev(73.990, 43.122)}); }},
+    {30, [] { Path(ThickPen(4), {Dev(166.010, 43.122), Dev(240, 292), Dev(0, 292), Dev(73.990, 43.122)}); }},
+    {32, [] { Select(ThickPen(4)); DrawArc(CurveBox::AboutDevice(Dev(120, 437), Sx(120), Sy(120)), Dev(120, 317), Dev(120, 317)); }},
+    {33, [] { Select(ThickPen(4)); DrawArc(CurveBox::AboutDevice(Dev(120, 437), Sx(120), Sy(120)), Dev(120, 317), Dev(120, 317)); }},
 };
 
 TEST(Illustration14_105, PartErasesTakeOnlyTheErasedElement) {
