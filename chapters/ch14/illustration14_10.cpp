@@ -94,7 +94,7 @@ MORLIN_PAGE("14.10", Page4);
 const Drawing h(DevicePixels);
 const Drawing f(DevicePixels, tx, tz);
 
-void MarksS() { FloatDots(185, 85, {h.At(0), f.At(0)}); }
+void MarksS() { FloatDots(ThinPen(4), ColorBrush(14), {h.At(0), f.At(0)}); }
 
 void Step0() {
     SetCaption("    14.10  Равнонаклонённая  к  плоскостям  проекций  касательная  к  конусу  плоскость");
@@ -106,10 +106,10 @@ void Step0() {
     tx[1] = tx[0] - Length1;
     tz[1] = OriginY;
     tx[2] = tx[0] + Length1;
-    SelectSlot(205);
+    Select(ThickPen(4));
     Path({f.At(0), f.At(1), {tx[2], tz[1]}, f.At(0)});
     DrawCircleArcBetweenSlopes(tx[0], ty[0], Length1, 0, 0, 0);
-    SelectSlot(219);
+    Select(DashDotPen(0));
     Line({tx[1] - Sx(10), ty[0]}, {tx[2] + Sx(10), ty[0]});
     Line({tx[0], tz[0] - Sy(2)}, {tx[0], tz[1] + Sy(10)});
     Line({tx[0], ty[0] - Length1 - Sy(10)}, {tx[0], ty[0] + Length1 + Sy(10)});
@@ -123,8 +123,8 @@ void Step1() {
     Slope2 = f.Slope(0, 1);
     f.Set(3, AlongLine(f.At(1), Slope2, Sy(25), Root::Second));
     f.Set(4, AlongLine(f.At(1), 0, Sy(25), Root::Second));
-    SelectSlot(181);
-    SelectSlot(71);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     const double r = Sy(25);
     Arc(ScreenDC, Trunc(tx[1] - r), Trunc(tz[1] - r), Trunc(tx[1] + r), Trunc(tz[1] + r), Trunc(tx[4]),
         Trunc(tz[4]), Trunc(tx[3]), Trunc(tz[3]));
@@ -145,8 +145,8 @@ void Step2() {
     f.TakeB(5);
     ty[5] = ty[0] + Length1;
     f.Set(12, (tx[0] + tx[5]) / 2, (tz[0] + tz[5]) / 2);
-    f.Line(205, 0, 5);
-    SelectSlot(181);
+    f.Line(ThickPen(4), 0, 5);
+    Select(ThinPen(0));
     const double dx = tx[0] - Sx(55);
     Line({dx, tz[0]}, {dx, tz[5]});
     Line({tx[0] - Sx(60), tz[0]}, f.At(0));
@@ -157,7 +157,7 @@ void Step2() {
         Trunc(tx[0]), Trunc(tz[1]), Trunc(tx[5]), Trunc(tz[5]));
     Line({tx[0] - Sx(6), tz[0] + Sy(123)}, {tx[0] + Sx(6), tz[0] + Sy(120)});
     Line(MovedBy(f.At(12), -6, -5), MovedBy(f.At(12), 6, 5));
-    FloatDots(185, 85, {f.At(0), f.At(5)});
+    FloatDots(ThinPen(4), ColorBrush(14), {f.At(0), f.At(5)});
     SelectFont(900, Trunc(19 * ScaleY), 0, 3);
     TextAt(Trunc(tx[0] - Sx(75)), Trunc(tz[0] - Sy(40)), "R");
     ReleaseFont();
@@ -166,9 +166,9 @@ void Step2() {
 }
 
 void Step3() {
-    h.Line(205, 0, 5);
-    Line(183, f.At(5), h.At(5));
-    SelectSlot(185);
+    h.Line(ThickPen(4), 0, 5);
+    Line(ThinPen(2), f.At(5), h.At(5));
+    Select(ThinPen(4));
     FloatDots({h.At(0), f.At(5), h.At(5)});
     FloatLabels(19, 3, {{tx[5], ty[5], 8, -10, "N '"}});
 }
@@ -180,7 +180,7 @@ void Step4() {
     f.Set(7, AlongLine(f.At(0), -1 / Slope3, Sy(50), Root::First));
     f.Set(6, AlongLine(f.At(0), -1 / Slope3, Length3 - Sy(15), Root::Second));
     RightAngleSign(f.At(0), -1 / Slope3, Slope3, 13, Root::First, Root::Second, Root::Second);
-    f.Line(210, 7, 6);
+    f.Line(ThickPen(9), 7, 6);
     Line({tx[7] - Sx(30), ty[0]}, {tx[6] + Sx(30), ty[0]});
     MarksS();
     FloatLabels(19, 3, {{tx[6], tz[6], -10, -55, "f ''"}, {tx[6] + Sx(20), ty[0] - Sy(22), 0, 0, "f '"}});
@@ -192,7 +192,7 @@ void Step5() {
     h.Set(9, AlongLine(h.At(0), -1 / Slope4, Sy(80), Root::First));
     h.Set(8, AlongLine(h.At(0), -1 / Slope4, Length1 + Sy(20), Root::Second));
     RightAngleSign(h.At(0), -1 / Slope4, Slope4, 13, Root::First, Root::Second, Root::Second);
-    h.Line(210, 9, 8);
+    h.Line(ThickPen(9), 9, 8);
     Line({tx[9], tz[0]}, {tx[8] + Sx(50), tz[0]});
     MarksS();
     FloatLabels(19, 3, {{tx[8] + Sx(40), tz[0] - Sy(20), 0, 0, "h''"}, {tx[8], ty[8], -15, 35, "h'"}});

@@ -132,7 +132,7 @@ const Drawing h(DevicePixels);           // horizontal and auxiliary views
 const Drawing f(DevicePixels, tx, tz);   // frontal view
 
 double HPrimeY(double x) { return ty[2] - (x - tx[2]) / Slope2; }
-void Marks(std::initializer_list<Pt> points) { FloatDots(185, 85, points); }
+void Marks(std::initializer_list<Pt> points) { FloatDots(ThinPen(4), ColorBrush(14), points); }
 void Italic(std::initializer_list<OffsetLabel> labels) { FloatLabels(20, 3, labels); }
 void Small(std::initializer_list<OffsetLabel> labels) { FloatLabels(16, 0, labels); }
 // The foot on X1 of the link from p, and the point beyond it at distance d.
@@ -142,7 +142,7 @@ void ToAuxiliary(int foot, int into, Pt p, double d) {
 }
 // A plane's name with its primes and bar, led from the point c.
 void PlaneName(Pt c, double leadDy, double nameDy, const char* letter) {
-    Path(181, {c, MovedBy(c, 80, leadDy), MovedBy(c, 105, leadDy)});
+    Path(ThinPen(0), {c, MovedBy(c, 80, leadDy), MovedBy(c, 105, leadDy)});
     LabelBar(c, 85, 105, nameDy);
     SelectFont(0, Trunc(20 * ScaleY), 1, 0);
     Label(c.x, c.y, 85, nameDy, letter);
@@ -171,12 +171,12 @@ void Step0() {
     tx[6] = tx[0] + Sx(20);
     ty[6] = ty[5] - Sy(5);
     tz[6] = tz[1] - Sy(65);
-    SelectSlot(205);
+    Select(ThickPen(4));
     f.Line(0, 1);
     Line({tx[0], tz[2]}, {tx[1], tz[2]});
     h.Line(3, 1);
     h.Line(4, 5);
-    SelectSlot(183);
+    Select(ThinPen(2));
     Line(f.At(6), h.At(6));
     Line(f.At(2), h.At(2));
     Marks({f.At(2), h.At(2), f.At(6), h.At(6)});
@@ -197,8 +197,8 @@ void Step1() {
     IntersectLineCircle(tx[7], ty[7], Sy(130), tx[7], ty[7], Slope2);
     h.TakeA(8);
     h.TakeB(9);
-    h.Line(183, 5, 7);
-    SelectSlot(181);
+    h.Line(ThinPen(2), 5, 7);
+    Select(ThinPen(0));
     Line({tx[0] - Sx(80), tz[2]}, {tx[0], tz[2]});
     Line({tx[1], tz[2]}, {tx[1] + Sx(80), tz[2]});
     h.Line(8, 9);
@@ -219,7 +219,7 @@ void Step1() {
 void Step2() {
     ToAuxiliary(10, 11, h.At(6), tz[2] - tz[6]);
     ToAuxiliary(12, 13, h.At(1), tz[2] - tz[1]);
-    SelectSlot(183);
+    Select(ThinPen(2));
     Line(h.At(6), h.At(11));
     Line(f.At(1), h.At(1));
     Line(h.At(1), h.At(13));
@@ -238,7 +238,7 @@ void Step3() {
     ty[14] = LineYAt(tx[7], ty[7], Slope3, tx[14]);
     tx[15] = tx[13] + Sx(20);
     ty[15] = LineYAt(tx[7], ty[7], Slope3, tx[15]);
-    h.Line(205, 14, 15);
+    h.Line(ThickPen(4), 14, 15);
     Marks({h.At(7), h.At(13)});
     h.Set(30, Midpoint(h.At(14), h.At(15)));
     PlaneName(h.At(30), -90, -110, "S");
@@ -250,7 +250,7 @@ void Step4() {
     ty[17] = LineYAt(tx[11], ty[11], Slope2, tx[17]);
     tx[16] = tx[11] + Sx(150);
     ty[16] = LineYAt(tx[11], ty[11], Slope2, tx[16]);
-    h.Line(205, 17, 16);
+    h.Line(ThickPen(4), 17, 16);
     Marks({h.At(11)});
     h.Set(31, Midpoint(h.At(16), h.At(17)));
     PlaneName(h.At(31), 60, 40, "G");
@@ -258,7 +258,7 @@ void Step4() {
 
 void Step5() {
     h.Set(20, Meet(h.At(11), Slope2, h.At(7), Slope3));
-    SelectSlot(205);
+    Select(ThickPen(4));
     h.Line(15, 20);
     h.Line(16, 20);
     Marks({h.At(20)});
@@ -272,7 +272,7 @@ void Step6() {
     h.Set(21, AlongLine(h.At(20), Slope2, Sy(280), Root::First));
     h.Set(22, AlongLine(h.At(20), Slope3, Sy(280), Root::First));
     h.Set(23, Midpoint(h.At(21), h.At(22)));
-    h.Line(205, 20, 23);
+    h.Line(ThickPen(4), 20, 23);
 }
 
 // O on the bisector and on the perpendicular to Γ at M.
@@ -281,7 +281,7 @@ void Step7() {
     h.Set(25, Meet(h.At(20), Slope4, h.At(11), -1 / Slope2));
     h.Set(24, Meet(h.At(20), Slope3, h.At(25), -1 / Slope3));
     Length1 = std::hypot(tx[25] - tx[11], ty[25] - ty[11]);
-    h.Line(210, 11, 25);
+    h.Line(ThickPen(9), 11, 25);
     Marks({h.At(11), h.At(25)});
     RightAngleSign(h.At(11), -1 / Slope2, Slope2, 13, Root::First, Root::Second, Root::Second);
     Italic({LabelNear(h.At(25), -17, 10, "O''")});
@@ -290,7 +290,7 @@ void Step7() {
 }
 
 void Step8() {
-    SelectSlot(210);
+    Select(ThickPen(9));
     DrawCircleArcBetweenSlopes(tx[25], ty[25], Length1, 0, 0, 0);
     h.Line(25, 24);
     Marks({h.At(11), h.At(24), h.At(25)});
@@ -300,7 +300,7 @@ void Step8() {
 
 // O' = M'.
 void Step9() {
-    SelectSlot(210);
+    Select(ThickPen(9));
     DrawCircleArcBetweenSlopes(tx[6], ty[6], Length1, 0, 0, 0);
     SetTextColor(ScreenDC, 0);
     Italic({LabelNear(h.At(6), -61, 4, "O' =")});
@@ -314,10 +314,10 @@ void Step10() {
     const Pt o = {tx[6], tz[25]};
     h.Set(35, Midpoint(h.At(10), h.At(25)));
     tz[35] = tz[2] - Length3 / 2;
-    SelectSlot(210);
+    Select(ThickPen(9));
     DrawCircleArcBetweenSlopes(o.x, o.y, Length1, 0, 0, 0);
     Marks({o, f.At(6)});
-    SelectSlot(181);
+    Select(ThinPen(0));
     Line(MovedBy(h.At(35), -8, 0), MovedBy(h.At(35), 8, 0));
     Line({tx[6] - Sx(8), tz[35] + Sy(2)}, {tx[6] + Sx(8), tz[35] - Sy(2)});
     Italic({LabelNear(o, -28, -11, "O''")});

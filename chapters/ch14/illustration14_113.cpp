@@ -9,7 +9,6 @@ short ExerciseMode14_113 = 0;
 
 namespace {
 
-constexpr int RedPen = 190, RedBrush = 80, WhiteBrush = 85, Thick4 = 205;
 
 // The marker point M and the three end points; M trades places with E3
 // and then with E4.  The marker is kept in WorkX12, WorkY12 (not in the
@@ -18,10 +17,10 @@ double& Mx = WorkX12;
 double& My = WorkY12;
 
 void Marks() {
-    SelectSlot(RedPen);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
     FloatDots({Dev(WorkX13, WorkY13), Dev(WorkX14, WorkY14), Dev(WorkX15, WorkY15)}, 3);
-    SelectSlot(RedBrush);
+    Select(ColorBrush(9));
     FloatDot(Dev(Mx, My), 3);
 }
 
@@ -38,7 +37,7 @@ void Step0() {
     WorkX15 = 300;
     WorkY15 = 300;
     Length16 = 3;
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     Line(Dev(Mx, My), Dev(WorkX13, WorkY13));
     Line(Dev(WorkX14, WorkY14), Dev(WorkX15, WorkY15));
     Marks();
@@ -78,8 +77,8 @@ void DotRow(int first, const int* numbers, double offset, double y) {
     for (int i = 0; i < 28; ++i) tx[first + i] = offset + 5 * numbers[i];
     for (int i = 0; i < 28; ++i) {
         const int k = Groups[i / 4];
-        SelectSlot(181 + k);
-        SelectSlot(71 + k);
+        Select(ThinPen(k));
+        Select(ColorBrush(k));
         DrawCircle(Sx(tx[first + i]), y, 2.5 * ScaleY);
     }
 }

@@ -200,7 +200,7 @@ void LinesAB() {
     Line(P(tx[5], ty[4]), P(tx[6], ty[4]));
 }
 void OutlineOfGamma() {
-    SelectSlot(185);
+    Select(ThinPen(4));
     Line(P(480, 80), P(455, 180));
     Line(P(772.5, 80), P(747.5, 180));
     Line(P(480, 355), P(455, 297.5));
@@ -215,13 +215,13 @@ void LinesM() {
     h.Line(14, 17);
 }
 void AxisPieces() {
-    SelectSlot(181);
+    Select(ThinPen(0));
     Line(P(415, 180), P(455, 180));
     Line(P(787.5, 180), P(747.5, 180));
 }
 void GivenDots() {
-    SelectSlot(85);
-    FloatDots(185, 0, {F(0), F(1), F(2), H(0), H(1), H(2)});
+    Select(ColorBrush(14));
+    FloatDots(ThinPen(4), NoBrush, {F(0), F(1), F(2), H(0), H(1), H(2)});
 }
 void GivenLabels() {
     Letters({LabelNear(Dev(f.Stored(0)), -12, 3, "A''"), LabelNear(Dev(f.Stored(1)), 6, -18, "B''"),
@@ -299,7 +299,7 @@ void Step0() {
     tx[5] = 480 - 10 * u;
     tx[6] = tx[4] - 10 * u;
     Construct();
-    SelectSlot(205);
+    Select(ThickPen(4));
     Triangles();
     LinesAB();
     OutlineOfGamma();
@@ -311,82 +311,82 @@ void Step0() {
 
 // n', the line of slope: perpendicular to the level line's A'C'.
 void Step1() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     Path({H(1), H(10), H(11)});
-    FloatDots(185, 0, {H(10), H(1)});
+    FloatDots(ThinPen(4), NoBrush, {H(10), H(1)});
     Letters({LabelNear(Dev(S(10)), 3, -38, "n'")});
     Digits({LabelNear(Dev(S(10)), -20, -6, "1'")});
     Text14_15Page2();
 }
 
 void Step2() {
-    Line(191, H(10), F(10));
-    f.Line(205, 1, 10);
-    FloatDots(185, 0, {H(10), F(10), F(1)});
+    Line(ThinPen(10), H(10), F(10));
+    f.Line(ThickPen(4), 1, 10);
+    FloatDots(ThinPen(4), NoBrush, {H(10), F(10), F(1)});
     Letters({LabelNear(Dev(f.Stored(10)), 26, -45, "n''")});
     Digits({LabelNear(Dev(f.Stored(10)), -10, -18, "1''")});
 }
 
-void Step3() { Line(195, H(10), F(10)); }
+void Step3() { Line(ThinPen(14), H(10), F(10)); }
 
 // The frontal plane through a cuts AC in 2 and BC in 3.
 void Step4() {
-    FloatDots(185, 0, {H(12), H(13)});
+    FloatDots(ThinPen(4), NoBrush, {H(12), H(13)});
     Digits({LabelNear(Dev(S(12)), -10, 3, "2'"), LabelNear(Dev(S(13)), -10, 3, "3'")});
     Text14_15Page3();
 }
 
 void Step5() {
-    SelectSlot(191);
+    Select(ThinPen(10));
     Line(H(12), F(12));
     Line(H(13), F(13));
-    FloatDots(185, 0, {H(12), H(13), F(12), F(13)});
+    FloatDots(ThinPen(4), NoBrush, {H(12), H(13), F(12), F(13)});
     Digits({LabelNear(Dev(f.Stored(12)), -16, 3, "2''"), LabelNear(Dev(f.Stored(13)), 12, -8, "3''")});
 }
 
 // 4 = a ∩ Σ.
 void Step6() {
-    f.Line(207, 12, 14);
-    FloatDots(185, 0, {F(12), F(13)});
-    FloatDots(190, 0, {F(14)});
+    f.Line(ThickPen(6), 12, 14);
+    FloatDots(ThinPen(4), NoBrush, {F(12), F(13)});
+    FloatDots(ThinPen(9), NoBrush, {F(14)});
     Digits({LabelNear(Dev(f.Stored(14)), -5, -20, "4''")});
 }
 
 // The frontal plane through b: 5 and 6.
 void Step7() {
-    SelectSlot(85);
-    FloatDots(185, 0, {H(15), H(16)});
+    Select(ColorBrush(14));
+    FloatDots(ThinPen(4), NoBrush, {H(15), H(16)});
     Digits({LabelNear(Dev(S(15)), 4, -18, "5'"), LabelNear(Dev(S(16)), 5, -18, "6 '")});
 }
 
 void Step8() {
-    SelectSlot(191);
+    Select(ThinPen(10));
     Line(H(15), F(15));
     Line(H(16), F(16));
-    FloatDots(185, 0, {H(15), H(16), F(15), F(16)});
+    FloatDots(ThinPen(4), NoBrush, {H(15), H(16), F(15), F(16)});
     Digits({LabelNear(Dev(f.Stored(15)), -2, -18, "5''"), LabelNear(Dev(f.Stored(16)), 0, -18, "6''")});
 }
 
 // 7 = b ∩ Σ, on the parallel to 2''3'' through 5''.
 void Step9() {
-    f.Line(207, 16, 17);
-    FloatDots(185, 0, {F(15), F(16)});
-    FloatDots(190, 0, {F(17)});
+    f.Line(ThickPen(6), 16, 17);
+    FloatDots(ThinPen(4), NoBrush, {F(15), F(16)});
+    FloatDots(ThinPen(9), NoBrush, {F(17)});
     Digits({LabelNear(Dev(f.Stored(17)), -16, 3, "7''")});
 }
 
 void Step10() {
-    f.Line(210, 14, 17);
-    FloatDots(190, 0, {F(14), F(17)});
+    f.Line(ThickPen(9), 14, 17);
+    FloatDots(ThinPen(9), NoBrush, {F(14), F(17)});
     Letters({LabelNear(Dev(f.Stored(17)), 165, -85, "m''")});
 }
 
 void Step11() {
-    SelectSlot(191);
+    Select(ThinPen(10));
     Line(F(14), H(14));
     Line(F(17), H(17));
-    h.Line(210, 14, 17);
-    FloatDots(190, 0, {F(14), F(17), H(14), H(17)});
+    h.Line(ThickPen(9), 14, 17);
+    FloatDots(ThinPen(9), NoBrush, {F(14), F(17), H(14), H(17)});
     Digits({LabelNear(Dev(S(17)), -15, 3, "7'"), LabelNear(Dev(S(14)), 2, 3, "4'")});
     Letters({LabelNear(Dev(S(14)), -50, -30, "m'")});
 }
@@ -394,17 +394,17 @@ void Step11() {
 // The given data, n and m alone, with the pages.
 void Step12() {
     ClearScreen();
-    SelectSlot(205);
+    Select(ThickPen(4));
     Triangles();
     LinesAB();
     LinesN();
-    SelectSlot(210);
+    Select(ThickPen(9));
     LinesM();
     AxisPieces();
-    FloatDots(190, 0, {F(14), F(17), H(14), H(17)});
+    FloatDots(ThinPen(9), NoBrush, {F(14), F(17), H(14), H(17)});
     OutlineOfGamma();
-    SelectSlot(85);
-    FloatDots(185, 0, {F(0), F(1), F(2), H(0), H(1), H(2), H(10), F(10)});
+    Select(ColorBrush(14));
+    FloatDots(ThinPen(4), NoBrush, {F(0), F(1), F(2), H(0), H(1), H(2), H(10), F(10)});
     GivenLabels();
     LabelsNM();
     FloatLabels(19, 0, {LabelNear(Dev({420, 160}), 0, 0, "X")});
@@ -417,24 +417,24 @@ void Step12() {
 }
 
 void Step13() {
-    h.Line(181, 18, 19);
+    h.Line(ThinPen(0), 18, 19);
     NameX1();
 }
 
 void Step14() {
-    SelectSlot(191);
+    Select(ThinPen(10));
     for (int k = 0; k < 3; ++k) h.Line(k, 20 + k);
-    FloatDots(185, 0, {H(0), H(1), H(2)});
+    FloatDots(ThinPen(4), NoBrush, {H(0), H(1), H(2)});
 }
 
 // The first auxiliary view of the triangle: each point keeps its height.
 void Step15() {
-    SelectSlot(183);
+    Select(ThinPen(2));
     for (int k = 0; k < 3; ++k) h.Line(20 + k, 23 + k);
     Line(F(2), P(tx[2], 180));
     Line(F(1), P(tx[1], 180));
-    h.Path(205, {23, 24, 25, 23});
-    FloatDots(185, 0, {H(23), H(24), H(25), F(2), F(1)});
+    h.Path(ThickPen(4), {23, 24, 25, 23});
+    FloatDots(ThinPen(4), NoBrush, {H(23), H(24), H(25), F(2), F(1)});
     LabelBar(Dev(S(23)), -25, -5, -10);
     LabelBar(Dev(S(24)), 8, 28, 3);
     LabelBar(Dev(S(25)), 8, 28, -8);
@@ -443,17 +443,17 @@ void Step15() {
 }
 
 void Step16() {
-    SelectSlot(191);
+    Select(ThinPen(10));
     h.Line(17, 30);
     h.Line(14, 32);
-    SelectSlot(183);
+    Select(ThinPen(2));
     h.Line(32, 33);
     Line(F(14), P(tx[14], 180));
-    SelectSlot(205);
+    Select(ThickPen(4));
     h.Line(30, 31);
     h.Line(33, 34);
-    h.Line(210, 30, 33);
-    FloatDots(190, 0, {H(30), H(33), H(17), H(14), F(14)});
+    h.Line(ThickPen(9), 30, 33);
+    FloatDots(ThinPen(9), NoBrush, {H(30), H(33), H(17), H(14), F(14)});
     LabelBar(Dev({582.5, 384}), 0, 20, 0);
     LabelBar(Dev(S(33)), -50, -30, 3);
     LabelBar(Dev(S(33)), -40, -20, -46);
@@ -465,10 +465,10 @@ void Step16() {
 }
 
 void Step17() {
-    SelectSlot(191);
+    Select(ThinPen(10));
     Path({F(10), H(10), H(35)});
-    h.Line(205, 35, 24);
-    FloatDots(185, 0, {F(10), H(10), H(35), H(24)});
+    h.Line(ThickPen(4), 35, 24);
+    FloatDots(ThinPen(4), NoBrush, {F(10), H(10), H(35), H(24)});
     LabelBar(Dev(S(35)), -20, -8, 5);
     LabelBar(Dev(S(35)), 8, 26, 20);
     Digits({LabelNear(Dev(S(35)), -20, 5, "1''")});
@@ -477,7 +477,7 @@ void Step17() {
 
 // The links of the first change wiped by drawing them in white.
 void Step18() {
-    SelectSlot(195);
+    Select(ThinPen(14));
     Path({F(10), H(10), H(35)});
     h.Line(17, 30);
     h.Line(14, 32);
@@ -491,20 +491,20 @@ void Step18() {
 
 // X2 perpendicular to m̅''; m becomes the point m̿'.
 void Step19() {
-    SelectSlot(183);
+    Select(ThinPen(2));
     h.Line(40, 50);
     h.Line(14, 32);
-    SelectSlot(191);
+    Select(ThinPen(10));
     h.Line(32, 33);
     h.Line(30, 40);
-    h.Line(181, 41, 42);
-    SelectSlot(85);
-    FloatDots(190, 0, {H(30), H(33), H(14)});
-    SelectSlot(80);
-    FloatDots(190, 0, {H(50)});
+    h.Line(ThinPen(0), 41, 42);
+    Select(ColorBrush(14));
+    FloatDots(ThinPen(9), NoBrush, {H(30), H(33), H(14)});
+    Select(ColorBrush(9));
+    FloatDots(ThinPen(9), NoBrush, {H(50)});
     DoubleBar(S(50), 11, 27, -11, -15);
     Letters({LabelNear(Dev(S(50)), 11, -11, "m'")});
-    SelectSlot(201);
+    Select(ThickPen(0));
     const Pt p = Lerp(S(14), S(32), 0.5), q = Lerp(S(40), S(50), 0.5);
     Stroke(p, -7, -2, 7, 2);
     Stroke(q, 2, -7, -2, 7);
@@ -512,16 +512,16 @@ void Step19() {
 }
 
 void Step20() {
-    SelectSlot(191);
+    Select(ThinPen(10));
     Path({H(21), H(24), H(44)});
-    SelectSlot(183);
+    Select(ThinPen(2));
     h.Line(44, 54);
     h.Line(1, 21);
-    SelectSlot(85);
-    FloatDots(185, 0, {H(54), H(24)});
+    Select(ColorBrush(14));
+    FloatDots(ThinPen(4), NoBrush, {H(54), H(24)});
     DoubleBar(S(54), -22, -7, 6, 3);
     Letters({LabelNear(Dev(S(54)), -22, 6, "B'")});
-    SelectSlot(201);
+    Select(ThickPen(0));
     const Pt p = Lerp(S(1), S(21), 0.65), q = Lerp(S(44), S(54), 0.65);
     Stroke(p, -7, 0, 7, 0);
     Stroke(p, -7, 5, 7, 5);
@@ -531,15 +531,15 @@ void Step20() {
 
 // 8, a point of a, gives Γ's trace.
 void Step21() {
-    SelectSlot(191);
+    Select(ThinPen(10));
     Path({H(36), H(37), H(45)});
-    SelectSlot(183);
+    Select(ThinPen(2));
     h.Line(118, 36);
     h.Line(45, 55);
-    FloatDots(185, 0, {H(118), H(37), H(55)});
+    FloatDots(ThinPen(4), NoBrush, {H(118), H(37), H(55)});
     DoubleBar(S(55), -19, -8, 6, 2.5);
     Digits({LabelNear(Dev(S(118)), 2, 2, "8'"), LabelNear(Dev(S(55)), -18, 6, "8'")});
-    SelectSlot(201);
+    Select(ThickPen(0));
     const Pt p = Lerp(S(118), S(36), 0.65), q = Lerp(S(45), S(55), 0.65);
     Stroke(p, -7, 0, 7, 0);
     Stroke(p, -8, 4, 6, 4);
@@ -550,25 +550,25 @@ void Step21() {
 }
 
 void Step22() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     TracesSG();
-    FloatDots(185, 0, {H(54), H(55)});
-    SelectSlot(80);
-    FloatDots(190, 0, {H(50)});
+    FloatDots(ThinPen(4), NoBrush, {H(54), H(55)});
+    Select(ColorBrush(9));
+    FloatDots(ThinPen(9), NoBrush, {H(50)});
     SigmaGammaNames();
 }
 
 // Both auxiliary views without their construction, with the pages.
 void Step23() {
     ClearScreen();
-    SelectSlot(205);
+    Select(ThickPen(4));
     Triangles();
     LinesAB();
     LinesN();
     ViewOne();
     TracesSG();
     h.Line(35, 24);
-    SelectSlot(210);
+    Select(ThickPen(9));
     LinesM();
     h.Line(30, 33);
     AxisPieces();
@@ -581,10 +581,10 @@ void Step23() {
     DoubleBar(S(50), 6, 23, 61, 58);
     LabelBar(Dev(S(35)), 8, 26, 20);
     OutlineOfGamma();
-    SelectSlot(85);
-    FloatDots(185, 0, {F(0), F(1), F(2), H(0), H(1), H(2), H(10), F(10), H(23), H(24), H(25), H(54), H(35)});
-    FloatDots(190, 0, {F(14), F(17), H(14), H(17), H(30), H(33)});
-    SelectSlot(80);
+    Select(ColorBrush(14));
+    FloatDots(ThinPen(4), NoBrush, {F(0), F(1), F(2), H(0), H(1), H(2), H(10), F(10), H(23), H(24), H(25), H(54), H(35)});
+    FloatDots(ThinPen(9), NoBrush, {F(14), F(17), H(14), H(17), H(30), H(33)});
+    Select(ColorBrush(9));
     FloatDots({H(50)});
     GivenLabels();
     LabelsNM();
@@ -603,9 +603,9 @@ void Step23() {
 
 // Λ bisects the angle of Σ and Γ.
 void Step24() {
-    h.Line(205, 50, 63);
-    FloatDots(190, 0, {H(50)});
-    SelectSlot(181);
+    h.Line(ThickPen(4), 50, 63);
+    FloatDots(ThinPen(9), NoBrush, {H(50)});
+    Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(h.X(50), h.Y(50), 18 * ScaleY, Slope8, Slope9, 3);
     DoubleBar(S(63), 8, 24, 3, 0);
     PlaneLetter(S(63), 8, 3, "L", 19, 3);
@@ -613,43 +613,43 @@ void Step24() {
 
 // O_B: R from B̿' on the normal of Σ.
 void Step25() {
-    SelectSlot(85);
-    h.Line(186, 54, 56);
-    FloatDots(186, 0, {H(56)});
-    FloatDots(185, 0, {H(54)});
-    SelectSlot(181);
+    Select(ColorBrush(14));
+    h.Line(ThinPen(5), 54, 56);
+    FloatDots(ThinPen(5), NoBrush, {H(56)});
+    FloatDots(ThinPen(4), NoBrush, {H(54)});
+    Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(h.X(54), h.Y(54), 12 * ScaleY, -1 / Slope8, Slope8, 0);
     DoubleBar(S(56), -22, -7, 3, 0);
     const Pt m = Lerp(S(54), S(56), 0.5);
-    Path(181, {Dev(m), Dev(Plus(m, -40, 30)), Dev(Plus(m, -60, 30))});
+    Path(ThinPen(0), {Dev(m), Dev(Plus(m, -40, 30)), Dev(Plus(m, -60, 30))});
     Letters({LabelNear(Dev(S(56)), -22, 3, "O'"), LabelNear(Dev(m), -55, 12, "R")});
     FloatLabels(14, 0, {LabelNear(Dev(S(56)), -11, 13, "B")});
 }
 
 // The path k parallel to Σ meets Λ in O̿'.
 void Step26() {
-    h.Line(206, 56, 65);
-    FloatDots(186, 0, {H(56), H(65)});
+    h.Line(ThickPen(5), 56, 65);
+    FloatDots(ThinPen(5), NoBrush, {H(56), H(65)});
     DoubleBar(S(65), 16, 29, -9, -12);
     DoubleBar(S(56), 15, 27, -20, -23);
     Letters({LabelNear(Dev(S(65)), 14, -9, "O'"), LabelNear(Dev(S(56)), 15, -20, "k'")});
 }
 
 void Step27() {
-    SelectSlot(191);
+    Select(ThinPen(10));
     h.Line(56, 70);
-    h.Line(186, 24, 70);
-    FloatDots(186, 0, {H(56), H(70)});
-    FloatDots(185, 0, {H(24)});
+    h.Line(ThinPen(5), 24, 70);
+    FloatDots(ThinPen(5), NoBrush, {H(56), H(70)});
+    FloatDots(ThinPen(4), NoBrush, {H(24)});
     LabelBar(Dev(S(70)), 10, 28, -10);
     Letters({LabelNear(Dev(S(70)), 8, -10, "O''")});
     FloatLabels(14, 0, {LabelNear(Dev(S(70)), 19, 0, "B")});
 }
 
 void Step28() {
-    h.Line(191, 65, 71);
-    h.Line(206, 70, 71);
-    FloatDots(186, 0, {H(65), H(70), H(71)});
+    h.Line(ThinPen(10), 65, 71);
+    h.Line(ThickPen(5), 70, 71);
+    FloatDots(ThinPen(5), NoBrush, {H(65), H(70), H(71)});
     LabelBar(Dev(S(71)), -28, -8, -2);
     LabelBar(Dev(S(71)), -19, -3, 25);
     Letters({LabelNear(Dev(S(71)), -28, -2, "O''"), LabelNear(Dev(S(71)), -19, 25, "k''")});
@@ -657,22 +657,22 @@ void Step28() {
 
 // O' at O̿''s distance from X2, beyond X1.
 void Step29() {
-    h.Line(191, 71, 72);
-    SelectSlot(183);
+    h.Line(ThinPen(10), 71, 72);
+    Select(ThinPen(2));
     h.Line(72, 75);
     h.Line(65, 66);
-    FloatDots(186, 0, {H(71), H(65)});
-    SelectSlot(80);
-    FloatDots(190, 0, {H(75)});
+    FloatDots(ThinPen(5), NoBrush, {H(71), H(65)});
+    Select(ColorBrush(9));
+    FloatDots(ThinPen(9), NoBrush, {H(75)});
     FloatLabels(18, 3, {LabelNear(Dev(S(75)), -22, -12, "O'")});
 }
 
 // O'' at O's height.
 void Step30() {
-    SelectSlot(183);
+    Select(ThinPen(2));
     Line(H(75), P(tx[75], 180));
     Line(P(tx[75], 180), F(75));
-    FloatDots(190, 0, {F(75), H(75)});
+    FloatDots(ThinPen(9), NoBrush, {F(75), H(75)});
     Letters({LabelNear(Dev(f.Stored(75)), -27, -2, "O''")});
 }
 
@@ -686,7 +686,7 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 void Text14_15Page1() {
     if (!PrintPage(Page1)) return;
-    Line(185, {Sx(20), Sy(75)}, {Sx(350), Sy(75)});
+    Line(ThinPen(4), {Sx(20), Sy(75)}, {Sx(350), Sy(75)});
 }
 
 void Text14_15Page2() {

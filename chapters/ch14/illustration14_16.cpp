@@ -101,7 +101,7 @@ Pt BSecond() { return {275, tz[5]}; }
 Pt CSecond() { return {395, tz[6]}; }
 // The angle θ, drawn for 30 degrees at a point, and its letter.
 void Theta(Pt at) {
-    SelectSlot(181);
+    Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(Sx(at.x), Sy(at.y), 30 * ScaleX, 0, -std::tan(30 * Pi / 180), 0);
 }
 void ThetaLetter(Pt at) {
@@ -129,16 +129,16 @@ void Step0() {
     tx[4] = 145 + 60 * u;
     tz[4] = tz[3] - 20 * u;
     ty[4] = ty[0] + Length1;
-    SelectSlot(205);
-    SelectSlot(85);
+    Select(ThickPen(4));
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, Trunc(275 * ScaleX), Trunc(20 * ScaleY), Trunc(395 * ScaleX), Trunc(200 * ScaleY));
     DrawCircle(Sx(tx[2]), Sy(ty[0]), Length1 * ScaleX);
     f.Line(3, 4);
     h.Line(3, 4);
-    Line(183, h.At(3), f.At(3));
-    SelectSlot(85);
-    FloatDots(185, 0, {Dev(f.Stored(3)), Dev(h.Stored(3))});
-    SelectSlot(219);
+    Line(ThinPen(2), h.At(3), f.At(3));
+    Select(ColorBrush(14));
+    FloatDots(ThinPen(4), NoBrush, {Dev(f.Stored(3)), Dev(h.Stored(3))});
+    Select(DashDotPen(0));
     Line(P(335, 10), P(335, 410));
     Line(P(265, 340), P(405, 340));
     SetTextColor(ScreenDC, 0);
@@ -150,7 +150,7 @@ void Step0() {
 // B on the left outline generator, at 0.6 of its height.
 void Step1() {
     tz[5] = 0.4 * 20 + 0.6 * 200;
-    FloatDots(190, 0, {Dev(BSecond())});
+    FloatDots(ThinPen(9), NoBrush, {Dev(BSecond())});
     Letters({LabelNear(Dev(BSecond()), 5, 3, "B''")});
     Text14_16Page2();
 }
@@ -159,8 +159,8 @@ void Step1() {
 void Step2() {
     tz[5] = 0.4 * 20 + 0.6 * 200;
     tz[6] = tz[5] - Length1 * std::sqrt(5.0) / 2;
-    Line(210, Dev(BSecond()), Dev(CSecond()));
-    FloatDots(190, 0, {Dev(BSecond()), Dev(CSecond())});
+    Line(ThickPen(9), Dev(BSecond()), Dev(CSecond()));
+    FloatDots(ThinPen(9), NoBrush, {Dev(BSecond()), Dev(CSecond())});
     Letters({LabelNear(Dev(CSecond()), 5, 3, "С''")});
     SetTextColor(ScreenDC, GivenBlue);
     Digits({LabelNear(Dev({345, 182}), 0, 0, "2")});
@@ -169,9 +169,9 @@ void Step2() {
 }
 
 void Step3() {
-    Line(181, Dev(BSecond()), P(275 + 52, tz[5]));
+    Line(ThinPen(0), Dev(BSecond()), P(275 + 52, tz[5]));
     Theta(BSecond());
-    FloatDots(190, 0, {Dev(BSecond())});
+    FloatDots(ThinPen(9), NoBrush, {Dev(BSecond())});
     ThetaLetter(BSecond());
 }
 
@@ -181,12 +181,12 @@ void Step4() {
     f.Set(9, Meet(f.Stored(3), Slope2, {0, 160}, 0));
     Length3 = 145 - tx[9];
     f.Set(10, 145 + Length3, 160);
-    SelectSlot(205);
+    Select(ThickPen(4));
     f.Line(3, 9);
     f.Line(3, 10);
     DrawCircleArcBetweenSlopes(h.X(3), h.Y(3), Length3 * ScaleY, 0, 0, 0);
     f.Line(9, 10);
-    FloatDots(185, 0, {Dev(f.Stored(3))});
+    FloatDots(ThinPen(4), NoBrush, {Dev(f.Stored(3))});
     Theta(f.Stored(9));
     ThetaLetter(f.Stored(9));
     Text14_16Page3();
@@ -198,11 +198,11 @@ void Step5() {
     Slope4 = h.Slope(3, 4);
     f.Set(11, Meet(f.Stored(3), Slope3, f.Stored(9), 0));
     ty[11] = ty[3] + (tx[11] - tx[3]) * Slope4;
-    SelectSlot(205);
+    Select(ThickPen(4));
     f.Line(3, 11);
     h.Line(3, 11);
-    Line(183, h.At(11), f.At(11));
-    FloatDots(185, 0, {Dev(f.Stored(11)), Dev(h.Stored(11)), Dev(f.Stored(3)), Dev(h.Stored(3))});
+    Line(ThinPen(2), h.At(11), f.At(11));
+    FloatDots(ThinPen(4), NoBrush, {Dev(f.Stored(11)), Dev(h.Stored(11)), Dev(f.Stored(3)), Dev(h.Stored(3))});
     Digits({LabelNear(Dev(f.Stored(11)), 0, -20, "1''"), LabelNear(Dev(h.Stored(11)), 5, -18, "1'")});
 }
 
@@ -215,12 +215,12 @@ void Step6() {
     tx[13] = tx[11] + 1.8 * (tx[12] - tx[11]);
     ty[13] = ty[11] + 1.8 * (ty[12] - ty[11]);
     tz[13] = 160;
-    SelectSlot(207);
+    Select(ThickPen(6));
     h.Line(11, 13);
     f.Line(11, 13);
-    Line(183, h.At(12), f.At(12));
-    FloatDots(185, 0, {Dev(f.Stored(11)), Dev(h.Stored(11))});
-    FloatDots(187, 0, {Dev(h.Stored(12)), Dev(f.Stored(12))});
+    Line(ThinPen(2), h.At(12), f.At(12));
+    FloatDots(ThinPen(4), NoBrush, {Dev(f.Stored(11)), Dev(h.Stored(11))});
+    FloatDots(ThinPen(6), NoBrush, {Dev(h.Stored(12)), Dev(f.Stored(12))});
     Digits({LabelNear(Dev(f.Stored(12)), 0, -20, "2''"), LabelNear(Dev(h.Stored(12)), 5, -18, "2'")});
 }
 

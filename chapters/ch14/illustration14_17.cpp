@@ -210,19 +210,19 @@ void Letters(std::initializer_list<OffsetLabel> labels) { FloatLabels(19, 3, lab
 void Index(std::initializer_list<OffsetLabel> labels) { FloatLabels(14, 0, labels); }
 void Normal(std::initializer_list<OffsetLabel> labels) { FloatLabels(19, 0, labels); }
 void Given(std::initializer_list<Pt> design) {
-    SelectSlot(185);
-    SelectSlot(75);
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
     for (const Pt& p : design) FloatDot(Dev(p));
 }
 void Found(std::initializer_list<Pt> design) {
-    SelectSlot(190);
-    SelectSlot(85);
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
     for (const Pt& p : design) FloatDot(Dev(p));
 }
 Pt Lerp(Pt a, Pt b, double t) { return {(1 - t) * a.x + t * b.x, (1 - t) * a.y + t * b.y}; }
 Pt Plus(Pt p, double dx, double dy) { return {p.x + dx, p.y + dy}; }
 void Link(std::initializer_list<Pt> design) {
-    SelectSlot(191);
+    Select(ThinPen(10));
     const Pt* p = design.begin();
     for (std::size_t k = 1; k < design.size(); ++k) Line(Dev(p[k - 1]), Dev(p[k]));
 }
@@ -244,7 +244,7 @@ void Step0() {
     tz[2] = OriginY - 130 * u;
     tx[3] = 1.3 * tx[1] - 0.3 * tx[2];
     tz[3] = 1.3 * tz[1] - 0.3 * tz[2];
-    f.Line(226, 2, 3);
+    f.Line(DashDotPen(12), 2, 3);
     Link({FS(0), S(0)});
     Link({FS(1), S(1)});
     Given({FS(0), S(0), FS(1), S(1)});
@@ -266,7 +266,7 @@ void Step1() {
 }
 
 void Step2() {
-    f.Line(210, 4, 5);
+    f.Line(ThickPen(9), 4, 5);
     Found({FS(4), FS(5)});
     Given({FS(1)});
     Letters({LabelNear(Dev(FS(5)), -10, -27, "N ''")});
@@ -279,11 +279,11 @@ void Step3() {
     tx[6] = nb.x;
     tz[6] = tz[5];
     tx[7] = tx[6] + 40;
-    Line(226, f.At(4), P(tx[4], tz[5]));
-    SelectSlot(210);
+    Line(DashDotPen(12), f.At(4), P(tx[4], tz[5]));
+    Select(ThickPen(9));
     Line(f.At(4), Dev(NBar()));
     Line(h.At(4), Dev(NBarPrime()));
-    SelectSlot(181);
+    Select(ThinPen(0));
     Line(f.At(5), P(tx[7], tz[5]));
     LabelBar(Dev(NBar()), -2, 18, -22);
     LabelBar(Dev(NBarPrime()), -2, 15, -22);
@@ -301,8 +301,8 @@ void Step4() {
     Length1 = tx[6] - tx[4];
     ty[5] = ty[4] + std::sqrt(std::max(0.0, Length1 * Length1 - (tx[4] - tx[5]) * (tx[4] - tx[5])));
     Slope2 = h.Slope(5, 4);
-    h.Line(210, 4, 5);
-    SelectSlot(181);
+    h.Line(ThickPen(9), 4, 5);
+    Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(h.X(4), h.Y(4), Length1 * ScaleY, Slope2, 0, 2);
     Found({S(4), NBarPrime(), S(5)});
     Letters({LabelNear(Dev(S(5)), -20, 3, "N '")});
@@ -321,7 +321,7 @@ void Step5() {
     h.Set(17, AlongLine(S(13), -1 / Slope3, ty[4] - tz[5], Root::First));
     h.Set(18, AlongLine(S(14), -1 / Slope3, ty[0] - tz[5], Root::First));
     h.Set(19, AlongLine(S(15), -1 / Slope3, ty[1] - tz[5], Root::First));
-    h.Line(181, 12, 11);
+    h.Line(ThinPen(0), 12, 11);
     Normal({LabelNear(Dev(S(12)), -22, -8, "X"), LabelNear(Dev({80, 90}), 0, 0, "П")});
     Index({LabelNear(Dev(S(12)), -8, 1, "2"), LabelNear(Dev({95, 99}), 0, 0, "4")});
 }
@@ -331,7 +331,7 @@ void Step6() {
     Link({FS(4), S(13), S(17)});
     Link({FS(5), S(5)});
     Link({{tx[4], tz[5]}, S(4)});
-    h.Line(210, 16, 17);
+    h.Line(ThickPen(9), 16, 17);
     Found({S(16), S(17), S(4), S(5), FS(4), FS(5)});
     Letters({LabelNear(Dev(S(16)), -12, 5, "N '"), LabelNear(Dev(S(17)), 14, -7, "M '")});
     Index({LabelNear(Dev(S(16)), 0, 15, "2"), LabelNear(Dev(S(17)), 29, 3, "2")});
@@ -352,7 +352,7 @@ void Step8() {
     h.Set(21, AlongLine(S(20), -1 / Slope4, 110, Root::First));
     h.Set(22, AlongLine(S(20), -1 / Slope4, 90, Root::Second));
     Link({S(17), S(20)});
-    h.Line(181, 21, 22);
+    h.Line(ThinPen(0), 21, 22);
     RightAngleSign(h.At(20), Slope4, -1 / Slope4, 11, Root::First, Root::Second, Root::Second);
     Found({S(17)});
     Normal({LabelNear(Dev(S(22)), 7, -15, "X"), LabelNear(Dev({320, 30}), 0, 0, "П")});
@@ -387,11 +387,11 @@ void Step10() {
     h.Set(37, Midpoint(FS(4), S(13)));
     h.Set(38, Lerp(S(28), S(29), 0.9));
     Link({S(34), S(35)});
-    h.Line(207, 28, 29);
-    SelectSlot(203);
+    h.Line(ThickPen(6), 28, 29);
+    Select(ThickPen(2));
     Line(Dev(Plus(S(36), -5, -3)), Dev(Plus(S(36), 5, 3)));
     Line(Dev(Plus(S(37), -5, 3)), Dev(Plus(S(37), 5, -3)));
-    Path(181, {h.At(38), Dev(Plus(S(38), 25, -20)), Dev(Plus(S(38), 60, -20))});
+    Path(ThinPen(0), {h.At(38), Dev(Plus(S(38), 25, -20)), Dev(Plus(S(38), 60, -20))});
     SelectFont(0, Trunc(22 * ScaleY), 1, 0);
     Label(h.X(38), h.Y(38), 28, -42, "G '");
     ReleaseFont();
@@ -410,13 +410,13 @@ void Step11() {
     h.Set(46, Midpoint(S(40), S(45)));
     h.Set(47, Midpoint(S(25), S(40)));
     h.Set(48, Lerp(S(26), S(40), 0.3));
-    SelectSlot(181);
-    SelectSlot(71);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     h.Path({43, 45, 44});
     FloatDot(h.At(46), 2);
     for (const int i : {47, 48}) DrawCircleArcBetweenSlopes(h.X(i), h.Y(i), 5 * ScaleY, 0, 0, 2);
-    h.Line(207, 41, 42);
-    h.Line(187, 25, 26);
+    h.Line(ThickPen(6), 41, 42);
+    h.Line(ThinPen(6), 25, 26);
     SelectFont(0, Trunc(22 * ScaleY), 1, 0);
     Label(h.X(42), h.Y(42), 8, -10, "L");
     ReleaseFont();
@@ -427,7 +427,7 @@ void Step12() {
     h.Set(50, Meet(S(40), -1 / Slope5, S(27), -1 / Slope4));
     Length7 = Distance(S(50), S(25));
     Found({S(50)});
-    SelectSlot(190);
+    Select(ThinPen(9));
     DrawCircleArcBetweenSlopes(h.X(50), h.Y(50), Length7 * ScaleY, 0, 0, 0);
     Given({S(25), S(26)});
     Letters({LabelNear(Dev(S(50)), 4, -25, "L''")});
@@ -439,7 +439,7 @@ void Step13() {
     h.Set(51, Meet(S(50), Slope4, FS(4), -1 / Slope3));
     h.Set(52, AlongLine(S(51), Slope4, 130, Root::First));
     Link({S(50), S(51), S(17)});
-    h.Line(226, 51, 52);
+    h.Line(DashDotPen(12), 51, 52);
     Found({S(51), S(17), S(50)});
     Letters({LabelNear(Dev(S(51)), -4, -30, "L'"), LabelNear(Dev(S(52)), 13, -40, "i '")});
     Index({LabelNear(Dev(S(51)), 6, -20, "2"), LabelNear(Dev(S(52)), 20, -30, "2")});
@@ -458,7 +458,7 @@ void Step14() {
 void Step15() {
     const Pt l = {tx[4], ty[55]};
     h.Set(56, AlongLine(l, Slope2, 130, Root::First));
-    Line(226, Dev(l), h.At(56));
+    Line(DashDotPen(12), Dev(l), h.At(56));
     Found({l});
     Letters({LabelNear(Dev(S(56)), 8, -30, "i '")});
 }

@@ -13,16 +13,11 @@ namespace {
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
-constexpr int LinkPen = 211;      // ThickPen 10, green
-constexpr int GivenPen = 205;     // ThickPen 4
-constexpr int PointPen = 185;     // ThinPen 4
-constexpr int WhiteBrush = 85;
-constexpr int RedPen = 190;       // ThinPen 9
-constexpr int RedBrush = 80;
-constexpr int FrontalPen = 207;   // ThickPen 6: f
-constexpr int LevelPen = 204;     // ThickPen 3: h
-constexpr int RedLine = 210;      // ThickPen 9: 1''2''
-constexpr int BlackPen = 181;
+constexpr Pen LinkPen = ThickPen(10);
+constexpr Pen GivenPen = ThickPen(4);
+constexpr Pen PointPen = ThinPen(4);
+constexpr Pen FrontalPen = ThickPen(6);  // f
+constexpr Pen LevelPen = ThickPen(3);  // h
 
 const PageRun Page1Runs[] = {
     {460, 10, RunFont::Body, GivenBlue, "Задача:"},
@@ -129,7 +124,7 @@ void PathName(Pt p, double dx, double dy, const char* letter, const char* index)
 }
 
 void RedMidpoints() {
-    f.FloatDots(RedPen, RedBrush, {5});
+    f.FloatDots(ThinPen(9), ColorBrush(9), {5});
     h.FloatDots({5});
 }
 
@@ -148,7 +143,7 @@ void ArrowHead(const Drawing& v, int s, int c, double t, double k, bool tipA, in
     Along(v, into + 1, into, 4, -1 / k, true);
     Along(v, into + 2, into, 4, -1 / k, false);
     Along(v, into + 3, into, 14, k, tipA);
-    v.Path(BlackPen, {into + 1, into + 3, into + 2});
+    v.Path(ThinPen(0), {into + 1, into + 3, into + 2});
 }
 
 void Step0() {
@@ -171,7 +166,7 @@ void Step0() {
     Line(h.At(1), f.At(1));
     h.Line(GivenPen, 0, 2);   // s1'
     f.Line(1, 3);             // s2''
-    h.FloatDots(PointPen, WhiteBrush, {0, 1});
+    h.FloatDots(PointPen, ColorBrush(14), {0, 1});
     f.FloatDots({0, 1});
     SetTextColor(ScreenDC, 0);
     h.Labels(20, 0, 3, {{1, 8, -10, "B'"}, {0, -7, 4, "A'"}});
@@ -184,7 +179,7 @@ void Step0() {
 void Step1() {
     h.Line(GivenPen, 0, 1);
     f.Line(0, 1);
-    h.FloatDots(PointPen, WhiteBrush, {0, 1});
+    h.FloatDots(PointPen, ColorBrush(14), {0, 1});
     f.FloatDots({0, 1});
     Page14_21_2();
 }
@@ -238,8 +233,8 @@ void Step5() {
     h.Line(LevelPen, 5, 10);
     Line(FrontalPen, h.At(5), Two1());
     Line(GivenPen, Two1(), h.At(10));
-    h.FloatDots(PointPen, WhiteBrush, {0});
-    FloatDots(RedPen, RedBrush, {h.At(10), h.At(5), Two1()});
+    h.FloatDots(PointPen, ColorBrush(14), {0});
+    FloatDots(ThinPen(9), ColorBrush(9), {h.At(10), h.At(5), Two1()});
     SetTextColor(ScreenDC, 0);
     h.Labels(16, 0, 0, {{10, 8, -10, "1'"}});
     Labels(16, 0, 0, {{Two1().x, Two1().y, -5, 4, "2'"}});
@@ -248,7 +243,7 @@ void Step5() {
 
 void Step6() {
     Line(LinkPen, h.At(10), One2());
-    FloatDots(RedPen, RedBrush, {h.At(10), One2()});
+    FloatDots(ThinPen(9), ColorBrush(9), {h.At(10), One2()});
     SetTextColor(ScreenDC, 0);
     Labels(16, 0, 0, {{One2().x, One2().y, 7, 3, "1''"}});
 }
@@ -257,18 +252,18 @@ void Step7() {
     tz[11] = tz[5] - (tx[11] - tx[5]) / Slope2;
     Line(LinkPen, Two1(), Two2());
     Line(FrontalPen, f.At(5), Two2());
-    FloatDots(RedPen, RedBrush, {Two2(), f.At(5), Two1()});
+    FloatDots(ThinPen(9), ColorBrush(9), {Two2(), f.At(5), Two1()});
     SetTextColor(ScreenDC, 0);
     Labels(16, 0, 0, {{Two2().x, Two2().y, -18, -10, "2''"}});
 }
 
-void Step8() { Line(RedLine, Two2(), One2()); }
+void Step8() { Line(ThickPen(9), Two2(), One2()); }
 
 void Step9() {
     Slope5 = (tz[11] - tz[5]) / (tx[11] - tx[10]);
     Slope6 = (tz[3] - tz[1]) / (tx[3] - tx[1]);
     f.Meet(12, 11, Slope5, 1, Slope6);   // C''
-    f.FloatDots(PointPen, WhiteBrush, {12});
+    f.FloatDots(PointPen, ColorBrush(14), {12});
     SetTextColor(ScreenDC, 0);
     f.Labels(20, 0, 3, {{12, 0, -23, "C''"}});
 }
@@ -276,7 +271,7 @@ void Step9() {
 void Step10() {
     ty[12] = ty[0] + (tx[12] - tx[0]) * Slope4;   // C'
     Line(LinkPen, f.At(12), h.At(12));
-    SelectSlot(PointPen);
+    Select(PointPen);
     f.FloatDots({12});
     h.FloatDots({12});
     SetTextColor(ScreenDC, 0);
@@ -286,7 +281,7 @@ void Step10() {
 void Step11() {
     f.Line(GivenPen, 12, 0);
     h.Line(12, 1);
-    SelectSlot(PointPen);
+    Select(PointPen);
     f.FloatDots({12});
     h.FloatDots({12, 1});
     f.FloatDots({0});

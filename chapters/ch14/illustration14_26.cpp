@@ -18,23 +18,17 @@ const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
 constexpr double Unit = 1.25;
 
-constexpr int GivenPen = 205;     // ThickPen 4
-constexpr int BlackPen = 181;     // ThinPen 0
-constexpr int BlackBrush = 71;
-constexpr int TickPen = 201;      // ThickPen 0
-constexpr int LinkPen = 211;      // ThickPen 10
-constexpr int ThinLink = 131;
-constexpr int SecondLink = 183;   // ThinPen 2
-constexpr int GammaPen = 207;     // ThickPen 6
-constexpr int H1Pen = 204;        // ThickPen 3
-constexpr int MPen = 206;         // ThickPen 5
-constexpr int LevelLine = 219;    // dash-dot
-constexpr int CirclePen = 190;    // ThinPen 9
-constexpr int SquarePen = 210;    // ThickPen 9
-constexpr int BluePen = 185;
-constexpr int WhiteBrush = 85;
-constexpr int RedPen = 190;
-constexpr int RedBrush = 80;
+constexpr Pen GivenPen = ThickPen(4);
+constexpr Pen TickPen = ThickPen(0);
+constexpr Pen LinkPen = ThickPen(10);
+constexpr Pen ThinLink = EmeraldPen;
+constexpr Pen SecondLink = ThinPen(2);
+constexpr Pen GammaPen = ThickPen(6);
+constexpr Pen H1Pen = ThickPen(3);
+constexpr Pen MPen = ThickPen(5);
+constexpr Pen LevelLine = DashDotPen(0);
+constexpr Pen CirclePen = ThinPen(9);
+constexpr Pen SquarePen = ThickPen(9);
 
 const PageRun Page1Runs[] = {
     {455, 10, RunFont::Body, GivenBlue, "Задача:"},
@@ -169,12 +163,12 @@ void LabelAt(double height, int style, double x, double y, const char* text, dou
     SelectFont(escapement, Trunc(height * ScaleY), 0, style);
     TextAt(Trunc(Sx(x)), Trunc(Sy(y)), text);
     ReleaseFont();
-    if (bar1 > 0) Line(BlackPen, Dev(x + bar0, y), Dev(x + bar1, y));
+    if (bar1 > 0) Line(ThinPen(0), Dev(x + bar0, y), Dev(x + bar1, y));
 }
 
-void BlueRings(std::initializer_list<Pt> points) { FloatDots(BluePen, WhiteBrush, points); }
-void RedDots(std::initializer_list<Pt> points) { FloatDots(RedPen, RedBrush, points); }
-void RedRings(std::initializer_list<Pt> points) { FloatDots(RedPen, WhiteBrush, points); }
+void BlueRings(std::initializer_list<Pt> points) { FloatDots(ThinPen(4), ColorBrush(14), points); }
+void RedDots(std::initializer_list<Pt> points) { FloatDots(ThinPen(9), ColorBrush(9), points); }
+void RedRings(std::initializer_list<Pt> points) { FloatDots(ThinPen(9), ColorBrush(14), points); }
 
 // The point at distance d from entry p (tx, ty) along slope k.
 void Along(int into, int p, double d, double k, bool a) {
@@ -187,7 +181,7 @@ Pt Two2() { return Dev(tx[17], tz[2]); }
 Pt Three2() { return Dev(tx[18], tz[0]); }
 
 void GivenLines() {
-    SelectSlot(GivenPen);
+    Select(GivenPen);
     f.Line(0, 1);
     h.Line(0, 1);
     Line(f.At(2), Dev(tx[3], tz[2]));
@@ -195,13 +189,13 @@ void GivenLines() {
 }
 
 void Ticks() {
-    SelectSlot(TickPen);
+    Select(TickPen);
     Tick(f.At(100), 0, -6, 0, 6);
     Tick(f.At(101), 0, -6, 0, 6);
 }
 
 void Axes() {
-    SelectSlot(BlackPen);
+    Select(ThinPen(0));
     Line(Dev(tx[0] - 60, tz[2]), Dev(tx[3] + 30, tz[2]));
     h.Line(4, 5);
 }
@@ -235,7 +229,7 @@ void NewPlaneLabels() {
 }
 
 void NewPlaneLines() {
-    SelectSlot(GivenPen);
+    Select(GivenPen);
     h.Line(10, 11);
     h.Line(6, 7);
 }
@@ -300,7 +294,7 @@ void Step3() {
     Along(10, 8, tz[2] - tz[0], -1 / Slope2, true);
     Along(11, 9, tz[2] - tz[1], -1 / Slope2, true);
     h.Set(13, (tx[10] + tx[11]) / 2, (ty[10] + ty[11]) / 2);
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     Line(f.At(0), AxisAt(0));
     h.Line(8, 10);
     Line(f.At(1), AxisAt(1));
@@ -352,7 +346,7 @@ void Step5() {
 void Step6() {
     h.Meet(16, 10, Slope2, 13, -1 / Slope3);   // 3 on the new plane
     h.Set(110, (tx[10] + tx[16]) / 2, (ty[10] + ty[16]) / 2);
-    Path(BlackPen, {h.At(110), Dev(tx[110] - 40, ty[110] + 50), Dev(tx[110] - 67, ty[110] + 50)});
+    Path(ThinPen(0), {h.At(110), Dev(tx[110] - 40, ty[110] + 50), Dev(tx[110] - 67, ty[110] + 50)});
     LabelAt(20, 3, tx[110] - 60, ty[110] + 25, "h''", 0, 18);
     LabelAt(15, 0, tx[110] - 50, ty[110] + 35, "1");
     LabelAt(16, 0, tx[16] - 3, ty[16] + 12, "3''", 0, 13);
@@ -371,14 +365,14 @@ void Step7() {
 
 void Step8() {
     h.Meet(18, 16, -1 / Slope2, 0, Slope2);   // 3'
-    Path(BlackPen, {h.At(18), Dev(tx[18] + 50, ty[18] - 40), Dev(tx[18] + 68, ty[18] - 40)});
+    Path(ThinPen(0), {h.At(18), Dev(tx[18] + 50, ty[18] - 40), Dev(tx[18] + 68, ty[18] - 40)});
     h.Line(LinkPen, 16, 18);
     RedRings({h.At(16), h.At(18)});
     LabelAt(16, 0, tx[18] + 55, ty[18] - 57, "3'");
 }
 
 void Step9() {
-    Path(BlackPen, {Three2(), Dev(tx[18] + 50, tz[0] - 25), Dev(tx[18] + 68, tz[0] - 25)});
+    Path(ThinPen(0), {Three2(), Dev(tx[18] + 50, tz[0] - 25), Dev(tx[18] + 68, tz[0] - 25)});
     Line(LinkPen, h.At(18), Three2());
     Line(H1Pen, f.At(0), Three2());
     BlueRings({f.At(0)});
@@ -398,7 +392,7 @@ void Step11() {
     Along(22, 20, 100, -1 / Slope3, false);
     Length3 = std::hypot(tx[8] - tx[0], ty[8] - ty[0]);
     Along(23, 20, Length3, Slope3, false);   // O on the second new plane
-    h.Line(BlackPen, 21, 22);
+    h.Line(ThinPen(0), 21, 22);
     LabelAt(19, 3, tx[23] - 5, ty[23] + 8, "O'", 2, 18);
     h.Line(LinkPen, 20, 23);
     RedDots({h.At(23)});
@@ -412,13 +406,13 @@ void Step12() {
     const double a = 70 * Pi / 180;
     h.Set(120, tx[23] + Length4 * std::cos(a), ty[23] - Length4 * std::sin(a));
     h.Set(121, tx[23] + (Length4 + 30) * std::cos(a), ty[23] - (Length4 + 30) * std::sin(a));
-    Path(BlackPen, {h.At(120), h.At(121), Dev(tx[121] + 136, ty[121])});
-    SelectSlot(BlackBrush);
+    Path(ThinPen(0), {h.At(120), h.At(121), Dev(tx[121] + 136, ty[121])});
+    Select(ColorBrush(0));
     DrawArrowHead(h.X(120), h.Y(120), -std::tan(a), 12 * Sy(), 1, 2);
     const double y = ty[121] - 22;
     Line(Dev(tx[121] + 88, y), Dev(tx[121] + 105, y));
     Line(Dev(tx[121] + 110, y), Dev(tx[121] + 127, y));
-    SelectSlot(CirclePen);
+    Select(CirclePen);
     DrawCircleArcBetweenSlopes(h.X(23), h.Y(23), Length4 * Sy(), 0, 0, 0);
     LabelAt(19, 3, tx[121] + 3, y, "R = |OA| = |O'' A''|");
 }
@@ -452,7 +446,7 @@ void Step15() {
     h.Set(125, 0.7 * tx[29] + 0.3 * tx[25], 0.7 * ty[29] + 0.3 * ty[25]);
     h.Line(MPen, 25, 30);
     RedRings({h.At(29), h.At(25)});
-    Path(BlackPen, {h.At(125), Dev(tx[125] + 20, ty[125] - 30), Dev(tx[125] + 40, ty[125] - 30)});
+    Path(ThinPen(0), {h.At(125), Dev(tx[125] + 20, ty[125] - 30), Dev(tx[125] + 40, ty[125] - 30)});
     LabelAt(20, 3, tx[125] + 25, ty[125] - 51, "m'", 0, 16);
 }
 
@@ -495,7 +489,7 @@ void Step20() {
 }
 
 void Step21() {
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     Tick(f.At(34), 0, 0, 0, 30);
     Tick(h.At(34), 0, -30, 0, 0);
     h.Line(GivenPen, 33, 34);

@@ -14,18 +14,9 @@ namespace {
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
-constexpr int GivenPen = 205;   // ThickPen 4
-constexpr int LinkPen = 211;    // ThickPen 10
-constexpr int TealPen = 207;    // ThickPen 6
-constexpr int WhiteThick = 215; // ThickPen 14
-constexpr int OlivePen = 204;   // ThickPen 3
-constexpr int PurpleThick = 206;
-constexpr int PurpleThin = 186;
-constexpr int SquarePen = 210;  // ThickPen 9
-constexpr int BluePen = 185;
-constexpr int WhiteBrush = 85;
-constexpr int RedPen = 190;
-constexpr int RedBrush = 80;
+constexpr Pen GivenPen = ThickPen(4);
+constexpr Pen LinkPen = ThickPen(10);
+constexpr Pen SquarePen = ThickPen(9);
 
 const PageRun Page1Runs[] = {
     {455, 10, RunFont::Body, GivenBlue, "Задача:"},
@@ -123,8 +114,8 @@ const PageDescription Page5 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.27", Page5);
 
-void Blue(std::initializer_list<Pt> points) { FloatDots(BluePen, WhiteBrush, points); }
-void Red(std::initializer_list<Pt> points) { FloatDots(RedPen, RedBrush, points); }
+void Blue(std::initializer_list<Pt> points) { FloatDots(ThinPen(4), ColorBrush(14), points); }
+void Red(std::initializer_list<Pt> points) { FloatDots(ThinPen(9), ColorBrush(9), points); }
 
 Pt One1() { return Dev(tx[10], ty[11]); }      // 1'
 Pt Above() { return Dev(tx[11], tz[10]); }     // O's link at the level of A
@@ -157,7 +148,7 @@ void Step0() {
     tx[10] = tx[5] + (tz[0] - tz[5]) / Slope2;
     tz[10] = tz[0];
     ty[10] = ty[5] + (tx[10] - tx[5]) * Slope4;
-    SelectSlot(GivenPen);
+    Select(GivenPen);
     Path({f.At(1), f.At(0), Dev(tx[3], tz[0])});
     Path({h.At(2), h.At(0), Dev(tx[4], ty[0])});
     f.Line(5, 6);
@@ -177,7 +168,7 @@ void Step0() {
 
 void Step1() {
     ty[11] = ty[0] + (tx[10] - tx[0]) * Slope3;   // 1', on h' below A''
-    SelectSlot(TealPen);
+    Select(ThickPen(6));
     Line(One1(), Dev(tx[4], ty[11]));
     f.Line(5, 6);
     Blue({One1(), f.At(10)});
@@ -203,16 +194,16 @@ void Step4() {
     Length3 = tz[10] - tz[11];   // Δz
     IntersectLineCircle(tx[10], ty[10], Length3, tx[10], ty[10], Slope3);
     h.TakeB(12);   // T
-    Line(WhiteThick, Above(), f.At(11));
-    Line(OlivePen, Above(), f.At(11));
+    Line(ThickPen(14), Above(), f.At(11));
+    Line(ThickPen(3), Above(), f.At(11));
     Red({f.At(11)});
     f.Labels(19, 1, 0, {{11, 5, 40, "D"}});
     f.Labels(20, 0, 3, {{11, 20, 40, "z"}});
 }
 
 void Step5() {
-    h.Line(OlivePen, 10, 12);
-    h.Line(PurpleThick, 11, 12);
+    h.Line(ThickPen(3), 10, 12);
+    h.Line(ThickPen(5), 11, 12);
     Red({h.At(11)});
     Blue({h.At(10)});
     h.Labels(19, 0, 3, {{12, 15, -25, "| AO |"}});
@@ -223,7 +214,7 @@ void Step6() {
     IntersectLineCircle(tx[11], ty[11], Length4, tx[11], ty[11], Slope3);
     h.TakeB(13);
     h.TakeA(14);
-    SelectSlot(PurpleThin);
+    Select(ThinPen(5));
     BoxArc(tx[11], ty[11], Length4, tx[12], ty[12], tx[13], ty[13]);
     h.Line(GivenPen, 11, 13);
     Blue({h.At(13)});
@@ -256,10 +247,10 @@ void Step9() {
     tx[15] = 2 * tx[11] - tx[10];
     tz[15] = 2 * tz[11] - tz[10];
     ty[15] = 2 * ty[11] - ty[10];
-    SelectSlot(WhiteThick);
+    Select(ThickPen(14));
     f.Line(5, 6);
     h.Line(5, 7);
-    SelectSlot(GivenPen);
+    Select(GivenPen);
     f.Line(5, 15);
     h.Line(5, 15);
     Blue({h.At(10), f.At(10), h.At(15), f.At(15)});

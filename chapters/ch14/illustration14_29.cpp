@@ -13,17 +13,10 @@ namespace {
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view and П4
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
-constexpr int BlackPen = 181;
-constexpr int LinkPen = 211;     // ThickPen 10
-constexpr int GivenPen = 205;    // ThickPen 4
-constexpr int WhiteThick = 215;  // ThickPen 14
-constexpr int HeightPen = 206;   // ThickPen 5
-constexpr int TickPen = 201;     // ThickPen 0
-constexpr int TealPen = 207;     // ThickPen 6
-constexpr int BluePen = 185;
-constexpr int WhiteBrush = 85;
-constexpr int RedPen = 190;
-constexpr int RedBrush = 80;
+constexpr Pen LinkPen = ThickPen(10);
+constexpr Pen GivenPen = ThickPen(4);
+constexpr Pen HeightPen = ThickPen(5);
+constexpr Pen TickPen = ThickPen(0);
 
 const PageRun Page1Runs[] = {
     {435, 10, RunFont::Body, GivenBlue, "Задача:"},
@@ -92,13 +85,13 @@ const PageDescription Page3 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.29", Page3);
 
-void Blue(std::initializer_list<Pt> points) { FloatDots(BluePen, WhiteBrush, points); }
-void Red(std::initializer_list<Pt> points) { FloatDots(RedPen, RedBrush, points); }
+void Blue(std::initializer_list<Pt> points) { FloatDots(ThinPen(4), ColorBrush(14), points); }
+void Red(std::initializer_list<Pt> points) { FloatDots(ThinPen(9), ColorBrush(9), points); }
 
 // A label of П4 under its bar: the text at p + (dx, dy), the bar from
 // p + (b0, dy) to p + (b1, dy).
 void Barred(int i, double dx, double dy, double b0, double b1, const char* text) {
-    Line(BlackPen, Dev(tx[i] + b0, ty[i] + dy), Dev(tx[i] + b1, ty[i] + dy));
+    Line(ThinPen(0), Dev(tx[i] + b0, ty[i] + dy), Dev(tx[i] + b1, ty[i] + dy));
     SetTextColor(ScreenDC, 0);
     h.Labels(20, 0, 3, {{i, dx, dy, text}});
 }
@@ -121,10 +114,10 @@ void Step0() {
     ty[2] = ty[1] + 60 * s;
     tx[3] = tx[2] + 150 * s;
     ty[3] = ty[2] - 60 * s;
-    Line(BlackPen, Dev(25, OriginY), Dev(290, OriginY));
+    Line(ThinPen(0), Dev(25, OriginY), Dev(290, OriginY));
     Line(LinkPen, f.At(0), h.At(0));
     Line(f.At(1), h.At(1));
-    SelectSlot(GivenPen);
+    Select(GivenPen);
     f.Line(0, 1);
     h.Line(0, 1);
     h.Line(2, 3);
@@ -145,7 +138,7 @@ void Step1() {
     IntersectLineCircle(tx[7], ty[7], 120, tx[7], ty[7], Slope2);
     h.TakeB(5);
     h.Set(4, 1.3 * IsectAX - 0.3 * tx[5], 1.3 * IsectAY - 0.3 * ty[5]);
-    h.Line(BlackPen, 4, 5);
+    h.Line(ThinPen(0), 4, 5);
     TurnedLabel(20, 1, 0, 232, h.At(4), -5, -25, "Х");
     TurnedLabel(20, 1, 0, 232, h.At(4), 7, 0, "Х");
     TurnedLabel(15, 0, 0, 232, h.At(4), 12, -23, "1");
@@ -162,13 +155,13 @@ void Step2() {
     h.TakeB(8);   // A4
     IntersectLineCircle(tx[7], ty[7], Length4, tx[7], ty[7], -1 / Slope2);
     h.TakeB(9);   // C4
-    SelectSlot(WhiteThick);
+    Select(ThickPen(14));
     Line(f.At(1), OnAxis(1));
     Line(f.At(0), OnAxis(0));
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     h.Line(0, 6);
     h.Line(1, 7);
-    SelectSlot(HeightPen);
+    Select(HeightPen);
     h.Line(6, 8);
     h.Line(7, 9);
     Line(f.At(1), OnAxis(1));
@@ -184,7 +177,7 @@ void Step3() {
     h.Set(10, (tx[8] + tx[9]) / 2, (ty[8] + ty[9]) / 2);   // O4
     h.Set(50, (tx[8] + tx[10]) / 2, (ty[8] + ty[10]) / 2);
     h.Set(51, (tx[9] + tx[10]) / 2, (ty[9] + ty[10]) / 2);
-    SelectSlot(TickPen);
+    Select(TickPen);
     Tick(h.At(50), -2, 7, 2, -7);
     Tick(h.At(51), -2, 7, 2, -7);
     Barred(10, -30, 0, -30, -10, "O''");
@@ -210,7 +203,7 @@ void Step5() {
 }
 
 void Step6() {
-    h.Path(TealPen, {11, 8, 12, 9, 11});
+    h.Path(ThickPen(6), {11, 8, 12, 9, 11});
     Blue({h.At(12), h.At(11), h.At(8), h.At(9)});
 }
 
@@ -225,7 +218,7 @@ void Step7() {
 void Step8() {
     h.Meet(14, 11, -1 / Slope2, 13, Slope2);   // B'
     h.Meet(15, 12, -1 / Slope2, 13, Slope2);   // D'
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     h.Line(11, 14);
     h.Line(12, 15);
     h.Line(GivenPen, 14, 15);
@@ -237,7 +230,7 @@ void Step8() {
 void Step9() {
     tz[14] = OriginY;                 // B'' on the axis
     tz[13] = (tz[0] + tz[1]) / 2;     // O''
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     Line(h.At(14), f.At(14));
     Line(h.At(13), f.At(13));
     Blue({h.At(14), f.At(14)});
@@ -255,7 +248,7 @@ void Step10() {
 }
 
 void Step11() {
-    f.Path(TealPen, {0, 14, 1, 15, 0});
+    f.Path(ThickPen(6), {0, 14, 1, 15, 0});
     h.Path({0, 14, 1, 15, 0});
     Blue({f.At(0), f.At(14), f.At(1), f.At(15), h.At(0), h.At(14), h.At(1), h.At(15)});
 }

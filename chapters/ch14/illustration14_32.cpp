@@ -15,15 +15,9 @@ namespace {
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view and П4
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
-constexpr int GivenPen = 205;   // ThickPen 4
-constexpr int ThinLink = 191;   // ThinPen 10
-constexpr int LinkPen = 211;    // ThickPen 10
-constexpr int BlackPen = 181;
-constexpr int RedThick = 210;   // ThickPen 9
-constexpr int BluePen = 185;
-constexpr int WhiteBrush = 85;
-constexpr int BlueBrush = 75;
-constexpr int RedPen = 190;
+constexpr Pen GivenPen = ThickPen(4);
+constexpr Pen ThinLink = ThinPen(10);
+constexpr Pen LinkPen = ThickPen(10);
 
 const PageRun Page1Runs[] = {
     {420, 10, RunFont::Body, GivenBlue, "Задача:"},
@@ -100,11 +94,11 @@ const PageDescription Page3 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.32", Page3);
 
-void Blue(std::initializer_list<Pt> points) { FloatDots(BluePen, WhiteBrush, points); }
+void Blue(std::initializer_list<Pt> points) { FloatDots(ThinPen(4), ColorBrush(14), points); }
 
 // A label of П4 under its bar, both at offsets from the device point p.
 void Barred(Pt p, double dx, double dy, double b0, double b1, int style, double height, const char* text) {
-    Line(BlackPen, {p.x + Sx(b0), p.y + Sy(dy)}, {p.x + Sx(b1), p.y + Sy(dy)});
+    Line(ThinPen(0), {p.x + Sx(b0), p.y + Sy(dy)}, {p.x + Sx(b1), p.y + Sy(dy)});
     Labels(height, 0, style, {{p.x, p.y, dx, dy, text}});
 }
 
@@ -144,13 +138,13 @@ void Step0() {
     Slope2 = f.Slope(0, 4);
     tx[5] = tx[0] - 10 * s;
     tz[5] = tz[4] + (tx[5] - tx[4]) * Slope2;
-    SelectSlot(GivenPen);
+    Select(GivenPen);
     f.Line(0, 1);
     h.Line(0, 1);
     f.Line(2, 3);
     h.Line(2, 3);
     f.Line(4, 5);
-    SelectSlot(ThinLink);
+    Select(ThinLink);
     Line(f.At(0), h.At(0));
     Line(f.At(2), h.At(2));
     Blue({f.At(0), h.At(0), f.At(2), h.At(2)});
@@ -163,8 +157,8 @@ void Step0() {
 }
 
 void Step1() {
-    Line(BlackPen, Dev(tx[5] - 30, ty[0]), Dev(tx[3] + 20, ty[0]));
-    SelectSlot(BluePen);
+    Line(ThinPen(0), Dev(tx[5] - 30, ty[0]), Dev(tx[3] + 20, ty[0]));
+    Select(ThinPen(4));
     h.FloatDots({0});
     Labels(20, 0, 0, {{Sx(tx[5] - 25), Sy(ty[0] + 3), 0, 0, "X"}});
     Page14_32_2();
@@ -177,7 +171,7 @@ void Step2() {
     h.TakeA(7);
     IntersectLineCircle(tx[6], ty[6], 220, tx[6], ty[6], -1 / Slope2);
     h.TakeB(8);
-    h.Line(BlackPen, 7, 8);
+    h.Line(ThinPen(0), 7, 8);
     TurnedLabel(20, 0, 0, 600, h.At(7), -25, -15, "X");
     TurnedLabel(15, 0, 0, 600, h.At(7), -8, -22, "1");
     Page14_32_3();
@@ -186,10 +180,10 @@ void Step2() {
 void Step3() {
     NewProjection(1, 9, 10);
     Length3 = ty[1] - ty[0];
-    SelectSlot(ThinLink);
+    Select(ThinLink);
     Path({OnAxis(1), f.At(1), h.At(9)});
     Line(f.At(5), h.At(6));
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     h.Line(9, 10);
     Line(h.At(1), OnAxis(1));
     h.Line(GivenPen, 6, 10);
@@ -203,10 +197,10 @@ void Step4() {
     NewProjection(3, 13, 14);
     Length4 = ty[2] - ty[0];
     Length5 = ty[3] - ty[0];
-    SelectSlot(ThinLink);
+    Select(ThinLink);
     Path({OnAxis(2), f.At(2), h.At(11)});
     Path({OnAxis(3), f.At(3), h.At(13)});
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     h.Line(11, 12);
     Line(h.At(2), OnAxis(2));
     h.Line(13, 14);
@@ -214,7 +208,7 @@ void Step4() {
     h.Line(GivenPen, 12, 14);
     Blue({f.At(2), h.At(2), h.At(12)});
     Barred(h.At(12), 20, -30, 20, 37, 3, 20, "b'");
-    Line(BlackPen, Dev(tx[12] - 20, ty[12] - 4), Dev(tx[12] - 7, ty[12] - 4));
+    Line(ThinPen(0), Dev(tx[12] - 20, ty[12] - 4), Dev(tx[12] - 7, ty[12] - 4));
     h.Labels(17, 0, 0, {{12, -19, -4, "2'"}});
 }
 
@@ -223,7 +217,7 @@ void Step5() {
     Slope4 = h.Slope(12, 14);
     h.Meet(15, 6, Slope3, 12, Slope4);   // K4
     h.Line(GivenPen, 10, 15);
-    SelectSlot(RedPen);
+    Select(ThinPen(9));
     h.FloatDots({15});
     Barred(h.At(15), -5, -28, -5, 13, 3, 20, "K'");
 }
@@ -241,13 +235,13 @@ void Step6() {
     h.TakeA(22);   // G
     IntersectLineCircle(tx[15], ty[15], 40, tx[15], ty[15], -1 / Slope5);
     h.TakeB(23);
-    SelectSlot(BlackPen);
+    Select(ThinPen(0));
     BoxArc(tx[15], ty[15], 30, tx[17], ty[17], tx[16], ty[16]);
     Line(Dev(tx[20] + 5, ty[20] + 2), Dev(tx[20] + 22, ty[20] + 2));
     Line(Dev(tx[22] + 25, ty[22] + 4), Dev(tx[22] + 41, ty[22] + 4));
-    h.Line(RedThick, 21, 20);
+    h.Line(ThickPen(9), 21, 20);
     h.Line(22, 23);
-    SelectSlot(RedPen);
+    Select(ThinPen(9));
     h.FloatDots({15});
     h.Labels(20, 0, 3, {{20, 5, 3, "k'"}, {22, 25, 5, "k'"}});
     h.Labels(14, 0, 0, {{20, 15, 13, "1"}, {22, 35, 15, "2"}});
@@ -257,7 +251,7 @@ void Step7() {
     h.Meet(25, 6, Slope2, 20, Slope5);   // f on П4
     Line(ThinLink, f.At(5), h.At(6));
     h.Line(LinkPen, 6, 25);
-    FloatDots(BluePen, BlueBrush, {h.At(25)});
+    FloatDots(ThinPen(4), ColorBrush(4), {h.At(25)});
     Blue({h.At(6)});
     Barred(h.At(25), -20, -12, -20, -3, 3, 20, "f '");
 }
@@ -268,7 +262,7 @@ void Step8() {
     const Pt p = Dev(tx[0], ty[5]);
     Line(LinkPen, h.At(0), p);
     Blue({p, h.At(0)});
-    Line(BlackPen, Dev(tx[25] - 53, ty[25] - 11), Dev(tx[25] - 38, ty[25] - 11));
+    Line(ThinPen(0), Dev(tx[25] - 53, ty[25] - 11), Dev(tx[25] - 38, ty[25] - 11));
     Labels(17, 0, 0, {{p.x, p.y, -5, 5, "1'"}});
     h.Labels(17, 0, 0, {{25, -52, -11, "1'  ="}});
     Labels(14, 0, 0, {{p.x, p.y, 2, 14, "1"}});

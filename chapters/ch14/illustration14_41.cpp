@@ -123,7 +123,7 @@ MORLIN_PAGE("14.41", Page6Text);
 // Entry into := a + t (b - a), in both coordinates of the horizontal view.
 
 void GivenLines() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     F.Line(0, 1);
     H.Line(0, 1);
     F.Line(2, 3);
@@ -165,9 +165,9 @@ void Step0() {
     tz[4] = OriginY - 20 * s;
     ty[4] = OriginY + 62 * s;
     GivenLines();
-    Line(191, F.At(4), H.At(4));
-    SelectSlot(85);
-    FloatDots(185, 0, {F.At(4), H.At(4)});
+    Line(ThinPen(10), F.At(4), H.At(4));
+    Select(ColorBrush(14));
+    FloatDots(ThinPen(4), NoBrush, {F.At(4), H.At(4)});
     SetTextColor(ScreenDC, 0);
     GivenLabels();
     Text14_41Page1();
@@ -183,10 +183,10 @@ void Step2() {
     IntersectLineCircle(tx[4], tz[4], 60 * Slope25, tx[4], tz[4], Slope2);
     F.TakeA(5);
     ty[5] = ty[4] + (tx[5] - tx[4]) * Slope3;
-    SelectSlot(207);
+    Select(ThickPen(6));
     F.Line(4, 5);
     H.Line(4, 5);
-    FloatDots(185, 0, {F.At(4), H.At(4)});
+    FloatDots(ThinPen(4), NoBrush, {F.At(4), H.At(4)});
     Labels(20, 0, 3, {{F.X(5), F.Y(5), -2, -25, "i''"}, {H.X(4), H.Y(4), -25, -34, "i'"}});
     Text14_41Page3();
 }
@@ -195,28 +195,28 @@ void Step3() {
     IntersectLineCircle(tx[4], tz[4], 60 * Slope25, tx[4], tz[4], Slope4);
     F.TakeA(6);
     ty[6] = ty[4] + (tx[6] - tx[4]) * Slope5;
-    SelectSlot(206);
+    Select(ThickPen(5));
     F.Line(4, 6);
     H.Line(4, 6);
-    FloatDots(185, 0, {F.At(4), H.At(4)});
+    FloatDots(ThinPen(4), NoBrush, {F.At(4), H.At(4)});
     Labels(20, 0, 3, {{F.X(4), F.Y(4), -50, -7, "j ''"}, {H.X(4), H.Y(4), -50, 2, "j '"}});
 }
 
 void Step4() {
     tx[7] = tx[4] + (tz[6] - tz[4]) / Slope2;
-    Line(206, Dev(tx[6] - 20, tz[6]), Dev(tx[7] + 20, tz[6]));
-    FloatDots(185, 0, {Dev(tx[7], tz[6]), F.At(6)});
+    Line(ThickPen(5), Dev(tx[6] - 20, tz[6]), Dev(tx[7] + 20, tz[6]));
+    FloatDots(ThinPen(4), NoBrush, {Dev(tx[7], tz[6]), F.At(6)});
     Labels(20, 0, 3, {{F.X(6), F.Y(6), 20, 3, "h''"}});
     Text14_41Page4();
 }
 
 void Step5() {
     ty[7] = ty[4] + (tx[7] - tx[4]) * Slope3;
-    SelectSlot(191);
+    Select(ThinPen(10));
     Line(Dev(tx[7], tz[6]), H.At(7));
     Line(F.At(6), H.At(6));
-    H.Line(206, 6, 7);
-    FloatDots(185, 0, {Dev(tx[7], tz[6]), H.At(7), F.At(6), H.At(6)});
+    H.Line(ThickPen(5), 6, 7);
+    FloatDots(ThinPen(4), NoBrush, {Dev(tx[7], tz[6]), H.At(7), F.At(6), H.At(6)});
     H.Labels(20, 0, 3, {{6, 20, -50, "h'"}});
 }
 
@@ -226,11 +226,11 @@ void Step6() {
     IntersectLineCircle(tx[8], ty[8], 120, tx[8], ty[8], -1 / Slope6);
     H.TakeA(9);
     H.TakeB(10);
-    SelectSlot(181);
+    Select(ThinPen(0));
     H.Line(9, 10);
     Line(Dev(tx[6] - 20, tz[6]), Dev(tx[0] - 35, tz[6]));
     Line(Dev(tx[7] + 20, tz[6]), Dev(tx[4] + 40, tz[6]));
-    FloatDots(185, 0, {Dev(tx[7], tz[6]), F.At(6)});
+    FloatDots(ThinPen(4), NoBrush, {Dev(tx[7], tz[6]), F.At(6)});
     Labels(20, 0, 0, {{Sx(tx[0]), F.Y(6), -30, -22, "X"}, {H.X(9), H.Y(9), 5, -19, "X"}});
     H.Labels(15, 0, 0, {{9, 19, -9, "1"}});
 }
@@ -239,14 +239,14 @@ void Step7() {
     H.Meet(11, 4, Slope6, 8, -1 / Slope6);
     IntersectLineCircle(tx[11], ty[11], tz[6] - tz[4], tx[11], ty[11], Slope6);
     H.TakeA(12);
-    SelectSlot(191);
+    Select(ThinPen(10));
     H.Line(6, 8);
     Path({Dev(tx[4], tz[6]), H.At(4), H.At(11)});
-    SelectSlot(131);
+    Select(EmeraldPen);
     H.Line(11, 12);
     Line(F.At(4), Dev(tx[4], tz[6]));
-    H.Line(207, 12, 8);
-    FloatDots(185, 0, {F.At(4), H.At(4), H.At(12), H.At(6), H.At(8), H.At(7)});
+    H.Line(ThickPen(6), 12, 8);
+    FloatDots(ThinPen(4), NoBrush, {F.At(4), H.At(4), H.At(12), H.At(6), H.At(8), H.At(7)});
     LabelBar(H.At(12), -8, 10, 6);
     H.Labels(20, 0, 3, {{12, -8, 6, "A''"}});
 }
@@ -257,7 +257,7 @@ void Step8() {
     IntersectLineCircle(tx[13], ty[13], 100, tx[13], ty[13], Slope7);
     H.TakeA(14);
     H.TakeB(15);
-    H.Line(181, 14, 15);
+    H.Line(ThinPen(0), 14, 15);
     H.Labels(20, 0, 0, {{14, 8, 0, "X"}});
     H.Labels(15, 0, 0, {{14, 23, 10, "2"}});
     Text14_41Page5();
@@ -271,15 +271,15 @@ void Step9() {
     AlongEntry(H, 20, 13, Length4, -1 / Slope7, Root::Second);
     AlongEntry(H, 21, 13, Length5, -1 / Slope7, Root::Second);
     AlongEntry(H, 22, 16, Length3, -1 / Slope7, Root::Second);
-    SelectSlot(191);
+    Select(ThinPen(10));
     H.Line(8, 13);
     H.Line(12, 16);
-    SelectSlot(131);
+    Select(EmeraldPen);
     H.Line(21, 13);
     H.Line(22, 16);
-    H.Line(207, 22, 21);
-    H.Line(206, 22, 20);
-    FloatDots(185, 0, {H.At(8), H.At(12), H.At(22), H.At(21), H.At(20)});
+    H.Line(ThickPen(6), 22, 21);
+    H.Line(ThickPen(5), 22, 20);
+    FloatDots(ThinPen(4), NoBrush, {H.At(8), H.At(12), H.At(22), H.At(21), H.At(20)});
     Tick(H.At(21), 14, 3, 26, 3);
     Tick(H.At(20), 0, 9, 12, 9);
     Tick(H.At(22), 0, -27, 15, -27);
@@ -302,15 +302,15 @@ void Step10() {
     Generators(Slope9);
     AlongEntry(H, 27, 22, 90, Slope10, Root::First);
     AlongEntry(H, 30, 22, 90, Slope1, Root::Second);
-    SelectSlot(206);
+    Select(ThickPen(5));
     H.Line(22, 26);
     H.Line(22, 24);
-    H.Line(186, 26, 24);
-    SelectSlot(207);
+    H.Line(ThinPen(5), 26, 24);
+    Select(ThickPen(6));
     H.Line(22, 30);
     H.Line(22, 27);
-    H.Line(187, 27, 30);
-    FloatDots(185, 0, {H.At(22)});
+    H.Line(ThinPen(6), 27, 30);
+    FloatDots(ThinPen(4), NoBrush, {H.At(22)});
     H.Labels(20, 1, 0, {{26, -30, -6, "F"}, {27, -5, -30, "Q"}});
     Text14_41Page6();
 }
@@ -319,14 +319,14 @@ void Step11() {
     Slope11 = H.Slope(24, 26);
     Slope12 = H.Slope(27, 30);
     H.Meet(40, 24, Slope11, 27, Slope12);
-    H.Line(204, 22, 40);
-    FloatDots(185, 0, {H.At(22), H.At(40)});
+    H.Line(ThickPen(3), 22, 40);
+    FloatDots(ThinPen(4), NoBrush, {H.At(22), H.At(40)});
 }
 
 void Step12() {
     LerpEntry(H, 31, 26, 24, 0.5);
     Length6 = EntryDistance(H, 31, 24);
-    SelectSlot(184);
+    Select(ThinPen(3));
     Arc(ScreenDC, Trunc(Sx(tx[31] - Length6)), Trunc(Sy(ty[31] - Length6)), Trunc(Sx(tx[31] + Length6)),
         Trunc(Sy(ty[31] + Length6)), Trunc(H.X(24)), Trunc(H.Y(24)), Trunc(H.X(26)), Trunc(H.Y(26)));
 }
@@ -338,13 +338,13 @@ void Step13() {
     AlongEntry(H, 51, 40, 11, -1 / Slope11, Root::Second);
     AlongEntry(H, 52, 51, 11, Slope11, Root::First);
     LerpEntry(H, 53, 40, 52, 0.51);
-    H.Line(210, 40, 32);
-    SelectSlot(181);
-    SelectSlot(71);
+    H.Line(ThickPen(9), 40, 32);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     H.Path({50, 52, 51});
     H.Dot(53, 2);
-    SelectSlot(85);
-    FloatDots(185, 0, {H.At(40)});
+    Select(ColorBrush(14));
+    FloatDots(ThinPen(4), NoBrush, {H.At(40)});
     LabelsIn(255, 20, 1, 0, {{H.X(32), H.Y(32), -30, -6, "D"}});
 }
 
@@ -353,15 +353,15 @@ void Step14() {
     LerpEntry(H, 60, 40, 22, 0.5);
     LerpEntry(H, 61, 22, 41, 0.5);
     LerpEntry(H, 62, 22, 41, 0.6);
-    H.Line(204, 22, 41);
-    SelectSlot(181);
+    H.Line(ThickPen(3), 22, 41);
+    Select(ThinPen(0));
     Tick(H.At(60), -5, 0, 5, 0);
     Tick(H.At(61), -5, 0, 5, 0);
     const Pt p = H.At(62);
     Path({p, {p.x + Sx(60), p.y - Sy(70)}, {p.x + Sx(110), p.y - Sy(70)}});
     Tick(p, 65, -90, 77, -90);
     Tick(p, 97, -90, 109, -90);
-    FloatDots(185, 0, {H.At(22), H.At(41)});
+    FloatDots(ThinPen(4), NoBrush, {H.At(22), H.At(41)});
     LabelsIn(0, 20, 0, 3, {{p.x, p.y, 65, -90, "k' = l'"}});
 }
 
@@ -374,13 +374,13 @@ void Step15() {
     LerpEntry(H, 70, 43, 44, 0.4);
     LerpEntry(H, 71, 43, 44, 0.57);
     LerpEntry(H, 72, 40, 32, 0.5);
-    H.Line(191, 41, 44);
-    H.Line(210, 43, 44);
-    SelectSlot(204);
+    H.Line(ThinPen(10), 41, 44);
+    H.Line(ThickPen(9), 43, 44);
+    Select(ThickPen(3));
     H.Line(43, 12);
     H.Line(44, 12);
-    FloatDots(185, 0, {H.At(43), H.At(44), H.At(41)});
-    SelectSlot(190);
+    FloatDots(ThinPen(4), NoBrush, {H.At(43), H.At(44), H.At(41)});
+    Select(ThinPen(9));
     Tick(H.At(70), -2, 7, 2, -7);
     Tick(H.At(70), -7, 8, -3, -6);
     Tick(H.At(71), -2, 7, 2, -7);
@@ -398,20 +398,20 @@ void Step16() {
     Length8 = EntryDistance(H, 41, 46);
     AlongEntry(H, 50, 45, Length8, Slope6, Root::Second);
     H.Meet(51, 44, Slope6, 50, -1 / Slope6);
-    SelectSlot(191);
+    Select(ThinPen(10));
     H.Line(43, 45);
     H.Line(44, 51);
-    H.Line(131, 50, 45);
-    FloatDots(185, 0, {H.At(43), H.At(50), H.At(44), H.At(51)});
+    H.Line(EmeraldPen, 50, 45);
+    FloatDots(ThinPen(4), NoBrush, {H.At(43), H.At(50), H.At(44), H.At(51)});
 }
 
 void Step17() {
     LerpEntry(H, 52, 4, 50, 2.2);
     LerpEntry(H, 53, 4, 51, 3.3);
-    SelectSlot(204);
+    Select(ThickPen(3));
     H.Line(4, 52);
     H.Line(4, 53);
-    FloatDots(185, 0, {H.At(4), H.At(50), H.At(51)});
+    FloatDots(ThinPen(4), NoBrush, {H.At(4), H.At(50), H.At(51)});
     SolutionHorizontalLabels();
 }
 
@@ -421,33 +421,33 @@ void Step18() {
     H.Meet(54, 44, Slope6, 8, -1 / Slope6);
     Length10 = EntryDistance(H, 44, 54);
     tz[51] = tz[6] + Length10;
-    SelectSlot(191);
+    Select(ThinPen(10));
     Line(H.At(50), F.At(50));
     Line(H.At(51), F.At(51));
-    FloatDots(185, 0, {H.At(50), F.At(50), H.At(51), F.At(51)});
+    FloatDots(ThinPen(4), NoBrush, {H.At(50), F.At(50), H.At(51), F.At(51)});
 }
 
 void Step19() {
     const double x54 = tx[4] + 1.8 * (tx[50] - tx[4]);
     F.Set(54, x54, tz[4] + 1.8 * (tz[50] - tz[4]));
     F.Set(55, tx[4] + 1.3 * (tx[51] - tx[4]), tz[4] + 1.3 * (tz[51] - tz[4]));
-    SelectSlot(204);
+    Select(ThickPen(3));
     F.Line(4, 54);
     F.Line(4, 55);
-    FloatDots(185, 0, {F.At(4), F.At(50), F.At(51)});
+    FloatDots(ThinPen(4), NoBrush, {F.At(4), F.At(50), F.At(51)});
     SolutionFrontalLabels();
 }
 
 void Step20() {
     ClearScreen();
     GivenLines();
-    SelectSlot(204);
+    Select(ThickPen(3));
     F.Line(4, 54);
     F.Line(4, 55);
     H.Line(4, 52);
     H.Line(4, 53);
-    SelectSlot(85);
-    FloatDots(185, 0, {F.At(4), H.At(4)});
+    Select(ColorBrush(14));
+    FloatDots(ThinPen(4), NoBrush, {F.At(4), H.At(4)});
     SetTextColor(ScreenDC, 0);
     GivenLabels();
     SolutionFrontalLabels();

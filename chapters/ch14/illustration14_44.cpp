@@ -139,10 +139,10 @@ const PageDescription Page6Text = {.height = Ch14Body, .colour = BlackText, .lin
 MORLIN_PAGE("14.44", Page6Text);
 
 void GivenLines() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     Line(F.At(0), F.At(1));
     Line(H.At(0), H.At(2));
-    SelectSlot(191);
+    Select(ThinPen(10));
     Line(F.At(0), H.At(0));
     Line(F.At(3), H.At(3));
 }
@@ -164,8 +164,8 @@ void Step0() {
     tz[3] = tz[1] + 10 * s;
     ty[3] = OriginY + 50 * s;
     GivenLines();
-    SelectSlot(85);
-    FloatDots(185, 0, {F.At(0), H.At(0), F.At(3), H.At(3)});
+    Select(ColorBrush(14));
+    FloatDots(ThinPen(4), NoBrush, {F.At(0), H.At(0), F.At(3), H.At(3)});
     SetTextColor(ScreenDC, 0);
     Labels(20, 0, 3, {{F.X(3), F.Y(3), -5, -22, "A''"}, {H.X(3), H.Y(3), -10, 5, "A'"},
                       {F.X(1), F.Y(1), -22, -12, "g''"}, {H.X(2), H.Y(2), 3, -5, "g'"}});
@@ -173,8 +173,8 @@ void Step0() {
 }
 
 void Step1() {
-    Line(207, Dev(tx[3] + 80, tz[3]), Dev(tx[0], tz[3]));
-    FloatDots(185, 0, {F.At(3)});
+    Line(ThickPen(6), Dev(tx[3] + 80, tz[3]), Dev(tx[0], tz[3]));
+    FloatDots(ThinPen(4), NoBrush, {F.At(3)});
     Labels(20, 0, 3, {{F.X(3), F.Y(3), 40, -22, "h''"}});
     Text14_44Page2();
 }
@@ -185,7 +185,7 @@ void Step2() {
     AlongEntry(H, 5, 0, 220, -1 / Slope2, Root::Second);
     AlongEntry(H, 6, 5, 100, Slope2, Root::First);
     AlongEntry(H, 7, 5, 150, Slope2, Root::Second);
-    SelectSlot(181);
+    Select(ThinPen(0));
     Line(Dev(10, AnswerTop), Dev(tx[3] + 80, AnswerTop));
     H.Line(6, 7);
     Labels(20, 0, 0, {{Sx(15), Sy(AnswerTop), 0, 3, "X"}, {H.X(6), H.Y(6), 0, 0, "X"}});
@@ -204,15 +204,15 @@ void Step3() {
     H.Set(13, Meet({tx[4], ty[4]}, kn, {tx[5], ty[5]}, Slope2));
     AlongEntry(H, 14, 13, AnswerTop - tz[4], kn, Root::Second);
     LerpEntry(H, 30, 12, 14, 0.7);
-    SelectSlot(191);
+    Select(ThinPen(10));
     H.Line(3, 11);
     H.Line(0, 12);
     Path({F.At(4), H.At(4), H.At(14)});
-    SelectSlot(211);
+    Select(ThickPen(10));
     Line(H.At(0), Dev(tx[0], AnswerTop));
     H.Line(5, 12);
-    H.Line(205, 12, 14);
-    FloatDots(185, 0, {H.At(3), H.At(0), H.At(12), H.At(14), H.At(4), F.At(4), H.At(11), F.At(0)});
+    H.Line(ThickPen(4), 12, 14);
+    FloatDots(ThinPen(4), NoBrush, {H.At(3), H.At(0), H.At(12), H.At(14), H.At(4), F.At(4), H.At(11), F.At(0)});
     LabelBar(H.At(11), -6, 12, 8);
     LabelBar(H.At(12), -10, 3, 8);
     LabelBar(H.At(14), -5, 8, 8);
@@ -241,25 +241,25 @@ void Step4() {
     AlongEntry(H, 31, 16, Length4, Slope3, Root::Second);
     Slope4 = H.Slope(11, 16);
     AlongEntry(H, 32, 16, Length4, Slope4, Root::Second);
-    H.Path(210, {16, 11, 17});
-    H.Line(225, 11, 15);
-    FloatDots(185, 0, {H.At(11)});
-    SelectSlot(181);
+    H.Path(ThickPen(9), {16, 11, 17});
+    H.Line(DashDotPen(9), 11, 15);
+    FloatDots(ThinPen(4), NoBrush, {H.At(11)});
+    Select(ThinPen(0));
     ArcBox({tx[16], ty[16]}, Length4, H.Stored(32), H.Stored(31));
-    SelectSlot(85);
+    Select(ColorBrush(14));
     Dot(Dev(tx[16] + 50, ty[16] + 17), 3);
     H.Labels(18, 0, 0, {{16, 28, 12, "60"}});
 }
 
 void Step5() {
     H.Set(20, Meet({tx[11], ty[11]}, Slope2, {tx[12], ty[12]}, Slope3));
-    H.Line(207, 11, 20);
-    SelectSlot(181);
+    H.Line(ThickPen(6), 11, 20);
+    Select(ThinPen(0));
     const Pt p = H.At(20);
     Path({p, {p.x + Sx(10), p.y + Sy(60)}, {p.x + Sx(55), p.y + Sy(60)}});
     LabelBar(p, 15, 28, 44);
     LabelBar(p, 43, 56, 44);
-    FloatDots(185, 0, {H.At(11), H.At(20)});
+    FloatDots(ThinPen(4), NoBrush, {H.At(11), H.At(20)});
     H.Labels(16, 0, 0, {{20, 15, 44, "3'' = 4''"}});
 }
 
@@ -267,7 +267,7 @@ void Step6() {
     AlongEntry(H, 40, 15, 100, -1 / Slope3, Root::Second);
     AlongEntry(H, 41, 40, 70, Slope3, Root::First);
     AlongEntry(H, 42, 40, 90, Slope3, Root::Second);
-    H.Line(181, 41, 42);
+    H.Line(ThinPen(0), 41, 42);
     H.Labels(20, 0, 0, {{41, 5, -25, "X"}});
     H.Labels(15, 0, 0, {{41, 19, -16, "2"}});
     Text14_44Page5();
@@ -276,11 +276,11 @@ void Step6() {
 void Step7() {
     Length5 = EntryDistance(H, 3, 10) - 3;
     AlongEntry(H, 21, 40, Length5, -1 / Slope3, Root::Second);
-    H.Line(191, 15, 40);
-    SelectSlot(211);
+    H.Line(ThinPen(10), 15, 40);
+    Select(ThickPen(10));
     H.Line(40, 21);
     H.Line(3, 10);
-    FloatDots(185, 0, {H.At(3), H.At(21)});
+    FloatDots(ThinPen(4), NoBrush, {H.At(3), H.At(21)});
     LabelBar(H.At(21), -25, -7, -12);
     H.Labels(20, 0, 0, {{21, -25, -12, "A'"}});
 }
@@ -293,15 +293,15 @@ void Step8() {
     IntersectLineCircle(tx[21], ty[21], Length3, tx[20], ty[20], -1 / Slope3);
     H.TakeA(25);
     H.TakeB(26);
-    SelectSlot(210);
+    Select(ThickPen(9));
     ArcBox({tx[21], ty[21]}, Length3, H.Stored(22), H.Stored(23));
-    SelectSlot(225);
+    Select(DashDotPen(9));
     H.Line(15, 23);
     H.Line(21, 24);
-    SelectSlot(207);
+    Select(ThickPen(6));
     H.Line(21, 25);
     H.Line(21, 26);
-    FloatDots(185, 0, {H.At(25), H.At(26), H.At(21)});
+    FloatDots(ThinPen(4), NoBrush, {H.At(25), H.At(26), H.At(21)});
     LabelBar(H.At(26), -1, 10, -20);
     LabelBar(H.At(25), 3, 14, 7);
     H.Labels(16, 0, 0, {{25, 3, 7, "4'"}, {26, -1, -20, "3'"}});
@@ -314,8 +314,8 @@ void Step9() {
     Length7 = EntryDistance(H, 26, 43);
     AlongEntry(H, 45, 44, Length7, -1 / Slope2, Root::First);
     AlongEntry(H, 46, 44, Length6, -1 / Slope2, Root::Second);
-    H.Path(131, {26, 20, 45});
-    FloatDots(185, 0, {H.At(25), H.At(26), H.At(20), H.At(45), H.At(46)});
+    H.Path(EmeraldPen, {26, 20, 45});
+    FloatDots(ThinPen(4), NoBrush, {H.At(25), H.At(26), H.At(20), H.At(45), H.At(46)});
     H.Labels(16, 0, 0, {{46, -2, 6, "4'"}, {45, -15, -12, "3'"}});
 }
 
@@ -327,10 +327,10 @@ void SolutionLabels() {
 void Step10() {
     LerpEntry(H, 47, 3, 45, 1.5);
     LerpEntry(H, 48, 3, 46, 1.2);
-    SelectSlot(207);
+    Select(ThickPen(6));
     H.Line(3, 47);
     H.Line(3, 48);
-    FloatDots(185, 0, {H.At(3), H.At(45), H.At(46)});
+    FloatDots(ThinPen(4), NoBrush, {H.At(3), H.At(45), H.At(46)});
     SolutionLabels();
 }
 
@@ -339,11 +339,11 @@ void Step11() {
     LerpEntry(H, 50, 46, 3, 1.6);
     ClearScreen();
     GivenLines();
-    SelectSlot(207);
+    Select(ThickPen(6));
     H.Line(49, 47);
     H.Line(50, 48);
     Line(Dev(tx[3] + 150, tz[3]), Dev(tx[0], tz[3]));
-    FloatDots(185, 0, {H.At(3), H.At(45), H.At(46), F.At(0), H.At(0), F.At(3)});
+    FloatDots(ThinPen(4), NoBrush, {H.At(3), H.At(45), H.At(46), F.At(0), H.At(0), F.At(3)});
     SetTextColor(ScreenDC, 0);
     Labels(20, 0, 3, {{F.X(3), F.Y(3), -5, -23, "A''"}, {H.X(3), H.Y(3), 7, -5, "A'"},
                       {F.X(1), F.Y(1), -22, -12, "g''"}, {H.X(2), H.Y(2), 3, -5, "g'"},

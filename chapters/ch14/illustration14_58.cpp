@@ -120,12 +120,12 @@ void Step0() {
         QuadPts[i] = {Trunc(F.X(corners[i])), Trunc(F.Y(corners[i]))};
         QuadPts[3 + i] = {Trunc(H.X(corners[i])), Trunc(H.Y(corners[i]))};
     }
-    SelectSlot(205);
-    SelectSlot(28);
+    Select(ThickPen(4));
+    Select(PaleLavenderBrush);
     DrawQuadPts(0, 3);
     DrawQuadPts(3, 3);
-    F.Line(207, 3, 4);
-    FloatDots(185, 85, {H.At(0), F.At(0), H.At(2), F.At(2)});
+    F.Line(ThickPen(6), 3, 4);
+    FloatDots(ThinPen(4), ColorBrush(14), {H.At(0), F.At(0), H.At(2), F.At(2)});
     SetTextColor(ScreenDC, 0);
     Labels(20, 0, 3, {{F.X(0), F.Y(0), -18, -22, "A''"}, {F.X(1), F.Y(1), 5, 2, "C''"},
                       {F.X(2), F.Y(2), 9, -11, "B''"}, {F.X(4), F.Y(4), 5, -22, "a''"},
@@ -141,8 +141,8 @@ void Step1() {
     tx[10] = (tz[10] - tz[0]) / Slope2 + tx[0];
     ty[10] = (tx[10] - tx[0]) * Slope3 + ty[0];
     LerpEntry(H, 11, 1, 10, 1.4);
-    Line(131, F.At(10), H.At(10));
-    H.Line(205, 1, 11);
+    Line(EmeraldPen, F.At(10), H.At(10));
+    H.Line(ThickPen(4), 1, 11);
     H.Labels(20, 0, 3, {{1, -75, 5, "h'"}});
     F.Labels(20, 0, 3, {{4, 29, -22, "=  h''"}});
     Text14_58Page2();
@@ -154,10 +154,10 @@ void Step2() {
     IntersectLineCircle(tx[12], ty[12], 130, tx[12], ty[12], -1 / Slope4);
     H.TakeA(13);
     H.TakeB(14);
-    SelectSlot(181);
+    Select(ThinPen(0));
     Line(Dev(tx[0] - 100, tz[0]), Dev(tx[1] + 30, tz[0]));
     H.Line(13, 14);
-    FloatDots(185, 85, {F.At(0)});
+    FloatDots(ThinPen(4), ColorBrush(14), {F.At(0)});
     Labels(20, 0, 0, {{F.X(0), F.Y(0), -95, -22, "X"}, {H.X(14), H.Y(14), -5, 5, "X"}});
     H.Labels(15, 0, 0, {{14, 9, 15, "1"}});
 }
@@ -167,17 +167,17 @@ void Step3() {
     H.Meet(16, 2, Slope4, 12, -1 / Slope4);
     AlongEntry(H, 17, 16, tz[0] - tz[2], Slope4, Root::First);
     AlongEntry(H, 18, 12, tz[0] - tz[1], Slope4, Root::First);
-    SelectSlot(131);
+    Select(EmeraldPen);
     H.Line(0, 15);
     H.Line(2, 16);
     H.Line(11, 12);
     Line(F.At(1), H.At(1));
-    SelectSlot(211);
+    Select(ThickPen(10));
     H.Line(17, 16);
     H.Line(12, 18);
     Line(F.At(10), Dev(tx[10], tz[0]));
-    H.Line(205, 15, 17);
-    FloatDots(185, 85, {H.At(0), H.At(15), H.At(17), H.At(2), H.At(18)});
+    H.Line(ThickPen(4), 15, 17);
+    FloatDots(ThinPen(4), ColorBrush(14), {H.At(0), H.At(15), H.At(17), H.At(2), H.At(18)});
     LabelBar(H.At(15), -26, -8, -10);
     LabelBar(H.At(17), -3, 15, 8);
     H.Labels(20, 0, 3, {{15, -26, -10, "A''"}, {17, -3, 8, "B''"}});
@@ -191,14 +191,14 @@ void Step4() {
     IntersectLineCircle(tx[19], ty[19], 60, tx[19], ty[19], -1 / Slope5);
     H.TakeA(32);
     H.TakeB(33);
-    SelectSlot(181);
-    SelectSlot(71);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     Tick(H.At(30), -7, 0, 7, 0);
     Tick(H.At(31), -7, 0, 7, 0);
     RightAngleSign(H.At(19), -1 / Slope5, Slope5, 11, Root::First, Root::First, Root::First);
     LabelBar(H.At(32), -25, -5, -12);
-    H.Line(210, 32, 33);
-    FloatDots(190, 85, {H.At(19)});
+    H.Line(ThickPen(9), 32, 33);
+    FloatDots(ThinPen(9), ColorBrush(14), {H.At(19)});
     H.Labels(22, 1, 0, {{32, -25, -12, "L"}});
     H.Labels(20, 0, 3, {{32, -13, -12, "''"}});
 }
@@ -206,13 +206,13 @@ void Step4() {
 void Step5() {
     H.Meet(20, 18, -1 / Slope4, 19, -1 / Slope5);
     LerpEntry(H, 44, 18, 20, 3.7);
-    H.Path(210, {18, 20, 44});
-    SelectSlot(181);
+    H.Path(ThickPen(9), {18, 20, 44});
+    Select(ThinPen(0));
     const Pt p = H.At(20);
     Path({p, {p.x - Sx(50), p.y + Sy(45)}, {p.x - Sx(75), p.y + Sy(45)}});
     LabelBar(p, -65, -46, 24);
-    FloatDots(187, 77, {p});
-    FloatDots(185, 85, {H.At(18)});
+    FloatDots(ThinPen(6), ColorBrush(6), {p});
+    FloatDots(ThinPen(4), ColorBrush(14), {H.At(18)});
     H.Labels(20, 0, 3, {{20, -65, 24, "a''"}});
 }
 
@@ -220,9 +220,9 @@ void Step6() {
     H.Meet(21, 20, Slope4, 12, -1 / Slope4);
     LerpEntry(H, 22, 20, 21, 1.4);
     LerpEntry(H, 23, 20, 21, 4.6);
-    H.Line(131, 20, 22);
-    H.Line(207, 22, 23);
-    FloatDots(187, 77, {H.At(20)});
+    H.Line(EmeraldPen, 20, 22);
+    H.Line(ThickPen(6), 22, 23);
+    FloatDots(ThinPen(6), ColorBrush(6), {H.At(20)});
     H.Labels(20, 0, 3, {{22, 20, -10, "a'"}});
 }
 

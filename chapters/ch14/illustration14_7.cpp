@@ -175,7 +175,7 @@ const Drawing h(DevicePixels);
 const Drawing f(DevicePixels, tx, tz);
 
 void GivenLines() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     for (ScratchI = 0; ScratchI <= 4; ScratchI += 2) {
         h.Line(ScratchI, ScratchI + 1);
         f.Line(ScratchI, ScratchI + 1);
@@ -207,7 +207,7 @@ void Step0() {
     ty[3] = (tx[3] - tx[2]) * Slope25 + ty[2];
     StoreAxisPoint(4, 230, 140, 55);
     StoreAxisPoint(5, 350, 35, 200);
-    Line(181, {0, OriginY}, {Sy(400), OriginY});  // the axis X, 400 units scaled by ScaleY
+    Line(ThinPen(0), {0, OriginY}, {Sy(400), OriginY});  // the axis X, 400 units scaled by ScaleY
     GivenLines();
     SetTextColor(ScreenDC, 0);
     LabelsH(4);
@@ -225,17 +225,17 @@ void Step3() {
     tx[6] = (ty[2] - ty[1]) / Slope25 + tx[1];
     ty[6] = ty[2];
     tz[6] = tz[0];
-    h.Line(207, 2, 6);
-    h.FloatDots(185, 85, {2, 6});
+    h.Line(ThickPen(6), 2, 6);
+    h.FloatDots(ThinPen(4), ColorBrush(14), {2, 6});
     FloatLabels(20, 3, {{tx[2], ty[2], 3, 3, "f '"}});
 }
 
 void Step4() {
-    SelectSlot(131);
+    Select(EmeraldPen);
     Line(h.At(6), f.At(6));
     Line(h.At(2), f.At(2));
-    f.Line(207, 2, 6);
-    h.FloatDots(185, 85, {2, 6});
+    f.Line(ThickPen(6), 2, 6);
+    h.FloatDots(ThinPen(4), ColorBrush(14), {2, 6});
     f.FloatDots({2, 6});
     FloatLabels(20, 3, {{tx[2], tz[2], 7, 15, "f ''"}});
 }
@@ -245,7 +245,7 @@ void Step5() {
     tx[7] = (tx[2] + tx[6]) / 2;
     ty[7] = (ty[2] + ty[6]) / 2;
     tz[7] = (tz[2] + tz[6]) / 2;
-    f.FloatDots(190, 85, {7});
+    f.FloatDots(ThinPen(9), ColorBrush(14), {7});
     h.FloatDots({7});
     FloatLabels(19, 3, {{tx[7], ty[7], -14, 4, "L'"}, {tx[7], tz[7], -12, 4, "L''"}});
 }
@@ -257,9 +257,9 @@ void Step6() {
     tz[8] = tz[7];
     h.Set(9, Meet(h.At(7), -1 / Slope25, {0, Sy(560)}, 0));
     tx[10] = tx[9];
-    h.Line(210, 7, 8);
+    h.Line(ThickPen(9), 7, 8);
     f.Line(7, 8);
-    f.FloatDots(190, 85, {7});
+    f.FloatDots(ThinPen(9), ColorBrush(14), {7});
     h.FloatDots({7});
     FloatLabels(21, 3, {{tx[7], tz[7], 95, -25, "h''"}, {tx[7], ty[7], 95, -65, "h'"}});
     FloatLabels(14, 3, {{tx[7], tz[7], 105, -15, "3"}, {tx[7], ty[7], 105, -55, "3"}});
@@ -269,8 +269,8 @@ void Step6() {
 // b' perpendicular to the horizontals' projections.
 void Step7() {
     const Pt q = Meet(h.At(0), Slope25, h.At(7), -1 / Slope25);
-    h.Line(214, 9, 7);
-    h.FloatDots(190, 85, {7});
+    h.Line(ThickPen(13), 9, 7);
+    h.FloatDots(ThinPen(9), ColorBrush(14), {7});
     RightAngleSign(q, -1 / Slope25, Slope25, 13, Root::Second, Root::Second, Root::Second);
     FloatLabels(21, 3, {{tx[7], ty[7], 30, 70, "b'"}});
 }
@@ -287,10 +287,10 @@ void Step8() {
     const Pt r2 = IsectA();
     IntersectLineCircle(l.x, l.y, Sy(13), l.x, l.y, Slope1);
     const Pt r3 = IsectA();
-    f.Line(214, 7, 10);
-    f.FloatDots(190, 85, {7});
-    SelectSlot(181);
-    SelectSlot(71);
+    f.Line(ThickPen(13), 7, 10);
+    f.FloatDots(ThinPen(9), ColorBrush(14), {7});
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     Path({r1, r2, r3});
     FloatDot((r1.x + r3.x) / 2 + Sx(1), (r1.y + r3.y) / 2, 2);
     FloatLabels(21, 3, {{tx[7], tz[7], 25, -90, "b''"}});
@@ -305,18 +305,18 @@ void Step9() {
     tz[10] = (tx[10] - tx[11]) * Slope2 + tz[11];
     tx[12] = (tz[7] - tz[4]) / Slope2 + tx[4];
     tz[12] = tz[7];
-    f.Line(205, 4, 10);
-    f.FloatDots(190, 85, {11, 12});
+    f.Line(ThickPen(4), 4, 10);
+    f.FloatDots(ThinPen(9), ColorBrush(14), {11, 12});
     FloatLabels(16, 0, {{tx[11], tz[11], 11, -11, "1''"}, {tx[12], tz[12], 5, -18, "2''"}});
 }
 
 void Step10() {
     ty[11] = (tx[11] - tx[7]) * (-1 / Slope25) + ty[7];
     ty[12] = (tx[12] - tx[7]) * Slope25 + ty[7];
-    SelectSlot(191);
+    Select(ThinPen(10));
     Line(f.At(11), h.At(11));
     Line(f.At(12), h.At(12));
-    h.FloatDots(190, 85, {11, 12});
+    h.FloatDots(ThinPen(9), ColorBrush(14), {11, 12});
     f.FloatDots({11, 12});
     FloatLabels(16, 0, {{tx[11], ty[11], 10, -5, "1'"}, {tx[12], ty[12], 8, -2, "2'"}});
 }
@@ -326,16 +326,16 @@ void Step11() {
     Slope3 = h.Slope(4, 5);
     Slope4 = h.Slope(11, 12);
     h.Set(13, Meet(h.At(11), Slope4, h.At(4), Slope3));
-    h.Line(210, 11, 12);
-    h.FloatDots(190, 85, {11, 12});
-    h.FloatDots(185, 85, {13});
+    h.Line(ThickPen(9), 11, 12);
+    h.FloatDots(ThinPen(9), ColorBrush(14), {11, 12});
+    h.FloatDots(ThinPen(4), ColorBrush(14), {13});
     FloatLabels(20, 3, {{tx[13], ty[13], 12, -10, "M '"}});
 }
 
 void Step12() {
     tz[13] = (tx[13] - tx[4]) * Slope2 + tz[4];
-    Line(131, h.At(13), f.At(13));
-    h.FloatDots(185, 85, {13});
+    Line(EmeraldPen, h.At(13), f.At(13));
+    h.FloatDots(ThinPen(4), ColorBrush(14), {13});
     f.FloatDots({13});
     FloatLabels(20, 3, {{tx[13], tz[13], 7, -17, "M ''"}});
 }
@@ -343,9 +343,9 @@ void Step12() {
 // The result alone, with the statement and the idea.
 void Step13() {
     ClearScreen();
-    Line(181, {0, OriginY}, {Sy(400), OriginY});  // the axis X, 400 units scaled by ScaleY
+    Line(ThinPen(0), {0, OriginY}, {Sy(400), OriginY});  // the axis X, 400 units scaled by ScaleY
     GivenLines();
-    h.FloatDots(185, 85, {13});
+    h.FloatDots(ThinPen(4), ColorBrush(14), {13});
     f.FloatDots({13});
     LabelsH(2);
     FloatLabels(21, 3,
@@ -392,7 +392,7 @@ void Text14_7Page4() {
     const std::size_t afterH = std::strstr(Page4Formula, "h'") - Page4Formula + 2;
     PieceAfterHead(italic, fx, Page4Formula, afterH, index, "3", Sy(366), 0.5);
     const double s = 14 * ScaleY;
-    SelectSlot(181);
+    Select(ThinPen(0));
     for (const char* after : {"b'", "b''"}) {
         const std::size_t head = std::strstr(Page4Formula, after) - Page4Formula + std::strlen(after);
         std::size_t next = head;

@@ -28,18 +28,9 @@ const Drawing front(DesignUnits, tx, tz);   // P'' = (tx, tz)
 constexpr int StepCount = 31;
 
 // Pens and brushes of the palette.
-constexpr int BluePen = 205;       // a, the base, n, the lateral edges
-constexpr int PurplePen = 206;     // f, legs of the right triangles, h1
-constexpr int TealPen = 207;       // h, OM after the first redraw, f1
-constexpr int RedPen = 210;        // the height bar, true lengths
-constexpr int OlivePen = 204;      // the hypotenuse on O'N'
-constexpr int WhitePen = 215;      // erasing
-constexpr int SignPen = 181;       // ticks, the callout
-constexpr int MarkPen = 185;       // point marks
-constexpr int RedThinPen = 190;    // small dots, the bar's ends, the arc
-constexpr int LinkPen = 131;       // linking lines
-constexpr int DashedPen = 220;     // hidden edges
-constexpr int WhiteBrush = 85;
+constexpr Pen SignPen = ThinPen(0);       // ticks, the callout
+constexpr Pen MarkPen = ThinPen(4);       // point marks
+constexpr Pen LinkPen = EmeraldPen;       // linking lines
 
 // --------------------------------------------------------------- pages
 const PageRun Page1Runs[] = {
@@ -111,14 +102,14 @@ const PageDescription Page2 = {.height = Ch14Body,
 MORLIN_PAGE("14.79", Page2);
 
 // ------------------------------------------------------------- figures
-void Marks(const Drawing& view, std::initializer_list<int> points) { view.Dots(MarkPen, WhiteBrush, points); }
-void SmallDots(std::initializer_list<int> points) { plan.Dots(RedThinPen, WhiteBrush, points, 2); }
+void Marks(const Drawing& view, std::initializer_list<int> points) { view.Dots(MarkPen, ColorBrush(14), points); }
+void SmallDots(std::initializer_list<int> points) { plan.Dots(ThinPen(9), ColorBrush(14), points, 2); }
 void Link(int i) { Line(LinkPen, plan.At(i), front.At(i)); }
 
 // The height bar |OS| = 190 at y 500 with its ends and legend.
-void HeightBarLine() { plan.Line(RedPen, 30, 31); }
+void HeightBarLine() { plan.Line(ThickPen(9), 30, 31); }
 void HeightBarEnds() {
-    SelectSlot(RedThinPen);
+    Select(ThinPen(9));
     for (int i : {30, 31}) Line(Dev(tx[i], 495), Dev(tx[i], 505));
 }
 void HeightBarLegend() {
@@ -128,14 +119,14 @@ void HeightBarLegend() {
 
 // The given line a in both views.
 void GivenLine() {
-    front.Line(BluePen, 1, 2);
-    plan.Line(BluePen, 1, 2);
+    front.Line(ThickPen(4), 1, 2);
+    plan.Line(ThickPen(4), 1, 2);
 }
 
 // The base ABCD in both views, AB lying on a.
 void Base() {
     GivenLine();
-    plan.Path(BluePen, {14, 16, 17, 15});
+    plan.Path(ThickPen(4), {14, 16, 17, 15});
     front.Path({14, 16, 17, 15});
 }
 void BaseMarks() {
@@ -215,9 +206,9 @@ void Step1() {
     tz[6] = 1.8 * tz[5] - 0.8 * tz[0];
     RightAngleSign(plan.At(3), -1 / Slope3, Slope3, 11, Root::First, Root::First, Root::First);
     RightAngleSign(front.At(5), -1 / Slope2, Slope2, 11, Root::First, Root::First, Root::First);
-    Line(TealPen, front.At(0), Dev(tx[1] - 5, tz[0]));
+    Line(ThickPen(6), front.At(0), Dev(tx[1] - 5, tz[0]));
     plan.Line(4, 0);
-    Line(PurplePen, plan.At(0), Dev(tx[1] + 15, ty[0]));
+    Line(ThickPen(5), plan.At(0), Dev(tx[1] + 15, ty[0]));
     front.Line(0, 6);
     Marks(front, {0});
     Marks(plan, {0});
@@ -233,7 +224,7 @@ void Step1() {
 void Step2() {
     plan.Meet(7, 1, Slope3, 0, 0);
     tz[7] = tz[0] - (tx[7] - tx[0]) / Slope2;
-    front.Line(PurplePen, 7, 6);
+    front.Line(ThickPen(5), 7, 6);
     // The link of point 1 leaves room for its label "1'".
     Line(LinkPen, plan.At(3), Dev(tx[3], ty[3] - 13));
     Line(Dev(tx[3], ty[3] - 25), front.At(3));
@@ -253,7 +244,7 @@ void Step3() {
     Slope4 = (tz[7] - tz[3]) / (tx[7] - tx[3]);
     front.Meet(10, 7, Slope4, 1, Slope2);
     ty[10] = ty[1] + (tx[10] - tx[1]) * Slope3;
-    front.Line(RedPen, 7, 3);
+    front.Line(ThickPen(9), 7, 3);
     Marks(front, {3, 10, 7});
     front.Labels(20, 0, 3, {{10, 10, -13, "M''"}});
 }
@@ -266,7 +257,7 @@ void Step4() {
 }
 
 void Step5() {
-    front.Line(RedPen, 0, 10);
+    front.Line(ThickPen(9), 0, 10);
     plan.Line(0, 10);
     Marks(plan, {10});
     Marks(front, {10});
@@ -280,7 +271,7 @@ void Step6() {
     GivenLine();
     Link(1);
     Link(0);
-    front.Line(TealPen, 0, 10);
+    front.Line(ThickPen(6), 0, 10);
     plan.Line(0, 10);
     HeightBarLine();
     HeightBarEnds();
@@ -297,7 +288,7 @@ void Step6() {
 
 // The difference of the heights of O and M.
 void Step7() {
-    Line(PurplePen, front.At(10), Dev(tx[10], tz[0]));
+    Line(ThickPen(5), front.At(10), Dev(tx[10], tz[0]));
     Line(LinkPen, Dev(tx[10], tz[0]), front.At(0));
     Marks(front, {10, 0});
 }
@@ -309,9 +300,9 @@ void Step8() {
     plan.Set(11, AlongLine({tx[0], ty[0]}, -1 / Slope6, tz[0] - tz[10], Root::Second));
     const Pt tick1 = Dev(tx[10], (tz[0] + tz[10]) / 2);
     const Pt tick2 = Dev(0.6 * tx[11] + 0.4 * tx[0], 0.6 * ty[11] + 0.4 * ty[0]);
-    plan.Line(PurplePen, 0, 11);
-    plan.Line(RedPen, 11, 10);
-    SelectSlot(SignPen);
+    plan.Line(ThickPen(5), 0, 11);
+    plan.Line(ThickPen(9), 11, 10);
+    Select(SignPen);
     Tick(tick1, -5, -2, 5, 2);
     Tick(tick2, -5, 2, 5, -2);
     // A smaller sign, its dot white and one unit to the right.
@@ -328,7 +319,7 @@ void Step8() {
 
 // The difference of the heights of L and M.
 void Step9() {
-    Line(PurplePen, front.At(1), Dev(tx[1], tz[10]));
+    Line(ThickPen(5), front.At(1), Dev(tx[1], tz[10]));
     Line(LinkPen, Dev(tx[1], tz[10]), front.At(10));
     Marks(front, {10, 1});
     front.Labels(20, 1, 0, {{1, 8, -80, "D"}});
@@ -340,15 +331,15 @@ void Step10() {
     plan.Set(12, AlongLine({tx[1], ty[1]}, -1 / Slope3, tz[1] - tz[10], Root::First));
     const Pt tick1 = Dev(tx[1], tz[1] - 55);
     const Pt tick2 = Dev((tx[1] + tx[12]) / 2, (ty[1] + ty[12]) / 2);
-    SelectSlot(SignPen);
-    SelectSlot(71);
+    Select(SignPen);
+    Select(ColorBrush(0));
     Tick(tick1, -5, -2, 5, 2);
     Tick(tick1, -5, 3, 5, 7);
     Tick(tick2, -5, -2, 5, 2);
     Tick(tick2, -7, 2, 3, 6);
     RightAngleSign(plan.At(1), -1 / Slope3, Slope3, 11, Root::First, Root::First, Root::First);
-    plan.Line(PurplePen, 1, 12);
-    plan.Line(TealPen, 12, 10);
+    plan.Line(ThickPen(5), 1, 12);
+    plan.Line(ThickPen(6), 12, 10);
     Marks(plan, {10, 1});
 }
 
@@ -357,10 +348,10 @@ void Step11() {
     Length3 = std::hypot(tx[10] - tx[11], ty[10] - ty[11]);
     Slope7 = (ty[10] - ty[12]) / (tx[10] - tx[12]);
     plan.Set(13, AlongLine({tx[10], ty[10]}, Slope7, Length3, Root::Second));
-    plan.Line(WhitePen, 10, 12);
-    plan.Line(TealPen, 12, 13);
-    plan.Line(RedPen, 10, 13);
-    SelectSlot(RedThinPen);
+    plan.Line(ThickPen(14), 10, 12);
+    plan.Line(ThickPen(6), 12, 13);
+    plan.Line(ThickPen(9), 10, 13);
+    Select(ThinPen(9));
     DesignArc(plan.Stored(10), Length3, plan.Stored(11), plan.Stored(13));
     SmallDots({13, 11});
     Marks(plan, {10});
@@ -369,7 +360,7 @@ void Step11() {
 void Step12() {
     plan.Meet(14, 13, -1 / Slope3, 10, Slope3);
     RightAngleSign(plan.At(14), -1 / Slope3, Slope3, 11, Root::First, Root::First, Root::First);
-    plan.Line(PurplePen, 13, 14);
+    plan.Line(ThickPen(5), 13, 14);
     Marks(plan, {14});
     SmallDots({13});
     plan.Labels(20, 0, 3, {{14, 6, -20, "A'"}});
@@ -399,7 +390,7 @@ void Step15() {
     plan.Set(17, AlongLine({tx[15], ty[15]}, Slope6, Length4, Root::First));
     tz[16] = AlongLine({tx[14], tz[14]}, Slope5, Length5, Root::First).y;
     tz[17] = AlongLine({tx[15], tz[15]}, Slope5, Length5, Root::First).y;
-    plan.Line(BluePen, 14, 16);
+    plan.Line(ThickPen(4), 14, 16);
     plan.Line(15, 17);
     front.Line(14, 16);
     front.Line(15, 17);
@@ -412,7 +403,7 @@ void Step15() {
 }
 
 void Step16() {
-    plan.Line(BluePen, 16, 17);
+    plan.Line(ThickPen(4), 16, 17);
     front.Line(16, 17);
     Marks(plan, {17, 16});
     Marks(front, {17, 16});
@@ -436,7 +427,7 @@ void Step18() {
     tx[20] = tx[14] + (ty[0] - ty[14]) / Slope6;
     tx[21] = 2 * tx[0] - tx[20];
     ty[20] = ty[21] = ty[0];
-    Line(TealPen, Dev(tx[21] - 45, ty[0]), Dev(tx[20] + 20, ty[0]));
+    Line(ThickPen(6), Dev(tx[21] - 45, ty[0]), Dev(tx[20] + 20, ty[0]));
     Marks(plan, {20, 21, 0});
     plan.Labels(20, 0, 3, {{21, -38, -27, "f '"}});
     plan.Labels(15, 0, 0, {{21, -29, -16, "1"}});
@@ -450,7 +441,7 @@ void Step19() {
     tz[100] = 1.2 * tz[21] - 0.2 * tz[20];
     Link(20);
     Link(21);
-    front.Line(TealPen, 20, 100);
+    front.Line(ThickPen(6), 20, 100);
     Marks(plan, {20, 21});
     Marks(front, {20, 21, 0});
     front.Labels(20, 0, 3, {{100, 5, -26, "f ''"}});
@@ -463,7 +454,7 @@ void Step20() {
     tx[22] = tx[14] + (tz[0] - tz[14]) / Slope2;
     tx[23] = 2 * tx[0] - tx[22];
     tz[22] = tz[23] = tz[0];
-    Line(PurplePen, Dev(tx[23] - 60, tz[0]), Dev(tx[22] + 25, tz[0]));
+    Line(ThickPen(5), Dev(tx[23] - 60, tz[0]), Dev(tx[22] + 25, tz[0]));
     Marks(front, {22, 23, 0});
     front.Labels(16, 0, 0, {{23, 0, -19, "3''"}, {22, 0, -19, "4''"}});
     front.Labels(20, 0, 3, {{23, -55, 4, "h''"}});
@@ -477,7 +468,7 @@ void Step21() {
     ty[101] = 1.4 * ty[22] - 0.4 * ty[23];
     Link(22);
     Link(23);
-    plan.Line(PurplePen, 23, 101);
+    plan.Line(ThickPen(5), 23, 101);
     Marks(front, {22, 23});
     Marks(plan, {0, 22, 23});
     plan.Labels(16, 0, 0, {{23, -8, 3, "3'"}, {22, -5, 3, "4'"}});
@@ -494,7 +485,7 @@ void Step22() {
     RightAngleSign(plan.At(0), -1 / Slope9, Slope9, 11, Root::Second, Root::First, Root::First);
     RightAngleSign(front.At(0), -1 / Slope8, Slope8, 11, Root::Second, Root::First, Root::First);
     Link(25);
-    front.Line(BluePen, 0, 25);
+    front.Line(ThickPen(4), 0, 25);
     plan.Line(0, 25);
     Marks(front, {0});
     Marks(plan, {0});
@@ -508,8 +499,8 @@ void Step22() {
 void Step23() {
     plan.Set(26, AlongLine({tx[25], ty[25]}, Slope9, tz[0] - tz[25], Root::Second));
     RightAngleSign(plan.At(25), -1 / Slope9, Slope9, 11, Root::First, Root::Second, Root::Second);
-    plan.Line(OlivePen, 0, 26);
-    plan.Line(PurplePen, 26, 25);
+    plan.Line(ThickPen(3), 0, 26);
+    plan.Line(ThickPen(5), 26, 25);
     Line(front.At(25), Dev(tx[25], tz[0]));
     Marks(front, {25});
     Marks(plan, {25, 0});
@@ -521,7 +512,7 @@ void Step24() {
     plan.Set(27, AlongLine({tx[0], ty[0]}, Slope10, Length1, Root::Second));
     const Pt c = Dev(0.4 * tx[0] + 0.6 * tx[27], 0.4 * ty[0] + 0.6 * ty[27]);
     Path(SignPen, {c, {c.x + Sx(60), c.y - Sy(30)}, {c.x + Sx(100), c.y - Sy(30)}});
-    plan.Line(RedPen, 0, 27);
+    plan.Line(ThickPen(9), 0, 27);
     SmallDots({27});
     Marks(plan, {0});
     Labels(20, 3, {{c.x, c.y, 65, -52, "| OS |"}});
@@ -532,8 +523,8 @@ void Step25() {
     plan.Meet(28, 27, Slope9, 0, -1 / Slope9);
     tz[28] = tz[0] - (tx[28] - tx[0]) / Slope8;
     RightAngleSign(plan.At(28), -1 / Slope9, Slope9, 11, Root::First, Root::Second, Root::Second);
-    plan.Line(PurplePen, 27, 28);
-    plan.Line(BluePen, 25, 28);
+    plan.Line(ThickPen(5), 27, 28);
+    plan.Line(ThickPen(4), 25, 28);
     SmallDots({27, 26});
     Marks(plan, {28, 25});
     plan.Labels(20, 0, 3, {{28, -8, 3, "S'"}});
@@ -541,7 +532,7 @@ void Step25() {
 
 void Step26() {
     Link(28);
-    front.Line(BluePen, 25, 28);
+    front.Line(ThickPen(4), 25, 28);
     Marks(plan, {28});
     Marks(front, {28, 25});
     front.Labels(20, 0, 3, {{28, 10, -11, "S''"}});
@@ -552,7 +543,7 @@ void Step27() {
     ClearScreen();
     Base();
     HeightBarLine();
-    front.Line(RedThinPen, 0, 28);
+    front.Line(ThinPen(9), 0, 28);
     plan.Line(0, 28);
     HeightBarEnds();
     BaseMarks();
@@ -567,7 +558,7 @@ void Step27() {
 
 // The lateral edges.
 void Step28() {
-    SelectSlot(BluePen);
+    Select(ThickPen(4));
     for (int i : {14, 15, 16, 17}) front.Line(28, i);
     for (int i : {14, 15, 16, 17}) plan.Line(28, i);
     BaseMarks();
@@ -577,7 +568,7 @@ void Step28() {
 
 // The three edges at B'' are hidden in the frontal view: wiped, then dashed.
 void Step29() {
-    for (int pen : {WhitePen, DashedPen}) {
+    for (Pen pen : {ThickPen(14), DashedPen(12)}) {
         front.Path(pen, {28, 15, 17});
         front.Line(14, 15);
     }
@@ -586,8 +577,8 @@ void Step29() {
 
 // A'D' is hidden in the plan.
 void Step30() {
-    plan.Line(WhitePen, 14, 16);
-    plan.Line(DashedPen, 14, 16);
+    plan.Line(ThickPen(14), 14, 16);
+    plan.Line(DashedPen(12), 14, 16);
     Marks(plan, {14, 16});
 }
 

@@ -20,15 +20,12 @@ namespace {
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
 
-constexpr int EdgePen = 205;       // the pyramid, a, b, the section
-constexpr int AuxPen = 207;        // the line 3-4
-constexpr int LinkPen = 131;
-constexpr int MarkPen = 185;
-constexpr int AuxMarkPen = 190;    // points 3 and 4
-constexpr int WhitePen = 215;
-constexpr int DashedPen = 220;
-constexpr int SectionBrush = 28;
-constexpr int WhiteBrush = 85;
+constexpr Pen EdgePen = ThickPen(4);       // the pyramid, a, b, the section
+constexpr Pen AuxPen = ThickPen(6);        // the line 3-4
+constexpr Pen LinkPen = EmeraldPen;
+constexpr Pen MarkPen = ThinPen(4);
+constexpr Pen AuxMarkPen = ThinPen(9);    // points 3 and 4
+constexpr Brush SectionBrush = PaleLavenderBrush;
 
 // --------------------------------------------------------------- pages
 const PageRun Page1Runs[] = {
@@ -79,8 +76,8 @@ const PageDescription Page2 = {.height = Ch14Body,
 MORLIN_PAGE("14.80", Page2);
 
 // ------------------------------------------------------------- figures
-void Marks(int pen, const Drawing& view, std::initializer_list<int> points) {
-    view.Dots(pen, 0, points);
+void Marks(Pen pen, const Drawing& view, std::initializer_list<int> points) {
+    view.Dots(pen, NoBrush, points);
 }
 void Link(int i) { Line(LinkPen, plan.At(i), front.At(i)); }
 // The foot of the edge from the apex to the front vertex, on the base line.
@@ -215,12 +212,12 @@ void Step8() {
         QuadPts[j] = {Trunc(plan.X(corners[j])), Trunc(plan.Y(corners[j]))};
         QuadPts[3 + j] = {Trunc(front.X(corners[j])), Trunc(front.Y(corners[j]))};
     }
-    SelectSlot(EdgePen);
-    SelectSlot(SectionBrush);
+    Select(EdgePen);
+    Select(SectionBrush);
     DrawQuadPts(0, 3);
     DrawQuadPts(3, 3);
-    front.Line(WhitePen, 4, 15);
-    front.Line(DashedPen, 4, 15);
+    front.Line(ThickPen(14), 4, 15);
+    front.Line(DashedPen(12), 4, 15);
     // What the shading covered.
     Line(EdgePen, front.At(2), FrontFoot());
     plan.Line(15, 11);
@@ -228,7 +225,7 @@ void Step8() {
     plan.Line(9, 2);
     front.Line(AuxPen, 15, 11);
     Link(11);
-    SelectSlot(WhiteBrush);
+    Select(ColorBrush(14));
     SectionMarks();
     Marks(AuxMarkPen, plan, {11});
     Marks(AuxMarkPen, front, {11});

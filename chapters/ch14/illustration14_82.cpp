@@ -23,19 +23,12 @@ namespace {
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
 
-constexpr int EdgePen = 205;       // h, f, the base, Σ1, the lateral edges
-constexpr int HeightPen = 206;     // the height of O
-constexpr int BisectorPen = 207;   // the bisectors, n
-constexpr int RedPen = 210;        // the circle's arc, OS
-constexpr int GreenPen = 211;      // the equal distances
-constexpr int WhitePen = 215;
-constexpr int SignPen = 181;       // axes, bars, leaders
-constexpr int MarkPen = 185;
-constexpr int RedThinPen = 190;
-constexpr int LinkPen = 131;
-constexpr int DashedPen = 220;
-constexpr int WhiteBrush = 85;
-constexpr int RedBrush = 80;
+constexpr Pen EdgePen = ThickPen(4);       // h, f, the base, Σ1, the lateral edges
+constexpr Pen HeightPen = ThickPen(5);     // the height of O
+constexpr Pen BisectorPen = ThickPen(6);   // the bisectors, n
+constexpr Pen SignPen = ThinPen(0);       // axes, bars, leaders
+constexpr Pen MarkPen = ThinPen(4);
+constexpr Pen LinkPen = EmeraldPen;
 
 constexpr double AxisY = 145;
 
@@ -86,8 +79,8 @@ const PageDescription Page2 = {.height = Ch14Body,
 MORLIN_PAGE("14.82", Page2);
 
 // ------------------------------------------------------------- figures
-void Marks(const Drawing& view, std::initializer_list<int> points) { view.Dots(MarkPen, WhiteBrush, points); }
-void RedDots(const Drawing& view, std::initializer_list<int> points) { view.Dots(RedThinPen, RedBrush, points); }
+void Marks(const Drawing& view, std::initializer_list<int> points) { view.Dots(MarkPen, ColorBrush(14), points); }
+void RedDots(const Drawing& view, std::initializer_list<int> points) { view.Dots(ThinPen(9), ColorBrush(9), points); }
 
 // The right-angle sign of the normal's foot on f'', smaller than the frame's:
 // side 6, its dot of radius 1.
@@ -234,7 +227,7 @@ void Step7() {
     plan.TakeA(65);
     IntersectCircles(tx[25], ty[25], Length1, tx[17], ty[17], 7);
     plan.TakeA(66);
-    SelectSlot(RedPen);
+    Select(ThickPen(9));
     DesignArc(plan.Stored(25), Length1, plan.Stored(65), plan.Stored(66));
     Marks(plan, {15, 16, 17});
 }
@@ -253,7 +246,7 @@ void Step9() {
     Length6 = std::hypot(tx[25] - tx[26], ty[25] - ty[26]);
     plan.Set(30, AlongLine(plan.Stored(27), Slope2, Length6, Root::First));
     plan.Line(LinkPen, 26, 27);
-    plan.Line(GreenPen, 25, 26);
+    plan.Line(ThickPen(10), 25, 26);
     plan.Line(27, 30);
     RedDots(plan, {25, 26, 30});
     plan.Labels(20, 0, 3, {{30, -22, -18, "O'"}});
@@ -291,7 +284,7 @@ void Step11() {
 void Step12() {
     Length8 = 120;
     plan.Set(32, AlongLine(plan.Stored(26), -1 / Slope3, Length8, Root::Second));
-    plan.Line(RedPen, 26, 32);
+    plan.Line(ThickPen(9), 26, 32);
     RedDots(plan, {26});
     RightAngleSign(plan.At(26), -1 / Slope3, Slope3, 11, Root::Second, Root::Second, Root::Second);
     LabelBar(plan.At(32), -24, -6, 3);
@@ -305,7 +298,7 @@ void Step13() {
     plan.Meet(35, 32, Slope2, 30, -1 / Slope2);
     tz[35] = tz[30] - (tx[35] - tx[30]) / Slope6;
     Path(LinkPen, {plan.At(32), plan.At(35), front.At(35)});
-    plan.Line(RedPen, 30, 35);
+    plan.Line(ThickPen(9), 30, 35);
     front.Line(30, 35);
     Marks(plan, {35});
     Marks(front, {35});
@@ -316,7 +309,7 @@ void Step13() {
 
 // The lateral edges; then the hidden edges A'C' and A''B'' dashed.
 void Step14() {
-    SelectSlot(EdgePen);
+    Select(EdgePen);
     for (int i : {3, 4, 5}) plan.Line(35, i);
     for (int i : {3, 4, 5}) front.Line(35, i);
     Marks(plan, {35, 3, 4, 5});
@@ -324,14 +317,14 @@ void Step14() {
 }
 
 void Step15() {
-    plan.Line(WhitePen, 3, 5);
-    plan.Line(DashedPen, 3, 5);
+    plan.Line(ThickPen(14), 3, 5);
+    plan.Line(DashedPen(12), 3, 5);
     Marks(plan, {3, 5});
 }
 
 void Step16() {
-    front.Line(WhitePen, 3, 4);
-    front.Line(DashedPen, 3, 4);
+    front.Line(ThickPen(14), 3, 4);
+    front.Line(DashedPen(12), 3, 4);
     Marks(front, {3, 4});
 }
 

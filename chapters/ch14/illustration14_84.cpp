@@ -17,13 +17,9 @@ namespace {
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
 
-constexpr int EdgePen = 205;
-constexpr int RedPen = 210;        // the sphere
-constexpr int GreenPen = 211;      // the stubs of the link lines
-constexpr int MarkPen = 185;
-constexpr int AxisPen = 226;       // dash-dot
-constexpr int DashedPen = 220;
-constexpr int WhiteBrush = 85;
+constexpr Pen EdgePen = ThickPen(4);
+constexpr Pen MarkPen = ThinPen(4);
+constexpr Pen AxisPen = DashDotPen(12);
 
 // --------------------------------------------------------------- pages
 const PageRun Page1Runs[] = {
@@ -67,7 +63,7 @@ const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines =
 MORLIN_PAGE("14.84", Page2);
 
 // ------------------------------------------------------------- figures
-void Marks(const Drawing& view, std::initializer_list<int> points) { view.Dots(MarkPen, WhiteBrush, points); }
+void Marks(const Drawing& view, std::initializer_list<int> points) { view.Dots(MarkPen, ColorBrush(14), points); }
 
 // The upper (frontal) or lower (plan) stub of the link line of entry i,
 // 25 units long.
@@ -99,7 +95,7 @@ void Step0() {
     tx[3] = tx[2];
     ty[3] = ty[0] - Length1;
     tz[3] = tz[2];
-    SelectSlot(GreenPen);
+    Select(ThickPen(10));
     for (int i : {0, 1, 2}) StubDown(i);
     for (int i : {0, 1, 3}) StubUp(i);
     front.Line(AxisPen, 0, 1);
@@ -115,7 +111,7 @@ void Step0() {
 
 // The sphere Σ about O, in the plan and in the frontal view.
 void Step1() {
-    SelectSlot(RedPen);
+    Select(ThickPen(9));
     EllipseOutline(Dev(tx[2], ty[0]), Sx(Length1), Sy(Length1));
     Labels(20, 1, 0, {{Sx(tx[2] + 45), Sy(ty[0] - 35), 0, 0, "S"}});
     Labels(20, 3, {{Sx(tx[2] + 55), Sy(ty[0] - 35), 0, 0, "'"}});
@@ -123,7 +119,7 @@ void Step1() {
 }
 
 void Step2() {
-    SelectSlot(RedPen);
+    Select(ThickPen(9));
     front.Circle(2, Length1);
     front.Labels(20, 1, 0, {{2, 15, -63, "S"}});
     front.Labels(20, 0, 3, {{2, 25, -63, "''"}});
@@ -154,7 +150,7 @@ void Step3() {
     Line(Dev(a - 40, b), Dev(c + 40, b));
     front.Line(6, 7);
     front.Line(9, 10);
-    SelectSlot(MarkPen);
+    Select(MarkPen);
     for (int first : {0, 7, 14, 21}) PolyBezier(ScreenDC, &QuadPts[first], 7);
     Marks(front, {0, 1});
     Marks(plan, {2, 3});
@@ -166,10 +162,10 @@ void Step3() {
 void Step4() {
     Length3 = tx[2] - tx[0];
     const Pt o = Dev(tx[2], ty[0]);
-    SelectSlot(EdgePen);
+    Select(EdgePen);
     DrawEllipseArc(o.x, o.y, Sx(Length3), Sy(Length1), plan.X(3), plan.Y(3), plan.X(2), plan.Y(2));
     front.Line(0, 1);
-    SelectSlot(DashedPen);
+    Select(DashedPen(12));
     DrawEllipseArc(o.x, o.y, Sx(Length3), Sy(Length1), plan.X(2), plan.Y(2), plan.X(3), plan.Y(3));
     Slope2 = front.Slope(6, 7);
     front.Set(15, AlongLine(front.Stored(2), Slope2, 155, Root::First));

@@ -17,14 +17,12 @@ namespace {
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
 
-constexpr int EdgePen = 205;       // the cone, NA
-constexpr int AuxPen = 207;        // k, h, f
-constexpr int SignPen = 181;
-constexpr int MarkPen = 185;
-constexpr int WhiteThinPen = 195;
-constexpr int LinkPen = 131;
-constexpr int AxisPen = 219;
-constexpr int WhiteBrush = 85;
+constexpr Pen EdgePen = ThickPen(4);       // the cone, NA
+constexpr Pen AuxPen = ThickPen(6);        // k, h, f
+constexpr Pen SignPen = ThinPen(0);
+constexpr Pen MarkPen = ThinPen(4);
+constexpr Pen LinkPen = EmeraldPen;
+constexpr Pen AxisPen = DashDotPen(0);
 
 // --------------------------------------------------------------- pages
 const PageRun Page1Runs[] = {
@@ -75,7 +73,7 @@ const PageDescription Page2 = {
 MORLIN_PAGE("14.88", Page2);
 
 // ------------------------------------------------------------- figures
-void Marks(const Drawing& view, std::initializer_list<int> points) { view.Dots(MarkPen, WhiteBrush, points); }
+void Marks(const Drawing& view, std::initializer_list<int> points) { view.Dots(MarkPen, ColorBrush(14), points); }
 void Link(int i) { Line(LinkPen, plan.At(i), front.At(i)); }
 Pt OnBase(double x) { return Dev(x, tz[0]); }
 
@@ -163,8 +161,8 @@ void Step4() {
 // f'': the label of N'' moves above the new stroke from N''.
 void Step5() {
     const Pt n = front.At(4);
-    SelectSlot(WhiteThinPen);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, Trunc(n.x + Sx(11)), Trunc(n.y + Sy(-8)), Trunc(n.x + Sx(33)), Trunc(n.y + Sy(12)));
     tz[8] = tz[0];
     Link(8);

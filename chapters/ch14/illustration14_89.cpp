@@ -23,16 +23,13 @@ namespace {
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
 
-constexpr int EdgePen = 205;       // the cone, KS
-constexpr int RhombusPen = 206;
-constexpr int AuxPen = 207;        // AS, AC, the radii
-constexpr int RedPen = 210;        // a, m
-constexpr int GreenPen = 211;      // the height of C
-constexpr int SignPen = 181;
-constexpr int MarkPen = 185;
-constexpr int LinkPen = 131;
-constexpr int AxisPen = 219;
-constexpr int WhiteBrush = 85;
+constexpr Pen EdgePen = ThickPen(4);       // the cone, KS
+constexpr Pen RhombusPen = ThickPen(5);
+constexpr Pen AuxPen = ThickPen(6);        // AS, AC, the radii
+constexpr Pen SignPen = ThinPen(0);
+constexpr Pen MarkPen = ThinPen(4);
+constexpr Pen LinkPen = EmeraldPen;
+constexpr Pen AxisPen = DashDotPen(0);
 
 constexpr double AxisY = 207;
 
@@ -114,7 +111,7 @@ const PageDescription Page2 = {
 MORLIN_PAGE("14.89", Page2);
 
 // ------------------------------------------------------------- figures
-void Marks(std::initializer_list<Pt> points) { Dots(MarkPen, WhiteBrush, points); }
+void Marks(std::initializer_list<Pt> points) { Dots(MarkPen, ColorBrush(14), points); }
 Pt K() { return Dev(tx[2], ty[2]); }
 Pt SPlan() { return Dev(tx[2], ty[0]); }
 void Cone() {
@@ -181,7 +178,7 @@ void Step2() {
     plan.Set(5, AlongLine(plan.Stored(3), -1 / Slope2, 130, Root::Second));
     plan.Set(6, AlongLine(plan.Stored(5), Slope2, 30, Root::First));
     plan.Set(7, AlongLine(plan.Stored(5), Slope2, 290, Root::Second));
-    SelectSlot(SignPen);
+    Select(SignPen);
     Line(Dev(10, AxisY), front.At(0));
     Line(front.At(1), Dev(tx[1] + 50, AxisY));
     plan.Line(6, 7);
@@ -194,7 +191,7 @@ void Step3() {
     plan.Set(10, Meet({tx[2], ty[0]}, -1 / Slope2, plan.Stored(5), Slope2));
     plan.Set(8, 2 * tx[2] - tx[3], 2 * ty[0] - ty[3]);
     plan.Set(11, 2 * tx[10] - tx[5], 2 * ty[10] - ty[5]);
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     plan.Line(3, 5);
     plan.Line(8, 11);
     Line(SPlan(), plan.At(10));
@@ -235,7 +232,7 @@ void Step7() {
     plan.Set(30, (tx[13] + tx[5]) / 2, (ty[13] + ty[5]) / 2);
     plan.Set(31, (tx[14] + tx[13]) / 2, (ty[14] + ty[13]) / 2);
     Marks({plan.At(14)});
-    SelectSlot(SignPen);
+    Select(SignPen);
     for (int i : {30, 31}) Tick(plan.At(i), -6, 0, 6, 0);
     plan.Labels(16, 0, 0, {{14, -10, -18, "1"}});
 }
@@ -245,7 +242,7 @@ void Step8() {
     Slope3 = plan.Slope(13, 12);
     Slope4 = plan.Slope(11, 12);
     plan.Meet(15, 14, Slope3, 11, Slope4);
-    plan.Line(RedPen, 14, 15);
+    plan.Line(ThickPen(9), 14, 15);
     Marks({plan.At(14), plan.At(15)});
     LabelBar(plan.At(15), 5, 24, -22);
     plan.Labels(20, 0, 3, {{15, -75, -23, "a"}, {15, 5, -22, "C''"}});
@@ -269,7 +266,7 @@ void Step10() {
     plan.Meet(17, 16, Slope2, 12, Slope4);
     plan.Meet(18, 16, Slope2, 12, Slope5);
     Length3 = std::hypot(tx[17] - tx[18], ty[17] - ty[18]) / 2;
-    plan.Line(RedPen, 17, 18);
+    plan.Line(ThickPen(9), 17, 18);
     Marks({plan.At(16)});
     LabelBar(plan.At(17), -38, -19, 10);
     plan.Labels(20, 0, 3, {{17, -38, 10, "m''"}});
@@ -278,7 +275,7 @@ void Step10() {
 void Step11() {
     plan.Set(20, AlongLine({tx[2], ty[0]}, Slope2, Length3, Root::Second));
     plan.Line(LinkPen, 17, 20);
-    SelectSlot(RedPen);
+    Select(ThickPen(9));
     EllipseOutline(SPlan(), Sx(Length3), Sy(Length3));
     Line(AuxPen, SPlan(), plan.At(20));
     plan.Labels(20, 0, 3, {{20, -63, -27, "m'"}});
@@ -313,7 +310,7 @@ void Step15() {
     Slope6 = (tz[2] - tz[0]) / (tx[2] - tx[1]);
     tz[20] = tz[2] + Length3 * Slope6;
     Line(LinkPen, Dev(tx[2] + Length3, ty[0]), Dev(tx[2] + Length3, tz[20]));
-    Line(RedPen, Dev(tx[2] - Length3, tz[20]), Dev(tx[2] + Length3, tz[20]));
+    Line(ThickPen(9), Dev(tx[2] - Length3, tz[20]), Dev(tx[2] + Length3, tz[20]));
     Labels(20, 3, {{Sx(tx[2] + 18), Sy(tz[20] + 2), 0, 0, "m''"}});
 }
 
@@ -323,7 +320,7 @@ void Step16() {
     Length4 = std::hypot(tx[15] - tx[24], ty[15] - ty[24]);
     tz[25] = AxisY - Length4;
     Line(LinkPen, plan.At(25), Dev(tx[25], AxisY));
-    plan.Line(GreenPen, 15, 24);
+    plan.Line(ThickPen(10), 15, 24);
     Line(Dev(tx[25], AxisY), front.At(25));
     Marks({front.At(25), plan.At(25), plan.At(26), plan.At(27), plan.At(15)});
     front.Labels(20, 0, 3, {{25, 8, -20, "C''"}});

@@ -24,16 +24,11 @@ namespace {
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
 
-constexpr int EdgePen = 205;       // Σ'', h, f, A'B', ĀB̄, Γ̄
-constexpr int PurplePen = 206;     // the common circle, Γ1, Γ2
-constexpr int HeightPen = 203;     // radii and heights carried between views
-constexpr int RedPen = 210;        // R, the spheres
-constexpr int GreenPen = 211;      // distances carried
-constexpr int SignPen = 181;
-constexpr int MarkPen = 185;
-constexpr int LinkPen = 131;
-constexpr int BlackBrush = 71;
-constexpr int WhiteBrush = 85;
+constexpr Pen EdgePen = ThickPen(4);       // Σ'', h, f, A'B', ĀB̄, Γ̄
+constexpr Pen HeightPen = ThickPen(2);     // radii and heights carried between views
+constexpr Pen SignPen = ThinPen(0);
+constexpr Pen MarkPen = ThinPen(4);
+constexpr Pen LinkPen = EmeraldPen;
 
 constexpr double SigmaY = 130;     // Σ'' and the axis X
 constexpr double X2Y = 530;
@@ -96,8 +91,8 @@ const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines =
 MORLIN_PAGE("14.90", Page2);
 
 // ------------------------------------------------------------- figures
-void Marks(std::initializer_list<Pt> points) { Dots(MarkPen, WhiteBrush, points); }
-void SmallMarks(std::initializer_list<Pt> points) { Dots(MarkPen, WhiteBrush, points, 2); }
+void Marks(std::initializer_list<Pt> points) { Dots(MarkPen, ColorBrush(14), points); }
+void SmallMarks(std::initializer_list<Pt> points) { Dots(MarkPen, ColorBrush(14), points, 2); }
 Pt P(int i) { return plan.At(i); }
 Pt F(int i) { return front.At(i); }
 Pt OnSigma(double x) { return Dev(x, SigmaY); }
@@ -133,7 +128,7 @@ void Step0() {
     tz[4] = tz[2] - 0.5 * l;
     tx[5] = tx[4] + 10 * Slope25;
     tz[5] = SigmaY;
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     for (int i : {2, 0, 1}) Line(F(i), P(i));
     Line(EdgePen, Dev(10, SigmaY), Dev(tx[5] + 20, SigmaY));
     Line(F(2), Dev(tx[5], tz[2]));
@@ -163,7 +158,7 @@ void Step1() {
     Length4 = 0.75 * Length1;
     Length2 += Length4;
     Length3 += Length4;
-    SelectSlot(HeightPen);
+    Select(HeightPen);
     Line(F(0), OnSigma(tx[0]));
     Line(F(1), OnSigma(tx[1]));
     Marks({F(0), F(1)});
@@ -174,7 +169,7 @@ void Step1() {
 
 // The radius R added below Σ''.
 void Step2() {
-    SelectSlot(RedPen);
+    Select(ThickPen(9));
     for (int i : {0, 1}) Line(Dev(tx[i], SigmaY + Length4), OnSigma(tx[i]));
     Labels(19, 3, {{Sx(tx[0] - 19), Sy(SigmaY + 10), 0, 0, "R"}});
 }
@@ -184,8 +179,8 @@ void Step3() {
     plan.Meet(6, 0, Slope1, 2, -1 / Slope1);
     RightAngleSign(P(6), -1 / Slope1, Slope1, 11, Root::Second, Root::First, Root::First);
     plan.Line(EdgePen, 0, 1);
-    SelectSlot(MarkPen);
-    SelectSlot(WhiteBrush);
+    Select(MarkPen);
+    Select(ColorBrush(14));
     plan.Line(1, 6);
     Marks({P(0), P(1)});
 }
@@ -205,10 +200,10 @@ void Step5() {
     plan.Set(13, FootOnX1(plan.Stored(1)));
     plan.Set(14, OffX1(plan.Stored(12), SigmaY - tz[0], Root::Second));
     plan.Set(15, OffX1(plan.Stored(13), SigmaY - tz[1], Root::Second));
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     plan.Line(0, 12);
     plan.Line(1, 13);
-    SelectSlot(HeightPen);
+    Select(HeightPen);
     plan.Line(14, 12);
     plan.Line(15, 13);
     plan.Line(EdgePen, 14, 15);
@@ -223,10 +218,10 @@ void Step6() {
     IntersectCircles(tx[14], ty[14], Length2, tx[15], ty[15], Length3);
     plan.TakeA(16);
     plan.TakeB(17);
-    SelectSlot(RedPen);
+    Select(ThickPen(9));
     plan.Circle(14, Length2);
     plan.Circle(15, Length3);
-    plan.Line(PurplePen, 16, 17);
+    plan.Line(ThickPen(5), 16, 17);
     Marks({P(16), P(17)});
 }
 
@@ -237,7 +232,7 @@ void Step7() {
     plan.Set(20, OffX1(plan.Stored(18), SigmaY - tz[4], Root::Second));
     const Pt two = Dev(tx[4], ty[2]);
     Path(LinkPen, {OnSigma(tx[4]), two, P(18)});
-    SelectSlot(HeightPen);
+    Select(HeightPen);
     Line(F(4), OnSigma(tx[4]));
     plan.Line(18, 20);
     plan.Line(3, 19);
@@ -267,10 +262,10 @@ void Step8() {
     plan.Set(24, AlongLine(plan.Stored(20), -1 / Slope3, Length4, Root::Second));
     plan.Set(70, 0.4 * tx[19] + 0.6 * tx[20], 0.4 * ty[19] + 0.6 * ty[20]);
     plan.Set(71, 0.4 * tx[23] + 0.6 * tx[24], 0.4 * ty[23] + 0.6 * ty[24]);
-    SelectSlot(PurplePen);
+    Select(ThickPen(5));
     plan.Line(21, 22);
     plan.Line(23, 24);
-    SelectSlot(BlackBrush);
+    Select(ColorBrush(0));
     LabelBar(P(22), -51, -32, -15);
     LabelBar(P(24), -51, -32, 18);
     plan.Line(71, 70);
@@ -288,11 +283,11 @@ void Step9() {
     Slope4 = plan.Slope(16, 17);
     plan.Meet(50, 16, Slope4, 21, Slope3);
     plan.Meet(51, 16, Slope4, 23, Slope3);
-    SelectSlot(PurplePen);
+    Select(ThickPen(5));
     plan.Line(21, 50);
     plan.Line(23, 51);
-    SelectSlot(MarkPen);
-    SelectSlot(WhiteBrush);
+    Select(MarkPen);
+    Select(ColorBrush(14));
     plan.Line(15, 26);
     Marks({P(50), P(51), P(15)});
     SmallMarks({P(26)});
@@ -318,7 +313,7 @@ void Step10() {
     ty[34] = ty[31] - s3;
     ty[35] = ty[31] + s3;
     Line(SignPen, P(30), {static_cast<double>(ScreenWidth), Sy(X2Y)});
-    Line(PurplePen, OnX2(OX - Length6), OnX2(OX + Length6));
+    Line(ThickPen(5), OnX2(OX - Length6), OnX2(OX + Length6));
     SmallMarks({OnX2(OX)});
     Marks({OnX2(tx[32]), OnX2(tx[34])});
     LabelBar(Dev(tx[32] - 10, 537), 0, 12, 0);
@@ -329,8 +324,8 @@ void Step10() {
 }
 
 void Step11() {
-    Line(GreenPen, OnX2(OX), P(31));
-    SelectSlot(PurplePen);
+    Line(ThickPen(10), OnX2(OX), P(31));
+    Select(ThickPen(5));
     plan.Circle(31, Length6);
     Marks({P(31)});
     SmallMarks({OnX2(OX)});
@@ -338,7 +333,7 @@ void Step11() {
 
 // C1-C4 where Γ1 and Γ2 cross the circle.
 void Step12() {
-    SelectSlot(PurplePen);
+    Select(ThickPen(5));
     Line(OnX2(tx[32]), P(32));
     Line(OnX2(tx[34]), P(34));
     Marks({P(32), P(33), P(34), P(35), OnX2(tx[32]), OnX2(tx[34])});
@@ -375,7 +370,7 @@ void Step13() {
     plan.Set(53, OffX1(plan.Stored(52), X2Y - ty[34], Root::First));
     plan.Set(54, OffX1(plan.Stored(52), X2Y - ty[35], Root::First));
     plan.Line(LinkPen, 51, 52);
-    SelectSlot(GreenPen);
+    Select(ThickPen(10));
     plan.Line(27, 29);
     plan.Line(52, 53);
     Marks({P(50), P(28), P(29), P(51), P(53), P(54)});
@@ -389,12 +384,12 @@ void Step14() {
     tz[28] = tz[29] = SigmaY + Length8;
     Length9 = Distance(52, 51);
     tz[53] = tz[54] = SigmaY - Length9;
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     Line(P(28), F(28));
     Line(P(29), F(29));
     Line(P(53), OnSigma(tx[53]));
     Line(P(54), OnSigma(tx[54]));
-    SelectSlot(HeightPen);
+    Select(HeightPen);
     Line(F(28), OnSigma(tx[28]));
     Line(F(29), OnSigma(tx[29]));
     plan.Line(50, 27);

@@ -19,15 +19,13 @@ namespace {
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
 
-constexpr int EdgePen = 205;
-constexpr int ParallelPen = 207;   // m
-constexpr int AxisOfTurnPen = 210; // i
-constexpr int SignPen = 181;
-constexpr int MarkPen = 185;
-constexpr int WhiteThinPen = 195;
-constexpr int LinkPen = 131;
-constexpr int AxisPen = 219;
-constexpr int WhiteBrush = 85;
+constexpr Pen EdgePen = ThickPen(4);
+constexpr Pen ParallelPen = ThickPen(6);   // m
+constexpr Pen AxisOfTurnPen = ThickPen(9); // i
+constexpr Pen SignPen = ThinPen(0);
+constexpr Pen MarkPen = ThinPen(4);
+constexpr Pen LinkPen = EmeraldPen;
+constexpr Pen AxisPen = DashDotPen(0);
 
 // --------------------------------------------------------------- pages
 const PageRun Page1Runs[] = {
@@ -73,7 +71,7 @@ MORLIN_PAGE("14.91", Page2);
 
 // ------------------------------------------------------------- figures
 double Y0() { return ty[0]; }
-void Marks(std::initializer_list<Pt> points) { Dots(MarkPen, WhiteBrush, points); }
+void Marks(std::initializer_list<Pt> points) { Dots(MarkPen, ColorBrush(14), points); }
 Pt P(int i) { return plan.At(i); }
 Pt F(int i) { return front.At(i); }
 // The right-angle sign at v between a line of slope s and its normal.
@@ -94,10 +92,10 @@ void Step0() {
     tz[1] = tz[0] - 0.75 * r;
     tx[2] = tx[0] + 0.42 * r;
     tz[2] = tz[0];
-    SelectSlot(EdgePen);
+    Select(EdgePen);
     plan.Circle(0, r);
     DesignArc(front.Stored(0), r, {tx[0] + r, tz[0]}, {tx[0] - r, tz[0]});
-    SelectSlot(AxisPen);
+    Select(AxisPen);
     Line(Dev(tx[0], tz[0] - r - 5), Dev(tx[0], Y0() + r + 5));
     Line(Dev(tx[0] - r - 5, tz[0]), Dev(tx[0] + r + 5, tz[0]));
     Line(Dev(tx[0] - r - 5, Y0()), Dev(tx[0] + r + 5, Y0()));
@@ -131,7 +129,7 @@ void Step2() {
 void Step3() {
     Length3 = tx[0] - tx[3];
     Line(LinkPen, Dev(tx[3], tz[1]), Dev(tx[3], Y0()));
-    SelectSlot(ParallelPen);
+    Select(ParallelPen);
     plan.Circle(0, Length3);
     Labels(20, 3, {{Sx(tx[0] - 50), Sy(Y0() - Length3 - 12), 0, 0, "m'"}});
 }
@@ -156,8 +154,8 @@ void Step6() {
     Slope2 = (ty[2] - Y0()) / (tx[2] - tx[0]);
     plan.Set(5, AlongLine(plan.Stored(0), -1 / Slope2, 130, Root::First));
     plan.Set(6, AlongLine(plan.Stored(0), -1 / Slope2, 130, Root::Second));
-    SelectSlot(WhiteThinPen);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, Trunc(Sx(tx[0])), Trunc(Sy(Y0() - 5)), Trunc(Sx(tx[0] + 20)), Trunc(Sy(Y0() + 5)));
     RightAngle(P(0), Slope2);
     plan.Line(AxisOfTurnPen, 5, 6);

@@ -17,11 +17,11 @@ namespace {
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
 
-constexpr int EdgePen = 205;
-constexpr int LinePen = 207;       // b
-constexpr int SignPen = 181;
-constexpr int MarkPen = 185;
-constexpr int LinkPen = 131;
+constexpr Pen EdgePen = ThickPen(4);
+constexpr Pen LinePen = ThickPen(6);       // b
+constexpr Pen SignPen = ThinPen(0);
+constexpr Pen MarkPen = ThinPen(4);
+constexpr Pen LinkPen = EmeraldPen;
 
 // The box: its sides, bottom and top in front, back and front in plan.
 constexpr double Left = 125, Right = 299, Bottom = 235, Top = 17.5, Back = 269.8, Face = 414.8;
@@ -79,7 +79,7 @@ const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines =
 MORLIN_PAGE("14.92", Page2);
 
 // ------------------------------------------------------------- figures
-void Marks(std::initializer_list<Pt> points) { Dots(MarkPen, 0, points); }
+void Marks(std::initializer_list<Pt> points) { Dots(MarkPen, NoBrush, points); }
 void Box(double x1, double y1, double x2, double y2) {
     Rectangle(ScreenDC, Trunc(Sx(x1)), Trunc(Sy(y1)), Trunc(Sx(x2)), Trunc(Sy(y2)));
 }
@@ -100,7 +100,7 @@ void Step0() {
     tx[2] = Right + 20 * m;
     tz[2] = Bottom - 5 * m;
     ty[2] = ty[1] + (tx[2] - tx[1]) * Slope2;
-    SelectSlot(EdgePen);
+    Select(EdgePen);
     Box(Left, Bottom, Right, Top);
     Box(Left, Back, Right, Face);
     front.Line(1, 2);
@@ -117,7 +117,7 @@ void Step0() {
 
 // Γ' = l' in plan, Σ'' = l'' in front.
 void Step1() {
-    SelectSlot(EdgePen);
+    Select(EdgePen);
     Line(Dev(tx[1] - 50, Face - 1), Dev(Left, Face - 1));
     Line(Dev(Right, Face - 1), Dev(tx[2] + 30, Face - 1));
     Labels(20, 1, 0, {{Sx(tx[1] - 50), Sy(Face + 3), 0, 0, "G"}});
@@ -139,7 +139,7 @@ void Step2() {
 // The angle α between a' and l'.
 void Step3() {
     plan.Set(5, AlongLine(plan.Stored(0), Slope2, 55, Root::Second));
-    SelectSlot(SignPen);
+    Select(SignPen);
     DesignArc(plan.Stored(0), 55, plan.Stored(5), {180, Face});
     Labels(20, 1, 0, {{Sx(Left + 55 + 4), Sy(Face + 3), 0, 0, "a"}});
 }
@@ -152,7 +152,7 @@ void Step4() {
     Slope4 = (Bottom - tz[6]) / (Left - tx[6]);
     front.Meet(10, 0, Slope4, 1, Slope3);
     front.Set(7, AlongLine(front.Stored(0), Slope4, 55, Root::Second));
-    SelectSlot(SignPen);
+    Select(SignPen);
     DesignArc(front.Stored(0), 55, {180, Bottom}, front.Stored(7));
     front.Line(LinePen, 0, 10);
     Marks({front.At(0), front.At(10)});
@@ -171,7 +171,7 @@ void Step5() {
 // The sphere of radius R, the height of O above Σ.
 void Step6() {
     Length1 = Bottom - tz[10];
-    SelectSlot(EdgePen);
+    Select(EdgePen);
     front.Circle(10, Length1);
     plan.Circle(10, Length1);
 }
