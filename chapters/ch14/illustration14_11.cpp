@@ -132,9 +132,6 @@ const Drawing h(DevicePixels);           // horizontal and auxiliary views
 const Drawing f(DevicePixels, tx, tz);   // frontal view
 
 double HPrimeY(double x) { return ty[2] - (x - tx[2]) / Slope2; }
-void Marks(std::initializer_list<Pt> points) { FloatDots(ThinPen(4), ColorBrush(14), points); }
-void Italic(std::initializer_list<OffsetLabel> labels) { FloatLabels(20, 3, labels); }
-void Small(std::initializer_list<OffsetLabel> labels) { FloatLabels(16, 0, labels); }
 // The foot on X1 of the link from p, and the point beyond it at distance d.
 void ToAuxiliary(int foot, int into, Pt p, double d) {
     h.Set(foot, Meet(p, -1 / Slope2, h.At(7), Slope2));
@@ -179,15 +176,15 @@ void Step0() {
     Select(ThinPen(2));
     Line(f.At(6), h.At(6));
     Line(f.At(2), h.At(2));
-    Marks({f.At(2), h.At(2), f.At(6), h.At(6)});
+    FloatDots(ThinPen(4), ColorBrush(14), {f.At(2), h.At(2), f.At(6), h.At(6)});
     SetTextColor(ScreenDC, 0);
-    Italic({LabelNear(f.At(2), 20, -50, "a''"),
+    FloatLabels(20, 3, {LabelNear(f.At(2), 20, -50, "a''"),
             LabelNear(h.At(1), -31, -7, "a'"),
             {tx[1] - Sx(30), tz[2] - Sy(20), 0, 0, "h''"},
             LabelNear(h.At(5), 0, -25, "h'"),
             LabelNear(f.At(6), -10, -25, "M ''"),
             LabelNear(h.At(6), -25, 4, "M '")});
-    Small({LabelNear(f.At(2), -6, -21, "1''"), LabelNear(h.At(2), -6, 6, "1'")});
+    FloatLabels(16, 0, {LabelNear(f.At(2), -6, -21, "1''"), LabelNear(h.At(2), -6, 6, "1'")});
     Text14_11Page1();
 }
 
@@ -202,7 +199,7 @@ void Step1() {
     Line({tx[0] - Sx(80), tz[2]}, {tx[0], tz[2]});
     Line({tx[1], tz[2]}, {tx[1] + Sx(80), tz[2]});
     h.Line(8, 9);
-    Marks({h.At(7)});
+    FloatDots(ThinPen(4), ColorBrush(14), {h.At(7)});
     FloatLabels(20, 0, {{tx[0] - Sx(70), tz[2] - Sy(21), 0, 0, "X"}});
     SelectFont(400, Trunc(20 * ScaleY), 0, 0);
     Label(tx[8], ty[8], -10, -30, "X");
@@ -210,7 +207,7 @@ void Step1() {
     SelectFont(450, Trunc(14 * ScaleY), 0, 0);
     Label(tx[8], ty[8], 8, -28, "1");
     ReleaseFont();
-    Small({LabelNear(h.At(7), -3, -23, "1''")});
+    FloatLabels(16, 0, {LabelNear(h.At(7), -3, -23, "1''")});
     LabelBar(h.At(7), -3, 9, -23);
     Text14_11Page2();
 }
@@ -223,9 +220,9 @@ void Step2() {
     Line(h.At(6), h.At(11));
     Line(f.At(1), h.At(1));
     Line(h.At(1), h.At(13));
-    Marks({h.At(6), h.At(11), f.At(1), h.At(1), h.At(13)});
-    Small({LabelNear(f.At(1), -3, -21, "2''"), LabelNear(h.At(1), 6, -15, "2'"), LabelNear(h.At(13), -3, -23, "2''")});
-    Italic({LabelNear(h.At(11), -3, 8, "M ''")});
+    FloatDots(ThinPen(4), ColorBrush(14), {h.At(6), h.At(11), f.At(1), h.At(1), h.At(13)});
+    FloatLabels(16, 0, {LabelNear(f.At(1), -3, -21, "2''"), LabelNear(h.At(1), 6, -15, "2'"), LabelNear(h.At(13), -3, -23, "2''")});
+    FloatLabels(20, 3, {LabelNear(h.At(11), -3, 8, "M ''")});
     LabelBar(h.At(13), -3, 9, -23);
     LabelBar(h.At(11), -2, 23, 8);
     Text14_11Page3();
@@ -239,7 +236,7 @@ void Step3() {
     tx[15] = tx[13] + Sx(20);
     ty[15] = LineYAt(tx[7], ty[7], Slope3, tx[15]);
     h.Line(ThickPen(4), 14, 15);
-    Marks({h.At(7), h.At(13)});
+    FloatDots(ThinPen(4), ColorBrush(14), {h.At(7), h.At(13)});
     h.Set(30, Midpoint(h.At(14), h.At(15)));
     PlaneName(h.At(30), -90, -110, "S");
 }
@@ -251,7 +248,7 @@ void Step4() {
     tx[16] = tx[11] + Sx(150);
     ty[16] = LineYAt(tx[11], ty[11], Slope2, tx[16]);
     h.Line(ThickPen(4), 17, 16);
-    Marks({h.At(11)});
+    FloatDots(ThinPen(4), ColorBrush(14), {h.At(11)});
     h.Set(31, Midpoint(h.At(16), h.At(17)));
     PlaneName(h.At(31), 60, 40, "G");
 }
@@ -261,8 +258,8 @@ void Step5() {
     Select(ThickPen(4));
     h.Line(15, 20);
     h.Line(16, 20);
-    Marks({h.At(20)});
-    Italic({LabelNear(h.At(20), 6, -8, "k ''")});
+    FloatDots(ThinPen(4), ColorBrush(14), {h.At(20)});
+    FloatLabels(20, 3, {LabelNear(h.At(20), 6, -8, "k ''")});
     LabelBar(h.At(20), 8, 29, -8);
     Text14_11Page4();
 }
@@ -282,9 +279,9 @@ void Step7() {
     h.Set(24, Meet(h.At(20), Slope3, h.At(25), -1 / Slope3));
     Length1 = std::hypot(tx[25] - tx[11], ty[25] - ty[11]);
     h.Line(ThickPen(9), 11, 25);
-    Marks({h.At(11), h.At(25)});
+    FloatDots(ThinPen(4), ColorBrush(14), {h.At(11), h.At(25)});
     RightAngleSign(h.At(11), -1 / Slope2, Slope2, 13, Root::First, Root::Second, Root::Second);
-    Italic({LabelNear(h.At(25), -17, 10, "O''")});
+    FloatLabels(20, 3, {LabelNear(h.At(25), -17, 10, "O''")});
     LabelBar(h.At(25), -16, 4, 10);
     Text14_11Page5();
 }
@@ -293,9 +290,9 @@ void Step8() {
     Select(ThickPen(9));
     DrawCircleArcBetweenSlopes(tx[25], ty[25], Length1, 0, 0, 0);
     h.Line(25, 24);
-    Marks({h.At(11), h.At(24), h.At(25)});
+    FloatDots(ThinPen(4), ColorBrush(14), {h.At(11), h.At(24), h.At(25)});
     SetTextColor(ScreenDC, Red);
-    Italic({LabelNear(h.At(25), 27, 10, "R")});
+    FloatLabels(20, 3, {LabelNear(h.At(25), 27, 10, "R")});
 }
 
 // O' = M'.
@@ -303,7 +300,7 @@ void Step9() {
     Select(ThickPen(9));
     DrawCircleArcBetweenSlopes(tx[6], ty[6], Length1, 0, 0, 0);
     SetTextColor(ScreenDC, 0);
-    Italic({LabelNear(h.At(6), -61, 4, "O' =")});
+    FloatLabels(20, 3, {LabelNear(h.At(6), -61, 4, "O' =")});
 }
 
 // O'' at O's height above h, carried from the auxiliary view.
@@ -316,11 +313,11 @@ void Step10() {
     tz[35] = tz[2] - Length3 / 2;
     Select(ThickPen(9));
     DrawCircleArcBetweenSlopes(o.x, o.y, Length1, 0, 0, 0);
-    Marks({o, f.At(6)});
+    FloatDots(ThinPen(4), ColorBrush(14), {o, f.At(6)});
     Select(ThinPen(0));
     Line(MovedBy(h.At(35), -8, 0), MovedBy(h.At(35), 8, 0));
     Line({tx[6] - Sx(8), tz[35] + Sy(2)}, {tx[6] + Sx(8), tz[35] - Sy(2)});
-    Italic({LabelNear(o, -28, -11, "O''")});
+    FloatLabels(20, 3, {LabelNear(o, -28, -11, "O''")});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};

@@ -101,9 +101,6 @@ MORLIN_PAGE("14.12", Page5);
 const Drawing h(DesignUnits);           // horizontal and auxiliary views
 const Drawing f(DesignUnits, tx, tz);   // frontal view
 
-Pt P(double x, double y) { return Dev(x, y); }
-void Italic(std::initializer_list<OffsetLabel> labels) { FloatLabels(20, 3, labels); }
-void Index(std::initializer_list<OffsetLabel> labels) { FloatLabels(14, 0, labels); }
 // Two bars over a label (a point of the second auxiliary view).
 void DoubleBar(Pt design, double dx1, double dx2, double dy) {
     LabelBar(Dev(design), dx1, dx2, dy);
@@ -146,19 +143,19 @@ void Step0() {
     Select(ColorBrush(14));
     Select(ThickPen(4));
     f.Line(0, 1);
-    Line(P(tx[0], ty[0]), P(tx[1], ty[0]));
-    Line(P(tx[2], tz[2]), P(tx[3], tz[2]));
+    Line(Dev(tx[0], ty[0]), Dev(tx[1], ty[0]));
+    Line(Dev(tx[2], tz[2]), Dev(tx[3], tz[2]));
     h.Line(2, 3);
-    Line(P(tx[4], tz[4]), P(tx[5], tz[4]));
+    Line(Dev(tx[4], tz[4]), Dev(tx[5], tz[4]));
     h.Line(4, 5);
     Select(ThinPen(2));
     for (const int i : {0, 2, 4}) Line(f.At(i), h.At(i));
     FloatDots(ThinPen(4), ColorBrush(14), {f.At(0), h.At(0), f.At(2), h.At(2), f.At(4), h.At(4)});
     SetTextColor(ScreenDC, 0);
-    Italic({LabelNear(Dev(f.Stored(2)), 8, 3, "h''"), LabelNear(Dev(f.Stored(4)), 15, -24, "h''"),
+    FloatLabels(20, 3, {LabelNear(Dev(f.Stored(2)), 8, 3, "h''"), LabelNear(Dev(f.Stored(4)), 15, -24, "h''"),
             LabelNear(Dev(h.Stored(2)), 8, 8, "h'"), LabelNear(Dev(h.Stored(4)), 15, 10, "h'"),
             LabelNear(Dev(f.Stored(0)), 13, -50, "f ''"), LabelNear(Dev(h.Stored(0)), 15, 4, "f '")});
-    Index({LabelNear(Dev(f.Stored(2)), 18, 13, "1"), LabelNear(Dev(h.Stored(2)), 18, 18, "1"),
+    FloatLabels(14, 0, {LabelNear(Dev(f.Stored(2)), 18, 13, "1"), LabelNear(Dev(h.Stored(2)), 18, 18, "1"),
            LabelNear(Dev(f.Stored(4)), 25, -14, "2"), LabelNear(Dev(h.Stored(4)), 25, 20, "2")});
     Text14_12Page1();
 }
@@ -166,8 +163,8 @@ void Step0() {
 // The axis X along h2''.
 void Step1() {
     Select(ThinPen(0));
-    Line(P(10, OriginY), f.At(4));
-    Line(P(tx[5], OriginY), P(320, OriginY));
+    Line(Dev(10, OriginY), f.At(4));
+    Line(Dev(tx[5], OriginY), Dev(320, OriginY));
     FloatDots(ThinPen(4), ColorBrush(14), {f.At(4)});
     FloatLabels(19, 0, {LabelNear(Dev({10, OriginY}), 0, -18, "X")});
     Text14_12Page2();
@@ -187,10 +184,10 @@ void Step2() {
     h.Line(3, 10);
     h.Line(ThinPen(0), 7, 8);
     FloatDots(ThinPen(4), ColorBrush(4), {h.At(6), h.At(10)});
-    Italic({LabelNear(Dev(h.Stored(6)), 8, 3, "h''"), LabelNear(Dev(h.Stored(10)), 12, -20, "h''")});
+    FloatLabels(20, 3, {LabelNear(Dev(h.Stored(6)), 8, 3, "h''"), LabelNear(Dev(h.Stored(10)), 12, -20, "h''")});
     LabelBar(Dev(h.Stored(6)), 8, 28, 3);
     LabelBar(Dev(h.Stored(10)), 12, 32, -20);
-    Index({LabelNear(Dev(h.Stored(6)), 18, 13, "2"), LabelNear(Dev(h.Stored(10)), 22, -10, "1"),
+    FloatLabels(14, 0, {LabelNear(Dev(h.Stored(6)), 18, 13, "2"), LabelNear(Dev(h.Stored(10)), 22, -10, "1"),
            LabelNear(Dev(h.Stored(8)), -12, 4, "1")});
     FloatLabels(19, 0, {LabelNear(Dev(h.Stored(8)), -25, -5, "X")});
     Text14_12Page3();
@@ -206,7 +203,7 @@ void Step3() {
     h.Set(51, tx[10] + (Length1 + 20) * c, ty[10] + (Length1 + 20) * s);
     Select(ThinPen(0));
     Select(ColorBrush(0));
-    Path({h.At(10), h.At(51), P(tx[51] + 25, ty[51])});
+    Path({h.At(10), h.At(51), Dev(tx[51] + 25, ty[51])});
     DrawArrowHead(h.X(50), h.Y(50), std::tan(50 * Pi / 180), 9 * ScaleY, 0, 2);
     LabelBar(Dev(h.Stored(12)), 5, 21, 4);
     LabelBar(Dev(h.Stored(11)), -19, -5, 7);
@@ -214,7 +211,7 @@ void Step3() {
     Cylinder(h.Stored(6));
     Cylinder(h.Stored(10));
     FloatDots(ThinPen(6), ColorBrush(14), {h.At(11), h.At(12)});
-    Italic({LabelNear(Dev(h.Stored(51)), 4, -18, "R"), LabelNear(Dev(h.Stored(11)), -21, 7, "b''"),
+    FloatLabels(20, 3, {LabelNear(Dev(h.Stored(51)), 4, -18, "R"), LabelNear(Dev(h.Stored(11)), -21, 7, "b''"),
             LabelNear(Dev(h.Stored(12)), 4, 3, "a''")});
 }
 
@@ -242,7 +239,7 @@ void Step4() {
     h.Line(15, 16);
     FloatDots(ThinPen(6), ColorBrush(14), {h.At(11), h.At(12)});
     EndMarks({h.Stored(13), h.Stored(14), h.Stored(15), h.Stored(16)});
-    Italic({LabelNear(Dev({tx[15] + 15, ty[13] + 20}), 0, 0, "b'"), LabelNear(Dev(h.Stored(15)), 25, -13, "a'")});
+    FloatLabels(20, 3, {LabelNear(Dev({tx[15] + 15, ty[13] + 20}), 0, 0, "b'"), LabelNear(Dev(h.Stored(15)), 25, -13, "a'")});
 }
 
 void Step5() {
@@ -251,7 +248,7 @@ void Step5() {
     Line(h.At(14), f.At(14));
     f.Line(ThickPen(6), 13, 14);
     EndMarks({h.Stored(13), h.Stored(14), f.Stored(13), f.Stored(14)});
-    Italic({LabelNear(Dev({tx[15] + 15, tz[13] + 4}), 0, 0, "b''")});
+    FloatLabels(20, 3, {LabelNear(Dev({tx[15] + 15, tz[13] + 4}), 0, 0, "b''")});
 }
 
 void Step6() {
@@ -260,7 +257,7 @@ void Step6() {
     Line(h.At(16), f.At(16));
     f.Line(ThickPen(6), 15, 16);
     EndMarks({h.Stored(15), h.Stored(16), f.Stored(15), f.Stored(16)});
-    Italic({LabelNear(Dev({tx[15] + 30, tz[15] - 20}), 0, 0, "a''")});
+    FloatLabels(20, 3, {LabelNear(Dev({tx[15] + 30, tz[15] - 20}), 0, 0, "a''")});
 }
 
 // X2 perpendicular to f'', beyond its end.
@@ -273,7 +270,7 @@ void Step7() {
     h.TakeB(32);
     h.Line(ThinPen(0), 31, 32);
     FloatLabels(19, 0, {LabelNear(Dev(h.Stored(31)), -25, -5, "X")});
-    Index({LabelNear(Dev(h.Stored(31)), -12, 4, "2")});
+    FloatLabels(14, 0, {LabelNear(Dev(h.Stored(31)), -12, 4, "2")});
     Text14_12Page4();
 }
 
@@ -281,7 +278,7 @@ void Step8() {
     h.Set(35, AlongLine(h.Stored(30), Slope3, ty[0] - OriginY, Root::Second));
     Line(ThinPen(2), f.At(1), h.At(35));
     FloatDots(ThinPen(4), ColorBrush(4), {h.At(35)});
-    Italic({LabelNear(Dev(h.Stored(35)), -5, -25, "f '")});
+    FloatLabels(20, 3, {LabelNear(Dev(h.Stored(35)), -5, -25, "f '")});
     DoubleBar(h.Stored(35), -5, 10, -25);
 }
 
@@ -313,7 +310,7 @@ void Step11() {
     h.Line(40, 41);
     h.Line(42, 43);
     EndMarks({h.Stored(40), h.Stored(41), h.Stored(42), h.Stored(43)});
-    Italic({LabelNear(Dev(h.Stored(40)), 10, 20, "b'"), LabelNear(Dev(h.Stored(42)), 15, -15, "a'")});
+    FloatLabels(20, 3, {LabelNear(Dev(h.Stored(40)), 10, 20, "b'"), LabelNear(Dev(h.Stored(42)), 15, -15, "a'")});
     DoubleBar(h.Stored(40), 10, 23, 19);
     DoubleBar(h.Stored(42), 15, 28, -15);
     Text14_12Page5();
@@ -336,7 +333,7 @@ void Step12() {
     FloatLabels(19, 3, {LabelNear(Dev(h.Stored(60)), 7, -17, "O'"), LabelNear(Dev(h.Stored(61)), 9, -17, "O'")});
     DoubleBar(h.Stored(60), 9, 25, -17);
     DoubleBar(h.Stored(61), 11, 28, -17);
-    Index({LabelNear(Dev(h.Stored(60)), 20, -8, "1"), LabelNear(Dev(h.Stored(61)), 22, -8, "2")});
+    FloatLabels(14, 0, {LabelNear(Dev(h.Stored(60)), 20, -8, "1"), LabelNear(Dev(h.Stored(61)), 22, -8, "2")});
 }
 
 void Step13() {
@@ -344,14 +341,14 @@ void Step13() {
         tx[65 + k] = Meet(h.Stored(60 + k), Slope3, {0, tz[15]}, 0).x;
         tz[65 + k] = tz[15];
     }
-    Line(ThickPen(6), P(tx[65] - 15, tz[15]), f.At(15));
+    Line(ThickPen(6), Dev(tx[65] - 15, tz[15]), f.At(15));
     Select(ThinPen(2));
     Line(h.At(60), f.At(65));
     Line(h.At(61), f.At(66));
     RedMarks({h.Stored(60), h.Stored(61), f.Stored(65), f.Stored(66)});
     EndMarks({f.Stored(15)});
     FloatLabels(19, 3, {LabelNear(Dev(f.Stored(65)), 7, 3, "O''"), LabelNear(Dev(f.Stored(66)), -16, -25, "O''")});
-    Index({LabelNear(Dev(f.Stored(65)), 20, 12, "1"), LabelNear(Dev(f.Stored(66)), -3, -16, "2")});
+    FloatLabels(14, 0, {LabelNear(Dev(f.Stored(65)), 20, 12, "1"), LabelNear(Dev(f.Stored(66)), -3, -16, "2")});
 }
 
 void Step14() {
@@ -363,7 +360,7 @@ void Step14() {
     RedMarks({h.Stored(65), f.Stored(65), h.Stored(66), f.Stored(66)});
     EndMarks({h.Stored(15)});
     FloatLabels(19, 3, {LabelNear(Dev(h.Stored(65)), 7, -20, "O'"), LabelNear(Dev(h.Stored(66)), 6, -18, "O'")});
-    Index({LabelNear(Dev(h.Stored(65)), 20, -11, "1"), LabelNear(Dev(h.Stored(66)), 19, -9, "2")});
+    FloatLabels(14, 0, {LabelNear(Dev(h.Stored(65)), 20, -11, "1"), LabelNear(Dev(h.Stored(66)), 19, -9, "2")});
 }
 
 const StepRoutine Steps[] = {Step0, Step1,  Step2,  Step3,  Step4,  Step5,  Step6, Step7,

@@ -95,8 +95,6 @@ const char Page4Tangency[] = "=>  1'  =>";
 const Drawing h(DesignUnits);           // horizontal and new views
 const Drawing f(DesignUnits, tx, tz);   // frontal view
 
-Pt P(double x, double y) { return Dev(x, y); }
-void Italic(std::initializer_list<OffsetLabel> labels) { FloatLabels(20, 3, labels); }
 void Marks(std::initializer_list<Pt> design) {
     Select(ThinPen(4));
     Select(ColorBrush(14));
@@ -111,8 +109,8 @@ void Outline(Pt centre, double r) { DrawCircleArcBetweenSlopes(Sx(centre.x), Sy(
 void CentreLines(Pt c) {
     Select(DashDotPen(0));
     const double e = Length1 + 15;
-    Line(P(c.x, c.y - e), P(c.x, c.y + e));
-    Line(P(c.x - e, c.y), P(c.x + e, c.y));
+    Line(Dev(c.x, c.y - e), Dev(c.x, c.y + e));
+    Line(Dev(c.x - e, c.y), Dev(c.x + e, c.y));
 }
 Pt OSecond() { return f.Stored(0); }
 Pt OPrime() { return h.Stored(0); }
@@ -126,7 +124,7 @@ void FrontalA() {
     Line(Dev(Lowest()), Dev(Rightmost()));
 }
 void GivenLabels() {
-    Italic({LabelNear(Dev(f.Stored(2)), -40, 7, "a''"), LabelNear(Dev(h.Stored(2)), -40, 17, "a'"),
+    FloatLabels(20, 3, {LabelNear(Dev(f.Stored(2)), -40, 7, "a''"), LabelNear(Dev(h.Stored(2)), -40, 17, "a'"),
             LabelNear(Dev(OSecond()), 6, -20, "O''")});
 }
 void Arrow(Pt design, double k, int side) { DrawArrowHead(Sx(design.x), Sy(design.y), k, 9 * ScaleY, side, 2); }
@@ -159,7 +157,7 @@ void Step0() {
 }
 
 void Step1() {
-    Line(ThinPen(0), P(10, ty[2]), P(tx[2] + 20, ty[2]));
+    Line(ThinPen(0), Dev(10, ty[2]), Dev(tx[2] + 20, ty[2]));
     Marks({h.Stored(2)});
     FloatLabels(20, 0, {LabelNear(Dev({15, ty[2] - 18}), 0, 0, "X")});
     Text14_13Page2();
@@ -189,14 +187,14 @@ void Step3() {
     h.Set(11, Meet(f.Stored(1), -1 / Slope2, h.Stored(5), Slope2));
     h.Set(12, AlongLine(h.Stored(11), -1 / Slope2, ty[1] - ty[2], Root::First));
     Select(ThinPen(10));
-    Path({P(tx[1], ty[2]), f.At(1), h.At(11)});
+    Path({Dev(tx[1], ty[2]), f.At(1), h.At(11)});
     Select(ThinPen(2));
-    Line(h.At(1), P(tx[1], ty[2]));
+    Line(h.At(1), Dev(tx[1], ty[2]));
     h.Line(11, 12);
     h.Line(ThickPen(4), 10, 12);
     Marks({h.Stored(10), h.Stored(1), f.Stored(1), h.Stored(12)});
     LabelBar(h.At(10), -70, -57, 10);
-    Italic({LabelNear(Dev(h.Stored(10)), -70, 10, "a'")});
+    FloatLabels(20, 3, {LabelNear(Dev(h.Stored(10)), -70, 10, "a'")});
 }
 
 // C'', the middle of the chord, and the dimension of r.
@@ -219,7 +217,7 @@ void Step4() {
     SelectFont(500, Trunc(21 * ScaleY), 0, 3);
     Label(f.X(17), f.Y(17), -2, -32, "r");
     ReleaseFont();
-    Italic({LabelNear(Dev(f.Stored(14)), -7, -25, "C''")});
+    FloatLabels(20, 3, {LabelNear(Dev(f.Stored(14)), -7, -25, "C''")});
     Text14_13Page4();
 }
 
@@ -246,7 +244,7 @@ void Step5() {
     h.Line(ThinPen(4), 20, 21);
     Marks({h.Stored(25)});
     FloatLabels(21, 3, {LabelNear(Dev(h.Stored(24)), 16, -68, "r")});
-    Italic({LabelNear(Dev(h.Stored(25)), -32, -27, "C' = O'")});
+    FloatLabels(20, 3, {LabelNear(Dev(h.Stored(25)), -32, -27, "C' = O'")});
 }
 
 // The cut circle in true size.
@@ -256,7 +254,7 @@ void Step6() {
     Outline(h.Stored(25), Length3);
     Select(ThinPen(0));
     Select(ColorBrush(0));
-    Line(P(tx[26] - 30, ty[25]), h.At(25));
+    Line(Dev(tx[26] - 30, ty[25]), h.At(25));
     Arrow(h.Stored(26), 0.01, 1);
     Marks({h.Stored(25)});
     FloatLabels(21, 3, {LabelNear(Dev(h.Stored(26)), -16, -18, "r")});
@@ -277,14 +275,14 @@ void Step7() {
 void Step8() {
     Length4 = std::hypot(tx[25] - tx[5], ty[25] - ty[5]);
     ty[0] = ty[2] + Length4;
-    Line(ThinPen(10), f.At(0), P(tx[0], ty[2]));
+    Line(ThinPen(10), f.At(0), Dev(tx[0], ty[2]));
     Select(ThinPen(2));
     h.Line(25, 5);
-    Line(P(tx[0], ty[2]), h.At(0));
+    Line(Dev(tx[0], ty[2]), h.At(0));
     Select(ThickPen(4));
     Outline(OPrime(), Length1);
     Marks({OSecond(), OPrime(), h.Stored(25)});
-    Italic({LabelNear(Dev(OPrime()), 6, 3, "O'")});
+    FloatLabels(20, 3, {LabelNear(Dev(OPrime()), 6, 3, "O'")});
 }
 
 void Step9() {
@@ -341,7 +339,7 @@ void Step13() {
     Line(ThinPen(10), f.At(45), h.At(45));
     RedMarks({f.Stored(45), h.Stored(45)});
     GivenLabels();
-    Italic({LabelNear(Dev(OPrime()), 6, 3, "O'")});
+    FloatLabels(20, 3, {LabelNear(Dev(OPrime()), 6, 3, "O'")});
     FloatLabels(16, 0, {LabelNear(Dev(f.Stored(45)), -20, -7, "1''"), LabelNear(Dev(h.Stored(45)), 0, 3, "1'")});
     Text14_13Page1();
     Text14_13Page2();

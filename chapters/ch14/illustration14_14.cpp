@@ -120,9 +120,6 @@ MORLIN_PAGE("14.14", Page5);
 const Drawing h(DesignUnits);           // horizontal and new views
 const Drawing f(DesignUnits, tx, tz);   // frontal view
 
-Pt P(double x, double y) { return Dev(x, y); }
-void Italic(std::initializer_list<OffsetLabel> labels) { FloatLabels(20, 3, labels); }
-void Small(std::initializer_list<OffsetLabel> labels) { FloatLabels(16, 0, labels); }
 void Marks(Pen pen, Brush brush, std::initializer_list<Pt> design) {
     Select(pen);
     if (brush) Select(brush);
@@ -161,7 +158,7 @@ void Step0() {
     h.Path({0, 1, 2, 0});
     Marks(ThinPen(4), NoBrush, {f.Stored(0), h.Stored(0), f.Stored(1), h.Stored(1), f.Stored(2), h.Stored(2)});
     SetTextColor(ScreenDC, 0);
-    Italic({LabelNear(Dev(f.Stored(0)), -19, -20, "A''"), LabelNear(Dev(h.Stored(0)), -22, -10, "A'"),
+    FloatLabels(20, 3, {LabelNear(Dev(f.Stored(0)), -19, -20, "A''"), LabelNear(Dev(h.Stored(0)), -22, -10, "A'"),
             LabelNear(Dev(f.Stored(1)), 8, -20, "B'' = C''"), LabelNear(Dev(h.Stored(1)), 8, -12, "B' = S'"),
             LabelNear(Dev(f.Stored(2)), -6, -23, "S''"), LabelNear(Dev(h.Stored(2)), 8, -10, "C'")});
     Text14_14Page1();
@@ -169,8 +166,8 @@ void Step0() {
 
 void Step1() {
     Select(ThinPen(0));
-    Line(f.At(0), P(5, tz[0]));
-    Line(f.At(1), P(tx[1] + 70, tz[0]));
+    Line(f.At(0), Dev(5, tz[0]));
+    Line(f.At(1), Dev(tx[1] + 70, tz[0]));
     Marks(ThinPen(4), NoBrush, {f.Stored(0), f.Stored(1)});
     FloatLabels(20, 0, {LabelNear(Dev({10, tz[0] + 3}), 0, 0, "X")});
     Text14_14Page2();
@@ -190,7 +187,7 @@ void Step2() {
     Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(h.X(1), h.Y(1), 12 * ScaleY, 0, 200, 2);
     PlaneName(h.Stored(4), -25, -10, "G", -13, "'");
-    Small({LabelNear(Dev(h.Stored(5)), -20, -6, "1'")});
+    FloatLabels(16, 0, {LabelNear(Dev(h.Stored(5)), -20, -6, "1'")});
     Text14_14Page3();
 }
 
@@ -199,7 +196,7 @@ void Step3() {
     f.Line(ThickPen(4), 2, 5);
     Marks(ThinPen(9), NoBrush, {f.Stored(5)});
     Marks(ThinPen(4), ColorBrush(14), {f.Stored(2)});
-    Small({LabelNear(Dev(f.Stored(5)), -15, -18, "1''")});
+    FloatLabels(16, 0, {LabelNear(Dev(f.Stored(5)), -15, -18, "1''")});
 }
 
 // X1 perpendicular to A'C' through C'.
@@ -237,9 +234,9 @@ void Step5() {
     Marks(ThinPen(4), NoBrush, {h.Stored(6), h.Stored(2), h.Stored(7), h.Stored(8)});
     Turned(-100, 20, 0, h.Stored(35), -17, -5, "X");
     Turned(-100, 14, 0, h.Stored(35), -5, 7, "1");
-    Italic({LabelNear(Dev(h.Stored(8)), -12, -22, "S''"), LabelNear(Dev(h.Stored(6)), -8, 10, "B''"),
+    FloatLabels(20, 3, {LabelNear(Dev(h.Stored(8)), -12, -22, "S''"), LabelNear(Dev(h.Stored(6)), -8, 10, "B''"),
             LabelNear(Dev(h.Stored(7)), 6, -22, "A'' = C'' =")});
-    Small({LabelNear(Dev(h.Stored(7)), 86, -21, "1''")});
+    FloatLabels(16, 0, {LabelNear(Dev(h.Stored(7)), 86, -21, "1''")});
 }
 
 // Λ̄'': the bisector of the dihedral angle at AC, meeting B̄''S̄'' in 2̄''.
@@ -260,7 +257,7 @@ void Step6() {
     Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(h.X(7), h.Y(7), 14 * ScaleY, Slope4, Slope3, 3);
     PlaneName(h.Stored(13), -25, 3, "L", -14, "''");
-    Small({LabelNear(Dev(h.Stored(12)), 8, -11, "2''")});
+    FloatLabels(16, 0, {LabelNear(Dev(h.Stored(12)), 8, -11, "2''")});
 }
 
 // 2'' at the same fraction of B''S''; the line 1''2'' = Γ ∩ Λ.
@@ -271,9 +268,9 @@ void Step7() {
     f.Line(ThickPen(4), 5, 15);
     Marks(ThinPen(9), NoBrush, {f.Stored(15), f.Stored(5)});
     Select(ThickPen(6));
-    Line(P(tx[1] - 8, tz[1] - 26), P(tx[1] + 8, tz[1] - 30));
-    Line(P(tx[38] - 8, ty[38]), P(tx[38] + 8, ty[38]));
-    Small({LabelNear(Dev(f.Stored(15)), 8, -10, "2''")});
+    Line(Dev(tx[1] - 8, tz[1] - 26), Dev(tx[1] + 8, tz[1] - 30));
+    Line(Dev(tx[38] - 8, ty[38]), Dev(tx[38] + 8, ty[38]));
+    FloatLabels(16, 0, {LabelNear(Dev(f.Stored(15)), 8, -10, "2''")});
 }
 
 // Σ'' bisects the right angle at B''; O'' where it meets 1''2''.
@@ -301,8 +298,8 @@ void Step9() {
 // R: the distance from O to the profile face SBC.
 void Step10() {
     Length4 = tx[1] - tx[20];
-    Line(ThinPen(9), h.At(20), P(tx[1], ty[20]));
-    Path(ThinPen(0), {P(tx[1] - 20, ty[20]), P(tx[1] + 15, ty[20] + 50), P(tx[1] + 35, ty[20] + 50)});
+    Line(ThinPen(9), h.At(20), Dev(tx[1], ty[20]));
+    Path(ThinPen(0), {Dev(tx[1] - 20, ty[20]), Dev(tx[1] + 15, ty[20] + 50), Dev(tx[1] + 35, ty[20] + 50)});
     Select(ThickPen(9));
     DrawCircleArcBetweenSlopes(f.X(20), f.Y(20), Length4 * ScaleY, 0, 0, 0);
     DrawCircleArcBetweenSlopes(h.X(20), h.Y(20), Length4 * ScaleY, 0, 0, 0);

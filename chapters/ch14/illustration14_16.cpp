@@ -95,8 +95,6 @@ const Drawing h(DesignUnits);
 const Drawing f(DesignUnits, tx, tz);
 
 Pt P(double x, double y) { return Dev(x, y); }
-void Letters(std::initializer_list<OffsetLabel> labels) { FloatLabels(19, 3, labels); }
-void Digits(std::initializer_list<OffsetLabel> labels) { FloatLabels(16, 0, labels); }
 Pt BSecond() { return {275, tz[5]}; }
 Pt CSecond() { return {395, tz[6]}; }
 // The angle θ, drawn for 30 degrees at a point, and its letter.
@@ -142,7 +140,7 @@ void Step0() {
     Line(P(335, 10), P(335, 410));
     Line(P(265, 340), P(405, 340));
     SetTextColor(ScreenDC, 0);
-    Letters({LabelNear(Dev(f.Stored(3)), 80, -53, "a''"), LabelNear(Dev(h.Stored(3)), 80, 73, "a'"),
+    FloatLabels(19, 3, {LabelNear(Dev(f.Stored(3)), 80, -53, "a''"), LabelNear(Dev(h.Stored(3)), 80, 73, "a'"),
              LabelNear(Dev(f.Stored(3)), -5, -25, "A''"), LabelNear(Dev(h.Stored(3)), -7, 8, "A'")});
     Text14_16Page1();
 }
@@ -151,7 +149,7 @@ void Step0() {
 void Step1() {
     tz[5] = 0.4 * 20 + 0.6 * 200;
     FloatDots(ThinPen(9), NoBrush, {Dev(BSecond())});
-    Letters({LabelNear(Dev(BSecond()), 5, 3, "B''")});
+    FloatLabels(19, 3, {LabelNear(Dev(BSecond()), 5, 3, "B''")});
     Text14_16Page2();
 }
 
@@ -161,11 +159,11 @@ void Step2() {
     tz[6] = tz[5] - Length1 * std::sqrt(5.0) / 2;
     Line(ThickPen(9), Dev(BSecond()), Dev(CSecond()));
     FloatDots(ThinPen(9), NoBrush, {Dev(BSecond()), Dev(CSecond())});
-    Letters({LabelNear(Dev(CSecond()), 5, 3, "С''")});
+    FloatLabels(19, 3, {LabelNear(Dev(CSecond()), 5, 3, "С''")});
     SetTextColor(ScreenDC, GivenBlue);
-    Digits({LabelNear(Dev({345, 182}), 0, 0, "2")});
+    FloatLabels(16, 0, {LabelNear(Dev({345, 182}), 0, 0, "2")});
     SetTextColor(ScreenDC, Red);
-    Digits({LabelNear(Dev({345, 91}), 0, 0, "3")});
+    FloatLabels(16, 0, {LabelNear(Dev({345, 91}), 0, 0, "3")});
 }
 
 void Step3() {
@@ -203,7 +201,7 @@ void Step5() {
     h.Line(3, 11);
     Line(ThinPen(2), h.At(11), f.At(11));
     FloatDots(ThinPen(4), NoBrush, {Dev(f.Stored(11)), Dev(h.Stored(11)), Dev(f.Stored(3)), Dev(h.Stored(3))});
-    Digits({LabelNear(Dev(f.Stored(11)), 0, -20, "1''"), LabelNear(Dev(h.Stored(11)), 5, -18, "1'")});
+    FloatLabels(16, 0, {LabelNear(Dev(f.Stored(11)), 0, -20, "1''"), LabelNear(Dev(h.Stored(11)), 5, -18, "1'")});
 }
 
 // b: through 1, tangent to the base circle at 2 (the larger-x tangent).
@@ -221,11 +219,11 @@ void Step6() {
     Line(ThinPen(2), h.At(12), f.At(12));
     FloatDots(ThinPen(4), NoBrush, {Dev(f.Stored(11)), Dev(h.Stored(11))});
     FloatDots(ThinPen(6), NoBrush, {Dev(h.Stored(12)), Dev(f.Stored(12))});
-    Digits({LabelNear(Dev(f.Stored(12)), 0, -20, "2''"), LabelNear(Dev(h.Stored(12)), 5, -18, "2'")});
+    FloatLabels(16, 0, {LabelNear(Dev(f.Stored(12)), 0, -20, "2''"), LabelNear(Dev(h.Stored(12)), 5, -18, "2'")});
 }
 
 void Step7() {
-    Letters({LabelNear(Dev({tx[13] - 10, 160 - 22}), 0, 0, "b''"), LabelNear(Dev(h.Stored(13)), -10, -23, "b'")});
+    FloatLabels(19, 3, {LabelNear(Dev({tx[13] - 10, 160 - 22}), 0, 0, "b''"), LabelNear(Dev(h.Stored(13)), -10, -23, "b'")});
     Text14_16Page4();
 }
 

@@ -206,9 +206,6 @@ const Drawing f(DesignUnits, tx, tz);   // frontal view
 Pt P(double x, double y) { return Dev(x, y); }
 Pt S(int i) { return h.Stored(i); }
 Pt FS(int i) { return f.Stored(i); }
-void Letters(std::initializer_list<OffsetLabel> labels) { FloatLabels(19, 3, labels); }
-void Index(std::initializer_list<OffsetLabel> labels) { FloatLabels(14, 0, labels); }
-void Normal(std::initializer_list<OffsetLabel> labels) { FloatLabels(19, 0, labels); }
 void Given(std::initializer_list<Pt> design) {
     Select(ThinPen(4));
     Select(ColorBrush(4));
@@ -249,7 +246,7 @@ void Step0() {
     Link({FS(1), S(1)});
     Given({FS(0), S(0), FS(1), S(1)});
     SetTextColor(ScreenDC, 0);
-    Letters({LabelNear(Dev(FS(2)), -10, -22, "i''"), LabelNear(Dev(FS(1)), -9, -26, "B''"),
+    FloatLabels(19, 3, {LabelNear(Dev(FS(2)), -10, -22, "i''"), LabelNear(Dev(FS(1)), -9, -26, "B''"),
              LabelNear(Dev(FS(0)), -2, -24, "A''"), LabelNear(Dev(S(1)), 8, -10, "B'"),
              LabelNear(Dev(S(0)), 8, -10, "A'")});
     Text14_17Page1();
@@ -261,7 +258,7 @@ void Step1() {
     f.Set(5, Lerp(FS(2), FS(3), 0.24));
     ty[4] = tz[5] + 50;
     Found({FS(4), S(4)});
-    Letters({LabelNear(Dev(FS(4)), 11, -10, "M ''"), LabelNear(Dev(S(4)), 8, -22, "M '")});
+    FloatLabels(19, 3, {LabelNear(Dev(FS(4)), 11, -10, "M ''"), LabelNear(Dev(S(4)), 8, -22, "M '")});
     Text14_17Page2();
 }
 
@@ -269,7 +266,7 @@ void Step2() {
     f.Line(ThickPen(9), 4, 5);
     Found({FS(4), FS(5)});
     Given({FS(1)});
-    Letters({LabelNear(Dev(FS(5)), -10, -27, "N ''")});
+    FloatLabels(19, 3, {LabelNear(Dev(FS(5)), -10, -27, "N ''")});
     Text14_17Page3();
 }
 
@@ -290,9 +287,9 @@ void Step3() {
     DrawCircleArcBetweenSlopes(Sx(tx[6]), Sy(tz[6]), 20 * ScaleY, 1, 0, 3);
     DrawCircleArcBetweenSlopes(Sx(tx[6] - 23), Sy(tz[6] - 13), 2.3 * ScaleY, 0, 0, 0);
     Found({NBar(), FS(4), FS(5), S(4), NBarPrime()});
-    Letters({LabelNear(Dev(NBar()), -2, -22, "N ''"), LabelNear(Dev(NBarPrime()), -2, -22, "N '"),
+    FloatLabels(19, 3, {LabelNear(Dev(NBar()), -2, -22, "N ''"), LabelNear(Dev(NBarPrime()), -2, -22, "N '"),
              LabelNear(Dev(FS(4)), 9, 50, "j''")});
-    Normal({LabelNear(Dev({tx[7], tz[5]}), -12, 3, "X")});
+    FloatLabels(19, 0, {LabelNear(Dev({tx[7], tz[5]}), -12, 3, "X")});
     FloatLabels(15, 0, {LabelNear(Dev(NBar()), -40, -17, "45")});
 }
 
@@ -305,7 +302,7 @@ void Step4() {
     Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(h.X(4), h.Y(4), Length1 * ScaleY, Slope2, 0, 2);
     Found({S(4), NBarPrime(), S(5)});
-    Letters({LabelNear(Dev(S(5)), -20, 3, "N '")});
+    FloatLabels(19, 3, {LabelNear(Dev(S(5)), -20, 3, "N '")});
     Text14_17Page4();
 }
 
@@ -322,8 +319,8 @@ void Step5() {
     h.Set(18, AlongLine(S(14), -1 / Slope3, ty[0] - tz[5], Root::First));
     h.Set(19, AlongLine(S(15), -1 / Slope3, ty[1] - tz[5], Root::First));
     h.Line(ThinPen(0), 12, 11);
-    Normal({LabelNear(Dev(S(12)), -22, -8, "X"), LabelNear(Dev({80, 90}), 0, 0, "П")});
-    Index({LabelNear(Dev(S(12)), -8, 1, "2"), LabelNear(Dev({95, 99}), 0, 0, "4")});
+    FloatLabels(19, 0, {LabelNear(Dev(S(12)), -22, -8, "X"), LabelNear(Dev({80, 90}), 0, 0, "П")});
+    FloatLabels(14, 0, {LabelNear(Dev(S(12)), -8, 1, "2"), LabelNear(Dev({95, 99}), 0, 0, "4")});
 }
 
 void Step6() {
@@ -333,16 +330,16 @@ void Step6() {
     Link({{tx[4], tz[5]}, S(4)});
     h.Line(ThickPen(9), 16, 17);
     Found({S(16), S(17), S(4), S(5), FS(4), FS(5)});
-    Letters({LabelNear(Dev(S(16)), -12, 5, "N '"), LabelNear(Dev(S(17)), 14, -7, "M '")});
-    Index({LabelNear(Dev(S(16)), 0, 15, "2"), LabelNear(Dev(S(17)), 29, 3, "2")});
+    FloatLabels(19, 3, {LabelNear(Dev(S(16)), -12, 5, "N '"), LabelNear(Dev(S(17)), 14, -7, "M '")});
+    FloatLabels(14, 0, {LabelNear(Dev(S(16)), 0, 15, "2"), LabelNear(Dev(S(17)), 29, 3, "2")});
 }
 
 void Step7() {
     Link({FS(0), S(14), S(18)});
     Link({FS(1), S(15), S(19)});
     Given({S(18), S(19), FS(0), FS(1)});
-    Letters({LabelNear(Dev(S(18)), -25, -10, "A'"), LabelNear(Dev(S(19)), -25, -10, "B'")});
-    Index({LabelNear(Dev(S(18)), -13, 0, "2"), LabelNear(Dev(S(19)), -14, 0, "2")});
+    FloatLabels(19, 3, {LabelNear(Dev(S(18)), -25, -10, "A'"), LabelNear(Dev(S(19)), -25, -10, "B'")});
+    FloatLabels(14, 0, {LabelNear(Dev(S(18)), -13, 0, "2"), LabelNear(Dev(S(19)), -14, 0, "2")});
 }
 
 // X3 perpendicular to M'2N'2.
@@ -355,8 +352,8 @@ void Step8() {
     h.Line(ThinPen(0), 21, 22);
     RightAngleSign(h.At(20), Slope4, -1 / Slope4, 11, Root::First, Root::Second, Root::Second);
     Found({S(17)});
-    Normal({LabelNear(Dev(S(22)), 7, -15, "X"), LabelNear(Dev({320, 30}), 0, 0, "П")});
-    Index({LabelNear(Dev(S(22)), 21, -6, "3"), LabelNear(Dev({335, 39}), 0, 0, "5")});
+    FloatLabels(19, 0, {LabelNear(Dev(S(22)), 7, -15, "X"), LabelNear(Dev({320, 30}), 0, 0, "П")});
+    FloatLabels(14, 0, {LabelNear(Dev(S(22)), 21, -6, "3"), LabelNear(Dev({335, 39}), 0, 0, "5")});
 }
 
 // A and B on Π5 at their distances from X2.
@@ -370,8 +367,8 @@ void Step9() {
     Link({S(18), S(23), S(25)});
     Link({S(19), S(24), S(26)});
     Given({S(18), S(19), S(25), S(26)});
-    Letters({LabelNear(Dev(S(25)), -3, 3, "A''"), LabelNear(Dev(S(26)), -18, -28, "B''")});
-    Index({LabelNear(Dev(S(25)), 9, 13, "3"), LabelNear(Dev(S(26)), -7, -18, "3")});
+    FloatLabels(19, 3, {LabelNear(Dev(S(25)), -3, 3, "A''"), LabelNear(Dev(S(26)), -18, -28, "B''")});
+    FloatLabels(14, 0, {LabelNear(Dev(S(25)), 9, 13, "3"), LabelNear(Dev(S(26)), -7, -18, "3")});
     Text14_17Page5();
 }
 
@@ -395,7 +392,7 @@ void Step10() {
     SelectFont(0, Trunc(22 * ScaleY), 1, 0);
     Label(h.X(38), h.Y(38), 28, -42, "G '");
     ReleaseFont();
-    Letters({LabelNear(Dev(S(38)), 56, -39, "i ")});
+    FloatLabels(19, 3, {LabelNear(Dev(S(38)), 56, -39, "i ")});
 }
 
 // Λ: the perpendicular bisector of A''3B''3.
@@ -430,8 +427,8 @@ void Step12() {
     Select(ThinPen(9));
     DrawCircleArcBetweenSlopes(h.X(50), h.Y(50), Length7 * ScaleY, 0, 0, 0);
     Given({S(25), S(26)});
-    Letters({LabelNear(Dev(S(50)), 4, -25, "L''")});
-    Index({LabelNear(Dev(S(50)), 14, -15, "3")});
+    FloatLabels(19, 3, {LabelNear(Dev(S(50)), 4, -25, "L''")});
+    FloatLabels(14, 0, {LabelNear(Dev(S(50)), 14, -15, "3")});
     Text14_17Page6();
 }
 
@@ -441,8 +438,8 @@ void Step13() {
     Link({S(50), S(51), S(17)});
     h.Line(DashDotPen(12), 51, 52);
     Found({S(51), S(17), S(50)});
-    Letters({LabelNear(Dev(S(51)), -4, -30, "L'"), LabelNear(Dev(S(52)), 13, -40, "i '")});
-    Index({LabelNear(Dev(S(51)), 6, -20, "2"), LabelNear(Dev(S(52)), 20, -30, "2")});
+    FloatLabels(19, 3, {LabelNear(Dev(S(51)), -4, -30, "L'"), LabelNear(Dev(S(52)), 13, -40, "i '")});
+    FloatLabels(14, 0, {LabelNear(Dev(S(51)), 6, -20, "2"), LabelNear(Dev(S(52)), 20, -30, "2")});
 }
 
 void Step14() {
@@ -451,7 +448,7 @@ void Step14() {
     const Pt l = {tx[4], ty[55]};
     Link({{tx[4], tz[5]}, l});
     Found({l, S(4)});
-    Letters({LabelNear(Dev(FS(4)), 40, -10, "= L''"), LabelNear(Dev(l), 7, -22, "L'")});
+    FloatLabels(19, 3, {LabelNear(Dev(FS(4)), 40, -10, "= L''"), LabelNear(Dev(l), 7, -22, "L'")});
 }
 
 // i' through L' parallel to M'N'.
@@ -460,7 +457,7 @@ void Step15() {
     h.Set(56, AlongLine(l, Slope2, 130, Root::First));
     Line(DashDotPen(12), Dev(l), h.At(56));
     Found({l});
-    Letters({LabelNear(Dev(S(56)), 8, -30, "i '")});
+    FloatLabels(19, 3, {LabelNear(Dev(S(56)), 8, -30, "i '")});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6,  Step7,

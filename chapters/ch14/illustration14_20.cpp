@@ -138,8 +138,6 @@ const PageDescription Page4 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.20", Page4);
 
-Pt Top(int i) { return f.At(i); }
-
 void Points(std::initializer_list<Pt> points) { FloatDots(points); }
 
 // A label of a projection on П4: the letters and the bar over them.
@@ -178,10 +176,10 @@ void Step0() {
     tz[3] = OriginY - 170 * u;
     h.Line(FigurePen, 0, 1);   // Σ'
     h.Line(2, 3);              // A'B'
-    Line(LinkPen, h.At(3), Top(3));
+    Line(LinkPen, h.At(3), f.At(3));
     Select(PointPen);
     Select(ColorBrush(14));
-    Points({h.At(2), h.At(3), Top(3)});
+    Points({h.At(2), h.At(3), f.At(3)});
     SetTextColor(ScreenDC, 0);
     h.Labels(20, 0, 3, {{2, -22, -15, "A'"}, {3, 11, -7, "B'"}});
     f.Labels(20, 0, 3, {{3, -2, -26, "B''"}});
@@ -288,7 +286,7 @@ void Step9() {
     const Pt end = Dev(tx[3] - 150, tz[3]);
     Line(ThinPen(0), end, Dev(tx[3] + 150, tz[3]));
     Select(PointPen);
-    Points({Top(3)});
+    Points({f.At(3)});
     PlaneName(end, 0, -25, 13, -16, "1");
     PlaneName(end, 0, 3, 13, 12, "2");
 }
@@ -320,18 +318,18 @@ void Step11() {
 Pt TopC() { return Dev(tx[22], tz[4]); }
 
 void Step12() {
-    Path(FigurePen, {Top(3), Top(2), TopC(), Top(3)});
+    Path(FigurePen, {f.At(3), f.At(2), TopC(), f.At(3)});
     Select(PointPen);
-    Points({Top(3), Top(2), TopC()});
+    Points({f.At(3), f.At(2), TopC()});
 }
 
 void Step13() {
-    const Pt corners[] = {h.At(10), h.At(20), h.At(21), h.At(2), h.At(3), h.At(22), Top(2), Top(3), TopC()};
+    const Pt corners[] = {h.At(10), h.At(20), h.At(21), h.At(2), h.At(3), h.At(22), f.At(2), f.At(3), TopC()};
     for (int k = 0; k < 9; ++k) QuadPts[k] = {Trunc(corners[k].x), Trunc(corners[k].y)};
     Select(FigurePen);
     Select(FaceBrush);
     for (int first : {0, 3, 6}) DrawQuadPts(first, 3);
-    Line(LinkPen, h.At(3), Top(3));
+    Line(LinkPen, h.At(3), f.At(3));
     h.Line(ConePen, 3, 5);
     BaseCircle();
     h.Line(AxisOfCone, 3, 4);
@@ -347,7 +345,6 @@ void Step13() {
 
 const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6,
                              Step7, Step8, Step9, Step10, Step11, Step12, Step13};
-
 
 }  // namespace
 

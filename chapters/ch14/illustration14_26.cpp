@@ -166,10 +166,6 @@ void LabelAt(double height, int style, double x, double y, const char* text, dou
     if (bar1 > 0) Line(ThinPen(0), Dev(x + bar0, y), Dev(x + bar1, y));
 }
 
-void BlueRings(std::initializer_list<Pt> points) { FloatDots(ThinPen(4), ColorBrush(14), points); }
-void RedDots(std::initializer_list<Pt> points) { FloatDots(ThinPen(9), ColorBrush(9), points); }
-void RedRings(std::initializer_list<Pt> points) { FloatDots(ThinPen(9), ColorBrush(14), points); }
-
 // The point at distance d from entry p (tx, ty) along slope k.
 void Along(int into, int p, double d, double k, bool a) {
     IntersectLineCircle(tx[p], ty[p], d, tx[p], ty[p], k);
@@ -254,7 +250,7 @@ void Step0() {
     ty[3] = ty[2] + (tx[3] - tx[2]) * Slope2;
     GivenLines();
     Line(ThinLink, h.At(2), f.At(2));
-    BlueRings({f.At(0), f.At(1), h.At(0), h.At(1), f.At(2), h.At(2)});
+    FloatDots(ThinPen(4), ColorBrush(14), {f.At(0), f.At(1), h.At(0), h.At(1), f.At(2), h.At(2)});
     GivenLabels();
     LabelAt(15, 0, tx[2] + 5, ty[2] - 15, "1'");
     LabelAt(15, 0, tx[2] + 5, tz[2] - 20, "1''");
@@ -269,7 +265,7 @@ void Step1() {
     f.Set(101, (tx[12] + tx[1]) / 2, (tz[12] + tz[1]) / 2);
     Ticks();
     Line(LinkPen, f.At(12), Dev(tx[12], ty[12] - 25));
-    RedDots({f.At(12), h.At(12)});
+    FloatDots(ThinPen(9), ColorBrush(9), {f.At(12), h.At(12)});
     CentreLabels();
     Page14_26_2();
 }
@@ -280,7 +276,7 @@ void Step2() {
     ty[5] = ty[4] + (tx[5] - tx[4]) * Slope2;
     Axes();
     Line(GivenPen, f.At(2), Dev(tx[3], tz[2]));
-    BlueRings({f.At(2)});
+    FloatDots(ThinPen(4), ColorBrush(14), {f.At(2)});
     AxisLabels();
     Page14_26_3();
 }
@@ -304,8 +300,8 @@ void Step3() {
     Path({AxisAt(1), h.At(1), h.At(9)});
     h.Line(2, 6);
     NewPlaneLines();
-    BlueRings({f.At(0), f.At(1), h.At(0), h.At(1), f.At(2), h.At(2), h.At(6), h.At(10), h.At(11)});
-    RedDots({h.At(12), h.At(13)});
+    FloatDots(ThinPen(4), ColorBrush(14), {f.At(0), f.At(1), h.At(0), h.At(1), f.At(2), h.At(2), h.At(6), h.At(10), h.At(11)});
+    FloatDots(ThinPen(9), ColorBrush(9), {h.At(12), h.At(13)});
     NewPlaneLabels();
     LabelAt(15, 0, tx[6] + 9, ty[6] - 15, "1''", 0, 10);
 }
@@ -320,8 +316,8 @@ void Step4() {
     NewPlaneLines();
     Ticks();
     Line(ThinLink, h.At(2), f.At(2));
-    BlueRings({f.At(0), f.At(1), h.At(0), h.At(1), h.At(10), h.At(11)});
-    RedDots({f.At(12), h.At(12), h.At(13)});
+    FloatDots(ThinPen(4), ColorBrush(14), {f.At(0), f.At(1), h.At(0), h.At(1), h.At(10), h.At(11)});
+    FloatDots(ThinPen(9), ColorBrush(9), {f.At(12), h.At(12), h.At(13)});
     GivenLabels();
     CentreLabels();
     AxisLabels();
@@ -337,8 +333,8 @@ void Step5() {
     TableRightAngle(h, 13, -1 / Slope3, true, Slope3, false, 102, 13);
     LabelAt(16, 0, tx[14] + 10, ty[14] - 15, "2''", 0, 15);
     h.Line(GammaPen, 14, 15);
-    RedDots({h.At(13)});
-    RedRings({h.At(14)});
+    FloatDots(ThinPen(9), ColorBrush(9), {h.At(13)});
+    FloatDots(ThinPen(9), ColorBrush(14), {h.At(14)});
     SetTextColor(ScreenDC, 0);
     Labels(19, 1, 0, {{Sx(tx[15] - 18), Sy(ty[15] - 5), 0, 0, "G"}});
 }
@@ -351,14 +347,14 @@ void Step6() {
     LabelAt(15, 0, tx[110] - 50, ty[110] + 35, "1");
     LabelAt(16, 0, tx[16] - 3, ty[16] + 12, "3''", 0, 13);
     h.Line(H1Pen, 10, 16);
-    RedRings({h.At(16)});
-    BlueRings({h.At(10)});
+    FloatDots(ThinPen(9), ColorBrush(14), {h.At(16)});
+    FloatDots(ThinPen(4), ColorBrush(14), {h.At(10)});
 }
 
 void Step7() {
     h.Meet(17, 14, -1 / Slope2, 2, Slope2);   // 2'
     Path(LinkPen, {h.At(14), h.At(17), Two2()});
-    RedRings({h.At(14), h.At(17), Two2()});
+    FloatDots(ThinPen(9), ColorBrush(14), {h.At(14), h.At(17), Two2()});
     LabelAt(16, 0, tx[17] + 3, ty[17] + 5, "2'");
     LabelAt(16, 0, tx[17] + 6, tz[2] - 19, "2''");
 }
@@ -367,7 +363,7 @@ void Step8() {
     h.Meet(18, 16, -1 / Slope2, 0, Slope2);   // 3'
     Path(ThinPen(0), {h.At(18), Dev(tx[18] + 50, ty[18] - 40), Dev(tx[18] + 68, ty[18] - 40)});
     h.Line(LinkPen, 16, 18);
-    RedRings({h.At(16), h.At(18)});
+    FloatDots(ThinPen(9), ColorBrush(14), {h.At(16), h.At(18)});
     LabelAt(16, 0, tx[18] + 55, ty[18] - 57, "3'");
 }
 
@@ -375,15 +371,15 @@ void Step9() {
     Path(ThinPen(0), {Three2(), Dev(tx[18] + 50, tz[0] - 25), Dev(tx[18] + 68, tz[0] - 25)});
     Line(LinkPen, h.At(18), Three2());
     Line(H1Pen, f.At(0), Three2());
-    BlueRings({f.At(0)});
-    RedRings({Three2(), h.At(18)});
+    FloatDots(ThinPen(4), ColorBrush(14), {f.At(0)});
+    FloatDots(ThinPen(9), ColorBrush(14), {Three2(), h.At(18)});
     LabelAt(16, 0, tx[18] + 55, tz[0] - 42, "3''");
 }
 
 void Step10() {
     h.Line(MPen, 17, 18);
     Line(Two2(), Three2());
-    RedRings({h.At(17), h.At(18), Two2(), Three2()});
+    FloatDots(ThinPen(9), ColorBrush(14), {h.At(17), h.At(18), Two2(), Three2()});
 }
 
 void Step11() {
@@ -395,7 +391,7 @@ void Step11() {
     h.Line(ThinPen(0), 21, 22);
     LabelAt(19, 3, tx[23] - 5, ty[23] + 8, "O'", 2, 18);
     h.Line(LinkPen, 20, 23);
-    RedDots({h.At(23)});
+    FloatDots(ThinPen(9), ColorBrush(9), {h.At(23)});
     LabelAt(19, 0, tx[21] - 20, ty[21] + 5, "X", 0, 0, 410);
     LabelAt(14, 0, tx[21] - 2, ty[21] + 5, "2", 0, 0, 410);
     Page14_26_4();
@@ -423,7 +419,7 @@ void Step13() {
     Along(25, 24, Length5, Slope3, false);   // 2 on the second new plane
     h.Line(SecondLink, 14, 24);
     h.Line(LinkPen, 24, 25);
-    RedRings({h.At(25), h.At(14)});
+    FloatDots(ThinPen(9), ColorBrush(14), {h.At(25), h.At(14)});
     LabelAt(16, 0, tx[25] + 9, ty[25] - 8, "2'", 0, 11);
 }
 
@@ -435,8 +431,8 @@ void Step14() {
     h.Line(LevelLine, 26, 27);
     h.Line(SecondLink, 16, 28);
     h.Line(LinkPen, 28, 29);
-    RedRings({h.At(29), h.At(16)});
-    RedDots({h.At(23)});
+    FloatDots(ThinPen(9), ColorBrush(14), {h.At(29), h.At(16)});
+    FloatDots(ThinPen(9), ColorBrush(9), {h.At(23)});
     LabelAt(16, 0, tx[29] - 5, ty[29] + 10, "3'", 0, 11);
 }
 
@@ -445,7 +441,7 @@ void Step15() {
     h.Meet(30, 25, Slope4, 28, -1 / Slope3);
     h.Set(125, 0.7 * tx[29] + 0.3 * tx[25], 0.7 * ty[29] + 0.3 * ty[25]);
     h.Line(MPen, 25, 30);
-    RedRings({h.At(29), h.At(25)});
+    FloatDots(ThinPen(9), ColorBrush(14), {h.At(29), h.At(25)});
     Path(ThinPen(0), {h.At(125), Dev(tx[125] + 20, ty[125] - 30), Dev(tx[125] + 40, ty[125] - 30)});
     LabelAt(20, 3, tx[125] + 25, ty[125] - 51, "m'", 0, 16);
 }
@@ -453,14 +449,14 @@ void Step15() {
 void Step16() {
     IntersectLineCircle(tx[23], ty[23], Length4, tx[25], ty[25], Slope4);
     h.TakeB(31);   // B on the second new plane: the vertex below A
-    RedDots({h.At(31)});
+    FloatDots(ThinPen(9), ColorBrush(9), {h.At(31)});
     LabelAt(20, 3, tx[31] - 25, ty[31], "B'", 0, 17);
 }
 
 void Step17() {
     h.Meet(32, 31, Slope3, 13, -1 / Slope3);
     h.Line(LinkPen, 31, 32);
-    RedDots({h.At(31), h.At(32)});
+    FloatDots(ThinPen(9), ColorBrush(9), {h.At(31), h.At(32)});
 }
 
 void Step18() {
@@ -468,14 +464,14 @@ void Step18() {
     Slope6 = (tz[2] - tz[0]) / (tx[17] - tx[18]);
     h.Meet(33, 32, -1 / Slope2, 18, Slope5);   // B'
     h.Line(LinkPen, 32, 33);
-    RedDots({h.At(33), h.At(32)});
+    FloatDots(ThinPen(9), ColorBrush(9), {h.At(33), h.At(32)});
     LabelAt(20, 3, tx[33] + 8, ty[33] - 10, "B'");
 }
 
 void Step19() {
     tz[33] = tz[0] + (tx[33] - tx[18]) * Slope6;   // B''
     Line(LinkPen, h.At(33), f.At(33));
-    RedDots({h.At(33), f.At(33)});
+    FloatDots(ThinPen(9), ColorBrush(9), {h.At(33), f.At(33)});
     LabelAt(20, 3, tx[33] + 8, tz[33] - 19, "B''");
 }
 
@@ -484,7 +480,7 @@ void Step20() {
     tz[34] = 2 * tz[12] - tz[33];
     ty[34] = 2 * ty[12] - ty[33];
     f.Line(GivenPen, 33, 34);
-    RedDots({f.At(33), f.At(34), f.At(12)});
+    FloatDots(ThinPen(9), ColorBrush(9), {f.At(33), f.At(34), f.At(12)});
     LabelAt(20, 3, tx[34] - 25, tz[34] - 12, "D''");
 }
 
@@ -493,14 +489,14 @@ void Step21() {
     Tick(f.At(34), 0, 0, 0, 30);
     Tick(h.At(34), 0, -30, 0, 0);
     h.Line(GivenPen, 33, 34);
-    RedDots({f.At(34), h.At(33), h.At(34), h.At(12)});
+    FloatDots(ThinPen(9), ColorBrush(9), {f.At(34), h.At(33), h.At(34), h.At(12)});
     LabelAt(20, 3, tx[34] - 25, ty[34] - 5, "D'");
 }
 
 void Step22() {
     f.Path(SquarePen, {33, 1, 34, 0, 33});
     h.Path({33, 1, 34, 0, 33});
-    BlueRings({f.At(0), f.At(1), h.At(0), h.At(1)});
+    FloatDots(ThinPen(4), ColorBrush(14), {f.At(0), f.At(1), h.At(0), h.At(1)});
 }
 
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,

@@ -114,9 +114,6 @@ const PageDescription Page5 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.27", Page5);
 
-void Blue(std::initializer_list<Pt> points) { FloatDots(ThinPen(4), ColorBrush(14), points); }
-void Red(std::initializer_list<Pt> points) { FloatDots(ThinPen(9), ColorBrush(9), points); }
-
 Pt One1() { return Dev(tx[10], ty[11]); }      // 1'
 Pt Above() { return Dev(tx[11], tz[10]); }     // O's link at the level of A
 
@@ -155,7 +152,7 @@ void Step0() {
     h.Line(5, 7);
     Line(LinkPen, h.At(0), f.At(0));
     Line(h.At(10), f.At(10));
-    Blue({h.At(0), f.At(0), f.At(10), h.At(10)});
+    FloatDots(ThinPen(4), ColorBrush(14), {h.At(0), f.At(0), f.At(10), h.At(10)});
     // The right-angle sign between a' and h'.
     h.Meet(100, 0, Slope3, 5, -1 / Slope3);
     TableRightAngle(h, 100, Slope3, true, -1 / Slope3, false, 101, 13);
@@ -171,21 +168,21 @@ void Step1() {
     Select(ThickPen(6));
     Line(One1(), Dev(tx[4], ty[11]));
     f.Line(5, 6);
-    Blue({One1(), f.At(10)});
+    FloatDots(ThinPen(4), ColorBrush(14), {One1(), f.At(10)});
     Labels(16, 0, 0, {{One1().x, One1().y, -20, -8, "1'"}});
     Page14_27_2();
 }
 
 void Step2() {
     tx[11] = tx[5] - (ty[11] - ty[5]) * Slope3;   // O'
-    Red({h.At(11)});
+    FloatDots(ThinPen(9), ColorBrush(9), {h.At(11)});
     h.Labels(19, 0, 3, {{11, 3, -24, "O'"}});
 }
 
 void Step3() {
     tz[11] = tz[5] + (tx[11] - tx[5]) * Slope2;   // O''
     Line(LinkPen, h.At(11), f.At(11));
-    Red({f.At(11), h.At(11)});
+    FloatDots(ThinPen(9), ColorBrush(9), {f.At(11), h.At(11)});
     f.Labels(19, 0, 3, {{11, 5, 2, "O''"}});
     Page14_27_3();
 }
@@ -196,7 +193,7 @@ void Step4() {
     h.TakeB(12);   // T
     Line(ThickPen(14), Above(), f.At(11));
     Line(ThickPen(3), Above(), f.At(11));
-    Red({f.At(11)});
+    FloatDots(ThinPen(9), ColorBrush(9), {f.At(11)});
     f.Labels(19, 1, 0, {{11, 5, 40, "D"}});
     f.Labels(20, 0, 3, {{11, 20, 40, "z"}});
 }
@@ -204,8 +201,8 @@ void Step4() {
 void Step5() {
     h.Line(ThickPen(3), 10, 12);
     h.Line(ThickPen(5), 11, 12);
-    Red({h.At(11)});
-    Blue({h.At(10)});
+    FloatDots(ThinPen(9), ColorBrush(9), {h.At(11)});
+    FloatDots(ThinPen(4), ColorBrush(14), {h.At(10)});
     h.Labels(19, 0, 3, {{12, 15, -25, "| AO |"}});
 }
 
@@ -217,8 +214,8 @@ void Step6() {
     Select(ThinPen(5));
     BoxArc(tx[11], ty[11], Length4, tx[12], ty[12], tx[13], ty[13]);
     h.Line(GivenPen, 11, 13);
-    Blue({h.At(13)});
-    Red({h.At(11)});
+    FloatDots(ThinPen(4), ColorBrush(14), {h.At(13)});
+    FloatDots(ThinPen(9), ColorBrush(9), {h.At(11)});
     h.Labels(19, 0, 3, {{13, 8, -10, "B'"}});
     Page14_27_4();
 }
@@ -228,8 +225,8 @@ void Step7() {
     tz[14] = tz[11];
     Line(LinkPen, h.At(13), f.At(13));
     f.Line(GivenPen, 11, 13);
-    Red({f.At(11)});
-    Blue({h.At(13), f.At(13)});
+    FloatDots(ThinPen(9), ColorBrush(9), {f.At(11)});
+    FloatDots(ThinPen(4), ColorBrush(14), {h.At(13), f.At(13)});
     f.Labels(19, 0, 3, {{13, 8, -10, "B''"}});
     Page14_27_5();
 }
@@ -237,8 +234,8 @@ void Step7() {
 void Step8() {
     f.Line(GivenPen, 11, 14);
     h.Line(11, 14);
-    Blue({h.At(14), f.At(14)});
-    Red({f.At(11), h.At(11)});
+    FloatDots(ThinPen(4), ColorBrush(14), {h.At(14), f.At(14)});
+    FloatDots(ThinPen(9), ColorBrush(9), {f.At(11), h.At(11)});
     f.Labels(20, 0, 3, {{14, -28, -12, "D''"}});
     h.Labels(20, 0, 3, {{14, -11, -22, "D'"}});
 }
@@ -253,8 +250,8 @@ void Step9() {
     Select(GivenPen);
     f.Line(5, 15);
     h.Line(5, 15);
-    Blue({h.At(10), f.At(10), h.At(15), f.At(15)});
-    Red({f.At(11), h.At(11)});
+    FloatDots(ThinPen(4), ColorBrush(14), {h.At(10), f.At(10), h.At(15), f.At(15)});
+    FloatDots(ThinPen(9), ColorBrush(9), {f.At(11), h.At(11)});
     f.Labels(20, 0, 3, {{15, 8, -12, "C''"}});
     h.Labels(20, 0, 3, {{15, 8, -12, "C'"}});
 }
@@ -262,7 +259,7 @@ void Step9() {
 void Step10() {
     f.Path(SquarePen, {10, 13, 15, 14, 10});
     h.Path({10, 13, 15, 14, 10});
-    Blue({h.At(10), f.At(10), h.At(15), f.At(15), h.At(13), f.At(13), h.At(14), f.At(14)});
+    FloatDots(ThinPen(4), ColorBrush(14), {h.At(10), f.At(10), h.At(15), f.At(15), h.At(13), f.At(13), h.At(14), f.At(14)});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};

@@ -99,9 +99,6 @@ const PageDescription Page4 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.28", Page4);
 
-void Blue(std::initializer_list<Pt> points) { FloatDots(ThinPen(4), ColorBrush(14), points); }
-void Red(std::initializer_list<Pt> points) { FloatDots(ThinPen(9), ColorBrush(9), points); }
-
 Pt SideEnd() { return Dev(tx[6], ty[5]); }
 
 void Step0() {
@@ -123,7 +120,7 @@ void Step0() {
     h.Line(GivenPen, 0, 1);
     Line(ThickPen(6), h.At(5), SideEnd());
     Line(LinkPen, f.At(0), h.At(0));
-    Blue({f.At(0), h.At(0), h.At(1)});
+    FloatDots(ThinPen(4), ColorBrush(14), {f.At(0), h.At(0), h.At(1)});
     SetTextColor(ScreenDC, 0);
     f.Labels(20, 0, 3, {{0, 10, -3, "A''"}});
     h.Labels(20, 0, 3, {{0, 10, -17, "A'"}, {1, -5, 4, "C'"}, {5, 58, 4, "| AB |"}});
@@ -156,7 +153,7 @@ void Step2() {
         Line(Dev(tx[e] - 7, ty[e] - 2), Dev(tx[e] + 7, ty[e] + 2));
         Line(Dev(tx[e] - 7 + sx, ty[e] - 2 + sy), Dev(tx[e] + 7 + sx, ty[e] + 2 + sy));
     }
-    Red({h.At(2)});
+    FloatDots(ThinPen(9), ColorBrush(9), {h.At(2)});
     h.Labels(20, 0, 3, {{2, -5, 8, "O'"}});
     Page14_28_3();
 }
@@ -174,7 +171,7 @@ void Step3() {
     Select(ThinPen(9));
     h.FloatDots({2});
     DrawCircleArcBetweenSlopes(h.X(2), h.Y(2), Length1 * Sy(), 0, 0, 0);
-    Blue({h.At(7), h.At(8)});
+    FloatDots(ThinPen(4), ColorBrush(14), {h.At(7), h.At(8)});
     Path(ThinPen(0), {h.At(51), h.At(52), Dev(tx[52] - 20, ty[52])});
     Select(ColorBrush(0));
     DrawArrowHead(h.X(51), h.Y(51), Slope1, 8 * Sy(), 0, 2);
@@ -184,7 +181,7 @@ void Step3() {
 
 void Step4() {
     h.Path(ThickPen(6), {0, 7, 1, 8, 0});
-    Blue({h.At(7), h.At(8), h.At(0), h.At(1)});
+    FloatDots(ThinPen(4), ColorBrush(14), {h.At(7), h.At(8), h.At(0), h.At(1)});
 }
 
 void Step5() {
@@ -195,8 +192,8 @@ void Step5() {
     Path(ThinPen(0), {h.At(10), Dev(tx[10] + 40, ty[10] - 40), Dev(tx[10] + 65, ty[10] - 40)});
     h.Line(ThickPen(3), 0, 9);
     h.Line(DashedPen(12), 2, 9);
-    Blue({h.At(0)});
-    Red({h.At(2)});
+    FloatDots(ThinPen(4), ColorBrush(14), {h.At(0)});
+    FloatDots(ThinPen(9), ColorBrush(9), {h.At(2)});
     h.Labels(20, 1, 0, {{10, 42, -61, "D"}});
     h.Labels(20, 0, 3, {{10, 56, -61, "z"}});
     Page14_28_4();
@@ -215,8 +212,8 @@ void Step6() {
     Line(Dev(x, tz[0]), Dev(x, tz[2]));
     DrawArrowHead(Sx(x), Sy(tz[0]), 200, 8 * Sy(), 0, 2);
     DrawArrowHead(Sx(x), Sy(tz[2]), 200, 8 * Sy(), 1, 2);
-    Red({h.At(2), f.At(2)});
-    Blue({f.At(0)});
+    FloatDots(ThinPen(9), ColorBrush(9), {h.At(2), f.At(2)});
+    FloatDots(ThinPen(4), ColorBrush(14), {f.At(0)});
     f.Labels(20, 0, 3, {{2, 3, -21, "O''"}});
     Labels(20, 0, 3, {{Sx(tx[1] - 33), Sy(tz[0] - 47), 0, 0, "z"}});
     Labels(20, 1, 0, {{Sx(tx[1] - 47), Sy(tz[0] - 47), 0, 0, "D"}});
@@ -229,7 +226,7 @@ void Step7() {
     f.Line(GivenPen, 0, 1);
     Select(ThinPen(9));
     f.FloatDots({2});
-    Blue({f.At(0), f.At(1), h.At(1)});
+    FloatDots(ThinPen(4), ColorBrush(14), {f.At(0), f.At(1), h.At(1)});
     f.Labels(20, 0, 3, {{1, -19, -20, "C''"}});
 }
 
@@ -239,14 +236,14 @@ void Step8() {
     Line(LinkPen, h.At(7), f.At(7));
     Line(h.At(8), f.At(8));
     f.Line(GivenPen, 8, 7);
-    Blue({f.At(7), h.At(7), f.At(8), h.At(8)});
-    Red({f.At(2)});
+    FloatDots(ThinPen(4), ColorBrush(14), {f.At(7), h.At(7), f.At(8), h.At(8)});
+    FloatDots(ThinPen(9), ColorBrush(9), {f.At(2)});
     f.Labels(20, 0, 3, {{7, -23, -10, "B''"}, {8, 8, -10, "D''"}});
 }
 
 void Step9() {
     f.Path(ThickPen(6), {0, 7, 1, 8, 0});
-    Blue({f.At(7), f.At(8), f.At(0), f.At(1)});
+    FloatDots(ThinPen(4), ColorBrush(14), {f.At(7), f.At(8), f.At(0), f.At(1)});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};

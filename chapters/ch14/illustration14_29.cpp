@@ -85,9 +85,6 @@ const PageDescription Page3 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.29", Page3);
 
-void Blue(std::initializer_list<Pt> points) { FloatDots(ThinPen(4), ColorBrush(14), points); }
-void Red(std::initializer_list<Pt> points) { FloatDots(ThinPen(9), ColorBrush(9), points); }
-
 // A label of П4 under its bar: the text at p + (dx, dy), the bar from
 // p + (b0, dy) to p + (b1, dy).
 void Barred(int i, double dx, double dy, double b0, double b1, const char* text) {
@@ -121,7 +118,7 @@ void Step0() {
     f.Line(0, 1);
     h.Line(0, 1);
     h.Line(2, 3);
-    Blue({f.At(0), f.At(1), h.At(0), h.At(1)});
+    FloatDots(ThinPen(4), ColorBrush(14), {f.At(0), f.At(1), h.At(0), h.At(1)});
     SetTextColor(ScreenDC, 0);
     f.Labels(20, 0, 3, {{0, -25, -10, "A''"}, {1, 8, -12, "C''"}});
     h.Labels(20, 0, 3, {{0, -23, -10, "A'"}, {1, 8, -10, "C'"}, {3, -10, -20, "'"}});
@@ -167,7 +164,7 @@ void Step2() {
     Line(f.At(1), OnAxis(1));
     Line(f.At(0), OnAxis(0));
     h.Line(GivenPen, 9, 8);
-    Blue({f.At(0), f.At(1), h.At(0), h.At(1), h.At(8), h.At(9)});
+    FloatDots(ThinPen(4), ColorBrush(14), {f.At(0), f.At(1), h.At(0), h.At(1), h.At(8), h.At(9)});
     Barred(8, -28, -10, -28, -10, "A''");
     Barred(9, 10, -10, 10, 28, "C''");
     Page14_29_3();
@@ -181,7 +178,7 @@ void Step3() {
     Tick(h.At(50), -2, 7, 2, -7);
     Tick(h.At(51), -2, 7, 2, -7);
     Barred(10, -30, 0, -30, -10, "O''");
-    Red({h.At(10)});
+    FloatDots(ThinPen(9), ColorBrush(9), {h.At(10)});
 }
 
 void Step4() {
@@ -189,29 +186,29 @@ void Step4() {
     h.Meet(11, 10, -1 / Slope3, 5, Slope2);   // B4, on X14
     h.Line(GivenPen, 10, 11);
     TableRightAngle(h, 10, -1 / Slope3, false, Slope3, false, 52, 13);
-    Red({h.At(10)});
-    Blue({h.At(11)});
+    FloatDots(ThinPen(9), ColorBrush(9), {h.At(10)});
+    FloatDots(ThinPen(4), ColorBrush(14), {h.At(11)});
     Barred(11, 5, 3, 5, 23, "B''");
 }
 
 void Step5() {
     h.Set(12, 2 * tx[10] - tx[11], 2 * ty[10] - ty[11]);   // D4
     h.Line(GivenPen, 10, 12);
-    Red({h.At(10)});
-    Blue({h.At(12)});
+    FloatDots(ThinPen(9), ColorBrush(9), {h.At(10)});
+    FloatDots(ThinPen(4), ColorBrush(14), {h.At(12)});
     Barred(12, 5, 3, 5, 25, "D''");
 }
 
 void Step6() {
     h.Path(ThickPen(6), {11, 8, 12, 9, 11});
-    Blue({h.At(12), h.At(11), h.At(8), h.At(9)});
+    FloatDots(ThinPen(4), ColorBrush(14), {h.At(12), h.At(11), h.At(8), h.At(9)});
 }
 
 void Step7() {
     Slope4 = h.Slope(0, 1);
     h.Meet(13, 10, -1 / Slope2, 0, Slope4);   // O'
     h.Line(LinkPen, 10, 13);
-    Red({h.At(10), h.At(13)});
+    FloatDots(ThinPen(9), ColorBrush(9), {h.At(10), h.At(13)});
     h.Labels(20, 0, 3, {{13, 3, -24, "O'"}});
 }
 
@@ -222,8 +219,8 @@ void Step8() {
     h.Line(11, 14);
     h.Line(12, 15);
     h.Line(GivenPen, 14, 15);
-    Red({h.At(13)});
-    Blue({h.At(11), h.At(12), h.At(14), h.At(15)});
+    FloatDots(ThinPen(9), ColorBrush(9), {h.At(13)});
+    FloatDots(ThinPen(4), ColorBrush(14), {h.At(11), h.At(12), h.At(14), h.At(15)});
     h.Labels(20, 0, 3, {{14, 8, -12, "B'"}, {15, -25, -9, "D'"}});
 }
 
@@ -233,8 +230,8 @@ void Step9() {
     Select(LinkPen);
     Line(h.At(14), f.At(14));
     Line(h.At(13), f.At(13));
-    Blue({h.At(14), f.At(14)});
-    Red({h.At(13), f.At(13)});
+    FloatDots(ThinPen(4), ColorBrush(14), {h.At(14), f.At(14)});
+    FloatDots(ThinPen(9), ColorBrush(9), {h.At(13), f.At(13)});
     f.Labels(20, 0, 3, {{14, 7, -22, "B''"}, {13, -3, -24, "O''"}});
 }
 
@@ -242,20 +239,19 @@ void Step10() {
     tz[15] = 2 * tz[13] - tz[14];   // D''
     Line(LinkPen, h.At(15), f.At(15));
     f.Line(GivenPen, 15, 14);
-    Red({f.At(13)});
-    Blue({h.At(15), f.At(15), f.At(14)});
+    FloatDots(ThinPen(9), ColorBrush(9), {f.At(13)});
+    FloatDots(ThinPen(4), ColorBrush(14), {h.At(15), f.At(15), f.At(14)});
     f.Labels(20, 0, 3, {{15, -28, -10, "D''"}});
 }
 
 void Step11() {
     f.Path(ThickPen(6), {0, 14, 1, 15, 0});
     h.Path({0, 14, 1, 15, 0});
-    Blue({f.At(0), f.At(14), f.At(1), f.At(15), h.At(0), h.At(14), h.At(1), h.At(15)});
+    FloatDots(ThinPen(4), ColorBrush(14), {f.At(0), f.At(14), f.At(1), f.At(15), h.At(0), h.At(14), h.At(1), h.At(15)});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5,
                              Step6, Step7, Step8, Step9, Step10, Step11};
-
 
 }  // namespace
 

@@ -66,9 +66,6 @@ const PageDescription Page3 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.30", Page3);
 
-void Blue(std::initializer_list<Pt> points) { FloatDots(ThinPen(4), ColorBrush(14), points); }
-void Red(std::initializer_list<Pt> points) { FloatDots(ThinPen(9), ColorBrush(9), points); }
-
 Pt OnAxis(int i) { return Dev(tx[i], OriginY); }
 
 // A label of the new view with its bar, both at offsets from entry i.
@@ -120,7 +117,7 @@ void Step2() {
     Tick(f.At(50), 0, -6, 0, 6);
     Tick(f.At(51), 0, -6, 0, 6);
     Line(LinkPen, f.At(3), h.At(3));
-    Red({f.At(3), h.At(3)});
+    FloatDots(ThinPen(9), ColorBrush(9), {f.At(3), h.At(3)});
     f.Labels(20, 0, 3, {{3, 8, -3, "O''"}});
     h.Labels(20, 0, 3, {{3, -25, 0, "O'"}});
     Page14_30_3();
@@ -130,7 +127,7 @@ void Step3() {
     f.Line(ThickPen(6), 3, 1);
     Select(ThinPen(9));
     f.FloatDots({3});
-    Blue({f.At(1)});
+    FloatDots(ThinPen(4), ColorBrush(14), {f.At(1)});
 }
 
 void Step4() {
@@ -143,14 +140,14 @@ void Step4() {
         Tick(f.At(t), -6, 0, 6, 0);
         Tick(f.At(t), -5, 4, 7, 4);
     }
-    Blue({f.At(18)});
-    Red({f.At(3)});
+    FloatDots(ThinPen(4), ColorBrush(14), {f.At(18)});
+    FloatDots(ThinPen(9), ColorBrush(9), {f.At(3)});
     f.Labels(20, 0, 3, {{18, 7, -6, "D''"}});
 }
 
 void Step5() {
     f.Path(GivenPen, {0, 18, 2});
-    Blue({f.At(18), f.At(0), f.At(2)});
+    FloatDots(ThinPen(4), ColorBrush(14), {f.At(18), f.At(0), f.At(2)});
 }
 
 void Step6() {
@@ -198,8 +195,8 @@ void Step8() {
     Line(f.At(0), h.At(12));
     Line(f.At(2), h.At(13));
     h.Line(ThickPen(6), 14, 15);
-    Red({h.At(16), f.At(3)});
-    Blue({f.At(0), f.At(2), h.At(14), h.At(15), h.At(0), h.At(2)});
+    FloatDots(ThinPen(9), ColorBrush(9), {h.At(16), f.At(3)});
+    FloatDots(ThinPen(4), ColorBrush(14), {f.At(0), f.At(2), h.At(14), h.At(15), h.At(0), h.At(2)});
     Barred(14, -25, -6, -25, -11, "A'");
     Barred(15, 10, -10, 10, 25, "C'");
     Barred(16, -12, -22, -12, 4, "O'");
@@ -213,8 +210,8 @@ void Step9() {
     h.Line(ThickPen(6), 17, 16);
     TableRightAngle(h, 16, -1 / Slope3, false, Slope3, false, 55, 13);
     Barred(17, -25, -3, -25, -10, "B'");
-    Blue({f.At(1), h.At(17)});
-    Red({h.At(16)});
+    FloatDots(ThinPen(4), ColorBrush(14), {f.At(1), h.At(17)});
+    FloatDots(ThinPen(9), ColorBrush(9), {h.At(16)});
 }
 
 void Step10() {
@@ -224,7 +221,7 @@ void Step10() {
     Line(DistancePen, h.At(11), h.At(17));
     Line(LinkPen, f.At(1), OnAxis(1));
     Line(DistancePen, OnAxis(1), h.At(1));
-    Blue({f.At(1), h.At(1), h.At(17)});
+    FloatDots(ThinPen(4), ColorBrush(14), {f.At(1), h.At(1), h.At(17)});
     h.Labels(20, 0, 3, {{1, -25, -10, "B'"}});
 }
 
@@ -232,19 +229,18 @@ void Step11() {
     ty[18] = 2 * ty[3] - ty[1];   // D'
     Line(LinkPen, f.At(18), h.At(18));
     h.Line(ThickPen(6), 1, 18);
-    Blue({h.At(1), h.At(18), f.At(1)});
-    Red({h.At(3)});
+    FloatDots(ThinPen(4), ColorBrush(14), {h.At(1), h.At(18), f.At(1)});
+    FloatDots(ThinPen(9), ColorBrush(9), {h.At(3)});
     h.Labels(20, 0, 3, {{18, 8, -12, "D'"}});
 }
 
 void Step12() {
     h.Path(GivenPen, {0, 1, 2, 18, 0});
-    Blue({h.At(0), h.At(1), h.At(2), h.At(18)});
+    FloatDots(ThinPen(4), ColorBrush(14), {h.At(0), h.At(1), h.At(2), h.At(18)});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6,
                              Step7, Step8, Step9, Step10, Step11, Step12};
-
 
 }  // namespace
 

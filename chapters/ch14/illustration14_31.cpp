@@ -113,8 +113,6 @@ const PageDescription Page5 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.31", Page5);
 
-void Blue(std::initializer_list<Pt> points) { FloatDots(ThinPen(4), ColorBrush(14), points); }
-
 void Step0() {
     SetCaption("    14.31  Найти  равноудалённую  фронталь");
     OriginX = 50;
@@ -131,7 +129,7 @@ void Step0() {
     tz[2] = tz[0] + 80 * s;
     tx[3] = tx[1] + 50 * s;
     tz[3] = tz[0] + 10 * s;
-    Blue({f.At(0), f.At(1), h.At(0), h.At(1)});
+    FloatDots(ThinPen(4), ColorBrush(14), {f.At(0), f.At(1), h.At(0), h.At(1)});
     f.Line(GivenPen, 2, 3);
     SetTextColor(ScreenDC, 0);
     f.Labels(20, 0, 3, {{0, -27, -12, "A''"}, {1, 12, -12, "B''"}, {2, 12, -1, "f ''"}});

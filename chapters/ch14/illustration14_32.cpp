@@ -94,8 +94,6 @@ const PageDescription Page3 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.32", Page3);
 
-void Blue(std::initializer_list<Pt> points) { FloatDots(ThinPen(4), ColorBrush(14), points); }
-
 // A label of П4 under its bar, both at offsets from the device point p.
 void Barred(Pt p, double dx, double dy, double b0, double b1, int style, double height, const char* text) {
     Line(ThinPen(0), {p.x + Sx(b0), p.y + Sy(dy)}, {p.x + Sx(b1), p.y + Sy(dy)});
@@ -147,7 +145,7 @@ void Step0() {
     Select(ThinLink);
     Line(f.At(0), h.At(0));
     Line(f.At(2), h.At(2));
-    Blue({f.At(0), h.At(0), f.At(2), h.At(2)});
+    FloatDots(ThinPen(4), ColorBrush(14), {f.At(0), h.At(0), f.At(2), h.At(2)});
     SetTextColor(ScreenDC, 0);
     f.Labels(20, 0, 3, {{1, -45, 10, "a''"}, {3, -50, -12, "b''"}, {4, -60, -25, "f ''"}});
     h.Labels(20, 0, 3, {{1, -65, -8, "a'"}, {3, -50, 2, "b'"}});
@@ -187,7 +185,7 @@ void Step3() {
     h.Line(9, 10);
     Line(h.At(1), OnAxis(1));
     h.Line(GivenPen, 6, 10);
-    Blue({h.At(6)});
+    FloatDots(ThinPen(4), ColorBrush(14), {h.At(6)});
     Barred(h.At(6), -3, -45, -3, 14, 3, 20, "a'");
     Barred(h.At(6), -20, 0, -21, -8, 0, 17, "1'");
 }
@@ -206,7 +204,7 @@ void Step4() {
     h.Line(13, 14);
     Line(h.At(3), OnAxis(3));
     h.Line(GivenPen, 12, 14);
-    Blue({f.At(2), h.At(2), h.At(12)});
+    FloatDots(ThinPen(4), ColorBrush(14), {f.At(2), h.At(2), h.At(12)});
     Barred(h.At(12), 20, -30, 20, 37, 3, 20, "b'");
     Line(ThinPen(0), Dev(tx[12] - 20, ty[12] - 4), Dev(tx[12] - 7, ty[12] - 4));
     h.Labels(17, 0, 0, {{12, -19, -4, "2'"}});
@@ -252,7 +250,7 @@ void Step7() {
     Line(ThinLink, f.At(5), h.At(6));
     h.Line(LinkPen, 6, 25);
     FloatDots(ThinPen(4), ColorBrush(4), {h.At(25)});
-    Blue({h.At(6)});
+    FloatDots(ThinPen(4), ColorBrush(14), {h.At(6)});
     Barred(h.At(25), -20, -12, -20, -3, 3, 20, "f '");
 }
 
@@ -261,7 +259,7 @@ void Step8() {
     ty[5] = ty[0] + Length6;   // 1₁'
     const Pt p = Dev(tx[0], ty[5]);
     Line(LinkPen, h.At(0), p);
-    Blue({p, h.At(0)});
+    FloatDots(ThinPen(4), ColorBrush(14), {p, h.At(0)});
     Line(ThinPen(0), Dev(tx[25] - 53, ty[25] - 11), Dev(tx[25] - 38, ty[25] - 11));
     Labels(17, 0, 0, {{p.x, p.y, -5, 5, "1'"}});
     h.Labels(17, 0, 0, {{25, -52, -11, "1'  ="}});
@@ -271,12 +269,11 @@ void Step8() {
 
 void Step9() {
     Line(GivenPen, Dev(tx[0] - 30, ty[5]), Dev(tx[3] - 20, ty[5]));
-    Blue({Dev(tx[0], ty[5])});
+    FloatDots(ThinPen(4), ColorBrush(14), {Dev(tx[0], ty[5])});
     Labels(20, 0, 3, {{Sx(tx[0]), Sy(ty[5]), 30, 4, "f '"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};
-
 
 }  // namespace
 

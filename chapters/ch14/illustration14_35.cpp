@@ -102,8 +102,6 @@ const PageDescription Page4 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.35", Page4);
 
-void Blue(std::initializer_list<Pt> points) { FloatDots(ThinPen(4), ColorBrush(14), points); }
-
 Pt C1() { return Dev(tx[1], ty[2]); }         // C'
 Pt D2() { return Dev(tx[1], tz[3]); }         // D''
 Pt One2() { return Dev(tx[6], tz[5]); }
@@ -143,7 +141,7 @@ void Step0() {
     Select(ThinLink);
     Line(h.At(0), f.At(0));
     Line(Dev(tx[1], ty[0]), D2());
-    Blue({f.At(0), h.At(0), C1(), h.At(1), h.At(3), D2()});
+    FloatDots(ThinPen(4), ColorBrush(14), {f.At(0), h.At(0), C1(), h.At(1), h.At(3), D2()});
     SetTextColor(ScreenDC, 0);
     Labels(20, 0, 3, {{Sx(tx[0] - 25), Sy(tz[0] - 12), 0, 0, "B''"},
                       {Sx(tx[1] + 9), Sy(tz[3] - 12), 0, 0, "D''"},
@@ -205,7 +203,7 @@ void Step5() {
     Line(f.At(0), a2);
     Line(f.At(0), c2);
     FloatDots(ThinPen(9), ColorBrush(14), {One2(), Two2()});
-    Blue({a2, c2, f.At(0), D2()});
+    FloatDots(ThinPen(4), ColorBrush(14), {a2, c2, f.At(0), D2()});
 }
 
 // Step 6 is an idle press.

@@ -159,9 +159,6 @@ const PageDescription Page6 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.36", Page6);
 
-void Blue(std::initializer_list<Pt> points) { FloatDots(ThinPen(4), ColorBrush(14), points); }
-void Red(std::initializer_list<Pt> points) { FloatDots(ThinPen(9), ColorBrush(14), points); }
-
 // An italic label with the subscript "0" at its own offset, both from the
 // design point (x, y).
 void WithZero(double x, double y, const char* text, double sx, double sy) {
@@ -199,7 +196,7 @@ void Step0() {
     f.Line(0, 2);
     f.Line(0, 3);
     Line(ThinLink, f.At(0), h.At(0));
-    Blue({f.At(0), f.At(2), f.At(3), h.At(0)});
+    FloatDots(ThinPen(4), ColorBrush(14), {f.At(0), f.At(2), f.At(3), h.At(0)});
     SetTextColor(ScreenDC, 0);
     Labels(19, 0, 3, {{Sx(tx[0] - 25), Sy(tz[0] - 12), 0, 0, "B''"},
                       {Sx(tx[2] + 7), Sy(tz[2]), 0, 0, "A''"},
@@ -220,8 +217,8 @@ void Step2() {
     TableRightAngle(f, 5, Slope2, true, -1 / Slope2, true, 30, 11);
     Path(ThinPen(0), {f.At(34), Dev(tx[34] + 30, tz[34] + 18), Dev(tx[34] + 50, tz[34] + 18)});
     f.Line(ThickPen(9), 2, 5);
-    Blue({f.At(2)});
-    Red({f.At(5)});
+    FloatDots(ThinPen(4), ColorBrush(14), {f.At(2)});
+    FloatDots(ThinPen(9), ColorBrush(14), {f.At(5)});
     WithZero(tx[5] + 10, tz[5] - 17, "N", tx[5] + 21, tz[5] - 7);
     WithZero(tx[34] + 35, tz[34] - 5, "n", tx[34] + 45, tz[34] + 4);
     Page14_36_3();
@@ -230,7 +227,7 @@ void Step2() {
 void Step3() {
     f.Set(6, 2 * tx[5] - tx[2], 2 * tz[5] - tz[2]);   // M0
     f.Line(ThickPen(9), 5, 6);
-    Red({f.At(5), f.At(6)});
+    FloatDots(ThinPen(9), ColorBrush(14), {f.At(5), f.At(6)});
     WithZero(tx[6] + 11, tz[6] - 12, "M", tx[6] + 26, tz[6] - 2);
     Page14_36_4();
 }
@@ -239,7 +236,7 @@ void Step4() {
     Slope4 = f.Slope(0, 3);
     f.Meet(7, 0, Slope4, 6, Slope2);   // L''
     f.Line(ThickPen(9), 6, 7);
-    Red({f.At(7), f.At(6)});
+    FloatDots(ThinPen(9), ColorBrush(14), {f.At(7), f.At(6)});
     WithZero(tx[7] + 46, tz[7] + 5, "m", tx[7] + 59, tz[7] + 15);
     f.Labels(19, 0, 3, {{7, -20, -21, "L''"}});
     Page14_36_5();
@@ -249,14 +246,14 @@ void Step5() {
     Slope5 = f.Slope(2, 7);
     f.Meet(8, 2, Slope5, 0, Slope2);   // D''
     f.Line(ThickPen(6), 7, 2);
-    Blue({f.At(7), f.At(8), f.At(2)});
+    FloatDots(ThinPen(4), ColorBrush(14), {f.At(7), f.At(8), f.At(2)});
     f.Labels(19, 0, 3, {{8, 7, -16, "D''"}});
 }
 
 void Step6() {
     ty[8] = ty[0] + Slope3 * (tx[8] - tx[0]);   // D'
     Line(ThinLink, f.At(8), h.At(8));
-    Blue({f.At(8), h.At(8)});
+    FloatDots(ThinPen(4), ColorBrush(14), {f.At(8), h.At(8)});
     h.Labels(19, 0, 3, {{8, 7, -18, "D'"}});
 }
 
@@ -270,7 +267,7 @@ void Step7() {
     Select(ThinPen(0));
     Line(Dev(tx[0] - 40, ty[0]), Dev(tx[1] + 50, ty[0]));
     h.Line(11, 12);
-    Blue({h.At(0)});
+    FloatDots(ThinPen(4), ColorBrush(14), {h.At(0)});
     Labels(19, 0, 0, {{Sx(tx[0] - 35), Sy(ty[0] - 20), 0, 0, "X"}});
     h.Labels(19, 0, 0, {{11, 5, -17, "X"}});
     h.Labels(14, 0, 0, {{11, 18, -7, "1"}});
@@ -288,14 +285,14 @@ void Step8() {
     Select(DepthPen);
     Line(OnAxis(8), h.At(8));
     h.Line(13, 14);
-    Blue({h.At(10), h.At(14), h.At(8), f.At(8), f.At(0)});
+    FloatDots(ThinPen(4), ColorBrush(14), {h.At(10), h.At(14), h.At(8), f.At(8), f.At(0)});
     Barred(10, -26, 3, "B'");
     Barred(14, 7, -18, "D'");
 }
 
 void Step9() {
     h.Line(GivenPen, 10, 14);
-    Blue({h.At(10), h.At(14)});
+    FloatDots(ThinPen(4), ColorBrush(14), {h.At(10), h.At(14)});
 }
 
 void Step10() {
@@ -305,7 +302,7 @@ void Step10() {
     h.TakeB(16);
     h.Line(ThickPen(6), 15, 16);
     TableRightAngle(h, 14, -1 / Slope6, true, Slope6, true, 40, 13);
-    Blue({h.At(14)});
+    FloatDots(ThinPen(4), ColorBrush(14), {h.At(14)});
 }
 
 void Step11() {
@@ -315,8 +312,8 @@ void Step11() {
     Select(ThinLink);
     Line(f.At(7), h.At(17));
     Line(f.At(6), h.At(18));
-    Red({f.At(6)});
-    Blue({f.At(7), h.At(17), h.At(18)});
+    FloatDots(ThinPen(9), ColorBrush(14), {f.At(6)});
+    FloatDots(ThinPen(4), ColorBrush(14), {f.At(7), h.At(17), h.At(18)});
     Barred(18, 7, -12, "A'");
     Barred(17, 7, -18, "L'");
 }
@@ -325,7 +322,7 @@ void Step12() {
     Select(GivenPen);
     h.Line(10, 17);
     h.Line(10, 18);
-    Blue({h.At(17), h.At(18), h.At(10)});
+    FloatDots(ThinPen(4), ColorBrush(14), {h.At(17), h.At(18), h.At(10)});
 }
 
 void Step13() {
@@ -348,7 +345,7 @@ void Step13() {
     Select(GivenPen);
     h.Line(0, 7);
     h.Line(0, 2);
-    Blue({f.At(7), h.At(17), h.At(18), f.At(2), h.At(7), h.At(2), h.At(0)});
+    FloatDots(ThinPen(4), ColorBrush(14), {f.At(7), h.At(17), h.At(18), f.At(2), h.At(7), h.At(2), h.At(0)});
     h.Labels(19, 0, 3, {{2, 10, -10, "A'"}, {7, -24, -8, "L'"}});
 }
 
@@ -359,13 +356,12 @@ void Step14() {
     Line(f.At(3), Dev(tx[3], tz[3] + 10));
     Line(h.At(3), Dev(tx[3], ty[3] - 10));
     h.Line(GivenPen, 7, 3);
-    Blue({h.At(7), h.At(3)});
+    FloatDots(ThinPen(4), ColorBrush(14), {h.At(7), h.At(3)});
     h.Labels(19, 0, 3, {{3, 10, -12, "C'"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6, Step7,
                              Step8, Step9, Step10, Step11, Step12, Step13, Step14};
-
 
 }  // namespace
 

@@ -84,9 +84,6 @@ const PageDescription Page2 = {.height = Body,
                                .flowFonts = Page2Runs};
 MORLIN_PAGE("14.5", Page2);
 
-
-
-
 // ---------------------------------------------------------------- drawing
 const Drawing h(DevicePixels);
 const Drawing f(DevicePixels, tx, tz);
@@ -94,7 +91,6 @@ const Drawing f(DevicePixels, tx, tz);
 Pt OnAxis(double x) { return {x, OriginY}; }
 Pt AxisMeet(Pt p, double k) { return Meet(p, k, {0, OriginY}, 0); }
 Pt TraceEnd() { return {tx[2] - 30, ty[2]}; }
-
 
 // p' perpendicular to h', p'' perpendicular to f''.
 void LinesP() {
@@ -118,7 +114,6 @@ void GivenLabels(const char* b1, const char* b2) {
                  {tx[4], tz[4], 12, -5, "b''"}});
 }
 // The red lines of a stage, wiped by drawing them again in white.
-void WipeMarks(std::initializer_list<Pt> marks) { FloatDots(ThinPen(14), ColorBrush(14), marks); }
 
 void Step0() {
     SetCaption("    14.5  Построить  параллелограмм");
@@ -193,7 +188,7 @@ void Step5() {
 }
 
 void Step6() {
-    WipeMarks({h.At(15), f.At(15), h.At(7), f.At(7)});
+    FloatDots(ThinPen(14), ColorBrush(14), {h.At(15), f.At(15), h.At(7), f.At(7)});
     Line(h.At(15), f.At(15));
     f.Line(7, 16);
     Line(f.At(16), h.At(16));
@@ -245,7 +240,7 @@ void Step10() {
 }
 
 void Step11() {
-    WipeMarks({h.At(17), f.At(17), h.At(7), f.At(7)});
+    FloatDots(ThinPen(14), ColorBrush(14), {h.At(17), f.At(17), h.At(7), f.At(7)});
     f.Line(7, 0);
     Line(h.At(17), f.At(17));
     Line(h.At(18), f.At(18));

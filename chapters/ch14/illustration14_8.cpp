@@ -140,8 +140,6 @@ void Triangles(int count) {
     for (int k = 0; k < count; ++k) DrawQuadPts(3 * k, 3);
 }
 // Hollow marks of the edge line's ends, full marks of M.
-void HollowEdgeMarks(std::initializer_list<int> points) { h.FloatDots(ThinPen(4), ColorBrush(14), points, 2); }
-void FullMarks(std::initializer_list<Pt> points) { FloatDots(ThinPen(4), ColorBrush(4), points); }
 void EdgeLine() { h.Line(ThickPen(4), 12, 13); }
 void Cone() {
     Select(ThickPen(9));
@@ -251,8 +249,8 @@ void Step3() {
     WorkX15 = IsectBX;
     WorkY15 = IsectBY;
     EdgeLine();
-    HollowEdgeMarks({12, 13});
-    FullMarks({h.At(14)});
+    h.FloatDots(ThinPen(4), ColorBrush(14), {12, 13}, 2);
+    FloatDots(ThinPen(4), ColorBrush(4), {h.At(14)});
     SetTextColor(ScreenDC, 0);
     View1Labels();
 }
@@ -269,8 +267,8 @@ void Step4() {
     WorkY17 = IsectBY;
     Slope20 = Slope(h.At(14), W16());
     Cone();
-    HollowEdgeMarks({12});
-    FullMarks({h.At(14)});
+    h.FloatDots(ThinPen(4), ColorBrush(14), {12}, 2);
+    FloatDots(ThinPen(4), ColorBrush(4), {h.At(14)});
     Alpha();
 }
 
@@ -304,8 +302,8 @@ void Step6() {
     Select(PaleLavenderBrush);
     h.Path({1, 2, 3, 1});
     DrawQuadPts(6, 3);
-    HollowEdgeMarks({12, 13});
-    FullMarks({h.At(24), h.At(14)});
+    h.FloatDots(ThinPen(4), ColorBrush(14), {12, 13}, 2);
+    FloatDots(ThinPen(4), ColorBrush(4), {h.At(24), h.At(14)});
     SetTextColor(ScreenDC, 0);
     View2Labels();
 }
@@ -324,8 +322,8 @@ void Step7() {
     Triangles(3);
     EdgeLine();
     Cone();
-    HollowEdgeMarks({12, 13});
-    FullMarks({h.At(4), f.At(4), h.At(24), h.At(14)});
+    h.FloatDots(ThinPen(4), ColorBrush(14), {12, 13}, 2);
+    FloatDots(ThinPen(4), ColorBrush(4), {h.At(4), f.At(4), h.At(24), h.At(14)});
     Alpha();
     SetTextColor(ScreenDC, 0);
     GivenLabels();
@@ -374,7 +372,7 @@ void Step10() {
     Line({tx[1] - Sx(5), tz[4]}, {tx[2] + Sx(10), tz[4]});
     h.Line(14, 37);
     FloatDots(ThinPen(9), ColorBrush(14), {W18()}, 2);
-    FullMarks({h.At(14)});
+    FloatDots(ThinPen(4), ColorBrush(4), {h.At(14)});
     FloatLabels(19, 3, {{tx[37], ty[37], 5, -20, "h'"}});
     FloatLabels(15, 0, {{tx[37], ty[37], 15, -10, "1"}});
     Text14_8Page5();
@@ -396,7 +394,7 @@ void Step11() {
     h.Line(24, 39);
     Line(ThinPen(2), W18(), h.At(41));
     FloatDots(ThinPen(9), ColorBrush(14), {W18(), h.At(40), h.At(41)}, 2);
-    FullMarks({h.At(24)});
+    FloatDots(ThinPen(4), ColorBrush(4), {h.At(24)});
     LabelBar(h.At(40), 20, 34, -25);
     FloatLabels(19, 3, {{tx[40], ty[40], 19, -25, "h''"}, {tx[41], ty[41], 15, -10, "h''"}});
     FloatLabels(15, 0, {{tx[40], ty[40], 29, -15, "2"}, {tx[41], ty[41], 25, 0, "2"}});
@@ -434,7 +432,7 @@ void Step13() {
     h.Line(4, 47);
     Line(f.At(4), {tx[47], tz[4]});
     FloatDots(ThinPen(9), ColorBrush(14), {W18(), h.At(40), h.At(41), h.At(44), h.At(45)}, 2);
-    FullMarks({h.At(4), f.At(4)});
+    FloatDots(ThinPen(4), ColorBrush(4), {h.At(4), f.At(4)});
     Select(ThinPen(0));
     Line({tx[47] - Sx(5), ty[47] - Sy(17)}, {tx[47] + Sx(8), ty[47] - Sy(17)});
     Line({tx[47] - Sx(15), tz[4] - Sy(20)}, {tx[47], tz[4] - Sy(20)});

@@ -79,7 +79,6 @@ MORLIN_PAGE("14.80", Page2);
 void Marks(Pen pen, const Drawing& view, std::initializer_list<int> points) {
     view.Dots(pen, NoBrush, points);
 }
-void Link(int i) { Line(LinkPen, plan.At(i), front.At(i)); }
 // The foot of the edge from the apex to the front vertex, on the base line.
 Pt FrontFoot() { return Dev(tx[2], 265); }
 
@@ -116,7 +115,7 @@ void Step0() {
     for (int i : {0, 1, 3}) plan.Line(2, i);
     front.Line(5, 6);
     plan.Line(5, 7);
-    Link(4);
+    Line(LinkPen, plan.At(4), front.At(4));
     Marks(MarkPen, front, {4});
     Marks(MarkPen, plan, {4});
     SetTextColor(ScreenDC, 0);
@@ -165,8 +164,8 @@ void Step3() {
 }
 
 void Step4() {
-    Link(11);
-    Link(12);
+    Line(LinkPen, plan.At(11), front.At(11));
+    Line(LinkPen, plan.At(12), front.At(12));
     front.Line(EdgePen, 5, 12);
     Marks(AuxMarkPen, plan, {11, 12});
     Marks(AuxMarkPen, front, {11, 12});
@@ -186,7 +185,7 @@ void Step5() {
 
 void Step6() {
     ty[15] = ty[1] + (tx[15] - tx[1]) * Slope5;
-    Link(15);
+    Line(LinkPen, plan.At(15), front.At(15));
     Marks(MarkPen, front, {15});
     Marks(MarkPen, plan, {15});
     plan.Labels(16, 0, 0, {{15, 9, -2, "5'"}});
@@ -224,7 +223,7 @@ void Step8() {
     plan.Line(4, 2);
     plan.Line(9, 2);
     front.Line(AuxPen, 15, 11);
-    Link(11);
+    Line(LinkPen, plan.At(11), front.At(11));
     Select(ColorBrush(14));
     SectionMarks();
     Marks(AuxMarkPen, plan, {11});

@@ -73,10 +73,8 @@ MORLIN_PAGE("14.81", Page2);
 void Marks(Pen pen, const Drawing& view, std::initializer_list<int> points, Brush brush = NoBrush) {
     view.Dots(pen, brush, points);
 }
-void Link(int i) { Line(LinkPen, plan.At(i), front.At(i)); }
 // The foot of a point of the new view on the copy of X1.
 Pt OnCopy(int i) { return Dev(tx[i], CopyY); }
-void RedDots(std::initializer_list<Pt> points) { Dots(ThinPen(9), ColorBrush(9), points, 2); }
 
 void Step0() {
     SetCaption("    14.81  Построить  сечение  пирамиды");
@@ -107,7 +105,7 @@ void Step0() {
     plan.Path({0, 2, 1, 0});
     for (int i : {0, 1, 2}) plan.Line(3, i);
     front.Line(DashedPen(12), 0, 1);
-    Link(3);
+    Line(LinkPen, plan.At(3), front.At(3));
     Marks(MarkPen, front, {3});
     Marks(MarkPen, plan, {3});
     Marks(MarkPen, front, {4, 5});
@@ -118,8 +116,8 @@ void Step0() {
 }
 
 void Step1() {
-    Link(4);
-    Link(5);
+    Line(LinkPen, plan.At(4), front.At(4));
+    Line(LinkPen, plan.At(5), front.At(5));
     front.Line(SectionPen, 4, 5);
     plan.Line(4, 5);
     Marks(MarkPen, front, {4, 5});
@@ -209,7 +207,7 @@ void Step8() {
     tx[33] = tx[30] + Length5 - 20 + 1;
     tx[34] = tx[30] + Length6 - 20;
     Line(SignPen, Dev(460, CopyY), {static_cast<double>(ScreenWidth), Sy(CopyY)});
-    RedDots({OnCopy(31), OnCopy(32), OnCopy(33), OnCopy(34)});
+    Dots(ThinPen(9), ColorBrush(9), {OnCopy(31), OnCopy(32), OnCopy(33), OnCopy(34)}, 2);
     Labels(16, 0,
            {{Sx(tx[31] - 3), Sy(282), 0, 0, "1"},
             {Sx(tx[32] - 3), Sy(282), 0, 0, "2"},
@@ -226,7 +224,7 @@ void Step9() {
     Line(Dev(tx[5], tz[1]), front.At(5));
     Select(ThickPen(9));
     plan.Circle(31, Length1);
-    RedDots({OnCopy(31)});
+    Dots(ThinPen(9), ColorBrush(9), {OnCopy(31)}, 2);
     Marks(MarkPen, front, {5}, ColorBrush(14));
     Marks(MarkPen, plan, {31});
     plan.Labels(20, 0, 3, {{31, -5, 6, "B''"}});
@@ -244,7 +242,7 @@ void Step10() {
     plan.Circle(31, Length7);
     Line(CentrePen, Dev(tx[31] - Length1 - 10, ty[31]), Dev(tx[31] + Length1 + 10, ty[31]));
     Line(LinkPen, OnCopy(33), plan.At(33));
-    RedDots({OnCopy(33)});
+    Dots(ThinPen(9), ColorBrush(9), {OnCopy(33)}, 2);
 }
 
 // S̄ and the edge's new view.
@@ -253,7 +251,7 @@ void Step11() {
     Line(HeightPen, OnCopy(32), plan.At(32));
     Line(front.At(3), Dev(tx[3], tz[1]));
     Line(EdgePen, OnCopy(34), plan.At(32));
-    RedDots({OnCopy(32), OnCopy(34)});
+    Dots(ThinPen(9), ColorBrush(9), {OnCopy(32), OnCopy(34)}, 2);
     Marks(MarkPen, plan, {32}, ColorBrush(14));
     Marks(MarkPen, front, {3});
     plan.Labels(20, 0, 3, {{32, -5, 6, "S''"}});
@@ -301,7 +299,7 @@ void Step15() {
 void Step16() {
     Slope2 = (tz[1] - tz[3]) / (tx[1] - tx[3]);
     tz[40] = tz[3] + (tx[40] - tx[3]) * Slope2;
-    Link(40);
+    Line(LinkPen, plan.At(40), front.At(40));
     Marks(MarkPen, plan, {40});
     Marks(MarkPen, front, {40});
     front.Labels(20, 0, 3, {{40, 6, -11, "C''"}});

@@ -68,9 +68,6 @@ const PageDescription Page2 = {.height = Ch14Body,
 MORLIN_PAGE("14.83", Page2);
 
 // ------------------------------------------------------------- figures
-void Marks(const Drawing& view, std::initializer_list<int> points) { view.Dots(MarkPen, ColorBrush(14), points); }
-void RedDots(const Drawing& view, std::initializer_list<int> points) { view.Dots(ThinPen(9), ColorBrush(9), points); }
-void Link(int i) { Line(LinkPen, plan.At(i), front.At(i)); }
 
 void Step0() {
     SetCaption("    14.83  Найти  вершину  пирамиды");
@@ -89,9 +86,9 @@ void Step0() {
     tz[2] = AxisY - 40 * k;
     front.Path(EdgePen, {0, 1, 2, 0});
     plan.Path({0, 1, 2, 0});
-    for (int i : {0, 1, 2}) Link(i);
-    Marks(front, {0, 1, 2});
-    Marks(plan, {0, 1, 2});
+    for (int i : {0, 1, 2}) Line(LinkPen, plan.At(i), front.At(i));
+    front.Dots(MarkPen, ColorBrush(14), {0, 1, 2});
+    plan.Dots(MarkPen, ColorBrush(14), {0, 1, 2});
     SetTextColor(ScreenDC, 0);
     front.Labels(20, 0, 3, {{0, -20, -22, "A''"}, {1, 8, -12, "B''"}, {2, -5, -23, "C''"}});
     plan.Labels(20, 0, 3, {{0, -20, -12, "A'"}, {1, 5, 0, "B'"}, {2, -5, 3, "C'"}});
@@ -115,10 +112,10 @@ void Step1() {
     Line(ThickPen(10), Dev(tx[2], AxisY), front.At(2));
     plan.Line(8, 10);
     plan.Line(EdgePen, 5, 10);
-    Marks(front, {0});
-    Marks(plan, {1, 5, 2});
-    Marks(front, {2});
-    Marks(plan, {10});
+    front.Dots(MarkPen, ColorBrush(14), {0});
+    plan.Dots(MarkPen, ColorBrush(14), {1, 5, 2});
+    front.Dots(MarkPen, ColorBrush(14), {2});
+    plan.Dots(MarkPen, ColorBrush(14), {10});
     const Pt a1 = plan.At(5);
     Path(SignPen, {a1, {a1.x + Sx(40), a1.y + Sy(40)}, {a1.x + Sx(98), a1.y + Sy(40)}});
     LabelBar(a1, 45, 64, 20);
@@ -147,9 +144,9 @@ void Step2() {
     plan.Line(1, 5);
     plan.Line(2, 8);
     plan.Path(EdgePen, {15, 16, 20, 15});
-    Marks(plan, {1, 2, 5});
+    plan.Dots(MarkPen, ColorBrush(14), {1, 2, 5});
     Dots(MarkPen, ColorBrush(14), {b1, c1});
-    Marks(plan, {15, 20, 16});
+    plan.Dots(MarkPen, ColorBrush(14), {15, 20, 16});
     LabelBar(plan.At(15), 7, 23, 2);
     LabelBar(plan.At(20), 2, 18, -24);
     LabelBar(plan.At(16), -5, 11, -22);
@@ -185,7 +182,7 @@ void Step3() {
     Select(ThickPen(9));
     DesignArc(plan.Stored(15), WorkX15, plan.Stored(41), plan.Stored(40));
     DesignArc(plan.Stored(20), WorkX16, plan.Stored(43), plan.Stored(42));
-    Marks(plan, {15, 20, 16, 21, 22});
+    plan.Dots(MarkPen, ColorBrush(14), {15, 20, 16, 21, 22});
     plan.Labels(20, 0, 3, {{21, -4, -33, "S"}, {22, -24, -24, "S"}});
     plan.Labels(15, 0, 0, {{21, 6, -23, "0"}, {22, -14, -14, "0"}});
     plan.Labels(16, 0, 0, {{21, 40, -45, "40"}, {22, -70, -7, "40"}, {21, 56, 53, "60"}, {22, -2, 45, "45"}});
@@ -205,7 +202,7 @@ void Step4() {
     Select(SignPen);
     Select(ColorBrush(0));
     RightAngleMark(Sx(A2X), Sy(ty[21]), 1, 1, 11, 5.5, 5.5, 2);
-    Marks(plan, {21, 22});
+    plan.Dots(MarkPen, ColorBrush(14), {21, 22});
     LabelBar(plan.At(23), -20, -5, 5);
     plan.Labels(20, 0, 3, {{23, -20, 5, "S'"}});
 }
@@ -248,11 +245,11 @@ void Step6() {
     Tick(onLeg, 4, -5, 8, 5);
     plan.Line(EdgePen, 5, 25);
     plan.Line(HeightPen, 24, 25);
-    RedDots(plan, {25});
+    plan.Dots(ThinPen(9), ColorBrush(9), {25});
     Dot(f, 2);
     Select(ColorBrush(14));
     plan.Dot(24);
-    Marks(plan, {5});
+    plan.Dots(MarkPen, ColorBrush(14), {5});
     plan.Labels(20, 0, 3, {{25, -10, -23, "S''"}});
 }
 
@@ -263,7 +260,7 @@ void Step7() {
     plan.Set(30, AlongLine(plan.Stored(26), Slope2, Length9, Root::First));
     plan.Line(LinkPen, 25, 26);
     plan.Line(ThickPen(3), 26, 30);
-    RedDots(plan, {25, 30});
+    plan.Dots(ThinPen(9), ColorBrush(9), {25, 30});
     plan.Labels(20, 0, 3, {{30, -20, -20, "S'"}});
 }
 
@@ -274,8 +271,8 @@ void Step8() {
     Line(LinkPen, plan.At(30), Dev(tx[30], AxisY));
     Line(ThickPen(10), Dev(tx[30], AxisY), front.At(30));
     plan.Line(25, 26);
-    RedDots(plan, {25, 30});
-    RedDots(front, {30});
+    plan.Dots(ThinPen(9), ColorBrush(9), {25, 30});
+    front.Dots(ThinPen(9), ColorBrush(9), {30});
     front.Labels(20, 0, 3, {{30, -15, -20, "S''"}});
 }
 
@@ -284,23 +281,23 @@ void Step9() {
     Select(EdgePen);
     for (int i : {0, 1, 2}) plan.Line(30, i);
     for (int i : {0, 1, 2}) front.Line(30, i);
-    RedDots(plan, {30});
-    RedDots(front, {30});
-    Marks(plan, {0, 1, 2});
-    Marks(front, {0, 1, 2});
+    plan.Dots(ThinPen(9), ColorBrush(9), {30});
+    front.Dots(ThinPen(9), ColorBrush(9), {30});
+    plan.Dots(MarkPen, ColorBrush(14), {0, 1, 2});
+    front.Dots(MarkPen, ColorBrush(14), {0, 1, 2});
 }
 
 void Step10() {
     plan.Line(ThickPen(14), 0, 1);
     plan.Line(DashedPen(12), 0, 1);
-    Marks(plan, {0, 1});
+    plan.Dots(MarkPen, ColorBrush(14), {0, 1});
 }
 
 void Step11() {
     front.Line(ThickPen(14), 30, 1);
     front.Line(DashedPen(12), 30, 1);
-    Marks(front, {1});
-    RedDots(front, {30});
+    front.Dots(MarkPen, ColorBrush(14), {1});
+    front.Dots(ThinPen(9), ColorBrush(9), {30});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11};

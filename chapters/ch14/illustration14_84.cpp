@@ -63,7 +63,6 @@ const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines =
 MORLIN_PAGE("14.84", Page2);
 
 // ------------------------------------------------------------- figures
-void Marks(const Drawing& view, std::initializer_list<int> points) { view.Dots(MarkPen, ColorBrush(14), points); }
 
 // The upper (frontal) or lower (plan) stub of the link line of entry i,
 // 25 units long.
@@ -101,8 +100,8 @@ void Step0() {
     front.Line(AxisPen, 0, 1);
     plan.Line(0, 1);
     plan.Line(2, 3);
-    Marks(front, {0, 1, 2});
-    Marks(plan, {0, 1, 2, 3});
+    front.Dots(MarkPen, ColorBrush(14), {0, 1, 2});
+    plan.Dots(MarkPen, ColorBrush(14), {0, 1, 2, 3});
     SetTextColor(ScreenDC, 0);
     front.Labels(19, 0, 3, {{0, -25, -12, "A''"}, {1, 10, -12, "C''"}, {2, -38, -25, "B'' = D''"}});
     plan.Labels(19, 0, 3, {{0, -20, -12, "A'"}, {1, 8, -12, "C'"}, {2, -5, 3, "B'"}, {3, 6, -22, "D'"}});
@@ -152,8 +151,8 @@ void Step3() {
     front.Line(9, 10);
     Select(MarkPen);
     for (int first : {0, 7, 14, 21}) PolyBezier(ScreenDC, &QuadPts[first], 7);
-    Marks(front, {0, 1});
-    Marks(plan, {2, 3});
+    front.Dots(MarkPen, ColorBrush(14), {0, 1});
+    plan.Dots(MarkPen, ColorBrush(14), {2, 3});
     Labels(20, 1, 0, {{front.X(7), front.Y(7), -35, 5, "F"}, {Sx(c), Sy(d - 22), 0, 0, "F"}});
     Labels(20, 3, {{front.X(7), front.Y(7), -23, 5, "''"}, {Sx(c + 12), Sy(d - 22), 0, 0, "'"}});
 }
@@ -173,9 +172,9 @@ void Step4() {
     front.Set(17, AlongLine(front.Stored(2), Slope2, 35, Root::Second));
     front.Line(AxisPen, 15, 2);
     front.Line(16, 17);
-    Marks(front, {0, 1, 2});
-    Marks(plan, {0, 1});
-    Marks(plan, {2, 3});
+    front.Dots(MarkPen, ColorBrush(14), {0, 1, 2});
+    plan.Dots(MarkPen, ColorBrush(14), {0, 1});
+    plan.Dots(MarkPen, ColorBrush(14), {2, 3});
     Labels(20, 3, {{Sx(tx[0] + 25), Sy(tz[0] - 10), 0, 0, "m''"}, {Sx(tx[0] + 8), Sy(ty[3] + 10), 0, 0, "m'"}});
 }
 

@@ -89,8 +89,6 @@ MORLIN_PAGE("14.85", Page3);
 double Y0() { return ty[0]; }
 // The plan of a point of the frontal symmetry plane.
 Pt Plan(int i) { return Dev(tx[i], Y0()); }
-void Marks(std::initializer_list<Pt> points) { Dots(MarkPen, NoBrush, points); }
-void FrontMarks(std::initializer_list<int> points) { front.Dots(MarkPen, NoBrush, points); }
 // The whole ellipse about the design point (x, y) of radii a, b.
 void Outline(double x, double y, double a, double b) { EllipseOutline(Dev(x, y), Sx(a), Sy(b)); }
 // Half of it, counter-clockwise from the design point p to the point q.
@@ -137,9 +135,9 @@ void Step1() {
     Line(front.At(3), Plan(3));
     Line(front.At(0), Plan(0));
     Dots(MarkPen, ColorBrush(14), {Plan(0)});
-    FrontMarks({0});
-    Marks({Plan(3)});
-    FrontMarks({3});
+    front.Dots(MarkPen, NoBrush, {0});
+    Dots(MarkPen, NoBrush, {Plan(3)});
+    front.Dots(MarkPen, NoBrush, {3});
     front.Labels(20, 0, 3, {{0, -19, -20, "A''"}, {3, 6, -22, "B''"}});
     Labels(20, 3, {{Plan(0).x, Plan(0).y, -20, 3, "A'"}, {Plan(3).x, Plan(3).y, 5, 3, "B'"}});
     Page14_85_2();
@@ -149,8 +147,8 @@ void Step1() {
 void Step2() {
     front.Set(5, (tx[0] + tx[3]) / 2, (tz[0] + tz[3]) / 2);
     Line(LinkPen, front.At(5), Plan(5));
-    Marks({Plan(5)});
-    FrontMarks({5});
+    Dots(MarkPen, NoBrush, {Plan(5)});
+    front.Dots(MarkPen, NoBrush, {5});
     front.Labels(19, 0, 3, {{5, 7, 2, "O''"}});
     Labels(19, 3, {{Plan(5).x, Plan(5).y, 7, 2, "O'"}});
 }
@@ -162,7 +160,7 @@ void Step3() {
     const double x6 = tx[6], y = tz[5];
     Path(SignPen, {Dev(x6 - 15, y), Dev(x6 + 20, y - 20), Dev(x6 + 40, y - 20)});
     Line(CirclePen, Dev(x6, y), Dev(tx[7], y));
-    FrontMarks({5});
+    front.Dots(MarkPen, NoBrush, {5});
     Labels(20, 3, {{Sx(x6 + 25), Sy(y - 40), 0, 0, "k''"}});
 }
 
@@ -185,7 +183,7 @@ void Step5() {
     const Pt d = Dev(tx[5], ty[6]), c = Dev(tx[5], ty[7]);
     Line(ThickPen(14), d, Plan(5));
     Line(AxisPen, d, c);
-    Marks({d, c, Plan(5)});
+    Dots(MarkPen, NoBrush, {d, c, Plan(5)});
     Labels(19, 3, {{d.x, d.y, 5, -22, "D'"}, {c.x, c.y, -8, 4, "C'"}});
 }
 
@@ -193,7 +191,7 @@ void Step6() {
     Length5 = tx[5] - tx[0];
     Select(EdgePen);
     Outline(tx[5], Y0(), Length5, Length4);
-    Marks({Dev(tx[5], ty[6]), Dev(tx[5], ty[7]), Plan(0), Plan(3)});
+    Dots(MarkPen, NoBrush, {Dev(tx[5], ty[6]), Dev(tx[5], ty[7]), Plan(0), Plan(3)});
     Labels(20, 3, {{Sx(tx[5] - 60), Sy(ty[6] + 24), 0, 0, "m'"}});
 }
 
@@ -202,7 +200,7 @@ void Step7() {
     Select(ThickPen(9));
     front.Circle(5, Length4);
     Line(Plan(5), Dev(tx[5], ty[6]));
-    Marks({Plan(5), Dev(tx[5], ty[6])});
+    Dots(MarkPen, NoBrush, {Plan(5), Dev(tx[5], ty[6])});
     Labels(20, 3, {{Sx(tx[5] + 7), Sy(Y0() - 40), 0, 0, "R"}});
 }
 
@@ -218,7 +216,7 @@ void Step8() {
     front.Set(17, 2 * tx[3] - tx[15], 2 * tz[3] - tz[15]);
     front.Line(EdgePen, 13, 14);
     front.Line(17, 16);
-    FrontMarks({0, 3});
+    front.Dots(MarkPen, NoBrush, {0, 3});
     front.Dots(ThinPen(9), NoBrush, {12, 15}, 2);
     front.Labels(20, 0, 0, {{16, 25, -25, "Ф''"}});
 }
@@ -230,7 +228,7 @@ void Step9() {
     front.Meet(18, 2, Slope2, 13, Slope3);
     front.Meet(19, 2, Slope4, 16, Slope3);
     front.Line(EdgePen, 18, 19);
-    FrontMarks({18, 19});
+    front.Dots(MarkPen, NoBrush, {18, 19});
     front.Labels(20, 0, 3, {{19, 7, 23, "n''"}});
 }
 
@@ -238,8 +236,8 @@ void Step10() {
     Select(LinkPen);
     Line(front.At(18), Plan(18));
     Line(front.At(19), Plan(19));
-    FrontMarks({18, 19});
-    Marks({Plan(18), Plan(19)});
+    front.Dots(MarkPen, NoBrush, {18, 19});
+    Dots(MarkPen, NoBrush, {Plan(18), Plan(19)});
 }
 
 // The horizontal section of the cone through the centre of n.
@@ -249,8 +247,8 @@ void Step11() {
     Length7 = tx[21] - tx[2];
     Line(SectionPen, Dev(tx[21], tz[20]), Dev(2 * tx[2] - tx[21], tz[20]));
     Line(LinkPen, front.At(20), Plan(20));
-    FrontMarks({20});
-    Marks({Plan(20)});
+    front.Dots(MarkPen, NoBrush, {20});
+    Dots(MarkPen, NoBrush, {Plan(20)});
 }
 
 void Step12() {
@@ -266,14 +264,14 @@ void Step13() {
     ty[23] = Y0() + Length8;
     Line(ThickPen(14), Dev(tx[20], ty[22]), Plan(20));
     Line(AxisPen, Dev(tx[20], ty[22]), Dev(tx[20], ty[23]));
-    Marks({Dev(tx[20], ty[22]), Dev(tx[20], ty[23] - 1), Plan(20)});
+    Dots(MarkPen, NoBrush, {Dev(tx[20], ty[22]), Dev(tx[20], ty[23] - 1), Plan(20)});
 }
 
 void Step14() {
     Length9 = tx[19] - tx[20];
     Select(EdgePen);
     Outline(tx[20], Y0(), std::fabs(Length9), Length8);
-    Marks({Dev(tx[20], ty[22]), Dev(tx[20], ty[23] - 1), Plan(18), Plan(19)});
+    Dots(MarkPen, NoBrush, {Dev(tx[20], ty[22]), Dev(tx[20], ty[23] - 1), Plan(18), Plan(19)});
     Labels(20, 3, {{Sx(tx[5] + 7), Sy(Y0() + 27), 0, 0, "n'"}});
 }
 
@@ -282,7 +280,7 @@ void Step15() {
     Select(EdgePen);
     Line(Dev(tx[14], ty[22]), Dev(tx[13], ty[22]));
     Line(Dev(tx[14], ty[23]), Dev(tx[13], ty[23]));
-    Marks({Dev(tx[20], ty[22]), Dev(tx[20], ty[23] - 1), Dev(tx[5], ty[6]), Dev(tx[5], ty[7])});
+    Dots(MarkPen, NoBrush, {Dev(tx[20], ty[22]), Dev(tx[20], ty[23] - 1), Dev(tx[5], ty[6]), Dev(tx[5], ty[7])});
     Labels(20, 0, {{Sx(tx[13] + 15), Sy(ty[22] - 23), 0, 0, "Ф'"}});
 }
 

@@ -92,7 +92,6 @@ MORLIN_PAGE("14.86", Page3);
 // ------------------------------------------------------------- figures
 double Y0() { return ty[0]; }
 Pt Plan(double x) { return Dev(x, Y0()); }
-void Marks(std::initializer_list<Pt> points) { Dots(MarkPen, NoBrush, points); }
 
 // A dimension arrowhead at the design point (x, y), pointing down (side
 // 0) or up (side 1), in the current pen and brush.
@@ -189,7 +188,7 @@ void Step3() {
 
 void Step4() {
     Line(LinkPen, Dev(tx[5], ty[6]), front.At(5));
-    Marks({front.At(5), Dev(tx[5], ty[6])});
+    Dots(MarkPen, NoBrush, {front.At(5), Dev(tx[5], ty[6])});
     front.Labels(19, 0, 3, {{5, -10, -21, "O''"}});
     Page14_86_3();
 }
@@ -204,7 +203,7 @@ void Step5() {
     tx[20] = (tx[6] + tx[5]) / 2;
     tx[21] = (tx[8] + tx[5]) / 2;
     const Pt two = Dev(tx[8], z);
-    Marks({two});
+    Dots(MarkPen, NoBrush, {two});
     Select(ThinPen(14));
     Select(ColorBrush(14));
     Rectangle(ScreenDC, Trunc(Sx(tx[8] + 2)), Trunc(Sy(z + 2)), Trunc(Sx(tx[8] + 21)), Trunc(Sy(z + 19)));
@@ -216,7 +215,7 @@ void Step5() {
 // l'' through 2'' parallel to k'' meets the right generator in C''.
 void Step6() {
     Line(AuxPen, front.At(9), Dev(tx[10], tz[0]));
-    Marks({Dev(tx[8], tz[5]), front.At(9)});
+    Dots(MarkPen, NoBrush, {Dev(tx[8], tz[5]), front.At(9)});
     front.Labels(19, 0, 3, {{9, 3, -19, "C''"}});
     Labels(20, 3,
            {{front.X(2), front.Y(2), -50, 45, "k''"}, {front.X(9), front.Y(9), -20, 45, "l''"}});
@@ -227,7 +226,7 @@ void Step7() {
     Slope3 = (tz[9] - tz[5]) / (tx[9] - tx[5]);
     front.Meet(11, 0, Slope2, 9, Slope3);
     front.Line(ThickPen(9), 9, 11);
-    Marks({front.At(5), front.At(9), front.At(11)});
+    Dots(MarkPen, NoBrush, {front.At(5), front.At(9), front.At(11)});
     front.Labels(19, 0, 3, {{11, -20, -18, "D''"}});
 }
 
@@ -238,7 +237,7 @@ void Step8() {
     Line(front.At(9), c);
     Line(ThickPen(9), c, d);
     Path(SignPen, {d, Dev(tx[11] - 30, ty[6] - 15), Dev(tx[11] - 50, ty[6] - 15)});
-    Marks({front.At(9), front.At(11), c, d, Plan(tx[5]), Plan(tx[6])});
+    Dots(MarkPen, NoBrush, {front.At(9), front.At(11), c, d, Plan(tx[5]), Plan(tx[6])});
     Dots(MarkPen, ColorBrush(4), {Plan(tx[2])});
     Labels(19, 3, {{c.x, c.y, 8, -19, "C'"}, {Sx(tx[11] - 45), Sy(ty[6] - 34), 0, 0, "D'"}});
 }

@@ -149,8 +149,6 @@ const PageDescription Page3 = {.height = Ch14Body, .colour = BlackText, .lines =
 MORLIN_PAGE("14.87", Page3);
 
 // ------------------------------------------------------------- figures
-void Marks(const Drawing& view, std::initializer_list<int> points) { view.Dots(MarkPen, ColorBrush(14), points); }
-void Link(int i) { Line(LinkPen, plan.At(i), front.At(i)); }
 
 // An arrowhead of a dimension in ThinPen 0 with the black brush: its tip at
 // the design point, on the line of slope k, its length l (times ScaleY).
@@ -202,9 +200,9 @@ void Step0() {
 // The point E of k in the base plane of Ф.
 void Step1() {
     for (auto* t : {&tx, &ty, &tz}) (*t)[4] = 0.2 * (*t)[0] + 0.8 * (*t)[1];
-    Link(4);
-    Marks(plan, {4});
-    Marks(front, {4});
+    Line(LinkPen, plan.At(4), front.At(4));
+    plan.Dots(MarkPen, ColorBrush(14), {4});
+    front.Dots(MarkPen, ColorBrush(14), {4});
     Page14_87_2();
 }
 
@@ -220,8 +218,8 @@ void Step2() {
     Select(AuxPen);
     DesignArc(s, Length1, right, plan.Stored(4));
     Line(front.At(0), Dev(tx[5], tz[4]));
-    Marks(plan, {4});
-    Marks(front, {4});
+    plan.Dots(MarkPen, ColorBrush(14), {4});
+    front.Dots(MarkPen, ColorBrush(14), {4});
 }
 
 void Step3() {
@@ -229,7 +227,7 @@ void Step3() {
     Select(AuxPen);
     DesignArc(plan.Stored(0), Length1, plan.Stored(4), {tx[5], ty[0]});
     Line(front.At(0), Dev(tx[6], tz[4]));
-    Marks(plan, {4});
+    plan.Dots(MarkPen, ColorBrush(14), {4});
     Labels(20, 0, {{Sx(tx[6] + 28), Sy(tz[4] - 60), 0, 0, "Ф''"}, {plan.X(0), plan.Y(0), -110, 142, "Ф'"}});
 }
 
@@ -266,17 +264,17 @@ void Step5() {
     tz[13] = tz[11];
     tx[13] = tx[3] + (tz[13] - tz[3]) / Slope3;
     front.Line(ThinPen(9), 2, 13);
-    Marks(front, {13});
+    front.Dots(MarkPen, ColorBrush(14), {13});
     front.Labels(16, 0, 0, {{13, 5, 2, "1''"}});
 }
 
 void Step6() {
     Slope4 = plan.Slope(2, 3);
     ty[13] = ty[2] + Slope4 * (tx[13] - tx[2]);
-    Link(13);
+    Line(LinkPen, plan.At(13), front.At(13));
     plan.Line(ThinPen(9), 2, 13);
-    Marks(front, {13});
-    Marks(plan, {13});
+    front.Dots(MarkPen, ColorBrush(14), {13});
+    plan.Dots(MarkPen, ColorBrush(14), {13});
     plan.Labels(16, 0, 0, {{13, 5, -16, "1'"}});
 }
 
@@ -285,16 +283,16 @@ void Step7() {
     tz[14] = tz[10];
     tx[14] = tx[3] + (tz[14] - tz[3]) / Slope3;
     front.Line(ThinPen(9), 10, 14);
-    Marks(front, {14});
+    front.Dots(MarkPen, ColorBrush(14), {14});
     front.Labels(16, 0, 0, {{14, 5, 2, "2''"}});
 }
 
 void Step8() {
     ty[14] = ty[2] + Slope4 * (tx[14] - tx[2]);
-    Link(14);
+    Line(LinkPen, plan.At(14), front.At(14));
     plan.Line(ThinPen(9), 10, 14);
-    Marks(front, {14});
-    Marks(plan, {14});
+    front.Dots(MarkPen, ColorBrush(14), {14});
+    plan.Dots(MarkPen, ColorBrush(14), {14});
     plan.Labels(16, 0, 0, {{14, -9, 3, "2'"}});
 }
 
@@ -304,7 +302,7 @@ void Step9() {
     IntersectLineCircle(tx[10], ty[10], Length4, tx[13], ty[13], Slope5);
     plan.TakeB(15);
     plan.Line(ThickPen(9), 13, 15);
-    Marks(plan, {13});
+    plan.Dots(MarkPen, ColorBrush(14), {13});
     plan.Dots(ThinPen(6), ColorBrush(14), {15});
     plan.Labels(16, 0, 0, {{15, -7, 3, "3'"}});
 }
@@ -316,14 +314,14 @@ void Step10() {
     tz[16] = tz[3] + Slope3 * (tx[16] - tx[3]);
     plan.Line(AuxPen, 15, 10);
     plan.Dots(ThinPen(6), ColorBrush(14), {15});
-    Marks(plan, {16});
+    plan.Dots(MarkPen, ColorBrush(14), {16});
     plan.Labels(19, 0, 3, {{16, -14, 1, "A'"}});
 }
 
 void Step11() {
-    Link(16);
-    Marks(plan, {16});
-    Marks(front, {16});
+    Line(LinkPen, plan.At(16), front.At(16));
+    plan.Dots(MarkPen, ColorBrush(14), {16});
+    front.Dots(MarkPen, ColorBrush(14), {16});
     front.Labels(20, 0, 3, {{16, 6, 2, "A''"}});
 }
 
@@ -336,8 +334,8 @@ void Pages() {
 void Step12() {
     ClearScreen();
     GivenData();
-    Marks(plan, {16});
-    Marks(front, {16});
+    plan.Dots(MarkPen, ColorBrush(14), {16});
+    front.Dots(MarkPen, ColorBrush(14), {16});
     GivenLabels(-15, 5);
     front.Labels(20, 0, 3, {{16, 6, 2, "A''"}});
     plan.Labels(20, 0, 3, {{16, 5, -22, "A'"}});
@@ -364,8 +362,8 @@ void Step13() {
     front.Line(16, 18);
     plan.Line(ThinPen(6), 16, 55);
     plan.Line(MarkPen, 0, 56);
-    Marks(plan, {16});
-    Marks(front, {16});
+    plan.Dots(MarkPen, ColorBrush(14), {16});
+    front.Dots(MarkPen, ColorBrush(14), {16});
     Labels(20, 3,
            {{Sx(tx[17] + 80), Sy(tz[16] - 12), 0, 0, "h''"},
             {plan.X(17), plan.Y(17), -5, -30, "h'"},
@@ -385,7 +383,7 @@ void Step14() {
     const Pt A = front.Stored(16);
     front.Line(ThickPen(9), 16, 20);
     Line(Dev(tx[18], ty[16]), Dev(tx[20], ty[16]));
-    Marks(front, {16});
+    front.Dots(MarkPen, ColorBrush(14), {16});
     Select(SignPen);
     Select(ColorBrush(0));
     DesignArc(A, Length2, {A.x + Length2, A.y}, front.Stored(60));
@@ -406,12 +404,12 @@ void Step15() {
     ty[21] = ty[16];
     tx[22] = tx[21] + 90;
     ty[22] = ty[21] - 90 / Slope8;
-    Link(21);
+    Line(LinkPen, plan.At(21), front.At(21));
     Line(AuxPen, front.At(21), Dev(tx[22], tz[21]));
     plan.Line(21, 22);
     Line(AxisPen, Dev(tx[16], tz[0] - 5), Dev(tx[16], tz[4]));
-    Marks(plan, {21});
-    Marks(front, {21, 16});
+    plan.Dots(MarkPen, ColorBrush(14), {21});
+    front.Dots(MarkPen, ColorBrush(14), {21, 16});
     Labels(20, 3,
            {{Sx(tx[22] - 10), Sy(tz[21] + 3), 0, 0, "h''"},
             {plan.X(22), plan.Y(22), -10, 1, "h'"},
@@ -427,15 +425,15 @@ void Step16() {
     tz[23] = tz[21];
     tx[23] = tx[16] + (tz[23] - tz[16]) / Slope9;
     ty[23] = ty[16];
-    Marks(front, {23});
+    front.Dots(MarkPen, ColorBrush(14), {23});
     LabelBar(front.At(23), 5, 18, 5);
     front.Labels(16, 0, 0, {{23, 5, 5, "5''"}});
 }
 
 void Step17() {
-    Link(23);
-    Marks(front, {23});
-    Marks(plan, {23});
+    Line(LinkPen, plan.At(23), front.At(23));
+    front.Dots(MarkPen, ColorBrush(14), {23});
+    plan.Dots(MarkPen, ColorBrush(14), {23});
     const Pt p = Dev(tx[23], ty[21]);
     LabelBar(p, 5, 17, -19);
     Labels(16, 0, {{p.x, p.y, 5, -19, "5'"}});
@@ -448,15 +446,15 @@ void Step18() {
     plan.TakeB(25);
     Select(ThinPen(9));
     DesignArc(plan.Stored(16), Length6, plan.Stored(25), plan.Stored(23));
-    Marks(plan, {25, 23});
+    plan.Dots(MarkPen, ColorBrush(14), {25, 23});
     plan.Labels(16, 0, 0, {{25, 6, -15, "5'"}});
 }
 
 void Step19() {
     tz[25] = tz[21];
-    Link(25);
-    Marks(plan, {25});
-    Marks(front, {25});
+    Line(LinkPen, plan.At(25), front.At(25));
+    plan.Dots(MarkPen, ColorBrush(14), {25});
+    front.Dots(MarkPen, ColorBrush(14), {25});
     front.Labels(16, 0, 0, {{25, -13, -17, "5''"}});
 }
 
@@ -466,10 +464,10 @@ void Step20() {
     plan.Set(27, tx[16] + 1.3 * (tx[25] - tx[16]), ty[16] + 1.3 * (ty[25] - ty[16]));
     plan.Line(EdgePen, 16, 27);
     front.Line(16, 26);
-    Marks(plan, {25});
-    Marks(front, {25});
-    Marks(plan, {16});
-    Marks(front, {16});
+    plan.Dots(MarkPen, ColorBrush(14), {25});
+    front.Dots(MarkPen, ColorBrush(14), {25});
+    plan.Dots(MarkPen, ColorBrush(14), {16});
+    front.Dots(MarkPen, ColorBrush(14), {16});
     front.Labels(20, 0, 3, {{26, -17, -15, "b''"}});
     plan.Labels(20, 0, 3, {{27, -15, -25, "b'"}});
 }
@@ -481,8 +479,8 @@ void Step21() {
     Select(EdgePen);
     plan.Line(28, 27);
     front.Line(28, 26);
-    Marks(plan, {16});
-    Marks(front, {16});
+    plan.Dots(MarkPen, ColorBrush(14), {16});
+    front.Dots(MarkPen, ColorBrush(14), {16});
     GivenLabels(-15, 5);
     front.Labels(20, 0, 3, {{16, 5, -1, "A''"}, {26, -17, -15, "b''"}});
     plan.Labels(20, 0, 3, {{16, 5, -22, "A'"}, {27, -15, -25, "b'"}});

@@ -111,7 +111,6 @@ const PageDescription Page2 = {
 MORLIN_PAGE("14.89", Page2);
 
 // ------------------------------------------------------------- figures
-void Marks(std::initializer_list<Pt> points) { Dots(MarkPen, ColorBrush(14), points); }
 Pt K() { return Dev(tx[2], ty[2]); }
 Pt SPlan() { return Dev(tx[2], ty[0]); }
 void Cone() {
@@ -150,7 +149,7 @@ void Step0() {
     Line(front.At(2), Dev(tx[2], AxisY));
     Line(AxisPen, Dev(tx[2], ty[0] - r - 2), SPlan());
     Line(Dev(tx[0] - 10, ty[0]), Dev(tx[1] + 10, ty[0]));
-    Marks({plan.At(3), K(), Dev(tx[2], AxisY)});
+    Dots(MarkPen, ColorBrush(14), {plan.At(3), K(), Dev(tx[2], AxisY)});
     SetTextColor(ScreenDC, 0);
     Labels(20, 3,
            {{front.X(2), front.Y(2), -15, -15, "S''"},
@@ -167,7 +166,7 @@ void Step1() {
     Line(LinkPen, plan.At(3), front.At(3));
     Line(AuxPen, SPlan(), plan.At(3));
     Line(front.At(3), front.At(2));
-    Marks({plan.At(3), front.At(3)});
+    Dots(MarkPen, ColorBrush(14), {plan.At(3), front.At(3)});
     front.Labels(20, 0, 3, {{3, -25, 2, "A''"}});
     Page14_89_2();
 }
@@ -196,7 +195,7 @@ void Step3() {
     plan.Line(8, 11);
     Line(SPlan(), plan.At(10));
     plan.Line(EdgePen, 5, 11);
-    Marks({plan.At(3), plan.At(5)});
+    Dots(MarkPen, ColorBrush(14), {plan.At(3), plan.At(5)});
     LabelBar(plan.At(5), 2, 19, 7);
     plan.Labels(20, 0, 3, {{5, 1, 6, "A''"}});
 }
@@ -206,7 +205,7 @@ void Step4() {
     plan.Set(12, AlongLine(plan.Stored(10), -1 / Slope2, tz[0] - tz[2], Root::Second));
     plan.Path(EdgePen, {5, 12, 11});
     plan.Line(AxisPen, 10, 12);
-    Marks({plan.At(5)});
+    Dots(MarkPen, ColorBrush(14), {plan.At(5)});
     LabelBar(plan.At(12), 11, 29, -8);
     plan.Labels(20, 0, 3, {{12, 11, -8, "S''"}});
 }
@@ -217,13 +216,13 @@ void Step5() {
     const Pt k = plan.At(13);
     Path(SignPen, {k, {k.x + Sx(55), k.y + Sy(45)}, {k.x + Sx(80), k.y + Sy(45)}});
     LabelBar(k, 61, 80, 25);
-    Marks({K(), k});
+    Dots(MarkPen, ColorBrush(14), {K(), k});
     plan.Labels(20, 0, 3, {{13, 60, 25, "K''"}});
 }
 
 void Step6() {
     plan.Line(EdgePen, 13, 12);
-    Marks({plan.At(13)});
+    Dots(MarkPen, ColorBrush(14), {plan.At(13)});
 }
 
 // Equal segments ĀK̄ and K̄1 on X1.
@@ -231,7 +230,7 @@ void Step7() {
     plan.Set(14, 2 * tx[13] - tx[5], 2 * ty[13] - ty[5]);
     plan.Set(30, (tx[13] + tx[5]) / 2, (ty[13] + ty[5]) / 2);
     plan.Set(31, (tx[14] + tx[13]) / 2, (ty[14] + ty[13]) / 2);
-    Marks({plan.At(14)});
+    Dots(MarkPen, ColorBrush(14), {plan.At(14)});
     Select(SignPen);
     for (int i : {30, 31}) Tick(plan.At(i), -6, 0, 6, 0);
     plan.Labels(16, 0, 0, {{14, -10, -18, "1"}});
@@ -243,7 +242,7 @@ void Step8() {
     Slope4 = plan.Slope(11, 12);
     plan.Meet(15, 14, Slope3, 11, Slope4);
     plan.Line(ThickPen(9), 14, 15);
-    Marks({plan.At(14), plan.At(15)});
+    Dots(MarkPen, ColorBrush(14), {plan.At(14), plan.At(15)});
     LabelBar(plan.At(15), 5, 24, -22);
     plan.Labels(20, 0, 3, {{15, -75, -23, "a"}, {15, 5, -22, "C''"}});
 }
@@ -256,7 +255,7 @@ void Step9() {
     Path(SignPen, {m, {m.x + Sx(50), m.y + Sy(40)}, {m.x + Sx(110), m.y + Sy(40)}});
     LabelBar(m, 56, 74, 20);
     LabelBar(m, 96, 115, 20);
-    Marks({plan.At(5), plan.At(15), m});
+    Dots(MarkPen, ColorBrush(14), {plan.At(5), plan.At(15), m});
     plan.Labels(20, 0, 3, {{16, 55, 20, "B'' = D''"}});
 }
 
@@ -267,7 +266,7 @@ void Step10() {
     plan.Meet(18, 16, Slope2, 12, Slope5);
     Length3 = std::hypot(tx[17] - tx[18], ty[17] - ty[18]) / 2;
     plan.Line(ThickPen(9), 17, 18);
-    Marks({plan.At(16)});
+    Dots(MarkPen, ColorBrush(14), {plan.At(16)});
     LabelBar(plan.At(17), -38, -19, 10);
     plan.Labels(20, 0, 3, {{17, -38, 10, "m''"}});
 }
@@ -286,7 +285,7 @@ void Step12() {
     plan.Set(25, Meet(plan.Stored(15), -1 / Slope2, {tx[2], ty[0]}, Slope2));
     plan.Line(LinkPen, 15, 25);
     Line(AuxPen, SPlan(), plan.At(25));
-    Marks({plan.At(15), plan.At(25)});
+    Dots(MarkPen, ColorBrush(14), {plan.At(15), plan.At(25)});
     plan.Labels(20, 0, 3, {{25, 10, -15, "C'"}});
 }
 
@@ -296,13 +295,13 @@ void Step13() {
     plan.TakeA(26);
     plan.TakeB(27);
     plan.Line(LinkPen, 16, 26);
-    Marks({plan.At(16), plan.At(26), plan.At(27)});
+    Dots(MarkPen, ColorBrush(14), {plan.At(16), plan.At(26), plan.At(27)});
     plan.Labels(20, 0, 3, {{27, 8, -21, "B'"}, {26, -26, -12, "D'"}});
 }
 
 void Step14() {
     plan.Path(RhombusPen, {3, 27, 25, 26, 3});
-    Marks({plan.At(25), plan.At(26), plan.At(27), plan.At(3)});
+    Dots(MarkPen, ColorBrush(14), {plan.At(25), plan.At(26), plan.At(27), plan.At(3)});
 }
 
 // m'' at the level where the outline lies Length3 from the axis.
@@ -322,7 +321,7 @@ void Step16() {
     Line(LinkPen, plan.At(25), Dev(tx[25], AxisY));
     plan.Line(ThickPen(10), 15, 24);
     Line(Dev(tx[25], AxisY), front.At(25));
-    Marks({front.At(25), plan.At(25), plan.At(26), plan.At(27), plan.At(15)});
+    Dots(MarkPen, ColorBrush(14), {front.At(25), plan.At(25), plan.At(26), plan.At(27), plan.At(15)});
     front.Labels(20, 0, 3, {{25, 8, -20, "C''"}});
 }
 
@@ -331,7 +330,7 @@ void RhombusFront() { Path(RhombusPen, {front.At(3), BFront(), front.At(25), DFr
 void Step17() {
     Line(LinkPen, plan.At(26), DFront());
     RhombusFront();
-    Marks({Dev(tx[2], tz[20]), DFront(), front.At(25), BFront(), front.At(3), plan.At(26)});
+    Dots(MarkPen, ColorBrush(14), {Dev(tx[2], tz[20]), DFront(), front.At(25), BFront(), front.At(3), plan.At(26)});
     Labels(20, 3, {{BFront().x, BFront().y, 8, -20, "B''"}, {DFront().x, DFront().y, -25, -20, "D''"}});
 }
 
@@ -343,7 +342,7 @@ void Step18() {
     Line(Dev(tx[0] - 10, ty[0]), Dev(tx[1] + 10, ty[0]));
     RhombusFront();
     plan.Path({3, 27, 25, 26, 3});
-    Marks({plan.At(3), plan.At(26), plan.At(27), plan.At(25), front.At(3), Dev(tx[2], tz[20]), DFront(),
+    Dots(MarkPen, ColorBrush(14), {plan.At(3), plan.At(26), plan.At(27), plan.At(25), front.At(3), Dev(tx[2], tz[20]), DFront(),
           front.At(25)});
     SetTextColor(ScreenDC, 0);
     Labels(20, 3,

@@ -91,10 +91,6 @@ const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines =
 MORLIN_PAGE("14.90", Page2);
 
 // ------------------------------------------------------------- figures
-void Marks(std::initializer_list<Pt> points) { Dots(MarkPen, ColorBrush(14), points); }
-void SmallMarks(std::initializer_list<Pt> points) { Dots(MarkPen, ColorBrush(14), points, 2); }
-Pt P(int i) { return plan.At(i); }
-Pt F(int i) { return front.At(i); }
 Pt OnSigma(double x) { return Dev(x, SigmaY); }
 Pt OnX2(double x) { return Dev(x, X2Y); }
 // The foot on X1 of the perpendicular through the design point p.
@@ -129,23 +125,23 @@ void Step0() {
     tx[5] = tx[4] + 10 * Slope25;
     tz[5] = SigmaY;
     Select(LinkPen);
-    for (int i : {2, 0, 1}) Line(F(i), P(i));
+    for (int i : {2, 0, 1}) Line(front.At(i), plan.At(i));
     Line(EdgePen, Dev(10, SigmaY), Dev(tx[5] + 20, SigmaY));
-    Line(F(2), Dev(tx[5], tz[2]));
-    Line(P(2), Dev(tx[5], ty[2]));
-    Line(F(2), F(4));
-    Line(P(2), P(3));
-    Marks({F(0), P(0), F(1), P(1)});
+    Line(front.At(2), Dev(tx[5], tz[2]));
+    Line(plan.At(2), Dev(tx[5], ty[2]));
+    Line(front.At(2), front.At(4));
+    Line(plan.At(2), plan.At(3));
+    Dots(MarkPen, ColorBrush(14), {front.At(0), plan.At(0), front.At(1), plan.At(1)});
     SetTextColor(ScreenDC, 0);
     Labels(20, 3,
-           {{F(0).x, F(0).y, -25, -12, "A''"},
-            {F(1).x, F(1).y, 8, -12, "B''"},
-            {F(4).x, F(4).y, 10, -12, "f ''"},
+           {{front.X(0), front.Y(0), -25, -12, "A''"},
+            {front.X(1), front.Y(1), 8, -12, "B''"},
+            {front.X(4), front.Y(4), 10, -12, "f ''"},
             {Sx(tx[5] + 10), Sy(tz[2] - 12), 0, 0, "h''"},
-            {P(0).x, P(0).y, -23, -10, "A'"},
-            {P(1).x, P(1).y, -20, -15, "B'"},
+            {plan.X(0), plan.Y(0), -23, -10, "A'"},
+            {plan.X(1), plan.Y(1), -20, -15, "B'"},
             {Sx(tx[5] - 5), Sy(ty[2] + 4), 0, 0, "f '"},
-            {P(3).x, P(3).y, -15, -60, "h'"},
+            {plan.X(3), plan.Y(3), -15, -60, "h'"},
             {Sx(tx[5] + 23), Sy(SigmaY + 4), 0, 0, "''"}});
     Labels(20, 1, 0, {{Sx(tx[5] + 10), Sy(SigmaY + 4), 0, 0, "S"}});
     Page14_90_1();
@@ -159,11 +155,11 @@ void Step1() {
     Length2 += Length4;
     Length3 += Length4;
     Select(HeightPen);
-    Line(F(0), OnSigma(tx[0]));
-    Line(F(1), OnSigma(tx[1]));
-    Marks({F(0), F(1)});
-    Labels(19, 3, {{F(0).x, F(0).y, -25, 30, "R"}, {F(1).x, F(1).y, 8, 12, "R"}});
-    Labels(14, 3, {{F(0).x, F(0).y, -13, 40, "A"}, {F(1).x, F(1).y, 20, 22, "B"}});
+    Line(front.At(0), OnSigma(tx[0]));
+    Line(front.At(1), OnSigma(tx[1]));
+    Dots(MarkPen, ColorBrush(14), {front.At(0), front.At(1)});
+    Labels(19, 3, {{front.X(0), front.Y(0), -25, 30, "R"}, {front.X(1), front.Y(1), 8, 12, "R"}});
+    Labels(14, 3, {{front.X(0), front.Y(0), -13, 40, "A"}, {front.X(1), front.Y(1), 20, 22, "B"}});
     Page14_90_2();
 }
 
@@ -177,12 +173,12 @@ void Step2() {
 // A'B' perpendicular to h'.
 void Step3() {
     plan.Meet(6, 0, Slope1, 2, -1 / Slope1);
-    RightAngleSign(P(6), -1 / Slope1, Slope1, 11, Root::Second, Root::First, Root::First);
+    RightAngleSign(plan.At(6), -1 / Slope1, Slope1, 11, Root::Second, Root::First, Root::First);
     plan.Line(EdgePen, 0, 1);
     Select(MarkPen);
     Select(ColorBrush(14));
     plan.Line(1, 6);
-    Marks({P(0), P(1)});
+    Dots(MarkPen, ColorBrush(14), {plan.At(0), plan.At(1)});
 }
 
 // The axis X1 parallel to A'B'.
@@ -190,7 +186,7 @@ void Step4() {
     plan.Set(10, AlongLine(plan.Stored(3), Slope1, 220, Root::First));
     plan.Set(11, AlongLine(plan.Stored(3), Slope1, 150, Root::Second));
     plan.Line(SignPen, 10, 11);
-    Labels(20, 0, {{Sx(15), Sy(SigmaY + 3), 0, 0, "X"}, {P(10).x, P(10).y, -26, -10, "X"}});
+    Labels(20, 0, {{Sx(15), Sy(SigmaY + 3), 0, 0, "X"}, {plan.X(10), plan.Y(10), -26, -10, "X"}});
     plan.Labels(15, 0, 0, {{10, -12, 0, "1"}});
 }
 
@@ -207,9 +203,9 @@ void Step5() {
     plan.Line(14, 12);
     plan.Line(15, 13);
     plan.Line(EdgePen, 14, 15);
-    Marks({P(14), P(15)});
-    LabelBar(P(14), -5, 14, 6);
-    LabelBar(P(15), 3, 22, 5);
+    Dots(MarkPen, ColorBrush(14), {plan.At(14), plan.At(15)});
+    LabelBar(plan.At(14), -5, 14, 6);
+    LabelBar(plan.At(15), 3, 22, 5);
     plan.Labels(20, 0, 3, {{14, -5, 5, "A''"}, {15, 3, 5, "B''"}});
 }
 
@@ -222,7 +218,7 @@ void Step6() {
     plan.Circle(14, Length2);
     plan.Circle(15, Length3);
     plan.Line(ThickPen(5), 16, 17);
-    Marks({P(16), P(17)});
+    Dots(MarkPen, ColorBrush(14), {plan.At(16), plan.At(17)});
 }
 
 // Γ seen edge-on: 1̄2̄.
@@ -231,24 +227,24 @@ void Step7() {
     plan.Set(19, OffX1(plan.Stored(3), SigmaY - tz[2], Root::Second));
     plan.Set(20, OffX1(plan.Stored(18), SigmaY - tz[4], Root::Second));
     const Pt two = Dev(tx[4], ty[2]);
-    Path(LinkPen, {OnSigma(tx[4]), two, P(18)});
+    Path(LinkPen, {OnSigma(tx[4]), two, plan.At(18)});
     Select(HeightPen);
-    Line(F(4), OnSigma(tx[4]));
+    Line(front.At(4), OnSigma(tx[4]));
     plan.Line(18, 20);
     plan.Line(3, 19);
-    Line(F(2), OnSigma(tx[2]));
+    Line(front.At(2), OnSigma(tx[2]));
     plan.Line(EdgePen, 19, 20);
-    LabelBar(P(19), -6, 6, 7);
-    LabelBar(P(20), -5, 8, 7);
-    LabelBar(P(19), 59, 78, -35);
-    Marks({F(4), two, P(19), P(20), F(2), P(2)});
+    LabelBar(plan.At(19), -6, 6, 7);
+    LabelBar(plan.At(20), -5, 8, 7);
+    LabelBar(plan.At(19), 59, 78, -35);
+    Dots(MarkPen, ColorBrush(14), {front.At(4), two, plan.At(19), plan.At(20), front.At(2), plan.At(2)});
     Labels(16, 0,
-           {{F(2).x, F(2).y, -5, -20, "1''"},
-            {F(4).x, F(4).y, -8, -20, "2''"},
-            {P(2).x, P(2).y, 7, -17, "1'"},
+           {{front.X(2), front.Y(2), -5, -20, "1''"},
+            {front.X(4), front.Y(4), -8, -20, "2''"},
+            {plan.X(2), plan.Y(2), 7, -17, "1'"},
             {two.x, two.y, 7, -17, "2'"},
-            {P(19).x, P(19).y, -6, 7, "1''"},
-            {P(20).x, P(20).y, -5, 7, "2''"}});
+            {plan.X(19), plan.Y(19), -6, 7, "1''"},
+            {plan.X(20), plan.Y(20), -5, 7, "2''"}});
     plan.Labels(20, 1, 0, {{19, 60, -36, "G"}});
     plan.Labels(20, 0, 3, {{19, 70, -36, "''"}});
 }
@@ -266,11 +262,11 @@ void Step8() {
     plan.Line(21, 22);
     plan.Line(23, 24);
     Select(ColorBrush(0));
-    LabelBar(P(22), -51, -32, -15);
-    LabelBar(P(24), -51, -32, 18);
+    LabelBar(plan.At(22), -51, -32, -15);
+    LabelBar(plan.At(24), -51, -32, 18);
     plan.Line(71, 70);
-    DrawArrowHead(P(70).x, P(70).y, -1 / Slope3, 8 * Sy(), 1, 2);
-    DrawArrowHead(P(71).x, P(71).y, -1 / Slope3, 8 * Sy(), 0, 2);
+    DrawArrowHead(plan.X(70), plan.Y(70), -1 / Slope3, 8 * Sy(), 1, 2);
+    DrawArrowHead(plan.X(71), plan.Y(71), -1 / Slope3, 8 * Sy(), 0, 2);
     plan.Labels(20, 1, 0, {{22, -50, -15, "G"}, {24, -50, 18, "G"}});
     plan.Labels(20, 0, 3, {{22, -40, -15, "''"}, {24, -40, 18, "''"}});
     plan.Labels(19, 0, 3, {{70, 15, 14, "R"}});
@@ -289,10 +285,10 @@ void Step9() {
     Select(MarkPen);
     Select(ColorBrush(14));
     plan.Line(15, 26);
-    Marks({P(50), P(51), P(15)});
-    SmallMarks({P(26)});
-    LabelBar(P(50), -8, 4, 7);
-    LabelBar(P(51), -8, 4, 7);
+    Dots(MarkPen, ColorBrush(14), {plan.At(50), plan.At(51), plan.At(15)});
+    Dots(MarkPen, ColorBrush(14), {plan.At(26)}, 2);
+    LabelBar(plan.At(50), -8, 4, 7);
+    LabelBar(plan.At(51), -8, 4, 7);
     plan.Labels(16, 0, 0, {{50, -8, 7, "3''"}, {51, -8, 7, "4''"}});
 }
 
@@ -312,10 +308,10 @@ void Step10() {
     tx[34] = tx[35] = OX + Length8;
     ty[34] = ty[31] - s3;
     ty[35] = ty[31] + s3;
-    Line(SignPen, P(30), {static_cast<double>(ScreenWidth), Sy(X2Y)});
+    Line(SignPen, plan.At(30), {static_cast<double>(ScreenWidth), Sy(X2Y)});
     Line(ThickPen(5), OnX2(OX - Length6), OnX2(OX + Length6));
-    SmallMarks({OnX2(OX)});
-    Marks({OnX2(tx[32]), OnX2(tx[34])});
+    Dots(MarkPen, ColorBrush(14), {OnX2(OX)}, 2);
+    Dots(MarkPen, ColorBrush(14), {OnX2(tx[32]), OnX2(tx[34])});
     LabelBar(Dev(tx[32] - 10, 537), 0, 12, 0);
     LabelBar(Dev(tx[34] - 5, 537), 0, 12, 0);
     Labels(20, 0, {{Sx(505), Sy(533), 0, 0, "X"}});
@@ -324,41 +320,41 @@ void Step10() {
 }
 
 void Step11() {
-    Line(ThickPen(10), OnX2(OX), P(31));
+    Line(ThickPen(10), OnX2(OX), plan.At(31));
     Select(ThickPen(5));
     plan.Circle(31, Length6);
-    Marks({P(31)});
-    SmallMarks({OnX2(OX)});
+    Dots(MarkPen, ColorBrush(14), {plan.At(31)});
+    Dots(MarkPen, ColorBrush(14), {OnX2(OX)}, 2);
 }
 
 // C1-C4 where Γ1 and Γ2 cross the circle.
 void Step12() {
     Select(ThickPen(5));
-    Line(OnX2(tx[32]), P(32));
-    Line(OnX2(tx[34]), P(34));
-    Marks({P(32), P(33), P(34), P(35), OnX2(tx[32]), OnX2(tx[34])});
+    Line(OnX2(tx[32]), plan.At(32));
+    Line(OnX2(tx[34]), plan.At(34));
+    Dots(MarkPen, ColorBrush(14), {plan.At(32), plan.At(33), plan.At(34), plan.At(35), OnX2(tx[32]), OnX2(tx[34])});
     const double c1y = ty[32];
     LabelBar(Dev(tx[32] + 7, c1y + 50), 0, 17, 0);
     LabelBar(Dev(tx[34] + 7, c1y + 50), 0, 17, 0);
-    LabelBar(P(32), 9, 24, -4);
-    LabelBar(P(33), 8, 24, -12);
-    LabelBar(P(34), 8, 24, -15);
-    LabelBar(P(35), 8, 24, -4);
+    LabelBar(plan.At(32), 9, 24, -4);
+    LabelBar(plan.At(33), 8, 24, -12);
+    LabelBar(plan.At(34), 8, 24, -15);
+    LabelBar(plan.At(35), 8, 24, -4);
     Labels(20, 1, 0, {{Sx(tx[32] + 8), Sy(c1y + 50), 0, 0, "G"}, {Sx(tx[34] + 8), Sy(c1y + 50), 0, 0, "G"}});
     Labels(14, 0,
            {{Sx(tx[32] + 17), Sy(c1y + 60), 0, 0, "1"},
             {Sx(tx[34] + 17), Sy(c1y + 60), 0, 0, "2"},
-            {P(32).x, P(32).y, 19, 5, "1"},
-            {P(33).x, P(33).y, 19, -2, "2"},
-            {P(34).x, P(34).y, 19, -5, "3"},
-            {P(35).x, P(35).y, 19, 6, "4"}});
+            {plan.X(32), plan.Y(32), 19, 5, "1"},
+            {plan.X(33), plan.Y(33), 19, -2, "2"},
+            {plan.X(34), plan.Y(34), 19, -5, "3"},
+            {plan.X(35), plan.Y(35), 19, 6, "4"}});
     Labels(20, 3,
            {{Sx(tx[32] + 18), Sy(c1y + 50), 0, 0, "'"},
             {Sx(tx[34] + 18), Sy(c1y + 50), 0, 0, "'"},
-            {P(32).x, P(32).y, 8, -4, "C'"},
-            {P(33).x, P(33).y, 8, -12, "C'"},
-            {P(34).x, P(34).y, 8, -15, "C'"},
-            {P(35).x, P(35).y, 8, -4, "C'"}});
+            {plan.X(32), plan.Y(32), 8, -4, "C'"},
+            {plan.X(33), plan.Y(33), 8, -12, "C'"},
+            {plan.X(34), plan.Y(34), 8, -15, "C'"},
+            {plan.X(35), plan.Y(35), 8, -4, "C'"}});
 }
 
 // The centres in the plan: as far from X1 as they lie from X2.
@@ -373,7 +369,7 @@ void Step13() {
     Select(ThickPen(10));
     plan.Line(27, 29);
     plan.Line(52, 53);
-    Marks({P(50), P(28), P(29), P(51), P(53), P(54)});
+    Dots(MarkPen, ColorBrush(14), {plan.At(50), plan.At(28), plan.At(29), plan.At(51), plan.At(53), plan.At(54)});
     plan.Labels(20, 0, 3, {{28, -25, -8, "C'"}, {29, 8, -12, "C'"}, {53, -23, -2, "C'"}, {54, 8, -15, "C'"}});
     plan.Labels(14, 0, 0, {{29, 19, -2, "1"}, {28, -14, 2, "2"}, {53, -12, 8, "3"}, {54, 19, -5, "4"}});
 }
@@ -385,18 +381,18 @@ void Step14() {
     Length9 = Distance(52, 51);
     tz[53] = tz[54] = SigmaY - Length9;
     Select(LinkPen);
-    Line(P(28), F(28));
-    Line(P(29), F(29));
-    Line(P(53), OnSigma(tx[53]));
-    Line(P(54), OnSigma(tx[54]));
+    Line(plan.At(28), front.At(28));
+    Line(plan.At(29), front.At(29));
+    Line(plan.At(53), OnSigma(tx[53]));
+    Line(plan.At(54), OnSigma(tx[54]));
     Select(HeightPen);
-    Line(F(28), OnSigma(tx[28]));
-    Line(F(29), OnSigma(tx[29]));
+    Line(front.At(28), OnSigma(tx[28]));
+    Line(front.At(29), OnSigma(tx[29]));
     plan.Line(50, 27);
     plan.Line(51, 52);
-    Line(OnSigma(tx[53]), F(53));
-    Line(OnSigma(tx[54]), F(54));
-    Marks({P(50), P(28), P(29), F(28), F(29), P(51), P(53), P(54), F(53), F(54)});
+    Line(OnSigma(tx[53]), front.At(53));
+    Line(OnSigma(tx[54]), front.At(54));
+    Dots(MarkPen, ColorBrush(14), {plan.At(50), plan.At(28), plan.At(29), front.At(28), front.At(29), plan.At(51), plan.At(53), plan.At(54), front.At(53), front.At(54)});
     front.Labels(20, 0, 3, {{29, 8, -6, "C''"}, {28, 7, -6, "C''"}, {53, 8, -12, "C''"}, {54, 8, -12, "C''"}});
     front.Labels(14, 0, 0, {{29, 19, 4, "1"}, {28, 18, 4, "2"}, {53, 19, -2, "3"}, {54, 19, -2, "4"}});
 }

@@ -79,7 +79,6 @@ const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines =
 MORLIN_PAGE("14.92", Page2);
 
 // ------------------------------------------------------------- figures
-void Marks(std::initializer_list<Pt> points) { Dots(MarkPen, NoBrush, points); }
 void Box(double x1, double y1, double x2, double y2) {
     Rectangle(ScreenDC, Trunc(Sx(x1)), Trunc(Sy(y1)), Trunc(Sx(x2)), Trunc(Sy(y2)));
 }
@@ -130,7 +129,7 @@ void Step1() {
 
 // Point 1 of l, and b' = a'.
 void Step2() {
-    Marks({front.At(0), plan.At(0)});
+    Dots(MarkPen, NoBrush, {front.At(0), plan.At(0)});
     front.Labels(16, 0, 0, {{0, -5, 4, "1''"}});
     plan.Labels(16, 0, 0, {{0, -6, 4, "1'"}});
     plan.Labels(20, 0, 3, {{1, -53, -11, "b' ="}});
@@ -155,7 +154,7 @@ void Step4() {
     Select(SignPen);
     DesignArc(front.Stored(0), 55, {180, Bottom}, front.Stored(7));
     front.Line(LinePen, 0, 10);
-    Marks({front.At(0), front.At(10)});
+    Dots(MarkPen, NoBrush, {front.At(0), front.At(10)});
     Labels(20, 1, 0, {{Sx(Left + 59), Sy(tz[7] - 3), 0, 0, "a"}});
     front.Labels(20, 0, 3, {{7, 15, -30, "b''"}, {10, -5, -24, "O''"}});
 }
@@ -164,7 +163,7 @@ void Step4() {
 void Step5() {
     ty[10] = ty[1] + (tx[10] - tx[1]) * Slope2;
     Line(LinkPen, front.At(10), plan.At(10));
-    Marks({front.At(10), plan.At(10)});
+    Dots(MarkPen, NoBrush, {front.At(10), plan.At(10)});
     plan.Labels(20, 0, 3, {{10, -9, 5, "O'"}});
 }
 

@@ -72,9 +72,6 @@ const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines =
 MORLIN_PAGE("14.93", Page2);
 
 // ------------------------------------------------------------- figures
-Pt P(int i) { return plan.At(i); }
-Pt F(int i) { return front.At(i); }
-void Marks(Pen pen, std::initializer_list<Pt> points) { Dots(pen, NoBrush, points); }
 // A leader from the device point p: to p + (a, b), then on to p + (c, b).
 void Leader(Pt p, double a, double b, double c) {
     Path(SignPen, {p, {p.x + Sx(a), p.y + Sy(b)}, {p.x + Sx(c), p.y + Sy(b)}});
@@ -103,8 +100,8 @@ void LineN() {
     plan.Line(1, 2);
 }
 void GivenLinkAndMarks() {
-    Line(LinkPen, F(1), P(1));
-    Dots(MarkPen, ColorBrush(14), {F(1), P(1)});
+    Line(LinkPen, front.At(1), plan.At(1));
+    Dots(MarkPen, ColorBrush(14), {front.At(1), plan.At(1)});
 }
 
 // The lines h and f of both planes in their pens (or all in one pen).
@@ -125,17 +122,17 @@ void PlaneLines(Pen fPen, Pen hPen, bool final) {
 void PlaneLabels() {
     Labels(20, 3,
            {{Sx(tx[22] + 5), Sy(tz[9] - 21), 0, 0, "h''"},
-            {P(22).x, P(22).y, -18, -12, "h'"},
-            {F(20).x, F(20).y, -17, -14, "f ''"},
+            {plan.X(22), plan.Y(22), -18, -12, "h'"},
+            {front.X(20), front.Y(20), -17, -14, "f ''"},
             {Sx(tx[21] - 5), Sy(ty[9] - 25), 0, 0, "f '"},
             {Sx(tx[26] - 19), Sy(tz[10] - 12), 0, 0, "h''"},
-            {P(26).x, P(26).y, -19, -12, "h'"},
-            {F(25).x, F(25).y, 10, -14, "f ''"},
+            {plan.X(26), plan.Y(26), -19, -12, "h'"},
+            {front.X(25), front.Y(25), 10, -14, "f ''"},
             {Sx(tx[24] - 19), Sy(ty[10] - 12), 0, 0, "f '"}});
     Labels(14, 0,
            {{Sx(tx[26] - 9), Sy(tz[10] - 3), 0, 0, "1"},
-            {P(26).x, P(26).y, -9, -3, "1"},
-            {F(25).x, F(25).y, 18, -4, "1"},
+            {plan.X(26), plan.Y(26), -9, -3, "1"},
+            {front.X(25), front.Y(25), 18, -4, "1"},
             {Sx(tx[24] - 9), Sy(ty[10] - 2), 0, 0, "1"}});
 }
 
@@ -176,7 +173,7 @@ void Step1() {
     const Pt d2 = {tx[0] + (Length2 + 20) * std::cos(a), tz[0] + (Length2 + 20) * std::sin(a)};
     Select(SignPen);
     Select(ColorBrush(0));
-    Path({F(0), Dev(d2), Dev(d2.x + 50, d2.y)});
+    Path({front.At(0), Dev(d2), Dev(d2.x + 50, d2.y)});
     DrawArrowHead(Sx(d1.x), Sy(d1.y), std::tan(a), 10 * Sy(), 0, 2);
     Select(SpherePen);
     front.Circle(0, Length2);
@@ -219,9 +216,9 @@ void Step3() {
     plan.Line(3, 11);
     Select(SpherePen);
     DesignArc(plan.Stored(3), Length2, plan.Stored(12), plan.Stored(13));
-    LabelBar(P(3), Length2 - 10, Length2 + 8, 50);
-    LabelBar(P(3), -2, 16, 11);
-    Labels(20, 0, {{Sx(tx[2] + 5), Sy(tz[0] - 20), 0, 0, "X"}, {P(15).x, P(15).y, -5, -23, "X"}});
+    LabelBar(plan.At(3), Length2 - 10, Length2 + 8, 50);
+    LabelBar(plan.At(3), -2, 16, 11);
+    Labels(20, 0, {{Sx(tx[2] + 5), Sy(tz[0] - 20), 0, 0, "X"}, {plan.X(15), plan.Y(15), -5, -23, "X"}});
     plan.Labels(20, 0, 0, {{3, Length2 - 10, 50, "Ф''"}});
     plan.Labels(15, 0, 0, {{15, 8, -13, "1"}});
     plan.Labels(19, 0, 3, {{3, -3, 11, "O''"}});
@@ -236,14 +233,14 @@ void Step4() {
     plan.Meet(6, 4, -1 / Slope3, 3, Slope3);
     plan.Set(5, AlongLine(plan.Stored(6), -1 / Slope3, tz[0] - tz[4], Root::Second));
     plan.Set(7, tx[3] + 3 * (tx[5] - tx[3]), ty[3] + 3 * (ty[5] - ty[3]));
-    Path(LinkPen, {Dev(tx[4], tz[0]), P(4), P(6)});
+    Path(LinkPen, {Dev(tx[4], tz[0]), plan.At(4), plan.At(6)});
     Select(ThickPen(2));
     plan.Line(6, 5);
-    Line(F(4), Dev(tx[4], tz[0]));
+    Line(front.At(4), Dev(tx[4], tz[0]));
     plan.Line(SpherePen, 3, 7);
-    Dots(MarkPen, ColorBrush(14), {F(4), P(4), P(5)});
-    LabelBar(P(5), -2, 10, 7);
-    LabelBar(P(7), -4, 17, -22);
+    Dots(MarkPen, ColorBrush(14), {front.At(4), plan.At(4), plan.At(5)});
+    LabelBar(plan.At(5), -2, 10, 7);
+    LabelBar(plan.At(7), -4, 17, -22);
     front.Labels(16, 0, 0, {{4, -20, -2, "1''"}});
     plan.Labels(16, 0, 0, {{4, -18, -8, "1'"}, {5, -2, 7, "1''"}});
     plan.Labels(20, 0, 3, {{7, -5, -22, "m''"}});
@@ -253,8 +250,8 @@ void Step4() {
 void Step5() {
     Slope4 = plan.Slope(3, 5);
     plan.Set(8, AlongLine(plan.Stored(3), Slope4, Length2, Root::Second));
-    Marks(ThinPen(9), {P(8)});
-    LabelBar(P(8), 15, 33, -6);
+    Dots(ThinPen(9), NoBrush, {plan.At(8)});
+    LabelBar(plan.At(8), 15, 33, -6);
     plan.Labels(19, 0, 3, {{8, 14, -6, "A''"}});
 }
 
@@ -262,15 +259,15 @@ void Step5() {
 void Step6() {
     plan.Meet(9, 8, -1 / Slope3, 0, Slope3);
     plan.Line(LinkPen, 8, 9);
-    Leader(P(9), 30, -30, 50);
-    Marks(ThinPen(9), {P(8), P(9)});
+    Leader(plan.At(9), 30, -30, 50);
+    Dots(ThinPen(9), NoBrush, {plan.At(8), plan.At(9)});
     plan.Labels(19, 0, 3, {{9, 35, -49, "A'"}});
 }
 
 void Step7() {
     plan.Set(10, 2 * tx[0] - tx[9], 2 * ty[0] - ty[9]);
-    Leader(P(10), -30, 30, -50);
-    Marks(ThinPen(9), {P(10)});
+    Leader(plan.At(10), -30, 30, -50);
+    Dots(ThinPen(9), NoBrush, {plan.At(10)});
     plan.Labels(19, 0, 3, {{10, -45, 8, "A'"}});
     plan.Labels(14, 0, 0, {{10, -35, 17, "1"}});
 }
@@ -279,11 +276,11 @@ void Step8() {
     tz[9] = tz[0] + (tx[9] - tx[0]) * Slope2;
     tz[10] = tz[0] + (tx[10] - tx[0]) * Slope2;
     Select(LinkPen);
-    Line(P(9), F(9));
-    Line(P(10), F(10));
-    Leader(F(9), 30, -30, 50);
-    Leader(F(10), -50, 50, -70);
-    Marks(ThinPen(9), {P(10), P(9), F(10), F(9)});
+    Line(plan.At(9), front.At(9));
+    Line(plan.At(10), front.At(10));
+    Leader(front.At(9), 30, -30, 50);
+    Leader(front.At(10), -50, 50, -70);
+    Dots(ThinPen(9), NoBrush, {plan.At(10), plan.At(9), front.At(10), front.At(9)});
     front.Labels(19, 0, 3, {{9, 35, -49, "A''"}, {10, -65, 28, "A''"}});
     front.Labels(14, 0, 0, {{10, -55, 37, "1"}});
 }
@@ -303,11 +300,11 @@ void Step9() {
     Select(HorizontalPen);
     plan.Line(22, 23);
     Line(Dev(tx[22], tz[9]), Dev(tx[23], tz[9]));
-    Marks(ThinPen(9), {F(9), P(9)});
+    Dots(ThinPen(9), NoBrush, {front.At(9), plan.At(9)});
     Labels(20, 3,
            {{Sx(tx[22] + 5), Sy(tz[9] - 21), 0, 0, "h''"},
-            {P(22).x, P(22).y, -18, -12, "h'"},
-            {F(20).x, F(20).y, -17, -14, "f ''"},
+            {plan.X(22), plan.Y(22), -18, -12, "h'"},
+            {front.X(20), front.Y(20), -17, -14, "f ''"},
             {Sx(tx[21] - 5), Sy(ty[9] - 25), 0, 0, "f '"}});
 }
 
@@ -326,16 +323,16 @@ void Step10() {
     Select(HorizontalPen);
     plan.Line(26, 27);
     Line(Dev(tx[26], tz[10]), Dev(tx[27], tz[10]));
-    Marks(ThinPen(9), {F(10), P(10)});
+    Dots(ThinPen(9), NoBrush, {front.At(10), plan.At(10)});
     Labels(20, 3,
            {{Sx(tx[26] - 19), Sy(tz[10] - 12), 0, 0, "h''"},
-            {P(26).x, P(26).y, -19, -12, "h'"},
-            {F(25).x, F(25).y, 10, -14, "f ''"},
+            {plan.X(26), plan.Y(26), -19, -12, "h'"},
+            {front.X(25), front.Y(25), 10, -14, "f ''"},
             {Sx(tx[24] - 19), Sy(ty[10] - 12), 0, 0, "f '"}});
     Labels(14, 0,
            {{Sx(tx[26] - 9), Sy(tz[10] - 3), 0, 0, "1"},
-            {P(26).x, P(26).y, -9, -3, "1"},
-            {F(25).x, F(25).y, 18, -4, "1"},
+            {plan.X(26), plan.Y(26), -9, -3, "1"},
+            {front.X(25), front.Y(25), 18, -4, "1"},
             {Sx(tx[24] - 9), Sy(ty[10] - 2), 0, 0, "1"}});
 }
 
@@ -347,7 +344,7 @@ void Step11() {
     PlaneLines(EdgePen, EdgePen, true);
     CentreLines();
     GivenLinkAndMarks();
-    Marks(ThinPen(9), {F(9), P(9), F(10), P(10)});
+    Dots(ThinPen(9), NoBrush, {front.At(9), plan.At(9), front.At(10), plan.At(10)});
     front.Labels(19, 0, 3, {{0, -24, -18, "O''"}, {9, -2, -23, "A''"}, {10, -14, 4, "A''"}});
     plan.Labels(19, 0, 3, {{0, -20, -18, "O'"}, {9, -2, -23, "A'"}, {10, -10, 4, "A'"}});
     front.Labels(20, 0, 3, {{2, -15, 30, "n''"}});

@@ -100,7 +100,6 @@ MORLIN_PAGE("14.94", Page2);
 // ------------------------------------------------------------- figures
 Pt P(int i) { return plan.At(i); }
 Pt F(int i) { return front.At(i); }
-void Marks(Pen pen, std::initializer_list<Pt> points) { Dots(pen, ColorBrush(14), points); }
 // The foot on X1 of the perpendicular through the design point p.
 Pt FootOnX1(Pt p) { return Meet(p, -1 / Slope2, plan.Stored(6), Slope2); }
 void Spheres() {
@@ -138,7 +137,7 @@ void Step0() {
     Spheres();
     plan.Line(1, 2);
     CentreLines();
-    Marks(MarkPen, {P(1), P(2)});
+    Dots(MarkPen, ColorBrush(14), {P(1), P(2)});
     SetTextColor(ScreenDC, 0);
     plan.Labels(20, 0, 3, {{1, -5, 3, "A'"}, {2, 10, -8, "B'"}});
     SphereNames();
@@ -170,7 +169,7 @@ void Step1() {
     Path({Dev(mid), Dev(mid.x + 40, mid.y - 40), Dev(mid.x + 70, mid.y - 40)});
     DegreeSign(mid.x + 67, mid.y - 55);
     plan.Line(ConePen, 3, 4);
-    Marks(MarkPen, {P(3)});
+    Dots(MarkPen, ColorBrush(14), {P(3)});
     plan.Labels(19, 0, 3, {{3, 12, -6, "S'"}});
     Labels(19, 0, {{Sx(mid.x + 45), Sy(mid.y - 60), 0, 0, "30"}});
     Page14_94_2();
@@ -188,7 +187,7 @@ void Step2() {
     Line(LinkPen, P(4), Dev(tx[4], tz[0]));
     Select(ConePen);
     DesignArc(o, Length3, g2, g1);
-    Marks(MarkPen, {F(3)});
+    Dots(MarkPen, ColorBrush(14), {F(3)});
     front.Labels(19, 0, 3, {{3, -23, -20, "S''"}});
 }
 
@@ -197,7 +196,7 @@ void Step3() {
     IntersectLines(tx[3], ty[3], Slope2, 0, ty[0], 0);
     plan.Set(5, LineIsectX, LineIsectY);
     plan.Line(ConePen, 3, 5);
-    Marks(MarkPen, {P(3)});
+    Dots(MarkPen, ColorBrush(14), {P(3)});
     plan.Labels(19, 0, 3, {{5, -56, 15, "k'"}});
 }
 
@@ -205,7 +204,7 @@ void Step4() {
     tz[5] = tz[0] - std::sqrt(std::fmax(0, Length3 * Length3 - (tx[0] - tx[5]) * (tx[0] - tx[5])));
     Line(LinkPen, P(5), F(5));
     front.Line(ConePen, 3, 5);
-    Marks(MarkPen, {F(3)});
+    Dots(MarkPen, ColorBrush(14), {F(3)});
     front.Labels(19, 0, 3, {{5, -60, 18, "k''"}});
 }
 
@@ -225,7 +224,7 @@ void Step5() {
     plan.Line(11, 10);
     Line(Dev(tx[5], tz[0]), F(5));
     plan.Line(ConePen, 9, 11);
-    Marks(MarkPen, {P(3), P(9)});
+    Dots(MarkPen, ColorBrush(14), {P(3), P(9)});
     LabelBar(P(11), -35, -17, 12);
     LabelBar(P(9), -2, 17, -22);
     Labels(20, 0, {{Sx(15), Sy(tz[0] - 20), 0, 0, "X"}, {P(8).x, P(8).y, -6, -18, "X"}});
@@ -258,7 +257,7 @@ void Step7() {
     RightAngleSign(P(16), -1 / Slope3, Slope3, 11, Root::Second, Root::Second, Root::Second);
     LabelBar(P(15), 6, 25, -21);
     plan.Line(ThickPen(9), 6, 15);
-    Marks(ThinPen(9), {P(15)});
+    Dots(ThinPen(9), ColorBrush(14), {P(15)});
     plan.Labels(19, 0, 3, {{15, 5, -21, "T''"}});
 }
 
@@ -268,9 +267,9 @@ void Step8() {
     plan.Set(18, AlongLine(plan.Stored(15), Slope3, 70, Root::First));
     plan.Line(LinkPen, 2, 17);
     plan.Line(EdgePen, 18, 17);
-    Marks(MarkPen, {P(2), P(17)});
+    Dots(MarkPen, ColorBrush(14), {P(2), P(17)});
     LabelBar(P(17), 10, 29, -12);
-    Marks(ThinPen(9), {P(15)});
+    Dots(ThinPen(9), ColorBrush(14), {P(15)});
     plan.Labels(19, 0, 3, {{17, 10, -12, "B''"}});
 }
 
@@ -283,7 +282,7 @@ void Step9() {
     Select(HeightPen);
     plan.Line(17, 19);
     Line(Dev(tx[2], tz[0]), F(2));
-    Marks(MarkPen, {P(17), P(2), F(2)});
+    Dots(MarkPen, ColorBrush(14), {P(17), P(2), F(2)});
     front.Labels(19, 0, 3, {{2, 10, -12, "B''"}});
 }
 
@@ -293,7 +292,7 @@ void Step10() {
     tz[1] = tz[2] + (tx[1] - tx[2]) * Slope4;
     Line(LinkPen, P(1), F(1));
     front.Line(EdgePen, 1, 2);
-    Marks(MarkPen, {P(1), F(1), F(2)});
+    Dots(MarkPen, ColorBrush(14), {P(1), F(1), F(2)});
     front.Labels(19, 0, 3, {{1, -23, -6, "A''"}});
 }
 
@@ -302,7 +301,7 @@ void Step11() {
     plan.Meet(20, 1, Slope2, 15, -1 / Slope2);
     tz[20] = tz[1] + (tx[20] - tx[1]) * Slope4;
     Path(LinkPen, {P(15), P(20), F(20)});
-    Marks(ThinPen(9), {P(15), P(20), F(20)});
+    Dots(ThinPen(9), ColorBrush(14), {P(15), P(20), F(20)});
     plan.Labels(19, 0, 3, {{20, -20, -11, "T'"}});
     front.Labels(19, 0, 3, {{20, -20, -15, "T''"}});
 }
@@ -315,7 +314,7 @@ void Step12() {
     plan.Line(1, 2);
     Spheres();
     CentreLines();
-    Marks(MarkPen, {P(1), F(1), P(2), F(2), P(20), F(20)});
+    Dots(MarkPen, ColorBrush(14), {P(1), F(1), P(2), F(2), P(20), F(20)});
     plan.Labels(19, 0, 3, {{1, -5, 3, "A'"}, {2, 10, -8, "B'"}, {20, -20, -11, "T'"}});
     front.Labels(19, 0, 3, {{2, 10, -12, "B''"}, {1, -23, -6, "A''"}, {20, -20, -15, "T''"}});
     SphereNames();

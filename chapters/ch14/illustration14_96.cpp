@@ -69,7 +69,6 @@ const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines =
 MORLIN_PAGE("14.96", Page2);
 
 // ------------------------------------------------------------- figures
-Pt P(int i) { return plan.At(i); }
 Pt F(int i) { return front.At(i); }
 
 // A radius callout: from the design point `on` of the circle outwards to
@@ -99,8 +98,8 @@ void Step0() {
     Select(EdgePen);
     front.Circle(0, r);
     plan.Circle(0, r);
-    Line(LinkPen, P(1), Dev(tx[1], ty[1] - 40));
-    Dots(ThinPen(9), ColorBrush(9), {P(1)});
+    Line(LinkPen, plan.At(1), Dev(tx[1], ty[1] - 40));
+    Dots(ThinPen(9), ColorBrush(9), {plan.At(1)});
     Select(AxisPen);
     Line(Dev(210, 70), Dev(210, 290));
     Line(Dev(210, 340), Dev(210, 560));
@@ -148,7 +147,7 @@ void Step3() {
 
 void Step4() {
     Line(EdgePen, Dev(345, ty[1]), Dev(75, ty[1]));
-    Dots(ThinPen(9), NoBrush, {P(1)});
+    Dots(ThinPen(9), NoBrush, {plan.At(1)});
     Labels(20, 3, {{Sx(355), Sy(ty[1] - 12), 0, 0, "f '"}});
 }
 
@@ -175,8 +174,8 @@ void Step6() {
 
 void Step7() {
     ty[2] = ty[1];
-    Line(LinkPen, F(2), P(2));
-    Dots(MarkPen, NoBrush, {P(2), F(2)});
+    Line(LinkPen, F(2), plan.At(2));
+    Dots(MarkPen, NoBrush, {plan.At(2), F(2)});
     plan.Labels(16, 0, 0, {{2, -4, 3, "1'"}});
 }
 
