@@ -143,22 +143,8 @@ void RightAngleCornerDot(Pt v, double k, int su, int sw, double side, double dot
 }
 
 // ---------------------------------- 14.38-14.58: the point table, arcs
-void LerpEntry(const Drawing& d, int into, int a, int b, double t) {
-    const Pt pa = d.Stored(a), pb = d.Stored(b);
-    d.Set(into, pa.x + t * (pb.x - pa.x), pa.y + t * (pb.y - pa.y));
-}
-
 void LerpPoint(int into, int a, int b, double t) {
     for (auto* v : {&tx, &ty, &tz}) (*v)[into] = (*v)[a] + t * ((*v)[b] - (*v)[a]);
-}
-
-void AlongEntry(const Drawing& d, int into, int c, double r, double k, Root root) {
-    d.Set(into, AlongLine(d.Stored(c), k, r, root));
-}
-
-double EntryDistance(const Drawing& d, int a, int b) {
-    const Pt pa = d.Stored(a), pb = d.Stored(b);
-    return std::hypot(pa.x - pb.x, pa.y - pb.y);
 }
 
 void ArcBox(Pt c, double r, Pt from, Pt to) {

@@ -164,16 +164,8 @@ void GreekLabel(Pt p, double dx, double dy, const char* letter, double primeDx, 
 void RightAngleCornerDot(Pt v, double k, int su, int sw, double side, double dotR, Brush brush);
 
 // ---------------------------------- 14.38-14.58: the point table, arcs
-// Entry into of the view d := entry a + t (entry b - entry a), in the view's
-// two coordinates (t beyond 0..1 prolongs the segment).
-void LerpEntry(const Drawing& d, int into, int a, int b, double t);
 // Point into := point a + t (point b - point a) in tx, ty and tz alike.
 void LerpPoint(int into, int a, int b, double t);
-// Entry into of the view d := the point at distance r from entry c on the
-// line through it of slope k, on the side root names.
-void AlongEntry(const Drawing& d, int into, int c, double r, double k, Root root);
-// The distance between entries a and b of the view d, in its units.
-double EntryDistance(const Drawing& d, int a, int b);
 // The arc of the circle about the design point c of design radius r, by its
 // box scaled per axis, counter-clockwise from the radial through the design
 // point from to the one through to (the whole outline when they coincide),

@@ -191,7 +191,7 @@ void Step3() {
 
 void Step4() {
     Slope3 = h.Slope(14, 16);
-    LerpEntry(h, 17, 14, 16, 0.5);
+    Lerp(h, 17, 14, 16, 0.5);
     IntersectLines(tx[10], ty[10], Slope2, tx[17], ty[17], -1 / Slope3);
     h.Set(18, LineIsectX, LineIsectY);
     IntersectLineCircle(tx[17], ty[17], 9, tx[17], ty[17], Slope3);
@@ -200,9 +200,9 @@ void Step4() {
     h.TakeB(31);
     IntersectLineCircle(tx[30], ty[30], 9, tx[30], ty[30], -1 / Slope3);
     h.TakeB(32);
-    LerpEntry(h, 33, 30, 31, 0.5);
-    LerpEntry(h, 34, 17, 14, 0.5);
-    LerpEntry(h, 35, 17, 16, 0.4);
+    Lerp(h, 33, 30, 31, 0.5);
+    Lerp(h, 34, 17, 14, 0.5);
+    Lerp(h, 35, 17, 16, 0.4);
     h.Line(ThickPen(9), 14, 16);
     h.Line(ThinPen(9), 17, 18);
     Line(EmeraldPen, f.At(4), h.At(18));
@@ -239,10 +239,10 @@ void Step6() {
     IntersectLineCircle(tx[18], ty[18], Length3, tx[19], ty[19], kn);
     h.TakeA(22);
     h.TakeB(23);
-    LerpEntry(h, 40, 21, 20, 0.05);
+    Lerp(h, 40, 21, 20, 0.05);
     IntersectLines(tx[10], ty[10], kn, tx[40], ty[40], Slope2);
     h.Set(41, LineIsectX, LineIsectY);
-    LerpEntry(h, 42, 40, 41, 0.5);
+    Lerp(h, 42, 40, 41, 0.5);
     Select(ThickPen(2));
     h.Line(40, 41);
     Line(h.At(1), Dev(tx[1], tz[5]));

@@ -249,9 +249,9 @@ void Step1() {
     ty[6] = OriginY + 120 * s;
     Slope4 = (tz[3] - tz[2]) / (tx[3] - tx[2]);
     Slope5 = (tz[4] - tz[5]) / (tx[4] - tx[5]);
-    AlongEntry(f, 10, 6, 190, Slope3, Root::First);
-    AlongEntry(f, 11, 6, 190, Slope4, Root::Second);
-    AlongEntry(f, 12, 6, 190, Slope5, Root::Second);
+    PointAlong(f, 10, 6, Slope3, 190, SmallerX);
+    PointAlong(f, 11, 6, Slope4, 190, LargerX);
+    PointAlong(f, 12, 6, Slope5, 190, LargerX);
     ty[12] = ty[6] + Slope2 * (tx[12] - tx[6]);
     ty[10] = ty[6] + Slope2 * (tx[10] - tx[6]);
     IntersectLineCircle(tx[6], ty[6], 140, tx[6], ty[6], -1 / Slope2);
@@ -333,9 +333,9 @@ void Step5() {
     Slope6 = f.Slope(6, 20);
     Slope7 = f.Slope(6, 21);
     Slope8 = f.Slope(6, 22);
-    AlongEntry(f, 23, 6, Length3, Slope6, Root::First);
-    AlongEntry(f, 24, 6, Length3, Slope7, Root::Second);
-    AlongEntry(f, 25, 6, Length3, Slope8, Root::First);
+    PointAlong(f, 23, 6, Slope6, Length3, SmallerX);
+    PointAlong(f, 24, 6, Slope7, Length3, LargerX);
+    PointAlong(f, 25, 6, Slope8, Length3, SmallerX);
     Select(ThinPen(9));
     ArcBox(f.Stored(6), Length3, f.Stored(25), f.Stored(24));
     Select(ThickPen(9));

@@ -222,7 +222,7 @@ void Step5() {
 
 void Step6() {
     Slope6 = H.Slope(6, 7);
-    AlongEntry(H, 8, 6, 20, Slope6, Root::First);
+    PointAlong(H, 8, 6, Slope6, 20, SmallerX);
     IntersectLineCircle(tx[8], ty[8], 120, tx[8], ty[8], -1 / Slope6);
     H.TakeA(9);
     H.TakeB(10);
@@ -253,7 +253,7 @@ void Step7() {
 
 void Step8() {
     Slope7 = H.Slope(12, 8);
-    AlongEntry(H, 13, 8, 280, -1 / Slope7, Root::Second);
+    PointAlong(H, 13, 8, -1 / Slope7, 280, LargerX);
     IntersectLineCircle(tx[13], ty[13], 100, tx[13], ty[13], Slope7);
     H.TakeA(14);
     H.TakeB(15);
@@ -265,12 +265,12 @@ void Step8() {
 
 void Step9() {
     H.Meet(16, 12, -1 / Slope7, 13, Slope7);
-    Length3 = EntryDistance(H, 11, 4);
-    Length4 = EntryDistance(H, 8, 6);
-    Length5 = EntryDistance(H, 8, 7);
-    AlongEntry(H, 20, 13, Length4, -1 / Slope7, Root::Second);
-    AlongEntry(H, 21, 13, Length5, -1 / Slope7, Root::Second);
-    AlongEntry(H, 22, 16, Length3, -1 / Slope7, Root::Second);
+    Length3 = Distance(H, 11, 4);
+    Length4 = Distance(H, 8, 6);
+    Length5 = Distance(H, 8, 7);
+    PointAlong(H, 20, 13, -1 / Slope7, Length4, LargerX);
+    PointAlong(H, 21, 13, -1 / Slope7, Length5, LargerX);
+    PointAlong(H, 22, 16, -1 / Slope7, Length3, LargerX);
     Select(ThinPen(10));
     H.Line(8, 13);
     H.Line(12, 16);
@@ -297,11 +297,11 @@ void Step10() {
     Slope8 = H.Slope(20, 22);
     Slope9 = H.Slope(21, 22);
     Generators(Slope8);
-    AlongEntry(H, 24, 22, 90, Slope10, Root::Second);
-    AlongEntry(H, 26, 22, 90, Slope1, Root::Second);
+    PointAlong(H, 24, 22, Slope10, 90, LargerX);
+    PointAlong(H, 26, 22, Slope1, 90, LargerX);
     Generators(Slope9);
-    AlongEntry(H, 27, 22, 90, Slope10, Root::First);
-    AlongEntry(H, 30, 22, 90, Slope1, Root::Second);
+    PointAlong(H, 27, 22, Slope10, 90, SmallerX);
+    PointAlong(H, 30, 22, Slope1, 90, LargerX);
     Select(ThickPen(5));
     H.Line(22, 26);
     H.Line(22, 24);
@@ -324,8 +324,8 @@ void Step11() {
 }
 
 void Step12() {
-    LerpEntry(H, 31, 26, 24, 0.5);
-    Length6 = EntryDistance(H, 31, 24);
+    Lerp(H, 31, 26, 24, 0.5);
+    Length6 = Distance(H, 31, 24);
     Select(ThinPen(3));
     Arc(ScreenDC, Trunc(Sx(tx[31] - Length6)), Trunc(Sy(ty[31] - Length6)), Trunc(Sx(tx[31] + Length6)),
         Trunc(Sy(ty[31] + Length6)), Trunc(H.X(24)), Trunc(H.Y(24)), Trunc(H.X(26)), Trunc(H.Y(26)));
@@ -334,10 +334,10 @@ void Step12() {
 void Step13() {
     IntersectLineCircle(tx[31], ty[31], Length6, tx[40], ty[40], -1 / Slope11);
     H.TakeB(32);
-    AlongEntry(H, 50, 40, 11, Slope11, Root::First);
-    AlongEntry(H, 51, 40, 11, -1 / Slope11, Root::Second);
-    AlongEntry(H, 52, 51, 11, Slope11, Root::First);
-    LerpEntry(H, 53, 40, 52, 0.51);
+    PointAlong(H, 50, 40, Slope11, 11, SmallerX);
+    PointAlong(H, 51, 40, -1 / Slope11, 11, LargerX);
+    PointAlong(H, 52, 51, Slope11, 11, SmallerX);
+    Lerp(H, 53, 40, 52, 0.51);
     H.Line(ThickPen(9), 40, 32);
     Select(ThinPen(0));
     Select(ColorBrush(0));
@@ -350,9 +350,9 @@ void Step13() {
 
 void Step14() {
     H.Set(41, 2 * tx[22] - tx[40], 2 * ty[22] - ty[40]);
-    LerpEntry(H, 60, 40, 22, 0.5);
-    LerpEntry(H, 61, 22, 41, 0.5);
-    LerpEntry(H, 62, 22, 41, 0.6);
+    Lerp(H, 60, 40, 22, 0.5);
+    Lerp(H, 61, 22, 41, 0.5);
+    Lerp(H, 62, 22, 41, 0.6);
     H.Line(ThickPen(3), 22, 41);
     Select(ThinPen(0));
     Tick(H.At(60), -5, 0, 5, 0);
@@ -367,13 +367,13 @@ void Step14() {
 
 void Step15() {
     H.Meet(42, 41, -1 / Slope7, 8, Slope7);
-    Length7 = EntryDistance(H, 32, 40);
+    Length7 = Distance(H, 32, 40);
     IntersectLineCircle(tx[42], ty[42], Length7, tx[42], ty[42], -1 / Slope7);
     H.TakeA(43);
     H.TakeB(44);
-    LerpEntry(H, 70, 43, 44, 0.4);
-    LerpEntry(H, 71, 43, 44, 0.57);
-    LerpEntry(H, 72, 40, 32, 0.5);
+    Lerp(H, 70, 43, 44, 0.4);
+    Lerp(H, 71, 43, 44, 0.57);
+    Lerp(H, 72, 40, 32, 0.5);
     H.Line(ThinPen(10), 41, 44);
     H.Line(ThickPen(9), 43, 44);
     Select(ThickPen(3));
@@ -395,8 +395,8 @@ void Step15() {
 void Step16() {
     H.Meet(45, 43, Slope6, 8, -1 / Slope6);
     H.Meet(46, 41, -1 / Slope7, 13, Slope7);
-    Length8 = EntryDistance(H, 41, 46);
-    AlongEntry(H, 50, 45, Length8, Slope6, Root::Second);
+    Length8 = Distance(H, 41, 46);
+    PointAlong(H, 50, 45, Slope6, Length8, LargerX);
     H.Meet(51, 44, Slope6, 50, -1 / Slope6);
     Select(ThinPen(10));
     H.Line(43, 45);
@@ -406,8 +406,8 @@ void Step16() {
 }
 
 void Step17() {
-    LerpEntry(H, 52, 4, 50, 2.2);
-    LerpEntry(H, 53, 4, 51, 3.3);
+    Lerp(H, 52, 4, 50, 2.2);
+    Lerp(H, 53, 4, 51, 3.3);
     Select(ThickPen(3));
     H.Line(4, 52);
     H.Line(4, 53);
@@ -416,10 +416,10 @@ void Step17() {
 }
 
 void Step18() {
-    Length9 = EntryDistance(H, 43, 45);
+    Length9 = Distance(H, 43, 45);
     tz[50] = tz[6] - Length9;
     H.Meet(54, 44, Slope6, 8, -1 / Slope6);
-    Length10 = EntryDistance(H, 44, 54);
+    Length10 = Distance(H, 44, 54);
     tz[51] = tz[6] + Length10;
     Select(ThinPen(10));
     Line(H.At(50), F.At(50));

@@ -75,9 +75,9 @@ void Step0() {
 
 void Step1() {
     Slope2 = 0.8;
-    LerpEntry(F, 10, 0, 1, 1 - Slope2);
+    Lerp(F, 10, 0, 1, 1 - Slope2);
     Slope3 = 0.4;
-    LerpEntry(F, 11, 0, 1, 1 - Slope3);
+    Lerp(F, 11, 0, 1, 1 - Slope3);
     FloatDots(ThinPen(9), ColorBrush(9), {F.At(10), F.At(11)});
     Labels(20, 0, 3, {{F.X(10), F.Y(10), -6, -25, "A''"}, {F.X(11), F.Y(11), -6, -25, "B''"}});
     Text14_42Page2();
@@ -92,14 +92,14 @@ void Step2() {
 
 void Step3() {
     Slope4 = H.Slope(2, 3);
-    LerpEntry(H, 12, 2, 3, 0.05);
-    LerpEntry(H, 13, 2, 3, 0.85);
+    Lerp(H, 12, 2, 3, 0.05);
+    Lerp(H, 13, 2, 3, 0.85);
     IntersectLineCircle(tx[12], ty[12], tz[0] - tz[10], tx[12], ty[12], -1 / Slope4);
     H.TakeB(14);
     IntersectLineCircle(tx[13], ty[13], tz[0] - tz[11], tx[13], ty[13], -1 / Slope4);
     H.TakeB(15);
-    LerpEntry(H, 30, 12, 14, 0.5);
-    LerpEntry(H, 31, 13, 15, 0.5);
+    Lerp(H, 30, 12, 14, 0.5);
+    Lerp(H, 31, 13, 15, 0.5);
     Select(ThickPen(10));
     H.Line(12, 14);
     H.Line(13, 15);
@@ -141,8 +141,8 @@ void Step5() {
 }
 
 void Step6() {
-    LerpEntry(H, 20, 10, 11, -0.2);
-    LerpEntry(H, 21, 11, 10, -0.2);
+    Lerp(H, 20, 10, 11, -0.2);
+    Lerp(H, 21, 11, 10, -0.2);
     H.Line(ThickPen(4), 20, 21);
     FloatDots(ThinPen(9), NoBrush, {H.At(10), H.At(11)});
     H.Labels(21, 0, 3, {{10, 40, 50, "a'"}});

@@ -182,9 +182,9 @@ void Step1() {
 void Step2() {
     AnswerTop = OriginY - 60;
     Slope2 = H.Slope(0, 2);
-    AlongEntry(H, 5, 0, 220, -1 / Slope2, Root::Second);
-    AlongEntry(H, 6, 5, 100, Slope2, Root::First);
-    AlongEntry(H, 7, 5, 150, Slope2, Root::Second);
+    PointAlong(H, 5, 0, -1 / Slope2, 220, LargerX);
+    PointAlong(H, 6, 5, Slope2, 100, SmallerX);
+    PointAlong(H, 7, 5, Slope2, 150, LargerX);
     Select(ThinPen(0));
     Line(Dev(10, AnswerTop), Dev(tx[3] + 80, AnswerTop));
     H.Line(6, 7);
@@ -196,14 +196,14 @@ void Step2() {
 void Step3() {
     const double kn = -1 / Slope2;
     H.Set(10, Meet({tx[3], ty[3]}, kn, {tx[5], ty[5]}, Slope2));
-    AlongEntry(H, 11, 10, AnswerTop - tz[3], kn, Root::Second);
-    AlongEntry(H, 12, 5, tz[0] - AnswerTop, kn, Root::First);
+    PointAlong(H, 11, 10, kn, AnswerTop - tz[3], LargerX);
+    PointAlong(H, 12, 5, kn, tz[0] - AnswerTop, SmallerX);
     tx[4] = 0.05 * tx[0] + 0.95 * tx[1];
     tz[4] = 0.05 * tz[0] + 0.95 * tz[1];
     ty[4] = (tx[4] - tx[0]) * Slope2 + ty[0];
     H.Set(13, Meet({tx[4], ty[4]}, kn, {tx[5], ty[5]}, Slope2));
-    AlongEntry(H, 14, 13, AnswerTop - tz[4], kn, Root::Second);
-    LerpEntry(H, 30, 12, 14, 0.7);
+    PointAlong(H, 14, 13, kn, AnswerTop - tz[4], LargerX);
+    Lerp(H, 30, 12, 14, 0.7);
     Select(ThinPen(10));
     H.Line(3, 11);
     H.Line(0, 12);
@@ -232,15 +232,15 @@ void Step3() {
 void Step4() {
     Slope3 = H.Slope(12, 14);
     H.Set(15, Meet({tx[11], ty[11]}, -1 / Slope3, {tx[12], ty[12]}, Slope3));
-    Length1 = EntryDistance(H, 15, 11);
+    Length1 = Distance(H, 15, 11);
     Length3 = Length1 / std::sqrt(3.0) * 1.27;
     IntersectLineCircle(tx[15], ty[15], Length3, tx[15], ty[15], Slope3);
     H.TakeA(16);
     H.TakeB(17);
     Length4 = 30;
-    AlongEntry(H, 31, 16, Length4, Slope3, Root::Second);
+    PointAlong(H, 31, 16, Slope3, Length4, LargerX);
     Slope4 = H.Slope(11, 16);
-    AlongEntry(H, 32, 16, Length4, Slope4, Root::Second);
+    PointAlong(H, 32, 16, Slope4, Length4, LargerX);
     H.Path(ThickPen(9), {16, 11, 17});
     H.Line(DashDotPen(9), 11, 15);
     FloatDots(ThinPen(4), NoBrush, {H.At(11)});
@@ -264,9 +264,9 @@ void Step5() {
 }
 
 void Step6() {
-    AlongEntry(H, 40, 15, 100, -1 / Slope3, Root::Second);
-    AlongEntry(H, 41, 40, 70, Slope3, Root::First);
-    AlongEntry(H, 42, 40, 90, Slope3, Root::Second);
+    PointAlong(H, 40, 15, -1 / Slope3, 100, LargerX);
+    PointAlong(H, 41, 40, Slope3, 70, SmallerX);
+    PointAlong(H, 42, 40, Slope3, 90, LargerX);
     H.Line(ThinPen(0), 41, 42);
     H.Labels(20, 0, 0, {{41, 5, -25, "X"}});
     H.Labels(15, 0, 0, {{41, 19, -16, "2"}});
@@ -274,8 +274,8 @@ void Step6() {
 }
 
 void Step7() {
-    Length5 = EntryDistance(H, 3, 10) - 3;
-    AlongEntry(H, 21, 40, Length5, -1 / Slope3, Root::Second);
+    Length5 = Distance(H, 3, 10) - 3;
+    PointAlong(H, 21, 40, -1 / Slope3, Length5, LargerX);
     H.Line(ThinPen(10), 15, 40);
     Select(ThickPen(10));
     H.Line(40, 21);
@@ -289,7 +289,7 @@ void Step8() {
     IntersectLineCircle(tx[21], ty[21], Length3, tx[21], ty[21], -1 / Slope3);
     H.TakeA(22);
     H.TakeB(23);
-    AlongEntry(H, 24, 21, Length3, Slope3, Root::Second);
+    PointAlong(H, 24, 21, Slope3, Length3, LargerX);
     IntersectLineCircle(tx[21], ty[21], Length3, tx[20], ty[20], -1 / Slope3);
     H.TakeA(25);
     H.TakeB(26);
@@ -310,10 +310,10 @@ void Step8() {
 void Step9() {
     H.Set(43, Meet({tx[25], ty[25]}, -1 / Slope3, {tx[40], ty[40]}, Slope3));
     H.Set(44, Meet({tx[20], ty[20]}, -1 / Slope2, {tx[10], ty[10]}, Slope2));
-    Length6 = EntryDistance(H, 25, 43);
-    Length7 = EntryDistance(H, 26, 43);
-    AlongEntry(H, 45, 44, Length7, -1 / Slope2, Root::First);
-    AlongEntry(H, 46, 44, Length6, -1 / Slope2, Root::Second);
+    Length6 = Distance(H, 25, 43);
+    Length7 = Distance(H, 26, 43);
+    PointAlong(H, 45, 44, -1 / Slope2, Length7, SmallerX);
+    PointAlong(H, 46, 44, -1 / Slope2, Length6, LargerX);
     H.Path(EmeraldPen, {26, 20, 45});
     FloatDots(ThinPen(4), NoBrush, {H.At(25), H.At(26), H.At(20), H.At(45), H.At(46)});
     H.Labels(16, 0, 0, {{46, -2, 6, "4'"}, {45, -15, -12, "3'"}});
@@ -325,8 +325,8 @@ void SolutionLabels() {
 }
 
 void Step10() {
-    LerpEntry(H, 47, 3, 45, 1.5);
-    LerpEntry(H, 48, 3, 46, 1.2);
+    Lerp(H, 47, 3, 45, 1.5);
+    Lerp(H, 48, 3, 46, 1.2);
     Select(ThickPen(6));
     H.Line(3, 47);
     H.Line(3, 48);
@@ -335,8 +335,8 @@ void Step10() {
 }
 
 void Step11() {
-    LerpEntry(H, 49, 45, 3, 1.6);
-    LerpEntry(H, 50, 46, 3, 1.6);
+    Lerp(H, 49, 45, 3, 1.6);
+    Lerp(H, 50, 46, 3, 1.6);
     ClearScreen();
     GivenLines();
     Select(ThickPen(6));

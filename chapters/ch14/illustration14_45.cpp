@@ -164,7 +164,7 @@ void Step3() {
 
 void Step4() {
     Slope4 = H.Slope(2, 8);
-    AlongEntry(H, 9, 0, 90 * Slope25, Slope4, Root::Second);
+    PointAlong(H, 9, 0, Slope4, 90 * Slope25, LargerX);
     Select(ThickPen(4));
     Line(F.At(3), F.At(0));
     H.Line(0, 9);
@@ -173,9 +173,9 @@ void Step4() {
 }
 
 void Step5() {
-    AlongEntry(H, 10, 0, 100 * Slope25, Slope4, Root::Second);
-    AlongEntry(H, 11, 10, 20 * Slope25, -1 / Slope4, Root::First);
-    AlongEntry(H, 12, 10, 90 * Slope25, -1 / Slope4, Root::Second);
+    PointAlong(H, 10, 0, Slope4, 100 * Slope25, LargerX);
+    PointAlong(H, 11, 10, -1 / Slope4, 20 * Slope25, SmallerX);
+    PointAlong(H, 12, 10, -1 / Slope4, 90 * Slope25, LargerX);
     H.Line(ThinPen(0), 11, 12);
     H.Labels(20, 0, 0, {{11, -25, -20, "X"}});
     H.Labels(15, 0, 0, {{11, -12, -10, "1"}});
@@ -186,12 +186,12 @@ void Step5() {
 // X1 (entry foot), then its height above X laid off beyond X1.
 void OnPi4(int foot, int into, int from, double frontalY) {
     H.Set(foot, Meet(H.Stored(from), Slope4, H.Stored(10), -1 / Slope4));
-    AlongEntry(H, into, foot, AnswerTop - frontalY, Slope4, Root::Second);
+    PointAlong(H, into, foot, Slope4, AnswerTop - frontalY, LargerX);
 }
 
 void Step6() {
     OnPi4(13, 15, 0, tz[0]);
-    AlongEntry(H, 16, 15, 260, -1 / Slope4, Root::Second);
+    PointAlong(H, 16, 15, -1 / Slope4, 260, LargerX);
     H.Line(ThinPen(10), 9, 15);
     H.Line(ThickPen(4), 15, 16);
     FloatDots(ThinPen(4), NoBrush, {H.At(15)});
@@ -227,10 +227,10 @@ void Step9() {
     Slope7 = H.Slope(22, 20);
     H.Set(25, Meet({tx[20], ty[20]}, Slope7, {tx[15], ty[15]}, Slope5));
     H.Set(26, Meet({tx[20], ty[20]}, Slope7, {tx[15], ty[15]}, Slope6));
-    LerpEntry(H, 27, 22, 25, 1.4);
-    LerpEntry(H, 28, 20, 26, 1.4);
-    LerpEntry(H, 29, 16, 15, 1.1);
-    LerpEntry(H, 30, 18, 15, 1.1);
+    Lerp(H, 27, 22, 25, 1.4);
+    Lerp(H, 28, 20, 26, 1.4);
+    Lerp(H, 29, 16, 15, 1.1);
+    Lerp(H, 30, 18, 15, 1.1);
     Select(ThickPen(4));
     H.Line(20, 28);
     H.Line(22, 27);
@@ -241,13 +241,13 @@ void Step9() {
 }
 
 void Step10() {
-    AlongEntry(H, 31, 15, 50, -1 / Slope4, Root::Second);
-    AlongEntry(H, 32, 15, 50, Slope6, Root::Second);
-    LerpEntry(H, 33, 31, 32, 0.5);
+    PointAlong(H, 31, 15, -1 / Slope4, 50, LargerX);
+    PointAlong(H, 32, 15, Slope6, 50, LargerX);
+    Lerp(H, 33, 31, 32, 0.5);
     Slope8 = H.Slope(15, 33);
-    AlongEntry(H, 34, 26, 50, Slope6, Root::First);
-    AlongEntry(H, 35, 26, 50, Slope7, Root::Second);
-    LerpEntry(H, 36, 34, 35, 0.5);
+    PointAlong(H, 34, 26, Slope6, 50, SmallerX);
+    PointAlong(H, 35, 26, Slope7, 50, LargerX);
+    Lerp(H, 36, 34, 35, 0.5);
     Slope9 = H.Slope(26, 36);
     H.Set(40, Meet({tx[26], ty[26]}, Slope9, {tx[15], ty[15]}, Slope8));
     H.Set(41, Meet({tx[40], ty[40]}, Slope4, {tx[15], ty[15]}, -1 / Slope4));
@@ -268,7 +268,7 @@ void Step10() {
 void Step11() {
     tx[41] = tx[9] + 60;
     ty[41] = (tx[41] - tx[40]) * Slope4 + ty[40];
-    AlongEntry(H, 42, 41, 215, Slope4, Root::First);
+    PointAlong(H, 42, 41, Slope4, 215, SmallerX);
     H.Line(ThinPen(10), 40, 41);
     H.Line(ThickPen(9), 41, 42);
     FloatDots(ThinPen(9), NoBrush, {H.At(40)});

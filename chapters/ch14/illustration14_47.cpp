@@ -170,7 +170,7 @@ void Step2() {
 // X1; entry into := the point on Pi4 at the height above the axis.
 void OnPi4(int foot, int into, int from, double height) {
     H.Meet(foot, from, Slope2, 5, -1 / Slope2);
-    AlongEntry(H, into, foot, height, Slope2, Root::Second);
+    PointAlong(H, into, foot, Slope2, height, LargerX);
 }
 
 void Step3() {
@@ -201,7 +201,7 @@ void Step4() {
 
 void Step5() {
     Slope3 = H.Slope(5, 13);
-    AlongEntry(H, 15, 8, 200, Slope3, Root::Second);
+    PointAlong(H, 15, 8, Slope3, 200, LargerX);
     H.Line(ThickPen(6), 8, 15);
     FloatDots(ThinPen(4), NoBrush, {H.At(8)});
     LabelBar(H.At(15), -7, 10, 10);
@@ -221,9 +221,9 @@ void Step6() {
 }
 
 void Step7() {
-    AlongEntry(H, 16, 8, 40, -1 / Slope3, Root::Second);
-    AlongEntry(H, 17, 16, 50, Slope3, Root::First);
-    AlongEntry(H, 18, 16, 220, Slope3, Root::Second);
+    PointAlong(H, 16, 8, -1 / Slope3, 40, LargerX);
+    PointAlong(H, 17, 16, Slope3, 50, SmallerX);
+    PointAlong(H, 18, 16, Slope3, 220, LargerX);
     H.Line(ThinPen(0), 17, 18);
     H.Labels(20, 0, 0, {{17, -25, -12, "X"}});
     H.Labels(15, 0, 0, {{17, -12, -2, "2"}});
@@ -249,9 +249,9 @@ void Step8() {
 void Step9() {
     tx[25] = 600;
     tz[25] = 280;
-    Length3 = EntryDistance(H, 16, 23);
+    Length3 = Distance(H, 16, 23);
     tx[26] = tx[25] + Length3;
-    Length4 = EntryDistance(H, 20, 23);
+    Length4 = Distance(H, 20, 23);
     tx[27] = tx[26] + Length4;
     tx[28] = tx[27] + Length4;
     Line(ThinPen(0), Dev(tx[25] - 50, tz[25]), {ScreenWidth - Sx(10), Sy(tz[25])});
@@ -261,9 +261,9 @@ void Step9() {
 }
 
 void Step10() {
-    Length5 = EntryDistance(H, 7, 3);
+    Length5 = Distance(H, 7, 3);
     ty[25] = tz[25] + Length5;
-    Length6 = EntryDistance(H, 9, 4);
+    Length6 = Distance(H, 9, 4);
     ty[28] = ty[27] = ty[26] = tz[25] + Length6;
     Select(EmeraldPen);
     Line(OnX2(25), H.At(25));
@@ -297,8 +297,8 @@ void Step11() {
 }
 
 void Step12() {
-    AlongEntry(H, 32, 16, tx[30] - tx[25], Slope3, Root::Second);
-    AlongEntry(H, 33, 16, tx[31] - tx[25], Slope3, Root::Second);
+    PointAlong(H, 32, 16, Slope3, tx[30] - tx[25], LargerX);
+    PointAlong(H, 33, 16, Slope3, tx[31] - tx[25], LargerX);
     Select(EmeraldPen);
     Line(H.At(30), OnX2(30));
     Line(H.At(31), OnX2(31));
@@ -307,8 +307,8 @@ void Step12() {
 }
 
 void Step13() {
-    AlongEntry(H, 34, 8, tx[30] - tx[25], Slope3, Root::Second);
-    AlongEntry(H, 35, 8, tx[31] - tx[25], Slope3, Root::Second);
+    PointAlong(H, 34, 8, Slope3, tx[30] - tx[25], LargerX);
+    PointAlong(H, 35, 8, Slope3, tx[31] - tx[25], LargerX);
     Select(EmeraldPen);
     H.Line(33, 35);
     H.Line(32, 34);
@@ -322,8 +322,8 @@ void Step13() {
 void Step14() {
     H.Meet(36, 34, Slope2, 5, -1 / Slope2);
     H.Meet(37, 35, Slope2, 5, -1 / Slope2);
-    AlongEntry(H, 40, 36, ty[30] - tz[25], Slope2, Root::First);
-    AlongEntry(H, 41, 37, ty[31] - tz[25], Slope2, Root::First);
+    PointAlong(H, 40, 36, Slope2, ty[30] - tz[25], SmallerX);
+    PointAlong(H, 41, 37, Slope2, ty[31] - tz[25], SmallerX);
     Select(EmeraldPen);
     H.Line(34, 40);
     H.Line(35, 41);
@@ -332,8 +332,8 @@ void Step14() {
 }
 
 void Step15() {
-    Length7 = EntryDistance(H, 34, 36);
-    Length8 = EntryDistance(H, 35, 37);
+    Length7 = Distance(H, 34, 36);
+    Length8 = Distance(H, 35, 37);
     tz[40] = tz[0] - Length7;
     tz[41] = tz[0] - Length8;
     Select(EmeraldPen);

@@ -166,16 +166,16 @@ void Step2() {
     Length4 = 250;
     Slope20 = 0.25;
     Slope21 = 0.8;
-    AlongEntry(H, 10, 0, Length1, -1 / Slope3, Root::Second);
-    AlongEntry(F, 20, 2, Length1, -1 / Slope2, Root::Second);
-    AlongEntry(H, 11, 10, Length3, Slope3, Root::Second);
-    AlongEntry(F, 21, 20, Length4, Slope2, Root::Second);
-    LerpEntry(F, 50, 3, 2, Slope20);
+    PointAlong(H, 10, 0, -1 / Slope3, Length1, LargerX);
+    PointAlong(F, 20, 2, -1 / Slope2, Length1, LargerX);
+    PointAlong(H, 11, 10, Slope3, Length3, LargerX);
+    PointAlong(F, 21, 20, Slope2, Length4, LargerX);
+    Lerp(F, 50, 3, 2, Slope20);
     F.Meet(51, 50, -1 / Slope2, 20, Slope2);
-    LerpEntry(H, 60, 0, 1, 1 - Slope21);
+    Lerp(H, 60, 0, 1, 1 - Slope21);
     H.Meet(61, 60, -1 / Slope3, 10, Slope3);
-    LerpEntry(F, 52, 50, 51, 0.5);
-    LerpEntry(H, 62, 60, 61, 0.5);
+    Lerp(F, 52, 50, 51, 0.5);
+    Lerp(H, 62, 60, 61, 0.5);
     Select(ThickPen(6));
     H.Line(10, 11);
     F.Line(20, 21);
@@ -217,8 +217,8 @@ void Step4() {
 void Step5() {
     Slope6 = H.Slope(7, 8);
     H.Meet(9, 7, Slope6, 4, Slope5);
-    LerpEntry(H, 70, 9, 7, 1.5);
-    LerpEntry(H, 71, 7, 9, 1.5);
+    Lerp(H, 70, 9, 7, 1.5);
+    Lerp(H, 71, 7, 9, 1.5);
     H.Line(ThickPen(3), 70, 71);
     FloatDots(ThinPen(4), NoBrush, {H.At(9), H.At(7), H.At(8)});
     FloatDots(ThinPen(9), ColorBrush(9), {H.At(9)});

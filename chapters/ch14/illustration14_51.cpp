@@ -125,8 +125,8 @@ void Step3() {
 }
 
 void Step4() {
-    LerpEntry(H, 7, 5, 2, 1.6);
-    LerpEntry(H, 8, 6, 2, 1.1);
+    Lerp(H, 7, 5, 2, 1.6);
+    Lerp(H, 8, 6, 2, 1.1);
     Select(ThickPen(6));
     H.Line(5, 7);
     H.Line(6, 8);
@@ -156,8 +156,8 @@ void Step7() {
     Slope7 = H.Slope(6, 2);
     H.Meet(15, 11, Slope6, 12, Slope7);
     tz[15] = tz[10];
-    LerpEntry(H, 17, 11, 15, 1.1);
-    LerpEntry(H, 18, 12, 15, 1.1);
+    Lerp(H, 17, 11, 15, 1.1);
+    Lerp(H, 18, 12, 15, 1.1);
     Select(ThickPen(6));
     H.Line(11, 17);
     H.Line(12, 18);

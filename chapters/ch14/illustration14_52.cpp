@@ -171,8 +171,8 @@ void Step2() {
 void Step3() {
     Slope6 = F.Slope(10, 11);
     H.Set(12, AlongLine(F.Stored(11), Slope6, 50, Root::Second));
-    AlongEntry(H, 13, 12, 110, -1 / Slope6, Root::First);
-    AlongEntry(H, 14, 12, 110, -1 / Slope6, Root::Second);
+    PointAlong(H, 13, 12, -1 / Slope6, 110, SmallerX);
+    PointAlong(H, 14, 12, -1 / Slope6, 110, LargerX);
     H.Line(ThinPen(0), 13, 14);
     RightAngleSign(H.At(12), -1 / Slope6, Slope6, 11, Root::Second, Root::First, Root::First);
     Line(ThinPen(10), F.At(11), H.At(12));
@@ -183,7 +183,7 @@ void Step3() {
 
 void Step4() {
     H.Set(15, Meet({tx[5], tz[5]}, Slope6, {tx[12], ty[12]}, -1 / Slope6));
-    AlongEntry(H, 16, 15, ty[5] - AxisY, Slope6, Root::Second);
+    PointAlong(H, 16, 15, Slope6, ty[5] - AxisY, LargerX);
     H.Set(17, 2.3 * tx[16] - 1.3 * tx[12], 2.3 * ty[16] - 1.3 * ty[12]);
     Line(ThinPen(10), F.At(5), H.At(15));
     Select(ThickPen(10));
@@ -216,14 +216,14 @@ void Step6() {
     Slope7 = H.Slope(12, 16);
     const double r3 = std::sqrt(3.0);
     Slope8 = (r3 * Slope7 - 1) / (r3 + Slope7);
-    AlongEntry(H, 21, 20, 90, Slope8, Root::Second);
+    PointAlong(H, 21, 20, Slope8, 90, LargerX);
     H.Set(22, Meet({tx[12], ty[12]}, Slope7, {tx[20], ty[20]}, Slope8));
     Length1 = 35;
-    AlongEntry(H, 50, 22, Length1, Slope7, Root::Second);
-    AlongEntry(H, 51, 22, Length1, Slope8, Root::Second);
+    PointAlong(H, 50, 22, Slope7, Length1, LargerX);
+    PointAlong(H, 51, 22, Slope8, Length1, LargerX);
     H.Set(60, (tx[50] + tx[51]) / 2, (ty[50] + ty[51]) / 2);
     Slope1 = H.Slope(22, 60);
-    AlongEntry(H, 62, 22, 34, Slope1, Root::Second);
+    PointAlong(H, 62, 22, Slope1, 34, LargerX);
     H.Line(ThickPen(4), 20, 21);
     H.Path(DashedPen(12), {20, 22, 12});
     FloatDots(ThinPen(4), NoBrush, {H.At(12), H.At(20)});
@@ -253,9 +253,9 @@ void Step7() {
 void Step8() {
     ty[25] = AxisY + 40;
     tx[25] = tx[0] + (ty[25] - ty[0]) / Slope9;
-    AlongEntry(H, 24, 12, 40, Slope6, Root::Second);
-    AlongEntry(H, 26, 24, 80, -1 / Slope6, Root::First);
-    AlongEntry(H, 70, 24, 15, -1 / Slope6, Root::First);
+    PointAlong(H, 24, 12, Slope6, 40, LargerX);
+    PointAlong(H, 26, 24, -1 / Slope6, 80, SmallerX);
+    PointAlong(H, 70, 24, -1 / Slope6, 15, SmallerX);
     H.Set(71, Meet({tx[70], ty[70]}, Slope6, {tx[12], ty[12]}, -1 / Slope6));
     Select(ThinPen(9));
     Select(ColorBrush(9));

@@ -165,7 +165,7 @@ void Step3() {
 }
 
 void Step4() {
-    LerpEntry(F, 11, 0, 10, 1.05);
+    Lerp(F, 11, 0, 10, 1.05);
     F.Line(ThickPen(6), 0, 11);
     FloatDots(ThinPen(4), NoBrush, {F.At(0), F.At(10)});
     F.Labels(20, 0, 3, {{0, 60, 3, "f ''"}});
@@ -187,7 +187,7 @@ void Step6() {
     F.Meet(15, 2, Slope4, 3, Slope3);
     ty[15] = (tx[15] - tx[3]) * Slope2 + ty[3];
     ty[2] = ty[15];
-    LerpEntry(F, 16, 2, 15, 1.2);
+    Lerp(F, 16, 2, 15, 1.2);
     F.Line(ThickPen(3), 2, 16);
     FloatDots(ThinPen(4), NoBrush, {F.At(2), F.At(15)});
     F.Labels(20, 0, 3, {{16, -60, -60, "f ''"}});
@@ -240,7 +240,7 @@ void Step12() {
 void Step13() {
     Slope5 = F.Slope(0, 1);
     F.Meet(20, 2, -1 / Slope4, 0, Slope5);
-    LerpEntry(F, 25, 2, 20, 1.1);
+    Lerp(F, 25, 2, 20, 1.1);
     F.Meet(30, 2, -1 / Slope4, 0, Slope4);
     F.Line(ThickPen(5), 2, 25);
     RightAngleSign(F.At(30), Slope4, -1 / Slope4, 13, Root::First, Root::Second, Root::Second);
@@ -251,7 +251,7 @@ void Step13() {
 void Step14() {
     Slope6 = H.Slope(2, 21);
     ty[20] = ty[2] - (tx[20] - tx[2]) / Slope6;
-    LerpEntry(H, 26, 2, 20, 1.2);
+    Lerp(H, 26, 2, 20, 1.2);
     H.Line(ThickPen(5), 2, 26);
     RightAngleSign(H.At(2), Slope6, -1 / Slope6, 13, Root::Second, Root::First, Root::First);
     FloatDots(ThinPen(4), ColorBrush(14), {H.At(2)});
@@ -265,7 +265,7 @@ void Step15() {
 }
 
 void Step16() {
-    LerpEntry(H, 22, 0, 20, 1.1);
+    Lerp(H, 22, 0, 20, 1.1);
     H.Line(ThickPen(4), 0, 22);
     FloatDots(ThinPen(4), NoBrush, {H.At(0), H.At(20)});
     H.Labels(20, 0, 3, {{0, 50, 75, "a'"}});

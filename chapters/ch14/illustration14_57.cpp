@@ -110,7 +110,7 @@ void Step1() {
     Slope5 = H.Slope(4, 5);
     tx[10] = (OriginY - tz[1]) / Slope2 + tx[1];
     H.Meet(11, 5, Slope5, 6, Slope3);
-    AlongEntry(H, 12, 11, 30, -1 / Slope5, Root::First);
+    PointAlong(H, 12, 11, -1 / Slope5, 30, SmallerX);
     Select(ThickPen(4));
     Path({F.At(0), Dev(tx[10], OriginY), Dev(tx[10], OriginY + 30)});
     H.Path({6, 11, 12});
@@ -124,11 +124,11 @@ void Step1() {
 void Step2() {
     F.Set(15, 0.8 * tx[0] + 0.2 * tx[1], 0.8 * tz[0] + 0.2 * tz[1]);
     F.Set(16, 0.31 * tx[0] + 0.69 * tx[1], 0.31 * tz[0] + 0.69 * tz[1]);
-    LerpEntry(H, 17, 2, 3, 0.2);
-    AlongEntry(H, 18, 17, tz[15] - OriginY, -1 / Slope4, Root::Second);
-    AlongEntry(H, 19, 18, 70, Slope4, Root::First);
-    AlongEntry(H, 20, 17, tz[16] - OriginY, -1 / Slope4, Root::Second);
-    AlongEntry(H, 21, 20, 80, Slope4, Root::First);
+    Lerp(H, 17, 2, 3, 0.2);
+    PointAlong(H, 18, 17, -1 / Slope4, tz[15] - OriginY, LargerX);
+    PointAlong(H, 19, 18, Slope4, 70, SmallerX);
+    PointAlong(H, 20, 17, -1 / Slope4, tz[16] - OriginY, LargerX);
+    PointAlong(H, 21, 20, Slope4, 80, SmallerX);
     H.Line(ThickPen(6), 18, 19);
     H.Line(ThickPen(5), 20, 21);
     FloatDots(ThinPen(4), NoBrush, {H.At(18), H.At(20), H.At(21)});
@@ -150,13 +150,13 @@ void Step3() {
 }
 
 void Step4() {
-    Length3 = EntryDistance(H, 24, 25);
-    Length4 = EntryDistance(H, 26, 27);
-    Length5 = EntryDistance(H, 28, 29);
-    AlongEntry(H, 30, 17, Length3, -1 / Slope4, Root::First);
-    AlongEntry(H, 31, 17, Length4, -1 / Slope4, Root::First);
+    Length3 = Distance(H, 24, 25);
+    Length4 = Distance(H, 26, 27);
+    Length5 = Distance(H, 28, 29);
+    PointAlong(H, 30, 17, -1 / Slope4, Length3, SmallerX);
+    PointAlong(H, 31, 17, -1 / Slope4, Length4, SmallerX);
     H.Meet(32, 21, -1 / Slope4, 3, Slope4);
-    AlongEntry(H, 33, 32, Length5, -1 / Slope4, Root::First);
+    PointAlong(H, 33, 32, -1 / Slope4, Length5, SmallerX);
     Select(EmeraldPen);
     H.Line(20, 17);
     H.Line(21, 32);
@@ -174,7 +174,7 @@ void Step5() {
 
 void Step6() {
     Slope6 = H.Slope(33, 31);
-    AlongEntry(H, 34, 30, 90, Slope6, Root::First);
+    PointAlong(H, 34, 30, Slope6, 90, SmallerX);
     H.Line(ThickPen(6), 30, 34);
     FloatDots(ThinPen(4), NoBrush, {H.At(30)});
     H.Labels(20, 0, 3, {{30, -24, -4, "m'"}});
@@ -207,7 +207,7 @@ void Step9() {
 }
 
 void Step10() {
-    LerpEntry(H, 40, 16, 15, 2.5);
+    Lerp(H, 40, 16, 15, 2.5);
     H.Line(ThickPen(4), 40, 16);
     FloatDots(ThinPen(4), NoBrush, {H.At(15), H.At(16)});
     H.Labels(20, 0, 3, {{40, 5, -40, "a'"}});

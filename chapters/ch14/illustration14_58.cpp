@@ -140,7 +140,7 @@ void Step1() {
     tz[10] = tz[1];
     tx[10] = (tz[10] - tz[0]) / Slope2 + tx[0];
     ty[10] = (tx[10] - tx[0]) * Slope3 + ty[0];
-    LerpEntry(H, 11, 1, 10, 1.4);
+    Lerp(H, 11, 1, 10, 1.4);
     Line(EmeraldPen, F.At(10), H.At(10));
     H.Line(ThickPen(4), 1, 11);
     H.Labels(20, 0, 3, {{1, -75, 5, "h'"}});
@@ -150,7 +150,7 @@ void Step1() {
 
 void Step2() {
     Slope4 = H.Slope(1, 10);
-    AlongEntry(H, 12, 11, 50, Slope4, Root::First);
+    PointAlong(H, 12, 11, Slope4, 50, SmallerX);
     IntersectLineCircle(tx[12], ty[12], 130, tx[12], ty[12], -1 / Slope4);
     H.TakeA(13);
     H.TakeB(14);
@@ -165,8 +165,8 @@ void Step2() {
 void Step3() {
     H.Meet(15, 0, Slope4, 12, -1 / Slope4);
     H.Meet(16, 2, Slope4, 12, -1 / Slope4);
-    AlongEntry(H, 17, 16, tz[0] - tz[2], Slope4, Root::First);
-    AlongEntry(H, 18, 12, tz[0] - tz[1], Slope4, Root::First);
+    PointAlong(H, 17, 16, Slope4, tz[0] - tz[2], SmallerX);
+    PointAlong(H, 18, 12, Slope4, tz[0] - tz[1], SmallerX);
     Select(EmeraldPen);
     H.Line(0, 15);
     H.Line(2, 16);
@@ -185,9 +185,9 @@ void Step3() {
 
 void Step4() {
     Slope5 = H.Slope(15, 17);
-    LerpEntry(H, 19, 15, 17, 0.5);
-    LerpEntry(H, 30, 17, 19, 0.5);
-    LerpEntry(H, 31, 19, 15, 0.5);
+    Lerp(H, 19, 15, 17, 0.5);
+    Lerp(H, 30, 17, 19, 0.5);
+    Lerp(H, 31, 19, 15, 0.5);
     IntersectLineCircle(tx[19], ty[19], 60, tx[19], ty[19], -1 / Slope5);
     H.TakeA(32);
     H.TakeB(33);
@@ -205,7 +205,7 @@ void Step4() {
 
 void Step5() {
     H.Meet(20, 18, -1 / Slope4, 19, -1 / Slope5);
-    LerpEntry(H, 44, 18, 20, 3.7);
+    Lerp(H, 44, 18, 20, 3.7);
     H.Path(ThickPen(9), {18, 20, 44});
     Select(ThinPen(0));
     const Pt p = H.At(20);
@@ -218,8 +218,8 @@ void Step5() {
 
 void Step6() {
     H.Meet(21, 20, Slope4, 12, -1 / Slope4);
-    LerpEntry(H, 22, 20, 21, 1.4);
-    LerpEntry(H, 23, 20, 21, 4.6);
+    Lerp(H, 22, 20, 21, 1.4);
+    Lerp(H, 23, 20, 21, 4.6);
     H.Line(EmeraldPen, 20, 22);
     H.Line(ThickPen(6), 22, 23);
     FloatDots(ThinPen(6), ColorBrush(6), {H.At(20)});
