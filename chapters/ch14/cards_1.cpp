@@ -231,7 +231,7 @@ void Card14_10() {
     UseCardPen('t', hovered);
     DrawLine(25 * ScaleX, yb, 240 * ScaleX, yb);
     DrawCircle(cx, cy, 1.5 * ScaleY);
-    SelectSlot(hovered ? 225 : 226);
+    Select(hovered ? DashDotPen(9) : DashDotPen(12));
     DrawLine(Trunc(cx - r) - 10 * ScaleX, cy, Trunc(cx + r) + 10 * ScaleX, cy);
     DrawLine(cx, cy + r + 3 * ScaleY, cx, apex - 5 * ScaleY);
 }

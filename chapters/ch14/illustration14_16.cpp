@@ -94,7 +94,6 @@ MORLIN_PAGE("14.16", Page4);
 const Drawing h(DesignUnits);
 const Drawing f(DesignUnits, tx, tz);
 
-Pt P(double x, double y) { return Dev(x, y); }
 Pt BSecond() { return {275, tz[5]}; }
 Pt CSecond() { return {395, tz[6]}; }
 // The angle θ, drawn for 30 degrees at a point, and its letter.
@@ -137,8 +136,8 @@ void Step0() {
     Select(ColorBrush(14));
     FloatDots(ThinPen(4), NoBrush, {Dev(f.Stored(3)), Dev(h.Stored(3))});
     Select(DashDotPen(0));
-    Line(P(335, 10), P(335, 410));
-    Line(P(265, 340), P(405, 340));
+    Line(Dev(335, 10), Dev(335, 410));
+    Line(Dev(265, 340), Dev(405, 340));
     SetTextColor(ScreenDC, 0);
     FloatLabels(19, 3, {LabelNear(Dev(f.Stored(3)), 80, -53, "a''"), LabelNear(Dev(h.Stored(3)), 80, 73, "a'"),
              LabelNear(Dev(f.Stored(3)), -5, -25, "A''"), LabelNear(Dev(h.Stored(3)), -7, 8, "A'")});
@@ -167,7 +166,7 @@ void Step2() {
 }
 
 void Step3() {
-    Line(ThinPen(0), Dev(BSecond()), P(275 + 52, tz[5]));
+    Line(ThinPen(0), Dev(BSecond()), Dev(275 + 52, tz[5]));
     Theta(BSecond());
     FloatDots(ThinPen(9), NoBrush, {Dev(BSecond())});
     ThetaLetter(BSecond());

@@ -203,7 +203,6 @@ MORLIN_PAGE("14.17", Page6);
 const Drawing h(DesignUnits);           // horizontal view, Π4 and Π5
 const Drawing f(DesignUnits, tx, tz);   // frontal view
 
-Pt P(double x, double y) { return Dev(x, y); }
 Pt S(int i) { return h.Stored(i); }
 Pt FS(int i) { return f.Stored(i); }
 void Given(std::initializer_list<Pt> design) {
@@ -276,12 +275,12 @@ void Step3() {
     tx[6] = nb.x;
     tz[6] = tz[5];
     tx[7] = tx[6] + 40;
-    Line(DashDotPen(12), f.At(4), P(tx[4], tz[5]));
+    Line(DashDotPen(12), f.At(4), Dev(tx[4], tz[5]));
     Select(ThickPen(9));
     Line(f.At(4), Dev(NBar()));
     Line(h.At(4), Dev(NBarPrime()));
     Select(ThinPen(0));
-    Line(f.At(5), P(tx[7], tz[5]));
+    Line(f.At(5), Dev(tx[7], tz[5]));
     LabelBar(Dev(NBar()), -2, 18, -22);
     LabelBar(Dev(NBarPrime()), -2, 15, -22);
     DrawCircleArcBetweenSlopes(Sx(tx[6]), Sy(tz[6]), 20 * ScaleY, 1, 0, 3);

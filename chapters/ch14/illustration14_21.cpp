@@ -128,21 +128,14 @@ void RedMidpoints() {
     h.FloatDots({5});
 }
 
-// The point at distance d from entry p of a view along slope k.
-void Along(const Drawing& v, int into, int p, double d, double k, bool a) {
-    const Pt c = v.Stored(p);
-    IntersectLineCircle(c.x, c.y, d, c.x, c.y, k);
-    a ? v.TakeA(into) : v.TakeB(into);
-}
-
 // The arrowhead on a path from entry s towards entry c of a view: base at
 // the share t, wings 4 off the path, tip 14 along it.
 void ArrowHead(const Drawing& v, int s, int c, double t, double k, bool tipA, int into) {
     v.Set(into, v.Stored(s).x + t * (v.Stored(c).x - v.Stored(s).x),
           v.Stored(s).y + t * (v.Stored(c).y - v.Stored(s).y));
-    Along(v, into + 1, into, 4, -1 / k, true);
-    Along(v, into + 2, into, 4, -1 / k, false);
-    Along(v, into + 3, into, 14, k, tipA);
+    PointAlong(v, into + 1, into, -1 / k, 4, SmallerX);
+    PointAlong(v, into + 2, into, -1 / k, 4, LargerX);
+    PointAlong(v, into + 3, into, k, 14, !tipA);
     v.Path(ThinPen(0), {into + 1, into + 3, into + 2});
 }
 
@@ -198,7 +191,7 @@ void Step2() {
 void Step3() {
     Slope2 = f.Slope(0, 1);
     h.Set(6, tx[5] + 100, ty[5]);
-    Along(f, 7, 5, 100, -1 / Slope2, false);
+    PointAlong(f, 7, 5, -1 / Slope2, 100, LargerX);
     h.Line(FrontalPen, 5, 6);
     f.Line(5, 7);
     RedMidpoints();
@@ -212,7 +205,7 @@ void Step3() {
 void Step4() {
     Slope3 = h.Slope(0, 1);
     f.Set(8, tx[5] + 100, tz[5]);
-    Along(h, 9, 5, 100, -1 / Slope3, false);
+    PointAlong(h, 9, 5, -1 / Slope3, 100, LargerX);
     f.Line(LevelPen, 5, 8);
     h.Line(5, 9);
     RedMidpoints();

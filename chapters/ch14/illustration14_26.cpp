@@ -166,12 +166,6 @@ void LabelAt(double height, int style, double x, double y, const char* text, dou
     if (bar1 > 0) Line(ThinPen(0), Dev(x + bar0, y), Dev(x + bar1, y));
 }
 
-// The point at distance d from entry p (tx, ty) along slope k.
-void Along(int into, int p, double d, double k, bool a) {
-    IntersectLineCircle(tx[p], ty[p], d, tx[p], ty[p], k);
-    a ? h.TakeA(into) : h.TakeB(into);
-}
-
 Pt AxisAt(int i) { return Dev(tx[i], tz[2]); }   // the foot on the axis X
 Pt Two2() { return Dev(tx[17], tz[2]); }
 Pt Three2() { return Dev(tx[18], tz[0]); }
@@ -287,8 +281,8 @@ void Step3() {
     ty[7] = ty[6] + (tx[7] - tx[6]) * Slope2;
     h.Meet(8, 0, -1 / Slope2, 4, Slope2);
     h.Meet(9, 1, -1 / Slope2, 4, Slope2);
-    Along(10, 8, tz[2] - tz[0], -1 / Slope2, true);
-    Along(11, 9, tz[2] - tz[1], -1 / Slope2, true);
+    PointAlong(h, 10, 8, -1 / Slope2, tz[2] - tz[0], SmallerX);
+    PointAlong(h, 11, 9, -1 / Slope2, tz[2] - tz[1], SmallerX);
     h.Set(13, (tx[10] + tx[11]) / 2, (ty[10] + ty[11]) / 2);
     Select(LinkPen);
     Line(f.At(0), AxisAt(0));
@@ -383,11 +377,11 @@ void Step10() {
 }
 
 void Step11() {
-    Along(20, 11, 30, Slope3, false);
-    Along(21, 20, 100, -1 / Slope3, true);
-    Along(22, 20, 100, -1 / Slope3, false);
+    PointAlong(h, 20, 11, Slope3, 30, LargerX);
+    PointAlong(h, 21, 20, -1 / Slope3, 100, SmallerX);
+    PointAlong(h, 22, 20, -1 / Slope3, 100, LargerX);
     Length3 = std::hypot(tx[8] - tx[0], ty[8] - ty[0]);
-    Along(23, 20, Length3, Slope3, false);   // O on the second new plane
+    PointAlong(h, 23, 20, Slope3, Length3, LargerX);   // O on the second new plane
     h.Line(ThinPen(0), 21, 22);
     LabelAt(19, 3, tx[23] - 5, ty[23] + 8, "O'", 2, 18);
     h.Line(LinkPen, 20, 23);
@@ -416,7 +410,7 @@ void Step12() {
 void Step13() {
     Length5 = std::hypot(tx[14] - tx[17], ty[14] - ty[17]);
     h.Meet(24, 14, Slope3, 22, -1 / Slope3);
-    Along(25, 24, Length5, Slope3, false);   // 2 on the second new plane
+    PointAlong(h, 25, 24, Slope3, Length5, LargerX);   // 2 on the second new plane
     h.Line(SecondLink, 14, 24);
     h.Line(LinkPen, 24, 25);
     FloatDots(ThinPen(9), ColorBrush(14), {h.At(25), h.At(14)});
@@ -424,8 +418,8 @@ void Step13() {
 }
 
 void Step14() {
-    Along(26, 23, 80, -1 / Slope3, true);
-    Along(27, 23, 80, -1 / Slope3, false);
+    PointAlong(h, 26, 23, -1 / Slope3, 80, SmallerX);
+    PointAlong(h, 27, 23, -1 / Slope3, 80, LargerX);
     h.Meet(28, 16, Slope3, 22, -1 / Slope3);
     h.Meet(29, 16, Slope3, 27, -1 / Slope3);   // 3 on the second new plane
     h.Line(LevelLine, 26, 27);
