@@ -90,7 +90,12 @@ MORLIN_PAGE("14.15", Page3);
 const Drawing h(DesignUnits);           // horizontal and auxiliary views
 const Drawing f(DesignUnits, tx, tz);   // frontal view
 
+Pt P(double x, double y) { return Dev(x, y); }
+Pt H(int i) { return h.At(i); }
+Pt F(int i) { return f.At(i); }
 Pt S(int i) { return h.Stored(i); }
+void Letters(std::initializer_list<OffsetLabel> labels) { FloatLabels(19, 3, labels); }
+void Digits(std::initializer_list<OffsetLabel> labels) { FloatLabels(16, 0, labels); }
 void DoubleBar(Pt design, double dx1, double dx2, double dy, double dy2) {
     LabelBar(Dev(design), dx1, dx2, dy);
     LabelBar(Dev(design), dx1, dx2, dy2);
@@ -103,7 +108,7 @@ void PlaneLetter(Pt design, double dx, double dy, const char* letter, double pri
     SelectFont(0, Trunc(22 * ScaleY), 1, 0);
     Label(Sx(design.x), Sy(design.y), dx, dy, letter);
     ReleaseFont();
-    FloatLabels(19, 3, {LabelNear(Dev(design), primeDx, primeDy, "'")});
+    Letters({LabelNear(Dev(design), primeDx, primeDy, "'")});
 }
 
 // The whole construction from the given data; the steps draw it.
@@ -189,21 +194,21 @@ void Triangles() {
     h.Path({0, 1, 2, 0});
 }
 void LinesAB() {
-    Line(Dev(tx[3], tz[3]), Dev(tx[4], tz[3]));
-    Line(Dev(tx[3], ty[3]), Dev(tx[4], ty[3]));
-    Line(Dev(tx[5], tz[4]), Dev(tx[6], tz[4]));
-    Line(Dev(tx[5], ty[4]), Dev(tx[6], ty[4]));
+    Line(P(tx[3], tz[3]), P(tx[4], tz[3]));
+    Line(P(tx[3], ty[3]), P(tx[4], ty[3]));
+    Line(P(tx[5], tz[4]), P(tx[6], tz[4]));
+    Line(P(tx[5], ty[4]), P(tx[6], ty[4]));
 }
 void OutlineOfGamma() {
     Select(ThinPen(4));
-    Line(Dev(480, 80), Dev(455, 180));
-    Line(Dev(772.5, 80), Dev(747.5, 180));
-    Line(Dev(480, 355), Dev(455, 297.5));
-    Line(Dev(772.5, 355), Dev(747.5, 297.5));
+    Line(P(480, 80), P(455, 180));
+    Line(P(772.5, 80), P(747.5, 180));
+    Line(P(480, 355), P(455, 297.5));
+    Line(P(772.5, 355), P(747.5, 297.5));
 }
 void LinesN() {
-    Path({h.At(1), h.At(10), h.At(11)});
-    Line(f.At(1), f.At(10));
+    Path({H(1), H(10), H(11)});
+    Line(F(1), F(10));
 }
 void LinesM() {
     f.Line(14, 17);
@@ -211,22 +216,22 @@ void LinesM() {
 }
 void AxisPieces() {
     Select(ThinPen(0));
-    Line(Dev(415, 180), Dev(455, 180));
-    Line(Dev(787.5, 180), Dev(747.5, 180));
+    Line(P(415, 180), P(455, 180));
+    Line(P(787.5, 180), P(747.5, 180));
 }
 void GivenDots() {
     Select(ColorBrush(14));
-    FloatDots(ThinPen(4), NoBrush, {f.At(0), f.At(1), f.At(2), h.At(0), h.At(1), h.At(2)});
+    FloatDots(ThinPen(4), NoBrush, {F(0), F(1), F(2), H(0), H(1), H(2)});
 }
 void GivenLabels() {
-    FloatLabels(19, 3, {LabelNear(Dev(f.Stored(0)), -12, 3, "A''"), LabelNear(Dev(f.Stored(1)), 6, -18, "B''"),
+    Letters({LabelNear(Dev(f.Stored(0)), -12, 3, "A''"), LabelNear(Dev(f.Stored(1)), 6, -18, "B''"),
              LabelNear(Dev(f.Stored(2)), 6, -10, "C''"), LabelNear(Dev(S(0)), -20, -12, "A'"),
              LabelNear(Dev(S(1)), 6, -18, "B'"), LabelNear(Dev(S(2)), 7, -10, "C'"),
              LabelNear(Dev({692.5, 60}), 0, 0, "a''"), LabelNear(Dev({582.5, 358}), 0, 0, "a'"),
              LabelNear(Dev({702.5, 183}), 0, 0, "b''"), LabelNear(Dev({702.5, 277.5}), 0, 0, "b'")});
 }
 void LabelsNM() {
-    FloatLabels(19, 3, {LabelNear(Dev(S(10)), 3, -38, "n'"), LabelNear(Dev(f.Stored(10)), 26, -45, "n''"),
+    Letters({LabelNear(Dev(S(10)), 3, -38, "n'"), LabelNear(Dev(f.Stored(10)), 26, -45, "n''"),
              LabelNear(Dev(f.Stored(17)), 165, -85, "m''"), LabelNear(Dev(S(14)), -50, -30, "m'")});
 }
 void ViewOne() {
@@ -243,7 +248,7 @@ void ViewOneBars() {
     LabelBar(Dev(S(33)), -40, -20, -46);
 }
 void ViewOneLabels() {
-    FloatLabels(19, 3, {LabelNear(Dev(S(23)), -25, -10, "A''"), LabelNear(Dev(S(24)), 8, 3, "B''"),
+    Letters({LabelNear(Dev(S(23)), -25, -10, "A''"), LabelNear(Dev(S(24)), 8, 3, "B''"),
              LabelNear(Dev(S(25)), 8, -8, "C''"), LabelNear(Dev({582.5, 384}), 0, 0, "b''"),
              LabelNear(Dev(S(33)), -50, 3, "a''"), LabelNear(Dev(S(33)), -40, -46, "m''")});
 }
@@ -307,83 +312,83 @@ void Step0() {
 // n', the line of slope: perpendicular to the level line's A'C'.
 void Step1() {
     Select(ThickPen(4));
-    Path({h.At(1), h.At(10), h.At(11)});
-    FloatDots(ThinPen(4), NoBrush, {h.At(10), h.At(1)});
-    FloatLabels(19, 3, {LabelNear(Dev(S(10)), 3, -38, "n'")});
-    FloatLabels(16, 0, {LabelNear(Dev(S(10)), -20, -6, "1'")});
+    Path({H(1), H(10), H(11)});
+    FloatDots(ThinPen(4), NoBrush, {H(10), H(1)});
+    Letters({LabelNear(Dev(S(10)), 3, -38, "n'")});
+    Digits({LabelNear(Dev(S(10)), -20, -6, "1'")});
     Text14_15Page2();
 }
 
 void Step2() {
-    Line(ThinPen(10), h.At(10), f.At(10));
+    Line(ThinPen(10), H(10), F(10));
     f.Line(ThickPen(4), 1, 10);
-    FloatDots(ThinPen(4), NoBrush, {h.At(10), f.At(10), f.At(1)});
-    FloatLabels(19, 3, {LabelNear(Dev(f.Stored(10)), 26, -45, "n''")});
-    FloatLabels(16, 0, {LabelNear(Dev(f.Stored(10)), -10, -18, "1''")});
+    FloatDots(ThinPen(4), NoBrush, {H(10), F(10), F(1)});
+    Letters({LabelNear(Dev(f.Stored(10)), 26, -45, "n''")});
+    Digits({LabelNear(Dev(f.Stored(10)), -10, -18, "1''")});
 }
 
-void Step3() { Line(ThinPen(14), h.At(10), f.At(10)); }
+void Step3() { Line(ThinPen(14), H(10), F(10)); }
 
 // The frontal plane through a cuts AC in 2 and BC in 3.
 void Step4() {
-    FloatDots(ThinPen(4), NoBrush, {h.At(12), h.At(13)});
-    FloatLabels(16, 0, {LabelNear(Dev(S(12)), -10, 3, "2'"), LabelNear(Dev(S(13)), -10, 3, "3'")});
+    FloatDots(ThinPen(4), NoBrush, {H(12), H(13)});
+    Digits({LabelNear(Dev(S(12)), -10, 3, "2'"), LabelNear(Dev(S(13)), -10, 3, "3'")});
     Text14_15Page3();
 }
 
 void Step5() {
     Select(ThinPen(10));
-    Line(h.At(12), f.At(12));
-    Line(h.At(13), f.At(13));
-    FloatDots(ThinPen(4), NoBrush, {h.At(12), h.At(13), f.At(12), f.At(13)});
-    FloatLabels(16, 0, {LabelNear(Dev(f.Stored(12)), -16, 3, "2''"), LabelNear(Dev(f.Stored(13)), 12, -8, "3''")});
+    Line(H(12), F(12));
+    Line(H(13), F(13));
+    FloatDots(ThinPen(4), NoBrush, {H(12), H(13), F(12), F(13)});
+    Digits({LabelNear(Dev(f.Stored(12)), -16, 3, "2''"), LabelNear(Dev(f.Stored(13)), 12, -8, "3''")});
 }
 
 // 4 = a ∩ Σ.
 void Step6() {
     f.Line(ThickPen(6), 12, 14);
-    FloatDots(ThinPen(4), NoBrush, {f.At(12), f.At(13)});
-    FloatDots(ThinPen(9), NoBrush, {f.At(14)});
-    FloatLabels(16, 0, {LabelNear(Dev(f.Stored(14)), -5, -20, "4''")});
+    FloatDots(ThinPen(4), NoBrush, {F(12), F(13)});
+    FloatDots(ThinPen(9), NoBrush, {F(14)});
+    Digits({LabelNear(Dev(f.Stored(14)), -5, -20, "4''")});
 }
 
 // The frontal plane through b: 5 and 6.
 void Step7() {
     Select(ColorBrush(14));
-    FloatDots(ThinPen(4), NoBrush, {h.At(15), h.At(16)});
-    FloatLabels(16, 0, {LabelNear(Dev(S(15)), 4, -18, "5'"), LabelNear(Dev(S(16)), 5, -18, "6 '")});
+    FloatDots(ThinPen(4), NoBrush, {H(15), H(16)});
+    Digits({LabelNear(Dev(S(15)), 4, -18, "5'"), LabelNear(Dev(S(16)), 5, -18, "6 '")});
 }
 
 void Step8() {
     Select(ThinPen(10));
-    Line(h.At(15), f.At(15));
-    Line(h.At(16), f.At(16));
-    FloatDots(ThinPen(4), NoBrush, {h.At(15), h.At(16), f.At(15), f.At(16)});
-    FloatLabels(16, 0, {LabelNear(Dev(f.Stored(15)), -2, -18, "5''"), LabelNear(Dev(f.Stored(16)), 0, -18, "6''")});
+    Line(H(15), F(15));
+    Line(H(16), F(16));
+    FloatDots(ThinPen(4), NoBrush, {H(15), H(16), F(15), F(16)});
+    Digits({LabelNear(Dev(f.Stored(15)), -2, -18, "5''"), LabelNear(Dev(f.Stored(16)), 0, -18, "6''")});
 }
 
 // 7 = b ∩ Σ, on the parallel to 2''3'' through 5''.
 void Step9() {
     f.Line(ThickPen(6), 16, 17);
-    FloatDots(ThinPen(4), NoBrush, {f.At(15), f.At(16)});
-    FloatDots(ThinPen(9), NoBrush, {f.At(17)});
-    FloatLabels(16, 0, {LabelNear(Dev(f.Stored(17)), -16, 3, "7''")});
+    FloatDots(ThinPen(4), NoBrush, {F(15), F(16)});
+    FloatDots(ThinPen(9), NoBrush, {F(17)});
+    Digits({LabelNear(Dev(f.Stored(17)), -16, 3, "7''")});
 }
 
 void Step10() {
     f.Line(ThickPen(9), 14, 17);
-    FloatDots(ThinPen(9), NoBrush, {f.At(14), f.At(17)});
-    FloatLabels(19, 3, {LabelNear(Dev(f.Stored(17)), 165, -85, "m''")});
+    FloatDots(ThinPen(9), NoBrush, {F(14), F(17)});
+    Letters({LabelNear(Dev(f.Stored(17)), 165, -85, "m''")});
 }
 
 void Step11() {
     Select(ThinPen(10));
-    Line(f.At(14), h.At(14));
-    Line(f.At(17), h.At(17));
+    Line(F(14), H(14));
+    Line(F(17), H(17));
     h.Line(ThickPen(9), 14, 17);
-    FloatDots(ThinPen(9), NoBrush, {f.At(14), f.At(17), h.At(14), h.At(17)});
-    FloatLabels(16, 0, {LabelNear(Dev(S(17)), -15, 3, "7'"), LabelNear(Dev(S(14)), 2, 3, "4'")});
-    FloatLabels(19, 3, {LabelNear(Dev(S(14)), -50, -30, "m'")});
+    FloatDots(ThinPen(9), NoBrush, {F(14), F(17), H(14), H(17)});
+    Digits({LabelNear(Dev(S(17)), -15, 3, "7'"), LabelNear(Dev(S(14)), 2, 3, "4'")});
+    Letters({LabelNear(Dev(S(14)), -50, -30, "m'")});
 }
 
 // The given data, n and m alone, with the pages.
@@ -396,14 +401,14 @@ void Step12() {
     Select(ThickPen(9));
     LinesM();
     AxisPieces();
-    FloatDots(ThinPen(9), NoBrush, {f.At(14), f.At(17), h.At(14), h.At(17)});
+    FloatDots(ThinPen(9), NoBrush, {F(14), F(17), H(14), H(17)});
     OutlineOfGamma();
     Select(ColorBrush(14));
-    FloatDots(ThinPen(4), NoBrush, {f.At(0), f.At(1), f.At(2), h.At(0), h.At(1), h.At(2), h.At(10), f.At(10)});
+    FloatDots(ThinPen(4), NoBrush, {F(0), F(1), F(2), H(0), H(1), H(2), H(10), F(10)});
     GivenLabels();
     LabelsNM();
     FloatLabels(19, 0, {LabelNear(Dev({420, 160}), 0, 0, "X")});
-    FloatLabels(16, 0, {LabelNear(Dev(f.Stored(10)), -10, -18, "1''"), LabelNear(Dev(S(10)), -20, -6, "1'"),
+    Digits({LabelNear(Dev(f.Stored(10)), -10, -18, "1''"), LabelNear(Dev(S(10)), -20, -6, "1'"),
             LabelNear(Dev(S(17)), -15, 3, "7'"), LabelNear(Dev(S(14)), 2, 3, "4'"),
             LabelNear(Dev(f.Stored(17)), -16, 3, "7''"), LabelNear(Dev(f.Stored(14)), -5, -20, "4''")});
     Text14_15Page1();
@@ -419,21 +424,21 @@ void Step13() {
 void Step14() {
     Select(ThinPen(10));
     for (int k = 0; k < 3; ++k) h.Line(k, 20 + k);
-    FloatDots(ThinPen(4), NoBrush, {h.At(0), h.At(1), h.At(2)});
+    FloatDots(ThinPen(4), NoBrush, {H(0), H(1), H(2)});
 }
 
 // The first auxiliary view of the triangle: each point keeps its height.
 void Step15() {
     Select(ThinPen(2));
     for (int k = 0; k < 3; ++k) h.Line(20 + k, 23 + k);
-    Line(f.At(2), Dev(tx[2], 180));
-    Line(f.At(1), Dev(tx[1], 180));
+    Line(F(2), P(tx[2], 180));
+    Line(F(1), P(tx[1], 180));
     h.Path(ThickPen(4), {23, 24, 25, 23});
-    FloatDots(ThinPen(4), NoBrush, {h.At(23), h.At(24), h.At(25), f.At(2), f.At(1)});
+    FloatDots(ThinPen(4), NoBrush, {H(23), H(24), H(25), F(2), F(1)});
     LabelBar(Dev(S(23)), -25, -5, -10);
     LabelBar(Dev(S(24)), 8, 28, 3);
     LabelBar(Dev(S(25)), 8, 28, -8);
-    FloatLabels(19, 3, {LabelNear(Dev(S(23)), -25, -10, "A''"), LabelNear(Dev(S(24)), 8, 3, "B''"),
+    Letters({LabelNear(Dev(S(23)), -25, -10, "A''"), LabelNear(Dev(S(24)), 8, 3, "B''"),
              LabelNear(Dev(S(25)), 8, -8, "C''")});
 }
 
@@ -443,45 +448,45 @@ void Step16() {
     h.Line(14, 32);
     Select(ThinPen(2));
     h.Line(32, 33);
-    Line(f.At(14), Dev(tx[14], 180));
+    Line(F(14), P(tx[14], 180));
     Select(ThickPen(4));
     h.Line(30, 31);
     h.Line(33, 34);
     h.Line(ThickPen(9), 30, 33);
-    FloatDots(ThinPen(9), NoBrush, {h.At(30), h.At(33), h.At(17), h.At(14), f.At(14)});
+    FloatDots(ThinPen(9), NoBrush, {H(30), H(33), H(17), H(14), F(14)});
     LabelBar(Dev({582.5, 384}), 0, 20, 0);
     LabelBar(Dev(S(33)), -50, -30, 3);
     LabelBar(Dev(S(33)), -40, -20, -46);
     LabelBar(Dev(S(30)), -10, 3, 6);
     LabelBar(Dev(S(33)), 8, 21, -10);
-    FloatLabels(19, 3, {LabelNear(Dev({582.5, 384}), 0, 0, "b''"), LabelNear(Dev(S(33)), -50, 3, "a''"),
+    Letters({LabelNear(Dev({582.5, 384}), 0, 0, "b''"), LabelNear(Dev(S(33)), -50, 3, "a''"),
              LabelNear(Dev(S(33)), -40, -46, "m''")});
-    FloatLabels(16, 0, {LabelNear(Dev(S(30)), -10, 6, "7''"), LabelNear(Dev(S(33)), 8, -10, "4''")});
+    Digits({LabelNear(Dev(S(30)), -10, 6, "7''"), LabelNear(Dev(S(33)), 8, -10, "4''")});
 }
 
 void Step17() {
     Select(ThinPen(10));
-    Path({f.At(10), h.At(10), h.At(35)});
+    Path({F(10), H(10), H(35)});
     h.Line(ThickPen(4), 35, 24);
-    FloatDots(ThinPen(4), NoBrush, {f.At(10), h.At(10), h.At(35), h.At(24)});
+    FloatDots(ThinPen(4), NoBrush, {F(10), H(10), H(35), H(24)});
     LabelBar(Dev(S(35)), -20, -8, 5);
     LabelBar(Dev(S(35)), 8, 26, 20);
-    FloatLabels(16, 0, {LabelNear(Dev(S(35)), -20, 5, "1''")});
-    FloatLabels(19, 3, {LabelNear(Dev(S(35)), 8, 20, "n''")});
+    Digits({LabelNear(Dev(S(35)), -20, 5, "1''")});
+    Letters({LabelNear(Dev(S(35)), 8, 20, "n''")});
 }
 
 // The links of the first change wiped by drawing them in white.
 void Step18() {
     Select(ThinPen(14));
-    Path({f.At(10), h.At(10), h.At(35)});
+    Path({F(10), H(10), H(35)});
     h.Line(17, 30);
     h.Line(14, 32);
     h.Line(32, 33);
     for (int k = 0; k < 3; ++k) h.Line(20 + k, 23 + k);
     for (int k = 0; k < 3; ++k) h.Line(k, 20 + k);
-    Line(f.At(14), Dev(tx[14], 180));
-    Line(f.At(2), Dev(tx[2], 180));
-    Line(f.At(1), Dev(tx[1], 180));
+    Line(F(14), P(tx[14], 180));
+    Line(F(2), P(tx[2], 180));
+    Line(F(1), P(tx[1], 180));
 }
 
 // X2 perpendicular to m̅''; m becomes the point m̿'.
@@ -494,11 +499,11 @@ void Step19() {
     h.Line(30, 40);
     h.Line(ThinPen(0), 41, 42);
     Select(ColorBrush(14));
-    FloatDots(ThinPen(9), NoBrush, {h.At(30), h.At(33), h.At(14)});
+    FloatDots(ThinPen(9), NoBrush, {H(30), H(33), H(14)});
     Select(ColorBrush(9));
-    FloatDots(ThinPen(9), NoBrush, {h.At(50)});
+    FloatDots(ThinPen(9), NoBrush, {H(50)});
     DoubleBar(S(50), 11, 27, -11, -15);
-    FloatLabels(19, 3, {LabelNear(Dev(S(50)), 11, -11, "m'")});
+    Letters({LabelNear(Dev(S(50)), 11, -11, "m'")});
     Select(ThickPen(0));
     const Pt p = Lerp(S(14), S(32), 0.5), q = Lerp(S(40), S(50), 0.5);
     Stroke(p, -7, -2, 7, 2);
@@ -508,14 +513,14 @@ void Step19() {
 
 void Step20() {
     Select(ThinPen(10));
-    Path({h.At(21), h.At(24), h.At(44)});
+    Path({H(21), H(24), H(44)});
     Select(ThinPen(2));
     h.Line(44, 54);
     h.Line(1, 21);
     Select(ColorBrush(14));
-    FloatDots(ThinPen(4), NoBrush, {h.At(54), h.At(24)});
+    FloatDots(ThinPen(4), NoBrush, {H(54), H(24)});
     DoubleBar(S(54), -22, -7, 6, 3);
-    FloatLabels(19, 3, {LabelNear(Dev(S(54)), -22, 6, "B'")});
+    Letters({LabelNear(Dev(S(54)), -22, 6, "B'")});
     Select(ThickPen(0));
     const Pt p = Lerp(S(1), S(21), 0.65), q = Lerp(S(44), S(54), 0.65);
     Stroke(p, -7, 0, 7, 0);
@@ -527,13 +532,13 @@ void Step20() {
 // 8, a point of a, gives Γ's trace.
 void Step21() {
     Select(ThinPen(10));
-    Path({h.At(36), h.At(37), h.At(45)});
+    Path({H(36), H(37), H(45)});
     Select(ThinPen(2));
     h.Line(118, 36);
     h.Line(45, 55);
-    FloatDots(ThinPen(4), NoBrush, {h.At(118), h.At(37), h.At(55)});
+    FloatDots(ThinPen(4), NoBrush, {H(118), H(37), H(55)});
     DoubleBar(S(55), -19, -8, 6, 2.5);
-    FloatLabels(16, 0, {LabelNear(Dev(S(118)), 2, 2, "8'"), LabelNear(Dev(S(55)), -18, 6, "8'")});
+    Digits({LabelNear(Dev(S(118)), 2, 2, "8'"), LabelNear(Dev(S(55)), -18, 6, "8'")});
     Select(ThickPen(0));
     const Pt p = Lerp(S(118), S(36), 0.65), q = Lerp(S(45), S(55), 0.65);
     Stroke(p, -7, 0, 7, 0);
@@ -547,9 +552,9 @@ void Step21() {
 void Step22() {
     Select(ThickPen(4));
     TracesSG();
-    FloatDots(ThinPen(4), NoBrush, {h.At(54), h.At(55)});
+    FloatDots(ThinPen(4), NoBrush, {H(54), H(55)});
     Select(ColorBrush(9));
-    FloatDots(ThinPen(9), NoBrush, {h.At(50)});
+    FloatDots(ThinPen(9), NoBrush, {H(50)});
     SigmaGammaNames();
 }
 
@@ -577,14 +582,14 @@ void Step23() {
     LabelBar(Dev(S(35)), 8, 26, 20);
     OutlineOfGamma();
     Select(ColorBrush(14));
-    FloatDots(ThinPen(4), NoBrush, {f.At(0), f.At(1), f.At(2), h.At(0), h.At(1), h.At(2), h.At(10), f.At(10), h.At(23), h.At(24), h.At(25), h.At(54), h.At(35)});
-    FloatDots(ThinPen(9), NoBrush, {f.At(14), f.At(17), h.At(14), h.At(17), h.At(30), h.At(33)});
+    FloatDots(ThinPen(4), NoBrush, {F(0), F(1), F(2), H(0), H(1), H(2), H(10), F(10), H(23), H(24), H(25), H(54), H(35)});
+    FloatDots(ThinPen(9), NoBrush, {F(14), F(17), H(14), H(17), H(30), H(33)});
     Select(ColorBrush(9));
-    FloatDots({h.At(50)});
+    FloatDots({H(50)});
     GivenLabels();
     LabelsNM();
     ViewOneLabels();
-    FloatLabels(19, 3, {LabelNear(Dev(S(50)), 11, -11, "m'"), LabelNear(Dev(S(54)), -22, 6, "B'"),
+    Letters({LabelNear(Dev(S(50)), 11, -11, "m'"), LabelNear(Dev(S(54)), -22, 6, "B'"),
              LabelNear(Dev(S(35)), 8, 20, "n''")});
     NameX1();
     NameX2();
@@ -599,7 +604,7 @@ void Step23() {
 // Λ bisects the angle of Σ and Γ.
 void Step24() {
     h.Line(ThickPen(4), 50, 63);
-    FloatDots(ThinPen(9), NoBrush, {h.At(50)});
+    FloatDots(ThinPen(9), NoBrush, {H(50)});
     Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(h.X(50), h.Y(50), 18 * ScaleY, Slope8, Slope9, 3);
     DoubleBar(S(63), 8, 24, 3, 0);
@@ -610,44 +615,44 @@ void Step24() {
 void Step25() {
     Select(ColorBrush(14));
     h.Line(ThinPen(5), 54, 56);
-    FloatDots(ThinPen(5), NoBrush, {h.At(56)});
-    FloatDots(ThinPen(4), NoBrush, {h.At(54)});
+    FloatDots(ThinPen(5), NoBrush, {H(56)});
+    FloatDots(ThinPen(4), NoBrush, {H(54)});
     Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(h.X(54), h.Y(54), 12 * ScaleY, -1 / Slope8, Slope8, 0);
     DoubleBar(S(56), -22, -7, 3, 0);
     const Pt m = Lerp(S(54), S(56), 0.5);
     Path(ThinPen(0), {Dev(m), Dev(Plus(m, -40, 30)), Dev(Plus(m, -60, 30))});
-    FloatLabels(19, 3, {LabelNear(Dev(S(56)), -22, 3, "O'"), LabelNear(Dev(m), -55, 12, "R")});
+    Letters({LabelNear(Dev(S(56)), -22, 3, "O'"), LabelNear(Dev(m), -55, 12, "R")});
     FloatLabels(14, 0, {LabelNear(Dev(S(56)), -11, 13, "B")});
 }
 
 // The path k parallel to Σ meets Λ in O̿'.
 void Step26() {
     h.Line(ThickPen(5), 56, 65);
-    FloatDots(ThinPen(5), NoBrush, {h.At(56), h.At(65)});
+    FloatDots(ThinPen(5), NoBrush, {H(56), H(65)});
     DoubleBar(S(65), 16, 29, -9, -12);
     DoubleBar(S(56), 15, 27, -20, -23);
-    FloatLabels(19, 3, {LabelNear(Dev(S(65)), 14, -9, "O'"), LabelNear(Dev(S(56)), 15, -20, "k'")});
+    Letters({LabelNear(Dev(S(65)), 14, -9, "O'"), LabelNear(Dev(S(56)), 15, -20, "k'")});
 }
 
 void Step27() {
     Select(ThinPen(10));
     h.Line(56, 70);
     h.Line(ThinPen(5), 24, 70);
-    FloatDots(ThinPen(5), NoBrush, {h.At(56), h.At(70)});
-    FloatDots(ThinPen(4), NoBrush, {h.At(24)});
+    FloatDots(ThinPen(5), NoBrush, {H(56), H(70)});
+    FloatDots(ThinPen(4), NoBrush, {H(24)});
     LabelBar(Dev(S(70)), 10, 28, -10);
-    FloatLabels(19, 3, {LabelNear(Dev(S(70)), 8, -10, "O''")});
+    Letters({LabelNear(Dev(S(70)), 8, -10, "O''")});
     FloatLabels(14, 0, {LabelNear(Dev(S(70)), 19, 0, "B")});
 }
 
 void Step28() {
     h.Line(ThinPen(10), 65, 71);
     h.Line(ThickPen(5), 70, 71);
-    FloatDots(ThinPen(5), NoBrush, {h.At(65), h.At(70), h.At(71)});
+    FloatDots(ThinPen(5), NoBrush, {H(65), H(70), H(71)});
     LabelBar(Dev(S(71)), -28, -8, -2);
     LabelBar(Dev(S(71)), -19, -3, 25);
-    FloatLabels(19, 3, {LabelNear(Dev(S(71)), -28, -2, "O''"), LabelNear(Dev(S(71)), -19, 25, "k''")});
+    Letters({LabelNear(Dev(S(71)), -28, -2, "O''"), LabelNear(Dev(S(71)), -19, 25, "k''")});
 }
 
 // O' at O̿''s distance from X2, beyond X1.
@@ -656,19 +661,19 @@ void Step29() {
     Select(ThinPen(2));
     h.Line(72, 75);
     h.Line(65, 66);
-    FloatDots(ThinPen(5), NoBrush, {h.At(71), h.At(65)});
+    FloatDots(ThinPen(5), NoBrush, {H(71), H(65)});
     Select(ColorBrush(9));
-    FloatDots(ThinPen(9), NoBrush, {h.At(75)});
+    FloatDots(ThinPen(9), NoBrush, {H(75)});
     FloatLabels(18, 3, {LabelNear(Dev(S(75)), -22, -12, "O'")});
 }
 
 // O'' at O's height.
 void Step30() {
     Select(ThinPen(2));
-    Line(h.At(75), Dev(tx[75], 180));
-    Line(Dev(tx[75], 180), f.At(75));
-    FloatDots(ThinPen(9), NoBrush, {f.At(75), h.At(75)});
-    FloatLabels(19, 3, {LabelNear(Dev(f.Stored(75)), -27, -2, "O''")});
+    Line(H(75), P(tx[75], 180));
+    Line(P(tx[75], 180), F(75));
+    FloatDots(ThinPen(9), NoBrush, {F(75), H(75)});
+    Letters({LabelNear(Dev(f.Stored(75)), -27, -2, "O''")});
 }
 
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,

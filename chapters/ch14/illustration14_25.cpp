@@ -178,6 +178,8 @@ void GivenLabels(bool again) {
 }
 
 void BlueRingsK() { FloatDots(ThinPen(4), ColorBrush(14), {f.At(K), h.At(K)}); }
+void RedDots(std::initializer_list<Pt> points) { FloatDots(ThinPen(9), ColorBrush(9), points); }
+void RedRings(std::initializer_list<Pt> points) { FloatDots(ThinPen(9), ColorBrush(14), points); }
 
 void Step0() {
     SetCaption("    14.25  Построить  квадрат");
@@ -200,7 +202,7 @@ void Step0() {
     tx[2] = WorkX6 + 100 * Unit;
     GivenLines(B);
     BlueRingsK();
-    FloatDots(ThinPen(9), ColorBrush(9), {f.At(B), h.At(B)});
+    RedDots({f.At(B), h.At(B)});
     GivenLabels(false);
     Page14_25_1();
 }
@@ -210,7 +212,7 @@ void Step1() {
     f.Line(GammaPen, B, 1);
     Line(Dev(OriginX, ty[2]), Dev(tx[2], ty[2]));
     Line(LinkPen, f.At(B), H1());
-    FloatDots(ThinPen(9), ColorBrush(9), {f.At(B), h.At(B)});
+    RedDots({f.At(B), h.At(B)});
     FloatDots(ThinPen(4), ColorBrush(14), {H1()});
     LabelAt(16, 0, WorkX6 - 9, ty[2] + 4, "1'");
     Page14_25_2();
@@ -219,14 +221,14 @@ void Step1() {
 void Step2() {
     tx[3] = WorkX6 + (ty[2] - KTop) / Slope3;
     ty[3] = ty[2];
-    FloatDots(ThinPen(9), ColorBrush(9), {h.At(3)});
+    RedDots({h.At(3)});
     LabelAt(20, 3, tx[3] + 9, ty[3] - 22, "A'");
 }
 
 void Step3() {
     tz[3] = OriginY + (tx[3] - WorkX6) * Slope2;
     Line(LinkPen, f.At(3), h.At(3));
-    FloatDots(ThinPen(9), ColorBrush(9), {h.At(3), f.At(3)});
+    RedDots({h.At(3), f.At(3)});
     LabelAt(20, 3, tx[3] + 9, tz[3] - 8, "A''");
 }
 
@@ -241,7 +243,7 @@ void Step4() {
     GivenLines(3);
     SideAB();
     BlueRingsK();
-    FloatDots(ThinPen(9), ColorBrush(9), {f.At(B), h.At(B), h.At(3), f.At(3)});
+    RedDots({f.At(B), h.At(B), h.At(3), f.At(3)});
     GivenLabels(true);
     LabelAt(20, 3, tx[3] + 9, ty[3] - 22, "A'");
     LabelAt(20, 3, tx[3] + 9, tz[3] - 8, "A''");
@@ -260,7 +262,7 @@ void Step5() {
     tx[27] = tx[7] - 70;
     f.Line(GammaPen, 3, 24);
     Line(h.At(3), Dev(tx[27], ty[3]));
-    FloatDots(ThinPen(9), ColorBrush(9), {h.At(3), f.At(3)});
+    RedDots({h.At(3), f.At(3)});
     LabelAt(20, 3, tx[24] - 25, tz[24] - 10, "f ''");
     LabelAt(16, 0, tx[24] - 17, tz[24], "1");
     LabelAt(20, 3, tx[27] - 20, ty[3] - 10, "f '");
@@ -273,7 +275,7 @@ void H1Frontal() { Line(LevelPen, f.At(3), Dev(tx[25], tz[3])); }
 void Step6() {
     H1Frontal();
     h.Line(3, 26);
-    FloatDots(ThinPen(9), ColorBrush(9), {h.At(3), f.At(3)});
+    RedDots({h.At(3), f.At(3)});
     LabelAt(20, 3, tx[26] - 25, ty[26] - 10, "h'");
     LabelAt(15, 0, tx[26] - 15, ty[26], "1");
     LabelAt(20, 3, tx[25] - 25, tz[3] - 10, "h''");
@@ -282,7 +284,7 @@ void Step6() {
 
 void Step7() {
     ty[5] = ty[3] - (tx[5] - tx[3]) / Slope3;
-    FloatDots(ThinPen(9), ColorBrush(14), {Two2(), Three2()});
+    RedRings({Two2(), Three2()});
     LabelAt(16, 0, tx[4] - 2, tz[4] - 22, "2''");
     LabelAt(16, 0, tx[5] - 9, tz[3] - 20, "3''");
 }
@@ -290,8 +292,8 @@ void Step7() {
 void Step8() {
     Line(LinkPen, Two2(), Two1());
     Line(Three2(), Three1());
-    FloatDots(ThinPen(9), ColorBrush(14), {Two2(), Three2(), Two1(), Three1()});
-    FloatDots(ThinPen(9), ColorBrush(9), {f.At(B), h.At(B)});
+    RedRings({Two2(), Three2(), Two1(), Three1()});
+    RedDots({f.At(B), h.At(B)});
     LabelAt(16, 0, tx[4] - 13, ty[3] - 19, "2'");
     LabelAt(16, 0, tx[5] + 8, ty[5] - 5, "3'");
 }
@@ -302,14 +304,14 @@ void Step9() {
     // L'' is taken on f'' at the x of L'.
     tz[8] = tz[0] + (tx[8] - tx[0]) * Slope2;
     Line(ThickPen(3), Two1(), Three1());
-    FloatDots(ThinPen(9), ColorBrush(9), {h.At(8)});
-    FloatDots(ThinPen(9), ColorBrush(14), {Two1(), Three1()});
+    RedDots({h.At(8)});
+    RedRings({Two1(), Three1()});
     LabelAt(20, 3, tx[8] - 26, ty[8] - 9, "L'");
 }
 
 void Step10() {
     Line(LinkPen, h.At(8), f.At(8));
-    FloatDots(ThinPen(9), ColorBrush(9), {f.At(8), h.At(8)});
+    RedDots({f.At(8), h.At(8)});
     LabelAt(20, 3, tx[8] - 9, tz[8] - 25, "L''");
 }
 
@@ -343,8 +345,8 @@ void Step12() {
     Line(h.At(K), Dev(tx[2], KTop));
     Line(GammaPen, h.At(3), Dev(tx[27], ty[3]));
     Line(LegPen, f.At(3), Dev(tx[3], OriginY));
-    FloatDots(ThinPen(9), ColorBrush(9), {f.At(8), h.At(8), f.At(B), h.At(B), h.At(3), f.At(3)});
-    FloatDots(ThinPen(9), ColorBrush(14), {Two2(), Three2(), Two1(), Three1()});
+    RedDots({f.At(8), h.At(8), f.At(B), h.At(B), h.At(3), f.At(3)});
+    RedRings({Two2(), Three2(), Two1(), Three1()});
     BlueRingsK();
     LabelAt(21, 3, tx[3] + 10, OriginY - 55, "z");
     LabelAt(21, 3, tx[3] + 30, OriginY - 55, "- z");
@@ -373,7 +375,7 @@ void Step13() {
     Line(Dev(tx[3] - 7, tz[60] - 3), Dev(tx[3] + 7, tz[60] + 3));
     h.Path({62, 64, 63});
     Path({h.At(61), Dev(tx[61] + 40, ty[61] - 50), Dev(tx[61] + 85, ty[61] - 50)});
-    FloatDots(ThinPen(9), ColorBrush(9), {h.At(B)});
+    RedDots({h.At(B)});
     LabelAt(20, 3, tx[61] + 45, ty[61] - 72, "| AB |");
 }
 
@@ -384,7 +386,7 @@ void Step14() {
     Along(71, 8, 10, Slope5, false);
     Along(72, 70, 10, Slope5, false);
     Line(LegPen, f.At(8), Dev(tx[8], tz[3]));
-    FloatDots(ThinPen(9), ColorBrush(9), {f.At(8)});
+    RedDots({f.At(8)});
     Labels(20, 1, 0, {{Sx(tx[8] + 6), Sy(tz[8] + 9), 0, 0, "D"}});
 }
 
@@ -393,7 +395,7 @@ void Step15() {
     tz[64] = (tz[3] + tz[8]) / 2;
     h.Line(LegPen, 8, 51);
     h.Line(ThickPen(9), 3, 51);
-    FloatDots(ThinPen(9), ColorBrush(9), {h.At(8)});
+    RedDots({h.At(8)});
     Select(ThinPen(0));
     Line(Dev(tx[64] - 4, ty[64]), Dev(tx[64] + 5, ty[64]));
     Line(Dev(tx[64] - 6, ty[64] - 3), Dev(tx[64] + 3, ty[64] - 3));
@@ -414,7 +416,7 @@ void Step17() {
     h.Meet(53, 3, Slope5, 52, -1 / Slope5);   // D'
     tz[53] = tz[3] + (tx[53] - tx[3]) * Slope6;
     h.Line(LegPen, 52, 53);
-    FloatDots(ThinPen(9), ColorBrush(9), {h.At(53)});
+    RedDots({h.At(53)});
     WhiteRect(WorkX6 - 25, OriginY + 3, WorkX6 - 3, OriginY + 23);
     WhiteRect(WorkX6 - 20, KTop + 3, WorkX6 + 2, KTop + 23);
     LabelAt(20, 3, tx[53] + 1, ty[53] + 3, "D'");
@@ -424,7 +426,7 @@ void Step17() {
 
 void Step18() {
     Line(LinkPen, h.At(53), f.At(53));
-    FloatDots(ThinPen(9), ColorBrush(14), {h.At(53), f.At(53)});
+    RedRings({h.At(53), f.At(53)});
     LabelAt(20, 3, tx[53] + 1, tz[53] - 22, "D''");
 }
 
@@ -433,7 +435,7 @@ void Step19() {
     h.Meet(55, 53, Slope3, B, Slope5);   // C'
     f.Path(ThickPen(9), {53, 54, B});
     h.Path({53, 55, B});
-    FloatDots(ThinPen(9), ColorBrush(14), {f.At(54), h.At(55), h.At(53), f.At(53)});
+    RedRings({f.At(54), h.At(55), h.At(53), f.At(53)});
     LabelAt(20, 3, tx[55] - 22, ty[55] - 12, "C'");
     LabelAt(20, 3, tx[54] - 25, tz[54] - 12, "C''");
     Page14_25_5();
