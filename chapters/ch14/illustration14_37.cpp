@@ -80,11 +80,6 @@ const PageDescription Page2 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.37", Page2);
 
-void Marks(std::initializer_list<Pt> points) {
-    Select(ThinPen(4));
-    FloatDots(points);
-}
-
 Pt V() { return h.At(5); }
 
 void Step0() {
@@ -132,7 +127,7 @@ void Step2() {
     tz[20] = 2 * ty[5] - ty[20];
     h.Set(21, tx[5] - Length3, ty[5]);
     Line(ThickPen(6), V(), h.At(3));
-    Marks({h.At(3), V()});
+    FloatDots(ThinPen(4), NoBrush, {h.At(3), V()});
     Select(ThinPen(0));
     BoxArc(tx[5], ty[5], Length3, tx[21], ty[21], tx[20], ty[20]);
     Labels(22, 1, 0, {{Sx(tx[5] - 36), Sy(ty[5] + 7), 0, 0, "a"}});
@@ -141,7 +136,7 @@ void Step2() {
 
 void Step3() {
     Line(ThickPen(6), f.At(3), V());
-    Marks({f.At(3), V()});
+    FloatDots(ThinPen(4), NoBrush, {f.At(3), V()});
     Select(ThinPen(0));
     BoxArc(tx[5], ty[5], Length3, tx[20], tz[20], tx[21], ty[21]);
     Labels(22, 1, 0, {{Sx(tx[5] - 36), Sy(ty[5] - 33), 0, 0, "a"}});
@@ -152,7 +147,7 @@ void Step4() {
     Select(ThickPen(6));
     Line(Dev(tx[3] - 50, tz[3]), Dev(tx[5] + 30, tz[3]));
     Line(Dev(tx[3] - 50, ty[3]), Dev(tx[5] + 30, ty[3]));
-    Marks({f.At(3), h.At(3)});
+    FloatDots(ThinPen(4), NoBrush, {f.At(3), h.At(3)});
     Labels(20, 0, 3, {{Sx(tx[5] + 15), Sy(tz[3] - 25), 0, 0, "p''"}, {Sx(tx[5] + 13), Sy(ty[3] + 2), 0, 0, "p'"}});
 }
 
@@ -169,7 +164,7 @@ void Step5() {
     Select(ThickPen(6));
     f.Line(3, 6);
     f.Line(3, 7);
-    Marks({f.At(3), f.At(6), f.At(7)});
+    FloatDots(ThinPen(4), NoBrush, {f.At(3), f.At(6), f.At(7)});
     f.Labels(18, 0, 0, {{6, -10, -20, "1''"}, {7, -13, -18, "2''"}});
 }
 
@@ -180,7 +175,7 @@ void Step6() {
     Select(LinkPen);
     Line(h.At(6), f.At(6));
     Line(h.At(7), f.At(7));
-    Marks({h.At(3), f.At(6), f.At(7), h.At(6), h.At(7)});
+    FloatDots(ThinPen(4), NoBrush, {h.At(3), f.At(6), f.At(7), h.At(6), h.At(7)});
     h.Labels(18, 0, 0, {{6, -18, -10, "1'"}, {7, 10, -10, "2'"}});
 }
 
@@ -190,13 +185,13 @@ void Step7() {
     h.Meet(8, 0, Slope3, 6, Slope4);                // B'
     tz[8] = tz[0] + Slope2 * (tx[8] - tx[0]);       // B''
     h.Line(ThickPen(9), 6, 7);
-    Marks({h.At(6), h.At(7), h.At(8)});
+    FloatDots(ThinPen(4), NoBrush, {h.At(6), h.At(7), h.At(8)});
     h.Labels(20, 0, 3, {{8, 6, -24, "B'"}});
 }
 
 void Step8() {
     Line(LinkPen, h.At(8), f.At(8));
-    Marks({f.At(8), h.At(8)});
+    FloatDots(ThinPen(4), NoBrush, {f.At(8), h.At(8)});
     f.Labels(20, 0, 3, {{8, -3, -25, "B''"}});
 }
 
@@ -210,7 +205,7 @@ void Step9() {
     Select(GivenPen);
     f.Line(10, 9);
     h.Line(10, 9);
-    Marks({f.At(8), h.At(8), f.At(3), h.At(3)});
+    FloatDots(ThinPen(4), NoBrush, {f.At(8), h.At(8), f.At(3), h.At(3)});
     f.Labels(20, 0, 3, {{9, 12, -19, "b''"}});
     h.Labels(20, 0, 3, {{9, 10, -28, "b'"}});
 }

@@ -76,9 +76,6 @@ const PageDescription Page2 = {.height = Ch14Body,
 MORLIN_PAGE("14.80", Page2);
 
 // ------------------------------------------------------------- figures
-void Marks(Pen pen, const Drawing& view, std::initializer_list<int> points) {
-    view.Dots(pen, NoBrush, points);
-}
 // The foot of the edge from the apex to the front vertex, on the base line.
 Pt FrontFoot() { return Dev(tx[2], 265); }
 
@@ -116,8 +113,8 @@ void Step0() {
     front.Line(5, 6);
     plan.Line(5, 7);
     Line(LinkPen, plan.At(4), front.At(4));
-    Marks(MarkPen, front, {4});
-    Marks(MarkPen, plan, {4});
+    front.Dots(MarkPen, NoBrush, {4});
+    plan.Dots(MarkPen, NoBrush, {4});
     SetTextColor(ScreenDC, 0);
     front.Labels(20, 0, 3, {{5, -25, -2, "a''"}});
     plan.Labels(20, 0, 3, {{5, -20, -12, "a'"}});
@@ -133,8 +130,8 @@ void Step1() {
     ty[8] = ty[4] + (tx[8] - tx[4]) * Slope4;
     Line(EdgePen, Dev(tx[5], tz[4]), Dev(tx[8], tz[4]));
     plan.Line(4, 8);
-    Marks(MarkPen, front, {4});
-    Marks(MarkPen, plan, {4});
+    front.Dots(MarkPen, NoBrush, {4});
+    plan.Dots(MarkPen, NoBrush, {4});
     Labels(20, 3, {{Sx(tx[5] - 23), Sy(tz[4] - 12), 0, 0, "b''"}, {plan.X(8), plan.Y(8), 5, -18, "b'"}});
     Page14_80_2();
 }
@@ -144,8 +141,8 @@ void Step2() {
     tx[9] = tx[2];
     ty[9] = ty[4] + (tx[3] - tx[4]) * Slope4;
     tz[9] = tz[4];
-    Marks(MarkPen, front, {9});
-    Marks(MarkPen, plan, {9});
+    front.Dots(MarkPen, NoBrush, {9});
+    plan.Dots(MarkPen, NoBrush, {9});
     front.Labels(16, 0, 0, {{9, 6, -18, "2''"}});
     plan.Labels(16, 0, 0, {{9, -17, -5, "2'"}});
 }
@@ -159,7 +156,7 @@ void Step3() {
     tz[12] = tz[4] + (tx[12] - tx[4]) * Slope2;
     plan.Line(EdgePen, 2, 12);
     plan.Line(5, 12);
-    Marks(AuxMarkPen, plan, {11, 12});
+    plan.Dots(AuxMarkPen, NoBrush, {11, 12});
     plan.Labels(16, 0, 0, {{11, -7, 6, "3'"}, {12, -17, -5, "4'"}});
 }
 
@@ -167,8 +164,8 @@ void Step4() {
     Line(LinkPen, plan.At(11), front.At(11));
     Line(LinkPen, plan.At(12), front.At(12));
     front.Line(EdgePen, 5, 12);
-    Marks(AuxMarkPen, plan, {11, 12});
-    Marks(AuxMarkPen, front, {11, 12});
+    plan.Dots(AuxMarkPen, NoBrush, {11, 12});
+    front.Dots(AuxMarkPen, NoBrush, {11, 12});
     front.Labels(16, 0, 0, {{11, -4, -20, "3''"}, {12, -7, -20, "4''"}});
 }
 
@@ -178,23 +175,23 @@ void Step5() {
     Slope7 = (tz[11] - tz[12]) / (tx[11] - tx[12]);
     front.Meet(15, 11, Slope7, 1, Slope6);
     front.Line(AuxPen, 12, 15);
-    Marks(AuxMarkPen, front, {11, 12});
-    Marks(MarkPen, front, {15});
+    front.Dots(AuxMarkPen, NoBrush, {11, 12});
+    front.Dots(MarkPen, NoBrush, {15});
     front.Labels(16, 0, 0, {{15, 7, -10, "5''"}});
 }
 
 void Step6() {
     ty[15] = ty[1] + (tx[15] - tx[1]) * Slope5;
     Line(LinkPen, plan.At(15), front.At(15));
-    Marks(MarkPen, front, {15});
-    Marks(MarkPen, plan, {15});
+    front.Dots(MarkPen, NoBrush, {15});
+    plan.Dots(MarkPen, NoBrush, {15});
     plan.Labels(16, 0, 0, {{15, 9, -2, "5'"}});
 }
 
 void SectionMarks() {
     for (int i : {15, 9, 4}) {
-        Marks(MarkPen, front, {i});
-        Marks(MarkPen, plan, {i});
+        front.Dots(MarkPen, NoBrush, {i});
+        plan.Dots(MarkPen, NoBrush, {i});
     }
 }
 
@@ -226,8 +223,8 @@ void Step8() {
     Line(LinkPen, plan.At(11), front.At(11));
     Select(ColorBrush(14));
     SectionMarks();
-    Marks(AuxMarkPen, plan, {11});
-    Marks(AuxMarkPen, front, {11});
+    plan.Dots(AuxMarkPen, NoBrush, {11});
+    front.Dots(AuxMarkPen, NoBrush, {11});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8};

@@ -70,9 +70,6 @@ const PageDescription Page2 = {.height = Ch14Body,
 MORLIN_PAGE("14.81", Page2);
 
 // ------------------------------------------------------------- figures
-void Marks(Pen pen, const Drawing& view, std::initializer_list<int> points, Brush brush = NoBrush) {
-    view.Dots(pen, brush, points);
-}
 // The foot of a point of the new view on the copy of X1.
 Pt OnCopy(int i) { return Dev(tx[i], CopyY); }
 
@@ -106,9 +103,9 @@ void Step0() {
     for (int i : {0, 1, 2}) plan.Line(3, i);
     front.Line(DashedPen(12), 0, 1);
     Line(LinkPen, plan.At(3), front.At(3));
-    Marks(MarkPen, front, {3});
-    Marks(MarkPen, plan, {3});
-    Marks(MarkPen, front, {4, 5});
+    front.Dots(MarkPen, NoBrush, {3});
+    plan.Dots(MarkPen, NoBrush, {3});
+    front.Dots(MarkPen, NoBrush, {4, 5});
     SetTextColor(ScreenDC, 0);
     front.Labels(20, 0, 3, {{3, -5, -24, "S''"}, {4, -20, -15, "A''"}, {5, 3, -3, "B''"}});
     plan.Labels(20, 0, 3, {{3, -20, -2, "S'"}});
@@ -120,8 +117,8 @@ void Step1() {
     Line(LinkPen, plan.At(5), front.At(5));
     front.Line(SectionPen, 4, 5);
     plan.Line(4, 5);
-    Marks(MarkPen, front, {4, 5});
-    Marks(MarkPen, plan, {4, 5});
+    front.Dots(MarkPen, NoBrush, {4, 5});
+    plan.Dots(MarkPen, NoBrush, {4, 5});
     plan.Labels(20, 0, 3, {{4, 6, -18, "A'"}, {5, 6, -4, "B'"}});
     Page14_81_2();
 }
@@ -130,7 +127,7 @@ void Step1() {
 void Step2() {
     Line(ThickPen(3), front.At(5), Dev(tx[4], tz[5]));
     Line(ThickPen(5), Dev(tx[4], tz[5]), front.At(4));
-    Marks(MarkPen, front, {4, 5});
+    front.Dots(MarkPen, NoBrush, {4, 5});
 }
 
 // The true length R of AB by the right triangle on A'B'.
@@ -147,7 +144,7 @@ void Step3() {
     Tick(Dev((tx[4] + tx[6]) / 2, (ty[4] + ty[6]) / 2), -3, -5, 3, 5);
     RightAngleSign(plan.At(4), -1 / Slope4, Slope4, 11, Root::First, Root::Second, Root::Second);
     Path(SignPen, {leader, {leader.x - Sx(30), leader.y + Sy(30)}, {leader.x - Sx(50), leader.y + Sy(30)}});
-    Marks(MarkPen, plan, {4, 5}, ColorBrush(14));
+    plan.Dots(MarkPen, ColorBrush(14), {4, 5});
     Labels(20, 3, {{leader.x, leader.y, -45, 11, "R"}});
 }
 
@@ -225,8 +222,8 @@ void Step9() {
     Select(ThickPen(9));
     plan.Circle(31, Length1);
     Dots(ThinPen(9), ColorBrush(9), {OnCopy(31)}, 2);
-    Marks(MarkPen, front, {5}, ColorBrush(14));
-    Marks(MarkPen, plan, {31});
+    front.Dots(MarkPen, ColorBrush(14), {5});
+    plan.Dots(MarkPen, NoBrush, {31});
     plan.Labels(20, 0, 3, {{31, -5, 6, "B''"}});
     plan.Labels(20, 0, 0, {{31, -Length1 - 5, Length1 - 52, "Ф''"}});
     const Pt b = plan.At(31);
@@ -252,8 +249,8 @@ void Step11() {
     Line(front.At(3), Dev(tx[3], tz[1]));
     Line(EdgePen, OnCopy(34), plan.At(32));
     Dots(ThinPen(9), ColorBrush(9), {OnCopy(32), OnCopy(34)}, 2);
-    Marks(MarkPen, plan, {32}, ColorBrush(14));
-    Marks(MarkPen, front, {3});
+    plan.Dots(MarkPen, ColorBrush(14), {32});
+    front.Dots(MarkPen, NoBrush, {3});
     plan.Labels(20, 0, 3, {{32, -5, 6, "S''"}});
     LabelBar(plan.At(32), -5, 14, 6);
 }
@@ -267,7 +264,7 @@ void Step12() {
     const Pt c = plan.At(35);
     Path(SignPen, {c, {c.x + Sx(30), c.y + Sy(30)}, {c.x + Sx(55), c.y + Sy(30)}});
     LabelBar(c, 35, 54, 10);
-    Marks(ThinPen(9), plan, {35, 36}, ColorBrush(14));
+    plan.Dots(ThinPen(9), ColorBrush(14), {35, 36});
     plan.Labels(20, 0, 3, {{35, 35, 10, "C''"}});
 }
 
@@ -275,7 +272,7 @@ void Step12() {
 void Step13() {
     Length8 = (tx[35] - 500) + 20;
     Line(LinkPen, plan.At(35), OnCopy(35));
-    Marks(ThinPen(9), plan, {35});
+    plan.Dots(ThinPen(9), NoBrush, {35});
     Dots(ThinPen(9), NoBrush, {OnCopy(35)});
     Labels(16, 0, {{Sx(tx[35] - 3), Sy(282), 0, 0, "5"}});
 }
@@ -283,7 +280,7 @@ void Step13() {
 void Step14() {
     IntersectLineCircle(tx[8], ty[8], Length8, tx[7], ty[7], Slope5);
     plan.TakeB(37);
-    Marks(ThinPen(9), plan, {37});
+    plan.Dots(ThinPen(9), NoBrush, {37});
     plan.Labels(16, 0, 0, {{37, -3, 4, "5"}});
 }
 
@@ -291,8 +288,8 @@ void Step14() {
 void Step15() {
     plan.Meet(40, 1, Slope5, 37, -1 / Slope5);
     plan.Line(LinkPen, 37, 40);
-    Marks(ThinPen(9), plan, {37});
-    Marks(MarkPen, plan, {40});
+    plan.Dots(ThinPen(9), NoBrush, {37});
+    plan.Dots(MarkPen, NoBrush, {40});
     plan.Labels(20, 0, 3, {{40, 7, 1, "C'"}});
 }
 
@@ -300,8 +297,8 @@ void Step16() {
     Slope2 = (tz[1] - tz[3]) / (tx[1] - tx[3]);
     tz[40] = tz[3] + (tx[40] - tx[3]) * Slope2;
     Line(LinkPen, plan.At(40), front.At(40));
-    Marks(MarkPen, plan, {40});
-    Marks(MarkPen, front, {40});
+    plan.Dots(MarkPen, NoBrush, {40});
+    front.Dots(MarkPen, NoBrush, {40});
     front.Labels(20, 0, 3, {{40, 6, -11, "C''"}});
 }
 
@@ -310,8 +307,8 @@ void Step17() {
     front.Path(SectionPen, {4, 40, 5});
     plan.Path({4, 40, 5});
     for (int i : {40, 4, 5}) {
-        Marks(MarkPen, plan, {i});
-        Marks(MarkPen, front, {i});
+        plan.Dots(MarkPen, NoBrush, {i});
+        front.Dots(MarkPen, NoBrush, {i});
     }
 }
 
