@@ -16,7 +16,6 @@ constexpr int StepCount = 6;
 
 // ------------------------------------------------------------------ pages
 constexpr HeightRule Body1 = SteppedHeight(21, 22, 22, 22, 20.5);
-constexpr HeightRule Body = TwoLevelHeight(21.5, 20.5);
 // Greek letters a unit above the line, subscripts nine below it; a
 // subscript and a comma half a unit clear of the letter before them.
 constexpr RunFonts Page2Runs = {.signRaise = 1, .index = 15, .indexDrop = 9, .space = RunSpace::OneBlank,
@@ -51,7 +50,7 @@ const PageRun Page2Lines[] = {
     {0, 170, RunFont::Degree, BlackText, nullptr},
     {0, 170, RunFont::Symbol, BlackText, " - a ."},
 };
-const PageDescription Page2 = {.height = Body,
+const PageDescription Page2 = {.height = Ch14BodyTwoLevel,
                                .colour = BlackText,
                                .lines = {},
                                .rule = StatementRule(414, 85),
@@ -75,7 +74,7 @@ const PageRun Page3Lines[] = {
     {415, 330, RunFont::Body, BlackText, "радиусу основания конуса R."},
     {415, 350, RunFont::Body, BlackText, "Так находим точку N."},
 };
-const PageDescription Page3 = {.height = Body,
+const PageDescription Page3 = {.height = Ch14BodyTwoLevel,
                                .colour = BlackText,
                                .lines = {},
                                .flow = Page3Lines,
@@ -87,7 +86,7 @@ const TextLine Page4Lines[] = {
     {415, 400, "и горизонталью, проведёнными через S"},
     {415, 420, "перпендикулярно построенному отрезку SN."},
 };
-const PageDescription Page4 = {Body, BlackText, Page4Lines};
+const PageDescription Page4 = {Ch14BodyTwoLevel, BlackText, Page4Lines};
 MORLIN_PAGE("14.10", Page4);
 
 // ---------------------------------------------------------------- drawing

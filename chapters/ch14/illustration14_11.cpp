@@ -17,7 +17,6 @@ constexpr int StepCount = 11;
 constexpr COLORREF Red = 255;
 
 // ------------------------------------------------------------------ pages
-constexpr HeightRule Body = TwoLevelHeight(21.5, 20.5);
 
 const TextLine Page1Heading[] = {{405, 20, "Задача:"}};
 const PageRun Page1Lines[] = {
@@ -31,7 +30,7 @@ const PageRun Page1Lines[] = {
     {0, 40, RunFont::Body, BlackText, " — верхняя точка сферы."},
 };
 constexpr RunFonts Page1Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 1};
-const PageDescription Page1 = {.height = Body,
+const PageDescription Page1 = {.height = Ch14BodyTwoLevel,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -52,7 +51,7 @@ const PageRun Page2Lines[] = {
     {0, 110, RunFont::Italic, BlackText, " M."},
 };
 constexpr RunFonts Page2Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page2 = {.height = Body,
+const PageDescription Page2 = {.height = Ch14BodyTwoLevel,
                                .colour = BlackText,
                                .lines = {},
                                .flow = Page2Lines,
@@ -70,7 +69,7 @@ const PageRun Page3Lines[] = {
     {428, 180, RunFont::Body, BlackText, "жение плоскости уровня."},
 };
 constexpr RunFonts Page3Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page3 = {.height = Body,
+const PageDescription Page3 = {.height = Ch14BodyTwoLevel,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -96,7 +95,7 @@ const PageRun Page4Lines[] = {
     {0, 260, RunFont::Body, BlackText, "."},
 };
 constexpr RunFonts Page4Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 2};
-const PageDescription Page4 = {.height = Body,
+const PageDescription Page4 = {.height = Ch14BodyTwoLevel,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -117,7 +116,7 @@ const PageRun Page5Lines[] = {
     {428, 340, RunFont::Body, BlackText, "костью, а также радиус сферы."},
 };
 constexpr RunFonts Page5Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page5 = {.height = Body,
+const PageDescription Page5 = {.height = Ch14BodyTwoLevel,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,

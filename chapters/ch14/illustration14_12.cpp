@@ -17,7 +17,6 @@ namespace {
 constexpr int StepCount = 15;
 
 // ------------------------------------------------------------------ pages
-constexpr HeightRule Body = TwoLevelHeight(21.5, 20.5);
 
 const TextLine Page1Heading[] = {{405, 20, "Задача:"}};
 const PageRun Page1Lines[] = {
@@ -28,7 +27,7 @@ const PageRun Page1Lines[] = {
     {425, 60, RunFont::Body, BlackText, "Сколько решений может иметь задача?"},
 };
 constexpr RunFonts Page1Runs = {.space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page1 = {.height = Body,
+const PageDescription Page1 = {.height = Ch14BodyTwoLevel,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -44,7 +43,7 @@ const TextLine Page2Lines[] = {
     {405, 130, "точки этих цилиндров — центры сфер,"},
     {405, 150, "касающихся заданных прямых."},
 };
-const PageDescription Page2 = {Body, BlackText, Page2Lines};
+const PageDescription Page2 = {Ch14BodyTwoLevel, BlackText, Page2Lines};
 MORLIN_PAGE("14.12", Page2);
 
 const TextLine Page3Number[] = {{412, 180, "1)"}};
@@ -61,7 +60,7 @@ const PageRun Page3Lines[] = {
     {0, 240, RunFont::Italic, BlackText, " a, b."},
 };
 constexpr RunFonts Page3Runs = {.index = 14, .indexDrop = 10, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page3 = {.height = Body,
+const PageDescription Page3 = {.height = Ch14BodyTwoLevel,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -82,7 +81,7 @@ const PageRun Page4Lines[] = {
     {435, 320, RunFont::Body, BlackText, "и есть искомые центры сфер."},
 };
 constexpr RunFonts Page4Runs = {.italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page4 = {.height = Body,
+const PageDescription Page4 = {.height = Ch14BodyTwoLevel,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -94,7 +93,7 @@ MORLIN_PAGE("14.12", Page4);
 
 // The answer, in blue; the colour stays blue.
 const TextLine Page5Lines[] = {{520, 345, "Ответ: не более четырёх решений."}};
-const PageDescription Page5 = {Body, GivenBlue, Page5Lines};
+const PageDescription Page5 = {Ch14BodyTwoLevel, GivenBlue, Page5Lines};
 MORLIN_PAGE("14.12", Page5);
 
 // ---------------------------------------------------------------- drawing

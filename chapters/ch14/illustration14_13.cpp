@@ -18,7 +18,6 @@ constexpr int StepCount = 14;
 constexpr double Blank = 5;
 
 // ------------------------------------------------------------------ pages
-constexpr HeightRule Body = TwoLevelHeight(21.5, 20.5);
 
 const TextLine Page1Heading[] = {{445, 20, "Задача:"}};
 const PageRun Page1Lines[] = {
@@ -28,7 +27,7 @@ const PageRun Page1Lines[] = {
     {465, 61, RunFont::Body, BlackText, "Найти точку касания."},
 };
 constexpr RunFonts Page1Runs = {.italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page1 = {.height = Body,
+const PageDescription Page1 = {.height = Ch14BodyTwoLevel,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -48,7 +47,7 @@ const PageRun Page2Lines[] = {
     {445, 170, RunFont::Body, BlackText, "касания сферы и прямой."},
 };
 constexpr RunFonts Page2Runs = {.italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page2 = {.height = Body,
+const PageDescription Page2 = {.height = Ch14BodyTwoLevel,
                                .colour = BlackText,
                                .lines = {},
                                .flow = Page2Lines,
@@ -68,7 +67,7 @@ const PageRun Page3Lines[] = {
 };
 constexpr RunFonts Page3Runs = {.index = 16, .indexDrop = 9, .italic = 21, .space = RunSpace::OneBlank,
                                 .touchGap = 0.5};
-const PageDescription Page3 = {.height = Body,
+const PageDescription Page3 = {.height = Ch14BodyTwoLevel,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -79,7 +78,7 @@ const PageDescription Page3 = {.height = Body,
 MORLIN_PAGE("14.13", Page3);
 
 const TextLine Page4Number[] = {{458, 230, "2)"}};
-const PageDescription Page4 = {.height = Body,
+const PageDescription Page4 = {.height = Ch14BodyTwoLevel,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,

@@ -17,7 +17,6 @@ constexpr int StepCount = 11;
 
 // ------------------------------------------------------------------ pages
 constexpr HeightRule Body1 = SteppedHeight(21, 21.5, 21.5, 21.5, 20.5);
-constexpr HeightRule Body = SteppedHeight(20.5, 21.5, 21.5, 21.5, 20.5);
 
 const TextLine Page1Heading[] = {{445, 20, "Задача:"}};
 const TextLine Page1Lines[] = {
@@ -47,7 +46,7 @@ const PageRun Page2Lines[] = {
     {0, 135, RunFont::SymbolOn, BlackText, ")."},
 };
 constexpr RunFonts Page2Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 1};
-const PageDescription Page2 = {.height = Body,
+const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
                                .flow = Page2Lines,
@@ -63,7 +62,7 @@ const PageRun Page3Lines[] = {
     {0, 180, RunFont::Body, BlackText, " =>  пл. (S, 1, B)."},
 };
 constexpr RunFonts Page3Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page3 = {.height = Body,
+const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -85,7 +84,7 @@ const PageRun Page4Lines[] = {
     {462, 305, RunFont::Body, BlackText, "лежит центр вписанной сферы."},
 };
 constexpr RunFonts Page4Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page4 = {.height = Body,
+const PageDescription Page4 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -106,7 +105,7 @@ const PageRun Page5Lines[] = {
     {0, 353, RunFont::Italic, BlackText, " =>  O'"},
 };
 constexpr RunFonts Page5Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page5 = {.height = Body,
+const PageDescription Page5 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,

@@ -16,7 +16,6 @@ constexpr int StepCount = 8;
 constexpr COLORREF Red = 255;
 
 // ------------------------------------------------------------------ pages
-constexpr HeightRule Body = SteppedHeight(20.5, 21.5, 21.5, 21.5, 20.5);
 
 const TextLine Page1Heading[] = {{437, 10, "Задача:"}};
 const PageRun Page1Lines[] = {
@@ -28,7 +27,7 @@ const PageRun Page1Lines[] = {
     {0, 50, RunFont::Body, GivenBlue, " 2 : 3."},
 };
 constexpr RunFonts Page1Runs = {.italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page1 = {.height = Body,
+const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -50,7 +49,7 @@ const TextLine Page2Lines[] = {
     {440, 240, "плоскости к горизонтальной плоскости"},
     {440, 260, "проекций."},
 };
-const PageDescription Page2 = {Body, BlackText, Page2Lines};
+const PageDescription Page2 = {Ch14Body, BlackText, Page2Lines};
 MORLIN_PAGE("14.16", Page2);
 
 const PageRun Page3Lines[] = {
@@ -75,7 +74,7 @@ const PageRun Page3Lines[] = {
     {440, 400, RunFont::Body, BlackText, "например, в точке A."},
 };
 constexpr RunFonts Page3Runs = {.sign = 21, .index = 14, .indexDrop = 10, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page3 = {.height = Body,
+const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
                                .flow = Page3Lines,
@@ -87,7 +86,7 @@ const TextLine Page4Lines[] = {
     {440, 460, "двумя способами, так как точку 2 можно"},
     {440, 480, "выбрать двумя способами."},
 };
-const PageDescription Page4 = {Body, BlackText, Page4Lines};
+const PageDescription Page4 = {Ch14Body, BlackText, Page4Lines};
 MORLIN_PAGE("14.16", Page4);
 
 // ---------------------------------------------------------------- drawing

@@ -18,7 +18,6 @@ namespace {
 constexpr int StepCount = 16;
 
 // ------------------------------------------------------------------ pages
-constexpr HeightRule Body = SteppedHeight(20.5, 21.5, 21.5, 21.5, 20.5);
 
 // The degree ring after the blue 45 stands a unit lower than the line's
 // ring would (its run two units above the line).
@@ -38,7 +37,7 @@ const PageRun Page1Lines[] = {
     {460, 70, RunFont::Body, BlackText, "Найти недостающую проекцию оси."},
 };
 constexpr RunFonts Page1Runs = {.sign = 21, .index = 14, .indexDrop = 9, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page1 = {.height = Body,
+const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -66,7 +65,7 @@ const PageRun Page2Lines[] = {
     {0, 200, RunFont::Italic, BlackText, " B."},
 };
 constexpr RunFonts Page2Runs = {.sign = 21, .index = 14, .indexDrop = 10, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page2 = {.height = Body,
+const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
                                .flow = Page2Lines,
@@ -89,7 +88,7 @@ const PageRun Page3Lines[] = {
     {0, 290, RunFont::Body, BlackText, "."},
 };
 constexpr RunFonts Page3Runs = {.sign = 21, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 2};
-const PageDescription Page3 = {.height = Body,
+const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -128,7 +127,7 @@ const PageRun Page4Lines[] = {
 // the signs after a subscript a blank after it.
 constexpr RunFonts Page4Runs = {.sign = 21, .index = 14, .italic = 21, .space = RunSpace::OneBlank,
                                 .touchGap = 0.5};
-const PageDescription Page4 = {.height = Body,
+const PageDescription Page4 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -170,7 +169,7 @@ const PageRun Page5Lines[] = {
 };
 // The names and signs one unit clear of the ink before them.
 constexpr RunFonts Page5Runs = {.sign = 21, .index = 14, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 1};
-const PageDescription Page5 = {.height = Body,
+const PageDescription Page5 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -189,7 +188,7 @@ const PageRun Page6Lines[] = {
     {0, 475, RunFont::Italic, BlackText, "=>  L''  =>  L'  =>  i' || M' N'"},
 };
 constexpr RunFonts Page6Runs = {.index = 14, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page6 = {.height = Body,
+const PageDescription Page6 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,

@@ -18,7 +18,6 @@ constexpr int StepCount = 9;
 
 // ------------------------------------------------------------------ pages
 constexpr HeightRule Body1 = SteppedHeight(21, 22, 22, 21.5, 21);
-constexpr HeightRule Body2 = SteppedHeight(21, 22, 22, 21.5, 20.5);
 
 const TextLine Page1Heading[] = {{415, 25, "[3], № 7"}, {410, 50, "Задача:"}};
 const TextLine Page1Lines[] = {
@@ -54,7 +53,7 @@ const TextLine Page2Lines[] = {
     {435, 473, "Часть окружности, лежащая внутри"},
     {415, 496, "конуса, невидима."},
 };
-const PageDescription Page2 = {.height = Body2,
+const PageDescription Page2 = {.height = Ch14BodyWide,
                                .colour = BlackText,
                                .lines = Page2Lines};
 MORLIN_PAGE("14.3", Page2);

@@ -15,7 +15,6 @@ constexpr int StepCount = 15;
 constexpr double Blank = 5;
 
 // ------------------------------------------------------------------ pages
-constexpr HeightRule Body = SteppedHeight(21, 22, 22, 21.5, 20.5);
 // The plane's letter Γ in the Symbol face, the line's letter in italics.
 constexpr double SignHeight = 23, LetterHeight = 22;
 
@@ -26,7 +25,7 @@ const TextLine Page1Lines[] = {
     {415, 96, "кости уровня"},
     {415, 119, "и находится выше плоскости"},
 };
-const PageDescription Page1 = {.height = Body,
+const PageDescription Page1 = {.height = Ch14BodyWide,
                                .colour = BlackText,
                                .lines = Page1Lines,
                                .colourAfter = BlackText,
@@ -50,7 +49,7 @@ const TextLine Page2Lines[] = {
     {415, 361, "положения, проходящую через вершину"},
     {415, 384, "конуса и прямую"},
 };
-const PageDescription Page2 = {.height = Body,
+const PageDescription Page2 = {.height = Ch14BodyWide,
                                .colour = BlackText,
                                .lines = Page2Lines};
 MORLIN_PAGE("14.4", Page2);

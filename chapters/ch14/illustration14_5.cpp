@@ -15,7 +15,6 @@ constexpr COLORREF Red = 255;
 constexpr COLORREF Violet = 16711935;
 
 // ------------------------------------------------------------------ pages
-constexpr HeightRule Body = TwoLevelHeight(21.5, 20.5);
 
 const TextLine Page1Heading[] = {{430, 50, "Задача:"}};
 const PageRun Page1Lines[] = {
@@ -38,7 +37,7 @@ const PageRun Page1Lines[] = {
     {0, 116, RunFont::SymbolOn, GivenBlue, " О S ."},
 };
 constexpr RunFonts Page1Runs = {.sign = 24, .space = RunSpace::OneBlank, .touchGap = 1};
-const PageDescription Page1 = {.height = Body,
+const PageDescription Page1 = {.height = Ch14BodyTwoLevel,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -77,7 +76,7 @@ const PageRun Page2Lines[] = {
     {435, 384, RunFont::Body, BlackText, "сторон параллелограмма."},
 };
 constexpr RunFonts Page2Runs = {.sign = 23, .italic = 22, .space = RunSpace::OneBlank, .touchGap = 1};
-const PageDescription Page2 = {.height = Body,
+const PageDescription Page2 = {.height = Ch14BodyTwoLevel,
                                .colour = BlackText,
                                .lines = {},
                                .flow = Page2Lines,

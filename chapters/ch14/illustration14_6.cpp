@@ -19,7 +19,6 @@ namespace {
 constexpr int StepCount = 29;
 
 // ------------------------------------------------------------------ pages
-constexpr HeightRule Body = TwoLevelHeight(21.5, 20.5);
 
 const TextLine Page1Heading[] = {{380, 10, "Задача:"}};
 const PageRun Page1Lines[] = {
@@ -42,7 +41,7 @@ const PageRun Page1Lines[] = {
     {0, 48, RunFont::SymbolOn, GivenBlue, ")."},
 };
 constexpr RunFonts Page1Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page1 = {.height = Body,
+const PageDescription Page1 = {.height = Ch14BodyTwoLevel,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -70,7 +69,7 @@ const PageRun Page2Lines[] = {
     {0, 99, RunFont::SymbolOn, BlackText, "S ."},
 };
 constexpr RunFonts Page2Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 2};
-const PageDescription Page2 = {.height = Body, .colour = BlackText, .lines = {},
+const PageDescription Page2 = {.height = Ch14BodyTwoLevel, .colour = BlackText, .lines = {},
                                .flow = Page2Lines,
                                .flowFonts = Page2Runs};
 MORLIN_PAGE("14.6", Page2);
@@ -94,7 +93,7 @@ const PageRun Page3Lines[] = {
     {0, 165, RunFont::Body, BlackText, "."},
 };
 constexpr RunFonts Page3Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page3 = {.height = Body,
+const PageDescription Page3 = {.height = Ch14BodyTwoLevel,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -117,7 +116,7 @@ const PageRun Page4Lines[] = {
     {0, 230, RunFont::Body, BlackText, "."},
 };
 constexpr RunFonts Page4Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page4 = {.height = Body,
+const PageDescription Page4 = {.height = Ch14BodyTwoLevel,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -137,7 +136,7 @@ const PageRun Page5Lines[] = {
     {400, 295, RunFont::Body, BlackText, "квадрата видна без искажения."},
 };
 constexpr RunFonts Page5Runs = {.space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page5 = {.height = Body,
+const PageDescription Page5 = {.height = Ch14BodyTwoLevel,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -163,7 +162,7 @@ const PageRun Page6Lines[] = {
     {400, 380, RunFont::Body, BlackText, "падают."},
 };
 constexpr RunFonts Page6Runs = {.space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page6 = {.height = Body,
+const PageDescription Page6 = {.height = Ch14BodyTwoLevel,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -177,7 +176,7 @@ const TextLine Page7Lines[] = {
     {500, 407, "Далее используем параллельность"},
     {480, 427, "противоположных сторон квадрата."},
 };
-const PageDescription Page7 = {.height = Body, .colour = BlackText, .lines = Page7Lines};
+const PageDescription Page7 = {.height = Ch14BodyTwoLevel, .colour = BlackText, .lines = Page7Lines};
 MORLIN_PAGE("14.6", Page7);
 
 // ---------------------------------------------------------------- drawing

@@ -16,7 +16,6 @@ constexpr int StepCount = 14;
 constexpr COLORREF Red = 255;
 
 // ------------------------------------------------------------------ pages
-constexpr HeightRule Body = SteppedHeight(21, 22, 22, 21.5, 20.5);
 
 const TextLine Page1Heading[] = {{425, 60, "Задача:"}};
 const PageRun Page1Lines[] = {
@@ -32,7 +31,7 @@ const PageRun Page1Lines[] = {
     {0, 83, RunFont::Italic, GivenBlue, "."},
 };
 constexpr RunFonts Page1Runs = {.index = 14, .indexDrop = 10, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page1 = {.height = Body,
+const PageDescription Page1 = {.height = Ch14BodyWide,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -71,10 +70,10 @@ constexpr Page2Table Page2In(COLORREF c) {
 }
 constexpr Page2Table Page2Black = Page2In(BlackText), Page2RedRuns = Page2In(Red);
 constexpr RunFonts Page2Runs = {.sign = 24, .index = 15, .indexDrop = 9, .italic = 22, .space = RunSpace::OneBlank, .touchGap = 1};
-const PageDescription Page2 = {.height = Body, .colour = BlackText, .lines = {},
+const PageDescription Page2 = {.height = Ch14BodyWide, .colour = BlackText, .lines = {},
                                .flow = Page2Black.runs,
                                .flowFonts = Page2Runs};
-const PageDescription Page2Red = {.height = Body, .colour = Red, .lines = {}, .flow = Page2RedRuns.runs,
+const PageDescription Page2Red = {.height = Ch14BodyWide, .colour = Red, .lines = {}, .flow = Page2RedRuns.runs,
                                   .flowFonts = Page2Runs};
 MORLIN_PAGE("14.7", Page2);
 MORLIN_PAGE("14.7", Page2Red);
@@ -94,7 +93,7 @@ const PageRun Page3Lines[] = {
     {450, 261, RunFont::Body, BlackText, "его середину N."},
 };
 constexpr RunFonts Page3Runs = {.index = 14, .indexDrop = 8, .italic = 22, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page3 = {.height = Body,
+const PageDescription Page3 = {.height = Ch14BodyWide,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -127,7 +126,7 @@ const PageRun Page4Lines[] = {
     {0, 332, RunFont::Body, BlackText, " к ней:"},
 };
 constexpr RunFonts Page4Runs = {.sign = 24, .index = 14, .indexDrop = 9, .italic = 22, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page4 = {.height = Body,
+const PageDescription Page4 = {.height = Ch14BodyWide,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -160,7 +159,7 @@ const PageRun Page5Lines[] = {
     {0, 425, RunFont::Italic, BlackText, " m ."},
 };
 constexpr RunFonts Page5Runs = {.sign = 24, .index = 14, .indexDrop = 8, .italic = 22, .space = RunSpace::OneBlank, .touchGap = 1};
-const PageDescription Page5 = {.height = Body,
+const PageDescription Page5 = {.height = Ch14BodyWide,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,

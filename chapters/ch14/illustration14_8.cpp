@@ -19,7 +19,6 @@ constexpr int StepCount = 14;
 constexpr COLORREF Red = 255;
 
 // ------------------------------------------------------------------ pages
-constexpr HeightRule Body = TwoLevelHeight(21.5, 20.5);
 
 const TextLine Page1Heading[] = {{425, 60, "Задача:"}};
 const PageRun Page1Lines[] = {
@@ -33,7 +32,7 @@ const PageRun Page1Lines[] = {
     {0, 83, RunFont::Body, BlackText, "."},
 };
 constexpr RunFonts Page1Runs = {.sign = 23, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page1 = {.height = Body,
+const PageDescription Page1 = {.height = Ch14BodyTwoLevel,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -49,7 +48,7 @@ const TextLine Page2Lines[] = {
     {430, 166, "ние которого лежит в плоскости ABC, а ось"},
     {430, 189, "k перпендикулярна плоскости ABC."},
 };
-const PageDescription Page2 = {Body, KeepColour, Page2Lines};
+const PageDescription Page2 = {Ch14BodyTwoLevel, KeepColour, Page2Lines};
 
 const TextLine Page3Number[] = {{430, 215, "1)"}};
 const PageRun Page3Lines[] = {
@@ -62,7 +61,7 @@ const PageRun Page3Lines[] = {
     {0, 307, RunFont::Body, BlackText, " при основании."},
 };
 constexpr RunFonts Page3Runs = {.sign = 23, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page3 = {.height = Body,
+const PageDescription Page3 = {.height = Ch14BodyTwoLevel,
                                .colour = BlackText,
                                .lines = {},
                                .heading = Page3Number,
@@ -77,7 +76,7 @@ const TextLine Page4Lines[] = {
     {430, 356, "рем параллельно плоскости ABC; в этой"},
     {430, 379, "проекции конус — окружность с центром M."},
 };
-const PageDescription Page4 = {.height = Body,
+const PageDescription Page4 = {.height = Ch14BodyTwoLevel,
                                .colour = BlackText,
                                .lines = Page4Lines,
                                .colourAfter = BlackText,
@@ -94,7 +93,7 @@ const PageRun Page5Lines[] = {
     {0, 451, RunFont::Body, BlackText, " соответственно."},
 };
 constexpr RunFonts Page5Runs = {.index = 15, .indexDrop = 9, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page5 = {.height = Body,
+const PageDescription Page5 = {.height = Ch14BodyTwoLevel,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -110,7 +109,7 @@ const TextLine Page6Lines[] = {
     {430, 500, "лей (их две) с плоскостью ABC, что и"},
     {430, 523, "является решением задачи."},
 };
-const PageDescription Page6 = {.height = Body,
+const PageDescription Page6 = {.height = Ch14BodyTwoLevel,
                                .colour = BlackText,
                                .lines = Page6Lines,
                                .colourAfter = BlackText,

@@ -19,7 +19,6 @@ namespace {
 constexpr int StepCount = 34;
 
 // ------------------------------------------------------------------ pages
-constexpr HeightRule Body = TwoLevelHeight(21.5, 20.5);
 
 const TextLine Page1Heading[] = {{425, 70, "Задача:"}};
 const PageRun Page1Lines[] = {
@@ -31,7 +30,7 @@ const PageRun Page1Lines[] = {
     {0, 90, RunFont::Italic, GivenBlue, " a ."},
 };
 constexpr RunFonts Page1Runs = {.sign = 24, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page1 = {.height = Body,
+const PageDescription Page1 = {.height = Ch14BodyTwoLevel,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -56,7 +55,7 @@ const PageRun Page2Lines[] = {
     {425, 283, RunFont::Body, BlackText, "по параллельности рёбер достроим куб."},
 };
 constexpr RunFonts Page2Runs = {.italic = 24, .space = RunSpace::OneBlank, .touchGap = 1};
-const PageDescription Page2 = {.height = Body,
+const PageDescription Page2 = {.height = Ch14BodyTwoLevel,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -74,7 +73,7 @@ const PageRun Page3Lines[] = {
     {0, 329, RunFont::Body, BlackText, ":"},
 };
 constexpr RunFonts Page3Runs = {.italic = 24, .space = RunSpace::OneBlank, .touchGap = 1};
-const PageDescription Page3 = {.height = Body,
+const PageDescription Page3 = {.height = Ch14BodyTwoLevel,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -96,7 +95,7 @@ const PageRun Page4Lines[] = {
     {0, 399, RunFont::Body, BlackText, ", что даёт ABCD."},
 };
 constexpr RunFonts Page4Runs = {.italic = 24, .space = RunSpace::OneBlank, .touchGap = 1};
-const PageDescription Page4 = {.height = Body,
+const PageDescription Page4 = {.height = Ch14BodyTwoLevel,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -113,7 +112,7 @@ const TextLine Page5Lines[] = {
     {453, 465, "фронталь и горизонталь, и отложим"},
     {453, 485, "на нём длину AB."},
 };
-const PageDescription Page5 = {.height = Body,
+const PageDescription Page5 = {.height = Ch14BodyTwoLevel,
                                .colour = BlackText,
                                .lines = Page5Lines,
                                .colourAfter = BlackText,
@@ -126,7 +125,7 @@ const TextLine Page6Lines[] = {
     {453, 511, "Достроим куб, используя сохранение"},
     {453, 531, "параллельности на плоскостях проекций."},
 };
-const PageDescription Page6 = {.height = Body,
+const PageDescription Page6 = {.height = Ch14BodyTwoLevel,
                                .colour = BlackText,
                                .lines = Page6Lines,
                                .colourAfter = BlackText,
