@@ -1,6 +1,4 @@
 #include "chapters/ch14/frame.h"
-#include "kit/curves.h"
-#include "kit/solvers.h"
 
 #include <cmath>
 #include <string>

@@ -268,10 +268,8 @@ void Step14() {
     Text14_100Page2();
 }
 
-void Idle() {}
-
 const StepRoutine Steps[] = {Step0, Step1,  Step2,  Step3,  Step4,  Step5,  Step6, Step7, Step8,
-                             Step9, Step10, Step11, Step12, Step13, Step14, Idle,  Idle,  Idle};
+                             Step9, Step10, Step11, Step12, Step13, Step14, nullptr, nullptr, nullptr};
 
 }  // namespace
 

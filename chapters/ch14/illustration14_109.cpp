@@ -182,10 +182,8 @@ void Step6() {
     FloatDot(QuadPts[14].x, QuadPts[14].y);
 }
 
-void Idle() {}
-
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Idle, Idle,
-                             Idle,  Idle,  Idle,  Idle,  Idle,  Idle,  Idle,  Idle, Idle};
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, nullptr, nullptr,
+                             nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
 
 // The source reference over the statement, in its yellow box.
 const TextLine SourceLines[] = {{729, 5, "№ 3.44"}};

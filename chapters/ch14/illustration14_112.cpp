@@ -197,10 +197,8 @@ void Step3() {
 
 void Step4() { Line(ThickPen(6), v.At(C), Dev(tx[C] + 50, tz[C])); }
 
-void Idle() {}
-
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Idle, Idle, Idle, Idle,
-                             Idle,  Idle,  Idle,  Idle,  Idle,  Idle, Idle, Idle, Idle};
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, nullptr, nullptr, nullptr, nullptr,
+                             nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
 
 // The source reference over the statement, in its yellow box.
 const TextLine SourceLines[] = {{729, 5, "№ 3.48"}};

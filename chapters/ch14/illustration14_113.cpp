@@ -63,10 +63,8 @@ void Step3() {
     Marks();
 }
 
-void Idle() {}
-
-const StepRoutine Steps113[] = {Step0, Idle, Step2, Step3, Idle, Idle, Idle, Idle, Idle,
-                                Idle,  Idle, Idle,  Idle,  Idle, Idle, Idle, Idle, Idle};
+const StepRoutine Steps113[] = {Step0, nullptr, Step2, Step3, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
 
 // The seven colour groups of four dots: ThinPen k with ColorBrush k.
 constexpr int Groups[] = {0, 9, 4, 2, 3, 5, 9};
@@ -103,8 +101,8 @@ void Step114_1() {
     DotRow(28, SecondRow, LineIsectX, LineIsectY);
 }
 
-const StepRoutine Steps114[] = {Step114_0, Step114_1, Idle, Idle, Idle, Idle, Idle, Idle, Idle,
-                                Idle,      Idle,      Idle, Idle, Idle, Idle, Idle, Idle, Idle};
+const StepRoutine Steps114[] = {Step114_0, Step114_1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
 
 }  // namespace
 

@@ -397,10 +397,8 @@ void Step14() {
     front.Labels(14, 0, 0, {{29, 19, 4, "1"}, {28, 18, 4, "2"}, {53, 19, -2, "3"}, {54, 19, -2, "4"}});
 }
 
-void Idle() {}
-
 const StepRoutine Steps[] = {Step0, Step1,  Step2,  Step3,  Step4,  Step5,  Step6, Step7,
-                             Step8, Step9, Step10, Step11, Step12, Step13, Step14, Idle};
+                             Step8, Step9, Step10, Step11, Step12, Step13, Step14, nullptr};
 
 }  // namespace
 
