@@ -16,12 +16,6 @@ void DegreeSign(double x, double y, double r, Pen pen) {
     DrawCircle(Sx(x), Sy(y), Sy(r));
 }
 
-void ModelPoint(int i, double x, double y, double z) {
-    tx[i] = OriginX + Slope25 * x;
-    ty[i] = OriginY + Slope25 * y;
-    tz[i] = OriginY - Slope25 * z;
-}
-
 Pt AlongLine(Pt c, double k, double r, Root root) {
     if (!std::isfinite(k) || std::fabs(k) > 1e12) return {c.x, root == Root::First ? c.y - r : c.y + r};
     IntersectLineCircle(c.x, c.y, r, c.x, c.y, k);
@@ -117,12 +111,6 @@ void DimensionArrows(Pt from, int sideFrom, Pt to, int sideTo, double k, double 
     DrawArrowHead(to.x, to.y, k, length, sideTo, 2);
 }
 
-// ------------------------------------------------------- Greek names with primes
-void GreekLabel(Pt p, double dx, double dy, const char* letter, double primeDx, const char* primes, double h) {
-    Labels(h, 1, 0, {{p.x, p.y, dx, dy, letter}});
-    Labels(h, 0, 3, {{p.x, p.y, dx + primeDx, dy, primes}});
-}
-
 // --------------------------------------- right-angle corners with a dot of a colour
 void RightAngleCornerDot(Pt v, double k, int su, int sw, double side, double dotR, Brush brush) {
     SlopeVector(-1 / k, side);
@@ -140,11 +128,7 @@ void RightAngleCornerDot(Pt v, double k, int su, int sw, double side, double dot
     DrawCircle((p1.x + p3.x) / 2, (p1.y + p3.y) / 2, Sy(dotR));
 }
 
-// ---------------------------------- 14.38-14.58: the point table, arcs
-void LerpPoint(int into, int a, int b, double t) {
-    for (auto* v : {&tx, &ty, &tz}) (*v)[into] = (*v)[a] + t * ((*v)[b] - (*v)[a]);
-}
-
+// ------------------------------------------------ 14.38-14.58: arcs
 void ArcBox(Pt c, double r, Pt from, Pt to) {
     DrawEllipseArc(Sx(c.x), Sy(c.y), Sx(r), Sy(r), Sx(from.x), Sy(from.y), Sx(to.x), Sy(to.y));
 }

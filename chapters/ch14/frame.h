@@ -1,6 +1,6 @@
 // The frame every problem of chapter 14 follows: the pages' body height,
-// the colour of the given data, points of the two-view drawing from model
-// coordinates, the right-angle sign and the degree sign.  Pages print from
+// the colour of the given data, points along lines of the two-view drawing,
+// the right-angle sign and the degree sign.  Pages print from
 // page descriptions (kit/text_page.h), whose `box` and `rule` draw the
 // source box and the separator under a statement.
 #pragma once
@@ -53,11 +53,6 @@ constexpr PageBox TopRightSourceBox = SourceBox(725, 5, 787, 25);
 void DegreeSign(double x, double y, double r = 3, Pen pen = ThinPen(0));
 
 // ------------------------------------------------- the two-view drawing
-// Stores point i of the model (x, y, z) in design units: its common x
-// OriginX + s x in tx, its horizontal projection OriginY + s y in ty and
-// its frontal projection OriginY - s z in tz, s the drawing scale Slope25.
-void ModelPoint(int i, double x, double y, double z);
-
 // Which of the two points a line meets a circle in: the one of smaller x
 // (First) or of larger x (Second); on a vertical line the upper one (First)
 // or the lower.
@@ -152,13 +147,6 @@ void DrawStatementRule(double x0, double y);
 // outward).  Filled with the brush in force; pen and brush stay selected.
 void DimensionArrows(Pt from, int sideFrom, Pt to, int sideTo, double k, double length);
 
-// ------------------------------------------------------- Greek names with primes
-// A Greek name in the Symbol face (upright, height h design units) at the
-// device point p plus (dx, dy), with its primes in italic Times of the same
-// height primeDx units further right ("Σ'", "Γ''"); both fonts released.
-void GreekLabel(Pt p, double dx, double dy, const char* letter, double primeDx, const char* primes = "'",
-                double h = 20);
-
 // --------------------------------------- right-angle corners with a dot of a colour
 // The corner of RightTriangleMark (kit/right_triangle.h) at the device
 // vertex v between the line of design slope k and its normal: P1 = V + su u,
@@ -169,9 +157,7 @@ void GreekLabel(Pt p, double dx, double dy, const char* letter, double primeDx, 
 // stay selected.
 void RightAngleCornerDot(Pt v, double k, int su, int sw, double side, double dotR, Brush brush);
 
-// ---------------------------------- 14.38-14.58: the point table, arcs
-// Point into := point a + t (point b - point a) in tx, ty and tz alike.
-void LerpPoint(int into, int a, int b, double t);
+// ------------------------------------------------ 14.38-14.58: arcs
 // The arc of the circle about the design point c of design radius r, by its
 // box scaled per axis, counter-clockwise from the radial through the design
 // point from to the one through to (the whole outline when they coincide),

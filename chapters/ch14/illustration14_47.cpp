@@ -344,8 +344,10 @@ void Step15() {
 }
 
 void Step16() {
-    LerpPoint(42, 3, 40, 1.15);
-    LerpPoint(43, 3, 41, 1.25);
+    Lerp(F, 42, 3, 40, 1.15);
+    Lerp(H, 42, 3, 40, 1.15);
+    Lerp(F, 43, 3, 41, 1.25);
+    Lerp(H, 43, 3, 41, 1.25);
     Select(ThickPen(6));
     F.Line(3, 42);
     F.Line(3, 43);
