@@ -220,18 +220,18 @@ void Card14_10() {
     const double cx = 130 * ScaleX, cy = 683 * ScaleY - ScrollPixels, r = 30 * ScaleY;
     const int yb = Trunc(cy - r - 5 * ScaleY);
     const int apex = Trunc(yb - 60 * ScaleY);
-    SelectSlot(85);
+    Select(ColorBrush(14));
     UseCardPen('T', hovered);
     QuadPts[0] = {Trunc(cx - r), yb};
     QuadPts[1] = {Trunc(cx + r), yb};
     QuadPts[2] = {Trunc(cx), apex};
     Polygon(ScreenDC, QuadPts.data(), 3);
     DrawCircle(cx, cy, r);
-    SelectSlot(hovered ? 80 : 75);
+    Select(hovered ? ColorBrush(9) : ColorBrush(4));
     UseCardPen('t', hovered);
     DrawLine(25 * ScaleX, yb, 240 * ScaleX, yb);
     DrawCircle(cx, cy, 1.5 * ScaleY);
-    SelectSlot(hovered ? 225 : 226);
+    Select(hovered ? DashDotPen(9) : DashDotPen(12));
     DrawLine(Trunc(cx - r) - 10 * ScaleX, cy, Trunc(cx + r) + 10 * ScaleX, cy);
     DrawLine(cx, cy + r + 3 * ScaleY, cx, apex - 5 * ScaleY);
 }

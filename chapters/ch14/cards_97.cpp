@@ -233,8 +233,8 @@ void Card14_105() {
         put(171, 650 + sign * rho, cut);
         put(172, 650, 6220.6);
     };
-    UseThinPen(14);
-    UseBrush(14);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     for (double sign : {-1.0, 1.0}) {
         half(sign);
         FillPolyBuf(172, 0);
@@ -245,7 +245,7 @@ void Card14_105() {
     const double b1 = 6226.55 + h / 4, b2 = 6226.55 + h / 2, b3 = 6226.55 + 3 * h / 4;
     Rectangle(ScreenDC, Trunc(CardX(650 - band(b1))), Trunc(CardY(6220.6)), Trunc(CardX(650 + band(b1))), Trunc(CardY(b1)));
     Rectangle(ScreenDC, Trunc(CardX(650 - band(b3))), Trunc(CardY(b2)), Trunc(CardX(650 + band(b3))), Trunc(CardY(b3)));
-    SelectSlot(hovered ? 210 : 216);
+    Select(hovered ? ThickPen(9) : ThickPen(15));
     for (double sign : {-1.0, 1.0}) {
         double d = 0;
         put(0, 650, 6226.55);
@@ -269,9 +269,9 @@ void Card14_105() {
     chain({{chordL, top}, {chordL, jl.y}, jl});
     chain({{chordR, top}, {chordR, jl.y}, jr});
     for (double y : {b1, b2, b3}) chain({{650 - band(y), y}, {650 + band(y), y}});
-    SelectSlot(hovered ? 218 : 217);
+    Select(hovered ? DottedPen(9) : DottedPen(12));
     chain({{chordL, top}, {chordR, top}});
-    SelectSlot(hovered ? 225 : 226);
+    Select(hovered ? DashDotPen(9) : DashDotPen(12));
     chain({{650, 6146.58}, {650, 6297}});
     chain({{jl.x - 5, cy}, {jr.x + 5, cy}});
     chain({{jl.x - 10, cut}, {jr.x + 10, cut}});

@@ -106,10 +106,3 @@ void Text14_78Page4();
 // ------------------------------------------------------------ page parts
 // The index digits of these pages: trunc(14 x TextScaleY).
 constexpr HeightRule Index14 = FixedHeight(14);
-
-// The rule under a statement: ThinPen 4 (slot 185, left selected) from
-// design (x, y) to the right edge of the client area.
-inline void StatementSeparator(double x, double y) {
-    SelectSlot(185);
-    DrawLine(Sx(x), Sy(y), ScreenWidth, Sy(y));
-}

@@ -1,6 +1,4 @@
 #include "chapters/ch14/frame.h"
-#include "kit/curves.h"
-#include "kit/solvers.h"
 
 #include <cmath>
 #include <string>
@@ -12,16 +10,10 @@
 
 void SetCh14TextHeight() { TextFontHeight = static_cast<short>(Ch14Body.Pixels()); }
 
-void DegreeSign(double x, double y, double r, int pen) {
-    SelectSlot(pen);
-    SelectSlot(85);
+void DegreeSign(double x, double y, double r, Pen pen) {
+    Select(pen);
+    Select(ColorBrush(14));
     DrawCircle(Sx(x), Sy(y), Sy(r));
-}
-
-void ModelPoint(int i, double x, double y, double z) {
-    tx[i] = OriginX + Slope25 * x;
-    ty[i] = OriginY + Slope25 * y;
-    tz[i] = OriginY - Slope25 * z;
 }
 
 Pt AlongLine(Pt c, double k, double r, Root root) {
@@ -35,10 +27,10 @@ void RightAngleSign(Pt v, double k1, double k2, double side, Root r1, Root r2, R
     const Pt p1 = AlongLine(v, k1, s, r1);
     const Pt p2 = AlongLine(v, k2, s, r2);
     const Pt p3 = AlongLine(p1, k2, s, r3);
-    SelectSlot(181);
+    Select(ThinPen(0));
     DrawLine(p1.x, p1.y, p3.x, p3.y);
     LineTo(ScreenDC, Trunc(p2.x), Trunc(p2.y));
-    SelectSlot(71);
+    Select(ColorBrush(0));
     Dot((p3.x + v.x) / 2, (p3.y + v.y) / 2, 2);
 }
 
@@ -59,8 +51,8 @@ void TableRightAngle(const Drawing& view, int v, double k1, bool a1, double k2, 
     a2 ? view.TakeA(into + 2) : view.TakeB(into + 2);
     const Pt p3 = view.Stored(into + 2);
     view.Set(into + 3, (p.x + p3.x) / 2, (p.y + p3.y) / 2);
-    view.Path(181, {into, into + 2, into + 1});
-    view.Dots(181, 71, {into + 3}, FloatScaled{2});
+    view.Path(ThinPen(0), {into, into + 2, into + 1});
+    view.Dots(ThinPen(0), ColorBrush(0), {into + 3}, FloatScaled{2});
 }
 
 void TurnedLabel(double h, int face, int style, int escapement, Pt p, double dx, double dy, const char* text) {
@@ -77,11 +69,11 @@ void BarOverText(const PageFont& font, double x, double y, const char* text, std
     const InkSpan own = TextInk(font, 0, letters.c_str());
     const double right = TextInkN(font, x, text, at + len).right;
     const double left = right - (own.right - own.left);
-    Line(181, {left + Sx(1), y + Sy(dy)}, {right, y + Sy(dy)});
+    Line(ThinPen(0), {left + Sx(1), y + Sy(dy)}, {right, y + Sy(dy)});
 }
 
 // ------------------------------------------------- leaders with a shelf
-void LeaderShelf(Pt p, double dx1, double dy1, double dx2, double dy2, int pen) {
+void LeaderShelf(Pt p, double dx1, double dy1, double dx2, double dy2, Pen pen) {
     Path(pen, {p, {p.x + Sx(dx1), p.y + Sy(dy1)}, {p.x + Sx(dx2), p.y + Sy(dy2)}});
 }
 
@@ -98,25 +90,19 @@ void FreeCurve7(int first, std::initializer_list<POINT> points) {
 
 // -------------------------------------------------- the rule under a page
 void DrawStatementRule(double x0, double y) {
-    SelectSlot(185);
+    Select(ThinPen(4));
     DrawLine(x0 * Sx(), y * Sy(), ScreenWidth, y * Sy());
 }
 
 // ------------------------------------------- dimensions with two arrowheads
 void DimensionArrows(Pt from, int sideFrom, Pt to, int sideTo, double k, double length) {
-    Line(181, from, to);
+    Line(ThinPen(0), from, to);
     DrawArrowHead(from.x, from.y, k, length, sideFrom, 2);
     DrawArrowHead(to.x, to.y, k, length, sideTo, 2);
 }
 
-// ------------------------------------------------------- Greek names with primes
-void GreekLabel(Pt p, double dx, double dy, const char* letter, double primeDx, const char* primes, double h) {
-    Labels(h, 1, 0, {{p.x, p.y, dx, dy, letter}});
-    Labels(h, 0, 3, {{p.x, p.y, dx + primeDx, dy, primes}});
-}
-
 // --------------------------------------- right-angle corners with a dot of a colour
-void RightAngleCornerDot(Pt v, double k, int su, int sw, double side, double dotR, int brush) {
+void RightAngleCornerDot(Pt v, double k, int su, int sw, double side, double dotR, Brush brush) {
     SlopeVector(-1 / k, side);
     const Pt u = {Sx(LineIsectX), Sy(LineIsectY)};
     SlopeVector(k, side);
@@ -124,29 +110,10 @@ void RightAngleCornerDot(Pt v, double k, int su, int sw, double side, double dot
     const Pt p1 = {v.x + su * u.x, v.y + su * u.y};
     const Pt p2 = {p1.x + sw * w.x, p1.y + sw * w.y};
     const Pt p3 = {v.x + sw * w.x, v.y + sw * w.y};
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(p1.x, p1.y, p2.x, p2.y);
     LineTo(ScreenDC, Trunc(p3.x), Trunc(p3.y));
     if (dotR <= 0) return;
-    UseBrush(brush);
+    Select(brush);
     DrawCircle((p1.x + p3.x) / 2, (p1.y + p3.y) / 2, Sy(dotR));
-}
-
-// ---------------------------------- 14.38-14.58: the point table, arcs
-void LerpEntry(const Drawing& d, int into, int a, int b, double t) {
-    const Pt pa = d.Stored(a), pb = d.Stored(b);
-    d.Set(into, pa.x + t * (pb.x - pa.x), pa.y + t * (pb.y - pa.y));
-}
-
-void LerpPoint(int into, int a, int b, double t) {
-    for (auto* v : {&tx, &ty, &tz}) (*v)[into] = (*v)[a] + t * ((*v)[b] - (*v)[a]);
-}
-
-void AlongEntry(const Drawing& d, int into, int c, double r, double k, Root root) {
-    d.Set(into, AlongLine(d.Stored(c), k, r, root));
-}
-
-double EntryDistance(const Drawing& d, int a, int b) {
-    const Pt pa = d.Stored(a), pb = d.Stored(b);
-    return std::hypot(pa.x - pb.x, pa.y - pb.y);
 }

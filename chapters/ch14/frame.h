@@ -1,6 +1,6 @@
 // The frame every problem of chapter 14 follows: the pages' body height,
-// the colour of the given data, points of the two-view drawing from model
-// coordinates, the right-angle sign and the degree sign.  Pages print from
+// the colour of the given data, points along lines of the two-view drawing,
+// the right-angle sign and the degree sign.  Pages print from
 // page descriptions (kit/text_page.h), whose `box` and `rule` draw the
 // source box and the separator under a statement.
 #pragma once
@@ -14,6 +14,12 @@
 // Body text of every page: trunc(20.5 * TextScaleY), trunc(21.5 *
 // TextScaleY) above ScaleY 1.15, trunc(20.5 * TextScaleY) again above 1.65.
 constexpr HeightRule Ch14Body = SteppedHeight(20.5, 21.5, 21.5, 21.5, 20.5);
+// The body of the pages of 14.5, 14.6 and 14.8 to 14.13: trunc(21.5 *
+// TextScaleY), trunc(20.5 * TextScaleY) above ScaleY 1.65.
+constexpr HeightRule Ch14BodyTwoLevel = TwoLevelHeight(21.5, 20.5);
+// The body of 14.3's second page, 14.4 and 14.7: trunc(21 * TextScaleY),
+// 22 above ScaleY 1.15, 21.5 above 1.5, 20.5 above 1.65.
+constexpr HeightRule Ch14BodyWide = SteppedHeight(21, 22, 22, 21.5, 20.5);
 // Greek names and set signs in the Symbol face, and subscripts.
 constexpr HeightRule Ch14Greek = FixedHeight(22);
 constexpr HeightRule Ch14Index = FixedHeight(15);
@@ -27,13 +33,13 @@ constexpr RunFonts Ch14Runs = {.space = RunSpace::OneBlank, .touchGap = 0.5};
 // "Задача:" and the given names and values of a statement.
 constexpr COLORREF GivenBlue = 0xFF0000;
 
-// The separator under a statement: ThinPen 4 (slot 185) from design
+// The separator under a statement: ThinPen 4 from design
 // (x0, y) to the right edge of the client, for a description's `rule`.
 constexpr SeparatorRule StatementRule(double x0, double y) { return {x0, y, ThinPen(4)}; }
 
-// The yellow source box (ThinPen 11 and ColorBrush 11, slots 192 and 82)
+// The yellow source box (ThinPen 11 and ColorBrush 11)
 // over a statement, for a description's `box`.  After it the page selects
-// ColorBrush 14 (white, slot 85) again, so that the marks the step draws
+// ColorBrush 14 (white) again, so that the marks the step draws
 // next are white as every step of these problems expects, not yellow.
 constexpr PageBox SourceBox(double x1, double y1, double x2, double y2) {
     return {x1, y1, x2, y2, ThinPen(11), ColorBrush(11), ColorBrush(14)};
@@ -42,16 +48,11 @@ constexpr PageBox SourceBox(double x1, double y1, double x2, double y2) {
 constexpr PageBox TopRightSourceBox = SourceBox(725, 5, 787, 25);
 
 // A degree sign: a ring of radius r design units (times ScaleY) about the
-// design point (x, y), in the palette pen (ThinPen 0, slot 181, by default)
-// filled with the white brush (slot 85); both stay selected.
-void DegreeSign(double x, double y, double r = 3, int pen = 181);
+// design point (x, y), in the palette pen (ThinPen 0 by default)
+// filled with the white brush (ColorBrush 14); both stay selected.
+void DegreeSign(double x, double y, double r = 3, Pen pen = ThinPen(0));
 
 // ------------------------------------------------- the two-view drawing
-// Stores point i of the model (x, y, z) in design units: its common x
-// OriginX + s x in tx, its horizontal projection OriginY + s y in ty and
-// its frontal projection OriginY - s z in tz, s the drawing scale Slope25.
-void ModelPoint(int i, double x, double y, double z);
-
 // Which of the two points a line meets a circle in: the one of smaller x
 // (First) or of larger x (Second); on a vertical line the upper one (First)
 // or the lower.
@@ -65,8 +66,8 @@ Pt AlongLine(Pt c, double k, double r, Root root);
 // slope k1 and the line of slope k2: P1 on the first line and P2 on the
 // second at `side` design units (times ScaleY) from v, P3 at the same
 // distance from P1 on the parallel to the second line through P1; the
-// polyline P1-P3-P2 in ThinPen 0 (slot 181) and a dot of radius 2 (times
-// ScaleY) filled with ColorBrush 0 (slot 71) midway between P3 and v.  The
+// polyline P1-P3-P2 in ThinPen 0 and a dot of radius 2 (times
+// ScaleY) filled with ColorBrush 0 midway between P3 and v.  The
 // roots say on which side of v each corner lies.
 void RightAngleSign(Pt v, double k1, double k2, double side, Root r1, Root r2, Root r3);
 
@@ -95,7 +96,7 @@ void TurnedLabel(double h, int face, int style, int escapement, Pt p, double dx,
 // ------------------------------------------- bars over letters of a page line
 // The bar over a projection on a new plane inside a line of a page: the
 // text was written at device (x, y) in the font; the bar, in ThinPen 0
-// (slot 181, left selected), spans the ink of its `len` bytes from byte `at`
+// (left selected), spans the ink of its `len` bytes from byte `at`
 // and stands dy design units below the line's top (0 to -2).
 void BarOverText(const PageFont& font, double x, double y, const char* text, std::size_t at, std::size_t len,
                  double dy = 0);
@@ -103,8 +104,8 @@ void BarOverText(const PageFont& font, double x, double y, const char* text, std
 // ------------------------------------------------- leaders with a shelf
 // A leader from the device point p to p + (dx1, dy1) and on to
 // p + (dx2, dy2) (the shelf under its label), offsets in design units, in
-// the palette pen (ThinPen 0, slot 181, by default), left selected.
-void LeaderShelf(Pt p, double dx1, double dy1, double dx2, double dy2, int pen = 181);
+// the palette pen (ThinPen 0 by default), left selected.
+void LeaderShelf(Pt p, double dx1, double dy1, double dx2, double dy2, Pen pen = ThinPen(0));
 
 // ------------------------------------------------- free curves of seven points
 // A design point as a whole device point, (trunc(x ScaleX), trunc(y ScaleY)),
@@ -119,25 +120,18 @@ void FreeCurve7(int first, std::initializer_list<POINT> points);
 
 // -------------------------------------------------- the rule under a page
 // The separator under a statement drawn by the page itself, after its text:
-// ThinPen 4 (slot 185, left selected) from design (x0, y) to the right edge
+// ThinPen 4 (left selected) from design (x0, y) to the right edge
 // of the client area.  A page description then holds text only.
 void DrawStatementRule(double x0, double y);
 
 // ------------------------------------------- dimensions with two arrowheads
 // A dimension between the device points `from` and `to` on a line of slope
-// k: the line in ThinPen 0 (slot 181) and a filled arrowhead of `length`
+// k: the line in ThinPen 0 and a filled arrowhead of `length`
 // device pixels (DrawArrowHead, full form) on each end, its tip on the end;
 // side 0 or 1 says towards which result of the line-circle solve each head
 // opens (1 at the end of smaller x, 0 at the other, for heads that point
 // outward).  Filled with the brush in force; pen and brush stay selected.
 void DimensionArrows(Pt from, int sideFrom, Pt to, int sideTo, double k, double length);
-
-// ------------------------------------------------------- Greek names with primes
-// A Greek name in the Symbol face (upright, height h design units) at the
-// device point p plus (dx, dy), with its primes in italic Times of the same
-// height primeDx units further right ("Σ'", "Γ''"); both fonts released.
-void GreekLabel(Pt p, double dx, double dy, const char* letter, double primeDx, const char* primes = "'",
-                double h = 20);
 
 // --------------------------------------- right-angle corners with a dot of a colour
 // The corner of RightTriangleMark (kit/right_triangle.h) at the device
@@ -145,18 +139,6 @@ void GreekLabel(Pt p, double dx, double dy, const char* letter, double primeDx, 
 // P2 = P1 + sw w, P3 = V + sw w (u along -1/k, w along k, both `side` design
 // units long and pointing right), the polyline P1, P2, P3 in ThinPen 0 and,
 // unless dotR is 0, a dot of radius dotR (times ScaleY) at the midpoint of
-// P1 and P3 filled with ColorBrush `brush` (0 black, 14 white); pen and brush
+// P1 and P3 filled with `brush`; pen and brush
 // stay selected.
-void RightAngleCornerDot(Pt v, double k, int su, int sw, double side, double dotR, int brush);
-
-// ---------------------------------- 14.38-14.58: the point table, arcs
-// Entry into of the view d := entry a + t (entry b - entry a), in the view's
-// two coordinates (t beyond 0..1 prolongs the segment).
-void LerpEntry(const Drawing& d, int into, int a, int b, double t);
-// Point into := point a + t (point b - point a) in tx, ty and tz alike.
-void LerpPoint(int into, int a, int b, double t);
-// Entry into of the view d := the point at distance r from entry c on the
-// line through it of slope k, on the side root names.
-void AlongEntry(const Drawing& d, int into, int c, double r, double k, Root root);
-// The distance between entries a and b of the view d, in its units.
-double EntryDistance(const Drawing& d, int a, int b);
+void RightAngleCornerDot(Pt v, double k, int su, int sw, double side, double dotR, Brush brush);

@@ -119,10 +119,10 @@ void NewView(int into, Pt foot, double z) {
 Pt OnAxis(int i) { return {tx[i], OriginY}; }
 Pt Foot() { return {WorkX15, WorkY15}; }
 
-void AxisX() { Line(181, {Sx(470), OriginY}, {double(ScreenWidth), OriginY}); }
-void AxisX1() { Line(181, {WorkX13, WorkY13}, {WorkX14, WorkY14}); }
+void AxisX() { Line(ThinPen(0), {Sx(470), OriginY}, {double(ScreenWidth), OriginY}); }
+void AxisX1() { Line(ThinPen(0), {WorkX13, WorkY13}, {WorkX14, WorkY14}); }
 void LineA() {
-    f.Line(205, 0, 1);
+    f.Line(ThickPen(4), 0, 1);
     h.Line(0, 1);
 }
 void LabelsA() {
@@ -136,7 +136,7 @@ void Triangles() {
     f.Path({2, 16, 3});
 }
 void TriangleMarks() {
-    h.Dots(185, 85, {15}, FloatScaled{3});
+    h.Dots(ThinPen(4), ColorBrush(14), {15}, FloatScaled{3});
     f.Dots({15}, FloatScaled{3});
     h.Dots({16}, FloatScaled{3});
     f.Dots({16}, FloatScaled{3});
@@ -167,7 +167,7 @@ void Step0() {
     LineA();
     f.Line(2, 3);
     h.Line(2, 3);
-    h.Dots(185, 85, {2}, FloatScaled{3});
+    h.Dots(ThinPen(4), ColorBrush(14), {2}, FloatScaled{3});
     f.Dots({2}, FloatScaled{3});
     h.Dots({3}, FloatScaled{3});
     f.Dots({3}, FloatScaled{3});
@@ -184,7 +184,7 @@ void Step1() {
     tx[4] = (tx[2] + tx[3]) / 2;
     ty[4] = (ty[2] + ty[3]) / 2;
     tz[4] = (tz[2] + tz[3]) / 2;
-    f.Dots(190, 85, {4}, FloatScaled{3});
+    f.Dots(ThinPen(9), ColorBrush(14), {4}, FloatScaled{3});
     h.Dots({4}, FloatScaled{3});
     Labels(FloatScaled{20}, 3, {{tx[4], ty[4], 4, 0, "O'"}, {tx[4], tz[4], 3, 0, "O''"}});
     Text14_1Page2();
@@ -192,10 +192,10 @@ void Step1() {
 
 // The height difference of A and B, carried to the right at x 770.
 void Step2() {
-    Line(183, f.At(2), {Sx(770), tz[2]});
+    Line(ThinPen(2), f.At(2), {Sx(770), tz[2]});
     Line(f.At(3), {Sx(770), tz[3]});
-    f.Dots(185, 85, {2, 3}, FloatScaled{3});
-    Line(214, {Sx(770), tz[2]}, {Sx(770), tz[3]});
+    f.Dots(ThinPen(4), ColorBrush(14), {2, 3}, FloatScaled{3});
+    Line(ThickPen(13), {Sx(770), tz[2]}, {Sx(770), tz[3]});
     Text14_1Page3();
 }
 
@@ -216,25 +216,25 @@ void Step3() {
     const Pt p3 = IsectA();
     const Pt p4 = {(p1.x + p2.x) / 2, (p1.y + p2.y) / 2};
     const Pt m = {(tx[2] + bStar.x) / 2, (ty[2] + bStar.y) / 2};
-    Line(214, h.At(3), bStar);
-    SelectSlot(181);
-    SelectSlot(71);
+    Line(ThickPen(13), h.At(3), bStar);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     Tick({Sx(770), t}, -8, -3, 8, 3);
     Tick(q, -6, 2, 8, -2);
     Path({p1, p3, p2});
     Dot(p4.x + Sx(1), p4.y + Sy(1), 2);
     Path({m, {m.x + Sx(50), m.y + Sy(50)}, {m.x + Sx(90), m.y + Sy(50)}});
-    Line(207, h.At(2), bStar);
-    h.Dots(185, 85, {2, 3}, FloatScaled{3});
+    Line(ThickPen(6), h.At(2), bStar);
+    h.Dots(ThinPen(4), ColorBrush(14), {2, 3}, FloatScaled{3});
     Labels(FloatScaled{20}, 3, {{m.x, m.y, 55, 30, "|AB|"}});
 }
 
 void Step4() {
-    SelectSlot(207);
+    Select(ThickPen(6));
     f.Circle(4, Length1);
     h.Circle(4, Length1);
-    SelectSlot(195);
-    SelectSlot(85);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, Trunc(Sx(590)), Trunc(OriginY), Trunc(Sx(700)), Trunc(OriginY + Sy(5)));
     AxisX();
 }
@@ -273,9 +273,9 @@ void Step6() {
     WorkX15 = foot.x;
     WorkY15 = foot.y;
     NewView(6, foot, tz[4]);
-    Line(191, h.At(4), OnAxis(4));
+    Line(ThinPen(10), h.At(4), OnAxis(4));
     Line(h.At(4), foot);
-    Line(190, f.At(4), OnAxis(4));
+    Line(ThinPen(9), f.At(4), OnAxis(4));
     Line(foot, h.At(6));
     h.Dots({6}, FloatScaled{3});
     f.Dots({4}, FloatScaled{3});
@@ -290,18 +290,18 @@ void Step7() {
     QuadPts[1] = {Trunc(WorkX14), Trunc(WorkY14)};
     QuadPts[2] = {Trunc(WorkX14), Trunc(WorkY14 - Sy(10))};
     QuadPts[3] = {Trunc(WorkX13), Trunc(WorkY13 - Sy(10))};
-    SelectSlot(207);
+    Select(ThickPen(6));
     h.Circle(6, Length1);
-    SelectSlot(195);
-    SelectSlot(85);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Polygon(ScreenDC, QuadPts.data(), 4);
-    Line(191, h.At(4), Foot());
-    h.Dots(190, 85, {4}, FloatScaled{3});
+    Line(ThinPen(10), h.At(4), Foot());
+    h.Dots(ThinPen(9), ColorBrush(14), {4}, FloatScaled{3});
     AxisX1();
 }
 
 void Step8() {
-    SelectSlot(195);
+    Select(ThinPen(14));
     LinksOfO();
 }
 
@@ -315,16 +315,16 @@ void Step9() {
     WorkX15 = foot1.x;
     WorkY15 = foot1.y;
     NewView(8, foot1, tz[1]);
-    Line(191, h.At(1), OnAxis(1));
+    Line(ThinPen(10), h.At(1), OnAxis(1));
     Line(h.At(1), foot1);
     Line(h.At(0), OnAxis(0));
     Line(h.At(0), foot0);
-    Line(190, f.At(1), OnAxis(1));
+    Line(ThinPen(9), f.At(1), OnAxis(1));
     Line(foot1, h.At(8));
     Line(f.At(0), OnAxis(0));
     Line(foot0, h.At(7));
-    h.Line(205, 7, 8);
-    f.Dots(185, 85, {0, 1}, FloatScaled{2});
+    h.Line(ThickPen(4), 7, 8);
+    f.Dots(ThinPen(4), ColorBrush(14), {0, 1}, FloatScaled{2});
     h.Dots({0, 1, 7, 8}, FloatScaled{2});
     Labels(FloatScaled{21}, 3, {{tx[7], ty[7], -7, 17, "a''"}});
     LabelBar(h.At(7), -8, 9, 17);
@@ -340,13 +340,13 @@ void Step10() {
     IntersectLineCircle(tx[6], ty[6], Length3, tx[6], ty[6], Slope3);
     h.TakeA(10);
     h.TakeB(9);
-    h.Line(131, 12, 9);
+    h.Line(EmeraldPen, 12, 9);
     h.Line(11, 10);
-    SelectSlot(207);
+    Select(ThickPen(6));
     h.Circle(6, Length3);
-    h.Line(205, 1, 12);
+    h.Line(ThickPen(4), 1, 12);
     h.Line(7, 8);
-    h.Dots(185, 85, {7, 8, 1}, FloatScaled{2});
+    h.Dots(ThinPen(4), ColorBrush(14), {7, 8, 1}, FloatScaled{2});
     NewLabelO("O ''");
 }
 
@@ -354,7 +354,7 @@ void Step11() {
     IntersectLineCircle(tx[6], ty[6], Length3, tx[7], ty[7], Slope4);
     h.TakeB(14);
     h.TakeA(13);
-    SelectSlot(185);
+    Select(ThinPen(4));
     Dot(tx[14] - Sx(1), ty[14] - Sy(1), FloatScaled{3});
     Dot(tx[13] + Sx(1), ty[13] + Sy(1), FloatScaled{3});
     Labels(FloatScaled{20}, 3, {{tx[14], ty[14], 6, -20, "C ''"}, {tx[13], ty[13], 9, -17, "C ''"}});
@@ -372,10 +372,10 @@ void Step12() {
         h.Meet(into, c, -1 / Slope3, 0, Slope3);
         tz[into] = (tx[into] - tx[0]) * Slope2 + tz[0];
     }
-    SelectSlot(131);
+    Select(EmeraldPen);
     Path({h.At(14), h.At(15), f.At(15)});
     Path({h.At(13), h.At(16), f.At(16)});
-    h.Dots(185, 85, {15}, FloatScaled{3});
+    h.Dots(ThinPen(4), ColorBrush(14), {15}, FloatScaled{3});
     f.Dots({15}, FloatScaled{3});
     h.Dots({16}, FloatScaled{3});
     f.Dots({16}, FloatScaled{3});
@@ -383,19 +383,19 @@ void Step12() {
 }
 
 void Step13() {
-    SelectSlot(207);
+    Select(ThickPen(6));
     Triangles();
     TriangleMarks();
 }
 
 // The result alone: the drawing area wiped, the text column kept.
 void Step14() {
-    SelectSlot(195);
-    SelectSlot(85);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, Trunc(Sx(425)), 0, ScreenWidth, ScreenHeight);
     AxisX();
     LineA();
-    SelectSlot(207);
+    Select(ThickPen(6));
     Triangles();
     f.Line(2, 3);
     h.Line(2, 3);
@@ -416,7 +416,7 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 void Text14_1Page1() {
     if (!PrintPage(Page1)) return;
-    Line(185, {Sx(30), Sy(93)}, {Sx(435), Sy(93)});
+    Line(ThinPen(4), {Sx(30), Sy(93)}, {Sx(435), Sy(93)});
 }
 
 void Text14_1Page2() { PrintPage(Page2); }

@@ -16,7 +16,6 @@ constexpr int StepCount = 6;
 
 // ------------------------------------------------------------------ pages
 constexpr HeightRule Body1 = SteppedHeight(21, 22, 22, 22, 20.5);
-constexpr HeightRule Body = TwoLevelHeight(21.5, 20.5);
 // Greek letters a unit above the line, subscripts nine below it; a
 // subscript and a comma half a unit clear of the letter before them.
 constexpr RunFonts Page2Runs = {.signRaise = 1, .index = 15, .indexDrop = 9, .space = RunSpace::OneBlank,
@@ -51,7 +50,7 @@ const PageRun Page2Lines[] = {
     {0, 170, RunFont::Degree, BlackText, nullptr},
     {0, 170, RunFont::Symbol, BlackText, " - a ."},
 };
-const PageDescription Page2 = {.height = Body,
+const PageDescription Page2 = {.height = Ch14BodyTwoLevel,
                                .colour = BlackText,
                                .lines = {},
                                .rule = StatementRule(414, 85),
@@ -75,7 +74,7 @@ const PageRun Page3Lines[] = {
     {415, 330, RunFont::Body, BlackText, "радиусу основания конуса R."},
     {415, 350, RunFont::Body, BlackText, "Так находим точку N."},
 };
-const PageDescription Page3 = {.height = Body,
+const PageDescription Page3 = {.height = Ch14BodyTwoLevel,
                                .colour = BlackText,
                                .lines = {},
                                .flow = Page3Lines,
@@ -87,14 +86,14 @@ const TextLine Page4Lines[] = {
     {415, 400, "и горизонталью, проведёнными через S"},
     {415, 420, "перпендикулярно построенному отрезку SN."},
 };
-const PageDescription Page4 = {Body, BlackText, Page4Lines};
+const PageDescription Page4 = {Ch14BodyTwoLevel, BlackText, Page4Lines};
 MORLIN_PAGE("14.10", Page4);
 
 // ---------------------------------------------------------------- drawing
 const Drawing h(DevicePixels);
 const Drawing f(DevicePixels, tx, tz);
 
-void MarksS() { Dots(185, 85, {h.At(0), f.At(0)}, FloatScaled{3}); }
+void MarksS() { Dots(ThinPen(4), ColorBrush(14), {h.At(0), f.At(0)}, FloatScaled{3}); }
 
 void Step0() {
     SetCaption("    14.10  Равнонаклонённая  к  плоскостям  проекций  касательная  к  конусу  плоскость");
@@ -106,10 +105,10 @@ void Step0() {
     tx[1] = tx[0] - Length1;
     tz[1] = OriginY;
     tx[2] = tx[0] + Length1;
-    SelectSlot(205);
+    Select(ThickPen(4));
     Path({f.At(0), f.At(1), {tx[2], tz[1]}, f.At(0)});
     DrawCircleArcBetweenSlopes(tx[0], ty[0], Length1, 0, 0, 0);
-    SelectSlot(219);
+    Select(DashDotPen(0));
     Line({tx[1] - Sx(10), ty[0]}, {tx[2] + Sx(10), ty[0]});
     Line({tx[0], tz[0] - Sy(2)}, {tx[0], tz[1] + Sy(10)});
     Line({tx[0], ty[0] - Length1 - Sy(10)}, {tx[0], ty[0] + Length1 + Sy(10)});
@@ -123,8 +122,8 @@ void Step1() {
     Slope2 = f.Slope(0, 1);
     f.Set(3, AlongLine(f.At(1), Slope2, Sy(25), Root::Second));
     f.Set(4, AlongLine(f.At(1), 0, Sy(25), Root::Second));
-    SelectSlot(181);
-    SelectSlot(71);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     const double r = Sy(25);
     Arc(ScreenDC, Trunc(tx[1] - r), Trunc(tz[1] - r), Trunc(tx[1] + r), Trunc(tz[1] + r), Trunc(tx[4]),
         Trunc(tz[4]), Trunc(tx[3]), Trunc(tz[3]));
@@ -145,8 +144,8 @@ void Step2() {
     f.TakeB(5);
     ty[5] = ty[0] + Length1;
     f.Set(12, (tx[0] + tx[5]) / 2, (tz[0] + tz[5]) / 2);
-    f.Line(205, 0, 5);
-    SelectSlot(181);
+    f.Line(ThickPen(4), 0, 5);
+    Select(ThinPen(0));
     const double dx = tx[0] - Sx(55);
     Line({dx, tz[0]}, {dx, tz[5]});
     Line({tx[0] - Sx(60), tz[0]}, f.At(0));
@@ -157,7 +156,7 @@ void Step2() {
         Trunc(tx[0]), Trunc(tz[1]), Trunc(tx[5]), Trunc(tz[5]));
     Line({tx[0] - Sx(6), tz[0] + Sy(123)}, {tx[0] + Sx(6), tz[0] + Sy(120)});
     Line(MovedBy(f.At(12), -6, -5), MovedBy(f.At(12), 6, 5));
-    Dots(185, 85, {f.At(0), f.At(5)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {f.At(0), f.At(5)}, FloatScaled{3});
     SelectFont(900, Trunc(19 * ScaleY), 0, 3);
     TextAt(Trunc(tx[0] - Sx(75)), Trunc(tz[0] - Sy(40)), "R");
     ReleaseFont();
@@ -166,9 +165,9 @@ void Step2() {
 }
 
 void Step3() {
-    h.Line(205, 0, 5);
-    Line(183, f.At(5), h.At(5));
-    SelectSlot(185);
+    h.Line(ThickPen(4), 0, 5);
+    Line(ThinPen(2), f.At(5), h.At(5));
+    Select(ThinPen(4));
     Dots({h.At(0), f.At(5), h.At(5)}, FloatScaled{3});
     Labels(FloatScaled{19}, 3, {{tx[5], ty[5], 8, -10, "N '"}});
 }
@@ -180,7 +179,7 @@ void Step4() {
     f.Set(7, AlongLine(f.At(0), -1 / Slope3, Sy(50), Root::First));
     f.Set(6, AlongLine(f.At(0), -1 / Slope3, Length3 - Sy(15), Root::Second));
     RightAngleSign(f.At(0), -1 / Slope3, Slope3, 13, Root::First, Root::Second, Root::Second);
-    f.Line(210, 7, 6);
+    f.Line(ThickPen(9), 7, 6);
     Line({tx[7] - Sx(30), ty[0]}, {tx[6] + Sx(30), ty[0]});
     MarksS();
     Labels(FloatScaled{19}, 3, {{tx[6], tz[6], -10, -55, "f ''"}, {tx[6] + Sx(20), ty[0] - Sy(22), 0, 0, "f '"}});
@@ -192,7 +191,7 @@ void Step5() {
     h.Set(9, AlongLine(h.At(0), -1 / Slope4, Sy(80), Root::First));
     h.Set(8, AlongLine(h.At(0), -1 / Slope4, Length1 + Sy(20), Root::Second));
     RightAngleSign(h.At(0), -1 / Slope4, Slope4, 13, Root::First, Root::Second, Root::Second);
-    h.Line(210, 9, 8);
+    h.Line(ThickPen(9), 9, 8);
     Line({tx[9], tz[0]}, {tx[8] + Sx(50), tz[0]});
     MarksS();
     Labels(FloatScaled{19}, 3, {{tx[8] + Sx(40), tz[0] - Sy(20), 0, 0, "h''"}, {tx[8], ty[8], -15, 35, "h'"}});

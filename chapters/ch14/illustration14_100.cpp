@@ -34,17 +34,17 @@ double& S = Slope1;       // f''
 double& P = Slope2;       // k'', perpendicular to f''
 double& S4 = Slope4;      // k'
 
-constexpr int Blue4 = 185, Black0 = 181, Thick4 = 205, Thick6 = 207, Thick10 = 211, Thick14 = 215,
-              Link = 131, CentreLine = 219, Dashed = 220, BlackBrush = 71, WhiteBrush = 85;
+constexpr Pen Link = EmeraldPen;
+constexpr Pen CentreLine = DashDotPen(0);
 
 // The sphere in both views with its centre lines, and the frontal f.
 void DrawGiven() {
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     h.Circle(O, R);
     v.Circle(O, R);
     h.Line(F1, F2);
     v.Line(F1, F2);
-    SelectSlot(CentreLine);
+    Select(CentreLine);
     for (const Drawing* view : {&v, &h}) {
         const Pt o = view->Stored(O);
         Line(Dev(o.x - R - 5, o.y), Dev(o.x + R + 5, o.y));
@@ -81,10 +81,10 @@ void Step0() {
     tx[A] = tx[O] + 5.55 * u;
     tz[A] = tz[O] - R - 6 * u;
     DrawGiven();
-    SelectSlot(Link);
+    Select(Link);
     Line(h.At(F1), v.At(F1));
     Line(v.At(A), Dev(tx[A], tz[A] + 20));
-    Dots(Blue4, 0, {h.At(F1), v.At(F1), v.At(A)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {h.At(F1), v.At(F1), v.At(A)}, FloatScaled{3});
     GivenLabels();
     Text14_100Page1();
 }
@@ -94,10 +94,10 @@ void Step1() {
     const double alpha = 65 * Pi / 180;
     h.Set(L1, tx[O] - std::cos(alpha) * Rd, tz[O] - std::sin(alpha) * Rd);
     h.Set(L2, tx[O] - std::cos(alpha) * (Rd + 30), tz[O] - std::sin(alpha) * (Rd + 30));
-    SelectSlot(Thick6);
+    Select(ThickPen(6));
     v.Circle(O, Rd);
-    SelectSlot(Black0);
-    SelectSlot(BlackBrush);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     h.Line(L1, L2);
     LineTo(ScreenDC, Trunc(Sx(tx[L2] - 50)), Trunc(h.Y(L2)));
     DrawArrowHead(h.X(L1), h.Y(L1), std::tan(alpha), 9 * ScaleY, 0, 2);
@@ -109,22 +109,22 @@ void Step2() {
     IntersectLineCircle(tx[O], tz[O], Rd, 0, tz[A], 0);
     h.Set(H1, IsectAX, tz[A]);
     h.Set(H2, IsectBX, tz[A]);
-    h.Line(Thick6, H1, H2);
-    SelectSlot(WhiteBrush);
-    Dots(Blue4, 0, {v.At(A)}, FloatScaled{3});
+    h.Line(ThickPen(6), H1, H2);
+    Select(ColorBrush(14));
+    Dots(ThinPen(4), NoBrush, {v.At(A)}, FloatScaled{3});
 }
 
 void Step3() {
     Rh = tx[H2] - tx[O];
     Line(Link, h.At(H1), Dev(tx[H1], ty[O]));
-    SelectSlot(Thick6);
+    Select(ThickPen(6));
     h.Circle(O, Rh);
 }
 
 void Step4() {
     ty[A] = ty[O] - std::sqrt(std::max(0.0, Rh * Rh - (tx[A] - tx[O]) * (tx[A] - tx[O])));
     Line(Link, Dev(tx[A], tz[A] + 20), h.At(A));
-    Dots(Blue4, 0, {v.At(A), h.At(A)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {v.At(A), h.At(A)}, FloatScaled{3});
     h.Labels(19, 0, 3, {{A, -17, 2, "A'"}});
 }
 
@@ -135,20 +135,20 @@ void Step5() {
     IntersectLines(tx[A], tz[A], P, tx[F2], tz[F2], S);
     h.Set(Foot, LineIsectX, LineIsectY);
     RightAngleSign(h.At(Foot), S, P, 11, Root::Second, Root::Second, Root::Second);
-    Line(Thick4, v.At(A), h.At(N));
-    SelectSlot(WhiteBrush);
-    Dots(Blue4, 0, {v.At(A)}, FloatScaled{3});
+    Line(ThickPen(4), v.At(A), h.At(N));
+    Select(ColorBrush(14));
+    Dots(ThinPen(4), NoBrush, {v.At(A)}, FloatScaled{3});
     h.Labels(19, 0, 3, {{Foot, -42, -40, "k''"}});
 }
 
 void Step6() {
     h.Set(U1, AlongLine(v.Stored(F2), P, 250, Root::First));
     h.Set(U2, AlongLine(v.Stored(F2), P, 60, Root::Second));
-    SelectSlot(Black0);
+    Select(ThinPen(0));
     h.Line(U1, U2);
     Line(Dev(10, ty[O]), h.At(F1));
-    SelectSlot(WhiteBrush);
-    Dots(Blue4, 0, {h.At(F1)}, FloatScaled{3});
+    Select(ColorBrush(14));
+    Dots(ThinPen(4), NoBrush, {h.At(F1)}, FloatScaled{3});
     Labels(20, 0, 0, {{Sx(15), Sy(ty[O] + 3), 0, 0, "X"}, {h.X(U1), h.Y(U1), -23, -10, "X"}});
     h.Labels(15, 0, 0, {{U1, -10, 0, "1"}});
 }
@@ -158,10 +158,10 @@ void Step7() {
     h.Set(D, LineIsectX, LineIsectY);
     h.Set(A4, AlongLine(h.Stored(D), S, ty[O] - ty[A], Root::First));
     Line(Link, v.At(A), h.At(A4));
-    SelectSlot(Thick10);
+    Select(ThickPen(10));
     h.Line(D, A4);
     Line(Dev(tx[A], ty[O]), h.At(A));
-    Dots(Blue4, 0, {v.At(A), h.At(A), h.At(A4)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {v.At(A), h.At(A), h.At(A4)}, FloatScaled{3});
     LabelBar(h.At(A4), -20, -4, -12);
     h.Labels(19, 0, 3, {{A4, -20, -12, "A'"}});
 }
@@ -170,12 +170,12 @@ void Step8() {
     IntersectLineCircle(tx[O], tz[O], R, tx[A], tz[A], P);
     h.TakeA(M1);
     h.TakeB(M2);
-    Line(Thick14, v.At(A), h.At(N));
-    SelectSlot(Thick4);
+    Line(ThickPen(14), v.At(A), h.At(N));
+    Select(ThickPen(4));
     Line(v.At(A), h.At(M1));
     h.Line(M2, N);
-    h.Line(Dashed, M1, M2);
-    Dots(Blue4, 0, {v.At(A)}, FloatScaled{3});
+    h.Line(DashedPen(12), M1, M2);
+    Dots(ThinPen(4), NoBrush, {v.At(A)}, FloatScaled{3});
     h.Labels(19, 0, 3, {{M1, -12, 23, "m''"}});
 }
 
@@ -191,14 +191,14 @@ void Step9() {
     RightAngleSign(h.At(C), S, P, 11, Root::First, Root::First, Root::First);
     LabelBar(h.At(O4), 9, 25, -10);
     LabelBar(h.At(O4), 40, 56, -48);
-    SelectSlot(Link);
+    Select(Link);
     Line(v.At(O), h.At(O4));
     h.Line(M1, T1);
     h.Line(M2, T2);
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     h.Circle(O4, Rm);
-    SelectSlot(WhiteBrush);
-    Dots(Blue4, 0, {h.At(O4)}, FloatScaled{3});
+    Select(ColorBrush(14));
+    Dots(ThinPen(4), NoBrush, {h.At(O4)}, FloatScaled{3});
     h.Labels(19, 0, 3, {{O4, 9, -10, "O'"}, {O4, 40, -48, "m'"}});
 }
 
@@ -207,11 +207,11 @@ void Step10() {
     h.TakeB(K4);
     IntersectLines(tx[A4], ty[A4], h.Slope(A4, K4), tx[F2], tz[F2], P);
     h.Set(P14, LineIsectX, LineIsectY);
-    h.Line(Thick4, A4, P14);
+    h.Line(ThickPen(4), A4, P14);
     LabelBar(h.At(K4), 10, 26, -12);
     LabelBar(h.At(K4), 26, 40, 50);
     LabelBar(h.At(P14), 8, 19, -12);
-    Dots(Blue4, 0, {h.At(A4), h.At(K4), h.At(P14)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {h.At(A4), h.At(K4), h.At(P14)}, FloatScaled{3});
     h.Labels(19, 0, 3, {{K4, 10, -12, "K'"}, {K4, 26, 50, "k'"}});
     h.Labels(16, 0, 0, {{P14, 8, -12, "1'"}});
 }
@@ -221,15 +221,15 @@ void Step11() {
     h.Set(K1, LineIsectX, ty[O]);
     tz[K1] = LineIsectY;
     Path(Link, {h.At(P14), v.At(K1), h.At(K1)});
-    Dots(Blue4, 0, {h.At(P14), v.At(K1), h.At(K1)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {h.At(P14), v.At(K1), h.At(K1)}, FloatScaled{3});
     v.Labels(16, 0, 0, {{K1, 9, -5, "1''"}});
     h.Labels(16, 0, 0, {{K1, 6, -18, "1'"}});
 }
 
 void Step12() {
     h.Set(E, 1.5 * tx[K1] - 0.5 * tx[A], 1.5 * ty[O] - 0.5 * ty[A]);
-    h.Line(Thick4, A, E);
-    Dots(Blue4, 0, {h.At(A), h.At(K1)}, FloatScaled{3});
+    h.Line(ThickPen(4), A, E);
+    Dots(ThinPen(4), NoBrush, {h.At(A), h.At(K1)}, FloatScaled{3});
     h.Labels(19, 0, 3, {{E, 10, -12, "k'"}});
 }
 
@@ -240,7 +240,7 @@ void Step13() {
     S4 = (ty[A] - ty[O]) / (tx[A] - tx[K1]);
     ty[K] = (tx[K] - tx[A]) * S4 + ty[A];
     Path(Link, {h.At(K4), v.At(K), h.At(K)});
-    Dots(Blue4, 0, {h.At(K4), v.At(K), h.At(K)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {h.At(K4), v.At(K), h.At(K)}, FloatScaled{3});
     v.Labels(19, 0, 3, {{K, -25, -1, "K''"}});
     h.Labels(19, 0, 3, {{K, 7, -14, "K'"}});
 }
@@ -249,14 +249,14 @@ void Step13() {
 void Step14() {
     ClearScreen();
     DrawGiven();
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     h.Line(A, E);
     v.Line(A, K1);
-    SelectSlot(Link);
+    Select(Link);
     Line(h.At(F1), v.At(F1));
     Line(v.At(A), h.At(A));
     Line(h.At(K), v.At(K));
-    Dots(Blue4, 0, {h.At(F1), v.At(F1), v.At(A), h.At(A), h.At(K), v.At(K)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {h.At(F1), v.At(F1), v.At(A), h.At(A), h.At(K), v.At(K)}, FloatScaled{3});
     GivenLabels();
     Labels(19, 0, 3,
            {{h.X(A), h.Y(A), -17, 2, "A'"},
@@ -268,10 +268,8 @@ void Step14() {
     Text14_100Page2();
 }
 
-void Idle() {}
-
 const StepRoutine Steps[] = {Step0, Step1,  Step2,  Step3,  Step4,  Step5,  Step6, Step7, Step8,
-                             Step9, Step10, Step11, Step12, Step13, Step14, Idle,  Idle,  Idle};
+                             Step9, Step10, Step11, Step12, Step13, Step14, nullptr, nullptr, nullptr};
 
 }  // namespace
 
@@ -296,7 +294,7 @@ void Text14_100Page1() {
               {{body, 0, "к  сфере"}, {body, 5, "Ф", 0, GivenBlue}, {body, 5, "и  перпендикулярную", 0, BlackText}});
     PrintRuns(PageX(470, 470), Sy(90), {{body, 0, "фронтали"}, {italic, 5, "f .", 0, GivenBlue}});
     SetTextColor(ScreenDC, BlackText);
-    Line(185, Dev(460, 117), {static_cast<double>(ScreenWidth), Sy(117)});
+    Line(ThinPen(4), Dev(460, 117), {static_cast<double>(ScreenWidth), Sy(117)});
 }
 
 // The plan: A from the sphere of radius R + d, k from the view on П4.

@@ -34,17 +34,16 @@ double& KSA2 = Slope6;    // S''A''
 double& KSA1 = Slope7;    // S'A'
 double& K56 = Slope8;     // 5'6'
 
-constexpr int Blue4 = 185, Black0 = 181, Red9 = 190, White14 = 195, Thick2 = 203, Thick3 = 204,
-              Thick4 = 205, Thick5 = 206, Thick6 = 207, Thick9 = 210, Link = 131, Dashed = 220,
-              BlackBrush = 71, WhiteBrush = 85, LavenderBrush = 29;
+constexpr Pen Link = EmeraldPen;
+constexpr Brush LavenderBrush = ButtonBrush;
 
 // The pyramid's outline in both views, then its hidden edges.
 void DrawPyramid() {
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     v.Path({A, C, S, A});
     h.Path({A, B, C, S, A});
     h.Line(S, B);
-    SelectSlot(Dashed);
+    Select(DashedPen(12));
     v.Line(B, S);
     h.Line(A, C);
 }
@@ -63,7 +62,7 @@ void Step0() {
     tx[A1] = 0.45 * tx[A] + 0.55 * tx[S];
     tz[A1] = 0.45 * tz[A] + 0.55 * tz[S];
     DrawPyramid();
-    v.Dots(Blue4, 0, {A1}, FloatScaled{3});
+    v.Dots(ThinPen(4), NoBrush, {A1}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     v.Labels(19, 0, 3,
              {{S, -23, -11, "S''"}, {A, -22, -15, "A''"}, {B, -24, 3, "B''"}, {C, 6, 3, "C''"}, {A1, -23, -21, "A''"}});
@@ -78,15 +77,15 @@ void Step1() {
     tz[F] = 250 - 330 * s30;
     h.Set(P1, tx[B] + 205, tz[B]);
     h.Set(P2, tx[B] + 205 * c30, tz[B] - 205 * s30);
-    SelectSlot(Black0);
-    SelectSlot(BlackBrush);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     Line(Dev(tx[C], 250), Dev(tx[F] + 20, 250));
     DrawArc(CurveBox::AboutDevice({v.X(B), v.Y(B)}, Sx(205), Sy(205)), {h.X(P1), h.Y(P1)}, {h.X(P2), h.Y(P2)});
     DrawArrowHead(h.X(P1), h.Y(P1), 200.0, 9 * ScaleY, 0, 2);
     const double k = Slope(tx[B], tz[B], tx[P2], ty[P2]);
     DrawArrowHead(h.X(P2), h.Y(P2), -1 / k, 9 * ScaleY, 1, 2);
-    DegreeSign(tx[P2] + 50, ty[P2] + 45, 3, Black0);
-    SelectSlot(Thick6);
+    DegreeSign(tx[P2] + 50, ty[P2] + 45, 3, ThinPen(0));
+    Select(ThickPen(6));
     v.Line(B, F);
     h.Line(B, F);
     v.Labels(19, 0, 3, {{F, -60, 37, "f ''"}});
@@ -104,18 +103,18 @@ void Step2() {
     tz[K2] = tz[K1];
     tx[H] = tx[K2] + 50;
     tz[H] = tz[K1];
-    Line(Thick5, v.At(K1), v.At(H));
-    v.Dots(Blue4, WhiteBrush, {K1, K2}, FloatScaled{3});
+    Line(ThickPen(5), v.At(K1), v.At(H));
+    v.Dots(ThinPen(4), ColorBrush(14), {K1, K2}, FloatScaled{3});
     v.Labels(19, 0, 3, {{H, -10, -20, "h''"}});
     v.Labels(16, 0, 0, {{K1, 6, 2, "1''"}, {K2, 6, 2, "2''"}});
 }
 
 void Step3() {
-    SelectSlot(Link);
+    Select(Link);
     Line(v.At(K1), h.At(K1));
     Line(v.At(K2), h.At(K2));
     LeaderShelf(h.At(K2), 20, -20, 35, -20);
-    SelectSlot(Blue4);
+    Select(ThinPen(4));
     v.Dots({K1, K2}, FloatScaled{3});
     h.Dots({K1, K2}, FloatScaled{3});
     h.Labels(16, 0, 0, {{K1, -10, 3, "1'"}, {K2, 25, -37, "2'"}});
@@ -124,8 +123,8 @@ void Step3() {
 void Step4() {
     K12 = h.Slope(K1, K2);
     ty[H] = ty[K1] + K12 * (tx[H] - tx[K1]);
-    h.Line(Thick5, K1, H);
-    h.Dots(Blue4, 0, {K1, K2}, FloatScaled{3});
+    h.Line(ThickPen(5), K1, H);
+    h.Dots(ThinPen(4), NoBrush, {K1, K2}, FloatScaled{3});
     h.Labels(19, 0, 3, {{H, 8, -12, "h'"}});
 }
 
@@ -133,15 +132,15 @@ void Step5() {
     KBF = v.Slope(B, F);
     tx[P3] = tx[F] + (tz[K1] - tz[F]) / KBF;
     tz[P3] = tz[K1];
-    v.Line(Thick5, H, P3);
-    v.Dots(Blue4, 0, {P3}, FloatScaled{3});
+    v.Line(ThickPen(5), H, P3);
+    v.Dots(ThinPen(4), NoBrush, {P3}, FloatScaled{3});
     v.Labels(16, 0, 0, {{P3, -5, -19, "3''"}});
 }
 
 void Step6() {
     ty[P3] = ty[B];
     Line(Link, v.At(P3), h.At(P3));
-    SelectSlot(Blue4);
+    Select(ThinPen(4));
     v.Dots({P3}, FloatScaled{3});
     h.Dots({P3}, FloatScaled{3});
     h.Labels(16, 0, 0, {{P3, 6, -19, "3'"}});
@@ -151,9 +150,9 @@ void Step7() {
     Rho = tx[P3] - tx[B];
     IntersectLineCircle(tx[B], ty[B], Rho, tx[K1], ty[K1], K12);
     h.TakeB(P3bar);
-    SelectSlot(Thick6);
+    Select(ThickPen(6));
     DrawArc(CurveBox::AboutDevice({h.X(B), h.Y(B)}, Sx(Rho), Sy(Rho)), {h.X(P3bar), h.Y(P3bar)}, {h.X(P3), h.Y(P3)});
-    h.Dots(Blue4, 0, {P3bar, P3}, FloatScaled{3});
+    h.Dots(ThinPen(4), NoBrush, {P3bar, P3}, FloatScaled{3});
     LabelBar(h.At(P3bar), 13, 24, -11);
     h.Labels(16, 0, 0, {{P3bar, 13, -11, "3'"}});
 }
@@ -162,9 +161,9 @@ void Step8() {
     KB3 = h.Slope(B, P3bar);
     KCS = h.Slope(C, S);
     h.Meet(L, B, KB3, S, KCS);
-    h.Line(Thick6, B, P3bar);
+    h.Line(ThickPen(6), B, P3bar);
     LeaderShelf(h.At(L), 20, -25, 35, -25);
-    SelectSlot(Blue4);
+    Select(ThinPen(4));
     h.Dots({L, B}, FloatScaled{3});
     v.Dots({B}, FloatScaled{3});
     h.Dots({P3bar}, FloatScaled{3});
@@ -174,15 +173,15 @@ void Step8() {
 void Step9() {
     tz[L] = 16 + (tx[L] - 330.8) * -2.6;
     Line(Link, h.At(L), v.At(L));
-    SelectSlot(Blue4);
+    Select(ThinPen(4));
     h.Dots({L}, FloatScaled{3});
     v.Dots({L}, FloatScaled{3});
     v.Labels(19, 0, 3, {{L, -21, -10, "L''"}});
 }
 
 void Step10() {
-    v.Line(Thick6, B, L);
-    v.Dots(Blue4, 0, {B, L}, FloatScaled{3});
+    v.Line(ThickPen(6), B, L);
+    v.Dots(ThinPen(4), NoBrush, {B, L}, FloatScaled{3});
 }
 
 // What the second and third stages keep: the pyramid, BL with its marks
@@ -190,7 +189,7 @@ void Step10() {
 void Restage(bool withE) {
     ClearScreen();
     DrawPyramid();
-    SelectSlot(Thick6);
+    Select(ThickPen(6));
     v.Line(B, L);
     h.Line(B, L);
     if (withE) {
@@ -199,10 +198,10 @@ void Restage(bool withE) {
         h.Line(E, B);
         h.Line(E, L);
     }
-    SelectSlot(Dashed);
+    Select(DashedPen(12));
     v.Line(B, S);
     h.Line(A, C);
-    SelectSlot(Blue4);
+    Select(ThinPen(4));
     v.Dots({A1, B, L}, FloatScaled{3});
     h.Dots({B, L}, FloatScaled{3});
     if (withE) {
@@ -230,11 +229,11 @@ void Step12() {
     tz[M4] = (tz[B] + tz[L]) / 2;
     h.Set(T1, 0.3 * tx[B] + 0.7 * tx[M4], 0.3 * tz[B] + 0.7 * tz[M4]);
     h.Set(T2, (tx[M4] + tx[L]) / 2, (tz[M4] + tz[L]) / 2);
-    SelectSlot(Black0);
+    Select(ThinPen(0));
     Tick(h.At(T1), -6, -2, 6, 2);
     Tick(h.At(T2), -6, -2, 6, 2);
     Line(Link, h.At(M4), v.At(M4));
-    SelectSlot(Red9);
+    Select(ThinPen(9));
     v.Dots({M4}, FloatScaled{3});
     h.Dots({M4}, FloatScaled{3});
     v.Labels(16, 0, 0, {{M4, 8, -6, "4''"}});
@@ -247,14 +246,14 @@ void Step13() {
     h.Set(F1e, AlongLine(v.Stored(M4), -1 / KBL, 130, Root::First));
     RightAngleSign(h.At(M4), KB3, -1 / KB3, 7, Root::Second, Root::First, Root::First);
     RightAngleSign(v.At(M4), KBL, -1 / KBL, 7, Root::Second, Root::First, Root::First);
-    SelectSlot(Thick9);
+    Select(ThickPen(9));
     h.Line(M4, H1e);
     Line(v.At(M4), Dev(tx[H1e] - 20, tz[M4]));
-    SelectSlot(Thick3);
+    Select(ThickPen(3));
     Line(v.At(M4), h.At(F1e));
     Line(h.At(M4), Dev(tx[F1e] - 18, ty[M4]));
-    SelectSlot(Red9);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
     v.Dots({M4}, FloatScaled{3});
     h.Dots({M4}, FloatScaled{3});
     Labels(19, 0, 3,
@@ -277,15 +276,15 @@ void Step14() {
     tx[K6] = tx[S] + (tz[M4] - 16) / KSA2;
     tz[K6] = tz[M4];
     ty[K6] = ty[M4] - (tx[K6] - tx[M4]) / KB3;
-    v.Dots(Blue4, 0, {K5, K6}, FloatScaled{3});
+    v.Dots(ThinPen(4), NoBrush, {K5, K6}, FloatScaled{3});
     v.Labels(16, 0, 0, {{K5, -20, -8, "5''"}, {K6, -14, -16, "6''"}});
 }
 
 void Step15() {
-    SelectSlot(Link);
+    Select(Link);
     Line(v.At(K5), h.At(K5));
     Line(v.At(K6), h.At(K6));
-    SelectSlot(Blue4);
+    Select(ThinPen(4));
     v.Dots({K5}, FloatScaled{3});
     h.Dots({K5}, FloatScaled{3});
     v.Dots({K6}, FloatScaled{3});
@@ -299,26 +298,26 @@ void Step16() {
     h.Meet(E, S, KSA1, K5, K56);
     tz[E] = 16 + (tx[E] - 330.8) * KSA2;
     LeaderShelf(h.At(E), 15, 40, 35, 40);
-    h.Line(Thick2, K5, K6);
-    h.Dots(Blue4, 0, {E}, FloatScaled{3});
+    h.Line(ThickPen(2), K5, K6);
+    h.Dots(ThinPen(4), NoBrush, {E}, FloatScaled{3});
     h.Labels(19, 0, 3, {{E, 20, 23, "E'"}});
 }
 
 void Step17() {
     Line(Link, h.At(E), v.At(E));
-    SelectSlot(Blue4);
+    Select(ThinPen(4));
     h.Dots({E}, FloatScaled{3});
     v.Dots({E}, FloatScaled{3});
     v.Labels(19, 0, 3, {{E, -10, -22, "E''"}});
 }
 
 void Step18() {
-    SelectSlot(Thick6);
+    Select(ThickPen(6));
     v.Line(E, B);
     v.Line(E, L);
     h.Line(E, B);
     h.Line(E, L);
-    SelectSlot(Blue4);
+    Select(ThinPen(4));
     h.Dots({E}, FloatScaled{3});
     v.Dots({E, B, L}, FloatScaled{3});
     h.Dots({B, L}, FloatScaled{3});
@@ -329,7 +328,7 @@ void Step19() { Restage(true); }
 void Step20() {
     ty[A1] = 548.8 + (tx[A1] - 330.8) * KSA1;
     Line(Link, v.At(A1), h.At(A1));
-    SelectSlot(Blue4);
+    Select(ThinPen(4));
     h.Dots({A1}, FloatScaled{3});
     v.Dots({A1}, FloatScaled{3});
     h.Labels(19, 0, 3, {{A1, -10, 4, "A'"}});
@@ -345,16 +344,16 @@ void Step21() {
     tx[C1] = LineIsectX;
     tz[C1] = LineIsectY;
     ty[C1] = ty[S] + h.Slope(S, C) * (tx[C1] - tx[S]);
-    Line(White14, v.At(A1), h.At(A1));
-    SelectSlot(Dashed);
+    Line(ThinPen(14), v.At(A1), h.At(A1));
+    Select(DashedPen(12));
     v.Line(A1, B1);
     h.Line(A1, C1);
     v.Line(B1, C1);
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     h.Line(A1, B1);
     v.Line(A1, C1);
     h.Line(B1, C1);
-    SelectSlot(Blue4);
+    Select(ThinPen(4));
     h.Dots({A1}, FloatScaled{3});
     v.Dots({A1, B1}, FloatScaled{3});
     h.Dots({B1}, FloatScaled{3});
@@ -372,25 +371,25 @@ void Step22() {
         QuadPts[k] = {Trunc(v.X(corners[k])), Trunc(v.Y(corners[k]))};
         QuadPts[3 + k] = {Trunc(h.X(corners[k])), Trunc(h.Y(corners[k]))};
     }
-    SelectSlot(White14);
-    SelectSlot(LavenderBrush);
+    Select(ThinPen(14));
+    Select(LavenderBrush);
     Polygon(ScreenDC, QuadPts.data(), 3);
     Polygon(ScreenDC, QuadPts.data() + 3, 3);
-    SelectSlot(Dashed);
+    Select(DashedPen(12));
     v.Line(A1, B1);
     h.Line(A1, C1);
     v.Line(B1, C1);
     v.Line(B, S);
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     h.Line(A1, B1);
     v.Line(A1, C1);
     h.Line(B1, C1);
     h.Line(S, B);
-    SelectSlot(Thick6);
+    Select(ThickPen(6));
     h.Line(E, L);
     v.Line(E, L);
-    SelectSlot(Blue4);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     h.Dots({A1}, FloatScaled{3});
     v.Dots({A1, B1}, FloatScaled{3});
     h.Dots({B1}, FloatScaled{3});
@@ -440,11 +439,11 @@ void Text14_101Page1() {
                                      {body, 5, "под  углом", 0, BlackText},
                                      {body, 5, "30", 0, GivenBlue}});
     SetTextColor(ScreenDC, GivenBlue);
-    DegreeSign((thirty + Sx(5)) / Sx(), 95, 3, Blue4);
+    DegreeSign((thirty + Sx(5)) / Sx(), 95, 3, ThinPen(4));
     PrintRuns(thirty + Sx(9), Sy(90), {{body, 0, "."}});
     SetTextColor(ScreenDC, BlackText);
     PrintRuns(PageX(499, 499), Sy(110), {{body, 0, "Сколько возможно решений ?"}});
-    Line(Blue4, Dev(455, 137), {static_cast<double>(ScreenWidth), Sy(137)});
+    Line(ThinPen(4), Dev(455, 137), {static_cast<double>(ScreenWidth), Sy(137)});
 }
 
 // The idea: BL at 30 degrees in the face BSC, the apex E on SA from the
@@ -462,7 +461,7 @@ void Text14_101Page2() {
                           TextInk(body, 0, angle).left;
     PrintPiece(body, angleX, Sy(160), angle);
     const double thirty = TextInkN(body, angleX, angle, 21).right;
-    DegreeSign((thirty + Sx(5)) / Sx(), 165, 3, Black0);
+    DegreeSign((thirty + Sx(5)) / Sx(), 165, 3, ThinPen(0));
     PrintPiece(index, TextInk(body, angleX, angle).right + Sx(1), Sy(170), "1");
     PrintRuns(PageX(470, 470), Sy(180),
               {{body, 0, "("}, {italic, 1, "L"}, {sign, 3, "О", -2}, {italic, 3, "SC"}, {body, 1, ").  Приняв  его  за  основание"}});

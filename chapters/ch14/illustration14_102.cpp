@@ -33,8 +33,8 @@ double& RK = Length7;     // the auxiliary cone's base
 double& KZW = Slope1;     // the sought ellipse's major axis
 constexpr double Base = 255, AxisX = 277.8, CentreY = 394.2;
 
-constexpr int Blue4 = 185, Black0 = 181, Red9 = 190, Thick4 = 205, Thick6 = 207, Thick9 = 210, Link = 131,
-              CentreLine = 219, BlackBrush = 71, RedBrush = 80, WhiteBrush = 85;
+constexpr Pen Link = EmeraldPen;
+constexpr Pen CentreLine = DashDotPen(0);
 
 double& Radius(int i) { return i == 0 ? Length3 : i == 1 ? Length4 : i == 2 ? Length5 : Length6; }
 
@@ -53,18 +53,18 @@ void Step0() {
     tz[S] = 255 - 2 * R;
     h.Set(D1, tx[O] - R, 255);
     h.Set(D2, tx[O] + R, 255);
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     v.Line(T, J);
     h.Line(T, Kend);
     h.Line(D1, D2);
     LineTo(ScreenDC, Trunc(v.X(S)), Trunc(v.Y(S)));
     LineTo(ScreenDC, Trunc(h.X(D1)), Trunc(h.Y(D1)));
     h.Circle(O, R);
-    SelectSlot(CentreLine);
+    Select(CentreLine);
     Line(Dev(AxisX, tz[S] - 5), Dev(AxisX, CentreY + R + 5));
     Line(Dev(151, CentreY), Dev(404.6, CentreY));
     Line(Link, v.At(T), h.At(T));
-    SelectSlot(Blue4);
+    Select(ThinPen(4));
     v.Dots({T}, FloatScaled{3});
     h.Dots({T}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
@@ -79,10 +79,10 @@ void Step1() {
     h.Set(P, LineIsectX, LineIsectY);
     A = std::hypot(tx[P] - tx[D1], ty[P] - ty[D1]);
     h.Set(Lead, 0.28 * tx[D1] + 0.72 * tx[P], 0.28 * ty[D1] + 0.72 * ty[P]);
-    SelectSlot(Black0);
+    Select(ThinPen(0));
     Path({h.At(Lead), Dev(tx[P] + 50, ty[Lead] + 23), Dev(tx[P] + 67, ty[Lead] + 23)});
-    h.Line(Thick4, D1, P);
-    h.Dots(Blue4, 0, {P, D1}, FloatScaled{2});
+    h.Line(ThickPen(4), D1, P);
+    h.Dots(ThinPen(4), NoBrush, {P, D1}, FloatScaled{2});
     Labels(19, 0, 3, {{Sx(tx[P] + 53), Sy(ty[Lead] + 4), 0, 0, "a"}});
     Text14_102Page2();
 }
@@ -94,9 +94,9 @@ void Step2() {
         IntersectLineCircle(tx[L1 + i], ty[L1 + i], A, tx[S], tz[S], 2);
         h.TakeA(U1 + i);
     }
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     for (int i = 0; i < 3; ++i) h.Line(L1 + i, U1 + i);
-    h.Dots(Blue4, 0, {U1, L1, U2, L2, U3, L3}, FloatScaled{2});
+    h.Dots(ThinPen(4), NoBrush, {U1, L1, U2, L2, U3, L3}, FloatScaled{2});
 }
 
 void Step3() {
@@ -104,19 +104,19 @@ void Step3() {
     for (int i = 0; i < 3; ++i) h.Set(M1 + i, (tx[L1 + i] + tx[U1 + i]) / 2, (ty[L1 + i] + ty[U1 + i]) / 2);
     h.Set(Tk1, (tx[D1] + tx[M0]) / 2, (ty[D1] + ty[M0]) / 2);
     h.Set(Tk2, 0.65 * tx[P] + 0.35 * tx[M0], 0.65 * ty[P] + 0.35 * ty[M0]);
-    SelectSlot(Black0);
+    Select(ThinPen(0));
     Tick(h.At(Tk1), -5, -3, 5, 3);
     Tick(h.At(Tk2), -5, -3, 5, 3);
-    h.Dots(Red9, 0, {M0, M1, M2, M3}, FloatScaled{2});
+    h.Dots(ThinPen(9), NoBrush, {M0, M1, M2, M3}, FloatScaled{2});
 }
 
 void Step4() {
     const double top = CentreY - A / 4, bottom = CentreY + A / 4;
-    SelectSlot(Thick6);
+    Select(ThickPen(6));
     Line(Dev(161, top), Dev(449.6, top));
     Line(Dev(161, bottom), Dev(449.6, bottom));
-    SelectSlot(Black0);
-    SelectSlot(BlackBrush);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     Line(Dev(444.6, top), Dev(444.6, bottom));
     DrawArrowHead(Sx(444.6), Sy(top), 200.0, 8 * ScaleY, 1, 2);
     DrawArrowHead(Sx(444.6), Sy(bottom), 200.0, 8 * ScaleY, 0, 2);
@@ -130,8 +130,8 @@ void Step5() {
         h.Set(G0 + i, tx[S] + (ty[M0 + i] - tz[S]) / 2, ty[M0 + i]);
         Radius(i) = tx[G0 + i] - tx[S];
     }
-    SelectSlot(Red9);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
     for (int i = 0; i < 4; ++i) h.Line(M0 + i, G0 + i);
     h.Dots({M0, M1, M2, M3}, FloatScaled{2});
 }
@@ -141,10 +141,10 @@ void Step5() {
 void MinorAxis(int i) {
     const double dx = tx[M0 + i] - AxisX;
     h.Set(B0 + i, tx[M0 + i], CentreY - std::sqrt(std::max(0.0, Radius(i) * Radius(i) - dx * dx)));
-    SelectSlot(Link);
+    Select(Link);
     h.Line(M0 + i, B0 + i);
     Line(h.At(G0 + i), Dev(tx[G0 + i], CentreY));
-    SelectSlot(Red9);
+    Select(ThinPen(9));
     h.Circle(O, Radius(i));
     h.Dots({B0 + i, M0 + i}, FloatScaled{2});
 }
@@ -155,10 +155,10 @@ void Step8() { MinorAxis(2); }
 void Step9() { MinorAxis(3); }
 
 void Step10() {
-    SelectSlot(Thick9);
+    Select(ThickPen(9));
     h.Path({M0, M1, M2, M3});
     h.Path({B0, B1, B2, B3});
-    h.Dots(Red9, 0, {M0, M1, M2, M3, B0, B1, B2, B3}, FloatScaled{2});
+    h.Dots(ThinPen(9), NoBrush, {M0, M1, M2, M3, B0, B1, B2, B3}, FloatScaled{2});
 }
 
 void Step11() {
@@ -166,8 +166,8 @@ void Step11() {
     tx[Z] = tx[B2] + (ty[Z] - ty[B2]) / h.Slope(B2, B3);
     tz[Z] = ty[M2] + h.Slope(M2, M3) * (tx[Z] - tx[M2]);
     Line(Link, v.At(Z), h.At(Z));
-    SelectSlot(Red9);
-    SelectSlot(RedBrush);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     v.Dots({Z}, FloatScaled{2});
     h.Dots({Z}, FloatScaled{2});
 }
@@ -175,8 +175,8 @@ void Step11() {
 void Step12() {
     IntersectLineCircle(tx[Z], tz[Z], A / 2, tx[S], tz[S], 2);
     h.TakeA(W);
-    Line(Thick6, v.At(Z), h.At(W));
-    v.Dots(Red9, 0, {Z}, FloatScaled{2});
+    Line(ThickPen(6), v.At(Z), h.At(W));
+    v.Dots(ThinPen(9), NoBrush, {Z}, FloatScaled{2});
 }
 
 void Step13() {
@@ -185,18 +185,18 @@ void Step13() {
     h.Set(Q, LineIsectX, LineIsectY);
     h.Set(Q1, 1.4 * tx[W] - 0.4 * tx[Z], 1.4 * ty[W] - 0.4 * tz[Z]);
     h.Set(Q2, 1.45 * tx[W] - 0.45 * tx[Z], 1.45 * ty[W] - 0.45 * tz[Z]);
-    Line(Thick6, v.At(Z), h.At(Q));
-    v.Dots(Red9, 0, {Z}, FloatScaled{2});
-    SelectSlot(Black0);
+    Line(ThickPen(6), v.At(Z), h.At(Q));
+    v.Dots(ThinPen(9), NoBrush, {Z}, FloatScaled{2});
+    Select(ThinPen(0));
     Line(Dev(136, Base), Dev(156, Base));
     Line(Dev(399.6, Base), Dev(449.6, Base));
-    h.Dots(Blue4, WhiteBrush, {D1}, FloatScaled{2});
+    h.Dots(ThinPen(4), ColorBrush(14), {D1}, FloatScaled{2});
 }
 
 void Step14() {
     const double r = std::hypot(tx[Q1] - tx[Q], ty[Q1] - ty[Q]);
-    SelectSlot(Black0);
-    SelectSlot(BlackBrush);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     DrawArc(CurveBox::AboutDevice({h.X(Q), h.Y(Q)}, Sx(r), Sy(r)), {Sx(tx[Q] + r), Sy(Base)}, {h.X(Q1), h.Y(Q1)});
     h.Line(W, Q2);
     DrawArrowHead(Sx(tx[Q] + r - 1), Sy(Base), 200.0, 8 * ScaleY, 0, 2);
@@ -209,8 +209,8 @@ void Step15() {
     tz[K] = 0.4 * tz[T] + 0.6 * tz[J];
     ty[K] = ty[T] + h.Slope(T, J) * (tx[K] - tx[T]);
     Line(Link, v.At(K), h.At(K));
-    SelectSlot(Blue4);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     v.Dots({K}, FloatScaled{3});
     h.Dots({K}, FloatScaled{3});
     v.Labels(19, 0, 3, {{K, -10, -22, "K''"}});
@@ -221,11 +221,11 @@ void Step15() {
 void Step16() {
     h.Set(N, tx[K] + (Base - tz[K]) / KZW, Base);
     h.Set(N1, AlongLine(h.Stored(N), KZW, 20, Root::Second));
-    SelectSlot(Black0);
+    Select(ThinPen(0));
     DrawArc(CurveBox::AboutDevice({h.X(N), h.Y(N)}, Sx(20), Sy(20)), {Sx(tx[N] + 20), Sy(Base)}, {h.X(N1), h.Y(N1)});
     Line(v.At(T), Dev(tx[K] + 5, Base));
-    Line(Thick6, v.At(K), h.At(N));
-    SelectSlot(Blue4);
+    Line(ThickPen(6), v.At(K), h.At(N));
+    Select(ThinPen(4));
     v.Dots({K, T}, FloatScaled{3});
     Labels(20, 1, 3, {{h.X(N1), h.Y(N1), 9, -6, "a"}});
 }
@@ -237,12 +237,12 @@ void Step17() {
     h.Set(E80, tx[K] + RK * c80, ty[K] - RK * s80);
     h.Set(E30, tx[K] + RK * c30, ty[K] + RK * s30);
     Line(Link, h.At(N), Dev(tx[N], ty[K]));
-    SelectSlot(CentreLine);
+    Select(CentreLine);
     Line(Dev(tx[K] + 10, ty[K]), Dev(tx[N] - 5, ty[K]));
     Line(h.At(K), Dev(tx[K], ty[K] + RK + 8));
-    SelectSlot(Thick6);
+    Select(ThickPen(6));
     DrawArc(CurveBox::AboutDevice({h.X(K), h.Y(K)}, Sx(RK), Sy(RK)), {h.X(E80), h.Y(E80)}, {h.X(E30), h.Y(E30)});
-    h.Dots(Blue4, 0, {K}, FloatScaled{3});
+    h.Dots(ThinPen(4), NoBrush, {K}, FloatScaled{3});
 }
 
 void Step18() {
@@ -251,10 +251,10 @@ void Step18() {
     ty[H] = IsectAY;
     tz[H] = Base;
     h.Set(Hend, 1.7 * tx[H] - 0.7 * tx[T], 1.7 * ty[H] - 0.7 * ty[T]);
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     h.Line(T, Hend);
     Line(v.At(T), Dev(tx[H] + 6, Base));
-    SelectSlot(Blue4);
+    Select(ThinPen(4));
     v.Dots({T}, FloatScaled{3});
     h.Dots({T, H}, FloatScaled{3});
     v.Labels(19, 0, 3, {{T, 60, 3, "h''"}});
@@ -286,7 +286,7 @@ void Text14_102Page1() {
     PrintRuns(PageX(470, 470), Sy(50),
               {{body, 0, "эллипсу  с  отношением  осей"}, {body, 5, "1 : 2.", 0, GivenBlue}});
     SetTextColor(ScreenDC, BlackText);
-    Line(Blue4, Dev(460, 77), {static_cast<double>(ScreenWidth), Sy(77)});
+    Line(ThinPen(4), Dev(460, 77), {static_cast<double>(ScreenWidth), Sy(77)});
 }
 
 // The solution, items 1 to 3: the inclination from one ellipse of the

@@ -36,22 +36,22 @@ double& Sb = Slope2;
 double& S2 = Slope3;          // n''
 double& S1 = Slope4;          // n'
 
-constexpr int Blue4 = 185, Black0 = 181, Red9 = 190, White14 = 195, Thick4 = 205, Thick6 = 207, Link = 131,
-              CentreLine = 219, BlackBrush = 71, WhiteBrush = 85;
+constexpr Pen Link = EmeraldPen;
+constexpr Pen CentreLine = DashDotPen(0);
 
 void Step0() {
     SetCaption("    14.103  Касательнная  к  сфере  наклонная  плоскость ");
     R = 50 * 2.6;
     h.Set(O, 240, 280 + R + 10);
     tz[O] = 280 - R - 10;
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     h.Circle(O, R);
     v.Circle(O, R);
-    SelectSlot(CentreLine);
+    Select(CentreLine);
     Line(Dev(tx[O], ty[O] + R + 5), Dev(tx[O], tz[O] - R - 5));
     Line(Dev(tx[O] - R - 5, ty[O]), Dev(tx[O] + R + 5, ty[O]));
     Line(Dev(tx[O] - R - 5, tz[O]), Dev(tx[O] + R + 5, tz[O]));
-    SelectSlot(Blue4);
+    Select(ThinPen(4));
     v.Dots({O}, FloatScaled{3});
     h.Dots({O}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
@@ -67,7 +67,7 @@ void Step1() {
     h.Set(Z, 630, 455);
     h.Set(O0, tx[Z] - 59.8, 455);
     h.Set(A0, tx[Z] + 59.8, 455);
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     h.Circle(Z, 59.8);
     h.Line(O0, A0);
     h.Labels(19, 0, 3, {{O0, -22, -12, "O"}, {A0, 10, -12, "A"}});
@@ -80,10 +80,10 @@ void Step2() {
     IntersectLineCircle(tx[Z], ty[Z], 59.8, tx[O0], ty[O0], -std::tan(60 * Pi / 180));
     h.TakeB(Pb);
     const Pt o = h.At(O0);
-    SelectSlot(Black0);
+    Select(ThinPen(0));
     DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(25), Sy(25)), {h.X(Pa), h.Y(Pa)}, {Sx(tx[O0] + 25), Sy(455)});
     for (double r : {30.0, 37.0}) DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(r), Sy(r)), {Sx(tx[O0] + r), Sy(455)}, {h.X(Pb), h.Y(Pb)});
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     h.Line(O0, Pa);
     h.Line(O0, Pb);
     h.Labels(20, 1, 0, {{O0, 27, 2, "a"}});
@@ -101,7 +101,7 @@ void Step3() {
     LeaderShelf(h.At(Ma), 30, 30, 80, 30);
     LeaderShelf(h.At(Mb), 40, -30, 100, -30);
     LeaderShelf(h.At(Mz), -30, 30, -60, 30);
-    SelectSlot(Thick6);
+    Select(ThickPen(6));
     h.Line(Pa, A0);
     h.Line(Pb, A0);
     h.Labels(19, 0, 3, {{Ma, 33, 10, "| O'A' |"}, {Mb, 43, -50, "| O''A'' |"}});
@@ -118,13 +118,13 @@ void Step4() {
     h.Set(G2, tx[O] - (Lambda1 + 50) * c20, ty[O] + (Lambda1 + 50) * s20);
     h.Set(G3, tx[O] - Lambda2 * c30, tz[O] + Lambda2 * s30);
     h.Set(G4, tx[O] - (Lambda2 + 50) * c30, tz[O] + (Lambda2 + 50) * s30);
-    SelectSlot(Black0);
+    Select(ThinPen(0));
     Path({h.At(G1), h.At(G2), Dev(tx[G2] - 50, ty[G2])});
     DrawArrowHead(h.X(G1), h.Y(G1), -std::tan(20 * Pi / 180), 9 * ScaleY, 0, 2);
-    SelectSlot(Black0);
+    Select(ThinPen(0));
     Path({h.At(G3), h.At(G4), Dev(tx[G4] - 57, ty[G4])});
     DrawArrowHead(h.X(G3), h.Y(G3), -std::tan(30 * Pi / 180), 9 * ScaleY, 0, 2);
-    SelectSlot(Thick6);
+    Select(ThickPen(6));
     h.Circle(O, Lambda1);
     v.Circle(O, Lambda2);
     h.Labels(19, 0, 3, {{G2, -48, -20, "| O'A' |"}, {G4, -55, -20, "| O''A'' |"}});
@@ -138,14 +138,14 @@ void Step5() {
     LowerY = tz[O] + Lambda1;
     UpperY = ty[O] - depth;
     WorkX1 = 2 * tx[O] - tx[A];
-    SelectSlot(Black0);
+    Select(ThinPen(0));
     DrawArrowHead(v.X(O), Sy(tz[O] - Lambda1), 200, 9 * ScaleY, 1, 2);
     DrawArrowHead(v.X(O), Sy(tz[O] + Lambda1), 200, 9 * ScaleY, 0, 2);
-    SelectSlot(Thick6);
+    Select(ThickPen(6));
     Line(Dev(tx[O] - Lambda2 - 10, tz[O] - Lambda1), Dev(tx[O] + 5, tz[O] - Lambda1));
     Line(Dev(tx[O] - Lambda2 - 10, tz[O] + Lambda1), Dev(tx[O] + 5, tz[O] + Lambda1));
-    SelectSlot(WhiteBrush);
-    Dots(Blue4, 0, {Dev(tx[A], LowerY), v.At(A)}, FloatScaled{3});
+    Select(ColorBrush(14));
+    Dots(ThinPen(4), NoBrush, {Dev(tx[A], LowerY), v.At(A)}, FloatScaled{3});
     SelectFont(900, Trunc(20 * ScaleY), 1, 0);
     TextAt(Trunc(Sx(tx[O] - 22)), Trunc(Sy(tz[O] + 65)), "D");
     TextAt(Trunc(Sx(tx[O] - 22)), Trunc(Sy(tz[O] - 35)), "D");
@@ -158,14 +158,14 @@ void Step5() {
 
 void Step6() {
     Line(Link, v.At(A), h.At(A));
-    Dots(Blue4, 0, {Dev(tx[A], LowerY), v.At(A), Dev(tx[A], UpperY), h.At(A)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {Dev(tx[A], LowerY), v.At(A), Dev(tx[A], UpperY), h.At(A)}, FloatScaled{3});
 }
 
 void Step7() {
-    SelectSlot(Thick6);
+    Select(ThickPen(6));
     v.Line(O, A);
     h.Line(O, A);
-    SelectSlot(Blue4);
+    Select(ThinPen(4));
     v.Dots({O, A}, FloatScaled{3});
     h.Dots({O, A}, FloatScaled{3});
     v.Labels(19, 0, 3, {{A, -6, -22, "A''"}});
@@ -180,10 +180,10 @@ void Step8() {
     tx[Y] = 1.3 * tx[O] - 0.3 * tx[E];
     ty[Y] = 1.3 * ty[O] - 0.3 * ty[E];
     tz[Y] = 1.3 * tz[O] - 0.3 * tz[E];
-    SelectSlot(Thick6);
+    Select(ThickPen(6));
     h.Line(O, E);
     v.Line(O, E);
-    SelectSlot(Blue4);
+    Select(ThinPen(4));
     v.Dots({O}, FloatScaled{3});
     h.Dots({O}, FloatScaled{3});
     v.Labels(20, 0, 3, {{Y, -15, 5, "n''"}});
@@ -198,18 +198,18 @@ void Step8() {
     ty[N] = IsectAY;
     tz[N] = (tx[N] - tx[O]) * S2 + tz[O];
     Line(Link, h.At(T), Dev(tx[T], ty[O]));
-    SelectSlot(Blue4);
+    Select(ThinPen(4));
     const Pt o = h.At(O);
     DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(HalfA), Sy(R)), {o.x, Sy(ty[O] + R)}, {o.x, Sy(ty[O] - R)});
     LeaderShelf(h.At(N), 60, -30, 82, -30);
-    h.Dots(Red9, 0, {N}, FloatScaled{3});
+    h.Dots(ThinPen(9), NoBrush, {N}, FloatScaled{3});
     h.Labels(19, 0, 3, {{N, 65, -48, "N '"}});
 }
 
 void Step9() {
     Line(Link, h.At(N), v.At(N));
     LeaderShelf(v.At(N), 60, 30, 88, 30);
-    SelectSlot(Red9);
+    Select(ThinPen(9));
     h.Dots({N}, FloatScaled{3});
     v.Dots({N}, FloatScaled{3});
     v.Labels(19, 0, 3, {{N, 65, 12, "N ''"}});
@@ -220,21 +220,21 @@ void Step10() {
     h.Set(F2, AlongLine(v.Stored(N), -1 / S2, 150, Root::Second));
     h.Set(H1, AlongLine(h.Stored(N), -1 / S1, 60, Root::First));
     h.Set(H2, AlongLine(h.Stored(N), -1 / S1, 130, Root::Second));
-    SelectSlot(White14);
+    Select(ThinPen(14));
     Line(h.At(N), v.At(N));
     Line(h.At(T), Dev(tx[T], ty[O]));
     const Pt o = h.At(O);
     DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(HalfA), Sy(R)), {o.x, Sy(ty[O] + R)}, {o.x, Sy(ty[O] - R)});
     RightAngleSign(v.At(N), S2, -1 / S2, 11, Root::Second, Root::First, Root::First);
     RightAngleSign(h.At(N), S1, -1 / S1, 11, Root::Second, Root::First, Root::First);
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     h.Circle(O, R);
     h.Line(F1, F2);
     Line(Dev(tx[O] - 20, ty[N]), Dev(tx[F2], ty[N]));
     h.Line(H1, H2);
     Line(Dev(tx[H1], tz[N]), Dev(tx[H2] + 10, tz[N]));
-    SelectSlot(Red9);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
     h.Dots({N}, FloatScaled{3});
     v.Dots({N}, FloatScaled{3});
     Labels(19, 0, 3,
@@ -269,16 +269,16 @@ void Text14_103Page1() {
                {body, 5, "и", 0, BlackText},
                {sign, 5, "P", -2, GivenBlue},
                {index, 0, "2", 10}});
-    SelectSlot(Blue4);
+    Select(ThinPen(4));
     const double alpha = PrintRuns(PageX(475, 475), Sy(70),
                                    {{body, 0, "под  углами", 0, BlackText}, {sign, 5, "a = 45", -2, GivenBlue}});
-    DegreeSign((alpha + Sx(5)) / Sx(), 75, 3, Blue4);
+    DegreeSign((alpha + Sx(5)) / Sx(), 75, 3, ThinPen(4));
     const double beta = PrintRuns(alpha + Sx(10), Sy(70),
                                   {{body, 0, "и", 0, BlackText}, {sign, 5, "b = 60", -2, GivenBlue}});
-    DegreeSign((beta + Sx(5)) / Sx(), 75, 3, Blue4);
+    DegreeSign((beta + Sx(5)) / Sx(), 75, 3, ThinPen(4));
     PrintRuns(beta + Sx(10), Sy(70), {{body, 0, ".", 0, BlackText}});
     PrintRuns(PageX(507, 507), Sy(90), {{body, 0, "Сколько возможно решений ?"}});
-    Line(Blue4, Dev(465, 117), {static_cast<double>(ScreenWidth), Sy(117)});
+    Line(ThinPen(4), Dev(465, 117), {static_cast<double>(ScreenWidth), Sy(117)});
 }
 
 // The plan: the normal n of Θ through the centre, its point N on the
@@ -309,12 +309,12 @@ void Text14_103Page2() {
                                  {index, 0, "1", 10}});
     const double at1 = x1 + Sx(1) - TextInk(sign, 0, first).left;
     PrintPiece(sign, at1, Sy(283), first);
-    DegreeSign((TextInkN(sign, at1, first, 6).right + Sx(4)) / Sx(), 290, 3, Black0);
+    DegreeSign((TextInkN(sign, at1, first, 6).right + Sx(4)) / Sx(), 290, 3, ThinPen(0));
     const double x2 = PrintRuns(PageX(475, 500), Sy(305),
                                 {{sign, 0, "Р (", -2}, {italic, 1, "n ,"}, {sign, 3, "P", -2}, {index, 0, "2", 10}});
     const double at2 = x2 + Sx(1) - TextInk(sign, 0, second).left;
     PrintPiece(sign, at2, Sy(303), second);
-    DegreeSign((TextInkN(sign, at2, second, 6).right + Sx(4)) / Sx(), 310, 3, Black0);
+    DegreeSign((TextInkN(sign, at2, second, 6).right + Sx(4)) / Sx(), 310, 3, ThinPen(0));
     PrintRuns(TextInk(sign, at2, second).right + Sx(6), Sy(305), {{italic, 0, "=>  n"}, {sign, 4, "^ Q", -2}});
     PrintRuns(PageX(475, 475), Sy(330),
               {{body, 0, "2)"}, {italic, 8, "O"}, {sign, 3, "О", -2}, {italic, 3, "n  =>  N = n"}, {sign, 4, "З F", -2},

@@ -31,8 +31,7 @@ double& K4 = Slope3;         // Σ on П4
 double& K5 = Slope4;         // Λ on П4
 constexpr double AxisY = 180;
 
-constexpr int Blue4 = 185, Black0 = 181, Red9 = 190, Thick3 = 204, Thick4 = 205, Thick6 = 207, Thick10 = 211,
-              Link = 131, RedBrush = 80, WhiteBrush = 85;
+constexpr Pen Link = EmeraldPen;
 
 void Step0() {
     SetCaption("    14.104  Найти  центр  сферы,  касательной  к  плоскости");
@@ -41,10 +40,10 @@ void Step0() {
     tz[A] = 180;
     h.Set(M, 260 + 50 * u, 180 + 40 * u);
     tz[M] = 180 - 55 * u;
-    SelectSlot(Link);
+    Select(Link);
     Line(v.At(A), h.At(A));
     Line(v.At(M), h.At(M));
-    SelectSlot(Blue4);
+    Select(ThinPen(4));
     h.Dots({A}, FloatScaled{3});
     v.Dots({A}, FloatScaled{3});
     h.Dots({M}, FloatScaled{3});
@@ -61,15 +60,15 @@ void Step1() {
     const double t30 = std::tan(30 * Pi / 180);
     h.Set(Q, tx[C] + 95, tz[A] - 95 * t30);
     h.Set(U, AlongLine({tx[C], tz[C]}, -t30, 35, Root::Second));
-    SelectSlot(Black0);
+    Select(ThinPen(0));
     Line(Dev(tx[Q] + 10, AxisY), Dev(tx[M] + 20, AxisY));
     DrawArc(CurveBox::AboutDevice({v.X(C), v.Y(C)}, Sx(35), Sy(35)), {Sx(tx[C] + 35), v.Y(C)}, {h.X(U), h.Y(U)});
-    DegreeSign(tx[U] + 28, tz[C] - 17, 2.5, Black0);
-    Line(Thick6, v.At(C), Dev(tx[Q], tz[C]));
-    SelectSlot(Thick3);
+    DegreeSign(tx[U] + 28, tz[C] - 17, 2.5, ThinPen(0));
+    Line(ThickPen(6), v.At(C), Dev(tx[Q], tz[C]));
+    Select(ThickPen(3));
     LineTo(ScreenDC, Trunc(h.X(Q)), Trunc(h.Y(Q)));
     LineTo(ScreenDC, Trunc(v.X(C)), Trunc(v.Y(C)));
-    v.Dots(Blue4, 0, {A}, FloatScaled{3});
+    v.Dots(ThinPen(4), NoBrush, {A}, FloatScaled{3});
     Labels(16, 0, 0, {{Sx(tx[U] + 10), Sy(tz[C] - 20), 0, 0, "30"}});
     Labels(18, 0, 3, {{Sx(tx[C] + 30), Sy(tz[A] + 3), 0, 0, "|С'D'|"}});
     Text14_104Page2();
@@ -80,24 +79,24 @@ void Step2() {
     tx[D] = IsectBX;
     tz[D] = IsectBY;
     ty[D] = ty[C] + (tz[C] - ty[Q]);
-    SelectSlot(Link);
+    Select(Link);
     Line(h.At(Q), v.At(D));
     DrawArc(CurveBox::AboutDevice({v.X(C), v.Y(C)}, Sx(95), Sy(95)), {Sx(tx[C] + 95), v.Y(C)}, {v.X(D), v.Y(D)});
-    SelectSlot(Thick6);
+    Select(ThickPen(6));
     v.Line(C, D);
-    SelectSlot(Blue4);
+    Select(ThinPen(4));
     v.Dots({C, D}, FloatScaled{3});
     v.Labels(18, 0, 3, {{C, -8, -22, "С''"}, {D, -7, -20, "D''"}});
 }
 
 void Step3() {
-    SelectSlot(Link);
+    Select(Link);
     Line(v.At(D), h.At(D));
     Line(v.At(C), h.At(C));
-    SelectSlot(Thick6);
+    Select(ThickPen(6));
     v.Line(C, D);
     h.Line(C, D);
-    SelectSlot(Blue4);
+    Select(ThinPen(4));
     v.Dots({C, D}, FloatScaled{3});
     h.Dots({C, D}, FloatScaled{3});
     h.Labels(18, 0, 3, {{C, -10, 6, "С'"}, {D, -6, 4, "D'"}});
@@ -111,10 +110,10 @@ void Step4() {
     tz[N] = IsectBY;
     IntersectLineCircle(tx[A], ty[A], 95, tx[A], ty[A], K1s);
     h.Set(Nh, IsectBX, IsectBY);
-    SelectSlot(Thick6);
+    Select(ThickPen(6));
     v.Line(A, N);
     h.Line(A, Nh);
-    SelectSlot(Blue4);
+    Select(ThinPen(4));
     v.Dots({A}, FloatScaled{3});
     h.Dots({A}, FloatScaled{3});
     v.Labels(19, 0, 3, {{N, -10, -20, "n''"}});
@@ -128,13 +127,13 @@ void Step5() {
     h.Set(H2, 1.3 * tx[A] - 0.3 * tx[H1], 1.3 * ty[A] - 0.3 * ty[H1]);
     RightAngleSign(v.At(A), K2, -1 / K2, 11, Root::Second, Root::First, Root::First);
     RightAngleSign(h.At(A), K1s, -1 / K1s, 11, Root::Second, Root::First, Root::First);
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     h.Line(F1, F2);
     Line(Dev(tx[F2], tz[A]), Dev(tx[H1], tz[A]));
     h.Line(H1, H2);
     Line(Dev(tx[F2], ty[A]), Dev(tx[F1], ty[A]));
-    SelectSlot(WhiteBrush);
-    v.Dots(Blue4, 0, {A}, FloatScaled{3});
+    Select(ColorBrush(14));
+    v.Dots(ThinPen(4), NoBrush, {A}, FloatScaled{3});
     h.Dots({A}, FloatScaled{3});
     Labels(19, 0, 3,
            {{h.X(F1), h.Y(F1), 60, 50, "f ''"},
@@ -147,8 +146,8 @@ void Step6() {
     tx[K1] = tx[A] - (tz[M] - tz[A]) * K2;
     tz[K1] = tz[M];
     ty[K1] = ty[A];
-    Line(Thick4, v.At(M), Dev(tx[F1], tz[M]));
-    v.Dots(Blue4, 0, {K1, M}, FloatScaled{3});
+    Line(ThickPen(4), v.At(M), Dev(tx[F1], tz[M]));
+    v.Dots(ThinPen(4), NoBrush, {K1, M}, FloatScaled{3});
     v.Labels(16, 0, 0, {{K1, 4, -19, "1''"}});
     v.Labels(20, 1, 0, {{M, -80, -21, "G"}});
     v.Labels(20, 0, 3, {{M, -69, -21, "''"}});
@@ -157,7 +156,7 @@ void Step6() {
 
 void Step7() {
     Line(Link, v.At(K1), h.At(K1));
-    SelectSlot(Blue4);
+    Select(ThinPen(4));
     v.Dots({K1}, FloatScaled{3});
     h.Dots({K1}, FloatScaled{3});
     h.Labels(16, 0, 0, {{K1, 6, -19, "1'"}});
@@ -166,7 +165,7 @@ void Step7() {
 void Step8() {
     h.Set(E1, AlongLine(h.Stored(H1), K1s, 120, Root::First));
     h.Set(E2, AlongLine(h.Stored(H1), K1s, 140, Root::Second));
-    h.Line(Black0, E1, E2);
+    h.Line(ThinPen(0), E1, E2);
     Labels(20, 0, 0, {{Sx(tx[M] - 30), Sy(tz[A] - 20), 0, 0, "X"}, {h.X(E2), h.Y(E2), 6, -19, "X"}});
     h.Labels(15, 0, 0, {{E2, 19, -9, "1"}});
 }
@@ -175,10 +174,10 @@ void Step9() {
     h.Meet(Kf, K1, -1 / K1s, H1, K1s);
     h.Set(P14, AlongLine(h.Stored(Kf), -1 / K1s, tz[A] - tz[M], Root::First));
     Line(Link, h.At(K1), h.At(Kf));
-    SelectSlot(Thick10);
+    Select(ThickPen(10));
     h.Line(Kf, P14);
     Line(Dev(tx[K1], tz[A]), Dev(tx[K1], tz[M]));
-    SelectSlot(Blue4);
+    Select(ThinPen(4));
     h.Dots({K1, P14}, FloatScaled{3});
     v.Dots({K1}, FloatScaled{3});
     LabelBar(h.At(P14), -20, -6, -12);
@@ -186,8 +185,8 @@ void Step9() {
 }
 
 void Step10() {
-    h.Line(Thick4, P14, H1);
-    h.Dots(Blue4, 0, {H1, P14}, FloatScaled{3});
+    h.Line(ThickPen(4), P14, H1);
+    h.Dots(ThinPen(4), NoBrush, {H1, P14}, FloatScaled{3});
     LabelBar(h.At(P14), 70, 89, -60);
     h.Labels(20, 1, 0, {{P14, 70, -60, "S"}});
     h.Labels(20, 0, 3, {{P14, 81, -60, "''"}});
@@ -196,8 +195,8 @@ void Step10() {
 void Step11() {
     h.Meet(M4, M, -1 / K1s, P14, K1s);
     Line(Link, h.At(M), h.At(M4));
-    h.Line(Thick4, P14, M4);
-    h.Dots(Blue4, 0, {M, P14, M4}, FloatScaled{3});
+    h.Line(ThickPen(4), P14, M4);
+    h.Dots(ThinPen(4), NoBrush, {M, P14, M4}, FloatScaled{3});
     LabelBar(h.At(P14), 65, 84, 65);
     LabelBar(h.At(M4), 12, 38, -10);
     LabelBar(h.At(M4), 12, 33, -60);
@@ -211,7 +210,7 @@ void Step12() {
     K4 = h.Slope(H1, P14);
     h.Set(T1, AlongLine(h.Stored(P14), K4, 50, Root::Second));
     h.Set(T2, AlongLine(h.Stored(P14), K1s, 50, Root::Second));
-    SelectSlot(Black0);
+    Select(ThinPen(0));
     DrawArc(CurveBox::AboutDevice({h.X(P14), h.Y(P14)}, Sx(50), Sy(50)), {h.X(T2), h.Y(T2)}, {h.X(T1), h.Y(T1)});
 }
 
@@ -220,10 +219,10 @@ void Step13() {
     K5 = h.Slope(T3, P14);
     h.Meet(O4, P14, K5, M, -1 / K1s);
     h.Set(L1, 1.1 * tx[O4] - 0.1 * tx[P14], 1.1 * ty[O4] - 0.1 * ty[P14]);
-    h.Line(Thick4, P14, L1);
-    h.Dots(Blue4, 0, {P14}, FloatScaled{3});
-    SelectSlot(RedBrush);
-    h.Dots(Red9, 0, {O4}, FloatScaled{3});
+    h.Line(ThickPen(4), P14, L1);
+    h.Dots(ThinPen(4), NoBrush, {P14}, FloatScaled{3});
+    Select(ColorBrush(9));
+    h.Dots(ThinPen(9), NoBrush, {O4}, FloatScaled{3});
     LabelBar(h.At(P14), 100, 119, -13);
     LabelBar(h.At(O4), 0, 19, 8);
     h.Labels(20, 1, 0, {{P14, 100, -13, "L"}});
@@ -236,10 +235,10 @@ void Step14() {
     Height = std::hypot(tx[O4] - tx[Z], ty[O4] - ty[Z]);
     h.Set(O, tx[M], ty[M]);
     tz[O] = tz[A] - Height;
-    SelectSlot(Thick10);
+    Select(ThickPen(10));
     h.Line(O4, Z);
     Line(Dev(tx[M], tz[A]), v.At(O));
-    SelectSlot(Red9);
+    Select(ThinPen(9));
     v.Dots({O}, FloatScaled{3});
     h.Dots({O4, O}, FloatScaled{3});
     h.Labels(19, 0, 3, {{M, -64, -12, "O' ="}});
@@ -279,10 +278,10 @@ void Text14_104Page1() {
                                     {index, 0, "2", 10},
                                     {body, 5, "под  равными  углами", 0, BlackText},
                                     {body, 5, "60", 0, GivenBlue}});
-    DegreeSign((sixty + Sx(5)) / Sx(), 76, 3, Blue4);
+    DegreeSign((sixty + Sx(5)) / Sx(), 76, 3, ThinPen(4));
     PrintRuns(sixty + Sx(9), Sy(70), {{body, 0, ".", 0, BlackText}});
     PrintRuns(PageX(457, 457), Sy(90), {{body, 0, "Найти  центр  сферы."}});
-    Line(Blue4, Dev(447, 117), {static_cast<double>(ScreenWidth), Sy(117)});
+    Line(ThinPen(4), Dev(447, 117), {static_cast<double>(ScreenWidth), Sy(117)});
 }
 
 // The idea: the normal n at 30 degrees, the bisecting plane Λ and the
@@ -298,7 +297,7 @@ void Text14_104Page2() {
     const double n = PrintRuns(PageX(457, 457), Sy(140), {{body, 0, "её  нормалью"}, {italic, 5, "n"}});
     const double at = n + Sx(5) - TextInk(sign, 0, angles).left;
     PrintPiece(sign, at, Sy(138), angles);
-    DegreeSign((TextInkN(sign, at, angles, 13).right + Sx(5)) / Sx(), 144, 3, Black0);
+    DegreeSign((TextInkN(sign, at, angles, 13).right + Sx(5)) / Sx(), 144, 3, ThinPen(0));
     PrintRuns(PageX(481, 481), Sy(160), {{body, 0, "Центр сферы - точка пересечения"}});
     PrintRuns(PageX(457, 457), Sy(180),
               {{body, 0, "биссекторной плоскости"}, {sign, 5, "L", -2}, {body, 4, "двугранного"}});
@@ -315,7 +314,7 @@ void Text14_104Page2() {
     const char* item1 = "к плоскостям проекций под углом  30";
     PrintPiece(body, PageX(457, 480), Sy(305), item1);
     const double thirty = TextInk(body, PageX(457, 480), item1).right;
-    DegreeSign((thirty + Sx(5)) / Sx(), 310, 3, Black0);
+    DegreeSign((thirty + Sx(5)) / Sx(), 310, 3, ThinPen(0));
     PrintRuns(thirty + Sx(9), Sy(305), {{body, 0, ";"}});
     PrintRuns(PageX(457, 457), Sy(330),
               {{body, 0, "2)"}, {italic, 8, "A"}, {sign, 3, "О", -2}, {italic, 3, "n ,  n || CD  =>"}, {sign, 5, "S (", -2},
@@ -343,7 +342,7 @@ void Text14_104Page3() {
         const double left = x + Sx(gap);
         x = PrintRuns(x, y, {{none, 0, ""}, {font, gap, name, dy}});
         if (font.face == 1) x = PrintRuns(x, y, {{none, 0, ""}, {italic, 1, "''"}});
-        Line(Black0, {left, y - Sy(1)}, {x + Sx(1), y - Sy(1)});
+        Line(ThinPen(0), {left, y - Sy(1)}, {x + Sx(1), y - Sy(1)});
     };
     const auto plain = [&](double y, const PageFont& font, double gap, const char* text, double dy) {
         x = PrintRuns(x, y, {{none, 0, ""}, {font, gap, text, dy}});

@@ -17,8 +17,7 @@
 
 namespace {
 
-constexpr int Black0 = 181, Red9 = 190, White14 = 195, Thick4 = 205, Thick6 = 207, Thick14 = 215, Link = 131,
-              DottedBlue = 217, CentreLine = 219, RedBrush = 80, WhiteBrush = 85;
+constexpr Pen LinkPen = EmeraldPen, CentreLine = DashDotPen(0);
 // Erasing a part of a 2-pixel line or arc that was drawn whole: the part's
 // own raster need not hit every pixel of the whole, so the whole is drawn
 // again in ThickPen 14, clipped to the device box of the design corners
@@ -27,7 +26,7 @@ template <class Whole>
 void EraseWithin(double x1, double y1, double x2, double y2, Whole whole) {
     const double l = DevX(x1), t = DevY(y1), r = DevX(x2) + 1, b = DevY(y2) + 1;
     ClipToPolygon({{l, t}, {r, t}, {r, b}, {l, b}});
-    SelectSlot(Thick14);
+    Select(ThickPen(14));
     whole();
     RemoveClip();
 }
@@ -133,21 +132,21 @@ void BuildC3() {
 // The profile view, curve P first; with the dotted chord and the centre
 // lines at step 0 only.
 void DrawProfile(bool withP) {
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     if (withP) {
         DrawPolyBuf(199, PLeft);
         DrawPolyBuf(199, PRight);
     }
     DrawArc(CurveBox::AboutDevice(Dev(Op), Sx(R), Sy(R)), Dev(F.jr), Dev(F.jl));
     DrawArc(CurveBox::AboutDevice(Dev(Kp), Sx(R), Sy(R)), Dev({385, 97.6 - R}), Dev({385, 97.6 - R}));
-    Path(Thick4, {Dev(F.jl), Dev(265, 292), Dev(281.8, 292)});
-    Path(Thick4, {Dev(F.jr), Dev(505, 292), Dev(488.2, 292)});
-    Path(Thick4, {Dev(385, 50.6), Dev(338, 97.6), Dev(385, 144.6), Dev(432, 97.6), Dev(385, 50.6)});
-    Path(Thick4, {Dev(385 - F.chord, 16), Dev(385 - F.chord, 43.122), Dev(F.jl)});
-    Path(Thick4, {Dev(385 + F.chord, 16), Dev(385 + F.chord, 43.122), Dev(F.jr)});
+    Path(ThickPen(4), {Dev(F.jl), Dev(265, 292), Dev(281.8, 292)});
+    Path(ThickPen(4), {Dev(F.jr), Dev(505, 292), Dev(488.2, 292)});
+    Path(ThickPen(4), {Dev(385, 50.6), Dev(338, 97.6), Dev(385, 144.6), Dev(432, 97.6), Dev(385, 50.6)});
+    Path(ThickPen(4), {Dev(385 - F.chord, 16), Dev(385 - F.chord, 43.122), Dev(F.jl)});
+    Path(ThickPen(4), {Dev(385 + F.chord, 16), Dev(385 + F.chord, 43.122), Dev(F.jr)});
     for (double y : {191.2, 224.8, 258.4}) {
         const double half = std::sqrt((y - 157.6) / F.k);
-        Line(Thick4, Dev(385 - half, y), Dev(385 + half, y));
+        Line(ThickPen(4), Dev(385 - half, y), Dev(385 + half, y));
     }
 }
 
@@ -175,46 +174,46 @@ void Step0() {
     // (the pages, which leave black, then print nothing).
     SetTextColor(ScreenDC, 0);
     DrawProfile(true);
-    Line(DottedBlue, Dev(385 - F.chord, 16), Dev(385 + F.chord, 16));
+    Line(DottedPen(12), Dev(385 - F.chord, 16), Dev(385 + F.chord, 16));
     ProfileCentreLines();
     Text14_105Page1();
 }
 
 void Step1() {
-    SelectSlot(Black0);
-    Line(Black0, Dev(240, 292), Dev(515, 567));
-    Line(Black0, Dev(265, 292), Dev(10, 292));
-    Path(Link, {Dev(265, 292), Dev(265, 317), Dev(120, 317)});
-    Path(Link, {Dev(505, 292), Dev(505, 557), Dev(120, 557)});
-    SelectSlot(Thick4);
+    Select(ThinPen(0));
+    Line(ThinPen(0), Dev(240, 292), Dev(515, 567));
+    Line(ThinPen(0), Dev(265, 292), Dev(10, 292));
+    Path(LinkPen, {Dev(265, 292), Dev(265, 317), Dev(120, 317)});
+    Path(LinkPen, {Dev(505, 292), Dev(505, 557), Dev(120, 557)});
+    Select(ThickPen(4));
     DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(120), Sy(120)), Dev({Oh.x, Oh.y - 120}), Dev({Oh.x, Oh.y - 120}));
     DrawArc(CurveBox::AboutDevice(Dev(Of), Sx(R), Sy(R)), Dev(FJR()), Dev(FJL()));
-    Path(Thick4, {Dev(FJR()), Dev(240, 292), Dev(0, 292), Dev(FJL())});
+    Path(ThickPen(4), {Dev(FJR()), Dev(240, 292), Dev(0, 292), Dev(FJL())});
     Line(CentreLine, Dev(120, 3.8), Dev(120, 572));
     Line(CentreLine, Dev(255, 437), Dev(-15, 437));
     Line(CentreLine, Dev(181.010, 56.8), Dev(58.990, 56.8));
-    SelectSlot(Red9);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
     Dots({Dev(0, 292), Dev(FJL())}, FloatScaled{3});
     Text14_105Page2();
 }
 
 void Step2() {
-    SelectSlot(White14);
+    Select(ThinPen(14));
     Dots({Dev(0, 292), Dev(FJL())}, FloatScaled{3});
-    Path(White14, {Dev(265, 292), Dev(265, 317), Dev(120, 317)});
-    Path(White14, {Dev(505, 292), Dev(505, 557), Dev(120, 557)});
+    Path(ThinPen(14), {Dev(265, 292), Dev(265, 317), Dev(120, 317)});
+    Path(ThinPen(14), {Dev(505, 292), Dev(505, 557), Dev(120, 557)});
     const double c = F.chord;
-    Path(Link, {Dev(385 - c, 16), Dev(120 + c, 16), Dev(120 + c, 437)});
-    Path(Link, {Dev(385 + c, 43.122), Dev(385 + c, 437 + c), Dev(120, 437 + c)});
-    Line(Thick4, Dev(120 + c, 16), Dev(120, 16));
-    SelectSlot(Thick4);
+    Path(LinkPen, {Dev(385 - c, 16), Dev(120 + c, 16), Dev(120 + c, 437)});
+    Path(LinkPen, {Dev(385 + c, 43.122), Dev(385 + c, 437 + c), Dev(120, 437 + c)});
+    Line(ThickPen(4), Dev(120 + c, 16), Dev(120, 16));
+    Select(ThickPen(4));
     DrawArc(CurveBox::AboutDevice(Dev(Of), Sx(R), Sy(R)), Dev(FJR()), Dev(FJL()));
-    Path(Thick4, {Dev(FJR()), Dev(240, 292), Dev(0, 292), Dev(FJL())});
-    SelectSlot(Thick4);
+    Path(ThickPen(4), {Dev(FJR()), Dev(240, 292), Dev(0, 292), Dev(FJL())});
+    Select(ThickPen(4));
     DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(120), Sy(120)), Dev({Oh.x, Oh.y - 120}), Dev({Oh.x, Oh.y - 120}));
-    SelectSlot(Red9);
-    SelectSlot(RedBrush);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     Dots({Dev(385 + c, 16), Dev(120, 16), Dev(120, 437 + c)}, FloatScaled{3});
     Labels(16, 0, 0,
            {{Sx(385 + c), Sy(16), 6, -14, "1'''"}, {Sx(120), Sy(16), 5, 2, "1''"}, {Sx(120), Sy(437 + c), 5, 1, "1'"}});
@@ -224,20 +223,20 @@ void Step2() {
 void Step3() {
     const double c = F.chord;
     WhiteRect(120, 8.8, 120 + c, 16);
-    Line(Thick4, Dev(120, 8.8), Dev(120, 16));
-    Line(Thick4, Dev(120 + c, 16), Dev(120, 16));
-    SelectSlot(Thick4);
+    Line(ThickPen(4), Dev(120, 8.8), Dev(120, 16));
+    Line(ThickPen(4), Dev(120 + c, 16), Dev(120, 16));
+    Select(ThickPen(4));
     DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(c), Sy(c)), Dev({120, 437 + c}), Dev({120, 437 - c}));
-    Line(Thick4, Dev(120, 437 - c), Dev(120, 437 + c));
-    Dots(Red9, 0, {Dev(120, 16), Dev(120, 437 + c)}, FloatScaled{2});
+    Line(ThickPen(4), Dev(120, 437 - c), Dev(120, 437 + c));
+    Dots(ThinPen(9), 0, {Dev(120, 16), Dev(120, 437 + c)}, FloatScaled{2});
 }
 
 void Step4() {
     const double c = F.chord;
-    Path(White14, {Dev(385 - c, 16), Dev(120 + c, 16), Dev(120 + c, 437)});
-    Path(White14, {Dev(385 + c, 43.122), Dev(385 + c, 437 + c), Dev(120, 437 + c)});
-    Path(Link, {Dev(F.jl), Dev(F.jl.x, 437 - JoinR()), Dev(120, 437 - JoinR())});
-    SelectSlot(Thick4);
+    Path(ThinPen(14), {Dev(385 - c, 16), Dev(120 + c, 16), Dev(120 + c, 437)});
+    Path(ThinPen(14), {Dev(385 + c, 43.122), Dev(385 + c, 437 + c), Dev(120, 437 + c)});
+    Path(LinkPen, {Dev(F.jl), Dev(F.jl.x, 437 - JoinR()), Dev(120, 437 - JoinR())});
+    Select(ThickPen(4));
     DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(JoinR()), Sy(JoinR())), Dev({120, 437 - JoinR()}), Dev({120, 437 + JoinR()}));
 }
 
@@ -247,26 +246,26 @@ void Step5() {
     F.x2 = IsectAX;
     WhiteRect(FJL().x, 437 + c, 120, 437 - c);
     Line(CentreLine, Dev(255, 437), Dev(-15, 437));
-    Line(Thick4, Dev(120, 437 + c), Dev(F.x2, 437 + c));
-    Line(Thick4, Dev(120, 437 - c), Dev(F.x2, 437 - c));
-    Line(Thick4, Dev(120, 437 - c), Dev(120, 437 + c));
-    Dots(Red9, 0, {Dev(120, 437 + c)}, FloatScaled{2});
+    Line(ThickPen(4), Dev(120, 437 + c), Dev(F.x2, 437 + c));
+    Line(ThickPen(4), Dev(120, 437 - c), Dev(F.x2, 437 - c));
+    Line(ThickPen(4), Dev(120, 437 - c), Dev(120, 437 + c));
+    Dots(ThinPen(9), 0, {Dev(120, 437 + c)}, FloatScaled{2});
 }
 
 void Step6() {
     const double c = F.chord;
-    Line(Thick4, Dev(120, 437 + c), Dev(120, 437 - JoinR()));
-    Line(Thick4, Dev(120, 437 + c), Dev(120, 437 + JoinR()));
-    Dots(Red9, 0, {Dev(120, 437 + c)}, FloatScaled{2});
+    Line(ThickPen(4), Dev(120, 437 + c), Dev(120, 437 - JoinR()));
+    Line(ThickPen(4), Dev(120, 437 + c), Dev(120, 437 + JoinR()));
+    Dots(ThinPen(9), 0, {Dev(120, 437 + c)}, FloatScaled{2});
 }
 
 void Step7() {
     const double c = F.chord;
-    Line(Link, Dev(F.jl), Dev(F.x2, 43.122));
-    Line(Link, Dev(F.x2, 437 - c), Dev(F.x2, 43.122));
-    SelectSlot(Thick4);
+    Line(LinkPen, Dev(F.jl), Dev(F.x2, 43.122));
+    Line(LinkPen, Dev(F.x2, 437 - c), Dev(F.x2, 43.122));
+    Select(ThickPen(4));
     DrawArc(CurveBox::AboutDevice(Dev(Of), Sx((56.8 - 16) + 1), Sy((56.8 - 16) + 1)), Dev({120, 15}), Dev({F.x2, 43.122}));
-    Dots(Red9, 0, {Dev(F.x2, 43.122), Dev(F.jr), Dev(F.x2 + 1, 437 + c), Dev(120, 16)}, FloatScaled{2});
+    Dots(ThinPen(9), 0, {Dev(F.x2, 43.122), Dev(F.jr), Dev(F.x2 + 1, 437 + c), Dev(120, 16)}, FloatScaled{2});
     Labels(16, 0, 0,
            {{Sx(F.jr.x), Sy(F.jr.y), 7, -10, "2'''"},
             {Sx(F.x2), Sy(43.122), -22, -10, "2''"},
@@ -274,43 +273,43 @@ void Step7() {
 }
 
 void Step8() {
-    Path(Thick4, {Dev(F.x2, 43.122), Dev(120, 43.122), Dev(120, 16)});
-    Dots(Red9, 0, {Dev(F.x2, 43.122), Dev(120, 16)}, FloatScaled{2});
+    Path(ThickPen(4), {Dev(F.x2, 43.122), Dev(120, 43.122), Dev(120, 16)});
+    Dots(ThinPen(9), 0, {Dev(F.x2, 43.122), Dev(120, 16)}, FloatScaled{2});
 }
 
 // The horizontal view and the frontal sphere as stage 1 leaves them.
 void DrawStage1() {
     const double c = F.chord;
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(120), Sy(120)), Dev({Oh.x, Oh.y - 120}), Dev({Oh.x, Oh.y - 120}));
     DrawArc(CurveBox::AboutDevice(Dev(Of), Sx(R), Sy(R)), Dev({120, 8.8}), Dev(FJL()));
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     DrawArc(CurveBox::AboutDevice(Dev(Of), Sx(R), Sy(R)), Dev(FJR()), Dev({120 + c, 16}));
-    Path(Thick4, {Dev(FJR()), Dev(240, 292), Dev(0, 292), Dev(FJL())});
-    Line(Thick4, Dev(120 + c, 16), Dev(120, 16));
-    SelectSlot(Thick4);
+    Path(ThickPen(4), {Dev(FJR()), Dev(240, 292), Dev(0, 292), Dev(FJL())});
+    Line(ThickPen(4), Dev(120 + c, 16), Dev(120, 16));
+    Select(ThickPen(4));
     DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(c), Sy(c)), Dev({120, 437 + c}), Dev({120, 437 - c}));
     DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(JoinR()), Sy(JoinR())), Dev({120, 437 - JoinR()}), Dev({F.x2, 437 + c}));
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(JoinR()), Sy(JoinR())), Dev({F.x2, 437 - c}), Dev({120, 437 + JoinR()}));
     DrawArc(CurveBox::AboutDevice(Dev(Of), Sx(41.8), Sy(41.8)), Dev({120, 15}), Dev({F.x2, 43.122}));
-    Path(Thick4, {Dev(F.x2, 43.122), Dev(120, 43.122), Dev(120, 8.8)});
+    Path(ThickPen(4), {Dev(F.x2, 43.122), Dev(120, 43.122), Dev(120, 8.8)});
     WhiteRect(FJL().x, 437 + c, 120, 437 - c);
-    Line(Thick4, Dev(120, 437 - JoinR()), Dev(120, 437 + JoinR()));
-    Line(Thick4, Dev(120, 437 + c), Dev(F.x2, 437 + c));
-    Line(Thick4, Dev(120, 437 - c), Dev(F.x2, 437 - c));
+    Line(ThickPen(4), Dev(120, 437 - JoinR()), Dev(120, 437 + JoinR()));
+    Line(ThickPen(4), Dev(120, 437 + c), Dev(F.x2, 437 + c));
+    Line(ThickPen(4), Dev(120, 437 - c), Dev(F.x2, 437 - c));
 }
 
 void Step9() {
     ClearScreen();
     DrawProfile(true);
     DrawStage1();
-    Line(DottedBlue, Dev(385 - F.chord, 16), Dev(385 + F.chord, 16));
+    Line(DottedPen(12), Dev(385 - F.chord, 16), Dev(385 + F.chord, 16));
     ProfileCentreLines();
     Line(CentreLine, Dev(120, 3.8), Dev(120, 572));
     Line(CentreLine, Dev(255, 437), Dev(-15, 437));
     Line(CentreLine, Dev(181.010, 56.8), Dev(58.990, 56.8));
-    Line(Black0, Dev(240, 292), Dev(515, 567));
+    Line(ThinPen(0), Dev(240, 292), Dev(515, 567));
     Text14_105Page1();
     Text14_105Page2();
     Text14_105Page3();
@@ -321,7 +320,7 @@ void Step9() {
 double X97L() { return 120 - Root(Radius(97.6) * Radius(97.6) - S * S); }
 double X97R() { return 240 - X97L(); }
 
-void Stage2Links(int pen) {
+void Stage2Links(Pen pen) {
     Path(pen, {Dev(385, 50.6), Dev(XL(50.6), 50.6), Dev(XL(50.6), 437)});
     Line(pen, Dev(240 - XL(50.6), 50.6), Dev(240 - XL(50.6), 437));
     Path(pen, {Dev(385, 144.6), Dev(XL(144.6), 144.6), Dev(XL(144.6), 437)});
@@ -329,43 +328,43 @@ void Stage2Links(int pen) {
 }
 
 void Step10() {
-    Stage2Links(Link);
-    SelectSlot(RedBrush);
-    Dots(Red9, 0, {Dev(385, 50.6), Dev(385, 144.6), Dev(XL(50.6), 50.6), Dev(XL(144.6), 144.6), Dev(240 - XL(50.6), 50.6),
+    Stage2Links(LinkPen);
+    Select(ColorBrush(9));
+    Dots(ThinPen(9), 0, {Dev(385, 50.6), Dev(385, 144.6), Dev(XL(50.6), 50.6), Dev(XL(144.6), 144.6), Dev(240 - XL(50.6), 50.6),
                Dev(240 - XL(144.6), 144.6), Dev(XL(50.6), 437), Dev(XL(144.6), 437), Dev(240 - XL(50.6), 437),
                Dev(240 - XL(144.6), 437)}, FloatScaled{2});
 }
 
 void Step11() {
     const double r = Radius(97.6);
-    Path(Link, {Dev(385 + r, 97.6), Dev(385 + r, 437 + r), Dev(120, 437 + r)});
-    SelectSlot(Thick6);
+    Path(LinkPen, {Dev(385 + r, 97.6), Dev(385 + r, 437 + r), Dev(120, 437 + r)});
+    Select(ThickPen(6));
     DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(r), Sy(r)), Dev({Oh.x, Oh.y - r}), Dev({Oh.x, Oh.y - r}));
 }
 
 void Step12() {
-    Path(Link, {Dev(338, 97.6), Dev(338, 390), Dev(X97L(), 390)});
-    Dots(Red9, 0, {Dev(338, 97.6), Dev(432, 97.6), Dev(X97L(), 390), Dev(X97R(), 390), Dev(X97L(), 484), Dev(X97R(), 484)}, FloatScaled{2});
+    Path(LinkPen, {Dev(338, 97.6), Dev(338, 390), Dev(X97L(), 390)});
+    Dots(ThinPen(9), 0, {Dev(338, 97.6), Dev(432, 97.6), Dev(X97L(), 390), Dev(X97R(), 390), Dev(X97L(), 484), Dev(X97R(), 484)}, FloatScaled{2});
 }
 
 void Step13() {
-    Line(Link, Dev(X97L(), 390), Dev(X97L(), 97.6));
-    Line(Link, Dev(X97R(), 390), Dev(X97R(), 97.6));
-    Line(Thick6, Dev(120 + Radius(97.6), 97.6), Dev(120 - Radius(97.6), 97.6));
-    Dots(Red9, 0, {Dev(X97L(), 390), Dev(X97R(), 390), Dev(X97L(), 97.6), Dev(X97R(), 97.6)}, FloatScaled{2});
+    Line(LinkPen, Dev(X97L(), 390), Dev(X97L(), 97.6));
+    Line(LinkPen, Dev(X97R(), 390), Dev(X97R(), 97.6));
+    Line(ThickPen(6), Dev(120 + Radius(97.6), 97.6), Dev(120 - Radius(97.6), 97.6));
+    Dots(ThinPen(9), 0, {Dev(X97L(), 390), Dev(X97R(), 390), Dev(X97L(), 97.6), Dev(X97R(), 97.6)}, FloatScaled{2});
 }
 
 void Step14() {
     const double r = Radius(97.6);
-    Stage2Links(White14);
-    Path(White14, {Dev(385 + r, 97.6), Dev(385 + r, 437 + r), Dev(120, 437 + r)});
-    Path(White14, {Dev(338, 97.6), Dev(338, 390), Dev(X97L(), 390)});
-    Line(White14, Dev(X97L(), 390), Dev(X97L(), 97.6));
-    Line(White14, Dev(X97R(), 390), Dev(X97R(), 97.6));
-    Line(Thick14, Dev(120 + r, 97.6), Dev(120 - r, 97.6));
-    SelectSlot(Thick14);
+    Stage2Links(ThinPen(14));
+    Path(ThinPen(14), {Dev(385 + r, 97.6), Dev(385 + r, 437 + r), Dev(120, 437 + r)});
+    Path(ThinPen(14), {Dev(338, 97.6), Dev(338, 390), Dev(X97L(), 390)});
+    Line(ThinPen(14), Dev(X97L(), 390), Dev(X97L(), 97.6));
+    Line(ThinPen(14), Dev(X97R(), 390), Dev(X97R(), 97.6));
+    Line(ThickPen(14), Dev(120 + r, 97.6), Dev(120 - r, 97.6));
+    Select(ThickPen(14));
     DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(r), Sy(r)), Dev({Oh.x, Oh.y - r}), Dev({Oh.x, Oh.y - r}));
-    Dots(Red9, 0, {Dev(X97L(), 390), Dev(X97R(), 390), Dev(X97L(), 97.6), Dev(X97R(), 97.6), Dev(338, 97.6), Dev(432, 97.6),
+    Dots(ThinPen(9), 0, {Dev(X97L(), 390), Dev(X97R(), 390), Dev(X97L(), 97.6), Dev(X97R(), 97.6), Dev(338, 97.6), Dev(432, 97.6),
                Dev(X97L(), 484), Dev(X97R(), 484), Dev(385, 50.6), Dev(385, 144.6), Dev(XL(50.6), 50.6),
                Dev(XL(144.6), 144.6), Dev(240 - XL(50.6), 50.6), Dev(240 - XL(144.6), 144.6), Dev(XL(50.6), 437),
                Dev(XL(144.6), 437), Dev(240 - XL(50.6), 437), Dev(240 - XL(144.6), 437)}, FloatScaled{2});
@@ -377,85 +376,85 @@ double CircleHalf() { return Root(S * S - HalfS * HalfS); }
 double LeftX(double y) { return 120 - Root(Radius(y) * Radius(y) - CircleHalf() * CircleHalf()); }
 double RightX(double y) { return 120 + Root(Radius(y) * Radius(y) - HalfS * HalfS); }
 
-void Parallels(int thick, double y) {
+void Parallels(Pen thick, double y) {
     const double r = Radius(y);
     Line(thick, Dev(385 - r, y), Dev(385 + r, y));
     Line(thick, Dev(120 - r, y), Dev(120 + r, y));
-    SelectSlot(thick);
+    Select(thick);
     DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(r), Sy(r)), Dev({Oh.x, Oh.y - r}), Dev({Oh.x, Oh.y - r}));
 }
 
 void ProfileMarks(double y) {
-    Dots(Red9, 0, {Dev(385 - HalfS, y), Dev(385 + HalfS, y), Dev(385 - CircleHalf(), y), Dev(385 + CircleHalf(), y)}, FloatScaled{2});
+    Dots(ThinPen(9), 0, {Dev(385 - HalfS, y), Dev(385 + HalfS, y), Dev(385 - CircleHalf(), y), Dev(385 + CircleHalf(), y)}, FloatScaled{2});
 }
 
-void SquareChain(int pen, double y) {
+void SquareChain(Pen pen, double y) {
     Path(pen, {Dev(385 - HalfS, y), Dev(385 - HalfS, 437 - HalfS), Dev(RightX(y), 437 - HalfS), Dev(RightX(y), y)});
 }
-void CircleChain(int pen, double y) {
+void CircleChain(Pen pen, double y) {
     Path(pen, {Dev(385 - CircleHalf(), y), Dev(385 - CircleHalf(), 437 - CircleHalf()),
                Dev(LeftX(y), 437 - CircleHalf()), Dev(LeftX(y), y)});
 }
 
 void Step15() {
-    Parallels(Thick6, 74.1);
+    Parallels(ThickPen(6), 74.1);
     ProfileMarks(74.1);
 }
 
 void Step16() {
-    SquareChain(Link, 74.1);
-    Dots(Red9, 0, {Dev(385 - HalfS, 74.1), Dev(RightX(74.1), 437 - HalfS), Dev(RightX(74.1), 437 + HalfS),
+    SquareChain(LinkPen, 74.1);
+    Dots(ThinPen(9), 0, {Dev(385 - HalfS, 74.1), Dev(RightX(74.1), 437 - HalfS), Dev(RightX(74.1), 437 + HalfS),
                Dev(RightX(74.1), 74.1)}, FloatScaled{2});
 }
 
 void Step17() {
-    CircleChain(Link, 74.1);
-    Dots(Red9, 0, {Dev(385 - CircleHalf(), 74.1), Dev(LeftX(74.1), 437 - CircleHalf()),
+    CircleChain(LinkPen, 74.1);
+    Dots(ThinPen(9), 0, {Dev(385 - CircleHalf(), 74.1), Dev(LeftX(74.1), 437 - CircleHalf()),
                Dev(LeftX(74.1), 437 + CircleHalf()), Dev(LeftX(74.1), 74.1)}, FloatScaled{2});
 }
 
 void Step18() {
-    SquareChain(White14, 74.1);
-    CircleChain(White14, 74.1);
-    Parallels(Thick14, 74.1);
-    Parallels(Thick6, 121.1);
-    Dots(Red9, 0, {Dev(RightX(74.1), 437 - HalfS), Dev(RightX(74.1), 437 + HalfS), Dev(RightX(74.1), 74.1),
+    SquareChain(ThinPen(14), 74.1);
+    CircleChain(ThinPen(14), 74.1);
+    Parallels(ThickPen(14), 74.1);
+    Parallels(ThickPen(6), 121.1);
+    Dots(ThinPen(9), 0, {Dev(RightX(74.1), 437 - HalfS), Dev(RightX(74.1), 437 + HalfS), Dev(RightX(74.1), 74.1),
                Dev(LeftX(74.1), 437 - CircleHalf()), Dev(LeftX(74.1), 437 + CircleHalf()), Dev(LeftX(74.1), 74.1)}, FloatScaled{2});
     ProfileMarks(74.1);
     ProfileMarks(121.1);
 }
 
 void Step19() {
-    SquareChain(Link, 121.1);
-    Dots(Red9, 0, {Dev(385 - HalfS, 121.1), Dev(RightX(121.1), 437 - HalfS), Dev(RightX(121.1), 437 + HalfS),
+    SquareChain(LinkPen, 121.1);
+    Dots(ThinPen(9), 0, {Dev(385 - HalfS, 121.1), Dev(RightX(121.1), 437 - HalfS), Dev(RightX(121.1), 437 + HalfS),
                Dev(RightX(121.1), 121.1)}, FloatScaled{2});
 }
 
 void Step20() {
-    CircleChain(Link, 121.1);
-    Dots(Red9, 0, {Dev(385 - CircleHalf(), 121.1), Dev(LeftX(121.1), 437 - CircleHalf()),
+    CircleChain(LinkPen, 121.1);
+    Dots(ThinPen(9), 0, {Dev(385 - CircleHalf(), 121.1), Dev(LeftX(121.1), 437 - CircleHalf()),
                Dev(LeftX(121.1), 437 + CircleHalf()), Dev(LeftX(121.1), 121.1)}, FloatScaled{2});
 }
 
 void Step21() {
-    SquareChain(White14, 121.1);
-    CircleChain(White14, 121.1);
-    Parallels(Thick14, 121.1);
-    Dots(Red9, 0, {Dev(385 - HalfS, 121.1), Dev(RightX(121.1), 437 - HalfS), Dev(385 + HalfS, 121.1),
+    SquareChain(ThinPen(14), 121.1);
+    CircleChain(ThinPen(14), 121.1);
+    Parallels(ThickPen(14), 121.1);
+    Dots(ThinPen(9), 0, {Dev(385 - HalfS, 121.1), Dev(RightX(121.1), 437 - HalfS), Dev(385 + HalfS, 121.1),
                Dev(385 + CircleHalf(), 121.1), Dev(RightX(121.1), 437 + HalfS), Dev(RightX(121.1), 121.1),
                Dev(385 - CircleHalf(), 121.1), Dev(LeftX(121.1), 437 - CircleHalf()),
                Dev(LeftX(121.1), 437 + CircleHalf()), Dev(LeftX(121.1), 121.1), Dev(LeftX(74.1), 437 - CircleHalf())}, FloatScaled{2});
 }
 
 void DrawC1() {
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     DrawPolyBuf(48, C1f);
     DrawPolyBuf(48, C1u);
     DrawPolyBuf(48, C1l);
 }
 
 void DrawC2() {
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     for (int k = 0; k < 6; ++k) DrawPolyBuf(40, C2 + 82 * k);
 }
 
@@ -468,8 +467,8 @@ void Step22() {
     BuildC1();
     EraseWithin(XL(144.6) - 5, 50.6, XL(50.6) + 5, 144.6, OutlineChain);
     DrawC1();
-    SelectSlot(RedBrush);
-    Dots(Red9, 0, {Dev(XL(50.6), 50.6), Dev(LeftX(74.1), 74.1), Dev(X97L(), 97.6), Dev(LeftX(121.1), 121.1),
+    Select(ColorBrush(9));
+    Dots(ThinPen(9), 0, {Dev(XL(50.6), 50.6), Dev(LeftX(74.1), 74.1), Dev(X97L(), 97.6), Dev(LeftX(121.1), 121.1),
                Dev(XL(144.6), 144.6), Dev(LeftX(121.1), 437 - CircleHalf()), Dev(LeftX(121.1), 437 + CircleHalf()),
                Dev(LeftX(74.1), 437 - CircleHalf()), Dev(LeftX(74.1), 437 + CircleHalf()), Dev(XL(144.6), 437),
                Dev(XL(50.6), 437), Dev(X97L(), 390), Dev(X97L(), 484)}, FloatScaled{2});
@@ -479,16 +478,16 @@ void Step23() {
     BuildC2();
     EraseWithin(240 - XL(50.6) - 5, 50.6, 240 - XL(144.6) + 5, 144.6, OutlineChain);
     DrawC2();
-    SelectSlot(RedBrush);
-    Dots(Red9, 0, {Dev(240 - XL(50.6), 50.6), Dev(RightX(74.1), 74.1), Dev(X97R(), 97.6), Dev(RightX(121.1), 121.1),
+    Select(ColorBrush(9));
+    Dots(ThinPen(9), 0, {Dev(240 - XL(50.6), 50.6), Dev(RightX(74.1), 74.1), Dev(X97R(), 97.6), Dev(RightX(121.1), 121.1),
                Dev(240 - XL(144.6), 144.6), Dev(240 - XL(50.6), 437), Dev(240 - XL(144.6), 437),
                Dev(RightX(74.1), 437 - HalfS), Dev(RightX(74.1), 437 + HalfS), Dev(X97R(), 484), Dev(X97R(), 390),
                Dev(RightX(121.1), 437 - HalfS), Dev(RightX(121.1), 437 + HalfS)}, FloatScaled{2});
 }
 
 void Step24() {
-    Line(Link, Dev(385, 157.6), Dev(XL(157.6), 157.6));
-    Dots(Red9, 0, {Dev(385, 157.6), Dev(XL(157.6), 157.6)}, FloatScaled{2});
+    Line(LinkPen, Dev(385, 157.6), Dev(XL(157.6), 157.6));
+    Dots(ThinPen(9), 0, {Dev(385, 157.6), Dev(XL(157.6), 157.6)}, FloatScaled{2});
     Text14_105Page5();
 }
 
@@ -496,24 +495,24 @@ void Step25() {
     const double v = XL(157.6), foot = CutX(292), d = CutDepth(292);
     EraseWithin(-5, 157.6, v + 5, 295, OutlineChain);
     EraseWithin(-5, 289, foot, 295, OutlineChain);
-    Line(Thick4, Dev(v, 157.6), Dev(foot, 292));
-    Line(Link, Dev(v, 157.6), Dev(v, 437));
-    Line(Link, Dev(foot, 292), Dev(foot, 437 - d));
-    Line(Link, Dev(240 - foot, 437 - d), Dev(240 - foot, 292));
-    Dots(Red9, 0, {Dev(foot, 292), Dev(v, 157.6), Dev(foot, 437 - d), Dev(foot, 437 + d), Dev(v, 437),
+    Line(ThickPen(4), Dev(v, 157.6), Dev(foot, 292));
+    Line(LinkPen, Dev(v, 157.6), Dev(v, 437));
+    Line(LinkPen, Dev(foot, 292), Dev(foot, 437 - d));
+    Line(LinkPen, Dev(240 - foot, 437 - d), Dev(240 - foot, 292));
+    Dots(ThinPen(9), 0, {Dev(foot, 292), Dev(v, 157.6), Dev(foot, 437 - d), Dev(foot, 437 + d), Dev(v, 437),
                Dev(240 - foot, 437 - d), Dev(240 - foot, 437 + d), Dev(240 - foot, 292)}, FloatScaled{2});
 }
 
 // One band level of the lower part: its links, its parallel and marks.
 void Band(double y, double endX, double circle) {
     const double x = CutX(y), d = CutDepth(y);
-    Line(Link, Dev(endX, y), Dev(x, y));
-    Line(Link, Dev(240 - XL(y), y), Dev(240 - XL(y), 437));
-    Line(Link, Dev(x, y), Dev(x, 437 - d));
-    Line(Link, Dev(240 - x, 437 - d), Dev(240 - x, y));
-    SelectSlot(Thick6);
+    Line(LinkPen, Dev(endX, y), Dev(x, y));
+    Line(LinkPen, Dev(240 - XL(y), y), Dev(240 - XL(y), 437));
+    Line(LinkPen, Dev(x, y), Dev(x, 437 - d));
+    Line(LinkPen, Dev(240 - x, 437 - d), Dev(240 - x, y));
+    Select(ThickPen(6));
     DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(circle), Sy(circle)), Dev({Oh.x, Oh.y - circle}), Dev({Oh.x, Oh.y - circle}));
-    Dots(Red9, 0, {Dev(x, y), Dev(x, 437 - d), Dev(x, 437 + d), Dev(240 - x, 437 - d), Dev(240 - x, 437 + d), Dev(240 - x, y)}, FloatScaled{2});
+    Dots(ThinPen(9), 0, {Dev(x, y), Dev(x, 437 - d), Dev(x, 437 + d), Dev(240 - x, 437 - d), Dev(240 - x, 437 + d), Dev(240 - x, y)}, FloatScaled{2});
 }
 
 double BandEnd(double y) { return 385 - std::sqrt((y - 157.6) / F.k); }
@@ -523,8 +522,8 @@ void Step27() { Band(224.8, BandEnd(224.8), Radius(224.8) + 1); }
 void Step28() { Band(258.4, BandEnd(258.4), Radius(258.4)); }
 
 void Step29() {
-    for (double y : {191.2, 224.8, 258.4}) Line(Thick4, Dev(240 - CutX(y), y), Dev(240 - XL(y), y));
-    Dots(Red9, 0, {Dev(240 - CutX(191.2), 191.2), Dev(240 - CutX(224.8), 224.8), Dev(240 - CutX(258.4), 258.4),
+    for (double y : {191.2, 224.8, 258.4}) Line(ThickPen(4), Dev(240 - CutX(y), y), Dev(240 - XL(y), y));
+    Dots(ThinPen(9), 0, {Dev(240 - CutX(191.2), 191.2), Dev(240 - CutX(224.8), 224.8), Dev(240 - CutX(258.4), 258.4),
                Dev(240 - CutX(292), 292)}, FloatScaled{2});
 }
 
@@ -535,24 +534,24 @@ void Step30() {
 }
 
 void Step31() {
-    Line(Thick4, Dev(240 - CutX(292), 292), Dev(240 - CutX(258.4), 258.4));
-    Line(Thick4, Dev(240 - CutX(224.8), 224.8), Dev(240 - CutX(191.2), 191.2));
-    Dots(Red9, 0, {Dev(240 - CutX(191.2), 191.2), Dev(240 - CutX(224.8), 224.8), Dev(240 - CutX(258.4), 258.4),
+    Line(ThickPen(4), Dev(240 - CutX(292), 292), Dev(240 - CutX(258.4), 258.4));
+    Line(ThickPen(4), Dev(240 - CutX(224.8), 224.8), Dev(240 - CutX(191.2), 191.2));
+    Dots(ThinPen(9), 0, {Dev(240 - CutX(191.2), 191.2), Dev(240 - CutX(224.8), 224.8), Dev(240 - CutX(258.4), 258.4),
                Dev(240 - CutX(292), 292)}, FloatScaled{2});
 }
 
 // The right part of the lower cut-outs in the plan.
 void LowerPlanRight() {
     const auto at = [](double y, double sign) { return Pt{240 - CutX(y), 437 + sign * CutDepth(y)}; };
-    Line(Thick4, Dev(at(292, -1)), Dev(at(258.4, -1)));
-    Line(Thick4, Dev(at(292, 1)), Dev(at(258.4, 1)));
-    SelectSlot(Thick4);
+    Line(ThickPen(4), Dev(at(292, -1)), Dev(at(258.4, -1)));
+    Line(ThickPen(4), Dev(at(292, 1)), Dev(at(258.4, 1)));
+    Select(ThickPen(4));
     DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(Radius(258.4)), Sy(Radius(258.4))), Dev(at(258.4, 1)), Dev(at(258.4, -1)));
     DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(Radius(224.8) + 1), Sy(Radius(224.8) + 1)), Dev(at(224.8, 1)), Dev(at(224.8, -1)));
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(Radius(191.2) + 1), Sy(Radius(191.2) + 1)), Dev(at(191.2, 1)), Dev(at(191.2, -1)));
-    Line(Thick4, Dev(at(191.2, 1)), Dev(at(224.8, 1)));
-    Line(Thick4, Dev(at(191.2, -1)), Dev(at(224.8, -1)));
+    Line(ThickPen(4), Dev(at(191.2, 1)), Dev(at(224.8, 1)));
+    Line(ThickPen(4), Dev(at(191.2, -1)), Dev(at(224.8, -1)));
 }
 
 void Step32() {
@@ -561,7 +560,7 @@ void Step32() {
     LowerPlanRight();
     // The marks at the ends of the erased arc too, as step 33 marks those
     // of the left one.
-    Dots(Red9, 0, {Dev(at(292, -1)), Dev(at(292, 1)), Dev(at(191.2, -1)), Dev(at(191.2, 1)), Dev(at(224.8, -1)), Dev(at(224.8, 1)), Dev(at(258.4, -1)),
+    Dots(ThinPen(9), 0, {Dev(at(292, -1)), Dev(at(292, 1)), Dev(at(191.2, -1)), Dev(at(191.2, 1)), Dev(at(224.8, -1)), Dev(at(224.8, 1)), Dev(at(258.4, -1)),
                Dev(at(258.4, 1))}, FloatScaled{2});
 }
 
@@ -569,10 +568,10 @@ void Step33() {
     BuildC3();
     const double foot = CutX(292), d = CutDepth(292);
     EraseWithin(-5, 437 - 125, foot, 437 + 125, BaseCircle);
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     DrawPolyBuf(46, C3u);
     DrawPolyBuf(46, C3l);
-    Dots(Red9, 0, {Dev(foot, 437 - d), Dev(foot, 437 + d), Dev(XL(157.6), 437), Dev(CutX(191.2), 437 - CutDepth(191.2)),
+    Dots(ThinPen(9), 0, {Dev(foot, 437 - d), Dev(foot, 437 + d), Dev(XL(157.6), 437), Dev(CutX(191.2), 437 - CutDepth(191.2)),
                Dev(CutX(191.2), 437 + CutDepth(191.2)), Dev(CutX(224.8), 437 - CutDepth(224.8)),
                Dev(CutX(224.8), 437 + CutDepth(224.8)), Dev(CutX(258.4), 437 - CutDepth(258.4)),
                Dev(CutX(258.4), 437 + CutDepth(258.4))}, FloatScaled{2});
@@ -585,45 +584,45 @@ void Step34() {
     Line(CentreLine, Dev(120, 3.8), Dev(120, 572));
     Line(CentreLine, Dev(245, 437), Dev(15, 437));
     Line(CentreLine, Dev(181.010, 56.8), Dev(58.990, 56.8));
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     DrawPolyBuf(199, PLeft);
     DrawPolyBuf(199, PRight);
     DrawC1();
     DrawC2();
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     DrawPolyBuf(46, C3u);
     DrawPolyBuf(46, C3l);
     DrawProfile(false);
     const double foot = CutX(292), d = CutDepth(292);
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(120), Sy(120)), Dev({240 - foot, 437 - d}), Dev({foot, 437 - d}));
     DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(120), Sy(120)), Dev({foot, 437 + d}), Dev({240 - foot, 437 + d}));
     LowerPlanRight();
-    for (double y : {191.2, 224.8, 258.4}) Line(Thick4, Dev(240 - CutX(y), y), Dev(240 - XL(y), y));
-    Line(Thick4, Dev(240 - CutX(292), 292), Dev(240 - CutX(258.4), 258.4));
-    Line(Thick4, Dev(240 - CutX(224.8), 224.8), Dev(240 - CutX(191.2), 191.2));
-    Line(Thick4, Dev(240 - XL(258.4), 258.4), Dev(240 - XL(224.8), 224.8));
-    Line(Thick4, Dev(240 - XL(191.2), 191.2), Dev(240 - XL(144.6), 144.6));
-    Path(Thick4, {Dev(240 - foot, 292), Dev(foot, 292), Dev(XL(157.6), 157.6), Dev(XL(144.6), 144.6)});
+    for (double y : {191.2, 224.8, 258.4}) Line(ThickPen(4), Dev(240 - CutX(y), y), Dev(240 - XL(y), y));
+    Line(ThickPen(4), Dev(240 - CutX(292), 292), Dev(240 - CutX(258.4), 258.4));
+    Line(ThickPen(4), Dev(240 - CutX(224.8), 224.8), Dev(240 - CutX(191.2), 191.2));
+    Line(ThickPen(4), Dev(240 - XL(258.4), 258.4), Dev(240 - XL(224.8), 224.8));
+    Line(ThickPen(4), Dev(240 - XL(191.2), 191.2), Dev(240 - XL(144.6), 144.6));
+    Path(ThickPen(4), {Dev(240 - foot, 292), Dev(foot, 292), Dev(XL(157.6), 157.6), Dev(XL(144.6), 144.6)});
     const double c = F.chord;
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     DrawArc(CurveBox::AboutDevice(Dev(Of), Sx(R), Sy(R)), Dev({120, 8.8}), Dev(FJL()));
     DrawArc(CurveBox::AboutDevice(Dev(Of), Sx(R), Sy(R)), Dev(FJR()), Dev({120 + c, 16}));
-    Line(Thick4, Dev(FJR()), Dev(240 - XL(50.6), 50.6));
-    Line(Thick4, Dev(FJL()), Dev(XL(50.6), 50.6));
-    Line(Thick4, Dev(120 + c, 16), Dev(120, 16));
-    SelectSlot(Thick4);
+    Line(ThickPen(4), Dev(FJR()), Dev(240 - XL(50.6), 50.6));
+    Line(ThickPen(4), Dev(FJL()), Dev(XL(50.6), 50.6));
+    Line(ThickPen(4), Dev(120 + c, 16), Dev(120, 16));
+    Select(ThickPen(4));
     DrawArc(CurveBox::AboutDevice(Dev(Of), Sx(41.8), Sy(41.8)), Dev({120, 15}), Dev({F.x2, 43.122}));
-    Path(Thick4, {Dev(F.x2, 43.122), Dev(120, 43.122), Dev(120, 8.8)});
-    SelectSlot(Thick4);
+    Path(ThickPen(4), {Dev(F.x2, 43.122), Dev(120, 43.122), Dev(120, 8.8)});
+    Select(ThickPen(4));
     DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(c), Sy(c)), Dev({120, 437 + c}), Dev({120, 437 - c}));
-    Line(Thick4, Dev(120, 437 - JoinR()), Dev(120, 437 + JoinR()));
-    Line(Thick4, Dev(120, 437 + c), Dev(F.x2, 437 + c));
-    Line(Thick4, Dev(120, 437 - c), Dev(F.x2, 437 - c));
-    SelectSlot(Thick4);
+    Line(ThickPen(4), Dev(120, 437 - JoinR()), Dev(120, 437 + JoinR()));
+    Line(ThickPen(4), Dev(120, 437 + c), Dev(F.x2, 437 + c));
+    Line(ThickPen(4), Dev(120, 437 - c), Dev(F.x2, 437 - c));
+    Select(ThickPen(4));
     DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(JoinR()), Sy(JoinR())), Dev({120, 437 - JoinR()}), Dev({F.x2, 437 - c}));
     DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(JoinR()), Sy(JoinR())), Dev({F.x2, 437 + c}), Dev({120, 437 + JoinR()}));
-    Line(DottedBlue, Dev(385 - c, 16), Dev(385 + c, 16));
+    Line(DottedPen(12), Dev(385 - c, 16), Dev(385 + c, 16));
     Text14_105Page1();
     Text14_105Page2();
     Text14_105Page3();
@@ -702,7 +701,7 @@ void Illustration14_105() { RunStep(Steps); }
 // The statement and its separator, which runs to the window's right edge.
 void Text14_105Page1() {
     if (!PrintPage(Page1)) return;
-    Line(185, Dev(500, 97), {static_cast<double>(ScreenWidth), Sy(97)});
+    Line(ThinPen(4), Dev(500, 97), {static_cast<double>(ScreenWidth), Sy(97)});
 }
 void Text14_105Page2() { PrintPage(Page2); }
 void Text14_105Page3() { PrintPage(Page3); }

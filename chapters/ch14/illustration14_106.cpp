@@ -34,8 +34,7 @@ double& Kb2 = Slope3;
 double& Kb1 = Slope4;
 constexpr double AxisY = 210;
 
-constexpr int Blue4 = 185, Black0 = 181, Red9 = 190, Teal6 = 187, Thick4 = 205, Thick6 = 207, Thick9 = 210,
-              Link = 131, BlackBrush = 71, WhiteBrush = 85;
+constexpr Pen Link = EmeraldPen;
 
 void Step0() {
     SetCaption("    14.106  Соединяющий  отрезок  заданной  длины");
@@ -53,12 +52,12 @@ void Step0() {
     Ka1 = h.Slope(A1s, A1e);
     Kb2 = h.Slope(B2s, B2e);
     Kb1 = h.Slope(B1s, B1e);
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     h.Line(A2s, A2e);
     h.Line(A1s, A1e);
     h.Line(B2s, B2e);
     h.Line(B1s, B1e);
-    Line(Black0, Dev(10, AxisY), Dev(492, AxisY));
+    Line(ThinPen(0), Dev(10, AxisY), Dev(492, AxisY));
     SetTextColor(ScreenDC, 0);
     h.Labels(19, 0, 3, {{A2s, 10, 20, "a''"}, {A1s, 7, 21, "a'"}, {B2s, 32, -60, "b''"}, {B1s, 30, -33, "b'"}});
     Text14_106Page1();
@@ -71,19 +70,19 @@ void Step1() {
     const double c40 = std::cos(40 * Pi / 180), s40 = std::sin(40 * Pi / 180);
     h.Set(Q1, tx[C1] + D * c40, ty[C1] + D * s40);
     h.Set(Q2, tx[C1] + (D + 25) * c40, ty[C1] + (D + 25) * s40);
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     h.Line(A2e, C2);
     h.Line(A1e, C1);
-    SelectSlot(Thick6);
+    Select(ThickPen(6));
     h.Circle(C1, D);
     Line(Dev(tx[C2] - D, AxisY), Dev(tx[C2] + D, AxisY));
     h.Line(Link, C2, C1);
-    SelectSlot(Black0);
-    SelectSlot(BlackBrush);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     h.Line(C1, Q2);
     LineTo(ScreenDC, Trunc(Sx(tx[Q2] + 20)), Trunc(h.Y(Q2)));
     DrawArrowHead(h.X(Q1), h.Y(Q1), std::tan(40 * Pi / 180), 9 * ScaleY, 0, 2);
-    h.Dots(Blue4, WhiteBrush, {C2, C1}, FloatScaled{3});
+    h.Dots(ThinPen(4), ColorBrush(14), {C2, C1}, FloatScaled{3});
     h.Labels(19, 0, 3, {{Q2, 5, -20, "d"}, {C2, 8, 3, "C''"}, {C1, 8, -12, "C'"}});
     Text14_106Page2();
 }
@@ -100,12 +99,12 @@ void Step2() {
     h.Set(F1h, AlongLine(h.Stored(E1h), Ka1, 170 * 2.3, Root::First));
     h.Set(F2h, AlongLine(h.Stored(E2h), Ka1, 130 * 2.3, Root::First));
     h.Set(Gh, AlongLine(h.Stored(C1), Ka1, 165 * 2.3, Root::First));
-    SelectSlot(Thick6);
+    Select(ThickPen(6));
     h.Line(E1f, F1f);
     h.Line(E2f, F2f);
     h.Line(E1h, F1h);
     h.Line(E2h, F2h);
-    SelectSlot(Teal6);
+    Select(ThinPen(6));
     const Pt g = h.Stored(Gh), f = h.Stored(Gf);
     FreeCurve7(0, {DevicePoint(tx[F1h], ty[F1h]), DevicePoint(g.x - 25, g.y + 35), DevicePoint(g.x - 20, g.y + 10),
                    DevicePoint(g.x, g.y), DevicePoint(g.x + 35, g.y + 10), DevicePoint(tx[F2h] - 30, ty[F2h] - 20),
@@ -120,14 +119,14 @@ void Step3() {
     tx[K1] = LineIsectX;
     tz[K1] = LineIsectY;
     ty[K1] = ty[B1s] + (tx[K1] - tx[B1s]) * Kb1;
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     Line(h.At(B2s), v.At(K1));
     Line(h.At(B1s), h.At(K1));
     Line(Link, v.At(K1), h.At(K1));
-    SelectSlot(Blue4);
+    Select(ThinPen(4));
     v.Dots({K1}, FloatScaled{3});
     h.Dots({K1}, FloatScaled{3});
-    SelectSlot(WhiteBrush);
+    Select(ColorBrush(14));
     h.Dots({C2, C1}, FloatScaled{3});
     v.Labels(16, 0, 0, {{K1, -8, -22, "1''"}});
     h.Labels(16, 0, 0, {{K1, -5, 4, "1'"}});
@@ -138,7 +137,7 @@ void Step4() {
     tz[K2] = 0.9 * ty[B2e] + 0.1 * ty[B2s];
     ty[K2] = ty[B1s] + (tx[K2] - tx[B1s]) * Kb1;
     Line(Link, v.At(K2), h.At(K2));
-    SelectSlot(Blue4);
+    Select(ThinPen(4));
     v.Dots({K2}, FloatScaled{3});
     h.Dots({K2}, FloatScaled{3});
     v.Labels(16, 0, 0, {{K2, -8, -20, "2''"}});
@@ -151,10 +150,10 @@ void Step5() {
     tz[K3] = LineIsectY;
     ty[K3] = ty[K2] + (tx[K3] - tx[K2]) * Ka1;
     h.Set(Kend, tx[K3] + 10, ty[K2] + (tx[K3] + 10 - tx[K2]) * Ka1);
-    SelectSlot(Thick6);
+    Select(ThickPen(6));
     v.Line(K2, K3);
     Line(h.At(K2), h.At(Kend));
-    SelectSlot(Blue4);
+    Select(ThinPen(4));
     v.Dots({K2}, FloatScaled{3});
     h.Dots({K2}, FloatScaled{3});
     v.Labels(19, 0, 3, {{K2, 100, 45, "k''"}});
@@ -163,7 +162,7 @@ void Step5() {
 
 void Step6() {
     Line(Link, v.At(K3), h.At(K3));
-    SelectSlot(Blue4);
+    Select(ThinPen(4));
     v.Dots({K3}, FloatScaled{3});
     h.Dots({K3}, FloatScaled{3});
     v.Labels(16, 0, 0, {{K3, -15, 3, "3''"}});
@@ -174,9 +173,9 @@ void Step7() {
     IntersectLineCircle(tx[C1], ty[C1], D, tx[K1], ty[K1], h.Slope(K1, K3));
     h.TakeA(P4);
     h.TakeB(P5);
-    SelectSlot(Thick6);
+    Select(ThickPen(6));
     h.Line(K1, K3);
-    SelectSlot(Blue4);
+    Select(ThinPen(4));
     h.Dots({K1, K3, P4, P5}, FloatScaled{3});
     h.Labels(16, 0, 0, {{P4, -5, 5, "4'"}, {P5, -11, 4, "5'"}});
 }
@@ -186,19 +185,19 @@ void Step8() {
         h.Meet(into, from, Ka1, K1, Kb1);
         tz[into] = ty[B2s] + (tx[into] - tx[B2s]) * Kb2;
     }
-    SelectSlot(Thick6);
+    Select(ThickPen(6));
     h.Line(P4, P6);
     h.Line(P5, P7);
-    h.Dots(Blue4, 0, {P4, P5}, FloatScaled{3});
-    h.Dots(Red9, 0, {P6, P7}, FloatScaled{3});
+    h.Dots(ThinPen(4), NoBrush, {P4, P5}, FloatScaled{3});
+    h.Dots(ThinPen(9), NoBrush, {P6, P7}, FloatScaled{3});
     h.Labels(16, 0, 0, {{P6, -13, -15, "6'"}, {P7, -6, 4, "7'"}});
 }
 
 void Step9() {
-    SelectSlot(Link);
+    Select(Link);
     Line(h.At(P6), v.At(P6));
     Line(h.At(P7), v.At(P7));
-    SelectSlot(Red9);
+    Select(ThinPen(9));
     h.Dots({P6, P7}, FloatScaled{3});
     v.Dots({P6, P7}, FloatScaled{3});
     v.Labels(16, 0, 0, {{P6, -11, -16, "6''"}, {P7, 4, 4, "7''"}});
@@ -210,22 +209,22 @@ void Step10() {
         tx[into] = LineIsectX;
         tz[into] = LineIsectY;
     }
-    SelectSlot(Thick9);
+    Select(ThickPen(9));
     v.Line(P6, P9);
     v.Line(P7, P10);
-    v.Dots(Red9, 0, {P6, P7, P9, P10}, FloatScaled{3});
+    v.Dots(ThinPen(9), NoBrush, {P6, P7, P9, P10}, FloatScaled{3});
     v.Labels(16, 0, 0, {{P9, -16, 2, "9''"}, {P10, -6, -20, "10''"}});
 }
 
 void Step11() {
     for (int i : {P9, P10}) ty[i] = ty[A1e] + (tx[i] - tx[A1e]) * Ka1;
-    SelectSlot(Link);
+    Select(Link);
     Line(v.At(P9), h.At(P9));
     Line(v.At(P10), h.At(P10));
-    SelectSlot(Thick9);
+    Select(ThickPen(9));
     h.Line(P6, P9);
     h.Line(P7, P10);
-    SelectSlot(Red9);
+    Select(ThinPen(9));
     h.Dots({P6, P7, P9, P10}, FloatScaled{3});
     v.Dots({P9, P10}, FloatScaled{3});
     h.Labels(16, 0, 0, {{P9, -12, 3, "9'"}, {P10, -15, 4, "10'"}});
@@ -249,7 +248,7 @@ void Text14_106Page1() {
     PrintRuns(PageX(510, 510), Sy(30), {{body, 0, "горизонтальным  отрезком", 0, BlackText}});
     PrintRuns(PageX(510, 510), Sy(50), {{body, 0, "заданной  длины"}, {italic, 5, "d.", 0, GivenBlue}});
     SetTextColor(ScreenDC, BlackText);
-    Line(Blue4, Dev(500, 77), {static_cast<double>(ScreenWidth), Sy(77)});
+    Line(ThinPen(4), Dev(500, 77), {static_cast<double>(ScreenWidth), Sy(77)});
 }
 
 // The idea: the ends lie on a cylinder about a; the second line cuts it.

@@ -31,8 +31,8 @@ double& K12 = Slope3;        // 1''2''
 double& KAO = Slope4;        // A'O'
 constexpr double AxisY = 310;
 
-constexpr int Blue4 = 185, Black0 = 181, Red9 = 190, Thick4 = 205, Thick5 = 206, Thick6 = 207, Thick9 = 210,
-              Thick10 = 211, Link = 131, CentreLine = 219, BlackBrush = 71, BlueBrush = 75, WhiteBrush = 85;
+constexpr Pen Link = EmeraldPen;
+constexpr Pen CentreLine = DashDotPen(0);
 
 // The source reference over the statement, in its yellow box.
 const TextLine SourceLines[] = {{729, 5, "№ 3.41"}};
@@ -49,14 +49,14 @@ void Step0() {
     tz[I1] = tz[A] - 24 * u;
     h.Set(I2, tx[I1] + 30 * u, 310 + 8 * u);
     tz[I2] = tz[A] + 15 * u;
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     h.Line(I1, I2);
     v.Line(I1, I2);
-    SelectSlot(Blue4);
-    SelectSlot(BlueBrush);
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
     h.Dots({A}, FloatScaled{3});
     v.Dots({A}, FloatScaled{3});
-    Line(Black0, Dev(10, AxisY), Dev(430, AxisY));
+    Line(ThinPen(0), Dev(10, AxisY), Dev(430, AxisY));
     SetTextColor(ScreenDC, 0);
     Labels(19, 0, 0, {{Sx(15), Sy(313), 0, 0, "X"}});
     v.Labels(19, 0, 3, {{A, -10, 4, "A''"}, {I2, -52, -40, "n''"}});
@@ -78,14 +78,14 @@ void Step1() {
     h.Set(V, LineIsectX, LineIsectY);
     RightAngleSign(h.At(V), Kn2, -1 / Kn2, 11, Root::Second, Root::First, Root::First);
     RightAngleSign(h.At(K1), Kn1, -1 / Kn1, 11, Root::First, Root::Second, Root::Second);
-    SelectSlot(Thick6);
+    Select(ThickPen(6));
     Line(h.At(A), Dev(tx[F] + 30, ty[A]));
     Line(v.At(A), h.At(F));
-    SelectSlot(Thick5);
+    Select(ThickPen(5));
     h.Line(A, H);
     Line(v.At(A), Dev(tx[H] + 60, tz[A]));
-    SelectSlot(Blue4);
-    SelectSlot(BlueBrush);
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
     h.Dots({A}, FloatScaled{3});
     v.Dots({A}, FloatScaled{3});
     Labels(19, 0, 3,
@@ -97,15 +97,15 @@ void Step1() {
 }
 
 void Step2() {
-    h.Dots(Red9, WhiteBrush, {K1, K2}, FloatScaled{3});
+    h.Dots(ThinPen(9), ColorBrush(14), {K1, K2}, FloatScaled{3});
     h.Labels(16, 0, 0, {{K1, -20, -6, "1'"}, {K2, 0, 3, "2'"}});
 }
 
 void Step3() {
-    SelectSlot(Link);
+    Select(Link);
     Line(h.At(K1), v.At(K1));
     Line(h.At(K2), v.At(K2));
-    SelectSlot(Red9);
+    Select(ThinPen(9));
     h.Dots({K1, K2}, FloatScaled{3});
     v.Dots({K1, K2}, FloatScaled{3});
     v.Labels(16, 0, 0, {{K1, -19, 2, "1''"}, {K2, 5, 0, "2''"}});
@@ -117,28 +117,28 @@ void Step4() {
     tx[O] = LineIsectX;
     tz[O] = LineIsectY;
     ty[O] = ty[I1] + (tx[O] - tx[I1]) * Kn1;
-    v.Line(Thick4, K1, K2);
-    v.Dots(Red9, 0, {K1, K2, O}, FloatScaled{3});
+    v.Line(ThickPen(4), K1, K2);
+    v.Dots(ThinPen(9), NoBrush, {K1, K2, O}, FloatScaled{3});
     v.Labels(19, 0, 3, {{O, 9, -16, "O''"}});
 }
 
 void Step5() {
     Line(Link, v.At(O), h.At(O));
-    SelectSlot(Red9);
+    Select(ThinPen(9));
     v.Dots({O}, FloatScaled{3});
     h.Dots({O}, FloatScaled{3});
     h.Labels(19, 0, 3, {{O, 8, -10, "O'"}});
 }
 
 void Step6() {
-    SelectSlot(Thick9);
+    Select(ThickPen(9));
     v.Line(O, A);
     h.Line(O, A);
-    SelectSlot(Red9);
+    Select(ThinPen(9));
     v.Dots({O}, FloatScaled{3});
     h.Dots({O}, FloatScaled{3});
-    SelectSlot(Blue4);
-    SelectSlot(BlueBrush);
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
     h.Dots({A}, FloatScaled{3});
     v.Dots({A}, FloatScaled{3});
 }
@@ -147,23 +147,23 @@ void Step7() {
     KAO = h.Slope(A, O);
     const double delta = tz[A] - tz[O];
     h.Set(E, AlongLine(h.Stored(A), -1 / KAO, delta, Root::First));
-    SelectSlot(Thick10);
+    Select(ThickPen(10));
     Line(v.At(O), Dev(tx[O], tz[A]));
     h.Line(A, E);
     RightAngleSign(h.At(A), KAO, -1 / KAO, 11, Root::Second, Root::First, Root::First);
-    h.Line(Thick9, O, E);
-    SelectSlot(Red9);
-    SelectSlot(WhiteBrush);
+    h.Line(ThickPen(9), O, E);
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
     v.Dots({O}, FloatScaled{3});
     h.Dots({O}, FloatScaled{3});
-    h.Dots(Blue4, BlueBrush, {A}, FloatScaled{3});
+    h.Dots(ThinPen(4), ColorBrush(4), {A}, FloatScaled{3});
     v.Labels(19, 1, 0, {{O, 4, 15, "D"}});
     h.Labels(19, 0, 3, {{E, 30, 13, "R"}});
 }
 
 void Step8() {
     R = std::hypot(tx[O] - tx[E], ty[O] - ty[E]);
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     h.Circle(O, R);
     Labels(20, 0, 0, {{Sx(tx[O] - R - 12), Sy(ty[O] + 0.4 * R), 0, 0, "Ф'"}});
 }
@@ -178,17 +178,17 @@ void Step9() {
     const double c30 = std::cos(30 * Pi / 180), s30 = std::sin(30 * Pi / 180);
     h.Set(G1, tx[O] + Rf * c30, tz[O] - Rf * s30);
     h.Set(G2, tx[O] + (Rf + 25) * c30, tz[O] - (Rf + 25) * s30);
-    SelectSlot(Black0);
-    SelectSlot(BlackBrush);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     Path({h.At(G1), h.At(G2), Dev(tx[G2] + 20, ty[G2])});
     DrawArrowHead(h.X(G1), h.Y(G1), -std::tan(30 * Pi / 180), 9 * ScaleY, 1, 2);
     Line(CentreLine, Dev(tx[S1] - 10, tz[O]), Dev(tx[K3] + 10, tz[O]));
     Line(Link, h.At(K3), v.At(K3));
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     v.Circle(O, Rf);
     h.Line(S1, K3);
-    SelectSlot(Blue4);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     h.Dots({K3}, FloatScaled{2});
     v.Dots({K3}, FloatScaled{2});
     h.Labels(16, 0, 0, {{K3, 6, -17, "3'"}});
@@ -201,18 +201,18 @@ void Step10() {
     tx[K4] = LineIsectX;
     ty[K4] = LineIsectY;
     tz[K4] = tz[A];
-    h.Line(Thick5, A, K4);
-    h.Dots(Blue4, 0, {K4}, FloatScaled{3});
-    SelectSlot(BlueBrush);
+    h.Line(ThickPen(5), A, K4);
+    h.Dots(ThinPen(4), NoBrush, {K4}, FloatScaled{3});
+    Select(ColorBrush(4));
     h.Dots({A}, FloatScaled{3});
     h.Labels(16, 0, 0, {{K4, -9, 3, "4'"}});
 }
 
 void Step11() {
     Line(Link, h.At(K4), v.At(K4));
-    v.Line(Thick5, A, K4);
-    v.Dots(Blue4, 0, {A}, FloatScaled{3});
-    SelectSlot(WhiteBrush);
+    v.Line(ThickPen(5), A, K4);
+    v.Dots(ThinPen(4), NoBrush, {A}, FloatScaled{3});
+    Select(ColorBrush(14));
     h.Dots({K4}, FloatScaled{3});
     v.Dots({K4}, FloatScaled{3});
     v.Labels(16, 0, 0, {{K4, 5, 3, "4''"}});
@@ -220,8 +220,8 @@ void Step11() {
 
 void Step12() {
     h.Set(T, AlongLine(v.Stored(K4), -1 / Kn2, 63 * 4.1, Root::Second));
-    Line(Thick6, v.At(K4), h.At(T));
-    v.Dots(Blue4, 0, {K4}, FloatScaled{3});
+    Line(ThickPen(6), v.At(K4), h.At(T));
+    v.Dots(ThinPen(4), NoBrush, {K4}, FloatScaled{3});
     v.Labels(19, 0, 3, {{K4, 20, -70, "f ''"}});
     v.Labels(14, 0, 0, {{K4, 28, -60, "0"}});
     v.Labels(21, 1, 0, {{K4, 40, -71, "(S)"}});
@@ -234,16 +234,16 @@ void Step13() {
     tx[A2] = IsectBX;
     tz[A2] = IsectBY;
     ty[A1] = ty[A2] = AxisY;
-    v.Dots(Blue4, 0, {A1, A2}, FloatScaled{3});
+    v.Dots(ThinPen(4), NoBrush, {A1, A2}, FloatScaled{3});
     v.Labels(19, 0, 3, {{A1, -16, -27, "A''"}, {A2, -16, -27, "A''"}});
     v.Labels(14, 0, 0, {{A1, -6, -17, "1"}, {A2, -5, -17, "2"}});
 }
 
 void Step14() {
-    SelectSlot(Link);
+    Select(Link);
     Line(v.At(A1), h.At(A1));
     Line(v.At(A2), h.At(A2));
-    SelectSlot(Blue4);
+    Select(ThinPen(4));
     v.Dots({A1, A2}, FloatScaled{3});
     h.Dots({A1, A2}, FloatScaled{3});
     Labels(19, 0, 3, {{Sx(tx[A1] - 12), Sy(313), 0, 0, "A'"}, {Sx(tx[A2] - 2), Sy(313), 0, 0, "A'"}});
@@ -268,7 +268,7 @@ void Text14_107Page1() {
                {body, 5, "вокруг  оси", 0, BlackText}, {italic, 5, "i", 0, GivenBlue}});
     PrintRuns(PageX(470, 470), Sy(45), {{body, 0, "до  совмещения  с  фронтальной", 0, BlackText}});
     PrintRuns(PageX(470, 470), Sy(65), {{body, 0, "плоскостью  проекций."}});
-    Line(Blue4, Dev(460, 92), {static_cast<double>(ScreenWidth), Sy(92)});
+    Line(ThinPen(4), Dev(460, 92), {static_cast<double>(ScreenWidth), Sy(92)});
 }
 
 // The idea: the plane of rotation, its centre, the sphere and the frontal

@@ -33,8 +33,8 @@ double& Kn = Slope1;     // n'
 double& Km = Slope2;     // m''
 constexpr double AxisY = 365;
 
-constexpr int Blue4 = 185, Black0 = 181, Thick4 = 205, Thick5 = 206, Thick6 = 207, Thick14 = 215, Link = 131,
-              DashedTeal = 197, CentreLine = 219, DashedBlue = 220, WhiteBrush = 85;
+constexpr Pen Link = EmeraldPen;
+constexpr Pen CentreLine = DashDotPen(0);
 
 void Step0() {
     SetCaption("    14.108  Построить  заданный  угол");
@@ -46,15 +46,15 @@ void Step0() {
     h.Set(N, tx[M] - 5 * u, ty[S] + 30 * u);
     Kn = h.Slope(S, N);
     h.Set(P, AlongLine(h.Stored(S), Kn, 40, Root::Second));
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     v.Line(S, M);
     h.Line(S, M);
     h.Line(S, N);
     Line(Link, v.At(S), h.At(S));
-    SelectSlot(Black0);
+    Select(ThinPen(0));
     Line(Dev(10, AxisY), Dev(410, AxisY));
     DrawArc(CurveBox::AboutDevice({h.X(S), h.Y(S)}, Sx(40), Sy(40)), {h.X(P), h.Y(P)}, {Sx(260), Sy(407.5)});
-    SelectSlot(Blue4);
+    Select(ThinPen(4));
     v.Dots({S}, FloatScaled{3});
     h.Dots({S}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
@@ -71,7 +71,7 @@ void Step1() {
     ty[K1] = ty[S];
     Km = v.Slope(S, M);
     Line(Link, v.At(K1), h.At(K1));
-    SelectSlot(Blue4);
+    Select(ThinPen(4));
     v.Dots({K1}, FloatScaled{3});
     h.Dots({K1}, FloatScaled{3});
     v.Labels(16, 0, 0, {{K1, 10, -12, "1''"}});
@@ -83,8 +83,8 @@ void Step2() {
     h.Set(F1, AlongLine(v.Stored(K1), -1 / Km, 80 * 4.25, Root::First));
     h.Set(F2, AlongLine(v.Stored(K1), -1 / Km, 35 * 4.25, Root::Second));
     RightAngleSign(v.At(K1), Km, -1 / Km, 11, Root::First, Root::First, Root::First);
-    h.Line(Thick6, F1, F2);
-    v.Dots(Blue4, WhiteBrush, {K1}, FloatScaled{3});
+    h.Line(ThickPen(6), F1, F2);
+    v.Dots(ThinPen(4), ColorBrush(14), {K1}, FloatScaled{3});
     h.Labels(19, 0, 3, {{F2, -15, -25, "f ''"}});
     h.Labels(14, 0, 0, {{F2, -7, -15, "0"}});
     h.Labels(21, 1, 0, {{F2, 3, -26, "(G)"}});
@@ -103,11 +103,11 @@ void Step3() {
     h.Set(E, 1.2 * tx[K2] - 0.2 * tx[S], 1.2 * ty[K2] - 0.2 * tz[S]);
     h.Set(L0, tx[S] + 35 * std::cos(8 * Pi / 180), tz[S] + 35 * std::sin(8 * Pi / 180));
     const Pt onM = AlongLine(v.Stored(S), Km, 35, Root::Second), onD = AlongLine(v.Stored(S), kd, 35, Root::Second);
-    SelectSlot(Black0);
+    Select(ThinPen(0));
     DrawArc(CurveBox::AboutDevice({v.X(S), v.Y(S)}, Sx(35), Sy(35)), {Sx(onM.x), Sy(onM.y)}, {Sx(onD.x), Sy(onD.y)});
     LeaderShelf(h.At(L0), 25, -30, 45, -30);
-    Line(Thick4, v.At(S), h.At(E));
-    h.Dots(Blue4, 0, {K2}, FloatScaled{3});
+    Line(ThickPen(4), v.At(S), h.At(E));
+    h.Dots(ThinPen(4), NoBrush, {K2}, FloatScaled{3});
     h.Labels(20, 1, 3, {{L0, 30, -52, "j"}});
     h.Labels(16, 0, 0, {{K2, 2, 2, "2''"}});
 }
@@ -115,18 +115,18 @@ void Step3() {
 void Step4() {
     h.Set(N1, AlongLine(v.Stored(S), -1 / Km, 90 * 4.25, Root::First));
     h.Set(N2, AlongLine(v.Stored(S), -1 / Km, 50 * 4.25, Root::Second));
-    h.Line(Black0, N1, N2);
-    v.Dots(Blue4, 0, {S}, FloatScaled{3});
+    h.Line(ThinPen(0), N1, N2);
+    v.Dots(ThinPen(4), NoBrush, {S}, FloatScaled{3});
     h.Labels(20, 0, 0, {{N1, 7, -5, "X"}});
     h.Labels(14, 0, 0, {{N1, 20, 5, "1"}});
 }
 
 void Step5() {
     h.Set(K1b, AlongLine(v.Stored(S), Km, ty[S] - AxisY, Root::First));
-    SelectSlot(Thick5);
+    Select(ThickPen(5));
     Line(Dev(tx[K1], AxisY), h.At(K1));
     Line(h.At(K1b), v.At(S));
-    SelectSlot(Blue4);
+    Select(ThinPen(4));
     v.Dots({S}, FloatScaled{3});
     h.Dots({K1, K1b}, FloatScaled{3});
     LabelBar(h.At(K1b), -18, -8, -8);
@@ -141,9 +141,9 @@ void Step6() {
     Line(CentreLine, Dev(1.2 * tx[C1] - 0.2 * tx[K1b], 1.2 * ty[C1] - 0.2 * ty[K1b]),
          Dev(1.2 * tx[C2] - 0.2 * tx[K1b], 1.2 * ty[C2] - 0.2 * ty[K1b]));
     h.Line(Link, K2, C2);
-    SelectSlot(Thick6);
+    Select(ThickPen(6));
     DrawArc(CurveBox::AboutDevice({h.X(K1b), h.Y(K1b)}, Sx(R), Sy(R)), {h.X(C2), h.Y(C2)}, {h.X(C1), h.Y(C1)});
-    h.Dots(Blue4, 0, {K2, C2}, FloatScaled{3});
+    h.Dots(ThinPen(4), NoBrush, {K2, C2}, FloatScaled{3});
     LabelBar(h.At(C2), 11, 21, -10);
     h.Labels(16, 0, 0, {{C2, 11, -10, "2'"}});
 }
@@ -152,10 +152,10 @@ void Step7() {
     tx[K3] = tx[S] + (AxisY - ty[S]) / Kn;
     ty[K3] = AxisY;
     tz[K3] = ty[F2] - (tx[K3] - tx[F2]) / Km;
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     h.Line(S, K3);
     LineTo(ScreenDC, Trunc(h.X(K3)), Trunc(Sy(345)));
-    SelectSlot(Blue4);
+    Select(ThinPen(4));
     h.Dots({K3, S}, FloatScaled{3});
     h.Labels(19, 0, 3, {{N, 26, -8, "= h'"}});
     h.Labels(14, 0, 0, {{N, 51, 2, "0"}});
@@ -167,13 +167,13 @@ void Step8() {
     tx[K4] = tx[F2] - Km * (AxisY - ty[F2]);
     tz[K4] = AxisY;
     ty[K4] = ty[S] + (tx[K4] - tx[S]) * Kn;
-    h.Line(Thick14, F2, F1);
-    SelectSlot(Thick6);
+    h.Line(ThickPen(14), F2, F1);
+    Select(ThickPen(6));
     Line(h.At(F2), v.At(K4));
     Line(Dev(tx[K4], ty[K4] + 60), v.At(K4));
-    SelectSlot(DashedTeal);
+    Select(DashedCyanPen);
     LineTo(ScreenDC, Trunc(h.X(F1)), Trunc(h.Y(F1)));
-    SelectSlot(Blue4);
+    Select(ThinPen(4));
     h.Dots({K4}, FloatScaled{3});
     v.Dots({K4}, FloatScaled{3});
     h.Dots({K2}, FloatScaled{3});
@@ -186,8 +186,8 @@ void Step8() {
 }
 
 void Step9() {
-    Line(DashedBlue, h.At(K3), Dev(tx[K3], tz[K3] + 60));
-    SelectSlot(Blue4);
+    Line(DashedPen(12), h.At(K3), Dev(tx[K3], tz[K3] + 60));
+    Select(ThinPen(4));
     h.Dots({K3}, FloatScaled{3});
     v.Dots({K3}, FloatScaled{3});
     v.Labels(19, 0, 3, {{K3, -8, 63, "f '"}});
@@ -200,7 +200,7 @@ void Step10() {
     IntersectLines(tx[S], tz[S], -1 / Km, tx[K3], tz[K3], Km);
     h.Set(K3b, LineIsectX, LineIsectY);
     Line(Link, v.At(K3), h.At(K3b));
-    SelectSlot(Blue4);
+    Select(ThinPen(4));
     h.Dots({K3b}, FloatScaled{3});
     v.Dots({K3}, FloatScaled{3});
     LabelBar(h.At(K3b), -17, -7, -6);
@@ -212,10 +212,10 @@ void Step11() {
     h.Set(T, LineIsectX, LineIsectY);
     h.Set(K4b, AlongLine(h.Stored(T), Km, ty[K4] - AxisY, Root::First));
     Line(Link, v.At(K4), h.At(T));
-    SelectSlot(Thick5);
+    Select(ThickPen(5));
     Line(v.At(K4), h.At(K4));
     h.Line(T, K4b);
-    SelectSlot(Blue4);
+    Select(ThinPen(4));
     h.Dots({K4}, FloatScaled{3});
     v.Dots({K4}, FloatScaled{3});
     h.Dots({K4b}, FloatScaled{3});
@@ -228,8 +228,8 @@ void Step12() {
     h.TakeA(P5b);
     h.TakeB(P6b);
     h.Set(End3, 1.1 * tx[P6b] - 0.1 * tx[K3b], 1.1 * ty[P6b] - 0.1 * ty[K3b]);
-    h.Line(Thick4, K3b, End3);
-    h.Dots(Blue4, 0, {K3b, K4b, P5b, P6b}, FloatScaled{3});
+    h.Line(ThickPen(4), K3b, End3);
+    h.Dots(ThinPen(4), NoBrush, {K3b, K4b, P5b, P6b}, FloatScaled{3});
     LabelBar(h.At(P5b), -17, -7, -6);
     LabelBar(h.At(P6b), -17, -7, -6);
     h.Labels(16, 0, 0, {{P5b, -17, -6, "5'"}, {P6b, -17, -6, "6'"}});
@@ -241,10 +241,10 @@ void Step13() {
         tx[into] = LineIsectX;
         tz[into] = LineIsectY;
     }
-    SelectSlot(Link);
+    Select(Link);
     Line(h.At(P5b), v.At(P5));
     Line(h.At(P6b), v.At(P6));
-    SelectSlot(Blue4);
+    Select(ThinPen(4));
     h.Dots({P5b, P6b}, FloatScaled{3});
     v.Dots({P5, P6}, FloatScaled{3});
     v.Labels(16, 0, 0, {{P5, 8, -6, "5''"}, {P6, 9, -12, "6''"}});
@@ -253,10 +253,10 @@ void Step13() {
 void Step14() {
     h.Set(End5, 1.25 * tx[P5] - 0.25 * tx[S], 1.25 * tz[P5] - 0.25 * tz[S]);
     h.Set(End6, 1.25 * tx[P6] - 0.25 * tx[S], 1.25 * tz[P6] - 0.25 * tz[S]);
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     Line(v.At(S), h.At(End5));
     Line(v.At(S), h.At(End6));
-    SelectSlot(Blue4);
+    Select(ThinPen(4));
     v.Dots({S, P5, P6}, FloatScaled{3});
     h.Labels(19, 0, 3, {{End5, 8, -10, "n''"}, {End6, 9, -10, "n''"}});
     h.Labels(14, 0, 0, {{End6, 19, 0, "1"}});
@@ -290,8 +290,8 @@ void Text14_108Page1() {
     PrintRuns(PageX(470, 470), Sy(85), {{body, 0, "угол  между  этими  прямыми"}});
     PrintRuns(PageX(470, 470), Sy(105), {{body, 0, "проецируется  на  горизонтальную"}});
     PrintRuns(PageX(470, 470), Sy(125), {{body, 0, "плоскость  без  искажения."}});
-    SelectSlot(WhiteBrush);
-    Line(Blue4, Dev(460, 152), {static_cast<double>(ScreenWidth), Sy(152)});
+    Select(ColorBrush(14));
+    Line(ThinPen(4), Dev(460, 152), {static_cast<double>(ScreenWidth), Sy(152)});
 }
 
 // The idea: the cone of the lines at the angle ϕ to m, cut by the plane

@@ -30,8 +30,8 @@ double& K3 = Slope2;         // i2 on П4
 double& K4 = Slope3;         // the common generator on П4
 constexpr double AxisY = 170;
 
-constexpr int Blue4 = 185, Black0 = 181, Red9 = 190, Thick4 = 205, Thick9 = 210, Thick10 = 211, Link = 131,
-              CentreLine = 219, WhiteBrush = 85;
+constexpr Pen Link = EmeraldPen;
+constexpr Pen CentreLine = DashDotPen(0);
 
 void Step0() {
     SetCaption("    14.109  Построить  очерк  конуса");
@@ -42,22 +42,22 @@ void Step0() {
     tz[S2] = tz[S1];
     h.Set(I, tx[S1] - 1.1 * L, ty[S1] + 1.075 * L);
     tz[I] = tz[S1] + 0.67 * L;
-    Line(Black0, Dev(10, AxisY), Dev(tx[S2] + 20, AxisY));
-    SelectSlot(Thick4);
+    Line(ThinPen(0), Dev(10, AxisY), Dev(tx[S2] + 20, AxisY));
+    Select(ThickPen(4));
     Line(Dev(tx[S1] - L, AxisY), Dev(tx[S1] + L, AxisY));
     LineTo(ScreenDC, Trunc(v.X(S1)), Trunc(v.Y(S1)));
     LineTo(ScreenDC, Trunc(Sx(tx[S1] - L)), Trunc(Sy(AxisY)));
     h.Circle(S1, L);
-    SelectSlot(CentreLine);
+    Select(CentreLine);
     Line(Dev(tx[S1], ty[S1] + L), v.At(S1));
     Line(Dev(tx[S1] - L - 10, ty[S1]), Dev(tx[S1] + L + 10, ty[S1]));
     v.Line(S2, I);
     h.Line(S2, I);
-    SelectSlot(Link);
+    Select(Link);
     Line(v.At(S2), Dev(tx[S2], tz[S2] + 40));
     Line(h.At(S2), Dev(tx[S2], ty[S2] - 40));
-    SelectSlot(Blue4);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     v.Dots({S1}, FloatScaled{3});
     h.Dots({S1}, FloatScaled{3});
     v.Dots({S2}, FloatScaled{3});
@@ -81,15 +81,15 @@ void Step1() {
     IntersectLineCircle(tx[C], ty[C], L, tx[C], ty[C], -1 / K1);
     h.TakeA(N1);
     h.TakeB(N2);
-    SelectSlot(Black0);
+    Select(ThinPen(0));
     h.Line(E1, E2);
     LabelBar(h.At(S4), 7, 25, -12);
     LabelBar(h.At(S4), 42, 60, -12);
     Line(CentreLine, h.At(S1), h.At(S4));
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     h.Path({S4, N1, N2, S4});
-    SelectSlot(Blue4);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     h.Dots({S1, S4}, FloatScaled{3});
     h.Labels(19, 0, 3, {{S4, 7, -12, "S''"}, {S4, 27, -12, "= S''"}});
     h.Labels(19, 0, 0, {{E1, -5, 3, "X"}});
@@ -107,11 +107,11 @@ void Step2() {
     K3 = h.Slope(O4, S4);
     h.Set(J, AlongLine(h.Stored(S4), K3, 190, Root::First));
     Path(Link, {Dev(tx[O], AxisY), h.At(O), h.At(K)});
-    SelectSlot(Thick10);
+    Select(ThickPen(10));
     Line(Dev(tx[O], AxisY), v.At(O));
     h.Line(K, O4);
     h.Line(CentreLine, S4, J);
-    SelectSlot(Blue4);
+    Select(ThinPen(4));
     v.Dots({O}, FloatScaled{3});
     h.Dots({O, O4, S4}, FloatScaled{3});
     LabelBar(h.At(J), -20, -4, -5);
@@ -127,20 +127,20 @@ void Step3() {
     Rho = std::hypot(tx[O4] - tx[T], ty[O4] - ty[T]);
     h.Set(T2, 1.4 * tx[T] - 0.4 * tx[O4], 1.4 * ty[T] - 0.4 * ty[O4]);
     RightAngleSign(h.At(T), K4, -1 / K4, 11, Root::First, Root::Second, Root::Second);
-    h.Line(Red9, O4, T2);
-    SelectSlot(Thick9);
+    h.Line(ThinPen(9), O4, T2);
+    Select(ThickPen(9));
     h.Circle(O4, Rho);
-    h.Dots(Blue4, WhiteBrush, {O4}, FloatScaled{3});
-    h.Dots(Red9, 0, {T}, FloatScaled{2});
+    h.Dots(ThinPen(4), ColorBrush(14), {O4}, FloatScaled{3});
+    h.Dots(ThinPen(9), NoBrush, {T}, FloatScaled{2});
 }
 
 void Step4() {
     EllipseTangentsFromPoint(tx[O4], ty[O4], Rho, Rho, tx[S4], ty[S4]);
     h.TakeA(W);
     h.Set(W2, 1.75 * tx[W] - 0.75 * tx[S4], 1.75 * ty[W] - 0.75 * ty[S4]);
-    h.Line(Thick4, S4, W2);
-    h.Dots(Red9, 0, {W}, FloatScaled{2});
-    SelectSlot(Blue4);
+    h.Line(ThickPen(4), S4, W2);
+    h.Dots(ThinPen(9), NoBrush, {W}, FloatScaled{2});
+    Select(ThinPen(4));
     const POINT m = DevicePoint(0.2 * tx[S4] + 0.8 * tx[J], 0.2 * ty[S4] + 0.8 * ty[J]);
     FreeCurve7(0, {DevicePoint(tx[N1], ty[N1]), DevicePoint(tx[N1] + 12, ty[N1] + 30), DevicePoint(tx[N1] - 10, ty[N1] + 60), m,
                   DeviceOffset(m, 20, 25), DevicePoint(tx[W2] - 20, ty[W2] + 5), DevicePoint(tx[W2], ty[W2])});
@@ -148,7 +148,7 @@ void Step4() {
 }
 
 void Step5() {
-    SelectSlot(Thick9);
+    Select(ThickPen(9));
     h.Circle(O, Rho);
     v.Circle(O, Rho);
 }
@@ -164,12 +164,12 @@ void Step6() {
     h.TakeB(Q2);
     h.Set(Q1e, 1.6 * tx[Q1] - 0.6 * tx[S2], 1.6 * ty[Q1] - 0.6 * tz[S2]);
     h.Set(Q2e, 1.5 * tx[Q2] - 0.5 * tx[S2], 1.5 * ty[Q2] - 0.5 * tz[S2]);
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     h.Line(S2, G1e);
     h.Line(S2, G2e);
     Line(v.At(S2), h.At(Q1e));
     Line(v.At(S2), h.At(Q2e));
-    SelectSlot(Blue4);
+    Select(ThinPen(4));
     const double mx = 1.2 * tx[I] - 0.2 * tx[S2];
     const POINT mh = DevicePoint(mx, 1.2 * ty[I] - 0.2 * ty[S2] - 3), mf = DevicePoint(mx, 1.2 * tz[I] - 0.2 * tz[S2] + 3);
     FreeCurve7(7, {DevicePoint(tx[G1e], ty[G1e]), DevicePoint(tx[G1e] + 8, ty[G1e] + 30), DevicePoint(tx[G1e] - 10, ty[G1e] + 50),
@@ -178,14 +178,12 @@ void Step6() {
                    mf, DeviceOffset(mf, 20, 30), DevicePoint(tx[Q1e] - 20, ty[Q1e] - 8), DevicePoint(tx[Q1e], ty[Q1e])});
     h.Dots({S2}, FloatScaled{3});
     v.Dots({S2}, FloatScaled{3});
-    h.Dots(Red9, 0, {G1, Q1, Q2}, FloatScaled{2});
+    h.Dots(ThinPen(9), NoBrush, {G1, Q1, Q2}, FloatScaled{2});
     Dot(QuadPts[14].x, QuadPts[14].y, FloatScaled{3});
 }
 
-void Idle() {}
-
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Idle, Idle,
-                             Idle,  Idle,  Idle,  Idle,  Idle,  Idle,  Idle,  Idle, Idle};
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, nullptr, nullptr,
+                             nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
 
 // The source reference over the statement, in its yellow box.
 const TextLine SourceLines[] = {{729, 5, "№ 3.44"}};
@@ -215,7 +213,7 @@ void Text14_109Page1() {
     PrintRuns(PageX(475, 475), Sy(125), {{body, 0, "и  искомого  конусов  одинаково"}});
     PrintRuns(PageX(475, 475), Sy(145), {{body, 0, "удалены  от  горизонтальной"}});
     PrintRuns(PageX(475, 475), Sy(165), {{body, 0, "плоскости  проекций."}});
-    Line(Blue4, Dev(470, 192), {static_cast<double>(ScreenWidth), Sy(192)});
+    Line(ThinPen(4), Dev(470, 192), {static_cast<double>(ScreenWidth), Sy(192)});
 }
 
 // The idea: the sought cone is circumscribed about a sphere tangent to

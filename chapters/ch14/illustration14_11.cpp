@@ -17,7 +17,6 @@ constexpr int StepCount = 11;
 constexpr COLORREF Red = 255;
 
 // ------------------------------------------------------------------ pages
-constexpr HeightRule Body = TwoLevelHeight(21.5, 20.5);
 
 const TextLine Page1Heading[] = {{405, 20, "Задача:"}};
 const PageRun Page1Lines[] = {
@@ -31,7 +30,7 @@ const PageRun Page1Lines[] = {
     {0, 40, RunFont::Body, BlackText, " — верхняя точка сферы."},
 };
 constexpr RunFonts Page1Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 1};
-const PageDescription Page1 = {.height = Body,
+const PageDescription Page1 = {.height = Ch14BodyTwoLevel,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -52,7 +51,7 @@ const PageRun Page2Lines[] = {
     {0, 110, RunFont::Italic, BlackText, " M."},
 };
 constexpr RunFonts Page2Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page2 = {.height = Body,
+const PageDescription Page2 = {.height = Ch14BodyTwoLevel,
                                .colour = BlackText,
                                .lines = {},
                                .flow = Page2Lines,
@@ -70,7 +69,7 @@ const PageRun Page3Lines[] = {
     {428, 180, RunFont::Body, BlackText, "жение плоскости уровня."},
 };
 constexpr RunFonts Page3Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page3 = {.height = Body,
+const PageDescription Page3 = {.height = Ch14BodyTwoLevel,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -96,7 +95,7 @@ const PageRun Page4Lines[] = {
     {0, 260, RunFont::Body, BlackText, "."},
 };
 constexpr RunFonts Page4Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 2};
-const PageDescription Page4 = {.height = Body,
+const PageDescription Page4 = {.height = Ch14BodyTwoLevel,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -117,7 +116,7 @@ const PageRun Page5Lines[] = {
     {428, 340, RunFont::Body, BlackText, "костью, а также радиус сферы."},
 };
 constexpr RunFonts Page5Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page5 = {.height = Body,
+const PageDescription Page5 = {.height = Ch14BodyTwoLevel,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -132,9 +131,6 @@ const Drawing h(DevicePixels);           // horizontal and auxiliary views
 const Drawing f(DevicePixels, tx, tz);   // frontal view
 
 double HPrimeY(double x) { return ty[2] - (x - tx[2]) / Slope2; }
-void Marks(std::initializer_list<Pt> points) { Dots(185, 85, points, FloatScaled{3}); }
-void Italic(std::initializer_list<OffsetLabel> labels) { Labels(FloatScaled{20}, 3, labels); }
-void Small(std::initializer_list<OffsetLabel> labels) { Labels(FloatScaled{16}, 0, labels); }
 // The foot on X1 of the link from p, and the point beyond it at distance d.
 void ToAuxiliary(int foot, int into, Pt p, double d) {
     h.Set(foot, Meet(p, -1 / Slope2, h.At(7), Slope2));
@@ -142,7 +138,7 @@ void ToAuxiliary(int foot, int into, Pt p, double d) {
 }
 // A plane's name with its primes and bar, led from the point c.
 void PlaneName(Pt c, double leadDy, double nameDy, const char* letter) {
-    Path(181, {c, MovedBy(c, 80, leadDy), MovedBy(c, 105, leadDy)});
+    Path(ThinPen(0), {c, MovedBy(c, 80, leadDy), MovedBy(c, 105, leadDy)});
     LabelBar(c, 85, 105, nameDy);
     SelectFont(0, Trunc(20 * ScaleY), 1, 0);
     Label(c.x, c.y, 85, nameDy, letter);
@@ -171,23 +167,23 @@ void Step0() {
     tx[6] = tx[0] + Sx(20);
     ty[6] = ty[5] - Sy(5);
     tz[6] = tz[1] - Sy(65);
-    SelectSlot(205);
+    Select(ThickPen(4));
     f.Line(0, 1);
     Line({tx[0], tz[2]}, {tx[1], tz[2]});
     h.Line(3, 1);
     h.Line(4, 5);
-    SelectSlot(183);
+    Select(ThinPen(2));
     Line(f.At(6), h.At(6));
     Line(f.At(2), h.At(2));
-    Marks({f.At(2), h.At(2), f.At(6), h.At(6)});
+    Dots(ThinPen(4), ColorBrush(14), {f.At(2), h.At(2), f.At(6), h.At(6)}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
-    Italic({LabelNear(f.At(2), 20, -50, "a''"),
+    Labels(FloatScaled{20}, 3, {LabelNear(f.At(2), 20, -50, "a''"),
             LabelNear(h.At(1), -31, -7, "a'"),
             {tx[1] - Sx(30), tz[2] - Sy(20), 0, 0, "h''"},
             LabelNear(h.At(5), 0, -25, "h'"),
             LabelNear(f.At(6), -10, -25, "M ''"),
             LabelNear(h.At(6), -25, 4, "M '")});
-    Small({LabelNear(f.At(2), -6, -21, "1''"), LabelNear(h.At(2), -6, 6, "1'")});
+    Labels(FloatScaled{16}, 0, {LabelNear(f.At(2), -6, -21, "1''"), LabelNear(h.At(2), -6, 6, "1'")});
     Text14_11Page1();
 }
 
@@ -197,12 +193,12 @@ void Step1() {
     IntersectLineCircle(tx[7], ty[7], Sy(130), tx[7], ty[7], Slope2);
     h.TakeA(8);
     h.TakeB(9);
-    h.Line(183, 5, 7);
-    SelectSlot(181);
+    h.Line(ThinPen(2), 5, 7);
+    Select(ThinPen(0));
     Line({tx[0] - Sx(80), tz[2]}, {tx[0], tz[2]});
     Line({tx[1], tz[2]}, {tx[1] + Sx(80), tz[2]});
     h.Line(8, 9);
-    Marks({h.At(7)});
+    Dots(ThinPen(4), ColorBrush(14), {h.At(7)}, FloatScaled{3});
     Labels(FloatScaled{20}, 0, {{tx[0] - Sx(70), tz[2] - Sy(21), 0, 0, "X"}});
     SelectFont(400, Trunc(20 * ScaleY), 0, 0);
     Label(tx[8], ty[8], -10, -30, "X");
@@ -210,7 +206,7 @@ void Step1() {
     SelectFont(450, Trunc(14 * ScaleY), 0, 0);
     Label(tx[8], ty[8], 8, -28, "1");
     ReleaseFont();
-    Small({LabelNear(h.At(7), -3, -23, "1''")});
+    Labels(FloatScaled{16}, 0, {LabelNear(h.At(7), -3, -23, "1''")});
     LabelBar(h.At(7), -3, 9, -23);
     Text14_11Page2();
 }
@@ -219,13 +215,13 @@ void Step1() {
 void Step2() {
     ToAuxiliary(10, 11, h.At(6), tz[2] - tz[6]);
     ToAuxiliary(12, 13, h.At(1), tz[2] - tz[1]);
-    SelectSlot(183);
+    Select(ThinPen(2));
     Line(h.At(6), h.At(11));
     Line(f.At(1), h.At(1));
     Line(h.At(1), h.At(13));
-    Marks({h.At(6), h.At(11), f.At(1), h.At(1), h.At(13)});
-    Small({LabelNear(f.At(1), -3, -21, "2''"), LabelNear(h.At(1), 6, -15, "2'"), LabelNear(h.At(13), -3, -23, "2''")});
-    Italic({LabelNear(h.At(11), -3, 8, "M ''")});
+    Dots(ThinPen(4), ColorBrush(14), {h.At(6), h.At(11), f.At(1), h.At(1), h.At(13)}, FloatScaled{3});
+    Labels(FloatScaled{16}, 0, {LabelNear(f.At(1), -3, -21, "2''"), LabelNear(h.At(1), 6, -15, "2'"), LabelNear(h.At(13), -3, -23, "2''")});
+    Labels(FloatScaled{20}, 3, {LabelNear(h.At(11), -3, 8, "M ''")});
     LabelBar(h.At(13), -3, 9, -23);
     LabelBar(h.At(11), -2, 23, 8);
     Text14_11Page3();
@@ -238,8 +234,8 @@ void Step3() {
     ty[14] = LineYAt(tx[7], ty[7], Slope3, tx[14]);
     tx[15] = tx[13] + Sx(20);
     ty[15] = LineYAt(tx[7], ty[7], Slope3, tx[15]);
-    h.Line(205, 14, 15);
-    Marks({h.At(7), h.At(13)});
+    h.Line(ThickPen(4), 14, 15);
+    Dots(ThinPen(4), ColorBrush(14), {h.At(7), h.At(13)}, FloatScaled{3});
     h.Set(30, Midpoint(h.At(14), h.At(15)));
     PlaneName(h.At(30), -90, -110, "S");
 }
@@ -250,19 +246,19 @@ void Step4() {
     ty[17] = LineYAt(tx[11], ty[11], Slope2, tx[17]);
     tx[16] = tx[11] + Sx(150);
     ty[16] = LineYAt(tx[11], ty[11], Slope2, tx[16]);
-    h.Line(205, 17, 16);
-    Marks({h.At(11)});
+    h.Line(ThickPen(4), 17, 16);
+    Dots(ThinPen(4), ColorBrush(14), {h.At(11)}, FloatScaled{3});
     h.Set(31, Midpoint(h.At(16), h.At(17)));
     PlaneName(h.At(31), 60, 40, "G");
 }
 
 void Step5() {
     h.Set(20, Meet(h.At(11), Slope2, h.At(7), Slope3));
-    SelectSlot(205);
+    Select(ThickPen(4));
     h.Line(15, 20);
     h.Line(16, 20);
-    Marks({h.At(20)});
-    Italic({LabelNear(h.At(20), 6, -8, "k ''")});
+    Dots(ThinPen(4), ColorBrush(14), {h.At(20)}, FloatScaled{3});
+    Labels(FloatScaled{20}, 3, {LabelNear(h.At(20), 6, -8, "k ''")});
     LabelBar(h.At(20), 8, 29, -8);
     Text14_11Page4();
 }
@@ -272,7 +268,7 @@ void Step6() {
     h.Set(21, AlongLine(h.At(20), Slope2, Sy(280), Root::First));
     h.Set(22, AlongLine(h.At(20), Slope3, Sy(280), Root::First));
     h.Set(23, Midpoint(h.At(21), h.At(22)));
-    h.Line(205, 20, 23);
+    h.Line(ThickPen(4), 20, 23);
 }
 
 // O on the bisector and on the perpendicular to Γ at M.
@@ -281,29 +277,29 @@ void Step7() {
     h.Set(25, Meet(h.At(20), Slope4, h.At(11), -1 / Slope2));
     h.Set(24, Meet(h.At(20), Slope3, h.At(25), -1 / Slope3));
     Length1 = std::hypot(tx[25] - tx[11], ty[25] - ty[11]);
-    h.Line(210, 11, 25);
-    Marks({h.At(11), h.At(25)});
+    h.Line(ThickPen(9), 11, 25);
+    Dots(ThinPen(4), ColorBrush(14), {h.At(11), h.At(25)}, FloatScaled{3});
     RightAngleSign(h.At(11), -1 / Slope2, Slope2, 13, Root::First, Root::Second, Root::Second);
-    Italic({LabelNear(h.At(25), -17, 10, "O''")});
+    Labels(FloatScaled{20}, 3, {LabelNear(h.At(25), -17, 10, "O''")});
     LabelBar(h.At(25), -16, 4, 10);
     Text14_11Page5();
 }
 
 void Step8() {
-    SelectSlot(210);
+    Select(ThickPen(9));
     DrawCircleArcBetweenSlopes(tx[25], ty[25], Length1, 0, 0, 0);
     h.Line(25, 24);
-    Marks({h.At(11), h.At(24), h.At(25)});
+    Dots(ThinPen(4), ColorBrush(14), {h.At(11), h.At(24), h.At(25)}, FloatScaled{3});
     SetTextColor(ScreenDC, Red);
-    Italic({LabelNear(h.At(25), 27, 10, "R")});
+    Labels(FloatScaled{20}, 3, {LabelNear(h.At(25), 27, 10, "R")});
 }
 
 // O' = M'.
 void Step9() {
-    SelectSlot(210);
+    Select(ThickPen(9));
     DrawCircleArcBetweenSlopes(tx[6], ty[6], Length1, 0, 0, 0);
     SetTextColor(ScreenDC, 0);
-    Italic({LabelNear(h.At(6), -61, 4, "O' =")});
+    Labels(FloatScaled{20}, 3, {LabelNear(h.At(6), -61, 4, "O' =")});
 }
 
 // O'' at O's height above h, carried from the auxiliary view.
@@ -314,13 +310,13 @@ void Step10() {
     const Pt o = {tx[6], tz[25]};
     h.Set(35, Midpoint(h.At(10), h.At(25)));
     tz[35] = tz[2] - Length3 / 2;
-    SelectSlot(210);
+    Select(ThickPen(9));
     DrawCircleArcBetweenSlopes(o.x, o.y, Length1, 0, 0, 0);
-    Marks({o, f.At(6)});
-    SelectSlot(181);
+    Dots(ThinPen(4), ColorBrush(14), {o, f.At(6)}, FloatScaled{3});
+    Select(ThinPen(0));
     Line(MovedBy(h.At(35), -8, 0), MovedBy(h.At(35), 8, 0));
     Line({tx[6] - Sx(8), tz[35] + Sy(2)}, {tx[6] + Sx(8), tz[35] - Sy(2)});
-    Italic({LabelNear(o, -28, -11, "O''")});
+    Labels(FloatScaled{20}, 3, {LabelNear(o, -28, -11, "O''")});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};

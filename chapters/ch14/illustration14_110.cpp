@@ -39,8 +39,8 @@ double& K2s = Slope2;       // the right contour generator
 double& K3s = Slope3;       // k'
 double& K4s = Slope4;       // k''
 
-constexpr int Blue4 = 185, Black0 = 181, Red9 = 190, Teal6 = 187, Thick4 = 205, Thick5 = 206, Thick6 = 207,
-              Thick9 = 210, Link = 131, CentreLine = 219, Dashed = 220, BlackBrush = 71, WhiteBrush = 85;
+constexpr Pen Link = EmeraldPen;
+constexpr Pen CentreLine = DashDotPen(0);
 
 void Step0() {
     SetCaption("    14.110  Соприкосновение  сферы  с  конусом");
@@ -66,19 +66,19 @@ void Step0() {
     const double c30 = std::cos(30 * Pi / 180), s30 = std::sin(30 * Pi / 180);
     h.Set(L32, tx[O] + Rs * c30, tz[O] - Rs * s30);
     h.Set(L33, tx[O] + (Rs + 30) * c30, tz[O] - (Rs + 30) * s30);
-    SelectSlot(Black0);
-    SelectSlot(BlackBrush);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     h.Line(L32, L33);
     LineTo(ScreenDC, Trunc(Sx(tx[L33] + 20)), Trunc(h.Y(L33)));
     DrawArrowHead(h.X(L32), h.Y(L32), -std::tan(30 * Pi / 180), 9 * ScaleY, 1, 2);
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     v.Path({S, BaseL, BaseR, S});
     h.Circle(S, R);
     v.Circle(O, Rs);
     DrawArc(CurveBox::AboutDevice(Dev(h.Stored(O)), Sx(Rs), Sy(Rs)), Dev(h.Stored(A)), Dev(h.Stored(B)));
-    SelectSlot(Dashed);
+    Select(DashedPen(12));
     DrawArc(CurveBox::AboutDevice(Dev(h.Stored(O)), Sx(Rs), Sy(Rs)), Dev(h.Stored(B)), Dev(h.Stored(A)));
-    SelectSlot(CentreLine);
+    Select(CentreLine);
     Line(Dev(tx[S], tz[BaseL] - 10), Dev(tx[S], ty[S] + R + 10));
     Line(Dev(tx[S] - R - 10, ty[S]), Dev(tx[S] + R + 10, ty[S]));
     for (const Drawing* view : {&v, &h}) {
@@ -86,8 +86,8 @@ void Step0() {
         Line(Dev(o.x, o.y - Rs - 5), Dev(o.x, o.y + Rs + 5));
         Line(Dev(o.x - Rs - 5, o.y), Dev(o.x + Rs + 5, o.y));
     }
-    SelectSlot(Blue4);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     v.Dots({S}, FloatScaled{3});
     h.Dots({S}, FloatScaled{3});
     v.Dots({O}, FloatScaled{3});
@@ -111,16 +111,16 @@ void Step1() {
     h.Set(P34, 0.85 * tx[X8] + 0.15 * tx[X6], 0.85 * ty[P7] + 0.15 * ty[P5]);
     IntersectLines(tx[P34], ty[P34], 1 / K2s, tx[S], tz[S], -K2s);
     h.Set(P35, LineIsectX, LineIsectY);
-    SelectSlot(Thick6);
+    Select(ThickPen(6));
     Line(Dev(tx[P5], tz[BaseL]), h.At(P7));
     Line(Dev(tx[X6], tz[BaseL]), Dev(tx[X8], ty[P7]));
-    SelectSlot(Teal6);
+    Select(ThinPen(6));
     const Pt p7 = h.Stored(P7), s = v.Stored(S);
     FreeCurve7(0, {DevicePoint(p7.x, p7.y), DevicePoint(p7.x - 10, p7.y - 5), DevicePoint(p7.x - 25, p7.y - 3),
                    DevicePoint(s.x, s.y + 8), DevicePoint(s.x - 10, s.y), DevicePoint(s.x - 25, p7.y - 10),
                    DevicePoint(tx[X8], p7.y)});
-    SelectSlot(Black0);
-    SelectSlot(BlackBrush);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     h.Line(P34, P35);
     DrawArrowHead(h.X(P34), h.Y(P34), 1 / K2s, 9 * ScaleY, 1, 2);
     DrawArrowHead(h.X(P35), h.Y(P35), 1 / K2s, 9 * ScaleY, 0, 2);
@@ -135,11 +135,11 @@ void Step1() {
 void Step2() {
     RhoA = tx[O] - tx[S];
     RhoS = std::hypot(tx[O] - tx[S], ty[O] - ty[S]);
-    SelectSlot(Thick6);
+    Select(ThickPen(6));
     DrawArc(CurveBox::AboutDevice(Dev(v.Stored(Ci)), Sx(RhoA), Sy(RhoA)), Dev(v.Stored(O)), Dev({tx[BaseL], tz[Ci]}));
     Line(h.At(O), Dev(2 * tx[S] - tx[O], ty[O]));
-    SelectSlot(Blue4);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     v.Dots({O}, FloatScaled{3});
     h.Dots({O}, FloatScaled{3});
     Dot(Dev(tx[S], ty[O]), FloatScaled{3});
@@ -156,10 +156,10 @@ void Step3() {
     tz[P12] = tz[Ci] + RhoS * s30;
     tx[P13] = tx[S] - RhoS * c30;
     tz[P13] = tz[P12];
-    SelectSlot(Thick5);
+    Select(ThickPen(5));
     DrawArc(CurveBox::AboutDevice(Dev(h.Stored(S)), Sx(RhoS), Sy(RhoS)), Dev(h.Stored(P11)), Dev(h.Stored(P10)));
     DrawArc(CurveBox::AboutDevice(Dev(v.Stored(Ci)), Sx(RhoS), Sy(RhoS)), Dev(v.Stored(P12)), Dev(v.Stored(P13)));
-    h.Dots(Blue4, WhiteBrush, {O}, FloatScaled{3});
+    h.Dots(ThinPen(4), ColorBrush(14), {O}, FloatScaled{3});
     Labels(20, 1, 0,
            {{Sx(tx[S] - RhoS - 23), Sy(tz[Ci] + 30), 0, 0, "S"}, {Sx(tx[S] - RhoS - 15), Sy(ty[S] + 50), 0, 0, "S"}});
     Labels(19, 0, 3,
@@ -172,7 +172,7 @@ void Step4() {
     IntersectLineCircle(tx[Ci], tz[Ci], RhoS, tx[P7], ty[P7], K2s);
     tx[B15] = IsectBX;
     tz[B15] = IsectBY;
-    Line(Thick5, v.At(B15), Dev(2 * tx[S] - tx[B15], tz[B15]));
+    Line(ThickPen(5), v.At(B15), Dev(2 * tx[S] - tx[B15], tz[B15]));
     Labels(19, 0, 3, {{Sx(tx[S] - 56), Sy(tz[B15] - 19), 0, 0, "b''"}});
 }
 
@@ -181,7 +181,7 @@ void Step5() {
     tx[O1] = IsectBX;
     tz[O1] = IsectBY;
     LeaderShelf(v.At(O1), 20, -50, 45, -50);
-    v.Dots(Blue4, WhiteBrush, {O1}, FloatScaled{3});
+    v.Dots(ThinPen(4), ColorBrush(14), {O1}, FloatScaled{3});
     v.Labels(19, 0, 3, {{O1, 25, -72, "O''"}});
     v.Labels(14, 0, 0, {{O1, 37, -63, "1"}});
 }
@@ -189,8 +189,8 @@ void Step5() {
 void Step6() {
     ty[O1] = ty[O];
     Line(Link, v.At(O1), h.At(O1));
-    SelectSlot(Blue4);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     v.Dots({O1}, FloatScaled{3});
     h.Dots({O1}, FloatScaled{3});
     h.Labels(19, 0, 3, {{O1, -20, 2, "O'"}});
@@ -203,21 +203,21 @@ void Step7() {
     tx[K1] = IsectBX;
     ty[K1] = IsectBY;
     tz[K1] = tz[BaseL];
-    h.Line(Thick9, O1, S);
-    h.Dots(Blue4, WhiteBrush, {S, O1}, FloatScaled{3});
-    h.Dots(Red9, WhiteBrush, {K1}, FloatScaled{3});
+    h.Line(ThickPen(9), O1, S);
+    h.Dots(ThinPen(4), ColorBrush(14), {S, O1}, FloatScaled{3});
+    h.Dots(ThinPen(9), ColorBrush(14), {K1}, FloatScaled{3});
     h.Labels(19, 0, 3, {{S, 25, 42, "k'"}});
     h.Labels(16, 0, 0, {{K1, -5, 5, "1'"}});
 }
 
 void Step8() {
     Line(Link, h.At(K1), v.At(K1));
-    v.Line(Thick9, S, K1);
-    SelectSlot(Red9);
-    SelectSlot(WhiteBrush);
+    v.Line(ThickPen(9), S, K1);
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
     h.Dots({K1}, FloatScaled{3});
     v.Dots({K1}, FloatScaled{3});
-    v.Dots(Blue4, WhiteBrush, {S}, FloatScaled{3});
+    v.Dots(ThinPen(4), ColorBrush(14), {S}, FloatScaled{3});
     Labels(19, 0, 3, {{Sx(tx[S] + 20), Sy(tz[Ci] - 40), 0, 0, "k''"}});
     v.Labels(16, 0, 0, {{K1, -5, -19, "1''"}});
 }
@@ -228,18 +228,18 @@ void Step9() {
     tx[O2] = IsectBX;
     ty[O2] = ty[S];
     tz[O2] = tz[B15];
-    SelectSlot(Thick9);
+    Select(ThickPen(9));
     DrawArc(CurveBox::AboutDevice(Dev(h.Stored(S)), Sx(Rk), Sy(Rk)), Dev(h.Stored(O1)), Dev(h.Stored(O2)));
-    h.Dots(Blue4, WhiteBrush, {O1, O2}, FloatScaled{3});
+    h.Dots(ThinPen(4), ColorBrush(14), {O1, O2}, FloatScaled{3});
     h.Labels(19, 0, 3, {{O2, -22, 2, "O'"}});
     h.Labels(14, 0, 0, {{O2, -11, 11, "2"}});
 }
 
 void Step10() {
     Line(Link, h.At(O2), v.At(O2));
-    v.Line(Thick9, O1, O2);
-    SelectSlot(Blue4);
-    SelectSlot(WhiteBrush);
+    v.Line(ThickPen(9), O1, O2);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     v.Dots({O2}, FloatScaled{3});
     h.Dots({O2}, FloatScaled{3});
     v.Dots({O1}, FloatScaled{3});
@@ -252,10 +252,10 @@ void Step11() {
     tx[K2] = LineIsectX;
     tz[K2] = LineIsectY;
     RightAngleSign(v.At(K2), K2s, -1 / K2s, 11, Root::Second, Root::Second, Root::Second);
-    v.Line(Thick9, O2, K2);
+    v.Line(ThickPen(9), O2, K2);
     LeaderShelf(v.At(K2), -40, -30, -60, -30);
-    v.Dots(Blue4, WhiteBrush, {O2}, FloatScaled{3});
-    v.Dots(Red9, WhiteBrush, {K2}, FloatScaled{3});
+    v.Dots(ThinPen(4), ColorBrush(14), {O2}, FloatScaled{3});
+    v.Dots(ThinPen(9), ColorBrush(14), {K2}, FloatScaled{3});
     v.Labels(16, 0, 0, {{K2, -55, -48, "2''"}});
 }
 
@@ -265,15 +265,15 @@ void Step12() {
     tx[K] = LineIsectX;
     tz[K] = LineIsectY;
     ty[K] = ty[S] + (tx[K] - tx[S]) * K3s;
-    v.Line(Thick9, K2, K);
-    v.Dots(Red9, WhiteBrush, {K2, K}, FloatScaled{3});
+    v.Line(ThickPen(9), K2, K);
+    v.Dots(ThinPen(9), ColorBrush(14), {K2, K}, FloatScaled{3});
     v.Labels(19, 0, 3, {{K, -25, -10, "K''"}});
 }
 
 void Step13() {
     Line(Link, v.At(K), h.At(K));
-    SelectSlot(Red9);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
     h.Dots({K}, FloatScaled{3});
     v.Dots({K}, FloatScaled{3});
     h.Labels(19, 0, 3, {{K, -18, 3, "K'"}});
@@ -310,7 +310,7 @@ void Text14_110Page1() {
               {{body, 0, "фронтально  проецирующей  оси"}, {italic, 5, "i", 0, GivenBlue}});
     PrintRuns(PageX(470, 470), Sy(105), {{body, 0, "против  часовой  стрелки  до  каса-", 0, BlackText}});
     PrintRuns(PageX(470, 470), Sy(125), {{body, 0, "ния  с  конусом.  Найти  точку  касания."}});
-    Line(Blue4, Dev(460, 152), {static_cast<double>(ScreenWidth), Sy(152)});
+    Line(ThinPen(4), Dev(460, 152), {static_cast<double>(ScreenWidth), Sy(152)});
 }
 
 // The idea: the centre on the offset surface Θ and on the circle a; Σ

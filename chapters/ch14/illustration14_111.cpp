@@ -17,7 +17,7 @@ const Drawing v(DesignUnits, tx, tz);    // frontal view
 // the ends of a1' and b1', the centres of the ticks.
 enum { A0 = 0, A1 = 1, B0 = 2, B1 = 3, X5 = 5, Y6 = 6, C = 10, P11 = 11, P12 = 12, P13 = 13, P14 = 14, T20 = 20, T21 = 21 };
 
-constexpr int Black0 = 181, Red9 = 190, Thick4 = 205, Thick9 = 210, Link = 131, WhiteBrush = 85;
+constexpr Pen Link = EmeraldPen;
 
 void Step0() {
     SetCaption("    14.111  Построить  равноудалённую  от  прямых  плоскость");
@@ -33,12 +33,12 @@ void Step0() {
     tz[B0] = tz[A1] - 10 * s;
     h.Set(B1, tx[A1] + 20 * s, OriginY + 18 * s);
     tz[B1] = OriginY - 10 * s;
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     v.Line(A0, A1);
     v.Line(B0, B1);
     h.Line(A0, A1);
     h.Line(B0, B1);
-    Line(Black0, Dev(10, OriginY), Dev(tx[B1] + 30, OriginY));
+    Line(ThinPen(0), Dev(10, OriginY), Dev(tx[B1] + 30, OriginY));
     SetTextColor(ScreenDC, 0);
     Labels(19, 0, 3,
            {{Sx(tx[A0] + 20), Sy(tz[A0] - 35), 0, 0, "a''"},
@@ -55,7 +55,7 @@ void Step1() {
     IntersectLines(tx[A0], tz[A0], Slope2, tx[B0], tz[B0], Slope3);
     tx[X5] = LineIsectX;
     tz[X5] = LineIsectY;
-    v.Dots(Red9, WhiteBrush, {X5}, FloatScaled{3});
+    v.Dots(ThinPen(9), ColorBrush(14), {X5}, FloatScaled{3});
     v.Labels(19, 0, 3, {{X5, 13, -8, "A''"}});
     Text14_111Page2();
 }
@@ -66,12 +66,12 @@ void Step2() {
     ty[X5] = ty[A0] + (tx[X5] - tx[A0]) * Slope4;
     ty[Y6] = ty[B0] + (tx[X5] - tx[B0]) * Slope5;
     Line(Link, v.At(X5), Dev(tx[X5], OriginY));
-    Line(Thick9, Dev(tx[X5], OriginY), Dev(tx[X5], ty[Y6] + 40));
-    v.Dots(Red9, WhiteBrush, {X5}, FloatScaled{3});
+    Line(ThickPen(9), Dev(tx[X5], OriginY), Dev(tx[X5], ty[Y6] + 40));
+    v.Dots(ThinPen(9), ColorBrush(14), {X5}, FloatScaled{3});
 }
 
 void Step3() {
-    Dots(Red9, WhiteBrush, {h.At(X5), Dev(tx[X5], ty[Y6])}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(14), {h.At(X5), Dev(tx[X5], ty[Y6])}, FloatScaled{3});
     Labels(19, 0, 3,
            {{Sx(tx[X5] - 22), Sy(ty[X5] - 15), 0, 0, "B'"},
             {Sx(tx[X5] + 10), Sy(ty[Y6] - 8), 0, 0, "A'"},
@@ -82,8 +82,8 @@ void Step4() {
     h.Set(C, tx[X5], (ty[X5] + ty[Y6]) / 2);
     ty[T20] = (ty[X5] + ty[C]) / 2;
     ty[T21] = (ty[Y6] + ty[C]) / 2;
-    h.Dots(Red9, WhiteBrush, {C}, FloatScaled{3});
-    SelectSlot(Black0);
+    h.Dots(ThinPen(9), ColorBrush(14), {C}, FloatScaled{3});
+    Select(ThinPen(0));
     for (int t : {T20, T21}) Line(Dev(tx[X5] - 6, ty[t] - 2), Dev(tx[X5] + 6, ty[t] + 2));
     Labels(19, 0, 3,
            {{Sx(tx[X5] - 22), Sy(ty[C] - 15), 0, 0, "C'"}, {Sx(tx[X5] + 70), Sy(tz[X5] - 8), 0, 0, "= C''"}});
@@ -94,10 +94,10 @@ void Step5() {
     h.Set(P12, AlongLine(h.Stored(C), Slope4, 65, Root::Second));
     h.Set(P13, AlongLine(h.Stored(C), Slope5, 160, Root::First));
     h.Set(P14, AlongLine(h.Stored(C), Slope5, 110, Root::Second));
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     h.Line(P11, P12);
     h.Line(P13, P14);
-    h.Dots(Red9, WhiteBrush, {C}, FloatScaled{3});
+    h.Dots(ThinPen(9), ColorBrush(14), {C}, FloatScaled{3});
     Labels(19, 0, 3,
            {{Sx(tx[P11] + 20), Sy(ty[P11] - 7), 0, 0, "a'"},
             {Sx(tx[P13] + 10), Sy(ty[P13] - 5), 0, 0, "b'"},
@@ -134,7 +134,7 @@ void Text14_111Page1() {
               {{body, 0, "удалённую  от  прямых"}, {italic, 5, "a", 0, GivenBlue}, {body, 5, "и", 0, BlackText},
                {italic, 5, "b.", 0, GivenBlue}});
     SetTextColor(ScreenDC, BlackText);
-    Line(185, Dev(480, 72), {static_cast<double>(ScreenWidth), Sy(72)});
+    Line(ThinPen(4), Dev(480, 72), {static_cast<double>(ScreenWidth), Sy(72)});
 }
 
 // The idea: the plane of parallelism through the midpoint of a segment

@@ -29,8 +29,8 @@ double& R = Length1;
 double& Arm = Length3;       // |O1'O2'|
 double& Chord = Length4;     // the chord of φ on a circle of radius R
 
-constexpr int Blue4 = 185, Black0 = 181, Red9 = 190, Thick4 = 205, Thick6 = 207, CentreLine = 219, Dashed = 220,
-              RedCentre = 225, WhiteBrush = 85;
+constexpr Pen CentreLine = DashDotPen(0);
+constexpr Pen RedCentre = DashDotPen(9);
 
 // The triangle turned about the vertical axis through C by the angle of
 // the chord: the turned horizontal projection of corner i into `into`.
@@ -70,10 +70,10 @@ void Step0() {
     h.TakeB(T5);
     h.Set(P, (tx[O1] + tx[O2]) / 2, (ty[O1] + ty[O2]) / 2);
     tz[P] = (tz[O1] + tz[O2]) / 2;
-    SelectSlot(Black0);
+    Select(ThinPen(0));
     Line(Dev(10, OriginY), Dev(tx[O2] + R, OriginY));
     Line(Dev(320, 120), Dev(tx[B] + 20, 120));
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     Path({Dev(tx[O1] - R, tz[O1]), Dev(tx[O1] + R, tz[O1]), Dev(tx[O2] + R, tz[O2]), Dev(tx[O2] - R, tz[O2]),
           Dev(tx[O1] - R, tz[O1])});
     DrawArc(CurveBox::AboutDevice(Dev(h.Stored(O1)), Sx(R), Sy(R)), Dev(h.Stored(T3)), Dev(h.Stored(T2)));
@@ -82,17 +82,17 @@ void Step0() {
     h.Line(T3, T5);
     v.Path({A, C, B, A});
     h.Path({A, C, B, A});
-    SelectSlot(Dashed);
+    Select(DashedPen(12));
     DrawArc(CurveBox::AboutDevice(Dev(h.Stored(O1)), Sx(R), Sy(R)), Dev(h.Stored(T2)), Dev(h.Stored(T3)));
-    SelectSlot(CentreLine);
+    Select(CentreLine);
     v.Line(O1, O2);
     h.Line(O1, O2);
     for (int o : {O1, O2}) {
         Line(Dev(tx[o] - R - 5, ty[o]), Dev(tx[o] + R + 5, ty[o]));
         Line(Dev(tx[o], ty[o] - R - 5), Dev(tx[o], ty[o] + R + 5));
     }
-    SelectSlot(Blue4);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     v.Dots({O1, O2}, FloatScaled{3});
     h.Dots({O1, O2}, FloatScaled{3});
     v.Dots({P}, FloatScaled{3});
@@ -117,22 +117,22 @@ void Step1() {
     tz[O2r] = tz[O2];
     ty[O2r] = ty[O1];
     Slope1 = (tz[O2] - tz[O1]) / (tx[O2r] - tx[O1]);
-    SelectSlot(Thick6);
+    Select(ThickPen(6));
     h.Circle(O2r, R);
     Line(Dev(tx[O1], ty[O1] - R), Dev(tx[O2r], ty[O1] - R));
     Line(Dev(tx[O1], ty[O1] + R), Dev(tx[O2r], ty[O1] + R));
     Path({Dev(tx[O1] - R, tz[O1]), Dev(tx[O2r] - R, tz[O2]), Dev(tx[O2r] + R, tz[O2]), Dev(tx[O1] + R, tz[O1])});
     Line(RedCentre, v.At(O1), Dev(tx[O1], tz[O2] - 30));
-    SelectSlot(CentreLine);
+    Select(CentreLine);
     v.Line(O1, O2r);
     Line(Dev(tx[O1] - R - 5, ty[O1]), Dev(tx[O2r] + R + 5, ty[O1]));
     Line(Dev(tx[O2r], ty[O1] - R - 5), Dev(tx[O2r], ty[O1] + R + 5));
-    SelectSlot(Red9);
+    Select(ThinPen(9));
     DrawArc(CurveBox::AboutDevice(Dev(h.Stored(O1)), Sx(Arm), Sy(Arm)), Dev(h.Stored(O2)), Dev(h.Stored(O2r)));
-    SelectSlot(Blue4);
+    Select(ThinPen(4));
     v.Dots({O1, O2r}, FloatScaled{3});
     h.Dots({O1, O2r, O2}, FloatScaled{3});
-    SelectSlot(Black0);
+    Select(ThinPen(0));
     Line(Dev(tx[O2r] - 15, tz[O2] - 24), Dev(tx[O2r] + 5, tz[O2] - 24));
     Line(Dev(tx[O2r] + 8, ty[O1] - 24), Dev(tx[O2r] + 26, ty[O1] - 24));
     Labels(19, 0, 3,
@@ -151,13 +151,13 @@ void Step2() {
     Chord = std::hypot(tx[Q17] - tx[Q18], ty[Q17] - ty[Q18]);
     TurnAboutC(A, Ar, U, Vv, Root::First);
     TurnAboutC(B, Br, W, X, Root::Second);
-    SelectSlot(Red9);
+    Select(ThinPen(9));
     DrawArc(CurveBox::AboutDevice(Dev(h.Stored(C)), Sx(std::hypot(tx[A] - tx[C], ty[A] - ty[C])), Sy(std::hypot(tx[A] - tx[C], ty[A] - ty[C]))), Dev(h.Stored(A)), Dev(h.Stored(Ar)));
     DrawArc(CurveBox::AboutDevice(Dev(h.Stored(C)), Sx(std::hypot(tx[B] - tx[C], ty[B] - ty[C])), Sy(std::hypot(tx[B] - tx[C], ty[B] - ty[C]))), Dev(h.Stored(B)), Dev(h.Stored(Br)));
-    SelectSlot(Thick6);
+    Select(ThickPen(6));
     h.Path({C, Ar, Br, C});
     v.Path({C, Ar, Br, C});
-    SelectSlot(Blue4);
+    Select(ThinPen(4));
     h.Dots({A, B, Ar, Br}, FloatScaled{2});
     v.Dots({Ar, Br}, FloatScaled{2});
     h.Dots({C}, FloatScaled{2});
@@ -181,12 +181,12 @@ void Step3() {
     tx[V32] = IsectAX;
     tz[V32] = IsectAY;
     v.Line(CentreLine, O1, V30);
-    SelectSlot(Black0);
+    Select(ThinPen(0));
     DrawArc(CurveBox::AboutDevice(Dev(v.Stored(V30)), Sx(25), Sy(25)), Dev({tx[V30] - 25, tz[V30]}), Dev(v.Stored(V32)));
-    SelectSlot(Thick6);
+    Select(ThickPen(6));
     Line(v.At(V30), Dev(tx[V30] - 50, tz[V30]));
     v.Line(V30, V31);
-    v.Dots(Blue4, 0, {O2r}, FloatScaled{3});
+    v.Dots(ThinPen(4), NoBrush, {O2r}, FloatScaled{3});
     Labels(20, 1, 0,
            {{Sx(tx[V30] - 38), Sy(tz[V30] - 2), 0, 0, "a"},
             {Sx(tx[V30] - 25), Sy(tz[V30] + 16), 0, 0, "a"},
@@ -195,12 +195,10 @@ void Step3() {
     Text14_112Page3();
 }
 
-void Step4() { Line(Thick6, v.At(C), Dev(tx[C] + 50, tz[C])); }
+void Step4() { Line(ThickPen(6), v.At(C), Dev(tx[C] + 50, tz[C])); }
 
-void Idle() {}
-
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Idle, Idle, Idle, Idle,
-                             Idle,  Idle,  Idle,  Idle,  Idle,  Idle, Idle, Idle, Idle};
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, nullptr, nullptr, nullptr, nullptr,
+                             nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
 
 // The source reference over the statement, in its yellow box.
 const TextLine SourceLines[] = {{729, 5, "№ 3.48"}};
@@ -236,7 +234,7 @@ void Text14_112Page1() {
     PrintRuns(PageX(480, 480), Sy(165),
               {{body, 0, "точку"}, {italic, 5, "P", 0, GivenBlue}, {body, 1, ",  а  вершины  ромба  лежат", 0, BlackText}});
     PrintRuns(PageX(480, 480), Sy(185), {{body, 0, "на  поверхности  цилиндра."}});
-    Line(Blue4, Dev(470, 212), {static_cast<double>(ScreenWidth), Sy(212)});
+    Line(ThinPen(4), Dev(470, 212), {static_cast<double>(ScreenWidth), Sy(212)});
 }
 
 // The plan: the diagonals are the axes of the section's ellipse; turn the

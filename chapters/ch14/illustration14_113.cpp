@@ -9,7 +9,6 @@ short ExerciseMode14_113 = 0;
 
 namespace {
 
-constexpr int RedPen = 190, RedBrush = 80, WhiteBrush = 85, Thick4 = 205;
 
 // The marker point M and the three end points; M trades places with E3
 // and then with E4.  The marker is kept in WorkX12, WorkY12 (not in the
@@ -18,10 +17,10 @@ double& Mx = WorkX12;
 double& My = WorkY12;
 
 void Marks() {
-    SelectSlot(RedPen);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
     Dots({Dev(WorkX13, WorkY13), Dev(WorkX14, WorkY14), Dev(WorkX15, WorkY15)}, FloatScaled{3});
-    SelectSlot(RedBrush);
+    Select(ColorBrush(9));
     Dot(Dev(Mx, My), FloatScaled{3});
 }
 
@@ -38,7 +37,7 @@ void Step0() {
     WorkX15 = 300;
     WorkY15 = 300;
     Length16 = 3;
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     Line(Dev(Mx, My), Dev(WorkX13, WorkY13));
     Line(Dev(WorkX14, WorkY14), Dev(WorkX15, WorkY15));
     Marks();
@@ -64,10 +63,8 @@ void Step3() {
     Marks();
 }
 
-void Idle() {}
-
-const StepRoutine Steps113[] = {Step0, Idle, Step2, Step3, Idle, Idle, Idle, Idle, Idle,
-                                Idle,  Idle, Idle,  Idle,  Idle, Idle, Idle, Idle, Idle};
+const StepRoutine Steps113[] = {Step0, nullptr, Step2, Step3, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
 
 // The seven colour groups of four dots: ThinPen k with ColorBrush k.
 constexpr int Groups[] = {0, 9, 4, 2, 3, 5, 9};
@@ -78,8 +75,8 @@ void DotRow(int first, const int* numbers, double offset, double y) {
     for (int i = 0; i < 28; ++i) tx[first + i] = offset + 5 * numbers[i];
     for (int i = 0; i < 28; ++i) {
         const int k = Groups[i / 4];
-        SelectSlot(181 + k);
-        SelectSlot(71 + k);
+        Select(ThinPen(k));
+        Select(ColorBrush(k));
         DrawCircle(Sx(tx[first + i]), y, 2.5 * ScaleY);
     }
 }
@@ -104,8 +101,8 @@ void Step114_1() {
     DotRow(28, SecondRow, LineIsectX, LineIsectY);
 }
 
-const StepRoutine Steps114[] = {Step114_0, Step114_1, Idle, Idle, Idle, Idle, Idle, Idle, Idle,
-                                Idle,      Idle,      Idle, Idle, Idle, Idle, Idle, Idle, Idle};
+const StepRoutine Steps114[] = {Step114_0, Step114_1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
 
 }  // namespace
 

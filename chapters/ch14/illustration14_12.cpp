@@ -17,7 +17,6 @@ namespace {
 constexpr int StepCount = 15;
 
 // ------------------------------------------------------------------ pages
-constexpr HeightRule Body = TwoLevelHeight(21.5, 20.5);
 
 const TextLine Page1Heading[] = {{405, 20, "Задача:"}};
 const PageRun Page1Lines[] = {
@@ -28,7 +27,7 @@ const PageRun Page1Lines[] = {
     {425, 60, RunFont::Body, BlackText, "Сколько решений может иметь задача?"},
 };
 constexpr RunFonts Page1Runs = {.space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page1 = {.height = Body,
+const PageDescription Page1 = {.height = Ch14BodyTwoLevel,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -44,7 +43,7 @@ const TextLine Page2Lines[] = {
     {405, 130, "точки этих цилиндров — центры сфер,"},
     {405, 150, "касающихся заданных прямых."},
 };
-const PageDescription Page2 = {Body, BlackText, Page2Lines};
+const PageDescription Page2 = {Ch14BodyTwoLevel, BlackText, Page2Lines};
 MORLIN_PAGE("14.12", Page2);
 
 const TextLine Page3Number[] = {{412, 180, "1)"}};
@@ -61,7 +60,7 @@ const PageRun Page3Lines[] = {
     {0, 240, RunFont::Italic, BlackText, " a, b."},
 };
 constexpr RunFonts Page3Runs = {.index = 14, .indexDrop = 10, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page3 = {.height = Body,
+const PageDescription Page3 = {.height = Ch14BodyTwoLevel,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -82,7 +81,7 @@ const PageRun Page4Lines[] = {
     {435, 320, RunFont::Body, BlackText, "и есть искомые центры сфер."},
 };
 constexpr RunFonts Page4Runs = {.italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page4 = {.height = Body,
+const PageDescription Page4 = {.height = Ch14BodyTwoLevel,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -94,16 +93,13 @@ MORLIN_PAGE("14.12", Page4);
 
 // The answer, in blue; the colour stays blue.
 const TextLine Page5Lines[] = {{520, 345, "Ответ: не более четырёх решений."}};
-const PageDescription Page5 = {Body, GivenBlue, Page5Lines};
+const PageDescription Page5 = {Ch14BodyTwoLevel, GivenBlue, Page5Lines};
 MORLIN_PAGE("14.12", Page5);
 
 // ---------------------------------------------------------------- drawing
 const Drawing h(DesignUnits);           // horizontal and auxiliary views
 const Drawing f(DesignUnits, tx, tz);   // frontal view
 
-Pt P(double x, double y) { return Dev(x, y); }
-void Italic(std::initializer_list<OffsetLabel> labels) { Labels(FloatScaled{20}, 3, labels); }
-void Index(std::initializer_list<OffsetLabel> labels) { Labels(FloatScaled{14}, 0, labels); }
 // Two bars over a label (a point of the second auxiliary view).
 void DoubleBar(Pt design, double dx1, double dx2, double dy) {
     LabelBar(Dev(design), dx1, dx2, dy);
@@ -111,13 +107,13 @@ void DoubleBar(Pt design, double dx1, double dx2, double dy) {
 }
 void Cylinder(Pt centre) { DrawCircleArcBetweenSlopes(Sx(centre.x), Sy(centre.y), Length1 * ScaleY, 0, 0, 0); }
 void EndMarks(std::initializer_list<Pt> design) {
-    SelectSlot(187);
-    SelectSlot(85);
+    Select(ThinPen(6));
+    Select(ColorBrush(14));
     for (const Pt& p : design) Dot(Dev(p), 2.2);
 }
 void RedMarks(std::initializer_list<Pt> design) {
-    SelectSlot(190);
-    SelectSlot(80);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     for (const Pt& p : design) Dot(Dev(p), FloatScaled{3});
 }
 
@@ -143,32 +139,32 @@ void Step0() {
     tz[4] = OriginY;
     tx[5] = tx[4] + 80 * k;
     ty[5] = ty[4] + (tx[5] - tx[4]) * Slope2;
-    SelectSlot(85);
-    SelectSlot(205);
+    Select(ColorBrush(14));
+    Select(ThickPen(4));
     f.Line(0, 1);
-    Line(P(tx[0], ty[0]), P(tx[1], ty[0]));
-    Line(P(tx[2], tz[2]), P(tx[3], tz[2]));
+    Line(Dev(tx[0], ty[0]), Dev(tx[1], ty[0]));
+    Line(Dev(tx[2], tz[2]), Dev(tx[3], tz[2]));
     h.Line(2, 3);
-    Line(P(tx[4], tz[4]), P(tx[5], tz[4]));
+    Line(Dev(tx[4], tz[4]), Dev(tx[5], tz[4]));
     h.Line(4, 5);
-    SelectSlot(183);
+    Select(ThinPen(2));
     for (const int i : {0, 2, 4}) Line(f.At(i), h.At(i));
-    Dots(185, 85, {f.At(0), h.At(0), f.At(2), h.At(2), f.At(4), h.At(4)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {f.At(0), h.At(0), f.At(2), h.At(2), f.At(4), h.At(4)}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
-    Italic({LabelNear(Dev(f.Stored(2)), 8, 3, "h''"), LabelNear(Dev(f.Stored(4)), 15, -24, "h''"),
+    Labels(FloatScaled{20}, 3, {LabelNear(Dev(f.Stored(2)), 8, 3, "h''"), LabelNear(Dev(f.Stored(4)), 15, -24, "h''"),
             LabelNear(Dev(h.Stored(2)), 8, 8, "h'"), LabelNear(Dev(h.Stored(4)), 15, 10, "h'"),
             LabelNear(Dev(f.Stored(0)), 13, -50, "f ''"), LabelNear(Dev(h.Stored(0)), 15, 4, "f '")});
-    Index({LabelNear(Dev(f.Stored(2)), 18, 13, "1"), LabelNear(Dev(h.Stored(2)), 18, 18, "1"),
+    Labels(FloatScaled{14}, 0, {LabelNear(Dev(f.Stored(2)), 18, 13, "1"), LabelNear(Dev(h.Stored(2)), 18, 18, "1"),
            LabelNear(Dev(f.Stored(4)), 25, -14, "2"), LabelNear(Dev(h.Stored(4)), 25, 20, "2")});
     Text14_12Page1();
 }
 
 // The axis X along h2''.
 void Step1() {
-    SelectSlot(181);
-    Line(P(10, OriginY), f.At(4));
-    Line(P(tx[5], OriginY), P(320, OriginY));
-    Dots(185, 85, {f.At(4)}, FloatScaled{3});
+    Select(ThinPen(0));
+    Line(Dev(10, OriginY), f.At(4));
+    Line(Dev(tx[5], OriginY), Dev(320, OriginY));
+    Dots(ThinPen(4), ColorBrush(14), {f.At(4)}, FloatScaled{3});
     Labels(FloatScaled{19}, 0, {LabelNear(Dev({10, OriginY}), 0, -18, "X")});
     Text14_12Page2();
 }
@@ -182,15 +178,15 @@ void Step2() {
     h.TakeB(8);
     h.Set(9, Meet(h.Stored(3), Slope2, h.Stored(6), -1 / Slope2));
     h.Set(10, AlongLine(h.Stored(9), Slope2, tz[4] - tz[2], Root::Second));
-    SelectSlot(183);
+    Select(ThinPen(2));
     h.Line(5, 6);
     h.Line(3, 10);
-    h.Line(181, 7, 8);
-    Dots(185, 75, {h.At(6), h.At(10)}, FloatScaled{3});
-    Italic({LabelNear(Dev(h.Stored(6)), 8, 3, "h''"), LabelNear(Dev(h.Stored(10)), 12, -20, "h''")});
+    h.Line(ThinPen(0), 7, 8);
+    Dots(ThinPen(4), ColorBrush(4), {h.At(6), h.At(10)}, FloatScaled{3});
+    Labels(FloatScaled{20}, 3, {LabelNear(Dev(h.Stored(6)), 8, 3, "h''"), LabelNear(Dev(h.Stored(10)), 12, -20, "h''")});
     LabelBar(Dev(h.Stored(6)), 8, 28, 3);
     LabelBar(Dev(h.Stored(10)), 12, 32, -20);
-    Index({LabelNear(Dev(h.Stored(6)), 18, 13, "2"), LabelNear(Dev(h.Stored(10)), 22, -10, "1"),
+    Labels(FloatScaled{14}, 0, {LabelNear(Dev(h.Stored(6)), 18, 13, "2"), LabelNear(Dev(h.Stored(10)), 22, -10, "1"),
            LabelNear(Dev(h.Stored(8)), -12, 4, "1")});
     Labels(FloatScaled{19}, 0, {LabelNear(Dev(h.Stored(8)), -25, -5, "X")});
     Text14_12Page3();
@@ -204,17 +200,17 @@ void Step3() {
     const double c = std::cos(50 * Pi / 180), s = std::sin(50 * Pi / 180);
     h.Set(50, tx[10] + Length1 * c, ty[10] + Length1 * s);
     h.Set(51, tx[10] + (Length1 + 20) * c, ty[10] + (Length1 + 20) * s);
-    SelectSlot(181);
-    SelectSlot(71);
-    Path({h.At(10), h.At(51), P(tx[51] + 25, ty[51])});
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
+    Path({h.At(10), h.At(51), Dev(tx[51] + 25, ty[51])});
     DrawArrowHead(h.X(50), h.Y(50), std::tan(50 * Pi / 180), 9 * ScaleY, 0, 2);
     LabelBar(Dev(h.Stored(12)), 5, 21, 4);
     LabelBar(Dev(h.Stored(11)), -19, -5, 7);
-    SelectSlot(207);
+    Select(ThickPen(6));
     Cylinder(h.Stored(6));
     Cylinder(h.Stored(10));
-    Dots(187, 85, {h.At(11), h.At(12)}, FloatScaled{3});
-    Italic({LabelNear(Dev(h.Stored(51)), 4, -18, "R"), LabelNear(Dev(h.Stored(11)), -21, 7, "b''"),
+    Dots(ThinPen(6), ColorBrush(14), {h.At(11), h.At(12)}, FloatScaled{3});
+    Labels(FloatScaled{20}, 3, {LabelNear(Dev(h.Stored(51)), 4, -18, "R"), LabelNear(Dev(h.Stored(11)), -21, 7, "b''"),
             LabelNear(Dev(h.Stored(12)), 4, 3, "a''")});
 }
 
@@ -234,33 +230,33 @@ void Step4() {
     ty[16] = LineYAt(tx[12], ty[12], Slope2, tx[16]);
     tz[13] = tz[14] = OriginY + Length3;
     tz[15] = tz[16] = OriginY - Length4;
-    SelectSlot(183);
+    Select(ThinPen(2));
     h.Line(11, 14);
     h.Line(12, 16);
-    SelectSlot(207);
+    Select(ThickPen(6));
     h.Line(13, 14);
     h.Line(15, 16);
-    Dots(187, 85, {h.At(11), h.At(12)}, FloatScaled{3});
+    Dots(ThinPen(6), ColorBrush(14), {h.At(11), h.At(12)}, FloatScaled{3});
     EndMarks({h.Stored(13), h.Stored(14), h.Stored(15), h.Stored(16)});
-    Italic({LabelNear(Dev({tx[15] + 15, ty[13] + 20}), 0, 0, "b'"), LabelNear(Dev(h.Stored(15)), 25, -13, "a'")});
+    Labels(FloatScaled{20}, 3, {LabelNear(Dev({tx[15] + 15, ty[13] + 20}), 0, 0, "b'"), LabelNear(Dev(h.Stored(15)), 25, -13, "a'")});
 }
 
 void Step5() {
-    SelectSlot(183);
+    Select(ThinPen(2));
     Line(h.At(13), f.At(13));
     Line(h.At(14), f.At(14));
-    f.Line(207, 13, 14);
+    f.Line(ThickPen(6), 13, 14);
     EndMarks({h.Stored(13), h.Stored(14), f.Stored(13), f.Stored(14)});
-    Italic({LabelNear(Dev({tx[15] + 15, tz[13] + 4}), 0, 0, "b''")});
+    Labels(FloatScaled{20}, 3, {LabelNear(Dev({tx[15] + 15, tz[13] + 4}), 0, 0, "b''")});
 }
 
 void Step6() {
-    SelectSlot(183);
+    Select(ThinPen(2));
     Line(h.At(15), f.At(15));
     Line(h.At(16), f.At(16));
-    f.Line(207, 15, 16);
+    f.Line(ThickPen(6), 15, 16);
     EndMarks({h.Stored(15), h.Stored(16), f.Stored(15), f.Stored(16)});
-    Italic({LabelNear(Dev({tx[15] + 30, tz[15] - 20}), 0, 0, "a''")});
+    Labels(FloatScaled{20}, 3, {LabelNear(Dev({tx[15] + 30, tz[15] - 20}), 0, 0, "a''")});
 }
 
 // X2 perpendicular to f'', beyond its end.
@@ -271,29 +267,29 @@ void Step7() {
     h.TakeA(31);
     IntersectLineCircle(tx[30], ty[30], 185, tx[30], ty[30], -1 / Slope3);
     h.TakeB(32);
-    h.Line(181, 31, 32);
+    h.Line(ThinPen(0), 31, 32);
     Labels(FloatScaled{19}, 0, {LabelNear(Dev(h.Stored(31)), -25, -5, "X")});
-    Index({LabelNear(Dev(h.Stored(31)), -12, 4, "2")});
+    Labels(FloatScaled{14}, 0, {LabelNear(Dev(h.Stored(31)), -12, 4, "2")});
     Text14_12Page4();
 }
 
 void Step8() {
     h.Set(35, AlongLine(h.Stored(30), Slope3, ty[0] - OriginY, Root::Second));
-    Line(183, f.At(1), h.At(35));
-    Dots(185, 75, {h.At(35)}, FloatScaled{3});
-    Italic({LabelNear(Dev(h.Stored(35)), -5, -25, "f '")});
+    Line(ThinPen(2), f.At(1), h.At(35));
+    Dots(ThinPen(4), ColorBrush(4), {h.At(35)}, FloatScaled{3});
+    Labels(FloatScaled{20}, 3, {LabelNear(Dev(h.Stored(35)), -5, -25, "f '")});
     DoubleBar(h.Stored(35), -5, 10, -25);
 }
 
 void Step9() {
-    SelectSlot(207);
+    Select(ThickPen(6));
     Cylinder(h.Stored(35));
 }
 
 // The ends of b'' and a'' carried to X2.
 void Step10() {
     const Pt ends[] = {{tx[13], tz[13]}, {tx[14], tz[13]}, {tx[15], tz[15]}, {tx[16], tz[15]}};
-    SelectSlot(183);
+    Select(ThinPen(2));
     for (int k = 0; k < 4; ++k) {
         h.Set(36 + k, Meet(ends[k], Slope3, h.Stored(30), -1 / Slope3));
         Line(Dev(ends[k]), h.At(36 + k));
@@ -304,16 +300,16 @@ void Step10() {
 // b and a in the second auxiliary view, at their ends' distances from X.
 void Step11() {
     const double ys[] = {ty[13], ty[14], ty[15], ty[16]};
-    SelectSlot(183);
+    Select(ThinPen(2));
     for (int k = 0; k < 4; ++k) {
         h.Set(40 + k, AlongLine(h.Stored(36 + k), Slope3, ys[k] - OriginY, Root::Second));
         h.Line(36 + k, 40 + k);
     }
-    SelectSlot(207);
+    Select(ThickPen(6));
     h.Line(40, 41);
     h.Line(42, 43);
     EndMarks({h.Stored(40), h.Stored(41), h.Stored(42), h.Stored(43)});
-    Italic({LabelNear(Dev(h.Stored(40)), 10, 20, "b'"), LabelNear(Dev(h.Stored(42)), 15, -15, "a'")});
+    Labels(FloatScaled{20}, 3, {LabelNear(Dev(h.Stored(40)), 10, 20, "b'"), LabelNear(Dev(h.Stored(42)), 15, -15, "a'")});
     DoubleBar(h.Stored(40), 10, 23, 19);
     DoubleBar(h.Stored(42), 15, 28, -15);
     Text14_12Page5();
@@ -327,7 +323,7 @@ void Step12() {
     h.TakeB(61);
     h.Set(63, 1.2 * tx[60] - 0.2 * tx[43], 1.2 * ty[60] - 0.2 * ty[43]);
     h.Set(64, 2.5 * tx[40] - 1.5 * tx[41], 2.5 * ty[40] - 1.5 * ty[41]);
-    SelectSlot(207);
+    Select(ThickPen(6));
     h.Line(42, 63);
     h.Line(40, 64);
     EndMarks({h.Stored(42), h.Stored(40)});
@@ -336,7 +332,7 @@ void Step12() {
     Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(60)), 7, -17, "O'"), LabelNear(Dev(h.Stored(61)), 9, -17, "O'")});
     DoubleBar(h.Stored(60), 9, 25, -17);
     DoubleBar(h.Stored(61), 11, 28, -17);
-    Index({LabelNear(Dev(h.Stored(60)), 20, -8, "1"), LabelNear(Dev(h.Stored(61)), 22, -8, "2")});
+    Labels(FloatScaled{14}, 0, {LabelNear(Dev(h.Stored(60)), 20, -8, "1"), LabelNear(Dev(h.Stored(61)), 22, -8, "2")});
 }
 
 void Step13() {
@@ -344,26 +340,26 @@ void Step13() {
         tx[65 + k] = Meet(h.Stored(60 + k), Slope3, {0, tz[15]}, 0).x;
         tz[65 + k] = tz[15];
     }
-    Line(207, P(tx[65] - 15, tz[15]), f.At(15));
-    SelectSlot(183);
+    Line(ThickPen(6), Dev(tx[65] - 15, tz[15]), f.At(15));
+    Select(ThinPen(2));
     Line(h.At(60), f.At(65));
     Line(h.At(61), f.At(66));
     RedMarks({h.Stored(60), h.Stored(61), f.Stored(65), f.Stored(66)});
     EndMarks({f.Stored(15)});
     Labels(FloatScaled{19}, 3, {LabelNear(Dev(f.Stored(65)), 7, 3, "O''"), LabelNear(Dev(f.Stored(66)), -16, -25, "O''")});
-    Index({LabelNear(Dev(f.Stored(65)), 20, 12, "1"), LabelNear(Dev(f.Stored(66)), -3, -16, "2")});
+    Labels(FloatScaled{14}, 0, {LabelNear(Dev(f.Stored(65)), 20, 12, "1"), LabelNear(Dev(f.Stored(66)), -3, -16, "2")});
 }
 
 void Step14() {
     for (const int k : {0, 1}) ty[65 + k] = ty[15] + (tx[65 + k] - tx[15]) * Slope2;
-    SelectSlot(183);
+    Select(ThinPen(2));
     Line(f.At(65), h.At(65));
     Line(f.At(66), h.At(66));
-    h.Line(207, 65, 15);
+    h.Line(ThickPen(6), 65, 15);
     RedMarks({h.Stored(65), f.Stored(65), h.Stored(66), f.Stored(66)});
     EndMarks({h.Stored(15)});
     Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(65)), 7, -20, "O'"), LabelNear(Dev(h.Stored(66)), 6, -18, "O'")});
-    Index({LabelNear(Dev(h.Stored(65)), 20, -11, "1"), LabelNear(Dev(h.Stored(66)), 19, -9, "2")});
+    Labels(FloatScaled{14}, 0, {LabelNear(Dev(h.Stored(65)), 20, -11, "1"), LabelNear(Dev(h.Stored(66)), 19, -9, "2")});
 }
 
 const StepRoutine Steps[] = {Step0, Step1,  Step2,  Step3,  Step4,  Step5,  Step6, Step7,

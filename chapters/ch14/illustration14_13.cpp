@@ -18,7 +18,6 @@ constexpr int StepCount = 14;
 constexpr double Blank = 5;
 
 // ------------------------------------------------------------------ pages
-constexpr HeightRule Body = TwoLevelHeight(21.5, 20.5);
 
 const TextLine Page1Heading[] = {{445, 20, "Задача:"}};
 const PageRun Page1Lines[] = {
@@ -28,7 +27,7 @@ const PageRun Page1Lines[] = {
     {465, 61, RunFont::Body, BlackText, "Найти точку касания."},
 };
 constexpr RunFonts Page1Runs = {.italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page1 = {.height = Body,
+const PageDescription Page1 = {.height = Ch14BodyTwoLevel,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -48,7 +47,7 @@ const PageRun Page2Lines[] = {
     {445, 170, RunFont::Body, BlackText, "касания сферы и прямой."},
 };
 constexpr RunFonts Page2Runs = {.italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page2 = {.height = Body,
+const PageDescription Page2 = {.height = Ch14BodyTwoLevel,
                                .colour = BlackText,
                                .lines = {},
                                .flow = Page2Lines,
@@ -68,7 +67,7 @@ const PageRun Page3Lines[] = {
 };
 constexpr RunFonts Page3Runs = {.index = 16, .indexDrop = 9, .italic = 21, .space = RunSpace::OneBlank,
                                 .touchGap = 0.5};
-const PageDescription Page3 = {.height = Body,
+const PageDescription Page3 = {.height = Ch14BodyTwoLevel,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -79,7 +78,7 @@ const PageDescription Page3 = {.height = Body,
 MORLIN_PAGE("14.13", Page3);
 
 const TextLine Page4Number[] = {{458, 230, "2)"}};
-const PageDescription Page4 = {.height = Body,
+const PageDescription Page4 = {.height = Ch14BodyTwoLevel,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -95,38 +94,36 @@ const char Page4Tangency[] = "=>  1'  =>";
 const Drawing h(DesignUnits);           // horizontal and new views
 const Drawing f(DesignUnits, tx, tz);   // frontal view
 
-Pt P(double x, double y) { return Dev(x, y); }
-void Italic(std::initializer_list<OffsetLabel> labels) { Labels(FloatScaled{20}, 3, labels); }
 void Marks(std::initializer_list<Pt> design) {
-    SelectSlot(185);
-    SelectSlot(85);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     for (const Pt& p : design) Dot(Dev(p), FloatScaled{3});
 }
 void RedMarks(std::initializer_list<Pt> design) {
-    SelectSlot(190);
-    SelectSlot(80);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     for (const Pt& p : design) Dot(Dev(p), FloatScaled{3});
 }
 void Outline(Pt centre, double r) { DrawCircleArcBetweenSlopes(Sx(centre.x), Sy(centre.y), r * ScaleY, 0, 0, 0); }
 void CentreLines(Pt c) {
-    SelectSlot(219);
+    Select(DashDotPen(0));
     const double e = Length1 + 15;
-    Line(P(c.x, c.y - e), P(c.x, c.y + e));
-    Line(P(c.x - e, c.y), P(c.x + e, c.y));
+    Line(Dev(c.x, c.y - e), Dev(c.x, c.y + e));
+    Line(Dev(c.x - e, c.y), Dev(c.x + e, c.y));
 }
 Pt OSecond() { return f.Stored(0); }
 Pt OPrime() { return h.Stored(0); }
 Pt Lowest() { return {tx[0], tz[0] + Length1}; }
 Pt Rightmost() { return {tx[0] + Length1, tz[0]}; }
 void FrontalA() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     Line(f.At(1), Dev(Lowest()));
     Line(Dev(Rightmost()), f.At(2));
-    SelectSlot(220);
+    Select(DashedPen(12));
     Line(Dev(Lowest()), Dev(Rightmost()));
 }
 void GivenLabels() {
-    Italic({LabelNear(Dev(f.Stored(2)), -40, 7, "a''"), LabelNear(Dev(h.Stored(2)), -40, 17, "a'"),
+    Labels(FloatScaled{20}, 3, {LabelNear(Dev(f.Stored(2)), -40, 7, "a''"), LabelNear(Dev(h.Stored(2)), -40, 17, "a'"),
             LabelNear(Dev(OSecond()), 6, -20, "O''")});
 }
 void Arrow(Pt design, double k, int side) { DrawArrowHead(Sx(design.x), Sy(design.y), k, 9 * ScaleY, side, 2); }
@@ -146,11 +143,11 @@ void Step0() {
     tz[2] = tz[0] - 0.85 * Length1;
     tx[2] = tx[0] + ((tz[2] - tz[0]) - Length1) / Slope2;
     ty[2] = ty[1] - 80 * s;
-    SelectSlot(205);
+    Select(ThickPen(4));
     Outline(OSecond(), Length1);
     FrontalA();
-    h.Line(205, 1, 2);
-    Line(183, f.At(2), h.At(2));
+    h.Line(ThickPen(4), 1, 2);
+    Line(ThinPen(2), f.At(2), h.At(2));
     CentreLines(OSecond());
     Marks({f.Stored(2), h.Stored(2), OSecond()});
     SetTextColor(ScreenDC, 0);
@@ -159,7 +156,7 @@ void Step0() {
 }
 
 void Step1() {
-    Line(181, P(10, ty[2]), P(tx[2] + 20, ty[2]));
+    Line(ThinPen(0), Dev(10, ty[2]), Dev(tx[2] + 20, ty[2]));
     Marks({h.Stored(2)});
     Labels(FloatScaled{20}, 0, {LabelNear(Dev({15, ty[2] - 18}), 0, 0, "X")});
     Text14_13Page2();
@@ -172,8 +169,8 @@ void Step2() {
     h.TakeA(6);
     h.TakeB(7);
     h.Set(10, Meet(f.Stored(2), -1 / Slope2, h.Stored(5), Slope2));
-    Line(183, f.At(2), h.At(10));
-    h.Line(181, 6, 7);
+    Line(ThinPen(2), f.At(2), h.At(10));
+    h.Line(ThinPen(0), 6, 7);
     Marks({h.Stored(10), f.Stored(2)});
     SelectFont(500, Trunc(20 * ScaleY), 0, 0);
     Label(h.X(6), h.Y(6), -20, -18, "X");
@@ -188,15 +185,15 @@ void Step2() {
 void Step3() {
     h.Set(11, Meet(f.Stored(1), -1 / Slope2, h.Stored(5), Slope2));
     h.Set(12, AlongLine(h.Stored(11), -1 / Slope2, ty[1] - ty[2], Root::First));
-    SelectSlot(191);
-    Path({P(tx[1], ty[2]), f.At(1), h.At(11)});
-    SelectSlot(183);
-    Line(h.At(1), P(tx[1], ty[2]));
+    Select(ThinPen(10));
+    Path({Dev(tx[1], ty[2]), f.At(1), h.At(11)});
+    Select(ThinPen(2));
+    Line(h.At(1), Dev(tx[1], ty[2]));
     h.Line(11, 12);
-    h.Line(205, 10, 12);
+    h.Line(ThickPen(4), 10, 12);
     Marks({h.Stored(10), h.Stored(1), f.Stored(1), h.Stored(12)});
     LabelBar(h.At(10), -70, -57, 10);
-    Italic({LabelNear(Dev(h.Stored(10)), -70, 10, "a'")});
+    Labels(FloatScaled{20}, 3, {LabelNear(Dev(h.Stored(10)), -70, 10, "a'")});
 }
 
 // C'', the middle of the chord, and the dimension of r.
@@ -207,9 +204,9 @@ void Step4() {
     f.Set(16, AlongLine(Rightmost(), -1 / Slope2, 60, Root::Second));
     f.Set(17, tx[15] - 5, tz[15] + 5 / Slope2);
     f.Set(18, Meet(f.Stored(17), Slope2, f.Stored(16), -1 / Slope2));
-    Line(191, f.At(14), h.At(13));
-    SelectSlot(181);
-    SelectSlot(71);
+    Line(ThinPen(10), f.At(14), h.At(13));
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     f.Line(14, 15);
     Line(Dev(Rightmost()), f.At(16));
     f.Line(17, 18);
@@ -219,7 +216,7 @@ void Step4() {
     SelectFont(500, Trunc(21 * ScaleY), 0, 3);
     Label(f.X(17), f.Y(17), -2, -32, "r");
     ReleaseFont();
-    Italic({LabelNear(Dev(f.Stored(14)), -7, -25, "C''")});
+    Labels(FloatScaled{20}, 3, {LabelNear(Dev(f.Stored(14)), -7, -25, "C''")});
     Text14_13Page4();
 }
 
@@ -234,8 +231,8 @@ void Step5() {
     h.Set(23, AlongLine(h.Stored(21), Slope3, 30, Root::First));
     h.Set(24, (tx[22] + tx[23]) / 2, (ty[22] + ty[23]) / 2);
     h.Set(25, Meet(h.Stored(20), Slope3, OSecond(), -1 / Slope2));
-    SelectSlot(181);
-    SelectSlot(71);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     h.Line(22, 23);
     Arrow(h.Stored(22), -1 / Slope3, 0);
     Arrow(h.Stored(23), -1 / Slope3, 1);
@@ -243,20 +240,20 @@ void Step5() {
     Path({l, {l.x + Sx(10), l.y - Sy(50)}, {l.x + Sx(30), l.y - Sy(50)}});
     LabelBar(h.At(25), -32, -16, -27);
     LabelBar(h.At(25), 5, 21, -27);
-    h.Line(185, 20, 21);
+    h.Line(ThinPen(4), 20, 21);
     Marks({h.Stored(25)});
     Labels(FloatScaled{21}, 3, {LabelNear(Dev(h.Stored(24)), 16, -68, "r")});
-    Italic({LabelNear(Dev(h.Stored(25)), -32, -27, "C' = O'")});
+    Labels(FloatScaled{20}, 3, {LabelNear(Dev(h.Stored(25)), -32, -27, "C' = O'")});
 }
 
 // The cut circle in true size.
 void Step6() {
     h.Set(26, tx[25] - Length3, ty[25]);
-    SelectSlot(205);
+    Select(ThickPen(4));
     Outline(h.Stored(25), Length3);
-    SelectSlot(181);
-    SelectSlot(71);
-    Line(P(tx[26] - 30, ty[25]), h.At(25));
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
+    Line(Dev(tx[26] - 30, ty[25]), h.At(25));
     Arrow(h.Stored(26), 0.01, 1);
     Marks({h.Stored(25)});
     Labels(FloatScaled{21}, 3, {LabelNear(Dev(h.Stored(26)), -16, -18, "r")});
@@ -267,7 +264,7 @@ void Step7() {
     h.Set(27, Meet(h.Stored(25), -1 / Slope3, h.Stored(10), Slope3));
     RightAngleSign(h.At(27), Slope3, -1 / Slope3, 13, Root::First, Root::First, Root::First);
     LabelBar(h.At(27), -11, -1, 10);
-    h.Line(190, 25, 27);
+    h.Line(ThinPen(9), 25, 27);
     RedMarks({h.Stored(27)});
     Marks({h.Stored(25)});
     Labels(FloatScaled{16}, 0, {LabelNear(Dev(h.Stored(27)), -11, 10, "1'")});
@@ -277,14 +274,14 @@ void Step7() {
 void Step8() {
     Length4 = std::hypot(tx[25] - tx[5], ty[25] - ty[5]);
     ty[0] = ty[2] + Length4;
-    Line(191, f.At(0), P(tx[0], ty[2]));
-    SelectSlot(183);
+    Line(ThinPen(10), f.At(0), Dev(tx[0], ty[2]));
+    Select(ThinPen(2));
     h.Line(25, 5);
-    Line(P(tx[0], ty[2]), h.At(0));
-    SelectSlot(205);
+    Line(Dev(tx[0], ty[2]), h.At(0));
+    Select(ThickPen(4));
     Outline(OPrime(), Length1);
     Marks({OSecond(), OPrime(), h.Stored(25)});
-    Italic({LabelNear(Dev(OPrime()), 6, 3, "O'")});
+    Labels(FloatScaled{20}, 3, {LabelNear(Dev(OPrime()), 6, 3, "O'")});
 }
 
 void Step9() {
@@ -300,11 +297,11 @@ void Step10() {
     IntersectLineCircle(tx[0], ty[0], Length1, tx[1], ty[1], Slope4);
     h.TakeA(41);
     h.TakeB(42);
-    h.Line(215, 1, 2);
-    SelectSlot(205);
+    h.Line(ThickPen(14), 1, 2);
+    Select(ThickPen(4));
     h.Line(41, 40);
     h.Line(42, 2);
-    h.Line(220, 41, 42);
+    h.Line(DashedPen(12), 41, 42);
     Marks({h.Stored(1), h.Stored(2)});
 }
 
@@ -312,14 +309,14 @@ void Step10() {
 void Step11() {
     f.Set(45, Meet(f.Stored(1), Slope2, h.Stored(27), -1 / Slope2));
     ty[45] = ty[1] + Slope4 * (tx[45] - tx[1]);
-    SelectSlot(131);
+    Select(EmeraldPen);
     Path({h.At(27), f.At(45), h.At(45)});
     RedMarks({h.Stored(27), f.Stored(45), h.Stored(45)});
     Labels(FloatScaled{16}, 0, {LabelNear(Dev(f.Stored(45)), -20, -7, "1''"), LabelNear(Dev(h.Stored(45)), 0, 3, "1'")});
 }
 
 void Step12() {
-    SelectSlot(190);
+    Select(ThinPen(9));
     Line(f.At(0), f.At(45));
     Line(h.At(0), h.At(45));
     Marks({OSecond(), OPrime()});
@@ -328,20 +325,20 @@ void Step12() {
 // The solved drawing alone.
 void Step13() {
     ClearScreen();
-    SelectSlot(205);
+    Select(ThickPen(4));
     Outline(OSecond(), Length1);
     Outline(OPrime(), Length1);
     FrontalA();
-    SelectSlot(205);
+    Select(ThickPen(4));
     h.Line(41, 40);
     h.Line(42, 2);
-    h.Line(220, 41, 42);
+    h.Line(DashedPen(12), 41, 42);
     CentreLines(OSecond());
     CentreLines(OPrime());
-    Line(191, f.At(45), h.At(45));
+    Line(ThinPen(10), f.At(45), h.At(45));
     RedMarks({f.Stored(45), h.Stored(45)});
     GivenLabels();
-    Italic({LabelNear(Dev(OPrime()), 6, 3, "O'")});
+    Labels(FloatScaled{20}, 3, {LabelNear(Dev(OPrime()), 6, 3, "O'")});
     Labels(FloatScaled{16}, 0, {LabelNear(Dev(f.Stored(45)), -20, -7, "1''"), LabelNear(Dev(h.Stored(45)), 0, 3, "1'")});
     Text14_13Page1();
     Text14_13Page2();
@@ -357,7 +354,7 @@ void BarOver(const PageFont& font, double x, const char* text, std::size_t at, s
     const double right = TextInkN(font, x, text, at + len).right;
     const std::string part(text + at, len);
     const InkSpan own = TextInk(font, 0, part.c_str());
-    Line(181, {right - (own.right - own.left), Sy(y)}, {right, Sy(y)});
+    Line(ThinPen(0), {right - (own.right - own.left), Sy(y)}, {right, Sy(y)});
 }
 
 }  // namespace

@@ -17,7 +17,6 @@ constexpr int StepCount = 11;
 
 // ------------------------------------------------------------------ pages
 constexpr HeightRule Body1 = SteppedHeight(21, 21.5, 21.5, 21.5, 20.5);
-constexpr HeightRule Body = SteppedHeight(20.5, 21.5, 21.5, 21.5, 20.5);
 
 const TextLine Page1Heading[] = {{445, 20, "Задача:"}};
 const TextLine Page1Lines[] = {
@@ -47,7 +46,7 @@ const PageRun Page2Lines[] = {
     {0, 135, RunFont::SymbolOn, BlackText, ")."},
 };
 constexpr RunFonts Page2Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 1};
-const PageDescription Page2 = {.height = Body,
+const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
                                .flow = Page2Lines,
@@ -63,7 +62,7 @@ const PageRun Page3Lines[] = {
     {0, 180, RunFont::Body, BlackText, " =>  пл. (S, 1, B)."},
 };
 constexpr RunFonts Page3Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page3 = {.height = Body,
+const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -85,7 +84,7 @@ const PageRun Page4Lines[] = {
     {462, 305, RunFont::Body, BlackText, "лежит центр вписанной сферы."},
 };
 constexpr RunFonts Page4Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page4 = {.height = Body,
+const PageDescription Page4 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -106,7 +105,7 @@ const PageRun Page5Lines[] = {
     {0, 353, RunFont::Italic, BlackText, " =>  O'"},
 };
 constexpr RunFonts Page5Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page5 = {.height = Body,
+const PageDescription Page5 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -120,12 +119,9 @@ MORLIN_PAGE("14.14", Page5);
 const Drawing h(DesignUnits);           // horizontal and new views
 const Drawing f(DesignUnits, tx, tz);   // frontal view
 
-Pt P(double x, double y) { return Dev(x, y); }
-void Italic(std::initializer_list<OffsetLabel> labels) { Labels(FloatScaled{20}, 3, labels); }
-void Small(std::initializer_list<OffsetLabel> labels) { Labels(FloatScaled{16}, 0, labels); }
-void Marks(int pen, int brush, std::initializer_list<Pt> design) {
-    SelectSlot(pen);
-    if (brush) SelectSlot(brush);
+void Marks(Pen pen, Brush brush, std::initializer_list<Pt> design) {
+    Select(pen);
+    if (brush) Select(brush);
     for (const Pt& p : design) Dot(Dev(p), FloatScaled{3});
 }
 // A plane's letter in the Symbol face and its primes in Times italic.
@@ -156,22 +152,22 @@ void Step0() {
     tx[2] = tx[1];
     tz[2] = tz[0] - 110 * s;
     ty[2] = 83 * s + ty[0];
-    SelectSlot(205);
+    Select(ThickPen(4));
     f.Path({0, 1, 2, 0});
     h.Path({0, 1, 2, 0});
-    Marks(185, 0, {f.Stored(0), h.Stored(0), f.Stored(1), h.Stored(1), f.Stored(2), h.Stored(2)});
+    Marks(ThinPen(4), NoBrush, {f.Stored(0), h.Stored(0), f.Stored(1), h.Stored(1), f.Stored(2), h.Stored(2)});
     SetTextColor(ScreenDC, 0);
-    Italic({LabelNear(Dev(f.Stored(0)), -19, -20, "A''"), LabelNear(Dev(h.Stored(0)), -22, -10, "A'"),
+    Labels(FloatScaled{20}, 3, {LabelNear(Dev(f.Stored(0)), -19, -20, "A''"), LabelNear(Dev(h.Stored(0)), -22, -10, "A'"),
             LabelNear(Dev(f.Stored(1)), 8, -20, "B'' = C''"), LabelNear(Dev(h.Stored(1)), 8, -12, "B' = S'"),
             LabelNear(Dev(f.Stored(2)), -6, -23, "S''"), LabelNear(Dev(h.Stored(2)), 8, -10, "C'")});
     Text14_14Page1();
 }
 
 void Step1() {
-    SelectSlot(181);
-    Line(f.At(0), P(5, tz[0]));
-    Line(f.At(1), P(tx[1] + 70, tz[0]));
-    Marks(185, 0, {f.Stored(0), f.Stored(1)});
+    Select(ThinPen(0));
+    Line(f.At(0), Dev(5, tz[0]));
+    Line(f.At(1), Dev(tx[1] + 70, tz[0]));
+    Marks(ThinPen(4), NoBrush, {f.Stored(0), f.Stored(1)});
     Labels(FloatScaled{20}, 0, {LabelNear(Dev({10, tz[0] + 3}), 0, 0, "X")});
     Text14_14Page2();
 }
@@ -184,34 +180,34 @@ void Step2() {
     h.Set(5, Meet(h.Stored(0), Slope1, h.Stored(1), -1 / Slope2));
     tz[5] = tz[0];
     h.Set(4, AlongLine(h.Stored(1), -1 / Slope2, 220, Root::First));
-    h.Line(205, 1, 4);
-    Marks(185, 0, {h.Stored(1)});
-    Marks(190, 80, {h.Stored(5)});
-    SelectSlot(181);
+    h.Line(ThickPen(4), 1, 4);
+    Marks(ThinPen(4), NoBrush, {h.Stored(1)});
+    Marks(ThinPen(9), ColorBrush(9), {h.Stored(5)});
+    Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(h.X(1), h.Y(1), 12 * ScaleY, 0, 200, 2);
     PlaneName(h.Stored(4), -25, -10, "G", -13, "'");
-    Small({LabelNear(Dev(h.Stored(5)), -20, -6, "1'")});
+    Labels(FloatScaled{16}, 0, {LabelNear(Dev(h.Stored(5)), -20, -6, "1'")});
     Text14_14Page3();
 }
 
 void Step3() {
-    Line(183, h.At(5), f.At(5));
-    f.Line(205, 2, 5);
-    Marks(190, 0, {f.Stored(5)});
-    Marks(185, 85, {f.Stored(2)});
-    Small({LabelNear(Dev(f.Stored(5)), -15, -18, "1''")});
+    Line(ThinPen(2), h.At(5), f.At(5));
+    f.Line(ThickPen(4), 2, 5);
+    Marks(ThinPen(9), NoBrush, {f.Stored(5)});
+    Marks(ThinPen(4), ColorBrush(14), {f.Stored(2)});
+    Labels(FloatScaled{16}, 0, {LabelNear(Dev(f.Stored(5)), -15, -18, "1''")});
 }
 
 // X1 perpendicular to A'C' through C'.
 void Step4() {
     h.Set(6, Meet(h.Stored(2), -1 / Slope1, h.Stored(1), Slope1));
     h.Set(30, tx[2] - 37, ty[2] + 37 / Slope1);
-    Line(183, h.At(1), h.At(6));
-    SelectSlot(181);
-    SelectSlot(71);
+    Line(ThinPen(2), h.At(1), h.At(6));
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     h.Line(30, 6);
     RightAngleSign(h.At(2), Slope1, -1 / Slope1, 13, Root::First, Root::First, Root::First);
-    Marks(185, 85, {h.Stored(2), h.Stored(1)});
+    Marks(ThinPen(4), ColorBrush(14), {h.Stored(2), h.Stored(1)});
     Turned(400, 20, 0, h.Stored(30), -17, -18, "X");
     Turned(400, 14, 0, h.Stored(30), 0, -19, "1");
     Text14_14Page4();
@@ -224,22 +220,22 @@ void Step5() {
     Slope3 = h.Slope(6, 7);
     h.Set(8, AlongLine(h.Stored(6), -1 / Slope3, tz[1] - tz[2], Root::Second));
     h.Set(35, tx[7] + 60, ty[7] + 60 * Slope3);
-    SelectSlot(183);
+    Select(ThinPen(2));
     Arc(ScreenDC, Trunc(Sx(tx[6] - Length3)), Trunc(Sy(ty[6] - Length3)), Trunc(Sx(tx[6] + Length3)),
         Trunc(Sy(ty[6] + Length3)), Trunc(h.X(2)), Trunc(h.Y(2)), Trunc(h.X(7)), Trunc(h.Y(7)));
-    h.Path(205, {6, 7, 8, 6});
-    h.Line(181, 7, 35);
+    h.Path(ThickPen(4), {6, 7, 8, 6});
+    h.Line(ThinPen(0), 7, 35);
     LabelBar(Dev(h.Stored(8)), -12, 6, -22);
     LabelBar(Dev(h.Stored(6)), -7, 11, 10);
     LabelBar(Dev(h.Stored(7)), 6, 25, -22);
     LabelBar(Dev(h.Stored(7)), 46, 65, -22);
     LabelBar(Dev(h.Stored(7)), 86, 98, -21);
-    Marks(185, 0, {h.Stored(6), h.Stored(2), h.Stored(7), h.Stored(8)});
+    Marks(ThinPen(4), NoBrush, {h.Stored(6), h.Stored(2), h.Stored(7), h.Stored(8)});
     Turned(-100, 20, 0, h.Stored(35), -17, -5, "X");
     Turned(-100, 14, 0, h.Stored(35), -5, 7, "1");
-    Italic({LabelNear(Dev(h.Stored(8)), -12, -22, "S''"), LabelNear(Dev(h.Stored(6)), -8, 10, "B''"),
+    Labels(FloatScaled{20}, 3, {LabelNear(Dev(h.Stored(8)), -12, -22, "S''"), LabelNear(Dev(h.Stored(6)), -8, 10, "B''"),
             LabelNear(Dev(h.Stored(7)), 6, -22, "A'' = C'' =")});
-    Small({LabelNear(Dev(h.Stored(7)), 86, -21, "1''")});
+    Labels(FloatScaled{16}, 0, {LabelNear(Dev(h.Stored(7)), 86, -21, "1''")});
 }
 
 // Λ̄'': the bisector of the dihedral angle at AC, meeting B̄''S̄'' in 2̄''.
@@ -252,15 +248,15 @@ void Step6() {
     h.Set(12, Meet(h.Stored(6), -1 / Slope3, h.Stored(7), Slope5));
     tx[13] = tx[12] - 20;
     ty[13] = LineYAt(tx[7], ty[7], Slope5, tx[13]);
-    h.Line(205, 7, 13);
-    Marks(185, 0, {h.Stored(7)});
-    Marks(190, 80, {h.Stored(12)});
+    h.Line(ThickPen(4), 7, 13);
+    Marks(ThinPen(4), NoBrush, {h.Stored(7)});
+    Marks(ThinPen(9), ColorBrush(9), {h.Stored(12)});
     LabelBar(Dev(h.Stored(13)), -25, -5, 3);
     LabelBar(Dev(h.Stored(12)), 8, 22, -11);
-    SelectSlot(181);
+    Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(h.X(7), h.Y(7), 14 * ScaleY, Slope4, Slope3, 3);
     PlaneName(h.Stored(13), -25, 3, "L", -14, "''");
-    Small({LabelNear(Dev(h.Stored(12)), 8, -11, "2''")});
+    Labels(FloatScaled{16}, 0, {LabelNear(Dev(h.Stored(12)), 8, -11, "2''")});
 }
 
 // 2'' at the same fraction of B''S''; the line 1''2'' = Γ ∩ Λ.
@@ -268,12 +264,12 @@ void Step7() {
     tx[15] = tx[1];
     tz[15] = tz[1] - (tz[1] - tz[2]) * (ty[12] - ty[6]) / (ty[8] - ty[6]);
     h.Set(38, (tx[6] + tx[12]) / 2, (ty[6] + ty[12]) / 2);
-    f.Line(205, 5, 15);
-    Marks(190, 0, {f.Stored(15), f.Stored(5)});
-    SelectSlot(207);
-    Line(P(tx[1] - 8, tz[1] - 26), P(tx[1] + 8, tz[1] - 30));
-    Line(P(tx[38] - 8, ty[38]), P(tx[38] + 8, ty[38]));
-    Small({LabelNear(Dev(f.Stored(15)), 8, -10, "2''")});
+    f.Line(ThickPen(4), 5, 15);
+    Marks(ThinPen(9), NoBrush, {f.Stored(15), f.Stored(5)});
+    Select(ThickPen(6));
+    Line(Dev(tx[1] - 8, tz[1] - 26), Dev(tx[1] + 8, tz[1] - 30));
+    Line(Dev(tx[38] - 8, ty[38]), Dev(tx[38] + 8, ty[38]));
+    Labels(FloatScaled{16}, 0, {LabelNear(Dev(f.Stored(15)), 8, -10, "2''")});
 }
 
 // Σ'' bisects the right angle at B''; O'' where it meets 1''2''.
@@ -282,10 +278,10 @@ void Step8() {
     f.Set(20, Meet(f.Stored(1), 1, f.Stored(5), Slope6));
     ty[20] = ty[1] - (tx[20] - tx[1]) * Slope2;
     f.Set(16, tx[5] - 40, (tx[5] - 40 - tx[1]) + tz[1]);
-    f.Line(205, 1, 16);
-    Marks(190, 0, {f.Stored(20)});
-    Marks(185, 85, {f.Stored(1)});
-    SelectSlot(181);
+    f.Line(ThickPen(4), 1, 16);
+    Marks(ThinPen(9), NoBrush, {f.Stored(20)});
+    Marks(ThinPen(4), ColorBrush(14), {f.Stored(1)});
+    Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(f.X(1), f.Y(1), 12 * ScaleY, 200, 0, 3);
     PlaneName(f.Stored(16), -25, 3, "S", -14, "''");
     Labels(FloatScaled{19}, 3, {LabelNear(Dev(f.Stored(20)), -6, -23, "O''")});
@@ -293,17 +289,17 @@ void Step8() {
 }
 
 void Step9() {
-    Line(183, f.At(20), h.At(20));
-    Marks(190, 80, {h.Stored(20), f.Stored(20)});
+    Line(ThinPen(2), f.At(20), h.At(20));
+    Marks(ThinPen(9), ColorBrush(9), {h.Stored(20), f.Stored(20)});
     Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(20)), -4, 4, "O'")});
 }
 
 // R: the distance from O to the profile face SBC.
 void Step10() {
     Length4 = tx[1] - tx[20];
-    Line(190, h.At(20), P(tx[1], ty[20]));
-    Path(181, {P(tx[1] - 20, ty[20]), P(tx[1] + 15, ty[20] + 50), P(tx[1] + 35, ty[20] + 50)});
-    SelectSlot(210);
+    Line(ThinPen(9), h.At(20), Dev(tx[1], ty[20]));
+    Path(ThinPen(0), {Dev(tx[1] - 20, ty[20]), Dev(tx[1] + 15, ty[20] + 50), Dev(tx[1] + 35, ty[20] + 50)});
+    Select(ThickPen(9));
     DrawCircleArcBetweenSlopes(f.X(20), f.Y(20), Length4 * ScaleY, 0, 0, 0);
     DrawCircleArcBetweenSlopes(h.X(20), h.Y(20), Length4 * ScaleY, 0, 0, 0);
     Labels(FloatScaled{19}, 3, {LabelNear(Dev({tx[1] + 20, ty[20] + 32}), 0, 0, "R")});

@@ -200,7 +200,7 @@ void LinesAB() {
     Line(P(tx[5], ty[4]), P(tx[6], ty[4]));
 }
 void OutlineOfGamma() {
-    SelectSlot(185);
+    Select(ThinPen(4));
     Line(P(480, 80), P(455, 180));
     Line(P(772.5, 80), P(747.5, 180));
     Line(P(480, 355), P(455, 297.5));
@@ -215,13 +215,13 @@ void LinesM() {
     h.Line(14, 17);
 }
 void AxisPieces() {
-    SelectSlot(181);
+    Select(ThinPen(0));
     Line(P(415, 180), P(455, 180));
     Line(P(787.5, 180), P(747.5, 180));
 }
 void GivenDots() {
-    SelectSlot(85);
-    Dots(185, 0, {F(0), F(1), F(2), H(0), H(1), H(2)}, FloatScaled{3});
+    Select(ColorBrush(14));
+    Dots(ThinPen(4), NoBrush, {F(0), F(1), F(2), H(0), H(1), H(2)}, FloatScaled{3});
 }
 void GivenLabels() {
     Letters({LabelNear(Dev(f.Stored(0)), -12, 3, "A''"), LabelNear(Dev(f.Stored(1)), 6, -18, "B''"),
@@ -299,7 +299,7 @@ void Step0() {
     tx[5] = 480 - 10 * u;
     tx[6] = tx[4] - 10 * u;
     Construct();
-    SelectSlot(205);
+    Select(ThickPen(4));
     Triangles();
     LinesAB();
     OutlineOfGamma();
@@ -311,18 +311,18 @@ void Step0() {
 
 // n', the line of slope: perpendicular to the level line's A'C'.
 void Step1() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     Path({H(1), H(10), H(11)});
-    Dots(185, 0, {H(10), H(1)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {H(10), H(1)}, FloatScaled{3});
     Letters({LabelNear(Dev(S(10)), 3, -38, "n'")});
     Digits({LabelNear(Dev(S(10)), -20, -6, "1'")});
     Text14_15Page2();
 }
 
 void Step2() {
-    Line(191, H(10), F(10));
-    f.Line(205, 1, 10);
-    Dots(185, 0, {H(10), F(10), F(1)}, FloatScaled{3});
+    Line(ThinPen(10), H(10), F(10));
+    f.Line(ThickPen(4), 1, 10);
+    Dots(ThinPen(4), NoBrush, {H(10), F(10), F(1)}, FloatScaled{3});
     Letters({LabelNear(Dev(f.Stored(10)), 26, -45, "n''")});
     Digits({LabelNear(Dev(f.Stored(10)), -10, -18, "1''")});
 }
@@ -330,71 +330,71 @@ void Step2() {
 // The link 1'-1'' wiped by drawing it in white; b'' and A'B', which it
 // crossed, and the dots at its ends are drawn again.
 void Step3() {
-    Line(195, H(10), F(10));
-    SelectSlot(205);
+    Line(ThinPen(14), H(10), F(10));
+    Select(ThickPen(4));
     Line(P(tx[5], tz[4]), P(tx[6], tz[4]));
     h.Line(0, 1);
-    Dots(185, 0, {H(0), H(1), H(10), F(10)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {H(0), H(1), H(10), F(10)}, FloatScaled{3});
 }
 
 // The frontal plane through a cuts AC in 2 and BC in 3.
 void Step4() {
-    Dots(185, 0, {H(12), H(13)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {H(12), H(13)}, FloatScaled{3});
     Digits({LabelNear(Dev(S(12)), -10, 3, "2'"), LabelNear(Dev(S(13)), -10, 3, "3'")});
     Text14_15Page3();
 }
 
 void Step5() {
-    SelectSlot(191);
+    Select(ThinPen(10));
     Line(H(12), F(12));
     Line(H(13), F(13));
-    Dots(185, 0, {H(12), H(13), F(12), F(13)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {H(12), H(13), F(12), F(13)}, FloatScaled{3});
     Digits({LabelNear(Dev(f.Stored(12)), -16, 3, "2''"), LabelNear(Dev(f.Stored(13)), 12, -8, "3''")});
 }
 
 // 4 = a ∩ Σ.
 void Step6() {
-    f.Line(207, 12, 14);
-    Dots(185, 0, {F(12), F(13)}, FloatScaled{3});
-    Dots(190, 0, {F(14)}, FloatScaled{3});
+    f.Line(ThickPen(6), 12, 14);
+    Dots(ThinPen(4), NoBrush, {F(12), F(13)}, FloatScaled{3});
+    Dots(ThinPen(9), NoBrush, {F(14)}, FloatScaled{3});
     Digits({LabelNear(Dev(f.Stored(14)), -5, -20, "4''")});
 }
 
 // The frontal plane through b: 5 and 6.
 void Step7() {
-    SelectSlot(85);
-    Dots(185, 0, {H(15), H(16)}, FloatScaled{3});
+    Select(ColorBrush(14));
+    Dots(ThinPen(4), NoBrush, {H(15), H(16)}, FloatScaled{3});
     Digits({LabelNear(Dev(S(15)), 4, -18, "5'"), LabelNear(Dev(S(16)), 5, -18, "6 '")});
 }
 
 void Step8() {
-    SelectSlot(191);
+    Select(ThinPen(10));
     Line(H(15), F(15));
     Line(H(16), F(16));
-    Dots(185, 0, {H(15), H(16), F(15), F(16)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {H(15), H(16), F(15), F(16)}, FloatScaled{3});
     Digits({LabelNear(Dev(f.Stored(15)), -2, -18, "5''"), LabelNear(Dev(f.Stored(16)), 0, -18, "6''")});
 }
 
 // 7 = b ∩ Σ, on the parallel to 2''3'' through 5''.
 void Step9() {
-    f.Line(207, 16, 17);
-    Dots(185, 0, {F(15), F(16)}, FloatScaled{3});
-    Dots(190, 0, {F(17)}, FloatScaled{3});
+    f.Line(ThickPen(6), 16, 17);
+    Dots(ThinPen(4), NoBrush, {F(15), F(16)}, FloatScaled{3});
+    Dots(ThinPen(9), NoBrush, {F(17)}, FloatScaled{3});
     Digits({LabelNear(Dev(f.Stored(17)), -16, 3, "7''")});
 }
 
 void Step10() {
-    f.Line(210, 14, 17);
-    Dots(190, 0, {F(14), F(17)}, FloatScaled{3});
+    f.Line(ThickPen(9), 14, 17);
+    Dots(ThinPen(9), NoBrush, {F(14), F(17)}, FloatScaled{3});
     Letters({LabelNear(Dev(f.Stored(17)), 165, -85, "m''")});
 }
 
 void Step11() {
-    SelectSlot(191);
+    Select(ThinPen(10));
     Line(F(14), H(14));
     Line(F(17), H(17));
-    h.Line(210, 14, 17);
-    Dots(190, 0, {F(14), F(17), H(14), H(17)}, FloatScaled{3});
+    h.Line(ThickPen(9), 14, 17);
+    Dots(ThinPen(9), NoBrush, {F(14), F(17), H(14), H(17)}, FloatScaled{3});
     Digits({LabelNear(Dev(S(17)), -15, 3, "7'"), LabelNear(Dev(S(14)), 2, 3, "4'")});
     Letters({LabelNear(Dev(S(14)), -50, -30, "m'")});
 }
@@ -402,17 +402,17 @@ void Step11() {
 // The given data, n and m alone, with the pages.
 void Step12() {
     ClearScreen();
-    SelectSlot(205);
+    Select(ThickPen(4));
     Triangles();
     LinesAB();
     LinesN();
-    SelectSlot(210);
+    Select(ThickPen(9));
     LinesM();
     AxisPieces();
-    Dots(190, 0, {F(14), F(17), H(14), H(17)}, FloatScaled{3});
+    Dots(ThinPen(9), NoBrush, {F(14), F(17), H(14), H(17)}, FloatScaled{3});
     OutlineOfGamma();
-    SelectSlot(85);
-    Dots(185, 0, {F(0), F(1), F(2), H(0), H(1), H(2), H(10), F(10)}, FloatScaled{3});
+    Select(ColorBrush(14));
+    Dots(ThinPen(4), NoBrush, {F(0), F(1), F(2), H(0), H(1), H(2), H(10), F(10)}, FloatScaled{3});
     GivenLabels();
     LabelsNM();
     Labels(FloatScaled{19}, 0, {LabelNear(Dev({420, 160}), 0, 0, "X")});
@@ -425,24 +425,24 @@ void Step12() {
 }
 
 void Step13() {
-    h.Line(181, 18, 19);
+    h.Line(ThinPen(0), 18, 19);
     NameX1();
 }
 
 void Step14() {
-    SelectSlot(191);
+    Select(ThinPen(10));
     for (int k = 0; k < 3; ++k) h.Line(k, 20 + k);
-    Dots(185, 0, {H(0), H(1), H(2)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {H(0), H(1), H(2)}, FloatScaled{3});
 }
 
 // The first auxiliary view of the triangle: each point keeps its height.
 void Step15() {
-    SelectSlot(183);
+    Select(ThinPen(2));
     for (int k = 0; k < 3; ++k) h.Line(20 + k, 23 + k);
     Line(F(2), P(tx[2], 180));
     Line(F(1), P(tx[1], 180));
-    h.Path(205, {23, 24, 25, 23});
-    Dots(185, 0, {H(23), H(24), H(25), F(2), F(1)}, FloatScaled{3});
+    h.Path(ThickPen(4), {23, 24, 25, 23});
+    Dots(ThinPen(4), NoBrush, {H(23), H(24), H(25), F(2), F(1)}, FloatScaled{3});
     LabelBar(Dev(S(23)), -25, -5, -10);
     LabelBar(Dev(S(24)), 8, 28, 3);
     LabelBar(Dev(S(25)), 8, 28, -8);
@@ -451,17 +451,17 @@ void Step15() {
 }
 
 void Step16() {
-    SelectSlot(191);
+    Select(ThinPen(10));
     h.Line(17, 30);
     h.Line(14, 32);
-    SelectSlot(183);
+    Select(ThinPen(2));
     h.Line(32, 33);
     Line(F(14), P(tx[14], 180));
-    SelectSlot(205);
+    Select(ThickPen(4));
     h.Line(30, 31);
     h.Line(33, 34);
-    h.Line(210, 30, 33);
-    Dots(190, 0, {H(30), H(33), H(17), H(14), F(14)}, FloatScaled{3});
+    h.Line(ThickPen(9), 30, 33);
+    Dots(ThinPen(9), NoBrush, {H(30), H(33), H(17), H(14), F(14)}, FloatScaled{3});
     LabelBar(Dev({582.5, 384}), 0, 20, 0);
     LabelBar(Dev(S(33)), -50, -30, 3);
     LabelBar(Dev(S(33)), -40, -20, -46);
@@ -473,10 +473,10 @@ void Step16() {
 }
 
 void Step17() {
-    SelectSlot(191);
+    Select(ThinPen(10));
     Path({F(10), H(10), H(35)});
-    h.Line(205, 35, 24);
-    Dots(185, 0, {F(10), H(10), H(35), H(24)}, FloatScaled{3});
+    h.Line(ThickPen(4), 35, 24);
+    Dots(ThinPen(4), NoBrush, {F(10), H(10), H(35), H(24)}, FloatScaled{3});
     LabelBar(Dev(S(35)), -20, -8, 5);
     LabelBar(Dev(S(35)), 8, 26, 20);
     Digits({LabelNear(Dev(S(35)), -20, 5, "1''")});
@@ -485,7 +485,7 @@ void Step17() {
 
 // The links of the first change wiped by drawing them in white.
 void Step18() {
-    SelectSlot(195);
+    Select(ThinPen(14));
     Path({F(10), H(10), H(35)});
     h.Line(17, 30);
     h.Line(14, 32);
@@ -496,37 +496,37 @@ void Step18() {
     Line(F(2), P(tx[2], 180));
     Line(F(1), P(tx[1], 180));
     // What the links crossed, in the order first drawn, and the dots on it.
-    h.Line(181, 18, 19);
-    SelectSlot(205);
+    h.Line(ThinPen(0), 18, 19);
+    Select(ThickPen(4));
     Triangles();
     LinesAB();
     ViewOne();
     h.Line(35, 24);
-    SelectSlot(210);
+    Select(ThickPen(9));
     LinesM();
     h.Line(30, 33);
     AxisPieces();
     OutlineOfGamma();
-    Dots(185, 0, {F(0), F(1), F(2), H(0), H(1), H(2), H(10), F(10), H(23), H(24), H(25), H(35)}, FloatScaled{3});
-    Dots(190, 0, {F(14), F(17), H(14), H(17), H(30), H(33)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {F(0), F(1), F(2), H(0), H(1), H(2), H(10), F(10), H(23), H(24), H(25), H(35)}, FloatScaled{3});
+    Dots(ThinPen(9), NoBrush, {F(14), F(17), H(14), H(17), H(30), H(33)}, FloatScaled{3});
 }
 
 // X2 perpendicular to m̅''; m becomes the point m̿'.
 void Step19() {
-    SelectSlot(183);
+    Select(ThinPen(2));
     h.Line(40, 50);
     h.Line(14, 32);
-    SelectSlot(191);
+    Select(ThinPen(10));
     h.Line(32, 33);
     h.Line(30, 40);
-    h.Line(181, 41, 42);
-    SelectSlot(85);
-    Dots(190, 0, {H(30), H(33), H(14)}, FloatScaled{3});
-    SelectSlot(80);
-    Dots(190, 0, {H(50)}, FloatScaled{3});
+    h.Line(ThinPen(0), 41, 42);
+    Select(ColorBrush(14));
+    Dots(ThinPen(9), NoBrush, {H(30), H(33), H(14)}, FloatScaled{3});
+    Select(ColorBrush(9));
+    Dots(ThinPen(9), NoBrush, {H(50)}, FloatScaled{3});
     DoubleBar(S(50), 11, 27, -11, -15);
     Letters({LabelNear(Dev(S(50)), 11, -11, "m'")});
-    SelectSlot(201);
+    Select(ThickPen(0));
     const Pt p = Lerp(S(14), S(32), 0.5), q = Lerp(S(40), S(50), 0.5);
     Stroke(p, -7, -2, 7, 2);
     Stroke(q, 2, -7, -2, 7);
@@ -534,16 +534,16 @@ void Step19() {
 }
 
 void Step20() {
-    SelectSlot(191);
+    Select(ThinPen(10));
     Path({H(21), H(24), H(44)});
-    SelectSlot(183);
+    Select(ThinPen(2));
     h.Line(44, 54);
     h.Line(1, 21);
-    SelectSlot(85);
-    Dots(185, 0, {H(54), H(24)}, FloatScaled{3});
+    Select(ColorBrush(14));
+    Dots(ThinPen(4), NoBrush, {H(54), H(24)}, FloatScaled{3});
     DoubleBar(S(54), -22, -7, 6, 3);
     Letters({LabelNear(Dev(S(54)), -22, 6, "B'")});
-    SelectSlot(201);
+    Select(ThickPen(0));
     const Pt p = Lerp(S(1), S(21), 0.65), q = Lerp(S(44), S(54), 0.65);
     Stroke(p, -7, 0, 7, 0);
     Stroke(p, -7, 5, 7, 5);
@@ -553,15 +553,15 @@ void Step20() {
 
 // 8, a point of a, gives Γ's trace.
 void Step21() {
-    SelectSlot(191);
+    Select(ThinPen(10));
     Path({H(36), H(37), H(45)});
-    SelectSlot(183);
+    Select(ThinPen(2));
     h.Line(118, 36);
     h.Line(45, 55);
-    Dots(185, 0, {H(118), H(37), H(55)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {H(118), H(37), H(55)}, FloatScaled{3});
     DoubleBar(S(55), -19, -8, 6, 2.5);
     Digits({LabelNear(Dev(S(118)), 2, 2, "8'"), LabelNear(Dev(S(55)), -18, 6, "8'")});
-    SelectSlot(201);
+    Select(ThickPen(0));
     const Pt p = Lerp(S(118), S(36), 0.65), q = Lerp(S(45), S(55), 0.65);
     Stroke(p, -7, 0, 7, 0);
     Stroke(p, -8, 4, 6, 4);
@@ -572,25 +572,25 @@ void Step21() {
 }
 
 void Step22() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     TracesSG();
-    Dots(185, 0, {H(54), H(55)}, FloatScaled{3});
-    SelectSlot(80);
-    Dots(190, 0, {H(50)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {H(54), H(55)}, FloatScaled{3});
+    Select(ColorBrush(9));
+    Dots(ThinPen(9), NoBrush, {H(50)}, FloatScaled{3});
     SigmaGammaNames();
 }
 
 // Both auxiliary views without their construction, with the pages.
 void Step23() {
     ClearScreen();
-    SelectSlot(205);
+    Select(ThickPen(4));
     Triangles();
     LinesAB();
     LinesN();
     ViewOne();
     TracesSG();
     h.Line(35, 24);
-    SelectSlot(210);
+    Select(ThickPen(9));
     LinesM();
     h.Line(30, 33);
     AxisPieces();
@@ -603,10 +603,10 @@ void Step23() {
     DoubleBar(S(50), 6, 23, 61, 58);
     LabelBar(Dev(S(35)), 8, 26, 20);
     OutlineOfGamma();
-    SelectSlot(85);
-    Dots(185, 0, {F(0), F(1), F(2), H(0), H(1), H(2), H(10), F(10), H(23), H(24), H(25), H(54), H(35)}, FloatScaled{3});
-    Dots(190, 0, {F(14), F(17), H(14), H(17), H(30), H(33)}, FloatScaled{3});
-    SelectSlot(80);
+    Select(ColorBrush(14));
+    Dots(ThinPen(4), NoBrush, {F(0), F(1), F(2), H(0), H(1), H(2), H(10), F(10), H(23), H(24), H(25), H(54), H(35)}, FloatScaled{3});
+    Dots(ThinPen(9), NoBrush, {F(14), F(17), H(14), H(17), H(30), H(33)}, FloatScaled{3});
+    Select(ColorBrush(9));
     Dots({H(50)}, FloatScaled{3});
     GivenLabels();
     LabelsNM();
@@ -625,9 +625,9 @@ void Step23() {
 
 // Λ bisects the angle of Σ and Γ.
 void Step24() {
-    h.Line(205, 50, 63);
-    Dots(190, 0, {H(50)}, FloatScaled{3});
-    SelectSlot(181);
+    h.Line(ThickPen(4), 50, 63);
+    Dots(ThinPen(9), NoBrush, {H(50)}, FloatScaled{3});
+    Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(h.X(50), h.Y(50), 18 * ScaleY, Slope8, Slope9, 3);
     DoubleBar(S(63), 8, 24, 3, 0);
     PlaneLetter(S(63), 8, 3, "L", 19, 3);
@@ -635,43 +635,43 @@ void Step24() {
 
 // O_B: R from B̿' on the normal of Σ.
 void Step25() {
-    SelectSlot(85);
-    h.Line(186, 54, 56);
-    Dots(186, 0, {H(56)}, FloatScaled{3});
-    Dots(185, 0, {H(54)}, FloatScaled{3});
-    SelectSlot(181);
+    Select(ColorBrush(14));
+    h.Line(ThinPen(5), 54, 56);
+    Dots(ThinPen(5), NoBrush, {H(56)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {H(54)}, FloatScaled{3});
+    Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(h.X(54), h.Y(54), 12 * ScaleY, -1 / Slope8, Slope8, 0);
     DoubleBar(S(56), -22, -7, 3, 0);
     const Pt m = Lerp(S(54), S(56), 0.5);
-    Path(181, {Dev(m), Dev(Plus(m, -40, 30)), Dev(Plus(m, -60, 30))});
+    Path(ThinPen(0), {Dev(m), Dev(Plus(m, -40, 30)), Dev(Plus(m, -60, 30))});
     Letters({LabelNear(Dev(S(56)), -22, 3, "O'"), LabelNear(Dev(m), -55, 12, "R")});
     Labels(FloatScaled{14}, 0, {LabelNear(Dev(S(56)), -11, 13, "B")});
 }
 
 // The path k parallel to Σ meets Λ in O̿'.
 void Step26() {
-    h.Line(206, 56, 65);
-    Dots(186, 0, {H(56), H(65)}, FloatScaled{3});
+    h.Line(ThickPen(5), 56, 65);
+    Dots(ThinPen(5), NoBrush, {H(56), H(65)}, FloatScaled{3});
     DoubleBar(S(65), 16, 29, -9, -12);
     DoubleBar(S(56), 15, 27, -20, -23);
     Letters({LabelNear(Dev(S(65)), 14, -9, "O'"), LabelNear(Dev(S(56)), 15, -20, "k'")});
 }
 
 void Step27() {
-    SelectSlot(191);
+    Select(ThinPen(10));
     h.Line(56, 70);
-    h.Line(186, 24, 70);
-    Dots(186, 0, {H(56), H(70)}, FloatScaled{3});
-    Dots(185, 0, {H(24)}, FloatScaled{3});
+    h.Line(ThinPen(5), 24, 70);
+    Dots(ThinPen(5), NoBrush, {H(56), H(70)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {H(24)}, FloatScaled{3});
     LabelBar(Dev(S(70)), 10, 28, -10);
     Letters({LabelNear(Dev(S(70)), 8, -10, "O''")});
     Labels(FloatScaled{14}, 0, {LabelNear(Dev(S(70)), 19, 0, "B")});
 }
 
 void Step28() {
-    h.Line(191, 65, 71);
-    h.Line(206, 70, 71);
-    Dots(186, 0, {H(65), H(70), H(71)}, FloatScaled{3});
+    h.Line(ThinPen(10), 65, 71);
+    h.Line(ThickPen(5), 70, 71);
+    Dots(ThinPen(5), NoBrush, {H(65), H(70), H(71)}, FloatScaled{3});
     LabelBar(Dev(S(71)), -28, -8, -2);
     LabelBar(Dev(S(71)), -19, -3, 25);
     Letters({LabelNear(Dev(S(71)), -28, -2, "O''"), LabelNear(Dev(S(71)), -19, 25, "k''")});
@@ -679,22 +679,22 @@ void Step28() {
 
 // O' at O̿''s distance from X2, beyond X1.
 void Step29() {
-    h.Line(191, 71, 72);
-    SelectSlot(183);
+    h.Line(ThinPen(10), 71, 72);
+    Select(ThinPen(2));
     h.Line(72, 75);
     h.Line(65, 66);
-    Dots(186, 0, {H(71), H(65)}, FloatScaled{3});
-    SelectSlot(80);
-    Dots(190, 0, {H(75)}, FloatScaled{3});
+    Dots(ThinPen(5), NoBrush, {H(71), H(65)}, FloatScaled{3});
+    Select(ColorBrush(9));
+    Dots(ThinPen(9), NoBrush, {H(75)}, FloatScaled{3});
     Labels(FloatScaled{18}, 3, {LabelNear(Dev(S(75)), -22, -12, "O'")});
 }
 
 // O'' at O's height.
 void Step30() {
-    SelectSlot(183);
+    Select(ThinPen(2));
     Line(H(75), P(tx[75], 180));
     Line(P(tx[75], 180), F(75));
-    Dots(190, 0, {F(75), H(75)}, FloatScaled{3});
+    Dots(ThinPen(9), NoBrush, {F(75), H(75)}, FloatScaled{3});
     Letters({LabelNear(Dev(f.Stored(75)), -27, -2, "O''")});
 }
 
@@ -708,7 +708,7 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 void Text14_15Page1() {
     if (!PrintPage(Page1)) return;
-    Line(185, {Sx(20), Sy(75)}, {Sx(350), Sy(75)});
+    Line(ThinPen(4), {Sx(20), Sy(75)}, {Sx(350), Sy(75)});
 }
 
 void Text14_15Page2() {

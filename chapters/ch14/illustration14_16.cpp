@@ -16,7 +16,6 @@ constexpr int StepCount = 8;
 constexpr COLORREF Red = 255;
 
 // ------------------------------------------------------------------ pages
-constexpr HeightRule Body = SteppedHeight(20.5, 21.5, 21.5, 21.5, 20.5);
 
 const TextLine Page1Heading[] = {{437, 10, "Задача:"}};
 const PageRun Page1Lines[] = {
@@ -28,7 +27,7 @@ const PageRun Page1Lines[] = {
     {0, 50, RunFont::Body, GivenBlue, " 2 : 3."},
 };
 constexpr RunFonts Page1Runs = {.italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page1 = {.height = Body,
+const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -50,7 +49,7 @@ const TextLine Page2Lines[] = {
     {440, 240, "плоскости к горизонтальной плоскости"},
     {440, 260, "проекций."},
 };
-const PageDescription Page2 = {Body, BlackText, Page2Lines};
+const PageDescription Page2 = {Ch14Body, BlackText, Page2Lines};
 MORLIN_PAGE("14.16", Page2);
 
 const PageRun Page3Lines[] = {
@@ -75,7 +74,7 @@ const PageRun Page3Lines[] = {
     {440, 400, RunFont::Body, BlackText, "например, в точке A."},
 };
 constexpr RunFonts Page3Runs = {.sign = 21, .index = 14, .indexDrop = 10, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page3 = {.height = Body,
+const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
                                .flow = Page3Lines,
@@ -87,21 +86,18 @@ const TextLine Page4Lines[] = {
     {440, 460, "двумя способами, так как точку 2 можно"},
     {440, 480, "выбрать двумя способами."},
 };
-const PageDescription Page4 = {Body, BlackText, Page4Lines};
+const PageDescription Page4 = {Ch14Body, BlackText, Page4Lines};
 MORLIN_PAGE("14.16", Page4);
 
 // ---------------------------------------------------------------- drawing
 const Drawing h(DesignUnits);
 const Drawing f(DesignUnits, tx, tz);
 
-Pt P(double x, double y) { return Dev(x, y); }
-void Letters(std::initializer_list<OffsetLabel> labels) { Labels(FloatScaled{19}, 3, labels); }
-void Digits(std::initializer_list<OffsetLabel> labels) { Labels(FloatScaled{16}, 0, labels); }
 Pt BSecond() { return {275, tz[5]}; }
 Pt CSecond() { return {395, tz[6]}; }
 // The angle θ, drawn for 30 degrees at a point, and its letter.
 void Theta(Pt at) {
-    SelectSlot(181);
+    Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(Sx(at.x), Sy(at.y), 30 * ScaleX, 0, -std::tan(30 * Pi / 180), 0);
 }
 void ThetaLetter(Pt at) {
@@ -129,20 +125,20 @@ void Step0() {
     tx[4] = 145 + 60 * u;
     tz[4] = tz[3] - 20 * u;
     ty[4] = ty[0] + Length1;
-    SelectSlot(205);
-    SelectSlot(85);
+    Select(ThickPen(4));
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, Trunc(275 * ScaleX), Trunc(20 * ScaleY), Trunc(395 * ScaleX), Trunc(200 * ScaleY));
     DrawCircle(Sx(tx[2]), Sy(ty[0]), Length1 * ScaleX);
     f.Line(3, 4);
     h.Line(3, 4);
-    Line(183, h.At(3), f.At(3));
-    SelectSlot(85);
-    Dots(185, 0, {Dev(f.Stored(3)), Dev(h.Stored(3))}, FloatScaled{3});
-    SelectSlot(219);
-    Line(P(335, 10), P(335, 410));
-    Line(P(265, 340), P(405, 340));
+    Line(ThinPen(2), h.At(3), f.At(3));
+    Select(ColorBrush(14));
+    Dots(ThinPen(4), NoBrush, {Dev(f.Stored(3)), Dev(h.Stored(3))}, FloatScaled{3});
+    Select(DashDotPen(0));
+    Line(Dev(335, 10), Dev(335, 410));
+    Line(Dev(265, 340), Dev(405, 340));
     SetTextColor(ScreenDC, 0);
-    Letters({LabelNear(Dev(f.Stored(3)), 80, -53, "a''"), LabelNear(Dev(h.Stored(3)), 80, 73, "a'"),
+    Labels(FloatScaled{19}, 3, {LabelNear(Dev(f.Stored(3)), 80, -53, "a''"), LabelNear(Dev(h.Stored(3)), 80, 73, "a'"),
              LabelNear(Dev(f.Stored(3)), -5, -25, "A''"), LabelNear(Dev(h.Stored(3)), -7, 8, "A'")});
     Text14_16Page1();
 }
@@ -150,8 +146,8 @@ void Step0() {
 // B on the left outline generator, at 0.6 of its height.
 void Step1() {
     tz[5] = 0.4 * 20 + 0.6 * 200;
-    Dots(190, 0, {Dev(BSecond())}, FloatScaled{3});
-    Letters({LabelNear(Dev(BSecond()), 5, 3, "B''")});
+    Dots(ThinPen(9), NoBrush, {Dev(BSecond())}, FloatScaled{3});
+    Labels(FloatScaled{19}, 3, {LabelNear(Dev(BSecond()), 5, 3, "B''")});
     Text14_16Page2();
 }
 
@@ -159,19 +155,19 @@ void Step1() {
 void Step2() {
     tz[5] = 0.4 * 20 + 0.6 * 200;
     tz[6] = tz[5] - Length1 * std::sqrt(5.0) / 2;
-    Line(210, Dev(BSecond()), Dev(CSecond()));
-    Dots(190, 0, {Dev(BSecond()), Dev(CSecond())}, FloatScaled{3});
-    Letters({LabelNear(Dev(CSecond()), 5, 3, "С''")});
+    Line(ThickPen(9), Dev(BSecond()), Dev(CSecond()));
+    Dots(ThinPen(9), NoBrush, {Dev(BSecond()), Dev(CSecond())}, FloatScaled{3});
+    Labels(FloatScaled{19}, 3, {LabelNear(Dev(CSecond()), 5, 3, "С''")});
     SetTextColor(ScreenDC, GivenBlue);
-    Digits({LabelNear(Dev({345, 182}), 0, 0, "2")});
+    Labels(FloatScaled{16}, 0, {LabelNear(Dev({345, 182}), 0, 0, "2")});
     SetTextColor(ScreenDC, Red);
-    Digits({LabelNear(Dev({345, 91}), 0, 0, "3")});
+    Labels(FloatScaled{16}, 0, {LabelNear(Dev({345, 91}), 0, 0, "3")});
 }
 
 void Step3() {
-    Line(181, Dev(BSecond()), P(275 + 52, tz[5]));
+    Line(ThinPen(0), Dev(BSecond()), Dev(275 + 52, tz[5]));
     Theta(BSecond());
-    Dots(190, 0, {Dev(BSecond())}, FloatScaled{3});
+    Dots(ThinPen(9), NoBrush, {Dev(BSecond())}, FloatScaled{3});
     ThetaLetter(BSecond());
 }
 
@@ -181,12 +177,12 @@ void Step4() {
     f.Set(9, Meet(f.Stored(3), Slope2, {0, 160}, 0));
     Length3 = 145 - tx[9];
     f.Set(10, 145 + Length3, 160);
-    SelectSlot(205);
+    Select(ThickPen(4));
     f.Line(3, 9);
     f.Line(3, 10);
     DrawCircleArcBetweenSlopes(h.X(3), h.Y(3), Length3 * ScaleY, 0, 0, 0);
     f.Line(9, 10);
-    Dots(185, 0, {Dev(f.Stored(3))}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {Dev(f.Stored(3))}, FloatScaled{3});
     Theta(f.Stored(9));
     ThetaLetter(f.Stored(9));
     Text14_16Page3();
@@ -198,12 +194,12 @@ void Step5() {
     Slope4 = h.Slope(3, 4);
     f.Set(11, Meet(f.Stored(3), Slope3, f.Stored(9), 0));
     ty[11] = ty[3] + (tx[11] - tx[3]) * Slope4;
-    SelectSlot(205);
+    Select(ThickPen(4));
     f.Line(3, 11);
     h.Line(3, 11);
-    Line(183, h.At(11), f.At(11));
-    Dots(185, 0, {Dev(f.Stored(11)), Dev(h.Stored(11)), Dev(f.Stored(3)), Dev(h.Stored(3))}, FloatScaled{3});
-    Digits({LabelNear(Dev(f.Stored(11)), 0, -20, "1''"), LabelNear(Dev(h.Stored(11)), 5, -18, "1'")});
+    Line(ThinPen(2), h.At(11), f.At(11));
+    Dots(ThinPen(4), NoBrush, {Dev(f.Stored(11)), Dev(h.Stored(11)), Dev(f.Stored(3)), Dev(h.Stored(3))}, FloatScaled{3});
+    Labels(FloatScaled{16}, 0, {LabelNear(Dev(f.Stored(11)), 0, -20, "1''"), LabelNear(Dev(h.Stored(11)), 5, -18, "1'")});
 }
 
 // b: through 1, tangent to the base circle at 2 (the larger-x tangent).
@@ -215,17 +211,17 @@ void Step6() {
     tx[13] = tx[11] + 1.8 * (tx[12] - tx[11]);
     ty[13] = ty[11] + 1.8 * (ty[12] - ty[11]);
     tz[13] = 160;
-    SelectSlot(207);
+    Select(ThickPen(6));
     h.Line(11, 13);
     f.Line(11, 13);
-    Line(183, h.At(12), f.At(12));
-    Dots(185, 0, {Dev(f.Stored(11)), Dev(h.Stored(11))}, FloatScaled{3});
-    Dots(187, 0, {Dev(h.Stored(12)), Dev(f.Stored(12))}, FloatScaled{3});
-    Digits({LabelNear(Dev(f.Stored(12)), 0, -20, "2''"), LabelNear(Dev(h.Stored(12)), 5, -18, "2'")});
+    Line(ThinPen(2), h.At(12), f.At(12));
+    Dots(ThinPen(4), NoBrush, {Dev(f.Stored(11)), Dev(h.Stored(11))}, FloatScaled{3});
+    Dots(ThinPen(6), NoBrush, {Dev(h.Stored(12)), Dev(f.Stored(12))}, FloatScaled{3});
+    Labels(FloatScaled{16}, 0, {LabelNear(Dev(f.Stored(12)), 0, -20, "2''"), LabelNear(Dev(h.Stored(12)), 5, -18, "2'")});
 }
 
 void Step7() {
-    Letters({LabelNear(Dev({tx[13] - 10, 160 - 22}), 0, 0, "b''"), LabelNear(Dev(h.Stored(13)), -10, -23, "b'")});
+    Labels(FloatScaled{19}, 3, {LabelNear(Dev({tx[13] - 10, 160 - 22}), 0, 0, "b''"), LabelNear(Dev(h.Stored(13)), -10, -23, "b'")});
     Text14_16Page4();
 }
 

@@ -18,7 +18,6 @@ namespace {
 constexpr int StepCount = 16;
 
 // ------------------------------------------------------------------ pages
-constexpr HeightRule Body = SteppedHeight(20.5, 21.5, 21.5, 21.5, 20.5);
 
 // The degree ring after the blue 45 stands a unit lower than the line's
 // ring would (its run two units above the line).
@@ -38,7 +37,7 @@ const PageRun Page1Lines[] = {
     {460, 70, RunFont::Body, BlackText, "Найти недостающую проекцию оси."},
 };
 constexpr RunFonts Page1Runs = {.sign = 21, .index = 14, .indexDrop = 9, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page1 = {.height = Body,
+const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -66,7 +65,7 @@ const PageRun Page2Lines[] = {
     {0, 200, RunFont::Italic, BlackText, " B."},
 };
 constexpr RunFonts Page2Runs = {.sign = 21, .index = 14, .indexDrop = 10, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page2 = {.height = Body,
+const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
                                .flow = Page2Lines,
@@ -89,7 +88,7 @@ const PageRun Page3Lines[] = {
     {0, 290, RunFont::Body, BlackText, "."},
 };
 constexpr RunFonts Page3Runs = {.sign = 21, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 2};
-const PageDescription Page3 = {.height = Body,
+const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -128,7 +127,7 @@ const PageRun Page4Lines[] = {
 // the signs after a subscript a blank after it.
 constexpr RunFonts Page4Runs = {.sign = 21, .index = 14, .italic = 21, .space = RunSpace::OneBlank,
                                 .touchGap = 0.5};
-const PageDescription Page4 = {.height = Body,
+const PageDescription Page4 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -170,7 +169,7 @@ const PageRun Page5Lines[] = {
 };
 // The names and signs one unit clear of the ink before them.
 constexpr RunFonts Page5Runs = {.sign = 21, .index = 14, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 1};
-const PageDescription Page5 = {.height = Body,
+const PageDescription Page5 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -189,7 +188,7 @@ const PageRun Page6Lines[] = {
     {0, 475, RunFont::Italic, BlackText, "=>  L''  =>  L'  =>  i' || M' N'"},
 };
 constexpr RunFonts Page6Runs = {.index = 14, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page6 = {.height = Body,
+const PageDescription Page6 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -203,26 +202,20 @@ MORLIN_PAGE("14.17", Page6);
 const Drawing h(DesignUnits);           // horizontal view, Π4 and Π5
 const Drawing f(DesignUnits, tx, tz);   // frontal view
 
-Pt P(double x, double y) { return Dev(x, y); }
-Pt S(int i) { return h.Stored(i); }
-Pt FS(int i) { return f.Stored(i); }
-void Letters(std::initializer_list<OffsetLabel> labels) { Labels(FloatScaled{19}, 3, labels); }
-void Index(std::initializer_list<OffsetLabel> labels) { Labels(FloatScaled{14}, 0, labels); }
-void Normal(std::initializer_list<OffsetLabel> labels) { Labels(FloatScaled{19}, 0, labels); }
 void Given(std::initializer_list<Pt> design) {
-    SelectSlot(185);
-    SelectSlot(75);
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
     for (const Pt& p : design) Dot(Dev(p), FloatScaled{3});
 }
 void Found(std::initializer_list<Pt> design) {
-    SelectSlot(190);
-    SelectSlot(85);
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
     for (const Pt& p : design) Dot(Dev(p), FloatScaled{3});
 }
 Pt Lerp(Pt a, Pt b, double t) { return {(1 - t) * a.x + t * b.x, (1 - t) * a.y + t * b.y}; }
 Pt Plus(Pt p, double dx, double dy) { return {p.x + dx, p.y + dy}; }
 void Link(std::initializer_list<Pt> design) {
-    SelectSlot(191);
+    Select(ThinPen(10));
     const Pt* p = design.begin();
     for (std::size_t k = 1; k < design.size(); ++k) Line(Dev(p[k - 1]), Dev(p[k]));
 }
@@ -244,55 +237,55 @@ void Step0() {
     tz[2] = OriginY - 130 * u;
     tx[3] = 1.3 * tx[1] - 0.3 * tx[2];
     tz[3] = 1.3 * tz[1] - 0.3 * tz[2];
-    f.Line(226, 2, 3);
-    Link({FS(0), S(0)});
-    Link({FS(1), S(1)});
-    Given({FS(0), S(0), FS(1), S(1)});
+    f.Line(DashDotPen(12), 2, 3);
+    Link({f.Stored(0), h.Stored(0)});
+    Link({f.Stored(1), h.Stored(1)});
+    Given({f.Stored(0), h.Stored(0), f.Stored(1), h.Stored(1)});
     SetTextColor(ScreenDC, 0);
-    Letters({LabelNear(Dev(FS(2)), -10, -22, "i''"), LabelNear(Dev(FS(1)), -9, -26, "B''"),
-             LabelNear(Dev(FS(0)), -2, -24, "A''"), LabelNear(Dev(S(1)), 8, -10, "B'"),
-             LabelNear(Dev(S(0)), 8, -10, "A'")});
+    Labels(FloatScaled{19}, 3, {LabelNear(Dev(f.Stored(2)), -10, -22, "i''"), LabelNear(Dev(f.Stored(1)), -9, -26, "B''"),
+             LabelNear(Dev(f.Stored(0)), -2, -24, "A''"), LabelNear(Dev(h.Stored(1)), 8, -10, "B'"),
+             LabelNear(Dev(h.Stored(0)), 8, -10, "A'")});
     Text14_17Page1();
 }
 
 // M'' and N'' on i''; M' taken below.
 void Step1() {
-    f.Set(4, Lerp(FS(2), FS(3), 0.9));
-    f.Set(5, Lerp(FS(2), FS(3), 0.24));
+    f.Set(4, Lerp(f.Stored(2), f.Stored(3), 0.9));
+    f.Set(5, Lerp(f.Stored(2), f.Stored(3), 0.24));
     ty[4] = tz[5] + 50;
-    Found({FS(4), S(4)});
-    Letters({LabelNear(Dev(FS(4)), 11, -10, "M ''"), LabelNear(Dev(S(4)), 8, -22, "M '")});
+    Found({f.Stored(4), h.Stored(4)});
+    Labels(FloatScaled{19}, 3, {LabelNear(Dev(f.Stored(4)), 11, -10, "M ''"), LabelNear(Dev(h.Stored(4)), 8, -22, "M '")});
     Text14_17Page2();
 }
 
 void Step2() {
-    f.Line(210, 4, 5);
-    Found({FS(4), FS(5)});
-    Given({FS(1)});
-    Letters({LabelNear(Dev(FS(5)), -10, -27, "N ''")});
+    f.Line(ThickPen(9), 4, 5);
+    Found({f.Stored(4), f.Stored(5)});
+    Given({f.Stored(1)});
+    Labels(FloatScaled{19}, 3, {LabelNear(Dev(f.Stored(5)), -10, -27, "N ''")});
     Text14_17Page3();
 }
 
 // MN turned about the vertical j through M into a frontal position at 45°.
 void Step3() {
-    const Pt nb = Meet(FS(4), 1, FS(5), 0);
+    const Pt nb = Meet(f.Stored(4), 1, f.Stored(5), 0);
     tx[6] = nb.x;
     tz[6] = tz[5];
     tx[7] = tx[6] + 40;
-    Line(226, f.At(4), P(tx[4], tz[5]));
-    SelectSlot(210);
+    Line(DashDotPen(12), f.At(4), Dev(tx[4], tz[5]));
+    Select(ThickPen(9));
     Line(f.At(4), Dev(NBar()));
     Line(h.At(4), Dev(NBarPrime()));
-    SelectSlot(181);
-    Line(f.At(5), P(tx[7], tz[5]));
+    Select(ThinPen(0));
+    Line(f.At(5), Dev(tx[7], tz[5]));
     LabelBar(Dev(NBar()), -2, 18, -22);
     LabelBar(Dev(NBarPrime()), -2, 15, -22);
     DrawCircleArcBetweenSlopes(Sx(tx[6]), Sy(tz[6]), 20 * ScaleY, 1, 0, 3);
     DrawCircleArcBetweenSlopes(Sx(tx[6] - 23), Sy(tz[6] - 13), 2.3 * ScaleY, 0, 0, 0);
-    Found({NBar(), FS(4), FS(5), S(4), NBarPrime()});
-    Letters({LabelNear(Dev(NBar()), -2, -22, "N ''"), LabelNear(Dev(NBarPrime()), -2, -22, "N '"),
-             LabelNear(Dev(FS(4)), 9, 50, "j''")});
-    Normal({LabelNear(Dev({tx[7], tz[5]}), -12, 3, "X")});
+    Found({NBar(), f.Stored(4), f.Stored(5), h.Stored(4), NBarPrime()});
+    Labels(FloatScaled{19}, 3, {LabelNear(Dev(NBar()), -2, -22, "N ''"), LabelNear(Dev(NBarPrime()), -2, -22, "N '"),
+             LabelNear(Dev(f.Stored(4)), 9, 50, "j''")});
+    Labels(FloatScaled{19}, 0, {LabelNear(Dev({tx[7], tz[5]}), -12, 3, "X")});
     Labels(FloatScaled{15}, 0, {LabelNear(Dev(NBar()), -40, -17, "45")});
 }
 
@@ -301,122 +294,122 @@ void Step4() {
     Length1 = tx[6] - tx[4];
     ty[5] = ty[4] + std::sqrt(std::max(0.0, Length1 * Length1 - (tx[4] - tx[5]) * (tx[4] - tx[5])));
     Slope2 = h.Slope(5, 4);
-    h.Line(210, 4, 5);
-    SelectSlot(181);
+    h.Line(ThickPen(9), 4, 5);
+    Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(h.X(4), h.Y(4), Length1 * ScaleY, Slope2, 0, 2);
-    Found({S(4), NBarPrime(), S(5)});
-    Letters({LabelNear(Dev(S(5)), -20, 3, "N '")});
+    Found({h.Stored(4), NBarPrime(), h.Stored(5)});
+    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(5)), -20, 3, "N '")});
     Text14_17Page4();
 }
 
 // X2 parallel to i''; M, N, A, B on Π4 at their depths below X.
 void Step5() {
     Slope3 = f.Slope(5, 4);
-    h.Set(10, Meet(FS(5), -1 / Slope3, {tx[5] - 60, tz[5]}, Slope3));
-    h.Set(11, AlongLine(S(10), Slope3, 180, Root::Second));
-    h.Set(12, AlongLine(S(10), Slope3, 50, Root::First));
+    h.Set(10, Meet(f.Stored(5), -1 / Slope3, {tx[5] - 60, tz[5]}, Slope3));
+    h.Set(11, AlongLine(h.Stored(10), Slope3, 180, Root::Second));
+    h.Set(12, AlongLine(h.Stored(10), Slope3, 50, Root::First));
     const int from[] = {4, 0, 1};
-    for (int k = 0; k < 3; ++k) h.Set(13 + k, Meet(FS(from[k]), -1 / Slope3, S(10), Slope3));
-    h.Set(16, AlongLine(S(10), -1 / Slope3, ty[5] - tz[5], Root::First));
-    h.Set(17, AlongLine(S(13), -1 / Slope3, ty[4] - tz[5], Root::First));
-    h.Set(18, AlongLine(S(14), -1 / Slope3, ty[0] - tz[5], Root::First));
-    h.Set(19, AlongLine(S(15), -1 / Slope3, ty[1] - tz[5], Root::First));
-    h.Line(181, 12, 11);
-    Normal({LabelNear(Dev(S(12)), -22, -8, "X"), LabelNear(Dev({80, 90}), 0, 0, "П")});
-    Index({LabelNear(Dev(S(12)), -8, 1, "2"), LabelNear(Dev({95, 99}), 0, 0, "4")});
+    for (int k = 0; k < 3; ++k) h.Set(13 + k, Meet(f.Stored(from[k]), -1 / Slope3, h.Stored(10), Slope3));
+    h.Set(16, AlongLine(h.Stored(10), -1 / Slope3, ty[5] - tz[5], Root::First));
+    h.Set(17, AlongLine(h.Stored(13), -1 / Slope3, ty[4] - tz[5], Root::First));
+    h.Set(18, AlongLine(h.Stored(14), -1 / Slope3, ty[0] - tz[5], Root::First));
+    h.Set(19, AlongLine(h.Stored(15), -1 / Slope3, ty[1] - tz[5], Root::First));
+    h.Line(ThinPen(0), 12, 11);
+    Labels(FloatScaled{19}, 0, {LabelNear(Dev(h.Stored(12)), -22, -8, "X"), LabelNear(Dev({80, 90}), 0, 0, "П")});
+    Labels(FloatScaled{14}, 0, {LabelNear(Dev(h.Stored(12)), -8, 1, "2"), LabelNear(Dev({95, 99}), 0, 0, "4")});
 }
 
 void Step6() {
-    Link({FS(5), S(10), S(16)});
-    Link({FS(4), S(13), S(17)});
-    Link({FS(5), S(5)});
-    Link({{tx[4], tz[5]}, S(4)});
-    h.Line(210, 16, 17);
-    Found({S(16), S(17), S(4), S(5), FS(4), FS(5)});
-    Letters({LabelNear(Dev(S(16)), -12, 5, "N '"), LabelNear(Dev(S(17)), 14, -7, "M '")});
-    Index({LabelNear(Dev(S(16)), 0, 15, "2"), LabelNear(Dev(S(17)), 29, 3, "2")});
+    Link({f.Stored(5), h.Stored(10), h.Stored(16)});
+    Link({f.Stored(4), h.Stored(13), h.Stored(17)});
+    Link({f.Stored(5), h.Stored(5)});
+    Link({{tx[4], tz[5]}, h.Stored(4)});
+    h.Line(ThickPen(9), 16, 17);
+    Found({h.Stored(16), h.Stored(17), h.Stored(4), h.Stored(5), f.Stored(4), f.Stored(5)});
+    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(16)), -12, 5, "N '"), LabelNear(Dev(h.Stored(17)), 14, -7, "M '")});
+    Labels(FloatScaled{14}, 0, {LabelNear(Dev(h.Stored(16)), 0, 15, "2"), LabelNear(Dev(h.Stored(17)), 29, 3, "2")});
 }
 
 void Step7() {
-    Link({FS(0), S(14), S(18)});
-    Link({FS(1), S(15), S(19)});
-    Given({S(18), S(19), FS(0), FS(1)});
-    Letters({LabelNear(Dev(S(18)), -25, -10, "A'"), LabelNear(Dev(S(19)), -25, -10, "B'")});
-    Index({LabelNear(Dev(S(18)), -13, 0, "2"), LabelNear(Dev(S(19)), -14, 0, "2")});
+    Link({f.Stored(0), h.Stored(14), h.Stored(18)});
+    Link({f.Stored(1), h.Stored(15), h.Stored(19)});
+    Given({h.Stored(18), h.Stored(19), f.Stored(0), f.Stored(1)});
+    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(18)), -25, -10, "A'"), LabelNear(Dev(h.Stored(19)), -25, -10, "B'")});
+    Labels(FloatScaled{14}, 0, {LabelNear(Dev(h.Stored(18)), -13, 0, "2"), LabelNear(Dev(h.Stored(19)), -14, 0, "2")});
 }
 
 // X3 perpendicular to M'2N'2.
 void Step8() {
     Slope4 = h.Slope(16, 17);
-    h.Set(20, AlongLine(S(17), Slope4, 90, Root::Second));
-    h.Set(21, AlongLine(S(20), -1 / Slope4, 110, Root::First));
-    h.Set(22, AlongLine(S(20), -1 / Slope4, 90, Root::Second));
-    Link({S(17), S(20)});
-    h.Line(181, 21, 22);
+    h.Set(20, AlongLine(h.Stored(17), Slope4, 90, Root::Second));
+    h.Set(21, AlongLine(h.Stored(20), -1 / Slope4, 110, Root::First));
+    h.Set(22, AlongLine(h.Stored(20), -1 / Slope4, 90, Root::Second));
+    Link({h.Stored(17), h.Stored(20)});
+    h.Line(ThinPen(0), 21, 22);
     RightAngleSign(h.At(20), Slope4, -1 / Slope4, 11, Root::First, Root::Second, Root::Second);
-    Found({S(17)});
-    Normal({LabelNear(Dev(S(22)), 7, -15, "X"), LabelNear(Dev({320, 30}), 0, 0, "П")});
-    Index({LabelNear(Dev(S(22)), 21, -6, "3"), LabelNear(Dev({335, 39}), 0, 0, "5")});
+    Found({h.Stored(17)});
+    Labels(FloatScaled{19}, 0, {LabelNear(Dev(h.Stored(22)), 7, -15, "X"), LabelNear(Dev({320, 30}), 0, 0, "П")});
+    Labels(FloatScaled{14}, 0, {LabelNear(Dev(h.Stored(22)), 21, -6, "3"), LabelNear(Dev({335, 39}), 0, 0, "5")});
 }
 
 // A and B on Π5 at their distances from X2.
 void Step9() {
-    h.Set(23, Meet(S(18), Slope4, S(20), -1 / Slope4));
-    h.Set(24, Meet(S(19), Slope4, S(20), -1 / Slope4));
-    Length3 = Distance(FS(0), S(14));
-    Length4 = Distance(FS(1), S(15));
-    h.Set(25, AlongLine(S(23), Slope4, Length3, Root::Second));
-    h.Set(26, AlongLine(S(24), Slope4, Length4, Root::Second));
-    Link({S(18), S(23), S(25)});
-    Link({S(19), S(24), S(26)});
-    Given({S(18), S(19), S(25), S(26)});
-    Letters({LabelNear(Dev(S(25)), -3, 3, "A''"), LabelNear(Dev(S(26)), -18, -28, "B''")});
-    Index({LabelNear(Dev(S(25)), 9, 13, "3"), LabelNear(Dev(S(26)), -7, -18, "3")});
+    h.Set(23, Meet(h.Stored(18), Slope4, h.Stored(20), -1 / Slope4));
+    h.Set(24, Meet(h.Stored(19), Slope4, h.Stored(20), -1 / Slope4));
+    Length3 = Distance(f.Stored(0), h.Stored(14));
+    Length4 = Distance(f.Stored(1), h.Stored(15));
+    h.Set(25, AlongLine(h.Stored(23), Slope4, Length3, Root::Second));
+    h.Set(26, AlongLine(h.Stored(24), Slope4, Length4, Root::Second));
+    Link({h.Stored(18), h.Stored(23), h.Stored(25)});
+    Link({h.Stored(19), h.Stored(24), h.Stored(26)});
+    Given({h.Stored(18), h.Stored(19), h.Stored(25), h.Stored(26)});
+    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(25)), -3, 3, "A''"), LabelNear(Dev(h.Stored(26)), -18, -28, "B''")});
+    Labels(FloatScaled{14}, 0, {LabelNear(Dev(h.Stored(25)), 9, 13, "3"), LabelNear(Dev(h.Stored(26)), -7, -18, "3")});
     Text14_17Page5();
 }
 
 // Γ: parallel to X3 at the distance of i'' from X2.
 void Step10() {
-    Length5 = Distance(FS(5), S(10));
-    h.Set(27, AlongLine(S(20), Slope4, Length5, Root::Second));
-    h.Set(28, AlongLine(S(27), -1 / Slope4, 70, Root::First));
-    h.Set(29, AlongLine(S(27), -1 / Slope4, 70, Root::Second));
-    h.Set(34, Lerp(S(28), S(29), 0.8));
-    h.Set(35, Meet(S(34), Slope4, S(20), -1 / Slope4));
-    h.Set(36, Midpoint(S(34), S(35)));
-    h.Set(37, Midpoint(FS(4), S(13)));
-    h.Set(38, Lerp(S(28), S(29), 0.9));
-    Link({S(34), S(35)});
-    h.Line(207, 28, 29);
-    SelectSlot(203);
-    Line(Dev(Plus(S(36), -5, -3)), Dev(Plus(S(36), 5, 3)));
-    Line(Dev(Plus(S(37), -5, 3)), Dev(Plus(S(37), 5, -3)));
-    Path(181, {h.At(38), Dev(Plus(S(38), 25, -20)), Dev(Plus(S(38), 60, -20))});
+    Length5 = Distance(f.Stored(5), h.Stored(10));
+    h.Set(27, AlongLine(h.Stored(20), Slope4, Length5, Root::Second));
+    h.Set(28, AlongLine(h.Stored(27), -1 / Slope4, 70, Root::First));
+    h.Set(29, AlongLine(h.Stored(27), -1 / Slope4, 70, Root::Second));
+    h.Set(34, Lerp(h.Stored(28), h.Stored(29), 0.8));
+    h.Set(35, Meet(h.Stored(34), Slope4, h.Stored(20), -1 / Slope4));
+    h.Set(36, Midpoint(h.Stored(34), h.Stored(35)));
+    h.Set(37, Midpoint(f.Stored(4), h.Stored(13)));
+    h.Set(38, Lerp(h.Stored(28), h.Stored(29), 0.9));
+    Link({h.Stored(34), h.Stored(35)});
+    h.Line(ThickPen(6), 28, 29);
+    Select(ThickPen(2));
+    Line(Dev(Plus(h.Stored(36), -5, -3)), Dev(Plus(h.Stored(36), 5, 3)));
+    Line(Dev(Plus(h.Stored(37), -5, 3)), Dev(Plus(h.Stored(37), 5, -3)));
+    Path(ThinPen(0), {h.At(38), Dev(Plus(h.Stored(38), 25, -20)), Dev(Plus(h.Stored(38), 60, -20))});
     SelectFont(0, Trunc(22 * ScaleY), 1, 0);
     Label(h.X(38), h.Y(38), 28, -42, "G '");
     ReleaseFont();
-    Letters({LabelNear(Dev(S(38)), 56, -39, "i ")});
+    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(38)), 56, -39, "i ")});
 }
 
 // Λ: the perpendicular bisector of A''3B''3.
 void Step11() {
-    h.Set(40, Midpoint(S(25), S(26)));
+    h.Set(40, Midpoint(h.Stored(25), h.Stored(26)));
     Slope5 = h.Slope(26, 25);
-    h.Set(41, AlongLine(S(40), -1 / Slope5, 30, Root::First));
-    h.Set(42, AlongLine(S(40), -1 / Slope5, 80, Root::Second));
-    h.Set(43, AlongLine(S(40), Slope5, 8.8, Root::First));
-    h.Set(44, AlongLine(S(40), -1 / Slope5, 9.6, Root::First));
-    h.Set(45, AlongLine(S(43), -1 / Slope5, 9, Root::First));
-    h.Set(46, Midpoint(S(40), S(45)));
-    h.Set(47, Midpoint(S(25), S(40)));
-    h.Set(48, Lerp(S(26), S(40), 0.3));
-    SelectSlot(181);
-    SelectSlot(71);
+    h.Set(41, AlongLine(h.Stored(40), -1 / Slope5, 30, Root::First));
+    h.Set(42, AlongLine(h.Stored(40), -1 / Slope5, 80, Root::Second));
+    h.Set(43, AlongLine(h.Stored(40), Slope5, 8.8, Root::First));
+    h.Set(44, AlongLine(h.Stored(40), -1 / Slope5, 9.6, Root::First));
+    h.Set(45, AlongLine(h.Stored(43), -1 / Slope5, 9, Root::First));
+    h.Set(46, Midpoint(h.Stored(40), h.Stored(45)));
+    h.Set(47, Midpoint(h.Stored(25), h.Stored(40)));
+    h.Set(48, Lerp(h.Stored(26), h.Stored(40), 0.3));
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     h.Path({43, 45, 44});
     Dot(h.At(46), FloatScaled{2});
     for (const int i : {47, 48}) DrawCircleArcBetweenSlopes(h.X(i), h.Y(i), 5 * ScaleY, 0, 0, 2);
-    h.Line(207, 41, 42);
-    h.Line(187, 25, 26);
+    h.Line(ThickPen(6), 41, 42);
+    h.Line(ThinPen(6), 25, 26);
     SelectFont(0, Trunc(22 * ScaleY), 1, 0);
     Label(h.X(42), h.Y(42), 8, -10, "L");
     ReleaseFont();
@@ -424,43 +417,43 @@ void Step11() {
 
 // The axis on Π5: L''3 = Λ ∩ Γ, and the cylinder's outline about it.
 void Step12() {
-    h.Set(50, Meet(S(40), -1 / Slope5, S(27), -1 / Slope4));
-    Length7 = Distance(S(50), S(25));
-    Found({S(50)});
-    SelectSlot(190);
+    h.Set(50, Meet(h.Stored(40), -1 / Slope5, h.Stored(27), -1 / Slope4));
+    Length7 = Distance(h.Stored(50), h.Stored(25));
+    Found({h.Stored(50)});
+    Select(ThinPen(9));
     DrawCircleArcBetweenSlopes(h.X(50), h.Y(50), Length7 * ScaleY, 0, 0, 0);
-    Given({S(25), S(26)});
-    Letters({LabelNear(Dev(S(50)), 4, -25, "L''")});
-    Index({LabelNear(Dev(S(50)), 14, -15, "3")});
+    Given({h.Stored(25), h.Stored(26)});
+    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(50)), 4, -25, "L''")});
+    Labels(FloatScaled{14}, 0, {LabelNear(Dev(h.Stored(50)), 14, -15, "3")});
     Text14_17Page6();
 }
 
 void Step13() {
-    h.Set(51, Meet(S(50), Slope4, FS(4), -1 / Slope3));
-    h.Set(52, AlongLine(S(51), Slope4, 130, Root::First));
-    Link({S(50), S(51), S(17)});
-    h.Line(226, 51, 52);
-    Found({S(51), S(17), S(50)});
-    Letters({LabelNear(Dev(S(51)), -4, -30, "L'"), LabelNear(Dev(S(52)), 13, -40, "i '")});
-    Index({LabelNear(Dev(S(51)), 6, -20, "2"), LabelNear(Dev(S(52)), 20, -30, "2")});
+    h.Set(51, Meet(h.Stored(50), Slope4, f.Stored(4), -1 / Slope3));
+    h.Set(52, AlongLine(h.Stored(51), Slope4, 130, Root::First));
+    Link({h.Stored(50), h.Stored(51), h.Stored(17)});
+    h.Line(DashDotPen(12), 51, 52);
+    Found({h.Stored(51), h.Stored(17), h.Stored(50)});
+    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(51)), -4, -30, "L'"), LabelNear(Dev(h.Stored(52)), 13, -40, "i '")});
+    Labels(FloatScaled{14}, 0, {LabelNear(Dev(h.Stored(51)), 6, -20, "2"), LabelNear(Dev(h.Stored(52)), 20, -30, "2")});
 }
 
 void Step14() {
-    Length8 = Distance(S(51), S(13));
+    Length8 = Distance(h.Stored(51), h.Stored(13));
     ty[55] = tz[5] + Length8;
     const Pt l = {tx[4], ty[55]};
     Link({{tx[4], tz[5]}, l});
-    Found({l, S(4)});
-    Letters({LabelNear(Dev(FS(4)), 40, -10, "= L''"), LabelNear(Dev(l), 7, -22, "L'")});
+    Found({l, h.Stored(4)});
+    Labels(FloatScaled{19}, 3, {LabelNear(Dev(f.Stored(4)), 40, -10, "= L''"), LabelNear(Dev(l), 7, -22, "L'")});
 }
 
 // i' through L' parallel to M'N'.
 void Step15() {
     const Pt l = {tx[4], ty[55]};
     h.Set(56, AlongLine(l, Slope2, 130, Root::First));
-    Line(226, Dev(l), h.At(56));
+    Line(DashDotPen(12), Dev(l), h.At(56));
     Found({l});
-    Letters({LabelNear(Dev(S(56)), 8, -30, "i '")});
+    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(56)), 8, -30, "i '")});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6,  Step7,

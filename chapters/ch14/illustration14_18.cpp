@@ -16,16 +16,12 @@ namespace {
 const Drawing h(DesignUnits);
 const Drawing f(DesignUnits, tx, tz);
 
-constexpr int LinePen = 205;      // ThickPen 4: the lines of the cone
-constexpr int PointPen = 185;     // ThinPen 4: the points
-constexpr int RedPen = 190;       // ThinPen 9: O', O'' and the perpendiculars
-constexpr int WhiteBrush = 85;
-constexpr int LinkPen = 191;      // ThinPen 10, green
-constexpr int OutlinePen = 207;   // ThickPen 6: the sphere's outlines
-constexpr int CentreLinePen = 219;
-constexpr int BlackPen = 181;
-constexpr int BlackBrush = 71;
-constexpr int TickPen = 201;      // ThickPen 0
+constexpr Pen LinePen = ThickPen(4);  // the lines of the cone
+constexpr Pen PointPen = ThinPen(4);  // the points
+constexpr Pen LinkPen = ThinPen(10);
+constexpr Pen OutlinePen = ThickPen(6);  // the sphere's outlines
+constexpr Pen CentreLinePen = DashDotPen(0);
+constexpr Pen TickPen = ThickPen(0);
 constexpr COLORREF Red = 255;
 
 const PageRun Page1Runs[] = {
@@ -93,10 +89,10 @@ void RadiusAndOutline(const Drawing& v, int near, int far, double a) {
     v.Set(near, AtAngle(v, 10, Length1, a));
     v.Set(far, AtAngle(v, 10, Length3, a));
     const Pt shelf = Dev(v.Stored(far).x + 20, v.Stored(far).y);
-    Path(BlackPen, {v.At(near), v.At(far), shelf});
-    SelectSlot(BlackBrush);
+    Path(ThinPen(0), {v.At(near), v.At(far), shelf});
+    Select(ColorBrush(0));
     DrawArrowHead(v.X(near), v.Y(near), std::tan(a * Pi / 180), 9 * Sy(), 1, 2);
-    SelectSlot(OutlinePen);
+    Select(OutlinePen);
     DrawCircleArcBetweenSlopes(v.X(10), v.Y(10), Length1 * Sy(), 0, 0, 0);
 }
 
@@ -125,7 +121,7 @@ void Step0() {
     h.Line(0, 2);                                // c'
     h.Line(0, 3);                                // a'
     Line(LinkPen, f.At(0), h.At(0));
-    f.Dots(PointPen, WhiteBrush, {0}, FloatScaled{3});
+    f.Dots(PointPen, ColorBrush(14), {0}, FloatScaled{3});
     h.Dots({0}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     Labels(22, 0, 3, {{Sx(tx[1]), f.Y(0), -20, -22, "b''"}});
@@ -142,8 +138,8 @@ void Step1() {
     h.TakeB(6);
     h.Set(7, (tx[0] + tx[5]) / 2, (ty[0] + ty[5]) / 2);
     h.Set(8, (tx[0] + tx[6]) / 2, (ty[0] + ty[6]) / 2);
-    h.Dots(PointPen, WhiteBrush, {5, 6}, FloatScaled{3});
-    SelectSlot(TickPen);
+    h.Dots(PointPen, ColorBrush(14), {5, 6}, FloatScaled{3});
+    Select(TickPen);
     Tick(h.At(7), -8, -4, 8, 4);
     Tick(h.At(8), -8, -4, 8, 4);
     h.Labels(16, 0, 0, {{5, -2, 5, "1'"}, {6, -20, -12, "2'"}});
@@ -154,18 +150,18 @@ void Step2() {
     h.Meet(10, 5, -1 / Slope2, 6, -1 / Slope3);   // O'
     TableRightAngle(h, 5, Slope2, true, -1 / Slope2, true, 60, 11);
     TableRightAngle(h, 6, Slope3, true, -1 / Slope3, false, 64, 11);
-    h.Line(RedPen, 5, 10);
+    h.Line(ThinPen(9), 5, 10);
     h.Line(6, 10);
-    h.Dots(RedPen, WhiteBrush, {10}, FloatScaled{3});
-    h.Dots(PointPen, WhiteBrush, {5, 6}, FloatScaled{3});
+    h.Dots(ThinPen(9), ColorBrush(14), {10}, FloatScaled{3});
+    h.Dots(PointPen, ColorBrush(14), {5, 6}, FloatScaled{3});
 }
 
 void Step3() {
     Slope4 = h.Slope(0, 10);
     ty[1] = ty[0] + (tx[1] - tx[0]) * Slope4;
     h.Line(LinePen, 0, 1);   // b'
-    h.Dots(PointPen, WhiteBrush, {0}, FloatScaled{3});
-    h.Dots(RedPen, WhiteBrush, {10}, FloatScaled{3});
+    h.Dots(PointPen, ColorBrush(14), {0}, FloatScaled{3});
+    h.Dots(ThinPen(9), ColorBrush(14), {10}, FloatScaled{3});
     h.Labels(22, 0, 3, {{1, -20, 12, "b'"}});
 }
 
@@ -173,7 +169,7 @@ void Step4() {
     Length1 = std::hypot(tx[10] - tx[5], ty[10] - ty[5]);   // R
     Length3 = Length1 + 35;
     RadiusAndOutline(h, 68, 69, 18);
-    h.Dots(PointPen, WhiteBrush, {5, 6}, FloatScaled{3});
+    h.Dots(PointPen, ColorBrush(14), {5, 6}, FloatScaled{3});
     LabelsIn(Red, 19, 0, 3, {{h.X(10), h.Y(10), -20, 8, "O '"}});
     SetTextColor(ScreenDC, 0);
     h.Labels(19, 0, 3, {{69, 5, -20, "R"}});
@@ -182,10 +178,10 @@ void Step4() {
 void Step5() {
     tz[10] = tz[0] - Length1;   // O''
     Line(LinkPen, h.At(10), f.At(10));
-    h.Dots(RedPen, WhiteBrush, {10}, FloatScaled{3});
+    h.Dots(ThinPen(9), ColorBrush(14), {10}, FloatScaled{3});
     f.Dots({10}, FloatScaled{3});
     const Pt p3 = Dev(tx[10], tz[0]);   // 3'', where b'' touches the outline
-    Dots(PointPen, WhiteBrush, {p3}, FloatScaled{3});
+    Dots(PointPen, ColorBrush(14), {p3}, FloatScaled{3});
     LabelsIn(Red, 19, 0, 3, {{f.X(10), f.Y(10), -22, 5, "O''"}});
     SetTextColor(ScreenDC, 0);
     Labels(16, 0, 0, {{p3.x, p3.y, -17, 4, "3''"}});
@@ -193,7 +189,7 @@ void Step5() {
 
 void Step6() {
     RadiusAndOutline(f, 70, 71, 25);
-    Dots(PointPen, WhiteBrush, {Dev(tx[10], tz[0])}, FloatScaled{3});
+    Dots(PointPen, ColorBrush(14), {Dev(tx[10], tz[0])}, FloatScaled{3});
     f.Labels(19, 0, 3, {{71, 5, -20, "R"}});
 }
 
@@ -204,7 +200,7 @@ void Step7() {
     tz[13] = 2 * tz[12] - tz[0];
     ty[13] = 2 * ty[10] - ty[0];
     f.Line(LinePen, 0, 13);   // d''
-    f.Dots(PointPen, WhiteBrush, {0, 12}, FloatScaled{3});
+    f.Dots(PointPen, ColorBrush(14), {0, 12}, FloatScaled{3});
     f.Labels(22, 0, 3, {{13, -20, 10, "d''"}});
     f.Labels(16, 0, 0, {{12, -10, -21, "4''"}});
     f.Labels(19, 0, 3, {{0, -10, -22, "K''"}});
@@ -215,14 +211,14 @@ void Step8() {
     const Pt p4 = Dev(tx[12], ty[10]);   // 4'
     Line(LinkPen, f.At(12), p4);
     CentreLine(h);
-    Dots(PointPen, WhiteBrush, {p4, f.At(12)}, FloatScaled{3});
-    h.Dots(RedPen, WhiteBrush, {10}, FloatScaled{3});
+    Dots(PointPen, ColorBrush(14), {p4, f.At(12)}, FloatScaled{3});
+    h.Dots(ThinPen(9), ColorBrush(14), {10}, FloatScaled{3});
     Labels(16, 0, 0, {{p4.x, p4.y, -14, -20, "4'"}});
 }
 
 void Step9() {
     h.Line(LinePen, 0, 13);   // d'
-    h.Dots(PointPen, WhiteBrush, {0}, FloatScaled{3});
+    h.Dots(PointPen, ColorBrush(14), {0}, FloatScaled{3});
     Dots({Dev(tx[12], ty[10])}, FloatScaled{3});
     h.Labels(22, 0, 3, {{13, -20, -15, "d'"}});
 }
@@ -237,7 +233,7 @@ void SecondView(int end, int touch, double& slope, const char* line, const char*
     f.Line(LinePen, 0, end);
     if (end == 2) CentreLine(f);
     Line(LinkPen, h.At(touch), t);
-    h.Dots(PointPen, WhiteBrush, {touch}, FloatScaled{3});
+    h.Dots(PointPen, ColorBrush(14), {touch}, FloatScaled{3});
     Dots({t}, FloatScaled{3});
     f.Dots({0}, FloatScaled{3});
     f.Labels(22, 0, 3, {{end, 5, -15, line}});

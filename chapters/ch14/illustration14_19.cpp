@@ -12,16 +12,13 @@ namespace {
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
-constexpr int FigurePen = 205;   // ThickPen 4
-constexpr int FaceBrush = 28;
-constexpr int PointPen = 185;    // ThinPen 4
-constexpr int RedPen = 190;      // ThinPen 9
-constexpr int RedBrush = 80;
-constexpr int WhiteBrush = 85;
-constexpr int LinkPen = 183;     // ThinPen 2, green
-constexpr int PlanePen = 207;    // ThickPen 6: f, h and 1-2
-constexpr int TickPen = 201;     // ThickPen 0
-constexpr int MedianPen = 219;   // dash-dot, in the result picture
+constexpr Pen FigurePen = ThickPen(4);
+constexpr Brush FaceBrush = PaleLavenderBrush;
+constexpr Pen PointPen = ThinPen(4);
+constexpr Pen LinkPen = ThinPen(2);
+constexpr Pen PlanePen = ThickPen(6);  // f, h and 1-2
+constexpr Pen TickPen = ThickPen(0);
+constexpr Pen MedianPen = DashDotPen(0);  // in the result picture
 
 const PageRun Page1Runs[] = {
     {460, 10, RunFont::Body, GivenBlue, "Задача:"},
@@ -77,14 +74,14 @@ void StoreQuad(int at, const Drawing& v, std::initializer_list<int> points) {
 
 // The triangles A''C''B'' (and A'C'B' with both) filled in brush 28.
 void Faces(bool both) {
-    SelectSlot(FigurePen);
-    SelectSlot(FaceBrush);
+    Select(FigurePen);
+    Select(FaceBrush);
     DrawQuadPts(0, 3);
     if (both) DrawQuadPts(4, 3);
 }
 
 void Ticks() {
-    SelectSlot(TickPen);
+    Select(TickPen);
     Tick(h.At(30), 0, -7, 0, 7);
     Tick(h.At(31), 0, -7, 0, 7);
 }
@@ -112,7 +109,7 @@ void NumberLabels(bool frontal12, bool horizontal12, bool three1, bool three2) {
     if (three2) h.Labels(16, 0, 0, {{10, -17, -2, "3'"}});
 }
 void RedRings() {
-    Dots(RedPen, WhiteBrush, {f.At(4), Two2(), h.At(4), h.At(6)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(14), {f.At(4), Two2(), h.At(4), h.At(6)}, FloatScaled{3});
 }
 
 void Step0() {
@@ -129,7 +126,7 @@ void Step0() {
     h.Line(FigurePen, 0, 1);
     Line(LinkPen, f.At(0), h.At(0));
     Line(f.At(1), h.At(1));
-    f.Dots(PointPen, WhiteBrush, {0}, FloatScaled{3});
+    f.Dots(PointPen, ColorBrush(14), {0}, FloatScaled{3});
     h.Dots({0}, FloatScaled{3});
     f.Dots({1}, FloatScaled{3});
     h.Dots({1}, FloatScaled{3});
@@ -146,7 +143,7 @@ void Step1() {
     h.Set(30, (tx[0] + tx[3]) * 0.5, (ty[0] + ty[3]) * 0.5);
     h.Set(31, (tx[1] + tx[3]) * 0.5, (ty[1] + ty[3]) * 0.5);
     Line(LinkPen, f.At(3), h.At(3));
-    f.Dots(RedPen, RedBrush, {3}, FloatScaled{3});
+    f.Dots(ThinPen(9), ColorBrush(9), {3}, FloatScaled{3});
     h.Dots({3}, FloatScaled{3});
     Ticks();
     SetTextColor(ScreenDC, 0);
@@ -162,7 +159,7 @@ void Step2() {
     f.TakeB(5);
     Line(PlanePen, Dev(tx[3] - 80, ty[3]), Dev(tx[3] + 80, ty[3]));   // f'
     f.Line(4, 5);                                                     // f''
-    f.Dots(RedPen, RedBrush, {3}, FloatScaled{3});
+    f.Dots(ThinPen(9), ColorBrush(9), {3}, FloatScaled{3});
     h.Dots({3}, FloatScaled{3});
     TableRightAngle(f, 3, Slope3, false, -1 / Slope3, true, 20, 13);
     SetTextColor(ScreenDC, 0);
@@ -175,7 +172,7 @@ void Step3() {
     h.TakeB(7);
     Line(PlanePen, Dev(tx[3] - 80, tz[3]), Dev(tx[3] + 80, tz[3]));   // h''
     h.Line(6, 7);                                                     // h'
-    f.Dots(RedPen, RedBrush, {3}, FloatScaled{3});
+    f.Dots(ThinPen(9), ColorBrush(9), {3}, FloatScaled{3});
     h.Dots({3}, FloatScaled{3});
     TableRightAngle(h, 3, Slope2, true, -1 / Slope2, false, 24, 13);
     HorizontalLabels();
@@ -183,7 +180,7 @@ void Step3() {
 
 void Step4() {
     tx[6] = tx[3] - 80;   // 2'', the left end of h''
-    Dots(RedPen, WhiteBrush, {f.At(4), Two2()}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(14), {f.At(4), Two2()}, FloatScaled{3});
     NumberLabels(true, false, false, false);
 }
 
@@ -194,7 +191,7 @@ void Step5() {
     Line(LinkPen, Two2(), h.At(6));
     Line(f.At(4), h.At(4));
     RedRings();
-    f.Dots(RedPen, RedBrush, {3}, FloatScaled{3});
+    f.Dots(ThinPen(9), ColorBrush(9), {3}, FloatScaled{3});
     h.Dots({3}, FloatScaled{3});
     NumberLabels(false, true, false, false);
 }
@@ -207,15 +204,15 @@ void Step6() {
 
 void Step7() {
     f.Line(FigurePen, 2, 3);
-    f.Dots(PointPen, WhiteBrush, {2}, FloatScaled{3});
-    f.Dots(RedPen, RedBrush, {3}, FloatScaled{3});
+    f.Dots(PointPen, ColorBrush(14), {2}, FloatScaled{3});
+    f.Dots(ThinPen(9), ColorBrush(9), {3}, FloatScaled{3});
 }
 
 void Step8() {
     Slope4 = f.Slope(3, 2);
     Slope5 = (tz[4] - tz[3]) / (tx[4] - tx[6]);
     f.Meet(10, 2, Slope4, 4, Slope5);   // 3''
-    f.Dots(RedPen, RedBrush, {10}, FloatScaled{3});
+    f.Dots(ThinPen(9), ColorBrush(9), {10}, FloatScaled{3});
     NumberLabels(false, false, true, false);
 }
 
@@ -223,7 +220,7 @@ void Step9() {
     Slope6 = (ty[6] - ty[3]) / (tx[6] - tx[4]);
     ty[10] = (tx[10] - tx[4]) * Slope6 + ty[3];
     Line(LinkPen, f.At(10), h.At(10));
-    f.Dots(RedPen, RedBrush, {10}, FloatScaled{3});
+    f.Dots(ThinPen(9), ColorBrush(9), {10}, FloatScaled{3});
     h.Dots({10}, FloatScaled{3});
     NumberLabels(false, false, false, true);
 }
@@ -233,21 +230,21 @@ void Step10() {
     IntersectLineCircle(tx[3], ty[3], 160, tx[3], ty[3], Slope7);
     h.TakeA(11);
     h.Line(FigurePen, 11, 3);
-    h.Dots(RedPen, RedBrush, {3, 10}, FloatScaled{3});
+    h.Dots(ThinPen(9), ColorBrush(9), {3, 10}, FloatScaled{3});
 }
 
 void Step11() {
     Slope8 = h.Slope(3, 11);
     ty[2] = (tx[2] - tx[3]) * Slope8 + ty[3];   // B'
     Line(LinkPen, f.At(2), h.At(2));
-    f.Dots(PointPen, WhiteBrush, {2}, FloatScaled{3});
+    f.Dots(PointPen, ColorBrush(14), {2}, FloatScaled{3});
     h.Dots({2}, FloatScaled{3});
     h.Labels(20, 0, 3, {{2, -24, -6, "B'"}});
 }
 
 void Step12() {
     h.Path(FigurePen, {0, 2, 1});
-    SelectSlot(PointPen);
+    Select(PointPen);
     h.Dots({0, 1, 2}, FloatScaled{3});
 }
 
@@ -272,16 +269,16 @@ void Step13() {
     f.Line(4, 5);
     Line(f.At(4), Two2());
     h.Line(4, 6);
-    f.Dots(RedPen, RedBrush, {3}, FloatScaled{3});
+    f.Dots(ThinPen(9), ColorBrush(9), {3}, FloatScaled{3});
     h.Dots({3}, FloatScaled{3});
     f.Dots({10}, FloatScaled{3});
     h.Dots({10}, FloatScaled{3});
     RedRings();
-    f.Dots(PointPen, WhiteBrush, {0, 1, 2}, FloatScaled{3});
+    f.Dots(PointPen, ColorBrush(14), {0, 1, 2}, FloatScaled{3});
     h.Dots({0, 1, 2}, FloatScaled{3});
-    f.Path(181, {20, 22, 21});
-    f.Dots(181, 71, {23}, FloatScaled{2});
-    h.Path(181, {24, 26, 25});
+    f.Path(ThinPen(0), {20, 22, 21});
+    f.Dots(ThinPen(0), ColorBrush(0), {23}, FloatScaled{2});
+    h.Path(ThinPen(0), {24, 26, 25});
     h.Dots({27}, FloatScaled{2});
     SetTextColor(ScreenDC, 0);
     PlaneLabels();
@@ -298,14 +295,14 @@ void Step13() {
 void Step14() {
     ClearScreen();
     Faces(true);
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     for (int i : {0, 1, 2, 3}) {
         Tick(f.At(i), 0, 0, 0, 30);
         Tick(h.At(i), 0, -30, 0, 0);
     }
     f.Line(MedianPen, 2, 3);
     h.Line(2, 3);
-    f.Dots(PointPen, WhiteBrush, {0, 1, 2}, FloatScaled{3});
+    f.Dots(PointPen, ColorBrush(14), {0, 1, 2}, FloatScaled{3});
     h.Dots({0, 1, 2}, FloatScaled{3});
     f.Dots({3}, FloatScaled{3});
     h.Dots({3}, FloatScaled{3});

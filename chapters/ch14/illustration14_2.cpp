@@ -64,7 +64,7 @@ Pt E() { return {WorkX15 - Sx(150), WorkY15}; }
 Pt EPrime() { return {WorkX15 - Sx(150), WorkY12}; }
 
 void MarksA(bool both) {
-    SelectSlot(185);
+    Select(ThinPen(4));
     Dot(ASecond(), FloatScaled{3});
     if (both) Dot(APrime(), FloatScaled{3});
 }
@@ -90,26 +90,26 @@ void Step0() {
     tz[20] = OriginY - Sy(255);
     tx[20] = (tz[20] - OriginY) / Slope25 + WorkX13;
 
-    Line(181, {0, OriginY}, {Sx(350), OriginY});
-    Line(131, ASecond(), APrime());
-    SelectSlot(205);
+    Line(ThinPen(0), {0, OriginY}, {Sx(350), OriginY});
+    Line(EmeraldPen, ASecond(), APrime());
+    Select(ThickPen(4));
     f.Path({0, 1, 3, 2, 0});
-    SelectSlot(85);
+    Select(ColorBrush(14));
     DrawCircle(WorkX14, WorkY12, 75 * ScaleY);
     Line({WorkX13, WorkY13}, {WorkX14, WorkY13});
     Line({WorkX13, WorkY14}, {WorkX14, WorkY14});
     const int left = Trunc(WorkX13 - Sx(75)), right = Trunc(WorkX13 + Sx(75));
     const int cx = Trunc(WorkX13), top = Trunc(WorkY13), bottom = Trunc(WorkY14);
     Arc(ScreenDC, left, top, right, bottom, cx, top, cx, bottom);
-    SelectSlot(220);
+    Select(DashedPen(12));
     Arc(ScreenDC, left, top, right, bottom, cx, bottom, cx, top);
-    SelectSlot(219);
+    Select(DashDotPen(0));
     Line({WorkX13, OriginY}, f.At(20));
     Line({tx[0] - Sx(12), WorkY12}, {tx[3] + Sx(15), WorkY12});
     Line({WorkX13, WorkY13 - Sy(10)}, {WorkX13, WorkY14 + Sy(10)});
     Line({WorkX14, WorkY13 - Sy(10)}, {WorkX14, WorkY14 + Sy(10)});
-    Dots(190, 80, {OPrime()}, FloatScaled{3});
-    Dots(185, 85, {APrime(), ASecond()}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {OPrime()}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {APrime(), ASecond()}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     Labels(FloatScaled{21}, 3, {{WorkX16, WorkY12, 10, 0, "O'"},
                  {WorkX15, WorkY12, 10, 2, "A'"},
@@ -121,7 +121,7 @@ void Step1() { Text14_2Page2(); }
 
 // m1: the horizontal section through A, a circle equal to the bases.
 void Step2() {
-    Line(210, ASecond(), E());
+    Line(ThickPen(9), ASecond(), E());
     DrawCircleArcBetweenSlopes(WorkX15 - Sx(75), WorkY12, Sx(75), 0, 0, 0);
     MarksA(true);
     Labels(FloatScaled{21}, 3, {{E().x, E().y, 5, 1, "m''"}, {EPrime().x, EPrime().y, -20, 0, "m'"}});
@@ -132,8 +132,8 @@ void Step2() {
 void Step3() {
     p.Set(5, Meet(ASecond(), -1 / Slope25, f.At(0), Slope25));
     RightAngleSign(p.At(5), Slope25, -1 / Slope25, 13, Root::Second, Root::Second, Root::Second);
-    Line(207, ASecond(), p.At(5));
-    Dots(185, 85, {ASecond()}, FloatScaled{3});
+    Line(ThickPen(6), ASecond(), p.At(5));
+    Dots(ThinPen(4), ColorBrush(14), {ASecond()}, FloatScaled{3});
 }
 
 // m2: the left end of m1'' reflected through N, its centre P(10).
@@ -141,17 +141,17 @@ void Step4() {
     p.Set(9, 2 * tx[5] - E().x, 2 * ty[5] - WorkY15);
     p.Set(10, Midpoint(ASecond(), p.At(9)));
     Slope1 = Slope(ASecond(), p.At(9));
-    Line(210, ASecond(), p.At(9));
+    Line(ThickPen(9), ASecond(), p.At(9));
     DrawEllipseArcBetweenSlopes(tx[10] + Sx(), WorkY12, (WorkX15 - tx[9]) / 2, 75 * ScaleY, 0, 0, 0);
     MarksA(true);
     Labels(FloatScaled{21}, 3, {{tx[9], ty[9], 10, 2, "m''"}, {tx[10], WorkY14, 12, -25, "m'"}});
     Labels(FloatScaled{14}, 0, {{tx[9], ty[9], 24, 13, "2"}, {tx[10], WorkY14, 26, -14, "2"}});
-    SelectSlot(201);
+    Select(ThickPen(0));
     for (const Pt c : {Midpoint(E(), p.At(5)), Midpoint(p.At(5), p.At(9))})
         Line({c.x - Sx(8), c.y}, {c.x + Sx(8), c.y});
 }
 
-void Step5() { p.Dots(190, 85, {10}, FloatScaled{3}); }
+void Step5() { p.Dots(ThinPen(9), ColorBrush(14), {10}, FloatScaled{3}); }
 
 // O'': where the perpendicular to m2'' through its centre meets the link
 // line of O'.
@@ -159,10 +159,10 @@ void Step6() {
     ty[11] = ty[10] - (WorkX16 - tx[10]) / Slope1;
     tx[11] = WorkX16;
     const Pt c = p.At(10);
-    Line(131, OPrime(), OSecond());
-    Line(204, c, OSecond());
-    p.Dots(190, 85, {10}, FloatScaled{3});
-    Dots(190, 80, {OSecond(), OPrime()}, FloatScaled{3});
+    Line(EmeraldPen, OPrime(), OSecond());
+    Line(ThickPen(3), c, OSecond());
+    p.Dots(ThinPen(9), ColorBrush(14), {10}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {OSecond(), OPrime()}, FloatScaled{3});
     RightAngleSign(c, -1 / Slope1, Slope1, 13, Root::Second, Root::Second, Root::Second);
     Labels(FloatScaled{21}, 3, {{WorkX16, ty[11], 5, 0, "O''"}});
 }
@@ -170,10 +170,10 @@ void Step6() {
 // The sphere: arcs of its two outlines on their left sides.
 void Step7() {
     Length3 = std::hypot(WorkX16 - WorkX15, ty[11] - WorkY15);
-    SelectSlot(205);
+    Select(ThickPen(4));
     DrawCircleArcBetweenSlopes(WorkX16, ty[11], Length3, 1.0, -1.7, 3);
     DrawCircleArcBetweenSlopes(WorkX16, WorkY12, Length3, 1.43, -7.0, 3);
-    Dots(185, 85, {ASecond()}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {ASecond()}, FloatScaled{3});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7};

@@ -15,16 +15,14 @@ namespace {
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view and П4
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
-constexpr int FigurePen = 205;   // ThickPen 4
-constexpr int FaceBrush = 28;
-constexpr int PointPen = 185;    // ThinPen 4
-constexpr int WhiteBrush = 85;
-constexpr int LinkPen = 211;     // ThickPen 10, green
-constexpr int ConePen = 207;     // ThickPen 6
-constexpr int AxisOfCone = 219;  // dash-dot: i'
-constexpr int HeightPen = 210;   // ThickPen 9: the heights carried over
-constexpr int TickPen = 201;     // ThickPen 0
-constexpr int BlackPen = 181;    // ThinPen 0
+constexpr Pen FigurePen = ThickPen(4);
+constexpr Brush FaceBrush = PaleLavenderBrush;
+constexpr Pen PointPen = ThinPen(4);
+constexpr Pen LinkPen = ThickPen(10);
+constexpr Pen ConePen = ThickPen(6);
+constexpr Pen AxisOfCone = DashDotPen(0);  // i'
+constexpr Pen HeightPen = ThickPen(9);  // the heights carried over
+constexpr Pen TickPen = ThickPen(0);
 
 const PageRun Page1Runs[] = {
     {460, 10, RunFont::Body, GivenBlue, "Задача:"},
@@ -140,14 +138,12 @@ const PageDescription Page4 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.20", Page4);
 
-Pt Top(int i) { return f.At(i); }
-
 void Points(std::initializer_list<Pt> points) { Dots(points, FloatScaled{3}); }
 
 // A label of a projection on П4: the letters and the bar over them.
 void BarredLabel(int i, double dx, double dy, double bar0, double bar1, const char* text) {
     h.Labels(20, 0, 3, {{i, dx, dy, text}});
-    SelectSlot(BlackPen);
+    Select(ThinPen(0));
     LabelBar(h.At(i), bar0, bar1, dy);
 }
 
@@ -158,12 +154,12 @@ void PlaneName(Pt p, double dx, double dy, double idx, double idy, const char* i
 }
 
 void Tick55() {
-    SelectSlot(TickPen);
+    Select(TickPen);
     Tick(h.At(55), -4, 9, 4, -9);
 }
 
 void BaseCircle() {
-    SelectSlot(ConePen);
+    Select(ConePen);
     DrawArc(CurveBox::AboutDesign({tx[10], ty[10]}, Length1, Length1), Dev(tx[10], ty[10] - Length1), Dev(tx[10], ty[10] - Length1));
 }
 
@@ -180,10 +176,10 @@ void Step0() {
     tz[3] = OriginY - 170 * u;
     h.Line(FigurePen, 0, 1);   // Σ'
     h.Line(2, 3);              // A'B'
-    Line(LinkPen, h.At(3), Top(3));
-    SelectSlot(PointPen);
-    SelectSlot(WhiteBrush);
-    Points({h.At(2), h.At(3), Top(3)});
+    Line(LinkPen, h.At(3), f.At(3));
+    Select(PointPen);
+    Select(ColorBrush(14));
+    Points({h.At(2), h.At(3), f.At(3)});
     SetTextColor(ScreenDC, 0);
     h.Labels(20, 0, 3, {{2, -22, -15, "A'"}, {3, 11, -7, "B'"}});
     f.Labels(20, 0, 3, {{3, -2, -26, "B''"}});
@@ -200,17 +196,17 @@ void Step1() {
     h.Meet(6, 2, Slope2, 3, Slope3);
     h.Line(AxisOfCone, 3, 4);
     h.Path(ConePen, {3, 5, 6, 3});
-    h.Dots(PointPen, WhiteBrush, {2, 3}, FloatScaled{3});
+    h.Dots(PointPen, ColorBrush(14), {2, 3}, FloatScaled{3});
     h.Set(52, 0.6 * tx[6] + 0.4 * tx[3], 0.6 * ty[6] + 0.4 * ty[3]);
     h.Set(53, 0.6 * tx[5] + 0.4 * tx[3], 0.6 * ty[5] + 0.4 * ty[3]);
-    SelectSlot(TickPen);
+    Select(TickPen);
     Tick(h.At(52), -3, 10, 3, -10);
     Tick(h.At(53), -7, -7, 7, 7);
     IntersectLineCircle(tx[6], ty[6], 20, tx[6], ty[6], Slope2);
     h.TakeB(50);
     IntersectLineCircle(tx[6], ty[6], 20, tx[6], ty[6], Slope3);
     h.TakeB(51);
-    SelectSlot(BlackPen);
+    Select(ThinPen(0));
     DrawArc(CurveBox::AboutDesign({tx[6], ty[6]}, 20, 20), Dev(tx[51], ty[51]), Dev(tx[50], ty[50]));
     SetTextColor(ScreenDC, 0);
     h.Labels(16, 0, 0, {{50, 8, -1, "45"}});
@@ -225,7 +221,7 @@ void Step2() {
     IntersectLineCircle(tx[10], ty[10], 160, tx[10], ty[10], Slope2);
     h.TakeA(11);
     h.TakeB(12);
-    h.Line(BlackPen, 11, 12);
+    h.Line(ThinPen(0), 11, 12);
     PlaneName(h.At(11), 8, -2, 23, 7, "4");
     PlaneName(h.At(11), -12, -32, 3, -23, "2");
     Page14_20_3();
@@ -235,7 +231,7 @@ void Step3() {
     IntersectLineCircle(tx[10], ty[10], Length1, tx[10], ty[10], Slope2);
     h.TakeA(54);
     h.Line(AxisOfCone, 10, 4);
-    SelectSlot(PointPen);
+    Select(PointPen);
     Points({h.At(10), h.At(3)});
     h.Line(LinkPen, 6, 54);
     BaseCircle();
@@ -247,7 +243,7 @@ void Step4() {
     h.TakeB(20);   // Ā''
     h.Line(LinkPen, 2, 20);
     h.Line(FigurePen, 10, 20);
-    SelectSlot(PointPen);
+    Select(PointPen);
     Points({h.At(10), h.At(2), h.At(20)});
     BarredLabel(20, 6, 2, 7, 24, "A''");
 }
@@ -259,7 +255,7 @@ void Step5() {
     h.TakeB(21);   // C̄''
     h.Set(55, (tx[10] + tx[21]) * 0.5, (ty[10] + ty[21]) * 0.5);
     h.Line(FigurePen, 10, 21);
-    SelectSlot(PointPen);
+    Select(PointPen);
     Points({h.At(10), h.At(21)});
     Tick55();
     TableRightAngle(h, 10, Slope4, false, -1 / Slope4, false, 56, 13, 14);
@@ -269,28 +265,28 @@ void Step5() {
 
 void Step6() {
     h.Line(FigurePen, 20, 21);
-    h.Dots(PointPen, WhiteBrush, {20, 21}, FloatScaled{3});
+    h.Dots(PointPen, ColorBrush(14), {20, 21}, FloatScaled{3});
 }
 
 void Step7() {
     h.Meet(22, 0, Slope2, 21, -1 / Slope2);   // C'
     h.Line(LinkPen, 21, 22);
-    SelectSlot(PointPen);
+    Select(PointPen);
     Points({h.At(22), h.At(21)});
     h.Labels(20, 0, 3, {{22, 10, -6, "C'"}});
 }
 
 void Step8() {
     h.Line(FigurePen, 22, 2);
-    SelectSlot(PointPen);
+    Select(PointPen);
     Points({h.At(22), h.At(2)});
 }
 
 void Step9() {
     const Pt end = Dev(tx[3] - 150, tz[3]);
-    Line(BlackPen, end, Dev(tx[3] + 150, tz[3]));
-    SelectSlot(PointPen);
-    Points({Top(3)});
+    Line(ThinPen(0), end, Dev(tx[3] + 150, tz[3]));
+    Select(PointPen);
+    Points({f.At(3)});
     PlaneName(end, 0, -25, 13, -16, "1");
     PlaneName(end, 0, 3, 13, 12, "2");
 }
@@ -305,7 +301,7 @@ void Height(int onP4, int foot, int at, int into, double& length) {
     Line(LinkPen, h.At(at), top);
     Line(HeightPen, Dev(tx[at], tz[3]), top);
     h.Line(onP4, foot);
-    SelectSlot(PointPen);
+    Select(PointPen);
     Points({h.At(onP4), h.At(at), top});
 }
 
@@ -322,26 +318,26 @@ void Step11() {
 Pt TopC() { return Dev(tx[22], tz[4]); }
 
 void Step12() {
-    Path(FigurePen, {Top(3), Top(2), TopC(), Top(3)});
-    SelectSlot(PointPen);
-    Points({Top(3), Top(2), TopC()});
+    Path(FigurePen, {f.At(3), f.At(2), TopC(), f.At(3)});
+    Select(PointPen);
+    Points({f.At(3), f.At(2), TopC()});
 }
 
 void Step13() {
-    const Pt corners[] = {h.At(10), h.At(20), h.At(21), h.At(2), h.At(3), h.At(22), Top(2), Top(3), TopC()};
+    const Pt corners[] = {h.At(10), h.At(20), h.At(21), h.At(2), h.At(3), h.At(22), f.At(2), f.At(3), TopC()};
     for (int k = 0; k < 9; ++k) QuadPts[k] = {Trunc(corners[k].x), Trunc(corners[k].y)};
-    SelectSlot(FigurePen);
-    SelectSlot(FaceBrush);
+    Select(FigurePen);
+    Select(FaceBrush);
     for (int first : {0, 3, 6}) DrawQuadPts(first, 3);
-    Line(LinkPen, h.At(3), Top(3));
+    Line(LinkPen, h.At(3), f.At(3));
     h.Line(ConePen, 3, 5);
     BaseCircle();
     h.Line(AxisOfCone, 3, 4);
     Tick55();
-    h.Path(BlackPen, {56, 58, 57});
-    h.Dots(BlackPen, 71, {59}, FloatScaled{2});
-    SelectSlot(PointPen);
-    SelectSlot(WhiteBrush);
+    h.Path(ThinPen(0), {56, 58, 57});
+    h.Dots(ThinPen(0), ColorBrush(0), {59}, FloatScaled{2});
+    Select(PointPen);
+    Select(ColorBrush(14));
     for (ScratchI = 0; ScratchI < 9; ++ScratchI)
         DrawCircle(QuadPts[ScratchI].x, QuadPts[ScratchI].y, 3 * ScaleY);
     f.Labels(20, 0, 3, {{3, -2, -26, "B''"}});
@@ -349,7 +345,6 @@ void Step13() {
 
 const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6,
                              Step7, Step8, Step9, Step10, Step11, Step12, Step13};
-
 
 }  // namespace
 

@@ -13,16 +13,11 @@ namespace {
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
-constexpr int LinkPen = 211;      // ThickPen 10, green
-constexpr int GivenPen = 205;     // ThickPen 4
-constexpr int PointPen = 185;     // ThinPen 4
-constexpr int WhiteBrush = 85;
-constexpr int RedPen = 190;       // ThinPen 9
-constexpr int RedBrush = 80;
-constexpr int FrontalPen = 207;   // ThickPen 6: f
-constexpr int LevelPen = 204;     // ThickPen 3: h
-constexpr int RedLine = 210;      // ThickPen 9: 1''2''
-constexpr int BlackPen = 181;
+constexpr Pen LinkPen = ThickPen(10);
+constexpr Pen GivenPen = ThickPen(4);
+constexpr Pen PointPen = ThinPen(4);
+constexpr Pen FrontalPen = ThickPen(6);  // f
+constexpr Pen LevelPen = ThickPen(3);  // h
 
 const PageRun Page1Runs[] = {
     {460, 10, RunFont::Body, GivenBlue, "Задача:"},
@@ -129,15 +124,8 @@ void PathName(Pt p, double dx, double dy, const char* letter, const char* index)
 }
 
 void RedMidpoints() {
-    f.Dots(RedPen, RedBrush, {5}, FloatScaled{3});
+    f.Dots(ThinPen(9), ColorBrush(9), {5}, FloatScaled{3});
     h.Dots({5}, FloatScaled{3});
-}
-
-// The point at distance d from entry p of a view along slope k.
-void Along(const Drawing& v, int into, int p, double d, double k, bool a) {
-    const Pt c = v.Stored(p);
-    IntersectLineCircle(c.x, c.y, d, c.x, c.y, k);
-    a ? v.TakeA(into) : v.TakeB(into);
 }
 
 // The arrowhead on a path from entry s towards entry c of a view: base at
@@ -145,10 +133,10 @@ void Along(const Drawing& v, int into, int p, double d, double k, bool a) {
 void ArrowHead(const Drawing& v, int s, int c, double t, double k, bool tipA, int into) {
     v.Set(into, v.Stored(s).x + t * (v.Stored(c).x - v.Stored(s).x),
           v.Stored(s).y + t * (v.Stored(c).y - v.Stored(s).y));
-    Along(v, into + 1, into, 4, -1 / k, true);
-    Along(v, into + 2, into, 4, -1 / k, false);
-    Along(v, into + 3, into, 14, k, tipA);
-    v.Path(BlackPen, {into + 1, into + 3, into + 2});
+    PointAlong(v, into + 1, into, -1 / k, 4, SmallerX);
+    PointAlong(v, into + 2, into, -1 / k, 4, LargerX);
+    PointAlong(v, into + 3, into, k, 14, !tipA);
+    v.Path(ThinPen(0), {into + 1, into + 3, into + 2});
 }
 
 void Step0() {
@@ -171,7 +159,7 @@ void Step0() {
     Line(h.At(1), f.At(1));
     h.Line(GivenPen, 0, 2);   // s1'
     f.Line(1, 3);             // s2''
-    h.Dots(PointPen, WhiteBrush, {0, 1}, FloatScaled{3});
+    h.Dots(PointPen, ColorBrush(14), {0, 1}, FloatScaled{3});
     f.Dots({0, 1}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     h.Labels(20, 0, 3, {{1, 8, -10, "B'"}, {0, -7, 4, "A'"}});
@@ -184,7 +172,7 @@ void Step0() {
 void Step1() {
     h.Line(GivenPen, 0, 1);
     f.Line(0, 1);
-    h.Dots(PointPen, WhiteBrush, {0, 1}, FloatScaled{3});
+    h.Dots(PointPen, ColorBrush(14), {0, 1}, FloatScaled{3});
     f.Dots({0, 1}, FloatScaled{3});
     Page14_21_2();
 }
@@ -203,7 +191,7 @@ void Step2() {
 void Step3() {
     Slope2 = f.Slope(0, 1);
     h.Set(6, tx[5] + 100, ty[5]);
-    Along(f, 7, 5, 100, -1 / Slope2, false);
+    PointAlong(f, 7, 5, -1 / Slope2, 100, LargerX);
     h.Line(FrontalPen, 5, 6);
     f.Line(5, 7);
     RedMidpoints();
@@ -217,7 +205,7 @@ void Step3() {
 void Step4() {
     Slope3 = h.Slope(0, 1);
     f.Set(8, tx[5] + 100, tz[5]);
-    Along(h, 9, 5, 100, -1 / Slope3, false);
+    PointAlong(h, 9, 5, -1 / Slope3, 100, LargerX);
     f.Line(LevelPen, 5, 8);
     h.Line(5, 9);
     RedMidpoints();
@@ -238,8 +226,8 @@ void Step5() {
     h.Line(LevelPen, 5, 10);
     Line(FrontalPen, h.At(5), Two1());
     Line(GivenPen, Two1(), h.At(10));
-    h.Dots(PointPen, WhiteBrush, {0}, FloatScaled{3});
-    Dots(RedPen, RedBrush, {h.At(10), h.At(5), Two1()}, FloatScaled{3});
+    h.Dots(PointPen, ColorBrush(14), {0}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {h.At(10), h.At(5), Two1()}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     h.Labels(16, 0, 0, {{10, 8, -10, "1'"}});
     Labels(16, 0, 0, {{Two1().x, Two1().y, -5, 4, "2'"}});
@@ -248,7 +236,7 @@ void Step5() {
 
 void Step6() {
     Line(LinkPen, h.At(10), One2());
-    Dots(RedPen, RedBrush, {h.At(10), One2()}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {h.At(10), One2()}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     Labels(16, 0, 0, {{One2().x, One2().y, 7, 3, "1''"}});
 }
@@ -257,18 +245,18 @@ void Step7() {
     tz[11] = tz[5] - (tx[11] - tx[5]) / Slope2;
     Line(LinkPen, Two1(), Two2());
     Line(FrontalPen, f.At(5), Two2());
-    Dots(RedPen, RedBrush, {Two2(), f.At(5), Two1()}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {Two2(), f.At(5), Two1()}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     Labels(16, 0, 0, {{Two2().x, Two2().y, -18, -10, "2''"}});
 }
 
-void Step8() { Line(RedLine, Two2(), One2()); }
+void Step8() { Line(ThickPen(9), Two2(), One2()); }
 
 void Step9() {
     Slope5 = (tz[11] - tz[5]) / (tx[11] - tx[10]);
     Slope6 = (tz[3] - tz[1]) / (tx[3] - tx[1]);
     f.Meet(12, 11, Slope5, 1, Slope6);   // C''
-    f.Dots(PointPen, WhiteBrush, {12}, FloatScaled{3});
+    f.Dots(PointPen, ColorBrush(14), {12}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     f.Labels(20, 0, 3, {{12, 0, -23, "C''"}});
 }
@@ -276,7 +264,7 @@ void Step9() {
 void Step10() {
     ty[12] = ty[0] + (tx[12] - tx[0]) * Slope4;   // C'
     Line(LinkPen, f.At(12), h.At(12));
-    SelectSlot(PointPen);
+    Select(PointPen);
     f.Dots({12}, FloatScaled{3});
     h.Dots({12}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
@@ -286,7 +274,7 @@ void Step10() {
 void Step11() {
     f.Line(GivenPen, 12, 0);
     h.Line(12, 1);
-    SelectSlot(PointPen);
+    Select(PointPen);
     f.Dots({12}, FloatScaled{3});
     h.Dots({12, 1}, FloatScaled{3});
     f.Dots({0}, FloatScaled{3});

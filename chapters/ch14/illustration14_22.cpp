@@ -14,17 +14,15 @@ namespace {
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
-constexpr int SidePen = 205;     // ThickPen 4
-constexpr int BisectorPen = 207; // ThickPen 6: n
-constexpr int FirstLink = 131;
-constexpr int LinkPen = 211;     // ThickPen 10
-constexpr int PointPen = 185;    // ThinPen 4
-constexpr int WhiteBrush = 85;
-constexpr int BlackPen = 181;
-constexpr int TickPen = 201;     // ThickPen 0
-constexpr int ArcPen = 204;      // ThickPen 3: the arc R and B''K
-constexpr int DepthPen = 210;    // ThickPen 9: A''K and the depth at A'
-constexpr int FaceBrush = 28;
+constexpr Pen SidePen = ThickPen(4);
+constexpr Pen BisectorPen = ThickPen(6);  // n
+constexpr Pen FirstLink = EmeraldPen;
+constexpr Pen LinkPen = ThickPen(10);
+constexpr Pen PointPen = ThinPen(4);
+constexpr Pen TickPen = ThickPen(0);
+constexpr Pen ArcPen = ThickPen(3);  // the arc R and B''K
+constexpr Pen DepthPen = ThickPen(9);  // A''K and the depth at A'
+constexpr Brush FaceBrush = PaleLavenderBrush;
 
 const PageRun Page1Runs[] = {
     {460, 10, RunFont::Body, GivenBlue, "Задача:"},
@@ -128,7 +126,7 @@ Pt M1() { return Dev(tx[3], ty[3]); }
 Pt DepthEnd() { return Dev(tx[0], ty[3]); }
 
 void Ticks() {
-    SelectSlot(TickPen);
+    Select(TickPen);
     Tick(f.At(30), -6, 6, 6, -6);
     Tick(f.At(31), -6, 6, 6, -6);
 }
@@ -151,8 +149,8 @@ void Step0() {
     f.Line(SidePen, 0, 1);
     f.Line(BisectorPen, 0, 2);
     Line(FirstLink, f.At(0), h.At(0));
-    SelectSlot(PointPen);
-    SelectSlot(WhiteBrush);
+    Select(PointPen);
+    Select(ColorBrush(14));
     Dots({f.At(0), h.At(0), f.At(1)}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     f.Labels(20, 0, 3, {{0, -25, -10, "A''"}, {1, 8, -10, "B''"}});
@@ -166,7 +164,7 @@ void Step1() {
     f.Meet(3, 1, -1 / Slope2, 0, Slope2);   // M''
     f.Set(4, 2 * tx[3] - tx[1], 2 * tz[3] - tz[1]);   // C''
     f.Line(SidePen, 1, 3);
-    f.Dots(PointPen, WhiteBrush, {1, 3}, FloatScaled{3});
+    f.Dots(PointPen, ColorBrush(14), {1, 3}, FloatScaled{3});
     TableRightAngle(f, 3, -1 / Slope2, false, Slope2, true, 20, 13);
     f.Labels(20, 0, 3, {{3, 10, -19, "M ''"}});
     Page14_22_2();
@@ -177,14 +175,14 @@ void Step2() {
     f.Set(30, (tx[1] + tx[3]) / 2, (tz[1] + tz[3]) / 2);
     f.Set(31, (tx[3] + tx[4]) / 2, (tz[3] + tz[4]) / 2);
     f.Line(SidePen, 3, 4);
-    f.Dots(PointPen, WhiteBrush, {4, 3}, FloatScaled{3});
+    f.Dots(PointPen, ColorBrush(14), {4, 3}, FloatScaled{3});
     Ticks();
     f.Labels(20, 0, 3, {{4, -29, -13, "C''"}});
 }
 
 void Step3() {
     f.Line(SidePen, 0, 4);
-    f.Dots(PointPen, WhiteBrush, {4, 0}, FloatScaled{3});
+    f.Dots(PointPen, ColorBrush(14), {4, 0}, FloatScaled{3});
 }
 
 void Step4() {
@@ -193,14 +191,14 @@ void Step4() {
     f.Set(40, tx[1] + Length1 * std::cos(a), tz[1] + Length1 * std::sin(a));
     Slope1 = std::tan(a);
     f.Set(41, 0.8 * tx[1] + 0.2 * tx[40], 0.8 * tz[1] + 0.2 * tz[40]);
-    SelectSlot(ArcPen);
+    Select(ArcPen);
     DrawArc(CurveBox::AboutDesign({tx[1], tz[1]}, Length1, Length1), Dev(tx[4], tz[4]), Dev(tx[40], tz[40]));
-    f.Line(BlackPen, 1, 40);
-    SelectSlot(71);
+    f.Line(ThinPen(0), 1, 40);
+    Select(ColorBrush(0));
     DrawArrowHead(f.X(40), f.Y(40), Slope1, 12 * Sy(), 0, 2);
     const Pt foot = f.At(41);
-    Path(BlackPen, {foot, Dev(tx[41] + 70, tz[41] - 110), Dev(tx[41] - 70, tz[41] - 110)});
-    f.Dots(PointPen, WhiteBrush, {4}, FloatScaled{3});
+    Path(ThinPen(0), {foot, Dev(tx[41] + 70, tz[41] - 110), Dev(tx[41] - 70, tz[41] - 110)});
+    f.Dots(PointPen, ColorBrush(14), {4}, FloatScaled{3});
     f.Labels(20, 0, 3, {{41, -65, -133, "R = |B''C''| = |BC|"}});
     Page14_22_4();
 }
@@ -212,7 +210,7 @@ void Step5() {
     TableRightAngle(f, 0, -1 / Slope3, false, Slope3, false, 25, 13);
     f.Line(ArcPen, 1, 5);
     f.Line(DepthPen, 0, 5);
-    f.Dots(PointPen, WhiteBrush, {1, 0}, FloatScaled{3});
+    f.Dots(PointPen, ColorBrush(14), {1, 0}, FloatScaled{3});
     DepthLabel(f.At(0), 40, 30);
 }
 
@@ -220,7 +218,7 @@ void Step6() {
     Length3 = std::hypot(tz[5] - tz[0], tx[5] - tx[0]);
     ty[3] = ty[0] + Length3;
     Line(DepthPen, h.At(0), DepthEnd());
-    h.Dots(PointPen, WhiteBrush, {0}, FloatScaled{3});
+    h.Dots(PointPen, ColorBrush(14), {0}, FloatScaled{3});
     DepthLabel(h.At(0), 8, 60);
 }
 
@@ -228,19 +226,19 @@ void Step7() {
     Line(LinkPen, f.At(4), C1());
     Line(f.At(1), B1());
     Line(SidePen, C1(), B1());
-    Dots(PointPen, WhiteBrush, {C1(), B1(), f.At(1), f.At(4)}, FloatScaled{3});
+    Dots(PointPen, ColorBrush(14), {C1(), B1(), f.At(1), f.At(4)}, FloatScaled{3});
     Labels(20, 0, 3, {{B1().x, B1().y, -4, 4, "B'"}, {C1().x, C1().y, -7, 4, "C'"}});
 }
 
 void Step8() {
     Path(SidePen, {C1(), h.At(0), B1()});
-    Dots(PointPen, WhiteBrush, {C1(), B1(), h.At(0)}, FloatScaled{3});
+    Dots(PointPen, ColorBrush(14), {C1(), B1(), h.At(0)}, FloatScaled{3});
 }
 
 void Step9() {
     Line(LinkPen, Dev(tx[3], tz[3] + 20), M1());
     Line(BisectorPen, h.At(0), M1());
-    Dots(PointPen, WhiteBrush, {M1(), f.At(3)}, FloatScaled{3});
+    Dots(PointPen, ColorBrush(14), {M1(), f.At(3)}, FloatScaled{3});
     Labels(20, 0, 3, {{M1().x, M1().y, -4, 4, "M '"}});
     NLabel();
 }
@@ -248,15 +246,15 @@ void Step9() {
 void Step10() {
     const Pt corners[] = {f.At(0), f.At(1), f.At(4), h.At(0), B1(), C1()};
     for (int k = 0; k < 6; ++k) QuadPts[k] = {Trunc(corners[k].x), Trunc(corners[k].y)};
-    SelectSlot(SidePen);
-    SelectSlot(FaceBrush);
+    Select(SidePen);
+    Select(FaceBrush);
     DrawQuadPts(0, 3);
     DrawQuadPts(3, 3);
     Line(BisectorPen, h.At(0), M1());
     f.Line(0, 3);
     Line(DepthPen, h.At(0), DepthEnd());
     Line(LinkPen, f.At(3), M1());
-    Dots(PointPen, WhiteBrush, {C1(), B1(), h.At(0), f.At(4), f.At(1), f.At(0), M1(), f.At(3)}, FloatScaled{3});
+    Dots(PointPen, ColorBrush(14), {C1(), B1(), h.At(0), f.At(4), f.At(1), f.At(0), M1(), f.At(3)}, FloatScaled{3});
     TableRightAngle(f, 3, -1 / Slope2, true, Slope2, true, 20, 13);
     Ticks();
     DepthLabel(h.At(0), 8, 60);

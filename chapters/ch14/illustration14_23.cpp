@@ -16,18 +16,14 @@ namespace {
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
-constexpr int FigurePen = 205;   // ThickPen 4
-constexpr int FaceBrush = 28;
-constexpr int LinkPen = 211;     // ThickPen 10
-constexpr int WhiteThick = 215;  // ThickPen 14: erases the link line
-constexpr int AxisPen = 219;     // dash-dot: the axis i
-constexpr int TickPen = 201;     // ThickPen 0
-constexpr int PointPen = 185;
-constexpr int WhiteBrush = 85;
-constexpr int PathPen = 190;     // ThinPen 9: the paths of the rotation
-constexpr int RedBrush = 80;
-constexpr int TurnedPen = 207;   // ThickPen 6: the rotated triangle
-constexpr int BlackPen = 181;
+constexpr Pen FigurePen = ThickPen(4);
+constexpr Brush FaceBrush = PaleLavenderBrush;
+constexpr Pen LinkPen = ThickPen(10);
+constexpr Pen AxisPen = DashDotPen(0);  // the axis i
+constexpr Pen TickPen = ThickPen(0);
+constexpr Pen PointPen = ThinPen(4);
+constexpr Pen PathPen = ThinPen(9);  // the paths of the rotation
+constexpr Pen TurnedPen = ThickPen(6);  // the rotated triangle
 
 const PageRun Page1Runs[] = {
     {460, 10, RunFont::Body, GivenBlue, "Задача:"},
@@ -121,7 +117,7 @@ Pt FoundH() { return Dev(tx[1], ty[1]); }    // B' = C'
 // own place) along its top edge.
 void BarredLabel(Pt p, double dx, double dy, const char* text, std::initializer_list<Pt> bars) {
     Labels(20, 0, 3, {{p.x, p.y, dx, dy, text}});
-    SelectSlot(BlackPen);
+    Select(ThinPen(0));
     for (const Pt& b : bars) LabelBar(p, dx + b.x, dx + b.y, dy);
 }
 
@@ -141,14 +137,14 @@ void Step0() {
     tx[10] = (tx[0] + tx[1]) / 2;
     tz[10] = (tz[0] + tz[1]) / 2;
     tz[11] = (tz[0] + tz[2]) / 2;
-    SelectSlot(FigurePen);
-    SelectSlot(FaceBrush);
+    Select(FigurePen);
+    Select(FaceBrush);
     DrawQuadPts(0, 3);
     Line(LinkPen, f.At(0), h.At(0));
-    SelectSlot(TickPen);
+    Select(TickPen);
     Tick(f.At(10), -7, 0, 7, 0);
     Tick(Dev(tx[10], tz[11]), -7, 0, 7, 0);
-    Dots(PointPen, WhiteBrush, {f.At(0), f.At(1), f.At(2), h.At(0)}, FloatScaled{3});
+    Dots(PointPen, ColorBrush(14), {f.At(0), f.At(1), f.At(2), h.At(0)}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     f.Labels(20, 0, 3, {{0, -25, -10, "A''"}, {1, 5, -22, "B''"}, {2, 5, 2, "C''"}});
     h.Labels(20, 0, 3, {{0, -24, -10, "A'"}});
@@ -158,9 +154,9 @@ void Step0() {
 void Step1() { Page14_23_2(); }
 
 void Step2() {
-    Line(WhiteThick, f.At(0), h.At(0));
+    Line(ThickPen(14), f.At(0), h.At(0));
     Line(AxisPen, f.At(0), h.At(0));
-    Dots(PointPen, WhiteBrush, {f.At(0), h.At(0)}, FloatScaled{3});
+    Dots(PointPen, ColorBrush(14), {f.At(0), h.At(0)}, FloatScaled{3});
     f.Labels(20, 0, 3, {{0, -63, -10, "i'' ="}});
     h.Labels(20, 0, 3, {{0, -54, -10, "i' ="}});
     Page14_23_3();
@@ -171,15 +167,15 @@ void Step3() {
     IntersectLines(tx[0], tz[0], Slope2, tx[1], tz[1], 0);
     tx[5] = LineIsectX;
     tx[6] = 0.4 * tx[1] + 0.6 * tx[5];
-    SelectSlot(PathPen);
-    SelectSlot(RedBrush);
+    Select(PathPen);
+    Select(ColorBrush(9));
     Line(f.At(1), TurnedB());
     Line(f.At(2), TurnedC());
     DrawArrowHead(Sx(tx[6]), Sy(tz[1]), 0.01, 12 * Sy(), 0, 2);
     DrawArrowHead(Sx(tx[6]), Sy(tz[2]), 0.01, 12 * Sy(), 0, 2);
     Path(TurnedPen, {f.At(0), TurnedB(), TurnedC(), f.At(0)});
-    Dots(PointPen, WhiteBrush, {f.At(0), f.At(1), f.At(2), TurnedB(), TurnedC()}, FloatScaled{3});
-    SelectSlot(BlackPen);
+    Dots(PointPen, ColorBrush(14), {f.At(0), f.At(1), f.At(2), TurnedB(), TurnedC()}, FloatScaled{3});
+    Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(f.X(0), f.Y(0), 30 * Sy(), -Slope2, Slope2, 0);
     f.Labels(20, 0, 0, {{0, 36, -10, "60"}});
     DrawCircleArcBetweenSlopes(Sx(tx[0] + 58), Sy(tz[0] - 6), 3 * Sy(), 0, 0, 0);
@@ -191,7 +187,7 @@ void Step3() {
 void Step4() {
     Line(TurnedPen, h.At(0), TurnedH());
     Line(LinkPen, TurnedC(), TurnedH());
-    Dots(PointPen, WhiteBrush, {h.At(0), TurnedH(), TurnedC()}, FloatScaled{3});
+    Dots(PointPen, ColorBrush(14), {h.At(0), TurnedH(), TurnedC()}, FloatScaled{3});
     BarredLabel(TurnedH(), 10, -10, "B' = C'", {{0, 15}, {36, 51}});
 }
 
@@ -204,13 +200,13 @@ void Step5() {
     IntersectCircles(tx[7], ty[7], 12, tx[0], ty[0], Length1);
     h.TakeA(8);
     Slope3 = h.Slope(7, 8);
-    SelectSlot(PathPen);
+    Select(PathPen);
     DrawArc(CurveBox::AboutDesign({tx[0], ty[0]}, Length1, Length1), Dev(tx[5], ty[0]), Dev(tx[1], ty[1]));
-    SelectSlot(RedBrush);
+    Select(ColorBrush(9));
     DrawArrowHead(h.X(8), h.Y(8), Slope3, 12 * Sy(), 1, 2);
     Line(FigurePen, h.At(0), FoundH());
     Line(LinkPen, f.At(2), FoundH());
-    Dots(PointPen, WhiteBrush, {h.At(0), FoundH(), TurnedH(), f.At(2)}, FloatScaled{3});
+    Dots(PointPen, ColorBrush(14), {h.At(0), FoundH(), TurnedH(), f.At(2)}, FloatScaled{3});
     Labels(20, 0, 3, {{FoundH().x, FoundH().y, 9, -19, "B' = C'"}});
     Page14_23_5();
 }

@@ -14,19 +14,14 @@ namespace {
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
-constexpr int SidePen = 205;       // ThickPen 4
-constexpr int FaceBrush = 28;
-constexpr int AltitudePen = 207;   // ThickPen 6: h'' and the lines |CD|
-constexpr int ExtensionPen = 186;  // ThinPen 5
-constexpr int DimensionPen = 206;  // ThickPen 5
-constexpr int BlackPen = 181;
-constexpr int BlackBrush = 71;
-constexpr int TickPen = 201;
-constexpr int RedThick = 210;      // ThickPen 9
-constexpr int RedThin = 190;       // ThinPen 9
-constexpr int PointPen = 185;
-constexpr int WhiteBrush = 85;
-constexpr int LinkPen = 211;
+constexpr Pen SidePen = ThickPen(4);
+constexpr Brush FaceBrush = PaleLavenderBrush;
+constexpr Pen AltitudePen = ThickPen(6);  // h'' and the lines |CD|
+constexpr Pen ExtensionPen = ThinPen(5);
+constexpr Pen DimensionPen = ThickPen(5);
+constexpr Pen TickPen = ThickPen(0);
+constexpr Pen PointPen = ThinPen(4);
+constexpr Pen LinkPen = ThickPen(10);
 
 const PageRun Page1Runs[] = {
     {460, 10, RunFont::Body, GivenBlue, "Задача:"},
@@ -106,7 +101,7 @@ void DoubleTick(const Drawing& v, int a, int b, int into) {
         const double t = k == 0 ? 0.5 : 0.47;
         v.Set(into + k, v.Stored(a).x + t * (v.Stored(b).x - v.Stored(a).x),
               v.Stored(a).y + t * (v.Stored(b).y - v.Stored(a).y));
-        SelectSlot(TickPen);
+        Select(TickPen);
         Tick(v.At(into + k), -4, 7, 4, -7);
     }
 }
@@ -114,8 +109,8 @@ void DoubleTick(const Drawing& v, int a, int b, int into) {
 void LabelCD() { h.Labels(20, 0, 3, {{2, -40, -88, "|CD|"}}); }
 
 void MarkAtD() {
-    h.Path(BlackPen, {34, 36, 35});
-    h.Dots(BlackPen, BlackBrush, {37}, FloatScaled{2});
+    h.Path(ThinPen(0), {34, 36, 35});
+    h.Dots(ThinPen(0), ColorBrush(0), {37}, FloatScaled{2});
 }
 
 void Step0() {
@@ -142,7 +137,7 @@ void Step0() {
     Line(AltitudePen, Dev(tx[0], tz[2]), Dev(tx[1], tz[2]));
     f.Line(SidePen, 3, 4);
     h.Line(3, 4);
-    Dots(PointPen, WhiteBrush, {f.At(2), h.At(2), h.At(3), h.At(4), f.At(3), f.At(4)}, FloatScaled{3});
+    Dots(PointPen, ColorBrush(14), {f.At(2), h.At(2), h.At(3), h.At(4), f.At(3), f.At(4)}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     f.Labels(20, 0, 3, {{3, 2, -27, "A''"}, {4, 10, -12, "B''"}, {2, 2, 3, "D''"}});
     h.Labels(20, 0, 3, {{3, -8, 4, "A'"}, {4, 10, -20, "B'"}, {2, 2, 3, "D'"}});
@@ -156,9 +151,9 @@ void Step1() {
     Line(ExtensionPen, h.At(3), Dev(tx[4] + 40, ty[3]));
     Line(h.At(4), Dev(tx[4] + 40, ty[4]));
     Line(DimensionPen, Dev(x, ty[3]), Dev(x, ty[4]));
-    h.Dots(PointPen, WhiteBrush, {3, 4}, FloatScaled{3});
-    SelectSlot(BlackPen);
-    SelectSlot(BlackBrush);
+    h.Dots(PointPen, ColorBrush(14), {3, 4}, FloatScaled{3});
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     DrawArrowHead(Sx(x), Sy(ty[3]), 200, 12 * Sy(), 0, 2);
     DrawArrowHead(Sx(x), Sy(ty[4]), 200, 12 * Sy(), 1, 2);
     const Pt at = Dev(tx[4] - 30, ty[2] + 4);
@@ -172,8 +167,8 @@ void Step2() {
     f.TakeB(6);   // E
     f.Set(25, (tx[4] + tx[6]) / 2, (tz[4] + tz[6]) / 2);
     f.Line(DimensionPen, 4, 6);
-    f.Dots(PointPen, WhiteBrush, {4}, FloatScaled{3});
-    SelectSlot(TickPen);
+    f.Dots(PointPen, ColorBrush(14), {4}, FloatScaled{3});
+    Select(TickPen);
     Tick(f.At(25), -7, 0, 7, 0);
     const double x = tx[4] + 35;
     Line(Dev(x - 7, ty[2] - 2), Dev(x + 7, ty[2] + 2));
@@ -182,8 +177,8 @@ void Step2() {
 
 void Step3() {
     Length3 = 0.5 * std::sqrt(Length1 * Length1 + std::pow(tx[3] - tx[4], 2) + std::pow(tz[3] - tz[4], 2));
-    f.Line(RedThick, 3, 6);
-    f.Dots(PointPen, WhiteBrush, {3}, FloatScaled{3});
+    f.Line(ThickPen(9), 3, 6);
+    f.Dots(PointPen, ColorBrush(14), {3}, FloatScaled{3});
     f.Labels(20, 0, 3, {{3, 120, -15, "| AB|"}});
 }
 
@@ -194,11 +189,11 @@ void Step4() {
     IntersectCircles(tx[8], tz[8], 40, tx[6], tz[6], Length3);
     f.TakeA(12);
     f.TakeB(13);
-    SelectSlot(RedThin);
+    Select(ThinPen(9));
     DrawArc(CurveBox::AboutDesign({tx[7], tz[7]}, Length3, Length3), Dev(tx[3], tz[3]), Dev(tx[6], tz[6]));
     DrawArc(CurveBox::AboutDesign({tx[6], tz[6]}, Length3, Length3), Dev(tx[12], tz[12]), Dev(tx[13], tz[13]));
-    f.Dots(RedThin, WhiteBrush, {7}, FloatScaled{2});
-    f.Line(RedThick, 6, 8);
+    f.Dots(ThinPen(9), ColorBrush(14), {7}, FloatScaled{2});
+    f.Line(ThickPen(9), 6, 8);
     Labels(20, 0, 3, {{Sx(tx[3] + 160), Sy(tz[8] - 70), 0, 0, "0.5 | AB|"}});
     Page14_24_3();
 }
@@ -206,7 +201,7 @@ void Step4() {
 void Step5() {
     Length4 = std::hypot(tx[3] - tx[8], tz[3] - tz[8]);   // |CD|
     f.Line(AltitudePen, 3, 8);
-    f.Dots(PointPen, WhiteBrush, {3}, FloatScaled{3});
+    f.Dots(PointPen, ColorBrush(14), {3}, FloatScaled{3});
 }
 
 void Step6() {
@@ -216,7 +211,7 @@ void Step6() {
     DoubleTick(h, 2, 9, 30);
     DoubleTick(f, 3, 8, 32);
     TableRightAngle(h, 2, Slope3, true, -1 / Slope3, true, 34, 13);
-    h.Dots(PointPen, WhiteBrush, {2, 9}, FloatScaled{3});
+    h.Dots(PointPen, ColorBrush(14), {2, 9}, FloatScaled{3});
     h.Labels(20, 0, 3, {{9, -23, -12, "C'"}});
     LabelCD();
     Page14_24_4();
@@ -224,35 +219,35 @@ void Step6() {
 
 void Step7() {
     h.Path(SidePen, {3, 9, 4});
-    h.Dots(PointPen, WhiteBrush, {3, 9, 4}, FloatScaled{3});
+    h.Dots(PointPen, ColorBrush(14), {3, 9, 4}, FloatScaled{3});
 }
 
 void Step8() {
     Line(LinkPen, h.At(9), C2());
     Line(AltitudePen, Dev(tx[0], tz[2]), C2());
-    Dots(PointPen, WhiteBrush, {C2(), h.At(9)}, FloatScaled{3});
+    Dots(PointPen, ColorBrush(14), {C2(), h.At(9)}, FloatScaled{3});
     Labels(20, 0, 3, {{C2().x, C2().y, -23, -12, "C''"}});
 }
 
 void Step9() {
     Path(SidePen, {f.At(3), C2(), f.At(4)});
-    Dots(PointPen, WhiteBrush, {C2(), f.At(3), f.At(4)}, FloatScaled{3});
+    Dots(PointPen, ColorBrush(14), {C2(), f.At(3), f.At(4)}, FloatScaled{3});
 }
 
 void Step10() {
     const Pt corners[] = {f.At(3), f.At(4), C2(), h.At(3), h.At(4), h.At(9)};
     for (int k = 0; k < 6; ++k) QuadPts[k] = {Trunc(corners[k].x), Trunc(corners[k].y)};
-    SelectSlot(SidePen);
-    SelectSlot(FaceBrush);
+    Select(SidePen);
+    Select(FaceBrush);
     DrawQuadPts(0, 3);
     DrawQuadPts(3, 3);
     Line(AltitudePen, f.At(2), C2());
     h.Line(2, 9);
-    SelectSlot(TickPen);
+    Select(TickPen);
     Tick(h.At(30), -4, 7, 4, -7);
     Tick(h.At(31), -4, 7, 4, -7);
     MarkAtD();
-    Dots(PointPen, WhiteBrush, {C2(), f.At(3), f.At(4), f.At(2), h.At(9), h.At(3), h.At(4), h.At(2)}, FloatScaled{3});
+    Dots(PointPen, ColorBrush(14), {C2(), f.At(3), f.At(4), f.At(2), h.At(9), h.At(3), h.At(4), h.At(2)}, FloatScaled{3});
     LabelCD();
     // The label of A'' stands inside the frontal triangle: the fill would
     // leave the vertex unnamed.

@@ -18,19 +18,13 @@ constexpr double Unit = 1.55;
 // The y of K', the horizontal projection of the common point K of h and f.
 constexpr double KTop = 217 + 58 * Unit;
 
-constexpr int GivenPen = 205;     // ThickPen 4
-constexpr int GammaPen = 207;     // ThickPen 6: Γ and f1
-constexpr int LinkPen = 211;      // ThickPen 10
-constexpr int LevelPen = 206;     // ThickPen 5: h1
-constexpr int OlivePen = 204;     // ThickPen 3: 2'3'
-constexpr int RedThick = 210;     // ThickPen 9
-constexpr int LegPen = 203;       // ThickPen 2
-constexpr int WhiteThick = 215;   // ThickPen 14
-constexpr int BlackPen = 181;
-constexpr int RedPen = 190;       // ThinPen 9
-constexpr int RedBrush = 80;
-constexpr int BluePen = 185;
-constexpr int WhiteBrush = 85;
+constexpr Pen GivenPen = ThickPen(4);     // ThickPen 4
+constexpr Pen GammaPen = ThickPen(6);     // ThickPen 6: Γ and f1
+constexpr Pen LinkPen = ThickPen(10);      // ThickPen 10
+constexpr Pen LevelPen = ThickPen(5);     // ThickPen 5: h1
+constexpr Pen OlivePen = ThickPen(3);     // ThickPen 3: 2'3'
+constexpr Pen LegPen = ThickPen(2);       // ThickPen 2
+constexpr Pen WhiteThick = ThickPen(14);   // ThickPen 14
 
 // Entries of the table besides the given points: B and K.
 constexpr int B = 11, K = 12;
@@ -161,7 +155,7 @@ void LabelAt(double h20, int style, double x, double y, const char* text) {
 // The given lines h'', f', f'', h', b'' (from B) and b' (from B at step 0,
 // from A after it).
 void GivenLines(int bFrom) {
-    SelectSlot(GivenPen);
+    Select(GivenPen);
     Line(f.At(K), Dev(tx[2], OriginY));
     Line(h.At(K), Dev(tx[2], KTop));
     f.Line(K, 0);
@@ -185,9 +179,9 @@ void GivenLabels(bool again) {
     LabelAt(20, 3, tx[2] - 15, KTop + 3, "f '");
 }
 
-void BlueRingsK() { Dots(BluePen, WhiteBrush, {f.At(K), h.At(K)}, FloatScaled{3}); }
-void RedDots(std::initializer_list<Pt> points) { Dots(RedPen, RedBrush, points, FloatScaled{3}); }
-void RedRings(std::initializer_list<Pt> points) { Dots(RedPen, WhiteBrush, points, FloatScaled{3}); }
+void BlueRingsK() { Dots(ThinPen(4), ColorBrush(14), {f.At(K), h.At(K)}, FloatScaled{3}); }
+void RedDots(std::initializer_list<Pt> points) { Dots(ThinPen(9), ColorBrush(9), points, FloatScaled{3}); }
+void RedRings(std::initializer_list<Pt> points) { Dots(ThinPen(9), ColorBrush(14), points, FloatScaled{3}); }
 
 void Step0() {
     SetCaption("    14.25  Построить  квадрат");
@@ -221,7 +215,7 @@ void Step1() {
     Line(Dev(OriginX, ty[2]), Dev(tx[2], ty[2]));
     Line(LinkPen, f.At(B), H1());
     RedDots({f.At(B), h.At(B)});
-    Dots(BluePen, WhiteBrush, {H1()}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {H1()}, FloatScaled{3});
     LabelAt(16, 0, WorkX6 - 9, ty[2] + 4, "1'");
     Page14_25_2();
 }
@@ -242,7 +236,7 @@ void Step3() {
 
 // AB in both views, red.
 void SideAB() {
-    h.Line(RedThick, B, 3);
+    h.Line(ThickPen(9), B, 3);
     f.Line(B, 3);
 }
 
@@ -324,7 +318,7 @@ void Step10() {
 }
 
 void LinesAlongAL() {
-    h.Line(RedThick, 3, 10);
+    h.Line(ThickPen(9), 3, 10);
     Line(f.At(3), Dev(tx[9], tz[9]));
 }
 
@@ -341,7 +335,7 @@ void Step11() {
 }
 
 void Step12() {
-    SelectSlot(WhiteThick);
+    Select(WhiteThick);
     Line(h.At(8), f.At(8));
     Line(Two2(), Two1());
     Line(Three2(), Three1());
@@ -353,7 +347,7 @@ void Step12() {
     SideAB();
     LinesAlongAL();
     H1Frontal();
-    SelectSlot(GivenPen);
+    Select(GivenPen);
     Line(f.At(K), Dev(tx[2], OriginY));
     Line(h.At(K), Dev(tx[2], KTop));
     Line(GammaPen, h.At(3), Dev(tx[27], ty[3]));
@@ -382,8 +376,8 @@ void Step13() {
     Along(63, B, 15, Slope3, false);
     Along(64, 62, 14, Slope3, false);
     h.Line(LegPen, B, 50);
-    h.Line(RedThick, 3, 50);
-    SelectSlot(BlackPen);
+    h.Line(ThickPen(9), 3, 50);
+    Select(ThinPen(0));
     Line(Dev(tx[60] - 7, ty[60] - 2), Dev(tx[60] + 7, ty[60] + 2));
     Line(Dev(tx[3] - 7, tz[60] - 3), Dev(tx[3] + 7, tz[60] + 3));
     h.Path({62, 64, 63});
@@ -407,9 +401,9 @@ void Step15() {
     h.Set(64, 0.4 * tx[8] + 0.6 * tx[51], 0.4 * ty[8] + 0.6 * ty[51]);
     tz[64] = (tz[3] + tz[8]) / 2;
     h.Line(LegPen, 8, 51);
-    h.Line(RedThick, 3, 51);
+    h.Line(ThickPen(9), 3, 51);
     RedDots({h.At(8)});
-    SelectSlot(BlackPen);
+    Select(ThinPen(0));
     Line(Dev(tx[64] - 4, ty[64]), Dev(tx[64] + 5, ty[64]));
     Line(Dev(tx[64] - 6, ty[64] - 3), Dev(tx[64] + 3, ty[64] - 3));
     Line(Dev(tx[8] - 4, tz[64] - 2), Dev(tx[8] + 4, tz[64] + 2));
@@ -420,8 +414,8 @@ void Step15() {
 void Step16() {
     Length3 = std::hypot(tx[3] - tx[50], ty[3] - ty[50]);
     Along(52, 3, Length3, Slope7, true);
-    h.Line(RedThick, 3, 52);
-    SelectSlot(RedPen);
+    h.Line(ThickPen(9), 3, 52);
+    Select(ThinPen(9));
     DrawArc(CurveBox::AboutDesign({tx[3], ty[3]}, Length3, Length3), Dev(tx[50], ty[50]), Dev(tx[52], ty[52]));
 }
 
@@ -446,7 +440,7 @@ void Step18() {
 void Step19() {
     f.Meet(54, 53, Slope2, B, Slope6);   // C''
     h.Meet(55, 53, Slope3, B, Slope5);   // C'
-    f.Path(RedThick, {53, 54, B});
+    f.Path(ThickPen(9), {53, 54, B});
     h.Path({53, 55, B});
     RedRings({f.At(54), h.At(55), h.At(53), f.At(53)});
     LabelAt(20, 3, tx[55] - 22, ty[55] - 12, "C'");

@@ -18,23 +18,17 @@ const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
 constexpr double Unit = 1.25;
 
-constexpr int GivenPen = 205;     // ThickPen 4
-constexpr int BlackPen = 181;     // ThinPen 0
-constexpr int BlackBrush = 71;
-constexpr int TickPen = 201;      // ThickPen 0
-constexpr int LinkPen = 211;      // ThickPen 10
-constexpr int ThinLink = 131;
-constexpr int SecondLink = 183;   // ThinPen 2
-constexpr int GammaPen = 207;     // ThickPen 6
-constexpr int H1Pen = 204;        // ThickPen 3
-constexpr int MPen = 206;         // ThickPen 5
-constexpr int LevelLine = 219;    // dash-dot
-constexpr int CirclePen = 190;    // ThinPen 9
-constexpr int SquarePen = 210;    // ThickPen 9
-constexpr int BluePen = 185;
-constexpr int WhiteBrush = 85;
-constexpr int RedPen = 190;
-constexpr int RedBrush = 80;
+constexpr Pen GivenPen = ThickPen(4);
+constexpr Pen TickPen = ThickPen(0);
+constexpr Pen LinkPen = ThickPen(10);
+constexpr Pen ThinLink = EmeraldPen;
+constexpr Pen SecondLink = ThinPen(2);
+constexpr Pen GammaPen = ThickPen(6);
+constexpr Pen H1Pen = ThickPen(3);
+constexpr Pen MPen = ThickPen(5);
+constexpr Pen LevelLine = DashDotPen(0);
+constexpr Pen CirclePen = ThinPen(9);
+constexpr Pen SquarePen = ThickPen(9);
 
 const PageRun Page1Runs[] = {
     {455, 10, RunFont::Body, GivenBlue, "Задача:"},
@@ -169,17 +163,7 @@ void LabelAt(double height, int style, double x, double y, const char* text, dou
     SelectFont(escapement, Trunc(height * ScaleY), 0, style);
     TextAt(Trunc(Sx(x)), Trunc(Sy(y)), text);
     ReleaseFont();
-    if (bar1 > 0) Line(BlackPen, Dev(x + bar0, y), Dev(x + bar1, y));
-}
-
-void BlueRings(std::initializer_list<Pt> points) { Dots(BluePen, WhiteBrush, points, FloatScaled{3}); }
-void RedDots(std::initializer_list<Pt> points) { Dots(RedPen, RedBrush, points, FloatScaled{3}); }
-void RedRings(std::initializer_list<Pt> points) { Dots(RedPen, WhiteBrush, points, FloatScaled{3}); }
-
-// The point at distance d from entry p (tx, ty) along slope k.
-void Along(int into, int p, double d, double k, bool a) {
-    IntersectLineCircle(tx[p], ty[p], d, tx[p], ty[p], k);
-    a ? h.TakeA(into) : h.TakeB(into);
+    if (bar1 > 0) Line(ThinPen(0), Dev(x + bar0, y), Dev(x + bar1, y));
 }
 
 Pt AxisAt(int i) { return Dev(tx[i], tz[2]); }   // the foot on the axis X
@@ -187,7 +171,7 @@ Pt Two2() { return Dev(tx[17], tz[2]); }
 Pt Three2() { return Dev(tx[18], tz[0]); }
 
 void GivenLines() {
-    SelectSlot(GivenPen);
+    Select(GivenPen);
     f.Line(0, 1);
     h.Line(0, 1);
     Line(f.At(2), Dev(tx[3], tz[2]));
@@ -195,13 +179,13 @@ void GivenLines() {
 }
 
 void Ticks() {
-    SelectSlot(TickPen);
+    Select(TickPen);
     Tick(f.At(100), 0, -6, 0, 6);
     Tick(f.At(101), 0, -6, 0, 6);
 }
 
 void Axes() {
-    SelectSlot(BlackPen);
+    Select(ThinPen(0));
     Line(Dev(tx[0] - 60, tz[2]), Dev(tx[3] + 30, tz[2]));
     h.Line(4, 5);
 }
@@ -235,7 +219,7 @@ void NewPlaneLabels() {
 }
 
 void NewPlaneLines() {
-    SelectSlot(GivenPen);
+    Select(GivenPen);
     h.Line(10, 11);
     h.Line(6, 7);
 }
@@ -260,7 +244,7 @@ void Step0() {
     ty[3] = ty[2] + (tx[3] - tx[2]) * Slope2;
     GivenLines();
     Line(ThinLink, h.At(2), f.At(2));
-    BlueRings({f.At(0), f.At(1), h.At(0), h.At(1), f.At(2), h.At(2)});
+    Dots(ThinPen(4), ColorBrush(14), {f.At(0), f.At(1), h.At(0), h.At(1), f.At(2), h.At(2)}, FloatScaled{3});
     GivenLabels();
     LabelAt(15, 0, tx[2] + 5, ty[2] - 15, "1'");
     LabelAt(15, 0, tx[2] + 5, tz[2] - 20, "1''");
@@ -275,7 +259,7 @@ void Step1() {
     f.Set(101, (tx[12] + tx[1]) / 2, (tz[12] + tz[1]) / 2);
     Ticks();
     Line(LinkPen, f.At(12), Dev(tx[12], ty[12] - 25));
-    RedDots({f.At(12), h.At(12)});
+    Dots(ThinPen(9), ColorBrush(9), {f.At(12), h.At(12)}, FloatScaled{3});
     CentreLabels();
     Page14_26_2();
 }
@@ -286,7 +270,7 @@ void Step2() {
     ty[5] = ty[4] + (tx[5] - tx[4]) * Slope2;
     Axes();
     Line(GivenPen, f.At(2), Dev(tx[3], tz[2]));
-    BlueRings({f.At(2)});
+    Dots(ThinPen(4), ColorBrush(14), {f.At(2)}, FloatScaled{3});
     AxisLabels();
     Page14_26_3();
 }
@@ -297,10 +281,10 @@ void Step3() {
     ty[7] = ty[6] + (tx[7] - tx[6]) * Slope2;
     h.Meet(8, 0, -1 / Slope2, 4, Slope2);
     h.Meet(9, 1, -1 / Slope2, 4, Slope2);
-    Along(10, 8, tz[2] - tz[0], -1 / Slope2, true);
-    Along(11, 9, tz[2] - tz[1], -1 / Slope2, true);
+    PointAlong(h, 10, 8, -1 / Slope2, tz[2] - tz[0], SmallerX);
+    PointAlong(h, 11, 9, -1 / Slope2, tz[2] - tz[1], SmallerX);
     h.Set(13, (tx[10] + tx[11]) / 2, (ty[10] + ty[11]) / 2);
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     Line(f.At(0), AxisAt(0));
     h.Line(8, 10);
     Line(f.At(1), AxisAt(1));
@@ -310,8 +294,8 @@ void Step3() {
     Path({AxisAt(1), h.At(1), h.At(9)});
     h.Line(2, 6);
     NewPlaneLines();
-    BlueRings({f.At(0), f.At(1), h.At(0), h.At(1), f.At(2), h.At(2), h.At(6), h.At(10), h.At(11)});
-    RedDots({h.At(12), h.At(13)});
+    Dots(ThinPen(4), ColorBrush(14), {f.At(0), f.At(1), h.At(0), h.At(1), f.At(2), h.At(2), h.At(6), h.At(10), h.At(11)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {h.At(12), h.At(13)}, FloatScaled{3});
     NewPlaneLabels();
     LabelAt(15, 0, tx[6] + 9, ty[6] - 15, "1''", 0, 10);
 }
@@ -326,8 +310,8 @@ void Step4() {
     NewPlaneLines();
     Ticks();
     Line(ThinLink, h.At(2), f.At(2));
-    BlueRings({f.At(0), f.At(1), h.At(0), h.At(1), h.At(10), h.At(11)});
-    RedDots({f.At(12), h.At(12), h.At(13)});
+    Dots(ThinPen(4), ColorBrush(14), {f.At(0), f.At(1), h.At(0), h.At(1), h.At(10), h.At(11)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {f.At(12), h.At(12), h.At(13)}, FloatScaled{3});
     GivenLabels();
     CentreLabels();
     AxisLabels();
@@ -343,8 +327,8 @@ void Step5() {
     TableRightAngle(h, 13, -1 / Slope3, true, Slope3, false, 102, 13);
     LabelAt(16, 0, tx[14] + 10, ty[14] - 15, "2''", 0, 15);
     h.Line(GammaPen, 14, 15);
-    RedDots({h.At(13)});
-    RedRings({h.At(14)});
+    Dots(ThinPen(9), ColorBrush(9), {h.At(13)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(14), {h.At(14)}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     Labels(19, 1, 0, {{Sx(tx[15] - 18), Sy(ty[15] - 5), 0, 0, "G"}});
 }
@@ -352,56 +336,56 @@ void Step5() {
 void Step6() {
     h.Meet(16, 10, Slope2, 13, -1 / Slope3);   // 3 on the new plane
     h.Set(110, (tx[10] + tx[16]) / 2, (ty[10] + ty[16]) / 2);
-    Path(BlackPen, {h.At(110), Dev(tx[110] - 40, ty[110] + 50), Dev(tx[110] - 67, ty[110] + 50)});
+    Path(ThinPen(0), {h.At(110), Dev(tx[110] - 40, ty[110] + 50), Dev(tx[110] - 67, ty[110] + 50)});
     LabelAt(20, 3, tx[110] - 60, ty[110] + 25, "h''", 0, 18);
     LabelAt(15, 0, tx[110] - 50, ty[110] + 35, "1");
     LabelAt(16, 0, tx[16] - 3, ty[16] + 12, "3''", 0, 13);
     h.Line(H1Pen, 10, 16);
-    RedRings({h.At(16)});
-    BlueRings({h.At(10)});
+    Dots(ThinPen(9), ColorBrush(14), {h.At(16)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {h.At(10)}, FloatScaled{3});
 }
 
 void Step7() {
     h.Meet(17, 14, -1 / Slope2, 2, Slope2);   // 2'
     Path(LinkPen, {h.At(14), h.At(17), Two2()});
-    RedRings({h.At(14), h.At(17), Two2()});
+    Dots(ThinPen(9), ColorBrush(14), {h.At(14), h.At(17), Two2()}, FloatScaled{3});
     LabelAt(16, 0, tx[17] + 3, ty[17] + 5, "2'");
     LabelAt(16, 0, tx[17] + 6, tz[2] - 19, "2''");
 }
 
 void Step8() {
     h.Meet(18, 16, -1 / Slope2, 0, Slope2);   // 3'
-    Path(BlackPen, {h.At(18), Dev(tx[18] + 50, ty[18] - 40), Dev(tx[18] + 68, ty[18] - 40)});
+    Path(ThinPen(0), {h.At(18), Dev(tx[18] + 50, ty[18] - 40), Dev(tx[18] + 68, ty[18] - 40)});
     h.Line(LinkPen, 16, 18);
-    RedRings({h.At(16), h.At(18)});
+    Dots(ThinPen(9), ColorBrush(14), {h.At(16), h.At(18)}, FloatScaled{3});
     LabelAt(16, 0, tx[18] + 55, ty[18] - 57, "3'");
 }
 
 void Step9() {
-    Path(BlackPen, {Three2(), Dev(tx[18] + 50, tz[0] - 25), Dev(tx[18] + 68, tz[0] - 25)});
+    Path(ThinPen(0), {Three2(), Dev(tx[18] + 50, tz[0] - 25), Dev(tx[18] + 68, tz[0] - 25)});
     Line(LinkPen, h.At(18), Three2());
     Line(H1Pen, f.At(0), Three2());
-    BlueRings({f.At(0)});
-    RedRings({Three2(), h.At(18)});
+    Dots(ThinPen(4), ColorBrush(14), {f.At(0)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(14), {Three2(), h.At(18)}, FloatScaled{3});
     LabelAt(16, 0, tx[18] + 55, tz[0] - 42, "3''");
 }
 
 void Step10() {
     h.Line(MPen, 17, 18);
     Line(Two2(), Three2());
-    RedRings({h.At(17), h.At(18), Two2(), Three2()});
+    Dots(ThinPen(9), ColorBrush(14), {h.At(17), h.At(18), Two2(), Three2()}, FloatScaled{3});
 }
 
 void Step11() {
-    Along(20, 11, 30, Slope3, false);
-    Along(21, 20, 100, -1 / Slope3, true);
-    Along(22, 20, 100, -1 / Slope3, false);
+    PointAlong(h, 20, 11, Slope3, 30, LargerX);
+    PointAlong(h, 21, 20, -1 / Slope3, 100, SmallerX);
+    PointAlong(h, 22, 20, -1 / Slope3, 100, LargerX);
     Length3 = std::hypot(tx[8] - tx[0], ty[8] - ty[0]);
-    Along(23, 20, Length3, Slope3, false);   // O on the second new plane
-    h.Line(BlackPen, 21, 22);
+    PointAlong(h, 23, 20, Slope3, Length3, LargerX);   // O on the second new plane
+    h.Line(ThinPen(0), 21, 22);
     LabelAt(19, 3, tx[23] - 5, ty[23] + 8, "O'", 2, 18);
     h.Line(LinkPen, 20, 23);
-    RedDots({h.At(23)});
+    Dots(ThinPen(9), ColorBrush(9), {h.At(23)}, FloatScaled{3});
     LabelAt(19, 0, tx[21] - 20, ty[21] + 5, "X", 0, 0, 410);
     LabelAt(14, 0, tx[21] - 2, ty[21] + 5, "2", 0, 0, 410);
     Page14_26_4();
@@ -412,13 +396,13 @@ void Step12() {
     const double a = 70 * Pi / 180;
     h.Set(120, tx[23] + Length4 * std::cos(a), ty[23] - Length4 * std::sin(a));
     h.Set(121, tx[23] + (Length4 + 30) * std::cos(a), ty[23] - (Length4 + 30) * std::sin(a));
-    Path(BlackPen, {h.At(120), h.At(121), Dev(tx[121] + 136, ty[121])});
-    SelectSlot(BlackBrush);
+    Path(ThinPen(0), {h.At(120), h.At(121), Dev(tx[121] + 136, ty[121])});
+    Select(ColorBrush(0));
     DrawArrowHead(h.X(120), h.Y(120), -std::tan(a), 12 * Sy(), 1, 2);
     const double y = ty[121] - 22;
     Line(Dev(tx[121] + 88, y), Dev(tx[121] + 105, y));
     Line(Dev(tx[121] + 110, y), Dev(tx[121] + 127, y));
-    SelectSlot(CirclePen);
+    Select(CirclePen);
     DrawCircleArcBetweenSlopes(h.X(23), h.Y(23), Length4 * Sy(), 0, 0, 0);
     LabelAt(19, 3, tx[121] + 3, y, "R = |OA| = |O'' A''|");
 }
@@ -426,23 +410,23 @@ void Step12() {
 void Step13() {
     Length5 = std::hypot(tx[14] - tx[17], ty[14] - ty[17]);
     h.Meet(24, 14, Slope3, 22, -1 / Slope3);
-    Along(25, 24, Length5, Slope3, false);   // 2 on the second new plane
+    PointAlong(h, 25, 24, Slope3, Length5, LargerX);   // 2 on the second new plane
     h.Line(SecondLink, 14, 24);
     h.Line(LinkPen, 24, 25);
-    RedRings({h.At(25), h.At(14)});
+    Dots(ThinPen(9), ColorBrush(14), {h.At(25), h.At(14)}, FloatScaled{3});
     LabelAt(16, 0, tx[25] + 9, ty[25] - 8, "2'", 0, 11);
 }
 
 void Step14() {
-    Along(26, 23, 80, -1 / Slope3, true);
-    Along(27, 23, 80, -1 / Slope3, false);
+    PointAlong(h, 26, 23, -1 / Slope3, 80, SmallerX);
+    PointAlong(h, 27, 23, -1 / Slope3, 80, LargerX);
     h.Meet(28, 16, Slope3, 22, -1 / Slope3);
     h.Meet(29, 16, Slope3, 27, -1 / Slope3);   // 3 on the second new plane
     h.Line(LevelLine, 26, 27);
     h.Line(SecondLink, 16, 28);
     h.Line(LinkPen, 28, 29);
-    RedRings({h.At(29), h.At(16)});
-    RedDots({h.At(23)});
+    Dots(ThinPen(9), ColorBrush(14), {h.At(29), h.At(16)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {h.At(23)}, FloatScaled{3});
     LabelAt(16, 0, tx[29] - 5, ty[29] + 10, "3'", 0, 11);
 }
 
@@ -451,22 +435,22 @@ void Step15() {
     h.Meet(30, 25, Slope4, 28, -1 / Slope3);
     h.Set(125, 0.7 * tx[29] + 0.3 * tx[25], 0.7 * ty[29] + 0.3 * ty[25]);
     h.Line(MPen, 25, 30);
-    RedRings({h.At(29), h.At(25)});
-    Path(BlackPen, {h.At(125), Dev(tx[125] + 20, ty[125] - 30), Dev(tx[125] + 40, ty[125] - 30)});
+    Dots(ThinPen(9), ColorBrush(14), {h.At(29), h.At(25)}, FloatScaled{3});
+    Path(ThinPen(0), {h.At(125), Dev(tx[125] + 20, ty[125] - 30), Dev(tx[125] + 40, ty[125] - 30)});
     LabelAt(20, 3, tx[125] + 25, ty[125] - 51, "m'", 0, 16);
 }
 
 void Step16() {
     IntersectLineCircle(tx[23], ty[23], Length4, tx[25], ty[25], Slope4);
     h.TakeB(31);   // B on the second new plane: the vertex below A
-    RedDots({h.At(31)});
+    Dots(ThinPen(9), ColorBrush(9), {h.At(31)}, FloatScaled{3});
     LabelAt(20, 3, tx[31] - 25, ty[31], "B'", 0, 17);
 }
 
 void Step17() {
     h.Meet(32, 31, Slope3, 13, -1 / Slope3);
     h.Line(LinkPen, 31, 32);
-    RedDots({h.At(31), h.At(32)});
+    Dots(ThinPen(9), ColorBrush(9), {h.At(31), h.At(32)}, FloatScaled{3});
 }
 
 void Step18() {
@@ -474,14 +458,14 @@ void Step18() {
     Slope6 = (tz[2] - tz[0]) / (tx[17] - tx[18]);
     h.Meet(33, 32, -1 / Slope2, 18, Slope5);   // B'
     h.Line(LinkPen, 32, 33);
-    RedDots({h.At(33), h.At(32)});
+    Dots(ThinPen(9), ColorBrush(9), {h.At(33), h.At(32)}, FloatScaled{3});
     LabelAt(20, 3, tx[33] + 8, ty[33] - 10, "B'");
 }
 
 void Step19() {
     tz[33] = tz[0] + (tx[33] - tx[18]) * Slope6;   // B''
     Line(LinkPen, h.At(33), f.At(33));
-    RedDots({h.At(33), f.At(33)});
+    Dots(ThinPen(9), ColorBrush(9), {h.At(33), f.At(33)}, FloatScaled{3});
     LabelAt(20, 3, tx[33] + 8, tz[33] - 19, "B''");
 }
 
@@ -490,23 +474,23 @@ void Step20() {
     tz[34] = 2 * tz[12] - tz[33];
     ty[34] = 2 * ty[12] - ty[33];
     f.Line(GivenPen, 33, 34);
-    RedDots({f.At(33), f.At(34), f.At(12)});
+    Dots(ThinPen(9), ColorBrush(9), {f.At(33), f.At(34), f.At(12)}, FloatScaled{3});
     LabelAt(20, 3, tx[34] - 25, tz[34] - 12, "D''");
 }
 
 void Step21() {
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     Tick(f.At(34), 0, 0, 0, 30);
     Tick(h.At(34), 0, -30, 0, 0);
     h.Line(GivenPen, 33, 34);
-    RedDots({f.At(34), h.At(33), h.At(34), h.At(12)});
+    Dots(ThinPen(9), ColorBrush(9), {f.At(34), h.At(33), h.At(34), h.At(12)}, FloatScaled{3});
     LabelAt(20, 3, tx[34] - 25, ty[34] - 5, "D'");
 }
 
 void Step22() {
     f.Path(SquarePen, {33, 1, 34, 0, 33});
     h.Path({33, 1, 34, 0, 33});
-    BlueRings({f.At(0), f.At(1), h.At(0), h.At(1)});
+    Dots(ThinPen(4), ColorBrush(14), {f.At(0), f.At(1), h.At(0), h.At(1)}, FloatScaled{3});
 }
 
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,

@@ -14,18 +14,9 @@ namespace {
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
-constexpr int GivenPen = 205;   // ThickPen 4
-constexpr int LinkPen = 211;    // ThickPen 10
-constexpr int TealPen = 207;    // ThickPen 6
-constexpr int WhiteThick = 215; // ThickPen 14
-constexpr int OlivePen = 204;   // ThickPen 3
-constexpr int PurpleThick = 206;
-constexpr int PurpleThin = 186;
-constexpr int SquarePen = 210;  // ThickPen 9
-constexpr int BluePen = 185;
-constexpr int WhiteBrush = 85;
-constexpr int RedPen = 190;
-constexpr int RedBrush = 80;
+constexpr Pen GivenPen = ThickPen(4);
+constexpr Pen LinkPen = ThickPen(10);
+constexpr Pen SquarePen = ThickPen(9);
 
 const PageRun Page1Runs[] = {
     {455, 10, RunFont::Body, GivenBlue, "Задача:"},
@@ -123,9 +114,6 @@ const PageDescription Page5 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.27", Page5);
 
-void Blue(std::initializer_list<Pt> points) { Dots(BluePen, WhiteBrush, points, FloatScaled{3}); }
-void Red(std::initializer_list<Pt> points) { Dots(RedPen, RedBrush, points, FloatScaled{3}); }
-
 Pt One1() { return Dev(tx[10], ty[11]); }      // 1'
 Pt Above() { return Dev(tx[11], tz[10]); }     // O's link at the level of A
 
@@ -157,14 +145,14 @@ void Step0() {
     tx[10] = tx[5] + (tz[0] - tz[5]) / Slope2;
     tz[10] = tz[0];
     ty[10] = ty[5] + (tx[10] - tx[5]) * Slope4;
-    SelectSlot(GivenPen);
+    Select(GivenPen);
     Path({f.At(1), f.At(0), Dev(tx[3], tz[0])});
     Path({h.At(2), h.At(0), Dev(tx[4], ty[0])});
     f.Line(5, 6);
     h.Line(5, 7);
     Line(LinkPen, h.At(0), f.At(0));
     Line(h.At(10), f.At(10));
-    Blue({h.At(0), f.At(0), f.At(10), h.At(10)});
+    Dots(ThinPen(4), ColorBrush(14), {h.At(0), f.At(0), f.At(10), h.At(10)}, FloatScaled{3});
     // The right-angle sign between a' and h'.
     h.Meet(100, 0, Slope3, 5, -1 / Slope3);
     TableRightAngle(h, 100, Slope3, true, -1 / Slope3, false, 101, 13);
@@ -177,24 +165,24 @@ void Step0() {
 
 void Step1() {
     ty[11] = ty[0] + (tx[10] - tx[0]) * Slope3;   // 1', on h' below A''
-    SelectSlot(TealPen);
+    Select(ThickPen(6));
     Line(One1(), Dev(tx[4], ty[11]));
     f.Line(5, 6);
-    Blue({One1(), f.At(10)});
+    Dots(ThinPen(4), ColorBrush(14), {One1(), f.At(10)}, FloatScaled{3});
     Labels(16, 0, 0, {{One1().x, One1().y, -20, -8, "1'"}});
     Page14_27_2();
 }
 
 void Step2() {
     tx[11] = tx[5] - (ty[11] - ty[5]) * Slope3;   // O'
-    Red({h.At(11)});
+    Dots(ThinPen(9), ColorBrush(9), {h.At(11)}, FloatScaled{3});
     h.Labels(19, 0, 3, {{11, 3, -24, "O'"}});
 }
 
 void Step3() {
     tz[11] = tz[5] + (tx[11] - tx[5]) * Slope2;   // O''
     Line(LinkPen, h.At(11), f.At(11));
-    Red({f.At(11), h.At(11)});
+    Dots(ThinPen(9), ColorBrush(9), {f.At(11), h.At(11)}, FloatScaled{3});
     f.Labels(19, 0, 3, {{11, 5, 2, "O''"}});
     Page14_27_3();
 }
@@ -203,18 +191,18 @@ void Step4() {
     Length3 = tz[10] - tz[11];   // Δz
     IntersectLineCircle(tx[10], ty[10], Length3, tx[10], ty[10], Slope3);
     h.TakeB(12);   // T
-    Line(WhiteThick, Above(), f.At(11));
-    Line(OlivePen, Above(), f.At(11));
-    Red({f.At(11)});
+    Line(ThickPen(14), Above(), f.At(11));
+    Line(ThickPen(3), Above(), f.At(11));
+    Dots(ThinPen(9), ColorBrush(9), {f.At(11)}, FloatScaled{3});
     f.Labels(19, 1, 0, {{11, 5, 40, "D"}});
     f.Labels(20, 0, 3, {{11, 20, 40, "z"}});
 }
 
 void Step5() {
-    h.Line(OlivePen, 10, 12);
-    h.Line(PurpleThick, 11, 12);
-    Red({h.At(11)});
-    Blue({h.At(10)});
+    h.Line(ThickPen(3), 10, 12);
+    h.Line(ThickPen(5), 11, 12);
+    Dots(ThinPen(9), ColorBrush(9), {h.At(11)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {h.At(10)}, FloatScaled{3});
     h.Labels(19, 0, 3, {{12, 15, -25, "| AO |"}});
 }
 
@@ -223,11 +211,11 @@ void Step6() {
     IntersectLineCircle(tx[11], ty[11], Length4, tx[11], ty[11], Slope3);
     h.TakeB(13);
     h.TakeA(14);
-    SelectSlot(PurpleThin);
+    Select(ThinPen(5));
     DrawArc(CurveBox::AboutDesign({tx[11], ty[11]}, Length4, Length4), Dev(tx[12], ty[12]), Dev(tx[13], ty[13]));
     h.Line(GivenPen, 11, 13);
-    Blue({h.At(13)});
-    Red({h.At(11)});
+    Dots(ThinPen(4), ColorBrush(14), {h.At(13)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {h.At(11)}, FloatScaled{3});
     h.Labels(19, 0, 3, {{13, 8, -10, "B'"}});
     Page14_27_4();
 }
@@ -237,8 +225,8 @@ void Step7() {
     tz[14] = tz[11];
     Line(LinkPen, h.At(13), f.At(13));
     f.Line(GivenPen, 11, 13);
-    Red({f.At(11)});
-    Blue({h.At(13), f.At(13)});
+    Dots(ThinPen(9), ColorBrush(9), {f.At(11)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {h.At(13), f.At(13)}, FloatScaled{3});
     f.Labels(19, 0, 3, {{13, 8, -10, "B''"}});
     Page14_27_5();
 }
@@ -246,8 +234,8 @@ void Step7() {
 void Step8() {
     f.Line(GivenPen, 11, 14);
     h.Line(11, 14);
-    Blue({h.At(14), f.At(14)});
-    Red({f.At(11), h.At(11)});
+    Dots(ThinPen(4), ColorBrush(14), {h.At(14), f.At(14)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {f.At(11), h.At(11)}, FloatScaled{3});
     f.Labels(20, 0, 3, {{14, -28, -12, "D''"}});
     h.Labels(20, 0, 3, {{14, -11, -22, "D'"}});
 }
@@ -256,14 +244,14 @@ void Step9() {
     tx[15] = 2 * tx[11] - tx[10];
     tz[15] = 2 * tz[11] - tz[10];
     ty[15] = 2 * ty[11] - ty[10];
-    SelectSlot(WhiteThick);
+    Select(ThickPen(14));
     f.Line(5, 6);
     h.Line(5, 7);
-    SelectSlot(GivenPen);
+    Select(GivenPen);
     f.Line(5, 15);
     h.Line(5, 15);
-    Blue({h.At(10), f.At(10), h.At(15), f.At(15)});
-    Red({f.At(11), h.At(11)});
+    Dots(ThinPen(4), ColorBrush(14), {h.At(10), f.At(10), h.At(15), f.At(15)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {f.At(11), h.At(11)}, FloatScaled{3});
     f.Labels(20, 0, 3, {{15, 8, -12, "C''"}});
     h.Labels(20, 0, 3, {{15, 8, -12, "C'"}});
 }
@@ -271,7 +259,7 @@ void Step9() {
 void Step10() {
     f.Path(SquarePen, {10, 13, 15, 14, 10});
     h.Path({10, 13, 15, 14, 10});
-    Blue({h.At(10), f.At(10), h.At(15), f.At(15), h.At(13), f.At(13), h.At(14), f.At(14)});
+    Dots(ThinPen(4), ColorBrush(14), {h.At(10), f.At(10), h.At(15), f.At(15), h.At(13), f.At(13), h.At(14), f.At(14)}, FloatScaled{3});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};

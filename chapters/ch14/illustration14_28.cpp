@@ -15,18 +15,8 @@ namespace {
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
-constexpr int GivenPen = 205;   // ThickPen 4
-constexpr int TealPen = 207;    // ThickPen 6
-constexpr int LinkPen = 211;    // ThickPen 10
-constexpr int RedThick = 210;   // ThickPen 9
-constexpr int OlivePen = 204;   // ThickPen 3
-constexpr int DashedPen = 220;
-constexpr int BlackPen = 181;
-constexpr int BlackBrush = 71;
-constexpr int BluePen = 185;
-constexpr int WhiteBrush = 85;
-constexpr int RedPen = 190;
-constexpr int RedBrush = 80;
+constexpr Pen GivenPen = ThickPen(4);
+constexpr Pen LinkPen = ThickPen(10);
 
 const PageRun Page1Runs[] = {
     {435, 10, RunFont::Body, GivenBlue, "Задача:"},
@@ -109,9 +99,6 @@ const PageDescription Page4 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.28", Page4);
 
-void Blue(std::initializer_list<Pt> points) { Dots(BluePen, WhiteBrush, points, FloatScaled{3}); }
-void Red(std::initializer_list<Pt> points) { Dots(RedPen, RedBrush, points, FloatScaled{3}); }
-
 Pt SideEnd() { return Dev(tx[6], ty[5]); }
 
 void Step0() {
@@ -131,9 +118,9 @@ void Step0() {
     ty[6] = ty[5] - 120 * s;
     Length1 = 120 * s / std::sqrt(2.0);   // R
     h.Line(GivenPen, 0, 1);
-    Line(TealPen, h.At(5), SideEnd());
+    Line(ThickPen(6), h.At(5), SideEnd());
     Line(LinkPen, f.At(0), h.At(0));
-    Blue({f.At(0), h.At(0), h.At(1)});
+    Dots(ThinPen(4), ColorBrush(14), {f.At(0), h.At(0), h.At(1)}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     f.Labels(20, 0, 3, {{0, 10, -3, "A''"}});
     h.Labels(20, 0, 3, {{0, 10, -17, "A'"}, {1, -5, 4, "C'"}, {5, 58, 4, "| AB |"}});
@@ -143,11 +130,11 @@ void Step0() {
 void Step1() {
     tx[50] = 0.3 * tx[5] + 0.7 * tx[6];
     ty[50] = 0.6 * ty[5] + 0.4 * ty[6];
-    Line(TealPen, SideEnd(), h.At(6));
-    SelectSlot(RedThick);
+    Line(ThickPen(6), SideEnd(), h.At(6));
+    Select(ThickPen(9));
     LineTo(ScreenDC, Trunc(h.X(5)), Trunc(h.Y(5)));
-    SelectSlot(BlackPen);
-    SelectSlot(BlackBrush);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     Line(Dev(tx[50] - 2, ty[5] - 6), Dev(tx[50] + 2, ty[5] + 6));
     Line(Dev(tx[6] - 6, ty[50] - 2), Dev(tx[6] + 6, ty[50] + 2));
     Path({Dev(tx[6] - 13, ty[5]), Dev(tx[6] - 13, ty[5] - 13), Dev(tx[6], ty[5] - 13)});
@@ -160,13 +147,13 @@ void Step2() {
     h.Set(2, (tx[0] + tx[1]) / 2, (ty[0] + ty[1]) / 2);   // O'
     h.Set(60, (tx[0] + tx[2]) / 2, (ty[0] + ty[2]) / 2);
     h.Set(61, (tx[2] + tx[1]) / 2, (ty[2] + ty[1]) / 2);
-    SelectSlot(BlackPen);
+    Select(ThinPen(0));
     for (int e : {60, 61}) {
         const double sx = e == 60 ? 2 : -2, sy = e == 60 ? -4 : 4;
         Line(Dev(tx[e] - 7, ty[e] - 2), Dev(tx[e] + 7, ty[e] + 2));
         Line(Dev(tx[e] - 7 + sx, ty[e] - 2 + sy), Dev(tx[e] + 7 + sx, ty[e] + 2 + sy));
     }
-    Red({h.At(2)});
+    Dots(ThinPen(9), ColorBrush(9), {h.At(2)}, FloatScaled{3});
     h.Labels(20, 0, 3, {{2, -5, 8, "O'"}});
     Page14_28_3();
 }
@@ -181,20 +168,20 @@ void Step3() {
     h.Set(52, tx[2] + (Length1 + 30) * std::cos(a), ty[2] - (Length1 + 30) * std::sin(a));
     Slope1 = h.Slope(51, 52);
     h.Line(GivenPen, 7, 8);
-    SelectSlot(RedPen);
+    Select(ThinPen(9));
     h.Dots({2}, FloatScaled{3});
     DrawCircleArcBetweenSlopes(h.X(2), h.Y(2), Length1 * Sy(), 0, 0, 0);
-    Blue({h.At(7), h.At(8)});
-    Path(BlackPen, {h.At(51), h.At(52), Dev(tx[52] - 20, ty[52])});
-    SelectSlot(BlackBrush);
+    Dots(ThinPen(4), ColorBrush(14), {h.At(7), h.At(8)}, FloatScaled{3});
+    Path(ThinPen(0), {h.At(51), h.At(52), Dev(tx[52] - 20, ty[52])});
+    Select(ColorBrush(0));
     DrawArrowHead(h.X(51), h.Y(51), Slope1, 8 * Sy(), 0, 2);
     TableRightAngle(h, 2, -1 / Slope2, true, Slope2, true, 53, 13);
     h.Labels(20, 0, 3, {{7, -22, -12, "B'"}, {8, -2, 5, "D'"}, {52, -14, -21, "R"}});
 }
 
 void Step4() {
-    h.Path(TealPen, {0, 7, 1, 8, 0});
-    Blue({h.At(7), h.At(8), h.At(0), h.At(1)});
+    h.Path(ThickPen(6), {0, 7, 1, 8, 0});
+    Dots(ThinPen(4), ColorBrush(14), {h.At(7), h.At(8), h.At(0), h.At(1)}, FloatScaled{3});
 }
 
 void Step5() {
@@ -202,11 +189,11 @@ void Step5() {
     h.TakeB(9);   // T
     h.Set(10, (tx[0] + tx[9]) / 2, (ty[0] + ty[9]) / 2);
     Length3 = std::hypot(tx[9] - tx[0], ty[9] - ty[0]);   // Δz
-    Path(BlackPen, {h.At(10), Dev(tx[10] + 40, ty[10] - 40), Dev(tx[10] + 65, ty[10] - 40)});
-    h.Line(OlivePen, 0, 9);
-    h.Line(DashedPen, 2, 9);
-    Blue({h.At(0)});
-    Red({h.At(2)});
+    Path(ThinPen(0), {h.At(10), Dev(tx[10] + 40, ty[10] - 40), Dev(tx[10] + 65, ty[10] - 40)});
+    h.Line(ThickPen(3), 0, 9);
+    h.Line(DashedPen(12), 2, 9);
+    Dots(ThinPen(4), ColorBrush(14), {h.At(0)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {h.At(2)}, FloatScaled{3});
     h.Labels(20, 1, 0, {{10, 42, -61, "D"}});
     h.Labels(20, 0, 3, {{10, 56, -61, "z"}});
     Page14_28_4();
@@ -216,17 +203,17 @@ void Step6() {
     tz[2] = tz[0] - Length3;   // O''
     const Pt level = Dev(tx[2], tz[0]);
     Line(LinkPen, h.At(2), level);
-    Line(OlivePen, level, f.At(2));
+    Line(ThickPen(3), level, f.At(2));
     const double x = tx[1] - 20;
-    SelectSlot(BlackPen);
-    SelectSlot(BlackBrush);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     Line(f.At(0), Dev(tx[1] - 25, tz[0]));
     Line(f.At(2), Dev(tx[1] - 25, tz[2]));
     Line(Dev(x, tz[0]), Dev(x, tz[2]));
     DrawArrowHead(Sx(x), Sy(tz[0]), 200, 8 * Sy(), 0, 2);
     DrawArrowHead(Sx(x), Sy(tz[2]), 200, 8 * Sy(), 1, 2);
-    Red({h.At(2), f.At(2)});
-    Blue({f.At(0)});
+    Dots(ThinPen(9), ColorBrush(9), {h.At(2), f.At(2)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {f.At(0)}, FloatScaled{3});
     f.Labels(20, 0, 3, {{2, 3, -21, "O''"}});
     Labels(20, 0, 3, {{Sx(tx[1] - 33), Sy(tz[0] - 47), 0, 0, "z"}});
     Labels(20, 1, 0, {{Sx(tx[1] - 47), Sy(tz[0] - 47), 0, 0, "D"}});
@@ -237,9 +224,9 @@ void Step7() {
     tz[1] = tz[0] + (tx[1] - tx[0]) * Slope3;   // C''
     Line(LinkPen, h.At(1), f.At(1));
     f.Line(GivenPen, 0, 1);
-    SelectSlot(RedPen);
+    Select(ThinPen(9));
     f.Dots({2}, FloatScaled{3});
-    Blue({f.At(0), f.At(1), h.At(1)});
+    Dots(ThinPen(4), ColorBrush(14), {f.At(0), f.At(1), h.At(1)}, FloatScaled{3});
     f.Labels(20, 0, 3, {{1, -19, -20, "C''"}});
 }
 
@@ -249,14 +236,14 @@ void Step8() {
     Line(LinkPen, h.At(7), f.At(7));
     Line(h.At(8), f.At(8));
     f.Line(GivenPen, 8, 7);
-    Blue({f.At(7), h.At(7), f.At(8), h.At(8)});
-    Red({f.At(2)});
+    Dots(ThinPen(4), ColorBrush(14), {f.At(7), h.At(7), f.At(8), h.At(8)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {f.At(2)}, FloatScaled{3});
     f.Labels(20, 0, 3, {{7, -23, -10, "B''"}, {8, 8, -10, "D''"}});
 }
 
 void Step9() {
-    f.Path(TealPen, {0, 7, 1, 8, 0});
-    Blue({f.At(7), f.At(8), f.At(0), f.At(1)});
+    f.Path(ThickPen(6), {0, 7, 1, 8, 0});
+    Dots(ThinPen(4), ColorBrush(14), {f.At(7), f.At(8), f.At(0), f.At(1)}, FloatScaled{3});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};

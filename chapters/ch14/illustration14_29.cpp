@@ -13,17 +13,10 @@ namespace {
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view and П4
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
-constexpr int BlackPen = 181;
-constexpr int LinkPen = 211;     // ThickPen 10
-constexpr int GivenPen = 205;    // ThickPen 4
-constexpr int WhiteThick = 215;  // ThickPen 14
-constexpr int HeightPen = 206;   // ThickPen 5
-constexpr int TickPen = 201;     // ThickPen 0
-constexpr int TealPen = 207;     // ThickPen 6
-constexpr int BluePen = 185;
-constexpr int WhiteBrush = 85;
-constexpr int RedPen = 190;
-constexpr int RedBrush = 80;
+constexpr Pen LinkPen = ThickPen(10);
+constexpr Pen GivenPen = ThickPen(4);
+constexpr Pen HeightPen = ThickPen(5);
+constexpr Pen TickPen = ThickPen(0);
 
 const PageRun Page1Runs[] = {
     {435, 10, RunFont::Body, GivenBlue, "Задача:"},
@@ -92,13 +85,10 @@ const PageDescription Page3 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.29", Page3);
 
-void Blue(std::initializer_list<Pt> points) { Dots(BluePen, WhiteBrush, points, FloatScaled{3}); }
-void Red(std::initializer_list<Pt> points) { Dots(RedPen, RedBrush, points, FloatScaled{3}); }
-
 // A label of П4 under its bar: the text at p + (dx, dy), the bar from
 // p + (b0, dy) to p + (b1, dy).
 void Barred(int i, double dx, double dy, double b0, double b1, const char* text) {
-    Line(BlackPen, Dev(tx[i] + b0, ty[i] + dy), Dev(tx[i] + b1, ty[i] + dy));
+    Line(ThinPen(0), Dev(tx[i] + b0, ty[i] + dy), Dev(tx[i] + b1, ty[i] + dy));
     SetTextColor(ScreenDC, 0);
     h.Labels(20, 0, 3, {{i, dx, dy, text}});
 }
@@ -121,14 +111,14 @@ void Step0() {
     ty[2] = ty[1] + 60 * s;
     tx[3] = tx[2] + 150 * s;
     ty[3] = ty[2] - 60 * s;
-    Line(BlackPen, Dev(25, OriginY), Dev(290, OriginY));
+    Line(ThinPen(0), Dev(25, OriginY), Dev(290, OriginY));
     Line(LinkPen, f.At(0), h.At(0));
     Line(f.At(1), h.At(1));
-    SelectSlot(GivenPen);
+    Select(GivenPen);
     f.Line(0, 1);
     h.Line(0, 1);
     h.Line(2, 3);
-    Blue({f.At(0), f.At(1), h.At(0), h.At(1)});
+    Dots(ThinPen(4), ColorBrush(14), {f.At(0), f.At(1), h.At(0), h.At(1)}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     f.Labels(20, 0, 3, {{0, -25, -10, "A''"}, {1, 8, -12, "C''"}});
     h.Labels(20, 0, 3, {{0, -23, -10, "A'"}, {1, 8, -10, "C'"}, {3, -10, -20, "'"}});
@@ -145,7 +135,7 @@ void Step1() {
     IntersectLineCircle(tx[7], ty[7], 120, tx[7], ty[7], Slope2);
     h.TakeB(5);
     h.Set(4, 1.3 * IsectAX - 0.3 * tx[5], 1.3 * IsectAY - 0.3 * ty[5]);
-    h.Line(BlackPen, 4, 5);
+    h.Line(ThinPen(0), 4, 5);
     TurnedLabel(20, 1, 0, 232, h.At(4), -5, -25, "Х");
     TurnedLabel(20, 1, 0, 232, h.At(4), 7, 0, "Х");
     TurnedLabel(15, 0, 0, 232, h.At(4), 12, -23, "1");
@@ -162,19 +152,19 @@ void Step2() {
     h.TakeB(8);   // A4
     IntersectLineCircle(tx[7], ty[7], Length4, tx[7], ty[7], -1 / Slope2);
     h.TakeB(9);   // C4
-    SelectSlot(WhiteThick);
+    Select(ThickPen(14));
     Line(f.At(1), OnAxis(1));
     Line(f.At(0), OnAxis(0));
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     h.Line(0, 6);
     h.Line(1, 7);
-    SelectSlot(HeightPen);
+    Select(HeightPen);
     h.Line(6, 8);
     h.Line(7, 9);
     Line(f.At(1), OnAxis(1));
     Line(f.At(0), OnAxis(0));
     h.Line(GivenPen, 9, 8);
-    Blue({f.At(0), f.At(1), h.At(0), h.At(1), h.At(8), h.At(9)});
+    Dots(ThinPen(4), ColorBrush(14), {f.At(0), f.At(1), h.At(0), h.At(1), h.At(8), h.At(9)}, FloatScaled{3});
     Barred(8, -28, -10, -28, -10, "A''");
     Barred(9, 10, -10, 10, 28, "C''");
     Page14_29_3();
@@ -184,11 +174,11 @@ void Step3() {
     h.Set(10, (tx[8] + tx[9]) / 2, (ty[8] + ty[9]) / 2);   // O4
     h.Set(50, (tx[8] + tx[10]) / 2, (ty[8] + ty[10]) / 2);
     h.Set(51, (tx[9] + tx[10]) / 2, (ty[9] + ty[10]) / 2);
-    SelectSlot(TickPen);
+    Select(TickPen);
     Tick(h.At(50), -2, 7, 2, -7);
     Tick(h.At(51), -2, 7, 2, -7);
     Barred(10, -30, 0, -30, -10, "O''");
-    Red({h.At(10)});
+    Dots(ThinPen(9), ColorBrush(9), {h.At(10)}, FloatScaled{3});
 }
 
 void Step4() {
@@ -196,52 +186,52 @@ void Step4() {
     h.Meet(11, 10, -1 / Slope3, 5, Slope2);   // B4, on X14
     h.Line(GivenPen, 10, 11);
     TableRightAngle(h, 10, -1 / Slope3, false, Slope3, false, 52, 13);
-    Red({h.At(10)});
-    Blue({h.At(11)});
+    Dots(ThinPen(9), ColorBrush(9), {h.At(10)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {h.At(11)}, FloatScaled{3});
     Barred(11, 5, 3, 5, 23, "B''");
 }
 
 void Step5() {
     h.Set(12, 2 * tx[10] - tx[11], 2 * ty[10] - ty[11]);   // D4
     h.Line(GivenPen, 10, 12);
-    Red({h.At(10)});
-    Blue({h.At(12)});
+    Dots(ThinPen(9), ColorBrush(9), {h.At(10)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {h.At(12)}, FloatScaled{3});
     Barred(12, 5, 3, 5, 25, "D''");
 }
 
 void Step6() {
-    h.Path(TealPen, {11, 8, 12, 9, 11});
-    Blue({h.At(12), h.At(11), h.At(8), h.At(9)});
+    h.Path(ThickPen(6), {11, 8, 12, 9, 11});
+    Dots(ThinPen(4), ColorBrush(14), {h.At(12), h.At(11), h.At(8), h.At(9)}, FloatScaled{3});
 }
 
 void Step7() {
     Slope4 = h.Slope(0, 1);
     h.Meet(13, 10, -1 / Slope2, 0, Slope4);   // O'
     h.Line(LinkPen, 10, 13);
-    Red({h.At(10), h.At(13)});
+    Dots(ThinPen(9), ColorBrush(9), {h.At(10), h.At(13)}, FloatScaled{3});
     h.Labels(20, 0, 3, {{13, 3, -24, "O'"}});
 }
 
 void Step8() {
     h.Meet(14, 11, -1 / Slope2, 13, Slope2);   // B'
     h.Meet(15, 12, -1 / Slope2, 13, Slope2);   // D'
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     h.Line(11, 14);
     h.Line(12, 15);
     h.Line(GivenPen, 14, 15);
-    Red({h.At(13)});
-    Blue({h.At(11), h.At(12), h.At(14), h.At(15)});
+    Dots(ThinPen(9), ColorBrush(9), {h.At(13)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {h.At(11), h.At(12), h.At(14), h.At(15)}, FloatScaled{3});
     h.Labels(20, 0, 3, {{14, 8, -12, "B'"}, {15, -25, -9, "D'"}});
 }
 
 void Step9() {
     tz[14] = OriginY;                 // B'' on the axis
     tz[13] = (tz[0] + tz[1]) / 2;     // O''
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     Line(h.At(14), f.At(14));
     Line(h.At(13), f.At(13));
-    Blue({h.At(14), f.At(14)});
-    Red({h.At(13), f.At(13)});
+    Dots(ThinPen(4), ColorBrush(14), {h.At(14), f.At(14)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {h.At(13), f.At(13)}, FloatScaled{3});
     f.Labels(20, 0, 3, {{14, 7, -22, "B''"}, {13, -3, -24, "O''"}});
 }
 
@@ -249,20 +239,19 @@ void Step10() {
     tz[15] = 2 * tz[13] - tz[14];   // D''
     Line(LinkPen, h.At(15), f.At(15));
     f.Line(GivenPen, 15, 14);
-    Red({f.At(13)});
-    Blue({h.At(15), f.At(15), f.At(14)});
+    Dots(ThinPen(9), ColorBrush(9), {f.At(13)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {h.At(15), f.At(15), f.At(14)}, FloatScaled{3});
     f.Labels(20, 0, 3, {{15, -28, -10, "D''"}});
 }
 
 void Step11() {
-    f.Path(TealPen, {0, 14, 1, 15, 0});
+    f.Path(ThickPen(6), {0, 14, 1, 15, 0});
     h.Path({0, 14, 1, 15, 0});
-    Blue({f.At(0), f.At(14), f.At(1), f.At(15), h.At(0), h.At(14), h.At(1), h.At(15)});
+    Dots(ThinPen(4), ColorBrush(14), {f.At(0), f.At(14), f.At(1), f.At(15), h.At(0), h.At(14), h.At(1), h.At(15)}, FloatScaled{3});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5,
                              Step6, Step7, Step8, Step9, Step10, Step11};
-
 
 }  // namespace
 

@@ -18,7 +18,6 @@ constexpr int StepCount = 9;
 
 // ------------------------------------------------------------------ pages
 constexpr HeightRule Body1 = SteppedHeight(21, 22, 22, 21.5, 21);
-constexpr HeightRule Body2 = SteppedHeight(21, 22, 22, 21.5, 20.5);
 
 const TextLine Page1Heading[] = {{415, 25, "[3], № 7"}, {410, 50, "Задача:"}};
 const TextLine Page1Lines[] = {
@@ -54,7 +53,7 @@ const TextLine Page2Lines[] = {
     {435, 473, "Часть окружности, лежащая внутри"},
     {415, 496, "конуса, невидима."},
 };
-const PageDescription Page2 = {.height = Body2,
+const PageDescription Page2 = {.height = Ch14BodyWide,
                                .colour = BlackText,
                                .lines = Page2Lines};
 MORLIN_PAGE("14.3", Page2);
@@ -84,7 +83,7 @@ void BaseArc(int which) {
 void CircleFrontal() { Line({tx[6] - Length1, tz[1]}, {tx[6] + Length1, tz[1]}); }
 void CircleWhole() { DrawCircleArcBetweenSlopes(tx[6], ty[0], Length1, 0, 0, 0); }
 void CentreLines() {
-    SelectSlot(219);
+    Select(DashDotPen(0));
     Line({WorkX1, tz[2] - Sy(15)}, {WorkX1, ty[2] + Sy(15)});
     Line({tx[1] - Sx(15), ty[0]}, {tx[0] + Sx(15), ty[0]});
     f.Line(5, 4);
@@ -100,7 +99,7 @@ void VisibleArcs() {
     DrawCircleArcBetweenSlopes(tx[6], ty[0], Length1, Slope7, Slope6, 1);
 }
 void PointMarks() {
-    Dots(190, 85, {MovedBy(P1(), 0, -1), MovedBy(P3(), 0, 1), MovedBy(P2(), 0, -1), MovedBy(P4(), 0, 1)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(14), {MovedBy(P1(), 0, -1), MovedBy(P3(), 0, 1), MovedBy(P2(), 0, -1), MovedBy(P4(), 0, 1)}, FloatScaled{3});
 }
 void FrontalPointMarks() { Dots({f.At(11), MovedBy(f.At(12), 1, 1)}, FloatScaled{3}); }
 void PointLabels(double dy2) {
@@ -142,13 +141,13 @@ void Step0() {
     f.TakeB(5);
 
     CentreLines();
-    SelectSlot(205);
+    Select(ThickPen(4));
     CircleWhole();
     CircleFrontal();
     Outline();
     BaseArc(1);
-    Dots(185, 85, {OPrime(), OSecond()}, FloatScaled{3});
-    SelectSlot(220);
+    Dots(ThinPen(4), ColorBrush(14), {OPrime(), OSecond()}, FloatScaled{3});
+    Select(DashedPen(12));
     BaseArc(2);
     SetTextColor(ScreenDC, 0);
     Labels(FloatScaled{19}, 3, {{tx[6], ty[0], -10, 5, "O'"}, {tx[6], tz[1], -5, -20, "O''"}});
@@ -158,8 +157,8 @@ void Step0() {
 // C'' on the axis above O''; C' coincides with O'.
 void Step1() {
     tz[6] = (tx[6] - tx[0]) * Slope25 + tz[0];
-    Line(191, OPrime(), CSecond());
-    Dots(185, 85, {CSecond(), OPrime()}, FloatScaled{3});
+    Line(ThinPen(10), OPrime(), CSecond());
+    Dots(ThinPen(4), ColorBrush(14), {CSecond(), OPrime()}, FloatScaled{3});
     Labels(FloatScaled{19}, 3, {{tx[6], ty[0], -10, 5, "O' = C '"}, {tx[6], tz[6], 5, -1, "C ''"}});
     Text14_3Page2();
 }
@@ -168,14 +167,14 @@ void Step1() {
 // is red, and the text colour stays red until the points are named.
 void Step2() {
     Length4 = std::sqrt(Length1 * Length1 + (tz[6] - tz[1]) * (tz[6] - tz[1]));
-    Line(210, CSecond(), {tx[6] - Length1, tz[1]});
-    Dots(185, 85, {CSecond()}, FloatScaled{3});
+    Line(ThickPen(9), CSecond(), {tx[6] - Length1, tz[1]});
+    Dots(ThinPen(4), ColorBrush(14), {CSecond()}, FloatScaled{3});
     SetTextColor(ScreenDC, 255);
     Labels(FloatScaled{19}, 3, {{tx[6], tz[6], -20, -35, "R"}});
 }
 
 void Step3() {
-    SelectSlot(210);
+    Select(ThickPen(9));
     f.Circle(6, Length4);
     DrawCircleArcBetweenSlopes(tx[6], ty[0], Length4, 0, 0, 0);
 }
@@ -190,15 +189,15 @@ void Step4() {
     IntersectLineCircle(tx[6], tz[6], Length4, tx[0], tz[0], Slope5);
     f.TakeA(9);
     f.TakeB(10);
-    f.Line(210, 7, 9);
+    f.Line(ThickPen(9), 7, 9);
     f.Line(8, 10);
 }
 
 void Step5() {
     f.Meet(11, 7, -1 / Slope25, 1, 0);
     f.Meet(12, 8, -1 / Slope25, 1, 0);
-    SelectSlot(190);
-    SelectSlot(85);
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
     FrontalPointMarks();
     SetTextColor(ScreenDC, 0);
     FrontalPointLabels();
@@ -213,7 +212,7 @@ void Step6() {
     ty[16] = ty[0] - ty[13];
     ty[17] = ty[0] + ty[14];
     ty[18] = ty[0] - ty[14];
-    Line(191, f.At(11), P1());
+    Line(ThinPen(10), f.At(11), P1());
     Line(f.At(12), P2());
     PointMarks();
     PointLabels(-15);
@@ -225,34 +224,34 @@ void Step7() {
     Slope5 = Slope(OPrime(), P2());
     Slope6 = Slope(OPrime(), P3());
     Slope7 = Slope(OPrime(), P4());
-    SelectSlot(215);
+    Select(ThickPen(14));
     CircleWhole();
     CircleFrontal();
-    SelectSlot(220);
+    Select(DashedPen(12));
     CircleFrontal();
     CircleWhole();
-    SelectSlot(205);
+    Select(ThickPen(4));
     VisibleArcs();
     PointMarks();
     FrontalPointMarks();
-    Dots(185, 85, {OSecond()}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {OSecond()}, FloatScaled{3});
 }
 
 // The result alone, without the sphere.
 void Step8() {
     WhiteRectPx(0, 0, Trunc(tx[5]), ScreenHeight);
     CentreLines();
-    SelectSlot(205);
+    Select(ThickPen(4));
     Outline();
     VisibleArcs();
     BaseArc(1);
-    SelectSlot(220);
+    Select(DashedPen(12));
     BaseArc(2);
     CircleFrontal();
     CircleWhole();
-    Dots(190, 85, {P1(), MovedBy(P3(), 0, 1), P2(), P4(), f.At(11)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(14), {P1(), MovedBy(P3(), 0, 1), P2(), P4(), f.At(11)}, FloatScaled{3});
     Dots({MovedBy(f.At(12), 0, 1)}, FloatScaled{2});
-    Dots(185, 85, {OPrime(), OSecond()}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {OPrime(), OSecond()}, FloatScaled{3});
     PointLabels(-14);
     FrontalPointLabels();
     Labels(FloatScaled{19}, 3, {{tx[6], ty[0], -5, 3, "O'"}, {tx[6], tz[1], -5, -20, "O''"}});

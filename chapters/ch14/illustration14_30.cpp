@@ -15,17 +15,10 @@ namespace {
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view and the new one
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
-constexpr int GivenPen = 205;    // ThickPen 4
-constexpr int LinkPen = 211;     // ThickPen 10
-constexpr int TealPen = 207;     // ThickPen 6
-constexpr int TickPen = 201;     // ThickPen 0
-constexpr int BlackPen = 181;
-constexpr int WhiteThick = 215;  // ThickPen 14
-constexpr int DistancePen = 203; // ThickPen 2
-constexpr int BluePen = 185;
-constexpr int WhiteBrush = 85;
-constexpr int RedPen = 190;
-constexpr int RedBrush = 80;
+constexpr Pen GivenPen = ThickPen(4);
+constexpr Pen LinkPen = ThickPen(10);
+constexpr Pen TickPen = ThickPen(0);
+constexpr Pen DistancePen = ThickPen(2);
 
 const PageRun Page1Runs[] = {
     {440, 10, RunFont::Body, GivenBlue, "Задача:"},
@@ -73,14 +66,11 @@ const PageDescription Page3 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.30", Page3);
 
-void Blue(std::initializer_list<Pt> points) { Dots(BluePen, WhiteBrush, points, FloatScaled{3}); }
-void Red(std::initializer_list<Pt> points) { Dots(RedPen, RedBrush, points, FloatScaled{3}); }
-
 Pt OnAxis(int i) { return Dev(tx[i], OriginY); }
 
 // A label of the new view with its bar, both at offsets from entry i.
 void Barred(int i, double dx, double dy, double b0, double b1, const char* text) {
-    Line(BlackPen, Dev(tx[i] + b0, ty[i] + dy), Dev(tx[i] + b1, ty[i] + dy));
+    Line(ThinPen(0), Dev(tx[i] + b0, ty[i] + dy), Dev(tx[i] + b1, ty[i] + dy));
     h.Labels(20, 0, 3, {{i, dx, dy, text}});
 }
 
@@ -101,7 +91,7 @@ void Step0() {
     f.Path(GivenPen, {0, 1, 2});
     Line(LinkPen, f.At(0), h.At(0));
     Line(f.At(2), h.At(2));
-    SelectSlot(BluePen);
+    Select(ThinPen(4));
     Dots({f.At(0), h.At(0), f.At(1), f.At(2), h.At(2)}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     f.Labels(20, 0, 3, {{0, -28, -10, "A''"}, {1, -27, -8, "B''"}, {2, 8, -10, "C''"}});
@@ -110,9 +100,9 @@ void Step0() {
 }
 
 void Step1() {
-    f.Line(TealPen, 0, 2);
+    f.Line(ThickPen(6), 0, 2);
     h.Line(0, 2);
-    SelectSlot(BluePen);
+    Select(ThinPen(4));
     Dots({f.At(0), h.At(0), f.At(2), h.At(2)}, FloatScaled{3});
     Page14_30_2();
 }
@@ -123,48 +113,48 @@ void Step2() {
     ty[3] = (ty[0] + ty[2]) / 2;
     f.Set(50, (tx[0] + tx[3]) / 2, (tz[0] + tz[3]) / 2);
     f.Set(51, (tx[2] + tx[3]) / 2, (tz[2] + tz[3]) / 2);
-    SelectSlot(TickPen);
+    Select(TickPen);
     Tick(f.At(50), 0, -6, 0, 6);
     Tick(f.At(51), 0, -6, 0, 6);
     Line(LinkPen, f.At(3), h.At(3));
-    Red({f.At(3), h.At(3)});
+    Dots(ThinPen(9), ColorBrush(9), {f.At(3), h.At(3)}, FloatScaled{3});
     f.Labels(20, 0, 3, {{3, 8, -3, "O''"}});
     h.Labels(20, 0, 3, {{3, -25, 0, "O'"}});
     Page14_30_3();
 }
 
 void Step3() {
-    f.Line(TealPen, 3, 1);
-    SelectSlot(RedPen);
+    f.Line(ThickPen(6), 3, 1);
+    Select(ThinPen(9));
     f.Dots({3}, FloatScaled{3});
-    Blue({f.At(1)});
+    Dots(ThinPen(4), ColorBrush(14), {f.At(1)}, FloatScaled{3});
 }
 
 void Step4() {
     f.Set(18, 2 * tx[3] - tx[1], 2 * tz[3] - tz[1]);   // D''
     f.Set(52, 0.45 * tx[1] + 0.55 * tx[3], 0.45 * tz[1] + 0.55 * tz[3]);
     f.Set(53, 0.55 * tx[18] + 0.45 * tx[3], 0.55 * tz[18] + 0.45 * tz[3]);
-    f.Line(TealPen, 3, 18);
-    SelectSlot(TickPen);
+    f.Line(ThickPen(6), 3, 18);
+    Select(TickPen);
     for (int t : {52, 53}) {
         Tick(f.At(t), -6, 0, 6, 0);
         Tick(f.At(t), -5, 4, 7, 4);
     }
-    Blue({f.At(18)});
-    Red({f.At(3)});
+    Dots(ThinPen(4), ColorBrush(14), {f.At(18)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {f.At(3)}, FloatScaled{3});
     f.Labels(20, 0, 3, {{18, 7, -6, "D''"}});
 }
 
 void Step5() {
     f.Path(GivenPen, {0, 18, 2});
-    Blue({f.At(18), f.At(0), f.At(2)});
+    Dots(ThinPen(4), ColorBrush(14), {f.At(18), f.At(0), f.At(2)}, FloatScaled{3});
 }
 
 void Step6() {
     tx[6] = tx[0] - 40 * Slope25;
     ty[6] = (tz[0] + ty[0]) / 2;
     tx[7] = tx[2] + 40 * Slope25;
-    Line(BlackPen, Dev(tx[6], ty[6]), Dev(tx[7], ty[6]));
+    Line(ThinPen(0), Dev(tx[6], ty[6]), Dev(tx[7], ty[6]));
     Labels(20, 0, 0, {{Sx(tx[6] + 5), Sy(ty[6] - 25), 0, 0, "X"}});
     Labels(15, 0, 0, {{Sx(tx[6] + 18), Sy(ty[6] - 17), 0, 0, "12"}});
 }
@@ -176,7 +166,7 @@ void Step7() {
     IntersectLineCircle(tx[11], ty[11], 150, tx[11], ty[11], Slope2);
     h.TakeA(4);
     h.TakeB(5);
-    h.Line(BlackPen, 4, 5);
+    h.Line(ThinPen(0), 4, 5);
     TurnedLabel(20, 0, 0, 200, h.At(4), -5, -30, "X");
     TurnedLabel(15, 0, 0, 200, h.At(4), 12, -24, "42");
 }
@@ -193,20 +183,20 @@ void Step8() {
     IntersectLineCircle(tx[13], ty[13], Length4, tx[13], ty[13], -1 / Slope2);
     h.TakeA(15);   // C4
     h.Set(16, (tx[14] + tx[15]) / 2, (ty[14] + ty[15]) / 2);   // O4
-    SelectSlot(WhiteThick);
+    Select(ThickPen(14));
     Line(OnAxis(0), h.At(0));
     Line(OnAxis(2), h.At(2));
-    SelectSlot(DistancePen);
+    Select(DistancePen);
     h.Line(12, 14);
     h.Line(13, 15);
     Line(OnAxis(0), h.At(0));
     Line(OnAxis(2), h.At(2));
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     Line(f.At(0), h.At(12));
     Line(f.At(2), h.At(13));
-    h.Line(TealPen, 14, 15);
-    Red({h.At(16), f.At(3)});
-    Blue({f.At(0), f.At(2), h.At(14), h.At(15), h.At(0), h.At(2)});
+    h.Line(ThickPen(6), 14, 15);
+    Dots(ThinPen(9), ColorBrush(9), {h.At(16), f.At(3)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {f.At(0), f.At(2), h.At(14), h.At(15), h.At(0), h.At(2)}, FloatScaled{3});
     Barred(14, -25, -6, -25, -11, "A'");
     Barred(15, 10, -10, 10, 25, "C'");
     Barred(16, -12, -22, -12, 4, "O'");
@@ -217,41 +207,40 @@ void Step9() {
     IntersectLines(tx[16], ty[16], -1 / Slope3, tx[1], tz[1], -1 / Slope2);
     h.Set(17, LineIsectX, LineIsectY);   // B4
     Line(LinkPen, f.At(1), h.At(17));
-    h.Line(TealPen, 17, 16);
+    h.Line(ThickPen(6), 17, 16);
     TableRightAngle(h, 16, -1 / Slope3, false, Slope3, false, 55, 13);
     Barred(17, -25, -3, -25, -10, "B'");
-    Blue({f.At(1), h.At(17)});
-    Red({h.At(16)});
+    Dots(ThinPen(4), ColorBrush(14), {f.At(1), h.At(17)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {h.At(16)}, FloatScaled{3});
 }
 
 void Step10() {
     Length5 = std::hypot(ty[17] - ty[11], tx[17] - tx[11]);
     ty[1] = OriginY + Length5;   // B'
-    Line(WhiteThick, h.At(11), h.At(17));
+    Line(ThickPen(14), h.At(11), h.At(17));
     Line(DistancePen, h.At(11), h.At(17));
     Line(LinkPen, f.At(1), OnAxis(1));
     Line(DistancePen, OnAxis(1), h.At(1));
-    Blue({f.At(1), h.At(1), h.At(17)});
+    Dots(ThinPen(4), ColorBrush(14), {f.At(1), h.At(1), h.At(17)}, FloatScaled{3});
     h.Labels(20, 0, 3, {{1, -25, -10, "B'"}});
 }
 
 void Step11() {
     ty[18] = 2 * ty[3] - ty[1];   // D'
     Line(LinkPen, f.At(18), h.At(18));
-    h.Line(TealPen, 1, 18);
-    Blue({h.At(1), h.At(18), f.At(1)});
-    Red({h.At(3)});
+    h.Line(ThickPen(6), 1, 18);
+    Dots(ThinPen(4), ColorBrush(14), {h.At(1), h.At(18), f.At(1)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {h.At(3)}, FloatScaled{3});
     h.Labels(20, 0, 3, {{18, 8, -12, "D'"}});
 }
 
 void Step12() {
     h.Path(GivenPen, {0, 1, 2, 18, 0});
-    Blue({h.At(0), h.At(1), h.At(2), h.At(18)});
+    Dots(ThinPen(4), ColorBrush(14), {h.At(0), h.At(1), h.At(2), h.At(18)}, FloatScaled{3});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6,
                              Step7, Step8, Step9, Step10, Step11, Step12};
-
 
 }  // namespace
 

@@ -13,15 +13,9 @@ namespace {
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
-constexpr int GivenPen = 205;   // ThickPen 4
-constexpr int TealPen = 207;    // ThickPen 6
-constexpr int TickPen = 201;    // ThickPen 0
-constexpr int PurplePen = 206;  // ThickPen 5
-constexpr int LinkPen = 211;    // ThickPen 10
-constexpr int BluePen = 185;
-constexpr int WhiteBrush = 85;
-constexpr int RedPen = 190;
-constexpr int RedBrush = 80;
+constexpr Pen GivenPen = ThickPen(4);
+constexpr Pen TickPen = ThickPen(0);
+constexpr Pen LinkPen = ThickPen(10);
 
 const PageRun Page1Runs[] = {
     {450, 10, RunFont::Body, GivenBlue, "Задача:"},
@@ -119,8 +113,6 @@ const PageDescription Page5 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.31", Page5);
 
-void Blue(std::initializer_list<Pt> points) { Dots(BluePen, WhiteBrush, points, FloatScaled{3}); }
-
 void Step0() {
     SetCaption("    14.31  Найти  равноудалённую  фронталь");
     OriginX = 50;
@@ -137,7 +129,7 @@ void Step0() {
     tz[2] = tz[0] + 80 * s;
     tx[3] = tx[1] + 50 * s;
     tz[3] = tz[0] + 10 * s;
-    Blue({f.At(0), f.At(1), h.At(0), h.At(1)});
+    Dots(ThinPen(4), ColorBrush(14), {f.At(0), f.At(1), h.At(0), h.At(1)}, FloatScaled{3});
     f.Line(GivenPen, 2, 3);
     SetTextColor(ScreenDC, 0);
     f.Labels(20, 0, 3, {{0, -27, -12, "A''"}, {1, 12, -12, "B''"}, {2, 12, -1, "f ''"}});
@@ -146,9 +138,9 @@ void Step0() {
 }
 
 void Step1() {
-    f.Line(TealPen, 0, 1);
+    f.Line(ThickPen(6), 0, 1);
     h.Line(0, 1);
-    SelectSlot(BluePen);
+    Select(ThinPen(4));
     Dots({f.At(0), f.At(1), h.At(0), h.At(1)}, FloatScaled{3});
     Page14_31_2();
 }
@@ -159,8 +151,8 @@ void Step2() {
     ty[5] = (ty[0] + ty[1]) / 2;
     f.Set(10, (tx[0] + tx[5]) / 2, (tz[0] + tz[5]) / 2);
     f.Set(11, (tx[1] + tx[5]) / 2, (tz[1] + tz[5]) / 2);
-    Dots(RedPen, RedBrush, {f.At(5), h.At(5)}, FloatScaled{3});
-    SelectSlot(TickPen);
+    Dots(ThinPen(9), ColorBrush(9), {f.At(5), h.At(5)}, FloatScaled{3});
+    Select(TickPen);
     Tick(f.At(10), -3, 6, 3, -6);
     Tick(f.At(11), -3, 6, 3, -6);
     f.Labels(20, 0, 3, {{5, -7, -24, "C''"}});
@@ -171,8 +163,8 @@ void Step2() {
 void Step3() {
     Slope2 = f.Slope(2, 3);
     f.Meet(6, 5, -1 / Slope2, 2, Slope2);   // K''
-    f.Line(PurplePen, 5, 6);
-    SelectSlot(RedPen);
+    f.Line(ThickPen(5), 5, 6);
+    Select(ThinPen(9));
     f.Dots({5, 6}, FloatScaled{3});
     TableRightAngle(f, 6, Slope2, true, -1 / Slope2, true, 12, 13);
     f.Labels(20, 0, 3, {{6, 7, 2, "K''"}});
@@ -183,16 +175,16 @@ void Step4() {
     Slope3 = h.Slope(0, 1);
     ty[6] = ty[5] - (tx[6] - tx[5]) / Slope3;   // K'
     Line(LinkPen, f.At(6), h.At(6));
-    h.Line(PurplePen, 5, 6);
+    h.Line(ThickPen(5), 5, 6);
     TableRightAngle(h, 5, Slope3, true, -1 / Slope3, false, 16, 13);
-    Dots(RedPen, RedBrush, {h.At(5), h.At(6), f.At(6)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {h.At(5), h.At(6), f.At(6)}, FloatScaled{3});
     h.Labels(20, 0, 3, {{6, 7, 2, "K'"}});
     Page14_31_5();
 }
 
 void Step5() {
     Line(GivenPen, Dev(tx[2], ty[6]), Dev(tx[3], ty[6]));
-    SelectSlot(RedPen);
+    Select(ThinPen(9));
     h.Dots({6}, FloatScaled{3});
     Labels(20, 0, 3, {{Sx(tx[2] + 10), Sy(ty[6] + 4), 0, 0, "f '"}});
 }

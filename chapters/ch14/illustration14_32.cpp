@@ -15,15 +15,9 @@ namespace {
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view and П4
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
-constexpr int GivenPen = 205;   // ThickPen 4
-constexpr int ThinLink = 191;   // ThinPen 10
-constexpr int LinkPen = 211;    // ThickPen 10
-constexpr int BlackPen = 181;
-constexpr int RedThick = 210;   // ThickPen 9
-constexpr int BluePen = 185;
-constexpr int WhiteBrush = 85;
-constexpr int BlueBrush = 75;
-constexpr int RedPen = 190;
+constexpr Pen GivenPen = ThickPen(4);
+constexpr Pen ThinLink = ThinPen(10);
+constexpr Pen LinkPen = ThickPen(10);
 
 const PageRun Page1Runs[] = {
     {420, 10, RunFont::Body, GivenBlue, "Задача:"},
@@ -100,11 +94,9 @@ const PageDescription Page3 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.32", Page3);
 
-void Blue(std::initializer_list<Pt> points) { Dots(BluePen, WhiteBrush, points, FloatScaled{3}); }
-
 // A label of П4 under its bar, both at offsets from the device point p.
 void Barred(Pt p, double dx, double dy, double b0, double b1, int style, double height, const char* text) {
-    Line(BlackPen, {p.x + Sx(b0), p.y + Sy(dy)}, {p.x + Sx(b1), p.y + Sy(dy)});
+    Line(ThinPen(0), {p.x + Sx(b0), p.y + Sy(dy)}, {p.x + Sx(b1), p.y + Sy(dy)});
     Labels(height, 0, style, {{p.x, p.y, dx, dy, text}});
 }
 
@@ -144,16 +136,16 @@ void Step0() {
     Slope2 = f.Slope(0, 4);
     tx[5] = tx[0] - 10 * s;
     tz[5] = tz[4] + (tx[5] - tx[4]) * Slope2;
-    SelectSlot(GivenPen);
+    Select(GivenPen);
     f.Line(0, 1);
     h.Line(0, 1);
     f.Line(2, 3);
     h.Line(2, 3);
     f.Line(4, 5);
-    SelectSlot(ThinLink);
+    Select(ThinLink);
     Line(f.At(0), h.At(0));
     Line(f.At(2), h.At(2));
-    Blue({f.At(0), h.At(0), f.At(2), h.At(2)});
+    Dots(ThinPen(4), ColorBrush(14), {f.At(0), h.At(0), f.At(2), h.At(2)}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     f.Labels(20, 0, 3, {{1, -45, 10, "a''"}, {3, -50, -12, "b''"}, {4, -60, -25, "f ''"}});
     h.Labels(20, 0, 3, {{1, -65, -8, "a'"}, {3, -50, 2, "b'"}});
@@ -163,8 +155,8 @@ void Step0() {
 }
 
 void Step1() {
-    Line(BlackPen, Dev(tx[5] - 30, ty[0]), Dev(tx[3] + 20, ty[0]));
-    SelectSlot(BluePen);
+    Line(ThinPen(0), Dev(tx[5] - 30, ty[0]), Dev(tx[3] + 20, ty[0]));
+    Select(ThinPen(4));
     h.Dots({0}, FloatScaled{3});
     Labels(20, 0, 0, {{Sx(tx[5] - 25), Sy(ty[0] + 3), 0, 0, "X"}});
     Page14_32_2();
@@ -177,7 +169,7 @@ void Step2() {
     h.TakeA(7);
     IntersectLineCircle(tx[6], ty[6], 220, tx[6], ty[6], -1 / Slope2);
     h.TakeB(8);
-    h.Line(BlackPen, 7, 8);
+    h.Line(ThinPen(0), 7, 8);
     TurnedLabel(20, 0, 0, 600, h.At(7), -25, -15, "X");
     TurnedLabel(15, 0, 0, 600, h.At(7), -8, -22, "1");
     Page14_32_3();
@@ -186,14 +178,14 @@ void Step2() {
 void Step3() {
     NewProjection(1, 9, 10);
     Length3 = ty[1] - ty[0];
-    SelectSlot(ThinLink);
+    Select(ThinLink);
     Path({OnAxis(1), f.At(1), h.At(9)});
     Line(f.At(5), h.At(6));
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     h.Line(9, 10);
     Line(h.At(1), OnAxis(1));
     h.Line(GivenPen, 6, 10);
-    Blue({h.At(6)});
+    Dots(ThinPen(4), ColorBrush(14), {h.At(6)}, FloatScaled{3});
     Barred(h.At(6), -3, -45, -3, 14, 3, 20, "a'");
     Barred(h.At(6), -20, 0, -21, -8, 0, 17, "1'");
 }
@@ -203,18 +195,18 @@ void Step4() {
     NewProjection(3, 13, 14);
     Length4 = ty[2] - ty[0];
     Length5 = ty[3] - ty[0];
-    SelectSlot(ThinLink);
+    Select(ThinLink);
     Path({OnAxis(2), f.At(2), h.At(11)});
     Path({OnAxis(3), f.At(3), h.At(13)});
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     h.Line(11, 12);
     Line(h.At(2), OnAxis(2));
     h.Line(13, 14);
     Line(h.At(3), OnAxis(3));
     h.Line(GivenPen, 12, 14);
-    Blue({f.At(2), h.At(2), h.At(12)});
+    Dots(ThinPen(4), ColorBrush(14), {f.At(2), h.At(2), h.At(12)}, FloatScaled{3});
     Barred(h.At(12), 20, -30, 20, 37, 3, 20, "b'");
-    Line(BlackPen, Dev(tx[12] - 20, ty[12] - 4), Dev(tx[12] - 7, ty[12] - 4));
+    Line(ThinPen(0), Dev(tx[12] - 20, ty[12] - 4), Dev(tx[12] - 7, ty[12] - 4));
     h.Labels(17, 0, 0, {{12, -19, -4, "2'"}});
 }
 
@@ -223,7 +215,7 @@ void Step5() {
     Slope4 = h.Slope(12, 14);
     h.Meet(15, 6, Slope3, 12, Slope4);   // K4
     h.Line(GivenPen, 10, 15);
-    SelectSlot(RedPen);
+    Select(ThinPen(9));
     h.Dots({15}, FloatScaled{3});
     Barred(h.At(15), -5, -28, -5, 13, 3, 20, "K'");
 }
@@ -241,13 +233,13 @@ void Step6() {
     h.TakeA(22);   // G
     IntersectLineCircle(tx[15], ty[15], 40, tx[15], ty[15], -1 / Slope5);
     h.TakeB(23);
-    SelectSlot(BlackPen);
+    Select(ThinPen(0));
     DrawArc(CurveBox::AboutDesign({tx[15], ty[15]}, 30, 30), Dev(tx[17], ty[17]), Dev(tx[16], ty[16]));
     Line(Dev(tx[20] + 5, ty[20] + 2), Dev(tx[20] + 22, ty[20] + 2));
     Line(Dev(tx[22] + 25, ty[22] + 4), Dev(tx[22] + 41, ty[22] + 4));
-    h.Line(RedThick, 21, 20);
+    h.Line(ThickPen(9), 21, 20);
     h.Line(22, 23);
-    SelectSlot(RedPen);
+    Select(ThinPen(9));
     h.Dots({15}, FloatScaled{3});
     h.Labels(20, 0, 3, {{20, 5, 3, "k'"}, {22, 25, 5, "k'"}});
     h.Labels(14, 0, 0, {{20, 15, 13, "1"}, {22, 35, 15, "2"}});
@@ -257,8 +249,8 @@ void Step7() {
     h.Meet(25, 6, Slope2, 20, Slope5);   // f on П4
     Line(ThinLink, f.At(5), h.At(6));
     h.Line(LinkPen, 6, 25);
-    Dots(BluePen, BlueBrush, {h.At(25)}, FloatScaled{3});
-    Blue({h.At(6)});
+    Dots(ThinPen(4), ColorBrush(4), {h.At(25)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {h.At(6)}, FloatScaled{3});
     Barred(h.At(25), -20, -12, -20, -3, 3, 20, "f '");
 }
 
@@ -267,8 +259,8 @@ void Step8() {
     ty[5] = ty[0] + Length6;   // 1₁'
     const Pt p = Dev(tx[0], ty[5]);
     Line(LinkPen, h.At(0), p);
-    Blue({p, h.At(0)});
-    Line(BlackPen, Dev(tx[25] - 53, ty[25] - 11), Dev(tx[25] - 38, ty[25] - 11));
+    Dots(ThinPen(4), ColorBrush(14), {p, h.At(0)}, FloatScaled{3});
+    Line(ThinPen(0), Dev(tx[25] - 53, ty[25] - 11), Dev(tx[25] - 38, ty[25] - 11));
     Labels(17, 0, 0, {{p.x, p.y, -5, 5, "1'"}});
     h.Labels(17, 0, 0, {{25, -52, -11, "1'  ="}});
     Labels(14, 0, 0, {{p.x, p.y, 2, 14, "1"}});
@@ -277,12 +269,11 @@ void Step8() {
 
 void Step9() {
     Line(GivenPen, Dev(tx[0] - 30, ty[5]), Dev(tx[3] - 20, ty[5]));
-    Blue({Dev(tx[0], ty[5])});
+    Dots(ThinPen(4), ColorBrush(14), {Dev(tx[0], ty[5])}, FloatScaled{3});
     Labels(20, 0, 3, {{Sx(tx[0]), Sy(ty[5]), 30, 4, "f '"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};
-
 
 }  // namespace
 

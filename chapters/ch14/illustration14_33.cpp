@@ -12,16 +12,9 @@ namespace {
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
-constexpr int GivenPen = 205;    // ThickPen 4
-constexpr int ThinLink = 191;    // ThinPen 10
-constexpr int LinkPen = 211;     // ThickPen 10
-constexpr int PurplePen = 206;   // ThickPen 5
-constexpr int RedThick = 210;    // ThickPen 9
-constexpr int TealThick = 207;   // ThickPen 6
-constexpr int TealThin = 187;    // ThinPen 6
-constexpr int RedPen = 190;
-constexpr int RedBrush = 80;
-constexpr int WhiteBrush = 85;
+constexpr Pen GivenPen = ThickPen(4);
+constexpr Pen ThinLink = ThinPen(10);
+constexpr Pen LinkPen = ThickPen(10);
 
 const PageRun Page1Runs[] = {
     {420, 10, RunFont::Body, GivenBlue, "Задача:"},
@@ -130,7 +123,7 @@ void Step0() {
     tx[5] = tx[4] + 55 * s;
     tz[5] = tz[4] + 50 * s;
     ty[5] = ty[4] - 25 * s;
-    SelectSlot(GivenPen);
+    Select(GivenPen);
     for (int k : {0, 2, 4}) {
         f.Line(k, k + 1);
         h.Line(k, k + 1);
@@ -146,7 +139,7 @@ void Step1() {
     tz[10] = 0.1 * tz[3] + 0.9 * tz[2];
     ty[10] = 0.1 * ty[3] + 0.9 * ty[2];
     Line(ThinLink, f.At(10), h.At(10));
-    Dots(RedPen, RedBrush, {f.At(10), h.At(10)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {f.At(10), h.At(10)}, FloatScaled{3});
     f.Labels(20, 0, 3, {{10, -7, -25, "A''"}});
     h.Labels(20, 0, 3, {{10, -9, 5, "A'"}});
     Page14_33_2();
@@ -160,9 +153,9 @@ void Step2() {
     IntersectLineCircle(tx[10], ty[10], 130, tx[10], ty[10], Slope3);
     tx[12] = IsectBX;
     ty[12] = IsectBY;   // D'
-    f.Line(PurplePen, 10, 11);
+    f.Line(ThickPen(5), 10, 11);
     h.Line(10, 12);
-    SelectSlot(RedPen);
+    Select(ThinPen(9));
     Dots({f.At(10), h.At(10)}, FloatScaled{3});
     f.Labels(20, 0, 3, {{11, -7, -23, "d''"}});
     h.Labels(20, 0, 3, {{12, -7, -23, "d'"}});
@@ -174,7 +167,7 @@ void Step3() {
     Slope5 = f.Slope(11, 10);
     f.Meet(13, 5, Slope4, 10, Slope5);   // 1''
     f.Line(GivenPen, 4, 13);
-    Dots(RedPen, WhiteBrush, {f.At(13)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(14), {f.At(13)}, FloatScaled{3});
     f.Labels(20, 0, 0, {{13, -7, -23, "1''"}});
     Page14_33_4();
 }
@@ -183,7 +176,7 @@ void Step4() {
     Slope6 = h.Slope(12, 10);
     ty[13] = ty[10] + (tx[13] - tx[10]) * Slope6;   // 1'
     Line(LinkPen, f.At(13), h.At(13));
-    SelectSlot(RedPen);
+    Select(ThinPen(9));
     Dots({f.At(13), h.At(13)}, FloatScaled{3});
     h.Labels(20, 0, 0, {{13, -20, -10, "1'"}});
 }
@@ -191,10 +184,10 @@ void Step4() {
 void Step5() {
     Slope7 = f.Slope(2, 3);
     f.Meet(14, 5, Slope4, 2, Slope7);   // 2''
-    SelectSlot(GivenPen);
+    Select(GivenPen);
     f.Line(3, 14);
     f.Line(5, 14);
-    SelectSlot(RedPen);
+    Select(ThinPen(9));
     Dots({f.At(14)}, FloatScaled{3});
     f.Labels(20, 0, 0, {{14, -20, 0, "2''"}});
 }
@@ -204,7 +197,7 @@ void Step6() {
     ty[14] = ty[2] + (tx[14] - tx[2]) * Slope8;   // 2'
     h.Line(GivenPen, 3, 14);
     Line(LinkPen, f.At(14), h.At(14));
-    SelectSlot(RedPen);
+    Select(ThinPen(9));
     Dots({f.At(14), h.At(14)}, FloatScaled{3});
     h.Labels(20, 0, 0, {{14, 8, -12, "2'"}});
 }
@@ -213,10 +206,10 @@ void Step7() {
     Slope9 = h.Slope(14, 13);
     Slope10 = h.Slope(5, 4);
     h.Meet(15, 5, Slope10, 13, Slope9);   // N'
-    h.Line(RedThick, 13, 14);
-    SelectSlot(RedPen);
+    h.Line(ThickPen(9), 13, 14);
+    Select(ThinPen(9));
     Dots({h.At(14), h.At(13)}, FloatScaled{3});
-    SelectSlot(TealThin);
+    Select(ThinPen(6));
     Dots({h.At(15)}, FloatScaled{3});
     h.Labels(20, 0, 3, {{15, -11, 11, "N'"}});
 }
@@ -224,7 +217,7 @@ void Step7() {
 void Step8() {
     tz[15] = tz[5] + (tx[15] - tx[5]) * Slope4;   // N''
     Line(LinkPen, h.At(15), f.At(15));
-    SelectSlot(TealThin);
+    Select(ThinPen(6));
     Dots({h.At(15), f.At(15)}, FloatScaled{3});
     f.Labels(20, 0, 3, {{15, -5, -27, "N''"}});
 }
@@ -236,9 +229,9 @@ void Step9() {
     IntersectLineCircle(tx[15], ty[15], 120, tx[15], ty[15], Slope3);
     h.TakeA(18);
     h.TakeB(19);
-    f.Line(TealThick, 16, 17);
+    f.Line(ThickPen(6), 16, 17);
     h.Line(18, 19);
-    SelectSlot(TealThin);
+    Select(ThinPen(6));
     Dots({h.At(15), f.At(15)}, FloatScaled{3});
     f.Labels(20, 0, 3, {{17, -40, 5, "b''"}});
     h.Labels(20, 0, 3, {{19, -30, 5, "b'"}});

@@ -15,18 +15,10 @@ namespace {
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view and П4
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
-constexpr int GivenPen = 205;   // ThickPen 4
-constexpr int BlackPen = 181;
-constexpr int BlackBrush = 71;
-constexpr int ThinLink = 191;   // ThinPen 10
-constexpr int LinkPen = 211;    // ThickPen 10
-constexpr int BackLink = 131;
-constexpr int RedThin = 190;    // ThinPen 9
-constexpr int RedThick = 210;   // ThickPen 9
-constexpr int TealPen = 207;    // ThickPen 6
-constexpr int BluePen = 185;
-constexpr int BlueBrush = 75;
-constexpr int WhiteBrush = 85;
+constexpr Pen GivenPen = ThickPen(4);
+constexpr Pen ThinLink = ThinPen(10);
+constexpr Pen LinkPen = ThickPen(10);
+constexpr Pen BackLink = EmeraldPen;
 constexpr COLORREF Red = 255;
 
 // The statement asks for |BC| = 3|AB|: the parallel m0 is laid three
@@ -155,7 +147,7 @@ MORLIN_PAGE("14.34", Page6);
 
 // A label with a bar over it (design offsets from the device point p).
 void Barred(Pt p, double dx, double dy, double b0, double b1, const char* text) {
-    Line(BlackPen, {p.x + Sx(b0), p.y + Sy(dy)}, {p.x + Sx(b1), p.y + Sy(dy)});
+    Line(ThinPen(0), {p.x + Sx(b0), p.y + Sy(dy)}, {p.x + Sx(b1), p.y + Sy(dy)});
     Labels(20, 0, 3, {{p.x, p.y, dx, dy, text}});
 }
 
@@ -185,7 +177,7 @@ void Step0() {
         ty[i] = OriginY + s * model[i][1];
         tz[i] = OriginY - s * model[i][2];
     }
-    SelectSlot(GivenPen);
+    Select(GivenPen);
     for (int k : {0, 2, 4}) {
         f.Line(k, k + 1);
         h.Line(k, k + 1);
@@ -201,7 +193,7 @@ void Step0() {
 }
 
 void Step1() {
-    Line(BlackPen, Dev(tx[0] - 30, tz[4]), Dev(tx[5] + 80, tz[4]));
+    Line(ThinPen(0), Dev(tx[0] - 30, tz[4]), Dev(tx[5] + 80, tz[4]));
     Labels(20, 0, 0, {{Sx(tx[0] - 30), Sy(tz[4] - 22), 0, 0, "X"}});
     Page14_34_2();
 }
@@ -214,7 +206,7 @@ void Step2() {
     h.TakeA(7);
     IntersectLineCircle(tx[6], ty[6], 240, tx[6], ty[6], -1 / Slope2);
     h.TakeB(8);
-    h.Line(BlackPen, 7, 8);
+    h.Line(ThinPen(0), 7, 8);
     TurnedLabel(20, 0, 0, 600, h.At(7), -22, -15, "X");
     TurnedLabel(15, 0, 0, 600, h.At(7), -7, -22, "1");
     Page14_34_3();
@@ -224,11 +216,11 @@ void Step3() {
     Raise(10, 6, 3);   // B̄'' = h̄''
     Line(ThinLink, OnAxis(3), h.At(3));
     LineTo(ScreenDC, Trunc(h.X(6)), Trunc(h.Y(6)));
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     LineTo(ScreenDC, Trunc(h.X(10)), Trunc(h.Y(10)));
     Line(f.At(3), OnAxis(3));
-    Dots(BluePen, BlueBrush, {h.At(10)}, FloatScaled{3});
-    Line(BlackPen, Dev(tx[10] + 28, ty[10] + 6), Dev(tx[10] + 46, ty[10] + 6));
+    Dots(ThinPen(4), ColorBrush(4), {h.At(10)}, FloatScaled{3});
+    Line(ThinPen(0), Dev(tx[10] + 28, ty[10] + 6), Dev(tx[10] + 46, ty[10] + 6));
     Barred(h.At(10), -10, 6, -10, 8, "h'' = B''");
 }
 
@@ -245,7 +237,7 @@ void Step4() {
         Line(ThinLink, OnAxis(i), h.At(i));
         LineTo(ScreenDC, Trunc(h.X(i == 1 ? 11 : 13)), Trunc(h.Y(i == 1 ? 11 : 13)));
     }
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     h.Line(11, 12);
     Line(f.At(1), OnAxis(1));
     h.Line(13, 14);
@@ -262,7 +254,7 @@ void Step5() {
         Line(ThinLink, OnAxis(i), h.At(i));
         LineTo(ScreenDC, Trunc(h.X(i == 4 ? 18 : 19)), Trunc(h.Y(i == 4 ? 18 : 19)));
     }
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     Line(f.At(5), OnAxis(5));
     h.Line(19, 20);
     h.Line(GivenPen, 18, 20);
@@ -273,12 +265,12 @@ void Step6() {
     Slope3 = h.Slope(12, 16);
     Slope4 = h.Slope(18, 20);
     h.Meet(30, 10, -1 / Slope3, 12, Slope3);
-    h.Line(RedThin, 10, 30);
-    Dots(BluePen, BlueBrush, {h.At(10)}, FloatScaled{3});
+    h.Line(ThinPen(9), 10, 30);
+    Dots(ThinPen(4), ColorBrush(4), {h.At(10)}, FloatScaled{3});
     // k̄'' runs nearly vertically: the sign stands square to the screen.
-    SelectSlot(BlackPen);
+    Select(ThinPen(0));
     Path({Dev(tx[30], ty[30] - 12), Dev(tx[30] - 12, ty[30] - 12), Dev(tx[30] - 12, ty[30])});
-    Dots(BlackPen, BlackBrush, {Dev(tx[30] - 6, ty[30] - 6)}, FloatScaled{2});
+    Dots(ThinPen(0), ColorBrush(0), {Dev(tx[30] - 6, ty[30] - 6)}, FloatScaled{2});
     LabelsIn(Red, 19, 0, 3, {{h.X(10), h.Y(10), 23, -19, "d"}});
     Page14_34_4();
 }
@@ -287,8 +279,8 @@ void Step7() {
     Length3 = std::hypot(tx[30] - tx[10], ty[30] - ty[10]);   // d
     IntersectLineCircle(tx[30], ty[30], 2 * Length3, tx[30], ty[30], -1 / Slope3);
     h.TakeB(31);   // M0, 3d from B̄''
-    h.Line(RedThin, 30, 31);
-    SelectSlot(WhiteBrush);
+    h.Line(ThinPen(9), 30, 31);
+    Select(ColorBrush(14));
     h.Dots({31}, FloatScaled{3});
     LabelsIn(Red, 19, 0, 3, {{h.X(30), h.Y(30), 45, -19, "2 d"}});
     SetTextColor(ScreenDC, 0);
@@ -300,8 +292,8 @@ void Step8() {
     h.Meet(32, 31, Slope3, 20, Slope4);   // C̄''
     h.Set(33, 1.1 * tx[32] - 0.1 * tx[31], 1.1 * ty[32] - 0.1 * ty[31]);
     h.Set(34, 1.6 * tx[31] - 0.6 * tx[32], 1.6 * ty[31] - 0.6 * ty[32]);
-    h.Line(RedThick, 33, 34);
-    Dots(RedThin, WhiteBrush, {h.At(31)}, FloatScaled{3});
+    h.Line(ThickPen(9), 33, 34);
+    Dots(ThinPen(9), ColorBrush(14), {h.At(31)}, FloatScaled{3});
     h.Labels(20, 0, 3, {{31, 8, 40, "m"}});
     h.Labels(15, 0, 0, {{31, 21, 50, "0"}});
 }
@@ -309,7 +301,7 @@ void Step8() {
 void Step9() {
     h.Set(35, 1.4 * tx[32] - 0.4 * tx[20], 1.4 * ty[32] - 0.4 * ty[20]);
     h.Line(GivenPen, 20, 35);
-    Dots(RedThin, WhiteBrush, {h.At(32)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(14), {h.At(32)}, FloatScaled{3});
     Barred(h.At(32), -25, -18, -25, -7, "C''");
     Page14_34_5();
 }
@@ -317,10 +309,10 @@ void Step9() {
 void Step10() {
     Slope5 = h.Slope(10, 32);
     h.Meet(36, 32, Slope5, 16, Slope3);   // Ā''
-    h.Line(TealPen, 10, 32);
-    Dots(RedThin, WhiteBrush, {h.At(32)}, FloatScaled{3});
-    Dots(BluePen, BlueBrush, {h.At(10)}, FloatScaled{3});
-    Line(BlackPen, Dev(tx[32] - 68, ty[32] + 69), Dev(tx[32] - 51, ty[32] + 69));
+    h.Line(ThickPen(6), 10, 32);
+    Dots(ThinPen(9), ColorBrush(14), {h.At(32)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(4), {h.At(10)}, FloatScaled{3});
+    Line(ThinPen(0), Dev(tx[32] - 68, ty[32] + 69), Dev(tx[32] - 51, ty[32] + 69));
     h.Labels(20, 0, 3, {{32, -68, 68, "n''"}});
     Page14_34_6();
 }
@@ -328,7 +320,7 @@ void Step10() {
 void Step11() {
     h.Set(37, 1.3 * tx[12] - 0.3 * tx[14], 1.3 * ty[12] - 0.3 * ty[14]);
     h.Line(GivenPen, 12, 37);
-    Dots(BluePen, WhiteBrush, {h.At(36)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {h.At(36)}, FloatScaled{3});
     Barred(h.At(36), 9, -5, 9, 27, "A''");
 }
 
@@ -336,11 +328,11 @@ void Step12() {
     h.Meet(40, 32, Slope2, 4, 0);   // C'
     Slope6 = f.Slope(4, 5);
     tz[40] = tz[5] + Slope6 * (tx[40] - tx[5]);   // C''
-    SelectSlot(GivenPen);
+    Select(GivenPen);
     h.Line(5, 40);
     f.Line(5, 40);
     Path(BackLink, {h.At(32), h.At(40), f.At(40)});
-    Dots(RedThin, WhiteBrush, {h.At(32), h.At(40), f.At(40)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(14), {h.At(32), h.At(40), f.At(40)}, FloatScaled{3});
     f.Labels(20, 0, 3, {{40, -5, -23, "C''"}});
     h.Labels(20, 0, 3, {{40, 8, -18, "C'"}});
 }
@@ -350,20 +342,20 @@ void Step13() {
     Slope8 = f.Slope(0, 1);
     h.Meet(41, 36, Slope2, 0, Slope7);   // A'
     tz[41] = tz[0] + Slope8 * (tx[41] - tx[0]);   // A''
-    SelectSlot(GivenPen);
+    Select(GivenPen);
     h.Line(1, 41);
     f.Line(1, 41);
     Path(BackLink, {h.At(36), h.At(41), f.At(41)});
-    Dots(BluePen, WhiteBrush, {h.At(41), f.At(41)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {h.At(41), f.At(41)}, FloatScaled{3});
     f.Labels(20, 0, 3, {{41, 5, -23, "A''"}});
     h.Labels(20, 0, 3, {{41, 8, -24, "A'"}});
 }
 
 void Step14() {
-    h.Line(TealPen, 40, 41);
+    h.Line(ThickPen(6), 40, 41);
     f.Line(40, 41);
-    Dots(BluePen, WhiteBrush, {h.At(41), f.At(41)}, FloatScaled{3});
-    Dots(RedThin, WhiteBrush, {h.At(40), f.At(40)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {h.At(41), f.At(41)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(14), {h.At(40), f.At(40)}, FloatScaled{3});
     f.Labels(20, 0, 3, {{41, 60, -25, "n''"}});
     h.Labels(20, 0, 3, {{41, 60, -14, "n'"}});
 }
@@ -376,14 +368,14 @@ void Step15() {
     tx[43] = LineIsectX;
     tz[42] = LineIsectY;   // B''
     const Pt b1 = h.At(42), b2 = Dev(tx[43], tz[42]);
-    SelectSlot(TealPen);
+    Select(ThickPen(6));
     Line(b1, h.At(41));
     Line(b2, f.At(41));
-    SelectSlot(GivenPen);
+    Select(GivenPen);
     Line(b1, h.At(2));
     Line(b2, f.At(2));
     Line(BackLink, b1, b2);
-    Dots(BluePen, WhiteBrush, {b1, b2, h.At(41), f.At(41)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {b1, b2, h.At(41), f.At(41)}, FloatScaled{3});
     Labels(20, 0, 3, {{b2.x, b2.y, -22, -15, "B''"}, {b1.x, b1.y, -21, -12, "B'"}});
 }
 

@@ -15,15 +15,10 @@ namespace {
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
-constexpr int BlackPen = 181;
-constexpr int GivenPen = 205;   // ThickPen 4
-constexpr int ThinLink = 131;
-constexpr int LinkPen = 211;    // ThickPen 10
-constexpr int LevelPen = 207;   // ThickPen 6
-constexpr int BluePen = 185;
-constexpr int WhiteBrush = 85;
-constexpr int RedPen = 190;
-constexpr int RedBrush = 80;
+constexpr Pen GivenPen = ThickPen(4);
+constexpr Pen ThinLink = EmeraldPen;
+constexpr Pen LinkPen = ThickPen(10);
+constexpr Pen LevelPen = ThickPen(6);
 
 const PageRun Page1Runs[] = {
     {420, 10, RunFont::Body, GivenBlue, "Задача:"},
@@ -107,8 +102,6 @@ const PageDescription Page4 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.35", Page4);
 
-void Blue(std::initializer_list<Pt> points) { Dots(BluePen, WhiteBrush, points, FloatScaled{3}); }
-
 Pt C1() { return Dev(tx[1], ty[2]); }         // C'
 Pt D2() { return Dev(tx[1], tz[3]); }         // D''
 Pt One2() { return Dev(tx[6], tz[5]); }
@@ -136,19 +129,19 @@ void Step0() {
     IntersectLineCircle(tx[0], ty[0], Length3, tx[0], ty[0], Slope2);
     h.TakeB(20);
     h.Set(21, tx[0] + Length3, ty[0]);
-    SelectSlot(BlackPen);
+    Select(ThinPen(0));
     DrawArc(CurveBox::AboutDesign({tx[0], ty[0]}, Length3, Length3), Dev(tx[21], ty[21]), Dev(tx[20], ty[20]));
     Line(Dev(tx[20] + 4, ty[20] + 10), Dev(tx[20] + 18, ty[20] + 10));
     Line(Dev(tx[21] - 9, ty[21] - 10), Dev(tx[21] + 5, ty[21] - 10));
-    SelectSlot(GivenPen);
+    Select(GivenPen);
     h.Line(0, 1);
     h.Line(0, 3);
     Line(h.At(0), C1());
     Line(f.At(0), D2());
-    SelectSlot(ThinLink);
+    Select(ThinLink);
     Line(h.At(0), f.At(0));
     Line(Dev(tx[1], ty[0]), D2());
-    Blue({f.At(0), h.At(0), C1(), h.At(1), h.At(3), D2()});
+    Dots(ThinPen(4), ColorBrush(14), {f.At(0), h.At(0), C1(), h.At(1), h.At(3), D2()}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     Labels(20, 0, 3, {{Sx(tx[0] - 25), Sy(tz[0] - 12), 0, 0, "B''"},
                       {Sx(tx[1] + 9), Sy(tz[3] - 12), 0, 0, "D''"},
@@ -164,7 +157,7 @@ void Step1() {
     ty[5] = 0.3 * ty[0] + 0.7 * ty[3];
     tz[5] = 0.3 * tz[0] + 0.7 * tz[3];
     Line(LinkPen, h.At(5), f.At(5));
-    Dots(RedPen, RedBrush, {f.At(5), h.At(5)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {f.At(5), h.At(5)}, FloatScaled{3});
     Labels(20, 0, 3, {{Sx(tx[5] - 13), Sy(tz[5] - 22), 0, 0, "E''"}, {Sx(tx[5] + 10), Sy(ty[5] - 6), 0, 0, "E'"}});
     Page14_35_2();
 }
@@ -177,8 +170,8 @@ void Step2() {
     ty[7] = ty[0];   // 2'
     h.Line(LevelPen, 6, 7);
     TableRightAngle(h, 5, -1 / Slope3, true, Slope3, true, 10, 13);
-    Dots(RedPen, RedBrush, {h.At(5)}, FloatScaled{3});
-    Dots(RedPen, WhiteBrush, {h.At(6), h.At(7)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {h.At(5)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(14), {h.At(6), h.At(7)}, FloatScaled{3});
     Labels(20, 0, 3, {{Sx(tx[5] + 2), Sy(ty[5] + 35), 0, 0, "h'"}});
     Labels(17, 0, 0, {{Sx(tx[6] - 16), Sy(ty[6] - 12), 0, 0, "1'"}, {Sx(tx[7] - 3), Sy(ty[7] + 4), 0, 0, "2'"}});
     Page14_35_3();
@@ -186,16 +179,16 @@ void Step2() {
 
 void Step3() {
     Line(LevelPen, Dev(tx[0] + 10, tz[5]), Dev(tx[1] + 20, tz[5]));
-    Dots(RedPen, RedBrush, {f.At(5)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {f.At(5)}, FloatScaled{3});
     Labels(20, 0, 3, {{Sx(tx[0] + 30), Sy(tz[5] - 22), 0, 0, "h''"}});
     Page14_35_4();
 }
 
 void Step4() {
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     Line(h.At(6), One2());
     Line(h.At(7), Two2());
-    Dots(RedPen, WhiteBrush, {h.At(6), h.At(7), One2(), Two2()}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(14), {h.At(6), h.At(7), One2(), Two2()}, FloatScaled{3});
     Labels(17, 0, 0, {{Sx(tx[6] - 10), Sy(tz[5] - 18), 0, 0, "1''"}, {Sx(tx[7] + 5), Sy(tz[5] + 3), 0, 0, "2''"}});
 }
 
@@ -206,11 +199,11 @@ void Step5() {
     tz[2] = tz[0] + Slope5 * (tx[1] - tx[0]);   // C''
     const Pt a2 = Dev(tx[1], tz[1]), c2 = Dev(tx[1], tz[2]);
     Line(ThinLink, D2(), a2);
-    SelectSlot(GivenPen);
+    Select(GivenPen);
     Line(f.At(0), a2);
     Line(f.At(0), c2);
-    Dots(RedPen, WhiteBrush, {One2(), Two2()}, FloatScaled{3});
-    Blue({a2, c2, f.At(0), D2()});
+    Dots(ThinPen(9), ColorBrush(14), {One2(), Two2()}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {a2, c2, f.At(0), D2()}, FloatScaled{3});
 }
 
 // Step 6 is an idle press.

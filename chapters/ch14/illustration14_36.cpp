@@ -16,15 +16,9 @@ namespace {
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view and П4
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
-constexpr int GivenPen = 205;   // ThickPen 4
-constexpr int ThinLink = 191;   // ThinPen 10
-constexpr int BlackPen = 181;
-constexpr int RedThick = 210;   // ThickPen 9
-constexpr int TealPen = 207;    // ThickPen 6
-constexpr int DepthPen = 203;   // ThickPen 2
-constexpr int BluePen = 185;
-constexpr int RedPen = 190;
-constexpr int WhiteBrush = 85;
+constexpr Pen GivenPen = ThickPen(4);
+constexpr Pen ThinLink = ThinPen(10);
+constexpr Pen DepthPen = ThickPen(2);
 
 const PageRun Page1Runs[] = {
     {448, 10, RunFont::Body, GivenBlue, "Задача:"},
@@ -165,9 +159,6 @@ const PageDescription Page6 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.36", Page6);
 
-void Blue(std::initializer_list<Pt> points) { Dots(BluePen, WhiteBrush, points, FloatScaled{3}); }
-void Red(std::initializer_list<Pt> points) { Dots(RedPen, WhiteBrush, points, FloatScaled{3}); }
-
 // An italic label with the subscript "0" at its own offset, both from the
 // design point (x, y).
 void WithZero(double x, double y, const char* text, double sx, double sy) {
@@ -177,7 +168,7 @@ void WithZero(double x, double y, const char* text, double sx, double sy) {
 
 // A label of П4 with its bar, at offsets from entry i.
 void Barred(int i, double dx, double dy, const char* text) {
-    Line(BlackPen, Dev(tx[i] + dx, ty[i] + dy), Dev(tx[i] + dx + 15, ty[i] + dy));
+    Line(ThinPen(0), Dev(tx[i] + dx, ty[i] + dy), Dev(tx[i] + dx + 15, ty[i] + dy));
     h.Labels(19, 0, 3, {{i, dx, dy, text}});
 }
 
@@ -199,13 +190,13 @@ void Step0() {
     tz[2] = tz[0] + 90 * s;
     tx[3] = tx[2];
     tz[3] = tz[0] + 15 * s;
-    SelectSlot(GivenPen);
+    Select(GivenPen);
     f.Line(0, 1);
     h.Line(0, 1);
     f.Line(0, 2);
     f.Line(0, 3);
     Line(ThinLink, f.At(0), h.At(0));
-    Blue({f.At(0), f.At(2), f.At(3), h.At(0)});
+    Dots(ThinPen(4), ColorBrush(14), {f.At(0), f.At(2), f.At(3), h.At(0)}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     Labels(19, 0, 3, {{Sx(tx[0] - 25), Sy(tz[0] - 12), 0, 0, "B''"},
                       {Sx(tx[2] + 7), Sy(tz[2]), 0, 0, "A''"},
@@ -224,10 +215,10 @@ void Step2() {
     f.Meet(5, 2, -1 / Slope2, 0, Slope2);   // N0
     f.Set(34, 0.6 * tx[2] + 0.4 * tx[5], 0.6 * tz[2] + 0.4 * tz[5]);
     TableRightAngle(f, 5, Slope2, true, -1 / Slope2, true, 30, 11);
-    Path(BlackPen, {f.At(34), Dev(tx[34] + 30, tz[34] + 18), Dev(tx[34] + 50, tz[34] + 18)});
-    f.Line(RedThick, 2, 5);
-    Blue({f.At(2)});
-    Red({f.At(5)});
+    Path(ThinPen(0), {f.At(34), Dev(tx[34] + 30, tz[34] + 18), Dev(tx[34] + 50, tz[34] + 18)});
+    f.Line(ThickPen(9), 2, 5);
+    Dots(ThinPen(4), ColorBrush(14), {f.At(2)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(14), {f.At(5)}, FloatScaled{3});
     WithZero(tx[5] + 10, tz[5] - 17, "N", tx[5] + 21, tz[5] - 7);
     WithZero(tx[34] + 35, tz[34] - 5, "n", tx[34] + 45, tz[34] + 4);
     Page14_36_3();
@@ -235,8 +226,8 @@ void Step2() {
 
 void Step3() {
     f.Set(6, 2 * tx[5] - tx[2], 2 * tz[5] - tz[2]);   // M0
-    f.Line(RedThick, 5, 6);
-    Red({f.At(5), f.At(6)});
+    f.Line(ThickPen(9), 5, 6);
+    Dots(ThinPen(9), ColorBrush(14), {f.At(5), f.At(6)}, FloatScaled{3});
     WithZero(tx[6] + 11, tz[6] - 12, "M", tx[6] + 26, tz[6] - 2);
     Page14_36_4();
 }
@@ -244,8 +235,8 @@ void Step3() {
 void Step4() {
     Slope4 = f.Slope(0, 3);
     f.Meet(7, 0, Slope4, 6, Slope2);   // L''
-    f.Line(RedThick, 6, 7);
-    Red({f.At(7), f.At(6)});
+    f.Line(ThickPen(9), 6, 7);
+    Dots(ThinPen(9), ColorBrush(14), {f.At(7), f.At(6)}, FloatScaled{3});
     WithZero(tx[7] + 46, tz[7] + 5, "m", tx[7] + 59, tz[7] + 15);
     f.Labels(19, 0, 3, {{7, -20, -21, "L''"}});
     Page14_36_5();
@@ -254,15 +245,15 @@ void Step4() {
 void Step5() {
     Slope5 = f.Slope(2, 7);
     f.Meet(8, 2, Slope5, 0, Slope2);   // D''
-    f.Line(TealPen, 7, 2);
-    Blue({f.At(7), f.At(8), f.At(2)});
+    f.Line(ThickPen(6), 7, 2);
+    Dots(ThinPen(4), ColorBrush(14), {f.At(7), f.At(8), f.At(2)}, FloatScaled{3});
     f.Labels(19, 0, 3, {{8, 7, -16, "D''"}});
 }
 
 void Step6() {
     ty[8] = ty[0] + Slope3 * (tx[8] - tx[0]);   // D'
     Line(ThinLink, f.At(8), h.At(8));
-    Blue({f.At(8), h.At(8)});
+    Dots(ThinPen(4), ColorBrush(14), {f.At(8), h.At(8)}, FloatScaled{3});
     h.Labels(19, 0, 3, {{8, 7, -18, "D'"}});
 }
 
@@ -273,10 +264,10 @@ void Step7() {
     h.TakeA(11);
     IntersectLineCircle(tx[10], ty[10], 260, tx[10], ty[10], Slope2);
     h.TakeB(12);
-    SelectSlot(BlackPen);
+    Select(ThinPen(0));
     Line(Dev(tx[0] - 40, ty[0]), Dev(tx[1] + 50, ty[0]));
     h.Line(11, 12);
-    Blue({h.At(0)});
+    Dots(ThinPen(4), ColorBrush(14), {h.At(0)}, FloatScaled{3});
     Labels(19, 0, 0, {{Sx(tx[0] - 35), Sy(ty[0] - 20), 0, 0, "X"}});
     h.Labels(19, 0, 0, {{11, 5, -17, "X"}});
     h.Labels(14, 0, 0, {{11, 18, -7, "1"}});
@@ -288,20 +279,20 @@ void Step8() {
     h.Set(13, LineIsectX, LineIsectY);
     IntersectLineCircle(tx[13], ty[13], ty[8] - ty[0], tx[13], ty[13], -1 / Slope2);
     h.TakeB(14);   // D̄'
-    SelectSlot(ThinLink);
+    Select(ThinLink);
     Line(f.At(0), h.At(10));
     Line(f.At(8), h.At(13));
-    SelectSlot(DepthPen);
+    Select(DepthPen);
     Line(OnAxis(8), h.At(8));
     h.Line(13, 14);
-    Blue({h.At(10), h.At(14), h.At(8), f.At(8), f.At(0)});
+    Dots(ThinPen(4), ColorBrush(14), {h.At(10), h.At(14), h.At(8), f.At(8), f.At(0)}, FloatScaled{3});
     Barred(10, -26, 3, "B'");
     Barred(14, 7, -18, "D'");
 }
 
 void Step9() {
     h.Line(GivenPen, 10, 14);
-    Blue({h.At(10), h.At(14)});
+    Dots(ThinPen(4), ColorBrush(14), {h.At(10), h.At(14)}, FloatScaled{3});
 }
 
 void Step10() {
@@ -309,29 +300,29 @@ void Step10() {
     IntersectLineCircle(tx[14], ty[14], 85, tx[14], ty[14], -1 / Slope6);
     h.TakeA(15);
     h.TakeB(16);
-    h.Line(TealPen, 15, 16);
+    h.Line(ThickPen(6), 15, 16);
     TableRightAngle(h, 14, -1 / Slope6, true, Slope6, true, 40, 13);
-    Blue({h.At(14)});
+    Dots(ThinPen(4), ColorBrush(14), {h.At(14)}, FloatScaled{3});
 }
 
 void Step11() {
     IntersectLines(tx[7], tz[7], -1 / Slope2, tx[14], ty[14], -1 / Slope6);
     h.Set(17, LineIsectX, LineIsectY);                        // L̄'
     h.Set(18, 2 * tx[14] - tx[17], 2 * ty[14] - ty[17]);      // Ā'
-    SelectSlot(ThinLink);
+    Select(ThinLink);
     Line(f.At(7), h.At(17));
     Line(f.At(6), h.At(18));
-    Red({f.At(6)});
-    Blue({f.At(7), h.At(17), h.At(18)});
+    Dots(ThinPen(9), ColorBrush(14), {f.At(6)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {f.At(7), h.At(17), h.At(18)}, FloatScaled{3});
     Barred(18, 7, -12, "A'");
     Barred(17, 7, -18, "L'");
 }
 
 void Step12() {
-    SelectSlot(GivenPen);
+    Select(GivenPen);
     h.Line(10, 17);
     h.Line(10, 18);
-    Blue({h.At(17), h.At(18), h.At(10)});
+    Dots(ThinPen(4), ColorBrush(14), {h.At(17), h.At(18), h.At(10)}, FloatScaled{3});
 }
 
 void Step13() {
@@ -343,35 +334,34 @@ void Step13() {
     Length4 = std::hypot(tx[18] - tx[21], ty[18] - ty[21]);
     ty[7] = ty[0] + Length3;   // L'
     ty[2] = ty[0] + Length4;   // A'
-    SelectSlot(ThinLink);
+    Select(ThinLink);
     Line(f.At(7), OnAxis(7));
     Line(f.At(2), OnAxis(2));
-    SelectSlot(DepthPen);
+    Select(DepthPen);
     Line(OnAxis(7), h.At(7));
     h.Line(20, 17);
     Line(OnAxis(2), h.At(2));
     h.Line(21, 18);
-    SelectSlot(GivenPen);
+    Select(GivenPen);
     h.Line(0, 7);
     h.Line(0, 2);
-    Blue({f.At(7), h.At(17), h.At(18), f.At(2), h.At(7), h.At(2), h.At(0)});
+    Dots(ThinPen(4), ColorBrush(14), {f.At(7), h.At(17), h.At(18), f.At(2), h.At(7), h.At(2), h.At(0)}, FloatScaled{3});
     h.Labels(19, 0, 3, {{2, 10, -10, "A'"}, {7, -24, -8, "L'"}});
 }
 
 void Step14() {
     Slope7 = h.Slope(0, 7);
     ty[3] = ty[0] + Slope7 * (tx[3] - tx[0]);   // C'
-    SelectSlot(ThinLink);
+    Select(ThinLink);
     Line(f.At(3), Dev(tx[3], tz[3] + 10));
     Line(h.At(3), Dev(tx[3], ty[3] - 10));
     h.Line(GivenPen, 7, 3);
-    Blue({h.At(7), h.At(3)});
+    Dots(ThinPen(4), ColorBrush(14), {h.At(7), h.At(3)}, FloatScaled{3});
     h.Labels(19, 0, 3, {{3, 10, -12, "C'"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6, Step7,
                              Step8, Step9, Step10, Step11, Step12, Step13, Step14};
-
 
 }  // namespace
 

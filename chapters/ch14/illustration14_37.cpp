@@ -13,14 +13,9 @@ namespace {
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
-constexpr int GivenPen = 205;   // ThickPen 4
-constexpr int ThinLink = 191;   // ThinPen 10
-constexpr int LinkPen = 211;    // ThickPen 10
-constexpr int TealPen = 207;    // ThickPen 6
-constexpr int RedThick = 210;   // ThickPen 9
-constexpr int BlackPen = 181;
-constexpr int BluePen = 185;
-constexpr int WhiteBrush = 85;
+constexpr Pen GivenPen = ThickPen(4);
+constexpr Pen ThinLink = ThinPen(10);
+constexpr Pen LinkPen = ThickPen(10);
 
 const PageRun Page1Runs[] = {
     {450, 10, RunFont::Body, GivenBlue, "Задача:"},
@@ -85,11 +80,6 @@ const PageDescription Page2 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.37", Page2);
 
-void Marks(std::initializer_list<Pt> points) {
-    SelectSlot(BluePen);
-    Dots(points, FloatScaled{3});
-}
-
 Pt V() { return h.At(5); }
 
 void Step0() {
@@ -108,13 +98,13 @@ void Step0() {
     tx[3] = tx[1] + 5 * s;
     tz[3] = tz[0] - 5 * s;
     ty[3] = ty[0] + 45 * s;
-    SelectSlot(GivenPen);
+    Select(GivenPen);
     f.Line(0, 1);
     h.Line(0, 2);
-    SelectSlot(ThinLink);
+    Select(ThinLink);
     Line(f.At(0), h.At(0));
     Line(f.At(3), h.At(3));
-    Dots(BluePen, WhiteBrush, {f.At(0), h.At(0), f.At(3), h.At(3)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {f.At(0), h.At(0), f.At(3), h.At(3)}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     h.Labels(20, 0, 3, {{3, 6, 3, "A'"}, {2, -20, -2, "a'"}});
     f.Labels(20, 0, 3, {{3, 8, -22, "A''"}, {1, 10, -15, "a''"}});
@@ -123,7 +113,7 @@ void Step0() {
 
 void Step1() {
     h.Set(5, tx[3] + 50, (tz[3] + ty[3]) / 2);   // V: q meets the axis
-    Line(BlackPen, Dev(tx[0] - 55, ty[5]), Dev(tx[5] + 30, ty[5]));
+    Line(ThinPen(0), Dev(tx[0] - 55, ty[5]), Dev(tx[5] + 30, ty[5]));
     Labels(22, 1, 0, {{Sx(tx[0] - 50), Sy(ty[5] + 3), 0, 0, "P"}, {Sx(tx[0] - 50), Sy(ty[5] - 25), 0, 0, "P"}});
     Labels(15, 0, 0, {{Sx(tx[0] - 35), Sy(ty[5] + 13), 0, 0, "1"}, {Sx(tx[0] - 35), Sy(ty[5] - 15), 0, 0, "2"}});
     Page14_37_2();
@@ -136,28 +126,28 @@ void Step2() {
     h.TakeA(20);
     tz[20] = 2 * ty[5] - ty[20];
     h.Set(21, tx[5] - Length3, ty[5]);
-    Line(TealPen, V(), h.At(3));
-    Marks({h.At(3), V()});
-    SelectSlot(BlackPen);
+    Line(ThickPen(6), V(), h.At(3));
+    Dots(ThinPen(4), NoBrush, {h.At(3), V()}, FloatScaled{3});
+    Select(ThinPen(0));
     DrawArc(CurveBox::AboutDesign({tx[5], ty[5]}, Length3, Length3), Dev(tx[21], ty[21]), Dev(tx[20], ty[20]));
     Labels(22, 1, 0, {{Sx(tx[5] - 36), Sy(ty[5] + 7), 0, 0, "a"}});
     Labels(20, 0, 3, {{Sx(tx[5] - 22), Sy(ty[5] + 80), 0, 0, "q'"}});
 }
 
 void Step3() {
-    Line(TealPen, f.At(3), V());
-    Marks({f.At(3), V()});
-    SelectSlot(BlackPen);
+    Line(ThickPen(6), f.At(3), V());
+    Dots(ThinPen(4), NoBrush, {f.At(3), V()}, FloatScaled{3});
+    Select(ThinPen(0));
     DrawArc(CurveBox::AboutDesign({tx[5], ty[5]}, Length3, Length3), Dev(tx[20], tz[20]), Dev(tx[21], ty[21]));
     Labels(22, 1, 0, {{Sx(tx[5] - 36), Sy(ty[5] - 33), 0, 0, "a"}});
     Labels(20, 0, 3, {{Sx(tx[5] - 17), Sy(ty[5] - 90), 0, 0, "q''"}});
 }
 
 void Step4() {
-    SelectSlot(TealPen);
+    Select(ThickPen(6));
     Line(Dev(tx[3] - 50, tz[3]), Dev(tx[5] + 30, tz[3]));
     Line(Dev(tx[3] - 50, ty[3]), Dev(tx[5] + 30, ty[3]));
-    Marks({f.At(3), h.At(3)});
+    Dots(ThinPen(4), NoBrush, {f.At(3), h.At(3)}, FloatScaled{3});
     Labels(20, 0, 3, {{Sx(tx[5] + 15), Sy(tz[3] - 25), 0, 0, "p''"}, {Sx(tx[5] + 13), Sy(ty[3] + 2), 0, 0, "p'"}});
 }
 
@@ -171,21 +161,21 @@ void Step5() {
     tx[7] = LineIsectX;
     tz[7] = LineIsectY;                           // 2''
     ty[7] = ty[3] + Slope1 * (tx[7] - tx[3]);     // 2'
-    SelectSlot(TealPen);
+    Select(ThickPen(6));
     f.Line(3, 6);
     f.Line(3, 7);
-    Marks({f.At(3), f.At(6), f.At(7)});
+    Dots(ThinPen(4), NoBrush, {f.At(3), f.At(6), f.At(7)}, FloatScaled{3});
     f.Labels(18, 0, 0, {{6, -10, -20, "1''"}, {7, -13, -18, "2''"}});
 }
 
 void Step6() {
-    SelectSlot(TealPen);
+    Select(ThickPen(6));
     h.Line(3, 6);
     h.Line(3, 7);
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     Line(h.At(6), f.At(6));
     Line(h.At(7), f.At(7));
-    Marks({h.At(3), f.At(6), f.At(7), h.At(6), h.At(7)});
+    Dots(ThinPen(4), NoBrush, {h.At(3), f.At(6), f.At(7), h.At(6), h.At(7)}, FloatScaled{3});
     h.Labels(18, 0, 0, {{6, -18, -10, "1'"}, {7, 10, -10, "2'"}});
 }
 
@@ -194,14 +184,14 @@ void Step7() {
     Slope4 = h.Slope(6, 7);
     h.Meet(8, 0, Slope3, 6, Slope4);                // B'
     tz[8] = tz[0] + Slope2 * (tx[8] - tx[0]);       // B''
-    h.Line(RedThick, 6, 7);
-    Marks({h.At(6), h.At(7), h.At(8)});
+    h.Line(ThickPen(9), 6, 7);
+    Dots(ThinPen(4), NoBrush, {h.At(6), h.At(7), h.At(8)}, FloatScaled{3});
     h.Labels(20, 0, 3, {{8, 6, -24, "B'"}});
 }
 
 void Step8() {
     Line(LinkPen, h.At(8), f.At(8));
-    Marks({f.At(8), h.At(8)});
+    Dots(ThinPen(4), NoBrush, {f.At(8), h.At(8)}, FloatScaled{3});
     f.Labels(20, 0, 3, {{8, -3, -25, "B''"}});
 }
 
@@ -212,10 +202,10 @@ void Step9() {
     tx[10] = 1.2 * tx[3] - 0.2 * tx[8];
     ty[10] = 1.2 * ty[3] - 0.2 * ty[8];
     tz[10] = 1.2 * tz[3] - 0.2 * tz[8];
-    SelectSlot(GivenPen);
+    Select(GivenPen);
     f.Line(10, 9);
     h.Line(10, 9);
-    Marks({f.At(8), h.At(8), f.At(3), h.At(3)});
+    Dots(ThinPen(4), NoBrush, {f.At(8), h.At(8), f.At(3), h.At(3)}, FloatScaled{3});
     f.Labels(20, 0, 3, {{9, 12, -19, "b''"}});
     h.Labels(20, 0, 3, {{9, 10, -28, "b'"}});
 }

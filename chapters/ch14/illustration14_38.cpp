@@ -94,11 +94,11 @@ void Step0() {
     Slope2 = (ty[1] - ty[2]) / (tx[1] - tx[2]);
     tx[3] = tx[1] + (ty[0] - ty[1]) / Slope2;
     ty[3] = ty[0];
-    h.Line(205, 1, 2);                                       // b'
-    Line(211, f.At(0), h.At(0));                             // the link line of A
-    h.Line(190, 0, 3);                                       // A'B'
-    SelectSlot(185);
-    SelectSlot(85);
+    h.Line(ThickPen(4), 1, 2);                                       // b'
+    Line(ThickPen(10), f.At(0), h.At(0));                             // the link line of A
+    h.Line(ThinPen(9), 0, 3);                                       // A'B'
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     Dots({f.At(0), h.At(0), h.At(3)}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     Labels(20, 0, 3, {{f.X(0), f.Y(0), -25, -12, "A''"}, {h.X(0), h.Y(0), -22, -12, "A'"},
@@ -119,14 +119,14 @@ void Step1() {
     tx[31] = tx[0] + (Length3 + 35) * std::cos(a105);
     tz[31] = tz[0] + (Length3 + 35) * std::sin(a105);
     Slope20 = (tz[30] - tz[0]) / (tx[30] - tx[0]);
-    SelectSlot(210);
+    Select(ThickPen(9));
     DrawArc(CurveBox::AboutDevice(Dev(f.Stored(0)), Sx(Length3), Sy(Length3)), Dev(f.Stored(4)), Dev(f.Stored(5)));
-    SelectSlot(181);
-    SelectSlot(71);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     Path({f.At(0), f.At(31), Dev(tx[31] - 65, tz[31])});     // the radius and its shelf
     DrawArrowHead(f.X(30), f.Y(30), Slope20, 10 * Sy(), 1, 2);
-    SelectSlot(185);
-    SelectSlot(85);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     Dots({f.At(0)}, FloatScaled{3});
     Labels(20, 0, 3, {{f.X(31), f.Y(31), -55, -22, "R = 20"}});
     Text14_38Page2();
@@ -136,8 +136,8 @@ void Step2() {
     tz[10] = tz[0] + std::sqrt(std::fmax(0.0, Length3 * Length3 - (tx[3] - tx[0]) * (tx[3] - tx[0])));
     tz[11] = 2 * tz[0] - tz[10];
     tx[10] = tx[11] = tx[3];
-    Line(211, h.At(3), f.At(11));
-    SelectSlot(185);
+    Line(ThickPen(10), h.At(3), f.At(11));
+    Select(ThinPen(4));
     Dots({h.At(3), f.At(10), f.At(11)}, FloatScaled{3});
     Labels(20, 0, 3, {{f.X(10), f.Y(10), 5, -3, "B''"}, {f.X(11), f.Y(11), 5, -20, "B''"}});
     Labels(15, 0, 0, {{f.X(10), f.Y(10), 17, 7, "1"}, {f.X(11), f.Y(11), 17, -10, "2"}});
@@ -151,12 +151,12 @@ void Step3() {
     tx[21] = tx[1] + 10;
     tz[21] = tz[11] + (tx[21] - tx[3]) / Slope2;
     tz[22] = tz[11] + (tx[22] - tx[3]) / Slope2;
-    f.Line(190, 0, 10);
+    f.Line(ThinPen(9), 0, 10);
     f.Line(0, 11);
-    SelectSlot(205);
+    Select(ThickPen(4));
     Line(f.At(1), Dev(tx[22], tz[2]));                       // b''1
     f.Line(21, 22);                                          // b''2
-    SelectSlot(185);
+    Select(ThinPen(4));
     Dots({f.At(10), f.At(11), f.At(0)}, FloatScaled{3});
     RightAngleSign(f.At(10), Slope2, -1 / Slope2, 13, Root::First, Root::First, Root::First);
     RightAngleSign(f.At(11), -Slope2, 1 / Slope2, 13, Root::First, Root::First, Root::First);

@@ -130,13 +130,13 @@ void Step0() {
     tx[4] = tx[2] + 5 * s;
     tz[4] = tz[0];
     Slope2 = f.Slope(3, 4);
-    f.Line(205, 3, 4);
-    SelectSlot(191);
+    f.Line(ThickPen(4), 3, 4);
+    Select(ThinPen(10));
     Line(f.At(0), h.At(0));
     Line(h.At(1), Dev(tx[1], ty[1] - 70));
     Line(f.At(2), h.At(2));
-    SelectSlot(85);
-    Dots(185, 0, {f.At(0), h.At(0), h.At(1), f.At(2), h.At(2)}, FloatScaled{3});
+    Select(ColorBrush(14));
+    Dots(ThinPen(4), NoBrush, {f.At(0), h.At(0), h.At(1), f.At(2), h.At(2)}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     Labels(20, 0, 3, {{f.X(3), f.Y(3), 20, -22, "f ''"}, {f.X(0), f.Y(0), -24, -12, "A''"},
                       {h.X(0), h.Y(0), -24, -12, "A'"}, {f.X(2), f.Y(2), -24, -12, "B''"},
@@ -146,7 +146,7 @@ void Step0() {
 
 void Step1() {
     tz[5] = tz[2] + 85;
-    Line(181, Dev(tx[3] - 30, tz[5]), Dev(tx[4] + 20, tz[5]));
+    Line(ThinPen(0), Dev(tx[3] - 30, tz[5]), Dev(tx[4] + 20, tz[5]));
     Labels(20, 0, 0, {{Sx(tx[3]), Sy(tz[5]), -25, -20, "X"}});
     Text14_39Page2();
 }
@@ -160,7 +160,7 @@ void Step2() {
     h.TakeA(11);
     IntersectLineCircle(tx[10], ty[10], 120, tx[10], ty[10], kn);
     h.TakeB(12);
-    h.Line(181, 11, 12);
+    h.Line(ThinPen(0), 11, 12);
     TurnedAxisName();
     Text14_39Page3();
 }
@@ -175,15 +175,15 @@ void Step3() {
     h.Set(15, LineIsectX, LineIsectY);
     IntersectLineCircle(tx[15], ty[15], ty[2] - tz[5], tx[15], ty[15], Slope2);
     h.TakeB(16);
-    SelectSlot(211);
+    Select(ThickPen(10));
     Line(h.At(13), f.At(0));
     Line(h.At(15), f.At(2));
-    SelectSlot(203);
+    Select(ThickPen(2));
     h.Line(13, 14);
     h.Line(15, 16);
     Line(h.At(0), Dev(tx[0], tz[5]));
     Line(h.At(2), Dev(tx[2], tz[5]));
-    Dots(185, 0, {f.At(0), h.At(0), f.At(2), h.At(2), h.At(14), h.At(16)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {f.At(0), h.At(0), f.At(2), h.At(2), h.At(14), h.At(16)}, FloatScaled{3});
     LabelBar(h.At(14), 6, 21, -20);
     LabelBar(h.At(16), -4, 11, 7);
     h.Labels(20, 0, 3, {{14, 6, -21, "A'"}, {16, -4, 7, "B'"}});
@@ -191,7 +191,7 @@ void Step3() {
 
 void Step4() {
     Slope3 = h.Slope(14, 16);
-    LerpEntry(h, 17, 14, 16, 0.5);
+    Lerp(h, 17, 14, 16, 0.5);
     IntersectLines(tx[10], ty[10], Slope2, tx[17], ty[17], -1 / Slope3);
     h.Set(18, LineIsectX, LineIsectY);
     IntersectLineCircle(tx[17], ty[17], 9, tx[17], ty[17], Slope3);
@@ -200,15 +200,15 @@ void Step4() {
     h.TakeB(31);
     IntersectLineCircle(tx[30], ty[30], 9, tx[30], ty[30], -1 / Slope3);
     h.TakeB(32);
-    LerpEntry(h, 33, 30, 31, 0.5);
-    LerpEntry(h, 34, 17, 14, 0.5);
-    LerpEntry(h, 35, 17, 16, 0.4);
-    h.Line(210, 14, 16);
-    h.Line(190, 17, 18);
-    Line(131, f.At(4), h.At(18));
-    Dots(185, 0, {h.At(18), h.At(14), h.At(16)}, FloatScaled{3});
-    SelectSlot(181);
-    SelectSlot(71);
+    Lerp(h, 33, 30, 31, 0.5);
+    Lerp(h, 34, 17, 14, 0.5);
+    Lerp(h, 35, 17, 16, 0.4);
+    h.Line(ThickPen(9), 14, 16);
+    h.Line(ThinPen(9), 17, 18);
+    Line(EmeraldPen, f.At(4), h.At(18));
+    Dots(ThinPen(4), NoBrush, {h.At(18), h.At(14), h.At(16)}, FloatScaled{3});
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     Tick(h.At(34), FloatScaled{-3}, FloatScaled{4}, FloatScaled{3}, FloatScaled{-4});
     Tick(h.At(35), FloatScaled{-3}, FloatScaled{4}, FloatScaled{3}, FloatScaled{-4});
     LabelBar(h.At(18), -10, 5, -26);
@@ -219,13 +219,13 @@ void Step4() {
 
 void Step5() {
     Length3 = std::hypot(tx[14] - tx[18], ty[14] - ty[18]);
-    SelectSlot(210);
+    Select(ThickPen(9));
     const double cx = tx[18], cy = ty[18];
     Arc(ScreenDC, Trunc(Sx(cx - Length3)), Trunc(Sy(cy - Length3)), Trunc(Sx(cx + Length3)),
         Trunc(Sy(cy + Length3)), Trunc(h.X(14)), Trunc(h.Y(14)), Trunc(h.X(14)), Trunc(h.Y(14)));
-    h.Line(203, 15, 16);
-    SelectSlot(85);
-    Dots(185, 0, {h.At(14), h.At(16)}, FloatScaled{3});
+    h.Line(ThickPen(2), 15, 16);
+    Select(ColorBrush(14));
+    Dots(ThinPen(4), NoBrush, {h.At(14), h.At(16)}, FloatScaled{3});
     Text14_39Page4();
 }
 
@@ -239,14 +239,14 @@ void Step6() {
     IntersectLineCircle(tx[18], ty[18], Length3, tx[19], ty[19], kn);
     h.TakeA(22);
     h.TakeB(23);
-    LerpEntry(h, 40, 21, 20, 0.05);
+    Lerp(h, 40, 21, 20, 0.05);
     IntersectLines(tx[10], ty[10], kn, tx[40], ty[40], Slope2);
     h.Set(41, LineIsectX, LineIsectY);
-    LerpEntry(h, 42, 40, 41, 0.5);
-    SelectSlot(203);
+    Lerp(h, 42, 40, 41, 0.5);
+    Select(ThickPen(2));
     h.Line(40, 41);
     Line(h.At(1), Dev(tx[1], tz[5]));
-    SelectSlot(181);
+    Select(ThinPen(0));
     h.Line(20, 21);
     Tick(h.At(42), 7, -5, -7, 5);
     Tick(h.At(42), 15, -3, 1, 7);
@@ -254,7 +254,7 @@ void Step6() {
     Tick(h.At(1), -7, -75, 7, -71);
     LabelBar(h.At(22), -17, -2, -23);
     LabelBar(h.At(23), -23, -8, 3);
-    Dots(185, 0, {h.At(22), h.At(23), h.At(1)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {h.At(22), h.At(23), h.At(1)}, FloatScaled{3});
     h.Labels(20, 0, 3, {{22, -17, -23, "C'"}, {23, -23, 3, "C'"}});
     h.Labels(14, 0, 0, {{23, -13, 13, "1"}});
 }
@@ -262,10 +262,10 @@ void Step6() {
 void Step7() {
     tz[22] = ty[22] + Slope2 * (tx[1] - tx[22]);
     tz[23] = ty[23] + Slope2 * (tx[1] - tx[23]);
-    SelectSlot(191);
+    Select(ThinPen(10));
     Path({h.At(23), Dev(tx[1], tz[23]), h.At(1)});
     Line(h.At(22), Dev(tx[1], tz[22]));
-    Dots(185, 0, {h.At(22), h.At(23), Dev(tx[1], tz[22]), Dev(tx[1], tz[23])}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {h.At(22), h.At(23), Dev(tx[1], tz[22]), Dev(tx[1], tz[23])}, FloatScaled{3});
     const Pt c1 = Dev(tx[1], tz[22]), c2 = Dev(tx[1], tz[23]);
     Labels(20, 0, 3, {{c1.x, c1.y, -27, -12, "C''"}, {c2.x, c2.y, -26, -12, "C''"}});
     Labels(14, 0, 0, {{c2.x, c2.y, -15, 1, "1"}});
@@ -274,9 +274,9 @@ void Step7() {
 void Step8() {
     Length4 = std::hypot(tx[10] - tx[18], ty[10] - ty[18]);
     ty[3] = tz[5] + Length4;
-    Line(205, Dev(tx[3], ty[3]), Dev(tx[4], ty[3]));
-    h.Line(203, 18, 10);
-    Dots(185, 0, {h.At(18)}, FloatScaled{3});
+    Line(ThickPen(4), Dev(tx[3], ty[3]), Dev(tx[4], ty[3]));
+    h.Line(ThickPen(2), 18, 10);
+    Dots(ThinPen(4), NoBrush, {h.At(18)}, FloatScaled{3});
     Labels(20, 0, 3, {{Sx(tx[3]), Sy(ty[3]), 20, 3, "f '"}});
 }
 

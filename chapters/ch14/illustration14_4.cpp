@@ -15,7 +15,6 @@ constexpr int StepCount = 15;
 constexpr double Blank = 5;
 
 // ------------------------------------------------------------------ pages
-constexpr HeightRule Body = SteppedHeight(21, 22, 22, 21.5, 20.5);
 // The plane's letter Γ in the Symbol face, the line's letter in italics.
 constexpr double SignHeight = 23, LetterHeight = 22;
 
@@ -26,7 +25,7 @@ const TextLine Page1Lines[] = {
     {415, 96, "кости уровня"},
     {415, 119, "и находится выше плоскости"},
 };
-const PageDescription Page1 = {.height = Body,
+const PageDescription Page1 = {.height = Ch14BodyWide,
                                .colour = BlackText,
                                .lines = Page1Lines,
                                .colourAfter = BlackText,
@@ -50,7 +49,7 @@ const TextLine Page2Lines[] = {
     {415, 361, "положения, проходящую через вершину"},
     {415, 384, "конуса и прямую"},
 };
-const PageDescription Page2 = {.height = Body,
+const PageDescription Page2 = {.height = Ch14BodyWide,
                                .colour = BlackText,
                                .lines = Page2Lines};
 MORLIN_PAGE("14.4", Page2);
@@ -75,19 +74,19 @@ void GammaLabel() {
     ReleaseFont();
 }
 void Cylinder() {
-    SelectSlot(85);
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, Trunc(WorkX13), Trunc(WorkY13), Trunc(WorkX14), Trunc(WorkY14));
     DrawCircleArcBetweenSlopes(AxisX, WorkY12, Length1, 0, 0, 0);
     f.Line(0, 1);
     h.Line(0, 1);
 }
 void AxisLines() {
-    SelectSlot(219);
+    Select(DashDotPen(0));
     Line({AxisX, WorkY14 - Sy(15)}, {AxisX, WorkY12 + Length1 + Sy(15)});
     Line({WorkX13 - Sx(10), WorkY12}, {WorkX14 + Sx(10), WorkY12});
 }
 void TraceOfGamma() { Line({0, WorkY15}, {Sy(380), WorkY15}); }
-void MarksFourFive() { Dots(185, 85, {MovedBy(h.At(7), 1, 1), h.At(8)}, FloatScaled{3}); }
+void MarksFourFive() { Dots(ThinPen(4), ColorBrush(14), {MovedBy(h.At(7), 1, 1), h.At(8)}, FloatScaled{3}); }
 void Spheres() {
     h.Circle(9, Length3);
     h.Circle(10, Length4);
@@ -122,9 +121,9 @@ void Step0() {
     tx[1] = WorkX14 + Sx(91);
     tz[1] = WorkY15 + Sy(13);
     ty[1] = WorkY12 + Length1 + Sy(39);
-    SelectSlot(205);
+    Select(ThickPen(4));
     Cylinder();
-    SelectSlot(210);
+    Select(ThickPen(9));
     TraceOfGamma();
     AxisLines();
     GammaLabel();
@@ -139,9 +138,9 @@ void Step1() {
     const Pt e1 = IsectA();
     IntersectLineCircle(k.x, k.y, Sy(245), k.x, k.y, -1.0);
     const Pt e2 = IsectB();
-    Line(214, k, e1);
+    Line(ThickPen(13), k, e1);
     Line(k, e2);
-    Dots(186, 85, {KPrime(), KSecond()}, FloatScaled{3});
+    Dots(ThinPen(5), ColorBrush(14), {KPrime(), KSecond()}, FloatScaled{3});
     Labels(FloatScaled{18}, 3, {{AxisX, WorkY12, 4, -19, "K'"}, {AxisX, WorkY16, 4, 1, "K''"}});
     Text14_4Page2();
 }
@@ -152,14 +151,14 @@ void Step2() {
     Slope3 = f.Slope(0, 1);
     tx[4] = (WorkY15 - tz[0]) / Slope3 + tx[0];
     tz[4] = WorkY15;
-    f.Dots(190, 85, {4}, FloatScaled{3});
+    f.Dots(ThinPen(9), ColorBrush(14), {4}, FloatScaled{3});
     Labels(FloatScaled{16}, 0, {{tx[4], WorkY15, 0, -18, "1''"}});
 }
 
 void Step3() {
     ty[4] = (tx[4] - tx[0]) * Slope2 + ty[0];
-    Line(191, f.At(4), h.At(4));
-    h.Dots(190, 85, {4}, FloatScaled{3});
+    Line(ThinPen(10), f.At(4), h.At(4));
+    h.Dots(ThinPen(9), ColorBrush(14), {4}, FloatScaled{3});
     f.Dots({4}, FloatScaled{3});
     Labels(FloatScaled{16}, 0, {{tx[4], ty[4], 0, 6, "1'"}});
 }
@@ -168,22 +167,22 @@ void Step3() {
 void Step4() {
     tx[5] = (WorkX13 + AxisX) / 2;
     tz[5] = (tx[5] - tx[0]) * Slope3 + tz[0];
-    Line(214, KSecond(), f.At(5));
-    Dots(186, 85, {f.At(5), KSecond()}, FloatScaled{3});
+    Line(ThickPen(13), KSecond(), f.At(5));
+    Dots(ThinPen(5), ColorBrush(14), {f.At(5), KSecond()}, FloatScaled{3});
     Labels(FloatScaled{16}, 0, {{tx[5], tz[5], 0, -18, "2''"}});
 }
 
 void Step5() {
     ty[5] = (tx[5] - tx[0]) * Slope2 + ty[0];
-    Line(191, f.At(5), h.At(5));
-    h.Dots(186, 85, {5}, FloatScaled{3});
+    Line(ThinPen(10), f.At(5), h.At(5));
+    h.Dots(ThinPen(5), ColorBrush(14), {5}, FloatScaled{3});
     f.Dots({5}, FloatScaled{3});
     Labels(FloatScaled{16}, 0, {{tx[5], ty[5], -4, 4, "2'"}});
 }
 
 void Step6() {
-    Line(214, KPrime(), h.At(5));
-    Dots(186, 85, {KPrime(), h.At(5)}, FloatScaled{3});
+    Line(ThickPen(13), KPrime(), h.At(5));
+    Dots(ThinPen(5), ColorBrush(14), {KPrime(), h.At(5)}, FloatScaled{3});
 }
 
 // Point 3: where K2 meets Γ, named by a leader.
@@ -193,17 +192,17 @@ void Step7() {
     tx[6] = (WorkY15 - WorkY16) / Slope25 + AxisX;
     tz[6] = WorkY15;
     const Pt p = f.At(6);
-    Path(181, {p, MovedBy(p, -55, 50), MovedBy(p, -78, 50)});
-    f.Dots(190, 85, {6}, FloatScaled{3});
+    Path(ThinPen(0), {p, MovedBy(p, -55, 50), MovedBy(p, -78, 50)});
+    f.Dots(ThinPen(9), ColorBrush(14), {6}, FloatScaled{3});
     Labels(FloatScaled{16}, 0, {{p.x, p.y, -72, 32, "3''"}});
 }
 
 void Step8() {
     ty[6] = (tx[6] - AxisX) * Slope1 + WorkY12;
     const Pt p = h.At(6);
-    Line(191, f.At(6), p);
-    Path(181, {p, MovedBy(p, -40, 25), MovedBy(p, -57, 25)});
-    h.Dots(190, 85, {6}, FloatScaled{3});
+    Line(ThinPen(10), f.At(6), p);
+    Path(ThinPen(0), {p, MovedBy(p, -40, 25), MovedBy(p, -57, 25)});
+    h.Dots(ThinPen(9), ColorBrush(14), {6}, FloatScaled{3});
     f.Dots({6}, FloatScaled{3});
     Labels(FloatScaled{16}, 0, {{p.x, p.y, -50, 7, "3'"}});
 }
@@ -212,8 +211,8 @@ void Step8() {
 void Step9() {
     Slope4 = h.Slope(4, 6);
     ty[20] = ty[4] - tx[4] * Slope4;
-    Line(210, h.At(4), {0, ty[20]});
-    h.Dots(190, 85, {6, 4}, FloatScaled{3});
+    Line(ThickPen(9), h.At(4), {0, ty[20]});
+    h.Dots(ThinPen(9), ColorBrush(14), {6, 4}, FloatScaled{3});
 }
 
 // Points 4 and 5 on the cone's circle on Γ.
@@ -231,10 +230,10 @@ void Step11() {
     Slope21 = Slope(KPrime(), h.At(8));
     h.Set(9, Meet(KPrime(), Slope20, h.At(0), Slope2));
     h.Set(10, Meet(KPrime(), Slope21, h.At(0), Slope2));
-    Line(214, KPrime(), h.At(9));
+    Line(ThickPen(13), KPrime(), h.At(9));
     Line(KPrime(), h.At(10));
-    Dots(186, 85, {KPrime()}, FloatScaled{3});
-    h.Dots(185, 85, {9, 10}, FloatScaled{3});
+    Dots(ThinPen(5), ColorBrush(14), {KPrime()}, FloatScaled{3});
+    h.Dots(ThinPen(4), ColorBrush(14), {9, 10}, FloatScaled{3});
     MarksFourFive();
     Labels(FloatScaled{18}, 0, {{tx[9], ty[9], -7, 5, "O'"}, {tx[10], ty[10], -8, 4, "O'"}});
     Labels(FloatScaled{14}, 0, {{tx[9], ty[9], 5, 13, "1"}, {tx[10], ty[10], 4, 12, "2"}});
@@ -243,9 +242,9 @@ void Step11() {
 void Step12() {
     tz[9] = (tx[9] - tx[0]) * Slope3 + tz[0];
     tz[10] = (tx[10] - tx[0]) * Slope3 + tz[0];
-    Line(191, h.At(9), f.At(9));
+    Line(ThinPen(10), h.At(9), f.At(9));
     Line(h.At(10), f.At(10));
-    f.Dots(185, 85, {9, 10}, FloatScaled{3});
+    f.Dots(ThinPen(4), ColorBrush(14), {9, 10}, FloatScaled{3});
     h.Dots({9, 10}, FloatScaled{3});
     Labels(FloatScaled{18}, 0, {{tx[9], tz[9], -5, -24, "O''"}, {tx[10], tz[10], -8, -24, "O''"}});
     Labels(FloatScaled{14}, 0, {{tx[9], tz[9], 7, -16, "1"}, {tx[10], tz[10], 4, -16, "2"}});
@@ -255,7 +254,7 @@ void Step12() {
 void Step13() {
     Length3 = WorkY15 - tz[9];
     Length4 = WorkY15 - tz[10];
-    SelectSlot(205);
+    Select(ThickPen(4));
     Spheres();
     MarksFourFive();
 }
@@ -263,11 +262,11 @@ void Step13() {
 // The result alone, without the cone and the construction lines.
 void Step14() {
     WhiteRectPx(0, 0, Trunc(Sx(405)), ScreenHeight);
-    SelectSlot(205);
+    Select(ThickPen(4));
     Cylinder();
     Spheres();
     TraceOfGamma();
-    h.Dots(185, 85, {9, 10}, FloatScaled{3});
+    h.Dots(ThinPen(4), ColorBrush(14), {9, 10}, FloatScaled{3});
     f.Dots({9, 10}, FloatScaled{3});
     MarksFourFive();
     AxisLines();
@@ -314,8 +313,8 @@ void Text14_4Page2() {
     const double xa = PieceAfterText(sign, x, "G", "G", body, Page2Angle, Sy(246), Blank);
     const double r = 3 * TextScaleY;
     const double ringX = TextInkN(body, xa, Page2Angle, sizeof "под углом 45" - 1).right + Sx(1.5) + r;
-    SelectSlot(181);
-    SelectSlot(85);
+    Select(ThinPen(0));
+    Select(ColorBrush(14));
     DrawCircle(ringX, Sy(251), r);
     // The line's letter in the seventh, eighth and last lines.
     double xi = PieceAfterText(body, Sx(415), Page2Lines[6].text, Page2Lines[6].text, italic, "a", Sy(291), Blank);

@@ -123,8 +123,8 @@ const PageDescription Page6Text = {.height = Ch14Body, .colour = BlackText, .lin
 MORLIN_PAGE("14.40", Page6Text);
 
 // ------------------------------------------------- what the stages redraw
-void GivenLines(int pen) {
-    SelectSlot(pen);
+void GivenLines(Pen pen) {
+    Select(pen);
     f.Line(0, 1);
     h.Line(0, 1);
     f.Line(2, 3);
@@ -134,15 +134,15 @@ void GivenLines(int pen) {
 }
 
 void GivenStubs() {
-    SelectSlot(191);
+    Select(ThinPen(10));
     for (int i : {0, 2, 4}) {
         Line(f.At(i), Dev(tx[i], tz[i] + 35));
         Line(h.At(i), Dev(tx[i], ty[i] - 35));
     }
 }
 
-void GivenMarkers(int pen) {
-    SelectSlot(pen);
+void GivenMarkers(Pen pen) {
+    Select(pen);
     Dots({f.At(0), h.At(0), f.At(2), h.At(2), f.At(4), h.At(4)}, FloatScaled{3});
 }
 
@@ -153,7 +153,7 @@ void GivenLabels(COLORREF colour) {
 }
 
 void KLines() {
-    SelectSlot(207);
+    Select(ThickPen(6));
     f.Line(6, 10);
     f.Line(6, 11);
     f.Line(6, 12);
@@ -163,8 +163,8 @@ void KLines() {
 }
 
 void RedK() {
-    SelectSlot(190);
-    SelectSlot(80);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     Dots({f.At(6), h.At(6)}, FloatScaled{3});
 }
 
@@ -186,8 +186,8 @@ void AxisName() { Labels(20, 0, 0, {{Sx(OriginX), Sy(AnswerTop), -45, -22, "X"}}
 // The two depth differences: extension lines, the dimension line and its
 // four heads, filled black.
 void DepthDimensions() {
-    SelectSlot(181);
-    SelectSlot(71);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     const double xe = tx[4] + 60, xd = tx[4] + 55;
     Line(h.At(15), Dev(xe, ty[15]));
     Line(h.At(6), Dev(xe, ty[6]));
@@ -233,10 +233,10 @@ void Step0() {
     tx[5] = tx[4] - 70 * s;
     tz[5] = tz[4] - 75 * s;
     ty[5] = ty[4] + Slope2 * (tx[5] - tx[4]);
-    GivenLines(205);
+    GivenLines(ThickPen(4));
     GivenStubs();
-    SelectSlot(85);
-    GivenMarkers(185);
+    Select(ColorBrush(14));
+    GivenMarkers(ThinPen(4));
     GivenLabels(0);
     Text14_40Page1();
 }
@@ -249,14 +249,14 @@ void Step1() {
     ty[6] = OriginY + 120 * s;
     Slope4 = (tz[3] - tz[2]) / (tx[3] - tx[2]);
     Slope5 = (tz[4] - tz[5]) / (tx[4] - tx[5]);
-    AlongEntry(f, 10, 6, 190, Slope3, Root::First);
-    AlongEntry(f, 11, 6, 190, Slope4, Root::Second);
-    AlongEntry(f, 12, 6, 190, Slope5, Root::Second);
+    PointAlong(f, 10, 6, Slope3, 190, SmallerX);
+    PointAlong(f, 11, 6, Slope4, 190, LargerX);
+    PointAlong(f, 12, 6, Slope5, 190, LargerX);
     ty[12] = ty[6] + Slope2 * (tx[12] - tx[6]);
     ty[10] = ty[6] + Slope2 * (tx[10] - tx[6]);
     IntersectLineCircle(tx[6], ty[6], 140, tx[6], ty[6], -1 / Slope2);
     h.TakeB(13);
-    Line(181, Dev(OriginX - 50, AnswerTop), Dev(tx[4] + 80, AnswerTop));
+    Line(ThinPen(0), Dev(OriginX - 50, AnswerTop), Dev(tx[4] + 80, AnswerTop));
     KLines();
     RedK();
     KLetters();
@@ -275,7 +275,7 @@ void Step2() {
     tx[14] = tx[6] - (ty[16] - ty[6]) * Slope2;
     DepthDimensions();
     RedK();
-    SelectSlot(85);
+    Select(ColorBrush(14));
     Dots({h.At(15), h.At(16), Dev(tx[14], ty[16])}, FloatScaled{3});
     DeltaLetters();
     DeltaY();
@@ -286,19 +286,19 @@ void Step3() {
     tz[17] = tz[6] + Slope4 * (tx[14] - tx[6]);
     tz[16] = tz[6] + Slope3 * (tx[16] - tx[6]);
     ClearScreen();
-    GivenLines(209);
+    GivenLines(ThickPen(8));
     GivenStubs();
-    GivenMarkers(189);
+    GivenMarkers(ThinPen(8));
     GivenLabels(Grey);
     KLines();
-    Line(181, Dev(OriginX - 50, AnswerTop), Dev(tx[4] + 80, AnswerTop));
+    Line(ThinPen(0), Dev(OriginX - 50, AnswerTop), Dev(tx[4] + 80, AnswerTop));
     DepthDimensions();
-    SelectSlot(191);
+    Select(ThinPen(10));
     Line(h.At(15), f.At(15));
     Line(h.At(16), f.At(16));
     Line(Dev(tx[14], ty[16]), Dev(tx[14], tz[17]));
     RedK();
-    Dots(190, 85, {h.At(15), h.At(16), Dev(tx[14], ty[16]), f.At(15), Dev(tx[14], tz[17]), f.At(16)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(14), {h.At(15), h.At(16), Dev(tx[14], ty[16]), f.At(15), Dev(tx[14], tz[17]), f.At(16)}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     KLetters();
     DeltaY();
@@ -317,15 +317,15 @@ void Step4() {
     f.TakeB(21);
     IntersectLineCircle(tx[16], tz[16], ty[16] - ty[6], tx[16], tz[16], -1 / Slope3);
     f.TakeA(22);
-    SelectSlot(204);
+    Select(ThickPen(3));
     Line(Dev(tx[14], tz[17]), f.At(20));
     f.Line(15, 21);
     f.Line(16, 22);
-    SelectSlot(210);
+    Select(ThickPen(9));
     f.Line(6, 20);
     f.Line(6, 21);
     f.Line(6, 22);
-    Dots(190, 85, {f.At(15), Dev(tx[14], tz[17]), f.At(16)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(14), {f.At(15), Dev(tx[14], tz[17]), f.At(16)}, FloatScaled{3});
 }
 
 void Step5() {
@@ -333,12 +333,12 @@ void Step5() {
     Slope6 = f.Slope(6, 20);
     Slope7 = f.Slope(6, 21);
     Slope8 = f.Slope(6, 22);
-    AlongEntry(f, 23, 6, Length3, Slope6, Root::First);
-    AlongEntry(f, 24, 6, Length3, Slope7, Root::Second);
-    AlongEntry(f, 25, 6, Length3, Slope8, Root::First);
-    SelectSlot(190);
+    PointAlong(f, 23, 6, Slope6, Length3, SmallerX);
+    PointAlong(f, 24, 6, Slope7, Length3, LargerX);
+    PointAlong(f, 25, 6, Slope8, Length3, SmallerX);
+    Select(ThinPen(9));
     DrawArc(CurveBox::AboutDevice(Dev(f.Stored(6)), Sx(Length3), Sy(Length3)), Dev(f.Stored(25)), Dev(f.Stored(24)));
-    SelectSlot(210);
+    Select(ThickPen(9));
     f.Line(20, 23);
     f.Line(21, 24);
     f.Line(22, 25);
@@ -353,22 +353,22 @@ void Step6() {
     Foot(26, 23, Slope4);
     Foot(27, 24, Slope5);
     Foot(28, 25, Slope3);
-    SelectSlot(204);
+    Select(ThickPen(3));
     f.Line(23, 26);
     f.Line(24, 27);
     f.Line(25, 28);
-    Dots(190, 85, {f.At(26), f.At(27), f.At(28)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(14), {f.At(26), f.At(27), f.At(28)}, FloatScaled{3});
     Labels(20, 0, 3, {{f.X(26), f.Y(26), 10, -9, "A''"}, {f.X(28), f.Y(26), -32, -3, "B''"},
                       {f.X(27), f.Y(26), 15, -5, "C''"}});
 }
 
 void Step7() {
     ClearScreen();
-    GivenLines(209);
-    Line(181, Dev(OriginX - 20, AnswerTop), Dev(tx[4] + 80, AnswerTop));
+    GivenLines(ThickPen(8));
+    Line(ThinPen(0), Dev(OriginX - 20, AnswerTop), Dev(tx[4] + 80, AnswerTop));
     KLines();
     RedK();
-    Dots(190, 85, {f.At(26), f.At(27), f.At(28)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(14), {f.At(26), f.At(27), f.At(28)}, FloatScaled{3});
     GivenLabels(Grey);
     LabelsIn(0, 20, 0, 3, {{f.X(26), f.Y(26), 7, -22, "A''"}, {f.X(28), f.Y(26), -22, -12, "B''"},
                            {f.X(27), f.Y(26), 11, -12, "C''"}});
@@ -382,18 +382,18 @@ void Step7() {
 }
 
 void Step8() {
-    f.Line(207, 28, 27);
-    Dots(190, 85, {f.At(26), f.At(27), f.At(28)}, FloatScaled{3});
+    f.Line(ThickPen(6), 28, 27);
+    Dots(ThinPen(9), ColorBrush(14), {f.At(26), f.At(27), f.At(28)}, FloatScaled{3});
 }
 
 void Step9() {
     ty[26] = ty[6] - (tx[26] - tx[6]) / Slope2;
     ty[27] = ty[6] + Slope2 * (tx[27] - tx[6]);
     ty[28] = ty[6] + Slope2 * (tx[28] - tx[6]);
-    SelectSlot(211);
+    Select(ThickPen(10));
     for (int i : {26, 27, 28}) Line(f.At(i), h.At(i));
-    h.Path(207, {27, 26, 28});
-    Dots(190, 85, {f.At(26), f.At(27), f.At(28), h.At(26), h.At(27), h.At(28)}, FloatScaled{3});
+    h.Path(ThickPen(6), {27, 26, 28});
+    Dots(ThinPen(9), ColorBrush(14), {f.At(26), f.At(27), f.At(28), h.At(26), h.At(27), h.At(28)}, FloatScaled{3});
     h.Labels(20, 0, 3, {{26, 10, -12, "A'"}, {28, -22, -15, "B'"}, {27, 7, -4, "C'"}});
 }
 
@@ -405,12 +405,12 @@ void Step10() {
     h.Meet(35, 29, -1 / Slope6, 30, -1 / Slope7);
     RightAngleSign(h.At(29), Slope6, -1 / Slope6, 11, Root::First, Root::Second, Root::Second);
     RightAngleSign(h.At(30), Slope7, -1 / Slope7, 11, Root::Second, Root::First, Root::First);
-    SelectSlot(190);
+    Select(ThinPen(9));
     h.Line(29, 35);
     h.Line(30, 35);
 }
 
-void KAxis(double x) { Line(210, Dev(x, tz[6]), Dev(x, tz[6] + 200)); }
+void KAxis(double x) { Line(ThickPen(9), Dev(x, tz[6]), Dev(x, tz[6] + 200)); }
 
 void Step11() {
     KAxis(tx[6]);
@@ -420,7 +420,7 @@ void Step11() {
 
 void Step12() {
     ClearScreen();
-    GivenLines(205);
+    GivenLines(ThickPen(4));
     KAxis(tx[6]);
     RedK();
     GivenLabels(0);
@@ -438,10 +438,10 @@ void Step13() {
     Length3 = std::hypot(tx[42] - tx[40], ty[42] - ty[40]);
     IntersectLineCircle(tx[42], ty[42], Length3, tx[42], ty[42], Slope2);
     h.TakeB(45);
-    SelectSlot(190);
-    SelectSlot(80);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     Dots({h.At(45)}, FloatScaled{3});
-    SelectSlot(190);
+    Select(ThinPen(9));
     const Pt bottom = {tx[45], ty[45] + Length3};
     DrawArc(CurveBox::AboutDevice(Dev(h.Stored(45)), Sx(Length3), Sy(Length3)), Dev(bottom), Dev(bottom));
 }
@@ -453,10 +453,10 @@ void Step14() {
 
 void Step15() {
     ClearScreen();
-    GivenLines(205);
+    GivenLines(ThickPen(4));
     KAxis(tx[45]);
-    SelectSlot(190);
-    SelectSlot(80);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     Dots({h.At(45)}, FloatScaled{3});
     GivenLabels(0);
     Labels(20, 0, 3, {{h.X(45), Sy(tz[6]), 8, 15, "p''"}, {h.X(45), h.Y(45), 8, -12, "p'"}});

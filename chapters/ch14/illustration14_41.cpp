@@ -123,7 +123,7 @@ MORLIN_PAGE("14.41", Page6Text);
 // Entry into := a + t (b - a), in both coordinates of the horizontal view.
 
 void GivenLines() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     F.Line(0, 1);
     H.Line(0, 1);
     F.Line(2, 3);
@@ -165,9 +165,9 @@ void Step0() {
     tz[4] = OriginY - 20 * s;
     ty[4] = OriginY + 62 * s;
     GivenLines();
-    Line(191, F.At(4), H.At(4));
-    SelectSlot(85);
-    Dots(185, 0, {F.At(4), H.At(4)}, FloatScaled{3});
+    Line(ThinPen(10), F.At(4), H.At(4));
+    Select(ColorBrush(14));
+    Dots(ThinPen(4), NoBrush, {F.At(4), H.At(4)}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     GivenLabels();
     Text14_41Page1();
@@ -183,10 +183,10 @@ void Step2() {
     IntersectLineCircle(tx[4], tz[4], 60 * Slope25, tx[4], tz[4], Slope2);
     F.TakeA(5);
     ty[5] = ty[4] + (tx[5] - tx[4]) * Slope3;
-    SelectSlot(207);
+    Select(ThickPen(6));
     F.Line(4, 5);
     H.Line(4, 5);
-    Dots(185, 0, {F.At(4), H.At(4)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {F.At(4), H.At(4)}, FloatScaled{3});
     Labels(20, 0, 3, {{F.X(5), F.Y(5), -2, -25, "i''"}, {H.X(4), H.Y(4), -25, -34, "i'"}});
     Text14_41Page3();
 }
@@ -195,42 +195,42 @@ void Step3() {
     IntersectLineCircle(tx[4], tz[4], 60 * Slope25, tx[4], tz[4], Slope4);
     F.TakeA(6);
     ty[6] = ty[4] + (tx[6] - tx[4]) * Slope5;
-    SelectSlot(206);
+    Select(ThickPen(5));
     F.Line(4, 6);
     H.Line(4, 6);
-    Dots(185, 0, {F.At(4), H.At(4)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {F.At(4), H.At(4)}, FloatScaled{3});
     Labels(20, 0, 3, {{F.X(4), F.Y(4), -50, -7, "j ''"}, {H.X(4), H.Y(4), -50, 2, "j '"}});
 }
 
 void Step4() {
     tx[7] = tx[4] + (tz[6] - tz[4]) / Slope2;
-    Line(206, Dev(tx[6] - 20, tz[6]), Dev(tx[7] + 20, tz[6]));
-    Dots(185, 0, {Dev(tx[7], tz[6]), F.At(6)}, FloatScaled{3});
+    Line(ThickPen(5), Dev(tx[6] - 20, tz[6]), Dev(tx[7] + 20, tz[6]));
+    Dots(ThinPen(4), NoBrush, {Dev(tx[7], tz[6]), F.At(6)}, FloatScaled{3});
     Labels(20, 0, 3, {{F.X(6), F.Y(6), 20, 3, "h''"}});
     Text14_41Page4();
 }
 
 void Step5() {
     ty[7] = ty[4] + (tx[7] - tx[4]) * Slope3;
-    SelectSlot(191);
+    Select(ThinPen(10));
     Line(Dev(tx[7], tz[6]), H.At(7));
     Line(F.At(6), H.At(6));
-    H.Line(206, 6, 7);
-    Dots(185, 0, {Dev(tx[7], tz[6]), H.At(7), F.At(6), H.At(6)}, FloatScaled{3});
+    H.Line(ThickPen(5), 6, 7);
+    Dots(ThinPen(4), NoBrush, {Dev(tx[7], tz[6]), H.At(7), F.At(6), H.At(6)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{6, 20, -50, "h'"}});
 }
 
 void Step6() {
     Slope6 = H.Slope(6, 7);
-    AlongEntry(H, 8, 6, 20, Slope6, Root::First);
+    PointAlong(H, 8, 6, Slope6, 20, SmallerX);
     IntersectLineCircle(tx[8], ty[8], 120, tx[8], ty[8], -1 / Slope6);
     H.TakeA(9);
     H.TakeB(10);
-    SelectSlot(181);
+    Select(ThinPen(0));
     H.Line(9, 10);
     Line(Dev(tx[6] - 20, tz[6]), Dev(tx[0] - 35, tz[6]));
     Line(Dev(tx[7] + 20, tz[6]), Dev(tx[4] + 40, tz[6]));
-    Dots(185, 0, {Dev(tx[7], tz[6]), F.At(6)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {Dev(tx[7], tz[6]), F.At(6)}, FloatScaled{3});
     Labels(20, 0, 0, {{Sx(tx[0]), F.Y(6), -30, -22, "X"}, {H.X(9), H.Y(9), 5, -19, "X"}});
     H.Labels(15, 0, 0, {{9, 19, -9, "1"}});
 }
@@ -239,25 +239,25 @@ void Step7() {
     H.Meet(11, 4, Slope6, 8, -1 / Slope6);
     IntersectLineCircle(tx[11], ty[11], tz[6] - tz[4], tx[11], ty[11], Slope6);
     H.TakeA(12);
-    SelectSlot(191);
+    Select(ThinPen(10));
     H.Line(6, 8);
     Path({Dev(tx[4], tz[6]), H.At(4), H.At(11)});
-    SelectSlot(131);
+    Select(EmeraldPen);
     H.Line(11, 12);
     Line(F.At(4), Dev(tx[4], tz[6]));
-    H.Line(207, 12, 8);
-    Dots(185, 0, {F.At(4), H.At(4), H.At(12), H.At(6), H.At(8), H.At(7)}, FloatScaled{3});
+    H.Line(ThickPen(6), 12, 8);
+    Dots(ThinPen(4), NoBrush, {F.At(4), H.At(4), H.At(12), H.At(6), H.At(8), H.At(7)}, FloatScaled{3});
     LabelBar(H.At(12), -8, 10, 6);
     H.Labels(20, 0, 3, {{12, -8, 6, "A''"}});
 }
 
 void Step8() {
     Slope7 = H.Slope(12, 8);
-    AlongEntry(H, 13, 8, 280, -1 / Slope7, Root::Second);
+    PointAlong(H, 13, 8, -1 / Slope7, 280, LargerX);
     IntersectLineCircle(tx[13], ty[13], 100, tx[13], ty[13], Slope7);
     H.TakeA(14);
     H.TakeB(15);
-    H.Line(181, 14, 15);
+    H.Line(ThinPen(0), 14, 15);
     H.Labels(20, 0, 0, {{14, 8, 0, "X"}});
     H.Labels(15, 0, 0, {{14, 23, 10, "2"}});
     Text14_41Page5();
@@ -265,21 +265,21 @@ void Step8() {
 
 void Step9() {
     H.Meet(16, 12, -1 / Slope7, 13, Slope7);
-    Length3 = EntryDistance(H, 11, 4);
-    Length4 = EntryDistance(H, 8, 6);
-    Length5 = EntryDistance(H, 8, 7);
-    AlongEntry(H, 20, 13, Length4, -1 / Slope7, Root::Second);
-    AlongEntry(H, 21, 13, Length5, -1 / Slope7, Root::Second);
-    AlongEntry(H, 22, 16, Length3, -1 / Slope7, Root::Second);
-    SelectSlot(191);
+    Length3 = Distance(H, 11, 4);
+    Length4 = Distance(H, 8, 6);
+    Length5 = Distance(H, 8, 7);
+    PointAlong(H, 20, 13, -1 / Slope7, Length4, LargerX);
+    PointAlong(H, 21, 13, -1 / Slope7, Length5, LargerX);
+    PointAlong(H, 22, 16, -1 / Slope7, Length3, LargerX);
+    Select(ThinPen(10));
     H.Line(8, 13);
     H.Line(12, 16);
-    SelectSlot(131);
+    Select(EmeraldPen);
     H.Line(21, 13);
     H.Line(22, 16);
-    H.Line(207, 22, 21);
-    H.Line(206, 22, 20);
-    Dots(185, 0, {H.At(8), H.At(12), H.At(22), H.At(21), H.At(20)}, FloatScaled{3});
+    H.Line(ThickPen(6), 22, 21);
+    H.Line(ThickPen(5), 22, 20);
+    Dots(ThinPen(4), NoBrush, {H.At(8), H.At(12), H.At(22), H.At(21), H.At(20)}, FloatScaled{3});
     Tick(H.At(21), 14, 3, 26, 3);
     Tick(H.At(20), 0, 9, 12, 9);
     Tick(H.At(22), 0, -27, 15, -27);
@@ -297,20 +297,20 @@ void Step10() {
     Slope8 = H.Slope(20, 22);
     Slope9 = H.Slope(21, 22);
     Generators(Slope8);
-    AlongEntry(H, 24, 22, 90, Slope10, Root::Second);
-    AlongEntry(H, 26, 22, 90, Slope1, Root::Second);
+    PointAlong(H, 24, 22, Slope10, 90, LargerX);
+    PointAlong(H, 26, 22, Slope1, 90, LargerX);
     Generators(Slope9);
-    AlongEntry(H, 27, 22, 90, Slope10, Root::First);
-    AlongEntry(H, 30, 22, 90, Slope1, Root::Second);
-    SelectSlot(206);
+    PointAlong(H, 27, 22, Slope10, 90, SmallerX);
+    PointAlong(H, 30, 22, Slope1, 90, LargerX);
+    Select(ThickPen(5));
     H.Line(22, 26);
     H.Line(22, 24);
-    H.Line(186, 26, 24);
-    SelectSlot(207);
+    H.Line(ThinPen(5), 26, 24);
+    Select(ThickPen(6));
     H.Line(22, 30);
     H.Line(22, 27);
-    H.Line(187, 27, 30);
-    Dots(185, 0, {H.At(22)}, FloatScaled{3});
+    H.Line(ThinPen(6), 27, 30);
+    Dots(ThinPen(4), NoBrush, {H.At(22)}, FloatScaled{3});
     H.Labels(20, 1, 0, {{26, -30, -6, "F"}, {27, -5, -30, "Q"}});
     Text14_41Page6();
 }
@@ -319,14 +319,14 @@ void Step11() {
     Slope11 = H.Slope(24, 26);
     Slope12 = H.Slope(27, 30);
     H.Meet(40, 24, Slope11, 27, Slope12);
-    H.Line(204, 22, 40);
-    Dots(185, 0, {H.At(22), H.At(40)}, FloatScaled{3});
+    H.Line(ThickPen(3), 22, 40);
+    Dots(ThinPen(4), NoBrush, {H.At(22), H.At(40)}, FloatScaled{3});
 }
 
 void Step12() {
-    LerpEntry(H, 31, 26, 24, 0.5);
-    Length6 = EntryDistance(H, 31, 24);
-    SelectSlot(184);
+    Lerp(H, 31, 26, 24, 0.5);
+    Length6 = Distance(H, 31, 24);
+    Select(ThinPen(3));
     Arc(ScreenDC, Trunc(Sx(tx[31] - Length6)), Trunc(Sy(ty[31] - Length6)), Trunc(Sx(tx[31] + Length6)),
         Trunc(Sy(ty[31] + Length6)), Trunc(H.X(24)), Trunc(H.Y(24)), Trunc(H.X(26)), Trunc(H.Y(26)));
 }
@@ -334,53 +334,53 @@ void Step12() {
 void Step13() {
     IntersectLineCircle(tx[31], ty[31], Length6, tx[40], ty[40], -1 / Slope11);
     H.TakeB(32);
-    AlongEntry(H, 50, 40, 11, Slope11, Root::First);
-    AlongEntry(H, 51, 40, 11, -1 / Slope11, Root::Second);
-    AlongEntry(H, 52, 51, 11, Slope11, Root::First);
-    LerpEntry(H, 53, 40, 52, 0.51);
-    H.Line(210, 40, 32);
-    SelectSlot(181);
-    SelectSlot(71);
+    PointAlong(H, 50, 40, Slope11, 11, SmallerX);
+    PointAlong(H, 51, 40, -1 / Slope11, 11, LargerX);
+    PointAlong(H, 52, 51, Slope11, 11, SmallerX);
+    Lerp(H, 53, 40, 52, 0.51);
+    H.Line(ThickPen(9), 40, 32);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     H.Path({50, 52, 51});
     H.Dot(53, 2);
-    SelectSlot(85);
-    Dots(185, 0, {H.At(40)}, FloatScaled{3});
+    Select(ColorBrush(14));
+    Dots(ThinPen(4), NoBrush, {H.At(40)}, FloatScaled{3});
     LabelsIn(255, 20, 1, 0, {{H.X(32), H.Y(32), -30, -6, "D"}});
 }
 
 void Step14() {
     H.Set(41, 2 * tx[22] - tx[40], 2 * ty[22] - ty[40]);
-    LerpEntry(H, 60, 40, 22, 0.5);
-    LerpEntry(H, 61, 22, 41, 0.5);
-    LerpEntry(H, 62, 22, 41, 0.6);
-    H.Line(204, 22, 41);
-    SelectSlot(181);
+    Lerp(H, 60, 40, 22, 0.5);
+    Lerp(H, 61, 22, 41, 0.5);
+    Lerp(H, 62, 22, 41, 0.6);
+    H.Line(ThickPen(3), 22, 41);
+    Select(ThinPen(0));
     Tick(H.At(60), -5, 0, 5, 0);
     Tick(H.At(61), -5, 0, 5, 0);
     const Pt p = H.At(62);
     Path({p, {p.x + Sx(60), p.y - Sy(70)}, {p.x + Sx(110), p.y - Sy(70)}});
     Tick(p, 65, -90, 77, -90);
     Tick(p, 97, -90, 109, -90);
-    Dots(185, 0, {H.At(22), H.At(41)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {H.At(22), H.At(41)}, FloatScaled{3});
     LabelsIn(0, 20, 0, 3, {{p.x, p.y, 65, -90, "k' = l'"}});
 }
 
 void Step15() {
     H.Meet(42, 41, -1 / Slope7, 8, Slope7);
-    Length7 = EntryDistance(H, 32, 40);
+    Length7 = Distance(H, 32, 40);
     IntersectLineCircle(tx[42], ty[42], Length7, tx[42], ty[42], -1 / Slope7);
     H.TakeA(43);
     H.TakeB(44);
-    LerpEntry(H, 70, 43, 44, 0.4);
-    LerpEntry(H, 71, 43, 44, 0.57);
-    LerpEntry(H, 72, 40, 32, 0.5);
-    H.Line(191, 41, 44);
-    H.Line(210, 43, 44);
-    SelectSlot(204);
+    Lerp(H, 70, 43, 44, 0.4);
+    Lerp(H, 71, 43, 44, 0.57);
+    Lerp(H, 72, 40, 32, 0.5);
+    H.Line(ThinPen(10), 41, 44);
+    H.Line(ThickPen(9), 43, 44);
+    Select(ThickPen(3));
     H.Line(43, 12);
     H.Line(44, 12);
-    Dots(185, 0, {H.At(43), H.At(44), H.At(41)}, FloatScaled{3});
-    SelectSlot(190);
+    Dots(ThinPen(4), NoBrush, {H.At(43), H.At(44), H.At(41)}, FloatScaled{3});
+    Select(ThinPen(9));
     Tick(H.At(70), -2, 7, 2, -7);
     Tick(H.At(70), -7, 8, -3, -6);
     Tick(H.At(71), -2, 7, 2, -7);
@@ -395,59 +395,59 @@ void Step15() {
 void Step16() {
     H.Meet(45, 43, Slope6, 8, -1 / Slope6);
     H.Meet(46, 41, -1 / Slope7, 13, Slope7);
-    Length8 = EntryDistance(H, 41, 46);
-    AlongEntry(H, 50, 45, Length8, Slope6, Root::Second);
+    Length8 = Distance(H, 41, 46);
+    PointAlong(H, 50, 45, Slope6, Length8, LargerX);
     H.Meet(51, 44, Slope6, 50, -1 / Slope6);
-    SelectSlot(191);
+    Select(ThinPen(10));
     H.Line(43, 45);
     H.Line(44, 51);
-    H.Line(131, 50, 45);
-    Dots(185, 0, {H.At(43), H.At(50), H.At(44), H.At(51)}, FloatScaled{3});
+    H.Line(EmeraldPen, 50, 45);
+    Dots(ThinPen(4), NoBrush, {H.At(43), H.At(50), H.At(44), H.At(51)}, FloatScaled{3});
 }
 
 void Step17() {
-    LerpEntry(H, 52, 4, 50, 2.2);
-    LerpEntry(H, 53, 4, 51, 3.3);
-    SelectSlot(204);
+    Lerp(H, 52, 4, 50, 2.2);
+    Lerp(H, 53, 4, 51, 3.3);
+    Select(ThickPen(3));
     H.Line(4, 52);
     H.Line(4, 53);
-    Dots(185, 0, {H.At(4), H.At(50), H.At(51)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {H.At(4), H.At(50), H.At(51)}, FloatScaled{3});
     SolutionHorizontalLabels();
 }
 
 void Step18() {
-    Length9 = EntryDistance(H, 43, 45);
+    Length9 = Distance(H, 43, 45);
     tz[50] = tz[6] - Length9;
     H.Meet(54, 44, Slope6, 8, -1 / Slope6);
-    Length10 = EntryDistance(H, 44, 54);
+    Length10 = Distance(H, 44, 54);
     tz[51] = tz[6] + Length10;
-    SelectSlot(191);
+    Select(ThinPen(10));
     Line(H.At(50), F.At(50));
     Line(H.At(51), F.At(51));
-    Dots(185, 0, {H.At(50), F.At(50), H.At(51), F.At(51)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {H.At(50), F.At(50), H.At(51), F.At(51)}, FloatScaled{3});
 }
 
 void Step19() {
     const double x54 = tx[4] + 1.8 * (tx[50] - tx[4]);
     F.Set(54, x54, tz[4] + 1.8 * (tz[50] - tz[4]));
     F.Set(55, tx[4] + 1.3 * (tx[51] - tx[4]), tz[4] + 1.3 * (tz[51] - tz[4]));
-    SelectSlot(204);
+    Select(ThickPen(3));
     F.Line(4, 54);
     F.Line(4, 55);
-    Dots(185, 0, {F.At(4), F.At(50), F.At(51)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {F.At(4), F.At(50), F.At(51)}, FloatScaled{3});
     SolutionFrontalLabels();
 }
 
 void Step20() {
     ClearScreen();
     GivenLines();
-    SelectSlot(204);
+    Select(ThickPen(3));
     F.Line(4, 54);
     F.Line(4, 55);
     H.Line(4, 52);
     H.Line(4, 53);
-    SelectSlot(85);
-    Dots(185, 0, {F.At(4), H.At(4)}, FloatScaled{3});
+    Select(ColorBrush(14));
+    Dots(ThinPen(4), NoBrush, {F.At(4), H.At(4)}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     GivenLabels();
     SolutionFrontalLabels();

@@ -59,10 +59,10 @@ void Step0() {
     H.Set(3, tx[2] + 40 * s, ty[2] + 170 * s);
     H.Set(4, tx[2] + 20 * s, ty[2] + 20 * s);
     H.Set(5, tx[4] + 55 * s, ty[4] + 90 * s);
-    SelectSlot(181);
+    Select(ThinPen(0));
     Line(Dev(20, tz[0]), Dev(tx[1] + 50, tz[0]));
     H.Line(2, 3);
-    SelectSlot(205);
+    Select(ThickPen(4));
     F.Line(0, 1);
     H.Line(4, 5);
     LabelBar(H.At(4), 48, 66, 50);
@@ -75,35 +75,35 @@ void Step0() {
 
 void Step1() {
     Slope2 = 0.8;
-    LerpEntry(F, 10, 0, 1, 1 - Slope2);
+    Lerp(F, 10, 0, 1, 1 - Slope2);
     Slope3 = 0.4;
-    LerpEntry(F, 11, 0, 1, 1 - Slope3);
-    Dots(190, 80, {F.At(10), F.At(11)}, FloatScaled{3});
+    Lerp(F, 11, 0, 1, 1 - Slope3);
+    Dots(ThinPen(9), ColorBrush(9), {F.At(10), F.At(11)}, FloatScaled{3});
     Labels(20, 0, 3, {{F.X(10), F.Y(10), -6, -25, "A''"}, {F.X(11), F.Y(11), -6, -25, "B''"}});
     Text14_42Page2();
 }
 
 void Step2() {
-    SelectSlot(211);
+    Select(ThickPen(10));
     Line(F.At(10), Dev(tx[10], tz[0]));
     Line(F.At(11), Dev(tx[11], tz[0]));
-    Dots(190, 80, {F.At(10), F.At(11)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {F.At(10), F.At(11)}, FloatScaled{3});
 }
 
 void Step3() {
     Slope4 = H.Slope(2, 3);
-    LerpEntry(H, 12, 2, 3, 0.05);
-    LerpEntry(H, 13, 2, 3, 0.85);
+    Lerp(H, 12, 2, 3, 0.05);
+    Lerp(H, 13, 2, 3, 0.85);
     IntersectLineCircle(tx[12], ty[12], tz[0] - tz[10], tx[12], ty[12], -1 / Slope4);
     H.TakeB(14);
     IntersectLineCircle(tx[13], ty[13], tz[0] - tz[11], tx[13], ty[13], -1 / Slope4);
     H.TakeB(15);
-    LerpEntry(H, 30, 12, 14, 0.5);
-    LerpEntry(H, 31, 13, 15, 0.5);
-    SelectSlot(211);
+    Lerp(H, 30, 12, 14, 0.5);
+    Lerp(H, 31, 13, 15, 0.5);
+    Select(ThickPen(10));
     H.Line(12, 14);
     H.Line(13, 15);
-    SelectSlot(181);
+    Select(ThinPen(0));
     const Pt a = Dev(tx[10], tz[0]), b = Dev(tx[11], tz[0]);
     Tick(a, -6, -16, 6, -12);
     Tick(b, -6, -37, 6, -33);
@@ -111,7 +111,7 @@ void Step3() {
     Tick(H.At(30), -3, -6, 3, 6);
     Tick(H.At(31), -3, -6, 3, 6);
     Tick(H.At(31), 2, -7, 8, 5);
-    Dots(190, 85, {H.At(14), H.At(15)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(14), {H.At(14), H.At(15)}, FloatScaled{3});
 }
 
 void Step4() {
@@ -119,12 +119,12 @@ void Step4() {
     H.Meet(16, 14, Slope4, 4, Slope5);
     H.Meet(17, 15, Slope4, 4, Slope5);
     H.Set(18, tx[16] - 10, ty[16] - 10 * Slope5);
-    H.Line(205, 4, 18);
-    SelectSlot(131);
+    H.Line(ThickPen(4), 4, 18);
+    Select(EmeraldPen);
     H.Line(14, 16);
     H.Line(15, 17);
-    Dots(190, 0, {H.At(14), H.At(15)}, FloatScaled{3});
-    Dots(190, 80, {H.At(16), H.At(17)}, FloatScaled{3});
+    Dots(ThinPen(9), NoBrush, {H.At(14), H.At(15)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {H.At(16), H.At(17)}, FloatScaled{3});
     LabelBar(H.At(16), 10, 28, -15);
     LabelBar(H.At(17), 10, 28, -15);
     H.Labels(20, 0, 3, {{16, 10, -15, "A''"}, {17, 10, -15, "B''"}});
@@ -133,18 +133,18 @@ void Step4() {
 void Step5() {
     ty[10] = ty[16] - (tx[10] - tx[16]) / Slope4;
     ty[11] = ty[17] - (tx[11] - tx[17]) / Slope4;
-    SelectSlot(191);
+    Select(ThinPen(10));
     Path({H.At(16), H.At(10), Dev(tx[10], tz[0])});
     Path({H.At(17), H.At(11), Dev(tx[11], tz[0])});
-    Dots(190, 0, {H.At(16), H.At(17), H.At(10), H.At(11)}, FloatScaled{3});
+    Dots(ThinPen(9), NoBrush, {H.At(16), H.At(17), H.At(10), H.At(11)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{10, -25, -7, "A'"}, {11, -25, -7, "B'"}});
 }
 
 void Step6() {
-    LerpEntry(H, 20, 10, 11, -0.2);
-    LerpEntry(H, 21, 11, 10, -0.2);
-    H.Line(205, 20, 21);
-    Dots(190, 0, {H.At(10), H.At(11)}, FloatScaled{3});
+    Lerp(H, 20, 10, 11, -0.2);
+    Lerp(H, 21, 11, 10, -0.2);
+    H.Line(ThickPen(4), 20, 21);
+    Dots(ThinPen(9), NoBrush, {H.At(10), H.At(11)}, FloatScaled{3});
     H.Labels(21, 0, 3, {{10, 40, 50, "a'"}});
 }
 

@@ -100,7 +100,7 @@ const PageDescription Page4Text = {.height = Ch14Body, .colour = BlackText, .lin
 MORLIN_PAGE("14.43", Page4Text);
 
 void GivenLines() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     F.Line(0, 1);
     F.Line(2, 3);
     H.Line(0, 1);
@@ -131,10 +131,10 @@ void Step0() {
     tz[3] = tz[2] + 60 * s;
     ty[3] = ty[2] + 80 * s;
     GivenLines();
-    SelectSlot(191);
+    Select(ThinPen(10));
     Line(F.At(0), H.At(0));
     Line(F.At(2), H.At(2));
-    Dots(185, 75, {F.At(0), H.At(0), F.At(2), H.At(2)}, FloatScaled{2});
+    Dots(ThinPen(4), ColorBrush(4), {F.At(0), H.At(0), F.At(2), H.At(2)}, FloatScaled{2});
     SetTextColor(ScreenDC, 0);
     Labels(20, 0, 3, {{F.X(2), F.Y(2), 10, -12, "a''"}, {H.X(2), H.Y(2), 10, -12, "a'"},
                       {F.X(0), F.Y(0), 43, 4, "f ''"}, {H.X(0), H.Y(0), 22, -25, "f '"}});
@@ -142,7 +142,7 @@ void Step0() {
 }
 
 void Step1() {
-    Line(181, Dev(tx[0] - 40, OriginY), Dev(tx[2] + 140, OriginY));
+    Line(ThinPen(0), Dev(tx[0] - 40, OriginY), Dev(tx[2] + 140, OriginY));
     Text14_43Page2();
 }
 
@@ -155,10 +155,10 @@ void Step2() {
     H.Set(21, tx[4] + (Length1 + 40) * std::cos(a50), ty[0] + (Length1 + 40) * std::sin(a50));
     Slope1 = std::tan(a50);
     const double r = Length1;
-    SelectSlot(205);
+    Select(ThickPen(4));
     Line(F.At(1), Dev(tx[4], OriginY));
     Line(H.At(1), Dev(tx[4], ty[0]));
-    Path(206, {Dev(tx[0] - r, tz[0]), Dev(tx[0] + r, tz[0]), Dev(tx[4] + r, OriginY), Dev(tx[4] - r, OriginY),
+    Path(ThickPen(5), {Dev(tx[0] - r, tz[0]), Dev(tx[0] + r, tz[0]), Dev(tx[4] + r, OriginY), Dev(tx[4] - r, OriginY),
                Dev(tx[0] - r, tz[0])});
     const Pt trace = {tx[4], ty[0]}, low = {tx[4], ty[0] + r}, high = {tx[4], ty[0] - r};
     const Pt start = Dev(tx[0], ty[0] + r);
@@ -169,11 +169,11 @@ void Step2() {
     Arc(ScreenDC, left, top, right, bottom, Trunc(Sx(low.x)), Trunc(Sy(low.y)), Trunc(Sx(high.x)), Trunc(Sy(high.y)));
     Line(Dev(tx[0], ty[0] - r), Dev(tx[4], ty[0] - r));
     Line(Dev(tx[0], ty[0] + r), Dev(tx[4], ty[0] + r));
-    SelectSlot(229);
+    Select(DashedPen(5));
     Arc(ScreenDC, left, top, right, bottom, Trunc(Sx(high.x)), Trunc(Sy(high.y)), Trunc(Sx(low.x)), Trunc(Sy(low.y)));
-    Dots(185, 75, {F.At(0)}, FloatScaled{2});
-    SelectSlot(181);
-    SelectSlot(71);
+    Dots(ThinPen(4), ColorBrush(4), {F.At(0)}, FloatScaled{2});
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     const Pt p21 = H.At(21);
     Path({Dev(trace), p21, {p21.x + Sx(50), p21.y}});
     DrawArrowHead(H.X(20), H.Y(20), Slope1, 12 * Sy(), 0, 2);
@@ -185,31 +185,31 @@ void Step2() {
 void Step3() {
     for (auto* t : {&tx, &ty, &tz}) (*t)[5] = 0.9 * (*t)[2] + 0.1 * (*t)[3];
     tx[6] = tx[5] + (OriginY - tz[5]) / Slope2;
-    SelectSlot(205);
+    Select(ThickPen(4));
     Line(F.At(5), Dev(tx[6], OriginY));
     Line(Dev(tx[0] - 10, ty[5]), Dev(tx[6] + 10, ty[5]));
-    Line(191, F.At(5), H.At(5));
-    SelectSlot(85);
-    Dots(185, 0, {F.At(5), H.At(5)}, FloatScaled{3});
+    Line(ThinPen(10), F.At(5), H.At(5));
+    Select(ColorBrush(14));
+    Dots(ThinPen(4), NoBrush, {F.At(5), H.At(5)}, FloatScaled{3});
     Labels(20, 0, 3, {{F.X(5), F.Y(5), 73, 30, "b''"}, {H.X(5), H.Y(5), -70, -22, "b'"}});
     Labels(16, 0, 0, {{F.X(5), F.Y(5), -4, -21, "1''"}, {H.X(5), H.Y(5), -15, -18, "1'"}});
     Text14_43Page3();
 }
 
 void Step4() {
-    SelectSlot(85);
-    Dots(190, 0, {Dev(tx[6], OriginY), F.At(3)}, FloatScaled{3});
+    Select(ColorBrush(14));
+    Dots(ThinPen(9), NoBrush, {Dev(tx[6], OriginY), F.At(3)}, FloatScaled{3});
     Labels(16, 0, 0, {{Sx(tx[6]), Sy(OriginY), 0, -20, "2''"}, {F.X(3), Sy(OriginY), -18, -19, "3''"}});
 }
 
 void Step5() {
-    SelectSlot(191);
+    Select(ThinPen(10));
     Line(Dev(tx[6], OriginY), Dev(tx[6], ty[5]));
     Line(H.At(0), H.At(3));
-    Line(210, Dev(tx[6], ty[5]), H.At(3));
-    Dots(185, 75, {H.At(0)}, FloatScaled{2});
-    SelectSlot(85);
-    Dots(190, 0, {Dev(tx[6], OriginY), H.At(3), Dev(tx[6], ty[5])}, FloatScaled{3});
+    Line(ThickPen(9), Dev(tx[6], ty[5]), H.At(3));
+    Dots(ThinPen(4), ColorBrush(4), {H.At(0)}, FloatScaled{2});
+    Select(ColorBrush(14));
+    Dots(ThinPen(9), NoBrush, {Dev(tx[6], OriginY), H.At(3), Dev(tx[6], ty[5])}, FloatScaled{3});
     Labels(16, 0, 0, {{Sx(tx[6]), Sy(ty[5]), -1, 3, "2'"}, {Sx(tx[0]), H.Y(3), -1, 3, "3'"}});
 }
 
@@ -218,7 +218,7 @@ void Step6() {
     IntersectLineCircle(tx[4], ty[0], Length1, tx[6], ty[5], Slope3);
     H.TakeA(7);
     H.TakeB(8);
-    Dots(190, 0, {H.At(7), H.At(8)}, FloatScaled{3});
+    Dots(ThinPen(9), NoBrush, {H.At(7), H.At(8)}, FloatScaled{3});
     Labels(16, 0, 0, {{H.X(7), H.Y(7), 3, 2, "5'"}, {H.X(8), H.Y(8), -5, 3, "4'"}});
 }
 
@@ -231,26 +231,26 @@ void Step7() {
     tx[11] = tx[2] + (ty[8] - ty[2]) / Slope4;
     ty[11] = ty[8];
     tz[11] = tz[2] + (tx[11] - tx[2]) * Slope5;
-    H.Line(229, 7, 10);
-    H.Line(206, 8, 11);
-    Dots(190, 0, {H.At(7), H.At(8)}, FloatScaled{3});
-    Dots(190, 80, {H.At(10), H.At(11)}, FloatScaled{3});
+    H.Line(DashedPen(5), 7, 10);
+    H.Line(ThickPen(5), 8, 11);
+    Dots(ThinPen(9), NoBrush, {H.At(7), H.At(8)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {H.At(10), H.At(11)}, FloatScaled{3});
     H.Labels(19, 0, 3, {{10, -4, 2, "A'"}, {11, -6, 3, "A'"}});
     H.Labels(14, 0, 0, {{10, 6, 11, "1"}});
 }
 
 void Step8() {
-    SelectSlot(191);
+    Select(ThinPen(10));
     Line(H.At(10), F.At(10));
     Line(H.At(11), F.At(11));
-    Dots(190, 0, {H.At(10), H.At(11), F.At(10), F.At(11)}, FloatScaled{3});
+    Dots(ThinPen(9), NoBrush, {H.At(10), H.At(11), F.At(10), F.At(11)}, FloatScaled{3});
     LabelsA();
 }
 
 void Step9() {
     ClearScreen();
     GivenLines();
-    Dots(190, 80, {H.At(10), H.At(11), F.At(10), F.At(11)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {H.At(10), H.At(11), F.At(10), F.At(11)}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     Labels(20, 0, 3, {{F.X(2), F.Y(2), 10, -12, "a''"}, {H.X(2), H.Y(2), 10, -12, "a'"},
                       {F.X(0), F.Y(0), 28, -14, "f ''"}, {H.X(0), H.Y(0), 22, -25, "f '"}});
@@ -266,8 +266,8 @@ void Step9() {
 void Step10() {
     tx[12] = tx[0] + (tz[10] - tz[0]) / Slope2;
     tx[13] = tx[0] + (tz[11] - tz[0]) / Slope2;
-    Line(207, Dev(tx[13] - 100, tz[11]), Dev(tx[11] + 100, tz[11]));
-    Dots(190, 0, {F.At(11), Dev(tx[13], tz[11])}, FloatScaled{3});
+    Line(ThickPen(6), Dev(tx[13] - 100, tz[11]), Dev(tx[11] + 100, tz[11]));
+    Dots(ThinPen(9), NoBrush, {F.At(11), Dev(tx[13], tz[11])}, FloatScaled{3});
     Labels(20, 0, 3, {{Sx(tx[11]), F.Y(11), 82, -22, "h''"}});
     Labels(19, 0, 3, {{Sx(tx[13]), F.Y(11), -3, -22, "B''"}});
 }
@@ -276,16 +276,16 @@ void Step11() {
     H.Set(14, 2 * tx[11] - tx[13], 2 * ty[11] - ty[0]);
     H.Set(15, 2 * tx[13] - tx[11], 2 * ty[0] - ty[11]);
     const Pt b = Dev(tx[13], ty[0]);
-    Line(191, Dev(tx[13], tz[11]), b);
-    H.Line(207, 14, 15);
-    Dots(190, 0, {b, H.At(11), Dev(tx[13], tz[11])}, FloatScaled{3});
+    Line(ThinPen(10), Dev(tx[13], tz[11]), b);
+    H.Line(ThickPen(6), 14, 15);
+    Dots(ThinPen(9), NoBrush, {b, H.At(11), Dev(tx[13], tz[11])}, FloatScaled{3});
     H.Labels(20, 0, 3, {{14, 5, -2, "h'"}});
     Labels(19, 0, 3, {{b.x, b.y, -1, 3, "B'"}});
 }
 
 void Step12() {
-    Line(204, Dev(tx[12] + 100, tz[10]), Dev(tx[10] - 100, tz[10]));
-    Dots(190, 0, {F.At(10), Dev(tx[12], tz[10])}, FloatScaled{3});
+    Line(ThickPen(3), Dev(tx[12] + 100, tz[10]), Dev(tx[10] - 100, tz[10]));
+    Dots(ThinPen(9), NoBrush, {F.At(10), Dev(tx[12], tz[10])}, FloatScaled{3});
     const Pt a = F.At(10), b = Dev(tx[12], tz[10]);
     Labels(20, 0, 3, {{a.x, a.y, -90, 3, "h''"}});
     Labels(14, 0, 0, {{a.x, a.y, -80, 13, "1"}, {b.x, b.y, 12, -17, "1"}});
@@ -296,9 +296,9 @@ void Step13() {
     H.Set(16, 2 * tx[10] - tx[12], 2 * ty[10] - ty[0]);
     H.Set(17, 2 * tx[12] - tx[10], 2 * ty[0] - ty[10]);
     const Pt b = Dev(tx[12], ty[0]);
-    Line(191, Dev(tx[12], tz[10]), b);
-    H.Line(204, 16, 17);
-    Dots(190, 0, {b, H.At(10), Dev(tx[12], tz[10])}, FloatScaled{3});
+    Line(ThinPen(10), Dev(tx[12], tz[10]), b);
+    H.Line(ThickPen(3), 16, 17);
+    Dots(ThinPen(9), NoBrush, {b, H.At(10), Dev(tx[12], tz[10])}, FloatScaled{3});
     H.Labels(20, 0, 3, {{16, 10, -20, "h'"}});
     Labels(14, 0, 0, {{H.X(16), H.Y(16), 20, -10, "1"}, {b.x, b.y, 3, 12, "1"}});
     Labels(19, 0, 3, {{b.x, b.y, -8, 3, "B'"}});

@@ -139,10 +139,10 @@ const PageDescription Page6Text = {.height = Ch14Body, .colour = BlackText, .lin
 MORLIN_PAGE("14.44", Page6Text);
 
 void GivenLines() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     Line(F.At(0), F.At(1));
     Line(H.At(0), H.At(2));
-    SelectSlot(191);
+    Select(ThinPen(10));
     Line(F.At(0), H.At(0));
     Line(F.At(3), H.At(3));
 }
@@ -164,8 +164,8 @@ void Step0() {
     tz[3] = tz[1] + 10 * s;
     ty[3] = OriginY + 50 * s;
     GivenLines();
-    SelectSlot(85);
-    Dots(185, 0, {F.At(0), H.At(0), F.At(3), H.At(3)}, FloatScaled{3});
+    Select(ColorBrush(14));
+    Dots(ThinPen(4), NoBrush, {F.At(0), H.At(0), F.At(3), H.At(3)}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     Labels(20, 0, 3, {{F.X(3), F.Y(3), -5, -22, "A''"}, {H.X(3), H.Y(3), -10, 5, "A'"},
                       {F.X(1), F.Y(1), -22, -12, "g''"}, {H.X(2), H.Y(2), 3, -5, "g'"}});
@@ -173,8 +173,8 @@ void Step0() {
 }
 
 void Step1() {
-    Line(207, Dev(tx[3] + 80, tz[3]), Dev(tx[0], tz[3]));
-    Dots(185, 0, {F.At(3)}, FloatScaled{3});
+    Line(ThickPen(6), Dev(tx[3] + 80, tz[3]), Dev(tx[0], tz[3]));
+    Dots(ThinPen(4), NoBrush, {F.At(3)}, FloatScaled{3});
     Labels(20, 0, 3, {{F.X(3), F.Y(3), 40, -22, "h''"}});
     Text14_44Page2();
 }
@@ -182,10 +182,10 @@ void Step1() {
 void Step2() {
     AnswerTop = OriginY - 60;
     Slope2 = H.Slope(0, 2);
-    AlongEntry(H, 5, 0, 220, -1 / Slope2, Root::Second);
-    AlongEntry(H, 6, 5, 100, Slope2, Root::First);
-    AlongEntry(H, 7, 5, 150, Slope2, Root::Second);
-    SelectSlot(181);
+    PointAlong(H, 5, 0, -1 / Slope2, 220, LargerX);
+    PointAlong(H, 6, 5, Slope2, 100, SmallerX);
+    PointAlong(H, 7, 5, Slope2, 150, LargerX);
+    Select(ThinPen(0));
     Line(Dev(10, AnswerTop), Dev(tx[3] + 80, AnswerTop));
     H.Line(6, 7);
     Labels(20, 0, 0, {{Sx(15), Sy(AnswerTop), 0, 3, "X"}, {H.X(6), H.Y(6), 0, 0, "X"}});
@@ -196,23 +196,23 @@ void Step2() {
 void Step3() {
     const double kn = -1 / Slope2;
     H.Set(10, Meet({tx[3], ty[3]}, kn, {tx[5], ty[5]}, Slope2));
-    AlongEntry(H, 11, 10, AnswerTop - tz[3], kn, Root::Second);
-    AlongEntry(H, 12, 5, tz[0] - AnswerTop, kn, Root::First);
+    PointAlong(H, 11, 10, kn, AnswerTop - tz[3], LargerX);
+    PointAlong(H, 12, 5, kn, tz[0] - AnswerTop, SmallerX);
     tx[4] = 0.05 * tx[0] + 0.95 * tx[1];
     tz[4] = 0.05 * tz[0] + 0.95 * tz[1];
     ty[4] = (tx[4] - tx[0]) * Slope2 + ty[0];
     H.Set(13, Meet({tx[4], ty[4]}, kn, {tx[5], ty[5]}, Slope2));
-    AlongEntry(H, 14, 13, AnswerTop - tz[4], kn, Root::Second);
-    LerpEntry(H, 30, 12, 14, 0.7);
-    SelectSlot(191);
+    PointAlong(H, 14, 13, kn, AnswerTop - tz[4], LargerX);
+    Lerp(H, 30, 12, 14, 0.7);
+    Select(ThinPen(10));
     H.Line(3, 11);
     H.Line(0, 12);
     Path({F.At(4), H.At(4), H.At(14)});
-    SelectSlot(211);
+    Select(ThickPen(10));
     Line(H.At(0), Dev(tx[0], AnswerTop));
     H.Line(5, 12);
-    H.Line(205, 12, 14);
-    Dots(185, 0, {H.At(3), H.At(0), H.At(12), H.At(14), H.At(4), F.At(4), H.At(11), F.At(0)}, FloatScaled{3});
+    H.Line(ThickPen(4), 12, 14);
+    Dots(ThinPen(4), NoBrush, {H.At(3), H.At(0), H.At(12), H.At(14), H.At(4), F.At(4), H.At(11), F.At(0)}, FloatScaled{3});
     LabelBar(H.At(11), -6, 12, 8);
     LabelBar(H.At(12), -10, 3, 8);
     LabelBar(H.At(14), -5, 8, 8);
@@ -232,55 +232,55 @@ void Step3() {
 void Step4() {
     Slope3 = H.Slope(12, 14);
     H.Set(15, Meet({tx[11], ty[11]}, -1 / Slope3, {tx[12], ty[12]}, Slope3));
-    Length1 = EntryDistance(H, 15, 11);
+    Length1 = Distance(H, 15, 11);
     Length3 = Length1 / std::sqrt(3.0) * 1.27;
     IntersectLineCircle(tx[15], ty[15], Length3, tx[15], ty[15], Slope3);
     H.TakeA(16);
     H.TakeB(17);
     Length4 = 30;
-    AlongEntry(H, 31, 16, Length4, Slope3, Root::Second);
+    PointAlong(H, 31, 16, Slope3, Length4, LargerX);
     Slope4 = H.Slope(11, 16);
-    AlongEntry(H, 32, 16, Length4, Slope4, Root::Second);
-    H.Path(210, {16, 11, 17});
-    H.Line(225, 11, 15);
-    Dots(185, 0, {H.At(11)}, FloatScaled{3});
-    SelectSlot(181);
+    PointAlong(H, 32, 16, Slope4, Length4, LargerX);
+    H.Path(ThickPen(9), {16, 11, 17});
+    H.Line(DashDotPen(9), 11, 15);
+    Dots(ThinPen(4), NoBrush, {H.At(11)}, FloatScaled{3});
+    Select(ThinPen(0));
     DrawArc(CurveBox::AboutDevice(Dev({tx[16], ty[16]}), Sx(Length4), Sy(Length4)), Dev(H.Stored(32)), Dev(H.Stored(31)));
-    SelectSlot(85);
+    Select(ColorBrush(14));
     Dot(Dev(tx[16] + 50, ty[16] + 17), 3);
     H.Labels(18, 0, 0, {{16, 28, 12, "60"}});
 }
 
 void Step5() {
     H.Set(20, Meet({tx[11], ty[11]}, Slope2, {tx[12], ty[12]}, Slope3));
-    H.Line(207, 11, 20);
-    SelectSlot(181);
+    H.Line(ThickPen(6), 11, 20);
+    Select(ThinPen(0));
     const Pt p = H.At(20);
     Path({p, {p.x + Sx(10), p.y + Sy(60)}, {p.x + Sx(55), p.y + Sy(60)}});
     LabelBar(p, 15, 28, 44);
     LabelBar(p, 43, 56, 44);
-    Dots(185, 0, {H.At(11), H.At(20)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {H.At(11), H.At(20)}, FloatScaled{3});
     H.Labels(16, 0, 0, {{20, 15, 44, "3'' = 4''"}});
 }
 
 void Step6() {
-    AlongEntry(H, 40, 15, 100, -1 / Slope3, Root::Second);
-    AlongEntry(H, 41, 40, 70, Slope3, Root::First);
-    AlongEntry(H, 42, 40, 90, Slope3, Root::Second);
-    H.Line(181, 41, 42);
+    PointAlong(H, 40, 15, -1 / Slope3, 100, LargerX);
+    PointAlong(H, 41, 40, Slope3, 70, SmallerX);
+    PointAlong(H, 42, 40, Slope3, 90, LargerX);
+    H.Line(ThinPen(0), 41, 42);
     H.Labels(20, 0, 0, {{41, 5, -25, "X"}});
     H.Labels(15, 0, 0, {{41, 19, -16, "2"}});
     Text14_44Page5();
 }
 
 void Step7() {
-    Length5 = EntryDistance(H, 3, 10) - 3;
-    AlongEntry(H, 21, 40, Length5, -1 / Slope3, Root::Second);
-    H.Line(191, 15, 40);
-    SelectSlot(211);
+    Length5 = Distance(H, 3, 10) - 3;
+    PointAlong(H, 21, 40, -1 / Slope3, Length5, LargerX);
+    H.Line(ThinPen(10), 15, 40);
+    Select(ThickPen(10));
     H.Line(40, 21);
     H.Line(3, 10);
-    Dots(185, 0, {H.At(3), H.At(21)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {H.At(3), H.At(21)}, FloatScaled{3});
     LabelBar(H.At(21), -25, -7, -12);
     H.Labels(20, 0, 0, {{21, -25, -12, "A'"}});
 }
@@ -289,19 +289,19 @@ void Step8() {
     IntersectLineCircle(tx[21], ty[21], Length3, tx[21], ty[21], -1 / Slope3);
     H.TakeA(22);
     H.TakeB(23);
-    AlongEntry(H, 24, 21, Length3, Slope3, Root::Second);
+    PointAlong(H, 24, 21, Slope3, Length3, LargerX);
     IntersectLineCircle(tx[21], ty[21], Length3, tx[20], ty[20], -1 / Slope3);
     H.TakeA(25);
     H.TakeB(26);
-    SelectSlot(210);
+    Select(ThickPen(9));
     DrawArc(CurveBox::AboutDevice(Dev({tx[21], ty[21]}), Sx(Length3), Sy(Length3)), Dev(H.Stored(22)), Dev(H.Stored(23)));
-    SelectSlot(225);
+    Select(DashDotPen(9));
     H.Line(15, 23);
     H.Line(21, 24);
-    SelectSlot(207);
+    Select(ThickPen(6));
     H.Line(21, 25);
     H.Line(21, 26);
-    Dots(185, 0, {H.At(25), H.At(26), H.At(21)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {H.At(25), H.At(26), H.At(21)}, FloatScaled{3});
     LabelBar(H.At(26), -1, 10, -20);
     LabelBar(H.At(25), 3, 14, 7);
     H.Labels(16, 0, 0, {{25, 3, 7, "4'"}, {26, -1, -20, "3'"}});
@@ -310,12 +310,12 @@ void Step8() {
 void Step9() {
     H.Set(43, Meet({tx[25], ty[25]}, -1 / Slope3, {tx[40], ty[40]}, Slope3));
     H.Set(44, Meet({tx[20], ty[20]}, -1 / Slope2, {tx[10], ty[10]}, Slope2));
-    Length6 = EntryDistance(H, 25, 43);
-    Length7 = EntryDistance(H, 26, 43);
-    AlongEntry(H, 45, 44, Length7, -1 / Slope2, Root::First);
-    AlongEntry(H, 46, 44, Length6, -1 / Slope2, Root::Second);
-    H.Path(131, {26, 20, 45});
-    Dots(185, 0, {H.At(25), H.At(26), H.At(20), H.At(45), H.At(46)}, FloatScaled{3});
+    Length6 = Distance(H, 25, 43);
+    Length7 = Distance(H, 26, 43);
+    PointAlong(H, 45, 44, -1 / Slope2, Length7, SmallerX);
+    PointAlong(H, 46, 44, -1 / Slope2, Length6, LargerX);
+    H.Path(EmeraldPen, {26, 20, 45});
+    Dots(ThinPen(4), NoBrush, {H.At(25), H.At(26), H.At(20), H.At(45), H.At(46)}, FloatScaled{3});
     H.Labels(16, 0, 0, {{46, -2, 6, "4'"}, {45, -15, -12, "3'"}});
 }
 
@@ -325,25 +325,25 @@ void SolutionLabels() {
 }
 
 void Step10() {
-    LerpEntry(H, 47, 3, 45, 1.5);
-    LerpEntry(H, 48, 3, 46, 1.2);
-    SelectSlot(207);
+    Lerp(H, 47, 3, 45, 1.5);
+    Lerp(H, 48, 3, 46, 1.2);
+    Select(ThickPen(6));
     H.Line(3, 47);
     H.Line(3, 48);
-    Dots(185, 0, {H.At(3), H.At(45), H.At(46)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {H.At(3), H.At(45), H.At(46)}, FloatScaled{3});
     SolutionLabels();
 }
 
 void Step11() {
-    LerpEntry(H, 49, 45, 3, 1.6);
-    LerpEntry(H, 50, 46, 3, 1.6);
+    Lerp(H, 49, 45, 3, 1.6);
+    Lerp(H, 50, 46, 3, 1.6);
     ClearScreen();
     GivenLines();
-    SelectSlot(207);
+    Select(ThickPen(6));
     H.Line(49, 47);
     H.Line(50, 48);
     Line(Dev(tx[3] + 150, tz[3]), Dev(tx[0], tz[3]));
-    Dots(185, 0, {H.At(3), H.At(45), H.At(46), F.At(0), H.At(0), F.At(3)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {H.At(3), H.At(45), H.At(46), F.At(0), H.At(0), F.At(3)}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     Labels(20, 0, 3, {{F.X(3), F.Y(3), -5, -23, "A''"}, {H.X(3), H.Y(3), 7, -5, "A'"},
                       {F.X(1), F.Y(1), -22, -12, "g''"}, {H.X(2), H.Y(2), 3, -5, "g'"},

@@ -79,16 +79,16 @@ const PageDescription Page4Text = {.height = Ch14Body, .colour = BlackText, .lin
 MORLIN_PAGE("14.45", Page4Text);
 
 void GivenData() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     F.Path({0, 1, 2, 0});
     H.Path({0, 1, 2, 0});
     Line(F.At(3), Dev(tx[4], tz[3]));
     F.Line(5, 6);
     H.Line(5, 6);
-    SelectSlot(191);
+    Select(ThinPen(10));
     for (int i : {0, 1, 2, 5}) Line(F.At(i), H.At(i));
-    SelectSlot(85);
-    Dots(185, 0, {F.At(0), F.At(1), F.At(2), H.At(0), H.At(1), H.At(2), F.At(5), H.At(5)}, FloatScaled{3});
+    Select(ColorBrush(14));
+    Dots(ThinPen(4), NoBrush, {F.At(0), F.At(1), F.At(2), H.At(0), H.At(1), H.At(2), F.At(5), H.At(5)}, FloatScaled{3});
 }
 
 void GivenLabels() {
@@ -100,7 +100,7 @@ void GivenLabels() {
 }
 
 void Solution() {
-    SelectSlot(210);
+    Select(ThickPen(9));
     Line(Dev(tx[42], tz[42]), Dev(tx[41], tz[42]));
     H.Line(41, 42);
 }
@@ -137,7 +137,7 @@ void Step0() {
 
 void Step1() {
     AnswerTop = OriginY + 15 * Slope25;
-    Line(181, Dev(tx[0] - 40, AnswerTop), Dev(tx[4] + 20, AnswerTop));
+    Line(ThinPen(0), Dev(tx[0] - 40, AnswerTop), Dev(tx[4] + 20, AnswerTop));
     Labels(20, 0, 0, {{Sx(tx[0]), Sy(AnswerTop), -35, 3, "X"}});
     Text14_45Page2();
 }
@@ -148,35 +148,35 @@ void Step2() {
     tx[8] = (tz[2] - tz[0]) / Slope2 + tx[0];
     ty[8] = (tx[8] - tx[0]) * Slope3 + ty[0];
     const Pt h1 = Dev(tx[8], tz[2]);
-    Line(207, F.At(2), h1);
-    Dots(185, 0, {h1, F.At(2)}, FloatScaled{3});
+    Line(ThickPen(6), F.At(2), h1);
+    Dots(ThinPen(4), NoBrush, {h1, F.At(2)}, FloatScaled{3});
     Labels(20, 0, 3, {{h1.x, h1.y, 30, -22, "h''"}});
     Text14_45Page3();
 }
 
 void Step3() {
     const Pt h1 = Dev(tx[8], tz[2]);
-    Line(191, h1, H.At(8));
-    H.Line(207, 2, 8);
-    Dots(185, 0, {h1, H.At(8), H.At(2)}, FloatScaled{3});
+    Line(ThinPen(10), h1, H.At(8));
+    H.Line(ThickPen(6), 2, 8);
+    Dots(ThinPen(4), NoBrush, {h1, H.At(8), H.At(2)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{8, 30, -5, "h'"}});
 }
 
 void Step4() {
     Slope4 = H.Slope(2, 8);
-    AlongEntry(H, 9, 0, 90 * Slope25, Slope4, Root::Second);
-    SelectSlot(205);
+    PointAlong(H, 9, 0, Slope4, 90 * Slope25, LargerX);
+    Select(ThickPen(4));
     Line(F.At(3), F.At(0));
     H.Line(0, 9);
-    Dots(185, 0, {F.At(0), H.At(0)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {F.At(0), H.At(0)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{9, -60, -20, "m'"}});
 }
 
 void Step5() {
-    AlongEntry(H, 10, 0, 100 * Slope25, Slope4, Root::Second);
-    AlongEntry(H, 11, 10, 20 * Slope25, -1 / Slope4, Root::First);
-    AlongEntry(H, 12, 10, 90 * Slope25, -1 / Slope4, Root::Second);
-    H.Line(181, 11, 12);
+    PointAlong(H, 10, 0, Slope4, 100 * Slope25, LargerX);
+    PointAlong(H, 11, 10, -1 / Slope4, 20 * Slope25, SmallerX);
+    PointAlong(H, 12, 10, -1 / Slope4, 90 * Slope25, LargerX);
+    H.Line(ThinPen(0), 11, 12);
     H.Labels(20, 0, 0, {{11, -25, -20, "X"}});
     H.Labels(15, 0, 0, {{11, -12, -10, "1"}});
 }
@@ -186,24 +186,24 @@ void Step5() {
 // X1 (entry foot), then its height above X laid off beyond X1.
 void OnPi4(int foot, int into, int from, double frontalY) {
     H.Set(foot, Meet(H.Stored(from), Slope4, H.Stored(10), -1 / Slope4));
-    AlongEntry(H, into, foot, AnswerTop - frontalY, Slope4, Root::Second);
+    PointAlong(H, into, foot, Slope4, AnswerTop - frontalY, LargerX);
 }
 
 void Step6() {
     OnPi4(13, 15, 0, tz[0]);
-    AlongEntry(H, 16, 15, 260, -1 / Slope4, Root::Second);
-    H.Line(191, 9, 15);
-    H.Line(205, 15, 16);
-    Dots(185, 0, {H.At(15)}, FloatScaled{3});
+    PointAlong(H, 16, 15, -1 / Slope4, 260, LargerX);
+    H.Line(ThinPen(10), 9, 15);
+    H.Line(ThickPen(4), 15, 16);
+    Dots(ThinPen(4), NoBrush, {H.At(15)}, FloatScaled{3});
     LabelBar(H.At(16), -71, -51, 60);
     H.Labels(20, 0, 0, {{16, -70, 60, "Г ''"}});
 }
 
 void Step7() {
     OnPi4(17, 18, 1, tz[1]);
-    H.Line(191, 1, 18);
-    H.Line(205, 15, 18);
-    Dots(185, 0, {H.At(15), H.At(18), H.At(1)}, FloatScaled{3});
+    H.Line(ThinPen(10), 1, 18);
+    H.Line(ThickPen(4), 15, 18);
+    Dots(ThinPen(4), NoBrush, {H.At(15), H.At(18), H.At(1)}, FloatScaled{3});
     LabelBar(H.At(18), -43, -23, 10);
     H.Labels(22, 1, 0, {{18, -42, 10, "S"}});
     H.Labels(20, 0, 0, {{18, -29, 10, "''"}});
@@ -212,11 +212,11 @@ void Step7() {
 void Step8() {
     OnPi4(19, 20, 5, tz[5]);
     OnPi4(21, 22, 6, tz[6]);
-    SelectSlot(191);
+    Select(ThinPen(10));
     H.Line(5, 20);
     H.Line(6, 22);
-    H.Line(205, 20, 22);
-    Dots(185, 0, {H.At(20), H.At(5)}, FloatScaled{3});
+    H.Line(ThickPen(4), 20, 22);
+    Dots(ThinPen(4), NoBrush, {H.At(20), H.At(5)}, FloatScaled{3});
     LabelBar(H.At(22), 3, 16, 35);
     H.Labels(20, 0, 3, {{22, 3, 35, "b''"}});
 }
@@ -227,40 +227,40 @@ void Step9() {
     Slope7 = H.Slope(22, 20);
     H.Set(25, Meet({tx[20], ty[20]}, Slope7, {tx[15], ty[15]}, Slope5));
     H.Set(26, Meet({tx[20], ty[20]}, Slope7, {tx[15], ty[15]}, Slope6));
-    LerpEntry(H, 27, 22, 25, 1.4);
-    LerpEntry(H, 28, 20, 26, 1.4);
-    LerpEntry(H, 29, 16, 15, 1.1);
-    LerpEntry(H, 30, 18, 15, 1.1);
-    SelectSlot(205);
+    Lerp(H, 27, 22, 25, 1.4);
+    Lerp(H, 28, 20, 26, 1.4);
+    Lerp(H, 29, 16, 15, 1.1);
+    Lerp(H, 30, 18, 15, 1.1);
+    Select(ThickPen(4));
     H.Line(20, 28);
     H.Line(22, 27);
     H.Line(15, 29);
     H.Line(15, 30);
-    Dots(185, 0, {H.At(15), H.At(20)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {H.At(15), H.At(20)}, FloatScaled{3});
     Text14_45Page4();
 }
 
 void Step10() {
-    AlongEntry(H, 31, 15, 50, -1 / Slope4, Root::Second);
-    AlongEntry(H, 32, 15, 50, Slope6, Root::Second);
-    LerpEntry(H, 33, 31, 32, 0.5);
+    PointAlong(H, 31, 15, -1 / Slope4, 50, LargerX);
+    PointAlong(H, 32, 15, Slope6, 50, LargerX);
+    Lerp(H, 33, 31, 32, 0.5);
     Slope8 = H.Slope(15, 33);
-    AlongEntry(H, 34, 26, 50, Slope6, Root::First);
-    AlongEntry(H, 35, 26, 50, Slope7, Root::Second);
-    LerpEntry(H, 36, 34, 35, 0.5);
+    PointAlong(H, 34, 26, Slope6, 50, SmallerX);
+    PointAlong(H, 35, 26, Slope7, 50, LargerX);
+    Lerp(H, 36, 34, 35, 0.5);
     Slope9 = H.Slope(26, 36);
     H.Set(40, Meet({tx[26], ty[26]}, Slope9, {tx[15], ty[15]}, Slope8));
     H.Set(41, Meet({tx[40], ty[40]}, Slope4, {tx[15], ty[15]}, -1 / Slope4));
     Length1 = std::hypot(tx[40] - tx[41], ty[40] - ty[41]);
-    SelectSlot(186);
+    Select(ThinPen(5));
     H.Line(15, 40);
     H.Line(26, 40);
-    SelectSlot(210);
+    Select(ThickPen(9));
     const double r = Length1;
     const Pt start = Dev(tx[40], ty[40] + r);
     Arc(ScreenDC, Trunc(Sx(tx[40] - r)), Trunc(Sy(ty[40] - r)), Trunc(Sx(tx[40] + r)), Trunc(Sy(ty[40] + r)),
         Trunc(start.x), Trunc(start.y), Trunc(start.x), Trunc(start.y));
-    Dots(190, 80, {H.At(40)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {H.At(40)}, FloatScaled{3});
     LabelBar(H.At(40), -11, 4, 9);
     H.Labels(20, 0, 3, {{40, -12, 8, "n''"}});
 }
@@ -268,18 +268,18 @@ void Step10() {
 void Step11() {
     tx[41] = tx[9] + 60;
     ty[41] = (tx[41] - tx[40]) * Slope4 + ty[40];
-    AlongEntry(H, 42, 41, 215, Slope4, Root::First);
-    H.Line(191, 40, 41);
-    H.Line(210, 41, 42);
-    Dots(190, 0, {H.At(40)}, FloatScaled{3});
+    PointAlong(H, 42, 41, Slope4, 215, SmallerX);
+    H.Line(ThinPen(10), 40, 41);
+    H.Line(ThickPen(9), 41, 42);
+    Dots(ThinPen(9), NoBrush, {H.At(40)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{41, -40, -15, "n'"}});
 }
 
 void Step12() {
     Length3 = Length1 + AnswerTop - tz[0];
     tz[42] = AnswerTop - Length3;
-    Line(191, H.At(42), F.At(42));
-    Line(210, F.At(42), Dev(tx[41], tz[42]));
+    Line(ThinPen(10), H.At(42), F.At(42));
+    Line(ThickPen(9), F.At(42), Dev(tx[41], tz[42]));
     Labels(20, 0, 3, {{Sx(tx[41]), Sy(tz[42]), -80, 3, "n''"}});
 }
 

@@ -119,7 +119,7 @@ MORLIN_PAGE("14.46", Page6Text);
 // The link-line stubs of point i: down from its frontal projection, up
 // from its horizontal one, each of its own length.
 void Stubs(int i, double down, double up) {
-    SelectSlot(131);
+    Select(EmeraldPen);
     Line(F.At(i), Dev(tx[i], tz[i] + down));
     Line(H.At(i), Dev(tx[i], ty[i] - up));
 }
@@ -152,7 +152,7 @@ void Step0() {
     tx[6] = tx[5] + 60 * s;
     tz[6] = tz[5] - 50 * s;
     ty[6] = ty[5];
-    SelectSlot(205);
+    Select(ThickPen(4));
     F.Line(1, 2);
     H.Line(1, 2);
     F.Line(3, 4);
@@ -160,7 +160,7 @@ void Step0() {
     F.Line(5, 6);
     H.Line(5, 6);
     Stubs(0, 30, 30);
-    Dots(185, 0, {F.At(0), H.At(0)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {F.At(0), H.At(0)}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     Labels(20, 0, 3, {{F.X(0), F.Y(0), -30, -15, "M ''"}, {H.X(0), H.Y(0), -28, -15, "M '"},
                       {F.X(2), F.Y(2), 7, -15, "a''"}, {H.X(2), H.Y(2), -20, -2, "a'"},
@@ -174,18 +174,18 @@ void Step1() { Text14_46Page2(); }
 void Step2() {
     for (auto* t : {&tx, &ty, &tz}) (*t)[8] = 0.35 * (*t)[1] + 0.65 * (*t)[2];
     Slope2 = F.Slope(1, 2);
-    SelectSlot(215);
+    Select(ThickPen(14));
     H.Line(1, 8);
     F.Line(1, 8);
-    SelectSlot(206);
+    Select(ThickPen(5));
     H.Line(1, 8);
     F.Line(1, 8);
-    SelectSlot(205);
+    Select(ThickPen(4));
     H.Line(2, 8);
     F.Line(2, 8);
     Stubs(8, 25, 30);
     Stubs(1, 30, 30);
-    Dots(185, 0, {F.At(8), H.At(8), F.At(1), H.At(1)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {F.At(8), H.At(8), F.At(1), H.At(1)}, FloatScaled{3});
     Labels(20, 0, 3, {{F.X(1), F.Y(1), -30, -15, "K ''"}, {F.X(8), F.Y(8), 2, -25, "L''"},
                       {H.X(1), H.Y(1), -28, -13, "K '"}, {H.X(8), H.Y(8), -15, 5, "L'"}});
     Text14_46Page3();
@@ -193,9 +193,9 @@ void Step2() {
 
 void Step3() {
     const Pt corner = Dev(tx[1], ty[8]);
-    Line(186, H.At(8), corner);
-    Line(203, H.At(1), corner);
-    Dots(185, 0, {H.At(8), H.At(1)}, FloatScaled{3});
+    Line(ThinPen(5), H.At(8), corner);
+    Line(ThickPen(2), H.At(1), corner);
+    Dots(ThinPen(4), NoBrush, {H.At(8), H.At(1)}, FloatScaled{3});
     H.Labels(20, 1, 0, {{1, -35, 30, "D"}});
     H.Labels(20, 0, 3, {{1, -20, 30, "y"}});
 }
@@ -206,11 +206,11 @@ void Step4() {
     IntersectLineCircle(tx[8], tz[8], ty[1] - ty[8], tx[8], tz[8], -1 / Slope2);
     F.TakeA(10);
     Length1 = std::hypot(tx[10] - tx[1], tz[10] - tz[1]);
-    F.Line(203, 8, 10);
-    F.Line(210, 1, 10);
+    F.Line(ThickPen(2), 8, 10);
+    F.Line(ThickPen(9), 1, 10);
     RightAngleSign(F.At(8), Slope2, -1 / Slope2, 11, Root::First, Root::First, Root::First);
-    SelectSlot(85);
-    Dots(185, 0, {F.At(8), F.At(1)}, FloatScaled{3});
+    Select(ColorBrush(14));
+    Dots(ThinPen(4), NoBrush, {F.At(8), F.At(1)}, FloatScaled{3});
     Labels(20, 0, 3, {{F.X(1), F.Y(1), 10, -70, "d"}});
     Text14_46Page4();
 }
@@ -223,19 +223,19 @@ void Step5() {
     ty[11] = ty[5];
     IntersectLineCircle(tx[3], ty[3], Length1, tx[3], ty[3], Slope4);
     H.TakeB(12);
-    SelectSlot(215);
+    Select(ThickPen(14));
     F.Line(5, 6);
     H.Line(5, 6);
-    SelectSlot(205);
+    Select(ThickPen(4));
     F.Line(3, 4);   // h'' again, where the white f'' crossed it
     F.Line(6, 11);
     H.Line(6, 11);
-    SelectSlot(210);
+    Select(ThickPen(9));
     F.Line(5, 11);
     H.Line(5, 11);
     Stubs(11, 15, 30);
     Stubs(5, 30, 30);
-    Dots(185, 0, {F.At(5), F.At(11), H.At(5), H.At(11)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {F.At(5), F.At(11), H.At(5), H.At(11)}, FloatScaled{3});
     Labels(20, 0, 3, {{F.X(5), F.Y(5), -23, -15, "F''"}, {F.X(11), F.Y(11), -8, -25, "A''"},
                       {H.X(5), H.Y(5), -22, -13, "F'"}, {H.X(11), H.Y(11), 6, 3, "A'"},
                       {F.X(5), F.Y(5), 20, -45, "d"}});
@@ -246,10 +246,10 @@ void Step6() {
     ty[13] = ty[12] - ty[3] + ty[5];
     tz[13] = tz[5];
     Stubs(13, 30, 30);
-    SelectSlot(210);
+    Select(ThickPen(9));
     H.Line(5, 13);
     F.Line(5, 13);
-    Dots(185, 0, {F.At(5), F.At(13), H.At(5), H.At(13)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {F.At(5), F.At(13), H.At(5), H.At(13)}, FloatScaled{3});
     Labels(20, 0, 3, {{H.X(5), H.Y(5), 20, 83, "d"}, {F.X(13), F.Y(13), 8, 0, "B''"},
                       {H.X(13), H.Y(13), -3, 5, "B'"}});
 }
@@ -258,20 +258,20 @@ void Step7() {
     tx[14] = tx[8] - tx[1] + tx[5];
     ty[14] = ty[8] - ty[1] + ty[5];
     tz[14] = tz[8] - tz[1] + tz[5];
-    SelectSlot(206);
+    Select(ThickPen(5));
     H.Line(5, 14);
     F.Line(5, 14);
     Stubs(14, 30, 30);
-    Dots(185, 0, {H.At(5), F.At(5), F.At(14), H.At(14)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {H.At(5), F.At(5), F.At(14), H.At(14)}, FloatScaled{3});
     Labels(20, 0, 3, {{F.X(14), F.Y(14), 6, 0, "C ''"}, {H.X(14), H.Y(14), -3, 5, "C '"}});
     Text14_46Page5();
 }
 
 void Step8() {
-    SelectSlot(207);
+    Select(ThickPen(6));
     H.Path({11, 14, 13, 11});
     F.Path({11, 14, 13, 11});
-    Dots(185, 0, {H.At(11), H.At(13), H.At(14), F.At(11), F.At(13), F.At(14)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {H.At(11), H.At(13), H.At(14), F.At(11), F.At(13), F.At(14)}, FloatScaled{3});
 }
 
 void Step9() {
@@ -289,12 +289,12 @@ void Step9() {
     H.TakeB(18);
     tz[17] = tz[0] + (tx[17] - tx[0]) * Slope8;
     tz[18] = tz[0] + (tx[18] - tx[0]) * Slope8;
-    SelectSlot(207);
+    Select(ThickPen(6));
     H.Line(15, 16);
     H.Line(17, 18);
     F.Line(15, 16);
     F.Line(17, 18);
-    Dots(185, 0, {F.At(0), H.At(0)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {F.At(0), H.At(0)}, FloatScaled{3});
     Labels(20, 0, 3, {{F.X(18), F.Y(18), 2, 0, "n''"}, {H.X(18), H.Y(18), -4, 5, "n'"},
                       {F.X(15), F.Y(15), -35, -15, "m''"}, {H.X(15), H.Y(15), 12, -20, "m'"}});
     Text14_46Page6();

@@ -134,12 +134,12 @@ void Step0() {
     tx[4] = OriginX + 70 * s;
     tz[4] = OriginY - 50 * s;
     ty[4] = OriginY + 60 * s;
-    SelectSlot(205);
+    Select(ThickPen(4));
     Path({F.At(1), F.At(0), Dev(tx[1], tz[0])});
     H.Path({2, 0, 1});
-    SelectSlot(131);
+    Select(EmeraldPen);
     for (int i : {0, 3, 4}) Line(F.At(i), H.At(i));
-    Dots(185, 0, {F.At(0), H.At(0), F.At(3), H.At(3), F.At(4), H.At(4)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {F.At(0), H.At(0), F.At(3), H.At(3), F.At(4), H.At(4)}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     Labels(20, 0, 3, {{F.X(3), F.Y(3), -25, -12, "A''"}, {H.X(3), H.Y(3), -20, -12, "A'"},
                       {F.X(4), F.Y(4), 9, -12, "B''"}, {H.X(4), H.Y(4), 9, -18, "B'"},
@@ -156,11 +156,11 @@ void Step2() {
     IntersectLineCircle(tx[5], ty[5], 130, tx[5], ty[5], -1 / Slope2);
     H.TakeA(6);
     H.TakeB(7);
-    SelectSlot(181);
+    Select(ThinPen(0));
     Line(Dev(10, tz[0]), F.At(0));
     Line(Dev(tx[1], tz[0]), Dev(tx[1] + 30, tz[0]));
     H.Line(6, 7);
-    Dots(185, 0, {F.At(0)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {F.At(0)}, FloatScaled{3});
     Labels(20, 0, 0, {{Sx(10), F.Y(0), 0, -22, "X"}, {H.X(6), H.Y(6), -25, -12, "X"}});
     H.Labels(15, 0, 0, {{6, -12, -2, "1"}});
     Text14_47Page3();
@@ -170,16 +170,16 @@ void Step2() {
 // X1; entry into := the point on Pi4 at the height above the axis.
 void OnPi4(int foot, int into, int from, double height) {
     H.Meet(foot, from, Slope2, 5, -1 / Slope2);
-    AlongEntry(H, into, foot, height, Slope2, Root::Second);
+    PointAlong(H, into, foot, Slope2, height, LargerX);
 }
 
 void Step3() {
     OnPi4(7, 8, 3, tz[0] - tz[3]);
     OnPi4(9, 10, 4, tz[0] - tz[4]);
-    SelectSlot(131);
+    Select(EmeraldPen);
     H.Line(3, 8);
     H.Line(4, 10);
-    Dots(185, 0, {H.At(3), H.At(4), H.At(8), H.At(10)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {H.At(3), H.At(4), H.At(8), H.At(10)}, FloatScaled{3});
     LabelBar(H.At(8), -25, -6, 3);
     LabelBar(H.At(10), 8, 27, -12);
     H.Labels(20, 0, 3, {{8, -25, 3, "A''"}, {10, 8, -12, "B''"}});
@@ -191,9 +191,9 @@ void Step4() {
     ty[11] = ty[0];
     OnPi4(12, 13, 11, tz[0] - tz[11]);
     H.Set(14, 1.8 * tx[13] - 0.8 * tx[5], 1.8 * ty[13] - 0.8 * ty[5]);
-    Path(131, {F.At(11), H.At(11), H.At(13)});
-    H.Line(205, 5, 14);
-    Dots(185, 0, {F.At(11), H.At(11), H.At(5), H.At(13)}, FloatScaled{3});
+    Path(EmeraldPen, {F.At(11), H.At(11), H.At(13)});
+    H.Line(ThickPen(4), 5, 14);
+    Dots(ThinPen(4), NoBrush, {F.At(11), H.At(11), H.At(5), H.At(13)}, FloatScaled{3});
     LabelBar(H.At(14), -20, 1, 10);
     H.Labels(20, 0, 3, {{14, -7, 10, "''"}});
     H.Labels(22, 1, 0, {{14, -20, 10, "S"}});
@@ -201,19 +201,19 @@ void Step4() {
 
 void Step5() {
     Slope3 = H.Slope(5, 13);
-    AlongEntry(H, 15, 8, 200, Slope3, Root::Second);
-    H.Line(207, 8, 15);
-    Dots(185, 0, {H.At(8)}, FloatScaled{3});
+    PointAlong(H, 15, 8, Slope3, 200, LargerX);
+    H.Line(ThickPen(6), 8, 15);
+    Dots(ThinPen(4), NoBrush, {H.At(8)}, FloatScaled{3});
     LabelBar(H.At(15), -7, 10, 10);
     H.Labels(20, 0, 3, {{15, -7, 10, "k''"}});
 }
 
 void Step6() {
     Length1 = 32 * Slope25;
-    SelectSlot(206);
+    Select(ThickPen(5));
     DrawArc(CurveBox::AboutDevice(Dev(H.Stored(10)), Sx(Length1), Sy(Length1)), Dev({tx[10], ty[10] + Length1}), Dev({tx[10], ty[10] + Length1}));
-    SelectSlot(181);
-    SelectSlot(71);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     const Pt tip = Dev(tx[10] + Length1, ty[10]);
     Line(tip, Dev(tx[10] + Length1 + 40, ty[10]));
     DrawArrowHead(tip.x, tip.y, 0.01, 12 * Sy(), 1, 2);
@@ -221,10 +221,10 @@ void Step6() {
 }
 
 void Step7() {
-    AlongEntry(H, 16, 8, 40, -1 / Slope3, Root::Second);
-    AlongEntry(H, 17, 16, 50, Slope3, Root::First);
-    AlongEntry(H, 18, 16, 220, Slope3, Root::Second);
-    H.Line(181, 17, 18);
+    PointAlong(H, 16, 8, -1 / Slope3, 40, LargerX);
+    PointAlong(H, 17, 16, Slope3, 50, SmallerX);
+    PointAlong(H, 18, 16, Slope3, 220, LargerX);
+    H.Line(ThinPen(0), 17, 18);
     H.Labels(20, 0, 0, {{17, -25, -12, "X"}});
     H.Labels(15, 0, 0, {{17, -12, -2, "2"}});
     Text14_47Page4();
@@ -237,39 +237,39 @@ void Step8() {
     H.TakeB(22);
     H.Meet(23, 21, -1 / Slope3, 16, Slope3);
     H.Meet(24, 22, -1 / Slope3, 16, Slope3);
-    SelectSlot(131);
+    Select(EmeraldPen);
     H.Line(10, 20);
     H.Line(8, 16);
     H.Line(21, 23);
     H.Line(22, 24);
-    Dots(183, 73, {H.At(16), H.At(20), H.At(23), H.At(24)}, FloatScaled{2});
-    Dots(185, 85, {H.At(8), H.At(10)}, FloatScaled{3});
+    Dots(ThinPen(2), ColorBrush(2), {H.At(16), H.At(20), H.At(23), H.At(24)}, FloatScaled{2});
+    Dots(ThinPen(4), ColorBrush(14), {H.At(8), H.At(10)}, FloatScaled{3});
 }
 
 void Step9() {
     tx[25] = 600;
     tz[25] = 280;
-    Length3 = EntryDistance(H, 16, 23);
+    Length3 = Distance(H, 16, 23);
     tx[26] = tx[25] + Length3;
-    Length4 = EntryDistance(H, 20, 23);
+    Length4 = Distance(H, 20, 23);
     tx[27] = tx[26] + Length4;
     tx[28] = tx[27] + Length4;
-    Line(181, Dev(tx[25] - 50, tz[25]), {ScreenWidth - Sx(10), Sy(tz[25])});
-    Dots(183, 73, {OnX2(25), OnX2(26), OnX2(27), OnX2(28)}, FloatScaled{2});
+    Line(ThinPen(0), Dev(tx[25] - 50, tz[25]), {ScreenWidth - Sx(10), Sy(tz[25])});
+    Dots(ThinPen(2), ColorBrush(2), {OnX2(25), OnX2(26), OnX2(27), OnX2(28)}, FloatScaled{2});
     Labels(20, 0, 0, {{OnX2(25).x, OnX2(25).y, -45, 3, "X"}});
     Labels(15, 0, 0, {{OnX2(25).x, OnX2(25).y, -32, 13, "2"}});
 }
 
 void Step10() {
-    Length5 = EntryDistance(H, 7, 3);
+    Length5 = Distance(H, 7, 3);
     ty[25] = tz[25] + Length5;
-    Length6 = EntryDistance(H, 9, 4);
+    Length6 = Distance(H, 9, 4);
     ty[28] = ty[27] = ty[26] = tz[25] + Length6;
-    SelectSlot(131);
+    Select(EmeraldPen);
     Line(OnX2(25), H.At(25));
     for (int i : {26, 27, 28}) Line(OnX2(i), Dev(tx[i], ty[26]));
-    Dots(185, 85, {H.At(25), H.At(27)}, FloatScaled{3});
-    SelectSlot(204);
+    Dots(ThinPen(4), ColorBrush(14), {H.At(25), H.At(27)}, FloatScaled{3});
+    Select(ThickPen(3));
     DrawArc(CurveBox::AboutDevice(Dev(H.Stored(27)), Sx(Length4), Sy(Length4)), Dev({tx[27], ty[27] + Length4}), Dev({tx[27], ty[27] + Length4}));
     H.Line(21, 22);
     LabelBar(H.At(25), -7, 10, 10);
@@ -282,11 +282,11 @@ void Step11() {
     EllipseTangentsFromPoint(tx[27], ty[27], Length4, Length4, tx[25], ty[25]);
     H.TakeA(30);
     H.TakeB(31);
-    SelectSlot(207);
+    Select(ThickPen(6));
     H.Line(25, 30);
     H.Line(25, 31);
-    Dots(185, 0, {H.At(25)}, FloatScaled{3});
-    Dots(190, 0, {H.At(30), H.At(31)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {H.At(25)}, FloatScaled{3});
+    Dots(ThinPen(9), NoBrush, {H.At(30), H.At(31)}, FloatScaled{3});
     LabelBar(H.At(30), -5, 6, 8);
     LabelBar(H.At(31), 5, 15, 5);
     LabelBar(H.At(25), 60, 74, -18);
@@ -297,23 +297,23 @@ void Step11() {
 }
 
 void Step12() {
-    AlongEntry(H, 32, 16, tx[30] - tx[25], Slope3, Root::Second);
-    AlongEntry(H, 33, 16, tx[31] - tx[25], Slope3, Root::Second);
-    SelectSlot(131);
+    PointAlong(H, 32, 16, Slope3, tx[30] - tx[25], LargerX);
+    PointAlong(H, 33, 16, Slope3, tx[31] - tx[25], LargerX);
+    Select(EmeraldPen);
     Line(H.At(30), OnX2(30));
     Line(H.At(31), OnX2(31));
-    Dots(190, 0, {H.At(30), H.At(31)}, FloatScaled{3});
-    Dots(190, 80, {OnX2(30), OnX2(31), H.At(32), H.At(33)}, FloatScaled{2});
+    Dots(ThinPen(9), NoBrush, {H.At(30), H.At(31)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {OnX2(30), OnX2(31), H.At(32), H.At(33)}, FloatScaled{2});
 }
 
 void Step13() {
-    AlongEntry(H, 34, 8, tx[30] - tx[25], Slope3, Root::Second);
-    AlongEntry(H, 35, 8, tx[31] - tx[25], Slope3, Root::Second);
-    SelectSlot(131);
+    PointAlong(H, 34, 8, Slope3, tx[30] - tx[25], LargerX);
+    PointAlong(H, 35, 8, Slope3, tx[31] - tx[25], LargerX);
+    Select(EmeraldPen);
     H.Line(33, 35);
     H.Line(32, 34);
-    Dots(190, 0, {H.At(32), H.At(33)}, FloatScaled{2});
-    Dots(190, 85, {H.At(34), H.At(35)}, FloatScaled{3});
+    Dots(ThinPen(9), NoBrush, {H.At(32), H.At(33)}, FloatScaled{2});
+    Dots(ThinPen(9), ColorBrush(14), {H.At(34), H.At(35)}, FloatScaled{3});
     LabelBar(H.At(34), -4, 10, -20);
     LabelBar(H.At(35), -4, 10, -20);
     H.Labels(16, 0, 0, {{34, -4, -20, "2''"}, {35, -4, -20, "1''"}});
@@ -322,37 +322,39 @@ void Step13() {
 void Step14() {
     H.Meet(36, 34, Slope2, 5, -1 / Slope2);
     H.Meet(37, 35, Slope2, 5, -1 / Slope2);
-    AlongEntry(H, 40, 36, ty[30] - tz[25], Slope2, Root::First);
-    AlongEntry(H, 41, 37, ty[31] - tz[25], Slope2, Root::First);
-    SelectSlot(131);
+    PointAlong(H, 40, 36, Slope2, ty[30] - tz[25], SmallerX);
+    PointAlong(H, 41, 37, Slope2, ty[31] - tz[25], SmallerX);
+    Select(EmeraldPen);
     H.Line(34, 40);
     H.Line(35, 41);
-    Dots(190, 0, {H.At(34), H.At(35), H.At(40), H.At(41)}, FloatScaled{3});
+    Dots(ThinPen(9), NoBrush, {H.At(34), H.At(35), H.At(40), H.At(41)}, FloatScaled{3});
     H.Labels(16, 0, 0, {{40, -14, -14, "2'"}, {41, -4, 5, "1'"}});
 }
 
 void Step15() {
-    Length7 = EntryDistance(H, 34, 36);
-    Length8 = EntryDistance(H, 35, 37);
+    Length7 = Distance(H, 34, 36);
+    Length8 = Distance(H, 35, 37);
     tz[40] = tz[0] - Length7;
     tz[41] = tz[0] - Length8;
-    SelectSlot(131);
+    Select(EmeraldPen);
     Line(H.At(40), F.At(40));
     Line(H.At(41), F.At(41));
-    Dots(190, 0, {F.At(40), F.At(41), H.At(40), H.At(41)}, FloatScaled{3});
+    Dots(ThinPen(9), NoBrush, {F.At(40), F.At(41), H.At(40), H.At(41)}, FloatScaled{3});
     Labels(16, 0, 0, {{F.X(40), F.Y(40), 6, 3, "2''"}, {F.X(41), F.Y(41), -4, -20, "1''"}});
 }
 
 void Step16() {
-    LerpPoint(42, 3, 40, 1.15);
-    LerpPoint(43, 3, 41, 1.25);
-    SelectSlot(207);
+    Lerp(F, 42, 3, 40, 1.15);
+    Lerp(H, 42, 3, 40, 1.15);
+    Lerp(F, 43, 3, 41, 1.25);
+    Lerp(H, 43, 3, 41, 1.25);
+    Select(ThickPen(6));
     F.Line(3, 42);
     F.Line(3, 43);
     H.Line(3, 42);
     H.Line(3, 43);
-    Dots(190, 0, {F.At(40), F.At(41), H.At(40), H.At(41)}, FloatScaled{3});
-    Dots(185, 0, {F.At(3), H.At(3)}, FloatScaled{3});
+    Dots(ThinPen(9), NoBrush, {F.At(40), F.At(41), H.At(40), H.At(41)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {F.At(3), H.At(3)}, FloatScaled{3});
     Labels(20, 0, 3, {{H.X(3), H.Y(3), 50, 3, "k'"}, {H.X(3), H.Y(3), 40, -35, "k'"},
                       {F.X(3), F.Y(3), 40, -17, "k''"}, {F.X(3), F.Y(3), 20, -78, "k''"}});
     Labels(15, 0, 0, {{H.X(3), H.Y(3), 59, 13, "1"}, {H.X(3), H.Y(3), 49, -25, "2"},

@@ -61,13 +61,13 @@ MORLIN_PAGE("14.48", Page2Text);
 
 // Stubs 20 long from both projections of point i toward the axis.
 void Stubs(int i) {
-    SelectSlot(131);
+    Select(EmeraldPen);
     Line(F.At(i), Dev(tx[i], tz[i] + 20));
     Line(H.At(i), Dev(tx[i], ty[i] - 20));
 }
 
 void GivenData() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     Line(F.At(0), Dev(tx[1], tz[0]));
     F.Line(0, 2);
     H.Line(0, 1);
@@ -79,8 +79,8 @@ void GivenData() {
 }
 
 void GivenMarks(bool whiteBrush) {
-    if (whiteBrush) SelectSlot(85);
-    Dots(185, 0, {F.At(0), H.At(0), F.At(3), H.At(3)}, FloatScaled{3});
+    if (whiteBrush) Select(ColorBrush(14));
+    Dots(ThinPen(4), NoBrush, {F.At(0), H.At(0), F.At(3), H.At(3)}, FloatScaled{3});
 }
 
 void GivenLabels() {
@@ -122,15 +122,15 @@ void Step1() {
     ty[6] = ty[0];
     tx[6] = tx[3] + (ty[6] - ty[3]) / Slope5;
     tz[6] = tz[0] + (tx[6] - tx[0]) * Slope2;
-    Dots(190, 0, {H.At(5), H.At(6)}, FloatScaled{3});
+    Dots(ThinPen(9), NoBrush, {H.At(5), H.At(6)}, FloatScaled{3});
     Labels(16, 0, 0, {{H.X(5), H.Y(5), -18, -5, "1'"}, {H.X(6), H.Y(6), 3, 4, "2'"}});
     Text14_48Page2();
 }
 
 void Step2() {
-    Line(131, F.At(5), H.At(5));
-    Line(131, F.At(6), H.At(6));
-    Dots(190, 0, {H.At(5), H.At(6), F.At(5), F.At(6)}, FloatScaled{3});
+    Line(EmeraldPen, F.At(5), H.At(5));
+    Line(EmeraldPen, F.At(6), H.At(6));
+    Dots(ThinPen(9), NoBrush, {H.At(5), H.At(6), F.At(5), F.At(6)}, FloatScaled{3});
     Labels(16, 0, 0, {{F.X(5), F.Y(5), -18, 3, "1''"}, {F.X(6), F.Y(6), 6, 0, "2''"}});
 }
 
@@ -138,14 +138,14 @@ void Step3() {
     Slope6 = F.Slope(6, 5);
     F.Meet(7, 5, Slope6, 3, Slope4);
     ty[7] = ty[3] + (tx[7] - tx[3]) * Slope5;
-    F.Line(204, 5, 6);
-    Dots(190, 0, {F.At(5), F.At(6), F.At(7)}, FloatScaled{3});
+    F.Line(ThickPen(3), 5, 6);
+    Dots(ThinPen(9), NoBrush, {F.At(5), F.At(6), F.At(7)}, FloatScaled{3});
     Labels(20, 0, 3, {{F.X(7), F.Y(7), 7, -18, "K''"}});
 }
 
 void Step4() {
-    Line(131, F.At(7), H.At(7));
-    Dots(190, 0, {F.At(7), H.At(7)}, FloatScaled{3});
+    Line(EmeraldPen, F.At(7), H.At(7));
+    Dots(ThinPen(9), NoBrush, {F.At(7), H.At(7)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{7, -6, 7, "K'"}});
 }
 
@@ -153,7 +153,7 @@ void Step5() {
     ClearScreen();
     GivenData();
     GivenMarks(true);
-    Dots(190, 0, {F.At(7), H.At(7)}, FloatScaled{3});
+    Dots(ThinPen(9), NoBrush, {F.At(7), H.At(7)}, FloatScaled{3});
     GivenLabels();
     Labels(20, 0, 3, {{F.X(7), F.Y(7), 7, -20, "K''"}, {H.X(7), H.Y(7), -6, 7, "K'"}});
     Text14_48Page1();
@@ -169,14 +169,14 @@ void Step6() {
     F.TakeB(11);
     RightAngleSign(H.At(7), -1 / Slope5, Slope5, 13, Root::First, Root::Second, Root::Second);
     RightAngleSign(F.At(7), -1 / Slope4, Slope4, 13, Root::First, Root::Second, Root::Second);
-    SelectSlot(206);
+    Select(ThickPen(5));
     H.Line(8, 9);
     Line(Dev(tx[8], tz[7]), Dev(tx[9] + 10, tz[7]));
-    SelectSlot(204);
+    Select(ThickPen(3));
     F.Line(10, 11);
     Line(Dev(tx[10] - 30, ty[7]), Dev(tx[11] + 30, ty[7]));
-    SelectSlot(85);
-    Dots(190, 0, {F.At(7), H.At(7)}, FloatScaled{3});
+    Select(ColorBrush(14));
+    Dots(ThinPen(9), NoBrush, {F.At(7), H.At(7)}, FloatScaled{3});
     Labels(20, 0, 3, {{F.X(11), F.Y(11), -8, -27, "f ''"}, {Sx(tx[11]), H.Y(7), 38, -12, "f '"},
                       {Sx(tx[9]), F.Y(7), 19, -12, "h''"}, {H.X(9), H.Y(9), -13, 4, "h'"}});
     Labels(15, 0, 0, {{F.X(11), F.Y(11), 0, -17, "1"}, {Sx(tx[11]), H.Y(7), 46, -2, "1"},
@@ -188,16 +188,16 @@ void Step7() {
     F.Set(12, LineIsectX, LineIsectY);
     tz[13] = tz[7];
     tx[13] = tx[0] + (tz[13] - tz[0]) / Slope2;
-    Dots(190, 0, {F.At(12), F.At(13)}, FloatScaled{3});
+    Dots(ThinPen(9), NoBrush, {F.At(12), F.At(13)}, FloatScaled{3});
     Labels(16, 0, 0, {{F.X(12), F.Y(12), -14, -15, "3''"}, {F.X(13), F.Y(13), -8, -18, "4''"}});
 }
 
 void Step8() {
     ty[12] = ty[7];
     ty[13] = ty[7] - (tx[13] - tx[7]) / Slope5;
-    Line(131, F.At(12), H.At(12));
-    Line(131, F.At(13), H.At(13));
-    Dots(190, 0, {F.At(12), F.At(13), H.At(12), H.At(13)}, FloatScaled{3});
+    Line(EmeraldPen, F.At(12), H.At(12));
+    Line(EmeraldPen, F.At(13), H.At(13));
+    Dots(ThinPen(9), NoBrush, {F.At(12), F.At(13), H.At(12), H.At(13)}, FloatScaled{3});
     Labels(16, 0, 0, {{H.X(12), H.Y(12), 7, -18, "3'"}, {H.X(13), H.Y(13), 7, -15, "4'"}});
 }
 
@@ -206,28 +206,28 @@ void Step9() {
     ty[15] = ty[0];
     tx[15] = tx[12] + (ty[0] - ty[12]) / Slope7;
     tz[15] = tz[0] + (tx[15] - tx[0]) * Slope2;
-    H.Line(203, 12, 15);
-    Path(181, {H.At(15), Dev(tx[15] - 20, ty[0] + 30), Dev(tx[15] - 40, ty[0] + 30)});
-    Dots(190, 0, {H.At(12), H.At(13), H.At(15)}, FloatScaled{3});
+    H.Line(ThickPen(2), 12, 15);
+    Path(ThinPen(0), {H.At(15), Dev(tx[15] - 20, ty[0] + 30), Dev(tx[15] - 40, ty[0] + 30)});
+    Dots(ThinPen(9), NoBrush, {H.At(12), H.At(13), H.At(15)}, FloatScaled{3});
     Labels(16, 0, 0, {{Sx(tx[15]), H.Y(0), -33, 13, "5'"}});
 }
 
 void Step10() {
     for (auto* v : {&tx, &ty, &tz}) (*v)[16] = 2.5 * (*v)[7] - 1.5 * (*v)[15];
-    H.Line(210, 16, 15);
-    Dots(190, 0, {H.At(7), H.At(15)}, FloatScaled{3});
+    H.Line(ThickPen(9), 16, 15);
+    Dots(ThinPen(9), NoBrush, {H.At(7), H.At(15)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{16, 8, -12, "b'"}});
 }
 
 void Step11() {
-    Line(131, F.At(15), H.At(15));
-    Dots(190, 0, {H.At(15), F.At(15)}, FloatScaled{3});
+    Line(EmeraldPen, F.At(15), H.At(15));
+    Dots(ThinPen(9), NoBrush, {H.At(15), F.At(15)}, FloatScaled{3});
     Labels(16, 0, 0, {{F.X(15), F.Y(15), -18, -13, "5''"}});
 }
 
 void Step12() {
-    F.Line(210, 16, 15);
-    Dots(190, 0, {H.At(15), F.At(15), F.At(7)}, FloatScaled{3});
+    F.Line(ThickPen(9), 16, 15);
+    Dots(ThinPen(9), NoBrush, {H.At(15), F.At(15), F.At(7)}, FloatScaled{3});
     Labels(20, 0, 3, {{F.X(16), F.Y(16), 8, -12, "b''"}});
 }
 
@@ -237,10 +237,10 @@ void Step13() {
     Stubs(15);
     Stubs(7);
     GivenMarks(false);
-    SelectSlot(210);
+    Select(ThickPen(9));
     F.Line(16, 15);
     H.Line(16, 15);
-    Dots(190, 0, {H.At(15), F.At(15), F.At(7), H.At(7)}, FloatScaled{3});
+    Dots(ThinPen(9), NoBrush, {H.At(15), F.At(15), F.At(7), H.At(7)}, FloatScaled{3});
     GivenLabels();
     Labels(20, 0, 3, {{F.X(7), F.Y(7), -2, -23, "K''"}, {H.X(7), H.Y(7), -6, 7, "K'"},
                       {F.X(16), F.Y(16), 8, -12, "b''"}, {H.X(16), H.Y(16), 8, -12, "b'"}});

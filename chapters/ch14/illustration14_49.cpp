@@ -98,9 +98,9 @@ void Step0() {
     F.Set(1, OriginX + 70 * u, OriginY - 70 * u);
     F.Set(2, OriginX + 20 * u, OriginY + 10 * u);
     ty[2] = OriginY + 105 * u;
-    F.Line(205, 0, 1);
-    Line(131, F.At(2), H.At(2));
-    Dots(185, 0, {F.At(2), H.At(2)}, FloatScaled{3});
+    F.Line(ThickPen(4), 0, 1);
+    Line(EmeraldPen, F.At(2), H.At(2));
+    Dots(ThinPen(4), NoBrush, {F.At(2), H.At(2)}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     F.Labels(20, 1, 0, {{1, -59, 20, "S"}});
     F.Labels(20, 0, 3, {{1, -48, 20, "''"}, {2, -10, -25, "A''"}});
@@ -112,9 +112,9 @@ void Step1() {
     Slope2 = F.Slope(0, 1);
     tx[3] = tx[1] - 5 * Slope25;
     tz[3] = tz[2] + (tx[3] - tx[2]) * Slope2;
-    F.Line(205, 2, 3);
-    Line(131, F.At(3), Dev(tx[3], tz[3] + 200));
-    Dots(185, 0, {F.At(2), F.At(3)}, FloatScaled{3});
+    F.Line(ThickPen(4), 2, 3);
+    Line(EmeraldPen, F.At(3), Dev(tx[3], tz[3] + 200));
+    Dots(ThinPen(4), NoBrush, {F.At(2), F.At(3)}, FloatScaled{3});
     F.Labels(20, 0, 3, {{3, -10, -25, "B''"}});
     Text14_49Page2();
 }
@@ -129,8 +129,8 @@ void Step2() {
     Angle1 = 30;
     Slope3 = std::tan(Angle1 * Pi / 180);
     tx[4] = tx[3] + (tz[2] - tz[3]) / Slope3;
-    Line(181, F.At(2), Dev(B0()));
-    Dots(185, 0, {F.At(2)}, FloatScaled{3});
+    Line(ThinPen(0), F.At(2), Dev(B0()));
+    Dots(ThinPen(4), NoBrush, {F.At(2)}, FloatScaled{3});
     F.Labels(20, 1, 0, {{3, -30, 70, "D"}});
     F.Labels(20, 0, 3, {{3, -15, 70, "z"}});
 }
@@ -140,21 +140,21 @@ void Step3() {
     IntersectLineCircle(tx[3], tz[3], Length3, tx[3], tz[3], Slope3);
     F.TakeB(5);
     F.Set(6, tx[3] + 40 * std::cos(Pi / 3), tz[3] + 40 * std::sin(Pi / 3));
-    Line(207, F.At(3), Dev(A0()));
-    SelectSlot(181);
+    Line(ThickPen(6), F.At(3), Dev(A0()));
+    Select(ThinPen(0));
     Line(F.At(2), Dev(A0()));
     DrawArc(CurveBox::AboutDevice(Dev(F.Stored(3)), Sx(Length3), Sy(Length3)), Dev({tx[3], tz[3] + Length3}), Dev(F.Stored(5)));
     const Pt p = F.At(6);
     Path({p, {p.x + Sx(20), p.y - Sy(50)}, {p.x + Sx(80), p.y - Sy(50)}});
     Dot(p.x + Sx(45), p.y - Sy(69), 3);
-    Dots(185, 0, {F.At(2), F.At(3)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {F.At(2), F.At(3)}, FloatScaled{3});
     F.Labels(22, 1, 0, {{6, 50, -73, "- a"}});
     F.Labels(20, 0, 0, {{6, 25, -71, "90"}});
 }
 
 void Step4() {
-    Line(190, Dev(B0()), Dev(A0()));
-    Dots(185, 0, {Dev(A0()), Dev(B0())}, FloatScaled{3});
+    Line(ThinPen(9), Dev(B0()), Dev(A0()));
+    Dots(ThinPen(4), NoBrush, {Dev(A0()), Dev(B0())}, FloatScaled{3});
     const Pt b = Dev(B0()), a = Dev(A0());
     Labels(20, 0, 3, {{b.x, b.y, 10, 3, "B"}, {a.x, a.y, -5, 3, "A"}, {b.x, b.y, 98, 3, "R"}});
     Labels(15, 0, 0, {{b.x, b.y, 20, 13, "0"}, {a.x, a.y, 5, 13, "0"}});
@@ -167,16 +167,16 @@ void Step5() {
     const double r = Length4;
     H.Set(7, tx[2] + r * std::cos(Pi / 18), ty[2] + r * std::sin(Pi / 18));
     H.Set(8, tx[2] + r * std::cos(4 * Pi / 9), ty[2] - r * std::sin(4 * Pi / 9));
-    H.Line(205, 2, 3);
-    SelectSlot(190);
+    H.Line(ThickPen(4), 2, 3);
+    Select(ThinPen(9));
     DrawArc(CurveBox::AboutDevice(Dev(H.Stored(2)), Sx(r), Sy(r)), Dev(H.Stored(7)), Dev(H.Stored(8)));
-    Line(131, Dev(tx[3], tz[3] + 170), Dev(tx[3], ty[3] + 30));
-    Dots(185, 0, {H.At(2)}, FloatScaled{3});
+    Line(EmeraldPen, Dev(tx[3], tz[3] + 170), Dev(tx[3], ty[3] + 30));
+    Dots(ThinPen(4), NoBrush, {H.At(2)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{2, r + 5, -45, "R"}});
 }
 
 void Step6() {
-    Dots(185, 0, {H.At(3)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {H.At(3)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{3, 11, -12, "B'"}});
 }
 
@@ -185,10 +185,10 @@ void Step7() {
         (*v)[10] = 1.1 * (*v)[2] - 0.1 * (*v)[3];
         (*v)[11] = 1.1 * (*v)[3] - 0.1 * (*v)[2];
     }
-    SelectSlot(205);
+    Select(ThickPen(4));
     H.Line(10, 11);
     F.Line(10, 11);
-    Dots(185, 0, {H.At(3), F.At(3), H.At(2), F.At(2)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {H.At(3), F.At(3), H.At(2), F.At(2)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{3, -60, 53, "k'"}});
     F.Labels(20, 0, 3, {{3, -83, 50, "k''"}});
 }

@@ -15,7 +15,6 @@ constexpr COLORREF Red = 255;
 constexpr COLORREF Violet = 16711935;
 
 // ------------------------------------------------------------------ pages
-constexpr HeightRule Body = TwoLevelHeight(21.5, 20.5);
 
 const TextLine Page1Heading[] = {{430, 50, "Задача:"}};
 const PageRun Page1Lines[] = {
@@ -38,7 +37,7 @@ const PageRun Page1Lines[] = {
     {0, 116, RunFont::SymbolOn, GivenBlue, " О S ."},
 };
 constexpr RunFonts Page1Runs = {.sign = 24, .space = RunSpace::OneBlank, .touchGap = 1};
-const PageDescription Page1 = {.height = Body,
+const PageDescription Page1 = {.height = Ch14BodyTwoLevel,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -77,15 +76,12 @@ const PageRun Page2Lines[] = {
     {435, 384, RunFont::Body, BlackText, "сторон параллелограмма."},
 };
 constexpr RunFonts Page2Runs = {.sign = 23, .italic = 22, .space = RunSpace::OneBlank, .touchGap = 1};
-const PageDescription Page2 = {.height = Body,
+const PageDescription Page2 = {.height = Ch14BodyTwoLevel,
                                .colour = BlackText,
                                .lines = {},
                                .flow = Page2Lines,
                                .flowFonts = Page2Runs};
 MORLIN_PAGE("14.5", Page2);
-
-
-
 
 // ---------------------------------------------------------------- drawing
 const Drawing h(DevicePixels);
@@ -94,7 +90,6 @@ const Drawing f(DevicePixels, tx, tz);
 Pt OnAxis(double x) { return {x, OriginY}; }
 Pt AxisMeet(Pt p, double k) { return Meet(p, k, {0, OriginY}, 0); }
 Pt TraceEnd() { return {tx[2] - 30, ty[2]}; }
-
 
 // p' perpendicular to h', p'' perpendicular to f''.
 void LinesP() {
@@ -117,7 +112,6 @@ void GivenLabels(const char* b1, const char* b2) {
                  {tx[4], tz[4], 12, -5, "b''"}});
 }
 // The red lines of a stage, wiped by drawing them again in white.
-void WipeMarks(std::initializer_list<Pt> marks) { Dots(195, 85, marks, FloatScaled{3}); }
 
 void Step0() {
     SetCaption("    14.5  Построить  параллелограмм");
@@ -148,7 +142,7 @@ void Step1() {
     const Pt p = AxisMeet(f.At(6), -1 / Slope3);
     tx[11] = p.x;
     tz[11] = p.y;
-    SelectSlot(190);
+    Select(ThinPen(9));
     LinesP();
     SetTextColor(ScreenDC, Red);
     Labels(FloatScaled{21}, 3, {{tx[6], ty[6], -10, -45, "p'"}, {tx[6], tz[6], -45, 5, "p''"}});
@@ -159,16 +153,16 @@ void Step1() {
 void Step2() {
     h.Set(15, Meet(h.At(6), -1 / Slope2, h.At(7), 0));
     tz[15] = tz[6] - (tx[15] - tx[6]) / Slope3;
-    SelectSlot(190);
-    SelectSlot(80);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     Line(h.At(7), TraceEnd());
     f.Line(0, 2);
     Dots({h.At(15), h.At(7)}, FloatScaled{3});
 }
 
 void Step3() {
-    Line(191, h.At(15), f.At(15));
-    Dots(190, 80, {f.At(15), f.At(7)}, FloatScaled{3});
+    Line(ThinPen(10), h.At(15), f.At(15));
+    Dots(ThinPen(9), ColorBrush(9), {f.At(15), f.At(7)}, FloatScaled{3});
 }
 
 // Point 1: where B''15'' meets f''.
@@ -176,8 +170,8 @@ void Step4() {
     Slope25 = f.Slope(7, 15);
     f.Set(16, Meet(f.At(7), Slope25, f.At(0), Slope3));
     ty[16] = ty[0];
-    SelectSlot(190);
-    SelectSlot(80);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     f.Line(7, 16);
     f.Dots({16}, FloatScaled{3});
     SetTextColor(ScreenDC, Red);
@@ -185,22 +179,22 @@ void Step4() {
 }
 
 void Step5() {
-    Line(191, f.At(16), h.At(16));
-    h.Dots(190, 80, {16}, FloatScaled{3});
+    Line(ThinPen(10), f.At(16), h.At(16));
+    h.Dots(ThinPen(9), ColorBrush(9), {16}, FloatScaled{3});
     SetTextColor(ScreenDC, Red);
     Labels(FloatScaled{16}, 0, {{tx[16], ty[16], -5, 5, "1'"}});
 }
 
 void Step6() {
-    WipeMarks({h.At(15), f.At(15), h.At(7), f.At(7)});
+    Dots(ThinPen(14), ColorBrush(14), {h.At(15), f.At(15), h.At(7), f.At(7)}, FloatScaled{3});
     Line(h.At(15), f.At(15));
     f.Line(7, 16);
     Line(f.At(16), h.At(16));
     Line(h.At(7), TraceEnd());
     f.Line(0, 2);
     Problem14_5DrawGiven();
-    SelectSlot(190);
-    SelectSlot(80);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     LinesP();
     Dots({f.At(16), h.At(16)}, FloatScaled{3});
 }
@@ -210,16 +204,16 @@ void Step6() {
 void Step7() {
     f.Set(17, Meet(f.At(6), -1 / Slope3, f.At(7), 0));
     ty[17] = ty[6] - (tx[17] - tx[6]) / Slope2;
-    SelectSlot(190);
-    SelectSlot(80);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     f.Line(7, 1);
     Dots({f.At(17), f.At(7)}, FloatScaled{3});
 }
 
 void Step8() {
-    h.Line(190, 0, 1);
-    Line(191, h.At(17), f.At(17));
-    Dots(190, 80, {h.At(17), h.At(7)}, FloatScaled{3});
+    h.Line(ThinPen(9), 0, 1);
+    Line(ThinPen(10), h.At(17), f.At(17));
+    Dots(ThinPen(9), ColorBrush(9), {h.At(17), h.At(7)}, FloatScaled{3});
 }
 
 // Point 2: where B'17' meets h'.
@@ -227,8 +221,8 @@ void Step9() {
     Slope25 = h.Slope(7, 17);
     h.Set(18, Meet(h.At(7), Slope25, h.At(0), Slope2));
     tz[18] = tz[0];
-    SelectSlot(190);
-    SelectSlot(80);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     h.Line(0, 18);
     h.Line(7, 17);
     Dot(tx[18], ty[18] + Sy(1), FloatScaled{3});
@@ -237,22 +231,22 @@ void Step9() {
 }
 
 void Step10() {
-    Line(191, h.At(18), f.At(18));
-    f.Dots(190, 80, {18}, FloatScaled{3});
+    Line(ThinPen(10), h.At(18), f.At(18));
+    f.Dots(ThinPen(9), ColorBrush(9), {18}, FloatScaled{3});
     SetTextColor(ScreenDC, Red);
     Labels(FloatScaled{16}, 0, {{tx[18], tz[18], 10, -17, "2''"}});
 }
 
 void Step11() {
-    WipeMarks({h.At(17), f.At(17), h.At(7), f.At(7)});
+    Dots(ThinPen(14), ColorBrush(14), {h.At(17), f.At(17), h.At(7), f.At(7)}, FloatScaled{3});
     f.Line(7, 0);
     Line(h.At(17), f.At(17));
     Line(h.At(18), f.At(18));
     h.Line(0, 18);
     h.Line(7, 17);
     Problem14_5DrawGiven();
-    SelectSlot(190);
-    SelectSlot(80);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     LinesP();
     Dots({h.At(18), f.At(18)}, FloatScaled{3});
 }
@@ -263,7 +257,7 @@ void Step12() {
     Slope1 = h.Slope(16, 18);
     WorkX13 = AxisMeet(f.At(16), Slope25).x;
     WorkX14 = AxisMeet(h.At(16), Slope1).x;
-    SelectSlot(190);
+    Select(ThinPen(9));
     Line(f.At(16), OnAxis(WorkX13));
     Line(h.At(16), OnAxis(WorkX14));
     SetTextColor(ScreenDC, Red);
@@ -275,7 +269,7 @@ void Step13() {
     WorkX15 = AxisMeet(f.At(6), Slope4).x;
     WorkX16 = AxisMeet(f.At(6), Slope5).x;
     WorkY16 = (WorkX16 - tx[6]) * Slope6 + ty[6];
-    SelectSlot(194);
+    Select(ThinPen(13));
     Line(f.At(6), OnAxis(WorkX15));
     Line(f.At(6), OnAxis(WorkX16));
     Line(h.At(6), {WorkX15, ty[6]});
@@ -295,8 +289,8 @@ void Step13() {
 void Step14() {
     f.Set(20, Meet(f.At(6), Slope4, f.At(16), Slope25));
     f.Set(21, Meet(f.At(6), Slope5, f.At(16), Slope25));
-    SelectSlot(194);
-    SelectSlot(84);
+    Select(ThinPen(13));
+    Select(ColorBrush(13));
     Dot(tx[20] + Sx(1), tz[20] + Sy(1), FloatScaled{3});
     f.Dots({21}, FloatScaled{3});
     SetTextColor(ScreenDC, Violet);
@@ -306,9 +300,9 @@ void Step14() {
 void Step15() {
     ty[20] = ty[6];
     ty[21] = (tx[21] - tx[6]) * Slope6 + ty[6];
-    Line(191, f.At(20), h.At(20));
+    Line(ThinPen(10), f.At(20), h.At(20));
     Line(f.At(21), h.At(21));
-    h.Dots(194, 84, {20, 21}, FloatScaled{3});
+    h.Dots(ThinPen(13), ColorBrush(13), {20, 21}, FloatScaled{3});
     SetTextColor(ScreenDC, Violet);
     Labels(FloatScaled{16}, 0, {{tx[20], ty[20], -8, 5, "3'"}, {tx[21], ty[21], 5, -17, "4'"}});
 }
@@ -318,25 +312,25 @@ void Step16() {
     Slope7 = h.Slope(20, 21);
     h.Set(22, Meet(h.At(21), Slope7, h.At(16), Slope1));
     tz[22] = (tx[22] - tx[16]) * Slope25 + tz[16];
-    h.Line(194, 21, 22);
-    h.Dots(185, 75, {22}, FloatScaled{3});
+    h.Line(ThinPen(13), 21, 22);
+    h.Dots(ThinPen(4), ColorBrush(4), {22}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     Labels(FloatScaled{20}, 3, {{tx[22], ty[22], -25, -18, "D '"}});
 }
 
-void Step17() { h.Line(205, 6, 22); }
+void Step17() { h.Line(ThickPen(4), 6, 22); }
 
 void Step18() {
-    Line(191, h.At(22), f.At(22));
-    f.Line(205, 6, 22);
-    SelectSlot(75);
+    Line(ThinPen(10), h.At(22), f.At(22));
+    f.Line(ThickPen(4), 6, 22);
+    Select(ColorBrush(4));
     f.Dots({22}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     Labels(FloatScaled{20}, 3, {{tx[22], tz[22], 0, -23, "D ''"}});
 }
 
 void Step19() {
-    SelectSlot(195);
+    Select(ThinPen(14));
     Line(f.At(20), h.At(20));
     Line(f.At(21), h.At(21));
     Line(h.At(22), f.At(22));
@@ -349,7 +343,7 @@ void Step20() {
     Slope25 = f.Slope(6, 22);
     h.Set(23, Meet(h.At(22), Slope10, h.At(7), Slope1));
     tz[23] = Meet(f.At(22), Slope11, f.At(7), Slope25).y;
-    SelectSlot(205);
+    Select(ThickPen(4));
     h.Line(7, 23);
     h.Line(22, 23);
     f.Line(7, 23);
@@ -366,8 +360,8 @@ void Step21() {
         QuadPts[k + 4] = {Trunc(tx[corners[k]]), Trunc(tz[corners[k]])};
     }
     WhiteRectPx(0, 0, Trunc(Sx(400)), ScreenHeight);
-    SelectSlot(205);
-    SelectSlot(17);
+    Select(ThickPen(4));
+    Select(CreamBrush);
     DrawQuadPts(0, 4);
     DrawQuadPts(4, 4);
     Problem14_5DrawGiven();
@@ -386,13 +380,13 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 }  // namespace
 
 void Problem14_5DrawGiven() {
-    Line(181, {0, OriginY}, {Sy(400), OriginY});
-    SelectSlot(185);
+    Line(ThinPen(0), {0, OriginY}, {Sy(400), OriginY});
+    Select(ThinPen(4));
     f.Path({1, 0, 2});
     h.Path({1, 0, 2});
     f.Path({4, 3, 5});
     h.Path({4, 3, 5});
-    SelectSlot(205);
+    Select(ThickPen(4));
     f.Line(6, 7);
     h.Line(6, 7);
 }

@@ -111,8 +111,8 @@ MORLIN_PAGE("14.50", Page3Text);
 // The mark of the distance between two parallel traces: the line from
 // entry a to entry b of slope k, a head at each end, a stroke at entry mid.
 void DistanceMark(const Drawing& d, int a, int b, double k) {
-    SelectSlot(181);
-    SelectSlot(71);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     d.Line(a, b);
     DrawArrowHead(d.X(a), d.Y(a), k, 9 * Sy(), 1, 2);
     DrawArrowHead(d.X(b), d.Y(b), k, 9 * Sy(), 0, 2);
@@ -134,14 +134,14 @@ void Step0() {
     tx[5] = tx[4] + 70 * u;
     ty[5] = ty[4] - 50 * u;
     tz[5] = tz[4] - 15 * u;
-    SelectSlot(205);
+    Select(ThickPen(4));
     H.Line(0, 1);
     F.Line(2, 3);
     F.Line(4, 5);
     H.Line(4, 5);
-    Line(131, F.At(5), H.At(5));
-    SelectSlot(85);
-    Dots(185, 0, {H.At(5), F.At(5)}, FloatScaled{3});
+    Line(EmeraldPen, F.At(5), H.At(5));
+    Select(ColorBrush(14));
+    Dots(ThinPen(4), NoBrush, {H.At(5), F.At(5)}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     H.Labels(20, 0, 3, {{5, -40, 2, "a'"}, {1, 2, 2, "'"}});
     F.Labels(20, 0, 3, {{5, -25, -18, "a''"}, {3, 2, -22, "''"}});
@@ -166,17 +166,17 @@ void Step2() {
     Length4 = 250;
     Slope20 = 0.25;
     Slope21 = 0.8;
-    AlongEntry(H, 10, 0, Length1, -1 / Slope3, Root::Second);
-    AlongEntry(F, 20, 2, Length1, -1 / Slope2, Root::Second);
-    AlongEntry(H, 11, 10, Length3, Slope3, Root::Second);
-    AlongEntry(F, 21, 20, Length4, Slope2, Root::Second);
-    LerpEntry(F, 50, 3, 2, Slope20);
+    PointAlong(H, 10, 0, -1 / Slope3, Length1, LargerX);
+    PointAlong(F, 20, 2, -1 / Slope2, Length1, LargerX);
+    PointAlong(H, 11, 10, Slope3, Length3, LargerX);
+    PointAlong(F, 21, 20, Slope2, Length4, LargerX);
+    Lerp(F, 50, 3, 2, Slope20);
     F.Meet(51, 50, -1 / Slope2, 20, Slope2);
-    LerpEntry(H, 60, 0, 1, 1 - Slope21);
+    Lerp(H, 60, 0, 1, 1 - Slope21);
     H.Meet(61, 60, -1 / Slope3, 10, Slope3);
-    LerpEntry(F, 52, 50, 51, 0.5);
-    LerpEntry(H, 62, 60, 61, 0.5);
-    SelectSlot(207);
+    Lerp(F, 52, 50, 51, 0.5);
+    Lerp(H, 62, 60, 61, 0.5);
+    Select(ThickPen(6));
     H.Line(10, 11);
     F.Line(20, 21);
     DistanceMark(F, 50, 51, -1 / Slope2);
@@ -198,37 +198,37 @@ void Step3() {
     ty[7] = ty[0] + (tx[7] - tx[0]) * Slope3;
     F.Meet(8, 4, Slope4, 20, Slope2);
     ty[8] = ty[10] + (tx[8] - tx[10]) * Slope3;
-    F.Line(205, 4, 6);
-    SelectSlot(85);
-    Dots(185, 0, {F.At(7), F.At(8)}, FloatScaled{3});
+    F.Line(ThickPen(4), 4, 6);
+    Select(ColorBrush(14));
+    Dots(ThinPen(4), NoBrush, {F.At(7), F.At(8)}, FloatScaled{3});
     F.Labels(16, 0, 0, {{7, -12, -17, "1''"}, {8, -12, -17, "2''"}});
     F.Labels(20, 0, 3, {{5, -53, -20, "''"}});
     F.Labels(22, 1, 0, {{5, -65, -20, "L  ="}});
 }
 
 void Step4() {
-    SelectSlot(211);
+    Select(ThickPen(10));
     Line(F.At(7), H.At(7));
     Line(F.At(8), H.At(8));
-    Dots(185, 0, {F.At(7), F.At(8), H.At(7), H.At(8)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {F.At(7), F.At(8), H.At(7), H.At(8)}, FloatScaled{3});
     H.Labels(16, 0, 0, {{7, -5, 4, "1'"}, {8, 6, -19, "2'"}});
 }
 
 void Step5() {
     Slope6 = H.Slope(7, 8);
     H.Meet(9, 7, Slope6, 4, Slope5);
-    LerpEntry(H, 70, 9, 7, 1.5);
-    LerpEntry(H, 71, 7, 9, 1.5);
-    H.Line(204, 70, 71);
-    Dots(185, 0, {H.At(9), H.At(7), H.At(8)}, FloatScaled{3});
-    Dots(190, 80, {H.At(9)}, FloatScaled{3});
+    Lerp(H, 70, 9, 7, 1.5);
+    Lerp(H, 71, 7, 9, 1.5);
+    H.Line(ThickPen(3), 70, 71);
+    Dots(ThinPen(4), NoBrush, {H.At(9), H.At(7), H.At(8)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {H.At(9)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{70, -5, 4, "k'"}, {9, -5, 3, "K'"}});
 }
 
 void Step6() {
     tz[9] = tz[4] + (tx[9] - tx[4]) * Slope4;
-    Line(211, H.At(9), F.At(9));
-    Dots(190, 80, {H.At(9), F.At(9)}, FloatScaled{3});
+    Line(ThickPen(10), H.At(9), F.At(9));
+    Dots(ThinPen(9), ColorBrush(9), {H.At(9), F.At(9)}, FloatScaled{3});
     F.Labels(20, 0, 3, {{9, 7, 2, "K''"}});
     Text14_50Page3();
 }

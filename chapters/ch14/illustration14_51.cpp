@@ -49,7 +49,7 @@ MORLIN_PAGE("14.51", Page2Text);
 
 // The trace of a level plane at frontal y, its name Gamma''k at (x, y).
 void LevelTrace(double y, double from, double to, double nameX, const char* index) {
-    Line(207, Dev(from, y), Dev(to, y));
+    Line(ThickPen(6), Dev(from, y), Dev(to, y));
     const Pt p = Dev(nameX, y);
     Labels(22, 1, 0, {{p.x, p.y, 0, -27, "G"}});
     Labels(15, 0, 0, {{p.x, p.y, 12, -17, index}});
@@ -81,18 +81,18 @@ void Step0() {
         ty[i] = ys[i];
         tz[i] = zs[i];
     }
-    SelectSlot(205);
+    Select(ThickPen(4));
     H.Line(0, 1);
     F.Line(0, 1);
     H.Line(3, 4);
     F.Line(3, 4);
-    SelectSlot(131);
+    Select(EmeraldPen);
     for (int i : {0, 4}) {
         Line(H.At(i), Dev(tx[i], ty[i] - 30));
         Line(F.At(i), Dev(tx[i], tz[i] + 30));
     }
     Line(F.At(2), H.At(2));
-    Dots(185, 0, {H.At(0), F.At(0), H.At(4), F.At(4), H.At(2), F.At(2)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {H.At(0), F.At(0), H.At(4), F.At(4), H.At(2), F.At(2)}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     Labels(20, 0, 3, {{F.X(1), F.Y(1), -32, 0, "a''"}, {H.X(0), H.Y(0), 20, -25, "a'"},
                       {F.X(3), F.Y(3), 7, -20, "b''"}, {H.X(4), H.Y(4), -12, 20, "b'"},
@@ -102,7 +102,7 @@ void Step0() {
 
 void Step1() {
     LevelTrace(tz[2], tx[0] - 10, tx[4] - 10, tx[0] - 5, "1");
-    Dots(185, 0, {F.At(2)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {F.At(2)}, FloatScaled{3});
     Text14_51Page2();
 }
 
@@ -112,25 +112,25 @@ void Step2() {
     Slope4 = H.Slope(0, 1);
     Slope5 = H.Slope(3, 4);
     OnLevel(5, 6, tz[2]);
-    Dots(185, 0, {F.At(5), F.At(6)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {F.At(5), F.At(6)}, FloatScaled{3});
     F.Labels(17, 0, 0, {{5, -10, -18, "1''"}, {6, 5, -18, "2''"}});
 }
 
 void Step3() {
-    SelectSlot(131);
+    Select(EmeraldPen);
     Line(F.At(5), H.At(5));
     Line(F.At(6), H.At(6));
-    Dots(185, 0, {F.At(5), F.At(6), H.At(5), H.At(6)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {F.At(5), F.At(6), H.At(5), H.At(6)}, FloatScaled{3});
     H.Labels(17, 0, 0, {{5, -16, -15, "1'"}, {6, 8, -4, "2'"}});
 }
 
 void Step4() {
-    LerpEntry(H, 7, 5, 2, 1.6);
-    LerpEntry(H, 8, 6, 2, 1.1);
-    SelectSlot(207);
+    Lerp(H, 7, 5, 2, 1.6);
+    Lerp(H, 8, 6, 2, 1.1);
+    Select(ThickPen(6));
     H.Line(5, 7);
     H.Line(6, 8);
-    Dots(185, 0, {H.At(5), H.At(6), H.At(2)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {H.At(5), H.At(6), H.At(2)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{7, -16, -24, "h'"}, {2, 40, 73, "h'"}});
     H.Labels(14, 0, 0, {{7, -6, -14, "1"}, {2, 50, 83, "2"}});
 }
@@ -139,15 +139,15 @@ void Step5() {
     tz[10] = tz[2] + 50;
     OnLevel(11, 12, tz[10]);
     LevelTrace(tz[10], tx[0] - 15, tx[4] - 10, tx[0] - 10, "2");
-    Dots(185, 0, {F.At(11), F.At(12)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {F.At(11), F.At(12)}, FloatScaled{3});
     F.Labels(17, 0, 0, {{11, -11, -18, "3''"}, {12, 3, -18, "4''"}});
 }
 
 void Step6() {
-    SelectSlot(131);
+    Select(EmeraldPen);
     Line(F.At(11), H.At(11));
     Line(F.At(12), H.At(12));
-    Dots(185, 0, {F.At(11), F.At(12), H.At(11), H.At(12)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {F.At(11), F.At(12), H.At(11), H.At(12)}, FloatScaled{3});
     H.Labels(17, 0, 0, {{11, -16, -15, "3'"}, {12, 8, -4, "4'"}});
 }
 
@@ -156,19 +156,19 @@ void Step7() {
     Slope7 = H.Slope(6, 2);
     H.Meet(15, 11, Slope6, 12, Slope7);
     tz[15] = tz[10];
-    LerpEntry(H, 17, 11, 15, 1.1);
-    LerpEntry(H, 18, 12, 15, 1.1);
-    SelectSlot(207);
+    Lerp(H, 17, 11, 15, 1.1);
+    Lerp(H, 18, 12, 15, 1.1);
+    Select(ThickPen(6));
     H.Line(11, 17);
     H.Line(12, 18);
-    Dots(185, 0, {H.At(15), H.At(11), H.At(12)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {H.At(15), H.At(11), H.At(12)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{11, 60, -18, "h'"}, {12, -30, -20, "h'"}, {15, -13, 5, "B'"}});
     H.Labels(14, 0, 0, {{11, 70, -8, "3"}, {12, -20, -10, "4"}});
 }
 
 void Step8() {
-    Line(131, H.At(15), F.At(15));
-    Dots(185, 0, {H.At(15), F.At(15)}, FloatScaled{3});
+    Line(EmeraldPen, H.At(15), F.At(15));
+    Dots(ThinPen(4), NoBrush, {H.At(15), F.At(15)}, FloatScaled{3});
     F.Labels(20, 0, 3, {{15, -25, 3, "B''"}});
 }
 
@@ -177,10 +177,10 @@ void Step9() {
         (*v)[20] = 1.5 * (*v)[2] - 0.5 * (*v)[15];
         (*v)[21] = 1.5 * (*v)[15] - 0.5 * (*v)[2];
     }
-    SelectSlot(210);
+    Select(ThickPen(9));
     H.Line(20, 21);
     F.Line(20, 21);
-    Dots(185, 0, {H.At(15), F.At(15), H.At(2), F.At(2)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {H.At(15), F.At(15), H.At(2), F.At(2)}, FloatScaled{3});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};

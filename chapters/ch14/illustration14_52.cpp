@@ -124,16 +124,16 @@ void Step0() {
     ty[6] = ty[4] + 2 * u;
     tz[6] = tz[4] + 5 * u;
     for (auto* v : {&tx, &ty, &tz}) (*v)[7] = 2.1 * (*v)[5] - 1.1 * (*v)[6];
-    SelectSlot(205);
+    Select(ThickPen(4));
     H.Line(0, 1);
     H.Line(3, 4);
     F.Line(6, 7);
     F.Line(3, 4);
     H.Line(6, 7);
-    SelectSlot(131);
+    Select(EmeraldPen);
     Line(F.At(2), H.At(2));
     Line(H.At(5), F.At(5));
-    Dots(185, 0, {H.At(2), F.At(2), H.At(5), F.At(5)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {H.At(2), F.At(2), H.At(5), F.At(5)}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     Labels(20, 0, 3, {{H.X(0), H.Y(0), 15, -60, "a'"}, {F.X(5), F.Y(5), -70, 35, "b''"},
                       {H.X(5), H.Y(5), -50, 53, "b'"}, {F.X(5), F.Y(5), 65, 21, "с''"},
@@ -144,8 +144,8 @@ void Step0() {
 }
 
 void Step1() {
-    Line(181, Dev(10, AxisY), Dev(tx[7] + 10, AxisY));
-    Dots(185, 0, {H.At(2)}, FloatScaled{3});
+    Line(ThinPen(0), Dev(10, AxisY), Dev(tx[7] + 10, AxisY));
+    Dots(ThinPen(4), NoBrush, {H.At(2)}, FloatScaled{3});
     Labels(20, 0, 0, {{Sx(15), Sy(AxisY), 0, -22, "X"}});
     Labels(20, 0, 3, {{Sx(tx[7]), Sy(AxisY), -5, 4, "f '"}});
     Text14_52Page2();
@@ -161,36 +161,36 @@ void Step2() {
     tz[10] = tz[6] + (tx[10] - tx[6]) * Slope3;
     tx[11] = tx[6] + (AxisY - ty[6]) / Slope4;
     tz[11] = tz[3] + (tx[11] - tx[3]) * Slope5;
-    SelectSlot(131);
+    Select(EmeraldPen);
     Line(H.At(10), F.At(10));
     Line(H.At(11), F.At(11));
-    F.Line(206, 10, 11);
+    F.Line(ThickPen(5), 10, 11);
     F.Labels(20, 0, 3, {{11, -45, -16, "f ''"}});
 }
 
 void Step3() {
     Slope6 = F.Slope(10, 11);
     H.Set(12, AlongLine(F.Stored(11), Slope6, 50, Root::Second));
-    AlongEntry(H, 13, 12, 110, -1 / Slope6, Root::First);
-    AlongEntry(H, 14, 12, 110, -1 / Slope6, Root::Second);
-    H.Line(181, 13, 14);
+    PointAlong(H, 13, 12, -1 / Slope6, 110, SmallerX);
+    PointAlong(H, 14, 12, -1 / Slope6, 110, LargerX);
+    H.Line(ThinPen(0), 13, 14);
     RightAngleSign(H.At(12), -1 / Slope6, Slope6, 11, Root::Second, Root::First, Root::First);
-    Line(191, F.At(11), H.At(12));
-    Dots(185, 85, {H.At(12)}, FloatScaled{3});
+    Line(ThinPen(10), F.At(11), H.At(12));
+    Dots(ThinPen(4), ColorBrush(14), {H.At(12)}, FloatScaled{3});
     H.Labels(20, 0, 0, {{13, -5, -25, "X"}});
     H.Labels(15, 0, 0, {{13, 8, -15, "1"}});
 }
 
 void Step4() {
     H.Set(15, Meet({tx[5], tz[5]}, Slope6, {tx[12], ty[12]}, -1 / Slope6));
-    AlongEntry(H, 16, 15, ty[5] - AxisY, Slope6, Root::Second);
+    PointAlong(H, 16, 15, Slope6, ty[5] - AxisY, LargerX);
     H.Set(17, 2.3 * tx[16] - 1.3 * tx[12], 2.3 * ty[16] - 1.3 * ty[12]);
-    Line(191, F.At(5), H.At(15));
-    SelectSlot(211);
+    Line(ThinPen(10), F.At(5), H.At(15));
+    Select(ThickPen(10));
     H.Line(15, 16);
     Line(H.At(5), Dev(tx[5], AxisY));
-    H.Line(205, 12, 17);
-    Dots(185, 0, {H.At(12), H.At(16), H.At(5), F.At(5)}, FloatScaled{3});
+    H.Line(ThickPen(4), 12, 17);
+    Dots(ThinPen(4), NoBrush, {H.At(12), H.At(16), H.At(5), F.At(5)}, FloatScaled{3});
     LabelBar(H.At(16), -5, 6, -21);
     LabelBar(H.At(17), -16, 2, 7);
     H.Labels(16, 0, 0, {{16, -4, -21, "1'"}});
@@ -202,9 +202,9 @@ void Step5() {
     H.Set(20, Meet({tx[2], tz[2]}, Slope6, {tx[12], ty[12]}, -1 / Slope6));
     tx[40] = (tx[2] + tx[20]) / 2;
     tz[40] = (tz[2] + ty[20]) / 2;
-    F.Line(206, 2, 40);
-    Line(131, F.At(40), H.At(20));
-    Dots(185, 0, {F.At(2), H.At(20)}, FloatScaled{3});
+    F.Line(ThickPen(5), 2, 40);
+    Line(EmeraldPen, F.At(40), H.At(20));
+    Dots(ThinPen(4), NoBrush, {F.At(2), H.At(20)}, FloatScaled{3});
     F.Labels(20, 0, 3, {{40, -45, -21, "f ''"}});
     Labels(20, 0, 3, {{Sx(50), Sy(AxisY), 0, 4, "f '"}});
     F.Labels(15, 0, 0, {{40, -36, -11, "1"}});
@@ -216,18 +216,18 @@ void Step6() {
     Slope7 = H.Slope(12, 16);
     const double r3 = std::sqrt(3.0);
     Slope8 = (r3 * Slope7 - 1) / (r3 + Slope7);
-    AlongEntry(H, 21, 20, 90, Slope8, Root::Second);
+    PointAlong(H, 21, 20, Slope8, 90, LargerX);
     H.Set(22, Meet({tx[12], ty[12]}, Slope7, {tx[20], ty[20]}, Slope8));
     Length1 = 35;
-    AlongEntry(H, 50, 22, Length1, Slope7, Root::Second);
-    AlongEntry(H, 51, 22, Length1, Slope8, Root::Second);
+    PointAlong(H, 50, 22, Slope7, Length1, LargerX);
+    PointAlong(H, 51, 22, Slope8, Length1, LargerX);
     H.Set(60, (tx[50] + tx[51]) / 2, (ty[50] + ty[51]) / 2);
     Slope1 = H.Slope(22, 60);
-    AlongEntry(H, 62, 22, 34, Slope1, Root::Second);
-    H.Line(205, 20, 21);
-    H.Path(220, {20, 22, 12});
-    Dots(185, 0, {H.At(12), H.At(20)}, FloatScaled{3});
-    SelectSlot(181);
+    PointAlong(H, 62, 22, Slope1, 34, LargerX);
+    H.Line(ThickPen(4), 20, 21);
+    H.Path(DashedPen(12), {20, 22, 12});
+    Dots(ThinPen(4), NoBrush, {H.At(12), H.At(20)}, FloatScaled{3});
+    Select(ThinPen(0));
     LabelBar(H.At(21), -26, -9, -20);
     Arc(ScreenDC, Trunc(Sx(tx[22] - Length1)), Trunc(Sy(ty[22] - Length1)), Trunc(Sx(tx[22] + Length1)),
         Trunc(Sy(ty[22] + Length1)), Trunc(H.X(50)), Trunc(H.Y(50)), Trunc(H.X(51)), Trunc(H.Y(51)));
@@ -244,21 +244,21 @@ void Step7() {
     tx[23] = tx[0] + (AxisY - ty[0]) / Slope9;
     tz[23] = tz[2] + (tx[23] - tx[2]) * Slope6;
     const Pt two = Dev(tx[23], AxisY);
-    Path(131, {F.At(2), F.At(23), two});
+    Path(EmeraldPen, {F.At(2), F.At(23), two});
     LabelBar(H.At(20), 5, 16, -19);
-    Dots(185, 0, {F.At(2), F.At(23), two}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {F.At(2), F.At(23), two}, FloatScaled{3});
     Labels(16, 0, 0, {{F.X(23), F.Y(23), -8, -21, "2''"}, {two.x, two.y, 3, 3, "2'"}, {H.X(20), H.Y(20), 5, -19, "2'"}});
 }
 
 void Step8() {
     ty[25] = AxisY + 40;
     tx[25] = tx[0] + (ty[25] - ty[0]) / Slope9;
-    AlongEntry(H, 24, 12, 40, Slope6, Root::Second);
-    AlongEntry(H, 26, 24, 80, -1 / Slope6, Root::First);
-    AlongEntry(H, 70, 24, 15, -1 / Slope6, Root::First);
+    PointAlong(H, 24, 12, Slope6, 40, LargerX);
+    PointAlong(H, 26, 24, -1 / Slope6, 80, SmallerX);
+    PointAlong(H, 70, 24, -1 / Slope6, 15, SmallerX);
     H.Set(71, Meet({tx[70], ty[70]}, Slope6, {tx[12], ty[12]}, -1 / Slope6));
-    SelectSlot(190);
-    SelectSlot(80);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     const Pt three = H.At(25);
     Line({three.x - Sx(30), three.y}, {three.x + Sx(70), three.y});
     H.Line(24, 26);
@@ -273,15 +273,15 @@ void Step8() {
 
 void Step9() {
     H.Set(27, Meet({tx[24], ty[24]}, -1 / Slope6, {tx[20], ty[20]}, Slope8));
-    Dots(185, 85, {H.At(27), H.At(25)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {H.At(27), H.At(25)}, FloatScaled{3});
     LabelBar(H.At(27), 8, 19, 5);
     H.Labels(16, 0, 0, {{27, 8, 5, "3'"}, {25, 3, 3, "3'"}});
 }
 
 void Step10() {
     tz[25] = ty[27] + (tx[25] - tx[27]) * Slope6;
-    Path(131, {H.At(27), F.At(25), H.At(25)});
-    Dots(185, 0, {F.At(25), H.At(27), H.At(25)}, FloatScaled{3});
+    Path(EmeraldPen, {H.At(27), F.At(25), H.At(25)});
+    Dots(ThinPen(4), NoBrush, {F.At(25), H.At(27), H.At(25)}, FloatScaled{3});
     F.Labels(16, 0, 0, {{25, -8, -21, "3''"}});
 }
 
@@ -290,8 +290,8 @@ void Step11() {
     tz[30] = 2 * tz[23] - tz[25];
     tx[31] = 3 * tx[25] - 2 * tx[23];
     tz[31] = 3 * tz[25] - 2 * tz[23];
-    F.Line(205, 30, 31);
-    Dots(185, 0, {F.At(25), F.At(23)}, FloatScaled{3});
+    F.Line(ThickPen(4), 30, 31);
+    Dots(ThinPen(4), NoBrush, {F.At(25), F.At(23)}, FloatScaled{3});
     F.Labels(20, 0, 3, {{31, 3, -28, "a''"}});
 }
 

@@ -52,7 +52,7 @@ const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lin
 MORLIN_PAGE("14.53", Page2Text);
 
 void GivenLines() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     F.Line(2, 3);
     H.Line(2, 3);
 }
@@ -81,18 +81,18 @@ void Step0() {
     ty[3] = ty[2] - 55 * u;
     tz[3] = tz[2] + 60 * u;
     GivenLines();
-    SelectSlot(131);
+    Select(EmeraldPen);
     Line(F.At(0), Dev(tx[0], tz[0] + 30));
     Line(F.At(1), Dev(tx[1], tz[1] + 30));
-    Dots(185, 0, {F.At(0), F.At(1)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {F.At(0), F.At(1)}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     LabelsA();
     Text14_53Page1();
 }
 
 void Step1() {
-    F.Line(205, 0, 1);
-    Dots(185, 0, {F.At(0), F.At(1)}, FloatScaled{3});
+    F.Line(ThickPen(4), 0, 1);
+    Dots(ThinPen(4), NoBrush, {F.At(0), F.At(1)}, FloatScaled{3});
     Text14_53Page2();
 }
 
@@ -103,10 +103,10 @@ void Step2() {
     Slope4 = H.Slope(2, 3);
     F.Set(20, (tx[0] + tx[10]) / 2, (tz[0] + tz[10]) / 2);
     F.Set(21, (tx[1] + tx[10]) / 2, (tz[1] + tz[10]) / 2);
-    SelectSlot(181);
+    Select(ThinPen(0));
     Tick(F.At(20), -8, 2, 8, -2);
     Tick(F.At(21), -8, 2, 8, -2);
-    Dots(190, 0, {F.At(10)}, FloatScaled{3});
+    Dots(ThinPen(9), NoBrush, {F.At(10)}, FloatScaled{3});
     F.Labels(20, 0, 3, {{10, -27, 0, "С''"}});
 }
 
@@ -114,10 +114,10 @@ void Step3() {
     F.Meet(11, 10, -1 / Slope2, 3, Slope3);
     tx[12] = tx[3] + (tz[10] - tz[3]) / Slope3;
     F.Set(13, tx[11] + 10, tz[11] - 10 / Slope2);
-    F.Line(207, 10, 13);
-    Line(204, F.At(10), Dev(tx[12] + 10, tz[10]));
-    Dots(190, 0, {F.At(10)}, FloatScaled{3});
-    Dots(185, 0, {F.At(11), Two()}, FloatScaled{3});
+    F.Line(ThickPen(6), 10, 13);
+    Line(ThickPen(3), F.At(10), Dev(tx[12] + 10, tz[10]));
+    Dots(ThinPen(9), NoBrush, {F.At(10)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {F.At(11), Two()}, FloatScaled{3});
     RightAngleSign(F.At(10), Slope2, -1 / Slope2, 13, Root::First, Root::Second, Root::Second);
     F.Labels(20, 0, 3, {{11, -55, 30, "f ''"}, {10, 60, -22, "h''"}});
     Labels(16, 0, 0, {{F.X(11), F.Y(11), 10, -9, "1''"}, {Two().x, Two().y, 5, -20, "2''"}});
@@ -126,16 +126,16 @@ void Step3() {
 void Step4() {
     ty[11] = ty[2] + (tx[11] - tx[2]) * Slope4;
     ty[10] = ty[11];
-    Line(131, F.At(11), H.At(11));
-    Line(207, H.At(11), Dev(tx[10] - 70, ty[11]));
-    Dots(185, 85, {F.At(11), H.At(11)}, FloatScaled{3});
+    Line(EmeraldPen, F.At(11), H.At(11));
+    Line(ThickPen(6), H.At(11), Dev(tx[10] - 70, ty[11]));
+    Dots(ThinPen(4), ColorBrush(14), {F.At(11), H.At(11)}, FloatScaled{3});
     Labels(16, 0, 0, {{H.X(11), H.Y(11), 10, -9, "1'"}});
     H.Labels(20, 0, 3, {{10, -65, 3, "f '"}});
 }
 
 void Step5() {
-    Line(131, F.At(10), H.At(10));
-    Dots(190, 0, {F.At(10), H.At(10)}, FloatScaled{3});
+    Line(EmeraldPen, F.At(10), H.At(10));
+    Dots(ThinPen(9), NoBrush, {F.At(10), H.At(10)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{10, -5, 5, "C'"}});
 }
 
@@ -143,10 +143,10 @@ void Step6() {
     ty[12] = ty[2] + (tx[12] - tx[2]) * Slope4;
     Slope5 = (ty[12] - ty[10]) / (tx[12] - tx[10]);
     H.Set(17, tx[10] - 30, ty[10] - 30 * Slope5);
-    Line(131, Two(), H.At(12));
-    H.Line(204, 12, 17);
-    Dots(185, 0, {Two(), H.At(12)}, FloatScaled{3});
-    Dots(190, 0, {H.At(10)}, FloatScaled{3});
+    Line(EmeraldPen, Two(), H.At(12));
+    H.Line(ThickPen(3), 12, 17);
+    Dots(ThinPen(4), NoBrush, {Two(), H.At(12)}, FloatScaled{3});
+    Dots(ThinPen(9), NoBrush, {H.At(10)}, FloatScaled{3});
     Labels(16, 0, 0, {{H.X(12), H.Y(12), 10, -9, "2'"}});
     H.Labels(20, 0, 3, {{12, -60, 10, "h'"}});
 }
@@ -160,31 +160,31 @@ void Step7() {
     // and the mark of 2' over it.
     const Pt c = H.At(10);
     WhiteRectPx(c.x - Sx(5), c.y + Sy(5), c.x + Sx(13), c.y + Sy(25));
-    H.Line(204, 12, 17);
-    Dots(185, 85, {H.At(12)}, FloatScaled{3});
+    H.Line(ThickPen(3), 12, 17);
+    Dots(ThinPen(4), ColorBrush(14), {H.At(12)}, FloatScaled{3});
     RightAngleSign(c, Slope5, -1 / Slope5, 13, Root::First, Root::Second, Root::Second);
-    H.Line(205, 15, 16);
-    Dots(190, 85, {c}, FloatScaled{3});
+    H.Line(ThickPen(4), 15, 16);
+    Dots(ThinPen(9), ColorBrush(14), {c}, FloatScaled{3});
     H.Labels(20, 0, 3, {{10, 12, 0, "C'"}});
 }
 
 void Step8() {
     ty[0] = ty[10] - (tx[0] - tx[10]) / Slope5;
     ty[1] = ty[10] - (tx[1] - tx[10]) / Slope5;
-    SelectSlot(131);
+    Select(EmeraldPen);
     Line(Dev(tx[0], tz[0] + 30), H.At(0));
     Line(Dev(tx[1], tz[1] + 30), H.At(1));
-    Dots(185, 0, {H.At(0), H.At(1)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {H.At(0), H.At(1)}, FloatScaled{3});
     LabelsFound();
 }
 
 void Step9() {
     ClearScreen();
     GivenLines();
-    SelectSlot(131);
+    Select(EmeraldPen);
     Line(F.At(0), H.At(0));
     Line(F.At(1), H.At(1));
-    Dots(185, 0, {H.At(0), H.At(1), F.At(0), F.At(1)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {H.At(0), H.At(1), F.At(0), F.At(1)}, FloatScaled{3});
     LabelsFound();
     LabelsA();
     Text14_53Page1();

@@ -84,7 +84,7 @@ const PageDescription Page3Text = {.height = Ch14Body, .colour = BlackText, .lin
 MORLIN_PAGE("14.54", Page3Text);
 
 void GivenLines() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     F.Line(0, 1);
     H.Line(0, 1);
     F.Line(2, 3);
@@ -126,10 +126,10 @@ void Step0() {
     tx[6] = tx[5] + 15 * u;
     ty[6] = OriginY + 10 * u;
     GivenLines();
-    SelectSlot(131);
+    Select(EmeraldPen);
     for (int i : {0, 2, 4, 5}) Line(F.At(i), H.At(i));
     Line(H.At(6), Dev(tx[6], ty[6] - 30));
-    Dots(185, 0, {F.At(0), H.At(0), F.At(2), H.At(2), F.At(4), H.At(4), F.At(5), H.At(5), H.At(6)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {F.At(0), H.At(0), F.At(2), H.At(2), F.At(4), H.At(4), F.At(5), H.At(5), H.At(6)}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     GivenLabels(-4, 4);
     Text14_54Page1();
@@ -140,10 +140,10 @@ void Step1() {
     Slope3 = H.Slope(0, 2);
     H.Set(10, tx[0] - 40, ty[0] - 40 * Slope3);
     H.Set(11, tx[2] + 85, ty[0] + (tx[2] + 85 - tx[0]) * Slope3);
-    SelectSlot(207);
+    Select(ThickPen(6));
     Line(Dev(tx[10], tz[0]), Dev(tx[11], tz[0]));
     H.Line(10, 11);
-    Dots(185, 0, {F.At(0), H.At(0), F.At(2), H.At(2)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {F.At(0), H.At(0), F.At(2), H.At(2)}, FloatScaled{3});
     Labels(20, 0, 3, {{Sx(tx[10]), F.Y(0), 5, -21, "h''"}, {H.X(10), H.Y(10), 5, 20, "h'"}});
     Text14_54Page2();
 }
@@ -151,17 +151,17 @@ void Step1() {
 void Step2() {
     H.Meet(12, 0, Slope3, 6, -1 / Slope3);
     H.Set(13, 1.1 * tx[12] - 0.1 * tx[6], 1.1 * ty[12] - 0.1 * ty[6]);
-    H.Line(206, 6, 13);
+    H.Line(ThickPen(5), 6, 13);
     RightAngleSign(H.At(12), Slope3, -1 / Slope3, 13, Root::First, Root::Second, Root::Second);
-    Dots(185, 85, {H.At(6)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {H.At(6)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{12, 40, -40, "n'"}});
 }
 
 void Step3() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     H.Line(4, 5);
     F.Line(4, 5);
-    Dots(185, 0, {F.At(4), H.At(4), F.At(5), H.At(5)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {F.At(4), H.At(4), F.At(5), H.At(5)}, FloatScaled{3});
 }
 
 void Step4() {
@@ -169,14 +169,14 @@ void Step4() {
     Slope5 = F.Slope(4, 5);
     H.Meet(15, 6, -1 / Slope3, 5, Slope4);
     tz[15] = tz[5] + (tx[15] - tx[5]) * Slope5;
-    Dots(190, 80, {H.At(15)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {H.At(15)}, FloatScaled{3});
     H.Labels(16, 0, 0, {{15, 9, -6, "1'"}});
     Text14_54Page3();
 }
 
 void Step5() {
-    Line(131, H.At(15), F.At(15));
-    Dots(190, 80, {H.At(15), F.At(15)}, FloatScaled{3});
+    Line(EmeraldPen, H.At(15), F.At(15));
+    Dots(ThinPen(9), ColorBrush(9), {H.At(15), F.At(15)}, FloatScaled{3});
     F.Labels(16, 0, 0, {{15, 8, -8, "1''"}});
 }
 
@@ -186,15 +186,15 @@ void Step6() {
     tx[18] = tx[6] + 15;
     tz[18] = tz[15] - (tx[18] - tx[15]) / Slope2;
     tz[6] = tz[15] - (tx[6] - tx[15]) / Slope2;
-    F.Line(206, 17, 18);
+    F.Line(ThickPen(5), 17, 18);
     RightAngleSign(F.At(16), Slope2, -1 / Slope2, 13, Root::First, Root::Second, Root::Second);
-    Dots(190, 80, {F.At(15)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {F.At(15)}, FloatScaled{3});
     F.Labels(20, 0, 3, {{18, -40, -80, "n''"}});
 }
 
 void Step7() {
-    Line(131, H.At(6), F.At(6));
-    Dots(185, 85, {F.At(6), H.At(6)}, FloatScaled{3});
+    Line(EmeraldPen, H.At(6), F.At(6));
+    Dots(ThinPen(4), ColorBrush(14), {F.At(6), H.At(6)}, FloatScaled{3});
     F.Labels(20, 0, 3, {{6, -3, -24, "C''"}});
 }
 
@@ -206,16 +206,16 @@ void Step8() {
     QuadPts[4] = {Trunc(F.X(5)), Trunc(F.Y(5))};
     QuadPts[5] = {Trunc(F.X(6)), Trunc(F.Y(6))};
     ClearScreen();
-    SelectSlot(28);
+    Select(PaleLavenderBrush);
     GivenLines();
     DrawQuadPts(0, 3);
     DrawQuadPts(3, 3);
-    SelectSlot(131);
+    Select(EmeraldPen);
     for (int i : {0, 2}) {
         Line(F.At(i), Dev(tx[i], tz[i] + 30));
         Line(H.At(i), Dev(tx[i], ty[i] - 30));
     }
-    Dots(185, 0, {F.At(0), H.At(0), F.At(2), H.At(2), F.At(4), H.At(4), F.At(5), H.At(5), H.At(6), F.At(6)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {F.At(0), H.At(0), F.At(2), H.At(2), F.At(4), H.At(4), F.At(5), H.At(5), H.At(6), F.At(6)}, FloatScaled{3});
     GivenLabels(8, -12);
     F.Labels(20, 0, 3, {{6, 8, -12, "C''"}});
     Text14_54Page1();

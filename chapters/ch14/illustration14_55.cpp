@@ -119,16 +119,16 @@ void Step0() {
     ty[4] = ty[3] + 70 * u;
     tz[4] = tz[2] - 5 * u;
     H.Set(5, tx[4] + 10 * u, ty[3]);
-    SelectSlot(205);
+    Select(ThickPen(4));
     F.Line(0, 1);
     F.Line(3, 4);
     H.Line(3, 4);
     H.Line(3, 5);
-    SelectSlot(131);
+    Select(EmeraldPen);
     Line(F.At(0), H.At(0));
     Line(F.At(3), H.At(3));
     Line(F.At(2), Dev(tx[2], tz[2] + 30));
-    Dots(185, 0, {F.At(0), H.At(0), F.At(2), F.At(3), H.At(3)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {F.At(0), H.At(0), F.At(2), F.At(3), H.At(3)}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     Labels(20, 0, 3, {{F.X(0), F.Y(0), -4, -24, "A''"}, {H.X(0), H.Y(0), -16, 4, "A'"},
                       {F.X(2), F.Y(2), -4, -24, "B''"}, {F.X(1), F.Y(1), -97, -81, "a''"},
@@ -139,8 +139,8 @@ void Step0() {
 }
 
 void Step1() {
-    Line(207, H.At(0), Dev(tx[3] + 10, ty[0]));
-    Dots(185, 0, {H.At(0)}, FloatScaled{3});
+    Line(ThickPen(6), H.At(0), Dev(tx[3] + 10, ty[0]));
+    Dots(ThinPen(4), NoBrush, {H.At(0)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{0, 40, 3, "f '"}});
     H.Labels(15, 0, 0, {{0, 48, 13, "1"}});
     Text14_55Page2();
@@ -151,23 +151,23 @@ void Step2() {
     Slope3 = F.Slope(3, 4);
     ty[10] = ty[0];
     tx[10] = (ty[10] - ty[3]) / Slope2 + tx[3];
-    H.Line(205, 3, 10);
-    Dots(185, 0, {H.At(3), H.At(10)}, FloatScaled{3});
+    H.Line(ThickPen(4), 3, 10);
+    Dots(ThinPen(4), NoBrush, {H.At(3), H.At(10)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{10, -22, -23, "K'"}});
 }
 
 void Step3() {
     tz[10] = (tx[10] - tx[3]) * Slope3 + tz[3];
-    F.Line(205, 3, 10);
-    Line(131, H.At(10), F.At(10));
-    Dots(185, 0, {F.At(3), H.At(10), F.At(10)}, FloatScaled{3});
+    F.Line(ThickPen(4), 3, 10);
+    Line(EmeraldPen, H.At(10), F.At(10));
+    Dots(ThinPen(4), NoBrush, {F.At(3), H.At(10), F.At(10)}, FloatScaled{3});
     F.Labels(20, 0, 3, {{10, -25, 3, "K''"}});
 }
 
 void Step4() {
-    LerpEntry(F, 11, 0, 10, 1.05);
-    F.Line(207, 0, 11);
-    Dots(185, 0, {F.At(0), F.At(10)}, FloatScaled{3});
+    Lerp(F, 11, 0, 10, 1.05);
+    F.Line(ThickPen(6), 0, 11);
+    Dots(ThinPen(4), NoBrush, {F.At(0), F.At(10)}, FloatScaled{3});
     F.Labels(20, 0, 3, {{0, 60, 3, "f ''"}});
     F.Labels(15, 0, 0, {{0, 68, 13, "1"}});
 }
@@ -178,8 +178,8 @@ void Step5() {
     F.TakeA(12);
     IntersectLineCircle(tx[3], tz[3], 180, tx[3], tz[3], Slope4);
     F.TakeB(13);
-    F.Line(205, 12, 13);
-    Dots(185, 0, {F.At(10), F.At(3)}, FloatScaled{3});
+    F.Line(ThickPen(4), 12, 13);
+    Dots(ThinPen(4), NoBrush, {F.At(10), F.At(3)}, FloatScaled{3});
     F.Labels(20, 0, 3, {{13, -65, -63, "f ''"}});
 }
 
@@ -187,30 +187,30 @@ void Step6() {
     F.Meet(15, 2, Slope4, 3, Slope3);
     ty[15] = (tx[15] - tx[3]) * Slope2 + ty[3];
     ty[2] = ty[15];
-    LerpEntry(F, 16, 2, 15, 1.2);
-    F.Line(204, 2, 16);
-    Dots(185, 0, {F.At(2), F.At(15)}, FloatScaled{3});
+    Lerp(F, 16, 2, 15, 1.2);
+    F.Line(ThickPen(3), 2, 16);
+    Dots(ThinPen(4), NoBrush, {F.At(2), F.At(15)}, FloatScaled{3});
     F.Labels(20, 0, 3, {{16, -60, -60, "f ''"}});
     F.Labels(15, 0, 0, {{16, -52, -50, "2"}});
     F.Labels(16, 0, 0, {{15, -5, -21, "1''"}});
 }
 
 void Step7() {
-    Line(131, F.At(15), H.At(15));
-    Dots(185, 0, {H.At(15), F.At(15)}, FloatScaled{3});
+    Line(EmeraldPen, F.At(15), H.At(15));
+    Dots(ThinPen(4), NoBrush, {H.At(15), F.At(15)}, FloatScaled{3});
     H.Labels(16, 0, 0, {{15, 5, -18, "1'"}});
 }
 
 void Step8() {
-    Line(204, Dev(tx[16], ty[15]), Dev(tx[2] - 20, ty[15]));
-    Dots(185, 0, {H.At(15)}, FloatScaled{3});
+    Line(ThickPen(3), Dev(tx[16], ty[15]), Dev(tx[2] - 20, ty[15]));
+    Dots(ThinPen(4), NoBrush, {H.At(15)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{15, -60, -25, "f '"}});
     H.Labels(15, 0, 0, {{15, -52, -15, "2"}});
 }
 
 void Step9() {
-    Line(131, F.At(2), H.At(2));
-    Dots(185, 0, {H.At(2), F.At(2)}, FloatScaled{3});
+    Line(EmeraldPen, F.At(2), H.At(2));
+    Dots(ThinPen(4), NoBrush, {H.At(2), F.At(2)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{2, 6, -22, "B'"}});
 }
 
@@ -218,56 +218,56 @@ void Step10() {
     tz[21] = tz[2];
     tx[21] = (tz[21] - tz[3]) / Slope3 + tx[3];
     ty[21] = (tx[21] - tx[3]) * Slope2 + ty[3];
-    Line(210, F.At(2), Dev(tx[21] + 20, tz[2]));
-    Dots(185, 0, {F.At(21), F.At(2)}, FloatScaled{3});
+    Line(ThickPen(9), F.At(2), Dev(tx[21] + 20, tz[2]));
+    Dots(ThinPen(4), NoBrush, {F.At(21), F.At(2)}, FloatScaled{3});
     F.Labels(20, 0, 3, {{2, 80, -22, "h''"}});
     F.Labels(16, 0, 0, {{21, -6, -19, "2''"}});
     Text14_55Page3();
 }
 
 void Step11() {
-    Line(131, F.At(21), H.At(21));
-    Dots(185, 0, {F.At(21), H.At(21)}, FloatScaled{3});
+    Line(EmeraldPen, F.At(21), H.At(21));
+    Dots(ThinPen(4), NoBrush, {F.At(21), H.At(21)}, FloatScaled{3});
     H.Labels(16, 0, 0, {{21, 6, -18, "2'"}});
 }
 
 void Step12() {
-    H.Line(210, 21, 2);
-    Dots(185, 0, {H.At(2), H.At(21)}, FloatScaled{3});
+    H.Line(ThickPen(9), 21, 2);
+    Dots(ThinPen(4), NoBrush, {H.At(2), H.At(21)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{21, -90, -70, "h'"}});
 }
 
 void Step13() {
     Slope5 = F.Slope(0, 1);
     F.Meet(20, 2, -1 / Slope4, 0, Slope5);
-    LerpEntry(F, 25, 2, 20, 1.1);
+    Lerp(F, 25, 2, 20, 1.1);
     F.Meet(30, 2, -1 / Slope4, 0, Slope4);
-    F.Line(206, 2, 25);
+    F.Line(ThickPen(5), 2, 25);
     RightAngleSign(F.At(30), Slope4, -1 / Slope4, 13, Root::First, Root::Second, Root::Second);
-    Dots(185, 85, {F.At(20), F.At(2)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {F.At(20), F.At(2)}, FloatScaled{3});
     F.Labels(20, 0, 3, {{2, -43, 30, "n''"}, {20, 10, -12, "N''"}});
 }
 
 void Step14() {
     Slope6 = H.Slope(2, 21);
     ty[20] = ty[2] - (tx[20] - tx[2]) / Slope6;
-    LerpEntry(H, 26, 2, 20, 1.2);
-    H.Line(206, 2, 26);
+    Lerp(H, 26, 2, 20, 1.2);
+    H.Line(ThickPen(5), 2, 26);
     RightAngleSign(H.At(2), Slope6, -1 / Slope6, 13, Root::Second, Root::First, Root::First);
-    Dots(185, 85, {H.At(2)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {H.At(2)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{2, -40, 30, "n'"}});
 }
 
 void Step15() {
-    Line(131, F.At(20), H.At(20));
-    Dots(185, 0, {H.At(20), F.At(20)}, FloatScaled{3});
+    Line(EmeraldPen, F.At(20), H.At(20));
+    Dots(ThinPen(4), NoBrush, {H.At(20), F.At(20)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{20, 8, -12, "N'"}});
 }
 
 void Step16() {
-    LerpEntry(H, 22, 0, 20, 1.1);
-    H.Line(205, 0, 22);
-    Dots(185, 0, {H.At(0), H.At(20)}, FloatScaled{3});
+    Lerp(H, 22, 0, 20, 1.1);
+    H.Line(ThickPen(4), 0, 22);
+    Dots(ThinPen(4), NoBrush, {H.At(0), H.At(20)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{0, 50, 75, "a'"}});
 }
 

@@ -110,7 +110,7 @@ void Step0() {
     tx[5] = tx[3] + 40 * u;
     tz[5] = tz[3] - 55 * u;
     SetTextColor(ScreenDC, 0);
-    SelectSlot(205);
+    Select(ThickPen(4));
     F.Line(0, 1);
     H.Line(0, 1);
     F.Line(0, 2);
@@ -118,10 +118,10 @@ void Step0() {
     F.Line(3, 4);
     H.Line(3, 4);
     F.Line(3, 5);
-    SelectSlot(131);
+    Select(EmeraldPen);
     Line(F.At(0), H.At(0));
     Line(F.At(3), H.At(3));
-    Dots(185, 0, {F.At(0), H.At(0), F.At(3), H.At(3)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {F.At(0), H.At(0), F.At(3), H.At(3)}, FloatScaled{3});
     Labels(20, 0, 3, {{F.X(1), F.Y(1), -20, -17, "f ''"}, {H.X(1), H.Y(1), -20, 3, "f '"},
                       {F.X(2), F.Y(2), -20, -22, "h''"}, {H.X(2), H.Y(2), -10, 3, "h'"},
                       {F.X(4), F.Y(4), 5, 3, "h''"}, {H.X(4), H.Y(4), 18, -20, "h'"},
@@ -135,9 +135,9 @@ void Step1() {
     Slope3 = F.Slope(0, 1);
     F.Meet(10, 3, -1 / Slope3, 0, Slope3);
     F.Set(11, 1.1 * tx[10] - 0.1 * tx[3], 1.1 * tz[10] - 0.1 * tz[3]);
-    F.Line(205, 3, 11);
+    F.Line(ThickPen(4), 3, 11);
     RightAngleSign(F.At(10), Slope3, -1 / Slope3, 13, Root::Second, Root::Second, Root::Second);
-    Dots(185, 85, {F.At(3)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {F.At(3)}, FloatScaled{3});
     F.Labels(20, 0, 3, {{10, 42, 28, "n''"}});
     Text14_56Page2();
 }
@@ -157,8 +157,8 @@ void Step3() {
 
 void Step4() {
     ty[5] = ty[3] - (tx[5] - tx[3]) / Slope2;
-    H.Line(205, 3, 5);
-    Dots(185, 85, {H.At(3)}, FloatScaled{3});
+    H.Line(ThickPen(4), 3, 5);
+    Dots(ThinPen(4), ColorBrush(14), {H.At(3)}, FloatScaled{3});
     // The names of the drawing are black, whatever colour the note left.
     LabelsIn(0, 20, 0, 3, {{H.X(5), H.Y(5), -10, 20, "a'"}});
 }

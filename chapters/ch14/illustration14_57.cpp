@@ -85,12 +85,12 @@ void Step0() {
     H.Set(5, tx[2] - 5 * u, ty[3] + 50 * u);
     H.Set(6, tx[4] - 10 * u, ty[4] + 60 * u);
     H.Set(7, tx[6] + 46 * u, ty[6] - 45 * u);
-    SelectSlot(181);
+    Select(ThinPen(0));
     Line(Dev(tx[3], OriginY), Dev(tx[1] + 20, OriginY));
     H.Line(2, 3);
     H.Line(4, 5);
     LabelBar(H.At(7), 10, 26, -12);
-    SelectSlot(205);
+    Select(ThickPen(4));
     F.Line(0, 1);
     H.Line(6, 7);
     SetTextColor(ScreenDC, 0);
@@ -110,8 +110,8 @@ void Step1() {
     Slope5 = H.Slope(4, 5);
     tx[10] = (OriginY - tz[1]) / Slope2 + tx[1];
     H.Meet(11, 5, Slope5, 6, Slope3);
-    AlongEntry(H, 12, 11, 30, -1 / Slope5, Root::First);
-    SelectSlot(205);
+    PointAlong(H, 12, 11, -1 / Slope5, 30, SmallerX);
+    Select(ThickPen(4));
     Path({F.At(0), Dev(tx[10], OriginY), Dev(tx[10], OriginY + 30)});
     H.Path({6, 11, 12});
     LabelBar(H.At(11), 28, 48, -21);
@@ -124,14 +124,14 @@ void Step1() {
 void Step2() {
     F.Set(15, 0.8 * tx[0] + 0.2 * tx[1], 0.8 * tz[0] + 0.2 * tz[1]);
     F.Set(16, 0.31 * tx[0] + 0.69 * tx[1], 0.31 * tz[0] + 0.69 * tz[1]);
-    LerpEntry(H, 17, 2, 3, 0.2);
-    AlongEntry(H, 18, 17, tz[15] - OriginY, -1 / Slope4, Root::Second);
-    AlongEntry(H, 19, 18, 70, Slope4, Root::First);
-    AlongEntry(H, 20, 17, tz[16] - OriginY, -1 / Slope4, Root::Second);
-    AlongEntry(H, 21, 20, 80, Slope4, Root::First);
-    H.Line(207, 18, 19);
-    H.Line(206, 20, 21);
-    Dots(185, 0, {H.At(18), H.At(20), H.At(21)}, FloatScaled{3});
+    Lerp(H, 17, 2, 3, 0.2);
+    PointAlong(H, 18, 17, -1 / Slope4, tz[15] - OriginY, LargerX);
+    PointAlong(H, 19, 18, Slope4, 70, SmallerX);
+    PointAlong(H, 20, 17, -1 / Slope4, tz[16] - OriginY, LargerX);
+    PointAlong(H, 21, 20, Slope4, 80, SmallerX);
+    H.Line(ThickPen(6), 18, 19);
+    H.Line(ThickPen(5), 20, 21);
+    Dots(ThinPen(4), NoBrush, {H.At(18), H.At(20), H.At(21)}, FloatScaled{3});
     LabelBar(H.At(18), -43, -26, 3);
     LabelBar(H.At(20), -42, -25, 3);
     H.Labels(20, 0, 3, {{18, -43, 2, "m''"}, {20, -42, 2, "n''"}});
@@ -143,73 +143,73 @@ void Step3() {
         const int p = from[i], foot = 24 + 2 * i, image = 25 + 2 * i;
         H.Meet(foot, p, -1 / Slope5, 5, Slope5);
         H.Meet(image, p, -1 / Slope5, 6, Slope3);
-        H.Line(131, p, foot);
-        H.Line(211, foot, image);
+        H.Line(EmeraldPen, p, foot);
+        H.Line(ThickPen(10), foot, image);
     }
-    Dots(185, 0, {H.At(25), H.At(27), H.At(29), H.At(18), H.At(20), H.At(21)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {H.At(25), H.At(27), H.At(29), H.At(18), H.At(20), H.At(21)}, FloatScaled{3});
 }
 
 void Step4() {
-    Length3 = EntryDistance(H, 24, 25);
-    Length4 = EntryDistance(H, 26, 27);
-    Length5 = EntryDistance(H, 28, 29);
-    AlongEntry(H, 30, 17, Length3, -1 / Slope4, Root::First);
-    AlongEntry(H, 31, 17, Length4, -1 / Slope4, Root::First);
+    Length3 = Distance(H, 24, 25);
+    Length4 = Distance(H, 26, 27);
+    Length5 = Distance(H, 28, 29);
+    PointAlong(H, 30, 17, -1 / Slope4, Length3, SmallerX);
+    PointAlong(H, 31, 17, -1 / Slope4, Length4, SmallerX);
     H.Meet(32, 21, -1 / Slope4, 3, Slope4);
-    AlongEntry(H, 33, 32, Length5, -1 / Slope4, Root::First);
-    SelectSlot(131);
+    PointAlong(H, 33, 32, -1 / Slope4, Length5, SmallerX);
+    Select(EmeraldPen);
     H.Line(20, 17);
     H.Line(21, 32);
-    SelectSlot(211);
+    Select(ThickPen(10));
     H.Line(17, 30);
     H.Line(32, 33);
-    Dots(185, 0, {H.At(30), H.At(31), H.At(33), H.At(18), H.At(20), H.At(21)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {H.At(30), H.At(31), H.At(33), H.At(18), H.At(20), H.At(21)}, FloatScaled{3});
 }
 
 void Step5() {
-    H.Line(206, 31, 33);
-    Dots(185, 0, {H.At(31), H.At(33)}, FloatScaled{3});
+    H.Line(ThickPen(5), 31, 33);
+    Dots(ThinPen(4), NoBrush, {H.At(31), H.At(33)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{31, -17, 30, "n'"}});
 }
 
 void Step6() {
     Slope6 = H.Slope(33, 31);
-    AlongEntry(H, 34, 30, 90, Slope6, Root::First);
-    H.Line(207, 30, 34);
-    Dots(185, 0, {H.At(30)}, FloatScaled{3});
+    PointAlong(H, 34, 30, Slope6, 90, SmallerX);
+    H.Line(ThickPen(6), 30, 34);
+    Dots(ThinPen(4), NoBrush, {H.At(30)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{30, -24, -4, "m'"}});
 }
 
 void Step7() {
-    SelectSlot(131);
+    Select(EmeraldPen);
     Line(H.At(30), Dev(tx[30], tz[15]));
     Line(H.At(31), Dev(tx[31], tz[16]));
-    Line(207, Dev(tx[30], tz[15]), Dev(tx[15] - 60, tz[15]));
-    Line(206, Dev(tx[16] - 70, tz[16]), Dev(tx[16] + 30, tz[16]));
-    Dots(185, 0, {H.At(30), H.At(31)}, FloatScaled{3});
+    Line(ThickPen(6), Dev(tx[30], tz[15]), Dev(tx[15] - 60, tz[15]));
+    Line(ThickPen(5), Dev(tx[16] - 70, tz[16]), Dev(tx[16] + 30, tz[16]));
+    Dots(ThinPen(4), NoBrush, {H.At(30), H.At(31)}, FloatScaled{3});
     F.Labels(20, 0, 3, {{15, -55, -22, "m''"}, {16, -65, -22, "n''"}});
 }
 
 void Step8() {
-    Dots(185, 0, {F.At(15), F.At(16)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {F.At(15), F.At(16)}, FloatScaled{3});
     F.Labels(16, 0, 0, {{15, -6, -19, "1''"}, {16, -6, -19, "2''"}});
 }
 
 void Step9() {
     ty[15] = (tx[15] - tx[30]) * Slope6 + ty[30];
     ty[16] = (tx[16] - tx[31]) * Slope6 + ty[31];
-    SelectSlot(131);
+    Select(EmeraldPen);
     Line(F.At(15), H.At(15));
     Line(F.At(16), H.At(16));
-    H.Line(206, 31, 16);
-    Dots(185, 0, {F.At(15), F.At(16), H.At(15), H.At(16), H.At(31)}, FloatScaled{3});
+    H.Line(ThickPen(5), 31, 16);
+    Dots(ThinPen(4), NoBrush, {F.At(15), F.At(16), H.At(15), H.At(16), H.At(31)}, FloatScaled{3});
     H.Labels(16, 0, 0, {{15, -13, -17, "1'"}, {16, 6, -5, "2'"}});
 }
 
 void Step10() {
-    LerpEntry(H, 40, 16, 15, 2.5);
-    H.Line(205, 40, 16);
-    Dots(185, 0, {H.At(15), H.At(16)}, FloatScaled{3});
+    Lerp(H, 40, 16, 15, 2.5);
+    H.Line(ThickPen(4), 40, 16);
+    Dots(ThinPen(4), NoBrush, {H.At(15), H.At(16)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{40, 5, -40, "a'"}});
 }
 

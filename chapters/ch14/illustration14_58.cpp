@@ -120,12 +120,12 @@ void Step0() {
         QuadPts[i] = {Trunc(F.X(corners[i])), Trunc(F.Y(corners[i]))};
         QuadPts[3 + i] = {Trunc(H.X(corners[i])), Trunc(H.Y(corners[i]))};
     }
-    SelectSlot(205);
-    SelectSlot(28);
+    Select(ThickPen(4));
+    Select(PaleLavenderBrush);
     DrawQuadPts(0, 3);
     DrawQuadPts(3, 3);
-    F.Line(207, 3, 4);
-    Dots(185, 85, {H.At(0), F.At(0), H.At(2), F.At(2)}, FloatScaled{3});
+    F.Line(ThickPen(6), 3, 4);
+    Dots(ThinPen(4), ColorBrush(14), {H.At(0), F.At(0), H.At(2), F.At(2)}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     Labels(20, 0, 3, {{F.X(0), F.Y(0), -18, -22, "A''"}, {F.X(1), F.Y(1), 5, 2, "C''"},
                       {F.X(2), F.Y(2), 9, -11, "B''"}, {F.X(4), F.Y(4), 5, -22, "a''"},
@@ -140,9 +140,9 @@ void Step1() {
     tz[10] = tz[1];
     tx[10] = (tz[10] - tz[0]) / Slope2 + tx[0];
     ty[10] = (tx[10] - tx[0]) * Slope3 + ty[0];
-    LerpEntry(H, 11, 1, 10, 1.4);
-    Line(131, F.At(10), H.At(10));
-    H.Line(205, 1, 11);
+    Lerp(H, 11, 1, 10, 1.4);
+    Line(EmeraldPen, F.At(10), H.At(10));
+    H.Line(ThickPen(4), 1, 11);
     H.Labels(20, 0, 3, {{1, -75, 5, "h'"}});
     F.Labels(20, 0, 3, {{4, 29, -22, "=  h''"}});
     Text14_58Page2();
@@ -150,14 +150,14 @@ void Step1() {
 
 void Step2() {
     Slope4 = H.Slope(1, 10);
-    AlongEntry(H, 12, 11, 50, Slope4, Root::First);
+    PointAlong(H, 12, 11, Slope4, 50, SmallerX);
     IntersectLineCircle(tx[12], ty[12], 130, tx[12], ty[12], -1 / Slope4);
     H.TakeA(13);
     H.TakeB(14);
-    SelectSlot(181);
+    Select(ThinPen(0));
     Line(Dev(tx[0] - 100, tz[0]), Dev(tx[1] + 30, tz[0]));
     H.Line(13, 14);
-    Dots(185, 85, {F.At(0)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {F.At(0)}, FloatScaled{3});
     Labels(20, 0, 0, {{F.X(0), F.Y(0), -95, -22, "X"}, {H.X(14), H.Y(14), -5, 5, "X"}});
     H.Labels(15, 0, 0, {{14, 9, 15, "1"}});
 }
@@ -165,19 +165,19 @@ void Step2() {
 void Step3() {
     H.Meet(15, 0, Slope4, 12, -1 / Slope4);
     H.Meet(16, 2, Slope4, 12, -1 / Slope4);
-    AlongEntry(H, 17, 16, tz[0] - tz[2], Slope4, Root::First);
-    AlongEntry(H, 18, 12, tz[0] - tz[1], Slope4, Root::First);
-    SelectSlot(131);
+    PointAlong(H, 17, 16, Slope4, tz[0] - tz[2], SmallerX);
+    PointAlong(H, 18, 12, Slope4, tz[0] - tz[1], SmallerX);
+    Select(EmeraldPen);
     H.Line(0, 15);
     H.Line(2, 16);
     H.Line(11, 12);
     Line(F.At(1), H.At(1));
-    SelectSlot(211);
+    Select(ThickPen(10));
     H.Line(17, 16);
     H.Line(12, 18);
     Line(F.At(10), Dev(tx[10], tz[0]));
-    H.Line(205, 15, 17);
-    Dots(185, 85, {H.At(0), H.At(15), H.At(17), H.At(2), H.At(18)}, FloatScaled{3});
+    H.Line(ThickPen(4), 15, 17);
+    Dots(ThinPen(4), ColorBrush(14), {H.At(0), H.At(15), H.At(17), H.At(2), H.At(18)}, FloatScaled{3});
     LabelBar(H.At(15), -26, -8, -10);
     LabelBar(H.At(17), -3, 15, 8);
     H.Labels(20, 0, 3, {{15, -26, -10, "A''"}, {17, -3, 8, "B''"}});
@@ -185,44 +185,44 @@ void Step3() {
 
 void Step4() {
     Slope5 = H.Slope(15, 17);
-    LerpEntry(H, 19, 15, 17, 0.5);
-    LerpEntry(H, 30, 17, 19, 0.5);
-    LerpEntry(H, 31, 19, 15, 0.5);
+    Lerp(H, 19, 15, 17, 0.5);
+    Lerp(H, 30, 17, 19, 0.5);
+    Lerp(H, 31, 19, 15, 0.5);
     IntersectLineCircle(tx[19], ty[19], 60, tx[19], ty[19], -1 / Slope5);
     H.TakeA(32);
     H.TakeB(33);
-    SelectSlot(181);
-    SelectSlot(71);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     Tick(H.At(30), -7, 0, 7, 0);
     Tick(H.At(31), -7, 0, 7, 0);
     RightAngleSign(H.At(19), -1 / Slope5, Slope5, 11, Root::First, Root::First, Root::First);
     LabelBar(H.At(32), -25, -5, -12);
-    H.Line(210, 32, 33);
-    Dots(190, 85, {H.At(19)}, FloatScaled{3});
+    H.Line(ThickPen(9), 32, 33);
+    Dots(ThinPen(9), ColorBrush(14), {H.At(19)}, FloatScaled{3});
     H.Labels(22, 1, 0, {{32, -25, -12, "L"}});
     H.Labels(20, 0, 3, {{32, -13, -12, "''"}});
 }
 
 void Step5() {
     H.Meet(20, 18, -1 / Slope4, 19, -1 / Slope5);
-    LerpEntry(H, 44, 18, 20, 3.7);
-    H.Path(210, {18, 20, 44});
-    SelectSlot(181);
+    Lerp(H, 44, 18, 20, 3.7);
+    H.Path(ThickPen(9), {18, 20, 44});
+    Select(ThinPen(0));
     const Pt p = H.At(20);
     Path({p, {p.x - Sx(50), p.y + Sy(45)}, {p.x - Sx(75), p.y + Sy(45)}});
     LabelBar(p, -65, -46, 24);
-    Dots(187, 77, {p}, FloatScaled{3});
-    Dots(185, 85, {H.At(18)}, FloatScaled{3});
+    Dots(ThinPen(6), ColorBrush(6), {p}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {H.At(18)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{20, -65, 24, "a''"}});
 }
 
 void Step6() {
     H.Meet(21, 20, Slope4, 12, -1 / Slope4);
-    LerpEntry(H, 22, 20, 21, 1.4);
-    LerpEntry(H, 23, 20, 21, 4.6);
-    H.Line(131, 20, 22);
-    H.Line(207, 22, 23);
-    Dots(187, 77, {H.At(20)}, FloatScaled{3});
+    Lerp(H, 22, 20, 21, 1.4);
+    Lerp(H, 23, 20, 21, 4.6);
+    H.Line(EmeraldPen, 20, 22);
+    H.Line(ThickPen(6), 22, 23);
+    Dots(ThinPen(6), ColorBrush(6), {H.At(20)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{22, 20, -10, "a'"}});
 }
 

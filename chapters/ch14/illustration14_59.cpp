@@ -36,9 +36,14 @@ const Drawing plan(DesignUnits, tx, ty);
 
 double Slope2, Slope3, Slope4, Slope5, Length1;
 
-const int GivenPen = 205, DotPen = 185, RedPen = 190, FrontalPen = 207, LevelPen = 206, SignPen = 181,
-          LinkPen = 131, TrianglePen = 211, RadiusPen = 210;
-const int White = 85, Red = 80;
+constexpr Pen GivenPen = ThickPen(4);
+constexpr Pen DotPen = ThinPen(4);
+constexpr Pen FrontalPen = ThickPen(6);
+constexpr Pen LevelPen = ThickPen(5);
+constexpr Pen SignPen = ThinPen(0);
+constexpr Pen LinkPen = EmeraldPen;
+constexpr Pen TrianglePen = ThickPen(10);
+constexpr Pen RadiusPen = ThickPen(9);
 
 void Step0() {
     SetCaption("    14.59  Достроить  горизонтальную  проекцию  двугранного  угла");
@@ -53,7 +58,7 @@ void Step0() {
     front.Path(GivenPen, {A, D, C, B, A});
     front.Line(A, C);
     plan.Path({A, C, B, A});
-    front.Dots(DotPen, 0, {A, C, B, D});
+    front.Dots(DotPen, NoBrush, {A, C, B, D});
     plan.Dots({A, C, B});
     SetTextColor(ScreenDC, 0);
     front.Labels(20, 0, 3, {{A, -5, 3, "A''"}, {C, -10, -23, "C''"}, {B, -3, -23, "B''"}, {D, 6, 3, "D''"}});
@@ -64,7 +69,7 @@ void Step0() {
 void Step1() {
     Lerp(front, E, A, C, 0.3);
     Lerp(plan, E, A, C, 0.3);
-    front.Dots(RedPen, Red, {E});
+    front.Dots(ThinPen(9), ColorBrush(9), {E});
     plan.Dots({E});
     front.Labels(20, 0, 3, {{E, 10, -5, "E''"}});
     plan.Labels(20, 0, 3, {{E, -6, 5, "E'"}});
@@ -77,15 +82,15 @@ void Step2() {
     Slope3 = plan.Slope(A, C);
     front.Set(FEnd, AlongLine(front.Stored(E), -1 / Slope2, 160, Root::First));
     plan.Set(HEnd, AlongLine(plan.Stored(E), -1 / Slope3, 150, Root::First));
-    SelectSlot(FrontalPen);
+    Select(FrontalPen);
     front.Line(E, FEnd);
     Line(plan.At(E), Dev(tx[FEnd] - 40, ty[E]));
-    SelectSlot(LevelPen);
+    Select(LevelPen);
     Line(front.At(E), Dev(tx[HEnd], tz[E]));
     plan.Line(E, HEnd);
     RightTriangleMark(front.X(E), front.Y(E), Slope2, -1, 1, 13, 0, 0, 0);
     RightTriangleMark(plan.X(E), plan.Y(E), Slope3, -1, -1, 13, 0, 0, 0);
-    front.Dots(RedPen, Red, {E});
+    front.Dots(ThinPen(9), ColorBrush(9), {E});
     plan.Dots({E});
     Labels(20, 3,
            {{front.X(FEnd), front.Y(FEnd), 30, 24, "f ''"},
@@ -101,15 +106,15 @@ void Step3() {
     tz[P1] = tz[E] - (tx[P1] - tx[E]) / Slope2;
     plan.Meet(P2, A, Slope4, E, -1 / Slope3);
     tz[P2] = tz[E];
-    plan.Dots(DotPen, White, {P1, P2});
+    plan.Dots(DotPen, ColorBrush(14), {P1, P2});
     plan.Labels(16, 0, 0, {{P1, 3, 3, "1'"}, {P2, 8, -10, "2'"}});
 }
 
 void Step4() {
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     Line(plan.At(P1), front.At(P1));
     Line(plan.At(P2), front.At(P2));
-    plan.Dots(DotPen, 0, {P1, P2});
+    plan.Dots(DotPen, NoBrush, {P1, P2});
     front.Dots({P1, P2});
     front.Labels(16, 0, 0, {{P1, 8, -10, "1''"}, {P2, 7, -17, "2''"}});
 }
@@ -121,19 +126,19 @@ void Step5() {
     front.Meet(L, P1, slope6, A, Slope5);
     ty[L] = ty[A] + (tx[L] - tx[A]) * Slope4;
     Path(SignPen, {front.At(L), Dev(tx[L] + 60, tz[L] - 30), Dev(tx[L] + 83, tz[L] - 30)});
-    SelectSlot(RedPen);
-    SelectSlot(White);
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
     front.Line(P1, P2);
     front.Dot(L);
-    front.Dots(DotPen, 0, {P1, P2});
+    front.Dots(DotPen, NoBrush, {P1, P2});
     front.Labels(20, 0, 3, {{L, 67, -51, "L''"}});
 }
 
 void Step6() {
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     Line(front.At(L), plan.At(L));
     Path(SignPen, {plan.At(L), Dev(tx[L] - 70, ty[L] - 25), Dev(tx[L] - 90, ty[L] - 25)});
-    front.Dots(RedPen, 0, {L});
+    front.Dots(ThinPen(9), NoBrush, {L});
     plan.Dots({L});
     plan.Labels(20, 0, 3, {{L, -85, -46, "L'"}});
 }
@@ -145,19 +150,19 @@ void Step7() {
     front.Set(Leg, AlongLine(front.Stored(L), -1 / Slope5, depth, Root::First));
     Length1 = std::sqrt((tx[Leg] - tx[A]) * (tx[Leg] - tx[A]) + (tz[Leg] - tz[A]) * (tz[Leg] - tz[A]));
     const Pt legMid = {(front.X(L) + front.X(Leg)) / 2, (front.Y(L) + front.Y(Leg)) / 2};
-    SelectSlot(TrianglePen);
+    Select(TrianglePen);
     Line(Dev(tx[A] - 35, ty[L]), Dev(tx[A] - 35, ty[A]));
     front.Line(L, Leg);
     front.Line(RadiusPen, A, Leg);
-    SelectSlot(SignPen);
+    Select(SignPen);
     Line(plan.At(A), Dev(tx[A] - 42, ty[A]));
     Line(plan.At(L), Dev(tx[A] - 42, ty[L]));
     RightTriangleMark(front.X(L), front.Y(L), Slope5, -1, -1, 9, 0, 0, 0, 1);
     Tick(plan.At(A), -43, -58, -29, -62);
     Tick(legMid, -6, 2, 6, -2);
-    front.Dots(RedPen, White, {L});
+    front.Dots(ThinPen(9), ColorBrush(14), {L});
     plan.Dots({L});
-    front.Dots(DotPen, 0, {A});
+    front.Dots(DotPen, NoBrush, {A});
     plan.Dots({A});
     plan.Labels(20, 1, 0, {{A, -65, -55, "D"}});
     plan.Labels(20, 0, 3, {{A, -50, -55, "y"}});
@@ -172,8 +177,8 @@ void Step8() {
     ty[P3] = ty[E];
     Lerp(front, FLong, E, P3, 1.8);
     front.Line(FrontalPen, E, FLong);
-    front.Dots(RedPen, Red, {E});
-    front.Dots(DotPen, White, {P3});
+    front.Dots(ThinPen(9), ColorBrush(9), {E});
+    front.Dots(DotPen, ColorBrush(14), {P3});
     front.Labels(20, 1, 0, {{D, -50, -22, "G"}});
     front.Labels(20, 0, 3, {{D, -40, -22, "''"}});
     front.Labels(16, 0, 0, {{P3, 5, -17, "3''"}});
@@ -181,10 +186,10 @@ void Step8() {
 
 void Step9() {
     Line(FrontalPen, plan.At(E), Dev(tx[FLong], ty[E]));
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     Line(front.At(P3), plan.At(P3));
-    plan.Dots(RedPen, Red, {E});
-    front.Dots(DotPen, White, {P3});
+    plan.Dots(ThinPen(9), ColorBrush(9), {E});
+    front.Dots(DotPen, ColorBrush(14), {P3});
     plan.Dots({P3});
     plan.Labels(16, 0, 0, {{P3, 5, -17, "3'"}});
 }
@@ -194,7 +199,7 @@ void Step10() {
     plan.Set(H1Lo, AlongLine(plan.Stored(P3), -1 / Slope3, 30, Root::First));
     plan.Set(H1Hi, AlongLine(plan.Stored(P3), -1 / Slope3, 90, Root::Second));
     plan.Line(LevelPen, H1Lo, H1Hi);
-    plan.Dots(DotPen, 0, {P3});
+    plan.Dots(DotPen, NoBrush, {P3});
     plan.Labels(20, 0, 3, {{H1Hi, 8, -12, "h'"}});
     plan.Labels(14, 0, 0, {{H1Hi, 18, -2, "1"}});
 }
@@ -208,23 +213,23 @@ void Step11() {
     ty[ArcTo] = ty[A] + R * std::sin(-25 * Pi / 180);
     IntersectLineCircle(tx[A], ty[A], R, tx[P3], ty[P3], -1 / Slope3);
     plan.TakeB(N);
-    SelectSlot(RadiusPen);
+    Select(RadiusPen);
     Arc(ScreenDC, Trunc(Sx(tx[A] - R)), Trunc(Sy(ty[A] - R)), Trunc(Sx(tx[A] + R)), Trunc(Sy(ty[A] + R)),
         Trunc(plan.X(ArcFrom)), Trunc(plan.Y(ArcFrom)), Trunc(plan.X(ArcTo)), Trunc(plan.Y(ArcTo)));
     Line(plan.At(A), Dev(tx[A] + R, ty[A]));
-    plan.Dots(DotPen, 0, {A});
-    plan.Dots(RedPen, 0, {N});
+    plan.Dots(DotPen, NoBrush, {A});
+    plan.Dots(ThinPen(9), NoBrush, {N});
     plan.Labels(20, 0, 3, {{A, 60, 3, "R"}, {N, 4, -24, "N'"}});
 }
 
 void Step12() {
     const double slope7 = plan.Slope(A, N);
     ty[D] = ty[A] + (tx[D] - tx[A]) * slope7;
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     Line(front.At(D), plan.At(D));
     plan.Path(GivenPen, {A, D, C});
-    plan.Dots(RedPen, 0, {N});
-    plan.Dots(DotPen, 0, {A, D, C});
+    plan.Dots(ThinPen(9), NoBrush, {N});
+    plan.Dots(DotPen, NoBrush, {A, D, C});
     front.Dots({D});
     plan.Labels(20, 0, 3, {{D, -5, 4, "D'"}});
 }

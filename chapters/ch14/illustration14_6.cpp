@@ -19,7 +19,6 @@ namespace {
 constexpr int StepCount = 29;
 
 // ------------------------------------------------------------------ pages
-constexpr HeightRule Body = TwoLevelHeight(21.5, 20.5);
 
 const TextLine Page1Heading[] = {{380, 10, "Задача:"}};
 const PageRun Page1Lines[] = {
@@ -42,7 +41,7 @@ const PageRun Page1Lines[] = {
     {0, 48, RunFont::SymbolOn, GivenBlue, ")."},
 };
 constexpr RunFonts Page1Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page1 = {.height = Body,
+const PageDescription Page1 = {.height = Ch14BodyTwoLevel,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -70,7 +69,7 @@ const PageRun Page2Lines[] = {
     {0, 99, RunFont::SymbolOn, BlackText, "S ."},
 };
 constexpr RunFonts Page2Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 2};
-const PageDescription Page2 = {.height = Body, .colour = BlackText, .lines = {},
+const PageDescription Page2 = {.height = Ch14BodyTwoLevel, .colour = BlackText, .lines = {},
                                .flow = Page2Lines,
                                .flowFonts = Page2Runs};
 MORLIN_PAGE("14.6", Page2);
@@ -94,7 +93,7 @@ const PageRun Page3Lines[] = {
     {0, 165, RunFont::Body, BlackText, "."},
 };
 constexpr RunFonts Page3Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page3 = {.height = Body,
+const PageDescription Page3 = {.height = Ch14BodyTwoLevel,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -117,7 +116,7 @@ const PageRun Page4Lines[] = {
     {0, 230, RunFont::Body, BlackText, "."},
 };
 constexpr RunFonts Page4Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page4 = {.height = Body,
+const PageDescription Page4 = {.height = Ch14BodyTwoLevel,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -137,7 +136,7 @@ const PageRun Page5Lines[] = {
     {400, 295, RunFont::Body, BlackText, "квадрата видна без искажения."},
 };
 constexpr RunFonts Page5Runs = {.space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page5 = {.height = Body,
+const PageDescription Page5 = {.height = Ch14BodyTwoLevel,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -163,7 +162,7 @@ const PageRun Page6Lines[] = {
     {400, 380, RunFont::Body, BlackText, "падают."},
 };
 constexpr RunFonts Page6Runs = {.space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page6 = {.height = Body,
+const PageDescription Page6 = {.height = Ch14BodyTwoLevel,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -177,7 +176,7 @@ const TextLine Page7Lines[] = {
     {500, 407, "Далее используем параллельность"},
     {480, 427, "противоположных сторон квадрата."},
 };
-const PageDescription Page7 = {.height = Body, .colour = BlackText, .lines = Page7Lines};
+const PageDescription Page7 = {.height = Ch14BodyTwoLevel, .colour = BlackText, .lines = Page7Lines};
 MORLIN_PAGE("14.6", Page7);
 
 // ---------------------------------------------------------------- drawing
@@ -199,7 +198,7 @@ void Beyond(int into, int c, double r, double k) {
 }
 Pt D(double x, double y) { return Dev(x, y); }
 Pt At(int i, double dx, double dy) { return {tx[i] + dx, ty[i] + dy}; }
-void Bar(Pt design, double w) { Line(181, Dev(design), Dev(design.x + w, design.y)); }
+void Bar(Pt design, double w) { Line(ThinPen(0), Dev(design), Dev(design.x + w, design.y)); }
 void DoubleBar(Pt design, double w) {
     Bar(design, w);
     Bar({design.x, design.y - 3}, w);
@@ -209,17 +208,17 @@ void RightAngleOnB(Pt vertex, double s) {
     RightAngleSign(vertex, -1 / s, s, 11, Root::Second, Root::First, Root::First);
 }
 
-void AxisX() { Line(181, D(0, OriginY), D(300, OriginY)); }
-void DotsOfM() { Dots(185, 75, {f.At(6), h.At(6)}, FloatScaled{3}); }
+void AxisX() { Line(ThinPen(0), D(0, OriginY), D(300, OriginY)); }
+void DotsOfM() { Dots(ThinPen(4), ColorBrush(4), {f.At(6), h.At(6)}, FloatScaled{3}); }
 void GivenLines() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     for (const int i : {0, 2, 4}) {
         h.Line(i, i + 1);
         f.Line(i, i + 1);
     }
 }
 void LineK() {
-    f.Line(210, 9, 8);
+    f.Line(ThickPen(9), 9, 8);
     h.Line(9, 8);
 }
 void GivenLabels() {
@@ -233,7 +232,7 @@ void LabelsK() {
     h.Labels(20, 0, 3, {{8, 8, -10, "k'"}});
 }
 // The first auxiliary view: X1 and its name, a and b with their labels.
-void AxisX1() { h.Line(181, 11, 12); }
+void AxisX1() { h.Line(ThinPen(0), 11, 12); }
 void NameX1() {
     h.Labels(20, 0, 0, {{11, -10, 5, "X"}});
     h.Labels(15, 0, 0, {{11, 5, 14, "1"}});
@@ -242,7 +241,7 @@ void LabelsView1() {
     Bar(At(32, -10, 5), 18);
     Bar(At(35, -25, 2), 18);
 }
-void AxisX2() { h.Line(181, 41, 42); }
+void AxisX2() { h.Line(ThinPen(0), 41, 42); }
 void NameX2() {
     h.Labels(20, 0, 0, {{41, 5, -18, "X"}});
     h.Labels(15, 0, 0, {{41, 20, -7, "2"}});
@@ -252,7 +251,7 @@ void BarsView2() {
     DoubleBar(At(65, -15, 10), 16);
 }
 void LeaderAB() {
-    Path(181, {h.At(66), D(tx[66] - 20, ty[66] - 65), D(tx[66] - 75, ty[66] - 65)});
+    Path(ThinPen(0), {h.At(66), D(tx[66] - 20, ty[66] - 65), D(tx[66] - 75, ty[66] - 65)});
     DoubleBar(At(66, -70, -85), 16);
     DoubleBar(At(66, -33, -85), 16);
 }
@@ -296,9 +295,9 @@ void Step2() {
     tx[N] = 1.15 * tx[3] - 0.15 * tx[2];
     ty[N] = 1.15 * ty[3] - 0.15 * ty[2];
     tz[N] = 1.15 * tz[3] - 0.15 * tz[2];
-    h.Line(205, 3, N);
+    h.Line(ThickPen(4), 3, N);
     f.Line(3, N);
-    Dots(185, 85, {h.At(N), f.At(N)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {h.At(N), f.At(N)}, FloatScaled{3});
     f.Labels(18, 0, 3, {{N, -17, 4, "N''"}});
     h.Labels(18, 0, 3, {{N, -17, 3, "N'"}});
     Text14_6Page3();
@@ -315,9 +314,9 @@ void Step3() {
     WorkX14 = LineIsectX;
     WorkY14 = OriginY + 30;
     RightAngleOnB(f.At(N), Slope3);
-    Line(207, h.At(N), D(tx[N] + 85, ty[N]));
+    Line(ThickPen(6), h.At(N), D(tx[N] + 85, ty[N]));
     Line(f.At(N), D(WorkX13, WorkY13));
-    Dots(185, 85, {h.At(N), f.At(N)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {h.At(N), f.At(N)}, FloatScaled{3});
     Labels(19, 3, {{Sx(WorkX13), Sy(WorkY13), -5, -25, "f ''"}});
     h.Labels(19, 0, 3, {{N, 93, -10, "f '"}});
 }
@@ -325,9 +324,9 @@ void Step3() {
 // The horizontal h of Ω: h' perpendicular to b', h'' parallel to the axis.
 void Step4() {
     RightAngleOnB(h.At(N), Slope2);
-    Line(207, f.At(N), D(tx[N] + 85, tz[N]));
+    Line(ThickPen(6), f.At(N), D(tx[N] + 85, tz[N]));
     Line(h.At(N), D(WorkX14, WorkY14));
-    Dots(185, 85, {h.At(N), f.At(N)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {h.At(N), f.At(N)}, FloatScaled{3});
     Labels(20, 3, {{Sx(WorkX14), Sy(WorkY14), -10, -20, "h'"}});
     f.Labels(20, 0, 3, {{N, 93, -10, "h''"}});
 }
@@ -346,34 +345,34 @@ void Step6() {
     WorkX15 = LineIsectX;
     MeetAt(8, h.Stored(6), Slope4, h.Stored(7), -1 / Slope2);
     tz[8] = tz[6];
-    Line(206, D(320, tz[6]), f.At(6));
-    f.Dots(185, 85, {7}, FloatScaled{3});
-    f.Dots(185, 75, {6}, FloatScaled{3});
+    Line(ThickPen(5), D(320, tz[6]), f.At(6));
+    f.Dots(ThinPen(4), ColorBrush(14), {7}, FloatScaled{3});
+    f.Dots(ThinPen(4), ColorBrush(4), {6}, FloatScaled{3});
     Labels(20, 0, {{Sx(310), Sy(tz[6] + 3), 0, 0, "Г''"}});
     Labels(14, 0, {{Sx(320), Sy(tz[6] + 13), 0, 0, "1"}});
     f.Labels(16, 0, 0, {{7, -12, -18, "1''"}});
 }
 
 void Step7() {
-    Line(131, f.At(7), h.At(7));
-    Dots(185, 85, {h.At(7), f.At(7)}, FloatScaled{3});
+    Line(EmeraldPen, f.At(7), h.At(7));
+    Dots(ThinPen(4), ColorBrush(14), {h.At(7), f.At(7)}, FloatScaled{3});
     h.Labels(16, 0, 0, {{7, -5, 5, "1'"}});
 }
 
 void Step8() {
     tx[109] = 1.15 * tx[8] - 0.15 * tx[6];
     ty[109] = 1.15 * ty[8] - 0.15 * ty[6];
-    h.Line(206, 6, 109);
-    Line(207, h.At(7), D(WorkX15, OriginY + 30));
-    h.Dots(185, 85, {7}, FloatScaled{3});
-    h.Dots(190, 85, {8}, FloatScaled{3});
-    h.Dots(185, 75, {6}, FloatScaled{3});
+    h.Line(ThickPen(5), 6, 109);
+    Line(ThickPen(6), h.At(7), D(WorkX15, OriginY + 30));
+    h.Dots(ThinPen(4), ColorBrush(14), {7}, FloatScaled{3});
+    h.Dots(ThinPen(9), ColorBrush(14), {8}, FloatScaled{3});
+    h.Dots(ThinPen(4), ColorBrush(4), {6}, FloatScaled{3});
     h.Labels(16, 0, 0, {{8, 0, 5, "2'"}});
 }
 
 void Step9() {
-    Line(131, h.At(8), f.At(8));
-    Dots(190, 85, {f.At(8), h.At(8)}, FloatScaled{3});
+    Line(EmeraldPen, h.At(8), f.At(8));
+    Dots(ThinPen(9), ColorBrush(14), {f.At(8), h.At(8)}, FloatScaled{3});
     f.Labels(16, 0, 0, {{8, 5, 3, "2''"}});
 }
 
@@ -381,16 +380,16 @@ void Step9() {
 void Step10() {
     IntersectLines(0, tz[1], 0, tx[N], tz[N], -1 / Slope3);
     WorkX15 = LineIsectX;
-    Line(206, D(320, tz[1]), f.At(1));
-    Dots(185, 85, {D(WorkX15, tz[1])}, FloatScaled{3});
+    Line(ThickPen(5), D(320, tz[1]), f.At(1));
+    Dots(ThinPen(4), ColorBrush(14), {D(WorkX15, tz[1])}, FloatScaled{3});
     Labels(20, 0, {{Sx(310), Sy(tz[1] + 3), 0, 0, "Г''"}});
     Labels(14, 0, {{Sx(320), Sy(tz[1] + 13), 0, 0, "2"}});
     Labels(16, 0, {{Sx(WorkX15 + 12), Sy(tz[1] - 16), 0, 0, "3''"}});
 }
 
 void Step11() {
-    Line(131, D(WorkX15, tz[1]), D(WorkX15, ty[N]));
-    Dots(185, 85, {D(WorkX15, tz[1]), D(WorkX15, ty[N])}, FloatScaled{3});
+    Line(EmeraldPen, D(WorkX15, tz[1]), D(WorkX15, ty[N]));
+    Dots(ThinPen(4), ColorBrush(14), {D(WorkX15, tz[1]), D(WorkX15, ty[N])}, FloatScaled{3});
     Labels(16, 0, {{Sx(WorkX15 + 9), Sy(ty[N] - 18), 0, 0, "3'"}});
 }
 
@@ -404,17 +403,17 @@ void Step12() {
     WorkY18 = ty[1] + (220 - tx[1]) * Slope4;
     MeetAt(9, {WorkX16, WorkY16}, -1 / Slope2, h.Stored(1), Slope4);
     tz[9] = tz[1];
-    Line(207, D(WorkX16, WorkY16), D(WorkX17, WorkY17));
-    Line(206, h.At(1), D(220, WorkY18));
-    SelectSlot(85);
-    h.Dots(190, 0, {9}, FloatScaled{3});
-    Dots(185, 0, {D(WorkX15, ty[N])}, FloatScaled{3});
+    Line(ThickPen(6), D(WorkX16, WorkY16), D(WorkX17, WorkY17));
+    Line(ThickPen(5), h.At(1), D(220, WorkY18));
+    Select(ColorBrush(14));
+    h.Dots(ThinPen(9), NoBrush, {9}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {D(WorkX15, ty[N])}, FloatScaled{3});
     h.Labels(16, 0, 0, {{9, 1, 3, "4'"}});
 }
 
 void Step13() {
-    Line(131, h.At(9), f.At(9));
-    Dots(190, 85, {f.At(9), h.At(9)}, FloatScaled{3});
+    Line(EmeraldPen, h.At(9), f.At(9));
+    Dots(ThinPen(9), ColorBrush(14), {f.At(9), h.At(9)}, FloatScaled{3});
     f.Labels(16, 0, 0, {{9, -5, -20, "4''"}});
 }
 
@@ -428,7 +427,7 @@ void Step14() {
     ty[8] = 1.5 * ty[8] - 0.5 * ty[9];
     tz[8] = 1.5 * tz[8] - 0.5 * tz[9];
     LineK();
-    Dots(190, 85, {f.At(9), h.At(9), D(WorkX16, WorkY16), D(WorkX16, WorkY17)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(14), {f.At(9), h.At(9), D(WorkX16, WorkY16), D(WorkX16, WorkY17)}, FloatScaled{3});
     LabelsK();
 }
 
@@ -468,11 +467,11 @@ void Step17() {
         MeetAt(20 + i, h.Stored(i), -1 / Slope1, h.Stored(10), Slope1);
         Beyond(30 + i, 20 + i, OriginY - tz[i], -1 / Slope1);
     }
-    SelectSlot(131);
+    Select(EmeraldPen);
     for (int i = 2; i <= 5; ++i) h.Line(i, 20 + i);
-    SelectSlot(211);
+    Select(ThickPen(10));
     for (int i = 2; i <= 5; ++i) h.Line(20 + i, 30 + i);
-    h.Line(205, 32, 33);
+    h.Line(ThickPen(4), 32, 33);
     h.Line(34, 35);
     LabelsView1();
     h.Labels(20, 0, 3, {{32, -10, 5, "b''"}, {35, -25, 2, "a''"}});
@@ -500,12 +499,12 @@ void Step19() {
         WorkY16 = ty[i] - ty[20 + i];
         Beyond(60 + i, 50 + i, std::hypot(WorkX16, WorkY16), -1 / Slope5);
     }
-    SelectSlot(131);
+    Select(EmeraldPen);
     for (int i = 2; i <= 5; ++i) h.Line(30 + i, 50 + i);
-    SelectSlot(203);
+    Select(ThickPen(2));
     for (int i = 2; i <= 5; ++i) h.Line(60 + i, 50 + i);
     for (int i = 2; i <= 5; ++i) h.Line(i, 20 + i);
-    h.Line(205, 64, 65);
+    h.Line(ThickPen(4), 64, 65);
     h.Line(62, 63);
     BarsView2();
     h.Labels(20, 0, 3, {{62, -10, 10, "b'"}, {65, -15, 10, "a'"}});
@@ -517,7 +516,7 @@ void Step20() {
     Slope21 = h.Slope(64, 65);
     MeetAt(66, h.Stored(62), Slope20, h.Stored(64), Slope21);
     LeaderAB();
-    h.Dots(190, 80, {66}, FloatScaled{3});
+    h.Dots(ThinPen(9), ColorBrush(9), {66}, FloatScaled{3});
     LabelAB();
 }
 
@@ -532,7 +531,7 @@ void Step21() {
     h.Line(64, 65);
     h.Line(62, 63);
     LineK();
-    h.Dots(190, 80, {66}, FloatScaled{3});
+    h.Dots(ThinPen(9), ColorBrush(9), {66}, FloatScaled{3});
     AxisX1();
     LabelsView1();
     AxisX2();
@@ -557,9 +556,9 @@ void Step22() {
     MeetAt(67, h.Stored(66), -1 / Slope5, h.Stored(32), Slope5);
     Slope6 = h.Slope(34, 35);
     MeetAt(68, h.Stored(66), -1 / Slope5, h.Stored(34), Slope6);
-    h.Line(131, 66, 67);
-    h.Line(210, 67, 68);
-    h.Dots(190, 80, {66, 67, 68}, FloatScaled{3});
+    h.Line(EmeraldPen, 66, 67);
+    h.Line(ThickPen(9), 67, 68);
+    h.Dots(ThinPen(9), ColorBrush(9), {66, 67, 68}, FloatScaled{3});
     Bar(At(67, 3, -23), 18);
     Bar(At(68, -25, -5), 18);
     h.Labels(19, 0, 3, {{67, 3, -23, "B''"}, {68, -25, -5, "A''"}});
@@ -571,9 +570,9 @@ void Step23() {
     Beyond(69, 66, Length1, Slope20);
     h.Set(56, (tx[67] + tx[68]) / 2, (ty[67] + ty[68]) / 2);
     h.Set(57, (tx[66] + tx[69]) / 2, (ty[66] + ty[69]) / 2);
-    h.Line(210, 66, 69);
-    h.Dots(190, 0, {69}, FloatScaled{3});
-    SelectSlot(181);
+    h.Line(ThickPen(9), 66, 69);
+    h.Dots(ThinPen(9), NoBrush, {69}, FloatScaled{3});
+    Select(ThinPen(0));
     for (const int i : {56, 57}) Line(D(tx[i] + 3, ty[i] - 5), D(tx[i] - 3, ty[i] + 5));
     DoubleBar(At(69, 10, -10), 18);
     h.Labels(19, 0, 3, {{66, 18, -15, "| BC |"}, {69, 10, -10, "C'"}});
@@ -581,9 +580,9 @@ void Step23() {
 
 void Step24() {
     MeetAt(70, h.Stored(69), -1 / Slope5, h.Stored(67), Slope5);
-    h.Line(210, 67, 70);
-    h.Line(131, 69, 70);
-    h.Dots(190, 0, {69, 70}, FloatScaled{3});
+    h.Line(ThickPen(9), 67, 70);
+    h.Line(EmeraldPen, 69, 70);
+    h.Dots(ThinPen(9), NoBrush, {69, 70}, FloatScaled{3});
     Bar(At(70, 4, -20), 18);
     h.Labels(19, 0, 3, {{70, 4, -20, "C''"}});
 }
@@ -594,18 +593,18 @@ void Step25() {
     Slope8 = h.Slope(3, 2);
     MeetAt(71, h.Stored(4), Slope7, h.Stored(68), -1 / Slope1);
     MeetAt(72, h.Stored(2), Slope8, h.Stored(67), -1 / Slope1);
-    h.Line(131, 68, 71);
+    h.Line(EmeraldPen, 68, 71);
     h.Line(67, 72);
-    h.Dots(190, 0, {71, 72}, FloatScaled{3});
-    h.Line(210, 71, 72);
+    h.Dots(ThinPen(9), NoBrush, {71, 72}, FloatScaled{3});
+    h.Line(ThickPen(9), 71, 72);
     h.Labels(19, 0, 3, {{71, -5, 8, "A'"}, {72, 6, -18, "B'"}});
 }
 
 void Step26() {
     MeetAt(73, h.Stored(2), Slope8, h.Stored(70), -1 / Slope1);
-    h.Line(131, 70, 73);
-    h.Line(210, 72, 73);
-    h.Dots(190, 0, {73}, FloatScaled{3});
+    h.Line(EmeraldPen, 70, 73);
+    h.Line(ThickPen(9), 72, 73);
+    h.Dots(ThinPen(9), NoBrush, {73}, FloatScaled{3});
     h.Labels(19, 0, 3, {{73, 8, -15, "C'"}});
 }
 
@@ -616,10 +615,10 @@ void Step27() {
     tz[71] = tz[4] + (tx[71] - tx[4]) * Slope9;
     tz[72] = tz[2] + (tx[72] - tx[2]) * Slope10;
     tz[73] = tz[2] + (tx[73] - tx[2]) * Slope10;
-    SelectSlot(131);
+    Select(EmeraldPen);
     for (const int i : {71, 72, 73}) Line(h.At(i), f.At(i));
-    f.Path(210, {71, 72, 73});
-    SelectSlot(190);
+    f.Path(ThickPen(9), {71, 72, 73});
+    Select(ThinPen(9));
     h.Dots({71, 72, 73}, FloatScaled{3});
     f.Dots({71, 72, 73}, FloatScaled{3});
     f.Labels(19, 0, 3, {{71, 5, -6, "A''"}, {72, 3, -19, "B''"}, {73, -27, -7, "C''"}});
@@ -632,9 +631,9 @@ void Step28() {
     Slope12 = f.Slope(72, 71);
     MeetAt(74, h.Stored(71), Slope8, h.Stored(73), Slope11);
     tz[74] = tz[73] + (tx[74] - tx[73]) * Slope12;
-    h.Path(210, {71, 74, 73});
+    h.Path(ThickPen(9), {71, 74, 73});
     f.Path({71, 74, 73});
-    SelectSlot(190);
+    Select(ThinPen(9));
     h.Dots({74}, FloatScaled{3});
     f.Dots({74}, FloatScaled{3});
     h.Labels(19, 0, 3, {{74, -18, -13, "D'"}});

@@ -44,9 +44,12 @@ const Drawing view(DesignUnits, tx, ty);
 
 double Slope2, Slope3, Slope4, Length5;
 
-const int SignPen = 181, DotPen = 185, RedPen = 190, LinkPen = 131, GivenPen = 205, CirclePen = 210,
-          HeightPen = 211;
-const int Black = 71, White = 85;
+constexpr Pen SignPen = ThinPen(0);
+constexpr Pen DotPen = ThinPen(4);
+constexpr Pen LinkPen = EmeraldPen;
+constexpr Pen GivenPen = ThickPen(4);
+constexpr Pen CirclePen = ThickPen(9);
+constexpr Pen HeightPen = ThickPen(10);
 
 void Step0() {
     SetCaption("    14.60  Найти  точки,  подчинённые  набору  условий");
@@ -62,10 +65,10 @@ void Step0() {
     Path(SignPen, {view.At(HLabel), Dev(tx[HLabel] - 50, ty[HLabel] + 70), Dev(tx[HLabel] - 100, ty[HLabel] + 70)});
     Path(GivenPen, {front.At(F1), front.At(O), Dev(tx[H2] + 20, OriginY)});
     Path({view.At(H2), view.At(O), Dev(tx[F1] + 30, ty[F1])});
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     Line(front.At(O), view.At(O));
     Line(front.At(A), view.At(A));
-    front.Dots(DotPen, 0, {A});
+    front.Dots(DotPen, NoBrush, {A});
     view.Dots({A});
     front.Dots({O});
     view.Dots({O});
@@ -82,11 +85,11 @@ void Step1() {
     view.Set(AxisFoot, AlongLine(view.Stored(H2), Slope2, 30, Root::Second));
     view.Set(X1Lo, AlongLine(view.Stored(AxisFoot), -1 / Slope2, 120, Root::First));
     view.Set(X1Hi, AlongLine(view.Stored(AxisFoot), -1 / Slope2, 120, Root::Second));
-    SelectSlot(SignPen);
+    Select(SignPen);
     Line(Dev(10, OriginY), Dev(tx[O], OriginY));
     Line(Dev(tx[H2] + 20, OriginY), Dev(tx[H2] + 60, OriginY));
     view.Line(X1Lo, X1Hi);
-    front.Dots(DotPen, 0, {O});
+    front.Dots(DotPen, NoBrush, {O});
     Labels(20, 0, {{Sx(20), Sy(128), 0, 0, "X"}, {view.X(X1Lo), view.Y(X1Lo), -27, -20, "X"}});
     view.Labels(15, 0, 0, {{X1Lo, -12, -10, "1"}});
     Text14_60Page2();
@@ -102,20 +105,20 @@ void Step2() {
     view.Set(A4Line, AlongLine(view.Stored(AxisFoot), Slope2, OriginY - tz[F1], Root::Second));
     Lerp(view, CircleEnd, AxisFoot, One4, 0.5);
     Lerp(view, ALabel4, AxisFoot, A4Line, 0.2);
-    SelectSlot(HeightPen);
+    Select(HeightPen);
     Line(front.At(F1), Dev(tx[F1], OriginY));
     Line(front.At(A), Dev(tx[A], OriginY));
     view.Line(AFoot, A4);
     view.Line(F1Foot, One4);
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     view.Line(A, AFoot);
     Path({Dev(tx[F1], OriginY), view.At(F1), view.At(F1Foot)});
     view.Line(H2, AxisFoot);
     Line(Dev(tx[F1], OriginY), Dev(tx[F1], ty[Under1]));
-    SelectSlot(GivenPen);
+    Select(GivenPen);
     view.Line(AxisFoot, One4);
     view.Line(AxisFoot, A4Line);
-    SelectSlot(SignPen);
+    Select(SignPen);
     const Pt s = view.Stored(CircleEnd), a4 = view.Stored(A4), al = view.Stored(ALabel4);
     Path({view.At(CircleEnd), Dev(s.x + 20, s.y - 50), Dev(s.x + 40, s.y - 50)});
     LabelBar(view.At(CircleEnd), 23, 42, -70);
@@ -123,7 +126,7 @@ void Step2() {
     LabelBar(view.At(A4), 43, 61, -50);
     Path({view.At(ALabel4), Dev(al.x + 18, al.y - 30), Dev(al.x + 40, al.y - 30)});
     LabelBar(view.At(ALabel4), 22, 42, -50);
-    view.Dots(DotPen, 0, {A});
+    view.Dots(DotPen, NoBrush, {A});
     front.Dots({A});
     view.Dots({A4, AxisFoot});
     view.Labels(20, 1, 0, {{CircleEnd, 23, -70, "S"}});
@@ -138,7 +141,7 @@ void Step3() {
     view.Meet(SigmaFoot, A4, -1 / Slope3, AxisFoot, Slope3);
     Lerp(view, Vertex, A4, SigmaFoot, 0.5);
     view.Line(GivenPen, B4Lo, B4Hi);
-    view.Dots(DotPen, 0, {A4});
+    view.Dots(DotPen, NoBrush, {A4});
     LabelBar(view.At(B4Hi), 7, 25, -12);
     view.Labels(20, 0, 3, {{B4Hi, 7, -12, "b''"}});
     Text14_60Page3();
@@ -150,16 +153,16 @@ void Step4() {
     view.Set(CircleEnd, AlongLine(view.Stored(A4), Slope3, Length5, Root::First));
     Lerp(view, Tick60, A4, SigmaFoot, 0.8);
     Lerp(view, Tick61, A4, CircleEnd, 0.8);
-    SelectSlot(RedPen);
+    Select(ThinPen(9));
     ParabolaByFocusToPolyBuf(tx[Vertex], ty[Vertex], tx[A4], ty[A4], 3.0, 40, 1);
     DrawPolyBuf(19, 0);
     DrawPolyBuf(19, 40);
     view.Line(A4, SigmaFoot);
-    SelectSlot(SignPen);
+    Select(SignPen);
     Tick(view.At(Tick60), -6, 0, 6, 0);
     Tick(view.At(Tick61), -2, -5, 2, 5);
     LabelBar(view.At(B4Hi), -25, -5, 14);
-    view.Dots(DotPen, 0, {A4});
+    view.Dots(DotPen, NoBrush, {A4});
     view.Dots({CircleEnd}, 2);
     view.Labels(20, 1, 0, {{B4Hi, -25, 14, "F"}});
     view.Labels(20, 0, 3, {{B4Hi, -14, 14, "''"}});
@@ -188,16 +191,16 @@ void Step6() {
     view.Set(Thirty, AlongLine(view.Stored(Foot29), normal, length4, Root::Second));
     view.Set(A5, AlongLine(view.Stored(Foot27), normal, length3, Root::Second));
     Lerp(view, A5End, O5, Thirty, 1.3);
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     view.Line(AxisFoot, Foot25);
     view.Line(A4, Foot27);
     view.Line(A4Line, Foot29);
-    SelectSlot(HeightPen);
+    Select(HeightPen);
     view.Line(Foot25, O5);
     view.Line(Foot27, A5);
     view.Line(Foot29, Thirty);
     view.Line(GivenPen, O5, A5End);
-    view.Dots(DotPen, 0, {O5, A5, A4});
+    view.Dots(DotPen, NoBrush, {O5, A5, A4});
     LabelBar(view.At(A5End), 8, 24, -10);
     LabelBar(view.At(A5), 8, 24, -10);
     view.Labels(20, 0, 3, {{A5End, 8, -10, "a'"}, {A5, 8, -10, "A'"}});
@@ -212,7 +215,7 @@ void Step7() {
     RightTriangleMark(view.X(Corner), view.Y(Corner), Slope4, 1, 1, 11, 0, 0, 0);
     LabelBar(view.At(A5), -3, 13, 28);
     view.Line(GivenPen, B5Lo, B5Hi);
-    view.Dots(DotPen, White, {A5});
+    view.Dots(DotPen, ColorBrush(14), {A5});
     view.Labels(20, 0, 3, {{A5, -3, 28, "b'"}});
 }
 
@@ -222,11 +225,11 @@ void Step8() {
     view.Set(One5, AlongLine(view.Stored(A5), -1 / Slope4, Length5, Root::First));
     view.Set(Two5, AlongLine(view.Stored(A5), -1 / Slope4, Length5, Root::Second));
     view.Set(CircleEnd5, AlongLine(view.Stored(A5), Slope3, Length5, Root::First));
-    SelectSlot(CirclePen);
+    Select(CirclePen);
     view.Circle(A5, Length5);
     view.Line(LinkPen, CircleEnd, CircleEnd5);
-    view.Dots(RedPen, 0, {One5, Two5});
-    view.Dots(DotPen, 0, {CircleEnd, CircleEnd5}, 2);
+    view.Dots(ThinPen(9), NoBrush, {One5, Two5});
+    view.Dots(DotPen, NoBrush, {CircleEnd, CircleEnd5}, 2);
     LabelBar(view.At(One5), -17, -6, 2);
     LabelBar(view.At(Two5), -16, -5, 5);
     view.Labels(16, 0, 0, {{One5, -17, 2, "1'"}, {Two5, -16, 5, "2'"}});
@@ -239,10 +242,10 @@ void Step9() {
     view.Meet(Foot36, Two5, normal, X2Mid, Slope3);
     view.Meet(One4b, One5, normal, B4Lo, Slope3);
     view.Meet(Two4b, Two5, normal, B4Lo, Slope3);
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     view.Line(One5, One4b);
     view.Line(Two5, Two4b);
-    view.Dots(RedPen, 0, {One5, Two5, One4b, Two4b});
+    view.Dots(ThinPen(9), NoBrush, {One5, Two5, One4b, Two4b});
     LabelBar(view.At(One4b), 7, 19, 5);
     LabelBar(view.At(Two4b), 7, 19, 5);
     view.Labels(16, 0, 0, {{One4b, 7, 5, "1''"}, {Two4b, 7, 5, "2''"}});
@@ -256,12 +259,12 @@ void Step10() {
     view.Meet(Foot41, Two4b, Slope2, AxisFoot, -1 / Slope2);
     view.Set(One, AlongLine(view.Stored(Foot40), Slope2, length6, Root::First));
     view.Set(Two, AlongLine(view.Stored(Foot41), Slope2, length7, Root::First));
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     view.Line(One4b, One);
     view.Line(Two4b, Two);
     view.Line(GivenPen, One, Two);
-    view.Dots(RedPen, 0, {One, Two, One4b, Two4b});
-    view.Dots(DotPen, 0, {A});
+    view.Dots(ThinPen(9), NoBrush, {One, Two, One4b, Two4b});
+    view.Dots(DotPen, NoBrush, {A});
     view.Labels(16, 0, 0, {{One, -7, 3, "1'"}, {Two, -7, 3, "2'"}});
 }
 
@@ -270,12 +273,12 @@ void Step11() {
     tz[One] = OriginY - SegmentLength(tx[One4b], ty[One4b], tx[Foot40], ty[Foot40]);
     tz[Two] = OriginY - SegmentLength(tx[Two4b], ty[Two4b], tx[Foot41], ty[Foot41]);
     front.Line(GivenPen, One, Two);
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     Line(view.At(One), front.At(One));
     Line(view.At(Two), front.At(Two));
-    front.Dots(RedPen, 0, {One, Two});
+    front.Dots(ThinPen(9), NoBrush, {One, Two});
     view.Dots({One, Two});
-    front.Dots(DotPen, 0, {A});
+    front.Dots(DotPen, NoBrush, {A});
     front.Labels(16, 0, 0, {{One, 5, 0, "1''"}, {Two, 5, 0, "2''"}});
 }
 

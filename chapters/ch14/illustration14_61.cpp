@@ -35,9 +35,13 @@ const Drawing view(DesignUnits, tx, ty);
 
 double Slope3, Slope4, Slope5;
 
-const int GivenPen = 205, LinkPen = 131, DotPen = 185, SignPen = 181, DepthPen = 211, ArcPen = 190,
-          BisectorPen = 210;
-const int Black = 71, White = 85;
+constexpr Pen GivenPen = ThickPen(4);
+constexpr Pen LinkPen = EmeraldPen;
+constexpr Pen DotPen = ThinPen(4);
+constexpr Pen SignPen = ThinPen(0);
+constexpr Pen DepthPen = ThickPen(10);
+constexpr Pen ArcPen = ThinPen(9);
+constexpr Pen BisectorPen = ThickPen(9);
 
 void Step0() {
     SetCaption("    14.61  Равноудалённая  от  прямых  фронталь  в  плоскости");
@@ -52,16 +56,16 @@ void Step0() {
     tx[A3] = tx[A2] + 70 * u, tz[A3] = OriginY, ty[A3] = ty[A2] + (tx[A3] - tx[A2]) * slope2 + 10 * u;
     tx[B4] = tx[S0] + 70 * u, tz[B4] = tz[A2] + 2 * u, ty[B4] = OriginY + 80 * u;
     tx[B5] = tx[B4] + 40 * u, tz[B5] = tz[B4] + 40 * u * slope2, ty[B5] = ty[B4] - 15 * u;
-    SelectSlot(GivenPen);
+    Select(GivenPen);
     front.Line(S0, S1);
     front.Line(A2, A3);
     view.Line(A2, A3);
     front.Line(B4, B5);
     view.Line(B4, B5);
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     Line(front.At(A2), view.At(A2));
     Line(front.At(B5), view.At(B5));
-    front.Dots(DotPen, 0, {A2});
+    front.Dots(DotPen, NoBrush, {A2});
     view.Dots({A2});
     front.Dots({B5});
     view.Dots({B5});
@@ -79,10 +83,10 @@ void Step1() {
     ty[Axis1] = tz[Axis1];
     view.Set(X1Lo, AlongLine(view.Stored(Axis1), -1 / Slope3, 120, Root::First));
     view.Set(X1Hi, AlongLine(view.Stored(Axis1), -1 / Slope3, 120, Root::Second));
-    SelectSlot(SignPen);
+    Select(SignPen);
     Line(Dev(10, ty[A2]), Dev(tx[B5] + 20, ty[A2]));
     view.Line(X1Lo, X1Hi);
-    view.Dots(DotPen, 0, {A2});
+    view.Dots(DotPen, NoBrush, {A2});
     Labels(20, 0, {{Sx(15), Sy(ty[A2]), 0, 3, "X"}, {view.X(X1Lo), view.Y(X1Lo), -7, -25, "X"}});
     view.Labels(15, 0, 0, {{X1Lo, 7, -15, "1"}});
     Text14_61Page2();
@@ -102,7 +106,7 @@ void Step2() {
     }
     view.Set(SigmaLo, AlongLine(view.Stored(Axis1), Slope3, 30, Root::Second));
     view.Set(SigmaHi, AlongLine(view.Stored(Axis1), Slope3, 170, Root::Second));
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     Line(front.At(B5), view.At(Foot5));
     Line(front.At(A2), view.At(New2));
     Line(front.At(A3), view.At(Foot3));
@@ -110,16 +114,16 @@ void Step2() {
     Line(front.At(S1), view.At(SigmaLo));
     Line(Dev(tx[A3], depthAxis), front.At(A3));
     Line(Dev(tx[B4], depthAxis), front.At(B4));
-    SelectSlot(DepthPen);
+    Select(DepthPen);
     view.Line(Foot5, New5);
     view.Line(Foot3, New3);
     view.Line(Foot4, New4);
     for (int p : {A3, B4, B5}) Line(view.At(p), Dev(tx[p], depthAxis));
-    SelectSlot(GivenPen);
+    Select(GivenPen);
     view.Line(New5, New4);
     view.Line(New2, New3);
     view.Line(SigmaLo, SigmaHi);
-    SelectSlot(DotPen);
+    Select(DotPen);
     front.Dot(A2);
     view.Dot(A3);
     front.Dots({A3, B4, B5});
@@ -136,10 +140,10 @@ void Step3() {
     Slope4 = view.Slope(New5, New4);
     Slope5 = view.Slope(New2, New3);
     view.Meet(Cross, New5, Slope4, New2, Slope5);
-    SelectSlot(GivenPen);
+    Select(GivenPen);
     view.Line(Cross, New5);
     view.Line(Cross, New3);
-    view.Dots(DotPen, 0, {New3, New5, Cross});
+    view.Dots(DotPen, NoBrush, {New3, New5, Cross});
     LabelBar(view.At(Cross), -7, 9, 7);
     view.Labels(20, 0, 3, {{Cross, -7, 7, "L'"}});
 }
@@ -153,7 +157,7 @@ void Step4() {
     view.TakeB(ArcFrom);
     IntersectCircles(tx[OnA], ty[OnA], 15, c.x, c.y, 70);
     view.TakeA(ArcTo);
-    SelectSlot(ArcPen);
+    Select(ArcPen);
     Arc(ScreenDC, Trunc(Sx(c.x - 70)), Trunc(Sy(c.y - 70)), Trunc(Sx(c.x + 70)), Trunc(Sy(c.y + 70)),
         Trunc(view.X(ArcFrom)), Trunc(view.Y(ArcFrom)), Trunc(view.X(ArcTo)), Trunc(view.Y(ArcTo)));
 }
@@ -166,12 +170,12 @@ void Step5() {
     Lerp(view, TickB, OnB, Mid, 0.6);
     Lerp(view, TickA, OnA, Mid, 0.6);
     view.Line(ArcPen, OnB, OnA);
-    SelectSlot(SignPen);
+    Select(SignPen);
     Tick(view.At(TickB), 0, -5, 0, 5);
     Tick(view.At(TickA), 0, -5, 0, 5);
     LabelBar(view.At(F), -27, -11, -12);
     view.Line(BisectorPen, Cross, F);
-    view.Dots(DotPen, 0, {Cross, F});
+    view.Dots(DotPen, NoBrush, {Cross, F});
     view.Labels(20, 0, 3, {{F, -27, -12, "f '"}, {Mid, -8, -35, "m"}});
 }
 
@@ -180,11 +184,11 @@ void Step6() {
     view.Set(Ext, AlongLine(view.Stored(F), -1 / Slope3, 80, Root::First));
     view.Set(Dim1, AlongLine(view.Stored(F), -1 / Slope3, 75, Root::First));
     view.Meet(Dim2, Dim1, Slope3, Axis1, -1 / Slope3);
-    SelectSlot(SignPen);
-    SelectSlot(Black);
+    Select(SignPen);
+    Select(ColorBrush(0));
     view.Line(F, Ext);
     DimensionArrows(view.At(Dim1), 0, view.At(Dim2), 1, Slope3, 9 * ScaleY);
-    view.Dots(DotPen, White, {F});
+    view.Dots(DotPen, ColorBrush(14), {F});
     view.Labels(20, 1, 0, {{Dim1, -50, 2, "D"}});
 }
 
@@ -193,7 +197,7 @@ void Step7() {
     const double length4 = SegmentLength(tx[Dim1], ty[Dim1], tx[Dim2], ty[Dim2]);
     ty[S0] = ty[A2] + length4;
     const Pt low = Dev(tx[S1], ty[S0]), high = Dev(tx[S1], ty[A2]);
-    SelectSlot(Black);
+    Select(ColorBrush(0));
     DimensionArrows(low, 0, high, 1, 200, 9 * ScaleY);
     Line(GivenPen, view.At(S0), Dev(tx[S1] + 10, ty[S0]));
     Labels(20, 1, 0, {{low.x, low.y, -15, -50, "D"}});

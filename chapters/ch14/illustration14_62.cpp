@@ -37,9 +37,14 @@ double Slope2, Slope7;
 // The axis X2 of the Π5 view: the y, and where it starts and ends.
 constexpr double X2Y = 360, X2From = 400, X2To = 780;
 
-const int GivenPen = 205, LinkPen = 131, DotPen = 185, SignPen = 181, DepthPen = 211, FrontalPen = 206,
-          SoughtPen = 207, BisectorPen = 210, RedPen = 190, TealPen = 187;
-const int White = 85, Teal = 77;
+constexpr Pen GivenPen = ThickPen(4);
+constexpr Pen LinkPen = EmeraldPen;
+constexpr Pen DotPen = ThinPen(4);
+constexpr Pen SignPen = ThinPen(0);
+constexpr Pen DepthPen = ThickPen(10);
+constexpr Pen FrontalPen = ThickPen(5);
+constexpr Pen SoughtPen = ThickPen(6);
+constexpr Pen BisectorPen = ThickPen(9);
 
 void Step0() {
     SetCaption("    14.62  Параллельная  плоскости  равноудалённая  от  точек  прямая");
@@ -53,11 +58,11 @@ void Step0() {
     tx[B] = OriginX + 50 * u, ty[B] = ty[A] + 15 * u, tz[B] = tz[S0];
     tx[C] = OriginX + 75 * u, ty[C] = OriginY + 30 * u;
     front.Line(GivenPen, S0, S1);
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     Line(front.At(A), view.At(A));
     Line(front.At(B), view.At(B));
     Line(view.At(C), Dev(tx[C], ty[C] - 20));
-    front.Dots(DotPen, 0, {A, B});
+    front.Dots(DotPen, NoBrush, {A, B});
     view.Dots({A, B, C});
     SetTextColor(ScreenDC, 0);
     front.Labels(20, 0, 3, {{A, -16, -21, "A''"}, {B, -7, -23, "B''"}, {S0, 27, 9, "''"}});
@@ -68,7 +73,7 @@ void Step0() {
 
 void Step1() {
     view.Path(GivenPen, {A, B, C, A});
-    view.Dots(DotPen, 0, {A, B, C});
+    view.Dots(DotPen, NoBrush, {A, B, C});
     Text14_62Page2();
 }
 
@@ -81,11 +86,11 @@ void Step2() {
     tz[FEnd] = tz[A] - (tx[C] - tx[A]) / Slope2;
     tx[One] = (ty[A] - ty[B]) / slope3 + tx[B];
     ty[One] = ty[A];
-    SelectSlot(FrontalPen);
+    Select(FrontalPen);
     Line(view.At(A), Dev(tx[C] + 35, ty[A]));
     front.Line(FEnd, FFoot);
     RightTriangleMark(front.X(FFoot), front.Y(FFoot), Slope2, 1, -1, 11, 0, 0, 0);
-    front.Dots(DotPen, White, {A});
+    front.Dots(DotPen, ColorBrush(14), {A});
     view.Dots({A, One});
     front.Labels(20, 0, 3, {{A, 30, -35, "f ''"}});
     Labels(20, 3, {{Sx(tx[C]), Sy(ty[A]), 20, -25, "f '"}});
@@ -94,9 +99,9 @@ void Step2() {
 
 void Step3() {
     tz[One] = tz[A] - (tx[One] - tx[A]) / Slope2;
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     Line(view.At(One), front.At(One));
-    front.Dots(DotPen, 0, {One});
+    front.Dots(DotPen, NoBrush, {One});
     view.Dots({One});
     front.Labels(16, 0, 0, {{One, -18, 6, "1''"}});
 }
@@ -106,15 +111,15 @@ void Step4() {
     const double slope4 = front.Slope(B, One);
     tz[C] = (tx[C] - tx[B]) * slope4 + tz[B];
     front.Line(GivenPen, B, C);
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     Line(Dev(tx[C], ty[C] - 20), front.At(C));
-    front.Dots(DotPen, 0, {One, C, B});
+    front.Dots(DotPen, NoBrush, {One, C, B});
     front.Labels(20, 0, 3, {{C, 7, 0, "C''"}});
 }
 
 void Step5() {
     front.Path(GivenPen, {B, A, C});
-    front.Dots(DotPen, 0, {B, C, A});
+    front.Dots(DotPen, NoBrush, {B, C, A});
     Text14_62Page3();
 }
 
@@ -124,11 +129,11 @@ void Step6() {
     ty[Axis1] = tz[Axis1];
     view.Set(X1Lo, AlongLine(view.Stored(Axis1), Slope2, 100, Root::First));
     view.Set(X1Hi, AlongLine(view.Stored(Axis1), Slope2, 170, Root::Second));
-    SelectSlot(SignPen);
+    Select(SignPen);
     Line(Dev(10, ty[C]), Dev(tx[C] + 50, ty[C]));
     view.Line(X1Lo, X1Hi);
     front.Line(LinkPen, FEnd, Axis1);
-    view.Dots(DotPen, 0, {C});
+    view.Dots(DotPen, NoBrush, {C});
     Labels(20, 0, {{Sx(15), Sy(ty[C]), 0, 3, "X"}, {view.X(X1Lo), view.Y(X1Lo), -5, -22, "X"}});
     view.Labels(15, 0, 0, {{X1Lo, 9, -12, "1"}});
 }
@@ -141,16 +146,16 @@ void Step7() {
     view.Set(C4, Meet(front.Stored(C), normal, view.Stored(Axis1), Slope2));
     view.Set(A4, AlongLine(view.Stored(A4Foot), normal, ty[A] - ty[C], Root::Second));
     view.Set(B4, AlongLine(view.Stored(B4Foot), normal, ty[B] - ty[C], Root::Second));
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     Line(front.At(B), view.At(B4Foot));
     Line(front.At(C), view.At(C4));
-    SelectSlot(DepthPen);
+    Select(DepthPen);
     view.Line(A4Foot, A4);
     view.Line(B4Foot, B4);
     Line(view.At(A), Dev(tx[A], ty[C]));
     Line(view.At(B), Dev(tx[B], ty[C]));
     view.Line(GivenPen, B4, C4);
-    front.Dots(DotPen, 0, {A, B});
+    front.Dots(DotPen, NoBrush, {A, B});
     view.Dots({A, B});
     front.Dots({C});
     view.Dots({A4, B4, C4});
@@ -163,7 +168,7 @@ void Step7() {
 }
 
 void Step8() {
-    SelectSlot(SignPen);
+    Select(SignPen);
     Line(Dev(X2From, X2Y), Dev(X2To, X2Y));
     Labels(20, 0, {{Sx(408), Sy(362), 0, 0, "X"}});
     Labels(15, 0, {{Sx(423), Sy(372), 0, 0, "2"}});
@@ -179,9 +184,9 @@ void Step9() {
     ty[C5] = X2Y + SegmentLength(tx[C4], ty[C4], tx[C], tz[C]);
     ty[A5] = X2Y + SegmentLength(tx[A4Foot], ty[A4Foot], tx[A], tz[A]);
     ty[B5] = X2Y + SegmentLength(tx[B4Foot], ty[B4Foot], tx[B], tz[B]);
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     for (int p : {C5, A5, B5}) Line(Dev(tx[p], X2Y), view.At(p));
-    SelectSlot(DotPen);
+    Select(DotPen);
     for (int p : {C5, A5, B5}) Dot(Dev(tx[p], X2Y));
     view.Dots({C5, A5, B5});
     const Pt c = Dev(tx[C5], X2Y), a = Dev(tx[A5], X2Y), b = Dev(tx[B5], X2Y);   // on X2
@@ -197,7 +202,7 @@ void Step9() {
 
 void Step10() {
     view.Path(GivenPen, {C5, A5, B5, C5});
-    view.Dots(DotPen, 0, {C5, A5, B5});
+    view.Dots(DotPen, NoBrush, {C5, A5, B5});
 }
 
 // O₅, the centre of the circle through A₅, B₅, C₅: the image of a.
@@ -220,10 +225,10 @@ void Step11() {
     }
     for (int t : {Tick85, Tick86}) Tick(view.At(t), -3, -7, 3, 7);
     LabelBar(view.At(O5), 10, 28, -9);
-    SelectSlot(BisectorPen);
+    Select(BisectorPen);
     view.Line(MidCA, Bisector77);
     view.Line(MidBA, Bisector87);
-    view.Dots(TealPen, Teal, {O5});
+    view.Dots(ThinPen(6), ColorBrush(6), {O5});
     view.Labels(20, 0, 3, {{O5, 10, -10, "a''"}});
 }
 
@@ -232,10 +237,10 @@ void Step12() {
     Slope7 = view.Slope(B4, C4);
     view.Set(Two4, AlongLine(view.Stored(C4), Slope7, tx[O5] - tx[C5], Root::Second));
     const Pt onX2 = Dev(tx[O5], X2Y);
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     Line(view.At(O5), onX2);
-    view.Dots(TealPen, 0, {O5});
-    view.Dots(RedPen, White, {Two4});
+    view.Dots(ThinPen(6), NoBrush, {O5});
+    view.Dots(ThinPen(9), ColorBrush(14), {Two4});
     Dot(onX2);
     LabelBar(onX2, -16, -5, 5);
     LabelBar(view.At(Two4), 9, 20, -15);
@@ -251,7 +256,7 @@ void Step13() {
     LabelBar(view.At(Three4), 5, 15, -18);
     LabelBar(view.At(A4End), -15, 1, -24);
     view.Line(SoughtPen, A4End, Three4);
-    view.Dots(RedPen, White, {Two4, Three4});
+    view.Dots(ThinPen(9), ColorBrush(14), {Two4, Three4});
     view.Labels(16, 0, 0, {{Three4, 5, -18, "3'"}});
     view.Labels(20, 0, 3, {{A4End, -15, -25, "a'"}});
 }
@@ -265,10 +270,10 @@ void Step14() {
     tz[Two] = two.y;
     front.Set(A2Lo, AlongLine(front.Stored(Two), Slope2, 95, Root::First));
     front.Set(A2Hi, AlongLine(front.Stored(Two), Slope2, 95, Root::Second));
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     Line(view.At(Two4), front.At(Two));
     front.Line(SoughtPen, A2Lo, A2Hi);
-    front.Dots(RedPen, 0, {Two});
+    front.Dots(ThinPen(9), NoBrush, {Two});
     view.Dots({Two4});
     front.Labels(16, 0, 0, {{Two, 5, -20, "2''"}});
     front.Labels(20, 0, 3, {{A2Hi, -2, -45, "a''"}});
@@ -277,9 +282,9 @@ void Step14() {
 // 2' at the depth read on Π4.
 void Step15() {
     ty[Two] = ty[C] + SegmentLength(tx[TwoFoot], ty[TwoFoot], tx[Two4], ty[Two4]);
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     Line(front.At(Two), view.At(Two));
-    front.Dots(RedPen, 0, {Two});
+    front.Dots(ThinPen(9), NoBrush, {Two});
     view.Dots({Two});
     view.Labels(16, 0, 0, {{Two, 7, -12, "2'"}});
 }
@@ -291,7 +296,7 @@ void Step16() {
     tz[Three] = three.y;
     ty[Three] = ty[C];
     Path(LinkPen, {view.At(Three4), front.At(Three), view.At(Three)});
-    view.Dots(RedPen, 0, {Three4, Three});
+    view.Dots(ThinPen(9), NoBrush, {Three4, Three});
     front.Dots({Three});
     front.Labels(16, 0, 0, {{Three, 5, -19, "3''"}});
     view.Labels(16, 0, 0, {{Three, -15, -17, "3'"}});
@@ -301,7 +306,7 @@ void Step16() {
 void Step17() {
     Lerp(view, A1End, Three, Two, 1.9);
     view.Line(SoughtPen, Three, A1End);
-    view.Dots(RedPen, 0, {Two, Three});
+    view.Dots(ThinPen(9), NoBrush, {Two, Three});
     view.Labels(20, 0, 3, {{A1End, -5, 3, "a'"}});
 }
 

@@ -28,8 +28,11 @@ const Drawing plan(DesignUnits, tx, ty);
 
 double Slope2, Slope3;
 
-const int GivenPen = 205, LevelPen = 207, LinkPen = 131, DotPen = 185, RedPen = 190, SoughtPen = 210;
-const int White = 85, Red = 80;
+constexpr Pen GivenPen = ThickPen(4);
+constexpr Pen LevelPen = ThickPen(6);
+constexpr Pen LinkPen = EmeraldPen;
+constexpr Pen DotPen = ThinPen(4);
+constexpr Pen SoughtPen = ThickPen(9);
 
 void Step0() {
     SetCaption("    14.63  Построить  плоскость");
@@ -43,18 +46,18 @@ void Step0() {
     tx[H3] = tx[F1], ty[H3] = ty[F0], tz[H3] = tz[H2];
     tx[M4] = tx[F1] + 15 * u, ty[M4] = ty[F0] + 60 * u, tz[M4] = tz[F0] - 10 * u;
     tx[M5] = tx[M4] + 20 * u, ty[M5] = ty[M4] - 50 * u, tz[M5] = tz[M4] - 30 * u;
-    SelectSlot(GivenPen);
+    Select(GivenPen);
     front.Line(F0, F1);
     plan.Line(F0, F1);
     front.Line(M4, M5);
     plan.Line(M4, M5);
-    SelectSlot(LevelPen);
+    Select(LevelPen);
     front.Line(H2, H3);
     plan.Line(H2, H3);
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     Line(front.At(F0), plan.At(H2));
     Line(front.At(F1), plan.At(F1));
-    front.Dots(DotPen, 0, {F0});
+    front.Dots(DotPen, NoBrush, {F0});
     plan.Dots({F0, H2});
     front.Dots({F1, H3});
     plan.Dots({F1});
@@ -68,9 +71,9 @@ void Step0() {
 void Step1() {
     Lerp(front, N, M4, M5, 0.2);
     Lerp(plan, N, M4, M5, 0.2);
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     Line(front.At(N), plan.At(N));
-    front.Dots(RedPen, Red, {N});
+    front.Dots(ThinPen(9), ColorBrush(9), {N});
     plan.Dots({N});
     front.Labels(20, 0, 3, {{N, 10, -12, "N''"}});
     plan.Labels(20, 0, 3, {{N, 10, -12, "N'"}});
@@ -88,7 +91,7 @@ void Step2() {
     front.Line(SoughtPen, NFrontStart, NFront);
     front.Line(GivenPen, F1, FLong);
     RightTriangleMark(front.X(FrontFoot), front.Y(FrontFoot), Slope2, 1, -1, 13, 0, 0, 0);
-    front.Dots(DotPen, White, {F1});
+    front.Dots(DotPen, ColorBrush(14), {F1});
     front.Labels(20, 0, 3, {{NFront, -17, 10, "n''"}});
 }
 

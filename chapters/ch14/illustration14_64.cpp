@@ -35,9 +35,12 @@ const Drawing view(DesignUnits, tx, ty);
 
 double Slope2, Slope3;
 
-const int GivenPen = 205, LinkPen = 131, DotPen = 185, RedPen = 190, SignPen = 181, DepthPen = 211,
-          CurvePen = 206;
-const int White = 85, Red = 80, Blue = 75;
+constexpr Pen GivenPen = ThickPen(4);
+constexpr Pen LinkPen = EmeraldPen;
+constexpr Pen DotPen = ThinPen(4);
+constexpr Pen SignPen = ThinPen(0);
+constexpr Pen DepthPen = ThickPen(10);
+constexpr Pen CurvePen = ThickPen(5);
 
 void Step0() {
     SetCaption("    14.64  Равноудалённая  от  рлоскости  и  прямой  точка  прямой");
@@ -52,17 +55,17 @@ void Step0() {
     tx[A4] = tx[F0] + 10 * u, ty[A4] = OriginY, tz[A4] = tz[F1] - 10 * u;
     tx[A5] = tx[F1] - 5 * u, ty[A5] = ty[G2] + 10 * u, tz[A5] = tz[A4] + 8 * u;
     tx[PA] = tx[F1] + 10 * u, ty[PA] = ty[F0] - 5 * u, tz[PA] = tz[F0] - 15 * u;
-    SelectSlot(GivenPen);
+    Select(GivenPen);
     front.Line(F0, F1);
     view.Line(F0, F1);
     view.Line(G2, G3);
     front.Line(A4, A5);
     view.Line(A4, A5);
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     Line(front.At(F0), view.At(G2));
     Line(front.At(PA), view.At(PA));
     Line(front.At(A4), view.At(A4));
-    front.Dots(DotPen, 0, {PA});
+    front.Dots(DotPen, NoBrush, {PA});
     view.Dots({PA});
     front.Dots({F0});
     view.Dots({F0, G2});
@@ -83,10 +86,10 @@ void Step1() {
     ty[Axis1] = tz[Axis1];
     view.Set(X1Lo, AlongLine(view.Stored(Axis1), -1 / Slope2, 115, Root::First));
     view.Set(X1Hi, AlongLine(view.Stored(Axis1), -1 / Slope2, 130, Root::Second));
-    SelectSlot(SignPen);
+    Select(SignPen);
     view.Line(X1Lo, X1Hi);
     Line(Dev(10, OriginY), Dev(tx[PA] + 30, OriginY));
-    view.Dots(DotPen, 0, {A4});
+    view.Dots(DotPen, NoBrush, {A4});
     Labels(20, 0, {{Sx(15), Sy(OriginY), 0, 3, "X"}, {view.X(X1Lo), view.Y(X1Lo), -7, -23, "X"}});
     view.Labels(15, 0, 0, {{X1Lo, 7, -14, "1"}});
     Text14_64Page2();
@@ -100,20 +103,20 @@ void Step2() {
     Lerp(front, P12, A4, A5, 0.55);
     Lerp(view, P12, A4, A5, 0.55);
     view.Set(Foot12, Meet(front.Stored(P12), Slope2, view.Stored(Axis1), normal));
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     Line(front.At(PA), view.At(FootA));
     Line(front.At(F1), view.At(Axis1));
     Line(front.At(A4), view.At(Foot4));
     Path({view.At(P12), front.At(P12), view.At(Foot12)});
-    front.Dots(DotPen, 0, {PA, A4, P12});
+    front.Dots(DotPen, NoBrush, {PA, A4, P12});
     view.Dots({P12, Foot4});
-    view.Dots(RedPen, Red, {Axis1, FootA, Foot12}, 2);
+    view.Dots(ThinPen(9), ColorBrush(9), {Axis1, FootA, Foot12}, 2);
 }
 
 // The moved axis X1, up to the right edge.
 void Step3() {
     view.Set(Shifted, 440, OriginY);
-    SelectSlot(SignPen);
+    Select(SignPen);
     Line(view.At(Shifted), {double(ScreenWidth), view.Y(Shifted)});
     view.Labels(20, 0, 0, {{Shifted, 5, 3, "X"}});
     view.Labels(15, 0, 0, {{Shifted, 19, 12, "1"}});
@@ -127,8 +130,8 @@ void Step4() {
     tx[NewF] = tx[NewA] + SegmentLength(tx[Axis1], ty[Axis1], footA.x, footA.y);
     tx[New12] = tx[NewA] + SegmentLength(tx[Foot12], ty[Foot12], footA.x, footA.y);
     tx[New4] = tx[NewA] + SegmentLength(tx[Foot4], ty[Foot4], footA.x, footA.y);
-    Dots(RedPen, Red, {Dev(tx[NewA], ty[Shifted]), Dev(tx[NewF], ty[Shifted]), Dev(tx[New12], ty[Shifted])}, 2);
-    Dots(DotPen, White, {Dev(tx[New4], ty[Shifted])});
+    Dots(ThinPen(9), ColorBrush(9), {Dev(tx[NewA], ty[Shifted]), Dev(tx[NewF], ty[Shifted]), Dev(tx[New12], ty[Shifted])}, 2);
+    Dots(DotPen, ColorBrush(14), {Dev(tx[New4], ty[Shifted])});
 }
 
 // The new view: the depths below the axis X laid off below the moved axis.
@@ -143,20 +146,20 @@ void Step5() {
     Lerp(view, SigmaLo, NewF, NewA, 1.2);
     Lerp(view, SigmaHi, NewA, NewF, 3.2);
     Lerp(view, AEnd, New4, New12, 1.5);
-    SelectSlot(DepthPen);
+    Select(DepthPen);
     Line(Dev(tx[NewA], ty[Shifted]), view.At(NewA));
     Line(view.At(PA), Dev(tx[PA], OriginY));
     Line(Dev(tx[NewF], ty[Shifted]), view.At(Focus));
     Line(view.At(G2), Dev(tx[F0], OriginY));
     Line(view.At(P12), Dev(tx[P12], OriginY));
     Line(Dev(tx[New12], ty[Shifted]), view.At(New12));
-    Dots(RedPen, Red, {Dev(tx[NewA], ty[Shifted]), Dev(tx[NewF], ty[Shifted]), Dev(tx[New12], ty[Shifted])}, 2);
-    SelectSlot(GivenPen);
+    Dots(ThinPen(9), ColorBrush(9), {Dev(tx[NewA], ty[Shifted]), Dev(tx[NewF], ty[Shifted]), Dev(tx[New12], ty[Shifted])}, 2);
+    Select(GivenPen);
     view.Line(SigmaLo, SigmaHi);
     view.Line(AEnd, New4);
-    view.Dots(DotPen, White, {NewA, PA, NewF, F0, G2, P12, New12, New4});
-    view.Dots(DotPen, Blue, {Focus});
-    SelectSlot(SignPen);
+    view.Dots(DotPen, ColorBrush(14), {NewA, PA, NewF, F0, G2, P12, New12, New4});
+    view.Dots(DotPen, ColorBrush(4), {Focus});
+    Select(SignPen);
     LabelBar(view.At(NewA), -7, 9, 7);
     LabelBar(view.At(NewF), -22, -6, 4);
     LabelBar(view.At(SigmaHi), 10, 27, -9);
@@ -174,8 +177,8 @@ void Step6() {
     Slope3 = view.Slope(NewA, NewF);
     view.Meet(SigmaFoot, Focus, -1 / Slope3, NewA, Slope3);
     RightTriangleMark(view.X(SigmaFoot), view.Y(SigmaFoot), Slope3, -1, 1, 11, 0, 0, 0);
-    view.Line(RedPen, Focus, SigmaFoot);
-    view.Dots(DotPen, Blue, {Focus});
+    view.Line(ThinPen(9), Focus, SigmaFoot);
+    view.Dots(DotPen, ColorBrush(4), {Focus});
 }
 
 // The vertex midway, with the equal halves ticked.
@@ -183,19 +186,19 @@ void Step7() {
     Lerp(view, Vertex, SigmaFoot, Focus, 0.5);
     Lerp(view, Tick66, SigmaFoot, Vertex, 0.55);
     Lerp(view, Tick67, Focus, Vertex, 0.45);
-    SelectSlot(SignPen);
+    Select(SignPen);
     Tick(view.At(Tick66), -5, 0, 5, 0);
     Tick(view.At(Tick67), -3, 0, 6, 0);
-    view.Dots(RedPen, White, {Vertex}, 2);
+    view.Dots(ThinPen(9), ColorBrush(14), {Vertex}, 2);
 }
 
 // The parabola Φ̄' of focus f̄1' and vertex 61.
 void Step8() {
     ParabolaByFocusToPolyBuf(tx[Vertex], ty[Vertex], tx[Focus], ty[Focus], 3.0, 50, 0);
-    SelectSlot(CurvePen);
+    Select(CurvePen);
     DrawPolyBuf(24, 0);
     DrawPolyBuf(24, 50);
-    view.Dots(RedPen, 0, {Vertex}, 2);
+    view.Dots(ThinPen(9), NoBrush, {Vertex}, 2);
     LabelBar(view.At(AEnd), 63, 81, 11);
     view.Labels(22, 1, 0, {{AEnd, 63, 10, "F"}});
     view.Labels(20, 0, 3, {{AEnd, 76, 10, "'"}});
@@ -204,7 +207,7 @@ void Step8() {
 // P̄' where ā' meets the parabola.
 void Step9() {
     Lerp(view, NewP, AEnd, New4, 0.175);
-    view.Dots(RedPen, Red, {NewP});
+    view.Dots(ThinPen(9), ColorBrush(9), {NewP});
     LabelBar(view.At(NewP), 11, 25, -11);
     view.Labels(20, 0, 3, {{NewP, 10, -12, "P'"}});
 }
@@ -215,7 +218,7 @@ void Step10() {
     ty[P] = ty[NewP];
     tx[P] = (ty[P] - ty[A4]) / slope4 + tx[A4];
     view.Line(LinkPen, NewP, P);
-    view.Dots(RedPen, 0, {NewP, P});
+    view.Dots(ThinPen(9), NoBrush, {NewP, P});
     view.Labels(20, 0, 3, {{P, 7, -20, "P'"}});
 }
 
@@ -223,9 +226,9 @@ void Step10() {
 void Step11() {
     const double slope5 = front.Slope(A4, A5);
     tz[P] = (tx[P] - tx[A4]) * slope5 + tz[A4];
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     Line(view.At(P), front.At(P));
-    front.Dots(RedPen, 0, {P});
+    front.Dots(ThinPen(9), NoBrush, {P});
     view.Dots({P});
     front.Labels(20, 0, 3, {{P, 7, 4, "P''"}});
 }

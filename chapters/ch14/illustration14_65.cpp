@@ -38,9 +38,14 @@ double Slope2, Slope4, Slope5;
 // The y of the axis X, and the x of its right end.
 double AxisY, AxisEnd;
 
-const int GivenPen = 205, LinkPen = 131, DotPen = 185, SignPen = 181, DepthPen = 211, FrontDepthPen = 151,
-          SoughtPen = 210, BisectorPen = 206, RedPen = 190;
-const int White = 85, Red = 80, Black = 71;
+constexpr Pen GivenPen = ThickPen(4);
+constexpr Pen LinkPen = EmeraldPen;
+constexpr Pen DotPen = ThinPen(4);
+constexpr Pen SignPen = ThinPen(0);
+constexpr Pen DepthPen = ThickPen(10);
+constexpr Pen FrontDepthPen = ThickEmeraldPen;
+constexpr Pen SoughtPen = ThickPen(9);
+constexpr Pen BisectorPen = ThickPen(5);
 
 void Step0() {
     SetCaption("    14.65  Доопределить  прямую");
@@ -54,14 +59,14 @@ void Step0() {
     tx[S3] = tx[S2] + 50 * u, ty[S3] = ty[S2] + 25 * u;
     tx[A4] = tx[PB] - 10 * u, tz[A4] = tz[PA] - 10 * u;
     tx[A5] = tx[S3] + 5 * u, tz[A5] = tz[A4] + 30 * u;
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     Line(view.At(PA), front.At(PA));
     Line(view.At(PB), front.At(PB));
     Line(front.At(A4), Dev(tx[A4], tz[A4] + 30));
-    SelectSlot(GivenPen);
+    Select(GivenPen);
     view.Line(S2, S3);
     front.Line(A4, A5);
-    front.Dots(DotPen, 0, {PA});
+    front.Dots(DotPen, NoBrush, {PA});
     view.Dots({PA});
     front.Dots({PB});
     view.Dots({PB});
@@ -80,13 +85,13 @@ void Step1() {
     Lerp(front, A6, A4, A5, 0.8);
     ty[A6] = (tx[A6] - tx[S2]) * slope3 + ty[S2];
     ty[A4] = (tx[A4] - tx[S2]) * slope3 + ty[S2];
-    UseThinPen(14);
-    SelectSlot(White);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, Trunc(Sx(440)), 0, ScreenWidth, ScreenHeight);
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     Line(Dev(tx[A4], tz[A4] + 30), view.At(A4));
     Line(front.At(A6), view.At(A6));
-    front.Dots(DotPen, 0, {A6});
+    front.Dots(DotPen, NoBrush, {A6});
     view.Dots({A6, A4});
     view.Labels(20, 0, 3, {{S3, 28, -10, "=  a'"}});
     front.Labels(20, 0, 3, {{A5, 24, 5, "=  a''"}});
@@ -103,7 +108,7 @@ void Step2() {
     view.Set(X1Hi, AlongLine(view.Stored(FootB), Slope2, 100, Root::Second));
     AxisEnd = tx[A5] + 30;
     AxisY = 0.4 * tz[PB] + 0.6 * ty[PB];
-    SelectSlot(SignPen);
+    Select(SignPen);
     view.Line(X1Lo, X1Hi);
     Line(Dev(10, AxisY), Dev(AxisEnd, AxisY));
     Labels(20, 0, {{Sx(15), Sy(AxisY), 0, 3, "X"}, {view.X(X1Lo), view.Y(X1Lo), 10, -15, "X"}});
@@ -120,15 +125,15 @@ void Step3() {
         if (m.point != PB) view.Set(m.foot, Meet(front.Stored(m.point), normal, view.Stored(FootB), Slope2));
         view.Set(m.image, AlongLine(view.Stored(m.foot), normal, ty[m.point] - AxisY, Root::Second));
     }
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     for (const auto& m : moves) Line(front.At(m.point), view.At(m.foot));
-    SelectSlot(DepthPen);
+    Select(DepthPen);
     for (const auto& m : moves) {
         Line(view.At(m.point), Dev(tx[m.point], AxisY));
         view.Line(m.foot, m.image);
     }
     view.Line(GivenPen, New4, New6);
-    SelectSlot(DotPen);
+    Select(DotPen);
     for (const auto& m : moves) {
         front.Dot(m.point);
         view.Dot(m.point);
@@ -160,15 +165,15 @@ void Step5() {
     const double length3 = SegmentLength(tx[PB], tz[PB], tx[FootB], ty[FootB]);
     view.Set(A5v, AlongLine(view.Stored(FootA2), Slope4, length2, Root::Second));
     view.Set(B5v, AlongLine(view.Stored(FootB2), Slope4, length3, Root::Second));
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     view.Line(NewA, FootA2);
     view.Line(NewB, FootB2);
-    SelectSlot(FrontDepthPen);
+    Select(FrontDepthPen);
     view.Line(FootA2, A5v);
     view.Line(FootB2, B5v);
     Line(front.At(PA), view.At(FootA));
     Line(front.At(PB), view.At(FootB));
-    view.Dots(DotPen, 0, {NewA, NewB});
+    view.Dots(DotPen, NoBrush, {NewA, NewB});
     front.Dots({PA, PB});
     view.Dots({A5v, B5v});
     LabelBar(view.At(A5v), 12, 31, -14);
@@ -179,7 +184,7 @@ void Step5() {
 
 void Step6() {
     view.Line(SoughtPen, A5v, B5v);
-    view.Dots(DotPen, 0, {A5v, B5v});
+    view.Dots(DotPen, NoBrush, {A5v, B5v});
 }
 
 // The perpendicular bisector n of Ā''B̄''.
@@ -190,7 +195,7 @@ void Step7() {
     view.Set(NHi, AlongLine(view.Stored(Mid), -1 / Slope5, 120, Root::First));
     Lerp(view, Tick73, A5v, Mid, 0.58);
     Lerp(view, Tick74, B5v, Mid, 0.42);
-    RightAngleCornerDot(view.At(Mid), Slope5, -1, -1, 6, 0, 0);
+    RightAngleCornerDot(view.At(Mid), Slope5, -1, -1, 6, 0, ColorBrush(0));
     Tick(view.At(Tick73), -1, -4, 1, 5);
     Tick(view.At(Tick74), -1, -4, 1, 5);
     view.Line(BisectorPen, NLo, NHi);
@@ -202,7 +207,7 @@ void Step8() {
     tx[Dim1] = 0.93 * tx[A5] + 0.07 * tx[A4];
     ty[Dim1] = 0.93 * tz[A5] + 0.07 * tz[A4];
     view.Meet(Dim2, Dim1, -1 / Slope2, X1Lo, Slope2);
-    SelectSlot(Black);
+    Select(ColorBrush(0));
     DimensionArrows(view.At(Dim1), 1, view.At(Dim2), 0, -1 / Slope2, 7 * ScaleY);
     view.Labels(20, 1, 0, {{Dim1, 15, -17, "D"}});
     front.Labels(22, 1, 0, {{A5, 74, 3, "=  G"}});
@@ -222,7 +227,7 @@ void Step9() {
     DimensionArrows(view.At(Dim3), 0, view.At(Dim4), 1, Slope4, 7 * ScaleY);
     LabelBar(view.At(GammaHi), 7, 27, 4);
     LabelBar(view.At(Answer), 10, 28, -10);
-    view.Dots(RedPen, Red, {Answer});
+    view.Dots(ThinPen(9), ColorBrush(9), {Answer});
     view.Labels(20, 1, 0, {{Dim4, 15, -18, "D"}});
     view.Labels(22, 1, 0, {{GammaHi, 7, 3, "G"}});
     view.Labels(20, 0, 3, {{GammaHi, 18, 3, "''"}, {Answer, 10, -10, "a''"}});
@@ -233,12 +238,12 @@ void Step10() {
     view.Meet(AEnd2, Answer, Slope4, New6, -1 / Slope2);
     view.Meet(AEnd1, Answer, Slope4, New4, -1 / Slope2);
     view.Line(LinkPen, AEnd2, Answer);
-    SelectSlot(DepthPen);
+    Select(DepthPen);
     view.Line(New6, AEnd2);
     view.Line(New4, AEnd1);
     view.Line(SoughtPen, AEnd1, AEnd2);
-    view.Dots(RedPen, Red, {Answer});
-    view.Dots(DotPen, White, {AEnd1, AEnd2, New4, New6});
+    view.Dots(ThinPen(9), ColorBrush(9), {Answer});
+    view.Dots(DotPen, ColorBrush(14), {AEnd1, AEnd2, New4, New6});
     LabelBar(view.At(AEnd1), 65, 81, -4);
     view.Labels(20, 0, 3, {{AEnd1, 65, -4, "a'"}});
 }
@@ -252,17 +257,17 @@ void Step11() {
     ty[Moved3] = ty[S3] + length5;
     const Pt m4 = Dev(tx[A4], ty[Moved4]), m6 = Dev(tx[A6], ty[Moved6]);
     Line(SoughtPen, Dev(tx[S2], ty[Moved2]), Dev(tx[S3], ty[Moved3]));
-    SelectSlot(DepthPen);
+    Select(DepthPen);
     Line(view.At(A4), m4);
     Line(view.At(A6), m6);
-    Dots(DotPen, 0, {m4, m6, view.At(A4), view.At(A6)});
+    Dots(DotPen, NoBrush, {m4, m6, view.At(A4), view.At(A6)});
     Labels(20, 3, {{Sx(tx[S2]), Sy(ty[Moved2]), 90, 54, "a'"}});
 }
 
 // The answer's frontal projection, a'' over the given line.
 void Step12() {
     front.Line(SoughtPen, A4, A5);
-    front.Dots(DotPen, 0, {A6, A4});
+    front.Dots(DotPen, NoBrush, {A6, A4});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6,

@@ -34,9 +34,12 @@ double Slope2, Length1;
 // The y of the axis X.
 double AxisY;
 
-const int GivenPen = 205, LinkPen = 131, DotPen = 185, SignPen = 181, HeightPen = 211, SoughtPen = 207,
-          RedPen = 190;
-const int White = 85, Red = 80, Black = 71, Blue = 75;
+constexpr Pen GivenPen = ThickPen(4);
+constexpr Pen LinkPen = EmeraldPen;
+constexpr Pen DotPen = ThinPen(4);
+constexpr Pen SignPen = ThinPen(0);
+constexpr Pen HeightPen = ThickPen(10);
+constexpr Pen SoughtPen = ThickPen(6);
 
 void Step0() {
     SetCaption("    14.66  Равноудалённая  от  прямых  параллельная  плоскости  прямая");
@@ -50,14 +53,14 @@ void Step0() {
     tx[H3] = tx[H2] + 65 * u, ty[H3] = ty[F0], tz[H3] = tz[H2];
     tx[PA] = tx[H2], ty[PA] = OriginY + 20 * u, tz[PA] = tz[F0] - 30 * u;
     tx[PB] = tx[F1] - 15 * u, ty[PB] = ty[F0], tz[PB] = tz[F0];
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     for (int p : {F0, H3, PA, PB}) Line(view.At(p), front.At(p));
-    SelectSlot(GivenPen);
+    Select(GivenPen);
     front.Line(F0, F1);
     view.Line(F0, F1);
     front.Line(H2, H3);
     view.Line(H2, H3);
-    SelectSlot(DotPen);
+    Select(DotPen);
     for (int p : {F0, H3, PA, PB}) {
         front.Dot(p);
         view.Dot(p);
@@ -84,7 +87,7 @@ void Step2() {
     view.Set(ALo, tx[F0] + 10, ty[PA]);
     view.Set(AHi, tx[H3] + 40, ty[PA]);
     view.Line(SoughtPen, ALo, AHi);
-    view.Dots(DotPen, 0, {PA});
+    view.Dots(DotPen, NoBrush, {PA});
     view.Labels(20, 0, 3, {{AHi, -100, 2, "a'"}});
 }
 
@@ -104,20 +107,20 @@ void Step4() {
     view.Set(HPoint, AlongLine(view.Stored(Axis1), Slope2, AxisY - tz[H3], Root::First));
     view.Meet(FootA, Axis1, -1 / Slope2, PA, Slope2);
     view.Set(NewA, AlongLine(view.Stored(FootA), Slope2, AxisY - tz[PA], Root::First));
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     view.Line(H2, Axis1);
     view.Line(PA, FootA);
-    SelectSlot(HeightPen);
+    Select(HeightPen);
     Line(front.At(H3), Dev(tx[H3], AxisY));
     view.Line(Axis1, HPoint);
     Line(front.At(PA), Dev(tx[PA], AxisY));
     view.Line(FootA, NewA);
-    SelectSlot(DotPen);
+    Select(DotPen);
     front.Dot(PA);
     view.Dot(PA);
     front.Dot(H3);
     view.Dot(NewA);
-    view.Dots(DotPen, Blue, {HPoint}, 2);
+    view.Dots(DotPen, ColorBrush(4), {HPoint}, 2);
     LabelBar(view.At(HPoint), -8, 10, -24);
     LabelBar(view.At(NewA), -8, 10, -24);
     view.Labels(20, 0, 3, {{HPoint, -8, -24, "h''"}, {NewA, -8, -24, "A''"}});
@@ -131,10 +134,10 @@ void Step5() {
     view.Set(Leader1, c.x + Length1 * std::cos(angle), c.y + Length1 * std::sin(angle));
     view.Set(Leader2, c.x + (Length1 + 40) * std::cos(angle), c.y + (Length1 + 40) * std::sin(angle));
     const double slope1 = -std::tan(110 * Pi / 180);
-    SelectSlot(GivenPen);
+    Select(GivenPen);
     view.Circle(HPoint, Length1);
-    SelectSlot(SignPen);
-    SelectSlot(Black);
+    Select(SignPen);
+    Select(ColorBrush(0));
     Path({view.At(Leader1), view.At(Leader2), Dev(tx[Leader2] - 25, ty[Leader2])});
     DrawArrowHead(view.X(Leader1), view.Y(Leader1), slope1, 9 * ScaleY, 0, 2);
     DimensionArrows(Dev(tx[PA] + 50, ty[PA]), 0, Dev(tx[PA] + 50, ty[F1]), 1, 200, 9 * ScaleY);
@@ -148,8 +151,8 @@ void Step6() {
     view.TakeA(Touch);
     Lerp(view, AEnd, NewA, Touch, 2.2);
     view.Line(SoughtPen, NewA, AEnd);
-    view.Dots(RedPen, Red, {Touch}, 2);
-    view.Dots(DotPen, White, {NewA});
+    view.Dots(ThinPen(9), ColorBrush(9), {Touch}, 2);
+    view.Dots(DotPen, ColorBrush(14), {NewA});
     LabelBar(view.At(AEnd), -8, 10, -26);
     view.Labels(20, 0, 3, {{AEnd, -8, -26, "a''"}});
 }
@@ -157,7 +160,7 @@ void Step6() {
 // A point 1 of a on the new view.
 void Step7() {
     Lerp(view, One, Touch, AEnd, 0.45);
-    view.Dots(DotPen, 0, {One});
+    view.Dots(DotPen, NoBrush, {One});
     LabelBar(view.At(One), -10, 4, 7);
     view.Labels(16, 0, 0, {{One, -10, 7, "1''"}});
 }
@@ -167,7 +170,7 @@ void Step8() {
     view.Meet(FootOne, One, Slope2, Axis1, -1 / Slope2);
     view.Meet(P1, One, Slope2, ALo, 0);
     view.Line(LinkPen, One, P1);
-    view.Dots(DotPen, 0, {One, P1});
+    view.Dots(DotPen, NoBrush, {One, P1});
     view.Labels(16, 0, 0, {{P1, -2, 4, "1'"}});
 }
 
@@ -177,10 +180,10 @@ void Step9() {
     tz[P1] = AxisY - length3;
     const Pt onAxis = Dev(tx[P1], AxisY);
     Line(LinkPen, view.At(P1), onAxis);
-    SelectSlot(HeightPen);
+    Select(HeightPen);
     Line(onAxis, front.At(P1));
     view.Line(One, FootOne);
-    view.Dots(DotPen, 0, {One, P1});
+    view.Dots(DotPen, NoBrush, {One, P1});
     front.Dots({P1});
     front.Labels(16, 0, 0, {{P1, -3, -20, "1''"}});
 }
@@ -188,7 +191,7 @@ void Step9() {
 // a'' through A'' and 1''.
 void Step10() {
     front.Line(SoughtPen, PA, P1);
-    front.Dots(DotPen, 0, {PA, P1});
+    front.Dots(DotPen, NoBrush, {PA, P1});
     front.Labels(20, 0, 3, {{P1, -90, -44, "a''"}});
 }
 

@@ -30,9 +30,13 @@ const Drawing view(DesignUnits, tx, ty);
 
 double Slope2, Length1;
 
-const int GivenPen = 205, LinkPen = 131, DotPen = 185, SignPen = 181, LegPen = 206, RadiusPen = 210,
-          RedPen = 190, DepthPen = 211;
-const int White = 85, Red = 80, Black = 71;
+constexpr Pen GivenPen = ThickPen(4);
+constexpr Pen LinkPen = EmeraldPen;
+constexpr Pen DotPen = ThinPen(4);
+constexpr Pen SignPen = ThinPen(0);
+constexpr Pen LegPen = ThickPen(5);
+constexpr Pen RadiusPen = ThickPen(9);
+constexpr Pen DepthPen = ThickPen(10);
 
 void Step0() {
     SetCaption("    14.67  Доопределить  горизонталь,  задающую  плоскость");
@@ -45,13 +49,13 @@ void Step0() {
     tx[Common] = tx[PB] + 15 * u, ty[Common] = OriginY, tz[Common] = OriginY - 25 * u;
     tx[F3] = tx[Common] + 50 * u, ty[F3] = ty[Common], tz[F3] = tz[Common] - 40 * u;
     tx[H4] = tx[Common] + 60 * u, tz[H4] = tz[Common];
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     for (int p : {PA, PB, Common}) Line(view.At(p), front.At(p));
-    SelectSlot(GivenPen);
+    Select(GivenPen);
     front.Line(Common, F3);
     view.Line(Common, F3);
     front.Line(Common, H4);
-    SelectSlot(DotPen);
+    Select(DotPen);
     for (int p : {PA, PB, Common}) {
         front.Dot(p);
         view.Dot(p);
@@ -65,14 +69,14 @@ void Step0() {
 // The difference of heights Δ of A and B.
 void Step1() {
     const Pt corner = Dev(tx[PA], tz[PB]);
-    SelectSlot(SignPen);
-    SelectSlot(Black);
+    Select(SignPen);
+    Select(ColorBrush(0));
     RightAngleMark(corner.x, corner.y, 1, 1, 11, 5.5, 5.5, 2);
-    SelectSlot(LegPen);
+    Select(LegPen);
     view.Line(PA, PB);
     Line(front.At(PA), corner);
     Line(LinkPen, front.At(PB), corner);
-    front.Dots(DotPen, White, {PA, PB});
+    front.Dots(DotPen, ColorBrush(14), {PA, PB});
     view.Dots({PA, PB});
     Labels(20, 1, 0, {{corner.x, corner.y, 8, -35, "D"}});
     Text14_67Page2();
@@ -84,12 +88,12 @@ void Step2() {
     view.Set(Leg, AlongLine(view.Stored(PB), -1 / slope3, tz[PB] - tz[PA], Root::First));
     const Pt legMid = {(view.X(PB) + view.X(Leg)) / 2, (view.Y(PB) + view.Y(Leg)) / 2};
     RightTriangleMark(view.X(PB), view.Y(PB), slope3, -1, -1, 11, 0, 0, 0);
-    SelectSlot(SignPen);
+    Select(SignPen);
     Line(Dev(tx[PA] - 5, tz[PB] - 23), Dev(tx[PA] + 5, tz[PB] - 27));
     Tick(legMid, -5, 0, 5, 0);
     view.Line(LegPen, Leg, PB);
     view.Line(RadiusPen, Leg, PA);
-    view.Dots(DotPen, White, {PA, PB});
+    view.Dots(DotPen, ColorBrush(14), {PA, PB});
     view.Labels(20, 0, 3, {{PA, 17, 45, "R"}});
 }
 
@@ -100,10 +104,10 @@ void Step3() {
     ty[FPoint] = tz[FPoint];
     view.Set(X1Hi, AlongLine(view.Stored(FPoint), -1 / Slope2, 100, Root::Second));
     view.Set(X1Lo, AlongLine(view.Stored(FPoint), -1 / Slope2, 190, Root::First));
-    SelectSlot(SignPen);
+    Select(SignPen);
     view.Line(X1Lo, X1Hi);
     Line(Dev(10, OriginY), Dev(tx[Common], OriginY));
-    view.Dots(DotPen, 0, {PA, Common});
+    view.Dots(DotPen, NoBrush, {PA, Common});
     Labels(20, 0, {{Sx(15), Sy(OriginY), 0, 3, "X"}, {view.X(X1Lo), view.Y(X1Lo), 5, -20, "X"}});
     view.Labels(15, 0, 0, {{X1Lo, 19, -10, "1"}});
 }
@@ -116,7 +120,7 @@ void Step4() {
     LabelBar(view.At(NewA), 5, 21, -20);
     Path({view.At(FPoint), Dev(f.x + 50, f.y + 30), Dev(f.x + 75, f.y + 30)});
     LabelBar(view.At(FPoint), 60, 76, 6);
-    front.Dots(DotPen, 0, {PA});
+    front.Dots(DotPen, NoBrush, {PA});
     view.Dots({NewA, FPoint});
     view.Labels(20, 0, 3, {{NewA, 5, -20, "A'"}, {FPoint, 60, 6, "f '"}});
 }
@@ -126,15 +130,15 @@ void Step5() {
     Length1 = SegmentLength(tx[PA], ty[PA], tx[Leg], ty[Leg]);
     const Pt a = view.Stored(NewA);
     const Pt left = Dev(a.x - Length1, a.y);
-    SelectSlot(RadiusPen);
+    Select(RadiusPen);
     view.Circle(NewA, Length1);
-    SelectSlot(SignPen);
-    SelectSlot(Black);
+    Select(SignPen);
+    Select(ColorBrush(0));
     Line(view.At(NewA), left);
     DrawArrowHead(left.x, left.y, 0.01, 9 * ScaleY, 1, 2);
     const Pt name = Dev(a.x - Length1, a.y - Length1);
     LabelBar(name, 17, 34, 17);
-    view.Dots(DotPen, White, {NewA});
+    view.Dots(DotPen, ColorBrush(14), {NewA});
     view.Labels(20, 0, 3, {{NewA, -60, -21, "R"}});
     Labels(20, 3, {{name.x, name.y, 28, 17, "'"}});
     Labels(20, 1, 0, {{name.x, name.y, 17, 17, "F"}});
@@ -148,8 +152,8 @@ void Step6() {
     Lerp(view, SigmaHi, Touch, FPoint, 2.7);
     Lerp(view, LabelFoot, FPoint, SigmaHi, 0.4);
     view.Line(GivenPen, SigmaLo, SigmaHi);
-    view.Dots(RedPen, 0, {Touch}, 2);
-    view.Dots(DotPen, 0, {FPoint});
+    view.Dots(ThinPen(9), NoBrush, {Touch}, 2);
+    view.Dots(DotPen, NoBrush, {FPoint});
     const Pt l = view.Stored(LabelFoot);
     Path(SignPen, {view.At(LabelFoot), Dev(l.x - 5, l.y - 40), Dev(l.x + 50, l.y - 40)});
     LabelBar(view.At(LabelFoot), 0, 17, -61);
@@ -161,7 +165,7 @@ void Step6() {
 // A point 1 of h on the new view.
 void Step7() {
     Lerp(view, One, FPoint, SigmaHi, 0.7);
-    view.Dots(RedPen, Red, {One});
+    view.Dots(ThinPen(9), ColorBrush(9), {One});
     LabelBar(view.At(One), -6, 7, -20);
     view.Labels(16, 0, 0, {{One, -5, -20, "1'"}});
 }
@@ -172,7 +176,7 @@ void Step8() {
     tx[P1] = p.x;
     tz[P1] = p.y;
     Line(LinkPen, view.At(One), front.At(P1));
-    view.Dots(RedPen, 0, {One});
+    view.Dots(ThinPen(9), NoBrush, {One});
     front.Dots({P1});
     front.Labels(16, 0, 0, {{P1, 7, 3, "1''"}});
 }
@@ -184,10 +188,10 @@ void Step9() {
     ty[P1] = OriginY + length3;
     const Pt onAxis = Dev(tx[P1], OriginY);
     Line(LinkPen, front.At(P1), onAxis);
-    SelectSlot(DepthPen);
+    Select(DepthPen);
     view.Line(One, FootOne);
     Line(onAxis, view.At(P1));
-    view.Dots(RedPen, 0, {One});
+    view.Dots(ThinPen(9), NoBrush, {One});
     front.Dots({P1});
     view.Dots({P1});
     view.Labels(16, 0, 0, {{P1, 8, -12, "1'"}});
@@ -197,7 +201,7 @@ void Step9() {
 void Step10() {
     Lerp(view, HEnd, Common, P1, 1.7);
     view.Line(GivenPen, Common, HEnd);
-    view.Dots(RedPen, 0, {P1});
+    view.Dots(ThinPen(9), NoBrush, {P1});
     view.Labels(20, 0, 3, {{HEnd, 4, -20, "h'"}});
 }
 

@@ -36,9 +36,15 @@ const Drawing view(DesignUnits, tx, ty);
 
 double Slope3, Slope4, Slope5, Length1, Length3;
 
-const int GivenPen = 205, LinkPen = 131, DotPen = 185, SignPen = 181, SoughtPen = 207, LinePen = 206,
-          RedPen = 190, RadiusPen = 210, LegPen = 203, HeightPen = 211;
-const int White = 85, Red = 80, Black = 71;
+constexpr Pen GivenPen = ThickPen(4);
+constexpr Pen LinkPen = EmeraldPen;
+constexpr Pen DotPen = ThinPen(4);
+constexpr Pen SignPen = ThinPen(0);
+constexpr Pen SoughtPen = ThickPen(6);
+constexpr Pen LinePen = ThickPen(5);
+constexpr Pen RadiusPen = ThickPen(9);
+constexpr Pen LegPen = ThickPen(2);
+constexpr Pen HeightPen = ThickPen(10);
 
 void Step0() {
     SetCaption("    14.68  Достроить  прямоугольный  треугольник");
@@ -57,16 +63,16 @@ void Step0() {
     const double slope2 = view.Slope(B0, B1);
     tx[PA] = tx[B2] - 10 * u, ty[PA] = ty[B0] + (tx[PA] - tx[B0]) * slope2, tz[PA] = OriginY;
     tx[PB] = tx[PA] + 60 * u, tz[PB] = OriginY + 30 * u;
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     Line(front.At(Common), view.At(Common));
     Line(front.At(PA), view.At(PA));
-    SelectSlot(GivenPen);
+    Select(GivenPen);
     front.Line(B0, B1);
     view.Line(B0, B2);
     front.Line(A3, A5);
     view.Line(A3, A5);
     front.Line(SoughtPen, PA, PB);
-    front.Dots(DotPen, 0, {Common});
+    front.Dots(DotPen, NoBrush, {Common});
     view.Dots({Common});
     front.Dots({PA, PB});
     view.Dots({PA});
@@ -88,18 +94,18 @@ void Step1() {
     front.Meet(K11, K10, Slope3, A3, Slope4);
     ty[K11] = ty[A3] + (tx[K11] - tx[A3]) * Slope5;
     front.Line(LinePen, K10, K11);
-    front.Dots(DotPen, 0, {K10, K11});
+    front.Dots(DotPen, NoBrush, {K10, K11});
     front.Labels(16, 0, 0, {{K10, -5, -20, "2''"}, {K11, 7, -13, "3''"}});
     front.Labels(20, 0, 3, {{K11, -40, -10, "k''"}});
     Text14_68Page2();
 }
 
 void Step2() {
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     Line(front.At(K10), view.At(K10));
     Line(front.At(K11), view.At(K11));
     view.Line(LinePen, K10, K11);
-    SelectSlot(DotPen);
+    Select(DotPen);
     for (int p : {K10, K11}) {
         front.Dot(p);
         view.Dot(p);
@@ -113,7 +119,7 @@ void Step3() {
     ty[PB] = ty[PA] + (tx[PB] - tx[PA]) * view.Slope(K10, K11);
     Line(LinkPen, front.At(PB), view.At(PB));
     view.Line(SoughtPen, PA, PB);
-    view.Dots(DotPen, 0, {PA, PB});
+    view.Dots(DotPen, NoBrush, {PA, PB});
     front.Dots({PB});
     view.Labels(20, 0, 3, {{PB, -20, 3, "B'"}});
 }
@@ -124,11 +130,11 @@ void Step4() {
     Lerp(view, O, PA, PB, 0.5);
     Lerp(view, Tick50, PA, O, 0.5);
     Lerp(view, Tick51, PB, O, 0.5);
-    SelectSlot(SignPen);
+    Select(SignPen);
     Tick(view.At(Tick50), 2, -6, -2, 6);
     Tick(view.At(Tick51), 2, -6, -2, 6);
     Line(LinkPen, view.At(O), front.At(O));
-    front.Dots(RedPen, Red, {O});
+    front.Dots(ThinPen(9), ColorBrush(9), {O});
     view.Dots({O});
     front.Labels(20, 0, 3, {{O, -5, -22, "O''"}});
     view.Labels(20, 0, 3, {{O, 6, -21, "O'"}});
@@ -146,12 +152,12 @@ void Step5() {
     Tick(legMid, -5, 0, 5, 0);
     Tick(legMid, -7, 4, 3, 4);
     Line(LinkPen, view.At(O), m);
-    view.Dots(RedPen, Red, {O});
-    SelectSlot(LegPen);
+    view.Dots(ThinPen(9), ColorBrush(9), {O});
+    Select(LegPen);
     Line(m, view.At(PB));
     front.Line(PB, Leg);
     front.Line(RadiusPen, O, Leg);
-    view.Dots(DotPen, White, {PB});
+    view.Dots(DotPen, ColorBrush(14), {PB});
     front.Dots({PB});
     view.Labels(20, 1, 0, {{PB, -15, -45, "D"}});
     front.Labels(20, 0, 3, {{O, 52, -29, "R"}});
@@ -166,7 +172,7 @@ void Step6() {
     front.Set(Arc31, of.x + std::cos(155 * d) * r, of.y - std::sin(155 * d) * r);
     view.Set(Arc32, oh.x + std::cos(20 * d) * r, oh.y + std::sin(20 * d) * r);
     view.Set(Arc33, oh.x + std::cos(130 * d) * r, oh.y - std::sin(130 * d) * r);
-    SelectSlot(RadiusPen);
+    Select(RadiusPen);
     Arc(ScreenDC, Trunc(Sx(of.x - r)), Trunc(Sy(of.y - r)), Trunc(Sx(of.x + r)), Trunc(Sy(of.y + r)),
         Trunc(front.X(Arc30)), Trunc(front.Y(Arc30)), Trunc(front.X(Arc31)), Trunc(front.Y(Arc31)));
     Arc(ScreenDC, Trunc(Sx(oh.x - r)), Trunc(Sy(oh.y - r)), Trunc(Sx(oh.x + r)), Trunc(Sy(oh.y + r)),
@@ -179,10 +185,10 @@ void Step7() {
     view.Set(Axis1, AlongLine(view.Stored(O), -1 / Slope5, 180, Root::First));
     view.Set(X1Lo, AlongLine(view.Stored(Axis1), Slope5, 165, Root::First));
     view.Set(X1Hi, AlongLine(view.Stored(Axis1), Slope5, 120, Root::Second));
-    SelectSlot(SignPen);
+    Select(SignPen);
     view.Line(X1Lo, X1Hi);
     Line(Dev(10, tz[O]), Dev(tx[O] + Length1 + 10, tz[O]));
-    front.Dots(RedPen, Red, {O});
+    front.Dots(ThinPen(9), ColorBrush(9), {O});
     Labels(20, 0, {{Sx(12), Sy(tz[O]), 0, -22, "X"}, {view.X(X1Hi), view.Y(X1Hi), 5, -12, "X"}});
     view.Labels(15, 0, 0, {{X1Hi, 19, -2, "1"}});
     view.Labels(20, 1, 0, {{K11, -33, -60, "G"}});
@@ -198,13 +204,13 @@ void Step8() {
     Lerp(view, AExt, A5, Cut18, 1.1);
     Length3 = SegmentLength(tx[Axis1], ty[Axis1], tx[Foot19], ty[Foot19]);
     view.Line(GivenPen, A5, AExt);
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     view.Line(O, Axis1);
     view.Line(Cut18, Foot19);
-    SelectSlot(RadiusPen);
+    Select(RadiusPen);
     view.Circle(Axis1, Length3);
-    view.Dots(RedPen, 0, {Axis1, O});
-    view.Dots(RedPen, White, {Cut18, Foot19, Cut60}, 2);
+    view.Dots(ThinPen(9), NoBrush, {Axis1, O});
+    view.Dots(ThinPen(9), ColorBrush(14), {Cut18, Foot19, Cut60}, 2);
     LabelBar(view.At(Axis1), -20, 0, 6);
     view.Labels(20, 0, 3, {{Axis1, -20, 5, "O''"}});
 }
@@ -216,16 +222,16 @@ void Step9() {
     view.Set(New11, AlongLine(view.Stored(Foot21), normal, tz[K11] - tz[O], Root::First));
     view.Meet(Foot23, Common, normal, Axis1, Slope5);
     view.Set(New4, AlongLine(view.Stored(Foot23), normal, tz[O] - tz[Common], Root::First));
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     view.Line(K11, Foot21);
     view.Line(Common, Foot23);
-    SelectSlot(HeightPen);
+    Select(HeightPen);
     view.Line(Foot23, New4);
     Line(front.At(Common), Dev(tx[Common], tz[O]));
     view.Line(Foot21, New11);
     Line(front.At(K11), Dev(tx[K11], tz[O]));
     view.Line(GivenPen, New4, New11);
-    view.Dots(DotPen, White, {New11, New4});
+    view.Dots(DotPen, ColorBrush(14), {New11, New4});
     front.Dots({Common, K11});
     view.Dots({Common, K11});
     LabelBar(view.At(New4), -2, 10, 6);
@@ -247,7 +253,7 @@ void Step10() {
     Path({view.At(NewC1), Dev(c1.x - 30, c1.y + 50), Dev(c1.x - 60, c1.y + 50)});
     LabelBar(view.At(NewC1), -55, -35, 27);
     view.Line(GivenPen, New11, NewAEnd);
-    view.Dots(DotPen, 0, {New11, NewC1, NewC});
+    view.Dots(DotPen, NoBrush, {New11, NewC1, NewC});
     view.Labels(20, 0, 3, {{NewC, 35, 31, "C''"}, {NewC1, -55, 27, "C''"}});
     view.Labels(14, 0, 0, {{NewC1, -43, 36, "1"}});
 }
@@ -259,7 +265,7 @@ void Step11() {
     Lerp(front, AEnd, A5, PC, 1.2);
     Path(LinkPen, {view.At(NewC), view.At(PC), front.At(PC)});
     front.Line(GivenPen, A5, AEnd);
-    view.Dots(DotPen, 0, {PC});
+    view.Dots(DotPen, NoBrush, {PC});
     front.Dots({PC});
     view.Dots({NewC});
     view.Labels(20, 0, 3, {{PC, 7, -22, "C'"}});
@@ -270,7 +276,7 @@ void Step11() {
 void Step12() {
     front.Path(SoughtPen, {PA, PC, PB});
     view.Path({PA, PC, PB});
-    view.Dots(DotPen, 0, {PA, PC, PB});
+    view.Dots(DotPen, NoBrush, {PA, PC, PB});
     front.Dots({PA, PC, PB});
 }
 

@@ -28,9 +28,14 @@ const Drawing plan(DesignUnits, tx, ty);
 
 double Slope5, Length1;
 
-const int GivenPen = 205, LinkPen = 131, DotPen = 185, SignPen = 181, SoughtPen = 207, LegPen = 206,
-          RadiusPen = 210, ErasePen = 215;
-const int White = 85, Black = 71;
+constexpr Pen GivenPen = ThickPen(4);
+constexpr Pen LinkPen = EmeraldPen;
+constexpr Pen DotPen = ThinPen(4);
+constexpr Pen SignPen = ThinPen(0);
+constexpr Pen SoughtPen = ThickPen(6);
+constexpr Pen LegPen = ThickPen(5);
+constexpr Pen RadiusPen = ThickPen(9);
+constexpr Pen ErasePen = ThickPen(14);
 
 void Step0() {
     SetCaption("    14.69  Построить  прямоугольный  треугольник");
@@ -48,16 +53,16 @@ void Step0() {
     tx[A6] = tx[A5] + 10 * u, tz[A6] = tz[Common] + (tx[A6] - tx[Common]) * slope3;
     tx[B7] = tx[Common] + 10 * u, ty[B7] = ty[Common] + (tx[B7] - tx[Common]) * slope4;
     tx[PA] = tx[B7] - 6 * u, tz[PA] = tz[A6] - 10 * u;
-    SelectSlot(GivenPen);
+    Select(GivenPen);
     Line(front.At(B0), Dev(tx[A5], tz[Common]));
     plan.Line(B0, B7);
     plan.Line(H2, H3);
     plan.Line(A4, A5);
     front.Line(A4, A6);
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     Line(front.At(Common), plan.At(Common));
     Line(front.At(PA), Dev(tx[PA], OriginY + 15));
-    front.Dots(DotPen, 0, {Common});
+    front.Dots(DotPen, NoBrush, {Common});
     plan.Dots({Common});
     front.Dots({PA});
     SetTextColor(ScreenDC, 0);
@@ -71,7 +76,7 @@ void Step0() {
 void Step1() {
     Slope5 = plan.Slope(H2, H3);
     plan.Meet(PB, B0, plan.Slope(B0, Common), H2, Slope5);
-    plan.Dots(DotPen, 0, {PB});
+    plan.Dots(DotPen, NoBrush, {PB});
     plan.Labels(20, 0, 3, {{PB, -8, 6, "B'"}});
     Text14_69Page2();
 }
@@ -79,14 +84,14 @@ void Step1() {
 void Step2() {
     tz[PB] = tz[B0];
     Line(LinkPen, plan.At(PB), front.At(PB));
-    front.Dots(DotPen, 0, {PB});
+    front.Dots(DotPen, NoBrush, {PB});
     plan.Dots({PB});
     front.Labels(20, 0, 3, {{PB, 5, 2, "B''"}});
 }
 
 void Step3() {
     front.Line(SoughtPen, PA, PB);
-    front.Dots(DotPen, 0, {PB, PA});
+    front.Dots(DotPen, NoBrush, {PB, PA});
 }
 
 // A' on the perpendicular to h' through B'.
@@ -94,7 +99,7 @@ void Step4() {
     ty[PA] = ty[PB] - (tx[PA] - tx[PB]) / Slope5;
     plan.Line(SoughtPen, PA, PB);
     Line(LinkPen, plan.At(PA), Dev(tx[PA], OriginY + 15));
-    plan.Dots(DotPen, 0, {PB});
+    plan.Dots(DotPen, NoBrush, {PB});
     front.Dots({PA});
     plan.Dots({PA});
     plan.Labels(20, 0, 3, {{PA, 10, -15, "A'"}});
@@ -104,16 +109,16 @@ void Step4() {
 void Step5() {
     plan.Set(Leg, AlongLine(plan.Stored(PA), Slope5, OriginY - tz[PA], Root::Second));
     Lerp(plan, TickLeg, Leg, PA, 0.5);
-    SelectSlot(LegPen);
+    Select(LegPen);
     plan.Line(PA, Leg);
     Line(front.At(PA), Dev(tx[PA], OriginY));
     plan.Line(RadiusPen, Leg, PB);
-    SelectSlot(SignPen);
-    SelectSlot(Black);
+    Select(SignPen);
+    Select(ColorBrush(0));
     Tick(front.At(PA), -7, 78, 7, 82);
     Tick(plan.At(TickLeg), -7, 2, 7, -2);
     RightTriangleMark(plan.X(PA), plan.Y(PA), Slope5, -1, 1, 13, 0, 0, 0);
-    front.Dots(DotPen, White, {PA});
+    front.Dots(DotPen, ColorBrush(14), {PA});
     plan.Dots({PA, PB});
     front.Labels(20, 1, 0, {{PA, -30, 80, "D"}});
     front.Labels(20, 0, 3, {{PA, -16, 80, "z"}});
@@ -129,12 +134,12 @@ void Step6() {
     plan.Line(ErasePen, H3, H2);
     plan.Line(GivenPen, H3, PB);
     plan.Line(SoughtPen, PB, PC);
-    SelectSlot(SignPen);
+    Select(SignPen);
     Tick(plan.At(Tick55), -2, -7, 2, 7);
     Tick(plan.At(Tick55), -7, -6, -3, 8);
     Tick(plan.At(Tick56), 3, -7, -3, 7);
     Tick(plan.At(Tick56), 7, -4, 1, 10);
-    plan.Dots(DotPen, 0, {PC, PB});
+    plan.Dots(DotPen, NoBrush, {PC, PB});
     plan.Labels(20, 0, 3, {{PC, -12, 5, "C'"}});
 }
 
@@ -145,7 +150,7 @@ void Step7() {
     front.Line(ErasePen, B0, Common);
     front.Line(GivenPen, PB, Common);
     front.Line(SoughtPen, PB, PC);
-    plan.Dots(DotPen, 0, {PC});
+    plan.Dots(DotPen, NoBrush, {PC});
     front.Dots({PC, PB});
     front.Labels(20, 0, 3, {{PC, 7, 3, "C''"}});
 }
@@ -153,7 +158,7 @@ void Step7() {
 void Step8() {
     front.Line(SoughtPen, PA, PC);
     plan.Line(PA, PC);
-    plan.Dots(DotPen, 0, {PC});
+    plan.Dots(DotPen, NoBrush, {PC});
     front.Dots({PC, PA});
     plan.Dots({PA});
 }

@@ -16,7 +16,6 @@ constexpr int StepCount = 14;
 constexpr COLORREF Red = 255;
 
 // ------------------------------------------------------------------ pages
-constexpr HeightRule Body = SteppedHeight(21, 22, 22, 21.5, 20.5);
 
 const TextLine Page1Heading[] = {{425, 60, "Задача:"}};
 const PageRun Page1Lines[] = {
@@ -32,7 +31,7 @@ const PageRun Page1Lines[] = {
     {0, 83, RunFont::Italic, GivenBlue, "."},
 };
 constexpr RunFonts Page1Runs = {.index = 14, .indexDrop = 10, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page1 = {.height = Body,
+const PageDescription Page1 = {.height = Ch14BodyWide,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -71,10 +70,10 @@ constexpr Page2Table Page2In(COLORREF c) {
 }
 constexpr Page2Table Page2Black = Page2In(BlackText), Page2RedRuns = Page2In(Red);
 constexpr RunFonts Page2Runs = {.sign = 24, .index = 15, .indexDrop = 9, .italic = 22, .space = RunSpace::OneBlank, .touchGap = 1};
-const PageDescription Page2 = {.height = Body, .colour = BlackText, .lines = {},
+const PageDescription Page2 = {.height = Ch14BodyWide, .colour = BlackText, .lines = {},
                                .flow = Page2Black.runs,
                                .flowFonts = Page2Runs};
-const PageDescription Page2Red = {.height = Body, .colour = Red, .lines = {}, .flow = Page2RedRuns.runs,
+const PageDescription Page2Red = {.height = Ch14BodyWide, .colour = Red, .lines = {}, .flow = Page2RedRuns.runs,
                                   .flowFonts = Page2Runs};
 MORLIN_PAGE("14.7", Page2);
 MORLIN_PAGE("14.7", Page2Red);
@@ -94,7 +93,7 @@ const PageRun Page3Lines[] = {
     {450, 261, RunFont::Body, BlackText, "его середину N."},
 };
 constexpr RunFonts Page3Runs = {.index = 14, .indexDrop = 8, .italic = 22, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page3 = {.height = Body,
+const PageDescription Page3 = {.height = Ch14BodyWide,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -127,7 +126,7 @@ const PageRun Page4Lines[] = {
     {0, 332, RunFont::Body, BlackText, " к ней:"},
 };
 constexpr RunFonts Page4Runs = {.sign = 24, .index = 14, .indexDrop = 9, .italic = 22, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page4 = {.height = Body,
+const PageDescription Page4 = {.height = Ch14BodyWide,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -160,7 +159,7 @@ const PageRun Page5Lines[] = {
     {0, 425, RunFont::Italic, BlackText, " m ."},
 };
 constexpr RunFonts Page5Runs = {.sign = 24, .index = 14, .indexDrop = 8, .italic = 22, .space = RunSpace::OneBlank, .touchGap = 1};
-const PageDescription Page5 = {.height = Body,
+const PageDescription Page5 = {.height = Ch14BodyWide,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -175,7 +174,7 @@ const Drawing h(DevicePixels);
 const Drawing f(DevicePixels, tx, tz);
 
 void GivenLines() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     for (ScratchI = 0; ScratchI <= 4; ScratchI += 2) {
         h.Line(ScratchI, ScratchI + 1);
         f.Line(ScratchI, ScratchI + 1);
@@ -205,7 +204,7 @@ void Step0() {
     ty[3] = (tx[3] - tx[2]) * Slope25 + ty[2];
     StoreAxisPoint(4, 230, 140, 55);
     StoreAxisPoint(5, 350, 35, 200);
-    Line(181, {0, OriginY}, {Sy(400), OriginY});  // the axis X, 400 units scaled by ScaleY
+    Line(ThinPen(0), {0, OriginY}, {Sy(400), OriginY});  // the axis X, 400 units scaled by ScaleY
     GivenLines();
     SetTextColor(ScreenDC, 0);
     LabelsH(4);
@@ -223,17 +222,17 @@ void Step3() {
     tx[6] = (ty[2] - ty[1]) / Slope25 + tx[1];
     ty[6] = ty[2];
     tz[6] = tz[0];
-    h.Line(207, 2, 6);
-    h.Dots(185, 85, {2, 6}, FloatScaled{3});
+    h.Line(ThickPen(6), 2, 6);
+    h.Dots(ThinPen(4), ColorBrush(14), {2, 6}, FloatScaled{3});
     Labels(FloatScaled{20}, 3, {{tx[2], ty[2], 3, 3, "f '"}});
 }
 
 void Step4() {
-    SelectSlot(131);
+    Select(EmeraldPen);
     Line(h.At(6), f.At(6));
     Line(h.At(2), f.At(2));
-    f.Line(207, 2, 6);
-    h.Dots(185, 85, {2, 6}, FloatScaled{3});
+    f.Line(ThickPen(6), 2, 6);
+    h.Dots(ThinPen(4), ColorBrush(14), {2, 6}, FloatScaled{3});
     f.Dots({2, 6}, FloatScaled{3});
     Labels(FloatScaled{20}, 3, {{tx[2], tz[2], 7, 15, "f ''"}});
 }
@@ -243,7 +242,7 @@ void Step5() {
     tx[7] = (tx[2] + tx[6]) / 2;
     ty[7] = (ty[2] + ty[6]) / 2;
     tz[7] = (tz[2] + tz[6]) / 2;
-    f.Dots(190, 85, {7}, FloatScaled{3});
+    f.Dots(ThinPen(9), ColorBrush(14), {7}, FloatScaled{3});
     h.Dots({7}, FloatScaled{3});
     Labels(FloatScaled{19}, 3, {{tx[7], ty[7], -14, 4, "L'"}, {tx[7], tz[7], -12, 4, "L''"}});
 }
@@ -255,9 +254,9 @@ void Step6() {
     tz[8] = tz[7];
     h.Set(9, Meet(h.At(7), -1 / Slope25, {0, Sy(560)}, 0));
     tx[10] = tx[9];
-    h.Line(210, 7, 8);
+    h.Line(ThickPen(9), 7, 8);
     f.Line(7, 8);
-    f.Dots(190, 85, {7}, FloatScaled{3});
+    f.Dots(ThinPen(9), ColorBrush(14), {7}, FloatScaled{3});
     h.Dots({7}, FloatScaled{3});
     Labels(FloatScaled{21}, 3, {{tx[7], tz[7], 95, -25, "h''"}, {tx[7], ty[7], 95, -65, "h'"}});
     Labels(FloatScaled{14}, 3, {{tx[7], tz[7], 105, -15, "3"}, {tx[7], ty[7], 105, -55, "3"}});
@@ -267,8 +266,8 @@ void Step6() {
 // b' perpendicular to the horizontals' projections.
 void Step7() {
     const Pt q = Meet(h.At(0), Slope25, h.At(7), -1 / Slope25);
-    h.Line(214, 9, 7);
-    h.Dots(190, 85, {7}, FloatScaled{3});
+    h.Line(ThickPen(13), 9, 7);
+    h.Dots(ThinPen(9), ColorBrush(14), {7}, FloatScaled{3});
     RightAngleSign(q, -1 / Slope25, Slope25, 13, Root::Second, Root::Second, Root::Second);
     Labels(FloatScaled{21}, 3, {{tx[7], ty[7], 30, 70, "b'"}});
 }
@@ -285,10 +284,10 @@ void Step8() {
     const Pt r2 = IsectA();
     IntersectLineCircle(l.x, l.y, Sy(13), l.x, l.y, Slope1);
     const Pt r3 = IsectA();
-    f.Line(214, 7, 10);
-    f.Dots(190, 85, {7}, FloatScaled{3});
-    SelectSlot(181);
-    SelectSlot(71);
+    f.Line(ThickPen(13), 7, 10);
+    f.Dots(ThinPen(9), ColorBrush(14), {7}, FloatScaled{3});
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     Path({r1, r2, r3});
     Dot((r1.x + r3.x) / 2 + Sx(1), (r1.y + r3.y) / 2, FloatScaled{2});
     Labels(FloatScaled{21}, 3, {{tx[7], tz[7], 25, -90, "b''"}});
@@ -303,18 +302,18 @@ void Step9() {
     tz[10] = (tx[10] - tx[11]) * Slope2 + tz[11];
     tx[12] = (tz[7] - tz[4]) / Slope2 + tx[4];
     tz[12] = tz[7];
-    f.Line(205, 4, 10);
-    f.Dots(190, 85, {11, 12}, FloatScaled{3});
+    f.Line(ThickPen(4), 4, 10);
+    f.Dots(ThinPen(9), ColorBrush(14), {11, 12}, FloatScaled{3});
     Labels(FloatScaled{16}, 0, {{tx[11], tz[11], 11, -11, "1''"}, {tx[12], tz[12], 5, -18, "2''"}});
 }
 
 void Step10() {
     ty[11] = (tx[11] - tx[7]) * (-1 / Slope25) + ty[7];
     ty[12] = (tx[12] - tx[7]) * Slope25 + ty[7];
-    SelectSlot(191);
+    Select(ThinPen(10));
     Line(f.At(11), h.At(11));
     Line(f.At(12), h.At(12));
-    h.Dots(190, 85, {11, 12}, FloatScaled{3});
+    h.Dots(ThinPen(9), ColorBrush(14), {11, 12}, FloatScaled{3});
     f.Dots({11, 12}, FloatScaled{3});
     Labels(FloatScaled{16}, 0, {{tx[11], ty[11], 10, -5, "1'"}, {tx[12], ty[12], 8, -2, "2'"}});
 }
@@ -324,16 +323,16 @@ void Step11() {
     Slope3 = h.Slope(4, 5);
     Slope4 = h.Slope(11, 12);
     h.Set(13, Meet(h.At(11), Slope4, h.At(4), Slope3));
-    h.Line(210, 11, 12);
-    h.Dots(190, 85, {11, 12}, FloatScaled{3});
-    h.Dots(185, 85, {13}, FloatScaled{3});
+    h.Line(ThickPen(9), 11, 12);
+    h.Dots(ThinPen(9), ColorBrush(14), {11, 12}, FloatScaled{3});
+    h.Dots(ThinPen(4), ColorBrush(14), {13}, FloatScaled{3});
     Labels(FloatScaled{20}, 3, {{tx[13], ty[13], 12, -10, "M '"}});
 }
 
 void Step12() {
     tz[13] = (tx[13] - tx[4]) * Slope2 + tz[4];
-    Line(131, h.At(13), f.At(13));
-    h.Dots(185, 85, {13}, FloatScaled{3});
+    Line(EmeraldPen, h.At(13), f.At(13));
+    h.Dots(ThinPen(4), ColorBrush(14), {13}, FloatScaled{3});
     f.Dots({13}, FloatScaled{3});
     Labels(FloatScaled{20}, 3, {{tx[13], tz[13], 7, -17, "M ''"}});
 }
@@ -341,9 +340,9 @@ void Step12() {
 // The result alone, with the statement and the idea.
 void Step13() {
     ClearScreen();
-    Line(181, {0, OriginY}, {Sy(400), OriginY});  // the axis X, 400 units scaled by ScaleY
+    Line(ThinPen(0), {0, OriginY}, {Sy(400), OriginY});  // the axis X, 400 units scaled by ScaleY
     GivenLines();
-    h.Dots(185, 85, {13}, FloatScaled{3});
+    h.Dots(ThinPen(4), ColorBrush(14), {13}, FloatScaled{3});
     f.Dots({13}, FloatScaled{3});
     LabelsH(2);
     Labels(FloatScaled{21}, 3, {{tx[4], tz[4], 14, -10, "m''"},
@@ -389,7 +388,7 @@ void Text14_7Page4() {
     const std::size_t afterH = std::strstr(Page4Formula, "h'") - Page4Formula + 2;
     PieceAfterHead(italic, fx, Page4Formula, afterH, index, "3", Sy(366), 0.5);
     const double s = 14 * ScaleY;
-    SelectSlot(181);
+    Select(ThinPen(0));
     for (const char* after : {"b'", "b''"}) {
         const std::size_t head = std::strstr(Page4Formula, after) - Page4Formula + std::strlen(after);
         std::size_t next = head;

@@ -24,9 +24,13 @@ const Drawing plan(DesignUnits, tx, ty);
 
 double Slope2, Length1, Length3;
 
-const int GivenPen = 205, LinkPen = 131, DotPen = 185, SignPen = 181, SoughtPen = 207, LegPen = 206,
-          RadiusPen = 210, RedPen = 190;
-const int White = 85, Red = 80;
+constexpr Pen GivenPen = ThickPen(4);
+constexpr Pen LinkPen = EmeraldPen;
+constexpr Pen DotPen = ThinPen(4);
+constexpr Pen SignPen = ThinPen(0);
+constexpr Pen SoughtPen = ThickPen(6);
+constexpr Pen LegPen = ThickPen(5);
+constexpr Pen RadiusPen = ThickPen(9);
 
 void Step0() {
     SetCaption("    14.70  Достроить  прямоугольный  треугольник");
@@ -40,12 +44,12 @@ void Step0() {
     tx[A] = tx[E] + 20 * u, ty[A] = OriginY + 8 * u, tz[A] = tz[D] + 3 * u;
     tx[B] = tx[D] - 8 * u, ty[B] = ty[A] + 38 * u, tz[B] = tz[A] - (tx[B] - tx[A]) / Slope2;
     front.Line(GivenPen, E, D);
-    SelectSlot(SoughtPen);
+    Select(SoughtPen);
     front.Line(A, B);
     plan.Line(A, B);
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     for (int p : {E, A, B}) Line(front.At(p), plan.At(p));
-    front.Dots(DotPen, 0, {E});
+    front.Dots(DotPen, NoBrush, {E});
     plan.Dots({E});
     front.Dots({D, A});
     plan.Dots({A});
@@ -68,7 +72,7 @@ void Step1() {
 void Step2() {
     ty[D] = ty[E];
     plan.Line(GivenPen, E, D);
-    plan.Dots(DotPen, White, {E, D});
+    plan.Dots(DotPen, ColorBrush(14), {E, D});
     plan.Labels(20, 0, 3, {{D, 10, -15, "D'"}});
 }
 
@@ -78,9 +82,9 @@ void Step3() {
     Lerp(plan, O, A, B, 0.5);
     Lerp(front, Tick20, A, O, 0.5);
     Lerp(front, Tick21, B, O, 0.5);
-    front.Dots(RedPen, Red, {O});
+    front.Dots(ThinPen(9), ColorBrush(9), {O});
     plan.Dots({O});
-    SelectSlot(SignPen);
+    Select(SignPen);
     Tick(front.At(Tick20), 2, -6, -2, 6);
     Tick(front.At(Tick21), 2, -6, -2, 6);
     front.Labels(20, 0, 3, {{O, 9, -14, "O''"}});
@@ -93,13 +97,13 @@ void Step4() {
     plan.Set(Leg, AlongLine(plan.Stored(B), -1 / slope3, tz[O] - tz[A], Root::First));
     const Pt foot = Dev(tx[A], tz[O]);
     Line(LinkPen, front.At(O), foot);
-    SelectSlot(LegPen);
+    Select(LegPen);
     Line(foot, front.At(A));
     plan.Line(B, Leg);
     RightTriangleMark(plan.X(B), plan.Y(B), slope3, -1, -1, 13, 0, 0, 0);
     plan.Line(RadiusPen, O, Leg);
-    front.Dots(RedPen, Red, {O});
-    front.Dots(DotPen, White, {A});
+    front.Dots(ThinPen(9), ColorBrush(9), {O});
+    front.Dots(DotPen, ColorBrush(14), {A});
     plan.Dots({B});
     Labels(20, 1, 0, {{foot.x, foot.y, 7, -30, "D"}});
     Labels(20, 3, {{foot.x, foot.y, 21, -30, "z"}});
@@ -109,7 +113,7 @@ void Step4() {
 // The sphere Φ in both views.
 void Step5() {
     Length1 = SegmentLength(tx[O], ty[O], tx[Leg], ty[Leg]) + 1;
-    SelectSlot(RadiusPen);
+    Select(RadiusPen);
     front.Circle(O, Length1);
     plan.Circle(O, Length1);
     front.Labels(21, 0, 0, {{O, Length1 + 8, 20, "Ф''"}});
@@ -124,7 +128,7 @@ void Step6() {
     front.Circle(O, Length3);
     const Pt low = Dev(tx[Cut], ty[E]), high = Dev(tx[Cut], tz[O]);
     Line(LinkPen, low, high);
-    Dots(RedPen, 0, {low, high}, 2);
+    Dots(ThinPen(9), NoBrush, {low, high}, 2);
 }
 
 // C'' where that circle meets E''D'', and C' below it.
@@ -136,7 +140,7 @@ void Step7() {
     const Pt cf = front.Stored(C), cp = plan.Stored(C);
     Path(SignPen, {front.At(C), Dev(cf.x + 50, cf.y + 30), Dev(cf.x + 75, cf.y + 30)});
     Path({plan.At(C), Dev(cp.x + 50, cp.y - 40), Dev(cp.x + 70, cp.y - 40)});
-    front.Dots(DotPen, 0, {C});
+    front.Dots(DotPen, NoBrush, {C});
     plan.Dots({C});
     front.Labels(20, 0, 3, {{C, 55, 10, "C''"}});
     plan.Labels(20, 0, 3, {{C, 55, -60, "C'"}});
@@ -145,7 +149,7 @@ void Step7() {
 void Step8() {
     front.Path(SoughtPen, {A, C, B});
     plan.Path({A, C, B});
-    SelectSlot(DotPen);
+    Select(DotPen);
     for (int p : {C, A, B}) {
         front.Dot(p);
         plan.Dot(p);

@@ -26,7 +26,11 @@ const Drawing plan(DesignUnits, tx, ty);
 
 double Slope2, Slope4, Slope5, Slope7;
 
-const int GivenPen = 205, LinkPen = 131, DotPen = 185, CutPen = 206, SoughtPen = 207;
+constexpr Pen GivenPen = ThickPen(4);
+constexpr Pen LinkPen = EmeraldPen;
+constexpr Pen DotPen = ThinPen(4);
+constexpr Pen CutPen = ThickPen(5);
+constexpr Pen SoughtPen = ThickPen(6);
 
 void Step0() {
     SetCaption("    14.71  Прямоугольный  треугольник  по  заданным  условиям");
@@ -42,17 +46,17 @@ void Step0() {
     tx[K] = sx, ty[K] = sy + 15 * v, tz[K] = sy;
     tx[F4] = tx[K] + 40 * v, ty[F4] = ty[K], tz[F4] = tz[K] - 25 * v;
     tx[H5] = tx[K] + 45 * v, ty[H5] = ty[K] + 20 * v, tz[H5] = tz[K];
-    SelectSlot(GivenPen);
+    Select(GivenPen);
     front.Line(A, B);
     plan.Line(B, P);
     front.Line(K, F4);
     plan.Line(K, F4);
     front.Line(K, H5);
     plan.Line(K, H5);
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     Line(front.At(B), plan.At(B));
     Line(front.At(K), plan.At(K));
-    front.Dots(DotPen, 0, {B});
+    front.Dots(DotPen, NoBrush, {B});
     plan.Dots({B});
     front.Dots({A, K});
     plan.Dots({K});
@@ -71,7 +75,7 @@ void Step1() {
     Lerp(front, K12, K11, K10, 2.6);
     Lerp(front, K13, K10, K11, 1.6);
     front.Line(GivenPen, K12, K13);
-    front.Dots(DotPen, 0, {K10, K11});
+    front.Dots(DotPen, NoBrush, {K10, K11});
     Labels(20, 3, {{front.X(K12), front.Y(K12), -75, 3, "k'' || A''B''"}});
     Text14_71Page2();
 }
@@ -84,11 +88,11 @@ void Step2() {
     Slope4 = plan.Slope(K10, K11);
     Lerp(plan, K14, K11, K10, 2.2);
     Lerp(plan, K15, K10, K11, 2.2);
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     Line(front.At(K10), plan.At(K10));
     Line(front.At(K11), plan.At(K11));
     plan.Line(GivenPen, K15, K14);
-    front.Dots(DotPen, 0, {K10, K11});
+    front.Dots(DotPen, NoBrush, {K10, K11});
     plan.Dots({K10, K11});
     plan.Labels(20, 0, 3, {{K15, -25, -15, "k'"}});
 }
@@ -98,7 +102,7 @@ void Step3() {
     ty[A] = ty[B] + (tx[A] - tx[B]) * Slope4;
     plan.Line(GivenPen, A, B);
     Line(LinkPen, front.At(A), plan.At(A));
-    plan.Dots(DotPen, 0, {B, A});
+    plan.Dots(DotPen, NoBrush, {B, A});
     plan.Labels(20, 0, 3, {{B, -98, -70, "A'B' || k'"}, {A, -20, -12, "A'"}});
 }
 
@@ -111,7 +115,7 @@ void Step4() {
     Lerp(plan, N22, N21, N20, 1.7);
     Lerp(plan, N23, N20, N21, 1.6);
     plan.Line(GivenPen, N22, N23);
-    plan.Dots(DotPen, 0, {N20, N21});
+    plan.Dots(DotPen, NoBrush, {N20, N21});
     plan.Labels(20, 0, 3, {{N20, 15, -28, "n' || m'"}});
 }
 
@@ -123,11 +127,11 @@ void Step5() {
     Slope7 = front.Slope(N20, N21);
     Lerp(front, N24, N21, N20, 1.4);
     Lerp(front, N25, N20, N21, 1.2);
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     Line(front.At(N20), plan.At(N20));
     Line(front.At(N21), plan.At(N21));
     front.Line(GivenPen, N24, N25);
-    plan.Dots(DotPen, 0, {N20, N21});
+    plan.Dots(DotPen, NoBrush, {N20, N21});
     front.Dots({N20, N21});
     front.Labels(20, 0, 3, {{N20, -12, -45, "n''"}});
 }
@@ -137,7 +141,7 @@ void Step6() {
     tx[MEnd] = tx[P] - 13;
     tz[MEnd] = tz[B] + (tx[MEnd] - tx[B]) * Slope7;
     front.Line(GivenPen, B, MEnd);
-    front.Dots(DotPen, 0, {B});
+    front.Dots(DotPen, NoBrush, {B});
     front.Labels(20, 0, 3, {{MEnd, -105, 140, "m'' || n''"}});
 }
 
@@ -147,12 +151,12 @@ void Step7() {
     ty[F1End] = ty[A];
     plan.Set(H1End, AlongLine(plan.Stored(A), -1 / Slope4, 200, Root::Second));
     tz[H1End] = tz[A];
-    SelectSlot(GivenPen);
+    Select(GivenPen);
     front.Line(A, F1End);
     plan.Line(A, F1End);
     front.Line(A, H1End);
     plan.Line(A, H1End);
-    front.Dots(DotPen, 0, {A});
+    front.Dots(DotPen, NoBrush, {A});
     plan.Dots({A});
     front.Labels(20, 0, 3, {{F1End, 10, -12, "f ''"}, {H1End, 10, -12, "h''"}});
     plan.Labels(20, 0, 3, {{F1End, 10, -12, "f '"}, {H1End, 10, -12, "h'"}});
@@ -167,10 +171,10 @@ void Step8() {
     ty[One] = ty[A];
     front.Meet(Two, B, Slope7, A, 0);
     ty[Two] = ty[A] - (tx[Two] - tx[A]) / Slope4;
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     Line(front.At(One), plan.At(One));
     Line(front.At(Two), plan.At(Two));
-    SelectSlot(DotPen);
+    Select(DotPen);
     for (int p : {One, Two}) {
         front.Dot(p);
         plan.Dot(p);
@@ -184,25 +188,25 @@ void Step9() {
     plan.Meet(C, One, plan.Slope(One, Two), B, Slope5);
     tz[C] = tz[B] + (tx[C] - tx[B]) * Slope7;
     plan.Line(CutPen, Two, C);
-    plan.Dots(DotPen, 0, {C, One, Two});
+    plan.Dots(DotPen, NoBrush, {C, One, Two});
     plan.Labels(20, 0, 3, {{C, 9, -6, "C'"}});
 }
 
 void Step10() {
     Line(LinkPen, plan.At(C), front.At(C));
-    plan.Dots(DotPen, 0, {C});
+    plan.Dots(DotPen, NoBrush, {C});
     front.Dots({C});
     front.Labels(20, 0, 3, {{C, -25, -15, "C''"}});
 }
 
 // The triangle.
 void Step11() {
-    SelectSlot(SoughtPen);
+    Select(SoughtPen);
     for (auto [i, j] : {std::pair{A, C}, std::pair{A, B}, std::pair{B, C}}) {
         plan.Line(i, j);
         front.Line(i, j);
     }
-    SelectSlot(DotPen);
+    Select(DotPen);
     for (int p : {C, A, B}) {
         plan.Dot(p);
         front.Dot(p);

@@ -28,9 +28,15 @@ double Slope2, Slope3, Slope4, Slope5;
 // The sample of the given length |AC|: its left end and its length.
 constexpr double SampleX = 570, SampleY = 500, SampleLength = 120;
 
-const int GivenPen = 205, LinkPen = 131, DotPen = 185, SignPen = 181, SoughtPen = 207, PlanePen = 206,
-          RadiusPen = 210, RedPen = 190, LegPen = 203, ErasePen = 215;
-const int White = 85, Black = 71;
+constexpr Pen GivenPen = ThickPen(4);
+constexpr Pen LinkPen = EmeraldPen;
+constexpr Pen DotPen = ThinPen(4);
+constexpr Pen SignPen = ThinPen(0);
+constexpr Pen SoughtPen = ThickPen(6);
+constexpr Pen PlanePen = ThickPen(5);
+constexpr Pen RadiusPen = ThickPen(9);
+constexpr Pen LegPen = ThickPen(2);
+constexpr Pen ErasePen = ThickPen(14);
 
 void Step0() {
     SetCaption("    14.72  Построить  прямоугольный   треугольник");
@@ -42,18 +48,18 @@ void Step0() {
     tx[N] = tx[A] + 140 * u, ty[N] = ty[A] + 35 * u, tz[N] = tz[A] - 40 * u;
     tx[B2] = OriginX + 50 * u, ty[B2] = OriginY + 15 * u, tz[B2] = OriginY - 15 * u;
     tx[B3] = tx[B2] + 40 * u, ty[B3] = ty[B2] - 10 * u, tz[B3] = tz[B2];
-    SelectSlot(GivenPen);
+    Select(GivenPen);
     front.Line(A, N);
     plan.Line(A, N);
     front.Line(B2, B3);
     plan.Line(B2, B3);
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     Line(front.At(A), plan.At(A));
     Line(front.At(B2), plan.At(B2));
     Line(RadiusPen, Dev(SampleX, SampleY), Dev(SampleX + SampleLength, SampleY));
-    SelectSlot(RedPen);
+    Select(ThinPen(9));
     for (double x : {SampleX, SampleX + SampleLength}) Line(Dev(x, SampleY - 5), Dev(x, SampleY + 5));
-    SelectSlot(DotPen);
+    Select(DotPen);
     for (int p : {A, B2}) {
         front.Dot(p);
         plan.Dot(p);
@@ -71,7 +77,7 @@ void Step1() {
     Lerp(front, B1, A, N, 0.9);
     Lerp(plan, B1, A, N, 0.9);
     Line(LinkPen, front.At(B1), plan.At(B1));
-    front.Dots(RedPen, 0, {B1});
+    front.Dots(ThinPen(9), NoBrush, {B1});
     plan.Dots({B1});
     front.Labels(20, 0, 3, {{B1, 9, 0, "B''"}});
     plan.Labels(20, 0, 3, {{B1, 9, -20, "B'"}});
@@ -86,10 +92,10 @@ void Step2() {
     tx[KEnd] = tx[A] - 80;
     tz[KEnd] = tz[B1];
     ty[KEnd] = ty[B1] + (tx[KEnd] - tx[B1]) * Slope2;
-    SelectSlot(GivenPen);
+    Select(GivenPen);
     front.Line(B1, KEnd);
     plan.Line(B1, KEnd);
-    front.Dots(RedPen, 0, {B1});
+    front.Dots(ThinPen(9), NoBrush, {B1});
     plan.Dots({B1});
     front.Labels(20, 0, 3, {{B1, -100, -22, "k''"}});
     plan.Labels(20, 0, 3, {{B1, -100, 28, "k'"}});
@@ -105,12 +111,12 @@ void Step3() {
     tz[HEnd] = tz[A];
     RightTriangleMark(front.X(A), front.Y(A), Slope3, -1, 1, 13, 0, 0, 0);
     RightTriangleMark(plan.X(A), plan.Y(A), Slope4, -1, 1, 13, 0, 0, 0);
-    SelectSlot(PlanePen);
+    Select(PlanePen);
     front.Line(A, FEnd);
     Line(plan.At(A), Dev(tx[FEnd] - 50, ty[A]));
     plan.Line(A, HEnd);
     Line(front.At(A), Dev(tx[HEnd] - 50, tz[A]));
-    front.Dots(DotPen, White, {A});
+    front.Dots(DotPen, ColorBrush(14), {A});
     plan.Dots({A});
     front.Labels(20, 0, 3, {{FEnd, -5, -24, "f ''"}});
     plan.Labels(20, 0, 3, {{HEnd, -5, 3, "h'"}});
@@ -123,7 +129,7 @@ void Step4() {
     front.Meet(One, A, -1 / Slope3, B1, 0);
     ty[One] = ty[A];
     Line(LinkPen, front.At(One), plan.At(One));
-    front.Dots(DotPen, 0, {One});
+    front.Dots(DotPen, NoBrush, {One});
     plan.Dots({One});
     front.Labels(22, 1, 0, {{B1, -140, -25, "L"}});
     front.Labels(20, 0, 3, {{B1, -129, -23, "'' ="}});
@@ -136,24 +142,24 @@ void Step5() {
     plan.Meet(C1, One, -1 / Slope4, B1, Slope2);
     tz[C1] = tz[B1];
     plan.Line(GivenPen, One, C1);
-    plan.Dots(DotPen, 0, {One, C1});
+    plan.Dots(DotPen, NoBrush, {One, C1});
     plan.Labels(20, 0, 3, {{C1, -20, 4, "C'"}});
     plan.Labels(15, 0, 0, {{C1, -8, 14, "1"}});
 }
 
 void Step6() {
     Line(LinkPen, plan.At(C1), front.At(C1));
-    plan.Dots(DotPen, 0, {C1});
+    plan.Dots(DotPen, NoBrush, {C1});
     front.Dots({C1});
     front.Labels(20, 0, 3, {{C1, -18, -28, "C''"}});
     front.Labels(15, 0, 0, {{C1, -6, -18, "1"}});
 }
 
 void Step7() {
-    SelectSlot(GivenPen);
+    Select(GivenPen);
     plan.Line(A, C1);
     front.Line(A, C1);
-    SelectSlot(DotPen);
+    Select(DotPen);
     for (int p : {C1, A}) {
         front.Dot(p);
         plan.Dot(p);
@@ -169,17 +175,17 @@ void Step8() {
     // edge of 1'C1' with it, which is drawn again, and the mark of 1' over it.
     Line(ErasePen, plan.At(C1), Dev(tx[C1], ty[C1] - 18));
     plan.Line(GivenPen, One, C1);
-    plan.Dots(DotPen, White, {One});
-    SelectSlot(LegPen);
+    plan.Dots(DotPen, ColorBrush(14), {One});
+    Select(LegPen);
     plan.Line(C1, Leg);
     Line(front.At(C1), Dev(tx[C1], tz[A]));
-    SelectSlot(SignPen);
-    SelectSlot(Black);
+    Select(SignPen);
+    Select(ColorBrush(0));
     Line(Dev(tx[C1] - 6, tz[A] - 30), Dev(tx[C1] + 6, tz[A] - 32));
     Tick(plan.At(TickLeg), -6, 3, 6, -3);
     RightTriangleMark(plan.X(C1), plan.Y(C1), Slope5, -1, 1, 13, 0, 0, 0);
     plan.Line(RadiusPen, Leg, A);
-    plan.Dots(DotPen, White, {C1, A});
+    plan.Dots(DotPen, ColorBrush(14), {C1, A});
     front.Dots({C1});
     Labels(20, 3, {{Sx(tx[C1]), Sy(tz[A]), -18, -50, "z"}});
     Labels(20, 1, 0, {{Sx(tx[C1]), Sy(tz[A]), -33, -50, "D"}});
@@ -193,7 +199,7 @@ void Step9() {
     Lerp(plan, LeaderFoot, OnTrue, A, 0.1);
     const Pt f = plan.Stored(LeaderFoot);
     Path(SignPen, {plan.At(LeaderFoot), Dev(f.x - 10, f.y - 30), Dev(f.x - 50, f.y - 30)});
-    plan.Dots(RedPen, 0, {OnTrue});
+    plan.Dots(ThinPen(9), NoBrush, {OnTrue});
     plan.Labels(20, 0, 3, {{LeaderFoot, -48, -50, "| AC |"}});
 }
 
@@ -203,7 +209,7 @@ void Step10() {
     const Pt c = plan.Stored(C);
     Path(SignPen, {plan.At(C), Dev(c.x + 40, c.y + 80), Dev(c.x + 60, c.y + 80)});
     plan.Line(LegPen, OnTrue, C);
-    plan.Dots(RedPen, 0, {OnTrue, C});
+    plan.Dots(ThinPen(9), NoBrush, {OnTrue, C});
     plan.Labels(20, 0, 3, {{C, 44, 60, "C'"}});
 }
 
@@ -213,7 +219,7 @@ void Step11() {
     Line(LinkPen, plan.At(C), front.At(C));
     const Pt c = front.Stored(C);
     Path(SignPen, {front.At(C), Dev(c.x + 40, c.y - 80), Dev(c.x + 60, c.y - 80)});
-    front.Dots(RedPen, 0, {C});
+    front.Dots(ThinPen(9), NoBrush, {C});
     plan.Dots({C});
     front.Labels(20, 0, 3, {{C, 44, -100, "C''"}});
 }
@@ -222,10 +228,10 @@ void Step11() {
 void Step12() {
     front.Meet(B, C, 0, A, Slope3);
     ty[B] = ty[A] + (tx[B] - tx[A]) * Slope4;
-    SelectSlot(SoughtPen);
+    Select(SoughtPen);
     front.Line(C, B);
     plan.Line(C, B);
-    SelectSlot(RedPen);
+    Select(ThinPen(9));
     for (int p : {C, B}) {
         front.Dot(p);
         plan.Dot(p);
@@ -237,7 +243,7 @@ void Step12() {
 void Step13() {
     front.Path(SoughtPen, {C, A, B});
     plan.Path({C, A, B});
-    SelectSlot(RedPen);
+    Select(ThinPen(9));
     for (int p : {C, B, A}) {
         front.Dot(p);
         plan.Dot(p);

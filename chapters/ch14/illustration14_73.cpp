@@ -27,8 +27,17 @@ enum : int {
 const Drawing front(DesignUnits, tx, tz);
 const Drawing plan(DesignUnits, tx, ty);
 
-const int GivenPen = 205, LinkPen = 131, DotPen = 185, RedPen = 190, SignPen = 181, DiagonalPen = 204,
-          LevelPen = 206, PlanePen = 207, HiddenPen = 160, ErasePen = 215, OutsidePen = 223, SectionPen = 210;
+constexpr Pen GivenPen = ThickPen(4);
+constexpr Pen LinkPen = EmeraldPen;
+constexpr Pen DotPen = ThinPen(4);
+constexpr Pen SignPen = ThinPen(0);
+constexpr Pen DiagonalPen = ThickPen(3);
+constexpr Pen LevelPen = ThickPen(5);
+constexpr Pen PlanePen = ThickPen(6);
+constexpr Pen HiddenPen = DashedPen(3);
+constexpr Pen ErasePen = ThickPen(14);
+constexpr Pen OutsidePen = DashedPen(9);
+constexpr Pen SectionPen = ThickPen(9);
 
 void Step0() {
     SetCaption("    14.73  Сечение  -  ромб");
@@ -47,11 +56,11 @@ void Step0() {
     Path({Dev(x0, yb), Dev(x1, yb), Dev(x1, yf), Dev(x0, yf), Dev(x0, yb)});
     front.Line(F, Q);
     plan.Line(F, Q);
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     Line(Dev(x0, zb), Dev(x0, yb));
     Line(Dev(x1, zb), Dev(x1, yb));
     Line(front.At(F), plan.At(F));
-    front.Dots(DotPen, 0, {F});
+    front.Dots(DotPen, NoBrush, {F});
     plan.Dots({F});
     SetTextColor(ScreenDC, 0);
     front.Labels(20, 0, 3, {{Q, 10, -12, "f ''"}});
@@ -65,13 +74,13 @@ void Step1() {
     const double slope2 = (yb - yf) / (x1 - x0);
     tx[H] = x1 + 30;
     ty[H] = ty[F] + (tx[H] - tx[F]) * slope2;
-    SelectSlot(DiagonalPen);
+    Select(DiagonalPen);
     Line(Dev(x0, yf), Dev(x1, yb));
     Line(Dev(x0, yb), Dev(x1, yf));
-    SelectSlot(LevelPen);
+    Select(LevelPen);
     Line(front.At(F), Dev(tx[Q], tz[P0]));
     plan.Line(F, H);
-    front.Dots(DotPen, 0, {F});
+    front.Dots(DotPen, NoBrush, {F});
     plan.Dots({F});
     Labels(20, 3, {{Sx(tx[Q]), Sy(tz[P0]), -15, -20, "h''"}});
     plan.Labels(20, 0, 3, {{H, -8, 10, "h'"}});
@@ -91,13 +100,13 @@ void Step2() {
     tx[Two] = x0, tz[Two] = zb + (x0 - tx[One]) * slope3, ty[Two] = yf;
     tx[Three] = x1, tz[Three] = zb + (x1 - tx[One]) * slope3, ty[Three] = yf;
     Line(LinkPen, plan.At(One), front.At(One));
-    SelectSlot(PlanePen);
+    Select(PlanePen);
     Line(Dev(x1, yf), Dev(x1 + 60, yf));
     Line(Dev(x0, yf), plan.At(One));
     front.Line(One, F1End);
-    plan.Dots(DotPen, 0, {One});
+    plan.Dots(DotPen, NoBrush, {One});
     front.Dots({One});
-    plan.Dots(RedPen, 0, {Three, Two});
+    plan.Dots(ThinPen(9), NoBrush, {Three, Two});
     const Pt gamma = Dev(x1, yf);
     Labels(20, 3, {{gamma.x, gamma.y, 82, -12, "'"}});
     front.Labels(20, 0, 3, {{F1End, 10, -12, "f ''"}});
@@ -108,7 +117,7 @@ void Step2() {
 }
 
 void Step3() {
-    front.Dots(RedPen, 0, {Two, Three});
+    front.Dots(ThinPen(9), NoBrush, {Two, Three});
     front.Labels(16, 0, 0, {{Two, -19, -10, "2''"}, {Three, -19, -10, "3''"}});
 }
 
@@ -116,18 +125,18 @@ void Step3() {
 void Step4() {
     const Pt four = Dev(tx[P1], tz[Two]), fourPlan = Dev(tx[P1], ty[P0]);
     Line(DiagonalPen, front.At(Two), four);
-    Dots(RedPen, 0, {front.At(Two), four, fourPlan});
+    Dots(ThinPen(9), NoBrush, {front.At(Two), four, fourPlan});
     Labels(16, 0, {{four.x, four.y, 8, -10, "4''"}, {fourPlan.x, fourPlan.y, 8, -10, "4'"}});
 }
 
 // The centre 5, and the axis.
 void Step5() {
     tx[Five] = (tx[P0] + tx[P1]) / 2, ty[Five] = (ty[P0] + ty[P2]) / 2, tz[Five] = tz[Two];
-    SelectSlot(SignPen);
+    Select(SignPen);
     Line(Dev(10, tz[P0]), Dev(tx[P0], tz[P0]));
     Line(Dev(tx[Q], tz[P0]), Dev(tx[Q] + 40, tz[P0]));
     Line(LinkPen, plan.At(Five), front.At(Five));
-    plan.Dots(RedPen, 0, {Five});
+    plan.Dots(ThinPen(9), NoBrush, {Five});
     front.Dots({Five});
     front.Labels(16, 0, 0, {{Five, 7, 2, "5''"}});
     plan.Labels(16, 0, 0, {{Five, 9, -10, "5'"}});
@@ -143,8 +152,8 @@ void Step6() {
     ty[Six] = ty[P0];
     front.Line(DiagonalPen, Three, OnAxis);
     front.Line(HiddenPen, OnAxis, Six);
-    front.Dots(DotPen, 0, {F});
-    front.Dots(RedPen, 0, {Five, Three, Six});
+    front.Dots(DotPen, NoBrush, {F});
+    front.Dots(ThinPen(9), NoBrush, {Five, Three, Six});
     plan.Dots({Six});
     front.Labels(16, 0, 0, {{Six, -20, -10, "6''"}});
     plan.Labels(16, 0, 0, {{Six, -17, -10, "6'"}});
@@ -155,11 +164,11 @@ void Step7() {
     const Pt m = Dev(tx[P0], tz[P0]), four = Dev(tx[P1], tz[Two]);
     Line(ErasePen, m, Dev(tx[P0], ty[P0]));
     Line(LinkPen, plan.At(Six), front.At(Six));
-    SelectSlot(OutsidePen);
+    Select(OutsidePen);
     Line(front.At(Six), front.At(Ten));
     Line(front.At(Six), m);
     Path(SectionPen, {front.At(Ten), four, front.At(Three), front.At(Two), m, front.At(Ten)});
-    Dots(RedPen, 0, {front.At(Five), front.At(Three), front.At(Six), front.At(Two), front.At(Ten), m,
+    Dots(ThinPen(9), NoBrush, {front.At(Five), front.At(Three), front.At(Six), front.At(Two), front.At(Ten), m,
                      plan.At(Six), four});
 }
 

@@ -26,9 +26,15 @@ const Drawing plan(DesignUnits, tx, ty);
 
 double Slope2, Slope3;
 
-const int GivenPen = 205, LinkPen = 131, DotPen = 185, RedPen = 190, SignPen = 181, FrontalPen = 206,
-          LevelPen = 207, ErasePen = 215, HiddenPen = 220, HeightPen = 223;
-const int White = 85;
+constexpr Pen GivenPen = ThickPen(4);
+constexpr Pen LinkPen = EmeraldPen;
+constexpr Pen DotPen = ThinPen(4);
+constexpr Pen SignPen = ThinPen(0);
+constexpr Pen FrontalPen = ThickPen(5);
+constexpr Pen LevelPen = ThickPen(6);
+constexpr Pen ErasePen = ThickPen(14);
+constexpr Pen HiddenPen = DashedPen(12);
+constexpr Pen HeightPen = DashedPen(9);
 
 void Step0() {
     SetCaption("    14.74  Сечение призмы  -  равнобедренный  треугольник");
@@ -47,9 +53,9 @@ void Step0() {
     Line(Dev(tx[EA], base), Dev(tx[EA], top));
     plan.Path({EC, EB, EA, EC});
     Line(front.At(A), front.At(B));
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     for (int e : {EC, EB, EA}) Line(Dev(tx[e], base), plan.At(e));
-    front.Dots(DotPen, 0, {A, B});
+    front.Dots(DotPen, NoBrush, {A, B});
     plan.Dots({A, B});
     SetTextColor(ScreenDC, 0);
     front.Labels(20, 0, 3, {{A, -25, 3, "A''"}, {B, 9, -12, "B''"}});
@@ -65,10 +71,10 @@ void Step1() {
     Lerp(plan, TickB, N, EB, 0.5);
     Lerp(plan, TickA, N, EA, 0.5);
     Line(LinkPen, front.At(N), plan.At(N));
-    SelectSlot(SignPen);
+    Select(SignPen);
     Tick(plan.At(TickB), -6, 0, 6, 0);
     Tick(plan.At(TickA), -6, 0, 6, 0);
-    front.Dots(RedPen, 0, {N});
+    front.Dots(ThinPen(9), NoBrush, {N});
     plan.Dots({N});
     front.Labels(19, 0, 3, {{N, -28, 2, "N''"}});
     plan.Labels(19, 0, 3, {{N, 10, -18, "N'"}});
@@ -88,16 +94,16 @@ void Step2() {
     // at its ends over it.
     Line(ErasePen, front.At(N), Dev(tx[N], tz[N] + 18));
     Line(GivenPen, front.At(A), front.At(B));
-    front.Dots(DotPen, White, {A, B});
-    SelectSlot(FrontalPen);
+    front.Dots(DotPen, ColorBrush(14), {A, B});
+    Select(FrontalPen);
     front.Line(FLo, FHi);
     Line(Dev(tx[FLo], ty[N]), Dev(tx[FHi], ty[N]));
-    SelectSlot(LevelPen);
+    Select(LevelPen);
     plan.Line(HLo, HHi);
     Line(Dev(tx[HLo] - 15, tz[N]), Dev(tx[HHi], tz[N]));
     RightTriangleMark(plan.X(N), plan.Y(N), Slope3, 1, -1, 13, 0, 0, 0);
     RightTriangleMark(front.X(N), front.Y(N), Slope2, 1, -1, 13, 0, 0, 0);
-    front.Dots(RedPen, White, {N});
+    front.Dots(ThinPen(9), ColorBrush(14), {N});
     plan.Dots({N});
     front.Labels(19, 0, 3, {{FHi, -15, 3, "f ''"}});
     plan.Labels(19, 0, 3, {{HLo, -5, 6, "h'"}});
@@ -112,14 +118,14 @@ void Step3() {
     tz[One] = tz[N];
     Line(FrontalPen, plan.At(EC), plan.At(One));
     plan.Line(LevelPen, HHi, One);
-    plan.Dots(DotPen, 0, {EC, One});
+    plan.Dots(DotPen, NoBrush, {EC, One});
     plan.Labels(16, 0, 0, {{One, 8, -10, "1'"}});
 }
 
 void Step4() {
     Line(LinkPen, plan.At(One), front.At(One));
     Line(LevelPen, Dev(tx[HHi], tz[N]), front.At(One));
-    plan.Dots(DotPen, 0, {One});
+    plan.Dots(DotPen, NoBrush, {One});
     front.Dots({One});
     front.Labels(16, 0, 0, {{One, 8, -10, "1''"}});
 }
@@ -128,7 +134,7 @@ void Step4() {
 void Step5() {
     tx[C] = tx[EC], ty[C] = ty[EC], tz[C] = tz[N] - (tx[EC] - tx[One]) / Slope2;
     Line(FrontalPen, front.At(One), front.At(C));
-    front.Dots(DotPen, 0, {One, C});
+    front.Dots(DotPen, NoBrush, {One, C});
     front.Labels(20, 0, 3, {{C, -27, -12, "C''"}});
 }
 
@@ -136,14 +142,14 @@ void Step5() {
 void Step6() {
     Line(GivenPen, front.At(C), front.At(A));
     Line(HiddenPen, front.At(C), front.At(B));
-    front.Dots(DotPen, 0, {C, A, B});
+    front.Dots(DotPen, NoBrush, {C, A, B});
 }
 
 // The height CN.
 void Step7() {
     Line(HeightPen, front.At(C), front.At(N));
-    front.Dots(DotPen, 0, {C});
-    front.Dots(RedPen, 0, {N});
+    front.Dots(DotPen, NoBrush, {C});
+    front.Dots(ThinPen(9), NoBrush, {N});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7};

@@ -26,7 +26,12 @@ const Drawing plan(DesignUnits, tx, ty);
 
 double Slope2, Slope3;
 
-const int GivenPen = 205, LinkPen = 131, DotPen = 185, FrontalPen = 206, LevelPen = 207, HiddenPen = 220;
+constexpr Pen GivenPen = ThickPen(4);
+constexpr Pen LinkPen = EmeraldPen;
+constexpr Pen DotPen = ThinPen(4);
+constexpr Pen FrontalPen = ThickPen(5);
+constexpr Pen LevelPen = ThickPen(6);
+constexpr Pen HiddenPen = DashedPen(12);
 
 void Step0() {
     SetCaption("    14.75  Сечение призмы  -  прямоугольный  треугольник");
@@ -44,9 +49,9 @@ void Step0() {
     Path(GivenPen, {Dev(tx[EA], base), Dev(tx[EB], base), Dev(tx[EB], top), Dev(tx[EA], top), Dev(tx[EA], base)});
     plan.Path({EA, EB, EC, EA});
     Line(HiddenPen, Dev(tx[EC], base), Dev(tx[EC], top));
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     for (int e : {EA, EB, EC}) Line(Dev(tx[e], base), plan.At(e));
-    front.Dots(DotPen, 0, {A});
+    front.Dots(DotPen, NoBrush, {A});
     plan.Dots({B});
     front.Dots({B});
     SetTextColor(ScreenDC, 0);
@@ -57,7 +62,7 @@ void Step0() {
 
 void Step1() {
     front.Line(GivenPen, A, B);
-    front.Dots(DotPen, 0, {A, B});
+    front.Dots(DotPen, NoBrush, {A, B});
     Text14_75Page2();
 }
 
@@ -69,13 +74,13 @@ void Step2() {
     front.Set(FHi, AlongLine(front.Stored(B), -1 / Slope2, 110, Root::Second));
     plan.Set(HLo, AlongLine(plan.Stored(B), -1 / Slope3, 30, Root::First));
     plan.Set(HHi, AlongLine(plan.Stored(B), -1 / Slope3, 90, Root::Second));
-    SelectSlot(FrontalPen);
+    Select(FrontalPen);
     front.Line(FLo, FHi);
     Line(Dev(tx[FLo] - 30, ty[B]), Dev(tx[FHi] + 30, ty[B]));
-    SelectSlot(LevelPen);
+    Select(LevelPen);
     plan.Line(HLo, HHi);
     Line(Dev(tx[HLo] - 40, tz[B]), Dev(tx[HHi] + 60, tz[B]));
-    front.Dots(DotPen, 0, {B});
+    front.Dots(DotPen, NoBrush, {B});
     plan.Dots({B});
     front.Labels(20, 0, 3, {{FHi, 10, -12, "f ''"}});
     plan.Labels(20, 0, 3, {{HHi, 10, -10, "h'"}});
@@ -90,14 +95,14 @@ void Step3() {
     tz[One] = tz[B];
     plan.Line(FrontalPen, EC, One);
     plan.Line(LevelPen, HHi, One);
-    plan.Dots(DotPen, 0, {EC, One});
+    plan.Dots(DotPen, NoBrush, {EC, One});
     plan.Labels(16, 0, 0, {{One, 9, -12, "1'"}});
 }
 
 void Step4() {
     Line(LinkPen, plan.At(One), front.At(One));
     Line(LevelPen, Dev(tx[HHi], tz[B]), front.At(One));
-    plan.Dots(DotPen, 0, {One});
+    plan.Dots(DotPen, NoBrush, {One});
     front.Dots({One});
     front.Labels(16, 0, 0, {{One, -1, -20, "1''"}});
 }
@@ -106,14 +111,14 @@ void Step4() {
 void Step5() {
     tx[C] = tx[EC], ty[C] = ty[EC], tz[C] = tz[B] - (tx[EC] - tx[One]) / Slope2;
     front.Line(FrontalPen, One, C);
-    front.Dots(DotPen, 0, {One, C});
+    front.Dots(DotPen, NoBrush, {One, C});
     front.Labels(20, 0, 3, {{C, 4, -19, "C''"}});
 }
 
 // The two sides through C, on the hidden edge, dashed.
 void Step6() {
     front.Path(HiddenPen, {A, C, B});
-    front.Dots(DotPen, 0, {A, C, B});
+    front.Dots(DotPen, NoBrush, {A, C, B});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6};

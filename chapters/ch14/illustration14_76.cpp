@@ -10,6 +10,15 @@
 
 namespace {
 
+// A Greek name in the Symbol face (upright, height h design units) at the
+// device point p plus (dx, dy), with its primes in italic Times of the same
+// height primeDx units further right ("Σ'", "Γ''"); both fonts released.
+void GreekLabel(Pt p, double dx, double dy, const char* letter, double primeDx, const char* primes = "'",
+                double h = 20) {
+    Labels(h, 1, 0, {{p.x, p.y, dx, dy, letter}});
+    Labels(h, 0, 3, {{p.x, p.y, dx + primeDx, dy, primes}});
+}
+
 constexpr int StepCount = 18;
 
 // Entries of the point table: x in tx, the plan y in ty, the frontal y in tz.
@@ -24,8 +33,15 @@ const Drawing plan(DesignUnits, tx, ty);
 
 double Slope5, Slope6, Slope7, Slope8, Slope9, Slope11, Slope12, Slope17, Slope18;
 
-const int GivenPen = 205, HiddenPen = 220, DotPen = 185, RedPen = 190, SignPen = 181, LinkPen = 211,
-          ErasePen = 215, FacePen = 207, PlanePen = 206, SidePen = 210;
+constexpr Pen GivenPen = ThickPen(4);
+constexpr Pen HiddenPen = DashedPen(12);
+constexpr Pen DotPen = ThinPen(4);
+constexpr Pen SignPen = ThinPen(0);
+constexpr Pen LinkPen = ThickPen(10);
+constexpr Pen ErasePen = ThickPen(14);
+constexpr Pen FacePen = ThickPen(6);
+constexpr Pen PlanePen = ThickPen(5);
+constexpr Pen SidePen = ThickPen(9);
 
 void Step0() {
     SetCaption("    14.76  Сечение  пирамиды  -  параллелограмм");
@@ -45,7 +61,7 @@ void Step0() {
     plan.Path({C0, C2, C1, C3, C0});
     for (int c : {C0, C1, C2, C3}) plan.Line(Apex, c);
     front.Line(HiddenPen, Apex, C3);
-    front.Dots(DotPen, 0, {A});
+    front.Dots(DotPen, NoBrush, {A});
     SetTextColor(ScreenDC, 0);
     front.Labels(20, 0, 3, {{A, -20, -20, "A''"}});
     Text14_76Page1();
@@ -55,7 +71,7 @@ void Step0() {
 void Step1() {
     ty[A] = (tx[A] - tx[Apex]) * plan.Slope(Apex, C2) + ty[Apex];
     Line(LinkPen, front.At(A), Dev(tx[A], ty[A] - 30));
-    front.Dots(DotPen, 0, {A});
+    front.Dots(DotPen, NoBrush, {A});
     plan.Dots({A});
     plan.Labels(20, 0, 3, {{A, -7, -26, "A'"}});
     Text14_76Page2();
@@ -71,18 +87,18 @@ void Step2() {
     Line(ErasePen, front.At(A), Dev(tx[A], ty[A] - 30));
     front.Line(GivenPen, Apex, C2);
     front.Line(HiddenPen, Apex, C3);
-    SelectSlot(GivenPen);
+    Select(GivenPen);
     front.Line(C0, C1);
     plan.Line(C0, C3);
     plan.Line(Apex, C0);
-    SelectSlot(FacePen);
+    Select(FacePen);
     plan.Line(C0, One);
     plan.Line(C2, One);
-    SelectSlot(SignPen);
+    Select(SignPen);
     Path({Dev(tx[C2] + 70, ty[C2] - 20), Dev(tx[C2] + 100, ty[C2] + 20), Dev(tx[C2] + 120, ty[C2] + 20)});
     Path({Dev(tx[C0] + 55, ty[C0] - 40), Dev(tx[C0] + 40, ty[C0] - 70), Dev(tx[C0] + 20, ty[C0] - 70)});
-    plan.Dots(RedPen, 0, {One});
-    front.Dots(DotPen, 0, {A});
+    plan.Dots(ThinPen(9), NoBrush, {One});
+    front.Dots(DotPen, NoBrush, {A});
     plan.Dots({A});
     GreekLabel(plan.At(C2), 105, 1, "W", 13);
     GreekLabel(plan.At(C0), 25, -89, "S", 11);
@@ -93,17 +109,17 @@ void Step2() {
 void Step3() {
     Line(SignPen, Dev(10, OriginY), front.At(C0));
     Line(LinkPen, plan.At(One), front.At(One));
-    plan.Dots(RedPen, 0, {One});
+    plan.Dots(ThinPen(9), NoBrush, {One});
     front.Dots({One});
     front.Labels(16, 0, 0, {{One, -15, -18, "1''"}});
 }
 
 // m = Σ ∩ Ω, through the apex and 1.
 void Step4() {
-    SelectSlot(FacePen);
+    Select(FacePen);
     front.Line(One, Apex);
     plan.Line(One, Apex);
-    plan.Dots(RedPen, 0, {One});
+    plan.Dots(ThinPen(9), NoBrush, {One});
     front.Dots({One});
     front.Labels(20, 0, 3, {{One, 37, -70, "m''"}});
     plan.Labels(20, 0, 3, {{One, 63, -40, "m'"}});
@@ -117,10 +133,10 @@ void Step5() {
     Slope8 = plan.Slope(C1, Apex);
     plan.Meet(B, A, Slope6, Apex, Slope8);
     front.Meet(B, A, Slope5, Apex, Slope7);
-    SelectSlot(SidePen);
+    Select(SidePen);
     plan.Line(A, B);
     front.Line(A, B);
-    SelectSlot(DotPen);
+    Select(DotPen);
     for (int p : {A, B}) {
         plan.Dot(p);
         front.Dot(p);
@@ -146,13 +162,13 @@ void Step7() {
     tz[Two] = OriginY;
     plan.Meet(Three, Apex, Slope11, G12, Slope9);
     tz[Three] = (tx[Three] - tx[Apex]) * Slope12 + tz[Apex];
-    SelectSlot(DotPen);
+    Select(DotPen);
     plan.Line(C2, Two);
     plan.Line(Apex, Three);
-    SelectSlot(SignPen);
+    Select(SignPen);
     Path({Dev(tx[C1] - 80, ty[C1] - 40), Dev(tx[C1] - 60, ty[C1] - 60), Dev(tx[C1] - 40, ty[C1] - 60)});
     Path({Dev(tx[C0] + 35, ty[C0]), Dev(tx[C0] - 5, ty[C0] - 50), Dev(tx[C0] - 25, ty[C0] - 50)});
-    plan.Dots(RedPen, 0, {Two, Three});
+    plan.Dots(ThinPen(9), NoBrush, {Two, Three});
     plan.Labels(16, 0, 0, {{Two, 7, -7, "2'"}, {Three, 7, -7, "3'"}});
     GreekLabel(Dev(tx[C1], ty[C1]), -55, -80, "Q", 11);
     GreekLabel(Dev(tx[C0], ty[C0]), -20, -70, "L", 10);
@@ -160,10 +176,10 @@ void Step7() {
 
 void Step8() {
     front.Line(DotPen, Apex, Three);
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     Line(plan.At(Two), front.At(Two));
     Line(plan.At(Three), front.At(Three));
-    SelectSlot(RedPen);
+    Select(ThinPen(9));
     for (int p : {Two, Three}) {
         plan.Dot(p);
         front.Dot(p);
@@ -174,7 +190,7 @@ void Step8() {
 // Γ ∩ Λ in the frontal view.
 void Step9() {
     front.Line(PlanePen, Two, Three);
-    front.Dots(RedPen, 0, {Two, Three});
+    front.Dots(ThinPen(9), NoBrush, {Two, Three});
 }
 
 // 4 and 5, where Γ meets the edge and the base side of Θ.
@@ -185,15 +201,15 @@ void Step10() {
     tz[Five] = OriginY;
     const Pt f = plan.Stored(Four);
     Path(SignPen, {plan.At(Four), Dev(f.x + 30, f.y - 8), Dev(f.x + 50, f.y - 8)});
-    plan.Dots(RedPen, 0, {Four, Five});
+    plan.Dots(ThinPen(9), NoBrush, {Four, Five});
     plan.Labels(16, 0, 0, {{Four, 37, -25, "4'"}, {Five, 10, -11, "5'"}});
 }
 
 void Step11() {
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     Line(plan.At(Five), front.At(Five));
     Line(plan.At(Four), front.At(Four));
-    SelectSlot(RedPen);
+    Select(ThinPen(9));
     for (int p : {Five, Four}) {
         plan.Dot(p);
         front.Dot(p);
@@ -207,7 +223,7 @@ void Step12() {
     ty[N] = (tx[N] - tx[G12]) * Slope9 + ty[G12];
     Lerp(front, NPast, Five, N, 1.1);
     front.Line(PlanePen, Five, NPast);
-    front.Dots(RedPen, 0, {N, Five, Four});
+    front.Dots(ThinPen(9), NoBrush, {N, Five, Four});
     front.Labels(19, 0, 3, {{N, 7, -19, "N''"}});
 }
 
@@ -216,14 +232,14 @@ void Step13() {
     Lerp(front, NEnd, Apex, N, 3.8);
     Lerp(plan, NEnd, Apex, N, 3.8);
     front.Line(PlanePen, Apex, NEnd);
-    front.Dots(RedPen, 0, {N});
+    front.Dots(ThinPen(9), NoBrush, {N});
     front.Labels(20, 0, 3, {{NEnd, 7, -12, "n''"}});
 }
 
 void Step14() {
     Line(LinkPen, front.At(N), plan.At(N));
     plan.Line(PlanePen, Apex, NEnd);
-    front.Dots(RedPen, 0, {N});
+    front.Dots(ThinPen(9), NoBrush, {N});
     plan.Dots({N});
     plan.Labels(19, 0, 3, {{N, -24, -1, "N'"}});
     plan.Labels(20, 0, 3, {{NEnd, 7, -12, "n'"}});
@@ -235,10 +251,10 @@ void Step15() {
     Slope18 = front.Slope(Apex, NEnd);
     plan.Meet(C, B, Slope17, Apex, plan.Slope(Apex, C3));
     tz[C] = Meet(front.Stored(B), Slope18, front.Stored(Apex), front.Slope(Apex, C3)).y;
-    SelectSlot(SidePen);
+    Select(SidePen);
     plan.Line(B, C);
     front.Line(B, C);
-    SelectSlot(DotPen);
+    Select(DotPen);
     for (int p : {B, C}) {
         front.Dot(p);
         plan.Dot(p);
@@ -251,10 +267,10 @@ void Step15() {
 void Step16() {
     plan.Meet(D, A, Slope17, Apex, Slope11);
     tz[D] = Meet(front.Stored(A), Slope18, front.Stored(Apex), Slope12).y;
-    SelectSlot(SidePen);
+    Select(SidePen);
     plan.Line(D, C);
     front.Line(D, C);
-    SelectSlot(DotPen);
+    Select(DotPen);
     for (int p : {D, C}) {
         front.Dot(p);
         plan.Dot(p);
@@ -264,10 +280,10 @@ void Step16() {
 }
 
 void Step17() {
-    SelectSlot(SidePen);
+    Select(SidePen);
     plan.Line(D, A);
     front.Line(D, A);
-    SelectSlot(DotPen);
+    Select(DotPen);
     for (int p : {D, A}) {
         front.Dot(p);
         plan.Dot(p);

@@ -23,9 +23,13 @@ const Drawing view(DesignUnits, tx, ty);
 
 double Slope2, Length1;
 
-const int GivenPen = 205, LinkPen = 131, DotPen = 185, SignPen = 181, ArcPen = 190, HeightPen = 211,
-          HiddenPen = 220;
-const int White = 85;
+constexpr Pen GivenPen = ThickPen(4);
+constexpr Pen LinkPen = EmeraldPen;
+constexpr Pen DotPen = ThinPen(4);
+constexpr Pen SignPen = ThinPen(0);
+constexpr Pen ArcPen = ThinPen(9);
+constexpr Pen HeightPen = ThickPen(10);
+constexpr Pen HiddenPen = DashedPen(12);
 
 void Step0() {
     SetCaption("    14.77  Достроить  куб");
@@ -39,14 +43,14 @@ void Step0() {
     tx[A] = OriginX + 10 * k, ty[A] = ty[B] - (tx[A] - tx[B]) / Slope2;
     tx[X1Hi] = tx[A] + 13 * k, ty[X1Hi] = ty[B] - (tx[X1Hi] - tx[B]) / Slope2;
     tx[X1Lo] = tx[B] - 23 * k, ty[X1Lo] = ty[B] - (tx[X1Lo] - tx[B]) / Slope2;
-    SelectSlot(GivenPen);
+    Select(GivenPen);
     front.Line(B, C);
     view.Path({C, B, A});
     RightTriangleMark(view.X(B), view.Y(B), Slope2, 1, 1, 11, 0, 0, 0);
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     Line(front.At(B), view.At(B));
     Line(front.At(C), view.At(C));
-    front.Dots(DotPen, White, {B, C});
+    front.Dots(DotPen, ColorBrush(14), {B, C});
     view.Dots({B, C, A});
     SetTextColor(ScreenDC, 0);
     front.Labels(20, 0, 3, {{B, 5, 3, "B''"}, {C, 4, 3, "C''"}});
@@ -56,12 +60,12 @@ void Step0() {
 
 // The axis X and the new axis X1 through B' ⊥ B'C'.
 void Step1() {
-    SelectSlot(SignPen);
+    Select(SignPen);
     Line(Dev(10, OriginY), front.At(B));
     Line(front.At(C), Dev(tx[C] + 50, OriginY));
     view.Line(A, X1Hi);
     view.Line(B, X1Lo);
-    front.Dots(DotPen, 0, {B});
+    front.Dots(DotPen, NoBrush, {B});
     view.Dots({A});
     front.Dots({C});
     view.Dots({B});
@@ -73,7 +77,7 @@ void Step1() {
 void Step2() {
     view.Meet(D, A, Slope2, C, -1 / Slope2);
     view.Line(GivenPen, A, D);
-    view.Dots(DotPen, 0, {A, D});
+    view.Dots(DotPen, NoBrush, {A, D});
     view.Labels(20, 0, 3, {{D, 8, -12, "D'"}});
 }
 
@@ -85,11 +89,11 @@ void Step3() {
     view.Line(LinkPen, A, A4);
     // The arc of radius |BC| about B' from A4 round to C'.
     const Pt b = view.Stored(B);
-    SelectSlot(ArcPen);
+    Select(ArcPen);
     Arc(ScreenDC, Trunc(Sx(b.x - Length1)), Trunc(Sy(b.y - Length1)), Trunc(Sx(b.x + Length1)),
         Trunc(Sy(b.y + Length1)), Trunc(view.X(A4)), Trunc(view.Y(A4)), Trunc(view.X(C)), Trunc(view.Y(C)));
     view.Line(GivenPen, B, A4);
-    view.Dots(DotPen, 0, {A, A4, B, C});
+    view.Dots(DotPen, NoBrush, {A, A4, B, C});
     LabelBar(view.At(A4), -25, -6, 2);
     LabelBar(view.At(B), -79, -60, 2);
     LabelBar(view.At(B), -39, -20, 2);
@@ -102,13 +106,13 @@ void Step4() {
     view.Set(F4, AlongLine(view.Stored(B), -1 / slope3, Length1, Root::First));
     // The arc of radius |BC| about B' from F4 round to A4.
     const Pt b = view.Stored(B);
-    SelectSlot(ArcPen);
+    Select(ArcPen);
     Arc(ScreenDC, Trunc(Sx(b.x - Length1)), Trunc(Sy(b.y - Length1)), Trunc(Sx(b.x + Length1)),
         Trunc(Sy(b.y + Length1)), Trunc(view.X(F4)), Trunc(view.Y(F4)), Trunc(view.X(A4)), Trunc(view.Y(A4)));
     view.Line(GivenPen, B, F4);
     RightTriangleMark(view.X(B), view.Y(B), slope3, -1, -1, 11, 0, 0, 0);
     LabelBar(view.At(F4), -25, -6, -12);
-    view.Dots(DotPen, White, {B, F4, A4});
+    view.Dots(DotPen, ColorBrush(14), {B, F4, A4});
     view.Labels(20, 0, 3, {{F4, -25, -12, "F''"}});
 }
 
@@ -117,20 +121,20 @@ void Step5() {
     view.Meet(F, F4, Slope2, B, -1 / Slope2);
     view.Line(LinkPen, F4, F);
     view.Line(GivenPen, B, F);
-    view.Dots(DotPen, 0, {B, F4, F});
+    view.Dots(DotPen, NoBrush, {B, F4, F});
     view.Labels(20, 0, 3, {{F, -25, -14, "F'"}});
 }
 
 void Step6() {
     view.Meet(G, F, Slope2, C, -1 / Slope2);
     view.Line(GivenPen, F, G);
-    view.Dots(DotPen, 0, {G, F});
+    view.Dots(DotPen, NoBrush, {G, F});
     view.Labels(20, 0, 3, {{G, -25, -15, "G'"}});
 }
 
 void Step7() {
     view.Line(GivenPen, G, D);
-    view.Dots(DotPen, 0, {G, D, C});
+    view.Dots(DotPen, NoBrush, {G, D, C});
 }
 
 // F'' at the height |F4F'| read on Π4.
@@ -138,11 +142,11 @@ void Step8() {
     tz[F] = OriginY - SegmentLength(tx[F4], ty[F4], tx[F], ty[F]);
     const Pt onAxis = Dev(tx[F], OriginY);
     Line(LinkPen, view.At(F), onAxis);
-    SelectSlot(HeightPen);
+    Select(HeightPen);
     Line(onAxis, front.At(F));
     view.Line(F4, F);
     front.Line(GivenPen, B, F);
-    view.Dots(DotPen, 0, {F4, F});
+    view.Dots(DotPen, NoBrush, {F4, F});
     front.Dots({F, B});
     front.Labels(20, 0, 3, {{F, -25, -14, "F''"}});
 }
@@ -152,11 +156,11 @@ void Step9() {
     tz[A] = OriginY - SegmentLength(tx[A4], ty[A4], tx[A], ty[A]);
     const Pt onAxis = Dev(tx[A], OriginY);
     Line(LinkPen, view.At(A), onAxis);
-    SelectSlot(HeightPen);
+    Select(HeightPen);
     Line(onAxis, front.At(A));
     view.Line(A4, A);
     front.Line(GivenPen, B, A);
-    view.Dots(DotPen, 0, {A, A4});
+    view.Dots(DotPen, NoBrush, {A, A4});
     front.Dots({A, B});
     front.Labels(20, 0, 3, {{A, 2, -24, "A''"}});
 }
@@ -165,7 +169,7 @@ void Step10() {
     tz[D] = tz[A];
     Line(LinkPen, front.At(D), view.At(D));
     front.Path(GivenPen, {A, D, C});
-    front.Dots(DotPen, 0, {C, A, D});
+    front.Dots(DotPen, NoBrush, {C, A, D});
     view.Dots({D});
     front.Labels(20, 0, 3, {{D, 8, -12, "D''"}});
 }
@@ -174,7 +178,7 @@ void Step10() {
 void Step11() {
     front.Meet(E, F, front.Slope(B, A), A, front.Slope(B, F));
     front.Path(GivenPen, {F, E, A});
-    front.Dots(DotPen, 0, {E, A, F});
+    front.Dots(DotPen, NoBrush, {E, A, F});
     front.Labels(20, 0, 3, {{E, -25, -12, "E''"}});
 }
 
@@ -182,7 +186,7 @@ void Step12() {
     tx[H] = tx[E] + (tx[C] - tx[B]);
     tz[H] = tz[E];
     front.Path(GivenPen, {E, H, D});
-    front.Dots(DotPen, 0, {E, H, D});
+    front.Dots(DotPen, NoBrush, {E, H, D});
     front.Labels(20, 0, 3, {{H, 10, -12, "H''"}});
 }
 
@@ -191,7 +195,7 @@ void Step13() {
     tz[G] = tz[F];
     front.Path(HiddenPen, {F, G, C});
     front.Line(H, G);
-    front.Dots(DotPen, 0, {G, H, C, F});
+    front.Dots(DotPen, NoBrush, {G, H, C, F});
     front.Labels(20, 0, 3, {{G, 10, -12, "G''"}});
 }
 
@@ -201,7 +205,7 @@ void Step14() {
     ty[H] = ty[G] - (tx[H] - tx[G]) / Slope2;
     Line(LinkPen, front.At(E), view.At(E));
     view.Line(GivenPen, H, E);
-    view.Dots(DotPen, 0, {E});
+    view.Dots(DotPen, NoBrush, {E});
     front.Dots({H});
     view.Dots({H});
     view.Labels(20, 0, 3, {{E, -22, -10, "E'"}, {H, -26, -13, "H'"}});

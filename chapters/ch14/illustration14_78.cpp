@@ -32,9 +32,17 @@ double Slope2, Slope3, Slope4, Slope5, Slope7, Slope8, Length4;
 // The y of the axis x.
 double AxisY;
 
-const int EdgePen = 205, LinePen = 207, FrontalPen = 204, HeightPen = 211, LegPen = 203, TruePen = 210,
-          ErasePen = 215, SignPen = 181, DotPen = 185, RedPen = 190, LinkPen = 131, HiddenPen = 220;
-const int White = 85;
+constexpr Pen EdgePen = ThickPen(4);
+constexpr Pen LinePen = ThickPen(6);
+constexpr Pen FrontalPen = ThickPen(3);
+constexpr Pen HeightPen = ThickPen(10);
+constexpr Pen LegPen = ThickPen(2);
+constexpr Pen TruePen = ThickPen(9);
+constexpr Pen ErasePen = ThickPen(14);
+constexpr Pen SignPen = ThinPen(0);
+constexpr Pen DotPen = ThinPen(4);
+constexpr Pen LinkPen = EmeraldPen;
+constexpr Pen HiddenPen = DashedPen(12);
 
 void Step0() {
     SetCaption("    14.78  Достроить  куб");
@@ -45,14 +53,14 @@ void Step0() {
     tx[B] = OriginX, ty[B] = OriginY + 80 * k, tz[B] = OriginY;
     tx[A] = tx[B] + 40 * k, ty[A] = ty[B] - 30 * k, tz[A] = OriginY + 30 * k;
     tx[NEnd] = tx[A] + 30 * k, ty[NEnd] = ty[A] + 12 * k;
-    SelectSlot(EdgePen);
+    Select(EdgePen);
     front.Line(A, B);
     view.Line(A, B);
     view.Line(LinePen, B, NEnd);
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     Line(front.At(B), view.At(B));
     Line(front.At(A), view.At(A));
-    front.Dots(DotPen, White, {B, A});
+    front.Dots(DotPen, ColorBrush(14), {B, A});
     view.Dots({B, A});
     SetTextColor(ScreenDC, 0);
     front.Labels(20, 0, 3, {{B, -22, -14, "B''"}, {A, 9, -20, "A''"}});
@@ -67,10 +75,10 @@ void Step1() {
     view.Set(Foot5, AlongLine(view.Stored(B), -1 / Slope2, 162, Root::Second));
     view.Set(X1Lo, AlongLine(view.Stored(Foot5), Slope2, 90, Root::First));
     view.Set(X1Hi, AlongLine(view.Stored(Foot5), Slope2, 200, Root::Second));
-    SelectSlot(SignPen);
+    Select(SignPen);
     Line(Dev(10, AxisY), Dev(tx[NEnd] + 40, AxisY));
     view.Line(X1Lo, X1Hi);
-    front.Dots(DotPen, 0, {A});
+    front.Dots(DotPen, NoBrush, {A});
     Labels(20, 0, {{Sx(15), Sy(AxisY), 0, -20, "X"}, {view.X(X1Lo), view.Y(X1Lo), -25, -10, "X"}});
     view.Labels(15, 0, 0, {{X1Lo, -11, -1, "1"}});
     Text14_78Page2();
@@ -83,7 +91,7 @@ void Step2() {
     view.Set(B4, AlongLine(view.Stored(Foot5), normal, AxisY - tz[B], Root::Second));
     view.Set(A4, AlongLine(view.Stored(Foot8), normal, AxisY - tz[A], Root::Second));
     const Pt bAxis = Dev(tx[B], AxisY), aAxis = Dev(tx[A], AxisY);
-    SelectSlot(HeightPen);
+    Select(HeightPen);
     view.Line(Foot5, B4);
     view.Line(Foot8, A4);
     Line(front.At(B), bAxis);
@@ -91,7 +99,7 @@ void Step2() {
     Path(LinkPen, {bAxis, view.At(B), view.At(Foot5)});
     Path({aAxis, view.At(A), view.At(Foot8)});
     view.Line(EdgePen, B4, A4);
-    front.Dots(DotPen, 0, {B, A});
+    front.Dots(DotPen, NoBrush, {B, A});
     view.Dots({B, A, B4, A4});
     LabelBar(view.At(B4), -12, 7, 7);
     LabelBar(view.At(A4), 9, 28, -3);
@@ -104,8 +112,8 @@ void Step3() {
     Slope3 = view.Slope(B4, A4);
     view.Set(N4End, AlongLine(view.Stored(B4), -1 / Slope3, 110, Root::Second));
     view.Line(LinePen, B4, N4End);
-    view.Dots(DotPen, 0, {B4});
-    RightAngleCornerDot(view.At(B4), Slope3, 1, 1, 13, 2, 0);
+    view.Dots(DotPen, NoBrush, {B4});
+    RightAngleCornerDot(view.At(B4), Slope3, 1, 1, 13, 2, ColorBrush(0));
     LabelBar(view.At(N4End), 10, 28, -12);
     view.Labels(20, 0, 3, {{N4End, 10, -12, "n''"}});
 }
@@ -113,7 +121,7 @@ void Step3() {
 // A point N of n on Π4.
 void Step4() {
     Lerp(view, N4, B4, N4End, 0.85);
-    view.Dots(RedPen, White, {N4});
+    view.Dots(ThinPen(9), ColorBrush(14), {N4});
     LabelBar(view.At(N4), 1, 20, -23);
     view.Labels(20, 0, 3, {{N4, 0, -23, "N''"}});
 }
@@ -125,15 +133,15 @@ void Step5() {
     view.Meet(N, N4, -1 / Slope2, B, Slope4);
     tz[N] = AxisY - SegmentLength(tx[N4], ty[N4], tx[Foot13], ty[Foot13]);
     const Pt nAxis = Dev(tx[N], AxisY);
-    SelectSlot(HeightPen);
+    Select(HeightPen);
     view.Line(N4, Foot13);
     Line(nAxis, front.At(N));
     Path(LinkPen, {view.At(Foot13), view.At(N), nAxis});
     const Pt nf = front.Stored(N), np = view.Stored(N);
-    SelectSlot(SignPen);
+    Select(SignPen);
     Line(front.At(N), Dev(nf.x + 65, nf.y));
     Path({view.At(N), Dev(np.x + 50, np.y + 30), Dev(np.x + 70, np.y + 30)});
-    view.Dots(RedPen, 0, {N4, N});
+    view.Dots(ThinPen(9), NoBrush, {N4, N});
     front.Dots({N});
     front.Labels(20, 0, 3, {{N, 48, -20, "N''"}});
     view.Labels(20, 0, 3, {{N, 55, 10, "N'"}});
@@ -143,8 +151,8 @@ void Step5() {
 void Step6() {
     Lerp(front, NFront, B, N, 1.7);
     front.Line(LinePen, B, NFront);
-    front.Dots(RedPen, 0, {N});
-    front.Dots(DotPen, 0, {B});
+    front.Dots(ThinPen(9), NoBrush, {N});
+    front.Dots(DotPen, NoBrush, {B});
     front.Labels(20, 0, 3, {{NFront, 10, -12, "n''"}});
 }
 
@@ -153,8 +161,8 @@ void Step7() {
     const Pt corner = Dev(tx[N], ty[B]);
     Line(LinkPen, view.At(B), corner);
     Line(LegPen, view.At(N), corner);
-    view.Dots(DotPen, 0, {B});
-    view.Dots(RedPen, 0, {N});
+    view.Dots(DotPen, NoBrush, {B});
+    view.Dots(ThinPen(9), NoBrush, {N});
 }
 
 // |BN| by the right triangle on B''N''.
@@ -163,10 +171,10 @@ void Step8() {
     front.Set(Leg16, AlongLine(front.Stored(N), -1 / Slope5, ty[B] - ty[N], Root::First));
     front.Line(LegPen, N, Leg16);
     front.Line(TruePen, Leg16, B);
-    RightAngleCornerDot(front.At(N), Slope5, -1, -1, 6, 0, 0);
-    front.Dots(RedPen, 0, {N});
+    RightAngleCornerDot(front.At(N), Slope5, -1, -1, 6, 0, ColorBrush(0));
+    front.Dots(ThinPen(9), NoBrush, {N});
     front.Dots({Leg16}, 2);
-    front.Dots(DotPen, 0, {B});
+    front.Dots(DotPen, NoBrush, {B});
 }
 
 // C'': |AB| laid off on the true-length line, brought back onto n''.
@@ -178,24 +186,24 @@ void Step9() {
     ty[C] = ty[B] + (tx[C] - tx[B]) * Slope4;
     front.Line(TruePen, Leg16, OnTrue17);
     front.Line(LegPen, OnTrue17, C);
-    RightAngleCornerDot(front.At(C), Slope5, -1, -1, 7, 1, 14);
-    front.Dots(RedPen, 0, {OnTrue17});
+    RightAngleCornerDot(front.At(C), Slope5, -1, -1, 7, 1, ColorBrush(14));
+    front.Dots(ThinPen(9), NoBrush, {OnTrue17});
     front.Dots({Leg16}, 2);
-    front.Dots(DotPen, 0, {B, C});
+    front.Dots(DotPen, NoBrush, {B, C});
     front.Labels(19, 0, 3, {{N, -55, -30, "| AB |"}});
     front.Labels(20, 0, 3, {{C, 8, -10, "C''"}});
 }
 
 // The edge BC.
 void Step10() {
-    SelectSlot(EdgePen);
+    Select(EdgePen);
     front.Line(B, C);
     view.Line(B, C);
     Line(LinkPen, front.At(C), view.At(C));
-    view.Dots(DotPen, 0, {C});
+    view.Dots(DotPen, NoBrush, {C});
     front.Dots({C, B});
     view.Dots({B});
-    front.Dots(RedPen, 0, {N});
+    front.Dots(ThinPen(9), NoBrush, {N});
     view.Dots({N});
     view.Labels(20, 0, 3, {{C, 5, -24, "C'"}});
     Text14_78Page3();
@@ -208,7 +216,7 @@ void Step11() {
     ty[One] = ty[B] + (tx[One] - tx[B]) * Slope4;
     front.Line(LinePen, A, One);
     front.Line(DotPen, B, One);
-    front.Dots(DotPen, 0, {One, B, A});
+    front.Dots(DotPen, NoBrush, {One, B, A});
     Labels(20, 3, {{Sx(tx[B]), Sy(AxisY), 27, -20, "h''"}});
     Labels(16, 0, {{Sx(tx[One]), Sy(AxisY), 5, 3, "1''"}});
 }
@@ -216,7 +224,7 @@ void Step11() {
 void Step12() {
     Line(LinkPen, front.At(One), view.At(One));
     view.Line(DotPen, B, One);
-    front.Dots(DotPen, 0, {One});
+    front.Dots(DotPen, NoBrush, {One});
     view.Dots({One, B});
     view.Labels(16, 0, 0, {{One, 0, 3, "1'"}});
 }
@@ -224,7 +232,7 @@ void Step12() {
 void Step13() {
     Lerp(view, HEnd, A, One, 1.4);
     view.Line(LinePen, HEnd, A);
-    view.Dots(DotPen, 0, {One, A});
+    view.Dots(DotPen, NoBrush, {One, A});
     view.Labels(20, 0, 3, {{HEnd, -20, -12, "h'"}});
 }
 
@@ -236,7 +244,7 @@ void Step14() {
     ty[Two] = ty[C];
     tz[Two] = tz[A];
     Line(FrontalPen, Dev(x46, ty[C]), Dev(tx[C] + 70, ty[C]));
-    view.Dots(DotPen, 0, {C, Two});
+    view.Dots(DotPen, NoBrush, {C, Two});
     Labels(20, 3, {{Sx(x46), Sy(ty[C]), -20, -12, "f '"}});
     view.Labels(16, 0, 0, {{Two, 2, -20, "2'"}});
 }
@@ -244,7 +252,7 @@ void Step14() {
 void Step15() {
     Slope8 = front.Slope(Two, C);
     Line(LinkPen, view.At(Two), front.At(Two));
-    front.Dots(DotPen, 0, {Two});
+    front.Dots(DotPen, NoBrush, {Two});
     view.Dots({Two});
     front.Labels(16, 0, 0, {{Two, 5, 2, "2''"}});
 }
@@ -254,7 +262,7 @@ void Step16() {
     front.Line(FrontalPen, C, Two);
     const Pt m = front.Stored(FMid);
     Path(SignPen, {front.At(FMid), Dev(m.x - 60, m.y - 50), Dev(m.x - 80, m.y - 50)});
-    front.Dots(DotPen, 0, {C, Two});
+    front.Dots(DotPen, NoBrush, {C, Two});
     front.Labels(20, 0, 3, {{FMid, -75, -73, "f ''"}});
 }
 
@@ -264,13 +272,13 @@ void Step17() {
     view.Set(MPlan, AlongLine(view.Stored(B), -1 / Slope7, 148, Root::Second));
     view.Meet(Foot70, A, Slope7, MPlan, -1 / Slope7);
     Lerp(view, MPlanLo, MPlan, Foot70, 1.1);
-    RightAngleCornerDot(view.At(Foot70), Slope7, -1, -1, 9, 1, 14);
+    RightAngleCornerDot(view.At(Foot70), Slope7, -1, -1, 9, 1, ColorBrush(14));
     front.Meet(Foot80, Two, Slope8, MFront, -1 / Slope8);
-    RightAngleCornerDot(front.At(Foot80), Slope8, 1, 1, 9, 1, 14);
-    SelectSlot(LinePen);
+    RightAngleCornerDot(front.At(Foot80), Slope8, 1, 1, 9, 1, ColorBrush(14));
+    Select(LinePen);
     front.Line(B, MFront);
     view.Line(MPlanLo, MPlan);
-    front.Dots(DotPen, 0, {B});
+    front.Dots(DotPen, NoBrush, {B});
     view.Dots({B});
     front.Labels(20, 0, 3, {{MFront, 10, -12, "m''"}});
     view.Labels(20, 0, 3, {{MPlan, -15, 1, "m'"}});
@@ -282,10 +290,10 @@ void Step18() {
     ty[M] = ty[B] - (tx[M] - tx[B]) / Slope7;
     Line(LinkPen, front.At(M), view.At(M));
     const Pt mf = front.Stored(M), mp = view.Stored(M);
-    SelectSlot(SignPen);
+    Select(SignPen);
     Path({front.At(M), Dev(mf.x + 30, mf.y - 50), Dev(mf.x + 50, mf.y - 50)});
     Path({view.At(M), Dev(mp.x + 60, mp.y - 60), Dev(mp.x + 80, mp.y - 60)});
-    front.Dots(DotPen, 0, {M});
+    front.Dots(DotPen, NoBrush, {M});
     view.Dots({M});
     front.Labels(19, 0, 3, {{M, 35, -70, "M''"}});
     view.Labels(19, 0, 3, {{M, 65, -80, "M'"}});
@@ -294,20 +302,20 @@ void Step18() {
 // |BM| by the right triangle on B'M', with the difference of heights.
 void Step19() {
     view.Set(Leg33, AlongLine(view.Stored(M), Slope7, tz[M] - tz[B], Root::First));
-    RightAngleCornerDot(view.At(M), Slope7, -1, -1, 6, 0, 0);
+    RightAngleCornerDot(view.At(M), Slope7, -1, -1, 6, 0, ColorBrush(0));
     const double z95 = 0.6 * tz[M] + 0.4 * tz[B];
     Lerp(view, Tick96, M, Leg33, 0.5);
-    SelectSlot(SignPen);
+    Select(SignPen);
     Line(Dev(tx[B] - 4, z95 + 2), Dev(tx[B] + 5, z95 - 2));
     Tick(view.At(Tick96), -5, -2, 5, 2);
     const Pt corner = Dev(tx[B], tz[M]);
     Line(LinkPen, front.At(M), corner);
-    SelectSlot(LegPen);
+    Select(LegPen);
     Line(corner, front.At(B));
     view.Line(M, Leg33);
     view.Line(TruePen, Leg33, B);
-    view.Dots(RedPen, 0, {Leg33}, 2);
-    front.Dots(DotPen, 0, {B});
+    view.Dots(ThinPen(9), NoBrush, {Leg33}, 2);
+    front.Dots(DotPen, NoBrush, {B});
     view.Dots({B});
     front.Dots({M});
     view.Dots({M});
@@ -322,13 +330,13 @@ void Step20() {
     view.Line(TruePen, Leg33, OnTrue35);
     view.Line(LegPen, OnTrue35, F);
     view.Line(EdgePen, B, F);
-    RightAngleCornerDot(view.At(F), Slope7, -1, -1, 7, 1, 14);
-    view.Dots(RedPen, White, {OnTrue35});
+    RightAngleCornerDot(view.At(F), Slope7, -1, -1, 7, 1, ColorBrush(14));
+    view.Dots(ThinPen(9), ColorBrush(14), {OnTrue35});
     view.Dots({Leg33}, 2);
-    view.Dots(DotPen, 0, {F, B, M});
+    view.Dots(DotPen, NoBrush, {F, B, M});
     // A white disc clears the ground under the label of F'.
-    UseThinPen(14);
-    UseBrush(14);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Dot(view.X(F) + Sx(15), view.Y(F) + Sy(-12), 12);
     view.Labels(19, 0, 3, {{Leg33, -45, -15, "| AB |"}});
     view.Labels(20, 0, 3, {{F, 8, -20, "F'"}});
@@ -337,7 +345,7 @@ void Step20() {
 void Step21() {
     Line(LinkPen, view.At(F), front.At(F));
     front.Line(EdgePen, B, F);
-    view.Dots(DotPen, 0, {F});
+    view.Dots(DotPen, NoBrush, {F});
     front.Dots({B, F, M});
     front.Labels(20, 0, 3, {{F, 8, -20, "F''"}});
 }
@@ -346,12 +354,12 @@ void Step21() {
 void Step22() {
     for (int p : {B, A, C, F}) ty[p] += 60;
     ClearScreen();
-    SelectSlot(EdgePen);
+    Select(EdgePen);
     for (int p : {A, C, F}) {
         front.Line(B, p);
         view.Line(B, p);
     }
-    front.Dots(DotPen, 0, {B, A});
+    front.Dots(DotPen, NoBrush, {B, A});
     view.Dots({B, A, C, F});
     front.Dots({C, F});
     front.Labels(20, 0, 3, {{B, -22, -14, "B''"}, {A, -11, 4, "A''"}, {C, -7, -23, "C''"}, {F, 10, -17, "F''"}});
@@ -366,10 +374,10 @@ void Step22() {
 void Step23() {
     front.Meet(D, A, Slope5, C, front.Slope(A, B));
     ty[D] = ty[A] + (tx[D] - tx[A]) * view.Slope(B, C);
-    SelectSlot(EdgePen);
+    Select(EdgePen);
     front.Path({A, D, C});
     view.Path({A, D, C});
-    SelectSlot(DotPen);
+    Select(DotPen);
     for (int p : {D, A, C}) {
         front.Dot(p);
         view.Dot(p);
@@ -385,12 +393,12 @@ void Step24() {
         ty[to] = ty[from] + ty[F] - ty[B];
         tz[to] = tz[from] + tz[F] - tz[B];
     }
-    SelectSlot(EdgePen);
+    Select(EdgePen);
     for (auto [p, q] : {std::pair{A, E}, std::pair{C, G}, std::pair{D, H}}) {
         view.Line(p, q);
         front.Line(p, q);
     }
-    SelectSlot(DotPen);
+    Select(DotPen);
     for (int p : {B, A, C, D, F, E, G, H}) view.Dot(p);
     for (int p : {B, A, C, D, F, E, G, H}) front.Dot(p);
     front.Labels(20, 0, 3, {{E, -3, 4, "E''"}, {G, -5, -23, "G''"}, {H, 0, -24, "H''"}});
@@ -399,10 +407,10 @@ void Step24() {
 
 // The face FEHG.
 void Step25() {
-    SelectSlot(EdgePen);
+    Select(EdgePen);
     view.Path({F, E, H, G, F});
     front.Path({F, E, H, G, F});
-    SelectSlot(DotPen);
+    Select(DotPen);
     for (int p : {F, E, G, H}) view.Dot(p);
     for (int p : {F, E, G, H}) front.Dot(p);
 }
@@ -411,29 +419,29 @@ void Step25() {
 // visible edges D'C' and C'G' where A'E' and E'F' cross them: those are
 // drawn again over the dashes, with the marks at their ends.
 void Step26() {
-    for (int pen : {ErasePen, HiddenPen}) {
-        SelectSlot(pen);
+    for (Pen pen : {ErasePen, HiddenPen}) {
+        Select(pen);
         view.Line(A, E);
         view.Line(E, H);
         view.Line(E, F);
     }
     view.Line(EdgePen, D, C);
     view.Line(C, G);
-    view.Dots(DotPen, 0, {A, E, F, H, C, D, G});
+    view.Dots(DotPen, NoBrush, {A, E, F, H, C, D, G});
 }
 
 // The hidden edges at D in the frontal view, dashed; as in the plan, the
 // visible edges they cross, F''E'' and G''F'', are drawn again.
 void Step27() {
-    for (int pen : {ErasePen, HiddenPen}) {
-        SelectSlot(pen);
+    for (Pen pen : {ErasePen, HiddenPen}) {
+        Select(pen);
         front.Line(A, D);
         front.Line(D, H);
         front.Line(D, C);
     }
     front.Line(EdgePen, F, E);
     front.Line(G, F);
-    front.Dots(DotPen, 0, {A, D, C, H, F, E, G});
+    front.Dots(DotPen, NoBrush, {A, D, C, H, F, E, G});
 }
 
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,

@@ -28,18 +28,9 @@ const Drawing front(DesignUnits, tx, tz);   // P'' = (tx, tz)
 constexpr int StepCount = 31;
 
 // Pens and brushes of the palette.
-constexpr int BluePen = 205;       // a, the base, n, the lateral edges
-constexpr int PurplePen = 206;     // f, legs of the right triangles, h1
-constexpr int TealPen = 207;       // h, OM after the first redraw, f1
-constexpr int RedPen = 210;        // the height bar, true lengths
-constexpr int OlivePen = 204;      // the hypotenuse on O'N'
-constexpr int WhitePen = 215;      // erasing
-constexpr int SignPen = 181;       // ticks, the callout
-constexpr int MarkPen = 185;       // point marks
-constexpr int RedThinPen = 190;    // small dots, the bar's ends, the arc
-constexpr int LinkPen = 131;       // linking lines
-constexpr int DashedPen = 220;     // hidden edges
-constexpr int WhiteBrush = 85;
+constexpr Pen SignPen = ThinPen(0);       // ticks, the callout
+constexpr Pen MarkPen = ThinPen(4);       // point marks
+constexpr Pen LinkPen = EmeraldPen;       // linking lines
 
 // --------------------------------------------------------------- pages
 const PageRun Page1Runs[] = {
@@ -111,14 +102,11 @@ const PageDescription Page2 = {.height = Ch14Body,
 MORLIN_PAGE("14.79", Page2);
 
 // ------------------------------------------------------------- figures
-void Marks(const Drawing& view, std::initializer_list<int> points) { view.Dots(MarkPen, WhiteBrush, points); }
-void SmallDots(std::initializer_list<int> points) { plan.Dots(RedThinPen, WhiteBrush, points, 2); }
-void Link(int i) { Line(LinkPen, plan.At(i), front.At(i)); }
 
 // The height bar |OS| = 190 at y 500 with its ends and legend.
-void HeightBarLine() { plan.Line(RedPen, 30, 31); }
+void HeightBarLine() { plan.Line(ThickPen(9), 30, 31); }
 void HeightBarEnds() {
-    SelectSlot(RedThinPen);
+    Select(ThinPen(9));
     for (int i : {30, 31}) Line(Dev(tx[i], 495), Dev(tx[i], 505));
 }
 void HeightBarLegend() {
@@ -128,24 +116,24 @@ void HeightBarLegend() {
 
 // The given line a in both views.
 void GivenLine() {
-    front.Line(BluePen, 1, 2);
-    plan.Line(BluePen, 1, 2);
+    front.Line(ThickPen(4), 1, 2);
+    plan.Line(ThickPen(4), 1, 2);
 }
 
 // The base ABCD in both views, AB lying on a.
 void Base() {
     GivenLine();
-    plan.Path(BluePen, {14, 16, 17, 15});
+    plan.Path(ThickPen(4), {14, 16, 17, 15});
     front.Path({14, 16, 17, 15});
 }
 void BaseMarks() {
-    Marks(front, {0});
-    Marks(plan, {0, 14});
-    Marks(front, {14});
-    Marks(plan, {15});
-    Marks(front, {15});
-    Marks(plan, {17, 16});
-    Marks(front, {17, 16});
+    front.Dots(MarkPen, ColorBrush(14), {0});
+    plan.Dots(MarkPen, ColorBrush(14), {0, 14});
+    front.Dots(MarkPen, ColorBrush(14), {14});
+    plan.Dots(MarkPen, ColorBrush(14), {15});
+    front.Dots(MarkPen, ColorBrush(14), {15});
+    plan.Dots(MarkPen, ColorBrush(14), {17, 16});
+    front.Dots(MarkPen, ColorBrush(14), {17, 16});
 }
 // The labels of a and of the base that stay in place from step 17 on.
 void BaseLabels() {
@@ -188,12 +176,12 @@ void Step0() {
     GivenLine();
     HeightBarLine();
     HeightBarEnds();
-    Link(1);
-    Link(0);
-    Marks(front, {0});
-    Marks(plan, {0});
-    Marks(front, {1});
-    Marks(plan, {1});
+    Line(LinkPen, plan.At(1), front.At(1));
+    Line(LinkPen, plan.At(0), front.At(0));
+    front.Dots(MarkPen, ColorBrush(14), {0});
+    plan.Dots(MarkPen, ColorBrush(14), {0});
+    front.Dots(MarkPen, ColorBrush(14), {1});
+    plan.Dots(MarkPen, ColorBrush(14), {1});
     SetTextColor(ScreenDC, 0);
     front.Labels(20, 0, 3, {{0, -28, -12, "O''"}, {2, -23, -11, "a''"}, {1, 10, -10, "L''"}});
     plan.Labels(20, 0, 3, {{0, -23, -12, "O'"}, {2, -18, -11, "a'"}, {1, 10, -8, "L'"}});
@@ -215,12 +203,12 @@ void Step1() {
     tz[6] = 1.8 * tz[5] - 0.8 * tz[0];
     RightAngleSign(plan.At(3), -1 / Slope3, Slope3, 11, Root::First, Root::First, Root::First);
     RightAngleSign(front.At(5), -1 / Slope2, Slope2, 11, Root::First, Root::First, Root::First);
-    Line(TealPen, front.At(0), Dev(tx[1] - 5, tz[0]));
+    Line(ThickPen(6), front.At(0), Dev(tx[1] - 5, tz[0]));
     plan.Line(4, 0);
-    Line(PurplePen, plan.At(0), Dev(tx[1] + 15, ty[0]));
+    Line(ThickPen(5), plan.At(0), Dev(tx[1] + 15, ty[0]));
     front.Line(0, 6);
-    Marks(front, {0});
-    Marks(plan, {0});
+    front.Dots(MarkPen, ColorBrush(14), {0});
+    plan.Dots(MarkPen, ColorBrush(14), {0});
     Labels(20, 3,
            {{Sx(tx[1] + 5), Sy(tz[0] - 12), 0, 0, "h''"},
             {plan.X(4), plan.Y(4), 10, -12, "h'"},
@@ -233,15 +221,15 @@ void Step1() {
 void Step2() {
     plan.Meet(7, 1, Slope3, 0, 0);
     tz[7] = tz[0] - (tx[7] - tx[0]) / Slope2;
-    front.Line(PurplePen, 7, 6);
+    front.Line(ThickPen(5), 7, 6);
     // The link of point 1 leaves room for its label "1'".
     Line(LinkPen, plan.At(3), Dev(tx[3], ty[3] - 13));
     Line(Dev(tx[3], ty[3] - 25), front.At(3));
-    Link(7);
-    Marks(plan, {3});
-    Marks(front, {3});
-    Marks(plan, {7});
-    Marks(front, {7});
+    Line(LinkPen, plan.At(7), front.At(7));
+    plan.Dots(MarkPen, ColorBrush(14), {3});
+    front.Dots(MarkPen, ColorBrush(14), {3});
+    plan.Dots(MarkPen, ColorBrush(14), {7});
+    front.Dots(MarkPen, ColorBrush(14), {7});
     front.Labels(16, 0, 0, {{3, -15, 2, "1''"}, {7, 8, -10, "2''"}});
     plan.Labels(16, 0, 0, {{3, -11, -24, "1'"}, {7, -8, 3, "2'"}});
     plan.Labels(20, 1, 0, {{2, -55, -11, "G"}});
@@ -253,42 +241,42 @@ void Step3() {
     Slope4 = (tz[7] - tz[3]) / (tx[7] - tx[3]);
     front.Meet(10, 7, Slope4, 1, Slope2);
     ty[10] = ty[1] + (tx[10] - tx[1]) * Slope3;
-    front.Line(RedPen, 7, 3);
-    Marks(front, {3, 10, 7});
+    front.Line(ThickPen(9), 7, 3);
+    front.Dots(MarkPen, ColorBrush(14), {3, 10, 7});
     front.Labels(20, 0, 3, {{10, 10, -13, "M''"}});
 }
 
 void Step4() {
-    Link(10);
-    Marks(plan, {10});
-    Marks(front, {10});
+    Line(LinkPen, plan.At(10), front.At(10));
+    plan.Dots(MarkPen, ColorBrush(14), {10});
+    front.Dots(MarkPen, ColorBrush(14), {10});
     plan.Labels(20, 0, 3, {{10, 10, -16, "M'"}});
 }
 
 void Step5() {
-    front.Line(RedPen, 0, 10);
+    front.Line(ThickPen(9), 0, 10);
     plan.Line(0, 10);
-    Marks(plan, {10});
-    Marks(front, {10});
-    Marks(plan, {0});
-    Marks(front, {0});
+    plan.Dots(MarkPen, ColorBrush(14), {10});
+    front.Dots(MarkPen, ColorBrush(14), {10});
+    plan.Dots(MarkPen, ColorBrush(14), {0});
+    front.Dots(MarkPen, ColorBrush(14), {0});
 }
 
 // ----------------------------------------------------------- stage 2
 void Step6() {
     ClearScreen();
     GivenLine();
-    Link(1);
-    Link(0);
-    front.Line(TealPen, 0, 10);
+    Line(LinkPen, plan.At(1), front.At(1));
+    Line(LinkPen, plan.At(0), front.At(0));
+    front.Line(ThickPen(6), 0, 10);
     plan.Line(0, 10);
     HeightBarLine();
     HeightBarEnds();
-    Marks(front, {0});
-    Marks(plan, {0, 1});
-    Marks(front, {1});
-    Marks(plan, {10});
-    Marks(front, {10});
+    front.Dots(MarkPen, ColorBrush(14), {0});
+    plan.Dots(MarkPen, ColorBrush(14), {0, 1});
+    front.Dots(MarkPen, ColorBrush(14), {1});
+    plan.Dots(MarkPen, ColorBrush(14), {10});
+    front.Dots(MarkPen, ColorBrush(14), {10});
     front.Labels(20, 0, 3, {{0, -28, -12, "O''"}, {2, -23, -11, "a''"}, {10, 9, -20, "M''"}, {1, 10, -10, "L''"}});
     plan.Labels(20, 0, 3, {{0, -23, -12, "O'"}, {2, -18, -11, "a'"}, {10, 10, -16, "M'"}, {1, 10, -8, "L'"}});
     HeightBarLegend();
@@ -297,9 +285,9 @@ void Step6() {
 
 // The difference of the heights of O and M.
 void Step7() {
-    Line(PurplePen, front.At(10), Dev(tx[10], tz[0]));
+    Line(ThickPen(5), front.At(10), Dev(tx[10], tz[0]));
     Line(LinkPen, Dev(tx[10], tz[0]), front.At(0));
-    Marks(front, {10, 0});
+    front.Dots(MarkPen, ColorBrush(14), {10, 0});
 }
 
 // The true length of OM by the right triangle on O'M'.
@@ -309,9 +297,9 @@ void Step8() {
     plan.Set(11, AlongLine({tx[0], ty[0]}, -1 / Slope6, tz[0] - tz[10], Root::Second));
     const Pt tick1 = Dev(tx[10], (tz[0] + tz[10]) / 2);
     const Pt tick2 = Dev(0.6 * tx[11] + 0.4 * tx[0], 0.6 * ty[11] + 0.4 * ty[0]);
-    plan.Line(PurplePen, 0, 11);
-    plan.Line(RedPen, 11, 10);
-    SelectSlot(SignPen);
+    plan.Line(ThickPen(5), 0, 11);
+    plan.Line(ThickPen(9), 11, 10);
+    Select(SignPen);
     Tick(tick1, -5, -2, 5, 2);
     Tick(tick2, -5, 2, 5, -2);
     // A smaller sign, its dot white and one unit to the right.
@@ -320,7 +308,7 @@ void Step8() {
     SlopeVector(Slope6, 7);
     const Pt w = Dev(LineIsectX, LineIsectY);
     RightAngleCorner(plan.X(0), plan.Y(0), u.x, u.y, w.x, w.y, 1, 0, 1, 0, 14);
-    Marks(plan, {10, 0});
+    plan.Dots(MarkPen, ColorBrush(14), {10, 0});
     SelectFont(565, Trunc(19 * Sy()), 0, 3);
     Label(plan.X(0), plan.Y(0), 27, -5, "| OM |");
     ReleaseFont();
@@ -328,9 +316,9 @@ void Step8() {
 
 // The difference of the heights of L and M.
 void Step9() {
-    Line(PurplePen, front.At(1), Dev(tx[1], tz[10]));
+    Line(ThickPen(5), front.At(1), Dev(tx[1], tz[10]));
     Line(LinkPen, Dev(tx[1], tz[10]), front.At(10));
-    Marks(front, {10, 1});
+    front.Dots(MarkPen, ColorBrush(14), {10, 1});
     front.Labels(20, 1, 0, {{1, 8, -80, "D"}});
     front.Labels(20, 0, 3, {{1, 23, -80, "z"}});
 }
@@ -340,16 +328,16 @@ void Step10() {
     plan.Set(12, AlongLine({tx[1], ty[1]}, -1 / Slope3, tz[1] - tz[10], Root::First));
     const Pt tick1 = Dev(tx[1], tz[1] - 55);
     const Pt tick2 = Dev((tx[1] + tx[12]) / 2, (ty[1] + ty[12]) / 2);
-    SelectSlot(SignPen);
-    SelectSlot(71);
+    Select(SignPen);
+    Select(ColorBrush(0));
     Tick(tick1, -5, -2, 5, 2);
     Tick(tick1, -5, 3, 5, 7);
     Tick(tick2, -5, -2, 5, 2);
     Tick(tick2, -7, 2, 3, 6);
     RightAngleSign(plan.At(1), -1 / Slope3, Slope3, 11, Root::First, Root::First, Root::First);
-    plan.Line(PurplePen, 1, 12);
-    plan.Line(TealPen, 12, 10);
-    Marks(plan, {10, 1});
+    plan.Line(ThickPen(5), 1, 12);
+    plan.Line(ThickPen(6), 12, 10);
+    plan.Dots(MarkPen, ColorBrush(14), {10, 1});
 }
 
 // |OM| turned onto the true size of a.
@@ -357,37 +345,37 @@ void Step11() {
     Length3 = std::hypot(tx[10] - tx[11], ty[10] - ty[11]);
     Slope7 = (ty[10] - ty[12]) / (tx[10] - tx[12]);
     plan.Set(13, AlongLine({tx[10], ty[10]}, Slope7, Length3, Root::Second));
-    plan.Line(WhitePen, 10, 12);
-    plan.Line(TealPen, 12, 13);
-    plan.Line(RedPen, 10, 13);
-    SelectSlot(RedThinPen);
+    plan.Line(ThickPen(14), 10, 12);
+    plan.Line(ThickPen(6), 12, 13);
+    plan.Line(ThickPen(9), 10, 13);
+    Select(ThinPen(9));
     DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(10)), Sx(Length3), Sy(Length3)), Dev(plan.Stored(11)), Dev(plan.Stored(13)));
-    SmallDots({13, 11});
-    Marks(plan, {10});
+    plan.Dots(ThinPen(9), ColorBrush(14), {13, 11}, 2);
+    plan.Dots(MarkPen, ColorBrush(14), {10});
 }
 
 void Step12() {
     plan.Meet(14, 13, -1 / Slope3, 10, Slope3);
     RightAngleSign(plan.At(14), -1 / Slope3, Slope3, 11, Root::First, Root::First, Root::First);
-    plan.Line(PurplePen, 13, 14);
-    Marks(plan, {14});
-    SmallDots({13});
+    plan.Line(ThickPen(5), 13, 14);
+    plan.Dots(MarkPen, ColorBrush(14), {14});
+    plan.Dots(ThinPen(9), ColorBrush(14), {13}, 2);
     plan.Labels(20, 0, 3, {{14, 6, -20, "A'"}});
 }
 
 void Step13() {
     plan.Set(15, 2 * tx[10] - tx[14], 2 * ty[10] - ty[14]);
-    Marks(plan, {15});
+    plan.Dots(MarkPen, ColorBrush(14), {15});
     plan.Labels(20, 0, 3, {{15, 4, -23, "B'"}});
 }
 
 void Step14() {
     tz[14] = tz[10] + (tx[14] - tx[10]) * Slope2;
     tz[15] = tz[10] + (tx[15] - tx[10]) * Slope2;
-    Link(14);
-    Link(15);
-    Marks(plan, {15, 14});
-    Marks(front, {15, 14});
+    Line(LinkPen, plan.At(14), front.At(14));
+    Line(LinkPen, plan.At(15), front.At(15));
+    plan.Dots(MarkPen, ColorBrush(14), {15, 14});
+    front.Dots(MarkPen, ColorBrush(14), {15, 14});
     front.Labels(20, 0, 3, {{14, 2, -23, "A''"}, {15, 2, -23, "B''"}});
 }
 
@@ -399,23 +387,23 @@ void Step15() {
     plan.Set(17, AlongLine({tx[15], ty[15]}, Slope6, Length4, Root::First));
     tz[16] = AlongLine({tx[14], tz[14]}, Slope5, Length5, Root::First).y;
     tz[17] = AlongLine({tx[15], tz[15]}, Slope5, Length5, Root::First).y;
-    plan.Line(BluePen, 14, 16);
+    plan.Line(ThickPen(4), 14, 16);
     plan.Line(15, 17);
     front.Line(14, 16);
     front.Line(15, 17);
-    Marks(plan, {15, 14});
-    Marks(front, {15, 14});
-    Marks(plan, {17, 16});
-    Marks(front, {17, 16});
+    plan.Dots(MarkPen, ColorBrush(14), {15, 14});
+    front.Dots(MarkPen, ColorBrush(14), {15, 14});
+    plan.Dots(MarkPen, ColorBrush(14), {17, 16});
+    front.Dots(MarkPen, ColorBrush(14), {17, 16});
     plan.Labels(20, 0, 3, {{17, -20, -12, "C'"}, {16, -8, 3, "D'"}});
     front.Labels(20, 0, 3, {{17, -23, -12, "C''"}, {16, -12, 3, "D''"}});
 }
 
 void Step16() {
-    plan.Line(BluePen, 16, 17);
+    plan.Line(ThickPen(4), 16, 17);
     front.Line(16, 17);
-    Marks(plan, {17, 16});
-    Marks(front, {17, 16});
+    plan.Dots(MarkPen, ColorBrush(14), {17, 16});
+    front.Dots(MarkPen, ColorBrush(14), {17, 16});
 }
 
 // ----------------------------------------------------------- stage 3
@@ -436,8 +424,8 @@ void Step18() {
     tx[20] = tx[14] + (ty[0] - ty[14]) / Slope6;
     tx[21] = 2 * tx[0] - tx[20];
     ty[20] = ty[21] = ty[0];
-    Line(TealPen, Dev(tx[21] - 45, ty[0]), Dev(tx[20] + 20, ty[0]));
-    Marks(plan, {20, 21, 0});
+    Line(ThickPen(6), Dev(tx[21] - 45, ty[0]), Dev(tx[20] + 20, ty[0]));
+    plan.Dots(MarkPen, ColorBrush(14), {20, 21, 0});
     plan.Labels(20, 0, 3, {{21, -38, -27, "f '"}});
     plan.Labels(15, 0, 0, {{21, -29, -16, "1"}});
     plan.Labels(16, 0, 0, {{21, 0, 3, "1'"}, {20, 0, 3, "2'"}});
@@ -448,11 +436,11 @@ void Step19() {
     tz[21] = tz[15] + (tx[21] - tx[15]) * Slope5;
     tx[100] = 1.2 * tx[21] - 0.2 * tx[20];
     tz[100] = 1.2 * tz[21] - 0.2 * tz[20];
-    Link(20);
-    Link(21);
-    front.Line(TealPen, 20, 100);
-    Marks(plan, {20, 21});
-    Marks(front, {20, 21, 0});
+    Line(LinkPen, plan.At(20), front.At(20));
+    Line(LinkPen, plan.At(21), front.At(21));
+    front.Line(ThickPen(6), 20, 100);
+    plan.Dots(MarkPen, ColorBrush(14), {20, 21});
+    front.Dots(MarkPen, ColorBrush(14), {20, 21, 0});
     front.Labels(20, 0, 3, {{100, 5, -26, "f ''"}});
     front.Labels(15, 0, 0, {{100, 14, -14, "1"}});
     front.Labels(16, 0, 0, {{21, -2, -20, "1''"}, {20, 4, 3, "2''"}});
@@ -463,8 +451,8 @@ void Step20() {
     tx[22] = tx[14] + (tz[0] - tz[14]) / Slope2;
     tx[23] = 2 * tx[0] - tx[22];
     tz[22] = tz[23] = tz[0];
-    Line(PurplePen, Dev(tx[23] - 60, tz[0]), Dev(tx[22] + 25, tz[0]));
-    Marks(front, {22, 23, 0});
+    Line(ThickPen(5), Dev(tx[23] - 60, tz[0]), Dev(tx[22] + 25, tz[0]));
+    front.Dots(MarkPen, ColorBrush(14), {22, 23, 0});
     front.Labels(16, 0, 0, {{23, 0, -19, "3''"}, {22, 0, -19, "4''"}});
     front.Labels(20, 0, 3, {{23, -55, 4, "h''"}});
     front.Labels(15, 0, 0, {{23, -45, 14, "1"}});
@@ -475,11 +463,11 @@ void Step21() {
     ty[23] = ty[16] + (tx[23] - tx[16]) * Slope3;
     tx[101] = 1.4 * tx[22] - 0.4 * tx[23];
     ty[101] = 1.4 * ty[22] - 0.4 * ty[23];
-    Link(22);
-    Link(23);
-    plan.Line(PurplePen, 23, 101);
-    Marks(front, {22, 23});
-    Marks(plan, {0, 22, 23});
+    Line(LinkPen, plan.At(22), front.At(22));
+    Line(LinkPen, plan.At(23), front.At(23));
+    plan.Line(ThickPen(5), 23, 101);
+    front.Dots(MarkPen, ColorBrush(14), {22, 23});
+    plan.Dots(MarkPen, ColorBrush(14), {0, 22, 23});
     plan.Labels(16, 0, 0, {{23, -8, 3, "3'"}, {22, -5, 3, "4'"}});
     plan.Labels(20, 0, 3, {{101, -5, 3, "h'"}});
     plan.Labels(15, 0, 0, {{101, 5, 13, "1"}});
@@ -493,13 +481,13 @@ void Step22() {
     ty[25] = ty[0] - (tx[25] - tx[0]) / Slope9;
     RightAngleSign(plan.At(0), -1 / Slope9, Slope9, 11, Root::Second, Root::First, Root::First);
     RightAngleSign(front.At(0), -1 / Slope8, Slope8, 11, Root::Second, Root::First, Root::First);
-    Link(25);
-    front.Line(BluePen, 0, 25);
+    Line(LinkPen, plan.At(25), front.At(25));
+    front.Line(ThickPen(4), 0, 25);
     plan.Line(0, 25);
-    Marks(front, {0});
-    Marks(plan, {0});
-    Marks(front, {25});
-    Marks(plan, {25});
+    front.Dots(MarkPen, ColorBrush(14), {0});
+    plan.Dots(MarkPen, ColorBrush(14), {0});
+    front.Dots(MarkPen, ColorBrush(14), {25});
+    plan.Dots(MarkPen, ColorBrush(14), {25});
     front.Labels(20, 0, 3, {{25, -21, -19, "N''"}});
     plan.Labels(20, 0, 3, {{25, -24, -6, "N'"}});
 }
@@ -508,11 +496,11 @@ void Step22() {
 void Step23() {
     plan.Set(26, AlongLine({tx[25], ty[25]}, Slope9, tz[0] - tz[25], Root::Second));
     RightAngleSign(plan.At(25), -1 / Slope9, Slope9, 11, Root::First, Root::Second, Root::Second);
-    plan.Line(OlivePen, 0, 26);
-    plan.Line(PurplePen, 26, 25);
+    plan.Line(ThickPen(3), 0, 26);
+    plan.Line(ThickPen(5), 26, 25);
     Line(front.At(25), Dev(tx[25], tz[0]));
-    Marks(front, {25});
-    Marks(plan, {25, 0});
+    front.Dots(MarkPen, ColorBrush(14), {25});
+    plan.Dots(MarkPen, ColorBrush(14), {25, 0});
 }
 
 // The height 190 laid off on the hypotenuse.
@@ -521,9 +509,9 @@ void Step24() {
     plan.Set(27, AlongLine({tx[0], ty[0]}, Slope10, Length1, Root::Second));
     const Pt c = Dev(0.4 * tx[0] + 0.6 * tx[27], 0.4 * ty[0] + 0.6 * ty[27]);
     Path(SignPen, {c, {c.x + Sx(60), c.y - Sy(30)}, {c.x + Sx(100), c.y - Sy(30)}});
-    plan.Line(RedPen, 0, 27);
-    SmallDots({27});
-    Marks(plan, {0});
+    plan.Line(ThickPen(9), 0, 27);
+    plan.Dots(ThinPen(9), ColorBrush(14), {27}, 2);
+    plan.Dots(MarkPen, ColorBrush(14), {0});
     Labels(20, 3, {{c.x, c.y, 65, -52, "| OS |"}});
 }
 
@@ -532,18 +520,18 @@ void Step25() {
     plan.Meet(28, 27, Slope9, 0, -1 / Slope9);
     tz[28] = tz[0] - (tx[28] - tx[0]) / Slope8;
     RightAngleSign(plan.At(28), -1 / Slope9, Slope9, 11, Root::First, Root::Second, Root::Second);
-    plan.Line(PurplePen, 27, 28);
-    plan.Line(BluePen, 25, 28);
-    SmallDots({27, 26});
-    Marks(plan, {28, 25});
+    plan.Line(ThickPen(5), 27, 28);
+    plan.Line(ThickPen(4), 25, 28);
+    plan.Dots(ThinPen(9), ColorBrush(14), {27, 26}, 2);
+    plan.Dots(MarkPen, ColorBrush(14), {28, 25});
     plan.Labels(20, 0, 3, {{28, -8, 3, "S'"}});
 }
 
 void Step26() {
-    Link(28);
-    front.Line(BluePen, 25, 28);
-    Marks(plan, {28});
-    Marks(front, {28, 25});
+    Line(LinkPen, plan.At(28), front.At(28));
+    front.Line(ThickPen(4), 25, 28);
+    plan.Dots(MarkPen, ColorBrush(14), {28});
+    front.Dots(MarkPen, ColorBrush(14), {28, 25});
     front.Labels(20, 0, 3, {{28, 10, -11, "S''"}});
 }
 
@@ -552,12 +540,12 @@ void Step27() {
     ClearScreen();
     Base();
     HeightBarLine();
-    front.Line(RedThinPen, 0, 28);
+    front.Line(ThinPen(9), 0, 28);
     plan.Line(0, 28);
     HeightBarEnds();
     BaseMarks();
-    Marks(plan, {28});
-    Marks(front, {28});
+    plan.Dots(MarkPen, ColorBrush(14), {28});
+    front.Dots(MarkPen, ColorBrush(14), {28});
     BaseLabels();
     front.Labels(20, 0, 3, {{0, -15, 3, "O''"}, {14, 3, -23, "A''"}, {28, 10, -11, "S''"}});
     plan.Labels(20, 0, 3, {{28, -8, 3, "S'"}});
@@ -567,28 +555,28 @@ void Step27() {
 
 // The lateral edges.
 void Step28() {
-    SelectSlot(BluePen);
+    Select(ThickPen(4));
     for (int i : {14, 15, 16, 17}) front.Line(28, i);
     for (int i : {14, 15, 16, 17}) plan.Line(28, i);
     BaseMarks();
-    Marks(plan, {28});
-    Marks(front, {28});
+    plan.Dots(MarkPen, ColorBrush(14), {28});
+    front.Dots(MarkPen, ColorBrush(14), {28});
 }
 
 // The three edges at B'' are hidden in the frontal view: wiped, then dashed.
 void Step29() {
-    for (int pen : {WhitePen, DashedPen}) {
+    for (Pen pen : {ThickPen(14), DashedPen(12)}) {
         front.Path(pen, {28, 15, 17});
         front.Line(14, 15);
     }
-    Marks(front, {14, 15, 17, 28});
+    front.Dots(MarkPen, ColorBrush(14), {14, 15, 17, 28});
 }
 
 // A'D' is hidden in the plan.
 void Step30() {
-    plan.Line(WhitePen, 14, 16);
-    plan.Line(DashedPen, 14, 16);
-    Marks(plan, {14, 16});
+    plan.Line(ThickPen(14), 14, 16);
+    plan.Line(DashedPen(12), 14, 16);
+    plan.Dots(MarkPen, ColorBrush(14), {14, 16});
 }
 
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,

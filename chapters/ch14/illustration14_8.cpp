@@ -19,7 +19,6 @@ constexpr int StepCount = 14;
 constexpr COLORREF Red = 255;
 
 // ------------------------------------------------------------------ pages
-constexpr HeightRule Body = TwoLevelHeight(21.5, 20.5);
 
 const TextLine Page1Heading[] = {{425, 60, "Задача:"}};
 const PageRun Page1Lines[] = {
@@ -33,7 +32,7 @@ const PageRun Page1Lines[] = {
     {0, 83, RunFont::Body, BlackText, "."},
 };
 constexpr RunFonts Page1Runs = {.sign = 23, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page1 = {.height = Body,
+const PageDescription Page1 = {.height = Ch14BodyTwoLevel,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -49,7 +48,7 @@ const TextLine Page2Lines[] = {
     {430, 166, "ние которого лежит в плоскости ABC, а ось"},
     {430, 189, "k перпендикулярна плоскости ABC."},
 };
-const PageDescription Page2 = {Body, KeepColour, Page2Lines};
+const PageDescription Page2 = {Ch14BodyTwoLevel, KeepColour, Page2Lines};
 
 const TextLine Page3Number[] = {{430, 215, "1)"}};
 const PageRun Page3Lines[] = {
@@ -62,7 +61,7 @@ const PageRun Page3Lines[] = {
     {0, 307, RunFont::Body, BlackText, " при основании."},
 };
 constexpr RunFonts Page3Runs = {.sign = 23, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page3 = {.height = Body,
+const PageDescription Page3 = {.height = Ch14BodyTwoLevel,
                                .colour = BlackText,
                                .lines = {},
                                .heading = Page3Number,
@@ -77,7 +76,7 @@ const TextLine Page4Lines[] = {
     {430, 356, "рем параллельно плоскости ABC; в этой"},
     {430, 379, "проекции конус — окружность с центром M."},
 };
-const PageDescription Page4 = {.height = Body,
+const PageDescription Page4 = {.height = Ch14BodyTwoLevel,
                                .colour = BlackText,
                                .lines = Page4Lines,
                                .colourAfter = BlackText,
@@ -94,7 +93,7 @@ const PageRun Page5Lines[] = {
     {0, 451, RunFont::Body, BlackText, " соответственно."},
 };
 constexpr RunFonts Page5Runs = {.index = 15, .indexDrop = 9, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page5 = {.height = Body,
+const PageDescription Page5 = {.height = Ch14BodyTwoLevel,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -110,7 +109,7 @@ const TextLine Page6Lines[] = {
     {430, 500, "лей (их две) с плоскостью ABC, что и"},
     {430, 523, "является решением задачи."},
 };
-const PageDescription Page6 = {.height = Body,
+const PageDescription Page6 = {.height = Ch14BodyTwoLevel,
                                .colour = BlackText,
                                .lines = Page6Lines,
                                .colourAfter = BlackText,
@@ -135,19 +134,17 @@ Pt W19() { return {WorkX19, WorkY19}; }
 Pt OnAxis(int i) { return {tx[i], OriginY}; }
 
 void Triangles(int count) {
-    SelectSlot(185);
-    SelectSlot(28);
+    Select(ThinPen(4));
+    Select(PaleLavenderBrush);
     for (int k = 0; k < count; ++k) DrawQuadPts(3 * k, 3);
 }
 // Hollow marks of the edge line's ends, full marks of M.
-void HollowEdgeMarks(std::initializer_list<int> points) { h.Dots(185, 85, points, FloatScaled{2}); }
-void FullMarks(std::initializer_list<Pt> points) { Dots(185, 75, points, FloatScaled{3}); }
-void EdgeLine() { h.Line(205, 12, 13); }
+void EdgeLine() { h.Line(ThickPen(4), 12, 13); }
 void Cone() {
-    SelectSlot(210);
+    Select(ThickPen(9));
     Path({h.At(14), W16()});
     Path({h.At(14), W17(), h.At(11)});
-    SelectSlot(190);
+    Select(ThinPen(9));
     DrawCircleArcBetweenSlopes(WorkX16, WorkY16, Sy(12), Slope20, Slope3, 0);
 }
 void Alpha() {
@@ -195,9 +192,9 @@ void Step0() {
         QuadPts[k] = {Trunc(tx[k + 1]), Trunc(ty[k + 1])};
         QuadPts[k + 3] = {Trunc(tx[k + 1]), Trunc(tz[k + 1])};
     }
-    Line(181, {0, OriginY}, {Sx(300), OriginY});
+    Line(ThinPen(0), {0, OriginY}, {Sx(300), OriginY});
     Triangles(2);
-    SelectSlot(75);
+    Select(ColorBrush(4));
     f.Dots({4}, FloatScaled{3});
     h.Dots({4}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
@@ -216,7 +213,7 @@ void Step2() {
     E1 = IsectA();
     WorkX13 = IsectBX;
     WorkY13 = IsectBY;
-    Line(181, E1, W13());
+    Line(ThinPen(0), E1, W13());
     SetTextColor(ScreenDC, 0);
     Labels(FloatScaled{21}, 0, {{E1.x, E1.y, -15, 1, "X"}});
     Labels(FloatScaled{17}, 0, {{E1.x, E1.y, 0, 9, "1"}});
@@ -230,10 +227,10 @@ void Step3() {
         h.Set(i + 5, Meet(h.At(i), Slope2, W19(), -1 / Slope2));
         IntersectLineCircle(tx[i + 5], ty[i + 5], OriginY - tz[i], tx[i], ty[i], Slope2);
         h.TakeB(i + 10);
-        SelectSlot(218);
+        Select(DottedPen(9));
         h.Line(i, i + 5);
         Line(h.At(i), OnAxis(i));
-        SelectSlot(183);
+        Select(ThinPen(2));
         h.Line(i + 10, i + 5);
         Line(f.At(i), OnAxis(i));
     }
@@ -249,8 +246,8 @@ void Step3() {
     WorkX15 = IsectBX;
     WorkY15 = IsectBY;
     EdgeLine();
-    HollowEdgeMarks({12, 13});
-    FullMarks({h.At(14)});
+    h.Dots(ThinPen(4), ColorBrush(14), {12, 13}, FloatScaled{2});
+    Dots(ThinPen(4), ColorBrush(4), {h.At(14)}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     View1Labels();
 }
@@ -267,20 +264,20 @@ void Step4() {
     WorkY17 = IsectBY;
     Slope20 = Slope(h.At(14), W16());
     Cone();
-    HollowEdgeMarks({12});
-    FullMarks({h.At(14)});
+    h.Dots(ThinPen(4), ColorBrush(14), {12}, FloatScaled{2});
+    Dots(ThinPen(4), ColorBrush(4), {h.At(14)}, FloatScaled{3});
     Alpha();
 }
 
 void Step5() {
-    Line(181, W14(), W15());
+    Line(ThinPen(0), W14(), W15());
     NameX2();
     Text14_8Page4();
 }
 
 // The second auxiliary view: ABC in true shape.
 void Step6() {
-    SelectSlot(195);
+    Select(ThinPen(14));
     h.Line(12, 7);
     h.Line(13, 8);
     h.Line(14, 9);
@@ -290,20 +287,20 @@ void Step6() {
         Length3 = Distance(h.At(i), h.At(i + 5));
         IntersectLineCircle(tx[i + 15], ty[i + 15], Length3, tx[i + 15], ty[i + 15], -1 / Slope3);
         h.TakeB(i + 20);
-        SelectSlot(218);
+        Select(DottedPen(9));
         h.Line(i + 10, i + 5);
         h.Line(i + 10, i + 15);
-        SelectSlot(183);
+        Select(ThinPen(2));
         h.Line(i, i + 5);
         h.Line(i + 20, i + 15);
     }
     for (int k = 0; k < 3; ++k) QuadPts[6 + k] = {Trunc(tx[21 + k]), Trunc(ty[21 + k])};
-    SelectSlot(185);
-    SelectSlot(28);
+    Select(ThinPen(4));
+    Select(PaleLavenderBrush);
     h.Path({1, 2, 3, 1});
     DrawQuadPts(6, 3);
-    HollowEdgeMarks({12, 13});
-    FullMarks({h.At(24), h.At(14)});
+    h.Dots(ThinPen(4), ColorBrush(14), {12, 13}, FloatScaled{2});
+    Dots(ThinPen(4), ColorBrush(4), {h.At(24), h.At(14)}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     View2Labels();
 }
@@ -315,15 +312,15 @@ void Step7() {
     Text14_8Page2();
     Text14_8Page3();
     Text14_8Page4();
-    SelectSlot(181);
+    Select(ThinPen(0));
     Line(W14(), W15());
     Line(E1, W13());
     Line({0, OriginY}, {Sx(300), OriginY});
     Triangles(3);
     EdgeLine();
     Cone();
-    HollowEdgeMarks({12, 13});
-    FullMarks({h.At(4), f.At(4), h.At(24), h.At(14)});
+    h.Dots(ThinPen(4), ColorBrush(14), {12, 13}, FloatScaled{2});
+    Dots(ThinPen(4), ColorBrush(4), {h.At(4), f.At(4), h.At(24), h.At(14)}, FloatScaled{3});
     Alpha();
     SetTextColor(ScreenDC, 0);
     GivenLabels();
@@ -345,18 +342,18 @@ void Step8() {
     IntersectLineCircle(tx[24], ty[24], Length1, tx[24], ty[24], Slope3);
     h.TakeA(35);
     h.TakeB(36);
-    SelectSlot(183);
+    Select(ThinPen(2));
     Line(W16(), h.At(35));
     Line(W17(), h.At(36));
-    SelectSlot(210);
+    Select(ThickPen(9));
     BaseCircle();
 }
 
 void Step9() {
-    SelectSlot(195);
+    Select(ThinPen(14));
     Line(W16(), h.At(35));
     Line(W17(), h.At(36));
-    SelectSlot(190);
+    Select(ThinPen(9));
     BaseCircle();
 }
 
@@ -367,11 +364,11 @@ void Step10() {
     WorkY18 = w.y;
     IntersectLineCircle(tx[14], ty[14], Sy(120), tx[14], ty[14], -1 / Slope2);
     h.TakeB(37);
-    SelectSlot(210);
+    Select(ThickPen(9));
     Line({tx[1] - Sx(5), tz[4]}, {tx[2] + Sx(10), tz[4]});
     h.Line(14, 37);
-    Dots(190, 85, {W18()}, FloatScaled{2});
-    FullMarks({h.At(14)});
+    Dots(ThinPen(9), ColorBrush(14), {W18()}, FloatScaled{2});
+    Dots(ThinPen(4), ColorBrush(4), {h.At(14)}, FloatScaled{3});
     Labels(FloatScaled{19}, 3, {{tx[37], ty[37], 5, -20, "h'"}});
     Labels(FloatScaled{15}, 0, {{tx[37], ty[37], 15, -10, "1"}});
     Text14_8Page5();
@@ -388,19 +385,19 @@ void Step11() {
     h.TakeB(38);
     IntersectLineCircle(tx[24], ty[24], Length1 + Sy(30), tx[24], ty[24], Slope5);
     h.TakeB(39);
-    SelectSlot(210);
+    Select(ThickPen(9));
     h.Line(24, 38);
     h.Line(24, 39);
-    Line(183, W18(), h.At(41));
-    Dots(190, 85, {W18(), h.At(40), h.At(41)}, FloatScaled{2});
-    FullMarks({h.At(24)});
+    Line(ThinPen(2), W18(), h.At(41));
+    Dots(ThinPen(9), ColorBrush(14), {W18(), h.At(40), h.At(41)}, FloatScaled{2});
+    Dots(ThinPen(4), ColorBrush(4), {h.At(24)}, FloatScaled{3});
     LabelBar(h.At(40), 20, 34, -25);
     Labels(FloatScaled{19}, 3, {{tx[40], ty[40], 19, -25, "h''"}, {tx[41], ty[41], 15, -10, "h''"}});
     Labels(FloatScaled{15}, 0, {{tx[40], ty[40], 29, -15, "2"}, {tx[41], ty[41], 25, 0, "2"}});
     Text14_8Page6();
 }
 
-void Step12() { Line(195, W18(), h.At(41)); }
+void Step12() { Line(ThinPen(14), W18(), h.At(41)); }
 
 // The solutions in the main views.
 void Step13() {
@@ -418,21 +415,21 @@ void Step13() {
     h.TakeA(46);
     IntersectLineCircle(tx[4], ty[4], Sy(100), tx[4], ty[4], Slope7);
     h.TakeB(47);
-    SelectSlot(218);
+    Select(DottedPen(9));
     Line(h.At(43), W18());
     Line(h.At(42), W18());
-    SelectSlot(183);
+    Select(ThinPen(2));
     h.Line(43, 44);
     h.Line(42, 41);
     h.Line(43, 45);
     h.Line(42, 40);
-    SelectSlot(210);
+    Select(ThickPen(9));
     h.Line(4, 46);
     h.Line(4, 47);
     Line(f.At(4), {tx[47], tz[4]});
-    Dots(190, 85, {W18(), h.At(40), h.At(41), h.At(44), h.At(45)}, FloatScaled{2});
-    FullMarks({h.At(4), f.At(4)});
-    SelectSlot(181);
+    Dots(ThinPen(9), ColorBrush(14), {W18(), h.At(40), h.At(41), h.At(44), h.At(45)}, FloatScaled{2});
+    Dots(ThinPen(4), ColorBrush(4), {h.At(4), f.At(4)}, FloatScaled{3});
+    Select(ThinPen(0));
     Line({tx[47] - Sx(5), ty[47] - Sy(17)}, {tx[47] + Sx(8), ty[47] - Sy(17)});
     Line({tx[47] - Sx(15), tz[4] - Sy(20)}, {tx[47], tz[4] - Sy(20)});
     Labels(FloatScaled{19}, 3, {{tx[47], ty[47], -5, -17, "h'"},

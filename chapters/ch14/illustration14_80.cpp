@@ -20,15 +20,12 @@ namespace {
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
 
-constexpr int EdgePen = 205;       // the pyramid, a, b, the section
-constexpr int AuxPen = 207;        // the line 3-4
-constexpr int LinkPen = 131;
-constexpr int MarkPen = 185;
-constexpr int AuxMarkPen = 190;    // points 3 and 4
-constexpr int WhitePen = 215;
-constexpr int DashedPen = 220;
-constexpr int SectionBrush = 28;
-constexpr int WhiteBrush = 85;
+constexpr Pen EdgePen = ThickPen(4);       // the pyramid, a, b, the section
+constexpr Pen AuxPen = ThickPen(6);        // the line 3-4
+constexpr Pen LinkPen = EmeraldPen;
+constexpr Pen MarkPen = ThinPen(4);
+constexpr Pen AuxMarkPen = ThinPen(9);    // points 3 and 4
+constexpr Brush SectionBrush = PaleLavenderBrush;
 
 // --------------------------------------------------------------- pages
 const PageRun Page1Runs[] = {
@@ -79,10 +76,6 @@ const PageDescription Page2 = {.height = Ch14Body,
 MORLIN_PAGE("14.80", Page2);
 
 // ------------------------------------------------------------- figures
-void Marks(int pen, const Drawing& view, std::initializer_list<int> points) {
-    view.Dots(pen, 0, points);
-}
-void Link(int i) { Line(LinkPen, plan.At(i), front.At(i)); }
 // The foot of the edge from the apex to the front vertex, on the base line.
 Pt FrontFoot() { return Dev(tx[2], 265); }
 
@@ -119,9 +112,9 @@ void Step0() {
     for (int i : {0, 1, 3}) plan.Line(2, i);
     front.Line(5, 6);
     plan.Line(5, 7);
-    Link(4);
-    Marks(MarkPen, front, {4});
-    Marks(MarkPen, plan, {4});
+    Line(LinkPen, plan.At(4), front.At(4));
+    front.Dots(MarkPen, NoBrush, {4});
+    plan.Dots(MarkPen, NoBrush, {4});
     SetTextColor(ScreenDC, 0);
     front.Labels(20, 0, 3, {{5, -25, -2, "a''"}});
     plan.Labels(20, 0, 3, {{5, -20, -12, "a'"}});
@@ -137,8 +130,8 @@ void Step1() {
     ty[8] = ty[4] + (tx[8] - tx[4]) * Slope4;
     Line(EdgePen, Dev(tx[5], tz[4]), Dev(tx[8], tz[4]));
     plan.Line(4, 8);
-    Marks(MarkPen, front, {4});
-    Marks(MarkPen, plan, {4});
+    front.Dots(MarkPen, NoBrush, {4});
+    plan.Dots(MarkPen, NoBrush, {4});
     Labels(20, 3, {{Sx(tx[5] - 23), Sy(tz[4] - 12), 0, 0, "b''"}, {plan.X(8), plan.Y(8), 5, -18, "b'"}});
     Page14_80_2();
 }
@@ -148,8 +141,8 @@ void Step2() {
     tx[9] = tx[2];
     ty[9] = ty[4] + (tx[3] - tx[4]) * Slope4;
     tz[9] = tz[4];
-    Marks(MarkPen, front, {9});
-    Marks(MarkPen, plan, {9});
+    front.Dots(MarkPen, NoBrush, {9});
+    plan.Dots(MarkPen, NoBrush, {9});
     front.Labels(16, 0, 0, {{9, 6, -18, "2''"}});
     plan.Labels(16, 0, 0, {{9, -17, -5, "2'"}});
 }
@@ -163,16 +156,16 @@ void Step3() {
     tz[12] = tz[4] + (tx[12] - tx[4]) * Slope2;
     plan.Line(EdgePen, 2, 12);
     plan.Line(5, 12);
-    Marks(AuxMarkPen, plan, {11, 12});
+    plan.Dots(AuxMarkPen, NoBrush, {11, 12});
     plan.Labels(16, 0, 0, {{11, -7, 6, "3'"}, {12, -17, -5, "4'"}});
 }
 
 void Step4() {
-    Link(11);
-    Link(12);
+    Line(LinkPen, plan.At(11), front.At(11));
+    Line(LinkPen, plan.At(12), front.At(12));
     front.Line(EdgePen, 5, 12);
-    Marks(AuxMarkPen, plan, {11, 12});
-    Marks(AuxMarkPen, front, {11, 12});
+    plan.Dots(AuxMarkPen, NoBrush, {11, 12});
+    front.Dots(AuxMarkPen, NoBrush, {11, 12});
     front.Labels(16, 0, 0, {{11, -4, -20, "3''"}, {12, -7, -20, "4''"}});
 }
 
@@ -182,23 +175,23 @@ void Step5() {
     Slope7 = (tz[11] - tz[12]) / (tx[11] - tx[12]);
     front.Meet(15, 11, Slope7, 1, Slope6);
     front.Line(AuxPen, 12, 15);
-    Marks(AuxMarkPen, front, {11, 12});
-    Marks(MarkPen, front, {15});
+    front.Dots(AuxMarkPen, NoBrush, {11, 12});
+    front.Dots(MarkPen, NoBrush, {15});
     front.Labels(16, 0, 0, {{15, 7, -10, "5''"}});
 }
 
 void Step6() {
     ty[15] = ty[1] + (tx[15] - tx[1]) * Slope5;
-    Link(15);
-    Marks(MarkPen, front, {15});
-    Marks(MarkPen, plan, {15});
+    Line(LinkPen, plan.At(15), front.At(15));
+    front.Dots(MarkPen, NoBrush, {15});
+    plan.Dots(MarkPen, NoBrush, {15});
     plan.Labels(16, 0, 0, {{15, 9, -2, "5'"}});
 }
 
 void SectionMarks() {
     for (int i : {15, 9, 4}) {
-        Marks(MarkPen, front, {i});
-        Marks(MarkPen, plan, {i});
+        front.Dots(MarkPen, NoBrush, {i});
+        plan.Dots(MarkPen, NoBrush, {i});
     }
 }
 
@@ -215,23 +208,23 @@ void Step8() {
         QuadPts[j] = {Trunc(plan.X(corners[j])), Trunc(plan.Y(corners[j]))};
         QuadPts[3 + j] = {Trunc(front.X(corners[j])), Trunc(front.Y(corners[j]))};
     }
-    SelectSlot(EdgePen);
-    SelectSlot(SectionBrush);
+    Select(EdgePen);
+    Select(SectionBrush);
     DrawQuadPts(0, 3);
     DrawQuadPts(3, 3);
-    front.Line(WhitePen, 4, 15);
-    front.Line(DashedPen, 4, 15);
+    front.Line(ThickPen(14), 4, 15);
+    front.Line(DashedPen(12), 4, 15);
     // What the shading covered.
     Line(EdgePen, front.At(2), FrontFoot());
     plan.Line(15, 11);
     plan.Line(4, 2);
     plan.Line(9, 2);
     front.Line(AuxPen, 15, 11);
-    Link(11);
-    SelectSlot(WhiteBrush);
+    Line(LinkPen, plan.At(11), front.At(11));
+    Select(ColorBrush(14));
     SectionMarks();
-    Marks(AuxMarkPen, plan, {11});
-    Marks(AuxMarkPen, front, {11});
+    plan.Dots(AuxMarkPen, NoBrush, {11});
+    front.Dots(AuxMarkPen, NoBrush, {11});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8};

@@ -22,21 +22,13 @@ namespace {
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
 
-constexpr int EdgePen = 205;        // the pyramid, the edge's new view
-constexpr int SectionPen = 207;
-constexpr int OlivePen = 204;       // the horizontal leg
-constexpr int PurplePen = 206;      // the legs Δz
-constexpr int RedPen = 210;         // the true length, the circles
-constexpr int HeightPen = 211;      // the equal heights
-constexpr int SignPen = 181;        // axes, ticks, overlines, leaders
-constexpr int LinkPen = 131;
-constexpr int DashedPen = 220;
-constexpr int CentrePen = 219;
-constexpr int MarkPen = 185;
-constexpr int RedThinPen = 190;
-constexpr int WhiteBrush = 85;
-constexpr int RedBrush = 80;
-constexpr int BlackBrush = 71;
+constexpr Pen EdgePen = ThickPen(4);        // the pyramid, the edge's new view
+constexpr Pen SectionPen = ThickPen(6);
+constexpr Pen HeightPen = ThickPen(10);      // the equal heights
+constexpr Pen SignPen = ThinPen(0);        // axes, ticks, overlines, leaders
+constexpr Pen LinkPen = EmeraldPen;
+constexpr Pen CentrePen = DashDotPen(0);
+constexpr Pen MarkPen = ThinPen(4);
 
 // The copy of X1.
 constexpr double CopyY = 300;
@@ -78,13 +70,8 @@ const PageDescription Page2 = {.height = Ch14Body,
 MORLIN_PAGE("14.81", Page2);
 
 // ------------------------------------------------------------- figures
-void Marks(int pen, const Drawing& view, std::initializer_list<int> points, int brush = 0) {
-    view.Dots(pen, brush, points);
-}
-void Link(int i) { Line(LinkPen, plan.At(i), front.At(i)); }
 // The foot of a point of the new view on the copy of X1.
 Pt OnCopy(int i) { return Dev(tx[i], CopyY); }
-void RedDots(std::initializer_list<Pt> points) { Dots(RedThinPen, RedBrush, points, 2); }
 
 void Step0() {
     SetCaption("    14.81  Построить  сечение  пирамиды");
@@ -114,11 +101,11 @@ void Step0() {
     front.Line(3, 2);
     plan.Path({0, 2, 1, 0});
     for (int i : {0, 1, 2}) plan.Line(3, i);
-    front.Line(DashedPen, 0, 1);
-    Link(3);
-    Marks(MarkPen, front, {3});
-    Marks(MarkPen, plan, {3});
-    Marks(MarkPen, front, {4, 5});
+    front.Line(DashedPen(12), 0, 1);
+    Line(LinkPen, plan.At(3), front.At(3));
+    front.Dots(MarkPen, NoBrush, {3});
+    plan.Dots(MarkPen, NoBrush, {3});
+    front.Dots(MarkPen, NoBrush, {4, 5});
     SetTextColor(ScreenDC, 0);
     front.Labels(20, 0, 3, {{3, -5, -24, "S''"}, {4, -20, -15, "A''"}, {5, 3, -3, "B''"}});
     plan.Labels(20, 0, 3, {{3, -20, -2, "S'"}});
@@ -126,21 +113,21 @@ void Step0() {
 }
 
 void Step1() {
-    Link(4);
-    Link(5);
+    Line(LinkPen, plan.At(4), front.At(4));
+    Line(LinkPen, plan.At(5), front.At(5));
     front.Line(SectionPen, 4, 5);
     plan.Line(4, 5);
-    Marks(MarkPen, front, {4, 5});
-    Marks(MarkPen, plan, {4, 5});
+    front.Dots(MarkPen, NoBrush, {4, 5});
+    plan.Dots(MarkPen, NoBrush, {4, 5});
     plan.Labels(20, 0, 3, {{4, 6, -18, "A'"}, {5, 6, -4, "B'"}});
     Page14_81_2();
 }
 
 // The difference of the heights of A and B in the frontal view.
 void Step2() {
-    Line(OlivePen, front.At(5), Dev(tx[4], tz[5]));
-    Line(PurplePen, Dev(tx[4], tz[5]), front.At(4));
-    Marks(MarkPen, front, {4, 5});
+    Line(ThickPen(3), front.At(5), Dev(tx[4], tz[5]));
+    Line(ThickPen(5), Dev(tx[4], tz[5]), front.At(4));
+    front.Dots(MarkPen, NoBrush, {4, 5});
 }
 
 // The true length R of AB by the right triangle on A'B'.
@@ -149,28 +136,28 @@ void Step3() {
     IntersectLineCircle(tx[4], ty[4], tz[5] - tz[4], tx[4], ty[4], -1 / Slope4);
     plan.TakeA(6);
     const Pt leader = Dev((tx[6] + tx[5]) / 2, (ty[6] + ty[5]) / 2);
-    plan.Line(PurplePen, 4, 6);
-    plan.Line(RedPen, 6, 5);
-    SelectSlot(SignPen);
-    SelectSlot(BlackBrush);
+    plan.Line(ThickPen(5), 4, 6);
+    plan.Line(ThickPen(9), 6, 5);
+    Select(SignPen);
+    Select(ColorBrush(0));
     Tick(Dev(tx[4], (tz[4] + tz[5]) / 2), -5, -2, 5, 2);
     Tick(Dev((tx[4] + tx[6]) / 2, (ty[4] + ty[6]) / 2), -3, -5, 3, 5);
     RightAngleSign(plan.At(4), -1 / Slope4, Slope4, 11, Root::First, Root::Second, Root::Second);
     Path(SignPen, {leader, {leader.x - Sx(30), leader.y + Sy(30)}, {leader.x - Sx(50), leader.y + Sy(30)}});
-    Marks(MarkPen, plan, {4, 5}, WhiteBrush);
+    plan.Dots(MarkPen, ColorBrush(14), {4, 5});
     Labels(20, 3, {{leader.x, leader.y, -45, 11, "R"}});
 }
 
 // The sphere Φ about B, in the plan and in the frontal view.
 void Step4() {
     Length1 = std::hypot(tx[5] - tx[6], ty[5] - ty[6]);
-    SelectSlot(RedPen);
+    Select(ThickPen(9));
     plan.Circle(5, Length1);
     plan.Labels(20, 0, 0, {{5, -Length1 - 5, Length1 - 52, "Ф'"}});
 }
 
 void Step5() {
-    SelectSlot(RedPen);
+    Select(ThickPen(9));
     front.Circle(5, Length1);
     front.Labels(20, 0, 0, {{5, -Length1 - 5, Length1 - 52, "Ф''"}});
 }
@@ -196,12 +183,12 @@ void Step7() {
     IntersectLineCircle(tx[5], ty[5], Length1, tx[1], ty[1], Slope5);
     plan.TakeB(15);
     plan.Meet(16, 15, -1 / Slope5, 7, Slope5);
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     plan.Line(5, 7);
     plan.Line(1, 10);
     plan.Line(3, 11);
     plan.Line(15, 16);
-    plan.Dots(RedThinPen, RedBrush, {7, 10, 11, 16}, 2);
+    plan.Dots(ThinPen(9), ColorBrush(9), {7, 10, 11, 16}, 2);
     plan.Labels(16, 0, 0, {{7, -3, 4, "1"}, {11, -3, 4, "2"}, {16, -3, 4, "3"}, {10, -3, 4, "4"}});
 }
 
@@ -217,7 +204,7 @@ void Step8() {
     tx[33] = tx[30] + Length5 - 20 + 1;
     tx[34] = tx[30] + Length6 - 20;
     Line(SignPen, Dev(460, CopyY), {static_cast<double>(ScreenWidth), Sy(CopyY)});
-    RedDots({OnCopy(31), OnCopy(32), OnCopy(33), OnCopy(34)});
+    Dots(ThinPen(9), ColorBrush(9), {OnCopy(31), OnCopy(32), OnCopy(33), OnCopy(34)}, 2);
     Labels(16, 0,
            {{Sx(tx[31] - 3), Sy(282), 0, 0, "1"},
             {Sx(tx[32] - 3), Sy(282), 0, 0, "2"},
@@ -232,11 +219,11 @@ void Step9() {
     ty[31] = ty[33] = CopyY + (tz[1] - tz[5]);
     Line(HeightPen, OnCopy(31), plan.At(31));
     Line(Dev(tx[5], tz[1]), front.At(5));
-    SelectSlot(RedPen);
+    Select(ThickPen(9));
     plan.Circle(31, Length1);
-    RedDots({OnCopy(31)});
-    Marks(MarkPen, front, {5}, WhiteBrush);
-    Marks(MarkPen, plan, {31});
+    Dots(ThinPen(9), ColorBrush(9), {OnCopy(31)}, 2);
+    front.Dots(MarkPen, ColorBrush(14), {5});
+    plan.Dots(MarkPen, NoBrush, {31});
     plan.Labels(20, 0, 3, {{31, -5, 6, "B''"}});
     plan.Labels(20, 0, 0, {{31, -Length1 - 5, Length1 - 52, "Ф''"}});
     const Pt b = plan.At(31);
@@ -248,11 +235,11 @@ void Step9() {
 // cuts the sphere.
 void Step10() {
     Length7 = (tx[33] - tx[31]) + 1;
-    SelectSlot(RedPen);
+    Select(ThickPen(9));
     plan.Circle(31, Length7);
     Line(CentrePen, Dev(tx[31] - Length1 - 10, ty[31]), Dev(tx[31] + Length1 + 10, ty[31]));
     Line(LinkPen, OnCopy(33), plan.At(33));
-    RedDots({OnCopy(33)});
+    Dots(ThinPen(9), ColorBrush(9), {OnCopy(33)}, 2);
 }
 
 // S̄ and the edge's new view.
@@ -261,9 +248,9 @@ void Step11() {
     Line(HeightPen, OnCopy(32), plan.At(32));
     Line(front.At(3), Dev(tx[3], tz[1]));
     Line(EdgePen, OnCopy(34), plan.At(32));
-    RedDots({OnCopy(32), OnCopy(34)});
-    Marks(MarkPen, plan, {32}, WhiteBrush);
-    Marks(MarkPen, front, {3});
+    Dots(ThinPen(9), ColorBrush(9), {OnCopy(32), OnCopy(34)}, 2);
+    plan.Dots(MarkPen, ColorBrush(14), {32});
+    front.Dots(MarkPen, NoBrush, {3});
     plan.Labels(20, 0, 3, {{32, -5, 6, "S''"}});
     LabelBar(plan.At(32), -5, 14, 6);
 }
@@ -277,7 +264,7 @@ void Step12() {
     const Pt c = plan.At(35);
     Path(SignPen, {c, {c.x + Sx(30), c.y + Sy(30)}, {c.x + Sx(55), c.y + Sy(30)}});
     LabelBar(c, 35, 54, 10);
-    Marks(RedThinPen, plan, {35, 36}, WhiteBrush);
+    plan.Dots(ThinPen(9), ColorBrush(14), {35, 36});
     plan.Labels(20, 0, 3, {{35, 35, 10, "C''"}});
 }
 
@@ -285,15 +272,15 @@ void Step12() {
 void Step13() {
     Length8 = (tx[35] - 500) + 20;
     Line(LinkPen, plan.At(35), OnCopy(35));
-    Marks(RedThinPen, plan, {35});
-    Dots(RedThinPen, 0, {OnCopy(35)});
+    plan.Dots(ThinPen(9), NoBrush, {35});
+    Dots(ThinPen(9), NoBrush, {OnCopy(35)});
     Labels(16, 0, {{Sx(tx[35] - 3), Sy(282), 0, 0, "5"}});
 }
 
 void Step14() {
     IntersectLineCircle(tx[8], ty[8], Length8, tx[7], ty[7], Slope5);
     plan.TakeB(37);
-    Marks(RedThinPen, plan, {37});
+    plan.Dots(ThinPen(9), NoBrush, {37});
     plan.Labels(16, 0, 0, {{37, -3, 4, "5"}});
 }
 
@@ -301,17 +288,17 @@ void Step14() {
 void Step15() {
     plan.Meet(40, 1, Slope5, 37, -1 / Slope5);
     plan.Line(LinkPen, 37, 40);
-    Marks(RedThinPen, plan, {37});
-    Marks(MarkPen, plan, {40});
+    plan.Dots(ThinPen(9), NoBrush, {37});
+    plan.Dots(MarkPen, NoBrush, {40});
     plan.Labels(20, 0, 3, {{40, 7, 1, "C'"}});
 }
 
 void Step16() {
     Slope2 = (tz[1] - tz[3]) / (tx[1] - tx[3]);
     tz[40] = tz[3] + (tx[40] - tx[3]) * Slope2;
-    Link(40);
-    Marks(MarkPen, plan, {40});
-    Marks(MarkPen, front, {40});
+    Line(LinkPen, plan.At(40), front.At(40));
+    plan.Dots(MarkPen, NoBrush, {40});
+    front.Dots(MarkPen, NoBrush, {40});
     front.Labels(20, 0, 3, {{40, 6, -11, "C''"}});
 }
 
@@ -320,8 +307,8 @@ void Step17() {
     front.Path(SectionPen, {4, 40, 5});
     plan.Path({4, 40, 5});
     for (int i : {40, 4, 5}) {
-        Marks(MarkPen, plan, {i});
-        Marks(MarkPen, front, {i});
+        plan.Dots(MarkPen, NoBrush, {i});
+        front.Dots(MarkPen, NoBrush, {i});
     }
 }
 

@@ -23,19 +23,12 @@ namespace {
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
 
-constexpr int EdgePen = 205;       // h, f, the base, Σ1, the lateral edges
-constexpr int HeightPen = 206;     // the height of O
-constexpr int BisectorPen = 207;   // the bisectors, n
-constexpr int RedPen = 210;        // the circle's arc, OS
-constexpr int GreenPen = 211;      // the equal distances
-constexpr int WhitePen = 215;
-constexpr int SignPen = 181;       // axes, bars, leaders
-constexpr int MarkPen = 185;
-constexpr int RedThinPen = 190;
-constexpr int LinkPen = 131;
-constexpr int DashedPen = 220;
-constexpr int WhiteBrush = 85;
-constexpr int RedBrush = 80;
+constexpr Pen EdgePen = ThickPen(4);       // h, f, the base, Σ1, the lateral edges
+constexpr Pen HeightPen = ThickPen(5);     // the height of O
+constexpr Pen BisectorPen = ThickPen(6);   // the bisectors, n
+constexpr Pen SignPen = ThinPen(0);       // axes, bars, leaders
+constexpr Pen MarkPen = ThinPen(4);
+constexpr Pen LinkPen = EmeraldPen;
 
 constexpr double AxisY = 145;
 
@@ -86,8 +79,6 @@ const PageDescription Page2 = {.height = Ch14Body,
 MORLIN_PAGE("14.82", Page2);
 
 // ------------------------------------------------------------- figures
-void Marks(const Drawing& view, std::initializer_list<int> points) { view.Dots(MarkPen, WhiteBrush, points); }
-void RedDots(const Drawing& view, std::initializer_list<int> points) { view.Dots(RedThinPen, RedBrush, points); }
 
 // The right-angle sign of the normal's foot on f'', smaller than the frame's:
 // side 6, its dot of radius 1.
@@ -128,9 +119,9 @@ void Step0() {
     plan.Path({6, 0, 2});
     front.Path({3, 4, 5, 3});
     Line(LinkPen, front.At(0), plan.At(0));
-    Marks(front, {0});
-    Marks(plan, {0});
-    Marks(front, {3, 4, 5});
+    front.Dots(MarkPen, ColorBrush(14), {0});
+    plan.Dots(MarkPen, ColorBrush(14), {0});
+    front.Dots(MarkPen, ColorBrush(14), {3, 4, 5});
     SetTextColor(ScreenDC, 0);
     front.Labels(20, 0, 3,
                  {{1, 10, -12, "f ''"}, {2, 10, -12, "h''"}, {3, -29, -11, "A''"}, {4, 10, -12, "B''"},
@@ -147,9 +138,9 @@ void Step1() {
     Line(LinkPen, front.At(3), plan.At(3));
     Line(front.At(5), plan.At(4));
     plan.Path(EdgePen, {3, 4, 5, 3});
-    Marks(plan, {3});
-    Marks(front, {3, 5});
-    Marks(plan, {4, 5});
+    plan.Dots(MarkPen, ColorBrush(14), {3});
+    front.Dots(MarkPen, ColorBrush(14), {3, 5});
+    plan.Dots(MarkPen, ColorBrush(14), {4, 5});
     plan.Labels(20, 0, 3, {{3, 5, -22, "A'"}, {4, 10, -20, "B'"}, {5, -18, 3, "C'"}});
     Page14_82_2();
 }
@@ -160,7 +151,7 @@ void Step2() {
     plan.Set(7, AlongLine(plan.Stored(6), -1 / Slope2, 150, Root::First));
     plan.Line(SignPen, 7, 8);
     Line(Dev(10, AxisY), front.At(0));
-    Marks(front, {0});
+    front.Dots(MarkPen, ColorBrush(14), {0});
     Labels(20, 0, {{Sx(15), Sy(125), 0, 0, "X"}, {plan.X(7), plan.Y(7), -25, -20, "X"}});
     plan.Labels(15, 0, 0, {{7, -12, -10, "1"}});
 }
@@ -179,7 +170,7 @@ void Step3() {
     LabelBar(a1, 15, 34, -50);
     plan.Line(LinkPen, 4, 10);
     plan.Line(EdgePen, 6, 11);
-    Marks(plan, {6, 10, 4});
+    plan.Dots(MarkPen, ColorBrush(14), {6, 10, 4});
     plan.Labels(20, 1, 0, {{11, -10, 5, "S"}});
     plan.Labels(20, 0, 3, {{11, 1, 5, "''"}, {6, 45, 1, "C''"}, {10, -25, -50, "A'' = B''"}});
 }
@@ -188,7 +179,7 @@ void Step3() {
 void Step4() {
     plan.Set(60, 2.5 * tx[6] - 1.5 * tx[11], 2.5 * ty[6] - 1.5 * ty[11]);
     plan.Line(SignPen, 6, 60);
-    Marks(plan, {6});
+    plan.Dots(MarkPen, ColorBrush(14), {6});
     plan.Labels(20, 0, 0, {{60, -25, -20, "X"}});
     plan.Labels(15, 0, 0, {{60, -12, -10, "2"}});
 }
@@ -205,7 +196,7 @@ void Step5() {
     plan.Line(LinkPen, 6, 17);
     plan.Line(10, 16);
     plan.Path(EdgePen, {15, 16, 17, 15});
-    Marks(plan, {15, 16, 17, 10, 6});
+    plan.Dots(MarkPen, ColorBrush(14), {15, 16, 17, 10, 6});
     BarredLabel(plan, 15, 10, -12, "A'", 10, 26, -12);
     BarredLabel(plan, 16, 10, -15, "B'", 10, 26, -15);
     BarredLabel(plan, 17, -16, 7, "C'", -16, 0, 7);
@@ -223,7 +214,7 @@ void Step6() {
     LabelBar(plan.At(25), -5, 11, 8);
     plan.Line(BisectorPen, 20, 25);
     plan.Line(21, 25);
-    RedDots(plan, {25});
+    plan.Dots(ThinPen(9), ColorBrush(9), {25});
     plan.Labels(20, 0, 3, {{25, -5, 7, "O'"}});
 }
 
@@ -234,16 +225,16 @@ void Step7() {
     plan.TakeA(65);
     IntersectCircles(tx[25], ty[25], Length1, tx[17], ty[17], 7);
     plan.TakeA(66);
-    SelectSlot(RedPen);
+    Select(ThickPen(9));
     DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(25)), Sx(Length1), Sy(Length1)), Dev(plan.Stored(65)), Dev(plan.Stored(66)));
-    Marks(plan, {15, 16, 17});
+    plan.Dots(MarkPen, ColorBrush(14), {15, 16, 17});
 }
 
 // O1 on Σ1.
 void Step8() {
     plan.Meet(26, 25, -1 / Slope3, 6, Slope3);
     plan.Line(LinkPen, 25, 26);
-    RedDots(plan, {25, 26});
+    plan.Dots(ThinPen(9), ColorBrush(9), {25, 26});
     BarredLabel(plan, 26, 3, -23, "O''", 4, 24, -22);
 }
 
@@ -253,9 +244,9 @@ void Step9() {
     Length6 = std::hypot(tx[25] - tx[26], ty[25] - ty[26]);
     plan.Set(30, AlongLine(plan.Stored(27), Slope2, Length6, Root::First));
     plan.Line(LinkPen, 26, 27);
-    plan.Line(GreenPen, 25, 26);
+    plan.Line(ThickPen(10), 25, 26);
     plan.Line(27, 30);
-    RedDots(plan, {25, 26, 30});
+    plan.Dots(ThinPen(9), ColorBrush(9), {25, 26, 30});
     plan.Labels(20, 0, 3, {{30, -22, -18, "O'"}});
 }
 
@@ -266,9 +257,9 @@ void Step10() {
     Line(LinkPen, plan.At(30), Dev(tx[30], AxisY));
     plan.Line(HeightPen, 26, 27);
     Line(Dev(tx[30], AxisY), front.At(30));
-    RedDots(plan, {30});
-    RedDots(front, {30});
-    RedDots(plan, {26});
+    plan.Dots(ThinPen(9), ColorBrush(9), {30});
+    front.Dots(ThinPen(9), ColorBrush(9), {30});
+    plan.Dots(ThinPen(9), ColorBrush(9), {26});
     front.Labels(20, 0, 3, {{30, 8, -12, "O''"}});
 }
 
@@ -281,8 +272,8 @@ void Step11() {
     SmallRightAngle(Dev(Meet(front.Stored(30), -1 / Slope6, front.Stored(0), Slope6)), Slope6);
     plan.Line(BisectorPen, 30, 31);
     front.Line(30, 31);
-    RedDots(plan, {30});
-    RedDots(front, {30});
+    plan.Dots(ThinPen(9), ColorBrush(9), {30});
+    front.Dots(ThinPen(9), ColorBrush(9), {30});
     front.Labels(20, 0, 3, {{31, -18, -11, "n''"}});
     plan.Labels(20, 0, 3, {{31, -18, -11, "n'"}});
 }
@@ -291,11 +282,11 @@ void Step11() {
 void Step12() {
     Length8 = 120;
     plan.Set(32, AlongLine(plan.Stored(26), -1 / Slope3, Length8, Root::Second));
-    plan.Line(RedPen, 26, 32);
-    RedDots(plan, {26});
+    plan.Line(ThickPen(9), 26, 32);
+    plan.Dots(ThinPen(9), ColorBrush(9), {26});
     RightAngleSign(plan.At(26), -1 / Slope3, Slope3, 11, Root::Second, Root::Second, Root::Second);
     LabelBar(plan.At(32), -24, -6, 3);
-    Marks(plan, {32});
+    plan.Dots(MarkPen, ColorBrush(14), {32});
     plan.Labels(20, 0, 3, {{32, -24, 3, "S''"}});
     plan.Labels(20, 0, 0, {{32, -32, -42, "40"}});
 }
@@ -305,34 +296,34 @@ void Step13() {
     plan.Meet(35, 32, Slope2, 30, -1 / Slope2);
     tz[35] = tz[30] - (tx[35] - tx[30]) / Slope6;
     Path(LinkPen, {plan.At(32), plan.At(35), front.At(35)});
-    plan.Line(RedPen, 30, 35);
+    plan.Line(ThickPen(9), 30, 35);
     front.Line(30, 35);
-    Marks(plan, {35});
-    Marks(front, {35});
-    Marks(plan, {32});
+    plan.Dots(MarkPen, ColorBrush(14), {35});
+    front.Dots(MarkPen, ColorBrush(14), {35});
+    plan.Dots(MarkPen, ColorBrush(14), {32});
     plan.Labels(20, 0, 3, {{35, -21, -12, "S'"}});
     front.Labels(20, 0, 3, {{35, 0, -22, "S''"}});
 }
 
 // The lateral edges; then the hidden edges A'C' and A''B'' dashed.
 void Step14() {
-    SelectSlot(EdgePen);
+    Select(EdgePen);
     for (int i : {3, 4, 5}) plan.Line(35, i);
     for (int i : {3, 4, 5}) front.Line(35, i);
-    Marks(plan, {35, 3, 4, 5});
-    Marks(front, {35, 3, 4, 5});
+    plan.Dots(MarkPen, ColorBrush(14), {35, 3, 4, 5});
+    front.Dots(MarkPen, ColorBrush(14), {35, 3, 4, 5});
 }
 
 void Step15() {
-    plan.Line(WhitePen, 3, 5);
-    plan.Line(DashedPen, 3, 5);
-    Marks(plan, {3, 5});
+    plan.Line(ThickPen(14), 3, 5);
+    plan.Line(DashedPen(12), 3, 5);
+    plan.Dots(MarkPen, ColorBrush(14), {3, 5});
 }
 
 void Step16() {
-    front.Line(WhitePen, 3, 4);
-    front.Line(DashedPen, 3, 4);
-    Marks(front, {3, 4});
+    front.Line(ThickPen(14), 3, 4);
+    front.Line(DashedPen(12), 3, 4);
+    front.Dots(MarkPen, ColorBrush(14), {3, 4});
 }
 
 const StepRoutine Steps[] = {Step0, Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,

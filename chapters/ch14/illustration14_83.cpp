@@ -21,21 +21,12 @@ namespace {
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
 
-constexpr int OlivePen = 204;      // equal distances
-constexpr int EdgePen = 205;       // the base, the lateral edges
-constexpr int HeightPen = 206;     // the height 1''S1
-constexpr int FacePen = 207;       // the developed faces
-constexpr int RedPen = 210;        // the notches through the turned apexes
-constexpr int GreenPen = 211;      // heights
-constexpr int WhitePen = 215;
-constexpr int SignPen = 181;
-constexpr int MarkPen = 185;
-constexpr int RedThinPen = 190;
-constexpr int LinkPen = 131;
-constexpr int DashedPen = 220;
-constexpr int BlackBrush = 71;
-constexpr int RedBrush = 80;
-constexpr int WhiteBrush = 85;
+constexpr Pen EdgePen = ThickPen(4);       // the base, the lateral edges
+constexpr Pen HeightPen = ThickPen(5);     // the height 1''S1
+constexpr Pen FacePen = ThickPen(6);       // the developed faces
+constexpr Pen SignPen = ThinPen(0);
+constexpr Pen MarkPen = ThinPen(4);
+constexpr Pen LinkPen = EmeraldPen;
 
 constexpr double AxisY = 220;
 constexpr double X2Y = 520;        // the axis x2
@@ -77,9 +68,6 @@ const PageDescription Page2 = {.height = Ch14Body,
 MORLIN_PAGE("14.83", Page2);
 
 // ------------------------------------------------------------- figures
-void Marks(const Drawing& view, std::initializer_list<int> points) { view.Dots(MarkPen, WhiteBrush, points); }
-void RedDots(const Drawing& view, std::initializer_list<int> points) { view.Dots(RedThinPen, RedBrush, points); }
-void Link(int i) { Line(LinkPen, plan.At(i), front.At(i)); }
 
 void Step0() {
     SetCaption("    14.83  Найти  вершину  пирамиды");
@@ -98,9 +86,9 @@ void Step0() {
     tz[2] = AxisY - 40 * k;
     front.Path(EdgePen, {0, 1, 2, 0});
     plan.Path({0, 1, 2, 0});
-    for (int i : {0, 1, 2}) Link(i);
-    Marks(front, {0, 1, 2});
-    Marks(plan, {0, 1, 2});
+    for (int i : {0, 1, 2}) Line(LinkPen, plan.At(i), front.At(i));
+    front.Dots(MarkPen, ColorBrush(14), {0, 1, 2});
+    plan.Dots(MarkPen, ColorBrush(14), {0, 1, 2});
     SetTextColor(ScreenDC, 0);
     front.Labels(20, 0, 3, {{0, -20, -22, "A''"}, {1, 8, -12, "B''"}, {2, -5, -23, "C''"}});
     plan.Labels(20, 0, 3, {{0, -20, -12, "A'"}, {1, 5, 0, "B'"}, {2, -5, 3, "C'"}});
@@ -118,16 +106,16 @@ void Step1() {
     plan.Set(10, AlongLine(plan.Stored(8), Slope2, AxisY - tz[2], Root::Second));
     Line(SignPen, Dev(10, AxisY), front.At(0));
     plan.Line(6, 7);
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     plan.Line(1, 5);
     plan.Line(8, 2);
-    Line(GreenPen, Dev(tx[2], AxisY), front.At(2));
+    Line(ThickPen(10), Dev(tx[2], AxisY), front.At(2));
     plan.Line(8, 10);
     plan.Line(EdgePen, 5, 10);
-    Marks(front, {0});
-    Marks(plan, {1, 5, 2});
-    Marks(front, {2});
-    Marks(plan, {10});
+    front.Dots(MarkPen, ColorBrush(14), {0});
+    plan.Dots(MarkPen, ColorBrush(14), {1, 5, 2});
+    front.Dots(MarkPen, ColorBrush(14), {2});
+    plan.Dots(MarkPen, ColorBrush(14), {10});
     const Pt a1 = plan.At(5);
     Path(SignPen, {a1, {a1.x + Sx(40), a1.y + Sy(40)}, {a1.x + Sx(98), a1.y + Sy(40)}});
     LabelBar(a1, 45, 64, 20);
@@ -151,14 +139,14 @@ void Step2() {
     plan.Set(20, A2X + Length1, X2Y - Length5);
     Line(SignPen, plan.At(11), {static_cast<double>(ScreenWidth), Sy(X2Y)});
     const Pt b1 = Dev(A2X, X2Y), c1 = Dev(A2X + Length1, X2Y);
-    Line(OlivePen, b1, plan.At(15));
+    Line(ThickPen(3), b1, plan.At(15));
     Line(c1, plan.At(20));
     plan.Line(1, 5);
     plan.Line(2, 8);
     plan.Path(EdgePen, {15, 16, 20, 15});
-    Marks(plan, {1, 2, 5});
-    Dots(MarkPen, WhiteBrush, {b1, c1});
-    Marks(plan, {15, 20, 16});
+    plan.Dots(MarkPen, ColorBrush(14), {1, 2, 5});
+    Dots(MarkPen, ColorBrush(14), {b1, c1});
+    plan.Dots(MarkPen, ColorBrush(14), {15, 20, 16});
     LabelBar(plan.At(15), 7, 23, 2);
     LabelBar(plan.At(20), 2, 18, -24);
     LabelBar(plan.At(16), -5, 11, -22);
@@ -189,12 +177,12 @@ void Step3() {
     plan.TakeB(43);
     plan.Path(FacePen, {16, 21, 15});
     plan.Path({16, 22, 20});
-    SelectSlot(RedThinPen);
+    Select(ThinPen(9));
     DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(16)), Sx(WorkX14), Sy(WorkX14)), Dev(plan.Stored(22)), Dev(plan.Stored(21)));
-    SelectSlot(RedPen);
+    Select(ThickPen(9));
     DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(15)), Sx(WorkX15), Sy(WorkX15)), Dev(plan.Stored(41)), Dev(plan.Stored(40)));
     DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(20)), Sx(WorkX16), Sy(WorkX16)), Dev(plan.Stored(43)), Dev(plan.Stored(42)));
-    Marks(plan, {15, 20, 16, 21, 22});
+    plan.Dots(MarkPen, ColorBrush(14), {15, 20, 16, 21, 22});
     plan.Labels(20, 0, 3, {{21, -4, -33, "S"}, {22, -24, -24, "S"}});
     plan.Labels(15, 0, 0, {{21, 6, -23, "0"}, {22, -14, -14, "0"}});
     plan.Labels(16, 0, 0, {{21, 40, -45, "40"}, {22, -70, -7, "40"}, {21, 56, 53, "60"}, {22, -2, 45, "45"}});
@@ -205,16 +193,16 @@ void Step4() {
     Slope4 = plan.Slope(20, 16);
     plan.Meet(23, 21, 0, 22, -1 / Slope4);
     plan.Meet(50, 16, Slope4, 22, -1 / Slope4);
-    SelectSlot(RedThinPen);
-    SelectSlot(RedBrush);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     plan.Line(21, 23);
     plan.Line(22, 23);
     plan.Dot(23);
     RightAngleSign(plan.At(50), -1 / Slope4, Slope4, 11, Root::Second, Root::Second, Root::Second);
-    SelectSlot(SignPen);
-    SelectSlot(BlackBrush);
+    Select(SignPen);
+    Select(ColorBrush(0));
     RightAngleMark(Sx(A2X), Sy(ty[21]), 1, 1, 11, 5.5, 5.5, 2);
-    Marks(plan, {21, 22});
+    plan.Dots(MarkPen, ColorBrush(14), {21, 22});
     LabelBar(plan.At(23), -20, -5, 5);
     plan.Labels(20, 0, 3, {{23, -20, 5, "S'"}});
 }
@@ -226,13 +214,13 @@ void Step5() {
     plan.Set(24, AlongLine(plan.Stored(5), Slope3, Length6, Root::Second));
     const Pt foot = Dev(tx[23], X2Y);
     const Pt tick = Dev((tx[5] + tx[24]) / 2, (ty[5] + ty[24]) / 2);
-    Line(OlivePen, plan.At(23), foot);
-    SelectSlot(RedThinPen);
+    Line(ThickPen(3), plan.At(23), foot);
+    Select(ThinPen(9));
     Dot(foot);
     plan.Dot(24);
-    SelectSlot(RedBrush);
+    Select(ColorBrush(9));
     plan.Dot(23);
-    SelectSlot(SignPen);
+    Select(SignPen);
     Tick(Dev(0.6 * tx[23] + 0.4 * A2X, X2Y), -2, -5, 2, 5);
     Tick(tick, -2, -5, 2, 5);
     LabelBar(foot, -6, 8, 5);
@@ -257,11 +245,11 @@ void Step6() {
     Tick(onLeg, 4, -5, 8, 5);
     plan.Line(EdgePen, 5, 25);
     plan.Line(HeightPen, 24, 25);
-    RedDots(plan, {25});
+    plan.Dots(ThinPen(9), ColorBrush(9), {25});
     Dot(f, 2);
-    SelectSlot(WhiteBrush);
+    Select(ColorBrush(14));
     plan.Dot(24);
-    Marks(plan, {5});
+    plan.Dots(MarkPen, ColorBrush(14), {5});
     plan.Labels(20, 0, 3, {{25, -10, -23, "S''"}});
 }
 
@@ -271,8 +259,8 @@ void Step7() {
     Length9 = X2Y - ty[23];
     plan.Set(30, AlongLine(plan.Stored(26), Slope2, Length9, Root::First));
     plan.Line(LinkPen, 25, 26);
-    plan.Line(OlivePen, 26, 30);
-    RedDots(plan, {25, 30});
+    plan.Line(ThickPen(3), 26, 30);
+    plan.Dots(ThinPen(9), ColorBrush(9), {25, 30});
     plan.Labels(20, 0, 3, {{30, -20, -20, "S'"}});
 }
 
@@ -281,35 +269,35 @@ void Step8() {
     Length10 = std::hypot(tx[25] - tx[26], ty[25] - ty[26]);
     tz[30] = AxisY - Length10;
     Line(LinkPen, plan.At(30), Dev(tx[30], AxisY));
-    Line(GreenPen, Dev(tx[30], AxisY), front.At(30));
+    Line(ThickPen(10), Dev(tx[30], AxisY), front.At(30));
     plan.Line(25, 26);
-    RedDots(plan, {25, 30});
-    RedDots(front, {30});
+    plan.Dots(ThinPen(9), ColorBrush(9), {25, 30});
+    front.Dots(ThinPen(9), ColorBrush(9), {30});
     front.Labels(20, 0, 3, {{30, -15, -20, "S''"}});
 }
 
 // The lateral edges; then the hidden edges A'B' and S''B'' dashed.
 void Step9() {
-    SelectSlot(EdgePen);
+    Select(EdgePen);
     for (int i : {0, 1, 2}) plan.Line(30, i);
     for (int i : {0, 1, 2}) front.Line(30, i);
-    RedDots(plan, {30});
-    RedDots(front, {30});
-    Marks(plan, {0, 1, 2});
-    Marks(front, {0, 1, 2});
+    plan.Dots(ThinPen(9), ColorBrush(9), {30});
+    front.Dots(ThinPen(9), ColorBrush(9), {30});
+    plan.Dots(MarkPen, ColorBrush(14), {0, 1, 2});
+    front.Dots(MarkPen, ColorBrush(14), {0, 1, 2});
 }
 
 void Step10() {
-    plan.Line(WhitePen, 0, 1);
-    plan.Line(DashedPen, 0, 1);
-    Marks(plan, {0, 1});
+    plan.Line(ThickPen(14), 0, 1);
+    plan.Line(DashedPen(12), 0, 1);
+    plan.Dots(MarkPen, ColorBrush(14), {0, 1});
 }
 
 void Step11() {
-    front.Line(WhitePen, 30, 1);
-    front.Line(DashedPen, 30, 1);
-    Marks(front, {1});
-    RedDots(front, {30});
+    front.Line(ThickPen(14), 30, 1);
+    front.Line(DashedPen(12), 30, 1);
+    front.Dots(MarkPen, ColorBrush(14), {1});
+    front.Dots(ThinPen(9), ColorBrush(9), {30});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11};

@@ -17,13 +17,9 @@ namespace {
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
 
-constexpr int EdgePen = 205;
-constexpr int RedPen = 210;        // the sphere
-constexpr int GreenPen = 211;      // the stubs of the link lines
-constexpr int MarkPen = 185;
-constexpr int AxisPen = 226;       // dash-dot
-constexpr int DashedPen = 220;
-constexpr int WhiteBrush = 85;
+constexpr Pen EdgePen = ThickPen(4);
+constexpr Pen MarkPen = ThinPen(4);
+constexpr Pen AxisPen = DashDotPen(12);
 
 // --------------------------------------------------------------- pages
 const PageRun Page1Runs[] = {
@@ -67,7 +63,6 @@ const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines =
 MORLIN_PAGE("14.84", Page2);
 
 // ------------------------------------------------------------- figures
-void Marks(const Drawing& view, std::initializer_list<int> points) { view.Dots(MarkPen, WhiteBrush, points); }
 
 // The upper (frontal) or lower (plan) stub of the link line of entry i,
 // 25 units long.
@@ -99,14 +94,14 @@ void Step0() {
     tx[3] = tx[2];
     ty[3] = ty[0] - Length1;
     tz[3] = tz[2];
-    SelectSlot(GreenPen);
+    Select(ThickPen(10));
     for (int i : {0, 1, 2}) StubDown(i);
     for (int i : {0, 1, 3}) StubUp(i);
     front.Line(AxisPen, 0, 1);
     plan.Line(0, 1);
     plan.Line(2, 3);
-    Marks(front, {0, 1, 2});
-    Marks(plan, {0, 1, 2, 3});
+    front.Dots(MarkPen, ColorBrush(14), {0, 1, 2});
+    plan.Dots(MarkPen, ColorBrush(14), {0, 1, 2, 3});
     SetTextColor(ScreenDC, 0);
     front.Labels(19, 0, 3, {{0, -25, -12, "A''"}, {1, 10, -12, "C''"}, {2, -38, -25, "B'' = D''"}});
     plan.Labels(19, 0, 3, {{0, -20, -12, "A'"}, {1, 8, -12, "C'"}, {2, -5, 3, "B'"}, {3, 6, -22, "D'"}});
@@ -115,7 +110,7 @@ void Step0() {
 
 // The sphere Σ about O, in the plan and in the frontal view.
 void Step1() {
-    SelectSlot(RedPen);
+    Select(ThickPen(9));
     EllipseOutline(Dev(tx[2], ty[0]), Sx(Length1), Sy(Length1));
     Labels(20, 1, 0, {{Sx(tx[2] + 45), Sy(ty[0] - 35), 0, 0, "S"}});
     Labels(20, 3, {{Sx(tx[2] + 55), Sy(ty[0] - 35), 0, 0, "'"}});
@@ -123,7 +118,7 @@ void Step1() {
 }
 
 void Step2() {
-    SelectSlot(RedPen);
+    Select(ThickPen(9));
     front.Circle(2, Length1);
     front.Labels(20, 1, 0, {{2, 15, -63, "S"}});
     front.Labels(20, 0, 3, {{2, 25, -63, "''"}});
@@ -154,10 +149,10 @@ void Step3() {
     Line(Dev(a - 40, b), Dev(c + 40, b));
     front.Line(6, 7);
     front.Line(9, 10);
-    SelectSlot(MarkPen);
+    Select(MarkPen);
     for (int first : {0, 7, 14, 21}) PolyBezier(ScreenDC, &QuadPts[first], 7);
-    Marks(front, {0, 1});
-    Marks(plan, {2, 3});
+    front.Dots(MarkPen, ColorBrush(14), {0, 1});
+    plan.Dots(MarkPen, ColorBrush(14), {2, 3});
     Labels(20, 1, 0, {{front.X(7), front.Y(7), -35, 5, "F"}, {Sx(c), Sy(d - 22), 0, 0, "F"}});
     Labels(20, 3, {{front.X(7), front.Y(7), -23, 5, "''"}, {Sx(c + 12), Sy(d - 22), 0, 0, "'"}});
 }
@@ -166,10 +161,10 @@ void Step3() {
 void Step4() {
     Length3 = tx[2] - tx[0];
     const Pt o = Dev(tx[2], ty[0]);
-    SelectSlot(EdgePen);
+    Select(EdgePen);
     DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(Length3), Sy(Length1)), {plan.X(3), plan.Y(3)}, {plan.X(2), plan.Y(2)});
     front.Line(0, 1);
-    SelectSlot(DashedPen);
+    Select(DashedPen(12));
     DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(Length3), Sy(Length1)), {plan.X(2), plan.Y(2)}, {plan.X(3), plan.Y(3)});
     Slope2 = front.Slope(6, 7);
     front.Set(15, AlongLine(front.Stored(2), Slope2, 155, Root::First));
@@ -177,9 +172,9 @@ void Step4() {
     front.Set(17, AlongLine(front.Stored(2), Slope2, 35, Root::Second));
     front.Line(AxisPen, 15, 2);
     front.Line(16, 17);
-    Marks(front, {0, 1, 2});
-    Marks(plan, {0, 1});
-    Marks(plan, {2, 3});
+    front.Dots(MarkPen, ColorBrush(14), {0, 1, 2});
+    plan.Dots(MarkPen, ColorBrush(14), {0, 1});
+    plan.Dots(MarkPen, ColorBrush(14), {2, 3});
     Labels(20, 3, {{Sx(tx[0] + 25), Sy(tz[0] - 10), 0, 0, "m''"}, {Sx(tx[0] + 8), Sy(ty[3] + 10), 0, 0, "m'"}});
 }
 

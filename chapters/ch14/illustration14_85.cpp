@@ -23,19 +23,13 @@ namespace {
 
 const Drawing front(DesignUnits, tx, tz);
 
-constexpr int EdgePen = 205;
-constexpr int RedPen = 210;        // the sphere
-constexpr int CirclePen = 207;     // k
-constexpr int SectionPen = 206;    // the section through n's centre
-constexpr int WhitePen = 215;
-constexpr int SignPen = 181;       // leaders
-constexpr int MarkPen = 185;       // marks and break lines
-constexpr int RedThinPen = 190;
-constexpr int LinkPen = 131;
-constexpr int AxisPen = 219;       // dash-dot
-constexpr int DashedPen = 220;
-constexpr int BlueBrush = 75;
-constexpr int WhiteBrush = 85;
+constexpr Pen EdgePen = ThickPen(4);
+constexpr Pen CirclePen = ThickPen(6);     // k
+constexpr Pen SectionPen = ThickPen(5);    // the section through n's centre
+constexpr Pen SignPen = ThinPen(0);       // leaders
+constexpr Pen MarkPen = ThinPen(4);       // marks and break lines
+constexpr Pen LinkPen = EmeraldPen;
+constexpr Pen AxisPen = DashDotPen(0);
 
 // --------------------------------------------------------------- pages
 const PageRun Page1Runs[] = {
@@ -95,8 +89,6 @@ MORLIN_PAGE("14.85", Page3);
 double Y0() { return ty[0]; }
 // The plan of a point of the frontal symmetry plane.
 Pt Plan(int i) { return Dev(tx[i], Y0()); }
-void Marks(std::initializer_list<Pt> points) { Dots(MarkPen, 0, points); }
-void FrontMarks(std::initializer_list<int> points) { front.Dots(MarkPen, 0, points); }
 // The whole ellipse about the design point (x, y) of radii a, b.
 void Outline(double x, double y, double a, double b) { EllipseOutline(Dev(x, y), Sx(a), Sy(b)); }
 // Half of it, counter-clockwise from the design point p to the point q.
@@ -127,7 +119,7 @@ void Step0() {
     Outline(tx[2], Y0(), Length1, Length1);
     Line(AxisPen, Dev(tx[2], tz[2] - 3), Dev(tx[2], Y0() + Length1 + 10));
     Line(Dev(tx[0] - 10, Y0()), Dev(tx[1] + 5, Y0()));
-    Dots(MarkPen, BlueBrush, {Plan(2)});
+    Dots(MarkPen, ColorBrush(4), {Plan(2)});
     SetTextColor(ScreenDC, 0);
     Labels(20, 3,
            {{front.X(2), front.Y(2), -7, -23, "S''"},
@@ -139,13 +131,13 @@ void Step0() {
 
 void Step1() {
     Slope2 = front.Slope(1, 2);
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     Line(front.At(3), Plan(3));
     Line(front.At(0), Plan(0));
-    Dots(MarkPen, WhiteBrush, {Plan(0)});
-    FrontMarks({0});
-    Marks({Plan(3)});
-    FrontMarks({3});
+    Dots(MarkPen, ColorBrush(14), {Plan(0)});
+    front.Dots(MarkPen, NoBrush, {0});
+    Dots(MarkPen, NoBrush, {Plan(3)});
+    front.Dots(MarkPen, NoBrush, {3});
     front.Labels(20, 0, 3, {{0, -19, -20, "A''"}, {3, 6, -22, "B''"}});
     Labels(20, 3, {{Plan(0).x, Plan(0).y, -20, 3, "A'"}, {Plan(3).x, Plan(3).y, 5, 3, "B'"}});
     Page14_85_2();
@@ -155,8 +147,8 @@ void Step1() {
 void Step2() {
     front.Set(5, (tx[0] + tx[3]) / 2, (tz[0] + tz[3]) / 2);
     Line(LinkPen, front.At(5), Plan(5));
-    Marks({Plan(5)});
-    FrontMarks({5});
+    Dots(MarkPen, NoBrush, {Plan(5)});
+    front.Dots(MarkPen, NoBrush, {5});
     front.Labels(19, 0, 3, {{5, 7, 2, "O''"}});
     Labels(19, 3, {{Plan(5).x, Plan(5).y, 7, 2, "O'"}});
 }
@@ -168,7 +160,7 @@ void Step3() {
     const double x6 = tx[6], y = tz[5];
     Path(SignPen, {Dev(x6 - 15, y), Dev(x6 + 20, y - 20), Dev(x6 + 40, y - 20)});
     Line(CirclePen, Dev(x6, y), Dev(tx[7], y));
-    FrontMarks({5});
+    front.Dots(MarkPen, NoBrush, {5});
     Labels(20, 3, {{Sx(x6 + 25), Sy(y - 40), 0, 0, "k''"}});
 }
 
@@ -178,7 +170,7 @@ void Step4() {
     const Pt p30 = {tx[2] + Length3 * std::cos(a), Y0() + Length3 * std::sin(a)};
     Line(SignPen, Dev(p30), Dev(p30.x + 70, p30.y));
     Line(LinkPen, Dev(tx[6], tz[5]), Dev(tx[6], Y0()));
-    SelectSlot(CirclePen);
+    Select(CirclePen);
     Outline(tx[2], Y0(), Length3, Length3);
     Labels(20, 3, {{Sx(p30.x + 55), Sy(p30.y - 20), 0, 0, "k'"}});
 }
@@ -189,26 +181,26 @@ void Step5() {
     ty[6] = Y0() - Length4;
     ty[7] = Y0() + Length4;
     const Pt d = Dev(tx[5], ty[6]), c = Dev(tx[5], ty[7]);
-    Line(WhitePen, d, Plan(5));
+    Line(ThickPen(14), d, Plan(5));
     Line(AxisPen, d, c);
-    Marks({d, c, Plan(5)});
+    Dots(MarkPen, NoBrush, {d, c, Plan(5)});
     Labels(19, 3, {{d.x, d.y, 5, -22, "D'"}, {c.x, c.y, -8, 4, "C'"}});
 }
 
 void Step6() {
     Length5 = tx[5] - tx[0];
-    SelectSlot(EdgePen);
+    Select(EdgePen);
     Outline(tx[5], Y0(), Length5, Length4);
-    Marks({Dev(tx[5], ty[6]), Dev(tx[5], ty[7]), Plan(0), Plan(3)});
+    Dots(MarkPen, NoBrush, {Dev(tx[5], ty[6]), Dev(tx[5], ty[7]), Plan(0), Plan(3)});
     Labels(20, 3, {{Sx(tx[5] - 60), Sy(ty[6] + 24), 0, 0, "m'"}});
 }
 
 // The sphere of radius R about O.
 void Step7() {
-    SelectSlot(RedPen);
+    Select(ThickPen(9));
     front.Circle(5, Length4);
     Line(Plan(5), Dev(tx[5], ty[6]));
-    Marks({Plan(5), Dev(tx[5], ty[6])});
+    Dots(MarkPen, NoBrush, {Plan(5), Dev(tx[5], ty[6])});
     Labels(20, 3, {{Sx(tx[5] + 7), Sy(Y0() - 40), 0, 0, "R"}});
 }
 
@@ -224,8 +216,8 @@ void Step8() {
     front.Set(17, 2 * tx[3] - tx[15], 2 * tz[3] - tz[15]);
     front.Line(EdgePen, 13, 14);
     front.Line(17, 16);
-    FrontMarks({0, 3});
-    front.Dots(RedThinPen, 0, {12, 15}, 2);
+    front.Dots(MarkPen, NoBrush, {0, 3});
+    front.Dots(ThinPen(9), NoBrush, {12, 15}, 2);
     front.Labels(20, 0, 0, {{16, 25, -25, "Ф''"}});
 }
 
@@ -236,16 +228,16 @@ void Step9() {
     front.Meet(18, 2, Slope2, 13, Slope3);
     front.Meet(19, 2, Slope4, 16, Slope3);
     front.Line(EdgePen, 18, 19);
-    FrontMarks({18, 19});
+    front.Dots(MarkPen, NoBrush, {18, 19});
     front.Labels(20, 0, 3, {{19, 7, 23, "n''"}});
 }
 
 void Step10() {
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     Line(front.At(18), Plan(18));
     Line(front.At(19), Plan(19));
-    FrontMarks({18, 19});
-    Marks({Plan(18), Plan(19)});
+    front.Dots(MarkPen, NoBrush, {18, 19});
+    Dots(MarkPen, NoBrush, {Plan(18), Plan(19)});
 }
 
 // The horizontal section of the cone through the centre of n.
@@ -255,13 +247,13 @@ void Step11() {
     Length7 = tx[21] - tx[2];
     Line(SectionPen, Dev(tx[21], tz[20]), Dev(2 * tx[2] - tx[21], tz[20]));
     Line(LinkPen, front.At(20), Plan(20));
-    FrontMarks({20});
-    Marks({Plan(20)});
+    front.Dots(MarkPen, NoBrush, {20});
+    Dots(MarkPen, NoBrush, {Plan(20)});
 }
 
 void Step12() {
     Line(LinkPen, Dev(tx[21], tz[20]), Dev(tx[21], Y0()));
-    SelectSlot(SectionPen);
+    Select(SectionPen);
     Outline(tx[2], Y0(), Length7, Length7);
 }
 
@@ -270,25 +262,25 @@ void Step13() {
     Length8 = std::sqrt(std::fmax(0, Length7 * Length7 - (tx[2] - tx[20]) * (tx[2] - tx[20])));
     ty[22] = Y0() - Length8;
     ty[23] = Y0() + Length8;
-    Line(WhitePen, Dev(tx[20], ty[22]), Plan(20));
+    Line(ThickPen(14), Dev(tx[20], ty[22]), Plan(20));
     Line(AxisPen, Dev(tx[20], ty[22]), Dev(tx[20], ty[23]));
-    Marks({Dev(tx[20], ty[22]), Dev(tx[20], ty[23] - 1), Plan(20)});
+    Dots(MarkPen, NoBrush, {Dev(tx[20], ty[22]), Dev(tx[20], ty[23] - 1), Plan(20)});
 }
 
 void Step14() {
     Length9 = tx[19] - tx[20];
-    SelectSlot(EdgePen);
+    Select(EdgePen);
     Outline(tx[20], Y0(), std::fabs(Length9), Length8);
-    Marks({Dev(tx[20], ty[22]), Dev(tx[20], ty[23] - 1), Plan(18), Plan(19)});
+    Dots(MarkPen, NoBrush, {Dev(tx[20], ty[22]), Dev(tx[20], ty[23] - 1), Plan(18), Plan(19)});
     Labels(20, 3, {{Sx(tx[5] + 7), Sy(Y0() + 27), 0, 0, "n'"}});
 }
 
 // The cylinder's plan outline.
 void Step15() {
-    SelectSlot(EdgePen);
+    Select(EdgePen);
     Line(Dev(tx[14], ty[22]), Dev(tx[13], ty[22]));
     Line(Dev(tx[14], ty[23]), Dev(tx[13], ty[23]));
-    Marks({Dev(tx[20], ty[22]), Dev(tx[20], ty[23] - 1), Dev(tx[5], ty[6]), Dev(tx[5], ty[7])});
+    Dots(MarkPen, NoBrush, {Dev(tx[20], ty[22]), Dev(tx[20], ty[23] - 1), Dev(tx[5], ty[6]), Dev(tx[5], ty[7])});
     Labels(20, 0, {{Sx(tx[13] + 15), Sy(ty[22] - 23), 0, 0, "Ф'"}});
 }
 
@@ -335,9 +327,9 @@ void Step16() {
     Line(AxisPen, front.At(2), Dev(tx[2], y0 + Length1 + 10));
     Line(Dev(p13.x - 10, y0), Dev(p14.x + 10, y0));
     Line(Dev(p13.x, tz[25]), Dev(p14.x, tz[26]));
-    Dots(MarkPen, BlueBrush, {Plan(2)});
+    Dots(MarkPen, ColorBrush(4), {Plan(2)});
     // The hidden lines.
-    SelectSlot(DashedPen);
+    Select(DashedPen(12));
     HalfOutline(nx, y0, std::fabs(Length9), Length8, nBottom, nTop);
     HalfOutline(ox, y0, Length5, Length4, mTop, mBottom);
     front.Line(18, 0);
@@ -346,7 +338,7 @@ void Step16() {
     front.Line(3, 18);
     Line(Dev(ox, y22), Dev(nx, y22));
     Line(Dev(ox, y23), Dev(nx, y23));
-    SelectSlot(MarkPen);
+    Select(MarkPen);
     for (int first : {0, 7, 14, 21}) PolyBezier(ScreenDC, &QuadPts[first], 7);
     Labels(20, 3,
            {{front.X(2), front.Y(2), -7, -22, "S''"},
@@ -366,7 +358,7 @@ void Step16() {
 void Step17() {
     tz[27] = tz[5] + (tx[2] - tx[5]) * Slope3;
     const Pt c = {tx[2], tz[27]};
-    SelectSlot(RedThinPen);
+    Select(ThinPen(9));
     Outline(c.x, c.y, Length4, Length4);
     for (double k : {Slope2, -Slope2}) {
         IntersectLineCircle(c.x, c.y, 15, c.x, c.y, k);

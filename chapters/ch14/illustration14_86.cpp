@@ -20,18 +20,13 @@ namespace {
 
 const Drawing front(DesignUnits, tx, tz);
 
-constexpr int EdgePen = 205;
-constexpr int AuxPen = 207;        // m, l
-constexpr int RedPen = 210;        // the axes of the ellipse
-constexpr int SignPen = 181;       // dimensions, leaders, ticks
-constexpr int WhiteThinPen = 195;
-constexpr int MarkPen = 185;
-constexpr int LinkPen = 131;
-constexpr int AxisPen = 219;
-constexpr int BlackBrush = 71;
-constexpr int BlueBrush = 75;
-constexpr int WhiteBrush = 85;
-constexpr int SectionBrush = 28;
+constexpr Pen EdgePen = ThickPen(4);
+constexpr Pen AuxPen = ThickPen(6);        // m, l
+constexpr Pen SignPen = ThinPen(0);       // dimensions, leaders, ticks
+constexpr Pen MarkPen = ThinPen(4);
+constexpr Pen LinkPen = EmeraldPen;
+constexpr Pen AxisPen = DashDotPen(0);
+constexpr Brush SectionBrush = PaleLavenderBrush;
 
 // --------------------------------------------------------------- pages
 const PageRun Page1Runs[] = {
@@ -97,7 +92,6 @@ MORLIN_PAGE("14.86", Page3);
 // ------------------------------------------------------------- figures
 double Y0() { return ty[0]; }
 Pt Plan(double x) { return Dev(x, Y0()); }
-void Marks(std::initializer_list<Pt> points) { Dots(MarkPen, 0, points); }
 
 // A dimension arrowhead at the design point (x, y), pointing down (side
 // 0) or up (side 1), in the current pen and brush.
@@ -122,7 +116,7 @@ void Step0() {
     front.Set(1, tx[0] + 2 * Length1, OriginY);
     front.Set(2, tx[0] + Length1, OriginY - 2 * Length1);
     Cone();
-    Dots(MarkPen, BlueBrush, {Plan(tx[2])});
+    Dots(MarkPen, ColorBrush(4), {Plan(tx[2])});
     SetTextColor(ScreenDC, 0);
     Labels(20, 3,
            {{front.X(2), front.Y(2), -7, -21, "S''"},
@@ -143,8 +137,8 @@ void Step1() {
     Length4 = tx[2] - tx[6];
     const double z = tz[5], x1 = tx[1], y0 = tz[0];
     Line(AuxPen, Dev(tx[6], z), Dev(tx[7], z));
-    SelectSlot(SignPen);
-    SelectSlot(BlackBrush);
+    Select(SignPen);
+    Select(ColorBrush(0));
     Line(Dev(tx[7], z), Dev(x1 + 40, z));
     Line(front.At(1), Dev(x1 + 40, y0));
     Line(Dev(x1 + 35, y0), Dev(x1 + 35, z));
@@ -162,9 +156,9 @@ void Step1() {
 void Step2() {
     const Pt one = Dev(tx[6], tz[5]);
     Line(LinkPen, one, Plan(tx[6]));
-    SelectSlot(AuxPen);
+    Select(AuxPen);
     EllipseOutline(Plan(tx[2]), Sx(Length4), Sy(Length4));
-    Dots(MarkPen, WhiteBrush, {one, Plan(tx[6])});
+    Dots(MarkPen, ColorBrush(14), {one, Plan(tx[6])});
     Labels(20, 3, {{Sx(tx[2] + 35), Sy(Y0() + Length4 - 13), 0, 0, "m'"}});
     Labels(16, 0, {{one.x, one.y, -16, -16, "1''"}, {Sx(tx[6] - 16), Sy(Y0() - 18), 0, 0, "1'"}});
 }
@@ -176,15 +170,15 @@ void Step3() {
     ty[7] = Y0() + Length1 / 2;
     const double ox = tx[5];
     const Pt b = Dev(ox, ty[6]), a = Dev(ox, ty[7]);
-    Line(RedPen, b, a);
-    SelectSlot(SignPen);
-    SelectSlot(BlackBrush);
+    Line(ThickPen(9), b, a);
+    Select(SignPen);
+    Select(ColorBrush(0));
     Line(b, Dev(ox - 120, ty[6]));
     Line(a, Dev(ox - 120, ty[7]));
     Line(Dev(ox - 115, ty[6]), Dev(ox - 115, ty[7]));
     Arrow(ox - 115, ty[6], 1);
     Arrow(ox - 115, ty[7], 0);
-    Dots(MarkPen, WhiteBrush, {Plan(ox), b, a});
+    Dots(MarkPen, ColorBrush(14), {Plan(ox), b, a});
     SelectFont(900, Trunc(20 * Sy()), 0, 3);
     Label(Sx(ox - 138), Sy(ty[7] - 55), 0, 0, "R");
     ReleaseFont();
@@ -194,7 +188,7 @@ void Step3() {
 
 void Step4() {
     Line(LinkPen, Dev(tx[5], ty[6]), front.At(5));
-    Marks({front.At(5), Dev(tx[5], ty[6])});
+    Dots(MarkPen, NoBrush, {front.At(5), Dev(tx[5], ty[6])});
     front.Labels(19, 0, 3, {{5, -10, -21, "O''"}});
     Page14_86_3();
 }
@@ -209,11 +203,11 @@ void Step5() {
     tx[20] = (tx[6] + tx[5]) / 2;
     tx[21] = (tx[8] + tx[5]) / 2;
     const Pt two = Dev(tx[8], z);
-    Marks({two});
-    SelectSlot(WhiteThinPen);
-    SelectSlot(WhiteBrush);
+    Dots(MarkPen, NoBrush, {two});
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, Trunc(Sx(tx[8] + 2)), Trunc(Sy(z + 2)), Trunc(Sx(tx[8] + 21)), Trunc(Sy(z + 19)));
-    SelectSlot(SignPen);
+    Select(SignPen);
     for (int i : {20, 21}) Line(Dev(tx[i] + 1, z + 5), Dev(tx[i] - 1, z - 5));
     Labels(16, 0, {{two.x, two.y, 3, 3, "2''"}});
 }
@@ -221,7 +215,7 @@ void Step5() {
 // l'' through 2'' parallel to k'' meets the right generator in C''.
 void Step6() {
     Line(AuxPen, front.At(9), Dev(tx[10], tz[0]));
-    Marks({Dev(tx[8], tz[5]), front.At(9)});
+    Dots(MarkPen, NoBrush, {Dev(tx[8], tz[5]), front.At(9)});
     front.Labels(19, 0, 3, {{9, 3, -19, "C''"}});
     Labels(20, 3,
            {{front.X(2), front.Y(2), -50, 45, "k''"}, {front.X(9), front.Y(9), -20, 45, "l''"}});
@@ -231,20 +225,20 @@ void Step6() {
 void Step7() {
     Slope3 = (tz[9] - tz[5]) / (tx[9] - tx[5]);
     front.Meet(11, 0, Slope2, 9, Slope3);
-    front.Line(RedPen, 9, 11);
-    Marks({front.At(5), front.At(9), front.At(11)});
+    front.Line(ThickPen(9), 9, 11);
+    Dots(MarkPen, NoBrush, {front.At(5), front.At(9), front.At(11)});
     front.Labels(19, 0, 3, {{11, -20, -18, "D''"}});
 }
 
 void Step8() {
     const Pt d = Plan(tx[11]), c = Plan(tx[9]);
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     Line(front.At(11), d);
     Line(front.At(9), c);
-    Line(RedPen, c, d);
+    Line(ThickPen(9), c, d);
     Path(SignPen, {d, Dev(tx[11] - 30, ty[6] - 15), Dev(tx[11] - 50, ty[6] - 15)});
-    Marks({front.At(9), front.At(11), c, d, Plan(tx[5]), Plan(tx[6])});
-    Dots(MarkPen, BlueBrush, {Plan(tx[2])});
+    Dots(MarkPen, NoBrush, {front.At(9), front.At(11), c, d, Plan(tx[5]), Plan(tx[6])});
+    Dots(MarkPen, ColorBrush(4), {Plan(tx[2])});
     Labels(19, 3, {{c.x, c.y, 8, -19, "C'"}, {Sx(tx[11] - 45), Sy(ty[6] - 34), 0, 0, "D'"}});
 }
 
@@ -252,9 +246,9 @@ void Step8() {
 void Step9() {
     Length5 = tx[9] - tx[5];
     Length6 = Y0() - ty[6];
-    SelectSlot(RedPen);
+    Select(ThickPen(9));
     EllipseOutline(Plan(tx[5]), Sx(Length5), Sy(Length6));
-    Dots(MarkPen, WhiteBrush, {Plan(tx[9]), Plan(tx[11]), Dev(tx[5], ty[6]), Dev(tx[5], ty[7])});
+    Dots(MarkPen, ColorBrush(14), {Plan(tx[9]), Plan(tx[11]), Dev(tx[5], ty[6]), Dev(tx[5], ty[7])});
 }
 
 // The finished drawing: the cone, the trace Σ'' and the section in plan.
@@ -266,16 +260,16 @@ void Step10() {
     front.Path(EdgePen, {0, 1, 2, 0});
     front.Line(30, 31);
     EllipseOutline(Plan(tx[2]), Sx(Length1), Sy(Length1));
-    SelectSlot(SectionBrush);
+    Select(SectionBrush);
     Ellipse(ScreenDC, Trunc(Sx(ox - Length5)), Trunc(Sy(Y0() - Length6)), Trunc(Sx(ox + Length5)),
             Trunc(Sy(Y0() + Length6)));
     Line(AxisPen, Dev(tx[2], tz[2] - 2), Dev(tx[2], Y0() + Length1 + 2));
     Line(Dev(tx[0] - 10, Y0()), Dev(tx[1] + 10, Y0()));
     Line(Dev(ox, ty[6]), Dev(ox, ty[7]));
-    Dots(MarkPen, WhiteBrush,
+    Dots(MarkPen, ColorBrush(14),
          {Plan(tx[9]), Plan(tx[11]), Dev(ox, ty[6]), Dev(ox, ty[7]), Plan(ox), front.At(9), front.At(11),
           front.At(5)});
-    Dots(MarkPen, BlueBrush, {Plan(tx[2])}, 1);
+    Dots(MarkPen, ColorBrush(4), {Plan(tx[2])}, 1);
     Labels(19, 3,
            {{front.X(2), front.Y(2), -7, -21, "S''"},
             {Sx(tx[2] + 7), Sy(Y0() - 22), 0, 0, "S'"},

@@ -23,19 +23,13 @@ namespace {
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
 
-constexpr int EdgePen = 205;       // k, a, b
-constexpr int FrontalPen = 206;    // f
-constexpr int AuxPen = 207;        // the outlines of Ф and Ф1, S1-3, h, h1
-constexpr int RedPen = 210;        // the trace 1-3, b̄
-constexpr int SignPen = 181;
-constexpr int MarkPen = 185;
-constexpr int TealThinPen = 187;
-constexpr int RedThinPen = 190;
-constexpr int WhiteThinPen = 195;
-constexpr int LinkPen = 131;
-constexpr int AxisPen = 219;
-constexpr int BlackBrush = 71;
-constexpr int WhiteBrush = 85;
+constexpr Pen EdgePen = ThickPen(4);       // k, a, b
+constexpr Pen FrontalPen = ThickPen(5);    // f
+constexpr Pen AuxPen = ThickPen(6);        // the outlines of Ф and Ф1, S1-3, h, h1
+constexpr Pen SignPen = ThinPen(0);
+constexpr Pen MarkPen = ThinPen(4);
+constexpr Pen LinkPen = EmeraldPen;
+constexpr Pen AxisPen = DashDotPen(0);
 
 // --------------------------------------------------------------- pages
 const PageRun Page1Runs[] = {
@@ -155,20 +149,18 @@ const PageDescription Page3 = {.height = Ch14Body, .colour = BlackText, .lines =
 MORLIN_PAGE("14.87", Page3);
 
 // ------------------------------------------------------------- figures
-void Marks(const Drawing& view, std::initializer_list<int> points) { view.Dots(MarkPen, WhiteBrush, points); }
-void Link(int i) { Line(LinkPen, plan.At(i), front.At(i)); }
 
 // An arrowhead of a dimension in ThinPen 0 with the black brush: its tip at
 // the design point, on the line of slope k, its length l (times ScaleY).
 void Arrow(Pt tip, double k, double l, int side) {
-    SelectSlot(SignPen);
-    SelectSlot(BlackBrush);
+    Select(SignPen);
+    Select(ColorBrush(0));
     DrawArrowHead(Sx(tip.x), Sy(tip.y), k, l * Sy(), side, 2);
 }
 
 // The given k and a, the axis i'' and the short centre line through S'.
 void GivenData() {
-    SelectSlot(EdgePen);
+    Select(EdgePen);
     front.Line(0, 1);
     plan.Line(0, 1);
     front.Line(2, 3);
@@ -208,9 +200,9 @@ void Step0() {
 // The point E of k in the base plane of Ф.
 void Step1() {
     for (auto* t : {&tx, &ty, &tz}) (*t)[4] = 0.2 * (*t)[0] + 0.8 * (*t)[1];
-    Link(4);
-    Marks(plan, {4});
-    Marks(front, {4});
+    Line(LinkPen, plan.At(4), front.At(4));
+    plan.Dots(MarkPen, ColorBrush(14), {4});
+    front.Dots(MarkPen, ColorBrush(14), {4});
     Page14_87_2();
 }
 
@@ -219,23 +211,23 @@ void Step2() {
     Length1 = std::hypot(tx[4] - tx[0], ty[4] - ty[0]);
     tx[5] = tx[0] + Length1;
     const Pt s = plan.Stored(0), right = {tx[5], ty[0]};
-    Line(WhiteThinPen, Dev(s.x - 20, s.y), Dev(s.x + 20, s.y));
+    Line(ThinPen(14), Dev(s.x - 20, s.y), Dev(s.x + 20, s.y));
     Line(AxisPen, Dev(s.x - Length1 - 5, s.y), Dev(s.x + Length1 + 5, s.y));
     Line(SignPen, Dev(10, tz[4]), Dev(tx[5] + 30, tz[4]));
     Line(LinkPen, Dev(right), Dev(tx[5], tz[4]));
-    SelectSlot(AuxPen);
+    Select(AuxPen);
     DrawArc(CurveBox::AboutDevice(Dev(s), Sx(Length1), Sy(Length1)), Dev(right), Dev(plan.Stored(4)));
     Line(front.At(0), Dev(tx[5], tz[4]));
-    Marks(plan, {4});
-    Marks(front, {4});
+    plan.Dots(MarkPen, ColorBrush(14), {4});
+    front.Dots(MarkPen, ColorBrush(14), {4});
 }
 
 void Step3() {
     tx[6] = tx[0] - Length1;
-    SelectSlot(AuxPen);
+    Select(AuxPen);
     DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(0)), Sx(Length1), Sy(Length1)), Dev(plan.Stored(4)), Dev({tx[5], ty[0]}));
     Line(front.At(0), Dev(tx[6], tz[4]));
-    Marks(plan, {4});
+    plan.Dots(MarkPen, ColorBrush(14), {4});
     Labels(20, 0, {{Sx(tx[6] + 28), Sy(tz[4] - 60), 0, 0, "Ф''"}, {plan.X(0), plan.Y(0), -110, 142, "Ф'"}});
 }
 
@@ -271,18 +263,18 @@ void Step5() {
     Slope3 = front.Slope(2, 3);
     tz[13] = tz[11];
     tx[13] = tx[3] + (tz[13] - tz[3]) / Slope3;
-    front.Line(RedThinPen, 2, 13);
-    Marks(front, {13});
+    front.Line(ThinPen(9), 2, 13);
+    front.Dots(MarkPen, ColorBrush(14), {13});
     front.Labels(16, 0, 0, {{13, 5, 2, "1''"}});
 }
 
 void Step6() {
     Slope4 = plan.Slope(2, 3);
     ty[13] = ty[2] + Slope4 * (tx[13] - tx[2]);
-    Link(13);
-    plan.Line(RedThinPen, 2, 13);
-    Marks(front, {13});
-    Marks(plan, {13});
+    Line(LinkPen, plan.At(13), front.At(13));
+    plan.Line(ThinPen(9), 2, 13);
+    front.Dots(MarkPen, ColorBrush(14), {13});
+    plan.Dots(MarkPen, ColorBrush(14), {13});
     plan.Labels(16, 0, 0, {{13, 5, -16, "1'"}});
 }
 
@@ -290,17 +282,17 @@ void Step6() {
 void Step7() {
     tz[14] = tz[10];
     tx[14] = tx[3] + (tz[14] - tz[3]) / Slope3;
-    front.Line(RedThinPen, 10, 14);
-    Marks(front, {14});
+    front.Line(ThinPen(9), 10, 14);
+    front.Dots(MarkPen, ColorBrush(14), {14});
     front.Labels(16, 0, 0, {{14, 5, 2, "2''"}});
 }
 
 void Step8() {
     ty[14] = ty[2] + Slope4 * (tx[14] - tx[2]);
-    Link(14);
-    plan.Line(RedThinPen, 10, 14);
-    Marks(front, {14});
-    Marks(plan, {14});
+    Line(LinkPen, plan.At(14), front.At(14));
+    plan.Line(ThinPen(9), 10, 14);
+    front.Dots(MarkPen, ColorBrush(14), {14});
+    plan.Dots(MarkPen, ColorBrush(14), {14});
     plan.Labels(16, 0, 0, {{14, -9, 3, "2'"}});
 }
 
@@ -309,9 +301,9 @@ void Step9() {
     Slope5 = plan.Slope(10, 14);
     IntersectLineCircle(tx[10], ty[10], Length4, tx[13], ty[13], Slope5);
     plan.TakeB(15);
-    plan.Line(RedPen, 13, 15);
-    Marks(plan, {13});
-    plan.Dots(TealThinPen, WhiteBrush, {15});
+    plan.Line(ThickPen(9), 13, 15);
+    plan.Dots(MarkPen, ColorBrush(14), {13});
+    plan.Dots(ThinPen(6), ColorBrush(14), {15});
     plan.Labels(16, 0, 0, {{15, -7, 3, "3'"}});
 }
 
@@ -321,15 +313,15 @@ void Step10() {
     plan.Meet(16, 10, Slope6, 3, Slope4);
     tz[16] = tz[3] + Slope3 * (tx[16] - tx[3]);
     plan.Line(AuxPen, 15, 10);
-    plan.Dots(TealThinPen, WhiteBrush, {15});
-    Marks(plan, {16});
+    plan.Dots(ThinPen(6), ColorBrush(14), {15});
+    plan.Dots(MarkPen, ColorBrush(14), {16});
     plan.Labels(19, 0, 3, {{16, -14, 1, "A'"}});
 }
 
 void Step11() {
-    Link(16);
-    Marks(plan, {16});
-    Marks(front, {16});
+    Line(LinkPen, plan.At(16), front.At(16));
+    plan.Dots(MarkPen, ColorBrush(14), {16});
+    front.Dots(MarkPen, ColorBrush(14), {16});
     front.Labels(20, 0, 3, {{16, 6, 2, "A''"}});
 }
 
@@ -342,8 +334,8 @@ void Pages() {
 void Step12() {
     ClearScreen();
     GivenData();
-    Marks(plan, {16});
-    Marks(front, {16});
+    plan.Dots(MarkPen, ColorBrush(14), {16});
+    front.Dots(MarkPen, ColorBrush(14), {16});
     GivenLabels(-15, 5);
     front.Labels(20, 0, 3, {{16, 6, 2, "A''"}});
     plan.Labels(20, 0, 3, {{16, 5, -22, "A'"}});
@@ -368,10 +360,10 @@ void Step13() {
     plan.Line(16, 17);
     Line(FrontalPen, plan.At(16), Dev(tx[18], ty[16]));
     front.Line(16, 18);
-    plan.Line(TealThinPen, 16, 55);
+    plan.Line(ThinPen(6), 16, 55);
     plan.Line(MarkPen, 0, 56);
-    Marks(plan, {16});
-    Marks(front, {16});
+    plan.Dots(MarkPen, ColorBrush(14), {16});
+    front.Dots(MarkPen, ColorBrush(14), {16});
     Labels(20, 3,
            {{Sx(tx[17] + 80), Sy(tz[16] - 12), 0, 0, "h''"},
             {plan.X(17), plan.Y(17), -5, -30, "h'"},
@@ -389,11 +381,11 @@ void Step14() {
     Slope1 = -std::tan(a);
     Length2 = Length2 + 1;
     const Pt A = front.Stored(16);
-    front.Line(RedPen, 16, 20);
+    front.Line(ThickPen(9), 16, 20);
     Line(Dev(tx[18], ty[16]), Dev(tx[20], ty[16]));
-    Marks(front, {16});
-    SelectSlot(SignPen);
-    SelectSlot(BlackBrush);
+    front.Dots(MarkPen, ColorBrush(14), {16});
+    Select(SignPen);
+    Select(ColorBrush(0));
     DrawArc(CurveBox::AboutDevice(Dev(A), Sx(Length2), Sy(Length2)), Dev({A.x + Length2, A.y}), Dev(front.Stored(60)));
     Arrow(front.Stored(60), -1 / Slope1, 7, 1);
     Arrow({A.x + 95, A.y}, 200, 7, 0);
@@ -412,12 +404,12 @@ void Step15() {
     ty[21] = ty[16];
     tx[22] = tx[21] + 90;
     ty[22] = ty[21] - 90 / Slope8;
-    Link(21);
+    Line(LinkPen, plan.At(21), front.At(21));
     Line(AuxPen, front.At(21), Dev(tx[22], tz[21]));
     plan.Line(21, 22);
     Line(AxisPen, Dev(tx[16], tz[0] - 5), Dev(tx[16], tz[4]));
-    Marks(plan, {21});
-    Marks(front, {21, 16});
+    plan.Dots(MarkPen, ColorBrush(14), {21});
+    front.Dots(MarkPen, ColorBrush(14), {21, 16});
     Labels(20, 3,
            {{Sx(tx[22] - 10), Sy(tz[21] + 3), 0, 0, "h''"},
             {plan.X(22), plan.Y(22), -10, 1, "h'"},
@@ -433,15 +425,15 @@ void Step16() {
     tz[23] = tz[21];
     tx[23] = tx[16] + (tz[23] - tz[16]) / Slope9;
     ty[23] = ty[16];
-    Marks(front, {23});
+    front.Dots(MarkPen, ColorBrush(14), {23});
     LabelBar(front.At(23), 5, 18, 5);
     front.Labels(16, 0, 0, {{23, 5, 5, "5''"}});
 }
 
 void Step17() {
-    Link(23);
-    Marks(front, {23});
-    Marks(plan, {23});
+    Line(LinkPen, plan.At(23), front.At(23));
+    front.Dots(MarkPen, ColorBrush(14), {23});
+    plan.Dots(MarkPen, ColorBrush(14), {23});
     const Pt p = Dev(tx[23], ty[21]);
     LabelBar(p, 5, 17, -19);
     Labels(16, 0, {{p.x, p.y, 5, -19, "5'"}});
@@ -452,17 +444,17 @@ void Step18() {
     Length6 = tx[23] - tx[16];
     IntersectLineCircle(tx[16], ty[16], Length6, tx[21], ty[21], -1 / Slope8);
     plan.TakeB(25);
-    SelectSlot(RedThinPen);
+    Select(ThinPen(9));
     DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(16)), Sx(Length6), Sy(Length6)), Dev(plan.Stored(25)), Dev(plan.Stored(23)));
-    Marks(plan, {25, 23});
+    plan.Dots(MarkPen, ColorBrush(14), {25, 23});
     plan.Labels(16, 0, 0, {{25, 6, -15, "5'"}});
 }
 
 void Step19() {
     tz[25] = tz[21];
-    Link(25);
-    Marks(plan, {25});
-    Marks(front, {25});
+    Line(LinkPen, plan.At(25), front.At(25));
+    plan.Dots(MarkPen, ColorBrush(14), {25});
+    front.Dots(MarkPen, ColorBrush(14), {25});
     front.Labels(16, 0, 0, {{25, -13, -17, "5''"}});
 }
 
@@ -472,10 +464,10 @@ void Step20() {
     plan.Set(27, tx[16] + 1.3 * (tx[25] - tx[16]), ty[16] + 1.3 * (ty[25] - ty[16]));
     plan.Line(EdgePen, 16, 27);
     front.Line(16, 26);
-    Marks(plan, {25});
-    Marks(front, {25});
-    Marks(plan, {16});
-    Marks(front, {16});
+    plan.Dots(MarkPen, ColorBrush(14), {25});
+    front.Dots(MarkPen, ColorBrush(14), {25});
+    plan.Dots(MarkPen, ColorBrush(14), {16});
+    front.Dots(MarkPen, ColorBrush(14), {16});
     front.Labels(20, 0, 3, {{26, -17, -15, "b''"}});
     plan.Labels(20, 0, 3, {{27, -15, -25, "b'"}});
 }
@@ -484,11 +476,11 @@ void Step21() {
     for (auto* t : {&tx, &ty, &tz}) (*t)[28] = (*t)[16] - 0.3 * ((*t)[25] - (*t)[16]);
     ClearScreen();
     GivenData();
-    SelectSlot(EdgePen);
+    Select(EdgePen);
     plan.Line(28, 27);
     front.Line(28, 26);
-    Marks(plan, {16});
-    Marks(front, {16});
+    plan.Dots(MarkPen, ColorBrush(14), {16});
+    front.Dots(MarkPen, ColorBrush(14), {16});
     GivenLabels(-15, 5);
     front.Labels(20, 0, 3, {{16, 5, -1, "A''"}, {26, -17, -15, "b''"}});
     plan.Labels(20, 0, 3, {{16, 5, -22, "A'"}, {27, -15, -25, "b'"}});

@@ -17,14 +17,12 @@ namespace {
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
 
-constexpr int EdgePen = 205;       // the cone, NA
-constexpr int AuxPen = 207;        // k, h, f
-constexpr int SignPen = 181;
-constexpr int MarkPen = 185;
-constexpr int WhiteThinPen = 195;
-constexpr int LinkPen = 131;
-constexpr int AxisPen = 219;
-constexpr int WhiteBrush = 85;
+constexpr Pen EdgePen = ThickPen(4);       // the cone, NA
+constexpr Pen AuxPen = ThickPen(6);        // k, h, f
+constexpr Pen SignPen = ThinPen(0);
+constexpr Pen MarkPen = ThinPen(4);
+constexpr Pen LinkPen = EmeraldPen;
+constexpr Pen AxisPen = DashDotPen(0);
 
 // --------------------------------------------------------------- pages
 const PageRun Page1Runs[] = {
@@ -75,8 +73,6 @@ const PageDescription Page2 = {
 MORLIN_PAGE("14.88", Page2);
 
 // ------------------------------------------------------------- figures
-void Marks(const Drawing& view, std::initializer_list<int> points) { view.Dots(MarkPen, WhiteBrush, points); }
-void Link(int i) { Line(LinkPen, plan.At(i), front.At(i)); }
 Pt OnBase(double x) { return Dev(x, tz[0]); }
 
 void Step0() {
@@ -105,10 +101,10 @@ void Step0() {
     Line(AxisPen, Dev(tx[2], tz[2] - 2), Dev(tx[2], ty[0] + Length1 + 2));
     Line(Dev(tx[0] - 10, ty[0]), Dev(tx[1] + 10, ty[0]));
     plan.Line(MarkPen, 4, 2);
-    Marks(plan, {3, 4});
-    Marks(front, {4});
-    Marks(plan, {2});
-    Marks(front, {2});
+    plan.Dots(MarkPen, ColorBrush(14), {3, 4});
+    front.Dots(MarkPen, ColorBrush(14), {4});
+    plan.Dots(MarkPen, ColorBrush(14), {2});
+    front.Dots(MarkPen, ColorBrush(14), {2});
     SetTextColor(ScreenDC, 0);
     front.Labels(20, 0, 3, {{4, 13, -8, "N''"}, {2, -7, -22, "S''"}});
     plan.Labels(20, 0, 3, {{4, -16, 4, "N'"}, {2, 7, -22, "S'"}, {3, 10, -12, "A'"}});
@@ -122,7 +118,7 @@ void Step1() {
     Slope2 = (ty[3] - ty[0]) / (tx[3] - tx[2]);
     plan.Set(5, AlongLine(plan.Stored(2), Slope2, Length1, Root::Second));
     plan.Line(AuxPen, 2, 4);
-    Marks(plan, {2, 5, 4});
+    plan.Dots(MarkPen, ColorBrush(14), {2, 5, 4});
     plan.Labels(20, 0, 3, {{2, 20, 48, "k'"}});
     plan.Labels(16, 0, 0, {{5, -7, 6, "1'"}});
     Page14_88_2();
@@ -134,17 +130,17 @@ void Step2() {
     plan.Set(7, AlongLine(plan.Stored(5), -1 / Slope2, 190, Root::Second));
     RightAngleSign(plan.At(5), -1 / Slope2, Slope2, 13, Root::Second, Root::Second, Root::Second);
     plan.Line(AuxPen, 6, 7);
-    Marks(plan, {5});
+    plan.Dots(MarkPen, ColorBrush(14), {5});
     plan.Labels(20, 0, 3, {{7, -60, 50, "h'"}});
 }
 
 void Step3() {
     tz[5] = tz[0];
-    Link(5);
+    Line(LinkPen, plan.At(5), front.At(5));
     front.Line(AuxPen, 2, 5);
     Line(front.At(5), OnBase(tx[7]));
-    Marks(plan, {5});
-    Marks(front, {5});
+    plan.Dots(MarkPen, ColorBrush(14), {5});
+    front.Dots(MarkPen, ColorBrush(14), {5});
     Labels(20, 3, {{Sx(tx[7] - 5), Sy(tz[0] + 3), 0, 0, "h''"}, {front.X(2), front.Y(2), 25, 113, "k''"}});
     front.Labels(16, 0, 0, {{5, 7, 3, "1''"}});
 }
@@ -155,7 +151,7 @@ void Step4() {
     tx[8] = LineIsectX;
     ty[8] = ty[0];
     Line(AuxPen, plan.At(2), Dev(tx[7], ty[0]));
-    Marks(plan, {8, 2});
+    plan.Dots(MarkPen, ColorBrush(14), {8, 2});
     Labels(20, 3, {{Sx(tx[5] + 10), Sy(ty[0] + 3), 0, 0, "f '"}});
     plan.Labels(16, 0, 0, {{8, -3, 3, "2'"}});
 }
@@ -163,15 +159,15 @@ void Step4() {
 // f'': the label of N'' moves above the new stroke from N''.
 void Step5() {
     const Pt n = front.At(4);
-    SelectSlot(WhiteThinPen);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, Trunc(n.x + Sx(11)), Trunc(n.y + Sy(-8)), Trunc(n.x + Sx(33)), Trunc(n.y + Sy(12)));
     tz[8] = tz[0];
-    Link(8);
+    Line(LinkPen, plan.At(8), front.At(8));
     front.Line(AuxPen, 2, 8);
     Line(SignPen, n, {n.x + Sx(50), n.y});
-    Marks(plan, {8});
-    Marks(front, {8, 4, 2});
+    plan.Dots(MarkPen, ColorBrush(14), {8});
+    front.Dots(MarkPen, ColorBrush(14), {8, 4, 2});
     front.Labels(20, 0, 3, {{8, -20, -50, "f ''"}, {4, 32, -20, "N''"}});
     front.Labels(16, 0, 0, {{8, -2, -20, "2''"}});
 }
@@ -182,10 +178,10 @@ void Step6() {
     tz[3] = tz[4] - (tx[3] - tx[4]) / Slope3;
     front.Meet(30, 2, Slope3, 4, -1 / Slope3);
     RightAngleSign(front.At(30), -1 / Slope3, Slope3, 13, Root::Second, Root::First, Root::First);
-    Link(3);
+    Line(LinkPen, plan.At(3), front.At(3));
     front.Line(EdgePen, 4, 3);
-    Marks(front, {4, 3});
-    Marks(plan, {3});
+    front.Dots(MarkPen, ColorBrush(14), {4, 3});
+    plan.Dots(MarkPen, ColorBrush(14), {3});
     front.Labels(20, 0, 3, {{3, 10, -12, "A''"}});
 }
 

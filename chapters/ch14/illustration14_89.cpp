@@ -23,16 +23,13 @@ namespace {
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
 
-constexpr int EdgePen = 205;       // the cone, KS
-constexpr int RhombusPen = 206;
-constexpr int AuxPen = 207;        // AS, AC, the radii
-constexpr int RedPen = 210;        // a, m
-constexpr int GreenPen = 211;      // the height of C
-constexpr int SignPen = 181;
-constexpr int MarkPen = 185;
-constexpr int LinkPen = 131;
-constexpr int AxisPen = 219;
-constexpr int WhiteBrush = 85;
+constexpr Pen EdgePen = ThickPen(4);       // the cone, KS
+constexpr Pen RhombusPen = ThickPen(5);
+constexpr Pen AuxPen = ThickPen(6);        // AS, AC, the radii
+constexpr Pen SignPen = ThinPen(0);
+constexpr Pen MarkPen = ThinPen(4);
+constexpr Pen LinkPen = EmeraldPen;
+constexpr Pen AxisPen = DashDotPen(0);
 
 constexpr double AxisY = 207;
 
@@ -114,7 +111,6 @@ const PageDescription Page2 = {
 MORLIN_PAGE("14.89", Page2);
 
 // ------------------------------------------------------------- figures
-void Marks(std::initializer_list<Pt> points) { Dots(MarkPen, WhiteBrush, points); }
 Pt K() { return Dev(tx[2], ty[2]); }
 Pt SPlan() { return Dev(tx[2], ty[0]); }
 void Cone() {
@@ -153,7 +149,7 @@ void Step0() {
     Line(front.At(2), Dev(tx[2], AxisY));
     Line(AxisPen, Dev(tx[2], ty[0] - r - 2), SPlan());
     Line(Dev(tx[0] - 10, ty[0]), Dev(tx[1] + 10, ty[0]));
-    Marks({plan.At(3), K(), Dev(tx[2], AxisY)});
+    Dots(MarkPen, ColorBrush(14), {plan.At(3), K(), Dev(tx[2], AxisY)});
     SetTextColor(ScreenDC, 0);
     Labels(20, 3,
            {{front.X(2), front.Y(2), -15, -15, "S''"},
@@ -170,7 +166,7 @@ void Step1() {
     Line(LinkPen, plan.At(3), front.At(3));
     Line(AuxPen, SPlan(), plan.At(3));
     Line(front.At(3), front.At(2));
-    Marks({plan.At(3), front.At(3)});
+    Dots(MarkPen, ColorBrush(14), {plan.At(3), front.At(3)});
     front.Labels(20, 0, 3, {{3, -25, 2, "A''"}});
     Page14_89_2();
 }
@@ -181,7 +177,7 @@ void Step2() {
     plan.Set(5, AlongLine(plan.Stored(3), -1 / Slope2, 130, Root::Second));
     plan.Set(6, AlongLine(plan.Stored(5), Slope2, 30, Root::First));
     plan.Set(7, AlongLine(plan.Stored(5), Slope2, 290, Root::Second));
-    SelectSlot(SignPen);
+    Select(SignPen);
     Line(Dev(10, AxisY), front.At(0));
     Line(front.At(1), Dev(tx[1] + 50, AxisY));
     plan.Line(6, 7);
@@ -194,12 +190,12 @@ void Step3() {
     plan.Set(10, Meet({tx[2], ty[0]}, -1 / Slope2, plan.Stored(5), Slope2));
     plan.Set(8, 2 * tx[2] - tx[3], 2 * ty[0] - ty[3]);
     plan.Set(11, 2 * tx[10] - tx[5], 2 * ty[10] - ty[5]);
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     plan.Line(3, 5);
     plan.Line(8, 11);
     Line(SPlan(), plan.At(10));
     plan.Line(EdgePen, 5, 11);
-    Marks({plan.At(3), plan.At(5)});
+    Dots(MarkPen, ColorBrush(14), {plan.At(3), plan.At(5)});
     LabelBar(plan.At(5), 2, 19, 7);
     plan.Labels(20, 0, 3, {{5, 1, 6, "A''"}});
 }
@@ -209,7 +205,7 @@ void Step4() {
     plan.Set(12, AlongLine(plan.Stored(10), -1 / Slope2, tz[0] - tz[2], Root::Second));
     plan.Path(EdgePen, {5, 12, 11});
     plan.Line(AxisPen, 10, 12);
-    Marks({plan.At(5)});
+    Dots(MarkPen, ColorBrush(14), {plan.At(5)});
     LabelBar(plan.At(12), 11, 29, -8);
     plan.Labels(20, 0, 3, {{12, 11, -8, "S''"}});
 }
@@ -220,13 +216,13 @@ void Step5() {
     const Pt k = plan.At(13);
     Path(SignPen, {k, {k.x + Sx(55), k.y + Sy(45)}, {k.x + Sx(80), k.y + Sy(45)}});
     LabelBar(k, 61, 80, 25);
-    Marks({K(), k});
+    Dots(MarkPen, ColorBrush(14), {K(), k});
     plan.Labels(20, 0, 3, {{13, 60, 25, "K''"}});
 }
 
 void Step6() {
     plan.Line(EdgePen, 13, 12);
-    Marks({plan.At(13)});
+    Dots(MarkPen, ColorBrush(14), {plan.At(13)});
 }
 
 // Equal segments ĀK̄ and K̄1 on X1.
@@ -234,8 +230,8 @@ void Step7() {
     plan.Set(14, 2 * tx[13] - tx[5], 2 * ty[13] - ty[5]);
     plan.Set(30, (tx[13] + tx[5]) / 2, (ty[13] + ty[5]) / 2);
     plan.Set(31, (tx[14] + tx[13]) / 2, (ty[14] + ty[13]) / 2);
-    Marks({plan.At(14)});
-    SelectSlot(SignPen);
+    Dots(MarkPen, ColorBrush(14), {plan.At(14)});
+    Select(SignPen);
     for (int i : {30, 31}) Tick(plan.At(i), -6, 0, 6, 0);
     plan.Labels(16, 0, 0, {{14, -10, -18, "1"}});
 }
@@ -245,8 +241,8 @@ void Step8() {
     Slope3 = plan.Slope(13, 12);
     Slope4 = plan.Slope(11, 12);
     plan.Meet(15, 14, Slope3, 11, Slope4);
-    plan.Line(RedPen, 14, 15);
-    Marks({plan.At(14), plan.At(15)});
+    plan.Line(ThickPen(9), 14, 15);
+    Dots(MarkPen, ColorBrush(14), {plan.At(14), plan.At(15)});
     LabelBar(plan.At(15), 5, 24, -22);
     plan.Labels(20, 0, 3, {{15, -75, -23, "a"}, {15, 5, -22, "C''"}});
 }
@@ -259,7 +255,7 @@ void Step9() {
     Path(SignPen, {m, {m.x + Sx(50), m.y + Sy(40)}, {m.x + Sx(110), m.y + Sy(40)}});
     LabelBar(m, 56, 74, 20);
     LabelBar(m, 96, 115, 20);
-    Marks({plan.At(5), plan.At(15), m});
+    Dots(MarkPen, ColorBrush(14), {plan.At(5), plan.At(15), m});
     plan.Labels(20, 0, 3, {{16, 55, 20, "B'' = D''"}});
 }
 
@@ -269,8 +265,8 @@ void Step10() {
     plan.Meet(17, 16, Slope2, 12, Slope4);
     plan.Meet(18, 16, Slope2, 12, Slope5);
     Length3 = std::hypot(tx[17] - tx[18], ty[17] - ty[18]) / 2;
-    plan.Line(RedPen, 17, 18);
-    Marks({plan.At(16)});
+    plan.Line(ThickPen(9), 17, 18);
+    Dots(MarkPen, ColorBrush(14), {plan.At(16)});
     LabelBar(plan.At(17), -38, -19, 10);
     plan.Labels(20, 0, 3, {{17, -38, 10, "m''"}});
 }
@@ -278,7 +274,7 @@ void Step10() {
 void Step11() {
     plan.Set(20, AlongLine({tx[2], ty[0]}, Slope2, Length3, Root::Second));
     plan.Line(LinkPen, 17, 20);
-    SelectSlot(RedPen);
+    Select(ThickPen(9));
     EllipseOutline(SPlan(), Sx(Length3), Sy(Length3));
     Line(AuxPen, SPlan(), plan.At(20));
     plan.Labels(20, 0, 3, {{20, -63, -27, "m'"}});
@@ -289,7 +285,7 @@ void Step12() {
     plan.Set(25, Meet(plan.Stored(15), -1 / Slope2, {tx[2], ty[0]}, Slope2));
     plan.Line(LinkPen, 15, 25);
     Line(AuxPen, SPlan(), plan.At(25));
-    Marks({plan.At(15), plan.At(25)});
+    Dots(MarkPen, ColorBrush(14), {plan.At(15), plan.At(25)});
     plan.Labels(20, 0, 3, {{25, 10, -15, "C'"}});
 }
 
@@ -299,13 +295,13 @@ void Step13() {
     plan.TakeA(26);
     plan.TakeB(27);
     plan.Line(LinkPen, 16, 26);
-    Marks({plan.At(16), plan.At(26), plan.At(27)});
+    Dots(MarkPen, ColorBrush(14), {plan.At(16), plan.At(26), plan.At(27)});
     plan.Labels(20, 0, 3, {{27, 8, -21, "B'"}, {26, -26, -12, "D'"}});
 }
 
 void Step14() {
     plan.Path(RhombusPen, {3, 27, 25, 26, 3});
-    Marks({plan.At(25), plan.At(26), plan.At(27), plan.At(3)});
+    Dots(MarkPen, ColorBrush(14), {plan.At(25), plan.At(26), plan.At(27), plan.At(3)});
 }
 
 // m'' at the level where the outline lies Length3 from the axis.
@@ -313,7 +309,7 @@ void Step15() {
     Slope6 = (tz[2] - tz[0]) / (tx[2] - tx[1]);
     tz[20] = tz[2] + Length3 * Slope6;
     Line(LinkPen, Dev(tx[2] + Length3, ty[0]), Dev(tx[2] + Length3, tz[20]));
-    Line(RedPen, Dev(tx[2] - Length3, tz[20]), Dev(tx[2] + Length3, tz[20]));
+    Line(ThickPen(9), Dev(tx[2] - Length3, tz[20]), Dev(tx[2] + Length3, tz[20]));
     Labels(20, 3, {{Sx(tx[2] + 18), Sy(tz[20] + 2), 0, 0, "m''"}});
 }
 
@@ -323,9 +319,9 @@ void Step16() {
     Length4 = std::hypot(tx[15] - tx[24], ty[15] - ty[24]);
     tz[25] = AxisY - Length4;
     Line(LinkPen, plan.At(25), Dev(tx[25], AxisY));
-    plan.Line(GreenPen, 15, 24);
+    plan.Line(ThickPen(10), 15, 24);
     Line(Dev(tx[25], AxisY), front.At(25));
-    Marks({front.At(25), plan.At(25), plan.At(26), plan.At(27), plan.At(15)});
+    Dots(MarkPen, ColorBrush(14), {front.At(25), plan.At(25), plan.At(26), plan.At(27), plan.At(15)});
     front.Labels(20, 0, 3, {{25, 8, -20, "C''"}});
 }
 
@@ -334,7 +330,7 @@ void RhombusFront() { Path(RhombusPen, {front.At(3), BFront(), front.At(25), DFr
 void Step17() {
     Line(LinkPen, plan.At(26), DFront());
     RhombusFront();
-    Marks({Dev(tx[2], tz[20]), DFront(), front.At(25), BFront(), front.At(3), plan.At(26)});
+    Dots(MarkPen, ColorBrush(14), {Dev(tx[2], tz[20]), DFront(), front.At(25), BFront(), front.At(3), plan.At(26)});
     Labels(20, 3, {{BFront().x, BFront().y, 8, -20, "B''"}, {DFront().x, DFront().y, -25, -20, "D''"}});
 }
 
@@ -346,7 +342,7 @@ void Step18() {
     Line(Dev(tx[0] - 10, ty[0]), Dev(tx[1] + 10, ty[0]));
     RhombusFront();
     plan.Path({3, 27, 25, 26, 3});
-    Marks({plan.At(3), plan.At(26), plan.At(27), plan.At(25), front.At(3), Dev(tx[2], tz[20]), DFront(),
+    Dots(MarkPen, ColorBrush(14), {plan.At(3), plan.At(26), plan.At(27), plan.At(25), front.At(3), Dev(tx[2], tz[20]), DFront(),
           front.At(25)});
     SetTextColor(ScreenDC, 0);
     Labels(20, 3,

@@ -19,7 +19,6 @@ namespace {
 constexpr int StepCount = 34;
 
 // ------------------------------------------------------------------ pages
-constexpr HeightRule Body = TwoLevelHeight(21.5, 20.5);
 
 const TextLine Page1Heading[] = {{425, 70, "Задача:"}};
 const PageRun Page1Lines[] = {
@@ -31,7 +30,7 @@ const PageRun Page1Lines[] = {
     {0, 90, RunFont::Italic, GivenBlue, " a ."},
 };
 constexpr RunFonts Page1Runs = {.sign = 24, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page1 = {.height = Body,
+const PageDescription Page1 = {.height = Ch14BodyTwoLevel,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -56,7 +55,7 @@ const PageRun Page2Lines[] = {
     {425, 283, RunFont::Body, BlackText, "по параллельности рёбер достроим куб."},
 };
 constexpr RunFonts Page2Runs = {.italic = 24, .space = RunSpace::OneBlank, .touchGap = 1};
-const PageDescription Page2 = {.height = Body,
+const PageDescription Page2 = {.height = Ch14BodyTwoLevel,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -74,7 +73,7 @@ const PageRun Page3Lines[] = {
     {0, 329, RunFont::Body, BlackText, ":"},
 };
 constexpr RunFonts Page3Runs = {.italic = 24, .space = RunSpace::OneBlank, .touchGap = 1};
-const PageDescription Page3 = {.height = Body,
+const PageDescription Page3 = {.height = Ch14BodyTwoLevel,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -96,7 +95,7 @@ const PageRun Page4Lines[] = {
     {0, 399, RunFont::Body, BlackText, ", что даёт ABCD."},
 };
 constexpr RunFonts Page4Runs = {.italic = 24, .space = RunSpace::OneBlank, .touchGap = 1};
-const PageDescription Page4 = {.height = Body,
+const PageDescription Page4 = {.height = Ch14BodyTwoLevel,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -113,7 +112,7 @@ const TextLine Page5Lines[] = {
     {453, 465, "фронталь и горизонталь, и отложим"},
     {453, 485, "на нём длину AB."},
 };
-const PageDescription Page5 = {.height = Body,
+const PageDescription Page5 = {.height = Ch14BodyTwoLevel,
                                .colour = BlackText,
                                .lines = Page5Lines,
                                .colourAfter = BlackText,
@@ -126,7 +125,7 @@ const TextLine Page6Lines[] = {
     {453, 511, "Достроим куб, используя сохранение"},
     {453, 531, "параллельности на плоскостях проекций."},
 };
-const PageDescription Page6 = {.height = Body,
+const PageDescription Page6 = {.height = Ch14BodyTwoLevel,
                                .colour = BlackText,
                                .lines = Page6Lines,
                                .colourAfter = BlackText,
@@ -149,8 +148,8 @@ void RedRightAngle(Pt p, double k, double s) {
     const Pt q1 = AlongLine(p, k, Sy(s), Root::Second);
     const Pt q2 = AlongLine(p, -1 / k, Sy(s), Root::Second);
     const Pt q3 = AlongLine(q2, k, Sy(s), Root::Second);
-    SelectSlot(190);
-    SelectSlot(80);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     Path({q1, q3, q2});
     Dot(Midpoint(q1, q2), FloatScaled{2});
 }
@@ -189,11 +188,11 @@ void Step0() {
     Slope25 = f.Slope(0, 1);
     Slope4 = h.Slope(0, 1);
     Slope1 = f.Slope(3, 1);
-    Line(181, {0, OriginY}, {OriginX, OriginY});
-    Dots(185, 75, {f.At(1), h.At(1), f.At(3)}, FloatScaled{3});
+    Line(ThinPen(0), {0, OriginY}, {OriginX, OriginY});
+    Dots(ThinPen(4), ColorBrush(4), {f.At(1), h.At(1), f.At(3)}, FloatScaled{3});
     f.Line(1, 0);
     h.Line(1, 0);
-    f.Line(205, 1, 3);
+    f.Line(ThickPen(4), 1, 3);
     SetTextColor(ScreenDC, 0);
     Labels(FloatScaled{21}, 3, {LabelNear(f.At(1), -30, -12, "A''"), LabelNear(f.At(3), 8, -3, "C ''"), LabelNear(h.At(1), -12, 7, "A'"),
          LabelNear(Midpoint(h.At(0), h.At(1)), -10, -20, "а'"), LabelNear(Midpoint(f.At(0), f.At(1)), 15, 0, "а''")});
@@ -211,7 +210,7 @@ void Step2() {
     const Pt end = AlongLine(f.At(7), Slope25, Sy(90), Root::Second);
     WorkX13 = end.x;
     WorkY13 = end.y;
-    Line(181, XbarStart, end);
+    Line(ThinPen(0), XbarStart, end);
     Labels(FloatScaled{22}, 0, {LabelNear(end, 5, -20, "X")});
     LabelBar(end, 5, 20, -20);
     Text14_9Page3();
@@ -221,14 +220,14 @@ void Step2() {
 void Step3() {
     h.Set(8, AlongLine(f.At(4), -1 / Slope25, ty[0] - OriginY, Root::Second));
     h.Set(9, AlongLine(f.At(5), -1 / Slope25, ty[1] - OriginY, Root::Second));
-    SelectSlot(191);
+    Select(ThinPen(10));
     Path({OnAxis(0), f.At(0), f.At(4)});
     Path({OnAxis(1), f.At(1), f.At(5)});
-    SelectSlot(194);
+    Select(ThinPen(13));
     Line(OnAxis(0), h.At(0));
     Line(f.At(4), h.At(8));
-    h.Line(185, 8, 9);
-    Dots(185, 75, {h.At(9)}, FloatScaled{3});
+    h.Line(ThinPen(4), 8, 9);
+    Dots(ThinPen(4), ColorBrush(4), {h.At(9)}, FloatScaled{3});
     Labels(FloatScaled{21}, 3, {LabelNear(h.At(8), 20, 60, "a'"), LabelNear(h.At(9), -26, -11, "A'")});
     LabelBar(h.At(8), 20, 35, 60);
     LabelBar(h.At(9), -25, -11, -10);
@@ -239,9 +238,9 @@ void Step4() {
     Slope2 = h.Slope(9, 8);
     h.Set(10, Meet(f.At(3), -1 / Slope25, h.At(9), -1 / Slope2));
     RightAngleSign(h.At(9), -1 / Slope2, Slope2, 15, Root::Second, Root::First, Root::First);
-    Line(191, f.At(3), h.At(10));
-    h.Line(205, 9, 10);
-    Dots(185, 75, {h.At(10)}, FloatScaled{3});
+    Line(ThinPen(10), f.At(3), h.At(10));
+    h.Line(ThickPen(4), 9, 10);
+    Dots(ThinPen(4), ColorBrush(4), {h.At(10)}, FloatScaled{3});
     Labels(FloatScaled{21}, 3, {LabelNear(h.At(10), -20, -24, "C '")});
     LabelBar(h.At(10), -20, 0, -24);
 }
@@ -251,19 +250,19 @@ void Step5() {
     Length3 = Distance(h.At(10), f.At(7));
     ty[3] = OriginY + Length3;
     Slope20 = h.Slope(1, 3);
-    Line(195, f.At(3), h.At(10));
-    SelectSlot(194);
+    Line(ThinPen(14), f.At(3), h.At(10));
+    Select(ThinPen(13));
     Line(h.At(10), f.At(7));
     Line(h.At(3), OnAxis(3));
-    SelectSlot(191);
+    Select(ThinPen(10));
     Line(f.At(3), OnAxis(3));
     Line(f.At(3), f.At(7));
-    h.Line(205, 1, 3);
+    h.Line(ThickPen(4), 1, 3);
     Labels(FloatScaled{21}, 3, {LabelNear(h.At(3), 5, -5, "C '")});
 }
 
 void Step6() {
-    SelectSlot(195);
+    Select(ThinPen(14));
     Line(h.At(10), f.At(7));
     Line(h.At(3), OnAxis(3));
     Line(f.At(3), OnAxis(3));
@@ -283,14 +282,14 @@ void Step7() {
     Slope3 = Slope(f.At(5), h.At(12));
     h.Set(13, AlongLine(f.At(5), Slope2, Length5, Root::First));
     h.Set(40, Midpoint(h.At(9), h.At(12)));
-    SelectSlot(194);
+    Select(ThinPen(13));
     DrawCircleArcBetweenSlopes(tx[1], tz[1], Length4, Slope25, Slope1, 0);
     Line(h.At(10), h.At(12));
-    Line(191, f.At(11), h.At(12));
-    SelectSlot(210);
+    Line(ThinPen(10), f.At(11), h.At(12));
+    Select(ThickPen(9));
     Line(f.At(1), f.At(11));
     Line(f.At(5), h.At(12));
-    Dots(190, 80, {f.At(11), h.At(12)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {f.At(11), h.At(12)}, FloatScaled{3});
     Labels(FloatScaled{21}, 3, {LabelNear(h.At(40), -18, 5, "| AC |"), LabelNear(f.At(11), -35, -7, "C ''"),
                  LabelNear(h.At(12), -8, 9, "C '")});
     LabelBar(f.At(11), -35, -10, -6);
@@ -304,15 +303,15 @@ void Step7() {
 void Step8() {
     WorkX17 = Sx(530);
     WorkY17 = Sy(15);
-    SelectSlot(183);
+    Select(ThinPen(2));
     DrawCircleArcBetweenSlopes(tx[5], tz[5], Length5, Slope3, Slope2, 1);
-    SelectSlot(210);
+    Select(ThickPen(9));
     Line(f.At(5), h.At(13));
     const Pt a = {WorkX17, WorkY17}, b = {WorkX17 + Length5, WorkY17};
     Line(a, b);
     Line(MovedBy(a, 0, -5), MovedBy(a, 0, 5));
     Line(MovedBy(b, 0, -5), MovedBy(b, 0, 5));
-    Dots(190, 80, {MovedBy(h.At(13), 0, 1)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {MovedBy(h.At(13), 0, 1)}, FloatScaled{3});
     Labels(FloatScaled{21}, 3, {LabelNear(f.At(5), 0, -70, "| AB |"), LabelNear(a, 60, 5, "| AB |"), LabelNear(h.At(13), 4, -22, "B'")});
     LabelBar(h.At(13), 5, 18, -22);
 }
@@ -320,28 +319,28 @@ void Step8() {
 void Step9() {
     f.Set(14, Meet(f.At(1), Slope25, h.At(13), -1 / Slope25));
     ty[14] = ty[1] + (tx[14] - tx[1]) * Slope4;
-    Line(191, h.At(13), f.At(14));
-    f.Line(210, 1, 14);
-    Dots(190, 80, {MovedBy(f.At(14), 0, 1)}, FloatScaled{3});
+    Line(ThinPen(10), h.At(13), f.At(14));
+    f.Line(ThickPen(9), 1, 14);
+    Dots(ThinPen(9), ColorBrush(9), {MovedBy(f.At(14), 0, 1)}, FloatScaled{3});
     Labels(FloatScaled{21}, 3, {LabelNear(f.At(14), -3, -24, "B''")});
 }
 
 void Step10() {
-    Line(191, f.At(14), h.At(14));
-    h.Line(210, 1, 14);
-    Dots(190, 80, {MovedBy(h.At(14), 0, 1)}, FloatScaled{3});
+    Line(ThinPen(10), f.At(14), h.At(14));
+    h.Line(ThickPen(9), 1, 14);
+    Dots(ThinPen(9), ColorBrush(9), {MovedBy(h.At(14), 0, 1)}, FloatScaled{3});
     Labels(FloatScaled{21}, 3, {LabelNear(h.At(14), -21, -16, "B'")});
 }
 
 void Step11() {
     f.Set(15, Meet(f.At(14), Slope1, f.At(3), Slope25));
-    f.Path(205, {14, 15, 3});
+    f.Path(ThickPen(4), {14, 15, 3});
     Labels(FloatScaled{21}, 3, {LabelNear(f.At(15), -5, -22, "D ''")});
 }
 
 void Step12() {
     ty[15] = Meet(h.At(14), Slope20, h.At(3), Slope4).y;
-    h.Path(205, {14, 15, 3});
+    h.Path(ThickPen(4), {14, 15, 3});
     Labels(FloatScaled{21}, 3, {LabelNear(h.At(15), 8, -5, "D '")});
 }
 
@@ -353,10 +352,10 @@ void Step13() {
         QuadPts[k + 4] = {Trunc(tx[corners[k]]), Trunc(tz[corners[k]])};
     }
     WhiteRectPx(0, 0, OriginX + Sx(40), ScreenHeight);
-    SelectSlot(205);
-    SelectSlot(85);
+    Select(ThickPen(4));
+    Select(ColorBrush(14));
     Bases();
-    Line(201, {0, OriginY}, {OriginX, OriginY});
+    Line(ThickPen(0), {0, OriginY}, {OriginX, OriginY});
     Labels(FloatScaled{22}, 0, {{Sx(8), OriginY + Sy(4), 0, 0, "X"}});
     Labels(FloatScaled{21}, 3, {LabelNear(f.At(1), -30, -12, "A''"), LabelNear(h.At(1), -12, 7, "A'"), LabelNear(h.At(3), 5, -5, "C '"),
          LabelNear(f.At(14), -3, -24, "B''"), LabelNear(h.At(14), -21, -16, "B'"), LabelNear(h.At(15), 8, -5, "D '"),
@@ -372,8 +371,8 @@ void Step14() {
     Slope4 = Slope1;
     Slope5 = Slope25;
     tx[20] = tx[1] + (ty[14] - ty[1]) / Slope2;
-    SelectSlot(190);
-    SelectSlot(80);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     Line(h.At(14), {tx[3] + Sx(50), ty[14]});
     Dot(tx[20], ty[14], FloatScaled{3});
     Labels(FloatScaled{21}, 3, {{tx[3] + Sx(35), ty[14] + Sy(4), 0, 0, "f '"}});
@@ -385,11 +384,11 @@ void Step15() {
     Slope6 = f.Slope(14, 20);
     f.Set(40, tx[20] + Sx(30), tz[20] + Sx(30) * Slope6);
     f.Set(41, 0.6 * tx[14] + 0.4 * tx[40], 0.6 * tz[14] + 0.4 * tz[40]);
-    Line(191, {tx[20], ty[14]}, f.At(20));
-    f.Line(190, 14, 40);
+    Line(ThinPen(10), {tx[20], ty[14]}, f.At(20));
+    f.Line(ThinPen(9), 14, 40);
     f.Dots({20}, FloatScaled{3});
     const Pt l = f.At(41);
-    Path(181, {l, MovedBy(l, -45, 30), MovedBy(l, -70, 30)});
+    Path(ThinPen(0), {l, MovedBy(l, -45, 30), MovedBy(l, -70, 30)});
     Labels(FloatScaled{21}, 3, {LabelNear(l, -60, 7, "f ''")});
     Labels(FloatScaled{16}, 0, {LabelNear(f.At(20), -19, 3, "1''")});
 }
@@ -397,7 +396,7 @@ void Step15() {
 // The horizontal h of the base through A: h'' parallel to X.
 void Step16() {
     tx[21] = tx[3] + (tz[1] - tz[3]) / Slope5;
-    SelectSlot(190);
+    Select(ThinPen(9));
     Line(f.At(1), {tx[3] + Sx(110), tz[1]});
     Dot(tx[21], tz[1], FloatScaled{3});
     Labels(FloatScaled{21}, 3, {{tx[3] + Sx(90), tz[1] - Sy(20), 0, 0, "h''"}});
@@ -408,11 +407,11 @@ void Step17() {
     ty[21] = ty[3] + (tx[21] - tx[3]) * Slope3;
     Slope7 = h.Slope(1, 21);
     h.Set(42, tx[21] + Sx(40), ty[21] + Sx(40) * Slope7);
-    SelectSlot(191);
+    Select(ThinPen(10));
     Line({tx[21], tz[1]}, {tx[21], tz[1] + Sy(17)});
     Line({tx[21], tz[1] + Sy(34)}, h.At(21));
-    h.Line(190, 1, 42);
-    Dots(190, 80, {MovedBy(h.At(21), 0, 1)}, FloatScaled{3});
+    h.Line(ThinPen(9), 1, 42);
+    Dots(ThinPen(9), ColorBrush(9), {MovedBy(h.At(21), 0, 1)}, FloatScaled{3});
     Labels(FloatScaled{21}, 3, {LabelNear(h.At(42), 0, -27, "h'")});
     Labels(FloatScaled{16}, 0, {LabelNear(h.At(21), -17, -8, "2'")});
 }
@@ -422,15 +421,15 @@ void Step18() {
     h.Set(22, AlongLine(h.At(1), -1 / Slope7, Sy(200), Root::Second));
     f.Set(23, AlongLine(f.At(1), -1 / Slope6, Sy(200), Root::Second));
     const Pt a = h.At(1);
-    SelectSlot(215);
+    Select(ThickPen(14));
     Line(a, MovedBy(a, 15, 0));
     Line(a, {a.x + Sx(8), a.y + Sy(7 * Slope7)});
-    Line(188, a, MovedBy(a, 15, 0));
-    h.Line(190, 1, 21);
+    Line(ThinPen(7), a, MovedBy(a, 15, 0));
+    h.Line(ThinPen(9), 1, 21);
     const Pt foot = Meet(f.At(20), Slope6, f.At(1), -1 / Slope6);
     RedRightAngle(foot, Slope6, 13);
     RedRightAngle(a, Slope7, 15);
-    h.Line(185, 1, 22);
+    h.Line(ThinPen(4), 1, 22);
     f.Line(1, 23);
 }
 
@@ -438,26 +437,26 @@ void Step18() {
 void Step19() {
     f.Set(24, AlongLine(f.At(1), -1 / Slope6, Sy(185), Root::Second));
     ty[24] = ty[1] - (tx[24] - tx[1]) / Slope7;
-    Line(191, h.At(24), f.At(24));
-    Dots(190, 80, {MovedBy(f.At(24), 0, 1)}, FloatScaled{3});
-    Dots(190, 80, {MovedBy(h.At(24), 0, 1)}, FloatScaled{3});
+    Line(ThinPen(10), h.At(24), f.At(24));
+    Dots(ThinPen(9), ColorBrush(9), {MovedBy(f.At(24), 0, 1)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {MovedBy(h.At(24), 0, 1)}, FloatScaled{3});
     Labels(FloatScaled{16}, 0, {LabelNear(f.At(24), 7, -2, "3 ''"), LabelNear(h.At(24), 7, -2, "3 '")});
 }
 
 // The right-triangle method: the depth difference Δy as the leg.
 void Step20() {
     Length6 = OriginY - ty[24];
-    Line(214, h.At(24), OnAxis(24));
-    SelectSlot(181);
+    Line(ThickPen(13), h.At(24), OnAxis(24));
+    Select(ThinPen(0));
     DrawTriangleSign(Trunc(tx[24] + 7 * ScaleY), Trunc(OriginY - 30 * ScaleY), Trunc(10 * ScaleY));
     Labels(FloatScaled{21}, 3, {{tx[24] + Sx(24), OriginY - Sy(45), 0, 0, "y"}});
 }
 
 void Step21() {
     f.Set(25, AlongLine(f.At(24), Slope6, Length6, Root::First));
-    f.Line(214, 24, 25);
-    f.Line(185, 1, 25);
-    SelectSlot(181);
+    f.Line(ThickPen(13), 24, 25);
+    f.Line(ThinPen(4), 1, 25);
+    Select(ThinPen(0));
     DrawTriangleSign(Trunc(tx[25] + 30 * ScaleY), Trunc(tz[25] + 20 * ScaleY), Trunc(10 * ScaleY));
     Labels(FloatScaled{21}, 3, {LabelNear(f.At(25), 47, 5, "y")});
 }
@@ -467,47 +466,47 @@ void Step22() {
     Slope8 = f.Slope(1, 25);
     f.Set(26, AlongLine(f.At(1), Slope8, Length5, Root::Second));
     f.Set(44, 0.1 * tx[1] + 0.9 * tx[26], 0.1 * tz[1] + 0.9 * tz[26]);
-    f.Line(210, 1, 26);
-    Dots(190, 80, {f.At(26)}, FloatScaled{3});
+    f.Line(ThickPen(9), 1, 26);
+    Dots(ThinPen(9), ColorBrush(9), {f.At(26)}, FloatScaled{3});
     const Pt l = f.At(44);
-    Path(181, {l, MovedBy(l, -30, -50), MovedBy(l, -75, -50)});
+    Path(ThinPen(0), {l, MovedBy(l, -30, -50), MovedBy(l, -75, -50)});
     Labels(FloatScaled{21}, 3, {LabelNear(l, -72, -73, "| AB |")});
 }
 
 void Step23() {
     f.Set(27, Meet(f.At(26), Slope6, f.At(1), -1 / Slope6));
     ty[27] = ty[1] - (tx[27] - tx[1]) / Slope7;
-    f.Line(194, 26, 27);
-    f.Line(210, 1, 27);
-    Dots(190, 80, {f.At(27)}, FloatScaled{3});
+    f.Line(ThinPen(13), 26, 27);
+    f.Line(ThickPen(9), 1, 27);
+    Dots(ThinPen(9), ColorBrush(9), {f.At(27)}, FloatScaled{3});
     Labels(FloatScaled{21}, 3, {LabelNear(f.At(27), 5, -4, "A''")});
     Labels(FloatScaled{14}, 0, {LabelNear(f.At(27), 17, 6, "1")});
 }
 
 void Step24() {
-    Line(191, f.At(27), h.At(27));
-    h.Line(210, 1, 27);
-    Dots(190, 80, {h.At(27)}, FloatScaled{3});
+    Line(ThinPen(10), f.At(27), h.At(27));
+    h.Line(ThickPen(9), 1, 27);
+    Dots(ThinPen(9), ColorBrush(9), {h.At(27)}, FloatScaled{3});
     Labels(FloatScaled{21}, 3, {LabelNear(h.At(27), -3, 2, "A'")});
     Labels(FloatScaled{14}, 0, {LabelNear(h.At(27), 10, 12, "1")});
 }
 
 void Step25() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     h.Line(1, 27);
     f.Line(1, 27);
-    Dots(185, 75, {f.At(27), h.At(27)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(4), {f.At(27), h.At(27)}, FloatScaled{3});
 }
 
 // The base and the edge AA₁ alone, the axis moved up.
 void Step26() {
     WhiteRectPx(0, 0, tx[12], ScreenHeight);
-    SelectSlot(205);
-    SelectSlot(85);
+    Select(ThickPen(4));
+    Select(ColorBrush(14));
     Bases();
     h.Line(1, 27);
     f.Line(1, 27);
-    Line(181, {0, OriginY - Sy(73)}, {OriginX, OriginY - Sy(73)});
+    Line(ThinPen(0), {0, OriginY - Sy(73)}, {OriginX, OriginY - Sy(73)});
     Labels(FloatScaled{21}, 3, {LabelNear(f.At(1), -27, -8, "A''"), LabelNear(h.At(1), -16, -19, "A'"), LabelNear(f.At(27), 3, -24, "A''"),
          LabelNear(h.At(27), -12, 8, "A'"), LabelNear(h.At(3), -30, -8, "C '"), LabelNear(f.At(3), 10, -12, "C ''"),
          LabelNear(f.At(14), -21, -16, "B''"), LabelNear(h.At(14), -20, -15, "B'"), LabelNear(h.At(15), 8, -5, "D '"),
@@ -518,7 +517,7 @@ void Step26() {
 
 void Step27() {
     MoveByAA1(ty);
-    SelectSlot(205);
+    Select(ThickPen(4));
     h.Line(3, 28);
     h.Line(15, 29);
     h.Line(14, 30);
@@ -526,11 +525,11 @@ void Step27() {
     Labels(FloatScaled{14}, 0, {LabelNear(h.At(28), 21, 1, "1"), LabelNear(h.At(30), 23, 0, "1"), LabelNear(h.At(29), 22, 4, "1")});
 }
 
-void Step28() { h.Path(205, {27, 28, 29, 30, 27}); }
+void Step28() { h.Path(ThickPen(4), {27, 28, 29, 30, 27}); }
 
 void Step29() {
     MoveByAA1(tz);
-    SelectSlot(205);
+    Select(ThickPen(4));
     f.Line(3, 28);
     f.Line(15, 29);
     f.Line(14, 30);
@@ -539,19 +538,19 @@ void Step29() {
     Labels(FloatScaled{14}, 0, {LabelNear(f.At(28), 20, 0, "1"), LabelNear(f.At(30), -13, -7, "1"), LabelNear(f.At(29), 18, -10, "1")});
 }
 
-void Step30() { f.Path(205, {27, 28, 29, 30, 27}); }
+void Step30() { f.Path(ThickPen(4), {27, 28, 29, 30, 27}); }
 
 void Step31() {
-    SelectSlot(215);
+    Select(ThickPen(14));
     HiddenFrontal();
-    SelectSlot(220);
+    Select(DashedPen(12));
     HiddenFrontal();
 }
 
 void Step32() {
-    SelectSlot(215);
+    Select(ThickPen(14));
     HiddenHorizontal();
-    SelectSlot(220);
+    Select(DashedPen(12));
     HiddenHorizontal();
 }
 
@@ -569,12 +568,12 @@ void Step33() {
     corners(16, {14, 30, 29, 15}, false);
     corners(20, {27, 28, 29, 30}, false);
     corners(0, {1, 27, 30, 14}, false);
-    SelectSlot(185);
+    Select(ThinPen(4));
     FillFacesTemp(0xe6e6ee, {8}, 4);
     FillFacesTemp(0xdddde5, {4}, 4);
     FillFacesTemp(0xf5f5fd, {12, 16, 20}, 4);
     FillFacesTemp(0xededf5, {0}, 4);
-    SelectSlot(220);
+    Select(DashedPen(12));
     HiddenFrontal();
     HiddenHorizontal();
     Labels(FloatScaled{21}, 3, {LabelNear(f.At(1), -27, -8, "A''"), LabelNear(h.At(1), -16, -19, "A'"), LabelNear(f.At(27), 3, -24, "A''"),
@@ -614,7 +613,7 @@ void Text14_9Page3() {
     PrintPiece(body, ax, Sy(354), Page3Axis);
     const double cx = PieceAfterText(body, ax, Page3Axis, Page3Axis, italic, Page3Chain, Sy(353), 5);
     const double barY = Sy(354);
-    SelectSlot(181);
+    Select(ThinPen(0));
     const InkSpan x = TextInkN(body, ax, Page3Axis, 1);
     Line({x.left - Sx(1), barY}, {x.right + Sx(1), barY});
     const char* second = std::strstr(Page3Chain + 1, "a'");

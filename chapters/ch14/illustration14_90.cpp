@@ -24,16 +24,11 @@ namespace {
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
 
-constexpr int EdgePen = 205;       // Σ'', h, f, A'B', ĀB̄, Γ̄
-constexpr int PurplePen = 206;     // the common circle, Γ1, Γ2
-constexpr int HeightPen = 203;     // radii and heights carried between views
-constexpr int RedPen = 210;        // R, the spheres
-constexpr int GreenPen = 211;      // distances carried
-constexpr int SignPen = 181;
-constexpr int MarkPen = 185;
-constexpr int LinkPen = 131;
-constexpr int BlackBrush = 71;
-constexpr int WhiteBrush = 85;
+constexpr Pen EdgePen = ThickPen(4);       // Σ'', h, f, A'B', ĀB̄, Γ̄
+constexpr Pen HeightPen = ThickPen(2);     // radii and heights carried between views
+constexpr Pen SignPen = ThinPen(0);
+constexpr Pen MarkPen = ThinPen(4);
+constexpr Pen LinkPen = EmeraldPen;
 
 constexpr double SigmaY = 130;     // Σ'' and the axis X
 constexpr double X2Y = 530;
@@ -96,10 +91,6 @@ const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines =
 MORLIN_PAGE("14.90", Page2);
 
 // ------------------------------------------------------------- figures
-void Marks(std::initializer_list<Pt> points) { Dots(MarkPen, WhiteBrush, points); }
-void SmallMarks(std::initializer_list<Pt> points) { Dots(MarkPen, WhiteBrush, points, 2); }
-Pt P(int i) { return plan.At(i); }
-Pt F(int i) { return front.At(i); }
 Pt OnSigma(double x) { return Dev(x, SigmaY); }
 Pt OnX2(double x) { return Dev(x, X2Y); }
 // The foot on X1 of the perpendicular through the design point p.
@@ -133,24 +124,24 @@ void Step0() {
     tz[4] = tz[2] - 0.5 * l;
     tx[5] = tx[4] + 10 * Slope25;
     tz[5] = SigmaY;
-    SelectSlot(LinkPen);
-    for (int i : {2, 0, 1}) Line(F(i), P(i));
+    Select(LinkPen);
+    for (int i : {2, 0, 1}) Line(front.At(i), plan.At(i));
     Line(EdgePen, Dev(10, SigmaY), Dev(tx[5] + 20, SigmaY));
-    Line(F(2), Dev(tx[5], tz[2]));
-    Line(P(2), Dev(tx[5], ty[2]));
-    Line(F(2), F(4));
-    Line(P(2), P(3));
-    Marks({F(0), P(0), F(1), P(1)});
+    Line(front.At(2), Dev(tx[5], tz[2]));
+    Line(plan.At(2), Dev(tx[5], ty[2]));
+    Line(front.At(2), front.At(4));
+    Line(plan.At(2), plan.At(3));
+    Dots(MarkPen, ColorBrush(14), {front.At(0), plan.At(0), front.At(1), plan.At(1)});
     SetTextColor(ScreenDC, 0);
     Labels(20, 3,
-           {{F(0).x, F(0).y, -25, -12, "A''"},
-            {F(1).x, F(1).y, 8, -12, "B''"},
-            {F(4).x, F(4).y, 10, -12, "f ''"},
+           {{front.X(0), front.Y(0), -25, -12, "A''"},
+            {front.X(1), front.Y(1), 8, -12, "B''"},
+            {front.X(4), front.Y(4), 10, -12, "f ''"},
             {Sx(tx[5] + 10), Sy(tz[2] - 12), 0, 0, "h''"},
-            {P(0).x, P(0).y, -23, -10, "A'"},
-            {P(1).x, P(1).y, -20, -15, "B'"},
+            {plan.X(0), plan.Y(0), -23, -10, "A'"},
+            {plan.X(1), plan.Y(1), -20, -15, "B'"},
             {Sx(tx[5] - 5), Sy(ty[2] + 4), 0, 0, "f '"},
-            {P(3).x, P(3).y, -15, -60, "h'"},
+            {plan.X(3), plan.Y(3), -15, -60, "h'"},
             {Sx(tx[5] + 23), Sy(SigmaY + 4), 0, 0, "''"}});
     Labels(20, 1, 0, {{Sx(tx[5] + 10), Sy(SigmaY + 4), 0, 0, "S"}});
     Page14_90_1();
@@ -163,18 +154,18 @@ void Step1() {
     Length4 = 0.75 * Length1;
     Length2 += Length4;
     Length3 += Length4;
-    SelectSlot(HeightPen);
-    Line(F(0), OnSigma(tx[0]));
-    Line(F(1), OnSigma(tx[1]));
-    Marks({F(0), F(1)});
-    Labels(19, 3, {{F(0).x, F(0).y, -25, 30, "R"}, {F(1).x, F(1).y, 8, 12, "R"}});
-    Labels(14, 3, {{F(0).x, F(0).y, -13, 40, "A"}, {F(1).x, F(1).y, 20, 22, "B"}});
+    Select(HeightPen);
+    Line(front.At(0), OnSigma(tx[0]));
+    Line(front.At(1), OnSigma(tx[1]));
+    Dots(MarkPen, ColorBrush(14), {front.At(0), front.At(1)});
+    Labels(19, 3, {{front.X(0), front.Y(0), -25, 30, "R"}, {front.X(1), front.Y(1), 8, 12, "R"}});
+    Labels(14, 3, {{front.X(0), front.Y(0), -13, 40, "A"}, {front.X(1), front.Y(1), 20, 22, "B"}});
     Page14_90_2();
 }
 
 // The radius R added below Σ''.
 void Step2() {
-    SelectSlot(RedPen);
+    Select(ThickPen(9));
     for (int i : {0, 1}) Line(Dev(tx[i], SigmaY + Length4), OnSigma(tx[i]));
     Labels(19, 3, {{Sx(tx[0] - 19), Sy(SigmaY + 10), 0, 0, "R"}});
 }
@@ -182,12 +173,12 @@ void Step2() {
 // A'B' perpendicular to h'.
 void Step3() {
     plan.Meet(6, 0, Slope1, 2, -1 / Slope1);
-    RightAngleSign(P(6), -1 / Slope1, Slope1, 11, Root::Second, Root::First, Root::First);
+    RightAngleSign(plan.At(6), -1 / Slope1, Slope1, 11, Root::Second, Root::First, Root::First);
     plan.Line(EdgePen, 0, 1);
-    SelectSlot(MarkPen);
-    SelectSlot(WhiteBrush);
+    Select(MarkPen);
+    Select(ColorBrush(14));
     plan.Line(1, 6);
-    Marks({P(0), P(1)});
+    Dots(MarkPen, ColorBrush(14), {plan.At(0), plan.At(1)});
 }
 
 // The axis X1 parallel to A'B'.
@@ -195,7 +186,7 @@ void Step4() {
     plan.Set(10, AlongLine(plan.Stored(3), Slope1, 220, Root::First));
     plan.Set(11, AlongLine(plan.Stored(3), Slope1, 150, Root::Second));
     plan.Line(SignPen, 10, 11);
-    Labels(20, 0, {{Sx(15), Sy(SigmaY + 3), 0, 0, "X"}, {P(10).x, P(10).y, -26, -10, "X"}});
+    Labels(20, 0, {{Sx(15), Sy(SigmaY + 3), 0, 0, "X"}, {plan.X(10), plan.Y(10), -26, -10, "X"}});
     plan.Labels(15, 0, 0, {{10, -12, 0, "1"}});
 }
 
@@ -205,16 +196,16 @@ void Step5() {
     plan.Set(13, FootOnX1(plan.Stored(1)));
     plan.Set(14, OffX1(plan.Stored(12), SigmaY - tz[0], Root::Second));
     plan.Set(15, OffX1(plan.Stored(13), SigmaY - tz[1], Root::Second));
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     plan.Line(0, 12);
     plan.Line(1, 13);
-    SelectSlot(HeightPen);
+    Select(HeightPen);
     plan.Line(14, 12);
     plan.Line(15, 13);
     plan.Line(EdgePen, 14, 15);
-    Marks({P(14), P(15)});
-    LabelBar(P(14), -5, 14, 6);
-    LabelBar(P(15), 3, 22, 5);
+    Dots(MarkPen, ColorBrush(14), {plan.At(14), plan.At(15)});
+    LabelBar(plan.At(14), -5, 14, 6);
+    LabelBar(plan.At(15), 3, 22, 5);
     plan.Labels(20, 0, 3, {{14, -5, 5, "A''"}, {15, 3, 5, "B''"}});
 }
 
@@ -223,11 +214,11 @@ void Step6() {
     IntersectCircles(tx[14], ty[14], Length2, tx[15], ty[15], Length3);
     plan.TakeA(16);
     plan.TakeB(17);
-    SelectSlot(RedPen);
+    Select(ThickPen(9));
     plan.Circle(14, Length2);
     plan.Circle(15, Length3);
-    plan.Line(PurplePen, 16, 17);
-    Marks({P(16), P(17)});
+    plan.Line(ThickPen(5), 16, 17);
+    Dots(MarkPen, ColorBrush(14), {plan.At(16), plan.At(17)});
 }
 
 // Γ seen edge-on: 1̄2̄.
@@ -236,24 +227,24 @@ void Step7() {
     plan.Set(19, OffX1(plan.Stored(3), SigmaY - tz[2], Root::Second));
     plan.Set(20, OffX1(plan.Stored(18), SigmaY - tz[4], Root::Second));
     const Pt two = Dev(tx[4], ty[2]);
-    Path(LinkPen, {OnSigma(tx[4]), two, P(18)});
-    SelectSlot(HeightPen);
-    Line(F(4), OnSigma(tx[4]));
+    Path(LinkPen, {OnSigma(tx[4]), two, plan.At(18)});
+    Select(HeightPen);
+    Line(front.At(4), OnSigma(tx[4]));
     plan.Line(18, 20);
     plan.Line(3, 19);
-    Line(F(2), OnSigma(tx[2]));
+    Line(front.At(2), OnSigma(tx[2]));
     plan.Line(EdgePen, 19, 20);
-    LabelBar(P(19), -6, 6, 7);
-    LabelBar(P(20), -5, 8, 7);
-    LabelBar(P(19), 59, 78, -35);
-    Marks({F(4), two, P(19), P(20), F(2), P(2)});
+    LabelBar(plan.At(19), -6, 6, 7);
+    LabelBar(plan.At(20), -5, 8, 7);
+    LabelBar(plan.At(19), 59, 78, -35);
+    Dots(MarkPen, ColorBrush(14), {front.At(4), two, plan.At(19), plan.At(20), front.At(2), plan.At(2)});
     Labels(16, 0,
-           {{F(2).x, F(2).y, -5, -20, "1''"},
-            {F(4).x, F(4).y, -8, -20, "2''"},
-            {P(2).x, P(2).y, 7, -17, "1'"},
+           {{front.X(2), front.Y(2), -5, -20, "1''"},
+            {front.X(4), front.Y(4), -8, -20, "2''"},
+            {plan.X(2), plan.Y(2), 7, -17, "1'"},
             {two.x, two.y, 7, -17, "2'"},
-            {P(19).x, P(19).y, -6, 7, "1''"},
-            {P(20).x, P(20).y, -5, 7, "2''"}});
+            {plan.X(19), plan.Y(19), -6, 7, "1''"},
+            {plan.X(20), plan.Y(20), -5, 7, "2''"}});
     plan.Labels(20, 1, 0, {{19, 60, -36, "G"}});
     plan.Labels(20, 0, 3, {{19, 70, -36, "''"}});
 }
@@ -267,15 +258,15 @@ void Step8() {
     plan.Set(24, AlongLine(plan.Stored(20), -1 / Slope3, Length4, Root::Second));
     plan.Set(70, 0.4 * tx[19] + 0.6 * tx[20], 0.4 * ty[19] + 0.6 * ty[20]);
     plan.Set(71, 0.4 * tx[23] + 0.6 * tx[24], 0.4 * ty[23] + 0.6 * ty[24]);
-    SelectSlot(PurplePen);
+    Select(ThickPen(5));
     plan.Line(21, 22);
     plan.Line(23, 24);
-    SelectSlot(BlackBrush);
-    LabelBar(P(22), -51, -32, -15);
-    LabelBar(P(24), -51, -32, 18);
+    Select(ColorBrush(0));
+    LabelBar(plan.At(22), -51, -32, -15);
+    LabelBar(plan.At(24), -51, -32, 18);
     plan.Line(71, 70);
-    DrawArrowHead(P(70).x, P(70).y, -1 / Slope3, 8 * Sy(), 1, 2);
-    DrawArrowHead(P(71).x, P(71).y, -1 / Slope3, 8 * Sy(), 0, 2);
+    DrawArrowHead(plan.X(70), plan.Y(70), -1 / Slope3, 8 * Sy(), 1, 2);
+    DrawArrowHead(plan.X(71), plan.Y(71), -1 / Slope3, 8 * Sy(), 0, 2);
     plan.Labels(20, 1, 0, {{22, -50, -15, "G"}, {24, -50, 18, "G"}});
     plan.Labels(20, 0, 3, {{22, -40, -15, "''"}, {24, -40, 18, "''"}});
     plan.Labels(19, 0, 3, {{70, 15, 14, "R"}});
@@ -288,16 +279,16 @@ void Step9() {
     Slope4 = plan.Slope(16, 17);
     plan.Meet(50, 16, Slope4, 21, Slope3);
     plan.Meet(51, 16, Slope4, 23, Slope3);
-    SelectSlot(PurplePen);
+    Select(ThickPen(5));
     plan.Line(21, 50);
     plan.Line(23, 51);
-    SelectSlot(MarkPen);
-    SelectSlot(WhiteBrush);
+    Select(MarkPen);
+    Select(ColorBrush(14));
     plan.Line(15, 26);
-    Marks({P(50), P(51), P(15)});
-    SmallMarks({P(26)});
-    LabelBar(P(50), -8, 4, 7);
-    LabelBar(P(51), -8, 4, 7);
+    Dots(MarkPen, ColorBrush(14), {plan.At(50), plan.At(51), plan.At(15)});
+    Dots(MarkPen, ColorBrush(14), {plan.At(26)}, 2);
+    LabelBar(plan.At(50), -8, 4, 7);
+    LabelBar(plan.At(51), -8, 4, 7);
     plan.Labels(16, 0, 0, {{50, -8, 7, "3''"}, {51, -8, 7, "4''"}});
 }
 
@@ -317,10 +308,10 @@ void Step10() {
     tx[34] = tx[35] = OX + Length8;
     ty[34] = ty[31] - s3;
     ty[35] = ty[31] + s3;
-    Line(SignPen, P(30), {static_cast<double>(ScreenWidth), Sy(X2Y)});
-    Line(PurplePen, OnX2(OX - Length6), OnX2(OX + Length6));
-    SmallMarks({OnX2(OX)});
-    Marks({OnX2(tx[32]), OnX2(tx[34])});
+    Line(SignPen, plan.At(30), {static_cast<double>(ScreenWidth), Sy(X2Y)});
+    Line(ThickPen(5), OnX2(OX - Length6), OnX2(OX + Length6));
+    Dots(MarkPen, ColorBrush(14), {OnX2(OX)}, 2);
+    Dots(MarkPen, ColorBrush(14), {OnX2(tx[32]), OnX2(tx[34])});
     LabelBar(Dev(tx[32] - 10, 537), 0, 12, 0);
     LabelBar(Dev(tx[34] - 5, 537), 0, 12, 0);
     Labels(20, 0, {{Sx(505), Sy(533), 0, 0, "X"}});
@@ -329,41 +320,41 @@ void Step10() {
 }
 
 void Step11() {
-    Line(GreenPen, OnX2(OX), P(31));
-    SelectSlot(PurplePen);
+    Line(ThickPen(10), OnX2(OX), plan.At(31));
+    Select(ThickPen(5));
     plan.Circle(31, Length6);
-    Marks({P(31)});
-    SmallMarks({OnX2(OX)});
+    Dots(MarkPen, ColorBrush(14), {plan.At(31)});
+    Dots(MarkPen, ColorBrush(14), {OnX2(OX)}, 2);
 }
 
 // C1-C4 where Γ1 and Γ2 cross the circle.
 void Step12() {
-    SelectSlot(PurplePen);
-    Line(OnX2(tx[32]), P(32));
-    Line(OnX2(tx[34]), P(34));
-    Marks({P(32), P(33), P(34), P(35), OnX2(tx[32]), OnX2(tx[34])});
+    Select(ThickPen(5));
+    Line(OnX2(tx[32]), plan.At(32));
+    Line(OnX2(tx[34]), plan.At(34));
+    Dots(MarkPen, ColorBrush(14), {plan.At(32), plan.At(33), plan.At(34), plan.At(35), OnX2(tx[32]), OnX2(tx[34])});
     const double c1y = ty[32];
     LabelBar(Dev(tx[32] + 7, c1y + 50), 0, 17, 0);
     LabelBar(Dev(tx[34] + 7, c1y + 50), 0, 17, 0);
-    LabelBar(P(32), 9, 24, -4);
-    LabelBar(P(33), 8, 24, -12);
-    LabelBar(P(34), 8, 24, -15);
-    LabelBar(P(35), 8, 24, -4);
+    LabelBar(plan.At(32), 9, 24, -4);
+    LabelBar(plan.At(33), 8, 24, -12);
+    LabelBar(plan.At(34), 8, 24, -15);
+    LabelBar(plan.At(35), 8, 24, -4);
     Labels(20, 1, 0, {{Sx(tx[32] + 8), Sy(c1y + 50), 0, 0, "G"}, {Sx(tx[34] + 8), Sy(c1y + 50), 0, 0, "G"}});
     Labels(14, 0,
            {{Sx(tx[32] + 17), Sy(c1y + 60), 0, 0, "1"},
             {Sx(tx[34] + 17), Sy(c1y + 60), 0, 0, "2"},
-            {P(32).x, P(32).y, 19, 5, "1"},
-            {P(33).x, P(33).y, 19, -2, "2"},
-            {P(34).x, P(34).y, 19, -5, "3"},
-            {P(35).x, P(35).y, 19, 6, "4"}});
+            {plan.X(32), plan.Y(32), 19, 5, "1"},
+            {plan.X(33), plan.Y(33), 19, -2, "2"},
+            {plan.X(34), plan.Y(34), 19, -5, "3"},
+            {plan.X(35), plan.Y(35), 19, 6, "4"}});
     Labels(20, 3,
            {{Sx(tx[32] + 18), Sy(c1y + 50), 0, 0, "'"},
             {Sx(tx[34] + 18), Sy(c1y + 50), 0, 0, "'"},
-            {P(32).x, P(32).y, 8, -4, "C'"},
-            {P(33).x, P(33).y, 8, -12, "C'"},
-            {P(34).x, P(34).y, 8, -15, "C'"},
-            {P(35).x, P(35).y, 8, -4, "C'"}});
+            {plan.X(32), plan.Y(32), 8, -4, "C'"},
+            {plan.X(33), plan.Y(33), 8, -12, "C'"},
+            {plan.X(34), plan.Y(34), 8, -15, "C'"},
+            {plan.X(35), plan.Y(35), 8, -4, "C'"}});
 }
 
 // The centres in the plan: as far from X1 as they lie from X2.
@@ -375,10 +366,10 @@ void Step13() {
     plan.Set(53, OffX1(plan.Stored(52), X2Y - ty[34], Root::First));
     plan.Set(54, OffX1(plan.Stored(52), X2Y - ty[35], Root::First));
     plan.Line(LinkPen, 51, 52);
-    SelectSlot(GreenPen);
+    Select(ThickPen(10));
     plan.Line(27, 29);
     plan.Line(52, 53);
-    Marks({P(50), P(28), P(29), P(51), P(53), P(54)});
+    Dots(MarkPen, ColorBrush(14), {plan.At(50), plan.At(28), plan.At(29), plan.At(51), plan.At(53), plan.At(54)});
     plan.Labels(20, 0, 3, {{28, -25, -8, "C'"}, {29, 8, -12, "C'"}, {53, -23, -2, "C'"}, {54, 8, -15, "C'"}});
     plan.Labels(14, 0, 0, {{29, 19, -2, "1"}, {28, -14, 2, "2"}, {53, -12, 8, "3"}, {54, 19, -5, "4"}});
 }
@@ -389,27 +380,25 @@ void Step14() {
     tz[28] = tz[29] = SigmaY + Length8;
     Length9 = Distance(52, 51);
     tz[53] = tz[54] = SigmaY - Length9;
-    SelectSlot(LinkPen);
-    Line(P(28), F(28));
-    Line(P(29), F(29));
-    Line(P(53), OnSigma(tx[53]));
-    Line(P(54), OnSigma(tx[54]));
-    SelectSlot(HeightPen);
-    Line(F(28), OnSigma(tx[28]));
-    Line(F(29), OnSigma(tx[29]));
+    Select(LinkPen);
+    Line(plan.At(28), front.At(28));
+    Line(plan.At(29), front.At(29));
+    Line(plan.At(53), OnSigma(tx[53]));
+    Line(plan.At(54), OnSigma(tx[54]));
+    Select(HeightPen);
+    Line(front.At(28), OnSigma(tx[28]));
+    Line(front.At(29), OnSigma(tx[29]));
     plan.Line(50, 27);
     plan.Line(51, 52);
-    Line(OnSigma(tx[53]), F(53));
-    Line(OnSigma(tx[54]), F(54));
-    Marks({P(50), P(28), P(29), F(28), F(29), P(51), P(53), P(54), F(53), F(54)});
+    Line(OnSigma(tx[53]), front.At(53));
+    Line(OnSigma(tx[54]), front.At(54));
+    Dots(MarkPen, ColorBrush(14), {plan.At(50), plan.At(28), plan.At(29), front.At(28), front.At(29), plan.At(51), plan.At(53), plan.At(54), front.At(53), front.At(54)});
     front.Labels(20, 0, 3, {{29, 8, -6, "C''"}, {28, 7, -6, "C''"}, {53, 8, -12, "C''"}, {54, 8, -12, "C''"}});
     front.Labels(14, 0, 0, {{29, 19, 4, "1"}, {28, 18, 4, "2"}, {53, 19, -2, "3"}, {54, 19, -2, "4"}});
 }
 
-void Idle() {}
-
 const StepRoutine Steps[] = {Step0, Step1,  Step2,  Step3,  Step4,  Step5,  Step6, Step7,
-                             Step8, Step9, Step10, Step11, Step12, Step13, Step14, Idle};
+                             Step8, Step9, Step10, Step11, Step12, Step13, Step14, nullptr};
 
 }  // namespace
 

@@ -19,15 +19,13 @@ namespace {
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
 
-constexpr int EdgePen = 205;
-constexpr int ParallelPen = 207;   // m
-constexpr int AxisOfTurnPen = 210; // i
-constexpr int SignPen = 181;
-constexpr int MarkPen = 185;
-constexpr int WhiteThinPen = 195;
-constexpr int LinkPen = 131;
-constexpr int AxisPen = 219;
-constexpr int WhiteBrush = 85;
+constexpr Pen EdgePen = ThickPen(4);
+constexpr Pen ParallelPen = ThickPen(6);   // m
+constexpr Pen AxisOfTurnPen = ThickPen(9); // i
+constexpr Pen SignPen = ThinPen(0);
+constexpr Pen MarkPen = ThinPen(4);
+constexpr Pen LinkPen = EmeraldPen;
+constexpr Pen AxisPen = DashDotPen(0);
 
 // --------------------------------------------------------------- pages
 const PageRun Page1Runs[] = {
@@ -73,9 +71,6 @@ MORLIN_PAGE("14.91", Page2);
 
 // ------------------------------------------------------------- figures
 double Y0() { return ty[0]; }
-void Marks(std::initializer_list<Pt> points) { Dots(MarkPen, WhiteBrush, points); }
-Pt P(int i) { return plan.At(i); }
-Pt F(int i) { return front.At(i); }
 // The right-angle sign at v between a line of slope s and its normal.
 void RightAngle(Pt v, double s) { RightAngleSign(v, -1 / s, s, 11, Root::Second, Root::Second, Root::Second); }
 
@@ -94,15 +89,15 @@ void Step0() {
     tz[1] = tz[0] - 0.75 * r;
     tx[2] = tx[0] + 0.42 * r;
     tz[2] = tz[0];
-    SelectSlot(EdgePen);
+    Select(EdgePen);
     plan.Circle(0, r);
     DrawArc(CurveBox::AboutDevice(Dev(front.Stored(0)), Sx(r), Sy(r)), Dev({tx[0] + r, tz[0]}), Dev({tx[0] - r, tz[0]}));
-    SelectSlot(AxisPen);
+    Select(AxisPen);
     Line(Dev(tx[0], tz[0] - r - 5), Dev(tx[0], Y0() + r + 5));
     Line(Dev(tx[0] - r - 5, tz[0]), Dev(tx[0] + r + 5, tz[0]));
     Line(Dev(tx[0] - r - 5, Y0()), Dev(tx[0] + r + 5, Y0()));
-    Marks({P(0), F(0), F(1), F(2)});
-    LabelBar(F(2), 2, 20, -21);
+    Dots(MarkPen, ColorBrush(14), {plan.At(0), front.At(0), front.At(1), front.At(2)});
+    LabelBar(front.At(2), 2, 20, -21);
     SetTextColor(ScreenDC, 0);
     front.Labels(19, 0, 3, {{0, 6, 3, "O''"}, {1, 3, -21, "A''"}, {2, 2, -21, "A''"}});
     plan.Labels(19, 0, 3, {{0, -21, -18, "O'"}});
@@ -112,9 +107,9 @@ void Step0() {
 // Ā' on the near half of the base circle.
 void Step1() {
     ty[2] = Y0() + std::sqrt(std::fmax(0, Length1 * Length1 - (tx[2] - tx[0]) * (tx[2] - tx[0])));
-    Line(LinkPen, F(2), P(2));
-    Marks({F(2), P(2)});
-    LabelBar(P(2), 2, 18, 6);
+    Line(LinkPen, front.At(2), plan.At(2));
+    Dots(MarkPen, ColorBrush(14), {front.At(2), plan.At(2)});
+    LabelBar(plan.At(2), 2, 18, 6);
     plan.Labels(19, 0, 3, {{2, 2, 6, "A'"}});
     Page14_91_2();
 }
@@ -124,14 +119,14 @@ void Step2() {
     tx[3] = tx[0] - std::sqrt(std::fmax(0, Length1 * Length1 - (tz[1] - tz[0]) * (tz[1] - tz[0])));
     tx[4] = 2 * tx[0] - tx[3];
     Line(ParallelPen, Dev(tx[3], tz[1]), Dev(tx[4], tz[1]));
-    Marks({F(1)});
+    Dots(MarkPen, ColorBrush(14), {front.At(1)});
     Labels(20, 3, {{Sx(tx[0] + 30), Sy(tz[1] - 21), 0, 0, "m''"}});
 }
 
 void Step3() {
     Length3 = tx[0] - tx[3];
     Line(LinkPen, Dev(tx[3], tz[1]), Dev(tx[3], Y0()));
-    SelectSlot(ParallelPen);
+    Select(ParallelPen);
     plan.Circle(0, Length3);
     Labels(20, 3, {{Sx(tx[0] - 50), Sy(Y0() - Length3 - 12), 0, 0, "m'"}});
 }
@@ -139,8 +134,8 @@ void Step3() {
 // A' on m'.
 void Step4() {
     ty[1] = Y0() + std::sqrt(std::fmax(0, Length3 * Length3 - (tx[1] - tx[0]) * (tx[1] - tx[0])));
-    Line(LinkPen, F(1), P(1));
-    Marks({F(1), P(1)});
+    Line(LinkPen, front.At(1), plan.At(1));
+    Dots(MarkPen, ColorBrush(14), {front.At(1), plan.At(1)});
     plan.Labels(20, 0, 3, {{1, -22, -8, "A'"}});
 }
 
@@ -148,7 +143,7 @@ void Step4() {
 void Step5() {
     front.Path(EdgePen, {1, 2, 0, 1});
     plan.Path({1, 2, 0, 1});
-    Marks({F(1), P(1), F(2), P(2), F(0), P(0)});
+    Dots(MarkPen, ColorBrush(14), {front.At(1), plan.At(1), front.At(2), plan.At(2), front.At(0), plan.At(0)});
 }
 
 // i' perpendicular to the horizontal O'Ā'.
@@ -156,13 +151,13 @@ void Step6() {
     Slope2 = (ty[2] - Y0()) / (tx[2] - tx[0]);
     plan.Set(5, AlongLine(plan.Stored(0), -1 / Slope2, 130, Root::First));
     plan.Set(6, AlongLine(plan.Stored(0), -1 / Slope2, 130, Root::Second));
-    SelectSlot(WhiteThinPen);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, Trunc(Sx(tx[0])), Trunc(Sy(Y0() - 5)), Trunc(Sx(tx[0] + 20)), Trunc(Sy(Y0() + 5)));
-    RightAngle(P(0), Slope2);
+    RightAngle(plan.At(0), Slope2);
     plan.Line(AxisOfTurnPen, 5, 6);
     plan.Line(EdgePen, 0, 2);
-    Marks({P(0), P(2)});
+    Dots(MarkPen, ColorBrush(14), {plan.At(0), plan.At(2)});
     plan.Labels(20, 0, 3, {{6, -5, 6, "i'"}});
 }
 
@@ -171,19 +166,19 @@ void Step7() {
     tx[7] = (ty[1] - Y0()) / Slope2 + tx[0];
     ty[7] = ty[1];
     tz[7] = tz[0];
-    Line(EdgePen, P(1), Dev(tx[4], ty[1]));
-    Marks({P(1), P(7)});
+    Line(EdgePen, plan.At(1), Dev(tx[4], ty[1]));
+    Dots(MarkPen, ColorBrush(14), {plan.At(1), plan.At(7)});
     plan.Labels(16, 0, 0, {{7, -15, 3, "1'"}});
     Labels(20, 3, {{Sx(tx[4] - 5), Sy(ty[1] + 3), 0, 0, "f '"}});
 }
 
 void Step8() {
     front.Set(25, 0.45 * tx[1] + 0.55 * tx[7], 0.45 * tz[1] + 0.55 * tz[0]);
-    Line(LinkPen, P(7), F(7));
-    const Pt c = F(25);
+    Line(LinkPen, plan.At(7), front.At(7));
+    const Pt c = front.At(25);
     Path(SignPen, {c, {c.x + Sx(30), c.y - Sy(30)}, {c.x + Sx(50), c.y - Sy(30)}});
     front.Line(EdgePen, 1, 7);
-    Marks({F(1), P(7), F(7)});
+    Dots(MarkPen, ColorBrush(14), {front.At(1), plan.At(7), front.At(7)});
     front.Labels(16, 0, 0, {{7, 7, 2, "1''"}});
     front.Labels(20, 0, 3, {{25, 35, -55, "f ''"}});
 }
@@ -194,9 +189,9 @@ void Step9() {
     front.Set(8, AlongLine(front.Stored(0), -1 / Slope3, 60, Root::First));
     front.Set(9, AlongLine(front.Stored(0), -1 / Slope3, 135, Root::Second));
     front.Meet(30, 0, -1 / Slope3, 1, Slope3);
-    RightAngle(F(30), Slope3);
+    RightAngle(front.At(30), Slope3);
     front.Line(AxisOfTurnPen, 8, 9);
-    Marks({F(0)});
+    Dots(MarkPen, ColorBrush(14), {front.At(0)});
     front.Labels(20, 0, 3, {{9, -5, 6, "i''"}});
 }
 

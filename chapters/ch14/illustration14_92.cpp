@@ -17,11 +17,11 @@ namespace {
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
 
-constexpr int EdgePen = 205;
-constexpr int LinePen = 207;       // b
-constexpr int SignPen = 181;
-constexpr int MarkPen = 185;
-constexpr int LinkPen = 131;
+constexpr Pen EdgePen = ThickPen(4);
+constexpr Pen LinePen = ThickPen(6);       // b
+constexpr Pen SignPen = ThinPen(0);
+constexpr Pen MarkPen = ThinPen(4);
+constexpr Pen LinkPen = EmeraldPen;
 
 // The box: its sides, bottom and top in front, back and front in plan.
 constexpr double Left = 125, Right = 299, Bottom = 235, Top = 17.5, Back = 269.8, Face = 414.8;
@@ -79,7 +79,6 @@ const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines =
 MORLIN_PAGE("14.92", Page2);
 
 // ------------------------------------------------------------- figures
-void Marks(std::initializer_list<Pt> points) { Dots(MarkPen, 0, points); }
 void Box(double x1, double y1, double x2, double y2) {
     Rectangle(ScreenDC, Trunc(Sx(x1)), Trunc(Sy(y1)), Trunc(Sx(x2)), Trunc(Sy(y2)));
 }
@@ -100,7 +99,7 @@ void Step0() {
     tx[2] = Right + 20 * m;
     tz[2] = Bottom - 5 * m;
     ty[2] = ty[1] + (tx[2] - tx[1]) * Slope2;
-    SelectSlot(EdgePen);
+    Select(EdgePen);
     Box(Left, Bottom, Right, Top);
     Box(Left, Back, Right, Face);
     front.Line(1, 2);
@@ -117,7 +116,7 @@ void Step0() {
 
 // Γ' = l' in plan, Σ'' = l'' in front.
 void Step1() {
-    SelectSlot(EdgePen);
+    Select(EdgePen);
     Line(Dev(tx[1] - 50, Face - 1), Dev(Left, Face - 1));
     Line(Dev(Right, Face - 1), Dev(tx[2] + 30, Face - 1));
     Labels(20, 1, 0, {{Sx(tx[1] - 50), Sy(Face + 3), 0, 0, "G"}});
@@ -130,7 +129,7 @@ void Step1() {
 
 // Point 1 of l, and b' = a'.
 void Step2() {
-    Marks({front.At(0), plan.At(0)});
+    Dots(MarkPen, NoBrush, {front.At(0), plan.At(0)});
     front.Labels(16, 0, 0, {{0, -5, 4, "1''"}});
     plan.Labels(16, 0, 0, {{0, -6, 4, "1'"}});
     plan.Labels(20, 0, 3, {{1, -53, -11, "b' ="}});
@@ -139,7 +138,7 @@ void Step2() {
 // The angle α between a' and l'.
 void Step3() {
     plan.Set(5, AlongLine(plan.Stored(0), Slope2, 55, Root::Second));
-    SelectSlot(SignPen);
+    Select(SignPen);
     DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(0)), Sx(55), Sy(55)), Dev(plan.Stored(5)), Dev({180, Face}));
     Labels(20, 1, 0, {{Sx(Left + 55 + 4), Sy(Face + 3), 0, 0, "a"}});
 }
@@ -152,10 +151,10 @@ void Step4() {
     Slope4 = (Bottom - tz[6]) / (Left - tx[6]);
     front.Meet(10, 0, Slope4, 1, Slope3);
     front.Set(7, AlongLine(front.Stored(0), Slope4, 55, Root::Second));
-    SelectSlot(SignPen);
+    Select(SignPen);
     DrawArc(CurveBox::AboutDevice(Dev(front.Stored(0)), Sx(55), Sy(55)), Dev({180, Bottom}), Dev(front.Stored(7)));
     front.Line(LinePen, 0, 10);
-    Marks({front.At(0), front.At(10)});
+    Dots(MarkPen, NoBrush, {front.At(0), front.At(10)});
     Labels(20, 1, 0, {{Sx(Left + 59), Sy(tz[7] - 3), 0, 0, "a"}});
     front.Labels(20, 0, 3, {{7, 15, -30, "b''"}, {10, -5, -24, "O''"}});
 }
@@ -164,14 +163,14 @@ void Step4() {
 void Step5() {
     ty[10] = ty[1] + (tx[10] - tx[1]) * Slope2;
     Line(LinkPen, front.At(10), plan.At(10));
-    Marks({front.At(10), plan.At(10)});
+    Dots(MarkPen, NoBrush, {front.At(10), plan.At(10)});
     plan.Labels(20, 0, 3, {{10, -9, 5, "O'"}});
 }
 
 // The sphere of radius R, the height of O above Σ.
 void Step6() {
     Length1 = Bottom - tz[10];
-    SelectSlot(EdgePen);
+    Select(EdgePen);
     front.Circle(10, Length1);
     plan.Circle(10, Length1);
 }

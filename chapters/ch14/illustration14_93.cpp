@@ -22,19 +22,14 @@ namespace {
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
 
-constexpr int EdgePen = 205;
-constexpr int SpherePen = 207;     // Φ, m
-constexpr int GreenPen = 203;      // the equal heights
-constexpr int FrontalPen = 210;    // f
-constexpr int HorizontalPen = 206; // h
-constexpr int SignPen = 181;
-constexpr int MarkPen = 185;
-constexpr int RedThinPen = 190;
-constexpr int WhiteThinPen = 195;
-constexpr int LinkPen = 131;
-constexpr int AxisPen = 219;
-constexpr int BlackBrush = 71;
-constexpr int WhiteBrush = 85;
+constexpr Pen EdgePen = ThickPen(4);
+constexpr Pen SpherePen = ThickPen(6);     // Φ, m
+constexpr Pen FrontalPen = ThickPen(9);    // f
+constexpr Pen HorizontalPen = ThickPen(5); // h
+constexpr Pen SignPen = ThinPen(0);
+constexpr Pen MarkPen = ThinPen(4);
+constexpr Pen LinkPen = EmeraldPen;
+constexpr Pen AxisPen = DashDotPen(0);
 
 // --------------------------------------------------------------- pages
 const PageRun Page1Runs[] = {
@@ -77,9 +72,6 @@ const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines =
 MORLIN_PAGE("14.93", Page2);
 
 // ------------------------------------------------------------- figures
-Pt P(int i) { return plan.At(i); }
-Pt F(int i) { return front.At(i); }
-void Marks(int pen, std::initializer_list<Pt> points) { Dots(pen, 0, points); }
 // A leader from the device point p: to p + (a, b), then on to p + (c, b).
 void Leader(Pt p, double a, double b, double c) {
     Path(SignPen, {p, {p.x + Sx(a), p.y + Sy(b)}, {p.x + Sx(c), p.y + Sy(b)}});
@@ -93,13 +85,13 @@ void Corner(Pt v, double s, Root along, Root across) {
 }
 
 void Spheres() {
-    SelectSlot(EdgePen);
+    Select(EdgePen);
     front.Circle(0, Length1);
     plan.Circle(0, Length1);
 }
 void CentreLines() {
     const double r = Length1, x = tx[0];
-    SelectSlot(AxisPen);
+    Select(AxisPen);
     for (double y : {tz[0], ty[0]}) Line(Dev(x, y - r - 5), Dev(x, y + r + 5));
     for (double y : {tz[0], ty[0]}) Line(Dev(x - r - 5, y), Dev(x + r + 5, y));
 }
@@ -108,39 +100,39 @@ void LineN() {
     plan.Line(1, 2);
 }
 void GivenLinkAndMarks() {
-    Line(LinkPen, F(1), P(1));
-    Dots(MarkPen, WhiteBrush, {F(1), P(1)});
+    Line(LinkPen, front.At(1), plan.At(1));
+    Dots(MarkPen, ColorBrush(14), {front.At(1), plan.At(1)});
 }
 
 // The lines h and f of both planes in their pens (or all in one pen).
-void PlaneLines(int fPen, int hPen, bool final) {
-    SelectSlot(fPen);
+void PlaneLines(Pen fPen, Pen hPen, bool final) {
+    Select(fPen);
     front.Line(20, 21);
     Line(Dev(tx[20], ty[9]), Dev(tx[21], ty[9]));
-    SelectSlot(hPen);
+    Select(hPen);
     plan.Line(22, 23);
     Line(Dev(tx[22], tz[9]), Dev(tx[23], tz[9]));
-    SelectSlot(fPen);
+    Select(fPen);
     front.Line(24, 25);
     Line(Dev(tx[24], ty[10]), Dev(tx[25] - (final ? 0 : 5), ty[10]));
-    SelectSlot(hPen);
+    Select(hPen);
     plan.Line(26, 27);
     Line(Dev(tx[26], tz[10]), Dev(tx[27], tz[10]));
 }
 void PlaneLabels() {
     Labels(20, 3,
            {{Sx(tx[22] + 5), Sy(tz[9] - 21), 0, 0, "h''"},
-            {P(22).x, P(22).y, -18, -12, "h'"},
-            {F(20).x, F(20).y, -17, -14, "f ''"},
+            {plan.X(22), plan.Y(22), -18, -12, "h'"},
+            {front.X(20), front.Y(20), -17, -14, "f ''"},
             {Sx(tx[21] - 5), Sy(ty[9] - 25), 0, 0, "f '"},
             {Sx(tx[26] - 19), Sy(tz[10] - 12), 0, 0, "h''"},
-            {P(26).x, P(26).y, -19, -12, "h'"},
-            {F(25).x, F(25).y, 10, -14, "f ''"},
+            {plan.X(26), plan.Y(26), -19, -12, "h'"},
+            {front.X(25), front.Y(25), 10, -14, "f ''"},
             {Sx(tx[24] - 19), Sy(ty[10] - 12), 0, 0, "f '"}});
     Labels(14, 0,
            {{Sx(tx[26] - 9), Sy(tz[10] - 3), 0, 0, "1"},
-            {P(26).x, P(26).y, -9, -3, "1"},
-            {F(25).x, F(25).y, 18, -4, "1"},
+            {plan.X(26), plan.Y(26), -9, -3, "1"},
+            {front.X(25), front.Y(25), 18, -4, "1"},
             {Sx(tx[24] - 9), Sy(ty[10] - 2), 0, 0, "1"}});
 }
 
@@ -179,11 +171,11 @@ void Step1() {
     const double a = 25 * Pi / 180;
     const Pt d1 = {tx[0] + Length2 * std::cos(a), tz[0] + Length2 * std::sin(a)};
     const Pt d2 = {tx[0] + (Length2 + 20) * std::cos(a), tz[0] + (Length2 + 20) * std::sin(a)};
-    SelectSlot(SignPen);
-    SelectSlot(BlackBrush);
-    Path({F(0), Dev(d2), Dev(d2.x + 50, d2.y)});
+    Select(SignPen);
+    Select(ColorBrush(0));
+    Path({front.At(0), Dev(d2), Dev(d2.x + 50, d2.y)});
     DrawArrowHead(Sx(d1.x), Sy(d1.y), std::tan(a), 10 * Sy(), 0, 2);
-    SelectSlot(SpherePen);
+    Select(SpherePen);
     front.Circle(0, Length2);
     plan.Circle(0, Length2);
     Labels(20, 0,
@@ -216,17 +208,17 @@ void Step3() {
     plan.Set(11, AlongLine(plan.Stored(3), -1 / Slope3, Length2 + 10, Root::Second));
     plan.Set(12, AlongLine(plan.Stored(3), Slope3, Length2, Root::First));
     plan.Set(13, AlongLine(plan.Stored(3), Slope3, Length2, Root::Second));
-    Line(WhiteThinPen, Dev(tx[0] - Length1 - 5, tz[0]), Dev(tx[0] + Length1 + 5, tz[0]));
+    Line(ThinPen(14), Dev(tx[0] - Length1 - 5, tz[0]), Dev(tx[0] + Length1 + 5, tz[0]));
     plan.Line(LinkPen, 0, 3);
-    SelectSlot(AxisPen);
+    Select(AxisPen);
     plan.Line(14, 15);
     Line(Dev(tx[2], tz[0]), Dev(tx[0] + Length2 + 15, tz[0]));
     plan.Line(3, 11);
-    SelectSlot(SpherePen);
+    Select(SpherePen);
     DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(3)), Sx(Length2), Sy(Length2)), Dev(plan.Stored(12)), Dev(plan.Stored(13)));
-    LabelBar(P(3), Length2 - 10, Length2 + 8, 50);
-    LabelBar(P(3), -2, 16, 11);
-    Labels(20, 0, {{Sx(tx[2] + 5), Sy(tz[0] - 20), 0, 0, "X"}, {P(15).x, P(15).y, -5, -23, "X"}});
+    LabelBar(plan.At(3), Length2 - 10, Length2 + 8, 50);
+    LabelBar(plan.At(3), -2, 16, 11);
+    Labels(20, 0, {{Sx(tx[2] + 5), Sy(tz[0] - 20), 0, 0, "X"}, {plan.X(15), plan.Y(15), -5, -23, "X"}});
     plan.Labels(20, 0, 0, {{3, Length2 - 10, 50, "Ф''"}});
     plan.Labels(15, 0, 0, {{15, 8, -13, "1"}});
     plan.Labels(19, 0, 3, {{3, -3, 11, "O''"}});
@@ -241,14 +233,14 @@ void Step4() {
     plan.Meet(6, 4, -1 / Slope3, 3, Slope3);
     plan.Set(5, AlongLine(plan.Stored(6), -1 / Slope3, tz[0] - tz[4], Root::Second));
     plan.Set(7, tx[3] + 3 * (tx[5] - tx[3]), ty[3] + 3 * (ty[5] - ty[3]));
-    Path(LinkPen, {Dev(tx[4], tz[0]), P(4), P(6)});
-    SelectSlot(GreenPen);
+    Path(LinkPen, {Dev(tx[4], tz[0]), plan.At(4), plan.At(6)});
+    Select(ThickPen(2));
     plan.Line(6, 5);
-    Line(F(4), Dev(tx[4], tz[0]));
+    Line(front.At(4), Dev(tx[4], tz[0]));
     plan.Line(SpherePen, 3, 7);
-    Dots(MarkPen, WhiteBrush, {F(4), P(4), P(5)});
-    LabelBar(P(5), -2, 10, 7);
-    LabelBar(P(7), -4, 17, -22);
+    Dots(MarkPen, ColorBrush(14), {front.At(4), plan.At(4), plan.At(5)});
+    LabelBar(plan.At(5), -2, 10, 7);
+    LabelBar(plan.At(7), -4, 17, -22);
     front.Labels(16, 0, 0, {{4, -20, -2, "1''"}});
     plan.Labels(16, 0, 0, {{4, -18, -8, "1'"}, {5, -2, 7, "1''"}});
     plan.Labels(20, 0, 3, {{7, -5, -22, "m''"}});
@@ -258,8 +250,8 @@ void Step4() {
 void Step5() {
     Slope4 = plan.Slope(3, 5);
     plan.Set(8, AlongLine(plan.Stored(3), Slope4, Length2, Root::Second));
-    Marks(RedThinPen, {P(8)});
-    LabelBar(P(8), 15, 33, -6);
+    Dots(ThinPen(9), NoBrush, {plan.At(8)});
+    LabelBar(plan.At(8), 15, 33, -6);
     plan.Labels(19, 0, 3, {{8, 14, -6, "A''"}});
 }
 
@@ -267,15 +259,15 @@ void Step5() {
 void Step6() {
     plan.Meet(9, 8, -1 / Slope3, 0, Slope3);
     plan.Line(LinkPen, 8, 9);
-    Leader(P(9), 30, -30, 50);
-    Marks(RedThinPen, {P(8), P(9)});
+    Leader(plan.At(9), 30, -30, 50);
+    Dots(ThinPen(9), NoBrush, {plan.At(8), plan.At(9)});
     plan.Labels(19, 0, 3, {{9, 35, -49, "A'"}});
 }
 
 void Step7() {
     plan.Set(10, 2 * tx[0] - tx[9], 2 * ty[0] - ty[9]);
-    Leader(P(10), -30, 30, -50);
-    Marks(RedThinPen, {P(10)});
+    Leader(plan.At(10), -30, 30, -50);
+    Dots(ThinPen(9), NoBrush, {plan.At(10)});
     plan.Labels(19, 0, 3, {{10, -45, 8, "A'"}});
     plan.Labels(14, 0, 0, {{10, -35, 17, "1"}});
 }
@@ -283,12 +275,12 @@ void Step7() {
 void Step8() {
     tz[9] = tz[0] + (tx[9] - tx[0]) * Slope2;
     tz[10] = tz[0] + (tx[10] - tx[0]) * Slope2;
-    SelectSlot(LinkPen);
-    Line(P(9), F(9));
-    Line(P(10), F(10));
-    Leader(F(9), 30, -30, 50);
-    Leader(F(10), -50, 50, -70);
-    Marks(RedThinPen, {P(10), P(9), F(10), F(9)});
+    Select(LinkPen);
+    Line(plan.At(9), front.At(9));
+    Line(plan.At(10), front.At(10));
+    Leader(front.At(9), 30, -30, 50);
+    Leader(front.At(10), -50, 50, -70);
+    Dots(ThinPen(9), NoBrush, {plan.At(10), plan.At(9), front.At(10), front.At(9)});
     front.Labels(19, 0, 3, {{9, 35, -49, "A''"}, {10, -65, 28, "A''"}});
     front.Labels(14, 0, 0, {{10, -55, 37, "1"}});
 }
@@ -299,20 +291,20 @@ void Step9() {
     front.Set(21, AlongLine(front.Stored(9), -1 / Slope2, 90, Root::Second));
     plan.Set(22, AlongLine(plan.Stored(9), -1 / Slope3, 90, Root::First));
     plan.Set(23, AlongLine(plan.Stored(9), -1 / Slope3, 90, Root::Second));
-    SelectSlot(SignPen);
+    Select(SignPen);
     Corner(front.Stored(9), Slope2, Root::Second, Root::First);
     Corner(plan.Stored(9), Slope3, Root::First, Root::Second);
-    SelectSlot(FrontalPen);
+    Select(FrontalPen);
     front.Line(20, 21);
     Line(Dev(tx[20], ty[9]), Dev(tx[21], ty[9]));
-    SelectSlot(HorizontalPen);
+    Select(HorizontalPen);
     plan.Line(22, 23);
     Line(Dev(tx[22], tz[9]), Dev(tx[23], tz[9]));
-    Marks(RedThinPen, {F(9), P(9)});
+    Dots(ThinPen(9), NoBrush, {front.At(9), plan.At(9)});
     Labels(20, 3,
            {{Sx(tx[22] + 5), Sy(tz[9] - 21), 0, 0, "h''"},
-            {P(22).x, P(22).y, -18, -12, "h'"},
-            {F(20).x, F(20).y, -17, -14, "f ''"},
+            {plan.X(22), plan.Y(22), -18, -12, "h'"},
+            {front.X(20), front.Y(20), -17, -14, "f ''"},
             {Sx(tx[21] - 5), Sy(ty[9] - 25), 0, 0, "f '"}});
 }
 
@@ -322,25 +314,25 @@ void Step10() {
     front.Set(25, AlongLine(front.Stored(10), -1 / Slope2, 100, Root::Second));
     plan.Set(26, AlongLine(plan.Stored(10), -1 / Slope3, 95, Root::First));
     plan.Set(27, AlongLine(plan.Stored(10), -1 / Slope3, 95, Root::Second));
-    SelectSlot(SignPen);
+    Select(SignPen);
     Corner(front.Stored(10), Slope2, Root::Second, Root::First);
     Corner(plan.Stored(10), Slope3, Root::First, Root::Second);
-    SelectSlot(FrontalPen);
+    Select(FrontalPen);
     front.Line(24, 25);
     Line(Dev(tx[24], ty[10]), Dev(tx[25] - 5, ty[10]));
-    SelectSlot(HorizontalPen);
+    Select(HorizontalPen);
     plan.Line(26, 27);
     Line(Dev(tx[26], tz[10]), Dev(tx[27], tz[10]));
-    Marks(RedThinPen, {F(10), P(10)});
+    Dots(ThinPen(9), NoBrush, {front.At(10), plan.At(10)});
     Labels(20, 3,
            {{Sx(tx[26] - 19), Sy(tz[10] - 12), 0, 0, "h''"},
-            {P(26).x, P(26).y, -19, -12, "h'"},
-            {F(25).x, F(25).y, 10, -14, "f ''"},
+            {plan.X(26), plan.Y(26), -19, -12, "h'"},
+            {front.X(25), front.Y(25), 10, -14, "f ''"},
             {Sx(tx[24] - 19), Sy(ty[10] - 12), 0, 0, "f '"}});
     Labels(14, 0,
            {{Sx(tx[26] - 9), Sy(tz[10] - 3), 0, 0, "1"},
-            {P(26).x, P(26).y, -9, -3, "1"},
-            {F(25).x, F(25).y, 18, -4, "1"},
+            {plan.X(26), plan.Y(26), -9, -3, "1"},
+            {front.X(25), front.Y(25), 18, -4, "1"},
             {Sx(tx[24] - 9), Sy(ty[10] - 2), 0, 0, "1"}});
 }
 
@@ -352,7 +344,7 @@ void Step11() {
     PlaneLines(EdgePen, EdgePen, true);
     CentreLines();
     GivenLinkAndMarks();
-    Marks(RedThinPen, {F(9), P(9), F(10), P(10)});
+    Dots(ThinPen(9), NoBrush, {front.At(9), plan.At(9), front.At(10), plan.At(10)});
     front.Labels(19, 0, 3, {{0, -24, -18, "O''"}, {9, -2, -23, "A''"}, {10, -14, 4, "A''"}});
     plan.Labels(19, 0, 3, {{0, -20, -18, "O'"}, {9, -2, -23, "A'"}, {10, -10, 4, "A'"}});
     front.Labels(20, 0, 3, {{2, -15, 30, "n''"}});

@@ -22,18 +22,13 @@ namespace {
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
 
-constexpr int EdgePen = 205;
-constexpr int ConePen = 207;
-constexpr int RedPen = 210;
-constexpr int HeightPen = 211;
-constexpr int SignPen = 181;
-constexpr int MarkPen = 185;
-constexpr int RedThinPen = 190;
-constexpr int WhiteThinPen = 195;
-constexpr int LinkPen = 131;
-constexpr int AxisPen = 219;
-constexpr int BlackBrush = 71;
-constexpr int WhiteBrush = 85;
+constexpr Pen EdgePen = ThickPen(4);
+constexpr Pen ConePen = ThickPen(6);
+constexpr Pen HeightPen = ThickPen(10);
+constexpr Pen SignPen = ThinPen(0);
+constexpr Pen MarkPen = ThinPen(4);
+constexpr Pen LinkPen = EmeraldPen;
+constexpr Pen AxisPen = DashDotPen(0);
 
 // --------------------------------------------------------------- pages
 const PageRun Page1Runs[] = {
@@ -105,17 +100,16 @@ MORLIN_PAGE("14.94", Page2);
 // ------------------------------------------------------------- figures
 Pt P(int i) { return plan.At(i); }
 Pt F(int i) { return front.At(i); }
-void Marks(int pen, std::initializer_list<Pt> points) { Dots(pen, WhiteBrush, points); }
 // The foot on X1 of the perpendicular through the design point p.
 Pt FootOnX1(Pt p) { return Meet(p, -1 / Slope2, plan.Stored(6), Slope2); }
 void Spheres() {
-    SelectSlot(EdgePen);
+    Select(EdgePen);
     front.Circle(0, Length1);
     plan.Circle(0, Length1);
 }
 void CentreLines() {
     const double r = Length1, x = tx[0];
-    SelectSlot(AxisPen);
+    Select(AxisPen);
     for (double y : {tz[0], ty[0]}) Line(Dev(x, y - r - 5), Dev(x, y + r + 5));
     for (double y : {tz[0], ty[0]}) Line(Dev(x - r - 5, y), Dev(x + r + 5, y));
 }
@@ -143,7 +137,7 @@ void Step0() {
     Spheres();
     plan.Line(1, 2);
     CentreLines();
-    Marks(MarkPen, {P(1), P(2)});
+    Dots(MarkPen, ColorBrush(14), {P(1), P(2)});
     SetTextColor(ScreenDC, 0);
     plan.Labels(20, 0, 3, {{1, -5, 3, "A'"}, {2, 10, -8, "B'"}});
     SphereNames();
@@ -164,18 +158,18 @@ void Step1() {
     const double w = 15 * Pi / 180;
     const Pt mid = {tx[4] - 25 * std::cos(w), ty[0] + 25 * std::sin(w)};
     const double r = Length1, x = tx[0], y = ty[0];
-    SelectSlot(WhiteThinPen);
+    Select(ThinPen(14));
     Line(Dev(x - r - 5, y), Dev(x + r + 5, y));
     Line(Dev(x, y - r - 5), Dev(x, y + r + 5));
-    SelectSlot(AxisPen);
+    Select(AxisPen);
     Line(Dev(x - r - 5, y), Dev(tx[4] + 5, y));
     Line(Dev(x, y - r - 5), Dev(x, ty[3] + 5));
-    SelectSlot(SignPen);
+    Select(SignPen);
     DrawCircleArcBetweenSlopes(P(4).x, P(4).y, 25 * Sy(), 0, -std::tan(30 * Pi / 180), 3);
     Path({Dev(mid), Dev(mid.x + 40, mid.y - 40), Dev(mid.x + 70, mid.y - 40)});
     DegreeSign(mid.x + 67, mid.y - 55);
     plan.Line(ConePen, 3, 4);
-    Marks(MarkPen, {P(3)});
+    Dots(MarkPen, ColorBrush(14), {P(3)});
     plan.Labels(19, 0, 3, {{3, 12, -6, "S'"}});
     Labels(19, 0, {{Sx(mid.x + 45), Sy(mid.y - 60), 0, 0, "30"}});
     Page14_94_2();
@@ -188,12 +182,12 @@ void Step2() {
     const Pt g1 = IsectB();
     IntersectLineCircle(o.x, o.y, Length3, 0, tz[0] + 70, 0);
     const Pt g2 = IsectB();
-    Line(WhiteThinPen, Dev(tx[0] - Length1 - 5, tz[0]), Dev(tx[0] + Length1 + 5, tz[0]));
+    Line(ThinPen(14), Dev(tx[0] - Length1 - 5, tz[0]), Dev(tx[0] + Length1 + 5, tz[0]));
     Line(AxisPen, Dev(10, tz[0]), Dev(tx[4] + 15, tz[0]));
     Line(LinkPen, P(4), Dev(tx[4], tz[0]));
-    SelectSlot(ConePen);
+    Select(ConePen);
     DrawArc(CurveBox::AboutDevice(Dev(o), Sx(Length3), Sy(Length3)), Dev(g2), Dev(g1));
-    Marks(MarkPen, {F(3)});
+    Dots(MarkPen, ColorBrush(14), {F(3)});
     front.Labels(19, 0, 3, {{3, -23, -20, "S''"}});
 }
 
@@ -202,7 +196,7 @@ void Step3() {
     IntersectLines(tx[3], ty[3], Slope2, 0, ty[0], 0);
     plan.Set(5, LineIsectX, LineIsectY);
     plan.Line(ConePen, 3, 5);
-    Marks(MarkPen, {P(3)});
+    Dots(MarkPen, ColorBrush(14), {P(3)});
     plan.Labels(19, 0, 3, {{5, -56, 15, "k'"}});
 }
 
@@ -210,7 +204,7 @@ void Step4() {
     tz[5] = tz[0] - std::sqrt(std::fmax(0, Length3 * Length3 - (tx[0] - tx[5]) * (tx[0] - tx[5])));
     Line(LinkPen, P(5), F(5));
     front.Line(ConePen, 3, 5);
-    Marks(MarkPen, {F(3)});
+    Dots(MarkPen, ColorBrush(14), {F(3)});
     front.Labels(19, 0, 3, {{5, -60, 18, "k''"}});
 }
 
@@ -223,14 +217,14 @@ void Step5() {
     plan.Set(10, FootOnX1(plan.Stored(5)));
     plan.Set(11, AlongLine(plan.Stored(10), -1 / Slope2, tz[0] - tz[5], Root::Second));
     plan.Line(AxisPen, 7, 8);
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     plan.Line(3, 9);
     plan.Line(5, 10);
-    SelectSlot(HeightPen);
+    Select(HeightPen);
     plan.Line(11, 10);
     Line(Dev(tx[5], tz[0]), F(5));
     plan.Line(ConePen, 9, 11);
-    Marks(MarkPen, {P(3), P(9)});
+    Dots(MarkPen, ColorBrush(14), {P(3), P(9)});
     LabelBar(P(11), -35, -17, 12);
     LabelBar(P(9), -2, 17, -22);
     Labels(20, 0, {{Sx(15), Sy(tz[0] - 20), 0, 0, "X"}, {P(8).x, P(8).y, -6, -18, "X"}});
@@ -246,10 +240,10 @@ void Step6() {
     plan.Set(13, FootOnX1(plan.Stored(12)));
     Length4 = std::hypot(tx[6] - tx[13], ty[6] - ty[13]);
     plan.Set(14, 2 * tx[6] - tx[13], 2 * ty[6] - ty[13]);
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     plan.Line(12, 13);
     plan.Line(0, 6);
-    SelectSlot(EdgePen);
+    Select(EdgePen);
     DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(6)), Sx(Length4), Sy(Length4)), Dev(plan.Stored(13)), Dev(plan.Stored(14)));
     LabelBar(P(14), 22, 42, 20);
     plan.Labels(20, 0, 3, {{14, 22, 20, "m''"}});
@@ -262,8 +256,8 @@ void Step7() {
     plan.Meet(16, 6, -1 / Slope3, 9, Slope3);
     RightAngleSign(P(16), -1 / Slope3, Slope3, 11, Root::Second, Root::Second, Root::Second);
     LabelBar(P(15), 6, 25, -21);
-    plan.Line(RedPen, 6, 15);
-    Marks(RedThinPen, {P(15)});
+    plan.Line(ThickPen(9), 6, 15);
+    Dots(ThinPen(9), ColorBrush(14), {P(15)});
     plan.Labels(19, 0, 3, {{15, 5, -21, "T''"}});
 }
 
@@ -273,9 +267,9 @@ void Step8() {
     plan.Set(18, AlongLine(plan.Stored(15), Slope3, 70, Root::First));
     plan.Line(LinkPen, 2, 17);
     plan.Line(EdgePen, 18, 17);
-    Marks(MarkPen, {P(2), P(17)});
+    Dots(MarkPen, ColorBrush(14), {P(2), P(17)});
     LabelBar(P(17), 10, 29, -12);
-    Marks(RedThinPen, {P(15)});
+    Dots(ThinPen(9), ColorBrush(14), {P(15)});
     plan.Labels(19, 0, 3, {{17, 10, -12, "B''"}});
 }
 
@@ -285,10 +279,10 @@ void Step9() {
     Length5 = std::hypot(tx[19] - tx[17], ty[19] - ty[17]);
     tz[2] = tz[0] - Length5;
     Line(LinkPen, P(2), Dev(tx[2], tz[0]));
-    SelectSlot(HeightPen);
+    Select(HeightPen);
     plan.Line(17, 19);
     Line(Dev(tx[2], tz[0]), F(2));
-    Marks(MarkPen, {P(17), P(2), F(2)});
+    Dots(MarkPen, ColorBrush(14), {P(17), P(2), F(2)});
     front.Labels(19, 0, 3, {{2, 10, -12, "B''"}});
 }
 
@@ -298,7 +292,7 @@ void Step10() {
     tz[1] = tz[2] + (tx[1] - tx[2]) * Slope4;
     Line(LinkPen, P(1), F(1));
     front.Line(EdgePen, 1, 2);
-    Marks(MarkPen, {P(1), F(1), F(2)});
+    Dots(MarkPen, ColorBrush(14), {P(1), F(1), F(2)});
     front.Labels(19, 0, 3, {{1, -23, -6, "A''"}});
 }
 
@@ -307,7 +301,7 @@ void Step11() {
     plan.Meet(20, 1, Slope2, 15, -1 / Slope2);
     tz[20] = tz[1] + (tx[20] - tx[1]) * Slope4;
     Path(LinkPen, {P(15), P(20), F(20)});
-    Marks(RedThinPen, {P(15), P(20), F(20)});
+    Dots(ThinPen(9), ColorBrush(14), {P(15), P(20), F(20)});
     plan.Labels(19, 0, 3, {{20, -20, -11, "T'"}});
     front.Labels(19, 0, 3, {{20, -20, -15, "T''"}});
 }
@@ -315,12 +309,12 @@ void Step11() {
 // The result: the sphere and the segment AB with its point of contact.
 void Step12() {
     ClearScreen();
-    SelectSlot(EdgePen);
+    Select(EdgePen);
     front.Line(1, 2);
     plan.Line(1, 2);
     Spheres();
     CentreLines();
-    Marks(MarkPen, {P(1), F(1), P(2), F(2), P(20), F(20)});
+    Dots(MarkPen, ColorBrush(14), {P(1), F(1), P(2), F(2), P(20), F(20)});
     plan.Labels(19, 0, 3, {{1, -5, 3, "A'"}, {2, 10, -8, "B'"}, {20, -20, -11, "T'"}});
     front.Labels(19, 0, 3, {{2, 10, -12, "B''"}, {1, -23, -6, "A''"}, {20, -20, -15, "T''"}});
     SphereNames();

@@ -19,17 +19,13 @@ namespace {
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
 
-constexpr int EdgePen = 205;
-constexpr int FrontalPen = 207;    // f
-constexpr int HorizontalPen = 206; // h
-constexpr int RedPen = 210;        // 1'2'
-constexpr int SignPen = 181;
-constexpr int MarkPen = 185;
-constexpr int RedThinPen = 190;
-constexpr int LinkPen = 131;
-constexpr int AxisPen = 219;
-constexpr int DashedPen = 220;
-constexpr int WhiteBrush = 85;
+constexpr Pen EdgePen = ThickPen(4);
+constexpr Pen FrontalPen = ThickPen(6);    // f
+constexpr Pen HorizontalPen = ThickPen(5); // h
+constexpr Pen SignPen = ThinPen(0);
+constexpr Pen MarkPen = ThinPen(4);
+constexpr Pen LinkPen = EmeraldPen;
+constexpr Pen AxisPen = DashDotPen(0);
 
 // --------------------------------------------------------------- pages
 const PageRun Page1Runs[] = {
@@ -60,18 +56,15 @@ const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines =
 MORLIN_PAGE("14.95", Page2);
 
 // ------------------------------------------------------------- figures
-Pt P(int i) { return plan.At(i); }
-Pt F(int i) { return front.At(i); }
-void Marks(int pen, std::initializer_list<Pt> points) { Dots(pen, 0, points); }
 
 void Given() {
-    SelectSlot(EdgePen);
+    Select(EdgePen);
     front.Circle(0, Length1);
     plan.Circle(0, Length1);
     front.Line(1, 2);
     plan.Line(3, 2);
     const double r = Length1, x = tx[0];
-    SelectSlot(AxisPen);
+    Select(AxisPen);
     for (double y : {tz[0], ty[0]}) Line(Dev(x, y - r - 5), Dev(x, y + r + 5));
     for (double y : {tz[0], ty[0]}) Line(Dev(x - r - 5, y), Dev(x + r + 5, y));
 }
@@ -117,19 +110,19 @@ void Step1() {
     ty[6] = ty[0] - (tx[6] - tx[0]) / Slope3;
     front.Meet(7, 0, -1 / Slope2, 1, Slope2);
     ty[7] = ty[0];
-    RightAngleSign(F(7), -1 / Slope2, Slope2, 11, Root::Second, Root::Second, Root::Second);
+    RightAngleSign(front.At(7), -1 / Slope2, Slope2, 11, Root::Second, Root::Second, Root::Second);
     const Pt foot = Meet(plan.Stored(0), -1 / Slope3, plan.Stored(2), Slope3);
     RightAngleSign(Dev(foot), -1 / Slope3, Slope3, 11, Root::Second, Root::First, Root::First);
-    SelectSlot(FrontalPen);
+    Select(FrontalPen);
     front.Line(0, 4);
-    Line(P(0), Dev(tx[4] + 150, ty[0]));
-    SelectSlot(HorizontalPen);
+    Line(plan.At(0), Dev(tx[4] + 150, ty[0]));
+    Select(HorizontalPen);
     plan.Line(0, 5);
-    Line(F(0), Dev(tx[5] + 130, tz[0]));
+    Line(front.At(0), Dev(tx[5] + 130, tz[0]));
     Labels(20, 3,
            {{Sx(tx[5] + 50), Sy(tz[0] - 21), 0, 0, "h''"},
-            {P(5).x, P(5).y, -30, -10, "h'"},
-            {F(0).x, F(0).y, 8, 60, "f ''"},
+            {plan.X(5), plan.Y(5), -30, -10, "h'"},
+            {front.X(0), front.Y(0), 8, 60, "f ''"},
             {Sx(tx[4] + 130), Sy(ty[0] + 3), 0, 0, "f '"}});
     Page14_95_2();
 }
@@ -137,16 +130,16 @@ void Step1() {
 // Points 1 and 2 where the frontal-projecting plane through a cuts f and h.
 void Step2() {
     front.Line(EdgePen, 2, 6);
-    Dots(MarkPen, WhiteBrush, {F(6), F(7)});
+    Dots(MarkPen, ColorBrush(14), {front.At(6), front.At(7)});
     front.Labels(16, 0, 0, {{6, -5, -20, "2''"}, {7, -15, 7, "1''"}});
 }
 
 void Step3() {
-    SelectSlot(LinkPen);
-    Line(F(6), P(6));
-    Line(F(7), P(7));
+    Select(LinkPen);
+    Line(front.At(6), plan.At(6));
+    Line(front.At(7), plan.At(7));
     plan.Line(HorizontalPen, 5, 6);
-    Marks(MarkPen, {F(6), F(7), P(6), P(7)});
+    Dots(MarkPen, NoBrush, {front.At(6), front.At(7), plan.At(6), plan.At(7)});
     plan.Labels(16, 0, 0, {{6, 8, -10, "2'"}, {7, -18, -18, "1'"}});
 }
 
@@ -155,22 +148,22 @@ void Step4() {
     Slope4 = plan.Slope(7, 6);
     plan.Meet(8, 6, Slope4, 3, Slope3);
     tz[8] = tz[1] + Slope2 * (tx[8] - tx[1]);
-    plan.Line(RedPen, 6, 7);
-    Marks(MarkPen, {P(6), P(7), P(8)});
+    plan.Line(ThickPen(9), 6, 7);
+    Dots(MarkPen, NoBrush, {plan.At(6), plan.At(7), plan.At(8)});
     plan.Labels(20, 0, 3, {{8, 9, -14, "A'"}});
 }
 
 void Step5() {
-    Line(LinkPen, P(8), F(8));
-    Marks(MarkPen, {P(8), F(8)});
+    Line(LinkPen, plan.At(8), front.At(8));
+    Dots(MarkPen, NoBrush, {plan.At(8), front.At(8)});
     front.Labels(20, 0, 3, {{8, 9, -6, "A''"}});
 }
 
 void Step6() {
-    SelectSlot(EdgePen);
+    Select(EdgePen);
     front.Line(0, 8);
     plan.Line(0, 8);
-    Marks(MarkPen, {P(8), F(8)});
+    Dots(MarkPen, NoBrush, {plan.At(8), front.At(8)});
 }
 
 // K: the contour point of the great circle m of the vertical plane OA.
@@ -178,23 +171,23 @@ void Step7() {
     Slope5 = plan.Slope(0, 8);
     plan.Set(9, AlongLine(plan.Stored(0), Slope5, Length1, Root::Second));
     tz[9] = tz[0];
-    Marks(RedThinPen, {P(9)});
+    Dots(ThinPen(9), NoBrush, {plan.At(9)});
 }
 
 void Step8() {
-    Line(LinkPen, P(9), F(9));
-    Marks(RedThinPen, {F(9), P(9)});
+    Line(LinkPen, plan.At(9), front.At(9));
+    Dots(ThinPen(9), NoBrush, {front.At(9), plan.At(9)});
 }
 
 // m'' as an ellipse: the half in front solid, the other dashed.
 void Step9() {
     Length3 = tx[9] - tx[0] + 1;
-    const Pt o = F(0), top = Dev(tx[0], tz[0] - Length1), bottom = Dev(tx[0], tz[0] + Length1);
-    SelectSlot(EdgePen);
+    const Pt o = front.At(0), top = Dev(tx[0], tz[0] - Length1), bottom = Dev(tx[0], tz[0] + Length1);
+    Select(EdgePen);
     DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(Length3), Sy(Length1)), {bottom.x, bottom.y}, {top.x, top.y});
-    SelectSlot(DashedPen);
+    Select(DashedPen(12));
     DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(Length3), Sy(Length1)), {top.x, top.y}, {bottom.x, bottom.y});
-    Marks(RedThinPen, {F(9)});
+    Dots(ThinPen(9), NoBrush, {front.At(9)});
     Labels(20, 3, {{Sx(tx[0] - Length3 + 9), Sy(tz[0] - 30), 0, 0, "m''"}});
 }
 
@@ -204,15 +197,15 @@ void Step10() {
     IntersectLineEllipse(tx[0], tz[0], Length3, Length1, tx[0], tz[0], Slope6);
     front.TakeB(10);
     ty[10] = ty[0] + Slope5 * (tx[10] - tx[0]);
-    Marks(MarkPen, {F(10)});
+    Dots(MarkPen, NoBrush, {front.At(10)});
     front.Labels(20, 0, 3, {{10, -26, -4, "B''"}});
 }
 
 void Step11() {
-    Line(LinkPen, P(10), F(10));
-    const Pt b = P(10);
+    Line(LinkPen, plan.At(10), front.At(10));
+    const Pt b = plan.At(10);
     Path(SignPen, {b, {b.x + Sx(-30), b.y + Sy(38)}, {b.x + Sx(-50), b.y + Sy(38)}});
-    Marks(MarkPen, {F(10), P(10)});
+    Dots(MarkPen, NoBrush, {front.At(10), plan.At(10)});
     plan.Labels(20, 0, 3, {{10, -45, 18, "B'"}});
 }
 
@@ -220,7 +213,7 @@ void Step11() {
 void Step12() {
     ClearScreen();
     Given();
-    Marks(MarkPen, {F(10), P(10), P(8), F(8)});
+    Dots(MarkPen, NoBrush, {front.At(10), plan.At(10), plan.At(8), front.At(8)});
     GivenLabels();
     plan.Labels(20, 0, 3, {{8, 9, -14, "A'"}, {10, -20, -12, "B'"}});
     front.Labels(20, 0, 3, {{8, 9, -6, "A''"}, {10, -26, -12, "B''"}});

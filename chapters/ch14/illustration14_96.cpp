@@ -17,16 +17,12 @@ namespace {
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
 
-constexpr int EdgePen = 205;
-constexpr int AuxPen = 207;        // Ф1, m
-constexpr int LinkPen = 211;       // the connection lines
-constexpr int SignPen = 181;
-constexpr int MarkPen = 185;
-constexpr int RedThinPen = 190;
-constexpr int AxisPen = 219;
-constexpr int BlackBrush = 71;
-constexpr int RedBrush = 80;
-constexpr int WhiteBrush = 85;
+constexpr Pen EdgePen = ThickPen(4);
+constexpr Pen AuxPen = ThickPen(6);        // Ф1, m
+constexpr Pen LinkPen = ThickPen(10);       // the connection lines
+constexpr Pen SignPen = ThinPen(0);
+constexpr Pen MarkPen = ThinPen(4);
+constexpr Pen AxisPen = DashDotPen(0);
 
 // --------------------------------------------------------------- pages
 const PageRun Page1Runs[] = {
@@ -73,14 +69,13 @@ const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines =
 MORLIN_PAGE("14.96", Page2);
 
 // ------------------------------------------------------------- figures
-Pt P(int i) { return plan.At(i); }
 Pt F(int i) { return front.At(i); }
 
 // A radius callout: from the design point `on` of the circle outwards to
 // `out`, a shelf of the given signed length, and the arrowhead at `on`.
 void Callout(Pt on, Pt out, double shelf, double slope, int side) {
-    SelectSlot(SignPen);
-    SelectSlot(BlackBrush);
+    Select(SignPen);
+    Select(ColorBrush(0));
     Path({Dev(on), Dev(out), Dev(out.x + shelf, out.y)});
     DrawArrowHead(Sx(on.x), Sy(on.y), slope, 9 * Sy(), side, 2);
 }
@@ -100,12 +95,12 @@ void Step0() {
     const Pt on = {tx[0] - r * std::cos(q), tz[0] + r * std::sin(q)};
     const Pt out = {tx[0] - (r + 30) * std::cos(q), tz[0] + (r + 30) * std::sin(q)};
     Callout(on, out, -20, -1.0, 0);
-    SelectSlot(EdgePen);
+    Select(EdgePen);
     front.Circle(0, r);
     plan.Circle(0, r);
-    Line(LinkPen, P(1), Dev(tx[1], ty[1] - 40));
-    Dots(RedThinPen, RedBrush, {P(1)});
-    SelectSlot(AxisPen);
+    Line(LinkPen, plan.At(1), Dev(tx[1], ty[1] - 40));
+    Dots(ThinPen(9), ColorBrush(9), {plan.At(1)});
+    Select(AxisPen);
     Line(Dev(210, 70), Dev(210, 290));
     Line(Dev(210, 340), Dev(210, 560));
     Line(Dev(100, 180), Dev(320, 180));
@@ -127,7 +122,7 @@ void Step1() {
     const Pt on = {tx[0] + big * std::cos(a), tz[0] - big * std::sin(a)};
     const Pt out = {tx[0] + 200 * std::cos(a), tz[0] - 200 * std::sin(a)};
     Callout(on, out, 45, -std::tan(a), 1);
-    SelectSlot(AuxPen);
+    Select(AuxPen);
     DrawArc(CurveBox::AboutDevice(Dev(front.Stored(0)), Sx(big), Sy(big)), Dev(right), Dev(left));
     Labels(20, 3, {{Sx(out.x), Sy(out.y), 5, -20, "R + d"}});
     Labels(20, 0, {{Sx(50), Sy(55), 0, 0, "Ф''"}});
@@ -146,20 +141,20 @@ void Step2() {
 
 void Step3() {
     Line(LinkPen, Dev(tx[1], ty[1] - 40), F(1));
-    Dots(RedThinPen, RedBrush, {F(1)});
+    Dots(ThinPen(9), ColorBrush(9), {F(1)});
     front.Labels(19, 0, 3, {{1, -25, -19, "A''"}});
 }
 
 void Step4() {
     Line(EdgePen, Dev(345, ty[1]), Dev(75, ty[1]));
-    Dots(RedThinPen, 0, {P(1)});
+    Dots(ThinPen(9), NoBrush, {plan.At(1)});
     Labels(20, 3, {{Sx(355), Sy(ty[1] - 12), 0, 0, "f '"}});
 }
 
 // The circle n cut from Ф by the frontal plane through A.
 void Step5() {
     Length3 = tx[1] - tx[0];
-    SelectSlot(EdgePen);
+    Select(EdgePen);
     front.Circle(0, Length3);
     Labels(20, 3, {{front.X(0), front.Y(0), -Length3 + 15, 20, "n''"}, {Sx(145), Sy(ty[1] - 20), 0, 0, "n'"}});
 }
@@ -171,16 +166,16 @@ void Step6() {
     front.Set(3, 1.4 * tx[1] - 0.4 * tx[2], 1.4 * tz[1] - 0.4 * tz[2]);
     front.Set(4, 2 * tx[2] - tx[1], 2 * tz[2] - tz[1]);
     front.Line(EdgePen, 3, 4);
-    Dots(RedThinPen, 0, {F(1)});
-    Dots(MarkPen, WhiteBrush, {F(2)});
+    Dots(ThinPen(9), NoBrush, {F(1)});
+    Dots(MarkPen, ColorBrush(14), {F(2)});
     front.Labels(20, 0, 3, {{4, 10, -33, "f ''"}});
     front.Labels(16, 0, 0, {{2, 7, 1, "1''"}});
 }
 
 void Step7() {
     ty[2] = ty[1];
-    Line(LinkPen, F(2), P(2));
-    Dots(MarkPen, 0, {P(2), F(2)});
+    Line(LinkPen, F(2), plan.At(2));
+    Dots(MarkPen, NoBrush, {plan.At(2), F(2)});
     plan.Labels(16, 0, 0, {{2, -4, 3, "1'"}});
 }
 

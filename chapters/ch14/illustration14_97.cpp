@@ -31,9 +31,8 @@ double& M3 = Slope3;    // b'
 double& M4 = Slope4;    // b on П4
 constexpr double AxisY = 140;
 
-constexpr int Blue4 = 185, Black0 = 181, Red9 = 190, Thick4 = 205, Thick9 = 210, Thick10 = 211,
-              Thick5 = 206, Thick2 = 203, Link = 131, CentreLine = 219, RedBrush = 80,
-              WhiteBrush = 85;
+constexpr Pen Link = EmeraldPen;
+constexpr Pen CentreLine = DashDotPen(0);
 
 double Dist(int i, double yi, int j, double yj) { return std::hypot(tx[i] - tx[j], yi - yj); }
 
@@ -49,12 +48,12 @@ void Step0() {
     h.Set(O, tx[C] + 18 * s, ty[A] + 20 * s);
     tz[O] = tz[A];
     R = 27 * s;
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     v.Path({B, A, C});
     h.Path({B, A, C});
     v.Circle(O, R);
     h.Circle(O, R);
-    SelectSlot(CentreLine);
+    Select(CentreLine);
     for (const Drawing* view : {&v, &h}) {
         const Pt o = view->Stored(O);
         Line(Dev(o.x, o.y - R - 5), Dev(o.x, o.y + R + 5));
@@ -63,9 +62,9 @@ void Step0() {
         const Pt o = view->Stored(O);
         Line(Dev(o.x - R - 5, o.y), Dev(o.x + R + 5, o.y));
     }
-    SelectSlot(Link);
+    Select(Link);
     for (int i : {B, C, A}) Line(v.At(i), h.At(i));
-    SelectSlot(Blue4);
+    Select(ThinPen(4));
     for (int i : {A, B, C}) {
         v.Dots({i}, FloatScaled{3});
         h.Dots({i}, FloatScaled{3});
@@ -87,27 +86,27 @@ void Step1() {
     tz[D] = AxisY;
     h.Set(T1, (tx[A] + tx[B]) / 2, (tz[A] + tz[B]) / 2);
     h.Set(T2, (tx[A] + tx[D]) / 2, (ty[A] + ty[D]) / 2);
-    SelectSlot(Black0);
+    Select(ThinPen(0));
     Tick(h.At(T1), -7, -2, 7, 2);
     Tick(h.At(T2), -6, 4, 6, -4);
-    h.Dots(Blue4, 0, {D}, FloatScaled{3});
+    h.Dots(ThinPen(4), NoBrush, {D}, FloatScaled{3});
     h.Labels(19, 0, 3, {{D, 6, -19, "D'"}});
     Text14_97Page2();
 }
 
 void Step2() {
     Line(Link, v.At(D), h.At(D));
-    SelectSlot(Blue4);
+    Select(ThinPen(4));
     h.Dots({D}, FloatScaled{3});
     v.Dots({D}, FloatScaled{3});
     v.Labels(19, 0, 3, {{D, 7, -20, "D''"}});
 }
 
 void Step3() {
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     v.Line(B, D);
     h.Line(B, D);
-    SelectSlot(Blue4);
+    Select(ThinPen(4));
     v.Dots({B}, FloatScaled{3});
     h.Dots({B}, FloatScaled{3});
     h.Dots({D}, FloatScaled{3});
@@ -119,18 +118,18 @@ void Step4() {
     tz[K1] = (tz[B] + tz[D]) / 2;
     h.Set(T3, 0.6 * tx[K1] + 0.4 * tx[B], 0.6 * tz[K1] + 0.4 * tz[B]);
     h.Set(T4, 0.4 * tx[K1] + 0.6 * tx[D], 0.4 * tz[K1] + 0.6 * tz[D]);
-    SelectSlot(Black0);
+    Select(ThinPen(0));
     for (int t : {T3, T4}) {
         Tick(h.At(t), -5, 2, 5, -2);
         Tick(h.At(t), -4, 6, 6, 2);
     }
-    v.Dots(Red9, 0, {K1}, FloatScaled{3});
+    v.Dots(ThinPen(9), NoBrush, {K1}, FloatScaled{3});
     v.Labels(16, 0, 0, {{K1, 8, -2, "1''"}});
 }
 
 void Step5() {
     Line(Link, v.At(K1), h.At(K1));
-    SelectSlot(Red9);
+    Select(ThinPen(9));
     v.Dots({K1}, FloatScaled{3});
     h.Dots({K1}, FloatScaled{3});
     h.Labels(16, 0, 0, {{K1, 4, -18, "1'"}});
@@ -142,13 +141,13 @@ void Step6() {
     IntersectLineCircle(tx[A], tz[A], 290, tx[A], tz[A], M2);
     h.TakeB(E1);
     h.Set(E2, 2.9 * tx[K1] - 1.9 * tx[A], 2.9 * ty[K1] - 1.9 * ty[A]);
-    SelectSlot(Thick9);
+    Select(ThickPen(9));
     Line(v.At(A), h.At(E1));
     h.Line(A, E2);
-    SelectSlot(Red9);
+    Select(ThinPen(9));
     v.Dots({K1}, FloatScaled{3});
     h.Dots({K1}, FloatScaled{3});
-    SelectSlot(Blue4);
+    Select(ThinPen(4));
     v.Dots({A}, FloatScaled{3});
     h.Dots({A}, FloatScaled{3});
     v.Labels(20, 0, 3, {{K1, 40, -43, "b''"}});
@@ -162,12 +161,12 @@ void Step7() {
     h.TakeA(S1);
     IntersectLineCircle(tx[Abar], ty[Abar], 335, tx[Abar], ty[Abar], M3);
     h.TakeB(S2);
-    SelectSlot(Black0);
+    Select(ThinPen(0));
     h.Line(S1, S2);
     Line(Dev(10, AxisY), v.At(A));
     LabelBar(h.At(Abar), -15, 2, 7);
     Line(Link, h.At(A), h.At(Abar));
-    SelectSlot(Blue4);
+    Select(ThinPen(4));
     h.Dots({A}, FloatScaled{3});
     v.Dots({A}, FloatScaled{3});
     h.Dots({Abar}, FloatScaled{3});
@@ -182,19 +181,19 @@ void Step8() {
     h.TakeA(K1bar);
     h.Set(E3, 1.3 * tx[K1bar] - 0.3 * tx[Abar], 1.3 * ty[K1bar] - 0.3 * ty[Abar]);
     h.Meet(Obar2, O, -1 / M3, Abar, M3);
-    SelectSlot(Link);
+    Select(Link);
     h.Line(K1, F1);
     h.Line(O, Obar2);
-    SelectSlot(Thick10);
+    Select(ThickPen(10));
     h.Line(F1, K1bar);
     Line(Dev(tx[K1], AxisY), v.At(K1));
-    h.Line(Thick9, Abar, E3);
-    SelectSlot(Thick4);
+    h.Line(ThickPen(9), Abar, E3);
+    Select(ThickPen(4));
     h.Circle(Obar2, R);
-    SelectSlot(Red9);
+    Select(ThinPen(9));
     v.Dots({K1}, FloatScaled{3});
     h.Dots({K1, K1bar}, FloatScaled{3});
-    h.Dots(Blue4, 0, {Abar}, FloatScaled{3});
+    h.Dots(ThinPen(4), NoBrush, {Abar}, FloatScaled{3});
     LabelBar(h.At(K1bar), 8, 23, -13);
     LabelBar(h.At(K1bar), -60, -42, -27);
     LabelBar(h.At(Obar2), 14, 32, -13);
@@ -213,11 +212,11 @@ void Step9() {
     h.TakeA(S3);
     h.TakeB(S4);
     h.Meet(P2, K1bar, M4, P3, -1 / M4);
-    SelectSlot(Link);
+    Select(Link);
     h.Line(E3, P2);
     h.Line(Obar2, P3);
-    h.Line(Black0, S3, S4);
-    h.Dots(Red9, RedBrush, {P2, P3}, FloatScaled{2});
+    h.Line(ThinPen(0), S3, S4);
+    h.Dots(ThinPen(9), ColorBrush(9), {P2, P3}, FloatScaled{2});
     h.Labels(20, 0, 0, {{S4, 0, 5, "X"}});
     h.Labels(15, 0, 0, {{S4, 14, 15, "2"}});
     h.Labels(16, 0, 0, {{P2, 10, -8, "2"}, {P3, 10, -8, "3"}});
@@ -226,8 +225,8 @@ void Step9() {
 void Step10() {
     h.Set(V2, 570, 530);
     h.Set(V3, 570 + std::hypot(tx[P3] - tx[P2], ty[P3] - ty[P2]), 530);
-    Line(Black0, Dev(470, 530), {ScreenWidth - Sx(20), Sy(530)});
-    h.Dots(Red9, 0, {V2, V3}, FloatScaled{2});
+    Line(ThinPen(0), Dev(470, 530), {ScreenWidth - Sx(20), Sy(530)});
+    h.Dots(ThinPen(9), NoBrush, {V2, V3}, FloatScaled{2});
     h.Labels(16, 0, 0, {{V2, -3, 4, "2"}, {V3, -3, 4, "3"}});
     Labels(20, 0, 0, {{ScreenWidth - Sx(40), Sy(530 - 25), 0, 0, "X"}});
     Labels(15, 0, 0, {{ScreenWidth - Sx(26), Sy(530 - 15), 0, 0, "2"}});
@@ -236,19 +235,19 @@ void Step10() {
 void Step11() {
     h.Set(Bbar, 570, 530 - std::hypot(tx[K1] - tx[F1], ty[K1] - ty[F1]));
     h.Set(Obar1, tx[V3], 530 - std::hypot(tx[O] - tx[Obar2], ty[O] - ty[Obar2]));
-    SelectSlot(Thick5);
+    Select(ThickPen(5));
     h.Line(V2, Bbar);
     h.Line(V3, Obar1);
     h.Line(K1, F1);
     h.Line(O, Obar2);
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     h.Circle(Obar1, R);
-    SelectSlot(CentreLine);
+    Select(CentreLine);
     const Pt o = h.Stored(Obar1);
     Line(Dev(o.x - R - 5, o.y), Dev(o.x + R + 5, o.y));
     Line(Dev(o.x, o.y), Dev(o.x, o.y - R));
-    h.Dots(Red9, 0, {V2, V3}, FloatScaled{2});
-    SelectSlot(WhiteBrush);
+    h.Dots(ThinPen(9), NoBrush, {V2, V3}, FloatScaled{2});
+    Select(ColorBrush(14));
     h.Dots({Bbar, K1}, FloatScaled{3});
     LabelBar(h.At(Bbar), -22, -6, -12);
     LabelBar(h.At(Obar1), 8, 24, -20);
@@ -261,9 +260,9 @@ void Step11() {
 void Step12() {
     EllipseTangentsFromPoint(tx[Obar1], ty[Obar1], R, R, tx[Bbar], ty[Bbar]);
     h.TakeB(Lbar1);
-    h.Line(Thick4, Bbar, Lbar1);
-    h.Dots(Red9, 0, {Bbar}, FloatScaled{3});
-    SelectSlot(RedBrush);
+    h.Line(ThickPen(4), Bbar, Lbar1);
+    h.Dots(ThinPen(9), NoBrush, {Bbar}, FloatScaled{3});
+    Select(ColorBrush(9));
     h.Dots({Lbar1}, FloatScaled{3});
     LabelBar(h.At(Lbar1), 9, 26, -3);
     h.Labels(19, 0, 3, {{Lbar1, 9, -3, "L'"}});
@@ -272,7 +271,7 @@ void Step12() {
 void Step13() {
     h.Set(V4, tx[Lbar1], 530);
     h.Line(Link, Lbar1, V4);
-    h.Dots(Red9, 0, {Lbar1}, FloatScaled{3});
+    h.Dots(ThinPen(9), NoBrush, {Lbar1}, FloatScaled{3});
     h.Dots({V4}, FloatScaled{2});
     h.Labels(16, 0, 0, {{V4, -3, 4, "4"}});
 }
@@ -280,7 +279,7 @@ void Step13() {
 void Step14() {
     IntersectLineCircle(tx[P2], ty[P2], tx[Lbar1] - 570, tx[P2], ty[P2], -1 / M4);
     h.TakeB(P4);
-    h.Dots(Red9, 0, {P4}, FloatScaled{2});
+    h.Dots(ThinPen(9), NoBrush, {P4}, FloatScaled{2});
     h.Labels(16, 0, 0, {{P4, 10, -8, "4"}});
 }
 
@@ -291,7 +290,7 @@ void Step15() {
     h.Meet(Lbar2, Q1, -1 / M4, P4, M4);
     h.Line(CentreLine, Q1, Q2);
     h.Line(Link, P4, Lbar2);
-    h.Dots(Red9, 0, {P4}, FloatScaled{2});
+    h.Dots(ThinPen(9), NoBrush, {P4}, FloatScaled{2});
     h.Dots({Lbar2}, FloatScaled{3});
     LabelBar(h.At(Lbar2), 14, 31, -10);
     h.Labels(19, 0, 3, {{Lbar2, 13, -10, "L''"}});
@@ -303,10 +302,10 @@ void Step16() {
     tx[L] = IsectBX;
     ty[L] = IsectBY;
     h.Line(Link, Lbar2, F2);
-    SelectSlot(Thick5);
+    Select(ThickPen(5));
     h.Line(F2, L);
     h.Line(Lbar1, V4);
-    SelectSlot(Red9);
+    Select(ThinPen(9));
     h.Dots({Lbar1}, FloatScaled{3});
     h.Dots({V4}, FloatScaled{2});
     h.Dots({Lbar2, L}, FloatScaled{3});
@@ -315,11 +314,11 @@ void Step16() {
 
 void Step17() {
     tz[L] = AxisY - std::hypot(tx[Lbar2] - tx[F2], ty[Lbar2] - ty[F2]);
-    SelectSlot(Thick2);
+    Select(ThickPen(2));
     h.Line(Lbar2, F2);
     Line(Dev(tx[L], AxisY), v.At(L));
     Line(Link, h.At(L), Dev(tx[L], AxisY));
-    SelectSlot(Red9);
+    Select(ThinPen(9));
     h.Dots({Lbar2, L}, FloatScaled{3});
     v.Dots({L}, FloatScaled{3});
     v.Labels(19, 0, 3, {{L, -25, -9, "L''"}});
@@ -347,7 +346,7 @@ void Text14_97Page1() {
     PrintRuns(PageX(470, 470), Sy(30),
               {{body, 0, "ную  к  сфере"}, {body, 5, "Ф", 0, GivenBlue}, {body, 5, "и  пересекающую  угол", 0, BlackText}});
     PrintRuns(PageX(470, 470), Sy(50), {{italic, 0, "ABC", 0, GivenBlue}, {body, 5, "по  его  биссектрисе.", 0, BlackText}});
-    Line(185, Dev(460, 77), {static_cast<double>(ScreenWidth), Sy(77)});
+    Line(ThinPen(4), Dev(460, 77), {static_cast<double>(ScreenWidth), Sy(77)});
 }
 
 // The outline: on a plane perpendicular to the bisector the plane sought is

@@ -31,8 +31,7 @@ double& KH = Slope3;      // A'2', the horizontal h'
 double& KB1 = Slope4;     // A'1', b'
 double& KB2 = Slope5;     // A''1'', b''
 
-constexpr int Blue4 = 185, Black0 = 181, Red9 = 190, Thick3 = 204, Thick4 = 205, Thick5 = 206,
-              Thick9 = 210, Thick14 = 215, Link = 131, WhiteBrush = 85;
+constexpr Pen Link = EmeraldPen;
 
 void Step0() {
     SetCaption("    14.98  Касательная  сторонам  угла  сфера");
@@ -44,12 +43,12 @@ void Step0() {
     h.Set(C, tx[A] + 70 * u, ty[A]);
     tz[C] = tz[A] + 23 * u;
     h.Set(O, tx[B] - 5 * u, ty[A]);
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     v.Path({B, A, C});
     h.Path({B, A, C});
-    SelectSlot(Link);
+    Select(Link);
     for (int i : {B, C, A}) Line(v.At(i), h.At(i));
-    SelectSlot(Blue4);
+    Select(ThinPen(4));
     h.Dots({A}, FloatScaled{3});
     v.Dots({A}, FloatScaled{3});
     h.Dots({B}, FloatScaled{3});
@@ -66,8 +65,8 @@ void Step0() {
 void Step1() {
     DepthAB = ty[A] - ty[B];
     Line(Link, h.At(B), Dev(tx[A], ty[B]));
-    Line(Thick3, Dev(tx[A], ty[B]), h.At(A));
-    h.Dots(Blue4, 0, {A, B}, FloatScaled{3});
+    Line(ThickPen(3), Dev(tx[A], ty[B]), h.At(A));
+    h.Dots(ThinPen(4), NoBrush, {A, B}, FloatScaled{3});
     h.Labels(19, 0, 3, {{A, -24, -80, "y"}});
     h.Labels(19, 1, 0, {{A, -38, -82, "D"}});
     Text14_98Page2();
@@ -77,19 +76,19 @@ void Step2() {
     KAB = v.Slope(A, B);
     IntersectLineCircle(tx[B], tz[B], DepthAB, tx[B], tz[B], -1 / KAB);
     h.TakeA(T);
-    SelectSlot(Black0);
+    Select(ThinPen(0));
     const Pt mid = Dev((tx[B] + tx[T]) / 2, (tz[B] + ty[T]) / 2);
     DrawLine(mid.x - Sx(6), mid.y + Sy(2), mid.x + Sx(6), mid.y - Sy(2));
     const Pt depth = Dev(tx[A], 0.4 * ty[A] + 0.6 * ty[B]);
     DrawLine(depth.x - Sx(6), depth.y + Sy(2), depth.x + Sx(6), depth.y - Sy(2));
     RightAngleSign(v.At(B), KAB, -1 / KAB, 11, Root::First, Root::First, Root::First);
-    Line(Thick3, v.At(B), h.At(T));
-    v.Dots(Blue4, WhiteBrush, {B}, FloatScaled{3});
+    Line(ThickPen(3), v.At(B), h.At(T));
+    v.Dots(ThinPen(4), ColorBrush(14), {B}, FloatScaled{3});
 }
 
 void Step3() {
-    Line(Thick5, v.At(A), h.At(T));
-    v.Dots(Blue4, WhiteBrush, {A}, FloatScaled{3});
+    Line(ThickPen(5), v.At(A), h.At(T));
+    v.Dots(ThinPen(4), ColorBrush(14), {A}, FloatScaled{3});
     v.Labels(19, 0, 3, {{A, -35, -120, "| AB |"}});
 }
 
@@ -99,23 +98,23 @@ void Step4() {
     IntersectLineCircle(tx[A], tz[A], TrueAB, tx[A], tz[A], KAC);
     h.Set(D, IsectBX, ty[A]);
     tz[D] = IsectBY;
-    v.Dots(Blue4, 0, {D}, FloatScaled{3});
+    v.Dots(ThinPen(4), NoBrush, {D}, FloatScaled{3});
     v.Labels(19, 0, 3, {{D, 5, -20, "D''"}});
 }
 
 void Step5() {
     Line(Link, v.At(D), h.At(D));
-    SelectSlot(Blue4);
+    Select(ThinPen(4));
     v.Dots({D}, FloatScaled{3});
     h.Dots({D}, FloatScaled{3});
     h.Labels(19, 0, 3, {{D, 7, -21, "D'"}});
 }
 
 void Step6() {
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     v.Line(B, D);
     h.Line(B, D);
-    SelectSlot(Blue4);
+    Select(ThinPen(4));
     v.Dots({D}, FloatScaled{3});
     h.Dots({D}, FloatScaled{3});
     v.Dots({B}, FloatScaled{3});
@@ -125,19 +124,19 @@ void Step6() {
 void Step7() {
     h.Set(K1, (tx[B] + tx[D]) / 2, (ty[B] + ty[D]) / 2);
     tz[K1] = (tz[B] + tz[D]) / 2;
-    SelectSlot(Black0);
+    Select(ThinPen(0));
     for (int end : {B, D}) {
         const Pt t = Dev(0.3 * tx[K1] + 0.7 * tx[end], 0.3 * tz[K1] + 0.7 * tz[end]);
         DrawLine(t.x - Sx(6), t.y, t.x + Sx(6), t.y);
         DrawLine(t.x - Sx(3), t.y + Sy(5), t.x + Sx(9), t.y + Sy(5));
     }
-    v.Dots(Red9, 0, {K1}, FloatScaled{3});
+    v.Dots(ThinPen(9), NoBrush, {K1}, FloatScaled{3});
     v.Labels(16, 0, 0, {{K1, 5, -20, "1''"}});
 }
 
 void Step8() {
     Line(Link, v.At(K1), h.At(K1));
-    SelectSlot(Red9);
+    Select(ThinPen(9));
     v.Dots({K1}, FloatScaled{3});
     h.Dots({K1}, FloatScaled{3});
     h.Labels(16, 0, 0, {{K1, 5, -20, "1'"}});
@@ -146,13 +145,13 @@ void Step8() {
 void Step9() {
     h.Set(Bend, 2 * tx[K1] - tx[A], 2 * ty[K1] - ty[A]);
     tz[Bend] = 2 * tz[K1] - tz[A];
-    SelectSlot(Thick9);
+    Select(ThickPen(9));
     v.Line(A, Bend);
     h.Line(A, Bend);
-    SelectSlot(Blue4);
+    Select(ThinPen(4));
     v.Dots({A}, FloatScaled{3});
     h.Dots({A}, FloatScaled{3});
-    SelectSlot(Red9);
+    Select(ThinPen(9));
     v.Dots({K1}, FloatScaled{3});
     h.Dots({K1}, FloatScaled{3});
     v.Labels(19, 0, 3, {{Bend, -33, -12, "b''"}});
@@ -166,16 +165,16 @@ void Step10() {
     tz[P2] = tz[A];
     h.Set(Hend, 1.5 * tx[P2] - 0.5 * tx[A], 1.5 * ty[P2] - 0.5 * ty[A]);
     tz[Hend] = tz[A];
-    v.Line(Thick4, A, Hend);
-    v.Dots(Blue4, 0, {P2, A}, FloatScaled{3});
+    v.Line(ThickPen(4), A, Hend);
+    v.Dots(ThinPen(4), NoBrush, {P2, A}, FloatScaled{3});
     v.Labels(16, 0, 0, {{P2, 2, -20, "2''"}});
     v.Labels(19, 0, 3, {{Hend, -15, 3, "h''"}});
 }
 
 void Step11() {
     Line(Link, v.At(P2), h.At(P2));
-    h.Line(Thick4, A, Hend);
-    SelectSlot(Blue4);
+    h.Line(ThickPen(4), A, Hend);
+    Select(ThinPen(4));
     v.Dots({P2}, FloatScaled{3});
     h.Dots({P2, A}, FloatScaled{3});
     h.Labels(16, 0, 0, {{P2, 6, -20, "2'"}});
@@ -189,9 +188,9 @@ void Step12() {
     h.TakeA(N1a);
     h.TakeB(N1b);
     RightAngleSign(h.At(A), KH, -1 / KH, 11, Root::First, Root::Second, Root::Second);
-    h.Line(Thick4, A, Hback);
-    h.Line(Thick9, N1a, N1b);
-    h.Dots(Blue4, WhiteBrush, {A}, FloatScaled{3});
+    h.Line(ThickPen(4), A, Hback);
+    h.Line(ThickPen(9), N1a, N1b);
+    h.Dots(ThinPen(4), ColorBrush(14), {A}, FloatScaled{3});
     h.Labels(19, 0, 3, {{N1b, -22, -20, "n'"}});
 }
 
@@ -199,10 +198,10 @@ void Step13() {
     IntersectLineCircle(tx[A], tz[A], 70, tx[A], tz[A], -1 / KAC);
     h.TakeA(N2a);
     h.TakeB(N2b);
-    Line(Thick14, v.At(A), Dev(tx[A], tz[A] + 15));
+    Line(ThickPen(14), v.At(A), Dev(tx[A], tz[A] + 15));
     RightAngleSign(v.At(A), KAC, -1 / KAC, 11, Root::Second, Root::First, Root::First);
-    h.Line(Thick9, N2a, N2b);
-    v.Dots(Blue4, WhiteBrush, {A}, FloatScaled{3});
+    h.Line(ThickPen(9), N2a, N2b);
+    v.Dots(ThinPen(4), ColorBrush(14), {A}, FloatScaled{3});
     h.Labels(19, 0, 3, {{N2a, -17, -25, "n''"}});
 }
 
@@ -214,9 +213,9 @@ void Step14() {
     KB2 = v.Slope(A, K1);
     h.Meet(P3, A, KB1, O, -1 / KH);
     tz[P3] = tz[A] + KB2 * (tx[P3] - tx[A]);
-    h.Line(Thick9, Ma, Mb);
-    h.Dots(Blue4, 0, {O}, FloatScaled{3});
-    h.Dots(Red9, 0, {P3}, FloatScaled{3});
+    h.Line(ThickPen(9), Ma, Mb);
+    h.Dots(ThinPen(4), NoBrush, {O}, FloatScaled{3});
+    h.Dots(ThinPen(9), NoBrush, {P3}, FloatScaled{3});
     h.Labels(19, 0, 3, {{Mb, 8, -15, "m'"}});
     h.Labels(16, 0, 0, {{P3, -15, -12, "3'"}});
     Text14_98Page3();
@@ -224,7 +223,7 @@ void Step14() {
 
 void Step15() {
     Line(Link, h.At(P3), v.At(P3));
-    SelectSlot(Red9);
+    Select(ThinPen(9));
     h.Dots({P3}, FloatScaled{3});
     v.Dots({P3}, FloatScaled{3});
     v.Labels(16, 0, 0, {{P3, -15, -13, "3''"}});
@@ -234,15 +233,15 @@ void Step16() {
     IntersectLineCircle(tx[P3], tz[P3], 70, tx[P3], tz[P3], -1 / KAC);
     h.TakeA(M1);
     h.TakeB(M2);
-    h.Line(Thick9, M1, M2);
-    v.Dots(Red9, 0, {P3}, FloatScaled{3});
+    h.Line(ThickPen(9), M1, M2);
+    v.Dots(ThinPen(9), NoBrush, {P3}, FloatScaled{3});
     h.Labels(19, 0, 3, {{M1, -15, 3, "m''"}});
 }
 
 void Step17() {
     tz[O] = ty[M1] - (tx[O] - tx[M1]) / KAC;
     Line(Link, h.At(O), v.At(O));
-    SelectSlot(Blue4);
+    Select(ThinPen(4));
     h.Dots({O}, FloatScaled{3});
     v.Dots({O}, FloatScaled{3});
     v.Labels(19, 0, 3, {{O, -22, -15, "O''"}});
@@ -252,15 +251,15 @@ void Step18() {
     IntersectLines(tx[M1], ty[M1], -1 / KAC, tx[A], tz[A], KAC);
     h.Set(P4, LineIsectX, LineIsectY);
     R = std::hypot(tx[O] - tx[P4], tz[O] - ty[P4]) + 1;
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     v.Circle(O, R);
-    h.Dots(Blue4, 0, {P4}, FloatScaled{2});
+    h.Dots(ThinPen(4), NoBrush, {P4}, FloatScaled{2});
     h.Labels(16, 0, 0, {{P4, -18, 0, "4''"}});
     Labels(20, 0, 0, {{Sx(tx[O] - R + 5), Sy(tz[O] - 70), 0, 0, "Ф''"}});
 }
 
 void Step19() {
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     h.Circle(O, R);
     Labels(20, 0, 0, {{Sx(tx[O] + R - 5), Sy(ty[O] + 30), 0, 0, "Ф'"}});
 }
@@ -288,7 +287,7 @@ void Text14_98Page1() {
                {italic, 5, "O'", 0, GivenBlue},
                {body, 5, "-", 0, BlackText}});
     PrintRuns(PageX(468, 468), Sy(50), {{body, 0, "горизонтальная  проекция  её  центра."}});
-    Line(185, Dev(460, 77), {static_cast<double>(ScreenWidth), Sy(77)});
+    Line(ThinPen(4), Dev(460, 77), {static_cast<double>(ScreenWidth), Sy(77)});
 }
 
 // The outline: the centre lies in the plane through the bisector

@@ -39,9 +39,8 @@ double& K6 = Slope6;    // n''
 double& K7 = Slope7;    // n'
 constexpr double AxisY = 389.4;
 
-constexpr int Blue4 = 185, Black0 = 181, Red9 = 190, Thick2 = 203, Thick3 = 204, Thick4 = 205,
-              Thick5 = 206, Thick6 = 207, Thick9 = 210, Thick10 = 211, Link = 131, CentreLine = 219,
-              RedDots = 218, BlackBrush = 71, WhiteBrush = 85;
+constexpr Pen Link = EmeraldPen;
+constexpr Pen CentreLine = DashDotPen(0);
 
 void Step0() {
     SetCaption("    14.99  Ближайшая  к  прямой  точка  сферы");
@@ -60,15 +59,15 @@ void Step0() {
     tx[Q] = tx[C] + 20 * s;
     tz[Q] = tz[P] + K1a * (tx[Q] - tx[P]);
     ty[Q] = ty[P] + K2a * (tx[Q] - tx[P]);
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     Line(h.At(U), Dev(tx[V] + 10, ty[V]));
     v.Line(U, V);
     h.Line(P, Q);
     v.Line(P, Q);
-    SelectSlot(Link);
+    Select(Link);
     Line(v.At(C), h.At(C));
     Line(h.At(O), Dev(tx[O], ty[O] - 30));
-    SelectSlot(Blue4);
+    Select(ThinPen(4));
     v.Dots({C}, FloatScaled{3});
     h.Dots({C, O}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
@@ -83,11 +82,11 @@ void Step1() {
     h.TakeA(S1);
     IntersectLineCircle(tx[V], tz[V], 160, tx[V], tz[V], -1 / K3);
     h.TakeB(S2);
-    SelectSlot(Black0);
+    Select(ThinPen(0));
     Line(Dev(10, AxisY), h.At(U));
     Line(Dev(tx[V] + 10, AxisY), Dev(tx[V] + 60, AxisY));
     h.Line(S1, S2);
-    v.Dots(Blue4, 0, {V}, FloatScaled{3});
+    v.Dots(ThinPen(4), NoBrush, {V}, FloatScaled{3});
     Labels(19, 0, 0, {{Sx(15), Sy(AxisY - 20), 0, 0, "X"}, {h.X(S2), h.Y(S2), -5, 3, "X"}});
     h.Labels(15, 0, 0, {{S2, 9, 13, "1"}});
     Text14_99Page2();
@@ -99,11 +98,11 @@ void Step2() {
     h.Set(Qbar, AlongLine(h.Stored(Qf), K3, ty[Q] - AxisY, Root::Second));
     h.Set(E, 1.2 * tx[Qbar] - 0.2 * tx[V], 1.2 * ty[Qbar] - 0.2 * tz[V]);
     Path(Link, {Dev(tx[Q], AxisY), v.At(Q), h.At(Qf)});
-    SelectSlot(Thick10);
+    Select(ThickPen(10));
     h.Line(Qf, Qbar);
     Line(h.At(Q), Dev(tx[Q], AxisY));
-    Line(Thick4, v.At(V), h.At(E));
-    v.Dots(Blue4, 0, {V}, FloatScaled{3});
+    Line(ThickPen(4), v.At(V), h.At(E));
+    v.Dots(ThinPen(4), NoBrush, {V}, FloatScaled{3});
     LabelBar(h.At(E), -10, 7, 6);
     h.Labels(20, 1, 0, {{E, -10, 6, "S"}});
     h.Labels(20, 0, 3, {{E, 1, 6, "'"}});
@@ -115,14 +114,14 @@ void Step3() {
     h.Set(T1, AlongLine(h.Stored(D1), -1 / K3, 10, Root::Second));
     h.Set(T2, AlongLine(h.Stored(S1), -1 / K3, 10, Root::Second));
     h.Set(T3, (tx[T1] + tx[T2]) / 2, (ty[T1] + ty[T2]) / 2);
-    SelectSlot(Thick10);
+    Select(ThickPen(10));
     Line(h.At(O), Dev(tx[O], AxisY));
     h.Line(T1, T2);
-    SelectSlot(Black0);
+    Select(ThinPen(0));
     Tick(h.At(T3), -5, -4, 5, 4);
     Line(Dev(tx[O] - 5, ty[O] - 32), Dev(tx[O] + 5, ty[O] - 38));
-    h.Line(Thick5, D1, D2);
-    h.Dots(Blue4, 0, {O}, FloatScaled{3});
+    h.Line(ThickPen(5), D1, D2);
+    h.Dots(ThinPen(4), NoBrush, {O}, FloatScaled{3});
     h.Labels(20, 1, 0, {{O, -32, -50, "D"}});
     h.Labels(20, 0, 3, {{O, -17, -50, "y"}});
 }
@@ -135,9 +134,9 @@ void Step4() {
     h.Set(M1, AlongLine(h.Stored(R2), K4, 10, Root::Second));
     IntersectLines(tx[M1], ty[M1], -1 / K4, tx[V], tz[V], K4);
     h.Set(M2, LineIsectX, LineIsectY);
-    h.Line(Thick9, R1, R2);
-    SelectSlot(Black0);
-    SelectSlot(BlackBrush);
+    h.Line(ThickPen(9), R1, R2);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     h.Line(M1, M2);
     DrawArrowHead(h.X(M1), h.Y(M1), -1 / K4, 9 * ScaleY, 0, 2);
     DrawArrowHead(h.X(M2), h.Y(M2), -1 / K4, 9 * ScaleY, 1, 2);
@@ -146,13 +145,13 @@ void Step4() {
 
 void Step5() {
     h.Meet(Obar, R1, K4, D1, -1 / K3);
-    h.Dots(Blue4, WhiteBrush, {Obar}, FloatScaled{3});
+    h.Dots(ThinPen(4), ColorBrush(14), {Obar}, FloatScaled{3});
     LabelBar(h.At(Obar), 0, 17, -21);
     h.Labels(19, 0, 3, {{Obar, 0, -21, "O'"}});
 }
 
 void Step6() {
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     h.Circle(Obar, R);
     LabelBar(h.At(Obar), 0, 17, -R + 10);
     h.Labels(20, 0, 0, {{Obar, 0, -R + 10, "Ф'"}});
@@ -161,23 +160,23 @@ void Step6() {
 void Step7() {
     tz[O] = ty[Obar] + (tx[O] - tx[Obar]) * K3;
     Path(Link, {h.At(Obar), v.At(O), Dev(tx[O], AxisY)});
-    SelectSlot(Blue4);
+    Select(ThinPen(4));
     v.Dots({O}, FloatScaled{3});
     h.Dots({Obar}, FloatScaled{3});
     v.Labels(19, 0, 3, {{O, 5, 3, "O''"}});
 }
 
 void Step8() {
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     h.Circle(O, R);
     v.Circle(O, R);
-    SelectSlot(CentreLine);
+    Select(CentreLine);
     for (const Drawing* view : {&v, &h}) {
         const Pt o = view->Stored(O);
         Line(Dev(o.x - R - 5, o.y), Dev(o.x + R + 5, o.y));
         Line(Dev(o.x, o.y - R - 5), Dev(o.x, o.y + R + 5));
     }
-    SelectSlot(Blue4);
+    Select(ThinPen(4));
     v.Dots({O}, FloatScaled{3});
     h.Dots({O}, FloatScaled{3});
     v.Labels(20, 0, 0, {{O, -R + 5, -R, "Ф''"}});
@@ -193,14 +192,14 @@ void Step9() {
     h.Set(E2, 1.5 * tx[H] - 0.5 * tx[O], 1.5 * ty[H] - 0.5 * ty[O]);
     RightAngleSign(Dev(tx[K1], tz[K1]), K1a, -1 / K1a, 11, Root::Second, Root::Second, Root::Second);
     RightAngleSign(h.At(H), K2a, -1 / K2a, 11, Root::First, Root::Second, Root::Second);
-    SelectSlot(Thick6);
+    Select(ThickPen(6));
     Line(h.At(O), Dev(tx[E1], ty[O]));
     Line(v.At(O), h.At(E1));
-    SelectSlot(Thick3);
+    Select(ThickPen(3));
     h.Line(O, E2);
     Line(v.At(O), Dev(tx[E2] + 35, tz[O]));
-    SelectSlot(Blue4);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     v.Dots({O}, FloatScaled{3});
     h.Dots({O}, FloatScaled{3});
     Labels(19, 0, 3,
@@ -219,47 +218,47 @@ void Step10() {
     tx[K2] = tx[P] + (tz[O] - tz[P]) / K1a;
     tz[K2] = tz[O];
     ty[K2] = ty[O] - (tx[K2] - tx[O]) / K2a;
-    Line(Thick4, v.At(Q), v.At(K2));
-    Line(Thick3, Dev(tx[E2] + 35, tz[O]), Dev(tx[K2] + 10, tz[O]));
-    v.Dots(Blue4, 0, {K1, K2}, FloatScaled{3});
+    Line(ThickPen(4), v.At(Q), v.At(K2));
+    Line(ThickPen(3), Dev(tx[E2] + 35, tz[O]), Dev(tx[K2] + 10, tz[O]));
+    v.Dots(ThinPen(4), NoBrush, {K1, K2}, FloatScaled{3});
     v.Labels(16, 0, 0, {{K1, -3, -21, "1''"}, {K2, -1, 4, "2''"}});
 }
 
 void Step11() {
-    SelectSlot(Link);
+    Select(Link);
     Line(v.At(K1), h.At(K1));
     Line(v.At(K2), h.At(K2));
-    h.Line(Thick3, E2, K2);
-    SelectSlot(Blue4);
+    h.Line(ThickPen(3), E2, K2);
+    Select(ThinPen(4));
     v.Dots({K1, K2}, FloatScaled{3});
     h.Dots({K1, K2}, FloatScaled{3});
     h.Labels(16, 0, 0, {{K1, -3, 4, "1'"}, {K2, -1, -20, "2'"}});
     // The second stage in the same press: 1'2' gives N' on a'.
     K5 = h.Slope(K1, K2);
     h.Meet(N, K1, K5, P, K2a);
-    h.Line(Thick2, K1, K2);
-    h.Dots(Blue4, 0, {K1, K2}, FloatScaled{3});
-    h.Dots(Red9, 0, {N}, FloatScaled{3});
+    h.Line(ThickPen(2), K1, K2);
+    h.Dots(ThinPen(4), NoBrush, {K1, K2}, FloatScaled{3});
+    h.Dots(ThinPen(9), NoBrush, {N}, FloatScaled{3});
     h.Labels(19, 0, 3, {{N, 10, -12, "N'"}});
 }
 
 void Step12() {
     tz[N] = tz[P] + (tx[N] - tx[P]) * K1a;
     Line(Link, v.At(N), h.At(N));
-    SelectSlot(Red9);
+    Select(ThinPen(9));
     h.Dots({N}, FloatScaled{3});
     v.Dots({N}, FloatScaled{3});
     v.Labels(19, 0, 3, {{N, 10, -12, "N''"}});
 }
 
 void Step13() {
-    SelectSlot(Thick9);
+    Select(ThickPen(9));
     v.Line(O, N);
     h.Line(O, N);
-    SelectSlot(Red9);
+    Select(ThinPen(9));
     h.Dots({N}, FloatScaled{3});
     v.Dots({N}, FloatScaled{3});
-    SelectSlot(Blue4);
+    Select(ThinPen(4));
     v.Dots({O}, FloatScaled{3});
     h.Dots({O}, FloatScaled{3});
     v.Labels(19, 0, 3, {{N, -63, 33, "n''"}});
@@ -274,9 +273,9 @@ void Step14() {
     Am = Xm - tx[O] - 0.5;
     Line(Link, Dev(Xm, ty[Bpt]), Dev(Xm, ty[O]));
     const Pt o = h.At(O), top = Dev(tx[O], ty[O] - R), bottom = Dev(tx[O], ty[O] + R);
-    SelectSlot(RedDots);
+    Select(DottedPen(9));
     DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(Am), Sy(R)), {top.x, top.y}, {bottom.x, bottom.y});
-    SelectSlot(Thick9);
+    Select(ThickPen(9));
     DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(Am), Sy(R)), {bottom.x, bottom.y}, {top.x, top.y});
     Labels(19, 0, 3, {{Sx(tx[O] + Am - 32), Sy(ty[O] + 30), 0, 0, "m'"}});
 }
@@ -286,14 +285,14 @@ void Step15() {
     IntersectLineEllipse(tx[O], ty[O], Am, R, tx[O], ty[O], K7);
     tx[Apt] = IsectAX;
     ty[Apt] = IsectAY;
-    h.Dots(Red9, 0, {Apt}, FloatScaled{3});
+    h.Dots(ThinPen(9), NoBrush, {Apt}, FloatScaled{3});
     h.Labels(19, 0, 3, {{Apt, -23, -10, "A'"}});
 }
 
 void Step16() {
     tz[Apt] = tz[O] + (tx[Apt] - tx[O]) * K6;
     Line(Link, h.At(Apt), v.At(Apt));
-    SelectSlot(Red9);
+    Select(ThinPen(9));
     h.Dots({Apt}, FloatScaled{3});
     v.Dots({Apt}, FloatScaled{3});
     v.Labels(19, 0, 3, {{Apt, -21, 9, "A''"}});
@@ -326,7 +325,7 @@ void Text14_99Page1() {
     PrintRuns(PageX(485, 485), Sy(70),
               {{body, 0, "радиус  сферы  равен"}, {italic, 5, "R", 0, GivenBlue}, {body, 1, ",  а  её  центр", 0, BlackText}});
     PrintRuns(PageX(485, 485), Sy(90), {{body, 0, "расположен  над  точкой  касания."}});
-    Line(185, Dev(478, 115), {static_cast<double>(ScreenWidth), Sy(115)});
+    Line(ThinPen(4), Dev(478, 115), {static_cast<double>(ScreenWidth), Sy(115)});
 }
 
 // The outline: П4 perpendicular to f shows the plane as an edge; the
@@ -363,14 +362,14 @@ void Text14_99Page2() {
     const double sigmaX = x245 + Sx(8) - TextInk(sign, 0, "S").left;
     const double primeRight = PrintRuns(sigmaX, Sy(245), {{sign, 0, "S", -2}, {italic, 1, "'"}});
     PrintRuns(primeRight, Sy(245), {{italic, 0, ""}, {sign, 1, ",", -2}});
-    Line(181, {sigmaX + TextInk(sign, 0, "S").left, Sy(243)}, {primeRight + Sx(1), Sy(243)});
+    Line(ThinPen(0), {sigmaX + TextInk(sign, 0, "S").left, Sy(243)}, {primeRight + Sx(1), Sy(243)});
     const char* centre = "y ,  R  =>  O'  =>  O''";
     const double line2 = PageX(485, 500);
     const double yLeft = PrintRuns(line2, Sy(265), {{sign, 0, "D", -2}});
     const double centreX = yLeft + Sx(2) - TextInk(italic, 0, centre).left;
     PrintPiece(italic, centreX, Sy(265), centre);
     const InkSpan head = TextInkN(italic, centreX, centre, 12), letter = TextInkN(italic, centreX, centre, 14);
-    Line(181, {head.right + Sx(2), Sy(265)}, {letter.right, Sy(265)});
+    Line(ThinPen(0), {head.right + Sx(2), Sy(265)}, {letter.right, Sy(265)});
     PrintRuns(PageX(485, 485), Sy(290),
               {{body, 0, "2)"}, {italic, 10, "n"}, {sign, 4, "^", -2}, {italic, 4, "a  =>  A"}});
 }

@@ -94,7 +94,7 @@ MORLIN_PAGE("14.59", Page3);
 
 void Text14_59Page1() {
     if (!PrintPage(Page1)) return;
-    StatementSeparator(450, 77);
+    DrawStatementRule(450, 77);
 }
 
 // The two "h ,  f" of item 1 follow the brackets of "Σ (", measured: at

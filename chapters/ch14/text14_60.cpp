@@ -107,7 +107,7 @@ const PageNameBar Page3Bars[] = {{525, 544, 275}, {565, 584, 275}, {595, 614, 27
 
 void Text14_60Page1() {
     if (!PrintPage(Page1)) return;
-    StatementSeparator(440, 117);
+    DrawStatementRule(440, 117);
 }
 
 void Text14_60Page2() {

@@ -72,7 +72,7 @@ const PageNameBar Page2Bars[] = {{641, 657, 175}, {674, 690, 175}, {705, 722, 17
 void Text14_61Page1() {
     if (!PrintPage(Page1)) return;
     NamesInLines(Page1, Page1InLines, GivenBlue);
-    StatementSeparator(450, 57);
+    DrawStatementRule(450, 57);
 }
 
 void Text14_61Page2() {

@@ -109,7 +109,7 @@ const PageNameBar Page3Bars[] = {{693, 711, 253}, {604, 622, 280}, {664, 682, 28
 
 void Text14_62Page1() {
     if (!PrintPage(Page1)) return;
-    StatementSeparator(460, 97);
+    DrawStatementRule(460, 97);
 }
 
 // The "ABC" of item 1 and its closing bracket follow the bracket of

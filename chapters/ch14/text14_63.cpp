@@ -67,7 +67,7 @@ MORLIN_PAGE("14.63", Page2);
 
 void Text14_63Page1() {
     if (!PrintPage(Page1)) return;
-    StatementSeparator(450, 97);
+    DrawStatementRule(450, 97);
 }
 
 void Text14_63Page2() {

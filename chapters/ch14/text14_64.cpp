@@ -72,7 +72,7 @@ MORLIN_PAGE("14.64", Page3);
 void Text14_64Page1() {
     if (!PrintPage(Page1)) return;
     NamesInLines(Page1, Page1Flow, GivenBlue);
-    StatementSeparator(450, 77);
+    DrawStatementRule(450, 77);
 }
 
 void Text14_64Page2() {

@@ -135,7 +135,7 @@ void Text14_65Page1(int v) {
     const PageDescription& page = v == 0 ? Page1 : Page1Low;
     if (!PrintPage(page)) return;
     NamesInLines(page, Page1Flow, GivenBlue);
-    StatementSeparator(460, v == 0 ? 77 : 77 + Drop);
+    DrawStatementRule(460, v == 0 ? 77 : 77 + Drop);
 }
 
 void Text14_65Page2() {

@@ -89,7 +89,7 @@ const PageNameBar Page2Bars[] = {{623, 643, 255}, {661, 679, 255}, {522, 542, 27
 void Text14_66Page1() {
     if (!PrintPage(Page1)) return;
     NamesInLines(Page1, Page1Flow, GivenBlue);
-    StatementSeparator(465, 77);
+    DrawStatementRule(465, 77);
 }
 
 void Text14_66Page2() {

@@ -87,7 +87,7 @@ const PageNameBar Page2Bars[] = {{637, 653, 255}, {670, 686, 255}, {524, 542, 28
 void Text14_67Page1() {
     if (!PrintPage(Page1)) return;
     NamesInLines(Page1, Page1Flow, GivenBlue);
-    StatementSeparator(458, 97);
+    DrawStatementRule(458, 97);
 }
 
 void Text14_67Page2() {

@@ -82,7 +82,7 @@ const PageNameBar Page2Bars[] = {{669, 687, 255}, {700, 720, 255}};
 void Text14_68Page1() {
     if (!PrintPage(Page1)) return;
     NamesInLines(Page1, Page1Flow, GivenBlue);
-    StatementSeparator(455, 97);
+    DrawStatementRule(455, 97);
 }
 
 void Text14_68Page2() {

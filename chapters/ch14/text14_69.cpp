@@ -89,7 +89,7 @@ MORLIN_PAGE("14.69", Page2);
 void Text14_69Page1() {
     if (!PrintPage(Page1)) return;
     NamesInLines(Page1, Page1Flow, GivenBlue);
-    StatementSeparator(460, 137);
+    DrawStatementRule(460, 137);
 }
 
 void Text14_69Page2() {

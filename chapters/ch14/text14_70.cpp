@@ -68,7 +68,7 @@ MORLIN_PAGE("14.70", Page2);
 void Text14_70Page1() {
     if (!PrintPage(Page1)) return;
     NamesInLines(Page1, Page1Flow, GivenBlue);
-    StatementSeparator(450, 97);
+    DrawStatementRule(450, 97);
 }
 
 void Text14_70Page2() {

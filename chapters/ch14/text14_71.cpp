@@ -99,7 +99,7 @@ MORLIN_PAGE("14.71", Page3);
 void Text14_71Page1() {
     if (!PrintPage(Page1)) return;
     NamesInLines(Page1, Page1Flow, GivenBlue);
-    StatementSeparator(460, 97);
+    DrawStatementRule(460, 97);
 }
 
 void Text14_71Page2() {

@@ -84,7 +84,7 @@ MORLIN_PAGE("14.72", Page2);
 void Text14_72Page1() {
     if (!PrintPage(Page1)) return;
     NamesInLines(Page1, Page1Flow, GivenBlue);
-    StatementSeparator(460, 97);
+    DrawStatementRule(460, 97);
 }
 
 // The "h ,  f" of item 3 follows the bracket of "∈ Σ (", and the closing

@@ -52,7 +52,7 @@ MORLIN_PAGE("14.73", Page2);
 
 void Text14_73Page1() {
     if (!PrintPage(Page1)) return;
-    StatementSeparator(485, 95);
+    DrawStatementRule(485, 95);
 }
 
 void Text14_73Page2() {

@@ -51,7 +51,7 @@ MORLIN_PAGE("14.74", Page2);
 void Text14_74Page1() {
     if (!PrintPage(Page1)) return;
     NamesInLines(Page1, Page1Flow, GivenBlue);
-    StatementSeparator(460, 77);
+    DrawStatementRule(460, 77);
 }
 
 void Text14_74Page2() {

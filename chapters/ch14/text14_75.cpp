@@ -51,7 +51,7 @@ MORLIN_PAGE("14.75", Page2);
 
 void Text14_75Page1() {
     if (!PrintPage(Page1)) return;
-    StatementSeparator(460, 97);
+    DrawStatementRule(460, 97);
 }
 
 void Text14_75Page2() {

@@ -51,6 +51,6 @@ MORLIN_PAGE("14.76", Page2);
 
 void Text14_76Page1() {
     if (!PrintPage(Page1)) return;
-    StatementSeparator(460, 95);
+    DrawStatementRule(460, 95);
 }
 void Text14_76Page2() { PrintPage(Page2); }

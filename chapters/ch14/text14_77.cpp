@@ -57,7 +57,7 @@ MORLIN_PAGE("14.77", Page2);
 
 void Text14_77Page1() {
     if (!PrintPage(Page1)) return;
-    StatementSeparator(435, 57);
+    DrawStatementRule(435, 57);
 }
 
 void Text14_77Page2() {

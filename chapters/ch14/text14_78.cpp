@@ -109,7 +109,7 @@ MORLIN_PAGE("14.78", Page4);
 void Text14_78Page1() {
     if (!PrintPage(Page1)) return;
     NamesInLines(Page1, Page1Flow, GivenBlue);
-    StatementSeparator(460, 95);
+    DrawStatementRule(460, 95);
 }
 
 // The name inside the brackets of "Σ (" follows the bracket, and the
