@@ -49,10 +49,10 @@ Pt Slots::Off(int i, double dx, double dy) const {
 }
 
 void Slots::Line(int i, int j) const { ::Line(P(i), P(j)); }
-void Slots::Line(int pen, int i, int j) const { ::Line(pen, P(i), P(j)); }
+void Slots::Line(Pen pen, int i, int j) const { ::Line(pen, P(i), P(j)); }
 
-void Slots::Path(int pen, std::initializer_list<int> points) const {
-    SelectSlot(pen);
+void Slots::Path(Pen pen, std::initializer_list<int> points) const {
+    Select(pen);
     int k = 0;
     Pt last = {0, 0};
     for (int i : points) {
@@ -91,9 +91,9 @@ void Polygon15(std::initializer_list<Pt> corners) {
     PolygonOf(corners, [](const Pt& p) { return p; });
 }
 
-void Slots::Dots(int pen, int brush, std::initializer_list<int> points, double r) const {
-    SelectSlot(pen);
-    if (brush) SelectSlot(brush);
+void Slots::Dots(Pen pen, Brush brush, std::initializer_list<int> points, double r) const {
+    Select(pen);
+    if (brush) Select(brush);
     Dots(points, r);
 }
 
@@ -110,9 +110,9 @@ void Slots::Labels(double h, int face, int style, std::initializer_list<TableLab
     ReleaseFont();
 }
 
-void RedDots(const Slots& q, std::initializer_list<int> points, double r) { q.Dots(190, 80, points, r); }
-void BlueDots(const Slots& q, std::initializer_list<int> points, double r) { q.Dots(185, 75, points, r); }
-void Rings(const Slots& q, std::initializer_list<int> points, double r) { q.Dots(185, 85, points, r); }
+void RedDots(const Slots& q, std::initializer_list<int> points, double r) { q.Dots(ThinPen(9), ColorBrush(9), points, r); }
+void BlueDots(const Slots& q, std::initializer_list<int> points, double r) { q.Dots(ThinPen(4), ColorBrush(4), points, r); }
+void Rings(const Slots& q, std::initializer_list<int> points, double r) { q.Dots(ThinPen(4), ColorBrush(14), points, r); }
 
 void BuildApparatus(const Apparatus& a) {
     const auto set = [](int i, double x, double y) {
@@ -160,8 +160,8 @@ void PlaneName(Pt p, double dx, double dy, const char* index, double idx, double
 
 // ------------------------------------- erasing boxes (15.27, 15.28)
 void WhiteBox(int x1, int y1, int x2, int y2) {
-    SelectSlot(195);
-    SelectSlot(85);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, x1, y1, x2, y2);
 }
 
@@ -171,9 +171,9 @@ void ArcAbout(Pt centre, double r, Pt from, Pt to) {
         Trunc(centre.y + Sy(r)), Trunc(from.x), Trunc(from.y), Trunc(to.x), Trunc(to.y));
 }
 
-void PlaneFill(int brush, std::initializer_list<Pt> corners) {
-    SelectSlot(Thin(14));
-    SelectSlot(brush);
+void PlaneFill(Brush brush, std::initializer_list<Pt> corners) {
+    Select(ThinPen(14));
+    Select(brush);
     Polygon15(corners);
 }
 

@@ -105,14 +105,14 @@ public:
     Pt XY(int i, int j) const { return {P(i).x, P(j).y}; }
 
     // Segments and polylines between entries, in pen or in the pen in force.
-    void Line(int pen, int i, int j) const;
+    void Line(Pen pen, int i, int j) const;
     void Line(int i, int j) const;
-    void Path(int pen, std::initializer_list<int> points) const;
+    void Path(Pen pen, std::initializer_list<int> points) const;
     // The polygon of the entries in the pen and brush in force.
     void Polygon(std::initializer_list<int> corners) const;
     // Marks of radius r * ScaleY at the entries, in pen and brush (palette
     // slots; a brush of 0 keeps the one in force).
-    void Dots(int pen, int brush, std::initializer_list<int> points, double r = 3) const;
+    void Dots(Pen pen, Brush brush, std::initializer_list<int> points, double r = 3) const;
     void Dots(std::initializer_list<int> points, double r = 3) const;
     // Labels at entries plus design offsets in one font (height h design
     // units, face, style), released after the group.
@@ -133,13 +133,9 @@ inline Pt AtX(Pt p, double k, double x) { return {x, p.y + k * (x - p.x)}; }
 // A polygon through device points in the current pen and brush.
 void Polygon15(std::initializer_list<Pt> corners);
 
-// Palette slots by role.
-constexpr int Thin(int k) { return 181 + k; }     // ThinPen k
-constexpr int Thick(int k) { return 201 + k; }    // ThickPen k
-constexpr int Brush(int k) { return 71 + k; }     // ColorBrush k
-constexpr int PlaneBrush = 18;                    // the object plane and the picture
-constexpr int RayPlaneBrush = 20;                 // planes of visual rays
-constexpr int LinkGreen = 131;                    // the green 1-pixel pen
+// Brushes by role.
+constexpr Brush PlaneBrush = TanBrush;                    // the object plane and the picture
+constexpr Brush RayPlaneBrush = PaleGreenBrush;                 // planes of visual rays
 
 // A label at the device point kept in QuadPts[i] (or at a device point),
 // its text's top-left corner (dx, dy) design units from it: an entry of
@@ -189,8 +185,8 @@ inline OffsetLabel DesignLabel(double x, double y, const char* text) { return {0
 
 // Point marks of radius r in ThinPen 4: a given point filled dark blue
 // (ColorBrush 4), a constructed one white (ColorBrush 14).
-inline void GivenDots(std::initializer_list<Pt> points, double r = 3) { Dots(Thin(4), Brush(4), points, r); }
-inline void OpenDots(std::initializer_list<Pt> points, double r = 3) { Dots(Thin(4), Brush(14), points, r); }
+inline void GivenDots(std::initializer_list<Pt> points, double r = 3) { Dots(ThinPen(4), ColorBrush(4), points, r); }
+inline void OpenDots(std::initializer_list<Pt> points, double r = 3) { Dots(ThinPen(4), ColorBrush(14), points, r); }
 
 // The marks of the constructions at entries of the device copy: a red dot
 // (a given point or a result), a blue dot (the viewpoint, the principal
@@ -219,7 +215,7 @@ void WhiteBox(int x1, int y1, int x2, int y2);
 void ArcAbout(Pt centre, double r, Pt from, Pt to);
 // A plane of a figure: the polygon of device corners filled with the
 // palette brush, outlined in ThinPen 14 (white); both stay selected.
-void PlaneFill(int brush, std::initializer_list<Pt> corners);
+void PlaneFill(Brush brush, std::initializer_list<Pt> corners);
 // A label (height h design units, face, style) at p + (dx, dy) and its
 // index (Times, height ih) at p + (ix, iy), the index moved right where
 // the label's ink would reach into it, so that its ink begins a design unit

@@ -67,8 +67,8 @@ void BuildViews() {
 
 // The two planes of the sketch, the edge 0-1 again over the picture.
 void SketchPlanes() {
-    SelectSlot(Thin(4));
-    SelectSlot(PlaneBrush);
+    Select(ThinPen(4));
+    Select(PlaneBrush);
     DrawQuadPts(0, 4);
     DrawQuadPts(4, 4);
 }
@@ -80,30 +80,30 @@ void SketchPlaneNames() {
 
 // Steps 3 to 8 on the sketch of either scene: P1, A, its projections.
 void PrincipalFoot(double indexDx) {
-    Dots(Thin(4), 0, {Q(10)});
+    Dots(ThinPen(4), NoBrush, {Q(10)});
     Line(Q(8), Q(10));
-    SelectSlot(Thin(10));
+    Select(ThinPen(10));
     LineTo(ScreenDC, QuadPts[11].x, QuadPts[11].y);
     Labels(21, 0, 3, {L(10, 5, -25, "P")});
     Labels(14, 0, 0, {L(10, indexDx, -14, "1")});
 }
 
 void PointA() {
-    Dots(Thin(4), 0, {Q(14)});
+    Dots(ThinPen(4), NoBrush, {Q(14)});
     Labels(21, 0, 3, {L(14, 5, -25, "A")});
 }
 
 void RaysOfA() {
-    Line(Thin(9), Q(9), Q(14));
-    Line(Thin(10), Q(14), Q(17));
-    Dots(Thin(4), 0, {Q(17), Q(15)});
+    Line(ThinPen(9), Q(9), Q(14));
+    Line(ThinPen(10), Q(14), Q(17));
+    Dots(ThinPen(4), NoBrush, {Q(17), Q(15)});
     Labels(21, 0, 3, {L(17, 7, -22, "A"), L(15, 5, -25, "A'")});
     Labels(14, 0, 0, {L(17, 18, -11, "1")});
 }
 
 void SecondaryOfA() {
-    Line(Thin(9), Q(17), Q(9));
-    Dots(Thin(4), 0, {Q(18)});
+    Line(ThinPen(9), Q(17), Q(9));
+    Dots(ThinPen(4), NoBrush, {Q(18)});
     Labels(21, 0, 3, {L(18, 7, -20, "A'")});
     Labels(14, 0, 0, {L(18, 20, -9, "1")});
 }
@@ -119,8 +119,8 @@ void Step0() {
     ToDevice15(0, 18);
     SketchPlanes();
     Line(Q(0), Q(1));
-    Dots(Thin(4), Brush(4), {Q(9)});
-    Line(Thick(4), Q(4), Q(5));
+    Dots(ThinPen(4), ColorBrush(4), {Q(9)});
+    Line(ThickPen(4), Q(4), Q(5));
     SetTextColor(ScreenDC, 0);
     SketchPlaneNames();
     Labels(21, 0, 3, {L(9, -20, -10, "S"), L(5, 5, 3, "k")});
@@ -128,17 +128,17 @@ void Step0() {
 }
 
 void Step1() {
-    Line(Thin(10), Q(8), Q(9));
-    SelectSlot(Thin(4));
+    Line(ThinPen(10), Q(8), Q(9));
+    Select(ThinPen(4));
     LineTo(ScreenDC, QuadPts[11].x, QuadPts[11].y);
-    Dots(Thin(4), 0, {Q(8), Q(11)});
+    Dots(ThinPen(4), NoBrush, {Q(8), Q(11)});
     Labels(21, 0, 3, {L(8, -22, -10, "S"), L(11, 0, -25, "P")});
     Labels(14, 0, 0, {L(8, -13, 0, "1")});
     Text15_1Page2();
 }
 
 void Step2() {
-    Line(Thick(4), Q(12), Q(13));
+    Line(ThickPen(4), Q(12), Q(13));
     Labels(21, 0, 3, {L(13, 8, -6, "h")});
 }
 
@@ -157,12 +157,12 @@ void Step6() {
     Text15_1Page5();
 }
 
-void Step7() { Line(Thin(10), Q(15), Q(18)); }
+void Step7() { Line(ThinPen(10), Q(15), Q(18)); }
 
 void Step8() {
-    Line(Thin(10), Q(18), Q(16));
-    Line(Thin(4), Q(8), Q(17));
-    Dots(Thin(4), 0, {Q(16)});
+    Line(ThinPen(10), Q(18), Q(16));
+    Line(ThinPen(4), Q(8), Q(17));
+    Dots(ThinPen(4), NoBrush, {Q(16)});
     BarredA();
     Text15_1Page6();
 }
@@ -182,14 +182,14 @@ void Step10() {
     SketchPlanes();
     DrawQuadPts(21, 4);
     DrawQuadPts(25, 4);
-    Line(Thick(4), Q(19), Q(20));
+    Line(ThickPen(4), Q(19), Q(20));
     Line(Q(21), Q(22));
-    Line(Thin(4), Q(0), Q(1));
+    Line(ThinPen(4), Q(0), Q(1));
     Line(Q(29), Q(32));
     Line(Q(29), Q(31));
     const Pt p = XY(Q(33), Q(34));   // P of the perspective view
-    Dots(Thin(4), Brush(4), {Q(9), Q(29), Q(30), Q(31), Q(32), Q(33), p, Q(35), Q(36), Q(37)});
-    Line(Thick(4), Q(4), Q(5));
+    Dots(ThinPen(4), ColorBrush(4), {Q(9), Q(29), Q(30), Q(31), Q(32), Q(33), p, Q(35), Q(36), Q(37)});
+    Line(ThickPen(4), Q(4), Q(5));
     Line(XY(Q(21), Q(34)), XY(Q(22), Q(34)));
     SetTextColor(ScreenDC, 0);
     Labels(25, 1, 0, {L(7, -30, 0, "P"), L(2, -25, 12, "P"), L(XY(Q(19), Q(28)), 8, 2, "P"),
@@ -198,16 +198,16 @@ void Step10() {
                       L(XY(Q(19), Q(28)), 25, 16, "1")});
     Labels(21, 0, 3, {L(9, -20, -10, "S"), L(5, 5, 3, "k"), L(19, 10, -20, "k"), L(21, 10, -20, "k"),
                       L(XY(Q(21), Q(34)), 10, 3, "h")});
-    Line(Thin(10), Q(35), Q(37));
+    Line(ThinPen(10), Q(35), Q(37));
     Line(Q(33), p);
     Line(Q(8), Q(9));
-    SelectSlot(Thin(4));
+    Select(ThinPen(4));
     LineTo(ScreenDC, QuadPts[11].x, QuadPts[11].y);
-    Dots(Thin(4), 0, {Q(8), Q(11)});
+    Dots(ThinPen(4), NoBrush, {Q(8), Q(11)});
     Labels(21, 0, 3, {L(8, -22, -10, "S"), L(29, -22, -10, "S"), L(11, 0, -25, "P"), L(31, -7, -28, "P"),
                       L(33, -18, -28, "P"), L(p, -5, -25, "P")});
     Labels(14, 0, 0, {L(8, -13, 0, "1"), L(29, -12, 0, "1"), L(31, 2, -18, "1"), L(33, -9, -18, "1")});
-    Line(Thick(4), Q(12), Q(13));
+    Line(ThickPen(4), Q(12), Q(13));
     Labels(21, 0, 3, {L(13, 8, -6, "h")});
     PrincipalFoot(12);
     PointA();
@@ -216,10 +216,10 @@ void Step10() {
     Labels(21, 0, 3, {L(30, 12, -25, "A'"), L(32, -10, -27, "A"), L(XY(Q(35), Q(33)), 8, -24, "A'"),
                       L(36, 10, -10, "A'"), L(XY(Q(36), Q(37)), 10, -10, "A'")});
     Labels(14, 0, 0, {L(32, 1, -17, "1"), L(36, 22, 0, "1")});
-    Line(Thin(10), Q(15), Q(18));
+    Line(ThinPen(10), Q(15), Q(18));
     Line(Q(18), Q(16));
-    Line(Thin(4), Q(8), Q(17));
-    Dots(Thin(4), 0, {Q(16)});
+    Line(ThinPen(4), Q(8), Q(17));
+    Dots(ThinPen(4), NoBrush, {Q(16)});
     LabelBar(XY(Q(35), Q(33)), 8, 19, -23);
     LabelBar(Q(30), 14, 25, -25);
     BarredA();
@@ -230,8 +230,8 @@ void Step10() {
 }
 
 void Step11() {
-    Dots(Thin(4), Brush(4), {Q(38), Q(43)});
-    SelectSlot(Thick(0));
+    Dots(ThinPen(4), ColorBrush(4), {Q(38), Q(43)});
+    Select(ThickPen(0));
     Tick(Q(39), -3, -5, 3, 5);
     Tick(Q(40), -5, -3, 5, 3);
     Tick(Q(41), -3, -5, 3, 5);
@@ -247,12 +247,12 @@ void Step12() {
     WhiteRectPx(DevX(390), 0, ScreenWidth, ScreenHeight);
     WhiteRectPx(DevX(0), DevY(370), DevX(499), ScreenHeight);
     WhiteRect(250, 0, 499, 122);
-    Line(Thick(0), XY(At(Q(31), -50, 0), Q(31)), XY(At(Q(35), 20, 0), Q(31)));
+    Line(ThickPen(0), XY(At(Q(31), -50, 0), Q(31)), XY(At(Q(35), 20, 0), Q(31)));
     Line(XY(At(Q(31), -50, 0), Q(39)), XY(At(Q(35), 20, 0), Q(39)));
     const Pt a1 = At(Q(36), -155, 0);
     const Pt a = XY(a1, Q(37));
-    Line(LinkGreen, a1, a);
-    Dots(Thin(4), Brush(4), {XY(At(Q(38), -135, 0), Q(38)), XY(At(Q(33), -150, 0), Q(38)), a1, a});
+    Line(EmeraldPen, a1, a);
+    Dots(ThinPen(4), ColorBrush(4), {XY(At(Q(38), -135, 0), Q(38)), XY(At(Q(33), -150, 0), Q(38)), a1, a});
     Labels(21, 0, 3, {L(XY(Q(33), Q(38)), -153, 3, "P"), L(Q(38), -138, 3, "D"), L(XY(Q(35), Q(38)), 0, 3, "h"),
                       L(XY(Q(35), Q(31)), 0, -20, "k"), L(Q(36), -145, -10, "A'"),
                       L(XY(Q(36), Q(37)), -145, -10, "A'")});

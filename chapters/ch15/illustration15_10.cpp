@@ -16,11 +16,8 @@ const Drawing d(DesignUnits);
 const Slots q;
 
 // Pens and brushes of the palette.
-constexpr int Thick0 = 201, Thick4 = 205, Thick9 = 210;
-constexpr int Thin0 = 181, Thin4 = 185, Thin9 = 190, Thin14 = 195;
-constexpr int Green131 = 131;
-constexpr int BlueBrush = 75, WhiteBrush = 85;
-constexpr int PlaneBrush = 18, SigmaBrush = 20;
+constexpr Brush PlaneBrush = TanBrush;
+constexpr Brush SigmaBrush = PaleGreenBrush;
 
 // The label fonts: height, face, style.
 #define F1 19, 0, 3   // letters of points and lines
@@ -68,27 +65,27 @@ void ComputeSketch() {
 void Step0() {
     SetCaption("    15.10    Перспектива  точки");
     ComputeSketch();
-    SelectSlot(Thin14);
-    SelectSlot(SigmaBrush);
+    Select(ThinPen(14));
+    Select(SigmaBrush);
     q.Polygon({9, 19, 17, 18});
     q.Polygon({9, 16, 17, 8});
-    SelectSlot(PlaneBrush);
+    Select(PlaneBrush);
     q.Polygon({0, 1, 2, 3});
     q.Polygon({4, 5, 6, 7});
-    q.Line(Thick9, 9, 19);
+    q.Line(ThickPen(9), 9, 19);
     q.Line(9, 16);
-    q.Line(Thin9, 9, 17);
-    q.Line(Green131, 9, 8);
+    q.Line(ThinPen(9), 9, 17);
+    q.Line(EmeraldPen, 9, 8);
     Line(q.P(11), q.Off(11, 0, 40));
     Line(q.P(10), q.Off(10, 0, -40));
-    q.Line(Thick4, 4, 5);
+    q.Line(ThickPen(4), 4, 5);
     q.Line(12, 13);
     q.Line(14, 15);
     q.Line(8, 17);
     q.Line(17, 18);
     q.Line(20, 11);
-    q.Path(Thin4, {0, 1, 2, 3, 0});
-    q.Path(Thin4, {4, 7, 6, 5});
+    q.Path(ThinPen(4), {0, 1, 2, 3, 0});
+    q.Path(ThinPen(4), {4, 7, 6, 5});
     q.Line(8, 10);
     q.Line(16, 17);
     q.Line(9, 18);
@@ -146,11 +143,11 @@ void ComputePlan() {
 void Step1() {
     ClearScreen();
     ComputePlan();
-    q.Line(Thick0, 0, 1);
+    q.Line(ThickPen(0), 0, 1);
     q.Line(2, 3);
     Line(q.XY(2, 7), q.XY(3, 7));
-    q.Line(Thin4, 4, 5);
-    SelectSlot(BlueBrush);
+    q.Line(ThinPen(4), 4, 5);
+    Select(ColorBrush(4));
     Line(q.P(6), q.Off(6, 0, -25));
     Line(q.P(7), q.Off(7, 0, 25));
     BlueDots(q, {4, 5, 6, 7});
@@ -169,7 +166,7 @@ void Step1() {
 }
 
 void Step2() {
-    q.Line(Thick4, 8, 4);
+    q.Line(ThickPen(4), 8, 4);
     q.Line(8, 10);
     RedDots(q, {8});
     Rings(q, {9, 10});
@@ -183,7 +180,7 @@ void Step3() {
 }
 
 void Step4() {
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     Line(q.P(11), q.XY(11, 7));
     q.Line(12, 7);
     Rings(q, {11, 12});
@@ -200,7 +197,7 @@ void Step5() {
 
 void Step6() {
     const Pt four = q.XY(14, 0);
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     Line(q.P(14), four);
     q.Line(4, 14);
     RedDots(q, {14});
@@ -212,15 +209,15 @@ void Step6() {
 
 void Step7() {
     const Pt kbar = q.XY(2, 16);
-    SelectSlot(Thin0);
+    Select(ThinPen(0));
     Line(kbar, q.P(16));
     Line(q.Off(16, -40, 6), q.Off(16, -30, 6));
     Line({q.P(2).x + Sx(5), q.P(0).y}, {q.P(2).x + Sx(5), q.P(16).y});
     Line({kbar.x + Sx(11), kbar.y - Sy(20)}, {kbar.x + Sx(21), kbar.y - Sy(20)});
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     Line(q.P(6), {q.P(6).x, q.P(16).y - Sy(25)});
     Rings(q, {17, 18});
-    SelectSlot(BlueBrush);
+    Select(ColorBrush(4));
     Dot(q.XY(7, 16));
     q.Labels(F3, {{17, -4, 3, "3"}, {18, -4, 3, "4"}});
     const Pt n = q.XY(2, 0);
@@ -231,7 +228,7 @@ void Step7() {
 }
 
 void Step8() {
-    q.Line(Thick4, 18, 7);
+    q.Line(ThickPen(4), 18, 7);
     Line(q.P(17), q.XY(17, 7));
     Rings(q, {17, 18});
     RedDots(q, {19});
@@ -303,7 +300,7 @@ void ComputeFarHorizon() {
 // q2 ("2", "4", "6") of radius r = |q1 q2|, crossing at the apex and
 // running on to the lines of slope -+q (Slope4).
 void CompassArcs(int q1, int q2, double r) {
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     const Pt a = q.P(q2), b = q.P(q1);
     DrawEllipseArcBetweenSlopes(a.x, a.y, Sx(r), Sy(r), -Slope4, 0, 1);
     DrawEllipseArcBetweenSlopes(b.x, b.y, Sx(r), Sy(r), 0, Slope4, 0);
@@ -312,10 +309,10 @@ void CompassArcs(int q1, int q2, double r) {
 void Step10() {
     ClearScreen();
     ComputeFarHorizon();
-    q.Line(Thick0, 0, 1);
+    q.Line(ThickPen(0), 0, 1);
     q.Line(2, 3);
-    q.Line(Thin4, 4, 5);
-    SelectSlot(BlueBrush);
+    q.Line(ThinPen(4), 4, 5);
+    Select(ColorBrush(4));
     BlueDots(q, {4, 5, 6});
     RedDots(q, {7, 8, 9});
     q.Labels(F1, {{0, 8, 3, "k"},
@@ -336,7 +333,7 @@ void Step10() {
 }
 
 void Step11() {
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     Line(q.XY(0, 4), q.XY(1, 4));
     const Pt p = q.XY(0, 4);
     Labels(F1, {{p.x, p.y, 8, 0, "p"}});
@@ -344,9 +341,9 @@ void Step11() {
 }
 
 void Step12() {
-    q.Line(Thin4, 4, 10);
+    q.Line(ThinPen(4), 4, 10);
     BlueDots(q, {10});
-    SelectSlot(Thin0);
+    Select(ThinPen(0));
     Line(q.Off(10, -20, -8), q.Off(10, -10, -8));
     Line(q.P(10), q.Off(10, 122, 0));
     Line(q.Off(10, 115, 0), {q.P(10).x + Sx(115), q.P(4).y});
@@ -356,18 +353,18 @@ void Step12() {
 }
 
 void Step13() {
-    SelectSlot(Thick0);
+    Select(ThickPen(0));
     const Pt n = q.P(11), m = q.P(12);
     DrawEllipseArcBetweenSlopes(n.x, n.y, Sx(12), Sy(12), 0, Slope7, 3);
     DrawEllipseArcBetweenSlopes(m.x, m.y, Sx(12), Sy(12), -Slope7, 0, 2);
-    q.Line(Thin4, 10, 11);
+    q.Line(ThinPen(4), 10, 11);
     q.Line(10, 12);
     Rings(q, {11, 12});
     q.Labels(F1, {{12, -17, 2, "M"}, {11, 1, 2, "N"}});
 }
 
 void Step14() {
-    q.Line(Thick4, 7, 11);
+    q.Line(ThickPen(4), 7, 11);
     q.Line(7, 12);
     RedDots(q, {7});
     Rings(q, {11, 12, 13, 14});
@@ -388,7 +385,7 @@ void Step16() {
 }
 
 void Step17() {
-    q.Line(Thick4, 8, 11);
+    q.Line(ThickPen(4), 8, 11);
     q.Line(8, 12);
     RedDots(q, {8});
     Rings(q, {11, 12, 19, 20});
@@ -408,7 +405,7 @@ void Step19() {
 }
 
 void Step20() {
-    SelectSlot(Thin0);
+    Select(ThinPen(0));
     Line(q.P(24), q.Off(24, 60, 0));
     const double x = q.P(24).x + Sx(53);
     Line({x, q.P(24).y}, {x, q.P(10).y});
@@ -422,14 +419,14 @@ void Step20() {
 void Step21() {
     LabelBar(q.P(26), 16, 32, 4);
     LabelBar(q.P(25), -22, -8, 4);
-    q.Line(Thin4, 24, 25);
+    q.Line(ThinPen(4), 24, 25);
     q.Line(24, 26);
     Rings(q, {24, 25, 26});
     q.Labels(F8, {{26, 16, 4, "M"}, {25, -22, 4, "N"}});
 }
 
 void Step22() {
-    q.Line(Thick4, 9, 25);
+    q.Line(ThickPen(4), 9, 25);
     q.Line(9, 26);
     RedDots(q, {9});
     Rings(q, {25, 26, 27, 28});
@@ -437,13 +434,13 @@ void Step22() {
 }
 
 void Step23() {
-    SelectSlot(Thin0);
+    Select(ThinPen(0));
     Line(q.XY(32, 2), q.XY(32, 30));
     Line(q.P(32), q.Off(32, -30, 0));
-    SelectSlot(Thick0);
+    Select(ThickPen(0));
     Line(q.XY(2, 30), q.XY(3, 30));
-    SelectSlot(Thin4);
-    SelectSlot(BlueBrush);
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
     Line(q.P(6), q.XY(6, 30));
     Dot(q.XY(6, 30), 1);
     Rings(q, {29, 30});

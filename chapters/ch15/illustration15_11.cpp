@@ -15,9 +15,7 @@ constexpr int StepCount = 17;
 const Drawing d(DesignUnits);
 const Slots q;
 
-constexpr int Thick0 = 201, Thick2 = 203, Thick4 = 205, Thick9 = 210;
-constexpr int Thin0 = 181, Thin4 = 185;
-constexpr int Link = 131;
+constexpr Pen Link = EmeraldPen;
 
 #define Italic 19, 0, 3
 #define Greek 20, 1, 0
@@ -45,7 +43,7 @@ void ComputeFrame() {
 void Step0() {
     SetCaption("    15.11    Перспектива  точки.  Вынесение  на  картинную  плоскость.");
     ComputeFrame();
-    q.Line(Thick0, 0, 1);
+    q.Line(ThickPen(0), 0, 1);
     q.Line(2, 3);
     BlueDots(q, {4, 5});
     // The labels are black whatever colour the chapter grid left selected.
@@ -56,7 +54,7 @@ void Step0() {
 }
 
 void Step1() {
-    q.Line(Thick4, 8, 6);
+    q.Line(ThickPen(4), 8, 6);
     q.Line(9, 7);
     Rings(q, {6, 7, 8, 9});
     q.Labels(Italic, {{6, -3, -22, "L"}});
@@ -65,7 +63,7 @@ void Step1() {
 }
 
 void Step2() {
-    q.Line(Thick9, 8, 10);
+    q.Line(ThickPen(9), 8, 10);
     q.Line(9, 11);
     Rings(q, {8, 9, 10, 11});
     q.Labels(Greek, {{8, -22, -90, "D"}, {9, 7, 30, "D"}});
@@ -74,7 +72,7 @@ void Step2() {
 }
 
 void Step3() {
-    q.Line(Thick4, 10, 6);
+    q.Line(ThickPen(4), 10, 6);
     q.Line(11, 7);
     Rings(q, {6, 10, 11});
 }
@@ -138,20 +136,20 @@ void ComputeProblem() {
 void Step5() {
     ComputeProblem();
     ClearScreen();
-    q.Line(Thick0, 0, 1);
+    q.Line(ThickPen(0), 0, 1);
     q.Line(2, 3);
     q.Line(16, 17);
     q.Line(19, 20);
-    q.Line(Thick4, 4, 5);
+    q.Line(ThickPen(4), 4, 5);
     q.Line(6, 7);
     q.Line(8, 12);
     q.Line(10, 13);
-    SelectSlot(Link);
+    Select(Link);
     Line(q.P(4), q.Off(4, 0, -35));
     Line(q.P(8), q.Off(8, 0, 45));
     Line(q.P(6), q.Off(6, 0, -35));
     Line(q.P(10), q.Off(10, 0, 55));
-    q.Line(Thin4, 14, 15);
+    q.Line(ThinPen(4), 14, 15);
     BlueDots(q, {14, 15, 18});
     Rings(q, {4, 6, 8, 10});
     q.Labels(Italic, {{4, -5, 4, "A"},
@@ -183,7 +181,7 @@ void Step5() {
 }
 
 void Step6() {
-    q.Line(Thick9, 18, 22);
+    q.Line(ThickPen(9), 18, 22);
     q.Line(14, 4);
     BlueDots(q, {14, 18});
     Rings(q, {4, 6, 21, 22});
@@ -193,7 +191,7 @@ void Step6() {
 }
 
 void Step7() {
-    q.Line(Thick2, 21, 23);
+    q.Line(ThickPen(2), 21, 23);
     q.Line(22, 24);
     Line(q.P(8), q.XY(8, 0));
     Line(q.P(10), q.XY(10, 0));
@@ -204,10 +202,10 @@ void Step7() {
 void Step8() {
     const double x = q.P(1).x - Sx(70);
     const double y25 = q.P(25).y;
-    SelectSlot(Thin0);
+    Select(ThinPen(0));
     Line({x, q.P(1).y}, {x, y25});
     Line({x, q.P(1).y - Sy(60)}, {q.P(1).x - Sx(20), q.P(1).y - Sy(60)});
-    SelectSlot(Thick0);
+    Select(ThickPen(0));
     Line({q.P(0).x, y25}, {q.P(1).x, y25});
     Rings(q, {26, 27});
     const Pt two = q.XY(26, 25), one = q.XY(27, 25);
@@ -226,14 +224,14 @@ void Step9() {
 }
 
 void Step10() {
-    q.Line(Thin4, 15, 28);
+    q.Line(ThinPen(4), 15, 28);
     q.Line(15, 29);
     Rings(q, {28, 29, 30, 31});
     q.Labels(14, 0, 0, {{30, 4, 3, "2"}, {31, -8, 3, "1"}});
 }
 
 void Step11() {
-    q.Dots(Thin4, 0, {32, 33});
+    q.Dots(ThinPen(4), NoBrush, {32, 33});
     q.Labels(14, 0, 0, {{32, 4, -17, "2"}, {33, -9, -17, "1"}});
 }
 
@@ -245,7 +243,7 @@ void Step12() {
 }
 
 void Step13() {
-    q.Line(Thick4, 23, 36);
+    q.Line(ThickPen(4), 23, 36);
     q.Line(24, 36);
     Rings(q, {23, 24, 34, 35, 36});
     q.Labels(Italic, {{24, 23, -60, "a'"}, {36, -16, 37, "b'"}, {36, 9, -12, "L'"}});
@@ -253,7 +251,7 @@ void Step13() {
 
 void Step14() {
     q.Line(Link, 36, 37);
-    q.Line(Thick4, 21, 37);
+    q.Line(ThickPen(4), 21, 37);
     q.Line(22, 37);
     Rings(q, {21, 22, 37});
     q.Labels(Italic, {{22, 52, -90, "a'"}, {18, -9, -60, "b'"}, {37, 5, 3, "L'"}});

@@ -15,10 +15,8 @@ constexpr int StepCount = 22;
 const Drawing d(DesignUnits);
 const Slots q;
 
-constexpr int Thick0 = 201, Thick4 = 205;
-constexpr int Thin0 = 181, Thin4 = 185, Thin14 = 195;
-constexpr int Link = 131;
-constexpr int BlackBrush = 71, BlueBrush = 75, WhiteBrush = 85, FigureBrush = 20;
+constexpr Pen Link = EmeraldPen;
+constexpr Brush FigureBrush = PaleGreenBrush;
 
 #define I19 19, 0, 3
 #define I18 18, 0, 3
@@ -111,18 +109,18 @@ void ComputePerspective() {
 
 // The three right-angle marks of the plan (at P1, at 2 and at 1).
 void RightAngleMarks(double dotR) {
-    q.Path(Thin0, {12, 14, 13});
-    SelectSlot(BlackBrush);
-    q.Dots(Thin0, 0, {15}, dotR);
-    q.Path(Thin0, {16, 18, 17});
-    q.Dots(Thin0, 0, {19}, dotR);
-    q.Path(Thin0, {21, 23, 22});
-    q.Dots(Thin0, 0, {24}, dotR);
+    q.Path(ThinPen(0), {12, 14, 13});
+    Select(ColorBrush(0));
+    q.Dots(ThinPen(0), NoBrush, {15}, dotR);
+    q.Path(ThinPen(0), {16, 18, 17});
+    q.Dots(ThinPen(0), NoBrush, {19}, dotR);
+    q.Path(ThinPen(0), {21, 23, 22});
+    q.Dots(ThinPen(0), NoBrush, {24}, dotR);
 }
 
 void Figure() {
-    SelectSlot(Thick4);
-    SelectSlot(FigureBrush);
+    Select(ThickPen(4));
+    Select(FigureBrush);
     DrawQuadPts(0, 7);
 }
 
@@ -133,9 +131,9 @@ void Step0() {
     ToDevice15(0, 59);
     ClearScreen();
     Figure();
-    q.Line(Thick0, 8, 9);
+    q.Line(ThickPen(0), 8, 9);
     RightAngleMarks(2);
-    q.Line(Thin4, 10, 11);
+    q.Line(ThinPen(4), 10, 11);
     q.Line(5, 7);
     q.Line(1, 20);
     Rings(q, {0, 1, 2, 3, 4, 5, 6, 7, 20});
@@ -157,33 +155,33 @@ void Step0() {
 }
 
 void Step1() {
-    q.Line(Thin4, 11, 25);
+    q.Line(ThinPen(4), 11, 25);
     q.Line(11, 26);
     Rings(q, {25, 26});
     q.Labels(I19, {{25, -12, -20, "L"}, {26, 2, 2, "N"}});
 }
 
 void Step2() {
-    q.Line(Thin4, 2, 27);
+    q.Line(ThinPen(4), 2, 27);
     q.Line(2, 28);
     Rings(q, {2, 27, 28});
     q.Labels(R16, {{27, 8, -3, "4"}, {28, 8, -3, "3"}});
 }
 
 void Step3() {
-    q.Line(Thin4, 5, 29);
+    q.Line(ThinPen(4), 5, 29);
     Rings(q, {5, 29});
     q.Labels(R16, {{29, 8, -3, "5"}});
 }
 
 void Step4() {
-    q.Line(Thin4, 4, 30);
+    q.Line(ThinPen(4), 4, 30);
     Rings(q, {4, 30});
     q.Labels(R16, {{30, 8, -3, "6"}});
 }
 
 void Step5() {
-    q.Line(Thin4, 4, 6);
+    q.Line(ThinPen(4), 4, 6);
     q.Line(4, 11);
     q.Line(6, 11);
     Rings(q, {4, 6, 31, 32});
@@ -191,9 +189,9 @@ void Step5() {
 }
 
 void Step6() {
-    SelectSlot(Thick0);
+    Select(ThickPen(0));
     Line(q.Off(33, -10, 0), q.P(34));
-    q.Dots(Thin4, 0, {Base6, BaseN, Base2, Base8, Base7, Base5, BaseL, Base1, Base3, Base4});
+    q.Dots(ThinPen(4), NoBrush, {Base6, BaseN, Base2, Base8, Base7, Base5, BaseL, Base1, Base3, Base4});
     BlueDots(q, {BaseP1, BelowP1});
     q.Labels(I19, {{BaseN, -7, 4, "N"}, {BaseL, -5, 4, "L"}, {BaseP1, 5, 4, "P"}, {33, -2, -18, "k"}});
     q.Labels(R13, {{BaseP1, 14, 14, "1"}});
@@ -215,14 +213,14 @@ void Step7() {
     for (int i = 0; i < 7; ++i) QuadPts2[i] = QuadPts[corners[i]];
     WhiteRectPx(0, 0, ScreenWidth, Trunc(480 * Sy()));
     Figure();
-    q.Line(Thick0, 8, 9);
+    q.Line(ThickPen(0), 8, 9);
     Line(q.Off(HorizonLeft, -10, 0), q.P(HorizonRight));
     RightAngleMarks(1.5);
-    SelectSlot(Link);
+    Select(Link);
     for (int i : {BaseP1, BaseN, BaseL}) Line(q.P(i), q.Off(i, 0, -20));
     for (const Pt& h : {P(), q.P(VanishN), q.P(VanishL)}) Line(h, {h.x, h.y + Sy(20)});
-    SelectSlot(Thin4);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     const int lines[][2] = {{10, 11}, {5, 7}, {1, 20}, {11, 25}, {11, 26}, {2, 27},
                             {2, 28},  {5, 29}, {4, 30}, {4, 6},  {4, 11},  {6, 11}};
     for (const auto& l : lines) q.Line(l[0], l[1]);
@@ -260,7 +258,7 @@ void Step7() {
 void MarkP() { Dot(P()); }
 
 void Step8() {
-    q.Line(Thin4, Base3, VanishN);
+    q.Line(ThinPen(4), Base3, VanishN);
     q.Line(Base4, VanishL);
     Rings(q, {Base3, Base4, VanishL, VanishN, Cp});
     q.Labels(I19, {{Cp, 10, -12, "C '"}});
@@ -275,8 +273,8 @@ void Step9() {
 }
 
 void Step10() {
-    q.Line(Thick4, Cp, Bp);
-    q.Dots(Thin4, 0, {Cp, Bp});
+    q.Line(ThickPen(4), Cp, Bp);
+    q.Dots(ThinPen(4), NoBrush, {Cp, Bp});
 }
 
 void Step11() {
@@ -286,8 +284,8 @@ void Step11() {
 }
 
 void Step12() {
-    q.Line(Thick4, Cp, Dp);
-    q.Dots(Thin4, 0, {Cp, Dp});
+    q.Line(ThickPen(4), Cp, Dp);
+    q.Dots(ThinPen(4), NoBrush, {Cp, Dp});
 }
 
 void Step13() {
@@ -297,8 +295,8 @@ void Step13() {
 }
 
 void Step14() {
-    q.Line(Thick4, Dp, Ep);
-    q.Dots(Thin4, 0, {Dp, Ep});
+    q.Line(ThickPen(4), Dp, Ep);
+    q.Dots(ThinPen(4), NoBrush, {Dp, Ep});
 }
 
 void Step15() {
@@ -317,8 +315,8 @@ void Step16() {
 }
 
 void Step17() {
-    q.Path(Thick4, {Ep, Fp, Gp});
-    q.Dots(Thin4, 0, {Ep, Gp, Fp});
+    q.Path(ThickPen(4), {Ep, Fp, Gp});
+    q.Dots(ThinPen(4), NoBrush, {Ep, Gp, Fp});
 }
 
 void Step18() {
@@ -329,15 +327,15 @@ void Step18() {
 }
 
 void Step19() {
-    q.Path(Thick4, {Gp, Ap, Bp});
-    q.Dots(Thin4, 0, {Gp, Ap, Bp});
+    q.Path(ThickPen(4), {Gp, Ap, Bp});
+    q.Dots(ThinPen(4), NoBrush, {Gp, Ap, Bp});
 }
 
 void Step20() {
-    SelectSlot(Thick4);
-    SelectSlot(FigureBrush);
+    Select(ThickPen(4));
+    Select(FigureBrush);
     Polygon(ScreenDC, QuadPts2.data(), 7);
-    q.Line(Thin4, VanishN, Dp);
+    q.Line(ThinPen(4), VanishN, Dp);
     q.Line(VanishN, Ep);
     q.Line(VanishL, Dp);
     Rings(q, {Cp, Bp, Dp, Ep, Gp, Fp, Ap});

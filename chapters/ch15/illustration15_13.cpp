@@ -19,11 +19,11 @@ constexpr int StepCount = 26;
 const Drawing d(DesignUnits);
 const Slots q;
 
-constexpr int Thick0 = 201, Thick2 = 203, Thick4 = 205, Thick9 = 210;
-constexpr int Thin0 = 181, Thin4 = 185, Thin9 = 190, Thin14 = 195;
-constexpr int Link = 131, AxisDashDot = 226;
-constexpr int BlueBrush = 75, RedBrush = 80, WhiteBrush = 85;
-constexpr int PlaneBrush = 23, StripBrush = 18, ShadeBrush = 20;
+constexpr Pen Link = EmeraldPen;
+constexpr Pen AxisDashDot = DashDotPen(12);
+constexpr Brush PlaneBrush = BoxTopBrush;
+constexpr Brush StripBrush = TanBrush;
+constexpr Brush ShadeBrush = PaleGreenBrush;
 
 #define Sym25 25, 1, 0
 #define T13 13, 0, 0
@@ -89,10 +89,10 @@ void CircleArc(int from, int to, int which) {
 // becomes the clip region of a rectangle that covers it (the box from lo
 // to hi, widened by a pixel; nothing outside the clip is painted, so the
 // whole client area would paint the same pixels, only slower).
-void ShadePath(int brush, Pt lo, Pt hi) {
+void ShadePath(Brush brush, Pt lo, Pt hi) {
     EndPath(ScreenDC);
     SelectClipPath(ScreenDC, RGN_AND);
-    SelectSlot(brush);
+    Select(brush);
     Rectangle(ScreenDC, std::max(0, Trunc(lo.x) - 1), std::max(0, Trunc(lo.y) - 1),
               std::min(ScreenWidth, Trunc(hi.x) + 2), std::min(ScreenHeight, Trunc(hi.y) + 2));
     SelectClipRgn(ScreenDC, nullptr);
@@ -104,11 +104,11 @@ void Step0() {
     const Pt s10 = q.P(10), s11 = q.P(11);
     const Pt r10 = {s10.x, s10.y - Sy(55)}, r11 = {s11.x, s11.y - Sy(55)};
     ClearScreen();
-    SelectSlot(Thin14);
-    SelectSlot(PlaneBrush);
+    Select(ThinPen(14));
+    Select(PlaneBrush);
     q.Polygon({0, 1, 2, 3});
     q.Polygon({4, 5, 6, 7});
-    SelectSlot(StripBrush);
+    Select(StripBrush);
     const POINT strip[4] = {{Trunc(s10.x), Trunc(s10.y)},
                             {Trunc(r10.x), Trunc(r10.y)},
                             {Trunc(r11.x), Trunc(r11.y)},
@@ -121,23 +121,23 @@ void Step0() {
     CircleArc(20, 19, 2);
     ShadePath(ShadeBrush, {c.x - Sx(EllA), c.y - Sy(EllB)}, {c.x + Sx(EllA), c.y + Sy(EllB)});
     BeginPath(ScreenDC);
-    q.Path(Thin14, {13, 19, 17, 13});
+    q.Path(ThinPen(14), {13, 19, 17, 13});
     const Pt s = q.P(13), one = q.P(19), t = q.P(17);
     ShadePath(ShadeBrush, {std::min({s.x, one.x, t.x}), std::min({s.y, one.y, t.y})},
               {std::max({s.x, one.x, t.x}), std::max({s.y, one.y, t.y})});
-    q.Line(Thick4, 4, 5);
+    q.Line(ThickPen(4), 4, 5);
     q.Line(8, 9);
     q.Line(10, 11);
     CircleArc(20, 19, 2);
     DrawPolyBufScaled(36, 0);
-    q.Line(Thick9, 12, 22);
+    q.Line(ThickPen(9), 12, 22);
     q.Line(13, 22);
     q.Line(23, 24);
-    SelectSlot(Thin4);
-    SelectSlot(BlueBrush);
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
     CircleArc(19, 20, 1);
-    q.Path(Thin4, {0, 1, 2, 3, 0});
-    q.Path(Thin4, {4, 7, 6, 5});
+    q.Path(ThinPen(4), {0, 1, 2, 3, 0});
+    q.Path(ThinPen(4), {4, 7, 6, 5});
     q.Line(12, 13);
     q.Line(13, 17);
     q.Line(13, 19);
@@ -146,7 +146,7 @@ void Step0() {
     Line(s10, r10);
     Line(r11, s11);
     q.Dots({12, 13, 18});
-    SelectSlot(WhiteBrush);
+    Select(ColorBrush(14));
     q.Dots({19, 20, 22, 23, 24});
     SetTextColor(ScreenDC, 0);
     q.Labels(Sym25, {{7, -30, 0, "P"}, {2, -25, 12, "P"}, {10, 7, -40, "S"}});
@@ -246,26 +246,26 @@ Pt FootOf(int n) { return q.XY(n, 31); }
 void HalfCircle() {
     const Pt c = q.P(31);
     DrawCircleArcBetweenSlopes(c.x, c.y, Sx(Length3), 0, 0, 2);
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     Path({FootOf(32), q.P(32), q.P(33), FootOf(33)});
 }
 
 void HalfCircleAxis() {
-    SelectSlot(AxisDashDot);
+    Select(AxisDashDot);
     Line(q.P(31), {q.P(31).x, q.P(32).y + Sy(5)});
 }
 
 void Step2() {
     ComputeSquare();
     ClearScreen();
-    SelectSlot(Thick0);
+    Select(ThickPen(0));
     Line({0, q.P(9).y}, {q.P(2).x + Sx(30), q.P(9).y});
     Line(q.XY(11, 9), q.XY(12, 9));
     q.Line(11, 12);
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     const Pt o = q.P(0);
     DrawEllipseArcBetweenSlopes(o.x, o.y, Sx(Radius), Sy(Radius), 0, 0, 0);
-    q.Line(Thin4, 5, 7);
+    q.Line(ThinPen(4), 5, 7);
     q.Line(6, 8);
     BlueDots(q, {10, 13, 14, 15});
     RedDots(q, {27});
@@ -277,22 +277,22 @@ void Step2() {
 }
 
 void Step3() {
-    q.Path(Thin4, {1, 2, 3, 4, 1});
+    q.Path(ThinPen(4), {1, 2, 3, 4, 1});
     Rings(q, {5, 6, 7, 8});
     q.Labels(T16, {{5, -12, -8, "1"}, {6, 2, -17, "2"}, {7, 7, -8, "3"}, {8, 4, 4, "4"}});
     q.Labels(T19i, {{1, -14, -13, "A"}, {2, 8, -13, "B"}, {3, 8, -13, "C"}, {4, -14, -13, "E"}});
 }
 
 void Step4() {
-    SelectSlot(Link);
+    Select(Link);
     for (int i : {4, 3, 8}) Line(q.P(i), BaseOf(i));
-    q.Line(Thick9, 2, 20);
-    SelectSlot(Thin0);
-    SelectSlot(WhiteBrush);
+    q.Line(ThickPen(9), 2, 20);
+    Select(ThinPen(0));
+    Select(ColorBrush(14));
     const Pt c = q.P(20);
     DrawCircleArcBetweenSlopes(c.x, c.y, Sy(20), 0, -1, 0);
     DrawCircle(c.x + Sx(41), c.y - Sy(14), Sy(2.5));
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     for (int i : {3, 4, 8}) Dot(BaseOf(i));
     q.Dots({8, 20, 17, 18, 19, 21});
     const double y = q.P(9).y;
@@ -316,7 +316,7 @@ void Step4() {
 }
 
 void Step5() {
-    q.Line(Thin4, 17, 14);
+    q.Line(ThinPen(4), 17, 14);
     q.Line(18, 14);
     q.Line(19, 14);
     q.Dots({17, 18, 19});
@@ -324,21 +324,21 @@ void Step5() {
 }
 
 void Step6() {
-    q.Line(Thick9, 21, 15);
+    q.Line(ThickPen(9), 21, 15);
     BlueDots(q, {15});
-    SelectSlot(WhiteBrush);
+    Select(ColorBrush(14));
     q.Dots({21});
     q.Labels(T16i, {{23, 9, -8, "B'"}, {22, -13, -17, "E'"}});
 }
 
-void Trapezoid() { q.Path(Thick2, {23, 24, 22, 25, 23}); }
+void Trapezoid() { q.Path(ThickPen(2), {23, 24, 22, 25, 23}); }
 
 void Step7() {
-    q.Line(Thick9, 21, 15);
+    q.Line(ThickPen(9), 21, 15);
     q.Line(2, 20);
     Trapezoid();
-    q.Path(Thick2, {1, 2, 3, 4, 1});
-    q.Dots(Thin4, 0, {20, 21, 5, 6, 7, 8});
+    q.Path(ThickPen(2), {1, 2, 3, 4, 1});
+    q.Dots(ThinPen(4), NoBrush, {20, 21, 5, 6, 7, 8});
     q.Labels(T16i, {{24, -13, -17, "A'"}, {25, 7, -13, "C'"}});
 }
 
@@ -347,14 +347,14 @@ void EllipseLabels() {
 }
 
 void Step8() {
-    q.Line(Thin4, 29, 30);
+    q.Line(ThinPen(4), 29, 30);
     q.Dots({26, 27, 29, 30}, 2.5);
     EllipseLabels();
 }
 
 void Step9() {
     HalfCircleAxis();
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     HalfCircle();
     Dot(q.XY(31, 32), 2);
     q.Dots({31}, 2.5);
@@ -362,23 +362,23 @@ void Step9() {
 }
 
 void Step10() {
-    q.Line(Thin4, 31, 32);
+    q.Line(ThinPen(4), 31, 32);
     q.Line(34, 35);
     q.Dots({34, 35, 31}, 2.5);
 }
 
 void Step11() {
-    SelectSlot(Link);
+    Select(Link);
     Line(q.P(34), FootOf(34));
     Line(q.P(35), FootOf(35));
-    q.Dots(Thin4, 0, {34, 35}, 2.5);
+    q.Dots(ThinPen(4), NoBrush, {34, 35}, 2.5);
 }
 
 // A mark one design unit lower than slot i.
 void LoweredDot(int i) { Dot(q.Off(i, 0, 1), 2.5); }
 
 void Step12() {
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     Line(FootOf(34), q.P(14));
     Line(FootOf(35), q.P(14));
     LoweredDot(36);
@@ -386,7 +386,7 @@ void Step12() {
 }
 
 void Step13() {
-    q.Line(Thin4, 36, 39);
+    q.Line(ThinPen(4), 36, 39);
     q.Line(38, 37);
     LoweredDot(36);
     q.Dots({37}, 2.5);
@@ -396,20 +396,20 @@ void Step13() {
 
 void Step14() {
     WhiteRectPx(q.P(11).x, q.P(9).y - Sy(3), q.P(12).x, q.P(14).y + Sy(2));
-    SelectSlot(Thick9);
+    Select(ThickPen(9));
     Line(q.P(21), Dev(RandomValue, WorkY12));
     Line(q.P(15), Dev(WorkX13, WorkY13));
     Trapezoid();
     HalfCircleAxis();
-    SelectSlot(Thin4);
-    SelectSlot(BlueBrush);
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
     q.Line(14, 23);
     q.Line(14, 24);
     Line(q.P(14), BaseOf(19));
     q.Line(22, 17);
     q.Line(25, 18);
     q.Dots({15});
-    SelectSlot(WhiteBrush);
+    Select(ColorBrush(14));
     q.Line(29, 30);
     HalfCircle();
     q.Dots({21, 17, 18, 19});
@@ -429,38 +429,38 @@ void Step15() {
 }
 
 void Step16() {
-    SelectSlot(Link);
+    Select(Link);
     Line(q.P(41), FootOf(41));
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     LineTo(ScreenDC, Trunc(FootOf(32).x), Trunc(FootOf(32).y));
 }
 
 void Step17() {
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     Line(FootOf(41), q.P(14));
     q.Line(24, 43);
 }
 
 void Step18() {
-    q.Line(Thin4, 28, 43);
+    q.Line(ThinPen(4), 28, 43);
     Line(q.P(28), FootOf(41));
 }
 
 void Step19() {
-    SelectSlot(Link);
+    Select(Link);
     Line(q.P(42), FootOf(42));
-    q.Dots(Thin4, 0, {42}, 2.5);
+    q.Dots(ThinPen(4), NoBrush, {42}, 2.5);
 }
 
 void Step20() {
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     Line(FootOf(42), q.P(14));
     q.Dots({44, 45}, 2.5);
 }
 
 void Step21() {
     const Pt mirror = q.XY(46, 42);
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     Line(q.P(42), mirror);
     q.Dots({42}, 2.5);
     Dot(mirror, 2.5);
@@ -468,16 +468,16 @@ void Step21() {
 
 void Step22() {
     const Pt mirror = q.XY(46, 42);
-    SelectSlot(Link);
+    Select(Link);
     Line(mirror, q.P(46));
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     Dot(mirror, 2.5);
 }
 
-void Step23() { q.Line(Thin4, 46, 14); }
+void Step23() { q.Line(ThinPen(4), 46, 14); }
 
 void Step24() {
-    q.Line(Thin4, 44, 48);
+    q.Line(ThinPen(4), 44, 48);
     q.Line(45, 47);
     q.Dots({44, 45, 47, 48}, 2.5);
 }
@@ -513,12 +513,12 @@ void ComputeEllipse() {
 }
 
 void Step25() {
-    SelectSlot(WhiteBrush);
+    Select(ColorBrush(14));
     Dot(Dev(tx[14], ty[14]), 2);
     ComputeEllipse();
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     for (int start : {0, 50, 100, 150}) DrawPolyBufScaled(9, start);
-    q.Dots(Thin4, WhiteBrush, {29, 44, 39, 26, 36, 48, 30, 47, 37, 27, 45, 38}, 2.5);
+    q.Dots(ThinPen(4), ColorBrush(14), {29, 44, 39, 26, 36, 48, 30, 47, 37, 27, 45, 38}, 2.5);
 }
 
 const StepRoutine Steps[StepCount] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,

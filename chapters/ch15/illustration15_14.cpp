@@ -15,9 +15,6 @@ constexpr int StepCount = 30;
 const Drawing d(DesignUnits);
 const Slots q;
 
-constexpr int Thick0 = 201, Thick2 = 203, Thick4 = 205, Thick9 = 210, Thick14 = 215;
-constexpr int Thin4 = 185, Thin9 = 190, Thin14 = 195;
-constexpr int BlueBrush = 75, RedBrush = 80, WhiteBrush = 85;
 
 #define I19 19, 0, 3
 #define I18 18, 0, 3
@@ -96,7 +93,7 @@ Pt PlanBase(int i) { return q.XY(Columns + i, BaseLevel); }
 double DevRow7() { return DevY(Row7); }
 
 void Frame() {
-    SelectSlot(Thick0);
+    Select(ThickPen(0));
     Line({0, q.P(BaseLevel).y}, Dev(345, Base));
     Line(Dev(415, Base), Dev(785, Base));
     q.Line(HorizonLeft, HorizonRight);
@@ -105,13 +102,13 @@ void Frame() {
 void Marks() { BlueDots(q, {P1, P1p, P, D}); }
 
 void Curve() {
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     PolyBezier(ScreenDC, QuadPts.data() + Control, 7);
     PolyBezier(ScreenDC, QuadPts.data() + Control + 6, 7);
 }
 
 void ColumnLines() {
-    SelectSlot(WhiteBrush);
+    Select(ColorBrush(14));
     for (int i = 0; i < ColumnCount; ++i) {
         Line(PlanBase(i), {PlanBase(i).x, DevRow7()});
         Dot(PlanBase(i));
@@ -177,7 +174,7 @@ void Grid() {
     ClearScreen();
     Frame();
     Marks();
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     ColumnLines();
     Rays();
     Rows(7);
@@ -200,7 +197,7 @@ void Step0() {
 }
 
 void Step1() {
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     ColumnLines();
     Rays();
     ColumnLetters();
@@ -212,16 +209,16 @@ void Step2() {
 }
 
 void Step3() {
-    SelectSlot(Thick2);
+    Select(ThickPen(2));
     Line(PlanBase(0), q.XY(Columns + 5, Columns + 4));   // A0 to H5
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     Dot(PlanBase(0));
 }
 
 void Step4() {
-    q.Line(Thick2, BasePoints, D);
-    q.Dots(Thin4, 0, {BasePoints});
-    q.Dots(Thin4, BlueBrush, {D});
+    q.Line(ThickPen(2), BasePoints, D);
+    q.Dots(ThinPen(4), NoBrush, {BasePoints});
+    q.Dots(ThinPen(4), ColorBrush(4), {D});
 }
 
 void Transversal(int j) {
@@ -235,13 +232,13 @@ void Step8() { Transversal(4); }
 void Step9() { Transversal(5); }
 
 void Step10() {
-    SelectSlot(Thick2);
+    Select(ThickPen(2));
     Line(q.XY(Columns, Columns + 1), {q.P(Columns + 5).x, DevRow7()});
 }
 
 void Step11() {
     q.Line(LeftEnd[2], D);
-    q.Dots(Thin4, BlueBrush, {D});
+    q.Dots(ThinPen(4), ColorBrush(4), {D});
 }
 
 void Step12() {
@@ -269,10 +266,10 @@ void Step15() {
         q.Line(BasePoints + i, D2);
         q.Dots({BasePoints + i});
     }
-    SelectSlot(Thick0);
+    Select(ThickPen(0));
     Line(q.P(HorizonLeft), q.Off(D2, -15, 0));
-    SelectSlot(Thin4);
-    SelectSlot(BlueBrush);
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
     for (int j = 1; j <= 4; ++j) q.Line(RightEnd[j], D2);
     q.Dots({D2});
     q.Labels(I19, {{D2, -3, -22, "D"}, {P, -100, -22, "| SP |"}});
@@ -293,21 +290,21 @@ void Triangles() {
 
 void Step16() {
     WhiteRectPx(Trunc(q.P(D2).x - Sx(20)), Trunc(q.P(P).y - Sy(20)), ScreenWidth, ScreenHeight);
-    SelectSlot(Thick0);
+    Select(ThickPen(0));
     Line(Dev(415, Base), Dev(785, Base));
     q.Line(HorizonLeft, HorizonRight);
     BlueDots(q, {P1p, P, D});
-    SelectSlot(WhiteBrush);
+    Select(ColorBrush(14));
     Rays();
     Rows(7);
     Transversals(1, 7);
     d.Set(66, NodePicture(2, 4));
     d.Set(67, NodePicture(4, 3));
     d.Set(68, NodePicture(1, 2));
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     Triangles();
-    SelectSlot(Thin9);
-    SelectSlot(RedBrush);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     for (const Pt& p : {Node(2, 4), Node(4, 3), Node(1, 2), d.Stored(66), d.Stored(67), d.Stored(68)}) Dot(Dev(p));
     for (int j = 1; j <= 6; ++j) TransversalNumber(j);
     LabelFont(I18);
@@ -322,12 +319,12 @@ void Step16() {
 }
 
 void Step17() {
-    SelectSlot(Thick14);
+    Select(ThickPen(14));
     Triangles();
-    SelectSlot(Thin14);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     for (const Pt& p : {Node(2, 4), Node(4, 3), Node(1, 2), d.Stored(66), d.Stored(67), d.Stored(68)}) Dot(Dev(p));
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     Rays();
     Rows(6);
     Transversals(1, 4);
@@ -341,7 +338,7 @@ void Step17() {
     d.Set(68, RayAt(tx[b0], ty[67]));
     d.Set(69, 2 * tx[67] - tx[68], ty[67]);
     Lerp(d, 70, b0, c0, 0.5);
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     Line(Dev(d.Stored(b0)), Dev(d.Stored(65)));
     Line(Dev(d.Stored(c0)), Dev(d.Stored(66)));
     Line(Dev(d.Stored(69)), Dev(d.Stored(68)));
@@ -351,11 +348,11 @@ void Step17() {
 
 void Step18() {
     d.Set(71, RayAt(tx[70], ty[LeftEnd[1]]));
-    SelectSlot(Thin14);
+    Select(ThinPen(14));
     Line(Dev(d.Stored(BasePoints + 1)), Dev(d.Stored(65)));
     Line(Dev(d.Stored(BasePoints + 2)), Dev(d.Stored(66)));
     Line(Dev(d.Stored(P)), Dev(d.Stored(70)));
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     Line(Dev(d.Stored(71)), Dev(d.Stored(70)));
 }
 
@@ -363,13 +360,13 @@ void Step19() {
     d.Set(65, 0.4 * ColumnX(1) + 0.6 * ColumnX(2), RowY(3));
     const Pt e3 = Node(3, 3), g4 = Node(4, 4);
     d.Set(66, e3.x + 0.65 * (g4.x - e3.x), e3.y + 0.65 * (g4.y - e3.y));
-    SelectSlot(Thin14);
+    Select(ThinPen(14));
     Line(Dev(d.Stored(69)), Dev(d.Stored(68)));
     Line(Dev(d.Stored(71)), Dev(d.Stored(70)));
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     Line(Dev(e3), Dev(g4));
-    SelectSlot(Thin9);
-    SelectSlot(RedBrush);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     Dot(Dev(d.Stored(65)));
     Dot(Dev(d.Stored(66)));
     Text15_14Page3();
@@ -379,11 +376,11 @@ void Step20() {
     d.Set(67, tx[65] + Shift, Base);
     d.Set(68, tx[66] + Shift, Base);
     const Pt r0 = {tx[65], Base}, t0 = {tx[66], Base};
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     Line(Dev(d.Stored(65)), Dev(r0));
     Line(Dev(d.Stored(66)), Dev(t0));
-    SelectSlot(Thin9);
-    SelectSlot(RedBrush);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     for (const Pt& p : {d.Stored(65), d.Stored(66), r0, t0, d.Stored(67), d.Stored(68)}) Dot(Dev(p));
     const Pt r0d = Dev(r0), t0d = Dev(t0), r0p = Dev(d.Stored(67)), t0p = Dev(d.Stored(68));
     Labels(I15, {{r0d.x, r0d.y, -14, -15, "R"},
@@ -397,11 +394,11 @@ void Step21() {
     d.Set(70, NodePicture(3, 3));
     d.Set(71, NodePicture(4, 4));
     d.Set(72, Meet(d.Stored(P), d.Slope(P, 68), d.Stored(70), d.Slope(70, 71)));
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     Line(Dev(d.Stored(67)), Dev(d.Stored(P)));
     Line(Dev(d.Stored(70)), Dev(d.Stored(71)));
     Line(Dev(d.Stored(68)), Dev(d.Stored(P)));
-    SelectSlot(Thin9);
+    Select(ThinPen(9));
     for (int i : {67, 69, 72}) Dot(Dev(d.Stored(i)));
 }
 
@@ -409,9 +406,9 @@ void Step22() {
     d.Set(65, ColumnX(2), 0.68 * RowY(1) + 0.32 * RowY(2));
     d.Set(66, tx[65] - (Base - ty[65]), Base);
     d.Set(67, tx[66] + Shift, Base);
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     Line(Dev(d.Stored(66)), Dev(d.Stored(65)));
-    SelectSlot(Thin9);
+    Select(ThinPen(9));
     for (int i : {65, 66, 67}) Dot(Dev(d.Stored(i)));
     const Pt k0 = Dev(d.Stored(66)), k0p = Dev(d.Stored(67));
     Labels(I15, {{k0.x, k0.y, -14, -15, "K"}, {k0p.x, k0p.y, -14, -15, "K"}});
@@ -419,9 +416,9 @@ void Step22() {
 
 void Step23() {
     d.Set(69, Meet(d.Stored(P), d.Slope(P, BasePoints + 2), d.Stored(D), d.Slope(67, D)));
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     Line(Dev(d.Stored(67)), Dev(d.Stored(D)));
-    SelectSlot(Thin9);
+    Select(ThinPen(9));
     for (int i : {67, 69}) Dot(Dev(d.Stored(i)));
 }
 
@@ -491,34 +488,34 @@ void PictureCurveDots() {
 
 void Step25() {
     ComputeCurvePoints();
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     PlanCurveDots();
 }
 
 void Step26() {
-    SelectSlot(Thick9);
+    Select(ThickPen(9));
     Polyline(ScreenDC, QuadPts.data() + CurvePlan, 24);
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     PlanCurveDots();
 }
 
 void Step27() {
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     PictureCurveDots();
 }
 
 void Step28() {
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     Polyline(ScreenDC, QuadPts2.data() + CurvePicture - 100, 24);
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     PictureCurveDots();
 }
 
 void Step29() {
-    SelectSlot(Thick14);
+    Select(ThickPen(14));
     Polyline(ScreenDC, QuadPts.data() + CurvePlan, 24);
     Curve();
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     PlanCurveDots();
 }
 

@@ -19,10 +19,8 @@ constexpr int StepCount = 30;
 const Drawing d(DesignUnits);
 const Slots q;
 
-constexpr int Thick0 = 201, Thick2 = 203, Thick4 = 205, Thick5 = 206, Thick9 = 210;
-constexpr int Thin0 = 181, Thin2 = 183, Thin4 = 185, Thin9 = 190, Thin14 = 195;
-constexpr int Link = 131, AxisDashDot = 219;
-constexpr int BlueBrush = 75, RedBrush = 80, WhiteBrush = 85;
+constexpr Pen Link = EmeraldPen;
+constexpr Pen AxisDashDot = DashDotPen(0);
 
 #define I18 18, 0, 3
 #define I20 20, 0, 3
@@ -122,7 +120,7 @@ void ComputeFurtherRadius(int base, double h) {
 double HalfSquareX() { return q.P(36).x - Sx(0.5); }
 
 void HalfCircleOnCE() {
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     const Pt c = q.P(35);
     DrawEllipseArcBetweenSlopes(c.x, c.y, Sx(Length1), Sy(Length1), -200, 200, 2);
 }
@@ -138,24 +136,24 @@ void Step0() {
     SetCaption("    15.15    Окружность  в  вертикальной  плоскости");
     ComputeConstruction();
     const double rho = ty[8] - ty[9];
-    SelectSlot(Thick0);
+    Select(ThickPen(0));
     Line(q.P(0), q.XY(1, 0));
     Line(q.XY(0, 1), q.P(1));
-    SelectSlot(Thin0);
+    Select(ThinPen(0));
     Line(q.P(5), q.Off(5, -30, 0));
     Line(q.P(6), q.Off(6, -30, 0));
     Line(q.Off(5, -25, 0), {q.XY(5, 6).x + Sx(-25), q.P(6).y});
     Line(q.Off(5, -25, -30), q.Off(5, -45, -30));
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     const Pt o = q.P(9);
     DrawEllipseArcBetweenSlopes(o.x, o.y, Sx(rho), Sy(rho), 0, 0, 0);
-    q.Path(Thick4, {11, 12, 13, 14, 11});
-    SelectSlot(Thick5);
+    q.Path(ThickPen(4), {11, 12, 13, 14, 11});
+    Select(ThickPen(5));
     Line(q.XY(7, 8), {q.P(7).x, q.P(9).y - Sy(rho)});
-    SelectSlot(Link);
+    Select(Link);
     Line(q.XY(3, 1), {q.P(3).x, q.P(1).y + Sy(40)});
     Line(q.XY(3, 0), {q.P(3).x, q.P(0).y - Sy(30)});
-    q.Line(Thin4, 4, 3);
+    q.Line(ThinPen(4), 4, 3);
     const int lines[][2] = {{5, 3}, {6, 3}, {6, 4}, {8, 7}, {12, 10}, {13, 10}};
     for (const auto& l : lines) q.Line(l[0], l[1]);
     BlueDots(q, {2, 3, 10});
@@ -181,8 +179,8 @@ void Step0() {
 }
 
 void Step1() {
-    q.Line(Thick5, 17, 18);
-    q.Path(Thin4, {7, 15, 18});
+    q.Line(ThickPen(5), 17, 18);
+    q.Path(ThinPen(4), {7, 15, 18});
     q.Line(9, 16);
     q.Line(8, 18);
     Rings(q, {7, 9, 18, 17, 16, 15});
@@ -192,27 +190,27 @@ void Step1() {
 }
 
 void Step2() {
-    q.Line(Thin14, 9, 16);
+    q.Line(ThinPen(14), 9, 16);
     q.Line(8, 18);
 }
 
 void Step3() {
-    q.Line(Thin4, 10, 19);
+    q.Line(ThinPen(4), 10, 19);
     Text15_15Page3();
 }
 
 void Step4() {
-    q.Line(Thick9, 10, 20);
+    q.Line(ThickPen(9), 10, 20);
     q.Labels(I18, {{10, -22, 150, "SP"}});
 }
 
 void Step5() {
     const Pt corner = q.XY(3, 20);
-    SelectSlot(Link);
+    Select(Link);
     Line(q.XY(3, 0), corner);
-    SelectSlot(Thick9);
+    Select(ThickPen(9));
     Line(q.P(10), corner);
-    SelectSlot(Thick0);
+    Select(ThickPen(0));
     Line(corner, q.P(20));
     BlueDots(q, {10});
     Dot(q.XY(3, 0));
@@ -243,28 +241,28 @@ void EraseLabels(int i, double dx1, double dy1, double dx2, double dy2, std::ini
 
 void Step6() {
     EraseLabels(15, -13, 4, 2, 25, {{-12, 3, 18, 3, "O"}, {-2, 13, 13, 0, "1"}});
-    q.Line(Thin14, 7, 15);
-    SelectSlot(Thin4);
+    q.Line(ThinPen(14), 7, 15);
+    Select(ThinPen(4));
     Line(q.P(7), q.Off(7, 40, 0));
     Line(q.P(15), q.Off(15, -40, 0));
-    SelectSlot(Thin9);
+    Select(ThinPen(9));
     Swing(q.P(21));
-    q.Line(Thick9, 10, 21);
+    q.Line(ThickPen(9), 10, 21);
     Rings(q, {7, 15});
     BlueDots(q, {10, 21});
     q.Labels(I18, {{21, 2, -20, "N"}});
 }
 
 void Step7() {
-    SelectSlot(Thin14);
+    Select(ThinPen(14));
     Swing(q.P(21));
-    SelectSlot(Thin9);
+    Select(ThinPen(9));
     const Pt l = q.P(10);
     Swing({l.x + Sx(Length4) * std::cos(60 * Pi / 180), l.y + Sy(Length4) * std::sin(60 * Pi / 180)});
     DrawEllipseArcBetweenSlopes(l.x, l.y, Sx(Length4), Sy(Length4), std::tan(18 * Pi / 180), 0, 2);
-    SelectSlot(Thick0);
+    Select(ThickPen(0));
     Line(q.XY(0, 1), q.P(1));
-    q.Dots(Thin4, 0, {10, 21});
+    q.Dots(ThinPen(4), NoBrush, {10, 21});
     Dot(q.XY(3, 0));
     Dot(q.XY(3, 1));
     q.Labels(I18, {{15, 8, -12, "O"}});
@@ -273,14 +271,14 @@ void Step7() {
 }
 
 void Step8() {
-    q.Line(Thin9, 21, 22);
+    q.Line(ThinPen(9), 21, 22);
     BlueDots(q, {21});
     Rings(q, {15, 22}, 2.5);
     q.Labels(R15, {{22, -2, 4, "1"}});
 }
 
 void Step9() {
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     const Pt c = q.P(22);
     DrawEllipseArcBetweenSlopes(c.x, c.y, Sx(Length1), Sy(Length1), 0, 0, 2);
     Rings(q, {23, 24}, 2.5);
@@ -289,7 +287,7 @@ void Step9() {
 }
 
 void Step10() {
-    q.Line(Thin9, 23, 21);
+    q.Line(ThinPen(9), 23, 21);
     q.Line(24, 21);
     BlueDots(q, {21});
     Rings(q, {23, 24, 25, 26}, 2.5);
@@ -297,10 +295,10 @@ void Step10() {
 }
 
 void Step11() {
-    q.Dots(Thin14, WhiteBrush, {17, 18});
-    q.Line(Thick5, 17, 18);
-    q.Path(Thick2, {27, 28, 30, 29, 27});
-    q.Line(Thin4, 25, 27);
+    q.Dots(ThinPen(14), ColorBrush(14), {17, 18});
+    q.Line(ThickPen(5), 17, 18);
+    q.Path(ThickPen(2), {27, 28, 30, 29, 27});
+    q.Line(ThinPen(4), 25, 27);
     const int lines[][2] = {{26, 28}, {10, 27}, {10, 29}, {30, 32}, {28, 31}};
     for (const auto& l : lines) q.Line(l[0], l[1]);
     Rings(q, {16, 25, 26});
@@ -309,23 +307,23 @@ void Step11() {
 
 void Step12() {
     EraseLabels(16, -17, -20, -3, -2, {{-15, -17, 18, 3, "O"}});
-    q.Line(Thick5, 33, 34);
-    q.Line(Thin4, 10, 33);
+    q.Line(ThickPen(5), 33, 34);
+    q.Line(ThinPen(4), 10, 33);
     q.Line(34, 35);
     Rings(q, {16}, 2.5);
     Rings(q, {33, 34}, 2);
 }
 
 void HalfSquare() {
-    SelectSlot(Thin2);
+    Select(ThinPen(2));
     const double x = HalfSquareX();
     Path({q.XY(32, 32), {x, q.P(32).y}, {x, q.P(31).y}, q.XY(31, 31)});
 }
 
 void Step13() {
-    SelectSlot(Thin0);
+    Select(ThinPen(0));
     Path({q.P(60), q.P(61), q.Off(61, 20, 0)});
-    SelectSlot(AxisDashDot);
+    Select(AxisDashDot);
     Line(q.P(35), {q.P(36).x + Sx(10), q.P(35).y});
     HalfSquare();
     HalfCircleOnCE();
@@ -355,7 +353,7 @@ void DiagonalPoints() {
 }
 
 void Step14() {
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     HalfDiagonals();
     Rings(q, {35}, 2);
     DiagonalPoints();
@@ -378,23 +376,23 @@ void Step17() {
     q.Line(27, 30);
     q.Line(28, 29);
     Rings(q, {16}, 2.5);
-    SelectSlot(Thin9);
-    SelectSlot(RedBrush);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     DiagonalEllipsePoints();
     Text15_15Page6();
 }
 
 void Step18() {
-    q.Line(Thin4, 27, 43);
-    SelectSlot(BlueBrush);
+    q.Line(ThinPen(4), 27, 43);
+    Select(ColorBrush(4));
     q.Dots({43});
     q.Labels(I18, {{43, 6, 3, "D"}});
     Text15_15Page7();
 }
 
 void Step19() {
-    SelectSlot(Thin14);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     CEToL();
     DiagonalPointsToCE();
     HalfDiagonals();
@@ -404,7 +402,7 @@ void Step19() {
 
 // The lines that carry the radius to the height 35 (slots 70-79).
 void FirstRadiusLines(bool erase) {
-    if (erase) SelectSlot(Thin14);
+    if (erase) Select(ThinPen(14));
     Path({q.P(35), q.XY(36, 70), q.XY(32, 70), q.P(10)});
     if (erase) {
         Path({q.P(75), q.XY(32, 75), q.P(76)});
@@ -419,7 +417,7 @@ void Step20() {
     ComputeFurtherRadius(70, 35);
     ComputeFurtherRadius(80, 140);
     ToDevice15(0, 99);
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     FirstRadiusLines(false);
 }
 
@@ -428,18 +426,18 @@ void Step21() {
     q.Line(74, 72);
 }
 
-void FirstRadiusPoints() { q.Dots(Thin9, RedBrush, {77, 76, 78, 79}, 1.6); }
-void SecondRadiusPoints() { q.Dots(Thin9, RedBrush, {87, 86, 88, 89}, 1.6); }
+void FirstRadiusPoints() { q.Dots(ThinPen(9), ColorBrush(9), {77, 76, 78, 79}, 1.6); }
+void SecondRadiusPoints() { q.Dots(ThinPen(9), ColorBrush(9), {87, 86, 88, 89}, 1.6); }
 
 void Step22() {
     Path({q.P(75), q.XY(32, 75), q.P(76)});
-    q.Line(Thin2, 76, 78);
+    q.Line(ThinPen(2), 76, 78);
     q.Line(77, 79);
     FirstRadiusPoints();
 }
 
 void Step23() {
-    SelectSlot(WhiteBrush);
+    Select(ColorBrush(14));
     FirstRadiusLines(true);
     FirstRadiusPoints();
 }
@@ -450,37 +448,37 @@ void SideExtended() {
 }
 
 void Step24() {
-    SelectSlot(Thin4);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     Line(q.P(35), {HalfSquareX(), q.P(80).y});
-    SelectSlot(Thin2);
+    Select(ThinPen(2));
     SideExtended();
 }
 
 void Step25() {
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     Path({{HalfSquareX(), q.P(80).y}, q.XY(32, 80), q.P(10)});
 }
 
 void Step26() {
     q.Line(83, 81);
     q.Line(84, 82);
-    q.Line(Thin2, 29, 81);
+    q.Line(ThinPen(2), 29, 81);
     q.Line(30, 82);
     Rings(q, {16}, 2.5);
 }
 
 void Step27() {
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     Path({q.P(85), q.XY(32, 85), q.P(86)});
-    q.Line(Thin2, 86, 88);
+    q.Line(ThinPen(2), 86, 88);
     q.Line(87, 89);
     SecondRadiusPoints();
 }
 
 void Step28() {
-    SelectSlot(Thin14);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Path({q.P(35), {HalfSquareX(), q.P(80).y}, {HalfSquareX(), q.P(32).y}});
     Path({{HalfSquareX(), q.P(80).y}, q.XY(32, 80), q.P(10)});
     const int lines[][2] = {{83, 81}, {84, 82}, {29, 81}, {30, 82}};
@@ -494,8 +492,8 @@ void Step28() {
 }
 
 void Step29() {
-    q.Path(Thick4, {34, 77, 39, 87, 17, 86, 40, 76, 33, 78, 41, 88, 18, 89, 42, 79, 34});
-    SelectSlot(Thin9);
+    q.Path(ThickPen(4), {34, 77, 39, 87, 17, 86, 40, 76, 33, 78, 41, 88, 18, 89, 42, 79, 34});
+    Select(ThinPen(9));
     DiagonalEllipsePoints();
     q.Dots({77, 76, 78, 79, 87, 86, 88, 89}, 1.6);
     Rings(q, {16}, 2.5);

@@ -17,10 +17,7 @@ constexpr int StepCount = 16;
 const Drawing d(DesignUnits);
 const Slots q;
 
-constexpr int Thick0 = 201, Thick4 = 205, Thick9 = 210;
-constexpr int Thin4 = 185, Thin9 = 190, Thin14 = 195;
-constexpr int Link = 131;
-constexpr int BlueBrush = 75, WhiteBrush = 85;
+constexpr Pen Link = EmeraldPen;
 
 #define I18 18, 0, 3
 #define R15 15, 0, 0
@@ -105,8 +102,8 @@ void Compute() {
 
 // ------------------------------------------------------------ figures
 void Facade() {
-    SelectSlot(Thick4);
-    SelectSlot(WhiteBrush);
+    Select(ThickPen(4));
+    Select(ColorBrush(14));
     Line(q.P(0), q.XY(1, 0));
     Line(q.XY(0, 1), q.P(1));
     q.Line(0, 2);
@@ -114,19 +111,19 @@ void Facade() {
     q.Line(2, 3);
     DrawQuadPts(4, 4);
     DrawQuadPts(8, 4);
-    q.Path(Thick4, {12, 13, 14, 15});
+    q.Path(ThickPen(4), {12, 13, 14, 15});
 }
 
 void Wall() {
-    SelectSlot(Thick4);
-    SelectSlot(WhiteBrush);
+    Select(ThickPen(4));
+    Select(ColorBrush(14));
     q.Polygon({Ep, Cp, Bp, Ap});
 }
 
 void HorizonAndL() {
-    SelectSlot(Thick0);
+    Select(ThickPen(0));
     Line(q.P(HorizonLeft), q.XY(HorizonRight, HorizonLeft));
-    q.Line(Thin4, L, Ap);
+    q.Line(ThinPen(4), L, Ap);
     q.Line(L, Bp);
     BlueDots(q, {L}, 2);
 }
@@ -145,7 +142,7 @@ void Labels0() {
 }
 
 void Results() {
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     const int w[4] = {W2, W2 + 1, W2 + 4, W2 + 5};
     Path({q.XY(w[0], SillsAt), q.XY(w[1], SillsAt + 1), q.XY(w[1], TopsAt + 1), q.XY(w[0], TopsAt),
           q.XY(w[0], SillsAt)});
@@ -166,10 +163,10 @@ void Step0() {
 }
 
 void Step1() {
-    SelectSlot(Link);
+    Select(Link);
     for (int k = 2; k <= 7; ++k) Line(q.P(FeetOf[k - 2]), Foot(k));
-    SelectSlot(Thin4);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     LabelFont(R15);
     const Pt a = q.P(0), e = q.XY(1, 0);
     Label(a.x, a.y, -2, 4, "= 1");
@@ -183,14 +180,14 @@ void Step1() {
 }
 
 void ScaleMarks(int from) {
-    SelectSlot(Thin4);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     if (from == 1) Dot(q.P(S1), 2);
     for (int k = 2; k <= 7; ++k) Dot(Scale(k), 2);
 }
 
 void Step2() {
-    q.Line(Thin4, Ep, S1);
+    q.Line(ThinPen(4), Ep, S1);
     ScaleMarks(1);
     LabelFont(R15);
     Label(q.P(S1).x, q.P(S1).y, -2, 4, "1");
@@ -199,7 +196,7 @@ void Step2() {
 }
 
 void Step3() {
-    q.Line(Thick9, S1, N);
+    q.Line(ThickPen(9), S1, N);
     BlueDots(q, {N}, 2);
     Rings(q, {S1}, 2);
     q.Labels(I18, {{N, -3, -20, "N"}});
@@ -210,22 +207,22 @@ void ScaleToN() {
 }
 
 void Step4() {
-    SelectSlot(Thin9);
+    Select(ThinPen(9));
     ScaleToN();
     BlueDots(q, {N}, 2);
     ScaleMarks(2);
 }
 
-void WallBaseMarks() { q.Dots(Thin4, WhiteBrush, {W2, W2 + 1, W2 + 2, W2 + 3, W2 + 4, W2 + 5}, 2); }
+void WallBaseMarks() { q.Dots(ThinPen(4), ColorBrush(14), {W2, W2 + 1, W2 + 2, W2 + 3, W2 + 4, W2 + 5}, 2); }
 
 void Step5() { q.Dots({W2, W2 + 1, W2 + 2, W2 + 3, W2 + 4, W2 + 5}, 2); }
 
 void Step6() {
-    SelectSlot(Thin14);
+    Select(ThinPen(14));
     ScaleToN();
     // The white lines cross the letter of Cp: it is printed again.
     q.Labels(I18, {{Cp, -4, -19, "C"}});
-    SelectSlot(Thin9);
+    Select(ThinPen(9));
     for (int k = 2; k <= 7; ++k) Line(Scale(k), q.P(W2 + k - 2));
     BlueDots(q, {N}, 2);
     ScaleMarks(2);
@@ -238,12 +235,12 @@ void Step7() {
 }
 
 void Step8() {
-    SelectSlot(Link);
+    Select(Link);
     Line(q.P(9), FacadeHeight(10));
     Line(q.P(10), FacadeHeight(11));
     Line(q.P(13), FacadeHeight(12));
-    SelectSlot(Thin4);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     LabelFont(R15);
     for (int k = 9; k <= 12; ++k) {
         Dot(FacadeHeight(k), k == 10 ? 3 : 2);
@@ -253,28 +250,28 @@ void Step8() {
     Text15_16Page3();
 }
 
-void InclinedMarks() { q.Dots(Thin4, WhiteBrush, {I8, I8 + 1, I8 + 2, I8 + 3, I8 + 4}, 2); }
+void InclinedMarks() { q.Dots(ThinPen(4), ColorBrush(14), {I8, I8 + 1, I8 + 2, I8 + 3, I8 + 4}, 2); }
 
 void Step9() {
-    q.Line(Thin4, Cp, I8);
+    q.Line(ThinPen(4), Cp, I8);
     InclinedMarks();
     q.Labels(R15, {{I8, 7, -7, "8"}, {I8 + 1, 7, -7, "9"}, {I8 + 2, 7, -7, "10"}, {I8 + 3, 7, -7, "11"},
                    {I8 + 4, 7, -7, "12"}});
 }
 
 void Step10() {
-    q.Line(Thick9, I8, Ep);
+    q.Line(ThickPen(9), I8, Ep);
     Rings(q, {I8}, 2);
 }
 
 void NearEdgeMarks() {
-    SelectSlot(Thin4);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     for (int k = 9; k <= 12; ++k) Dot(NearEdge(k), 2);
 }
 
 void Step11() {
-    SelectSlot(Thin9);
+    Select(ThinPen(9));
     for (int k = 9; k <= 12; ++k) Line(q.P(I8 + k - 8), NearEdge(k));
     InclinedMarks();
     NearEdgeMarks();
@@ -286,10 +283,10 @@ void Step12() {
 }
 
 void Step13() {
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     Line(NearEdge(9), q.XY(Ap, PlinthFar));
-    SelectSlot(Thin4);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     Dot(NearEdge(9), 2);
 }
 

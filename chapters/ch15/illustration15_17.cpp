@@ -19,10 +19,7 @@ constexpr int StepCount = 48;
 const Drawing d(DesignUnits);
 const Slots q;
 
-constexpr int Thick0 = 201, Thick2 = 203, Thick4 = 205, Thick5 = 206, Thick9 = 210;
-constexpr int Thin0 = 181, Thin4 = 185, Thin9 = 190, Thin14 = 195;
-constexpr int Link = 131;
-constexpr int BlackBrush = 71, BlueBrush = 75, RedBrush = 80, WhiteBrush = 85;
+constexpr Pen Link = EmeraldPen;
 
 #define I18 18, 0, 3
 #define I15 15, 0, 3
@@ -148,7 +145,7 @@ Pt ProfileB() { return q.XY(9, 6); }
 Pt Five() { return OnBase(DeltaTop); }
 
 void GivenFigure() {
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     q.Polygon({0, 1, 2, 3});
     q.Polygon({4, 5, 6, 7});
     Line(ProfileA(), ProfileB());
@@ -172,12 +169,12 @@ void GivenLabels() {
 }
 
 void RightAngleMark() {
-    q.Path(Thin0, {14, 16, 15});
-    q.Dots(Thin0, BlackBrush, {17}, 1.8);
+    q.Path(ThinPen(0), {14, 16, 15});
+    q.Dots(ThinPen(0), ColorBrush(0), {17}, 1.8);
 }
 
 void Frame() {
-    SelectSlot(Thick0);
+    Select(ThickPen(0));
     Line(Dev(350, 500), Dev(790, 500));
     Line(Dev(350, 250), Dev(790, 250));
 }
@@ -199,9 +196,9 @@ void Step0() {
     SetCaption("    15.17    Наклонная  плоскость");
     Compute();
     GivenFigure();
-    SelectSlot(Thin0);
+    Select(ThinPen(0));
     Line(q.P(5), Dev(RandomValue, WorkY12));
-    SelectSlot(Link);
+    Select(Link);
     Path({q.P(1), q.XY(8, 0), ProfileA()});
     Path({q.P(2), q.XY(9, 2), ProfileB()});
     SetTextColor(ScreenDC, 0);
@@ -210,22 +207,22 @@ void Step0() {
 }
 
 void Step1() {
-    SelectSlot(Thin14);
+    Select(ThinPen(14));
     Links();
 }
 
 void Step2() {
-    q.Line(Thick0, 10, 11);
+    q.Line(ThickPen(0), 10, 11);
     RightAngleMark();
-    q.Line(Thin4, 12, 13);
-    q.Dots(Thin4, BlueBrush, {12, 13});
+    q.Line(ThinPen(4), 12, 13);
+    q.Dots(ThinPen(4), ColorBrush(4), {12, 13});
     q.Labels(I18, {{11, -17, -8, "k"}, {12, 10, -5, "S"}, {13, -22, -15, "P"}});
     q.Labels(R13, {{12, 20, 3, "1"}, {13, -12, -7, "1"}});
     Text15_17Page2();
 }
 
 void Step3() {
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     const int rays[][2] = {{0, 12}, {2, 12}, {12, 18}, {12, 19}, {1, 22}, {1, 23}};
     for (const auto& l : rays) q.Line(l[0], l[1]);
     BlueDots(q, {18, 19});
@@ -237,14 +234,14 @@ void Step3() {
 
 void Step4() {
     Frame();
-    SelectSlot(Link);
+    Select(Link);
     for (const Pt& b : {OnBase(P), OnBase(Lh), OnBase(Nh)}) Line(b, {b.x, b.y - Sy(20)});
     Line(q.P(P), q.Off(P, 0, 50));
     for (const Pt& h : {OnHorizon(Lh), OnHorizon(Nh)}) Line(h, {h.x, h.y + Sy(20)});
-    SelectSlot(Thin4);
-    SelectSlot(BlueBrush);
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
     for (const Pt& p : {OnBase(P), OnBase(Lh), OnBase(Nh), q.P(P), OnHorizon(Lh), OnHorizon(Nh)}) Dot(p);
-    SelectSlot(WhiteBrush);
+    Select(ColorBrush(14));
     for (const Pt& p : {OnBase(One), OnBase(Two), q.P(Three), q.P(Four)}) Dot(p);
     FrameLabels();
     const Pt l1 = OnBase(Lh), n1 = OnBase(Nh), lh = OnHorizon(Lh), nh = OnHorizon(Nh), p1 = OnBase(P);
@@ -259,7 +256,7 @@ void Step4() {
 }
 
 void Step5() {
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     Line(q.P(Four), OnHorizon(Lh));
     Line(OnBase(One), q.P(33));
     q.Dots({33}, 2);
@@ -302,32 +299,32 @@ void Step9() {
 }
 
 void Step10() {
-    SelectSlot(Thick5);
+    Select(ThickPen(5));
     Line(Five(), q.P(DeltaTop));
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     Dot(Five());
     DeltaZ();
 }
 
 void Step11() {
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     Line(q.P(DeltaTop), OnHorizon(Nh));
-    q.Line(Thick5, 33, 38);
+    q.Line(ThickPen(5), 33, 38);
     q.Line(36, 39);
-    q.Dots(Thin4, 0, {33, 36}, 2);
+    q.Dots(ThinPen(4), NoBrush, {33, 36}, 2);
     q.Labels(I15, {{38, 7, -10, "C'"}, {39, -5, -17, "B'"}});
 }
 
-void Perspective() { q.Path(Thick4, {38, 39, 35, 34, 38}); }
+void Perspective() { q.Path(ThickPen(4), {38, 39, 35, 34, 38}); }
 
 void Step12() {
     Perspective();
-    q.Dots(Thin4, 0, {34, 35}, 2);
+    q.Dots(ThinPen(4), NoBrush, {34, 35}, 2);
 }
 
 void Step13() {
-    SelectSlot(BlueBrush);
-    q.Line(Thin4, 38, Lp);
+    Select(ColorBrush(4));
+    q.Line(ThinPen(4), 38, Lp);
     q.Line(39, Lp);
     q.Dots({Lp}, 2);
     const Pt nh = OnHorizon(Nh);
@@ -337,19 +334,19 @@ void Step13() {
 }
 
 void Step14() {
-    SelectSlot(Link);
+    Select(Link);
     Line(q.P(Lp), OnBase(Lp));
-    SelectSlot(Thin4);
-    SelectSlot(BlueBrush);
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
     q.Dots({Lp}, 2);
     Dot(OnHorizon(Nh), 2);
     Dot(OnBase(Nh), 2);
 }
 
 void Step15() {
-    SelectSlot(Thick9);
+    Select(ThickPen(9));
     Line(q.P(Lp), OnHorizon(Nh));
-    q.Dots(Thin4, BlueBrush, {Lp}, 2);
+    q.Dots(ThinPen(4), ColorBrush(4), {Lp}, 2);
     Dot(OnHorizon(Nh), 2);
 }
 
@@ -357,17 +354,17 @@ void Step16() {
     ClearScreen();
     GivenFigure();
     Perspective();
-    q.Line(Thick0, 10, 11);
+    q.Line(ThickPen(0), 10, 11);
     Frame();
-    SelectSlot(Link);
+    Select(Link);
     for (const Pt& p : {q.P(Lp), OnHorizon(Nh), q.P(P)}) Line(p, {p.x, p.y + Sy(20)});
-    SelectSlot(Thick9);
+    Select(ThickPen(9));
     Line(q.P(Lp), OnHorizon(Nh));
     RightAngleMark();
-    SelectSlot(Thick5);
+    Select(ThickPen(5));
     Line(Five(), q.P(DeltaTop));
-    SelectSlot(Thin4);
-    SelectSlot(BlueBrush);
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
     const Pt nh = OnHorizon(Nh);
     q.Line(12, 13);
     q.Line(12, 18);
@@ -380,7 +377,7 @@ void Step16() {
     q.Dots({12, 13, 18, 19, P});
     Dot(nh);
     q.Dots({Lp}, 2);
-    SelectSlot(WhiteBrush);
+    Select(ColorBrush(14));
     Dot(Five());
     q.Labels(I18, {{Lp, 7, -10, "L'"}});
     GivenLabels();
@@ -396,11 +393,11 @@ void Step16() {
 }
 
 // ------------------------------------------------- stage 2: the circle
-void Marks(std::initializer_list<int> points) { q.Dots(Thin4, 0, points, 2); }
+void Marks(std::initializer_list<int> points) { q.Dots(ThinPen(4), NoBrush, points, 2); }
 
 void Step17() {
-    SelectSlot(WhiteBrush);
-    q.Line(Thin4, 34, 39);
+    Select(ColorBrush(14));
+    q.Line(ThinPen(4), 34, 39);
     q.Line(35, 38);
     Marks({45});
 }
@@ -413,131 +410,131 @@ void SwingArc(int c, double r, int a, int b) {
 }
 
 void Step18() {
-    SelectSlot(Thin9);
-    SelectSlot(RedBrush);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     SwingArc(18, Length2, 41, 12);
     q.Dots({41});
-    q.Dots(Thin4, BlueBrush, {12});
+    q.Dots(ThinPen(4), ColorBrush(4), {12});
     q.Labels(I18, {{41, -5, 6, "U"}});
     q.Labels(R13, {{41, 5, 16, "1"}});
 }
 
 void Step19() {
-    SelectSlot(Thin9);
-    SelectSlot(RedBrush);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     SwingArc(19, Length1, 12, 42);
     q.Dots({42});
-    q.Dots(Thin4, BlueBrush, {12});
+    q.Dots(ThinPen(4), ColorBrush(4), {12});
     q.Labels(I18, {{42, 10, -7, "V"}});
     q.Labels(R13, {{42, 18, 3, "1"}});
 }
 
 void Step20() {
-    SelectSlot(Thin0);
+    Select(ThinPen(0));
     Path({q.P(44), q.Off(44, 30, 30), q.Off(44, 50, 30)});
-    q.Dots(Thin9, RedBrush, {43, 44});
+    q.Dots(ThinPen(9), ColorBrush(9), {43, 44});
     q.Labels(I18, {{43, -5, -20, "U '"}, {44, 35, 11, "V '"}});
 }
 
 Pt E0() { return OnBase(48); }
 
 void Step21() {
-    SelectSlot(Thin9);
+    Select(ThinPen(9));
     Line(q.P(43), E0());
     q.Line(43, 49);
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     LineTo(ScreenDC, Trunc(q.P(DeltaTop).x), Trunc(q.P(DeltaTop).y));
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     Line(E0(), q.P(49));
-    q.Dots(Thin9, 0, {43});
+    q.Dots(ThinPen(9), NoBrush, {43});
 }
 
 void Step22() {
-    SelectSlot(Thin4);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     const Pt o = q.P(50);
     DrawEllipseArcBetweenSlopes(o.x, o.y, Sy(Length12), Sy(Length12), Slope7, Slope7, 2);
     q.Dots({50, 51, 52}, 2);
 }
 
 void Step23() {
-    SelectSlot(Thin9);
+    Select(ThinPen(9));
     for (int i : {50, 51, 52}) q.Line(i, 43);
     Marks({50, 51, 52});
 }
 
 void Step24() {
-    SelectSlot(Thin14);
+    Select(ThinPen(14));
     Line(q.P(43), E0());
     for (int i : {50, 51, 52}) q.Line(i, 43);
     // The white lines cross the letter of B': it is printed again.
     q.Labels(I15, {{39, -5, -17, "B'"}});
-    SelectSlot(Thin9);
+    Select(ThinPen(9));
     for (int k = 0; k < 3; ++k) q.Line(50 + k, 53 + k);
     Marks({50, 51, 52});
 }
 
 void Step25() {
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     for (int i : {53, 54, 55}) Line(q.P(i), OnHorizon(Nh));
     Marks({45});
 }
 
 void Step26() {
-    SelectSlot(Thin14);
+    Select(ThinPen(14));
     for (int i : {53, 54, 55}) Line(q.P(i), OnHorizon(Nh));
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     for (int k = 0; k < 3; ++k) q.Line(53 + k, 56 + k);
     Marks({45});
 }
 
 void Step27() {
-    SelectSlot(WhiteBrush);
-    q.Line(Thin4, Lp, 46);
+    Select(ColorBrush(14));
+    q.Line(ThinPen(4), Lp, 46);
     Marks({45});
 }
 
 void Step28() {
-    q.Line(Thin9, 44, 47);
+    q.Line(ThinPen(9), 44, 47);
     Marks({47});
 }
 
 void Step29() {
-    q.Line(Thin14, 44, 47);
-    q.Line(Thin9, 46, 47);
+    q.Line(ThinPen(14), 44, 47);
+    q.Line(ThinPen(9), 46, 47);
     Marks({47});
 }
 
 void Step30() {
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     const Pt o = q.P(47);
     DrawEllipseArcBetweenSlopes(o.x, o.y, Sx(Length12), Sy(Length12), 0, 0, 2);
     q.Dots({47, 60, 61}, 2);
 }
 
 void Step31() {
-    q.Line(Thin9, 60, 44);
+    q.Line(ThinPen(9), 60, 44);
     q.Line(61, 44);
     Marks({60, 61});
 }
 
 void Step32() {
-    q.Line(Thin14, 60, 44);
+    q.Line(ThinPen(14), 60, 44);
     q.Line(61, 44);
-    q.Line(Thin9, 60, 62);
+    q.Line(ThinPen(9), 60, 62);
     q.Line(61, 63);
     Marks({60, 61});
 }
 
 void Step33() {
-    q.Line(Thin4, 62, Lp);
+    q.Line(ThinPen(4), 62, Lp);
     q.Line(63, Lp);
 }
 
 void Step34() {
-    q.Line(Thin14, 39, 34);
+    q.Line(ThinPen(14), 39, 34);
     q.Line(38, 35);
-    q.Path(Thick2, {70, 71, 73, 72, 70});
+    q.Path(ThickPen(2), {70, 71, 73, 72, 70});
     Marks({45, 74});
     for (int i : {75, 76, 77}) Dot(q.Off(i, 0.5, 0), 2);
 }
@@ -545,41 +542,41 @@ void Step34() {
 Pt Low(int i) { return q.XY(i, 64); }
 
 void Step35() {
-    SelectSlot(Link);
+    Select(Link);
     Path({q.P(60), Low(60), Low(61), q.P(61)});
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     Line(q.P(47), Low(60));
     Line(q.P(47), Low(61));
     q.Dots({47, 60, 61, 65, 66}, 2);
 }
 
 void Step36() {
-    SelectSlot(Link);
+    Select(Link);
     Line(q.P(65), OnBase(65));
     Line(q.P(66), OnBase(66));
-    SelectSlot(Thin9);
+    Select(ThinPen(9));
     Line(OnBase(65), q.P(44));
     Line(OnBase(66), q.P(44));
     Marks({65, 66});
 }
 
 void Step37() {
-    SelectSlot(Thin14);
+    Select(ThinPen(14));
     Line(OnBase(65), q.P(44));
     Line(OnBase(66), q.P(44));
-    SelectSlot(Thin9);
+    Select(ThinPen(9));
     Line(OnBase(65), q.P(67));
     Line(OnBase(66), q.P(68));
 }
 
 void Step38() {
-    q.Line(Thin4, 70, 73);
+    q.Line(ThinPen(4), 70, 73);
     q.Line(71, 72);
     Marks({45});
 }
 
 void Step39() {
-    q.Line(Thin4, 67, Lp);
+    q.Line(ThinPen(4), 67, Lp);
     q.Line(68, Lp);
     Dot(q.Off(78, 0.5, 0), 2);
     Dot(q.Off(79, 0, 0.5), 2);

@@ -15,10 +15,10 @@ constexpr int StepCount = 19;
 const Drawing d(DesignUnits);
 const Slots q;
 
-constexpr int Thick0 = 201, Thick4 = 205, Thick6 = 207, Thick14 = 215;
-constexpr int Thin0 = 181, Thin4 = 185, Thin9 = 190, Thin14 = 195;
-constexpr int Link = 131, Hidden = 220;
-constexpr int PlaneBrush = 25, AuxiliaryBrush = 26;
+constexpr Pen Link = EmeraldPen;
+constexpr Pen Hidden = DashedPen(12);
+constexpr Brush PlaneBrush = BoxFrontBrush;
+constexpr Brush AuxiliaryBrush = MistBrush;
 
 #define I19 19, 0, 3
 #define I18 18, 0, 3
@@ -32,8 +32,8 @@ Pt OnLineAt(int a, int b, int c) { return AtX(d.Stored(a), d.Slope(a, b), tx[c])
 // A line with a hidden piece: drawn over whole in white, then its visible
 // pieces in the thick blue pen and the hidden piece dashed.
 void WithHiddenPiece(int from, int to, std::initializer_list<std::pair<int, int>> visible, int h1, int h2) {
-    q.Line(Thick14, from, to);
-    SelectSlot(Thick4);
+    q.Line(ThickPen(14), from, to);
+    Select(ThickPen(4));
     for (const auto& v : visible) q.Line(v.first, v.second);
     q.Line(Hidden, h1, h2);
 }
@@ -61,16 +61,16 @@ void ComputeVertical() {
 void Step0() {
     SetCaption("    15.18    Взаимное  положение  фигур");
     ComputeVertical();
-    SelectSlot(Thick0);
+    Select(ThickPen(0));
     Line(q.P(0), q.XY(1, 0));
-    SelectSlot(Thick4);
-    SelectSlot(PlaneBrush);
+    Select(ThickPen(4));
+    Select(PlaneBrush);
     q.Polygon({3, 4, 5, 6});
     q.Line(7, 8);
     q.Line(9, 10);
-    SelectSlot(Thin0);
+    Select(ThinPen(0));
     Line(q.P(0), q.XY(1, 0));
-    q.Line(Thin4, 2, 4);
+    q.Line(ThinPen(4), 2, 4);
     q.Line(2, 5);
     SetTextColor(ScreenDC, 0);
     q.Labels(I19, {{0, 10, 3, "h"}, {7, -5, 15, "a'"}, {9, 5, 10, "a'"}, {2, -5, -20, "L"},
@@ -126,8 +126,8 @@ void ComputeInclined() {
 }
 
 void Triangles() {
-    SelectSlot(Thick4);
-    SelectSlot(PlaneBrush);
+    Select(ThickPen(4));
+    Select(PlaneBrush);
     q.Polygon({2, 3, 4});
     q.Polygon({5, 6, 7});
 }
@@ -135,13 +135,13 @@ void Triangles() {
 void Step5() {
     ComputeInclined();
     ClearScreen();
-    SelectSlot(Thick0);
+    Select(ThickPen(0));
     Line(q.P(0), q.XY(1, 0));
     Line(q.XY(0, 1), q.P(1));
     Triangles();
-    SelectSlot(Thin0);
+    Select(ThinPen(0));
     Line(q.P(0), q.XY(1, 0));
-    q.Line(Thick4, 8, 9);
+    q.Line(ThickPen(4), 8, 9);
     q.Line(11, 10);
     const Pt k = q.XY(0, 1);
     q.Labels(I19, {{0, 10, 3, "h"}, {2, -18, -10, "A'"}, {3, 7, -10, "B'"}, {4, 9, -10, "C '"},
@@ -153,13 +153,13 @@ void Step5() {
 }
 
 void Step6() {
-    SelectSlot(Thin14);
-    SelectSlot(AuxiliaryBrush);
+    Select(ThinPen(14));
+    Select(AuxiliaryBrush);
     q.Polygon({8, 9, 10, 11});
     Triangles();
-    q.Line(Thick4, 8, 9);
+    q.Line(ThickPen(4), 8, 9);
     q.Line(11, 10);
-    SelectSlot(Thin0);
+    Select(ThinPen(0));
     Line(q.P(0), q.XY(1, 0));
     q.Labels(I19, {{2, -18, -10, "A'"}, {4, 9, -10, "C '"}, {5, -20, -10, "A'"}, {6, 7, -10, "B'"},
                    {9, -35, -38, "a'"}, {10, -20, 4, "a'"}});
@@ -224,13 +224,13 @@ void VanishingDots() { BlueDots(q, {L, F, U, V}, 2); }
 void Step11() {
     ComputeTwoPlanes();
     ClearScreen();
-    SelectSlot(Thick0);
+    Select(ThickPen(0));
     Line(q.P(0), q.XY(1, 0));
     VanishingDots();
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     const int toVanishing[][2] = {{L, E}, {V, E}, {F, H}, {U, H}, {C, L}, {A, V}, {G, F}, {K, U}};
     for (const auto& l : toVanishing) q.Line(l[0], l[1]);
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     const int sides[][2] = {{E, A}, {E, C}, {A, B}, {C, B}, {H, G}, {H, K}, {G, T}, {K, T}};
     for (const auto& l : sides) q.Line(l[0], l[1]);
     q.Labels(I18, {{0, 10, 3, "h"}, {H, -18, -7, "H"}, {G, 8, 1, "G"}, {K, 7, -2, "K"}, {T, -2, -20, "T"},
@@ -245,7 +245,7 @@ void Step12() {
 }
 
 void Step13() {
-    q.Line(Thick6, F, U);
+    q.Line(ThickPen(6), F, U);
     q.Line(L, V);
     VanishingDots();
 }
@@ -258,15 +258,15 @@ void Step14() {
 void Step15() { q.Line(N, Q); }
 
 void Step16() {
-    q.Line(Thick4, N, M);
+    q.Line(ThickPen(4), N, M);
     RedDots(q, {N});
     q.Labels(I18, {{M, 6, 2, "M"}});
 }
 
 void Step17() {
-    q.Line(Thick14, H, K);
+    q.Line(ThickPen(14), H, K);
     q.Line(G, T);
-    q.Line(Thick4, H, N);
+    q.Line(ThickPen(4), H, N);
     q.Line(KHxEC, K);
     q.Line(G, M);
     q.Line(GTxCB, T);

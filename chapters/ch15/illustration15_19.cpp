@@ -19,10 +19,8 @@ constexpr int StepCount = 17;
 const Drawing d(DesignUnits);
 const Slots q;
 
-constexpr int Thick0 = 201, Thick4 = 205, Thick5 = 206;
-constexpr int Thin0 = 181, Thin4 = 185, Thin14 = 195;
-constexpr int Link = 131, Hidden = 220;
-constexpr int BlackBrush = 71, BlueBrush = 75, WhiteBrush = 85;
+constexpr Pen Link = EmeraldPen;
+constexpr Pen Hidden = DashedPen(12);
 
 #define I18 18, 0, 3
 #define Sym18 18, 1, 0
@@ -101,7 +99,7 @@ Pt E2() { return q.XY(3, 0); }
 void Step0() {
     SetCaption("    15.19    Перспектива  гранного  тела");
     Compute();
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     Line(q.P(0), C2());
     q.Line(4, 0);
     q.Line(4, 1);
@@ -111,12 +109,12 @@ void Step0() {
     q.Line(7, 6);
     q.Line(7, 2);
     LineTo(ScreenDC, Trunc(q.P(5).x), Trunc(q.P(5).y));
-    SelectSlot(Hidden);
+    Select(Hidden);
     Line(q.P(4), E2());
     q.Line(6, 3);
     LineTo(ScreenDC, Trunc(q.P(2).x), Trunc(q.P(2).y));
     q.Line(7, 3);
-    SelectSlot(Thin0);
+    Select(ThinPen(0));
     const double x = q.P(2).x, y0 = q.P(0).y, y4 = q.P(4).y;
     Line({x, y0}, {x + Sx(50), y0});
     Line(q.P(4), {x + Sx(50), y4});
@@ -135,8 +133,8 @@ void Step0() {
 }
 
 void Step1() {
-    q.Line(Thick0, 9, 10);
-    q.Line(Thin4, 11, 2);
+    q.Line(ThickPen(0), 9, 10);
+    q.Line(ThinPen(4), 11, 2);
     BlueDots(q, {11, 8}, 2);
     q.Labels(I18, {{9, -12, -17, "k"}, {11, -2, 4, "S"}, {8, -14, -24, "P"}});
     q.Labels(R13, {{11, 7, 14, "1"}, {8, -5, -15, "1"}});
@@ -154,26 +152,26 @@ void Step3() {
     const int lines[][2] = {{7, 11}, {7, 14}, {5, 16}, {2, 60}, {3, 11}};
     for (const auto& l : lines) q.Line(l[0], l[1]);
     Rings(q, {14, 15, 16, 60, 70});
-    q.Path(Thin0, {50, 52, 51});
-    q.Dots(Thin0, BlackBrush, {53}, 1.5);
+    q.Path(ThinPen(0), {50, 52, 51});
+    q.Dots(ThinPen(0), ColorBrush(0), {53}, 1.5);
     q.Labels(R15, {{14, 6, -3, "1"}, {15, -2, 8, "2"}, {70, -1, 6, "3"}, {60, 6, -2, "4"}, {16, 6, -2, "5"}});
 }
 
 // The ticks between k' and h at the x of slot i.
 void Ticks(int i) {
-    SelectSlot(Link);
+    Select(Link);
     const Pt b = OnBase(i), h = OnHorizon(i);
     Line(b, {b.x, b.y - Sy(20)});
     Line(h, {h.x, h.y + Sy(20)});
 }
 
 void Step4() {
-    SelectSlot(Thick0);
+    Select(ThickPen(0));
     Line(q.P(BaseLeft), OnBase(HorizonRight));
     Line(OnHorizon(BaseLeft), q.P(HorizonRight));
     Ticks(Principal);
-    SelectSlot(Thin4);
-    SelectSlot(BlueBrush);
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
     Dot(OnBase(Principal), 2);
     Dot(OnHorizon(Principal), 2);
     const Pt k = q.P(BaseLeft), h = OnHorizon(BaseLeft), p1 = OnBase(Principal), p = OnHorizon(Principal);
@@ -182,7 +180,7 @@ void Step4() {
 }
 
 void Step5() {
-    SelectSlot(WhiteBrush);
+    Select(ColorBrush(14));
     LabelFont(R15);
     const struct {
         int slot;
@@ -199,15 +197,15 @@ void Step5() {
 void Step6() {
     Ticks(Fx);
     Ticks(Lx);
-    SelectSlot(Thin4);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     for (const Pt& p : {OnBase(Fx), OnBase(Lx), OnHorizon(Fx), OnHorizon(Lx)}) Dot(p);
     const Pt f = OnHorizon(Fx), l = OnHorizon(Lx);
     Labels(I18, {{f.x, f.y, -2, -20, "F"}, {l.x, l.y, -2, -20, "L"}});
 }
 
 void Step7() {
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     Line(OnBase(Two), q.P(Tp1));
     Line(OnBase(One), OnHorizon(Principal));
     q.Dots({Tp1}, 2);
@@ -243,12 +241,12 @@ void Step11() {
 }
 
 void Step12() {
-    SelectSlot(Thick5);
+    Select(ThickPen(5));
     Line(OnBase(Top), q.P(Top));
-    SelectSlot(Thin4);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     Dot(OnBase(Top));
-    SelectSlot(Thin0);
+    Select(ThinPen(0));
     Line(q.Off(Top, -20, 120), q.Off(Top, 0, 120));
     q.Labels(Sym18, {{Top, -15, 100, "D"}});
     const Pt six = OnBase(Top);
@@ -256,7 +254,7 @@ void Step12() {
 }
 
 void Step13() {
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     Line(OnBase(Top), OnHorizon(Seven));
     Line(q.P(Top), OnHorizon(Seven));
     Dot(OnBase(Top));
@@ -268,12 +266,12 @@ void Step13() {
 void Step14() {
     Line(q.P(Tp1), q.Off(Tp1, -50, 0));
     Line(q.P(DepthFoot), q.Off(DepthFoot, 50, 0));
-    q.Line(Thick5, DepthFoot, DepthTop);
+    q.Line(ThickPen(5), DepthFoot, DepthTop);
 }
 
 void Step15() {
     Line(q.P(Tp1), Apex());
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     Line(q.P(DepthTop), q.Off(DepthTop, 50, 0));
     Line(Apex(), {Apex().x - Sx(50), Apex().y});
     q.Dots({Tp1}, 2);
@@ -282,17 +280,17 @@ void Step15() {
 }
 
 void Step16() {
-    SelectSlot(Thin14);
+    Select(ThinPen(14));
     Line(OnHorizon(Fx), q.P(Ep));
     Line(OnHorizon(Lx), OnBase(Five));
-    SelectSlot(WhiteBrush);
+    Select(ColorBrush(14));
     Dot(Apex(), 2);
     q.Dots({Cp, Bp, Ep, Ap}, 2);
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     for (int i : {Cp, Bp, Ep}) Line(Apex(), q.P(i));
     q.Line(Cp, Bp);
     q.Line(Cp, Ep);
-    SelectSlot(Hidden);
+    Select(Hidden);
     Line(Apex(), q.P(Ap));
     q.Line(Bp, Ap);
     LineTo(ScreenDC, Trunc(q.P(Ep).x), Trunc(q.P(Ep).y));

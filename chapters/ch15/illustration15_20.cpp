@@ -20,10 +20,6 @@ const Drawing d(DesignUnits);
 const Slots q;
 
 // Pens and brushes of the palette.
-constexpr int Thick0 = 201, Thick4 = 205, Thick5 = 206, Thick9 = 210, Thick14 = 215;
-constexpr int Thin0 = 181, Thin4 = 185, Thin14 = 195;
-constexpr int Green131 = 131, Dotted217 = 217;
-constexpr int BlackBrush = 71, BlueBrush = 75, WhiteBrush = 85;
 
 // The slots of the point table.
 enum : int {
@@ -300,37 +296,37 @@ const Numbered OutlineLetters[] = {{A, "A", 6, -2},  {C, "C", -15, -2}, {B, "B",
 // ----------------------------------------------------------- the figures
 // Marks of radius 2 in the pen and brush in force.
 void Marks(std::initializer_list<int> slots, double r = 2) { q.Dots(slots, r); }
-void WhiteMarks(int pen, std::initializer_list<int> slots, double r = 2) { q.Dots(pen, WhiteBrush, slots, r); }
-void BlueMarks(std::initializer_list<int> slots) { q.Dots(Thin4, BlueBrush, slots, 2); }
+void WhiteMarks(Pen pen, std::initializer_list<int> slots, double r = 2) { q.Dots(pen, ColorBrush(14), slots, r); }
+void BlueMarks(std::initializer_list<int> slots) { q.Dots(ThinPen(4), ColorBrush(4), slots, 2); }
 
 // The front view and the plan as step 0 draws them.
 void DrawViews() {
-    q.Path(Thick4, {O2, A2Foot, A2, C2, C2Foot});
-    q.Path(Thick4, {O2, TowerTL, TowerTR, M2});
-    q.Path(Thick4, {TowerTL, V2, TowerTR});
-    q.Path(Thick4, {A2, E2, N2});
-    q.Path(Thin4, {N2, H2, K2});
-    q.Line(Thick4, K2, C2);
+    q.Path(ThickPen(4), {O2, A2Foot, A2, C2, C2Foot});
+    q.Path(ThickPen(4), {O2, TowerTL, TowerTR, M2});
+    q.Path(ThickPen(4), {TowerTL, V2, TowerTR});
+    q.Path(ThickPen(4), {A2, E2, N2});
+    q.Path(ThinPen(4), {N2, H2, K2});
+    q.Line(ThickPen(4), K2, C2);
     q.Line(K2, M2);
-    WhiteMarks(Thin4, {A2, C2, E2, H2, N2, M2, K2, V2});
-    q.Path(Thick4, {T1, M1, Q1, U1, T1});
-    q.Line(Thick4, T1, Q1);
+    WhiteMarks(ThinPen(4), {A2, C2, E2, H2, N2, M2, K2, V2});
+    q.Path(ThickPen(4), {T1, M1, Q1, U1, T1});
+    q.Line(ThickPen(4), T1, Q1);
     q.Line(U1, M1);
-    q.Path(Thick4, {WingLeft, C1, A1, B1, WingBack});
-    q.Line(Thick4, A1, E1);
+    q.Path(ThickPen(4), {WingLeft, C1, A1, B1, WingBack});
+    q.Line(ThickPen(4), A1, E1);
     q.Line(E1, B1);
     q.Line(C1, K1);
     q.Line(N1, E1);
-    q.Path(Thin4, {K1, H1, N1});
-    WhiteMarks(Thin4, {V1, C1, A1, B1, E1, K1, H1, N1, M1});
+    q.Path(ThinPen(4), {K1, H1, N1});
+    WhiteMarks(ThinPen(4), {V1, C1, A1, B1, E1, K1, H1, N1, M1});
 }
 // A right-angle mark (its polyline and centre dot) in pen and dot brush.
-void DrawRightAngle(int mark, int pen, int brush) {
+void DrawRightAngle(int mark, Pen pen, Brush brush) {
     q.Path(pen, {mark, mark + 1, mark + 2});
     q.Dots(pen, brush, {mark + 3}, 1.5);
 }
 void DrawKH() {
-    q.Line(Thick0, KLeft, KRight);
+    q.Line(ThickPen(0), KLeft, KRight);
     q.Line(HLeft, HRight);
 }
 Pt ScreenCorner() { return {static_cast<double>(ScreenWidth), static_cast<double>(ScreenHeight)}; }
@@ -341,40 +337,40 @@ void ErasePicture(double rise) {
 }
 // The wing in perspective, hidden lines dotted.
 void DrawWing() {
-    q.Line(Thick4, Ap, Cp);
-    q.Path(Dotted217, {Cp, Dp, Bp});
-    q.Line(Thick4, Bp, Ap);
+    q.Line(ThickPen(4), Ap, Cp);
+    q.Path(DottedPen(12), {Cp, Dp, Bp});
+    q.Line(ThickPen(4), Bp, Ap);
     q.Line(Ap, A);
     q.Line(Cp, C);
     q.Line(Bp, B);
-    q.Line(Dotted217, Dp, D);
-    q.Line(Thick4, A, C);
-    q.Path(Dotted217, {C, D, B});
-    q.Line(Thick4, B, A);
-    q.Path(Thick4, {A, E, B});
-    q.Path(Thick4, {C, H});
-    q.Line(Dotted217, H, D);
-    q.Line(Thick4, E, H);
+    q.Line(DottedPen(12), Dp, D);
+    q.Line(ThickPen(4), A, C);
+    q.Path(DottedPen(12), {C, D, B});
+    q.Line(ThickPen(4), B, A);
+    q.Path(ThickPen(4), {A, E, B});
+    q.Path(ThickPen(4), {C, H});
+    q.Line(DottedPen(12), H, D);
+    q.Line(ThickPen(4), E, H);
 }
 void DrawRidgeFeet() {
-    q.Line(Thin4, Ep, Hp);
-    q.Path(Thin4, {Ap, Ep, Bp});
-    q.Path(Thin4, {Cp, Hp, Dp});
+    q.Line(ThinPen(4), Ep, Hp);
+    q.Path(ThinPen(4), {Ap, Ep, Bp});
+    q.Path(ThinPen(4), {Cp, Hp, Dp});
 }
 void DrawPictureFrame() {
     DrawKH();
-    WhiteMarks(Thin4, {L, F});
+    WhiteMarks(ThinPen(4), {L, F});
     BlueMarks({P, P1p});
 }
 // The visible outline of the building.
 void DrawOutline() {
-    q.Path(Thick4, {Ap, Cp, C, K, M, N, E, A, Ap, Bp, B, E});
-    q.Path(Thick4, {C, A, B});
-    q.Line(Thick4, Te, Tt);
+    q.Path(ThickPen(4), {Ap, Cp, C, K, M, N, E, A, Ap, Bp, B, E});
+    q.Path(ThickPen(4), {C, A, B});
+    q.Line(ThickPen(4), Te, Tt);
     q.Line(M, Mt);
     q.Line(Qe, Qt);
-    q.Path(Thick4, {Tt, Mt, Qt, V, Tt});
-    q.Line(Thick4, V, Mt);
+    q.Path(ThickPen(4), {Tt, Mt, Qt, V, Tt});
+    q.Line(ThickPen(4), V, Mt);
 }
 
 // --------------------------------------------------------------- stage 1
@@ -388,17 +384,17 @@ void Step0() {
 }
 
 void Step1() {
-    q.Line(Thick0, K1Low, K1High);
-    q.Line(Thin4, A1, Pt1);
-    q.Path(Thin4, {A1, P1, S1, L1});
+    q.Line(ThickPen(0), K1Low, K1High);
+    q.Line(ThinPen(4), A1, Pt1);
+    q.Path(ThinPen(4), {A1, P1, S1, L1});
     q.Line(S1, F1);
     q.Line(C1, S1);
     q.Line(B1, Pt3);
-    WhiteMarks(Thin4, {B1, C1, A1});
+    WhiteMarks(ThinPen(4), {B1, C1, A1});
     Dot(q.Off(Pt1, 1, 0), 2);
     Marks({L1, F1, Pt2, Pt3});
     BlueMarks({P1, S1});
-    DrawRightAngle(Mark3, Thin0, BlackBrush);
+    DrawRightAngle(Mark3, ThinPen(0), ColorBrush(0));
     DrawNamed(SetUpLabels);
     DrawNumbered(18, 3, LineLetterK1);
     DrawNumbered(15, 0, PlanNumbers);
@@ -406,15 +402,15 @@ void Step1() {
 
 void Step2() {
     DrawKH();
-    SelectSlot(Green131);
+    Select(EmeraldPen);
     Line(q.P(P1p), q.Off(P1p, 0, -10));
     for (int i : {P, L, F}) Line(q.P(i), q.Off(i, 0, 10));
     BlueMarks({P1p, P});
-    WhiteMarks(Thin4, {L, F, Base1, Base1 + 1, Base1 + 2});
-    SelectSlot(Thin0);
+    WhiteMarks(ThinPen(4), {L, F, Base1, Base1 + 1, Base1 + 2});
+    Select(ThinPen(0));
     const Pt l1 = q.P(L1);
     DrawEllipseArcBetweenSlopes(l1.x, l1.y, Sx(20), Sy(20), 0, -1, 0);
-    SelectSlot(WhiteBrush);
+    Select(ColorBrush(14));
     const Pt ring = q.Off(L1, 42, -16);
     DrawCircle(ring.x, ring.y, 2.3 * Sy());
     Line(q.Off(L1, 43, -35), q.Off(L1, 37, -45));
@@ -426,36 +422,36 @@ void Step2() {
 }
 
 void Step3() {
-    SelectSlot(Thin0);
+    Select(ThinPen(0));
     q.Line(Base1 + 1, Cp);
     q.Line(Base1, L);
     q.Line(P1p, F);
     q.Line(Base1 + 2, P);
-    WhiteMarks(Thin0, {L, F, Base1 + 2, Ap, Cp, Bp, Base1 + 1, Base1});
+    WhiteMarks(ThinPen(0), {L, F, Base1 + 2, Ap, Cp, Bp, Base1 + 1, Base1});
 }
 
 void Step4() {
-    q.Line(Thin0, Cp, F);
+    q.Line(ThinPen(0), Cp, F);
     q.Line(Bp, L);
-    WhiteMarks(Thin0, {Bp, L, Cp, F, Dp});
+    WhiteMarks(ThinPen(0), {Bp, L, Cp, F, Dp});
 }
 
 void Step5() {
-    q.Line(Thin0, MidCD, MidAB);
-    WhiteMarks(Thin0, {MidCD, MidAB});
+    q.Line(ThinPen(0), MidCD, MidAB);
+    WhiteMarks(ThinPen(0), {MidCD, MidAB});
 }
 
 void Step6() {
-    q.Line(Thin4, E1, Pt4);
+    q.Line(ThinPen(4), E1, Pt4);
     q.Line(H1, Pt5);
-    WhiteMarks(Thin4, {H1, E1, N1, Pt4, Pt5, Base1 + 3, Base1 + 4});
+    WhiteMarks(ThinPen(4), {H1, E1, N1, Pt4, Pt5, Base1 + 3, Base1 + 4});
     DrawNumbered(14, 0, Numbers45);
 }
 
 void Step7() {
-    q.Line(Thin4, Base1 + 3, F);
+    q.Line(ThinPen(4), Base1 + 3, F);
     q.Line(Base1 + 4, F);
-    WhiteMarks(Thin4, {F, Base1 + 3, Base1 + 4, Ep, Hp});
+    WhiteMarks(ThinPen(4), {F, Base1 + 3, Base1 + 4, Ep, Hp});
 }
 
 // --------------------------------------------------------------- stage 2
@@ -463,19 +459,19 @@ void Step8() {
     ClearScreen();
     SetTextColor(ScreenDC, 0);
     DrawViews();
-    q.Path(Thick4, {Ap, Cp, Dp, Bp, Ap});
-    DrawRightAngle(Mark7, Thin0, BlackBrush);
-    DrawRightAngle(Mark8, Thin0, BlackBrush);
-    q.Line(Thick0, K1Low, K1High);
+    q.Path(ThickPen(4), {Ap, Cp, Dp, Bp, Ap});
+    DrawRightAngle(Mark7, ThinPen(0), ColorBrush(0));
+    DrawRightAngle(Mark8, ThinPen(0), ColorBrush(0));
+    q.Line(ThickPen(0), K1Low, K1High);
     DrawKH();
-    q.Path(Thin4, {K1, H1, N1});
+    q.Path(ThinPen(4), {K1, H1, N1});
     q.Line(M1, Pt6);
     q.Line(T1, Pt7);
-    q.Path(Thin4, {P1, S1, L1});
+    q.Path(ThinPen(4), {P1, S1, L1});
     q.Line(S1, F1);
     q.Line(U1, Pt8);
     DrawRidgeFeet();
-    WhiteMarks(Thin4, {A2, C2, E2, H2, N2, M2, K2, V2, V1, C1, A1, B1, E1, K1, H1, N1, M1, Pt6, Pt7, U1,
+    WhiteMarks(ThinPen(4), {A2, C2, E2, H2, N2, M2, K2, V2, V1, C1, A1, B1, E1, K1, H1, N1, M1, Pt6, Pt7, U1,
                        Pt8, L1, F1, L, F, Ep, Hp, Base1 + 5, Base1 + 6, Base1 + 7});
     BlueMarks({P1, S1, P1p, P});
     DrawNamed(ViewLabels8);
@@ -489,30 +485,30 @@ void Step8() {
 }
 
 void Step9() {
-    q.Line(Thin4, Base1 + 7, P);
+    q.Line(ThinPen(4), Base1 + 7, P);
     q.Line(Base1 + 5, F);
-    WhiteMarks(Thin4, {Mp});
+    WhiteMarks(ThinPen(4), {Mp});
 }
 
 void Step10() {
-    q.Line(Thin4, Base1 + 6, P);
+    q.Line(ThinPen(4), Base1 + 6, P);
     q.Line(Mp, L);
-    WhiteMarks(Thin4, {Tp, Mp, L, Base1 + 6});
+    WhiteMarks(ThinPen(4), {Tp, Mp, L, Base1 + 6});
 }
 
 void Step11() {
-    q.Line(Thin4, Tp, F);
-    WhiteMarks(Thin4, {Up, Tp, F});
+    q.Line(ThinPen(4), Tp, F);
+    WhiteMarks(ThinPen(4), {Up, Tp, F});
 }
 
 void Step12() {
-    q.Line(Thin4, Qp, L);
-    WhiteMarks(Thin4, {Qp, Up, L});
+    q.Line(ThinPen(4), Qp, L);
+    WhiteMarks(ThinPen(4), {Qp, Up, L});
 }
 
 void Step13() {
-    SelectSlot(Thin14);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     q.Line(Qp, L);
     q.Line(Tp, F);
     q.Line(Base1 + 6, P);
@@ -521,215 +517,215 @@ void Step13() {
     q.Line(Base1 + 5, F);
     Marks({Qp, Up, Tp, Mp, Base1 + 7, Base1 + 6, Base1 + 5});
     WhiteRectPx(q.Off(Base1 + 5, -3, -3), q.Off(Base1 + 7, 5, 30));
-    q.Line(Thick0, KLeft, KRight);
-    q.Path(Thick4, {Mp, Tp, Up, Qp, Mp});
+    q.Line(ThickPen(0), KLeft, KRight);
+    q.Path(ThickPen(4), {Mp, Tp, Up, Qp, Mp});
 }
 
 void Step14() {
-    q.Line(Thin4, Mp, Up);
+    q.Line(ThinPen(4), Mp, Up);
     q.Line(Tp, Qp);
-    WhiteMarks(Thin4, {Op});
+    WhiteMarks(ThinPen(4), {Op});
 }
 
 void Step15() {
-    q.Line(Thin14, Mp, Up);
+    q.Line(ThinPen(14), Mp, Up);
     q.Line(Tp, Qp);
-    q.Line(Thin0, A2, True1Top);
+    q.Line(ThinPen(0), A2, True1Top);
     q.Line(A2Foot, True1Foot);
-    q.Line(Thin4, Gauge1Top, F);
+    q.Line(ThinPen(4), Gauge1Top, F);
     q.Line(Gauge1Foot, F);
-    WhiteMarks(Thin4, {Op, F, A2});
-    q.Line(Thick5, True1Foot, True1Top);
+    WhiteMarks(ThinPen(4), {Op, F, A2});
+    q.Line(ThickPen(5), True1Foot, True1Top);
     q.Line(Gauge1Foot, Gauge1Top);
 }
 
 void Step16() {
-    q.Line(Thin4, Ap, EaveFoot);
-    q.Line(Thick5, EaveFoot, EaveTop);
+    q.Line(ThinPen(4), Ap, EaveFoot);
+    q.Line(ThickPen(5), EaveFoot, EaveTop);
 }
 
 void Step17() {
-    q.Line(Thin4, EaveTop, A);
-    q.Line(Thick5, Ap, A);
+    q.Line(ThinPen(4), EaveTop, A);
+    q.Line(ThickPen(5), Ap, A);
 }
 
 void Step18() {
-    q.Line(Thin4, A, F);
+    q.Line(ThinPen(4), A, F);
     q.Line(A, L);
-    q.Line(Thick5, Cp, C);
+    q.Line(ThickPen(5), Cp, C);
     q.Line(Bp, B);
 }
 
 void Step19() {
-    q.Line(Thin4, C, F);
+    q.Line(ThinPen(4), C, F);
     q.Line(B, L);
-    q.Line(Thick5, Dp, D);
+    q.Line(ThickPen(5), Dp, D);
 }
 
 void Step20() {
-    q.Line(Thin0, E2, True2Top);
+    q.Line(ThinPen(0), E2, True2Top);
     q.Line(True1Foot, True2Foot);
-    WhiteMarks(Thin4, {E2});
-    q.Line(Thick5, True2Foot, True2Top);
+    WhiteMarks(ThinPen(4), {E2});
+    q.Line(ThickPen(5), True2Foot, True2Top);
     q.Line(Gauge2Foot, Gauge2Top);
 }
 
 void Step21() {
-    q.Line(Thick5, RidgeFoot, RidgeTop);
-    q.Line(Thin4, Gauge2Foot, L);
+    q.Line(ThickPen(5), RidgeFoot, RidgeTop);
+    q.Line(ThinPen(4), Gauge2Foot, L);
     q.Line(Gauge2Top, L);
     q.Line(Ep, RidgeFoot);
-    WhiteMarks(Thin4, {Ep});
+    WhiteMarks(ThinPen(4), {Ep});
 }
 
 void Step22() {
-    q.Line(Thin4, RidgeTop, E);
-    q.Line(Thick5, Ep, E);
-    WhiteMarks(Thin4, {Ep});
+    q.Line(ThinPen(4), RidgeTop, E);
+    q.Line(ThickPen(5), Ep, E);
+    WhiteMarks(ThinPen(4), {Ep});
 }
 
 void Step23() {
-    q.Line(Thin4, E, L);
-    q.Line(Thick5, Hp, H);
-    WhiteMarks(Thin4, {Hp});
+    q.Line(ThinPen(4), E, L);
+    q.Line(ThickPen(5), Hp, H);
+    WhiteMarks(ThinPen(4), {Hp});
 }
 
 void Step24() {
     ErasePicture(5);
     DrawPictureFrame();
     DrawWing();
-    q.Path(Dotted217, {Mp, Tp, Up, Qp, Mp});
+    q.Path(DottedPen(12), {Mp, Tp, Up, Qp, Mp});
     DrawRidgeFeet();
-    q.Line(Thin4, Gauge1Foot, F);
+    q.Line(ThinPen(4), Gauge1Foot, F);
     q.Line(Gauge3Top, F);
-    WhiteMarks(Thin4, {Op, F});
-    q.Line(Thin0, True2Foot, True3Foot);
+    WhiteMarks(ThinPen(4), {Op, F});
+    q.Line(ThinPen(0), True2Foot, True3Foot);
     q.Line(TowerTR, True3Top);
-    q.Line(Thick5, True3Foot, True3Top);
+    q.Line(ThickPen(5), True3Foot, True3Top);
     q.Line(Gauge1Foot, Gauge3Top);
 }
 
 void Step25() {
-    q.Line(Thick5, TowerFoot, TowerTop);
-    q.Line(Thin4, Mp, TowerFoot);
+    q.Line(ThickPen(5), TowerFoot, TowerTop);
+    q.Line(ThinPen(4), Mp, TowerFoot);
 }
 
 void Step26() {
-    q.Line(Thin4, TowerTop, Mt);
-    q.Line(Thick5, Mp, Mt);
+    q.Line(ThinPen(4), TowerTop, Mt);
+    q.Line(ThickPen(5), Mp, Mt);
 }
 
 void Step27() {
-    q.Line(Thin4, Mt, L);
+    q.Line(ThinPen(4), Mt, L);
     q.Line(Mt, F);
-    WhiteMarks(Thin4, {L, F});
-    q.Line(Thick5, Tp, Tt);
+    WhiteMarks(ThinPen(4), {L, F});
+    q.Line(ThickPen(5), Tp, Tt);
     q.Line(Qp, Qt);
 }
 
 void Step28() {
-    q.Line(Thick5, Up, Ut);
-    q.Line(Thin4, Tt, F);
+    q.Line(ThickPen(5), Up, Ut);
+    q.Line(ThinPen(4), Tt, F);
     q.Line(Qt, L);
-    WhiteMarks(Thin4, {L, F});
+    WhiteMarks(ThinPen(4), {L, F});
 }
 
 void Step29() {
-    q.Line(Thin0, True3Foot, True4Foot);
+    q.Line(ThinPen(0), True3Foot, True4Foot);
     q.Line(V2, True4Top);
-    q.Line(Thick5, True4Foot, True4Top);
+    q.Line(ThickPen(5), True4Foot, True4Top);
     q.Line(Gauge2Foot, Gauge4Top);
-    q.Line(Thin4, Gauge2Foot, L);
+    q.Line(ThinPen(4), Gauge2Foot, L);
     q.Line(Gauge4Top, L);
-    WhiteMarks(Thin4, {L, V2});
+    WhiteMarks(ThinPen(4), {L, V2});
 }
 
 void Step30() {
-    q.Line(Thin4, Op, ApexFoot);
-    q.Line(Thick5, ApexFoot, ApexTop);
-    WhiteMarks(Thin4, {Op});
+    q.Line(ThinPen(4), Op, ApexFoot);
+    q.Line(ThickPen(5), ApexFoot, ApexTop);
+    WhiteMarks(ThinPen(4), {Op});
 }
 
 void Step31() {
-    q.Line(Thin4, ApexTop, V);
-    q.Line(Thick5, Op, V);
-    WhiteMarks(Thin4, {Op});
+    q.Line(ThinPen(4), ApexTop, V);
+    q.Line(ThickPen(5), Op, V);
+    WhiteMarks(ThinPen(4), {Op});
 }
 
 void Step32() {
     ErasePicture(120);
     DrawPictureFrame();
     DrawWing();
-    q.Path(Dotted217, {Mp, Tp, Up, Qp, Mp});
-    q.Line(Thin4, Mp, Mt);
+    q.Path(DottedPen(12), {Mp, Tp, Up, Qp, Mp});
+    q.Line(ThinPen(4), Mp, Mt);
     q.Line(Tp, Tt);
     q.Line(Qp, Qt);
-    q.Line(Dotted217, Up, Ut);
-    q.Line(Thick4, Mt, Tt);
-    q.Path(Dotted217, {Tt, Ut, Qt});
-    q.Line(Thick4, Qt, Mt);
-    q.Path(Thick4, {Mt, V, Qt});
+    q.Line(DottedPen(12), Up, Ut);
+    q.Line(ThickPen(4), Mt, Tt);
+    q.Path(DottedPen(12), {Tt, Ut, Qt});
+    q.Line(ThickPen(4), Qt, Mt);
+    q.Path(ThickPen(4), {Mt, V, Qt});
     q.Line(Tt, V);
-    q.Line(Dotted217, V, Ut);
+    q.Line(DottedPen(12), V, Ut);
     DrawRidgeFeet();
     DrawNamed(PictureLabels);
 }
 
 void Step33() {
-    SelectSlot(Thin14);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     q.Line(M1, Pt6);
     q.Line(T1, Pt7);
     q.Line(U1, Pt8);
-    DrawRightAngle(Mark7, Thin14, WhiteBrush);
-    DrawRightAngle(Mark8, Thin14, WhiteBrush);
+    DrawRightAngle(Mark7, ThinPen(14), ColorBrush(14));
+    DrawRightAngle(Mark8, ThinPen(14), ColorBrush(14));
     Marks({Pt6, Pt7, Pt8});
     WhiteRectPx(q.Off(Pt6, 4, -3), q.Off(Pt6, 13, 11));
     WhiteRectPx(q.Off(Pt7, 6, -6), q.Off(Pt7, 16, 8));
     WhiteRectPx(q.Off(Pt8, 5, -3), q.Off(Pt8, 16, 11));
-    q.Line(Thin14, A2Foot, True4Foot);
+    q.Line(ThinPen(14), A2Foot, True4Foot);
     q.Line(A2, True1Top);
     q.Line(E2, True2Top);
     q.Line(TowerTR, True3Top);
     q.Line(V2, True4Top);
-    q.Line(Thick14, True1Foot, True1Top);
+    q.Line(ThickPen(14), True1Foot, True1Top);
     q.Line(True2Foot, True2Top);
     q.Line(True3Foot, True3Top);
     q.Line(True4Foot, True4Top);
-    q.Line(Thick0, K1Low, K1High);
-    WhiteMarks(Thin4, {L1, F1});
+    q.Line(ThickPen(0), K1Low, K1High);
+    WhiteMarks(ThinPen(4), {L1, F1});
 }
 
 void Step34() {
-    q.Line(Thick9, Mp, Rp);
+    q.Line(ThickPen(9), Mp, Rp);
     q.Line(Rp, R);
     q.Line(Np, N);
     Text15_20Page3();
 }
 
 void Step35() {
-    q.Line(Thick9, R, N);
+    q.Line(ThickPen(9), R, N);
     q.Line(M, L);
-    WhiteMarks(Thin4, {L});
+    WhiteMarks(ThinPen(4), {L});
 }
 
 void Step36() {
-    q.Line(Thick4, M, K);
+    q.Line(ThickPen(4), M, K);
     q.Line(M, N);
 }
 
 void Step37() {
-    q.Line(Thick14, C, H);
+    q.Line(ThickPen(14), C, H);
     q.Line(E, H);
-    q.Line(Thin14, Mp, Mt);
+    q.Line(ThinPen(14), Mp, Mt);
     q.Line(Tp, Tt);
     q.Line(Qp, Qt);
-    q.Line(Thick4, C, K);
+    q.Line(ThickPen(4), C, K);
     q.Line(E, N);
     q.Line(M, Mt);
     q.Line(Qe, Qt);
     q.Line(Te, Tt);
-    q.Line(Dotted217, Te, Tp);
+    q.Line(DottedPen(12), Te, Tp);
     q.Line(Qe, Qp);
 }
 
@@ -747,7 +743,7 @@ void Step39() {
         ToDevice15(i, i);
     }
     DrawOutline();
-    WhiteMarks(Thin4, {A, C, B, E, N, M, K, V}, 1.5);
+    WhiteMarks(ThinPen(4), {A, C, B, E, N, M, K, V}, 1.5);
     DrawNumbered(16, 3, OutlineLetters);
 }
 

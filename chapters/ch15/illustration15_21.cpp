@@ -16,9 +16,6 @@ constexpr int StepCount = 30;
 const Drawing d(DesignUnits);
 const Slots q;
 
-constexpr int Thick0 = 201, Thick2 = 203, Thick4 = 205, Thick9 = 210, Thick14 = 215;
-constexpr int Thin0 = 181, Thin4 = 185, Thin9 = 190, Thin14 = 195;
-constexpr int Green131 = 131, WhiteBrush = 85;
 
 // The entries of the point table.
 constexpr int H0 = 0, H1 = 1, L = 2, C = 3, E = 4, A = 5, B = 6, Lp = 7, Rise1 = 8, F = 21, G = 22, Lpp = 33,
@@ -127,12 +124,12 @@ Pt Up(int i, int j) { return {q.P(i).x, q.P(j).y}; }
 Pt Down(int i, int j) { return {q.P(i).x, static_cast<double>(Trunc(tz[j] * Sy()))}; }
 
 void DrawScheme() {
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     Path({Up(70, 70), Up(71, 70), Up(71, 71), Up(72, 71), Up(72, 72), Up(73, 72), Up(73, 73), Up(74, 73),
           Up(74, 74), Up(75, 74), Up(75, 75), Up(76, 75)});
     Path({Down(71, 70), Down(71, 71), Down(72, 71), Down(72, 72), Down(73, 72), Down(73, 73), Down(74, 73),
           Down(74, 74), Down(75, 74), Down(75, 75), Down(76, 75)});
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     Path({Down(71, 70), Down(75, 74), Down(75, 70), Down(71, 70)});
     Path({Down(71, 71), Down(71, 75), Down(75, 75)});
     Line(Down(75, 73), Down(74, 73));
@@ -158,26 +155,26 @@ void Dots2(std::initializer_list<int> slots) { q.Dots(slots, 2); }
 void Dots3(std::initializer_list<int> slots) { q.Dots(slots, 3); }
 Pt Edge() { return {static_cast<double>(ScreenWidth), static_cast<double>(ScreenHeight)}; }
 void Horizon() {
-    SelectSlot(Thick0);
+    Select(ThickPen(0));
     Line(q.P(H0), {q.P(H1).x, q.P(H0).y});
 }
 void Italic(std::initializer_list<TableLabel> labels) { q.Labels(16, 0, 3, labels); }
 void Numbers(double h, std::initializer_list<TableLabel> labels) { q.Labels(h, 0, 0, labels); }
-void OuterProfile() { q.Path(Thick4, {C, Rise(1), 17, N5, 18, N6, 19, N7, 20, A}); }
-void InnerProfile() { q.Path(Thick4, {24, 25, 26, 27, 28, 29, 30, 31, 32, G}); }
-void SecondProfile() { q.Path(Thick4, {N8, 40, 41, 42, 43, 44, 45, 46, H}); }
+void OuterProfile() { q.Path(ThickPen(4), {C, Rise(1), 17, N5, 18, N6, 19, N7, 20, A}); }
+void InnerProfile() { q.Path(ThickPen(4), {24, 25, 26, 27, 28, 29, 30, 31, 32, G}); }
+void SecondProfile() { q.Path(ThickPen(4), {N8, 40, 41, 42, 43, 44, 45, 46, H}); }
 void CrossEdges() {
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     const int pairs[][2] = {{C, 24},  {Rise(1), 25}, {17, 26}, {N5, 27}, {18, 28},
                             {N6, 29}, {19, 30},      {N7, 31}, {20, 32}, {A, G}};
     for (const auto& p : pairs) q.Line(p[0], p[1]);
 }
 void ToF() {
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     for (int i : {20, N7, 19, N6, 18, N5, 17, Rise(1)}) q.Line(i, F);
 }
 void SecondFlightLines() {
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     const int pairs[][2] = {{L, 40}, {31, 41}, {L, 42}, {29, 43}, {L, 44}, {27, 45}, {L, 46}, {L, H}};
     for (const auto& p : pairs) q.Line(p[0], p[1]);
 }
@@ -192,10 +189,10 @@ void Step0() {
 
 void Step1() {
     Horizon();
-    q.Path(Thick4, {C, E, A, B, C});
-    q.Line(Thin4, B, L);
+    q.Path(ThickPen(4), {C, E, A, B, C});
+    q.Line(ThinPen(4), B, L);
     q.Line(A, L);
-    SelectSlot(WhiteBrush);
+    Select(ColorBrush(14));
     Dots3({L});
     Dots2({C, E, A, B});
     Italic({{H0, 10, 2, "h"}, {A, 4, -18, "A"}, {E, 5, -8, "E"}, {C, -4, 3, "C"}, {B, -7, 4, "B"}, {L, -12, -19, "L"}});
@@ -203,21 +200,21 @@ void Step1() {
 }
 
 void Step2() {
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     Dots2({A, Rise(1), Rise(2), Rise(3), Rise(4)});
     Numbers(14, {{Rise(1), 5, -5, "1"}, {Rise(2), 5, -5, "2"}, {Rise(3), 5, -5, "3"}, {Rise(4), 5, -5, "4"}});
 }
 
 void Step3() {
-    q.Line(Green131, L, Lp);
-    q.Line(Thin4, Rise(1), Lp);
+    q.Line(EmeraldPen, L, Lp);
+    q.Line(ThinPen(4), Rise(1), Lp);
     Dots2({A, Rise(1)});
     Dots3({L, Lp});
     Italic({{Lp, -12, -19, "L'"}});
 }
 
 void Step4() {
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     for (int i = 1; i <= 4; ++i) q.Line(Rise(i), L);
     Dots3({L});
     Dots2({Rise(1), Rise(2), Rise(3), Rise(4), N5, N6, N7});
@@ -225,8 +222,8 @@ void Step4() {
 }
 
 void Step5() {
-    q.Path(Thick4, {Rise(1), 17, N5, 18, N6, 19, N7, 20});
-    SelectSlot(Thin4);
+    q.Path(ThickPen(4), {Rise(1), 17, N5, 18, N6, 19, N7, 20});
+    Select(ThinPen(4));
     Dots2({Rise(1), N5, N6, N7});
 }
 
@@ -235,8 +232,8 @@ void Step6() {
     Horizon();
     OuterProfile();
     q.Line(B, C);
-    q.Line(Green131, L, Lp);
-    q.Line(Thin4, 20, B);
+    q.Line(EmeraldPen, L, Lp);
+    q.Line(ThinPen(4), 20, B);
     q.Line(L, B);
     q.Line(Lp, Rise(1));
     Dots3({L, Lp});
@@ -246,7 +243,7 @@ void Step6() {
 
 void Step7() {
     WhiteRectPx(Dev(340, 0), {static_cast<double>(ScreenWidth), Sy(280)});
-    q.Line(Thin4, A, F);
+    q.Line(ThinPen(4), A, F);
     q.Line(C, F);
     Dots3({F});
     Dots2({A, C, G});
@@ -260,7 +257,7 @@ void Step8() {
 }
 
 void Step9() {
-    q.Line(Thin4, Lp, 23);
+    q.Line(ThinPen(4), Lp, 23);
     Dots2({G});
     Dots3({Lp});
     Text15_21Page4();
@@ -268,7 +265,7 @@ void Step9() {
 
 void Step10() {
     InnerProfile();
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     for (int i : {26, 28, 30, 32}) q.Line(L, i);
     Dots2({G, A});
     Dots3({L});
@@ -276,22 +273,22 @@ void Step10() {
 
 void Step11() {
     CrossEdges();
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     Dots2({G, A, C});
 }
 
 void Step12() {
     WhiteRectPx(q.Off(G, 3, -18), q.Off(G, 15, -4));
-    q.Line(Thick4, G, N8);
-    q.Line(Green131, L, Lpp);
-    SelectSlot(Thin0);
+    q.Line(ThickPen(4), G, N8);
+    q.Line(EmeraldPen, L, Lpp);
+    Select(ThinPen(0));
     Line(q.Off(G, -3, 8), q.Off(G, 3, 8));
     Line(q.Off(G, -3, -8), q.Off(G, 3, -8));
     for (int mid : {80, 81}) {
         Line(q.Off(mid, -5, -3), q.Off(mid, 5, 3));
         Line(q.Off(mid, -5, 2), q.Off(mid, 5, 8));
     }
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     Dots3({L});
     Dots2({G});
     Dots3({Lpp});
@@ -302,7 +299,7 @@ void Step12() {
 }
 
 void Step13() {
-    q.Path(Thin4, {Lpp, H, 25});
+    q.Path(ThinPen(4), {Lpp, H, 25});
     Dots3({Lpp});
     Dots2({H, N8});
     Italic({{H, -4, -18, "H"}});
@@ -311,7 +308,7 @@ void Step13() {
 void Step14() {
     const Pt p8 = q.P(N8), h = q.P(H0);
     WhiteRectPx({p8.x - Sx(15), h.y - Sy(3)}, {p8.x + Sx(20), h.y + Sy(3)});
-    q.Line(Thin4, N8, Upper(12));
+    q.Line(ThinPen(4), N8, Upper(12));
     Dots2({N8, Upper(9), Upper(10), Upper(11), Upper(12)});
     Numbers(13, {{Upper(9), -7, -12, "9"}, {Upper(10), 3, -14, "10"}, {Upper(11), 3, -14, "11"}, {Upper(12), 3, -14, "12"}});
 }
@@ -325,22 +322,22 @@ void Step15() {
 
 void Step16() {
     WhiteRectPx(Dev(330, 0), {static_cast<double>(ScreenWidth), Sy(240)});
-    q.Line(Thick4, H, K);
+    q.Line(ThickPen(4), H, K);
     // The dots in the construction pen, not the thick one of the edge.
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     Dots2({H, K});
     Italic({{K, -3, -18, "K"}});
     Text15_21Page6();
 }
 
 void Step17() {
-    q.Line(Thin4, 48, F);
+    q.Line(ThinPen(4), 48, F);
     q.Line(K, F);
     q.Line(L, 24);
-    q.Path(Thick4, {K, 48, 24});
+    q.Path(ThickPen(4), {K, 48, 24});
     WhiteRectPx(q.Off(A, -15, 0), q.Off(A, -2, 15));
     // The erase left the white pen: the dots take the construction pen.
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     Dots2({K});
     Dots3({L});
     Italic({{A, -13, -2, "A"}});
@@ -351,7 +348,7 @@ void Step18() {
     // The labels 9 to 12; the area stops above the label 8, which stays
     // whole.
     WhiteRectPx({p8.x - Sx(10), p8.y - Sy(12)}, {p8.x + Sx(16), p12.y - Sy(20)});
-    SelectSlot(Thin14);
+    Select(ThinPen(14));
     const int pairs[][2] = {{L, 40}, {31, 41}, {L, 42}, {29, 43}, {L, 44}, {27, 45}, {L, 46}, {L, H}, {H, 25}, {N8, Upper(12)}};
     for (const auto& p : pairs) q.Line(p[0], p[1]);
     for (int i : {20, N7, 19, N6, 18, N5, 17, Rise(1)}) q.Line(i, F);
@@ -359,88 +356,88 @@ void Step18() {
     SecondProfile();
     CrossEdges();
     Horizon();
-    q.Line(Thin4, Lpp, H);
+    q.Line(ThinPen(4), Lpp, H);
     Dots2({N8, H, C, A, G});
     Dots3({L, F, Lpp});
 }
 
 void Step19() {
-    q.Line(Thin4, 48, 49);
-    q.Line(Thick9, C, 49);
+    q.Line(ThinPen(4), 48, 49);
+    q.Line(ThickPen(9), C, 49);
 }
 
 void Step20() {
-    q.Line(Thick2, 49, 50);
-    SelectSlot(Thick0);
+    q.Line(ThickPen(2), 49, 50);
+    Select(ThickPen(0));
     for (int i : {C, 49}) Line(q.Off(i, 98, -4), q.Off(i, 102, 4));
 }
 
 void Step21() {
-    q.Line(Thin9, L, 50);
-    SelectSlot(Thin4);
+    q.Line(ThinPen(9), L, 50);
+    Select(ThinPen(4));
     Dot({q.P(82).x, q.P(82).y - 0.5 * Sy()}, 2);
     Dots3({L});
 }
 
 void Step22() {
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     Path({q.P(48), {q.P(51).x, q.P(51).y - 0.5 * Sy()}, q.P(52), q.P(K)});
 }
 
 void Step23() {
-    q.Line(Thin14, L, 50);
+    q.Line(ThinPen(14), L, 50);
     q.Line(48, 49);
     Dot({q.P(82).x, q.P(82).y - 0.5 * Sy()}, 2);
-    q.Line(Thick14, 49, 50);
+    q.Line(ThickPen(14), 49, 50);
     q.Line(C, 49);
     for (int i : {C, 49}) Line(q.Off(i, 98, -4), q.Off(i, 102, 4));
-    q.Line(Thin4, F, 24);
+    q.Line(ThinPen(4), F, 24);
     Dots3({F});
 }
 
 void Step24() {
-    q.Line(Thick9, C, 54);
-    q.Line(Thin4, 48, 54);
+    q.Line(ThickPen(9), C, 54);
+    q.Line(ThinPen(4), 48, 54);
     Dots2({C});
 }
 
 void Step25() {
-    q.Line(Thick2, C, 53);
-    q.Line(Thin4, F, 53);
+    q.Line(ThickPen(2), C, 53);
+    q.Line(ThinPen(4), F, 53);
     Dots2({C});
     Dots3({F});
     Dots2({B});
 }
 
 void Step26() {
-    q.Line(Thick9, 53, 55);
-    SelectSlot(Thick0);
+    q.Line(ThickPen(9), 53, 55);
+    Select(ThickPen(0));
     for (int i : {C, 55}) Line(q.Off(i, 50, -4), q.Off(i, 52, 4));
 }
 
 void Step27() {
-    q.Line(Thin9, 55, F);
-    SelectSlot(Thin4);
+    q.Line(ThinPen(9), 55, F);
+    Select(ThinPen(4));
     Dots2({56});
     Dots3({F});
 }
 
 void Step28() {
     WhiteRectPx(q.Off(A, -15, 0), q.Off(A, -2, 15));
-    q.Path(Thick4, {B, 56, 57, 58});
+    q.Path(ThickPen(4), {B, 56, 57, 58});
     q.Line(A, 57);
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     Dots2({56});
     Italic({{A, 7, -2, "A"}});
 }
 
 void Step29() {
-    SelectSlot(WhiteBrush);
-    q.Line(Thin14, B, A);
+    Select(ColorBrush(14));
+    q.Line(ThinPen(14), B, A);
     Dots2({56});
-    q.Line(Thick4, A, 20);
-    q.Path(Thick4, {C, 56, 57});
-    SelectSlot(Thin4);
+    q.Line(ThickPen(4), A, 20);
+    q.Path(ThickPen(4), {C, 56, 57});
+    Select(ThinPen(4));
     Dots2({A, C, B});
 }
 

@@ -18,10 +18,6 @@ constexpr int StepCount = 43;
 const Drawing d(DesignUnits);
 const Slots q;
 
-constexpr int Thin0 = Thin(0), Thin2 = Thin(2), Thin4 = Thin(4), Thin9 = Thin(9), Thin14 = Thin(14);
-constexpr int Thick0 = Thick(0), Thick4 = Thick(4), Thick9 = Thick(9);
-constexpr int DashDot219 = 219, Dashed220 = 220;
-constexpr int BlueBrush = Brush(4), RedBrush = Brush(9), WhiteBrush = Brush(14);
 
 // ------------------------------------------------ figure 1: the cylinder
 constexpr int HLeft = 0, KRight = 1, Front = 2, B1 = 3, A1 = 4, P = 5, D = 6, Dprime = 7, Back8 = 8,
@@ -219,16 +215,16 @@ void ComputeConoid(const Conoid& c) {
 
 // ----------------------------------------------------------- drawing
 void Ticks() {
-    SelectSlot(Thin0);
+    Select(ThinPen(0));
     for (double x : {220.0, 420.0}) Line(Dev(x - 3, 274), Dev(x + 3, 286));
 }
 void HorizonAndBase(double from = -1) {
-    SelectSlot(Thick0);
+    Select(ThickPen(0));
     const double x0 = from < 0 ? q.P(HLeft).x : Sx(from);
     Line({x0, q.P(HLeft).y}, q.XY(KRight, HLeft));
     Line({x0, q.P(KRight).y}, q.P(KRight));
 }
-void GivenPoints(std::initializer_list<int> points) { q.Dots(Thin4, BlueBrush, points, 3); }
+void GivenPoints(std::initializer_list<int> points) { q.Dots(ThinPen(4), ColorBrush(4), points, 3); }
 void Italic(double h, std::initializer_list<TableLabel> labels) { q.Labels(h, 0, 3, labels); }
 void Upright(double h, std::initializer_list<TableLabel> labels) { q.Labels(h, 0, 0, labels); }
 void LabelsKBA() {
@@ -240,14 +236,14 @@ void LabelsHPD() {
     Italic(16, {{HLeft, 10, -18, "h"}, {P, -4, -20, "P"}, {D, -6, -20, "D"}, {Dprime, -4, -20, "D '"}});
 }
 // Rings of radius r about entries moved by a design offset.
-void RingsAt(int pen, std::initializer_list<int> points, double dx, double dy, double r = 2) {
-    SelectSlot(pen);
+void RingsAt(Pen pen, std::initializer_list<int> points, double dx, double dy, double r = 2) {
+    Select(pen);
     for (int i : points) Dot(q.Off(i, dx, dy), r);
 }
 // The polyline through vertices a to b of a quarter, scaled.
 void QuarterRange(int quarter, int a, int b) { DrawPolyBufScaled(b - a, 50 * quarter + 2 * a); }
-void Quarters(int pen, int first) {
-    SelectSlot(pen);
+void Quarters(Pen pen, int first) {
+    Select(pen);
     for (int quarter = first; quarter < first + 4; ++quarter) QuarterRange(quarter, 0, 9);
 }
 void Generator(int baseQuarter, int v) {
@@ -255,13 +251,13 @@ void Generator(int baseQuarter, int v) {
     Line(Dev(a), Dev(b));
 }
 void ContourGenerators() {
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     Generator(BaseFL, 5);
     Generator(BaseBR, 2);
 }
 // The axis: the vertical through the base's centre from 20 below it to 15
 // above the top face's front side.
-void CylinderAxis() { Line(DashDot219, q.Off(Centre, 0, 20), XY(q.P(Centre), q.Off(Front25, 0, -15))); }
+void CylinderAxis() { Line(DashDotPen(0), q.Off(Centre, 0, 20), XY(q.P(Centre), q.Off(Front25, 0, -15))); }
 const Pt Half520L = {130, 520}, Half520R = {230, 520};
 Pt TopB() { return q.XY(B1, Front25); }
 Pt TopA() { return q.XY(A1, Front25); }
@@ -282,7 +278,7 @@ void Step0() {
     ComputeCylinder();
     HorizonAndBase();
     GivenPoints({P, D, Dprime});
-    q.Line(Thick4, B1, A1);
+    q.Line(ThickPen(4), B1, A1);
     Ticks();
     SetTextColor(ScreenDC, 0);
     LabelsHPD();
@@ -291,29 +287,29 @@ void Step0() {
 }
 
 void Step1() {
-    SelectSlot(Thin4);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     q.Line(B1, P);
     q.Line(A1, P);
     q.Line(A1, D);
     q.Line(B1, Dprime);
-    RingsAt(Thin9, {Centre}, 1, 0.5);
+    RingsAt(ThinPen(9), {Centre}, 1, 0.5);
     Text15_22Page2();
 }
 
-void Step2() { q.Path(Thick4, {B1, Back8, Back9, A1}); }
+void Step2() { q.Path(ThickPen(4), {B1, Back8, Back9, A1}); }
 
 void Step3() {
-    q.Line(Thin4, P, Front);
+    q.Line(ThinPen(4), P, Front);
     q.Line(LeftTouch, RightTouch);
-    RingsAt(Thin9, {Front, BackTouch, LeftTouch, RightTouch}, 1, 0);
-    RingsAt(Thin9, {Centre}, 1, 0.5);
+    RingsAt(ThinPen(9), {Front, BackTouch, LeftTouch, RightTouch}, 1, 0);
+    RingsAt(ThinPen(9), {Centre}, 1, 0.5);
 }
 
 void Step4() {
-    q.Line(Thin14, P, Front);
+    q.Line(ThinPen(14), P, Front);
     q.Line(LeftTouch, RightTouch);
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     Circle(Front, Radius, 2);
     Path({q.P(B1), Dev(Half520L), Dev(Half520R), q.P(A1)});
 }
@@ -321,21 +317,21 @@ void Step4() {
 void Step5() {
     Line(q.P(Front), Dev(Half520L));
     Line(q.P(Front), Dev(Half520R));
-    RingsAt(Thin9, {Front, Half16}, 1, 0);
-    RingsAt(Thin9, {Half15}, 0, 0);
+    RingsAt(ThinPen(9), {Front, Half16}, 1, 0);
+    RingsAt(ThinPen(9), {Half15}, 0, 0);
 }
 
 void Step6() {
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     Path({q.P(Half15), q.XY(Half15, Front), q.P(P)});
     Path({q.P(Half16), q.XY(Half16, Front), q.P(P)});
-    RingsAt(Thin9, {Half16, Diag19, Half15, Diag18}, 1, 0);
-    RingsAt(Thin9, {Diag21, Diag20}, 1, 1);
+    RingsAt(ThinPen(9), {Half16, Diag19, Half15, Diag18}, 1, 0);
+    RingsAt(ThinPen(9), {Diag21, Diag20}, 1, 1);
 }
 
 void Step7() {
-    Quarters(Thick4, BaseFL);
-    RingsAt(Thin4, {Diag19, Diag21, Diag18, Diag20, Front, BackTouch, LeftTouch, RightTouch}, 0, 0, 2.5);
+    Quarters(ThickPen(4), BaseFL);
+    RingsAt(ThinPen(4), {Diag19, Diag21, Diag18, Diag20, Front, BackTouch, LeftTouch, RightTouch}, 0, 0, 2.5);
 }
 
 void Step8() {
@@ -343,40 +339,40 @@ void Step8() {
     HorizonAndBase();
     Ticks();
     GivenPoints({P, D, Dprime});
-    SelectSlot(Thin4);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     q.Line(B1, A1);
     q.Line(B1, P);
     q.Line(A1, P);
     q.Line(A1, D);
     q.Line(B1, Dprime);
     q.Line(Back8, Back9);
-    Quarters(Thick4, BaseFL);
+    Quarters(ThickPen(4), BaseFL);
     LabelsKBA();
 }
 
 void Step9() {
     const Pt foot = q.XY(ScaleTop, KRight);
-    Line(Thick9, foot, q.P(ScaleTop));
-    q.Line(Thin4, ScaleTop, ScaleV);
+    Line(ThickPen(9), foot, q.P(ScaleTop));
+    q.Line(ThinPen(4), ScaleTop, ScaleV);
     Line(foot, q.P(ScaleV));
     Labels(18, 1, 0, {L(foot, 8, -200, "D")});
     Text15_22Page3();
 }
 
 void Step10() {
-    Line(Thin4, q.P(A1), q.XY(Front24, A1));
-    q.Line(Thick9, Front24, Front25);
+    Line(ThinPen(4), q.P(A1), q.XY(Front24, A1));
+    q.Line(ThickPen(9), Front24, Front25);
 }
 
 void Step11() {
-    Line(Thin4, q.P(Front25), TopA());
-    Line(Thick9, q.P(A1), TopA());
+    Line(ThinPen(4), q.P(Front25), TopA());
+    Line(ThickPen(9), q.P(A1), TopA());
     Letters(16, {L(TopA(), 4, -18, "A")});
 }
 
 void Step12() {
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     Path({TopA(), TopB(), q.P(P)});
     Line(TopA(), q.P(P));
     Line(TopB(), q.P(B1));
@@ -385,14 +381,14 @@ void Step12() {
 }
 
 void Step13() {
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     Line(q.P(Back8), q.XY(Back8, Back27));
     Path({q.P(Back9), q.XY(Back9, Back27), q.XY(Back8, Back27)});
 }
 
 void Step14() {
-    Quarters(Thick4, TopFL);
-    SelectSlot(WhiteBrush);
+    Quarters(ThickPen(4), TopFL);
+    Select(ColorBrush(14));
     Dot(q.P(Back26), 3);
 }
 
@@ -414,16 +410,16 @@ void Step17() {
     WhiteRectPx(0, Trunc(Sy(ty[HLeft] - 80)), ScreenWidth, ScreenHeight);
     HorizonAndBase();
     GivenPoints({P, D, Dprime});
-    SelectSlot(Thick4);
-    SelectSlot(WhiteBrush);
+    Select(ThickPen(4));
+    Select(ColorBrush(14));
     for (const Visibility& v : Visible)
         if (v.visibleFrom <= v.visibleTo) QuarterRange(v.quarter, v.visibleFrom, v.visibleTo);
-    SelectSlot(Dashed220);
+    Select(DashedPen(12));
     for (const Visibility& v : Visible)
         if (v.hiddenFrom <= v.hiddenTo) QuarterRange(v.quarter, v.hiddenFrom, v.hiddenTo);
     ContourGenerators();
     CylinderAxis();
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     q.Line(Cross30, Cross31);
     q.Line(Cross32, Cross33);
     q.Line(Cross35, Cross36);
@@ -441,11 +437,11 @@ Pt Foot() { return q.P(FrontFoot); }
 void Step18() {
     ComputeFrontCylinder();
     WhiteRectPx(0, 0, ScreenWidth, Trunc(Sy(ty[HLeft] - 80)));
-    Line(Thick9, Foot(), q.P(FrontCentre));
-    SelectSlot(Thick4);
+    Line(ThickPen(9), Foot(), q.P(FrontCentre));
+    Select(ThickPen(4));
     Circle(FrontCentre, FrontRadius, 0);
-    Line(Thin0, q.Off(FrontCentre, -10, 0), q.Off(FrontCentre, 10, 0));
-    SelectSlot(Thin4);
+    Line(ThinPen(0), q.Off(FrontCentre, -10, 0), q.Off(FrontCentre, 10, 0));
+    Select(ThinPen(4));
     Line(Foot(), q.P(P));
     q.Line(FrontCentre, P);
     Dot(Foot(), 2);
@@ -454,60 +450,60 @@ void Step18() {
 }
 
 void Step19() {
-    q.Line(Thick9, Length53, FrontFoot);
-    SelectSlot(Thin4);
+    q.Line(ThickPen(9), Length53, FrontFoot);
+    Select(ThinPen(4));
     Dot(Foot(), 2);
-    Line(Thin0, q.Off(Length53, 0, 10), q.Off(Length53, 0, -10));
+    Line(ThinPen(0), q.Off(Length53, 0, 10), q.Off(Length53, 0, -10));
     Labels(18, 1, 0, {L(Foot(), -140, -20, "D")});
     Text15_22Page5();
 }
 
 void Step20() {
-    q.Line(Thin0, FrontFoot, BackFoot);
-    q.Line(Thin4, Length53, Dprime);
+    q.Line(ThinPen(0), FrontFoot, BackFoot);
+    q.Line(ThinPen(4), Length53, Dprime);
     q.Dots({BackFoot}, 2);
 }
 
 void Step21() {
-    q.Line(Thin4, FrontCentre, P);
-    q.Line(Thick9, BackFoot, BackCentre);
-    q.Dots(Thin4, 0, {BackFoot}, 2);
+    q.Line(ThinPen(4), FrontCentre, P);
+    q.Line(ThickPen(9), BackFoot, BackCentre);
+    q.Dots(ThinPen(4), NoBrush, {BackFoot}, 2);
 }
 
 void Step22() {
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     Circle(BackCentre, BackRadius, 0);
 }
 
 void Step23() {
-    q.Line(Thick4, Tangent51, Tangent56);
+    q.Line(ThickPen(4), Tangent51, Tangent56);
     q.Line(Tangent52, Tangent57);
-    q.Line(Thin4, P, Tangent56);
+    q.Line(ThinPen(4), P, Tangent56);
     q.Line(P, Tangent57);
     q.Dots({BackFoot}, 2);
 }
 
-void Step24() { q.Line(DashDot219, FrontCentre, BackCentre); }
+void Step24() { q.Line(DashDotPen(0), FrontCentre, BackCentre); }
 
 void Step25() {
     WhiteRectPx(Trunc(Sx(tx[P] - 10)), Trunc(Sy(ty[HLeft] - 20)), ScreenWidth, ScreenHeight);
     HorizonAndBase(tx[P] - 10);
     GivenPoints({P, Dprime});
-    SelectSlot(Thick4);
-    SelectSlot(WhiteBrush);
+    Select(ThickPen(4));
+    Select(ColorBrush(14));
     BackArc(q.P(Tangent56), q.P(Tangent57));
     Circle(FrontCentre, FrontRadius, 0);
     q.Line(Tangent51, Tangent56);
     q.Line(Tangent52, Tangent57);
-    SelectSlot(Dashed220);
+    Select(DashedPen(12));
     BackArc(q.P(Tangent57), q.P(Tangent56));
-    SelectSlot(Thin0);
+    Select(ThinPen(0));
     for (int c : {FrontCentre, BackCentre}) {
         Line(q.Off(c, -8, 0), q.Off(c, 8, 0));
         Line(q.Off(c, 0, -8), q.Off(c, 0, 8));
     }
-    q.Line(DashDot219, AxisBack, AxisFront);
-    SelectSlot(Thin4);
+    q.Line(DashDotPen(0), AxisBack, AxisFront);
+    Select(ThinPen(4));
     for (const GeneratorAt& g : Generators) q.Line(g.front, g.front + 1);
     Italic(16, {{P, -4, -20, "P"}, {Dprime, -4, -20, "D '"}});
 }
@@ -515,10 +511,10 @@ void Step25() {
 // ------------------------------------------------------ figure 3's steps
 // h, k, the half-circle and the vertical directrix, with their letters.
 void Directrices() {
-    SelectSlot(Thick0);
+    Select(ThickPen(0));
     Line(q.Off(HLeft, -10, 0), q.XY(KRight, HLeft));
     Line(At(q.XY(HLeft, KRight), -10, 0), q.P(KRight));
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     Circle(HalfCentre, HalfRadius, 1);
     q.Line(Foot3, Top4);
 }
@@ -535,54 +531,54 @@ void Step26() {
 }
 
 void Step27() {
-    SelectSlot(Thin9);
-    SelectSlot(RedBrush);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     for (int i = 5; i <= 26; ++i) q.Dots({i}, 2);
 }
 
 // Generator j of the coarse construction and the rings at its ends, in pen.
-void CoarseGenerator(int pen, int j) {
-    q.Line(Thin4, 5 + j, VerticalEnd(Coarse, j));
-    SelectSlot(pen);
+void CoarseGenerator(Pen pen, int j) {
+    q.Line(ThinPen(4), 5 + j, VerticalEnd(Coarse, j));
+    Select(pen);
     q.Dots({5 + j, VerticalEnd(Coarse, j)}, 2);
 }
 
 void Step28() {
-    q.Line(Thin4, 5, 26);
+    q.Line(ThinPen(4), 5, 26);
     q.Line(15, 16);
-    SelectSlot(Thin9);
+    Select(ThinPen(9));
     q.Dots({5, 15, 16, 26}, 2);
 }
 
-void Step29to35() { CoarseGenerator(Thin9, StepIndex - 28); }
-void Step36() { CoarseGenerator(Thin4, 8); }
+void Step29to35() { CoarseGenerator(ThinPen(9), StepIndex - 28); }
+void Step36() { CoarseGenerator(ThinPen(4), 8); }
 void Step37() {
-    CoarseGenerator(Thin4, 9);
+    CoarseGenerator(ThinPen(4), 9);
     Text15_22Page7();
 }
 
 void Step38() {
-    SelectSlot(Thin2);
+    Select(ThinPen(2));
     for (int i = 1; i <= 9; ++i) Line(q.P(5 + i), Footing(i));
-    SelectSlot(Thin9);
+    Select(ThinPen(9));
     for (int i = 0; i <= 9; ++i) Line(Footing(i), q.P(Foot3));
     for (int i = 6; i <= 14; ++i) q.Dots({i}, 2);
 }
 
 void Step39() {
-    SelectSlot(Thin9);
+    Select(ThinPen(9));
     for (int i = 0; i <= 9; ++i) Line(OnHorizon(i), q.P(Foot3));
 }
 
 void Step40() {
-    SelectSlot(Thin2);
+    Select(ThinPen(2));
     for (int i = 0; i <= 9; ++i) Line(OnHorizon(i), q.P(Coarse.vanishing + i));
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     for (int i = 0; i <= 10; ++i) q.Line(VerticalEnd(Coarse, i), Coarse.vanishing + i);
 }
 
 void VanishingCurve(const Conoid& c) {
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     Line(q.P(c.vanishing), q.P(c.vanishing + 1));
     for (int i = 2; i <= c.n; ++i) LineTo(ScreenDC, Trunc(q.P(c.vanishing + i).x), Trunc(q.P(c.vanishing + i).y));
 }
@@ -593,7 +589,7 @@ void Step42() {
     ComputeConoid(Fine);
     ClearScreen();
     Directrices();
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     for (int i = 0; i <= Fine.n; ++i) q.Line(5 + i, Fine.vanishing + i);
     VanishingCurve(Fine);
     ConoidLetters();

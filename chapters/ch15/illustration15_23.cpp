@@ -17,10 +17,6 @@ constexpr int StepCount = 12;
 const Drawing d(DesignUnits);
 const Slots q;
 
-constexpr int Thick0 = 201, Thick2 = 203, Thick4 = 205, Thick14 = 215;
-constexpr int Thin0 = 181, Thin4 = 185, Thin9 = 190;
-constexpr int Green131 = 131, Dashed220 = 220;
-constexpr int BlueBrush = 75, RedBrush = 80, WhiteBrush = 85;
 
 // The entries of the point table.  The cylinder's (step 0):
 constexpr int HLeft = 0, KRight = 1, O = 2, Corner3 = 3, Corner4 = 4, P = 5, D = 6, Dbar = 7, Back8 = 8,
@@ -166,8 +162,8 @@ void ComputeCone() {
 }
 
 // ----------------------------------------------------------- drawing
-void Arc16(int pen, int n, int start) {
-    SelectSlot(pen);
+void Arc16(Pen pen, int n, int start) {
+    Select(pen);
     DrawPolyBufScaled(n, start);
 }
 void Generator(int base, int top) {
@@ -185,28 +181,28 @@ void Upright(double h, std::initializer_list<TableLabel> labels) { q.Labels(h, 0
 void Step0() {
     SetCaption("    15.23    Пересечение  прямой  с  поверхностью");
     ComputeCylinder();
-    Arc16(Thick4, 8, BaseFL + 14);
+    Arc16(ThickPen(4), 8, BaseFL + 14);
     DrawPolyBufScaled(15, BaseFR);
     DrawPolyBufScaled(4, BaseBR);
     DrawPolyBufScaled(8, TopFL + 14);
     DrawPolyBufScaled(15, TopFR);
     DrawPolyBufScaled(3, TopBR);
-    Arc16(Dashed220, 6, BaseFL + 2);
+    Arc16(DashedPen(12), 6, BaseFL + 2);
     DrawPolyBufScaled(15, BaseBL);
     DrawPolyBufScaled(10, BaseBR + 10);
     DrawPolyBufScaled(7, TopFL);
     DrawPolyBufScaled(14, TopBL);
     DrawPolyBufScaled(11, TopBR + 8);
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     Generator(BaseFL + 14, TopFL + 14);
     Generator(BaseBR + 6, TopBR + 6);
     q.Line(Trace, A1End);
     q.Line(Trace, AEnd);
-    SelectSlot(Thick0);
+    Select(ThickPen(0));
     Line(q.P(HLeft), {q.P(KRight).x, q.P(HLeft).y});
     Line({q.P(HLeft).x, q.P(KRight).y}, q.P(KRight));
-    q.Dots(Thin4, BlueBrush, {P, D, Dbar}, 3);
-    Line(Thin0, q.Off(Dbar, -4, -20), q.Off(Dbar, 7, -20));
+    q.Dots(ThinPen(4), ColorBrush(4), {P, D, Dbar}, 3);
+    Line(ThinPen(0), q.Off(Dbar, -4, -20), q.Off(Dbar, 7, -20));
     SetTextColor(ScreenDC, 0);
     const Pt kLeft = {q.P(HLeft).x, q.P(KRight).y};
     Labels(16, 0, 3,
@@ -221,42 +217,42 @@ void Step0() {
 }
 
 void Step1() {
-    q.Dots(Thin9, RedBrush, {B1, A1}, 3);
+    q.Dots(ThinPen(9), ColorBrush(9), {B1, A1}, 3);
     Italic(16, {{A1, -4, 4, "A"}, {B1, -3, 5, "B"}});
     Upright(13, {{A1, 4, 11, "1"}, {B1, 6, 12, "1"}});
 }
 
 void Step2() {
-    q.Line(Green131, A1, Acyl);
+    q.Line(EmeraldPen, A1, Acyl);
     q.Line(B1, Bcyl);
-    q.Dots(Thin9, RedBrush, {Acyl, Bcyl, B1, A1}, 3);
+    q.Dots(ThinPen(9), ColorBrush(9), {Acyl, Bcyl, B1, A1}, 3);
     Italic(16, {{Acyl, 7, -3, "A"}, {Bcyl, 7, -3, "B"}});
 }
 
 void Step3() {
-    q.Line(Thick14, Trace, A1End);
+    q.Line(ThickPen(14), Trace, A1End);
     q.Line(Trace, AEnd);
-    q.Line(Thick4, Trace, BehindA1);
+    q.Line(ThickPen(4), Trace, BehindA1);
     q.Line(B1, A1End);
     q.Line(Trace, BehindA);
     q.Line(Bcyl, AEnd);
-    q.Line(Dashed220, BehindA, Bcyl);
+    q.Line(DashedPen(12), BehindA, Bcyl);
     q.Line(BehindA1, B1);
-    q.Dots(Thin4, WhiteBrush, {Acyl, Bcyl, B1, A1}, 3);
+    q.Dots(ThinPen(4), ColorBrush(14), {Acyl, Bcyl, B1, A1}, 3);
 }
 
 void Step4() {
     ComputeCone();
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     ConeArc(TangentL, TangentR);
     q.Line(T, TangentR);
     Line(q.P(T), {q.P(TangentL).x - Sx(), q.P(TangentL).y});
     q.Line(C, ConeA1End);
     q.Line(C, ConeAEnd);
-    SelectSlot(Dashed220);
+    Select(DashedPen(12));
     ConeArc(TangentR, TangentL);
-    q.Line(Green131, T, T1);
-    q.Dots(Thin9, RedBrush, {T, T1}, 2.5);
+    q.Line(EmeraldPen, T, T1);
+    q.Dots(ThinPen(9), ColorBrush(9), {T, T1}, 2.5);
     Italic(16, {{T, 10, -5, "T"}, {T1, 10, -7, "T"}});
     Italic(18, {{ConeA1End, -18, -6, "a"}, {ConeAEnd, -8, 6, "a"}});
     Upright(13, {{ConeA1End, -9, 1, "1"}, {T1, 19, 0, "1"}});
@@ -264,8 +260,8 @@ void Step4() {
 }
 
 void Step5() {
-    q.Line(Green131, Acone, A1cone);
-    SelectSlot(Thin9);
+    q.Line(EmeraldPen, Acone, A1cone);
+    Select(ThinPen(9));
     q.Dots({Acone, A1cone}, 2.5);
     Italic(16, {{Acone, 1, -23, "A"}, {A1cone, 7, -23, "A"}});
     Upright(13, {{A1cone, 17, -14, "1"}});
@@ -286,40 +282,40 @@ void Step7() {
 }
 
 void Step8() {
-    q.Line(Thick2, C, Bcone);
-    SelectSlot(Thin9);
+    q.Line(ThickPen(2), C, Bcone);
+    Select(ThinPen(9));
     q.Dots({Cut1, Cut2, C, Bcone}, 2.5);
     Upright(14, {{Cut1, -2, 4, "1"}, {Cut2, -5, 4, "2"}});
 }
 
 void Step9() {
-    SelectSlot(Thin4);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     q.Line(Cut1, T);
     q.Line(Cut2, T);
     q.Dots({K, L}, 2.5);
-    q.Dots(Thin9, RedBrush, {Cut1, Cut2}, 2.5);
+    q.Dots(ThinPen(9), ColorBrush(9), {Cut1, Cut2}, 2.5);
     Italic(16, {{K, -18, -6, "K"}, {L, -14, -5, "L"}});
 }
 
 void Step10() {
-    q.Line(Thick14, C, ConeA1End);
+    q.Line(ThickPen(14), C, ConeA1End);
     q.Line(C, ConeAEnd);
-    q.Line(Thick4, C, A1R);
+    q.Line(ThickPen(4), C, A1R);
     q.Line(ConeA1End, A1L);
     q.Line(C, AR);
     q.Line(ConeAEnd, AL);
-    q.Line(Dashed220, A1R, A1L);
+    q.Line(DashedPen(12), A1R, A1L);
     q.Line(AR, AL);
-    SelectSlot(Thin9);
+    Select(ThinPen(9));
     q.Dots({C, Acone, A1cone}, 2.5);
-    q.Dots(Thin4, WhiteBrush, {L, K}, 2.5);
+    q.Dots(ThinPen(4), ColorBrush(14), {L, K}, 2.5);
 }
 
 void Step11() {
-    q.Line(Green131, K, K1);
+    q.Line(EmeraldPen, K, K1);
     q.Line(L, L1);
-    q.Dots(Thin4, WhiteBrush, {L, K, K1, L1}, 2.5);
+    q.Dots(ThinPen(4), ColorBrush(14), {L, K, K1, L1}, 2.5);
 }
 
 const StepRoutine Steps[StepCount] = {Step0, Step1, Step2, Step3, Step4,  Step5,

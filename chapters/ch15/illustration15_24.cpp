@@ -18,10 +18,6 @@ constexpr int StepCount = 48;
 const Drawing d(DesignUnits);
 const Slots q;
 
-constexpr int Thin0 = Thin(0), Thin2 = Thin(2), Thin4 = Thin(4), Thin9 = Thin(9), Thin14 = Thin(14);
-constexpr int Thick0 = Thick(0), Thick2 = Thick(2), Thick4 = Thick(4), Thick9 = Thick(9), Thick14 = Thick(14);
-constexpr int DashDot219 = 219, Dashed220 = 220;
-constexpr int BlueBrush = Brush(4), RedBrush = Brush(9), WhiteBrush = Brush(14);
 
 // ------------------------------------------------------ the sphere stage
 constexpr int KLeft = 0, KRight = 1, P = 2, D = 3, O = 4, O1 = 5, K = 6, True7 = 7, Foot8 = 8, Foot9 = 9,
@@ -87,8 +83,8 @@ Pt TrueFoot(double f) { return Dev(tx[True7] + f * R, ty[True7] + TrueRadius(f))
 // ------------------------------------------------------------ drawing
 // Marks: given points blue (GivenDots), constructed ones open (OpenDots),
 // found ones red, erasing ones white.
-void RedMarks(std::initializer_list<Pt> points, double r) { Dots(Thin9, RedBrush, points, r); }
-void WhiteDots(std::initializer_list<Pt> points, double r) { Dots(Thin14, WhiteBrush, points, r); }
+void RedMarks(std::initializer_list<Pt> points, double r) { Dots(ThinPen(9), ColorBrush(9), points, r); }
+void WhiteDots(std::initializer_list<Pt> points, double r) { Dots(ThinPen(14), ColorBrush(14), points, r); }
 // A circle of design radius about a device point, outline only.
 void CircleAbout(Pt c, double r) { DrawEllipseArcBetweenSlopes(c.x, c.y, Sx(r), Sy(r), 0, 0, 0); }
 void SectionCircles(std::initializer_list<int> centres) {
@@ -97,7 +93,7 @@ void SectionCircles(std::initializer_list<int> centres) {
 Pt P1(int i) { return q.Off(i, 1, 0); }   // a mark one unit right of its point
 
 void SphereHK() {
-    SelectSlot(Thick0);
+    Select(ThickPen(0));
     Line(q.Off(KLeft, 100, 0), q.XY(KRight, KLeft));
     Line(q.XY(KLeft, KRight), q.P(KRight));
 }
@@ -108,7 +104,7 @@ void SphereLabels() {
 // The true radius turned about 7 onto the horizontal: 9-10 on k, K-7, 7 to
 // the end given and the lower right quarter of the circle about 7.
 void TrueSizeGroup() {
-    SelectSlot(Thick9);
+    Select(ThickPen(9));
     q.Line(Foot9, Foot10);
     q.Line(K, True7);
     q.Line(True7, TrueEnd);
@@ -125,7 +121,7 @@ void Ticks() {
 }
 void RadiusTick() { Tick(q.P(True7), 38, -5, 42, 5); }
 // The vertical carrying the true radius of the sections at f R.
-void TrueVertical(double f) { Line(Thick2, TrueTop(f), TrueFoot(f)); }
+void TrueVertical(double f) { Line(ThickPen(2), TrueTop(f), TrueFoot(f)); }
 // The picture of the sphere redrawn after a region clear, over h, k and the
 // true radius: the marks of P, D, O and the poles, the lines from P and the
 // circles drawn so far.
@@ -133,7 +129,7 @@ void RedrawSphere(std::initializer_list<int> centres, double centreDot, double p
     GivenDots({q.P(P), q.P(D)}, 3);
     GivenDots({q.P(O)}, centreDot);
     GivenDots({q.P(RearPole), q.P(FrontPole)}, poleDot);
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     q.Line(P, K);
     q.Line(P, True7);
     CircleAbout(q.P(O), CentreRadius);
@@ -144,10 +140,10 @@ void Step0() {
     SetCaption("    15.24    Перспектива  поверхностей  второго  порядка");
     ComputeSphere();
     SphereHK();
-    Line(Thin9, q.Off(O, -1, 0), q.Off(O1, -1, 0));
+    Line(ThinPen(9), q.Off(O, -1, 0), q.Off(O1, -1, 0));
     GivenDots({q.P(P), q.P(D)}, 3);
     GivenDots({q.P(O)}, 1.8);
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     CircleAbout(q.P(O), CentreRadius);
     OpenDots({q.P(O1)}, 2);
     SetTextColor(ScreenDC, 0);
@@ -158,8 +154,8 @@ void Step0() {
 }
 
 void Step1() {
-    q.Line(Thick9, K, True7);
-    q.Line(Thin4, P, K);
+    q.Line(ThickPen(9), K, True7);
+    q.Line(ThinPen(4), P, K);
     q.Line(P, True7);
     OpenDots({q.P(O1), q.P(K)}, 2);
     Letters(16, {L(K, 10, -50, "R"), L(K, -3, 4, "K")});
@@ -167,33 +163,33 @@ void Step1() {
 }
 
 void Step2() {
-    q.Line(Thin4, D, Foot8);
+    q.Line(ThinPen(4), D, Foot8);
     OpenDots({q.P(O1), q.P(Foot8)}, 2);
     Text15_24Page3();
 }
 
 void Step3() {
-    q.Line(Thick9, Foot9, Foot10);
-    SelectSlot(Thin0);
+    q.Line(ThickPen(9), Foot9, Foot10);
+    Select(ThinPen(0));
     Ticks();
     OpenDots({q.P(Foot8), q.P(Foot9), q.P(Foot10)}, 2);
 }
 
 void Step4() {
-    q.Line(Thin4, Foot9, D);
+    q.Line(ThinPen(4), Foot9, D);
     q.Line(Foot10, D);
     OpenDots({q.P(Foot9), q.P(Foot10), P1(Plan11), P1(Plan13)}, 2);
 }
 
 void Step5() {
-    q.Line(Thin4, Plan11, RearPole);
+    q.Line(ThinPen(4), Plan11, RearPole);
     q.Line(Plan13, FrontPole);
     OpenDots({P1(Plan11), P1(Plan13)}, 2);
     GivenDots({P1(RearPole), P1(FrontPole)}, 2);
 }
 
 void Step6() {
-    SelectSlot(Thin14);
+    Select(ThinPen(14));
     q.Line(D, Foot8);
     q.Line(Foot9, D);
     q.Line(Plan11, RearPole);
@@ -202,39 +198,39 @@ void Step6() {
     q.Line(O, O1);
     WhiteDots({P1(Plan11), P1(Plan13), q.P(O1)}, 2);
     WhiteRectPx(q.Off(O1, 7, 0).x, q.Off(O1, 7, 0).y, q.Off(O1, 24, 16).x, q.Off(O1, 24, 16).y);
-    Line(Thin9, q.Off(O, -1, 0), q.Off(O1, -1, 0));
-    q.Line(Thin4, P, K);
+    Line(ThinPen(9), q.Off(O, -1, 0), q.Off(O1, -1, 0));
+    q.Line(ThinPen(4), P, K);
     GivenDots({P1(RearPole), P1(FrontPole), q.P(O)}, 2);
     GivenDots({q.P(D)}, 3);
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     CircleAbout(q.P(O), CentreRadius);
     OpenDots({q.P(Foot9), q.P(Foot10), q.P(Foot8)}, 2);
 }
 
 void Step7() {
     WhiteRectPx(q.Off(K, 10, -50).x, q.Off(K, 10, -50).y, q.Off(K, 25, -35).x, q.Off(K, 25, -35).y);
-    SelectSlot(Thick9);
+    Select(ThickPen(9));
     Line(q.P(True7), q.Off(TrueEnd, -1, 0));
     const Pt c = q.P(True7);
     Arc(ScreenDC, Trunc(c.x - Sx(R)), Trunc(c.y - Sy(R)), Trunc(c.x + Sx(R)), Trunc(c.y + Sy(R)), Trunc(q.P(K).x),
         Trunc(q.P(K).y), Trunc(q.P(TrueEnd).x), Trunc(q.P(TrueEnd).y));
-    SelectSlot(Thin0);
+    Select(ThinPen(0));
     RadiusTick();
     OpenDots({q.P(K)}, 2);
     TrueRLabel();
 }
 
 void Step8() {
-    SelectSlot(Thin14);
+    Select(ThinPen(14));
     Ticks();
     RadiusTick();
-    q.Line(Thin4, 15, D);
+    q.Line(ThinPen(4), 15, D);
     q.Line(16, D);
     OpenDots({q.P(15), q.P(16), P1(17), P1(19)}, 2);
 }
 
 void Step9() {
-    q.Line(Thin4, 17, 18);
+    q.Line(ThinPen(4), 17, 18);
     q.Line(19, 20);
     OpenDots({P1(17), P1(19)}, 2);
     OpenDots({P1(18), P1(20)}, 1.8);
@@ -246,16 +242,16 @@ void Step10() {
 }
 
 void Step11() {
-    q.Line(Thick2, 18, 22);
+    q.Line(ThickPen(2), 18, 22);
     q.Line(20, 23);
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     Line(TrueFoot(0.5), q.P(21));
     q.Line(21, P);
     OpenDots({P1(18), P1(20)}, 1.8);
 }
 
 void Step12() {
-    SelectSlot(Thick2);
+    Select(ThickPen(2));
     SectionCircles({18, 20});
 }
 
@@ -273,21 +269,21 @@ void Step13() {
 void Step14() {
     TrueVertical(0.75);
     OpenDots({TrueTop(0.75)}, 2);
-    q.Line(Thin4, 24, D);
+    q.Line(ThinPen(4), 24, D);
     q.Line(25, D);
     OpenDots({q.P(24), q.P(25), q.P(27), q.P(29)}, 2);
 }
 
 void Step15() {
-    q.Line(Thin4, 27, 28);
+    q.Line(ThinPen(4), 27, 28);
     q.Line(29, 30);
     OpenDots({q.P(27), q.P(29), q.P(28), q.P(30)}, 2);
 }
 
 void Step16() {
-    q.Line(Thick2, 28, 32);
+    q.Line(ThickPen(2), 28, 32);
     q.Line(30, 33);
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     Line(TrueFoot(0.75), q.P(31));
     q.Line(31, P);
     OpenDots({q.P(28), q.P(30)}, 1.8);
@@ -296,7 +292,7 @@ void Step16() {
 void Step17() {
     // Circles in device pixels, radius rho times ScaleY, until step 18
     // redraws them as the design circles the others are.
-    SelectSlot(Thick2);
+    Select(ThickPen(2));
     for (int c : {28, 30}) DrawCircleArcBetweenSlopes(q.P(c).x, q.P(c).y, Sy(Rho[c]), 0, 0, 0);
 }
 
@@ -315,7 +311,7 @@ void Step18() {
 
 void Step19() {
     TrueVertical(0.25);
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     q.Line(34, D);
     q.Line(35, D);
     q.Line(37, 38);
@@ -325,10 +321,10 @@ void Step19() {
 }
 
 void Step20() {
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     Line(XY(TrueTop(0.25), q.P(41)), q.P(41));
     q.Line(41, P);
-    q.Line(Thick2, 38, 42);
+    q.Line(ThickPen(2), 38, 42);
     q.Line(40, 43);
 }
 
@@ -340,7 +336,7 @@ void Step21() {
 void Step22() {
     WhiteRectPx(Sx(350), Sy(260), ScreenWidth, ScreenHeight);
     SphereHK();
-    q.Line(Thick4, K, True7);
+    q.Line(ThickPen(4), K, True7);
     RedrawSphere({18, 20, 28, 30, 38, 40}, 2, 1.5);
     OpenDots({q.P(18), q.P(20), q.P(28), q.P(30), q.P(38), q.P(40)}, 1.5);
     SphereLabels();
@@ -358,7 +354,7 @@ void Step23() {
     IntersectLineCircle(tx[38], ty[38], Rho[38], c.x, c.y, -1 / axis);
     const double b = std::hypot(IsectAX - c.x, IsectAY - c.y);
     EllipseToPolyBuf(c.x, c.y, a, b, axis, 700);
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     DrawPolyBufScaled(1400, 0);
 }
 
@@ -474,13 +470,13 @@ void ComputeSection(double y12, double e1, double e2) {
 Pt Trace(double y) { return Dev(V.trace, y); }
 
 void Meridian() {
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     DrawPolyBufScaled(400, 0);
     DrawPolyBufScaled(400, 802);
 }
-void ContourParabola(int pen) {
+void ContourParabola(Pen pen) {
     ParabolaToPolyBuf(tx[Apex], ty[Apex], Pic.a, Pic.c, 400);
-    SelectSlot(pen);
+    Select(pen);
     DrawPolyBufScaled(400, 0);
     DrawPolyBufScaled(400, 802);
 }
@@ -500,19 +496,19 @@ void Step24() {
     ComputeParaboloid(1.25);
     ParabolaToPolyBuf(tx[Vertex2], ty[Vertex2], V.L, V.H, 400);
     ClearScreen();
-    SelectSlot(Thin0);
+    Select(ThinPen(0));
     Line(q.P(Ground0), q.Off(Ground1, 20, 0));
     Line(Dev(V.trace, ty[Vertex2] + 15), Dev(V.trace + 25, ty[Vertex2] + 15));
-    SelectSlot(DashDot219);
+    Select(DashDotPen(0));
     Line(q.Off(Vertex2, 0, -10), Dev(tx[Vertex2], ty[Centre3] + V.L + 10));
     Line(Dev(tx[Centre3] - V.L - 10, ty[Centre3]), Dev(tx[Centre3] + V.L + 10, ty[Centre3]));
-    q.Line(Thin2, S1, S2);
-    SelectSlot(Thick4);
+    q.Line(ThinPen(2), S1, S2);
+    Select(ThickPen(4));
     CircleAbout(q.P(Centre3), V.L);
     Meridian();
     Line(Dev(tx[Vertex2] - V.L, ty[Ground0]), Dev(tx[Vertex2] + V.L, ty[Ground0]));
     GivenDots({q.P(S1), q.P(S2)}, 3);
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     Line(Trace(ty[Centre3] + 100), Trace(ty[Centre3] - 90));
     Line(Trace(ty[Ground0]), Trace(ty[Vertex2] - 20));
     SetTextColor(ScreenDC, 0);
@@ -527,7 +523,7 @@ void Step24() {
 void PrincipalRay(int s) { Line(q.P(s), Dev(tx[Centre3] + V.L - 1, ty[s])); }
 
 void Step25() {
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     const double xP = tx[Centre3] + V.L;
     PrincipalRay(S1);
     PrincipalRay(S2);
@@ -538,11 +534,11 @@ void Step25() {
 }
 
 void Step26() {
-    SelectSlot(Thin0);
+    Select(ThinPen(0));
     Line(q.P(KStart), Dev(790, ty[KStart]));
     Line(Dev(400, ty[HRight]), q.P(HRight));
     LabelBar(q.P(Dbar), 4, 15, -19);
-    SelectSlot(Thick0);
+    Select(ThickPen(0));
     Tick(q.P(Dbar), -52, -5, -48, 5);
     Tick(q.P(Dp), 48, -5, 52, 5);
     Tick(PicturePrincipalRayTick(), 58, -5, 62, 5);
@@ -552,7 +548,7 @@ void Step26() {
 }
 
 void Step27() {
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     const double y3 = ty[Centre3], x3 = tx[Centre3], l = V.L;
     Path({Trace(y3 + l), Dev(x3 - l, y3 + l), Dev(x3 - l, y3 - l), Trace(y3 - l)});
     OpenDots({q.P(Corner55), q.P(Corner56), Trace(y3 + l), Trace(y3 - l)}, 2.5);
@@ -561,21 +557,21 @@ void Step27() {
 }
 
 void Step28() {
-    q.Line(Thin4, Corner55, Pp);
+    q.Line(ThinPen(4), Corner55, Pp);
     q.Line(Corner56, Pp);
     OpenDots({q.P(Corner55), q.P(Corner56)}, 2.5);
 }
 
 void Step29() {
-    q.Line(Thin4, Corner55, Dbar);
+    q.Line(ThinPen(4), Corner55, Dbar);
     q.Line(Corner56, Dp);
     OpenDots({q.P(Corner55), q.P(Corner56)}, 2.5);
 }
 
-void Step30() { Line(Thin4, q.P(Far57), q.XY(Far58, Far57)); }
+void Step30() { Line(ThinPen(4), q.P(Far57), q.XY(Far58, Far57)); }
 
 void Step31() {
-    q.Line(Thin4, Tangent6, S1);
+    q.Line(ThinPen(4), Tangent6, S1);
     q.Line(Tangent7, S1);
     OpenDots({q.P(Trace8), q.P(Trace9)}, 2.5);
     Digits15({L(Trace8, 5, -14, "4"), L(Trace9, 4, 1, "3")});
@@ -586,14 +582,14 @@ void Verticals() {
 }
 
 void Step32() {
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     Verticals();
     OpenDots({q.P(Side59), q.P(Side60)}, 2.5);
     Digits15({L(Side59, -4, 4, "3"), L(Side60, -4, 4, "4")});
 }
 
 void Step33() {
-    SelectSlot(Thin9);
+    Select(ThinPen(9));
     EllipseAbout(tx[Pp] + 0.5, ty[BaseCentre], Pic.a, Pic.b, 0);
     RedMarks({q.XY(Side60, BaseCentre), Dev(tx[Side59] + 0.5, ty[BaseCentre]), q.XY(Pp, Far57),
              q.XY(Pp, KStart), q.XY(Pp, BaseCentre)},
@@ -601,7 +597,7 @@ void Step33() {
 }
 
 void Step34() {
-    q.Line(Thin4, Contour10, S2);
+    q.Line(ThinPen(4), Contour10, S2);
     RedMarks({q.P(Contour10)}, 2);
     Text15_24Page6();
 }
@@ -610,50 +606,50 @@ Pt Contour11Foot() { return q.XY(Contour11, Ground0); }
 
 void Step35() {
     RedMarks({q.P(Contour11)}, 2);
-    Line(Thick9, q.P(Contour11), Contour11Foot());
+    Line(ThickPen(9), q.P(Contour11), Contour11Foot());
     GivenDots({Trace(ty[S2])}, 3);
     Italic17({L(Contour11, 6, -16, "A")});
     Upright(12, {L(Contour11, 17, -9, "2")});
 }
 
 void Step36() {
-    q.Line(Thick9, SquareCentre, Apex);
+    q.Line(ThickPen(9), SquareCentre, Apex);
     Italic17({L(Apex, -2, -18, "A")});
 }
 
 void Step37() {
-    q.Line(Thick14, SquareCentre, Apex);
+    q.Line(ThickPen(14), SquareCentre, Apex);
     GivenDots({q.P(Pp)}, 3);
-    q.Line(DashDot219, SquareCentre, Apex);
-    ContourParabola(Thick9);
+    q.Line(DashDotPen(0), SquareCentre, Apex);
+    ContourParabola(ThickPen(9));
 }
 
 void Step38() {
-    Line(Thick14, q.P(Contour11), Contour11Foot());
+    Line(ThickPen(14), q.P(Contour11), Contour11Foot());
     Tick(PicturePrincipalRayTick(), 58, -5, 62, 5);
-    Line(Thin4, q.P(Contour11), Contour11Foot());
+    Line(ThinPen(4), q.P(Contour11), Contour11Foot());
     // The erased tick crossed the principal ray of the plan: the ray again,
     // so that it keeps no notch.
     PrincipalRay(S1);
     RedMarks({q.P(Contour11)}, 2);
     ComputeParaboloid(2.5);
     WhiteRectPx(Sx(400), Sy(300), ScreenWidth, ScreenHeight);
-    SelectSlot(Thin0);
+    Select(ThinPen(0));
     Line(Dev(tx[Dp] + 20, ty[KStart]), {static_cast<double>(ScreenWidth), q.P(KStart).y});
     Line(Dev(tx[Dp] - 7, ty[HRight]), {static_cast<double>(ScreenWidth), q.P(HRight).y});
-    SelectSlot(Dashed220);
+    Select(DashedPen(12));
     BaseEllipseHalf(1);
-    q.Line(DashDot219, SquareCentre, Apex);
+    q.Line(DashDotPen(0), SquareCentre, Apex);
     RedMarks({q.XY(Pp, Apex), q.XY(Pp, BaseCentre)}, 2);
     GivenDots({q.P(Pp), q.P(Dp)}, 2);
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     Verticals();
     q.Line(Corner55, Pp);
     q.Line(Corner56, Pp);
     q.Line(Corner56, Dp);
     q.Line(Far57, Far58);
     BaseEllipseHalf(2);
-    ContourParabola(Thin4);
+    ContourParabola(ThinPen(4));
     OpenDots({q.P(Corner55), q.P(Corner56), q.P(Side59), q.P(Side60)}, 2);
     Italic17({L(Pp, 5, -18, "P"), L(Dp, -2, -19, "D"), L(q.XY(Pp, Apex), -3, -20, "A"),
               L(Dev(780, ty[KStart]), 0, 4, "k"), L(Dev(780, ty[HRight]), 0, -18, "h"), L(Dev(700, ty[Apex]), 0, 20, "M")});
@@ -662,9 +658,9 @@ void Step38() {
 }
 
 void Step39() {
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     BaseEllipseHalf(2);
-    ContourParabola(Thick4);
+    ContourParabola(ThickPen(4));
     RedMarks({q.XY(Pp, Apex)}, 2);
 }
 
@@ -684,7 +680,7 @@ void Recompute(const SectionStep& s) {
 void Step40() {
     Recompute(Step40Cut);
     WhiteRectPx(Sx(400), 0, ScreenWidth, Sy(170));
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     d.Line(Left12, Right13);
     CircleAbout(d.At(Centre3), Cut.rho);
     RedMarks({Dev(tx[Vertex2], ty[Left12])}, 2);
@@ -692,40 +688,40 @@ void Step40() {
 }
 
 void Step41() {
-    SelectSlot(Thin9);
+    Select(ThinPen(9));
     d.Line(S1, Tangent14);
     d.Line(S1, Tangent15);
     RedMarks({d.At(Trace16), d.At(Trace17)}, 2);
     const double x = tx[Trace16], y = ty[Trace16];
-    SelectSlot(Thin0);
+    Select(ThinPen(0));
     Path({Dev(x, y + 8), Dev(x + 50, y - 12), Dev(x + 70, y - 12)});
     Letters(18, {L(Dev(x, y), 56, -30, "a")});
 }
 
 void Step42() {
-    SelectSlot(Thin9);
+    Select(ThinPen(9));
     d.Line(S2, Left12);
     d.Line(S2, Right13);
     Line(d.At(S2), Dev(tx[Vertex2], ty[Left12]));
     RedMarks({d.At(19), d.At(20)}, 2);
     const double x = tx[Trace16], y = ty[19];
-    SelectSlot(Thin0);
+    Select(ThinPen(0));
     Path({Dev(x, y - 11), Dev(x + 55, y - 30), Dev(x + 80, y - 30)});
     Letters(18, {L(d.At(19), 60, -48, "2b")});
 }
 
 void SectionEllipse() {
     RedMarks({Dev(tx[Pp], Cut.y66)}, 2);
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     EllipseAbout(tx[Pp], Cut.y66, Cut.a, Cut.b, 1);
-    SelectSlot(Dashed220);
+    Select(DashedPen(12));
     EllipseAbout(tx[Pp], Cut.y66, Cut.a, Cut.b, 2);
     Line(Dev(tx[Pp], Cut.y65), Dev(tx[Pp] + 5, Cut.y65));
 }
 
 void Step43() { SectionEllipse(); }
 
-void Step44() { Line(Thick4, Dev(tx[Pp] - 85, ty[HRight]), Dev(tx[Pp] + 85, ty[HRight])); }
+void Step44() { Line(ThickPen(4), Dev(tx[Pp] - 85, ty[HRight]), Dev(tx[Pp] + 85, ty[HRight])); }
 
 void Step45() {
     Recompute(Step45Cut);
@@ -741,9 +737,9 @@ void Step47() {
     Recompute(Step47Cut);
     const double y = Cut.y65 + 21, b = std::fabs(Cut.b);
     RedMarks({Dev(tx[Pp], y)}, 2);
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     EllipseAbout(tx[Pp] - 1, y, Cut.a, b, 2);
-    SelectSlot(Dashed220);
+    Select(DashedPen(12));
     EllipseAbout(tx[Pp] - 1, y, Cut.a, b, 1);
     Line(Dev(tx[Pp], Cut.y65), Dev(tx[Pp] + 5, Cut.y65));
 }

@@ -18,10 +18,6 @@ constexpr int StepCount = 79;
 const Drawing d(DesignUnits);
 const Slots q;
 
-constexpr int Thin0 = 181, Thin2 = 183, Thin4 = 185, Thin9 = 190, Thin14 = 195;
-constexpr int Thick0 = 201, Thick2 = 203, Thick4 = 205, Thick9 = 210, Thick14 = 215;
-constexpr int Dashed220 = 220, Green131 = 131;
-constexpr int BlueBrush = 75, RedBrush = 80, WhiteBrush = 85;
 constexpr COLORREF Red = 255;
 
 void Set(int i, double x, double y) { d.Set(i, x, y); }
@@ -32,7 +28,7 @@ double Deg(double degrees) { return degrees * Pi / 180; }
 // construction finds (OpenDots), red at the feet carried by perpendiculars.
 constexpr double MarkR = 2;
 // The degree sign of an angle's value: a ring of the marks' radius.
-void DegreeRing(Pt p) { Dots(Thin0, WhiteBrush, {p}, MarkR); }
+void DegreeRing(Pt p) { Dots(ThinPen(0), ColorBrush(14), {p}, MarkR); }
 
 // Labels: letters (italic 16), their index digits (12), the numbers of the
 // points (14), the captions (20), the Greek and the angle values in the
@@ -136,9 +132,9 @@ void ComputeBlock() {
 // The elevation's rectangle between the bottom (y of entry 8) and the top
 // (y of 9), its front edge and its hidden back edge.
 void Elevation() {
-    Path(Thick4, {q.XY(LeftC, Ground), q.XY(RightC, Ground), q.XY(RightC, Top), q.XY(LeftC, Top), q.XY(LeftC, Ground)});
+    Path(ThickPen(4), {q.XY(LeftC, Ground), q.XY(RightC, Ground), q.XY(RightC, Top), q.XY(LeftC, Top), q.XY(LeftC, Ground)});
     Line(q.XY(Front, Ground), q.XY(Front, Top));
-    Line(Dashed220, q.XY(BackC, Ground), q.XY(BackC, Top));
+    Line(DashedPen(12), q.XY(BackC, Ground), q.XY(BackC, Top));
 }
 
 void Step0() {
@@ -146,18 +142,18 @@ void Step0() {
     ComputeBlock();
     // The labels are black whether or not a page is printed.
     SetTextColor(ScreenDC, 0);
-    q.Path(Thick4, {Front, LeftC, BackC, RightC, Front});
+    q.Path(ThickPen(4), {Front, LeftC, BackC, RightC, Front});
     Elevation();
-    Line(Thin0, Q(Ground), q.XY(Top, Ground));
+    Line(ThinPen(0), Q(Ground), q.XY(Top, Ground));
     Text15_25Page1();
 }
 
 void Step1() {
-    q.Line(Thick0, K1a, K1b);
-    Line(Thin0, Q(Ground), q.XY(Top, Ground));
+    q.Line(ThickPen(0), K1a, K1b);
+    Line(ThinPen(0), Q(Ground), q.XY(Top, Ground));
     Line(q.XY(Ground, H2), q.XY(Top, H2));
     Path({Q(P1), q.Off(P1, 20, 40), q.Off(P1, 40, 40)});
-    q.Line(Thin4, P1, S1);
+    q.Line(ThinPen(4), P1, S1);
     GivenDots({Q(P1), Q(S1), q.XY(P1, H2)}, MarkR);
     Letters16({L(Ground, 3, 3, "k"), L(K1a, 3, 3, "k"), L(S1, 12, -10, "S"), L(q.XY(Ground, H2), 3, -20, "h"),
                L(P1, 25, 20, "P"), L(q.XY(P1, H2), -5, -23, "P")});
@@ -166,12 +162,12 @@ void Step1() {
 }
 
 void Step2() {
-    SelectSlot(Green131);
+    Select(EmeraldPen);
     Line(Q(L1), q.Off(L1, 0, -15));
     Line(Q(Kx1), q.Off(Kx1, 0, -15));
     Line(q.XY(L1, H2), At(q.XY(L1, H2), 0, 13));
     Line(q.XY(Kx1, H2), At(q.XY(Kx1, H2), 0, 13));
-    q.Line(Thin4, S1, L1);
+    q.Line(ThinPen(4), S1, L1);
     q.Line(S1, Kx1);
     GivenDots({Q(L1), Q(Kx1), q.XY(L1, H2), q.XY(Kx1, H2)}, MarkR);
     Line(Q(LeftC), q.XY(LeftC, Front));
@@ -204,7 +200,7 @@ struct Frame25 {
     double pdx, pdy, kdx, kdy, ldx, ldy;
 };
 void PerspectiveFrame(const Frame25& f) {
-    Line(Thick0, Q(f.k), q.XY(f.h, f.k));
+    Line(ThickPen(0), Q(f.k), q.XY(f.h, f.k));
     Line(q.XY(f.k, f.h), Q(f.h));
     GivenDots({Q(f.p), Q(f.p + 1), Q(f.p + 2)}, MarkR);
     OpenDots({Q(f.n), Q(f.n + 1), Q(f.n + 2)}, MarkR);
@@ -219,49 +215,49 @@ void Step4() {
 }
 
 void Step5() {
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     const int lines[][2] = {{N2, NKv}, {N1, NP}, {N3, NKv}, {N2, NL}, {NLf, NL}};
     for (const auto& l : lines) q.Line(l[0], l[1]);
     OpenDots({Q(N1), Q(N2), Q(N3)}, MarkR);
-    Dots(Thick4, WhiteBrush, {Q(N2), Q(NLf), Q(NBf), Q(NRf)}, MarkR);
+    Dots(ThickPen(4), ColorBrush(14), {Q(N2), Q(NLf), Q(NBf), Q(NRf)}, MarkR);
 }
 
 void Step6() {
-    Line(Thick4, Q(N2), q.XY(N2, NFt));
+    Line(ThickPen(4), Q(N2), q.XY(N2, NFt));
     OpenDots({Q(N2)}, MarkR);
 }
 
 void Step7() {
-    Line(Thin4, q.XY(N2, NFt), Q(NL));
+    Line(ThinPen(4), q.XY(N2, NFt), Q(NL));
     Line(q.XY(N2, NFt), Q(NKv));
 }
 
 void Step8() {
-    q.Line(Thick4, NLf, NLt);
+    q.Line(ThickPen(4), NLf, NLt);
     q.Line(NRf, NRt);
     OpenDots({Q(NLf), Q(NRf)}, MarkR);
 }
 
-void Step9() { q.Line(Thin4, NRt, NKv); }
+void Step9() { q.Line(ThinPen(4), NRt, NKv); }
 
 void Step10() {
-    q.Line(Dashed220, NBf, NBt);
+    q.Line(DashedPen(12), NBf, NBt);
     OpenDots({Q(NBf)}, MarkR);
 }
 
-void Step11() { q.Line(Dashed220, NLt, NBt); }
+void Step11() { q.Line(DashedPen(12), NLt, NBt); }
 
 void Step12() {
     // The construction lines that would cross the block's faces go.
-    q.Line(Thin14, NRt, NKv);
+    q.Line(ThinPen(14), NRt, NKv);
     q.Line(NKv, NRf);
     q.Line(NL, NLf);
-    q.Line(Dashed220, NRt, NBt);
+    q.Line(DashedPen(12), NRt, NBt);
     q.Line(NLf, NBf);
     q.Line(NRf, NBf);
-    Path(Thick4, {Q(NLt), q.XY(N2, NFt), Q(NRt)});
-    q.Path(Thick4, {NLf, N2, NRf});
-    q.Line(Thin4, NBt, NKv);
+    Path(ThickPen(4), {Q(NLt), q.XY(N2, NFt), Q(NRt)});
+    q.Path(ThickPen(4), {NLf, N2, NRf});
+    q.Line(ThinPen(4), NBt, NKv);
     q.Line(NKv, NBf);
     q.Line(NL, NBf);
     OpenDots({Q(N1), Q(N2), Q(N3), Q(NLf), Q(NBf), Q(NRf)}, MarkR);
@@ -280,13 +276,13 @@ void Step13() {
     // The first elevation goes with its labels; the rectangle ends above
     // the plan's back corner (y 346.667).
     WhiteRect(0, 190, 430, 345);
-    SelectSlot(Green131);
+    Select(EmeraldPen);
     Line(q.XY(L1, H2), At(q.XY(L1, H2), 0, 13));
     Line(q.XY(Kx1, H2), At(q.XY(Kx1, H2), 0, 13));
-    Line(Thick9, q.XY(Front, RaisedGround), q.XY(Front, Ground));
+    Line(ThickPen(9), q.XY(Front, RaisedGround), q.XY(Front, Ground));
     Elevation();
-    Line(Thin0, Q(Ground), q.XY(Top, Ground));
-    Line(Thick0, q.XY(Ground, RaisedGround), q.XY(Top, RaisedGround));
+    Line(ThinPen(0), Q(Ground), q.XY(Top, Ground));
+    Line(ThickPen(0), q.XY(Ground, RaisedGround), q.XY(Top, RaisedGround));
     Line(q.XY(Ground, H2), q.XY(Top, H2));
     PerspectiveFrame({LK, LH, LP, L1k, -2, -18, -8, -20, -2, -20});
     GivenDots({q.XY(P1, H2), q.XY(L1, H2), q.XY(Kx1, H2)}, MarkR);
@@ -302,31 +298,31 @@ void Step13() {
 }
 
 void Step14() {
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     const int lines[][2] = {{L2k, LKv}, {L1k, LP}, {L3k, LKv}, {L2k, LL}, {LLg, LL}};
     for (const auto& l : lines) q.Line(l[0], l[1]);
     OpenDots({Q(L2k), Q(LLg), Q(LBg), Q(LRg)}, MarkR);
 }
 
 void Step15() {
-    Line(Thick9, Q(L2k), q.XY(L2k, LFb));
-    Line(Thick4, q.XY(L2k, LFb), q.XY(L2k, LFt));
+    Line(ThickPen(9), Q(L2k), q.XY(L2k, LFb));
+    Line(ThickPen(4), q.XY(L2k, LFb), q.XY(L2k, LFt));
     OpenDots({Q(L2k)}, MarkR);
     // The colour stays red: no text follows until step 18.
     Delta(q.XY(L2k, LFb), Red);
 }
 
 void Step16() {
-    Line(Thin9, q.XY(L2k, LFb), Q(LKv));
+    Line(ThinPen(9), q.XY(L2k, LFb), Q(LKv));
     Line(q.XY(L2k, LFb), Q(LL));
-    Line(Thin4, q.XY(L2k, LFt), Q(LKv));
+    Line(ThinPen(4), q.XY(L2k, LFt), Q(LKv));
     Line(q.XY(L2k, LFt), Q(LL));
 }
 
 void Step17() {
-    q.Line(Thick9, LLg, LLb);
+    q.Line(ThickPen(9), LLg, LLb);
     q.Line(LRg, LRb);
-    q.Line(Thick4, LLb, LLt);
+    q.Line(ThickPen(4), LLb, LLt);
     q.Line(LRb, LRt);
     OpenDots({Q(LLg), Q(LRg)}, MarkR);
 }
@@ -337,19 +333,19 @@ void Step18() {
     // whole.
     Delta(q.XY(L2k, LFb), RGB(255, 255, 255));
     SetTextColor(ScreenDC, 0);
-    q.Line(Thin9, LRb, LKv);
-    q.Line(Thin4, LRt, LKv);
-    q.Line(Thick9, LBg, LBb);
-    q.Line(Dashed220, LBb, LBt);
+    q.Line(ThinPen(9), LRb, LKv);
+    q.Line(ThinPen(4), LRt, LKv);
+    q.Line(ThickPen(9), LBg, LBb);
+    q.Line(DashedPen(12), LBb, LBt);
     OpenDots({Q(LBg)}, MarkR);
 }
 
 void Step19() {
-    q.Line(Thin14, LRt, LKv);
-    q.Line(Thin4, LBt, LKv);
-    q.Line(Dashed220, LBt, LLt);
+    q.Line(ThinPen(14), LRt, LKv);
+    q.Line(ThinPen(4), LBt, LKv);
+    q.Line(DashedPen(12), LBt, LLt);
     q.Line(LRt, LBt);
-    Path(Thick4, {Q(LBb), Q(LLb), q.XY(L2k, LFb), Q(LRb), Q(LBb)});
+    Path(ThickPen(4), {Q(LBb), Q(LLb), q.XY(L2k, LFb), Q(LRb), Q(LBb)});
     Path({Q(LLt), q.XY(L2k, LFt), Q(LRt)});
 }
 
@@ -440,19 +436,19 @@ Pt ATop() { return q.XY(AFront, AFt); }
 
 // The plan with S1 of (а), its rays and its angle of view (steps 20, 28).
 void AnglePlan(double left) {
-    Line(Thick0, Dev(left, 370), Q(KEnd));
-    Line(Thin0, Dev(left, ty[AK]), Dev(790, ty[AK]));
+    Line(ThickPen(0), Dev(left, 370), Q(KEnd));
+    Line(ThinPen(0), Dev(left, ty[AK]), Dev(790, ty[AK]));
     Line(Dev(left, ty[AL]), Dev(790, ty[AL]));
     SmoothArcAbout(Q(Sa), 60, Q(AArc1), Q(AArc2));
-    q.Path(Thick4, {AFront, ALeft, ABack, ARight, AFront});
-    q.Line(Thin9, Sa, ALeft);
+    q.Path(ThickPen(4), {AFront, ALeft, ABack, ARight, AFront});
+    q.Line(ThinPen(9), Sa, ALeft);
     q.Line(Sa, ARight);
 }
 
 // The principal ray of (а) with its gap for the angle's value, and S1-K,
 // S1-L on the plan's k.
 void PrincipalRayA() {
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     Line(Q(Sa), q.Off(Sa, 0, -55));
     Line(q.Off(Sa, 0, -80), q.XY(Sa, KEnd));
     Line(Q(Sa), q.XY(AK, KEnd));
@@ -481,11 +477,11 @@ void Step20() {
 }
 
 void Step21() {
-    SelectSlot(Thin9);
+    Select(ThinPen(9));
     Line(q.XY(ATr, AK), q.XY(ATr, AL));
     Line(q.XY(ATl, AK), q.XY(ATl, AL));
-    Line(Thick4, AFoot(), ATop());
-    Line(Thin4, AFoot(), AKh());
+    Line(ThickPen(4), AFoot(), ATop());
+    Line(ThinPen(4), AFoot(), AKh());
     Line(AFoot(), Q(AL));
     GivenDots({APh(), AKh(), Q(AL)}, MarkR);
     OpenDots({q.XY(ATr, AK), q.XY(ATl, AK), AFoot()}, MarkR);
@@ -494,13 +490,13 @@ void Step21() {
 }
 
 void Step22() {
-    Line(Thin4, ATop(), AKh());
+    Line(ThinPen(4), ATop(), AKh());
     Line(ATop(), Q(AL));
 }
 
 // The outline of (а): front top, right top, right bottom, front bottom,
 // left bottom, left top, front top.
-void OutlineA() { Path(Thick4, {ATop(), Q(ARt), Q(ARb), AFoot(), Q(ALb), Q(ALt), ATop()}); }
+void OutlineA() { Path(ThickPen(4), {ATop(), Q(ARt), Q(ARb), AFoot(), Q(ALb), Q(ALt), ATop()}); }
 
 void Step23() {
     OutlineA();
@@ -514,12 +510,12 @@ void BarsKL(int y, double dy) {
 }
 
 void Step24() {
-    Line(Thin14, q.Off(Sb, 0, -20), q.Off(Sb, 0, -45));
-    SelectSlot(Thin0);
+    Line(ThinPen(14), q.Off(Sb, 0, -20), q.Off(Sb, 0, -45));
+    Select(ThinPen(0));
     SmoothArcAbout(Q(Sb), 25, Q(BArc1), Q(BArc2));
-    q.Line(Thin9, Sb, ALeft);
+    q.Line(ThinPen(9), Sb, ALeft);
     q.Line(Sb, ARight);
-    Line(Thin4, Q(Sb), q.XY(BK, KEnd));
+    Line(ThinPen(4), Q(Sb), q.XY(BK, KEnd));
     Line(Q(Sb), q.XY(BL, KEnd));
     GivenDots({Q(Sb), q.XY(BK, KEnd), q.XY(BL, KEnd)}, MarkR);
     OpenDots({q.XY(BTl, KEnd), q.XY(BTr, KEnd)}, MarkR);
@@ -537,29 +533,29 @@ Pt BFoot() { return q.XY(AFront, BK); }
 Pt BTop() { return q.XY(AFront, BFt); }
 
 void Step25() {
-    Line(Thin0, Dev(450, ty[BK]), Dev(790, ty[BK]));
+    Line(ThinPen(0), Dev(450, ty[BK]), Dev(790, ty[BK]));
     Line(Dev(450, ty[BL]), Dev(790, ty[BL]));
-    SelectSlot(Thin9);
+    Select(ThinPen(9));
     Line(q.XY(BTl, BK), q.XY(BTl, BL));
     Line(q.XY(BTr, BK), q.XY(BTr, BL));
-    Line(Thick4, BFoot(), BTop());
-    Line(Thin4, BFoot(), q.XY(BK, BL));
+    Line(ThickPen(4), BFoot(), BTop());
+    Line(ThinPen(4), BFoot(), q.XY(BK, BL));
     Line(BFoot(), q.XY(BL, BL));
     GivenDots({q.XY(Sa, BL), q.XY(BK, BL), q.XY(BL, BL)}, MarkR);
     BarsKL(BL, -19);
-    Dots(Thin0, WhiteBrush, {q.XY(BTl, BK), q.XY(BTr, BK), BFoot()}, MarkR);
+    Dots(ThinPen(0), ColorBrush(14), {q.XY(BTl, BK), q.XY(BTr, BK), BFoot()}, MarkR);
     OnHorizon(q.XY(BK, BL), q.XY(BL, BL), q.XY(Sa, BL), 3);
     Letters16({DesignLabel(455, 142, "k"), DesignLabel(455, 99, "h")});
     Caption(520, 87, "(б)");
 }
 
 void Step26() {
-    Line(Thin4, BTop(), q.XY(BK, BL));
+    Line(ThinPen(4), BTop(), q.XY(BK, BL));
     Line(BTop(), q.XY(BL, BL));
 }
 
 void Step27() {
-    Path(Thick4, {BTop(), Q(BLt), Q(BLb), BFoot(), Q(BRb), Q(BRt), BTop()});
+    Path(ThickPen(4), {BTop(), Q(BLt), Q(BLb), BFoot(), Q(BRb), Q(BRt), BTop()});
     OpenDots({BFoot()}, MarkR);
     Text15_25Page4();
 }
@@ -606,17 +602,17 @@ void Step28() {
     ClearScreen();
     ComputePlacement();
     AnglePlan(5);
-    SelectSlot(Thin0);
+    Select(ThinPen(0));
     SmoothArcAbout(Q(CS), 60, Q(CArcR), Q(CArcL));
-    SelectSlot(Thin9);
+    Select(ThinPen(9));
     Line(q.XY(ATr, AK), q.XY(ATr, AL));
     Line(q.XY(ATl, AK), q.XY(ATl, AL));
     q.Line(CS, CLeft);
     q.Line(CS, CRight);
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     Path({AFoot(), ATop(), Q(ARt), Q(ARb), AFoot(), Q(ALb), Q(ALt), ATop()});
-    q.Path(Thick4, {CFront, CLeft, CBack, CRight, CFront});
-    SelectSlot(Thin2);
+    q.Path(ThickPen(4), {CFront, CLeft, CBack, CRight, CFront});
+    Select(ThinPen(2));
     for (int i : {AFront, ATr, ATl, CFront, CTl, CTr}) LinkTicks(i);
     PrincipalRayA();
     Line(ATop(), AKh());
@@ -624,7 +620,7 @@ void Step28() {
     Line(AFoot(), AKh());
     Line(AFoot(), Q(AL));
     GivenDots({Q(Sa), q.XY(Sa, KEnd), q.XY(AK, KEnd), q.XY(AL, KEnd), AKh(), Q(AL), APh()}, MarkR);
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     Line(Q(CS), Q(CK));
     Line(Q(CS), Q(CL));
     Line(Q(CS), q.XY(CS, KEnd));
@@ -642,15 +638,15 @@ void Step28() {
 }
 
 void Step29() {
-    Line(Thick4, CFoot(), CTop());
+    Line(ThickPen(4), CFoot(), CTop());
     OpenDots({CFoot()}, MarkR);
 }
 
 void Step30() {
-    SelectSlot(Thin9);
+    Select(ThinPen(9));
     Line(q.XY(CTl, CTl), q.XY(CTl, CTr));
     Line(q.XY(CTr, CTl), q.XY(CTr, CTr));
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     for (Pt from : {CFoot(), CTop()}) {
         Line(from, q.XY(CK, CTr));
         Line(from, q.XY(CL, CTr));
@@ -659,14 +655,14 @@ void Step30() {
 }
 
 void Step31() {
-    q.Line(Thick4, CLt, CLb);
+    q.Line(ThickPen(4), CLt, CLb);
     q.Line(CRt, CRb);
 }
 
 void Step32() {
-    Path(Thick4, {Q(CLt), CTop(), Q(CRt)});
+    Path(ThickPen(4), {Q(CLt), CTop(), Q(CRt)});
     Path({Q(CLb), CFoot(), Q(CRb)});
-    Dots(Thick4, WhiteBrush, {CFoot()}, MarkR);
+    Dots(ThickPen(4), ColorBrush(14), {CFoot()}, MarkR);
 }
 
 // Stage 3: the high horizon, from stage 2's entries 0-16.
@@ -694,9 +690,9 @@ void Step33() {
     // Perspective (б), the copy of the plan and the page go.
     WhiteRect(0, 0, 400, 600);
     WhiteRect(0, 0, 800, 200);
-    Line(Thin0, Dev(400, 180), Dev(790, 180));
+    Line(ThinPen(0), Dev(400, 180), Dev(790, 180));
     Line(Dev(400, 30), Dev(790, 30));
-    SelectSlot(Thin2);
+    Select(ThinPen(2));
     for (int i : {ATr, ATl, AFront}) Line(q.XY(i, HFoot), At(q.XY(i, HFoot), 0, 10));
     GivenDots({HK(), HL(), q.XY(Sa, HH)}, MarkR);
     OpenDots({q.XY(ATr, HFoot), q.XY(ATl, HFoot), Q(HFoot)}, MarkR);
@@ -707,12 +703,12 @@ void Step33() {
 }
 
 void Step34() {
-    q.Line(Thick4, HFoot, HTop);
+    q.Line(ThickPen(4), HFoot, HTop);
     OpenDots({Q(HFoot)}, MarkR);
 }
 
 void Step35() {
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     for (int from : {HTop, HFoot}) {
         Line(Q(from), HK());
         Line(Q(from), HL());
@@ -721,25 +717,25 @@ void Step35() {
 }
 
 void Step36() {
-    SelectSlot(Thin9);
+    Select(ThinPen(9));
     Line(q.XY(ATr, HFoot), q.XY(ATr, HH));
     Line(q.XY(ATl, HFoot), q.XY(ATl, HH));
     OpenDots({q.XY(ATr, HFoot), q.XY(ATl, HFoot)}, MarkR);
 }
 
 void Step37() {
-    q.Line(Thick4, HLb, HLt);
+    q.Line(ThickPen(4), HLb, HLt);
     q.Line(HRb, HRt);
 }
 
 void Step38() {
-    Line(Thin4, Q(HLt), HL());
+    Line(ThinPen(4), Q(HLt), HL());
     Line(Q(HRt), HK());
 }
 
 void Step39() {
-    q.Path(Thick4, {HTop, HLt, HBt, HRt, HTop});
-    q.Path(Thick4, {HLb, HFoot, HRb});
+    q.Path(ThickPen(4), {HTop, HLt, HBt, HRt, HTop});
+    q.Path(ThickPen(4), {HLb, HFoot, HRb});
     OpenDots({Q(HFoot)}, MarkR);
 }
 
@@ -840,14 +836,14 @@ void ComputeBuilding() {
 
 // The plan of the building, its principal ray and its boundary rays.
 void BuildingPlan() {
-    q.Path(Thick4, {E1, E3, E4, E1});
-    q.Path(Thick4, {E2, E5, E6, E2});
-    q.Path(Thick4, {E4, E7, E6});
-    q.Path(Thick4, {E1, E8, E2});
-    q.Path(Thick4, {E3, E9, E5});
+    q.Path(ThickPen(4), {E1, E3, E4, E1});
+    q.Path(ThickPen(4), {E2, E5, E6, E2});
+    q.Path(ThickPen(4), {E4, E7, E6});
+    q.Path(ThickPen(4), {E1, E8, E2});
+    q.Path(ThickPen(4), {E3, E9, E5});
     q.Line(E7, E8);
-    SelectSlot(Thin4);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     q.Line(VS, Pt7);
     q.Line(VS, Pt8);
     Line(Q(VS), q.XY(VS, Ka));
@@ -856,7 +852,7 @@ void BuildingPlan() {
 void Step40() {
     ComputeBuilding();
     ClearScreen();
-    SelectSlot(Thick0);
+    Select(ThickPen(0));
     q.Line(T3a, T3b);
     q.Line(T2a, T2b);
     q.Line(T1a, T1b);
@@ -874,8 +870,8 @@ void Step40() {
 
 void Step41() {
     ClearScreen();
-    q.Line(Thick0, Ka, Kb);
-    SelectSlot(Thin0);
+    q.Line(ThickPen(0), Ka, Kb);
+    Select(ThinPen(0));
     Line(LeftEdge(Q(VBase)), Edge(Q(VBase)));
     Line(LeftEdge(Q(VH)), Edge(Q(VH)));
     BuildingPlan();
@@ -890,8 +886,8 @@ void Step41() {
 }
 
 void Step42() {
-    SelectSlot(Thin4);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     for (int i : {B7, B8}) Line(q.XY(i, VH), q.Off(i, 0, 30));
     OpenDots({Q(B7), Q(B8)}, MarkR);
 }
@@ -899,11 +895,11 @@ void Step42() {
 // The perpendiculars from plan corners a, b up to k, and the red marks at
 // their feet on k and on the base line (fa, fb).
 void Perpendiculars(int a, int b, int fa, int fb) {
-    SelectSlot(Thin9);
-    SelectSlot(RedBrush);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     Line(Q(a), q.XY(a, Ka));
     Line(Q(b), q.XY(b, Ka));
-    Dots(Thin9, RedBrush, {q.XY(b, Ka), q.XY(a, Ka), Q(fb), Q(fa)}, MarkR);
+    Dots(ThinPen(9), ColorBrush(9), {q.XY(b, Ka), q.XY(a, Ka), Q(fb), Q(fa)}, MarkR);
 }
 
 void Step43() { Perpendiculars(E2, E1, F2, F1); }
@@ -916,14 +912,14 @@ void Step44() {
 }
 
 void Step45() {
-    q.Line(Thick4, B9, C38);
+    q.Line(ThickPen(4), B9, C38);
     q.Line(B9, C39);
     OpenDots({Q(C38), Q(C39), Q(B9)}, MarkR);
 }
 
 void Step46() {
-    SelectSlot(BlueBrush);
-    q.Line(Thin4, C39, VK);
+    Select(ColorBrush(4));
+    q.Line(ThinPen(4), C39, VK);
     q.Line(C38, VL);
     GivenDots({Q(VK), Q(VL)}, MarkR);
     Letters16({L(VK, -3, -19, "K"), L(VL, -3, -19, "L")});
@@ -932,67 +928,67 @@ void Step46() {
 void Step47() { Perpendiculars(E6, E4, F6, F4); }
 
 void Step48() {
-    SelectSlot(RedBrush);
-    q.Line(Thin9, VP, C52);
-    q.Line(Thick4, C38, C52);
-    SelectSlot(WhiteBrush);
-    q.Line(Thin4, VK, C52);
+    Select(ColorBrush(9));
+    q.Line(ThinPen(9), VP, C52);
+    q.Line(ThickPen(4), C38, C52);
+    Select(ColorBrush(14));
+    q.Line(ThinPen(4), VK, C52);
     OpenDots({Q(C52), Q(C38)}, MarkR);
 }
 
 void Step49() {
-    q.Line(Thick4, C39, C53);
-    SelectSlot(RedBrush);
-    q.Line(Thin9, VP, C53);
-    Dots(Thin9, RedBrush, {q.XY(E4, Ka), Q(F4)}, MarkR);
-    SelectSlot(WhiteBrush);
-    q.Line(Thin4, VL, C53);
+    q.Line(ThickPen(4), C39, C53);
+    Select(ColorBrush(9));
+    q.Line(ThinPen(9), VP, C53);
+    Dots(ThinPen(9), ColorBrush(9), {q.XY(E4, Ka), Q(F4)}, MarkR);
+    Select(ColorBrush(14));
+    q.Line(ThinPen(4), VL, C53);
     OpenDots({Q(C53), Q(C39)}, MarkR);
 }
 
 void Step50() {
-    q.Line(Thick4, C53, C54);
+    q.Line(ThickPen(4), C53, C54);
     q.Line(C52, C54);
     OpenDots({Q(C53), Q(C52), Q(C54)}, MarkR);
 }
 
 void Step51() {
-    q.Line(Thick4, B9, Eave9);
+    q.Line(ThickPen(4), B9, Eave9);
     OpenDots({Q(B9)}, MarkR);
 }
 
 void Step52() {
-    q.Line(Thick4, C38, E55);
+    q.Line(ThickPen(4), C38, E55);
     q.Line(C39, E56);
-    q.Line(Thin4, E55, VL);
+    q.Line(ThinPen(4), E55, VL);
     q.Line(E56, VK);
     OpenDots({Q(C38), Q(C39)}, MarkR);
 }
 
 void Step53() {
-    q.Line(Thick4, C52, E57);
+    q.Line(ThickPen(4), C52, E57);
     q.Line(C53, E58);
-    q.Line(Thin4, E58, VL);
+    q.Line(ThinPen(4), E58, VL);
     q.Line(E57, VK);
     OpenDots({Q(C52), Q(C53)}, MarkR);
 }
 
 void Step54() {
-    q.Line(Thin4, E57, VL);
+    q.Line(ThinPen(4), E57, VL);
     q.Line(E58, VK);
 }
 
 void Step55() {
-    q.Line(Thick4, C54, E59);
+    q.Line(ThickPen(4), C54, E59);
     OpenDots({Q(C54)}, MarkR);
 }
 
-void Step56() { q.Path(Thick4, {E55, E57, E59, E58, E56, Eave9, E55}); }
+void Step56() { q.Path(ThickPen(4), {E55, E57, E59, E58, E56, Eave9, E55}); }
 
 void Step57() {
-    q.Line(Thick2, C38, R60);
+    q.Line(ThickPen(2), C38, R60);
     q.Line(C39, R61);
-    Dots(Thin2, WhiteBrush, {Q(R60), Q(R61)}, MarkR);
+    Dots(ThinPen(2), ColorBrush(14), {Q(R60), Q(R61)}, MarkR);
     OpenDots({Q(C38), Q(C39)}, MarkR);
 }
 
@@ -1005,15 +1001,15 @@ Pt RidgeR() { return q.XY(R61, S67); }
 // point on the horizon, and the ridge height carried to the depth of
 // corner c (steps 58-59 on the left, 62-63 on the right).
 void HeightScale(int top, int point) {
-    Line(Thick4, q.XY(top, VBase), Q(top));
-    Line(Thin4, q.XY(top, VBase), Q(point));
+    Line(ThickPen(4), q.XY(top, VBase), Q(top));
+    Line(ThinPen(4), q.XY(top, VBase), Q(point));
     q.Line(top, point);
 }
 void CarriedHeight(int top, int found, int c) {
-    Line(Thin4, q.XY(top, VBase), q.XY(found, c));
+    Line(ThinPen(4), q.XY(top, VBase), q.XY(found, c));
     q.Line(top, found);
-    Line(Thin9, Q(c), q.XY(found, c));
-    Line(Thick4, q.XY(found, c), Q(found));
+    Line(ThinPen(9), Q(c), q.XY(found, c));
+    Line(ThickPen(4), q.XY(found, c), Q(found));
     OpenDots({Q(c)}, MarkR);
 }
 
@@ -1021,42 +1017,42 @@ void Step58() { HeightScale(S62, S63); }
 void Step59() { CarriedHeight(S62, S64, C38); }
 
 void Step60() {
-    Line(Thin9, Q(S64), RidgeL());
-    Line(Thin2, Q(R60), RidgeL());
-    Dots(Thin2, WhiteBrush, {Q(R60)}, MarkR);
+    Line(ThinPen(9), Q(S64), RidgeL());
+    Line(ThinPen(2), Q(R60), RidgeL());
+    Dots(ThinPen(2), ColorBrush(14), {Q(R60)}, MarkR);
 }
 
-void Step61() { Path(Thick4, {Q(E55), RidgeL(), Q(E57)}); }
+void Step61() { Path(ThickPen(4), {Q(E55), RidgeL(), Q(E57)}); }
 void Step62() { HeightScale(S65, S66); }
 void Step63() { CarriedHeight(S65, S67, C39); }
 
 void Step64() {
-    Line(Thin9, Q(S67), RidgeR());
-    Line(Thin2, Q(R61), RidgeR());
-    Dots(Thin2, WhiteBrush, {Q(R61)}, MarkR);
+    Line(ThinPen(9), Q(S67), RidgeR());
+    Line(ThinPen(2), Q(R61), RidgeR());
+    Dots(ThinPen(2), ColorBrush(14), {Q(R61)}, MarkR);
 }
 
-void Step65() { Path(Thick4, {Q(E56), RidgeR(), Q(E58)}); }
+void Step65() { Path(ThickPen(4), {Q(E56), RidgeR(), Q(E58)}); }
 
 void Step66() {
-    Line(Thin4, Q(VK), RidgeR());
+    Line(ThinPen(4), Q(VK), RidgeR());
     Line(Q(VL), RidgeL());
 }
 
-void Step67() { Path(Thick4, {RidgeR(), Q(Apex68), RidgeL()}); }
+void Step67() { Path(ThickPen(4), {RidgeR(), Q(Apex68), RidgeL()}); }
 
-void Step68() { q.Path(Thick4, {Eave9, Apex68, E59}); }
+void Step68() { q.Path(ThickPen(4), {Eave9, Apex68, E59}); }
 
 // The edges hidden behind the building's near walls.
-void HiddenEdges(int pen) {
+void HiddenEdges(Pen pen) {
     q.Path(pen, {C38, B9, C39});
     q.Path(pen, {B9, Eave9, Apex68});
     q.Path(pen, {E55, Eave9, E56});
 }
 
 void Step69() {
-    HiddenEdges(Thick14);
-    HiddenEdges(Dashed220);
+    HiddenEdges(ThickPen(14));
+    HiddenEdges(DashedPen(12));
     OpenDots({Q(C38), Q(C39), Q(B9)}, MarkR);
     Text15_25Page9();
 }
@@ -1103,7 +1099,7 @@ Pt BackLeftCentre() { return q.XY(C1, J6); }
 // The wall's openings as drawn at true size: the front arches, the jambs
 // and the sills.
 void FrontOpenings() {
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     Arch(Q(C1), ArchR);
     Arch(Q(C10), ArchR);
     for (int j : {J2, J3, J11, J12}) Line(q.XY(j, C1), Q(j));
@@ -1113,55 +1109,55 @@ void FrontOpenings() {
 
 // The floors of the openings, from the front feet to the back plane.
 void Floors() {
-    q.Path(Thick4, {J2, J4, J5, J3});
+    q.Path(ThickPen(4), {J2, J4, J5, J3});
     Path({Q(J12), Q(J13), q.XY(J11, J13)});
 }
 
 void Step70() {
     ComputeWall();
     ClearScreen();
-    SelectSlot(Thin0);
+    Select(ThinPen(0));
     Line(LeftEdge(Q(VBase)), Edge(Q(VBase)));
     Line(LeftEdge(Q(FH)), Edge(Q(FH)));
     GivenDots({Q(FP)}, MarkR);
     Dots({Q(C1), Q(C10)}, 1.4);
-    Path(Thick4, {q.XY(W8, W32), Q(W8), q.XY(W9, W8), q.XY(W9, W32), q.XY(W8, W32)});
+    Path(ThickPen(4), {q.XY(W8, W32), Q(W8), q.XY(W9, W8), q.XY(W9, W32), q.XY(W8, W32)});
     FrontOpenings();
     Letters16({L({Sx(20), Q(VBase).y}, 0, 3, "k"), L({Sx(20), Q(FH).y}, 0, -18, "h"), L(FP, -4, 5, "P")});
     Text15_25Page10();
 }
 
 void Step71() {
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     for (Pt from : {Q(J2), Q(J3), Q(C10), Q(C1), q.XY(J2, C1), Q(J12)}) Line(from, Q(FP));
 }
 
-void Step72() { Line(Thin4, q.XY(J2, J4), q.XY(J12, J4)); }
+void Step72() { Line(ThinPen(4), q.XY(J2, J4), q.XY(J12, J4)); }
 
 void Step73() { Floors(); }
 
-void Step74() { q.Line(Thick4, J4, J6); }
+void Step74() { q.Line(ThickPen(4), J4, J6); }
 
 void Step75() {
-    Line(Thin4, Q(J6), q.XY(J13, J6));
-    SelectSlot(Thick4);
+    Line(ThinPen(4), Q(J6), q.XY(J13, J6));
+    Select(ThickPen(4));
     LineTo(ScreenDC, QuadPts[J13].x, QuadPts[J13].y);
 }
 
-void Step76() { Line(Thick4, Q(J5), q.XY(J5, J6)); }
+void Step76() { Line(ThickPen(4), Q(J5), q.XY(J5, J6)); }
 
 void Step77() {
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     Arch(BackLeftCentre(), BackR());
     Arch(Q(C14), BackR());
-    Dots(Thin4, BlueBrush, {BackLeftCentre(), Q(C14)}, 1.4);
+    Dots(ThinPen(4), ColorBrush(4), {BackLeftCentre(), Q(C14)}, 1.4);
 }
 
 void Step78() {
-    SelectSlot(Thick14);
+    Select(ThickPen(14));
     Arch(Q(C14), BackR());
-    SelectSlot(Thin14);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Line(q.XY(J2, J4), Q(J4));
     Line(q.XY(J12, J4), Q(J13));
     Line(Q(J5), q.XY(J11, J4));

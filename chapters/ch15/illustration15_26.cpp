@@ -16,9 +16,6 @@ constexpr int StepCount = 17;
 const Drawing d(DesignUnits);
 const Slots q;
 
-constexpr int Thick4 = 205, Thick9 = 210, Thin0 = 181, Thin4 = 185, Thin9 = 190, Thin14 = 195;
-constexpr int Dotted218 = 218;
-constexpr int BlueBrush = 75, RedBrush = 80, WhiteBrush = 85;
 
 // The slots of the point table; families are numbered from 1.
 enum : int {
@@ -122,8 +119,8 @@ void FrameLabels() {
 }
 
 // ------------------------------------------------------------- marks
-void RedPoints(std::initializer_list<int> slots) { q.Dots(Thin9, RedBrush, slots, 2); }
-void BlueDots3(std::initializer_list<int> slots) { q.Dots(Thin4, BlueBrush, slots, 3); }
+void RedPoints(std::initializer_list<int> slots) { q.Dots(ThinPen(9), ColorBrush(9), slots, 2); }
+void BlueDots3(std::initializer_list<int> slots) { q.Dots(ThinPen(4), ColorBrush(4), slots, 3); }
 void Scales() {
     for (int i = 1; i <= 8; ++i) RedPoints({Height(i), Width(i)});
 }
@@ -133,7 +130,7 @@ void Step0() {
     SetCaption("    15.26    Центральная  аксонометрия");
     Compute();
     SetTextColor(ScreenDC, 0);
-    q.Line(Thin0, HLeft, HRight);
+    q.Line(ThinPen(0), HLeft, HRight);
     q.Line(KLeft, KRight);
     BlueDots3({P, D});
     FrameLabels();
@@ -141,21 +138,21 @@ void Step0() {
 }
 
 void Step1() {
-    q.Line(Thick4, O, ZTop);
+    q.Line(ThickPen(4), O, ZTop);
     q.Line(O, P);
-    q.Line(Thin4, ZTop, P);
+    q.Line(ThinPen(4), ZTop, P);
 }
 
 void Step2() {
-    q.Line(Thick4, O, XEnd);
+    q.Line(ThickPen(4), O, XEnd);
     RedPoints({O});
     Scales();
     ScaleNumerals();
 }
 
 void Step3() {
-    q.Line(Thin14, ZTop, P);
-    SelectSlot(Thin4);
+    q.Line(ThinPen(14), ZTop, P);
+    Select(ThinPen(4));
     for (int i = 1; i <= 8; ++i) {
         q.Line(Height(i), P);
         q.Line(Width(i), P);
@@ -164,7 +161,7 @@ void Step3() {
 }
 
 void Step4() {
-    q.Line(Thin4, O, D);
+    q.Line(ThinPen(4), O, D);
     RedPoints({O});
 }
 
@@ -173,42 +170,42 @@ void Step5() {
 }
 
 void Step6() {
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     for (int i = 1; i <= 8; ++i) q.Line(Right(i), Depth(i));
     for (int i = 1; i <= 8; ++i) RedPoints({Diag(i)});
 }
 
 void Step7() {
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     for (int i = 1; i <= 8; ++i) q.Line(Depth(i), Top(i));
-    q.Line(Thick4, O, YNear);
+    q.Line(ThickPen(4), O, YNear);
     RedPoints({O});
     AxisLetters();
 }
 
 void Step8() {
-    SelectSlot(Thin14);
+    Select(ThinPen(14));
     for (int i = 1; i <= 7; ++i) {
         q.Line(Height(i), P);
         q.Line(Width(i), P);
     }
     q.Line(HorizonNear, HorizonO);
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     for (int i = 1; i <= 7; ++i) {
         q.Line(Height(i), Wall(i));
         q.Line(Width(i), Floor(i));
     }
-    q.Line(Thin0, HorizonNear, HorizonFar);
-    q.Line(Thick4, O, P);
+    q.Line(ThinPen(0), HorizonNear, HorizonFar);
+    q.Line(ThickPen(4), O, P);
     RedPoints({Diag(8), O});
 }
 
 void Step9() {
     WhiteRectPx(0, 0, ScreenWidth, Trunc(130 * ScaleY));
-    SelectSlot(Thin0);
+    Select(ThinPen(0));
     Line(q.Off(HalfPD, 2, 5), q.Off(HalfPD, -2, -5));
     Line(q.Off(HalfPDd, 5, 2), q.Off(HalfPDd, -5, -2));
-    Line(Thin4, q.Off(P, 0, 60), q.P(Dd));
+    Line(ThinPen(4), q.Off(P, 0, 60), q.P(Dd));
     BlueDots3({Dd});
     Italic16({{Dd, -26, -10, "D '"}});
     Text15_26Page2();
@@ -222,7 +219,7 @@ void Step10() {
 void Step11() {
     q.Line(NearL, FarR);
     q.Line(NearR, FarL);
-    q.Line(Thin4, NearMid, FarMid);
+    q.Line(ThinPen(4), NearMid, FarMid);
     q.Line(MidL, MidR);
     Text15_26Page3();
 }
@@ -230,12 +227,12 @@ void Step11() {
 void Step12() {
     ClearScreen();
     SetTextColor(ScreenDC, 0);
-    q.Line(Thin0, HLeft, HorizonO);
+    q.Line(ThinPen(0), HLeft, HorizonO);
     q.Line(HRight, HorizonFar);
     q.Line(KLeft, O);
     q.Line(KRight, XEnd2);
     BlueDots3({P, D});
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     for (int i = 1; i <= 7; ++i) {
         q.Line(Height(i), Wall(i));
         q.Line(Width(i), Floor(i));
@@ -246,7 +243,7 @@ void Step12() {
     }
     q.Line(P, Width(8));
     q.Line(P, Height(8));
-    q.Line(Thick4, YNear, P);
+    q.Line(ThickPen(4), YNear, P);
     q.Line(O, ZTop);
     q.Line(O, XEnd);
     RedPoints({A});
@@ -262,19 +259,19 @@ void Step12() {
 }
 
 void Step13() {
-    q.Line(Thick9, A, LeftOfA);
+    q.Line(ThickPen(9), A, LeftOfA);
     RedPoints({LeftOfA});
 }
 
 void Step14() {
     q.Dots({FootB}, 2);
-    q.Line(Thick9, LeftOfA, FootB);
-    q.Line(Dotted218, FootB, P);
+    q.Line(ThickPen(9), LeftOfA, FootB);
+    q.Line(DottedPen(9), FootB, P);
 }
 
 void Step15() {
-    q.Path(Dotted218, {FootB, WallB, WallAtB, B});
-    q.Line(Thick9, B, FootB);
+    q.Path(DottedPen(9), {FootB, WallB, WallAtB, B});
+    q.Line(ThickPen(9), B, FootB);
     RedPoints({B});
     Italic16({{B, -3, -20, "B"}});
 }

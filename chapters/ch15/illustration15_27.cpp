@@ -17,9 +17,6 @@ constexpr int StepCount = 73;
 const Drawing d(DesignUnits);
 const Slots q;
 
-constexpr int ThinBlue = 185, ThickBlue = 205, ThickBlack = 201, ThickRed = 210, ThinRed = 190;
-constexpr int ThinGreen = 183, ThinBlack = 181, ThickWhite = 215, Dashed = 220, DashDot = 219;
-constexpr int BlueFill = 75, WhiteFill = 85, GreenFill = 20;
 constexpr double R = 2.5;   // the radius of a point mark
 
 #define I18 18, 0, 3
@@ -142,14 +139,14 @@ void BlankRightPart() { WhiteBox(Trunc(Sx(370)), 0, ScreenWidth, Trunc(Sy(150)))
 // plan filled pale green.
 void GivenFigure() {
     const bool square = SquareTask();
-    Line(ThickBlack, q.P(0), q.XY(1, 0));
-    q.Dots(ThinBlue, BlueFill, {VanishL, VanishF}, R);
+    Line(ThickPen(0), q.P(0), q.XY(1, 0));
+    q.Dots(ThinPen(4), ColorBrush(4), {VanishL, VanishF}, R);
     q.Line(A, VanishL);
     q.Line(B, VanishL);
     q.Line(B, VanishF);
     q.Line(C, VanishF);
-    SelectSlot(ThickBlue);
-    SelectSlot(GreenFill);
+    Select(ThickPen(4));
+    Select(PaleGreenBrush);
     q.Polygon({60, 61, 62, 63});
     q.Polygon({A1, B1, C1, E1});
     SetTextColor(ScreenDC, 0);
@@ -183,8 +180,8 @@ void Step28() {
 
 void Step1() {
     if (!SquareTask()) WhiteBox(0, 0, ScreenWidth, Trunc(Sy(130)));
-    SelectSlot(ThinBlue);
-    SelectSlot(WhiteFill);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     q.Line(E, 8);
     q.Line(C, 8);
     q.Dots({8}, R);
@@ -195,10 +192,10 @@ void Step1() {
 }
 
 void Step2() {
-    q.Line(ThickBlue, 9, 11);
-    SelectSlot(ThinBlue);
+    q.Line(ThickPen(4), 9, 11);
+    Select(ThinPen(4));
     LineTo(ScreenDC, QuadPts[12].x, QuadPts[12].y);
-    q.Dots(ThinBlue, WhiteFill, {9, 11, 12}, R);
+    q.Dots(ThinPen(4), ColorBrush(14), {9, 11, 12}, R);
     q.Labels(I16, {{9, -15, -17, "B"}, {11, 2, -18, "C"}});
     q.Labels(N15, {{12, -3, -18, "1"}});
     if (SquareTask()) return;
@@ -207,40 +204,40 @@ void Step2() {
 }
 
 void Step3() {
-    q.Path(ThinBlue, {K, 13, 12});
-    q.Dots(ThinBlue, WhiteFill, {12, 13, K, 9}, R);
+    q.Path(ThinPen(4), {K, 13, 12});
+    q.Dots(ThinPen(4), ColorBrush(14), {12, 13, K, 9}, R);
     q.Labels(I16, {{K, -13, 4, "K"}});
     q.Labels(N15, {{13, -12, -17, "2"}});
 }
 
 void Step4() {
-    q.Line(ThinBlue, K, 14);
-    q.Dots(ThinBlue, WhiteFill, {K, 11, 14}, R);
+    q.Line(ThinPen(4), K, 14);
+    q.Dots(ThinPen(4), ColorBrush(14), {K, 11, 14}, R);
     q.Labels(N15, {{14, 2, -17, "3"}});
 }
 
 void Step5() {
-    q.Line(ThickBlue, 13, 14);
-    q.Line(ThickRed, 12, 14);
-    q.Dots(ThinBlue, WhiteFill, {12, 13, 14}, R);
+    q.Line(ThickPen(4), 13, 14);
+    q.Line(ThickPen(9), 12, 14);
+    q.Dots(ThinPen(4), ColorBrush(14), {12, 13, 14}, R);
 }
 
 void Step6() {
-    q.Line(ThickBlue, B1, 24);
-    q.Line(ThickRed, 24, 25);
-    q.Dots(ThinBlue, WhiteFill, {B1, 24, 25}, R);
+    q.Line(ThickPen(4), B1, 24);
+    q.Line(ThickPen(9), 24, 25);
+    q.Dots(ThinPen(4), ColorBrush(14), {B1, 24, 25}, R);
     q.Labels(N15, {{25, 2, -17, "1"}, {24, 2, -17, "3"}});
 }
 
 void Step7() {
-    q.Line(ThinBlue, 24, C1);
-    q.Dots(ThinBlue, WhiteFill, {24, C1}, R);
+    q.Line(ThinPen(4), 24, C1);
+    q.Dots(ThinPen(4), ColorBrush(14), {24, C1}, R);
 }
 
 void Step8() {
-    q.Line(ThickRed, C1, 26);
-    q.Line(ThinBlue, 25, 26);
-    q.Dots(ThinBlue, WhiteFill, {25, 26, C1}, R);
+    q.Line(ThickPen(9), C1, 26);
+    q.Line(ThinPen(4), 25, 26);
+    q.Dots(ThinPen(4), ColorBrush(14), {25, 26, C1}, R);
     if (SquareTask())
         q.Labels(N15, {{26, 8, -9, "1'"}});
     else
@@ -248,16 +245,16 @@ void Step8() {
 }
 
 void Step9() {
-    q.Line(ThinBlue, 28, 29);
-    q.Dots(ThinBlue, WhiteFill, {E1, 26}, R);
+    q.Line(ThinPen(4), 28, 29);
+    q.Dots(ThinPen(4), ColorBrush(14), {E1, 26}, R);
     if (SquareTask()) return;
     BlankRightPart();
     Text15_27Page6();
 }
 
 void Step10() {
-    SelectSlot(ThinBlue);
-    SelectSlot(WhiteFill);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     Line(q.P(A), Point5());
     Line(q.P(C), Point4());
     Line(Point5(), q.P(E));
@@ -269,8 +266,8 @@ void Step10() {
 }
 
 void Step11() {
-    SelectSlot(WhiteFill);
-    q.Line(ThinBlue, 30, 31);
+    Select(ColorBrush(14));
+    q.Line(ThinPen(4), 30, 31);
     Line(q.P(30), q.XY(32, 30));
     q.Dots({30, 31, 32}, R);
     q.Labels(N15, {{31, -3, 4, "1'"}, {32, -3, -18, "1"}});
@@ -278,22 +275,22 @@ void Step11() {
 }
 
 void Step12() {
-    SelectSlot(WhiteFill);
-    Line(ThinBlue, q.P(30), q.XY(33, 30));
+    Select(ColorBrush(14));
+    Line(ThinPen(4), q.P(30), q.XY(33, 30));
     Dots({q.P(30), q.XY(33, 30), q.XY(34, 30)}, R);
     q.Labels(N15, {{33, -3, 4, "5"}, {34, -3, -18, "4"}});
 }
 
 void Step13() {
-    q.Line(ThinBlue, 32, 31);
-    q.Dots(ThinBlue, WhiteFill, {32, 31}, R);
+    q.Line(ThinPen(4), 32, 31);
+    q.Dots(ThinPen(4), ColorBrush(14), {32, 31}, R);
 }
 
 void Step14() {
-    q.Line(ThinBlue, 34, 35);
+    q.Line(ThinPen(4), 34, 35);
     q.Line(33, 36);
     q.Line(30, 36);
-    q.Dots(ThinBlue, WhiteFill, {34, 35, 33, 36, 30}, R);
+    q.Dots(ThinPen(4), ColorBrush(14), {34, 35, 33, 36, 30}, R);
     q.Labels(N15, {{35, -3, 4, "4'"}, {36, -3, -18, "5'"}});
 }
 
@@ -301,7 +298,7 @@ void Step14() {
 Pt Mark40() { return SquareTask() ? q.P(40) : q.Off(40, 2, 1); }
 
 void Step15() {
-    Dots(ThinBlue, WhiteFill, {Mark40(), q.P(41)}, R);
+    Dots(ThinPen(4), ColorBrush(14), {Mark40(), q.P(41)}, R);
     if (SquareTask())
         q.Labels(N15, {{40, -2, 4, "4'"}, {41, -15, -5, "5'"}});
     else
@@ -309,9 +306,9 @@ void Step15() {
 }
 
 void Step16() {
-    q.Line(ThinBlue, A1, S1);
+    q.Line(ThinPen(4), A1, S1);
     q.Line(C1, S1);
-    Dots(ThinBlue, WhiteFill, {q.P(C1), Mark40(), q.P(41), q.P(S1)}, R);
+    Dots(ThinPen(4), ColorBrush(14), {q.P(C1), Mark40(), q.P(41), q.P(S1)}, R);
     q.Labels(I18, {{S1, -18, -10, "S"}});
     q.Labels(N13, {{S1, -10, 0, "1"}});
     if (SquareTask()) return;
@@ -323,27 +320,27 @@ void Step16() {
 Pt Mark43() { return SquareTask() ? q.P(43) : q.Off(43, 1, 0); }
 
 void Step17() {
-    Dots(ThinRed, WhiteFill, {Mark43()}, R);
-    Dots(ThinBlue, WhiteFill, {Point4(), Point5()}, R);
+    Dots(ThinPen(9), ColorBrush(14), {Mark43()}, R);
+    Dots(ThinPen(4), ColorBrush(14), {Point4(), Point5()}, R);
     q.Labels(N15, {{43, -3, -18, "6'"}});
 }
 
 void Step18() {
-    q.Line(ThinBlue, 43, 44);
-    Dots(ThinRed, WhiteFill, {q.Off(43, 1, 0)}, R);
-    Dots(ThinBlue, WhiteFill, {q.Off(44, 0, 1)}, R);
+    q.Line(ThinPen(4), 43, 44);
+    Dots(ThinPen(9), ColorBrush(14), {q.Off(43, 1, 0)}, R);
+    Dots(ThinPen(4), ColorBrush(14), {q.Off(44, 0, 1)}, R);
     q.Labels(N15, {{44, -5, 5, "7'"}});
 }
 
 void Step19() {
-    q.Line(ThickBlack, 45, 46);
-    q.Dots(ThinBlue, WhiteFill, {44}, R);
+    q.Line(ThickPen(0), 45, 46);
+    q.Dots(ThinPen(4), ColorBrush(14), {44}, R);
     q.Labels(I18, {{45, -8, 3, "k"}});
 }
 
 void Step20() {
-    q.Line(ThinBlue, E1, 47);
-    Dots(ThinBlue, WhiteFill, {q.Off(47, 0, 1)}, R);
+    q.Line(ThinPen(4), E1, 47);
+    Dots(ThinPen(4), ColorBrush(14), {q.Off(47, 0, 1)}, R);
     q.Labels(N15, {{47, -2, SquareTask() ? 6.0 : 5.0, "8'"}});
     if (SquareTask()) return;
     BlankRightPart();
@@ -351,33 +348,33 @@ void Step20() {
 }
 
 void Step21() {
-    Dots(ThinRed, WhiteFill, {Point9()}, R);
+    Dots(ThinPen(9), ColorBrush(14), {Point9()}, R);
     Labels(N15, {L(Point9(), 4, 2, "9")});
 }
 
 void Step22() {
-    SelectSlot(ThinBlue);
+    Select(ThinPen(4));
     Path({q.P(E), q.P(15), Point9()});
-    q.Dots(ThinBlue, WhiteFill, {15}, R);
-    Dots(ThinRed, WhiteFill, {Point9()}, R);
+    q.Dots(ThinPen(4), ColorBrush(14), {15}, R);
+    Dots(ThinPen(9), ColorBrush(14), {Point9()}, R);
     q.Labels(N15, {{15, 0, 2, "8"}});
 }
 
 void Step23() {
-    q.Line(ThinBlue, S1, 48);
+    q.Line(ThinPen(4), S1, 48);
     if (SquareTask()) {
-        q.Dots(ThinBlue, WhiteFill, {47, S1}, R);
-        q.Dots(ThinRed, WhiteFill, {48}, R);
+        q.Dots(ThinPen(4), ColorBrush(14), {47, S1}, R);
+        q.Dots(ThinPen(9), ColorBrush(14), {48}, R);
         q.Labels(N15, {{48, -2, 4, "9'"}});
     } else {
-        Dots(ThinBlue, WhiteFill, {q.Off(47, 0, 1), q.P(48), q.P(S1)}, R);
+        Dots(ThinPen(4), ColorBrush(14), {q.Off(47, 0, 1), q.P(48), q.P(S1)}, R);
         q.Labels(N15, {{48, -2, 2, "9'"}});
     }
 }
 
 void Step24() {
-    Line(ThickBlack, q.XY(0, 15), q.XY(VanishF, 15));
-    q.Dots(ThinBlue, WhiteFill, {15}, R);
+    Line(ThickPen(0), q.XY(0, 15), q.XY(VanishF, 15));
+    q.Dots(ThinPen(4), ColorBrush(14), {15}, R);
     Labels(I18, {L(q.XY(0, 15), 2, -18, "k")});
     if (SquareTask()) return;
     BlankRightPart();
@@ -385,8 +382,8 @@ void Step24() {
 }
 
 void Step25() {
-    q.Line(ThinBlue, S1, 50);
-    q.Dots(ThinBlue, WhiteFill, {S1, 50}, R);
+    q.Line(ThinPen(4), S1, 50);
+    q.Dots(ThinPen(4), ColorBrush(14), {S1, 50}, R);
     if (SquareTask()) {
         q.Labels(I18, {{50, -10, -27, "P"}});
         q.Labels(N13, {{50, -1, -17, "1"}});
@@ -397,7 +394,7 @@ void Step25() {
 }
 
 void Step26() {
-    q.Dots(ThinBlue, WhiteFill, {16}, R);
+    q.Dots(ThinPen(4), ColorBrush(14), {16}, R);
     if (SquareTask()) {
         q.Labels(I18, {{16, -15, 3, "P"}});
         q.Labels(N13, {{16, -6, 13, "1"}});
@@ -410,12 +407,12 @@ void Step26() {
 void Step27() {
     if (SquareTask()) {
         // Only two stubs of the vertical: under P and over P1.
-        Line(ThinGreen, PointP(), {PointP().x, PointP().y + Sy(30)});
+        Line(ThinPen(2), PointP(), {PointP().x, PointP().y + Sy(30)});
         Line(q.P(16), {q.P(16).x, q.P(16).y - Sy(12)});
     } else {
-        Line(ThinBlue, q.P(16), PointP());
+        Line(ThinPen(4), q.P(16), PointP());
     }
-    Dots(ThinBlue, WhiteFill, {PointP(), q.P(16)}, R);
+    Dots(ThinPen(4), ColorBrush(14), {PointP(), q.P(16)}, R);
     if (SquareTask())
         Labels(I18, {L(PointP(), -2, -22, "P")});
     else
@@ -497,10 +494,10 @@ Pt Point1() { return q.XY(16, 15); }         // point 1 on the picture base
 void Step56() {
     ComputeCone();
     ClearScreen();
-    Line(ThickBlack, q.P(0), q.XY(1, 0));
-    q.Dots(ThinBlue, BlueFill, {P}, R);
+    Line(ThickPen(0), q.P(0), q.XY(1, 0));
+    q.Dots(ThinPen(4), ColorBrush(4), {P}, R);
     for (int i : {19, 20, 21, 22}) Tick(q.P(i), 0, -5, 0, 5);
-    SelectSlot(ThickBlue);
+    Select(ThickPen(4));
     DrawPolyBufScaled(1000, 0);
     q.Line(19, 20);
     q.Line(21, 22);
@@ -509,8 +506,8 @@ void Step56() {
 }
 
 void Step57() {
-    SelectSlot(ThinBlue);
-    SelectSlot(WhiteFill);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     q.Line(P, ConeE);
     q.Line(P, ConeC);
     Line(q.P(ConeE), q.Off(ConeC, 60, 0));
@@ -522,17 +519,17 @@ void Step57() {
 }
 
 void Step58() {
-    q.Line(ThinBlue, ConeE, D);
+    q.Line(ThinPen(4), ConeE, D);
     q.Line(ConeA, ConeC);
-    q.Dots(ThinBlue, WhiteFill, {ConeC, ConeA, 17, ConeE, ConeB}, R);
-    q.Dots(ThinBlue, BlueFill, {D}, R);
+    q.Dots(ThinPen(4), ColorBrush(14), {ConeC, ConeA, 17, ConeE, ConeB}, R);
+    q.Dots(ThinPen(4), ColorBrush(4), {D}, R);
     q.Labels(I18, {{D, -2, -20, "D"}});
     q.Labels(I17, {{17, -3, 5, "0"}});
 }
 
 void Step59() {
-    SelectSlot(WhiteFill);
-    q.Path(ThinBlue, {PlanE, PlanA, PlanB, PlanC, PlanE});
+    Select(ColorBrush(14));
+    q.Path(ThinPen(4), {PlanE, PlanA, PlanB, PlanC, PlanE});
     q.Dots({PlanE, PlanA, PlanB, PlanC}, R);
     q.Labels(I17, {{PlanA, -18, -10, "A'"}, {PlanB, 7, -10, "B'"}, {PlanC, 2, 3, "C'"}, {PlanE, 3, 3, "E'"}});
     BlankRightPart();
@@ -547,47 +544,47 @@ void EqualTicks() {
 }
 
 void Step60() {
-    SelectSlot(ThickBlack);
+    Select(ThickPen(0));
     Line(PlanP(), At(PlanP(), -30, 0));
     Line(q.P(PlanE), q.Off(PlanC, 70, 0));
-    Line(ThinRed, q.P(PlanE), PlanP());
+    Line(ThinPen(9), q.P(PlanE), PlanP());
     Line(PointU(), q.P(ConeE));
     EqualTicks();
-    Line(ThinBlue, PlanP(), At(PlanP(), -20, 0));
+    Line(ThinPen(4), PlanP(), At(PlanP(), -20, 0));
     Line(q.P(P), PointU());
-    q.Dots(ThinBlue, WhiteFill, {PlanE, ConeE, PlanC}, R);
+    q.Dots(ThinPen(4), ColorBrush(14), {PlanE, ConeE, PlanC}, R);
     Line(PlanP(), q.P(PlanS));
     Tick(q.P(PlanS), 5, -68, -5, -72);
     Tick(q.P(P), 72, 5, 68, -5);
-    Dots(ThinBlue, BlueFill, {PlanP(), q.P(PlanS)}, R);
+    Dots(ThinPen(4), ColorBrush(4), {PlanP(), q.P(PlanS)}, R);
     LabelBar(PlanP(), -5, 5, -21);
     Labels(I18, {L(PlanP(), -5, -21, "P"), L(q.P(PlanS), -25, -12, "S"), L(PlanP(), -30, -20, "k")});
     q.Labels(N13, {{PlanS, -15, -4, "1"}});
 }
 
 void Step61() {
-    SelectSlot(ThinBlue);
-    SelectSlot(WhiteFill);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     q.Line(PlanS, PlanE);
     q.Line(PlanS, PlanC);
     q.Dots({PlanE, PlanC}, R);
 }
 
 void Step62() {
-    q.Line(ThinBlue, PlanE, PlanE1);
+    q.Line(ThinPen(4), PlanE, PlanE1);
     q.Line(PlanC, PlanC1);
     q.Line(PlanE1, PlanC1);
-    q.Dots(ThinBlue, WhiteFill, {PlanE, PlanC, PlanE1, PlanC1}, R);
+    q.Dots(ThinPen(4), ColorBrush(14), {PlanE, PlanC, PlanE1, PlanC1}, R);
     q.Labels(I17, {{PlanE1, 3, 3, "E"}, {PlanC1, 2, 3, "C"}, {PlanE1, 80, -20, "2R"}});
     q.Labels(N13, {{PlanE1, 13, 11, "1"}, {PlanC1, 12, 11, "1"}});
 }
 
 void Step63() {
-    Line(ThinBlue, q.XY(PlanO, PlanE1), q.P(PlanO));
-    q.Dots(ThinBlue, WhiteFill, {PlanO}, R);
-    SelectSlot(195);
+    Line(ThinPen(4), q.XY(PlanO, PlanE1), q.P(PlanO));
+    q.Dots(ThinPen(4), ColorBrush(14), {PlanO}, R);
+    Select(ThinPen(14));
     EqualTicks();
-    q.Dots(ThinBlue, WhiteFill, {PlanE, PlanC}, R);
+    q.Dots(ThinPen(4), ColorBrush(14), {PlanE, PlanC}, R);
     q.Labels(I17, {{PlanO, 8, -6, "O"}});
     q.Labels(N13, {{PlanO, 18, 2, "1"}});
     BlankRightPart();
@@ -596,33 +593,33 @@ void Step63() {
 
 void Step64() {
     const Pt plan1 = q.XY(Plan1, PlanE);
-    Line(ThinBlue, q.P(PlanO), plan1);
-    Dots(ThinBlue, WhiteFill, {plan1, q.P(PlanO), q.P(PlanE1)}, R);
+    Line(ThinPen(4), q.P(PlanO), plan1);
+    Dots(ThinPen(4), ColorBrush(14), {plan1, q.P(PlanO), q.P(PlanE1)}, R);
     Labels(N16, {L(plan1, -3, 3, "1")});
     Labels(N13, {L(plan1, 5, 10, "1")});
 }
 
 void Step65() {
-    q.Line(ThinBlue, ConeE, 14);
+    q.Line(ThinPen(4), ConeE, 14);
     q.Line(ConeC, 15);
     q.Line(14, 15);
-    q.Dots(ThinBlue, WhiteFill, {ConeE, ConeC, 14, 15}, R);
+    q.Dots(ThinPen(4), ColorBrush(14), {ConeE, ConeC, 14, 15}, R);
     q.Labels(I17, {{14, 80, -20, "2R"}});
 }
 
 void Step66() {
-    Line(ThinBlue, PointU(), BaseP());
-    Line(ThickBlack, q.XY(0, 15), q.Off(15, 30, 0));
-    q.Dots(ThinBlue, WhiteFill, {14, 15}, R);
-    Dots(ThinBlue, BlueFill, {BaseP()}, R);
+    Line(ThinPen(4), PointU(), BaseP());
+    Line(ThickPen(0), q.XY(0, 15), q.Off(15, 30, 0));
+    q.Dots(ThinPen(4), ColorBrush(14), {14, 15}, R);
+    Dots(ThinPen(4), ColorBrush(4), {BaseP()}, R);
     LabelBar(BaseP(), -8, 2, 7);
     Labels(I17, {L(BaseP(), -8, 7, "P")});
     Labels(I18, {L(q.XY(0, 15), -2, -20, "k")});
 }
 
 void Step67() {
-    SelectSlot(ThinBlue);
-    SelectSlot(WhiteFill);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     Line(q.P(ConeE), Point1());
     Line(q.P(14), q.XY(0, 14));
     Dots({q.P(14), q.P(ConeE), Point1()}, R);
@@ -630,41 +627,41 @@ void Step67() {
 }
 
 void Step68() {
-    Line(ThickRed, Point1(), q.P(16));
+    Line(ThickPen(9), Point1(), q.P(16));
     q.Line(21, 22);
-    Dots(ThinBlue, WhiteFill, {Point1()}, R);
+    Dots(ThinPen(4), ColorBrush(14), {Point1()}, R);
 }
 
-void Step69() { q.Line(ThinBlue, 16, D); }
+void Step69() { q.Line(ThinPen(4), 16, D); }
 
 void Step70() {
-    Line(ThickRed, q.P(17), Apex());
-    Dots(ThinBlue, WhiteFill, {Point1(), q.P(17), Apex()}, R);
+    Line(ThickPen(9), q.P(17), Apex());
+    Dots(ThinPen(4), ColorBrush(14), {Point1(), q.P(17), Apex()}, R);
 }
 
 void Step71() {
-    Line(ThickRed, Apex(), q.P(23));
+    Line(ThickPen(9), Apex(), q.P(23));
     Line(Apex(), q.P(24));
-    Dots(ThinBlue, WhiteFill, {Apex()}, R);
+    Dots(ThinPen(4), ColorBrush(14), {Apex()}, R);
 }
 
 // The cone as it is seen: the red construction and the ellipse drawn over
 // in white, then the visible base and the generators, the hidden base
 // dashed and the axis dash-dotted.
 void Step72() {
-    Line(ThickWhite, Apex(), q.P(23));
+    Line(ThickPen(14), Apex(), q.P(23));
     Line(Apex(), q.P(24));
     Line(Apex(), q.P(17));
     DrawPolyBufScaled(1000, 0);
-    SelectSlot(ThickBlue);
+    Select(ThickPen(4));
     DrawPolyBufScaled(425, 0);
     DrawPolyBufScaled(239, 1522);
     Line(Apex(), q.P(23));
     Line(Apex(), q.P(24));
-    SelectSlot(Dashed);
+    Select(DashedPen(12));
     DrawPolyBufScaled(336, 850);
-    Line(DashDot, Apex(), q.P(17));
-    Dots(ThinBlue, WhiteFill, {Apex(), q.P(17)}, R);
+    Line(DashDotPen(0), Apex(), q.P(17));
+    Dots(ThinPen(4), ColorBrush(14), {Apex(), q.P(17)}, R);
 }
 
 const StepRoutine Steps[StepCount] = {

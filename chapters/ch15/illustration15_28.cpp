@@ -19,9 +19,6 @@ constexpr int StepCount = 52;
 const Drawing d(DesignUnits);
 const Slots q;
 
-constexpr int ThinBlue = 185, ThickBlue = 205, ThickBlack = 201, ThickRed = 210, ThinRed = 190;
-constexpr int ThinGreen = 183, ThinBlack = 181, ThickWhite = 215, Dashed = 220;
-constexpr int BlueFill = 75, WhiteFill = 85, RedFill = 80;
 constexpr double R = 2.5;   // the radius of a point mark
 
 #define I18 18, 0, 3
@@ -131,17 +128,17 @@ Pt PointD() { return OnH(Dist); }
 Pt Left(Pt p) { return {0, p.y}; }
 Pt Edge(Pt p) { return {static_cast<double>(ScreenWidth), p.y}; }
 
-void Horizon(int pen) { Line(pen, Left(q.P(O)), Edge(q.P(O))); }
+void Horizon(Pen pen) { Line(pen, Left(q.P(O)), Edge(q.P(O))); }
 
 // The perspective of the base: rays to L and F, the quadrilateral.
 void BaseRays() {
-    SelectSlot(ThinBlue);
+    Select(ThinPen(4));
     Line(q.P(A), OnH(VanishL));
     Line(q.P(C), OnH(VanishF));
     Line(q.P(B), OnH(VanishF));
     Line(q.P(B), OnH(VanishL));
 }
-void BaseOutline() { q.Path(ThickBlue, {E, C, B, A, E}); }
+void BaseOutline() { q.Path(ThickPen(4), {E, C, B, A, E}); }
 
 void PerspectiveLabels() {
     Labels(I18, {{0, q.P(O).y, 10, 3, "h"}});
@@ -152,8 +149,8 @@ void PlanLabels() {
     Labels(I16, {L(A1, 5, 3, "A'"), L(B1, -18, 3, "B'"), L(C1, -20, -18, "C '"), L(E1, 8, -18, "E '")});
 }
 void PlanPolygon() {
-    SelectSlot(ThickBlue);
-    SelectSlot(WhiteFill);
+    Select(ThickPen(4));
+    Select(ColorBrush(14));
     q.Polygon({A1, B1, C1, E1});
 }
 void Label1() { Labels(N15, {L(One, 5, -18, "1")}); }
@@ -162,8 +159,8 @@ void Step0() {
     SetCaption("    15.28    Реконструкция  перспективы");
     LayoutScene15_28(0.87);
     ToDevice15(0, 99);
-    Horizon(ThickBlack);
-    Dots(ThinBlue, BlueFill, {OnH(VanishL), OnH(VanishF)}, R);
+    Horizon(ThickPen(0));
+    Dots(ThinPen(4), ColorBrush(4), {OnH(VanishL), OnH(VanishF)}, R);
     BaseRays();
     BaseOutline();
     PlanPolygon();
@@ -174,19 +171,19 @@ void Step0() {
 }
 
 void Step1() {
-    q.Line(ThinBlue, E, One);
+    q.Line(ThinPen(4), E, One);
     q.Line(C, One);
-    q.Dots(ThinBlue, WhiteFill, {One}, R);
+    q.Dots(ThinPen(4), ColorBrush(14), {One}, R);
     Label1();
 }
 
 void Step2() {
-    q.Line(ThickBlue, Two, Three);
-    q.Line(ThickRed, Three, One);
-    SelectSlot(ThinBlue);
+    q.Line(ThickPen(4), Two, Three);
+    q.Line(ThickPen(9), Three, One);
+    Select(ThinPen(4));
     Line(OnH(K), q.P(Two));
     Line(OnH(K), q.P(Three));
-    Dots(ThinBlue, WhiteFill, {OnH(K), q.P(Two), q.P(Three), q.P(One)}, R);
+    Dots(ThinPen(4), ColorBrush(14), {OnH(K), q.P(Two), q.P(Three), q.P(One)}, R);
     Labels(I16, {L(OnH(K), -13, 4, "K")});
     q.Labels(N15, {{Two, 2, -17, "2"}, {Three, 2, -17, "3"}});
 }
@@ -194,49 +191,49 @@ void Step2() {
 void Step3() {}
 
 void Step4() {
-    q.Line(ThickBlue, B1, 24);
-    q.Line(ThickRed, 24, 25);
-    q.Dots(ThinBlue, WhiteFill, {B1, 24, 25}, R);
+    q.Line(ThickPen(4), B1, 24);
+    q.Line(ThickPen(9), 24, 25);
+    q.Dots(ThinPen(4), ColorBrush(14), {B1, 24, 25}, R);
     q.Labels(N15, {{25, 4, -17, "1"}, {24, 4, -17, "3"}});
 }
 
 void Step5() {
-    q.Line(ThinBlue, 24, C1);
-    q.Dots(ThinBlue, WhiteFill, {24, C1}, R);
+    q.Line(ThinPen(4), 24, C1);
+    q.Dots(ThinPen(4), ColorBrush(14), {24, C1}, R);
 }
 
 void Step6() {
-    q.Line(ThickRed, C1, 26);
-    q.Line(ThinBlue, 25, 26);
-    q.Dots(ThinBlue, WhiteFill, {25, 26, C1}, R);
+    q.Line(ThickPen(9), C1, 26);
+    q.Line(ThinPen(4), 25, 26);
+    q.Dots(ThinPen(4), ColorBrush(14), {25, 26, C1}, R);
     q.Labels(N15, {{26, 8, -14, "1'"}});
 }
 
 void Step7() {
-    q.Line(ThinBlue, 28, 29);
-    q.Dots(ThinBlue, WhiteFill, {E1, 26}, R);
+    q.Line(ThinPen(4), 28, 29);
+    q.Dots(ThinPen(4), ColorBrush(14), {E1, 26}, R);
 }
 
 // The band above the base is painted over and its perspective drawn again
 // without K, 2, 3 and their lines.
 void Step8() {
     WhiteBox(0, 0, ScreenWidth, Trunc(q.P(E).y + Sy(10)));
-    Horizon(ThinBlack);
+    Horizon(ThinPen(0));
     BaseRays();
     q.Line(E, One);
     q.Line(C, One);
-    Dots(ThinBlue, WhiteFill, {OnH(VanishL), OnH(VanishF), q.P(One)}, R);
+    Dots(ThinPen(4), ColorBrush(14), {OnH(VanishL), OnH(VanishF), q.P(One)}, R);
     BaseOutline();
     PerspectiveLabels();
     Label1();
 }
 
 void Step9() {
-    SelectSlot(ThinBlue);
+    Select(ThinPen(4));
     Line(q.P(A), Point5());
     Line(q.P(C), Point4());
     Line(Point5(), q.P(E));
-    Dots(ThinBlue, WhiteFill, {Point5(), q.P(E), Point4()}, R);
+    Dots(ThinPen(4), ColorBrush(14), {Point5(), q.P(E), Point4()}, R);
     Labels(N15, {L(Point4(), 6, -16, "4"), L(Point5(), -15, -6, "5")});
 }
 
@@ -244,8 +241,8 @@ void Step9() {
 // auxiliary frame.
 void Step10() {
     WhiteBox(0, Trunc(Sy(400)), Trunc(Sx(500)), ScreenHeight);
-    SelectSlot(ThinBlue);
-    SelectSlot(WhiteFill);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     q.Line(W, 31);
     Line(q.P(W), q.XY(32, W));
     q.Dots({W, 31, 32}, R);
@@ -254,102 +251,102 @@ void Step10() {
 }
 
 void Step11() {
-    Line(ThinBlue, q.P(W), q.XY(33, W));
-    Dots(ThinBlue, WhiteFill, {q.P(W), q.XY(33, W), q.XY(34, W)}, R);
+    Line(ThinPen(4), q.P(W), q.XY(33, W));
+    Dots(ThinPen(4), ColorBrush(14), {q.P(W), q.XY(33, W), q.XY(34, W)}, R);
     q.Labels(N15, {{33, -3, 4, "5"}, {34, -3, -18, "4"}});
 }
 
 void Step12() {
-    q.Line(ThinBlue, 32, 31);
-    q.Dots(ThinBlue, WhiteFill, {32, 31}, R);
+    q.Line(ThinPen(4), 32, 31);
+    q.Dots(ThinPen(4), ColorBrush(14), {32, 31}, R);
 }
 
 void Step13() {
-    q.Line(ThinBlue, 34, 35);
+    q.Line(ThinPen(4), 34, 35);
     q.Line(33, 36);
     q.Line(W, 36);
-    q.Dots(ThinBlue, WhiteFill, {34, 35, 33, 36, W, C1}, R);
+    q.Dots(ThinPen(4), ColorBrush(14), {34, 35, 33, 36, W, C1}, R);
     q.Labels(N15, {{35, -3, 4, "4'"}, {36, -3, -18, "5'"}});
 }
 
 void Step14() {
-    q.Dots(ThinBlue, WhiteFill, {40, 41}, R);
+    q.Dots(ThinPen(4), ColorBrush(14), {40, 41}, R);
     q.Labels(N15, {{40, -2, 4, "4'"}, {41, -15, -3, "5'"}});
 }
 
 void Step15() {
-    q.Line(ThinBlue, A1, S1);
+    q.Line(ThinPen(4), A1, S1);
     q.Line(C1, S1);
-    q.Dots(ThinBlue, WhiteFill, {C1, 40, 41, S1}, R);
+    q.Dots(ThinPen(4), ColorBrush(14), {C1, 40, 41, S1}, R);
     q.Labels(I18, {{S1, -18, -10, "S"}});
     q.Labels(N13, {{S1, -10, 0, "1"}});
 }
 
 void Step16() {
-    q.Dots(ThinRed, WhiteFill, {Six}, R);
-    Dots(ThinBlue, WhiteFill, {Point4(), Point5()}, R);
+    q.Dots(ThinPen(9), ColorBrush(14), {Six}, R);
+    Dots(ThinPen(4), ColorBrush(14), {Point4(), Point5()}, R);
     q.Labels(N15, {{Six, -3, -18, "6'"}});
 }
 
 void Step17() {
-    q.Line(ThinBlue, Six, Seven);
-    Dots(ThinRed, WhiteFill, {q.Off(Six, 1, 0)}, R);
-    Dots(ThinBlue, WhiteFill, {q.Off(Seven, 0, 1)}, R);
+    q.Line(ThinPen(4), Six, Seven);
+    Dots(ThinPen(9), ColorBrush(14), {q.Off(Six, 1, 0)}, R);
+    Dots(ThinPen(4), ColorBrush(14), {q.Off(Seven, 0, 1)}, R);
     q.Labels(N15, {{Seven, -5, 5, "7'"}});
 }
 
 void Step18() {
-    q.Line(ThickBlack, Trace1, Trace2);
-    q.Dots(ThinBlue, WhiteFill, {Seven}, R);
+    q.Line(ThickPen(0), Trace1, Trace2);
+    q.Dots(ThinPen(4), ColorBrush(14), {Seven}, R);
     q.Labels(I18, {{Trace1, -8, 3, "k"}});
 }
 
 void Step19() {
-    q.Line(ThinBlue, E1, Eight1);
-    Dots(ThinBlue, WhiteFill, {q.Off(Eight1, 0, 1)}, R);
+    q.Line(ThinPen(4), E1, Eight1);
+    Dots(ThinPen(4), ColorBrush(14), {q.Off(Eight1, 0, 1)}, R);
     q.Labels(N15, {{Eight1, -2, 6, "8'"}});
 }
 
 void Step20() {
-    q.Line(ThinBlue, S1, Nine1);
-    q.Dots(ThinBlue, WhiteFill, {Eight1, S1}, R);
-    q.Dots(ThinRed, WhiteFill, {Nine1}, R);
+    q.Line(ThinPen(4), S1, Nine1);
+    q.Dots(ThinPen(4), ColorBrush(14), {Eight1, S1}, R);
+    q.Dots(ThinPen(9), ColorBrush(14), {Nine1}, R);
     q.Labels(N15, {{Nine1, -2, 4, "9'"}});
 }
 
 void Step21() {
-    Dots(ThinRed, WhiteFill, {Point9()}, R);
+    Dots(ThinPen(9), ColorBrush(14), {Point9()}, R);
     Labels(N15, {L(Point9(), 4, 2, "9")});
 }
 
 void Step22() {
-    SelectSlot(ThinBlue);
+    Select(ThinPen(4));
     Path({q.P(E), q.P(Eight), Point9()});
-    q.Dots(ThinBlue, WhiteFill, {Eight}, R);
-    Dots(ThinRed, WhiteFill, {Point9()}, R);
+    q.Dots(ThinPen(4), ColorBrush(14), {Eight}, R);
+    Dots(ThinPen(9), ColorBrush(14), {Point9()}, R);
     q.Labels(N15, {{Eight, 0, 2, "8"}});
 }
 
 // The base line k of the picture, through 8.
 Pt BaseEnd() { return q.Off(One, 50, 0); }
-void BaseLine() { Line(ThickBlack, Left(q.P(Eight)), {BaseEnd().x, q.P(Eight).y}); }
+void BaseLine() { Line(ThickPen(0), Left(q.P(Eight)), {BaseEnd().x, q.P(Eight).y}); }
 void BaseLabel() { Labels(I18, {{0, q.P(Eight).y, 10, -18, "k"}}); }
 
 void Step23() {
     BaseLine();
-    q.Dots(ThinBlue, WhiteFill, {Eight}, R);
+    q.Dots(ThinPen(4), ColorBrush(14), {Eight}, R);
     BaseLabel();
 }
 
 void Step24() {
-    q.Line(ThinBlue, S1, P1Plan);
-    q.Dots(ThinBlue, WhiteFill, {S1, P1Plan}, R);
+    q.Line(ThinPen(4), S1, P1Plan);
+    q.Dots(ThinPen(4), ColorBrush(14), {S1, P1Plan}, R);
     q.Labels(I18, {{P1Plan, -10, -27, "P"}});
     q.Labels(N13, {{P1Plan, -1, -17, "1"}});
 }
 
 void Step25() {
-    q.Dots(ThinBlue, WhiteFill, {P1}, R);
+    q.Dots(ThinPen(4), ColorBrush(14), {P1}, R);
     q.Labels(I18, {{P1, -16, 3, "P"}});
     q.Labels(N13, {{P1, -7, 13, "1"}});
 }
@@ -358,44 +355,44 @@ void LabelP() { Labels(I18, {L(PointP(), -2, -22, "P")}); }
 void LabelD() { Labels(I18, {L(PointD(), -2, -22, "D")}); }
 
 void Step26() {
-    SelectSlot(ThinGreen);
+    Select(ThinPen(2));
     Line(PointP(), At(PointP(), 0, 30));
     Line(q.P(P1), At(q.P(P1), 0, -12));
-    Dots(ThinBlue, WhiteFill, {PointP(), q.P(P1)}, R);
+    Dots(ThinPen(4), ColorBrush(14), {PointP(), q.P(P1)}, R);
     LabelP();
 }
 
 void Step27() {
-    SelectSlot(ThickRed);
+    Select(ThickPen(9));
     const Pt tickD = q.XY(TickD, O);
     Tick(tickD, -2, -5, 2, 5);
     Tick(q.P(TickS), -2, -5, 2, 5);
-    Dots(ThinRed, RedFill, {PointD(), q.P(S1), q.P(P1Plan), PointP()}, R);
+    Dots(ThinPen(9), ColorBrush(9), {PointD(), q.P(S1), q.P(P1Plan), PointP()}, R);
     LabelD();
     Text15_28Page2();
 }
 
 void Step28() {
-    SelectSlot(ThinRed);
+    Select(ThinPen(9));
     ArcAbout(PointP(), Length2, Point10(), PointD());
-    Line(ThinGreen, q.P(P1), Point10());
-    Dots(ThinBlue, WhiteFill, {q.P(P1), Point10()}, R);
+    Line(ThinPen(2), q.P(P1), Point10());
+    Dots(ThinPen(4), ColorBrush(14), {q.P(P1), Point10()}, R);
     Labels(N15, {L(q.XY(P1, Dist), -8, 4, "10")});
 }
 
 void Step29() {
-    Line(ThinRed, OnH(VanishF), Point10());
+    Line(ThinPen(9), OnH(VanishF), Point10());
     ArcAbout(OnH(VanishF), Length1, OnH(N), Point10());
-    Dots(ThinBlue, WhiteFill, {OnH(VanishF), Point10(), OnH(N)}, R);
+    Dots(ThinPen(4), ColorBrush(14), {OnH(VanishF), Point10(), OnH(N)}, R);
     Labels(I18, {L(OnH(N), -5, -20, "N")});
 }
 
 void Step30() {
     ClearScreen();
-    Horizon(ThickBlack);
+    Horizon(ThickPen(0));
     BaseLine();
     BaseRays();
-    SelectSlot(WhiteFill);
+    Select(ColorBrush(14));
     Dots({OnH(VanishL), OnH(VanishF), OnH(N), PointP(), PointD()}, R);
     BaseOutline();
     PlanPolygon();
@@ -411,12 +408,12 @@ void Step30() {
 // The wall, its opening and the triangle, with the lines that carry their
 // corners to the facade's left and lower edges and the marks there.
 void Facade() {
-    SelectSlot(ThickBlue);
-    SelectSlot(WhiteFill);
+    Select(ThickPen(4));
+    Select(ColorBrush(14));
     q.Polygon({FacadeE, FacadeC, FacadeTop, FacadeH});
     q.Polygon({64, 65, 66, 67});
     q.Polygon({68, 69, 70});
-    SelectSlot(ThinBlue);
+    Select(ThinPen(4));
     for (int i : {64, 67, 68, 70}) Line(q.P(i), q.XY(FacadeE, i));
     for (int i : {64, 70, 65}) Line(q.P(i), q.XY(i, FacadeE));
     Dots({q.P(FacadeE), q.P(FacadeC), q.XY(FacadeE, 64), q.XY(FacadeE, 67), q.XY(FacadeE, 68),
@@ -511,7 +508,7 @@ Pt LineEnd() { return {q.P(CPlus).x + Sx(35), 0}; }
 
 // h and k from the left edge to 35 beyond C+.
 void HorizonAndBase() {
-    SelectSlot(ThickBlack);
+    Select(ThickPen(0));
     Line(Left(q.P(O)), {LineEnd().x, q.P(O).y});
     Line(Left(q.P(Eight)), {LineEnd().x, q.P(Eight).y});
 }
@@ -524,25 +521,25 @@ void ElementLabels(bool nearB, double nDy) {
                  nearB ? L(BPlus, -80, -16, "к  точке  F") : L(CPlus, -80, 23, "к  точке  F")});
 }
 void ToL() {
-    SelectSlot(ThinBlue);
+    Select(ThinPen(4));
     q.Line(C, CPlus);
     Line(q.P(A), OnH(VanishL));
 }
 // The wall's front and top, the two openings, the hidden edges dashed.
 void Openings() {
-    q.Path(ThickBlue, {Open1, Open2, Open3, Open4, Open1});
-    q.Path(ThickBlue, {Tri1, Tri2, TriApex, Tri1});
+    q.Path(ThickPen(4), {Open1, Open2, Open3, Open4, Open1});
+    q.Path(ThickPen(4), {Tri1, Tri2, TriApex, Tri1});
 }
 void HiddenEdges() {
-    q.Path(Dashed, {C, B, A});
-    q.Path(Dashed, {CTop, BTop, ATop});
+    q.Path(DashedPen(12), {C, B, A});
+    q.Path(DashedPen(12), {CTop, BTop, ATop});
     q.Line(B, BTop);
 }
 void Wall() {
-    q.Path(ThickBlue, {A, E, C});
+    q.Path(ThickPen(4), {A, E, C});
     q.Line(C, CTop);
     q.Line(E, ETop);
-    q.Path(ThickBlue, {A, ATop, ETop, CTop});
+    q.Path(ThickPen(4), {A, ATop, ETop, CTop});
     Openings();
 }
 
@@ -552,7 +549,7 @@ void Step32() {
     HorizonAndBase();
     BaseOutline();
     Facade();
-    SelectSlot(ThinBlue);
+    Select(ThinPen(4));
     q.Line(C, CPlus);
     q.Line(B, BPlus);
     Line(q.P(A), OnH(VanishL));
@@ -567,31 +564,31 @@ void Step32() {
 }
 
 void Step33() {
-    SelectSlot(ThinBlue);
+    Select(ThinPen(4));
     Line(OnH(N), OnK(Ek));
     Line(OnH(N), OnK(Ck));
     Dots({OnK(Ek), OnK(Ck), OnH(N)}, R);
-    SelectSlot(ThinBlack);
+    Select(ThinPen(0));
     Line(At(OnK(Ek), -4, 7), At(OnK(Ek), 15, 7));
     Line(At(OnK(Ck), -5, 7), At(OnK(Ck), 14, 7));
     Labels(I16, {L(OnK(Ek), -4, 8, "E ''"), L(OnK(Ck), -5, 8, "C ''")});
 }
 
 void Step34() {
-    Dots(ThinBlue, WhiteFill, {OnK(K1), OnK(K2), OnK(K3)}, R);
+    Dots(ThinPen(4), ColorBrush(14), {OnK(K1), OnK(K2), OnK(K3)}, R);
     Labels(N15, {L(OnK(K1), -2, 4, "1"), L(OnK(K2), -2, 4, "2"), L(OnK(K3), -2, 4, "3")});
 }
 
 void Step35() {
-    SelectSlot(ThinBlue);
+    Select(ThinPen(4));
     for (int i : {K1, K2, K3}) Line(OnH(N), OnK(i));
     Dots({OnK(K1), OnK(K2), OnK(K3), q.P(E1e), q.P(E2e), q.P(E3e), OnH(N)}, R);
 }
 
 void Step36() {
-    Line(ThickBlue, OnK(Ck), ScaleTop());
-    Dots(ThinBlue, WhiteFill, {OnK(Ck), ScaleTop()}, R);
-    Line(ThinBlack, At(ScaleTop(), -2, -22), At(ScaleTop(), 16, -22));
+    Line(ThickPen(4), OnK(Ck), ScaleTop());
+    Dots(ThinPen(4), ColorBrush(14), {OnK(Ck), ScaleTop()}, R);
+    Line(ThinPen(0), At(ScaleTop(), -2, -22), At(ScaleTop(), 16, -22));
     Labels(I16, {L(ScaleTop(), -2, -22, "H ''")});
 }
 
@@ -599,12 +596,12 @@ void Step36() {
 void Step37() { Dots({ScaleMark(64), ScaleMark(67), ScaleMark(68), ScaleMark(70)}, R); }
 
 void Step38() {
-    Line(ThinBlack, ScaleTop(), OnH(N));
-    q.Line(ThickBlue, C, CTop);
+    Line(ThinPen(0), ScaleTop(), OnH(N));
+    q.Line(ThickPen(4), C, CTop);
 }
 
 void Step39() {
-    SelectSlot(ThinBlue);
+    Select(ThinPen(4));
     for (int i : {64, 67, 68, 70}) Line(ScaleMark(i), OnH(N));
     Dots({ScaleMark(64), q.P(C4), ScaleMark(67), q.P(C5), ScaleMark(68), q.P(C6), ScaleMark(70), q.P(C7),
           OnH(N)},
@@ -622,7 +619,7 @@ void Step40() {
     HorizonAndBase();
     BaseOutline();
     q.Line(C, CTop);
-    SelectSlot(ThinBlue);
+    Select(ThinPen(4));
     q.Line(C, CPlus);
     q.Line(B, BPlus);
     Line(q.P(A), OnH(VanishL));
@@ -632,23 +629,23 @@ void Step40() {
 }
 
 void Step41() {
-    q.Line(ThinBlue, Far, ETop);
-    q.Line(ThickBlue, E, ETop);
+    q.Line(ThinPen(4), Far, ETop);
+    q.Line(ThickPen(4), E, ETop);
 }
 
 void Step42() {
-    Line(ThinBlue, OnH(VanishL), q.P(ETop));
-    q.Line(ThickBlue, A, ATop);
+    Line(ThinPen(4), OnH(VanishL), q.P(ETop));
+    q.Line(ThickPen(4), A, ATop);
 }
 
 void Step43() {
-    q.Path(ThickBlue, {ATop, ETop, CTop});
-    q.Path(ThickWhite, {C, B, A});
+    q.Path(ThickPen(4), {ATop, ETop, CTop});
+    q.Path(ThickPen(14), {C, B, A});
     HiddenEdges();
 }
 
 void Step44() {
-    SelectSlot(ThinBlue);
+    Select(ThinPen(4));
     q.Line(R4, E4);
     q.Line(R5, E5);
     q.Line(R6, E6);
@@ -672,7 +669,7 @@ void Step46() {
 }
 
 void Step47() {
-    SelectSlot(ThinBlue);
+    Select(ThinPen(4));
     Line(q.P(E3e), OnH(VanishL));
     Line(q.P(Open2), OnH(VanishL));
     q.Line(Back1, Back2);
@@ -683,14 +680,14 @@ void Step47() {
 }
 
 void Step48() {
-    q.Path(ThickBlue, {Open2, Back2, Back4});
+    q.Path(ThickPen(4), {Open2, Back2, Back4});
     q.Line(Back2, Back6);
-    q.Line(ThinBlue, Back2, Back5);
+    q.Line(ThinPen(4), Back2, Back5);
     q.Dots({Back2}, R);
 }
 
 void Step49() {
-    SelectSlot(ThinBlue);
+    Select(ThinPen(4));
     Line(q.P(E2e), OnH(VanishL));
     Line(q.P(TriApex), OnH(VanishL));
     q.Line(Back7, BackApex);
@@ -700,27 +697,27 @@ void Step49() {
 }
 
 void Reveals() {
-    q.Path(ThickBlue, {Tri2, Back3, Back8});
+    q.Path(ThickPen(4), {Tri2, Back3, Back8});
     q.Line(Back10, Back3);
 }
 
 void Step50() {
     Reveals();
-    q.Dots(ThinBlue, 0, {Back3}, R);
+    q.Dots(ThinPen(4), NoBrush, {Back3}, R);
 }
 
 // The result: the wall with its openings and reveals, and the facade.
 void Step51() {
     ClearScreen();
     Reveals();
-    q.Path(ThickBlue, {Open2, Back2, Back4});
+    q.Path(ThickPen(4), {Open2, Back2, Back4});
     q.Line(Back2, Back6);
     Wall();
-    SelectSlot(WhiteFill);
+    Select(ColorBrush(14));
     q.Polygon({FacadeE, FacadeC, FacadeTop, FacadeH});
     q.Polygon({64, 65, 66, 67});
     q.Polygon({68, 69, 70});
-    SelectSlot(ThickBlack);
+    Select(ThickPen(0));
     Line(Left(q.P(O)), OnH(A));
     Line(OnH(C), {LineEnd().x, q.P(O).y});
     Line(Left(q.P(Eight)), {LineEnd().x, q.P(Eight).y});

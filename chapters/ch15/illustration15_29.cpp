@@ -120,7 +120,7 @@ Pt PlanA() { return q.XY(10, 11); }
 Pt FrontA() { return q.XY(10, 5); }
 
 void Open(std::initializer_list<Pt> points) { OpenDots(points, Dot25); }
-void OpenAt(std::initializer_list<int> points) { q.Dots(Thin(4), Brush(14), points, Dot25); }
+void OpenAt(std::initializer_list<int> points) { q.Dots(ThinPen(4), ColorBrush(14), points, Dot25); }
 
 // A rectangle between two device corners, whichever way round they come.
 void RectBetween(Pt a, Pt b) {
@@ -129,15 +129,15 @@ void RectBetween(Pt a, Pt b) {
 }
 
 void RightAngleSign(int first, int corner, int second, int dot) {
-    q.Path(Thin(0), {first, corner, second});
-    q.Dots(Thin(0), Brush(0), {dot}, 2);
+    q.Path(ThinPen(0), {first, corner, second});
+    q.Dots(ThinPen(0), ColorBrush(0), {dot}, 2);
 }
 
 // Trace k, axis X, base line, horizon and the sign at P1 (ThinPen 0, black
 // brush).
 void Frame() {
-    SelectSlot(Thin(0));
-    SelectSlot(Brush(0));
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     q.Line(7, 8);
     const double axisY = q.P(2).y - Sy(1);
     Line({Sx(5), axisY}, {q.P(2).x, axisY});
@@ -149,8 +149,8 @@ void Frame() {
 
 // The plan B'C'E'G' and the front view (ThickPen 4 on white).
 void GivenViews() {
-    SelectSlot(Thick(4));
-    SelectSlot(Brush(14));
+    Select(ThickPen(4));
+    Select(ColorBrush(14));
     RectBetween(q.P(0), q.P(1));
     RectBetween(q.P(2), q.P(3));
 }
@@ -159,7 +159,7 @@ void GivenCorners() {
     Open({q.P(0), q.XY(0, 1), q.P(1), q.XY(1, 0), q.P(2), q.XY(2, 3), q.P(3), q.XY(3, 2)});
 }
 
-void FBarBar() { Line(Thin(0), q.Off(50, 9, -5), q.Off(50, 21, -5)); }
+void FBarBar() { Line(ThinPen(0), q.Off(50, 9, -5), q.Off(50, 21, -5)); }
 
 // The labels of the data, at step 0 and again at step 16.
 void DataLabels(bool again) {
@@ -188,7 +188,7 @@ void Step0() {
     Compute();
     Frame();
     GivenViews();
-    q.Line(Thin(4), 12, 9);
+    q.Line(ThinPen(4), 12, 9);
     Open({q.P(9), q.P(12), P1(), Ph()});
     GivenCorners();
     SetTextColor(ScreenDC, 0);
@@ -197,9 +197,9 @@ void Step0() {
 }
 
 void Step1() {
-    SelectSlot(Thin(2));
+    Select(ThinPen(2));
     Connectors();
-    q.Line(Thin(4), 12, 17);
+    q.Line(ThinPen(4), 12, 17);
     q.Line(12, 18);
     Open({q.P(12), q.P(17), q.P(18), OnBase(21), OnBase(22), Lh(), Fh()});
     Letters(I18, {L(17, -4, 7, "L"), L(18, -23, -15, "F"), L(OnBase(21), -5, 6, "L"), L(OnBase(22), -5, 6, "F"),
@@ -209,21 +209,21 @@ void Step1() {
 }
 
 void Step2() {
-    q.Line(Thin(4), 1, 23);
+    q.Line(ThinPen(4), 1, 23);
     q.Line(1, 12);
     Open({q.P(1), q.P(23), q.P(24), OnBase(26), OnBase(27)});
     Upright(16, {L(23, -2, 5, "1"), L(OnBase(26), -2, 5, "1"), L(24, -2, 5, "2"), L(OnBase(27), -2, 5, "2")});
 }
 
 void Step3() {
-    Line(Thin(4), q.XY(1, 0), q.XY(28, 0));
+    Line(ThinPen(4), q.XY(1, 0), q.XY(28, 0));
     Open({q.XY(1, 0), q.P(28), OnBase(29)});
     Upright(16, {L(q.XY(28, 0), -2, 5, "3"), L(OnBase(29), -2, 5, "3")});
 }
 
 void Step4() {
     RightAngleSign(32, 34, 33, 35);
-    Line(Thin(4), q.XY(0, 1), q.P(30));
+    Line(ThinPen(4), q.XY(0, 1), q.P(30));
     Open({q.XY(0, 1), q.P(30), OnBase(31)});
     Upright(16, {L(30, -2, 5, "4"), L(OnBase(31), -2, 5, "4")});
 }
@@ -231,67 +231,67 @@ void Step4() {
 // L1 and F1 leave the base line with their labels and connectors; the base
 // line is drawn again.
 void Step5() {
-    SelectSlot(Thin(14));
-    SelectSlot(Brush(14));
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Dots({OnBase(21), OnBase(22)}, Dot25);
     Connectors();
     for (int i : {21, 22}) RectBetween(At(OnBase(i), -5, 6), At(OnBase(i), 12, 27));
-    Line(Thin(0), q.P(19), {static_cast<double>(ScreenWidth), q.P(19).y});
+    Line(ThinPen(0), q.P(19), {static_cast<double>(ScreenWidth), q.P(19).y});
     Open({Lh(), Fh(), P1(), OnBase(26), OnBase(27), OnBase(29), OnBase(31)});
 }
 
 void Step6() {
-    Line(Thin(4), OnBase(26), Fh());
+    Line(ThinPen(4), OnBase(26), Fh());
     Line(OnBase(27), q.P(40));
     Open({OnBase(26), OnBase(27), Fh(), q.P(40)});
 }
 
 void Step7() {
-    Line(Thin(4), OnBase(29), Lh());
+    Line(ThinPen(4), OnBase(29), Lh());
     Open({OnBase(29), Lh(), q.P(41)});
 }
 
 void Step8() {
-    Line(Thin(4), OnBase(31), Ph());
+    Line(ThinPen(4), OnBase(31), Ph());
     Line(q.P(40), Lh());
     Open({OnBase(31), Ph(), Lh(), q.P(40), q.P(43)});
 }
 
 void Step9() {
-    Line(Thin(4), q.P(43), Fh());
+    Line(ThinPen(4), q.P(43), Fh());
     Open({q.P(42), q.P(43), Fh()});
 }
 
 void Step10() {
-    q.Path(Thick(4), {40, 41, 42, 43});
+    q.Path(ThickPen(4), {40, 41, 42, 43});
     q.Line(43, 40);
     OpenAt({40, 41, 42, 43});
 }
 
 void Step11() {
-    Line(Thick(5), OnBase(29), q.P(29));
+    Line(ThickPen(5), OnBase(29), q.P(29));
     Open({OnBase(29), q.P(29)});
 }
 
 void Step12() {
-    q.Line(Thin(5), 41, 44);
+    q.Line(ThinPen(5), 41, 44);
     q.Line(42, 45);
-    Line(Thin(4), q.P(29), Lh());
+    Line(ThinPen(4), q.P(29), Lh());
     Open({q.P(29), Lh(), q.P(41), q.P(42), q.P(44), q.P(45)});
 }
 
 void Step13() {
-    q.Path(Thick(4), {40, 44, 45, 43});
+    q.Path(ThickPen(4), {40, 44, 45, 43});
     OpenAt({40, 43, 44, 45});
 }
 
 void Step14() {
-    q.Path(Thin(4), {44, 50, 45});
+    q.Path(ThinPen(4), {44, 50, 45});
     OpenAt({44, 45, 50});
 }
 
 void Step15() {
-    Line(Thin(2), q.P(50), Fh());
+    Line(ThinPen(2), q.P(50), Fh());
     Open({q.P(50), Fh()});
     FBarBar();
     Letters(I18, {L(50, 8, -5, "F")});
@@ -303,11 +303,11 @@ void Step16() {
     Frame();
     FBarBar();
     GivenViews();
-    q.Path(Thick(4), {40, 44, 45, 43, 40});
-    SelectSlot(Thin(2));
+    q.Path(ThickPen(4), {40, 44, 45, 43, 40});
+    Select(ThinPen(2));
     Line(q.P(50), At(q.P(50), 0, 15));
     Line(Fh(), At(Fh(), 0, -15));
-    q.Line(Thin(4), 12, 9);
+    q.Line(ThinPen(4), 12, 9);
     Line(q.P(43), Lh());
     q.Line(45, 50);
     Open({q.P(50), q.P(9), q.P(12), P1(), Ph(), Lh(), Fh()});
@@ -317,7 +317,7 @@ void Step16() {
 }
 
 void Step17() {
-    Dots(Thin(4), Brush(4), {q.Off(55, 1, 0)}, Dot25);
+    Dots(ThinPen(4), ColorBrush(4), {q.Off(55, 1, 0)}, Dot25);
     Letters(I18, {L(55, -18, -3, "A")});
     Text15_29Page3();
 }
@@ -326,35 +326,35 @@ void Step17() {
 // blue when the text is hidden.
 void Step18() {
     q.Line(50, 56);
-    SelectSlot(Brush(14));
+    Select(ColorBrush(14));
     q.Dots({56, 50}, Dot25);
     Upright(16, {L(56, -2, 4, "5")});
 }
 
 void Step19() {
     Line(OnBase(51), Fh());
-    SelectSlot(Brush(14));
+    Select(ColorBrush(14));
     Dots({q.P(56), OnBase(51), Fh()}, Dot25);
     Upright(16, {L(OnBase(51), -2, 4, "6")});
 }
 
 void Step20() {
-    q.Line(Thin(2), 55, 53);
-    q.Dots(Thin(4), Brush(4), {55, 53}, Dot25);
+    q.Line(ThinPen(2), 55, 53);
+    q.Dots(ThinPen(4), ColorBrush(4), {55, 53}, Dot25);
     Letters(I18, {L(53, -5, 3, "A")});
     Subscripts({L(53, 5, 13, "1")});
 }
 
 void Step21() {
     Line(Lh(), OnBase(52));
-    SelectSlot(Brush(14));
+    Select(ColorBrush(14));
     Dots({OnBase(52), Lh()}, Dot25);
     Upright(16, {L(OnBase(52), -2, 4, "7")});
 }
 
 void Step22() {
-    Line(Thick(5), OnBase(52), q.P(54));
-    Line(Thin(4), Lh(), q.P(54));
+    Line(ThickPen(5), OnBase(52), q.P(54));
+    Line(ThinPen(4), Lh(), q.P(54));
     Open({Lh(), OnBase(52)});
     Letters(I18, {L(54, 8, 15, "H")});
     Letters(13, {L(54, 19, 25, "A")});
@@ -366,24 +366,24 @@ void Step23() {
 }
 
 void Step24() {
-    Line(Thin(4), q.P(10), PlanA());
+    Line(ThinPen(4), q.P(10), PlanA());
     Line(q.P(11), PlanA());
     OpenAt({10, 11});
-    SelectSlot(Brush(4));
+    Select(ColorBrush(4));
     Dot(PlanA(), Dot25);
     Letters(I18, {L(PlanA(), -20, -10, "A'")});
 }
 
 void Step25() {
-    Line(Thick(5), HeightFoot(), HeightTop());
+    Line(ThickPen(5), HeightFoot(), HeightTop());
     const Pt e = q.XY(1, 5);
     Letters(I18, {L(e, 48, 10, "H")});
     Letters(13, {L(e, 59, 20, "A")});
 }
 
 void Step26() {
-    Line(Thin(2), PlanA(), FrontA());
-    Line(Thin(4), HeightTop(), FrontA());
+    Line(ThinPen(2), PlanA(), FrontA());
+    Line(ThinPen(4), HeightTop(), FrontA());
     Dot(FrontA(), Dot25);
     Letters(I18, {L(FrontA(), -25, -10, "A''")});
 }

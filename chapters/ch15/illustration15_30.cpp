@@ -20,9 +20,9 @@ const Slots q;
 
 #define I18 18
 
-void Blue(std::initializer_list<Pt> points) { Dots(Thin(4), Brush(4), points, Dot25); }
-void White(std::initializer_list<Pt> points) { Dots(Thin(4), Brush(14), points, Dot25); }
-void WhiteAt(std::initializer_list<int> points) { q.Dots(Thin(4), Brush(14), points, Dot25); }
+void Blue(std::initializer_list<Pt> points) { Dots(ThinPen(4), ColorBrush(4), points, Dot25); }
+void White(std::initializer_list<Pt> points) { Dots(ThinPen(4), ColorBrush(14), points, Dot25); }
+void WhiteAt(std::initializer_list<int> points) { q.Dots(ThinPen(4), ColorBrush(14), points, Dot25); }
 
 // A line across the whole client area at a device y.
 void AcrossAt(double y) { Line({0, y}, {static_cast<double>(ScreenWidth), y}); }
@@ -74,12 +74,12 @@ void Step0() {
     SetCaption("    15.30  Метрические  задачи");
     ComputeLength();
     ClearScreen();
-    SelectSlot(Thin(0));
+    Select(ThinPen(0));
     AcrossAt(Ph().y);
     AcrossAt(q.P(Base).y);
-    q.Line(Thick(4), A1, B1);
+    q.Line(ThickPen(4), A1, B1);
     q.Line(A, B);
-    q.Line(Thin(2), A1, A);
+    q.Line(ThinPen(2), A1, A);
     q.Line(B1, B);
     Blue({Ph(), Dh()});
     WhiteAt({A1, B1, A, B});
@@ -92,7 +92,7 @@ void Step0() {
 }
 
 void Step1() {
-    Line(Thin(4), Dev(450, 55), {static_cast<double>(ScreenWidth), Sy(55)});
+    Line(ThinPen(4), Dev(450, 55), {static_cast<double>(ScreenWidth), Sy(55)});
     Line(q.P(A1), Fh());
     White({Fh(), q.P(A1)});
     Letters(I18, {L(Fh(), -10, -20, "F")});
@@ -100,25 +100,25 @@ void Step1() {
 }
 
 void Step2() {
-    SelectSlot(Thin(4));
-    SelectSlot(Brush(4));
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
     Line(Ph(), Ud());
     Dot(Ud(), Dot25);
-    SelectSlot(Thin(0));
+    Select(ThinPen(0));
     Line(At(Dh(), 98, -6), At(Dh(), 102, 6));
     Line({Ph().x - Sx(6), Ud().y + Sy(92)}, {Ph().x + Sx(6), Ud().y + Sy(88)});
     Letters(I18, {L(Ud(), -20, -11, "U")});
 }
 
 void Step3() {
-    Line(Thin(9), Fh(), Ud());
+    Line(ThinPen(9), Fh(), Ud());
     Blue({Ud()});
     White({Fh()});
     Letters(I18, {L(Pt{Ph().x, Ud().y}, -93, 60, "R")});
 }
 
 void Step4() {
-    SelectSlot(Thin(9));
+    Select(ThinPen(9));
     ArcAbout(Fh(), Length1, Mh(), Ud());
     Blue({Ud()});
     White({Mh()});
@@ -126,8 +126,8 @@ void Step4() {
 }
 
 void Step5() {
-    Line(Thick(4), OnBase(A0), OnBase(B0));
-    SelectSlot(Thin(4));
+    Line(ThickPen(4), OnBase(A0), OnBase(B0));
+    Select(ThinPen(4));
     Line(Mh(), OnBase(A0));
     Line(Mh(), OnBase(B0));
     White({Mh(), OnBase(A0), OnBase(B0), q.P(A1), q.P(B1)});
@@ -137,11 +137,11 @@ void Step5() {
 }
 
 void Step6() {
-    q.Line(Thick(4), A0, B0);
-    SelectSlot(Thin(2));
+    q.Line(ThickPen(4), A0, B0);
+    Select(ThinPen(2));
     Line(OnBase(A0), q.P(A0));
     Line(OnBase(B0), q.P(B0));
-    SelectSlot(Thin(4));
+    Select(ThinPen(4));
     Line(Mh(), q.P(A0));
     Line(Mh(), q.P(B0));
     White({Mh(), OnBase(A0), OnBase(B0), q.P(A0), q.P(B0), q.P(A), q.P(B)});
@@ -151,30 +151,30 @@ void Step6() {
 }
 
 void Step7() {
-    Line(Thin(4), q.P(B1), OnBase(Ax));
+    Line(ThinPen(4), q.P(B1), OnBase(Ax));
     White({q.P(B1), OnBase(Ax)});
     Upright(16, {L(OnBase(Ax), -2, 4, "1")});
 }
 
 void Step8() {
-    Line(Thick(6), OnBase(Ax), {q.P(Ax).x, q.P(Ax).y - Sy(25)});
+    Line(ThickPen(6), OnBase(Ax), {q.P(Ax).x, q.P(Ax).y - Sy(25)});
     White({OnBase(Ax)});
     Letters(I18, {L(Pt{q.P(Ax).x, q.P(Base).y}, -12, -150, "l")});
 }
 
 void Step9() {
-    Line(Thin(4), q.P(B), q.P(Ax));
+    Line(ThinPen(4), q.P(B), q.P(Ax));
     WhiteAt({Ax, B});
     Upright(16, {L(Ax, -12, -20, "2")});
 }
 
 void Step10() {
-    Line(Thin(4), q.P(B0), q.P(Ax));
+    Line(ThinPen(4), q.P(B0), q.P(Ax));
     WhiteAt({Ax, B0});
 }
 
 void Step11() {
-    SelectSlot(Thin(4));
+    Select(ThinPen(4));
     Line(OnBase(Mx), q.XY(Mx, 16));
     Line(q.XY(Mx, 17), q.XY(Mx, 18));
     DrawCircleNeedle(tx[Mx], ty[18], 10, 1000, 1);
@@ -260,15 +260,15 @@ Pt F1() { return q.XY(F2, P2); }
 void Step12() {
     ComputeAngle();
     ClearScreen();
-    SelectSlot(Thin(0));
+    Select(ThinPen(0));
     Line({0, q.P(P2).y}, {Sx(500), q.P(P2).y});
     ArcAbout(q.P(A12), Length2, q.P(31), q.P(30));
     ArcAbout(q.P(A2), Length2, q.P(33), q.P(32));
-    q.Path(Thick(4), {B12, A12, C12});
-    q.Path(Thick(4), {B2, A2, C2});
-    SelectSlot(Thin(2));
+    q.Path(ThickPen(4), {B12, A12, C12});
+    q.Path(ThickPen(4), {B2, A2, C2});
+    Select(ThinPen(2));
     for (int k = 0; k < 3; ++k) q.Line(A12 + k, A2 + k);
-    q.Dots(Thin(4), Brush(4), {P2, D2}, Dot25);
+    q.Dots(ThinPen(4), ColorBrush(4), {P2, D2}, Dot25);
     WhiteAt({A12, B12, C12, A2, B2, C2});
     Letters(I18, {L(Pt{0, q.P(P2).y}, 7, 4, "h"), L(P2, 4, -20, "P"), L(D2, 4, -20, "D"), L(A12, 8, -6, "A"),
                   L(B12, -4, 5, "B"), L(C12, 6, -14, "C"), L(A2, 8, -6, "A"), L(B2, -14, 4, "B"),
@@ -280,19 +280,19 @@ void Step12() {
 // The pictorial sketch: the object plane, the picture plane, the viewpoint
 // S, its rays to E and F and the angle at A.
 void Step13() {
-    SelectSlot(Thin(4));
-    SelectSlot(22);
+    Select(ThinPen(4));
+    Select(SecondCreamBrush);
     q.Polygon({40, 41, 42, 43});
-    SelectSlot(20);
+    Select(PaleGreenBrush);
     q.Polygon({44, 45, 46, 47});
-    q.Path(Thin(4), {44, 41, 42});
+    q.Path(ThinPen(4), {44, 41, 42});
     q.Line(48, 49);
-    q.Path(Thick(4), {56, 51, 57});
-    q.Path(Thick(4), {61, 60, 62});
-    q.Line(Thick(9), 51, 58);
-    q.Line(Thick(6), 54, 55);
-    SelectSlot(Brush(14));
-    q.Path(Thin(4), {50, 51, 52, 53, 50});
+    q.Path(ThickPen(4), {56, 51, 57});
+    q.Path(ThickPen(4), {61, 60, 62});
+    q.Line(ThickPen(9), 51, 58);
+    q.Line(ThickPen(6), 54, 55);
+    Select(ColorBrush(14));
+    q.Path(ThinPen(4), {50, 51, 52, 53, 50});
     q.Line(54, 55);
     q.Line(52, 58);
     q.Dots({50, 51, 52, 56, 57, 60}, Dot25);
@@ -305,7 +305,7 @@ void Step13() {
 
 void Step14() {
     WhiteRectPx(0, 0, ScreenWidth, Trunc(Sy(170)));
-    SelectSlot(Thin(4));
+    Select(ThinPen(4));
     Line(q.P(B12), E1());
     Line(q.P(C12), F1());
     White({q.P(B12), q.P(C12), E1(), F1()});
@@ -320,7 +320,7 @@ void Step14() {
 void Step15() {
     q.Line(B2, E2);
     q.Line(C2, F2);
-    SelectSlot(Thin(2));
+    Select(ThinPen(2));
     Line(E1(), q.P(E2));
     Line(F1(), q.P(F2));
     White({E1(), F1(), q.P(E2), q.P(F2), q.P(B2), q.P(C2)});
@@ -328,50 +328,50 @@ void Step15() {
 }
 
 void Step16() {
-    q.Line(Thick(6), 10, 11);
+    q.Line(ThickPen(6), 10, 11);
     WhiteAt({E2, F2});
     Letters(I18, {L(E2, 40, -64, "m")});
 }
 
 void Step17() {
-    q.Line(Thin(4), P2, M2);
+    q.Line(ThinPen(4), P2, M2);
     WhiteAt({M2});
-    q.Path(Thin(0), {13, 14, 15});
+    q.Path(ThinPen(0), {13, 14, 15});
     Letters(I18, {L(M2, -28, -8, "M")});
 }
 
 void Step18() {
-    q.Path(Thin(0), {16, 17, 18});
-    SelectSlot(Thin(9));
+    q.Path(ThinPen(0), {16, 17, 18});
+    Select(ThinPen(9));
     const Pt p = q.P(P2), dd = q.P(D2);
     Arc(ScreenDC, Trunc(dd.x), Trunc(p.y - Sy(Length1)), Trunc(p.x + Sx(Length1)), Trunc(p.y + Sy(Length1)),
         Trunc(dd.x), Trunc(dd.y), Trunc(q.P(SBar).x), Trunc(q.P(SBar).y));
     DrawCircleNeedle(tx[19], ty[19], 13, -1 / std::tan(155 * Pi / 180) + 0.46, 0);
-    q.Line(Thin(4), P2, SBar);
+    q.Line(ThinPen(4), P2, SBar);
     WhiteAt({SBar});
-    Line(Thin(0), q.Off(SBar, -5, 8), q.Off(SBar, 7, 8));
+    Line(ThinPen(0), q.Off(SBar, -5, 8), q.Off(SBar, 7, 8));
     Letters(I18, {L(SBar, -5, 8, "S")});
 }
 
 void Step19() {
-    q.Line(Thick(9), M2, SBar);
+    q.Line(ThickPen(9), M2, SBar);
     WhiteAt({M2, SBar});
     Letters(I18, {L(M2, -8, 90, "R")});
 }
 
 void Step20() {
-    q.Line(Thick(9), M2, SBar2);
+    q.Line(ThickPen(9), M2, SBar2);
     WhiteAt({M2, SBar, SBar2});
-    SelectSlot(Thin(0));
+    Select(ThinPen(0));
     Line(q.Off(SBar2, -20, -10), q.Off(SBar2, -7, -10));
     Line(q.Off(SBar2, -20, -13), q.Off(SBar2, -7, -13));
     Letters(I18, {L(SBar2, -20, -10, "S"), L(SBar2, 70, 100, "R")});
 }
 
 void Step21() {
-    SelectSlot(Thin(0));
+    Select(ThinPen(0));
     ArcAbout(q.P(SBar2), Length4, q.P(23), q.P(24));
-    q.Path(Thick(4), {E2, SBar2, F2});
+    q.Path(ThickPen(4), {E2, SBar2, F2});
     WhiteAt({SBar2, E2, F2});
     Labels(18, 1, 3, {L(SBar2, 15, 32, "j")});
 }
@@ -415,9 +415,9 @@ Pt U3() { return q.XY(P3, DU); }
 void Step22() {
     ComputeSquare();
     ClearScreen();
-    Line(Thin(0), {0, P3d().y}, {Sx(560), P3d().y});
+    Line(ThinPen(0), {0, P3d().y}, {Sx(560), P3d().y});
     Blue({P3d(), D3()});
-    q.Line(Thick(4), A3, B3);
+    q.Line(ThickPen(4), A3, B3);
     WhiteAt({A3, B3});
     Letters(I18, {L(Pt{0, P3d().y}, 10, 3, "h"), L(P3, -15, -20, "P"), L(A3, -18, -8, "A"), L(B3, -2, 4, "B"),
                   L(D3(), 6, -20, "D")});
@@ -425,15 +425,15 @@ void Step22() {
 }
 
 void Step23() {
-    q.Line(Thin(4), B3, E3);
+    q.Line(ThinPen(4), B3, E3);
     WhiteAt({B3, E3});
     Letters(I18, {L(E3, 6, -20, "E")});
     Text15_30Page8();
 }
 
 void Step24() {
-    SelectSlot(Thin(4));
-    SelectSlot(Brush(4));
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
     Line(P3d(), U3());
     Line(At(P3d(), -60, -5), At(P3d(), -64, 5));
     Line(At(P3d(), -5, -66), At(P3d(), 5, -70));
@@ -442,50 +442,50 @@ void Step24() {
 }
 
 void Step25() {
-    SelectSlot(Brush(14));
-    Line(Thin(4), U3(), q.P(E3));
+    Select(ColorBrush(14));
+    Line(ThinPen(4), U3(), q.P(E3));
     WhiteAt({E3});
 }
 
 void Step26() {
-    Line(Thin(4), U3(), q.P(F3));
+    Line(ThinPen(4), U3(), q.P(F3));
     WhiteAt({F3});
-    q.Path(Thin(0), {15, 17, 16});
+    q.Path(ThinPen(0), {15, 17, 16});
     Letters(I18, {L(F3, -12, -20, "F")});
 }
 
 void Step27() {
-    q.Line(Thin(4), A3, F3);
+    q.Line(ThinPen(4), A3, F3);
     q.Line(B3, F3);
     WhiteAt({F3, A3, B3});
 }
 
 void Step28() {
-    Line(Thin(4), U3(), q.P(K3));
+    Line(ThinPen(4), U3(), q.P(K3));
     WhiteAt({K3});
-    SelectSlot(Thin(0));
+    Select(ThinPen(0));
     ArcAbout(U3(), 50, q.P(11), q.P(10));
     ArcAbout(U3(), 60, q.P(13), q.P(12));
-    SelectSlot(Brush(14));
+    Select(ColorBrush(14));
     Dot(q.Off(10, 0, 20), 2.5);
     Letters(I18, {L(K3, 8, -20, "K")});
     Upright(16, {L(10, -18, 17, "45")});
 }
 
 void Step29() {
-    q.Line(Thin(0), K3, A3);
-    q.Dots(Thin(0), Brush(14), {K3, A3, C3}, Dot25);
+    q.Line(ThinPen(0), K3, A3);
+    q.Dots(ThinPen(0), ColorBrush(14), {K3, A3, C3}, Dot25);
     Letters(I18, {L(C3, -5, 6, "C")});
 }
 
 void Step30() {
-    q.Line(Thin(0), E3, G3);
-    q.Dots(Thin(0), Brush(14), {E3, C3, G3}, Dot25);
+    q.Line(ThinPen(0), E3, G3);
+    q.Dots(ThinPen(0), ColorBrush(14), {E3, C3, G3}, Dot25);
     Letters(I18, {L(G3, -20, -8, "G")});
 }
 
 void Step31() {
-    q.Path(Thick(4), {A3, G3, C3, B3});
+    q.Path(ThickPen(4), {A3, G3, C3, B3});
     WhiteAt({C3, G3, A3, B3});
 }
 

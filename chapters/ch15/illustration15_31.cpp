@@ -18,8 +18,6 @@ constexpr int StepCount = 50;
 const Drawing d(DesignUnits);
 const Slots q;
 
-constexpr int DashDot = 219;
-constexpr int Cream = 22;
 constexpr double Dot25 = 2.5;
 
 // Slots of the table.
@@ -110,8 +108,8 @@ Pt Half(Pt p) { return {p.x + Sx(0.5), p.y}; }
 void White(std::initializer_list<Pt> points) { Dots(points, Dot25); }
 void WhiteAt(std::initializer_list<int> points) { q.Dots(points, Dot25); }
 void UseBlue() {
-    SelectSlot(Thin(4));
-    SelectSlot(Brush(14));
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
 }
 
 // ------------------------------------------------- the shifted square
@@ -243,12 +241,12 @@ void HalfRectangleOnGH() {
 // sparing the point it runs into: the corners and the kept lines those
 // ends lie on keep their pixels.
 void Erase(std::initializer_list<std::pair<Pt, Pt>> lines) {
-    SelectSlot(Thin(14));
+    Select(ThinPen(14));
     for (const auto& l : lines) LineSparingEnd(l.first, l.second);
 }
 void EraseDot(Pt p) {
-    SelectSlot(Thin(14));
-    SelectSlot(Brush(14));
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Dot(p, Dot25);
 }
 
@@ -258,14 +256,14 @@ void EraseDot(Pt p) {
 void Step0() {
     SetCaption("    15.31  Горизонтальная  окружность");
     ComputeSymmetric();
-    Line(Thick(0), {0, Pd().y}, {static_cast<double>(ScreenWidth), Pd().y});
-    Dots(Thin(4), Brush(4), {Pd()}, 3);
+    Line(ThickPen(0), {0, Pd().y}, {static_cast<double>(ScreenWidth), Pd().y});
+    Dots(ThinPen(4), ColorBrush(4), {Pd()}, 3);
     Line(Ad(), Pd());
     Line(Ed(), Pd());
-    SelectSlot(Thick(6));
-    SelectSlot(Cream);
+    Select(ThickPen(6));
+    Select(SecondCreamBrush);
     q.Polygon({40, 41, 42, 43});
-    Line(DashDot, Pd(), HalfCentre());
+    Line(DashDotPen(0), Pd(), HalfCentre());
     SetTextColor(ScreenDC, 0);
     Letters(I18, {L(Pt{0, Pd().y}, 10, -20, "h"), L(P, -3, -22, "P"), L(A, -14, 3, "A"),
                   L(B, -10, -20, "B"), L(C, 0, -22, "C"), L(Ed(), 5, 3, "E")});
@@ -273,17 +271,17 @@ void Step0() {
 }
 
 void Step1() {
-    Dots(Thin(4), Brush(4), {Dd()}, 3);
+    Dots(ThinPen(4), ColorBrush(4), {Dd()}, 3);
     Line(Ad(), Dd());
     Letters(I18, {L(Dd(), -3, -22, "D")});
 }
 
 void Step2() {
-    SelectSlot(Thin(14));
-    SelectSlot(Brush(14));
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, Trunc(q.P(O).x + Sx(-2)), Trunc(q.P(O).y + Sy(3)), Trunc(q.P(O).x + Sx(2)),
               Trunc(q.P(O).y + Sy(20)));
-    SelectSlot(Thin(4));
+    Select(ThinPen(4));
     Line(Ed(), q.P(B));
     WhiteAt({O});
     Letters(I18, {L(O, -6, 3, "O")});
@@ -303,7 +301,7 @@ void Step4() {
 }
 
 void Step5() {
-    Line(DashDot, At(HalfCentre(), 0, 20), At(q.XY(P, Corner), 0, 10));
+    Line(DashDotPen(0), At(HalfCentre(), 0, 20), At(q.XY(P, Corner), 0, 10));
     UseBlue();
     const Pt a = Ad(), e = Ed(), n = Nd(), t = Td();
     Arc(ScreenDC, Trunc(a.x + Sx(0.5)), Trunc(a.y - Sy(Length1)), Trunc(e.x + Sx(0.5)), Trunc(n.y), Trunc(a.x),
@@ -415,7 +413,7 @@ void Step20() {
 }
 
 void Step21() {
-    SelectSlot(Thick(4));
+    Select(ThickPen(4));
     DrawEllipseArcBetweenSlopes(Pd().x, q.P(32).y, EllipseA * Sx(), EllipseB * Sy(), 0, 0, 0);
     UseBlue();
     White({q.XY(P, C), q.XY(P, A)});
@@ -425,8 +423,8 @@ void Step21() {
 // The shifted square.
 void Step22() {
     ComputeShifted();
-    Line(Thick(6), Kd(), q.XY(M, K));
-    Line(Thin(4), Kd(), Pd());
+    Line(ThickPen(6), Kd(), q.XY(M, K));
+    Line(ThinPen(4), Kd(), Pd());
     Line(Md(), Pd());
     Letters(I18, {L(K, -6, 4, "K"), L(M, -6, 4, "M")});
     WhiteRectPx(0, 0, ScreenWidth, Trunc(Sy(170)));
@@ -439,10 +437,10 @@ void Step23() {
 }
 
 void Step24() {
-    SelectSlot(Thick(6));
-    SelectSlot(Cream);
+    Select(ThickPen(6));
+    Select(SecondCreamBrush);
     q.Polygon({40, 41, 42, 43});
-    Line(Thin(4), Kd(), Dd());
+    Line(ThinPen(4), Kd(), Dd());
     Letters(I18, {L(H, 10, -17, "H"), L(G, -17, -3, "G")});
 }
 
@@ -466,7 +464,7 @@ void Step27() {
 
 void Step28() {
     Erase({{Ad(), Dd()}, {Kd(), Dd()}, {Md(), Pd()}, {Pd(), q.P(45)}});
-    Line(DashDot, q.P(46), At(OnTop(46), 0, -10));
+    Line(DashDotPen(0), q.P(46), At(OnTop(46), 0, -10));
     UseBlue();
     q.Line(A, 33);
     Line(Dd(), q.P(34));
@@ -621,7 +619,7 @@ void Step48() {
 
 void Step49() {
     QuartersToPolyBuf();
-    SelectSlot(Thick(4));
+    Select(ThickPen(4));
     for (int start : {0, 200, 400, 600}) DrawPolyBufScaled(10, start);
     UseBlue();
     Line(Hd(), q.P(35));

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int StepCount = 31;
 constexpr double R = 2.5;         // the radius of every point mark
-constexpr int PlaneBrush22 = 22;  // light yellow planes
+constexpr Brush PlaneBrush22 = SecondCreamBrush;  // light yellow planes
 
 const Drawing d(DesignUnits);
 const Slots q;
@@ -26,7 +26,7 @@ const Slots q;
 #define Sign18 18, 1, 0
 
 // The horizon of cases 1-7 across the whole client area at device y.
-void Horizon(double y) { Line(Thick(0), {0, y}, {static_cast<double>(ScreenWidth), y}); }
+void Horizon(double y) { Line(ThickPen(0), {0, y}, {static_cast<double>(ScreenWidth), y}); }
 void HorizonLabel() { Letters(18, {DesignLabel(10, ty[0] + 4, "h")}); }
 
 // --------------------------------------------- case 1: a vertical line a
@@ -45,7 +45,7 @@ void ComputeCase1() {
 
 // The line a and its point A.
 void VerticalLine() {
-    Line(Thick(4), q.P(6), q.XY(6, 5));
+    Line(ThickPen(4), q.P(6), q.XY(6, 5));
     OpenDots({q.P(7)}, R);
 }
 
@@ -69,7 +69,7 @@ void Step1() {
     PlaneFill(PlaneBrush22, {q.P(7), q.P(8), q.P(9)});
     Horizon(q.P(0).y);
     VerticalLine();
-    SelectSlot(Thin(4));
+    Select(ThinPen(4));
     for (double x : HorizonPoints1) Line(q.P(7), {DesignPt(x, 0).x, q.P(0).y});
     OpenDots({q.P(7)}, R);
     for (double x : HorizonPoints1) OpenDots({{DesignPt(x, 0).x, q.P(0).y}}, R);
@@ -104,7 +104,7 @@ void Step3() {
     ComputeCase2();
     ClearScreen();
     Horizon(q.P(0).y);
-    Line(Thick(4), q.P(3), q.P(4));
+    Line(ThickPen(4), q.P(3), q.P(4));
     GivenDots({q.P(0)}, R);
     OpenDots({q.P(5)}, R);
     HorizonLabel();
@@ -114,7 +114,7 @@ void Step3() {
 }
 
 // The vanishing line n of the planes perpendicular to a.
-void LineN() { Line(Thick(4), q.XY(0, 6), q.XY(0, 7)); }
+void LineN() { Line(ThickPen(4), q.XY(0, 6), q.XY(0, 7)); }
 
 void Step4() {
     LineN();
@@ -127,9 +127,9 @@ void Step5() {
     PlaneFill(PlaneBrush22, {q.P(8), q.P(9), q.P(10)});
     Horizon(q.P(0).y);
     LineN();
-    Line(Thick(4), q.P(3), q.P(4));
+    Line(ThickPen(4), q.P(3), q.P(4));
     GivenDots({q.P(0)}, R);
-    SelectSlot(Thin(4));
+    Select(ThinPen(4));
     for (double y : NPoints2) Line(q.P(5), {q.P(0).x, DesignPt(0, y).y});
     const Pt a = DesignPt(430, 475), b = DesignPt(330, 345);
     Line(a, b);
@@ -164,7 +164,7 @@ void Step6() {
     ClearScreen();
     Horizon(q.P(0).y);
     GivenDots({q.P(0)}, R);
-    Line(Thick(4), q.P(3), q.P(0));
+    Line(ThickPen(4), q.P(3), q.P(0));
     OpenDots({At(q.P(4), 1, 0)}, R);
     HorizonLabel();
     const double xp = tx[0], yh = ty[0];
@@ -174,11 +174,11 @@ void Step6() {
 }
 
 void Step7() {
-    SelectSlot(Thin(14));
-    SelectSlot(PlaneBrush22);
+    Select(ThinPen(14));
+    Select(PlaneBrush22);
     Rectangle(ScreenDC, q.P(5).x, q.P(5).y, q.P(6).x, q.P(6).y);
-    Line(Thick(4), q.P(3), q.P(0));
-    SelectSlot(Thin(4));
+    Line(ThickPen(4), q.P(3), q.P(0));
+    Select(ThinPen(4));
     const Pt a = q.P(4);
     Line({At(q.P(5), 5, 0).x, a.y}, {At(q.P(6), -5, 0).x, a.y});
     Line({a.x, At(q.P(5), 0, 5).y}, {a.x, At(q.P(6), 0, -5).y});
@@ -207,7 +207,7 @@ void Step8() {
     Horizon(q.P(0).y);
     LabelBar(q.P(2), 5, 18, -22);
     GivenDots({q.P(0), q.P(1), q.P(2)}, R);
-    q.Path(Thick(4), {1, 7, 2});
+    q.Path(ThickPen(4), {1, 7, 2});
     OpenDots({q.P(7)}, R);
     HorizonLabel();
     Letters(18, {L(0, -3, -22, "P"), L(1, -9, -22, "D"), L(2, 5, -22, "D"), L(7, 8, -5, "A"),
@@ -217,9 +217,9 @@ void Step8() {
 
 void Step9() {
     const Pt m = DesignPt(tx[2] + 70, ty[7] - 20);
-    SelectSlot(Thick(4));
+    Select(ThickPen(4));
     Path({q.P(1), m, q.P(2)});
-    SelectSlot(Thin(4));
+    Select(ThinPen(4));
     Dot(m, R);
     Letters(18, {L(m, 8, -5, "M"), DesignLabel(312, ty[8] - 50, "m"), DesignLabel(528, 386.5, "k")});
     Letters(18, {DesignLabel(630, 446.5, "a"), DesignLabel(658, 446.5, "b"), DesignLabel(628, 466.5, "m"),
@@ -249,10 +249,10 @@ void Step10() {
     SetDevice(52, DesignPt(xa8 - 70, ty[0] + 220));
     SetDevice(53, DesignPt(xa8 - 70, ty[0] - 140));
     ClearScreen();
-    SelectSlot(PlaneBrush22);
+    Select(PlaneBrush22);
     q.Polygon({50, 51, 52, 53});
-    q.Line(Thick(4), 50, 51);
-    q.Line(Thick(4), 1, 7);
+    q.Line(ThickPen(4), 50, 51);
+    q.Line(ThickPen(4), 1, 7);
     GivenDots({q.P(2), q.P(0), q.P(1)}, R);
     OpenDots({q.P(7)}, R);
     Horizon(q.P(0).y);
@@ -267,8 +267,8 @@ void Step10() {
 Pt OnN(double y) { return {q.P(2).x, DesignPt(0, y).y}; }
 
 void Step11() {
-    SelectSlot(Thin(4));
-    SelectSlot(Brush(14));
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     const double yh = ty[0];
     const double ys[] = {yh + 200, yh + 90, yh + 20, yh - 100};
     for (double y : ys) Line(q.P(7), OnN(y));
@@ -281,7 +281,7 @@ void Step11() {
 
 void Step12() {
     const Pt c = OnN(ty[0] - 40);
-    SelectSlot(Thick(4));
+    Select(ThickPen(4));
     Path({q.P(1), q.P(15), c});
     OpenDots({q.P(15), c}, R);
     Letters(18, {L(1, 60, -32, "b"), L(15, 5, -20, "B"), L(q.XY(7, 0), 53, -80, "c")});
@@ -290,7 +290,7 @@ void Step12() {
 
 void Step13() {
     const Pt k = DesignPt(tx[1] + 38, ty[0] - 100), end = OnN(ty[0] + 175);
-    SelectSlot(Thick(4));
+    Select(ThickPen(4));
     Path({q.P(1), k, end});
     OpenDots({k, end}, R);
     Letters(18, {L(k, -19, -8, "K")});
@@ -318,7 +318,7 @@ void Case6Labels(double pdx) {
                  L(Dd(), -9, -22, "D"), L(DBar(), 5, -22, "D"), L(Ldev(), 5, -22, "L")});
 }
 
-void LineL() { Line(Thick(4), At(U(), 0, -20), At(UBar(), 0, 20)); }
+void LineL() { Line(ThickPen(4), At(U(), 0, -20), At(UBar(), 0, 20)); }
 
 void Step14() {
     ty[0] = 350;
@@ -329,13 +329,13 @@ void Step14() {
     QuadPts[3].x = Trunc(QuadPts[2].x + Sx(50));
     QuadPts[7].x = Trunc(QuadPts[3].x + Sx(150));
     ClearScreen();
-    SelectSlot(PlaneBrush22);
+    Select(PlaneBrush22);
     const Pt a = q.P(7);
     const Pt lo = At(U(), 0, -15), hi = At({a.x, UBar().y}, 40, 15);
     Rectangle(ScreenDC, Trunc(lo.x), Trunc(lo.y), Trunc(hi.x), Trunc(hi.y));
     Case6Frame();
     LineL();
-    SelectSlot(Thick(4));
+    Select(ThickPen(4));
     Path({U(), a, UBar()});
     GivenDots({q.P(0), Dd(), DBar(), U(), UBar(), Ldev()}, R);
     OpenDots({a}, R);
@@ -350,7 +350,7 @@ void Step15() {
     ClearScreen();
     Case6Frame();
     LineL();
-    SelectSlot(Thick(4));
+    Select(ThickPen(4));
     Path({U(), q.P(7), UBar()});
     GivenDots({q.P(0), Dd(), DBar(), U(), UBar(), Ldev()}, R);
     OpenDots({q.P(7)}, R);
@@ -362,12 +362,12 @@ void Step15() {
 void Step16() {
     SetDevice(8, At(UBar(), -290, -70));
     const double w = ScreenWidth, yu = UBar().y;
-    SelectSlot(Thin(14));
-    SelectSlot(PlaneBrush22);
+    Select(ThinPen(14));
+    Select(PlaneBrush22);
     Rectangle(ScreenDC, 0, Trunc(At(UBar(), 0, -100).y), ScreenWidth, Trunc(yu));
     LineL();
-    Line(Thick(4), {0, yu}, {w, yu});
-    SelectSlot(Thick(4));
+    Line(ThickPen(4), {0, yu}, {w, yu});
+    Select(ThickPen(4));
     Line(q.P(7), UBar());
     Line(U(), q.P(8));
     GivenDots({UBar()}, R);
@@ -380,8 +380,8 @@ void Step16() {
 }
 
 void Step17() {
-    SelectSlot(Thin(4));
-    SelectSlot(Brush(14));
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     const double yu = UBar().y, xp = tx[0];
     const double xs[] = {DesignPt(xp - 200, 0).x, DesignPt(xp - 70, 0).x, DesignPt(xp + 20, 0).x, At(Ldev(), -50, 0).x};
     for (double x : xs) Line(q.P(8), {x, yu});
@@ -391,7 +391,7 @@ void Step17() {
     for (double x : xs) OpenDots({{x, yu}}, R);
     OpenDots({a}, R);
     const Pt b = {DesignPt(xp + 60, 0).x, yu};
-    Line(Thick(4), q.P(8), b);
+    Line(ThickPen(4), q.P(8), b);
     OpenDots({q.P(8), b}, R);
     Text15_32Page12();
 }
@@ -411,7 +411,7 @@ void Step18() {
     Horizon(q.P(0).y);
     LabelBar(DBar(), 2, 15, -22);
     const double x = DesignPt(DimensionX, 0).x, yh = q.P(0).y;
-    SelectSlot(Thin(0));
+    Select(ThinPen(0));
     Line({x, UBar().y}, {x, yh});
     Line({x, U().y}, {x, yh});
     // The arrowheads take their tips in design units.
@@ -422,9 +422,9 @@ void Step18() {
     DrawCircleNeedle(DimensionX, ty[0], 12, 900, 1);
     GivenDots({q.P(0), Dd(), DBar()}, R);
     const double w = ScreenWidth;
-    Line(Thick(4), {0, U().y}, {w, U().y});
-    Line(Thick(4), {0, UBar().y}, {w, UBar().y});
-    q.Path(Thick(4), {20, 21, 22});
+    Line(ThickPen(4), {0, U().y}, {w, U().y});
+    Line(ThickPen(4), {0, UBar().y}, {w, UBar().y});
+    q.Path(ThickPen(4), {20, 21, 22});
     OpenDots({q.P(20), q.P(22), q.P(21)}, R);
     HorizonLabel();
     Letters(18, {L(0, -8, -22, "P"), L(Dd(), -9, -22, "D"), L(DBar(), 2, -22, "D"),
@@ -437,8 +437,8 @@ void Step18() {
 void Step19() {
     Case7Points();
     PlaneFill(PlaneBrush22, {q.P(20), q.P(21), q.P(22)});
-    q.Line(Thick(6), 20, 22);
-    q.Path(Thick(4), {20, 21, 22});
+    q.Line(ThickPen(6), 20, 22);
+    q.Path(ThickPen(4), {20, 21, 22});
     Horizon(q.P(0).y);
     OpenDots({q.P(20), q.P(22), q.P(21)}, R);
 }
@@ -472,7 +472,7 @@ void ComputeCase8() {
 }
 
 // Lines of this case end at design x 600.
-void ShortLine(double y) { Line(Thin(0), DesignPt(0, y), DesignPt(600, y)); }
+void ShortLine(double y) { Line(ThinPen(0), DesignPt(0, y), DesignPt(600, y)); }
 Pt D8() { return q.XY(1, 0); }
 Pt U8() { return q.XY(0, 1); }
 Pt OnN8(int i) { return q.XY(5, i); }
@@ -482,7 +482,7 @@ void Step20() {
     ClearScreen();
     ShortLine(ty[0]);
     GivenDots({q.P(0), D8()}, R);
-    q.Line(Thick(4), 2, 3);
+    q.Line(ThickPen(4), 2, 3);
     OpenDots({q.P(2), q.P(3)}, R);
     Letters(18, {DesignLabel(10, ty[0] + 4, "h"), L(0, 8, -22, "P"), L(D8(), -4, -22, "D"),
                  L(2, -5, -25, "A"), L(3, -2, -22, "B")});
@@ -490,41 +490,41 @@ void Step20() {
 }
 
 void Step21() {
-    q.Line(Thin(4), 3, 4);
+    q.Line(ThinPen(4), 3, 4);
     OpenDots({q.P(3), q.P(4)}, R);
     Letters(18, {L(4, -12, -22, "E")});
     Text15_32Page15();
 }
 
 void Step22() {
-    Line(Thin(2), q.P(0), U8());
+    Line(ThinPen(2), q.P(0), U8());
     GivenDots({U8()}, R);
     Letters(18, {L(U8(), -22, -8, "U")});
 }
 
 void Step23() {
-    Line(Thin(4), q.P(4), U8());
+    Line(ThinPen(4), q.P(4), U8());
     OpenDots({q.P(4)}, R);
 }
 
 void Step24() {
-    Line(Thin(4), U8(), q.P(5));
+    Line(ThinPen(4), U8(), q.P(5));
     OpenDots({q.P(5)}, R);
     Letters(18, {L(5, 7, -22, "F")});
 }
 
 void Step25() {
-    q.Line(Thin(4), 5, 2);
+    q.Line(ThinPen(4), 5, 2);
     OpenDots({q.P(5), q.P(2)}, R);
 }
 
 void Step26() {
-    q.Line(Thick(4), 2, 6);
+    q.Line(ThickPen(4), 2, 6);
     OpenDots({q.P(2), q.P(6)}, R);
     Letters(18, {L(6, 2, -1, "C")});
 }
 
-void LineN8() { Line(Thick(4), At(q.P(5), 0, 180), At(q.P(5), 0, -180)); }
+void LineN8() { Line(ThickPen(4), At(q.P(5), 0, 180), At(q.P(5), 0, -180)); }
 
 void Step27() {
     LineN8();
@@ -539,9 +539,9 @@ void Step28() {
     PlaneFill(PlaneBrush22, {q.P(20), q.P(21), q.P(22)});
     ShortLine(ty[0]);
     LineN8();
-    q.Line(Thick(4), 2, 6);
-    SelectSlot(Thin(4));
-    SelectSlot(Brush(14));
+    q.Line(ThickPen(4), 2, 6);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     Line(U8(), q.P(5));
     q.Line(6, 5);
     for (int i = 7; i <= 12; ++i) Line(q.P(2), OnN8(i));
@@ -555,7 +555,7 @@ void Step28() {
 
 void Step29() {
     ShortLine(Base1);
-    q.Line(Thin(4), 2, 19);
+    q.Line(ThinPen(4), 2, 19);
     OpenDots({q.P(2)}, R);
     Letters(18, {DesignLabel(10, Base1 - 20, "k")});
 }
@@ -564,14 +564,14 @@ void Step29() {
 // the picture is then shown with the base line 30 units lower, the angle
 // parallel to the object plane.
 void Step30() {
-    SelectSlot(Thin(14));
+    Select(ThinPen(14));
     const Pt lo = DesignPt(0, Base1 - 20), hi = DesignPt(30, Base1);
     Rectangle(ScreenDC, Trunc(lo.x), Trunc(lo.y), Trunc(hi.x), Trunc(hi.y));
     Line(DesignPt(0, Base1), DesignPt(600, Base1));
     q.Line(2, 19);
     Dot(q.XY(19, 18), R);
-    Line(Thin(2), q.P(2), q.XY(2, 31));
-    q.Line(Thin(4), 4, 32);
+    Line(ThinPen(2), q.P(2), q.XY(2, 31));
+    q.Line(ThinPen(4), 4, 32);
     ShortLine(Base2);
     Letters(18, {DesignLabel(10, Base2 - 20, "k")});
 }

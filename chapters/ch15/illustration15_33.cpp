@@ -79,27 +79,27 @@ void ComputeProblem1() {
 }
 
 // A line from entry i to the right edge of the client area.
-void ToRightEdge(int pen, int i) { Line(pen, q.P(i), {static_cast<double>(ScreenWidth), q.P(i).y}); }
+void ToRightEdge(Pen pen, int i) { Line(pen, q.P(i), {static_cast<double>(ScreenWidth), q.P(i).y}); }
 
 void Step0() {
     SetCaption("    15.33  Разные  задачи");
     SetTextColor(ScreenDC, 0);
     ComputeProblem1();
-    SelectSlot(Thin(14));
-    SelectSlot(RayPlaneBrush);
+    Select(ThinPen(14));
+    Select(RayPlaneBrush);
     Rectangle(ScreenDC, q.P(3).x, q.P(3).y, q.P(4).x, q.P(4).y);
-    q.Line(Thin(0), 1, 2);
+    q.Line(ThinPen(0), 1, 2);
     Line(q.XY(0, 3), At(q.XY(0, 4), 0, 30));
     q.Line(0, 5);
-    Line(Thick(0), q.XY(0, 3), q.XY(0, 4));
-    q.Line(Thick(4), 6, 8);
+    Line(ThickPen(0), q.XY(0, 3), q.XY(0, 4));
+    q.Line(ThickPen(4), 6, 8);
     q.Line(7, 9);
-    SelectSlot(Thin(4));
-    SelectSlot(Brush(4));
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
     q.Line(10, 12);
     q.Line(11, 13);
     q.Dots({10, 11}, R);
-    q.Line(Thin(2), 6, 7);
+    q.Line(ThinPen(2), 6, 7);
     q.Line(8, 9);
     q.Line(10, 11);
     Rings(q, {6, 7, 8, 9, 12, 13}, R);
@@ -116,12 +116,12 @@ void Step0() {
 }
 
 void Step1() {
-    ToRightEdge(Thick(0), 16);
-    SelectSlot(Thin(4));
-    SelectSlot(Brush(4));
+    ToRightEdge(ThickPen(0), 16);
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
     q.Line(14, 15);
     q.Dots({14}, R);
-    SelectSlot(Brush(14));
+    Select(ColorBrush(14));
     q.Dots({15}, R);
     const Pt mark = q.XY(2, 17);
     Letters(18, {L(16, 5, 4, "k")});
@@ -131,14 +131,14 @@ void Step1() {
 }
 
 void Step2() {
-    Line(Thick(0), q.XY(16, 17), {static_cast<double>(ScreenWidth), q.P(17).y});
+    Line(ThickPen(0), q.XY(16, 17), {static_cast<double>(ScreenWidth), q.P(17).y});
     Letters(18, {L(q.XY(16, 17), 5, -20, "h")});
 }
 
 void Step3() {
-    q.Line(Thin(9), 7, 11);
+    q.Line(ThinPen(9), 7, 11);
     q.Line(9, 11);
-    q.Line(Thin(2), 7, 18);
+    q.Line(ThinPen(2), 7, 18);
     q.Line(9, 21);
     Rings(q, {7, 9, 18, 21, 19, 20}, R);
     Upright(16, {L(18, 5, -15, "1"), L(19, 5, 3, "2"), L(20, 5, -15, "3"), L(21, 5, 3, "4")});
@@ -150,28 +150,28 @@ void Step4() {
 }
 
 void Step5() {
-    q.Line(Thin(4), 15, 17);
+    q.Line(ThinPen(4), 15, 17);
     Rings(q, {17, 15}, R);
     Letters(16, {L(17, -7, -18, "P")});
 }
 
 void Step6() {
-    q.Line(Thin(2), 22, 17);
+    q.Line(ThinPen(2), 22, 17);
     q.Line(25, 17);
-    q.Line(Thin(9), 23, 28);
+    q.Line(ThinPen(9), 23, 28);
     q.Line(24, 29);
     Rings(q, {28, 29, 17, 22, 23, 24, 25}, R);
 }
 
 void Step7() {
-    q.Line(Thick(4), 28, 29);
+    q.Line(ThickPen(4), 28, 29);
     Rings(q, {28, 29}, R);
     Letters(17, {L(28, 7, 0, "A"), L(29, -18, 8, "B")});
     Upright(14, {L(28, 17, 9, "1"), L(29, -8, 17, "1")});
 }
 
 void Step8() {
-    q.Line(Thick(2), 22, 26);
+    q.Line(ThickPen(2), 22, 26);
     q.Line(25, 27);
     Line(q.P(6), q.XY(6, 0));
     Line(q.P(8), q.XY(8, 0));
@@ -183,13 +183,13 @@ void Step8() {
 }
 
 void Step9() {
-    q.Line(Thin(4), 26, 17);
+    q.Line(ThinPen(4), 26, 17);
     q.Line(27, 17);
 }
 
 void Step10() {
-    q.Line(Thick(4), 30, 31);
-    q.Line(Thin(4), 28, 30);
+    q.Line(ThickPen(4), 30, 31);
+    q.Line(ThinPen(4), 28, 30);
     q.Line(29, 31);
     Rings(q, {30, 31, 28, 29}, R);
     Letters(17, {L(30, -7, -21, "A"), L(31, -7, -21, "B")});
@@ -206,9 +206,9 @@ void Step11() {
 }
 
 void Step12() {
-    q.Line(Thick(4), 30, 34);
+    q.Line(ThickPen(4), 30, 34);
     q.Line(31, 35);
-    q.Line(Thin(4), 34, 32);
+    q.Line(ThinPen(4), 34, 32);
     q.Line(35, 33);
     Rings(q, {30, 31, 32, 33, 34, 35}, R);
     Letters(17, {L(34, -7, -21, "N"), L(35, -14, 12, "F")});
@@ -264,14 +264,14 @@ Pt E1() { return q.XY(8, 0); }
 Pt F1() { return q.XY(9, 0); }
 Pt Foot1() { return q.XY(13, 0); }
 // The horizon of problems 2 and 3, from the left edge to design x 600.
-void ShortHorizon(double y) { Line(Thin(0), {0, y}, {Sx(600), y}); }
+void ShortHorizon(double y) { Line(ThinPen(0), {0, y}, {Sx(600), y}); }
 
 void Step13() {
     ComputeProblem2();
     ClearScreen();
     ShortHorizon(q.P(0).y);
     BlueDots(q, {0, 1, 6, 7}, R);
-    q.Line(Thick(4), 2, 3);
+    q.Line(ThickPen(4), 2, 3);
     q.Line(4, 5);
     Rings(q, {2, 3, 4, 5}, R);
     Letters(18, {L({0, q.P(0).y}, 10, 3, "h"), L(0, -2, -21, "P"), L(1, -10, -21, "D"), L(2, 10, -8, "A"),
@@ -281,7 +281,7 @@ void Step13() {
 }
 
 void Step14() {
-    SelectSlot(Thin(4));
+    Select(ThinPen(4));
     Line(q.P(5), E1());
     Line(q.P(4), F1());
     OpenDots({q.P(4), q.P(5), E1(), F1()}, R);
@@ -291,31 +291,31 @@ void Step14() {
 }
 
 void Step15() {
-    Line(Thin(2), E1(), q.P(8));
+    Line(ThinPen(2), E1(), q.P(8));
     Line(F1(), q.P(9));
-    q.Line(Thin(4), 3, 8);
+    q.Line(ThinPen(4), 3, 8);
     q.Line(2, 9);
     OpenDots({q.P(2), q.P(3), E1(), F1(), q.P(8), q.P(9)}, R);
     Letters(18, {L(8, -17, -7, "E"), L(9, 10, -10, "F")});
 }
 
 void Step16() {
-    q.Line(Thick(6), 8, 9);
+    q.Line(ThickPen(6), 8, 9);
     Rings(q, {8, 9}, R);
 }
 
 void Step17() {
-    q.Line(Thin(4), 0, 10);
+    q.Line(ThinPen(4), 0, 10);
     Rings(q, {10}, R);
-    q.Path(Thin(0), {15, 17, 16});
+    q.Path(ThinPen(0), {15, 17, 16});
     Letters(17, {L(10, -7, -27, "M")});
 }
 
 void Step18() {
-    q.Path(Thin(0), {18, 20, 19});
-    q.Line(Thin(4), 0, 11);
+    q.Path(ThinPen(0), {18, 20, 19});
+    q.Line(ThinPen(4), 0, 11);
     Rings(q, {11}, R);
-    SelectSlot(Thin(9));
+    Select(ThinPen(9));
     const Pt p = q.P(0);
     Arc(ScreenDC, q.P(1).x, Trunc(p.y - Sy(Distance2)), Trunc(p.x + Sx(Distance2)), Trunc(p.y + Sy(Distance2)),
         q.P(1).x, q.P(1).y, q.P(11).x, q.P(11).y);
@@ -323,7 +323,7 @@ void Step18() {
 }
 
 void Step19() {
-    q.Line(Thick(9), 10, 11);
+    q.Line(ThickPen(9), 10, 11);
     Rings(q, {10, 11}, R);
     LabelBar(q.P(11), -3, 9, 7);
     Letters(18, {L(11, 22, -70, "R"), L(11, -3, 7, "S")});
@@ -336,21 +336,21 @@ void DoubleBar(int i) {
 }
 
 void Step20() {
-    q.Line(Thick(9), 10, 12);
+    q.Line(ThickPen(9), 10, 12);
     Rings(q, {10, 12}, R);
     DoubleBar(12);
     Letters(18, {L(10, -47, -70, "R"), L(12, -15, -15, "S")});
 }
 
 void Step21() {
-    q.Line(Thick(4), 8, 12);
+    q.Line(ThickPen(4), 8, 12);
     Rings(q, {12, 8}, R);
 }
 
 void Step22() {
-    q.Line(Thick(4), 12, 13);
-    SelectSlot(Thin(0));
-    SelectSlot(Brush(14));
+    q.Line(ThickPen(4), 12, 13);
+    Select(ThinPen(0));
+    Select(ColorBrush(14));
     ArcAbout(q.P(12), 50, q.P(21), q.P(22));
     const Pt ring = At(q.P(21), 41, -16);
     DrawCircle(ring.x, ring.y, Sy(3));
@@ -359,12 +359,12 @@ void Step22() {
 }
 
 void Step23() {
-    q.Line(Thin(4), 2, 13);
+    q.Line(ThinPen(4), 2, 13);
     Rings(q, {13, 2}, R);
 }
 
 void Step24() {
-    Line(Thin(2), q.P(13), Foot1());
+    Line(ThinPen(2), q.P(13), Foot1());
     OpenDots({q.P(13), Foot1()}, R);
 }
 
@@ -375,7 +375,7 @@ void Step25() {
 }
 
 void Step26() {
-    q.Line(Thick(4), 2, 23);
+    q.Line(ThickPen(4), 2, 23);
     q.Line(4, 24);
     Rings(q, {23, 24, 4, 2}, R);
     Letters(18, {L(23, -4, -23, "C"), L(24, -6, 5, "C")});
@@ -433,7 +433,7 @@ void Step27() {
     ShortHorizon(q.P(0).y);
     ShortHorizon(q.P(14).y);
     BlueDots(q, {0}, R);
-    q.Line(Thick(4), 2, 3);
+    q.Line(ThickPen(4), 2, 3);
     q.Line(2, 4);
     q.Line(5, 6);
     q.Line(5, 7);
@@ -445,7 +445,7 @@ void Step27() {
 }
 
 void Step28() {
-    SelectSlot(Thin(4));
+    Select(ThinPen(4));
     Line(q.P(6), E1());
     Line(q.P(7), F1());
     OpenDots({q.P(6), q.P(7), E1(), F1()}, R);
@@ -455,57 +455,57 @@ void Step28() {
 }
 
 void Step29() {
-    Line(Thin(2), E1(), q.P(8));
+    Line(ThinPen(2), E1(), q.P(8));
     Line(F1(), q.P(9));
-    q.Line(Thin(4), 3, 8);
+    q.Line(ThinPen(4), 3, 8);
     q.Line(4, 9);
     OpenDots({E1(), F1(), q.P(8), q.P(9), q.P(3), q.P(4)}, R);
     Letters(18, {L(8, -17, -7, "E"), L(9, 10, -10, "F")});
 }
 
 void Step30() {
-    q.Line(Thick(6), 8, 9);
+    q.Line(ThickPen(6), 8, 9);
     Rings(q, {8, 9}, R);
 }
 
 void Step31() {
-    q.Line(Thin(4), 0, 10);
+    q.Line(ThinPen(4), 0, 10);
     Rings(q, {10}, R);
-    q.Path(Thin(0), {20, 22, 21});
+    q.Path(ThinPen(0), {20, 22, 21});
     Letters(18, {L(10, -3, -27, "M")});
 }
 
 void Step32() {
-    SelectSlot(Thin(9));
+    Select(ThinPen(9));
     ArcAbout(q.P(11), HalfCircleRadius3, q.P(9), q.P(8));
     Rings(q, {11, 8, 9}, R);
 }
 
 void Step33() {
-    q.Line(Thick(9), 10, 12);
+    q.Line(ThickPen(9), 10, 12);
     Rings(q, {10, 12}, R);
     DoubleBar(12);
     Letters(18, {L(10, -32, -70, "R"), L(12, -15, -15, "S")});
 }
 
 void Step34() {
-    q.Path(Thick(4), {8, 12, 9});
-    q.Path(Thin(0), {23, 25, 24});
+    q.Path(ThickPen(4), {8, 12, 9});
+    q.Path(ThinPen(0), {23, 25, 24});
     Rings(q, {8, 12, 9}, R);
 }
 
 void Step35() {
-    q.Line(Thick(9), 10, 13);
-    q.Line(Thin(4), 0, 13);
+    q.Line(ThickPen(9), 10, 13);
+    q.Line(ThinPen(4), 0, 13);
     Rings(q, {10, 13}, R);
-    q.Path(Thin(0), {26, 28, 27});
+    q.Path(ThinPen(0), {26, 28, 27});
     LabelBar(q.P(13), -3, 9, 8);
     Letters(18, {L(13, 25, -100, "R"), L(13, -3, 8, "S")});
 }
 
 // The principal distance carried onto the horizon: the arc from D to S̄.
 void Step36() {
-    SelectSlot(Thin(9));
+    Select(ThinPen(9));
     const Pt p = q.P(0);
     ArcAbout(p, Distance3, {Trunc(p.x - Sx(Distance3)) + 0.0, p.y}, q.P(13));
     BlueDots(q, {1}, R);
@@ -552,12 +552,12 @@ Pt P4() { return q.XY(15, 0); }
 void Step37() {
     ComputeProblem4();
     ClearScreen();
-    Line(Thin(0), {0, q.P(0).y}, {static_cast<double>(ScreenWidth), q.P(0).y});
-    SelectSlot(Thick(4));
-    SelectSlot(15);
+    Line(ThinPen(0), {0, q.P(0).y}, {static_cast<double>(ScreenWidth), q.P(0).y});
+    Select(ThickPen(4));
+    Select(GridBrush);
     q.Polygon({2, 3, 4, 5});
-    SelectSlot(Thin(4));
-    SelectSlot(Brush(14));
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     q.Line(2, 10);
     q.Line(4, 11);
     q.Line(5, 11);
@@ -570,7 +570,7 @@ void Step37() {
 }
 
 void Step38() {
-    SelectSlot(Thin(9));
+    Select(ThinPen(9));
     ArcAbout(q.P(12), HalfCircleRadius4, q.P(11), q.P(10));
     OpenDots({q.P(10), q.P(11), q.XY(12, 0)}, R);
     Letters(18, {L(q.XY(12, 0), -6, 5, "O"), L(10, 70, -200, "R")});
@@ -587,7 +587,7 @@ void Step39() {
 }
 
 void Step40() {
-    q.Line(Thin(9), 10, 15);
+    q.Line(ThinPen(9), 10, 15);
     Rings(q, {15}, R);
     LabelBar(q.P(15), 9, 21, -13);
     const Pt mid = {(q.P(10).x + q.P(15).x) / 2, (q.P(10).y + q.P(15).y) / 2};
@@ -595,10 +595,10 @@ void Step40() {
 }
 
 void Step41() {
-    q.Path(Thick(9), {10, 15, 11});
-    q.Line(Thin(9), 13, 15);
-    SelectSlot(Thin(0));
-    SelectSlot(Brush(14));
+    q.Path(ThickPen(9), {10, 15, 11});
+    q.Line(ThinPen(9), 13, 15);
+    Select(ThinPen(0));
+    Select(ColorBrush(14));
     ArcAbout(q.P(15), Arc50, q.P(16), q.P(17));
     ArcAbout(q.P(15), Arc40, q.P(19), q.P(18));
     const Pt ring = At(q.P(16), 16, 27);
@@ -608,9 +608,9 @@ void Step41() {
 }
 
 void Step42() {
-    Line(Thin(2), q.P(15), P4());
+    Line(ThinPen(2), q.P(15), P4());
     Rings(q, {15}, R);
-    SelectSlot(Brush(4));
+    Select(ColorBrush(4));
     Dot(P4(), R);
     Letters(18, {L(P4(), -5, 5, "P")});
 }
@@ -619,7 +619,7 @@ void Step42() {
 // left.
 void Step43() {
     q.Dots({14}, R);
-    SelectSlot(Thick(0));
+    Select(ThickPen(0));
     Tick(q.P(15), -5, 102, 5, 98);
     Tick(q.P(14), 102, -5, 98, 5);
     Letters(18, {L(14, -5, 5, "D")});

@@ -80,8 +80,8 @@ void StorePlanes(std::initializer_list<std::initializer_list<int>> planes) {
 
 // П1 and П0 filled, white outlined.
 void FillApparatus() {
-    SelectSlot(Thin(14));
-    SelectSlot(PlaneBrush);
+    Select(ThinPen(14));
+    Select(PlaneBrush);
     DrawQuadPts(0, 4);
     DrawQuadPts(4, 4);
 }
@@ -89,19 +89,19 @@ void FillApparatus() {
 // The first count planes of QuadPts2, white outlined, then П1 and П0 over
 // them.
 void FillPencil(int count) {
-    SelectSlot(Thin(14));
-    SelectSlot(RayPlaneBrush);
+    Select(ThinPen(14));
+    Select(RayPlaneBrush);
     for (int k = 0; k < count; ++k) DrawQuadPts(100 + 4 * k, 4);
     FillApparatus();
 }
 
 void Outlines() {
-    Path(Thin(4), {Q(0), Q(1), Q(2), Q(3), Q(0)});
+    Path(ThinPen(4), {Q(0), Q(1), Q(2), Q(3), Q(0)});
     Path({Q(4), Q(7), Q(6), Q(5)});
 }
 
 void KAndH() {
-    SelectSlot(Thick(4));
+    Select(ThickPen(4));
     Line(Q(4), Q(5));
     Line(Q(12), Q(13));
 }
@@ -117,12 +117,12 @@ void PlaneNames(double dx1, double dy1, double idx1, double idy1) {
 
 // The plan and the picture of the panel, outlined in pen, with their k
 // and h.
-void PanelFrames(int pen) {
-    SelectSlot(pen);
-    SelectSlot(PlaneBrush);
+void PanelFrames(Pen pen) {
+    Select(pen);
+    Select(PlaneBrush);
     DrawQuadPts(31, 4);
     DrawQuadPts(35, 4);
-    SelectSlot(Thick(4));
+    Select(ThickPen(4));
     Line(Q(35), Q(36));
     Line(XY(Q(31), Q(35)), XY(Q(32), Q(35)));
     Line(XY(Q(35), Q(39)), XY(Q(36), Q(39)));
@@ -153,7 +153,7 @@ void Step0() {
     FillApparatus();
     Outlines();
     GivenDots({Q(9)});
-    Line(Thick(4), Q(4), Q(5));
+    Line(ThickPen(4), Q(4), Q(5));
     SetTextColor(ScreenDC, 0);
     PlaneNames(-25, 12, -8, 26);
     Labels(21, 0, 3, {L(9, -18, -10, "S"), L(5, 5, 3, "k")});
@@ -161,7 +161,7 @@ void Step0() {
 }
 
 void MAndN() {
-    Line(Thick(9), Q(10), Q(11));
+    Line(ThickPen(9), Q(10), Q(11));
     GivenDots({Q(9), Q(10), Q(11)});
     Labels(19, 0, 3, {L(10, -10, 2, "M"), L(11, -18, -12, "N")});
 }
@@ -172,18 +172,18 @@ void Step1() {
 }
 
 void Step2() {
-    SelectSlot(Thin(14));
-    SelectSlot(RayPlaneBrush);
+    Select(ThinPen(14));
+    Select(RayPlaneBrush);
     Polygon15({Q(10), Q(11), Q(12), Q(13)});
     Polygon15({Q(14), Q(15), Q(16), Q(17)});
     FillApparatus();
-    Line(Thick(9), Q(10), Q(11));
-    SelectSlot(Brush(4));
+    Line(ThickPen(9), Q(10), Q(11));
+    Select(ColorBrush(4));
     Outlines();
     Path({Q(10), Q(13), Q(12), Q(11)});
     Path({Q(10), Q(14), Q(15), Q(11)});
     Dots({Q(9), Q(10), Q(11)});
-    Line(Thick(4), Q(4), Q(5));
+    Line(ThickPen(4), Q(4), Q(5));
     SetTextColor(ScreenDC, 0);
     Labels(25, 1, 0, {L(15, -35, 5, "S"), L(12, -35, 12, "W")});
     Labels(19, 0, 3, {L(10, -10, 2, "M"), L(11, -18, -12, "N")});
@@ -191,20 +191,20 @@ void Step2() {
 }
 
 void Step3() {
-    SelectSlot(Thick(5));
+    Select(ThickPen(5));
     Line(Q(10), Q(13));
     Line(Q(10), Q(14));
-    Dots(Thin(4), 0, {Q(18), Q(19), Q(10)});
+    Dots(ThinPen(4), NoBrush, {Q(18), Q(19), Q(10)});
     Labels(20, 0, 3, {L(14, -25, -22, "a"), L(13, -35, -18, "b")});
     Labels(19, 0, 3, {L(19, -7, 5, "A"), L(18, -7, 3, "B")});
     Labels(13, 0, 0, {L(14, -15, -12, "1"), L(13, -25, -8, "1")});
 }
 
 void Step4() {
-    SelectSlot(Thick(5));
+    Select(ThickPen(5));
     Line(Q(18), Q(11));
     Line(Q(19), Q(11));
-    Dots(Thin(4), 0, {Q(18), Q(19), Q(11)});
+    Dots(ThinPen(4), NoBrush, {Q(18), Q(19), Q(11)});
     Labels(20, 0, 3, {L(11, 10, 80, "a'"), L(18, -14, -55, "b'")});
 }
 
@@ -215,8 +215,8 @@ void Step5() {
 }
 
 void Step6() {
-    Line(Thick(9), Q(9), Q(20));
-    Dots(Thin(4), 0, {Q(21), Q(20), Q(9)});
+    Line(ThickPen(9), Q(9), Q(20));
+    Dots(ThinPen(4), NoBrush, {Q(21), Q(20), Q(9)});
     Labels(20, 0, 3, {L(21, 7, -17, "C'")});
 }
 
@@ -252,9 +252,9 @@ void Step7() {
     StorePlanes({{8, 19, 27, 9}, {8, 20, 28, 9}, {8, 21, 29, 9}, {8, 22, 30, 9}});
     ClearScreen();
     FillApparatus();
-    Line(Thick(9), Q(9), Q(8));
+    Line(ThickPen(9), Q(9), Q(8));
     KAndH();
-    SelectSlot(Brush(4));
+    Select(ColorBrush(4));
     Outlines();
     PrincipalRays();
     Dots({Q(9), Q(8), Q(10), Q(11)});
@@ -270,20 +270,20 @@ void Step8() {
     FillPencil(4);
     const int near[] = {14, 16, 15, 17};
     for (int k = 0; k < 4; ++k) {
-        SelectSlot(Thick(5));
+        Select(ThickPen(5));
         Line(Q(near[k]), Q(23 + k));
         Line(Q(8), Q(19 + k));
-        Path(Thin(4), {Q(19 + k), Q(27 + k), Q(9)});
+        Path(ThinPen(4), {Q(19 + k), Q(27 + k), Q(9)});
     }
-    Line(Thick(9), Q(9), Q(8));
+    Line(ThickPen(9), Q(9), Q(8));
     KAndH();
-    SelectSlot(Brush(4));
+    Select(ColorBrush(4));
     Outlines();
     PrincipalRays();
-    Path(Thin(0), {Q(10), At(Q(10), -30, 60), At(Q(10), -52, 60)});
-    SelectSlot(Brush(4));
+    Path(ThinPen(0), {Q(10), At(Q(10), -30, 60), At(Q(10), -52, 60)});
+    Select(ColorBrush(4));
     Dots({Q(9), Q(8), Q(10), Q(11)});
-    SelectSlot(Brush(14));
+    Select(ColorBrush(14));
     Dots({Q(14), Q(16), Q(15), Q(17)}, 2);
     Labels(21, 0, 3, {L(13, 5, -5, "h"), L(11, 8, -18, "P"), L(10, -47, 36, "P"), L(8, -21, -20, "S")});
     Labels(13, 0, 0, {L(8, -11, -10, "1"), L(10, -37, 46, "1"), L(16, -12, -7, "1"), L(14, -4, 4, "2"),
@@ -293,12 +293,12 @@ void Step8() {
 }
 
 void Step9() {
-    PanelFrames(Thin(14));
-    SelectSlot(Thin(4));
+    PanelFrames(ThinPen(14));
+    Select(ThinPen(4));
     Line(Q(40), Q(41));
     Line(Q(42), Q(43));
     GivenDots({Q(40), Q(41), Q(42), Q(43)});
-    SelectSlot(Thick(5));
+    Select(ThickPen(5));
     for (int k = 0; k < 4; ++k) {
         Line(Q(48 + k), XY(Q(48 + k), Q(43)));
         Line(Q(40), Q(52 + k));
@@ -315,14 +315,14 @@ void Step9() {
 
 // ------------------------------------------------------------ scene 3
 void Scene3Axis() {
-    Line(LinkGreen, Q(9), Q(8));
-    Line(Thick(9), Q(9), Q(15));
+    Line(EmeraldPen, Q(9), Q(8));
+    Line(ThickPen(9), Q(9), Q(15));
     KAndH();
 }
 
 void Scene3Lines() {
-    SelectSlot(Thin(4));
-    SelectSlot(Brush(4));
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
     Line(Q(8), Q(15));
     Outlines();
     PrincipalRays();
@@ -330,7 +330,7 @@ void Scene3Lines() {
 }
 
 void Scene3Labels() {
-    SelectSlot(Thick(0));
+    Select(ThickPen(0));
     DrawEllipseArcBetweenSlopes(Q(15).x, Q(15).y, Sx(20), Sy(35), Slope3, Slope2, 0);
     SetTextColor(ScreenDC, 0);
     PlaneNames(-25, 12, -8, 26);
@@ -384,12 +384,12 @@ void Step11() {
     ClearScreen();
     FillPencil(2);
     Scene3Axis();
-    SelectSlot(Thick(5));
+    Select(ThickPen(5));
     Line(Q(16), Q(18));
     Line(Q(17), Q(19));
     Line(Q(15), Q(21));
     Line(Q(15), Q(22));
-    SelectSlot(Thin(4));
+    Select(ThinPen(4));
     Path({Q(9), Q(23), Q(21)});
     Path({Q(9), Q(24), Q(22)});
     Scene3Lines();
@@ -402,21 +402,21 @@ void Step11() {
 }
 
 void Step12() {
-    PanelFrames(Thin(14));
-    SelectSlot(Thick(5));
+    PanelFrames(ThinPen(14));
+    Select(ThickPen(5));
     Line(Q(44), Q(49));
     Line(Q(44), Q(50));
     Line(Q(47), Q(54));
     Line(Q(48), Q(55));
-    SelectSlot(Thin(4));
-    SelectSlot(Brush(4));
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
     Line(Q(41), Q(42));
     Line(Q(40), Q(43));
     Line(Q(43), Q(44));
     Line(Q(41), Q(51));
     Dots({Q(40), Q(41), Q(42), Q(43), Q(44)});
     OpenDots({Q(45), Q(46), Q(47), Q(48)});
-    SelectSlot(Thick(0));
+    Select(ThickPen(0));
     for (int i : {52, 53}) Line({Q(i).x - Sx(2), Q(i).y - Sx(7)}, {Q(i).x + Sx(2), Q(i).y + Sx(7)});
     DrawCircleArcBetweenSlopes(Q(51).x, Q(51).y, Sy(17), 0.01, Slope6, 3);
     DrawCircleArcBetweenSlopes(Q(48).x, Q(48).y, Sy(17), -Slope6, 0.01, 3);
@@ -433,11 +433,11 @@ void Step12() {
 
 // ------------------------------------------------------------ scene 4
 void Scene4Lines() {
-    Line(Thick(9), Q(9), Q(27));
-    SelectSlot(Thin(4));
+    Line(ThickPen(9), Q(9), Q(27));
+    Select(ThinPen(4));
     Outlines();
     Path({Q(8), Q(10), Q(11)});
-    Line(LinkGreen, Q(9), Q(8));
+    Line(EmeraldPen, Q(9), Q(8));
     KAndH();
 }
 
@@ -487,13 +487,13 @@ void Step13() {
 void Step14() {
     ClearScreen();
     FillPencil(2);
-    Line(Thick(9), Q(9), Q(27));
-    SelectSlot(Thin(4));
+    Line(ThickPen(9), Q(9), Q(27));
+    Select(ThinPen(4));
     Line(Q(20), Q(21));
     for (int i : {26, 25, 24, 23}) Line(Q(i), Q(27));
     for (int i : {18, 19, 20, 21}) Line(Q(i), Q(9));
     Scene4Lines();
-    SelectSlot(Thick(5));
+    Select(ThickPen(5));
     for (int k = 0; k < 4; ++k) {
         Line(Q(14 + k), Q(11));
         Line(Q(18 + k), Q(23 + k));
@@ -505,13 +505,13 @@ void Step14() {
 }
 
 void Step15() {
-    PanelFrames(Thin(4));
-    SelectSlot(Thin(4));
+    PanelFrames(ThinPen(4));
+    Select(ThinPen(4));
     Line(Q(43), Q(40));
     Line(Q(41), Q(42));
-    SelectSlot(Thick(4));
+    Select(ThickPen(4));
     Line(XY(Q(31), Q(35)), XY(Q(32), Q(35)));
-    SelectSlot(Thick(5));
+    Select(ThickPen(5));
     for (int k = 0; k < 4; ++k) {
         Line(XY(Q(44 + k), Q(43)), {Q(44 + k).x, Q(39).y + Sy(10)});
         Line(Q(48 + k), Q(42));
@@ -531,19 +531,19 @@ void Step15() {
 
 // ------------------------------------------------------------ scene 5
 void Scene5Lines() {
-    SelectSlot(Thin(4));
+    Select(ThinPen(4));
     Outlines();
     PrincipalRays();
     Path({Q(14), Q(24), Q(8)});
-    Line(LinkGreen, Q(9), Q(8));
-    Line(Thick(9), Q(9), Q(22));
+    Line(EmeraldPen, Q(9), Q(8));
+    Line(ThickPen(9), Q(9), Q(22));
     KAndH();
 }
 
 void Scene5Marks(double dy1, double idy1) {
-    Path(Thin(0), {Q(10), At(Q(10), 40, -48), At(Q(10), 63, -48)});
+    Path(ThinPen(0), {Q(10), At(Q(10), 40, -48), At(Q(10), 63, -48)});
     Path({Q(24), At(Q(24), -30, 60), At(Q(24), -52, 60)});
-    SelectSlot(Thick(0));
+    Select(ThickPen(0));
     DrawCircleArcBetweenSlopes(Q(24).x, Q(24).y, Sy(13), Slope2, Slope3, 3);
     GivenDots({Q(9), Q(8), Q(10), Q(11)});
     SetTextColor(ScreenDC, 0);
@@ -598,20 +598,20 @@ void Step16() {
 void Step17() {
     ClearScreen();
     FillPencil(2);
-    SelectSlot(Thin(4));
-    SelectSlot(Brush(4));
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
     Line(Q(17), Q(18));
     Line(Q(9), Q(17));
     Line(Q(20), Q(22));
     Line(Q(9), Q(18));
     Line(Q(21), Q(23));
     Scene5Lines();
-    SelectSlot(Thick(5));
+    Select(ThickPen(5));
     Line(Q(14), Q(15));
     Line(Q(17), Q(20));
     Line(Q(14), Q(16));
     Line(Q(18), Q(21));
-    SelectSlot(Thin(5));
+    Select(ThinPen(5));
     Line(Q(55), Q(56));
     Line(Q(57), Q(58));
     OpenDots({Q(15), Q(16), Q(14), Q(24)}, 2);
@@ -621,20 +621,20 @@ void Step17() {
 }
 
 void Step18() {
-    PanelFrames(Thin(4));
-    SelectSlot(Thick(5));
+    PanelFrames(ThinPen(4));
+    Select(ThickPen(5));
     Line(Q(47), Q(44));
     Line(Q(48), Q(44));
     Line(Q(52), Q(50));
     Line(Q(53), Q(51));
-    SelectSlot(Thin(4));
-    SelectSlot(Brush(4));
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
     Line(Q(43), Q(49));
     Line(Q(40), Q(43));
     Line(Q(41), Q(42));
     Dots({Q(40), Q(41), Q(42), Q(43)});
     OpenDots({Q(45), Q(46), Q(47), Q(48), Q(44), Q(49)}, 2);
-    SelectSlot(Thin(0));
+    Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(Q(49).x, Q(49).y, Sy(12), 0, Slope6, 3);
     DrawCircleArcBetweenSlopes(Q(45).x, Q(45).y, Sy(12), 0, Slope6, 0);
     const Pt plan = XY(Q(31), Q(34)), picture = XY(Q(35), Q(34));
@@ -684,11 +684,11 @@ void Step19() {
     StorePlanes({{14, 18, 19, 15}, {14, 26, 27, 15}});
     ClearScreen();
     FillApparatus();
-    Line(Thick(9), Q(14), Q(15));
+    Line(ThickPen(9), Q(14), Q(15));
     KAndH();
-    Line(LinkGreen, Q(9), Q(8));
-    SelectSlot(Thin(4));
-    SelectSlot(Brush(4));
+    Line(EmeraldPen, Q(9), Q(8));
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
     Outlines();
     PrincipalRays();
     Scene6Labels();
@@ -698,16 +698,16 @@ void Step19() {
 void Step20() {
     ClearScreen();
     FillPencil(2);
-    Line(Thick(9), Q(14), Q(15));
-    SelectSlot(Thick(5));
+    Line(ThickPen(9), Q(14), Q(15));
+    Select(ThickPen(5));
     Line(Q(16), Q(17));
     Line(Q(18), Q(19));
     Line(Q(22), Q(23));
     Line(Q(26), Q(27));
-    Line(LinkGreen, Q(9), Q(8));
+    Line(EmeraldPen, Q(9), Q(8));
     KAndH();
-    SelectSlot(Thin(4));
-    SelectSlot(Brush(4));
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
     Line(Q(14), Q(18));
     Line(Q(15), Q(19));
     Line(Q(14), Q(26));
@@ -723,11 +723,11 @@ void Step20() {
 }
 
 void Step21() {
-    PanelFrames(Thin(4));
-    SelectSlot(Thick(5));
+    PanelFrames(ThinPen(4));
+    Select(ThickPen(5));
     for (int k = 0; k < 4; ++k) Line(Q(44 + 2 * k), Q(45 + 2 * k));
-    SelectSlot(Thin(4));
-    SelectSlot(Brush(4));
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
     Line(Q(43), Q(40));
     Line(Q(41), {Q(41).x, Q(41).y - Sy(25)});
     Line(Q(42), {Q(42).x, Q(42).y + Sy(25)});

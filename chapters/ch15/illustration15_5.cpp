@@ -100,45 +100,45 @@ void Names(int step) {
 void Lines1(int step) {
     switch (step) {
     case 0:
-        SelectSlot(Thick(0));
+        Select(ThickPen(0));
         Line(Q(0), Q(1));
         Line(Q(2), Q(3));
-        SelectSlot(LinkGreen);
+        Select(EmeraldPen);
         Line(Q(4), Q(5));
         Line(Q(10), Q(11));
         Line(Q(6), Q(13));
         Line(Q(7), Q(14));
         break;
     case 1:
-        SelectSlot(Thick(4));
+        Select(ThickPen(4));
         Line(Q(5), Q(8));
         Line(Q(4), Q(8));
         break;
     case 2:
-        SelectSlot(Thick(4));
+        Select(ThickPen(4));
         Line(Q(5), Q(15));
         Line(Q(4), Q(16));
         break;
     case 3:
-        SelectSlot(Thick(4));
+        Select(ThickPen(4));
         Line(Q(7), Q(8));
         Line(Q(6), Q(8));
         break;
-    case 4: Line(Thick(4), Q(9), Q(17)); break;
+    case 4: Line(ThickPen(4), Q(9), Q(17)); break;
     case 5:
-        SelectSlot(Thin(0));
+        Select(ThinPen(0));
         DrawCircleArcBetweenSlopes(Q(9).x, Q(9).y, Sy(25), 1, 0, 3);
-        SelectSlot(Thick(4));
+        Select(ThickPen(4));
         Line(Q(9), Q(18));
         Line(Q(9), Q(19));
         break;
     case 6:
-        SelectSlot(Thick(4));
+        Select(ThickPen(4));
         Line(Q(11), Q(20));
         Line(Q(10), Q(21));
         break;
     case 7:
-        SelectSlot(Thick(4));
+        Select(ThickPen(4));
         Line(Q(11), Q(12));
         Line(Q(10), Q(12));
         break;
@@ -156,7 +156,7 @@ void Step0() {
     ty[12] = LineIsectY;
     ToDevice15(0, 29);
     Lines1(0);
-    Dots(Thin(4), Brush(4), {Q(4), Q(5), Q(6), Q(7), Q(9), Q(10), Q(11)});
+    Dots(ThinPen(4), ColorBrush(4), {Q(4), Q(5), Q(6), Q(7), Q(9), Q(10), Q(11)});
     SetTextColor(ScreenDC, 0);
     Names(0);
     Text15_5Page1();
@@ -227,14 +227,14 @@ void Step9() {
     Store(Problem2);
     ToDevice15(0, 29);
     ClearScreen();
-    Line(Thick(0), Q(0), Q(1));
-    SelectSlot(Thick(4));
+    Line(ThickPen(0), Q(0), Q(1));
+    Select(ThickPen(4));
     Line(Q(2), Q(3));
     Line(Q(4), Q(5));
-    SelectSlot(LinkGreen);
+    Select(EmeraldPen);
     Line(Q(5), Q(3));
     Line(Q(6), Q(7));
-    Dots(Thin(4), Brush(4), {Q(6), Q(7)});
+    Dots(ThinPen(4), ColorBrush(4), {Q(6), Q(7)});
     OpenDots({Q(3), Q(5)});
     SetTextColor(ScreenDC, 0);
     Labels(20, 0, 3, {{0, 0, 20, 280, "h"}, {0, 0, 298, 220, "a"}, {0, 0, 282, 405, "a"}, {0, 0, 68, 335, "A"},
@@ -244,7 +244,7 @@ void Step9() {
 }
 
 void Step10() {
-    SelectSlot(Thick(4));
+    Select(ThickPen(4));
     Line(Q(6), Q(5));
     Line(Q(7), Q(3));
     OpenDots({Q(6), Q(7), Q(3), Q(5)});

@@ -17,7 +17,7 @@ constexpr int StepCount = 19;
 // A length on the base line: the extension lines 60 down from both ends and
 // the dimension line 55 below the base line.
 void Dimension(int i, int j) {
-    SelectSlot(Thin(0));
+    Select(ThinPen(0));
     Line(Q(i), At(Q(i), 0, 60));
     Line(Q(j), At(Q(j), 0, 60));
     Line(At(Q(i), 0, 55), At(Q(j), 0, 55));
@@ -51,10 +51,10 @@ void Step0() {
     d.Set(17, tx[7], ty[16] + Slope4 * (tx[7] - tx[16]));  // F
     ToDevice15(0, 29);
     ClearScreen();
-    SelectSlot(Thick(0));
+    Select(ThickPen(0));
     Line(Q(0), Q(1));
     Line(Q(2), Q(3));
-    Line(Thick(4), Q(5), Q(4));
+    Line(ThickPen(4), Q(5), Q(4));
     GivenDots({Q(6), Q(7)});
     OpenDots({Q(4), Q(5)});
     SetTextColor(ScreenDC, 0);
@@ -64,7 +64,7 @@ void Step0() {
 }
 
 void Step1() {
-    Line(Thin(4), Q(8), Q(9));
+    Line(ThinPen(4), Q(8), Q(9));
     OpenDots({Q(4), Q(8), Q(9)});
     Letters(20, {DesignLabel(217, 177, "L")});
     Upright(19, {DesignLabel(67, 504, "1")});
@@ -72,44 +72,44 @@ void Step1() {
 }
 
 void Step2() {
-    Line(Thin(4), Q(9), Q(10));
-    Line(Thick(4), Q(8), Q(10));
+    Line(ThinPen(4), Q(9), Q(10));
+    Line(ThickPen(4), Q(8), Q(10));
     OpenDots({Q(5), Q(9), Q(8), Q(10)});
     Upright(19, {DesignLabel(65, 377, "2")});
     Letters(19, {DesignLabel(25, 430, "| AB |")});
 }
 
-void Step3() { Line(Thin(4), Q(6), Q(11)); }
-void Step4() { Line(Thin(4), Q(11), Q(12)); }
+void Step3() { Line(ThinPen(4), Q(6), Q(11)); }
+void Step4() { Line(ThinPen(4), Q(11), Q(12)); }
 
 void Step5() {
-    Line(Thick(4), Q(6), Q(13));
-    Line(Thin(4), Q(12), Q(13));
+    Line(ThickPen(4), Q(6), Q(13));
+    Line(ThinPen(4), Q(12), Q(13));
     OpenDots({Q(6), Q(13)});
     Letters(20, {DesignLabel(237, 303, "E")});
     Letters(19, {DesignLabel(200, 415, "| CE | = | AB |")});
 }
 
 void Step6() {
-    Line(Thick(4), Q(14), Q(15));
+    Line(ThickPen(4), Q(14), Q(15));
     OpenDots({Q(14), Q(15)});
     Upright(19, {DesignLabel(385, 504, "3"), DesignLabel(385, 227, "4")});
     Letters(19, {DesignLabel(400, 330, "| DF |")});
 }
 
 void Step7() {
-    Line(Thin(4), Q(14), Q(16));
+    Line(ThinPen(4), Q(14), Q(16));
     OpenDots({Q(14), Q(16), Q(7)});
     Letters(20, {DesignLabel(237, 177, "N")});
 }
 
 void Step8() {
-    Line(Thin(4), Q(16), Q(15));
+    Line(ThinPen(4), Q(16), Q(15));
     OpenDots({Q(16), Q(15)});
 }
 
 void Step9() {
-    Line(Thick(4), Q(7), Q(17));
+    Line(ThickPen(4), Q(7), Q(17));
     OpenDots({Q(7), Q(17)});
     Letters(20, {DesignLabel(327, 207, "F")});
 }
@@ -144,13 +144,13 @@ void Step10() {
     d.Set(20, tx[18], ty[18] - 35);
     ToDevice15(0, 29);
     ClearScreen();
-    SelectSlot(Thick(0));
+    Select(ThickPen(0));
     Line(Q(0), Q(1));
     Line(Q(2), Q(3));
-    SelectSlot(Thick(4));
+    Select(ThickPen(4));
     Line(Q(4), Q(5));
     Line(Q(6), Q(7));
-    SelectSlot(LinkGreen);
+    Select(EmeraldPen);
     Line(Q(5), Q(19));
     Line(Q(18), Q(20));
     GivenDots({Q(5), Q(8), Q(18)});
@@ -163,9 +163,9 @@ void Step10() {
 }
 
 void Step11() {
-    Line(Thick(9), Q(4), Q(9));
+    Line(ThickPen(9), Q(4), Q(9));
     Dimension(4, 9);
-    Dots(Thin(9), Brush(14), {Q(9)});
+    Dots(ThinPen(9), ColorBrush(14), {Q(9)});
     OpenDots({Q(4)});
     GivenDots({Q(18)});
     Letters(19, {DesignLabel(160, 522, "| AB |")});
@@ -174,18 +174,18 @@ void Step11() {
 }
 
 void Step12() {
-    SelectSlot(Thin(0));
+    Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(Q(9).x, Q(9).y, Sy(15), Slope2, 0, 3);
     DrawCircleArcBetweenSlopes(Q(11).x, Q(11).y, Sy(15), Slope1, Slope2, 2);
-    Line(Thick(9), Q(4), Q(11));
-    Line(Thin(4), Q(9), Q(8));
+    Line(ThickPen(9), Q(4), Q(11));
+    Line(ThinPen(4), Q(9), Q(8));
     OpenDots({Q(11), Q(4)});
-    Dots(Thin(9), Brush(14), {Q(9)});
+    Dots(ThinPen(9), ColorBrush(14), {Q(9)});
     Letters(19, {DesignLabel(170, 335, "B")});
 }
 
 void Step13() {
-    Line(Thin(4), Q(12), Q(13));
+    Line(ThinPen(4), Q(12), Q(13));
     OpenDots({Q(12), Q(10), Q(13)});
     Letters(19, {DesignLabel(257, 177, "L")});
     Upright(18, {DesignLabel(324, 494, "2")});
@@ -193,20 +193,20 @@ void Step13() {
 
 void Step14() {
     Dimension(13, 14);
-    Line(Thick(9), Q(13), Q(14));
-    Dots(Thin(9), Brush(14), {Q(14), Q(13)});
+    Line(ThickPen(9), Q(13), Q(14));
+    Dots(ThinPen(9), ColorBrush(14), {Q(14), Q(13)});
     Letters(19, {DesignLabel(377, 522, "| EF |")});
     Upright(18, {DesignLabel(461, 494, "3")});
 }
 
 void Step15() {
-    Line(Thin(4), Q(14), Q(12));
+    Line(ThinPen(4), Q(14), Q(12));
     OpenDots({Q(12)});
-    Dots(Thin(9), Brush(14), {Q(14)});
+    Dots(ThinPen(9), ColorBrush(14), {Q(14)});
 }
 
 void Step16() {
-    Line(Thick(9), Q(10), Q(15));
+    Line(ThickPen(9), Q(10), Q(15));
     OpenDots({Q(15)});
     Letters(19, {DesignLabel(376, 394, "F")});
 }
@@ -217,7 +217,7 @@ void Step17() {
 }
 
 void Step18() {
-    Line(Thin(4), Q(16), Q(17));
+    Line(ThinPen(4), Q(16), Q(17));
     OpenDots({Q(16), Q(17)});
     Letters(19, {DesignLabel(95, 431, "C")});
     Upright(15, {DesignLabel(12, 390, "| AC | : | BC | = 1 : 2")});

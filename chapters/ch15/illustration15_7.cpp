@@ -16,7 +16,7 @@ const Drawing d(DesignUnits);
 constexpr int StepCount = 17;
 
 // Draws a 2-px line over again in white.
-void Erase(int i, int j) { Line(Thick(14), Q(i), Q(j)); }
+void Erase(int i, int j) { Line(ThickPen(14), Q(i), Q(j)); }
 
 // Named entries of the plan and the perspective.
 enum {
@@ -63,13 +63,13 @@ void Step1() {
     QuadPts2[5] = QuadPts[18];
     QuadPts2[6] = QuadPts[21];
     QuadPts2[7] = QuadPts[23];
-    SelectSlot(Thin(14));
-    SelectSlot(RayPlaneBrush);
+    Select(ThinPen(14));
+    Select(RayPlaneBrush);
     DrawQuadPts(104, 4);
-    SelectSlot(PlaneBrush);
+    Select(PlaneBrush);
     DrawQuadPts(0, 4);
     DrawQuadPts(4, 4);
-    SelectSlot(Thin(4));
+    Select(ThinPen(4));
     Line(Q(9), Q(18));
     Line(Q(21), Q(23));
     Path({Q(0), Q(1), Q(2), Q(3), Q(0)});
@@ -77,21 +77,21 @@ void Step1() {
     Line(Q(18), Q(16));
     Line(Q(8), Q(24));
     Line(Q(8), Q(10));
-    Line(Thin(9), Q(9), Q(11));
-    SelectSlot(LinkGreen);
+    Line(ThinPen(9), Q(9), Q(11));
+    Select(EmeraldPen);
     Line(Q(9), Q(8));
     Line(Q(14), Q(24));
     Line(Q(11), At(Q(11), 0, 40));
     Line(Q(10), At(Q(10), 0, -40));
-    Line(Thin(9), Q(9), Q(22));
-    SelectSlot(Thick(4));
+    Line(ThinPen(9), Q(9), Q(22));
+    Select(ThickPen(4));
     Line(Q(4), Q(5));
     Line(Q(12), Q(13));
     Line(Q(14), Q(16));
     Line(Q(16), Q(21));
     OpenDots({Q(16), Q(14), Q(24)}, 2);
     GivenDots({Q(9), Q(8), Q(10), Q(11)});
-    SelectSlot(Thick(0));
+    Select(ThickPen(0));
     DrawCircleArcBetweenSlopes(Q(24).x, Q(24).y, Sy(12), Slope2, Slope3, 3);
     DrawCircleArcBetweenSlopes(Q(16).x, Q(16).y, Sy(12), Slope2, Slope3, 0);
     DrawCircleArcBetweenSlopes(Q(14).x, Q(14).y, Sy(12), Slope2, Slope3, 3);
@@ -145,12 +145,12 @@ void Step2() {
     d.Meet(57, Ap, Slope8, Np, d.Slope(Np, Four));
     Lerp(d, 58, 56, 57, 0.5);
     ToDevice15(0, 79);
-    SelectSlot(Thick(0));
+    Select(ThickPen(0));
     Line(Q(31), Q(32));
     DrawCircleArcBetweenSlopes(Q(Ap).x, Q(Ap).y, Sy(15), 0, Slope6, 0);
-    Line(LinkGreen, Q(L1p), At(Q(L1p), 0, -35));
-    Line(Thick(4), Q(Ap), Q(36));
-    Line(Thin(4), Q(33), Q(S1p));
+    Line(EmeraldPen, Q(L1p), At(Q(L1p), 0, -35));
+    Line(ThickPen(4), Q(Ap), Q(36));
+    Line(ThinPen(4), Q(33), Q(S1p));
     GivenDots({Q(33), Q(S1p)});
     OpenDots({Q(Ap), Q(L1p), At(Q(Bp), 1, 0)});
     Letters(19, {L(31, 10, 3, "k"), L(36, 6, -5, "a"), L(33, 6, 3, "P"), L(S1p, 8, -7, "S"), L(L1p, 2, 3, "L"),
@@ -163,10 +163,10 @@ void Numbered(int i, double dx, double dy, const char* number) { Labels(15, 0, 0
 
 void Step3() {
     Erase(31, 32);
-    SelectSlot(Thick(0));
+    Select(ThickPen(0));
     Line(Q(31), Q(Ap));
     Line(Q(One), Q(32));
-    Line(Thick(9), Q(Ap), Q(One));
+    Line(ThickPen(9), Q(Ap), Q(One));
     GivenDots({Q(33)});
     OpenDots({Q(Ap), Q(One), Q(L1p)});
     Numbered(One, 4, -17, "1");
@@ -174,44 +174,44 @@ void Step3() {
 
 void Step4() {
     Erase(Ap, 36);
-    Line(Thick(4), Q(Two), Q(36));
-    Line(Thick(9), Q(Ap), Q(Two));
+    Line(ThickPen(4), Q(Two), Q(36));
+    Line(ThickPen(9), Q(Ap), Q(Two));
     OpenDots({Q(Two), Q(Ap), At(Q(Bp), 1, 0)});
     Numbered(Two, -15, -12, "2");
 }
 
 void Step5() {
-    Line(Thin(4), Q(One), Q(Two));
+    Line(ThinPen(4), Q(One), Q(Two));
     OpenDots({Q(Two), Q(One)});
 }
 
 void Step6() {
-    Line(Thin(4), Q(Three), Q(Bp));
+    Line(ThinPen(4), Q(Three), Q(Bp));
     OpenDots({Q(Three), At(Q(Bp), 1, 0)});
     Numbered(Three, 4, -17, "3");
 }
 
 void Step7() {
-    Line(Thick(9), Q(Three), Q(Four));
+    Line(ThickPen(9), Q(Three), Q(Four));
     OpenDots({Q(Three), Q(Four)});
     Numbered(Four, 4, -17, "4");
 }
 
 void Step8() {
     Erase(Two, 36);
-    SelectSlot(Thick(4));
+    Select(ThickPen(4));
     Line(Q(Two), Q(Bp));
     Line(Q(Five), Q(36));
-    Line(Thick(9), Q(Bp), Q(Five));
-    Line(Thin(4), Q(Four), Q(Five));
+    Line(ThickPen(9), Q(Bp), Q(Five));
+    Line(ThinPen(4), Q(Four), Q(Five));
     OpenDots({Q(Two), At(Q(Bp), 1, 0), Q(Five), Q(Four)});
     Numbered(Five, -14, -11, "5");
 }
 
 void Step9() {
-    SelectSlot(Thick(0));
+    Select(ThickPen(0));
     DrawCircleArcBetweenSlopes(Q(L1p).x, Q(L1p).y, Sy(15), 0, Slope6, 3);
-    Line(Thin(4), Q(L1p), Q(S1p));
+    Line(ThinPen(4), Q(L1p), Q(S1p));
     OpenDots({Q(L1p)});
     Labels(19, 1, 0, {L(L1p, -27, 0, "a")});
 }
@@ -222,38 +222,38 @@ void TurnOfS1() {
 }
 
 void Step10() {
-    SelectSlot(218);
+    Select(DottedPen(9));
     TurnOfS1();
-    Dots(Thin(9), Brush(9), {Q(N1p)}, 2);
-    Line(217, Q(S1p), Q(N1p));
+    Dots(ThinPen(9), ColorBrush(9), {Q(N1p)}, 2);
+    Line(DottedPen(12), Q(S1p), Q(N1p));
     Letters(19, {L(N1p, -20, 3, "N")});
     Subscripts({L(N1p, -10, 13, "1")});
 }
 
 void Step11() {
-    Line(217, Q(8), Q(45));
-    SelectSlot(LinkGreen);
+    Line(DottedPen(12), Q(8), Q(45));
+    Select(EmeraldPen);
     Line(Q(N1p), At(Q(N1p), 0, -35));
     Line(Q(45), At(Q(45), 0, -35));
     Line(Q(46), At(Q(46), 0, 35));
-    Line(Thin(9), Q(9), Q(47));
+    Line(ThinPen(9), Q(9), Q(47));
     Dots({Q(N1p)}, 2);   // still the red brush of the plan's N1
-    Dots(Thin(9), Brush(14), {Q(45), Q(46)}, 2);
+    Dots(ThinPen(9), ColorBrush(14), {Q(45), Q(46)}, 2);
     Letters(18, {L(46, -4, -23, "N"), L(45, -27, -13, "N")});
     Subscripts({L(45, -16, -4, "1")});
 }
 
 void Step12() {
     WhiteRectPx(DevX(438), 0, ScreenWidth, ScreenHeight);
-    SelectSlot(Thick(0));
+    Select(ThickPen(0));
     Line(Q(31), Q(32));
     Line(Q(50), Q(51));
-    SelectSlot(LinkGreen);
+    Select(EmeraldPen);
     Line(Q(L1p), XY(Q(L1p), Q(50)));
     Line(Q(Pp), At(Q(Pp), 0, 25));
     Line(Q(33), At(Q(33), 0, -20));
-    Line(Thick(4), Q(Ap), Q(Lp));
-    Line(Thin(4), Q(33), Q(S1p));
+    Line(ThickPen(4), Q(Ap), Q(Lp));
+    Line(ThinPen(4), Q(33), Q(S1p));
     GivenDots({Q(33), Q(S1p), Q(Pp)});
     OpenDots({Q(Ap), Q(L1p), Q(Lp)});
     Letters(19, {L(31, 10, 3, "k"), L(50, 10, 3, "h"), L(XY(Q(L1p), Q(Lp)), -40, 20, "a'"), L(Pp, 8, 3, "P"),
@@ -263,8 +263,8 @@ void Step12() {
 }
 
 void Step13() {
-    Line(LinkGreen, Q(N1p), Q(Np));
-    SelectSlot(Thin(4));
+    Line(EmeraldPen, Q(N1p), Q(Np));
+    Select(ThinPen(4));
     Line(Q(L1p), Q(S1p));
     TurnOfS1();
     OpenDots({Q(L1p), Q(N1p), Q(Np)});
@@ -273,7 +273,7 @@ void Step13() {
 }
 
 void Step14() {
-    SelectSlot(Thick(9));
+    Select(ThickPen(9));
     Line(Q(Ap), Q(One));
     Line(Q(Three), Q(Four));
     OpenDots({Q(Ap), Q(One), Q(Three), Q(Four)});
@@ -285,19 +285,19 @@ void Step14() {
 }
 
 void Step15() {
-    SelectSlot(Thin(4));
-    SelectSlot(Brush(14));
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     for (int i : {One, Three, Four}) Line(Q(i), Q(Np));
     Dots({Q(Ap), Q(One), Q(Three), Q(Four), Q(Np)});
 }
 
 void Step16() {
     Erase(Ap, Lp);
-    SelectSlot(Thick(9));
+    Select(ThickPen(9));
     Line(Q(Ap), Q(55));
     Line(Q(56), Q(57));
-    Line(Thin(9), Q(58), At(Q(58), 40, 0));
-    SelectSlot(Thick(4));
+    Line(ThinPen(9), Q(58), At(Q(58), 40, 0));
+    Select(ThickPen(4));
     Line(Q(55), Q(56));
     Line(Q(57), Q(Lp));
     OpenDots({Q(Ap), Q(55), Q(56), Q(57), Q(Lp)});

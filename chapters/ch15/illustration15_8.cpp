@@ -59,17 +59,17 @@ void Step0() {
     d.Set(C1, tx[C], ty[A1] + (tx[C] - tx[A1]) * Slope2);
     d.Set(Foot, 0.45 * tx[One] + 0.55 * tx[Two], ty[0]);
     ToDevice15(0, 29);
-    SelectSlot(Thick(0));
+    Select(ThickPen(0));
     Line(Q(0), Q(1));
     Line(Q(2), Q(3));
-    SelectSlot(LinkGreen);
+    Select(EmeraldPen);
     Line(Q(A1), Q(A));
     Line(Q(P), At(Q(P), 0, 30));
     Line(Q(P1), At(Q(P1), 0, -30));
-    Line(Thin(4), Q(A), Q(Lv));
-    Line(Thick(4), Q(A), Q(B));
-    Line(Thin(4), Q(P1), Q(S1));
-    Dots(Thin(4), Brush(4), {Q(P), Q(P1), Q(S1)});
+    Line(ThinPen(4), Q(A), Q(Lv));
+    Line(ThickPen(4), Q(A), Q(B));
+    Line(ThinPen(4), Q(P1), Q(S1));
+    Dots(ThinPen(4), ColorBrush(4), {Q(P), Q(P1), Q(S1)});
     OpenDots({Q(A1), Q(A), Q(Lv), Q(B)});
     SetTextColor(ScreenDC, 0);
     Letters(19, {L(0, 8, 3, "k"), L(2, 8, 3, "h"), L(A, -20, -12, "A'"), L(A1, 7, -6, "A'"), L(B, -2, -25, "B'"),
@@ -79,7 +79,7 @@ void Step0() {
 }
 
 void Step1() {
-    Line(LinkGreen, Q(Lh), Q(Lv));
+    Line(EmeraldPen, Q(Lh), Q(Lv));
     OpenDots({Q(Lv), Q(Lh)});
     Letters(19, {L(Lh, 8, 3, "L'")});
     Subscripts({L(Lh, 18, 13, "1")});
@@ -87,22 +87,22 @@ void Step1() {
 }
 
 void Step2() {
-    Line(Thin(4), Q(A1), Q(Lh));
+    Line(ThinPen(4), Q(A1), Q(Lh));
     OpenDots({Q(A1), Q(Lh)});
     Letters(19, {L(Lh, -40, 30, "a'")});
     Subscripts({L(Lh, -30, 40, "1")});
 }
 
 void Step3() {
-    Line(LinkGreen, Q(B), Q(B1));
-    Line(Thick(4), Q(A1), Q(B1));
+    Line(EmeraldPen, Q(B), Q(B1));
+    Line(ThickPen(4), Q(A1), Q(B1));
     OpenDots({Q(B), Q(B1), Q(A1)});
     Letters(19, {L(B1, -24, -15, "B'")});
     Subscripts({L(B1, -14, -5, "1")});
 }
 
 void Step4() {
-    Line(LinkGreen, Q(Lh), Q(L1));
+    Line(EmeraldPen, Q(Lh), Q(L1));
     OpenDots({Q(Lh), Q(L1)});
     Letters(19, {L(L1, 5, 3, "L")});
     Subscripts({L(L1, 15, 13, "1")});
@@ -110,13 +110,13 @@ void Step4() {
 }
 
 void Step5() {
-    Line(Thin(9), Q(L1), Q(S1));
+    Line(ThinPen(9), Q(L1), Q(S1));
     OpenDots({Q(L1)});
     Letters(18, {L(L1, -30, 90, "R")});
 }
 
 void Step6() {
-    Line(Thin(9), Q(L1), Q(S1));
+    Line(ThinPen(9), Q(L1), Q(S1));
     DrawCircleArcBetweenSlopes(Q(L1).x, Q(L1).y, Length1 * Sy(), 0, Slope1, 3);
     OpenDots({Q(L1), Q(N1)});
     Letters(18, {L(N1, 7, 3, "N")});
@@ -124,7 +124,7 @@ void Step6() {
 }
 
 void Step7() {
-    SelectSlot(LinkGreen);
+    Select(EmeraldPen);
     Line(Q(N1), At(Q(N1), 0, -40));
     Line(Q(N), At(Q(N), 0, 40));
     OpenDots({Q(N1), Q(N)});
@@ -133,7 +133,7 @@ void Step7() {
 }
 
 void Step8() {
-    SelectSlot(Thin(4));
+    Select(ThinPen(4));
     Line(Q(N), Q(One));
     Line(Q(N), Q(Two));
     OpenDots({Q(A1), Q(B1), Q(One), Q(Two), Q(N)});
@@ -142,29 +142,29 @@ void Step8() {
 }
 
 void Step9() {
-    Line(LinkGreen, Q(One), Q(Three));
-    Line(Thin(4), Q(N), Q(Three));
+    Line(EmeraldPen, Q(One), Q(Three));
+    Line(ThinPen(4), Q(N), Q(Three));
     OpenDots({Q(A), Q(N), Q(One), Q(Three)});
     Upright(14, {L(Three, -12, -12, "3")});
 }
 
 void Step10() {
-    Line(LinkGreen, Q(Two), Q(Four));
-    Line(Thin(4), Q(N), Q(Four));
+    Line(EmeraldPen, Q(Two), Q(Four));
+    Line(ThinPen(4), Q(N), Q(Four));
     OpenDots({Q(B), Q(N), Q(Two), Q(Four)});
     Upright(14, {L(Four, 8, -8, "4")});
 }
 
 void Step11() {
-    Line(Thick(5), Q(Three), Q(Four));
+    Line(ThickPen(5), Q(Three), Q(Four));
     OpenDots({Q(Three), Q(Four)});
     Text15_8Page6();
 }
 
 void Step12() {
-    SelectSlot(Thin(0));
+    Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(Q(Vertex).x, Q(Vertex).y, Sy(22), 0, Slope4, 0);
-    Line(Thin(4), Q(Three), Q(Vertex));
+    Line(ThinPen(4), Q(Three), Q(Vertex));
     OpenDots({Q(Three)});
     Labels(16, 1, 0, {L(Vertex, 25, -15, "a")});
 }
@@ -183,7 +183,7 @@ void Step14() {
 }
 
 void Step15() {
-    SelectSlot(218);
+    Select(DottedPen(9));
     Line(Q(C), Q(C1));
     Line(Q(Five), Q(Foot));
     Line(Q(N), Q(Foot));

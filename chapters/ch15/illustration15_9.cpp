@@ -49,8 +49,8 @@ void Step0() {
     Slope3 = d.Slope(N1s, K1s);
     d.Meet(M1s, L1s, Slope2, K1s, Slope3);
     ToDevice15(0, 29);
-    Line(Thick(0), Q(0), Q(1));
-    SelectSlot(Thick(4));
+    Line(ThickPen(0), Q(0), Q(1));
+    Select(ThickPen(4));
     Line(Q(A1s), Q(B1s));
     Line(Q(E1s), Q(D1s));
     Line(Q(K1s), Q(N1s));
@@ -62,58 +62,58 @@ void Step0() {
 }
 
 void Step1() {
-    Line(Thin(4), Q(A1s), Q(Two1));
+    Line(ThinPen(4), Q(A1s), Q(Two1));
     OpenDots({Q(A1s), Q(Two1), Q(One1)});
     Ratio({L(One1, -70, -38, "m"), L(Two1, -38, -20, "n")});
     Upright(15, {L(One1, -5, 4, "1"), L(Two1, -5, 4, "2")});
 }
 
 void Step2() {
-    Line(Thin(9), Q(Two1), Q(B1s));
+    Line(ThinPen(9), Q(Two1), Q(B1s));
     OpenDots({Q(A1s), Q(Two1)});
 }
 
 void Step3() {
-    Line(Thin(9), Q(One1), Q(C1s));
+    Line(ThinPen(9), Q(One1), Q(C1s));
     OpenDots({Q(One1), Q(C1s)});
     Ratio({L(A1s, 70, -38, "m : n")});
     Letters(19, {L(C1s, -2, -22, "C '")});
 }
 
 void Step4() {
-    Line(Thin(4), Q(E1s), Q(Four1));
+    Line(ThinPen(4), Q(E1s), Q(Four1));
     OpenDots({Q(E1s), Q(Four1), Q(Three1)});
     Ratio({L(Four1, -5, -55, "n"), L(Three1, -18, -100, "m")});
     Upright(15, {L(Four1, 6, -6, "4"), L(Three1, 7, -6, "3")});
 }
 
 void Step5() {
-    Line(Thin(9), Q(Four1), Q(D1s));
+    Line(ThinPen(9), Q(Four1), Q(D1s));
     OpenDots({Q(D1s), Q(Four1)});
 }
 
 void Step6() {
-    Line(Thin(9), Q(Three1), Q(F1s));
+    Line(ThinPen(9), Q(Three1), Q(F1s));
     OpenDots({Q(Three1), Q(F1s)});
     Ratio({L(E1s, -45, 100, "m : n")});
     Letters(19, {L(F1s, -25, -10, "F '")});
 }
 
 void Step7() {
-    Line(Thin(4), Q(K1s), Q(Six1));
+    Line(ThinPen(4), Q(K1s), Q(Six1));
     OpenDots({Q(K1s), Q(Six1), Q(Five1)});
     Ratio({L(Six1, -40, 2, "n"), L(Five1, -100, 2, "m")});
     Upright(15, {L(Six1, -2, 4, "6"), L(Five1, -2, 4, "5")});
 }
 
 void Step8() {
-    Line(Thin(9), Q(Six1), Q(L1s));
+    Line(ThinPen(9), Q(Six1), Q(L1s));
     OpenDots({Q(Six1), Q(N1s), Q(L1s)});
     Letters(19, {L(L1s, -17, 4, "L'")});
 }
 
 void Step9() {
-    Line(Thin(9), Q(L1s), Q(Five1));
+    Line(ThinPen(9), Q(L1s), Q(Five1));
     OpenDots({Q(Five1), Q(L1s), Q(M1s)});
     Ratio({L(M1s, -80, 20, "m : n")});
     Letters(19, {L(M1s, -25, -10, "M'")});
@@ -139,11 +139,11 @@ void Step10() {
     d.Set(C2, tx[C1], ty[A2] + (tx[C1] - tx[A2]) * Slope4);
     ToDevice15(0, 29);
     ClearScreen();
-    Line(Thick(0), Q(0), Q(1));
-    SelectSlot(Thick(4));
+    Line(ThickPen(0), Q(0), Q(1));
+    Select(ThickPen(4));
     Line(Q(A1), Q(B1));
     Line(Q(A2), Q(B2));
-    SelectSlot(LinkGreen);
+    Select(EmeraldPen);
     Line(Q(A1), Q(A2));
     Line(Q(B1), Q(B2));
     OpenDots({Q(A1), Q(B1), Q(A2), Q(B2)});
@@ -155,26 +155,26 @@ void Step10() {
 }
 
 void Step11() {
-    Line(Thin(4), Q(B1), Q(Two2));
+    Line(ThinPen(4), Q(B1), Q(Two2));
     OpenDots({Q(B1), Q(Two2), Q(One2)});
     Upright(15, {L(Two2, -2, 4, "2"), L(One2, -2, 4, "1")});
 }
 
 void Step12() {
-    Line(Thin(4), Q(Two2), Q(L2));
+    Line(ThinPen(4), Q(Two2), Q(L2));
     OpenDots({Q(A1), Q(Two2), Q(L2)});
     Letters(19, {L(L2, -2, -22, "L'")});
 }
 
 void Step13() {
-    Line(Thin(4), Q(L2), Q(One2));
+    Line(ThinPen(4), Q(L2), Q(One2));
     OpenDots({Q(One2), Q(C1), Q(L2)});
     Letters(19, {L(C1, 10, -15, "C '")});
     Subscripts({L(C1, 21, -5, "1")});
 }
 
 void Step14() {
-    Line(LinkGreen, Q(C1), Q(C2));
+    Line(EmeraldPen, Q(C1), Q(C2));
     OpenDots({Q(C1), Q(C2)});
     Letters(19, {L(C2, 2, -20, "C '")});
 }
@@ -209,11 +209,11 @@ void Step15() {
     const int shaded[] = {A3, Six3, Two3, Three3, Two3, Four3, B3, Five3};
     for (int k = 0; k < 8; ++k) QuadPts[50 + k] = QuadPts[shaded[k]];
     ClearScreen();
-    Line(Thick(0), Q(0), Q(1));
-    SelectSlot(Thick(4));
+    Line(ThickPen(0), Q(0), Q(1));
+    Select(ThickPen(4));
     Line(Q(B3), Q(A3));
     Line(Q(B3), Q(A13));
-    Line(LinkGreen, Q(A3), Q(A13));
+    Line(EmeraldPen, Q(A3), Q(A13));
     OpenDots({Q(B3), Q(A3), Q(A13)});
     SetTextColor(ScreenDC, 0);
     Letters(19, {L(0, -3, 8, "h"), L(A3, -3, -25, "A'"), L(A13, -13, 6, "A'"), L(B3, -10, 4, "B' = B'")});
@@ -222,68 +222,68 @@ void Step15() {
 }
 
 void Step16() {
-    Line(Thin(4), Q(A13), Q(L3));
+    Line(ThinPen(4), Q(A13), Q(L3));
     OpenDots({Q(A13), Q(L3)});
     Letters(19, {L(L3, -3, -25, "L'")});
 }
 
 void Step17() {
-    Line(LinkGreen, Q(One3), Q(B3));
-    Line(Thin(4), Q(L3), Q(One3));
+    Line(EmeraldPen, Q(One3), Q(B3));
+    Line(ThinPen(4), Q(L3), Q(One3));
     OpenDots({Q(A3), Q(L3), Q(One3), Q(B3)});
     Upright(15, {L(One3, -2, -22, "1")});
 }
 
 void Step18() {
-    Line(Thin(4), Q(A13), Q(One3));
+    Line(ThinPen(4), Q(A13), Q(One3));
     OpenDots({Q(One3), Q(A13), Q(Two3)});
     Upright(15, {L(Two3, 10, -13, "2")});
 }
 
 void Step19() {
-    Line(Thin(4), Q(L3), Q(Four3));
+    Line(ThinPen(4), Q(L3), Q(Four3));
     OpenDots({Q(Two3), Q(L3), Q(Four3), Q(Three3)});
     Upright(15, {L(Three3, -11, 3, "3"), L(Four3, 9, -5, "4")});
 }
 
 void Step20() {
-    Line(LinkGreen, Q(Six3), Q(Five3));
+    Line(EmeraldPen, Q(Six3), Q(Five3));
     OpenDots({Q(Two3), Q(Five3), Q(Six3)});
     Upright(15, {L(Five3, -3, 6, "5"), L(Six3, -2, -18, "6")});
 }
 
 void Step21() {
-    SelectSlot(48);
-    SelectSlot(Thin(14));
+    Select(FaintPinkBrush);
+    Select(ThinPen(14));
     DrawQuadPts(50, 4);
     DrawQuadPts(54, 4);
-    SelectSlot(Thick(4));
+    Select(ThickPen(4));
     Line(Q(B3), Q(A3));
     Line(Q(B3), Q(A13));
-    SelectSlot(LinkGreen);
+    Select(EmeraldPen);
     Line(Q(A3), Q(A13));
     Line(Q(Six3), Q(Five3));
     Line(Q(One3), Q(B3));
-    SelectSlot(Thin(4));
+    Select(ThinPen(4));
     Line(Q(L3), Q(Four3));
     Line(Q(L3), Q(One3));
     OpenDots({Q(B3), Q(A3), Q(A13), Q(L3), Q(One3), Q(Two3), Q(Four3), Q(Three3), Q(Five3), Q(Six3)});
 }
 
 void Step22() {
-    Line(Thin(4), Q(Five3), Q(Four3));
+    Line(ThinPen(4), Q(Five3), Q(Four3));
     OpenDots({Q(Four3), Q(Five3), Q(Seven3)});
     Upright(15, {L(Seven3, 0, -20, "7")});
 }
 
 void Step23() {
-    Line(Thin(4), Q(Three3), Q(Six3));
+    Line(ThinPen(4), Q(Three3), Q(Six3));
     OpenDots({Q(Three3), Q(Six3), Q(Eight3)});
     Upright(15, {L(Eight3, 8, -6, "8")});
 }
 
 void Step24() {
-    SelectSlot(LinkGreen);
+    Select(EmeraldPen);
     Line(Q(Seven3), Q(Ten3));
     Line(Q(Eight3), Q(Nine3));
     OpenDots({Q(Seven3), Q(Ten3), Q(Eight3), Q(Nine3)});

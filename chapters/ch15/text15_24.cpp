@@ -115,7 +115,7 @@ MORLIN_PAGE("15.24", Page7);
 
 // The rule in ThinPen 4 (left selected) between design points.
 void PageRule(double x1, double y1, double x2, double y2) {
-    SelectSlot(Thin(4));
+    Select(ThinPen(4));
     DrawLine(Sx(x1), Sy(y1), Sx(x2), Sy(y2));
 }
 

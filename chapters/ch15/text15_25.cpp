@@ -159,7 +159,7 @@ void Text15_25Page1() {
     const int band = ScaleBand12();
     const double h = band == 1 ? -14.0 : band == 2 ? -5 * Sx() : 0.0;
     const double x = 433 * Sx() + Trunc(Page1.shift.Pixels()) + h;
-    SelectSlot(185);
+    Select(ThinPen(4));
     DrawLine(x, 0, x, 240 * Sy());
 }
 void Text15_25Page2() { PrintPage(Page2); }

@@ -279,7 +279,7 @@ void Text15_32Page13() { PrintPage(Sheet13); }
 // The task, with a blue rule under it from design x 20 to 725.
 void Text15_32Page14() {
     if (!PrintPage(Sheet14)) return;
-    SelectSlot(Thin(4));
+    Select(ThinPen(4));
     DrawLine(Sx(20), Sy(30), Sx(725), Sy(30));
 }
 

@@ -162,7 +162,7 @@ void Text15_33Page1() { PrintPage(Sheet1); }
 void Text15_33Page2() {
     if (!PrintPage(Sheet2)) return;
     TextShiftX = Trunc(Shift.Pixels());
-    SelectSlot(Thin(4));
+    Select(ThinPen(4));
     DrawLine(0, Sy(50), Sx(200) + TextShiftX, Sy(50));
 }
 
@@ -171,7 +171,7 @@ void Text15_33Page3() { PrintPage(Sheet3); }
 // The statement closed by a blue line across the window.
 void Text15_33Page4() {
     if (!PrintPage(Sheet4)) return;
-    SelectSlot(Thin(4));
+    Select(ThinPen(4));
     DrawLine(0, Sy(50), Sx(800), Sy(50));
 }
 
@@ -183,7 +183,7 @@ void Text15_33Page6() {
     if (!PrintPage(Sheet6)) return;
     TextShiftX = Trunc(Shift.Pixels());
     const double x = Sx(248) + TextShiftX;
-    SelectSlot(Thin(4));
+    Select(ThinPen(4));
     DrawLine(0, Sy(52), x, Sy(52));
     LineTo(ScreenDC, Trunc(x), Trunc(Sy(33)));
     LineTo(ScreenDC, Trunc(Sx(800)), Trunc(Sy(33)));

@@ -4,7 +4,7 @@
 
 // ===================================== shadows of points, figures, 16.1-16.5
 void PageSeparator(double x, double y0, double y1, double nudge) {
-    SelectSlot(ThinSlot(4));
+    Select(ThinPen(4));
     DrawLine(Sx(x) + nudge, Sy(y0), Sx(x) + nudge, Sy(y1));
 }
 
@@ -20,14 +20,14 @@ bool PrintRunsMoved(const PageDescription& page, double dx, double dy, const Shi
 }
 
 void OpenMarks(std::initializer_list<Pt> points, double r) {
-    SelectSlot(ThinSlot(4));
-    SelectSlot(BrushSlot(14));
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     for (const Pt& p : points) Dot(p, r);
 }
 
 void RedMarks(std::initializer_list<Pt> points, double r) {
-    SelectSlot(ThinSlot(9));
-    SelectSlot(BrushSlot(9));
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     for (const Pt& p : points) Dot(p, r);
 }
 
@@ -73,11 +73,11 @@ void ShadowOnFrontal(int into, int onAxis, int h, int f) {
 }
 
 void DrawPatchGiven(bool marks) {
-    UseThickPen(9);
+    Select(ThickPen(9));
     Line(DevicePt(SignTip), DevicePt(SignUpper));
     Line(DevicePt(SignTip), DevicePt(SignLower));
-    UseThickPen(4);
-    UseBrush(14);
+    Select(ThickPen(4));
+    Select(ColorBrush(14));
     PolygonOf({DevicePt(Ah), DevicePt(Bh), DevicePt(Ch)});
     PolygonOf({DevicePt(Af), DevicePt(Bf), DevicePt(Cf)});
     Line(DevicePt(Dh), DevicePt(Eh));
@@ -108,8 +108,8 @@ void Set(int i, double x, double y) {
 }
 
 void UseRays() {
-    SelectSlot(RayPen);
-    SelectSlot(RedBrush);
+    Select(RayPen);
+    Select(ColorBrush(9));
 }
 
 void Letters(std::initializer_list<OffsetLabel> labels) { Labels(18, 0, 3, labels); }
@@ -130,7 +130,7 @@ void Hatch(void (*trace)()) {
     trace();
     EndPath(ScreenDC);
     SelectClipPath(ScreenDC, RGN_AND);
-    SelectSlot(BuildPen);
+    Select(BuildPen);
     for (int i = 0; i < 100; ++i) DrawLine(Sx(10.0 * i), 0, Sx(10.0 * i - 300), ScreenHeight);
     SelectClipRgn(ScreenDC, nullptr);
 }
@@ -147,7 +147,7 @@ void TraceClosed(std::initializer_list<Pt> corners) {
 }  // namespace practice
 
 // ============================================ illustrations 16.6 to 16.10
-void ShadowMarks(int brush, std::initializer_list<Pt> points, double r) { Dots(BuildPen, brush, points, r); }
+void ShadowMarks(Brush brush, std::initializer_list<Pt> points, double r) { Dots(BuildPen, brush, points, r); }
 
 void NameLabels(std::initializer_list<OffsetLabel> labels) {
     SetTextColor(ScreenDC, 0);
@@ -166,8 +166,8 @@ void IndexLabels(std::initializer_list<OffsetLabel> labels) {
 
 // ========================================== illustrations 16.11 to 16.13
 void WipeBox(Pt a, Pt b) {
-    SelectSlot(ErasePen);
-    SelectSlot(WhiteBrush);
+    Select(ErasePen);
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, Trunc(a.x), Trunc(a.y), Trunc(b.x), Trunc(b.y));
 }
 
@@ -191,33 +191,33 @@ namespace {
 const Drawing SceneTable(DesignUnits);
 }
 
-void SceneLines(int pen, std::initializer_list<SceneSegment> segments) {
-    SelectSlot(pen);
+void SceneLines(Pen pen, std::initializer_list<SceneSegment> segments) {
+    Select(pen);
     for (const SceneSegment& s : segments) Line(DevicePt(s.from), DevicePt(s.to));
 }
 
-void ScenePath(int pen, std::initializer_list<int> points) {
+void ScenePath(Pen pen, std::initializer_list<int> points) {
     POINT p[32];
     int n = 0;
     for (int i : points)
         if (n < 32) p[n++] = QuadPts[i];
-    SelectSlot(pen);
+    Select(pen);
     Polyline(ScreenDC, p, n);
 }
 
-void ScenePolygon(int pen, int brush, std::initializer_list<int> corners) {
+void ScenePolygon(Pen pen, Brush brush, std::initializer_list<int> corners) {
     POINT p[32];
     int n = 0;
     for (int i : corners)
         if (n < 32) p[n++] = QuadPts[i];
-    SelectSlot(pen);
-    SelectSlot(brush);
+    Select(pen);
+    Select(brush);
     Polygon(ScreenDC, p, n);
 }
 
-void SceneMarks(int pen, int brush, std::initializer_list<int> points, double r) {
-    SelectSlot(pen);
-    if (brush) SelectSlot(brush);
+void SceneMarks(Pen pen, Brush brush, std::initializer_list<int> points, double r) {
+    Select(pen);
+    if (brush) Select(brush);
     for (int i : points) DrawCircle(DevicePt(i).x, DevicePt(i).y, Sy(r));
 }
 
@@ -233,7 +233,7 @@ void PointShadow(int into, int light, int a, int light1, int a1) {
 }
 
 void LinkTick(int i, int dir) {
-    SelectSlot(ThinSlot(2));
+    Select(ThinPen(2));
     const Pt p = DevicePt(i);
     DrawLine(p.x, p.y, p.x, p.y + dir * Sy(15));
 }

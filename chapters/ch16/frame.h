@@ -9,16 +9,12 @@
 #include "kit/text_page.h"
 
 // ===================================== shadows of points, figures, 16.1-16.5
-// Palette slots by role: ThinPen k, ThickPen k, ColorBrush k.
-constexpr int ThinSlot(int k) { return 181 + k; }
-constexpr int ThickSlot(int k) { return 201 + k; }
-constexpr int BrushSlot(int k) { return 71 + k; }
 // The grey of a shadow area and the planes' tints (the pens are the
 // chapter's, with 16.6-16.10 below).
-constexpr int PenumbraBrush = 50;
-constexpr int UmbraBrush = 51;
-constexpr int HorizontalPlaneBrush = 18;
-constexpr int FrontalPlaneBrush = 20;
+constexpr Brush PenumbraBrush = PaleGreyBrush;
+constexpr Brush UmbraBrush = SilverBrush;
+constexpr Brush HorizontalPlaneBrush = TanBrush;
+constexpr Brush FrontalPlaneBrush = PaleGreenBrush;
 
 // The running text of the pages is the chapter's ShadowPageBody (below).
 // The letters set into the lines are italic of trunc(19 * TextScaleY) in
@@ -85,7 +81,7 @@ namespace practice {
 // The pens and brushes are the chapter's by role (below, with 16.6-16.10);
 // only the dark brush of a finished drawing's cast shadows is the scenes'
 // own.
-constexpr int DarkBrush = 78;     // ColorBrush 7
+constexpr Brush DarkBrush = ColorBrush(7);
 
 // Entry i of the point table := (x, y) design units; entry i as stored.
 // The scenes draw from the device copy (CopyTableToDevice, Q, ShiftedBy).
@@ -144,31 +140,26 @@ inline Pt Q(int i, double dx, double dy) { return DevicePt(i, dx, dy); }
 
 // Pens and brushes of the palette by the role they play in the shadow
 // constructions.
-constexpr int AxisPen = 181;          // ThinPen 0: axis X, outlines of cast shadows
-constexpr int LinkPen = 183;          // ThinPen 2: link lines between projections
-constexpr int BuildPen = 185;         // ThinPen 4: construction lines, mark outlines
-constexpr int SectionPen = 187;       // ThinPen 6: shadow contours in section planes
-constexpr int Thin7Pen = 188;         // ThinPen 7: own-shadow outlines of a final picture
-constexpr int Thin8Pen = 189;         // ThinPen 8: cast-shadow outlines of a final picture
-constexpr int RayPen = 190;           // ThinPen 9: light rays and reverse rays
-constexpr int ErasePen = 195;         // ThinPen 14: erasing in white
-constexpr int BlackThickPen = 201;    // ThickPen 0
-constexpr int OutlinePen = 205;       // ThickPen 4: given outlines
-constexpr int SectionCirclePen = 207; // ThickPen 6: section planes and circles
-constexpr int SignPen = 210;          // ThickPen 9: the light-direction sign
-constexpr int ShadowLinePen = 162;    // 3 px black: the shadow of a segment
-constexpr int OwnEdgePen = 166;       // 1 px grey: the edge of an own shadow
-constexpr int CentrePen = 219;        // dash-dot black: centre lines
-constexpr int HiddenPen = 220;        // dashed: hidden lines
-constexpr int CastBrush = 79;         // ColorBrush 8: cast shadows
-constexpr int OwnBrush = 54;          // 0xb4b4b4: own shadows
-constexpr int WhiteBrush = 85;        // ColorBrush 14
-constexpr int FilledBrush = 75;       // ColorBrush 4: a point whose projections coincide
-constexpr int RedBrush = 80;          // ColorBrush 9: points being found
+constexpr Pen AxisPen = ThinPen(0);  // axis X, outlines of cast shadows
+constexpr Pen LinkPen = ThinPen(2);  // link lines between projections
+constexpr Pen BuildPen = ThinPen(4);  // construction lines, mark outlines
+constexpr Pen SectionPen = ThinPen(6);  // shadow contours in section planes
+constexpr Pen RayPen = ThinPen(9);  // light rays and reverse rays
+constexpr Pen ErasePen = ThinPen(14);  // erasing in white
+constexpr Pen OutlinePen = ThickPen(4);  // given outlines
+constexpr Pen SectionCirclePen = ThickPen(6);  // section planes and circles
+constexpr Pen SignPen = ThickPen(9);  // the light-direction sign
+constexpr Pen ShadowLinePen = WidePen(0);    // 3 px black: the shadow of a segment
+constexpr Pen OwnEdgePen = MidGreyPen;       // 1 px grey: the edge of an own shadow
+constexpr Pen CentrePen = DashDotPen(0);        // dash-dot black: centre lines
+constexpr Pen HiddenPen = DashedPen(12);        // dashed: hidden lines
+constexpr Brush CastBrush = ColorBrush(8);  // cast shadows
+constexpr Brush OwnBrush = MidGreyBrush;          // 0xb4b4b4: own shadows
+constexpr Brush FilledBrush = ColorBrush(4);  // a point whose projections coincide
 
 // Point marks: discs of radius r design units (times ScaleY) in BuildPen
 // and the brush given (0 keeps the brush in force).
-void ShadowMarks(int brush, std::initializer_list<Pt> points, double r = 2.5);
+void ShadowMarks(Brush brush, std::initializer_list<Pt> points, double r = 2.5);
 
 // Label fonts of the constructions: point names in Times italic 18, point
 // numbers in Times upright 16, the projection index after a star in Times
@@ -199,8 +190,7 @@ inline OffsetLabel PtLabel(Pt p, double dx, double dy, const char* text) { retur
 // vertical through entry i).
 inline Pt Q(int i, int j) { return DeviceXY(i, j); }
 
-constexpr int EdgeShadowPen = 207;    // ThickPen 6: shadows of the edges of a solid
-constexpr int ThickRedPen = 210;      // ThickPen 9
+constexpr Pen EdgeShadowPen = ThickPen(6);  // shadows of the edges of a solid
 
 // Label fonts of 16.11-16.13 besides those above: point names in Times
 // italic 17, the index after a star in Times upright 12, angles in Times
@@ -224,15 +214,15 @@ void WipeBox(Pt a, Pt b);
 struct SceneSegment {
     int from, to;
 };
-void SceneLines(int pen, std::initializer_list<SceneSegment> segments);
+void SceneLines(Pen pen, std::initializer_list<SceneSegment> segments);
 // A polyline through entries of the device copy in the palette pen given.
-void ScenePath(int pen, std::initializer_list<int> points);
+void ScenePath(Pen pen, std::initializer_list<int> points);
 // The polygon of entries of the device copy in the pen and brush given
 // (palette slots), filled and outlined.
-void ScenePolygon(int pen, int brush, std::initializer_list<int> corners);
+void ScenePolygon(Pen pen, Brush brush, std::initializer_list<int> corners);
 // Marks of radius r * ScaleY at entries of the device copy in the pen and
 // brush given (a brush of 0 keeps the one in force).
-void SceneMarks(int pen, int brush, std::initializer_list<int> points, double r);
+void SceneMarks(Pen pen, Brush brush, std::initializer_list<int> points, double r);
 // Labels at entries of the device copy plus design offsets, in Times of
 // height h design units (style 0 normal, 3 italic), released after the
 // group; the text colour stays as it is.

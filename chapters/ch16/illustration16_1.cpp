@@ -75,15 +75,15 @@ void Step0() {
     SetCaption("    16.1   Геометрические  тени");
     BuildScene1();
     CopyTableToDevice(0, 99);
-    UseThinPen(4);
-    UseBrush(14);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     PolygonOf({DevicePt(Plane0), DevicePt(Plane1), DevicePt(Plane2), DevicePt(Plane3)});
-    UseBrush(8);
+    Select(ColorBrush(8));
     PolygonOf({DevicePt(T1), DevicePt(T2), DevicePt(Q2), DevicePt(Q1)});
-    UseThickPen(4);
+    Select(ThickPen(4));
     EllipseOutline(DevicePt(O), Sx(r), Sy(r));
-    UseThinPen(4);
-    UseBrush(7);
+    Select(ThinPen(4));
+    Select(ColorBrush(7));
     ChordOf(DevicePt(O), Sx(r), Sy(r), DevicePt(T2), DevicePt(T1));
     FilledEllipse(DevicePt(E), Sx(Length1), Sy(Length2));
     Line(DevicePt(Plane0), DevicePt(Plane1));
@@ -101,19 +101,19 @@ void Step0() {
 }
 
 void Step1() {
-    UseThinPen(4);
-    UseBrush(14);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     EllipseOutline(DevicePt(S), Sx(SourceR), Sy(SourceR));
-    SelectSlot(PenumbraBrush);
+    Select(PenumbraBrush);
     PolygonOf({DevicePt(M2), DevicePt(M1), DevicePt(W2), DevicePt(W1)});
     FilledEllipse(DevicePt(PenumbraC), Sx(Length4), Sy(Length4 / 2));
-    SelectSlot(UmbraBrush);
+    Select(UmbraBrush);
     PolygonOf({DevicePt(K1), DevicePt(K2), DevicePt(U2g), DevicePt(U1gp)});
     EllipseOutline(DevicePt(O2), Sx(R), Sy(R));
-    UseBrush(7);
+    Select(ColorBrush(7));
     ChordOf(DevicePt(O2), Sx(R), Sy(R), DevicePt(K1), DevicePt(K2));
     FilledEllipse(DevicePt(UmbraC), Sx(Length3), Sy(Length3 / 2));
-    UseBrush(14);
+    Select(ColorBrush(14));
     Line(DevicePt(U1gp), DevicePt(L1));
     Line(DevicePt(U2gp), DevicePt(L2));
     Line(DevicePt(W2), DevicePt(N2));
@@ -175,17 +175,17 @@ void Step2() {
     ClearScreen();
     BuildScene2();
     CopyTableToDevice(0, 99);
-    UseThinPen(4);
-    SelectSlot(HorizontalPlaneBrush);
+    Select(ThinPen(4));
+    Select(HorizontalPlaneBrush);
     PolygonOf({DevicePt(P0), DevicePt(P1), DevicePt(P2), DevicePt(P3)});
-    SelectSlot(FrontalPlaneBrush);
+    Select(FrontalPlaneBrush);
     PolygonOf({DevicePt(X1), DevicePt(X2), DevicePt(F1), DevicePt(F2)});
-    UseThickPen(4);
+    Select(ThickPen(4));
     Line(DevicePt(Ap), DevicePt(Bp));
     Line(DevicePt(App), DevicePt(Bpp));
     Line(DevicePt(A), DevicePt(B));
-    UseThinPen(4);
-    UseBrush(14);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     Line(DevicePt(Ap), DevicePt(A));
     Line(DevicePt(Bp), DevicePt(B));
     Line(DevicePt(App), DevicePt(A));
@@ -199,20 +199,20 @@ void Step2() {
 }
 
 void Step3() {
-    UseThinPen(4);
+    Select(ThinPen(4));
     Path({DevicePt(F2), DevicePt(G1), DevicePt(G2), DevicePt(G4), DevicePt(G5), DevicePt(G6)});
-    UseThinPen(9);
+    Select(ThinPen(9));
     Line(DevicePt(F2), DevicePt(G5));
     Line(DevicePt(G2), DevicePt(G5));
     Line(DevicePt(G1), DevicePt(G5));
     ItalicLabels(18, {QLabel(G1, -10, -10, "s"), QLabel(F2, -7, -15, "s''"), QLabel(G2, -15, -10, "s'")});
     WhiteRectPx(0, 0, ScreenWidth, Trunc(Sy(155)));
-    UseThinPen(4);
+    Select(ThinPen(4));
     Text16_1Page4();
 }
 
 void Step4() {
-    UseThinPen(9);
+    Select(ThinPen(9));
     Line(DevicePt(Ap), DevicePt(Astar));
     Line(DevicePt(A), DevicePt(Astar));
     OpenMarks({DevicePt(Astar), DevicePt(Ap), DevicePt(A)});
@@ -220,7 +220,7 @@ void Step4() {
 }
 
 void Step5() {
-    UseThinPen(9);
+    Select(ThinPen(9));
     Line(DevicePt(Bp), DevicePt(BstarH));
     Line(DevicePt(B), DevicePt(BstarH));
     OpenMarks({DevicePt(BstarH), DevicePt(Bp), DevicePt(B)});
@@ -228,27 +228,27 @@ void Step5() {
 }
 
 void Step6() {
-    UseThinPen(9);
+    Select(ThinPen(9));
     Line(DevicePt(Bpp), DevicePt(Bstar));
     OpenMarks({DevicePt(Bstar)});
     ItalicLabels(18, {QLabel(Bstar, -1, -22, "B*")});
 }
 
 void Step7() {
-    UseThinPen(4);
+    Select(ThinPen(4));
     Line(DevicePt(Astar), DevicePt(BstarH));
     OpenMarks({DevicePt(Astar), DevicePt(BstarH), DevicePt(Break)});
     UprightLabels(16, {QLabel(Break, -3, -20, "1")});
 }
 
 void Step8() {
-    SelectSlot(ShadowLinePen);
+    Select(ShadowLinePen);
     Path({DevicePt(Astar), DevicePt(Break), DevicePt(Bstar)});
     OpenMarks({DevicePt(Astar), DevicePt(BxStar), DevicePt(Bstar), DevicePt(Break)});
 }
 
 void Step9() {
-    UseThinPen(4);
+    Select(ThinPen(4));
     Line(DevicePt(BxStar), DevicePt(Bstar));
     OpenMarks({DevicePt(BxStar)});
 }
@@ -283,14 +283,14 @@ void BuildScene3() {
 void Step10() {
     BuildScene3();
     CopyTableToDevice(0, 99);
-    Line(ThinSlot(0), DevicePt(X0), DevicePt(AxisEnd));
-    UseThickPen(4);
+    Line(ThinPen(0), DevicePt(X0), DevicePt(AxisEnd));
+    Select(ThickPen(4));
     Line(DevicePt(A1h), DevicePt(B1h));
     Line(DevicePt(A1f), DevicePt(B1f));
-    UseThinPen(9);
+    Select(ThinPen(9));
     Line(DevicePt(SignLow), DevicePt(SignTip));
     Line(DevicePt(SignHigh), DevicePt(SignTip));
-    UseThinPen(2);
+    Select(ThinPen(2));
     Line(DevicePt(A1h), ShiftedBy(DevicePt(A1h), 0, -20));
     Line(DevicePt(A1f), ShiftedBy(DevicePt(A1f), 0, 20));
     Line(DevicePt(B1h), ShiftedBy(DevicePt(B1h), 0, -15));
@@ -304,42 +304,42 @@ void Step10() {
 }
 
 void Step11() {
-    UseThinPen(9);
+    Select(ThinPen(9));
     Line(DevicePt(A1f), DevicePt(As2));
     Line(DevicePt(A1h), DevicePt(As1));
-    Line(ThinSlot(2), DevicePt(As1), DevicePt(As2));
+    Line(ThinPen(2), DevicePt(As1), DevicePt(As2));
     OpenMarks({DevicePt(As1), DevicePt(As2)});
     ShadowNames(18, 14, {{DevicePt(As1), -3, 3, "A*", "1", 7, 13}, {DevicePt(As2), -4, -23, "A*", "2", 7, -13}});
 }
 
 void Step12() {
-    UseThinPen(9);
+    Select(ThinPen(9));
     Line(DevicePt(B1f), DevicePt(Bs2));
     Line(DevicePt(B1h), DevicePt(Bs1));
-    Line(ThinSlot(2), DevicePt(Bs1), DevicePt(Bs2));
+    Line(ThinPen(2), DevicePt(Bs1), DevicePt(Bs2));
     OpenMarks({DevicePt(Bs2), DevicePt(Bs1)});
     ShadowNames(18, 14, {{DevicePt(Bs2), -3, -23, "B*", "2", 8, -13}, {DevicePt(Bs1), -4, 5, "B*", "1", 6, 15}});
 }
 
 void Step13() {
-    UseThinPen(9);
+    Select(ThinPen(9));
     Line(DevicePt(Bi2), DevicePt(Bs2));
     Line(DevicePt(Bi1), DevicePt(Bs1));
-    Line(ThinSlot(2), DevicePt(Bi1), DevicePt(Bi2));
+    Line(ThinPen(2), DevicePt(Bi1), DevicePt(Bi2));
     OpenMarks({DevicePt(Bi1), DevicePt(Bi2)});
     ShadowNames(18, 14,
                 {{DevicePt(Bi1), -3, -24, "(B*)", "1", 12, -14}, {DevicePt(Bi2), -4, 5, "(B*)", "2", 11, 15}});
 }
 
 void Step14() {
-    UseThinPen(4);
+    Select(ThinPen(4));
     Line(DevicePt(As1), DevicePt(Bi1));
     OpenMarks({DevicePt(Bi1), DevicePt(As1), DevicePt(R3)});
     UprightLabels(16, {QLabel(R3, -5, -20, "1")});
 }
 
 void Step15() {
-    SelectSlot(ShadowLinePen);
+    Select(ShadowLinePen);
     Path({DevicePt(As1), DevicePt(R3), DevicePt(Bs2)});
     OpenMarks({DevicePt(As1), DevicePt(Bs2), DevicePt(R3)});
 }
@@ -393,22 +393,22 @@ void BuildScene4() {
 // A dot of a point whose two projections coincide (ColorBrush 4), then the
 // white brush again for the dots after it.
 void CoincidentDot(Pt p) {
-    UseThinPen(4);
-    UseBrush(4);
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
     Dot(p);
-    UseBrush(14);
+    Select(ColorBrush(14));
 }
 
 void Step17() {
     ClearScreen();
     BuildScene4();
     CopyTableToDevice(0, 99);
-    Line(ThinSlot(0), DevicePt(Y0), DevicePt(YEnd));
-    UseThickPen(9);
+    Line(ThinPen(0), DevicePt(Y0), DevicePt(YEnd));
+    Select(ThickPen(9));
     Line(DevicePt(Tip4), DevicePt(High4));
     Line(DevicePt(Tip4), DevicePt(Low4));
-    Line(ThickSlot(4), DevicePt(Af), DevicePt(Bf));
-    Line(ThinSlot(2), DevicePt(Bf), DevicePt(ABh));
+    Line(ThickPen(4), DevicePt(Af), DevicePt(Bf));
+    Line(ThinPen(2), DevicePt(Bf), DevicePt(ABh));
     CoincidentDot(DevicePt(ABh));
     Dots({DevicePt(Af), DevicePt(Bf)});
     ItalicLabels(18, {QLabel(Af, 8, -15, "A''"), QLabel(Bf, 8, -22, "B''"), QLabel(ABh, -25, 5, "A' = B'"),
@@ -417,10 +417,10 @@ void Step17() {
 }
 
 void Step18() {
-    UseThinPen(9);
+    Select(ThinPen(9));
     Line(DevicePt(ABh), DevicePt(Ai1));
     Line(DevicePt(Af), DevicePt(Ai2));
-    UseThinPen(2);
+    Select(ThinPen(2));
     Line(DevicePt(As1v), DevicePt(As2v));
     Line(DevicePt(Ai2), DevicePt(Ai1));
     CoincidentDot(DevicePt(ABh));
@@ -435,15 +435,15 @@ void Step18() {
 }
 
 void Step19() {
-    SelectSlot(ShadowLinePen);
+    Select(ShadowLinePen);
     Path({DevicePt(ABh), DevicePt(As1v), DevicePt(As2v)});
     CoincidentDot(DevicePt(ABh));
     Dots({ShiftedBy(DevicePt(As1v), 1, 1), ShiftedBy(DevicePt(As2v), 1, 0)});
 }
 
 void Step20() {
-    Line(ThickSlot(4), DevicePt(Ch), DevicePt(Dh));
-    Line(ThinSlot(2), DevicePt(CDf), DevicePt(Dh));
+    Line(ThickPen(4), DevicePt(Ch), DevicePt(Dh));
+    Line(ThinPen(2), DevicePt(CDf), DevicePt(Dh));
     CoincidentDot(DevicePt(CDf));
     Dots({DevicePt(Ch), DevicePt(Dh)});
     ItalicLabels(18, {QLabel(Ch, -24, -10, "C'"), QLabel(Dh, 7, -22, "D'"), QLabel(CDf, -25, -22, "C'' = D''")});
@@ -451,10 +451,10 @@ void Step20() {
 }
 
 void Step21() {
-    UseThinPen(9);
+    Select(ThinPen(9));
     Line(DevicePt(CDf), DevicePt(Cs2));
     Line(DevicePt(Ch), DevicePt(Cs1));
-    Line(ThinSlot(2), DevicePt(Cs2), DevicePt(Cs1));
+    Line(ThinPen(2), DevicePt(Cs2), DevicePt(Cs1));
     CoincidentDot(DevicePt(CDf));
     Dots({DevicePt(Cs2), DevicePt(Cs1), DevicePt(Ch)});
     const Pt cf = XOfYOf(DevicePt(Ch), DevicePt(CDf)), ca = XOfYOf(DevicePt(Ch), DevicePt(Y0)), c2 = DevicePt(Cs2);
@@ -465,7 +465,7 @@ void Step21() {
 }
 
 void Step22() {
-    SelectSlot(ShadowLinePen);
+    Select(ShadowLinePen);
     Path({DevicePt(CDf), DevicePt(Cs2), DevicePt(Cs1)});
     CoincidentDot(DevicePt(CDf));
     Dots({DevicePt(Cs2), DevicePt(Cs1)});
@@ -474,7 +474,7 @@ void Step22() {
 // The horizontal projection of the ray plane of CD between the segment and
 // its shadow, hatched by 20 red lines of slope -1 clipped to it.
 void Step23() {
-    UseThinPen(9);
+    Select(ThinPen(9));
     ClipToPolygon({DevicePt(Ch), DevicePt(Dh), DevicePt(Cs2), DevicePt(Cs1)});
     for (int i = 0; i < 20; ++i)
         DrawLine(DevicePt(Ch).x, DevicePt(Ch).y - Sy(10 * i), DevicePt(Cs1).x, DevicePt(Cs1).y - Sy(10 * i));
@@ -482,10 +482,10 @@ void Step23() {
 }
 
 void Step24() {
-    UseThickPen(4);
+    Select(ThickPen(4));
     Line(DevicePt(Ef), DevicePt(Ff));
     Line(DevicePt(Eh), DevicePt(Fh));
-    UseThinPen(2);
+    Select(ThinPen(2));
     Line(DevicePt(Ef), ShiftedBy(DevicePt(Ef), 0, 20));
     Line(DevicePt(Eh), ShiftedBy(DevicePt(Eh), 0, -20));
     Line(DevicePt(Ff), ShiftedBy(DevicePt(Ff), 0, 20));
@@ -497,25 +497,25 @@ void Step24() {
 }
 
 void Step25() {
-    UseThinPen(9);
+    Select(ThinPen(9));
     Line(DevicePt(Ef), DevicePt(Es2));
     Line(DevicePt(Eh), DevicePt(Es1));
-    Line(ThinSlot(2), DevicePt(Es2), DevicePt(Es1));
+    Line(ThinPen(2), DevicePt(Es2), DevicePt(Es1));
     OpenMarks({DevicePt(Es2), DevicePt(Es1), DevicePt(Ef), DevicePt(Eh)});
     ShadowNames(18, 13, {{DevicePt(Es2), -3, -23, "E*", "2", 8, -13}, {DevicePt(Es1), -2, 5, "E*", "1", 8, 15}});
 }
 
 void Step26() {
-    UseThinPen(9);
+    Select(ThinPen(9));
     Line(DevicePt(Fh), DevicePt(Fs1));
     Line(DevicePt(Ff), DevicePt(Fs2));
-    Line(ThinSlot(2), DevicePt(Fs1), DevicePt(Fs2));
+    Line(ThinPen(2), DevicePt(Fs1), DevicePt(Fs2));
     OpenMarks({DevicePt(Fs2), DevicePt(Fs1), DevicePt(Ff), DevicePt(Fh)});
     ShadowNames(18, 13, {{DevicePt(Fs1), -3, 5, "F*", "1", 8, 15}, {DevicePt(Fs2), -2, -23, "F*", "2", 8, -13}});
 }
 
 void Step27() {
-    SelectSlot(ShadowLinePen);
+    Select(ShadowLinePen);
     Path({DevicePt(Es1), DevicePt(R4), DevicePt(Fs2)});
     OpenMarks({DevicePt(R4), DevicePt(Es1), DevicePt(Fs2)});
     UprightLabels(16, {QLabel(R4, -4, -20, "1")});

@@ -149,7 +149,7 @@ void RaySign() {
     Line(OnAxis(P1), Q(P2));
 }
 void Hexagon() {
-    SelectSlot(WhiteBrush);
+    Select(ColorBrush(14));
     PolygonOf({Q(P7), Q(P8), Q(P9), Q(P10), Q(P11), Q(P12)});
 }
 void FrontEdges() {
@@ -191,10 +191,10 @@ void Leaders() {
 void Step0() {
     SetCaption("    16.10   Тень  конуса  на  призме");
     Compute();
-    SelectSlot(WhiteBrush);
+    Select(ColorBrush(14));
     Line(AxisPen, Q(P0), Dev(455, ty[P0]));
     RaySign();
-    SelectSlot(OutlinePen);
+    Select(OutlinePen);
     FullCircle(Radius);
     ConeFront();
     Hexagon();
@@ -206,7 +206,7 @@ void Step0() {
     Path(HiddenPen, {OnAxis(P20), DeviceXY(P19, P10), DeviceXY(P20, P11), DeviceXY(P14, P11)});
     Line(DeviceXY(P19, P10), Q(P13));
     CentreLines();
-    ShadowMarks(WhiteBrush, {Apex(), Q(P3)});
+    ShadowMarks(ColorBrush(14), {Apex(), Q(P3)});
     MainLabels();
     Text16_10Page1();
 }
@@ -214,21 +214,21 @@ void Step1() {
     Line(LinkPen, OnAxis(P25), Q(P25));
     Line(RayPen, Apex(), OnAxis(P25));
     Line(Q(P3), Q(P25));
-    ShadowMarks(0, {OnAxis(P25), Q(P25), Apex(), Q(P3)});
+    ShadowMarks(NoBrush, {OnAxis(P25), Q(P25), Apex(), Q(P3)});
     StarLabels();
 }
 void Step2() {
     Line(BuildPen, Q(P25), Q(P26));
     Line(Q(P25), Q(P27));
-    ShadowMarks(0, {Q(P25), Q(P26), Q(P27)});
+    ShadowMarks(NoBrush, {Q(P25), Q(P26), Q(P27)});
     PlanNumbers(2);
 }
 void Step3() {
     Line(Q(P26), Q(P3));
     Line(Q(P27), Q(P3));
-    ShadowMarks(0, {Q(P26), Q(P27), Q(P3)});
+    ShadowMarks(NoBrush, {Q(P26), Q(P27), Q(P3)});
 }
-void Links1And2(int pen) {
+void Links1And2(Pen pen) {
     Line(pen, Q(P26), OnAxis(P26));
     Line(Q(P27), OnAxis(P27));
 }
@@ -236,7 +236,7 @@ void Step4() {
     Links1And2(LinkPen);
     Line(HiddenPen, OnAxis(P26), Apex());
     Line(BuildPen, OnAxis(P27), Apex());
-    ShadowMarks(0, {Q(P27), OnAxis(P27), Q(P26), OnAxis(P26), Apex()});
+    ShadowMarks(NoBrush, {Q(P27), OnAxis(P27), Q(P26), OnAxis(P26), Apex()});
     FrontBaseNumbers();
 }
 // Step 5: the two links painted out; the numbers beside them are written
@@ -247,8 +247,8 @@ void Step5() {
     FrontBaseNumbers();
 }
 void OwnShadows() {
-    SelectSlot(AxisPen);
-    SelectSlot(OwnBrush);
+    Select(AxisPen);
+    Select(OwnBrush);
     BasePie();
     PolygonOf({Apex(), OnAxis(P5), OnAxis(P27)});
 }
@@ -257,7 +257,7 @@ void Step6() {
     Line(RayPen, Q(P3), Q(P25));
     PlanCentreLines();
     Line(OutlinePen, Apex(), OnAxis(P5));
-    ShadowMarks(WhiteBrush, {Q(P3), Q(P26), Q(P27), Apex(), Q(P25), OnAxis(P27)});
+    ShadowMarks(ColorBrush(14), {Q(P3), Q(P26), Q(P27), Apex(), Q(P25), OnAxis(P27)});
 }
 void Step7() {
     Dots({Q(P34), Q(P35)}, 2.5);
@@ -267,7 +267,7 @@ void Step7() {
 void Step8() {
     Line(SectionCirclePen, Q(P13), DeviceXY(P28, P10));
     FullCircle(Length4);
-    ShadowMarks(0, {Q(P29), Q(P30)});
+    ShadowMarks(NoBrush, {Q(P29), Q(P30)});
 }
 void Step9() {
     Line(SectionPen, Q(P29), Q(P36));
@@ -275,13 +275,13 @@ void Step9() {
     Line(DottedPen(12), Q(P35), Q(P36));
     Line(Q(P34), Q(P37));
     Path(AxisPen, {Q(P37), Q(P37, 10, 45), Q(P37, 30, 45)});
-    ShadowMarks(0, {Q(P34), Q(P35), Q(P29), Q(P30), Q(P36), Q(P37)});
+    ShadowMarks(NoBrush, {Q(P34), Q(P35), Q(P29), Q(P30), Q(P36), Q(P37)});
     PlanNumbers(4);
 }
 void Step10() {
     Line(SectionCirclePen, Q(P14), DeviceXY(P31, P11));
     FullCircle(Length5);
-    ShadowMarks(0, {Q(P32), Q(P33)});
+    ShadowMarks(NoBrush, {Q(P32), Q(P33)});
 }
 void Step11() {
     Line(SectionPen, Q(P32), Q(P40));
@@ -289,32 +289,32 @@ void Step11() {
     Line(AxisPen, Q(P36), Q(P36, -40, 0));
     Line(BuildPen, Q(P36), Q(P38));
     Line(Q(P37), Q(P39));
-    ShadowMarks(0, {Q(P32), Q(P33), Q(P38), Q(P39), Q(P40), Q(P41), Q(P36)});
+    ShadowMarks(NoBrush, {Q(P32), Q(P33), Q(P38), Q(P39), Q(P40), Q(P41), Q(P36)});
     PlanNumbers(7);
 }
 void FacePolygon() { PolygonOf({Q(P15), Q(P16), Q(P21), Q(P22)}); }
 void Step12() {
-    SelectSlot(AxisPen);
-    SelectSlot(OwnBrush);
+    Select(AxisPen);
+    Select(OwnBrush);
     FacePolygon();
-    ShadowMarks(WhiteBrush, {Q(P40), Q(P41)});
+    ShadowMarks(ColorBrush(14), {Q(P40), Q(P41)});
 }
 void PlanShadow() {
     PolygonOf({Q(P26), Q(P27), Q(P42), Q(P37), Q(P39), Q(P41), Q(P40), Q(P38), Q(P36), Q(P43)});
 }
 void Step13() {
-    SelectSlot(AxisPen);
-    SelectSlot(CastBrush);
+    Select(AxisPen);
+    Select(CastBrush);
     PlanShadow();
-    SelectSlot(OwnBrush);
+    Select(OwnBrush);
     BasePie();
-    SelectSlot(OutlinePen);
+    Select(OutlinePen);
     BoxArc(BoxCurve::Arc, tx[P3], ty[P3], Radius, Radius, Q(P27), Q(P26));
     Line(Q(P19), Q(P18));
     Line(Q(P20), Q(P17));
     Line(Q(P21), Q(P16));
     Line(Q(P22), Q(P15));
-    SelectSlot(SectionCirclePen);
+    Select(SectionCirclePen);
     FullCircle(Length4);
     FullCircle(Length5);
     Line(RayPen, Q(P3), Q(P25));
@@ -324,31 +324,31 @@ void Step13() {
     Line(Q(P29), Q(P36));
     Line(Q(P30), Q(P37));
     Leaders();
-    ShadowMarks(WhiteBrush, {Q(P32), Q(P33), Q(P38), Q(P39), Q(P40), Q(P41), Q(P34), Q(P35), Q(P29), Q(P30), Q(P36),
+    ShadowMarks(ColorBrush(14), {Q(P32), Q(P33), Q(P38), Q(P39), Q(P40), Q(P41), Q(P34), Q(P35), Q(P29), Q(P30), Q(P36),
                              Q(P37), Q(P29), Q(P30), Q(P3), Q(P26), Q(P27)});
     PlanNumbers(7);
 }
 void BeyondTriangle() { PolygonOf({Q(P44), Q(P25), Q(P45)}); }
 void Step14() {
-    SelectSlot(AxisPen);
-    SelectSlot(CastBrush);
+    Select(AxisPen);
+    Select(CastBrush);
     BeyondTriangle();
     Line(OutlinePen, Q(P22), Q(P15));
     Line(RayPen, Q(P3), Q(P25));
-    ShadowMarks(WhiteBrush, {Q(P25), Q(P3)});
+    ShadowMarks(ColorBrush(14), {Q(P25), Q(P3)});
     StarLabels();
 }
 void Step15() {
     Line(LinkPen, Q(P34), Q(P34, 0, -25));
     Line(F3(), {F3().x, F3().y + Sy(20)});
-    ShadowMarks(0, {Q(P34), F3()});
+    ShadowMarks(NoBrush, {Q(P34), F3()});
     NumberLabels({{F3().x, F3().y, 4, -18, "3''"}});
 }
 // Steps 16-19: a break point carried up from the plan by its link.
 void CarryUp(int plan, Pt front, double above, double below) {
     Line(LinkPen, Q(plan), Q(plan, 0, -above));
     Line(front, {front.x, front.y + Sy(below)});
-    ShadowMarks(0, {front, Q(plan)});
+    ShadowMarks(NoBrush, {front, Q(plan)});
 }
 void Step16() {
     CarryUp(P37, F4(), 75, 20);
@@ -373,13 +373,13 @@ void Step20() {
 }
 void FrontShadow() { PolygonOf({F3(), F4(), F5(), F6(), Q(P46), OnAxis(P5)}); }
 void Step21() {
-    SelectSlot(AxisPen);
-    SelectSlot(CastBrush);
+    Select(AxisPen);
+    Select(CastBrush);
     FrontShadow();
     Line(OutlinePen, OnAxis(P9), OnAxis(P5));
     Line(Q(P10), Q(P13));
     Line(LinkPen, F6(), {F6().x, F6().y + Sy(20)});
-    ShadowMarks(WhiteBrush, {F7(), F6(), F5(), F4(), F3()});
+    ShadowMarks(ColorBrush(14), {F7(), F6(), F5(), F4(), F3()});
     NumberLabels({{F3().x, F3().y, 4, -18, "3''"},
                   {F5().x, F5().y, -2, -18, "5''"},
                   {F6().x, F6().y, -10, -18, "6''"},
@@ -395,28 +395,28 @@ void VertexShadow(int shadow, Pt front, int plan) {
 void Step22() {
     VertexShadow(P50, Q(P7), P15);
     Line(BuildPen, Q(P16), Q(P50));
-    ShadowMarks(0, {OnAxis(P50), Q(P50)});
+    ShadowMarks(NoBrush, {OnAxis(P50), Q(P50)});
     Text16_10Page3();
 }
 void Step23() {
     VertexShadow(P51, Q(P12), P16);
     Line(BuildPen, Q(P50), Q(P51));
-    ShadowMarks(0, {Q(P50), OnAxis(P51), Q(P51)});
+    ShadowMarks(NoBrush, {Q(P50), OnAxis(P51), Q(P51)});
 }
 void Step24() {
     VertexShadow(P52, DeviceXY(P19, P10), P19);
     Line(BuildPen, Q(P20), Q(P52));
-    ShadowMarks(0, {OnAxis(P52), Q(P52)});
+    ShadowMarks(NoBrush, {OnAxis(P52), Q(P52)});
 }
 void Step25() {
     VertexShadow(P53, DeviceXY(P20, P11), P20);
     Line(BuildPen, Q(P52), Q(P53));
-    ShadowMarks(0, {Q(P52), OnAxis(P53), Q(P53)});
+    ShadowMarks(NoBrush, {Q(P52), OnAxis(P53), Q(P53)});
 }
 void Step26() {
     VertexShadow(P54, DeviceXY(P21, P11), P21);
     Line(BuildPen, Q(P53), Q(P54));
-    ShadowMarks(0, {Q(P53), OnAxis(P54), Q(P54)});
+    ShadowMarks(NoBrush, {Q(P53), OnAxis(P54), Q(P54)});
 }
 void Step27() {
     Line(Q(P54), Q(P51));
@@ -426,8 +426,8 @@ void PrismShadow() {
     PolygonOf({Q(P62), Q(P50), Q(P51), Q(P60), Q(P25), Q(P61), Q(P54), Q(P53), Q(P52), Q(P20), Q(P22)});
 }
 void Step28() {
-    SelectSlot(AxisPen);
-    SelectSlot(CastBrush);
+    Select(AxisPen);
+    Select(CastBrush);
     PrismShadow();
     Path(OutlinePen, {Q(P15), Q(P22)});
     Line(Q(P18), Q(P15));
@@ -439,25 +439,25 @@ void Step28() {
     Line(Q(P16), Q(P51));
     Line(Q(P15), Q(P50));
     Line(LinkPen, OnAxis(P50), Q(P50));
-    ShadowMarks(WhiteBrush, {Q(P50), Q(P52), Q(P53), Q(P51), Q(P54)});
+    ShadowMarks(ColorBrush(14), {Q(P50), Q(P52), Q(P53), Q(P51), Q(P54)});
     StarLabels();
     PlanNumbers(7);
 }
 // Step 29: the finished drawing alone, with its three pages.
 void Step29() {
     ClearScreen();
-    SelectSlot(AxisPen);
-    SelectSlot(CastBrush);
+    Select(AxisPen);
+    Select(CastBrush);
     PrismShadow();
     FrontShadow();
     PlanShadow();
     Line(Q(P0), Dev(455, ty[P0]));
-    SelectSlot(OwnBrush);
+    Select(OwnBrush);
     BasePie();
     FacePolygon();
     PolygonOf({Apex(), OnAxis(P5), OnAxis(P27)});
-    SelectSlot(OutlinePen);
-    SelectSlot(WhiteBrush);
+    Select(OutlinePen);
+    Select(ColorBrush(14));
     FullCircle(Radius);
     Line(Q(P15), Q(P22));
     Line(Q(P16), Q(P21));

@@ -38,12 +38,12 @@ Pt Point5() { return Q(Five); }
 Pt Point6() { return BaseAt(Five); }
 
 // Degree signs: small rings in the axis pen, in the brush in force.
-void DegreeRings(std::initializer_list<Pt> at) { Dots(AxisPen, 0, at, 2.5); }
+void DegreeRings(std::initializer_list<Pt> at) { Dots(AxisPen, NoBrush, at, 2.5); }
 
 // The lower half of the circle of radius r about (Top.x, base): from its
 // left end through its lowest point to its right end.
 void Semicircle() {
-    SelectSlot(BuildPen);
+    Select(BuildPen);
     DrawEllipseArcBetweenSlopes(Q(Top).x, Q(Start).y, Sx(Length1), Sy(Length1), 0, 0, 2);
 }
 
@@ -72,10 +72,10 @@ void ComputeCone() {
 void Cone0() {
     SetCaption(Title);
     ComputeCone();
-    Line(ThickRedPen, BaseAt(Sign1), DeviceXY(Sign2, Sign1));
+    Line(ThickPen(9), BaseAt(Sign1), DeviceXY(Sign2, Sign1));
     Line(BaseAt(Sign1), Q(Sign2));
     Line(AxisPen, Q(Start), Dev(750, Base));
-    SelectSlot(WhiteBrush);
+    Select(ColorBrush(14));
     Path(OutlinePen, {BaseAt(Low), Q(Top), BaseAt(Right), BaseAt(Low)});
     Line(CentrePen, Dev(tx[Top], Base + 10), Q(Top));
     SetTextColor(ScreenDC, 0);
@@ -90,21 +90,21 @@ void Cone0() {
 void Cone1() {
     Line(CentrePen, Point1(), Q(Top));
     Semicircle();
-    ShadowMarks(WhiteBrush, {Point1()});
+    ShadowMarks(ColorBrush(14), {Point1()});
     NumberLabels({PtLabel(Point1(), 7, 3, "1")});
 }
 
 // Step 2: from 1 parallel to the left contour, to 2 on the base line.
 void Cone2() {
     Line(BuildPen, Point1(), Point2());
-    ShadowMarks(WhiteBrush, {Point1(), Point2()});
+    ShadowMarks(ColorBrush(14), {Point1(), Point2()});
     NumberLabels({PtLabel(Point2(), -2, -18, "2")});
 }
 
 // Step 3: from 2 at 45 degrees to 3 on the semicircle.
 void Cone3() {
     Line(BuildPen, Point2(), Point3());
-    ShadowMarks(WhiteBrush, {Point2(), Point3()});
+    ShadowMarks(ColorBrush(14), {Point2(), Point3()});
     NumberLabels({PtLabel(Point3(), 2, 3, "3")});
     AngleLabels({PtLabel(Point2(), 17, 3, "45")});
     DegreeRings({Pt{Point2().x + Sx(33), Point2().y + Sy(8)}});
@@ -114,7 +114,7 @@ void Cone3() {
 // terminator.
 void Cone4() {
     Line(BuildPen, Point3(), Point4());
-    ShadowMarks(WhiteBrush, {Point4(), Point3()});
+    ShadowMarks(ColorBrush(14), {Point4(), Point3()});
     NumberLabels({PtLabel(Point4(), -13, -18, "4")});
 }
 
@@ -122,14 +122,14 @@ void Cone4() {
 void Cone5() {
     PolygonOf(AxisPen, OwnBrush, {BaseAt(Right), Q(Top), Point4()});
     Line(OutlinePen, BaseAt(Right), Q(Top));
-    ShadowMarks(WhiteBrush, {Point4()});
+    ShadowMarks(ColorBrush(14), {Point4()});
 }
 
 // Step 6: from 2 at 45 degrees the other way, to 5; the cone's axis is
 // wiped where the angle is written.
 void Cone6() {
     Line(BuildPen, Point2(), Point5());
-    ShadowMarks(WhiteBrush, {Point2(), Point5()});
+    ShadowMarks(ColorBrush(14), {Point2(), Point5()});
     WipeBox(Pt{Point2().x + Sx(-30), Point2().y + Sy(3)}, Pt{Point2().x + Sx(-20), Point2().y + Sy(19)});
     NumberLabels({PtLabel(Point5(), -8, 3, "5")});
     AngleLabels({PtLabel(Point2(), -30, 3, "45")});
@@ -139,14 +139,14 @@ void Cone6() {
 // Step 7: the perpendicular from 5 gives 6.
 void Cone7() {
     Line(BuildPen, Point5(), Point6());
-    ShadowMarks(WhiteBrush, {Point6(), Point5()});
+    ShadowMarks(ColorBrush(14), {Point6(), Point5()});
     NumberLabels({PtLabel(Point6(), -13, -18, "6")});
 }
 
 // Step 8: the hidden terminator through 6.
 void Cone8() {
     Line(HiddenPen, Point6(), Q(Top));
-    ShadowMarks(WhiteBrush, {Point6()});
+    ShadowMarks(ColorBrush(14), {Point6()});
 }
 
 // -------------------------------------------------------- the cylinder
@@ -178,7 +178,7 @@ void Cylinder9() {
 void Cylinder10() {
     Line(Dev(tx[Top], Base + 10), DeviceXY(Top, Low));
     Semicircle();
-    ShadowMarks(WhiteBrush, {Point2()});
+    ShadowMarks(ColorBrush(14), {Point2()});
     NumberLabels({PtLabel(Point2(), 7, -18, "2")});
 }
 
@@ -186,7 +186,7 @@ void Cylinder10() {
 void Cylinder11() {
     Line(BuildPen, Point2(), Point3());
     Line(Point2(), Point5());
-    ShadowMarks(WhiteBrush, {Point2(), Point3(), Point5()});
+    ShadowMarks(ColorBrush(14), {Point2(), Point3(), Point5()});
     NumberLabels({PtLabel(Point3(), 2, 3, "3"), PtLabel(Point5(), -8, 3, "5")});
     AngleLabels({PtLabel(Point2(), 18, 3, "45"), PtLabel(Point2(), -30, 3, "45")});
     DegreeRings({Pt{Point2().x + Sx(34), Point2().y + Sy(8)}, Pt{Point2().x + Sx(-14), Point2().y + Sy(8)}});
@@ -196,7 +196,7 @@ void Cylinder11() {
 void Cylinder12() {
     Line(BuildPen, Point3(), Point4());
     Line(Point5(), Point6());
-    ShadowMarks(WhiteBrush, {Point6(), Point5(), Point4(), Point3()});
+    ShadowMarks(ColorBrush(14), {Point6(), Point5(), Point4(), Point3()});
     NumberLabels({PtLabel(Point4(), -13, -18, "4"), PtLabel(Point6(), 7, -18, "6")});
 }
 
@@ -204,13 +204,13 @@ void Cylinder12() {
 void Cylinder13() {
     PolygonOf(AxisPen, OwnBrush, {BaseAt(Right), DeviceXY(Right, Top), DeviceXY(Three, Top), Point4()});
     Line(OutlinePen, BaseAt(Right), DeviceXY(Right, Top));
-    ShadowMarks(WhiteBrush, {Point4()});
+    ShadowMarks(ColorBrush(14), {Point4()});
 }
 
 // Step 14: the hidden terminator through 6.
 void Cylinder14() {
     Line(HiddenPen, Point6(), DeviceXY(Five, Top));
-    ShadowMarks(WhiteBrush, {Point6()});
+    ShadowMarks(ColorBrush(14), {Point6()});
 }
 
 // ---------------------------------------------------------- the sphere
@@ -249,7 +249,7 @@ void SphereCentreLines() {
     Line(Dev(tx[Top] - r - 10, ty[Top]), Dev(tx[Top] + r + 10, ty[Top]));
 }
 
-void SpherePoints() { ShadowMarks(WhiteBrush, {S1(), S5(), S6(), S2(), S7(), S8(), S3(), S4()}); }
+void SpherePoints() { ShadowMarks(ColorBrush(14), {S1(), S5(), S6(), S2(), S7(), S8(), S3(), S4()}); }
 
 // The lower right half of the sphere's outline, from 2 to 1.
 void LowerRightArc() {
@@ -261,10 +261,10 @@ void LowerRightArc() {
 void Sphere15() {
     ComputeSphere();
     WipeBox({0, 0}, {static_cast<double>(ScreenWidth), Sy(135)});
-    SelectSlot(OutlinePen);
+    Select(OutlinePen);
     EllipseOutline(Q(Top), Sx(Length1), Sy(Length1));
     SphereCentreLines();
-    ShadowMarks(WhiteBrush, {Q(Top)});
+    ShadowMarks(ColorBrush(14), {Q(Top)});
     Text16_12Page3();
     FormatCaption16_12();
     FormatText(FormatBuf2, "%s   %s", Title, FormatBuf1.data());
@@ -275,7 +275,7 @@ void Sphere15() {
 void Sphere16() {
     Line(BuildPen, S2(), S1());
     Line(Q(Two), Q(Three));
-    ShadowMarks(WhiteBrush, {Q(Top), S2(), S1()});
+    ShadowMarks(ColorBrush(14), {Q(Top), S2(), S1()});
     NumberLabels({PtLabel(S2(), -12, 2, "2"), PtLabel(S1(), 10, -12, "1")});
 }
 
@@ -283,7 +283,7 @@ void Sphere16() {
 void Sphere17() {
     Line(BuildPen, S1(), S3());
     Line(S1(), S4());
-    ShadowMarks(WhiteBrush, {S3(), S4(), S1()});
+    ShadowMarks(ColorBrush(14), {S3(), S4(), S1()});
     NumberLabels({PtLabel(S3(), -1, -22, "3"), PtLabel(S4(), -15, -9, "4")});
     AngleLabels({PtLabel(S1(), -41, 13, "30"), PtLabel(S1(), -30, 31, "30")});
     DegreeRings({Pt{S1().x + Sx(-25), S1().y + Sy(16)}, Pt{S1().x + Sx(-14), S1().y + Sy(34)}});
@@ -296,7 +296,7 @@ void Sphere18() {
     Line(S1(), S6());
     Line(S2(), S7());
     Line(S2(), S8());
-    ShadowMarks(WhiteBrush, {S1(), S5(), S6(), S2(), S7(), S8()});
+    ShadowMarks(ColorBrush(14), {S1(), S5(), S6(), S2(), S7(), S8()});
     NumberLabels({PtLabel(S5(), 0, 5, "5"), PtLabel(S6(), -12, -15, "6"), PtLabel(S7(), -11, -16, "7"),
              PtLabel(S8(), -12, -17, "8")});
 }
@@ -312,7 +312,7 @@ void Sphere19() {
 // Step 20: the crescent between the outline's lower right half and the
 // ellipse's front half in the grey brush, the ellipse's back half dashed.
 void Sphere20() {
-    SelectSlot(OwnBrush);
+    Select(OwnBrush);
     BeginPath(ScreenDC);
     LowerRightArc();
     DrawPolyBufScaled(199, 0);
@@ -320,16 +320,16 @@ void Sphere20() {
     SelectClipPath(ScreenDC, RGN_AND);
     Rectangle(ScreenDC, 0, 0, ScreenWidth, ScreenHeight);
     SelectClipRgn(ScreenDC, nullptr);
-    SelectSlot(ErasePen);
+    Select(ErasePen);
     DrawPolyBufScaled(200, 400);
-    SelectSlot(HiddenPen);
+    Select(HiddenPen);
     DrawPolyBufScaled(200, 400);
-    SelectSlot(BuildPen);
+    Select(BuildPen);
     DrawPolyBufScaled(200, 0);
-    SelectSlot(OutlinePen);
+    Select(OutlinePen);
     LowerRightArc();
     SphereCentreLines();
-    SelectSlot(WhiteBrush);
+    Select(ColorBrush(14));
     Line(BuildPen, Q(Two), Q(Three));
     // The diameter 1-2 again: the chords of the two figures lie a pixel
     // apart along it, and the sliver between them was painted grey.

@@ -162,7 +162,7 @@ void ShadowOfM() {
 void AxisLine() { Line(AxisPen, Q(Start), Dev(450, Axis)); }
 
 void LightSign() {
-    Line(ThickRedPen, AxisAt(Sign1), DeviceXY(Sign2, Sign1));
+    Line(ThickPen(9), AxisAt(Sign1), DeviceXY(Sign2, Sign1));
     Line(AxisAt(Sign1), Q(Sign2));
 }
 
@@ -170,7 +170,7 @@ void SignLabels() { NameLabels({PtLabel(DeviceXY(Sign2, Sign1), 2, -17, "s''"), 
 
 void CentreLines() {
     const double r = Length1;
-    SelectSlot(CentrePen);
+    Select(CentrePen);
     for (int c : {O2, O1}) {
         Line(Dev(tx[c] - r, ty[c]), Dev(tx[c] + r, ty[c]));
         Line(Dev(tx[c], ty[c] - r), Dev(tx[c], ty[c] + r));
@@ -193,9 +193,9 @@ void TerminatorToPolyBuf(int centre, double k) {
 // The terminator's halves: in the frontal view 0-100 seen, 100-200
 // hidden; in the plan the other way round.
 void TerminatorHalves(bool frontal) {
-    SelectSlot(frontal ? BuildPen : HiddenPen);
+    Select(frontal ? BuildPen : HiddenPen);
     DrawPolyBuf(100, 0);
-    SelectSlot(frontal ? HiddenPen : BuildPen);
+    Select(frontal ? HiddenPen : BuildPen);
     DrawPolyBuf(100, 200);
 }
 
@@ -211,15 +211,15 @@ void Terminators() {
 // back white, the outline, the terminator.
 void SphereWithShadow(int centre, double k, int e1, int e2) {
     const double r = Length1;
-    SelectSlot(AxisPen);
-    SelectSlot(OwnBrush);
+    Select(AxisPen);
+    Select(OwnBrush);
     BoxEllipse(tx[centre], ty[centre], r, r);
     TerminatorToPolyBuf(centre, k);
-    SelectSlot(ErasePen);
-    SelectSlot(WhiteBrush);
+    Select(ErasePen);
+    Select(ColorBrush(14));
     FillPolyBuf(200, 0);
     BoxArc(BoxCurve::Chord, tx[centre], ty[centre], r, r, Q(e1), Q(e2));
-    SelectSlot(OutlinePen);
+    Select(OutlinePen);
     EllipseOutline(Q(centre), Sx(r), Sy(r));
     TerminatorHalves(k < 0);
 }
@@ -243,8 +243,8 @@ void PrismCastShadow() { PolygonOf(AxisPen, CastBrush, {Q(B1), Q(C1), Q(F1), Q(E
 // painted and outlined.
 void SphereCastShadow() {
     EllipseToPolyBuf(tx[OStar], ty[OStar], Length1, Length3, 1, 100);
-    SelectSlot(AxisPen);
-    SelectSlot(CastBrush);
+    Select(AxisPen);
+    Select(CastBrush);
     FillPolyBufScaled(53, 28);
     DrawPolyBufScaled(53, 28);
 }
@@ -292,7 +292,7 @@ void Step0() {
     ComputePoints();
     AxisLine();
     LightSign();
-    SelectSlot(OutlinePen);
+    Select(OutlinePen);
     EllipseOutline(Q(O2), Sx(Length1), Sy(Length1));
     EllipseOutline(Q(O1), Sx(Length1), Sy(Length1));
     Path({Q(D2), Q(E2), Q(A2), Q(B2)});
@@ -300,7 +300,7 @@ void Step0() {
     Path({Q(F1), Q(C1), Q(B1), Q(D1), Q(F1)});
     Line(Q(A1), Q(E1));
     CentreLines();
-    ShadowMarks(WhiteBrush, {Q(B2), Q(A2), Q(C2), Q(D2), Q(E2), Q(D1), Q(E1), Q(F1), Q(C1), Q(A1), Q(B1)});
+    ShadowMarks(ColorBrush(14), {Q(B2), Q(A2), Q(C2), Q(D2), Q(E2), Q(D1), Q(E1), Q(F1), Q(C1), Q(A1), Q(B1)});
     SetTextColor(ScreenDC, 0);
     SignLabels();
     PrismLabels(-4, 4);
@@ -310,7 +310,7 @@ void Step0() {
 // Step 1: the prism's own shadows.
 void Step1() {
     PrismOwnShadows();
-    ShadowMarks(WhiteBrush, {Q(B2), Q(A2), Q(C2), Q(E1), Q(F1), Q(C1), Q(A1)});
+    ShadowMarks(ColorBrush(14), {Q(B2), Q(A2), Q(C2), Q(E1), Q(F1), Q(C1), Q(A1)});
 }
 
 // Step 2: the sphere's terminator in both views.
@@ -327,7 +327,7 @@ void Step4() {
     Line(RayPen, Q(A2), AxisAt(AStar));
     Line(Q(A1), Q(AStar));
     Line(LinkPen, Q(AStar), AxisAt(AStar));
-    ShadowMarks(WhiteBrush, {Q(AStar), Q(A1)});
+    ShadowMarks(ColorBrush(14), {Q(AStar), Q(A1)});
     LetterLabels({QLabel(AStar, -2, 3, "A*")});
     IndexLabels({QLabel(AStar, 8, 13, "1")});
 }
@@ -335,7 +335,7 @@ void Step4() {
 void Step5() {
     Line(RayPen, Q(E1), Q(EStar));
     Line(BuildPen, Q(AStar), Q(EStar));
-    ShadowMarks(WhiteBrush, {Q(AStar), Q(EStar), Q(E1)});
+    ShadowMarks(ColorBrush(14), {Q(AStar), Q(EStar), Q(E1)});
     LetterLabels({QLabel(EStar, -2, 5, "E*")});
     IndexLabels({QLabel(EStar, 8, 15, "1")});
 }
@@ -344,7 +344,7 @@ void Step5() {
 void Step6() {
     Line(Q(F1), Q(EStar));
     Line(Q(B1), Q(AStar));
-    ShadowMarks(WhiteBrush, {Q(AStar), Q(EStar), Q(F1), Q(B1)});
+    ShadowMarks(ColorBrush(14), {Q(AStar), Q(EStar), Q(F1), Q(B1)});
 }
 
 void Step7() {
@@ -352,7 +352,7 @@ void Step7() {
     Line(RayPen, Q(E1), Q(EStar));
     Line(Q(A1), Q(AStar));
     Path(OutlinePen, {Q(F1), Q(C1), Q(B1)});
-    ShadowMarks(WhiteBrush, {Q(AStar), Q(EStar), Q(F1), Q(B1), Q(E1), Q(A1)});
+    ShadowMarks(ColorBrush(14), {Q(AStar), Q(EStar), Q(F1), Q(B1), Q(E1), Q(A1)});
     LetterLabels({QLabel(EStar, -2, 5, "E*")});
     IndexLabels({QLabel(EStar, 8, 15, "1")});
 }
@@ -360,14 +360,14 @@ void Step7() {
 // Steps 8-12: the extreme points N and L of the terminator and the
 // sphere's shadow on the plane.
 void Step8() {
-    SelectSlot(RayPen);
-    SelectSlot(RedBrush);
+    Select(RayPen);
+    Select(ColorBrush(9));
     Dots({Q(N1), Q(L1)}, 3);
     LetterLabels({QLabel(N1, -9, 5, "N'"), QLabel(L1, -6, 7, "L'")});
 }
 
 void Step9() {
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     Line(Q(N1), Q(N1, 0, -40));
     Line(Q(N2), Q(N2, 0, 30));
     Line(Q(L1), Q(L1, 0, -50));
@@ -377,7 +377,7 @@ void Step9() {
 }
 
 void Step10() {
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     Line(AxisAt(NStar), Pt{AxisAt(NStar).x, AxisAt(NStar).y + Sy(30)});
     Line(Q(NStar), Q(NStar, 0, -50));
     Line(AxisAt(LImag), Q(LImag));
@@ -387,8 +387,8 @@ void Step10() {
     Line(Q(OStar), Q(LImag));
     Line(Q(O2), AxisAt(OStar));
     Line(Q(N1), Q(OStar));
-    SelectSlot(WhiteBrush);
-    Dots(BuildPen, 0, {Q(LImag, 0, 1), Q(NStar, 0, 1), Q(OStar, 0, 1)}, 2.5);
+    Select(ColorBrush(14));
+    Dots(BuildPen, NoBrush, {Q(LImag, 0, 1), Q(NStar, 0, 1), Q(OStar, 0, 1)}, 2.5);
     LetterLabels({QLabel(NStar, -6, 8, "N*"), QLabel(LImag, 6, -18, "(L*)")});
     IndexLabels({QLabel(NStar, 4, 18, "1"), QLabel(LImag, 18, -9, "1")});
 }
@@ -399,14 +399,14 @@ void Step11() {
     Line(Q(H8), Q(Minor2));
     Line(BuildPen, Q(Minor1), Q(Minor2));
     DrawPolyBufScaled(200, 0);
-    ShadowMarks(WhiteBrush, {Q(Minor1, 0, 1), Q(Minor2, 0, 1), Q(OStar, 0, 1), Q(LImag, 0, 1), Q(NStar, 0, 1)});
+    ShadowMarks(ColorBrush(14), {Q(Minor1, 0, 1), Q(Minor2, 0, 1), Q(OStar, 0, 1), Q(LImag, 0, 1), Q(NStar, 0, 1)});
 }
 
 void Step12() {
     SphereCastShadow();
     Line(RayPen, Q(N1), Q(OStar));
     Line(LinkPen, Q(NStar), Q(NStar, 0, -50));
-    ShadowMarks(WhiteBrush, {Q(NStar, 0, 1), Q(OStar, 0, 1)});
+    ShadowMarks(ColorBrush(14), {Q(NStar, 0, 1), Q(OStar, 0, 1)});
     Text16_13Page2();
 }
 
@@ -418,7 +418,7 @@ void Step13() {
 }
 
 void Step14() {
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     Line(Q(One1), Q(One1, 0, -50));
     Line(One2(), Pt{One2().x, One2().y + Sy(50)});
     Line(Q(Two1), Q(Two1, 0, -40));
@@ -434,7 +434,7 @@ void Step15() {
 
 void Step16() {
     const Pt three2 = AxisAt(Three1), four2 = AtHeightE(Four1);
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     Line(Q(Three1), Q(Three1, 0, -40));
     Line(three2, Pt{three2.x, three2.y + Sy(40)});
     Line(Q(Four1), Q(Four1, 0, -50));
@@ -562,7 +562,7 @@ void Step27() {
     SetPolyBufPoint(546, One2());
     SetPolyBufPoint(644, Q(Two1));
     SetPolyBufPoint(646, Q(One1));
-    SelectSlot(BuildPen);
+    Select(BuildPen);
     DrawPolyBuf(22, 500);
     DrawPolyBuf(22, 600);
 }
@@ -578,8 +578,8 @@ void Step28() {
 
 // Step 29: the sphere's shadow on the face painted in both views.
 void Step29() {
-    SelectSlot(AxisPen);
-    SelectSlot(CastBrush);
+    Select(AxisPen);
+    Select(CastBrush);
     FillPolyBuf(27, 700);
     FillPolyBuf(23, 500);
     FillPolyBuf(27, 800);
@@ -592,7 +592,7 @@ void Step29() {
     Line(AxisAt(D2), AxisAt(C2));
     Line(RayPen, Q(L2), Q(LStar2));
     Line(Q(L1), Q(LStar1));
-    SelectSlot(RedBrush);
+    Select(ColorBrush(9));
     Dots({Q(LStar2), Q(LStar1), Two2(), One2(), Q(Two1), Q(One1)}, 2.5);
     for (int i = 0; i < 8; ++i) Dot(Q(MFirst + i), 2.5);
     LetterLabels({QLabel(LStar2, -23, 2, "L*"), QLabel(LStar1, -27, -5, "L*")});

@@ -73,11 +73,11 @@ void Step1() {
 }
 
 void Step2() {
-    SelectSlot(Thin7Pen);
-    SelectSlot(CastBrush);
+    Select(ThinPen(7));
+    Select(CastBrush);
     PolygonOf({Q(10), Q(13), Q(12), Q(12, 14), Q(14), Q(14, 10)});
     RectangleOpening();
-    SelectSlot(RayPen);
+    Select(RayPen);
     Arrow(D(16), -1, 0);
     Arrow(D(15), 1, 0);
     Line(Q(13), Q(14));
@@ -135,8 +135,8 @@ void Step5() {
 }
 
 void Step6() {
-    SelectSlot(Thin7Pen);
-    SelectSlot(CastBrush);
+    Select(ThinPen(7));
+    Select(CastBrush);
     PolygonOf({Q(10), Q(14), Q(13), Q(12), Q(12, 17), Q(16), Q(15), Q(15, 10)});
     GabledOpening();
     Line(RayPen, Q(14), Q(15));
@@ -203,15 +203,15 @@ void Step9() {
 }
 
 void Step10() {
-    SelectSlot(Thin8Pen);
-    SelectSlot(CastBrush);
+    Select(ThinPen(8));
+    Select(CastBrush);
     PolygonOf({Q(10), Q(10, 13), Q(15, 13), Q(15, 10)});
     ChordOf(Q(14), Sx(Length1), Sy(Length1), Q(17), Q(15));
-    SelectSlot(ErasePen);
-    SelectSlot(WhiteBrush);
+    Select(ErasePen);
+    Select(ColorBrush(14));
     PieOf(Q(16), Sx(Length3), Sy(Length3), Q(17), Q(15));
     Box(Q(15), ShiftedBy(Q(15), 10, 10));
-    Line(Thin7Pen, Q(15, 10), Q(15));
+    Line(ThinPen(7), Q(15, 10), Q(15));
     ArchShadow();
     ArchedOpening();
     Line(RayPen, Q(13), Q(15));
@@ -220,7 +220,7 @@ void Step10() {
     Arrow(D(19), 1, 0);
     Arrow(D(20), -1, 0);
     Arrow(D(21), 1, 0);
-    SelectSlot(BuildPen);
+    Select(BuildPen);
     Dots({Q(13), Q(14), Q(15), Q(16)});
     Letters({PtLabel(Q(14), -17, 4, "B''"), PtLabel(Q(15), 8, -8, "A*")});
     Indices({PtLabel(Q(15), 19, 2, "2")});

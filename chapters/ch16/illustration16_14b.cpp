@@ -55,8 +55,8 @@ void TraceSection() { TraceClosed({Q(20), Q(21), Q(22), Q(23)}); }
 // the wall's face, the half of C behind it, the opening.
 void Niche() {
     Hatch(TraceSection);
-    SelectSlot(ErasePen);
-    SelectSlot(WhiteBrush);
+    Select(ErasePen);
+    Select(ColorBrush(14));
     FilledEllipse(CentreC(), Sx(R()), Sy(R()));
     Line(OutlinePen, Q(1), Q(2));
     UpperHalf(CentreC(), Sx(R()), Sy(R()));
@@ -90,7 +90,7 @@ void Step11() {
     ClearScreen();
     Niche();
     AxisAndCentre();
-    SelectSlot(BuildPen);
+    Select(BuildPen);
     Dots({Q(2), Q(5, 2), Q(13), Q(12)});
     GivenLabels();
     Text16_14Page4();
@@ -99,7 +99,7 @@ void Step11() {
 void Step12() {
     Line(RayPen, Q(2), Q(14));
     Line(Q(13), Q(15));
-    SelectSlot(BuildPen);
+    Select(BuildPen);
     Dots({Q(2), Q(13), Q(14), Q(15)});
     Letters({PtLabel(Q(15), 8, 5, "A*"), PtLabel(Q(14), 0, 4, "A*")});
     Indices({PtLabel(Q(15), 19, 15, "2"), PtLabel({Q(15).x, Q(14).y}, 10, 14, "1")});
@@ -110,8 +110,8 @@ void Step12() {
 }
 
 void Step13() {
-    SelectSlot(RayPen);
-    SelectSlot(RedBrush);
+    Select(RayPen);
+    Select(ColorBrush(9));
     Dots({{Sx(WorkX14), Q(2).y}, {Sx(WorkX14), Q(13).y}}, 2.5);
 }
 
@@ -119,8 +119,8 @@ void Step14() {
     Line(LinkPen, Dev(WorkX15, WorkY16), Dev(WorkX15, WorkY15));
     Line(SectionPen, Q(2), Q(5, 2));
     OpenMarks({Q(2), Q(5, 2)});
-    SelectSlot(RayPen);
-    SelectSlot(RedBrush);
+    Select(RayPen);
+    Select(ColorBrush(9));
     CurrentRays();
 }
 
@@ -128,7 +128,7 @@ void Step15() {
     WorkX14 += WorkX8;
     EdgePointShadow(WorkX14);
     Line(LinkPen, Dev(WorkX15, WorkY16), Dev(WorkX15, WorkY15));
-    SelectSlot(RayPen);
+    Select(RayPen);
     CurrentRays();
     if (ScratchI < 2) {
         ++ScratchI;
@@ -148,18 +148,18 @@ void Step16() {
     }
     PolyBuf[162] = Trunc(tx[13]);
     PolyBuf[163] = Trunc(ty[13]);
-    SelectSlot(BuildPen);
+    Select(BuildPen);
     DrawPolyBufScaled(80, 0);
     Line(Q(14, 10), Q(15));
 }
 
 void Step17() {
     ClearScreen();
-    SelectSlot(Thin8Pen);
-    SelectSlot(CastBrush);
+    Select(ThinPen(8));
+    Select(CastBrush);
     FillPolyBufScaled(81, 0);
     PolygonOf({Q(10), Q(15, 10), Q(15, 13), Q(13)});
-    SelectSlot(Thin7Pen);
+    Select(ThinPen(7));
     DrawPolyBufScaled(80, 0);
     Line(Q(14, 10), Q(15));
     Niche();
@@ -168,8 +168,8 @@ void Step17() {
     Arrow(D(18), -1, 0);
     Arrow(D(19), 1, 0);
     AxisAndCentre();
-    SelectSlot(BuildPen);
-    SelectSlot(WhiteBrush);
+    Select(BuildPen);
+    Select(ColorBrush(14));
     Dots({Q(2), Q(5, 2), Q(13), Q(12), Q(15), Q(14)});
     GivenLabels();
     Letters({PtLabel(Q(15), 8, 5, "A*"), PtLabel(Q(14), 0, 4, "A*")});
@@ -179,7 +179,7 @@ void Step17() {
 
 // The two radii of the quarter circle marked equal, and its radius named.
 void Step18() {
-    SelectSlot(AxisPen);
+    Select(AxisPen);
     const Pt top = Q(14, 12);
     Tick(top, -10, 52, 10, 48);
     Tick(top, 58, -10, 62, 10);

@@ -70,7 +70,7 @@ void Column() {
     Path({Q(3), Q(3, 4), Q(5), Q(5, 1)});
     Line(Q(10), Q(10, 12));
     Line(Q(11), Q(11, 12));
-    SelectSlot(WhiteBrush);
+    Select(ColorBrush(14));
     Box(Q(13, 12), Q(15, 13));
 }
 
@@ -90,12 +90,12 @@ void WallShadows() {
 
 // The shadows on the column: the own shadow right of 1'' with the band
 // under the abacus, its lit part under the arc from A* to 1'' taken back.
-void ColumnShadows(int pen) {
-    SelectSlot(pen);
-    SelectSlot(OwnBrush);
+void ColumnShadows(Pen pen) {
+    Select(pen);
+    Select(OwnBrush);
     PolygonOf({Q(20, 10), Q(23), Q(25), Q(10, 26), Q(10, 12), Q(11, 12), Q(11, 10)});
-    SelectSlot(ErasePen);
-    SelectSlot(WhiteBrush);
+    Select(ErasePen);
+    Select(ColorBrush(14));
     PieOf(Q(24), Sx(R()), Sy(R()), Q(23), Q(25));
 }
 
@@ -124,7 +124,7 @@ void Step20() {
 void Step21() {
     Line(LinkPen, Q(20), ShiftedBy(Q(20), 0, -40));
     Line(BuildPen, Q(20, 10), Q(20, 12));
-    SelectSlot(RayPen);
+    Select(RayPen);
     Dots({Q(20)});
 }
 
@@ -137,7 +137,7 @@ void Step22() {
 void Step23() {
     Line(LinkPen, Q(22), ShiftedBy(Q(22), 0, -30));
     Line(Q(22, 12), ShiftedBy(Q(22, 12), 0, 30));
-    SelectSlot(RayPen);
+    Select(RayPen);
     Dots({Q(22), Q(22, 12)});
     Numbers({PtLabel(Q(22, 12), 2, -20, "2''")});
 }
@@ -149,9 +149,9 @@ void Step24() {
 }
 
 void Step25() {
-    SelectSlot(BuildPen);
+    Select(BuildPen);
     UpperHalf(Q(24), Sx(R()), Sy(R()));
-    SelectSlot(RayPen);
+    Select(RayPen);
     Dots({Q(23)});
 }
 
@@ -165,7 +165,7 @@ void Step26() {
 void Step27() {
     Line(LinkPen, Q(21), ShiftedBy(Q(21), 0, -41));
     Line(BuildPen, Q(21, 10), ShiftedBy(Q(21, 12), 0, 20));
-    SelectSlot(RayPen);
+    Select(RayPen);
     Dots({Q(21)});
 }
 
@@ -199,8 +199,8 @@ void Step31() {
 }
 
 void Step32() {
-    SelectSlot(Thin7Pen);
-    SelectSlot(CastBrush);
+    Select(ThinPen(7));
+    Select(CastBrush);
     WallShadows();
     Line(RayPen, Q(3, 12), Q(25));
     Line(Q(5, 12), Q(27));
@@ -228,8 +228,8 @@ void Step33() {
     Tip(34, tx[5], tx[27], ty[4], ty[1]);
     Tip(35, tx[3], tx[25], ty[12], ty[25], 0.4);
     Tip(36, tx[3], tx[25], ty[4], ty[29]);
-    SelectSlot(RayPen);
-    SelectSlot(RedBrush);
+    Select(RayPen);
+    Select(ColorBrush(9));
     Line(Q(22, 12), Q(21, 27));
     Line(Q(5, 13), Q(28));
     Line(Q(3, 12), Q(25));
@@ -245,10 +245,10 @@ void Step33() {
 
 void Step34() {
     ClearScreen();
-    SelectSlot(Thin7Pen);
-    SelectSlot(CastBrush);
+    Select(ThinPen(7));
+    Select(CastBrush);
     WallShadows();
-    ColumnShadows(Thin8Pen);
+    ColumnShadows(ThinPen(8));
     Hatch(TraceSection);
     Column();
     AxisAndStroke();

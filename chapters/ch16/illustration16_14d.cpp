@@ -95,7 +95,7 @@ void BaseDrawing() {
     ClearScreen();
     Hatch(TraceSection);
     PlanAndContours();
-    SelectSlot(WhiteBrush);
+    Select(ColorBrush(14));
     Box(Q(13, 12), Q(15, 13));
     Contours();
     AxisAndStroke();
@@ -126,12 +126,12 @@ void ReverseRayFrom(Pt c) {
     WorkX18 = 0.6 * c.x + 0.4 * q.x;
     WorkY18 = 0.4 * ty[12] + 0.6 * WorkY16;
     const Pt C = Dev(c.x, c.y), Q = Dev(q.x, q.y), qEdge = {Q.x, DevicePt(12).y}, shadow = Dev(c.x, WorkY16);
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     Link(Q, -15);
     Link(qEdge, 15);
     Link(C, -15);
     Link(shadow, 15);
-    SelectSlot(RayPen);
+    Select(RayPen);
     Line(C, Q);
     Line(qEdge, shadow);
     DrawCircleNeedle(WorkX17, WorkY17, 12, -1, 1);
@@ -154,7 +154,7 @@ void Step36() {
 void Step37() {
     Line(LinkPen, Q(20), ShiftedBy(Q(20), 0, -43));
     Line(BuildPen, Q(20, 10), Q(20, 12));
-    SelectSlot(RayPen);
+    Select(RayPen);
     Dots({Q(20)});
 }
 
@@ -167,7 +167,7 @@ void Step38() {
 void Step39() {
     Line(LinkPen, Q(21), ShiftedBy(Q(21), 0, -41));
     Line(BuildPen, Q(21, 10), ShiftedBy(Q(21, 12), 0, 10));
-    SelectSlot(RayPen);
+    Select(RayPen);
     Dots({Q(21)});
 }
 
@@ -178,10 +178,10 @@ void Step40() {
 }
 
 void Step41() {
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     Link(Q(22), -15);
     Link(Q(22, 12), 15);
-    SelectSlot(RayPen);
+    Select(RayPen);
     Dots({Q(22), Q(22, 12)});
     Numbers({PtLabel(Q(22, 12), -4, -18, "3''")});
 }
@@ -209,8 +209,8 @@ void Step43() {
 void Step44() {
     ReverseRayFrom({tx[14] - R(), ty[1]});
     QuadPts[31] = POINT{QuadPts[10].x, DevY(WorkY16)};
-    SelectSlot(ErasePen);
-    SelectSlot(WhiteBrush);
+    Select(ErasePen);
+    Select(ColorBrush(14));
     Dot(ShiftedBy(APlan(), 8, -14), 12);
     Letters({PtLabel(APlan(), 2, -22, "A'"), PtLabel(AFront(), -22, 4, "A''")});
 }
@@ -230,7 +230,7 @@ void Step45() {
     }
     PolyBuf[272] = DevX(tx[20]);
     PolyBuf[273] = DevY(ty[23]);
-    SelectSlot(BuildPen);
+    Select(BuildPen);
     DrawPolyBuf(136, 0);
 }
 
@@ -239,7 +239,7 @@ void Step46() {
     const Pt w = {tx[14] - (R() + Ra()) / 2, ty[1]};
     const Pt q = ReverseRay(w.x, w.y);
     const Pt W = Dev(w.x, w.y), Q = Dev(q.x, q.y), qEdge = {Q.x, DevicePt(12).y}, F = Dev(w.x, ty[12] + (w.x - q.x));
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     Link(Q, -20);
     Link(qEdge, 15);
     Link(F, 15);
@@ -259,14 +259,14 @@ void Step47() {
         PolyBuf[700 + 2 * k] = DevX(x);
         PolyBuf[701 + 2 * k] = DevY(ty[12] + x - q.x);
     }
-    SelectSlot(BuildPen);
+    Select(BuildPen);
     DrawPolyBuf(5, 700);
     DrawPolyBuf(136, 0);
 }
 
 // The constructions so far, drawn again on the base drawing.
 void LinksAgain() {
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     Link(Q(20), -15);
     Link(Q(21), -15);
     Link(Q(22), -15);
@@ -287,7 +287,7 @@ void PointFourLabels() {
 }
 // The bars over the names of the upper points 4 and 5.
 void Bars() {
-    SelectSlot(AxisPen);
+    Select(AxisPen);
     Tick(Q(25, 13), -12, -19, 0, -19);
     Tick(Q(28), 6, -24, 12, -24);
 }
@@ -309,29 +309,29 @@ void Step48() {
 
 // The abacus's own shadow: the line through 4 on its front face.
 void Step49() {
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     Link(Q(25), -40);
     Link(Q(25, 12), 25);
     Line(BuildPen, Q(25, 12), Q(25, 13));
-    SelectSlot(RayPen);
+    Select(RayPen);
     Dots({Q(25), Q(25, 12), Q(25, 13)});
-    SelectSlot(AxisPen);
+    Select(AxisPen);
     Tick(Q(25, 13), -12, -19, 0, -19);
     Numbers({PtLabel(Q(25), 8, -3, "4'"), PtLabel(Q(25, 12), -18, -18, "4''"), PtLabel(Q(25, 13), -12, -18, "4''")});
 }
 
 // Its shadow on the wall.
 void Step50() {
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     Link(Q(26), -15);
     Link(Q(26, 27), 15);
     Line(BuildPen, Q(26, 27), Q(26, 28));
-    SelectSlot(RayPen);
+    Select(RayPen);
     Line(Q(25), Q(26));
     Line(Q(25, 12), Q(27));
     Line(Q(25, 13), Q(28));
     Dots({Q(26), Q(27), Q(28)});
-    SelectSlot(AxisPen);
+    Select(AxisPen);
     Tick(Q(28), 6, -24, 12, -24);
     Numbers({PtLabel(Q(26), 4, 3, "5'"), PtLabel(Q(27), -19, -4, "5''"), PtLabel(Q(28), 6, -23, "5''")});
     ScratchI = 0;
@@ -348,12 +348,12 @@ void DirectRay(double edge, double wallLink, bool footDot) {
     WorkY15 = edge + (WorkX15 - WorkX14);
     const Pt p = Dev(WorkX14, WorkY14), onEdge = Dev(WorkX14, edge), wall = Dev(WorkX15, ty[1]),
              f = Dev(WorkX15, WorkY15);
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     Link(p, -15);
     Link(onEdge, 15);
     Link(wall, -wallLink);
     Link(f, 15);
-    SelectSlot(RayPen);
+    Select(RayPen);
     Line(p, wall);
     Line(onEdge, f);
     if (footDot) Dots({p, f, onEdge, wall});
@@ -377,7 +377,7 @@ void Step52() {
         PolyBuf[400 + 2 * k] = DevX(xw);
         PolyBuf[401 + 2 * k] = DevY(ty[12] + xw - x);
     }
-    SelectSlot(BuildPen);
+    Select(BuildPen);
     DrawPolyBuf(82, 400);
 }
 
@@ -449,7 +449,7 @@ void Step55() {
     }
     PolyBuf[606] = DevX(tx[15]);
     PolyBuf[607] = DevY(ty[13]);
-    SelectSlot(BuildPen);
+    Select(BuildPen);
     DrawPolyBuf(20, 566);
 }
 
@@ -473,8 +473,8 @@ void Step57() {
     QuadPts2[1] = POINT{QuadPts[25].x, QuadPts[12].y};
     QuadPts2[2] = POINT{QuadPts[15].x, QuadPts[12].y};
     QuadPts2[3] = POINT{QuadPts[15].x, QuadPts[13].y};
-    SelectSlot(AxisPen);
-    SelectSlot(OwnBrush);
+    Select(AxisPen);
+    Select(OwnBrush);
     FillPolyBuf(141, 0);
     AbacusOwnShadow();
     UseRays();
@@ -499,8 +499,8 @@ void Step58() {
     PolyBuf[713] = QuadPts[12].y;
     PolyBuf[714] = PolyBuf[700];
     PolyBuf[715] = PolyBuf[701];
-    SelectSlot(Thin7Pen);
-    SelectSlot(CastBrush);
+    Select(ThinPen(7));
+    Select(CastBrush);
     FillPolyBuf(108, 400);
     FillPolyBuf(7, 700);
     UseRays();
@@ -518,14 +518,14 @@ void Step58() {
 void Step59() {
     ClearScreen();
     Hatch(TraceSection);
-    SelectSlot(Thin7Pen);
-    SelectSlot(DarkBrush);
+    Select(ThinPen(7));
+    Select(DarkBrush);
     FillPolyBuf(108, 400);
     DrawPolyBuf(108, 400);
     FillPolyBuf(7, 700);
     DrawPolyBuf(7, 700);
-    SelectSlot(AxisPen);
-    SelectSlot(OwnBrush);
+    Select(AxisPen);
+    Select(OwnBrush);
     FillPolyBuf(141, 0);
     AbacusOwnShadow();
     PlanAndContours();

@@ -24,11 +24,11 @@ constexpr int StepCount = 21;
 const Drawing d(DesignUnits);
 
 // Pens and brushes of the palette.
-// (RayPen, OutlinePen, SignPen, OwnBrush and WhiteBrush are the chapter's;
+// (RayPen, OutlinePen, SignPen, OwnBrush and ColorBrush(14) are the chapter's;
 // the stairs' own shadow line and cast shadows take other slots than the
 // chapter's pens and brushes of those names.)
-constexpr int WhitePen = 195, ShadowLinePen = 185, GreyPen = 188;
-constexpr int CastBrush = 78;
+constexpr Pen ShadowLinePen = ThinPen(4);
+constexpr Brush CastBrush = ColorBrush(7);
 
 // The entries of the point table.
 enum : int {
@@ -138,7 +138,7 @@ void Compute() {
 // The lines along u at the risers' feet and the landing's back, and the
 // nosings.
 void WidthLines() {
-    SelectSlot(OutlinePen);
+    Select(OutlinePen);
     Line(Q(Riser1), Q(Right1));
     Line(Q(Riser2), Q(Right2));
     Line(Q(Riser3), Q(Right3));
@@ -149,7 +149,7 @@ void WidthLines() {
 }
 
 void Outline() {
-    SelectSlot(OutlinePen);
+    Select(OutlinePen);
     Path({Q(CheekOut), Q(Afoot), A(), Q(CheekOut, CheekOutTop), Q(CheekOut)});
     Path({Q(Afoot), Q(Riser1), Q(Riser1, Riser1Top), Q(Riser2), Q(Riser2, Riser2Top), Q(Riser3), Q(Riser3, Landing),
           Q(LandingBack), Q(LandingBack, CheekBackTop), D(), A()});
@@ -163,13 +163,13 @@ void Outline() {
 
 // The cube of the light direction and its diagonals s, s', s''.
 void LightCube() {
-    SelectSlot(GreyPen);
+    Select(ThinPen(7));
     const int edges[][2] = {{Cube, CubeLeft},          {Cube, CubeRight},        {Cube, CubeTop},
                             {CubeLeft, CubeLeftTop},   {CubeTop, CubeLeftTop},   {CubeRight, CubeRightTop},
                             {CubeRightTop, CubeTop},   {CubeRight, CubeFront},   {CubeFront, CubeLeft},
                             {CubeRightTop, CubeFrontTop}, {CubeFrontTop, CubeLeftTop}, {CubeFront, CubeFrontTop}};
     for (const auto& e : edges) Line(Q(e[0]), Q(e[1]));
-    SelectSlot(SignPen);
+    Select(SignPen);
     Line(Q(CubeRight), Q(CubeLeftTop));
     Line(Q(CubeLeft), Q(CubeRight));
     Line(Q(CubeRight), Q(CubeTop));
@@ -200,20 +200,20 @@ void CastShadowCorners() {
     Corners(CastFlight, {Q(Right1), Q(P7), Q(P8), Q(P9), Q(P10), Q(P11), Q(P12), Q(RightBack),
                          Q(RightBack, RightGround)});
 }
-void OwnShadows(int pen) {
-    SelectSlot(pen);
-    SelectSlot(OwnBrush);
+void OwnShadows(Pen pen) {
+    Select(pen);
+    Select(OwnBrush);
     Polygon(ScreenDC, &QuadPts[OwnCheek], 11);
     Polygon(ScreenDC, &QuadPts[OwnSide], 8);
 }
 void OwnShadowOutlines() {
-    SelectSlot(OutlinePen);
+    Select(OutlinePen);
     Polyline(ScreenDC, &QuadPts[OwnCheek], 12);
     Polyline(ScreenDC, &QuadPts[OwnSide], 9);
 }
 void CastShadows() {
-    SelectSlot(GreyPen);
-    SelectSlot(CastBrush);
+    Select(ThinPen(7));
+    Select(CastBrush);
     Polygon(ScreenDC, &QuadPts[CastCheek], 18);
     Polygon(ScreenDC, &QuadPts[CastFlight], 9);
 }
@@ -228,7 +228,7 @@ void Step0() {
     Compute();
     Outline();
     LightCube();
-    Dots(ShadowLinePen, WhiteBrush, {Q(Afoot), A()});
+    Dots(ShadowLinePen, ColorBrush(14), {Q(Afoot), A()});
     Labels(18, 3, {PtLabel(D(), -60, 25, "a"), PtLabel(Q(LandingBack, CheekBackTop), -80, 3, "b"), QLabel(Afoot, -6, 5, "A'"),
            PtLabel(A(), -5, -22, "A")});
     CubeLabels();
@@ -236,120 +236,120 @@ void Step0() {
 }
 void Step1() {
     Line(RayPen, Q(Afoot), Q(P1));
-    Dots(ShadowLinePen, WhiteBrush, {Q(P1), Q(Afoot)});
+    Dots(ShadowLinePen, ColorBrush(14), {Q(P1), Q(Afoot)});
     Labels(16, 0, {QLabel(P1, -5, 4, "1")});
 }
 void Step2() {
     Line(ShadowLinePen, Q(P1), Q(P1, P2));
-    Dots(ShadowLinePen, WhiteBrush, {Q(P1), Q(P1, P2)});
+    Dots(ShadowLinePen, ColorBrush(14), {Q(P1), Q(P1, P2)});
     Labels(16, 0, {PtLabel(Q(P1, P2), 6, 6, "2")});
 }
 void Step3() {
     Path({A(), Q(B), Q(Riser1, Riser1Top)});
-    Dots(ShadowLinePen, WhiteBrush, {A(), Q(B)});
+    Dots(ShadowLinePen, ColorBrush(14), {A(), Q(B)});
     Labels(18, 3, {QLabel(B, -10, 5, "B = (B*)")});
 }
 void Step4() {
-    SelectSlot(RayPen);
+    Select(RayPen);
     Line(A(), Q(Astar));
     Line(Q(P1, P2), Q(Astar));
-    Dots(ShadowLinePen, WhiteBrush, {A(), Q(P1, P2)});
-    Dots(ShadowLinePen, WhiteBrush, {Q(Astar)}, 2.5);
+    Dots(ShadowLinePen, ColorBrush(14), {A(), Q(P1, P2)});
+    Dots(ShadowLinePen, ColorBrush(14), {Q(Astar)}, 2.5);
     Labels(18, 3, {QLabel(Astar, 7, -1, "A*")});
 }
 void Step5() {
     Line(Q(B), Q(P3));
-    Dots(ShadowLinePen, WhiteBrush, {Q(B)});
-    Dots(ShadowLinePen, WhiteBrush, {Q(Astar)}, 2.5);
-    Dots(ShadowLinePen, WhiteBrush, {Q(P3)});
+    Dots(ShadowLinePen, ColorBrush(14), {Q(B)});
+    Dots(ShadowLinePen, ColorBrush(14), {Q(Astar)}, 2.5);
+    Dots(ShadowLinePen, ColorBrush(14), {Q(P3)});
     Labels(16, 0, {QLabel(P3, 5, -17, "3")});
 }
 void Step6() {
     Line(Q(Riser2), C());
-    Dots(ShadowLinePen, WhiteBrush, {C()});
+    Dots(ShadowLinePen, ColorBrush(14), {C()});
     Labels(18, 3, {PtLabel(C(), -70, -10, "С = (С*)")});
 }
 void Step7() {
     Line(RayPen, C(), Q(P4));
     Line(ShadowLinePen, Q(P4), Q(P3));
-    Dots(ShadowLinePen, WhiteBrush, {C(), Q(P3), Q(P4), Q(Riser2, Riser2Top)});
+    Dots(ShadowLinePen, ColorBrush(14), {C(), Q(P3), Q(P4), Q(Riser2, Riser2Top)});
     Labels(16, 0, {QLabel(P4, -8, 4, "4")});
 }
 void Step8() {
     Line(Q(P4), Q(Tread3));
-    Dots(ShadowLinePen, WhiteBrush, {Q(P4), Q(Tread3)});
+    Dots(ShadowLinePen, ColorBrush(14), {Q(P4), Q(Tread3)});
 }
 void Step9() {
     Line(Q(Tread3), Q(P5));
-    Dots(ShadowLinePen, WhiteBrush, {Q(P5), Q(Tread3)});
+    Dots(ShadowLinePen, ColorBrush(14), {Q(P5), Q(Tread3)});
     Labels(16, 0, {QLabel(P5, -8, 4, "5")});
 }
 void Step10() {
     Line(RayPen, D(), Q(Dstar));
     Line(ShadowLinePen, Q(P5), Q(Dstar));
-    Dots(ShadowLinePen, WhiteBrush, {D(), Q(P5), Q(Dstar)});
+    Dots(ShadowLinePen, ColorBrush(14), {D(), Q(P5), Q(Dstar)});
     Labels(18, 3, {PtLabel(D(), -7, -21, "D"), QLabel(Dstar, -4, 4, "D*")});
 }
 void Step11() {
     Line(RayPen, Q(LandingBack, CheekBackTop), Q(P6));
     Line(ShadowLinePen, Q(Dstar), Q(P6));
-    Dots(ShadowLinePen, WhiteBrush, {Q(LandingBack, CheekBackTop), Q(P6)});
+    Dots(ShadowLinePen, ColorBrush(14), {Q(LandingBack, CheekBackTop), Q(P6)});
     Labels(16, 0, {QLabel(P6, -6, 4, "6")});
     ParallelSign(Q(LandingBack, CheekBackTop), 25, 20);
 }
 void Step12() {
-    SelectSlot(RayPen);
+    Select(RayPen);
     Line(Q(Right1), Q(P7));
     Line(Q(Right1, RightTop1), Q(P7));
-    Dots(ShadowLinePen, WhiteBrush, {Q(Right1), Q(Right1, RightTop1), Q(P7)});
+    Dots(ShadowLinePen, ColorBrush(14), {Q(Right1), Q(Right1, RightTop1), Q(P7)});
     Labels(16, 0, {QLabel(P7, -4, 4, "7")});
 }
 void Step13() {
     Line(RayPen, Q(Right2), Q(P8));
     Line(ShadowLinePen, Q(P7), Q(P8));
-    Dots(ShadowLinePen, WhiteBrush, {Q(Right2), Q(P7), Q(P8)});
+    Dots(ShadowLinePen, ColorBrush(14), {Q(Right2), Q(P7), Q(P8)});
     Labels(16, 0, {QLabel(P8, -4, 4, "8")});
 }
 void Step14() {
-    SelectSlot(RayPen);
+    Select(RayPen);
     Line(Q(P8), Q(P9));
     Line(Q(Right2, RightTop2), Q(P9));
-    Dots(ShadowLinePen, WhiteBrush, {Q(P8), Q(P9), Q(Right2, RightTop2)});
+    Dots(ShadowLinePen, ColorBrush(14), {Q(P8), Q(P9), Q(Right2, RightTop2)});
     Labels(16, 0, {QLabel(P9, -4, 4, "9")});
 }
 void Step15() {
     Line(RayPen, Q(Right3), Q(P10));
     Line(ShadowLinePen, Q(P9), Q(P10));
-    Dots(ShadowLinePen, WhiteBrush, {Q(Right3), Q(P9), Q(P10)});
+    Dots(ShadowLinePen, ColorBrush(14), {Q(Right3), Q(P9), Q(P10)});
     Labels(16, 0, {QLabel(P10, -6, 4, "10")});
 }
 void Step16() {
-    SelectSlot(RayPen);
+    Select(RayPen);
     Line(Q(P10), Q(P11));
     Line(Q(Right3, RightTop3), Q(P11));
     const Pt top3 = Q(Right3, RightTop3);
-    Dots(ShadowLinePen, WhiteBrush, {Q(P10), Q(P11), {top3.x, top3.y + Sy()}});
+    Dots(ShadowLinePen, ColorBrush(14), {Q(P10), Q(P11), {top3.x, top3.y + Sy()}});
     Labels(16, 0, {QLabel(P11, -6, 4, "11")});
 }
 void Step17() {
     Line(RayPen, Q(RightBack), Q(P12));
-    SelectSlot(ShadowLinePen);
+    Select(ShadowLinePen);
     Line(Q(P11), Q(P12));
     Line(Q(RightBack, RightGround), Q(P12));
-    Dots(ShadowLinePen, WhiteBrush, {Q(RightBack), Q(P11), Q(P12), Q(RightBack, RightGround)});
+    Dots(ShadowLinePen, ColorBrush(14), {Q(RightBack), Q(P11), Q(P12), Q(RightBack, RightGround)});
     Labels(16, 0, {QLabel(P12, -6, 5, "12")});
     ParallelSign(Q(RightBack), 40, 50);
 }
 // The rays and the red construction lines that the fills cover, drawn
 // again over them.
 void RedLinesAgain(std::initializer_list<std::pair<Pt, Pt>> lines) {
-    SelectSlot(RayPen);
-    SelectSlot(WhiteBrush);
+    Select(RayPen);
+    Select(ColorBrush(14));
     for (const auto& l : lines) Line(l.first, l.second);
 }
 void Step18() {
     OwnShadowCorners();
-    OwnShadows(WhitePen);
+    OwnShadows(ThinPen(14));
     OwnShadowOutlines();
     RedLinesAgain({{A(), Q(Astar)},
                    {C(), Q(P4)},
@@ -359,10 +359,10 @@ void Step18() {
                    {Q(Right2, RightTop2), Q(P9)},
                    {Q(Right3), Q(P10)},
                    {Q(Right3, RightTop3), Q(P11)}});
-    SelectSlot(ShadowLinePen);
+    Select(ShadowLinePen);
     Line(Q(B), Q(P3));
     Line(Q(B), Q(Riser1, Riser1Top));
-    Dots(ShadowLinePen, WhiteBrush, {Q(B), Q(Afoot), A(), Q(Astar), C(), Q(P4), D(), Q(Dstar), Q(LandingBack, CheekBackTop),
+    Dots(ShadowLinePen, ColorBrush(14), {Q(B), Q(Afoot), A(), Q(Astar), C(), Q(P4), D(), Q(Dstar), Q(LandingBack, CheekBackTop),
            Q(Right1, RightTop1), Q(P7), Q(Right2), Q(P8), Q(Right2, RightTop2), Q(P9), Q(Right3), Q(P10),
            Q(Right3, RightTop3), Q(P11), Q(RightBack), Q(Right1)});
 }
@@ -390,7 +390,7 @@ void Step19() {
                    {Q(P8), Q(P9)},
                    {Q(P10), Q(P11)}});
     Line(ShadowLinePen, Q(B), Q(P3));
-    Dots(ShadowLinePen, WhiteBrush, {Q(Afoot), A(), Q(P1), Q(P1, P2), Q(B), Q(Astar), Q(P3), C(), Q(P4), Q(Tread3), Q(P5), D(), Q(Dstar),
+    Dots(ShadowLinePen, ColorBrush(14), {Q(Afoot), A(), Q(P1), Q(P1, P2), Q(B), Q(Astar), Q(P3), C(), Q(P4), Q(Tread3), Q(P5), D(), Q(Dstar),
            Q(P6), Q(LandingBack, CheekBackTop), Q(Right1, RightTop1), Q(P7), Q(Right2), Q(P8), Q(Right2, RightTop2),
            Q(P9), Q(Right3), Q(P10), Q(Right3, RightTop3), Q(P11), Q(RightBack), Q(Right1), Q(P12)});
     Labels(16, 0, {QLabel(P4, -8, 4, "4"), QLabel(P5, -8, 4, "5")});

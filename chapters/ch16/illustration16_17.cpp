@@ -23,11 +23,13 @@ constexpr int StepCount = 19;
 const Drawing d(DesignUnits);
 
 // Pens and brushes of the palette.
-// (RayPen, OutlinePen, SignPen, HiddenPen and WhiteBrush are the chapter's;
+// (RayPen, OutlinePen, SignPen, HiddenPen and ColorBrush(14) are the chapter's;
 // the building's cast and own shadows take the two shadow brushes the other
 // way round from the chapter's names.)
-constexpr int LinePen = 185, GreyPen = 188, OwnPen = 189, PurplePen = 206, TealPen = 207;
-constexpr int CastBrush = 54, OwnBrush = 79;
+constexpr Pen LinePen = ThinPen(4);
+constexpr Pen OwnPen = ThinPen(8);
+constexpr Brush CastBrush = MidGreyBrush;
+constexpr Brush OwnBrush = ColorBrush(8);
 
 // The named points of the building and of its shadow.
 enum : int {
@@ -150,7 +152,7 @@ void TowerStorey(int k) {
 }
 
 void BuildingEdges() {
-    SelectSlot(OutlinePen);
+    Select(OutlinePen);
     Path({Q(10), Q(11), Q(12), Q(13), Q(14), Q(15)});
     Line(Q(10), Q(15));
     Line(Q(11), Q(14));
@@ -168,7 +170,7 @@ void BuildingEdges() {
     Line(Q(15), Q(31));
 }
 void BuildingDetails() {
-    SelectSlot(LinePen);
+    Select(LinePen);
     Path({Q(32), Q(33), Q(34), Q(35), Q(36), Q(37), Q(38), Q(39)});
     for (int i = 40; i <= 43; ++i) Line(Q(i), DevicePt(i, 0, -20 * S()));
     for (int k = 0; k < 3; ++k) Line(Q(10, 44 + 2 * k), Q(11, 45 + 2 * k));
@@ -178,7 +180,7 @@ void BuildingDetails() {
     for (int k = 1; k <= 10; ++k) TowerStorey(k);
 }
 void LightCube() {
-    SelectSlot(GreyPen);
+    Select(ThinPen(7));
     Line(Q(0), Q(1));
     Line(Q(0), Q(2));
     Line(Q(0), Q(3));
@@ -187,7 +189,7 @@ void LightCube() {
     Path({Q(1), Q(6), Q(2)});
     Line(Q(6), Q(7));
     Path({Q(3), Q(4), Q(7), Q(5), Q(3)});
-    SelectSlot(SignPen);
+    Select(SignPen);
     Line(Q(5), Q(2));
     Line(Q(1), Q(2));
     Line(Q(2), Q(3));
@@ -203,15 +205,15 @@ void Building() {
 // The faces in own shadow: the tower's right wall, the terrace's right end
 // and the wing's right face.
 void OwnShadowFaces() {
-    SelectSlot(OwnPen);
-    SelectSlot(OwnBrush);
+    Select(OwnPen);
+    Select(OwnBrush);
     PolygonOf({Q(19), Q(20), Q(21), Q(22), Q(23), Q(24)});
     PolygonOf({Q(26), Q(27), Q(28), Q(29)});
     PolygonOf({Q(11), Q(12), Q(13), Q(14)});
 }
 void CastShadow(int first, int n) {
-    SelectSlot(GreyPen);
-    SelectSlot(CastBrush);
+    Select(ThinPen(7));
+    Select(CastBrush);
     Polygon(ScreenDC, &QuadPts2[first], n);
 }
 
@@ -225,11 +227,11 @@ void Step0() {
 }
 void Step1() {
     OwnShadowFaces();
-    SelectSlot(OutlinePen);
+    Select(OutlinePen);
     Path({Q(19), Q(20), Q(21), Q(22), Q(23), Q(24), Q(19)});
     Path({Q(26), Q(27), Q(28), Q(29), Q(26)});
     Path({Q(11), Q(12), Q(13), Q(14), Q(11)});
-    SelectSlot(LinePen);
+    Select(LinePen);
     Line(Q(22), DevicePt(22, 0, -10 * W()));
     Line(Q(22), Q(36));
     Line(Q(32), Q(33));
@@ -238,127 +240,127 @@ void Step1() {
     for (ScratchI = 1; ScratchI <= 10; ++ScratchI) Line(DevicePt(22, 0, -ScratchI * W()), DevicePt(36, 0, -ScratchI * W()));
 }
 void Step2() {
-    SelectSlot(RayPen);
+    Select(RayPen);
     Path({Q(Aa), Q(As), Q(Ap)});
-    Dots(LinePen, WhiteBrush, {Q(Aa), Q(Ap), Q(As)});
+    Dots(LinePen, ColorBrush(14), {Q(Aa), Q(Ap), Q(As)});
     Labels(17, 3, {QLabel(Aa, -6, -20, "A"), QLabel(Ap, -5, 5, "A'"), QLabel(As, 8, -7, "A*")});
 }
 void Step3() {
     Line(RayPen, Q(27), Q(61));
     Line(LinePen, Q(As), Q(61));
-    Dots(LinePen, WhiteBrush, {Q(27), Q(61), Q(As)});
+    Dots(LinePen, ColorBrush(14), {Q(27), Q(61), Q(As)});
 }
 void Step4() {
     Line(LinePen, Q(61), Q(62));
-    Dots(LinePen, WhiteBrush, {Q(61)});
+    Dots(LinePen, ColorBrush(14), {Q(61)});
 }
 void Step5() {
     Line(RayPen, Q(11), Q(70));
-    Dots(LinePen, WhiteBrush, {Q(11), Q(70)});
+    Dots(LinePen, ColorBrush(14), {Q(11), Q(70)});
 }
 void Step6() {
     Line(RayPen, Q(13), Q(71));
     Line(LinePen, Q(70), Q(71));
-    Dots(LinePen, WhiteBrush, {Q(13), Q(70), Q(71)});
+    Dots(LinePen, ColorBrush(14), {Q(13), Q(70), Q(71)});
 }
 void Step7() {
     Line(RayPen, Q(Bb), Q(Bs));
     Line(Q(Bp), Q(Bs));
     Line(LinePen, Q(70), Q(71));
-    Dots(LinePen, WhiteBrush, {Q(Bp), Q(Bs), Q(Bb)});
+    Dots(LinePen, ColorBrush(14), {Q(Bp), Q(Bs), Q(Bb)});
     Labels(17, 3, {QLabel(Bb, -6, -20, "B"), QLabel(Bp, -5, 5, "B'"), QLabel(Bs, 8, -7, "B*")});
 }
 void Step8() {
     Path({Q(80), Q(81), Q(83)});
-    Dots(LinePen, WhiteBrush, {Q(80), Q(81), Q(83)});
+    Dots(LinePen, ColorBrush(14), {Q(80), Q(81), Q(83)});
     Labels(16, 0, {QLabel(80, -3, 4, "1"), QLabel(81, -3, -18, "2"), QLabel(83, -10, -16, "3")});
 }
 void Step9() {
     Line(RayPen, Q(Cc), Q(Cs));
     Line(LinePen, Q(Bs), Q(Cs));
-    Dots(LinePen, WhiteBrush, {Q(Cc), Q(Cs), Q(Bs)});
+    Dots(LinePen, ColorBrush(14), {Q(Cc), Q(Cs), Q(Bs)});
     Labels(17, 3, {QLabel(Cc, -6, -20, "C"), QLabel(Cs, 8, -7, "C*")});
 }
 void Step10() {
     Line(RayPen, Q(Dd), Q(Ds));
     Line(LinePen, Q(Cs), Q(Ds));
-    Dots(LinePen, WhiteBrush, {Q(Dd), Q(Ds), Q(Cs)});
+    Dots(LinePen, ColorBrush(14), {Q(Dd), Q(Ds), Q(Cs)});
     Labels(17, 3, {QLabel(Dd, -6, -20, "D"), QLabel(Ds, 3, -18, "D*")});
 }
 void Step11() {
     Line(Q(86), Q(Ds));
-    Dots(LinePen, WhiteBrush, {Q(Ds)});
+    Dots(LinePen, ColorBrush(14), {Q(Ds)});
 }
 void Step12() {
-    SelectSlot(RayPen);
+    Select(RayPen);
     Line(Q(Ds), Q(87));
     Line(Q(92), Q(90));
-    SelectSlot(HiddenPen);
+    Select(HiddenPen);
     Path({Q(Dd), Q(89), Q(92)});
     Path({Q(90), Q(91), Q(87)});
-    Dots(LinePen, WhiteBrush, {Q(Dd), Q(Ds), Q(90)});
+    Dots(LinePen, ColorBrush(14), {Q(Dd), Q(Ds), Q(90)});
     Labels(16, 0, {QLabel(90, -3, -19, "4")});
 }
 void Step13() {
     Contour(0, {Ap, As, 88, Bs, Cs, Ds, 87, 27, 28, Ap});
-    SelectSlot(TealPen);
+    Select(ThickPen(6));
     Polyline(ScreenDC, &QuadPts2[0], 10);
-    Dots(LinePen, WhiteBrush, {Q(Ap), Q(As), Q(Bs), Q(Cs), Q(Ds), Q(27)});
+    Dots(LinePen, ColorBrush(14), {Q(Ap), Q(As), Q(Bs), Q(Cs), Q(Ds), Q(27)});
 }
 void Step14() {
     Contour(10, {92, 90, 27, 83, 81, 80, Bp, 21, 22, 23, 92});
-    SelectSlot(PurplePen);
+    Select(ThickPen(5));
     Polyline(ScreenDC, &QuadPts2[10], 11);
-    Dots(LinePen, WhiteBrush, {Q(Bp), Q(80), Q(81), Q(83), Q(90), Q(27)});
+    Dots(LinePen, ColorBrush(14), {Q(Bp), Q(80), Q(81), Q(83), Q(90), Q(27)});
 }
 // The terrace's edges over the fills.
 void TerraceEdges() {
-    SelectSlot(OutlinePen);
+    Select(OutlinePen);
     Path({Q(30), Q(27), Q(26), Q(22)});
 }
 void Step15() {
     CastShadow(0, 9);
     TerraceEdges();
     Path({Q(27), Q(28), Q(29)});
-    SelectSlot(RayPen);
+    Select(RayPen);
     Line(Q(Bb), Q(Bs));
     Line(Q(Bp), Q(Bs));
     Line(Q(87), Q(Ds));
     Line(Q(Aa), Q(As));
     Line(Q(Ap), Q(As));
-    Dots(LinePen, WhiteBrush, {Q(Ap), Q(As), Q(Bs), Q(Cs), Q(Ds), Q(27), Q(Bp), Q(80), Q(81), Q(83), Q(90), Q(Aa)});
+    Dots(LinePen, ColorBrush(14), {Q(Ap), Q(As), Q(Bs), Q(Cs), Q(Ds), Q(27), Q(Bp), Q(80), Q(81), Q(83), Q(90), Q(Aa)});
 }
 void Step16() {
     CastShadow(10, 10);
-    SelectSlot(OutlinePen);
+    Select(OutlinePen);
     Polyline(ScreenDC, &QuadPts2[16], 5);
     Line(Q(21), Q(29));
     TerraceEdges();
-    SelectSlot(RayPen);
+    Select(RayPen);
     Line(Q(90), Q(92));
     Line(Q(Bp), Q(Bs));
-    SelectSlot(HiddenPen);
+    Select(HiddenPen);
     Path({Q(90), Q(91), Q(87)});
-    SelectSlot(LinePen);
-    SelectSlot(WhiteBrush);
+    Select(LinePen);
+    Select(ColorBrush(14));
     Line(Q(33), Q(34));
-    Dots(LinePen, WhiteBrush, {Q(90), Q(27), Q(Aa), Q(80), Q(81), Q(83), Q(Bp)});
+    Dots(LinePen, ColorBrush(14), {Q(90), Q(27), Q(Aa), Q(80), Q(81), Q(83), Q(Bp)});
     Labels(16, 0, {QLabel(81, -3, -18, "2"), QLabel(83, -10, -16, "3")});
 }
 void Step17() {
     Contour(21, {11, 70, 71, 13, 12});
     CastShadow(21, 5);
-    SelectSlot(OutlinePen);
+    Select(OutlinePen);
     Path({Q(11), Q(12), Q(13)});
     Line(Q(12), Q(20));
-    SelectSlot(RayPen);
+    Select(RayPen);
     Line(Q(11), Q(70));
     Line(Q(13), Q(71));
-    SelectSlot(LinePen);
-    SelectSlot(WhiteBrush);
+    Select(LinePen);
+    Select(ColorBrush(14));
     for (int k = 1; k <= 3; ++k) Line(DevicePt(37, 0, -k * W()), DevicePt(36, 0, -k * W()));
     Line(Q(37), Q(36));
-    Dots(LinePen, WhiteBrush, {Q(11), Q(13), Q(70), Q(71)});
+    Dots(LinePen, ColorBrush(14), {Q(11), Q(13), Q(70), Q(71)});
 }
 void Step18() {
     ClearScreen();

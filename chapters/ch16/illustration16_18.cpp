@@ -20,8 +20,8 @@ constexpr int StepCount = 14;
 
 const Drawing d(DesignUnits);
 
-constexpr int BlackPen = 181, GreenPen = 183, BluePen = 185, RedPen = 190, WhitePen = 195, LampPen = 205;
-constexpr int ShadowBrush = 75, RedBrush = 80, WhiteBrush = 85;
+constexpr Pen LampPen = ThickPen(4);
+constexpr Brush ShadowBrush = ColorBrush(4);
 
 // The table entries of the scenes.  Scene 1 keeps the horizon in entry 0;
 // the secondary projections of L (and of scene 2's L) take the horizon's y,
@@ -55,9 +55,9 @@ void ShadowOf(int into, int l, int lFoot, int p, int pFoot) {
 
 // Marks: a white disc (given point), a dark-blue disc (shadow), a red
 // disc (the source), radius 3 unless said, about device points.
-void White(std::initializer_list<Pt> points, double r = 3) { Dots(BluePen, WhiteBrush, points, r); }
-void Shadow(std::initializer_list<Pt> points, double r = 3) { Dots(BluePen, ShadowBrush, points, r); }
-void Source(std::initializer_list<Pt> points) { Dots(RedPen, RedBrush, points); }
+void White(std::initializer_list<Pt> points, double r = 3) { Dots(ThinPen(4), ColorBrush(14), points, r); }
+void Shadow(std::initializer_list<Pt> points, double r = 3) { Dots(ThinPen(4), ShadowBrush, points, r); }
+void Source(std::initializer_list<Pt> points) { Dots(ThinPen(9), ColorBrush(9), points); }
 
 // Point names in Times italic 18, the index "1" in Times upright 13, the
 // angle in the Symbol face 18.
@@ -98,8 +98,8 @@ void Step0() {
     SetCaption("    16.18   Источник  света  в  перспективе");
     SetTextColor(ScreenDC, 0);
     ComputeSuns();
-    Line(BlackPen, Dev(15, 380), Dev(250, 380));
-    Line(GreenPen, Q(L1Sun), Q(L1Sun, Horizon));
+    Line(ThinPen(0), Dev(15, 380), Dev(250, 380));
+    Line(ThinPen(2), Q(L1Sun), Q(L1Sun, Horizon));
     Line(Q(A1Pt), Q(A1Pt, A1Foot));
     Source({Q(L1Sun), Q(L1Sun, Horizon)});
     White({Q(A1Pt, 0, 1), Pt{Q(A1Pt).x, Q(A1Foot).y + Sy(1)}});
@@ -114,7 +114,7 @@ void Step0() {
 
 // The shadow A* of scene 1: the ray and its secondary projection.
 void Step1() {
-    Line(RedPen, Q(L1Sun), Q(A1Shadow));
+    Line(ThinPen(9), Q(L1Sun), Q(A1Shadow));
     Line(Q(L1Sun, Horizon), Q(A1Shadow));
     Shadow({Q(A1Shadow, 0, 1)});
     White({Q(A1Pt, 0, 1), Pt{Q(A1Pt).x, Q(A1Foot).y + Sy(1)}});
@@ -125,8 +125,8 @@ void Step1() {
 // Scene 2: the sun behind the viewer, below the horizon; the band of the
 // first page's second paragraph is wiped, to be printed again lower.
 void Step2() {
-    Line(BlackPen, Dev(270, 380), Dev(510, 380));
-    Line(GreenPen, Q(L2Sun), Q(L2Sun, Horizon));
+    Line(ThinPen(0), Dev(270, 380), Dev(510, 380));
+    Line(ThinPen(2), Q(L2Sun), Q(L2Sun, Horizon));
     Line(Q(A2Pt), Q(A2Pt, A2Foot));
     Source({Q(L2Sun), Q(L2Sun, Horizon)});
     White({Q(A2Pt), Q(A2Pt, A2Foot)});
@@ -142,7 +142,7 @@ void Step2() {
 
 // The shadow of scene 2 lies between the point and the source.
 void Step3() {
-    Line(RedPen, Q(L2Sun), Q(A2Pt));
+    Line(ThinPen(9), Q(L2Sun), Q(A2Pt));
     Line(Q(L2Sun, Horizon), Q(A2Pt, A2Foot));
     Shadow({Q(A2Shadow)}, 2.5);
     White({Q(A2Pt), Q(A2Pt, A2Foot)}, 2.5);
@@ -156,9 +156,9 @@ void Step3() {
 void HorizonName3() { Names({{0, 0, 535, 383, "h"}}); }
 
 void Step4() {
-    Line(BlackPen, Dev(530, 380), Dev(790, 380));
-    Line(GreenPen, Q(A3Pt), Q(A3Pt, A3Foot));
-    Dots(GreenPen, WhiteBrush, {Q(A3Pt), Q(A3Pt, A3Foot)});
+    Line(ThinPen(0), Dev(530, 380), Dev(790, 380));
+    Line(ThinPen(2), Q(A3Pt), Q(A3Pt, A3Foot));
+    Dots(ThinPen(2), ColorBrush(14), {Q(A3Pt), Q(A3Pt, A3Foot)});
     const Pt a = Q(A3Pt);
     const double ay = Q(A3Foot).y;
     HorizonName3();
@@ -171,11 +171,11 @@ void Step4() {
 // horizontal through A1, and the angle between them.
 void Step5() {
     const Pt s = Q(RayStart), sh = Q(A3Shadow);
-    Line(RedPen, s, sh);
+    Line(ThinPen(9), s, sh);
     Line(Pt{s.x, sh.y}, sh);
     Shadow({sh});
     White({Q(A3Pt), Q(A3Pt, A3Foot)});
-    SelectSlot(BlackPen);
+    Select(ThinPen(0));
     BoxArc(BoxCurve::Arc, tx[A3Shadow], ty[A3Shadow], Length1, Length1, Q(ArcStart), Pt{sh.x - Sx(30), sh.y});
     HorizonName3();
     Names({{s.x, s.y, 20, 0, "l"}, {s.x, sh.y, 10, -25, "l"}, {sh.x, sh.y, -6, 4, "A*"}});
@@ -225,14 +225,14 @@ void ComputeLamps() {
 void Step8() {
     ComputeLamps();
     ClearScreen();
-    Line(BlackPen, Dev(15, 270), Dev(380, 270));
+    Line(ThinPen(0), Dev(15, 270), Dev(380, 270));
     Source({Q(Lamp), Q(LampFoot)});
-    SelectSlot(LampPen);
+    Select(LampPen);
     const double cx = tx[LampCentre], cy = ty[LampCentre];
     BoxArc(BoxCurve::Arc, cx, cy, Length1, Length1, Dev(cx + Length1, cy), Dev(cx - Length1, cy));
     Line(Dev(cx + Length1, cy), Dev(cx + Length1, ty[StandFoot]));
     Line(Dev(320, cy), Dev(330, cy));
-    Line(GreenPen, Q(Lamp), Q(Lamp, 0, 20));
+    Line(ThinPen(2), Q(Lamp), Q(Lamp, 0, 20));
     Line(Q(LampFoot), Q(LampFoot, 0, -20));
     for (int p : {APt, CPt, BPt}) Line(Q(p), Q(p + 1));
     White({Q(APt, 0, 1), Q(AFoot, 0, 1), Q(CPt, 0, 1), Q(CFoot, 0, 1), Q(BPt, 0, 1), Q(BFoot, 0, 1)});
@@ -247,7 +247,7 @@ void Step8() {
 
 // The shadow of one lit point of scene 4.
 void LampShadow(int p, int shadow, double dx, double dy, const char* name) {
-    Line(RedPen, Q(Lamp), Q(shadow));
+    Line(ThinPen(9), Q(Lamp), Q(shadow));
     Line(Q(LampFoot), Q(shadow));
     White({Q(p, 0, 1), Q(p + 1, 0, 1)});
     Shadow({Q(shadow)});
@@ -263,9 +263,9 @@ void Step11() { LampShadow(BPt, BShadow, -18, 4, "B*"); }
 // scene 4's horizon.
 void Step12() {
     const double hy = ty[Horizon5];
-    Line(BlackPen, Dev(420, hy), Dev(790, hy));
+    Line(ThinPen(0), Dev(420, hy), Dev(790, hy));
     Line(Dev(420, 480), Dev(790, 480));
-    Line(GreenPen, Q(A5Pt), Q(A5Foot));
+    Line(ThinPen(2), Q(A5Pt), Q(A5Foot));
     Line(Q(ImagFoot), Q(ImagFoot, 0, 15));
     Line(Q(ImagLamp), Q(ImagLamp, 0, -15));
     Source({Q(ImagFoot), Q(ImagLamp)});
@@ -279,7 +279,7 @@ void Step12() {
 
 // Its shadow: the point where (L1)-A1 and (L)-A cross.
 void Step13() {
-    Line(RedPen, Q(ImagFoot), Q(A5Foot));
+    Line(ThinPen(9), Q(ImagFoot), Q(A5Foot));
     Line(Q(ImagLamp), Q(A5Pt));
     White({Q(A5Pt), Q(A5Foot)});
     Shadow({Q(A5Shadow)});

@@ -15,9 +15,11 @@ constexpr int StepCount = 23;
 
 const Drawing d(DesignUnits);
 
-constexpr int BlackPen = 181, GreenPen = 183, BluePen = 185, RedPen = 190, WhitePen = 195;
-constexpr int SegmentPen = 205, FigurePen = 216, ShadowPen = 162;
-constexpr int RedBrush = 80, WhiteBrush = 85, FigureBrush = 22, ShadowBrush = 54;
+constexpr Pen SegmentPen = ThickPen(4);
+constexpr Pen FigurePen = ThickPen(15);
+constexpr Pen ShadowPen = WidePen(0);
+constexpr Brush FigureBrush = SecondCreamBrush;
+constexpr Brush ShadowBrush = MidGreyBrush;
 
 // The table entries; the secondary projection L1 of the source is the x
 // of L with the y of the horizon.
@@ -98,8 +100,8 @@ void Compute() {
 }
 
 // Marks: white discs of the given and found points, red ones of the source.
-void Marks(std::initializer_list<Pt> points) { Dots(BluePen, WhiteBrush, points); }
-void Sources() { Dots(RedPen, RedBrush, {Q(L), L1()}); }
+void Marks(std::initializer_list<Pt> points) { Dots(ThinPen(4), ColorBrush(14), points); }
+void Sources() { Dots(ThinPen(9), ColorBrush(9), {Q(L), L1()}); }
 // Labels: the segments' points in italic 18, the figure's corners in
 // italic 17, indices upright 13 or 12, numbered points upright 15.
 void Names(std::initializer_list<OffsetLabel> labels) { Labels(18, 3, labels); }
@@ -108,13 +110,13 @@ void Numbers(std::initializer_list<OffsetLabel> labels) { Labels(15, 0, labels);
 // At the x of entry i and the y of entry j.
 OffsetLabel AtXY(int i, int j, double dx, double dy, const char* text) { return {Q(i).x, Q(j).y, dx, dy, text}; }
 
-void Horizon() { Line(BlackPen, Pt{0, Q(H).y}, Pt{static_cast<double>(ScreenWidth), Q(H).y}); }
+void Horizon() { Line(ThinPen(0), Pt{0, Q(H).y}, Pt{static_cast<double>(ScreenWidth), Q(H).y}); }
 void Stubs() {
-    Line(GreenPen, L1(), Pt{L1().x, L1().y + Sy(20)});
+    Line(ThinPen(2), L1(), Pt{L1().x, L1().y + Sy(20)});
     Line(Q(L), Q(L, 0, -20));
 }
 void GroundShadows() {
-    SelectSlot(ShadowPen);
+    Select(ShadowPen);
     Line(Q(B), Q(AShadow));
     Line(Q(C), Q(AShadow));
     Line(Q(NShadow), Q(AShadow));
@@ -151,10 +153,10 @@ void Step0() {
     SetCaption("    16.19   Тень  отрезка  и  плоской  фигуры");
     SetTextColor(ScreenDC, 0);
     Compute();
-    Line(GreenPen, L1(), Q(L));
+    Line(ThinPen(2), L1(), Q(L));
     Sources();
     Horizon();
-    SelectSlot(FigurePen);
+    Select(FigurePen);
     Line(Q(A), Q(B));
     Line(Q(A), Q(C));
     Line(Q(A), Q(N));
@@ -164,7 +166,7 @@ void Step0() {
 }
 
 void Step1() {
-    Line(RedPen, Q(L), Q(A));
+    Line(ThinPen(9), Q(L), Q(A));
     Line(L1(), Q(B));
     Marks({Q(A), Q(B), Q(AShadow)});
     Names({LabelNear(Q(AShadow), -4, -22, "A*")});
@@ -183,13 +185,13 @@ void Step3() {
     PrintRuns(c.x - Sx(15), c.y + Sy(4), {{name, 0, "C = C"}, {index, 1, "1", 9}, {name, 6, "= C*"}});
 }
 void Step4() {
-    Line(BluePen, Q(N), Q(F));
+    Line(ThinPen(4), Q(N), Q(F));
     Marks({Q(F), Q(N)});
     Names({LabelNear(Q(F), -4, -22, "F")});
 }
 void Step5() {
-    Line(RedPen, Q(N), Q(L));
-    Line(BluePen, Q(AShadow), Q(F));
+    Line(ThinPen(9), Q(N), Q(L));
+    Line(ThinPen(4), Q(AShadow), Q(F));
     Marks({Q(N), Q(F), Q(AShadow), Q(NShadow)});
     Names({LabelNear(Q(NShadow), -14, 5, "N*")});
 }
@@ -207,7 +209,7 @@ void Scene7Labels() {
 void Step7() {
     ClearScreen();
     Horizon();
-    SelectSlot(SegmentPen);
+    Select(SegmentPen);
     Line(Q(A), Q(B));
     Line(Q(A), Q(C));
     Line(Q(A), Q(N));
@@ -238,8 +240,8 @@ void CornerLabels() {
 }
 // The figure and its secondary projection, and what stands over them.
 void Figures() {
-    SelectSlot(FigurePen);
-    SelectSlot(FigureBrush);
+    Select(FigurePen);
+    Select(FigureBrush);
     PolygonOf({Corner(0), Corner(1), Corner(2), Corner(3)});
     PolygonOf({Corner(4), Corner(5), Corner(6), Corner(7)});
     Line(Q(A), Q(C));
@@ -247,8 +249,8 @@ void Figures() {
 }
 // The lines to the vanishing points F and E that step 8 draws and step 9
 // takes away again.
-void VanishingLines(int pen) {
-    SelectSlot(pen);
+void VanishingLines(Pen pen) {
+    Select(pen);
     for (int p : {G1, H1, HPt, G}) Line(Q(p), Q(F));
     Line(Q(K1), E1Pt());
     Line(Q(H1), E1Pt());
@@ -262,7 +264,7 @@ void Step8() {
     Stubs();
     Line(E1Pt(), Q(E));
     Sources();
-    VanishingLines(BluePen);
+    VanishingLines(ThinPen(4));
     Marks({Q(F), Q(E), E1Pt()});
     SegmentMarks();
     CornerMarks();
@@ -278,7 +280,7 @@ void Restore(int shadowsFound) {
     Line(SegmentPen, Q(A), Q(N));
     GroundShadows();
     Stubs();
-    Line(GreenPen, E1Pt(), Pt{E1Pt().x, E1Pt().y - Sy(20)});
+    Line(ThinPen(2), E1Pt(), Pt{E1Pt().x, E1Pt().y - Sy(20)});
     Line(Q(E), Q(E, 0, 20));
     Sources();
     Marks({Q(F), Q(E), E1Pt()});
@@ -296,7 +298,7 @@ void Restore(int shadowsFound) {
 }
 
 void Step9() {
-    VanishingLines(WhitePen);
+    VanishingLines(ThinPen(14));
     Line(E1Pt(), Q(E));
     Restore(0);
 }
@@ -304,34 +306,34 @@ void Step9() {
 // The shadows of the corners T, K, H, G, each ray taken away when the next
 // is drawn.
 void Step10() {
-    Line(RedPen, L1(), Q(T1));
+    Line(ThinPen(9), L1(), Q(T1));
     Line(Q(L), Q(T));
     Marks({Q(TShadow)});
     CornerNames({LabelNear(Q(TShadow), 6, -8, "T*")});
 }
 void Step11() {
-    Line(WhitePen, L1(), Q(T1));
+    Line(ThinPen(14), L1(), Q(T1));
     Line(Q(L), Q(T));
     Restore(1);
-    Line(RedPen, L1(), Q(K1));
+    Line(ThinPen(9), L1(), Q(K1));
     Line(Q(L), Q(K));
     Marks({Q(KShadow)});
     CornerNames({LabelNear(Q(KShadow), 7, -6, "K*")});
 }
 void Step12() {
-    Line(WhitePen, L1(), Q(K1));
+    Line(ThinPen(14), L1(), Q(K1));
     Line(Q(L), Q(K));
     Restore(2);
-    Line(RedPen, L1(), Q(H1));
+    Line(ThinPen(9), L1(), Q(H1));
     Line(Q(L), Q(HPt));
     Marks({Q(HShadow)});
     CornerNames({LabelNear(Q(HShadow), -3, -20, "H*")});
 }
 void Step13() {
-    Line(WhitePen, L1(), Q(H1));
+    Line(ThinPen(14), L1(), Q(H1));
     Line(Q(L), Q(HPt));
     Restore(3);
-    Line(RedPen, Q(G1), Q(GapG1));
+    Line(ThinPen(9), Q(G1), Q(GapG1));
     Line(Q(GapG2), L1());
     Line(Q(L), Q(G));
     Marks({Q(GShadow)});
@@ -340,12 +342,12 @@ void Step13() {
 
 // The figure's shadow; the ground shadow of A now lies under it.
 void FigureShadow() {
-    PolygonOf(BlackPen, ShadowBrush, {Q(GShadow), Q(TShadow), Q(KShadow), Q(HShadow)});
+    PolygonOf(ThinPen(0), ShadowBrush, {Q(GShadow), Q(TShadow), Q(KShadow), Q(HShadow)});
     GroundShadows();
     Marks({Q(GShadow), Q(TShadow), Q(KShadow), Q(HShadow), Q(A), Q(B), Q(C), Q(N), Q(AShadow), Q(NShadow)});
 }
 void Step14() {
-    SelectSlot(WhitePen);
+    Select(ThinPen(14));
     Line(Q(G1), Q(GapG1));
     Line(Q(GapG2), L1());
     Line(Q(L), Q(G));
@@ -362,14 +364,14 @@ void Step15() {
     Numbers({LabelNear(Q(P1Foot), -4, 5, "1'"), LabelNear(Q(P2Foot), -4, 5, "2'")});
 }
 void Step16() {
-    Line(RedPen, Q(AShadow), Q(GapA1));
+    Line(ThinPen(9), Q(AShadow), Q(GapA1));
     Line(Q(GapA2), Q(A));
-    SelectSlot(GreenPen);
+    Select(ThinPen(2));
     Line(Q(P1Foot), Q(P1Foot, 0, -15));
     Line(Q(P1), Q(P1, 0, 15));
     Line(Q(P2Foot), Q(P2Foot, 0, -15));
     Line(Q(P2), Q(P2, 0, 15));
-    Line(BluePen, Q(P1), Q(P2));
+    Line(ThinPen(4), Q(P1), Q(P2));
     Marks({Q(P1), Q(P2), Q(A), Q(AShadow), Q(P1Foot), Q(P2Foot), Q(AOnFigure)});
     Names({LabelNear(Q(AOnFigure), 9, -8, "A*")});
     Numbers({LabelNear(Q(P1), -8, -14, "1"), LabelNear(Q(P2), -4, -18, "2")});
@@ -383,7 +385,7 @@ void Step18() {
     Numbers({LabelNear(Q(P3Shadow), -19, 1, "3*")});
 }
 void Step19() {
-    Line(RedPen, Q(L), Q(P3));
+    Line(ThinPen(9), Q(L), Q(P3));
     Marks({Q(P3Shadow), Q(P3)});
     Numbers({LabelNear(Q(P3), -6, 3, "3")});
 }
@@ -396,7 +398,7 @@ void Step20() {
 void Step21() {
     const Pt g = Q(G);
     WhiteRectPx(g.x - Sx(16), g.y - Sy(15), g.x - Sx(4), g.y);
-    Line(BluePen, Q(AOnFigure), Q(F));
+    Line(ThinPen(4), Q(AOnFigure), Q(F));
     Marks({Q(P4)});
     Numbers({LabelNear(Q(P4), -2, -18, "4")});
     CornerNames({LabelNear(Q(G), -18, -7, "G")});

@@ -18,9 +18,11 @@ constexpr int StepCount = 66;
 
 const Drawing d(DesignUnits);
 
-constexpr int BlackPen = 181, GreenPen = 183, BluePen = 185, PurplePen = 186, RedPen = 190, WhitePen = 195;
-constexpr int EdgePen = 205, MeasurePen = 206, HeightPen = 207, SegmentPen = 216, ShadowPen = 162;
-constexpr int PurpleBrush = 76, RedBrush = 80, WhiteBrush = 85;
+constexpr Pen EdgePen = ThickPen(4);
+constexpr Pen MeasurePen = ThickPen(5);
+constexpr Pen HeightPen = ThickPen(6);
+constexpr Pen SegmentPen = ThickPen(15);
+constexpr Pen ShadowPen = WidePen(0);
 
 // The staircase (both cases): slot k holds the corner Pk; F and E the
 // vanishing points (E keeps the horizon's y as well), L the source; L1,
@@ -170,8 +172,8 @@ void ComputeSecondCase() {
 
 // ------------------------------------------------------ drawing words
 // A polyline through table entries in the pen given (0: the pen in force).
-void Poly(int pen, std::initializer_list<int> points) {
-    if (pen) SelectSlot(pen);
+void Poly(Pen pen, std::initializer_list<int> points) {
+    if (pen) Select(pen);
     bool first = true;
     Pt last{};
     for (int p : points) {
@@ -181,11 +183,11 @@ void Poly(int pen, std::initializer_list<int> points) {
     }
 }
 // Dots of radius 3 in blue over white (or the brush given).
-void Marks(std::initializer_list<Pt> points) { Dots(BluePen, WhiteBrush, points); }
+void Marks(std::initializer_list<Pt> points) { Dots(ThinPen(4), ColorBrush(14), points); }
 void Marks(std::initializer_list<int> points) {
-    for (int p : points) Dots(BluePen, WhiteBrush, {Q(p)});
+    for (int p : points) Dots(ThinPen(4), ColorBrush(14), {Q(p)});
 }
-void Sources() { Dots(RedPen, RedBrush, {Q(L1), Q(L)}); }
+void Sources() { Dots(ThinPen(9), ColorBrush(9), {Q(L1), Q(L)}); }
 // One unit right (and down) of an entry.
 Pt Right(int i) { return Q(i, 1, 0); }
 Pt RightDown(int i) { return Q(i, 1, 1); }
@@ -195,19 +197,19 @@ void Numbers(std::initializer_list<OffsetLabel> labels) { Labels(15, 0, labels);
 void SmallNumbers(std::initializer_list<OffsetLabel> labels) { Labels(14, 0, labels); }
 void Index(std::initializer_list<OffsetLabel> labels) { Labels(13, 0, labels); }
 
-void Horizon() { Line(BlackPen, Pt{0, HorizonY()}, Pt{static_cast<double>(ScreenWidth), HorizonY()}); }
+void Horizon() { Line(ThinPen(0), Pt{0, HorizonY()}, Pt{static_cast<double>(ScreenWidth), HorizonY()}); }
 void HorizonName() { Names({{0, HorizonY(), 10, 3, "h"}}); }
 
 // The finished staircase of the first case.
 void Staircase() {
-    SelectSlot(EdgePen);
-    Poly(0, {P3, P4, P6, P5, P3});
-    Poly(0, {P4, P7, P8, P6});
-    Poly(0, {P8, P11, P10, P7});
-    Poly(0, {P10, P15, P16, P11});
-    Poly(0, {P16, P19, P18, P15});
-    Poly(0, {P18, P22, P23, P19});
-    Poly(0, {P22, P24, P3});
+    Select(EdgePen);
+    Poly(NoPen, {P3, P4, P6, P5, P3});
+    Poly(NoPen, {P4, P7, P8, P6});
+    Poly(NoPen, {P8, P11, P10, P7});
+    Poly(NoPen, {P10, P15, P16, P11});
+    Poly(NoPen, {P16, P19, P18, P15});
+    Poly(NoPen, {P18, P22, P23, P19});
+    Poly(NoPen, {P22, P24, P3});
 }
 void StairNames() {
     HorizonName();
@@ -225,11 +227,11 @@ void Step0() {
     ComputeFirstCase();
     Horizon();
     Poly(EdgePen, {P3, P4, P6, P5, P3});
-    SelectSlot(WhiteBrush);
-    Poly(BluePen, {P5, F});
-    Poly(0, {P3, E});
-    Poly(0, {P6, F});
-    Poly(0, {P4, E});
+    Select(ColorBrush(14));
+    Poly(ThinPen(4), {P5, F});
+    Poly(NoPen, {P3, E});
+    Poly(NoPen, {P6, F});
+    Poly(NoPen, {P4, E});
     Marks({F, E});
     HorizonName();
     Names({LabelNear(Q(F), -3, -21, "F"), LabelNear(Q(E), -3, -21, "E")});
@@ -237,8 +239,8 @@ void Step0() {
 }
 void Step1() {
     Poly(EdgePen, {P4, P7, P8, P6});
-    Poly(BluePen, {P8, F});
-    Poly(0, {P8, E});
+    Poly(ThinPen(4), {P8, F});
+    Poly(NoPen, {P8, E});
     Marks({F, E});
 }
 void Step2() {
@@ -246,18 +248,18 @@ void Step2() {
     Marks({P9});
 }
 void Step3() {
-    Poly(BluePen, {P9, E});
+    Poly(ThinPen(4), {P9, E});
     Poly(EdgePen, {P7, P10});
     Marks({P9, E});
 }
 void Step4() {
     Poly(EdgePen, {P10, P11, P8});
-    Poly(BluePen, {P11, F});
+    Poly(ThinPen(4), {P11, F});
     Marks({F});
 }
 void Step5() {
     Poly(MeasurePen, {P4, P12});
-    Poly(BluePen, {P7, P12});
+    Poly(ThinPen(4), {P7, P12});
     Marks({P12});
 }
 void Step6() {
@@ -265,28 +267,28 @@ void Step6() {
     Marks({P12, P13});
 }
 void Step7() {
-    Poly(BluePen, {P13, P14, P7});
+    Poly(ThinPen(4), {P13, P14, P7});
     Marks({P13});
 }
 void Step8() {
-    Poly(0, {P14, P15});
+    Poly(NoPen, {P14, P15});
     Poly(EdgePen, {P10, P15});
 }
 void Step9() {
-    Poly(0, {P15, P16, P11});
-    Poly(BluePen, {P16, F});
-    Poly(0, {P16, E});
+    Poly(NoPen, {P15, P16, P11});
+    Poly(ThinPen(4), {P16, F});
+    Poly(NoPen, {P16, E});
     Marks({F, E});
 }
 void Step10() {
     Poly(HeightPen, {P9, P17});
-    Poly(BluePen, {P17, E});
+    Poly(ThinPen(4), {P17, E});
     Marks({E, P9, P17});
 }
 void Step11() { Poly(EdgePen, {P15, P18}); }
 void Step12() {
     Poly(EdgePen, {P18, P19, P16});
-    Poly(BluePen, {P19, F});
+    Poly(ThinPen(4), {P19, F});
     Marks({F});
 }
 void Step13() {
@@ -294,15 +296,15 @@ void Step13() {
     Marks({P13, P20});
 }
 void Step14() {
-    Poly(BluePen, {P20, P21, P14});
+    Poly(ThinPen(4), {P20, P21, P14});
     Marks({P20});
 }
-void Step15() { Poly(0, {P21, P22}); }
+void Step15() { Poly(NoPen, {P21, P22}); }
 void Step16() { Poly(EdgePen, {P18, P22}); }
 void Step17() {
     Poly(EdgePen, {P22, P23, P19});
-    Poly(BluePen, {P23, F});
-    Poly(0, {P23, E});
+    Poly(ThinPen(4), {P23, F});
+    Poly(NoPen, {P23, E});
     Marks({F, E});
 }
 void Step18() { Poly(EdgePen, {P22, P24, P3}); }
@@ -325,7 +327,7 @@ void Step20() {
 }
 void Step21() {
     Poly(ShadowPen, {B, N1});
-    Poly(RedPen, {N1, L1});
+    Poly(ThinPen(9), {N1, L1});
     Marks({B, N1});
     Numbers({LabelNear(Q(N1), -16, -8, "1")});
 }
@@ -336,7 +338,7 @@ void Step22() {
 }
 void Step23() {
     Poly(ShadowPen, {N2, N3});
-    Poly(RedPen, {N3, L1});
+    Poly(ThinPen(9), {N3, L1});
     Marks({N2, N3});
     Numbers({LabelNear(Q(N3), -9, -20, "3")});
 }
@@ -347,7 +349,7 @@ void Step24() {
 }
 void Step25() {
     Poly(ShadowPen, {N4, N5});
-    Poly(RedPen, {N5, L1});
+    Poly(ThinPen(9), {N5, L1});
     Marks({N4, N5});
     Numbers({LabelNear(Q(N5), -9, -17, "5")});
 }
@@ -357,21 +359,21 @@ void Step26() {
     Numbers({LabelNear(Q(N6), 5, 3, "6")});
 }
 void Step27() {
-    Poly(RedPen, {A, L});
-    Poly(0, {N6, L1});
+    Poly(ThinPen(9), {A, L});
+    Poly(NoPen, {N6, L1});
     Poly(ShadowPen, {N6, AShadow});
     Marks({AShadow, N6});
     Names({LabelNear(Q(AShadow), -2, -23, "A*")});
 }
 void Step28() {
     Poly(SegmentPen, {A, C});
-    Poly(BluePen, {F, A});
+    Poly(ThinPen(4), {F, A});
     Marks({A, F, C});
     Names({LabelNear(Q(C), 6, -15, "C")});
 }
 void Step29() {
-    Poly(RedPen, {L, C});
-    Poly(BluePen, {F, CShadow});
+    Poly(ThinPen(9), {L, C});
+    Poly(ThinPen(4), {F, CShadow});
     Marks({F, AShadow, CShadow});
 }
 void Step30() {
@@ -404,19 +406,19 @@ void Step32() {
     Marks({B, C});
 }
 void Step33() {
-    Poly(RedPen, {L1, AShadow});
-    Poly(0, {N6, N7});
+    Poly(ThinPen(9), {L1, AShadow});
+    Poly(NoPen, {N6, N7});
     Marks({N7, AShadow, N6});
     Numbers({LabelNear(Q(N7), -12, -2, "7")});
     Text16_20Page4();
 }
 void Step34() {
-    Poly(BluePen, {F, N8});
+    Poly(ThinPen(4), {F, N8});
     Marks({N7, N8});
     Numbers({LabelNear(Q(N8), -15, -6, "8")});
 }
 void Step35() {
-    Poly(BluePen, {N8, FBar});
+    Poly(ThinPen(4), {N8, FBar});
     const double y = HorizonY() + Sy(23);
     Line(Pt{Sx(717), y}, Pt{Sx(728), y});
     Marks({CShadow, N8});
@@ -428,18 +430,18 @@ void Step36() {
     Numbers({LabelNear(Q(N9), 2, 3, "9")});
 }
 void Step37() {
-    Poly(RedPen, {N4, N10});
-    Line(BlackPen, Q(N10), Q(N10, -35, 0));
+    Poly(ThinPen(9), {N4, N10});
+    Line(ThinPen(0), Q(N10), Q(N10, -35, 0));
     Marks({N10, N4});
     Numbers({LabelNear(Q(N10), -31, -15, "10")});
 }
 void Step38() {
-    Poly(BluePen, {F, N11});
+    Poly(ThinPen(4), {F, N11});
     Marks({N10, N11});
     SmallNumbers({LabelNear(Q(N11), -15, -5, "11")});
 }
 void Step39() {
-    Poly(BluePen, {N11, FBar});
+    Poly(ThinPen(4), {N11, FBar});
     Marks({N12, N13, N11});
     Numbers({LabelNear(Q(N12), -4, 4, "12"), LabelNear(Q(N13), -7, -18, "13")});
 }
@@ -448,17 +450,17 @@ void Step40() {
     Marks({N9, N12, N13});
 }
 void Step41() {
-    Poly(RedPen, {N2, N14});
+    Poly(ThinPen(9), {N2, N14});
     Marks({N14, N2});
     SmallNumbers({LabelNear(Q(N14), -17, -5, "14")});
 }
 void Step42() {
-    Poly(BluePen, {F, N15});
+    Poly(ThinPen(4), {F, N15});
     Marks({N14, N15, F});
     SmallNumbers({LabelNear(Q(N15), 4, 0, "15")});
 }
 void Step43() {
-    Poly(BluePen, {N15, FBar});
+    Poly(ThinPen(4), {N15, FBar});
     Marks({Right(N16), Right(N17)});
     Marks({N14});
     SmallNumbers({LabelNear(Q(N16), -2, 5, "16"), LabelNear(Q(N17), -6, -17, "17")});
@@ -469,8 +471,8 @@ void Step44() {
     Marks({Right(N16), Right(N17)});
 }
 void Step45() {
-    Poly(BluePen, {N13, FBar2});
-    Poly(0, {B, FBar2});
+    Poly(ThinPen(4), {N13, FBar2});
+    Poly(NoPen, {B, FBar2});
     Line(Q(B, -32, 35), Q(B, -21, 35));
     Line(Q(B, -32, 32), Q(B, -21, 32));
     Marks({N13, B});
@@ -478,7 +480,7 @@ void Step45() {
     Names({LabelNear(Q(B), -50, 35, "к  F")});
 }
 void Step46() {
-    Poly(BluePen, {FBar2, N17});
+    Poly(ThinPen(4), {FBar2, N17});
     Marks({N18});
     Marks({Right(N17)});
     SmallNumbers({LabelNear(Q(N18), 7, -9, "18")});
@@ -498,24 +500,24 @@ void Step49() {
     ComputeSecondCase();
     ClearScreen();
     Horizon();
-    Poly(GreenPen, {As, A1s});
+    Poly(ThinPen(2), {As, A1s});
     Line(Q(L), Q(L, 0, -20));
     Line(Q(L1), Q(L1, 0, 20));
-    SelectSlot(RedBrush);
-    Poly(RedPen, {As, L});
-    Poly(0, {A1s, L1});
-    SelectSlot(EdgePen);
-    Poly(0, {P3, P4, P6, P5, P3});
-    Poly(0, {P4, P7, P8, P6});
-    Poly(0, {P8, P11, P10, P7});
-    Poly(0, {P10, P15, P16, P11});
-    Poly(0, {P16, P19, P18, P15});
-    Poly(0, {P18, P22});
-    Poly(0, {P19, P23});
-    Poly(0, {P3, P24});
+    Select(ColorBrush(9));
+    Poly(ThinPen(9), {As, L});
+    Poly(NoPen, {A1s, L1});
+    Select(EdgePen);
+    Poly(NoPen, {P3, P4, P6, P5, P3});
+    Poly(NoPen, {P4, P7, P8, P6});
+    Poly(NoPen, {P8, P11, P10, P7});
+    Poly(NoPen, {P10, P15, P16, P11});
+    Poly(NoPen, {P16, P19, P18, P15});
+    Poly(NoPen, {P18, P22});
+    Poly(NoPen, {P19, P23});
+    Poly(NoPen, {P3, P24});
     Poly(SegmentPen, {As, Bs});
-    SelectSlot(WhiteBrush);
-    Poly(BluePen, {P5, F});
+    Select(ColorBrush(14));
+    Poly(ThinPen(4), {P5, F});
     Sources();
     Marks({A1s, As, Bs, F});
     SourceNames();
@@ -525,13 +527,13 @@ void Step49() {
     Text16_20Page5();
 }
 void Step50() {
-    Poly(0, {P15, Foot15, M1});
+    Poly(NoPen, {P15, Foot15, M1});
     Marks({Q(M1, 0, 1)});
     Numbers({LabelNear(Q(M1), -4, 3, "1")});
     Text16_20Page6();
 }
 void Step51() {
-    Poly(0, {M1, M2});
+    Poly(NoPen, {M1, M2});
     Marks({Q(M1, 0, 1)});
     Marks({M2});
     Numbers({LabelNear(Q(M2), 2, -16, "2")});
@@ -541,65 +543,65 @@ void Step52() {
     Numbers({LabelNear(Q(M3), -8, -17, "3")});
 }
 void Step53() {
-    Poly(RedPen, {M4, L1});
+    Poly(ThinPen(9), {M4, L1});
     Marks({M3, L1, MAShadow, M4});
     Names({LabelNear(Q(MAShadow), -3, -22, "A*")});
     Numbers({LabelNear(Q(M4), -8, 3, "4")});
 }
 void Step54() {
-    Poly(BluePen, {Bs, U});
+    Poly(ThinPen(4), {Bs, U});
     Marks({Bs, A1s, U});
     Names({LabelNear(Q(U), -3, -20, "U")});
     Text16_20Page7();
 }
 void Step55() {
-    Poly(BluePen, {U, M5});
+    Poly(ThinPen(4), {U, M5});
     Marks({M4, U, M5});
     Numbers({LabelNear(Q(M5), 7, 3, "5")});
 }
 void Step56() {
     Poly(ShadowPen, {M6, MAShadow});
-    Poly(BluePen, {M5, M6});
-    Poly(0, {MAShadow, V});
+    Poly(ThinPen(4), {M5, M6});
+    Poly(NoPen, {MAShadow, V});
     Marks({MAShadow, M6, M5, V});
     Numbers({LabelNear(Q(M6), -6, 3, "6")});
     Names({LabelNear(Q(V), -2, -20, "V")});
 }
 void Step57() {
     Poly(ShadowPen, {M6, M7});
-    Poly(BluePen, {M6, M2});
-    Poly(0, {M7, M8});
+    Poly(ThinPen(4), {M6, M2});
+    Poly(NoPen, {M7, M8});
     Marks({M2, M6, M7});
     Marks({RightDown(M8)});
     Numbers({LabelNear(Q(M7), 7, -15, "7"), LabelNear(Q(M8), -2, 4, "8")});
 }
 void Step58() {
     Poly(ShadowPen, {M9, Bs});
-    Poly(BluePen, {M9, V});
+    Poly(ThinPen(4), {M9, V});
     Marks({RightDown(M8)});
     Marks({M9, Bs});
     Numbers({LabelNear(Q(M9), -15, -5, "9")});
 }
-void DivisionMarks() { Dots(PurplePen, PurpleBrush, {Q(M10), Q(M11), Q(M12)}); }
+void DivisionMarks() { Dots(ThinPen(5), ColorBrush(5), {Q(M10), Q(M11), Q(M12)}); }
 void Step59() {
     DivisionMarks();
     Numbers({LabelNear(Q(M10), -15, -2, "10"), LabelNear(Q(M11), -15, -2, "11"), LabelNear(Q(M12), 8, -5, "12")});
     Text16_20Page8();
 }
 void Step60() {
-    Dots(WhitePen, WhiteBrush, {Q(M15)}, 13);
-    Poly(BluePen, {U, M13});
-    Poly(0, {U, M14});
-    Poly(0, {M12, F});
-    Poly(0, {M7, M8});
+    Dots(ThinPen(14), ColorBrush(14), {Q(M15)}, 13);
+    Poly(ThinPen(4), {U, M13});
+    Poly(NoPen, {U, M14});
+    Poly(NoPen, {M12, F});
+    Poly(NoPen, {M7, M8});
     Marks({F, U, M13, M14, M15, M5, M7});
     Marks({RightDown(M8)});
     DivisionMarks();
     Numbers({LabelNear(Q(M13), -15, -2, "13"), LabelNear(Q(M14), -15, -2, "14"), LabelNear(Q(M15), -10, 5, "15")});
 }
 void Step61() {
-    SelectSlot(WhiteBrush);
-    Poly(BluePen, {M13, M7});
+    Select(ColorBrush(14));
+    Poly(ThinPen(4), {M13, M7});
     Marks({M13, M7});
 }
 void Step62() {
@@ -607,7 +609,7 @@ void Step62() {
     Marks({M7, S49});
 }
 void Step63() {
-    Poly(BluePen, {M14, M15});
+    Poly(ThinPen(4), {M14, M15});
     Marks({M14, M15});
 }
 void Step64() { Marks({S50, S51}); }

@@ -19,9 +19,8 @@ const Drawing d(DesignUnits);
 enum : int { H = 0, L = 1, A = 2, B = 3, C = 4, A1 = 5, B1 = 6, C1 = 7, As = 8, Bs = 9, Cs = 10, P12 = 11,
              P1_1 = 12, P2_1 = 13, L1 = 14 };
 
-constexpr int Black = ThinSlot(0), Green = ThinSlot(2), Blue = ThinSlot(4), Red = ThinSlot(9),
-              White = ThinSlot(14), Edge = ThickSlot(4);
-constexpr int RedBrush = BrushSlot(9), WhiteBrush = BrushSlot(14), ShadowBrush = 54;
+constexpr Pen Edge = ThickPen(4);
+constexpr Brush ShadowBrush = MidGreyBrush;
 
 void Compute() {
     const double s = 1.25;
@@ -53,17 +52,17 @@ void Compute() {
 
 void PointLabel(std::initializer_list<TableLabel> labels) { SceneLabels(18, 3, labels); }
 void Index(std::initializer_list<TableLabel> labels) { SceneLabels(13, 0, labels); }
-void Circles(std::initializer_list<int> points) { SceneMarks(Blue, 0, points, 3); }
+void Circles(std::initializer_list<int> points) { SceneMarks(ThinPen(4), NoBrush, points, 3); }
 
 void Step0() {
     SetCaption("    16.21   Освещённость  плоской  фигуры");
     Compute();
     SetTextColor(ScreenDC, 0);
-    SelectSlot(Black);
+    Select(ThinPen(0));
     DrawLine(0, DevicePt(H).y, ScreenWidth, DevicePt(H).y);
-    SceneMarks(Red, RedBrush, {L1, L}, 3);
-    ScenePolygon(Edge, WhiteBrush, {A, B, C});
-    ScenePolygon(Edge, WhiteBrush, {A1, B1, C1});
+    SceneMarks(ThinPen(9), ColorBrush(9), {L1, L}, 3);
+    ScenePolygon(Edge, ColorBrush(14), {A, B, C});
+    ScenePolygon(Edge, ColorBrush(14), {A1, B1, C1});
     for (int i : {A, B, C, L1}) LinkTick(i, 1);
     for (int i : {A1, B1, C1, L}) LinkTick(i, -1);
     Circles({A, B, C, A1, B1, C1});
@@ -79,7 +78,7 @@ void Step0() {
 // One ray of the sun through a vertex and its secondary projection, with
 // the marks of the vertex, its projection and its shadow.
 void Ray(int vertex, int projection, int shadow, TableLabel label) {
-    SceneLines(Red, {{L, vertex}, {L1, projection}});
+    SceneLines(ThinPen(9), {{L, vertex}, {L1, projection}});
     Circles({vertex, projection, shadow});
     PointLabel({label});
 }
@@ -89,15 +88,15 @@ void Step2() { Ray(B, B1, Bs, {Bs, -11, 5, "B*"}); }
 void Step3() { Ray(A, A1, As, {As, -2, -22, "A*"}); }
 
 void Step4() {
-    ScenePolygon(Black, ShadowBrush, {As, Bs, Cs});
-    SceneLines(Red, {{L, A}, {L1, B1}});
-    SelectSlot(White);
-    SelectSlot(WhiteBrush);
+    ScenePolygon(ThinPen(0), ShadowBrush, {As, Bs, Cs});
+    SceneLines(ThinPen(9), {{L, A}, {L1, B1}});
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     const Pt wipe = ShiftedBy(DevicePt(B1), -20, -22);
     DrawCircle(wipe.x, wipe.y, Sy(20));
     // The disc also took a stretch of the projection L1-A1 of the ray and
     // the edge of B1's tick: drawn again.
-    SceneLines(Red, {{L1, A1}});
+    SceneLines(ThinPen(9), {{L1, A1}});
     LinkTick(B1, -1);
     Circles({As, Bs, Cs, A, B1});
     // The wiped label of B1 again, in the letters' own font.
@@ -107,16 +106,16 @@ void Step4() {
 }
 
 void Step5() {
-    SceneLines(Red, {{Bs, P12}});
-    SceneLines(Blue, {{A, P12}});
+    SceneLines(ThinPen(9), {{Bs, P12}});
+    SceneLines(ThinPen(4), {{A, P12}});
     Circles({Bs, A, P12});
     SceneLabels(16, 0, {{P12, -15, -20, "1 = 2"}});
 }
 
 void Step6() {
-    SceneLines(Red, {{B1, P1_1}});
-    SceneLines(Green, {{P12, P1_1}});
-    SceneLines(Blue, {{A1, P2_1}});
+    SceneLines(ThinPen(9), {{B1, P1_1}});
+    SceneLines(ThinPen(2), {{P12, P1_1}});
+    SceneLines(ThinPen(4), {{A1, P2_1}});
     Circles({P1_1, P2_1, B1, A1});
     SceneLabels(16, 0, {{P1_1, -5, 4, "1"}, {P2_1, -16, -8, "2"}});
     SceneLabels(12, 0, {{P1_1, 3, 11, "1"}, {P2_1, -8, -1, "1"}});

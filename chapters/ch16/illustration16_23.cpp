@@ -17,9 +17,9 @@ constexpr int StepCount = 29;
 
 const Drawing d(DesignUnits);
 
-constexpr int Black = ThinSlot(0), Green = ThinSlot(2), Blue = ThinSlot(4), Red = ThinSlot(9),
-              White = ThinSlot(14), Edge = ThickSlot(4), Teal = ThickSlot(6), Hidden = 220;
-constexpr int RedBrush = BrushSlot(9), WhiteBrush = BrushSlot(14), GreyBrush = BrushSlot(7), OwnBrush = 54;
+constexpr Pen Edge = ThickPen(4);
+constexpr Pen Hidden = DashedPen(12);
+constexpr Brush OwnBrush = MidGreyBrush;
 
 // Entries of the point table (F1 and L1, the points of the horizon under F
 // and above L, have entries of their own).
@@ -87,18 +87,18 @@ void Compute() {
 // ------------------------------------------------------------ helpers
 double H() { return DevicePt(O).y; }
 void Horizon() {
-    SelectSlot(Black);
+    Select(ThinPen(0));
     DrawLine(0, H(), ScreenWidth, H());
 }
 // Marks at device points.
-void BlueAt(std::initializer_list<Pt> points, double r) { Dots(Blue, WhiteBrush, points, r); }
-void BlueMarks(std::initializer_list<int> points, double r) { SceneMarks(Blue, WhiteBrush, points, r); }
-void RedMarks(std::initializer_list<int> points, double r) { SceneMarks(Red, RedBrush, points, r); }
+void BlueAt(std::initializer_list<Pt> points, double r) { Dots(ThinPen(4), ColorBrush(14), points, r); }
+void BlueMarks(std::initializer_list<int> points, double r) { SceneMarks(ThinPen(4), ColorBrush(14), points, r); }
+void RedMarks(std::initializer_list<int> points, double r) { SceneMarks(ThinPen(9), ColorBrush(9), points, r); }
 // Device points moved by whole design units.
 Pt Right1(int i) { return {DevicePt(i).x + Sx(), DevicePt(i).y}; }
 Pt Down(int i, double dy) { return {DevicePt(i).x, DevicePt(i).y + Sy(dy)}; }
 // The segment from entry p toward entry q, the fraction f of the way.
-void Toward(int pen, int p, int q, double f) {
+void Toward(Pen pen, int p, int q, double f) {
     const Pt a = DevicePt(p), b = DevicePt(q);
     Line(pen, a, {(1 - f) * a.x + f * b.x, (1 - f) * a.y + f * b.y});
 }
@@ -128,9 +128,9 @@ void Step0() {
     SetCaption("    16.23   Тени  тел  на  плоскости");
     Compute();
     Horizon();
-    SelectSlot(WhiteBrush);
-    ScenePath(Blue, {E1, P2, F1, P1});
-    SceneLines(Blue, {{P3_1, E1}});
+    Select(ColorBrush(14));
+    ScenePath(ThinPen(4), {E1, P2, F1, P1});
+    SceneLines(ThinPen(4), {{P3_1, E1}});
     BlueMarks({P1, P2, P4_1}, 2);
     BlueAt({Right1(P3_1)}, 2);
     BlueMarks({F1}, 2.5);
@@ -147,8 +147,8 @@ void Step0() {
 void Step1() {
     ScenePath(Edge, {P1, P2, P3});
     Ticks({F}, {F1});
-    SceneLines(Green, {{P3_1, P3}});
-    SceneLines(Blue, {{P3, F}});
+    SceneLines(ThinPen(2), {{P3_1, P3}});
+    SceneLines(ThinPen(4), {{P3, F}});
     BlueMarks({P1, P2}, 2);
     BlueAt({Right1(P3_1), Down(P3, 1)}, 2);
     BlueMarks({F1, F}, 2.5);
@@ -158,8 +158,8 @@ void Step1() {
 
 void Step2() {
     ScenePath(Edge, {P3, P4, P1});
-    SceneLines(Blue, {{P4, F}});
-    Toward(Blue, P4, E1, 0.3);
+    SceneLines(ThinPen(4), {{P4, F}});
+    Toward(ThinPen(4), P4, E1, 0.3);
     BlueMarks({P1}, 2);
     BlueAt({Down(P3, 1)}, 2);
     BlueMarks({P4}, 2);
@@ -168,7 +168,7 @@ void Step2() {
 }
 
 void Step3() {
-    SceneLines(Blue, {{P4_1, P2}, {P3_1, P1}});
+    SceneLines(ThinPen(4), {{P4_1, P2}, {P3_1, P1}});
     BlueMarks({P1}, 2);
     BlueAt({Right1(P3_1)}, 2);
     BlueMarks({P4_1, P2}, 2);
@@ -180,20 +180,20 @@ void Step4() {
 }
 
 void Step5() {
-    SceneLines(Blue, {{P5, F1}});
+    SceneLines(ThinPen(4), {{P5, F1}});
     BlueMarks({Q14, Q15, F1}, 2.5);
 }
 
 void Step6() {
-    Toward(Blue, N1, E1, 0.36);
-    Toward(Blue, B1, E1, 0.35);
+    Toward(ThinPen(4), N1, E1, 0.36);
+    Toward(ThinPen(4), B1, E1, 0.35);
     BlueMarks({N1, B1}, 3);
     BlueMarks({Q14, Q15}, 2.5);
 }
 
 void Step7() {
-    SceneLines(Blue, {{P6, F1}});
-    ScenePath(Teal, {Q14, Q15, B1, N1, Q14});
+    SceneLines(ThinPen(4), {{P6, F1}});
+    ScenePath(ThickPen(6), {Q14, Q15, B1, N1, Q14});
     BlueMarks({F1}, 2.5);
     BlueMarks({N1, B1, P6}, 3);
     BlueMarks({Q14, Q15}, 2.5);
@@ -201,12 +201,12 @@ void Step7() {
 }
 
 void Step8() {
-    SceneLines(Blue, {{P5, F}, {P6, F}});
+    SceneLines(ThinPen(4), {{P5, F}, {P6, F}});
     BlueMarks({P5, P6, F}, 3);
 }
 
 void Step9() {
-    SceneLines(Green, {{Q15, Q20}, {Q14, Q21}, {N1, N}, {B1, B}});
+    SceneLines(ThinPen(2), {{Q15, Q20}, {Q14, Q21}, {N1, N}, {B1, B}});
     ScenePath(Edge, {Q20, Q21, N, B, Q20});
     BlueMarks({N1, B1}, 3);
     BlueMarks({Q14, Q15}, 2.5);
@@ -221,34 +221,34 @@ void Step10() {
 
 void Step11() {
     SceneLines(Edge, {{Q20, Q30}, {N, C}});
-    SceneLines(Blue, {{A, F1}});
-    Toward(Blue, A, E1, 0.32);
+    SceneLines(ThinPen(4), {{A, F1}});
+    Toward(ThinPen(4), A, E1, 0.32);
     BlueMarks({F1}, 2.5);
     BlueMarks({Q20}, 3);
     BlueMarks({N}, 2.5);
 }
 
 void Step12() {
-    SceneLines(Blue, {{Q30, F1}});
+    SceneLines(ThinPen(4), {{Q30, F1}});
     SceneLines(Hidden, {{Q21, G}});
 }
 
 void Step13() {
-    SceneLines(White, {{Q30, F1}});
+    SceneLines(ThinPen(14), {{Q30, F1}});
     // The white line crossed the edges BA and NC and the lines to F and F1
     // and ran into the lines that end at F1: they are drawn again in the
     // order they were drawn, with the marks at their ends.
-    SceneLines(Blue, {{P2, F1}, {F1, P1}, {P3, F}, {P4, F}, {P5, F1}, {P6, F1}, {P5, F}, {P6, F}});
+    SceneLines(ThinPen(4), {{P2, F1}, {F1, P1}, {P3, F}, {P4, F}, {P5, F1}, {P6, F1}, {P5, F}, {P6, F}});
     BlueMarks({P1, P2}, 2);
     BlueAt({Down(P3, 1)}, 2);
     BlueMarks({P4}, 2);
     BlueMarks({P5, P6, F}, 3);
     SceneLines(Edge, {{B, A}, {N, C}});
     BlueMarks({B, N}, 2.5);
-    SceneLines(Blue, {{A, F1}});
+    SceneLines(ThinPen(4), {{A, F1}});
     ScenePath(Hidden, {Q30, G, C});
     ScenePath(Edge, {C, A, Q30});
-    SceneLines(Blue, {{G, F1}});
+    SceneLines(ThinPen(4), {{G, F1}});
     BlueMarks({F1}, 2.5);
 }
 
@@ -259,10 +259,10 @@ void Step14() {
     ScenePath(Hidden, {Q30, G, C});
     SceneLines(Hidden, {{Q21, G}});
     Ticks({F}, {F1});
-    SceneLines(Green, {{B, B1}, {N, N1}});
+    SceneLines(ThinPen(2), {{B, B1}, {N, N1}});
     Ticks({L1}, {});
     Horizon();
-    SceneLines(Blue, {{P6, F1}, {P1, E1}, {P2, F1}, {P3, P3_1}, {P3, F}, {N, F}, {B, P6}});
+    SceneLines(ThinPen(4), {{P6, F1}, {P1, E1}, {P2, F1}, {P3, P3_1}, {P3, F}, {N, F}, {B, P6}});
     BlueMarks({A, B, C, N}, 2);
     BlueMarks({B1, N1, P6}, 2.5);
     BlueMarks({P2}, 2);
@@ -283,7 +283,7 @@ void Step14() {
 }
 
 void Step15() {
-    SceneLines(Red, {{B1, L1}});
+    SceneLines(ThinPen(9), {{B1, L1}});
     RedMarks({P7_1}, 2);
     BlueMarks({B1}, 2.5);
     Numbers({{P7_1, 1, 3, "7"}});
@@ -293,25 +293,25 @@ void Step15() {
 }
 
 void Step16() {
-    SceneLines(Green, {{P7_1, P7}});
+    SceneLines(ThinPen(2), {{P7_1, P7}});
     RedMarks({P7_1, P7}, 2);
     Numbers({{P7, 6, 1, "7"}});
-    SceneLines(Red, {{B, P7}});
+    SceneLines(ThinPen(9), {{B, P7}});
     // The red line crosses the label of 3: wiped and written again.
-    SelectSlot(White);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     DrawCircle(DevicePt(P3).x - Sx(4), DevicePt(P3).y - Sy(8), Sy(6));
     Numbers({{P3, -8, -17, "3"}});
 }
 
 void Step17() {
-    SceneLines(Red, {{A, L}});
+    SceneLines(ThinPen(9), {{A, L}});
     RedMarks({As}, 2.5);
     Letters({{P2, 80, -20, "к  L"}, {As, 8, -8, "A*"}});
 }
 
 void Step18() {
-    SceneLines(Red, {{N1, L1}});
+    SceneLines(ThinPen(9), {{N1, L1}});
     RedMarks({P8_1}, 2);
     BlueMarks({N1}, 2.5);
     Numbers({{P8_1, -14, -20, "8"}});
@@ -319,32 +319,32 @@ void Step18() {
 }
 
 void Step19() {
-    SceneLines(Green, {{P8_1, P8}});
+    SceneLines(ThinPen(2), {{P8_1, P8}});
     RedMarks({P8_1, P8}, 2);
-    SceneLines(Red, {{P8, N}});
+    SceneLines(ThinPen(9), {{P8, N}});
     BlueMarks({N}, 2);
     Numbers({{P8, -14, -13, "8"}});
 }
 
 void Step20() {
-    Toward(Red, C, L, 0.32);
+    Toward(ThinPen(9), C, L, 0.32);
     RedMarks({Cs}, 2.5);
     BlueMarks({C}, 2);
     Letters({{Cs, 4, -24, "C*"}});
 }
 
-void Step21() { SceneLines(Red, {{As, Cs}}); }
+void Step21() { SceneLines(ThinPen(9), {{As, Cs}}); }
 
 void Step22() {
-    Toward(Red, G, L, 0.32);
-    Toward(Blue, Cs, E1, 0.4);
+    Toward(ThinPen(9), G, L, 0.32);
+    Toward(ThinPen(4), Cs, E1, 0.4);
     BlueMarks({G}, 2);
     RedMarks({Gs}, 2.5);
     Letters({{Gs, -20, -24, "(G*)"}});
 }
 
 void Step23() {
-    SceneLines(Red, {{Gs, Q21}});
+    SceneLines(ThinPen(9), {{Gs, Q21}});
     BlueMarks({Q21}, 2);
 }
 
@@ -353,8 +353,8 @@ void Step24() {
     VisibleOutline();
     Ticks({F, L1}, {F1});
     Horizon();
-    SceneLines(Blue, {{P1, E1}, {P2, F1}, {P3, P3_1}, {P3, F}});
-    ScenePath(Blue, {B, As, Cs, Q55});
+    SceneLines(ThinPen(4), {{P1, E1}, {P2, F1}, {P3, P3_1}, {P3, F}});
+    ScenePath(ThinPen(4), {B, As, Cs, Q55});
     BlueAt({Down(P3_1, 2)}, 2);
     BlueMarks({P3}, 2);
     BlueMarks({F, F1}, 2.5);
@@ -371,7 +371,7 @@ void Step24() {
 }
 
 void Step25() {
-    SceneLines(Red, {{P3, L}, {P3_1, L1}});
+    SceneLines(ThinPen(9), {{P3, L}, {P3_1, L1}});
     RedMarks({P3s}, 2.5);
     BlueAt({Down(P3_1, 2)}, 2);
     BlueMarks({P3}, 2);
@@ -380,25 +380,25 @@ void Step25() {
 }
 
 void Step26() {
-    SceneLines(Blue, {{P3s, E1}, {P2, P3s}});
+    SceneLines(ThinPen(4), {{P3s, E1}, {P2, P3s}});
     RedMarks({P3s}, 2.5);
 }
 
 void Step27() {
     ClearScreen();
     // The body hides the horizon between its sides.
-    SelectSlot(Black);
+    Select(ThinPen(0));
     DrawLine(0, H(), DevicePt(Q20).x, H());
     DrawLine(DevicePt(N).x, H(), ScreenWidth, H());
     VisibleOutline();
-    ScenePath(Blue, {B, As, Cs, Q55});
-    ScenePath(Blue, {P2, P3s, Q54});
+    ScenePath(ThinPen(4), {B, As, Cs, Q55});
+    ScenePath(ThinPen(4), {P2, P3s, Q54});
     HorizonName();
 }
 
 void Step28() {
-    ScenePolygon(Black, GreyBrush, {B, As, Cs, Q55, N});
-    ScenePolygon(Black, GreyBrush, {P2, P3s, Q54});
+    ScenePolygon(ThinPen(0), ColorBrush(7), {B, As, Cs, Q55, N});
+    ScenePolygon(ThinPen(0), ColorBrush(7), {P2, P3s, Q54});
     ScenePolygon(Edge, OwnBrush, {B, A, C, N});
     SceneLines(Edge, {{P2, P3}});
 }

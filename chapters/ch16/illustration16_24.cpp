@@ -15,9 +15,9 @@ constexpr int StepCount = 10;
 
 const Drawing d(DesignUnits);
 
-constexpr int Thin0 = 181, Thin4 = 185, Thin8 = 189, Thin9 = 190, Thin14 = 195;
-constexpr int Thick4 = 205, Hidden = 220;
-constexpr int WhiteBrush = 85, CastBrush = 78, OwnBrush = 54;
+constexpr Pen Hidden = DashedPen(12);
+constexpr Brush CastBrush = ColorBrush(7);
+constexpr Brush OwnBrush = MidGreyBrush;
 
 // The slots of the point table.
 enum : int {
@@ -80,8 +80,8 @@ void Compute() {
 
 // ------------------------------------------------------------ marks, labels
 void Marks(std::initializer_list<int> slots) {
-    SelectSlot(Thin4);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     for (int i : slots) Dot(Q(i), 2.5);
 }
 void Letters(std::initializer_list<OffsetLabel> labels) { Labels(17, 0, 3, labels); }
@@ -96,7 +96,7 @@ void Arrow(int i, double k) { DrawCircleNeedle(tx[i], ty[i], 15, k, 0); }
 void Ray(int arrow, int to, double x) {
     Slope1 = d.Slope(L, to);
     OnLine(arrow, L, to, x);
-    SelectSlot(Thin9);
+    Select(ThinPen(9));
     Arrow(arrow, Slope1);
     Line(Q(L), Q(to));
 }
@@ -106,10 +106,10 @@ void Step0() {
     SetCaption("    16.24  Тень  на  вертикальной  стене");
     Compute();
     SetTextColor(ScreenDC, 0);
-    Line(Thin0, {0, Q(Left).y}, {Q(WallFarLow).x, Q(Left).y});
-    Line(Thin0, {Q(WallNearLow).x, Q(Left).y}, {Sx(430), Q(Left).y});
-    SelectSlot(Thick4);
-    SelectSlot(WhiteBrush);
+    Line(ThinPen(0), {0, Q(Left).y}, {Q(WallFarLow).x, Q(Left).y});
+    Line(ThinPen(0), {Q(WallNearLow).x, Q(Left).y}, {Sx(430), Q(Left).y});
+    Select(ThickPen(4));
+    Select(ColorBrush(14));
     Path({Q(WallNearLow), Q(WallFarLow), Q(WallFarHigh), Q(WallNearHigh), Q(WallNearLow)});
     Line(Q(WallNearLow), Q(EndLow));
     Line(Q(WallNearHigh), Q(EndHigh));
@@ -128,7 +128,7 @@ void Step0() {
 }
 
 void Step1() {
-    Line(Thin4, Q(K), Q(K1));
+    Line(ThinPen(4), Q(K), Q(K1));
     Marks({K, K1});
     Letters({LabelNear(Q(K1), 7, -18, "K")});
     Index13({LabelNear(Q(K1), 18, -10, "1")});
@@ -136,14 +136,14 @@ void Step1() {
 }
 
 void Step2() {
-    Path(Thin4, {Q(K1), Q(A1), Q(A)});
+    Path(ThinPen(4), {Q(K1), Q(A1), Q(A)});
     Marks({K1, A1, A});
     Letters({LabelNear(Q(A1), -4, 4, "A")});
     Index13({LabelNear(Q(A1), 6, 12, "1")});
 }
 
 void Step3() {
-    Line(Thin9, QL1(), Q(Point1));
+    Line(ThinPen(9), QL1(), Q(Point1));
     Arrow(Arrow1, Slope1);
     Marks({A1, Point1});
     Labels(16, 0, 0, {LabelNear(Q(Point1), -2, 4, "1")});
@@ -155,32 +155,32 @@ void Step3() {
 
 void Step4() {
     Ray(ArrowA, AStar, 70);
-    Line(Thin4, Q(AStar), Q(Point1));
+    Line(ThinPen(4), Q(AStar), Q(Point1));
     Marks({AStar, A, Point1});
     Letters({Level(20, Left, -100, "от  L"), LabelNear(Q(AStar), -20, 3, "A*")});
 }
 
 void Step5() {
     Ray(ArrowB, BStar, 70);
-    Line(Thin4, Q(BStar), Q(AStar));
+    Line(ThinPen(4), Q(BStar), Q(AStar));
     Marks({AStar, BStar, B});
     Letters({LabelNear(Q(BStar), -7, -22, "B*")});
 }
 
 void Step6() {
-    Line(Thin4, Q(BStar), Q(C));
+    Line(ThinPen(4), Q(BStar), Q(C));
     Marks({BStar, C});
 }
 
 void Step7() {
     Ray(ArrowH, HStar, 50);
-    Line(Thin4, Q(AStar), Q(HStar));
+    Line(ThinPen(4), Q(AStar), Q(HStar));
     Marks({HStar, BStar, AStar, H});
     Letters({LabelNear(Q(HStar), -5, 5, "H*")});
 }
 
 void Step8() {
-    Line(Thin4, Q(N), Q(HStar));
+    Line(ThinPen(4), Q(N), Q(HStar));
     Marks({HStar, N});
 }
 
@@ -199,24 +199,24 @@ void Step9() {
     // The part of N-H* behind the balcony goes first, along the very line
     // step 8 drew, so that no pixel of it stays; the fill and its outline
     // then give back the visible part from point 27 on.
-    Line(Thin14, Q(N), Q(HStar));
-    SelectSlot(Thin0);
-    SelectSlot(CastBrush);
+    Line(ThinPen(14), Q(N), Q(HStar));
+    Select(ThinPen(0));
+    Select(CastBrush);
     Polygon(ScreenDC, &QuadPts[50], 7);
-    SelectSlot(Thin8);
-    SelectSlot(OwnBrush);
+    Select(ThinPen(8));
+    Select(OwnBrush);
     Polygon(ScreenDC, &QuadPts[56], 4);
     Polygon(ScreenDC, &QuadPts[60], 4);
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     Path({Q(B), Q(A), Q(H)});
     Path({Q(B), Q(C), Q(K), Q(A)});
     Path({Q(EndHigh), Q(WallNearHigh), Q(WallNearLow), Q(EndLow)});
     Line(Hidden, Q(K), Q(N));
     Line(Q(AboveN), Q(C));
-    Line(Thin9, Q(L), Q(BStar));
+    Line(ThinPen(9), Q(L), Q(BStar));
     Line(Q(L), Q(AStar));
-    SelectSlot(WhiteBrush);
-    Line(Thin4, Q(K), Q(K1));
+    Select(ColorBrush(14));
+    Line(ThinPen(4), Q(K), Q(K1));
     Line(Q(A), Q(A1));
     Marks({HStar, BStar, AStar, H, A, B, C, K, N});
     Letters({LabelNear(Q(K), 7, -8, "K")});

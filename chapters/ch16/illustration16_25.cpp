@@ -15,9 +15,10 @@ constexpr int StepCount = 10;
 
 const Drawing d(DesignUnits);
 
-constexpr int Thin0 = 181, Thin4 = 185, Green = 183, Thin9 = 190, CastPen = 188, OwnPen = 189;
-constexpr int Thick4 = 205;
-constexpr int WhiteBrush = 85, CastBrush = 78, OwnBrush = 54;
+constexpr Pen CastPen = ThinPen(7);
+constexpr Pen OwnPen = ThinPen(8);
+constexpr Brush CastBrush = ColorBrush(7);
+constexpr Brush OwnBrush = MidGreyBrush;
 
 // The slots of the point table.  F, E and L keep their x only; on the
 // screen they stand on the horizon (the y of slot 0), L at the height of
@@ -82,8 +83,8 @@ void Compute() {
 
 // ------------------------------------------------------------ marks, labels
 void Marks(std::initializer_list<int> slots) {
-    SelectSlot(Thin4);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     for (int i : slots) Dot(Q(i), 3);
 }
 void Letters(std::initializer_list<OffsetLabel> labels) { Labels(18, 0, 3, labels); }
@@ -98,7 +99,7 @@ void FrameLetters(std::initializer_list<OffsetLabel> more) {
     if (more.size()) Letters(more);
 }
 void ColumnEdges() {
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     Line(Q(TopLeft), Q(FootLeft));
     Line(Q(TopNear), Q(FootNear));
     Line(Q(TopRight), Q(FootRight));
@@ -110,14 +111,14 @@ void Step0() {
     SetCaption("    16.25   Тень  от  абака");
     Compute();
     SetTextColor(ScreenDC, 0);
-    Line(Thin0, {0, Q(Horizon).y}, {static_cast<double>(ScreenWidth), Q(Horizon).y});
-    SelectSlot(Thick4);
-    SelectSlot(WhiteBrush);
+    Line(ThinPen(0), {0, Q(Horizon).y}, {static_cast<double>(ScreenWidth), Q(Horizon).y});
+    Select(ThickPen(4));
+    Select(ColorBrush(14));
     Path({Q(A), Q(B), Q(RightLow)});
     Line(Q(B), Q(NearHigh));
     Path({Q(A), Q(LeftHigh), Q(NearHigh), Q(RightHigh), Q(RightLow), Q(FarLow), Q(A)});
     Path({Q(TopLeft), Q(TopNear), Q(TopRight), Q(TopFar), Q(TopLeft)});
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     Line(Q(A), Q(RightLow));
     Line(Q(FarLow), Q(B));
     Line(Q(TopNear), OnHorizon(F));
@@ -137,15 +138,15 @@ void Step1() { ColumnEdges(); }
 void Step2() {
     ClearScreen();
     const double h = Q(Horizon).y;
-    Line(Thin0, {0, h}, {Q(TopLeft).x, h});
-    Line(Thin0, {Q(TopRight).x, h}, {static_cast<double>(ScreenWidth), h});
-    SelectSlot(Thick4);
+    Line(ThinPen(0), {0, h}, {Q(TopLeft).x, h});
+    Line(ThinPen(0), {Q(TopRight).x, h}, {static_cast<double>(ScreenWidth), h});
+    Select(ThickPen(4));
     Path({Q(A), Q(B), Q(RightLow)});
     Line(Q(B), Q(NearHigh));
     Path({Q(BackLeftEnd), Q(A), Q(LeftHigh), Q(NearHigh), Q(RightHigh), Q(RightLow), Q(BackRightEnd)});
     Path({Q(TopLeft), Q(TopNear), Q(TopRight)});
     ColumnEdges();
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     Line(Q(A), OnHorizon(F));
     Line(Q(RightLow), OnHorizon(E));
     Dot(OnHorizon(E), 3);
@@ -155,7 +156,7 @@ void Step2() {
 }
 
 void Step3() {
-    Line(Thin9, OnHorizon(L), Q(Point1));
+    Line(ThinPen(9), OnHorizon(L), Q(Point1));
     DrawCircleNeedle(tx[SecondaryArrow], ty[SecondaryArrow], 12, Slope1, 0);
     Marks({Point1, A});
     // "из  L" with its index, which follows the measured letter at every
@@ -167,16 +168,16 @@ void Step3() {
 }
 
 void Step4() {
-    Line(Thin9, Q(L), Q(AStar));
+    Line(ThinPen(9), Q(L), Q(AStar));
     DrawCircleNeedle(tx[RayArrow], ty[RayArrow], 12, Slope2, 0);
-    Line(Green, Q(Point1), Q(AStar));
+    Line(ThinPen(2), Q(Point1), Q(AStar));
     Marks({A, AStar, Point1});
     Letters({LabelNear(Q(RayArrow), -30, -60, "из  L"), LabelNear(Q(AStar), -7, 4, "A*")});
 }
 
 void Step5() {
     // The shadow of AB, a construction line like the others.
-    Line(Thin4, OnHorizon(F), Q(Point2));
+    Line(ThinPen(4), OnHorizon(F), Q(Point2));
     Marks({AStar, Point2});
     Digits({LabelNear(Q(Point2), 7, -7, "2")});
     Text16_25Page3();
@@ -184,16 +185,16 @@ void Step5() {
 
 void Step6() {
     const Pt p3 = Q(Point3);
-    SelectSlot(Thin0);
+    Select(ThinPen(0));
     Path({p3, {p3.x + Sx(-30), p3.y + Sy(30)}, {p3.x + Sx(-42), p3.y + Sy(30)}});
-    Line(Thin4, Q(TopLeft), Q(Point3));
+    Line(ThinPen(4), Q(TopLeft), Q(Point3));
     Marks({Point3});
     Digits({LabelNear(Q(Point3), -38, 13, "3")});
     Text16_25Page4();
 }
 
 void Step7() {
-    Line(Thin4, Q(Point3), Q(AStar));
+    Line(ThinPen(4), Q(Point3), Q(AStar));
     Marks({Point3, AStar, Point4});
     Digits({LabelNear(Q(Point4), 7, -9, "4")});
 }
@@ -204,16 +205,16 @@ void Step8() {
     QuadPts[42] = QuadPts[AStar];
     QuadPts[43] = QuadPts[Point2];
     QuadPts[44] = QuadPts[TopNear];
-    SelectSlot(CastPen);
-    SelectSlot(CastBrush);
+    Select(CastPen);
+    Select(CastBrush);
     Polygon(ScreenDC, &QuadPts[40], 5);
     // The fill's edges from point 4 and point 2 to A* do not take the very
     // pixels of the lines 3-A* and F-2 beneath them, so those lines are
     // drawn again whole rather than left as scattered pixels along the
     // shadow's edges.
-    Line(Thin4, Q(Point3), Q(AStar));
+    Line(ThinPen(4), Q(Point3), Q(AStar));
     Line(OnHorizon(F), Q(Point2));
-    Line(Green, Q(Point1), Q(AStar));
+    Line(ThinPen(2), Q(Point1), Q(AStar));
     CastMarks();
     Digits({LabelNear(Q(Point4), 7, -9, "4"), LabelNear(Q(Point1), 6, 4, "1")});
 }
@@ -223,16 +224,16 @@ void Step9() {
                        FootRight, FootNear, TopNear, TopLeft};
     int n = 45;
     for (int i : own) QuadPts[n++] = QuadPts[i];
-    SelectSlot(OwnPen);
-    SelectSlot(OwnBrush);
+    Select(OwnPen);
+    Select(OwnBrush);
     Polygon(ScreenDC, &QuadPts[45], 11);
     ColumnEdges();
     Path({Q(TopLeft), Q(TopNear), Q(TopRight)});
     Polyline(ScreenDC, &QuadPts[45], 7);
     Line(Q(RightLow), Q(B));
-    Line(Thin9, OnHorizon(L), Q(Point1));
-    SelectSlot(WhiteBrush);
-    Line(Thin4, Q(TopLeft), Q(Point3));
+    Line(ThinPen(9), OnHorizon(L), Q(Point1));
+    Select(ColorBrush(14));
+    Line(ThinPen(4), Q(TopLeft), Q(Point3));
     Marks({Point3, AStar, Point1, Point2, Point4, A});
     Digits({LabelNear(Q(Point2), 7, -7, "2")});
 }

@@ -17,12 +17,9 @@ constexpr int StepCount = 64;
 
 const Drawing d(DesignUnits);
 
-constexpr int Black1 = 181, Green = 183, Blue1 = 185, Purple1 = 186, Grey1 = 188, LightGrey1 = 189,
-              Red1 = 190, White1 = 195;
-constexpr int Black2 = 201, Blue2 = 205, Purple2 = 206, Teal2 = 207, Red2 = 210, White2 = 215,
-              Violet2 = 216, Hidden = 220;
-constexpr int OwnBrush = 54, BlueBrush = 75, PurpleBrush = 76, CastBrush = 78, RedBrush = 80,
-              WhiteBrush = 85;
+constexpr Pen Hidden = DashedPen(12);
+constexpr Brush OwnBrush = MidGreyBrush;
+constexpr Brush CastBrush = ColorBrush(7);
 
 // The slots of the point table named in the construction.
 enum : int {
@@ -292,8 +289,8 @@ void MarksAt(std::initializer_list<int> slots, double r = 2.5) {
     for (int i : slots) Dot(Q(i), r);
 }
 void RedMarks(std::initializer_list<int> slots) {
-    SelectSlot(Red1);
-    SelectSlot(RedBrush);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     MarksAt(slots);
 }
 OffsetLabel AtPt(Pt p, double dx, double dy, const char* text) { return {p.x, p.y, dx, dy, text}; }
@@ -308,7 +305,7 @@ void HorizonLabels() {
 }
 
 void HorizonAndBase() {
-    SelectSlot(Black1);
+    Select(ThinPen(0));
     Line({0, Q(Right).y}, Q(Right));
     Line({0, Q(Base).y}, B(Right));
 }
@@ -322,9 +319,9 @@ void Step0() {
     SetCaption("    16.26   Тень  в  круглой  арке");
     ComputeBlock();
     HorizonAndBase();
-    Path(Blue2, {Q(3), Q(4), Q(6), Q(5), Q(3)});
-    SelectSlot(Blue1);
-    SelectSlot(BlueBrush);
+    Path(ThickPen(4), {Q(3), Q(4), Q(6), Q(5), Q(3)});
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
     Line(Q(5), Q(F2));
     Line(Q(4), Q(F1));
     Line(Q(3), B(17));
@@ -344,65 +341,65 @@ void Step1() {
 }
 
 void Step2() {
-    Line(Green, Q(S), H(S));
-    SelectSlot(Blue1);
-    SelectSlot(BlueBrush);
+    Line(ThinPen(2), Q(S), H(S));
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
     Mark(Q(S));
-    Line(Black1, Q(S, 8, -10), Q(S, 19, -10));
+    Line(ThinPen(0), Q(S, 8, -10), Q(S, 19, -10));
     Italic18({LabelNear(Q(S), 7, -10, "S")});
     Labels(18, 1, 0, {LabelNear(Q(S), -15, 50, "D")});
 }
 
 void Step3() {
-    SelectSlot(Black2);
+    Select(ThickPen(0));
     const Pt p = H(S);
     Line({p.x - Sx(142), p.y + Sy(5)}, {p.x - Sx(138), p.y - Sy(5)});
     Line(Q(S, -5, 142), Q(S, 5, 138));
-    SelectSlot(Blue1);
-    SelectSlot(BlueBrush);
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
     Mark(Q(D));
     Italic18({LabelNear(Q(D), -5, -21, "D")});
 }
 
 void Step4() {
-    SelectSlot(Red1);
+    Select(ThinPen(9));
     ArcAbout(F1, Length4, Q(S), Q(N1));
-    SelectSlot(Blue1);
-    SelectSlot(BlueBrush);
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
     Mark(Q(S));
-    SelectSlot(Purple1);
-    SelectSlot(PurpleBrush);
+    Select(ThinPen(5));
+    Select(ColorBrush(5));
     Mark(Q(N1), 3);
     Italic17({LabelNear(Q(N1), -10, 6, "N1")});
 }
 
 void Step5() {
-    SelectSlot(Red1);
+    Select(ThinPen(9));
     ArcAbout(F2, Length5, Q(N2), Q(S));
-    SelectSlot(Blue1);
-    SelectSlot(BlueBrush);
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
     Mark(Q(S));
-    SelectSlot(Purple1);
-    SelectSlot(PurpleBrush);
+    Select(ThinPen(5));
+    Select(ColorBrush(5));
     Mark(Q(N2), 3);
     Italic17({LabelNear(Q(N2), 5, -18, "N2")});
 }
 
 void Step6() {
-    Line(White1, Q(3), B(18));
-    Line(Purple2, B(13), B(12));
-    SelectSlot(Purple1);
+    Line(ThinPen(14), Q(3), B(18));
+    Line(ThickPen(5), B(13), B(12));
+    Select(ThinPen(5));
     Line(Q(N1), Q(12));
     Line(Q(N1), B(13));
     Mark(Q(N1), 3);
 }
 
 void Step7() {
-    SelectSlot(Purple1);
+    Select(ThinPen(5));
     Line(Q(N1), Q(38));
     Mark(Q(N1), 3);
-    SelectSlot(Blue1);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     Mark(Q(38));
 }
 
@@ -415,37 +412,37 @@ void Step9() {
 }
 
 void Step10() {
-    SelectSlot(White1);
+    Select(ThinPen(14));
     Line(Q(N1), Q(38));
     Line(Q(N1), B(12));
     Line(Q(N1), B(13));
-    SelectSlot(Purple1);
+    Select(ThinPen(5));
     Line(Q(39), Q(38));
     Line(Q(3), B(13));
     Line(Q(4), B(12));
-    SelectSlot(Blue1);
+    Select(ThinPen(4));
     Mark(Q(40, 1, 0));
     Mark(Q(39, 0.5, 0.5));
     Mark(Q(38));
 }
 
 void Step11() {
-    Line(Purple2, B(15), B(16));
-    SelectSlot(Purple1);
-    SelectSlot(PurpleBrush);
+    Line(ThickPen(5), B(15), B(16));
+    Select(ThinPen(5));
+    Select(ColorBrush(5));
     Line(Q(N2), Q(15));
     Line(Q(N2), Q(16));
     Mark(Q(N2), 3);
 }
 
 void Step12() {
-    SelectSlot(Purple1);
+    Select(ThinPen(5));
     Line(B(25), Q(N2));
     Line(B(28), Q(N2));
     Line(B(29), Q(N2));
     Mark(Q(N2), 3);
-    SelectSlot(Blue1);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     for (int i : {25, 28, 29}) Mark(B(i));
     MarksAt({26, 30, 32});
 }
@@ -461,22 +458,22 @@ void Step13() {
 }
 
 void Step14() {
-    SelectSlot(White1);
+    Select(ThinPen(14));
     Line(B(25), Q(N2));
     Line(B(28), Q(N2));
     Line(B(29), Q(N2));
     Line(Q(N2), Q(15));
     Line(Q(N2), Q(16));
-    SelectSlot(Purple1);
-    SelectSlot(PurpleBrush);
+    Select(ThinPen(5));
+    Select(ColorBrush(5));
     Mark(Q(N2), 3);
     Line(Q(15), Q(5));
     Line(Q(29), Q(32));
     Line(Q(28), Q(30));
     Line(Q(25), Q(26));
-    Line(Purple2, B(15), B(16));
-    SelectSlot(Blue1);
-    SelectSlot(WhiteBrush);
+    Line(ThickPen(5), B(15), B(16));
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     for (int i : {25, 28, 29}) Mark(B(i));
     MarksAt({26, 30, 32}, 2);
 }
@@ -484,12 +481,12 @@ void Step14() {
 void Step15() {
     ClearScreen();
     HorizonAndBase();
-    Path(Blue2, {Q(30), Q(3), Q(4), Q(6), Q(5), Q(32), Q(47), Q(46), Q(30)});
-    SelectSlot(Purple2);
+    Path(ThickPen(4), {Q(30), Q(3), Q(4), Q(6), Q(5), Q(32), Q(47), Q(46), Q(30)});
+    Select(ThickPen(5));
     Line(B(15), B(16));
     Line(B(12), B(13));
-    SelectSlot(Purple1);
-    SelectSlot(PurpleBrush);
+    Select(ThinPen(5));
+    Select(ColorBrush(5));
     Line(Q(39), Q(38));
     Line(Q(3), B(13));
     Line(Q(4), B(12));
@@ -499,8 +496,8 @@ void Step15() {
     Line(Q(25), Q(26));
     Mark(Q(N1), 3);
     Mark(Q(N2), 3);
-    SelectSlot(Blue1);
-    SelectSlot(BlueBrush);
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
     Line(Q(3), Q(F2));
     Line(Q(4), Q(F1));
     Line(Q(3), Q(17));
@@ -511,7 +508,7 @@ void Step15() {
     Mark(H(S));
     Mark(Q(D));
     Mark(Q(F1));
-    SelectSlot(WhiteBrush);
+    Select(ColorBrush(14));
     Mark(Q(26));
     Mark(Q(45, 0.8, 0.8));
     Mark(Q(46, 0.8, 0.8));
@@ -528,27 +525,27 @@ void Step15() {
 }
 
 void Step16() {
-    Line(Teal2, Q(17), Q(19));
-    SelectSlot(Blue1);
+    Line(ThickPen(6), Q(17), Q(19));
+    Select(ThinPen(4));
     Mark(Q(17));
     Text16_26Page2();
 }
 
 void Step17() {
-    Line(Blue1, Q(19), Q(F1));
-    SelectSlot(Blue2);
+    Line(ThinPen(4), Q(19), Q(F1));
+    Select(ThickPen(4));
     Line(Q(3), Q(20));
     Line(Q(4), Q(21));
 }
 
 void Step18() {
-    Line(Blue1, Q(20), Q(F2));
-    Line(Blue2, Q(5), Q(23));
+    Line(ThinPen(4), Q(20), Q(F2));
+    Line(ThickPen(4), Q(5), Q(23));
 }
 
 void Step19() {
-    Line(Blue1, Q(21), Q(F2));
-    Line(Blue2, Q(6), Q(22));
+    Line(ThinPen(4), Q(21), Q(F2));
+    Line(ThickPen(4), Q(6), Q(22));
 }
 
 void Step20() {
@@ -557,21 +554,21 @@ void Step20() {
 }
 
 void Step21() {
-    Line(White2, B(19), Q(19));
-    SelectSlot(White1);
-    SelectSlot(WhiteBrush);
+    Line(ThickPen(14), B(19), Q(19));
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Line(Q(19), Q(F1));
     Mark(Q(17));
-    Line(Teal2, B(51), Q(51));
-    Line(Purple2, B(15), B(16));
-    SelectSlot(Blue1);
+    Line(ThickPen(6), B(51), Q(51));
+    Line(ThickPen(5), B(15), B(16));
+    Select(ThinPen(4));
     Line(Q(F1), B(51));
     Line(Q(3), Q(17));
     Mark(B(51));
 }
 
 void Step22() {
-    SelectSlot(Black1);
+    Select(ThinPen(0));
     const Pt b15 = B(15), b29 = B(29);
     Line(b15, {b15.x, b15.y + Sy(30)});
     Line(b29, {b29.x, b29.y + Sy(30)});
@@ -581,8 +578,8 @@ void Step22() {
     Line(q, {q.x - Sx(30), q.y});
     Line({top.x - Sx(25), top.y}, {q.x - Sx(25), q.y});
     Line({q.x - Sx(25), q.y + Sy(40)}, {q.x - Sx(45), q.y + Sy(40)});
-    Line(Purple2, top, q);
-    SelectSlot(Blue1);
+    Line(ThickPen(5), top, q);
+    Select(ThinPen(4));
     Mark(B(51));
     Mark(top);
     Mark(B(29));
@@ -590,42 +587,42 @@ void Step22() {
 }
 
 void Step23() {
-    Line(Blue1, XY(51, 34), Q(F1));
+    Line(ThinPen(4), XY(51, 34), Q(F1));
     Mark(B(51));
     Mark(Q(52));
 }
 
 void Step24() {
-    Line(Blue1, Q(53), Q(F2));
+    Line(ThinPen(4), Q(53), Q(F2));
     Mark(Q(52));
 }
 
 void Step25() {
-    Path(Blue2, {Q(32), Q(54), Q(55), Q(30)});
+    Path(ThickPen(4), {Q(32), Q(54), Q(55), Q(30)});
     Line(Q(32), Q(47));
 }
 
 void Step26() {
-    SelectSlot(Blue1);
+    Select(ThinPen(4));
     Line(Q(54), Q(F1));
     Line(Q(55), Q(F1));
-    Path(Blue2, {Q(47), Q(56), Q(54)});
-    SelectSlot(Blue1);
+    Path(ThickPen(4), {Q(47), Q(56), Q(54)});
+    Select(ThinPen(4));
     Mark(Q(F1), 2);
 }
 
 void Step27() {
-    SelectSlot(Blue2);
+    Select(ThickPen(4));
     Line(Q(56), Q(57));
     Line(Q(47), Q(58));
-    SelectSlot(White1);
+    Select(ThinPen(14));
     Line(Q(30), Q(F1));
     Line(Q(46), Q(49));
     Line(Q(55), Q(F1));
-    SelectSlot(Blue1);
+    Select(ThinPen(4));
     Line(Q(46), Q(F1));
     Line(Q(59), Q(F1));
-    SelectSlot(Hidden);
+    Select(Hidden);
     Line(Q(57), Q(59));
     Line(Q(30), Q(46));
     Line(Q(46), Q(59));
@@ -633,15 +630,15 @@ void Step27() {
 }
 
 void Step28() {
-    SelectSlot(White2);
+    Select(ThickPen(14));
     Line(Q(3), Q(5));
     Path({Q(5), Q(6), Q(4)});
     Path({Q(6), Q(22), Q(23)});
     Line(Q(21), Q(22));
-    SelectSlot(Blue2);
+    Select(ThickPen(4));
     Line(Q(3), Q(30));
     Line(Q(5), Q(32));
-    SelectSlot(Hidden);
+    Select(Hidden);
     Path({Q(5), Q(6), Q(4)});
     Path({Q(6), Q(22), Q(23)});
     Line(Q(21), Q(22));
@@ -650,14 +647,14 @@ void Step28() {
 // ------------------------------------------- steps 29-48: the rounded top
 // The block with the niche's opening, the hidden edges dashed.
 void BlockEdges() {
-    SelectSlot(Blue2);
+    Select(ThickPen(4));
     Path({Q(5), Q(32), Q(47), Q(58)});
     Line(Q(3), Q(30));
     Path({Q(3), Q(20), Q(21), Q(4), Q(3)});
     Path({Q(20), Q(23), Q(5)});
 }
 void HiddenEdges() {
-    SelectSlot(Hidden);
+    Select(Hidden);
     Path({Q(5), Q(6), Q(4)});
     Path({Q(23), Q(22), Q(6)});
     Line(Q(21), Q(22));
@@ -687,17 +684,17 @@ void Step29() {
     HiddenEdges();
     Line(Q(59), Q(55));
     Path({Q(58), Q(46), Q(59)});
-    Line(Purple2, Q(28), Q(29));
-    SelectSlot(Purple1);
+    Line(ThickPen(5), Q(28), Q(29));
+    Select(ThinPen(5));
     Line(Q(28), Q(30));
     Line(Q(29), Q(32));
     Line(Q(25), Q(26));
-    SelectSlot(Blue1);
-    SelectSlot(BlueBrush);
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
     Line(Q(30), Q(32));
     Mark(H(S));
     Mark(Q(F1));
-    SelectSlot(WhiteBrush);
+    Select(ColorBrush(14));
     MarksAt({25, 26});
     HorizonLabels();
     Italic18({AtPt(H(S), -5, 3, "P"), LabelNear(Q(25), 30, 3, "R")});
@@ -706,13 +703,13 @@ void Step29() {
 }
 
 void Step30() {
-    Line(Teal2, B(18), Centre());
-    SelectSlot(Purple2);
+    Line(ThickPen(6), B(18), Centre());
+    Select(ThickPen(5));
     Line(XY(18, 34), Centre());
     Line(Centre(), Q(61));
-    SelectSlot(Blue2);
+    Select(ThickPen(4));
     QuarterCircle();
-    SelectSlot(Blue1);
+    Select(ThinPen(4));
     Line(Q(26), XY(26, 60));
     Line(Q(3), B(18));
     Path({Q(55), XY(18, 34), XY(61, 34), Q(61)});
@@ -721,8 +718,8 @@ void Step30() {
 }
 
 void Step31() {
-    SelectSlot(Blue1);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     Line(Q(26), XY(26, 60));
     Line(Centre(), Q(F2));
     Mark(Centre());
@@ -739,51 +736,51 @@ void Step32Lines() {
 }
 
 void Step32() {
-    SelectSlot(Blue1);
+    Select(ThinPen(4));
     Step32Lines();
     Mark(Centre());
-    SelectSlot(Red1);
+    Select(ThinPen(9));
     MarksAt({62, 65, 66, 67});
 }
 
 void Step33() {
-    SelectSlot(White1);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Step32Lines();
     Mark(Q(65));
-    SelectSlot(Blue2);
+    Select(ThickPen(4));
     QuarterCircle();
-    SelectSlot(Blue1);
+    Select(ThinPen(4));
     Line(Centre(), XY(61, 68));
     Mark(Centre());
     RedMarks({62, 66, 67, 69});
 }
 
 void Step34() {
-    SelectSlot(Blue1);
+    Select(ThinPen(4));
     Path({Q(68), XY(18, 68), Q(F2)});
     Path({Q(70), Q(62), Q(71)});
-    SelectSlot(Red1);
+    Select(ThinPen(9));
     Mark(Q(62));
 }
 
 void Step35() {
-    Path(Blue1, {Q(69), XY(18, 69), Q(F2)});
-    SelectSlot(Red1);
+    Path(ThinPen(4), {Q(69), XY(18, 69), Q(F2)});
+    Select(ThinPen(9));
     MarksAt({72, 73});
 }
 
 void Step36() {
-    SelectSlot(White1);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Path({Q(68), XY(18, 68), Q(F2)});
     Path({Q(70), Q(62), Q(71)});
     Path({Q(69), XY(18, 69), Q(F2)});
     Line(Centre(), Q(68));
     Mark(Q(69));
-    SelectSlot(Blue2);
+    Select(ThickPen(4));
     QuarterCircle();
-    SelectSlot(Blue1);
+    Select(ThinPen(4));
     Path({Centre(), XY(61, 74), XY(61, 34)});
     Mark(Centre());
     RedMarks({62, 72, 73, 75});
@@ -798,26 +795,26 @@ void Step37Lines() {
 }
 
 void Step37() {
-    SelectSlot(Blue1);
+    Select(ThinPen(4));
     Step37Lines();
-    SelectSlot(Red1);
+    Select(ThinPen(9));
     Mark(Q(62));
 }
 
 void Step38() {
-    Path(Blue1, {Q(75), XY(18, 75), Q(F2)});
-    SelectSlot(Red1);
+    Path(ThinPen(4), {Q(75), XY(18, 75), Q(F2)});
+    Select(ThinPen(9));
     MarksAt({78, 79});
 }
 
 void Step39() {
-    SelectSlot(White1);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Path({Centre(), XY(61, 74), XY(61, 34)});
     Path({Q(75), XY(18, 75), Q(F2)});
     Step37Lines();
     Mark(Q(75));
-    SelectSlot(Blue2);
+    Select(ThickPen(4));
     FrontArches();
     RedMarks({64, 72, 66, 78, 60, 79, 67, 73, 63});
 }
@@ -834,11 +831,11 @@ void Step40() {
     HiddenEdges();
     Line(Q(46), Q(59));
     Line(Q(58), Q(46));
-    SelectSlot(Blue1);
-    SelectSlot(BlueBrush);
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
     Line(Q(30), Q(32));
     Mark(H(S));
-    SelectSlot(WhiteBrush);
+    Select(ColorBrush(14));
     Mark(H(F1));
     RedMarks({62, 78, 79, 72, 73, 66, 67, 63, 64, 60});
     HorizonLabels();
@@ -856,8 +853,8 @@ void Step41Lines() {
 }
 
 void Step41() {
-    SelectSlot(Blue1);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     Step41Lines();
     Mark(Q(F1));
     RedMarks({60, 64, 63, 62, 80, 81, 82, 101});
@@ -885,25 +882,25 @@ constexpr SamplePair Pairs[] = {
 };
 
 void ShowPair(int n) {
-    SelectSlot(Blue1);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     Pairs[n].Draw();
     Mark(Q(F1));
     RedMarks({Pairs[n].t1, Pairs[n].t2});
 }
 
 void PutOutPair(int n) {
-    SelectSlot(White1);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Pairs[n].Draw();
-    SelectSlot(Blue1);
+    Select(ThinPen(4));
     Mark(Q(F1));
     RedMarks({Pairs[n].t1, Pairs[n].t2});
 }
 
 void Step42() {
-    SelectSlot(White1);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Step41Lines();
     ShowPair(0);
 }
@@ -913,30 +910,30 @@ void Step45() { PutOutPair(1); }
 void Step46() { ShowPair(2); }
 
 void Step47() {
-    SelectSlot(White1);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Pairs[2].Draw();
     Line(Q(32), Q(30));
     MarksAt({62, 82});
-    Line(Blue2, Q(30), Q(63));
-    SelectSlot(Blue1);
+    Line(ThickPen(4), Q(30), Q(63));
+    Select(ThinPen(4));
     Mark(Q(F1));
     MarksAt({62, 82}, 2);
     RedMarks({91, 111});
 }
 
 void Step48() {
-    SelectSlot(White2);
+    Select(ThickPen(14));
     Line(Q(47), Q(56));
     Line(Q(56), Q(57));
-    SelectSlot(White1);
+    Select(ThinPen(14));
     Line(Q(46), Q(59));
     Line(Q(57), Q(59));
-    SelectSlot(Blue2);
+    Select(ThickPen(4));
     Line(Q(47), Q(81));
     DrawPolyBufScaled(17, BackLeft);
     FrontArches();
-    SelectSlot(Hidden);
+    Select(Hidden);
     Line(Q(46), Q(101));
     DrawPolyBufScaled(16, BackRight);
     RedMarks({80, 81, 101, 85, 105, 88, 108, 91, 111});
@@ -951,25 +948,25 @@ void Arches() {
 // The own shadows painted again: the jamb's face and the soffit, their
 // edges, and the horizon over the niche.
 void OwnShadows() {
-    SelectSlot(LightGrey1);
-    SelectSlot(OwnBrush);
+    Select(ThinPen(8));
+    Select(OwnBrush);
     Polygon(ScreenDC, &QuadPts3[10], 4);
-    SelectSlot(Blue2);
+    Select(ThickPen(4));
     FillPolyBufScaled(45, Soffit);
     Arches();
     Path({Q(64), Q(32), Q(47), Q(81)});
 }
 // The horizon over the jamb's face and across the back wall of the niche,
 // where the ray figures put out in white have crossed it.
-void HorizonOverNiche() { Line(Black1, H(5), H(46)); }
+void HorizonOverNiche() { Line(ThinPen(0), H(5), H(46)); }
 
 void Step49() {
     ComputeShadows();
     ClearScreen();
-    SelectSlot(Black1);
+    Select(ThinPen(0));
     Line({0, Q(Right).y}, {Sx(600), Q(Right).y});
     Line({0, Q(Base).y}, {Sx(600), Q(Base).y});
-    SelectSlot(Blue2);
+    Select(ThickPen(4));
     Path({Q(5), Q(32), Q(47), Q(58)});
     Line(Q(3), Q(30));
     Path({Q(3), Q(20), Q(21), Q(4), Q(3)});
@@ -978,8 +975,8 @@ void Step49() {
     Line(Q(63), Q(30));
     Line(Q(47), Q(81));
     Arches();
-    SelectSlot(Blue1);
-    SelectSlot(BlueBrush);
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
     Mark(H(S));
     Mark(Q(F1));
     HorizonLabels();
@@ -988,18 +985,18 @@ void Step49() {
 }
 
 void Step50() {
-    SelectSlot(Blue2);
-    SelectSlot(OwnBrush);
+    Select(ThickPen(4));
+    Select(OwnBrush);
     Polygon(ScreenDC, &QuadPts3[0], 4);
-    SelectSlot(Black1);
+    Select(ThinPen(0));
     Line({0, Q(Right).y}, {static_cast<double>(ScreenWidth), Q(Right).y});
     Line({0, Q(Base).y}, {static_cast<double>(ScreenWidth), Q(Base).y});
-    Line(Green, H(L1), {H(L1).x, static_cast<double>(ScreenHeight)});
-    SelectSlot(Red1);
-    SelectSlot(RedBrush);
+    Line(ThinPen(2), H(L1), {H(L1).x, static_cast<double>(ScreenHeight)});
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     Mark(H(L1));
-    SelectSlot(Blue1);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     MarksAt({32, 64, 3, 20, 4, 21});
     const Pt a = {Q(32).x - Sx(18), Q(64).y - Sy(8)};
     Italic18({LabelNear(Q(32), -20, -25, "A"),
@@ -1017,55 +1014,55 @@ void Step50() {
 }
 
 void Step51() {
-    Line(Red1, Q(3), H(L1));
-    SelectSlot(Red2);
+    Line(ThinPen(9), Q(3), H(L1));
+    Select(ThickPen(9));
     DrawCircleNeedle(0.75 * tx[L1] + 0.25 * tx[3], 0.75 * ty[Right] + 0.25 * ty[3], 13, K(3, L1), 0);
-    SelectSlot(Blue1);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     Mark(Q(3));
 }
 
 void Step52() {
-    SelectSlot(Red1);
+    Select(ThinPen(9));
     Line(Q(20), Q(L));
     Line(Q(3), H(L1));
-    SelectSlot(Red2);
+    Select(ThickPen(9));
     DrawCircleNeedle(0.6 * tx[L] + 0.4 * tx[20], 0.6 * ty[L] + 0.4 * ty[20], 13, K(20, L), 0);
-    SelectSlot(Blue1);
+    Select(ThinPen(4));
     MarksAt({124, 20});
     Normal16({LabelNear(Q(124), 9, -4, "1*")});
 }
 
 void Step53() {
-    SelectSlot(Red1);
+    Select(ThinPen(9));
     Line(Q(21), Q(125));
     Path({Q(4), Q(125), Q(124)});
-    SelectSlot(Blue1);
+    Select(ThinPen(4));
     MarksAt({124, 125, 21, 4});
     Normal16({LabelNear(Q(125), 5, -15, "2*")});
 }
 
 void Step54() {
-    Line(Red1, Q(125), Q(126));
-    SelectSlot(Blue1);
+    Line(ThinPen(9), Q(125), Q(126));
+    Select(ThinPen(4));
     Mark(Q(125));
 }
 
 void Step55() {
-    SelectSlot(Grey1);
-    SelectSlot(CastBrush);
+    Select(ThinPen(7));
+    Select(CastBrush);
     Polygon(ScreenDC, &QuadPts3[4], 5);
-    Path(Blue2, {Q(3), Q(4), Q(21)});
-    Line(Red1, Q(4), Q(125));
-    SelectSlot(Blue1);
-    SelectSlot(WhiteBrush);
+    Path(ThickPen(4), {Q(3), Q(4), Q(21)});
+    Line(ThinPen(9), Q(4), Q(125));
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     MarksAt({3, 4, 21, 125, 124});
 }
 
 void Step56() {
     OwnShadows();
-    SelectSlot(Blue1);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     MarksAt({32, 64});
     HorizonOverNiche();
 }
@@ -1080,10 +1077,10 @@ void Step57Lines() {
 }
 
 void Step57() {
-    SelectSlot(Red1);
+    Select(ThinPen(9));
     Step57Lines();
-    SelectSlot(Blue1);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     MarksAt({123, 32, 64});
     Label3Star();
 }
@@ -1097,31 +1094,31 @@ struct RayFigure {
 constexpr RayFigure Figures[] = {{72, 86, 132, 133}, {66, 83, 130, 131}, {78, 89, 134, 135}, {60, 26, 136, 137}};
 
 void Step58() {
-    SelectSlot(White1);
+    Select(ThinPen(14));
     Step57Lines();
     OwnShadows();
-    SelectSlot(Blue1);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     Line(Q(32), Q(30));
-    SelectSlot(Red1);
+    Select(ThinPen(9));
     Figures[0].Draw();
     HorizonOverNiche();
-    SelectSlot(Blue1);
+    Select(ThinPen(4));
     MarksAt({32, 64, 133});
 }
 
 // Steps 59-61: the figure before put out, the own shadows painted again,
 // the next figure.
 void NextFigure(int n, std::initializer_list<int> marks) {
-    SelectSlot(White1);
+    Select(ThinPen(14));
     Figures[n - 1].Draw();
     Label3Star();
     OwnShadows();
-    SelectSlot(Red1);
+    Select(ThinPen(9));
     Figures[n].Draw();
     HorizonOverNiche();
-    SelectSlot(Blue1);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     MarksAt(marks);
 }
 
@@ -1130,14 +1127,14 @@ void Step60() { NextFigure(2, {32, 64, 131, 135}); }
 void Step61() { NextFigure(3, {32, 64, 135, 137}); }
 
 void Step62() {
-    SelectSlot(White1);
+    Select(ThinPen(14));
     Figures[3].Draw();
     Line(Q(32), Q(30));
     Label3Star();
     OwnShadows();
     HorizonOverNiche();
-    SelectSlot(Blue1);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     DrawPolyBufScaled(19, ShadowCurve);
     Path({Q(32), Q(122), Q(123)});
     Path({Q(3), Q(124), Q(125), Q(126)});
@@ -1146,13 +1143,13 @@ void Step62() {
 
 void Step63() {
     ClearScreen();
-    SelectSlot(Grey1);
-    SelectSlot(CastBrush);
+    Select(ThinPen(7));
+    Select(CastBrush);
     Polygon(ScreenDC, &QuadPts3[4], 5);
     Polygon(ScreenDC, &QuadPts3[15], 5);
     FillPolyBufScaled(46, CastOutline);
-    SelectSlot(Blue2);
-    SelectSlot(OwnBrush);
+    Select(ThickPen(4));
+    Select(OwnBrush);
     Polygon(ScreenDC, &QuadPts3[0], 4);
     Polygon(ScreenDC, &QuadPts3[10], 4);
     FillPolyBufScaled(45, Soffit);
@@ -1160,10 +1157,10 @@ void Step63() {
     Path({Q(63), Q(30), Q(3)});
     Line(Q(47), Q(58));
     Path({Q(20), Q(23), Q(5), Q(32)});
-    SelectSlot(Blue1);
-    SelectSlot(BlueBrush);
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
     Mark(H(S));
-    SelectSlot(Black1);
+    Select(ThinPen(0));
     Line({0, Q(Right).y}, H(5));
     Line(H(4), Q(Right));
     Line({0, Q(Base).y}, B(Right));

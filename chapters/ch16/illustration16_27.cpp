@@ -15,9 +15,9 @@ constexpr int StepCount = 39;
 
 const Drawing d(DesignUnits);
 
-constexpr int Thin0 = 181, Green = 183, Thin4 = 185, Grey = 188, Red = 190, White = 195;
-constexpr int Shadow3 = 162, Outline = 205, Rod = 221;
-constexpr int WhiteBrush = 85, BlueBrush = 75, RedBrush = 80, DarkGrey = 57, Rose = 58;
+constexpr Pen Shadow3 = WidePen(0);
+constexpr Pen Outline = ThickPen(4);
+constexpr Pen Rod = ThickCrimsonPen;
 
 // The slots of the point table (the numbers the construction is told in).
 enum : int {
@@ -128,20 +128,20 @@ void ComputeTable() {
 
 // ------------------------------------------------------------ marks, labels
 void Marks(std::initializer_list<int> slots) {
-    SelectSlot(Thin4);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     for (int i : slots) Dot(Q(i), 2.5);
 }
 // A mark of the rod's ends: radius 3, one pixel to the right.
 void RodMark(int i) {
-    SelectSlot(Thin4);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     Dot(Q(i, 1, 0), 3);
 }
 // A mark put out: the same disc in white.
 void WhiteMarks(std::initializer_list<int> slots) {
-    SelectSlot(White);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     for (int i : slots) Dot(Q(i), 2.5);
 }
 
@@ -156,34 +156,34 @@ void Stub(int i, double len) { Line(Q(i), Q(i, 0, len)); }
 // ----------------------------------------------------------- the room drawn
 // The room's lines to F, the back wall (filled white) and F.
 void RoomLines() {
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     Line(Q(FrameTL), Q(F));
     Line(Q(FrameBL), Q(F));
     Line(Q(FrameBR), Q(F));
     Line(Q(FrameTR), Q(F));
     Line(Q(WallTL), Q(WallBL));
     Line(Q(WallBR), Q(WallTR));
-    SelectSlot(WhiteBrush);
+    Select(ColorBrush(14));
     PolygonOf({Q(WallTL), Q(WallBL), Q(WallBR), Q(WallTR)});
-    SelectSlot(BlueBrush);
+    Select(ColorBrush(4));
     Dot(Q(F), 2.5);
 }
 
 // The lamp: green stubs from (L1) down and from (L) up, red marks, and the
 // horizon from the left edge to x1 + 50.
 void LampMarks() {
-    SelectSlot(Red);
-    SelectSlot(RedBrush);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     Dot(Q(L1), 2.5);
     Dot(Q(L), 2.5);
 }
 
 void Lamp() {
-    SelectSlot(Green);
+    Select(ThinPen(2));
     Stub(L1, 30);
     Stub(L, -30);
     LampMarks();
-    Line(Thin0, {0, Q(F).y}, {Sx(tx[FrameBR] + 50), Q(F).y});
+    Line(ThinPen(0), {0, Q(F).y}, {Sx(tx[FrameBR] + 50), Q(F).y});
 }
 
 // The names of the horizon, F and the lamp; (L1) written dy1 lower and its
@@ -199,20 +199,20 @@ void LampLabels(double dy1, double dy2) {
 
 // The rod as two lines two pixels apart.
 void DrawRod(int top, int bottom) {
-    SelectSlot(Rod);
+    Select(Rod);
     Line(Q(top), Q(bottom));
     Line(Q(top, 2, 0), Q(bottom, 2, 0));
 }
 
 void RodShadow() { Path(Shadow3, {Q(BStar), Q(P3), Q(A)}); }
 void PictureOutline() { Path(Outline, {Q(PA), Q(PB), Q(PM), Q(PN), Q(PA)}); }
-void PictureShadow() { PolygonOf(Thin0, DarkGrey, {Q(P4), Q(ShadowEnd), Q(PB)}); }
+void PictureShadow() { PolygonOf(ThinPen(0), CharcoalBrush, {Q(P4), Q(ShadowEnd), Q(PB)}); }
 
 // The frame as a white rectangle, then the room and the lamp.
 void RedrawRoom() {
     ClearScreen();
-    SelectSlot(Thin4);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, QuadPts[FrameTL].x, QuadPts[FrameTL].y, QuadPts[FrameBR].x, QuadPts[FrameBR].y);
     RoomLines();
     Lamp();
@@ -222,7 +222,7 @@ void RedrawRoom() {
 void Step0() {
     SetCaption("    16.27   Искусственное  освещение");
     ComputeRoom();
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     Path({Q(FrameTL), Q(FrameBL), Q(FrameBR), Q(FrameTR), Q(FrameTL)});
     RoomLines();
     Lamp();
@@ -239,24 +239,24 @@ void Step1() {
 }
 
 void Step2() {
-    Line(Thin4, Q(P1), Q(P2));
+    Line(ThinPen(4), Q(P1), Q(P2));
     RodMark(A);
     Marks({P1, P2});
     Digits({LabelNear(Q(P1), -4, -20, "1"), LabelNear(Q(P2), -6, -20, "2")});
 }
 
 void Step3() {
-    SelectSlot(Green);
+    Select(ThinPen(2));
     Line(Q(P1), Q(P1f));
     Line(Q(P2), Q(P2f));
-    Line(Thin4, Q(P1f), Q(P2f));
+    Line(ThinPen(4), Q(P1f), Q(P2f));
     Marks({P1, P2, P1f, P2f});
     Digits({LabelNear(Q(P1f), 6, -22, "1"), LabelNear(Q(P2f), 6, -22, "2")});
     Index(13, {LabelNear(Q(P1f), 13, -15, "1"), LabelNear(Q(P2f), 13, -15, "1")});
 }
 
 void Step4() {
-    Line(Green, Q(B), Q(A1));
+    Line(ThinPen(2), Q(B), Q(A1));
     RodMark(B);
     Marks({A1});
     Letters({LabelNear(Q(A1), -58, -8, "A  = B")});
@@ -271,17 +271,17 @@ void WhiteBox(int i, double top, double right) {
 }
 
 void Step5() {
-    SelectSlot(White);
+    Select(ThinPen(14));
     Line(Q(P1), Q(P1f));
     Line(Q(P2), Q(P2f));
     Line(Q(P1f), Q(P2f));
     Line(Q(P1), Q(P2));
-    SelectSlot(WhiteBrush);
+    Select(ColorBrush(14));
     WhiteBox(P1, -20, 7);
     WhiteBox(P2, -20, 7);
     WhiteBox(P1f, -22, 20);
     WhiteBox(P2f, -22, 20);
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     Line(Q(WallTL), Q(WallTR));
     Line(Q(FrameTL), Q(FrameTR));
     Line(Q(WallBL), Q(WallBR));
@@ -289,20 +289,20 @@ void Step5() {
 }
 
 void Step6() {
-    Line(Red, Q(A1), Q(L1));
+    Line(ThinPen(9), Q(A1), Q(L1));
     Marks({P3f, A1});
     Digits({LabelNear(Q(P3f), 4, 4, "3")});
     Index(14, {LabelNear(Q(P3f), 11, 11, "1")});
 }
 
 void Step7() {
-    Line(Red, Q(P3f), Q(P3));
+    Line(ThinPen(9), Q(P3f), Q(P3));
     Marks({P3f, P3});
     Digits({LabelNear(Q(P3), 6, -20, "3")});
 }
 
 void Step8() {
-    Line(Red, Q(L), Q(B));
+    Line(ThinPen(9), Q(L), Q(B));
     Marks({BStar});
     RodMark(B);
     Marks({P3});
@@ -324,7 +324,7 @@ void Step10() {
 
 void Step11() {
     ComputePicture();
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     Line(Q(PN1), Q(Back));
     Line(Q(PM1), Q(Back));
     Line(Q(PN1), Q(F));
@@ -368,7 +368,7 @@ void Step16() {
 }
 
 void Step17() {
-    SelectSlot(White);
+    Select(ThinPen(14));
     Line(Q(PN), Q(F));
     Line(Q(PN1), Q(PN));
     Line(Q(PA), Q(F));
@@ -376,16 +376,16 @@ void Step17() {
     Line(Q(PA1), Q(PA));
     Line(Q(PM1), Q(PM));
     PictureOutline();
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     Stub(PA1, -20);
     Stub(PB1, -20);
     Marks({PA1, PB1, PA, PB, PN, PM});
 }
 
 void Step18() {
-    Line(Red, Q(PM1), Q(L1));
-    SelectSlot(Thin4);
-    SelectSlot(WhiteBrush);
+    Line(ThinPen(9), Q(PM1), Q(L1));
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     Dot(Q(P4f, 0, 1), 2.5);
     Marks({PM1});
     Digits({LabelNear(Q(P4f), -18, -20, "4")});
@@ -393,14 +393,14 @@ void Step18() {
 }
 
 void Step19() {
-    Line(Red, Q(L), Q(PM));
+    Line(ThinPen(9), Q(L), Q(PM));
     Marks({PM});
 }
 
 void Step20() {
-    Line(Green, Q(P4f), Q(P4));
-    SelectSlot(Thin4);
-    SelectSlot(WhiteBrush);
+    Line(ThinPen(2), Q(P4f), Q(P4));
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     Dot(Q(P4f, 0, 1), 2.5);
     Marks({P4});
     Digits({LabelNear(Q(P4), -3, -20, "4")});
@@ -418,7 +418,7 @@ void Step22() {
 
 // The picture's floor plan and the verticals up to its lower corners.
 void PicturePlan() {
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     Path({Q(PA1), Q(PN1), Q(PM1), Q(PB1)});
     Line(Q(PA1), DeviceXY(PA1, PA));
     Line(Q(PB1), DeviceXY(PB1, PB));
@@ -439,8 +439,8 @@ void Step23() {
 
 void Step24() {
     ComputeTable();
-    SelectSlot(Thin4);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     Line(Q(T50), Q(Back));
     Line(Q(T50), Q(F));
     Line(Q(T51), Q(Back));
@@ -449,7 +449,7 @@ void Step24() {
 }
 
 void Step25() {
-    SelectSlot(White);
+    Select(ThinPen(14));
     Line(Q(T50), Q(Back));
     Line(Q(T50), Q(F));
     Line(Q(T51), Q(Back));
@@ -481,28 +481,28 @@ void Step27() {
     Marks({T54, T55, T56, T57, T51, T52, T53});
 }
 
-void TablePolygon(int brush, double lift) {
-    PolygonOf(Thin4, brush, {Q(T54), Q(T55, 0, -lift), Q(T57, 0, -lift), Q(T56)});
+void TablePolygon(Brush brush, double lift) {
+    PolygonOf(ThinPen(4), brush, {Q(T54), Q(T55, 0, -lift), Q(T57, 0, -lift), Q(T56)});
 }
 
 void Step28() {
-    SelectSlot(White);
+    Select(ThinPen(14));
     TopConstruction(true);
     WhiteMarks({T54, T55, T56, T57});
-    TablePolygon(WhiteBrush, 0);
+    TablePolygon(ColorBrush(14), 0);
     Marks({T50, T51, T52, T53});
 }
 
 // The leg, vertical under the centre of the top.
 void Leg() {
-    SelectSlot(Rod);
+    Select(Rod);
     Line(Q(Top), DeviceXY(Top, Foot));
     Line(Q(Top, 2, 0), Pt{Q(Top, 2, 0).x, Q(Foot).y});
 }
 
 void Step29() {
     Leg();
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     Line(Q(T54), Q(T57));
     Line(Q(T56), Q(T55));
     Line(Q(T50), Q(T53));
@@ -512,26 +512,26 @@ void Step29() {
 }
 
 void Step30() {
-    TablePolygon(Rose, 0);
+    TablePolygon(DustyRoseBrush, 0);
     Text16_27Page4();
 }
 
 void Step31() {
-    SelectSlot(WhiteBrush);
+    Select(ColorBrush(14));
     Path(Shadow3, {Q(Foot), Q(Leg60), Q(Leg61)});
-    Line(Red, Q(Leg60), Q(L1));
+    Line(ThinPen(9), Q(Leg60), Q(L1));
 }
 
 // A ray put out in white ends in the lamp's marks: they are given back.
 void Step32() {
-    Line(White, Q(Leg60), Q(L1));
+    Line(ThinPen(14), Q(Leg60), Q(L1));
     LampMarks();
 }
 
 // The ray plane of a corner of the top: the trace from (L1) through its
 // floor point, the vertical on the back wall and the ray from (L).
-void CornerRay(int pen, int floor, int wall, int shadow, int corner) {
-    SelectSlot(pen);
+void CornerRay(Pen pen, int floor, int wall, int shadow, int corner) {
+    Select(pen);
     Line(Q(floor), Q(L1));
     Line(Q(wall), Q(shadow));
     Line(Q(L), Q(corner));
@@ -551,11 +551,11 @@ constexpr CornerPlane Planes[] = {
 void CornerStep(int n) {
     if (n > 0) {
         const CornerPlane& p = Planes[n - 1];
-        CornerRay(White, p.floor, p.wall, p.shadow, p.corner);
+        CornerRay(ThinPen(14), p.floor, p.wall, p.shadow, p.corner);
         LampMarks();
     }
     const CornerPlane& p = Planes[n];
-    CornerRay(Red, p.floor, p.wall, p.shadow, p.corner);
+    CornerRay(ThinPen(9), p.floor, p.wall, p.shadow, p.corner);
     Marks({p.floor, p.shadow});
 }
 
@@ -571,20 +571,20 @@ void ShadowOutline() {
 
 void Step37() {
     const CornerPlane& p = Planes[3];
-    CornerRay(White, p.floor, p.wall, p.shadow, p.corner);
+    CornerRay(ThinPen(14), p.floor, p.wall, p.shadow, p.corner);
     LampMarks();
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     ShadowOutline();
     Marks({S67, S65, S64});
 }
 
 void Step38() {
-    SelectSlot(White);
+    Select(ThinPen(14));
     ShadowOutline();
     WhiteMarks({S67, S65, S64});
-    PolygonOf(Grey, DarkGrey, {Q(S64), Q(S65), Q(S70), Q(T54), Q(S71, 0, 1), Q(S67)});
+    PolygonOf(ThinPen(7), CharcoalBrush, {Q(S64), Q(S65), Q(S70), Q(T54), Q(S71, 0, 1), Q(S67)});
     Leg();
-    TablePolygon(Rose, 1);
+    TablePolygon(DustyRoseBrush, 1);
 }
 
 const StepRoutine Steps[StepCount] = {

@@ -52,10 +52,10 @@ void Build() {
 // The shadow of the patch, the shortened axis and the given data, as the
 // illustration starts and again after the clear of step 8.
 void Given() {
-    UseThinPen(0);
-    SelectSlot(UmbraBrush);
+    Select(ThinPen(0));
+    Select(UmbraBrush);
     PolygonOf({DevicePt(K1), DevicePt(Bs2), DevicePt(K2), DevicePt(Cs1), DevicePt(As1)});
-    UseBrush(14);
+    Select(ColorBrush(14));
     Line(DevicePt(AxisStart), ShiftedBy(DevicePt(AxisEnd), -60, 0));
     DrawPatchGiven(false);
 }
@@ -65,16 +65,16 @@ void Step0() {
     Build();
     CopyTableToDevice(0, 99);
     Given();
-    Line(ThinSlot(9), DevicePt(Ef), DevicePt(Ei2));
-    UseThinPen(2);
+    Line(ThinPen(9), DevicePt(Ef), DevicePt(Ei2));
+    Select(ThinPen(2));
     Line(DevicePt(Ei2), DevicePt(Ei1));
     Line(DevicePt(Ds1), DevicePt(Ds2));
-    UseThinPen(9);
+    Select(ThinPen(9));
     Line(DevicePt(Eh), DevicePt(Ei1));
     Line(DevicePt(Df), DevicePt(Ds2));
     Line(DevicePt(Dh), DevicePt(Ds1));
     Line(ShadowLinePen, DevicePt(Ds1), DevicePt(S1));
-    UseThinPen(0);
+    Select(ThinPen(0));
     Line(DevicePt(S1), DevicePt(Ei1));
     Path({DevicePt(Ei2), ShiftedBy(DevicePt(Ei2), 10, -45), ShiftedBy(DevicePt(Ei2), 40, -45)});
     Path({DevicePt(Ei1), ShiftedBy(DevicePt(Ei1), 20, 45), ShiftedBy(DevicePt(Ei1), 50, 45)});
@@ -90,47 +90,47 @@ void Step0() {
 }
 
 void Step1() {
-    Line(ThinSlot(9), DevicePt(S1), DevicePt(P1h));
+    Line(ThinPen(9), DevicePt(S1), DevicePt(P1h));
     OpenMarks({DevicePt(S1), DevicePt(P1h)});
     UprightLabels(15, {QLabel(P1h, -2, 4, "1 '")});
     Text16_3Page2();
 }
 
 void Step2() {
-    Line(ThinSlot(0), DevicePt(Ei1), DevicePt(S2));
-    Line(ThinSlot(9), DevicePt(S2), DevicePt(P2h));
+    Line(ThinPen(0), DevicePt(Ei1), DevicePt(S2));
+    Line(ThinPen(9), DevicePt(S2), DevicePt(P2h));
     OpenMarks({DevicePt(S2), DevicePt(P2h), DevicePt(Ei1)});
     UprightLabels(15, {QLabel(S2, 0, 3, "2*"), QLabel(P2h, 2, 2, "2 '")});
 }
 
 void Step3() {
-    Line(ThinSlot(4), DevicePt(P2h), DevicePt(Di1));
+    Line(ThinPen(4), DevicePt(P2h), DevicePt(Di1));
     OpenMarks({DevicePt(Di1), DevicePt(P2h), DevicePt(P1h)});
     ShadowNames(16, 12, {{DevicePt(Di1), -30, -18, "(D*)", "1", -15, -9}});
 }
 
 void Step4() {
-    Line(ThinSlot(2), DevicePt(Di1), DevicePt(Di2));
+    Line(ThinPen(2), DevicePt(Di1), DevicePt(Di2));
     OpenMarks({DevicePt(Di1), DevicePt(Di2)});
     ShadowNames(16, 12, {{DevicePt(Di2), -30, 0, "(D*)", "2", -15, 9}});
 }
 
 void Step5() {
-    Line(ThinSlot(2), DevicePt(S1), DevicePt(S1f));
-    Line(ThinSlot(9), DevicePt(S1f), DevicePt(P1f));
+    Line(ThinPen(2), DevicePt(S1), DevicePt(S1f));
+    Line(ThinPen(9), DevicePt(S1f), DevicePt(P1f));
     OpenMarks({DevicePt(P1f), DevicePt(S1)});
     UprightLabels(15, {QLabel(P1f, -8, 7, "1 ''")});
 }
 
 void Step6() {
     Line(ShadowLinePen, DevicePt(P1f), DevicePt(Es2));
-    Line(ThinSlot(4), DevicePt(P1f), DevicePt(Di2));
+    Line(ThinPen(4), DevicePt(P1f), DevicePt(Di2));
     OpenMarks({DevicePt(P1f), DevicePt(Di2), DevicePt(Es2)});
     ShadowNames(16, 12, {{DevicePt(Es2), -2, -22, "E*", "2", 8, -12}});
 }
 
 void Step7() {
-    Line(ThinSlot(2), DevicePt(Es2), DevicePt(Es1));
+    Line(ThinPen(2), DevicePt(Es2), DevicePt(Es1));
     OpenMarks({DevicePt(Es2), DevicePt(Es1)});
     ShadowNames(16, 12, {{DevicePt(Es1), -5, 5, "E*", "1", 4, 14}});
 }
@@ -138,7 +138,7 @@ void Step7() {
 void Step8() {
     ClearScreen();
     Given();
-    SelectSlot(ShadowLinePen);
+    Select(ShadowLinePen);
     Line(DevicePt(Ds1), DevicePt(S1));
     Line(DevicePt(P1f), DevicePt(Es2));
     PatchGivenLabels({3, -12}, {-14, 4}, 2);
@@ -150,13 +150,13 @@ void Step8() {
 // units further from the axis and 5 units to either side.
 void ViewArrow(double x, double tip) {
     const double axis = DevicePt(AxisStart).y, back = tip + (tip > 0 ? 12 : -12);
-    Path(ThickSlot(2), {{x - Sx(5), axis + Sy(back)}, {x, axis + Sy(tip)}, {x + Sx(5), axis + Sy(back)}});
+    Path(ThickPen(2), {{x - Sx(5), axis + Sy(back)}, {x, axis + Sy(tip)}, {x + Sx(5), axis + Sy(back)}});
 }
 
 void Step9() {
-    Line(ThinSlot(0), DevicePt(Lf), ShiftedBy(DevicePt(Lf), -100, 0));
-    UseThinPen(9);
-    UseBrush(9);
+    Line(ThinPen(0), DevicePt(Lf), ShiftedBy(DevicePt(Lf), -100, 0));
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     Line(DevicePt(Ef), DevicePt(R2));
     Line(DevicePt(Eh), DevicePt(R1));
     Dot(DevicePt(Lf));
@@ -164,25 +164,25 @@ void Step9() {
 }
 
 void Step10() {
-    Line(ThinSlot(2), DevicePt(Lf), DevicePt(Lh));
+    Line(ThinPen(2), DevicePt(Lf), DevicePt(Lh));
     ViewArrow(DevicePt(Lh).x, 50);
-    UseThinPen(9);
+    Select(ThinPen(9));
     Dots({DevicePt(Lf), DevicePt(Nh), DevicePt(Lh)});
     ItalicLabels(16, {LabelNear(XOfYOf(DevicePt(Lh), DevicePt(Nh)), -23, 1, "N '"), QLabel(Lh, -3, 5, "L '")});
 }
 
 void Step11() {
-    Path(ThinSlot(0), {DevicePt(Ph), ShiftedBy(DevicePt(Ph), 25, 50), ShiftedBy(DevicePt(Ph), 78, 50)});
-    UseThinPen(5);
-    UseBrush(5);
+    Path(ThinPen(0), {DevicePt(Ph), ShiftedBy(DevicePt(Ph), 25, 50), ShiftedBy(DevicePt(Ph), 78, 50)});
+    Select(ThinPen(5));
+    Select(ColorBrush(5));
     Dot(DevicePt(Ph));
     ItalicLabels(16, {QLabel(Ph, 30, 33, "P ' = T '")});
 }
 
 void Step12() {
-    Line(ThinSlot(2), DevicePt(Ph), DevicePt(Pf));
+    Line(ThinPen(2), DevicePt(Ph), DevicePt(Pf));
     ViewArrow(DevicePt(Ph).x, -40);
-    UseThinPen(5);
+    Select(ThinPen(5));
     Dots({DevicePt(Ph), DevicePt(Pf), DevicePt(Tf)});
     const Pt p = DevicePt(Ph);
     ItalicLabels(
@@ -192,18 +192,18 @@ void Step12() {
 // The plan of the patch shows its unlit side: painted grey, with the links
 // and the ray that cross it drawn again on top.
 void Step13() {
-    UseThickPen(4);
-    UseBrush(8);
+    Select(ThickPen(4));
+    Select(ColorBrush(8));
     PolygonOf({DevicePt(Ah), DevicePt(Bh), DevicePt(Ch)});
-    UseThinPen(2);
+    Select(ThinPen(2));
     Line(DevicePt(Lf), DevicePt(Lh));
     Line(DevicePt(Ph), DevicePt(Pf));
-    UseThinPen(9);
-    UseBrush(9);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     Line(DevicePt(Eh), DevicePt(R1));
     Dots({DevicePt(Lf), DevicePt(Nh), DevicePt(Lh)});
-    UseThinPen(5);
-    UseBrush(5);
+    Select(ThinPen(5));
+    Select(ColorBrush(5));
     Dots({DevicePt(Ph), DevicePt(Pf), DevicePt(Tf)});
 }
 

@@ -61,7 +61,7 @@ void Pyramid0() {
     Path({Q(A2), Q(S2), Q(C2), Q(A2)});
     Line(Q(S2), Q(B2));
     Line(HiddenPen, Q(S2), Q(D2));
-    ShadowMarks(WhiteBrush, {Q(A1), Q(B1), Q(D1), Q(C1), Q(S1), Q(A2), Q(B2), Q(D2), Q(C2), Q(S2)});
+    ShadowMarks(ColorBrush(14), {Q(A1), Q(B1), Q(D1), Q(C1), Q(S1), Q(A2), Q(B2), Q(D2), Q(C2), Q(S2)});
     NameLabels({{0, 0, 32, 293, "s''"},
                 {0, 0, 32, 368, "s'"},
                 {Q(A1).x, Q(A1).y, -20, -7, "A'"},
@@ -82,7 +82,7 @@ void Pyramid1() {
     Line(RayPen, Q(S2), Q(SImag2));
     Line(Q(S1), Q(SImag1));
     Line(LinkPen, Q(SImag1), Q(SImag2));
-    ShadowMarks(WhiteBrush, {Q(SImag1), Q(SImag2), Q(S1), Q(S2)});
+    ShadowMarks(ColorBrush(14), {Q(SImag1), Q(SImag2), Q(S1), Q(S2)});
     NameLabels({{Q(SImag1).x, Q(SImag1).y, -12, -26, "(S*)"}, {Q(SImag2).x, Q(SImag2).y, -12, 4, "(S*)"}});
     IndexLabels({{Q(SImag1).x, Q(SImag1).y, 2, -16, "1"}, {Q(SImag2).x, Q(SImag2).y, 2, 14, "2"}});
 }
@@ -91,13 +91,13 @@ void Pyramid1() {
 void Pyramid2() {
     Line(RayPen, Q(C1), Q(SImag1));
     Line(Q(A1), Q(SImag1));
-    ShadowMarks(WhiteBrush, {Q(C1), Q(A1), Q(SImag1)});
+    ShadowMarks(ColorBrush(14), {Q(C1), Q(A1), Q(SImag1)});
 }
 
 // Step 3: the real shadow S* of the apex on the frontal plane.
 void Pyramid3() {
     Line(LinkPen, Q(SReal1), Q(SReal2));
-    ShadowMarks(WhiteBrush, {Q(SReal1), Q(SReal2)});
+    ShadowMarks(ColorBrush(14), {Q(SReal1), Q(SReal2)});
     NameLabels({{Q(SReal2).x, Q(SReal2).y, -1, -24, "S*"}, {Q(SReal1).x, Q(SReal1).y, -1, 4, "S*"}});
     IndexLabels({{Q(SReal2).x, Q(SReal2).y, 8, -14, "2"}, {Q(SReal1).x, Q(SReal1).y, 8, 14, "1"}});
 }
@@ -106,7 +106,7 @@ void Pyramid3() {
 void Pyramid4() {
     Line(RayPen, Q(Break1), Q(SReal2));
     Line(Q(Break2), Q(SReal2));
-    ShadowMarks(WhiteBrush, {Q(SReal2), Q(Break1), Q(Break2)});
+    ShadowMarks(ColorBrush(14), {Q(SReal2), Q(Break1), Q(Break2)});
     NumberLabels({{Q(Break1).x, Q(Break1).y, -6, -18, "1"}, {Q(Break2).x, Q(Break2).y, 2, 4, "2"}});
 }
 
@@ -123,7 +123,7 @@ void Pyramid5() {
     Path(OutlinePen, {Q(S2), Q(C2), Q(A2)});
     Path({Q(A1), Q(D1), Q(C1)});
     Line(HiddenPen, Q(Break1), Q(K));
-    ShadowMarks(WhiteBrush, {Q(A1), Q(Break1), Q(C2), Q(SReal2), Q(Break2), Q(C1), Q(D1), Q(SImag1),
+    ShadowMarks(ColorBrush(14), {Q(A1), Q(Break1), Q(C2), Q(SReal2), Q(Break2), Q(C1), Q(D1), Q(SImag1),
                              Q(SImag2), Q(S2), Q(D2), Q(B2), Q(A2), Q(SReal1)});
     NameLabels({{Q(D1).x, Q(D1).y, 6, -14, "D'"},
                 {Q(SReal1).x, Q(SReal1).y, -1, 4, "S*"},
@@ -137,7 +137,7 @@ void Pyramid6() {
     Line(OutlinePen, Q(S1), Q(D1));
     ClosedPath(OutlinePen, {Q(A1), Q(D1), Q(C1)});
     Line(RayPen, Q(S1), Q(SImag1));
-    ShadowMarks(WhiteBrush, {Q(A1), Q(C1), Q(D1), Q(S1)});
+    ShadowMarks(ColorBrush(14), {Q(A1), Q(C1), Q(D1), Q(S1)});
 }
 
 // ------------------------------------------------------------ the prism
@@ -185,7 +185,7 @@ void Prism7() {
     Path({Q(PC1), Q(PC), Q(PA), Q(PB), Q(PC)});
     Path({Q(PA1), Q(PB1), Q(PC1)});
     Line(HiddenPen, Q(PC1), Q(PA1));
-    ShadowMarks(WhiteBrush, {Q(PA1), Q(PB1), Q(PC1), Q(PA), Q(PB), Q(PC)});
+    ShadowMarks(ColorBrush(14), {Q(PA1), Q(PB1), Q(PC1), Q(PA), Q(PB), Q(PC)});
     NameLabels({{Q(PA1).x, Q(PA1).y, -21, -9, "A'"},
                 {Q(PB1).x, Q(PB1).y, -4, 3, "B'"},
                 {Q(PC1).x, Q(PC1).y, -2, 4, "C'"},
@@ -201,7 +201,7 @@ void Prism7() {
 void Prism8() {
     Line(RayPen, Q(PB1), Q(BStar));
     Line(Q(PB), Q(BStar));
-    ShadowMarks(WhiteBrush, {Q(PB1), Q(PB), Q(BStar)});
+    ShadowMarks(ColorBrush(14), {Q(PB1), Q(PB), Q(BStar)});
     NameLabels({{Q(BStar).x, Q(BStar).y, -4, 4, "B*"}});
 }
 
@@ -210,14 +210,14 @@ void Prism9() {
     Line(RayPen, Q(PC1), Q(CImag));
     Line(Q(PC), Q(CImag));
     Line(BuildPen, Q(BStar), Q(CImag));
-    ShadowMarks(WhiteBrush, {Q(PC1), Q(PC), Q(CImag)});
+    ShadowMarks(ColorBrush(14), {Q(PC1), Q(PC), Q(CImag)});
     NameLabels({{Q(CImag).x, Q(CImag).y, -10, -30, "(C*)"}});
 }
 
 // Step 10: the real shadow of C on the vertical plane above C*1.
 void Prism10() {
     Line(LinkPen, Q(CStar1), Q(CStar2));
-    ShadowMarks(WhiteBrush, {Q(CStar1), Q(CStar2)});
+    ShadowMarks(ColorBrush(14), {Q(CStar1), Q(CStar2)});
     NameLabels({{Q(CStar1).x, Q(CStar1).y, -12, 4, "C*"}, {Q(CStar2).x, Q(CStar2).y, -9, -27, "C*"}});
     IndexLabels({{Q(CStar1).x, Q(CStar1).y, -2, 14, "1"}, {Q(CStar2).x, Q(CStar2).y, 1, -17, "2"}});
 }
@@ -226,7 +226,7 @@ void Prism10() {
 // the pen step 10 left (ThinPen 4, the marks' outline).
 void Prism11() {
     Line(Q(Break), Q(CStar2));
-    ShadowMarks(WhiteBrush, {Q(Break), Q(CStar2)});
+    ShadowMarks(ColorBrush(14), {Q(Break), Q(CStar2)});
     NumberLabels({{Q(Break).x, Q(Break).y, 11, -8, "1"}});
 }
 
@@ -236,7 +236,7 @@ void Prism12() {
     Line(Q(O), Q(F1));
     Line(RayPen, Q(PB), Q(BStar));
     Line(Q(CStar1), Q(CImag));
-    ShadowMarks(WhiteBrush, {Q(Break), Q(CStar2), Q(BStar), Q(PB1), Q(PC1), Q(CStar1), Q(CImag)});
+    ShadowMarks(ColorBrush(14), {Q(Break), Q(CStar2), Q(BStar), Q(PB1), Q(PC1), Q(CStar1), Q(CImag)});
     NameLabels({{Q(PC1).x, Q(PC1).y, -2, 4, "C'"}, {Q(CStar1).x, Q(CStar1).y, -12, 4, "C*"}});
     IndexLabels({{Q(CStar1).x, Q(CStar1).y, -2, 14, "1"}});
 }
@@ -244,12 +244,12 @@ void Prism12() {
 // Step 13: the own shadow, the face CBB'C'; its outline and the axis again
 // in the pen the marks of step 12 left (ThinPen 4).
 void Prism13() {
-    SelectSlot(OwnBrush);
+    Select(OwnBrush);
     PolygonOf({Q(PC1), Q(PC), Q(PB), Q(PB1)});
     Line(Q(O), Q(F1));
     Line(RayPen, Q(PB), Q(BStar));
     Line(HiddenPen, Q(PC1), Q(PA1));
-    ShadowMarks(WhiteBrush, {Q(PC1), Q(PC), Q(PB), Q(PB1), Q(BStar), Q(CStar1), Q(PA1), Q(Break)});
+    ShadowMarks(ColorBrush(14), {Q(PC1), Q(PC), Q(PB), Q(PB1), Q(BStar), Q(CStar1), Q(PA1), Q(Break)});
 }
 
 const StepRoutine Steps[] = {

@@ -85,7 +85,7 @@ void ComputeScene1() {
 Pt K2() { return {Q(P4).x, Q(P7).y}; }
 
 void Cone1Outline() {
-    SelectSlot(OutlinePen);
+    Select(OutlinePen);
     BaseArc(BoxCurve::Arc, P5, P6);
     Line(Q(P4), Q(P5));
     Line(Q(P4), Q(P6));
@@ -98,11 +98,11 @@ void Scene1Step0() {
     RaySign();
     Cone1Outline();
     Path({AxisBelow(P7), K2(), AxisBelow(P8), AxisBelow(P7)});
-    SelectSlot(HiddenPen);
+    Select(HiddenPen);
     BaseArc(BoxCurve::Arc, P6, P5);
     Line(LinkPen, K2(), {K2().x, K2().y + Sy(20)});
     Line(Q(P4), Q(P4, 0, -20));
-    ShadowMarks(WhiteBrush, {Q(P4), K2()});
+    ShadowMarks(ColorBrush(14), {Q(P4), K2()});
     SignLabels();
     NameLabels({{Q(P4).x, K2().y, -30, -8, "K ''"}, {Q(P4).x, Q(P4).y, -6, 4, "K '"}});
     Text16_7Page1();
@@ -111,7 +111,7 @@ void Scene1Step1() {
     Line(RayPen, K2(), AxisBelow(P9));
     Line(Q(P4), Q(P9));
     Line(LinkPen, Q(P9), AxisBelow(P9));
-    ShadowMarks(WhiteBrush, {AxisBelow(P9), Q(P9)});
+    ShadowMarks(ColorBrush(14), {AxisBelow(P9), Q(P9)});
     NameLabels({{Q(P9).x, Q(P9).y, -10, -24, "(K*)"}, {Q(P9).x, Q(P0).y, -6, 4, "(K*)"}});
     IndexLabels({{Q(P9).x, Q(P9).y, 7, -14, "1"}, {Q(P9).x, Q(P0).y, 11, 14, "2"}});
 }
@@ -121,67 +121,67 @@ void TangentNumbers() {
 void Scene1Step2() {
     Line(BuildPen, Q(P9), Q(P10));
     Line(Q(P9), Q(P11));
-    ShadowMarks(WhiteBrush, {Q(P9), Q(P10), Q(P11, 0, 0.5)});
+    ShadowMarks(ColorBrush(14), {Q(P9), Q(P10), Q(P11, 0, 0.5)});
     TangentNumbers();
 }
 void Scene1Step3() {
     Path(LinkPen, {Q(P9), Q(P12), AxisBelow(P12)});
-    ShadowMarks(WhiteBrush, {Q(P9), Q(P12), AxisBelow(P12)});
+    ShadowMarks(ColorBrush(14), {Q(P9), Q(P12), AxisBelow(P12)});
     NameLabels({{Q(P12).x, Q(P12).y, -6, -24, "K*"}, {Q(P12).x, Q(P0).y, -6, 4, "K*"}});
     IndexLabels({{Q(P12).x, Q(P12).y, 7, -14, "2"}, {Q(P12).x, Q(P0).y, 7, 14, "1"}});
 }
 void Scene1Step4() {
     Line(BuildPen, Q(P13), Q(P12));
     Line(Q(P14), Q(P12));
-    ShadowMarks(WhiteBrush, {Q(P13), Q(P14), Q(P12)});
+    ShadowMarks(ColorBrush(14), {Q(P13), Q(P14), Q(P12)});
     NumberLabels({{Q(P13).x, Q(P0).y, -4, -19, "4"}, {Q(P14).x, Q(P0).y, -2, 4, "3"}});
 }
 void Scene1Step5() {
     PolygonOf(AxisPen, CastBrush, {Q(P10), Q(P14), Q(P12), Q(P13), Q(P11)});
     Line(Q(P0), Dev(600, ty[P0]));
-    SelectSlot(ErasePen);
-    SelectSlot(WhiteBrush);
+    Select(ErasePen);
+    Select(ColorBrush(14));
     BoxEllipse(tx[P3], ty[P3], Radius, Radius);
     PolygonOf({Q(P5), Q(P6), Q(P4)});
     Cone1Outline();
-    SelectSlot(HiddenPen);
+    Select(HiddenPen);
     BaseArc(BoxCurve::Arc, P6, P5);
     Line(Q(P10), Q(P15));
     Line(BuildPen, Q(P11), Q(P9));
-    ShadowMarks(WhiteBrush, {Q(P10), Q(P11, 0, 0.5), Q(P13), Q(P14), Q(P12), AxisBelow(P9), Q(P9), AxisBelow(P12),
+    ShadowMarks(ColorBrush(14), {Q(P10), Q(P11, 0, 0.5), Q(P13), Q(P14), Q(P12), AxisBelow(P9), Q(P9), AxisBelow(P12),
                              Q(P4)});
     TangentNumbers();
 }
 void Scene1Step6() {
     Line(BuildPen, Q(P11), Q(P4));
     Line(HiddenPen, Q(P10), Q(P4));
-    ShadowMarks(WhiteBrush, {Q(P4), Q(P10), Q(P11, 0, 0.5)});
+    ShadowMarks(ColorBrush(14), {Q(P4), Q(P10), Q(P11, 0, 0.5)});
 }
 void Scene1Step7() {
-    SelectSlot(OwnEdgePen);
-    SelectSlot(OwnBrush);
+    Select(OwnEdgePen);
+    Select(OwnBrush);
     BaseArc(BoxCurve::Chord, P5, P11);
     PolygonOf({Q(P11), Q(P4), Q(P5)});
-    SelectSlot(HiddenPen);
+    Select(HiddenPen);
     BaseArc(BoxCurve::Arc, P6, P5);
     Line(Q(P10), Q(P15));
-    SelectSlot(OutlinePen);
+    Select(OutlinePen);
     BaseArc(BoxCurve::Arc, P5, P6);
     Line(Q(P5), Q(P4));
-    ShadowMarks(WhiteBrush, {Q(P4), Q(P10), Q(P11, 0, 0.5)});
+    ShadowMarks(ColorBrush(14), {Q(P4), Q(P10), Q(P11, 0, 0.5)});
 }
 void Scene1Step8() {
     Line(LinkPen, Q(P11), AxisBelow(P11));
     Line(Q(P10), AxisBelow(P10));
     Line(BuildPen, AxisBelow(P10), K2());
     Line(HiddenPen, AxisBelow(P11), K2());
-    ShadowMarks(WhiteBrush, {Q(P10), Q(P11, 0, 0.5), K2(), AxisBelow(P11), AxisBelow(P10)});
+    ShadowMarks(ColorBrush(14), {Q(P10), Q(P11, 0, 0.5), K2(), AxisBelow(P11), AxisBelow(P10)});
     NumberLabels({{Q(P10).x, Q(P0).y, -16, 3, "1''"}, {Q(P11).x, Q(P0).y, -16, 3, "2''"}});
 }
 void Scene1Step9() {
     PolygonOf(OwnEdgePen, OwnBrush, {AxisBelow(P10), K2(), AxisBelow(P8)});
     Path(OutlinePen, {K2(), AxisBelow(P8), AxisBelow(P10)});
-    ShadowMarks(WhiteBrush, {AxisBelow(P10), K2()});
+    ShadowMarks(ColorBrush(14), {AxisBelow(P10), K2()});
 }
 
 // --------------------------------------------------------- scene 2
@@ -210,7 +210,7 @@ void PlanCentreLines2() {
     Line(Dev(tx[P3], ty[P3] + Radius + 5), Dev(tx[P3], ty[P3] - Radius - 5));
 }
 void BaseOutline2() {
-    SelectSlot(OutlinePen);
+    Select(OutlinePen);
     EllipseOutline(Q(P3), Sx(Radius), Sy(Radius));
 }
 
@@ -223,7 +223,7 @@ void Scene2Step10() {
     Path({AxisBelow(P4), Apex(), AxisBelow(P5), AxisBelow(P4)});
     Line(CentrePen, Dev(tx[P3], ty[P0] + 5), Dev(tx[P3], ty[P4] - 10));
     PlanCentreLines2();
-    ShadowMarks(WhiteBrush, {Apex(), Q(P3)});
+    ShadowMarks(ColorBrush(14), {Apex(), Q(P3)});
     SignLabels();
     NameLabels({{Q(P3).x, Q(P3).y, -16, 3, "S'"}, {Q(P3).x, Apex().y, -24, -8, "S''"}});
     Text16_7Page2();
@@ -232,19 +232,19 @@ void Scene2Step11() {
     Line(RayPen, Q(P3), Q(P6));
     Line(Apex(), AxisBelow(P6));
     Line(LinkPen, AxisBelow(P6), Q(P6));
-    ShadowMarks(WhiteBrush, {Q(P6), AxisBelow(P6), Q(P3)});
+    ShadowMarks(ColorBrush(14), {Q(P6), AxisBelow(P6), Q(P3)});
     NameLabels({{Q(P6).x, Q(P6).y, -10, -24, "(S*)"}, {Q(P6).x, Q(P0).y, -6, 4, "(S*)"}});
     IndexLabels({{Q(P6).x, Q(P6).y, 4, -14, "1"}, {Q(P6).x, Q(P0).y, 8, 14, "2"}});
 }
 void Scene2Step12() {
     Line(BuildPen, Q(P7), Q(P6));
     Line(Q(P8), Q(P6));
-    ShadowMarks(WhiteBrush, {Q(P7), Q(P8)});
+    ShadowMarks(ColorBrush(14), {Q(P7), Q(P8)});
     NumberLabels({{Q(P7).x, Q(P7).y, 7, -4, "2'"}, {Q(P8).x, Q(P8).y, -16, -11, "1'"}});
 }
 void Scene2Step13() {
     Line(LinkPen, Q(P6), Q(P9));
-    ShadowMarks(WhiteBrush, {Q(P6), Q(P9)});
+    ShadowMarks(ColorBrush(14), {Q(P6), Q(P9)});
     NameLabels({{Q(P9).x, Q(P9).y, -5, -24, "S*"}});
     IndexLabels({{Q(P9).x, Q(P9).y, 5, -14, "2"}});
 }
@@ -262,42 +262,42 @@ void Scene2Step15() {
 void Scene2Step16() {
     PolygonOf(AxisPen, CastBrush, {Q(P8), Q(P11), Q(P9), Q(P10), Q(P7)});
     Line(Q(P0), Dev(790, ty[P0]));
-    SelectSlot(OutlinePen);
-    SelectSlot(WhiteBrush);
+    Select(OutlinePen);
+    Select(ColorBrush(14));
     BoxEllipse(tx[P3], ty[P3], Radius, Radius);
     PlanCentreLines2();
     Line(RayPen, Q(P3), Q(P6));
     Line(BuildPen, Q(P6), Q(P11));
-    ShadowMarks(WhiteBrush, {Q(P10), Q(P11), Q(P9), Q(P6), AxisBelow(P6), Q(P7), Q(P8), Q(P3)});
+    ShadowMarks(ColorBrush(14), {Q(P10), Q(P11), Q(P9), Q(P6), AxisBelow(P6), Q(P7), Q(P8), Q(P3)});
     NameLabels({{Q(P3).x, Q(P3).y, -16, 3, "S'"}});
 }
 void Scene2Step17() {
     Line(BuildPen, Q(P7), Q(P3));
     Line(Q(P8), Q(P3));
-    ShadowMarks(WhiteBrush, {Q(P7), Q(P8), Q(P3)});
+    ShadowMarks(ColorBrush(14), {Q(P7), Q(P8), Q(P3)});
 }
 void Scene2Step18() {
-    SelectSlot(OwnEdgePen);
-    SelectSlot(OwnBrush);
+    Select(OwnEdgePen);
+    Select(OwnBrush);
     BoxArc(BoxCurve::Pie, tx[P3], ty[P3], Radius, Radius, Q(P7), Q(P8));
     Line(RayPen, Q(P3), Q(P6));
     PlanCentreLines2();
-    SelectSlot(WhiteBrush);
+    Select(ColorBrush(14));
     BaseOutline2();
-    ShadowMarks(WhiteBrush, {Q(P7), Q(P8), Q(P3), Q(P6)});
+    ShadowMarks(ColorBrush(14), {Q(P7), Q(P8), Q(P3), Q(P6)});
 }
 void Scene2Step19() {
     Line(LinkPen, Q(P7), AxisBelow(P7));
     Line(Q(P8), AxisBelow(P8));
     Line(HiddenPen, AxisBelow(P8), Apex());
     Line(BuildPen, AxisBelow(P7), Apex());
-    ShadowMarks(WhiteBrush, {Q(P7), Q(P8), AxisBelow(P7), AxisBelow(P8), Apex()});
+    ShadowMarks(ColorBrush(14), {Q(P7), Q(P8), AxisBelow(P7), AxisBelow(P8), Apex()});
     NumberLabels({{Q(P7).x, Q(P0).y, -16, 3, "2''"}, {Q(P8).x, Q(P0).y, -16, 3, "1''"}});
 }
 void Scene2Step20() {
     PolygonOf(OwnEdgePen, OwnBrush, {AxisBelow(P7), Apex(), AxisBelow(P5)});
     Path(OutlinePen, {Apex(), AxisBelow(P5), AxisBelow(P7)});
-    ShadowMarks(WhiteBrush, {Apex(), AxisBelow(P7)});
+    ShadowMarks(ColorBrush(14), {Apex(), AxisBelow(P7)});
 }
 
 // --------------------------------------------------------- scene 3
@@ -326,7 +326,7 @@ Pt Top(int i) { return {Q(i).x, Q(P21).y}; }
 Pt DStar() { return Q(P28); }
 
 void CylinderOutline() {
-    SelectSlot(OutlinePen);
+    Select(OutlinePen);
     EllipseOutline(Q(P20), Sx(Radius), Sy(Radius));
     Path({AxisBelow(P21), Top(P21), Top(P22), AxisBelow(P22), AxisBelow(P21)});
 }
@@ -336,7 +336,7 @@ void CylinderCentreLines() {
     Line(Dev(tx[P20], ty[P20] + Radius + 5), Dev(tx[P20], ty[P20] - Radius - 5));
 }
 void GeneratorMarks() {
-    ShadowMarks(WhiteBrush, {AxisBelow(P24), AxisBelow(P25), Top(P24), Top(P25), Q(P24), Q(P25)});
+    ShadowMarks(ColorBrush(14), {AxisBelow(P24), AxisBelow(P25), Top(P24), Top(P25), Q(P24), Q(P25)});
 }
 void CylinderLabels() {
     NameLabels({{Q(P20).x, Q(P20).y, -20, 4, "С'"}, {Q(P20).x, Q(P21).y, -24, -20, "С''"}});
@@ -360,7 +360,7 @@ void Scene3Step21() {
     ComputeScene3();
     CylinderOutline();
     CylinderCentreLines();
-    ShadowMarks(WhiteBrush, {Q(P20), C2()});
+    ShadowMarks(ColorBrush(14), {Q(P20), C2()});
     CylinderLabels();
     WhiteRectPx(0, 0, ScreenWidth, Sy(100));
     Text16_7Page3();
@@ -372,7 +372,7 @@ void TopCircleShadow() {
     Line(Q(P20), Q(P23));
     Line(LinkPen, AxisBelow(P23), Q(P23));
     Path(AxisPen, {AxisBelow(P23), {Q(P23).x + Sx(15), Q(P0).y + Sy(40)}, {Q(P23).x + Sx(50), Q(P0).y + Sy(40)}});
-    SelectSlot(BuildPen);
+    Select(BuildPen);
     EllipseOutline(Q(P23), Sx(Radius), Sy(Radius));
 }
 void TopCentreLabels() {
@@ -381,7 +381,7 @@ void TopCentreLabels() {
 }
 void Scene3Step22() {
     TopCircleShadow();
-    ShadowMarks(WhiteBrush, {Q(P20), C2(), AxisBelow(P23), Q(P23)});
+    ShadowMarks(ColorBrush(14), {Q(P20), C2(), AxisBelow(P23), Q(P23)});
     TopCentreLabels();
 }
 void ParallelTangents() {
@@ -390,7 +390,7 @@ void ParallelTangents() {
 }
 void Scene3Step23() {
     ParallelTangents();
-    ShadowMarks(WhiteBrush, {Q(P24), Q(P25)});
+    ShadowMarks(ColorBrush(14), {Q(P24), Q(P25)});
     TangentLabels();
 }
 void Generators() {
@@ -407,7 +407,7 @@ void Scene3Step24() {
 void Scene3Step25() {
     Line(RayPen, Top(P25), DStar());
     Line(LinkPen, AxisBelow(P28), DStar());
-    ShadowMarks(WhiteBrush, {AxisBelow(P25), AxisBelow(P28), DStar()});
+    ShadowMarks(ColorBrush(14), {AxisBelow(P25), AxisBelow(P28), DStar()});
     DStarLabels();
     Angle4 = -29;
     Angle1 = 40;
@@ -429,12 +429,12 @@ Pt FrontShadow(Pt plan) {
 void PointConstruction(bool erase) {
     const Pt w14 = {WorkX14, WorkY14}, w15 = {WorkX15, WorkY15};
     const Pt plan = Dev(w14), front = Dev(WorkX14, ty[P21]), shadow = Dev(w15), foot = Dev(WorkX15, ty[P0]);
-    SelectSlot(erase ? ErasePen : LinkPen);
+    Select(erase ? ErasePen : LinkPen);
     Line(plan, Dev(WorkX14, WorkY14 - 20));
     Line(front, Dev(WorkX14, ty[P21] + 20));
     Line(foot, shadow);
-    SelectSlot(erase ? ErasePen : RayPen);
-    SelectSlot(erase ? WhiteBrush : RedBrush);
+    Select(erase ? ErasePen : RayPen);
+    Select(erase ? ColorBrush(14) : ColorBrush(9));
     Line(plan, foot);
     Line(front, shadow);
     Dots({plan, front}, 2);
@@ -460,11 +460,11 @@ void Scene3Step27() {
     Line(RayPen, Top(P25), DStar());
     Line(LinkPen, AxisBelow(P28), DStar());
     Generators();
-    Dots(RayPen, RedBrush, {}, 2);
+    Dots(RayPen, ColorBrush(9), {}, 2);
     for (double a = 40; a >= Angle1; a += Angle4) Dots({Dev(FrontShadow(TopPoint(a)))}, 2);
     CylinderOutline();
     Line(BuildPen, AxisBelow(P25), Top(P25));
-    ShadowMarks(WhiteBrush, {AxisBelow(P24), AxisBelow(P25), Top(P24), Top(P25), Q(P24), Q(P25), C2(), AxisBelow(P28),
+    ShadowMarks(ColorBrush(14), {AxisBelow(P24), AxisBelow(P25), Top(P24), Top(P25), Q(P24), Q(P25), C2(), AxisBelow(P28),
                              DStar()});
     TopCentreLabels();
     DStarLabels();
@@ -495,19 +495,19 @@ void Scene3Step28() {
         PolyBuf[2 * (248 + k)] = Trunc(closing[k][0]);
         PolyBuf[2 * (248 + k) + 1] = Trunc(closing[k][1]);
     }
-    SelectSlot(BuildPen);
+    Select(BuildPen);
     DrawPolyBufScaled(247, 0);
-    ShadowMarks(WhiteBrush, {Q(P28), C2()});
+    ShadowMarks(ColorBrush(14), {Q(P28), C2()});
 }
 void Scene3Step29() {
     WhiteRectPx(Sx(tx[P21] - 10), Sy(ty[P21] - 20), ScreenWidth, ScreenHeight);
-    SelectSlot(AxisPen);
-    SelectSlot(CastBrush);
+    Select(AxisPen);
+    Select(CastBrush);
     FillPolyBufScaled(253, 0);
     DrawPolyBufScaled(253, 0);
     Line(Dev(tx[P21] - 10, ty[P0]), Dev(790, ty[P0]));
-    SelectSlot(OutlinePen);
-    SelectSlot(WhiteBrush);
+    Select(OutlinePen);
+    Select(ColorBrush(14));
     BoxEllipse(tx[P20], ty[P20], Radius, Radius);
     Path({AxisBelow(P21), Top(P21), Top(P22), AxisBelow(P22), AxisBelow(P21)});
     CylinderCentreLines();
@@ -515,10 +515,10 @@ void Scene3Step29() {
     Line(RayPen, Top(P25), DStar());
     Line(LinkPen, Q(P24), AxisBelow(P24));
     Line(Q(P25), AxisBelow(P25));
-    SelectSlot(WhiteBrush);
+    Select(ColorBrush(14));
     Line(BuildPen, AxisBelow(P25), Top(P25));
     const Pt breakFoot = {Sx(tx[P28] + 1), Q(P0).y}, breakTop = Dev(tx[P28] + 1, ty[P28]);
-    ShadowMarks(WhiteBrush, {Q(P20), C2(), Q(P24), Q(P25), AxisBelow(P24), AxisBelow(P25), Top(P24), Top(P25),
+    ShadowMarks(ColorBrush(14), {Q(P20), C2(), Q(P24), Q(P25), AxisBelow(P24), AxisBelow(P25), Top(P24), Top(P25),
                              breakFoot, breakTop});
     CylinderLabels();
     DStarLabels();
@@ -529,7 +529,7 @@ void Scene3Step30() {
     PolygonOf(OwnEdgePen, OwnBrush, {AxisBelow(P25), Top(P25), Top(P22), AxisBelow(P22)});
     Path(OutlinePen, {Top(P25), Top(P22), AxisBelow(P22), AxisBelow(P25)});
     Line(RayPen, Top(P25), DStar());
-    ShadowMarks(WhiteBrush, {AxisBelow(P25), Top(P25), DStar()});
+    ShadowMarks(ColorBrush(14), {AxisBelow(P25), Top(P25), DStar()});
 }
 
 const StepRoutine Steps[] = {

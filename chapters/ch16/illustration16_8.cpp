@@ -138,8 +138,8 @@ void CastShadow() {
 // The own shadow: the sector of the base facing away from the light and
 // the strip of the front view behind the generator through T1.
 void OwnShadow() {
-    SelectSlot(OwnEdgePen);
-    SelectSlot(OwnBrush);
+    Select(OwnEdgePen);
+    Select(OwnBrush);
     BoxArc(BoxCurve::Pie, tx[S1], ty[S1], Radius, Radius, Q(T1), Q(T2));
     PolygonOf({OnAxis(Q(T1).x), Q(S2), Q(BaseR)});
 }
@@ -158,11 +158,11 @@ void Scene1Shadows() {
     Line(OnAxis(Q(SignUp).x), Q(SignDown));
     CastShadow();
     Line(Q(P0), Dev(790, 310));
-    SelectSlot(OutlinePen);
-    SelectSlot(WhiteBrush);
+    Select(OutlinePen);
+    Select(ColorBrush(14));
     BoxEllipse(tx[S1], ty[S1], Radius, Radius);
     OwnShadow();
-    SelectSlot(OutlinePen);
+    Select(OutlinePen);
     BaseOutline();
     FrontView();
     Line(Q(A2), Q(B2));
@@ -176,7 +176,7 @@ void Scene1Rays() {
     Line(Q(S2), OnAxis(Q(S0).x));
     Line(LinkPen, OnAxis(Q(S0).x), Q(S0));
     Line(Q(S0), Q(Sv));
-    SelectSlot(WhiteBrush);
+    Select(ColorBrush(14));
     Line(BuildPen, Q(T1), Q(S0));
     Line(Q(T2), Q(S0));
     Line(OnAxis(Q(Break1).x), Q(Sv));
@@ -197,7 +197,7 @@ void Step0() {
     ComputeScene1();
     Scene1Shadows();
     Scene1Rays();
-    ShadowMarks(WhiteBrush, {Q(S2), Q(S1), Q(A2), Q(B2)});
+    ShadowMarks(ColorBrush(14), {Q(S2), Q(S1), Q(A2), Q(B2)});
     ShadowMarks(FilledBrush, {Q(AB1)});
     Scene1Labels();
     Text16_8Page1();
@@ -207,40 +207,40 @@ void Step0() {
 // boundary, and K'' in the front view.
 void Step1() { Line(ShadowLinePen, Q(AB1), Q(K1)); }
 void Step2() {
-    Dots(RayPen, RedBrush, {Q(Cut), Q(K1, 0, -2)}, 1.8);
+    Dots(RayPen, ColorBrush(9), {Q(Cut), Q(K1, 0, -2)}, 1.8);
 }
 void Step3() {
     Line(LinkPen, Q(K1), Q(K2));
     Line(Q(Cut), AtY(Cut, 460));
     Line(AtY(Cut, 445), AtY(Cut, 310));
-    Dots(RayPen, 0, {Q(K2), AtY(Cut, 310), Q(K1, 0, -2), Q(Cut)}, 1.8);
+    Dots(RayPen, NoBrush, {Q(K2), AtY(Cut, 310), Q(K1, 0, -2), Q(Cut)}, 1.8);
 }
 
 // Steps 4-11: the horizontal sections, each a circle in the plan and a
 // chord in the front view, and the points where the ray plane meets them.
 void SectionStep(double r, double y) {
-    SelectSlot(BuildPen);
+    Select(BuildPen);
     SectionCircle(r);
     Line(Dev(tx[S1] - r, y), Dev(tx[S1] + r, y));
 }
 void Step4() { SectionStep(R3, Y1); }
 void Step5() {
     Line(LinkPen, Q(Mid), AtY(Mid, Y1));
-    Dots(RayPen, 0, {Q(Mid), AtY(Mid, Y1)}, 1.8);
+    Dots(RayPen, NoBrush, {Q(Mid), AtY(Mid, Y1)}, 1.8);
 }
 void Step6() {
     SectionStep(R4, Y2);
-    Dots(RayPen, 0, {Q(Sec2Low), Q(Sec2Top)}, 1.8);
+    Dots(RayPen, NoBrush, {Q(Sec2Low), Q(Sec2Top)}, 1.8);
 }
 void Step7() { SectionStep(R5, Y3); }
 void Step8() {
     Line(LinkPen, AtY(Cut3, Y3), Q(Cut3));
-    Dots(RayPen, 0, {AtY(Cut3, Y3), Q(Cut3)}, 1.8);
+    Dots(RayPen, NoBrush, {AtY(Cut3, Y3), Q(Cut3)}, 1.8);
 }
 void Step9() { SectionStep(R6, Y4); }
 void Step10() {
     Line(LinkPen, AtY(Cut4, Y4), Q(Cut4));
-    Dots(RayPen, 0, {AtY(Cut4, Y4), Q(Cut4)}, 1.8);
+    Dots(RayPen, NoBrush, {AtY(Cut4, Y4), Q(Cut4)}, 1.8);
 }
 void Step11() { Dots({Q(K2Mirror)}, 1.8); }
 
@@ -264,7 +264,7 @@ void Step12() {
         PolyBuf[2 * k] = Trunc(2 * tx[Mid] - PolyBuf[2 * from]);
         PolyBuf[2 * k + 1] = PolyBuf[2 * from + 1];
     }
-    SelectSlot(RayPen);
+    Select(RayPen);
     DrawPolyBufScaled(147, 0);
 }
 
@@ -272,11 +272,11 @@ void Step12() {
 void Step13() {
     ClearScreen();
     Scene1Shadows();
-    SelectSlot(ShadowLinePen);
+    Select(ShadowLinePen);
     Line(Q(AB1), Q(K1));
     DrawPolyBufScaled(146, 0);
     Scene1Rays();
-    ShadowMarks(WhiteBrush, {Q(A2), Q(B2), Q(S2), Q(S1), Q(Cut), Q(K1), OnAxis(Q(Cut).x), Q(K2, 0, -2)});
+    ShadowMarks(ColorBrush(14), {Q(A2), Q(B2), Q(S2), Q(S1), Q(Cut), Q(K1), OnAxis(Q(Cut).x), Q(K2, 0, -2)});
     ShadowMarks(FilledBrush, {Q(AB1)});
     Scene1Labels();
     Text16_8Page1();
@@ -284,14 +284,14 @@ void Step13() {
 
 // Scene 2: the outlines of the cone and of the segment's plan.
 void Scene2Outlines() {
-    SelectSlot(OutlinePen);
+    Select(OutlinePen);
     BaseOutline();
     FrontView();
     Line(Q(A1), Q(B1));
     CentreLines();
 }
 void Scene2Marks() {
-    ShadowMarks(WhiteBrush, {Q(S2), Q(S1), Q(A1), Q(B1)});
+    ShadowMarks(ColorBrush(14), {Q(S2), Q(S1), Q(A1), Q(B1)});
     ShadowMarks(FilledBrush, {Q(AB2)});
 }
 void SegmentLabels() {
@@ -304,7 +304,7 @@ void StarLabel() {
 }
 // The plan of the shadow on the cone: the ellipse about (centre.x, 440).
 void ShadowEllipse() {
-    SelectSlot(ShadowLinePen);
+    Select(ShadowLinePen);
     EllipseOutline(AtY(Centre, 440), Sx(R3), Sy(R4));
 }
 void SegmentShadow() { Path(ShadowLinePen, {Q(AB2), OnAxis(Q(BStar).x), Q(BStar)}); }
@@ -325,28 +325,28 @@ void Step15() {
 }
 void Step16() {
     SegmentShadow();
-    ShadowMarks(WhiteBrush, {Q(BStar)});
+    ShadowMarks(ColorBrush(14), {Q(BStar)});
     StarLabel();
 }
-void Step17() { Dots(RayPen, RedBrush, {Q(Front1), Q(Front2)}, 2.5); }
+void Step17() { Dots(RayPen, ColorBrush(9), {Q(Front1), Q(Front2)}, 2.5); }
 void Step18() {
     Line(LinkPen, Q(Front1), AtY(Front1, 440));
     Line(Q(Front2), AtY(Front2, 440));
-    Dots(RayPen, RedBrush, {Q(Front1), Q(Front2), AtY(Front1, 440), AtY(Front2, 440)}, 2.5);
+    Dots(RayPen, ColorBrush(9), {Q(Front1), Q(Front2), AtY(Front1, 440), AtY(Front2, 440)}, 2.5);
 }
 void Step19() {
     Line(BuildPen, Dev(X36, ty[Centre]), Dev(X37, ty[Centre]));
-    Dots(RayPen, 0, {Q(Centre)}, 2.5);
+    Dots(RayPen, NoBrush, {Q(Centre)}, 2.5);
 }
 void Step20() {
     Line(LinkPen, Q(Centre), AtY(Centre, 440));
     Line(Dev(X36, ty[Centre]), Dev(X36, 440));
-    SelectSlot(BuildPen);
+    Select(BuildPen);
     SectionCircle(R3);
-    Dots(RayPen, 0, {Q(Centre), AtY(Centre, 440)}, 2.5);
+    Dots(RayPen, NoBrush, {Q(Centre), AtY(Centre, 440)}, 2.5);
 }
 void Step21() {
-    SelectSlot(RedBrush);
+    Select(ColorBrush(9));
     Line(AtY(Centre, 440), AtY(Centre, 440 - R4));
     Dots({AtY(Centre, 440 - R4)}, 2.5);
 }
@@ -362,7 +362,7 @@ void Step23() {
     Scene2Outlines();
     ShadowEllipse();
     SegmentShadow();
-    ShadowMarks(WhiteBrush, {Q(S2), Q(S1), Q(B1), Q(A1), Q(BStar)});
+    ShadowMarks(ColorBrush(14), {Q(S2), Q(S1), Q(B1), Q(A1), Q(BStar)});
     ShadowMarks(FilledBrush, {Q(AB2)});
     SegmentLabels();
     NameLabels({{Q(S1).x, Q(S1).y, -16, 3, "S'"}, {Q(S2).x, Q(S2).y, -24, -8, "S''"}});
@@ -371,28 +371,28 @@ void Step23() {
 }
 void Step24() {
     OwnShadow();
-    SelectSlot(OutlinePen);
+    Select(OutlinePen);
     BaseOutline();
     Path({Q(S2), Q(BaseR), OnAxis(Q(T1).x)});
     CentreLines();
-    ShadowMarks(WhiteBrush, {Q(S2), Q(S1)});
+    ShadowMarks(ColorBrush(14), {Q(S2), Q(S1)});
 }
 // Step 25: the cone's shadows painted over the segment's shadow where they
 // cover it.
 void Step25() {
     CastShadow();
     Line(Dev(435.5, 310), Dev(790, 310));
-    SelectSlot(OutlinePen);
-    SelectSlot(WhiteBrush);
+    Select(OutlinePen);
+    Select(ColorBrush(14));
     BoxEllipse(tx[S1], ty[S1], Radius, Radius);
     ShadowEllipse();
-    SelectSlot(OwnEdgePen);
-    SelectSlot(OwnBrush);
+    Select(OwnEdgePen);
+    Select(OwnBrush);
     BoxArc(BoxCurve::Pie, tx[S1], ty[S1], Radius, Radius, Q(T1), Q(T2));
-    SelectSlot(OutlinePen);
+    Select(OutlinePen);
     BaseOutline();
     PlanCentreLines();
-    ShadowMarks(WhiteBrush, {Q(S2), Q(S1), Q(A1)});
+    ShadowMarks(ColorBrush(14), {Q(S2), Q(S1), Q(A1)});
     ShadowMarks(FilledBrush, {Q(AB2)});
     NameLabels({{Q(S1).x, Q(S1).y, -16, 3, "S'"}, {Q(S2).x, Q(S2).y, -24, -8, "S''"}});
 }
@@ -461,11 +461,11 @@ void ComputeScene3() {
 }
 
 void NearHalf() {
-    SelectSlot(OutlinePen);
+    Select(OutlinePen);
     BoxArc(BoxCurve::Arc, tx[C], ty[C], EllipseA, EllipseB + 1, Q(E3), Q(E2));
 }
 void FarHalf() {
-    SelectSlot(HiddenPen);
+    Select(HiddenPen);
     BoxArc(BoxCurve::Arc, tx[C], ty[C], EllipseA, EllipseB, Q(E2), Q(E3));
 }
 void Contours() {
@@ -476,14 +476,14 @@ void Contours() {
 }
 void ConeCastShadow() { PolygonOf(AxisPen, CastBrush, {Q(SStar), Q(F2), Q(F1)}); }
 void ConeOwnShadow() {
-    SelectSlot(OwnEdgePen);
-    SelectSlot(OwnBrush);
+    Select(OwnEdgePen);
+    Select(OwnBrush);
     BoxArc(BoxCurve::Chord, tx[C], ty[C], EllipseA, EllipseB, Q(F1), Q(E2));
     PolygonOf({Q(F1), Q(S), Q(E2)});
 }
 void WhiteBase() {
-    SelectSlot(ErasePen);
-    SelectSlot(WhiteBrush);
+    Select(ErasePen);
+    Select(ColorBrush(14));
     BoxEllipse(tx[C], ty[C], EllipseA, EllipseB);
 }
 void LightSign() {
@@ -508,7 +508,7 @@ void Step26() {
     Contours();
     FarHalf();
     Line(CentrePen, Q(S), Q(C));
-    ShadowMarks(WhiteBrush, {Q(S), Q(C), Q(A), Q(B), Q(Bfoot)});
+    ShadowMarks(ColorBrush(14), {Q(S), Q(C), Q(A), Q(B), Q(Bfoot)});
     NameLabels({{Q(Ls).x, Q(Ls).y, 2, -17, "s"},
                 {Q(Ls1).x, Q(Ls1).y, 2, 2, "s'"},
                 {Q(S).x, Q(S).y, -16, -10, "S"},
@@ -521,13 +521,13 @@ void Step26() {
 void Step27() {
     Line(RayPen, Q(S), Q(SStar));
     Line(Q(C), Q(SStar));
-    ShadowMarks(0, {Q(S), Q(C), Q(SStar)});
+    ShadowMarks(NoBrush, {Q(S), Q(C), Q(SStar)});
     NameLabels({{Q(SStar).x, Q(SStar).y, 8, -10, "S*"}});
 }
 void Step28() {
     Line(RayPen, Q(SStar), Q(F1));
     Line(Q(SStar), Q(F2));
-    ShadowMarks(0, {Q(SStar)});
+    ShadowMarks(NoBrush, {Q(SStar)});
 }
 void Step29() {
     Line(Q(F1), Q(S));
@@ -536,7 +536,7 @@ void Step29() {
 void Step30() {
     Line(RayPen, Q(B), Q(BStar3));
     Line(Q(Bfoot), Q(BStar3));
-    ShadowMarks(0, {Q(Bfoot), Q(B), Q(BStar3)});
+    ShadowMarks(NoBrush, {Q(Bfoot), Q(B), Q(BStar3)});
     NameLabels({{Q(BStar3).x, Q(BStar3).y, 8, -10, "B*"}});
 }
 void Step31() {
@@ -551,13 +551,13 @@ void Step32() {
     Scene3Outlines();
     Line(RayPen, Q(SStar), Q(C));
     Line(Q(B), Q(BStar3));
-    SelectSlot(WhiteBrush);
+    Select(ColorBrush(14));
     Line(BuildPen, Q(F1), Q(S));
     Dots({Q(A), Q(BStar3), Q(Bfoot), Q(B), Q(BStar3), Q(S), Q(C), Q(SStar)}, 2.5);
     NameLabels({{Q(C).x, Q(C).y, 3, -22, "S'"}, {Q(B).x, Q(B).y, -4, -22, "B"}});
 }
 void Step33() {
-    Dots(RayPen, RedBrush, {Q(Foot)}, 2.5);
+    Dots(RayPen, ColorBrush(9), {Q(Foot)}, 2.5);
     Dots({Q(KStar)}, 1.8);
     NameLabels({{Q(KStar).x, Q(KStar).y, -6, 5, "K*"}});
 }
@@ -605,7 +605,7 @@ void FillShadowCurve() {
 }
 void Step37() {
     FillShadowCurve();
-    SelectSlot(ShadowLinePen);
+    Select(ShadowLinePen);
     DrawPolyBufScaled(962, 0);
 }
 void Step38() {
@@ -615,14 +615,14 @@ void Step38() {
     ConeCastShadow();
     WhiteBase();
     ConeOwnShadow();
-    SelectSlot(ShadowLinePen);
+    Select(ShadowLinePen);
     DrawPolyBufScaled(962, 0);
     Scene3Outlines();
     Line(RayPen, Q(SStar), Q(C));
     Line(Q(B), Q(BStar3));
     Line(Q(Bfoot), Q(BStar3));
     Line(Q(KStar), Q(K));
-    ShadowMarks(WhiteBrush, {Q(A), Q(BStar3), Q(Bfoot), Q(B), Q(BStar3), Q(S), Q(C), Q(SStar), Q(Foot), Q(K)});
+    ShadowMarks(ColorBrush(14), {Q(A), Q(BStar3), Q(Bfoot), Q(B), Q(BStar3), Q(S), Q(C), Q(SStar), Q(Foot), Q(K)});
     NameLabels({{Q(Ls).x, Q(Ls).y, 2, -17, "s"},
                 {Q(Ls1).x, Q(Ls1).y, 2, 2, "s'"},
                 {Q(S).x, Q(S).y, -16, -10, "S"},

@@ -150,7 +150,7 @@ void Roof() { PolygonOf({Q(P31), Q(P32), Q(P84), Q(FStar), Q(EStar)}); }
 void FlueOwn() { PolygonOf({Q(P44), Q(P45), Q(FlueLow), Q(P43)}); }
 void FlueCast() { PolygonOf({Q(P43), Q(P85), Q(FlueLow)}); }
 
-void Outline(int pen) {
+void Outline(Pen pen) {
     Path(pen, {Q(P0), Q(P1), Q(P2)});
     Line(Q(P0), Q(P47));
     Line(Q(P1), Q(P48));
@@ -181,8 +181,8 @@ void Step0() {
     Text16_9Page1();
 }
 void Step1() {
-    SelectSlot(BuildPen);
-    SelectSlot(WhiteBrush);
+    Select(BuildPen);
+    Select(ColorBrush(14));
     Path({Q(B), Q(Bp), Q(P8)});
     Dots({Q(B), Q(P8), Q(Bp)}, 2.5);
 }
@@ -204,7 +204,7 @@ void Step4() {
 void ShadowStep(int point, int foot, int star, std::initializer_list<OffsetLabel> labels) {
     Line(RayPen, Q(point), Q(star));
     Line(Q(foot), Q(star));
-    SelectSlot(BuildPen);
+    Select(BuildPen);
     Dots({Q(star), Q(point), Q(foot)}, 2.5);
     NameLabels(labels);
 }
@@ -241,10 +241,10 @@ void Step10() {
                 {Q(P1).x, Q(P1).y, 40, -17, "d*"}});
 }
 void Step11() {
-    SelectSlot(AxisPen);
-    SelectSlot(CastBrush);
+    Select(AxisPen);
+    Select(CastBrush);
     Ground();
-    SelectSlot(WhiteBrush);
+    Select(ColorBrush(14));
     Line(RayPen, Q(A), Q(AStar));
     Line(Q(B), Q(BStar));
     Line(Q(Bp), Q(BStar));
@@ -260,7 +260,7 @@ void Step11() {
 }
 void Step12() {
     Line(RayPen, Q(DStar), Q(D));
-    SelectSlot(BuildPen);
+    Select(BuildPen);
     Dots({Q(D), Q(DStar)}, 2.5);
     NameLabels({{Q(D).x, Q(D).y, -18, -3, "D"}});
 }
@@ -270,16 +270,16 @@ void Step13() {
     Dots({Q(D), Q(P86), Q(P19)}, 2.5);
 }
 void Step14() {
-    SelectSlot(AxisPen);
-    SelectSlot(CastBrush);
+    Select(AxisPen);
+    Select(CastBrush);
     FrontWall();
-    SelectSlot(BuildPen);
-    SelectSlot(WhiteBrush);
+    Select(BuildPen);
+    Select(ColorBrush(14));
     Dots({Q(D)}, 2.5);
 }
 void Step15() {
-    SelectSlot(AxisPen);
-    SelectSlot(OwnBrush);
+    Select(AxisPen);
+    Select(OwnBrush);
     GableWall();
     Line(OutlinePen, Q(P1), Q(P2));
     Path({Q(A), Q(B), Q(C)});
@@ -289,7 +289,7 @@ void Step15() {
     Line(RayPen, Q(DStar), Q(D));
     Line(Q(A), Q(AStar));
     Line(Q(B), Q(BStar));
-    SelectSlot(WhiteBrush);
+    Select(ColorBrush(14));
     Path(BuildPen, {Q(B), Q(Bp), Q(P8)});
     Line(Q(A), Q(Ap));
     Dots({Q(D), Q(A), Q(Ap), Q(Bp), Q(P8), Q(B), Q(AStar), Q(BStar), Q(DStar), Q(P1), Q(P2), Q(P19), Q(C)}, 2.5);
@@ -322,7 +322,7 @@ void Step20() {
 }
 void Step21() {
     Line(RayPen, Q(E), Q(EStar));
-    SelectSlot(BuildPen);
+    Select(BuildPen);
     Dots({Q(E), Q(EStar)}, 2.5);
     NameLabels({{Q(EStar).x, Q(EStar).y, -4, 4, "E*"}});
 }
@@ -334,7 +334,7 @@ void Step22() {
 void Step23() {
     Line(RayPen, Q(F), Q(FStar));
     Line(AxisPen, Q(FStar), Q(FStar, 60, 0));
-    SelectSlot(BuildPen);
+    Select(BuildPen);
     Dots({Q(F), Q(FStar)}, 2.5);
     NameLabels({{Q(F).x, Q(F).y, -15, 8, "F"}, {Q(FStar).x, Q(FStar).y, 43, -17, "F*"}});
 }
@@ -347,33 +347,33 @@ void Step25() {
     Dots({Q(FStar)}, 2.5);
 }
 void Step26() {
-    SelectSlot(AxisPen);
-    SelectSlot(CastBrush);
+    Select(AxisPen);
+    Select(CastBrush);
     Roof();
     Line(RayPen, Q(E), Q(EStar));
-    SelectSlot(WhiteBrush);
+    Select(ColorBrush(14));
     Line(BuildPen, Q(P32), Q(P82));
     Dots({Q(P82)}, 1.8);
     Dots({Q(FStar), Q(EStar), Q(P31), Q(P32), Q(E)}, 2.5);
 }
 void Step27() {
-    SelectSlot(OutlinePen);
-    SelectSlot(OwnBrush);
+    Select(OutlinePen);
+    Select(OwnBrush);
     ChimneyFace();
     Line(RayPen, Q(E), Q(EStar));
-    SelectSlot(BuildPen);
-    SelectSlot(WhiteBrush);
+    Select(BuildPen);
+    Select(ColorBrush(14));
     Dots({Q(P31), Q(P32), Q(E), Q(F), Q(EStar)}, 2.5);
     NameLabels({{Q(F).x, Q(F).y, -15, 8, "F"}});
 }
 void Step28() {
-    SelectSlot(AxisPen);
-    SelectSlot(OwnBrush);
+    Select(AxisPen);
+    Select(OwnBrush);
     FlueOwn();
 }
 void Step29() {
-    SelectSlot(AxisPen);
-    SelectSlot(CastBrush);
+    Select(AxisPen);
+    Select(CastBrush);
     FlueCast();
     Line(OutlinePen, Q(P45), Q(P46));
 }
@@ -381,22 +381,22 @@ void Step29() {
 // the house's outline in black and the light sign.
 void Step30() {
     ClearScreen();
-    SelectSlot(Thin8Pen);
-    SelectSlot(CastBrush);
+    Select(ThinPen(8));
+    Select(CastBrush);
     Ground();
     FlueCast();
     Roof();
     FrontWall();
-    SelectSlot(Thin7Pen);
-    SelectSlot(OwnBrush);
+    Select(ThinPen(7));
+    Select(OwnBrush);
     FlueOwn();
     ChimneyFace();
     GableWall();
-    SelectSlot(OutlinePen);
-    SelectSlot(WhiteBrush);
+    Select(OutlinePen);
+    Select(ColorBrush(14));
 }
 void Step31() {
-    Outline(BlackThickPen);
+    Outline(ThickPen(0));
     LightSign();
 }
 
