@@ -134,7 +134,6 @@ inline Pt AtX(Pt p, double k, double x) { return {x, p.y + k * (x - p.x)}; }
 void Polygon15(std::initializer_list<Pt> corners);
 
 // Brushes by role.
-constexpr Brush PlaneBrush = TanBrush;                    // the object plane and the picture
 constexpr Brush RayPlaneBrush = PaleGreenBrush;                 // planes of visual rays
 
 // A label at the device point kept in QuadPts[i] (or at a device point),

@@ -13,6 +13,8 @@ namespace {
 
 const Drawing d(DesignUnits);
 
+constexpr Brush PlaneBrush = TanBrush;
+
 constexpr int StepCount = 13;
 
 // The sketch from the origin O and the unit u: points 0-18.

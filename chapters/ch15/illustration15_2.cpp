@@ -15,6 +15,8 @@ namespace {
 
 const Drawing d(DesignUnits);
 
+constexpr Brush PlaneBrush = TanBrush;
+
 constexpr int StepCount = 9;
 
 // The oblique apparatus of scenes 1 and 4 at the scale s (kept in Slope25)

@@ -11,6 +11,8 @@ namespace {
 
 const Drawing d(DesignUnits);
 
+constexpr Brush PlaneBrush = TanBrush;
+
 constexpr int StepCount = 8;
 
 // Entry into := the point at distance r from entry from on the line of

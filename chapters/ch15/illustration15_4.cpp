@@ -14,6 +14,8 @@ namespace {
 
 const Drawing d(DesignUnits);
 
+constexpr Brush PlaneBrush = TanBrush;
+
 constexpr int StepCount = 22;
 
 // Entry into := where the line through i of slope ki meets the line

@@ -13,6 +13,8 @@ namespace {
 
 const Drawing d(DesignUnits);
 
+constexpr Brush PlaneBrush = TanBrush;
+
 constexpr int StepCount = 17;
 
 // Draws a 2-px line over again in white.

@@ -149,12 +149,9 @@ constexpr Pen ErasePen = ThinPen(14);  // erasing in white
 constexpr Pen OutlinePen = ThickPen(4);  // given outlines
 constexpr Pen SectionCirclePen = ThickPen(6);  // section planes and circles
 constexpr Pen SignPen = ThickPen(9);  // the light-direction sign
-constexpr Pen ShadowLinePen = WidePen(0);    // 3 px black: the shadow of a segment
 constexpr Pen OwnEdgePen = MidGreyPen;       // 1 px grey: the edge of an own shadow
 constexpr Pen CentrePen = DashDotPen(0);        // dash-dot black: centre lines
 constexpr Pen HiddenPen = DashedPen(12);        // dashed: hidden lines
-constexpr Brush CastBrush = ColorBrush(8);  // cast shadows
-constexpr Brush OwnBrush = MidGreyBrush;          // 0xb4b4b4: own shadows
 constexpr Brush FilledBrush = ColorBrush(4);  // a point whose projections coincide
 
 // Point marks: discs of radius r design units (times ScaleY) in BuildPen

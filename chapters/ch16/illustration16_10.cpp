@@ -15,6 +15,9 @@ namespace {
 
 const Drawing d(DesignUnits);
 
+constexpr Brush CastBrush = ColorBrush(8);
+constexpr Brush OwnBrush = MidGreyBrush;
+
 // Entries by the numbers of the construction: P0 the left end of the axis
 // X (y 225), P1, P2 the light sign, P3 = C' and P4 (P4.x the base's left
 // end, P4.y the apex height), P5 (P5.x the base's right end), P6 the

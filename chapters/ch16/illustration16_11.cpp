@@ -14,6 +14,9 @@ namespace {
 
 const Drawing d(DesignUnits);
 
+constexpr Brush CastBrush = ColorBrush(8);
+constexpr Brush OwnBrush = MidGreyBrush;
+
 // Entries of the point table; the frontal projections that are not entries
 // of their own are made of two entries' coordinates (see below).
 enum : int {

@@ -16,6 +16,8 @@ namespace {
 
 const Drawing d(DesignUnits);
 
+constexpr Brush OwnBrush = MidGreyBrush;
+
 // Entries of the point table; each solid fills them afresh.  On the cone
 // and the cylinder: Start the left end of the base line (y 450), Top the
 // apex or the top of the axis, Low (x: left end of the base, y: the

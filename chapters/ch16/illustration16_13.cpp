@@ -17,6 +17,9 @@ namespace {
 
 const Drawing d(DesignUnits);
 
+constexpr Brush CastBrush = ColorBrush(8);
+constexpr Brush OwnBrush = MidGreyBrush;
+
 // Entries of the point table.
 enum : int {
     Start = 0,   // the axis X is y = 210

@@ -11,6 +11,8 @@
 namespace practice {
 namespace {
 
+constexpr Brush CastBrush = ColorBrush(8);
+
 // ------------------------------------------------ the wall's section
 // The section of the wall with the niche's recess, T0 ... T8, in the plan.
 void TraceWallSection() { TraceClosed({Q(0), Q(1), Q(2), Q(3), Q(4), Q(5), Q(6), Q(7), Q(8)}); }

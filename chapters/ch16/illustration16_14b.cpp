@@ -9,6 +9,8 @@
 namespace practice {
 namespace {
 
+constexpr Brush CastBrush = ColorBrush(8);
+
 // The plan's circle C of the niche: centre (T14.x, T1.y), radius R
 // (Length1).
 Pt CentreC() { return Q(14, 1); }

@@ -12,6 +12,9 @@
 namespace practice {
 namespace {
 
+constexpr Brush CastBrush = ColorBrush(8);
+constexpr Brush OwnBrush = MidGreyBrush;
+
 double R() { return Length1; }
 
 void ColumnPoints() {

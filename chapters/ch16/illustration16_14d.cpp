@@ -14,6 +14,9 @@
 namespace practice {
 namespace {
 
+constexpr Brush CastBrush = ColorBrush(8);
+constexpr Brush OwnBrush = MidGreyBrush;
+
 // The column's radius R (Length1) and the abacus's Ra (Length3), both
 // about (T14.x, T1.y) in the plan: the circles K and Ka.
 double R() { return Length1; }

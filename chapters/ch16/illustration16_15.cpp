@@ -28,8 +28,6 @@ constexpr int ConeShadowAt = BallShadowAt + 2 * 28;
 
 // Pens and brushes of the palette (OutlinePen, ColorBrush(9) and ColorBrush(14) are
 // the chapter's).
-constexpr Pen PurpleThickPen = ThickPen(5);
-constexpr Pen TealThickPen = ThickPen(6);
 constexpr Brush ShadowBrush = MidGreyBrush;
 
 // The pass counter of the two repeated stretches (steps 19-20, 26-29).
@@ -184,7 +182,7 @@ void Step0() {
     Text16_15Page1();
 }
 void Step1() {
-    Select(TealThickPen);
+    Select(ThickPen(6));
     HalfPlan(Length4, Q(3).y);
 }
 void Step2() { Line(Q(0, 5), Q(5, 3)); }
@@ -195,7 +193,7 @@ void Step5() {
     Line(Q(6, 3), Q(0, 4));
 }
 void Step6() {
-    Select(PurpleThickPen);
+    Select(ThickPen(5));
     Line(Q(0, 5), Q(7, 3));
 }
 void Step7() { Line(Q(7, 3), Q(8)); }
@@ -215,7 +213,7 @@ void Step10() {
     Line(Q(8, 3), Q(9, 2));
 }
 void Step11() {
-    Select(TealThickPen);
+    Select(ThickPen(6));
     HalfPlan(Length3, Q(2).y);
 }
 void Step12() { Line(Q(0, 2), Q(10)); }
@@ -242,7 +240,7 @@ void Step17() {
     Text16_15Page2();
 }
 void Step18() {
-    Select(TealThickPen);
+    Select(ThickPen(6));
     HalfPlan(Length3, Q(2).y);
     HalfPlan(R(), Q(2).y);
     Select(ThinPen(4));
@@ -300,7 +298,7 @@ void Step24() {
 void Step25() {
     Select(ThinPen(0));
     DrawLine(Sx(tx[1] - 10), Q(2).y, Sx(tx[2] + 10), Q(2).y);
-    Select(TealThickPen);
+    Select(ThickPen(6));
     HalfPlan(Length3, Q(2).y);
     Line(Q(0, 2), Q(10));
     Line(Q(10), Q(13));

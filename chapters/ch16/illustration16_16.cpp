@@ -23,6 +23,8 @@ constexpr int StepCount = 21;
 
 const Drawing d(DesignUnits);
 
+constexpr Brush OwnBrush = MidGreyBrush;
+
 // Pens and brushes of the palette.
 // (RayPen, OutlinePen, SignPen, OwnBrush and ColorBrush(14) are the chapter's;
 // the stairs' own shadow line and cast shadows take other slots than the

@@ -13,6 +13,8 @@ namespace {
 
 const Drawing d(DesignUnits);
 
+constexpr Pen ShadowLinePen = WidePen(0);
+
 constexpr int StepCount = 21;
 
 enum Point {

@@ -12,6 +12,8 @@ namespace {
 
 const Drawing d(DesignUnits);
 
+constexpr Pen ShadowLinePen = WidePen(0);
+
 constexpr int StepCount = 14;
 
 enum Point {

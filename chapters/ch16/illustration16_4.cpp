@@ -9,6 +9,8 @@ namespace {
 
 const Drawing d(DesignUnits);
 
+constexpr Pen ShadowLinePen = WidePen(0);
+
 constexpr int StepCount = 10;
 
 // The entries of the point table (design units).

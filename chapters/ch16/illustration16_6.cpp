@@ -14,6 +14,9 @@ namespace {
 
 const Drawing d(DesignUnits);
 
+constexpr Brush CastBrush = ColorBrush(8);
+constexpr Brush OwnBrush = MidGreyBrush;
+
 // ---------------------------------------------------------- the pyramid
 // The axis X is y = 340; "1" and "2" are the breaks of the cast shadow on
 // the axis, K the point where the pyramid begins to hide its shadow on the

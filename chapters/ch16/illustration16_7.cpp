@@ -15,6 +15,9 @@ namespace {
 
 const Drawing d(DesignUnits);
 
+constexpr Brush CastBrush = ColorBrush(8);
+constexpr Brush OwnBrush = MidGreyBrush;
+
 // Entries by the numbers of the construction: P0 is the left end of the
 // axis X in every scene; P1, P2 the light sign.  Scene 1: P3 the base
 // centre in plan, P4 = K' the apex, P5, P6 the contour tangents' contact

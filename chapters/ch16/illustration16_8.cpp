@@ -17,6 +17,10 @@ namespace {
 
 const Drawing d(DesignUnits);
 
+constexpr Brush CastBrush = ColorBrush(8);
+constexpr Brush OwnBrush = MidGreyBrush;
+constexpr Pen ShadowLinePen = WidePen(0);
+
 // ------------------------------------------------- scenes 1 and 2, two views
 // P0 is the left end of the axis X (y 310); S1, S2 the plan and front view
 // of the cone's apex and base centre; S0 the imaginary shadow of the apex

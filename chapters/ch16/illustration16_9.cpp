@@ -15,6 +15,9 @@ namespace {
 
 const Drawing d(DesignUnits);
 
+constexpr Brush CastBrush = ColorBrush(8);
+constexpr Brush OwnBrush = MidGreyBrush;
+
 // Entries by the numbers of the construction (see the comments of
 // ComputeHouse); FlueLow is the flue opening's lower corner below P43,
 // FlueDown the end of the line drawn down from P43.
