@@ -13,7 +13,6 @@ namespace {
 constexpr int StepCount = 30;
 
 const Drawing d(DesignUnits);
-const Slots q;
 
 
 #define I19 19, 0, 3
@@ -85,21 +84,21 @@ void ComputeGrid() {
         d.Set(LeftEnd[j], RayAt(tx[BasePoints], depth.y));
         d.Set(RightEnd[j], j == 7 ? depth : RayAt(tx[BasePoints + 5], depth.y));
     }
-    ToDevice15(0, 99);
+    CopyTableToDevice(0, 99);
 }
 
 // ------------------------------------------------ the drawing groups
-Pt PlanBase(int i) { return q.XY(Columns + i, BaseLevel); }
+Pt PlanBase(int i) { return DeviceXY(Columns + i, BaseLevel); }
 double DevRow7() { return DevY(Row7); }
 
 void Frame() {
     Select(ThickPen(0));
-    Line({0, q.P(BaseLevel).y}, Dev(345, Base));
+    Line({0, DevicePt(BaseLevel).y}, Dev(345, Base));
     Line(Dev(415, Base), Dev(785, Base));
-    q.Line(HorizonLeft, HorizonRight);
+    Line(DevicePt(HorizonLeft), DevicePt(HorizonRight));
 }
 
-void Marks() { BlueDots(q, {P1, P1p, P, D}); }
+void Marks() { Dots(ThinPen(4), ColorBrush(4), {DevicePt(P1), DevicePt(P1p), DevicePt(P), DevicePt(D)}); }
 
 void Curve() {
     Select(ThickPen(4));
@@ -117,30 +116,30 @@ void ColumnLines() {
 
 void Rays() {
     for (int i = 0; i < ColumnCount; ++i) {
-        q.Line(BasePoints + i, P);
-        q.Dots({BasePoints + i});
+        Line(DevicePt(BasePoints + i), DevicePt(P));
+        Dots({DevicePt(BasePoints + i)});
     }
 }
 
 void Rows(int last) {
-    for (int j = 1; j <= 6 && j <= last; ++j) Line(q.XY(Columns, Columns + j - 1), q.XY(Columns + 5, Columns + j - 1));
-    if (last >= 7) Line({q.P(Columns).x, DevRow7()}, {q.P(Columns + 5).x, DevRow7()});
+    for (int j = 1; j <= 6 && j <= last; ++j) Line(DeviceXY(Columns, Columns + j - 1), DeviceXY(Columns + 5, Columns + j - 1));
+    if (last >= 7) Line({DevicePt(Columns).x, DevRow7()}, {DevicePt(Columns + 5).x, DevRow7()});
 }
 
 void Transversals(int first, int last) {
-    for (int j = first; j <= last; ++j) q.Line(LeftEnd[j], RightEnd[j]);
+    for (int j = first; j <= last; ++j) Line(DevicePt(LeftEnd[j]), DevicePt(RightEnd[j]));
 }
 
 void TransversalNumber(int j) {
     static const char* const Numbers[] = {"", "1", "2", "3", "4", "5", "6"};
-    q.Labels(R14, {{LeftEnd[j], -12, j == 6 ? -9.0 : -8.0, Numbers[j]}});
+    Labels(R14, {LabelNear(DevicePt(LeftEnd[j]), -12, j == 6 ? -9.0 : -8.0, Numbers[j])});
 }
 
 void ColumnLetters() {
     LabelFont(I18);
     for (int i = 0; i < ColumnCount; ++i) Label(PlanBase(i).x, PlanBase(i).y, ColumnLabelDx[i], 4, ColumnNames[i]);
     for (int i = 0; i < ColumnCount; ++i) {
-        const Pt p = q.P(BasePoints + i);
+        const Pt p = DevicePt(BasePoints + i);
         Label(p.x, p.y, ColumnLabelDx[i], 4, ColumnNames[i]);
     }
     ReleaseFont();
@@ -150,7 +149,7 @@ void RowNumbers() {
     static const char* const Numbers[] = {"1", "2", "3", "4", "5", "6"};
     LabelFont(R16);
     for (int j = 0; j < 6; ++j) {
-        const Pt p = q.XY(Columns, Columns + j);
+        const Pt p = DeviceXY(Columns, Columns + j);
         Label(p.x, p.y, -12, -8, Numbers[j]);
     }
     ReleaseFont();
@@ -163,10 +162,10 @@ void Numbers() {
 }
 
 void FrameLabels() {
-    const double y = q.P(BaseLevel).y;
-    Labels(I19, {{Sx(770), q.P(HorizonLeft).y, 0, 4, "h"}, {Sx(770), y, 0, 4, "k"}, {Sx(315), y, 20, 4, "k"}});
-    q.Labels(I19, {{D, -3, -22, "D"}, {P, -3, -22, "P"}, {P, 62, -22, "| SP |"}, {P1p, -5, 4, "P"}, {P1, -5, 4, "P"}});
-    q.Labels(R13, {{P1p, 3, 14, "1"}, {P1, 3, 14, "1"}});
+    const double y = DevicePt(BaseLevel).y;
+    Labels(I19, {{Sx(770), DevicePt(HorizonLeft).y, 0, 4, "h"}, {Sx(770), y, 0, 4, "k"}, {Sx(315), y, 20, 4, "k"}});
+    Labels(I19, {LabelNear(DevicePt(D), -3, -22, "D"), LabelNear(DevicePt(P), -3, -22, "P"), LabelNear(DevicePt(P), 62, -22, "| SP |"), LabelNear(DevicePt(P1p), -5, 4, "P"), LabelNear(DevicePt(P1), -5, 4, "P")});
+    Labels(R13, {LabelNear(DevicePt(P1p), 3, 14, "1"), LabelNear(DevicePt(P1), 3, 14, "1")});
 }
 
 // The whole grid again on a cleared screen.
@@ -210,15 +209,15 @@ void Step2() {
 
 void Step3() {
     Select(ThickPen(2));
-    Line(PlanBase(0), q.XY(Columns + 5, Columns + 4));   // A0 to H5
+    Line(PlanBase(0), DeviceXY(Columns + 5, Columns + 4));   // A0 to H5
     Select(ThinPen(4));
     Dot(PlanBase(0));
 }
 
 void Step4() {
-    q.Line(ThickPen(2), BasePoints, D);
-    q.Dots(ThinPen(4), NoBrush, {BasePoints});
-    q.Dots(ThinPen(4), ColorBrush(4), {D});
+    Line(ThickPen(2), DevicePt(BasePoints), DevicePt(D));
+    Dots(ThinPen(4), NoBrush, {DevicePt(BasePoints)});
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(D)});
 }
 
 void Transversal(int j) {
@@ -233,12 +232,12 @@ void Step9() { Transversal(5); }
 
 void Step10() {
     Select(ThickPen(2));
-    Line(q.XY(Columns, Columns + 1), {q.P(Columns + 5).x, DevRow7()});
+    Line(DeviceXY(Columns, Columns + 1), {DevicePt(Columns + 5).x, DevRow7()});
 }
 
 void Step11() {
-    q.Line(LeftEnd[2], D);
-    q.Dots(ThinPen(4), ColorBrush(4), {D});
+    Line(DevicePt(LeftEnd[2]), DevicePt(D));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(D)});
 }
 
 void Step12() {
@@ -255,24 +254,24 @@ void Step13() {
 // black ring pen, or the grid's blue pen when the text is hidden.
 void Step14() {
     for (int i = 0; i < 5; ++i) {
-        q.Line(BasePoints + i, D);
-        q.Dots({BasePoints + i});
+        Line(DevicePt(BasePoints + i), DevicePt(D));
+        Dots({DevicePt(BasePoints + i)});
     }
-    for (int j = 1; j <= 5; ++j) q.Line(LeftEnd[j], D);
+    for (int j = 1; j <= 5; ++j) Line(DevicePt(LeftEnd[j]), DevicePt(D));
 }
 
 void Step15() {
     for (int i = 1; i < ColumnCount; ++i) {
-        q.Line(BasePoints + i, D2);
-        q.Dots({BasePoints + i});
+        Line(DevicePt(BasePoints + i), DevicePt(D2));
+        Dots({DevicePt(BasePoints + i)});
     }
     Select(ThickPen(0));
-    Line(q.P(HorizonLeft), q.Off(D2, -15, 0));
+    Line(DevicePt(HorizonLeft), DevicePt(D2, -15, 0));
     Select(ThinPen(4));
     Select(ColorBrush(4));
-    for (int j = 1; j <= 4; ++j) q.Line(RightEnd[j], D2);
-    q.Dots({D2});
-    q.Labels(I19, {{D2, -3, -22, "D"}, {P, -100, -22, "| SP |"}});
+    for (int j = 1; j <= 4; ++j) Line(DevicePt(RightEnd[j]), DevicePt(D2));
+    Dots({DevicePt(D2)});
+    Labels(I19, {LabelNear(DevicePt(D2), -3, -22, "D"), LabelNear(DevicePt(P), -100, -22, "| SP |")});
 }
 
 // The triangle C4, G3, B2: one DrawLine for its first side, then two
@@ -289,11 +288,11 @@ void Triangles() {
 }
 
 void Step16() {
-    WhiteRectPx(Trunc(q.P(D2).x - Sx(20)), Trunc(q.P(P).y - Sy(20)), ScreenWidth, ScreenHeight);
+    WhiteRectPx(Trunc(DevicePt(D2).x - Sx(20)), Trunc(DevicePt(P).y - Sy(20)), ScreenWidth, ScreenHeight);
     Select(ThickPen(0));
     Line(Dev(415, Base), Dev(785, Base));
-    q.Line(HorizonLeft, HorizonRight);
-    BlueDots(q, {P1p, P, D});
+    Line(DevicePt(HorizonLeft), DevicePt(HorizonRight));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(P1p), DevicePt(P), DevicePt(D)});
     Select(ColorBrush(14));
     Rays();
     Rows(7);
@@ -309,7 +308,7 @@ void Step16() {
     for (int j = 1; j <= 6; ++j) TransversalNumber(j);
     LabelFont(I18);
     for (int i = 0; i < ColumnCount; ++i) {
-        const Pt p = q.P(BasePoints + i);
+        const Pt p = DevicePt(BasePoints + i);
         Label(p.x, p.y, ColumnLabelDx[i], 4, ColumnNames[i]);
     }
     ReleaseFont();
@@ -343,7 +342,7 @@ void Step17() {
     Line(Dev(d.Stored(c0)), Dev(d.Stored(66)));
     Line(Dev(d.Stored(69)), Dev(d.Stored(68)));
     Line(Dev(d.Stored(P)), Dev(d.Stored(70)));
-    q.Dots({b0, c0});
+    Dots({DevicePt(b0), DevicePt(c0)});
 }
 
 void Step18() {
@@ -474,16 +473,16 @@ void ComputeCurvePoints() {
         d.Set(CurvePicture + n, picture);
     }
     d.Set(CurvePlan + 23, d.Stored(CurvePlan));
-    ToDevice15(0, 199);
+    CopyTableToDevice(0, 199);
     QuadPts2[CurvePicture + 23 - 100] = QuadPts2[CurvePicture - 100];
 }
 
 void PlanCurveDots() {
-    for (int n = 0; n < 23; ++n) q.Dots({CurvePlan + n});
+    for (int n = 0; n < 23; ++n) Dots({DevicePt(CurvePlan + n)});
 }
 
 void PictureCurveDots() {
-    for (int n = 0; n <= 23; ++n) q.Dots({CurvePicture + n}, 2);
+    for (int n = 0; n <= 23; ++n) Dots({DevicePt(CurvePicture + n)}, 2);
 }
 
 void Step25() {

@@ -17,7 +17,6 @@ namespace {
 constexpr int StepCount = 40;
 
 const Drawing d(DesignUnits);
-const Slots q;
 
 // Pens and brushes of the palette.
 
@@ -200,7 +199,7 @@ void Compute() {
     Set(True3Top, x0 + 70, ty[TowerTL]);
     Set(True4Foot, x0 + 90, 240);
     Set(True4Top, x0 + 90, ty[V2]);
-    ToDevice15(0, SlotCount - 1);
+    CopyTableToDevice(0, SlotCount - 1);
 }
 
 // ------------------------------------------------------------- the labels
@@ -225,14 +224,14 @@ template <int N>
 void DrawNamed(const Named (&table)[N]) {
     LabelFont(16, 0, 3);
     for (const Named& n : table) {
-        const Pt p = q.P(n.slot);
+        const Pt p = DevicePt(n.slot);
         Label(p.x, p.y, n.dx, n.dy, n.letter);
     }
     ReleaseFont();
     LabelFont(12, 0, 0);
     for (const Named& n : table) {
         if (!n.index) continue;
-        const Pt p = q.P(n.slot);
+        const Pt p = DevicePt(n.slot);
         Label(p.x, p.y, n.ix, n.iy, n.index);
     }
     ReleaseFont();
@@ -242,7 +241,7 @@ template <int N>
 void DrawNumbered(double h, int style, const Numbered (&table)[N]) {
     LabelFont(h, 0, style);
     for (const Numbered& n : table) {
-        const Pt p = q.P(n.slot);
+        const Pt p = DevicePt(n.slot);
         Label(p.x, p.y, n.dx, n.dy, n.text);
     }
     ReleaseFont();
@@ -295,82 +294,79 @@ const Numbered OutlineLetters[] = {{A, "A", 6, -2},  {C, "C", -15, -2}, {B, "B",
 
 // ----------------------------------------------------------- the figures
 // Marks of radius 2 in the pen and brush in force.
-void Marks(std::initializer_list<int> slots, double r = 2) { q.Dots(slots, r); }
-void WhiteMarks(Pen pen, std::initializer_list<int> slots, double r = 2) { q.Dots(pen, ColorBrush(14), slots, r); }
-void BlueMarks(std::initializer_list<int> slots) { q.Dots(ThinPen(4), ColorBrush(4), slots, 2); }
 
 // The front view and the plan as step 0 draws them.
 void DrawViews() {
-    q.Path(ThickPen(4), {O2, A2Foot, A2, C2, C2Foot});
-    q.Path(ThickPen(4), {O2, TowerTL, TowerTR, M2});
-    q.Path(ThickPen(4), {TowerTL, V2, TowerTR});
-    q.Path(ThickPen(4), {A2, E2, N2});
-    q.Path(ThinPen(4), {N2, H2, K2});
-    q.Line(ThickPen(4), K2, C2);
-    q.Line(K2, M2);
-    WhiteMarks(ThinPen(4), {A2, C2, E2, H2, N2, M2, K2, V2});
-    q.Path(ThickPen(4), {T1, M1, Q1, U1, T1});
-    q.Line(ThickPen(4), T1, Q1);
-    q.Line(U1, M1);
-    q.Path(ThickPen(4), {WingLeft, C1, A1, B1, WingBack});
-    q.Line(ThickPen(4), A1, E1);
-    q.Line(E1, B1);
-    q.Line(C1, K1);
-    q.Line(N1, E1);
-    q.Path(ThinPen(4), {K1, H1, N1});
-    WhiteMarks(ThinPen(4), {V1, C1, A1, B1, E1, K1, H1, N1, M1});
+    Path(ThickPen(4), {DevicePt(O2), DevicePt(A2Foot), DevicePt(A2), DevicePt(C2), DevicePt(C2Foot)});
+    Path(ThickPen(4), {DevicePt(O2), DevicePt(TowerTL), DevicePt(TowerTR), DevicePt(M2)});
+    Path(ThickPen(4), {DevicePt(TowerTL), DevicePt(V2), DevicePt(TowerTR)});
+    Path(ThickPen(4), {DevicePt(A2), DevicePt(E2), DevicePt(N2)});
+    Path(ThinPen(4), {DevicePt(N2), DevicePt(H2), DevicePt(K2)});
+    Line(ThickPen(4), DevicePt(K2), DevicePt(C2));
+    Line(DevicePt(K2), DevicePt(M2));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A2), DevicePt(C2), DevicePt(E2), DevicePt(H2), DevicePt(N2), DevicePt(M2), DevicePt(K2), DevicePt(V2)}, 2);
+    Path(ThickPen(4), {DevicePt(T1), DevicePt(M1), DevicePt(Q1), DevicePt(U1), DevicePt(T1)});
+    Line(ThickPen(4), DevicePt(T1), DevicePt(Q1));
+    Line(DevicePt(U1), DevicePt(M1));
+    Path(ThickPen(4), {DevicePt(WingLeft), DevicePt(C1), DevicePt(A1), DevicePt(B1), DevicePt(WingBack)});
+    Line(ThickPen(4), DevicePt(A1), DevicePt(E1));
+    Line(DevicePt(E1), DevicePt(B1));
+    Line(DevicePt(C1), DevicePt(K1));
+    Line(DevicePt(N1), DevicePt(E1));
+    Path(ThinPen(4), {DevicePt(K1), DevicePt(H1), DevicePt(N1)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(V1), DevicePt(C1), DevicePt(A1), DevicePt(B1), DevicePt(E1), DevicePt(K1), DevicePt(H1), DevicePt(N1), DevicePt(M1)}, 2);
 }
 // A right-angle mark (its polyline and centre dot) in pen and dot brush.
 void DrawRightAngle(int mark, Pen pen, Brush brush) {
-    q.Path(pen, {mark, mark + 1, mark + 2});
-    q.Dots(pen, brush, {mark + 3}, 1.5);
+    Path(pen, {DevicePt(mark), DevicePt(mark + 1), DevicePt(mark + 2)});
+    Dots(pen, brush, {DevicePt(mark + 3)}, 1.5);
 }
 void DrawKH() {
-    q.Line(ThickPen(0), KLeft, KRight);
-    q.Line(HLeft, HRight);
+    Line(ThickPen(0), DevicePt(KLeft), DevicePt(KRight));
+    Line(DevicePt(HLeft), DevicePt(HRight));
 }
 Pt ScreenCorner() { return {static_cast<double>(ScreenWidth), static_cast<double>(ScreenHeight)}; }
 // The area of the picture over the horizon (from rise above h) to k.
 void ErasePicture(double rise) {
-    const Pt from = q.Off(KLeft, 20, 0);
-    WhiteRectPx({from.x, q.P(HLeft).y - Sy(rise)}, {static_cast<double>(ScreenWidth), q.P(KLeft).y + Sy(2)});
+    const Pt from = DevicePt(KLeft, 20, 0);
+    WhiteRectPx({from.x, DevicePt(HLeft).y - Sy(rise)}, {static_cast<double>(ScreenWidth), DevicePt(KLeft).y + Sy(2)});
 }
 // The wing in perspective, hidden lines dotted.
 void DrawWing() {
-    q.Line(ThickPen(4), Ap, Cp);
-    q.Path(DottedPen(12), {Cp, Dp, Bp});
-    q.Line(ThickPen(4), Bp, Ap);
-    q.Line(Ap, A);
-    q.Line(Cp, C);
-    q.Line(Bp, B);
-    q.Line(DottedPen(12), Dp, D);
-    q.Line(ThickPen(4), A, C);
-    q.Path(DottedPen(12), {C, D, B});
-    q.Line(ThickPen(4), B, A);
-    q.Path(ThickPen(4), {A, E, B});
-    q.Path(ThickPen(4), {C, H});
-    q.Line(DottedPen(12), H, D);
-    q.Line(ThickPen(4), E, H);
+    Line(ThickPen(4), DevicePt(Ap), DevicePt(Cp));
+    Path(DottedPen(12), {DevicePt(Cp), DevicePt(Dp), DevicePt(Bp)});
+    Line(ThickPen(4), DevicePt(Bp), DevicePt(Ap));
+    Line(DevicePt(Ap), DevicePt(A));
+    Line(DevicePt(Cp), DevicePt(C));
+    Line(DevicePt(Bp), DevicePt(B));
+    Line(DottedPen(12), DevicePt(Dp), DevicePt(D));
+    Line(ThickPen(4), DevicePt(A), DevicePt(C));
+    Path(DottedPen(12), {DevicePt(C), DevicePt(D), DevicePt(B)});
+    Line(ThickPen(4), DevicePt(B), DevicePt(A));
+    Path(ThickPen(4), {DevicePt(A), DevicePt(E), DevicePt(B)});
+    Path(ThickPen(4), {DevicePt(C), DevicePt(H)});
+    Line(DottedPen(12), DevicePt(H), DevicePt(D));
+    Line(ThickPen(4), DevicePt(E), DevicePt(H));
 }
 void DrawRidgeFeet() {
-    q.Line(ThinPen(4), Ep, Hp);
-    q.Path(ThinPen(4), {Ap, Ep, Bp});
-    q.Path(ThinPen(4), {Cp, Hp, Dp});
+    Line(ThinPen(4), DevicePt(Ep), DevicePt(Hp));
+    Path(ThinPen(4), {DevicePt(Ap), DevicePt(Ep), DevicePt(Bp)});
+    Path(ThinPen(4), {DevicePt(Cp), DevicePt(Hp), DevicePt(Dp)});
 }
 void DrawPictureFrame() {
     DrawKH();
-    WhiteMarks(ThinPen(4), {L, F});
-    BlueMarks({P, P1p});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(L), DevicePt(F)}, 2);
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(P), DevicePt(P1p)}, 2);
 }
 // The visible outline of the building.
 void DrawOutline() {
-    q.Path(ThickPen(4), {Ap, Cp, C, K, M, N, E, A, Ap, Bp, B, E});
-    q.Path(ThickPen(4), {C, A, B});
-    q.Line(ThickPen(4), Te, Tt);
-    q.Line(M, Mt);
-    q.Line(Qe, Qt);
-    q.Path(ThickPen(4), {Tt, Mt, Qt, V, Tt});
-    q.Line(ThickPen(4), V, Mt);
+    Path(ThickPen(4), {DevicePt(Ap), DevicePt(Cp), DevicePt(C), DevicePt(K), DevicePt(M), DevicePt(N), DevicePt(E), DevicePt(A), DevicePt(Ap), DevicePt(Bp), DevicePt(B), DevicePt(E)});
+    Path(ThickPen(4), {DevicePt(C), DevicePt(A), DevicePt(B)});
+    Line(ThickPen(4), DevicePt(Te), DevicePt(Tt));
+    Line(DevicePt(M), DevicePt(Mt));
+    Line(DevicePt(Qe), DevicePt(Qt));
+    Path(ThickPen(4), {DevicePt(Tt), DevicePt(Mt), DevicePt(Qt), DevicePt(V), DevicePt(Tt)});
+    Line(ThickPen(4), DevicePt(V), DevicePt(Mt));
 }
 
 // --------------------------------------------------------------- stage 1
@@ -384,16 +380,16 @@ void Step0() {
 }
 
 void Step1() {
-    q.Line(ThickPen(0), K1Low, K1High);
-    q.Line(ThinPen(4), A1, Pt1);
-    q.Path(ThinPen(4), {A1, P1, S1, L1});
-    q.Line(S1, F1);
-    q.Line(C1, S1);
-    q.Line(B1, Pt3);
-    WhiteMarks(ThinPen(4), {B1, C1, A1});
-    Dot(q.Off(Pt1, 1, 0), 2);
-    Marks({L1, F1, Pt2, Pt3});
-    BlueMarks({P1, S1});
+    Line(ThickPen(0), DevicePt(K1Low), DevicePt(K1High));
+    Line(ThinPen(4), DevicePt(A1), DevicePt(Pt1));
+    Path(ThinPen(4), {DevicePt(A1), DevicePt(P1), DevicePt(S1), DevicePt(L1)});
+    Line(DevicePt(S1), DevicePt(F1));
+    Line(DevicePt(C1), DevicePt(S1));
+    Line(DevicePt(B1), DevicePt(Pt3));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(B1), DevicePt(C1), DevicePt(A1)}, 2);
+    Dot(DevicePt(Pt1, 1, 0), 2);
+    Dots({DevicePt(L1), DevicePt(F1), DevicePt(Pt2), DevicePt(Pt3)}, 2);
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(P1), DevicePt(S1)}, 2);
     DrawRightAngle(Mark3, ThinPen(0), ColorBrush(0));
     DrawNamed(SetUpLabels);
     DrawNumbered(18, 3, LineLetterK1);
@@ -403,18 +399,18 @@ void Step1() {
 void Step2() {
     DrawKH();
     Select(EmeraldPen);
-    Line(q.P(P1p), q.Off(P1p, 0, -10));
-    for (int i : {P, L, F}) Line(q.P(i), q.Off(i, 0, 10));
-    BlueMarks({P1p, P});
-    WhiteMarks(ThinPen(4), {L, F, Base1, Base1 + 1, Base1 + 2});
+    Line(DevicePt(P1p), DevicePt(P1p, 0, -10));
+    for (int i : {P, L, F}) Line(DevicePt(i), DevicePt(i, 0, 10));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(P1p), DevicePt(P)}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(L), DevicePt(F), DevicePt(Base1), DevicePt(Base1 + 1), DevicePt(Base1 + 2)}, 2);
     Select(ThinPen(0));
-    const Pt l1 = q.P(L1);
+    const Pt l1 = DevicePt(L1);
     DrawEllipseArcBetweenSlopes(l1.x, l1.y, Sx(20), Sy(20), 0, -1, 0);
     Select(ColorBrush(14));
-    const Pt ring = q.Off(L1, 42, -16);
+    const Pt ring = DevicePt(L1, 42, -16);
     DrawCircle(ring.x, ring.y, 2.3 * Sy());
-    Line(q.Off(L1, 43, -35), q.Off(L1, 37, -45));
-    Line(q.Off(S1, -52, -45), q.Off(S1, -48, -55));
+    Line(DevicePt(L1, 43, -35), DevicePt(L1, 37, -45));
+    Line(DevicePt(S1, -52, -45), DevicePt(S1, -48, -55));
     DrawNumbered(14, 0, BaseNumbers);
     DrawNumbered(18, 3, LineLettersKH);
     DrawNamed(PictureLabels);
@@ -423,35 +419,35 @@ void Step2() {
 
 void Step3() {
     Select(ThinPen(0));
-    q.Line(Base1 + 1, Cp);
-    q.Line(Base1, L);
-    q.Line(P1p, F);
-    q.Line(Base1 + 2, P);
-    WhiteMarks(ThinPen(0), {L, F, Base1 + 2, Ap, Cp, Bp, Base1 + 1, Base1});
+    Line(DevicePt(Base1 + 1), DevicePt(Cp));
+    Line(DevicePt(Base1), DevicePt(L));
+    Line(DevicePt(P1p), DevicePt(F));
+    Line(DevicePt(Base1 + 2), DevicePt(P));
+    Dots(ThinPen(0), ColorBrush(14), {DevicePt(L), DevicePt(F), DevicePt(Base1 + 2), DevicePt(Ap), DevicePt(Cp), DevicePt(Bp), DevicePt(Base1 + 1), DevicePt(Base1)}, 2);
 }
 
 void Step4() {
-    q.Line(ThinPen(0), Cp, F);
-    q.Line(Bp, L);
-    WhiteMarks(ThinPen(0), {Bp, L, Cp, F, Dp});
+    Line(ThinPen(0), DevicePt(Cp), DevicePt(F));
+    Line(DevicePt(Bp), DevicePt(L));
+    Dots(ThinPen(0), ColorBrush(14), {DevicePt(Bp), DevicePt(L), DevicePt(Cp), DevicePt(F), DevicePt(Dp)}, 2);
 }
 
 void Step5() {
-    q.Line(ThinPen(0), MidCD, MidAB);
-    WhiteMarks(ThinPen(0), {MidCD, MidAB});
+    Line(ThinPen(0), DevicePt(MidCD), DevicePt(MidAB));
+    Dots(ThinPen(0), ColorBrush(14), {DevicePt(MidCD), DevicePt(MidAB)}, 2);
 }
 
 void Step6() {
-    q.Line(ThinPen(4), E1, Pt4);
-    q.Line(H1, Pt5);
-    WhiteMarks(ThinPen(4), {H1, E1, N1, Pt4, Pt5, Base1 + 3, Base1 + 4});
+    Line(ThinPen(4), DevicePt(E1), DevicePt(Pt4));
+    Line(DevicePt(H1), DevicePt(Pt5));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(H1), DevicePt(E1), DevicePt(N1), DevicePt(Pt4), DevicePt(Pt5), DevicePt(Base1 + 3), DevicePt(Base1 + 4)}, 2);
     DrawNumbered(14, 0, Numbers45);
 }
 
 void Step7() {
-    q.Line(ThinPen(4), Base1 + 3, F);
-    q.Line(Base1 + 4, F);
-    WhiteMarks(ThinPen(4), {F, Base1 + 3, Base1 + 4, Ep, Hp});
+    Line(ThinPen(4), DevicePt(Base1 + 3), DevicePt(F));
+    Line(DevicePt(Base1 + 4), DevicePt(F));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F), DevicePt(Base1 + 3), DevicePt(Base1 + 4), DevicePt(Ep), DevicePt(Hp)}, 2);
 }
 
 // --------------------------------------------------------------- stage 2
@@ -459,21 +455,21 @@ void Step8() {
     ClearScreen();
     SetTextColor(ScreenDC, 0);
     DrawViews();
-    q.Path(ThickPen(4), {Ap, Cp, Dp, Bp, Ap});
+    Path(ThickPen(4), {DevicePt(Ap), DevicePt(Cp), DevicePt(Dp), DevicePt(Bp), DevicePt(Ap)});
     DrawRightAngle(Mark7, ThinPen(0), ColorBrush(0));
     DrawRightAngle(Mark8, ThinPen(0), ColorBrush(0));
-    q.Line(ThickPen(0), K1Low, K1High);
+    Line(ThickPen(0), DevicePt(K1Low), DevicePt(K1High));
     DrawKH();
-    q.Path(ThinPen(4), {K1, H1, N1});
-    q.Line(M1, Pt6);
-    q.Line(T1, Pt7);
-    q.Path(ThinPen(4), {P1, S1, L1});
-    q.Line(S1, F1);
-    q.Line(U1, Pt8);
+    Path(ThinPen(4), {DevicePt(K1), DevicePt(H1), DevicePt(N1)});
+    Line(DevicePt(M1), DevicePt(Pt6));
+    Line(DevicePt(T1), DevicePt(Pt7));
+    Path(ThinPen(4), {DevicePt(P1), DevicePt(S1), DevicePt(L1)});
+    Line(DevicePt(S1), DevicePt(F1));
+    Line(DevicePt(U1), DevicePt(Pt8));
     DrawRidgeFeet();
-    WhiteMarks(ThinPen(4), {A2, C2, E2, H2, N2, M2, K2, V2, V1, C1, A1, B1, E1, K1, H1, N1, M1, Pt6, Pt7, U1,
-                       Pt8, L1, F1, L, F, Ep, Hp, Base1 + 5, Base1 + 6, Base1 + 7});
-    BlueMarks({P1, S1, P1p, P});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A2), DevicePt(C2), DevicePt(E2), DevicePt(H2), DevicePt(N2), DevicePt(M2), DevicePt(K2), DevicePt(V2), DevicePt(V1), DevicePt(C1), DevicePt(A1), DevicePt(B1), DevicePt(E1), DevicePt(K1), DevicePt(H1), DevicePt(N1), DevicePt(M1), DevicePt(Pt6), DevicePt(Pt7), DevicePt(U1),
+                       DevicePt(Pt8), DevicePt(L1), DevicePt(F1), DevicePt(L), DevicePt(F), DevicePt(Ep), DevicePt(Hp), DevicePt(Base1 + 5), DevicePt(Base1 + 6), DevicePt(Base1 + 7)}, 2);
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(P1), DevicePt(S1), DevicePt(P1p), DevicePt(P)}, 2);
     DrawNamed(ViewLabels8);
     DrawNamed(SetUpLabels8);
     DrawNamed(PictureLabels8);
@@ -485,188 +481,188 @@ void Step8() {
 }
 
 void Step9() {
-    q.Line(ThinPen(4), Base1 + 7, P);
-    q.Line(Base1 + 5, F);
-    WhiteMarks(ThinPen(4), {Mp});
+    Line(ThinPen(4), DevicePt(Base1 + 7), DevicePt(P));
+    Line(DevicePt(Base1 + 5), DevicePt(F));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Mp)}, 2);
 }
 
 void Step10() {
-    q.Line(ThinPen(4), Base1 + 6, P);
-    q.Line(Mp, L);
-    WhiteMarks(ThinPen(4), {Tp, Mp, L, Base1 + 6});
+    Line(ThinPen(4), DevicePt(Base1 + 6), DevicePt(P));
+    Line(DevicePt(Mp), DevicePt(L));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Tp), DevicePt(Mp), DevicePt(L), DevicePt(Base1 + 6)}, 2);
 }
 
 void Step11() {
-    q.Line(ThinPen(4), Tp, F);
-    WhiteMarks(ThinPen(4), {Up, Tp, F});
+    Line(ThinPen(4), DevicePt(Tp), DevicePt(F));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Up), DevicePt(Tp), DevicePt(F)}, 2);
 }
 
 void Step12() {
-    q.Line(ThinPen(4), Qp, L);
-    WhiteMarks(ThinPen(4), {Qp, Up, L});
+    Line(ThinPen(4), DevicePt(Qp), DevicePt(L));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Qp), DevicePt(Up), DevicePt(L)}, 2);
 }
 
 void Step13() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    q.Line(Qp, L);
-    q.Line(Tp, F);
-    q.Line(Base1 + 6, P);
-    q.Line(Mp, L);
-    q.Line(Base1 + 7, P);
-    q.Line(Base1 + 5, F);
-    Marks({Qp, Up, Tp, Mp, Base1 + 7, Base1 + 6, Base1 + 5});
-    WhiteRectPx(q.Off(Base1 + 5, -3, -3), q.Off(Base1 + 7, 5, 30));
-    q.Line(ThickPen(0), KLeft, KRight);
-    q.Path(ThickPen(4), {Mp, Tp, Up, Qp, Mp});
+    Line(DevicePt(Qp), DevicePt(L));
+    Line(DevicePt(Tp), DevicePt(F));
+    Line(DevicePt(Base1 + 6), DevicePt(P));
+    Line(DevicePt(Mp), DevicePt(L));
+    Line(DevicePt(Base1 + 7), DevicePt(P));
+    Line(DevicePt(Base1 + 5), DevicePt(F));
+    Dots({DevicePt(Qp), DevicePt(Up), DevicePt(Tp), DevicePt(Mp), DevicePt(Base1 + 7), DevicePt(Base1 + 6), DevicePt(Base1 + 5)}, 2);
+    WhiteRectPx(DevicePt(Base1 + 5, -3, -3), DevicePt(Base1 + 7, 5, 30));
+    Line(ThickPen(0), DevicePt(KLeft), DevicePt(KRight));
+    Path(ThickPen(4), {DevicePt(Mp), DevicePt(Tp), DevicePt(Up), DevicePt(Qp), DevicePt(Mp)});
 }
 
 void Step14() {
-    q.Line(ThinPen(4), Mp, Up);
-    q.Line(Tp, Qp);
-    WhiteMarks(ThinPen(4), {Op});
+    Line(ThinPen(4), DevicePt(Mp), DevicePt(Up));
+    Line(DevicePt(Tp), DevicePt(Qp));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Op)}, 2);
 }
 
 void Step15() {
-    q.Line(ThinPen(14), Mp, Up);
-    q.Line(Tp, Qp);
-    q.Line(ThinPen(0), A2, True1Top);
-    q.Line(A2Foot, True1Foot);
-    q.Line(ThinPen(4), Gauge1Top, F);
-    q.Line(Gauge1Foot, F);
-    WhiteMarks(ThinPen(4), {Op, F, A2});
-    q.Line(ThickPen(5), True1Foot, True1Top);
-    q.Line(Gauge1Foot, Gauge1Top);
+    Line(ThinPen(14), DevicePt(Mp), DevicePt(Up));
+    Line(DevicePt(Tp), DevicePt(Qp));
+    Line(ThinPen(0), DevicePt(A2), DevicePt(True1Top));
+    Line(DevicePt(A2Foot), DevicePt(True1Foot));
+    Line(ThinPen(4), DevicePt(Gauge1Top), DevicePt(F));
+    Line(DevicePt(Gauge1Foot), DevicePt(F));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Op), DevicePt(F), DevicePt(A2)}, 2);
+    Line(ThickPen(5), DevicePt(True1Foot), DevicePt(True1Top));
+    Line(DevicePt(Gauge1Foot), DevicePt(Gauge1Top));
 }
 
 void Step16() {
-    q.Line(ThinPen(4), Ap, EaveFoot);
-    q.Line(ThickPen(5), EaveFoot, EaveTop);
+    Line(ThinPen(4), DevicePt(Ap), DevicePt(EaveFoot));
+    Line(ThickPen(5), DevicePt(EaveFoot), DevicePt(EaveTop));
 }
 
 void Step17() {
-    q.Line(ThinPen(4), EaveTop, A);
-    q.Line(ThickPen(5), Ap, A);
+    Line(ThinPen(4), DevicePt(EaveTop), DevicePt(A));
+    Line(ThickPen(5), DevicePt(Ap), DevicePt(A));
 }
 
 void Step18() {
-    q.Line(ThinPen(4), A, F);
-    q.Line(A, L);
-    q.Line(ThickPen(5), Cp, C);
-    q.Line(Bp, B);
+    Line(ThinPen(4), DevicePt(A), DevicePt(F));
+    Line(DevicePt(A), DevicePt(L));
+    Line(ThickPen(5), DevicePt(Cp), DevicePt(C));
+    Line(DevicePt(Bp), DevicePt(B));
 }
 
 void Step19() {
-    q.Line(ThinPen(4), C, F);
-    q.Line(B, L);
-    q.Line(ThickPen(5), Dp, D);
+    Line(ThinPen(4), DevicePt(C), DevicePt(F));
+    Line(DevicePt(B), DevicePt(L));
+    Line(ThickPen(5), DevicePt(Dp), DevicePt(D));
 }
 
 void Step20() {
-    q.Line(ThinPen(0), E2, True2Top);
-    q.Line(True1Foot, True2Foot);
-    WhiteMarks(ThinPen(4), {E2});
-    q.Line(ThickPen(5), True2Foot, True2Top);
-    q.Line(Gauge2Foot, Gauge2Top);
+    Line(ThinPen(0), DevicePt(E2), DevicePt(True2Top));
+    Line(DevicePt(True1Foot), DevicePt(True2Foot));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(E2)}, 2);
+    Line(ThickPen(5), DevicePt(True2Foot), DevicePt(True2Top));
+    Line(DevicePt(Gauge2Foot), DevicePt(Gauge2Top));
 }
 
 void Step21() {
-    q.Line(ThickPen(5), RidgeFoot, RidgeTop);
-    q.Line(ThinPen(4), Gauge2Foot, L);
-    q.Line(Gauge2Top, L);
-    q.Line(Ep, RidgeFoot);
-    WhiteMarks(ThinPen(4), {Ep});
+    Line(ThickPen(5), DevicePt(RidgeFoot), DevicePt(RidgeTop));
+    Line(ThinPen(4), DevicePt(Gauge2Foot), DevicePt(L));
+    Line(DevicePt(Gauge2Top), DevicePt(L));
+    Line(DevicePt(Ep), DevicePt(RidgeFoot));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Ep)}, 2);
 }
 
 void Step22() {
-    q.Line(ThinPen(4), RidgeTop, E);
-    q.Line(ThickPen(5), Ep, E);
-    WhiteMarks(ThinPen(4), {Ep});
+    Line(ThinPen(4), DevicePt(RidgeTop), DevicePt(E));
+    Line(ThickPen(5), DevicePt(Ep), DevicePt(E));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Ep)}, 2);
 }
 
 void Step23() {
-    q.Line(ThinPen(4), E, L);
-    q.Line(ThickPen(5), Hp, H);
-    WhiteMarks(ThinPen(4), {Hp});
+    Line(ThinPen(4), DevicePt(E), DevicePt(L));
+    Line(ThickPen(5), DevicePt(Hp), DevicePt(H));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Hp)}, 2);
 }
 
 void Step24() {
     ErasePicture(5);
     DrawPictureFrame();
     DrawWing();
-    q.Path(DottedPen(12), {Mp, Tp, Up, Qp, Mp});
+    Path(DottedPen(12), {DevicePt(Mp), DevicePt(Tp), DevicePt(Up), DevicePt(Qp), DevicePt(Mp)});
     DrawRidgeFeet();
-    q.Line(ThinPen(4), Gauge1Foot, F);
-    q.Line(Gauge3Top, F);
-    WhiteMarks(ThinPen(4), {Op, F});
-    q.Line(ThinPen(0), True2Foot, True3Foot);
-    q.Line(TowerTR, True3Top);
-    q.Line(ThickPen(5), True3Foot, True3Top);
-    q.Line(Gauge1Foot, Gauge3Top);
+    Line(ThinPen(4), DevicePt(Gauge1Foot), DevicePt(F));
+    Line(DevicePt(Gauge3Top), DevicePt(F));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Op), DevicePt(F)}, 2);
+    Line(ThinPen(0), DevicePt(True2Foot), DevicePt(True3Foot));
+    Line(DevicePt(TowerTR), DevicePt(True3Top));
+    Line(ThickPen(5), DevicePt(True3Foot), DevicePt(True3Top));
+    Line(DevicePt(Gauge1Foot), DevicePt(Gauge3Top));
 }
 
 void Step25() {
-    q.Line(ThickPen(5), TowerFoot, TowerTop);
-    q.Line(ThinPen(4), Mp, TowerFoot);
+    Line(ThickPen(5), DevicePt(TowerFoot), DevicePt(TowerTop));
+    Line(ThinPen(4), DevicePt(Mp), DevicePt(TowerFoot));
 }
 
 void Step26() {
-    q.Line(ThinPen(4), TowerTop, Mt);
-    q.Line(ThickPen(5), Mp, Mt);
+    Line(ThinPen(4), DevicePt(TowerTop), DevicePt(Mt));
+    Line(ThickPen(5), DevicePt(Mp), DevicePt(Mt));
 }
 
 void Step27() {
-    q.Line(ThinPen(4), Mt, L);
-    q.Line(Mt, F);
-    WhiteMarks(ThinPen(4), {L, F});
-    q.Line(ThickPen(5), Tp, Tt);
-    q.Line(Qp, Qt);
+    Line(ThinPen(4), DevicePt(Mt), DevicePt(L));
+    Line(DevicePt(Mt), DevicePt(F));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(L), DevicePt(F)}, 2);
+    Line(ThickPen(5), DevicePt(Tp), DevicePt(Tt));
+    Line(DevicePt(Qp), DevicePt(Qt));
 }
 
 void Step28() {
-    q.Line(ThickPen(5), Up, Ut);
-    q.Line(ThinPen(4), Tt, F);
-    q.Line(Qt, L);
-    WhiteMarks(ThinPen(4), {L, F});
+    Line(ThickPen(5), DevicePt(Up), DevicePt(Ut));
+    Line(ThinPen(4), DevicePt(Tt), DevicePt(F));
+    Line(DevicePt(Qt), DevicePt(L));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(L), DevicePt(F)}, 2);
 }
 
 void Step29() {
-    q.Line(ThinPen(0), True3Foot, True4Foot);
-    q.Line(V2, True4Top);
-    q.Line(ThickPen(5), True4Foot, True4Top);
-    q.Line(Gauge2Foot, Gauge4Top);
-    q.Line(ThinPen(4), Gauge2Foot, L);
-    q.Line(Gauge4Top, L);
-    WhiteMarks(ThinPen(4), {L, V2});
+    Line(ThinPen(0), DevicePt(True3Foot), DevicePt(True4Foot));
+    Line(DevicePt(V2), DevicePt(True4Top));
+    Line(ThickPen(5), DevicePt(True4Foot), DevicePt(True4Top));
+    Line(DevicePt(Gauge2Foot), DevicePt(Gauge4Top));
+    Line(ThinPen(4), DevicePt(Gauge2Foot), DevicePt(L));
+    Line(DevicePt(Gauge4Top), DevicePt(L));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(L), DevicePt(V2)}, 2);
 }
 
 void Step30() {
-    q.Line(ThinPen(4), Op, ApexFoot);
-    q.Line(ThickPen(5), ApexFoot, ApexTop);
-    WhiteMarks(ThinPen(4), {Op});
+    Line(ThinPen(4), DevicePt(Op), DevicePt(ApexFoot));
+    Line(ThickPen(5), DevicePt(ApexFoot), DevicePt(ApexTop));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Op)}, 2);
 }
 
 void Step31() {
-    q.Line(ThinPen(4), ApexTop, V);
-    q.Line(ThickPen(5), Op, V);
-    WhiteMarks(ThinPen(4), {Op});
+    Line(ThinPen(4), DevicePt(ApexTop), DevicePt(V));
+    Line(ThickPen(5), DevicePt(Op), DevicePt(V));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Op)}, 2);
 }
 
 void Step32() {
     ErasePicture(120);
     DrawPictureFrame();
     DrawWing();
-    q.Path(DottedPen(12), {Mp, Tp, Up, Qp, Mp});
-    q.Line(ThinPen(4), Mp, Mt);
-    q.Line(Tp, Tt);
-    q.Line(Qp, Qt);
-    q.Line(DottedPen(12), Up, Ut);
-    q.Line(ThickPen(4), Mt, Tt);
-    q.Path(DottedPen(12), {Tt, Ut, Qt});
-    q.Line(ThickPen(4), Qt, Mt);
-    q.Path(ThickPen(4), {Mt, V, Qt});
-    q.Line(Tt, V);
-    q.Line(DottedPen(12), V, Ut);
+    Path(DottedPen(12), {DevicePt(Mp), DevicePt(Tp), DevicePt(Up), DevicePt(Qp), DevicePt(Mp)});
+    Line(ThinPen(4), DevicePt(Mp), DevicePt(Mt));
+    Line(DevicePt(Tp), DevicePt(Tt));
+    Line(DevicePt(Qp), DevicePt(Qt));
+    Line(DottedPen(12), DevicePt(Up), DevicePt(Ut));
+    Line(ThickPen(4), DevicePt(Mt), DevicePt(Tt));
+    Path(DottedPen(12), {DevicePt(Tt), DevicePt(Ut), DevicePt(Qt)});
+    Line(ThickPen(4), DevicePt(Qt), DevicePt(Mt));
+    Path(ThickPen(4), {DevicePt(Mt), DevicePt(V), DevicePt(Qt)});
+    Line(DevicePt(Tt), DevicePt(V));
+    Line(DottedPen(12), DevicePt(V), DevicePt(Ut));
     DrawRidgeFeet();
     DrawNamed(PictureLabels);
 }
@@ -674,59 +670,59 @@ void Step32() {
 void Step33() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    q.Line(M1, Pt6);
-    q.Line(T1, Pt7);
-    q.Line(U1, Pt8);
+    Line(DevicePt(M1), DevicePt(Pt6));
+    Line(DevicePt(T1), DevicePt(Pt7));
+    Line(DevicePt(U1), DevicePt(Pt8));
     DrawRightAngle(Mark7, ThinPen(14), ColorBrush(14));
     DrawRightAngle(Mark8, ThinPen(14), ColorBrush(14));
-    Marks({Pt6, Pt7, Pt8});
-    WhiteRectPx(q.Off(Pt6, 4, -3), q.Off(Pt6, 13, 11));
-    WhiteRectPx(q.Off(Pt7, 6, -6), q.Off(Pt7, 16, 8));
-    WhiteRectPx(q.Off(Pt8, 5, -3), q.Off(Pt8, 16, 11));
-    q.Line(ThinPen(14), A2Foot, True4Foot);
-    q.Line(A2, True1Top);
-    q.Line(E2, True2Top);
-    q.Line(TowerTR, True3Top);
-    q.Line(V2, True4Top);
-    q.Line(ThickPen(14), True1Foot, True1Top);
-    q.Line(True2Foot, True2Top);
-    q.Line(True3Foot, True3Top);
-    q.Line(True4Foot, True4Top);
-    q.Line(ThickPen(0), K1Low, K1High);
-    WhiteMarks(ThinPen(4), {L1, F1});
+    Dots({DevicePt(Pt6), DevicePt(Pt7), DevicePt(Pt8)}, 2);
+    WhiteRectPx(DevicePt(Pt6, 4, -3), DevicePt(Pt6, 13, 11));
+    WhiteRectPx(DevicePt(Pt7, 6, -6), DevicePt(Pt7, 16, 8));
+    WhiteRectPx(DevicePt(Pt8, 5, -3), DevicePt(Pt8, 16, 11));
+    Line(ThinPen(14), DevicePt(A2Foot), DevicePt(True4Foot));
+    Line(DevicePt(A2), DevicePt(True1Top));
+    Line(DevicePt(E2), DevicePt(True2Top));
+    Line(DevicePt(TowerTR), DevicePt(True3Top));
+    Line(DevicePt(V2), DevicePt(True4Top));
+    Line(ThickPen(14), DevicePt(True1Foot), DevicePt(True1Top));
+    Line(DevicePt(True2Foot), DevicePt(True2Top));
+    Line(DevicePt(True3Foot), DevicePt(True3Top));
+    Line(DevicePt(True4Foot), DevicePt(True4Top));
+    Line(ThickPen(0), DevicePt(K1Low), DevicePt(K1High));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(L1), DevicePt(F1)}, 2);
 }
 
 void Step34() {
-    q.Line(ThickPen(9), Mp, Rp);
-    q.Line(Rp, R);
-    q.Line(Np, N);
+    Line(ThickPen(9), DevicePt(Mp), DevicePt(Rp));
+    Line(DevicePt(Rp), DevicePt(R));
+    Line(DevicePt(Np), DevicePt(N));
     Text15_20Page3();
 }
 
 void Step35() {
-    q.Line(ThickPen(9), R, N);
-    q.Line(M, L);
-    WhiteMarks(ThinPen(4), {L});
+    Line(ThickPen(9), DevicePt(R), DevicePt(N));
+    Line(DevicePt(M), DevicePt(L));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(L)}, 2);
 }
 
 void Step36() {
-    q.Line(ThickPen(4), M, K);
-    q.Line(M, N);
+    Line(ThickPen(4), DevicePt(M), DevicePt(K));
+    Line(DevicePt(M), DevicePt(N));
 }
 
 void Step37() {
-    q.Line(ThickPen(14), C, H);
-    q.Line(E, H);
-    q.Line(ThinPen(14), Mp, Mt);
-    q.Line(Tp, Tt);
-    q.Line(Qp, Qt);
-    q.Line(ThickPen(4), C, K);
-    q.Line(E, N);
-    q.Line(M, Mt);
-    q.Line(Qe, Qt);
-    q.Line(Te, Tt);
-    q.Line(DottedPen(12), Te, Tp);
-    q.Line(Qe, Qp);
+    Line(ThickPen(14), DevicePt(C), DevicePt(H));
+    Line(DevicePt(E), DevicePt(H));
+    Line(ThinPen(14), DevicePt(Mp), DevicePt(Mt));
+    Line(DevicePt(Tp), DevicePt(Tt));
+    Line(DevicePt(Qp), DevicePt(Qt));
+    Line(ThickPen(4), DevicePt(C), DevicePt(K));
+    Line(DevicePt(E), DevicePt(N));
+    Line(DevicePt(M), DevicePt(Mt));
+    Line(DevicePt(Qe), DevicePt(Qt));
+    Line(DevicePt(Te), DevicePt(Tt));
+    Line(DottedPen(12), DevicePt(Te), DevicePt(Tp));
+    Line(DevicePt(Qe), DevicePt(Qp));
 }
 
 void Step38() {
@@ -737,13 +733,13 @@ void Step38() {
 }
 
 void Step39() {
-    WhiteRectPx({q.Off(KLeft, -25, 0).x, 0}, ScreenCorner());
+    WhiteRectPx({DevicePt(KLeft, -25, 0).x, 0}, ScreenCorner());
     for (int i : {Ap, Cp, Bp, A, C, B, K, M, N, E, Qe, Te, Mt, Tt, Qt, V}) {
         Set(i, 2 * tx[i] - 550, 2 * ty[i] - 600);
-        ToDevice15(i, i);
+        CopyTableToDevice(i, i);
     }
     DrawOutline();
-    WhiteMarks(ThinPen(4), {A, C, B, E, N, M, K, V}, 1.5);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A), DevicePt(C), DevicePt(B), DevicePt(E), DevicePt(N), DevicePt(M), DevicePt(K), DevicePt(V)}, 1.5);
     DrawNumbered(16, 3, OutlineLetters);
 }
 

@@ -15,7 +15,6 @@ namespace {
 constexpr int StepCount = 12;
 
 const Drawing d(DesignUnits);
-const Slots q;
 
 
 // The entries of the point table.  The cylinder's (step 0):
@@ -130,7 +129,7 @@ void ComputeCylinder() {
     const double leftmost = Stored(BaseFL, 7).x;
     OnLineAtX(BehindA, Trace, AEnd, leftmost);
     OnLineAtX(BehindA1, Trace, A1End, leftmost);
-    ToDevice15(0, 99);
+    CopyTableToDevice(0, 99);
 }
 
 void ComputeCone() {
@@ -158,7 +157,7 @@ void ComputeCone() {
     d.Meet(AL, T, d.Slope(T, TangentL), C, sA);
     Set(K1, tx[K], ty[C] + sA1 * (tx[K] - tx[C]));
     Set(L1, tx[L], ty[C] + sA1 * (tx[L] - tx[C]));
-    ToDevice15(0, 99);
+    CopyTableToDevice(0, 99);
 }
 
 // ----------------------------------------------------------- drawing
@@ -171,12 +170,10 @@ void Generator(int base, int top) {
     DrawLine(Sx(a.x), Sy(a.y), Sx(b.x), Sy(b.y));
 }
 void ConeArc(int from, int to) {
-    const Pt c = q.P(Centre);
+    const Pt c = DevicePt(Centre);
     Arc(ScreenDC, Trunc(c.x - Sx(SemiX)), Trunc(c.y - Sy(SemiY)), Trunc(c.x + Sx(SemiX)), Trunc(c.y + Sy(SemiY)),
-        Trunc(q.P(from).x), Trunc(q.P(from).y), Trunc(q.P(to).x), Trunc(q.P(to).y));
+        Trunc(DevicePt(from).x), Trunc(DevicePt(from).y), Trunc(DevicePt(to).x), Trunc(DevicePt(to).y));
 }
-void Italic(double h, std::initializer_list<TableLabel> labels) { q.Labels(h, 0, 3, labels); }
-void Upright(double h, std::initializer_list<TableLabel> labels) { q.Labels(h, 0, 0, labels); }
 
 void Step0() {
     SetCaption("    15.23    Пересечение  прямой  с  поверхностью");
@@ -196,126 +193,126 @@ void Step0() {
     Select(ThickPen(4));
     Generator(BaseFL + 14, TopFL + 14);
     Generator(BaseBR + 6, TopBR + 6);
-    q.Line(Trace, A1End);
-    q.Line(Trace, AEnd);
+    Line(DevicePt(Trace), DevicePt(A1End));
+    Line(DevicePt(Trace), DevicePt(AEnd));
     Select(ThickPen(0));
-    Line(q.P(HLeft), {q.P(KRight).x, q.P(HLeft).y});
-    Line({q.P(HLeft).x, q.P(KRight).y}, q.P(KRight));
-    q.Dots(ThinPen(4), ColorBrush(4), {P, D, Dbar}, 3);
-    Line(ThinPen(0), q.Off(Dbar, -4, -20), q.Off(Dbar, 7, -20));
+    Line(DevicePt(HLeft), {DevicePt(KRight).x, DevicePt(HLeft).y});
+    Line({DevicePt(HLeft).x, DevicePt(KRight).y}, DevicePt(KRight));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(P), DevicePt(D), DevicePt(Dbar)}, 3);
+    Line(ThinPen(0), DevicePt(Dbar, -4, -20), DevicePt(Dbar, 7, -20));
     SetTextColor(ScreenDC, 0);
-    const Pt kLeft = {q.P(HLeft).x, q.P(KRight).y};
+    const Pt kLeft = {DevicePt(HLeft).x, DevicePt(KRight).y};
     Labels(16, 0, 3,
-           {{q.P(HLeft).x, q.P(HLeft).y, 10, -18, "h"},
+           {{DevicePt(HLeft).x, DevicePt(HLeft).y, 10, -18, "h"},
             {kLeft.x, kLeft.y, 10, 2, "k"},
-            {q.P(P).x, q.P(P).y, -4, -20, "P"},
-            {q.P(D).x, q.P(D).y, -6, -20, "D"},
-            {q.P(Dbar).x, q.P(Dbar).y, -4, -20, "D"}});
-    Italic(18, {{AEnd, -20, -9, "a"}, {A1End, -20, -6, "a"}});
-    Upright(13, {{A1End, -11, 3, "1"}});
+            {DevicePt(P).x, DevicePt(P).y, -4, -20, "P"},
+            {DevicePt(D).x, DevicePt(D).y, -6, -20, "D"},
+            {DevicePt(Dbar).x, DevicePt(Dbar).y, -4, -20, "D"}});
+    Labels(18, 0, 3, {LabelNear(DevicePt(AEnd), -20, -9, "a"), LabelNear(DevicePt(A1End), -20, -6, "a")});
+    Labels(13, 0, 0, {LabelNear(DevicePt(A1End), -11, 3, "1")});
     Text15_23Page1();
 }
 
 void Step1() {
-    q.Dots(ThinPen(9), ColorBrush(9), {B1, A1}, 3);
-    Italic(16, {{A1, -4, 4, "A"}, {B1, -3, 5, "B"}});
-    Upright(13, {{A1, 4, 11, "1"}, {B1, 6, 12, "1"}});
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(B1), DevicePt(A1)}, 3);
+    Labels(16, 0, 3, {LabelNear(DevicePt(A1), -4, 4, "A"), LabelNear(DevicePt(B1), -3, 5, "B")});
+    Labels(13, 0, 0, {LabelNear(DevicePt(A1), 4, 11, "1"), LabelNear(DevicePt(B1), 6, 12, "1")});
 }
 
 void Step2() {
-    q.Line(EmeraldPen, A1, Acyl);
-    q.Line(B1, Bcyl);
-    q.Dots(ThinPen(9), ColorBrush(9), {Acyl, Bcyl, B1, A1}, 3);
-    Italic(16, {{Acyl, 7, -3, "A"}, {Bcyl, 7, -3, "B"}});
+    Line(EmeraldPen, DevicePt(A1), DevicePt(Acyl));
+    Line(DevicePt(B1), DevicePt(Bcyl));
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(Acyl), DevicePt(Bcyl), DevicePt(B1), DevicePt(A1)}, 3);
+    Labels(16, 0, 3, {LabelNear(DevicePt(Acyl), 7, -3, "A"), LabelNear(DevicePt(Bcyl), 7, -3, "B")});
 }
 
 void Step3() {
-    q.Line(ThickPen(14), Trace, A1End);
-    q.Line(Trace, AEnd);
-    q.Line(ThickPen(4), Trace, BehindA1);
-    q.Line(B1, A1End);
-    q.Line(Trace, BehindA);
-    q.Line(Bcyl, AEnd);
-    q.Line(DashedPen(12), BehindA, Bcyl);
-    q.Line(BehindA1, B1);
-    q.Dots(ThinPen(4), ColorBrush(14), {Acyl, Bcyl, B1, A1}, 3);
+    Line(ThickPen(14), DevicePt(Trace), DevicePt(A1End));
+    Line(DevicePt(Trace), DevicePt(AEnd));
+    Line(ThickPen(4), DevicePt(Trace), DevicePt(BehindA1));
+    Line(DevicePt(B1), DevicePt(A1End));
+    Line(DevicePt(Trace), DevicePt(BehindA));
+    Line(DevicePt(Bcyl), DevicePt(AEnd));
+    Line(DashedPen(12), DevicePt(BehindA), DevicePt(Bcyl));
+    Line(DevicePt(BehindA1), DevicePt(B1));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Acyl), DevicePt(Bcyl), DevicePt(B1), DevicePt(A1)}, 3);
 }
 
 void Step4() {
     ComputeCone();
     Select(ThickPen(4));
     ConeArc(TangentL, TangentR);
-    q.Line(T, TangentR);
-    Line(q.P(T), {q.P(TangentL).x - Sx(), q.P(TangentL).y});
-    q.Line(C, ConeA1End);
-    q.Line(C, ConeAEnd);
+    Line(DevicePt(T), DevicePt(TangentR));
+    Line(DevicePt(T), {DevicePt(TangentL).x - Sx(), DevicePt(TangentL).y});
+    Line(DevicePt(C), DevicePt(ConeA1End));
+    Line(DevicePt(C), DevicePt(ConeAEnd));
     Select(DashedPen(12));
     ConeArc(TangentR, TangentL);
-    q.Line(EmeraldPen, T, T1);
-    q.Dots(ThinPen(9), ColorBrush(9), {T, T1}, 2.5);
-    Italic(16, {{T, 10, -5, "T"}, {T1, 10, -7, "T"}});
-    Italic(18, {{ConeA1End, -18, -6, "a"}, {ConeAEnd, -8, 6, "a"}});
-    Upright(13, {{ConeA1End, -9, 1, "1"}, {T1, 19, 0, "1"}});
+    Line(EmeraldPen, DevicePt(T), DevicePt(T1));
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(T), DevicePt(T1)}, 2.5);
+    Labels(16, 0, 3, {LabelNear(DevicePt(T), 10, -5, "T"), LabelNear(DevicePt(T1), 10, -7, "T")});
+    Labels(18, 0, 3, {LabelNear(DevicePt(ConeA1End), -18, -6, "a"), LabelNear(DevicePt(ConeAEnd), -8, 6, "a")});
+    Labels(13, 0, 0, {LabelNear(DevicePt(ConeA1End), -9, 1, "1"), LabelNear(DevicePt(T1), 19, 0, "1")});
     Text15_23Page2();
 }
 
 void Step5() {
-    q.Line(EmeraldPen, Acone, A1cone);
+    Line(EmeraldPen, DevicePt(Acone), DevicePt(A1cone));
     Select(ThinPen(9));
-    q.Dots({Acone, A1cone}, 2.5);
-    Italic(16, {{Acone, 1, -23, "A"}, {A1cone, 7, -23, "A"}});
-    Upright(13, {{A1cone, 17, -14, "1"}});
+    Dots({DevicePt(Acone), DevicePt(A1cone)}, 2.5);
+    Labels(16, 0, 3, {LabelNear(DevicePt(Acone), 1, -23, "A"), LabelNear(DevicePt(A1cone), 7, -23, "A")});
+    Labels(13, 0, 0, {LabelNear(DevicePt(A1cone), 17, -14, "1")});
 }
 
 void Step6() {
-    q.Line(T, Bcone);
-    q.Line(T1, Bcone);
-    q.Dots({Bcone}, 2.5);
-    Italic(16, {{Bcone, -45, -5, "B = B"}});
-    Upright(13, {{Bcone, -11, 3, "1"}});
+    Line(DevicePt(T), DevicePt(Bcone));
+    Line(DevicePt(T1), DevicePt(Bcone));
+    Dots({DevicePt(Bcone)}, 2.5);
+    Labels(16, 0, 3, {LabelNear(DevicePt(Bcone), -45, -5, "B = B")});
+    Labels(13, 0, 0, {LabelNear(DevicePt(Bcone), -11, 3, "1")});
 }
 
 void Step7() {
-    q.Dots({C}, 2.5);
-    Italic(16, {{C, -12, 3, "C = C"}});
-    Upright(13, {{C, 24, 10, "1"}});
+    Dots({DevicePt(C)}, 2.5);
+    Labels(16, 0, 3, {LabelNear(DevicePt(C), -12, 3, "C = C")});
+    Labels(13, 0, 0, {LabelNear(DevicePt(C), 24, 10, "1")});
 }
 
 void Step8() {
-    q.Line(ThickPen(2), C, Bcone);
+    Line(ThickPen(2), DevicePt(C), DevicePt(Bcone));
     Select(ThinPen(9));
-    q.Dots({Cut1, Cut2, C, Bcone}, 2.5);
-    Upright(14, {{Cut1, -2, 4, "1"}, {Cut2, -5, 4, "2"}});
+    Dots({DevicePt(Cut1), DevicePt(Cut2), DevicePt(C), DevicePt(Bcone)}, 2.5);
+    Labels(14, 0, 0, {LabelNear(DevicePt(Cut1), -2, 4, "1"), LabelNear(DevicePt(Cut2), -5, 4, "2")});
 }
 
 void Step9() {
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    q.Line(Cut1, T);
-    q.Line(Cut2, T);
-    q.Dots({K, L}, 2.5);
-    q.Dots(ThinPen(9), ColorBrush(9), {Cut1, Cut2}, 2.5);
-    Italic(16, {{K, -18, -6, "K"}, {L, -14, -5, "L"}});
+    Line(DevicePt(Cut1), DevicePt(T));
+    Line(DevicePt(Cut2), DevicePt(T));
+    Dots({DevicePt(K), DevicePt(L)}, 2.5);
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(Cut1), DevicePt(Cut2)}, 2.5);
+    Labels(16, 0, 3, {LabelNear(DevicePt(K), -18, -6, "K"), LabelNear(DevicePt(L), -14, -5, "L")});
 }
 
 void Step10() {
-    q.Line(ThickPen(14), C, ConeA1End);
-    q.Line(C, ConeAEnd);
-    q.Line(ThickPen(4), C, A1R);
-    q.Line(ConeA1End, A1L);
-    q.Line(C, AR);
-    q.Line(ConeAEnd, AL);
-    q.Line(DashedPen(12), A1R, A1L);
-    q.Line(AR, AL);
+    Line(ThickPen(14), DevicePt(C), DevicePt(ConeA1End));
+    Line(DevicePt(C), DevicePt(ConeAEnd));
+    Line(ThickPen(4), DevicePt(C), DevicePt(A1R));
+    Line(DevicePt(ConeA1End), DevicePt(A1L));
+    Line(DevicePt(C), DevicePt(AR));
+    Line(DevicePt(ConeAEnd), DevicePt(AL));
+    Line(DashedPen(12), DevicePt(A1R), DevicePt(A1L));
+    Line(DevicePt(AR), DevicePt(AL));
     Select(ThinPen(9));
-    q.Dots({C, Acone, A1cone}, 2.5);
-    q.Dots(ThinPen(4), ColorBrush(14), {L, K}, 2.5);
+    Dots({DevicePt(C), DevicePt(Acone), DevicePt(A1cone)}, 2.5);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(L), DevicePt(K)}, 2.5);
 }
 
 void Step11() {
-    q.Line(EmeraldPen, K, K1);
-    q.Line(L, L1);
-    q.Dots(ThinPen(4), ColorBrush(14), {L, K, K1, L1}, 2.5);
+    Line(EmeraldPen, DevicePt(K), DevicePt(K1));
+    Line(DevicePt(L), DevicePt(L1));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(L), DevicePt(K), DevicePt(K1), DevicePt(L1)}, 2.5);
 }
 
 const StepRoutine Steps[StepCount] = {Step0, Step1, Step2, Step3, Step4,  Step5,
