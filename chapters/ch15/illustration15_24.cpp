@@ -82,8 +82,6 @@ Pt TrueFoot(double f) { return Dev(tx[True7] + f * R, ty[True7] + TrueRadius(f))
 // ------------------------------------------------------------ drawing
 // Marks: given points blue (GivenDots), constructed ones open (OpenDots),
 // found ones red, erasing ones white.
-void RedMarks(std::initializer_list<Pt> points, double r) { Dots(ThinPen(9), ColorBrush(9), points, r); }
-void WhiteDots(std::initializer_list<Pt> points, double r) { Dots(ThinPen(14), ColorBrush(14), points, r); }
 // A circle of design radius about a device point, outline only.
 void CircleAbout(Pt c, double r) { DrawEllipseArcBetweenSlopes(c.x, c.y, Sx(r), Sy(r), 0, 0, 0); }
 void SectionCircles(std::initializer_list<int> centres) {
@@ -195,7 +193,7 @@ void Step6() {
     Line(DevicePt(Foot10), DevicePt(D));
     Line(DevicePt(Plan13), DevicePt(FrontPole));
     Line(DevicePt(O), DevicePt(O1));
-    WhiteDots({P1(Plan11), P1(Plan13), DevicePt(O1)}, 2);
+    Dots(ThinPen(14), ColorBrush(14), {P1(Plan11), P1(Plan13), DevicePt(O1)}, 2);
     WhiteRectPx(DevicePt(O1, 7, 0).x, DevicePt(O1, 7, 0).y, DevicePt(O1, 24, 16).x, DevicePt(O1, 24, 16).y);
     Line(ThinPen(9), DevicePt(O, -1, 0), DevicePt(O1, -1, 0));
     Line(ThinPen(4), DevicePt(P), DevicePt(K));
@@ -485,8 +483,6 @@ void EllipseAbout(double x, double y, double a, double b, int which) {
 }
 void BaseEllipseHalf(int which) { EllipseAbout(tx[BaseCentre], ty[BaseCentre], Pic.a, Pic.b, which); }
 // The italic labels of the stage (17 high unless given).
-void Italic17(std::initializer_list<OffsetLabel> labels) { Labels(17, 3, labels); }
-void Digits15(std::initializer_list<OffsetLabel> labels) { Labels(15, 0, labels); }
 // Where the plan's principal ray meets the picture plane's trace.
 Pt PicturePrincipalRayTick() { return Trace(ty[S1]); }
 
@@ -510,7 +506,7 @@ void Step24() {
     Line(Trace(ty[Centre3] + 100), Trace(ty[Centre3] - 90));
     Line(Trace(ty[Ground0]), Trace(ty[Vertex2] - 20));
     SetTextColor(ScreenDC, 0);
-    Italic17({LabelNear(DevicePt(S1), -4, 5, "S"), LabelNear(DevicePt(S2), 8, -7, "S"), LabelNear(Trace(ty[Centre3]), 8, 85, "k")});
+    Labels(17, 3, {LabelNear(DevicePt(S1), -4, 5, "S"), LabelNear(DevicePt(S2), 8, -7, "S"), LabelNear(Trace(ty[Centre3]), 8, 85, "k")});
     Labels(18, 1, 0, {LabelNear(Trace(ty[Vertex2]), 8, -5, "P")});
     Labels(13, 0, {LabelNear(DevicePt(S1), 5, 12, "1"), LabelNear(DevicePt(S2), 17, 0, "2")});
     Labels(12, 0, {LabelNear(Trace(ty[Vertex2]), 21, -5, "0")});
@@ -526,7 +522,7 @@ void Step25() {
     PrincipalRay(S1);
     PrincipalRay(S2);
     Dots({Dev(xP, ty[S1]), Dev(xP, ty[S2])}, 2.5);
-    Italic17({LabelNear(Dev(xP, ty[S1]), 6, 5, "P"), LabelNear(Dev(xP, ty[S2]), 6, 5, "P")});
+    Labels(17, 3, {LabelNear(Dev(xP, ty[S1]), 6, 5, "P"), LabelNear(Dev(xP, ty[S2]), 6, 5, "P")});
     Labels(12, 0, {LabelNear(Dev(xP, ty[S1]), 15, 13, "1"), LabelNear(Dev(xP, ty[S2]), 15, 13, "2")});
     Text15_24Page5();
 }
@@ -541,7 +537,7 @@ void Step26() {
     Tick(DevicePt(Dp), 48, -5, 52, 5);
     Tick(PicturePrincipalRayTick(), 58, -5, 62, 5);
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(Pp), DevicePt(Dp), DevicePt(Dbar)}, 3);
-    Italic17({LabelNear(Dev(775, ty[HRight]), 0, -15, "h"), LabelNear(Dev(775, ty[KStart]), 0, 4, "k"), LabelNear(DevicePt(Pp), 4, -18, "P"),
+    Labels(17, 3, {LabelNear(Dev(775, ty[HRight]), 0, -15, "h"), LabelNear(Dev(775, ty[KStart]), 0, 4, "k"), LabelNear(DevicePt(Pp), 4, -18, "P"),
               LabelNear(DevicePt(Dp), -6, -19, "D"), LabelNear(DevicePt(Dbar), 3, -19, "D")});
 }
 
@@ -550,7 +546,7 @@ void Step27() {
     const double y3 = ty[Centre3], x3 = tx[Centre3], l = V.L;
     Path({Trace(y3 + l), Dev(x3 - l, y3 + l), Dev(x3 - l, y3 - l), Trace(y3 - l)});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(Corner55), DevicePt(Corner56), Trace(y3 + l), Trace(y3 - l)}, 2.5);
-    Digits15({LabelNear(Trace(y3 + l), -10, 3, "1"), LabelNear(Trace(y3 - l), -10, -17, "2"), LabelNear(DeviceXY(Corner55, KStart), -3, 4, "1"),
+    Labels(15, 0, {LabelNear(Trace(y3 + l), -10, 3, "1"), LabelNear(Trace(y3 - l), -10, -17, "2"), LabelNear(DeviceXY(Corner55, KStart), -3, 4, "1"),
               LabelNear(DeviceXY(Corner56, KStart), -3, 4, "2")});
 }
 
@@ -572,7 +568,7 @@ void Step31() {
     Line(ThinPen(4), DevicePt(Tangent6), DevicePt(S1));
     Line(DevicePt(Tangent7), DevicePt(S1));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(Trace8), DevicePt(Trace9)}, 2.5);
-    Digits15({LabelNear(DevicePt(Trace8), 5, -14, "4"), LabelNear(DevicePt(Trace9), 4, 1, "3")});
+    Labels(15, 0, {LabelNear(DevicePt(Trace8), 5, -14, "4"), LabelNear(DevicePt(Trace9), 4, 1, "3")});
 }
 
 void Verticals() {
@@ -583,36 +579,35 @@ void Step32() {
     Select(ThinPen(4));
     Verticals();
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(Side59), DevicePt(Side60)}, 2.5);
-    Digits15({LabelNear(DevicePt(Side59), -4, 4, "3"), LabelNear(DevicePt(Side60), -4, 4, "4")});
+    Labels(15, 0, {LabelNear(DevicePt(Side59), -4, 4, "3"), LabelNear(DevicePt(Side60), -4, 4, "4")});
 }
 
 void Step33() {
     Select(ThinPen(9));
     EllipseAbout(tx[Pp] + 0.5, ty[BaseCentre], Pic.a, Pic.b, 0);
-    RedMarks({DeviceXY(Side60, BaseCentre), Dev(tx[Side59] + 0.5, ty[BaseCentre]), DeviceXY(Pp, Far57),
-             DeviceXY(Pp, KStart), DeviceXY(Pp, BaseCentre)},
-            1.6);
+    Dots(ThinPen(9), ColorBrush(9), {DeviceXY(Side60, BaseCentre), Dev(tx[Side59] + 0.5, ty[BaseCentre]), DeviceXY(Pp, Far57),
+             DeviceXY(Pp, KStart), DeviceXY(Pp, BaseCentre)}, 1.6);
 }
 
 void Step34() {
     Line(ThinPen(4), DevicePt(Contour10), DevicePt(S2));
-    RedMarks({DevicePt(Contour10)}, 2);
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(Contour10)}, 2);
     Text15_24Page6();
 }
 
 Pt Contour11Foot() { return DeviceXY(Contour11, Ground0); }
 
 void Step35() {
-    RedMarks({DevicePt(Contour11)}, 2);
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(Contour11)}, 2);
     Line(ThickPen(9), DevicePt(Contour11), Contour11Foot());
     Dots(ThinPen(4), ColorBrush(4), {Trace(ty[S2])}, 3);
-    Italic17({LabelNear(DevicePt(Contour11), 6, -16, "A")});
+    Labels(17, 3, {LabelNear(DevicePt(Contour11), 6, -16, "A")});
     Labels(12, 0, {LabelNear(DevicePt(Contour11), 17, -9, "2")});
 }
 
 void Step36() {
     Line(ThickPen(9), DevicePt(SquareCentre), DevicePt(Apex));
-    Italic17({LabelNear(DevicePt(Apex), -2, -18, "A")});
+    Labels(17, 3, {LabelNear(DevicePt(Apex), -2, -18, "A")});
 }
 
 void Step37() {
@@ -629,7 +624,7 @@ void Step38() {
     // The erased tick crossed the principal ray of the plan: the ray again,
     // so that it keeps no notch.
     PrincipalRay(S1);
-    RedMarks({DevicePt(Contour11)}, 2);
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(Contour11)}, 2);
     ComputeParaboloid(2.5);
     WhiteRectPx(Sx(400), Sy(300), ScreenWidth, ScreenHeight);
     Select(ThinPen(0));
@@ -638,7 +633,7 @@ void Step38() {
     Select(DashedPen(12));
     BaseEllipseHalf(1);
     Line(DashDotPen(0), DevicePt(SquareCentre), DevicePt(Apex));
-    RedMarks({DeviceXY(Pp, Apex), DeviceXY(Pp, BaseCentre)}, 2);
+    Dots(ThinPen(9), ColorBrush(9), {DeviceXY(Pp, Apex), DeviceXY(Pp, BaseCentre)}, 2);
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(Pp), DevicePt(Dp)}, 2);
     Select(ThinPen(4));
     Verticals();
@@ -649,9 +644,9 @@ void Step38() {
     BaseEllipseHalf(2);
     ContourParabola(ThinPen(4));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(Corner55), DevicePt(Corner56), DevicePt(Side59), DevicePt(Side60)}, 2);
-    Italic17({LabelNear(DevicePt(Pp), 5, -18, "P"), LabelNear(DevicePt(Dp), -2, -19, "D"), LabelNear(DeviceXY(Pp, Apex), -3, -20, "A"),
+    Labels(17, 3, {LabelNear(DevicePt(Pp), 5, -18, "P"), LabelNear(DevicePt(Dp), -2, -19, "D"), LabelNear(DeviceXY(Pp, Apex), -3, -20, "A"),
               LabelNear(Dev(780, ty[KStart]), 0, 4, "k"), LabelNear(Dev(780, ty[HRight]), 0, -18, "h"), LabelNear(Dev(700, ty[Apex]), 0, 20, "M")});
-    Digits15({LabelNear(DevicePt(Corner55), -3, 4, "1"), LabelNear(DevicePt(Corner56), -3, 4, "2"), LabelNear(DevicePt(Side59), -4, 4, "3"), LabelNear(DevicePt(Side60), -4, 4, "4")});
+    Labels(15, 0, {LabelNear(DevicePt(Corner55), -3, 4, "1"), LabelNear(DevicePt(Corner56), -3, 4, "2"), LabelNear(DevicePt(Side59), -4, 4, "3"), LabelNear(DevicePt(Side60), -4, 4, "4")});
     Labels(17, 0, {LabelNear(Dev(715, ty[Apex]), 0, 20, "( 2 : 1 )")});
 }
 
@@ -659,7 +654,7 @@ void Step39() {
     Select(ThickPen(4));
     BaseEllipseHalf(2);
     ContourParabola(ThickPen(4));
-    RedMarks({DeviceXY(Pp, Apex)}, 2);
+    Dots(ThinPen(9), ColorBrush(9), {DeviceXY(Pp, Apex)}, 2);
 }
 
 // The section of the step: its height in the front view and its two
@@ -681,7 +676,7 @@ void Step40() {
     Select(ThickPen(4));
     d.Line(Left12, Right13);
     CircleAbout(d.At(Centre3), Cut.rho);
-    RedMarks({Dev(tx[Vertex2], ty[Left12])}, 2);
+    Dots(ThinPen(9), ColorBrush(9), {Dev(tx[Vertex2], ty[Left12])}, 2);
     Text15_24Page7();
 }
 
@@ -689,7 +684,7 @@ void Step41() {
     Select(ThinPen(9));
     d.Line(S1, Tangent14);
     d.Line(S1, Tangent15);
-    RedMarks({d.At(Trace16), d.At(Trace17)}, 2);
+    Dots(ThinPen(9), ColorBrush(9), {d.At(Trace16), d.At(Trace17)}, 2);
     const double x = tx[Trace16], y = ty[Trace16];
     Select(ThinPen(0));
     Path({Dev(x, y + 8), Dev(x + 50, y - 12), Dev(x + 70, y - 12)});
@@ -701,7 +696,7 @@ void Step42() {
     d.Line(S2, Left12);
     d.Line(S2, Right13);
     Line(d.At(S2), Dev(tx[Vertex2], ty[Left12]));
-    RedMarks({d.At(19), d.At(20)}, 2);
+    Dots(ThinPen(9), ColorBrush(9), {d.At(19), d.At(20)}, 2);
     const double x = tx[Trace16], y = ty[19];
     Select(ThinPen(0));
     Path({Dev(x, y - 11), Dev(x + 55, y - 30), Dev(x + 80, y - 30)});
@@ -709,7 +704,7 @@ void Step42() {
 }
 
 void SectionEllipse() {
-    RedMarks({Dev(tx[Pp], Cut.y66)}, 2);
+    Dots(ThinPen(9), ColorBrush(9), {Dev(tx[Pp], Cut.y66)}, 2);
     Select(ThickPen(4));
     EllipseAbout(tx[Pp], Cut.y66, Cut.a, Cut.b, 1);
     Select(DashedPen(12));
@@ -734,7 +729,7 @@ void Step46() {
 void Step47() {
     Recompute(Step47Cut);
     const double y = Cut.y65 + 21, b = std::fabs(Cut.b);
-    RedMarks({Dev(tx[Pp], y)}, 2);
+    Dots(ThinPen(9), ColorBrush(9), {Dev(tx[Pp], y)}, 2);
     Select(ThickPen(4));
     EllipseAbout(tx[Pp] - 1, y, Cut.a, b, 2);
     Select(DashedPen(12));

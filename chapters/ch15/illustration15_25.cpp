@@ -32,9 +32,6 @@ void DegreeRing(Pt p) { Dots(ThinPen(0), ColorBrush(14), {p}, MarkR); }
 // Labels: letters (italic 16), their index digits (12), the numbers of the
 // points (14), the captions (20), the Greek and the angle values in the
 // Symbol face (15).
-void Letters16(std::initializer_list<OffsetLabel> labels) { Labels(16, 3, labels); }
-void Indices(std::initializer_list<OffsetLabel> labels) { Labels(12, 0, labels); }
-void Numbers(std::initializer_list<OffsetLabel> labels) { Labels(14, 0, labels); }
 void Caption(double x, double y, const char* text) { Labels(20, 0, {DesignLabel(x, y, text)}); }
 void SymbolAt(OffsetLabel label) { Labels(15, 1, 0, {label}); }
 
@@ -154,9 +151,9 @@ void Step1() {
     Path({DevicePt(P1), DevicePt(P1, 20, 40), DevicePt(P1, 40, 40)});
     Line(ThinPen(4), DevicePt(P1), DevicePt(S1));
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(P1), DevicePt(S1), DeviceXY(P1, H2)}, MarkR);
-    Letters16({LabelNear(DevicePt(Ground), 3, 3, "k"), LabelNear(DevicePt(K1a), 3, 3, "k"), LabelNear(DevicePt(S1), 12, -10, "S"), LabelNear(DeviceXY(Ground, H2), 3, -20, "h"),
+    Labels(16, 3, {LabelNear(DevicePt(Ground), 3, 3, "k"), LabelNear(DevicePt(K1a), 3, 3, "k"), LabelNear(DevicePt(S1), 12, -10, "S"), LabelNear(DeviceXY(Ground, H2), 3, -20, "h"),
                LabelNear(DevicePt(P1), 25, 20, "P"), LabelNear(DeviceXY(P1, H2), -5, -23, "P")});
-    Indices({LabelNear(DevicePt(Ground), 11, 11, "2"), LabelNear(DevicePt(K1a), 11, 11, "1"), LabelNear(DevicePt(S1), 20, -2, "1"), LabelNear(DeviceXY(Ground, H2), 11, -12, "2"),
+    Labels(12, 0, {LabelNear(DevicePt(Ground), 11, 11, "2"), LabelNear(DevicePt(K1a), 11, 11, "1"), LabelNear(DevicePt(S1), 20, -2, "1"), LabelNear(DeviceXY(Ground, H2), 11, -12, "2"),
              LabelNear(DevicePt(P1), 33, 28, "1"), LabelNear(DeviceXY(P1, H2), 3, -15, "2")});
 }
 
@@ -171,22 +168,22 @@ void Step2() {
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(L1), DevicePt(Kx1), DeviceXY(L1, H2), DeviceXY(Kx1, H2)}, MarkR);
     Line(DevicePt(LeftC), DeviceXY(LeftC, Front));
     Line(DevicePt(RightC), DevicePt(T3));
-    Letters16({LabelNear(DevicePt(L1), 1, 2, "L"), LabelNear(DevicePt(Kx1), 5, -20, "K"), LabelNear(DeviceXY(L1, H2), -5, -23, "L"), LabelNear(DeviceXY(Kx1, H2), -5, -23, "K")});
-    Indices({LabelNear(DevicePt(L1), 9, 9, "1"), LabelNear(DevicePt(Kx1), 15, -13, "1"), LabelNear(DeviceXY(L1, H2), 4, -16, "2"), LabelNear(DeviceXY(Kx1, H2), 5, -16, "2")});
+    Labels(16, 3, {LabelNear(DevicePt(L1), 1, 2, "L"), LabelNear(DevicePt(Kx1), 5, -20, "K"), LabelNear(DeviceXY(L1, H2), -5, -23, "L"), LabelNear(DeviceXY(Kx1, H2), -5, -23, "K")});
+    Labels(12, 0, {LabelNear(DevicePt(L1), 9, 9, "1"), LabelNear(DevicePt(Kx1), 15, -13, "1"), LabelNear(DeviceXY(L1, H2), 4, -16, "2"), LabelNear(DeviceXY(Kx1, H2), 5, -16, "2")});
 }
 
 // The points 1, 2, 3 of the elevation's ground line at the y of entry g,
 // with their numbers and index digits.
 void ElevationPoints(int g) {
     Dots(ThinPen(4), ColorBrush(14), {DeviceXY(Front, g), DeviceXY(LeftC, g), DeviceXY(T3, g)}, MarkR);
-    Numbers({LabelNear(DeviceXY(Front, g), -5, 4, "2"), LabelNear(DeviceXY(LeftC, g), -5, 4, "1"), LabelNear(DeviceXY(T3, g), -5, 4, "3")});
-    Indices({LabelNear(DeviceXY(Front, g), 2, 9, "2"), LabelNear(DeviceXY(LeftC, g), 2, 9, "2"), LabelNear(DeviceXY(T3, g), 2, 9, "2")});
+    Labels(14, 0, {LabelNear(DeviceXY(Front, g), -5, 4, "2"), LabelNear(DeviceXY(LeftC, g), -5, 4, "1"), LabelNear(DeviceXY(T3, g), -5, 4, "3")});
+    Labels(12, 0, {LabelNear(DeviceXY(Front, g), 2, 9, "2"), LabelNear(DeviceXY(LeftC, g), 2, 9, "2"), LabelNear(DeviceXY(T3, g), 2, 9, "2")});
 }
 
 void Step3() {
     Dots(ThinPen(4), ColorBrush(14), {DeviceXY(LeftC, Front), DevicePt(T3), DevicePt(Front), DevicePt(LeftC), DevicePt(RightC)}, MarkR);
-    Numbers({LabelNear(DeviceXY(LeftC, Front), -5, 4, "1"), LabelNear(DevicePt(T3), -6, 4, "3"), LabelNear(DevicePt(Front), -4, 4, "2")});
-    Indices({LabelNear(DeviceXY(LeftC, Front), 1, 10, "1"), LabelNear(DevicePt(T3), 0, 10, "1"), LabelNear(DevicePt(Front), 2, 10, "1")});
+    Labels(14, 0, {LabelNear(DeviceXY(LeftC, Front), -5, 4, "1"), LabelNear(DevicePt(T3), -6, 4, "3"), LabelNear(DevicePt(Front), -4, 4, "2")});
+    Labels(12, 0, {LabelNear(DeviceXY(LeftC, Front), 1, 10, "1"), LabelNear(DevicePt(T3), 0, 10, "1"), LabelNear(DevicePt(Front), 2, 10, "1")});
     ElevationPoints(Ground);
 }
 
@@ -203,9 +200,9 @@ void PerspectiveFrame(const Frame25& f) {
     Line(DeviceXY(f.k, f.h), DevicePt(f.h));
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(f.p), DevicePt(f.p + 1), DevicePt(f.p + 2)}, MarkR);
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(f.n), DevicePt(f.n + 1), DevicePt(f.n + 2)}, MarkR);
-    Letters16({LabelNear(DevicePt(f.p), f.pdx, f.pdy, "P"), LabelNear(DevicePt(f.p + 1), f.kdx, f.kdy, "K"),
+    Labels(16, 3, {LabelNear(DevicePt(f.p), f.pdx, f.pdy, "P"), LabelNear(DevicePt(f.p + 1), f.kdx, f.kdy, "K"),
                LabelNear(DevicePt(f.p + 2), f.ldx, f.ldy, "L"), LabelNear(DevicePt(f.h), -8, -18, "h"), LabelNear(DeviceXY(f.h, f.k), -8, 3, "k")});
-    Numbers({LabelNear(DevicePt(f.n), -3, 4, "1"), LabelNear(DevicePt(f.n + 1), -3, 4, "2"), LabelNear(DevicePt(f.n + 2), -3, 4, "3")});
+    Labels(14, 0, {LabelNear(DevicePt(f.n), -3, 4, "1"), LabelNear(DevicePt(f.n + 1), -3, 4, "2"), LabelNear(DevicePt(f.n + 2), -3, 4, "3")});
 }
 
 void Step4() {
@@ -289,9 +286,9 @@ void Step13() {
     SetTextColor(ScreenDC, 0);
     ElevationPoints(RaisedGround);
     const Pt g = DeviceXY(Ground, RaisedGround), h = DeviceXY(Ground, H2);
-    Letters16({LabelNear(g, 3, 3, "k"), LabelNear(h, 3, -20, "h"), LabelNear(DeviceXY(P1, H2), -5, -23, "P"), LabelNear(DeviceXY(L1, H2), -5, -23, "L"),
+    Labels(16, 3, {LabelNear(g, 3, 3, "k"), LabelNear(h, 3, -20, "h"), LabelNear(DeviceXY(P1, H2), -5, -23, "P"), LabelNear(DeviceXY(L1, H2), -5, -23, "L"),
                LabelNear(DeviceXY(Kx1, H2), -5, -23, "K")});
-    Indices({LabelNear(g, 11, 12, "2"), LabelNear(h, 11, -12, "2"), LabelNear(DeviceXY(P1, H2), 3, -15, "2"), LabelNear(DeviceXY(L1, H2), 4, -16, "2"),
+    Labels(12, 0, {LabelNear(g, 11, 12, "2"), LabelNear(h, 11, -12, "2"), LabelNear(DeviceXY(P1, H2), 3, -15, "2"), LabelNear(DeviceXY(L1, H2), 4, -16, "2"),
              LabelNear(DeviceXY(Kx1, H2), 5, -16, "2")});
     Caption(335, 420, "низкий  горизонт");
 }
@@ -423,7 +420,7 @@ void ComputeAngleB() {
 // point on its horizon; L's letter stands ldx units right of its point (3
 // for L̄, whose bar begins there, -3 for L).
 void OnHorizon(Pt k, Pt l, Pt p, double ldx) {
-    Letters16({LabelNear(k, -5, -19, "K"), LabelNear(l, ldx, -19, "L"), LabelNear(p, -3, -19, "P")});
+    Labels(16, 3, {LabelNear(k, -5, -19, "K"), LabelNear(l, ldx, -19, "L"), LabelNear(p, -3, -19, "P")});
 }
 
 // Perspective (а) on the device: its base line k (y of 6), its horizon
@@ -457,10 +454,10 @@ void PrincipalRayA() {
 void AngleLabelsA() {
     DegreeRing(DevicePt(Sa, 9, -74));
     SymbolAt(LabelNear(DevicePt(Sa), -7, -79, "30"));
-    Letters16({LabelNear(DevicePt(Sa), -5, 4, "S"), LabelNear(DeviceXY(AK, KEnd), -5, -19, "K"), LabelNear(DeviceXY(AL, KEnd), -3, -19, "L"),
+    Labels(16, 3, {LabelNear(DevicePt(Sa), -5, 4, "S"), LabelNear(DeviceXY(AK, KEnd), -5, -19, "K"), LabelNear(DeviceXY(AL, KEnd), -3, -19, "L"),
                LabelNear(DeviceXY(Sa, KEnd), -14, 2, "P"), DesignLabel(405, 374, "k"), DesignLabel(405, 269, "k"),
                DesignLabel(405, 227, "h")});
-    Indices({LabelNear(DevicePt(Sa), 3, 11, "1")});
+    Labels(12, 0, {LabelNear(DevicePt(Sa), 3, 11, "1")});
 }
 
 void Step20() {
@@ -523,8 +520,8 @@ void Step24() {
     LabelBar(DevicePt(Sb), 35, 45, -20);
     DegreeRing(DevicePt(Sb, 10, -37));
     SymbolAt(LabelNear(DevicePt(Sb), -6, -42, "45"));
-    Letters16({LabelNear(DevicePt(Sb), 35, -20, "S"), LabelNear(DeviceXY(BK, KEnd), -5, -19, "K"), LabelNear(DeviceXY(BL, KEnd), 3, -19, "L")});
-    Indices({LabelNear(DevicePt(Sb), 43, -12, "1")});
+    Labels(16, 3, {LabelNear(DevicePt(Sb), 35, -20, "S"), LabelNear(DeviceXY(BK, KEnd), -5, -19, "K"), LabelNear(DeviceXY(BL, KEnd), 3, -19, "L")});
+    Labels(12, 0, {LabelNear(DevicePt(Sb), 43, -12, "1")});
     Text15_25Page3();
 }
 
@@ -544,7 +541,7 @@ void Step25() {
     BarsKL(BL, -19);
     Dots(ThinPen(0), ColorBrush(14), {DeviceXY(BTl, BK), DeviceXY(BTr, BK), BFoot()}, MarkR);
     OnHorizon(DeviceXY(BK, BL), DeviceXY(BL, BL), DeviceXY(Sa, BL), 3);
-    Letters16({DesignLabel(455, 142, "k"), DesignLabel(455, 99, "h")});
+    Labels(16, 3, {DesignLabel(455, 142, "k"), DesignLabel(455, 99, "h")});
     Caption(520, 87, "(б)");
 }
 
@@ -629,8 +626,8 @@ void Step28() {
     AngleLabelsA();
     OnHorizon(AKh(), DevicePt(AL), APh(), -3);
     OnHorizon(DeviceXY(CK, CTr), DeviceXY(CL, CTr), DeviceXY(CS, CTr), -3);
-    Letters16({LabelNear(DevicePt(CS), -5, 4, "S"), LabelNear(DevicePt(CK), -5, -19, "K"), LabelNear(DevicePt(CL), -3, -19, "L"), LabelNear(DeviceXY(CS, KEnd), -14, 2, "P")});
-    Indices({LabelNear(DevicePt(CS), 3, 11, "1")});
+    Labels(16, 3, {LabelNear(DevicePt(CS), -5, 4, "S"), LabelNear(DevicePt(CK), -5, -19, "K"), LabelNear(DevicePt(CL), -3, -19, "L"), LabelNear(DeviceXY(CS, KEnd), -14, 2, "P")});
+    Labels(12, 0, {LabelNear(DevicePt(CS), 3, 11, "1")});
     Caption(80, 200, "(б)");
     Caption(520, 205, "(а)");
     Text15_25Page5();
@@ -696,7 +693,7 @@ void Step33() {
     Dots(ThinPen(4), ColorBrush(4), {HK(), HL(), DeviceXY(Sa, HH)}, MarkR);
     Dots(ThinPen(4), ColorBrush(14), {DeviceXY(ATr, HFoot), DeviceXY(ATl, HFoot), DevicePt(HFoot)}, MarkR);
     OnHorizon(HK(), HL(), DeviceXY(Sa, HH), -3);
-    Letters16({DesignLabel(405, 34, "h"), DesignLabel(405, 162, "k")});
+    Labels(16, 3, {DesignLabel(405, 34, "h"), DesignLabel(405, 162, "k")});
     Caption(520, 120, "(б)");
     Text15_25Page6();
 }
@@ -859,10 +856,10 @@ void Step40() {
     BuildingPlan();
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(Pt2), DevicePt(Pt1), DevicePt(Pt4), DevicePt(Pt3), DevicePt(Pt6), DevicePt(Pt5), DevicePt(Pt7), DevicePt(Pt8)}, MarkR);
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(VS), DeviceXY(VS, Ka), DeviceXY(VS, T1a), DeviceXY(VS, T2a), DeviceXY(VS, T3a)}, MarkR);
-    Letters16({LabelNear(DevicePt(Ka), 2, 4, "k"), LabelNear(DevicePt(T1a), 2, 4, "k'"), LabelNear(DevicePt(T2a), -2, 4, "k''"), LabelNear(DevicePt(T3a), -2, 4, "k'''"),
+    Labels(16, 3, {LabelNear(DevicePt(Ka), 2, 4, "k"), LabelNear(DevicePt(T1a), 2, 4, "k'"), LabelNear(DevicePt(T2a), -2, 4, "k''"), LabelNear(DevicePt(T3a), -2, 4, "k'''"),
                LabelNear(DevicePt(VS), -3, 4, "S")});
-    Indices({LabelNear(DevicePt(VS), 6, 12, "1")});
-    Numbers({LabelNear(DevicePt(Pt1), -7, 3, "1"), LabelNear(DevicePt(Pt2), 2, 3, "2"), LabelNear(DevicePt(Pt3), -7, 3, "3"), LabelNear(DevicePt(Pt4), 2, 3, "4"), LabelNear(DevicePt(Pt5), -7, 3, "5"),
+    Labels(12, 0, {LabelNear(DevicePt(VS), 6, 12, "1")});
+    Labels(14, 0, {LabelNear(DevicePt(Pt1), -7, 3, "1"), LabelNear(DevicePt(Pt2), 2, 3, "2"), LabelNear(DevicePt(Pt3), -7, 3, "3"), LabelNear(DevicePt(Pt4), 2, 3, "4"), LabelNear(DevicePt(Pt5), -7, 3, "5"),
              LabelNear(DevicePt(Pt6), 2, 3, "6"), LabelNear(DevicePt(Pt7), -7, 3, "7"), LabelNear(DevicePt(Pt8), 2, 3, "8")});
     Text15_25Page7();
 }
@@ -876,10 +873,10 @@ void Step41() {
     BuildingPlan();
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(Pt7), DevicePt(Pt8), DevicePt(E8), DevicePt(B7), DevicePt(B8), DevicePt(B9)}, MarkR);
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(VS), DeviceXY(VS, Ka), DevicePt(VP)}, MarkR);
-    Letters16({LabelNear(DevicePt(Ka), 2, 4, "k"), LabelNear(DevicePt(VS), -3, 4, "S"), LabelNear(DeviceXY(VS, Ka), -3, -19, "P"), LabelNear(DevicePt(VP), -3, -19, "P"),
+    Labels(16, 3, {LabelNear(DevicePt(Ka), 2, 4, "k"), LabelNear(DevicePt(VS), -3, 4, "S"), LabelNear(DeviceXY(VS, Ka), -3, -19, "P"), LabelNear(DevicePt(VP), -3, -19, "P"),
                LabelNear({Sx(10), DevicePt(VBase).y}, 0, 3, "k"), LabelNear({Sx(10), DevicePt(VH).y}, 0, -18, "h")});
-    Indices({LabelNear(DevicePt(VS), 6, 12, "1")});
-    Numbers({LabelNear(DevicePt(Pt7), -7, 3, "7"), LabelNear(DevicePt(Pt8), 2, 3, "8"), LabelNear(DevicePt(B7), -12, -13, "7"), LabelNear(DevicePt(B8), 6, -13, "8"), LabelNear(DevicePt(B9), 0, 3, "9"),
+    Labels(12, 0, {LabelNear(DevicePt(VS), 6, 12, "1")});
+    Labels(14, 0, {LabelNear(DevicePt(Pt7), -7, 3, "7"), LabelNear(DevicePt(Pt8), 2, 3, "8"), LabelNear(DevicePt(B7), -12, -13, "7"), LabelNear(DevicePt(B8), 6, -13, "8"), LabelNear(DevicePt(B9), 0, 3, "9"),
              LabelNear(DevicePt(E8), -5, -15, "9")});
     Text15_25Page8();
 }
@@ -921,7 +918,7 @@ void Step46() {
     Line(ThinPen(4), DevicePt(C39), DevicePt(VK));
     Line(DevicePt(C38), DevicePt(VL));
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(VK), DevicePt(VL)}, MarkR);
-    Letters16({LabelNear(DevicePt(VK), -3, -19, "K"), LabelNear(DevicePt(VL), -3, -19, "L")});
+    Labels(16, 3, {LabelNear(DevicePt(VK), -3, -19, "K"), LabelNear(DevicePt(VL), -3, -19, "L")});
 }
 
 void Step47() { Perpendiculars(E6, E4, F6, F4); }
@@ -1122,7 +1119,7 @@ void Step70() {
     Dots({DevicePt(C1), DevicePt(C10)}, 1.4);
     Path(ThickPen(4), {DeviceXY(W8, W32), DevicePt(W8), DeviceXY(W9, W8), DeviceXY(W9, W32), DeviceXY(W8, W32)});
     FrontOpenings();
-    Letters16({LabelNear({Sx(20), DevicePt(VBase).y}, 0, 3, "k"), LabelNear({Sx(20), DevicePt(FH).y}, 0, -18, "h"), LabelNear(DevicePt(FP), -4, 5, "P")});
+    Labels(16, 3, {LabelNear({Sx(20), DevicePt(VBase).y}, 0, 3, "k"), LabelNear({Sx(20), DevicePt(FH).y}, 0, -18, "h"), LabelNear(DevicePt(FP), -4, 5, "P")});
     Text15_25Page10();
 }
 

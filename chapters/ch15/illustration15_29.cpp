@@ -118,7 +118,6 @@ Pt HeightTop() { return {DevicePt(1).x + Sx(40), DevicePt(5).y}; }
 Pt PlanA() { return DeviceXY(10, 11); }
 Pt FrontA() { return DeviceXY(10, 5); }
 
-void Open(std::initializer_list<Pt> points) { Dots(ThinPen(4), ColorBrush(14), points, Dot25); }
 
 // A rectangle between two device corners, whichever way round they come.
 void RectBetween(Pt a, Pt b) {
@@ -154,7 +153,7 @@ void GivenViews() {
 }
 
 void GivenCorners() {
-    Open({DevicePt(0), DeviceXY(0, 1), DevicePt(1), DeviceXY(1, 0), DevicePt(2), DeviceXY(2, 3), DevicePt(3), DeviceXY(3, 2)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(0), DeviceXY(0, 1), DevicePt(1), DeviceXY(1, 0), DevicePt(2), DeviceXY(2, 3), DevicePt(3), DeviceXY(3, 2)}, Dot25);
 }
 
 void FBarBar() { Line(ThinPen(0), DevicePt(50, 9, -5), DevicePt(50, 21, -5)); }
@@ -187,7 +186,7 @@ void Step0() {
     Frame();
     GivenViews();
     Line(ThinPen(4), DevicePt(12), DevicePt(9));
-    Open({DevicePt(9), DevicePt(12), P1(), Ph()});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(9), DevicePt(12), P1(), Ph()}, Dot25);
     GivenCorners();
     SetTextColor(ScreenDC, 0);
     DataLabels(false);
@@ -199,7 +198,7 @@ void Step1() {
     Connectors();
     Line(ThinPen(4), DevicePt(12), DevicePt(17));
     Line(DevicePt(12), DevicePt(18));
-    Open({DevicePt(12), DevicePt(17), DevicePt(18), OnBase(21), OnBase(22), Lh(), Fh()});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(12), DevicePt(17), DevicePt(18), OnBase(21), OnBase(22), Lh(), Fh()}, Dot25);
     Labels(I18, 3, {LabelNear(DevicePt(17), -4, 7, "L"), LabelNear(DevicePt(18), -23, -15, "F"), LabelNear(OnBase(21), -5, 6, "L"), LabelNear(OnBase(22), -5, 6, "F"),
                   LabelNear(Lh(), -5, -20, "L"), LabelNear(Fh(), 7, -20, "F")});
     Labels(13, 0, {LabelNear(DevicePt(17), 7, 16, "1"), LabelNear(DevicePt(18), -13, -5, "1"), LabelNear(OnBase(21), 6, 15, "1"), LabelNear(OnBase(22), 5, 16, "1")});
@@ -209,20 +208,20 @@ void Step1() {
 void Step2() {
     Line(ThinPen(4), DevicePt(1), DevicePt(23));
     Line(DevicePt(1), DevicePt(12));
-    Open({DevicePt(1), DevicePt(23), DevicePt(24), OnBase(26), OnBase(27)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(1), DevicePt(23), DevicePt(24), OnBase(26), OnBase(27)}, Dot25);
     Labels(16, 0, {LabelNear(DevicePt(23), -2, 5, "1"), LabelNear(OnBase(26), -2, 5, "1"), LabelNear(DevicePt(24), -2, 5, "2"), LabelNear(OnBase(27), -2, 5, "2")});
 }
 
 void Step3() {
     Line(ThinPen(4), DeviceXY(1, 0), DeviceXY(28, 0));
-    Open({DeviceXY(1, 0), DevicePt(28), OnBase(29)});
+    Dots(ThinPen(4), ColorBrush(14), {DeviceXY(1, 0), DevicePt(28), OnBase(29)}, Dot25);
     Labels(16, 0, {LabelNear(DeviceXY(28, 0), -2, 5, "3"), LabelNear(OnBase(29), -2, 5, "3")});
 }
 
 void Step4() {
     RightAngleSign(32, 34, 33, 35);
     Line(ThinPen(4), DeviceXY(0, 1), DevicePt(30));
-    Open({DeviceXY(0, 1), DevicePt(30), OnBase(31)});
+    Dots(ThinPen(4), ColorBrush(14), {DeviceXY(0, 1), DevicePt(30), OnBase(31)}, Dot25);
     Labels(16, 0, {LabelNear(DevicePt(30), -2, 5, "4"), LabelNear(OnBase(31), -2, 5, "4")});
 }
 
@@ -235,29 +234,29 @@ void Step5() {
     Connectors();
     for (int i : {21, 22}) RectBetween(ShiftedBy(OnBase(i), -5, 6), ShiftedBy(OnBase(i), 12, 27));
     Line(ThinPen(0), DevicePt(19), {static_cast<double>(ScreenWidth), DevicePt(19).y});
-    Open({Lh(), Fh(), P1(), OnBase(26), OnBase(27), OnBase(29), OnBase(31)});
+    Dots(ThinPen(4), ColorBrush(14), {Lh(), Fh(), P1(), OnBase(26), OnBase(27), OnBase(29), OnBase(31)}, Dot25);
 }
 
 void Step6() {
     Line(ThinPen(4), OnBase(26), Fh());
     Line(OnBase(27), DevicePt(40));
-    Open({OnBase(26), OnBase(27), Fh(), DevicePt(40)});
+    Dots(ThinPen(4), ColorBrush(14), {OnBase(26), OnBase(27), Fh(), DevicePt(40)}, Dot25);
 }
 
 void Step7() {
     Line(ThinPen(4), OnBase(29), Lh());
-    Open({OnBase(29), Lh(), DevicePt(41)});
+    Dots(ThinPen(4), ColorBrush(14), {OnBase(29), Lh(), DevicePt(41)}, Dot25);
 }
 
 void Step8() {
     Line(ThinPen(4), OnBase(31), Ph());
     Line(DevicePt(40), Lh());
-    Open({OnBase(31), Ph(), Lh(), DevicePt(40), DevicePt(43)});
+    Dots(ThinPen(4), ColorBrush(14), {OnBase(31), Ph(), Lh(), DevicePt(40), DevicePt(43)}, Dot25);
 }
 
 void Step9() {
     Line(ThinPen(4), DevicePt(43), Fh());
-    Open({DevicePt(42), DevicePt(43), Fh()});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(42), DevicePt(43), Fh()}, Dot25);
 }
 
 void Step10() {
@@ -268,14 +267,14 @@ void Step10() {
 
 void Step11() {
     Line(ThickPen(5), OnBase(29), DevicePt(29));
-    Open({OnBase(29), DevicePt(29)});
+    Dots(ThinPen(4), ColorBrush(14), {OnBase(29), DevicePt(29)}, Dot25);
 }
 
 void Step12() {
     Line(ThinPen(5), DevicePt(41), DevicePt(44));
     Line(DevicePt(42), DevicePt(45));
     Line(ThinPen(4), DevicePt(29), Lh());
-    Open({DevicePt(29), Lh(), DevicePt(41), DevicePt(42), DevicePt(44), DevicePt(45)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(29), Lh(), DevicePt(41), DevicePt(42), DevicePt(44), DevicePt(45)}, Dot25);
 }
 
 void Step13() {
@@ -290,7 +289,7 @@ void Step14() {
 
 void Step15() {
     Line(ThinPen(2), DevicePt(50), Fh());
-    Open({DevicePt(50), Fh()});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(50), Fh()}, Dot25);
     FBarBar();
     Labels(I18, 3, {LabelNear(DevicePt(50), 8, -5, "F")});
 }
@@ -308,7 +307,7 @@ void Step16() {
     Line(ThinPen(4), DevicePt(12), DevicePt(9));
     Line(DevicePt(43), Lh());
     Line(DevicePt(45), DevicePt(50));
-    Open({DevicePt(50), DevicePt(9), DevicePt(12), P1(), Ph(), Lh(), Fh()});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(50), DevicePt(9), DevicePt(12), P1(), Ph(), Lh(), Fh()}, Dot25);
     GivenCorners();
     DataLabels(true);
     Text15_29Page1();
@@ -353,7 +352,7 @@ void Step21() {
 void Step22() {
     Line(ThickPen(5), OnBase(52), DevicePt(54));
     Line(ThinPen(4), Lh(), DevicePt(54));
-    Open({Lh(), OnBase(52)});
+    Dots(ThinPen(4), ColorBrush(14), {Lh(), OnBase(52)}, Dot25);
     Labels(I18, 3, {LabelNear(DevicePt(54), 8, 15, "H")});
     Labels(13, 3, {LabelNear(DevicePt(54), 19, 25, "A")});
 }

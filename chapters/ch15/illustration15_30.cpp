@@ -19,8 +19,6 @@ const Drawing d(DesignUnits);
 
 #define I18 18
 
-void Blue(std::initializer_list<Pt> points) { Dots(ThinPen(4), ColorBrush(4), points, Dot25); }
-void White(std::initializer_list<Pt> points) { Dots(ThinPen(4), ColorBrush(14), points, Dot25); }
 
 // A line across the whole client area at a device y.
 void AcrossAt(double y) { Line({0, y}, {static_cast<double>(ScreenWidth), y}); }
@@ -79,7 +77,7 @@ void Step0() {
     Line(DevicePt(A), DevicePt(B));
     Line(ThinPen(2), DevicePt(A1), DevicePt(A));
     Line(DevicePt(B1), DevicePt(B));
-    Blue({Ph(), Dh()});
+    Dots(ThinPen(4), ColorBrush(4), {Ph(), Dh()}, Dot25);
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(A1), DevicePt(B1), DevicePt(A), DevicePt(B)}, Dot25);
     SetTextColor(ScreenDC, 0);
     Labels(I18, 3, {LabelNear(Pt{0, Ph().y}, 5, 3, "h"), LabelNear(Pt{0, DevicePt(Base).y}, 5, -20, "k"), LabelNear(DevicePt(P1), -15, -20, "P"),
@@ -92,7 +90,7 @@ void Step0() {
 void Step1() {
     Line(ThinPen(4), Dev(450, 55), {static_cast<double>(ScreenWidth), Sy(55)});
     Line(DevicePt(A1), Fh());
-    White({Fh(), DevicePt(A1)});
+    Dots(ThinPen(4), ColorBrush(14), {Fh(), DevicePt(A1)}, Dot25);
     Labels(I18, 3, {LabelNear(Fh(), -10, -20, "F")});
     Text15_30Page2();
 }
@@ -110,16 +108,16 @@ void Step2() {
 
 void Step3() {
     Line(ThinPen(9), Fh(), Ud());
-    Blue({Ud()});
-    White({Fh()});
+    Dots(ThinPen(4), ColorBrush(4), {Ud()}, Dot25);
+    Dots(ThinPen(4), ColorBrush(14), {Fh()}, Dot25);
     Labels(I18, 3, {LabelNear(Pt{Ph().x, Ud().y}, -93, 60, "R")});
 }
 
 void Step4() {
     Select(ThinPen(9));
     ArcAbout(Fh(), Length1, Mh(), Ud());
-    Blue({Ud()});
-    White({Mh()});
+    Dots(ThinPen(4), ColorBrush(4), {Ud()}, Dot25);
+    Dots(ThinPen(4), ColorBrush(14), {Mh()}, Dot25);
     Labels(I18, 3, {LabelNear(Mh(), 8, -20, "E")});
 }
 
@@ -128,7 +126,7 @@ void Step5() {
     Select(ThinPen(4));
     Line(Mh(), OnBase(A0));
     Line(Mh(), OnBase(B0));
-    White({Mh(), OnBase(A0), OnBase(B0), DevicePt(A1), DevicePt(B1)});
+    Dots(ThinPen(4), ColorBrush(14), {Mh(), OnBase(A0), OnBase(B0), DevicePt(A1), DevicePt(B1)}, Dot25);
     Labels(I18, 3, {LabelNear(OnBase(A0), -3, 5, "A"), LabelNear(OnBase(B0), -3, 5, "B")});
     Labels(14, 0, {LabelNear(OnBase(A0), 8, 15, "1"), LabelNear(OnBase(B0), 8, 15, "1"), LabelNear(OnBase(A0), 8, 3, "0"),
                  LabelNear(OnBase(B0), 8, 3, "0")});
@@ -142,7 +140,7 @@ void Step6() {
     Select(ThinPen(4));
     Line(Mh(), DevicePt(A0));
     Line(Mh(), DevicePt(B0));
-    White({Mh(), OnBase(A0), OnBase(B0), DevicePt(A0), DevicePt(B0), DevicePt(A), DevicePt(B)});
+    Dots(ThinPen(4), ColorBrush(14), {Mh(), OnBase(A0), OnBase(B0), DevicePt(A0), DevicePt(B0), DevicePt(A), DevicePt(B)}, Dot25);
     Labels(I18, 3, {LabelNear(DevicePt(A0), -6, -22, "A"), LabelNear(DevicePt(B0), -6, -21, "B")});
     Labels(14, 0, {LabelNear(DevicePt(A0), 5, -24, "0"), LabelNear(DevicePt(B0), 6, -23, "0")});
     Text15_30Page3();
@@ -150,13 +148,13 @@ void Step6() {
 
 void Step7() {
     Line(ThinPen(4), DevicePt(B1), OnBase(Ax));
-    White({DevicePt(B1), OnBase(Ax)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(B1), OnBase(Ax)}, Dot25);
     Labels(16, 0, {LabelNear(OnBase(Ax), -2, 4, "1")});
 }
 
 void Step8() {
     Line(ThickPen(6), OnBase(Ax), {DevicePt(Ax).x, DevicePt(Ax).y - Sy(25)});
-    White({OnBase(Ax)});
+    Dots(ThinPen(4), ColorBrush(14), {OnBase(Ax)}, Dot25);
     Labels(I18, 3, {LabelNear(Pt{DevicePt(Ax).x, DevicePt(Base).y}, -12, -150, "l")});
 }
 
@@ -306,7 +304,7 @@ void Step14() {
     Select(ThinPen(4));
     Line(DevicePt(B12), E1());
     Line(DevicePt(C12), F1());
-    White({DevicePt(B12), DevicePt(C12), E1(), F1()});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(B12), DevicePt(C12), E1(), F1()}, Dot25);
     Labels(I18, 3, {LabelNear(E1(), -10, 4, "E"), LabelNear(F1(), -18, -24, "F")});
     Labels(14, 0, {LabelNear(E1(), 0, 13, "1"), LabelNear(F1(), -9, -14, "1")});
     Text15_30Page4();
@@ -321,7 +319,7 @@ void Step15() {
     Select(ThinPen(2));
     Line(E1(), DevicePt(E2));
     Line(F1(), DevicePt(F2));
-    White({E1(), F1(), DevicePt(E2), DevicePt(F2), DevicePt(B2), DevicePt(C2)});
+    Dots(ThinPen(4), ColorBrush(14), {E1(), F1(), DevicePt(E2), DevicePt(F2), DevicePt(B2), DevicePt(C2)}, Dot25);
     Labels(I18, 3, {LabelNear(DevicePt(E2), -18, -15, "E"), LabelNear(DevicePt(F2), -6, -22, "F")});
 }
 
@@ -414,7 +412,7 @@ void Step22() {
     ComputeSquare();
     ClearScreen();
     Line(ThinPen(0), {0, P3d().y}, {Sx(560), P3d().y});
-    Blue({P3d(), D3()});
+    Dots(ThinPen(4), ColorBrush(4), {P3d(), D3()}, Dot25);
     Line(ThickPen(4), DevicePt(A3), DevicePt(B3));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(A3), DevicePt(B3)}, Dot25);
     Labels(I18, 3, {LabelNear(Pt{0, P3d().y}, 10, 3, "h"), LabelNear(DevicePt(P3), -15, -20, "P"), LabelNear(DevicePt(A3), -18, -8, "A"), LabelNear(DevicePt(B3), -2, 4, "B"),

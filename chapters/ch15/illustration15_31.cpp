@@ -104,7 +104,6 @@ Pt Middle() { return DeviceXY(P, O); }
 Pt OnAE(int i) { return DeviceXY(i, A); }
 Pt Half(Pt p) { return {p.x + Sx(0.5), p.y}; }
 
-void White(std::initializer_list<Pt> points) { Dots(points, Dot25); }
 void UseBlue() {
     Select(ThinPen(4));
     Select(ColorBrush(14));
@@ -287,7 +286,7 @@ void Step2() {
 
 void Step3() {
     UseBlue();
-    White({One(), Two()});
+    Dots({One(), Two()}, Dot25);
     Labels(16, 0, {LabelNear(One(), -8, -18, "1"), LabelNear(Two(), -2, 3, "2")});
 }
 
@@ -305,7 +304,7 @@ void Step5() {
     Arc(ScreenDC, Trunc(a.x + Sx(0.5)), Trunc(a.y - Sy(Length1)), Trunc(e.x + Sx(0.5)), Trunc(n.y), Trunc(a.x),
         Trunc(a.y), Trunc(e.x), Trunc(e.y));
     Path({Half(a), Half(t), Half(n), Half(e)});
-    White({DevicePt(O), One(), Two()});
+    Dots({DevicePt(O), One(), Two()}, Dot25);
     Labels(I18, 3, {LabelNear(t, -6, 4, "T"), LabelNear(n, -6, 4, "N")});
     WhiteRectPx(0, 0, ScreenWidth, Trunc(Sy(110)));
     Text15_31Page2();
@@ -315,7 +314,7 @@ void Step6() {
     UseBlue();
     Line(HalfCentre(), Half(Nd()));
     Line(HalfCentre(), Half(Td()));
-    White({Two(), DevicePt(9), DevicePt(10)});
+    Dots({Two(), DevicePt(9), DevicePt(10)}, Dot25);
     Labels(16, 0, {LabelNear(DevicePt(9), -3, 4, "5")});
 }
 
@@ -340,7 +339,7 @@ void Step9() {
 void Step10() {
     UseBlue();
     Line(HalfCentre(), DevicePt(15));
-    White({Two(), DevicePt(16)});
+    Dots({Two(), DevicePt(16)}, Dot25);
     Labels(16, 0, {LabelNear(DevicePt(16), 8, -11, "6")});
 }
 
@@ -379,7 +378,7 @@ void Step15() {
 void Step16() {
     UseBlue();
     Path({HalfCentre(), DevicePt(25), Td()});
-    White({Two(), DevicePt(26)});
+    Dots({Two(), DevicePt(26)}, Dot25);
     Labels(16, 0, {LabelNear(DevicePt(26), -4, 4, "7")});
 }
 
@@ -414,7 +413,7 @@ void Step21() {
     Select(ThickPen(4));
     DrawEllipseArcBetweenSlopes(Pd().x, DevicePt(32).y, EllipseA * Sx(), EllipseB * Sy(), 0, 0, 0);
     UseBlue();
-    White({DeviceXY(P, C), DeviceXY(P, A)});
+    Dots({DeviceXY(P, C), DeviceXY(P, A)}, Dot25);
     Dots({DevicePt(7), DevicePt(8), DevicePt(11), DevicePt(12), DevicePt(13), DevicePt(14), DevicePt(28), DevicePt(29), DevicePt(30), DevicePt(31), DevicePt(18), DevicePt(19), DevicePt(22), DevicePt(23)}, Dot25);
 }
 

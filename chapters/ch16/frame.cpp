@@ -19,21 +19,6 @@ bool PrintRunsMoved(const PageDescription& page, double dx, double dy, const Shi
                                 shift.Pixels());
 }
 
-void OpenMarks(std::initializer_list<Pt> points, double r) {
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
-    for (const Pt& p : points) Dot(p, r);
-}
-
-void RedMarks(std::initializer_list<Pt> points, double r) {
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
-    for (const Pt& p : points) Dot(p, r);
-}
-
-void ItalicLabels(double h, std::initializer_list<OffsetLabel> labels) { DrawLabelGroup(h, 0, 3, labels); }
-void UprightLabels(double h, std::initializer_list<OffsetLabel> labels) { DrawLabelGroup(h, 0, 0, labels); }
-
 // ----------------------------- the patch and the segment of 16.2 and 16.3
 namespace patch {
 
@@ -83,18 +68,19 @@ void DrawPatchGiven(bool marks) {
     Line(DevicePt(Dh), DevicePt(Eh));
     Line(DevicePt(Df), DevicePt(Ef));
     if (marks)
-        OpenMarks({DevicePt(Ah), DevicePt(Bh), DevicePt(Ch), DevicePt(Af), DevicePt(Bf), DevicePt(Cf), DevicePt(Dh),
-                   DevicePt(Eh), DevicePt(Df), DevicePt(Ef)});
+        Dots(ThinPen(4), ColorBrush(14),
+             {DevicePt(Ah), DevicePt(Bh), DevicePt(Ch), DevicePt(Af), DevicePt(Bf), DevicePt(Cf), DevicePt(Dh),
+              DevicePt(Eh), DevicePt(Df), DevicePt(Ef)});
 }
 
 void PatchGivenLabels(Pt cp, Pt cpp, double sy) {
     SetTextColor(ScreenDC, 0);
-    ItalicLabels(17, {QLabel(Ef, -4, -22, "E''"), QLabel(Df, -13, 6, "D''"), QLabel(Dh, -14, 4, "D'"),
-                      QLabel(Eh, -4, 5, "E'"), QLabel(Ah, -6, 4, "A'"), QLabel(Bh, -2, 4, "B'"),
-                      QLabel(Ch, cp.x, cp.y, "C'"), QLabel(Af, 12, -12, "A''"),
-                      QLabel(Bf, -4, -20, "B''"), QLabel(Cf, cpp.x, cpp.y, "C''")});
-    ItalicLabels(18, {QLabel(SignUpper, 2, -19, "s''"), QLabel(SignLower, 2, sy, "s'")});
-    UprightLabels(16, {QLabel(AxisStart, 2, 3, "X")});
+    Labels(17, 3, {LabelNear(DevicePt(Ef), -4, -22, "E''"), LabelNear(DevicePt(Df), -13, 6, "D''"), LabelNear(DevicePt(Dh), -14, 4, "D'"),
+                      LabelNear(DevicePt(Eh), -4, 5, "E'"), LabelNear(DevicePt(Ah), -6, 4, "A'"), LabelNear(DevicePt(Bh), -2, 4, "B'"),
+                      LabelNear(DevicePt(Ch), cp.x, cp.y, "C'"), LabelNear(DevicePt(Af), 12, -12, "A''"),
+                      LabelNear(DevicePt(Bf), -4, -20, "B''"), LabelNear(DevicePt(Cf), cpp.x, cpp.y, "C''")});
+    Labels(18, 3, {LabelNear(DevicePt(SignUpper), 2, -19, "s''"), LabelNear(DevicePt(SignLower), 2, sy, "s'")});
+    Labels(16, 0, {LabelNear(DevicePt(AxisStart), 2, 3, "X")});
 }
 
 }  // namespace patch
@@ -111,10 +97,6 @@ void UseRays() {
     Select(RayPen);
     Select(ColorBrush(9));
 }
-
-void Letters(std::initializer_list<OffsetLabel> labels) { Labels(18, 0, 3, labels); }
-void Indices(std::initializer_list<OffsetLabel> labels) { Labels(13, 0, 0, labels); }
-void Numbers(std::initializer_list<OffsetLabel> labels) { Labels(16, 0, 0, labels); }
 
 void Box(Pt a, Pt b) { Rectangle(ScreenDC, Trunc(a.x), Trunc(a.y), Trunc(b.x), Trunc(b.y)); }
 
@@ -147,45 +129,7 @@ void TraceClosed(std::initializer_list<Pt> corners) {
 }  // namespace practice
 
 // ============================================ illustrations 16.6 to 16.10
-void ShadowMarks(Brush brush, std::initializer_list<Pt> points, double r) { Dots(BuildPen, brush, points, r); }
-
-void NameLabels(std::initializer_list<OffsetLabel> labels) {
-    SetTextColor(ScreenDC, 0);
-    Labels(18, 3, labels);
-}
-
-void NumberLabels(std::initializer_list<OffsetLabel> labels) {
-    SetTextColor(ScreenDC, 0);
-    Labels(16, 0, labels);
-}
-
-void IndexLabels(std::initializer_list<OffsetLabel> labels) {
-    SetTextColor(ScreenDC, 0);
-    Labels(13, 0, labels);
-}
-
 // ========================================== illustrations 16.11 to 16.13
-void WipeBox(Pt a, Pt b) {
-    Select(ErasePen);
-    Select(ColorBrush(14));
-    Rectangle(ScreenDC, Trunc(a.x), Trunc(a.y), Trunc(b.x), Trunc(b.y));
-}
-
-void LetterLabels(std::initializer_list<OffsetLabel> labels) {
-    SetTextColor(ScreenDC, 0);
-    Labels(17, 3, labels);
-}
-
-void SmallIndexLabels(std::initializer_list<OffsetLabel> labels) {
-    SetTextColor(ScreenDC, 0);
-    Labels(12, 0, labels);
-}
-
-void AngleLabels(std::initializer_list<OffsetLabel> labels) {
-    SetTextColor(ScreenDC, 0);
-    Labels(15, 0, labels);
-}
-
 // ========================================== illustrations 16.21 to 16.23
 namespace {
 const Drawing SceneTable(DesignUnits);
@@ -219,12 +163,6 @@ void SceneMarks(Pen pen, Brush brush, std::initializer_list<int> points, double 
     Select(pen);
     if (brush) Select(brush);
     for (int i : points) DrawCircle(DevicePt(i).x, DevicePt(i).y, Sy(r));
-}
-
-void SceneLabels(double h, int style, std::initializer_list<TableLabel> labels) {
-    LabelFont(h, 0, style);
-    for (const TableLabel& l : labels) Label(DevicePt(l.point).x, DevicePt(l.point).y, l.dx, l.dy, l.text);
-    ReleaseFont();
 }
 
 void PointShadow(int into, int light, int a, int light1, int a1) {

@@ -33,17 +33,6 @@ void PageSeparator(double x, double y0, double y1, double nudge = 0);
 // the page that moves them; false while the text is hidden.
 bool PrintRunsMoved(const PageDescription& page, double dx, double dy, const ShiftRule& shift);
 
-// Point marks of radius r design units (times ScaleY) in ThinPen 4, filled
-// white: the marks of given and found points.
-void OpenMarks(std::initializer_list<Pt> points, double r = 3);
-// Red marks (ThinPen 9, ColorBrush 9) of the points a step constructs.
-void RedMarks(std::initializer_list<Pt> points, double r = 3);
-
-// Labels in Times italic (the letters of points) and upright (numbers,
-// indices) of height h, at device points plus design offsets.
-void ItalicLabels(double h, std::initializer_list<OffsetLabel> labels);
-void UprightLabels(double h, std::initializer_list<OffsetLabel> labels);
-
 // ----------------------------- the patch and the segment of 16.2 and 16.3
 // The given data of both illustrations: the axis X (y 320), the light sign,
 // the triangle ABC and the segment DE in two views (scale 1.16), as entries
@@ -88,16 +77,8 @@ constexpr Brush DarkBrush = ColorBrush(7);
 void Set(int i, double x, double y);
 inline Pt D(int i) { return {tx[i], ty[i]}; }
 
-// Markers are the chapter's OpenMarks and RedMarks and the kit's Dots.
 // The ray pen and the red brush, selected for the rays and dots that follow.
 void UseRays();
-
-// Labels in black Times: letters italic 18, index digits after a star
-// upright 13, numbered points upright 16; each font released after its
-// group.
-void Letters(std::initializer_list<OffsetLabel> labels);
-void Indices(std::initializer_list<OffsetLabel> labels);
-void Numbers(std::initializer_list<OffsetLabel> labels);
 
 // The rectangle between two device corners in the pen and brush in force.
 void Box(Pt a, Pt b);
@@ -133,10 +114,7 @@ inline Pt Along(Pt p, double k, double x) { return {x, p.y + k * (x - p.x)}; }
 // ============================================ illustrations 16.6 to 16.10
 // The scenes compute their points in design units into tx, ty and draw
 // every later step from the truncated device copy in QuadPts
-// (CopyTableToDevice); Q(i) is entry i of that copy, Q(i, dx, dy) the same
-// plus a design offset, the anchor of a label or a mark.
-inline Pt Q(int i) { return DevicePt(i); }
-inline Pt Q(int i, double dx, double dy) { return DevicePt(i, dx, dy); }
+// (CopyTableToDevice, DevicePt, DeviceXY).
 
 // Pens and brushes of the palette by the role they play in the shadow
 // constructions.
@@ -154,17 +132,6 @@ constexpr Pen CentrePen = DashDotPen(0);        // dash-dot black: centre lines
 constexpr Pen HiddenPen = DashedPen(12);        // dashed: hidden lines
 constexpr Brush FilledBrush = ColorBrush(4);  // a point whose projections coincide
 
-// Point marks: discs of radius r design units (times ScaleY) in BuildPen
-// and the brush given (0 keeps the brush in force).
-void ShadowMarks(Brush brush, std::initializer_list<Pt> points, double r = 2.5);
-
-// Label fonts of the constructions: point names in Times italic 18, point
-// numbers in Times upright 16, the projection index after a star in Times
-// upright 13, each released after its group; black text.
-void NameLabels(std::initializer_list<OffsetLabel> labels);
-void NumberLabels(std::initializer_list<OffsetLabel> labels);
-void IndexLabels(std::initializer_list<OffsetLabel> labels);
-
 // The text pages: running text 19 pixels high up to ScaleY 1.2, then
 // trunc(19 * TextScaleY), and trunc(18 * TextScaleY) above 1.65; names in
 // italic and Greek capitals in the Symbol face at trunc(19 * TextScaleY)
@@ -177,30 +144,7 @@ constexpr RunFonts ShadowRuns12 = {19, 0, 12, 13, 9, 3, ThinPen(4), 19};
 constexpr RunFonts ShadowRuns12BodyNames = {19, 0, 12, 13, 9, 3, ThinPen(4), 0};
 
 // ========================================== illustrations 16.11 to 16.13
-// A label at entry i of the device copy plus a design offset.
-inline OffsetLabel QLabel(int i, double dx, double dy, const char* text) {
-    return {Q(i).x, Q(i).y, dx, dy, text};
-}
-// A label at a device point plus a design offset.
-inline OffsetLabel PtLabel(Pt p, double dx, double dy, const char* text) { return {p.x, p.y, dx, dy, text}; }
-// The x of entry i of the device copy with the y of entry j (a point on the
-// vertical through entry i).
-inline Pt Q(int i, int j) { return DeviceXY(i, j); }
-
 constexpr Pen EdgeShadowPen = ThickPen(6);  // shadows of the edges of a solid
-
-// Label fonts of 16.11-16.13 besides those above: point names in Times
-// italic 17, the index after a star in Times upright 12, angles in Times
-// upright 15; each released after its group; black text.
-void LetterLabels(std::initializer_list<OffsetLabel> labels);
-void SmallIndexLabels(std::initializer_list<OffsetLabel> labels);
-void AngleLabels(std::initializer_list<OffsetLabel> labels);
-// Points being found: RedMarks above (ThinPen 9 on the red brush), here of
-// radius 2.5.
-
-// White rectangle between two device points (pen and brush left selected):
-// wipes a label or a band of text.
-void WipeBox(Pt a, Pt b);
 
 // ========================================== illustrations 16.21 to 16.23
 // Shadows in linear perspective: every scene is computed in design units
@@ -220,10 +164,6 @@ void ScenePolygon(Pen pen, Brush brush, std::initializer_list<int> corners);
 // Marks of radius r * ScaleY at entries of the device copy in the pen and
 // brush given (a brush of 0 keeps the one in force).
 void SceneMarks(Pen pen, Brush brush, std::initializer_list<int> points, double r);
-// Labels at entries of the device copy plus design offsets, in Times of
-// height h design units (style 0 normal, 3 italic), released after the
-// group; the text colour stays as it is.
-void SceneLabels(double h, int style, std::initializer_list<TableLabel> labels);
 // The shadow of a point on the object plane: entry into := where the line
 // from the light's perspective `light` through the point `a` meets the line
 // from the light's secondary projection `light1` through the point's

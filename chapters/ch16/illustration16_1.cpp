@@ -93,12 +93,12 @@ void Step0() {
     Line(DevicePt(C), DevicePt(Q1));
     Line(DevicePt(T1), DevicePt(T2));
     Line(DevicePt(A1), DevicePt(C));
-    OpenMarks({DevicePt(C)});
-    RedMarks({DevicePt(A1), DevicePt(A0)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(C)});
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(A1), DevicePt(A0)});
     SetTextColor(ScreenDC, 0);
-    ItalicLabels(18, {QLabel(C, -18, -10, "C"), QLabel(A0, -17, -19, "A"), QLabel(A1, -3, 3, "A'"),
-                      QLabel(LetterA, 0, 0, "a"), QLabel(Q2, 10, 40, "a'")});
-    Labels(20, 1, 0, {QLabel(Plane0, 20, 10, "P")});
+    Labels(18, 3, {LabelNear(DevicePt(C), -18, -10, "C"), LabelNear(DevicePt(A0), -17, -19, "A"), LabelNear(DevicePt(A1), -3, 3, "A'"),
+                      LabelNear(DevicePt(LetterA), 0, 0, "a"), LabelNear(DevicePt(Q2), 10, 40, "a'")});
+    Labels(20, 1, 0, {LabelNear(DevicePt(Plane0), 20, 10, "P")});
     Text16_1Page1();
 }
 
@@ -124,7 +124,7 @@ void Step1() {
     Line(DevicePt(M1), DevicePt(M2));
     EllipseOutline(DevicePt(PenumbraC), Sx(Length4), Sy(Length4 / 2));
     EllipseOutline(DevicePt(UmbraC), Sx(Length3), Sy(Length3 / 2));
-    ItalicLabels(18, {QLabel(S, -5, -10, "C")});
+    Labels(18, 3, {LabelNear(DevicePt(S), -5, -10, "C")});
     Text16_1Page2();
 }
 
@@ -192,11 +192,11 @@ void Step2() {
     Line(DevicePt(Bp), DevicePt(B));
     Line(DevicePt(App), DevicePt(A));
     Line(DevicePt(Bpp), DevicePt(B));
-    OpenMarks({DevicePt(Ap), DevicePt(Bp), DevicePt(A), DevicePt(B), DevicePt(App), DevicePt(Bpp)});
-    Labels(22, 1, 0, {QLabel(F1, -30, 3, "P"), QLabel(P2, -20, -35, "P")});
-    UprightLabels(14, {QLabel(F1, -14, 15, "2"), QLabel(P2, -4, -23, "1")});
-    ItalicLabels(18, {QLabel(A, -10, -21, "A"), QLabel(B, -5, -21, "B"), QLabel(Ap, -20, -10, "A'"),
-                      QLabel(Bp, -5, 3, "B'"), QLabel(App, -2, 3, "A''"), QLabel(Bpp, -7, -20, "B''")});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Ap), DevicePt(Bp), DevicePt(A), DevicePt(B), DevicePt(App), DevicePt(Bpp)});
+    Labels(22, 1, 0, {LabelNear(DevicePt(F1), -30, 3, "P"), LabelNear(DevicePt(P2), -20, -35, "P")});
+    Labels(14, 0, {LabelNear(DevicePt(F1), -14, 15, "2"), LabelNear(DevicePt(P2), -4, -23, "1")});
+    Labels(18, 3, {LabelNear(DevicePt(A), -10, -21, "A"), LabelNear(DevicePt(B), -5, -21, "B"), LabelNear(DevicePt(Ap), -20, -10, "A'"),
+                      LabelNear(DevicePt(Bp), -5, 3, "B'"), LabelNear(DevicePt(App), -2, 3, "A''"), LabelNear(DevicePt(Bpp), -7, -20, "B''")});
     Text16_1Page3();
 }
 
@@ -207,7 +207,7 @@ void Step3() {
     Line(DevicePt(F2), DevicePt(G5));
     Line(DevicePt(G2), DevicePt(G5));
     Line(DevicePt(G1), DevicePt(G5));
-    ItalicLabels(18, {QLabel(G1, -10, -10, "s"), QLabel(F2, -7, -15, "s''"), QLabel(G2, -15, -10, "s'")});
+    Labels(18, 3, {LabelNear(DevicePt(G1), -10, -10, "s"), LabelNear(DevicePt(F2), -7, -15, "s''"), LabelNear(DevicePt(G2), -15, -10, "s'")});
     WhiteRectPx(0, 0, ScreenWidth, Trunc(Sy(155)));
     Select(ThinPen(4));
     Text16_1Page4();
@@ -217,42 +217,42 @@ void Step4() {
     Select(ThinPen(9));
     Line(DevicePt(Ap), DevicePt(Astar));
     Line(DevicePt(A), DevicePt(Astar));
-    OpenMarks({DevicePt(Astar), DevicePt(Ap), DevicePt(A)});
-    ItalicLabels(18, {QLabel(Astar, -10, 5, "A*")});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Astar), DevicePt(Ap), DevicePt(A)});
+    Labels(18, 3, {LabelNear(DevicePt(Astar), -10, 5, "A*")});
 }
 
 void Step5() {
     Select(ThinPen(9));
     Line(DevicePt(Bp), DevicePt(BstarH));
     Line(DevicePt(B), DevicePt(BstarH));
-    OpenMarks({DevicePt(BstarH), DevicePt(Bp), DevicePt(B)});
-    ItalicLabels(18, {QLabel(BstarH, 0, 5, "(B*)")});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(BstarH), DevicePt(Bp), DevicePt(B)});
+    Labels(18, 3, {LabelNear(DevicePt(BstarH), 0, 5, "(B*)")});
 }
 
 void Step6() {
     Select(ThinPen(9));
     Line(DevicePt(Bpp), DevicePt(Bstar));
-    OpenMarks({DevicePt(Bstar)});
-    ItalicLabels(18, {QLabel(Bstar, -1, -22, "B*")});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Bstar)});
+    Labels(18, 3, {LabelNear(DevicePt(Bstar), -1, -22, "B*")});
 }
 
 void Step7() {
     Select(ThinPen(4));
     Line(DevicePt(Astar), DevicePt(BstarH));
-    OpenMarks({DevicePt(Astar), DevicePt(BstarH), DevicePt(Break)});
-    UprightLabels(16, {QLabel(Break, -3, -20, "1")});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Astar), DevicePt(BstarH), DevicePt(Break)});
+    Labels(16, 0, {LabelNear(DevicePt(Break), -3, -20, "1")});
 }
 
 void Step8() {
     Select(ShadowLinePen);
     Path({DevicePt(Astar), DevicePt(Break), DevicePt(Bstar)});
-    OpenMarks({DevicePt(Astar), DevicePt(BxStar), DevicePt(Bstar), DevicePt(Break)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Astar), DevicePt(BxStar), DevicePt(Bstar), DevicePt(Break)});
 }
 
 void Step9() {
     Select(ThinPen(4));
     Line(DevicePt(BxStar), DevicePt(Bstar));
-    OpenMarks({DevicePt(BxStar)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(BxStar)});
 }
 
 // ----------------------------------------- scene 3: the segment in two views
@@ -297,11 +297,11 @@ void Step10() {
     Line(DevicePt(A1f), ShiftedBy(DevicePt(A1f), 0, 20));
     Line(DevicePt(B1h), ShiftedBy(DevicePt(B1h), 0, -15));
     Line(DevicePt(B1f), ShiftedBy(DevicePt(B1f), 0, 20));
-    OpenMarks({DevicePt(A1h), DevicePt(A1f), DevicePt(B1h), DevicePt(B1f)});
-    UprightLabels(18, {QLabel(X0, -15, -10, "X")});
-    ItalicLabels(18, {QLabel(X0, -14, 22, "s'"), QLabel(X0, -14, -41, "s''"), QLabel(A1h, -3, 3, "A'"),
-                      QLabel(A1f, -4, -22, "A''"), QLabel(B1h, -3, 4, "B'"),
-                      QLabel(B1f, -4, -22, "B''")});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A1h), DevicePt(A1f), DevicePt(B1h), DevicePt(B1f)});
+    Labels(18, 0, {LabelNear(DevicePt(X0), -15, -10, "X")});
+    Labels(18, 3, {LabelNear(DevicePt(X0), -14, 22, "s'"), LabelNear(DevicePt(X0), -14, -41, "s''"), LabelNear(DevicePt(A1h), -3, 3, "A'"),
+                      LabelNear(DevicePt(A1f), -4, -22, "A''"), LabelNear(DevicePt(B1h), -3, 4, "B'"),
+                      LabelNear(DevicePt(B1f), -4, -22, "B''")});
     Text16_1Page5();
 }
 
@@ -310,7 +310,7 @@ void Step11() {
     Line(DevicePt(A1f), DevicePt(As2));
     Line(DevicePt(A1h), DevicePt(As1));
     Line(ThinPen(2), DevicePt(As1), DevicePt(As2));
-    OpenMarks({DevicePt(As1), DevicePt(As2)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(As1), DevicePt(As2)});
     ShadowNames(18, 14, {{DevicePt(As1), -3, 3, "A*", "1", 7, 13}, {DevicePt(As2), -4, -23, "A*", "2", 7, -13}});
 }
 
@@ -319,7 +319,7 @@ void Step12() {
     Line(DevicePt(B1f), DevicePt(Bs2));
     Line(DevicePt(B1h), DevicePt(Bs1));
     Line(ThinPen(2), DevicePt(Bs1), DevicePt(Bs2));
-    OpenMarks({DevicePt(Bs2), DevicePt(Bs1)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Bs2), DevicePt(Bs1)});
     ShadowNames(18, 14, {{DevicePt(Bs2), -3, -23, "B*", "2", 8, -13}, {DevicePt(Bs1), -4, 5, "B*", "1", 6, 15}});
 }
 
@@ -328,7 +328,7 @@ void Step13() {
     Line(DevicePt(Bi2), DevicePt(Bs2));
     Line(DevicePt(Bi1), DevicePt(Bs1));
     Line(ThinPen(2), DevicePt(Bi1), DevicePt(Bi2));
-    OpenMarks({DevicePt(Bi1), DevicePt(Bi2)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Bi1), DevicePt(Bi2)});
     ShadowNames(18, 14,
                 {{DevicePt(Bi1), -3, -24, "(B*)", "1", 12, -14}, {DevicePt(Bi2), -4, 5, "(B*)", "2", 11, 15}});
 }
@@ -336,14 +336,14 @@ void Step13() {
 void Step14() {
     Select(ThinPen(4));
     Line(DevicePt(As1), DevicePt(Bi1));
-    OpenMarks({DevicePt(Bi1), DevicePt(As1), DevicePt(R3)});
-    UprightLabels(16, {QLabel(R3, -5, -20, "1")});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Bi1), DevicePt(As1), DevicePt(R3)});
+    Labels(16, 0, {LabelNear(DevicePt(R3), -5, -20, "1")});
 }
 
 void Step15() {
     Select(ShadowLinePen);
     Path({DevicePt(As1), DevicePt(R3), DevicePt(Bs2)});
-    OpenMarks({DevicePt(As1), DevicePt(Bs2), DevicePt(R3)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(As1), DevicePt(Bs2), DevicePt(R3)});
 }
 
 void Step16() {
@@ -413,8 +413,8 @@ void Step17() {
     Line(ThinPen(2), DevicePt(Bf), DevicePt(ABh));
     CoincidentDot(DevicePt(ABh));
     Dots({DevicePt(Af), DevicePt(Bf)});
-    ItalicLabels(18, {QLabel(Af, 8, -15, "A''"), QLabel(Bf, 8, -22, "B''"), QLabel(ABh, -25, 5, "A' = B'"),
-                      QLabel(High4, -20, -8, "s''"), QLabel(Low4, -17, -8, "s'")});
+    Labels(18, 3, {LabelNear(DevicePt(Af), 8, -15, "A''"), LabelNear(DevicePt(Bf), 8, -22, "B''"), LabelNear(DevicePt(ABh), -25, 5, "A' = B'"),
+                      LabelNear(DevicePt(High4), -20, -8, "s''"), LabelNear(DevicePt(Low4), -17, -8, "s'")});
     Text16_1Page7();
 }
 
@@ -429,11 +429,11 @@ void Step18() {
     Dots(
         {ShiftedBy(DevicePt(As1v), 1, 1), ShiftedBy(DevicePt(As2v), 1, 0), DevicePt(Ai2), DevicePt(Ai1), DevicePt(Af)});
     const Pt onAxisA = DevicePt(As1v), onAxisAi = DevicePt(Ai2);
-    ItalicLabels(18, {QLabel(As2v, -3, -25, "A*"), LabelNear(onAxisA, -5, 5, "A*"), QLabel(Ai1, -3, -25, "(A*)"),
-                      LabelNear(onAxisAi, -5, 5, "(A*)"), QLabel(ABh, 25, 5, "= B*"),
-                      QLabel(Bf, 29, -22, "= B*")});
-    UprightLabels(14, {QLabel(As2v, 8, -15, "2"), LabelNear(onAxisA, 5, 15, "1"), QLabel(Ai1, 11, -15, "1"),
-                       LabelNear(onAxisAi, 10, 15, "2"), QLabel(ABh, 50, 15, "1"), QLabel(Bf, 54, -12, "2")});
+    Labels(18, 3, {LabelNear(DevicePt(As2v), -3, -25, "A*"), LabelNear(onAxisA, -5, 5, "A*"), LabelNear(DevicePt(Ai1), -3, -25, "(A*)"),
+                      LabelNear(onAxisAi, -5, 5, "(A*)"), LabelNear(DevicePt(ABh), 25, 5, "= B*"),
+                      LabelNear(DevicePt(Bf), 29, -22, "= B*")});
+    Labels(14, 0, {LabelNear(DevicePt(As2v), 8, -15, "2"), LabelNear(onAxisA, 5, 15, "1"), LabelNear(DevicePt(Ai1), 11, -15, "1"),
+                       LabelNear(onAxisAi, 10, 15, "2"), LabelNear(DevicePt(ABh), 50, 15, "1"), LabelNear(DevicePt(Bf), 54, -12, "2")});
 }
 
 void Step19() {
@@ -448,7 +448,7 @@ void Step20() {
     Line(ThinPen(2), DevicePt(CDf), DevicePt(Dh));
     CoincidentDot(DevicePt(CDf));
     Dots({DevicePt(Ch), DevicePt(Dh)});
-    ItalicLabels(18, {QLabel(Ch, -24, -10, "C'"), QLabel(Dh, 7, -22, "D'"), QLabel(CDf, -25, -22, "C'' = D''")});
+    Labels(18, 3, {LabelNear(DevicePt(Ch), -24, -10, "C'"), LabelNear(DevicePt(Dh), 7, -22, "D'"), LabelNear(DevicePt(CDf), -25, -22, "C'' = D''")});
     Text16_1Page8();
 }
 
@@ -460,9 +460,9 @@ void Step21() {
     CoincidentDot(DevicePt(CDf));
     Dots({DevicePt(Cs2), DevicePt(Cs1), DevicePt(Ch)});
     const Pt cf = XOfYOf(DevicePt(Ch), DevicePt(CDf)), ca = XOfYOf(DevicePt(Ch), DevicePt(Y0)), c2 = DevicePt(Cs2);
-    ItalicLabels(18, {LabelNear(cf, 37, -22, "= D*"), LabelNear(ca, 27, -22, "= D*"), QLabel(Cs1, 4, 3, "C*"),
+    Labels(18, 3, {LabelNear(cf, 37, -22, "= D*"), LabelNear(ca, 27, -22, "= D*"), LabelNear(DevicePt(Cs1), 4, 3, "C*"),
                       LabelNear(c2, 3, -22, "C*")});
-    UprightLabels(14, {LabelNear(cf, 63, -12, "2"), LabelNear(ca, 54, -12, "1"), QLabel(Cs1, 15, 13, "1"),
+    Labels(14, 0, {LabelNear(cf, 63, -12, "2"), LabelNear(ca, 54, -12, "1"), LabelNear(DevicePt(Cs1), 15, 13, "1"),
                        LabelNear(c2, 13, -12, "2")});
 }
 
@@ -492,9 +492,9 @@ void Step24() {
     Line(DevicePt(Eh), ShiftedBy(DevicePt(Eh), 0, -20));
     Line(DevicePt(Ff), ShiftedBy(DevicePt(Ff), 0, 20));
     Line(DevicePt(Fh), ShiftedBy(DevicePt(Fh), 0, -15));
-    OpenMarks({DevicePt(Ef), DevicePt(Ff), DevicePt(Eh), DevicePt(Fh)});
-    ItalicLabels(18, {QLabel(Ef, -4, -22, "E''"), QLabel(Ff, -5, -22, "F''"), QLabel(Eh, -2, 5, "E'"),
-                      QLabel(Fh, -2, 5, "F'")});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Ef), DevicePt(Ff), DevicePt(Eh), DevicePt(Fh)});
+    Labels(18, 3, {LabelNear(DevicePt(Ef), -4, -22, "E''"), LabelNear(DevicePt(Ff), -5, -22, "F''"), LabelNear(DevicePt(Eh), -2, 5, "E'"),
+                      LabelNear(DevicePt(Fh), -2, 5, "F'")});
     Text16_1Page9();
 }
 
@@ -503,7 +503,7 @@ void Step25() {
     Line(DevicePt(Ef), DevicePt(Es2));
     Line(DevicePt(Eh), DevicePt(Es1));
     Line(ThinPen(2), DevicePt(Es2), DevicePt(Es1));
-    OpenMarks({DevicePt(Es2), DevicePt(Es1), DevicePt(Ef), DevicePt(Eh)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Es2), DevicePt(Es1), DevicePt(Ef), DevicePt(Eh)});
     ShadowNames(18, 13, {{DevicePt(Es2), -3, -23, "E*", "2", 8, -13}, {DevicePt(Es1), -2, 5, "E*", "1", 8, 15}});
 }
 
@@ -512,15 +512,15 @@ void Step26() {
     Line(DevicePt(Fh), DevicePt(Fs1));
     Line(DevicePt(Ff), DevicePt(Fs2));
     Line(ThinPen(2), DevicePt(Fs1), DevicePt(Fs2));
-    OpenMarks({DevicePt(Fs2), DevicePt(Fs1), DevicePt(Ff), DevicePt(Fh)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Fs2), DevicePt(Fs1), DevicePt(Ff), DevicePt(Fh)});
     ShadowNames(18, 13, {{DevicePt(Fs1), -3, 5, "F*", "1", 8, 15}, {DevicePt(Fs2), -2, -23, "F*", "2", 8, -13}});
 }
 
 void Step27() {
     Select(ShadowLinePen);
     Path({DevicePt(Es1), DevicePt(R4), DevicePt(Fs2)});
-    OpenMarks({DevicePt(R4), DevicePt(Es1), DevicePt(Fs2)});
-    UprightLabels(16, {QLabel(R4, -4, -20, "1")});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(R4), DevicePt(Es1), DevicePt(Fs2)});
+    Labels(16, 0, {LabelNear(DevicePt(R4), -4, -20, "1")});
 }
 
 const StepRoutine Steps[StepCount] = {

@@ -13,7 +13,7 @@ constexpr Brush CastBrush = ColorBrush(8);
 
 // The plan's circle C of the niche: centre (T14.x, T1.y), radius R
 // (Length1).
-Pt CentreC() { return Q(14, 1); }
+Pt CentreC() { return DeviceXY(14, 1); }
 double R() { return Length1; }
 
 void CylinderNichePoints() {
@@ -51,7 +51,7 @@ void EdgePointShadow(double x) {
     WorkY16 = ty[13] + (WorkX15 - x);
 }
 
-void TraceSection() { TraceClosed({Q(20), Q(21), Q(22), Q(23)}); }
+void TraceSection() { TraceClosed({DevicePt(20), DevicePt(21), DevicePt(22), DevicePt(23)}); }
 
 // The niche in both views: the section hatched, the plan's circle cleared,
 // the wall's face, the half of C behind it, the opening.
@@ -60,27 +60,27 @@ void Niche() {
     Select(ErasePen);
     Select(ColorBrush(14));
     FilledEllipse(CentreC(), Sx(R()), Sy(R()));
-    Line(OutlinePen, Q(1), Q(2));
+    Line(OutlinePen, DevicePt(1), DevicePt(2));
     UpperHalf(CentreC(), Sx(R()), Sy(R()));
-    Line(Q(5), Q(6));
-    ClosedPath(OutlinePen, {Q(10), Q(11), Q(12), Q(13)});
+    Line(DevicePt(5), DevicePt(6));
+    ClosedPath(OutlinePen, {DevicePt(10), DevicePt(11), DevicePt(12), DevicePt(13)});
 }
 
 // The axis and the centre mark of C.
 void AxisAndCentre() {
-    Line(CentrePen, ShiftedBy(Q(14, 10), 0, 5), ShiftedBy(Q(14, 12), 0, -5));
+    Line(CentrePen, ShiftedBy(DeviceXY(14, 10), 0, 5), ShiftedBy(DeviceXY(14, 12), 0, -5));
     const Pt c = CentreC();
     Line(AxisPen, {c.x - Sx(10), c.y}, {c.x + Sx(10), c.y});
     Line({c.x, c.y - Sy(10)}, {c.x, c.y + Sy(10)});
 }
 
 void GivenLabels() {
-    Letters({PtLabel(Q(2), -2, 4, "A'"), PtLabel(Q(5), -5, 4, "B'"), PtLabel(Q(13), -25, -8, "A''"), PtLabel(Q(12), 8, -8, "B''")});
+    Labels(18, 3, {LabelNear(DevicePt(2), -2, 4, "A'"), LabelNear(DevicePt(5), -5, 4, "B'"), LabelNear(DevicePt(13), -25, -8, "A''"), LabelNear(DevicePt(12), 8, -8, "B''")});
 }
 
 // The rays of the current top-edge point and their four ends.
 void CurrentRays() {
-    const Pt plan = {Sx(WorkX14), Q(2).y}, front = {Sx(WorkX14), Q(13).y};
+    const Pt plan = {Sx(WorkX14), DevicePt(2).y}, front = {Sx(WorkX14), DevicePt(13).y};
     const Pt shadow = Dev(WorkX15, WorkY15), frontShadow = Dev(WorkX15, WorkY16);
     Line(plan, shadow);
     Line(front, frontShadow);
@@ -93,18 +93,18 @@ void Step11() {
     Niche();
     AxisAndCentre();
     Select(BuildPen);
-    Dots({Q(2), Q(5, 2), Q(13), Q(12)});
+    Dots({DevicePt(2), DeviceXY(5, 2), DevicePt(13), DevicePt(12)});
     GivenLabels();
     Text16_14Page4();
 }
 
 void Step12() {
-    Line(RayPen, Q(2), Q(14));
-    Line(Q(13), Q(15));
+    Line(RayPen, DevicePt(2), DevicePt(14));
+    Line(DevicePt(13), DevicePt(15));
     Select(BuildPen);
-    Dots({Q(2), Q(13), Q(14), Q(15)});
-    Letters({PtLabel(Q(15), 8, 5, "A*"), PtLabel(Q(14), 0, 4, "A*")});
-    Indices({PtLabel(Q(15), 19, 15, "2"), PtLabel({Q(15).x, Q(14).y}, 10, 14, "1")});
+    Dots({DevicePt(2), DevicePt(13), DevicePt(14), DevicePt(15)});
+    Labels(18, 3, {LabelNear(DevicePt(15), 8, 5, "A*"), LabelNear(DevicePt(14), 0, 4, "A*")});
+    Labels(13, 0, {LabelNear(DevicePt(15), 19, 15, "2"), LabelNear({DevicePt(15).x, DevicePt(14).y}, 10, 14, "1")});
     ScratchI = 0;
     WorkX8 = 0.4 * R();
     WorkX14 = tx[2] + WorkX8;
@@ -114,13 +114,13 @@ void Step12() {
 void Step13() {
     Select(RayPen);
     Select(ColorBrush(9));
-    Dots({{Sx(WorkX14), Q(2).y}, {Sx(WorkX14), Q(13).y}}, 2.5);
+    Dots({{Sx(WorkX14), DevicePt(2).y}, {Sx(WorkX14), DevicePt(13).y}}, 2.5);
 }
 
 void Step14() {
     Line(LinkPen, Dev(WorkX15, WorkY16), Dev(WorkX15, WorkY15));
-    Line(SectionPen, Q(2), Q(5, 2));
-    OpenMarks({Q(2), Q(5, 2)});
+    Line(SectionPen, DevicePt(2), DeviceXY(5, 2));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(2), DeviceXY(5, 2)});
     Select(RayPen);
     Select(ColorBrush(9));
     CurrentRays();
@@ -152,7 +152,7 @@ void Step16() {
     PolyBuf[163] = Trunc(ty[13]);
     Select(BuildPen);
     DrawPolyBufScaled(80, 0);
-    Line(Q(14, 10), Q(15));
+    Line(DeviceXY(14, 10), DevicePt(15));
 }
 
 void Step17() {
@@ -160,32 +160,32 @@ void Step17() {
     Select(ThinPen(8));
     Select(CastBrush);
     FillPolyBufScaled(81, 0);
-    PolygonOf({Q(10), Q(15, 10), Q(15, 13), Q(13)});
+    PolygonOf({DevicePt(10), DeviceXY(15, 10), DeviceXY(15, 13), DevicePt(13)});
     Select(ThinPen(7));
     DrawPolyBufScaled(80, 0);
-    Line(Q(14, 10), Q(15));
+    Line(DeviceXY(14, 10), DevicePt(15));
     Niche();
-    Line(RayPen, Q(2), Q(14));
-    Line(Q(13), Q(15));
+    Line(RayPen, DevicePt(2), DevicePt(14));
+    Line(DevicePt(13), DevicePt(15));
     Arrow(D(18), -1, 0);
     Arrow(D(19), 1, 0);
     AxisAndCentre();
     Select(BuildPen);
     Select(ColorBrush(14));
-    Dots({Q(2), Q(5, 2), Q(13), Q(12), Q(15), Q(14)});
+    Dots({DevicePt(2), DeviceXY(5, 2), DevicePt(13), DevicePt(12), DevicePt(15), DevicePt(14)});
     GivenLabels();
-    Letters({PtLabel(Q(15), 8, 5, "A*"), PtLabel(Q(14), 0, 4, "A*")});
-    Indices({PtLabel(Q(15), 19, 15, "2"), PtLabel({Q(15).x, Q(14).y}, 11, 14, "1")});
+    Labels(18, 3, {LabelNear(DevicePt(15), 8, 5, "A*"), LabelNear(DevicePt(14), 0, 4, "A*")});
+    Labels(13, 0, {LabelNear(DevicePt(15), 19, 15, "2"), LabelNear({DevicePt(15).x, DevicePt(14).y}, 11, 14, "1")});
     Text16_14Page4();
 }
 
 // The two radii of the quarter circle marked equal, and its radius named.
 void Step18() {
     Select(AxisPen);
-    const Pt top = Q(14, 12);
+    const Pt top = DeviceXY(14, 12);
     Tick(top, -10, 52, 10, 48);
     Tick(top, 58, -10, 62, 10);
-    Letters({PtLabel(Q(15), 52, -40, "R")});
+    Labels(18, 3, {LabelNear(DevicePt(15), 52, -40, "R")});
 }
 
 using Step = void (*)();

@@ -64,34 +64,34 @@ double FrontArcY(double x) {
 double WallX(double x) { return x + (FrontArcY(x) - ty[1]); }
 
 // ------------------------------------------------------- the base drawing
-Pt CentreK() { return Q(14, 1); }
+Pt CentreK() { return DeviceXY(14, 1); }
 void FrontHalf(double r) {
     const Pt c = CentreK();
     ArcFromTo(c, Sx(r), Sy(r), {c.x - Sx(r), c.y}, {c.x + Sx(r), c.y});
 }
 
 void TraceSection() {
-    TraceClosed({Q(0, 1), Q(10, 1)});
+    TraceClosed({DeviceXY(0, 1), DeviceXY(10, 1)});
     FrontHalf(R());
-    TraceClosed({Q(11, 1), Q(2, 1), Q(2), Q(0, 2), Q(0, 1)});
+    TraceClosed({DeviceXY(11, 1), DeviceXY(2, 1), DevicePt(2), DeviceXY(0, 2), DeviceXY(0, 1)});
 }
 
 void PlanAndContours() {
-    Line(OutlinePen, Q(0, 1), Q(10, 1));
+    Line(OutlinePen, DeviceXY(0, 1), DeviceXY(10, 1));
     FrontHalf(R());
-    Line(Q(11, 1), Q(2, 1));
+    Line(DeviceXY(11, 1), DeviceXY(2, 1));
     FrontHalf(Ra());
 }
 
 void AxisAndStroke() {
-    Line(CentrePen, ShiftedBy(Q(14, 4), 0, 5), ShiftedBy(Q(14, 13), 0, -5));
+    Line(CentrePen, ShiftedBy(DeviceXY(14, 4), 0, 5), ShiftedBy(DeviceXY(14, 13), 0, -5));
     const Pt c = CentreK();
     Line(AxisPen, {c.x - Sx(10), c.y}, {c.x + Sx(10), c.y});
 }
 
 void Contours() {
-    Line(Q(10), Q(10, 12));
-    Line(Q(11), Q(11, 12));
+    Line(DevicePt(10), DeviceXY(10, 12));
+    Line(DevicePt(11), DeviceXY(11, 12));
 }
 
 void BaseDrawing() {
@@ -99,7 +99,7 @@ void BaseDrawing() {
     Hatch(TraceSection);
     PlanAndContours();
     Select(ColorBrush(14));
-    Box(Q(13, 12), Q(15, 13));
+    Box(DeviceXY(13, 12), DeviceXY(15, 13));
     Contours();
     AxisAndStroke();
 }
@@ -107,8 +107,8 @@ void BaseDrawing() {
 // A' on the column's left contour at the wall, and A'' where the abacus's
 // shadow crosses that contour (its device y kept in QuadPts[31] at step
 // 44).
-Pt APlan() { return Q(10, 1); }
-Pt AFront() { return {Q(10).x, static_cast<double>(QuadPts[31].y)}; }
+Pt APlan() { return DeviceXY(10, 1); }
+Pt AFront() { return {DevicePt(10).x, static_cast<double>(QuadPts[31].y)}; }
 
 // A link line from p, len design units up (negative) or down.
 void Link(Pt p, double len) { Line(p, ShiftedBy(p, 0, len)); }
@@ -150,49 +150,49 @@ void Step35() {
 }
 
 void Step36() {
-    RedMarks({Q(20)});
-    Numbers({PtLabel(Q(20), 8, -3, "1'")});
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(20)});
+    Labels(16, 0, {LabelNear(DevicePt(20), 8, -3, "1'")});
 }
 
 void Step37() {
-    Line(LinkPen, Q(20), ShiftedBy(Q(20), 0, -43));
-    Line(BuildPen, Q(20, 10), Q(20, 12));
+    Line(LinkPen, DevicePt(20), ShiftedBy(DevicePt(20), 0, -43));
+    Line(BuildPen, DeviceXY(20, 10), DeviceXY(20, 12));
     Select(RayPen);
-    Dots({Q(20)});
+    Dots({DevicePt(20)});
 }
 
 void Step38() {
-    Line(Q(20), Q(21));
-    Dots({Q(21)});
-    Numbers({PtLabel(Q(21), 4, 3, "2'")});
+    Line(DevicePt(20), DevicePt(21));
+    Dots({DevicePt(21)});
+    Labels(16, 0, {LabelNear(DevicePt(21), 4, 3, "2'")});
 }
 
 void Step39() {
-    Line(LinkPen, Q(21), ShiftedBy(Q(21), 0, -41));
-    Line(BuildPen, Q(21, 10), ShiftedBy(Q(21, 12), 0, 10));
+    Line(LinkPen, DevicePt(21), ShiftedBy(DevicePt(21), 0, -41));
+    Line(BuildPen, DeviceXY(21, 10), ShiftedBy(DeviceXY(21, 12), 0, 10));
     Select(RayPen);
-    Dots({Q(21)});
+    Dots({DevicePt(21)});
 }
 
 void Step40() {
-    Line(Q(20), Q(22));
-    Dots({Q(22)});
-    Numbers({PtLabel(Q(22), 4, 3, "3'")});
+    Line(DevicePt(20), DevicePt(22));
+    Dots({DevicePt(22)});
+    Labels(16, 0, {LabelNear(DevicePt(22), 4, 3, "3'")});
 }
 
 void Step41() {
     Select(LinkPen);
-    Link(Q(22), -15);
-    Link(Q(22, 12), 15);
+    Link(DevicePt(22), -15);
+    Link(DeviceXY(22, 12), 15);
     Select(RayPen);
-    Dots({Q(22), Q(22, 12)});
-    Numbers({PtLabel(Q(22, 12), -4, -18, "3''")});
+    Dots({DevicePt(22), DeviceXY(22, 12)});
+    Labels(16, 0, {LabelNear(DeviceXY(22, 12), -4, -18, "3''")});
 }
 
 void Step42() {
-    Line(Q(22, 12), Q(24));
-    Dots({Q(23), Q(24)});
-    Numbers({PtLabel(Q(23), -20, -2, "1''"), PtLabel(Q(24), 8, -2, "2''")});
+    Line(DeviceXY(22, 12), DevicePt(24));
+    Dots({DevicePt(23), DevicePt(24)});
+    Labels(16, 0, {LabelNear(DevicePt(23), -20, -2, "1''"), LabelNear(DevicePt(24), 8, -2, "2''")});
     ScratchI = 0;
     Angle1 = 80 * Pi / 180;
     Angle4 = 25 * Pi / 180;
@@ -215,7 +215,7 @@ void Step44() {
     Select(ErasePen);
     Select(ColorBrush(14));
     Dot(ShiftedBy(APlan(), 8, -14), 12);
-    Letters({PtLabel(APlan(), 2, -22, "A'"), PtLabel(AFront(), -22, 4, "A''")});
+    Labels(18, 3, {LabelNear(APlan(), 2, -22, "A'"), LabelNear(AFront(), -22, 4, "A''")});
 }
 
 // The shadow of the abacus's lower edge on the column, from A'' (180
@@ -247,7 +247,7 @@ void Step46() {
     Link(qEdge, 15);
     Link(F, 15);
     Link(W, -15);
-    RedMarks({W, Q});
+    Dots(ThinPen(9), ColorBrush(9), {W, Q});
     Line(Q, W);
     Dots({qEdge}, 2);
     Line(qEdge, F);
@@ -270,29 +270,29 @@ void Step47() {
 // The constructions so far, drawn again on the base drawing.
 void LinksAgain() {
     Select(LinkPen);
-    Link(Q(20), -15);
-    Link(Q(21), -15);
-    Link(Q(22), -15);
-    Link(Q(22, 12), 15);
+    Link(DevicePt(20), -15);
+    Link(DevicePt(21), -15);
+    Link(DevicePt(22), -15);
+    Link(DeviceXY(22, 12), 15);
 }
 void OwnShadowLines() {
-    Line(BuildPen, Q(20, 10), Q(20, 23));
-    Line(Q(21, 10), Q(21, 24));
+    Line(BuildPen, DeviceXY(20, 10), DeviceXY(20, 23));
+    Line(DeviceXY(21, 10), DeviceXY(21, 24));
 }
 void TangentRayLabels() {
-    Numbers({PtLabel(Q(20), 8, -3, "1'"), PtLabel(Q(21), 4, 3, "2'"), PtLabel(Q(22), 4, 3, "3'"), PtLabel(Q(22, 12), -4, -18, "3''"),
-             PtLabel(Q(23), -20, -2, "1''"), PtLabel(Q(24), 8, 2, "2''")});
-    Letters({PtLabel(APlan(), -18, 4, "A'"), PtLabel(AFront(), -24, 2, "A''")});
+    Labels(16, 0, {LabelNear(DevicePt(20), 8, -3, "1'"), LabelNear(DevicePt(21), 4, 3, "2'"), LabelNear(DevicePt(22), 4, 3, "3'"), LabelNear(DeviceXY(22, 12), -4, -18, "3''"),
+             LabelNear(DevicePt(23), -20, -2, "1''"), LabelNear(DevicePt(24), 8, 2, "2''")});
+    Labels(18, 3, {LabelNear(APlan(), -18, 4, "A'"), LabelNear(AFront(), -24, 2, "A''")});
 }
 void PointFourLabels() {
-    Numbers({PtLabel(Q(25), 8, -3, "4'"), PtLabel(Q(25, 12), -18, -18, "4''"), PtLabel(Q(25, 13), -12, -18, "4''"),
-             PtLabel(Q(26), 4, 3, "5'"), PtLabel(Q(27), -19, -4, "5''"), PtLabel(Q(28), 6, -23, "5''")});
+    Labels(16, 0, {LabelNear(DevicePt(25), 8, -3, "4'"), LabelNear(DeviceXY(25, 12), -18, -18, "4''"), LabelNear(DeviceXY(25, 13), -12, -18, "4''"),
+             LabelNear(DevicePt(26), 4, 3, "5'"), LabelNear(DevicePt(27), -19, -4, "5''"), LabelNear(DevicePt(28), 6, -23, "5''")});
 }
 // The bars over the names of the upper points 4 and 5.
 void Bars() {
     Select(AxisPen);
-    Tick(Q(25, 13), -12, -19, 0, -19);
-    Tick(Q(28), 6, -24, 12, -24);
+    Tick(DeviceXY(25, 13), -12, -19, 0, -19);
+    Tick(DevicePt(28), 6, -24, 12, -24);
 }
 
 void Step48() {
@@ -302,9 +302,9 @@ void Step48() {
     DrawPolyBuf(5, 700);
     DrawPolyBuf(136, 0);
     UseRays();
-    Line(Q(21), Q(22));
-    Line(Q(22, 12), Q(24));
-    Dots({Q(20), Q(21), Q(22), Q(22, 12), Q(23), Q(24), APlan(), AFront()});
+    Line(DevicePt(21), DevicePt(22));
+    Line(DeviceXY(22, 12), DevicePt(24));
+    Dots({DevicePt(20), DevicePt(21), DevicePt(22), DeviceXY(22, 12), DevicePt(23), DevicePt(24), APlan(), AFront()});
     TangentRayLabels();
     Text16_14Page8();
     Text16_14Page9();
@@ -313,30 +313,30 @@ void Step48() {
 // The abacus's own shadow: the line through 4 on its front face.
 void Step49() {
     Select(LinkPen);
-    Link(Q(25), -40);
-    Link(Q(25, 12), 25);
-    Line(BuildPen, Q(25, 12), Q(25, 13));
+    Link(DevicePt(25), -40);
+    Link(DeviceXY(25, 12), 25);
+    Line(BuildPen, DeviceXY(25, 12), DeviceXY(25, 13));
     Select(RayPen);
-    Dots({Q(25), Q(25, 12), Q(25, 13)});
+    Dots({DevicePt(25), DeviceXY(25, 12), DeviceXY(25, 13)});
     Select(AxisPen);
-    Tick(Q(25, 13), -12, -19, 0, -19);
-    Numbers({PtLabel(Q(25), 8, -3, "4'"), PtLabel(Q(25, 12), -18, -18, "4''"), PtLabel(Q(25, 13), -12, -18, "4''")});
+    Tick(DeviceXY(25, 13), -12, -19, 0, -19);
+    Labels(16, 0, {LabelNear(DevicePt(25), 8, -3, "4'"), LabelNear(DeviceXY(25, 12), -18, -18, "4''"), LabelNear(DeviceXY(25, 13), -12, -18, "4''")});
 }
 
 // Its shadow on the wall.
 void Step50() {
     Select(LinkPen);
-    Link(Q(26), -15);
-    Link(Q(26, 27), 15);
-    Line(BuildPen, Q(26, 27), Q(26, 28));
+    Link(DevicePt(26), -15);
+    Link(DeviceXY(26, 27), 15);
+    Line(BuildPen, DeviceXY(26, 27), DeviceXY(26, 28));
     Select(RayPen);
-    Line(Q(25), Q(26));
-    Line(Q(25, 12), Q(27));
-    Line(Q(25, 13), Q(28));
-    Dots({Q(26), Q(27), Q(28)});
+    Line(DevicePt(25), DevicePt(26));
+    Line(DeviceXY(25, 12), DevicePt(27));
+    Line(DeviceXY(25, 13), DevicePt(28));
+    Dots({DevicePt(26), DevicePt(27), DevicePt(28)});
     Select(AxisPen);
-    Tick(Q(28), 6, -24, 12, -24);
-    Numbers({PtLabel(Q(26), 4, 3, "5'"), PtLabel(Q(27), -19, -4, "5''"), PtLabel(Q(28), 6, -23, "5''")});
+    Tick(DevicePt(28), 6, -24, 12, -24);
+    Labels(16, 0, {LabelNear(DevicePt(26), 4, 3, "5'"), LabelNear(DevicePt(27), -19, -4, "5''"), LabelNear(DevicePt(28), 6, -23, "5''")});
     ScratchI = 0;
     WorkX8 = (tx[25] - tx[22]) / 4;
     WorkX14 = tx[22] + 2 + WorkX8;
@@ -390,20 +390,20 @@ void AllConstructions(bool upper, bool arrows) {
     BaseDrawing();
     LinksAgain();
     OwnShadowLines();
-    Line(Q(25, 12), Q(25, 13));
-    Line(Q(26, 27), Q(26, 28));
+    Line(DeviceXY(25, 12), DeviceXY(25, 13));
+    Line(DeviceXY(26, 27), DeviceXY(26, 28));
     DrawPolyBuf(5, 700);
     DrawPolyBuf(136, 0);
     DrawPolyBuf(82, 400);
     if (upper) DrawPolyBuf(20, 566);
     UseRays();
-    Line(Q(21), Q(22));
-    Line(Q(22, 12), Q(24));
-    Line(Q(25), Q(26));
-    Line(Q(25, 12), Q(27));
-    Line(Q(25, 13), Q(28));
-    Dots({Q(20), Q(21), Q(22), Q(22, 12), Q(23), Q(24), APlan(), AFront(), Q(25), Q(25, 12), Q(25, 13), Q(26),
-           Q(27), Q(28)});
+    Line(DevicePt(21), DevicePt(22));
+    Line(DeviceXY(22, 12), DevicePt(24));
+    Line(DevicePt(25), DevicePt(26));
+    Line(DeviceXY(25, 12), DevicePt(27));
+    Line(DeviceXY(25, 13), DevicePt(28));
+    Dots({DevicePt(20), DevicePt(21), DevicePt(22), DeviceXY(22, 12), DevicePt(23), DevicePt(24), APlan(), AFront(), DevicePt(25), DeviceXY(25, 12), DeviceXY(25, 13), DevicePt(26),
+           DevicePt(27), DevicePt(28)});
     if (arrows) {
         Set(32, 0.4 * tx[20] + 0.6 * tx[21], 0.4 * ty[20] + 0.6 * ty[21]);
         Set(33, 0.28 * tx[23] + 0.72 * tx[24], 0.28 * ty[23] + 0.72 * ty[24]);
@@ -465,7 +465,7 @@ void AbacusOwnShadow() {
 
 // The shadows on the column.
 void Step57() {
-    const Pt closing[] = {Q(20, 10), Q(11, 10), Q(11, 12), Q(10, 12)};
+    const Pt closing[] = {DeviceXY(20, 10), DeviceXY(11, 10), DeviceXY(11, 12), DeviceXY(10, 12)};
     for (int k = 0; k < 4; ++k) {
         PolyBuf[274 + 2 * k] = Trunc(closing[k].x);
         PolyBuf[275 + 2 * k] = Trunc(closing[k].y);
@@ -481,17 +481,17 @@ void Step57() {
     FillPolyBuf(141, 0);
     AbacusOwnShadow();
     UseRays();
-    Line(Q(22, 12), Q(24));
-    Line(Q(25, 12), Q(27));
-    Line(Q(25, 13), Q(28));
-    Dots({Q(22, 12), Q(23), APlan(), AFront(), Q(25, 12), Q(25, 13)});
+    Line(DeviceXY(22, 12), DevicePt(24));
+    Line(DeviceXY(25, 12), DevicePt(27));
+    Line(DeviceXY(25, 13), DevicePt(28));
+    Dots({DeviceXY(22, 12), DevicePt(23), APlan(), AFront(), DeviceXY(25, 12), DeviceXY(25, 13)});
 }
 
 // The shadows on the wall.
 void Step58() {
     PolyBuf[564] = QuadPts[27].x;
     PolyBuf[565] = QuadPts[27].y;
-    const Pt closing[] = {Q(15, 12), Q(11, 12), Q(11, 10), Q(21, 10)};
+    const Pt closing[] = {DeviceXY(15, 12), DeviceXY(11, 12), DeviceXY(11, 10), DeviceXY(21, 10)};
     for (int k = 0; k < 4; ++k) {
         PolyBuf[608 + 2 * k] = Trunc(closing[k].x);
         PolyBuf[609 + 2 * k] = Trunc(closing[k].y);
@@ -507,14 +507,14 @@ void Step58() {
     FillPolyBuf(108, 400);
     FillPolyBuf(7, 700);
     UseRays();
-    Line(Q(22, 12), Q(24));
-    Line(Q(25, 12), Q(27));
-    Line(Q(25, 13), Q(28));
-    Dots({Q(24), APlan(), AFront(), Q(25, 12), Q(25, 13), Q(27), Q(28)});
+    Line(DeviceXY(22, 12), DevicePt(24));
+    Line(DeviceXY(25, 12), DevicePt(27));
+    Line(DeviceXY(25, 13), DevicePt(28));
+    Dots({DevicePt(24), APlan(), AFront(), DeviceXY(25, 12), DeviceXY(25, 13), DevicePt(27), DevicePt(28)});
     Arrow(D(33), 1, 0);
     Arrow(D(35), 1, 0);
     Arrow(D(36), 1, 0);
-    Numbers({PtLabel(Q(27), -19, -4, "5''")});
+    Labels(16, 0, {LabelNear(DevicePt(27), -19, -4, "5''")});
 }
 
 // The finished drawing.
@@ -532,7 +532,7 @@ void Step59() {
     FillPolyBuf(141, 0);
     AbacusOwnShadow();
     PlanAndContours();
-    ClosedPath(OutlinePen, {Q(13, 12), Q(15, 12), Q(15, 13), Q(13, 13)});
+    ClosedPath(OutlinePen, {DeviceXY(13, 12), DeviceXY(15, 12), DeviceXY(15, 13), DeviceXY(13, 13)});
     Contours();
     AxisAndStroke();
     Text16_14Page8();

@@ -44,37 +44,37 @@ struct Box {
     int l, t, r, b;
 };
 Box BallBox() {
-    const Pt c = Q(0);
+    const Pt c = DevicePt(0);
     return {Trunc(c.x - Sx(R())), Trunc(c.y - Sy(R())), Trunc(c.x + Sx(R())), Trunc(c.y + Sy(R()))};
 }
 
 // A half-plan circle: the lower half of the circle of radius rho (design
 // units) centred half a unit right of the axis at the device level y.
 void HalfPlan(double rho, double y) {
-    DrawEllipseArcBetweenSlopes(Q(0).x + 0.5 * Sx(), y, Sx(rho), Sy(rho), 0, 0, 2);
+    DrawEllipseArcBetweenSlopes(DevicePt(0).x + 0.5 * Sx(), y, Sx(rho), Sy(rho), 0, 0, 2);
 }
 
 
 // The own-shadow generators of the cylinder and the two cones.
 void OwnShadowGenerators() {
     Select(ThinPen(4));
-    Line(Q(10, 2), Q(10, 1));
-    Line(Q(8, 3), Q(9, 2));
-    Line(Q(6, 3), Q(0, 4));
+    Line(DeviceXY(10, 2), DeviceXY(10, 1));
+    Line(DeviceXY(8, 3), DeviceXY(9, 2));
+    Line(DeviceXY(6, 3), DeviceXY(0, 4));
 }
 
 // The cones' outline: the truncated cone from the neck's foot down to the
 // common base and back up, then the inverted cone down to its apex.
 void ConesOutline() {
-    Path({Q(1, 2), Q(3), Q(4, 3), Q(2)});
-    Path({Q(3), Q(0, 4), Q(4, 3)});
+    Path({DeviceXY(1, 2), DevicePt(3), DeviceXY(4, 3), DevicePt(2)});
+    Path({DevicePt(3), DeviceXY(0, 4), DeviceXY(4, 3)});
 }
 
 // The axis and the ball's horizontal centre line, dash-dot.
 void CentreLines() {
     Select(DashDotPen(0));
-    const Pt c = Q(0);
-    DrawLine(c.x, c.y - Sy(R()) - 10 * Sy(), c.x, Q(4).y + 10 * Sy());
+    const Pt c = DevicePt(0);
+    DrawLine(c.x, c.y - Sy(R()) - 10 * Sy(), c.x, DevicePt(4).y + 10 * Sy());
     DrawLine(c.x - Sx(R()) - 10 * Sx(), c.y, c.x + Sx(R()) + 10 * Sx(), c.y);
 }
 
@@ -83,15 +83,15 @@ void CentreLines() {
 // lines (step 15 only) and the centre lines.
 void OutlineView(bool ownShadows) {
     Select(OutlinePen);
-    DrawEllipseArcBetweenSlopes(Q(0).x, Q(0).y, Sx(R()), Sy(R()), 0, 0, 0);
-    Rectangle(ScreenDC, Trunc(Q(1).x), Trunc(Q(1).y), Trunc(Q(2).x), Trunc(Q(2).y));
+    DrawEllipseArcBetweenSlopes(DevicePt(0).x, DevicePt(0).y, Sx(R()), Sy(R()), 0, 0, 0);
+    Rectangle(ScreenDC, Trunc(DevicePt(1).x), Trunc(DevicePt(1).y), Trunc(DevicePt(2).x), Trunc(DevicePt(2).y));
     ConesOutline();
     if (ownShadows) {
         Select(ThinPen(4));
-        Line(Q(10, 2), Q(10, 1));
+        Line(DeviceXY(10, 2), DeviceXY(10, 1));
         DrawPolyBuf(371, 0);
-        Line(Q(8, 3), Q(9, 2));
-        Line(Q(6, 3), Q(0, 4));
+        Line(DeviceXY(8, 3), DeviceXY(9, 2));
+        Line(DeviceXY(6, 3), DeviceXY(0, 4));
     }
     CentreLines();
 }
@@ -137,8 +137,8 @@ void BuildBallShadow() {
 
 // The neck's top and bottom edges, drawn again over the cast shadows that
 // reach them.
-void NeckTopEdge() { Line(OutlinePen, Q(1), Q(2, 1)); }
-void NeckBottomEdge() { Line(OutlinePen, Q(1, 2), Q(2)); }
+void NeckTopEdge() { Line(OutlinePen, DevicePt(1), DeviceXY(2, 1)); }
+void NeckBottomEdge() { Line(OutlinePen, DeviceXY(1, 2), DevicePt(2)); }
 
 void FillBallShadow() {
     Select(ThinPen(0));
@@ -183,44 +183,44 @@ void Step0() {
 }
 void Step1() {
     Select(ThickPen(6));
-    HalfPlan(Length4, Q(3).y);
+    HalfPlan(Length4, DevicePt(3).y);
 }
-void Step2() { Line(Q(0, 5), Q(5, 3)); }
-void Step3() { Line(Q(5, 3), Q(6)); }
-void Step4() { Line(Q(6), Q(6, 3)); }
+void Step2() { Line(DeviceXY(0, 5), DeviceXY(5, 3)); }
+void Step3() { Line(DeviceXY(5, 3), DevicePt(6)); }
+void Step4() { Line(DevicePt(6), DeviceXY(6, 3)); }
 void Step5() {
     Select(ThinPen(4));
-    Line(Q(6, 3), Q(0, 4));
+    Line(DeviceXY(6, 3), DeviceXY(0, 4));
 }
 void Step6() {
     Select(ThickPen(5));
-    Line(Q(0, 5), Q(7, 3));
+    Line(DeviceXY(0, 5), DeviceXY(7, 3));
 }
-void Step7() { Line(Q(7, 3), Q(8)); }
-void Step8() { Line(Q(8), Q(8, 3)); }
+void Step7() { Line(DeviceXY(7, 3), DevicePt(8)); }
+void Step8() { Line(DevicePt(8), DeviceXY(8, 3)); }
 // The right generator prolonged to the apex, and the line from the apex to
 // the projection of the point of contact.
 void ApexLines(Pen prolongedPen, Pen pen) {
     Select(prolongedPen);
-    Line(Q(0, 9), Q(2));
+    Line(DeviceXY(0, 9), DevicePt(2));
     Select(pen);
-    Line(Q(0, 9), Q(8, 3));
+    Line(DeviceXY(0, 9), DeviceXY(8, 3));
 }
 void Step9() { ApexLines(ThinPen(5), ThinPen(4)); }
 void Step10() {
     ApexLines(ThinPen(14), ThinPen(14));
     Select(ThinPen(4));
-    Line(Q(8, 3), Q(9, 2));
+    Line(DeviceXY(8, 3), DeviceXY(9, 2));
 }
 void Step11() {
     Select(ThickPen(6));
-    HalfPlan(Length3, Q(2).y);
+    HalfPlan(Length3, DevicePt(2).y);
 }
-void Step12() { Line(Q(0, 2), Q(10)); }
+void Step12() { Line(DeviceXY(0, 2), DevicePt(10)); }
 void Step13() {
-    Line(Q(10), Q(10, 2));
+    Line(DevicePt(10), DeviceXY(10, 2));
     Select(ThinPen(4));
-    Line(Q(10, 2), Q(10, 1));
+    Line(DeviceXY(10, 2), DeviceXY(10, 1));
 }
 void Step14() { DrawPolyBuf(371, 0); }
 void Step15() {
@@ -241,19 +241,19 @@ void Step17() {
 }
 void Step18() {
     Select(ThickPen(6));
-    HalfPlan(Length3, Q(2).y);
-    HalfPlan(R(), Q(2).y);
+    HalfPlan(Length3, DevicePt(2).y);
+    HalfPlan(R(), DevicePt(2).y);
     Select(ThinPen(4));
-    Line(Q(0, 2), Q(10));
+    Line(DeviceXY(0, 2), DevicePt(10));
     Select(DashDotPen(0));
-    DrawLine(Sx(X0() - R() - 10), Q(2).y, Sx(X0() + R() + 10), Q(2).y);
+    DrawLine(Sx(X0() - R() - 10), DevicePt(2).y, Sx(X0() + R() + 10), DevicePt(2).y);
     Pass = 0;
 }
 void Step19() {
     const BallSample s = SampleBall(Pass);
     Select(ThinPen(4));
     Line(Dev(WorkX15, WorkY14), Dev(WorkX16, WorkY14));
-    HalfPlan(Length5, Q(2).y);
+    HalfPlan(Length5, DevicePt(2).y);
     Dots(ThinPen(9), ColorBrush(9), {s.m, s.mPlan}, 2);
 }
 void Step20() {
@@ -297,11 +297,11 @@ void Step24() {
 }
 void Step25() {
     Select(ThinPen(0));
-    DrawLine(Sx(tx[1] - 10), Q(2).y, Sx(tx[2] + 10), Q(2).y);
+    DrawLine(Sx(tx[1] - 10), DevicePt(2).y, Sx(tx[2] + 10), DevicePt(2).y);
     Select(ThickPen(6));
-    HalfPlan(Length3, Q(2).y);
-    Line(Q(0, 2), Q(10));
-    Line(Q(10), Q(13));
+    HalfPlan(Length3, DevicePt(2).y);
+    Line(DeviceXY(0, 2), DevicePt(10));
+    Line(DevicePt(10), DevicePt(13));
     Pass = 2;
     WorkX8 = (tx[9] - tx[10]) / 4;
     tx[14] = tx[9];
@@ -323,7 +323,7 @@ void Step27() {
 }
 void Step28() {
     Select(ThinPen(4));
-    DrawEllipseArcBetweenSlopes(Q(0).x + 0.5, Q(2).y, Sx(Length6), Sy(Length6), 0, 0, 2);
+    DrawEllipseArcBetweenSlopes(DevicePt(0).x + 0.5, DevicePt(2).y, Sx(Length6), Sy(Length6), 0, 0, 2);
     Line(Dev(tx[16], ty[16]), Dev(tx[17], ty[16]));
 }
 void Step29() {
@@ -470,7 +470,7 @@ void Solid16_15Draw() {
     // the outline
     Select(OutlinePen);
     Arc(ScreenDC, box.l, box.t, box.r, box.b, q[2].x, q[1].y, q[1].x, q[1].y);
-    Path({Q(1), Q(2, 1), Q(2), Q(1, 2), Q(1)});
+    Path({DevicePt(1), DeviceXY(2, 1), DevicePt(2), DeviceXY(1, 2), DevicePt(1)});
     ConesOutline();
     OwnShadowGenerators();
     CentreLines();

@@ -44,7 +44,7 @@ enum : int {
     S49 = 49, S50 = 50, S51 = 51,
 };
 
-double HorizonY() { return Q(F).y; }
+double HorizonY() { return DevicePt(F).y; }
 Pt OnHorizon(int i) { return DeviceXY(i, F); }
 
 // Entry into := the meeting point of the line p-q (through p) and the
@@ -177,28 +177,24 @@ void Poly(Pen pen, std::initializer_list<int> points) {
     bool first = true;
     Pt last{};
     for (int p : points) {
-        if (!first) Line(last, Q(p));
-        last = Q(p);
+        if (!first) Line(last, DevicePt(p));
+        last = DevicePt(p);
         first = false;
     }
 }
 // Dots of radius 3 in blue over white (or the brush given).
 void Marks(std::initializer_list<Pt> points) { Dots(ThinPen(4), ColorBrush(14), points); }
 void Marks(std::initializer_list<int> points) {
-    for (int p : points) Dots(ThinPen(4), ColorBrush(14), {Q(p)});
+    for (int p : points) Dots(ThinPen(4), ColorBrush(14), {DevicePt(p)});
 }
-void Sources() { Dots(ThinPen(9), ColorBrush(9), {Q(L1), Q(L)}); }
+void Sources() { Dots(ThinPen(9), ColorBrush(9), {DevicePt(L1), DevicePt(L)}); }
 // One unit right (and down) of an entry.
-Pt Right(int i) { return Q(i, 1, 0); }
-Pt RightDown(int i) { return Q(i, 1, 1); }
+Pt Right(int i) { return DevicePt(i, 1, 0); }
+Pt RightDown(int i) { return DevicePt(i, 1, 1); }
 
-void Names(std::initializer_list<OffsetLabel> labels) { Labels(18, 3, labels); }
-void Numbers(std::initializer_list<OffsetLabel> labels) { Labels(15, 0, labels); }
-void SmallNumbers(std::initializer_list<OffsetLabel> labels) { Labels(14, 0, labels); }
-void Index(std::initializer_list<OffsetLabel> labels) { Labels(13, 0, labels); }
 
 void Horizon() { Line(ThinPen(0), Pt{0, HorizonY()}, Pt{static_cast<double>(ScreenWidth), HorizonY()}); }
-void HorizonName() { Names({{0, HorizonY(), 10, 3, "h"}}); }
+void HorizonName() { Labels(18, 3, {{0, HorizonY(), 10, 3, "h"}}); }
 
 // The finished staircase of the first case.
 void Staircase() {
@@ -213,11 +209,11 @@ void Staircase() {
 }
 void StairNames() {
     HorizonName();
-    Names({LabelNear(Q(F), -3, -20, "F"), {OnHorizon(E).x, HorizonY(), -3, -20, "E"}});
+    Labels(18, 3, {LabelNear(DevicePt(F), -3, -20, "F"), {OnHorizon(E).x, HorizonY(), -3, -20, "E"}});
 }
 void SourceNames() {
-    Names({{Q(L1).x, Q(L1).y, 8, 3, "L"}, LabelNear(Q(L), 8, -8, "L")});
-    Index({LabelNear(Q(L1), 18, 12, "1")});
+    Labels(18, 3, {{DevicePt(L1).x, DevicePt(L1).y, 8, 3, "L"}, LabelNear(DevicePt(L), 8, -8, "L")});
+    Labels(13, 0, {LabelNear(DevicePt(L1), 18, 12, "1")});
 }
 
 // ------------------------------------------------ the staircase, built
@@ -234,7 +230,7 @@ void Step0() {
     Poly(NoPen, {P4, E});
     Marks({F, E});
     HorizonName();
-    Names({LabelNear(Q(F), -3, -21, "F"), LabelNear(Q(E), -3, -21, "E")});
+    Labels(18, 3, {LabelNear(DevicePt(F), -3, -21, "F"), LabelNear(DevicePt(E), -3, -21, "E")});
     Text16_20Page1();
 }
 void Step1() {
@@ -322,54 +318,54 @@ void Step20() {
     Sources();
     Marks({B, A});
     SourceNames();
-    Names({LabelNear(Q(A), -8, -22, "A"), LabelNear(Q(B), -18, -8, "B")});
+    Labels(18, 3, {LabelNear(DevicePt(A), -8, -22, "A"), LabelNear(DevicePt(B), -18, -8, "B")});
     Text16_20Page2();
 }
 void Step21() {
     Poly(ShadowPen, {B, N1});
     Poly(ThinPen(9), {N1, L1});
     Marks({B, N1});
-    Numbers({LabelNear(Q(N1), -16, -8, "1")});
+    Labels(15, 0, {LabelNear(DevicePt(N1), -16, -8, "1")});
 }
 void Step22() {
     Poly(ShadowPen, {N1, N2});
     Marks({N2, N1});
-    Numbers({LabelNear(Q(N2), -2, -19, "2")});
+    Labels(15, 0, {LabelNear(DevicePt(N2), -2, -19, "2")});
 }
 void Step23() {
     Poly(ShadowPen, {N2, N3});
     Poly(ThinPen(9), {N3, L1});
     Marks({N2, N3});
-    Numbers({LabelNear(Q(N3), -9, -20, "3")});
+    Labels(15, 0, {LabelNear(DevicePt(N3), -9, -20, "3")});
 }
 void Step24() {
     Poly(ShadowPen, {N3, N4});
     Marks({N3, N4});
-    Numbers({LabelNear(Q(N4), -4, -19, "4")});
+    Labels(15, 0, {LabelNear(DevicePt(N4), -4, -19, "4")});
 }
 void Step25() {
     Poly(ShadowPen, {N4, N5});
     Poly(ThinPen(9), {N5, L1});
     Marks({N4, N5});
-    Numbers({LabelNear(Q(N5), -9, -17, "5")});
+    Labels(15, 0, {LabelNear(DevicePt(N5), -9, -17, "5")});
 }
 void Step26() {
     Poly(ShadowPen, {N5, N6});
     Marks({N5, N6});
-    Numbers({LabelNear(Q(N6), 5, 3, "6")});
+    Labels(15, 0, {LabelNear(DevicePt(N6), 5, 3, "6")});
 }
 void Step27() {
     Poly(ThinPen(9), {A, L});
     Poly(NoPen, {N6, L1});
     Poly(ShadowPen, {N6, AShadow});
     Marks({AShadow, N6});
-    Names({LabelNear(Q(AShadow), -2, -23, "A*")});
+    Labels(18, 3, {LabelNear(DevicePt(AShadow), -2, -23, "A*")});
 }
 void Step28() {
     Poly(SegmentPen, {A, C});
     Poly(ThinPen(4), {F, A});
     Marks({A, F, C});
-    Names({LabelNear(Q(C), 6, -15, "C")});
+    Labels(18, 3, {LabelNear(DevicePt(C), 6, -15, "C")});
 }
 void Step29() {
     Poly(ThinPen(9), {L, C});
@@ -379,7 +375,7 @@ void Step29() {
 void Step30() {
     Poly(ShadowPen, {AShadow, CShadow});
     Marks({AShadow, CShadow});
-    Names({LabelNear(Q(CShadow), -2, -23, "C*")});
+    Labels(18, 3, {LabelNear(DevicePt(CShadow), -2, -23, "C*")});
 }
 void Step31() {
     ClearScreen();
@@ -391,10 +387,10 @@ void Step31() {
     Marks({F, E, N1, N2, N3, N4, N5, N6, AShadow, CShadow, B, A, C});
     SourceNames();
     StairNames();
-    Names({LabelNear(Q(CShadow), -2, -23, "C*"), LabelNear(Q(AShadow), -2, -23, "A*"), LabelNear(Q(C), 6, -15, "C"),
-           LabelNear(Q(A), -8, -22, "A"), LabelNear(Q(B), -18, -8, "B")});
-    Numbers({LabelNear(Q(N1), 5, -10, "1"), LabelNear(Q(N2), -2, -19, "2"), LabelNear(Q(N3), -9, -20, "3"),
-             LabelNear(Q(N4), -4, -19, "4"), LabelNear(Q(N5), -9, -17, "5"), LabelNear(Q(N6), 5, 3, "6")});
+    Labels(18, 3, {LabelNear(DevicePt(CShadow), -2, -23, "C*"), LabelNear(DevicePt(AShadow), -2, -23, "A*"), LabelNear(DevicePt(C), 6, -15, "C"),
+           LabelNear(DevicePt(A), -8, -22, "A"), LabelNear(DevicePt(B), -18, -8, "B")});
+    Labels(15, 0, {LabelNear(DevicePt(N1), 5, -10, "1"), LabelNear(DevicePt(N2), -2, -19, "2"), LabelNear(DevicePt(N3), -9, -20, "3"),
+             LabelNear(DevicePt(N4), -4, -19, "4"), LabelNear(DevicePt(N5), -9, -17, "5"), LabelNear(DevicePt(N6), 5, 3, "6")});
     Text16_20Page3();
 }
 
@@ -409,41 +405,41 @@ void Step33() {
     Poly(ThinPen(9), {L1, AShadow});
     Poly(NoPen, {N6, N7});
     Marks({N7, AShadow, N6});
-    Numbers({LabelNear(Q(N7), -12, -2, "7")});
+    Labels(15, 0, {LabelNear(DevicePt(N7), -12, -2, "7")});
     Text16_20Page4();
 }
 void Step34() {
     Poly(ThinPen(4), {F, N8});
     Marks({N7, N8});
-    Numbers({LabelNear(Q(N8), -15, -6, "8")});
+    Labels(15, 0, {LabelNear(DevicePt(N8), -15, -6, "8")});
 }
 void Step35() {
     Poly(ThinPen(4), {N8, FBar});
     const double y = HorizonY() + Sy(23);
     Line(Pt{Sx(717), y}, Pt{Sx(728), y});
     Marks({CShadow, N8});
-    Names({{0, y, 700, 0, "к  F"}});
+    Labels(18, 3, {{0, y, 700, 0, "к  F"}});
 }
 void Step36() {
     Poly(ShadowPen, {CShadow, N9});
     Marks({CShadow, N8, N9});
-    Numbers({LabelNear(Q(N9), 2, 3, "9")});
+    Labels(15, 0, {LabelNear(DevicePt(N9), 2, 3, "9")});
 }
 void Step37() {
     Poly(ThinPen(9), {N4, N10});
-    Line(ThinPen(0), Q(N10), Q(N10, -35, 0));
+    Line(ThinPen(0), DevicePt(N10), DevicePt(N10, -35, 0));
     Marks({N10, N4});
-    Numbers({LabelNear(Q(N10), -31, -15, "10")});
+    Labels(15, 0, {LabelNear(DevicePt(N10), -31, -15, "10")});
 }
 void Step38() {
     Poly(ThinPen(4), {F, N11});
     Marks({N10, N11});
-    SmallNumbers({LabelNear(Q(N11), -15, -5, "11")});
+    Labels(14, 0, {LabelNear(DevicePt(N11), -15, -5, "11")});
 }
 void Step39() {
     Poly(ThinPen(4), {N11, FBar});
     Marks({N12, N13, N11});
-    Numbers({LabelNear(Q(N12), -4, 4, "12"), LabelNear(Q(N13), -7, -18, "13")});
+    Labels(15, 0, {LabelNear(DevicePt(N12), -4, 4, "12"), LabelNear(DevicePt(N13), -7, -18, "13")});
 }
 void Step40() {
     Poly(ShadowPen, {N9, N12, N13});
@@ -452,18 +448,18 @@ void Step40() {
 void Step41() {
     Poly(ThinPen(9), {N2, N14});
     Marks({N14, N2});
-    SmallNumbers({LabelNear(Q(N14), -17, -5, "14")});
+    Labels(14, 0, {LabelNear(DevicePt(N14), -17, -5, "14")});
 }
 void Step42() {
     Poly(ThinPen(4), {F, N15});
     Marks({N14, N15, F});
-    SmallNumbers({LabelNear(Q(N15), 4, 0, "15")});
+    Labels(14, 0, {LabelNear(DevicePt(N15), 4, 0, "15")});
 }
 void Step43() {
     Poly(ThinPen(4), {N15, FBar});
     Marks({Right(N16), Right(N17)});
     Marks({N14});
-    SmallNumbers({LabelNear(Q(N16), -2, 5, "16"), LabelNear(Q(N17), -6, -17, "17")});
+    Labels(14, 0, {LabelNear(DevicePt(N16), -2, 5, "16"), LabelNear(DevicePt(N17), -6, -17, "17")});
 }
 void Step44() {
     Poly(ShadowPen, {N13, N16, N17});
@@ -473,17 +469,17 @@ void Step44() {
 void Step45() {
     Poly(ThinPen(4), {N13, FBar2});
     Poly(NoPen, {B, FBar2});
-    Line(Q(B, -32, 35), Q(B, -21, 35));
-    Line(Q(B, -32, 32), Q(B, -21, 32));
+    Line(DevicePt(B, -32, 35), DevicePt(B, -21, 35));
+    Line(DevicePt(B, -32, 32), DevicePt(B, -21, 32));
     Marks({N13, B});
     Marks({Right(N16)});
-    Names({LabelNear(Q(B), -50, 35, "к  F")});
+    Labels(18, 3, {LabelNear(DevicePt(B), -50, 35, "к  F")});
 }
 void Step46() {
     Poly(ThinPen(4), {FBar2, N17});
     Marks({N18});
     Marks({Right(N17)});
-    SmallNumbers({LabelNear(Q(N18), 7, -9, "18")});
+    Labels(14, 0, {LabelNear(DevicePt(N18), 7, -9, "18")});
 }
 void Step47() {
     Poly(ShadowPen, {N17, N18});
@@ -501,8 +497,8 @@ void Step49() {
     ClearScreen();
     Horizon();
     Poly(ThinPen(2), {As, A1s});
-    Line(Q(L), Q(L, 0, -20));
-    Line(Q(L1), Q(L1, 0, 20));
+    Line(DevicePt(L), DevicePt(L, 0, -20));
+    Line(DevicePt(L1), DevicePt(L1, 0, 20));
     Select(ColorBrush(9));
     Poly(ThinPen(9), {As, L});
     Poly(NoPen, {A1s, L1});
@@ -521,51 +517,51 @@ void Step49() {
     Sources();
     Marks({A1s, As, Bs, F});
     SourceNames();
-    Names({LabelNear(Q(F), -3, -20, "F"), LabelNear(Q(A1s), -10, 3, "A"), LabelNear(Q(As), -15, -8, "A"),
-           LabelNear(Q(Bs), 8, -8, "B = B  = B*")});
-    Index({LabelNear(Q(A1s), 0, 12, "1"), LabelNear(Q(Bs), 46, 1, "1")});
+    Labels(18, 3, {LabelNear(DevicePt(F), -3, -20, "F"), LabelNear(DevicePt(A1s), -10, 3, "A"), LabelNear(DevicePt(As), -15, -8, "A"),
+           LabelNear(DevicePt(Bs), 8, -8, "B = B  = B*")});
+    Labels(13, 0, {LabelNear(DevicePt(A1s), 0, 12, "1"), LabelNear(DevicePt(Bs), 46, 1, "1")});
     Text16_20Page5();
 }
 void Step50() {
     Poly(NoPen, {P15, Foot15, M1});
-    Marks({Q(M1, 0, 1)});
-    Numbers({LabelNear(Q(M1), -4, 3, "1")});
+    Marks({DevicePt(M1, 0, 1)});
+    Labels(15, 0, {LabelNear(DevicePt(M1), -4, 3, "1")});
     Text16_20Page6();
 }
 void Step51() {
     Poly(NoPen, {M1, M2});
-    Marks({Q(M1, 0, 1)});
+    Marks({DevicePt(M1, 0, 1)});
     Marks({M2});
-    Numbers({LabelNear(Q(M2), 2, -16, "2")});
+    Labels(15, 0, {LabelNear(DevicePt(M2), 2, -16, "2")});
 }
 void Step52() {
     Marks({M3});
-    Numbers({LabelNear(Q(M3), -8, -17, "3")});
+    Labels(15, 0, {LabelNear(DevicePt(M3), -8, -17, "3")});
 }
 void Step53() {
     Poly(ThinPen(9), {M4, L1});
     Marks({M3, L1, MAShadow, M4});
-    Names({LabelNear(Q(MAShadow), -3, -22, "A*")});
-    Numbers({LabelNear(Q(M4), -8, 3, "4")});
+    Labels(18, 3, {LabelNear(DevicePt(MAShadow), -3, -22, "A*")});
+    Labels(15, 0, {LabelNear(DevicePt(M4), -8, 3, "4")});
 }
 void Step54() {
     Poly(ThinPen(4), {Bs, U});
     Marks({Bs, A1s, U});
-    Names({LabelNear(Q(U), -3, -20, "U")});
+    Labels(18, 3, {LabelNear(DevicePt(U), -3, -20, "U")});
     Text16_20Page7();
 }
 void Step55() {
     Poly(ThinPen(4), {U, M5});
     Marks({M4, U, M5});
-    Numbers({LabelNear(Q(M5), 7, 3, "5")});
+    Labels(15, 0, {LabelNear(DevicePt(M5), 7, 3, "5")});
 }
 void Step56() {
     Poly(ShadowPen, {M6, MAShadow});
     Poly(ThinPen(4), {M5, M6});
     Poly(NoPen, {MAShadow, V});
     Marks({MAShadow, M6, M5, V});
-    Numbers({LabelNear(Q(M6), -6, 3, "6")});
-    Names({LabelNear(Q(V), -2, -20, "V")});
+    Labels(15, 0, {LabelNear(DevicePt(M6), -6, 3, "6")});
+    Labels(18, 3, {LabelNear(DevicePt(V), -2, -20, "V")});
 }
 void Step57() {
     Poly(ShadowPen, {M6, M7});
@@ -573,23 +569,23 @@ void Step57() {
     Poly(NoPen, {M7, M8});
     Marks({M2, M6, M7});
     Marks({RightDown(M8)});
-    Numbers({LabelNear(Q(M7), 7, -15, "7"), LabelNear(Q(M8), -2, 4, "8")});
+    Labels(15, 0, {LabelNear(DevicePt(M7), 7, -15, "7"), LabelNear(DevicePt(M8), -2, 4, "8")});
 }
 void Step58() {
     Poly(ShadowPen, {M9, Bs});
     Poly(ThinPen(4), {M9, V});
     Marks({RightDown(M8)});
     Marks({M9, Bs});
-    Numbers({LabelNear(Q(M9), -15, -5, "9")});
+    Labels(15, 0, {LabelNear(DevicePt(M9), -15, -5, "9")});
 }
-void DivisionMarks() { Dots(ThinPen(5), ColorBrush(5), {Q(M10), Q(M11), Q(M12)}); }
+void DivisionMarks() { Dots(ThinPen(5), ColorBrush(5), {DevicePt(M10), DevicePt(M11), DevicePt(M12)}); }
 void Step59() {
     DivisionMarks();
-    Numbers({LabelNear(Q(M10), -15, -2, "10"), LabelNear(Q(M11), -15, -2, "11"), LabelNear(Q(M12), 8, -5, "12")});
+    Labels(15, 0, {LabelNear(DevicePt(M10), -15, -2, "10"), LabelNear(DevicePt(M11), -15, -2, "11"), LabelNear(DevicePt(M12), 8, -5, "12")});
     Text16_20Page8();
 }
 void Step60() {
-    Dots(ThinPen(14), ColorBrush(14), {Q(M15)}, 13);
+    Dots(ThinPen(14), ColorBrush(14), {DevicePt(M15)}, 13);
     Poly(ThinPen(4), {U, M13});
     Poly(NoPen, {U, M14});
     Poly(NoPen, {M12, F});
@@ -597,7 +593,7 @@ void Step60() {
     Marks({F, U, M13, M14, M15, M5, M7});
     Marks({RightDown(M8)});
     DivisionMarks();
-    Numbers({LabelNear(Q(M13), -15, -2, "13"), LabelNear(Q(M14), -15, -2, "14"), LabelNear(Q(M15), -10, 5, "15")});
+    Labels(15, 0, {LabelNear(DevicePt(M13), -15, -2, "13"), LabelNear(DevicePt(M14), -15, -2, "14"), LabelNear(DevicePt(M15), -10, 5, "15")});
 }
 void Step61() {
     Select(ColorBrush(14));

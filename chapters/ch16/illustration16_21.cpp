@@ -50,8 +50,6 @@ void Compute() {
     CopyTableToDevice(0, 99);
 }
 
-void PointLabel(std::initializer_list<TableLabel> labels) { SceneLabels(18, 3, labels); }
-void Index(std::initializer_list<TableLabel> labels) { SceneLabels(13, 0, labels); }
 void Circles(std::initializer_list<int> points) { SceneMarks(ThinPen(4), NoBrush, points, 3); }
 
 void Step0() {
@@ -69,9 +67,9 @@ void Step0() {
     LabelFont(18, 0, 3);
     Label(0, DevicePt(H).y, 20, -17, "h");
     ReleaseFont();
-    PointLabel({{L, 8, -7, "L"}, {L1, -5, -22, "L"}, {A, -15, 3, "A"}, {B, -15, 3, "B"}, {C, 8, -8, "C"},
-                {A1, -20, -24, "A"}, {B1, -20, -25, "B"}, {C1, -5, 5, "C"}});
-    Index({{L1, 5, -13, "1"}, {A1, -10, -15, "1"}, {B1, -10, -16, "1"}, {C1, 5, 14, "1"}});
+    Labels(18, 3, {LabelNear(DevicePt(L), 8, -7, "L"), LabelNear(DevicePt(L1), -5, -22, "L"), LabelNear(DevicePt(A), -15, 3, "A"), LabelNear(DevicePt(B), -15, 3, "B"), LabelNear(DevicePt(C), 8, -8, "C"),
+                LabelNear(DevicePt(A1), -20, -24, "A"), LabelNear(DevicePt(B1), -20, -25, "B"), LabelNear(DevicePt(C1), -5, 5, "C")});
+    Labels(13, 0, {LabelNear(DevicePt(L1), 5, -13, "1"), LabelNear(DevicePt(A1), -10, -15, "1"), LabelNear(DevicePt(B1), -10, -16, "1"), LabelNear(DevicePt(C1), 5, 14, "1")});
     Text16_21Page1();
 }
 
@@ -80,7 +78,7 @@ void Step0() {
 void Ray(int vertex, int projection, int shadow, TableLabel label) {
     SceneLines(ThinPen(9), {{L, vertex}, {L1, projection}});
     Circles({vertex, projection, shadow});
-    PointLabel({label});
+    Labels(18, 3, {LabelNear(DevicePt(label.point), label.dx, label.dy, label.text)});
 }
 
 void Step1() { Ray(C, C1, Cs, {Cs, 12, -5, "C*"}); }
@@ -100,8 +98,8 @@ void Step4() {
     LinkTick(B1, -1);
     Circles({As, Bs, Cs, A, B1});
     // The wiped label of B1 again, in the letters' own font.
-    PointLabel({{B1, -20, -25, "B"}});
-    Index({{B1, -10, -16, "1"}});
+    Labels(18, 3, {LabelNear(DevicePt(B1), -20, -25, "B")});
+    Labels(13, 0, {LabelNear(DevicePt(B1), -10, -16, "1")});
     Text16_21Page2();
 }
 
@@ -109,7 +107,7 @@ void Step5() {
     SceneLines(ThinPen(9), {{Bs, P12}});
     SceneLines(ThinPen(4), {{A, P12}});
     Circles({Bs, A, P12});
-    SceneLabels(16, 0, {{P12, -15, -20, "1 = 2"}});
+    Labels(16, 0, {LabelNear(DevicePt(P12), -15, -20, "1 = 2")});
 }
 
 void Step6() {
@@ -117,8 +115,8 @@ void Step6() {
     SceneLines(ThinPen(2), {{P12, P1_1}});
     SceneLines(ThinPen(4), {{A1, P2_1}});
     Circles({P1_1, P2_1, B1, A1});
-    SceneLabels(16, 0, {{P1_1, -5, 4, "1"}, {P2_1, -16, -8, "2"}});
-    SceneLabels(12, 0, {{P1_1, 3, 11, "1"}, {P2_1, -8, -1, "1"}});
+    Labels(16, 0, {LabelNear(DevicePt(P1_1), -5, 4, "1"), LabelNear(DevicePt(P2_1), -16, -8, "2")});
+    Labels(12, 0, {LabelNear(DevicePt(P1_1), 3, 11, "1"), LabelNear(DevicePt(P2_1), -8, -1, "1")});
 }
 
 const StepRoutine Steps[StepCount] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6};

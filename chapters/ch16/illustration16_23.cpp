@@ -91,7 +91,6 @@ void Horizon() {
     DrawLine(0, H(), ScreenWidth, H());
 }
 // Marks at device points.
-void BlueAt(std::initializer_list<Pt> points, double r) { Dots(ThinPen(4), ColorBrush(14), points, r); }
 void BlueMarks(std::initializer_list<int> points, double r) { SceneMarks(ThinPen(4), ColorBrush(14), points, r); }
 void RedMarks(std::initializer_list<int> points, double r) { SceneMarks(ThinPen(9), ColorBrush(9), points, r); }
 // Device points moved by whole design units.
@@ -106,9 +105,6 @@ void Ticks(std::initializer_list<int> down, std::initializer_list<int> up) {
     for (int i : down) LinkTick(i, 1);
     for (int i : up) LinkTick(i, -1);
 }
-void Numbers(std::initializer_list<TableLabel> labels) { SceneLabels(16, 0, labels); }
-void Letters(std::initializer_list<TableLabel> labels) { SceneLabels(18, 3, labels); }
-void Indices(std::initializer_list<TableLabel> labels) { SceneLabels(13, 0, labels); }
 // Labels at design places of the window, relative to the horizon.
 void AtHorizon(double h, int style, double x, double dy, const char* text) {
     LabelFont(h, 0, style);
@@ -132,14 +128,14 @@ void Step0() {
     ScenePath(ThinPen(4), {E1, P2, F1, P1});
     SceneLines(ThinPen(4), {{P3_1, E1}});
     BlueMarks({P1, P2, P4_1}, 2);
-    BlueAt({Right1(P3_1)}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {Right1(P3_1)}, 2);
     BlueMarks({F1}, 2.5);
     SetTextColor(ScreenDC, 0);
-    Numbers({{P1, -8, 4, "1"}, {P2, 12, -6, "2"}, {P3_1, 12, -6, "3"}, {P4_1, -15, -25, "4"}});
-    Letters({{F1, -2, 5, "F"}});
+    Labels(16, 0, {LabelNear(DevicePt(P1), -8, 4, "1"), LabelNear(DevicePt(P2), 12, -6, "2"), LabelNear(DevicePt(P3_1), 12, -6, "3"), LabelNear(DevicePt(P4_1), -15, -25, "4")});
+    Labels(18, 3, {LabelNear(DevicePt(F1), -2, 5, "F")});
     AtHorizon(18, 3, 20, 40, "к  E");
     HorizonName();
-    Indices({{P1, -1, 13, "1"}, {P2, 20, 3, "1"}, {P3_1, 20, 3, "1"}, {P4_1, -8, -16, "1"}, {F1, 8, 15, "1"}});
+    Labels(13, 0, {LabelNear(DevicePt(P1), -1, 13, "1"), LabelNear(DevicePt(P2), 20, 3, "1"), LabelNear(DevicePt(P3_1), 20, 3, "1"), LabelNear(DevicePt(P4_1), -8, -16, "1"), LabelNear(DevicePt(F1), 8, 15, "1")});
     AtHorizon(13, 0, 50, 49, "1");
     Text16_23Page1();
 }
@@ -150,10 +146,10 @@ void Step1() {
     SceneLines(ThinPen(2), {{P3_1, P3}});
     SceneLines(ThinPen(4), {{P3, F}});
     BlueMarks({P1, P2}, 2);
-    BlueAt({Right1(P3_1), Down(P3, 1)}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {Right1(P3_1), Down(P3, 1)}, 2);
     BlueMarks({F1, F}, 2.5);
-    Letters({{F, 8, 2, "F"}});
-    Numbers({{P3, 10, -10, "3"}});
+    Labels(18, 3, {LabelNear(DevicePt(F), 8, 2, "F")});
+    Labels(16, 0, {LabelNear(DevicePt(P3), 10, -10, "3")});
 }
 
 void Step2() {
@@ -161,22 +157,22 @@ void Step2() {
     SceneLines(ThinPen(4), {{P4, F}});
     Toward(ThinPen(4), P4, E1, 0.3);
     BlueMarks({P1}, 2);
-    BlueAt({Down(P3, 1)}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {Down(P3, 1)}, 2);
     BlueMarks({P4}, 2);
     BlueMarks({F}, 2.5);
-    Numbers({{P4, -10, -17, "4"}});
+    Labels(16, 0, {LabelNear(DevicePt(P4), -10, -17, "4")});
 }
 
 void Step3() {
     SceneLines(ThinPen(4), {{P4_1, P2}, {P3_1, P1}});
     BlueMarks({P1}, 2);
-    BlueAt({Right1(P3_1)}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {Right1(P3_1)}, 2);
     BlueMarks({P4_1, P2}, 2);
 }
 
 void Step4() {
     BlueMarks({P5}, 2.5);
-    Numbers({{P5, -3, 4, "5"}, {P1, -30, 4, "1 ="}, {P2, 30, -6, "=  2"}});
+    Labels(16, 0, {LabelNear(DevicePt(P5), -3, 4, "5"), LabelNear(DevicePt(P1), -30, 4, "1 ="), LabelNear(DevicePt(P2), 30, -6, "=  2")});
 }
 
 void Step5() {
@@ -197,7 +193,7 @@ void Step7() {
     BlueMarks({F1}, 2.5);
     BlueMarks({N1, B1, P6}, 3);
     BlueMarks({Q14, Q15}, 2.5);
-    Numbers({{P6, -3, 4, "6"}});
+    Labels(16, 0, {LabelNear(DevicePt(P6), -3, 4, "6")});
 }
 
 void Step8() {
@@ -240,7 +236,7 @@ void Step13() {
     // order they were drawn, with the marks at their ends.
     SceneLines(ThinPen(4), {{P2, F1}, {F1, P1}, {P3, F}, {P4, F}, {P5, F1}, {P6, F1}, {P5, F}, {P6, F}});
     BlueMarks({P1, P2}, 2);
-    BlueAt({Down(P3, 1)}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {Down(P3, 1)}, 2);
     BlueMarks({P4}, 2);
     BlueMarks({P5, P6, F}, 3);
     SceneLines(Edge, {{B, A}, {N, C}});
@@ -266,19 +262,19 @@ void Step14() {
     BlueMarks({A, B, C, N}, 2);
     BlueMarks({B1, N1, P6}, 2.5);
     BlueMarks({P2}, 2);
-    BlueAt({Down(P3_1, 2)}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {Down(P3_1, 2)}, 2);
     BlueMarks({P3}, 2);
     BlueMarks({F, F1}, 2.5);
     RedMarks({L, L1}, 2.5);
-    Numbers({{P1, -8, 4, "1"}, {P2, 10, -6, "2"}, {P3_1, -4, 5, "3"}, {P3, -8, -17, "3"}, {P6, -5, 3, "6"}});
-    Letters({{F, 8, 2, "F"}, {F1, -2, 5, "F"}});
+    Labels(16, 0, {LabelNear(DevicePt(P1), -8, 4, "1"), LabelNear(DevicePt(P2), 10, -6, "2"), LabelNear(DevicePt(P3_1), -4, 5, "3"), LabelNear(DevicePt(P3), -8, -17, "3"), LabelNear(DevicePt(P6), -5, 3, "6")});
+    Labels(18, 3, {LabelNear(DevicePt(F), 8, 2, "F"), LabelNear(DevicePt(F1), -2, 5, "F")});
     AtHorizon(18, 3, 20, 130, "к  E");
     HorizonName();
-    Letters({{A, -2, -20, "A"}, {B, -15, -21, "B"}, {B1, -4, 4, "B"}, {C, -2, -20, "C"}, {G, -16, 3, "G"},
-             {N, -17, -20, "N"}, {N1, -22, -19, "N"}, {L1, -12, -27, "L"}});
-    Indices({{P3_1, 3, 14, "1"}, {F1, 8, 15, "1"}, {N1, -11, -9, "1"}, {L1, -1, -17, "1"}});
+    Labels(18, 3, {LabelNear(DevicePt(A), -2, -20, "A"), LabelNear(DevicePt(B), -15, -21, "B"), LabelNear(DevicePt(B1), -4, 4, "B"), LabelNear(DevicePt(C), -2, -20, "C"), LabelNear(DevicePt(G), -16, 3, "G"),
+             LabelNear(DevicePt(N), -17, -20, "N"), LabelNear(DevicePt(N1), -22, -19, "N"), LabelNear(DevicePt(L1), -12, -27, "L")});
+    Labels(13, 0, {LabelNear(DevicePt(P3_1), 3, 14, "1"), LabelNear(DevicePt(F1), 8, 15, "1"), LabelNear(DevicePt(N1), -11, -9, "1"), LabelNear(DevicePt(L1), -1, -17, "1")});
     AtHorizon(13, 0, 47, 139, "1");
-    Indices({{B1, 6, 14, "1"}});
+    Labels(13, 0, {LabelNear(DevicePt(B1), 6, 14, "1")});
     Text16_23Page2();
 }
 
@@ -286,8 +282,8 @@ void Step15() {
     SceneLines(ThinPen(9), {{B1, L1}});
     RedMarks({P7_1}, 2);
     BlueMarks({B1}, 2.5);
-    Numbers({{P7_1, 1, 3, "7"}});
-    Indices({{P7_1, 9, 12, "1"}});
+    Labels(16, 0, {LabelNear(DevicePt(P7_1), 1, 3, "7")});
+    Labels(13, 0, {LabelNear(DevicePt(P7_1), 9, 12, "1")});
     WhiteRectPx(0, 0, ScreenWidth, Trunc(Sy(50)));
     Text16_23Page3();
 }
@@ -295,27 +291,27 @@ void Step15() {
 void Step16() {
     SceneLines(ThinPen(2), {{P7_1, P7}});
     RedMarks({P7_1, P7}, 2);
-    Numbers({{P7, 6, 1, "7"}});
+    Labels(16, 0, {LabelNear(DevicePt(P7), 6, 1, "7")});
     SceneLines(ThinPen(9), {{B, P7}});
     // The red line crosses the label of 3: wiped and written again.
     Select(ThinPen(14));
     Select(ColorBrush(14));
     DrawCircle(DevicePt(P3).x - Sx(4), DevicePt(P3).y - Sy(8), Sy(6));
-    Numbers({{P3, -8, -17, "3"}});
+    Labels(16, 0, {LabelNear(DevicePt(P3), -8, -17, "3")});
 }
 
 void Step17() {
     SceneLines(ThinPen(9), {{A, L}});
     RedMarks({As}, 2.5);
-    Letters({{P2, 80, -20, "к  L"}, {As, 8, -8, "A*"}});
+    Labels(18, 3, {LabelNear(DevicePt(P2), 80, -20, "к  L"), LabelNear(DevicePt(As), 8, -8, "A*")});
 }
 
 void Step18() {
     SceneLines(ThinPen(9), {{N1, L1}});
     RedMarks({P8_1}, 2);
     BlueMarks({N1}, 2.5);
-    Numbers({{P8_1, -14, -20, "8"}});
-    Indices({{P8_1, -7, -12, "1"}});
+    Labels(16, 0, {LabelNear(DevicePt(P8_1), -14, -20, "8")});
+    Labels(13, 0, {LabelNear(DevicePt(P8_1), -7, -12, "1")});
 }
 
 void Step19() {
@@ -323,14 +319,14 @@ void Step19() {
     RedMarks({P8_1, P8}, 2);
     SceneLines(ThinPen(9), {{P8, N}});
     BlueMarks({N}, 2);
-    Numbers({{P8, -14, -13, "8"}});
+    Labels(16, 0, {LabelNear(DevicePt(P8), -14, -13, "8")});
 }
 
 void Step20() {
     Toward(ThinPen(9), C, L, 0.32);
     RedMarks({Cs}, 2.5);
     BlueMarks({C}, 2);
-    Letters({{Cs, 4, -24, "C*"}});
+    Labels(18, 3, {LabelNear(DevicePt(Cs), 4, -24, "C*")});
 }
 
 void Step21() { SceneLines(ThinPen(9), {{As, Cs}}); }
@@ -340,7 +336,7 @@ void Step22() {
     Toward(ThinPen(4), Cs, E1, 0.4);
     BlueMarks({G}, 2);
     RedMarks({Gs}, 2.5);
-    Letters({{Gs, -20, -24, "(G*)"}});
+    Labels(18, 3, {LabelNear(DevicePt(Gs), -20, -24, "(G*)")});
 }
 
 void Step23() {
@@ -355,17 +351,17 @@ void Step24() {
     Horizon();
     SceneLines(ThinPen(4), {{P1, E1}, {P2, F1}, {P3, P3_1}, {P3, F}});
     ScenePath(ThinPen(4), {B, As, Cs, Q55});
-    BlueAt({Down(P3_1, 2)}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {Down(P3_1, 2)}, 2);
     BlueMarks({P3}, 2);
     BlueMarks({F, F1}, 2.5);
     RedMarks({L1}, 2.5);
-    Numbers({{P1, -8, 4, "1"}, {P2, 10, -6, "2"}, {P3_1, -18, -12, "3"}, {P3, -8, -17, "3"}});
-    Letters({{F, 8, 2, "F"}, {F1, -2, 5, "F"}});
+    Labels(16, 0, {LabelNear(DevicePt(P1), -8, 4, "1"), LabelNear(DevicePt(P2), 10, -6, "2"), LabelNear(DevicePt(P3_1), -18, -12, "3"), LabelNear(DevicePt(P3), -8, -17, "3")});
+    Labels(18, 3, {LabelNear(DevicePt(F), 8, 2, "F"), LabelNear(DevicePt(F1), -2, 5, "F")});
     AtHorizon(18, 3, 20, 130, "к  E");
     HorizonName();
-    Letters({{A, -2, -20, "A"}, {B, -15, -21, "B"}, {C, -2, -20, "C"}, {N, -17, -20, "N"}, {L1, -12, -27, "L"},
-             {Cs, 6, -3, "C*"}, {As, 7, -8, "A*"}});
-    Indices({{P3_1, -12, -3, "1"}, {F1, 8, 15, "1"}, {L1, -1, -17, "1"}});
+    Labels(18, 3, {LabelNear(DevicePt(A), -2, -20, "A"), LabelNear(DevicePt(B), -15, -21, "B"), LabelNear(DevicePt(C), -2, -20, "C"), LabelNear(DevicePt(N), -17, -20, "N"), LabelNear(DevicePt(L1), -12, -27, "L"),
+             LabelNear(DevicePt(Cs), 6, -3, "C*"), LabelNear(DevicePt(As), 7, -8, "A*")});
+    Labels(13, 0, {LabelNear(DevicePt(P3_1), -12, -3, "1"), LabelNear(DevicePt(F1), 8, 15, "1"), LabelNear(DevicePt(L1), -1, -17, "1")});
     AtHorizon(13, 0, 47, 139, "1");
     Text16_23Page3();
 }
@@ -373,10 +369,10 @@ void Step24() {
 void Step25() {
     SceneLines(ThinPen(9), {{P3, L}, {P3_1, L1}});
     RedMarks({P3s}, 2.5);
-    BlueAt({Down(P3_1, 2)}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {Down(P3_1, 2)}, 2);
     BlueMarks({P3}, 2);
-    Numbers({{P3s, 10, -3, "3*"}});
-    Letters({{P2, 220, -20, "к  L"}});
+    Labels(16, 0, {LabelNear(DevicePt(P3s), 10, -3, "3*")});
+    Labels(18, 3, {LabelNear(DevicePt(P2), 220, -20, "к  L")});
 }
 
 void Step26() {

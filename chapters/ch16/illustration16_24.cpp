@@ -82,12 +82,10 @@ void Compute() {
 void Marks(std::initializer_list<int> slots) {
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    for (int i : slots) Dot(Q(i), 2.5);
+    for (int i : slots) Dot(DevicePt(i), 2.5);
 }
-void Letters(std::initializer_list<OffsetLabel> labels) { Labels(17, 0, 3, labels); }
-void Index13(std::initializer_list<OffsetLabel> labels) { Labels(13, 0, 0, labels); }
 // A label at design x on the level of entry i.
-OffsetLabel Level(double x, int i, double dy, const char* text) { return {0, Q(i).y, x, dy, text}; }
+OffsetLabel Level(double x, int i, double dy, const char* text) { return {0, DevicePt(i).y, x, dy, text}; }
 
 // The arrowhead of a ray at the design point of entry i, pointing away
 // from L.
@@ -98,7 +96,7 @@ void Ray(int arrow, int to, double x) {
     OnLine(arrow, L, to, x);
     Select(ThinPen(9));
     Arrow(arrow, Slope1);
-    Line(Q(L), Q(to));
+    Line(DevicePt(L), DevicePt(to));
 }
 
 // ------------------------------------------------------------------- steps
@@ -106,81 +104,81 @@ void Step0() {
     SetCaption("    16.24  Тень  на  вертикальной  стене");
     Compute();
     SetTextColor(ScreenDC, 0);
-    Line(ThinPen(0), {0, Q(Left).y}, {Q(WallFarLow).x, Q(Left).y});
-    Line(ThinPen(0), {Q(WallNearLow).x, Q(Left).y}, {Sx(430), Q(Left).y});
+    Line(ThinPen(0), {0, DevicePt(Left).y}, {DevicePt(WallFarLow).x, DevicePt(Left).y});
+    Line(ThinPen(0), {DevicePt(WallNearLow).x, DevicePt(Left).y}, {Sx(430), DevicePt(Left).y});
     Select(ThickPen(4));
     Select(ColorBrush(14));
-    Path({Q(WallNearLow), Q(WallFarLow), Q(WallFarHigh), Q(WallNearHigh), Q(WallNearLow)});
-    Line(Q(WallNearLow), Q(EndLow));
-    Line(Q(WallNearHigh), Q(EndHigh));
-    Line(Q(C), Q(B));
-    Line(Q(K), Q(A));
-    Path({Q(B), Q(A), Q(H), Q(AboveH), Q(B)});
-    Line(Q(C), Q(K));
-    Path(Hidden, {Q(K), Q(N), Q(AboveN), Q(C)});
-    Line(Q(N), Q(H));
-    Line(Q(AboveN), Q(AboveH));
+    Path({DevicePt(WallNearLow), DevicePt(WallFarLow), DevicePt(WallFarHigh), DevicePt(WallNearHigh), DevicePt(WallNearLow)});
+    Line(DevicePt(WallNearLow), DevicePt(EndLow));
+    Line(DevicePt(WallNearHigh), DevicePt(EndHigh));
+    Line(DevicePt(C), DevicePt(B));
+    Line(DevicePt(K), DevicePt(A));
+    Path({DevicePt(B), DevicePt(A), DevicePt(H), DevicePt(AboveH), DevicePt(B)});
+    Line(DevicePt(C), DevicePt(K));
+    Path(Hidden, {DevicePt(K), DevicePt(N), DevicePt(AboveN), DevicePt(C)});
+    Line(DevicePt(N), DevicePt(H));
+    Line(DevicePt(AboveN), DevicePt(AboveH));
     Marks({K, N, C, B, A, H});
-    Letters({Level(10, Left, 3, "h"), LabelNear(Q(A), -14, 3, "A"), LabelNear(Q(B), -4, -20, "B"),
-             LabelNear(Q(C), 2, -20, "C"), LabelNear(Q(K), 7, -8, "K"), LabelNear(Q(H), -8, 4, "H"),
-             LabelNear(Q(N), -17, -17, "N")});
+    Labels(17, 0, 3, {Level(10, Left, 3, "h"), LabelNear(DevicePt(A), -14, 3, "A"), LabelNear(DevicePt(B), -4, -20, "B"),
+             LabelNear(DevicePt(C), 2, -20, "C"), LabelNear(DevicePt(K), 7, -8, "K"), LabelNear(DevicePt(H), -8, 4, "H"),
+             LabelNear(DevicePt(N), -17, -17, "N")});
     Text16_24Page1();
 }
 
 void Step1() {
-    Line(ThinPen(4), Q(K), Q(K1));
+    Line(ThinPen(4), DevicePt(K), DevicePt(K1));
     Marks({K, K1});
-    Letters({LabelNear(Q(K1), 7, -18, "K")});
-    Index13({LabelNear(Q(K1), 18, -10, "1")});
+    Labels(17, 0, 3, {LabelNear(DevicePt(K1), 7, -18, "K")});
+    Labels(13, 0, 0, {LabelNear(DevicePt(K1), 18, -10, "1")});
     Text16_24Page2();
 }
 
 void Step2() {
-    Path(ThinPen(4), {Q(K1), Q(A1), Q(A)});
+    Path(ThinPen(4), {DevicePt(K1), DevicePt(A1), DevicePt(A)});
     Marks({K1, A1, A});
-    Letters({LabelNear(Q(A1), -4, 4, "A")});
-    Index13({LabelNear(Q(A1), 6, 12, "1")});
+    Labels(17, 0, 3, {LabelNear(DevicePt(A1), -4, 4, "A")});
+    Labels(13, 0, 0, {LabelNear(DevicePt(A1), 6, 12, "1")});
 }
 
 void Step3() {
-    Line(ThinPen(9), QL1(), Q(Point1));
+    Line(ThinPen(9), QL1(), DevicePt(Point1));
     Arrow(Arrow1, Slope1);
     Marks({A1, Point1});
-    Labels(16, 0, 0, {LabelNear(Q(Point1), -2, 4, "1")});
+    Labels(16, 0, 0, {LabelNear(DevicePt(Point1), -2, 4, "1")});
     // "от  L" with its index, which follows the measured letter at every
     // size, 7 units lower.
     const PageFont letters{Trunc(17 * Sy()), 0, 3}, index{Trunc(13 * Sy()), 0, 0};
-    PrintRuns(Sx(20), Q(Point1).y - Sy(10), {{letters, 0, "от  L"}, {index, 1, "1", 7}});
+    PrintRuns(Sx(20), DevicePt(Point1).y - Sy(10), {{letters, 0, "от  L"}, {index, 1, "1", 7}});
 }
 
 void Step4() {
     Ray(ArrowA, AStar, 70);
-    Line(ThinPen(4), Q(AStar), Q(Point1));
+    Line(ThinPen(4), DevicePt(AStar), DevicePt(Point1));
     Marks({AStar, A, Point1});
-    Letters({Level(20, Left, -100, "от  L"), LabelNear(Q(AStar), -20, 3, "A*")});
+    Labels(17, 0, 3, {Level(20, Left, -100, "от  L"), LabelNear(DevicePt(AStar), -20, 3, "A*")});
 }
 
 void Step5() {
     Ray(ArrowB, BStar, 70);
-    Line(ThinPen(4), Q(BStar), Q(AStar));
+    Line(ThinPen(4), DevicePt(BStar), DevicePt(AStar));
     Marks({AStar, BStar, B});
-    Letters({LabelNear(Q(BStar), -7, -22, "B*")});
+    Labels(17, 0, 3, {LabelNear(DevicePt(BStar), -7, -22, "B*")});
 }
 
 void Step6() {
-    Line(ThinPen(4), Q(BStar), Q(C));
+    Line(ThinPen(4), DevicePt(BStar), DevicePt(C));
     Marks({BStar, C});
 }
 
 void Step7() {
     Ray(ArrowH, HStar, 50);
-    Line(ThinPen(4), Q(AStar), Q(HStar));
+    Line(ThinPen(4), DevicePt(AStar), DevicePt(HStar));
     Marks({HStar, BStar, AStar, H});
-    Letters({LabelNear(Q(HStar), -5, 5, "H*")});
+    Labels(17, 0, 3, {LabelNear(DevicePt(HStar), -5, 5, "H*")});
 }
 
 void Step8() {
-    Line(ThinPen(4), Q(N), Q(HStar));
+    Line(ThinPen(4), DevicePt(N), DevicePt(HStar));
     Marks({HStar, N});
 }
 
@@ -199,7 +197,7 @@ void Step9() {
     // The part of N-H* behind the balcony goes first, along the very line
     // step 8 drew, so that no pixel of it stays; the fill and its outline
     // then give back the visible part from point 27 on.
-    Line(ThinPen(14), Q(N), Q(HStar));
+    Line(ThinPen(14), DevicePt(N), DevicePt(HStar));
     Select(ThinPen(0));
     Select(CastBrush);
     Polygon(ScreenDC, &QuadPts[50], 7);
@@ -208,18 +206,18 @@ void Step9() {
     Polygon(ScreenDC, &QuadPts[56], 4);
     Polygon(ScreenDC, &QuadPts[60], 4);
     Select(ThickPen(4));
-    Path({Q(B), Q(A), Q(H)});
-    Path({Q(B), Q(C), Q(K), Q(A)});
-    Path({Q(EndHigh), Q(WallNearHigh), Q(WallNearLow), Q(EndLow)});
-    Line(Hidden, Q(K), Q(N));
-    Line(Q(AboveN), Q(C));
-    Line(ThinPen(9), Q(L), Q(BStar));
-    Line(Q(L), Q(AStar));
+    Path({DevicePt(B), DevicePt(A), DevicePt(H)});
+    Path({DevicePt(B), DevicePt(C), DevicePt(K), DevicePt(A)});
+    Path({DevicePt(EndHigh), DevicePt(WallNearHigh), DevicePt(WallNearLow), DevicePt(EndLow)});
+    Line(Hidden, DevicePt(K), DevicePt(N));
+    Line(DevicePt(AboveN), DevicePt(C));
+    Line(ThinPen(9), DevicePt(L), DevicePt(BStar));
+    Line(DevicePt(L), DevicePt(AStar));
     Select(ColorBrush(14));
-    Line(ThinPen(4), Q(K), Q(K1));
-    Line(Q(A), Q(A1));
+    Line(ThinPen(4), DevicePt(K), DevicePt(K1));
+    Line(DevicePt(A), DevicePt(A1));
     Marks({HStar, BStar, AStar, H, A, B, C, K, N});
-    Letters({LabelNear(Q(K), 7, -8, "K")});
+    Labels(17, 0, 3, {LabelNear(DevicePt(K), 7, -8, "K")});
 }
 
 const StepRoutine Steps[StepCount] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};

@@ -85,7 +85,7 @@ void Step1() {
     Path(ThinPen(9), {DevicePt(C), DevicePt(Cs), DevicePt(C1)});
     Select(ColorBrush(14));
     Marks({DevicePt(C), DevicePt(C1), DevicePt(Cs)});
-    ItalicLabels(18, {QLabel(Cs, -7, 6, "C*")});
+    Labels(18, 3, {LabelNear(DevicePt(Cs), -7, 6, "C*")});
     Text16_4Page2();
 }
 
@@ -116,7 +116,7 @@ void Step3() {
     Path(ThinPen(9), {DevicePt(E), DevicePt(Ei), DevicePt(E1)});
     Select(ColorBrush(14));
     Marks({DevicePt(E), DevicePt(E1), DevicePt(Ei)});
-    ItalicLabels(18, {QLabel(D, 25, 5, "= D*"), QLabel(Ei, 1, -1, "(E*)")});
+    Labels(18, 3, {LabelNear(DevicePt(D), 25, 5, "= D*"), LabelNear(DevicePt(Ei), 1, -1, "(E*)")});
 }
 
 void Step4() {
@@ -127,13 +127,13 @@ void Step4() {
 void Step5() {
     Line(ShadowLinePen, DevicePt(D), DevicePt(P1));
     Marks({DevicePt(D), DevicePt(P1)});
-    UprightLabels(16, {QLabel(P1, 0, 7, "1")});
+    Labels(16, 0, {LabelNear(DevicePt(P1), 0, 7, "1")});
 }
 
 void Step6() {
     Line(ThinPen(4), DevicePt(Ei), DevicePt(S2));
     Marks({DevicePt(S2), DevicePt(Ei)});
-    UprightLabels(16, {QLabel(S2, -4, -21, "2*")});
+    Labels(16, 0, {LabelNear(DevicePt(S2), -4, -21, "2*")});
     WhiteRectPx(Trunc(Sx(420)), 0, ScreenWidth, Trunc(Sy(180)));
     Text16_4Page3();
 }
@@ -142,13 +142,13 @@ void Step7() {
     Line(ThinPen(9), DevicePt(P2), DevicePt(S2));
     Select(ColorBrush(14));
     Marks({DevicePt(S2), DevicePt(P2)});
-    UprightLabels(16, {QLabel(P2, -3, -21, "2")});
+    Labels(16, 0, {LabelNear(DevicePt(P2), -3, -21, "2")});
 }
 
 void Step8() {
     Line(ThinPen(4), DevicePt(P2), DevicePt(P1));
     Marks({DevicePt(P2), DevicePt(Es), DevicePt(P1)});
-    ItalicLabels(18, {QLabel(Es, -22, 3, "E*")});
+    Labels(18, 3, {LabelNear(DevicePt(Es), -22, 3, "E*")});
 }
 
 // The last step also shows, in the window's title after the name of the

@@ -88,7 +88,7 @@ void DrawPass(Pt centre, double planY, double theta) {
     Select(ThinPen(9));
     Line(Dev(p.front), Dev(p.foot));
     Line(Dev(p.plan), Dev(p.shadow));
-    RedMarks({Dev(p.front), Dev(p.plan), Dev(p.shadow)}, 2);
+    Dots(ThinPen(9), ColorBrush(9), {Dev(p.front), Dev(p.plan), Dev(p.shadow)}, 2);
 }
 
 // The pass erased in white, the dots of P*1 of every pass so far kept.
@@ -113,13 +113,12 @@ void MendAfterErase(int first) {
     Select(ThickPen(9));
     Line(DevicePt(SignTip), DevicePt(SignUpper));
     Line(DevicePt(SignTip), DevicePt(SignLower));
-    OpenMarks({DevicePt(Cs1), DevicePt(Os2)}, 2.5);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Cs1), DevicePt(Os2)}, 2.5);
     Select(ThinPen(9));
     Select(ColorBrush(9));
     for (int i = first; i <= ScratchI; i += 2) Dot(Dev(PolyBuf[i], PolyBuf[i + 1]), 2);
 }
 
-void GivenMarks(std::initializer_list<Pt> points) { OpenMarks(points, 2.5); }
 
 void Step0() {
     SetCaption("    16.5   Тень  плоской  фигуры");
@@ -132,10 +131,10 @@ void Step0() {
     Select(ThickPen(9));
     Line(DevicePt(SignTip), DevicePt(SignUpper));
     Line(DevicePt(SignTip), DevicePt(SignLower));
-    GivenMarks({DevicePt(Cf), DevicePt(Ch)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Cf), DevicePt(Ch)}, 2.5);
     SetTextColor(ScreenDC, 0);
-    ItalicLabels(18, {LabelNear(Dev(20, 305), 0, 0, "s''"), LabelNear(Dev(20, 383), 0, 0, "s'"),
-                      QLabel(Cf, -4, -21, "C ''"), QLabel(Ch, -6, 3, "C '"),
+    Labels(18, 3, {LabelNear(Dev(20, 305), 0, 0, "s''"), LabelNear(Dev(20, 383), 0, 0, "s'"),
+                      LabelNear(DevicePt(Cf), -4, -21, "C ''"), LabelNear(DevicePt(Ch), -6, 3, "C '"),
                       LabelNear(Dev(52, 165), 0, 0, "a''"), LabelNear(Dev(64, 428), 0, 0, "a'")});
     Text16_5Page1();
 }
@@ -145,7 +144,7 @@ void Step1() {
     Line(DevicePt(Ch), DevicePt(Cs1));
     Line(DevicePt(Cf), DevicePt(Cs2));
     Line(ThinPen(2), DevicePt(Cs2), DevicePt(Cs1));
-    GivenMarks({DevicePt(Cf), DevicePt(Ch), DevicePt(Cs1), DevicePt(Cs2)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Cf), DevicePt(Ch), DevicePt(Cs1), DevicePt(Cs2)}, 2.5);
     ShadowNames(18, 13, {{DevicePt(Cs1), -4, 4, "C*", "1", 6, 14}, {DevicePt(Cs2), -4, -24, "C*", "2", 6, -14}});
 }
 
@@ -156,7 +155,7 @@ void Step2() {
     FilledEllipse(DevicePt(Cs2), Sx(r), Sy(r));
     Line(ThinPen(9), DevicePt(Cf), DevicePt(Cs2));
     Line(ThinPen(2), DevicePt(Cs2), DevicePt(Cs1));
-    GivenMarks({DevicePt(Cs1), DevicePt(Cs2), DevicePt(Cf)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Cs1), DevicePt(Cs2), DevicePt(Cf)}, 2.5);
     ShadowNames(18, 13, {{DevicePt(Cs2), -4, -24, "C*", "2", 6, -14}});
 }
 
@@ -168,8 +167,8 @@ void CircleB() {
 
 void Step3() {
     CircleB();
-    GivenMarks({DevicePt(Of), DevicePt(Oh)});
-    ItalicLabels(18, {QLabel(Of, -4, -21, "O ''"), QLabel(Oh, -6, 3, "O '"),
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Of), DevicePt(Oh)}, 2.5);
+    Labels(18, 3, {LabelNear(DevicePt(Of), -4, -21, "O ''"), LabelNear(DevicePt(Oh), -6, 3, "O '"),
                       LabelNear(Dev(282, 195), 0, 0, "b''"), LabelNear(Dev(294, 528), 0, 0, "b'")});
     Text16_5Page2();
 }
@@ -180,7 +179,7 @@ void CentreRaysO() {
     Line(DevicePt(Of), DevicePt(Os2));
     Line(DevicePt(Oh), DevicePt(Os1));
     Line(ThinPen(2), DevicePt(Os1), DevicePt(Os2));
-    GivenMarks({DevicePt(Of), DevicePt(Oh), DevicePt(Os2), DevicePt(Os1)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Of), DevicePt(Oh), DevicePt(Os2), DevicePt(Os1)}, 2.5);
     ShadowNames(18, 13, {{DevicePt(Os2), -4, -24, "O*", "2", 7, -14}, {DevicePt(Os1), -5, 4, "O*", "1", 6, 14}});
 }
 
@@ -198,7 +197,7 @@ void Step5() { DrawPass(d.Stored(Of), ty[Oh], ScratchI * Angle4 / 2); }
 void Step6() {
     ErasePass(ty[Oh]);
     CircleB();
-    GivenMarks({DevicePt(Oh)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Oh)}, 2.5);
     MendAfterErase(0);
     CentreRaysO();
     if (ScratchI < 19) {
@@ -241,15 +240,15 @@ void ShadowArc() {
                    DevicePt(Star1).x, DevicePt(Star1).y);
 }
 
-void BreakNames() { UprightLabels(15, {QLabel(Star1, -18, -17, "1*"), QLabel(Star2, 7, -17, "2*")}); }
+void BreakNames() { Labels(15, 0, {LabelNear(DevicePt(Star1), -18, -17, "1*"), LabelNear(DevicePt(Star2), 7, -17, "2*")}); }
 
 void Step9() {
     BuildFigure3();
     CopyTableToDevice(0, 99);
     CircleM();
     Line(DevicePt(MLeft), DevicePt(MRight));
-    GivenMarks({DevicePt(Sf), DevicePt(Sh)});
-    ItalicLabels(18, {QLabel(Sf, -4, -21, "S ''"), QLabel(Sh, -6, 3, "S '"),
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Sf), DevicePt(Sh)}, 2.5);
+    Labels(18, 3, {LabelNear(DevicePt(Sf), -4, -21, "S ''"), LabelNear(DevicePt(Sh), -6, 3, "S '"),
                       LabelNear(Dev(542, 195), 0, 0, "m''"), LabelNear(Dev(554, 448), 0, 0, "m'")});
     Text16_5Page3();
 }
@@ -267,13 +266,13 @@ void CentreNamesS() {
 
 void Step10() {
     CentreRaysS();
-    GivenMarks({DevicePt(Sf), DevicePt(Sh), DevicePt(Ss1), DevicePt(Ss2)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Sf), DevicePt(Sh), DevicePt(Ss1), DevicePt(Ss2)}, 2.5);
     CentreNamesS();
 }
 
 void Step11() {
     ShadowArc();
-    GivenMarks({DevicePt(Star1), DevicePt(Star2)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Star1), DevicePt(Star2)}, 2.5);
     BreakNames();
 }
 
@@ -285,8 +284,8 @@ void Step12() {
     Select(ThinPen(9));
     Line(DevicePt(Star1), DevicePt(P1f));
     Line(DevicePt(Star2), DevicePt(P2f));
-    GivenMarks({DevicePt(P1f), DevicePt(P2f), DevicePt(Star1), DevicePt(Star2)});
-    UprightLabels(15, {QLabel(P1f, -22, -17, "1 ' '"), QLabel(P2f, 7, -17, "2 ' '")});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P1f), DevicePt(P2f), DevicePt(Star1), DevicePt(Star2)}, 2.5);
+    Labels(15, 0, {LabelNear(DevicePt(P1f), -22, -17, "1 ' '"), LabelNear(DevicePt(P2f), 7, -17, "2 ' '")});
 }
 
 // The reverse rays erased; what the white lines cut (circle m'', the arc
@@ -298,7 +297,7 @@ void Step13() {
     CircleM();
     ShadowArc();
     Chord12();
-    GivenMarks({DevicePt(P1f), DevicePt(P2f), DevicePt(Star1), DevicePt(Star2)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P1f), DevicePt(P2f), DevicePt(Star1), DevicePt(Star2)}, 2.5);
     BreakNames();
     Select(ThinPen(9));
     Select(ColorBrush(9));
@@ -321,8 +320,8 @@ void Step15() {
     ShadowArc();
     Line(DevicePt(MLeft), DevicePt(MRight));
     Chord12();
-    GivenMarks({DevicePt(Sh), DevicePt(P2f), DevicePt(P1f), DevicePt(Star1), DevicePt(Star2), DevicePt(Sf),
-                DevicePt(Ss1), DevicePt(Ss2)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Sh), DevicePt(P2f), DevicePt(P1f), DevicePt(Star1), DevicePt(Star2), DevicePt(Sf),
+                DevicePt(Ss1), DevicePt(Ss2)}, 2.5);
     BreakNames();
     if (ScratchI < 19) {
         StepIndex -= 2;
@@ -343,7 +342,7 @@ void Step16() {
     }
     ShadowArc();
     DrawPolyBufScaled(144, 0);
-    GivenMarks({DevicePt(Star1), DevicePt(Star2), DevicePt(P1f), DevicePt(P2f)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Star1), DevicePt(Star2), DevicePt(P1f), DevicePt(P2f)}, 2.5);
     BreakNames();
 }
 
@@ -363,8 +362,8 @@ void Step17() {
     CentreRaysS();
     Line(ThickPen(8), DevicePt(Star1), DevicePt(Star2));
     Line(ThinPen(0), DevicePt(AxisLeft), DevicePt(AxisRight));
-    GivenMarks({DevicePt(Sf), DevicePt(Sh), DevicePt(Ss2), DevicePt(Ss1), DevicePt(Star1), DevicePt(Star2),
-                DevicePt(P1f), DevicePt(P2f), DevicePt(Cs1), DevicePt(Os2)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Sf), DevicePt(Sh), DevicePt(Ss2), DevicePt(Ss1), DevicePt(Star1), DevicePt(Star2),
+                DevicePt(P1f), DevicePt(P2f), DevicePt(Cs1), DevicePt(Os2)}, 2.5);
     CentreNamesS();
     BreakNames();
 }
