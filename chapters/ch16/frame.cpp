@@ -88,11 +88,6 @@ void PatchGivenLabels(Pt cp, Pt cpp, double sy) {
 // ============================================ illustration 16.14
 namespace practice {
 
-void Set(int i, double x, double y) {
-    tx[i] = x;
-    ty[i] = y;
-}
-
 void UseRays() {
     Select(RayPen);
     Select(ColorBrush(9));
@@ -185,4 +180,11 @@ void SceneEllipseArc(int kind, Pt centre, double rx, double ry, Pt from, Pt to) 
         Chord(ScreenDC, l, t, r, b, x1, y1, x2, y2);
     else
         Arc(ScreenDC, l, t, r, b, x1, y1, x2, y2);
+}
+
+// ============================== the older words of 16.11 and 16.22
+void SceneLabels(double h, int style, std::initializer_list<TableLabel> labels) {
+    LabelFont(h, 0, style);
+    for (const TableLabel& l : labels) Label(DevicePt(l.point).x, DevicePt(l.point).y, l.dx, l.dy, l.text);
+    ReleaseFont();
 }

@@ -11,6 +11,8 @@
 namespace practice {
 namespace {
 
+const Drawing d(DesignUnits);
+
 constexpr Brush CastBrush = ColorBrush(8);
 
 // ------------------------------------------------ the wall's section
@@ -21,32 +23,32 @@ void TraceWallSection() { TraceClosed({DevicePt(0), DevicePt(1), DevicePt(2), De
 // the opening (T2), the recess T2-T3-T4-T5 and on to the right end T6-T7.
 // The opening's jambs stand at T2 and T4 and its sill 10 s behind the back.
 void WallPlan(double s, double y0, double recessDepth, double recessWidth) {
-    Set(0, 30, y0);
-    Set(1, tx[0], ty[0] + 50 * s);
-    Set(2, tx[1] + 30 * s, ty[1]);
-    Set(3, tx[2], ty[2] - recessDepth * s);
-    Set(4, tx[3] + recessWidth * s, ty[3]);
-    Set(5, tx[4], ty[1]);
-    Set(6, tx[5] + 30 * s, ty[5]);
-    Set(7, tx[6], ty[0]);
-    Set(8, tx[0], ty[0]);
-    Set(10, tx[2], ty[0] - 10 * s);
-    Set(11, tx[4], ty[10]);
+    d.Set(0, 30, y0);
+    d.Set(1, tx[0], ty[0] + 50 * s);
+    d.Set(2, tx[1] + 30 * s, ty[1]);
+    d.Set(3, tx[2], ty[2] - recessDepth * s);
+    d.Set(4, tx[3] + recessWidth * s, ty[3]);
+    d.Set(5, tx[4], ty[1]);
+    d.Set(6, tx[5] + 30 * s, ty[5]);
+    d.Set(7, tx[6], ty[0]);
+    d.Set(8, tx[0], ty[0]);
+    d.Set(10, tx[2], ty[0] - 10 * s);
+    d.Set(11, tx[4], ty[10]);
 }
 
 // Entry into := a t of entry b and 1 - t of entry a.
-void Blend(int into, int a, int b, double t) { Set(into, (1 - t) * tx[a] + t * tx[b], (1 - t) * ty[a] + t * ty[b]); }
+void Blend(int into, int a, int b, double t) { d.Set(into, (1 - t) * tx[a] + t * tx[b], (1 - t) * ty[a] + t * ty[b]); }
 // Entry into := the same blend in x, with the y 0.6 of the way from the
 // wall's front (T2) to the recess's back (T3): an arrow's tip on a plan ray.
-void PlanTip(int into, int a, int b) { Set(into, 0.4 * tx[a] + 0.6 * tx[b], 0.4 * ty[2] + 0.6 * ty[3]); }
+void PlanTip(int into, int a, int b) { d.Set(into, 0.4 * tx[a] + 0.6 * tx[b], 0.4 * ty[2] + 0.6 * ty[3]); }
 
 // -------------------------------------------- scene 1, rectangular niche
 void RectangularNichePoints() {
     const double s = 2.3;
     WallPlan(s, 400, 30, 100);
-    Set(12, tx[11], ty[11] - 150 * s);
-    Set(13, tx[2], ty[12]);
-    Set(14, tx[13] + 30 * s, ty[13] + 30 * s);
+    d.Set(12, tx[11], ty[11] - 150 * s);
+    d.Set(13, tx[2], ty[12]);
+    d.Set(14, tx[13] + 30 * s, ty[13] + 30 * s);
     Blend(15, 13, 14, 0.6);
     PlanTip(16, 2, 14);
     CopyTableToDevice(0, 99);
@@ -80,8 +82,8 @@ void Step2() {
     PolygonOf({DevicePt(10), DevicePt(13), DevicePt(12), DeviceXY(12, 14), DevicePt(14), DeviceXY(14, 10)});
     RectangleOpening();
     Select(RayPen);
-    Arrow(D(16), -1, 0);
-    Arrow(D(15), 1, 0);
+    Arrow(d.Stored(16), -1, 0);
+    Arrow(d.Stored(15), 1, 0);
     Line(DevicePt(13), DevicePt(14));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(14), DevicePt(10), DevicePt(13), DevicePt(12)});
 }
@@ -90,15 +92,15 @@ void Step2() {
 void GabledNichePoints() {
     const double s = 2.2;
     WallPlan(s, 400, 30, 140);
-    Set(12, tx[11], ty[11] - 120 * s);
-    Set(13, (tx[2] + tx[4]) / 2, ty[12] - 40 * s);
-    Set(14, tx[2], ty[12]);
-    Set(15, tx[14] + 30 * s, ty[14] + 30 * s);
-    Set(16, tx[13] + 30 * s, ty[13] + 30 * s);
+    d.Set(12, tx[11], ty[11] - 120 * s);
+    d.Set(13, (tx[2] + tx[4]) / 2, ty[12] - 40 * s);
+    d.Set(14, tx[2], ty[12]);
+    d.Set(15, tx[14] + 30 * s, ty[14] + 30 * s);
+    d.Set(16, tx[13] + 30 * s, ty[13] + 30 * s);
     // The shadow of the edge C''D'' runs parallel to it from C* to the right
     // jamb.
     const double k = (ty[12] - ty[13]) / (tx[12] - tx[13]);
-    Set(17, tx[12], ty[16] + (tx[12] - tx[16]) * k);
+    d.Set(17, tx[12], ty[16] + (tx[12] - tx[16]) * k);
     Blend(18, 14, 15, 0.6);
     PlanTip(19, 2, 15);
     PlanTip(20, 13, 16);
@@ -143,10 +145,10 @@ void Step6() {
     GabledOpening();
     Line(RayPen, DevicePt(14), DevicePt(15));
     Line(DevicePt(13), DevicePt(16));
-    Arrow(D(18), 1, 0);
-    Arrow(D(19), -1, 0);
-    Arrow(D(20), -1, 0);
-    Arrow(D(21), 1, 0);
+    Arrow(d.Stored(18), 1, 0);
+    Arrow(d.Stored(19), -1, 0);
+    Arrow(d.Stored(20), -1, 0);
+    Arrow(d.Stored(21), 1, 0);
     GabledMarks();
     Dots({DevicePt(15), DevicePt(16)});
 }
@@ -157,13 +159,13 @@ void SemicircularNichePoints() {
     Length1 = 45.1 * s;        // the arch's radius R
     Length3 = 45.1 * s - 0.9;  // the radius of its shadow
     WallPlan(s, 405, 25, 90);
-    Set(12, tx[11], ty[11] - 120 * s);
-    Set(13, tx[2], ty[12]);
-    Set(14, (tx[13] + tx[12]) / 2 + 0.31, ty[13]);
-    Set(15, tx[13] + 25 * s - 2, ty[13] + 25 * s - 2);
-    Set(16, tx[14] + 25 * s - 2, ty[14] + 25 * s - 2);
+    d.Set(12, tx[11], ty[11] - 120 * s);
+    d.Set(13, tx[2], ty[12]);
+    d.Set(14, (tx[13] + tx[12]) / 2 + 0.31, ty[13]);
+    d.Set(15, tx[13] + 25 * s - 2, ty[13] + 25 * s - 2);
+    d.Set(16, tx[14] + 25 * s - 2, ty[14] + 25 * s - 2);
     IntersectCircles(tx[14], ty[14], Length1, tx[16], ty[16], Length1);
-    Set(17, IsectBX, IsectBY);
+    d.Set(17, IsectBX, IsectBY);
     PlanTip(18, 2, 15);
     Blend(19, 13, 15, 0.6);
     PlanTip(20, 14, 16);
@@ -218,10 +220,10 @@ void Step10() {
     ArchedOpening();
     Line(RayPen, DevicePt(13), DevicePt(15));
     Line(DevicePt(14), DevicePt(16));
-    Arrow(D(18), -1, 0);
-    Arrow(D(19), 1, 0);
-    Arrow(D(20), -1, 0);
-    Arrow(D(21), 1, 0);
+    Arrow(d.Stored(18), -1, 0);
+    Arrow(d.Stored(19), 1, 0);
+    Arrow(d.Stored(20), -1, 0);
+    Arrow(d.Stored(21), 1, 0);
     Select(BuildPen);
     Dots({DevicePt(13), DevicePt(14), DevicePt(15), DevicePt(16)});
     Labels(18, 3, {LabelNear(DevicePt(14), -17, 4, "B''"), LabelNear(DevicePt(15), 8, -8, "A*")});

@@ -9,6 +9,8 @@
 namespace practice {
 namespace {
 
+const Drawing d(DesignUnits);
+
 constexpr Brush CastBrush = ColorBrush(8);
 
 // The plan's circle C of the niche: centre (T14.x, T1.y), radius R
@@ -19,19 +21,19 @@ double R() { return Length1; }
 void CylinderNichePoints() {
     const double s = 2.3;
     Length1 = 50 * s;
-    Set(0, 30, 390);
-    Set(1, tx[0], ty[0] + 60 * s);
-    Set(2, tx[1] + 30 * s, ty[1]);
-    Set(5, tx[2] + 100 * s, ty[1]);
-    Set(6, tx[5] + 30 * s, ty[5]);
-    Set(10, tx[2], ty[0] - 10 * s);
-    Set(11, tx[5], ty[10]);
-    Set(12, tx[11], ty[11] - 145 * s);
-    Set(13, tx[2], ty[12]);
-    Set(14, (tx[2] + tx[5]) / 2, ty[2] - R());
-    Set(15, tx[14], ty[13] + R());
-    Set(18, 0.4 * tx[2] + 0.6 * tx[14], 0.4 * ty[2] + 0.6 * ty[14]);
-    Set(19, 0.4 * tx[13] + 0.6 * tx[15], 0.4 * ty[13] + 0.6 * ty[15]);
+    d.Set(0, 30, 390);
+    d.Set(1, tx[0], ty[0] + 60 * s);
+    d.Set(2, tx[1] + 30 * s, ty[1]);
+    d.Set(5, tx[2] + 100 * s, ty[1]);
+    d.Set(6, tx[5] + 30 * s, ty[5]);
+    d.Set(10, tx[2], ty[0] - 10 * s);
+    d.Set(11, tx[5], ty[10]);
+    d.Set(12, tx[11], ty[11] - 145 * s);
+    d.Set(13, tx[2], ty[12]);
+    d.Set(14, (tx[2] + tx[5]) / 2, ty[2] - R());
+    d.Set(15, tx[14], ty[13] + R());
+    d.Set(18, 0.4 * tx[2] + 0.6 * tx[14], 0.4 * ty[2] + 0.6 * ty[14]);
+    d.Set(19, 0.4 * tx[13] + 0.6 * tx[15], 0.4 * ty[13] + 0.6 * ty[15]);
     CopyTableToDevice(0, 19);
     // The corners of the wall's section, hatched again at step 17.
     QuadPts[20] = QuadPts[0];
@@ -167,8 +169,8 @@ void Step17() {
     Niche();
     Line(RayPen, DevicePt(2), DevicePt(14));
     Line(DevicePt(13), DevicePt(15));
-    Arrow(D(18), -1, 0);
-    Arrow(D(19), 1, 0);
+    Arrow(d.Stored(18), -1, 0);
+    Arrow(d.Stored(19), 1, 0);
     AxisAndCentre();
     Select(BuildPen);
     Select(ColorBrush(14));

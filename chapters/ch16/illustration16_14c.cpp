@@ -12,6 +12,8 @@
 namespace practice {
 namespace {
 
+const Drawing d(DesignUnits);
+
 constexpr Brush CastBrush = ColorBrush(8);
 constexpr Brush OwnBrush = MidGreyBrush;
 
@@ -20,34 +22,34 @@ double R() { return Length1; }
 void ColumnPoints() {
     const double s = 2.0;
     Length1 = 50 * s;
-    Set(0, 20, 510);
-    Set(1, tx[0], ty[0] - 60 * s);
-    Set(14, tx[0] + 90 * s, ty[1]);
-    Set(2, tx[0], ty[1] - 20 * s);
-    Set(3, tx[1] + 25 * s, ty[1]);
+    d.Set(0, 20, 510);
+    d.Set(1, tx[0], ty[0] - 60 * s);
+    d.Set(14, tx[0] + 90 * s, ty[1]);
+    d.Set(2, tx[0], ty[1] - 20 * s);
+    d.Set(3, tx[1] + 25 * s, ty[1]);
     // The abacus's front 25 screen units (not 25 s) beyond the column.
-    Set(4, tx[3], ty[1] + R() + 25 * Sy());
-    Set(5, tx[14] + R() + 15 * s, ty[4]);
-    Set(10, tx[14] - R(), ty[2] - 10 * s);
-    Set(11, tx[14] + R(), ty[10]);
-    Set(12, tx[10], ty[10] - 120 * s);
-    Set(13, tx[3], ty[12] - 25 * s);
-    Set(15, tx[5], ty[5]);
+    d.Set(4, tx[3], ty[1] + R() + 25 * Sy());
+    d.Set(5, tx[14] + R() + 15 * s, ty[4]);
+    d.Set(10, tx[14] - R(), ty[2] - 10 * s);
+    d.Set(11, tx[14] + R(), ty[10]);
+    d.Set(12, tx[10], ty[10] - 120 * s);
+    d.Set(13, tx[3], ty[12] - 25 * s);
+    d.Set(15, tx[5], ty[5]);
     const double c = std::cos(Pi / 4), sn = std::sin(Pi / 4);
-    Set(20, tx[14] + R() * c - 1, ty[1] + R() * sn - 1);
-    Set(21, tx[20] + (ty[20] - ty[1]), ty[1]);
-    Set(22, tx[20] - (ty[4] - ty[20]), ty[4]);
-    Set(23, tx[20], ty[12] + (tx[20] - tx[22]));
+    d.Set(20, tx[14] + R() * c - 1, ty[1] + R() * sn - 1);
+    d.Set(21, tx[20] + (ty[20] - ty[1]), ty[1]);
+    d.Set(22, tx[20] - (ty[4] - ty[20]), ty[4]);
+    d.Set(23, tx[20], ty[12] + (tx[20] - tx[22]));
     const double dx = tx[23] - tx[14];
-    Set(24, tx[14], ty[23] + std::sqrt(std::max(0.0, R() * R() - dx * dx)) - 2);
+    d.Set(24, tx[14], ty[23] + std::sqrt(std::max(0.0, R() * R() - dx * dx)) - 2);
     IntersectLineCircle(tx[24], ty[24], R(), tx[3], ty[12], 1);
-    Set(25, IsectAX, IsectAY);
-    Set(26, tx[10], ty[12] + (tx[10] - tx[3]));
+    d.Set(25, IsectAX, IsectAY);
+    d.Set(26, tx[10], ty[12] + (tx[10] - tx[3]));
     IntersectLines(tx[5], ty[5], -1, 0, ty[1], 0);
-    Set(27, LineIsectX, ty[12] + (LineIsectX - tx[5]));
-    Set(28, tx[27], ty[27] - (ty[12] - ty[13]));
+    d.Set(27, LineIsectX, ty[12] + (LineIsectX - tx[5]));
+    d.Set(28, tx[27], ty[27] - (ty[12] - ty[13]));
     IntersectLineCircle(tx[14], ty[1], R(), tx[4], ty[4], -1);
-    Set(29, tx[25], IsectAY);
+    d.Set(29, tx[25], IsectAY);
     CopyTableToDevice(0, 99);
 }
 
@@ -216,7 +218,7 @@ void Step32() {
 // Entry into := the point t of the way from (ax, ay) to (bx, by): an
 // arrow's tip on the ray between them.
 void Tip(int into, double ax, double bx, double ay, double by, double t = 0.6) {
-    Set(into, (1 - t) * ax + t * bx, (1 - t) * ay + t * by);
+    d.Set(into, (1 - t) * ax + t * bx, (1 - t) * ay + t * by);
 }
 
 void Step33() {
@@ -240,7 +242,7 @@ void Step33() {
         int tip;
         double k;
     } arrows[] = {{30, 1}, {31, -1}, {32, 1}, {33, 1}, {34, -1}, {35, 1}, {36, -1}};
-    for (const auto& a : arrows) Arrow(D(a.tip), a.k, 0, 17);
+    for (const auto& a : arrows) Arrow(d.Stored(a.tip), a.k, 0, 17);
     Dots({DeviceXY(21, 27), DevicePt(23), DeviceXY(22, 12), DevicePt(25)});
     ShadowOfA();
     Labels(16, 0, {LabelNear(DevicePt(23), -20, -2, "1''")});

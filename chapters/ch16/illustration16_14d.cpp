@@ -14,6 +14,8 @@
 namespace practice {
 namespace {
 
+const Drawing d(DesignUnits);
+
 constexpr Brush CastBrush = ColorBrush(8);
 constexpr Brush OwnBrush = MidGreyBrush;
 
@@ -26,26 +28,26 @@ void AbacusPoints() {
     const double s = 2.1;
     Length1 = 50 * s;
     Length3 = 80 * s;
-    Set(0, 20, 490);
-    Set(1, tx[0], ty[0] - 60 * s);
-    Set(14, tx[0] + 90 * s, ty[1]);
-    Set(2, tx[14] + R() + 70 * s, ty[1] - 15 * s);
-    Set(4, tx[14], ty[1] + Ra());
-    Set(10, tx[14] - R(), ty[2] - 8 * s);
-    Set(11, tx[14] + R(), ty[10]);
-    Set(12, tx[10], ty[10] - 110 * s);
-    Set(13, tx[14] - Ra(), ty[12] - 25 * s);
-    Set(15, tx[14] + Ra(), ty[13]);
+    d.Set(0, 20, 490);
+    d.Set(1, tx[0], ty[0] - 60 * s);
+    d.Set(14, tx[0] + 90 * s, ty[1]);
+    d.Set(2, tx[14] + R() + 70 * s, ty[1] - 15 * s);
+    d.Set(4, tx[14], ty[1] + Ra());
+    d.Set(10, tx[14] - R(), ty[2] - 8 * s);
+    d.Set(11, tx[14] + R(), ty[10]);
+    d.Set(12, tx[10], ty[10] - 110 * s);
+    d.Set(13, tx[14] - Ra(), ty[12] - 25 * s);
+    d.Set(15, tx[14] + Ra(), ty[13]);
     const double c = std::cos(Pi / 4), sn = std::sin(Pi / 4);
-    Set(20, tx[14] + R() * c, ty[1] + R() * sn);
-    Set(21, tx[20] + (ty[20] - ty[1]), ty[1]);
-    Set(22, tx[20] - (ty[4] - ty[20]), ty[4]);
-    Set(23, tx[20], ty[12] + (tx[20] - tx[22]) + 1);
-    Set(24, tx[21], ty[12] + (tx[21] - tx[22]) + 1);
-    Set(25, tx[14] + Ra() * c, ty[1] + Ra() * sn);
-    Set(26, tx[25] + (ty[25] - ty[1]), ty[1]);
-    Set(27, tx[26], ty[12] + (tx[26] - tx[25]));
-    Set(28, tx[27], ty[27] - (ty[12] - ty[13]));
+    d.Set(20, tx[14] + R() * c, ty[1] + R() * sn);
+    d.Set(21, tx[20] + (ty[20] - ty[1]), ty[1]);
+    d.Set(22, tx[20] - (ty[4] - ty[20]), ty[4]);
+    d.Set(23, tx[20], ty[12] + (tx[20] - tx[22]) + 1);
+    d.Set(24, tx[21], ty[12] + (tx[21] - tx[22]) + 1);
+    d.Set(25, tx[14] + Ra() * c, ty[1] + Ra() * sn);
+    d.Set(26, tx[25] + (ty[25] - ty[1]), ty[1]);
+    d.Set(27, tx[26], ty[12] + (tx[26] - tx[25]));
+    d.Set(28, tx[27], ty[27] - (ty[12] - ty[13]));
     CopyTableToDevice(0, 99);
 }
 
@@ -405,16 +407,16 @@ void AllConstructions(bool upper, bool arrows) {
     Dots({DevicePt(20), DevicePt(21), DevicePt(22), DeviceXY(22, 12), DevicePt(23), DevicePt(24), APlan(), AFront(), DevicePt(25), DeviceXY(25, 12), DeviceXY(25, 13), DevicePt(26),
            DevicePt(27), DevicePt(28)});
     if (arrows) {
-        Set(32, 0.4 * tx[20] + 0.6 * tx[21], 0.4 * ty[20] + 0.6 * ty[21]);
-        Set(33, 0.28 * tx[23] + 0.72 * tx[24], 0.28 * ty[23] + 0.72 * ty[24]);
-        Set(34, 0.4 * tx[25] + 0.6 * tx[26], 0.4 * ty[25] + 0.6 * ty[26]);
-        Set(35, 0.4 * tx[25] + 0.6 * tx[27], 0.4 * ty[12] + 0.6 * ty[27]);
-        Set(36, 0.4 * tx[25] + 0.6 * tx[28], 0.4 * ty[13] + 0.6 * ty[28]);
-        Arrow(D(32), -1, 0);
-        Arrow(D(33), 1, 0);
-        Arrow(D(34), -1, 0);
-        Arrow(D(35), 1, 0);
-        Arrow(D(36), 1, 0);
+        d.Set(32, 0.4 * tx[20] + 0.6 * tx[21], 0.4 * ty[20] + 0.6 * ty[21]);
+        d.Set(33, 0.28 * tx[23] + 0.72 * tx[24], 0.28 * ty[23] + 0.72 * ty[24]);
+        d.Set(34, 0.4 * tx[25] + 0.6 * tx[26], 0.4 * ty[25] + 0.6 * ty[26]);
+        d.Set(35, 0.4 * tx[25] + 0.6 * tx[27], 0.4 * ty[12] + 0.6 * ty[27]);
+        d.Set(36, 0.4 * tx[25] + 0.6 * tx[28], 0.4 * ty[13] + 0.6 * ty[28]);
+        Arrow(d.Stored(32), -1, 0);
+        Arrow(d.Stored(33), 1, 0);
+        Arrow(d.Stored(34), -1, 0);
+        Arrow(d.Stored(35), 1, 0);
+        Arrow(d.Stored(36), 1, 0);
     }
     Bars();
     TangentRayLabels();
@@ -511,9 +513,9 @@ void Step58() {
     Line(DeviceXY(25, 12), DevicePt(27));
     Line(DeviceXY(25, 13), DevicePt(28));
     Dots({DevicePt(24), APlan(), AFront(), DeviceXY(25, 12), DeviceXY(25, 13), DevicePt(27), DevicePt(28)});
-    Arrow(D(33), 1, 0);
-    Arrow(D(35), 1, 0);
-    Arrow(D(36), 1, 0);
+    Arrow(d.Stored(33), 1, 0);
+    Arrow(d.Stored(35), 1, 0);
+    Arrow(d.Stored(36), 1, 0);
     Labels(16, 0, {LabelNear(DevicePt(27), -19, -4, "5''")});
 }
 

@@ -183,10 +183,6 @@ void Poly(Pen pen, std::initializer_list<int> points) {
     }
 }
 // Dots of radius 3 in blue over white (or the brush given).
-void Marks(std::initializer_list<Pt> points) { Dots(ThinPen(4), ColorBrush(14), points); }
-void Marks(std::initializer_list<int> points) {
-    for (int p : points) Dots(ThinPen(4), ColorBrush(14), {DevicePt(p)});
-}
 void Sources() { Dots(ThinPen(9), ColorBrush(9), {DevicePt(L1), DevicePt(L)}); }
 // One unit right (and down) of an entry.
 Pt Right(int i) { return DevicePt(i, 1, 0); }
@@ -228,7 +224,7 @@ void Step0() {
     Poly(NoPen, {P3, E});
     Poly(NoPen, {P6, F});
     Poly(NoPen, {P4, E});
-    Marks({F, E});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F), DevicePt(E)});
     HorizonName();
     Labels(18, 3, {LabelNear(DevicePt(F), -3, -21, "F"), LabelNear(DevicePt(E), -3, -21, "E")});
     Text16_20Page1();
@@ -237,34 +233,34 @@ void Step1() {
     Poly(EdgePen, {P4, P7, P8, P6});
     Poly(ThinPen(4), {P8, F});
     Poly(NoPen, {P8, E});
-    Marks({F, E});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F), DevicePt(E)});
 }
 void Step2() {
     Poly(HeightPen, {P4, P9});
-    Marks({P9});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P9)});
 }
 void Step3() {
     Poly(ThinPen(4), {P9, E});
     Poly(EdgePen, {P7, P10});
-    Marks({P9, E});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P9), DevicePt(E)});
 }
 void Step4() {
     Poly(EdgePen, {P10, P11, P8});
     Poly(ThinPen(4), {P11, F});
-    Marks({F});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F)});
 }
 void Step5() {
     Poly(MeasurePen, {P4, P12});
     Poly(ThinPen(4), {P7, P12});
-    Marks({P12});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P12)});
 }
 void Step6() {
     Poly(MeasurePen, {P12, P13});
-    Marks({P12, P13});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P12), DevicePt(P13)});
 }
 void Step7() {
     Poly(ThinPen(4), {P13, P14, P7});
-    Marks({P13});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P13)});
 }
 void Step8() {
     Poly(NoPen, {P14, P15});
@@ -274,26 +270,26 @@ void Step9() {
     Poly(NoPen, {P15, P16, P11});
     Poly(ThinPen(4), {P16, F});
     Poly(NoPen, {P16, E});
-    Marks({F, E});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F), DevicePt(E)});
 }
 void Step10() {
     Poly(HeightPen, {P9, P17});
     Poly(ThinPen(4), {P17, E});
-    Marks({E, P9, P17});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(E), DevicePt(P9), DevicePt(P17)});
 }
 void Step11() { Poly(EdgePen, {P15, P18}); }
 void Step12() {
     Poly(EdgePen, {P18, P19, P16});
     Poly(ThinPen(4), {P19, F});
-    Marks({F});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F)});
 }
 void Step13() {
     Poly(MeasurePen, {P13, P20});
-    Marks({P13, P20});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P13), DevicePt(P20)});
 }
 void Step14() {
     Poly(ThinPen(4), {P20, P21, P14});
-    Marks({P20});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P20)});
 }
 void Step15() { Poly(NoPen, {P21, P22}); }
 void Step16() { Poly(EdgePen, {P18, P22}); }
@@ -301,14 +297,14 @@ void Step17() {
     Poly(EdgePen, {P22, P23, P19});
     Poly(ThinPen(4), {P23, F});
     Poly(NoPen, {P23, E});
-    Marks({F, E});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F), DevicePt(E)});
 }
 void Step18() { Poly(EdgePen, {P22, P24, P3}); }
 void Step19() {
     ClearScreen();
     Horizon();
     Staircase();
-    Marks({F, E});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F), DevicePt(E)});
     StairNames();
 }
 
@@ -316,7 +312,7 @@ void Step19() {
 void Step20() {
     Poly(SegmentPen, {B, A});
     Sources();
-    Marks({B, A});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(B), DevicePt(A)});
     SourceNames();
     Labels(18, 3, {LabelNear(DevicePt(A), -8, -22, "A"), LabelNear(DevicePt(B), -18, -8, "B")});
     Text16_20Page2();
@@ -324,57 +320,57 @@ void Step20() {
 void Step21() {
     Poly(ShadowPen, {B, N1});
     Poly(ThinPen(9), {N1, L1});
-    Marks({B, N1});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(B), DevicePt(N1)});
     Labels(15, 0, {LabelNear(DevicePt(N1), -16, -8, "1")});
 }
 void Step22() {
     Poly(ShadowPen, {N1, N2});
-    Marks({N2, N1});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N2), DevicePt(N1)});
     Labels(15, 0, {LabelNear(DevicePt(N2), -2, -19, "2")});
 }
 void Step23() {
     Poly(ShadowPen, {N2, N3});
     Poly(ThinPen(9), {N3, L1});
-    Marks({N2, N3});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N2), DevicePt(N3)});
     Labels(15, 0, {LabelNear(DevicePt(N3), -9, -20, "3")});
 }
 void Step24() {
     Poly(ShadowPen, {N3, N4});
-    Marks({N3, N4});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N3), DevicePt(N4)});
     Labels(15, 0, {LabelNear(DevicePt(N4), -4, -19, "4")});
 }
 void Step25() {
     Poly(ShadowPen, {N4, N5});
     Poly(ThinPen(9), {N5, L1});
-    Marks({N4, N5});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N4), DevicePt(N5)});
     Labels(15, 0, {LabelNear(DevicePt(N5), -9, -17, "5")});
 }
 void Step26() {
     Poly(ShadowPen, {N5, N6});
-    Marks({N5, N6});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N5), DevicePt(N6)});
     Labels(15, 0, {LabelNear(DevicePt(N6), 5, 3, "6")});
 }
 void Step27() {
     Poly(ThinPen(9), {A, L});
     Poly(NoPen, {N6, L1});
     Poly(ShadowPen, {N6, AShadow});
-    Marks({AShadow, N6});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(AShadow), DevicePt(N6)});
     Labels(18, 3, {LabelNear(DevicePt(AShadow), -2, -23, "A*")});
 }
 void Step28() {
     Poly(SegmentPen, {A, C});
     Poly(ThinPen(4), {F, A});
-    Marks({A, F, C});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A), DevicePt(F), DevicePt(C)});
     Labels(18, 3, {LabelNear(DevicePt(C), 6, -15, "C")});
 }
 void Step29() {
     Poly(ThinPen(9), {L, C});
     Poly(ThinPen(4), {F, CShadow});
-    Marks({F, AShadow, CShadow});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F), DevicePt(AShadow), DevicePt(CShadow)});
 }
 void Step30() {
     Poly(ShadowPen, {AShadow, CShadow});
-    Marks({AShadow, CShadow});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(AShadow), DevicePt(CShadow)});
     Labels(18, 3, {LabelNear(DevicePt(CShadow), -2, -23, "C*")});
 }
 void Step31() {
@@ -384,7 +380,7 @@ void Step31() {
     Poly(SegmentPen, {B, A, C});
     Poly(ShadowPen, {B, N1, N2, N3, N4, N5, N6, AShadow, CShadow});
     Sources();
-    Marks({F, E, N1, N2, N3, N4, N5, N6, AShadow, CShadow, B, A, C});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F), DevicePt(E), DevicePt(N1), DevicePt(N2), DevicePt(N3), DevicePt(N4), DevicePt(N5), DevicePt(N6), DevicePt(AShadow), DevicePt(CShadow), DevicePt(B), DevicePt(A), DevicePt(C)});
     SourceNames();
     StairNames();
     Labels(18, 3, {LabelNear(DevicePt(CShadow), -2, -23, "C*"), LabelNear(DevicePt(AShadow), -2, -23, "A*"), LabelNear(DevicePt(C), 6, -15, "C"),
@@ -399,96 +395,96 @@ void Step31() {
 // off the screen.
 void Step32() {
     Poly(SegmentPen, {B, C});
-    Marks({B, C});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(B), DevicePt(C)});
 }
 void Step33() {
     Poly(ThinPen(9), {L1, AShadow});
     Poly(NoPen, {N6, N7});
-    Marks({N7, AShadow, N6});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N7), DevicePt(AShadow), DevicePt(N6)});
     Labels(15, 0, {LabelNear(DevicePt(N7), -12, -2, "7")});
     Text16_20Page4();
 }
 void Step34() {
     Poly(ThinPen(4), {F, N8});
-    Marks({N7, N8});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N7), DevicePt(N8)});
     Labels(15, 0, {LabelNear(DevicePt(N8), -15, -6, "8")});
 }
 void Step35() {
     Poly(ThinPen(4), {N8, FBar});
     const double y = HorizonY() + Sy(23);
     Line(Pt{Sx(717), y}, Pt{Sx(728), y});
-    Marks({CShadow, N8});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(CShadow), DevicePt(N8)});
     Labels(18, 3, {{0, y, 700, 0, "к  F"}});
 }
 void Step36() {
     Poly(ShadowPen, {CShadow, N9});
-    Marks({CShadow, N8, N9});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(CShadow), DevicePt(N8), DevicePt(N9)});
     Labels(15, 0, {LabelNear(DevicePt(N9), 2, 3, "9")});
 }
 void Step37() {
     Poly(ThinPen(9), {N4, N10});
     Line(ThinPen(0), DevicePt(N10), DevicePt(N10, -35, 0));
-    Marks({N10, N4});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N10), DevicePt(N4)});
     Labels(15, 0, {LabelNear(DevicePt(N10), -31, -15, "10")});
 }
 void Step38() {
     Poly(ThinPen(4), {F, N11});
-    Marks({N10, N11});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N10), DevicePt(N11)});
     Labels(14, 0, {LabelNear(DevicePt(N11), -15, -5, "11")});
 }
 void Step39() {
     Poly(ThinPen(4), {N11, FBar});
-    Marks({N12, N13, N11});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N12), DevicePt(N13), DevicePt(N11)});
     Labels(15, 0, {LabelNear(DevicePt(N12), -4, 4, "12"), LabelNear(DevicePt(N13), -7, -18, "13")});
 }
 void Step40() {
     Poly(ShadowPen, {N9, N12, N13});
-    Marks({N9, N12, N13});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N9), DevicePt(N12), DevicePt(N13)});
 }
 void Step41() {
     Poly(ThinPen(9), {N2, N14});
-    Marks({N14, N2});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N14), DevicePt(N2)});
     Labels(14, 0, {LabelNear(DevicePt(N14), -17, -5, "14")});
 }
 void Step42() {
     Poly(ThinPen(4), {F, N15});
-    Marks({N14, N15, F});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N14), DevicePt(N15), DevicePt(F)});
     Labels(14, 0, {LabelNear(DevicePt(N15), 4, 0, "15")});
 }
 void Step43() {
     Poly(ThinPen(4), {N15, FBar});
-    Marks({Right(N16), Right(N17)});
-    Marks({N14});
+    Dots(ThinPen(4), ColorBrush(14), {Right(N16), Right(N17)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N14)});
     Labels(14, 0, {LabelNear(DevicePt(N16), -2, 5, "16"), LabelNear(DevicePt(N17), -6, -17, "17")});
 }
 void Step44() {
     Poly(ShadowPen, {N13, N16, N17});
-    Marks({N13});
-    Marks({Right(N16), Right(N17)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N13)});
+    Dots(ThinPen(4), ColorBrush(14), {Right(N16), Right(N17)});
 }
 void Step45() {
     Poly(ThinPen(4), {N13, FBar2});
     Poly(NoPen, {B, FBar2});
     Line(DevicePt(B, -32, 35), DevicePt(B, -21, 35));
     Line(DevicePt(B, -32, 32), DevicePt(B, -21, 32));
-    Marks({N13, B});
-    Marks({Right(N16)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N13), DevicePt(B)});
+    Dots(ThinPen(4), ColorBrush(14), {Right(N16)});
     Labels(18, 3, {LabelNear(DevicePt(B), -50, 35, "к  F")});
 }
 void Step46() {
     Poly(ThinPen(4), {FBar2, N17});
-    Marks({N18});
-    Marks({Right(N17)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N18)});
+    Dots(ThinPen(4), ColorBrush(14), {Right(N17)});
     Labels(14, 0, {LabelNear(DevicePt(N18), 7, -9, "18")});
 }
 void Step47() {
     Poly(ShadowPen, {N17, N18});
-    Marks({N18});
-    Marks({Right(N17)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N18)});
+    Dots(ThinPen(4), ColorBrush(14), {Right(N17)});
 }
 void Step48() {
     Poly(ShadowPen, {B, N18});
-    Marks({N18, B});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N18), DevicePt(B)});
 }
 
 // ------------------------------- a segment not parallel to the risers
@@ -515,7 +511,7 @@ void Step49() {
     Select(ColorBrush(14));
     Poly(ThinPen(4), {P5, F});
     Sources();
-    Marks({A1s, As, Bs, F});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A1s), DevicePt(As), DevicePt(Bs), DevicePt(F)});
     SourceNames();
     Labels(18, 3, {LabelNear(DevicePt(F), -3, -20, "F"), LabelNear(DevicePt(A1s), -10, 3, "A"), LabelNear(DevicePt(As), -15, -8, "A"),
            LabelNear(DevicePt(Bs), 8, -8, "B = B  = B*")});
@@ -524,42 +520,42 @@ void Step49() {
 }
 void Step50() {
     Poly(NoPen, {P15, Foot15, M1});
-    Marks({DevicePt(M1, 0, 1)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(M1, 0, 1)});
     Labels(15, 0, {LabelNear(DevicePt(M1), -4, 3, "1")});
     Text16_20Page6();
 }
 void Step51() {
     Poly(NoPen, {M1, M2});
-    Marks({DevicePt(M1, 0, 1)});
-    Marks({M2});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(M1, 0, 1)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(M2)});
     Labels(15, 0, {LabelNear(DevicePt(M2), 2, -16, "2")});
 }
 void Step52() {
-    Marks({M3});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(M3)});
     Labels(15, 0, {LabelNear(DevicePt(M3), -8, -17, "3")});
 }
 void Step53() {
     Poly(ThinPen(9), {M4, L1});
-    Marks({M3, L1, MAShadow, M4});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(M3), DevicePt(L1), DevicePt(MAShadow), DevicePt(M4)});
     Labels(18, 3, {LabelNear(DevicePt(MAShadow), -3, -22, "A*")});
     Labels(15, 0, {LabelNear(DevicePt(M4), -8, 3, "4")});
 }
 void Step54() {
     Poly(ThinPen(4), {Bs, U});
-    Marks({Bs, A1s, U});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Bs), DevicePt(A1s), DevicePt(U)});
     Labels(18, 3, {LabelNear(DevicePt(U), -3, -20, "U")});
     Text16_20Page7();
 }
 void Step55() {
     Poly(ThinPen(4), {U, M5});
-    Marks({M4, U, M5});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(M4), DevicePt(U), DevicePt(M5)});
     Labels(15, 0, {LabelNear(DevicePt(M5), 7, 3, "5")});
 }
 void Step56() {
     Poly(ShadowPen, {M6, MAShadow});
     Poly(ThinPen(4), {M5, M6});
     Poly(NoPen, {MAShadow, V});
-    Marks({MAShadow, M6, M5, V});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(MAShadow), DevicePt(M6), DevicePt(M5), DevicePt(V)});
     Labels(15, 0, {LabelNear(DevicePt(M6), -6, 3, "6")});
     Labels(18, 3, {LabelNear(DevicePt(V), -2, -20, "V")});
 }
@@ -567,15 +563,15 @@ void Step57() {
     Poly(ShadowPen, {M6, M7});
     Poly(ThinPen(4), {M6, M2});
     Poly(NoPen, {M7, M8});
-    Marks({M2, M6, M7});
-    Marks({RightDown(M8)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(M2), DevicePt(M6), DevicePt(M7)});
+    Dots(ThinPen(4), ColorBrush(14), {RightDown(M8)});
     Labels(15, 0, {LabelNear(DevicePt(M7), 7, -15, "7"), LabelNear(DevicePt(M8), -2, 4, "8")});
 }
 void Step58() {
     Poly(ShadowPen, {M9, Bs});
     Poly(ThinPen(4), {M9, V});
-    Marks({RightDown(M8)});
-    Marks({M9, Bs});
+    Dots(ThinPen(4), ColorBrush(14), {RightDown(M8)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(M9), DevicePt(Bs)});
     Labels(15, 0, {LabelNear(DevicePt(M9), -15, -5, "9")});
 }
 void DivisionMarks() { Dots(ThinPen(5), ColorBrush(5), {DevicePt(M10), DevicePt(M11), DevicePt(M12)}); }
@@ -590,28 +586,28 @@ void Step60() {
     Poly(NoPen, {U, M14});
     Poly(NoPen, {M12, F});
     Poly(NoPen, {M7, M8});
-    Marks({F, U, M13, M14, M15, M5, M7});
-    Marks({RightDown(M8)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F), DevicePt(U), DevicePt(M13), DevicePt(M14), DevicePt(M15), DevicePt(M5), DevicePt(M7)});
+    Dots(ThinPen(4), ColorBrush(14), {RightDown(M8)});
     DivisionMarks();
     Labels(15, 0, {LabelNear(DevicePt(M13), -15, -2, "13"), LabelNear(DevicePt(M14), -15, -2, "14"), LabelNear(DevicePt(M15), -10, 5, "15")});
 }
 void Step61() {
     Select(ColorBrush(14));
     Poly(ThinPen(4), {M13, M7});
-    Marks({M13, M7});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(M13), DevicePt(M7)});
 }
 void Step62() {
     Poly(ShadowPen, {M7, S49});
-    Marks({M7, S49});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(M7), DevicePt(S49)});
 }
 void Step63() {
     Poly(ThinPen(4), {M14, M15});
-    Marks({M14, M15});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(M14), DevicePt(M15)});
 }
-void Step64() { Marks({S50, S51}); }
+void Step64() { Dots(ThinPen(4), ColorBrush(14), {DevicePt(S50), DevicePt(S51)}); }
 void Step65() {
     Poly(ShadowPen, {S49, S50, S51, M9});
-    Marks({S49, S50, S51, M9});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(S49), DevicePt(S50), DevicePt(S51), DevicePt(M9)});
 }
 
 const StepRoutine Steps[StepCount] = {

@@ -32,6 +32,9 @@ constexpr Brush OwnBrush = MidGreyBrush;
 // its secondary projection.
 constexpr int H = 0, L = 1, L1 = 19;
 
+void PointLabels(std::initializer_list<TableLabel> labels) { SceneLabels(18, 3, labels); }
+void Indices(std::initializer_list<TableLabel> labels) { SceneLabels(13, 0, labels); }
+void Marks(std::initializer_list<int> points, double r) { SceneMarks(ThinPen(4), ColorBrush(14), points, r); }
 void Horizon(double fromX, double toX) {
     Select(ThinPen(0));
     DrawLine(fromX, DevicePt(H).y, toX, DevicePt(H).y);
@@ -81,8 +84,8 @@ void Solid1() {
 }
 
 void Labels1(double l1dx, double l1sub) {
-    Labels(18, 3, {LabelNear(DevicePt(H), 0, 3, "h"), LabelNear(DevicePt(L), 8, -7, "L"), LabelNear(DevicePt(L1), l1dx, 3, "L"), LabelNear(DevicePt(F), 4, -20, "F")});
-    Labels(13, 0, {LabelNear(DevicePt(L1), l1sub, 12, "1")});
+    PointLabels({{H, 0, 3, "h"}, {L, 8, -7, "L"}, {L1, l1dx, 3, "L"}, {F, 4, -20, "F"}});
+    Indices({{L1, l1sub, 12, "1"}});
 }
 
 void Step0() {
@@ -95,22 +98,22 @@ void Step0() {
     Select(ColorBrush(14));
     Solid1();
     SceneLines(ThinPen(4), {{6, F}, {7, F}, {10, F}, {11, F}});
-    SceneMarks(ThinPen(4), ColorBrush(14), {F}, 3);
+    Marks({F}, 3);
     Labels1(5, 15);
     Text16_22Page1();
 }
 
 void Step1() {
     SceneLines(ThinPen(9), {{L, 8}, {L1, 4}});
-    SceneMarks(ThinPen(4), ColorBrush(14), {12}, 2);
+    Marks({12}, 2);
 }
 void Step2() {
     SceneLines(ThinPen(9), {{L, 11}, {L1, 7}});
-    SceneMarks(ThinPen(4), ColorBrush(14), {13}, 2);
+    Marks({13}, 2);
 }
 void Step3() {
     SceneLines(ThinPen(9), {{L, 10}, {L1, 6}});
-    SceneMarks(ThinPen(4), ColorBrush(14), {14}, 2);
+    Marks({14}, 2);
 }
 void Step4() { ScenePath(ThinPen(4), {6, 14, 13, 12, 4}); }
 
@@ -124,8 +127,8 @@ void Step5() {
     SceneLines(ThinPen(9), {{L, 8}, {L1, 4}, {L, 11}, {L1, 7}});
     SceneMarks(ThinPen(9), ColorBrush(9), {L1, L}, 3);
     SceneLines(ThinPen(4), {{6, F}, {7, F}, {10, F}, {11, F}});
-    SceneMarks(ThinPen(4), ColorBrush(14), {F}, 3);
-    SceneMarks(ThinPen(4), ColorBrush(14), {12, 13}, 2);
+    Marks({F}, 3);
+    Marks({12, 13}, 2);
     Labels1(2, 12);
     Text16_22Page1();
 }
@@ -185,19 +188,19 @@ void Step6() {
 
 void Step7() {
     SceneLines(ThinPen(9), {{44, 52}, {48, 52}});
-    SceneMarks(ThinPen(4), ColorBrush(14), {52}, 2);
+    Marks({52}, 2);
 }
 void Step8() {
     SceneLines(ThinPen(9), {{47, 53}, {51, 53}});
-    SceneMarks(ThinPen(4), ColorBrush(14), {53}, 2);
+    Marks({53}, 2);
 }
 void Step9() {
     SceneLines(ThinPen(9), {{46, 54}, {50, 54}});
-    SceneMarks(ThinPen(4), ColorBrush(14), {54}, 2);
+    Marks({54}, 2);
 }
 void Step10() {
     ScenePath(ThinPen(4), {44, 52, 53, 54, 46});
-    SceneMarks(ThinPen(4), ColorBrush(14), {52, 53, 54}, 2);
+    Marks({52, 53, 54}, 2);
 }
 
 void Step11() {
@@ -206,7 +209,7 @@ void Step11() {
     ScenePolygon(ThinPen(7), OwnBrush, {51, 47, 44, 48});
     Solid2();
     SceneLines(ThinPen(9), {{44, 52}, {48, 52}, {47, 53}, {51, 53}, {46, 54}, {50, 54}});
-    SceneMarks(ThinPen(4), ColorBrush(14), {52, 53, 54}, 2);
+    Marks({52, 53, 54}, 2);
 }
 
 // ======================================================== the cylinder
@@ -327,6 +330,8 @@ void CentreMarks(std::initializer_list<int> levels, double r) {
     for (int i : levels) DrawCircle(DevicePt(O).x, DevicePt(i).y, Sy(r));
 }
 
+void Numbers(std::initializer_list<TableLabel> labels) { SceneLabels(16, 0, labels); }
+void NumberIndices(std::initializer_list<TableLabel> labels) { SceneLabels(12, 0, labels); }
 
 void Step12() {
     ComputeCylinder();
@@ -336,7 +341,7 @@ void Step12() {
     BaseEllipse();
     SceneMarks(ThinPen(4), ColorBrush(4), {P}, 3);
     SceneMarks(ThinPen(4), ColorBrush(14), {O}, 2.5);
-    Labels(18, 3, {LabelNear(DevicePt(H), 0, 3, "h"), LabelNear(DevicePt(P), 10, 3, "P")});
+    PointLabels({{H, 0, 3, "h"}, {P, 10, 3, "P"}});
     Text16_22Page3();
 }
 
@@ -345,9 +350,9 @@ void Step13() {
     Select(Edge);
     BaseEllipse();
     SceneLines(ThinPen(6), {{P, 4}, {P, 5}});
-    SceneMarks(ThinPen(4), ColorBrush(14), {4, 5}, 2.5);
+    Marks({4, 5}, 2.5);
     CentreMarks({6, 8}, 2.5);
-    SceneMarks(ThinPen(4), ColorBrush(14), {O}, 3);
+    Marks({O}, 3);
 }
 
 void Step14() {
@@ -362,7 +367,7 @@ void Step15() {
     Select(Edge);
     TopEllipse();
     CentreMarks({TopCentre}, 2.5);
-    SceneMarks(ThinPen(4), ColorBrush(14), {34, 35}, 2.5);
+    Marks({34, 35}, 2.5);
     CentreMarks({10, 13}, 2.5);
 }
 
@@ -386,48 +391,48 @@ void Step17() {
     Select(Axis);
     Line(DevicePt(O), DeviceXY(O, TopCentre));
     AxisTicks();
-    Labels(18, 3, {LabelNear(DevicePt(H), 0, 3, "h"), LabelNear(DevicePt(L), 10, -8, "L"), LabelNear(DevicePt(L1), 10, 3, "L")});
-    Labels(13, 0, {LabelNear(DevicePt(L1), 22, 11, "1")});
+    PointLabels({{H, 0, 3, "h"}, {L, 10, -8, "L"}, {L1, 10, 3, "L"}});
+    Indices({{L1, 22, 11, "1"}});
     Text16_22Page4();
 }
 
 void Step18() {
     SceneLines(ThinPen(9), {{L1, T1}, {L1, T2}});
-    SceneMarks(ThinPen(4), ColorBrush(14), {T1, T2}, 2.5);
-    Labels(16, 0, {LabelNear(DevicePt(T1), 2, 5, "1"), LabelNear(DevicePt(T2), 2, 5, "2")});
-    Labels(12, 0, {LabelNear(DevicePt(T1), 9, 13, "1"), LabelNear(DevicePt(T2), 11, 13, "1")});
+    Marks({T1, T2}, 2.5);
+    Numbers({{T1, 2, 5, "1"}, {T2, 2, 5, "2"}});
+    NumberIndices({{T1, 9, 13, "1"}, {T2, 11, 13, "1"}});
 }
 
 void Step19() {
     SceneLines(ThinPen(4), {{T1, Top1}});
     SceneLines(Hidden, {{T2, Top2}});
-    SceneMarks(ThinPen(4), ColorBrush(14), {T1, T2, Top1, Top2}, 2.5);
-    Labels(16, 0, {LabelNear(DevicePt(Top1), -2, -20, "1"), LabelNear(DevicePt(Top2), -4, -20, "2")});
+    Marks({T1, T2, Top1, Top2}, 2.5);
+    Numbers({{Top1, -2, -20, "1"}, {Top2, -4, -20, "2"}});
 }
 
 void Step20() {
     SceneLines(ThinPen(9), {{L, Top1}, {L, Top2}});
-    SceneMarks(ThinPen(4), ColorBrush(14), {Top1, Top2, Shadow1, Shadow2}, 2.5);
-    Labels(16, 0, {LabelNear(DevicePt(Shadow1), 12, -5, "1*"), LabelNear(DevicePt(Shadow2), -4, -20, "2*")});
+    Marks({Top1, Top2, Shadow1, Shadow2}, 2.5);
+    Numbers({{Shadow1, 12, -5, "1*"}, {Shadow2, -4, -20, "2*"}});
 }
 
 void Step21() {
     SceneLines(ThinPen(9), {{L1, Base3}});
-    SceneMarks(ThinPen(4), ColorBrush(14), {Base3}, 2.5);
-    Labels(16, 0, {LabelNear(DevicePt(Base3), -4, 4, "3")});
-    Labels(12, 0, {LabelNear(DevicePt(Base3), 5, 12, "1")});
+    Marks({Base3}, 2.5);
+    Numbers({{Base3, -4, 4, "3"}});
+    NumberIndices({{Base3, 5, 12, "1"}});
 }
 
 void Step22() {
     SceneLines(ThinPen(4), {{Base3, Top3}});
-    SceneMarks(ThinPen(4), ColorBrush(14), {Top3, Base3}, 2.5);
-    Labels(16, 0, {LabelNear(DevicePt(Top3), -4, -20, "3")});
+    Marks({Top3, Base3}, 2.5);
+    Numbers({{Top3, -4, -20, "3"}});
 }
 
 void Step23() {
     SceneLines(ThinPen(9), {{L, Top3}});
-    SceneMarks(ThinPen(4), ColorBrush(14), {Top3, Shadow3}, 2.5);
-    Labels(16, 0, {LabelNear(DevicePt(Shadow3), -7, 5, "3*")});
+    Marks({Top3, Shadow3}, 2.5);
+    Numbers({{Shadow3, -7, 5, "3*"}});
 }
 
 // The shadow of the top circle from 1* to 2*, point by point: lines from L1
@@ -466,7 +471,7 @@ void Step24() {
     DrawPolyBufScaled(160, 0);
     Line(DevicePt(Shadow2), DevicePt(RightContour));
     Line(DevicePt(T1), DevicePt(Shadow1));
-    SceneMarks(ThinPen(4), ColorBrush(14), {Shadow3, Shadow1, Shadow2}, 2.5);
+    Marks({Shadow3, Shadow1, Shadow2}, 2.5);
 }
 
 void Step25() {
@@ -485,8 +490,8 @@ void Step25() {
     CylinderOutline();
     SceneLines(ThinPen(9), {{L, Top3}, {L, Top1}, {L, Top2}, {L1, T1}, {L1, T2}, {L1, Base3}});
     Horizon(0, ScreenWidth);
-    SceneMarks(ThinPen(4), ColorBrush(14), {Shadow3, Top3, Base3, Shadow2, Shadow1, Top2, Top1, T2, T1}, 2.5);
-    Labels(16, 0, {LabelNear(DevicePt(Shadow3), -7, 5, "3*")});
+    Marks({Shadow3, Top3, Base3, Shadow2, Shadow1, Top2, Top1, T2, T1}, 2.5);
+    Numbers({{Shadow3, -7, 5, "3*"}});
 }
 
 const StepRoutine Steps[StepCount] = {

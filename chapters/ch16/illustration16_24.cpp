@@ -79,11 +79,6 @@ void Compute() {
 }
 
 // ------------------------------------------------------------ marks, labels
-void Marks(std::initializer_list<int> slots) {
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
-    for (int i : slots) Dot(DevicePt(i), 2.5);
-}
 // A label at design x on the level of entry i.
 OffsetLabel Level(double x, int i, double dy, const char* text) { return {0, DevicePt(i).y, x, dy, text}; }
 
@@ -118,7 +113,7 @@ void Step0() {
     Path(Hidden, {DevicePt(K), DevicePt(N), DevicePt(AboveN), DevicePt(C)});
     Line(DevicePt(N), DevicePt(H));
     Line(DevicePt(AboveN), DevicePt(AboveH));
-    Marks({K, N, C, B, A, H});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(K), DevicePt(N), DevicePt(C), DevicePt(B), DevicePt(A), DevicePt(H)}, 2.5);
     Labels(17, 0, 3, {Level(10, Left, 3, "h"), LabelNear(DevicePt(A), -14, 3, "A"), LabelNear(DevicePt(B), -4, -20, "B"),
              LabelNear(DevicePt(C), 2, -20, "C"), LabelNear(DevicePt(K), 7, -8, "K"), LabelNear(DevicePt(H), -8, 4, "H"),
              LabelNear(DevicePt(N), -17, -17, "N")});
@@ -127,7 +122,7 @@ void Step0() {
 
 void Step1() {
     Line(ThinPen(4), DevicePt(K), DevicePt(K1));
-    Marks({K, K1});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(K), DevicePt(K1)}, 2.5);
     Labels(17, 0, 3, {LabelNear(DevicePt(K1), 7, -18, "K")});
     Labels(13, 0, 0, {LabelNear(DevicePt(K1), 18, -10, "1")});
     Text16_24Page2();
@@ -135,7 +130,7 @@ void Step1() {
 
 void Step2() {
     Path(ThinPen(4), {DevicePt(K1), DevicePt(A1), DevicePt(A)});
-    Marks({K1, A1, A});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(K1), DevicePt(A1), DevicePt(A)}, 2.5);
     Labels(17, 0, 3, {LabelNear(DevicePt(A1), -4, 4, "A")});
     Labels(13, 0, 0, {LabelNear(DevicePt(A1), 6, 12, "1")});
 }
@@ -143,7 +138,7 @@ void Step2() {
 void Step3() {
     Line(ThinPen(9), QL1(), DevicePt(Point1));
     Arrow(Arrow1, Slope1);
-    Marks({A1, Point1});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A1), DevicePt(Point1)}, 2.5);
     Labels(16, 0, 0, {LabelNear(DevicePt(Point1), -2, 4, "1")});
     // "от  L" with its index, which follows the measured letter at every
     // size, 7 units lower.
@@ -154,32 +149,32 @@ void Step3() {
 void Step4() {
     Ray(ArrowA, AStar, 70);
     Line(ThinPen(4), DevicePt(AStar), DevicePt(Point1));
-    Marks({AStar, A, Point1});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(AStar), DevicePt(A), DevicePt(Point1)}, 2.5);
     Labels(17, 0, 3, {Level(20, Left, -100, "от  L"), LabelNear(DevicePt(AStar), -20, 3, "A*")});
 }
 
 void Step5() {
     Ray(ArrowB, BStar, 70);
     Line(ThinPen(4), DevicePt(BStar), DevicePt(AStar));
-    Marks({AStar, BStar, B});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(AStar), DevicePt(BStar), DevicePt(B)}, 2.5);
     Labels(17, 0, 3, {LabelNear(DevicePt(BStar), -7, -22, "B*")});
 }
 
 void Step6() {
     Line(ThinPen(4), DevicePt(BStar), DevicePt(C));
-    Marks({BStar, C});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(BStar), DevicePt(C)}, 2.5);
 }
 
 void Step7() {
     Ray(ArrowH, HStar, 50);
     Line(ThinPen(4), DevicePt(AStar), DevicePt(HStar));
-    Marks({HStar, BStar, AStar, H});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(HStar), DevicePt(BStar), DevicePt(AStar), DevicePt(H)}, 2.5);
     Labels(17, 0, 3, {LabelNear(DevicePt(HStar), -5, 5, "H*")});
 }
 
 void Step8() {
     Line(ThinPen(4), DevicePt(N), DevicePt(HStar));
-    Marks({HStar, N});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(HStar), DevicePt(N)}, 2.5);
 }
 
 void Step9() {
@@ -216,7 +211,7 @@ void Step9() {
     Select(ColorBrush(14));
     Line(ThinPen(4), DevicePt(K), DevicePt(K1));
     Line(DevicePt(A), DevicePt(A1));
-    Marks({HStar, BStar, AStar, H, A, B, C, K, N});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(HStar), DevicePt(BStar), DevicePt(AStar), DevicePt(H), DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(K), DevicePt(N)}, 2.5);
     Labels(17, 0, 3, {LabelNear(DevicePt(K), 7, -8, "K")});
 }
 

@@ -82,11 +82,6 @@ void Compute() {
 }
 
 // ------------------------------------------------------------ marks, labels
-void Marks(std::initializer_list<int> slots) {
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
-    for (int i : slots) Dot(DevicePt(i), 3);
-}
 
 // The frame both the first drawing and the redrawn one label: h, F off the
 // screen to the left (level with the far corner of the column's top), E.
@@ -102,7 +97,7 @@ void ColumnEdges() {
     Line(DevicePt(TopNear), DevicePt(FootNear));
     Line(DevicePt(TopRight), DevicePt(FootRight));
 }
-void CastMarks() { Marks({Point3, AStar, Point1, Point2, Point4}); }
+void CastMarks() { Dots(ThinPen(4), ColorBrush(14), {DevicePt(Point3), DevicePt(AStar), DevicePt(Point1), DevicePt(Point2), DevicePt(Point4)}); }
 
 // ------------------------------------------------------------------- steps
 void Step0() {
@@ -125,7 +120,7 @@ void Step0() {
     Line(DevicePt(TopRight), OnHorizon(F));
     Line(DevicePt(A), OnHorizon(F));
     Line(DevicePt(RightLow), OnHorizon(E));
-    Marks({Centre});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Centre)});
     Dot(OnHorizon(E), 3);
     FrameLetters({});
     Text16_25Page1();
@@ -148,7 +143,7 @@ void Step2() {
     Line(DevicePt(A), OnHorizon(F));
     Line(DevicePt(RightLow), OnHorizon(E));
     Dot(OnHorizon(E), 3);
-    Marks({A});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A)});
     FrameLetters({LabelNear(DevicePt(A), 7, -22, "A"), LabelNear(DevicePt(B), -15, -18, "B")});
     Text16_25Page2();
 }
@@ -156,7 +151,7 @@ void Step2() {
 void Step3() {
     Line(ThinPen(9), OnHorizon(L), DevicePt(Point1));
     DrawCircleNeedle(tx[SecondaryArrow], ty[SecondaryArrow], 12, Slope1, 0);
-    Marks({Point1, A});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Point1), DevicePt(A)});
     // "из  L" with its index, which follows the measured letter at every
     // size, 8 units lower.
     const PageFont letters{Trunc(18 * Sy()), 0, 3}, index{Trunc(13 * Sy()), 0, 0};
@@ -169,14 +164,14 @@ void Step4() {
     Line(ThinPen(9), DevicePt(L), DevicePt(AStar));
     DrawCircleNeedle(tx[RayArrow], ty[RayArrow], 12, Slope2, 0);
     Line(ThinPen(2), DevicePt(Point1), DevicePt(AStar));
-    Marks({A, AStar, Point1});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A), DevicePt(AStar), DevicePt(Point1)});
     Labels(18, 0, 3, {LabelNear(DevicePt(RayArrow), -30, -60, "из  L"), LabelNear(DevicePt(AStar), -7, 4, "A*")});
 }
 
 void Step5() {
     // The shadow of AB, a construction line like the others.
     Line(ThinPen(4), OnHorizon(F), DevicePt(Point2));
-    Marks({AStar, Point2});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(AStar), DevicePt(Point2)});
     Labels(16, 0, 0, {LabelNear(DevicePt(Point2), 7, -7, "2")});
     Text16_25Page3();
 }
@@ -186,14 +181,14 @@ void Step6() {
     Select(ThinPen(0));
     Path({p3, {p3.x + Sx(-30), p3.y + Sy(30)}, {p3.x + Sx(-42), p3.y + Sy(30)}});
     Line(ThinPen(4), DevicePt(TopLeft), DevicePt(Point3));
-    Marks({Point3});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Point3)});
     Labels(16, 0, 0, {LabelNear(DevicePt(Point3), -38, 13, "3")});
     Text16_25Page4();
 }
 
 void Step7() {
     Line(ThinPen(4), DevicePt(Point3), DevicePt(AStar));
-    Marks({Point3, AStar, Point4});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Point3), DevicePt(AStar), DevicePt(Point4)});
     Labels(16, 0, 0, {LabelNear(DevicePt(Point4), 7, -9, "4")});
 }
 
@@ -232,7 +227,7 @@ void Step9() {
     Line(ThinPen(9), OnHorizon(L), DevicePt(Point1));
     Select(ColorBrush(14));
     Line(ThinPen(4), DevicePt(TopLeft), DevicePt(Point3));
-    Marks({Point3, AStar, Point1, Point2, Point4, A});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Point3), DevicePt(AStar), DevicePt(Point1), DevicePt(Point2), DevicePt(Point4), DevicePt(A)});
     Labels(16, 0, 0, {LabelNear(DevicePt(Point2), 7, -7, "2")});
 }
 

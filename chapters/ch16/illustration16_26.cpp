@@ -281,16 +281,6 @@ void ComputeShadows() {
 }
 
 // ------------------------------------------------------------ marks, labels
-void Mark(Pt p, double r = 2.5) { Dot(p, r); }
-void MarksAt(std::initializer_list<int> slots, double r = 2.5) {
-    for (int i : slots) Dot(DevicePt(i), r);
-}
-void RedMarks(std::initializer_list<int> slots) {
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
-    MarksAt(slots);
-}
-OffsetLabel AtPt(Pt p, double dx, double dy, const char* text) { return {p.x, p.y, dx, dy, text}; }
 
 // "h" and "k" at the left end of the horizon and the base line.
 void HorizonLabels() {
@@ -320,17 +310,17 @@ void Step0() {
     Line(DevicePt(4), DevicePt(F1));
     Line(DevicePt(3), B(17));
     Line(DevicePt(3), B(18));
-    Mark(H(S));
-    Mark(DevicePt(F1));
+    Dot(H(S), 2.5);
+    Dot(DevicePt(F1), 2.5);
     HorizonLabels();
-    Labels(18, 0, 3, {AtPt(H(S), 7, -20, "P")});
+    Labels(18, 0, 3, {LabelNear(H(S), 7, -20, "P")});
     Labels(17, 0, 3, {LabelNear(DevicePt(F1), 4, 4, "F1"), {Sx(10), DevicePt(Base).y, 0, -67, "к  F2"}});
     Text16_26Page1();
 }
 
 void Step1() {
     ArcAbout(Centre7, Length1, DevicePt(F1), DevicePt(F2));
-    Mark(DevicePt(F1));
+    Dot(DevicePt(F1), 2.5);
     Labels(18, 0, 3, {LabelNear(DevicePt(F1), -37, -150, "m")});
 }
 
@@ -338,7 +328,7 @@ void Step2() {
     Line(ThinPen(2), DevicePt(S), H(S));
     Select(ThinPen(4));
     Select(ColorBrush(4));
-    Mark(DevicePt(S));
+    Dot(DevicePt(S), 2.5);
     Line(ThinPen(0), DevicePt(S, 8, -10), DevicePt(S, 19, -10));
     Labels(18, 0, 3, {LabelNear(DevicePt(S), 7, -10, "S")});
     Labels(18, 1, 0, {LabelNear(DevicePt(S), -15, 50, "D")});
@@ -351,7 +341,7 @@ void Step3() {
     Line(DevicePt(S, -5, 142), DevicePt(S, 5, 138));
     Select(ThinPen(4));
     Select(ColorBrush(4));
-    Mark(DevicePt(D));
+    Dot(DevicePt(D), 2.5);
     Labels(18, 0, 3, {LabelNear(DevicePt(D), -5, -21, "D")});
 }
 
@@ -360,10 +350,10 @@ void Step4() {
     ArcAbout(F1, Length4, DevicePt(S), DevicePt(N1));
     Select(ThinPen(4));
     Select(ColorBrush(4));
-    Mark(DevicePt(S));
+    Dot(DevicePt(S), 2.5);
     Select(ThinPen(5));
     Select(ColorBrush(5));
-    Mark(DevicePt(N1), 3);
+    Dot(DevicePt(N1), 3);
     Labels(17, 0, 3, {LabelNear(DevicePt(N1), -10, 6, "N1")});
 }
 
@@ -372,10 +362,10 @@ void Step5() {
     ArcAbout(F2, Length5, DevicePt(N2), DevicePt(S));
     Select(ThinPen(4));
     Select(ColorBrush(4));
-    Mark(DevicePt(S));
+    Dot(DevicePt(S), 2.5);
     Select(ThinPen(5));
     Select(ColorBrush(5));
-    Mark(DevicePt(N2), 3);
+    Dot(DevicePt(N2), 3);
     Labels(17, 0, 3, {LabelNear(DevicePt(N2), 5, -18, "N2")});
 }
 
@@ -385,24 +375,24 @@ void Step6() {
     Select(ThinPen(5));
     Line(DevicePt(N1), DevicePt(12));
     Line(DevicePt(N1), B(13));
-    Mark(DevicePt(N1), 3);
+    Dot(DevicePt(N1), 3);
 }
 
 void Step7() {
     Select(ThinPen(5));
     Line(DevicePt(N1), DevicePt(38));
-    Mark(DevicePt(N1), 3);
+    Dot(DevicePt(N1), 3);
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    Mark(DevicePt(38));
+    Dot(DevicePt(38), 2.5);
 }
 
-void Step8() { Mark(DevicePt(39, 0.5, 0.5)); }
+void Step8() { Dot(DevicePt(39, 0.5, 0.5), 2.5); }
 
 void Step9() {
     Line(DevicePt(39), DevicePt(F2));
-    Mark(DevicePt(40, 1, 0));
-    Mark(DevicePt(39, 0.5, 0.5));
+    Dot(DevicePt(40, 1, 0), 2.5);
+    Dot(DevicePt(39, 0.5, 0.5), 2.5);
 }
 
 void Step10() {
@@ -415,9 +405,9 @@ void Step10() {
     Line(DevicePt(3), B(13));
     Line(DevicePt(4), B(12));
     Select(ThinPen(4));
-    Mark(DevicePt(40, 1, 0));
-    Mark(DevicePt(39, 0.5, 0.5));
-    Mark(DevicePt(38));
+    Dot(DevicePt(40, 1, 0), 2.5);
+    Dot(DevicePt(39, 0.5, 0.5), 2.5);
+    Dot(DevicePt(38), 2.5);
 }
 
 void Step11() {
@@ -426,7 +416,7 @@ void Step11() {
     Select(ColorBrush(5));
     Line(DevicePt(N2), DevicePt(15));
     Line(DevicePt(N2), DevicePt(16));
-    Mark(DevicePt(N2), 3);
+    Dot(DevicePt(N2), 3);
 }
 
 void Step12() {
@@ -434,21 +424,21 @@ void Step12() {
     Line(B(25), DevicePt(N2));
     Line(B(28), DevicePt(N2));
     Line(B(29), DevicePt(N2));
-    Mark(DevicePt(N2), 3);
+    Dot(DevicePt(N2), 3);
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    for (int i : {25, 28, 29}) Mark(B(i));
-    MarksAt({26, 30, 32});
+    for (int i : {25, 28, 29}) Dot(B(i), 2.5);
+    Dots({DevicePt(26), DevicePt(30), DevicePt(32)}, 2.5);
 }
 
 void Step13() {
     Line(DevicePt(26), DevicePt(F1));
     Line(DevicePt(30), DevicePt(F1));
     Line(DevicePt(32), DevicePt(F1));
-    MarksAt({26, 30, 32});
-    Mark(DevicePt(45, 0.8, 0.8));
-    Mark(DevicePt(46, 0.8, 0.8));
-    Mark(DevicePt(47, 1, 1));
+    Dots({DevicePt(26), DevicePt(30), DevicePt(32)}, 2.5);
+    Dot(DevicePt(45, 0.8, 0.8), 2.5);
+    Dot(DevicePt(46, 0.8, 0.8), 2.5);
+    Dot(DevicePt(47, 1, 1), 2.5);
 }
 
 void Step14() {
@@ -460,7 +450,7 @@ void Step14() {
     Line(DevicePt(N2), DevicePt(16));
     Select(ThinPen(5));
     Select(ColorBrush(5));
-    Mark(DevicePt(N2), 3);
+    Dot(DevicePt(N2), 3);
     Line(DevicePt(15), DevicePt(5));
     Line(DevicePt(29), DevicePt(32));
     Line(DevicePt(28), DevicePt(30));
@@ -468,8 +458,8 @@ void Step14() {
     Line(ThickPen(5), B(15), B(16));
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    for (int i : {25, 28, 29}) Mark(B(i));
-    MarksAt({26, 30, 32}, 2);
+    for (int i : {25, 28, 29}) Dot(B(i), 2.5);
+    Dots({DevicePt(26), DevicePt(30), DevicePt(32)}, 2);
 }
 
 void Step15() {
@@ -488,8 +478,8 @@ void Step15() {
     Line(DevicePt(29), DevicePt(32));
     Line(DevicePt(28), DevicePt(30));
     Line(DevicePt(25), DevicePt(26));
-    Mark(DevicePt(N1), 3);
-    Mark(DevicePt(N2), 3);
+    Dot(DevicePt(N1), 3);
+    Dot(DevicePt(N2), 3);
     Select(ThinPen(4));
     Select(ColorBrush(4));
     Line(DevicePt(3), DevicePt(F2));
@@ -499,17 +489,17 @@ void Step15() {
     Line(DevicePt(39), DevicePt(F2));
     Line(DevicePt(47), DevicePt(F1));
     Line(DevicePt(46), DevicePt(F1));
-    Mark(H(S));
-    Mark(DevicePt(D));
-    Mark(DevicePt(F1));
+    Dot(H(S), 2.5);
+    Dot(DevicePt(D), 2.5);
+    Dot(DevicePt(F1), 2.5);
     Select(ColorBrush(14));
-    Mark(DevicePt(26));
-    Mark(DevicePt(45, 0.8, 0.8));
-    Mark(DevicePt(46, 0.8, 0.8));
-    Mark(DevicePt(47, 1, 1));
-    Mark(DevicePt(17));
+    Dot(DevicePt(26), 2.5);
+    Dot(DevicePt(45, 0.8, 0.8), 2.5);
+    Dot(DevicePt(46, 0.8, 0.8), 2.5);
+    Dot(DevicePt(47, 1, 1), 2.5);
+    Dot(DevicePt(17), 2.5);
     HorizonLabels();
-    Labels(18, 0, 3, {AtPt(H(S), -5, 3, "P")});
+    Labels(18, 0, 3, {LabelNear(H(S), -5, 3, "P")});
     Labels(17, 0, 3, {LabelNear(DevicePt(F1), 4, 4, "F1"),
               {Sx(10), DevicePt(Base).y, 0, -67, "к  F2"},
               LabelNear(DevicePt(N1), -10, -18, "N1"),
@@ -521,7 +511,7 @@ void Step15() {
 void Step16() {
     Line(ThickPen(6), DevicePt(17), DevicePt(19));
     Select(ThinPen(4));
-    Mark(DevicePt(17));
+    Dot(DevicePt(17), 2.5);
     Text16_26Page2();
 }
 
@@ -552,13 +542,13 @@ void Step21() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
     Line(DevicePt(19), DevicePt(F1));
-    Mark(DevicePt(17));
+    Dot(DevicePt(17), 2.5);
     Line(ThickPen(6), B(51), DevicePt(51));
     Line(ThickPen(5), B(15), B(16));
     Select(ThinPen(4));
     Line(DevicePt(F1), B(51));
     Line(DevicePt(3), DevicePt(17));
-    Mark(B(51));
+    Dot(B(51), 2.5);
 }
 
 void Step22() {
@@ -574,21 +564,21 @@ void Step22() {
     Line({q.x - Sx(25), q.y + Sy(40)}, {q.x - Sx(45), q.y + Sy(40)});
     Line(ThickPen(5), top, q);
     Select(ThinPen(4));
-    Mark(B(51));
-    Mark(top);
-    Mark(B(29));
+    Dot(B(51), 2.5);
+    Dot(top, 2.5);
+    Dot(B(29), 2.5);
     Labels(18, 0, 3, {LabelNear(DevicePt(15), 30, 6, "d"), LabelNear(DevicePt(51), -40, 20, "d")});
 }
 
 void Step23() {
     Line(ThinPen(4), DeviceXY(51, 34), DevicePt(F1));
-    Mark(B(51));
-    Mark(DevicePt(52));
+    Dot(B(51), 2.5);
+    Dot(DevicePt(52), 2.5);
 }
 
 void Step24() {
     Line(ThinPen(4), DevicePt(53), DevicePt(F2));
-    Mark(DevicePt(52));
+    Dot(DevicePt(52), 2.5);
 }
 
 void Step25() {
@@ -602,7 +592,7 @@ void Step26() {
     Line(DevicePt(55), DevicePt(F1));
     Path(ThickPen(4), {DevicePt(47), DevicePt(56), DevicePt(54)});
     Select(ThinPen(4));
-    Mark(DevicePt(F1), 2);
+    Dot(DevicePt(F1), 2);
 }
 
 void Step27() {
@@ -686,12 +676,12 @@ void Step29() {
     Select(ThinPen(4));
     Select(ColorBrush(4));
     Line(DevicePt(30), DevicePt(32));
-    Mark(H(S));
-    Mark(DevicePt(F1));
+    Dot(H(S), 2.5);
+    Dot(DevicePt(F1), 2.5);
     Select(ColorBrush(14));
-    MarksAt({25, 26});
+    Dots({DevicePt(25), DevicePt(26)}, 2.5);
     HorizonLabels();
-    Labels(18, 0, 3, {AtPt(H(S), -5, 3, "P"), LabelNear(DevicePt(25), 30, 3, "R")});
+    Labels(18, 0, 3, {LabelNear(H(S), -5, 3, "P"), LabelNear(DevicePt(25), 30, 3, "R")});
     Labels(17, 0, 3, {LabelNear(DevicePt(F1), -4, 3, "F1")});
     Text16_26Page3();
 }
@@ -707,8 +697,8 @@ void Step30() {
     Line(DevicePt(26), DeviceXY(26, 60));
     Line(DevicePt(3), B(18));
     Path({DevicePt(55), DeviceXY(18, 34), DeviceXY(61, 34), DevicePt(61)});
-    Mark(Centre());
-    Labels(18, 0, 3, {AtPt(Centre(), 35, 4, "R")});
+    Dot(Centre(), 2.5);
+    Labels(18, 0, 3, {LabelNear(Centre(), 35, 4, "R")});
 }
 
 void Step31() {
@@ -716,9 +706,9 @@ void Step31() {
     Select(ColorBrush(14));
     Line(DevicePt(26), DeviceXY(26, 60));
     Line(Centre(), DevicePt(F2));
-    Mark(Centre());
-    Mark(DevicePt(26));
-    RedMarks({62, 63, 64, 60});
+    Dot(Centre(), 2.5);
+    Dot(DevicePt(26), 2.5);
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(62), DevicePt(63), DevicePt(64), DevicePt(60)}, 2.5);
     Labels(18, 0, 3, {{Sx(35), DevicePt(Right).y, 0, -45, "к  F2"}});
 }
 
@@ -732,22 +722,22 @@ void Step32Lines() {
 void Step32() {
     Select(ThinPen(4));
     Step32Lines();
-    Mark(Centre());
+    Dot(Centre(), 2.5);
     Select(ThinPen(9));
-    MarksAt({62, 65, 66, 67});
+    Dots({DevicePt(62), DevicePt(65), DevicePt(66), DevicePt(67)}, 2.5);
 }
 
 void Step33() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
     Step32Lines();
-    Mark(DevicePt(65));
+    Dot(DevicePt(65), 2.5);
     Select(ThickPen(4));
     QuarterCircle();
     Select(ThinPen(4));
     Line(Centre(), DeviceXY(61, 68));
-    Mark(Centre());
-    RedMarks({62, 66, 67, 69});
+    Dot(Centre(), 2.5);
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(62), DevicePt(66), DevicePt(67), DevicePt(69)}, 2.5);
 }
 
 void Step34() {
@@ -755,13 +745,13 @@ void Step34() {
     Path({DevicePt(68), DeviceXY(18, 68), DevicePt(F2)});
     Path({DevicePt(70), DevicePt(62), DevicePt(71)});
     Select(ThinPen(9));
-    Mark(DevicePt(62));
+    Dot(DevicePt(62), 2.5);
 }
 
 void Step35() {
     Path(ThinPen(4), {DevicePt(69), DeviceXY(18, 69), DevicePt(F2)});
     Select(ThinPen(9));
-    MarksAt({72, 73});
+    Dots({DevicePt(72), DevicePt(73)}, 2.5);
 }
 
 void Step36() {
@@ -771,13 +761,13 @@ void Step36() {
     Path({DevicePt(70), DevicePt(62), DevicePt(71)});
     Path({DevicePt(69), DeviceXY(18, 69), DevicePt(F2)});
     Line(Centre(), DevicePt(68));
-    Mark(DevicePt(69));
+    Dot(DevicePt(69), 2.5);
     Select(ThickPen(4));
     QuarterCircle();
     Select(ThinPen(4));
     Path({Centre(), DeviceXY(61, 74), DeviceXY(61, 34)});
-    Mark(Centre());
-    RedMarks({62, 72, 73, 75});
+    Dot(Centre(), 2.5);
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(62), DevicePt(72), DevicePt(73), DevicePt(75)}, 2.5);
 }
 
 void Step37Lines() {
@@ -792,13 +782,13 @@ void Step37() {
     Select(ThinPen(4));
     Step37Lines();
     Select(ThinPen(9));
-    Mark(DevicePt(62));
+    Dot(DevicePt(62), 2.5);
 }
 
 void Step38() {
     Path(ThinPen(4), {DevicePt(75), DeviceXY(18, 75), DevicePt(F2)});
     Select(ThinPen(9));
-    MarksAt({78, 79});
+    Dots({DevicePt(78), DevicePt(79)}, 2.5);
 }
 
 void Step39() {
@@ -807,10 +797,10 @@ void Step39() {
     Path({Centre(), DeviceXY(61, 74), DeviceXY(61, 34)});
     Path({DevicePt(75), DeviceXY(18, 75), DevicePt(F2)});
     Step37Lines();
-    Mark(DevicePt(75));
+    Dot(DevicePt(75), 2.5);
     Select(ThickPen(4));
     FrontArches();
-    RedMarks({64, 72, 66, 78, 60, 79, 67, 73, 63});
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(64), DevicePt(72), DevicePt(66), DevicePt(78), DevicePt(60), DevicePt(79), DevicePt(67), DevicePt(73), DevicePt(63)}, 2.5);
 }
 
 void Step40() {
@@ -828,12 +818,12 @@ void Step40() {
     Select(ThinPen(4));
     Select(ColorBrush(4));
     Line(DevicePt(30), DevicePt(32));
-    Mark(H(S));
+    Dot(H(S), 2.5);
     Select(ColorBrush(14));
-    Mark(H(F1));
-    RedMarks({62, 78, 79, 72, 73, 66, 67, 63, 64, 60});
+    Dot(H(F1), 2.5);
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(62), DevicePt(78), DevicePt(79), DevicePt(72), DevicePt(73), DevicePt(66), DevicePt(67), DevicePt(63), DevicePt(64), DevicePt(60)}, 2.5);
     HorizonLabels();
-    Labels(18, 0, 3, {AtPt(H(S), -5, 3, "P")});
+    Labels(18, 0, 3, {LabelNear(H(S), -5, 3, "P")});
     Labels(17, 0, 3, {LabelNear(DevicePt(F1), -4, 3, "F1")});
     Text16_26Page3();
 }
@@ -850,8 +840,8 @@ void Step41() {
     Select(ThinPen(4));
     Select(ColorBrush(14));
     Step41Lines();
-    Mark(DevicePt(F1));
-    RedMarks({60, 64, 63, 62, 80, 81, 82, 101});
+    Dot(DevicePt(F1), 2.5);
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(60), DevicePt(64), DevicePt(63), DevicePt(62), DevicePt(80), DevicePt(81), DevicePt(82), DevicePt(101)}, 2.5);
 }
 
 // The construction of the back points of a pair of sample points: the lines
@@ -879,8 +869,8 @@ void ShowPair(int n) {
     Select(ThinPen(4));
     Select(ColorBrush(14));
     Pairs[n].Draw();
-    Mark(DevicePt(F1));
-    RedMarks({Pairs[n].t1, Pairs[n].t2});
+    Dot(DevicePt(F1), 2.5);
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(Pairs[n].t1), DevicePt(Pairs[n].t2)}, 2.5);
 }
 
 void PutOutPair(int n) {
@@ -888,8 +878,8 @@ void PutOutPair(int n) {
     Select(ColorBrush(14));
     Pairs[n].Draw();
     Select(ThinPen(4));
-    Mark(DevicePt(F1));
-    RedMarks({Pairs[n].t1, Pairs[n].t2});
+    Dot(DevicePt(F1), 2.5);
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(Pairs[n].t1), DevicePt(Pairs[n].t2)}, 2.5);
 }
 
 void Step42() {
@@ -908,12 +898,12 @@ void Step47() {
     Select(ColorBrush(14));
     Pairs[2].Draw();
     Line(DevicePt(32), DevicePt(30));
-    MarksAt({62, 82});
+    Dots({DevicePt(62), DevicePt(82)}, 2.5);
     Line(ThickPen(4), DevicePt(30), DevicePt(63));
     Select(ThinPen(4));
-    Mark(DevicePt(F1));
-    MarksAt({62, 82}, 2);
-    RedMarks({91, 111});
+    Dot(DevicePt(F1), 2.5);
+    Dots({DevicePt(62), DevicePt(82)}, 2);
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(91), DevicePt(111)}, 2.5);
 }
 
 void Step48() {
@@ -930,7 +920,7 @@ void Step48() {
     Select(Hidden);
     Line(DevicePt(46), DevicePt(101));
     DrawPolyBufScaled(16, BackRight);
-    RedMarks({80, 81, 101, 85, 105, 88, 108, 91, 111});
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(80), DevicePt(81), DevicePt(101), DevicePt(85), DevicePt(105), DevicePt(88), DevicePt(108), DevicePt(91), DevicePt(111)}, 2.5);
 }
 
 // --------------------------------------------- steps 49-63: the shadows
@@ -971,10 +961,10 @@ void Step49() {
     Arches();
     Select(ThinPen(4));
     Select(ColorBrush(4));
-    Mark(H(S));
-    Mark(DevicePt(F1));
+    Dot(H(S), 2.5);
+    Dot(DevicePt(F1), 2.5);
     HorizonLabels();
-    Labels(18, 0, 3, {AtPt(H(S), -5, 3, "P")});
+    Labels(18, 0, 3, {LabelNear(H(S), -5, 3, "P")});
     Labels(17, 0, 3, {LabelNear(DevicePt(F1), -4, -20, "F1")});
 }
 
@@ -988,21 +978,21 @@ void Step50() {
     Line(ThinPen(2), H(L1), {H(L1).x, static_cast<double>(ScreenHeight)});
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    Mark(H(L1));
+    Dot(H(L1), 2.5);
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    MarksAt({32, 64, 3, 20, 4, 21});
+    Dots({DevicePt(32), DevicePt(64), DevicePt(3), DevicePt(20), DevicePt(4), DevicePt(21)}, 2.5);
     const Pt a = {DevicePt(32).x - Sx(18), DevicePt(64).y - Sy(8)};
     Labels(18, 0, 3, {LabelNear(DevicePt(32), -20, -25, "A"),
-              AtPt(a, 0, 0, "A"),
+              LabelNear(a, 0, 0, "A"),
               LabelNear(DevicePt(3), -20, -25, "B"),
               LabelNear(DevicePt(20), -17, 8, "B"),
               LabelNear(DevicePt(4), -22, -18, "C"),
               LabelNear(DevicePt(21), -3, -25, "C"),
-              AtPt(H(L1), -5, -22, "L"),
+              LabelNear(H(L1), -5, -22, "L"),
               {DevicePt(L1).x, DevicePt(Base).y, 9, -100, "к  L"}});
     Labels(14, 0, 0,
-           {AtPt(H(L1), 5, -14, "1"), LabelNear(DevicePt(32), -9, -17, "1"), LabelNear(DevicePt(3), -9, -17, "1"),
+           {LabelNear(H(L1), 5, -14, "1"), LabelNear(DevicePt(32), -9, -17, "1"), LabelNear(DevicePt(3), -9, -17, "1"),
             LabelNear(DevicePt(4), -11, -10, "1")});
     Text16_26Page4();
 }
@@ -1013,7 +1003,7 @@ void Step51() {
     DrawCircleNeedle(0.75 * tx[L1] + 0.25 * tx[3], 0.75 * ty[Right] + 0.25 * ty[3], 13, K(3, L1), 0);
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    Mark(DevicePt(3));
+    Dot(DevicePt(3), 2.5);
 }
 
 void Step52() {
@@ -1023,7 +1013,7 @@ void Step52() {
     Select(ThickPen(9));
     DrawCircleNeedle(0.6 * tx[L] + 0.4 * tx[20], 0.6 * ty[L] + 0.4 * ty[20], 13, K(20, L), 0);
     Select(ThinPen(4));
-    MarksAt({124, 20});
+    Dots({DevicePt(124), DevicePt(20)}, 2.5);
     Labels(16, 0, 0, {LabelNear(DevicePt(124), 9, -4, "1*")});
 }
 
@@ -1032,14 +1022,14 @@ void Step53() {
     Line(DevicePt(21), DevicePt(125));
     Path({DevicePt(4), DevicePt(125), DevicePt(124)});
     Select(ThinPen(4));
-    MarksAt({124, 125, 21, 4});
+    Dots({DevicePt(124), DevicePt(125), DevicePt(21), DevicePt(4)}, 2.5);
     Labels(16, 0, 0, {LabelNear(DevicePt(125), 5, -15, "2*")});
 }
 
 void Step54() {
     Line(ThinPen(9), DevicePt(125), DevicePt(126));
     Select(ThinPen(4));
-    Mark(DevicePt(125));
+    Dot(DevicePt(125), 2.5);
 }
 
 void Step55() {
@@ -1050,14 +1040,14 @@ void Step55() {
     Line(ThinPen(9), DevicePt(4), DevicePt(125));
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    MarksAt({3, 4, 21, 125, 124});
+    Dots({DevicePt(3), DevicePt(4), DevicePt(21), DevicePt(125), DevicePt(124)}, 2.5);
 }
 
 void Step56() {
     OwnShadows();
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    MarksAt({32, 64});
+    Dots({DevicePt(32), DevicePt(64)}, 2.5);
     HorizonOverNiche();
 }
 
@@ -1075,7 +1065,7 @@ void Step57() {
     Step57Lines();
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    MarksAt({123, 32, 64});
+    Dots({DevicePt(123), DevicePt(32), DevicePt(64)}, 2.5);
     Label3Star();
 }
 
@@ -1098,7 +1088,7 @@ void Step58() {
     Figures[0].Draw();
     HorizonOverNiche();
     Select(ThinPen(4));
-    MarksAt({32, 64, 133});
+    Dots({DevicePt(32), DevicePt(64), DevicePt(133)}, 2.5);
 }
 
 // Steps 59-61: the figure before put out, the own shadows painted again,
@@ -1113,7 +1103,7 @@ void NextFigure(int n, std::initializer_list<int> marks) {
     HorizonOverNiche();
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    MarksAt(marks);
+    for (int i : marks) Dot(DevicePt(i), 2.5);
 }
 
 void Step59() { NextFigure(1, {32, 64, 133, 131}); }
@@ -1132,7 +1122,7 @@ void Step62() {
     DrawPolyBufScaled(19, ShadowCurve);
     Path({DevicePt(32), DevicePt(122), DevicePt(123)});
     Path({DevicePt(3), DevicePt(124), DevicePt(125), DevicePt(126)});
-    MarksAt({137, 135, 131, 133, 123, 32, 64});
+    Dots({DevicePt(137), DevicePt(135), DevicePt(131), DevicePt(133), DevicePt(123), DevicePt(32), DevicePt(64)}, 2.5);
 }
 
 void Step63() {
@@ -1153,13 +1143,13 @@ void Step63() {
     Path({DevicePt(20), DevicePt(23), DevicePt(5), DevicePt(32)});
     Select(ThinPen(4));
     Select(ColorBrush(4));
-    Mark(H(S));
+    Dot(H(S), 2.5);
     Select(ThinPen(0));
     Line({0, DevicePt(Right).y}, H(5));
     Line(H(4), DevicePt(Right));
     Line({0, DevicePt(Base).y}, B(Right));
     HorizonLabels();
-    Labels(18, 0, 3, {AtPt(H(S), -5, 3, "P")});
+    Labels(18, 0, 3, {LabelNear(H(S), -5, 3, "P")});
     Text16_26Page4();
 }
 

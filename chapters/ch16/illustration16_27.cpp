@@ -125,11 +125,6 @@ void ComputeTable() {
 }
 
 // ------------------------------------------------------------ marks, labels
-void Marks(std::initializer_list<int> slots) {
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
-    for (int i : slots) Dot(DevicePt(i), 2.5);
-}
 // A mark of the rod's ends: radius 3, one pixel to the right.
 void RodMark(int i) {
     Select(ThinPen(4));
@@ -235,7 +230,7 @@ void Step1() {
 void Step2() {
     Line(ThinPen(4), DevicePt(P1), DevicePt(P2));
     RodMark(A);
-    Marks({P1, P2});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P1), DevicePt(P2)}, 2.5);
     Labels(16, 0, 0, {LabelNear(DevicePt(P1), -4, -20, "1"), LabelNear(DevicePt(P2), -6, -20, "2")});
 }
 
@@ -244,7 +239,7 @@ void Step3() {
     Line(DevicePt(P1), DevicePt(P1f));
     Line(DevicePt(P2), DevicePt(P2f));
     Line(ThinPen(4), DevicePt(P1f), DevicePt(P2f));
-    Marks({P1, P2, P1f, P2f});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P1), DevicePt(P2), DevicePt(P1f), DevicePt(P2f)}, 2.5);
     Labels(16, 0, 0, {LabelNear(DevicePt(P1f), 6, -22, "1"), LabelNear(DevicePt(P2f), 6, -22, "2")});
     Labels(13, 0, 0, {LabelNear(DevicePt(P1f), 13, -15, "1"), LabelNear(DevicePt(P2f), 13, -15, "1")});
 }
@@ -252,7 +247,7 @@ void Step3() {
 void Step4() {
     Line(ThinPen(2), DevicePt(B), DevicePt(A1));
     RodMark(B);
-    Marks({A1});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A1)}, 2.5);
     Labels(18, 0, 3, {LabelNear(DevicePt(A1), -58, -8, "A  = B")});
     Labels(14, 0, 0, {LabelNear(DevicePt(A1), -47, 0, "1"), LabelNear(DevicePt(A1), -15, 0, "1")});
 }
@@ -284,29 +279,29 @@ void Step5() {
 
 void Step6() {
     Line(ThinPen(9), DevicePt(A1), DevicePt(L1));
-    Marks({P3f, A1});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P3f), DevicePt(A1)}, 2.5);
     Labels(16, 0, 0, {LabelNear(DevicePt(P3f), 4, 4, "3")});
     Labels(14, 0, 0, {LabelNear(DevicePt(P3f), 11, 11, "1")});
 }
 
 void Step7() {
     Line(ThinPen(9), DevicePt(P3f), DevicePt(P3));
-    Marks({P3f, P3});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P3f), DevicePt(P3)}, 2.5);
     Labels(16, 0, 0, {LabelNear(DevicePt(P3), 6, -20, "3")});
 }
 
 void Step8() {
     Line(ThinPen(9), DevicePt(L), DevicePt(B));
-    Marks({BStar});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(BStar)}, 2.5);
     RodMark(B);
-    Marks({P3});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P3)}, 2.5);
     Labels(18, 0, 3, {LabelNear(DevicePt(BStar), 8, -8, "B*")});
 }
 
 void Step9() {
     RodShadow();
     RodMark(A);
-    Marks({BStar});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(BStar)}, 2.5);
 }
 
 void Step10() {
@@ -322,7 +317,7 @@ void Step11() {
     Line(DevicePt(PN1), DevicePt(Back));
     Line(DevicePt(PM1), DevicePt(Back));
     Line(DevicePt(PN1), DevicePt(F));
-    Marks({PA1, PB1, PN1, PM1});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(PA1), DevicePt(PB1), DevicePt(PN1), DevicePt(PM1)}, 2.5);
     Labels(17, 0, 3, {LabelNear(DevicePt(PA1), -18, -22, "A"), LabelNear(DevicePt(PB1), -18, -22, "B"), LabelNear(DevicePt(PN1), 9, -5, "N"),
                LabelNear(DevicePt(PM1), 6, -2, "M")});
     Labels(13, 0, 0, {LabelNear(DevicePt(PA1), -8, -15, "1"), LabelNear(DevicePt(PB1), -8, -15, "1"), LabelNear(DevicePt(PN1), 20, 2, "1"),
@@ -332,33 +327,33 @@ void Step11() {
 
 void Step12() {
     Line(DevicePt(PA1), DevicePt(PA));
-    Marks({PA, PA1});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(PA), DevicePt(PA1)}, 2.5);
     Labels(17, 0, 3, {LabelNear(DevicePt(PA), 7, 2, "A")});
 }
 
 void Step13() {
     Line(DevicePt(PA), DevicePt(F));
     Line(DevicePt(PB1), DevicePt(PB));
-    Marks({PA, PB, PB1});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(PA), DevicePt(PB), DevicePt(PB1)}, 2.5);
     Labels(17, 0, 3, {LabelNear(DevicePt(PB), -14, 4, "B")});
 }
 
 void Step14() {
     Line(DevicePt(PN1), DevicePt(PN));
-    Marks({PN, PN1});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(PN), DevicePt(PN1)}, 2.5);
     Labels(17, 0, 3, {LabelNear(DevicePt(PN), -2, -22, "N")});
 }
 
 void Step15() {
     Line(DevicePt(PN), DevicePt(F));
     Line(DevicePt(PM1), DevicePt(PM));
-    Marks({PM, PM1, PN});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(PM), DevicePt(PM1), DevicePt(PN)}, 2.5);
     Labels(17, 0, 3, {LabelNear(DevicePt(PM), -7, -22, "M")});
 }
 
 void Step16() {
     PictureOutline();
-    Marks({PA, PB, PN, PM});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(PA), DevicePt(PB), DevicePt(PN), DevicePt(PM)}, 2.5);
 }
 
 void Step17() {
@@ -373,7 +368,7 @@ void Step17() {
     Select(ThinPen(4));
     Stub(PA1, -20);
     Stub(PB1, -20);
-    Marks({PA1, PB1, PA, PB, PN, PM});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(PA1), DevicePt(PB1), DevicePt(PA), DevicePt(PB), DevicePt(PN), DevicePt(PM)}, 2.5);
 }
 
 void Step18() {
@@ -381,14 +376,14 @@ void Step18() {
     Select(ThinPen(4));
     Select(ColorBrush(14));
     Dot(DevicePt(P4f, 0, 1), 2.5);
-    Marks({PM1});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(PM1)}, 2.5);
     Labels(16, 0, 0, {LabelNear(DevicePt(P4f), -18, -20, "4")});
     Labels(13, 0, 0, {LabelNear(DevicePt(P4f), -12, -12, "1")});
 }
 
 void Step19() {
     Line(ThinPen(9), DevicePt(L), DevicePt(PM));
-    Marks({PM});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(PM)}, 2.5);
 }
 
 void Step20() {
@@ -396,18 +391,18 @@ void Step20() {
     Select(ThinPen(4));
     Select(ColorBrush(14));
     Dot(DevicePt(P4f, 0, 1), 2.5);
-    Marks({P4});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P4)}, 2.5);
     Labels(16, 0, 0, {LabelNear(DevicePt(P4), -3, -20, "4")});
 }
 
 void Step21() {
     Path({DevicePt(ShadowEnd), DevicePt(P4), DevicePt(F)});
-    Marks({P4});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P4)}, 2.5);
 }
 
 void Step22() {
     PictureShadow();
-    Marks({P4, PB});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P4), DevicePt(PB)}, 2.5);
 }
 
 // The picture's floor plan and the verticals up to its lower corners.
@@ -439,7 +434,7 @@ void Step24() {
     Line(DevicePt(T50), DevicePt(F));
     Line(DevicePt(T51), DevicePt(Back));
     Line(DevicePt(T52), DevicePt(F));
-    Marks({T50, T51, T52, T53});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(T50), DevicePt(T51), DevicePt(T52), DevicePt(T53)}, 2.5);
 }
 
 void Step25() {
@@ -448,7 +443,7 @@ void Step25() {
     Line(DevicePt(T50), DevicePt(F));
     Line(DevicePt(T51), DevicePt(Back));
     Line(DevicePt(T52), DevicePt(F));
-    Marks({T50, T51, T52, T53});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(T50), DevicePt(T51), DevicePt(T52), DevicePt(T53)}, 2.5);
 }
 
 // The construction of the top: the vertical at the near corner, the edges
@@ -467,12 +462,12 @@ void TopConstruction(bool corners) {
 
 void Step26() {
     TopConstruction(false);
-    Marks({T54, T50});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(T54), DevicePt(T50)}, 2.5);
 }
 
 void Step27() {
     TopConstruction(true);
-    Marks({T54, T55, T56, T57, T51, T52, T53});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(T54), DevicePt(T55), DevicePt(T56), DevicePt(T57), DevicePt(T51), DevicePt(T52), DevicePt(T53)}, 2.5);
 }
 
 void TablePolygon(Brush brush, double lift) {
@@ -484,7 +479,7 @@ void Step28() {
     TopConstruction(true);
     WhiteMarks({T54, T55, T56, T57});
     TablePolygon(ColorBrush(14), 0);
-    Marks({T50, T51, T52, T53});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(T50), DevicePt(T51), DevicePt(T52), DevicePt(T53)}, 2.5);
 }
 
 // The leg, vertical under the centre of the top.
@@ -502,7 +497,7 @@ void Step29() {
     Line(DevicePt(T50), DevicePt(T53));
     Line(DevicePt(T51), DevicePt(T52));
     for (int i : {T50, T51, T52, T53}) Stub(i, -8);
-    Marks({T50, T51, T52, T53});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(T50), DevicePt(T51), DevicePt(T52), DevicePt(T53)}, 2.5);
 }
 
 void Step30() {
@@ -550,7 +545,7 @@ void CornerStep(int n) {
     }
     const CornerPlane& p = Planes[n];
     CornerRay(ThinPen(9), p.floor, p.wall, p.shadow, p.corner);
-    Marks({p.floor, p.shadow});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(p.floor), DevicePt(p.shadow)}, 2.5);
 }
 
 void Step33() { CornerStep(0); }
@@ -569,7 +564,7 @@ void Step37() {
     LampMarks();
     Select(ThinPen(4));
     ShadowOutline();
-    Marks({S67, S65, S64});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(S67), DevicePt(S65), DevicePt(S64)}, 2.5);
 }
 
 void Step38() {

@@ -47,10 +47,6 @@ void Build() {
     d.Meet(Es, E, RaySlope, P2, d.Slope(P2, P1));
 }
 
-void Marks(std::initializer_list<Pt> points) {
-    Select(ThinPen(4));
-    for (const Pt& p : points) Dot(p, 2.5);
-}
 
 const char* const Title = "    16.4   Тень  в  аксонометрии";
 
@@ -71,7 +67,7 @@ void Step0() {
     Line(HiddenPen, DevicePt(A), DevicePt(Under));
     Path(ThickPen(9), {DevicePt(SignStart), DevicePt(SignS), DevicePt(SignS1)});
     Select(ColorBrush(14));
-    Marks({DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(C1), DevicePt(E), DevicePt(D), DevicePt(E1)});
+    Dots(ThinPen(4), NoBrush, {DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(C1), DevicePt(E), DevicePt(D), DevicePt(E1)}, 2.5);
     SetTextColor(ScreenDC, 0);
     ShadowNames(18, 13, {{DevicePt(A), -40, 5, "A = A", "1", -1, 15}, {DevicePt(B), -6, 5, "B = B", "1", 34, 15},
                          {DevicePt(C), -3, -22, "C", "", 0, 0}, {DevicePt(C1), -2, 5, "C", "1", 8, 15},
@@ -84,7 +80,7 @@ void Step0() {
 void Step1() {
     Path(ThinPen(9), {DevicePt(C), DevicePt(Cs), DevicePt(C1)});
     Select(ColorBrush(14));
-    Marks({DevicePt(C), DevicePt(C1), DevicePt(Cs)});
+    Dots(ThinPen(4), NoBrush, {DevicePt(C), DevicePt(C1), DevicePt(Cs)}, 2.5);
     Labels(18, 3, {LabelNear(DevicePt(Cs), -7, 6, "C*")});
     Text16_4Page2();
 }
@@ -99,7 +95,7 @@ void Step2() {
     Line(ThinPen(9), DevicePt(C1), DevicePt(Cs));
     Path(ThickPen(4), {DevicePt(Under), DevicePt(C1), DevicePt(B)});
     Line(ThinPen(4), DevicePt(A), DevicePt(EdgeUnder));
-    Marks({DevicePt(C1), DevicePt(Cs), DevicePt(B), DevicePt(A)});
+    Dots(ThinPen(4), NoBrush, {DevicePt(C1), DevicePt(Cs), DevicePt(B), DevicePt(A)}, 2.5);
     // The label of A is replaced: its old text and index go under a white
     // box that reaches past the index's last column, and the side AB, which
     // the box's corner touches, is drawn again with its marks.
@@ -107,7 +103,7 @@ void Step2() {
     WhiteRectPx(boxFrom.x, boxFrom.y, boxTo.x, boxTo.y);
     Line(ThickPen(4), DevicePt(A), DevicePt(B));
     Select(ColorBrush(8));
-    Marks({DevicePt(A), DevicePt(B)});
+    Dots(ThinPen(4), NoBrush, {DevicePt(A), DevicePt(B)}, 2.5);
     ShadowNames(18, 13, {{DevicePt(A), -73, 5, "A = A = A*", "1", -34, 15}, {DevicePt(C1), -2, 5, "C", "1", 8, 15},
                          {DevicePt(B), 40, 5, "= B*", "", 0, 0}});
 }
@@ -115,24 +111,24 @@ void Step2() {
 void Step3() {
     Path(ThinPen(9), {DevicePt(E), DevicePt(Ei), DevicePt(E1)});
     Select(ColorBrush(14));
-    Marks({DevicePt(E), DevicePt(E1), DevicePt(Ei)});
+    Dots(ThinPen(4), NoBrush, {DevicePt(E), DevicePt(E1), DevicePt(Ei)}, 2.5);
     Labels(18, 3, {LabelNear(DevicePt(D), 25, 5, "= D*"), LabelNear(DevicePt(Ei), 1, -1, "(E*)")});
 }
 
 void Step4() {
     Line(ThinPen(4), DevicePt(D), DevicePt(Ei));
-    Marks({DevicePt(D), DevicePt(Ei)});
+    Dots(ThinPen(4), NoBrush, {DevicePt(D), DevicePt(Ei)}, 2.5);
 }
 
 void Step5() {
     Line(ShadowLinePen, DevicePt(D), DevicePt(P1));
-    Marks({DevicePt(D), DevicePt(P1)});
+    Dots(ThinPen(4), NoBrush, {DevicePt(D), DevicePt(P1)}, 2.5);
     Labels(16, 0, {LabelNear(DevicePt(P1), 0, 7, "1")});
 }
 
 void Step6() {
     Line(ThinPen(4), DevicePt(Ei), DevicePt(S2));
-    Marks({DevicePt(S2), DevicePt(Ei)});
+    Dots(ThinPen(4), NoBrush, {DevicePt(S2), DevicePt(Ei)}, 2.5);
     Labels(16, 0, {LabelNear(DevicePt(S2), -4, -21, "2*")});
     WhiteRectPx(Trunc(Sx(420)), 0, ScreenWidth, Trunc(Sy(180)));
     Text16_4Page3();
@@ -141,13 +137,13 @@ void Step6() {
 void Step7() {
     Line(ThinPen(9), DevicePt(P2), DevicePt(S2));
     Select(ColorBrush(14));
-    Marks({DevicePt(S2), DevicePt(P2)});
+    Dots(ThinPen(4), NoBrush, {DevicePt(S2), DevicePt(P2)}, 2.5);
     Labels(16, 0, {LabelNear(DevicePt(P2), -3, -21, "2")});
 }
 
 void Step8() {
     Line(ThinPen(4), DevicePt(P2), DevicePt(P1));
-    Marks({DevicePt(P2), DevicePt(Es), DevicePt(P1)});
+    Dots(ThinPen(4), NoBrush, {DevicePt(P2), DevicePt(Es), DevicePt(P1)}, 2.5);
     Labels(18, 3, {LabelNear(DevicePt(Es), -22, 3, "E*")});
 }
 
@@ -156,7 +152,7 @@ void Step8() {
 // secondary projection E1.
 void Step9() {
     Line(ShadowLinePen, DevicePt(Es), DevicePt(P1));
-    Marks({DevicePt(Es), DevicePt(P1)});
+    Dots(ThinPen(4), NoBrush, {DevicePt(Es), DevicePt(P1)}, 2.5);
     FormatShadowTitle16_4(tx[Es], ty[Es], tx[E1], ty[E1]);
     FormatText(FormatBuf2, "%s   %s", Title, FormatBuf1.data());
     SetCaption(FormatBuf2.data());
