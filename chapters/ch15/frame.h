@@ -23,6 +23,14 @@ struct BandPx {
 constexpr BandPx Px(double v) { return {v, false}; }
 constexpr BandPx T(double k) { return {k, true}; }
 
+// ------------------------------------------------------------- page bodies
+// The running text of the pages by band of ScaleBand12 (19 pixels in band
+// 1, then trunc(h * TextScaleY)): 15.22-15.26 (20 in band 3), 15.20 and
+// 15.21 (20 in bands 2 and 3), 15.32 and 15.33 (18 in band 4).
+constexpr HeightRule PageBody15 = Banded12Height(19, 19, 20, 19);
+constexpr HeightRule PageBody15_20 = Banded12Height(19, 20, 20, 19);
+constexpr HeightRule PageBody15_32 = Banded12Height(19, 19, 19, 18);
+
 // ------------------------------------------------------- pages as runs
 // The fonts of the chapter's pages written as runs (PageDescription.flow):
 // Face1 the letters of points, lines and formulas (Times italic of the

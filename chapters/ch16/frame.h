@@ -135,6 +135,8 @@ constexpr Brush FilledBrush = ColorBrush(4);  // a point whose projections coinc
 // italic and Greek capitals in the Symbol face at trunc(19 * TextScaleY)
 // whatever the band, indices upright 12 or 13, nine units below the line.
 constexpr HeightRule ShadowPageBody = Banded12Height(19, 19, 19, 18);
+// The body of the pages of 16.18 and 16.20: 20 * TextScaleY in the third band.
+constexpr HeightRule ShadowWidePageBody = Banded12Height(19, 19, 20, 18);
 constexpr RunFonts ShadowRuns13 = {19, 0, 13, 12, 9, 3, ThinPen(4), 19};
 constexpr RunFonts ShadowRuns12 = {19, 0, 12, 13, 9, 3, ThinPen(4), 19};
 // The pages of 16.11-16.14: as ShadowRuns12, but the names in italic of

@@ -240,6 +240,8 @@ void NicheStep(int step) { NicheSteps[step](); }
 
 }  // namespace practice
 
+// The four scenes (niche, cylinder niche, column, abacus) run from the step
+// tables of their own files; the step number picks the scene.
 void Illustration16_14() {
     if (StepIndex < 0 || StepIndex >= practice::StepCount) return;
     const int step = StepIndex;
