@@ -144,21 +144,7 @@ void ScenePath(Pen pen, std::initializer_list<int> points) {
     Polyline(ScreenDC, p, n);
 }
 
-void ScenePolygon(Pen pen, Brush brush, std::initializer_list<int> corners) {
-    POINT p[32];
-    int n = 0;
-    for (int i : corners)
-        if (n < 32) p[n++] = QuadPts[i];
-    Select(pen);
-    Select(brush);
-    Polygon(ScreenDC, p, n);
-}
 
-void SceneMarks(Pen pen, Brush brush, std::initializer_list<int> points, double r) {
-    Select(pen);
-    if (brush) Select(brush);
-    for (int i : points) DrawCircle(DevicePt(i).x, DevicePt(i).y, Sy(r));
-}
 
 void PointShadow(int into, int light, int a, int light1, int a1) {
     const Drawing& d = SceneTable;
@@ -187,4 +173,20 @@ void SceneLabels(double h, int style, std::initializer_list<TableLabel> labels) 
     LabelFont(h, 0, style);
     for (const TableLabel& l : labels) Label(DevicePt(l.point).x, DevicePt(l.point).y, l.dx, l.dy, l.text);
     ReleaseFont();
+}
+
+void ScenePolygon(Pen pen, Brush brush, std::initializer_list<int> corners) {
+    POINT p[32];
+    int n = 0;
+    for (int i : corners)
+        if (n < 32) p[n++] = QuadPts[i];
+    Select(pen);
+    Select(brush);
+    Polygon(ScreenDC, p, n);
+}
+
+void SceneMarks(Pen pen, Brush brush, std::initializer_list<int> points, double r) {
+    Select(pen);
+    if (brush) Select(brush);
+    for (int i : points) DrawCircle(DevicePt(i).x, DevicePt(i).y, Sy(r));
 }

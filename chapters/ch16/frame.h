@@ -158,12 +158,6 @@ struct SceneSegment {
 void SceneLines(Pen pen, std::initializer_list<SceneSegment> segments);
 // A polyline through entries of the device copy in the palette pen given.
 void ScenePath(Pen pen, std::initializer_list<int> points);
-// The polygon of entries of the device copy in the pen and brush given
-// (palette slots), filled and outlined.
-void ScenePolygon(Pen pen, Brush brush, std::initializer_list<int> corners);
-// Marks of radius r * ScaleY at entries of the device copy in the pen and
-// brush given (a brush of 0 keeps the one in force).
-void SceneMarks(Pen pen, Brush brush, std::initializer_list<int> points, double r);
 // The shadow of a point on the object plane: entry into := where the line
 // from the light's perspective `light` through the point `a` meets the line
 // from the light's secondary projection `light1` through the point's
@@ -181,9 +175,9 @@ void SceneEllipseArc(int kind, Pt centre, double rx, double ry, Pt from, Pt to);
 // ============================== the older words of 16.11 and 16.22
 // Entry i of the device copy (DevicePt), the same plus a design offset, and
 // the x of entry i with the y of entry j (DeviceXY); labels at an entry or a
-// device point (LabelNear); WhiteRectPx between two device points; marks and
-// label fonts as the other illustrations write them with Dots, Labels and
-// LabelsIn.  Kept until those two files are written in the kit's words.
+// device point (LabelNear); WhiteRectPx between two device points; marks,
+// polygons and label fonts as the other illustrations write them with Dots,
+// PolygonOf, Labels and LabelsIn.  Kept until those two files are written in the kit's words.
 inline Pt Q(int i) { return DevicePt(i); }
 inline Pt Q(int i, double dx, double dy) { return DevicePt(i, dx, dy); }
 inline Pt Q(int i, int j) { return DeviceXY(i, j); }
@@ -201,3 +195,5 @@ inline void NumberLabels(std::initializer_list<OffsetLabel> labels) { LabelsIn(0
 inline void LetterLabels(std::initializer_list<OffsetLabel> labels) { LabelsIn(0, 17, 0, 3, labels); }
 inline void SmallIndexLabels(std::initializer_list<OffsetLabel> labels) { LabelsIn(0, 12, 0, 0, labels); }
 void SceneLabels(double h, int style, std::initializer_list<TableLabel> labels);
+void ScenePolygon(Pen pen, Brush brush, std::initializer_list<int> corners);
+void SceneMarks(Pen pen, Brush brush, std::initializer_list<int> points, double r);

@@ -50,7 +50,6 @@ void Compute() {
     CopyTableToDevice(0, 99);
 }
 
-void Circles(std::initializer_list<int> points) { SceneMarks(ThinPen(4), NoBrush, points, 3); }
 
 void Step0() {
     SetCaption("    16.21   Освещённость  плоской  фигуры");
@@ -58,12 +57,12 @@ void Step0() {
     SetTextColor(ScreenDC, 0);
     Select(ThinPen(0));
     DrawLine(0, DevicePt(H).y, ScreenWidth, DevicePt(H).y);
-    SceneMarks(ThinPen(9), ColorBrush(9), {L1, L}, 3);
-    ScenePolygon(Edge, ColorBrush(14), {A, B, C});
-    ScenePolygon(Edge, ColorBrush(14), {A1, B1, C1});
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(L1), DevicePt(L)}, 3);
+    PolygonOf(Edge, ColorBrush(14), {DevicePt(A), DevicePt(B), DevicePt(C)});
+    PolygonOf(Edge, ColorBrush(14), {DevicePt(A1), DevicePt(B1), DevicePt(C1)});
     for (int i : {A, B, C, L1}) LinkTick(i, 1);
     for (int i : {A1, B1, C1, L}) LinkTick(i, -1);
-    Circles({A, B, C, A1, B1, C1});
+    Dots(ThinPen(4), NoBrush, {DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(A1), DevicePt(B1), DevicePt(C1)}, 3);
     LabelFont(18, 0, 3);
     Label(0, DevicePt(H).y, 20, -17, "h");
     ReleaseFont();
@@ -77,7 +76,7 @@ void Step0() {
 // the marks of the vertex, its projection and its shadow.
 void Ray(int vertex, int projection, int shadow, TableLabel label) {
     SceneLines(ThinPen(9), {{L, vertex}, {L1, projection}});
-    Circles({vertex, projection, shadow});
+    Dots(ThinPen(4), NoBrush, {DevicePt(vertex), DevicePt(projection), DevicePt(shadow)}, 3);
     Labels(18, 3, {LabelNear(DevicePt(label.point), label.dx, label.dy, label.text)});
 }
 
@@ -86,7 +85,7 @@ void Step2() { Ray(B, B1, Bs, {Bs, -11, 5, "B*"}); }
 void Step3() { Ray(A, A1, As, {As, -2, -22, "A*"}); }
 
 void Step4() {
-    ScenePolygon(ThinPen(0), ShadowBrush, {As, Bs, Cs});
+    PolygonOf(ThinPen(0), ShadowBrush, {DevicePt(As), DevicePt(Bs), DevicePt(Cs)});
     SceneLines(ThinPen(9), {{L, A}, {L1, B1}});
     Select(ThinPen(14));
     Select(ColorBrush(14));
@@ -96,7 +95,7 @@ void Step4() {
     // the edge of B1's tick: drawn again.
     SceneLines(ThinPen(9), {{L1, A1}});
     LinkTick(B1, -1);
-    Circles({As, Bs, Cs, A, B1});
+    Dots(ThinPen(4), NoBrush, {DevicePt(As), DevicePt(Bs), DevicePt(Cs), DevicePt(A), DevicePt(B1)}, 3);
     // The wiped label of B1 again, in the letters' own font.
     Labels(18, 3, {LabelNear(DevicePt(B1), -20, -25, "B")});
     Labels(13, 0, {LabelNear(DevicePt(B1), -10, -16, "1")});
@@ -106,7 +105,7 @@ void Step4() {
 void Step5() {
     SceneLines(ThinPen(9), {{Bs, P12}});
     SceneLines(ThinPen(4), {{A, P12}});
-    Circles({Bs, A, P12});
+    Dots(ThinPen(4), NoBrush, {DevicePt(Bs), DevicePt(A), DevicePt(P12)}, 3);
     Labels(16, 0, {LabelNear(DevicePt(P12), -15, -20, "1 = 2")});
 }
 
@@ -114,7 +113,7 @@ void Step6() {
     SceneLines(ThinPen(9), {{B1, P1_1}});
     SceneLines(ThinPen(2), {{P12, P1_1}});
     SceneLines(ThinPen(4), {{A1, P2_1}});
-    Circles({P1_1, P2_1, B1, A1});
+    Dots(ThinPen(4), NoBrush, {DevicePt(P1_1), DevicePt(P2_1), DevicePt(B1), DevicePt(A1)}, 3);
     Labels(16, 0, {LabelNear(DevicePt(P1_1), -5, 4, "1"), LabelNear(DevicePt(P2_1), -16, -8, "2")});
     Labels(12, 0, {LabelNear(DevicePt(P1_1), 3, 11, "1"), LabelNear(DevicePt(P2_1), -8, -1, "1")});
 }

@@ -91,8 +91,6 @@ void Horizon() {
     DrawLine(0, H(), ScreenWidth, H());
 }
 // Marks at device points.
-void BlueMarks(std::initializer_list<int> points, double r) { SceneMarks(ThinPen(4), ColorBrush(14), points, r); }
-void RedMarks(std::initializer_list<int> points, double r) { SceneMarks(ThinPen(9), ColorBrush(9), points, r); }
 // Device points moved by whole design units.
 Pt Right1(int i) { return {DevicePt(i).x + Sx(), DevicePt(i).y}; }
 Pt Down(int i, double dy) { return {DevicePt(i).x, DevicePt(i).y + Sy(dy)}; }
@@ -127,9 +125,9 @@ void Step0() {
     Select(ColorBrush(14));
     ScenePath(ThinPen(4), {E1, P2, F1, P1});
     SceneLines(ThinPen(4), {{P3_1, E1}});
-    BlueMarks({P1, P2, P4_1}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P1), DevicePt(P2), DevicePt(P4_1)}, 2);
     Dots(ThinPen(4), ColorBrush(14), {Right1(P3_1)}, 2);
-    BlueMarks({F1}, 2.5);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F1)}, 2.5);
     SetTextColor(ScreenDC, 0);
     Labels(16, 0, {LabelNear(DevicePt(P1), -8, 4, "1"), LabelNear(DevicePt(P2), 12, -6, "2"), LabelNear(DevicePt(P3_1), 12, -6, "3"), LabelNear(DevicePt(P4_1), -15, -25, "4")});
     Labels(18, 3, {LabelNear(DevicePt(F1), -2, 5, "F")});
@@ -145,9 +143,9 @@ void Step1() {
     Ticks({F}, {F1});
     SceneLines(ThinPen(2), {{P3_1, P3}});
     SceneLines(ThinPen(4), {{P3, F}});
-    BlueMarks({P1, P2}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P1), DevicePt(P2)}, 2);
     Dots(ThinPen(4), ColorBrush(14), {Right1(P3_1), Down(P3, 1)}, 2);
-    BlueMarks({F1, F}, 2.5);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F1), DevicePt(F)}, 2.5);
     Labels(18, 3, {LabelNear(DevicePt(F), 8, 2, "F")});
     Labels(16, 0, {LabelNear(DevicePt(P3), 10, -10, "3")});
 }
@@ -156,72 +154,72 @@ void Step2() {
     ScenePath(Edge, {P3, P4, P1});
     SceneLines(ThinPen(4), {{P4, F}});
     Toward(ThinPen(4), P4, E1, 0.3);
-    BlueMarks({P1}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P1)}, 2);
     Dots(ThinPen(4), ColorBrush(14), {Down(P3, 1)}, 2);
-    BlueMarks({P4}, 2);
-    BlueMarks({F}, 2.5);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P4)}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F)}, 2.5);
     Labels(16, 0, {LabelNear(DevicePt(P4), -10, -17, "4")});
 }
 
 void Step3() {
     SceneLines(ThinPen(4), {{P4_1, P2}, {P3_1, P1}});
-    BlueMarks({P1}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P1)}, 2);
     Dots(ThinPen(4), ColorBrush(14), {Right1(P3_1)}, 2);
-    BlueMarks({P4_1, P2}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P4_1), DevicePt(P2)}, 2);
 }
 
 void Step4() {
-    BlueMarks({P5}, 2.5);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P5)}, 2.5);
     Labels(16, 0, {LabelNear(DevicePt(P5), -3, 4, "5"), LabelNear(DevicePt(P1), -30, 4, "1 ="), LabelNear(DevicePt(P2), 30, -6, "=  2")});
 }
 
 void Step5() {
     SceneLines(ThinPen(4), {{P5, F1}});
-    BlueMarks({Q14, Q15, F1}, 2.5);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Q14), DevicePt(Q15), DevicePt(F1)}, 2.5);
 }
 
 void Step6() {
     Toward(ThinPen(4), N1, E1, 0.36);
     Toward(ThinPen(4), B1, E1, 0.35);
-    BlueMarks({N1, B1}, 3);
-    BlueMarks({Q14, Q15}, 2.5);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N1), DevicePt(B1)}, 3);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Q14), DevicePt(Q15)}, 2.5);
 }
 
 void Step7() {
     SceneLines(ThinPen(4), {{P6, F1}});
     ScenePath(ThickPen(6), {Q14, Q15, B1, N1, Q14});
-    BlueMarks({F1}, 2.5);
-    BlueMarks({N1, B1, P6}, 3);
-    BlueMarks({Q14, Q15}, 2.5);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F1)}, 2.5);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N1), DevicePt(B1), DevicePt(P6)}, 3);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Q14), DevicePt(Q15)}, 2.5);
     Labels(16, 0, {LabelNear(DevicePt(P6), -3, 4, "6")});
 }
 
 void Step8() {
     SceneLines(ThinPen(4), {{P5, F}, {P6, F}});
-    BlueMarks({P5, P6, F}, 3);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P5), DevicePt(P6), DevicePt(F)}, 3);
 }
 
 void Step9() {
     SceneLines(ThinPen(2), {{Q15, Q20}, {Q14, Q21}, {N1, N}, {B1, B}});
     ScenePath(Edge, {Q20, Q21, N, B, Q20});
-    BlueMarks({N1, B1}, 3);
-    BlueMarks({Q14, Q15}, 2.5);
-    BlueMarks({Q20, Q21}, 3);
-    BlueMarks({N, B}, 2.5);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N1), DevicePt(B1)}, 3);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Q14), DevicePt(Q15)}, 2.5);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Q20), DevicePt(Q21)}, 3);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N), DevicePt(B)}, 2.5);
 }
 
 void Step10() {
     SceneLines(Edge, {{B, A}});
-    BlueMarks({B}, 2.5);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(B)}, 2.5);
 }
 
 void Step11() {
     SceneLines(Edge, {{Q20, Q30}, {N, C}});
     SceneLines(ThinPen(4), {{A, F1}});
     Toward(ThinPen(4), A, E1, 0.32);
-    BlueMarks({F1}, 2.5);
-    BlueMarks({Q20}, 3);
-    BlueMarks({N}, 2.5);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F1)}, 2.5);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Q20)}, 3);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N)}, 2.5);
 }
 
 void Step12() {
@@ -235,17 +233,17 @@ void Step13() {
     // and ran into the lines that end at F1: they are drawn again in the
     // order they were drawn, with the marks at their ends.
     SceneLines(ThinPen(4), {{P2, F1}, {F1, P1}, {P3, F}, {P4, F}, {P5, F1}, {P6, F1}, {P5, F}, {P6, F}});
-    BlueMarks({P1, P2}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P1), DevicePt(P2)}, 2);
     Dots(ThinPen(4), ColorBrush(14), {Down(P3, 1)}, 2);
-    BlueMarks({P4}, 2);
-    BlueMarks({P5, P6, F}, 3);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P4)}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P5), DevicePt(P6), DevicePt(F)}, 3);
     SceneLines(Edge, {{B, A}, {N, C}});
-    BlueMarks({B, N}, 2.5);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(B), DevicePt(N)}, 2.5);
     SceneLines(ThinPen(4), {{A, F1}});
     ScenePath(Hidden, {Q30, G, C});
     ScenePath(Edge, {C, A, Q30});
     SceneLines(ThinPen(4), {{G, F1}});
-    BlueMarks({F1}, 2.5);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F1)}, 2.5);
 }
 
 void Step14() {
@@ -259,13 +257,13 @@ void Step14() {
     Ticks({L1}, {});
     Horizon();
     SceneLines(ThinPen(4), {{P6, F1}, {P1, E1}, {P2, F1}, {P3, P3_1}, {P3, F}, {N, F}, {B, P6}});
-    BlueMarks({A, B, C, N}, 2);
-    BlueMarks({B1, N1, P6}, 2.5);
-    BlueMarks({P2}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(N)}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(B1), DevicePt(N1), DevicePt(P6)}, 2.5);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P2)}, 2);
     Dots(ThinPen(4), ColorBrush(14), {Down(P3_1, 2)}, 2);
-    BlueMarks({P3}, 2);
-    BlueMarks({F, F1}, 2.5);
-    RedMarks({L, L1}, 2.5);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P3)}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F), DevicePt(F1)}, 2.5);
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(L), DevicePt(L1)}, 2.5);
     Labels(16, 0, {LabelNear(DevicePt(P1), -8, 4, "1"), LabelNear(DevicePt(P2), 10, -6, "2"), LabelNear(DevicePt(P3_1), -4, 5, "3"), LabelNear(DevicePt(P3), -8, -17, "3"), LabelNear(DevicePt(P6), -5, 3, "6")});
     Labels(18, 3, {LabelNear(DevicePt(F), 8, 2, "F"), LabelNear(DevicePt(F1), -2, 5, "F")});
     AtHorizon(18, 3, 20, 130, "к  E");
@@ -280,8 +278,8 @@ void Step14() {
 
 void Step15() {
     SceneLines(ThinPen(9), {{B1, L1}});
-    RedMarks({P7_1}, 2);
-    BlueMarks({B1}, 2.5);
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(P7_1)}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(B1)}, 2.5);
     Labels(16, 0, {LabelNear(DevicePt(P7_1), 1, 3, "7")});
     Labels(13, 0, {LabelNear(DevicePt(P7_1), 9, 12, "1")});
     WhiteRectPx(0, 0, ScreenWidth, Trunc(Sy(50)));
@@ -290,7 +288,7 @@ void Step15() {
 
 void Step16() {
     SceneLines(ThinPen(2), {{P7_1, P7}});
-    RedMarks({P7_1, P7}, 2);
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(P7_1), DevicePt(P7)}, 2);
     Labels(16, 0, {LabelNear(DevicePt(P7), 6, 1, "7")});
     SceneLines(ThinPen(9), {{B, P7}});
     // The red line crosses the label of 3: wiped and written again.
@@ -302,30 +300,30 @@ void Step16() {
 
 void Step17() {
     SceneLines(ThinPen(9), {{A, L}});
-    RedMarks({As}, 2.5);
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(As)}, 2.5);
     Labels(18, 3, {LabelNear(DevicePt(P2), 80, -20, "к  L"), LabelNear(DevicePt(As), 8, -8, "A*")});
 }
 
 void Step18() {
     SceneLines(ThinPen(9), {{N1, L1}});
-    RedMarks({P8_1}, 2);
-    BlueMarks({N1}, 2.5);
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(P8_1)}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N1)}, 2.5);
     Labels(16, 0, {LabelNear(DevicePt(P8_1), -14, -20, "8")});
     Labels(13, 0, {LabelNear(DevicePt(P8_1), -7, -12, "1")});
 }
 
 void Step19() {
     SceneLines(ThinPen(2), {{P8_1, P8}});
-    RedMarks({P8_1, P8}, 2);
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(P8_1), DevicePt(P8)}, 2);
     SceneLines(ThinPen(9), {{P8, N}});
-    BlueMarks({N}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N)}, 2);
     Labels(16, 0, {LabelNear(DevicePt(P8), -14, -13, "8")});
 }
 
 void Step20() {
     Toward(ThinPen(9), C, L, 0.32);
-    RedMarks({Cs}, 2.5);
-    BlueMarks({C}, 2);
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(Cs)}, 2.5);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(C)}, 2);
     Labels(18, 3, {LabelNear(DevicePt(Cs), 4, -24, "C*")});
 }
 
@@ -334,14 +332,14 @@ void Step21() { SceneLines(ThinPen(9), {{As, Cs}}); }
 void Step22() {
     Toward(ThinPen(9), G, L, 0.32);
     Toward(ThinPen(4), Cs, E1, 0.4);
-    BlueMarks({G}, 2);
-    RedMarks({Gs}, 2.5);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(G)}, 2);
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(Gs)}, 2.5);
     Labels(18, 3, {LabelNear(DevicePt(Gs), -20, -24, "(G*)")});
 }
 
 void Step23() {
     SceneLines(ThinPen(9), {{Gs, Q21}});
-    BlueMarks({Q21}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Q21)}, 2);
 }
 
 void Step24() {
@@ -352,9 +350,9 @@ void Step24() {
     SceneLines(ThinPen(4), {{P1, E1}, {P2, F1}, {P3, P3_1}, {P3, F}});
     ScenePath(ThinPen(4), {B, As, Cs, Q55});
     Dots(ThinPen(4), ColorBrush(14), {Down(P3_1, 2)}, 2);
-    BlueMarks({P3}, 2);
-    BlueMarks({F, F1}, 2.5);
-    RedMarks({L1}, 2.5);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P3)}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F), DevicePt(F1)}, 2.5);
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(L1)}, 2.5);
     Labels(16, 0, {LabelNear(DevicePt(P1), -8, 4, "1"), LabelNear(DevicePt(P2), 10, -6, "2"), LabelNear(DevicePt(P3_1), -18, -12, "3"), LabelNear(DevicePt(P3), -8, -17, "3")});
     Labels(18, 3, {LabelNear(DevicePt(F), 8, 2, "F"), LabelNear(DevicePt(F1), -2, 5, "F")});
     AtHorizon(18, 3, 20, 130, "к  E");
@@ -368,16 +366,16 @@ void Step24() {
 
 void Step25() {
     SceneLines(ThinPen(9), {{P3, L}, {P3_1, L1}});
-    RedMarks({P3s}, 2.5);
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(P3s)}, 2.5);
     Dots(ThinPen(4), ColorBrush(14), {Down(P3_1, 2)}, 2);
-    BlueMarks({P3}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P3)}, 2);
     Labels(16, 0, {LabelNear(DevicePt(P3s), 10, -3, "3*")});
     Labels(18, 3, {LabelNear(DevicePt(P2), 220, -20, "к  L")});
 }
 
 void Step26() {
     SceneLines(ThinPen(4), {{P3s, E1}, {P2, P3s}});
-    RedMarks({P3s}, 2.5);
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(P3s)}, 2.5);
 }
 
 void Step27() {
@@ -393,9 +391,9 @@ void Step27() {
 }
 
 void Step28() {
-    ScenePolygon(ThinPen(0), ColorBrush(7), {B, As, Cs, Q55, N});
-    ScenePolygon(ThinPen(0), ColorBrush(7), {P2, P3s, Q54});
-    ScenePolygon(Edge, OwnBrush, {B, A, C, N});
+    PolygonOf(ThinPen(0), ColorBrush(7), {DevicePt(B), DevicePt(As), DevicePt(Cs), DevicePt(Q55), DevicePt(N)});
+    PolygonOf(ThinPen(0), ColorBrush(7), {DevicePt(P2), DevicePt(P3s), DevicePt(Q54)});
+    PolygonOf(Edge, OwnBrush, {DevicePt(B), DevicePt(A), DevicePt(C), DevicePt(N)});
     SceneLines(Edge, {{P2, P3}});
 }
 
