@@ -49,14 +49,6 @@ void BuildApparatus(const Apparatus& a) {
     set(13, tx[5], ty[5] - a.eye);
 }
 
-double YOnLine(int i, int j, double x) { return ty[i] + (ty[j] - ty[i]) / (tx[j] - tx[i]) * (x - tx[i]); }
-
-void OnLineAtX(int into, int i, int j, double x) {
-    const double y = YOnLine(i, j, x);
-    tx[into] = x;
-    ty[into] = y;
-}
-
 void MeetLevel(int into, int i, double k, double y) {
     IntersectLines(0, y, 0, tx[i], ty[i], k);
     tx[into] = LineIsectX;

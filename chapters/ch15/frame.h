@@ -118,10 +118,6 @@ struct Apparatus {
     double eye;
 };
 void BuildApparatus(const Apparatus& a);
-// The point of the line through entries i and j at design x.
-double YOnLine(int i, int j, double x);
-// Entry into := the point of the line through i and j at design x.
-void OnLineAtX(int into, int i, int j, double x);
 
 // -------------------------------------------- the chapter's construction words
 // Points between entries, at a distance along a slope and the distances

@@ -26,9 +26,9 @@ void BuildSketch(double ox, double oy, double u) {
                     80 * u});
     d.Set(14, tx[1] - 3, ty[1] + 40);                                      // A
     d.Set(15, 0.6 * tx[14] + 0.4 * tx[9], 0.6 * ty[14] + 0.4 * ty[9]);   // A'
-    OnLineAtX(16, 4, 5, tx[15]);                                        // A' with a bar, on k
-    OnLineAtX(17, 8, 16, tx[14]);                                       // A1
-    OnLineAtX(18, 9, 17, tx[15]);                                       // A'1
+    PointAtX(d, 16, 4, d.Slope(4, 5), tx[15]);                                        // A' with a bar, on k
+    PointAtX(d, 17, 8, d.Slope(8, 16), tx[14]);                                       // A1
+    PointAtX(d, 18, 9, d.Slope(9, 17), tx[15]);                                       // A'1
 }
 
 // The plan and the perspective view beside the sketch of scene 2: points

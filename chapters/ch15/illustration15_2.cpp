@@ -45,12 +45,12 @@ void BuildScene1() {
     d.Set(18, LineIsectX, LineIsectY);
     IntersectLines(tx[4], ty[4], Slope1, tx[8], ty[8], (ty[17] - ty[8]) / (tx[17] - tx[8]));
     d.Set(19, LineIsectX, LineIsectY);
-    OnLineAtX(20, 9, 16, tx[18]);   // A'1
-    OnLineAtX(21, 9, 17, tx[19]);   // B'1
-    OnLineAtX(22, 9, 14, tx[18]);   // A'
-    OnLineAtX(23, 9, 15, tx[19]);   // B'
-    OnLineAtX(24, 12, 13, tx[18]);
-    OnLineAtX(25, 12, 13, tx[19]);
+    PointAtX(d, 20, 9, d.Slope(9, 16), tx[18]);   // A'1
+    PointAtX(d, 21, 9, d.Slope(9, 17), tx[19]);   // B'1
+    PointAtX(d, 22, 9, d.Slope(9, 14), tx[18]);   // A'
+    PointAtX(d, 23, 9, d.Slope(9, 15), tx[19]);   // B'
+    PointAtX(d, 24, 12, d.Slope(12, 13), tx[18]);
+    PointAtX(d, 25, 12, d.Slope(12, 13), tx[19]);
     // The picture view: the horizon at y 380, the base line the eye height
     // lower, heights carried over from scene 1's horizon.
     d.Set(50, tx[2] + 30, 380);
@@ -64,9 +64,9 @@ void BuildScene1() {
     d.Set(57, tx[55], 380 + (ty[21] - ty[24]) - 7);
     Slope2 = (ty[57] - ty[56]) / (tx[57] - tx[56]);
     d.Set(58, tx[56] + (380 - ty[56]) / Slope2, 380);   // L'1
-    OnLineAtX(59, 54, 55, tx[58]);                     // L'
+    PointAtX(d, 59, 54, d.Slope(54, 55), tx[58]);                     // L'
     d.Set(60, tx[56] + (base - ty[56]) / Slope2, base);  // N'1
-    OnLineAtX(61, 54, 55, tx[60]);                     // N'
+    PointAtX(d, 61, 54, d.Slope(54, 55), tx[60]);                     // N'
     d.Set(62, tx[54] - 20, 380);                         // P
     d.Set(63, tx[62] - std::hypot(tx[10] - tx[8], ty[10] - ty[8]), 380);   // D
     d.Set(64, 0.45 * tx[9] + 0.55 * tx[11], 0.45 * ty[9] + 0.55 * ty[11]);
@@ -91,8 +91,8 @@ void BuildScene2() {
     d.Set(8, LineIsectX, LineIsectY);    // M' = M'1
     MeetLevel(9, 6, d.Slope(6, 7), ty[0]);   // N'1
     MeetLevel(10, 6, d.Slope(6, 7), ty[2]);  // L'1
-    OnLineAtX(11, 4, 5, tx[9]);        // N'
-    OnLineAtX(12, 4, 5, tx[10]);       // L'
+    PointAtX(d, 11, 4, d.Slope(4, 5), tx[9]);        // N'
+    PointAtX(d, 12, 4, d.Slope(4, 5), tx[10]);       // L'
 }
 
 // Scene 2 at step 5: a horizontal line, and the line n perpendicular to
@@ -102,7 +102,7 @@ void ChangeScene2() {
     d.Set(5, tx[5] - 50, ty[2] - 30);     // B'
     MeetLevel(8, 4, d.Slope(4, 5), ty[2]);    // L' = L'1
     d.Set(7, tx[5], ty[8] + 36);          // B'1
-    OnLineAtX(6, 7, 8, tx[4]);          // A'1
+    PointAtX(d, 6, 7, d.Slope(7, 8), tx[4]);          // A'1
     d.Set(9, tx[1] - 15, ty[0]);          // N'1
     d.Set(10, tx[8] + 65, ty[2]);         // P
     d.Set(11, tx[9], ty[2] - 80);         // N'
@@ -143,8 +143,8 @@ void BuildScene4() {
     d.Set(17, LineIsectX, LineIsectY);   // B1
     d.Set(18, tx[16], ty[16] - 80 * s);  // A
     d.Set(19, tx[17], ty[17] - 50 * s);  // B
-    OnLineAtX(20, 9, 18, tx[14]);      // A'
-    OnLineAtX(21, 9, 19, tx[15]);      // B'
+    PointAtX(d, 20, 9, d.Slope(9, 18), tx[14]);      // A'
+    PointAtX(d, 21, 9, d.Slope(9, 19), tx[15]);      // B'
     d.Set(22, 0.7 * tx[20] + 0.3 * tx[21], 0.7 * ty[20] + 0.3 * ty[21]);   // T'
     d.Set(23, 0.7 * tx[18] + 0.3 * tx[19], 0.7 * ty[18] + 0.3 * ty[19]);   // T
     d.Set(24, 0.7 * tx[25] + 0.3 * tx[26], 0.7 * ty[25] + 0.3 * ty[26]);   // T' on scene 3

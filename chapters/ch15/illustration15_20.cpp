@@ -49,7 +49,7 @@ void Set(int i, double x, double y) { d.Set(i, x, y); }
 // Slot into := the point where the lines i-j and k-l meet.
 void Cross(int into, int i, int j, int k, int l) { d.Meet(into, i, d.Slope(i, j), k, d.Slope(k, l)); }
 // Slot into := the point of the line i-j at the abscissa of slot x.
-void AtXOf(int into, int i, int j, int x) { OnLineAtX(into, i, j, tx[x]); }
+void AtXOf(int into, int i, int j, int x) { PointAtX(d, into, i, d.Slope(i, j), tx[x]); }
 // A right-angle mark at the foot: the corner 11 along k1 towards smaller
 // or larger x, the fourth corner, the corner 11 along the perpendicular
 // towards smaller x, then the square's centre.
@@ -68,7 +68,7 @@ void RightAngleMark(int into, int foot, bool towardsLargerX) {
 // base point's vertical (into).
 void GaugeHeight(int meet, int top, int into, int base, int foot, int gaugeTop, int vanishing) {
     MeetLevel(meet, foot, d.Slope(foot, vanishing), ty[base]);
-    OnLineAtX(top, gaugeTop, vanishing, tx[meet]);
+    PointAtX(d, top, gaugeTop, d.Slope(gaugeTop, vanishing), tx[meet]);
     Set(into, tx[base], ty[top]);
 }
 
@@ -109,10 +109,10 @@ void Compute() {
     PointAlong(d, K1Low, G, -1, 206, SmallerX);
     PointAlong(d, K1High, G, -1, 140, LargerX);
     MeetLevel(Pt1, G, -1, ty[A1]);
-    OnLineAtX(P1, K1Low, K1High, tx[A1]);
+    PointAtX(d, P1, K1Low, d.Slope(K1Low, K1High), tx[A1]);
     PointAlong(d, S1, P1, 1, 17 * m, LargerX);
     MeetLevel(L1, G, -1, ty[S1]);
-    OnLineAtX(F1, K1Low, K1High, tx[S1]);
+    PointAtX(d, F1, K1Low, d.Slope(K1Low, K1High), tx[S1]);
     Cross(Pt2, K1Low, K1High, C1, S1);
     d.Meet(Pt3, G, -1, B1, 1);
     RightAngleMark(Mark3, Pt3, false);
@@ -138,8 +138,8 @@ void Compute() {
     Cross(Dp, L, Bp, F, Cp);
     Lerp(d, MidCD, Cp, Dp, 0.5);
     Lerp(d, MidAB, Ap, Bp, 0.5);
-    OnLineAtX(Pt4, K1Low, K1High, tx[E1]);
-    OnLineAtX(Pt5, K1Low, K1High, tx[H1]);
+    PointAtX(d, Pt4, K1Low, d.Slope(K1Low, K1High), tx[E1]);
+    PointAtX(d, Pt5, K1Low, d.Slope(K1Low, K1High), tx[H1]);
     carry(4, Pt4, -1);
     carry(5, Pt5, -1);
     Cross(Ep, Base1 + 3, F, MidCD, MidAB);
@@ -148,7 +148,7 @@ void Compute() {
     Set(Ep, tx[Ep] + 0.5 * Sx(), ty[Ep] + 0.5 * Sy());
     Set(Hp, tx[Hp] + 0.5 * Sx(), ty[Hp] + 0.5 * Sy());
     // the tower's base
-    OnLineAtX(Pt6, K1Low, K1High, tx[M1]);
+    PointAtX(d, Pt6, K1Low, d.Slope(K1Low, K1High), tx[M1]);
     d.Meet(Pt7, G, -1, T1, 1);
     RightAngleMark(Mark7, Pt7, true);
     d.Meet(Pt8, G, -1, U1, 1);

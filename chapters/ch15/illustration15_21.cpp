@@ -46,15 +46,15 @@ void Compute() {
     Cross(N5, L, d.Slope(L, Rise(2)), Lp, s1);
     Cross(N6, L, d.Slope(L, Rise(3)), Lp, s1);
     Cross(N7, L, d.Slope(L, Rise(4)), Lp, s1);
-    OnLineAtX(17, L, Rise(1), tx[N5]);
-    OnLineAtX(18, L, Rise(2), tx[N6]);
-    OnLineAtX(19, L, Rise(3), tx[N7]);
-    OnLineAtX(20, L, Rise(4), tx[A]);
+    PointAtX(d, 17, L, d.Slope(L, Rise(1)), tx[N5]);
+    PointAtX(d, 18, L, d.Slope(L, Rise(2)), tx[N6]);
+    PointAtX(d, 19, L, d.Slope(L, Rise(3)), tx[N7]);
+    PointAtX(d, 20, L, d.Slope(L, Rise(4)), tx[A]);
     // the inner side
     const double sG = d.Slope(Lp, G);
     Cross(23, Lp, sG, C, d.Slope(C, F));
     Cross(25, Lp, sG, F, d.Slope(F, Rise(1)));
-    OnLineAtX(24, C, F, tx[25]);
+    PointAtX(d, 24, C, d.Slope(C, F), tx[25]);
     Cross(26, 17, d.Slope(17, F), 25, d.Slope(L, 25));
     Cross(27, Lp, sG, F, d.Slope(F, N5));
     Cross(28, 18, d.Slope(18, F), 27, d.Slope(L, 27));
@@ -70,17 +70,17 @@ void Compute() {
     const double r2 = ty[G] - ty[N8];
     for (int j = 1; j <= 4; ++j) Set(35 + j, tx[N8], ty[N8] - j * r2);
     auto onDescent = [&](int into, double x) { Set(into, x, ty[Lpp] + s2 * (x - tx[Lpp])); };
-    OnLineAtX(40, L, N8, tx[31]);
+    PointAtX(d, 40, L, d.Slope(L, N8), tx[31]);
     onDescent(41, tx[40]);
-    OnLineAtX(42, L, 41, tx[29]);
+    PointAtX(d, 42, L, d.Slope(L, 41), tx[29]);
     onDescent(43, tx[42]);
-    OnLineAtX(44, L, 43, tx[27]);
+    PointAtX(d, 44, L, d.Slope(L, 43), tx[27]);
     onDescent(45, tx[44]);
-    OnLineAtX(46, L, 45, tx[25]);
+    PointAtX(d, 46, L, d.Slope(L, 45), tx[25]);
     // the landings and the second flight's width
     IntersectLineCircle(tx[H], ty[H], 50 * Kp, tx[H], ty[H], d.Slope(L, H));
     Set(K, IsectBX, IsectBY);
-    OnLineAtX(48, L, 24, tx[K]);
+    PointAtX(d, 48, L, d.Slope(L, 24), tx[K]);
     MeetLevel(49, L, d.Slope(L, 24), ty[C]);
     Set(50, 2 * tx[49] - tx[C], ty[C]);
     const double s50 = Slope(d.Stored(L), {tx[50], ty[C]});
@@ -88,14 +88,14 @@ void Compute() {
     Set(51, tx[51], ty[51] + Sy());
     Cross(82, L, s50, F, d.Slope(F, 24));
     Set(82, tx[82], ty[82] + Sy());
-    OnLineAtX(52, F, K, tx[51]);
+    PointAtX(d, 52, F, d.Slope(F, K), tx[51]);
     MeetLevel(53, F, d.Slope(F, B), ty[C]);
     MeetLevel(54, F, d.Slope(F, 48), ty[C]);
     Set(55, tx[53] - (tx[54] - tx[C]), ty[C]);
     Cross(56, F, Slope(d.Stored(F), {tx[55], ty[C]}), L, d.Slope(L, C));
     Set(56, tx[56] + Sx(), ty[56] + 0.5 * Sy());
-    OnLineAtX(57, L, A, tx[56]);
-    OnLineAtX(58, F, 57, tx[G]);
+    PointAtX(d, 57, L, d.Slope(L, A), tx[56]);
+    PointAtX(d, 58, F, d.Slope(F, 57), tx[G]);
     // the scheme
     const double m = 0.85;
     tx[70] = 15;

@@ -98,9 +98,9 @@ void ComputeCylinder() {
     d.Meet(Diag21, P, k16, A1, d.Slope(A1, D));
     const double kFoot = Slope(E(ScaleV), {690, 530});
     MeetLevel(Front24, ScaleV, kFoot, ty[A1]);
-    OnLineAtX(Front25, ScaleV, ScaleTop, tx[Front24]);
+    PointAtX(d, Front25, ScaleV, d.Slope(ScaleV, ScaleTop), tx[Front24]);
     MeetLevel(Back26, ScaleV, kFoot, ty[Back9]);
-    OnLineAtX(Back27, ScaleV, ScaleTop, tx[Back26]);
+    PointAtX(d, Back27, ScaleV, d.Slope(ScaleV, ScaleTop), tx[Back26]);
     const double kB = d.Slope(B1, Dprime), kA = d.Slope(A1, D);
     PointAlong(d, Cross30, Centre, kB, 10, SmallerX);
     d.TakeB(Cross31);
@@ -154,7 +154,7 @@ void ComputeFrontCylinder() {
     d.Set(Tangent52, x2, y2);
     d.Set(Length53, 600 - 260, ty[KRight]);
     d.Meet(BackFoot, FrontFoot, d.Slope(FrontFoot, P), Length53, d.Slope(Length53, Dprime));
-    OnLineAtX(BackCentre, FrontCentre, P, tx[BackFoot]);
+    PointAtX(d, BackCentre, FrontCentre, d.Slope(FrontCentre, P), tx[BackFoot]);
     BackRadius = ty[BackFoot] - ty[BackCentre] + 1;
     TangentPointsFromPoint(tx[BackCentre], ty[BackCentre], BackRadius, tx[P], ty[P], &x1, &y1, &x2, &y2);
     d.Set(Tangent56, x1, y1);

@@ -93,7 +93,7 @@ void ComputeCylinder() {
     Set(V, tx[ScaleTop] - 120, ty[HLeft]);
     const double sV = Slope(E(V), {690, 530}), sW = d.Slope(V, ScaleTop);
     MeetLevel(Front24, V, sV, ty[Corner4]);
-    OnLineAtX(Front25, V, ScaleTop, tx[Front24]);
+    PointAtX(d, Front25, V, d.Slope(V, ScaleTop), tx[Front24]);
     MeetLevel(Back26, V, sV, ty[Back9]);
     Set(Back27, tx[Back26], ty[V] + sW * (tx[Back26] - tx[V]));
     for (int j = 1; j <= 14; ++j) {
@@ -124,11 +124,11 @@ void ComputeCylinder() {
     Set(Trace, 2.5 * tx[A1] - 1.5 * tx[B1], 2.5 * ty[A1] - 1.5 * ty[B1]);
     Set(A1End, 2.1 * tx[B1] - 1.1 * tx[A1], 2.1 * ty[B1] - 1.1 * ty[A1]);
     Set(AEnd, tx[A1End] + 20, ty[A1End] - 310);
-    OnLineAtX(Acyl, Trace, AEnd, tx[A1]);
-    OnLineAtX(Bcyl, Trace, AEnd, tx[B1]);
+    PointAtX(d, Acyl, Trace, d.Slope(Trace, AEnd), tx[A1]);
+    PointAtX(d, Bcyl, Trace, d.Slope(Trace, AEnd), tx[B1]);
     const double leftmost = Stored(BaseFL, 7).x;
-    OnLineAtX(BehindA, Trace, AEnd, leftmost);
-    OnLineAtX(BehindA1, Trace, A1End, leftmost);
+    PointAtX(d, BehindA, Trace, d.Slope(Trace, AEnd), leftmost);
+    PointAtX(d, BehindA1, Trace, d.Slope(Trace, A1End), leftmost);
     CopyTableToDevice(0, 99);
 }
 
@@ -143,7 +143,7 @@ void ComputeCone() {
     Set(ConeA1End, tx[Centre] - SemiX - 10, ty[Centre] - SemiY - 90);
     Set(ConeAEnd, tx[ConeA1End] + 50, ty[HLeft] - 60);
     Set(Acone, 0.35 * tx[C] + 0.65 * tx[ConeAEnd], 0.35 * ty[C] + 0.65 * ty[ConeAEnd]);
-    OnLineAtX(A1cone, C, ConeA1End, tx[Acone]);
+    PointAtX(d, A1cone, C, d.Slope(C, ConeA1End), tx[Acone]);
     d.Meet(Bcone, T, d.Slope(T, Acone), T1, d.Slope(T1, A1cone));
     IntersectLineEllipse(tx[Centre], ty[Centre], SemiX, SemiY, tx[C], ty[C], d.Slope(C, Bcone));
     Set(Cut1, IsectAX, IsectAY);

@@ -50,25 +50,25 @@ void ComputeSphere() {
     d.Set(O1, tx[O], ty[O] + CentreRadius);
     const double plan = d.Slope(P, O1);
     MeetLevel(K, P, plan, ty[KRight]);
-    OnLineAtX(True7, P, O, tx[K]);
+    PointAtX(d, True7, P, d.Slope(P, O), tx[K]);
     MeetLevel(Foot8, D, d.Slope(D, O1), ty[KRight]);
     tx[Foot8] -= 1;
     R = ty[K] - ty[True7];
     d.Set(Foot9, tx[Foot8] - R, ty[KRight]);
     d.Set(Foot10, tx[Foot8] + R, ty[KRight]);
     d.Meet(Plan11, P, plan, D, d.Slope(D, Foot9));
-    OnLineAtX(RearPole, P, O, tx[Plan11]);
+    PointAtX(d, RearPole, P, d.Slope(P, O), tx[Plan11]);
     ty[RearPole] += 1;
     d.Meet(Plan13, P, plan, D, d.Slope(D, Foot10));
-    OnLineAtX(FrontPole, P, O, tx[Plan13]);
+    PointAtX(d, FrontPole, P, d.Slope(P, O), tx[Plan13]);
     ty[FrontPole] += 1;
     d.Set(TrueEnd, tx[True7] + R, ty[True7]);
     for (const Section& s : Sections) {
         d.Set(s.onK, tx[Foot8] + s.f * R, ty[KRight]);
         d.Meet(s.plan, D, d.Slope(D, s.onK), P, plan);
-        OnLineAtX(s.centre, P, O, tx[s.plan]);
+        PointAtX(d, s.centre, P, d.Slope(P, O), tx[s.plan]);
         d.Set(s.carrier, tx[True7], ty[True7] + TrueRadius(s.f));
-        OnLineAtX(s.over, P, s.carrier, tx[s.plan]);
+        PointAtX(d, s.over, P, d.Slope(P, s.carrier), tx[s.plan]);
         Rho[s.centre] = ty[s.over] - ty[s.centre];
     }
     CopyTableToDevice(0, 99);
@@ -391,12 +391,12 @@ void ComputeViews(double s) {
     d.Set(Tangent6, x1, y1);
     if (!enlarged) ty[Tangent6] += 1;
     d.Set(Tangent7, x1, 2 * ty[Centre3] - ty[Tangent6]);
-    OnLineAtX(Trace8, S1, Tangent6, V.trace);
+    PointAtX(d, Trace8, S1, d.Slope(S1, Tangent6), V.trace);
     d.Set(Trace9, V.trace, 2 * ty[Centre3] - ty[Trace8]);
     ParabolaTangentsFromPoint(tx[Vertex2], ty[Vertex2], V.L, V.H, tx[S2], ty[S2], &x1, &y1, &x2, &y2);
     d.Set(Contour10, x1, y1);
     d.Set(Contour11, x2, y2);
-    OnLineAtX(Contour11, S2, Contour10, V.trace);
+    PointAtX(d, Contour11, S2, d.Slope(S2, Contour10), V.trace);
 }
 
 void ComputePicture() {
@@ -445,7 +445,7 @@ void ComputeSection(double y12, double e1, double e2) {
     TangentPointsFromPoint(tx[Centre3], ty[Centre3], Cut.rho, tx[S1], ty[S1], &x1, &y1, &x2, &y2);
     d.Set(Tangent14, x1, y1);
     d.Set(Tangent15, x2, y2);
-    OnLineAtX(Trace16, S1, Tangent14, tx[Centre3] + V.L - 1);
+    PointAtX(d, Trace16, S1, d.Slope(S1, Tangent14), tx[Centre3] + V.L - 1);
     d.Set(Trace17, tx[Trace16], 2 * ty[Centre3] - ty[Trace16]);
     const Pt s2 = d.Stored(S2);
     const double x16 = tx[Trace16];

@@ -99,9 +99,9 @@ void ComputeBlock() {
     d.Meet(NBf, NKv, d.Slope(NKv, N3), NL, d.Slope(NL, NLf));
     d.Meet(NRf, NL, d.Slope(NL, N2), NKv, d.Slope(NKv, N3));
     Set(NFt, tx[N2], ty[NK] - 60 - 5);
-    OnLineAtX(NLt, NKv, NFt, tx[NLf]);
-    OnLineAtX(NRt, NL, NFt, tx[NRf]);
-    OnLineAtX(NBt, NKv, NRt, tx[NBf]);
+    PointAtX(d, NLt, NKv, d.Slope(NKv, NFt), tx[NLf]);
+    PointAtX(d, NRt, NL, d.Slope(NL, NFt), tx[NRf]);
+    PointAtX(d, NBt, NKv, d.Slope(NKv, NRt), tx[NBf]);
     // The low horizon, with the same x positions.
     Set(LK, 400, ty[K1a] - 40);
     Set(LH, tx[NH], ty[LK] - 20);
@@ -116,12 +116,12 @@ void ComputeBlock() {
     d.Meet(LRg, LL, d.Slope(LL, L2k), LKv, d.Slope(LKv, L3k));
     Set(LFb, tx[L2k], ty[LH] - 30);
     Set(LFt, tx[L2k], ty[LFb] - 60);
-    OnLineAtX(LLt, LKv, LFt, tx[LLg]);
-    OnLineAtX(LRt, LL, LFt, tx[LRg]);
-    OnLineAtX(LBt, LKv, LRt, tx[LBg]);
-    OnLineAtX(LLb, LKv, LFb, tx[LLg]);
-    OnLineAtX(LRb, LL, LFb, tx[LRg]);
-    OnLineAtX(LBb, LKv, LRb, tx[LBg]);
+    PointAtX(d, LLt, LKv, d.Slope(LKv, LFt), tx[LLg]);
+    PointAtX(d, LRt, LL, d.Slope(LL, LFt), tx[LRg]);
+    PointAtX(d, LBt, LKv, d.Slope(LKv, LRt), tx[LBg]);
+    PointAtX(d, LLb, LKv, d.Slope(LKv, LFb), tx[LLg]);
+    PointAtX(d, LRb, LL, d.Slope(LL, LFb), tx[LRg]);
+    PointAtX(d, LBb, LKv, d.Slope(LKv, LRb), tx[LBg]);
     CopyTableToDevice(0, 99);
 }
 
@@ -798,8 +798,8 @@ void ComputeBuilding() {
     carry(F1, E1);
     carry(F6, E6);
     carry(F4, E4);
-    OnLineAtX(C38, VP, F2, tx[B7]);
-    OnLineAtX(C39, VP, F1, tx[B8]);
+    PointAtX(d, C38, VP, d.Slope(VP, F2), tx[B7]);
+    PointAtX(d, C39, VP, d.Slope(VP, F1), tx[B8]);
     MeetLevel(VK, C39, d.Slope(C39, B9), ty[VH]);
     MeetLevel(VL, C38, d.Slope(C38, B9), ty[VH]);
     d.Meet(C52, VK, d.Slope(VK, C38), VP, d.Slope(VP, F6));
@@ -807,11 +807,11 @@ void ComputeBuilding() {
     d.Meet(C54, VK, d.Slope(VK, C53), VL, d.Slope(VL, C52));
     // The eave height 110 on the apex edge, carried along lines to K and L.
     Set(Eave9, tx[B9], ty[VBase] - 2.2 * 50);
-    OnLineAtX(E55, VL, Eave9, tx[C38]);
-    OnLineAtX(E56, VK, Eave9, tx[C39]);
-    OnLineAtX(E57, VK, E55, tx[C52]);
-    OnLineAtX(E58, VL, E56, tx[C53]);
-    OnLineAtX(E59, VL, E57, tx[C54]);
+    PointAtX(d, E55, VL, d.Slope(VL, Eave9), tx[C38]);
+    PointAtX(d, E56, VK, d.Slope(VK, Eave9), tx[C39]);
+    PointAtX(d, E57, VK, d.Slope(VK, E55), tx[C52]);
+    PointAtX(d, E58, VL, d.Slope(VL, E56), tx[C53]);
+    PointAtX(d, E59, VL, d.Slope(VL, E57), tx[C54]);
     MeetLevel(R60, VP, d.Slope(VP, C52), ty[C38]);
     MeetLevel(R61, VP, d.Slope(VP, C53), ty[C39]);
     // The ridge height 140 by two height scales with their own points on
@@ -819,11 +819,11 @@ void ComputeBuilding() {
     Set(S62, tx[VBase] + 20, ty[VBase] - 140);
     Set(S63, tx[S62] + 60, ty[VH]);
     IntersectLines(tx[S63], ty[S63], Slope(d.Stored(S63), {tx[S62], ty[VBase]}), 0, ty[C38], 0);
-    OnLineAtX(S64, S63, S62, LineIsectX);
+    PointAtX(d, S64, S63, d.Slope(S63, S62), LineIsectX);
     Set(S65, tx[VH] + 10, ty[VBase] - 140);
     Set(S66, tx[S65] - 60, ty[VH]);
     IntersectLines(tx[S66], ty[S66], Slope(d.Stored(S66), {tx[S65], ty[VBase]}), 0, ty[C39], 0);
-    OnLineAtX(S67, S66, S65, LineIsectX);
+    PointAtX(d, S67, S66, d.Slope(S66, S65), LineIsectX);
     const Pt left = {tx[R60], ty[S64]}, right = {tx[R61], ty[S67]};
     IntersectLines(tx[VL], ty[VL], Slope(d.Stored(VL), left), tx[VK], ty[VK], Slope(d.Stored(VK), right));
     Set(Apex68, LineIsectX, LineIsectY);

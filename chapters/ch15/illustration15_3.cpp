@@ -115,10 +115,10 @@ void Step4() {
     MeetLevel(11, 7, Slope2, ty[2] + 30);          // B'
     d.Set(12, tx[11], ty[0]);                  // B'1
     d.Set(17, tx[8], ty[2]);                   // L'1
-    OnLineAtX(13, 17, 10, tx[4]);
-    OnLineAtX(14, 17, 10, tx[5]);
-    OnLineAtX(15, 17, 12, tx[6]);
-    OnLineAtX(16, 17, 12, tx[7]);
+    PointAtX(d, 13, 17, d.Slope(17, 10), tx[4]);
+    PointAtX(d, 14, 17, d.Slope(17, 10), tx[5]);
+    PointAtX(d, 15, 17, d.Slope(17, 12), tx[6]);
+    PointAtX(d, 16, 17, d.Slope(17, 12), tx[7]);
     CopyTableToDevice(0, 19);
     const Pt l1 = XOfYOf(DevicePt(8), DevicePt(2));
     ClearScreen();
@@ -155,11 +155,11 @@ void Step5() {
     d.Set(5, tx[4] + 100, h - 45);
     MeetLevel(6, 4, (ty[5] - ty[4]) / (tx[5] - tx[4]), h);   // P
     d.Set(7, tx[6] + 50, ty[5] + 10);
-    OnLineAtX(8, 6, 7, tx[7] + 100);
+    PointAtX(d, 8, 6, d.Slope(6, 7), tx[7] + 100);
     d.Set(9, tx[5], h + 35);
-    OnLineAtX(10, 6, 9, tx[4]);
+    PointAtX(d, 10, 6, d.Slope(6, 9), tx[4]);
     d.Set(11, tx[7], h + 20);
-    OnLineAtX(12, 6, 11, tx[8]);
+    PointAtX(d, 12, 6, d.Slope(6, 11), tx[8]);
     CopyTableToDevice(0, 19);
     ClearScreen();
     SetTextColor(ScreenDC, 0);
@@ -241,9 +241,9 @@ void Step7() {
     d.Set(7, 0.45 * tx[4] + 0.55 * tx[5], 0.45 * ty[4] + 0.55 * ty[5] + 1);   // E'1
     d.Set(8, tx[4] + 10, ty[6] - 40);
     d.Set(16, tx[7], ty[6]);                                // E', for the line m'
-    OnLineAtX(9, 8, 16, tx[5] + 15);
+    PointAtX(d, 9, 8, d.Slope(8, 16), tx[5] + 15);
     d.Set(10, tx[8], ty[7] - 20);
-    OnLineAtX(11, 10, 7, tx[9]);
+    PointAtX(d, 11, 10, d.Slope(10, 7), tx[9]);
     d.Set(12, tx[5] + 70, h - 30);
     d.Set(13, tx[12] + 110, ty[12] - 30);                   // b'
     d.Set(14, tx[12] - 5, ty[12] - 80);

@@ -63,17 +63,17 @@ void ComputeProblem1() {
     for (int i = 0; i < 4; ++i) d.Set(22 + i, px - (ty[11] - ty[18 + i]) * M1, kY);
     d.Set(26, tx[22], kY - (ty[0] - ty[6]) * M1);
     d.Set(27, tx[25], kY - (ty[0] - ty[8]) * M1);
-    OnLineAtX(28, 17, 22, tx[23]);
-    OnLineAtX(29, 17, 25, tx[24]);
-    OnLineAtX(30, 17, 26, tx[23]);
-    OnLineAtX(31, 17, 27, tx[24]);
+    PointAtX(d, 28, 17, d.Slope(17, 22), tx[23]);
+    PointAtX(d, 29, 17, d.Slope(17, 25), tx[24]);
+    PointAtX(d, 30, 17, d.Slope(17, 26), tx[23]);
+    PointAtX(d, 31, 17, d.Slope(17, 27), tx[24]);
     const double k1 = d.Slope(28, 29);
     IntersectLines(tx[28], ty[28], k1, 0, kY, 0);
     d.Set(32, LineIsectX, LineIsectY);
     IntersectLines(tx[28], ty[28], k1, 0, ty[17], 0);
     d.Set(33, LineIsectX, LineIsectY);
-    OnLineAtX(34, 31, 30, tx[32]);
-    OnLineAtX(35, 31, 30, tx[33]);
+    PointAtX(d, 34, 31, d.Slope(31, 30), tx[32]);
+    PointAtX(d, 35, 31, d.Slope(31, 30), tx[33]);
     CopyTableToDevice(0, 99);
 }
 
@@ -232,9 +232,9 @@ void ComputeProblem2() {
     d.Set(6, tx[2] - 40 * s, ty[2] - 50 * s);
     d.Set(7, tx[6], ty[4] - 40 * s);
     MeetLevel(8, 4, d.Slope(4, 5), ty[0]);
-    OnLineAtX(8, 3, 2, tx[8]);
+    PointAtX(d, 8, 3, d.Slope(3, 2), tx[8]);
     MeetLevel(9, 4, d.Slope(4, 7), ty[0]);
-    OnLineAtX(9, 6, 2, tx[9]);
+    PointAtX(d, 9, 6, d.Slope(6, 2), tx[9]);
     const double kEF = d.Slope(8, 9);
     d.Meet(10, 8, kEF, 0, -1 / kEF);
     IntersectLineCircle(tx[0], ty[0], Distance2, tx[0], ty[0], kEF);
@@ -398,9 +398,9 @@ void ComputeProblem3() {
     d.Set(6, tx[3], ty[14] - 34 * s);
     d.Set(7, tx[4], ty[14] - 40 * s);
     MeetLevel(8, 5, d.Slope(5, 6), ty[0]);
-    OnLineAtX(8, 3, 2, tx[8]);
+    PointAtX(d, 8, 3, d.Slope(3, 2), tx[8]);
     MeetLevel(9, 5, d.Slope(5, 7), ty[0]);
-    OnLineAtX(9, 4, 2, tx[9]);
+    PointAtX(d, 9, 4, d.Slope(4, 2), tx[9]);
     const double kEF = d.Slope(8, 9);
     d.Meet(10, 8, kEF, 0, -1 / kEF);
     Lerp(d, 11, 8, 9, 0.5);
