@@ -60,25 +60,8 @@ void PlaneName(Pt p, double dx, double dy, const char* index, double idx, double
     Labels(14, 0, 0, {LabelNear(p, idx, idy, index)});
 }
 
-// ------------------------- arcs, planes and labels of items 32 and 33
+// ---------------------------------------------------- arcs of items 32 and 33
 void ArcAbout(Pt centre, double r, Pt from, Pt to) {
     Arc(ScreenDC, Trunc(centre.x - Sx(r)), Trunc(centre.y - Sy(r)), Trunc(centre.x + Sx(r)),
         Trunc(centre.y + Sy(r)), Trunc(from.x), Trunc(from.y), Trunc(to.x), Trunc(to.y));
-}
-
-void PlaneFill(Brush brush, std::initializer_list<Pt> corners) {
-    Select(ThinPen(14));
-    Select(brush);
-    PolygonOf(corners);
-}
-
-void LabelWithIndex(Pt p, double dx, double dy, const char* text, double h, int face, int style, double ix,
-                    double iy, const char* index, double ih) {
-    Labels(h, face, style, {LabelNear(p, dx, dy, text)});
-    const PageFont font = {Trunc(h * Sy()), face, style}, indexFont = {Trunc(ih * Sy()), 0, 0};
-    const double right = TextInk(font, Trunc(p.x + Sx(dx)), text).right;
-    double x = Trunc(p.x + Sx(ix));
-    const double lead = TextInk(indexFont, 0, index).left;
-    if (x + lead < right + Sx(1)) x = Trunc(right + Sx(1) - lead + 0.999);
-    Labels(ih, 0, 0, {{x, p.y, 0, iy, index}});
 }

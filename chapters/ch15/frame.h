@@ -134,23 +134,10 @@ inline OffsetLabel DesignLabel(double x, double y, const char* text) { return {0
 // index (Times, 14) at p + (idx, idy).
 void PlaneName(Pt p, double dx, double dy, const char* index, double idx, double idy);
 
-// ------------------------- arcs, planes and labels of items 32 and 33
+// ---------------------------------------------------- arcs of items 32 and 33
 // The arc of the circle of radius r design units about a device point (its
 // box centre +- r * ScaleX across and r * ScaleY down, truncated), drawn
 // counterclockwise in the current pen from the ray through the device
 // point `from` to the ray through `to` (the whole circle when they
 // coincide).
 void ArcAbout(Pt centre, double r, Pt from, Pt to);
-// A plane of a figure: the polygon of device corners filled with the
-// palette brush, outlined in ThinPen 14 (white); both stay selected.
-void PlaneFill(Brush brush, std::initializer_list<Pt> corners);
-// A label (height h design units, face, style) at p + (dx, dy) and its
-// index (Times, height ih) at p + (ix, iy), the index moved right where
-// the label's ink would reach into it, so that its ink begins a design unit
-// after the label's (the "1" of a Π, whose width differs from face to
-// face).  Each font is released after its text.
-void LabelWithIndex(Pt p, double dx, double dy, const char* text, double h, int face, int style, double ix,
-                    double iy, const char* index, double ih);
-// The device point of a design position of the window, truncated as the
-// device copy's entries are.
-inline Pt DesignPt(double x, double y) { return ShiftedBy({0, 0}, x, y); }

@@ -20,6 +20,34 @@ constexpr Brush PlaneBrush22 = SecondCreamBrush;  // light yellow planes
 
 const Drawing d(DesignUnits);
 
+// The device point of a design position of the window, truncated as the
+// device copy's entries are.
+Pt DesignPt(double x, double y) { return ShiftedBy({0, 0}, x, y); }
+
+// A plane of a figure: the polygon of device corners filled with the
+// palette brush, outlined in ThinPen 14 (white); both stay selected.
+void PlaneFill(Brush brush, std::initializer_list<Pt> corners) {
+    Select(ThinPen(14));
+    Select(brush);
+    PolygonOf(corners);
+}
+
+// A label (height h design units, face, style) at p + (dx, dy) and its
+// index (Times, height ih) at p + (ix, iy), the index moved right where
+// the label's ink would reach into it, so that its ink begins a design unit
+// after the label's (the "1" of a Π, whose width differs from face to
+// face).  Each font is released after its text.
+void LabelWithIndex(Pt p, double dx, double dy, const char* text, double h, int face, int style, double ix,
+                    double iy, const char* index, double ih) {
+    Labels(h, face, style, {LabelNear(p, dx, dy, text)});
+    const PageFont font = {Trunc(h * Sy()), face, style}, indexFont = {Trunc(ih * Sy()), 0, 0};
+    const double right = TextInk(font, Trunc(p.x + Sx(dx)), text).right;
+    double x = Trunc(p.x + Sx(ix));
+    const double lead = TextInk(indexFont, 0, index).left;
+    if (x + lead < right + Sx(1)) x = Trunc(right + Sx(1) - lead + 0.999);
+    Labels(ih, 0, 0, {{x, p.y, 0, iy, index}});
+}
+
 // The fonts of the labels: Symbol signs of 20 and 18.
 #define Sign 20, 1, 0
 #define Sign18 18, 1, 0

@@ -101,9 +101,6 @@ void TraceClosed(std::initializer_list<Pt> corners);
 // or of the larger (side 1), in the pen in force.
 inline void Arrow(Pt design, double k, int side, double r = 15) { DrawCircleNeedle(design.x, design.y, r, k, side); }
 
-// The shadow displaced along the standard ray: the point of the line
-// through p of slope k at the design abscissa x.
-inline Pt Along(Pt p, double k, double x) { return {x, p.y + k * (x - p.x)}; }
 
 }  // namespace practice
 
