@@ -127,9 +127,6 @@ void BuildApparatus(const Apparatus& a);
 // horizontal line at design y.
 void MeetLevel(int into, int i, double k, double y);
 
-// A label at a design place of the window.
-inline OffsetLabel DesignLabel(double x, double y, const char* text) { return {0, 0, x, y, text}; }
-
 // The name of a plane, П in the Symbol face (25) at p + (dx, dy) with its
 // index (Times, 14) at p + (idx, idy).
 void PlaneName(Pt p, double dx, double dy, const char* index, double idx, double idy);

@@ -159,7 +159,7 @@ void Step1() {
                   LabelNear(DevicePt(8), -6, -25, "A = A"),
                   LabelNear(DevicePt(6), -4, 4, "P"),
                   LabelNear(DevicePt(7), -4, -23, "P")});
-    Labels(F1, {{h.x, h.y, 6, -20, "h"}});
+    Labels(F1, {LabelNear(h, 6, -20, "h")});
     Labels(F2, {LabelNear(DevicePt(4), 20, 2, "1"), LabelNear(DevicePt(5), 6, -15, "1"), LabelNear(DevicePt(8), 35, -15, "1"), LabelNear(DevicePt(6), 6, 14, "1")});
     Text15_10Page1();
 }
@@ -203,7 +203,7 @@ void Step6() {
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(15)});
     Dot(four);
     Labels(F1, {LabelNear(DevicePt(14), 33, 50, "c"), LabelNear(DevicePt(14), -15, 50, "d")});
-    Labels(F3, {{four.x, four.y, -8, 3, "4"}, {DevicePt(15).x, DevicePt(15).y, -8, 3, "3"}});
+    Labels(F3, {LabelNear(four, -8, 3, "4"), LabelNear(DevicePt(15), -8, 3, "3")});
 }
 
 void Step7() {
@@ -220,9 +220,9 @@ void Step7() {
     Dot(DeviceXY(7, 16));
     Labels(F3, {LabelNear(DevicePt(17), -4, 3, "3"), LabelNear(DevicePt(18), -4, 3, "4")});
     const Pt n = DeviceXY(2, 0);
-    Labels(F1, {{DevicePt(16).x, DevicePt(16).y, -40, 6, "P"},
-                {n.x, n.y, -8, -50, "n"},
-                {kbar.x, kbar.y, 12, -20, "k"}});
+    Labels(F1, {LabelNear(DevicePt(16), -40, 6, "P"),
+                LabelNear(n, -8, -50, "n"),
+                LabelNear(kbar, 12, -20, "k")});
     Labels(F2, {LabelNear(DevicePt(16), -30, 16, "1")});
 }
 
@@ -335,7 +335,7 @@ void Step11() {
     Select(ThickPen(4));
     Line(DeviceXY(0, 4), DeviceXY(1, 4));
     const Pt p = DeviceXY(0, 4);
-    Labels(F1, {{p.x, p.y, 8, 0, "p"}});
+    Labels(F1, {LabelNear(p, 8, 0, "p")});
     Text15_10Page5();
 }
 
@@ -411,7 +411,7 @@ void Step20() {
     Line({x, DevicePt(10).y - Sy(15)}, {DevicePt(24).x + Sx(80), DevicePt(10).y - Sy(15)});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(24)});
     const Pt at = DeviceXY(24, 10);
-    Labels(F7, {{at.x, at.y, 65, -35, "D"}});
+    Labels(F7, {LabelNear(at, 65, -35, "D")});
     Text15_10Page7();
 }
 

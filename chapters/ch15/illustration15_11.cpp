@@ -210,8 +210,8 @@ void Step8() {
     const Pt two = DeviceXY(26, 25), one = DeviceXY(27, 25);
     Labels(Greek, {{DevicePt(0).x, y25, 10, -22, "S"}});
     Labels(Italic, {LabelNear(DevicePt(1), -50, -85, "PP")});
-    Labels(16, 0, 0, {{two.x, two.y, 5, 3, "2"}, {one.x, one.y, 5, 3, "1"}});
-    Labels(Sub, {{two.x, two.y, 13, 10, "2"}, {one.x, one.y, 13, 10, "2"}, {DevicePt(1).x, DevicePt(1).y, -32, -75, "1"}});
+    Labels(16, 0, 0, {LabelNear(two, 5, 3, "2"), LabelNear(one, 5, 3, "1")});
+    Labels(Sub, {LabelNear(two, 13, 10, "2"), LabelNear(one, 13, 10, "2"), LabelNear(DevicePt(1), -32, -75, "1")});
 }
 
 void Step9() {
@@ -262,7 +262,7 @@ void Step15() {
     Line(DevicePt(37), l);
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(37)});
     Dot(l);
-    Labels(Italic, {{l.x, l.y, 2, 3, "L"}});
+    Labels(Italic, {LabelNear(l, 2, 3, "L")});
 }
 
 void Step16() {

@@ -248,7 +248,7 @@ void Step7() {
                    LabelNear(DevicePt(32), 1, 4, "8")});
     const Pt p = P();
     Labels(I19, {LabelNear(DevicePt(HorizonLeft), -2, -18, "h"), LabelNear(DevicePt(VanishL), -5, -25, "L'"), LabelNear(DevicePt(VanishN), -5, -25, "N'")});
-    Labels(I19, {{p.x, p.y, -2, -22, "P"}});
+    Labels(I19, {LabelNear(p, -2, -22, "P")});
     Labels(R13, {LabelNear(DevicePt(VanishL), 5, -15, "1"), LabelNear(DevicePt(VanishN), 5, -15, "1")});
     Text15_12Page2();
 }

@@ -302,8 +302,8 @@ void Step4() {
                  {DevicePt(18).x, y, -10, 4, "3"},
                  {DevicePt(19).x, y, -10, 4, "4"},
                  {DevicePt(21).x, y, 4, 4, "5"},
-                 {c.x, c.y, 4, 4, "5"},
-                 {c.x, c.y, 23, -18, "45"}});
+                 LabelNear(c, 4, 4, "5"),
+                 LabelNear(c, 23, -18, "45")});
     Labels(T13, {{DevicePt(5).x, y, -2, 11, "1"},
                  {DevicePt(7).x, y, -2, 11, "1"},
                  {DevicePt(8).x, y, -2, 11, "1"},
@@ -311,7 +311,7 @@ void Step4() {
                  {DevicePt(18).x, y, -2, 11, "1"},
                  {DevicePt(19).x, y, -2, 11, "1"},
                  {DevicePt(21).x, y, 12, 11, "1"},
-                 {c.x, c.y, 12, 11, "1"}});
+                 LabelNear(c, 12, 11, "1")});
 }
 
 void Step5() {

@@ -382,10 +382,10 @@ void Step20() {
     Select(ColorBrush(9));
     for (const Pt& p : {d.Stored(65), d.Stored(66), r0, t0, d.Stored(67), d.Stored(68)}) Dot(Dev(p));
     const Pt r0d = Dev(r0), t0d = Dev(t0), r0p = Dev(d.Stored(67)), t0p = Dev(d.Stored(68));
-    Labels(I15, {{r0d.x, r0d.y, -14, -15, "R"},
-                 {t0d.x, t0d.y, -14, -15, "T"},
-                 {r0p.x, r0p.y, -14, -15, "R"},
-                 {t0p.x, t0p.y, -14, -15, "T"}});
+    Labels(I15, {LabelNear(r0d, -14, -15, "R"),
+                 LabelNear(t0d, -14, -15, "T"),
+                 LabelNear(r0p, -14, -15, "R"),
+                 LabelNear(t0p, -14, -15, "T")});
 }
 
 void Step21() {
@@ -410,7 +410,7 @@ void Step22() {
     Select(ThinPen(9));
     for (int i : {65, 66, 67}) Dot(Dev(d.Stored(i)));
     const Pt k0 = Dev(d.Stored(66)), k0p = Dev(d.Stored(67));
-    Labels(I15, {{k0.x, k0.y, -14, -15, "K"}, {k0p.x, k0p.y, -14, -15, "K"}});
+    Labels(I15, {LabelNear(k0, -14, -15, "K"), LabelNear(k0p, -14, -15, "K")});
 }
 
 void Step23() {

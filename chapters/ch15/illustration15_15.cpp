@@ -171,9 +171,9 @@ void Step0() {
                    LabelNear(DevicePt(13), 5, 2, "B"),
                    LabelNear(DevicePt(14), -14, 6, "C"),
                    LabelNear(DevicePt(11), -7, 4, "E")});
-    Labels(I18, {{h.x, h.y, 10, 3, "h"}, {l1.x, l1.y, -12, 3, "L"}});
+    Labels(I18, {LabelNear(h, 10, 3, "h"), LabelNear(l1, -12, 3, "L")});
     Labels(R13, {LabelNear(DevicePt(2), 5, 14, "1"), LabelNear(DevicePt(7), 12, 13, "1")});
-    Labels(R13, {{l1.x, l1.y, -2, 13, "1"}});
+    Labels(R13, {LabelNear(l1, -2, 13, "1")});
     Text15_15Page1();
 }
 

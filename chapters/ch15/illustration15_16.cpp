@@ -137,7 +137,7 @@ void Labels0() {
                    LabelNear(DevicePt(Cp), -4, -19, "C"),
                    LabelNear(DevicePt(Ep), -2, 3, "E"),
                    LabelNear(DevicePt(L), -3, -20, "L")});
-    Labels(I18, {{e.x, e.y, 0, 2, "E"}, {h.x, h.y, -10, -18, "h"}});
+    Labels(I18, {LabelNear(e, 0, 2, "E"), LabelNear(h, -10, -18, "h")});
 }
 
 void Results() {

@@ -160,11 +160,11 @@ void GivenLabels() {
     const Pt b3 = ProfileB(), a3 = ProfileA();
     Labels(I18, {LabelNear(DevicePt(0), 6, -22, "A"), LabelNear(DevicePt(3), 6, 3, "B"), LabelNear(DevicePt(2), -19, 3, "C"), LabelNear(DevicePt(1), -19, -22, "E"),
                    LabelNear(DevicePt(4), 6, -22, "A"), LabelNear(DevicePt(7), 6, 3, "B"), LabelNear(DevicePt(6), -19, 3, "C"), LabelNear(DevicePt(5), -19, -22, "E")});
-    Labels(I18, {{b3.x, b3.y, 10, -13, "B  = C"}, {a3.x, a3.y, -5, -25, "A  = E"}});
+    Labels(I18, {LabelNear(b3, 10, -13, "B  = C"), LabelNear(a3, -5, -25, "A  = E")});
     Labels(R13, {LabelNear(DevicePt(0), 16, -14, "1"), LabelNear(DevicePt(3), 16, 11, "1"), LabelNear(DevicePt(2), -9, 11, "1"), LabelNear(DevicePt(1), -9, -14, "1"),
                    LabelNear(DevicePt(4), 16, -14, "2"), LabelNear(DevicePt(7), 16, 11, "2"), LabelNear(DevicePt(6), -9, 11, "2"), LabelNear(DevicePt(5), -9, -14, "2")});
-    Labels(R13, {{b3.x, b3.y, 20, -4, "3"}, {b3.x, b3.y, 51, -4, "3"}, {a3.x, a3.y, 4, -17, "3"},
-                 {a3.x, a3.y, 35, -17, "3"}});
+    Labels(R13, {LabelNear(b3, 20, -4, "3"), LabelNear(b3, 51, -4, "3"), LabelNear(a3, 4, -17, "3"),
+                 LabelNear(a3, 35, -17, "3")});
 }
 
 void RightAngleMark() {
@@ -180,14 +180,14 @@ void Frame() {
 
 void FrameLabels() {
     const Pt h = {DevicePt(Base).x + Sx(6), DevicePt(P).y};
-    Labels(I18, {{h.x, h.y, 0, 3, "h"}});
+    Labels(I18, {LabelNear(h, 0, 3, "h")});
     Labels(I18, {LabelNear(DevicePt(Base), 6, 3, "k")});
 }
 
 void DeltaZ() {
     const Pt five = Five();
-    Labels(Sym15, {{five.x, five.y, 6, -38, "D"}, {DevicePt(5).x, DevicePt(5).y, 6, -38, "D"}});
-    Labels(I15, {{five.x, five.y, 18, -38, "z"}, {DevicePt(5).x, DevicePt(5).y, 18, -38, "z"}});
+    Labels(Sym15, {LabelNear(five, 6, -38, "D"), LabelNear(DevicePt(5), 6, -38, "D")});
+    Labels(I15, {LabelNear(five, 18, -38, "z"), LabelNear(DevicePt(5), 18, -38, "z")});
 }
 
 // ------------------------------------------------------------- stage 1
@@ -244,14 +244,14 @@ void Step4() {
     for (const Pt& p : {OnBase(One), OnBase(Two), DevicePt(Three), DevicePt(Four)}) Dot(p);
     FrameLabels();
     const Pt l1 = OnBase(Lh), n1 = OnBase(Nh), lh = OnHorizon(Lh), nh = OnHorizon(Nh), p1 = OnBase(P);
-    Labels(I18, {{l1.x, l1.y, -3, 4, "L"}, {n1.x, n1.y, -3, 4, "N"}, {lh.x, lh.y, 3, -22, "L'"},
-                 {nh.x, nh.y, -22, -25, "N '"}, {p1.x, p1.y, -5, 4, "P"}});
+    Labels(I18, {LabelNear(l1, -3, 4, "L"), LabelNear(n1, -3, 4, "N"), LabelNear(lh, 3, -22, "L'"),
+                 LabelNear(nh, -22, -25, "N '"), LabelNear(p1, -5, 4, "P")});
     Labels(I18, {LabelNear(DevicePt(P), -3, -21, "P")});
-    Labels(R13, {{l1.x, l1.y, 7, 12, "1"}, {n1.x, n1.y, 8, 12, "1"}, {lh.x, lh.y, 13, -14, "1"},
-                 {nh.x, nh.y, -13, -16, "1"}, {p1.x, p1.y, 5, 12, "1"}});
+    Labels(R13, {LabelNear(l1, 7, 12, "1"), LabelNear(n1, 8, 12, "1"), LabelNear(lh, 13, -14, "1"),
+                 LabelNear(nh, -13, -16, "1"), LabelNear(p1, 5, 12, "1")});
     const Pt one = OnBase(One), two = OnBase(Two), three = DevicePt(Three), four = DevicePt(Four);
-    Labels(R15, {{one.x, one.y, 1, 3, "1"}, {two.x, two.y, 1, 3, "2"}, {three.x, three.y, -2, 3, "3"},
-                 {four.x, four.y, -6, 3, "4"}});
+    Labels(R15, {LabelNear(one, 1, 3, "1"), LabelNear(two, 1, 3, "2"), LabelNear(three, -2, 3, "3"),
+                 LabelNear(four, -6, 3, "4")});
 }
 
 void Step5() {
@@ -328,7 +328,7 @@ void Step13() {
     Dots({DevicePt(Lp)}, 2);
     const Pt nh = OnHorizon(Nh);
     Labels(I18, {LabelNear(DevicePt(Lp), 7, -10, "L'")});
-    Labels(I18, {{nh.x, nh.y, -2, -25, "= N '"}});
+    Labels(I18, {LabelNear(nh, -2, -25, "= N '")});
     Text15_17Page3();
 }
 
@@ -382,7 +382,7 @@ void Step16() {
     GivenLabels();
     Labels(I18, {LabelNear(DevicePt(11), -17, -8, "k"), LabelNear(DevicePt(12), 10, -5, "S"), LabelNear(DevicePt(13), -22, -15, "P"), LabelNear(DevicePt(18), 9, -5, "L"), LabelNear(DevicePt(19), 2, 3, "N")});
     FrameLabels();
-    Labels(I18, {{nh.x, nh.y, -12, -20, "N '"}});
+    Labels(I18, {LabelNear(nh, -12, -20, "N '")});
     Labels(I18, {LabelNear(DevicePt(P), -3, -21, "P")});
     Labels(R13, {LabelNear(DevicePt(12), 20, 3, "1"), LabelNear(DevicePt(13), -12, -7, "1"), LabelNear(DevicePt(18), 19, 3, "1"), LabelNear(DevicePt(19), 12, 11, "1")});
     DeltaZ();

@@ -146,7 +146,7 @@ void Step5() {
     Labels(I19, {LabelNear(DevicePt(0), 10, 3, "h"), LabelNear(DevicePt(2), -18, -10, "A'"), LabelNear(DevicePt(3), 7, -10, "B'"), LabelNear(DevicePt(4), 9, -10, "C '"),
                    LabelNear(DevicePt(5), -20, -10, "A'"), LabelNear(DevicePt(6), 7, -10, "B'"), LabelNear(DevicePt(7), 11, -8, "C '"), LabelNear(DevicePt(9), -35, -38, "a'"),
                    LabelNear(DevicePt(10), -20, 4, "a'")});
-    Labels(I19, {{k.x, k.y, 10, -20, "k"}});
+    Labels(I19, {LabelNear(k, 10, -20, "k")});
     Labels(R13, {LabelNear(DevicePt(5), -10, 0, "1"), LabelNear(DevicePt(6), 17, 0, "1"), LabelNear(DevicePt(7), 21, 2, "1"), LabelNear(DevicePt(10), -10, 14, "1")});
     Text15_18Page2();
 }

@@ -123,10 +123,10 @@ void Step0() {
     const Pt c2 = C2(), e2 = E2();
     Labels(I18, {LabelNear(DevicePt(6), -16, -8, "A"), LabelNear(DevicePt(5), -18, -8, "B"), LabelNear(DevicePt(2), -24, -17, "C"), LabelNear(DevicePt(3), -9, 6, "E"), LabelNear(DevicePt(7), -22, -10, "T"),
                    LabelNear(DevicePt(0), -18, -23, "A"), LabelNear(DevicePt(1), -18, -23, "B"), LabelNear(DevicePt(4), -22, -10, "T")});
-    Labels(I18, {{c2.x, c2.y, 5, -23, "C"}, {e2.x, e2.y, 4, -23, "E"}});
+    Labels(I18, {LabelNear(c2, 5, -23, "C"), LabelNear(e2, 4, -23, "E")});
     Labels(R13, {LabelNear(DevicePt(6), -6, 1, "1"), LabelNear(DevicePt(5), -8, 1, "1"), LabelNear(DevicePt(2), -14, -9, "1"), LabelNear(DevicePt(3), 1, 15, "1"), LabelNear(DevicePt(7), -14, -1, "1"),
                    LabelNear(DevicePt(0), -8, -14, "2"), LabelNear(DevicePt(1), -8, -14, "2"), LabelNear(DevicePt(4), -14, -1, "2")});
-    Labels(R13, {{c2.x, c2.y, 15, -14, "2"}, {e2.x, e2.y, 14, -14, "2"}});
+    Labels(R13, {LabelNear(c2, 15, -14, "2"), LabelNear(e2, 14, -14, "2")});
     Labels(Sym18, {{x, y4, 26, 56, "D"}});
     Text15_19Page1();
 }
@@ -174,8 +174,8 @@ void Step4() {
     Dot(OnBase(Principal), 2);
     Dot(OnHorizon(Principal), 2);
     const Pt k = DevicePt(BaseLeft), h = OnHorizon(BaseLeft), p1 = OnBase(Principal), p = OnHorizon(Principal);
-    Labels(I18, {{k.x, k.y, 6, 3, "k"}, {h.x, h.y, 6, 3, "h"}, {p1.x, p1.y, -2, 4, "P"}, {p.x, p.y, -2, -20, "P"}});
-    Labels(R13, {{p1.x, p1.y, 8, 13, "1"}});
+    Labels(I18, {LabelNear(k, 6, 3, "k"), LabelNear(h, 6, 3, "h"), LabelNear(p1, -2, 4, "P"), LabelNear(p, -2, -20, "P")});
+    Labels(R13, {LabelNear(p1, 8, 13, "1")});
 }
 
 void Step5() {
@@ -189,8 +189,8 @@ void Step5() {
     for (const auto& p : points) Label(OnBase(p.slot).x, OnBase(p.slot).y, -2, 4, p.digit);
     ReleaseFont();
     const Pt f = OnBase(Fx), l = OnBase(Lx);
-    Labels(I18, {{f.x, f.y, -2, 4, "F"}, {l.x, l.y, -2, 4, "L"}});
-    Labels(R13, {{f.x, f.y, 8, 13, "1"}, {l.x, l.y, 8, 13, "1"}});
+    Labels(I18, {LabelNear(f, -2, 4, "F"), LabelNear(l, -2, 4, "L")});
+    Labels(R13, {LabelNear(f, 8, 13, "1"), LabelNear(l, 8, 13, "1")});
 }
 
 void Step6() {
@@ -200,7 +200,7 @@ void Step6() {
     Select(ColorBrush(14));
     for (const Pt& p : {OnBase(Fx), OnBase(Lx), OnHorizon(Fx), OnHorizon(Lx)}) Dot(p);
     const Pt f = OnHorizon(Fx), l = OnHorizon(Lx);
-    Labels(I18, {{f.x, f.y, -2, -20, "F"}, {l.x, l.y, -2, -20, "L"}});
+    Labels(I18, {LabelNear(f, -2, -20, "F"), LabelNear(l, -2, -20, "L")});
 }
 
 void Step7() {
@@ -249,7 +249,7 @@ void Step12() {
     Line(DevicePt(Top, -20, 120), DevicePt(Top, 0, 120));
     Labels(Sym18, {LabelNear(DevicePt(Top), -15, 100, "D")});
     const Pt six = OnBase(Top);
-    Labels(R15, {{six.x, six.y, -2, 4, "6"}});
+    Labels(R15, {LabelNear(six, -2, 4, "6")});
 }
 
 void Step13() {
@@ -259,7 +259,7 @@ void Step13() {
     Dot(OnBase(Top));
     Dot(OnHorizon(Seven));
     const Pt seven = OnHorizon(Seven);
-    Labels(R15, {{seven.x, seven.y, -2, -20, "7"}});
+    Labels(R15, {LabelNear(seven, -2, -20, "7")});
 }
 
 void Step14() {

@@ -203,11 +203,11 @@ void Step0() {
     SetTextColor(ScreenDC, 0);
     const Pt kLeft = {DevicePt(HLeft).x, DevicePt(KRight).y};
     Labels(16, 0, 3,
-           {{DevicePt(HLeft).x, DevicePt(HLeft).y, 10, -18, "h"},
-            {kLeft.x, kLeft.y, 10, 2, "k"},
-            {DevicePt(P).x, DevicePt(P).y, -4, -20, "P"},
-            {DevicePt(D).x, DevicePt(D).y, -6, -20, "D"},
-            {DevicePt(Dbar).x, DevicePt(Dbar).y, -4, -20, "D"}});
+           {LabelNear(DevicePt(HLeft), 10, -18, "h"),
+            LabelNear(kLeft, 10, 2, "k"),
+            LabelNear(DevicePt(P), -4, -20, "P"),
+            LabelNear(DevicePt(D), -6, -20, "D"),
+            LabelNear(DevicePt(Dbar), -4, -20, "D")});
     Labels(18, 0, 3, {LabelNear(DevicePt(AEnd), -20, -9, "a"), LabelNear(DevicePt(A1End), -20, -6, "a")});
     Labels(13, 0, 0, {LabelNear(DevicePt(A1End), -11, 3, "1")});
     Text15_23Page1();

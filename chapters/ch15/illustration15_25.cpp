@@ -32,7 +32,7 @@ void DegreeRing(Pt p) { Dots(ThinPen(0), ColorBrush(14), {p}, MarkR); }
 // Labels: letters (italic 16), their index digits (12), the numbers of the
 // points (14), the captions (20), the Greek and the angle values in the
 // Symbol face (15).
-void Caption(double x, double y, const char* text) { Labels(20, 0, {DesignLabel(x, y, text)}); }
+void Caption(double x, double y, const char* text) { Labels(20, 0, {LabelNear({0, 0}, x, y, text)}); }
 void SymbolAt(OffsetLabel label) { Labels(15, 1, 0, {label}); }
 
 // The upper half of the ellipse of semi-axes r * ScaleX, r * ScaleY about a
@@ -455,8 +455,8 @@ void AngleLabelsA() {
     DegreeRing(DevicePt(Sa, 9, -74));
     SymbolAt(LabelNear(DevicePt(Sa), -7, -79, "30"));
     Labels(16, 3, {LabelNear(DevicePt(Sa), -5, 4, "S"), LabelNear(DeviceXY(AK, KEnd), -5, -19, "K"), LabelNear(DeviceXY(AL, KEnd), -3, -19, "L"),
-               LabelNear(DeviceXY(Sa, KEnd), -14, 2, "P"), DesignLabel(405, 374, "k"), DesignLabel(405, 269, "k"),
-               DesignLabel(405, 227, "h")});
+               LabelNear(DeviceXY(Sa, KEnd), -14, 2, "P"), LabelNear({0, 0}, 405, 374, "k"), LabelNear({0, 0}, 405, 269, "k"),
+               LabelNear({0, 0}, 405, 227, "h")});
     Labels(12, 0, {LabelNear(DevicePt(Sa), 3, 11, "1")});
 }
 
@@ -541,7 +541,7 @@ void Step25() {
     BarsKL(BL, -19);
     Dots(ThinPen(0), ColorBrush(14), {DeviceXY(BTl, BK), DeviceXY(BTr, BK), BFoot()}, MarkR);
     OnHorizon(DeviceXY(BK, BL), DeviceXY(BL, BL), DeviceXY(Sa, BL), 3);
-    Labels(16, 3, {DesignLabel(455, 142, "k"), DesignLabel(455, 99, "h")});
+    Labels(16, 3, {LabelNear({0, 0}, 455, 142, "k"), LabelNear({0, 0}, 455, 99, "h")});
     Caption(520, 87, "(б)");
 }
 
@@ -693,7 +693,7 @@ void Step33() {
     Dots(ThinPen(4), ColorBrush(4), {HK(), HL(), DeviceXY(Sa, HH)}, MarkR);
     Dots(ThinPen(4), ColorBrush(14), {DeviceXY(ATr, HFoot), DeviceXY(ATl, HFoot), DevicePt(HFoot)}, MarkR);
     OnHorizon(HK(), HL(), DeviceXY(Sa, HH), -3);
-    Labels(16, 3, {DesignLabel(405, 34, "h"), DesignLabel(405, 162, "k")});
+    Labels(16, 3, {LabelNear({0, 0}, 405, 34, "h"), LabelNear({0, 0}, 405, 162, "k")});
     Caption(520, 120, "(б)");
     Text15_25Page6();
 }

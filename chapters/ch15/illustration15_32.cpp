@@ -54,7 +54,7 @@ void LabelWithIndex(Pt p, double dx, double dy, const char* text, double h, int 
 
 // The horizon of cases 1-7 across the whole client area at device y.
 void Horizon(double y) { Line(ThickPen(0), {0, y}, {static_cast<double>(ScreenWidth), y}); }
-void HorizonLabel() { Labels(18, 3, {DesignLabel(10, ty[0] + 4, "h")}); }
+void HorizonLabel() { Labels(18, 3, {LabelNear({0, 0}, 10, ty[0] + 4, "h")}); }
 
 // --------------------------------------------- case 1: a vertical line a
 void ComputeCase1() {
@@ -87,7 +87,7 @@ void Step0() {
     VerticalLine();
     HorizonLabel();
     const double xa = tx[7], yh = ty[0];
-    Labels(18, 3, {DesignLabel(xa + 7, yh - 45, "a"), LabelNear(DevicePt(7), 8, -8, "A")});
+    Labels(18, 3, {LabelNear({0, 0}, xa + 7, yh - 45, "a"), LabelNear(DevicePt(7), 8, -8, "A")});
     LabelWithIndex({0, 0}, xa + 20, yh - 46, "^ P", 20, 1, 0, xa + 47, yh - 36, "1", 15);
     Text15_32Page1();
 }
@@ -101,9 +101,9 @@ void Step1() {
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(7)}, R);
     for (double x : HorizonPoints1) Dots(ThinPen(4), ColorBrush(14), {{DesignPt(x, 0).x, DevicePt(0).y}}, R);
     const double yh = ty[0];
-    Labels(Sign, {DesignLabel(630, yh + 20, "S ^")});
+    Labels(Sign, {LabelNear({0, 0}, 630, yh + 20, "S ^")});
     LabelWithIndex({0, 0}, 630, yh + 40, "S || P", 20, 1, 0, 667, yh + 50, "1", 15);
-    Labels(18, 3, {DesignLabel(660, yh + 20, "a")});
+    Labels(18, 3, {LabelNear({0, 0}, 660, yh + 20, "a")});
 }
 
 // A line of the plane that misses A, in the pen and brush step 1 left.
@@ -145,7 +145,7 @@ void LineN() { Line(ThickPen(4), DeviceXY(0, 6), DeviceXY(0, 7)); }
 
 void Step4() {
     LineN();
-    Labels(18, 3, {DesignLabel(tx[0] - 15, 240, "n")});
+    Labels(18, 3, {LabelNear({0, 0}, tx[0] - 15, 240, "n")});
 }
 
 constexpr double NPoints2[] = {240, 270, 320, 360, 400, 440, 470, 510};
@@ -163,10 +163,10 @@ void Step5() {
     for (double y : NPoints2) Dots(ThinPen(4), ColorBrush(14), {{DevicePt(0).x, DesignPt(0, y).y}}, R);
     Dots(ThinPen(4), ColorBrush(14), {b, DevicePt(5)}, R);
     const double yh = ty[0];
-    Labels(18, 3, {DesignLabel(510, yh + 20, "a")});
+    Labels(18, 3, {LabelNear({0, 0}, 510, yh + 20, "a")});
     // Under it: the planes of the lines perpendicular to a are
     // perpendicular to the picture.
-    Labels(Sign, {DesignLabel(480, yh + 20, "S ^")});
+    Labels(Sign, {LabelNear({0, 0}, 480, yh + 20, "S ^")});
     LabelWithIndex({0, 0}, 480, yh + 40, "S ^ P", 20, 1, 0, 517, yh + 50, "0", 15);
 }
 
@@ -195,7 +195,7 @@ void Step6() {
     Dots(ThinPen(4), ColorBrush(14), {ShiftedBy(DevicePt(4), 1, 0)}, R);
     HorizonLabel();
     const double xp = tx[0], yh = ty[0];
-    Labels(18, 3, {LabelNear(DevicePt(0), -3, -22, "P"), LabelNear(DevicePt(4), 4, 3, "A"), DesignLabel(xp - 60, yh + 50, "a")});
+    Labels(18, 3, {LabelNear(DevicePt(0), -3, -22, "P"), LabelNear(DevicePt(4), 4, 3, "A"), LabelNear({0, 0}, xp - 60, yh + 50, "a")});
     LabelWithIndex({0, 0}, xp - 45, yh + 49, "^ P", 20, 1, 0, xp - 16, yh + 47, "0", 15);
     Text15_32Page3();
 }
@@ -215,9 +215,9 @@ void Step7() {
     Dots(ThinPen(4), ColorBrush(14), {a}, R);
     Labels(18, 3, {LabelNear(DevicePt(4), 7, 7, "A")});
     const double x6 = tx[6], y3 = ty[3];
-    Labels(Sign, {DesignLabel(x6 + 10, y3 + 14, "S ^")});
+    Labels(Sign, {LabelNear({0, 0}, x6 + 10, y3 + 14, "S ^")});
     LabelWithIndex({0, 0}, x6 + 10, y3 + 36, "S || P", 20, 1, 0, x6 + 49, y3 + 34, "0", 15);
-    Labels(18, 3, {DesignLabel(x6 + 40, y3 + 15, "a")});
+    Labels(18, 3, {LabelNear({0, 0}, x6 + 40, y3 + 15, "a")});
 }
 
 // ------------------ case 4: sides vanishing at the two distance points
@@ -238,7 +238,7 @@ void Step8() {
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(7)}, R);
     HorizonLabel();
     Labels(18, 3, {LabelNear(DevicePt(0), -3, -22, "P"), LabelNear(DevicePt(1), -9, -22, "D"), LabelNear(DevicePt(2), 5, -22, "D"), LabelNear(DevicePt(7), 8, -5, "A"),
-                 DesignLabel(tx[7] + 42, ty[7] - 60, "b"), DesignLabel(210, ty[8] - 45, "a")});
+                 LabelNear({0, 0}, tx[7] + 42, ty[7] - 60, "b"), LabelNear({0, 0}, 210, ty[8] - 45, "a")});
     Text15_32Page4();
 }
 
@@ -248,10 +248,10 @@ void Step9() {
     Path({DevicePt(1), m, DevicePt(2)});
     Select(ThinPen(4));
     Dot(m, R);
-    Labels(18, 3, {LabelNear(m, 8, -5, "M"), DesignLabel(312, ty[8] - 50, "m"), DesignLabel(528, 386.5, "k")});
-    Labels(18, 3, {DesignLabel(630, 446.5, "a"), DesignLabel(658, 446.5, "b"), DesignLabel(628, 466.5, "m"),
-                 DesignLabel(660, 466.5, "k"), DesignLabel(620, 486.5, "a,  b,  m,  k  ||")});
-    Labels(Sign18, {DesignLabel(644, 446.5, "^"), DesignLabel(645, 466.5, "^")});
+    Labels(18, 3, {LabelNear(m, 8, -5, "M"), LabelNear({0, 0}, 312, ty[8] - 50, "m"), LabelNear({0, 0}, 528, 386.5, "k")});
+    Labels(18, 3, {LabelNear({0, 0}, 630, 446.5, "a"), LabelNear({0, 0}, 658, 446.5, "b"), LabelNear({0, 0}, 628, 466.5, "m"),
+                 LabelNear({0, 0}, 660, 466.5, "k"), LabelNear({0, 0}, 620, 486.5, "a,  b,  m,  k  ||")});
+    Labels(Sign18, {LabelNear({0, 0}, 644, 446.5, "^"), LabelNear({0, 0}, 645, 466.5, "^")});
     LabelWithIndex({0, 0}, 718, 486.5, "P", 18, 1, 0, 731, 496.5, "1", 15);
 }
 
@@ -285,8 +285,8 @@ void Step10() {
     Horizon(DevicePt(0).y);
     LabelBar(DevicePt(2), 5, 18, -22);
     Case5Labels();
-    Labels(18, 3, {LabelNear(DevicePt(7), -10, 5, "A"), LabelNear(DevicePt(1), 21, 30, "a"), DesignLabel(332, 530, "a"), LabelNear(DevicePt(2), 8, -80, "n")});
-    Labels(Sign, {DesignLabel(300, 530, "S ^")});
+    Labels(18, 3, {LabelNear(DevicePt(7), -10, 5, "A"), LabelNear(DevicePt(1), 21, 30, "a"), LabelNear({0, 0}, 332, 530, "a"), LabelNear(DevicePt(2), 8, -80, "n")});
+    Labels(Sign, {LabelNear({0, 0}, 300, 530, "S ^")});
     Text15_32Page5();
 }
 
@@ -455,8 +455,8 @@ void Step18() {
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(20), DevicePt(22), DevicePt(21)}, R);
     HorizonLabel();
     Labels(18, 3, {LabelNear(DevicePt(0), -8, -22, "P"), LabelNear(Dd(), -9, -22, "D"), LabelNear(DBar(), 2, -22, "D"),
-                 DesignLabel(655, ty[0] - 90, "| SP |"), DesignLabel(655, ty[0] + 80, "| SP |"),
-                 DesignLabel(425, ty[0] + 72, "M")});
+                 LabelNear({0, 0}, 655, ty[0] - 90, "| SP |"), LabelNear({0, 0}, 655, ty[0] + 80, "| SP |"),
+                 LabelNear({0, 0}, 425, ty[0] + 72, "M")});
     Labels(16, 0, 0, {LabelNear(DevicePt(20), -9, 4, "1"), LabelNear(DevicePt(22), 0, -22, "2")});
     Text15_32Page13();
 }
@@ -511,7 +511,7 @@ void Step20() {
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(0), D8()}, R);
     Line(ThickPen(4), DevicePt(2), DevicePt(3));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(2), DevicePt(3)}, R);
-    Labels(18, 3, {DesignLabel(10, ty[0] + 4, "h"), LabelNear(DevicePt(0), 8, -22, "P"), LabelNear(D8(), -4, -22, "D"),
+    Labels(18, 3, {LabelNear({0, 0}, 10, ty[0] + 4, "h"), LabelNear(DevicePt(0), 8, -22, "P"), LabelNear(D8(), -4, -22, "D"),
                  LabelNear(DevicePt(2), -5, -25, "A"), LabelNear(DevicePt(3), -2, -22, "B")});
     Text15_32Page14();
 }
@@ -584,7 +584,7 @@ void Step29() {
     ShortLine(Base1);
     Line(ThinPen(4), DevicePt(2), DevicePt(19));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(2)}, R);
-    Labels(18, 3, {DesignLabel(10, Base1 - 20, "k")});
+    Labels(18, 3, {LabelNear({0, 0}, 10, Base1 - 20, "k")});
 }
 
 // The first base line, its label and the trace line A T go again in white;
@@ -600,7 +600,7 @@ void Step30() {
     Line(ThinPen(2), DevicePt(2), DeviceXY(2, 31));
     Line(ThinPen(4), DevicePt(4), DevicePt(32));
     ShortLine(Base2);
-    Labels(18, 3, {DesignLabel(10, Base2 - 20, "k")});
+    Labels(18, 3, {LabelNear({0, 0}, 10, Base2 - 20, "k")});
 }
 
 const StepRoutine Steps[StepCount] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,

@@ -58,16 +58,16 @@ void Step0() {
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(6), DevicePt(7)});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(4), DevicePt(5)});
     SetTextColor(ScreenDC, 0);
-    Labels(20, 3, {DesignLabel(20, 180, "h"), DesignLabel(20, 480, "k"), DesignLabel(92, 335, "A"), DesignLabel(101, 444, "B"), DesignLabel(238, 394, "C"),
-                 DesignLabel(310, 373, "D")});
+    Labels(20, 3, {LabelNear({0, 0}, 20, 180, "h"), LabelNear({0, 0}, 20, 480, "k"), LabelNear({0, 0}, 92, 335, "A"), LabelNear({0, 0}, 101, 444, "B"), LabelNear({0, 0}, 238, 394, "C"),
+                 LabelNear({0, 0}, 310, 373, "D")});
     Text15_6Page1();
 }
 
 void Step1() {
     Line(ThinPen(4), DevicePt(8), DevicePt(9));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(4), DevicePt(8), DevicePt(9)});
-    Labels(20, 3, {DesignLabel(217, 177, "L")});
-    Labels(19, 0, {DesignLabel(67, 504, "1")});
+    Labels(20, 3, {LabelNear({0, 0}, 217, 177, "L")});
+    Labels(19, 0, {LabelNear({0, 0}, 67, 504, "1")});
     Text15_6Page2();
 }
 
@@ -75,8 +75,8 @@ void Step2() {
     Line(ThinPen(4), DevicePt(9), DevicePt(10));
     Line(ThickPen(4), DevicePt(8), DevicePt(10));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(5), DevicePt(9), DevicePt(8), DevicePt(10)});
-    Labels(19, 0, {DesignLabel(65, 377, "2")});
-    Labels(19, 3, {DesignLabel(25, 430, "| AB |")});
+    Labels(19, 0, {LabelNear({0, 0}, 65, 377, "2")});
+    Labels(19, 3, {LabelNear({0, 0}, 25, 430, "| AB |")});
 }
 
 void Step3() { Line(ThinPen(4), DevicePt(6), DevicePt(11)); }
@@ -86,21 +86,21 @@ void Step5() {
     Line(ThickPen(4), DevicePt(6), DevicePt(13));
     Line(ThinPen(4), DevicePt(12), DevicePt(13));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(6), DevicePt(13)});
-    Labels(20, 3, {DesignLabel(237, 303, "E")});
-    Labels(19, 3, {DesignLabel(200, 415, "| CE | = | AB |")});
+    Labels(20, 3, {LabelNear({0, 0}, 237, 303, "E")});
+    Labels(19, 3, {LabelNear({0, 0}, 200, 415, "| CE | = | AB |")});
 }
 
 void Step6() {
     Line(ThickPen(4), DevicePt(14), DevicePt(15));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(14), DevicePt(15)});
-    Labels(19, 0, {DesignLabel(385, 504, "3"), DesignLabel(385, 227, "4")});
-    Labels(19, 3, {DesignLabel(400, 330, "| DF |")});
+    Labels(19, 0, {LabelNear({0, 0}, 385, 504, "3"), LabelNear({0, 0}, 385, 227, "4")});
+    Labels(19, 3, {LabelNear({0, 0}, 400, 330, "| DF |")});
 }
 
 void Step7() {
     Line(ThinPen(4), DevicePt(14), DevicePt(16));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(14), DevicePt(16), DevicePt(7)});
-    Labels(20, 3, {DesignLabel(237, 177, "N")});
+    Labels(20, 3, {LabelNear({0, 0}, 237, 177, "N")});
 }
 
 void Step8() {
@@ -111,7 +111,7 @@ void Step8() {
 void Step9() {
     Line(ThickPen(4), DevicePt(7), DevicePt(17));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(7), DevicePt(17)});
-    Labels(20, 3, {DesignLabel(327, 207, "F")});
+    Labels(20, 3, {LabelNear({0, 0}, 327, 207, "F")});
 }
 
 void Step10() {
@@ -156,9 +156,9 @@ void Step10() {
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(5), DevicePt(8), DevicePt(18)});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(4), DevicePt(10)});
     SetTextColor(ScreenDC, 0);
-    Labels(20, 3, {DesignLabel(227, 177, "P"), DesignLabel(47, 177, "D"), DesignLabel(226, 494, "P"), DesignLabel(182, 255, "a"), DesignLabel(488, 380, "b"),
-                 DesignLabel(78, 467, "A"), DesignLabel(298, 393, "E")});
-    Labels(13, 0, {DesignLabel(236, 504, "1")});
+    Labels(20, 3, {LabelNear({0, 0}, 227, 177, "P"), LabelNear({0, 0}, 47, 177, "D"), LabelNear({0, 0}, 226, 494, "P"), LabelNear({0, 0}, 182, 255, "a"), LabelNear({0, 0}, 488, 380, "b"),
+                 LabelNear({0, 0}, 78, 467, "A"), LabelNear({0, 0}, 298, 393, "E")});
+    Labels(13, 0, {LabelNear({0, 0}, 236, 504, "1")});
     Text15_6Page3();
 }
 
@@ -168,8 +168,8 @@ void Step11() {
     Dots(ThinPen(9), ColorBrush(14), {DevicePt(9)});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(4)});
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(18)});
-    Labels(19, 3, {DesignLabel(160, 522, "| AB |")});
-    Labels(18, 0, {DesignLabel(275, 494, "1")});
+    Labels(19, 3, {LabelNear({0, 0}, 160, 522, "| AB |")});
+    Labels(18, 0, {LabelNear({0, 0}, 275, 494, "1")});
     Text15_6Page4();
 }
 
@@ -181,22 +181,22 @@ void Step12() {
     Line(ThinPen(4), DevicePt(9), DevicePt(8));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(11), DevicePt(4)});
     Dots(ThinPen(9), ColorBrush(14), {DevicePt(9)});
-    Labels(19, 3, {DesignLabel(170, 335, "B")});
+    Labels(19, 3, {LabelNear({0, 0}, 170, 335, "B")});
 }
 
 void Step13() {
     Line(ThinPen(4), DevicePt(12), DevicePt(13));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(12), DevicePt(10), DevicePt(13)});
-    Labels(19, 3, {DesignLabel(257, 177, "L")});
-    Labels(18, 0, {DesignLabel(324, 494, "2")});
+    Labels(19, 3, {LabelNear({0, 0}, 257, 177, "L")});
+    Labels(18, 0, {LabelNear({0, 0}, 324, 494, "2")});
 }
 
 void Step14() {
     Dimension(13, 14);
     Line(ThickPen(9), DevicePt(13), DevicePt(14));
     Dots(ThinPen(9), ColorBrush(14), {DevicePt(14), DevicePt(13)});
-    Labels(19, 3, {DesignLabel(377, 522, "| EF |")});
-    Labels(18, 0, {DesignLabel(461, 494, "3")});
+    Labels(19, 3, {LabelNear({0, 0}, 377, 522, "| EF |")});
+    Labels(18, 0, {LabelNear({0, 0}, 461, 494, "3")});
 }
 
 void Step15() {
@@ -208,19 +208,19 @@ void Step15() {
 void Step16() {
     Line(ThickPen(9), DevicePt(10), DevicePt(15));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(15)});
-    Labels(19, 3, {DesignLabel(376, 394, "F")});
+    Labels(19, 3, {LabelNear({0, 0}, 376, 394, "F")});
 }
 
 void Step17() {
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(16)});
-    Labels(18, 0, {DesignLabel(148, 494, "4")});
+    Labels(18, 0, {LabelNear({0, 0}, 148, 494, "4")});
 }
 
 void Step18() {
     Line(ThinPen(4), DevicePt(16), DevicePt(17));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(16), DevicePt(17)});
-    Labels(19, 3, {DesignLabel(95, 431, "C")});
-    Labels(15, 0, {DesignLabel(12, 390, "| AC | : | BC | = 1 : 2")});
+    Labels(19, 3, {LabelNear({0, 0}, 95, 431, "C")});
+    Labels(15, 0, {LabelNear({0, 0}, 12, 390, "| AC | : | BC | = 1 : 2")});
 }
 
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,

@@ -163,25 +163,25 @@ void FrontEdges() {
 void ConeFront() { Path({OnAxis(P4), Apex(), OnAxis(P5), OnAxis(P4)}); }
 void MainLabels() {
     LabelsIn(0, 18, 0, 3, {{Apex().x, Apex().y, -27, -7, "C''"},
-                {DevicePt(P3).x, DevicePt(P3).y, -20, 3, "C'"},
+                LabelNear(DevicePt(P3), -20, 3, "C'"),
                 {DevicePt(P2).x, DevicePt(P1).y, 2, -17, "s''"},
-                {DevicePt(P2).x, DevicePt(P2).y, 2, -2, "s'"}});
+                LabelNear(DevicePt(P2), 2, -2, "s'")});
 }
 void StarLabels() {
-    LabelsIn(0, 18, 0, 3, {{DevicePt(P25).x, DevicePt(P0).y, -7, -24, "C*"}, {DevicePt(P25).x, DevicePt(P25).y, 7, -7, "C*"}});
-    LabelsIn(0, 13, 0, 0, {{DevicePt(P25).x, DevicePt(P0).y, 4, -15, "2"}, {DevicePt(P25).x, DevicePt(P25).y, 17, 3, "1"}});
+    LabelsIn(0, 18, 0, 3, {{DevicePt(P25).x, DevicePt(P0).y, -7, -24, "C*"}, LabelNear(DevicePt(P25), 7, -7, "C*")});
+    LabelsIn(0, 13, 0, 0, {{DevicePt(P25).x, DevicePt(P0).y, 4, -15, "2"}, LabelNear(DevicePt(P25), 17, 3, "1")});
 }
 // The numbers of the points in the plan and in the front view found so
 // far, written again where a painted shadow or an erased line went over
 // them.
 void PlanNumbers(int upTo) {
-    LabelsIn(0, 16, 0, 0, {{DevicePt(P27).x, DevicePt(P27).y, 8, -6, "1'"}, {DevicePt(P26).x, DevicePt(P26).y, -17, -10, "2'"}});
-    if (upTo >= 3) LabelsIn(0, 16, 0, 0, {{DevicePt(P34).x, DevicePt(P34).y, 10, -10, "3'"}});
-    if (upTo >= 4) LabelsIn(0, 16, 0, 0, {{DevicePt(P37).x, DevicePt(P37).y, 15, 28, "4'"}});
+    LabelsIn(0, 16, 0, 0, {LabelNear(DevicePt(P27), 8, -6, "1'"), LabelNear(DevicePt(P26), -17, -10, "2'")});
+    if (upTo >= 3) LabelsIn(0, 16, 0, 0, {LabelNear(DevicePt(P34), 10, -10, "3'")});
+    if (upTo >= 4) LabelsIn(0, 16, 0, 0, {LabelNear(DevicePt(P37), 15, 28, "4'")});
     if (upTo >= 7)
-        LabelsIn(0, 16, 0, 0, {{DevicePt(P39).x, DevicePt(P39).y, 6, -10, "5'"},
-                      {DevicePt(P38).x, DevicePt(P38).y, 3, -20, "6'"},
-                      {DevicePt(P36).x, DevicePt(P36).y, -35, -17, "7'"}});
+        LabelsIn(0, 16, 0, 0, {LabelNear(DevicePt(P39), 6, -10, "5'"),
+                      LabelNear(DevicePt(P38), 3, -20, "6'"),
+                      LabelNear(DevicePt(P36), -35, -17, "7'")});
 }
 void FrontBaseNumbers() {
     LabelsIn(0, 16, 0, 0, {{DevicePt(P27).x, DevicePt(P0).y, -17, 3, "1''"}, {DevicePt(P26).x, DevicePt(P0).y, -17, 3, "2''"}});

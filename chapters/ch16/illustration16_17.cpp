@@ -194,7 +194,7 @@ void LightCube() {
     Line(DevicePt(1), DevicePt(2));
     Line(DevicePt(2), DevicePt(3));
     Labels(18, 0, 3,
-           {{DevicePt(1).x, DevicePt(4).y, 15, 30, "s"}, {DevicePt(1).x, DevicePt(1).y, 30, -24, "s'"}, {DevicePt(0).x, DevicePt(3).y, 27, 7, "s''"}});
+           {{DevicePt(1).x, DevicePt(4).y, 15, 30, "s"}, LabelNear(DevicePt(1), 30, -24, "s'"), {DevicePt(0).x, DevicePt(3).y, 27, 7, "s''"}});
 }
 void Building() {
     BuildingEdges();

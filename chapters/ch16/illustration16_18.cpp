@@ -100,8 +100,8 @@ void Step0() {
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(A1Pt, 0, 1), Pt{DevicePt(A1Pt).x, DevicePt(A1Foot).y + Sy(1)}}, 3);
     const Pt l = DevicePt(L1Sun), a = DevicePt(A1Pt);
     const double hy = DevicePt(Horizon).y, ay = DevicePt(A1Foot).y;
-    Labels(18, 3, {{DevicePt(Horizon).x, hy, 5, 3, "h"}, {l.x, l.y, 6, -7, "L"}, {l.x, hy, 6, -23, "L"},
-           {a.x, a.y, 8, -7, "A"}, {a.x, ay, 3, 2, "A"}});
+    Labels(18, 3, {{DevicePt(Horizon).x, hy, 5, 3, "h"}, LabelNear(l, 6, -7, "L"), {l.x, hy, 6, -23, "L"},
+           LabelNear(a, 8, -7, "A"), {a.x, ay, 3, 2, "A"}});
     Labels(13, 0, {{l.x, hy, 16, -14, "1"}, {a.x, ay, 13, 11, "1"}});
     Text16_18Page1();
     Text16_18Page2(0);
@@ -114,7 +114,7 @@ void Step1() {
     Dots(ThinPen(4), ShadowBrush, {DevicePt(A1Shadow, 0, 1)}, 3);
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(A1Pt, 0, 1), Pt{DevicePt(A1Pt).x, DevicePt(A1Foot).y + Sy(1)}}, 3);
     const Pt s = DevicePt(A1Shadow);
-    Labels(18, 3, {{s.x, s.y, 0, 2, "A*"}});
+    Labels(18, 3, {LabelNear(s, 0, 2, "A*")});
 }
 
 // Scene 2: the sun behind the viewer, below the horizon; the band of the
@@ -127,8 +127,8 @@ void Step2() {
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(A2Pt), DeviceXY(A2Pt, A2Foot)}, 3);
     const Pt l = DevicePt(L2Sun), a = DevicePt(A2Pt);
     const double hy = DevicePt(Horizon).y, ay = DevicePt(A2Foot).y;
-    Labels(18, 3, {{0, 0, 275, 383, "h"}, {l.x, l.y, 8, -7, "L"}, {l.x, hy, 6, -23, "L"},
-           {a.x, a.y, -18, -7, "A"}, {a.x, ay, -20, -7, "A"}});
+    Labels(18, 3, {{0, 0, 275, 383, "h"}, LabelNear(l, 8, -7, "L"), {l.x, hy, 6, -23, "L"},
+           LabelNear(a, -18, -7, "A"), {a.x, ay, -20, -7, "A"}});
     Labels(13, 0, {{l.x, hy, 16, -14, "1"}, {a.x, ay, -10, 2, "1"}});
     WhiteRectPx(0, Trunc(90 * Sy()), ScreenWidth, Trunc(200 * Sy()));
     Text16_18Page3();
@@ -142,7 +142,7 @@ void Step3() {
     Dots(ThinPen(4), ShadowBrush, {DevicePt(A2Shadow)}, 2.5);
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(A2Pt), DeviceXY(A2Pt, A2Foot)}, 2.5);
     const Pt s = DevicePt(A2Shadow);
-    Labels(18, 3, {{s.x, s.y, -5, -25, "A*"}});
+    Labels(18, 3, {LabelNear(s, -5, -25, "A*")});
     Text16_18Page4();
 }
 
@@ -157,7 +157,7 @@ void Step4() {
     const Pt a = DevicePt(A3Pt);
     const double ay = DevicePt(A3Foot).y;
     HorizonName3();
-    Labels(18, 3, {{a.x, a.y, -18, -3, "A"}, {a.x, ay, -6, 4, "A"}});
+    Labels(18, 3, {LabelNear(a, -18, -3, "A"), {a.x, ay, -6, 4, "A"}});
     Labels(13, 0, {{a.x, ay, 4, 13, "1"}});
     Text16_18Page5();
 }
@@ -173,9 +173,9 @@ void Step5() {
     Select(ThinPen(0));
     BoxArc(BoxCurve::Arc, tx[A3Shadow], ty[A3Shadow], Length1, Length1, DevicePt(ArcStart), Pt{sh.x - Sx(30), sh.y});
     HorizonName3();
-    Labels(18, 3, {{s.x, s.y, 20, 0, "l"}, {s.x, sh.y, 10, -25, "l"}, {sh.x, sh.y, -6, 4, "A*"}});
+    Labels(18, 3, {LabelNear(s, 20, 0, "l"), {s.x, sh.y, 10, -25, "l"}, LabelNear(sh, -6, 4, "A*")});
     Labels(13, 0, {{s.x, sh.y, 16, -16, "1"}});
-    Labels(18, 1, 0, {{sh.x, sh.y, -43, -25, "a"}});
+    Labels(18, 1, 0, {LabelNear(sh, -43, -25, "a")});
 }
 
 // ----------------------------------------------------- scenes 4 and 5
@@ -233,9 +233,9 @@ void Step8() {
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(APt, 0, 1), DevicePt(AFoot, 0, 1), DevicePt(CPt, 0, 1), DevicePt(CFoot, 0, 1), DevicePt(BPt, 0, 1), DevicePt(BFoot, 0, 1)}, 3);
     const Pt l = DevicePt(Lamp), l1 = DevicePt(LampFoot), a = DevicePt(APt), a1 = DevicePt(AFoot), b = DevicePt(BPt), b1 = DevicePt(BFoot), c = DevicePt(CPt),
              c1 = DevicePt(CFoot), h = DevicePt(Horizon);
-    Labels(18, 3, {{h.x, h.y, 5, 3, "h"},        {l.x, l.y, 8, -5, "L"},      {l.x, l1.y, 8, -5, "L"},
-           {a.x, a.y, -18, -12, "A"},    {a.x, a1.y, -6, 4, "A"},     {b.x, b.y, -6, -20, "B"},
-           {b.x, b1.y, -6, 4, "B"},      {c.x, c.y, 8, -7, "C"},      {c.x, c1.y, 9, -9, "C"}});
+    Labels(18, 3, {LabelNear(h, 5, 3, "h"),        LabelNear(l, 8, -5, "L"),      {l.x, l1.y, 8, -5, "L"},
+           LabelNear(a, -18, -12, "A"),    {a.x, a1.y, -6, 4, "A"},     LabelNear(b, -6, -20, "B"),
+           {b.x, b1.y, -6, 4, "B"},      LabelNear(c, 8, -7, "C"),      {c.x, c1.y, 9, -9, "C"}});
     Labels(13, 0, {{l.x, l1.y, 18, 4, "1"}, {a.x, a1.y, 4, 13, "1"}, {b.x, b1.y, 4, 13, "1"}, {c.x, c1.y, 19, 0, "1"}});
     Text16_18Page6();
 }
@@ -266,9 +266,9 @@ void Step12() {
     Dots(ThinPen(9), ColorBrush(9), {DevicePt(ImagFoot), DevicePt(ImagLamp)});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(A5Pt), DevicePt(A5Foot)}, 3);
     const Pt l = DevicePt(ImagLamp), l1 = DevicePt(ImagFoot), a = DevicePt(A5Pt), a1 = DevicePt(A5Foot);
-    Labels(18, 3, {{0, 0, 775, 274, "h"}, {0, 0, 775, 484, "k"}, {l.x, l.y, 10, -8, "(L )"}, {l1.x, l1.y, 10, -8, "(L  )"},
-           {a.x, a.y, -18, -8, "A"}, {a1.x, a1.y, -20, -8, "A"}});
-    Labels(13, 0, {{l1.x, l1.y, 25, 1, "1"}, {a1.x, a1.y, -10, 1, "1"}});
+    Labels(18, 3, {{0, 0, 775, 274, "h"}, {0, 0, 775, 484, "k"}, LabelNear(l, 10, -8, "(L )"), LabelNear(l1, 10, -8, "(L  )"),
+           LabelNear(a, -18, -8, "A"), LabelNear(a1, -20, -8, "A")});
+    Labels(13, 0, {LabelNear(l1, 25, 1, "1"), LabelNear(a1, -10, 1, "1")});
     Text16_18Page7();
 }
 
@@ -279,7 +279,7 @@ void Step13() {
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(A5Pt), DevicePt(A5Foot)}, 3);
     Dots(ThinPen(4), ShadowBrush, {DevicePt(A5Shadow)}, 3);
     const Pt s = DevicePt(A5Shadow);
-    Labels(18, 3, {{s.x, s.y, 8, -8, "A*"}});
+    Labels(18, 3, {LabelNear(s, 8, -8, "A*")});
 }
 
 const StepRoutine Steps[StepCount] = {

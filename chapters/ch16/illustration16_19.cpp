@@ -129,7 +129,7 @@ void SceneLabels(bool redrawn) {
     const Pt a = DevicePt(A), b = DevicePt(B), c = DevicePt(C), l = DevicePt(L);
     Labels(18, 3, {LabelNear(DevicePt(A), -4, -22, "A"),
            LabelNear(DevicePt(N), -4, -23, "N"),
-           redrawn ? OffsetLabel{l.x, l.y, 6, -6, "L"} : OffsetLabel{l.x, l.y, 7, -12, "L"},
+           redrawn ? LabelNear(l, 6, -6, "L") : LabelNear(l, 7, -12, "L"),
            {l.x, hy, redrawn ? 6.0 : 7.0, 4, "L"},
            {DevicePt(H).x, hy, 10, 4, "h"}});
     Labels(13, 0, {{l.x, hy, 16, 13, "1"}});

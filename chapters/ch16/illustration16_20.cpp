@@ -208,7 +208,7 @@ void StairNames() {
     Labels(18, 3, {LabelNear(DevicePt(F), -3, -20, "F"), {OnHorizon(E).x, HorizonY(), -3, -20, "E"}});
 }
 void SourceNames() {
-    Labels(18, 3, {{DevicePt(L1).x, DevicePt(L1).y, 8, 3, "L"}, LabelNear(DevicePt(L), 8, -8, "L")});
+    Labels(18, 3, {LabelNear(DevicePt(L1), 8, 3, "L"), LabelNear(DevicePt(L), 8, -8, "L")});
     Labels(13, 0, {LabelNear(DevicePt(L1), 18, 12, "1")});
 }
 

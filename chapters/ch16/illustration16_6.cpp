@@ -67,16 +67,16 @@ void Pyramid0() {
     Dots(BuildPen, ColorBrush(14), {DevicePt(A1), DevicePt(B1), DevicePt(D1), DevicePt(C1), DevicePt(S1), DevicePt(A2), DevicePt(B2), DevicePt(D2), DevicePt(C2), DevicePt(S2)}, 2.5);
     LabelsIn(0, 18, 0, 3, {{0, 0, 32, 293, "s''"},
                 {0, 0, 32, 368, "s'"},
-                {DevicePt(A1).x, DevicePt(A1).y, -20, -7, "A'"},
-                {DevicePt(B1).x, DevicePt(B1).y, -22, -8, "B'"},
-                {DevicePt(C1).x, DevicePt(C1).y, 4, -2, "C'"},
-                {DevicePt(D1).x, DevicePt(D1).y, 6, -14, "D'"},
-                {DevicePt(S1).x, DevicePt(S1).y, -1, 5, "S'"},
+                LabelNear(DevicePt(A1), -20, -7, "A'"),
+                LabelNear(DevicePt(B1), -22, -8, "B'"),
+                LabelNear(DevicePt(C1), 4, -2, "C'"),
+                LabelNear(DevicePt(D1), 6, -14, "D'"),
+                LabelNear(DevicePt(S1), -1, 5, "S'"),
                 {DevicePt(A2).x, 0, -8, 343, "A''"},
                 {DevicePt(B2).x, 0, -8, 343, "B''"},
                 {DevicePt(D2).x, 0, -8, 343, "D''"},
                 {DevicePt(C1).x, 0, -14, 343, "C''"},
-                {DevicePt(S2).x, DevicePt(S2).y, -25, -10, "S''"}});
+                LabelNear(DevicePt(S2), -25, -10, "S''")});
     Text16_6Page1();
 }
 
@@ -86,8 +86,8 @@ void Pyramid1() {
     Line(DevicePt(S1), DevicePt(SImag1));
     Line(LinkPen, DevicePt(SImag1), DevicePt(SImag2));
     Dots(BuildPen, ColorBrush(14), {DevicePt(SImag1), DevicePt(SImag2), DevicePt(S1), DevicePt(S2)}, 2.5);
-    LabelsIn(0, 18, 0, 3, {{DevicePt(SImag1).x, DevicePt(SImag1).y, -12, -26, "(S*)"}, {DevicePt(SImag2).x, DevicePt(SImag2).y, -12, 4, "(S*)"}});
-    LabelsIn(0, 13, 0, 0, {{DevicePt(SImag1).x, DevicePt(SImag1).y, 2, -16, "1"}, {DevicePt(SImag2).x, DevicePt(SImag2).y, 2, 14, "2"}});
+    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(SImag1), -12, -26, "(S*)"), LabelNear(DevicePt(SImag2), -12, 4, "(S*)")});
+    LabelsIn(0, 13, 0, 0, {LabelNear(DevicePt(SImag1), 2, -16, "1"), LabelNear(DevicePt(SImag2), 2, 14, "2")});
 }
 
 // Step 2: the shadows of SC and SA on the horizontal plane alone.
@@ -101,8 +101,8 @@ void Pyramid2() {
 void Pyramid3() {
     Line(LinkPen, DevicePt(SReal1), DevicePt(SReal2));
     Dots(BuildPen, ColorBrush(14), {DevicePt(SReal1), DevicePt(SReal2)}, 2.5);
-    LabelsIn(0, 18, 0, 3, {{DevicePt(SReal2).x, DevicePt(SReal2).y, -1, -24, "S*"}, {DevicePt(SReal1).x, DevicePt(SReal1).y, -1, 4, "S*"}});
-    LabelsIn(0, 13, 0, 0, {{DevicePt(SReal2).x, DevicePt(SReal2).y, 8, -14, "2"}, {DevicePt(SReal1).x, DevicePt(SReal1).y, 8, 14, "1"}});
+    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(SReal2), -1, -24, "S*"), LabelNear(DevicePt(SReal1), -1, 4, "S*")});
+    LabelsIn(0, 13, 0, 0, {LabelNear(DevicePt(SReal2), 8, -14, "2"), LabelNear(DevicePt(SReal1), 8, 14, "1")});
 }
 
 // Step 4: the shadows of SA and SC on the frontal plane from the breaks.
@@ -110,7 +110,7 @@ void Pyramid4() {
     Line(RayPen, DevicePt(Break1), DevicePt(SReal2));
     Line(DevicePt(Break2), DevicePt(SReal2));
     Dots(BuildPen, ColorBrush(14), {DevicePt(SReal2), DevicePt(Break1), DevicePt(Break2)}, 2.5);
-    LabelsIn(0, 16, 0, 0, {{DevicePt(Break1).x, DevicePt(Break1).y, -6, -18, "1"}, {DevicePt(Break2).x, DevicePt(Break2).y, 2, 4, "2"}});
+    LabelsIn(0, 16, 0, 0, {LabelNear(DevicePt(Break1), -6, -18, "1"), LabelNear(DevicePt(Break2), 2, 4, "2")});
 }
 
 // Step 5: the cast shadow, broken on the axis; the pyramid hides 1-K.
@@ -128,10 +128,10 @@ void Pyramid5() {
     Line(HiddenPen, DevicePt(Break1), DevicePt(K));
     Dots(BuildPen, ColorBrush(14), {DevicePt(A1), DevicePt(Break1), DevicePt(C2), DevicePt(SReal2), DevicePt(Break2), DevicePt(C1), DevicePt(D1), DevicePt(SImag1),
                              DevicePt(SImag2), DevicePt(S2), DevicePt(D2), DevicePt(B2), DevicePt(A2), DevicePt(SReal1)}, 2.5);
-    LabelsIn(0, 18, 0, 3, {{DevicePt(D1).x, DevicePt(D1).y, 6, -14, "D'"},
-                {DevicePt(SReal1).x, DevicePt(SReal1).y, -1, 4, "S*"},
+    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(D1), 6, -14, "D'"),
+                LabelNear(DevicePt(SReal1), -1, 4, "S*"),
                 {DevicePt(C1).x, 0, -14, 343, "C''"}});
-    LabelsIn(0, 13, 0, 0, {{DevicePt(SReal1).x, DevicePt(SReal1).y, 8, 14, "1"}});
+    LabelsIn(0, 13, 0, 0, {LabelNear(DevicePt(SReal1), 8, 14, "1")});
 }
 
 // Step 6: the own shadow, the face ADC seen in the plan.
@@ -189,12 +189,12 @@ void Prism7() {
     Path({DevicePt(PA1), DevicePt(PB1), DevicePt(PC1)});
     Line(HiddenPen, DevicePt(PC1), DevicePt(PA1));
     Dots(BuildPen, ColorBrush(14), {DevicePt(PA1), DevicePt(PB1), DevicePt(PC1), DevicePt(PA), DevicePt(PB), DevicePt(PC)}, 2.5);
-    LabelsIn(0, 18, 0, 3, {{DevicePt(PA1).x, DevicePt(PA1).y, -21, -9, "A'"},
-                {DevicePt(PB1).x, DevicePt(PB1).y, -4, 3, "B'"},
-                {DevicePt(PC1).x, DevicePt(PC1).y, -2, 4, "C'"},
-                {DevicePt(PA).x, DevicePt(PA).y, -15, -10, "A"},
-                {DevicePt(PB).x, DevicePt(PB).y, -8, -21, "B"},
-                {DevicePt(PC).x, DevicePt(PC).y, -8, -21, "C"},
+    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(PA1), -21, -9, "A'"),
+                LabelNear(DevicePt(PB1), -4, 3, "B'"),
+                LabelNear(DevicePt(PC1), -2, 4, "C'"),
+                LabelNear(DevicePt(PA), -15, -10, "A"),
+                LabelNear(DevicePt(PB), -8, -21, "B"),
+                LabelNear(DevicePt(PC), -8, -21, "C"),
                 {0, 0, 661, 203, "s'"},
                 {0, 0, 661, 169, "s"}});
     Text16_6Page2();
@@ -205,7 +205,7 @@ void Prism8() {
     Line(RayPen, DevicePt(PB1), DevicePt(BStar));
     Line(DevicePt(PB), DevicePt(BStar));
     Dots(BuildPen, ColorBrush(14), {DevicePt(PB1), DevicePt(PB), DevicePt(BStar)}, 2.5);
-    LabelsIn(0, 18, 0, 3, {{DevicePt(BStar).x, DevicePt(BStar).y, -4, 4, "B*"}});
+    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(BStar), -4, 4, "B*")});
 }
 
 // Step 9: the imaginary shadow (C*) beyond the axis, and B*-(C*).
@@ -214,15 +214,15 @@ void Prism9() {
     Line(DevicePt(PC), DevicePt(CImag));
     Line(BuildPen, DevicePt(BStar), DevicePt(CImag));
     Dots(BuildPen, ColorBrush(14), {DevicePt(PC1), DevicePt(PC), DevicePt(CImag)}, 2.5);
-    LabelsIn(0, 18, 0, 3, {{DevicePt(CImag).x, DevicePt(CImag).y, -10, -30, "(C*)"}});
+    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(CImag), -10, -30, "(C*)")});
 }
 
 // Step 10: the real shadow of C on the vertical plane above C*1.
 void Prism10() {
     Line(LinkPen, DevicePt(CStar1), DevicePt(CStar2));
     Dots(BuildPen, ColorBrush(14), {DevicePt(CStar1), DevicePt(CStar2)}, 2.5);
-    LabelsIn(0, 18, 0, 3, {{DevicePt(CStar1).x, DevicePt(CStar1).y, -12, 4, "C*"}, {DevicePt(CStar2).x, DevicePt(CStar2).y, -9, -27, "C*"}});
-    LabelsIn(0, 13, 0, 0, {{DevicePt(CStar1).x, DevicePt(CStar1).y, -2, 14, "1"}, {DevicePt(CStar2).x, DevicePt(CStar2).y, 1, -17, "2"}});
+    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(CStar1), -12, 4, "C*"), LabelNear(DevicePt(CStar2), -9, -27, "C*")});
+    LabelsIn(0, 13, 0, 0, {LabelNear(DevicePt(CStar1), -2, 14, "1"), LabelNear(DevicePt(CStar2), 1, -17, "2")});
 }
 
 // Step 11: the shadow of BC on the vertical plane, from the break 1, in
@@ -230,7 +230,7 @@ void Prism10() {
 void Prism11() {
     Line(DevicePt(Break), DevicePt(CStar2));
     Dots(BuildPen, ColorBrush(14), {DevicePt(Break), DevicePt(CStar2)}, 2.5);
-    LabelsIn(0, 16, 0, 0, {{DevicePt(Break).x, DevicePt(Break).y, 11, -8, "1"}});
+    LabelsIn(0, 16, 0, 0, {LabelNear(DevicePt(Break), 11, -8, "1")});
 }
 
 // Step 12: the cast shadow, partly on the vertical plane.
@@ -240,8 +240,8 @@ void Prism12() {
     Line(RayPen, DevicePt(PB), DevicePt(BStar));
     Line(DevicePt(CStar1), DevicePt(CImag));
     Dots(BuildPen, ColorBrush(14), {DevicePt(Break), DevicePt(CStar2), DevicePt(BStar), DevicePt(PB1), DevicePt(PC1), DevicePt(CStar1), DevicePt(CImag)}, 2.5);
-    LabelsIn(0, 18, 0, 3, {{DevicePt(PC1).x, DevicePt(PC1).y, -2, 4, "C'"}, {DevicePt(CStar1).x, DevicePt(CStar1).y, -12, 4, "C*"}});
-    LabelsIn(0, 13, 0, 0, {{DevicePt(CStar1).x, DevicePt(CStar1).y, -2, 14, "1"}});
+    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(PC1), -2, 4, "C'"), LabelNear(DevicePt(CStar1), -12, 4, "C*")});
+    LabelsIn(0, 13, 0, 0, {LabelNear(DevicePt(CStar1), -2, 14, "1")});
 }
 
 // Step 13: the own shadow, the face CBB'C'; its outline and the axis again

@@ -55,7 +55,7 @@ void RaySign() {
     Line(AxisBelow(P1), DevicePt(P2));
 }
 void SignLabels() {
-    LabelsIn(0, 18, 0, 3, {{DevicePt(P2).x, DevicePt(P1).y, 2, -17, "s''"}, {DevicePt(P2).x, DevicePt(P2).y, 2, -2, "s'"}});
+    LabelsIn(0, 18, 0, 3, {{DevicePt(P2).x, DevicePt(P1).y, 2, -17, "s''"}, LabelNear(DevicePt(P2), 2, -2, "s'")});
 }
 void BaseArc(BoxCurve kind, int from, int to) { BoxArc(kind, tx[P3], ty[P3], Radius, Radius, DevicePt(from), DevicePt(to)); }
 
@@ -107,7 +107,7 @@ void Scene1Step0() {
     Line(DevicePt(P4), DevicePt(P4, 0, -20));
     Dots(BuildPen, ColorBrush(14), {DevicePt(P4), K2()}, 2.5);
     SignLabels();
-    LabelsIn(0, 18, 0, 3, {{DevicePt(P4).x, K2().y, -30, -8, "K ''"}, {DevicePt(P4).x, DevicePt(P4).y, -6, 4, "K '"}});
+    LabelsIn(0, 18, 0, 3, {{DevicePt(P4).x, K2().y, -30, -8, "K ''"}, LabelNear(DevicePt(P4), -6, 4, "K '")});
     Text16_7Page1();
 }
 void Scene1Step1() {
@@ -115,11 +115,11 @@ void Scene1Step1() {
     Line(DevicePt(P4), DevicePt(P9));
     Line(LinkPen, DevicePt(P9), AxisBelow(P9));
     Dots(BuildPen, ColorBrush(14), {AxisBelow(P9), DevicePt(P9)}, 2.5);
-    LabelsIn(0, 18, 0, 3, {{DevicePt(P9).x, DevicePt(P9).y, -10, -24, "(K*)"}, {DevicePt(P9).x, DevicePt(P0).y, -6, 4, "(K*)"}});
-    LabelsIn(0, 13, 0, 0, {{DevicePt(P9).x, DevicePt(P9).y, 7, -14, "1"}, {DevicePt(P9).x, DevicePt(P0).y, 11, 14, "2"}});
+    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(P9), -10, -24, "(K*)"), {DevicePt(P9).x, DevicePt(P0).y, -6, 4, "(K*)"}});
+    LabelsIn(0, 13, 0, 0, {LabelNear(DevicePt(P9), 7, -14, "1"), {DevicePt(P9).x, DevicePt(P0).y, 11, 14, "2"}});
 }
 void TangentNumbers() {
-    LabelsIn(0, 16, 0, 0, {{DevicePt(P10).x, DevicePt(P10).y, -14, -14, "1'"}, {DevicePt(P11).x, DevicePt(P11).y, -8, 5, "2'"}});
+    LabelsIn(0, 16, 0, 0, {LabelNear(DevicePt(P10), -14, -14, "1'"), LabelNear(DevicePt(P11), -8, 5, "2'")});
 }
 void Scene1Step2() {
     Line(BuildPen, DevicePt(P9), DevicePt(P10));
@@ -130,8 +130,8 @@ void Scene1Step2() {
 void Scene1Step3() {
     Path(LinkPen, {DevicePt(P9), DevicePt(P12), AxisBelow(P12)});
     Dots(BuildPen, ColorBrush(14), {DevicePt(P9), DevicePt(P12), AxisBelow(P12)}, 2.5);
-    LabelsIn(0, 18, 0, 3, {{DevicePt(P12).x, DevicePt(P12).y, -6, -24, "K*"}, {DevicePt(P12).x, DevicePt(P0).y, -6, 4, "K*"}});
-    LabelsIn(0, 13, 0, 0, {{DevicePt(P12).x, DevicePt(P12).y, 7, -14, "2"}, {DevicePt(P12).x, DevicePt(P0).y, 7, 14, "1"}});
+    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(P12), -6, -24, "K*"), {DevicePt(P12).x, DevicePt(P0).y, -6, 4, "K*"}});
+    LabelsIn(0, 13, 0, 0, {LabelNear(DevicePt(P12), 7, -14, "2"), {DevicePt(P12).x, DevicePt(P0).y, 7, 14, "1"}});
 }
 void Scene1Step4() {
     Line(BuildPen, DevicePt(P13), DevicePt(P12));
@@ -228,7 +228,7 @@ void Scene2Step10() {
     PlanCentreLines2();
     Dots(BuildPen, ColorBrush(14), {Apex(), DevicePt(P3)}, 2.5);
     SignLabels();
-    LabelsIn(0, 18, 0, 3, {{DevicePt(P3).x, DevicePt(P3).y, -16, 3, "S'"}, {DevicePt(P3).x, Apex().y, -24, -8, "S''"}});
+    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(P3), -16, 3, "S'"), {DevicePt(P3).x, Apex().y, -24, -8, "S''"}});
     Text16_7Page2();
 }
 void Scene2Step11() {
@@ -236,20 +236,20 @@ void Scene2Step11() {
     Line(Apex(), AxisBelow(P6));
     Line(LinkPen, AxisBelow(P6), DevicePt(P6));
     Dots(BuildPen, ColorBrush(14), {DevicePt(P6), AxisBelow(P6), DevicePt(P3)}, 2.5);
-    LabelsIn(0, 18, 0, 3, {{DevicePt(P6).x, DevicePt(P6).y, -10, -24, "(S*)"}, {DevicePt(P6).x, DevicePt(P0).y, -6, 4, "(S*)"}});
-    LabelsIn(0, 13, 0, 0, {{DevicePt(P6).x, DevicePt(P6).y, 4, -14, "1"}, {DevicePt(P6).x, DevicePt(P0).y, 8, 14, "2"}});
+    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(P6), -10, -24, "(S*)"), {DevicePt(P6).x, DevicePt(P0).y, -6, 4, "(S*)"}});
+    LabelsIn(0, 13, 0, 0, {LabelNear(DevicePt(P6), 4, -14, "1"), {DevicePt(P6).x, DevicePt(P0).y, 8, 14, "2"}});
 }
 void Scene2Step12() {
     Line(BuildPen, DevicePt(P7), DevicePt(P6));
     Line(DevicePt(P8), DevicePt(P6));
     Dots(BuildPen, ColorBrush(14), {DevicePt(P7), DevicePt(P8)}, 2.5);
-    LabelsIn(0, 16, 0, 0, {{DevicePt(P7).x, DevicePt(P7).y, 7, -4, "2'"}, {DevicePt(P8).x, DevicePt(P8).y, -16, -11, "1'"}});
+    LabelsIn(0, 16, 0, 0, {LabelNear(DevicePt(P7), 7, -4, "2'"), LabelNear(DevicePt(P8), -16, -11, "1'")});
 }
 void Scene2Step13() {
     Line(LinkPen, DevicePt(P6), DevicePt(P9));
     Dots(BuildPen, ColorBrush(14), {DevicePt(P6), DevicePt(P9)}, 2.5);
-    LabelsIn(0, 18, 0, 3, {{DevicePt(P9).x, DevicePt(P9).y, -5, -24, "S*"}});
-    LabelsIn(0, 13, 0, 0, {{DevicePt(P9).x, DevicePt(P9).y, 5, -14, "2"}});
+    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(P9), -5, -24, "S*")});
+    LabelsIn(0, 13, 0, 0, {LabelNear(DevicePt(P9), 5, -14, "2")});
 }
 // Steps 14 and 15 draw in the construction pen and the white brush that
 // step 13's marks left.
@@ -272,7 +272,7 @@ void Scene2Step16() {
     Line(RayPen, DevicePt(P3), DevicePt(P6));
     Line(BuildPen, DevicePt(P6), DevicePt(P11));
     Dots(BuildPen, ColorBrush(14), {DevicePt(P10), DevicePt(P11), DevicePt(P9), DevicePt(P6), AxisBelow(P6), DevicePt(P7), DevicePt(P8), DevicePt(P3)}, 2.5);
-    LabelsIn(0, 18, 0, 3, {{DevicePt(P3).x, DevicePt(P3).y, -16, 3, "S'"}});
+    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(P3), -16, 3, "S'")});
 }
 void Scene2Step17() {
     Line(BuildPen, DevicePt(P7), DevicePt(P3));
@@ -342,10 +342,10 @@ void GeneratorMarks() {
     Dots(BuildPen, ColorBrush(14), {AxisBelow(P24), AxisBelow(P25), Top(P24), Top(P25), DevicePt(P24), DevicePt(P25)}, 2.5);
 }
 void CylinderLabels() {
-    LabelsIn(0, 18, 0, 3, {{DevicePt(P20).x, DevicePt(P20).y, -20, 4, "С'"}, {DevicePt(P20).x, DevicePt(P21).y, -24, -20, "С''"}});
+    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(P20), -20, 4, "С'"), {DevicePt(P20).x, DevicePt(P21).y, -24, -20, "С''"}});
 }
 void TangentLabels() {
-    LabelsIn(0, 18, 0, 3, {{DevicePt(P24).x, DevicePt(P24).y, -54, -12, "E' = A'"}, {DevicePt(P25).x, DevicePt(P25).y, 6, -2, "B' = D'"}});
+    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(P24), -54, -12, "E' = A'"), LabelNear(DevicePt(P25), 6, -2, "B' = D'")});
 }
 void GeneratorLabels() {
     LabelsIn(0, 18, 0, 3, {{DevicePt(P24).x, DevicePt(P0).y, -22, 3, "A''"},
@@ -354,8 +354,8 @@ void GeneratorLabels() {
                 {DevicePt(P25).x, DevicePt(P21).y, -5, -21, "D''"}});
 }
 void DStarLabels() {
-    LabelsIn(0, 18, 0, 3, {{DevicePt(P28).x, DevicePt(P28).y, 4, -21, "D*"}});
-    LabelsIn(0, 13, 0, 0, {{DevicePt(P28).x, DevicePt(P28).y, 17, -11, "2"}});
+    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(P28), 4, -21, "D*")});
+    LabelsIn(0, 13, 0, 0, {LabelNear(DevicePt(P28), 17, -11, "2")});
     LabelsIn(0, 16, 0, 0, {{DevicePt(P28).x, DevicePt(P0).y, 7, 3, "1"}});
 }
 
@@ -379,8 +379,8 @@ void TopCircleShadow() {
     EllipseOutline(DevicePt(P23), Sx(Radius), Sy(Radius));
 }
 void TopCentreLabels() {
-    LabelsIn(0, 18, 0, 3, {{DevicePt(P23).x, DevicePt(P23).y, -10, -24, "(C*)"}, {DevicePt(P23).x, DevicePt(P0).y, 20, 16, "(C*)"}});
-    LabelsIn(0, 13, 0, 0, {{DevicePt(P23).x, DevicePt(P23).y, 4, -14, "1"}, {DevicePt(P23).x, DevicePt(P0).y, 33, 26, "2"}});
+    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(P23), -10, -24, "(C*)"), {DevicePt(P23).x, DevicePt(P0).y, 20, 16, "(C*)"}});
+    LabelsIn(0, 13, 0, 0, {LabelNear(DevicePt(P23), 4, -14, "1"), {DevicePt(P23).x, DevicePt(P0).y, 33, 26, "2"}});
 }
 void Scene3Step22() {
     TopCircleShadow();

@@ -150,9 +150,9 @@ void OwnShadow() {
 
 void SignAndLabels() {
     LabelsIn(0, 18, 0, 3, {{DevicePt(SignDown).x, DevicePt(SignUp).y, 2, -17, "s''"},
-                {DevicePt(SignDown).x, DevicePt(SignDown).y, 2, -2, "s'"},
-                {DevicePt(S1).x, DevicePt(S1).y, -16, 3, "S'"},
-                {DevicePt(S2).x, DevicePt(S2).y, -24, -8, "S''"}});
+                LabelNear(DevicePt(SignDown), 2, -2, "s'"),
+                LabelNear(DevicePt(S1), -16, 3, "S'"),
+                LabelNear(DevicePt(S2), -24, -8, "S''")});
 }
 
 // Items 1-6 of scene 1's picture: the sign, the cone's shadows and
@@ -191,9 +191,9 @@ void Scene1Rays() {
 
 void Scene1Labels() {
     SignAndLabels();
-    LabelsIn(0, 18, 0, 3, {{DevicePt(A2).x, DevicePt(A2).y, -4, 4, "A''"},
-                {DevicePt(B2).x, DevicePt(B2).y, -4, -22, "B''"},
-                {DevicePt(AB1).x, DevicePt(AB1).y, -54, -10, "A' = B'"}});
+    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(A2), -4, 4, "A''"),
+                LabelNear(DevicePt(B2), -4, -22, "B''"),
+                LabelNear(DevicePt(AB1), -54, -10, "A' = B'")});
 }
 
 void Step0() {
@@ -299,12 +299,12 @@ void Scene2Marks() {
     Dots(BuildPen, FilledBrush, {DevicePt(AB2)}, 2.5);
 }
 void SegmentLabels() {
-    LabelsIn(0, 18, 0, 3, {{DevicePt(A1).x, DevicePt(A1).y, -4, -21, "A'"}, {DevicePt(B1).x, DevicePt(B1).y, -22, -8, "B'"}});
+    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(A1), -4, -21, "A'"), LabelNear(DevicePt(B1), -22, -8, "B'")});
 }
-void FrontLabel() { LabelsIn(0, 18, 0, 3, {{DevicePt(AB2).x, DevicePt(AB2).y, -66, -10, "A'' = B''"}}); }
+void FrontLabel() { LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(AB2), -66, -10, "A'' = B''")}); }
 void StarLabel() {
-    LabelsIn(0, 18, 0, 3, {{DevicePt(BStar).x, DevicePt(BStar).y, -4, 5, "B*"}});
-    LabelsIn(0, 13, 0, 0, {{DevicePt(BStar).x, DevicePt(BStar).y, 6, 15, "1"}});
+    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(BStar), -4, 5, "B*")});
+    LabelsIn(0, 13, 0, 0, {LabelNear(DevicePt(BStar), 6, 15, "1")});
 }
 // The plan of the shadow on the cone: the ellipse about (centre.x, 440).
 void ShadowEllipse() {
@@ -369,7 +369,7 @@ void Step23() {
     Dots(BuildPen, ColorBrush(14), {DevicePt(S2), DevicePt(S1), DevicePt(B1), DevicePt(A1), DevicePt(BStar)}, 2.5);
     Dots(BuildPen, FilledBrush, {DevicePt(AB2)}, 2.5);
     SegmentLabels();
-    LabelsIn(0, 18, 0, 3, {{DevicePt(S1).x, DevicePt(S1).y, -16, 3, "S'"}, {DevicePt(S2).x, DevicePt(S2).y, -24, -8, "S''"}});
+    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(S1), -16, 3, "S'"), LabelNear(DevicePt(S2), -24, -8, "S''")});
     StarLabel();
     FrontLabel();
 }
@@ -398,7 +398,7 @@ void Step25() {
     PlanCentreLines();
     Dots(BuildPen, ColorBrush(14), {DevicePt(S2), DevicePt(S1), DevicePt(A1)}, 2.5);
     Dots(BuildPen, FilledBrush, {DevicePt(AB2)}, 2.5);
-    LabelsIn(0, 18, 0, 3, {{DevicePt(S1).x, DevicePt(S1).y, -16, 3, "S'"}, {DevicePt(S2).x, DevicePt(S2).y, -24, -8, "S''"}});
+    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(S1), -16, 3, "S'"), LabelNear(DevicePt(S2), -24, -8, "S''")});
 }
 
 // ------------------------------------------------- scene 3, axonometry
@@ -513,20 +513,20 @@ void Step26() {
     FarHalf();
     Line(CentrePen, DevicePt(S), DevicePt(C));
     Dots(BuildPen, ColorBrush(14), {DevicePt(S), DevicePt(C), DevicePt(A), DevicePt(B), DevicePt(Bfoot)}, 2.5);
-    LabelsIn(0, 18, 0, 3, {{DevicePt(Ls).x, DevicePt(Ls).y, 2, -17, "s"},
-                {DevicePt(Ls1).x, DevicePt(Ls1).y, 2, 2, "s'"},
-                {DevicePt(S).x, DevicePt(S).y, -16, -10, "S"},
-                {DevicePt(C).x, DevicePt(C).y, 3, -22, "S'"},
-                {DevicePt(A).x, DevicePt(A).y, -33, 5, "A = A'"},
-                {DevicePt(B).x, DevicePt(B).y, -4, -22, "B"},
-                {DevicePt(Bfoot).x, DevicePt(Bfoot).y, -4, 4, "B'"}});
+    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(Ls), 2, -17, "s"),
+                LabelNear(DevicePt(Ls1), 2, 2, "s'"),
+                LabelNear(DevicePt(S), -16, -10, "S"),
+                LabelNear(DevicePt(C), 3, -22, "S'"),
+                LabelNear(DevicePt(A), -33, 5, "A = A'"),
+                LabelNear(DevicePt(B), -4, -22, "B"),
+                LabelNear(DevicePt(Bfoot), -4, 4, "B'")});
     Text16_8Page3();
 }
 void Step27() {
     Line(RayPen, DevicePt(S), DevicePt(SStar));
     Line(DevicePt(C), DevicePt(SStar));
     Dots(BuildPen, NoBrush, {DevicePt(S), DevicePt(C), DevicePt(SStar)}, 2.5);
-    LabelsIn(0, 18, 0, 3, {{DevicePt(SStar).x, DevicePt(SStar).y, 8, -10, "S*"}});
+    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(SStar), 8, -10, "S*")});
 }
 void Step28() {
     Line(RayPen, DevicePt(SStar), DevicePt(F1));
@@ -541,7 +541,7 @@ void Step30() {
     Line(RayPen, DevicePt(B), DevicePt(BStar3));
     Line(DevicePt(Bfoot), DevicePt(BStar3));
     Dots(BuildPen, NoBrush, {DevicePt(Bfoot), DevicePt(B), DevicePt(BStar3)}, 2.5);
-    LabelsIn(0, 18, 0, 3, {{DevicePt(BStar3).x, DevicePt(BStar3).y, 8, -10, "B*"}});
+    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(BStar3), 8, -10, "B*")});
 }
 void Step31() {
     Line(BuildPen, DevicePt(A), DevicePt(BStar3));
@@ -558,18 +558,18 @@ void Step32() {
     Select(ColorBrush(14));
     Line(BuildPen, DevicePt(F1), DevicePt(S));
     Dots({DevicePt(A), DevicePt(BStar3), DevicePt(Bfoot), DevicePt(B), DevicePt(BStar3), DevicePt(S), DevicePt(C), DevicePt(SStar)}, 2.5);
-    LabelsIn(0, 18, 0, 3, {{DevicePt(C).x, DevicePt(C).y, 3, -22, "S'"}, {DevicePt(B).x, DevicePt(B).y, -4, -22, "B"}});
+    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(C), 3, -22, "S'"), LabelNear(DevicePt(B), -4, -22, "B")});
 }
 void Step33() {
     Dots(RayPen, ColorBrush(9), {DevicePt(Foot)}, 2.5);
     Dots({DevicePt(KStar)}, 1.8);
-    LabelsIn(0, 18, 0, 3, {{DevicePt(KStar).x, DevicePt(KStar).y, -6, 5, "K*"}});
+    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(KStar), -6, 5, "K*")});
 }
 void Step34() {
     Line(RayPen, DevicePt(KStar), DevicePt(K));
     Dots({DevicePt(KStar)}, 1.8);
     Dots({DevicePt(K)}, 2.5);
-    LabelsIn(0, 18, 0, 3, {{DevicePt(K).x, DevicePt(K).y, 3, -21, "K"}});
+    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(K), 3, -21, "K")});
     ScratchI = Pass;
 }
 // Steps 35-36, once per pass: the generator through a base point and its
@@ -627,16 +627,16 @@ void Step38() {
     Line(DevicePt(Bfoot), DevicePt(BStar3));
     Line(DevicePt(KStar), DevicePt(K));
     Dots(BuildPen, ColorBrush(14), {DevicePt(A), DevicePt(BStar3), DevicePt(Bfoot), DevicePt(B), DevicePt(BStar3), DevicePt(S), DevicePt(C), DevicePt(SStar), DevicePt(Foot), DevicePt(K)}, 2.5);
-    LabelsIn(0, 18, 0, 3, {{DevicePt(Ls).x, DevicePt(Ls).y, 2, -17, "s"},
-                {DevicePt(Ls1).x, DevicePt(Ls1).y, 2, 2, "s'"},
-                {DevicePt(S).x, DevicePt(S).y, -16, -10, "S"},
-                {DevicePt(C).x, DevicePt(C).y, 3, -22, "S'"},
-                {DevicePt(A).x, DevicePt(A).y, -33, 5, "A = A'"},
-                {DevicePt(B).x, DevicePt(B).y, -4, -22, "B"},
-                {DevicePt(KStar).x, DevicePt(KStar).y, -6, 5, "K*"},
-                {DevicePt(K).x, DevicePt(K).y, 3, -21, "K"},
-                {DevicePt(BStar3).x, DevicePt(BStar3).y, 8, -10, "B*"},
-                {DevicePt(SStar).x, DevicePt(SStar).y, 8, -10, "S*"}});
+    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(Ls), 2, -17, "s"),
+                LabelNear(DevicePt(Ls1), 2, 2, "s'"),
+                LabelNear(DevicePt(S), -16, -10, "S"),
+                LabelNear(DevicePt(C), 3, -22, "S'"),
+                LabelNear(DevicePt(A), -33, 5, "A = A'"),
+                LabelNear(DevicePt(B), -4, -22, "B"),
+                LabelNear(DevicePt(KStar), -6, 5, "K*"),
+                LabelNear(DevicePt(K), 3, -21, "K"),
+                LabelNear(DevicePt(BStar3), 8, -10, "B*"),
+                LabelNear(DevicePt(SStar), 8, -10, "S*")});
 }
 
 const StepRoutine Steps[] = {
