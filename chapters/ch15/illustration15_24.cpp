@@ -80,8 +80,8 @@ Pt TrueTop(double f) { return Dev(tx[True7] + f * R, ty[True7]); }
 Pt TrueFoot(double f) { return Dev(tx[True7] + f * R, ty[True7] + TrueRadius(f)); }
 
 // ------------------------------------------------------------ drawing
-// Marks: given points blue (GivenDots), constructed ones open (OpenDots),
-// found ones red, erasing ones white.
+// Marks: given points blue (ThinPen 4 on ColorBrush 4), constructed ones
+// open (on ColorBrush 14), found ones red, erasing ones white.
 // A circle of design radius about a device point, outline only.
 void CircleAbout(Pt c, double r) { DrawEllipseArcBetweenSlopes(c.x, c.y, Sx(r), Sy(r), 0, 0, 0); }
 void SectionCircles(std::initializer_list<int> centres) {

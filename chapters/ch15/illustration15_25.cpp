@@ -23,8 +23,8 @@ void Set(int i, double x, double y) { d.Set(i, x, y); }
 double Deg(double degrees) { return degrees * Pi / 180; }
 
 // The marks are of radius 2: solid at the viewpoint, the principal and the
-// vanishing points (the kit's GivenDots), open at the points the
-// construction finds (OpenDots), red at the feet carried by perpendiculars.
+// vanishing points (ColorBrush 4), open at the points the construction
+// finds (ColorBrush 14), red at the feet carried by perpendiculars.
 constexpr double MarkR = 2;
 // The degree sign of an angle's value: a ring of the marks' radius.
 void DegreeRing(Pt p) { Dots(ThinPen(0), ColorBrush(14), {p}, MarkR); }
