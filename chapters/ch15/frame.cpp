@@ -27,93 +27,6 @@ double BandValues::Pixels() const {
     }
 }
 
-// ------------------------------------------------------ the device copy
-void ToDevice15(int first, int last) {
-    for (ScratchI = static_cast<short>(first); ScratchI <= last; ++ScratchI) {
-        const POINT p = {DevX(tx[ScratchI]), DevY(ty[ScratchI])};
-        if (ScratchI < 100)
-            QuadPts[ScratchI] = p;
-        else
-            QuadPts2[ScratchI - 100] = p;
-    }
-}
-
-Pt Slots::P(int i) const {
-    const POINT p = i < 100 ? QuadPts[i] : QuadPts2[i - 100];
-    return {static_cast<double>(p.x), static_cast<double>(p.y)};
-}
-
-Pt Slots::Off(int i, double dx, double dy) const {
-    const Pt p = P(i);
-    return {p.x + Sx(dx), p.y + Sy(dy)};
-}
-
-void Slots::Line(int i, int j) const { ::Line(P(i), P(j)); }
-void Slots::Line(int pen, int i, int j) const { ::Line(pen, P(i), P(j)); }
-
-void Slots::Path(int pen, std::initializer_list<int> points) const {
-    SelectSlot(pen);
-    int k = 0;
-    Pt last = {0, 0};
-    for (int i : points) {
-        const Pt p = P(i);
-        if (k == 1)
-            DrawLine(last.x, last.y, p.x, p.y);
-        else if (k > 1)
-            LineTo(ScreenDC, Trunc(p.x), Trunc(p.y));
-        last = p;
-        ++k;
-    }
-}
-
-namespace {
-
-// The polygon of up to 16 device corners in the pen and brush in force.
-template <class Corners, class ToPoint>
-void PolygonOf(const Corners& corners, ToPoint toPoint) {
-    POINT pts[16];
-    int n = 0;
-    for (const auto& c : corners) {
-        if (n == 16) break;
-        const Pt p = toPoint(c);
-        pts[n++] = {Trunc(p.x), Trunc(p.y)};
-    }
-    Polygon(ScreenDC, pts, n);
-}
-
-}  // namespace
-
-void Slots::Polygon(std::initializer_list<int> corners) const {
-    PolygonOf(corners, [this](int i) { return P(i); });
-}
-
-void Polygon15(std::initializer_list<Pt> corners) {
-    PolygonOf(corners, [](const Pt& p) { return p; });
-}
-
-void Slots::Dots(int pen, int brush, std::initializer_list<int> points, double r) const {
-    SelectSlot(pen);
-    if (brush) SelectSlot(brush);
-    Dots(points, r);
-}
-
-void Slots::Dots(std::initializer_list<int> points, double r) const {
-    for (int i : points) ::Dot(P(i), r);
-}
-
-void Slots::Labels(double h, int face, int style, std::initializer_list<TableLabel> labels) const {
-    LabelFont(h, face, style);
-    for (const TableLabel& l : labels) {
-        const Pt p = P(l.point);
-        Label(p.x, p.y, l.dx, l.dy, l.text);
-    }
-    ReleaseFont();
-}
-
-void RedDots(const Slots& q, std::initializer_list<int> points, double r) { q.Dots(190, 80, points, r); }
-void BlueDots(const Slots& q, std::initializer_list<int> points, double r) { q.Dots(185, 75, points, r); }
-void Rings(const Slots& q, std::initializer_list<int> points, double r) { q.Dots(185, 85, points, r); }
-
 void BuildApparatus(const Apparatus& a) {
     const auto set = [](int i, double x, double y) {
         tx[i] = x;
@@ -136,48 +49,13 @@ void BuildApparatus(const Apparatus& a) {
     set(13, tx[5], ty[5] - a.eye);
 }
 
-double YOnLine(int i, int j, double x) { return ty[i] + (ty[j] - ty[i]) / (tx[j] - tx[i]) * (x - tx[i]); }
-
-void OnLineAtX(int into, int i, int j, double x) {
-    const double y = YOnLine(i, j, x);
-    tx[into] = x;
-    ty[into] = y;
-}
-
 void MeetLevel(int into, int i, double k, double y) {
     IntersectLines(0, y, 0, tx[i], ty[i], k);
     tx[into] = LineIsectX;
     ty[into] = LineIsectY;
 }
 
-void Letters(double h, std::initializer_list<OffsetLabel> labels) { Labels(h, 0, 3, labels); }
-void Upright(double h, std::initializer_list<OffsetLabel> labels) { Labels(h, 0, 0, labels); }
-
 void PlaneName(Pt p, double dx, double dy, const char* index, double idx, double idy) {
-    Labels(25, 1, 0, {L(p, dx, dy, "P")});
-    Labels(14, 0, 0, {L(p, idx, idy, index)});
-}
-
-// ------------------------------------- erasing boxes (15.27, 15.28)
-void WhiteBox(int x1, int y1, int x2, int y2) {
-    SelectSlot(195);
-    SelectSlot(85);
-    Rectangle(ScreenDC, x1, y1, x2, y2);
-}
-
-void PlaneFill(int brush, std::initializer_list<Pt> corners) {
-    SelectSlot(Thin(14));
-    SelectSlot(brush);
-    Polygon15(corners);
-}
-
-void LabelWithIndex(Pt p, double dx, double dy, const char* text, double h, int face, int style, double ix,
-                    double iy, const char* index, double ih) {
-    Labels(h, face, style, {L(p, dx, dy, text)});
-    const PageFont font = {Trunc(h * Sy()), face, style}, indexFont = {Trunc(ih * Sy()), 0, 0};
-    const double right = TextInk(font, Trunc(p.x + Sx(dx)), text).right;
-    double x = Trunc(p.x + Sx(ix));
-    const double lead = TextInk(indexFont, 0, index).left;
-    if (x + lead < right + Sx(1)) x = Trunc(right + Sx(1) - lead + 0.999);
-    Labels(ih, 0, 0, {{x, p.y, 0, iy, index}});
+    Labels(25, 1, 0, {LabelNear(p, dx, dy, "P")});
+    Labels(14, 0, 0, {LabelNear(p, idx, idy, index)});
 }

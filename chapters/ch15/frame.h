@@ -23,6 +23,14 @@ struct BandPx {
 constexpr BandPx Px(double v) { return {v, false}; }
 constexpr BandPx T(double k) { return {k, true}; }
 
+// ------------------------------------------------------------- page bodies
+// The running text of the pages by band of ScaleBand12 (19 pixels in band
+// 1, then trunc(h * TextScaleY)): 15.22-15.26 (20 in band 3), 15.20 and
+// 15.21 (20 in bands 2 and 3), 15.32 and 15.33 (18 in band 4).
+constexpr HeightRule PageBody15 = Banded12Height(19, 19, 20, 19);
+constexpr HeightRule PageBody15_20 = Banded12Height(19, 20, 20, 19);
+constexpr HeightRule PageBody15_32 = Banded12Height(19, 19, 19, 18);
+
 // ------------------------------------------------------- pages as runs
 // The fonts of the chapter's pages written as runs (PageDescription.flow):
 // Face1 the letters of points, lines and formulas (Times italic of the
@@ -84,69 +92,14 @@ struct BandValues {
 };
 
 // ---------------------------------------------------------- scene points
-// The device copy of the point table: entry i of tx, ty (design units)
-// becomes the device point trunc(tx[i] * ScaleX), trunc(ty[i] * ScaleY)
-// under the same number, entries 0-99 in QuadPts, entries 100-199 in
-// QuadPts2 (entry n at QuadPts2[n - 100]), for i from first to last (the
-// loop runs in ScratchI).  The conversion saturates, so that an entry left
-// by another illustration never makes an undefined value.
-void ToDevice15(int first, int last);
-
-// The device copy seen as the points of a drawing: every point a later step
-// draws, label anchors included, is the truncated position of its entry.
-// Offsets are design units (dx times ScaleX, dy times ScaleY).
-class Slots {
-public:
-    // Entry i on the device (QuadPts2 for entries from 100 on).
-    Pt P(int i) const;
-    // Entry i plus a design offset.
-    Pt Off(int i, double dx, double dy) const;
-    // The x of entry i with the y of entry j.
-    Pt XY(int i, int j) const { return {P(i).x, P(j).y}; }
-
-    // Segments and polylines between entries, in pen or in the pen in force.
-    void Line(int pen, int i, int j) const;
-    void Line(int i, int j) const;
-    void Path(int pen, std::initializer_list<int> points) const;
-    // The polygon of the entries in the pen and brush in force.
-    void Polygon(std::initializer_list<int> corners) const;
-    // Marks of radius r * ScaleY at the entries, in pen and brush (palette
-    // slots; a brush of 0 keeps the one in force).
-    void Dots(int pen, int brush, std::initializer_list<int> points, double r = 3) const;
-    void Dots(std::initializer_list<int> points, double r = 3) const;
-    // Labels at entries plus design offsets in one font (height h design
-    // units, face, style), released after the group.
-    void Labels(double h, int face, int style, std::initializer_list<TableLabel> labels) const;
-};
-
-// The device point kept for entry i.
-inline Pt Q(int i) { return Slots().P(i); }
-// The device point of design (x, y) moved from it: trunc(p + d * scale).
-inline Pt At(Pt p, double dx, double dy) {
-    return {static_cast<double>(Trunc(p.x + Sx(dx))), static_cast<double>(Trunc(p.y + Sy(dy)))};
-}
-// A device point taking x from one point and y from another.
-inline Pt XY(Pt forX, Pt forY) { return {forX.x, forY.y}; }
+// The scenes compute their points in design units into tx, ty and draw every
+// later step from the truncated device copy (CopyTableToDevice, DevicePt,
+// DeviceXY, ShiftedBy).
 // The point of the line through p of slope k at the abscissa x.
 inline Pt AtX(Pt p, double k, double x) { return {x, p.y + k * (x - p.x)}; }
 
-// A polygon through device points in the current pen and brush.
-void Polygon15(std::initializer_list<Pt> corners);
-
-// Palette slots by role.
-constexpr int Thin(int k) { return 181 + k; }     // ThinPen k
-constexpr int Thick(int k) { return 201 + k; }    // ThickPen k
-constexpr int PlaneBrush = 18;                    // the object plane and the picture
-constexpr int RayPlaneBrush = 20;                 // planes of visual rays
-constexpr int LinkGreen = 131;                    // the green 1-pixel pen
-
-// A label at the device point kept in QuadPts[i] (or at a device point),
-// its text's top-left corner (dx, dy) design units from it: an entry of
-// the kit's Labels.
-inline OffsetLabel L(int i, double dx, double dy, const char* text) {
-    return {static_cast<double>(QuadPts[i].x), static_cast<double>(QuadPts[i].y), dx, dy, text};
-}
-inline OffsetLabel L(Pt p, double dx, double dy, const char* text) { return {p.x, p.y, dx, dy, text}; }
+// The planes of visual rays.
+constexpr Brush RayPlaneBrush = PaleGreenBrush;
 
 // ------------------------------------------------- the apparatus sketch
 // The oblique sketch of the perspective apparatus into entries 0-13 of the
@@ -165,10 +118,6 @@ struct Apparatus {
     double eye;
 };
 void BuildApparatus(const Apparatus& a);
-// The point of the line through entries i and j at design x.
-double YOnLine(int i, int j, double x);
-// Entry into := the point of the line through i and j at design x.
-void OnLineAtX(int into, int i, int j, double x);
 
 // -------------------------------------------- the chapter's construction words
 // Points between entries, at a distance along a slope and the distances
@@ -178,47 +127,6 @@ void OnLineAtX(int into, int i, int j, double x);
 // horizontal line at design y.
 void MeetLevel(int into, int i, double k, double y);
 
-// Letters of points and lines (Times italic of height h) and upright
-// digits (Times, 13 for subscripts), at device points plus design offsets.
-void Letters(double h, std::initializer_list<OffsetLabel> labels);
-void Upright(double h, std::initializer_list<OffsetLabel> labels);
-inline void Subscripts(std::initializer_list<OffsetLabel> labels) { Upright(13, labels); }
-// A label at a design place of the window.
-inline OffsetLabel DesignLabel(double x, double y, const char* text) { return {0, 0, x, y, text}; }
-
-// Point marks of radius r in ThinPen 4: a given point filled dark blue
-// (ColorBrush 4), a constructed one white (ColorBrush 14).
-inline void GivenDots(std::initializer_list<Pt> points, double r = 3) { Dots(Thin(4), ColorBrush(4), points, r); }
-inline void OpenDots(std::initializer_list<Pt> points, double r = 3) { Dots(Thin(4), ColorBrush(14), points, r); }
-
-// The marks of the constructions at entries of the device copy: a red dot
-// (a given point or a result), a blue dot (the viewpoint, the principal
-// point and their feet), a ring (a point the construction finds on the way).
-void RedDots(const Slots& q, std::initializer_list<int> points, double r = 3);
-void BlueDots(const Slots& q, std::initializer_list<int> points, double r = 3);
-void Rings(const Slots& q, std::initializer_list<int> points, double r = 3);
-
 // The name of a plane, П in the Symbol face (25) at p + (dx, dy) with its
 // index (Times, 14) at p + (idx, idy).
 void PlaneName(Pt p, double dx, double dy, const char* index, double idx, double idy);
-
-// ------------------------------------- erasing boxes (15.27, 15.28)
-// Paints the device rectangle from (x1, y1) to (x2, y2) white (right and
-// bottom edges exclusive) in ThinPen 14 and ColorBrush 14, which stay
-// selected: the part of the text band a new page goes into, a part of the
-// drawing the next construction replaces.
-void WhiteBox(int x1, int y1, int x2, int y2);
-
-// A plane of a figure: the polygon of device corners filled with the
-// palette brush, outlined in ThinPen 14 (white); both stay selected.
-void PlaneFill(int brush, std::initializer_list<Pt> corners);
-// A label (height h design units, face, style) at p + (dx, dy) and its
-// index (Times, height ih) at p + (ix, iy), the index moved right where
-// the label's ink would reach into it, so that its ink begins a design unit
-// after the label's (the "1" of a Π, whose width differs from face to
-// face).  Each font is released after its text.
-void LabelWithIndex(Pt p, double dx, double dy, const char* text, double h, int face, int style, double ix,
-                    double iy, const char* index, double ih);
-// The device point of a design position of the window, truncated as the
-// device copy's entries are.
-inline Pt DesignPt(double x, double y) { return At({0, 0}, x, y); }

@@ -13,6 +13,8 @@ namespace {
 
 const Drawing d(DesignUnits);
 
+constexpr Brush PlaneBrush = TanBrush;
+
 constexpr int StepCount = 13;
 
 // The sketch from the origin O and the unit u: points 0-18.
@@ -24,9 +26,9 @@ void BuildSketch(double ox, double oy, double u) {
                     80 * u});
     d.Set(14, tx[1] - 3, ty[1] + 40);                                      // A
     d.Set(15, 0.6 * tx[14] + 0.4 * tx[9], 0.6 * ty[14] + 0.4 * ty[9]);   // A'
-    OnLineAtX(16, 4, 5, tx[15]);                                        // A' with a bar, on k
-    OnLineAtX(17, 8, 16, tx[14]);                                       // A1
-    OnLineAtX(18, 9, 17, tx[15]);                                       // A'1
+    PointAtX(d, 16, 4, d.Slope(4, 5), tx[15]);                                        // A' with a bar, on k
+    PointAtX(d, 17, 8, d.Slope(8, 16), tx[14]);                                       // A1
+    PointAtX(d, 18, 9, d.Slope(9, 17), tx[15]);                                       // A'1
 }
 
 // The plan and the perspective view beside the sketch of scene 2: points
@@ -67,79 +69,79 @@ void BuildViews() {
 
 // The two planes of the sketch, the edge 0-1 again over the picture.
 void SketchPlanes() {
-    SelectSlot(Thin(4));
-    SelectSlot(PlaneBrush);
+    Select(ThinPen(4));
+    Select(PlaneBrush);
     DrawQuadPts(0, 4);
     DrawQuadPts(4, 4);
 }
 
 void SketchPlaneNames() {
-    PlaneName(Q(7), -30, 0, "0", -12, 2);
-    PlaneName(Q(2), -25, 12, "1", -8, 26);
+    PlaneName(DevicePt(7), -30, 0, "0", -12, 2);
+    PlaneName(DevicePt(2), -25, 12, "1", -8, 26);
 }
 
 // Steps 3 to 8 on the sketch of either scene: P1, A, its projections.
 void PrincipalFoot(double indexDx) {
-    Dots(Thin(4), 0, {Q(10)});
-    Line(Q(8), Q(10));
-    SelectSlot(Thin(10));
+    Dots(ThinPen(4), NoBrush, {DevicePt(10)});
+    Line(DevicePt(8), DevicePt(10));
+    Select(ThinPen(10));
     LineTo(ScreenDC, QuadPts[11].x, QuadPts[11].y);
-    Labels(21, 0, 3, {L(10, 5, -25, "P")});
-    Labels(14, 0, 0, {L(10, indexDx, -14, "1")});
+    Labels(21, 0, 3, {LabelNear(DevicePt(10), 5, -25, "P")});
+    Labels(14, 0, 0, {LabelNear(DevicePt(10), indexDx, -14, "1")});
 }
 
 void PointA() {
-    Dots(Thin(4), 0, {Q(14)});
-    Labels(21, 0, 3, {L(14, 5, -25, "A")});
+    Dots(ThinPen(4), NoBrush, {DevicePt(14)});
+    Labels(21, 0, 3, {LabelNear(DevicePt(14), 5, -25, "A")});
 }
 
 void RaysOfA() {
-    Line(Thin(9), Q(9), Q(14));
-    Line(Thin(10), Q(14), Q(17));
-    Dots(Thin(4), 0, {Q(17), Q(15)});
-    Labels(21, 0, 3, {L(17, 7, -22, "A"), L(15, 5, -25, "A'")});
-    Labels(14, 0, 0, {L(17, 18, -11, "1")});
+    Line(ThinPen(9), DevicePt(9), DevicePt(14));
+    Line(ThinPen(10), DevicePt(14), DevicePt(17));
+    Dots(ThinPen(4), NoBrush, {DevicePt(17), DevicePt(15)});
+    Labels(21, 0, 3, {LabelNear(DevicePt(17), 7, -22, "A"), LabelNear(DevicePt(15), 5, -25, "A'")});
+    Labels(14, 0, 0, {LabelNear(DevicePt(17), 18, -11, "1")});
 }
 
 void SecondaryOfA() {
-    Line(Thin(9), Q(17), Q(9));
-    Dots(Thin(4), 0, {Q(18)});
-    Labels(21, 0, 3, {L(18, 7, -20, "A'")});
-    Labels(14, 0, 0, {L(18, 20, -9, "1")});
+    Line(ThinPen(9), DevicePt(17), DevicePt(9));
+    Dots(ThinPen(4), NoBrush, {DevicePt(18)});
+    Labels(21, 0, 3, {LabelNear(DevicePt(18), 7, -20, "A'")});
+    Labels(14, 0, 0, {LabelNear(DevicePt(18), 20, -9, "1")});
 }
 
 void BarredA() {
-    LabelBar(Q(16), 8, 19, -24);
-    Labels(21, 0, 3, {L(16, 7, -24, "A'")});
+    LabelBar(DevicePt(16), 8, 19, -24);
+    Labels(21, 0, 3, {LabelNear(DevicePt(16), 7, -24, "A'")});
 }
 
 void Step0() {
     SetCaption("    15.1  Первичные  понятия");
     BuildSketch(20, 450, 3.2);
-    ToDevice15(0, 18);
+    CopyTableToDevice(0, 18);
     SketchPlanes();
-    Line(Q(0), Q(1));
-    Dots(Thin(4), ColorBrush(4), {Q(9)});
-    Line(Thick(4), Q(4), Q(5));
+    Line(DevicePt(0), DevicePt(1));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(9)});
+    Line(ThickPen(4), DevicePt(4), DevicePt(5));
     SetTextColor(ScreenDC, 0);
     SketchPlaneNames();
-    Labels(21, 0, 3, {L(9, -20, -10, "S"), L(5, 5, 3, "k")});
+    Labels(21, 0, 3, {LabelNear(DevicePt(9), -20, -10, "S"), LabelNear(DevicePt(5), 5, 3, "k")});
     Text15_1Page1();
 }
 
 void Step1() {
-    Line(Thin(10), Q(8), Q(9));
-    SelectSlot(Thin(4));
+    Line(ThinPen(10), DevicePt(8), DevicePt(9));
+    Select(ThinPen(4));
     LineTo(ScreenDC, QuadPts[11].x, QuadPts[11].y);
-    Dots(Thin(4), 0, {Q(8), Q(11)});
-    Labels(21, 0, 3, {L(8, -22, -10, "S"), L(11, 0, -25, "P")});
-    Labels(14, 0, 0, {L(8, -13, 0, "1")});
+    Dots(ThinPen(4), NoBrush, {DevicePt(8), DevicePt(11)});
+    Labels(21, 0, 3, {LabelNear(DevicePt(8), -22, -10, "S"), LabelNear(DevicePt(11), 0, -25, "P")});
+    Labels(14, 0, 0, {LabelNear(DevicePt(8), -13, 0, "1")});
     Text15_1Page2();
 }
 
 void Step2() {
-    Line(Thick(4), Q(12), Q(13));
-    Labels(21, 0, 3, {L(13, 8, -6, "h")});
+    Line(ThickPen(4), DevicePt(12), DevicePt(13));
+    Labels(21, 0, 3, {LabelNear(DevicePt(13), 8, -6, "h")});
 }
 
 void Step3() {
@@ -157,87 +159,87 @@ void Step6() {
     Text15_1Page5();
 }
 
-void Step7() { Line(Thin(10), Q(15), Q(18)); }
+void Step7() { Line(ThinPen(10), DevicePt(15), DevicePt(18)); }
 
 void Step8() {
-    Line(Thin(10), Q(18), Q(16));
-    Line(Thin(4), Q(8), Q(17));
-    Dots(Thin(4), 0, {Q(16)});
+    Line(ThinPen(10), DevicePt(18), DevicePt(16));
+    Line(ThinPen(4), DevicePt(8), DevicePt(17));
+    Dots(ThinPen(4), NoBrush, {DevicePt(16)});
     BarredA();
     Text15_1Page6();
 }
 
 void Step9() {
     // The pages of steps 6 and 8, below and right of the sketch.
-    WhiteRectPx(At(Q(2), 5, 7).x, At(Q(2), 5, 7).y, ScreenWidth, ScreenHeight);
-    WhiteRectPx(At(Q(2), -100, 50).x, At(Q(2), -100, 50).y, ScreenWidth, ScreenHeight);
+    WhiteRectPx(ShiftedBy(DevicePt(2), 5, 7).x, ShiftedBy(DevicePt(2), 5, 7).y, ScreenWidth, ScreenHeight);
+    WhiteRectPx(ShiftedBy(DevicePt(2), -100, 50).x, ShiftedBy(DevicePt(2), -100, 50).y, ScreenWidth, ScreenHeight);
     Text15_1Page7();
 }
 
 void Step10() {
     BuildSketch(20, 290, 2.3);
     BuildViews();
-    ToDevice15(0, 44);
+    CopyTableToDevice(0, 44);
     ClearScreen();
     SketchPlanes();
     DrawQuadPts(21, 4);
     DrawQuadPts(25, 4);
-    Line(Thick(4), Q(19), Q(20));
-    Line(Q(21), Q(22));
-    Line(Thin(4), Q(0), Q(1));
-    Line(Q(29), Q(32));
-    Line(Q(29), Q(31));
-    const Pt p = XY(Q(33), Q(34));   // P of the perspective view
-    Dots(Thin(4), ColorBrush(4), {Q(9), Q(29), Q(30), Q(31), Q(32), Q(33), p, Q(35), Q(36), Q(37)});
-    Line(Thick(4), Q(4), Q(5));
-    Line(XY(Q(21), Q(34)), XY(Q(22), Q(34)));
+    Line(ThickPen(4), DevicePt(19), DevicePt(20));
+    Line(DevicePt(21), DevicePt(22));
+    Line(ThinPen(4), DevicePt(0), DevicePt(1));
+    Line(DevicePt(29), DevicePt(32));
+    Line(DevicePt(29), DevicePt(31));
+    const Pt p = XOfYOf(DevicePt(33), DevicePt(34));   // P of the perspective view
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(9), DevicePt(29), DevicePt(30), DevicePt(31), DevicePt(32), DevicePt(33), p, DevicePt(35), DevicePt(36), DevicePt(37)});
+    Line(ThickPen(4), DevicePt(4), DevicePt(5));
+    Line(XOfYOf(DevicePt(21), DevicePt(34)), XOfYOf(DevicePt(22), DevicePt(34)));
     SetTextColor(ScreenDC, 0);
-    Labels(25, 1, 0, {L(7, -30, 0, "P"), L(2, -25, 12, "P"), L(XY(Q(19), Q(28)), 8, 2, "P"),
-                      L(XY(Q(21), Q(28)), 8, 2, "P")});
-    Labels(14, 0, 0, {L(7, -12, 2, "0"), L(2, -8, 26, "1"), L(XY(Q(21), Q(28)), 25, 4, "0"),
-                      L(XY(Q(19), Q(28)), 25, 16, "1")});
-    Labels(21, 0, 3, {L(9, -20, -10, "S"), L(5, 5, 3, "k"), L(19, 10, -20, "k"), L(21, 10, -20, "k"),
-                      L(XY(Q(21), Q(34)), 10, 3, "h")});
-    Line(Thin(10), Q(35), Q(37));
-    Line(Q(33), p);
-    Line(Q(8), Q(9));
-    SelectSlot(Thin(4));
+    Labels(25, 1, 0, {LabelNear(DevicePt(7), -30, 0, "P"), LabelNear(DevicePt(2), -25, 12, "P"), LabelNear(XOfYOf(DevicePt(19), DevicePt(28)), 8, 2, "P"),
+                      LabelNear(XOfYOf(DevicePt(21), DevicePt(28)), 8, 2, "P")});
+    Labels(14, 0, 0, {LabelNear(DevicePt(7), -12, 2, "0"), LabelNear(DevicePt(2), -8, 26, "1"), LabelNear(XOfYOf(DevicePt(21), DevicePt(28)), 25, 4, "0"),
+                      LabelNear(XOfYOf(DevicePt(19), DevicePt(28)), 25, 16, "1")});
+    Labels(21, 0, 3, {LabelNear(DevicePt(9), -20, -10, "S"), LabelNear(DevicePt(5), 5, 3, "k"), LabelNear(DevicePt(19), 10, -20, "k"), LabelNear(DevicePt(21), 10, -20, "k"),
+                      LabelNear(XOfYOf(DevicePt(21), DevicePt(34)), 10, 3, "h")});
+    Line(ThinPen(10), DevicePt(35), DevicePt(37));
+    Line(DevicePt(33), p);
+    Line(DevicePt(8), DevicePt(9));
+    Select(ThinPen(4));
     LineTo(ScreenDC, QuadPts[11].x, QuadPts[11].y);
-    Dots(Thin(4), 0, {Q(8), Q(11)});
-    Labels(21, 0, 3, {L(8, -22, -10, "S"), L(29, -22, -10, "S"), L(11, 0, -25, "P"), L(31, -7, -28, "P"),
-                      L(33, -18, -28, "P"), L(p, -5, -25, "P")});
-    Labels(14, 0, 0, {L(8, -13, 0, "1"), L(29, -12, 0, "1"), L(31, 2, -18, "1"), L(33, -9, -18, "1")});
-    Line(Thick(4), Q(12), Q(13));
-    Labels(21, 0, 3, {L(13, 8, -6, "h")});
+    Dots(ThinPen(4), NoBrush, {DevicePt(8), DevicePt(11)});
+    Labels(21, 0, 3, {LabelNear(DevicePt(8), -22, -10, "S"), LabelNear(DevicePt(29), -22, -10, "S"), LabelNear(DevicePt(11), 0, -25, "P"), LabelNear(DevicePt(31), -7, -28, "P"),
+                      LabelNear(DevicePt(33), -18, -28, "P"), LabelNear(p, -5, -25, "P")});
+    Labels(14, 0, 0, {LabelNear(DevicePt(8), -13, 0, "1"), LabelNear(DevicePt(29), -12, 0, "1"), LabelNear(DevicePt(31), 2, -18, "1"), LabelNear(DevicePt(33), -9, -18, "1")});
+    Line(ThickPen(4), DevicePt(12), DevicePt(13));
+    Labels(21, 0, 3, {LabelNear(DevicePt(13), 8, -6, "h")});
     PrincipalFoot(12);
     PointA();
     RaysOfA();
     SecondaryOfA();
-    Labels(21, 0, 3, {L(30, 12, -25, "A'"), L(32, -10, -27, "A"), L(XY(Q(35), Q(33)), 8, -24, "A'"),
-                      L(36, 10, -10, "A'"), L(XY(Q(36), Q(37)), 10, -10, "A'")});
-    Labels(14, 0, 0, {L(32, 1, -17, "1"), L(36, 22, 0, "1")});
-    Line(Thin(10), Q(15), Q(18));
-    Line(Q(18), Q(16));
-    Line(Thin(4), Q(8), Q(17));
-    Dots(Thin(4), 0, {Q(16)});
-    LabelBar(XY(Q(35), Q(33)), 8, 19, -23);
-    LabelBar(Q(30), 14, 25, -25);
+    Labels(21, 0, 3, {LabelNear(DevicePt(30), 12, -25, "A'"), LabelNear(DevicePt(32), -10, -27, "A"), LabelNear(XOfYOf(DevicePt(35), DevicePt(33)), 8, -24, "A'"),
+                      LabelNear(DevicePt(36), 10, -10, "A'"), LabelNear(XOfYOf(DevicePt(36), DevicePt(37)), 10, -10, "A'")});
+    Labels(14, 0, 0, {LabelNear(DevicePt(32), 1, -17, "1"), LabelNear(DevicePt(36), 22, 0, "1")});
+    Line(ThinPen(10), DevicePt(15), DevicePt(18));
+    Line(DevicePt(18), DevicePt(16));
+    Line(ThinPen(4), DevicePt(8), DevicePt(17));
+    Dots(ThinPen(4), NoBrush, {DevicePt(16)});
+    LabelBar(XOfYOf(DevicePt(35), DevicePt(33)), 8, 19, -23);
+    LabelBar(DevicePt(30), 14, 25, -25);
     BarredA();
-    Labels(20, 0, 3, {L(19, 20, 110, "план"), L(21, 20, 0, "перспектива")});
-    Labels(16, 0, 0, {L(XY(Q(19), Q(28)), 5, -20, "предметная плоскость"),
-                      L(XY(Q(21), Q(28)), 5, -20, "картинная  плоскость")});
+    Labels(20, 0, 3, {LabelNear(DevicePt(19), 20, 110, "план"), LabelNear(DevicePt(21), 20, 0, "перспектива")});
+    Labels(16, 0, 0, {LabelNear(XOfYOf(DevicePt(19), DevicePt(28)), 5, -20, "предметная плоскость"),
+                      LabelNear(XOfYOf(DevicePt(21), DevicePt(28)), 5, -20, "картинная  плоскость")});
     Text15_1Page8();
 }
 
 void Step11() {
-    Dots(Thin(4), ColorBrush(4), {Q(38), Q(43)});
-    SelectSlot(Thick(0));
-    Tick(Q(39), -3, -5, 3, 5);
-    Tick(Q(40), -5, -3, 5, 3);
-    Tick(Q(41), -3, -5, 3, 5);
-    Tick(Q(42), -3, -5, 3, 5);
-    Tick(Q(44), 3, -5, -3, 5);
-    Labels(19, 0, 3, {L(38, -5, -25, "D"), L(43, 5, -20, "D")});
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(38), DevicePt(43)});
+    Select(ThickPen(0));
+    Tick(DevicePt(39), -3, -5, 3, 5);
+    Tick(DevicePt(40), -5, -3, 5, 3);
+    Tick(DevicePt(41), -3, -5, 3, 5);
+    Tick(DevicePt(42), -3, -5, 3, 5);
+    Tick(DevicePt(44), 3, -5, -3, 5);
+    Labels(19, 0, 3, {LabelNear(DevicePt(38), -5, -25, "D"), LabelNear(DevicePt(43), 5, -20, "D")});
     Text15_1Page9();
 }
 
@@ -247,16 +249,16 @@ void Step12() {
     WhiteRectPx(DevX(390), 0, ScreenWidth, ScreenHeight);
     WhiteRectPx(DevX(0), DevY(370), DevX(499), ScreenHeight);
     WhiteRect(250, 0, 499, 122);
-    Line(Thick(0), XY(At(Q(31), -50, 0), Q(31)), XY(At(Q(35), 20, 0), Q(31)));
-    Line(XY(At(Q(31), -50, 0), Q(39)), XY(At(Q(35), 20, 0), Q(39)));
-    const Pt a1 = At(Q(36), -155, 0);
-    const Pt a = XY(a1, Q(37));
-    Line(LinkGreen, a1, a);
-    Dots(Thin(4), ColorBrush(4), {XY(At(Q(38), -135, 0), Q(38)), XY(At(Q(33), -150, 0), Q(38)), a1, a});
-    Labels(21, 0, 3, {L(XY(Q(33), Q(38)), -153, 3, "P"), L(Q(38), -138, 3, "D"), L(XY(Q(35), Q(38)), 0, 3, "h"),
-                      L(XY(Q(35), Q(31)), 0, -20, "k"), L(Q(36), -145, -10, "A'"),
-                      L(XY(Q(36), Q(37)), -145, -10, "A'")});
-    Labels(13, 0, 0, {L(Q(36), -134, 0, "1")});
+    Line(ThickPen(0), XOfYOf(ShiftedBy(DevicePt(31), -50, 0), DevicePt(31)), XOfYOf(ShiftedBy(DevicePt(35), 20, 0), DevicePt(31)));
+    Line(XOfYOf(ShiftedBy(DevicePt(31), -50, 0), DevicePt(39)), XOfYOf(ShiftedBy(DevicePt(35), 20, 0), DevicePt(39)));
+    const Pt a1 = ShiftedBy(DevicePt(36), -155, 0);
+    const Pt a = XOfYOf(a1, DevicePt(37));
+    Line(EmeraldPen, a1, a);
+    Dots(ThinPen(4), ColorBrush(4), {XOfYOf(ShiftedBy(DevicePt(38), -135, 0), DevicePt(38)), XOfYOf(ShiftedBy(DevicePt(33), -150, 0), DevicePt(38)), a1, a});
+    Labels(21, 0, 3, {LabelNear(XOfYOf(DevicePt(33), DevicePt(38)), -153, 3, "P"), LabelNear(DevicePt(38), -138, 3, "D"), LabelNear(XOfYOf(DevicePt(35), DevicePt(38)), 0, 3, "h"),
+                      LabelNear(XOfYOf(DevicePt(35), DevicePt(31)), 0, -20, "k"), LabelNear(DevicePt(36), -145, -10, "A'"),
+                      LabelNear(XOfYOf(DevicePt(36), DevicePt(37)), -145, -10, "A'")});
+    Labels(13, 0, 0, {LabelNear(DevicePt(36), -134, 0, "1")});
     Text15_1Page10();
 }
 

@@ -13,14 +13,10 @@ namespace {
 constexpr int StepCount = 25;
 
 const Drawing d(DesignUnits);
-const Slots q;
 
 // Pens and brushes of the palette.
-constexpr int Thick0 = 201, Thick4 = 205, Thick9 = 210;
-constexpr int Thin0 = 181, Thin4 = 185, Thin9 = 190, Thin14 = 195;
-constexpr int Green131 = 131;
-constexpr int BlueBrush = 75, WhiteBrush = 85;
-constexpr int PlaneBrush = 18, SigmaBrush = 20;
+constexpr Brush PlaneBrush = TanBrush;
+constexpr Brush SigmaBrush = PaleGreenBrush;
 
 // The label fonts: height, face, style.
 #define F1 19, 0, 3   // letters of points and lines
@@ -62,58 +58,58 @@ void ComputeSketch() {
     d.Meet(19, 17, e, 9, dk);
     d.Meet(20, 17, dk, 4, s);
     d.Set(21, tx[15], ty[20] + e * (tx[15] - tx[20]));
-    ToDevice15(0, 49);
+    CopyTableToDevice(0, 49);
 }
 
 void Step0() {
     SetCaption("    15.10    Перспектива  точки");
     ComputeSketch();
-    SelectSlot(Thin14);
-    SelectSlot(SigmaBrush);
-    q.Polygon({9, 19, 17, 18});
-    q.Polygon({9, 16, 17, 8});
-    SelectSlot(PlaneBrush);
-    q.Polygon({0, 1, 2, 3});
-    q.Polygon({4, 5, 6, 7});
-    q.Line(Thick9, 9, 19);
-    q.Line(9, 16);
-    q.Line(Thin9, 9, 17);
-    q.Line(Green131, 9, 8);
-    Line(q.P(11), q.Off(11, 0, 40));
-    Line(q.P(10), q.Off(10, 0, -40));
-    q.Line(Thick4, 4, 5);
-    q.Line(12, 13);
-    q.Line(14, 15);
-    q.Line(8, 17);
-    q.Line(17, 18);
-    q.Line(20, 11);
-    q.Path(Thin4, {0, 1, 2, 3, 0});
-    q.Path(Thin4, {4, 7, 6, 5});
-    q.Line(8, 10);
-    q.Line(16, 17);
-    q.Line(9, 18);
-    q.Line(17, 19);
-    BlueDots(q, {9, 8, 10, 11});
-    Rings(q, {14, 15, 17, 20, 21}, 2);
+    Select(ThinPen(14));
+    Select(SigmaBrush);
+    PolygonOf({DevicePt(9), DevicePt(19), DevicePt(17), DevicePt(18)});
+    PolygonOf({DevicePt(9), DevicePt(16), DevicePt(17), DevicePt(8)});
+    Select(PlaneBrush);
+    PolygonOf({DevicePt(0), DevicePt(1), DevicePt(2), DevicePt(3)});
+    PolygonOf({DevicePt(4), DevicePt(5), DevicePt(6), DevicePt(7)});
+    Line(ThickPen(9), DevicePt(9), DevicePt(19));
+    Line(DevicePt(9), DevicePt(16));
+    Line(ThinPen(9), DevicePt(9), DevicePt(17));
+    Line(EmeraldPen, DevicePt(9), DevicePt(8));
+    Line(DevicePt(11), DevicePt(11, 0, 40));
+    Line(DevicePt(10), DevicePt(10, 0, -40));
+    Line(ThickPen(4), DevicePt(4), DevicePt(5));
+    Line(DevicePt(12), DevicePt(13));
+    Line(DevicePt(14), DevicePt(15));
+    Line(DevicePt(8), DevicePt(17));
+    Line(DevicePt(17), DevicePt(18));
+    Line(DevicePt(20), DevicePt(11));
+    Path(ThinPen(4), {DevicePt(0), DevicePt(1), DevicePt(2), DevicePt(3), DevicePt(0)});
+    Path(ThinPen(4), {DevicePt(4), DevicePt(7), DevicePt(6), DevicePt(5)});
+    Line(DevicePt(8), DevicePt(10));
+    Line(DevicePt(16), DevicePt(17));
+    Line(DevicePt(9), DevicePt(18));
+    Line(DevicePt(17), DevicePt(19));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(9), DevicePt(8), DevicePt(10), DevicePt(11)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(14), DevicePt(15), DevicePt(17), DevicePt(20), DevicePt(21)}, 2);
     SetTextColor(ScreenDC, 0);
-    q.Labels(F5, {{7, -30, 0, "P"}, {2, -75, 32, "P"}});
-    q.Labels(F4, {{7, -12, 2, "0"}, {2, -58, 45, "1"}});
-    q.Labels(F1, {{18, 25, -32, "a"},
-                  {18, 3, -62, "b"},
-                  {11, 3, -22, "P"},
-                  {9, -16, -10, "S"},
-                  {5, 3, 2, "k"},
-                  {13, 6, -8, "h"},
-                  {8, -17, -7, "S"},
-                  {10, 6, -17, "P"},
-                  {17, 8, -12, "A"},
-                  {14, 0, -22, "L"},
-                  {21, 24, 50, "a'"},
-                  {21, -16, 35, "b'"},
-                  {21, 9, -16, "A'"}});
-    q.Labels(F6, {{19, -17, 15, "S"}, {16, -25, 16, "S"}});
-    q.Labels(F2, {{8, -8, 3, "1"}, {10, 14, -7, "1"}, {19, -6, 25, "2"}, {16, -14, 26, "1"}});
-    q.Labels(F3, {{20, -17, -9, "2"}, {15, -4, 4, "1"}});
+    Labels(F5, {LabelNear(DevicePt(7), -30, 0, "P"), LabelNear(DevicePt(2), -75, 32, "P")});
+    Labels(F4, {LabelNear(DevicePt(7), -12, 2, "0"), LabelNear(DevicePt(2), -58, 45, "1")});
+    Labels(F1, {LabelNear(DevicePt(18), 25, -32, "a"),
+                  LabelNear(DevicePt(18), 3, -62, "b"),
+                  LabelNear(DevicePt(11), 3, -22, "P"),
+                  LabelNear(DevicePt(9), -16, -10, "S"),
+                  LabelNear(DevicePt(5), 3, 2, "k"),
+                  LabelNear(DevicePt(13), 6, -8, "h"),
+                  LabelNear(DevicePt(8), -17, -7, "S"),
+                  LabelNear(DevicePt(10), 6, -17, "P"),
+                  LabelNear(DevicePt(17), 8, -12, "A"),
+                  LabelNear(DevicePt(14), 0, -22, "L"),
+                  LabelNear(DevicePt(21), 24, 50, "a'"),
+                  LabelNear(DevicePt(21), -16, 35, "b'"),
+                  LabelNear(DevicePt(21), 9, -16, "A'")});
+    Labels(F6, {LabelNear(DevicePt(19), -17, 15, "S"), LabelNear(DevicePt(16), -25, 16, "S")});
+    Labels(F2, {LabelNear(DevicePt(8), -8, 3, "1"), LabelNear(DevicePt(10), 14, -7, "1"), LabelNear(DevicePt(19), -6, 25, "2"), LabelNear(DevicePt(16), -14, 26, "1")});
+    Labels(F3, {LabelNear(DevicePt(20), -17, -9, "2"), LabelNear(DevicePt(15), -4, 4, "1")});
     Text15_10Page1();
 }
 
@@ -140,102 +136,102 @@ void ComputePlan() {
     d.Set(17, tx[15] + carry, ty[16]);
     d.Set(18, tx[14] + carry, ty[16]);
     d.Set(19, tx[17], ty[7] + d.Slope(7, 18) * (tx[17] - tx[7]));
-    ToDevice15(0, 49);
+    CopyTableToDevice(0, 49);
 }
 
 void Step1() {
     ClearScreen();
     ComputePlan();
-    q.Line(Thick0, 0, 1);
-    q.Line(2, 3);
-    Line(q.XY(2, 7), q.XY(3, 7));
-    q.Line(Thin4, 4, 5);
-    SelectSlot(BlueBrush);
-    Line(q.P(6), q.Off(6, 0, -25));
-    Line(q.P(7), q.Off(7, 0, 25));
-    BlueDots(q, {4, 5, 6, 7});
-    RedDots(q, {8});
-    const Pt h = q.XY(2, 7);
-    q.Labels(F1, {{0, 8, 2, "k"},
-                  {2, 12, 2, "k"},
-                  {4, 10, -8, "S"},
-                  {5, -4, -25, "P"},
-                  {8, -6, -25, "A = A"},
-                  {6, -4, 4, "P"},
-                  {7, -4, -23, "P"}});
-    Labels(F1, {{h.x, h.y, 6, -20, "h"}});
-    q.Labels(F2, {{4, 20, 2, "1"}, {5, 6, -15, "1"}, {8, 35, -15, "1"}, {6, 6, 14, "1"}});
+    Line(ThickPen(0), DevicePt(0), DevicePt(1));
+    Line(DevicePt(2), DevicePt(3));
+    Line(DeviceXY(2, 7), DeviceXY(3, 7));
+    Line(ThinPen(4), DevicePt(4), DevicePt(5));
+    Select(ColorBrush(4));
+    Line(DevicePt(6), DevicePt(6, 0, -25));
+    Line(DevicePt(7), DevicePt(7, 0, 25));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(4), DevicePt(5), DevicePt(6), DevicePt(7)});
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(8)});
+    const Pt h = DeviceXY(2, 7);
+    Labels(F1, {LabelNear(DevicePt(0), 8, 2, "k"),
+                  LabelNear(DevicePt(2), 12, 2, "k"),
+                  LabelNear(DevicePt(4), 10, -8, "S"),
+                  LabelNear(DevicePt(5), -4, -25, "P"),
+                  LabelNear(DevicePt(8), -6, -25, "A = A"),
+                  LabelNear(DevicePt(6), -4, 4, "P"),
+                  LabelNear(DevicePt(7), -4, -23, "P")});
+    Labels(F1, {LabelNear(h, 6, -20, "h")});
+    Labels(F2, {LabelNear(DevicePt(4), 20, 2, "1"), LabelNear(DevicePt(5), 6, -15, "1"), LabelNear(DevicePt(8), 35, -15, "1"), LabelNear(DevicePt(6), 6, 14, "1")});
     Text15_10Page1();
 }
 
 void Step2() {
-    q.Line(Thick4, 8, 4);
-    q.Line(8, 10);
-    RedDots(q, {8});
-    Rings(q, {9, 10});
-    q.Labels(F1, {{8, -35, 60, "a"}, {8, 8, 60, "b"}});
-    q.Labels(F3, {{9, 4, 3, "1"}, {10, 4, 3, "2"}});
+    Line(ThickPen(4), DevicePt(8), DevicePt(4));
+    Line(DevicePt(8), DevicePt(10));
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(8)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(9), DevicePt(10)});
+    Labels(F1, {LabelNear(DevicePt(8), -35, 60, "a"), LabelNear(DevicePt(8), 8, 60, "b")});
+    Labels(F3, {LabelNear(DevicePt(9), 4, 3, "1"), LabelNear(DevicePt(10), 4, 3, "2")});
 }
 
 void Step3() {
-    Rings(q, {11, 12});
-    q.Labels(F3, {{11, 4, 3, "1"}, {12, 4, 3, "2"}});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(11), DevicePt(12)});
+    Labels(F3, {LabelNear(DevicePt(11), 4, 3, "1"), LabelNear(DevicePt(12), 4, 3, "2")});
 }
 
 void Step4() {
-    SelectSlot(Thick4);
-    Line(q.P(11), q.XY(11, 7));
-    q.Line(12, 7);
-    Rings(q, {11, 12});
-    RedDots(q, {13});
-    q.Labels(F1, {{11, -17, -50, "a'"}, {12, -7, -50, "b'"}, {13, 10, -12, "A'"}});
+    Select(ThickPen(4));
+    Line(DevicePt(11), DeviceXY(11, 7));
+    Line(DevicePt(12), DevicePt(7));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(11), DevicePt(12)});
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(13)});
+    Labels(F1, {LabelNear(DevicePt(11), -17, -50, "a'"), LabelNear(DevicePt(12), -7, -50, "b'"), LabelNear(DevicePt(13), 10, -12, "A'")});
 }
 
 void Step5() {
-    RedDots(q, {14});
-    q.Labels(F1, {{14, -4, -25, "B"}});
-    q.Labels(F2, {{14, 7, -15, "1"}});
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(14)});
+    Labels(F1, {LabelNear(DevicePt(14), -4, -25, "B")});
+    Labels(F2, {LabelNear(DevicePt(14), 7, -15, "1")});
     Text15_10Page2();
 }
 
 void Step6() {
-    const Pt four = q.XY(14, 0);
-    SelectSlot(Thick4);
-    Line(q.P(14), four);
-    q.Line(4, 14);
-    RedDots(q, {14});
-    Rings(q, {15});
+    const Pt four = DeviceXY(14, 0);
+    Select(ThickPen(4));
+    Line(DevicePt(14), four);
+    Line(DevicePt(4), DevicePt(14));
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(14)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(15)});
     Dot(four);
-    q.Labels(F1, {{14, 33, 50, "c"}, {14, -15, 50, "d"}});
-    Labels(F3, {{four.x, four.y, -8, 3, "4"}, {q.P(15).x, q.P(15).y, -8, 3, "3"}});
+    Labels(F1, {LabelNear(DevicePt(14), 33, 50, "c"), LabelNear(DevicePt(14), -15, 50, "d")});
+    Labels(F3, {LabelNear(four, -8, 3, "4"), LabelNear(DevicePt(15), -8, 3, "3")});
 }
 
 void Step7() {
-    const Pt kbar = q.XY(2, 16);
-    SelectSlot(Thin0);
-    Line(kbar, q.P(16));
-    Line(q.Off(16, -40, 6), q.Off(16, -30, 6));
-    Line({q.P(2).x + Sx(5), q.P(0).y}, {q.P(2).x + Sx(5), q.P(16).y});
+    const Pt kbar = DeviceXY(2, 16);
+    Select(ThinPen(0));
+    Line(kbar, DevicePt(16));
+    Line(DevicePt(16, -40, 6), DevicePt(16, -30, 6));
+    Line({DevicePt(2).x + Sx(5), DevicePt(0).y}, {DevicePt(2).x + Sx(5), DevicePt(16).y});
     Line({kbar.x + Sx(11), kbar.y - Sy(20)}, {kbar.x + Sx(21), kbar.y - Sy(20)});
-    SelectSlot(Thin4);
-    Line(q.P(6), {q.P(6).x, q.P(16).y - Sy(25)});
-    Rings(q, {17, 18});
-    SelectSlot(BlueBrush);
-    Dot(q.XY(7, 16));
-    q.Labels(F3, {{17, -4, 3, "3"}, {18, -4, 3, "4"}});
-    const Pt n = q.XY(2, 0);
-    Labels(F1, {{q.P(16).x, q.P(16).y, -40, 6, "P"},
-                {n.x, n.y, -8, -50, "n"},
-                {kbar.x, kbar.y, 12, -20, "k"}});
-    q.Labels(F2, {{16, -30, 16, "1"}});
+    Select(ThinPen(4));
+    Line(DevicePt(6), {DevicePt(6).x, DevicePt(16).y - Sy(25)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(17), DevicePt(18)});
+    Select(ColorBrush(4));
+    Dot(DeviceXY(7, 16));
+    Labels(F3, {LabelNear(DevicePt(17), -4, 3, "3"), LabelNear(DevicePt(18), -4, 3, "4")});
+    const Pt n = DeviceXY(2, 0);
+    Labels(F1, {LabelNear(DevicePt(16), -40, 6, "P"),
+                LabelNear(n, -8, -50, "n"),
+                LabelNear(kbar, 12, -20, "k")});
+    Labels(F2, {LabelNear(DevicePt(16), -30, 16, "1")});
 }
 
 void Step8() {
-    q.Line(Thick4, 18, 7);
-    Line(q.P(17), q.XY(17, 7));
-    Rings(q, {17, 18});
-    RedDots(q, {19});
-    q.Labels(F1, {{19, 8, 20, "c'"}, {19, -40, 20, "d'"}, {19, -20, -10, "B'"}});
+    Line(ThickPen(4), DevicePt(18), DevicePt(7));
+    Line(DevicePt(17), DeviceXY(17, 7));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(17), DevicePt(18)});
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(19)});
+    Labels(F1, {LabelNear(DevicePt(19), 8, 20, "c'"), LabelNear(DevicePt(19), -40, 20, "d'"), LabelNear(DevicePt(19), -20, -10, "B'")});
 }
 
 void Step9() {
@@ -296,15 +292,15 @@ void ComputeFarHorizon() {
     Length5 = apex(31, 29, 30);
     d.Set(32, tx[2] + 40, ty[2] - 8);
     Slope4 = d.Slope(16, 18);
-    ToDevice15(0, 49);
+    CopyTableToDevice(0, 49);
 }
 
 // The two compass arcs over the base-line points q1 ("1", "3", "5") and
 // q2 ("2", "4", "6") of radius r = |q1 q2|, crossing at the apex and
 // running on to the lines of slope -+q (Slope4).
 void CompassArcs(int q1, int q2, double r) {
-    SelectSlot(Thin4);
-    const Pt a = q.P(q2), b = q.P(q1);
+    Select(ThinPen(4));
+    const Pt a = DevicePt(q2), b = DevicePt(q1);
     DrawEllipseArcBetweenSlopes(a.x, a.y, Sx(r), Sy(r), -Slope4, 0, 1);
     DrawEllipseArcBetweenSlopes(b.x, b.y, Sx(r), Sy(r), 0, Slope4, 0);
 }
@@ -312,150 +308,150 @@ void CompassArcs(int q1, int q2, double r) {
 void Step10() {
     ClearScreen();
     ComputeFarHorizon();
-    q.Line(Thick0, 0, 1);
-    q.Line(2, 3);
-    q.Line(Thin4, 4, 5);
-    SelectSlot(BlueBrush);
-    BlueDots(q, {4, 5, 6});
-    RedDots(q, {7, 8, 9});
-    q.Labels(F1, {{0, 8, 3, "k"},
-                  {2, 8, 3, "k"},
-                  {7, -3, -25, "A"},
-                  {8, -3, -25, "B"},
-                  {9, -3, -25, "C"},
-                  {4, 7, 3, "S"},
-                  {5, -19, 2, "P"},
-                  {6, -13, 4, "P"}});
-    q.Labels(F2, {{7, 8, -15, "1"},
-                  {8, 8, -15, "1"},
-                  {9, 8, -15, "1"},
-                  {4, 17, 13, "1"},
-                  {5, -10, 12, "1"},
-                  {6, -4, 14, "1"}});
+    Line(ThickPen(0), DevicePt(0), DevicePt(1));
+    Line(DevicePt(2), DevicePt(3));
+    Line(ThinPen(4), DevicePt(4), DevicePt(5));
+    Select(ColorBrush(4));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(4), DevicePt(5), DevicePt(6)});
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(7), DevicePt(8), DevicePt(9)});
+    Labels(F1, {LabelNear(DevicePt(0), 8, 3, "k"),
+                  LabelNear(DevicePt(2), 8, 3, "k"),
+                  LabelNear(DevicePt(7), -3, -25, "A"),
+                  LabelNear(DevicePt(8), -3, -25, "B"),
+                  LabelNear(DevicePt(9), -3, -25, "C"),
+                  LabelNear(DevicePt(4), 7, 3, "S"),
+                  LabelNear(DevicePt(5), -19, 2, "P"),
+                  LabelNear(DevicePt(6), -13, 4, "P")});
+    Labels(F2, {LabelNear(DevicePt(7), 8, -15, "1"),
+                  LabelNear(DevicePt(8), 8, -15, "1"),
+                  LabelNear(DevicePt(9), 8, -15, "1"),
+                  LabelNear(DevicePt(4), 17, 13, "1"),
+                  LabelNear(DevicePt(5), -10, 12, "1"),
+                  LabelNear(DevicePt(6), -4, 14, "1")});
     Text15_10Page4();
 }
 
 void Step11() {
-    SelectSlot(Thick4);
-    Line(q.XY(0, 4), q.XY(1, 4));
-    const Pt p = q.XY(0, 4);
-    Labels(F1, {{p.x, p.y, 8, 0, "p"}});
+    Select(ThickPen(4));
+    Line(DeviceXY(0, 4), DeviceXY(1, 4));
+    const Pt p = DeviceXY(0, 4);
+    Labels(F1, {LabelNear(p, 8, 0, "p")});
     Text15_10Page5();
 }
 
 void Step12() {
-    q.Line(Thin4, 4, 10);
-    BlueDots(q, {10});
-    SelectSlot(Thin0);
-    Line(q.Off(10, -20, -8), q.Off(10, -10, -8));
-    Line(q.P(10), q.Off(10, 122, 0));
-    Line(q.Off(10, 115, 0), {q.P(10).x + Sx(115), q.P(4).y});
-    Line(q.Off(10, 115, -60), q.Off(10, 175, -60));
-    q.Labels(F1, {{10, -20, -8, "S"}, {10, 130, -85, "| PP |"}});
-    q.Labels(F2, {{10, 156, -75, "1"}});
+    Line(ThinPen(4), DevicePt(4), DevicePt(10));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(10)});
+    Select(ThinPen(0));
+    Line(DevicePt(10, -20, -8), DevicePt(10, -10, -8));
+    Line(DevicePt(10), DevicePt(10, 122, 0));
+    Line(DevicePt(10, 115, 0), {DevicePt(10).x + Sx(115), DevicePt(4).y});
+    Line(DevicePt(10, 115, -60), DevicePt(10, 175, -60));
+    Labels(F1, {LabelNear(DevicePt(10), -20, -8, "S"), LabelNear(DevicePt(10), 130, -85, "| PP |")});
+    Labels(F2, {LabelNear(DevicePt(10), 156, -75, "1")});
 }
 
 void Step13() {
-    SelectSlot(Thick0);
-    const Pt n = q.P(11), m = q.P(12);
+    Select(ThickPen(0));
+    const Pt n = DevicePt(11), m = DevicePt(12);
     DrawEllipseArcBetweenSlopes(n.x, n.y, Sx(12), Sy(12), 0, Slope7, 3);
     DrawEllipseArcBetweenSlopes(m.x, m.y, Sx(12), Sy(12), -Slope7, 0, 2);
-    q.Line(Thin4, 10, 11);
-    q.Line(10, 12);
-    Rings(q, {11, 12});
-    q.Labels(F1, {{12, -17, 2, "M"}, {11, 1, 2, "N"}});
+    Line(ThinPen(4), DevicePt(10), DevicePt(11));
+    Line(DevicePt(10), DevicePt(12));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(11), DevicePt(12)});
+    Labels(F1, {LabelNear(DevicePt(12), -17, 2, "M"), LabelNear(DevicePt(11), 1, 2, "N")});
 }
 
 void Step14() {
-    q.Line(Thick4, 7, 11);
-    q.Line(7, 12);
-    RedDots(q, {7});
-    Rings(q, {11, 12, 13, 14});
-    q.Labels(F3, {{13, -7, -17, "2"}, {14, -7, -17, "1"}});
+    Line(ThickPen(4), DevicePt(7), DevicePt(11));
+    Line(DevicePt(7), DevicePt(12));
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(7)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(11), DevicePt(12), DevicePt(13), DevicePt(14)});
+    Labels(F3, {LabelNear(DevicePt(13), -7, -17, "2"), LabelNear(DevicePt(14), -7, -17, "1")});
     Text15_10Page6();
 }
 
 void Step15() {
-    Rings(q, {15, 16});
-    q.Labels(F3, {{15, -2, 3, "2"}, {16, -2, 3, "1"}});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(15), DevicePt(16)});
+    Labels(F3, {LabelNear(DevicePt(15), -2, 3, "2"), LabelNear(DevicePt(16), -2, 3, "1")});
 }
 
 void Step16() {
     CompassArcs(16, 15, Length3);
-    RedDots(q, {17});
-    Rings(q, {15, 16});
-    q.Labels(F1, {{17, -3, -22, "A'"}});
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(17)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(15), DevicePt(16)});
+    Labels(F1, {LabelNear(DevicePt(17), -3, -22, "A'")});
 }
 
 void Step17() {
-    q.Line(Thick4, 8, 11);
-    q.Line(8, 12);
-    RedDots(q, {8});
-    Rings(q, {11, 12, 19, 20});
-    q.Labels(F3, {{19, -2, -18, "4"}, {20, 5, -17, "3"}});
+    Line(ThickPen(4), DevicePt(8), DevicePt(11));
+    Line(DevicePt(8), DevicePt(12));
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(8)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(11), DevicePt(12), DevicePt(19), DevicePt(20)});
+    Labels(F3, {LabelNear(DevicePt(19), -2, -18, "4"), LabelNear(DevicePt(20), 5, -17, "3")});
 }
 
 void Step18() {
-    Rings(q, {21, 22});
-    q.Labels(F3, {{21, -1, 3, "4"}, {22, -2, 3, "3"}});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(21), DevicePt(22)});
+    Labels(F3, {LabelNear(DevicePt(21), -1, 3, "4"), LabelNear(DevicePt(22), -2, 3, "3")});
 }
 
 void Step19() {
     CompassArcs(22, 21, Length4);
-    RedDots(q, {23});
-    Rings(q, {21, 22});
-    q.Labels(F1, {{23, -3, -22, "B'"}});
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(23)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(21), DevicePt(22)});
+    Labels(F1, {LabelNear(DevicePt(23), -3, -22, "B'")});
 }
 
 void Step20() {
-    SelectSlot(Thin0);
-    Line(q.P(24), q.Off(24, 60, 0));
-    const double x = q.P(24).x + Sx(53);
-    Line({x, q.P(24).y}, {x, q.P(10).y});
-    Line({x, q.P(10).y - Sy(15)}, {q.P(24).x + Sx(80), q.P(10).y - Sy(15)});
-    Rings(q, {24});
-    const Pt at = q.XY(24, 10);
-    Labels(F7, {{at.x, at.y, 65, -35, "D"}});
+    Select(ThinPen(0));
+    Line(DevicePt(24), DevicePt(24, 60, 0));
+    const double x = DevicePt(24).x + Sx(53);
+    Line({x, DevicePt(24).y}, {x, DevicePt(10).y});
+    Line({x, DevicePt(10).y - Sy(15)}, {DevicePt(24).x + Sx(80), DevicePt(10).y - Sy(15)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(24)});
+    const Pt at = DeviceXY(24, 10);
+    Labels(F7, {LabelNear(at, 65, -35, "D")});
     Text15_10Page7();
 }
 
 void Step21() {
-    LabelBar(q.P(26), 16, 32, 4);
-    LabelBar(q.P(25), -22, -8, 4);
-    q.Line(Thin4, 24, 25);
-    q.Line(24, 26);
-    Rings(q, {24, 25, 26});
-    q.Labels(F8, {{26, 16, 4, "M"}, {25, -22, 4, "N"}});
+    LabelBar(DevicePt(26), 16, 32, 4);
+    LabelBar(DevicePt(25), -22, -8, 4);
+    Line(ThinPen(4), DevicePt(24), DevicePt(25));
+    Line(DevicePt(24), DevicePt(26));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(24), DevicePt(25), DevicePt(26)});
+    Labels(F8, {LabelNear(DevicePt(26), 16, 4, "M"), LabelNear(DevicePt(25), -22, 4, "N")});
 }
 
 void Step22() {
-    q.Line(Thick4, 9, 25);
-    q.Line(9, 26);
-    RedDots(q, {9});
-    Rings(q, {25, 26, 27, 28});
-    q.Labels(F3, {{27, -9, 3, "6"}, {28, 2, 3, "5"}});
+    Line(ThickPen(4), DevicePt(9), DevicePt(25));
+    Line(DevicePt(9), DevicePt(26));
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(9)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(25), DevicePt(26), DevicePt(27), DevicePt(28)});
+    Labels(F3, {LabelNear(DevicePt(27), -9, 3, "6"), LabelNear(DevicePt(28), 2, 3, "5")});
 }
 
 void Step23() {
-    SelectSlot(Thin0);
-    Line(q.XY(32, 2), q.XY(32, 30));
-    Line(q.P(32), q.Off(32, -30, 0));
-    SelectSlot(Thick0);
-    Line(q.XY(2, 30), q.XY(3, 30));
-    SelectSlot(Thin4);
-    SelectSlot(BlueBrush);
-    Line(q.P(6), q.XY(6, 30));
-    Dot(q.XY(6, 30), 1);
-    Rings(q, {29, 30});
-    q.Labels(F3, {{29, -3, 3, "6"}, {30, -3, 3, "5"}});
-    q.Labels(F7, {{32, -25, -20, "D"}});
+    Select(ThinPen(0));
+    Line(DeviceXY(32, 2), DeviceXY(32, 30));
+    Line(DevicePt(32), DevicePt(32, -30, 0));
+    Select(ThickPen(0));
+    Line(DeviceXY(2, 30), DeviceXY(3, 30));
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
+    Line(DevicePt(6), DeviceXY(6, 30));
+    Dot(DeviceXY(6, 30), 1);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(29), DevicePt(30)});
+    Labels(F3, {LabelNear(DevicePt(29), -3, 3, "6"), LabelNear(DevicePt(30), -3, 3, "5")});
+    Labels(F7, {LabelNear(DevicePt(32), -25, -20, "D")});
 }
 
 void Step24() {
     CompassArcs(30, 29, Length5);
-    Rings(q, {29, 30});
-    RedDots(q, {31});
-    q.Labels(F1, {{31, -5, -22, "C '"}});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(29), DevicePt(30)});
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(31)});
+    Labels(F1, {LabelNear(DevicePt(31), -5, -22, "C '")});
     Text15_10Page8();
 }
 

@@ -13,11 +13,8 @@ namespace {
 constexpr int StepCount = 17;
 
 const Drawing d(DesignUnits);
-const Slots q;
 
-constexpr int Thick0 = 201, Thick2 = 203, Thick4 = 205, Thick9 = 210;
-constexpr int Thin0 = 181, Thin4 = 185;
-constexpr int Link = 131;
+constexpr Pen Link = EmeraldPen;
 
 #define Italic 19, 0, 3
 #define Greek 20, 1, 0
@@ -39,51 +36,51 @@ void ComputeFrame() {
     d.Set(11, tx[9], ty[9] + 70);
     d.Set(12, tx[4], ty[10] + d.Slope(10, 6) * (tx[4] - tx[10]));
     d.Set(13, tx[5], ty[11] + d.Slope(11, 7) * (tx[5] - tx[11]));
-    ToDevice15(0, 49);
+    CopyTableToDevice(0, 49);
 }
 
 void Step0() {
     SetCaption("    15.11    Перспектива  точки.  Вынесение  на  картинную  плоскость.");
     ComputeFrame();
-    q.Line(Thick0, 0, 1);
-    q.Line(2, 3);
-    BlueDots(q, {4, 5});
+    Line(ThickPen(0), DevicePt(0), DevicePt(1));
+    Line(DevicePt(2), DevicePt(3));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(4), DevicePt(5)});
     // The labels are black whatever colour the chapter grid left selected.
     SetTextColor(ScreenDC, 0);
-    q.Labels(Italic, {{0, 8, 3, "k"}, {2, 8, 3, "h"}, {4, 8, -12, "A'"}, {5, 8, -12, "B'"}});
-    q.Labels(Sub, {{4, 18, -2, "1"}, {5, 18, -2, "1"}});
+    Labels(Italic, {LabelNear(DevicePt(0), 8, 3, "k"), LabelNear(DevicePt(2), 8, 3, "h"), LabelNear(DevicePt(4), 8, -12, "A'"), LabelNear(DevicePt(5), 8, -12, "B'")});
+    Labels(Sub, {LabelNear(DevicePt(4), 18, -2, "1"), LabelNear(DevicePt(5), 18, -2, "1")});
     Text15_11Page1();
 }
 
 void Step1() {
-    q.Line(Thick4, 8, 6);
-    q.Line(9, 7);
-    Rings(q, {6, 7, 8, 9});
-    q.Labels(Italic, {{6, -3, -22, "L"}});
-    q.Labels(15, 0, 0, {{8, -2, 5, "1"}, {9, 4, 5, "2"}});
+    Line(ThickPen(4), DevicePt(8), DevicePt(6));
+    Line(DevicePt(9), DevicePt(7));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(6), DevicePt(7), DevicePt(8), DevicePt(9)});
+    Labels(Italic, {LabelNear(DevicePt(6), -3, -22, "L")});
+    Labels(15, 0, 0, {LabelNear(DevicePt(8), -2, 5, "1"), LabelNear(DevicePt(9), 4, 5, "2")});
     Text15_11Page2();
 }
 
 void Step2() {
-    q.Line(Thick9, 8, 10);
-    q.Line(9, 11);
-    Rings(q, {8, 9, 10, 11});
-    q.Labels(Greek, {{8, -22, -90, "D"}, {9, 7, 30, "D"}});
-    q.Labels(Sub, {{8, -11, -80, "1"}, {9, 19, 40, "2"}});
-    q.Labels(15, 0, 0, {{10, -2, -21, "3"}, {11, -2, 5, "4"}});
+    Line(ThickPen(9), DevicePt(8), DevicePt(10));
+    Line(DevicePt(9), DevicePt(11));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(8), DevicePt(9), DevicePt(10), DevicePt(11)});
+    Labels(Greek, {LabelNear(DevicePt(8), -22, -90, "D"), LabelNear(DevicePt(9), 7, 30, "D")});
+    Labels(Sub, {LabelNear(DevicePt(8), -11, -80, "1"), LabelNear(DevicePt(9), 19, 40, "2")});
+    Labels(15, 0, 0, {LabelNear(DevicePt(10), -2, -21, "3"), LabelNear(DevicePt(11), -2, 5, "4")});
 }
 
 void Step3() {
-    q.Line(Thick4, 10, 6);
-    q.Line(11, 7);
-    Rings(q, {6, 10, 11});
+    Line(ThickPen(4), DevicePt(10), DevicePt(6));
+    Line(DevicePt(11), DevicePt(7));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(6), DevicePt(10), DevicePt(11)});
 }
 
 void Step4() {
-    q.Line(Link, 4, 12);
-    q.Line(5, 13);
-    BlueDots(q, {12, 13});
-    q.Labels(Italic, {{12, -5, -25, "A'"}, {13, -18, 2, "B'"}});
+    Line(Link, DevicePt(4), DevicePt(12));
+    Line(DevicePt(5), DevicePt(13));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(12), DevicePt(13)});
+    Labels(Italic, {LabelNear(DevicePt(12), -5, -25, "A'"), LabelNear(DevicePt(13), -18, 2, "B'")});
 }
 
 // ----------------------------------------------- the second construction
@@ -132,146 +129,146 @@ void ComputeProblem() {
     d.Meet(36, 23, d.Slope(23, 34), 24, d.Slope(24, 35));
     d.Set(37, tx[36], ty[20]);
     d.Set(38, tx[37] - tx[18] + tx[14], ty[4]);
-    ToDevice15(0, 49);
+    CopyTableToDevice(0, 49);
 }
 
 void Step5() {
     ComputeProblem();
     ClearScreen();
-    q.Line(Thick0, 0, 1);
-    q.Line(2, 3);
-    q.Line(16, 17);
-    q.Line(19, 20);
-    q.Line(Thick4, 4, 5);
-    q.Line(6, 7);
-    q.Line(8, 12);
-    q.Line(10, 13);
-    SelectSlot(Link);
-    Line(q.P(4), q.Off(4, 0, -35));
-    Line(q.P(8), q.Off(8, 0, 45));
-    Line(q.P(6), q.Off(6, 0, -35));
-    Line(q.P(10), q.Off(10, 0, 55));
-    q.Line(Thin4, 14, 15);
-    BlueDots(q, {14, 15, 18});
-    Rings(q, {4, 6, 8, 10});
-    q.Labels(Italic, {{4, -5, 4, "A"},
-                      {6, -5, 4, "B"},
-                      {3, -10, -20, "k"},
-                      {17, -10, -20, "k"},
-                      {20, -10, 4, "h"},
-                      {15, -5, 4, "S"},
-                      {14, -9, -26, "P"},
-                      {18, -8, 3, "P"},
-                      {8, -23, -15, "A"},
-                      {10, -23, -15, "B"},
-                      {5, -58, 60, "a"},
-                      {7, -54, 55, "b"},
-                      {12, -35, 5, "a"},
-                      {13, -35, 10, "b"}});
-    q.Labels(Sub, {{4, 5, 14, "1"},
-                   {6, 5, 14, "1"},
-                   {15, 4, 14, "1"},
-                   {14, -1, -16, "1"},
-                   {18, 0, 13, "1"},
-                   {8, -12, -5, "2"},
-                   {10, -12, -5, "2"},
-                   {5, -48, 70, "1"},
-                   {7, -46, 65, "1"},
-                   {12, -25, 15, "2"},
-                   {13, -27, 20, "2"}});
+    Line(ThickPen(0), DevicePt(0), DevicePt(1));
+    Line(DevicePt(2), DevicePt(3));
+    Line(DevicePt(16), DevicePt(17));
+    Line(DevicePt(19), DevicePt(20));
+    Line(ThickPen(4), DevicePt(4), DevicePt(5));
+    Line(DevicePt(6), DevicePt(7));
+    Line(DevicePt(8), DevicePt(12));
+    Line(DevicePt(10), DevicePt(13));
+    Select(Link);
+    Line(DevicePt(4), DevicePt(4, 0, -35));
+    Line(DevicePt(8), DevicePt(8, 0, 45));
+    Line(DevicePt(6), DevicePt(6, 0, -35));
+    Line(DevicePt(10), DevicePt(10, 0, 55));
+    Line(ThinPen(4), DevicePt(14), DevicePt(15));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(14), DevicePt(15), DevicePt(18)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(4), DevicePt(6), DevicePt(8), DevicePt(10)});
+    Labels(Italic, {LabelNear(DevicePt(4), -5, 4, "A"),
+                      LabelNear(DevicePt(6), -5, 4, "B"),
+                      LabelNear(DevicePt(3), -10, -20, "k"),
+                      LabelNear(DevicePt(17), -10, -20, "k"),
+                      LabelNear(DevicePt(20), -10, 4, "h"),
+                      LabelNear(DevicePt(15), -5, 4, "S"),
+                      LabelNear(DevicePt(14), -9, -26, "P"),
+                      LabelNear(DevicePt(18), -8, 3, "P"),
+                      LabelNear(DevicePt(8), -23, -15, "A"),
+                      LabelNear(DevicePt(10), -23, -15, "B"),
+                      LabelNear(DevicePt(5), -58, 60, "a"),
+                      LabelNear(DevicePt(7), -54, 55, "b"),
+                      LabelNear(DevicePt(12), -35, 5, "a"),
+                      LabelNear(DevicePt(13), -35, 10, "b")});
+    Labels(Sub, {LabelNear(DevicePt(4), 5, 14, "1"),
+                   LabelNear(DevicePt(6), 5, 14, "1"),
+                   LabelNear(DevicePt(15), 4, 14, "1"),
+                   LabelNear(DevicePt(14), -1, -16, "1"),
+                   LabelNear(DevicePt(18), 0, 13, "1"),
+                   LabelNear(DevicePt(8), -12, -5, "2"),
+                   LabelNear(DevicePt(10), -12, -5, "2"),
+                   LabelNear(DevicePt(5), -48, 70, "1"),
+                   LabelNear(DevicePt(7), -46, 65, "1"),
+                   LabelNear(DevicePt(12), -25, 15, "2"),
+                   LabelNear(DevicePt(13), -27, 20, "2")});
     Text15_11Page3();
 }
 
 void Step6() {
-    q.Line(Thick9, 18, 22);
-    q.Line(14, 4);
-    BlueDots(q, {14, 18});
-    Rings(q, {4, 6, 21, 22});
-    q.Labels(Italic, {{21, -8, 4, "B'"}, {22, -8, 4, "A'"}});
-    q.Labels(Sub, {{21, 3, 14, "1"}, {22, 3, 14, "1"}});
+    Line(ThickPen(9), DevicePt(18), DevicePt(22));
+    Line(DevicePt(14), DevicePt(4));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(14), DevicePt(18)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(4), DevicePt(6), DevicePt(21), DevicePt(22)});
+    Labels(Italic, {LabelNear(DevicePt(21), -8, 4, "B'"), LabelNear(DevicePt(22), -8, 4, "A'")});
+    Labels(Sub, {LabelNear(DevicePt(21), 3, 14, "1"), LabelNear(DevicePt(22), 3, 14, "1")});
     Text15_11Page4();
 }
 
 void Step7() {
-    q.Line(Thick2, 21, 23);
-    q.Line(22, 24);
-    Line(q.P(8), q.XY(8, 0));
-    Line(q.P(10), q.XY(10, 0));
-    Rings(q, {21, 22, 23, 24, 8, 10});
-    q.Labels(18, 0, 3, {{23, -18, -8, "B'"}, {24, -18, -10, "A'"}});
+    Line(ThickPen(2), DevicePt(21), DevicePt(23));
+    Line(DevicePt(22), DevicePt(24));
+    Line(DevicePt(8), DeviceXY(8, 0));
+    Line(DevicePt(10), DeviceXY(10, 0));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(21), DevicePt(22), DevicePt(23), DevicePt(24), DevicePt(8), DevicePt(10)});
+    Labels(18, 0, 3, {LabelNear(DevicePt(23), -18, -8, "B'"), LabelNear(DevicePt(24), -18, -10, "A'")});
 }
 
 void Step8() {
-    const double x = q.P(1).x - Sx(70);
-    const double y25 = q.P(25).y;
-    SelectSlot(Thin0);
-    Line({x, q.P(1).y}, {x, y25});
-    Line({x, q.P(1).y - Sy(60)}, {q.P(1).x - Sx(20), q.P(1).y - Sy(60)});
-    SelectSlot(Thick0);
-    Line({q.P(0).x, y25}, {q.P(1).x, y25});
-    Rings(q, {26, 27});
-    const Pt two = q.XY(26, 25), one = q.XY(27, 25);
-    Labels(Greek, {{q.P(0).x, y25, 10, -22, "S"}});
-    q.Labels(Italic, {{1, -50, -85, "PP"}});
-    Labels(16, 0, 0, {{two.x, two.y, 5, 3, "2"}, {one.x, one.y, 5, 3, "1"}});
-    Labels(Sub, {{two.x, two.y, 13, 10, "2"}, {one.x, one.y, 13, 10, "2"}, {q.P(1).x, q.P(1).y, -32, -75, "1"}});
+    const double x = DevicePt(1).x - Sx(70);
+    const double y25 = DevicePt(25).y;
+    Select(ThinPen(0));
+    Line({x, DevicePt(1).y}, {x, y25});
+    Line({x, DevicePt(1).y - Sy(60)}, {DevicePt(1).x - Sx(20), DevicePt(1).y - Sy(60)});
+    Select(ThickPen(0));
+    Line({DevicePt(0).x, y25}, {DevicePt(1).x, y25});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(26), DevicePt(27)});
+    const Pt two = DeviceXY(26, 25), one = DeviceXY(27, 25);
+    Labels(Greek, {{DevicePt(0).x, y25, 10, -22, "S"}});
+    Labels(Italic, {LabelNear(DevicePt(1), -50, -85, "PP")});
+    Labels(16, 0, 0, {LabelNear(two, 5, 3, "2"), LabelNear(one, 5, 3, "1")});
+    Labels(Sub, {LabelNear(two, 13, 10, "2"), LabelNear(one, 13, 10, "2"), LabelNear(DevicePt(1), -32, -75, "1")});
 }
 
 void Step9() {
-    q.Line(Link, 26, 28);
-    q.Line(27, 29);
-    Rings(q, {26, 27, 28, 29});
-    q.Labels(16, 0, 0, {{28, 5, 0, "2"}, {29, 7, -5, "1"}});
-    q.Labels(Sub, {{28, 14, 7, "1"}, {29, 15, 5, "1"}});
+    Line(Link, DevicePt(26), DevicePt(28));
+    Line(DevicePt(27), DevicePt(29));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(26), DevicePt(27), DevicePt(28), DevicePt(29)});
+    Labels(16, 0, 0, {LabelNear(DevicePt(28), 5, 0, "2"), LabelNear(DevicePt(29), 7, -5, "1")});
+    Labels(Sub, {LabelNear(DevicePt(28), 14, 7, "1"), LabelNear(DevicePt(29), 15, 5, "1")});
 }
 
 void Step10() {
-    q.Line(Thin4, 15, 28);
-    q.Line(15, 29);
-    Rings(q, {28, 29, 30, 31});
-    q.Labels(14, 0, 0, {{30, 4, 3, "2"}, {31, -8, 3, "1"}});
+    Line(ThinPen(4), DevicePt(15), DevicePt(28));
+    Line(DevicePt(15), DevicePt(29));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(28), DevicePt(29), DevicePt(30), DevicePt(31)});
+    Labels(14, 0, 0, {LabelNear(DevicePt(30), 4, 3, "2"), LabelNear(DevicePt(31), -8, 3, "1")});
 }
 
 void Step11() {
-    q.Dots(Thin4, 0, {32, 33});
-    q.Labels(14, 0, 0, {{32, 4, -17, "2"}, {33, -9, -17, "1"}});
+    Dots(ThinPen(4), NoBrush, {DevicePt(32), DevicePt(33)});
+    Labels(14, 0, 0, {LabelNear(DevicePt(32), 4, -17, "2"), LabelNear(DevicePt(33), -9, -17, "1")});
 }
 
 void Step12() {
-    q.Line(32, 34);
-    q.Line(33, 35);
-    Rings(q, {32, 33, 34, 35});
-    q.Labels(14, 0, 0, {{34, 4, 2, "2'"}, {35, -8, -17, "1'"}});
+    Line(DevicePt(32), DevicePt(34));
+    Line(DevicePt(33), DevicePt(35));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(32), DevicePt(33), DevicePt(34), DevicePt(35)});
+    Labels(14, 0, 0, {LabelNear(DevicePt(34), 4, 2, "2'"), LabelNear(DevicePt(35), -8, -17, "1'")});
 }
 
 void Step13() {
-    q.Line(Thick4, 23, 36);
-    q.Line(24, 36);
-    Rings(q, {23, 24, 34, 35, 36});
-    q.Labels(Italic, {{24, 23, -60, "a'"}, {36, -16, 37, "b'"}, {36, 9, -12, "L'"}});
+    Line(ThickPen(4), DevicePt(23), DevicePt(36));
+    Line(DevicePt(24), DevicePt(36));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(23), DevicePt(24), DevicePt(34), DevicePt(35), DevicePt(36)});
+    Labels(Italic, {LabelNear(DevicePt(24), 23, -60, "a'"), LabelNear(DevicePt(36), -16, 37, "b'"), LabelNear(DevicePt(36), 9, -12, "L'")});
 }
 
 void Step14() {
-    q.Line(Link, 36, 37);
-    q.Line(Thick4, 21, 37);
-    q.Line(22, 37);
-    Rings(q, {21, 22, 37});
-    q.Labels(Italic, {{22, 52, -90, "a'"}, {18, -9, -60, "b'"}, {37, 5, 3, "L'"}});
-    q.Labels(Sub, {{37, 15, 13, "1"}, {22, 62, -80, "1"}, {18, -1, -50, "1"}});
+    Line(Link, DevicePt(36), DevicePt(37));
+    Line(ThickPen(4), DevicePt(21), DevicePt(37));
+    Line(DevicePt(22), DevicePt(37));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(21), DevicePt(22), DevicePt(37)});
+    Labels(Italic, {LabelNear(DevicePt(22), 52, -90, "a'"), LabelNear(DevicePt(18), -9, -60, "b'"), LabelNear(DevicePt(37), 5, 3, "L'")});
+    Labels(Sub, {LabelNear(DevicePt(37), 15, 13, "1"), LabelNear(DevicePt(22), 62, -80, "1"), LabelNear(DevicePt(18), -1, -50, "1")});
 }
 
 void Step15() {
-    const Pt l = q.XY(37, 16);
-    Line(q.P(37), l);
-    Rings(q, {37});
+    const Pt l = DeviceXY(37, 16);
+    Line(DevicePt(37), l);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(37)});
     Dot(l);
-    Labels(Italic, {{l.x, l.y, 2, 3, "L"}});
+    Labels(Italic, {LabelNear(l, 2, 3, "L")});
 }
 
 void Step16() {
-    q.Line(15, 38);
-    Rings(q, {38});
-    q.Labels(Italic, {{38, 2, 3, "L"}});
+    Line(DevicePt(15), DevicePt(38));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(38)});
+    Labels(Italic, {LabelNear(DevicePt(38), 2, 3, "L")});
 }
 
 const StepRoutine Steps[StepCount] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,

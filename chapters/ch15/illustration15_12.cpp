@@ -13,12 +13,9 @@ namespace {
 constexpr int StepCount = 22;
 
 const Drawing d(DesignUnits);
-const Slots q;
 
-constexpr int Thick0 = 201, Thick4 = 205;
-constexpr int Thin0 = 181, Thin4 = 185, Thin14 = 195;
-constexpr int Link = 131;
-constexpr int BlackBrush = 71, BlueBrush = 75, WhiteBrush = 85, FigureBrush = 20;
+constexpr Pen Link = EmeraldPen;
+constexpr Brush FigureBrush = PaleGreenBrush;
 
 #define I19 19, 0, 3
 #define I18 18, 0, 3
@@ -89,7 +86,7 @@ void ComputeBaseLine() {
 }
 
 // The principal point P on the horizon (no slot of its own).
-Pt P() { return q.XY(BaseP1, HorizonLeft); }
+Pt P() { return DeviceXY(BaseP1, HorizonLeft); }
 
 // The horizon and the perspective from the base line: slots 47-57, and
 // the perspective's corners C'D'E'F'G'A'B' in QuadPts2[0..6].
@@ -111,18 +108,18 @@ void ComputePerspective() {
 
 // The three right-angle marks of the plan (at P1, at 2 and at 1).
 void RightAngleMarks(double dotR) {
-    q.Path(Thin0, {12, 14, 13});
-    SelectSlot(BlackBrush);
-    q.Dots(Thin0, 0, {15}, dotR);
-    q.Path(Thin0, {16, 18, 17});
-    q.Dots(Thin0, 0, {19}, dotR);
-    q.Path(Thin0, {21, 23, 22});
-    q.Dots(Thin0, 0, {24}, dotR);
+    Path(ThinPen(0), {DevicePt(12), DevicePt(14), DevicePt(13)});
+    Select(ColorBrush(0));
+    Dots(ThinPen(0), NoBrush, {DevicePt(15)}, dotR);
+    Path(ThinPen(0), {DevicePt(16), DevicePt(18), DevicePt(17)});
+    Dots(ThinPen(0), NoBrush, {DevicePt(19)}, dotR);
+    Path(ThinPen(0), {DevicePt(21), DevicePt(23), DevicePt(22)});
+    Dots(ThinPen(0), NoBrush, {DevicePt(24)}, dotR);
 }
 
 void Figure() {
-    SelectSlot(Thick4);
-    SelectSlot(FigureBrush);
+    Select(ThickPen(4));
+    Select(FigureBrush);
     DrawQuadPts(0, 7);
 }
 
@@ -130,129 +127,129 @@ void Step0() {
     SetCaption("    15.12  Построение  плоской  фигуры");
     ComputePlan(2.8, 13);
     ComputeBaseLine();
-    ToDevice15(0, 59);
+    CopyTableToDevice(0, 59);
     ClearScreen();
     Figure();
-    q.Line(Thick0, 8, 9);
+    Line(ThickPen(0), DevicePt(8), DevicePt(9));
     RightAngleMarks(2);
-    q.Line(Thin4, 10, 11);
-    q.Line(5, 7);
-    q.Line(1, 20);
-    Rings(q, {0, 1, 2, 3, 4, 5, 6, 7, 20});
-    BlueDots(q, {10, 11});
+    Line(ThinPen(4), DevicePt(10), DevicePt(11));
+    Line(DevicePt(5), DevicePt(7));
+    Line(DevicePt(1), DevicePt(20));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(0), DevicePt(1), DevicePt(2), DevicePt(3), DevicePt(4), DevicePt(5), DevicePt(6), DevicePt(7), DevicePt(20)});
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(10), DevicePt(11)});
     SetTextColor(ScreenDC, 0);
-    q.Labels(I19, {{0, 8, 3, "A"},
-                   {1, -17, 3, "B"},
-                   {2, -17, -21, "C"},
-                   {3, 2, -21, "D"},
-                   {4, -16, -20, "E"},
-                   {5, -8, 4, "F"},
-                   {6, 7, -19, "G"},
-                   {11, -10, 5, "S"},
-                   {10, -22, -18, "P"},
-                   {8, 2, 3, "k"}});
-    q.Labels(R13, {{11, 0, 15, "1"}, {10, -12, -8, "1"}});
-    q.Labels(R16, {{7, 8, -3, "2"}, {20, 8, -3, "1"}});
+    Labels(I19, {LabelNear(DevicePt(0), 8, 3, "A"),
+                   LabelNear(DevicePt(1), -17, 3, "B"),
+                   LabelNear(DevicePt(2), -17, -21, "C"),
+                   LabelNear(DevicePt(3), 2, -21, "D"),
+                   LabelNear(DevicePt(4), -16, -20, "E"),
+                   LabelNear(DevicePt(5), -8, 4, "F"),
+                   LabelNear(DevicePt(6), 7, -19, "G"),
+                   LabelNear(DevicePt(11), -10, 5, "S"),
+                   LabelNear(DevicePt(10), -22, -18, "P"),
+                   LabelNear(DevicePt(8), 2, 3, "k")});
+    Labels(R13, {LabelNear(DevicePt(11), 0, 15, "1"), LabelNear(DevicePt(10), -12, -8, "1")});
+    Labels(R16, {LabelNear(DevicePt(7), 8, -3, "2"), LabelNear(DevicePt(20), 8, -3, "1")});
     Text15_12Page1();
 }
 
 void Step1() {
-    q.Line(Thin4, 11, 25);
-    q.Line(11, 26);
-    Rings(q, {25, 26});
-    q.Labels(I19, {{25, -12, -20, "L"}, {26, 2, 2, "N"}});
+    Line(ThinPen(4), DevicePt(11), DevicePt(25));
+    Line(DevicePt(11), DevicePt(26));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(25), DevicePt(26)});
+    Labels(I19, {LabelNear(DevicePt(25), -12, -20, "L"), LabelNear(DevicePt(26), 2, 2, "N")});
 }
 
 void Step2() {
-    q.Line(Thin4, 2, 27);
-    q.Line(2, 28);
-    Rings(q, {2, 27, 28});
-    q.Labels(R16, {{27, 8, -3, "4"}, {28, 8, -3, "3"}});
+    Line(ThinPen(4), DevicePt(2), DevicePt(27));
+    Line(DevicePt(2), DevicePt(28));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(2), DevicePt(27), DevicePt(28)});
+    Labels(R16, {LabelNear(DevicePt(27), 8, -3, "4"), LabelNear(DevicePt(28), 8, -3, "3")});
 }
 
 void Step3() {
-    q.Line(Thin4, 5, 29);
-    Rings(q, {5, 29});
-    q.Labels(R16, {{29, 8, -3, "5"}});
+    Line(ThinPen(4), DevicePt(5), DevicePt(29));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(5), DevicePt(29)});
+    Labels(R16, {LabelNear(DevicePt(29), 8, -3, "5")});
 }
 
 void Step4() {
-    q.Line(Thin4, 4, 30);
-    Rings(q, {4, 30});
-    q.Labels(R16, {{30, 8, -3, "6"}});
+    Line(ThinPen(4), DevicePt(4), DevicePt(30));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(4), DevicePt(30)});
+    Labels(R16, {LabelNear(DevicePt(30), 8, -3, "6")});
 }
 
 void Step5() {
-    q.Line(Thin4, 4, 6);
-    q.Line(4, 11);
-    q.Line(6, 11);
-    Rings(q, {4, 6, 31, 32});
-    q.Labels(R16, {{31, 2, 4, "7"}, {32, 2, 4, "8"}});
+    Line(ThinPen(4), DevicePt(4), DevicePt(6));
+    Line(DevicePt(4), DevicePt(11));
+    Line(DevicePt(6), DevicePt(11));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(4), DevicePt(6), DevicePt(31), DevicePt(32)});
+    Labels(R16, {LabelNear(DevicePt(31), 2, 4, "7"), LabelNear(DevicePt(32), 2, 4, "8")});
 }
 
 void Step6() {
-    SelectSlot(Thick0);
-    Line(q.Off(33, -10, 0), q.P(34));
-    q.Dots(Thin4, 0, {Base6, BaseN, Base2, Base8, Base7, Base5, BaseL, Base1, Base3, Base4});
-    BlueDots(q, {BaseP1, BelowP1});
-    q.Labels(I19, {{BaseN, -7, 4, "N"}, {BaseL, -5, 4, "L"}, {BaseP1, 5, 4, "P"}, {33, -2, -18, "k"}});
-    q.Labels(R13, {{BaseP1, 14, 14, "1"}});
-    q.Labels(R16, {{Base6, -3, 4, "6"},
-                   {Base2, -2, 4, "2"},
-                   {Base8, -2, 4, "8"},
-                   {Base7, -2, 4, "7"},
-                   {Base5, -2, 4, "5"},
-                   {Base4, -2, 4, "4"},
-                   {Base3, -2, 4, "3"},
-                   {Base1, -2, 4, "1"}});
+    Select(ThickPen(0));
+    Line(DevicePt(33, -10, 0), DevicePt(34));
+    Dots(ThinPen(4), NoBrush, {DevicePt(Base6), DevicePt(BaseN), DevicePt(Base2), DevicePt(Base8), DevicePt(Base7), DevicePt(Base5), DevicePt(BaseL), DevicePt(Base1), DevicePt(Base3), DevicePt(Base4)});
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(BaseP1), DevicePt(BelowP1)});
+    Labels(I19, {LabelNear(DevicePt(BaseN), -7, 4, "N"), LabelNear(DevicePt(BaseL), -5, 4, "L"), LabelNear(DevicePt(BaseP1), 5, 4, "P"), LabelNear(DevicePt(33), -2, -18, "k")});
+    Labels(R13, {LabelNear(DevicePt(BaseP1), 14, 14, "1")});
+    Labels(R16, {LabelNear(DevicePt(Base6), -3, 4, "6"),
+                   LabelNear(DevicePt(Base2), -2, 4, "2"),
+                   LabelNear(DevicePt(Base8), -2, 4, "8"),
+                   LabelNear(DevicePt(Base7), -2, 4, "7"),
+                   LabelNear(DevicePt(Base5), -2, 4, "5"),
+                   LabelNear(DevicePt(Base4), -2, 4, "4"),
+                   LabelNear(DevicePt(Base3), -2, 4, "3"),
+                   LabelNear(DevicePt(Base1), -2, 4, "1")});
 }
 
 void Step7() {
     ComputePlan(1.6, 11);
     ComputePerspective();
-    ToDevice15(0, 69);
+    CopyTableToDevice(0, 69);
     const int corners[7] = {Cp, Dp, Ep, Fp, Gp, Ap, Bp};
     for (int i = 0; i < 7; ++i) QuadPts2[i] = QuadPts[corners[i]];
     WhiteRectPx(0, 0, ScreenWidth, Trunc(480 * Sy()));
     Figure();
-    q.Line(Thick0, 8, 9);
-    Line(q.Off(HorizonLeft, -10, 0), q.P(HorizonRight));
+    Line(ThickPen(0), DevicePt(8), DevicePt(9));
+    Line(DevicePt(HorizonLeft, -10, 0), DevicePt(HorizonRight));
     RightAngleMarks(1.5);
-    SelectSlot(Link);
-    for (int i : {BaseP1, BaseN, BaseL}) Line(q.P(i), q.Off(i, 0, -20));
-    for (const Pt& h : {P(), q.P(VanishN), q.P(VanishL)}) Line(h, {h.x, h.y + Sy(20)});
-    SelectSlot(Thin4);
-    SelectSlot(WhiteBrush);
+    Select(Link);
+    for (int i : {BaseP1, BaseN, BaseL}) Line(DevicePt(i), DevicePt(i, 0, -20));
+    for (const Pt& h : {P(), DevicePt(VanishN), DevicePt(VanishL)}) Line(h, {h.x, h.y + Sy(20)});
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     const int lines[][2] = {{10, 11}, {5, 7}, {1, 20}, {11, 25}, {11, 26}, {2, 27},
                             {2, 28},  {5, 29}, {4, 30}, {4, 6},  {4, 11},  {6, 11}};
-    for (const auto& l : lines) q.Line(l[0], l[1]);
-    Rings(q, {0, 1, 2, 3, 4, 5, 6, 7, 20, 25, 26, 27, 28, 29, 30, 31, 32, VanishL, VanishN});
-    BlueDots(q, {10, 11});
+    for (const auto& l : lines) Line(DevicePt(l[0]), DevicePt(l[1]));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(0), DevicePt(1), DevicePt(2), DevicePt(3), DevicePt(4), DevicePt(5), DevicePt(6), DevicePt(7), DevicePt(20), DevicePt(25), DevicePt(26), DevicePt(27), DevicePt(28), DevicePt(29), DevicePt(30), DevicePt(31), DevicePt(32), DevicePt(VanishL), DevicePt(VanishN)});
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(10), DevicePt(11)});
     Dot(P());
-    q.Labels(I17, {{0, 8, 3, "A"},
-                   {1, -17, 3, "B"},
-                   {2, -17, -21, "C"},
-                   {3, 2, -21, "D"},
-                   {4, -16, -20, "E"},
-                   {5, -8, 4, "F"},
-                   {6, 7, -19, "G"},
-                   {11, 10, -5, "S"},
-                   {10, -22, -18, "P"},
-                   {25, -12, -19, "L"},
-                   {26, 1, 2, "N"}});
-    q.Labels(R13, {{11, 19, 5, "1"}, {10, -13, -8, "1"}});
-    q.Labels(R13, {{7, 8, -3, "2"},
-                   {20, 7, -3, "1"},
-                   {27, 7, -3, "4"},
-                   {28, 7, -3, "3"},
-                   {29, 7, -3, "5"},
-                   {30, 7, -3, "6"},
-                   {31, 1, 3, "7"},
-                   {32, 1, 4, "8"}});
+    Labels(I17, {LabelNear(DevicePt(0), 8, 3, "A"),
+                   LabelNear(DevicePt(1), -17, 3, "B"),
+                   LabelNear(DevicePt(2), -17, -21, "C"),
+                   LabelNear(DevicePt(3), 2, -21, "D"),
+                   LabelNear(DevicePt(4), -16, -20, "E"),
+                   LabelNear(DevicePt(5), -8, 4, "F"),
+                   LabelNear(DevicePt(6), 7, -19, "G"),
+                   LabelNear(DevicePt(11), 10, -5, "S"),
+                   LabelNear(DevicePt(10), -22, -18, "P"),
+                   LabelNear(DevicePt(25), -12, -19, "L"),
+                   LabelNear(DevicePt(26), 1, 2, "N")});
+    Labels(R13, {LabelNear(DevicePt(11), 19, 5, "1"), LabelNear(DevicePt(10), -13, -8, "1")});
+    Labels(R13, {LabelNear(DevicePt(7), 8, -3, "2"),
+                   LabelNear(DevicePt(20), 7, -3, "1"),
+                   LabelNear(DevicePt(27), 7, -3, "4"),
+                   LabelNear(DevicePt(28), 7, -3, "3"),
+                   LabelNear(DevicePt(29), 7, -3, "5"),
+                   LabelNear(DevicePt(30), 7, -3, "6"),
+                   LabelNear(DevicePt(31), 1, 3, "7"),
+                   LabelNear(DevicePt(32), 1, 4, "8")});
     const Pt p = P();
-    q.Labels(I19, {{HorizonLeft, -2, -18, "h"}, {VanishL, -5, -25, "L'"}, {VanishN, -5, -25, "N'"}});
-    Labels(I19, {{p.x, p.y, -2, -22, "P"}});
-    q.Labels(R13, {{VanishL, 5, -15, "1"}, {VanishN, 5, -15, "1"}});
+    Labels(I19, {LabelNear(DevicePt(HorizonLeft), -2, -18, "h"), LabelNear(DevicePt(VanishL), -5, -25, "L'"), LabelNear(DevicePt(VanishN), -5, -25, "N'")});
+    Labels(I19, {LabelNear(p, -2, -22, "P")});
+    Labels(R13, {LabelNear(DevicePt(VanishL), 5, -15, "1"), LabelNear(DevicePt(VanishN), 5, -15, "1")});
     Text15_12Page2();
 }
 
@@ -260,87 +257,87 @@ void Step7() {
 void MarkP() { Dot(P()); }
 
 void Step8() {
-    q.Line(Thin4, Base3, VanishN);
-    q.Line(Base4, VanishL);
-    Rings(q, {Base3, Base4, VanishL, VanishN, Cp});
-    q.Labels(I19, {{Cp, 10, -12, "C '"}});
+    Line(ThinPen(4), DevicePt(Base3), DevicePt(VanishN));
+    Line(DevicePt(Base4), DevicePt(VanishL));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Base3), DevicePt(Base4), DevicePt(VanishL), DevicePt(VanishN), DevicePt(Cp)});
+    Labels(I19, {LabelNear(DevicePt(Cp), 10, -12, "C '")});
 }
 
 void Step9() {
-    Line(q.P(Base1), P());
-    q.Dots({Base1});
+    Line(DevicePt(Base1), P());
+    Dots({DevicePt(Base1)});
     MarkP();
-    q.Dots({Bp});
-    q.Labels(I19, {{Bp, 10, -12, "B'"}});
+    Dots({DevicePt(Bp)});
+    Labels(I19, {LabelNear(DevicePt(Bp), 10, -12, "B'")});
 }
 
 void Step10() {
-    q.Line(Thick4, Cp, Bp);
-    q.Dots(Thin4, 0, {Cp, Bp});
+    Line(ThickPen(4), DevicePt(Cp), DevicePt(Bp));
+    Dots(ThinPen(4), NoBrush, {DevicePt(Cp), DevicePt(Bp)});
 }
 
 void Step11() {
-    q.Line(Base6, VanishL);
-    q.Dots({Base6, VanishL, Dp});
-    q.Labels(I18, {{Dp, -9, 6, "D'"}});
+    Line(DevicePt(Base6), DevicePt(VanishL));
+    Dots({DevicePt(Base6), DevicePt(VanishL), DevicePt(Dp)});
+    Labels(I18, {LabelNear(DevicePt(Dp), -9, 6, "D'")});
 }
 
 void Step12() {
-    q.Line(Thick4, Cp, Dp);
-    q.Dots(Thin4, 0, {Cp, Dp});
+    Line(ThickPen(4), DevicePt(Cp), DevicePt(Dp));
+    Dots(ThinPen(4), NoBrush, {DevicePt(Cp), DevicePt(Dp)});
 }
 
 void Step13() {
-    q.Line(Base7, Ep);
-    q.Dots({Ep, Base7});
-    q.Labels(I18, {{Ep, 4, 1, "E'"}});
+    Line(DevicePt(Base7), DevicePt(Ep));
+    Dots({DevicePt(Ep), DevicePt(Base7)});
+    Labels(I18, {LabelNear(DevicePt(Ep), 4, 1, "E'")});
 }
 
 void Step14() {
-    q.Line(Thick4, Dp, Ep);
-    q.Dots(Thin4, 0, {Dp, Ep});
+    Line(ThickPen(4), DevicePt(Dp), DevicePt(Ep));
+    Dots(ThinPen(4), NoBrush, {DevicePt(Dp), DevicePt(Ep)});
 }
 
 void Step15() {
-    q.Line(Ep, VanishN);
-    Line(q.P(Base2), P());
-    q.Dots({VanishN, Ep, Base2});
+    Line(DevicePt(Ep), DevicePt(VanishN));
+    Line(DevicePt(Base2), P());
+    Dots({DevicePt(VanishN), DevicePt(Ep), DevicePt(Base2)});
     MarkP();
-    q.Dots({Gp});
-    q.Labels(I18, {{Gp, -21, -8, "G'"}});
+    Dots({DevicePt(Gp)});
+    Labels(I18, {LabelNear(DevicePt(Gp), -21, -8, "G'")});
 }
 
 void Step16() {
-    q.Line(Base5, VanishN);
-    q.Dots({Fp, Base5, VanishN});
-    q.Labels(I18, {{Fp, -21, -8, "F'"}});
+    Line(DevicePt(Base5), DevicePt(VanishN));
+    Dots({DevicePt(Fp), DevicePt(Base5), DevicePt(VanishN)});
+    Labels(I18, {LabelNear(DevicePt(Fp), -21, -8, "F'")});
 }
 
 void Step17() {
-    q.Path(Thick4, {Ep, Fp, Gp});
-    q.Dots(Thin4, 0, {Ep, Gp, Fp});
+    Path(ThickPen(4), {DevicePt(Ep), DevicePt(Fp), DevicePt(Gp)});
+    Dots(ThinPen(4), NoBrush, {DevicePt(Ep), DevicePt(Gp), DevicePt(Fp)});
 }
 
 void Step18() {
-    q.Line(Gp, VanishL);
-    q.Line(Bp, VanishN);
-    q.Dots({Ap, VanishL, VanishN, Gp, Bp});
-    q.Labels(I18, {{Ap, 5, -25, "A'"}});
+    Line(DevicePt(Gp), DevicePt(VanishL));
+    Line(DevicePt(Bp), DevicePt(VanishN));
+    Dots({DevicePt(Ap), DevicePt(VanishL), DevicePt(VanishN), DevicePt(Gp), DevicePt(Bp)});
+    Labels(I18, {LabelNear(DevicePt(Ap), 5, -25, "A'")});
 }
 
 void Step19() {
-    q.Path(Thick4, {Gp, Ap, Bp});
-    q.Dots(Thin4, 0, {Gp, Ap, Bp});
+    Path(ThickPen(4), {DevicePt(Gp), DevicePt(Ap), DevicePt(Bp)});
+    Dots(ThinPen(4), NoBrush, {DevicePt(Gp), DevicePt(Ap), DevicePt(Bp)});
 }
 
 void Step20() {
-    SelectSlot(Thick4);
-    SelectSlot(FigureBrush);
+    Select(ThickPen(4));
+    Select(FigureBrush);
     Polygon(ScreenDC, QuadPts2.data(), 7);
-    q.Line(Thin4, VanishN, Dp);
-    q.Line(VanishN, Ep);
-    q.Line(VanishL, Dp);
-    Rings(q, {Cp, Bp, Dp, Ep, Gp, Fp, Ap});
+    Line(ThinPen(4), DevicePt(VanishN), DevicePt(Dp));
+    Line(DevicePt(VanishN), DevicePt(Ep));
+    Line(DevicePt(VanishL), DevicePt(Dp));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Cp), DevicePt(Bp), DevicePt(Dp), DevicePt(Ep), DevicePt(Gp), DevicePt(Fp), DevicePt(Ap)});
     Text15_12Page3();
 }
 

@@ -17,13 +17,12 @@ namespace {
 constexpr int StepCount = 26;
 
 const Drawing d(DesignUnits);
-const Slots q;
 
-constexpr int Thick0 = 201, Thick2 = 203, Thick4 = 205, Thick9 = 210;
-constexpr int Thin0 = 181, Thin4 = 185, Thin9 = 190, Thin14 = 195;
-constexpr int Link = 131, AxisDashDot = 226;
-constexpr int BlueBrush = 75, RedBrush = 80, WhiteBrush = 85;
-constexpr int PlaneBrush = 23, StripBrush = 18, ShadeBrush = 20;
+constexpr Pen Link = EmeraldPen;
+constexpr Pen AxisDashDot = DashDotPen(12);
+constexpr Brush PlaneBrush = BoxTopBrush;
+constexpr Brush StripBrush = TanBrush;
+constexpr Brush ShadeBrush = PaleGreenBrush;
 
 #define Sym25 25, 1, 0
 #define T13 13, 0, 0
@@ -75,13 +74,13 @@ void ComputeSketch() {
         PolyBuf[2 * i] = Trunc(x.x);
         PolyBuf[2 * i + 1] = Trunc(w.y + (x.x - w.x) * Slope(d.Stored(13), w));
     }
-    ToDevice15(0, 49);
+    CopyTableToDevice(0, 49);
 }
 
 // The arc of the circle's ellipse from the end of the radius of slope k1
 // counterclockwise to that of slope k2 (DrawEllipseArcBetweenSlopes).
 void CircleArc(int from, int to, int which) {
-    const Pt c = q.P(16);
+    const Pt c = DevicePt(16);
     DrawEllipseArcBetweenSlopes(c.x, c.y, Sx(EllA), Sy(EllB), d.Slope(16, from), d.Slope(16, to), which);
 }
 
@@ -89,10 +88,10 @@ void CircleArc(int from, int to, int which) {
 // becomes the clip region of a rectangle that covers it (the box from lo
 // to hi, widened by a pixel; nothing outside the clip is painted, so the
 // whole client area would paint the same pixels, only slower).
-void ShadePath(int brush, Pt lo, Pt hi) {
+void ShadePath(Brush brush, Pt lo, Pt hi) {
     EndPath(ScreenDC);
     SelectClipPath(ScreenDC, RGN_AND);
-    SelectSlot(brush);
+    Select(brush);
     Rectangle(ScreenDC, std::max(0, Trunc(lo.x) - 1), std::max(0, Trunc(lo.y) - 1),
               std::min(ScreenWidth, Trunc(hi.x) + 2), std::min(ScreenHeight, Trunc(hi.y) + 2));
     SelectClipRgn(ScreenDC, nullptr);
@@ -101,14 +100,14 @@ void ShadePath(int brush, Pt lo, Pt hi) {
 void Step0() {
     SetCaption("    15.13    Перспектива  окружности  в  предметной  плоскости");
     ComputeSketch();
-    const Pt s10 = q.P(10), s11 = q.P(11);
+    const Pt s10 = DevicePt(10), s11 = DevicePt(11);
     const Pt r10 = {s10.x, s10.y - Sy(55)}, r11 = {s11.x, s11.y - Sy(55)};
     ClearScreen();
-    SelectSlot(Thin14);
-    SelectSlot(PlaneBrush);
-    q.Polygon({0, 1, 2, 3});
-    q.Polygon({4, 5, 6, 7});
-    SelectSlot(StripBrush);
+    Select(ThinPen(14));
+    Select(PlaneBrush);
+    PolygonOf({DevicePt(0), DevicePt(1), DevicePt(2), DevicePt(3)});
+    PolygonOf({DevicePt(4), DevicePt(5), DevicePt(6), DevicePt(7)});
+    Select(StripBrush);
     const POINT strip[4] = {{Trunc(s10.x), Trunc(s10.y)},
                             {Trunc(r10.x), Trunc(r10.y)},
                             {Trunc(r11.x), Trunc(r11.y)},
@@ -116,44 +115,44 @@ void Step0() {
     Polygon(ScreenDC, strip, 4);
     // The circle's part beyond the base line (the arc from 2 to 1 closed by
     // its chord), and the sector of the cone S-1-T.
-    const Pt c = q.P(16);
+    const Pt c = DevicePt(16);
     BeginPath(ScreenDC);
     CircleArc(20, 19, 2);
     ShadePath(ShadeBrush, {c.x - Sx(EllA), c.y - Sy(EllB)}, {c.x + Sx(EllA), c.y + Sy(EllB)});
     BeginPath(ScreenDC);
-    q.Path(Thin14, {13, 19, 17, 13});
-    const Pt s = q.P(13), one = q.P(19), t = q.P(17);
+    Path(ThinPen(14), {DevicePt(13), DevicePt(19), DevicePt(17), DevicePt(13)});
+    const Pt s = DevicePt(13), one = DevicePt(19), t = DevicePt(17);
     ShadePath(ShadeBrush, {std::min({s.x, one.x, t.x}), std::min({s.y, one.y, t.y})},
               {std::max({s.x, one.x, t.x}), std::max({s.y, one.y, t.y})});
-    q.Line(Thick4, 4, 5);
-    q.Line(8, 9);
-    q.Line(10, 11);
+    Line(ThickPen(4), DevicePt(4), DevicePt(5));
+    Line(DevicePt(8), DevicePt(9));
+    Line(DevicePt(10), DevicePt(11));
     CircleArc(20, 19, 2);
     DrawPolyBufScaled(36, 0);
-    q.Line(Thick9, 12, 22);
-    q.Line(13, 22);
-    q.Line(23, 24);
-    SelectSlot(Thin4);
-    SelectSlot(BlueBrush);
+    Line(ThickPen(9), DevicePt(12), DevicePt(22));
+    Line(DevicePt(13), DevicePt(22));
+    Line(DevicePt(23), DevicePt(24));
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
     CircleArc(19, 20, 1);
-    q.Path(Thin4, {0, 1, 2, 3, 0});
-    q.Path(Thin4, {4, 7, 6, 5});
-    q.Line(12, 13);
-    q.Line(13, 17);
-    q.Line(13, 19);
-    q.Line(13, 20);
-    q.Line(13, 18);
+    Path(ThinPen(4), {DevicePt(0), DevicePt(1), DevicePt(2), DevicePt(3), DevicePt(0)});
+    Path(ThinPen(4), {DevicePt(4), DevicePt(7), DevicePt(6), DevicePt(5)});
+    Line(DevicePt(12), DevicePt(13));
+    Line(DevicePt(13), DevicePt(17));
+    Line(DevicePt(13), DevicePt(19));
+    Line(DevicePt(13), DevicePt(20));
+    Line(DevicePt(13), DevicePt(18));
     Line(s10, r10);
     Line(r11, s11);
-    q.Dots({12, 13, 18});
-    SelectSlot(WhiteBrush);
-    q.Dots({19, 20, 22, 23, 24});
+    Dots({DevicePt(12), DevicePt(13), DevicePt(18)});
+    Select(ColorBrush(14));
+    Dots({DevicePt(19), DevicePt(20), DevicePt(22), DevicePt(23), DevicePt(24)});
     SetTextColor(ScreenDC, 0);
-    q.Labels(Sym25, {{7, -30, 0, "P"}, {2, -25, 12, "P"}, {10, 7, -40, "S"}});
-    q.Labels(T14, {{7, -12, 2, "0"}, {2, -8, 26, "1"}});
-    q.Labels(T21i, {{18, -5, 4, "P"}, {9, -18, -5, "h"}, {5, 5, 3, "k"}, {13, -18, -14, "S"}, {12, -5, 4, "S"}});
-    q.Labels(T13, {{12, 5, 14, "1"}});
-    q.Labels(T15, {{19, -10, 2, "1"}, {20, -10, 2, "2"}});
+    Labels(Sym25, {LabelNear(DevicePt(7), -30, 0, "P"), LabelNear(DevicePt(2), -25, 12, "P"), LabelNear(DevicePt(10), 7, -40, "S")});
+    Labels(T14, {LabelNear(DevicePt(7), -12, 2, "0"), LabelNear(DevicePt(2), -8, 26, "1")});
+    Labels(T21i, {LabelNear(DevicePt(18), -5, 4, "P"), LabelNear(DevicePt(9), -18, -5, "h"), LabelNear(DevicePt(5), 5, 3, "k"), LabelNear(DevicePt(13), -18, -14, "S"), LabelNear(DevicePt(12), -5, 4, "S")});
+    Labels(T13, {LabelNear(DevicePt(12), 5, 14, "1")});
+    Labels(T15, {LabelNear(DevicePt(19), -10, 2, "1"), LabelNear(DevicePt(20), -10, 2, "2")});
     Text15_13Page1();
 }
 
@@ -236,250 +235,250 @@ void ComputeSquare() {
     WorkY12 = 0.6 * ty[21] + 0.4 * ty[22];
     WorkX13 = 0.6 * tx[15] + 0.4 * tx[23];
     WorkY13 = 0.6 * ty[15] + 0.4 * ty[23];
-    ToDevice15(0, 59);
+    CopyTableToDevice(0, 59);
 }
 
 // The point (x of slot n, y of slot m) and its foot on the near side.
-Pt BaseOf(int n) { return q.XY(n, 9); }
-Pt FootOf(int n) { return q.XY(n, 31); }
+Pt BaseOf(int n) { return DeviceXY(n, 9); }
+Pt FootOf(int n) { return DeviceXY(n, 31); }
 
 void HalfCircle() {
-    const Pt c = q.P(31);
+    const Pt c = DevicePt(31);
     DrawCircleArcBetweenSlopes(c.x, c.y, Sx(Length3), 0, 0, 2);
-    SelectSlot(Thin4);
-    Path({FootOf(32), q.P(32), q.P(33), FootOf(33)});
+    Select(ThinPen(4));
+    Path({FootOf(32), DevicePt(32), DevicePt(33), FootOf(33)});
 }
 
 void HalfCircleAxis() {
-    SelectSlot(AxisDashDot);
-    Line(q.P(31), {q.P(31).x, q.P(32).y + Sy(5)});
+    Select(AxisDashDot);
+    Line(DevicePt(31), {DevicePt(31).x, DevicePt(32).y + Sy(5)});
 }
 
 void Step2() {
     ComputeSquare();
     ClearScreen();
-    SelectSlot(Thick0);
-    Line({0, q.P(9).y}, {q.P(2).x + Sx(30), q.P(9).y});
-    Line(q.XY(11, 9), q.XY(12, 9));
-    q.Line(11, 12);
-    SelectSlot(Thick4);
-    const Pt o = q.P(0);
+    Select(ThickPen(0));
+    Line({0, DevicePt(9).y}, {DevicePt(2).x + Sx(30), DevicePt(9).y});
+    Line(DeviceXY(11, 9), DeviceXY(12, 9));
+    Line(DevicePt(11), DevicePt(12));
+    Select(ThickPen(4));
+    const Pt o = DevicePt(0);
     DrawEllipseArcBetweenSlopes(o.x, o.y, Sx(Radius), Sy(Radius), 0, 0, 0);
-    q.Line(Thin4, 5, 7);
-    q.Line(6, 8);
-    BlueDots(q, {10, 13, 14, 15});
-    RedDots(q, {27});
+    Line(ThinPen(4), DevicePt(5), DevicePt(7));
+    Line(DevicePt(6), DevicePt(8));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(10), DevicePt(13), DevicePt(14), DevicePt(15)});
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(27)});
     const double h = Sx(770);
-    Labels(T19i, {{h, q.P(14).y, 0, 4, "h"}, {h, q.P(10).y, 0, 4, "k"}, {q.P(2).x, q.P(10).y, 20, 4, "k"}});
-    q.Labels(T19i, {{15, -3, -22, "D"}, {14, -3, -22, "P"}, {14, 62, -22, "| SP |"}, {13, -3, 4, "P"}, {10, -3, 4, "P"}});
-    q.Labels(T13, {{13, 7, 14, "1"}, {10, 7, 14, "1"}});
+    Labels(T19i, {{h, DevicePt(14).y, 0, 4, "h"}, {h, DevicePt(10).y, 0, 4, "k"}, {DevicePt(2).x, DevicePt(10).y, 20, 4, "k"}});
+    Labels(T19i, {LabelNear(DevicePt(15), -3, -22, "D"), LabelNear(DevicePt(14), -3, -22, "P"), LabelNear(DevicePt(14), 62, -22, "| SP |"), LabelNear(DevicePt(13), -3, 4, "P"), LabelNear(DevicePt(10), -3, 4, "P")});
+    Labels(T13, {LabelNear(DevicePt(13), 7, 14, "1"), LabelNear(DevicePt(10), 7, 14, "1")});
     Text15_13Page3();
 }
 
 void Step3() {
-    q.Path(Thin4, {1, 2, 3, 4, 1});
-    Rings(q, {5, 6, 7, 8});
-    q.Labels(T16, {{5, -12, -8, "1"}, {6, 2, -17, "2"}, {7, 7, -8, "3"}, {8, 4, 4, "4"}});
-    q.Labels(T19i, {{1, -14, -13, "A"}, {2, 8, -13, "B"}, {3, 8, -13, "C"}, {4, -14, -13, "E"}});
+    Path(ThinPen(4), {DevicePt(1), DevicePt(2), DevicePt(3), DevicePt(4), DevicePt(1)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(5), DevicePt(6), DevicePt(7), DevicePt(8)});
+    Labels(T16, {LabelNear(DevicePt(5), -12, -8, "1"), LabelNear(DevicePt(6), 2, -17, "2"), LabelNear(DevicePt(7), 7, -8, "3"), LabelNear(DevicePt(8), 4, 4, "4")});
+    Labels(T19i, {LabelNear(DevicePt(1), -14, -13, "A"), LabelNear(DevicePt(2), 8, -13, "B"), LabelNear(DevicePt(3), 8, -13, "C"), LabelNear(DevicePt(4), -14, -13, "E")});
 }
 
 void Step4() {
-    SelectSlot(Link);
-    for (int i : {4, 3, 8}) Line(q.P(i), BaseOf(i));
-    q.Line(Thick9, 2, 20);
-    SelectSlot(Thin0);
-    SelectSlot(WhiteBrush);
-    const Pt c = q.P(20);
+    Select(Link);
+    for (int i : {4, 3, 8}) Line(DevicePt(i), BaseOf(i));
+    Line(ThickPen(9), DevicePt(2), DevicePt(20));
+    Select(ThinPen(0));
+    Select(ColorBrush(14));
+    const Pt c = DevicePt(20);
     DrawCircleArcBetweenSlopes(c.x, c.y, Sy(20), 0, -1, 0);
     DrawCircle(c.x + Sx(41), c.y - Sy(14), Sy(2.5));
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     for (int i : {3, 4, 8}) Dot(BaseOf(i));
-    q.Dots({8, 20, 17, 18, 19, 21});
-    const double y = q.P(9).y;
-    Labels(T16, {{q.P(5).x, y, -10, 4, "1"},
-                 {q.P(7).x, y, -10, 4, "3"},
-                 {q.P(8).x, y, -10, 4, "4"},
-                 {q.P(17).x, y, -10, 4, "1"},
-                 {q.P(18).x, y, -10, 4, "3"},
-                 {q.P(19).x, y, -10, 4, "4"},
-                 {q.P(21).x, y, 4, 4, "5"},
-                 {c.x, c.y, 4, 4, "5"},
-                 {c.x, c.y, 23, -18, "45"}});
-    Labels(T13, {{q.P(5).x, y, -2, 11, "1"},
-                 {q.P(7).x, y, -2, 11, "1"},
-                 {q.P(8).x, y, -2, 11, "1"},
-                 {q.P(17).x, y, -2, 11, "1"},
-                 {q.P(18).x, y, -2, 11, "1"},
-                 {q.P(19).x, y, -2, 11, "1"},
-                 {q.P(21).x, y, 12, 11, "1"},
-                 {c.x, c.y, 12, 11, "1"}});
+    Dots({DevicePt(8), DevicePt(20), DevicePt(17), DevicePt(18), DevicePt(19), DevicePt(21)});
+    const double y = DevicePt(9).y;
+    Labels(T16, {{DevicePt(5).x, y, -10, 4, "1"},
+                 {DevicePt(7).x, y, -10, 4, "3"},
+                 {DevicePt(8).x, y, -10, 4, "4"},
+                 {DevicePt(17).x, y, -10, 4, "1"},
+                 {DevicePt(18).x, y, -10, 4, "3"},
+                 {DevicePt(19).x, y, -10, 4, "4"},
+                 {DevicePt(21).x, y, 4, 4, "5"},
+                 LabelNear(c, 4, 4, "5"),
+                 LabelNear(c, 23, -18, "45")});
+    Labels(T13, {{DevicePt(5).x, y, -2, 11, "1"},
+                 {DevicePt(7).x, y, -2, 11, "1"},
+                 {DevicePt(8).x, y, -2, 11, "1"},
+                 {DevicePt(17).x, y, -2, 11, "1"},
+                 {DevicePt(18).x, y, -2, 11, "1"},
+                 {DevicePt(19).x, y, -2, 11, "1"},
+                 {DevicePt(21).x, y, 12, 11, "1"},
+                 LabelNear(c, 12, 11, "1")});
 }
 
 void Step5() {
-    q.Line(Thin4, 17, 14);
-    q.Line(18, 14);
-    q.Line(19, 14);
-    q.Dots({17, 18, 19});
+    Line(ThinPen(4), DevicePt(17), DevicePt(14));
+    Line(DevicePt(18), DevicePt(14));
+    Line(DevicePt(19), DevicePt(14));
+    Dots({DevicePt(17), DevicePt(18), DevicePt(19)});
     Text15_13Page4();
 }
 
 void Step6() {
-    q.Line(Thick9, 21, 15);
-    BlueDots(q, {15});
-    SelectSlot(WhiteBrush);
-    q.Dots({21});
-    q.Labels(T16i, {{23, 9, -8, "B'"}, {22, -13, -17, "E'"}});
+    Line(ThickPen(9), DevicePt(21), DevicePt(15));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(15)});
+    Select(ColorBrush(14));
+    Dots({DevicePt(21)});
+    Labels(T16i, {LabelNear(DevicePt(23), 9, -8, "B'"), LabelNear(DevicePt(22), -13, -17, "E'")});
 }
 
-void Trapezoid() { q.Path(Thick2, {23, 24, 22, 25, 23}); }
+void Trapezoid() { Path(ThickPen(2), {DevicePt(23), DevicePt(24), DevicePt(22), DevicePt(25), DevicePt(23)}); }
 
 void Step7() {
-    q.Line(Thick9, 21, 15);
-    q.Line(2, 20);
+    Line(ThickPen(9), DevicePt(21), DevicePt(15));
+    Line(DevicePt(2), DevicePt(20));
     Trapezoid();
-    q.Path(Thick2, {1, 2, 3, 4, 1});
-    q.Dots(Thin4, 0, {20, 21, 5, 6, 7, 8});
-    q.Labels(T16i, {{24, -13, -17, "A'"}, {25, 7, -13, "C'"}});
+    Path(ThickPen(2), {DevicePt(1), DevicePt(2), DevicePt(3), DevicePt(4), DevicePt(1)});
+    Dots(ThinPen(4), NoBrush, {DevicePt(20), DevicePt(21), DevicePt(5), DevicePt(6), DevicePt(7), DevicePt(8)});
+    Labels(T16i, {LabelNear(DevicePt(24), -13, -17, "A'"), LabelNear(DevicePt(25), 7, -13, "C'")});
 }
 
 void EllipseLabels() {
-    q.Labels(T14, {{29, -13, -7, "1'"}, {26, 3, -15, "2'"}, {30, 8, -7, "3'"}, {27, 8, 3, "4'"}});
+    Labels(T14, {LabelNear(DevicePt(29), -13, -7, "1'"), LabelNear(DevicePt(26), 3, -15, "2'"), LabelNear(DevicePt(30), 8, -7, "3'"), LabelNear(DevicePt(27), 8, 3, "4'")});
 }
 
 void Step8() {
-    q.Line(Thin4, 29, 30);
-    q.Dots({26, 27, 29, 30}, 2.5);
+    Line(ThinPen(4), DevicePt(29), DevicePt(30));
+    Dots({DevicePt(26), DevicePt(27), DevicePt(29), DevicePt(30)}, 2.5);
     EllipseLabels();
 }
 
 void Step9() {
     HalfCircleAxis();
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     HalfCircle();
-    Dot(q.XY(31, 32), 2);
-    q.Dots({31}, 2.5);
+    Dot(DeviceXY(31, 32), 2);
+    Dots({DevicePt(31)}, 2.5);
     Text15_13Page5();
 }
 
 void Step10() {
-    q.Line(Thin4, 31, 32);
-    q.Line(34, 35);
-    q.Dots({34, 35, 31}, 2.5);
+    Line(ThinPen(4), DevicePt(31), DevicePt(32));
+    Line(DevicePt(34), DevicePt(35));
+    Dots({DevicePt(34), DevicePt(35), DevicePt(31)}, 2.5);
 }
 
 void Step11() {
-    SelectSlot(Link);
-    Line(q.P(34), FootOf(34));
-    Line(q.P(35), FootOf(35));
-    q.Dots(Thin4, 0, {34, 35}, 2.5);
+    Select(Link);
+    Line(DevicePt(34), FootOf(34));
+    Line(DevicePt(35), FootOf(35));
+    Dots(ThinPen(4), NoBrush, {DevicePt(34), DevicePt(35)}, 2.5);
 }
 
 // A mark one design unit lower than slot i.
-void LoweredDot(int i) { Dot(q.Off(i, 0, 1), 2.5); }
+void LoweredDot(int i) { Dot(DevicePt(i, 0, 1), 2.5); }
 
 void Step12() {
-    SelectSlot(Thin4);
-    Line(FootOf(34), q.P(14));
-    Line(FootOf(35), q.P(14));
+    Select(ThinPen(4));
+    Line(FootOf(34), DevicePt(14));
+    Line(FootOf(35), DevicePt(14));
     LoweredDot(36);
     LoweredDot(38);
 }
 
 void Step13() {
-    q.Line(Thin4, 36, 39);
-    q.Line(38, 37);
+    Line(ThinPen(4), DevicePt(36), DevicePt(39));
+    Line(DevicePt(38), DevicePt(37));
     LoweredDot(36);
-    q.Dots({37}, 2.5);
+    Dots({DevicePt(37)}, 2.5);
     LoweredDot(38);
-    q.Dots({39}, 2.5);
+    Dots({DevicePt(39)}, 2.5);
 }
 
 void Step14() {
-    WhiteRectPx(q.P(11).x, q.P(9).y - Sy(3), q.P(12).x, q.P(14).y + Sy(2));
-    SelectSlot(Thick9);
-    Line(q.P(21), Dev(RandomValue, WorkY12));
-    Line(q.P(15), Dev(WorkX13, WorkY13));
+    WhiteRectPx(DevicePt(11).x, DevicePt(9).y - Sy(3), DevicePt(12).x, DevicePt(14).y + Sy(2));
+    Select(ThickPen(9));
+    Line(DevicePt(21), Dev(RandomValue, WorkY12));
+    Line(DevicePt(15), Dev(WorkX13, WorkY13));
     Trapezoid();
     HalfCircleAxis();
-    SelectSlot(Thin4);
-    SelectSlot(BlueBrush);
-    q.Line(14, 23);
-    q.Line(14, 24);
-    Line(q.P(14), BaseOf(19));
-    q.Line(22, 17);
-    q.Line(25, 18);
-    q.Dots({15});
-    SelectSlot(WhiteBrush);
-    q.Line(29, 30);
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
+    Line(DevicePt(14), DevicePt(23));
+    Line(DevicePt(14), DevicePt(24));
+    Line(DevicePt(14), BaseOf(19));
+    Line(DevicePt(22), DevicePt(17));
+    Line(DevicePt(25), DevicePt(18));
+    Dots({DevicePt(15)});
+    Select(ColorBrush(14));
+    Line(DevicePt(29), DevicePt(30));
     HalfCircle();
-    q.Dots({21, 17, 18, 19});
-    q.Dots({26, 27, 29, 30, 36, 37, 38, 39}, 2.5);
-    Dot(q.XY(31, 32), 2);
+    Dots({DevicePt(21), DevicePt(17), DevicePt(18), DevicePt(19)});
+    Dots({DevicePt(26), DevicePt(27), DevicePt(29), DevicePt(30), DevicePt(36), DevicePt(37), DevicePt(38), DevicePt(39)}, 2.5);
+    Dot(DeviceXY(31, 32), 2);
     EllipseLabels();
-    q.Labels(T16i, {{24, -13, -17, "A'"}, {23, 9, -8, "B'"}, {25, 7, -13, "C'"}, {22, -13, -17, "E'"}});
+    Labels(T16i, {LabelNear(DevicePt(24), -13, -17, "A'"), LabelNear(DevicePt(23), 9, -8, "B'"), LabelNear(DevicePt(25), 7, -13, "C'"), LabelNear(DevicePt(22), -13, -17, "E'")});
     // The horizon's name stood inside the erased band.
-    Labels(T19i, {{Sx(770), q.P(14).y, 0, 4, "h"}});
+    Labels(T19i, {{Sx(770), DevicePt(14).y, 0, 4, "h"}});
 }
 
 void Step15() {
-    q.Line(32, 41);
-    q.Line(31, 41);
-    q.Dots({42, 31}, 2.5);
+    Line(DevicePt(32), DevicePt(41));
+    Line(DevicePt(31), DevicePt(41));
+    Dots({DevicePt(42), DevicePt(31)}, 2.5);
     Text15_13Page6();
 }
 
 void Step16() {
-    SelectSlot(Link);
-    Line(q.P(41), FootOf(41));
-    SelectSlot(Thin4);
+    Select(Link);
+    Line(DevicePt(41), FootOf(41));
+    Select(ThinPen(4));
     LineTo(ScreenDC, Trunc(FootOf(32).x), Trunc(FootOf(32).y));
 }
 
 void Step17() {
-    SelectSlot(Thin4);
-    Line(FootOf(41), q.P(14));
-    q.Line(24, 43);
+    Select(ThinPen(4));
+    Line(FootOf(41), DevicePt(14));
+    Line(DevicePt(24), DevicePt(43));
 }
 
 void Step18() {
-    q.Line(Thin4, 28, 43);
-    Line(q.P(28), FootOf(41));
+    Line(ThinPen(4), DevicePt(28), DevicePt(43));
+    Line(DevicePt(28), FootOf(41));
 }
 
 void Step19() {
-    SelectSlot(Link);
-    Line(q.P(42), FootOf(42));
-    q.Dots(Thin4, 0, {42}, 2.5);
+    Select(Link);
+    Line(DevicePt(42), FootOf(42));
+    Dots(ThinPen(4), NoBrush, {DevicePt(42)}, 2.5);
 }
 
 void Step20() {
-    SelectSlot(Thin4);
-    Line(FootOf(42), q.P(14));
-    q.Dots({44, 45}, 2.5);
+    Select(ThinPen(4));
+    Line(FootOf(42), DevicePt(14));
+    Dots({DevicePt(44), DevicePt(45)}, 2.5);
 }
 
 void Step21() {
-    const Pt mirror = q.XY(46, 42);
-    SelectSlot(Thin4);
-    Line(q.P(42), mirror);
-    q.Dots({42}, 2.5);
+    const Pt mirror = DeviceXY(46, 42);
+    Select(ThinPen(4));
+    Line(DevicePt(42), mirror);
+    Dots({DevicePt(42)}, 2.5);
     Dot(mirror, 2.5);
 }
 
 void Step22() {
-    const Pt mirror = q.XY(46, 42);
-    SelectSlot(Link);
-    Line(mirror, q.P(46));
-    SelectSlot(Thin4);
+    const Pt mirror = DeviceXY(46, 42);
+    Select(Link);
+    Line(mirror, DevicePt(46));
+    Select(ThinPen(4));
     Dot(mirror, 2.5);
 }
 
-void Step23() { q.Line(Thin4, 46, 14); }
+void Step23() { Line(ThinPen(4), DevicePt(46), DevicePt(14)); }
 
 void Step24() {
-    q.Line(Thin4, 44, 48);
-    q.Line(45, 47);
-    q.Dots({44, 45, 47, 48}, 2.5);
+    Line(ThinPen(4), DevicePt(44), DevicePt(48));
+    Line(DevicePt(45), DevicePt(47));
+    Dots({DevicePt(44), DevicePt(45), DevicePt(47), DevicePt(48)}, 2.5);
 }
 
 // The ellipse, quarter by quarter, from the half-circle's points at 9 to
@@ -513,12 +512,12 @@ void ComputeEllipse() {
 }
 
 void Step25() {
-    SelectSlot(WhiteBrush);
+    Select(ColorBrush(14));
     Dot(Dev(tx[14], ty[14]), 2);
     ComputeEllipse();
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     for (int start : {0, 50, 100, 150}) DrawPolyBufScaled(9, start);
-    q.Dots(Thin4, WhiteBrush, {29, 44, 39, 26, 36, 48, 30, 47, 37, 27, 45, 38}, 2.5);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(29), DevicePt(44), DevicePt(39), DevicePt(26), DevicePt(36), DevicePt(48), DevicePt(30), DevicePt(47), DevicePt(37), DevicePt(27), DevicePt(45), DevicePt(38)}, 2.5);
 }
 
 const StepRoutine Steps[StepCount] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,

@@ -13,11 +13,7 @@ namespace {
 constexpr int StepCount = 30;
 
 const Drawing d(DesignUnits);
-const Slots q;
 
-constexpr int Thick0 = 201, Thick2 = 203, Thick4 = 205, Thick9 = 210, Thick14 = 215;
-constexpr int Thin4 = 185, Thin9 = 190, Thin14 = 195;
-constexpr int BlueBrush = 75, RedBrush = 80, WhiteBrush = 85;
 
 #define I19 19, 0, 3
 #define I18 18, 0, 3
@@ -88,30 +84,30 @@ void ComputeGrid() {
         d.Set(LeftEnd[j], RayAt(tx[BasePoints], depth.y));
         d.Set(RightEnd[j], j == 7 ? depth : RayAt(tx[BasePoints + 5], depth.y));
     }
-    ToDevice15(0, 99);
+    CopyTableToDevice(0, 99);
 }
 
 // ------------------------------------------------ the drawing groups
-Pt PlanBase(int i) { return q.XY(Columns + i, BaseLevel); }
+Pt PlanBase(int i) { return DeviceXY(Columns + i, BaseLevel); }
 double DevRow7() { return DevY(Row7); }
 
 void Frame() {
-    SelectSlot(Thick0);
-    Line({0, q.P(BaseLevel).y}, Dev(345, Base));
+    Select(ThickPen(0));
+    Line({0, DevicePt(BaseLevel).y}, Dev(345, Base));
     Line(Dev(415, Base), Dev(785, Base));
-    q.Line(HorizonLeft, HorizonRight);
+    Line(DevicePt(HorizonLeft), DevicePt(HorizonRight));
 }
 
-void Marks() { BlueDots(q, {P1, P1p, P, D}); }
+void Marks() { Dots(ThinPen(4), ColorBrush(4), {DevicePt(P1), DevicePt(P1p), DevicePt(P), DevicePt(D)}); }
 
 void Curve() {
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     PolyBezier(ScreenDC, QuadPts.data() + Control, 7);
     PolyBezier(ScreenDC, QuadPts.data() + Control + 6, 7);
 }
 
 void ColumnLines() {
-    SelectSlot(WhiteBrush);
+    Select(ColorBrush(14));
     for (int i = 0; i < ColumnCount; ++i) {
         Line(PlanBase(i), {PlanBase(i).x, DevRow7()});
         Dot(PlanBase(i));
@@ -120,30 +116,30 @@ void ColumnLines() {
 
 void Rays() {
     for (int i = 0; i < ColumnCount; ++i) {
-        q.Line(BasePoints + i, P);
-        q.Dots({BasePoints + i});
+        Line(DevicePt(BasePoints + i), DevicePt(P));
+        Dots({DevicePt(BasePoints + i)});
     }
 }
 
 void Rows(int last) {
-    for (int j = 1; j <= 6 && j <= last; ++j) Line(q.XY(Columns, Columns + j - 1), q.XY(Columns + 5, Columns + j - 1));
-    if (last >= 7) Line({q.P(Columns).x, DevRow7()}, {q.P(Columns + 5).x, DevRow7()});
+    for (int j = 1; j <= 6 && j <= last; ++j) Line(DeviceXY(Columns, Columns + j - 1), DeviceXY(Columns + 5, Columns + j - 1));
+    if (last >= 7) Line({DevicePt(Columns).x, DevRow7()}, {DevicePt(Columns + 5).x, DevRow7()});
 }
 
 void Transversals(int first, int last) {
-    for (int j = first; j <= last; ++j) q.Line(LeftEnd[j], RightEnd[j]);
+    for (int j = first; j <= last; ++j) Line(DevicePt(LeftEnd[j]), DevicePt(RightEnd[j]));
 }
 
 void TransversalNumber(int j) {
     static const char* const Numbers[] = {"", "1", "2", "3", "4", "5", "6"};
-    q.Labels(R14, {{LeftEnd[j], -12, j == 6 ? -9.0 : -8.0, Numbers[j]}});
+    Labels(R14, {LabelNear(DevicePt(LeftEnd[j]), -12, j == 6 ? -9.0 : -8.0, Numbers[j])});
 }
 
 void ColumnLetters() {
     LabelFont(I18);
     for (int i = 0; i < ColumnCount; ++i) Label(PlanBase(i).x, PlanBase(i).y, ColumnLabelDx[i], 4, ColumnNames[i]);
     for (int i = 0; i < ColumnCount; ++i) {
-        const Pt p = q.P(BasePoints + i);
+        const Pt p = DevicePt(BasePoints + i);
         Label(p.x, p.y, ColumnLabelDx[i], 4, ColumnNames[i]);
     }
     ReleaseFont();
@@ -153,7 +149,7 @@ void RowNumbers() {
     static const char* const Numbers[] = {"1", "2", "3", "4", "5", "6"};
     LabelFont(R16);
     for (int j = 0; j < 6; ++j) {
-        const Pt p = q.XY(Columns, Columns + j);
+        const Pt p = DeviceXY(Columns, Columns + j);
         Label(p.x, p.y, -12, -8, Numbers[j]);
     }
     ReleaseFont();
@@ -166,10 +162,10 @@ void Numbers() {
 }
 
 void FrameLabels() {
-    const double y = q.P(BaseLevel).y;
-    Labels(I19, {{Sx(770), q.P(HorizonLeft).y, 0, 4, "h"}, {Sx(770), y, 0, 4, "k"}, {Sx(315), y, 20, 4, "k"}});
-    q.Labels(I19, {{D, -3, -22, "D"}, {P, -3, -22, "P"}, {P, 62, -22, "| SP |"}, {P1p, -5, 4, "P"}, {P1, -5, 4, "P"}});
-    q.Labels(R13, {{P1p, 3, 14, "1"}, {P1, 3, 14, "1"}});
+    const double y = DevicePt(BaseLevel).y;
+    Labels(I19, {{Sx(770), DevicePt(HorizonLeft).y, 0, 4, "h"}, {Sx(770), y, 0, 4, "k"}, {Sx(315), y, 20, 4, "k"}});
+    Labels(I19, {LabelNear(DevicePt(D), -3, -22, "D"), LabelNear(DevicePt(P), -3, -22, "P"), LabelNear(DevicePt(P), 62, -22, "| SP |"), LabelNear(DevicePt(P1p), -5, 4, "P"), LabelNear(DevicePt(P1), -5, 4, "P")});
+    Labels(R13, {LabelNear(DevicePt(P1p), 3, 14, "1"), LabelNear(DevicePt(P1), 3, 14, "1")});
 }
 
 // The whole grid again on a cleared screen.
@@ -177,7 +173,7 @@ void Grid() {
     ClearScreen();
     Frame();
     Marks();
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     ColumnLines();
     Rays();
     Rows(7);
@@ -200,7 +196,7 @@ void Step0() {
 }
 
 void Step1() {
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     ColumnLines();
     Rays();
     ColumnLetters();
@@ -212,16 +208,16 @@ void Step2() {
 }
 
 void Step3() {
-    SelectSlot(Thick2);
-    Line(PlanBase(0), q.XY(Columns + 5, Columns + 4));   // A0 to H5
-    SelectSlot(Thin4);
+    Select(ThickPen(2));
+    Line(PlanBase(0), DeviceXY(Columns + 5, Columns + 4));   // A0 to H5
+    Select(ThinPen(4));
     Dot(PlanBase(0));
 }
 
 void Step4() {
-    q.Line(Thick2, BasePoints, D);
-    q.Dots(Thin4, 0, {BasePoints});
-    q.Dots(Thin4, BlueBrush, {D});
+    Line(ThickPen(2), DevicePt(BasePoints), DevicePt(D));
+    Dots(ThinPen(4), NoBrush, {DevicePt(BasePoints)});
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(D)});
 }
 
 void Transversal(int j) {
@@ -235,13 +231,13 @@ void Step8() { Transversal(4); }
 void Step9() { Transversal(5); }
 
 void Step10() {
-    SelectSlot(Thick2);
-    Line(q.XY(Columns, Columns + 1), {q.P(Columns + 5).x, DevRow7()});
+    Select(ThickPen(2));
+    Line(DeviceXY(Columns, Columns + 1), {DevicePt(Columns + 5).x, DevRow7()});
 }
 
 void Step11() {
-    q.Line(LeftEnd[2], D);
-    q.Dots(Thin4, BlueBrush, {D});
+    Line(DevicePt(LeftEnd[2]), DevicePt(D));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(D)});
 }
 
 void Step12() {
@@ -258,24 +254,24 @@ void Step13() {
 // black ring pen, or the grid's blue pen when the text is hidden.
 void Step14() {
     for (int i = 0; i < 5; ++i) {
-        q.Line(BasePoints + i, D);
-        q.Dots({BasePoints + i});
+        Line(DevicePt(BasePoints + i), DevicePt(D));
+        Dots({DevicePt(BasePoints + i)});
     }
-    for (int j = 1; j <= 5; ++j) q.Line(LeftEnd[j], D);
+    for (int j = 1; j <= 5; ++j) Line(DevicePt(LeftEnd[j]), DevicePt(D));
 }
 
 void Step15() {
     for (int i = 1; i < ColumnCount; ++i) {
-        q.Line(BasePoints + i, D2);
-        q.Dots({BasePoints + i});
+        Line(DevicePt(BasePoints + i), DevicePt(D2));
+        Dots({DevicePt(BasePoints + i)});
     }
-    SelectSlot(Thick0);
-    Line(q.P(HorizonLeft), q.Off(D2, -15, 0));
-    SelectSlot(Thin4);
-    SelectSlot(BlueBrush);
-    for (int j = 1; j <= 4; ++j) q.Line(RightEnd[j], D2);
-    q.Dots({D2});
-    q.Labels(I19, {{D2, -3, -22, "D"}, {P, -100, -22, "| SP |"}});
+    Select(ThickPen(0));
+    Line(DevicePt(HorizonLeft), DevicePt(D2, -15, 0));
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
+    for (int j = 1; j <= 4; ++j) Line(DevicePt(RightEnd[j]), DevicePt(D2));
+    Dots({DevicePt(D2)});
+    Labels(I19, {LabelNear(DevicePt(D2), -3, -22, "D"), LabelNear(DevicePt(P), -100, -22, "| SP |")});
 }
 
 // The triangle C4, G3, B2: one DrawLine for its first side, then two
@@ -292,27 +288,27 @@ void Triangles() {
 }
 
 void Step16() {
-    WhiteRectPx(Trunc(q.P(D2).x - Sx(20)), Trunc(q.P(P).y - Sy(20)), ScreenWidth, ScreenHeight);
-    SelectSlot(Thick0);
+    WhiteRectPx(Trunc(DevicePt(D2).x - Sx(20)), Trunc(DevicePt(P).y - Sy(20)), ScreenWidth, ScreenHeight);
+    Select(ThickPen(0));
     Line(Dev(415, Base), Dev(785, Base));
-    q.Line(HorizonLeft, HorizonRight);
-    BlueDots(q, {P1p, P, D});
-    SelectSlot(WhiteBrush);
+    Line(DevicePt(HorizonLeft), DevicePt(HorizonRight));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(P1p), DevicePt(P), DevicePt(D)});
+    Select(ColorBrush(14));
     Rays();
     Rows(7);
     Transversals(1, 7);
     d.Set(66, NodePicture(2, 4));
     d.Set(67, NodePicture(4, 3));
     d.Set(68, NodePicture(1, 2));
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     Triangles();
-    SelectSlot(Thin9);
-    SelectSlot(RedBrush);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     for (const Pt& p : {Node(2, 4), Node(4, 3), Node(1, 2), d.Stored(66), d.Stored(67), d.Stored(68)}) Dot(Dev(p));
     for (int j = 1; j <= 6; ++j) TransversalNumber(j);
     LabelFont(I18);
     for (int i = 0; i < ColumnCount; ++i) {
-        const Pt p = q.P(BasePoints + i);
+        const Pt p = DevicePt(BasePoints + i);
         Label(p.x, p.y, ColumnLabelDx[i], 4, ColumnNames[i]);
     }
     ReleaseFont();
@@ -322,12 +318,12 @@ void Step16() {
 }
 
 void Step17() {
-    SelectSlot(Thick14);
+    Select(ThickPen(14));
     Triangles();
-    SelectSlot(Thin14);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     for (const Pt& p : {Node(2, 4), Node(4, 3), Node(1, 2), d.Stored(66), d.Stored(67), d.Stored(68)}) Dot(Dev(p));
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     Rays();
     Rows(6);
     Transversals(1, 4);
@@ -341,21 +337,21 @@ void Step17() {
     d.Set(68, RayAt(tx[b0], ty[67]));
     d.Set(69, 2 * tx[67] - tx[68], ty[67]);
     Lerp(d, 70, b0, c0, 0.5);
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     Line(Dev(d.Stored(b0)), Dev(d.Stored(65)));
     Line(Dev(d.Stored(c0)), Dev(d.Stored(66)));
     Line(Dev(d.Stored(69)), Dev(d.Stored(68)));
     Line(Dev(d.Stored(P)), Dev(d.Stored(70)));
-    q.Dots({b0, c0});
+    Dots({DevicePt(b0), DevicePt(c0)});
 }
 
 void Step18() {
     d.Set(71, RayAt(tx[70], ty[LeftEnd[1]]));
-    SelectSlot(Thin14);
+    Select(ThinPen(14));
     Line(Dev(d.Stored(BasePoints + 1)), Dev(d.Stored(65)));
     Line(Dev(d.Stored(BasePoints + 2)), Dev(d.Stored(66)));
     Line(Dev(d.Stored(P)), Dev(d.Stored(70)));
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     Line(Dev(d.Stored(71)), Dev(d.Stored(70)));
 }
 
@@ -363,13 +359,13 @@ void Step19() {
     d.Set(65, 0.4 * ColumnX(1) + 0.6 * ColumnX(2), RowY(3));
     const Pt e3 = Node(3, 3), g4 = Node(4, 4);
     d.Set(66, e3.x + 0.65 * (g4.x - e3.x), e3.y + 0.65 * (g4.y - e3.y));
-    SelectSlot(Thin14);
+    Select(ThinPen(14));
     Line(Dev(d.Stored(69)), Dev(d.Stored(68)));
     Line(Dev(d.Stored(71)), Dev(d.Stored(70)));
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     Line(Dev(e3), Dev(g4));
-    SelectSlot(Thin9);
-    SelectSlot(RedBrush);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     Dot(Dev(d.Stored(65)));
     Dot(Dev(d.Stored(66)));
     Text15_14Page3();
@@ -379,17 +375,17 @@ void Step20() {
     d.Set(67, tx[65] + Shift, Base);
     d.Set(68, tx[66] + Shift, Base);
     const Pt r0 = {tx[65], Base}, t0 = {tx[66], Base};
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     Line(Dev(d.Stored(65)), Dev(r0));
     Line(Dev(d.Stored(66)), Dev(t0));
-    SelectSlot(Thin9);
-    SelectSlot(RedBrush);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     for (const Pt& p : {d.Stored(65), d.Stored(66), r0, t0, d.Stored(67), d.Stored(68)}) Dot(Dev(p));
     const Pt r0d = Dev(r0), t0d = Dev(t0), r0p = Dev(d.Stored(67)), t0p = Dev(d.Stored(68));
-    Labels(I15, {{r0d.x, r0d.y, -14, -15, "R"},
-                 {t0d.x, t0d.y, -14, -15, "T"},
-                 {r0p.x, r0p.y, -14, -15, "R"},
-                 {t0p.x, t0p.y, -14, -15, "T"}});
+    Labels(I15, {LabelNear(r0d, -14, -15, "R"),
+                 LabelNear(t0d, -14, -15, "T"),
+                 LabelNear(r0p, -14, -15, "R"),
+                 LabelNear(t0p, -14, -15, "T")});
 }
 
 void Step21() {
@@ -397,11 +393,11 @@ void Step21() {
     d.Set(70, NodePicture(3, 3));
     d.Set(71, NodePicture(4, 4));
     d.Set(72, Meet(d.Stored(P), d.Slope(P, 68), d.Stored(70), d.Slope(70, 71)));
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     Line(Dev(d.Stored(67)), Dev(d.Stored(P)));
     Line(Dev(d.Stored(70)), Dev(d.Stored(71)));
     Line(Dev(d.Stored(68)), Dev(d.Stored(P)));
-    SelectSlot(Thin9);
+    Select(ThinPen(9));
     for (int i : {67, 69, 72}) Dot(Dev(d.Stored(i)));
 }
 
@@ -409,19 +405,19 @@ void Step22() {
     d.Set(65, ColumnX(2), 0.68 * RowY(1) + 0.32 * RowY(2));
     d.Set(66, tx[65] - (Base - ty[65]), Base);
     d.Set(67, tx[66] + Shift, Base);
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     Line(Dev(d.Stored(66)), Dev(d.Stored(65)));
-    SelectSlot(Thin9);
+    Select(ThinPen(9));
     for (int i : {65, 66, 67}) Dot(Dev(d.Stored(i)));
     const Pt k0 = Dev(d.Stored(66)), k0p = Dev(d.Stored(67));
-    Labels(I15, {{k0.x, k0.y, -14, -15, "K"}, {k0p.x, k0p.y, -14, -15, "K"}});
+    Labels(I15, {LabelNear(k0, -14, -15, "K"), LabelNear(k0p, -14, -15, "K")});
 }
 
 void Step23() {
     d.Set(69, Meet(d.Stored(P), d.Slope(P, BasePoints + 2), d.Stored(D), d.Slope(67, D)));
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     Line(Dev(d.Stored(67)), Dev(d.Stored(D)));
-    SelectSlot(Thin9);
+    Select(ThinPen(9));
     for (int i : {67, 69}) Dot(Dev(d.Stored(i)));
 }
 
@@ -477,48 +473,48 @@ void ComputeCurvePoints() {
         d.Set(CurvePicture + n, picture);
     }
     d.Set(CurvePlan + 23, d.Stored(CurvePlan));
-    ToDevice15(0, 199);
+    CopyTableToDevice(0, 199);
     QuadPts2[CurvePicture + 23 - 100] = QuadPts2[CurvePicture - 100];
 }
 
 void PlanCurveDots() {
-    for (int n = 0; n < 23; ++n) q.Dots({CurvePlan + n});
+    for (int n = 0; n < 23; ++n) Dots({DevicePt(CurvePlan + n)});
 }
 
 void PictureCurveDots() {
-    for (int n = 0; n <= 23; ++n) q.Dots({CurvePicture + n}, 2);
+    for (int n = 0; n <= 23; ++n) Dots({DevicePt(CurvePicture + n)}, 2);
 }
 
 void Step25() {
     ComputeCurvePoints();
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     PlanCurveDots();
 }
 
 void Step26() {
-    SelectSlot(Thick9);
+    Select(ThickPen(9));
     Polyline(ScreenDC, QuadPts.data() + CurvePlan, 24);
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     PlanCurveDots();
 }
 
 void Step27() {
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     PictureCurveDots();
 }
 
 void Step28() {
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     Polyline(ScreenDC, QuadPts2.data() + CurvePicture - 100, 24);
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     PictureCurveDots();
 }
 
 void Step29() {
-    SelectSlot(Thick14);
+    Select(ThickPen(14));
     Polyline(ScreenDC, QuadPts.data() + CurvePlan, 24);
     Curve();
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     PlanCurveDots();
 }
 

@@ -17,12 +17,9 @@ namespace {
 constexpr int StepCount = 30;
 
 const Drawing d(DesignUnits);
-const Slots q;
 
-constexpr int Thick0 = 201, Thick2 = 203, Thick4 = 205, Thick5 = 206, Thick9 = 210;
-constexpr int Thin0 = 181, Thin2 = 183, Thin4 = 185, Thin9 = 190, Thin14 = 195;
-constexpr int Link = 131, AxisDashDot = 219;
-constexpr int BlueBrush = 75, RedBrush = 80, WhiteBrush = 85;
+constexpr Pen Link = EmeraldPen;
+constexpr Pen AxisDashDot = DashDotPen(0);
 
 #define I18 18, 0, 3
 #define I20 20, 0, 3
@@ -94,7 +91,7 @@ void ComputeConstruction() {
     const double a = 28 * Pi / 180;
     d.Set(60, tx[35] + r * std::cos(a), ty[35] + r * std::sin(a));
     d.Set(61, tx[35] + (r + 30) * std::cos(a), ty[35] + (r + 30) * std::sin(a));
-    ToDevice15(0, 99);
+    CopyTableToDevice(0, 99);
 }
 
 // The radius of the half circle on CE to the height h above its centre 6
@@ -119,18 +116,18 @@ void ComputeFurtherRadius(int base, double h) {
 }
 
 // ----------------------------------------------------------- figures
-double HalfSquareX() { return q.P(36).x - Sx(0.5); }
+double HalfSquareX() { return DevicePt(36).x - Sx(0.5); }
 
 void HalfCircleOnCE() {
-    SelectSlot(Thin4);
-    const Pt c = q.P(35);
+    Select(ThinPen(4));
+    const Pt c = DevicePt(35);
     DrawEllipseArcBetweenSlopes(c.x, c.y, Sx(Length1), Sy(Length1), -200, 200, 2);
 }
 
 // The swing of SL about L: the arc from the radial through (x3, y20)
 // counterclockwise to the radial through the point at.
 void Swing(Pt to) {
-    const Pt l = q.P(10), from = q.XY(3, 20);
+    const Pt l = DevicePt(10), from = DeviceXY(3, 20);
     DrawArc(CurveBox::AboutDevice({l.x, l.y}, Sx(Length4), Sy(Length4)), {from.x, from.y}, {to.x, to.y});
 }
 
@@ -138,85 +135,85 @@ void Step0() {
     SetCaption("    15.15    Окружность  в  вертикальной  плоскости");
     ComputeConstruction();
     const double rho = ty[8] - ty[9];
-    SelectSlot(Thick0);
-    Line(q.P(0), q.XY(1, 0));
-    Line(q.XY(0, 1), q.P(1));
-    SelectSlot(Thin0);
-    Line(q.P(5), q.Off(5, -30, 0));
-    Line(q.P(6), q.Off(6, -30, 0));
-    Line(q.Off(5, -25, 0), {q.XY(5, 6).x + Sx(-25), q.P(6).y});
-    Line(q.Off(5, -25, -30), q.Off(5, -45, -30));
-    SelectSlot(Thick4);
-    const Pt o = q.P(9);
+    Select(ThickPen(0));
+    Line(DevicePt(0), DeviceXY(1, 0));
+    Line(DeviceXY(0, 1), DevicePt(1));
+    Select(ThinPen(0));
+    Line(DevicePt(5), DevicePt(5, -30, 0));
+    Line(DevicePt(6), DevicePt(6, -30, 0));
+    Line(DevicePt(5, -25, 0), {DeviceXY(5, 6).x + Sx(-25), DevicePt(6).y});
+    Line(DevicePt(5, -25, -30), DevicePt(5, -45, -30));
+    Select(ThickPen(4));
+    const Pt o = DevicePt(9);
     DrawEllipseArcBetweenSlopes(o.x, o.y, Sx(rho), Sy(rho), 0, 0, 0);
-    q.Path(Thick4, {11, 12, 13, 14, 11});
-    SelectSlot(Thick5);
-    Line(q.XY(7, 8), {q.P(7).x, q.P(9).y - Sy(rho)});
-    SelectSlot(Link);
-    Line(q.XY(3, 1), {q.P(3).x, q.P(1).y + Sy(40)});
-    Line(q.XY(3, 0), {q.P(3).x, q.P(0).y - Sy(30)});
-    q.Line(Thin4, 4, 3);
+    Path(ThickPen(4), {DevicePt(11), DevicePt(12), DevicePt(13), DevicePt(14), DevicePt(11)});
+    Select(ThickPen(5));
+    Line(DeviceXY(7, 8), {DevicePt(7).x, DevicePt(9).y - Sy(rho)});
+    Select(Link);
+    Line(DeviceXY(3, 1), {DevicePt(3).x, DevicePt(1).y + Sy(40)});
+    Line(DeviceXY(3, 0), {DevicePt(3).x, DevicePt(0).y - Sy(30)});
+    Line(ThinPen(4), DevicePt(4), DevicePt(3));
     const int lines[][2] = {{5, 3}, {6, 3}, {6, 4}, {8, 7}, {12, 10}, {13, 10}};
-    for (const auto& l : lines) q.Line(l[0], l[1]);
-    BlueDots(q, {2, 3, 10});
-    Dot(q.XY(10, 0));
-    Rings(q, {4, 5, 6, 7, 8, 9});
+    for (const auto& l : lines) Line(DevicePt(l[0]), DevicePt(l[1]));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(2), DevicePt(3), DevicePt(10)});
+    Dot(DeviceXY(10, 0));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(4), DevicePt(5), DevicePt(6), DevicePt(7), DevicePt(8), DevicePt(9)});
     SetTextColor(ScreenDC, 0);
-    const Pt h = q.XY(0, 1), l1 = q.XY(10, 0);
-    q.Labels(I18, {{9, -18, -12, "O"},
-                   {5, -40, -47, "r"},
-                   {0, 10, 3, "k"},
-                   {3, 5, 3, "P"},
-                   {2, -5, 4, "P"},
-                   {7, 2, 3, "O"},
-                   {10, -5, -20, "L"},
-                   {12, -15, -5, "A"},
-                   {13, 5, 2, "B"},
-                   {14, -14, 6, "C"},
-                   {11, -7, 4, "E"}});
-    Labels(I18, {{h.x, h.y, 10, 3, "h"}, {l1.x, l1.y, -12, 3, "L"}});
-    q.Labels(R13, {{2, 5, 14, "1"}, {7, 12, 13, "1"}});
-    Labels(R13, {{l1.x, l1.y, -2, 13, "1"}});
+    const Pt h = DeviceXY(0, 1), l1 = DeviceXY(10, 0);
+    Labels(I18, {LabelNear(DevicePt(9), -18, -12, "O"),
+                   LabelNear(DevicePt(5), -40, -47, "r"),
+                   LabelNear(DevicePt(0), 10, 3, "k"),
+                   LabelNear(DevicePt(3), 5, 3, "P"),
+                   LabelNear(DevicePt(2), -5, 4, "P"),
+                   LabelNear(DevicePt(7), 2, 3, "O"),
+                   LabelNear(DevicePt(10), -5, -20, "L"),
+                   LabelNear(DevicePt(12), -15, -5, "A"),
+                   LabelNear(DevicePt(13), 5, 2, "B"),
+                   LabelNear(DevicePt(14), -14, 6, "C"),
+                   LabelNear(DevicePt(11), -7, 4, "E")});
+    Labels(I18, {LabelNear(h, 10, 3, "h"), LabelNear(l1, -12, 3, "L")});
+    Labels(R13, {LabelNear(DevicePt(2), 5, 14, "1"), LabelNear(DevicePt(7), 12, 13, "1")});
+    Labels(R13, {LabelNear(l1, -2, 13, "1")});
     Text15_15Page1();
 }
 
 void Step1() {
-    q.Line(Thick5, 17, 18);
-    q.Path(Thin4, {7, 15, 18});
-    q.Line(9, 16);
-    q.Line(8, 18);
-    Rings(q, {7, 9, 18, 17, 16, 15});
-    q.Labels(I18, {{16, -15, -17, "O"}, {15, -12, 3, "O"}});
-    q.Labels(R13, {{15, -2, 13, "1"}});
+    Line(ThickPen(5), DevicePt(17), DevicePt(18));
+    Path(ThinPen(4), {DevicePt(7), DevicePt(15), DevicePt(18)});
+    Line(DevicePt(9), DevicePt(16));
+    Line(DevicePt(8), DevicePt(18));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(7), DevicePt(9), DevicePt(18), DevicePt(17), DevicePt(16), DevicePt(15)});
+    Labels(I18, {LabelNear(DevicePt(16), -15, -17, "O"), LabelNear(DevicePt(15), -12, 3, "O")});
+    Labels(R13, {LabelNear(DevicePt(15), -2, 13, "1")});
     Text15_15Page2();
 }
 
 void Step2() {
-    q.Line(Thin14, 9, 16);
-    q.Line(8, 18);
+    Line(ThinPen(14), DevicePt(9), DevicePt(16));
+    Line(DevicePt(8), DevicePt(18));
 }
 
 void Step3() {
-    q.Line(Thin4, 10, 19);
+    Line(ThinPen(4), DevicePt(10), DevicePt(19));
     Text15_15Page3();
 }
 
 void Step4() {
-    q.Line(Thick9, 10, 20);
-    q.Labels(I18, {{10, -22, 150, "SP"}});
+    Line(ThickPen(9), DevicePt(10), DevicePt(20));
+    Labels(I18, {LabelNear(DevicePt(10), -22, 150, "SP")});
 }
 
 void Step5() {
-    const Pt corner = q.XY(3, 20);
-    SelectSlot(Link);
-    Line(q.XY(3, 0), corner);
-    SelectSlot(Thick9);
-    Line(q.P(10), corner);
-    SelectSlot(Thick0);
-    Line(corner, q.P(20));
-    BlueDots(q, {10});
-    Dot(q.XY(3, 0));
-    q.Labels(I18, {{10, -85, 150, "SL"}});
+    const Pt corner = DeviceXY(3, 20);
+    Select(Link);
+    Line(DeviceXY(3, 0), corner);
+    Select(ThickPen(9));
+    Line(DevicePt(10), corner);
+    Select(ThickPen(0));
+    Line(corner, DevicePt(20));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(10)});
+    Dot(DeviceXY(3, 0));
+    Labels(I18, {LabelNear(DevicePt(10), -85, 150, "SL")});
 }
 
 // A label of slot i taken back: the white rectangle from i + (dx1, dy1) to
@@ -229,9 +226,9 @@ struct LabelInk {
     const char* text;
 };
 void EraseLabels(int i, double dx1, double dy1, double dx2, double dy2, std::initializer_list<LabelInk> labels) {
-    Pt a = q.Off(i, dx1, dy1), b = q.Off(i, dx2, dy2);
+    Pt a = DevicePt(i, dx1, dy1), b = DevicePt(i, dx2, dy2);
     for (const LabelInk& l : labels) {
-        const Pt off = q.Off(i, l.ldx, l.ldy);
+        const Pt off = DevicePt(i, l.ldx, l.ldy);
         const Pt at = {static_cast<double>(Trunc(off.x)), static_cast<double>(Trunc(off.y))};
         const PageFont font = {Trunc(Sy(l.h)), 0, l.style};
         const InkSpan ink = TextInk(font, at.x, l.text);
@@ -243,121 +240,121 @@ void EraseLabels(int i, double dx1, double dy1, double dx2, double dy2, std::ini
 
 void Step6() {
     EraseLabels(15, -13, 4, 2, 25, {{-12, 3, 18, 3, "O"}, {-2, 13, 13, 0, "1"}});
-    q.Line(Thin14, 7, 15);
-    SelectSlot(Thin4);
-    Line(q.P(7), q.Off(7, 40, 0));
-    Line(q.P(15), q.Off(15, -40, 0));
-    SelectSlot(Thin9);
-    Swing(q.P(21));
-    q.Line(Thick9, 10, 21);
-    Rings(q, {7, 15});
-    BlueDots(q, {10, 21});
-    q.Labels(I18, {{21, 2, -20, "N"}});
+    Line(ThinPen(14), DevicePt(7), DevicePt(15));
+    Select(ThinPen(4));
+    Line(DevicePt(7), DevicePt(7, 40, 0));
+    Line(DevicePt(15), DevicePt(15, -40, 0));
+    Select(ThinPen(9));
+    Swing(DevicePt(21));
+    Line(ThickPen(9), DevicePt(10), DevicePt(21));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(7), DevicePt(15)});
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(10), DevicePt(21)});
+    Labels(I18, {LabelNear(DevicePt(21), 2, -20, "N")});
 }
 
 void Step7() {
-    SelectSlot(Thin14);
-    Swing(q.P(21));
-    SelectSlot(Thin9);
-    const Pt l = q.P(10);
+    Select(ThinPen(14));
+    Swing(DevicePt(21));
+    Select(ThinPen(9));
+    const Pt l = DevicePt(10);
     Swing({l.x + Sx(Length4) * std::cos(60 * Pi / 180), l.y + Sy(Length4) * std::sin(60 * Pi / 180)});
     DrawEllipseArcBetweenSlopes(l.x, l.y, Sx(Length4), Sy(Length4), std::tan(18 * Pi / 180), 0, 2);
-    SelectSlot(Thick0);
-    Line(q.XY(0, 1), q.P(1));
-    q.Dots(Thin4, 0, {10, 21});
-    Dot(q.XY(3, 0));
-    Dot(q.XY(3, 1));
-    q.Labels(I18, {{15, 8, -12, "O"}});
-    q.Labels(R13, {{15, 18, -2, "1"}});
+    Select(ThickPen(0));
+    Line(DeviceXY(0, 1), DevicePt(1));
+    Dots(ThinPen(4), NoBrush, {DevicePt(10), DevicePt(21)});
+    Dot(DeviceXY(3, 0));
+    Dot(DeviceXY(3, 1));
+    Labels(I18, {LabelNear(DevicePt(15), 8, -12, "O")});
+    Labels(R13, {LabelNear(DevicePt(15), 18, -2, "1")});
     Text15_15Page4();
 }
 
 void Step8() {
-    q.Line(Thin9, 21, 22);
-    BlueDots(q, {21});
-    Rings(q, {15, 22}, 2.5);
-    q.Labels(R15, {{22, -2, 4, "1"}});
+    Line(ThinPen(9), DevicePt(21), DevicePt(22));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(21)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(15), DevicePt(22)}, 2.5);
+    Labels(R15, {LabelNear(DevicePt(22), -2, 4, "1")});
 }
 
 void Step9() {
-    SelectSlot(Thin4);
-    const Pt c = q.P(22);
+    Select(ThinPen(4));
+    const Pt c = DevicePt(22);
     DrawEllipseArcBetweenSlopes(c.x, c.y, Sx(Length1), Sy(Length1), 0, 0, 2);
-    Rings(q, {23, 24}, 2.5);
-    q.Labels(R15, {{23, 5, 3, "2"}, {24, -12, 3, "3"}});
-    q.Labels(I20, {{24, -36, 35, "r"}});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(23), DevicePt(24)}, 2.5);
+    Labels(R15, {LabelNear(DevicePt(23), 5, 3, "2"), LabelNear(DevicePt(24), -12, 3, "3")});
+    Labels(I20, {LabelNear(DevicePt(24), -36, 35, "r")});
 }
 
 void Step10() {
-    q.Line(Thin9, 23, 21);
-    q.Line(24, 21);
-    BlueDots(q, {21});
-    Rings(q, {23, 24, 25, 26}, 2.5);
-    q.Labels(R15, {{25, -15, -5, "4"}, {26, 9, -8, "5"}});
+    Line(ThinPen(9), DevicePt(23), DevicePt(21));
+    Line(DevicePt(24), DevicePt(21));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(21)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(23), DevicePt(24), DevicePt(25), DevicePt(26)}, 2.5);
+    Labels(R15, {LabelNear(DevicePt(25), -15, -5, "4"), LabelNear(DevicePt(26), 9, -8, "5")});
 }
 
 void Step11() {
-    q.Dots(Thin14, WhiteBrush, {17, 18});
-    q.Line(Thick5, 17, 18);
-    q.Path(Thick2, {27, 28, 30, 29, 27});
-    q.Line(Thin4, 25, 27);
+    Dots(ThinPen(14), ColorBrush(14), {DevicePt(17), DevicePt(18)});
+    Line(ThickPen(5), DevicePt(17), DevicePt(18));
+    Path(ThickPen(2), {DevicePt(27), DevicePt(28), DevicePt(30), DevicePt(29), DevicePt(27)});
+    Line(ThinPen(4), DevicePt(25), DevicePt(27));
     const int lines[][2] = {{26, 28}, {10, 27}, {10, 29}, {30, 32}, {28, 31}};
-    for (const auto& l : lines) q.Line(l[0], l[1]);
-    Rings(q, {16, 25, 26});
-    Rings(q, {17, 18}, 2);
+    for (const auto& l : lines) Line(DevicePt(l[0]), DevicePt(l[1]));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(16), DevicePt(25), DevicePt(26)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(17), DevicePt(18)}, 2);
 }
 
 void Step12() {
     EraseLabels(16, -17, -20, -3, -2, {{-15, -17, 18, 3, "O"}});
-    q.Line(Thick5, 33, 34);
-    q.Line(Thin4, 10, 33);
-    q.Line(34, 35);
-    Rings(q, {16}, 2.5);
-    Rings(q, {33, 34}, 2);
+    Line(ThickPen(5), DevicePt(33), DevicePt(34));
+    Line(ThinPen(4), DevicePt(10), DevicePt(33));
+    Line(DevicePt(34), DevicePt(35));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(16)}, 2.5);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(33), DevicePt(34)}, 2);
 }
 
 void HalfSquare() {
-    SelectSlot(Thin2);
+    Select(ThinPen(2));
     const double x = HalfSquareX();
-    Path({q.XY(32, 32), {x, q.P(32).y}, {x, q.P(31).y}, q.XY(31, 31)});
+    Path({DeviceXY(32, 32), {x, DevicePt(32).y}, {x, DevicePt(31).y}, DeviceXY(31, 31)});
 }
 
 void Step13() {
-    SelectSlot(Thin0);
-    Path({q.P(60), q.P(61), q.Off(61, 20, 0)});
-    SelectSlot(AxisDashDot);
-    Line(q.P(35), {q.P(36).x + Sx(10), q.P(35).y});
+    Select(ThinPen(0));
+    Path({DevicePt(60), DevicePt(61), DevicePt(61, 20, 0)});
+    Select(AxisDashDot);
+    Line(DevicePt(35), {DevicePt(36).x + Sx(10), DevicePt(35).y});
     HalfSquare();
     HalfCircleOnCE();
-    Rings(q, {35}, 2);
-    q.Labels(R15, {{35, -10, -2, "6"}});
-    q.Labels(I20, {{61, 7, -18, "r"}});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(35)}, 2);
+    Labels(R15, {LabelNear(DevicePt(35), -10, -2, "6")});
+    Labels(I20, {LabelNear(DevicePt(61), 7, -18, "r")});
     Text15_15Page5();
 }
 
 // The lines of steps 14 to 16, the half diagonals of the half square
 // carried to CE and on to L.
 void HalfDiagonals() {
-    Line(q.P(35), q.XY(36, 32));
-    Line(q.P(35), q.XY(36, 31));
+    Line(DevicePt(35), DeviceXY(36, 32));
+    Line(DevicePt(35), DeviceXY(36, 31));
 }
 void DiagonalPointsToCE() {
-    Line(q.P(37), q.XY(32, 37));
-    Line(q.P(38), q.XY(32, 38));
+    Line(DevicePt(37), DeviceXY(32, 37));
+    Line(DevicePt(38), DeviceXY(32, 38));
 }
 void CEToL() {
-    Line(q.XY(32, 37), q.P(10));
-    Line(q.XY(32, 38), q.P(10));
+    Line(DeviceXY(32, 37), DevicePt(10));
+    Line(DeviceXY(32, 38), DevicePt(10));
 }
 void DiagonalPoints() {
-    Dot(q.Off(37, 0, 1), 2);
-    q.Dots({38}, 2);
+    Dot(DevicePt(37, 0, 1), 2);
+    Dots({DevicePt(38)}, 2);
 }
 
 void Step14() {
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     HalfDiagonals();
-    Rings(q, {35}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(35)}, 2);
     DiagonalPoints();
 }
 
@@ -371,30 +368,30 @@ void Step16() { CEToL(); }
 // The red marks of the ellipse points on the trapezoid's diagonals, one
 // design unit right and down.
 void DiagonalEllipsePoints() {
-    for (int i : {39, 40, 41, 42}) Dot(q.Off(i, 1, 1), 2);
+    for (int i : {39, 40, 41, 42}) Dot(DevicePt(i, 1, 1), 2);
 }
 
 void Step17() {
-    q.Line(27, 30);
-    q.Line(28, 29);
-    Rings(q, {16}, 2.5);
-    SelectSlot(Thin9);
-    SelectSlot(RedBrush);
+    Line(DevicePt(27), DevicePt(30));
+    Line(DevicePt(28), DevicePt(29));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(16)}, 2.5);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     DiagonalEllipsePoints();
     Text15_15Page6();
 }
 
 void Step18() {
-    q.Line(Thin4, 27, 43);
-    SelectSlot(BlueBrush);
-    q.Dots({43});
-    q.Labels(I18, {{43, 6, 3, "D"}});
+    Line(ThinPen(4), DevicePt(27), DevicePt(43));
+    Select(ColorBrush(4));
+    Dots({DevicePt(43)});
+    Labels(I18, {LabelNear(DevicePt(43), 6, 3, "D")});
     Text15_15Page7();
 }
 
 void Step19() {
-    SelectSlot(Thin14);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     CEToL();
     DiagonalPointsToCE();
     HalfDiagonals();
@@ -404,102 +401,102 @@ void Step19() {
 
 // The lines that carry the radius to the height 35 (slots 70-79).
 void FirstRadiusLines(bool erase) {
-    if (erase) SelectSlot(Thin14);
-    Path({q.P(35), q.XY(36, 70), q.XY(32, 70), q.P(10)});
+    if (erase) Select(ThinPen(14));
+    Path({DevicePt(35), DeviceXY(36, 70), DeviceXY(32, 70), DevicePt(10)});
     if (erase) {
-        Path({q.P(75), q.XY(32, 75), q.P(76)});
-        q.Line(76, 78);
-        q.Line(77, 79);
-        q.Line(73, 71);
-        q.Line(74, 72);
+        Path({DevicePt(75), DeviceXY(32, 75), DevicePt(76)});
+        Line(DevicePt(76), DevicePt(78));
+        Line(DevicePt(77), DevicePt(79));
+        Line(DevicePt(73), DevicePt(71));
+        Line(DevicePt(74), DevicePt(72));
     }
 }
 
 void Step20() {
     ComputeFurtherRadius(70, 35);
     ComputeFurtherRadius(80, 140);
-    ToDevice15(0, 99);
-    SelectSlot(Thin4);
+    CopyTableToDevice(0, 99);
+    Select(ThinPen(4));
     FirstRadiusLines(false);
 }
 
 void Step21() {
-    q.Line(73, 71);
-    q.Line(74, 72);
+    Line(DevicePt(73), DevicePt(71));
+    Line(DevicePt(74), DevicePt(72));
 }
 
-void FirstRadiusPoints() { q.Dots(Thin9, RedBrush, {77, 76, 78, 79}, 1.6); }
-void SecondRadiusPoints() { q.Dots(Thin9, RedBrush, {87, 86, 88, 89}, 1.6); }
+void FirstRadiusPoints() { Dots(ThinPen(9), ColorBrush(9), {DevicePt(77), DevicePt(76), DevicePt(78), DevicePt(79)}, 1.6); }
+void SecondRadiusPoints() { Dots(ThinPen(9), ColorBrush(9), {DevicePt(87), DevicePt(86), DevicePt(88), DevicePt(89)}, 1.6); }
 
 void Step22() {
-    Path({q.P(75), q.XY(32, 75), q.P(76)});
-    q.Line(Thin2, 76, 78);
-    q.Line(77, 79);
+    Path({DevicePt(75), DeviceXY(32, 75), DevicePt(76)});
+    Line(ThinPen(2), DevicePt(76), DevicePt(78));
+    Line(DevicePt(77), DevicePt(79));
     FirstRadiusPoints();
 }
 
 void Step23() {
-    SelectSlot(WhiteBrush);
+    Select(ColorBrush(14));
     FirstRadiusLines(true);
     FirstRadiusPoints();
 }
 
 void SideExtended() {
     const double x = HalfSquareX();
-    Line({x, q.P(80).y}, {x, q.P(32).y});
+    Line({x, DevicePt(80).y}, {x, DevicePt(32).y});
 }
 
 void Step24() {
-    SelectSlot(Thin4);
-    SelectSlot(WhiteBrush);
-    Line(q.P(35), {HalfSquareX(), q.P(80).y});
-    SelectSlot(Thin2);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
+    Line(DevicePt(35), {HalfSquareX(), DevicePt(80).y});
+    Select(ThinPen(2));
     SideExtended();
 }
 
 void Step25() {
-    SelectSlot(Thin4);
-    Path({{HalfSquareX(), q.P(80).y}, q.XY(32, 80), q.P(10)});
+    Select(ThinPen(4));
+    Path({{HalfSquareX(), DevicePt(80).y}, DeviceXY(32, 80), DevicePt(10)});
 }
 
 void Step26() {
-    q.Line(83, 81);
-    q.Line(84, 82);
-    q.Line(Thin2, 29, 81);
-    q.Line(30, 82);
-    Rings(q, {16}, 2.5);
+    Line(DevicePt(83), DevicePt(81));
+    Line(DevicePt(84), DevicePt(82));
+    Line(ThinPen(2), DevicePt(29), DevicePt(81));
+    Line(DevicePt(30), DevicePt(82));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(16)}, 2.5);
 }
 
 void Step27() {
-    SelectSlot(Thin4);
-    Path({q.P(85), q.XY(32, 85), q.P(86)});
-    q.Line(Thin2, 86, 88);
-    q.Line(87, 89);
+    Select(ThinPen(4));
+    Path({DevicePt(85), DeviceXY(32, 85), DevicePt(86)});
+    Line(ThinPen(2), DevicePt(86), DevicePt(88));
+    Line(DevicePt(87), DevicePt(89));
     SecondRadiusPoints();
 }
 
 void Step28() {
-    SelectSlot(Thin14);
-    SelectSlot(WhiteBrush);
-    Path({q.P(35), {HalfSquareX(), q.P(80).y}, {HalfSquareX(), q.P(32).y}});
-    Path({{HalfSquareX(), q.P(80).y}, q.XY(32, 80), q.P(10)});
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
+    Path({DevicePt(35), {HalfSquareX(), DevicePt(80).y}, {HalfSquareX(), DevicePt(32).y}});
+    Path({{HalfSquareX(), DevicePt(80).y}, DeviceXY(32, 80), DevicePt(10)});
     const int lines[][2] = {{83, 81}, {84, 82}, {29, 81}, {30, 82}};
-    for (const auto& l : lines) q.Line(l[0], l[1]);
-    Path({q.P(85), q.XY(32, 85), q.P(86)});
-    q.Line(86, 88);
-    q.Line(87, 89);
+    for (const auto& l : lines) Line(DevicePt(l[0]), DevicePt(l[1]));
+    Path({DevicePt(85), DeviceXY(32, 85), DevicePt(86)});
+    Line(DevicePt(86), DevicePt(88));
+    Line(DevicePt(87), DevicePt(89));
     HalfCircleOnCE();
-    Rings(q, {35}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(35)}, 2);
     SecondRadiusPoints();
 }
 
 void Step29() {
-    q.Path(Thick4, {34, 77, 39, 87, 17, 86, 40, 76, 33, 78, 41, 88, 18, 89, 42, 79, 34});
-    SelectSlot(Thin9);
+    Path(ThickPen(4), {DevicePt(34), DevicePt(77), DevicePt(39), DevicePt(87), DevicePt(17), DevicePt(86), DevicePt(40), DevicePt(76), DevicePt(33), DevicePt(78), DevicePt(41), DevicePt(88), DevicePt(18), DevicePt(89), DevicePt(42), DevicePt(79), DevicePt(34)});
+    Select(ThinPen(9));
     DiagonalEllipsePoints();
-    q.Dots({77, 76, 78, 79, 87, 86, 88, 89}, 1.6);
-    Rings(q, {16}, 2.5);
-    Rings(q, {17, 18, 33, 34}, 2);
+    Dots({DevicePt(77), DevicePt(76), DevicePt(78), DevicePt(79), DevicePt(87), DevicePt(86), DevicePt(88), DevicePt(89)}, 1.6);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(16)}, 2.5);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(17), DevicePt(18), DevicePt(33), DevicePt(34)}, 2);
 }
 
 const StepRoutine Steps[StepCount] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,

@@ -15,12 +15,8 @@ namespace {
 constexpr int StepCount = 16;
 
 const Drawing d(DesignUnits);
-const Slots q;
 
-constexpr int Thick0 = 201, Thick4 = 205, Thick9 = 210;
-constexpr int Thin4 = 185, Thin9 = 190, Thin14 = 195;
-constexpr int Link = 131;
-constexpr int BlueBrush = 75, WhiteBrush = 85;
+constexpr Pen Link = EmeraldPen;
 
 #define I18 18, 0, 3
 #define R15 15, 0, 0
@@ -38,12 +34,12 @@ const char* const Digits[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10",
 // in the order of the scale.
 const int FeetOf[6] = {4, 5, 15, 12, 9, 8};
 
-Pt Scale(int k) { return q.XY(S2 + k - 2, S2); }        // Sk, k = 2..7
-Pt Foot(int k) { return q.XY(FeetOf[k - 2], 0); }       // Fk, k = 2..7
-Pt NearEdge(int k) { return q.XY(Ep, V9 + k - 9); }     // Vk, k = 9..12
+Pt Scale(int k) { return DeviceXY(S2 + k - 2, S2); }        // Sk, k = 2..7
+Pt Foot(int k) { return DeviceXY(FeetOf[k - 2], 0); }       // Fk, k = 2..7
+Pt NearEdge(int k) { return DeviceXY(Ep, V9 + k - 9); }     // Vk, k = 9..12
 Pt FacadeHeight(int k) {                                 // Hk, k = 9..12
     static const int From[] = {1, 4, 6, 13};
-    return q.XY(1, From[k - 9]);
+    return DeviceXY(1, From[k - 9]);
 }
 
 void Compute() {
@@ -100,58 +96,58 @@ void Compute() {
         ty[DoorFoot + k] = fromL(V9, tx[W2 + 2 + k]);
         ty[DoorTop + k] = fromL(V9 + 3, tx[W2 + 2 + k]);
     }
-    ToDevice15(0, 99);
+    CopyTableToDevice(0, 99);
 }
 
 // ------------------------------------------------------------ figures
 void Facade() {
-    SelectSlot(Thick4);
-    SelectSlot(WhiteBrush);
-    Line(q.P(0), q.XY(1, 0));
-    Line(q.XY(0, 1), q.P(1));
-    q.Line(0, 2);
-    Line(q.XY(1, 0), q.P(3));
-    q.Line(2, 3);
+    Select(ThickPen(4));
+    Select(ColorBrush(14));
+    Line(DevicePt(0), DeviceXY(1, 0));
+    Line(DeviceXY(0, 1), DevicePt(1));
+    Line(DevicePt(0), DevicePt(2));
+    Line(DeviceXY(1, 0), DevicePt(3));
+    Line(DevicePt(2), DevicePt(3));
     DrawQuadPts(4, 4);
     DrawQuadPts(8, 4);
-    q.Path(Thick4, {12, 13, 14, 15});
+    Path(ThickPen(4), {DevicePt(12), DevicePt(13), DevicePt(14), DevicePt(15)});
 }
 
 void Wall() {
-    SelectSlot(Thick4);
-    SelectSlot(WhiteBrush);
-    q.Polygon({Ep, Cp, Bp, Ap});
+    Select(ThickPen(4));
+    Select(ColorBrush(14));
+    PolygonOf({DevicePt(Ep), DevicePt(Cp), DevicePt(Bp), DevicePt(Ap)});
 }
 
 void HorizonAndL() {
-    SelectSlot(Thick0);
-    Line(q.P(HorizonLeft), q.XY(HorizonRight, HorizonLeft));
-    q.Line(Thin4, L, Ap);
-    q.Line(L, Bp);
-    BlueDots(q, {L}, 2);
+    Select(ThickPen(0));
+    Line(DevicePt(HorizonLeft), DeviceXY(HorizonRight, HorizonLeft));
+    Line(ThinPen(4), DevicePt(L), DevicePt(Ap));
+    Line(DevicePt(L), DevicePt(Bp));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(L)}, 2);
 }
 
 void Labels0() {
-    const Pt h = q.XY(HorizonRight, HorizonLeft), e = q.XY(1, 0);
-    q.Labels(I18, {{0, -13, 2, "A"},
-                   {2, -5, -19, "B"},
-                   {3, -4, -19, "C"},
-                   {Ap, -6, 4, "A"},
-                   {Bp, -5, -19, "B"},
-                   {Cp, -4, -19, "C"},
-                   {Ep, -2, 3, "E"},
-                   {L, -3, -20, "L"}});
-    Labels(I18, {{e.x, e.y, 0, 2, "E"}, {h.x, h.y, -10, -18, "h"}});
+    const Pt h = DeviceXY(HorizonRight, HorizonLeft), e = DeviceXY(1, 0);
+    Labels(I18, {LabelNear(DevicePt(0), -13, 2, "A"),
+                   LabelNear(DevicePt(2), -5, -19, "B"),
+                   LabelNear(DevicePt(3), -4, -19, "C"),
+                   LabelNear(DevicePt(Ap), -6, 4, "A"),
+                   LabelNear(DevicePt(Bp), -5, -19, "B"),
+                   LabelNear(DevicePt(Cp), -4, -19, "C"),
+                   LabelNear(DevicePt(Ep), -2, 3, "E"),
+                   LabelNear(DevicePt(L), -3, -20, "L")});
+    Labels(I18, {LabelNear(e, 0, 2, "E"), LabelNear(h, -10, -18, "h")});
 }
 
 void Results() {
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     const int w[4] = {W2, W2 + 1, W2 + 4, W2 + 5};
-    Path({q.XY(w[0], SillsAt), q.XY(w[1], SillsAt + 1), q.XY(w[1], TopsAt + 1), q.XY(w[0], TopsAt),
-          q.XY(w[0], SillsAt)});
-    Path({q.XY(w[2], SillsAt + 2), q.XY(w[3], SillsAt + 3), q.XY(w[3], TopsAt + 3), q.XY(w[2], TopsAt + 2),
-          q.XY(w[2], SillsAt + 2)});
-    Path({q.XY(W2 + 3, DoorFoot + 1), q.XY(W2 + 3, DoorTop + 1), q.XY(W2 + 2, DoorTop), q.XY(W2 + 2, DoorFoot)});
+    Path({DeviceXY(w[0], SillsAt), DeviceXY(w[1], SillsAt + 1), DeviceXY(w[1], TopsAt + 1), DeviceXY(w[0], TopsAt),
+          DeviceXY(w[0], SillsAt)});
+    Path({DeviceXY(w[2], SillsAt + 2), DeviceXY(w[3], SillsAt + 3), DeviceXY(w[3], TopsAt + 3), DeviceXY(w[2], TopsAt + 2),
+          DeviceXY(w[2], SillsAt + 2)});
+    Path({DeviceXY(W2 + 3, DoorFoot + 1), DeviceXY(W2 + 3, DoorTop + 1), DeviceXY(W2 + 2, DoorTop), DeviceXY(W2 + 2, DoorFoot)});
 }
 
 void Step0() {
@@ -166,12 +162,12 @@ void Step0() {
 }
 
 void Step1() {
-    SelectSlot(Link);
-    for (int k = 2; k <= 7; ++k) Line(q.P(FeetOf[k - 2]), Foot(k));
-    SelectSlot(Thin4);
-    SelectSlot(WhiteBrush);
+    Select(Link);
+    for (int k = 2; k <= 7; ++k) Line(DevicePt(FeetOf[k - 2]), Foot(k));
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     LabelFont(R15);
-    const Pt a = q.P(0), e = q.XY(1, 0);
+    const Pt a = DevicePt(0), e = DeviceXY(1, 0);
     Label(a.x, a.y, -2, 4, "= 1");
     for (int k = 2; k <= 7; ++k) {
         Dot(Foot(k), 2);
@@ -183,67 +179,67 @@ void Step1() {
 }
 
 void ScaleMarks(int from) {
-    SelectSlot(Thin4);
-    SelectSlot(WhiteBrush);
-    if (from == 1) Dot(q.P(S1), 2);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
+    if (from == 1) Dot(DevicePt(S1), 2);
     for (int k = 2; k <= 7; ++k) Dot(Scale(k), 2);
 }
 
 void Step2() {
-    q.Line(Thin4, Ep, S1);
+    Line(ThinPen(4), DevicePt(Ep), DevicePt(S1));
     ScaleMarks(1);
     LabelFont(R15);
-    Label(q.P(S1).x, q.P(S1).y, -2, 4, "1");
+    Label(DevicePt(S1).x, DevicePt(S1).y, -2, 4, "1");
     for (int k = 2; k <= 7; ++k) Label(Scale(k).x, Scale(k).y, -2, 4, Digits[k - 1]);
     ReleaseFont();
 }
 
 void Step3() {
-    q.Line(Thick9, S1, N);
-    BlueDots(q, {N}, 2);
-    Rings(q, {S1}, 2);
-    q.Labels(I18, {{N, -3, -20, "N"}});
+    Line(ThickPen(9), DevicePt(S1), DevicePt(N));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(N)}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(S1)}, 2);
+    Labels(I18, {LabelNear(DevicePt(N), -3, -20, "N")});
 }
 
 void ScaleToN() {
-    for (int k = 2; k <= 7; ++k) Line(Scale(k), q.P(N));
+    for (int k = 2; k <= 7; ++k) Line(Scale(k), DevicePt(N));
 }
 
 void Step4() {
-    SelectSlot(Thin9);
+    Select(ThinPen(9));
     ScaleToN();
-    BlueDots(q, {N}, 2);
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(N)}, 2);
     ScaleMarks(2);
 }
 
-void WallBaseMarks() { q.Dots(Thin4, WhiteBrush, {W2, W2 + 1, W2 + 2, W2 + 3, W2 + 4, W2 + 5}, 2); }
+void WallBaseMarks() { Dots(ThinPen(4), ColorBrush(14), {DevicePt(W2), DevicePt(W2 + 1), DevicePt(W2 + 2), DevicePt(W2 + 3), DevicePt(W2 + 4), DevicePt(W2 + 5)}, 2); }
 
-void Step5() { q.Dots({W2, W2 + 1, W2 + 2, W2 + 3, W2 + 4, W2 + 5}, 2); }
+void Step5() { Dots({DevicePt(W2), DevicePt(W2 + 1), DevicePt(W2 + 2), DevicePt(W2 + 3), DevicePt(W2 + 4), DevicePt(W2 + 5)}, 2); }
 
 void Step6() {
-    SelectSlot(Thin14);
+    Select(ThinPen(14));
     ScaleToN();
     // The white lines cross the letter of Cp: it is printed again.
-    q.Labels(I18, {{Cp, -4, -19, "C"}});
-    SelectSlot(Thin9);
-    for (int k = 2; k <= 7; ++k) Line(Scale(k), q.P(W2 + k - 2));
-    BlueDots(q, {N}, 2);
+    Labels(I18, {LabelNear(DevicePt(Cp), -4, -19, "C")});
+    Select(ThinPen(9));
+    for (int k = 2; k <= 7; ++k) Line(Scale(k), DevicePt(W2 + k - 2));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(N)}, 2);
     ScaleMarks(2);
     WallBaseMarks();
 }
 
 void Step7() {
-    for (int k = 0; k < 6; ++k) q.Line(W2 + k, T2 + k);
+    for (int k = 0; k < 6; ++k) Line(DevicePt(W2 + k), DevicePt(T2 + k));
     WallBaseMarks();
 }
 
 void Step8() {
-    SelectSlot(Link);
-    Line(q.P(9), FacadeHeight(10));
-    Line(q.P(10), FacadeHeight(11));
-    Line(q.P(13), FacadeHeight(12));
-    SelectSlot(Thin4);
-    SelectSlot(WhiteBrush);
+    Select(Link);
+    Line(DevicePt(9), FacadeHeight(10));
+    Line(DevicePt(10), FacadeHeight(11));
+    Line(DevicePt(13), FacadeHeight(12));
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     LabelFont(R15);
     for (int k = 9; k <= 12; ++k) {
         Dot(FacadeHeight(k), k == 10 ? 3 : 2);
@@ -253,54 +249,54 @@ void Step8() {
     Text15_16Page3();
 }
 
-void InclinedMarks() { q.Dots(Thin4, WhiteBrush, {I8, I8 + 1, I8 + 2, I8 + 3, I8 + 4}, 2); }
+void InclinedMarks() { Dots(ThinPen(4), ColorBrush(14), {DevicePt(I8), DevicePt(I8 + 1), DevicePt(I8 + 2), DevicePt(I8 + 3), DevicePt(I8 + 4)}, 2); }
 
 void Step9() {
-    q.Line(Thin4, Cp, I8);
+    Line(ThinPen(4), DevicePt(Cp), DevicePt(I8));
     InclinedMarks();
-    q.Labels(R15, {{I8, 7, -7, "8"}, {I8 + 1, 7, -7, "9"}, {I8 + 2, 7, -7, "10"}, {I8 + 3, 7, -7, "11"},
-                   {I8 + 4, 7, -7, "12"}});
+    Labels(R15, {LabelNear(DevicePt(I8), 7, -7, "8"), LabelNear(DevicePt(I8 + 1), 7, -7, "9"), LabelNear(DevicePt(I8 + 2), 7, -7, "10"), LabelNear(DevicePt(I8 + 3), 7, -7, "11"),
+                   LabelNear(DevicePt(I8 + 4), 7, -7, "12")});
 }
 
 void Step10() {
-    q.Line(Thick9, I8, Ep);
-    Rings(q, {I8}, 2);
+    Line(ThickPen(9), DevicePt(I8), DevicePt(Ep));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(I8)}, 2);
 }
 
 void NearEdgeMarks() {
-    SelectSlot(Thin4);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     for (int k = 9; k <= 12; ++k) Dot(NearEdge(k), 2);
 }
 
 void Step11() {
-    SelectSlot(Thin9);
-    for (int k = 9; k <= 12; ++k) Line(q.P(I8 + k - 8), NearEdge(k));
+    Select(ThinPen(9));
+    for (int k = 9; k <= 12; ++k) Line(DevicePt(I8 + k - 8), NearEdge(k));
     InclinedMarks();
     NearEdgeMarks();
 }
 
 void Step12() {
-    for (int k = 9; k <= 12; ++k) Line(q.P(L), NearEdge(k));
+    for (int k = 9; k <= 12; ++k) Line(DevicePt(L), NearEdge(k));
     NearEdgeMarks();
 }
 
 void Step13() {
-    SelectSlot(Thick4);
-    Line(NearEdge(9), q.XY(Ap, PlinthFar));
-    SelectSlot(Thin4);
-    SelectSlot(WhiteBrush);
+    Select(ThickPen(4));
+    Line(NearEdge(9), DeviceXY(Ap, PlinthFar));
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     Dot(NearEdge(9), 2);
 }
 
 void Step14() { Results(); }
 
 void Step15() {
-    WhiteRectPx(0, Trunc(q.P(HorizonLeft).y - Sy(30)), ScreenWidth, ScreenHeight);
+    WhiteRectPx(0, Trunc(DevicePt(HorizonLeft).y - Sy(30)), ScreenWidth, ScreenHeight);
     Facade();
     Wall();
     Results();
-    Line(NearEdge(9), q.XY(Ap, PlinthFar));
+    Line(NearEdge(9), DeviceXY(Ap, PlinthFar));
     HorizonAndL();
     Labels0();
 }

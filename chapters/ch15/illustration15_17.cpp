@@ -17,12 +17,8 @@ namespace {
 constexpr int StepCount = 48;
 
 const Drawing d(DesignUnits);
-const Slots q;
 
-constexpr int Thick0 = 201, Thick2 = 203, Thick4 = 205, Thick5 = 206, Thick9 = 210;
-constexpr int Thin0 = 181, Thin4 = 185, Thin9 = 190, Thin14 = 195;
-constexpr int Link = 131;
-constexpr int BlackBrush = 71, BlueBrush = 75, RedBrush = 80, WhiteBrush = 85;
+constexpr Pen Link = EmeraldPen;
 
 #define I18 18, 0, 3
 #define I15 15, 0, 3
@@ -34,8 +30,8 @@ constexpr int BlackBrush = 71, BlueBrush = 75, RedBrush = 80, WhiteBrush = 85;
 // The picture's points that have only an x in the table: on the base line
 // (y of slot 25) or on the horizon (y of slot 26).
 enum Slot { Base = 25, P = 26, Lh = 27, Nh = 28, One = 29, Two = 30, Three = 31, Four = 32, DeltaTop = 37, Lp = 40 };
-Pt OnBase(int i) { return q.XY(i, Base); }
-Pt OnHorizon(int i) { return q.XY(i, P); }
+Pt OnBase(int i) { return DeviceXY(i, Base); }
+Pt OnHorizon(int i) { return DeviceXY(i, P); }
 Pt StoredOnHorizon(int i) { return {tx[i], ty[P]}; }
 
 void Compute() {
@@ -139,59 +135,59 @@ void Compute() {
     d.Meet(79, 45, d.Slope(71, 72), Lp, d.Slope(Lp, 67));
     d.Meet(80, 45, d.Slope(70, 73), Lp, d.Slope(Lp, 68));
     d.Meet(81, 45, d.Slope(71, 72), Lp, d.Slope(Lp, 68));
-    ToDevice15(0, 99);
+    CopyTableToDevice(0, 99);
 }
 
 // ------------------------------------------------------------ figures
-Pt ProfileA() { return q.XY(8, 5); }
-Pt ProfileB() { return q.XY(9, 6); }
+Pt ProfileA() { return DeviceXY(8, 5); }
+Pt ProfileB() { return DeviceXY(9, 6); }
 Pt Five() { return OnBase(DeltaTop); }
 
 void GivenFigure() {
-    SelectSlot(Thick4);
-    q.Polygon({0, 1, 2, 3});
-    q.Polygon({4, 5, 6, 7});
+    Select(ThickPen(4));
+    PolygonOf({DevicePt(0), DevicePt(1), DevicePt(2), DevicePt(3)});
+    PolygonOf({DevicePt(4), DevicePt(5), DevicePt(6), DevicePt(7)});
     Line(ProfileA(), ProfileB());
 }
 
 void Links() {
-    Path({q.P(1), q.XY(8, 0), ProfileA()});
-    Path({q.P(2), q.XY(9, 2), ProfileB()});
-    Line(q.P(5), Dev(RandomValue, WorkY12));
+    Path({DevicePt(1), DeviceXY(8, 0), ProfileA()});
+    Path({DevicePt(2), DeviceXY(9, 2), ProfileB()});
+    Line(DevicePt(5), Dev(RandomValue, WorkY12));
 }
 
 void GivenLabels() {
     const Pt b3 = ProfileB(), a3 = ProfileA();
-    q.Labels(I18, {{0, 6, -22, "A"}, {3, 6, 3, "B"}, {2, -19, 3, "C"}, {1, -19, -22, "E"},
-                   {4, 6, -22, "A"}, {7, 6, 3, "B"}, {6, -19, 3, "C"}, {5, -19, -22, "E"}});
-    Labels(I18, {{b3.x, b3.y, 10, -13, "B  = C"}, {a3.x, a3.y, -5, -25, "A  = E"}});
-    q.Labels(R13, {{0, 16, -14, "1"}, {3, 16, 11, "1"}, {2, -9, 11, "1"}, {1, -9, -14, "1"},
-                   {4, 16, -14, "2"}, {7, 16, 11, "2"}, {6, -9, 11, "2"}, {5, -9, -14, "2"}});
-    Labels(R13, {{b3.x, b3.y, 20, -4, "3"}, {b3.x, b3.y, 51, -4, "3"}, {a3.x, a3.y, 4, -17, "3"},
-                 {a3.x, a3.y, 35, -17, "3"}});
+    Labels(I18, {LabelNear(DevicePt(0), 6, -22, "A"), LabelNear(DevicePt(3), 6, 3, "B"), LabelNear(DevicePt(2), -19, 3, "C"), LabelNear(DevicePt(1), -19, -22, "E"),
+                   LabelNear(DevicePt(4), 6, -22, "A"), LabelNear(DevicePt(7), 6, 3, "B"), LabelNear(DevicePt(6), -19, 3, "C"), LabelNear(DevicePt(5), -19, -22, "E")});
+    Labels(I18, {LabelNear(b3, 10, -13, "B  = C"), LabelNear(a3, -5, -25, "A  = E")});
+    Labels(R13, {LabelNear(DevicePt(0), 16, -14, "1"), LabelNear(DevicePt(3), 16, 11, "1"), LabelNear(DevicePt(2), -9, 11, "1"), LabelNear(DevicePt(1), -9, -14, "1"),
+                   LabelNear(DevicePt(4), 16, -14, "2"), LabelNear(DevicePt(7), 16, 11, "2"), LabelNear(DevicePt(6), -9, 11, "2"), LabelNear(DevicePt(5), -9, -14, "2")});
+    Labels(R13, {LabelNear(b3, 20, -4, "3"), LabelNear(b3, 51, -4, "3"), LabelNear(a3, 4, -17, "3"),
+                 LabelNear(a3, 35, -17, "3")});
 }
 
 void RightAngleMark() {
-    q.Path(Thin0, {14, 16, 15});
-    q.Dots(Thin0, BlackBrush, {17}, 1.8);
+    Path(ThinPen(0), {DevicePt(14), DevicePt(16), DevicePt(15)});
+    Dots(ThinPen(0), ColorBrush(0), {DevicePt(17)}, 1.8);
 }
 
 void Frame() {
-    SelectSlot(Thick0);
+    Select(ThickPen(0));
     Line(Dev(350, 500), Dev(790, 500));
     Line(Dev(350, 250), Dev(790, 250));
 }
 
 void FrameLabels() {
-    const Pt h = {q.P(Base).x + Sx(6), q.P(P).y};
-    Labels(I18, {{h.x, h.y, 0, 3, "h"}});
-    q.Labels(I18, {{Base, 6, 3, "k"}});
+    const Pt h = {DevicePt(Base).x + Sx(6), DevicePt(P).y};
+    Labels(I18, {LabelNear(h, 0, 3, "h")});
+    Labels(I18, {LabelNear(DevicePt(Base), 6, 3, "k")});
 }
 
 void DeltaZ() {
     const Pt five = Five();
-    Labels(Sym15, {{five.x, five.y, 6, -38, "D"}, {q.P(5).x, q.P(5).y, 6, -38, "D"}});
-    Labels(I15, {{five.x, five.y, 18, -38, "z"}, {q.P(5).x, q.P(5).y, 18, -38, "z"}});
+    Labels(Sym15, {LabelNear(five, 6, -38, "D"), LabelNear(DevicePt(5), 6, -38, "D")});
+    Labels(I15, {LabelNear(five, 18, -38, "z"), LabelNear(DevicePt(5), 18, -38, "z")});
 }
 
 // ------------------------------------------------------------- stage 1
@@ -199,157 +195,157 @@ void Step0() {
     SetCaption("    15.17    Наклонная  плоскость");
     Compute();
     GivenFigure();
-    SelectSlot(Thin0);
-    Line(q.P(5), Dev(RandomValue, WorkY12));
-    SelectSlot(Link);
-    Path({q.P(1), q.XY(8, 0), ProfileA()});
-    Path({q.P(2), q.XY(9, 2), ProfileB()});
+    Select(ThinPen(0));
+    Line(DevicePt(5), Dev(RandomValue, WorkY12));
+    Select(Link);
+    Path({DevicePt(1), DeviceXY(8, 0), ProfileA()});
+    Path({DevicePt(2), DeviceXY(9, 2), ProfileB()});
     SetTextColor(ScreenDC, 0);
     GivenLabels();
     Text15_17Page1();
 }
 
 void Step1() {
-    SelectSlot(Thin14);
+    Select(ThinPen(14));
     Links();
 }
 
 void Step2() {
-    q.Line(Thick0, 10, 11);
+    Line(ThickPen(0), DevicePt(10), DevicePt(11));
     RightAngleMark();
-    q.Line(Thin4, 12, 13);
-    q.Dots(Thin4, BlueBrush, {12, 13});
-    q.Labels(I18, {{11, -17, -8, "k"}, {12, 10, -5, "S"}, {13, -22, -15, "P"}});
-    q.Labels(R13, {{12, 20, 3, "1"}, {13, -12, -7, "1"}});
+    Line(ThinPen(4), DevicePt(12), DevicePt(13));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(12), DevicePt(13)});
+    Labels(I18, {LabelNear(DevicePt(11), -17, -8, "k"), LabelNear(DevicePt(12), 10, -5, "S"), LabelNear(DevicePt(13), -22, -15, "P")});
+    Labels(R13, {LabelNear(DevicePt(12), 20, 3, "1"), LabelNear(DevicePt(13), -12, -7, "1")});
     Text15_17Page2();
 }
 
 void Step3() {
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     const int rays[][2] = {{0, 12}, {2, 12}, {12, 18}, {12, 19}, {1, 22}, {1, 23}};
-    for (const auto& l : rays) q.Line(l[0], l[1]);
-    BlueDots(q, {18, 19});
-    Rings(q, {20, 21, 22, 23});
-    q.Labels(I18, {{18, 9, -5, "L"}, {19, 2, 3, "N"}});
-    q.Labels(R13, {{18, 19, 3, "1"}, {19, 12, 11, "1"}});
-    q.Labels(R15, {{21, 9, -5, "1"}, {20, -18, -5, "4"}, {22, 0, 2, "3"}, {23, 5, -2, "2"}});
+    for (const auto& l : rays) Line(DevicePt(l[0]), DevicePt(l[1]));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(18), DevicePt(19)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(20), DevicePt(21), DevicePt(22), DevicePt(23)});
+    Labels(I18, {LabelNear(DevicePt(18), 9, -5, "L"), LabelNear(DevicePt(19), 2, 3, "N")});
+    Labels(R13, {LabelNear(DevicePt(18), 19, 3, "1"), LabelNear(DevicePt(19), 12, 11, "1")});
+    Labels(R15, {LabelNear(DevicePt(21), 9, -5, "1"), LabelNear(DevicePt(20), -18, -5, "4"), LabelNear(DevicePt(22), 0, 2, "3"), LabelNear(DevicePt(23), 5, -2, "2")});
 }
 
 void Step4() {
     Frame();
-    SelectSlot(Link);
+    Select(Link);
     for (const Pt& b : {OnBase(P), OnBase(Lh), OnBase(Nh)}) Line(b, {b.x, b.y - Sy(20)});
-    Line(q.P(P), q.Off(P, 0, 50));
+    Line(DevicePt(P), DevicePt(P, 0, 50));
     for (const Pt& h : {OnHorizon(Lh), OnHorizon(Nh)}) Line(h, {h.x, h.y + Sy(20)});
-    SelectSlot(Thin4);
-    SelectSlot(BlueBrush);
-    for (const Pt& p : {OnBase(P), OnBase(Lh), OnBase(Nh), q.P(P), OnHorizon(Lh), OnHorizon(Nh)}) Dot(p);
-    SelectSlot(WhiteBrush);
-    for (const Pt& p : {OnBase(One), OnBase(Two), q.P(Three), q.P(Four)}) Dot(p);
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
+    for (const Pt& p : {OnBase(P), OnBase(Lh), OnBase(Nh), DevicePt(P), OnHorizon(Lh), OnHorizon(Nh)}) Dot(p);
+    Select(ColorBrush(14));
+    for (const Pt& p : {OnBase(One), OnBase(Two), DevicePt(Three), DevicePt(Four)}) Dot(p);
     FrameLabels();
     const Pt l1 = OnBase(Lh), n1 = OnBase(Nh), lh = OnHorizon(Lh), nh = OnHorizon(Nh), p1 = OnBase(P);
-    Labels(I18, {{l1.x, l1.y, -3, 4, "L"}, {n1.x, n1.y, -3, 4, "N"}, {lh.x, lh.y, 3, -22, "L'"},
-                 {nh.x, nh.y, -22, -25, "N '"}, {p1.x, p1.y, -5, 4, "P"}});
-    q.Labels(I18, {{P, -3, -21, "P"}});
-    Labels(R13, {{l1.x, l1.y, 7, 12, "1"}, {n1.x, n1.y, 8, 12, "1"}, {lh.x, lh.y, 13, -14, "1"},
-                 {nh.x, nh.y, -13, -16, "1"}, {p1.x, p1.y, 5, 12, "1"}});
-    const Pt one = OnBase(One), two = OnBase(Two), three = q.P(Three), four = q.P(Four);
-    Labels(R15, {{one.x, one.y, 1, 3, "1"}, {two.x, two.y, 1, 3, "2"}, {three.x, three.y, -2, 3, "3"},
-                 {four.x, four.y, -6, 3, "4"}});
+    Labels(I18, {LabelNear(l1, -3, 4, "L"), LabelNear(n1, -3, 4, "N"), LabelNear(lh, 3, -22, "L'"),
+                 LabelNear(nh, -22, -25, "N '"), LabelNear(p1, -5, 4, "P")});
+    Labels(I18, {LabelNear(DevicePt(P), -3, -21, "P")});
+    Labels(R13, {LabelNear(l1, 7, 12, "1"), LabelNear(n1, 8, 12, "1"), LabelNear(lh, 13, -14, "1"),
+                 LabelNear(nh, -13, -16, "1"), LabelNear(p1, 5, 12, "1")});
+    const Pt one = OnBase(One), two = OnBase(Two), three = DevicePt(Three), four = DevicePt(Four);
+    Labels(R15, {LabelNear(one, 1, 3, "1"), LabelNear(two, 1, 3, "2"), LabelNear(three, -2, 3, "3"),
+                 LabelNear(four, -6, 3, "4")});
 }
 
 void Step5() {
-    SelectSlot(Thin4);
-    Line(q.P(Four), OnHorizon(Lh));
-    Line(OnBase(One), q.P(33));
-    q.Dots({33}, 2);
+    Select(ThinPen(4));
+    Line(DevicePt(Four), OnHorizon(Lh));
+    Line(OnBase(One), DevicePt(33));
+    Dots({DevicePt(33)}, 2);
     Dot(OnBase(One));
-    q.Dots({Four});
-    q.Labels(I15, {{33, 8, -7, "C'"}});
-    q.Labels(R11, {{33, 16, 2, "1"}});
+    Dots({DevicePt(Four)});
+    Labels(I15, {LabelNear(DevicePt(33), 8, -7, "C'")});
+    Labels(R11, {LabelNear(DevicePt(33), 16, 2, "1")});
 }
 
 void Step6() {
-    q.Line(Three, P);
-    q.Dots({34}, 2);
-    q.Dots({Three});
-    q.Labels(I15, {{34, 8, -7, "E'"}});
-    q.Labels(R11, {{34, 16, 2, "1"}});
+    Line(DevicePt(Three), DevicePt(P));
+    Dots({DevicePt(34)}, 2);
+    Dots({DevicePt(Three)});
+    Labels(I15, {LabelNear(DevicePt(34), 8, -7, "E'")});
+    Labels(R11, {LabelNear(DevicePt(34), 16, 2, "1")});
 }
 
 void Step7() {
-    Line(q.P(34), OnHorizon(Nh));
-    Line(OnBase(Two), q.P(35));
-    q.Dots({35, 34}, 2);
+    Line(DevicePt(34), OnHorizon(Nh));
+    Line(OnBase(Two), DevicePt(35));
+    Dots({DevicePt(35), DevicePt(34)}, 2);
     Dot(OnBase(Two));
-    q.Labels(I15, {{35, 8, -7, "A'"}});
-    q.Labels(R11, {{35, 16, 2, "1"}});
+    Labels(I15, {LabelNear(DevicePt(35), 8, -7, "A'")});
+    Labels(R11, {LabelNear(DevicePt(35), 16, 2, "1")});
 }
 
 void Step8() {
-    Line(q.P(35), OnHorizon(Lh));
-    Line(q.P(33), OnHorizon(Nh));
-    q.Dots({35, 33, 36}, 2);
-    q.Labels(I15, {{36, -7, 5, "B'"}});
-    q.Labels(R11, {{36, 1, 14, "1"}});
+    Line(DevicePt(35), OnHorizon(Lh));
+    Line(DevicePt(33), OnHorizon(Nh));
+    Dots({DevicePt(35), DevicePt(33), DevicePt(36)}, 2);
+    Labels(I15, {LabelNear(DevicePt(36), -7, 5, "B'")});
+    Labels(R11, {LabelNear(DevicePt(36), 1, 14, "1")});
 }
 
 void Step9() {
-    Line(q.P(33), Five());
-    q.Dots({33}, 2);
+    Line(DevicePt(33), Five());
+    Dots({DevicePt(33)}, 2);
     Dot(Five());
     Labels(R15, {{Five().x, Five().y, -2, 3, "5"}});
 }
 
 void Step10() {
-    SelectSlot(Thick5);
-    Line(Five(), q.P(DeltaTop));
-    SelectSlot(Thin4);
+    Select(ThickPen(5));
+    Line(Five(), DevicePt(DeltaTop));
+    Select(ThinPen(4));
     Dot(Five());
     DeltaZ();
 }
 
 void Step11() {
-    SelectSlot(Thin4);
-    Line(q.P(DeltaTop), OnHorizon(Nh));
-    q.Line(Thick5, 33, 38);
-    q.Line(36, 39);
-    q.Dots(Thin4, 0, {33, 36}, 2);
-    q.Labels(I15, {{38, 7, -10, "C'"}, {39, -5, -17, "B'"}});
+    Select(ThinPen(4));
+    Line(DevicePt(DeltaTop), OnHorizon(Nh));
+    Line(ThickPen(5), DevicePt(33), DevicePt(38));
+    Line(DevicePt(36), DevicePt(39));
+    Dots(ThinPen(4), NoBrush, {DevicePt(33), DevicePt(36)}, 2);
+    Labels(I15, {LabelNear(DevicePt(38), 7, -10, "C'"), LabelNear(DevicePt(39), -5, -17, "B'")});
 }
 
-void Perspective() { q.Path(Thick4, {38, 39, 35, 34, 38}); }
+void Perspective() { Path(ThickPen(4), {DevicePt(38), DevicePt(39), DevicePt(35), DevicePt(34), DevicePt(38)}); }
 
 void Step12() {
     Perspective();
-    q.Dots(Thin4, 0, {34, 35}, 2);
+    Dots(ThinPen(4), NoBrush, {DevicePt(34), DevicePt(35)}, 2);
 }
 
 void Step13() {
-    SelectSlot(BlueBrush);
-    q.Line(Thin4, 38, Lp);
-    q.Line(39, Lp);
-    q.Dots({Lp}, 2);
+    Select(ColorBrush(4));
+    Line(ThinPen(4), DevicePt(38), DevicePt(Lp));
+    Line(DevicePt(39), DevicePt(Lp));
+    Dots({DevicePt(Lp)}, 2);
     const Pt nh = OnHorizon(Nh);
-    q.Labels(I18, {{Lp, 7, -10, "L'"}});
-    Labels(I18, {{nh.x, nh.y, -2, -25, "= N '"}});
+    Labels(I18, {LabelNear(DevicePt(Lp), 7, -10, "L'")});
+    Labels(I18, {LabelNear(nh, -2, -25, "= N '")});
     Text15_17Page3();
 }
 
 void Step14() {
-    SelectSlot(Link);
-    Line(q.P(Lp), OnBase(Lp));
-    SelectSlot(Thin4);
-    SelectSlot(BlueBrush);
-    q.Dots({Lp}, 2);
+    Select(Link);
+    Line(DevicePt(Lp), OnBase(Lp));
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
+    Dots({DevicePt(Lp)}, 2);
     Dot(OnHorizon(Nh), 2);
     Dot(OnBase(Nh), 2);
 }
 
 void Step15() {
-    SelectSlot(Thick9);
-    Line(q.P(Lp), OnHorizon(Nh));
-    q.Dots(Thin4, BlueBrush, {Lp}, 2);
+    Select(ThickPen(9));
+    Line(DevicePt(Lp), OnHorizon(Nh));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(Lp)}, 2);
     Dot(OnHorizon(Nh), 2);
 }
 
@@ -357,234 +353,233 @@ void Step16() {
     ClearScreen();
     GivenFigure();
     Perspective();
-    q.Line(Thick0, 10, 11);
+    Line(ThickPen(0), DevicePt(10), DevicePt(11));
     Frame();
-    SelectSlot(Link);
-    for (const Pt& p : {q.P(Lp), OnHorizon(Nh), q.P(P)}) Line(p, {p.x, p.y + Sy(20)});
-    SelectSlot(Thick9);
-    Line(q.P(Lp), OnHorizon(Nh));
+    Select(Link);
+    for (const Pt& p : {DevicePt(Lp), OnHorizon(Nh), DevicePt(P)}) Line(p, {p.x, p.y + Sy(20)});
+    Select(ThickPen(9));
+    Line(DevicePt(Lp), OnHorizon(Nh));
     RightAngleMark();
-    SelectSlot(Thick5);
-    Line(Five(), q.P(DeltaTop));
-    SelectSlot(Thin4);
-    SelectSlot(BlueBrush);
+    Select(ThickPen(5));
+    Line(Five(), DevicePt(DeltaTop));
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
     const Pt nh = OnHorizon(Nh);
-    q.Line(12, 13);
-    q.Line(12, 18);
-    q.Line(12, 19);
-    Line(q.P(34), nh);
-    Line(q.P(39), nh);
-    q.Line(38, Lp);
-    q.Line(39, Lp);
-    q.Line(DeltaTop, 38);
-    q.Dots({12, 13, 18, 19, P});
+    Line(DevicePt(12), DevicePt(13));
+    Line(DevicePt(12), DevicePt(18));
+    Line(DevicePt(12), DevicePt(19));
+    Line(DevicePt(34), nh);
+    Line(DevicePt(39), nh);
+    Line(DevicePt(38), DevicePt(Lp));
+    Line(DevicePt(39), DevicePt(Lp));
+    Line(DevicePt(DeltaTop), DevicePt(38));
+    Dots({DevicePt(12), DevicePt(13), DevicePt(18), DevicePt(19), DevicePt(P)});
     Dot(nh);
-    q.Dots({Lp}, 2);
-    SelectSlot(WhiteBrush);
+    Dots({DevicePt(Lp)}, 2);
+    Select(ColorBrush(14));
     Dot(Five());
-    q.Labels(I18, {{Lp, 7, -10, "L'"}});
+    Labels(I18, {LabelNear(DevicePt(Lp), 7, -10, "L'")});
     GivenLabels();
-    q.Labels(I18, {{11, -17, -8, "k"}, {12, 10, -5, "S"}, {13, -22, -15, "P"}, {18, 9, -5, "L"}, {19, 2, 3, "N"}});
+    Labels(I18, {LabelNear(DevicePt(11), -17, -8, "k"), LabelNear(DevicePt(12), 10, -5, "S"), LabelNear(DevicePt(13), -22, -15, "P"), LabelNear(DevicePt(18), 9, -5, "L"), LabelNear(DevicePt(19), 2, 3, "N")});
     FrameLabels();
-    Labels(I18, {{nh.x, nh.y, -12, -20, "N '"}});
-    q.Labels(I18, {{P, -3, -21, "P"}});
-    q.Labels(R13, {{12, 20, 3, "1"}, {13, -12, -7, "1"}, {18, 19, 3, "1"}, {19, 12, 11, "1"}});
+    Labels(I18, {LabelNear(nh, -12, -20, "N '")});
+    Labels(I18, {LabelNear(DevicePt(P), -3, -21, "P")});
+    Labels(R13, {LabelNear(DevicePt(12), 20, 3, "1"), LabelNear(DevicePt(13), -12, -7, "1"), LabelNear(DevicePt(18), 19, 3, "1"), LabelNear(DevicePt(19), 12, 11, "1")});
     DeltaZ();
-    q.Labels(I15, {{38, 7, -10, "C'"}, {39, -5, -17, "B'"}, {34, -15, -2, "E'"}, {35, -15, -2, "A'"}});
+    Labels(I15, {LabelNear(DevicePt(38), 7, -10, "C'"), LabelNear(DevicePt(39), -5, -17, "B'"), LabelNear(DevicePt(34), -15, -2, "E'"), LabelNear(DevicePt(35), -15, -2, "A'")});
     Labels(R15, {{Five().x, Five().y, -2, 3, "5"}});
     Text15_17Page4();
 }
 
 // ------------------------------------------------- stage 2: the circle
-void Marks(std::initializer_list<int> points) { q.Dots(Thin4, 0, points, 2); }
 
 void Step17() {
-    SelectSlot(WhiteBrush);
-    q.Line(Thin4, 34, 39);
-    q.Line(35, 38);
-    Marks({45});
+    Select(ColorBrush(14));
+    Line(ThinPen(4), DevicePt(34), DevicePt(39));
+    Line(DevicePt(35), DevicePt(38));
+    Dots(ThinPen(4), NoBrush, {DevicePt(45)}, 2);
 }
 
 // The arc about slot c of radius r from the direction of slot a
 // counterclockwise to that of slot b.
 void SwingArc(int c, double r, int a, int b) {
-    const Pt o = q.P(c), from = q.P(a), to = q.P(b);
+    const Pt o = DevicePt(c), from = DevicePt(a), to = DevicePt(b);
     DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(r), Sy(r)), {from.x, from.y}, {to.x, to.y});
 }
 
 void Step18() {
-    SelectSlot(Thin9);
-    SelectSlot(RedBrush);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     SwingArc(18, Length2, 41, 12);
-    q.Dots({41});
-    q.Dots(Thin4, BlueBrush, {12});
-    q.Labels(I18, {{41, -5, 6, "U"}});
-    q.Labels(R13, {{41, 5, 16, "1"}});
+    Dots({DevicePt(41)});
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(12)});
+    Labels(I18, {LabelNear(DevicePt(41), -5, 6, "U")});
+    Labels(R13, {LabelNear(DevicePt(41), 5, 16, "1")});
 }
 
 void Step19() {
-    SelectSlot(Thin9);
-    SelectSlot(RedBrush);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     SwingArc(19, Length1, 12, 42);
-    q.Dots({42});
-    q.Dots(Thin4, BlueBrush, {12});
-    q.Labels(I18, {{42, 10, -7, "V"}});
-    q.Labels(R13, {{42, 18, 3, "1"}});
+    Dots({DevicePt(42)});
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(12)});
+    Labels(I18, {LabelNear(DevicePt(42), 10, -7, "V")});
+    Labels(R13, {LabelNear(DevicePt(42), 18, 3, "1")});
 }
 
 void Step20() {
-    SelectSlot(Thin0);
-    Path({q.P(44), q.Off(44, 30, 30), q.Off(44, 50, 30)});
-    q.Dots(Thin9, RedBrush, {43, 44});
-    q.Labels(I18, {{43, -5, -20, "U '"}, {44, 35, 11, "V '"}});
+    Select(ThinPen(0));
+    Path({DevicePt(44), DevicePt(44, 30, 30), DevicePt(44, 50, 30)});
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(43), DevicePt(44)});
+    Labels(I18, {LabelNear(DevicePt(43), -5, -20, "U '"), LabelNear(DevicePt(44), 35, 11, "V '")});
 }
 
 Pt E0() { return OnBase(48); }
 
 void Step21() {
-    SelectSlot(Thin9);
-    Line(q.P(43), E0());
-    q.Line(43, 49);
-    SelectSlot(Thin4);
-    LineTo(ScreenDC, Trunc(q.P(DeltaTop).x), Trunc(q.P(DeltaTop).y));
-    SelectSlot(Thick4);
-    Line(E0(), q.P(49));
-    q.Dots(Thin9, 0, {43});
+    Select(ThinPen(9));
+    Line(DevicePt(43), E0());
+    Line(DevicePt(43), DevicePt(49));
+    Select(ThinPen(4));
+    LineTo(ScreenDC, Trunc(DevicePt(DeltaTop).x), Trunc(DevicePt(DeltaTop).y));
+    Select(ThickPen(4));
+    Line(E0(), DevicePt(49));
+    Dots(ThinPen(9), NoBrush, {DevicePt(43)});
 }
 
 void Step22() {
-    SelectSlot(Thin4);
-    SelectSlot(WhiteBrush);
-    const Pt o = q.P(50);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
+    const Pt o = DevicePt(50);
     DrawEllipseArcBetweenSlopes(o.x, o.y, Sy(Length12), Sy(Length12), Slope7, Slope7, 2);
-    q.Dots({50, 51, 52}, 2);
+    Dots({DevicePt(50), DevicePt(51), DevicePt(52)}, 2);
 }
 
 void Step23() {
-    SelectSlot(Thin9);
-    for (int i : {50, 51, 52}) q.Line(i, 43);
-    Marks({50, 51, 52});
+    Select(ThinPen(9));
+    for (int i : {50, 51, 52}) Line(DevicePt(i), DevicePt(43));
+    Dots(ThinPen(4), NoBrush, {DevicePt(50), DevicePt(51), DevicePt(52)}, 2);
 }
 
 void Step24() {
-    SelectSlot(Thin14);
-    Line(q.P(43), E0());
-    for (int i : {50, 51, 52}) q.Line(i, 43);
+    Select(ThinPen(14));
+    Line(DevicePt(43), E0());
+    for (int i : {50, 51, 52}) Line(DevicePt(i), DevicePt(43));
     // The white lines cross the letter of B': it is printed again.
-    q.Labels(I15, {{39, -5, -17, "B'"}});
-    SelectSlot(Thin9);
-    for (int k = 0; k < 3; ++k) q.Line(50 + k, 53 + k);
-    Marks({50, 51, 52});
+    Labels(I15, {LabelNear(DevicePt(39), -5, -17, "B'")});
+    Select(ThinPen(9));
+    for (int k = 0; k < 3; ++k) Line(DevicePt(50 + k), DevicePt(53 + k));
+    Dots(ThinPen(4), NoBrush, {DevicePt(50), DevicePt(51), DevicePt(52)}, 2);
 }
 
 void Step25() {
-    SelectSlot(Thin4);
-    for (int i : {53, 54, 55}) Line(q.P(i), OnHorizon(Nh));
-    Marks({45});
+    Select(ThinPen(4));
+    for (int i : {53, 54, 55}) Line(DevicePt(i), OnHorizon(Nh));
+    Dots(ThinPen(4), NoBrush, {DevicePt(45)}, 2);
 }
 
 void Step26() {
-    SelectSlot(Thin14);
-    for (int i : {53, 54, 55}) Line(q.P(i), OnHorizon(Nh));
-    SelectSlot(Thin4);
-    for (int k = 0; k < 3; ++k) q.Line(53 + k, 56 + k);
-    Marks({45});
+    Select(ThinPen(14));
+    for (int i : {53, 54, 55}) Line(DevicePt(i), OnHorizon(Nh));
+    Select(ThinPen(4));
+    for (int k = 0; k < 3; ++k) Line(DevicePt(53 + k), DevicePt(56 + k));
+    Dots(ThinPen(4), NoBrush, {DevicePt(45)}, 2);
 }
 
 void Step27() {
-    SelectSlot(WhiteBrush);
-    q.Line(Thin4, Lp, 46);
-    Marks({45});
+    Select(ColorBrush(14));
+    Line(ThinPen(4), DevicePt(Lp), DevicePt(46));
+    Dots(ThinPen(4), NoBrush, {DevicePt(45)}, 2);
 }
 
 void Step28() {
-    q.Line(Thin9, 44, 47);
-    Marks({47});
+    Line(ThinPen(9), DevicePt(44), DevicePt(47));
+    Dots(ThinPen(4), NoBrush, {DevicePt(47)}, 2);
 }
 
 void Step29() {
-    q.Line(Thin14, 44, 47);
-    q.Line(Thin9, 46, 47);
-    Marks({47});
+    Line(ThinPen(14), DevicePt(44), DevicePt(47));
+    Line(ThinPen(9), DevicePt(46), DevicePt(47));
+    Dots(ThinPen(4), NoBrush, {DevicePt(47)}, 2);
 }
 
 void Step30() {
-    SelectSlot(Thin4);
-    const Pt o = q.P(47);
+    Select(ThinPen(4));
+    const Pt o = DevicePt(47);
     DrawEllipseArcBetweenSlopes(o.x, o.y, Sx(Length12), Sy(Length12), 0, 0, 2);
-    q.Dots({47, 60, 61}, 2);
+    Dots({DevicePt(47), DevicePt(60), DevicePt(61)}, 2);
 }
 
 void Step31() {
-    q.Line(Thin9, 60, 44);
-    q.Line(61, 44);
-    Marks({60, 61});
+    Line(ThinPen(9), DevicePt(60), DevicePt(44));
+    Line(DevicePt(61), DevicePt(44));
+    Dots(ThinPen(4), NoBrush, {DevicePt(60), DevicePt(61)}, 2);
 }
 
 void Step32() {
-    q.Line(Thin14, 60, 44);
-    q.Line(61, 44);
-    q.Line(Thin9, 60, 62);
-    q.Line(61, 63);
-    Marks({60, 61});
+    Line(ThinPen(14), DevicePt(60), DevicePt(44));
+    Line(DevicePt(61), DevicePt(44));
+    Line(ThinPen(9), DevicePt(60), DevicePt(62));
+    Line(DevicePt(61), DevicePt(63));
+    Dots(ThinPen(4), NoBrush, {DevicePt(60), DevicePt(61)}, 2);
 }
 
 void Step33() {
-    q.Line(Thin4, 62, Lp);
-    q.Line(63, Lp);
+    Line(ThinPen(4), DevicePt(62), DevicePt(Lp));
+    Line(DevicePt(63), DevicePt(Lp));
 }
 
 void Step34() {
-    q.Line(Thin14, 39, 34);
-    q.Line(38, 35);
-    q.Path(Thick2, {70, 71, 73, 72, 70});
-    Marks({45, 74});
-    for (int i : {75, 76, 77}) Dot(q.Off(i, 0.5, 0), 2);
+    Line(ThinPen(14), DevicePt(39), DevicePt(34));
+    Line(DevicePt(38), DevicePt(35));
+    Path(ThickPen(2), {DevicePt(70), DevicePt(71), DevicePt(73), DevicePt(72), DevicePt(70)});
+    Dots(ThinPen(4), NoBrush, {DevicePt(45), DevicePt(74)}, 2);
+    for (int i : {75, 76, 77}) Dot(DevicePt(i, 0.5, 0), 2);
 }
 
-Pt Low(int i) { return q.XY(i, 64); }
+Pt Low(int i) { return DeviceXY(i, 64); }
 
 void Step35() {
-    SelectSlot(Link);
-    Path({q.P(60), Low(60), Low(61), q.P(61)});
-    SelectSlot(Thin4);
-    Line(q.P(47), Low(60));
-    Line(q.P(47), Low(61));
-    q.Dots({47, 60, 61, 65, 66}, 2);
+    Select(Link);
+    Path({DevicePt(60), Low(60), Low(61), DevicePt(61)});
+    Select(ThinPen(4));
+    Line(DevicePt(47), Low(60));
+    Line(DevicePt(47), Low(61));
+    Dots({DevicePt(47), DevicePt(60), DevicePt(61), DevicePt(65), DevicePt(66)}, 2);
 }
 
 void Step36() {
-    SelectSlot(Link);
-    Line(q.P(65), OnBase(65));
-    Line(q.P(66), OnBase(66));
-    SelectSlot(Thin9);
-    Line(OnBase(65), q.P(44));
-    Line(OnBase(66), q.P(44));
-    Marks({65, 66});
+    Select(Link);
+    Line(DevicePt(65), OnBase(65));
+    Line(DevicePt(66), OnBase(66));
+    Select(ThinPen(9));
+    Line(OnBase(65), DevicePt(44));
+    Line(OnBase(66), DevicePt(44));
+    Dots(ThinPen(4), NoBrush, {DevicePt(65), DevicePt(66)}, 2);
 }
 
 void Step37() {
-    SelectSlot(Thin14);
-    Line(OnBase(65), q.P(44));
-    Line(OnBase(66), q.P(44));
-    SelectSlot(Thin9);
-    Line(OnBase(65), q.P(67));
-    Line(OnBase(66), q.P(68));
+    Select(ThinPen(14));
+    Line(OnBase(65), DevicePt(44));
+    Line(OnBase(66), DevicePt(44));
+    Select(ThinPen(9));
+    Line(OnBase(65), DevicePt(67));
+    Line(OnBase(66), DevicePt(68));
 }
 
 void Step38() {
-    q.Line(Thin4, 70, 73);
-    q.Line(71, 72);
-    Marks({45});
+    Line(ThinPen(4), DevicePt(70), DevicePt(73));
+    Line(DevicePt(71), DevicePt(72));
+    Dots(ThinPen(4), NoBrush, {DevicePt(45)}, 2);
 }
 
 void Step39() {
-    q.Line(Thin4, 67, Lp);
-    q.Line(68, Lp);
-    Dot(q.Off(78, 0.5, 0), 2);
-    Dot(q.Off(79, 0, 0.5), 2);
-    Dot(q.Off(80, 0.5, 0.5), 2);
-    Dot(q.Off(81, 0.5, 0.5), 2);
+    Line(ThinPen(4), DevicePt(67), DevicePt(Lp));
+    Line(DevicePt(68), DevicePt(Lp));
+    Dot(DevicePt(78, 0.5, 0), 2);
+    Dot(DevicePt(79, 0, 0.5), 2);
+    Dot(DevicePt(80, 0.5, 0.5), 2);
+    Dot(DevicePt(81, 0.5, 0.5), 2);
 }
 
 const StepRoutine Steps[StepCount] = {

@@ -13,12 +13,11 @@ namespace {
 constexpr int StepCount = 19;
 
 const Drawing d(DesignUnits);
-const Slots q;
 
-constexpr int Thick0 = 201, Thick4 = 205, Thick6 = 207, Thick14 = 215;
-constexpr int Thin0 = 181, Thin4 = 185, Thin9 = 190, Thin14 = 195;
-constexpr int Link = 131, Hidden = 220;
-constexpr int PlaneBrush = 25, AuxiliaryBrush = 26;
+constexpr Pen Link = EmeraldPen;
+constexpr Pen Hidden = DashedPen(12);
+constexpr Brush PlaneBrush = BoxFrontBrush;
+constexpr Brush AuxiliaryBrush = MistBrush;
 
 #define I19 19, 0, 3
 #define I18 18, 0, 3
@@ -32,10 +31,10 @@ Pt OnLineAt(int a, int b, int c) { return AtX(d.Stored(a), d.Slope(a, b), tx[c])
 // A line with a hidden piece: drawn over whole in white, then its visible
 // pieces in the thick blue pen and the hidden piece dashed.
 void WithHiddenPiece(int from, int to, std::initializer_list<std::pair<int, int>> visible, int h1, int h2) {
-    q.Line(Thick14, from, to);
-    SelectSlot(Thick4);
-    for (const auto& v : visible) q.Line(v.first, v.second);
-    q.Line(Hidden, h1, h2);
+    Line(ThickPen(14), DevicePt(from), DevicePt(to));
+    Select(ThickPen(4));
+    for (const auto& v : visible) Line(DevicePt(v.first), DevicePt(v.second));
+    Line(Hidden, DevicePt(h1), DevicePt(h2));
 }
 
 // --------------------------------------- a line and a vertical plane
@@ -55,51 +54,51 @@ void ComputeVertical() {
     d.Set(12, OnLineAt(7, 8, 11));
     d.Set(13, OnLineAt(9, 10, 3));
     d.Set(14, OnLineAt(7, 8, 3));
-    ToDevice15(0, 99);
+    CopyTableToDevice(0, 99);
 }
 
 void Step0() {
     SetCaption("    15.18    Взаимное  положение  фигур");
     ComputeVertical();
-    SelectSlot(Thick0);
-    Line(q.P(0), q.XY(1, 0));
-    SelectSlot(Thick4);
-    SelectSlot(PlaneBrush);
-    q.Polygon({3, 4, 5, 6});
-    q.Line(7, 8);
-    q.Line(9, 10);
-    SelectSlot(Thin0);
-    Line(q.P(0), q.XY(1, 0));
-    q.Line(Thin4, 2, 4);
-    q.Line(2, 5);
+    Select(ThickPen(0));
+    Line(DevicePt(0), DeviceXY(1, 0));
+    Select(ThickPen(4));
+    Select(PlaneBrush);
+    PolygonOf({DevicePt(3), DevicePt(4), DevicePt(5), DevicePt(6)});
+    Line(DevicePt(7), DevicePt(8));
+    Line(DevicePt(9), DevicePt(10));
+    Select(ThinPen(0));
+    Line(DevicePt(0), DeviceXY(1, 0));
+    Line(ThinPen(4), DevicePt(2), DevicePt(4));
+    Line(DevicePt(2), DevicePt(5));
     SetTextColor(ScreenDC, 0);
-    q.Labels(I19, {{0, 10, 3, "h"}, {7, -5, 15, "a'"}, {9, 5, 10, "a'"}, {2, -5, -20, "L"},
-                   {6, -9, 14, "'"}, {4, 32, -6, "'"}});
-    q.Labels(Sym19, {{6, -20, 15, "W"}, {4, 20, -5, "W"}});
-    q.Labels(R13, {{9, 14, 20, "1"}, {4, 33, 5, "1"}});
+    Labels(I19, {LabelNear(DevicePt(0), 10, 3, "h"), LabelNear(DevicePt(7), -5, 15, "a'"), LabelNear(DevicePt(9), 5, 10, "a'"), LabelNear(DevicePt(2), -5, -20, "L"),
+                   LabelNear(DevicePt(6), -9, 14, "'"), LabelNear(DevicePt(4), 32, -6, "'")});
+    Labels(Sym19, {LabelNear(DevicePt(6), -20, 15, "W"), LabelNear(DevicePt(4), 20, -5, "W")});
+    Labels(R13, {LabelNear(DevicePt(9), 14, 20, "1"), LabelNear(DevicePt(4), 33, 5, "1")});
     Text15_18Page1();
 }
 
 void Step1() {
-    RedDots(q, {11});
-    q.Labels(I18, {{11, -8, 7, "A'"}});
-    q.Labels(R13, {{11, 2, 17, "1"}});
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(11)});
+    Labels(I18, {LabelNear(DevicePt(11), -8, 7, "A'")});
+    Labels(R13, {LabelNear(DevicePt(11), 2, 17, "1")});
 }
 
 void Step2() {
-    q.Line(Link, 11, 12);
-    RedDots(q, {11, 12});
-    q.Labels(I18, {{12, 2, -21, "A'"}});
+    Line(Link, DevicePt(11), DevicePt(12));
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(11), DevicePt(12)});
+    Labels(I18, {LabelNear(DevicePt(12), 2, -21, "A'")});
 }
 
 void Step3() {
     WithHiddenPiece(9, 10, {{9, 11}, {10, 13}}, 11, 13);
-    Rings(q, {11});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(11)});
 }
 
 void Step4() {
     WithHiddenPiece(7, 8, {{7, 12}, {14, 8}}, 12, 14);
-    Rings(q, {12});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(12)});
 }
 
 // -------------------------------------- a line and an inclined plane
@@ -122,74 +121,74 @@ void ComputeInclined() {
     d.Set(15, OnLineAt(4, 3, 13));
     d.Meet(16, 8, d.Slope(8, 9), 14, d.Slope(14, 15));
     d.Set(17, OnLineAt(10, 11, 16));
-    ToDevice15(0, 99);
+    CopyTableToDevice(0, 99);
 }
 
 void Triangles() {
-    SelectSlot(Thick4);
-    SelectSlot(PlaneBrush);
-    q.Polygon({2, 3, 4});
-    q.Polygon({5, 6, 7});
+    Select(ThickPen(4));
+    Select(PlaneBrush);
+    PolygonOf({DevicePt(2), DevicePt(3), DevicePt(4)});
+    PolygonOf({DevicePt(5), DevicePt(6), DevicePt(7)});
 }
 
 void Step5() {
     ComputeInclined();
     ClearScreen();
-    SelectSlot(Thick0);
-    Line(q.P(0), q.XY(1, 0));
-    Line(q.XY(0, 1), q.P(1));
+    Select(ThickPen(0));
+    Line(DevicePt(0), DeviceXY(1, 0));
+    Line(DeviceXY(0, 1), DevicePt(1));
     Triangles();
-    SelectSlot(Thin0);
-    Line(q.P(0), q.XY(1, 0));
-    q.Line(Thick4, 8, 9);
-    q.Line(11, 10);
-    const Pt k = q.XY(0, 1);
-    q.Labels(I19, {{0, 10, 3, "h"}, {2, -18, -10, "A'"}, {3, 7, -10, "B'"}, {4, 9, -10, "C '"},
-                   {5, -20, -10, "A'"}, {6, 7, -10, "B'"}, {7, 11, -8, "C '"}, {9, -35, -38, "a'"},
-                   {10, -20, 4, "a'"}});
-    Labels(I19, {{k.x, k.y, 10, -20, "k"}});
-    q.Labels(R13, {{5, -10, 0, "1"}, {6, 17, 0, "1"}, {7, 21, 2, "1"}, {10, -10, 14, "1"}});
+    Select(ThinPen(0));
+    Line(DevicePt(0), DeviceXY(1, 0));
+    Line(ThickPen(4), DevicePt(8), DevicePt(9));
+    Line(DevicePt(11), DevicePt(10));
+    const Pt k = DeviceXY(0, 1);
+    Labels(I19, {LabelNear(DevicePt(0), 10, 3, "h"), LabelNear(DevicePt(2), -18, -10, "A'"), LabelNear(DevicePt(3), 7, -10, "B'"), LabelNear(DevicePt(4), 9, -10, "C '"),
+                   LabelNear(DevicePt(5), -20, -10, "A'"), LabelNear(DevicePt(6), 7, -10, "B'"), LabelNear(DevicePt(7), 11, -8, "C '"), LabelNear(DevicePt(9), -35, -38, "a'"),
+                   LabelNear(DevicePt(10), -20, 4, "a'")});
+    Labels(I19, {LabelNear(k, 10, -20, "k")});
+    Labels(R13, {LabelNear(DevicePt(5), -10, 0, "1"), LabelNear(DevicePt(6), 17, 0, "1"), LabelNear(DevicePt(7), 21, 2, "1"), LabelNear(DevicePt(10), -10, 14, "1")});
     Text15_18Page2();
 }
 
 void Step6() {
-    SelectSlot(Thin14);
-    SelectSlot(AuxiliaryBrush);
-    q.Polygon({8, 9, 10, 11});
+    Select(ThinPen(14));
+    Select(AuxiliaryBrush);
+    PolygonOf({DevicePt(8), DevicePt(9), DevicePt(10), DevicePt(11)});
     Triangles();
-    q.Line(Thick4, 8, 9);
-    q.Line(11, 10);
-    SelectSlot(Thin0);
-    Line(q.P(0), q.XY(1, 0));
-    q.Labels(I19, {{2, -18, -10, "A'"}, {4, 9, -10, "C '"}, {5, -20, -10, "A'"}, {6, 7, -10, "B'"},
-                   {9, -35, -38, "a'"}, {10, -20, 4, "a'"}});
-    q.Labels(R13, {{5, -10, 0, "1"}, {6, 17, 0, "1"}, {10, -10, 14, "1"}});
+    Line(ThickPen(4), DevicePt(8), DevicePt(9));
+    Line(DevicePt(11), DevicePt(10));
+    Select(ThinPen(0));
+    Line(DevicePt(0), DeviceXY(1, 0));
+    Labels(I19, {LabelNear(DevicePt(2), -18, -10, "A'"), LabelNear(DevicePt(4), 9, -10, "C '"), LabelNear(DevicePt(5), -20, -10, "A'"), LabelNear(DevicePt(6), 7, -10, "B'"),
+                   LabelNear(DevicePt(9), -35, -38, "a'"), LabelNear(DevicePt(10), -20, 4, "a'")});
+    Labels(R13, {LabelNear(DevicePt(5), -10, 0, "1"), LabelNear(DevicePt(6), 17, 0, "1"), LabelNear(DevicePt(10), -10, 14, "1")});
 }
 
 void Step7() {
-    RedDots(q, {12, 13});
-    q.Labels(R16, {{12, -5, 5, "1'"}, {13, 2, 4, "2'"}});
-    q.Labels(R13, {{12, 2, 13, "1"}, {13, 11, 12, "1"}});
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(12), DevicePt(13)});
+    Labels(R16, {LabelNear(DevicePt(12), -5, 5, "1'"), LabelNear(DevicePt(13), 2, 4, "2'")});
+    Labels(R13, {LabelNear(DevicePt(12), 2, 13, "1"), LabelNear(DevicePt(13), 11, 12, "1")});
 }
 
 void Step8() {
-    q.Line(Link, 12, 14);
-    q.Line(13, 15);
-    RedDots(q, {12, 13, 14, 15});
-    q.Labels(R16, {{14, -14, 2, "1'"}, {15, 6, -2, "2'"}});
+    Line(Link, DevicePt(12), DevicePt(14));
+    Line(DevicePt(13), DevicePt(15));
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(12), DevicePt(13), DevicePt(14), DevicePt(15)});
+    Labels(R16, {LabelNear(DevicePt(14), -14, 2, "1'"), LabelNear(DevicePt(15), 6, -2, "2'")});
 }
 
 void Step9() {
-    q.Line(14, 15);
-    RedDots(q, {16});
-    q.Labels(I18, {{16, -5, -20, "N '"}});
+    Line(DevicePt(14), DevicePt(15));
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(16)});
+    Labels(I18, {LabelNear(DevicePt(16), -5, -20, "N '")});
 }
 
 void Step10() {
-    q.Line(Link, 16, 17);
-    RedDots(q, {16, 17});
-    q.Labels(I18, {{17, -5, 4, "N '"}});
-    q.Labels(R13, {{17, 5, 14, "1"}});
+    Line(Link, DevicePt(16), DevicePt(17));
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(16), DevicePt(17)});
+    Labels(I18, {LabelNear(DevicePt(17), -5, 4, "N '")});
+    Labels(R13, {LabelNear(DevicePt(17), 5, 14, "1")});
 }
 
 // ------------------------------------------------------- two planes
@@ -216,68 +215,68 @@ void ComputeTwoPlanes() {
     d.Meet(KHxEC, F, d.Slope(F, H), V, d.Slope(V, E));
     d.Meet(GTxCB, F, d.Slope(F, G), L, d.Slope(L, C));
     d.Meet(EAxHG, L, d.Slope(L, E), U, d.Slope(U, H));
-    ToDevice15(0, 99);
+    CopyTableToDevice(0, 99);
 }
 
-void VanishingDots() { BlueDots(q, {L, F, U, V}, 2); }
+void VanishingDots() { Dots(ThinPen(4), ColorBrush(4), {DevicePt(L), DevicePt(F), DevicePt(U), DevicePt(V)}, 2); }
 
 void Step11() {
     ComputeTwoPlanes();
     ClearScreen();
-    SelectSlot(Thick0);
-    Line(q.P(0), q.XY(1, 0));
+    Select(ThickPen(0));
+    Line(DevicePt(0), DeviceXY(1, 0));
     VanishingDots();
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     const int toVanishing[][2] = {{L, E}, {V, E}, {F, H}, {U, H}, {C, L}, {A, V}, {G, F}, {K, U}};
-    for (const auto& l : toVanishing) q.Line(l[0], l[1]);
-    SelectSlot(Thick4);
+    for (const auto& l : toVanishing) Line(DevicePt(l[0]), DevicePt(l[1]));
+    Select(ThickPen(4));
     const int sides[][2] = {{E, A}, {E, C}, {A, B}, {C, B}, {H, G}, {H, K}, {G, T}, {K, T}};
-    for (const auto& l : sides) q.Line(l[0], l[1]);
-    q.Labels(I18, {{0, 10, 3, "h"}, {H, -18, -7, "H"}, {G, 8, 1, "G"}, {K, 7, -2, "K"}, {T, -2, -20, "T"},
-                   {A, -15, -5, "A"}, {B, -5, -20, "B"}, {C, 8, -7, "C"}, {E, 8, -6, "E"}, {L, -6, 4, "L"},
-                   {F, -2, 4, "F"}, {U, -18, -4, "U"}, {V, 7, -4, "V"}});
+    for (const auto& l : sides) Line(DevicePt(l[0]), DevicePt(l[1]));
+    Labels(I18, {LabelNear(DevicePt(0), 10, 3, "h"), LabelNear(DevicePt(H), -18, -7, "H"), LabelNear(DevicePt(G), 8, 1, "G"), LabelNear(DevicePt(K), 7, -2, "K"), LabelNear(DevicePt(T), -2, -20, "T"),
+                   LabelNear(DevicePt(A), -15, -5, "A"), LabelNear(DevicePt(B), -5, -20, "B"), LabelNear(DevicePt(C), 8, -7, "C"), LabelNear(DevicePt(E), 8, -6, "E"), LabelNear(DevicePt(L), -6, 4, "L"),
+                   LabelNear(DevicePt(F), -2, 4, "F"), LabelNear(DevicePt(U), -18, -4, "U"), LabelNear(DevicePt(V), 7, -4, "V")});
     Text15_18Page3();
 }
 
 void Step12() {
-    RedDots(q, {N});
-    q.Labels(I18, {{N, -5, 7, "N"}});
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(N)});
+    Labels(I18, {LabelNear(DevicePt(N), -5, 7, "N")});
 }
 
 void Step13() {
-    q.Line(Thick6, F, U);
-    q.Line(L, V);
+    Line(ThickPen(6), DevicePt(F), DevicePt(U));
+    Line(DevicePt(L), DevicePt(V));
     VanishingDots();
 }
 
 void Step14() {
-    RedDots(q, {Q});
-    q.Labels(I18, {{Q, -5, -22, "Q"}});
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(Q)});
+    Labels(I18, {LabelNear(DevicePt(Q), -5, -22, "Q")});
 }
 
-void Step15() { q.Line(N, Q); }
+void Step15() { Line(DevicePt(N), DevicePt(Q)); }
 
 void Step16() {
-    q.Line(Thick4, N, M);
-    RedDots(q, {N});
-    q.Labels(I18, {{M, 6, 2, "M"}});
+    Line(ThickPen(4), DevicePt(N), DevicePt(M));
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(N)});
+    Labels(I18, {LabelNear(DevicePt(M), 6, 2, "M")});
 }
 
 void Step17() {
-    q.Line(Thick14, H, K);
-    q.Line(G, T);
-    q.Line(Thick4, H, N);
-    q.Line(KHxEC, K);
-    q.Line(G, M);
-    q.Line(GTxCB, T);
-    q.Line(Hidden, N, KHxEC);
-    q.Line(M, GTxCB);
-    RedDots(q, {N});
+    Line(ThickPen(14), DevicePt(H), DevicePt(K));
+    Line(DevicePt(G), DevicePt(T));
+    Line(ThickPen(4), DevicePt(H), DevicePt(N));
+    Line(DevicePt(KHxEC), DevicePt(K));
+    Line(DevicePt(G), DevicePt(M));
+    Line(DevicePt(GTxCB), DevicePt(T));
+    Line(Hidden, DevicePt(N), DevicePt(KHxEC));
+    Line(DevicePt(M), DevicePt(GTxCB));
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(N)});
 }
 
 void Step18() {
     WithHiddenPiece(E, A, {{E, N}, {EAxHG, A}}, N, EAxHG);
-    RedDots(q, {N});
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(N)});
 }
 
 const StepRoutine Steps[StepCount] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,

@@ -17,12 +17,9 @@ namespace {
 constexpr int StepCount = 17;
 
 const Drawing d(DesignUnits);
-const Slots q;
 
-constexpr int Thick0 = 201, Thick4 = 205, Thick5 = 206;
-constexpr int Thin0 = 181, Thin4 = 185, Thin14 = 195;
-constexpr int Link = 131, Hidden = 220;
-constexpr int BlackBrush = 71, BlueBrush = 75, WhiteBrush = 85;
+constexpr Pen Link = EmeraldPen;
+constexpr Pen Hidden = DashedPen(12);
 
 #define I18 18, 0, 3
 #define Sym18 18, 1, 0
@@ -37,11 +34,11 @@ enum Slot {
     BaseLeft = 17, HorizonRight, Principal, Fx, Lx, Two = 22, One, Five, Tp1, Cp, Bp, Ep, Ap, Top, Seven,
     DepthFoot, DepthTop, Four = 61, Three = 71
 };
-Pt OnBase(int i) { return q.XY(i, BaseLeft); }
-Pt OnHorizon(int i) { return q.XY(i, HorizonRight); }
+Pt OnBase(int i) { return DeviceXY(i, BaseLeft); }
+Pt OnHorizon(int i) { return DeviceXY(i, HorizonRight); }
 Pt StoredOnBase(int i) { return {tx[i], ty[BaseLeft]}; }
 Pt StoredOnHorizon(int i) { return {tx[i], ty[HorizonRight]}; }
-Pt Apex() { return q.XY(Tp1, DepthTop); }
+Pt Apex() { return DeviceXY(Tp1, DepthTop); }
 
 void Compute() {
     d.Set(0, 40, 190);
@@ -92,97 +89,97 @@ void Compute() {
     const Pt six = StoredOnBase(Top), seven = StoredOnHorizon(Seven);
     d.Set(DepthFoot, Meet(six, Slope(six, seven), {0, ty[Tp1]}, 0));
     d.Set(DepthTop, AtX(d.Stored(Top), Slope(d.Stored(Top), seven), tx[DepthFoot]));
-    ToDevice15(0, 99);
+    CopyTableToDevice(0, 99);
 }
 
-Pt C2() { return q.XY(2, 0); }
-Pt E2() { return q.XY(3, 0); }
+Pt C2() { return DeviceXY(2, 0); }
+Pt E2() { return DeviceXY(3, 0); }
 
 void Step0() {
     SetCaption("    15.19    Перспектива  гранного  тела");
     Compute();
-    SelectSlot(Thick4);
-    Line(q.P(0), C2());
-    q.Line(4, 0);
-    q.Line(4, 1);
-    Line(q.P(4), C2());
-    q.Line(5, 6);
-    q.Line(7, 5);
-    q.Line(7, 6);
-    q.Line(7, 2);
-    LineTo(ScreenDC, Trunc(q.P(5).x), Trunc(q.P(5).y));
-    SelectSlot(Hidden);
-    Line(q.P(4), E2());
-    q.Line(6, 3);
-    LineTo(ScreenDC, Trunc(q.P(2).x), Trunc(q.P(2).y));
-    q.Line(7, 3);
-    SelectSlot(Thin0);
-    const double x = q.P(2).x, y0 = q.P(0).y, y4 = q.P(4).y;
+    Select(ThickPen(4));
+    Line(DevicePt(0), C2());
+    Line(DevicePt(4), DevicePt(0));
+    Line(DevicePt(4), DevicePt(1));
+    Line(DevicePt(4), C2());
+    Line(DevicePt(5), DevicePt(6));
+    Line(DevicePt(7), DevicePt(5));
+    Line(DevicePt(7), DevicePt(6));
+    Line(DevicePt(7), DevicePt(2));
+    LineTo(ScreenDC, Trunc(DevicePt(5).x), Trunc(DevicePt(5).y));
+    Select(Hidden);
+    Line(DevicePt(4), E2());
+    Line(DevicePt(6), DevicePt(3));
+    LineTo(ScreenDC, Trunc(DevicePt(2).x), Trunc(DevicePt(2).y));
+    Line(DevicePt(7), DevicePt(3));
+    Select(ThinPen(0));
+    const double x = DevicePt(2).x, y0 = DevicePt(0).y, y4 = DevicePt(4).y;
     Line({x, y0}, {x + Sx(50), y0});
-    Line(q.P(4), {x + Sx(50), y4});
+    Line(DevicePt(4), {x + Sx(50), y4});
     Line({x + Sx(45), y4}, {x + Sx(45), y0});
     Line({x + Sx(45), y4 + Sy(75)}, {x + Sx(20), y4 + Sy(75)});
     SetTextColor(ScreenDC, 0);
     const Pt c2 = C2(), e2 = E2();
-    q.Labels(I18, {{6, -16, -8, "A"}, {5, -18, -8, "B"}, {2, -24, -17, "C"}, {3, -9, 6, "E"}, {7, -22, -10, "T"},
-                   {0, -18, -23, "A"}, {1, -18, -23, "B"}, {4, -22, -10, "T"}});
-    Labels(I18, {{c2.x, c2.y, 5, -23, "C"}, {e2.x, e2.y, 4, -23, "E"}});
-    q.Labels(R13, {{6, -6, 1, "1"}, {5, -8, 1, "1"}, {2, -14, -9, "1"}, {3, 1, 15, "1"}, {7, -14, -1, "1"},
-                   {0, -8, -14, "2"}, {1, -8, -14, "2"}, {4, -14, -1, "2"}});
-    Labels(R13, {{c2.x, c2.y, 15, -14, "2"}, {e2.x, e2.y, 14, -14, "2"}});
+    Labels(I18, {LabelNear(DevicePt(6), -16, -8, "A"), LabelNear(DevicePt(5), -18, -8, "B"), LabelNear(DevicePt(2), -24, -17, "C"), LabelNear(DevicePt(3), -9, 6, "E"), LabelNear(DevicePt(7), -22, -10, "T"),
+                   LabelNear(DevicePt(0), -18, -23, "A"), LabelNear(DevicePt(1), -18, -23, "B"), LabelNear(DevicePt(4), -22, -10, "T")});
+    Labels(I18, {LabelNear(c2, 5, -23, "C"), LabelNear(e2, 4, -23, "E")});
+    Labels(R13, {LabelNear(DevicePt(6), -6, 1, "1"), LabelNear(DevicePt(5), -8, 1, "1"), LabelNear(DevicePt(2), -14, -9, "1"), LabelNear(DevicePt(3), 1, 15, "1"), LabelNear(DevicePt(7), -14, -1, "1"),
+                   LabelNear(DevicePt(0), -8, -14, "2"), LabelNear(DevicePt(1), -8, -14, "2"), LabelNear(DevicePt(4), -14, -1, "2")});
+    Labels(R13, {LabelNear(c2, 15, -14, "2"), LabelNear(e2, 14, -14, "2")});
     Labels(Sym18, {{x, y4, 26, 56, "D"}});
     Text15_19Page1();
 }
 
 void Step1() {
-    q.Line(Thick0, 9, 10);
-    q.Line(Thin4, 11, 2);
-    BlueDots(q, {11, 8}, 2);
-    q.Labels(I18, {{9, -12, -17, "k"}, {11, -2, 4, "S"}, {8, -14, -24, "P"}});
-    q.Labels(R13, {{11, 7, 14, "1"}, {8, -5, -15, "1"}});
+    Line(ThickPen(0), DevicePt(9), DevicePt(10));
+    Line(ThinPen(4), DevicePt(11), DevicePt(2));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(11), DevicePt(8)}, 2);
+    Labels(I18, {LabelNear(DevicePt(9), -12, -17, "k"), LabelNear(DevicePt(11), -2, 4, "S"), LabelNear(DevicePt(8), -14, -24, "P")});
+    Labels(R13, {LabelNear(DevicePt(11), 7, 14, "1"), LabelNear(DevicePt(8), -5, -15, "1")});
 }
 
 void Step2() {
-    q.Line(11, 12);
-    q.Line(11, 13);
-    Rings(q, {12, 13});
-    q.Labels(I18, {{12, 7, -1, "F"}, {13, 8, -10, "L"}});
-    q.Labels(R13, {{13, 18, -2, "1"}, {12, 16, 7, "1"}});
+    Line(DevicePt(11), DevicePt(12));
+    Line(DevicePt(11), DevicePt(13));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(12), DevicePt(13)});
+    Labels(I18, {LabelNear(DevicePt(12), 7, -1, "F"), LabelNear(DevicePt(13), 8, -10, "L")});
+    Labels(R13, {LabelNear(DevicePt(13), 18, -2, "1"), LabelNear(DevicePt(12), 16, 7, "1")});
 }
 
 void Step3() {
     const int lines[][2] = {{7, 11}, {7, 14}, {5, 16}, {2, 60}, {3, 11}};
-    for (const auto& l : lines) q.Line(l[0], l[1]);
-    Rings(q, {14, 15, 16, 60, 70});
-    q.Path(Thin0, {50, 52, 51});
-    q.Dots(Thin0, BlackBrush, {53}, 1.5);
-    q.Labels(R15, {{14, 6, -3, "1"}, {15, -2, 8, "2"}, {70, -1, 6, "3"}, {60, 6, -2, "4"}, {16, 6, -2, "5"}});
+    for (const auto& l : lines) Line(DevicePt(l[0]), DevicePt(l[1]));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(14), DevicePt(15), DevicePt(16), DevicePt(60), DevicePt(70)});
+    Path(ThinPen(0), {DevicePt(50), DevicePt(52), DevicePt(51)});
+    Dots(ThinPen(0), ColorBrush(0), {DevicePt(53)}, 1.5);
+    Labels(R15, {LabelNear(DevicePt(14), 6, -3, "1"), LabelNear(DevicePt(15), -2, 8, "2"), LabelNear(DevicePt(70), -1, 6, "3"), LabelNear(DevicePt(60), 6, -2, "4"), LabelNear(DevicePt(16), 6, -2, "5")});
 }
 
 // The ticks between k' and h at the x of slot i.
 void Ticks(int i) {
-    SelectSlot(Link);
+    Select(Link);
     const Pt b = OnBase(i), h = OnHorizon(i);
     Line(b, {b.x, b.y - Sy(20)});
     Line(h, {h.x, h.y + Sy(20)});
 }
 
 void Step4() {
-    SelectSlot(Thick0);
-    Line(q.P(BaseLeft), OnBase(HorizonRight));
-    Line(OnHorizon(BaseLeft), q.P(HorizonRight));
+    Select(ThickPen(0));
+    Line(DevicePt(BaseLeft), OnBase(HorizonRight));
+    Line(OnHorizon(BaseLeft), DevicePt(HorizonRight));
     Ticks(Principal);
-    SelectSlot(Thin4);
-    SelectSlot(BlueBrush);
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
     Dot(OnBase(Principal), 2);
     Dot(OnHorizon(Principal), 2);
-    const Pt k = q.P(BaseLeft), h = OnHorizon(BaseLeft), p1 = OnBase(Principal), p = OnHorizon(Principal);
-    Labels(I18, {{k.x, k.y, 6, 3, "k"}, {h.x, h.y, 6, 3, "h"}, {p1.x, p1.y, -2, 4, "P"}, {p.x, p.y, -2, -20, "P"}});
-    Labels(R13, {{p1.x, p1.y, 8, 13, "1"}});
+    const Pt k = DevicePt(BaseLeft), h = OnHorizon(BaseLeft), p1 = OnBase(Principal), p = OnHorizon(Principal);
+    Labels(I18, {LabelNear(k, 6, 3, "k"), LabelNear(h, 6, 3, "h"), LabelNear(p1, -2, 4, "P"), LabelNear(p, -2, -20, "P")});
+    Labels(R13, {LabelNear(p1, 8, 13, "1")});
 }
 
 void Step5() {
-    SelectSlot(WhiteBrush);
+    Select(ColorBrush(14));
     LabelFont(R15);
     const struct {
         int slot;
@@ -192,110 +189,110 @@ void Step5() {
     for (const auto& p : points) Label(OnBase(p.slot).x, OnBase(p.slot).y, -2, 4, p.digit);
     ReleaseFont();
     const Pt f = OnBase(Fx), l = OnBase(Lx);
-    Labels(I18, {{f.x, f.y, -2, 4, "F"}, {l.x, l.y, -2, 4, "L"}});
-    Labels(R13, {{f.x, f.y, 8, 13, "1"}, {l.x, l.y, 8, 13, "1"}});
+    Labels(I18, {LabelNear(f, -2, 4, "F"), LabelNear(l, -2, 4, "L")});
+    Labels(R13, {LabelNear(f, 8, 13, "1"), LabelNear(l, 8, 13, "1")});
 }
 
 void Step6() {
     Ticks(Fx);
     Ticks(Lx);
-    SelectSlot(Thin4);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     for (const Pt& p : {OnBase(Fx), OnBase(Lx), OnHorizon(Fx), OnHorizon(Lx)}) Dot(p);
     const Pt f = OnHorizon(Fx), l = OnHorizon(Lx);
-    Labels(I18, {{f.x, f.y, -2, -20, "F"}, {l.x, l.y, -2, -20, "L"}});
+    Labels(I18, {LabelNear(f, -2, -20, "F"), LabelNear(l, -2, -20, "L")});
 }
 
 void Step7() {
-    SelectSlot(Thin4);
-    Line(OnBase(Two), q.P(Tp1));
+    Select(ThinPen(4));
+    Line(OnBase(Two), DevicePt(Tp1));
     Line(OnBase(One), OnHorizon(Principal));
-    q.Dots({Tp1}, 2);
-    q.Labels(I18, {{Tp1, 5, -15, "T '"}});
-    q.Labels(R13, {{Tp1, 14, -6, "1"}});
+    Dots({DevicePt(Tp1)}, 2);
+    Labels(I18, {LabelNear(DevicePt(Tp1), 5, -15, "T '")});
+    Labels(R13, {LabelNear(DevicePt(Tp1), 14, -6, "1")});
 }
 
 void Step8() {
     Line(OnBase(Four), OnHorizon(Lx));
-    Line(OnBase(Principal), q.P(Cp));
-    q.Dots({Cp}, 2);
-    q.Labels(I18, {{Cp, 5, -3, "C '"}});
+    Line(OnBase(Principal), DevicePt(Cp));
+    Dots({DevicePt(Cp)}, 2);
+    Labels(I18, {LabelNear(DevicePt(Cp), 5, -3, "C '")});
 }
 
 void Step9() {
-    Line(q.P(Cp), OnHorizon(Fx));
+    Line(DevicePt(Cp), OnHorizon(Fx));
     Line(OnBase(Five), OnHorizon(Lx));
-    q.Dots({Cp, Bp}, 2);
-    q.Labels(I18, {{Bp, -8, 6, "B'"}});
+    Dots({DevicePt(Cp), DevicePt(Bp)}, 2);
+    Labels(I18, {LabelNear(DevicePt(Bp), -8, 6, "B'")});
 }
 
 void Step10() {
-    Line(OnBase(Three), q.P(Ep));
+    Line(OnBase(Three), DevicePt(Ep));
     Dot(OnBase(Three));
-    q.Dots({Ep}, 2);
-    q.Labels(I18, {{Ep, 5, -3, "E'"}});
+    Dots({DevicePt(Ep)}, 2);
+    Labels(I18, {LabelNear(DevicePt(Ep), 5, -3, "E'")});
 }
 
 void Step11() {
-    Line(q.P(Ep), OnHorizon(Fx));
-    q.Dots({Ep, Ap}, 2);
-    q.Labels(I18, {{Ap, -6, 6, "A'"}});
+    Line(DevicePt(Ep), OnHorizon(Fx));
+    Dots({DevicePt(Ep), DevicePt(Ap)}, 2);
+    Labels(I18, {LabelNear(DevicePt(Ap), -6, 6, "A'")});
 }
 
 void Step12() {
-    SelectSlot(Thick5);
-    Line(OnBase(Top), q.P(Top));
-    SelectSlot(Thin4);
-    SelectSlot(WhiteBrush);
+    Select(ThickPen(5));
+    Line(OnBase(Top), DevicePt(Top));
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     Dot(OnBase(Top));
-    SelectSlot(Thin0);
-    Line(q.Off(Top, -20, 120), q.Off(Top, 0, 120));
-    q.Labels(Sym18, {{Top, -15, 100, "D"}});
+    Select(ThinPen(0));
+    Line(DevicePt(Top, -20, 120), DevicePt(Top, 0, 120));
+    Labels(Sym18, {LabelNear(DevicePt(Top), -15, 100, "D")});
     const Pt six = OnBase(Top);
-    Labels(R15, {{six.x, six.y, -2, 4, "6"}});
+    Labels(R15, {LabelNear(six, -2, 4, "6")});
 }
 
 void Step13() {
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     Line(OnBase(Top), OnHorizon(Seven));
-    Line(q.P(Top), OnHorizon(Seven));
+    Line(DevicePt(Top), OnHorizon(Seven));
     Dot(OnBase(Top));
     Dot(OnHorizon(Seven));
     const Pt seven = OnHorizon(Seven);
-    Labels(R15, {{seven.x, seven.y, -2, -20, "7"}});
+    Labels(R15, {LabelNear(seven, -2, -20, "7")});
 }
 
 void Step14() {
-    Line(q.P(Tp1), q.Off(Tp1, -50, 0));
-    Line(q.P(DepthFoot), q.Off(DepthFoot, 50, 0));
-    q.Line(Thick5, DepthFoot, DepthTop);
+    Line(DevicePt(Tp1), DevicePt(Tp1, -50, 0));
+    Line(DevicePt(DepthFoot), DevicePt(DepthFoot, 50, 0));
+    Line(ThickPen(5), DevicePt(DepthFoot), DevicePt(DepthTop));
 }
 
 void Step15() {
-    Line(q.P(Tp1), Apex());
-    SelectSlot(Thin4);
-    Line(q.P(DepthTop), q.Off(DepthTop, 50, 0));
+    Line(DevicePt(Tp1), Apex());
+    Select(ThinPen(4));
+    Line(DevicePt(DepthTop), DevicePt(DepthTop, 50, 0));
     Line(Apex(), {Apex().x - Sx(50), Apex().y});
-    q.Dots({Tp1}, 2);
+    Dots({DevicePt(Tp1)}, 2);
     Dot(Apex(), 2);
     Labels(I18, {{Apex().x, Apex().y, 3, -7, "T '"}});
 }
 
 void Step16() {
-    SelectSlot(Thin14);
-    Line(OnHorizon(Fx), q.P(Ep));
+    Select(ThinPen(14));
+    Line(OnHorizon(Fx), DevicePt(Ep));
     Line(OnHorizon(Lx), OnBase(Five));
-    SelectSlot(WhiteBrush);
+    Select(ColorBrush(14));
     Dot(Apex(), 2);
-    q.Dots({Cp, Bp, Ep, Ap}, 2);
-    SelectSlot(Thick4);
-    for (int i : {Cp, Bp, Ep}) Line(Apex(), q.P(i));
-    q.Line(Cp, Bp);
-    q.Line(Cp, Ep);
-    SelectSlot(Hidden);
-    Line(Apex(), q.P(Ap));
-    q.Line(Bp, Ap);
-    LineTo(ScreenDC, Trunc(q.P(Ep).x), Trunc(q.P(Ep).y));
+    Dots({DevicePt(Cp), DevicePt(Bp), DevicePt(Ep), DevicePt(Ap)}, 2);
+    Select(ThickPen(4));
+    for (int i : {Cp, Bp, Ep}) Line(Apex(), DevicePt(i));
+    Line(DevicePt(Cp), DevicePt(Bp));
+    Line(DevicePt(Cp), DevicePt(Ep));
+    Select(Hidden);
+    Line(Apex(), DevicePt(Ap));
+    Line(DevicePt(Bp), DevicePt(Ap));
+    LineTo(ScreenDC, Trunc(DevicePt(Ep).x), Trunc(DevicePt(Ep).y));
 }
 
 const StepRoutine Steps[StepCount] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7, Step8,

@@ -15,6 +15,8 @@ namespace {
 
 const Drawing d(DesignUnits);
 
+constexpr Brush PlaneBrush = TanBrush;
+
 constexpr int StepCount = 9;
 
 // The oblique apparatus of scenes 1 and 4 at the scale s (kept in Slope25)
@@ -43,12 +45,12 @@ void BuildScene1() {
     d.Set(18, LineIsectX, LineIsectY);
     IntersectLines(tx[4], ty[4], Slope1, tx[8], ty[8], (ty[17] - ty[8]) / (tx[17] - tx[8]));
     d.Set(19, LineIsectX, LineIsectY);
-    OnLineAtX(20, 9, 16, tx[18]);   // A'1
-    OnLineAtX(21, 9, 17, tx[19]);   // B'1
-    OnLineAtX(22, 9, 14, tx[18]);   // A'
-    OnLineAtX(23, 9, 15, tx[19]);   // B'
-    OnLineAtX(24, 12, 13, tx[18]);
-    OnLineAtX(25, 12, 13, tx[19]);
+    PointAtX(d, 20, 9, d.Slope(9, 16), tx[18]);   // A'1
+    PointAtX(d, 21, 9, d.Slope(9, 17), tx[19]);   // B'1
+    PointAtX(d, 22, 9, d.Slope(9, 14), tx[18]);   // A'
+    PointAtX(d, 23, 9, d.Slope(9, 15), tx[19]);   // B'
+    PointAtX(d, 24, 12, d.Slope(12, 13), tx[18]);
+    PointAtX(d, 25, 12, d.Slope(12, 13), tx[19]);
     // The picture view: the horizon at y 380, the base line the eye height
     // lower, heights carried over from scene 1's horizon.
     d.Set(50, tx[2] + 30, 380);
@@ -62,9 +64,9 @@ void BuildScene1() {
     d.Set(57, tx[55], 380 + (ty[21] - ty[24]) - 7);
     Slope2 = (ty[57] - ty[56]) / (tx[57] - tx[56]);
     d.Set(58, tx[56] + (380 - ty[56]) / Slope2, 380);   // L'1
-    OnLineAtX(59, 54, 55, tx[58]);                     // L'
+    PointAtX(d, 59, 54, d.Slope(54, 55), tx[58]);                     // L'
     d.Set(60, tx[56] + (base - ty[56]) / Slope2, base);  // N'1
-    OnLineAtX(61, 54, 55, tx[60]);                     // N'
+    PointAtX(d, 61, 54, d.Slope(54, 55), tx[60]);                     // N'
     d.Set(62, tx[54] - 20, 380);                         // P
     d.Set(63, tx[62] - std::hypot(tx[10] - tx[8], ty[10] - ty[8]), 380);   // D
     d.Set(64, 0.45 * tx[9] + 0.55 * tx[11], 0.45 * ty[9] + 0.55 * ty[11]);
@@ -89,8 +91,8 @@ void BuildScene2() {
     d.Set(8, LineIsectX, LineIsectY);    // M' = M'1
     MeetLevel(9, 6, d.Slope(6, 7), ty[0]);   // N'1
     MeetLevel(10, 6, d.Slope(6, 7), ty[2]);  // L'1
-    OnLineAtX(11, 4, 5, tx[9]);        // N'
-    OnLineAtX(12, 4, 5, tx[10]);       // L'
+    PointAtX(d, 11, 4, d.Slope(4, 5), tx[9]);        // N'
+    PointAtX(d, 12, 4, d.Slope(4, 5), tx[10]);       // L'
 }
 
 // Scene 2 at step 5: a horizontal line, and the line n perpendicular to
@@ -100,7 +102,7 @@ void ChangeScene2() {
     d.Set(5, tx[5] - 50, ty[2] - 30);     // B'
     MeetLevel(8, 4, d.Slope(4, 5), ty[2]);    // L' = L'1
     d.Set(7, tx[5], ty[8] + 36);          // B'1
-    OnLineAtX(6, 7, 8, tx[4]);          // A'1
+    PointAtX(d, 6, 7, d.Slope(7, 8), tx[4]);          // A'1
     d.Set(9, tx[1] - 15, ty[0]);          // N'1
     d.Set(10, tx[8] + 65, ty[2]);         // P
     d.Set(11, tx[9], ty[2] - 80);         // N'
@@ -141,200 +143,200 @@ void BuildScene4() {
     d.Set(17, LineIsectX, LineIsectY);   // B1
     d.Set(18, tx[16], ty[16] - 80 * s);  // A
     d.Set(19, tx[17], ty[17] - 50 * s);  // B
-    OnLineAtX(20, 9, 18, tx[14]);      // A'
-    OnLineAtX(21, 9, 19, tx[15]);      // B'
+    PointAtX(d, 20, 9, d.Slope(9, 18), tx[14]);      // A'
+    PointAtX(d, 21, 9, d.Slope(9, 19), tx[15]);      // B'
     d.Set(22, 0.7 * tx[20] + 0.3 * tx[21], 0.7 * ty[20] + 0.3 * ty[21]);   // T'
     d.Set(23, 0.7 * tx[18] + 0.3 * tx[19], 0.7 * ty[18] + 0.3 * ty[19]);   // T
     d.Set(24, 0.7 * tx[25] + 0.3 * tx[26], 0.7 * ty[25] + 0.3 * ty[26]);   // T' on scene 3
 }
 
 void PlaneNames() {
-    PlaneName(Q(7), -30, 0, "0", -12, 2);
-    PlaneName(Q(2), -25, 12, "1", -8, 26);
+    PlaneName(DevicePt(7), -30, 0, "0", -12, 2);
+    PlaneName(DevicePt(2), -25, 12, "1", -8, 26);
 }
 
 void Step0() {
     SetCaption("    15.2  Перспектива  прямой  линии");
     BuildScene1();
-    ToDevice15(0, 79);
-    SelectSlot(Thin(14));
-    SelectSlot(RayPlaneBrush);
-    Polygon15({Q(9), Q(14), Q(15)});
-    Polygon15({Q(9), Q(16), Q(17)});
-    SelectSlot(Thin(4));
-    SelectSlot(PlaneBrush);
+    CopyTableToDevice(0, 79);
+    Select(ThinPen(14));
+    Select(RayPlaneBrush);
+    PolygonOf({DevicePt(9), DevicePt(14), DevicePt(15)});
+    PolygonOf({DevicePt(9), DevicePt(16), DevicePt(17)});
+    Select(ThinPen(4));
+    Select(PlaneBrush);
     DrawQuadPts(0, 4);
     DrawQuadPts(4, 4);
-    Line(Q(0), Q(1));
-    Line(Q(8), Q(16));
-    Line(Q(8), Q(17));
-    SelectSlot(Thin(9));
-    for (int i : {14, 15, 16, 17}) Line(Q(9), Q(i));
-    SelectSlot(LinkGreen);
-    Line(Q(14), Q(16));
-    Line(Q(15), Q(17));
-    Line(Q(18), Q(22));
-    Line(Q(19), Q(23));
-    Path({Q(9), Q(8), Q(10), Q(11), Q(9)});
-    Dots(Thin(4), ColorBrush(4), {Q(9), Q(8), Q(14), Q(15), Q(16), Q(17), Q(10), Q(11)});
-    SelectSlot(Thick(4));
-    Line(Q(12), Q(13));
-    Line(Q(14), Q(15));
-    Line(Q(16), Q(17));
-    Line(Q(4), Q(5));
-    Line(Q(20), Q(21));
-    Line(Q(22), Q(23));
-    Dots(Thin(4), ColorBrush(14), {Q(20), Q(21), Q(22), Q(23)}, 2);
-    Path(Thin(0), {Q(23), At(Q(23), 10, -20), At(Q(23), 27, -20)});
-    Path({Q(20), At(Q(20), -15, 45), At(Q(20), -35, 45)});
+    Line(DevicePt(0), DevicePt(1));
+    Line(DevicePt(8), DevicePt(16));
+    Line(DevicePt(8), DevicePt(17));
+    Select(ThinPen(9));
+    for (int i : {14, 15, 16, 17}) Line(DevicePt(9), DevicePt(i));
+    Select(EmeraldPen);
+    Line(DevicePt(14), DevicePt(16));
+    Line(DevicePt(15), DevicePt(17));
+    Line(DevicePt(18), DevicePt(22));
+    Line(DevicePt(19), DevicePt(23));
+    Path({DevicePt(9), DevicePt(8), DevicePt(10), DevicePt(11), DevicePt(9)});
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(9), DevicePt(8), DevicePt(14), DevicePt(15), DevicePt(16), DevicePt(17), DevicePt(10), DevicePt(11)});
+    Select(ThickPen(4));
+    Line(DevicePt(12), DevicePt(13));
+    Line(DevicePt(14), DevicePt(15));
+    Line(DevicePt(16), DevicePt(17));
+    Line(DevicePt(4), DevicePt(5));
+    Line(DevicePt(20), DevicePt(21));
+    Line(DevicePt(22), DevicePt(23));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(20), DevicePt(21), DevicePt(22), DevicePt(23)}, 2);
+    Path(ThinPen(0), {DevicePt(23), ShiftedBy(DevicePt(23), 10, -20), ShiftedBy(DevicePt(23), 27, -20)});
+    Path({DevicePt(20), ShiftedBy(DevicePt(20), -15, 45), ShiftedBy(DevicePt(20), -35, 45)});
     SetTextColor(ScreenDC, 0);
     PlaneNames();
-    Labels(19, 0, 3, {L(16, 9, -10, "A"), L(17, -22, 0, "B"), L(11, -13, 5, "P"), L(10, -12, -30, "P"),
-                      L(22, 9, -10, "A'"), L(23, 13, -38, "B'"), L(21, 6, -15, "B'"), L(20, -32, 22, "A'"),
-                      L(9, -15, -10, "S"), L(5, 5, 3, "k"), L(12, -15, -10, "h"), L(8, -3, 3, "S"),
-                      L(14, -19, -13, "A"), L(15, 8, -8, "B")});
-    Labels(13, 0, 0, {L(8, 7, 13, "1"), L(16, 20, 0, "1"), L(17, -10, 9, "1"), L(10, -5, -20, "1"),
-                      L(21, 16, -5, "1"), L(20, -22, 32, "1")});
+    Labels(19, 0, 3, {LabelNear(DevicePt(16), 9, -10, "A"), LabelNear(DevicePt(17), -22, 0, "B"), LabelNear(DevicePt(11), -13, 5, "P"), LabelNear(DevicePt(10), -12, -30, "P"),
+                      LabelNear(DevicePt(22), 9, -10, "A'"), LabelNear(DevicePt(23), 13, -38, "B'"), LabelNear(DevicePt(21), 6, -15, "B'"), LabelNear(DevicePt(20), -32, 22, "A'"),
+                      LabelNear(DevicePt(9), -15, -10, "S"), LabelNear(DevicePt(5), 5, 3, "k"), LabelNear(DevicePt(12), -15, -10, "h"), LabelNear(DevicePt(8), -3, 3, "S"),
+                      LabelNear(DevicePt(14), -19, -13, "A"), LabelNear(DevicePt(15), 8, -8, "B")});
+    Labels(13, 0, 0, {LabelNear(DevicePt(8), 7, 13, "1"), LabelNear(DevicePt(16), 20, 0, "1"), LabelNear(DevicePt(17), -10, 9, "1"), LabelNear(DevicePt(10), -5, -20, "1"),
+                      LabelNear(DevicePt(21), 16, -5, "1"), LabelNear(DevicePt(20), -22, 32, "1")});
     Text15_2Page1();
 }
 
 void Step1() {
-    SelectSlot(Thick(0));
-    Line(Q(50), Q(51));
-    Line(Q(52), Q(53));
-    SelectSlot(Thick(4));
-    Line(Q(54), Q(55));
-    Line(Q(56), Q(57));
-    Dots(Thin(4), ColorBrush(14), {Q(54), Q(55), Q(56), Q(57)});
-    Dots(Thin(4), ColorBrush(4), {Q(62), Q(63), Q(65)});
-    SelectSlot(Thick(0));
-    Tick(Q(64), -3, -5, 3, 5);
-    Tick(Q(66), -3, 5, 3, -5);
-    Tick(Q(67), -3, 4, 3, -4);
+    Select(ThickPen(0));
+    Line(DevicePt(50), DevicePt(51));
+    Line(DevicePt(52), DevicePt(53));
+    Select(ThickPen(4));
+    Line(DevicePt(54), DevicePt(55));
+    Line(DevicePt(56), DevicePt(57));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(54), DevicePt(55), DevicePt(56), DevicePt(57)});
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(62), DevicePt(63), DevicePt(65)});
+    Select(ThickPen(0));
+    Tick(DevicePt(64), -3, -5, 3, 5);
+    Tick(DevicePt(66), -3, 5, 3, -5);
+    Tick(DevicePt(67), -3, 4, 3, -4);
     SetTextColor(ScreenDC, 0);
-    Labels(19, 0, 3, {L(62, -5, -22, "P"), L(63, -5, -22, "D"), L(54, -3, -25, "A'"), L(55, -12, 5, "B'"),
-                      L(56, -10, 5, "A'"), L(57, -10, 5, "B'"), L(65, 3, -20, "D"), L(52, 10, 3, "k"),
-                      L(50, 10, -20, "h")});
-    Labels(13, 0, 0, {L(56, 0, 15, "1"), L(57, 0, 15, "1")});
+    Labels(19, 0, 3, {LabelNear(DevicePt(62), -5, -22, "P"), LabelNear(DevicePt(63), -5, -22, "D"), LabelNear(DevicePt(54), -3, -25, "A'"), LabelNear(DevicePt(55), -12, 5, "B'"),
+                      LabelNear(DevicePt(56), -10, 5, "A'"), LabelNear(DevicePt(57), -10, 5, "B'"), LabelNear(DevicePt(65), 3, -20, "D"), LabelNear(DevicePt(52), 10, 3, "k"),
+                      LabelNear(DevicePt(50), 10, -20, "h")});
+    Labels(13, 0, 0, {LabelNear(DevicePt(56), 0, 15, "1"), LabelNear(DevicePt(57), 0, 15, "1")});
 }
 
 void Step2() {
-    Line(LinkGreen, Q(58), Q(59));
-    SelectSlot(Thin(4));
-    Line(Q(56), Q(58));
-    Line(Q(54), Q(59));
-    Dots(Thin(4), ColorBrush(14), {Q(58), Q(59)}, 2);
-    Dots({Q(54), Q(55), Q(56)});
-    Labels(19, 0, 3, {L(58, -10, 4, "L'"), L(59, -20, -10, "L'")});
-    Labels(13, 0, 0, {L(58, 0, 14, "1")});
+    Line(EmeraldPen, DevicePt(58), DevicePt(59));
+    Select(ThinPen(4));
+    Line(DevicePt(56), DevicePt(58));
+    Line(DevicePt(54), DevicePt(59));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(58), DevicePt(59)}, 2);
+    Dots({DevicePt(54), DevicePt(55), DevicePt(56)});
+    Labels(19, 0, 3, {LabelNear(DevicePt(58), -10, 4, "L'"), LabelNear(DevicePt(59), -20, -10, "L'")});
+    Labels(13, 0, 0, {LabelNear(DevicePt(58), 0, 14, "1")});
     Text15_2Page2();
 }
 
 void Step3() {
-    Line(LinkGreen, Q(60), Q(61));
-    SelectSlot(Thin(4));
-    Line(Q(57), Q(60));
-    Line(Q(55), Q(61));
-    Dots(Thin(4), ColorBrush(14), {Q(60), Q(61)}, 2);
-    Dots({Q(55), Q(57)});
-    Labels(19, 0, 3, {L(60, -8, 4, "N'"), L(61, -5, -25, "N'")});
-    Labels(13, 0, 0, {L(60, 2, 14, "1")});
+    Line(EmeraldPen, DevicePt(60), DevicePt(61));
+    Select(ThinPen(4));
+    Line(DevicePt(57), DevicePt(60));
+    Line(DevicePt(55), DevicePt(61));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(60), DevicePt(61)}, 2);
+    Dots({DevicePt(55), DevicePt(57)});
+    Labels(19, 0, 3, {LabelNear(DevicePt(60), -8, 4, "N'"), LabelNear(DevicePt(61), -5, -25, "N'")});
+    Labels(13, 0, 0, {LabelNear(DevicePt(60), 2, 14, "1")});
     Text15_2Page3();
 }
 
 // k and h of scene 2 or 3, A'B' with A'1B'1 and their links.
 void PictureLines(double labelDx) {
-    SelectSlot(Thick(0));
-    Line(Q(0), Q(1));
-    Line(Q(2), Q(3));
-    SelectSlot(Thick(4));
-    Line(Q(4), Q(5));
-    Line(Q(6), Q(7));
+    Select(ThickPen(0));
+    Line(DevicePt(0), DevicePt(1));
+    Line(DevicePt(2), DevicePt(3));
+    Select(ThickPen(4));
+    Line(DevicePt(4), DevicePt(5));
+    Line(DevicePt(6), DevicePt(7));
     SetTextColor(ScreenDC, 0);
-    Labels(19, 0, 3, {L(0, labelDx, 3, "k"), L(2, labelDx, 3, "h")});
+    Labels(19, 0, 3, {LabelNear(DevicePt(0), labelDx, 3, "k"), LabelNear(DevicePt(2), labelDx, 3, "h")});
 }
 
 void Step4() {
     BuildScene2();
-    ToDevice15(0, 12);
+    CopyTableToDevice(0, 12);
     ClearScreen();
     PictureLines(10);
-    SelectSlot(LinkGreen);
-    Line(Q(4), Q(6));
-    Line(Q(5), Q(7));
-    Line(Q(9), Q(11));
-    Line(Q(10), Q(12));
-    SelectSlot(Thin(4));
-    Line(Q(5), Q(12));
-    Line(Q(4), Q(11));
-    Line(Q(6), Q(9));
-    Line(Q(7), Q(10));
-    Dots(Thin(4), ColorBrush(14), {Q(4), Q(5), Q(6), Q(7), Q(8), Q(9), Q(10), Q(11), Q(12)}, 2);
-    Labels(19, 0, 3, {L(4, 0, -22, "A'"), L(5, -20, -3, "B'"), L(6, 7, -8, "A'"), L(7, -4, 4, "B'"),
-                      L(11, -5, -21, "N'"), L(9, -6, 3, "N'"), L(12, 8, -8, "L'"), L(10, -6, -25, "L'"),
-                      L(8, 14, -8, "M' = M'")});
-    Labels(13, 0, 0, {L(6, 17, 2, "1"), L(7, 6, 14, "1"), L(9, 4, 13, "1"), L(10, 4, -15, "1"), L(8, 65, 2, "1")});
+    Select(EmeraldPen);
+    Line(DevicePt(4), DevicePt(6));
+    Line(DevicePt(5), DevicePt(7));
+    Line(DevicePt(9), DevicePt(11));
+    Line(DevicePt(10), DevicePt(12));
+    Select(ThinPen(4));
+    Line(DevicePt(5), DevicePt(12));
+    Line(DevicePt(4), DevicePt(11));
+    Line(DevicePt(6), DevicePt(9));
+    Line(DevicePt(7), DevicePt(10));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(4), DevicePt(5), DevicePt(6), DevicePt(7), DevicePt(8), DevicePt(9), DevicePt(10), DevicePt(11), DevicePt(12)}, 2);
+    Labels(19, 0, 3, {LabelNear(DevicePt(4), 0, -22, "A'"), LabelNear(DevicePt(5), -20, -3, "B'"), LabelNear(DevicePt(6), 7, -8, "A'"), LabelNear(DevicePt(7), -4, 4, "B'"),
+                      LabelNear(DevicePt(11), -5, -21, "N'"), LabelNear(DevicePt(9), -6, 3, "N'"), LabelNear(DevicePt(12), 8, -8, "L'"), LabelNear(DevicePt(10), -6, -25, "L'"),
+                      LabelNear(DevicePt(8), 14, -8, "M' = M'")});
+    Labels(13, 0, 0, {LabelNear(DevicePt(6), 17, 2, "1"), LabelNear(DevicePt(7), 6, 14, "1"), LabelNear(DevicePt(9), 4, 13, "1"), LabelNear(DevicePt(10), 4, -15, "1"), LabelNear(DevicePt(8), 65, 2, "1")});
     Text15_2Page4();
 }
 
 void Step5() {
     ChangeScene2();
-    ToDevice15(0, 12);
+    CopyTableToDevice(0, 12);
     WhiteRectPx(0, 0, QuadPts[1].x, ScreenHeight);
     PictureLines(5);
-    SelectSlot(LinkGreen);
-    Line(Q(4), Q(6));
-    Line(Q(5), Q(7));
-    SelectSlot(Thin(4));
-    Line(Q(5), Q(8));
-    Line(Q(7), Q(8));
-    Dots(Thin(4), ColorBrush(14), {Q(4), Q(5), Q(6), Q(7), Q(8)}, 2);
-    Labels(19, 0, 3, {L(4, 0, -22, "A'"), L(5, -20, -3, "B'"), L(6, 7, -8, "A'"), L(7, -4, 4, "B'"),
-                      L(8, -2, 3, "L' = L'")});
-    Labels(13, 0, 0, {L(6, 17, 2, "1"), L(7, 6, 14, "1"), L(8, 40, 13, "1")});
+    Select(EmeraldPen);
+    Line(DevicePt(4), DevicePt(6));
+    Line(DevicePt(5), DevicePt(7));
+    Select(ThinPen(4));
+    Line(DevicePt(5), DevicePt(8));
+    Line(DevicePt(7), DevicePt(8));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(4), DevicePt(5), DevicePt(6), DevicePt(7), DevicePt(8)}, 2);
+    Labels(19, 0, 3, {LabelNear(DevicePt(4), 0, -22, "A'"), LabelNear(DevicePt(5), -20, -3, "B'"), LabelNear(DevicePt(6), 7, -8, "A'"), LabelNear(DevicePt(7), -4, 4, "B'"),
+                      LabelNear(DevicePt(8), -2, 3, "L' = L'")});
+    Labels(13, 0, 0, {LabelNear(DevicePt(6), 17, 2, "1"), LabelNear(DevicePt(7), 6, 14, "1"), LabelNear(DevicePt(8), 40, 13, "1")});
     Text15_2Page5();
 }
 
 void Step6() {
-    Line(LinkGreen, Q(9), Q(11));
-    SelectSlot(Thick(4));
-    Line(Q(9), Q(10));
-    Line(Q(11), Q(10));
-    Dots(Thin(4), ColorBrush(14), {Q(9), Q(11)}, 2);
-    Dots({Q(10)});
-    Labels(19, 0, 3, {L(10, 40, -62, "n'"), L(10, 35, 85, "n'"), L(10, -4, -22, "P"), L(11, -7, -21, "N'"),
-                      L(9, -6, 3, "N'")});
-    Labels(13, 0, 0, {L(10, 45, 95, "1"), L(9, 4, 13, "1")});
+    Line(EmeraldPen, DevicePt(9), DevicePt(11));
+    Select(ThickPen(4));
+    Line(DevicePt(9), DevicePt(10));
+    Line(DevicePt(11), DevicePt(10));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(9), DevicePt(11)}, 2);
+    Dots({DevicePt(10)});
+    Labels(19, 0, 3, {LabelNear(DevicePt(10), 40, -62, "n'"), LabelNear(DevicePt(10), 35, 85, "n'"), LabelNear(DevicePt(10), -4, -22, "P"), LabelNear(DevicePt(11), -7, -21, "N'"),
+                      LabelNear(DevicePt(9), -6, 3, "N'")});
+    Labels(13, 0, 0, {LabelNear(DevicePt(10), 45, 95, "1"), LabelNear(DevicePt(9), 4, 13, "1")});
     Text15_2Page6();
 }
 
 void Step7() {
     BuildScene3();
-    ToDevice15(0, 12);
+    CopyTableToDevice(0, 12);
     ClearScreen();
-    const Pt f = XY(Q(12), At(Q(0), 0, -100));    // F'
-    const Pt e1 = XY(Q(12), At(Q(0), 0, -40));    // E'1 = F'1
+    const Pt f = XOfYOf(DevicePt(12), ShiftedBy(DevicePt(0), 0, -100));    // F'
+    const Pt e1 = XOfYOf(DevicePt(12), ShiftedBy(DevicePt(0), 0, -40));    // E'1 = F'1
     PictureLines(5);
-    SelectSlot(Thick(4));
-    Line(Q(8), Q(9));
-    Line(Q(10), Q(11));
-    Line(Q(12), f);
-    SelectSlot(LinkGreen);
-    Line(Q(4), Q(6));
-    Line(Q(5), Q(7));
-    Line(Q(8), Q(10));
-    Line(Q(9), Q(11));
+    Select(ThickPen(4));
+    Line(DevicePt(8), DevicePt(9));
+    Line(DevicePt(10), DevicePt(11));
+    Line(DevicePt(12), f);
+    Select(EmeraldPen);
+    Line(DevicePt(4), DevicePt(6));
+    Line(DevicePt(5), DevicePt(7));
+    Line(DevicePt(8), DevicePt(10));
+    Line(DevicePt(9), DevicePt(11));
     Line(e1, f);
-    Dots(Thin(4), ColorBrush(14), {Q(4), Q(5), Q(6), Q(7), Q(8), Q(9), Q(10), Q(11), Q(12), f}, 2);
-    Dots(Thin(4), ColorBrush(4), {e1});
-    Labels(19, 0, 3, {L(4, 0, -22, "A'"), L(5, -20, -3, "B'"), L(6, -5, 4, "A'"), L(7, -8, 4, "B'"),
-                      L(8, -2, -22, "C'"), L(9, -9, -22, "D'"), L(10, -2, 4, "C'"), L(11, -10, 4, "D'"),
-                      L(12, 10, -10, "E'"), L(f, 10, -10, "F'"), L(e1, -22, 5, "E'  = F'")});
-    Labels(13, 0, 0, {L(6, 5, 14, "1"), L(7, 2, 14, "1"), L(10, 8, 14, "1"), L(11, 2, 14, "1"),
-                      L(e1, -12, 15, "1"), L(e1, 25, 15, "1")});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(4), DevicePt(5), DevicePt(6), DevicePt(7), DevicePt(8), DevicePt(9), DevicePt(10), DevicePt(11), DevicePt(12), f}, 2);
+    Dots(ThinPen(4), ColorBrush(4), {e1});
+    Labels(19, 0, 3, {LabelNear(DevicePt(4), 0, -22, "A'"), LabelNear(DevicePt(5), -20, -3, "B'"), LabelNear(DevicePt(6), -5, 4, "A'"), LabelNear(DevicePt(7), -8, 4, "B'"),
+                      LabelNear(DevicePt(8), -2, -22, "C'"), LabelNear(DevicePt(9), -9, -22, "D'"), LabelNear(DevicePt(10), -2, 4, "C'"), LabelNear(DevicePt(11), -10, 4, "D'"),
+                      LabelNear(DevicePt(12), 10, -10, "E'"), LabelNear(f, 10, -10, "F'"), LabelNear(e1, -22, 5, "E'  = F'")});
+    Labels(13, 0, 0, {LabelNear(DevicePt(6), 5, 14, "1"), LabelNear(DevicePt(7), 2, 14, "1"), LabelNear(DevicePt(10), 8, 14, "1"), LabelNear(DevicePt(11), 2, 14, "1"),
+                      LabelNear(e1, -12, 15, "1"), LabelNear(e1, 25, 15, "1")});
     // The legend: AB ∥ П0, CD ∥ П0, CD ∥ П1, EF ⊥ П1.
-    const Pt a = XY(Q(4), Q(2)), c = XY(Q(8), Q(2)), e = XY(Q(11), Q(2));
-    Labels(19, 0, 3, {L(a, 10, -140, "AB"), L(c, 10, -140, "CD"), L(c, 10, -120, "CD"), L(e, 15, -140, "EF")});
+    const Pt a = XOfYOf(DevicePt(4), DevicePt(2)), c = XOfYOf(DevicePt(8), DevicePt(2)), e = XOfYOf(DevicePt(11), DevicePt(2));
+    Labels(19, 0, 3, {LabelNear(a, 10, -140, "AB"), LabelNear(c, 10, -140, "CD"), LabelNear(c, 10, -120, "CD"), LabelNear(e, 15, -140, "EF")});
     // Each sign's subscript after the ink of its П: one unit below the
     // sign's top for П0, eleven for П1.
     struct Relation {
@@ -349,53 +351,53 @@ void Step7() {
                                   {e, -142, "^ P", "1", -131}};
     const PageFont sign = {Trunc(22 * Sy()), 1, 0}, index = {Trunc(13 * Sy()), 0, 0};
     for (const Relation& r : relations) {
-        const Pt place = At(r.at, 37, r.dy);
+        const Pt place = ShiftedBy(r.at, 37, r.dy);
         PrintPiece(sign, place.x, place.y, r.sign);
-        PieceAfterText(sign, place.x, r.sign, "P", index, r.index, At(r.at, 0, r.indexDy).y, 0.5);
+        PieceAfterText(sign, place.x, r.sign, "P", index, r.index, ShiftedBy(r.at, 0, r.indexDy).y, 0.5);
     }
     Text15_2Page7();
 }
 
 void Step8() {
     BuildScene4();
-    ToDevice15(0, 27);
-    const Pt t1 = XY(Q(24), Q(27));   // T'1 on scene 3
-    SelectSlot(Thin(14));
-    SelectSlot(RayPlaneBrush);
-    Polygon15({Q(9), Q(18), Q(19)});
-    SelectSlot(Thin(4));
-    SelectSlot(PlaneBrush);
+    CopyTableToDevice(0, 27);
+    const Pt t1 = XOfYOf(DevicePt(24), DevicePt(27));   // T'1 on scene 3
+    Select(ThinPen(14));
+    Select(RayPlaneBrush);
+    PolygonOf({DevicePt(9), DevicePt(18), DevicePt(19)});
+    Select(ThinPen(4));
+    Select(PlaneBrush);
     DrawQuadPts(0, 4);
     DrawQuadPts(4, 4);
-    SelectSlot(LinkGreen);
-    Line(Q(9), Q(8));
-    Line(Q(16), Q(18));
-    Line(Q(17), Q(19));
-    Line(Q(14), Q(20));
-    Line(Q(15), Q(21));
-    Line(Q(24), t1);
-    SelectSlot(Thin(9));
-    Line(Q(9), Q(18));
-    Line(Q(9), Q(19));
-    Line(Q(9), Q(23));
-    SelectSlot(Thick(4));
-    Line(Q(4), Q(5));
-    Line(Q(16), Q(17));
-    Line(Q(18), Q(19));
-    Line(Q(20), Q(21));
-    SelectSlot(Thin(4));
-    Line(Q(0), Q(1));
-    Line(Q(8), Q(16));
-    Line(Q(8), Q(17));
-    Dots(Thin(4), ColorBrush(14),
-         {Q(9), Q(8), Q(16), Q(17), Q(18), Q(19), Q(20), Q(21), Q(22), Q(23), Q(24), t1}, 2);
+    Select(EmeraldPen);
+    Line(DevicePt(9), DevicePt(8));
+    Line(DevicePt(16), DevicePt(18));
+    Line(DevicePt(17), DevicePt(19));
+    Line(DevicePt(14), DevicePt(20));
+    Line(DevicePt(15), DevicePt(21));
+    Line(DevicePt(24), t1);
+    Select(ThinPen(9));
+    Line(DevicePt(9), DevicePt(18));
+    Line(DevicePt(9), DevicePt(19));
+    Line(DevicePt(9), DevicePt(23));
+    Select(ThickPen(4));
+    Line(DevicePt(4), DevicePt(5));
+    Line(DevicePt(16), DevicePt(17));
+    Line(DevicePt(18), DevicePt(19));
+    Line(DevicePt(20), DevicePt(21));
+    Select(ThinPen(4));
+    Line(DevicePt(0), DevicePt(1));
+    Line(DevicePt(8), DevicePt(16));
+    Line(DevicePt(8), DevicePt(17));
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(9), DevicePt(8), DevicePt(16), DevicePt(17), DevicePt(18), DevicePt(19), DevicePt(20), DevicePt(21), DevicePt(22), DevicePt(23), DevicePt(24), t1}, 2);
     SetTextColor(ScreenDC, 0);
     PlaneNames();
-    Labels(19, 0, 3, {L(5, 5, 3, "k"), L(9, -15, -10, "S"), L(8, 5, 2, "S"), L(18, 10, -10, "A"),
-                      L(19, 8, -10, "B"), L(20, -10, -20, "A'"), L(21, 6, 2, "B'"), L(23, 8, -10, "T"),
-                      L(22, 10, -5, "T '"), L(24, -2, -23, "T '"), L(t1, -2, 3, "T '"), L(16, 8, -15, "A"),
-                      L(17, 6, -25, "B")});
-    Labels(13, 0, 0, {L(t1, 7, 13, "1"), L(8, 15, 12, "1"), L(16, 18, -5, "1"), L(17, 16, -15, "1")});
+    Labels(19, 0, 3, {LabelNear(DevicePt(5), 5, 3, "k"), LabelNear(DevicePt(9), -15, -10, "S"), LabelNear(DevicePt(8), 5, 2, "S"), LabelNear(DevicePt(18), 10, -10, "A"),
+                      LabelNear(DevicePt(19), 8, -10, "B"), LabelNear(DevicePt(20), -10, -20, "A'"), LabelNear(DevicePt(21), 6, 2, "B'"), LabelNear(DevicePt(23), 8, -10, "T"),
+                      LabelNear(DevicePt(22), 10, -5, "T '"), LabelNear(DevicePt(24), -2, -23, "T '"), LabelNear(t1, -2, 3, "T '"), LabelNear(DevicePt(16), 8, -15, "A"),
+                      LabelNear(DevicePt(17), 6, -25, "B")});
+    Labels(13, 0, 0, {LabelNear(t1, 7, 13, "1"), LabelNear(DevicePt(8), 15, 12, "1"), LabelNear(DevicePt(16), 18, -5, "1"), LabelNear(DevicePt(17), 16, -15, "1")});
     // The ratio, its last group the secondary projections (A'1T'1 : T'1B'1):
     // each subscript after its letter's ink.
     const char* const ratio = "A T : T B = A' T ' : T ' B' = A' T ' : T ' B'";

@@ -17,13 +17,8 @@ namespace {
 constexpr int StepCount = 40;
 
 const Drawing d(DesignUnits);
-const Slots q;
 
 // Pens and brushes of the palette.
-constexpr int Thick0 = 201, Thick4 = 205, Thick5 = 206, Thick9 = 210, Thick14 = 215;
-constexpr int Thin0 = 181, Thin4 = 185, Thin14 = 195;
-constexpr int Green131 = 131, Dotted217 = 217;
-constexpr int BlackBrush = 71, BlueBrush = 75, WhiteBrush = 85;
 
 // The slots of the point table.
 enum : int {
@@ -54,7 +49,7 @@ void Set(int i, double x, double y) { d.Set(i, x, y); }
 // Slot into := the point where the lines i-j and k-l meet.
 void Cross(int into, int i, int j, int k, int l) { d.Meet(into, i, d.Slope(i, j), k, d.Slope(k, l)); }
 // Slot into := the point of the line i-j at the abscissa of slot x.
-void AtXOf(int into, int i, int j, int x) { OnLineAtX(into, i, j, tx[x]); }
+void AtXOf(int into, int i, int j, int x) { PointAtX(d, into, i, d.Slope(i, j), tx[x]); }
 // A right-angle mark at the foot: the corner 11 along k1 towards smaller
 // or larger x, the fourth corner, the corner 11 along the perpendicular
 // towards smaller x, then the square's centre.
@@ -73,7 +68,7 @@ void RightAngleMark(int into, int foot, bool towardsLargerX) {
 // base point's vertical (into).
 void GaugeHeight(int meet, int top, int into, int base, int foot, int gaugeTop, int vanishing) {
     MeetLevel(meet, foot, d.Slope(foot, vanishing), ty[base]);
-    OnLineAtX(top, gaugeTop, vanishing, tx[meet]);
+    PointAtX(d, top, gaugeTop, d.Slope(gaugeTop, vanishing), tx[meet]);
     Set(into, tx[base], ty[top]);
 }
 
@@ -114,10 +109,10 @@ void Compute() {
     PointAlong(d, K1Low, G, -1, 206, SmallerX);
     PointAlong(d, K1High, G, -1, 140, LargerX);
     MeetLevel(Pt1, G, -1, ty[A1]);
-    OnLineAtX(P1, K1Low, K1High, tx[A1]);
+    PointAtX(d, P1, K1Low, d.Slope(K1Low, K1High), tx[A1]);
     PointAlong(d, S1, P1, 1, 17 * m, LargerX);
     MeetLevel(L1, G, -1, ty[S1]);
-    OnLineAtX(F1, K1Low, K1High, tx[S1]);
+    PointAtX(d, F1, K1Low, d.Slope(K1Low, K1High), tx[S1]);
     Cross(Pt2, K1Low, K1High, C1, S1);
     d.Meet(Pt3, G, -1, B1, 1);
     RightAngleMark(Mark3, Pt3, false);
@@ -143,8 +138,8 @@ void Compute() {
     Cross(Dp, L, Bp, F, Cp);
     Lerp(d, MidCD, Cp, Dp, 0.5);
     Lerp(d, MidAB, Ap, Bp, 0.5);
-    OnLineAtX(Pt4, K1Low, K1High, tx[E1]);
-    OnLineAtX(Pt5, K1Low, K1High, tx[H1]);
+    PointAtX(d, Pt4, K1Low, d.Slope(K1Low, K1High), tx[E1]);
+    PointAtX(d, Pt5, K1Low, d.Slope(K1Low, K1High), tx[H1]);
     carry(4, Pt4, -1);
     carry(5, Pt5, -1);
     Cross(Ep, Base1 + 3, F, MidCD, MidAB);
@@ -153,7 +148,7 @@ void Compute() {
     Set(Ep, tx[Ep] + 0.5 * Sx(), ty[Ep] + 0.5 * Sy());
     Set(Hp, tx[Hp] + 0.5 * Sx(), ty[Hp] + 0.5 * Sy());
     // the tower's base
-    OnLineAtX(Pt6, K1Low, K1High, tx[M1]);
+    PointAtX(d, Pt6, K1Low, d.Slope(K1Low, K1High), tx[M1]);
     d.Meet(Pt7, G, -1, T1, 1);
     RightAngleMark(Mark7, Pt7, true);
     d.Meet(Pt8, G, -1, U1, 1);
@@ -204,7 +199,7 @@ void Compute() {
     Set(True3Top, x0 + 70, ty[TowerTL]);
     Set(True4Foot, x0 + 90, 240);
     Set(True4Top, x0 + 90, ty[V2]);
-    ToDevice15(0, SlotCount - 1);
+    CopyTableToDevice(0, SlotCount - 1);
 }
 
 // ------------------------------------------------------------- the labels
@@ -229,14 +224,14 @@ template <int N>
 void DrawNamed(const Named (&table)[N]) {
     LabelFont(16, 0, 3);
     for (const Named& n : table) {
-        const Pt p = q.P(n.slot);
+        const Pt p = DevicePt(n.slot);
         Label(p.x, p.y, n.dx, n.dy, n.letter);
     }
     ReleaseFont();
     LabelFont(12, 0, 0);
     for (const Named& n : table) {
         if (!n.index) continue;
-        const Pt p = q.P(n.slot);
+        const Pt p = DevicePt(n.slot);
         Label(p.x, p.y, n.ix, n.iy, n.index);
     }
     ReleaseFont();
@@ -246,7 +241,7 @@ template <int N>
 void DrawNumbered(double h, int style, const Numbered (&table)[N]) {
     LabelFont(h, 0, style);
     for (const Numbered& n : table) {
-        const Pt p = q.P(n.slot);
+        const Pt p = DevicePt(n.slot);
         Label(p.x, p.y, n.dx, n.dy, n.text);
     }
     ReleaseFont();
@@ -299,82 +294,79 @@ const Numbered OutlineLetters[] = {{A, "A", 6, -2},  {C, "C", -15, -2}, {B, "B",
 
 // ----------------------------------------------------------- the figures
 // Marks of radius 2 in the pen and brush in force.
-void Marks(std::initializer_list<int> slots, double r = 2) { q.Dots(slots, r); }
-void WhiteMarks(int pen, std::initializer_list<int> slots, double r = 2) { q.Dots(pen, WhiteBrush, slots, r); }
-void BlueMarks(std::initializer_list<int> slots) { q.Dots(Thin4, BlueBrush, slots, 2); }
 
 // The front view and the plan as step 0 draws them.
 void DrawViews() {
-    q.Path(Thick4, {O2, A2Foot, A2, C2, C2Foot});
-    q.Path(Thick4, {O2, TowerTL, TowerTR, M2});
-    q.Path(Thick4, {TowerTL, V2, TowerTR});
-    q.Path(Thick4, {A2, E2, N2});
-    q.Path(Thin4, {N2, H2, K2});
-    q.Line(Thick4, K2, C2);
-    q.Line(K2, M2);
-    WhiteMarks(Thin4, {A2, C2, E2, H2, N2, M2, K2, V2});
-    q.Path(Thick4, {T1, M1, Q1, U1, T1});
-    q.Line(Thick4, T1, Q1);
-    q.Line(U1, M1);
-    q.Path(Thick4, {WingLeft, C1, A1, B1, WingBack});
-    q.Line(Thick4, A1, E1);
-    q.Line(E1, B1);
-    q.Line(C1, K1);
-    q.Line(N1, E1);
-    q.Path(Thin4, {K1, H1, N1});
-    WhiteMarks(Thin4, {V1, C1, A1, B1, E1, K1, H1, N1, M1});
+    Path(ThickPen(4), {DevicePt(O2), DevicePt(A2Foot), DevicePt(A2), DevicePt(C2), DevicePt(C2Foot)});
+    Path(ThickPen(4), {DevicePt(O2), DevicePt(TowerTL), DevicePt(TowerTR), DevicePt(M2)});
+    Path(ThickPen(4), {DevicePt(TowerTL), DevicePt(V2), DevicePt(TowerTR)});
+    Path(ThickPen(4), {DevicePt(A2), DevicePt(E2), DevicePt(N2)});
+    Path(ThinPen(4), {DevicePt(N2), DevicePt(H2), DevicePt(K2)});
+    Line(ThickPen(4), DevicePt(K2), DevicePt(C2));
+    Line(DevicePt(K2), DevicePt(M2));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A2), DevicePt(C2), DevicePt(E2), DevicePt(H2), DevicePt(N2), DevicePt(M2), DevicePt(K2), DevicePt(V2)}, 2);
+    Path(ThickPen(4), {DevicePt(T1), DevicePt(M1), DevicePt(Q1), DevicePt(U1), DevicePt(T1)});
+    Line(ThickPen(4), DevicePt(T1), DevicePt(Q1));
+    Line(DevicePt(U1), DevicePt(M1));
+    Path(ThickPen(4), {DevicePt(WingLeft), DevicePt(C1), DevicePt(A1), DevicePt(B1), DevicePt(WingBack)});
+    Line(ThickPen(4), DevicePt(A1), DevicePt(E1));
+    Line(DevicePt(E1), DevicePt(B1));
+    Line(DevicePt(C1), DevicePt(K1));
+    Line(DevicePt(N1), DevicePt(E1));
+    Path(ThinPen(4), {DevicePt(K1), DevicePt(H1), DevicePt(N1)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(V1), DevicePt(C1), DevicePt(A1), DevicePt(B1), DevicePt(E1), DevicePt(K1), DevicePt(H1), DevicePt(N1), DevicePt(M1)}, 2);
 }
 // A right-angle mark (its polyline and centre dot) in pen and dot brush.
-void DrawRightAngle(int mark, int pen, int brush) {
-    q.Path(pen, {mark, mark + 1, mark + 2});
-    q.Dots(pen, brush, {mark + 3}, 1.5);
+void DrawRightAngle(int mark, Pen pen, Brush brush) {
+    Path(pen, {DevicePt(mark), DevicePt(mark + 1), DevicePt(mark + 2)});
+    Dots(pen, brush, {DevicePt(mark + 3)}, 1.5);
 }
 void DrawKH() {
-    q.Line(Thick0, KLeft, KRight);
-    q.Line(HLeft, HRight);
+    Line(ThickPen(0), DevicePt(KLeft), DevicePt(KRight));
+    Line(DevicePt(HLeft), DevicePt(HRight));
 }
 Pt ScreenCorner() { return {static_cast<double>(ScreenWidth), static_cast<double>(ScreenHeight)}; }
 // The area of the picture over the horizon (from rise above h) to k.
 void ErasePicture(double rise) {
-    const Pt from = q.Off(KLeft, 20, 0);
-    WhiteRectPx({from.x, q.P(HLeft).y - Sy(rise)}, {static_cast<double>(ScreenWidth), q.P(KLeft).y + Sy(2)});
+    const Pt from = DevicePt(KLeft, 20, 0);
+    WhiteRectPx({from.x, DevicePt(HLeft).y - Sy(rise)}, {static_cast<double>(ScreenWidth), DevicePt(KLeft).y + Sy(2)});
 }
 // The wing in perspective, hidden lines dotted.
 void DrawWing() {
-    q.Line(Thick4, Ap, Cp);
-    q.Path(Dotted217, {Cp, Dp, Bp});
-    q.Line(Thick4, Bp, Ap);
-    q.Line(Ap, A);
-    q.Line(Cp, C);
-    q.Line(Bp, B);
-    q.Line(Dotted217, Dp, D);
-    q.Line(Thick4, A, C);
-    q.Path(Dotted217, {C, D, B});
-    q.Line(Thick4, B, A);
-    q.Path(Thick4, {A, E, B});
-    q.Path(Thick4, {C, H});
-    q.Line(Dotted217, H, D);
-    q.Line(Thick4, E, H);
+    Line(ThickPen(4), DevicePt(Ap), DevicePt(Cp));
+    Path(DottedPen(12), {DevicePt(Cp), DevicePt(Dp), DevicePt(Bp)});
+    Line(ThickPen(4), DevicePt(Bp), DevicePt(Ap));
+    Line(DevicePt(Ap), DevicePt(A));
+    Line(DevicePt(Cp), DevicePt(C));
+    Line(DevicePt(Bp), DevicePt(B));
+    Line(DottedPen(12), DevicePt(Dp), DevicePt(D));
+    Line(ThickPen(4), DevicePt(A), DevicePt(C));
+    Path(DottedPen(12), {DevicePt(C), DevicePt(D), DevicePt(B)});
+    Line(ThickPen(4), DevicePt(B), DevicePt(A));
+    Path(ThickPen(4), {DevicePt(A), DevicePt(E), DevicePt(B)});
+    Path(ThickPen(4), {DevicePt(C), DevicePt(H)});
+    Line(DottedPen(12), DevicePt(H), DevicePt(D));
+    Line(ThickPen(4), DevicePt(E), DevicePt(H));
 }
 void DrawRidgeFeet() {
-    q.Line(Thin4, Ep, Hp);
-    q.Path(Thin4, {Ap, Ep, Bp});
-    q.Path(Thin4, {Cp, Hp, Dp});
+    Line(ThinPen(4), DevicePt(Ep), DevicePt(Hp));
+    Path(ThinPen(4), {DevicePt(Ap), DevicePt(Ep), DevicePt(Bp)});
+    Path(ThinPen(4), {DevicePt(Cp), DevicePt(Hp), DevicePt(Dp)});
 }
 void DrawPictureFrame() {
     DrawKH();
-    WhiteMarks(Thin4, {L, F});
-    BlueMarks({P, P1p});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(L), DevicePt(F)}, 2);
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(P), DevicePt(P1p)}, 2);
 }
 // The visible outline of the building.
 void DrawOutline() {
-    q.Path(Thick4, {Ap, Cp, C, K, M, N, E, A, Ap, Bp, B, E});
-    q.Path(Thick4, {C, A, B});
-    q.Line(Thick4, Te, Tt);
-    q.Line(M, Mt);
-    q.Line(Qe, Qt);
-    q.Path(Thick4, {Tt, Mt, Qt, V, Tt});
-    q.Line(Thick4, V, Mt);
+    Path(ThickPen(4), {DevicePt(Ap), DevicePt(Cp), DevicePt(C), DevicePt(K), DevicePt(M), DevicePt(N), DevicePt(E), DevicePt(A), DevicePt(Ap), DevicePt(Bp), DevicePt(B), DevicePt(E)});
+    Path(ThickPen(4), {DevicePt(C), DevicePt(A), DevicePt(B)});
+    Line(ThickPen(4), DevicePt(Te), DevicePt(Tt));
+    Line(DevicePt(M), DevicePt(Mt));
+    Line(DevicePt(Qe), DevicePt(Qt));
+    Path(ThickPen(4), {DevicePt(Tt), DevicePt(Mt), DevicePt(Qt), DevicePt(V), DevicePt(Tt)});
+    Line(ThickPen(4), DevicePt(V), DevicePt(Mt));
 }
 
 // --------------------------------------------------------------- stage 1
@@ -388,17 +380,17 @@ void Step0() {
 }
 
 void Step1() {
-    q.Line(Thick0, K1Low, K1High);
-    q.Line(Thin4, A1, Pt1);
-    q.Path(Thin4, {A1, P1, S1, L1});
-    q.Line(S1, F1);
-    q.Line(C1, S1);
-    q.Line(B1, Pt3);
-    WhiteMarks(Thin4, {B1, C1, A1});
-    Dot(q.Off(Pt1, 1, 0), 2);
-    Marks({L1, F1, Pt2, Pt3});
-    BlueMarks({P1, S1});
-    DrawRightAngle(Mark3, Thin0, BlackBrush);
+    Line(ThickPen(0), DevicePt(K1Low), DevicePt(K1High));
+    Line(ThinPen(4), DevicePt(A1), DevicePt(Pt1));
+    Path(ThinPen(4), {DevicePt(A1), DevicePt(P1), DevicePt(S1), DevicePt(L1)});
+    Line(DevicePt(S1), DevicePt(F1));
+    Line(DevicePt(C1), DevicePt(S1));
+    Line(DevicePt(B1), DevicePt(Pt3));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(B1), DevicePt(C1), DevicePt(A1)}, 2);
+    Dot(DevicePt(Pt1, 1, 0), 2);
+    Dots({DevicePt(L1), DevicePt(F1), DevicePt(Pt2), DevicePt(Pt3)}, 2);
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(P1), DevicePt(S1)}, 2);
+    DrawRightAngle(Mark3, ThinPen(0), ColorBrush(0));
     DrawNamed(SetUpLabels);
     DrawNumbered(18, 3, LineLetterK1);
     DrawNumbered(15, 0, PlanNumbers);
@@ -406,19 +398,19 @@ void Step1() {
 
 void Step2() {
     DrawKH();
-    SelectSlot(Green131);
-    Line(q.P(P1p), q.Off(P1p, 0, -10));
-    for (int i : {P, L, F}) Line(q.P(i), q.Off(i, 0, 10));
-    BlueMarks({P1p, P});
-    WhiteMarks(Thin4, {L, F, Base1, Base1 + 1, Base1 + 2});
-    SelectSlot(Thin0);
-    const Pt l1 = q.P(L1);
+    Select(EmeraldPen);
+    Line(DevicePt(P1p), DevicePt(P1p, 0, -10));
+    for (int i : {P, L, F}) Line(DevicePt(i), DevicePt(i, 0, 10));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(P1p), DevicePt(P)}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(L), DevicePt(F), DevicePt(Base1), DevicePt(Base1 + 1), DevicePt(Base1 + 2)}, 2);
+    Select(ThinPen(0));
+    const Pt l1 = DevicePt(L1);
     DrawEllipseArcBetweenSlopes(l1.x, l1.y, Sx(20), Sy(20), 0, -1, 0);
-    SelectSlot(WhiteBrush);
-    const Pt ring = q.Off(L1, 42, -16);
+    Select(ColorBrush(14));
+    const Pt ring = DevicePt(L1, 42, -16);
     DrawCircle(ring.x, ring.y, 2.3 * Sy());
-    Line(q.Off(L1, 43, -35), q.Off(L1, 37, -45));
-    Line(q.Off(S1, -52, -45), q.Off(S1, -48, -55));
+    Line(DevicePt(L1, 43, -35), DevicePt(L1, 37, -45));
+    Line(DevicePt(S1, -52, -45), DevicePt(S1, -48, -55));
     DrawNumbered(14, 0, BaseNumbers);
     DrawNumbered(18, 3, LineLettersKH);
     DrawNamed(PictureLabels);
@@ -426,36 +418,36 @@ void Step2() {
 }
 
 void Step3() {
-    SelectSlot(Thin0);
-    q.Line(Base1 + 1, Cp);
-    q.Line(Base1, L);
-    q.Line(P1p, F);
-    q.Line(Base1 + 2, P);
-    WhiteMarks(Thin0, {L, F, Base1 + 2, Ap, Cp, Bp, Base1 + 1, Base1});
+    Select(ThinPen(0));
+    Line(DevicePt(Base1 + 1), DevicePt(Cp));
+    Line(DevicePt(Base1), DevicePt(L));
+    Line(DevicePt(P1p), DevicePt(F));
+    Line(DevicePt(Base1 + 2), DevicePt(P));
+    Dots(ThinPen(0), ColorBrush(14), {DevicePt(L), DevicePt(F), DevicePt(Base1 + 2), DevicePt(Ap), DevicePt(Cp), DevicePt(Bp), DevicePt(Base1 + 1), DevicePt(Base1)}, 2);
 }
 
 void Step4() {
-    q.Line(Thin0, Cp, F);
-    q.Line(Bp, L);
-    WhiteMarks(Thin0, {Bp, L, Cp, F, Dp});
+    Line(ThinPen(0), DevicePt(Cp), DevicePt(F));
+    Line(DevicePt(Bp), DevicePt(L));
+    Dots(ThinPen(0), ColorBrush(14), {DevicePt(Bp), DevicePt(L), DevicePt(Cp), DevicePt(F), DevicePt(Dp)}, 2);
 }
 
 void Step5() {
-    q.Line(Thin0, MidCD, MidAB);
-    WhiteMarks(Thin0, {MidCD, MidAB});
+    Line(ThinPen(0), DevicePt(MidCD), DevicePt(MidAB));
+    Dots(ThinPen(0), ColorBrush(14), {DevicePt(MidCD), DevicePt(MidAB)}, 2);
 }
 
 void Step6() {
-    q.Line(Thin4, E1, Pt4);
-    q.Line(H1, Pt5);
-    WhiteMarks(Thin4, {H1, E1, N1, Pt4, Pt5, Base1 + 3, Base1 + 4});
+    Line(ThinPen(4), DevicePt(E1), DevicePt(Pt4));
+    Line(DevicePt(H1), DevicePt(Pt5));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(H1), DevicePt(E1), DevicePt(N1), DevicePt(Pt4), DevicePt(Pt5), DevicePt(Base1 + 3), DevicePt(Base1 + 4)}, 2);
     DrawNumbered(14, 0, Numbers45);
 }
 
 void Step7() {
-    q.Line(Thin4, Base1 + 3, F);
-    q.Line(Base1 + 4, F);
-    WhiteMarks(Thin4, {F, Base1 + 3, Base1 + 4, Ep, Hp});
+    Line(ThinPen(4), DevicePt(Base1 + 3), DevicePt(F));
+    Line(DevicePt(Base1 + 4), DevicePt(F));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F), DevicePt(Base1 + 3), DevicePt(Base1 + 4), DevicePt(Ep), DevicePt(Hp)}, 2);
 }
 
 // --------------------------------------------------------------- stage 2
@@ -463,21 +455,21 @@ void Step8() {
     ClearScreen();
     SetTextColor(ScreenDC, 0);
     DrawViews();
-    q.Path(Thick4, {Ap, Cp, Dp, Bp, Ap});
-    DrawRightAngle(Mark7, Thin0, BlackBrush);
-    DrawRightAngle(Mark8, Thin0, BlackBrush);
-    q.Line(Thick0, K1Low, K1High);
+    Path(ThickPen(4), {DevicePt(Ap), DevicePt(Cp), DevicePt(Dp), DevicePt(Bp), DevicePt(Ap)});
+    DrawRightAngle(Mark7, ThinPen(0), ColorBrush(0));
+    DrawRightAngle(Mark8, ThinPen(0), ColorBrush(0));
+    Line(ThickPen(0), DevicePt(K1Low), DevicePt(K1High));
     DrawKH();
-    q.Path(Thin4, {K1, H1, N1});
-    q.Line(M1, Pt6);
-    q.Line(T1, Pt7);
-    q.Path(Thin4, {P1, S1, L1});
-    q.Line(S1, F1);
-    q.Line(U1, Pt8);
+    Path(ThinPen(4), {DevicePt(K1), DevicePt(H1), DevicePt(N1)});
+    Line(DevicePt(M1), DevicePt(Pt6));
+    Line(DevicePt(T1), DevicePt(Pt7));
+    Path(ThinPen(4), {DevicePt(P1), DevicePt(S1), DevicePt(L1)});
+    Line(DevicePt(S1), DevicePt(F1));
+    Line(DevicePt(U1), DevicePt(Pt8));
     DrawRidgeFeet();
-    WhiteMarks(Thin4, {A2, C2, E2, H2, N2, M2, K2, V2, V1, C1, A1, B1, E1, K1, H1, N1, M1, Pt6, Pt7, U1,
-                       Pt8, L1, F1, L, F, Ep, Hp, Base1 + 5, Base1 + 6, Base1 + 7});
-    BlueMarks({P1, S1, P1p, P});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A2), DevicePt(C2), DevicePt(E2), DevicePt(H2), DevicePt(N2), DevicePt(M2), DevicePt(K2), DevicePt(V2), DevicePt(V1), DevicePt(C1), DevicePt(A1), DevicePt(B1), DevicePt(E1), DevicePt(K1), DevicePt(H1), DevicePt(N1), DevicePt(M1), DevicePt(Pt6), DevicePt(Pt7), DevicePt(U1),
+                       DevicePt(Pt8), DevicePt(L1), DevicePt(F1), DevicePt(L), DevicePt(F), DevicePt(Ep), DevicePt(Hp), DevicePt(Base1 + 5), DevicePt(Base1 + 6), DevicePt(Base1 + 7)}, 2);
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(P1), DevicePt(S1), DevicePt(P1p), DevicePt(P)}, 2);
     DrawNamed(ViewLabels8);
     DrawNamed(SetUpLabels8);
     DrawNamed(PictureLabels8);
@@ -489,248 +481,248 @@ void Step8() {
 }
 
 void Step9() {
-    q.Line(Thin4, Base1 + 7, P);
-    q.Line(Base1 + 5, F);
-    WhiteMarks(Thin4, {Mp});
+    Line(ThinPen(4), DevicePt(Base1 + 7), DevicePt(P));
+    Line(DevicePt(Base1 + 5), DevicePt(F));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Mp)}, 2);
 }
 
 void Step10() {
-    q.Line(Thin4, Base1 + 6, P);
-    q.Line(Mp, L);
-    WhiteMarks(Thin4, {Tp, Mp, L, Base1 + 6});
+    Line(ThinPen(4), DevicePt(Base1 + 6), DevicePt(P));
+    Line(DevicePt(Mp), DevicePt(L));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Tp), DevicePt(Mp), DevicePt(L), DevicePt(Base1 + 6)}, 2);
 }
 
 void Step11() {
-    q.Line(Thin4, Tp, F);
-    WhiteMarks(Thin4, {Up, Tp, F});
+    Line(ThinPen(4), DevicePt(Tp), DevicePt(F));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Up), DevicePt(Tp), DevicePt(F)}, 2);
 }
 
 void Step12() {
-    q.Line(Thin4, Qp, L);
-    WhiteMarks(Thin4, {Qp, Up, L});
+    Line(ThinPen(4), DevicePt(Qp), DevicePt(L));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Qp), DevicePt(Up), DevicePt(L)}, 2);
 }
 
 void Step13() {
-    SelectSlot(Thin14);
-    SelectSlot(WhiteBrush);
-    q.Line(Qp, L);
-    q.Line(Tp, F);
-    q.Line(Base1 + 6, P);
-    q.Line(Mp, L);
-    q.Line(Base1 + 7, P);
-    q.Line(Base1 + 5, F);
-    Marks({Qp, Up, Tp, Mp, Base1 + 7, Base1 + 6, Base1 + 5});
-    WhiteRectPx(q.Off(Base1 + 5, -3, -3), q.Off(Base1 + 7, 5, 30));
-    q.Line(Thick0, KLeft, KRight);
-    q.Path(Thick4, {Mp, Tp, Up, Qp, Mp});
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
+    Line(DevicePt(Qp), DevicePt(L));
+    Line(DevicePt(Tp), DevicePt(F));
+    Line(DevicePt(Base1 + 6), DevicePt(P));
+    Line(DevicePt(Mp), DevicePt(L));
+    Line(DevicePt(Base1 + 7), DevicePt(P));
+    Line(DevicePt(Base1 + 5), DevicePt(F));
+    Dots({DevicePt(Qp), DevicePt(Up), DevicePt(Tp), DevicePt(Mp), DevicePt(Base1 + 7), DevicePt(Base1 + 6), DevicePt(Base1 + 5)}, 2);
+    WhiteRectPx(DevicePt(Base1 + 5, -3, -3), DevicePt(Base1 + 7, 5, 30));
+    Line(ThickPen(0), DevicePt(KLeft), DevicePt(KRight));
+    Path(ThickPen(4), {DevicePt(Mp), DevicePt(Tp), DevicePt(Up), DevicePt(Qp), DevicePt(Mp)});
 }
 
 void Step14() {
-    q.Line(Thin4, Mp, Up);
-    q.Line(Tp, Qp);
-    WhiteMarks(Thin4, {Op});
+    Line(ThinPen(4), DevicePt(Mp), DevicePt(Up));
+    Line(DevicePt(Tp), DevicePt(Qp));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Op)}, 2);
 }
 
 void Step15() {
-    q.Line(Thin14, Mp, Up);
-    q.Line(Tp, Qp);
-    q.Line(Thin0, A2, True1Top);
-    q.Line(A2Foot, True1Foot);
-    q.Line(Thin4, Gauge1Top, F);
-    q.Line(Gauge1Foot, F);
-    WhiteMarks(Thin4, {Op, F, A2});
-    q.Line(Thick5, True1Foot, True1Top);
-    q.Line(Gauge1Foot, Gauge1Top);
+    Line(ThinPen(14), DevicePt(Mp), DevicePt(Up));
+    Line(DevicePt(Tp), DevicePt(Qp));
+    Line(ThinPen(0), DevicePt(A2), DevicePt(True1Top));
+    Line(DevicePt(A2Foot), DevicePt(True1Foot));
+    Line(ThinPen(4), DevicePt(Gauge1Top), DevicePt(F));
+    Line(DevicePt(Gauge1Foot), DevicePt(F));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Op), DevicePt(F), DevicePt(A2)}, 2);
+    Line(ThickPen(5), DevicePt(True1Foot), DevicePt(True1Top));
+    Line(DevicePt(Gauge1Foot), DevicePt(Gauge1Top));
 }
 
 void Step16() {
-    q.Line(Thin4, Ap, EaveFoot);
-    q.Line(Thick5, EaveFoot, EaveTop);
+    Line(ThinPen(4), DevicePt(Ap), DevicePt(EaveFoot));
+    Line(ThickPen(5), DevicePt(EaveFoot), DevicePt(EaveTop));
 }
 
 void Step17() {
-    q.Line(Thin4, EaveTop, A);
-    q.Line(Thick5, Ap, A);
+    Line(ThinPen(4), DevicePt(EaveTop), DevicePt(A));
+    Line(ThickPen(5), DevicePt(Ap), DevicePt(A));
 }
 
 void Step18() {
-    q.Line(Thin4, A, F);
-    q.Line(A, L);
-    q.Line(Thick5, Cp, C);
-    q.Line(Bp, B);
+    Line(ThinPen(4), DevicePt(A), DevicePt(F));
+    Line(DevicePt(A), DevicePt(L));
+    Line(ThickPen(5), DevicePt(Cp), DevicePt(C));
+    Line(DevicePt(Bp), DevicePt(B));
 }
 
 void Step19() {
-    q.Line(Thin4, C, F);
-    q.Line(B, L);
-    q.Line(Thick5, Dp, D);
+    Line(ThinPen(4), DevicePt(C), DevicePt(F));
+    Line(DevicePt(B), DevicePt(L));
+    Line(ThickPen(5), DevicePt(Dp), DevicePt(D));
 }
 
 void Step20() {
-    q.Line(Thin0, E2, True2Top);
-    q.Line(True1Foot, True2Foot);
-    WhiteMarks(Thin4, {E2});
-    q.Line(Thick5, True2Foot, True2Top);
-    q.Line(Gauge2Foot, Gauge2Top);
+    Line(ThinPen(0), DevicePt(E2), DevicePt(True2Top));
+    Line(DevicePt(True1Foot), DevicePt(True2Foot));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(E2)}, 2);
+    Line(ThickPen(5), DevicePt(True2Foot), DevicePt(True2Top));
+    Line(DevicePt(Gauge2Foot), DevicePt(Gauge2Top));
 }
 
 void Step21() {
-    q.Line(Thick5, RidgeFoot, RidgeTop);
-    q.Line(Thin4, Gauge2Foot, L);
-    q.Line(Gauge2Top, L);
-    q.Line(Ep, RidgeFoot);
-    WhiteMarks(Thin4, {Ep});
+    Line(ThickPen(5), DevicePt(RidgeFoot), DevicePt(RidgeTop));
+    Line(ThinPen(4), DevicePt(Gauge2Foot), DevicePt(L));
+    Line(DevicePt(Gauge2Top), DevicePt(L));
+    Line(DevicePt(Ep), DevicePt(RidgeFoot));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Ep)}, 2);
 }
 
 void Step22() {
-    q.Line(Thin4, RidgeTop, E);
-    q.Line(Thick5, Ep, E);
-    WhiteMarks(Thin4, {Ep});
+    Line(ThinPen(4), DevicePt(RidgeTop), DevicePt(E));
+    Line(ThickPen(5), DevicePt(Ep), DevicePt(E));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Ep)}, 2);
 }
 
 void Step23() {
-    q.Line(Thin4, E, L);
-    q.Line(Thick5, Hp, H);
-    WhiteMarks(Thin4, {Hp});
+    Line(ThinPen(4), DevicePt(E), DevicePt(L));
+    Line(ThickPen(5), DevicePt(Hp), DevicePt(H));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Hp)}, 2);
 }
 
 void Step24() {
     ErasePicture(5);
     DrawPictureFrame();
     DrawWing();
-    q.Path(Dotted217, {Mp, Tp, Up, Qp, Mp});
+    Path(DottedPen(12), {DevicePt(Mp), DevicePt(Tp), DevicePt(Up), DevicePt(Qp), DevicePt(Mp)});
     DrawRidgeFeet();
-    q.Line(Thin4, Gauge1Foot, F);
-    q.Line(Gauge3Top, F);
-    WhiteMarks(Thin4, {Op, F});
-    q.Line(Thin0, True2Foot, True3Foot);
-    q.Line(TowerTR, True3Top);
-    q.Line(Thick5, True3Foot, True3Top);
-    q.Line(Gauge1Foot, Gauge3Top);
+    Line(ThinPen(4), DevicePt(Gauge1Foot), DevicePt(F));
+    Line(DevicePt(Gauge3Top), DevicePt(F));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Op), DevicePt(F)}, 2);
+    Line(ThinPen(0), DevicePt(True2Foot), DevicePt(True3Foot));
+    Line(DevicePt(TowerTR), DevicePt(True3Top));
+    Line(ThickPen(5), DevicePt(True3Foot), DevicePt(True3Top));
+    Line(DevicePt(Gauge1Foot), DevicePt(Gauge3Top));
 }
 
 void Step25() {
-    q.Line(Thick5, TowerFoot, TowerTop);
-    q.Line(Thin4, Mp, TowerFoot);
+    Line(ThickPen(5), DevicePt(TowerFoot), DevicePt(TowerTop));
+    Line(ThinPen(4), DevicePt(Mp), DevicePt(TowerFoot));
 }
 
 void Step26() {
-    q.Line(Thin4, TowerTop, Mt);
-    q.Line(Thick5, Mp, Mt);
+    Line(ThinPen(4), DevicePt(TowerTop), DevicePt(Mt));
+    Line(ThickPen(5), DevicePt(Mp), DevicePt(Mt));
 }
 
 void Step27() {
-    q.Line(Thin4, Mt, L);
-    q.Line(Mt, F);
-    WhiteMarks(Thin4, {L, F});
-    q.Line(Thick5, Tp, Tt);
-    q.Line(Qp, Qt);
+    Line(ThinPen(4), DevicePt(Mt), DevicePt(L));
+    Line(DevicePt(Mt), DevicePt(F));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(L), DevicePt(F)}, 2);
+    Line(ThickPen(5), DevicePt(Tp), DevicePt(Tt));
+    Line(DevicePt(Qp), DevicePt(Qt));
 }
 
 void Step28() {
-    q.Line(Thick5, Up, Ut);
-    q.Line(Thin4, Tt, F);
-    q.Line(Qt, L);
-    WhiteMarks(Thin4, {L, F});
+    Line(ThickPen(5), DevicePt(Up), DevicePt(Ut));
+    Line(ThinPen(4), DevicePt(Tt), DevicePt(F));
+    Line(DevicePt(Qt), DevicePt(L));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(L), DevicePt(F)}, 2);
 }
 
 void Step29() {
-    q.Line(Thin0, True3Foot, True4Foot);
-    q.Line(V2, True4Top);
-    q.Line(Thick5, True4Foot, True4Top);
-    q.Line(Gauge2Foot, Gauge4Top);
-    q.Line(Thin4, Gauge2Foot, L);
-    q.Line(Gauge4Top, L);
-    WhiteMarks(Thin4, {L, V2});
+    Line(ThinPen(0), DevicePt(True3Foot), DevicePt(True4Foot));
+    Line(DevicePt(V2), DevicePt(True4Top));
+    Line(ThickPen(5), DevicePt(True4Foot), DevicePt(True4Top));
+    Line(DevicePt(Gauge2Foot), DevicePt(Gauge4Top));
+    Line(ThinPen(4), DevicePt(Gauge2Foot), DevicePt(L));
+    Line(DevicePt(Gauge4Top), DevicePt(L));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(L), DevicePt(V2)}, 2);
 }
 
 void Step30() {
-    q.Line(Thin4, Op, ApexFoot);
-    q.Line(Thick5, ApexFoot, ApexTop);
-    WhiteMarks(Thin4, {Op});
+    Line(ThinPen(4), DevicePt(Op), DevicePt(ApexFoot));
+    Line(ThickPen(5), DevicePt(ApexFoot), DevicePt(ApexTop));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Op)}, 2);
 }
 
 void Step31() {
-    q.Line(Thin4, ApexTop, V);
-    q.Line(Thick5, Op, V);
-    WhiteMarks(Thin4, {Op});
+    Line(ThinPen(4), DevicePt(ApexTop), DevicePt(V));
+    Line(ThickPen(5), DevicePt(Op), DevicePt(V));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Op)}, 2);
 }
 
 void Step32() {
     ErasePicture(120);
     DrawPictureFrame();
     DrawWing();
-    q.Path(Dotted217, {Mp, Tp, Up, Qp, Mp});
-    q.Line(Thin4, Mp, Mt);
-    q.Line(Tp, Tt);
-    q.Line(Qp, Qt);
-    q.Line(Dotted217, Up, Ut);
-    q.Line(Thick4, Mt, Tt);
-    q.Path(Dotted217, {Tt, Ut, Qt});
-    q.Line(Thick4, Qt, Mt);
-    q.Path(Thick4, {Mt, V, Qt});
-    q.Line(Tt, V);
-    q.Line(Dotted217, V, Ut);
+    Path(DottedPen(12), {DevicePt(Mp), DevicePt(Tp), DevicePt(Up), DevicePt(Qp), DevicePt(Mp)});
+    Line(ThinPen(4), DevicePt(Mp), DevicePt(Mt));
+    Line(DevicePt(Tp), DevicePt(Tt));
+    Line(DevicePt(Qp), DevicePt(Qt));
+    Line(DottedPen(12), DevicePt(Up), DevicePt(Ut));
+    Line(ThickPen(4), DevicePt(Mt), DevicePt(Tt));
+    Path(DottedPen(12), {DevicePt(Tt), DevicePt(Ut), DevicePt(Qt)});
+    Line(ThickPen(4), DevicePt(Qt), DevicePt(Mt));
+    Path(ThickPen(4), {DevicePt(Mt), DevicePt(V), DevicePt(Qt)});
+    Line(DevicePt(Tt), DevicePt(V));
+    Line(DottedPen(12), DevicePt(V), DevicePt(Ut));
     DrawRidgeFeet();
     DrawNamed(PictureLabels);
 }
 
 void Step33() {
-    SelectSlot(Thin14);
-    SelectSlot(WhiteBrush);
-    q.Line(M1, Pt6);
-    q.Line(T1, Pt7);
-    q.Line(U1, Pt8);
-    DrawRightAngle(Mark7, Thin14, WhiteBrush);
-    DrawRightAngle(Mark8, Thin14, WhiteBrush);
-    Marks({Pt6, Pt7, Pt8});
-    WhiteRectPx(q.Off(Pt6, 4, -3), q.Off(Pt6, 13, 11));
-    WhiteRectPx(q.Off(Pt7, 6, -6), q.Off(Pt7, 16, 8));
-    WhiteRectPx(q.Off(Pt8, 5, -3), q.Off(Pt8, 16, 11));
-    q.Line(Thin14, A2Foot, True4Foot);
-    q.Line(A2, True1Top);
-    q.Line(E2, True2Top);
-    q.Line(TowerTR, True3Top);
-    q.Line(V2, True4Top);
-    q.Line(Thick14, True1Foot, True1Top);
-    q.Line(True2Foot, True2Top);
-    q.Line(True3Foot, True3Top);
-    q.Line(True4Foot, True4Top);
-    q.Line(Thick0, K1Low, K1High);
-    WhiteMarks(Thin4, {L1, F1});
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
+    Line(DevicePt(M1), DevicePt(Pt6));
+    Line(DevicePt(T1), DevicePt(Pt7));
+    Line(DevicePt(U1), DevicePt(Pt8));
+    DrawRightAngle(Mark7, ThinPen(14), ColorBrush(14));
+    DrawRightAngle(Mark8, ThinPen(14), ColorBrush(14));
+    Dots({DevicePt(Pt6), DevicePt(Pt7), DevicePt(Pt8)}, 2);
+    WhiteRectPx(DevicePt(Pt6, 4, -3), DevicePt(Pt6, 13, 11));
+    WhiteRectPx(DevicePt(Pt7, 6, -6), DevicePt(Pt7, 16, 8));
+    WhiteRectPx(DevicePt(Pt8, 5, -3), DevicePt(Pt8, 16, 11));
+    Line(ThinPen(14), DevicePt(A2Foot), DevicePt(True4Foot));
+    Line(DevicePt(A2), DevicePt(True1Top));
+    Line(DevicePt(E2), DevicePt(True2Top));
+    Line(DevicePt(TowerTR), DevicePt(True3Top));
+    Line(DevicePt(V2), DevicePt(True4Top));
+    Line(ThickPen(14), DevicePt(True1Foot), DevicePt(True1Top));
+    Line(DevicePt(True2Foot), DevicePt(True2Top));
+    Line(DevicePt(True3Foot), DevicePt(True3Top));
+    Line(DevicePt(True4Foot), DevicePt(True4Top));
+    Line(ThickPen(0), DevicePt(K1Low), DevicePt(K1High));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(L1), DevicePt(F1)}, 2);
 }
 
 void Step34() {
-    q.Line(Thick9, Mp, Rp);
-    q.Line(Rp, R);
-    q.Line(Np, N);
+    Line(ThickPen(9), DevicePt(Mp), DevicePt(Rp));
+    Line(DevicePt(Rp), DevicePt(R));
+    Line(DevicePt(Np), DevicePt(N));
     Text15_20Page3();
 }
 
 void Step35() {
-    q.Line(Thick9, R, N);
-    q.Line(M, L);
-    WhiteMarks(Thin4, {L});
+    Line(ThickPen(9), DevicePt(R), DevicePt(N));
+    Line(DevicePt(M), DevicePt(L));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(L)}, 2);
 }
 
 void Step36() {
-    q.Line(Thick4, M, K);
-    q.Line(M, N);
+    Line(ThickPen(4), DevicePt(M), DevicePt(K));
+    Line(DevicePt(M), DevicePt(N));
 }
 
 void Step37() {
-    q.Line(Thick14, C, H);
-    q.Line(E, H);
-    q.Line(Thin14, Mp, Mt);
-    q.Line(Tp, Tt);
-    q.Line(Qp, Qt);
-    q.Line(Thick4, C, K);
-    q.Line(E, N);
-    q.Line(M, Mt);
-    q.Line(Qe, Qt);
-    q.Line(Te, Tt);
-    q.Line(Dotted217, Te, Tp);
-    q.Line(Qe, Qp);
+    Line(ThickPen(14), DevicePt(C), DevicePt(H));
+    Line(DevicePt(E), DevicePt(H));
+    Line(ThinPen(14), DevicePt(Mp), DevicePt(Mt));
+    Line(DevicePt(Tp), DevicePt(Tt));
+    Line(DevicePt(Qp), DevicePt(Qt));
+    Line(ThickPen(4), DevicePt(C), DevicePt(K));
+    Line(DevicePt(E), DevicePt(N));
+    Line(DevicePt(M), DevicePt(Mt));
+    Line(DevicePt(Qe), DevicePt(Qt));
+    Line(DevicePt(Te), DevicePt(Tt));
+    Line(DottedPen(12), DevicePt(Te), DevicePt(Tp));
+    Line(DevicePt(Qe), DevicePt(Qp));
 }
 
 void Step38() {
@@ -741,13 +733,13 @@ void Step38() {
 }
 
 void Step39() {
-    WhiteRectPx({q.Off(KLeft, -25, 0).x, 0}, ScreenCorner());
+    WhiteRectPx({DevicePt(KLeft, -25, 0).x, 0}, ScreenCorner());
     for (int i : {Ap, Cp, Bp, A, C, B, K, M, N, E, Qe, Te, Mt, Tt, Qt, V}) {
         Set(i, 2 * tx[i] - 550, 2 * ty[i] - 600);
-        ToDevice15(i, i);
+        CopyTableToDevice(i, i);
     }
     DrawOutline();
-    WhiteMarks(Thin4, {A, C, B, E, N, M, K, V}, 1.5);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A), DevicePt(C), DevicePt(B), DevicePt(E), DevicePt(N), DevicePt(M), DevicePt(K), DevicePt(V)}, 1.5);
     DrawNumbered(16, 3, OutlineLetters);
 }
 

@@ -14,11 +14,7 @@ namespace {
 constexpr int StepCount = 30;
 
 const Drawing d(DesignUnits);
-const Slots q;
 
-constexpr int Thick0 = 201, Thick2 = 203, Thick4 = 205, Thick9 = 210, Thick14 = 215;
-constexpr int Thin0 = 181, Thin4 = 185, Thin9 = 190, Thin14 = 195;
-constexpr int Green131 = 131, WhiteBrush = 85;
 
 // The entries of the point table.
 constexpr int H0 = 0, H1 = 1, L = 2, C = 3, E = 4, A = 5, B = 6, Lp = 7, Rise1 = 8, F = 21, G = 22, Lpp = 33,
@@ -50,15 +46,15 @@ void Compute() {
     Cross(N5, L, d.Slope(L, Rise(2)), Lp, s1);
     Cross(N6, L, d.Slope(L, Rise(3)), Lp, s1);
     Cross(N7, L, d.Slope(L, Rise(4)), Lp, s1);
-    OnLineAtX(17, L, Rise(1), tx[N5]);
-    OnLineAtX(18, L, Rise(2), tx[N6]);
-    OnLineAtX(19, L, Rise(3), tx[N7]);
-    OnLineAtX(20, L, Rise(4), tx[A]);
+    PointAtX(d, 17, L, d.Slope(L, Rise(1)), tx[N5]);
+    PointAtX(d, 18, L, d.Slope(L, Rise(2)), tx[N6]);
+    PointAtX(d, 19, L, d.Slope(L, Rise(3)), tx[N7]);
+    PointAtX(d, 20, L, d.Slope(L, Rise(4)), tx[A]);
     // the inner side
     const double sG = d.Slope(Lp, G);
     Cross(23, Lp, sG, C, d.Slope(C, F));
     Cross(25, Lp, sG, F, d.Slope(F, Rise(1)));
-    OnLineAtX(24, C, F, tx[25]);
+    PointAtX(d, 24, C, d.Slope(C, F), tx[25]);
     Cross(26, 17, d.Slope(17, F), 25, d.Slope(L, 25));
     Cross(27, Lp, sG, F, d.Slope(F, N5));
     Cross(28, 18, d.Slope(18, F), 27, d.Slope(L, 27));
@@ -74,17 +70,17 @@ void Compute() {
     const double r2 = ty[G] - ty[N8];
     for (int j = 1; j <= 4; ++j) Set(35 + j, tx[N8], ty[N8] - j * r2);
     auto onDescent = [&](int into, double x) { Set(into, x, ty[Lpp] + s2 * (x - tx[Lpp])); };
-    OnLineAtX(40, L, N8, tx[31]);
+    PointAtX(d, 40, L, d.Slope(L, N8), tx[31]);
     onDescent(41, tx[40]);
-    OnLineAtX(42, L, 41, tx[29]);
+    PointAtX(d, 42, L, d.Slope(L, 41), tx[29]);
     onDescent(43, tx[42]);
-    OnLineAtX(44, L, 43, tx[27]);
+    PointAtX(d, 44, L, d.Slope(L, 43), tx[27]);
     onDescent(45, tx[44]);
-    OnLineAtX(46, L, 45, tx[25]);
+    PointAtX(d, 46, L, d.Slope(L, 45), tx[25]);
     // the landings and the second flight's width
     IntersectLineCircle(tx[H], ty[H], 50 * Kp, tx[H], ty[H], d.Slope(L, H));
     Set(K, IsectBX, IsectBY);
-    OnLineAtX(48, L, 24, tx[K]);
+    PointAtX(d, 48, L, d.Slope(L, 24), tx[K]);
     MeetLevel(49, L, d.Slope(L, 24), ty[C]);
     Set(50, 2 * tx[49] - tx[C], ty[C]);
     const double s50 = Slope(d.Stored(L), {tx[50], ty[C]});
@@ -92,14 +88,14 @@ void Compute() {
     Set(51, tx[51], ty[51] + Sy());
     Cross(82, L, s50, F, d.Slope(F, 24));
     Set(82, tx[82], ty[82] + Sy());
-    OnLineAtX(52, F, K, tx[51]);
+    PointAtX(d, 52, F, d.Slope(F, K), tx[51]);
     MeetLevel(53, F, d.Slope(F, B), ty[C]);
     MeetLevel(54, F, d.Slope(F, 48), ty[C]);
     Set(55, tx[53] - (tx[54] - tx[C]), ty[C]);
     Cross(56, F, Slope(d.Stored(F), {tx[55], ty[C]}), L, d.Slope(L, C));
     Set(56, tx[56] + Sx(), ty[56] + 0.5 * Sy());
-    OnLineAtX(57, L, A, tx[56]);
-    OnLineAtX(58, F, 57, tx[G]);
+    PointAtX(d, 57, L, d.Slope(L, A), tx[56]);
+    PointAtX(d, 58, F, d.Slope(F, 57), tx[G]);
     // the scheme
     const double m = 0.85;
     tx[70] = 15;
@@ -117,22 +113,22 @@ void Compute() {
     ty[76] = ty[75];
     Set(80, tx[L], (ty[L] + ty[Lp]) / 2);
     Set(81, tx[L], (ty[L] + ty[Lpp]) / 2);
-    ToDevice15(0, 99);
+    CopyTableToDevice(0, 99);
 }
 
 // ----------------------------------------------------------- the scheme
 // A scheme vertex: x of entry i, the second flight's y of entry j (ty) or
 // the first flight's (tz).
-Pt Up(int i, int j) { return {q.P(i).x, q.P(j).y}; }
-Pt Down(int i, int j) { return {q.P(i).x, static_cast<double>(Trunc(tz[j] * Sy()))}; }
+Pt Up(int i, int j) { return {DevicePt(i).x, DevicePt(j).y}; }
+Pt Down(int i, int j) { return {DevicePt(i).x, static_cast<double>(Trunc(tz[j] * Sy()))}; }
 
 void DrawScheme() {
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     Path({Up(70, 70), Up(71, 70), Up(71, 71), Up(72, 71), Up(72, 72), Up(73, 72), Up(73, 73), Up(74, 73),
           Up(74, 74), Up(75, 74), Up(75, 75), Up(76, 75)});
     Path({Down(71, 70), Down(71, 71), Down(72, 71), Down(72, 72), Down(73, 72), Down(73, 73), Down(74, 73),
           Down(74, 74), Down(75, 74), Down(75, 75), Down(76, 75)});
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     Path({Down(71, 70), Down(75, 74), Down(75, 70), Down(71, 70)});
     Path({Down(71, 71), Down(71, 75), Down(75, 75)});
     Line(Down(75, 73), Down(74, 73));
@@ -154,32 +150,28 @@ void DrawScheme() {
 }
 
 // ------------------------------------------------------------- helpers
-void Dots2(std::initializer_list<int> slots) { q.Dots(slots, 2); }
-void Dots3(std::initializer_list<int> slots) { q.Dots(slots, 3); }
 Pt Edge() { return {static_cast<double>(ScreenWidth), static_cast<double>(ScreenHeight)}; }
 void Horizon() {
-    SelectSlot(Thick0);
-    Line(q.P(H0), {q.P(H1).x, q.P(H0).y});
+    Select(ThickPen(0));
+    Line(DevicePt(H0), {DevicePt(H1).x, DevicePt(H0).y});
 }
-void Italic(std::initializer_list<TableLabel> labels) { q.Labels(16, 0, 3, labels); }
-void Numbers(double h, std::initializer_list<TableLabel> labels) { q.Labels(h, 0, 0, labels); }
-void OuterProfile() { q.Path(Thick4, {C, Rise(1), 17, N5, 18, N6, 19, N7, 20, A}); }
-void InnerProfile() { q.Path(Thick4, {24, 25, 26, 27, 28, 29, 30, 31, 32, G}); }
-void SecondProfile() { q.Path(Thick4, {N8, 40, 41, 42, 43, 44, 45, 46, H}); }
+void OuterProfile() { Path(ThickPen(4), {DevicePt(C), DevicePt(Rise(1)), DevicePt(17), DevicePt(N5), DevicePt(18), DevicePt(N6), DevicePt(19), DevicePt(N7), DevicePt(20), DevicePt(A)}); }
+void InnerProfile() { Path(ThickPen(4), {DevicePt(24), DevicePt(25), DevicePt(26), DevicePt(27), DevicePt(28), DevicePt(29), DevicePt(30), DevicePt(31), DevicePt(32), DevicePt(G)}); }
+void SecondProfile() { Path(ThickPen(4), {DevicePt(N8), DevicePt(40), DevicePt(41), DevicePt(42), DevicePt(43), DevicePt(44), DevicePt(45), DevicePt(46), DevicePt(H)}); }
 void CrossEdges() {
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     const int pairs[][2] = {{C, 24},  {Rise(1), 25}, {17, 26}, {N5, 27}, {18, 28},
                             {N6, 29}, {19, 30},      {N7, 31}, {20, 32}, {A, G}};
-    for (const auto& p : pairs) q.Line(p[0], p[1]);
+    for (const auto& p : pairs) Line(DevicePt(p[0]), DevicePt(p[1]));
 }
 void ToF() {
-    SelectSlot(Thin4);
-    for (int i : {20, N7, 19, N6, 18, N5, 17, Rise(1)}) q.Line(i, F);
+    Select(ThinPen(4));
+    for (int i : {20, N7, 19, N6, 18, N5, 17, Rise(1)}) Line(DevicePt(i), DevicePt(F));
 }
 void SecondFlightLines() {
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     const int pairs[][2] = {{L, 40}, {31, 41}, {L, 42}, {29, 43}, {L, 44}, {27, 45}, {L, 46}, {L, H}};
-    for (const auto& p : pairs) q.Line(p[0], p[1]);
+    for (const auto& p : pairs) Line(DevicePt(p[0]), DevicePt(p[1]));
 }
 
 // --------------------------------------------------------------- steps
@@ -192,256 +184,256 @@ void Step0() {
 
 void Step1() {
     Horizon();
-    q.Path(Thick4, {C, E, A, B, C});
-    q.Line(Thin4, B, L);
-    q.Line(A, L);
-    SelectSlot(WhiteBrush);
-    Dots3({L});
-    Dots2({C, E, A, B});
-    Italic({{H0, 10, 2, "h"}, {A, 4, -18, "A"}, {E, 5, -8, "E"}, {C, -4, 3, "C"}, {B, -7, 4, "B"}, {L, -12, -19, "L"}});
+    Path(ThickPen(4), {DevicePt(C), DevicePt(E), DevicePt(A), DevicePt(B), DevicePt(C)});
+    Line(ThinPen(4), DevicePt(B), DevicePt(L));
+    Line(DevicePt(A), DevicePt(L));
+    Select(ColorBrush(14));
+    Dots({DevicePt(L)}, 3);
+    Dots({DevicePt(C), DevicePt(E), DevicePt(A), DevicePt(B)}, 2);
+    Labels(16, 0, 3, {LabelNear(DevicePt(H0), 10, 2, "h"), LabelNear(DevicePt(A), 4, -18, "A"), LabelNear(DevicePt(E), 5, -8, "E"), LabelNear(DevicePt(C), -4, 3, "C"), LabelNear(DevicePt(B), -7, 4, "B"), LabelNear(DevicePt(L), -12, -19, "L")});
     Text15_21Page2();
 }
 
 void Step2() {
-    SelectSlot(Thin4);
-    Dots2({A, Rise(1), Rise(2), Rise(3), Rise(4)});
-    Numbers(14, {{Rise(1), 5, -5, "1"}, {Rise(2), 5, -5, "2"}, {Rise(3), 5, -5, "3"}, {Rise(4), 5, -5, "4"}});
+    Select(ThinPen(4));
+    Dots({DevicePt(A), DevicePt(Rise(1)), DevicePt(Rise(2)), DevicePt(Rise(3)), DevicePt(Rise(4))}, 2);
+    Labels(14, 0, 0, {LabelNear(DevicePt(Rise(1)), 5, -5, "1"), LabelNear(DevicePt(Rise(2)), 5, -5, "2"), LabelNear(DevicePt(Rise(3)), 5, -5, "3"), LabelNear(DevicePt(Rise(4)), 5, -5, "4")});
 }
 
 void Step3() {
-    q.Line(Green131, L, Lp);
-    q.Line(Thin4, Rise(1), Lp);
-    Dots2({A, Rise(1)});
-    Dots3({L, Lp});
-    Italic({{Lp, -12, -19, "L'"}});
+    Line(EmeraldPen, DevicePt(L), DevicePt(Lp));
+    Line(ThinPen(4), DevicePt(Rise(1)), DevicePt(Lp));
+    Dots({DevicePt(A), DevicePt(Rise(1))}, 2);
+    Dots({DevicePt(L), DevicePt(Lp)}, 3);
+    Labels(16, 0, 3, {LabelNear(DevicePt(Lp), -12, -19, "L'")});
 }
 
 void Step4() {
-    SelectSlot(Thin4);
-    for (int i = 1; i <= 4; ++i) q.Line(Rise(i), L);
-    Dots3({L});
-    Dots2({Rise(1), Rise(2), Rise(3), Rise(4), N5, N6, N7});
-    Numbers(14, {{N5, 4, -9, "5"}, {N6, 4, -9, "6"}, {N7, 3, -10, "7"}});
+    Select(ThinPen(4));
+    for (int i = 1; i <= 4; ++i) Line(DevicePt(Rise(i)), DevicePt(L));
+    Dots({DevicePt(L)}, 3);
+    Dots({DevicePt(Rise(1)), DevicePt(Rise(2)), DevicePt(Rise(3)), DevicePt(Rise(4)), DevicePt(N5), DevicePt(N6), DevicePt(N7)}, 2);
+    Labels(14, 0, 0, {LabelNear(DevicePt(N5), 4, -9, "5"), LabelNear(DevicePt(N6), 4, -9, "6"), LabelNear(DevicePt(N7), 3, -10, "7")});
 }
 
 void Step5() {
-    q.Path(Thick4, {Rise(1), 17, N5, 18, N6, 19, N7, 20});
-    SelectSlot(Thin4);
-    Dots2({Rise(1), N5, N6, N7});
+    Path(ThickPen(4), {DevicePt(Rise(1)), DevicePt(17), DevicePt(N5), DevicePt(18), DevicePt(N6), DevicePt(19), DevicePt(N7), DevicePt(20)});
+    Select(ThinPen(4));
+    Dots({DevicePt(Rise(1)), DevicePt(N5), DevicePt(N6), DevicePt(N7)}, 2);
 }
 
 void Step6() {
     WhiteRectPx(Dev(0, ty[H0] - 50), Edge());
     Horizon();
     OuterProfile();
-    q.Line(B, C);
-    q.Line(Green131, L, Lp);
-    q.Line(Thin4, 20, B);
-    q.Line(L, B);
-    q.Line(Lp, Rise(1));
-    Dots3({L, Lp});
-    Dots2({A, C, B});
-    Italic({{A, -13, -2, "A"}, {B, -7, 4, "B"}, {C, -4, 3, "C"}, {H0, 10, 2, "h"}, {L, -12, -19, "L"}});
+    Line(DevicePt(B), DevicePt(C));
+    Line(EmeraldPen, DevicePt(L), DevicePt(Lp));
+    Line(ThinPen(4), DevicePt(20), DevicePt(B));
+    Line(DevicePt(L), DevicePt(B));
+    Line(DevicePt(Lp), DevicePt(Rise(1)));
+    Dots({DevicePt(L), DevicePt(Lp)}, 3);
+    Dots({DevicePt(A), DevicePt(C), DevicePt(B)}, 2);
+    Labels(16, 0, 3, {LabelNear(DevicePt(A), -13, -2, "A"), LabelNear(DevicePt(B), -7, 4, "B"), LabelNear(DevicePt(C), -4, 3, "C"), LabelNear(DevicePt(H0), 10, 2, "h"), LabelNear(DevicePt(L), -12, -19, "L")});
 }
 
 void Step7() {
     WhiteRectPx(Dev(340, 0), {static_cast<double>(ScreenWidth), Sy(280)});
-    q.Line(Thin4, A, F);
-    q.Line(C, F);
-    Dots3({F});
-    Dots2({A, C, G});
-    Italic({{F, 4, -20, "F"}, {G, 4, -18, "G"}});
+    Line(ThinPen(4), DevicePt(A), DevicePt(F));
+    Line(DevicePt(C), DevicePt(F));
+    Dots({DevicePt(F)}, 3);
+    Dots({DevicePt(A), DevicePt(C), DevicePt(G)}, 2);
+    Labels(16, 0, 3, {LabelNear(DevicePt(F), 4, -20, "F"), LabelNear(DevicePt(G), 4, -18, "G")});
     Text15_21Page3();
 }
 
 void Step8() {
     ToF();
-    Dots3({F});
+    Dots({DevicePt(F)}, 3);
 }
 
 void Step9() {
-    q.Line(Thin4, Lp, 23);
-    Dots2({G});
-    Dots3({Lp});
+    Line(ThinPen(4), DevicePt(Lp), DevicePt(23));
+    Dots({DevicePt(G)}, 2);
+    Dots({DevicePt(Lp)}, 3);
     Text15_21Page4();
 }
 
 void Step10() {
     InnerProfile();
-    SelectSlot(Thin4);
-    for (int i : {26, 28, 30, 32}) q.Line(L, i);
-    Dots2({G, A});
-    Dots3({L});
+    Select(ThinPen(4));
+    for (int i : {26, 28, 30, 32}) Line(DevicePt(L), DevicePt(i));
+    Dots({DevicePt(G), DevicePt(A)}, 2);
+    Dots({DevicePt(L)}, 3);
 }
 
 void Step11() {
     CrossEdges();
-    SelectSlot(Thin4);
-    Dots2({G, A, C});
+    Select(ThinPen(4));
+    Dots({DevicePt(G), DevicePt(A), DevicePt(C)}, 2);
 }
 
 void Step12() {
-    WhiteRectPx(q.Off(G, 3, -18), q.Off(G, 15, -4));
-    q.Line(Thick4, G, N8);
-    q.Line(Green131, L, Lpp);
-    SelectSlot(Thin0);
-    Line(q.Off(G, -3, 8), q.Off(G, 3, 8));
-    Line(q.Off(G, -3, -8), q.Off(G, 3, -8));
+    WhiteRectPx(DevicePt(G, 3, -18), DevicePt(G, 15, -4));
+    Line(ThickPen(4), DevicePt(G), DevicePt(N8));
+    Line(EmeraldPen, DevicePt(L), DevicePt(Lpp));
+    Select(ThinPen(0));
+    Line(DevicePt(G, -3, 8), DevicePt(G, 3, 8));
+    Line(DevicePt(G, -3, -8), DevicePt(G, 3, -8));
     for (int mid : {80, 81}) {
-        Line(q.Off(mid, -5, -3), q.Off(mid, 5, 3));
-        Line(q.Off(mid, -5, 2), q.Off(mid, 5, 8));
+        Line(DevicePt(mid, -5, -3), DevicePt(mid, 5, 3));
+        Line(DevicePt(mid, -5, 2), DevicePt(mid, 5, 8));
     }
-    SelectSlot(Thin4);
-    Dots3({L});
-    Dots2({G});
-    Dots3({Lpp});
-    Dots2({N8});
-    Italic({{Lpp, 8, -5, "L''"}});
-    Numbers(13, {{N8, -7, -12, "8"}});
+    Select(ThinPen(4));
+    Dots({DevicePt(L)}, 3);
+    Dots({DevicePt(G)}, 2);
+    Dots({DevicePt(Lpp)}, 3);
+    Dots({DevicePt(N8)}, 2);
+    Labels(16, 0, 3, {LabelNear(DevicePt(Lpp), 8, -5, "L''")});
+    Labels(13, 0, 0, {LabelNear(DevicePt(N8), -7, -12, "8")});
     Text15_21Page5();
 }
 
 void Step13() {
-    q.Path(Thin4, {Lpp, H, 25});
-    Dots3({Lpp});
-    Dots2({H, N8});
-    Italic({{H, -4, -18, "H"}});
+    Path(ThinPen(4), {DevicePt(Lpp), DevicePt(H), DevicePt(25)});
+    Dots({DevicePt(Lpp)}, 3);
+    Dots({DevicePt(H), DevicePt(N8)}, 2);
+    Labels(16, 0, 3, {LabelNear(DevicePt(H), -4, -18, "H")});
 }
 
 void Step14() {
-    const Pt p8 = q.P(N8), h = q.P(H0);
+    const Pt p8 = DevicePt(N8), h = DevicePt(H0);
     WhiteRectPx({p8.x - Sx(15), h.y - Sy(3)}, {p8.x + Sx(20), h.y + Sy(3)});
-    q.Line(Thin4, N8, Upper(12));
-    Dots2({N8, Upper(9), Upper(10), Upper(11), Upper(12)});
-    Numbers(13, {{Upper(9), -7, -12, "9"}, {Upper(10), 3, -14, "10"}, {Upper(11), 3, -14, "11"}, {Upper(12), 3, -14, "12"}});
+    Line(ThinPen(4), DevicePt(N8), DevicePt(Upper(12)));
+    Dots({DevicePt(N8), DevicePt(Upper(9)), DevicePt(Upper(10)), DevicePt(Upper(11)), DevicePt(Upper(12))}, 2);
+    Labels(13, 0, 0, {LabelNear(DevicePt(Upper(9)), -7, -12, "9"), LabelNear(DevicePt(Upper(10)), 3, -14, "10"), LabelNear(DevicePt(Upper(11)), 3, -14, "11"), LabelNear(DevicePt(Upper(12)), 3, -14, "12")});
 }
 
 void Step15() {
     SecondProfile();
     SecondFlightLines();
-    Dots3({L});
-    Dots2({N8, H, Upper(9), Upper(10), Upper(11), Upper(12)});
+    Dots({DevicePt(L)}, 3);
+    Dots({DevicePt(N8), DevicePt(H), DevicePt(Upper(9)), DevicePt(Upper(10)), DevicePt(Upper(11)), DevicePt(Upper(12))}, 2);
 }
 
 void Step16() {
     WhiteRectPx(Dev(330, 0), {static_cast<double>(ScreenWidth), Sy(240)});
-    q.Line(Thick4, H, K);
+    Line(ThickPen(4), DevicePt(H), DevicePt(K));
     // The dots in the construction pen, not the thick one of the edge.
-    SelectSlot(Thin4);
-    Dots2({H, K});
-    Italic({{K, -3, -18, "K"}});
+    Select(ThinPen(4));
+    Dots({DevicePt(H), DevicePt(K)}, 2);
+    Labels(16, 0, 3, {LabelNear(DevicePt(K), -3, -18, "K")});
     Text15_21Page6();
 }
 
 void Step17() {
-    q.Line(Thin4, 48, F);
-    q.Line(K, F);
-    q.Line(L, 24);
-    q.Path(Thick4, {K, 48, 24});
-    WhiteRectPx(q.Off(A, -15, 0), q.Off(A, -2, 15));
+    Line(ThinPen(4), DevicePt(48), DevicePt(F));
+    Line(DevicePt(K), DevicePt(F));
+    Line(DevicePt(L), DevicePt(24));
+    Path(ThickPen(4), {DevicePt(K), DevicePt(48), DevicePt(24)});
+    WhiteRectPx(DevicePt(A, -15, 0), DevicePt(A, -2, 15));
     // The erase left the white pen: the dots take the construction pen.
-    SelectSlot(Thin4);
-    Dots2({K});
-    Dots3({L});
-    Italic({{A, -13, -2, "A"}});
+    Select(ThinPen(4));
+    Dots({DevicePt(K)}, 2);
+    Dots({DevicePt(L)}, 3);
+    Labels(16, 0, 3, {LabelNear(DevicePt(A), -13, -2, "A")});
 }
 
 void Step18() {
-    const Pt p8 = q.P(N8), p12 = q.P(Upper(12));
+    const Pt p8 = DevicePt(N8), p12 = DevicePt(Upper(12));
     // The labels 9 to 12; the area stops above the label 8, which stays
     // whole.
     WhiteRectPx({p8.x - Sx(10), p8.y - Sy(12)}, {p8.x + Sx(16), p12.y - Sy(20)});
-    SelectSlot(Thin14);
+    Select(ThinPen(14));
     const int pairs[][2] = {{L, 40}, {31, 41}, {L, 42}, {29, 43}, {L, 44}, {27, 45}, {L, 46}, {L, H}, {H, 25}, {N8, Upper(12)}};
-    for (const auto& p : pairs) q.Line(p[0], p[1]);
-    for (int i : {20, N7, 19, N6, 18, N5, 17, Rise(1)}) q.Line(i, F);
-    for (int i : {26, 28, 30, 32}) q.Line(L, i);
+    for (const auto& p : pairs) Line(DevicePt(p[0]), DevicePt(p[1]));
+    for (int i : {20, N7, 19, N6, 18, N5, 17, Rise(1)}) Line(DevicePt(i), DevicePt(F));
+    for (int i : {26, 28, 30, 32}) Line(DevicePt(L), DevicePt(i));
     SecondProfile();
     CrossEdges();
     Horizon();
-    q.Line(Thin4, Lpp, H);
-    Dots2({N8, H, C, A, G});
-    Dots3({L, F, Lpp});
+    Line(ThinPen(4), DevicePt(Lpp), DevicePt(H));
+    Dots({DevicePt(N8), DevicePt(H), DevicePt(C), DevicePt(A), DevicePt(G)}, 2);
+    Dots({DevicePt(L), DevicePt(F), DevicePt(Lpp)}, 3);
 }
 
 void Step19() {
-    q.Line(Thin4, 48, 49);
-    q.Line(Thick9, C, 49);
+    Line(ThinPen(4), DevicePt(48), DevicePt(49));
+    Line(ThickPen(9), DevicePt(C), DevicePt(49));
 }
 
 void Step20() {
-    q.Line(Thick2, 49, 50);
-    SelectSlot(Thick0);
-    for (int i : {C, 49}) Line(q.Off(i, 98, -4), q.Off(i, 102, 4));
+    Line(ThickPen(2), DevicePt(49), DevicePt(50));
+    Select(ThickPen(0));
+    for (int i : {C, 49}) Line(DevicePt(i, 98, -4), DevicePt(i, 102, 4));
 }
 
 void Step21() {
-    q.Line(Thin9, L, 50);
-    SelectSlot(Thin4);
-    Dot({q.P(82).x, q.P(82).y - 0.5 * Sy()}, 2);
-    Dots3({L});
+    Line(ThinPen(9), DevicePt(L), DevicePt(50));
+    Select(ThinPen(4));
+    Dot({DevicePt(82).x, DevicePt(82).y - 0.5 * Sy()}, 2);
+    Dots({DevicePt(L)}, 3);
 }
 
 void Step22() {
-    SelectSlot(Thick4);
-    Path({q.P(48), {q.P(51).x, q.P(51).y - 0.5 * Sy()}, q.P(52), q.P(K)});
+    Select(ThickPen(4));
+    Path({DevicePt(48), {DevicePt(51).x, DevicePt(51).y - 0.5 * Sy()}, DevicePt(52), DevicePt(K)});
 }
 
 void Step23() {
-    q.Line(Thin14, L, 50);
-    q.Line(48, 49);
-    Dot({q.P(82).x, q.P(82).y - 0.5 * Sy()}, 2);
-    q.Line(Thick14, 49, 50);
-    q.Line(C, 49);
-    for (int i : {C, 49}) Line(q.Off(i, 98, -4), q.Off(i, 102, 4));
-    q.Line(Thin4, F, 24);
-    Dots3({F});
+    Line(ThinPen(14), DevicePt(L), DevicePt(50));
+    Line(DevicePt(48), DevicePt(49));
+    Dot({DevicePt(82).x, DevicePt(82).y - 0.5 * Sy()}, 2);
+    Line(ThickPen(14), DevicePt(49), DevicePt(50));
+    Line(DevicePt(C), DevicePt(49));
+    for (int i : {C, 49}) Line(DevicePt(i, 98, -4), DevicePt(i, 102, 4));
+    Line(ThinPen(4), DevicePt(F), DevicePt(24));
+    Dots({DevicePt(F)}, 3);
 }
 
 void Step24() {
-    q.Line(Thick9, C, 54);
-    q.Line(Thin4, 48, 54);
-    Dots2({C});
+    Line(ThickPen(9), DevicePt(C), DevicePt(54));
+    Line(ThinPen(4), DevicePt(48), DevicePt(54));
+    Dots({DevicePt(C)}, 2);
 }
 
 void Step25() {
-    q.Line(Thick2, C, 53);
-    q.Line(Thin4, F, 53);
-    Dots2({C});
-    Dots3({F});
-    Dots2({B});
+    Line(ThickPen(2), DevicePt(C), DevicePt(53));
+    Line(ThinPen(4), DevicePt(F), DevicePt(53));
+    Dots({DevicePt(C)}, 2);
+    Dots({DevicePt(F)}, 3);
+    Dots({DevicePt(B)}, 2);
 }
 
 void Step26() {
-    q.Line(Thick9, 53, 55);
-    SelectSlot(Thick0);
-    for (int i : {C, 55}) Line(q.Off(i, 50, -4), q.Off(i, 52, 4));
+    Line(ThickPen(9), DevicePt(53), DevicePt(55));
+    Select(ThickPen(0));
+    for (int i : {C, 55}) Line(DevicePt(i, 50, -4), DevicePt(i, 52, 4));
 }
 
 void Step27() {
-    q.Line(Thin9, 55, F);
-    SelectSlot(Thin4);
-    Dots2({56});
-    Dots3({F});
+    Line(ThinPen(9), DevicePt(55), DevicePt(F));
+    Select(ThinPen(4));
+    Dots({DevicePt(56)}, 2);
+    Dots({DevicePt(F)}, 3);
 }
 
 void Step28() {
-    WhiteRectPx(q.Off(A, -15, 0), q.Off(A, -2, 15));
-    q.Path(Thick4, {B, 56, 57, 58});
-    q.Line(A, 57);
-    SelectSlot(Thin4);
-    Dots2({56});
-    Italic({{A, 7, -2, "A"}});
+    WhiteRectPx(DevicePt(A, -15, 0), DevicePt(A, -2, 15));
+    Path(ThickPen(4), {DevicePt(B), DevicePt(56), DevicePt(57), DevicePt(58)});
+    Line(DevicePt(A), DevicePt(57));
+    Select(ThinPen(4));
+    Dots({DevicePt(56)}, 2);
+    Labels(16, 0, 3, {LabelNear(DevicePt(A), 7, -2, "A")});
 }
 
 void Step29() {
-    SelectSlot(WhiteBrush);
-    q.Line(Thin14, B, A);
-    Dots2({56});
-    q.Line(Thick4, A, 20);
-    q.Path(Thick4, {C, 56, 57});
-    SelectSlot(Thin4);
-    Dots2({A, C, B});
+    Select(ColorBrush(14));
+    Line(ThinPen(14), DevicePt(B), DevicePt(A));
+    Dots({DevicePt(56)}, 2);
+    Line(ThickPen(4), DevicePt(A), DevicePt(20));
+    Path(ThickPen(4), {DevicePt(C), DevicePt(56), DevicePt(57)});
+    Select(ThinPen(4));
+    Dots({DevicePt(A), DevicePt(C), DevicePt(B)}, 2);
 }
 
 const StepRoutine Steps[StepCount] = {

@@ -16,12 +16,7 @@ namespace {
 constexpr int StepCount = 43;
 
 const Drawing d(DesignUnits);
-const Slots q;
 
-constexpr int Thin0 = Thin(0), Thin2 = Thin(2), Thin4 = Thin(4), Thin9 = Thin(9), Thin14 = Thin(14);
-constexpr int Thick0 = Thick(0), Thick4 = Thick(4), Thick9 = Thick(9);
-constexpr int DashDot219 = 219, Dashed220 = 220;
-constexpr Brush BlueBrush = ColorBrush(4), RedBrush = ColorBrush(9), WhiteBrush = ColorBrush(14);
 
 // ------------------------------------------------ figure 1: the cylinder
 constexpr int HLeft = 0, KRight = 1, Front = 2, B1 = 3, A1 = 4, P = 5, D = 6, Dprime = 7, Back8 = 8,
@@ -103,9 +98,9 @@ void ComputeCylinder() {
     d.Meet(Diag21, P, k16, A1, d.Slope(A1, D));
     const double kFoot = Slope(E(ScaleV), {690, 530});
     MeetLevel(Front24, ScaleV, kFoot, ty[A1]);
-    OnLineAtX(Front25, ScaleV, ScaleTop, tx[Front24]);
+    PointAtX(d, Front25, ScaleV, d.Slope(ScaleV, ScaleTop), tx[Front24]);
     MeetLevel(Back26, ScaleV, kFoot, ty[Back9]);
-    OnLineAtX(Back27, ScaleV, ScaleTop, tx[Back26]);
+    PointAtX(d, Back27, ScaleV, d.Slope(ScaleV, ScaleTop), tx[Back26]);
     const double kB = d.Slope(B1, Dprime), kA = d.Slope(A1, D);
     PointAlong(d, Cross30, Centre, kB, 10, SmallerX);
     d.TakeB(Cross31);
@@ -129,7 +124,7 @@ void ComputeCylinder() {
     for (int quarter : {TopFR, TopBR}) Store(quarter, 0, {tx[RightTouch], sideTop});
     for (int quarter : {TopFL, TopFR}) Store(quarter, 9, {tx[Front], ty[Front25]});
     for (int quarter : {TopBL, TopBR}) Store(quarter, 9, {tx[BackTouch], ty[Back27]});
-    ToDevice15(0, 99);
+    CopyTableToDevice(0, 99);
 }
 
 // ------------------------------------------------ figure 2: the cylinder
@@ -159,7 +154,7 @@ void ComputeFrontCylinder() {
     d.Set(Tangent52, x2, y2);
     d.Set(Length53, 600 - 260, ty[KRight]);
     d.Meet(BackFoot, FrontFoot, d.Slope(FrontFoot, P), Length53, d.Slope(Length53, Dprime));
-    OnLineAtX(BackCentre, FrontCentre, P, tx[BackFoot]);
+    PointAtX(d, BackCentre, FrontCentre, d.Slope(FrontCentre, P), tx[BackFoot]);
     BackRadius = ty[BackFoot] - ty[BackCentre] + 1;
     TangentPointsFromPoint(tx[BackCentre], ty[BackCentre], BackRadius, tx[P], ty[P], &x1, &y1, &x2, &y2);
     d.Set(Tangent56, x1, y1);
@@ -171,7 +166,7 @@ void ComputeFrontCylinder() {
         d.Set(g.front, tx[FrontCentre] + FrontRadius * std::cos(a), ty[FrontCentre] + FrontRadius * std::sin(a));
         d.Set(g.front + 1, tx[BackCentre] + BackRadius * std::cos(a), ty[BackCentre] + BackRadius * std::sin(a));
     }
-    ToDevice15(0, 99);
+    CopyTableToDevice(0, 99);
 }
 
 // ------------------------------------------------ figure 3: the conoid
@@ -214,40 +209,37 @@ void ComputeConoid(const Conoid& c) {
         const double x = HorizonX(i);
         d.Set(c.vanishing + i, x, ty[m] + d.Slope(m, t) * (x - tx[m]));
     }
-    ToDevice15(0, 99);
+    CopyTableToDevice(0, 99);
 }
 
 // ----------------------------------------------------------- drawing
 void Ticks() {
-    SelectSlot(Thin0);
+    Select(ThinPen(0));
     for (double x : {220.0, 420.0}) Line(Dev(x - 3, 274), Dev(x + 3, 286));
 }
 void HorizonAndBase(double from = -1) {
-    SelectSlot(Thick0);
-    const double x0 = from < 0 ? q.P(HLeft).x : Sx(from);
-    Line({x0, q.P(HLeft).y}, q.XY(KRight, HLeft));
-    Line({x0, q.P(KRight).y}, q.P(KRight));
+    Select(ThickPen(0));
+    const double x0 = from < 0 ? DevicePt(HLeft).x : Sx(from);
+    Line({x0, DevicePt(HLeft).y}, DeviceXY(KRight, HLeft));
+    Line({x0, DevicePt(KRight).y}, DevicePt(KRight));
 }
-void GivenPoints(std::initializer_list<int> points) { q.Dots(Thin4, BlueBrush, points, 3); }
-void Italic(double h, std::initializer_list<TableLabel> labels) { q.Labels(h, 0, 3, labels); }
-void Upright(double h, std::initializer_list<TableLabel> labels) { q.Labels(h, 0, 0, labels); }
 void LabelsKBA() {
-    Letters(16, {L(q.XY(HLeft, KRight), 10, 2, "k")});
-    Italic(16, {{B1, -17, 2, "B"}, {A1, 4, 2, "A"}});
-    Upright(12, {{B1, -8, 9, "1"}, {A1, 12, 9, "1"}});
+    Labels(16, 3, {LabelNear(DeviceXY(HLeft, KRight), 10, 2, "k")});
+    Labels(16, 0, 3, {LabelNear(DevicePt(B1), -17, 2, "B"), LabelNear(DevicePt(A1), 4, 2, "A")});
+    Labels(12, 0, 0, {LabelNear(DevicePt(B1), -8, 9, "1"), LabelNear(DevicePt(A1), 12, 9, "1")});
 }
 void LabelsHPD() {
-    Italic(16, {{HLeft, 10, -18, "h"}, {P, -4, -20, "P"}, {D, -6, -20, "D"}, {Dprime, -4, -20, "D '"}});
+    Labels(16, 0, 3, {LabelNear(DevicePt(HLeft), 10, -18, "h"), LabelNear(DevicePt(P), -4, -20, "P"), LabelNear(DevicePt(D), -6, -20, "D"), LabelNear(DevicePt(Dprime), -4, -20, "D '")});
 }
 // Rings of radius r about entries moved by a design offset.
-void RingsAt(int pen, std::initializer_list<int> points, double dx, double dy, double r = 2) {
-    SelectSlot(pen);
-    for (int i : points) Dot(q.Off(i, dx, dy), r);
+void RingsAt(Pen pen, std::initializer_list<int> points, double dx, double dy, double r = 2) {
+    Select(pen);
+    for (int i : points) Dot(DevicePt(i, dx, dy), r);
 }
 // The polyline through vertices a to b of a quarter, scaled.
 void QuarterRange(int quarter, int a, int b) { DrawPolyBufScaled(b - a, 50 * quarter + 2 * a); }
-void Quarters(int pen, int first) {
-    SelectSlot(pen);
+void Quarters(Pen pen, int first) {
+    Select(pen);
     for (int quarter = first; quarter < first + 4; ++quarter) QuarterRange(quarter, 0, 9);
 }
 void Generator(int baseQuarter, int v) {
@@ -255,24 +247,24 @@ void Generator(int baseQuarter, int v) {
     Line(Dev(a), Dev(b));
 }
 void ContourGenerators() {
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     Generator(BaseFL, 5);
     Generator(BaseBR, 2);
 }
 // The axis: the vertical through the base's centre from 20 below it to 15
 // above the top face's front side.
-void CylinderAxis() { Line(DashDot219, q.Off(Centre, 0, 20), XY(q.P(Centre), q.Off(Front25, 0, -15))); }
+void CylinderAxis() { Line(DashDotPen(0), DevicePt(Centre, 0, 20), XOfYOf(DevicePt(Centre), DevicePt(Front25, 0, -15))); }
 const Pt Half520L = {130, 520}, Half520R = {230, 520};
-Pt TopB() { return q.XY(B1, Front25); }
-Pt TopA() { return q.XY(A1, Front25); }
+Pt TopB() { return DeviceXY(B1, Front25); }
+Pt TopA() { return DeviceXY(A1, Front25); }
 void BackArc(Pt from, Pt to) {
-    const Pt c = q.P(BackCentre);
+    const Pt c = DevicePt(BackCentre);
     const double rx = Sx(BackRadius), ry = Sy(BackRadius);
     Arc(ScreenDC, Trunc(c.x - rx), Trunc(c.y - ry), Trunc(c.x + rx), Trunc(c.y + ry), Trunc(from.x), Trunc(from.y),
         Trunc(to.x), Trunc(to.y));
 }
 void Circle(int centre, double r, int which) {
-    const Pt c = q.P(centre);
+    const Pt c = DevicePt(centre);
     DrawEllipseArcBetweenSlopes(c.x, c.y, Sx(r), Sy(r), 0, 0, which);
 }
 
@@ -281,8 +273,8 @@ void Step0() {
     SetCaption("    15.22    Перспектива  тел  с  линейчатой  поверхностью");
     ComputeCylinder();
     HorizonAndBase();
-    GivenPoints({P, D, Dprime});
-    q.Line(Thick4, B1, A1);
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(P), DevicePt(D), DevicePt(Dprime)}, 3);
+    Line(ThickPen(4), DevicePt(B1), DevicePt(A1));
     Ticks();
     SetTextColor(ScreenDC, 0);
     LabelsHPD();
@@ -291,109 +283,109 @@ void Step0() {
 }
 
 void Step1() {
-    SelectSlot(Thin4);
-    SelectSlot(WhiteBrush);
-    q.Line(B1, P);
-    q.Line(A1, P);
-    q.Line(A1, D);
-    q.Line(B1, Dprime);
-    RingsAt(Thin9, {Centre}, 1, 0.5);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
+    Line(DevicePt(B1), DevicePt(P));
+    Line(DevicePt(A1), DevicePt(P));
+    Line(DevicePt(A1), DevicePt(D));
+    Line(DevicePt(B1), DevicePt(Dprime));
+    RingsAt(ThinPen(9), {Centre}, 1, 0.5);
     Text15_22Page2();
 }
 
-void Step2() { q.Path(Thick4, {B1, Back8, Back9, A1}); }
+void Step2() { Path(ThickPen(4), {DevicePt(B1), DevicePt(Back8), DevicePt(Back9), DevicePt(A1)}); }
 
 void Step3() {
-    q.Line(Thin4, P, Front);
-    q.Line(LeftTouch, RightTouch);
-    RingsAt(Thin9, {Front, BackTouch, LeftTouch, RightTouch}, 1, 0);
-    RingsAt(Thin9, {Centre}, 1, 0.5);
+    Line(ThinPen(4), DevicePt(P), DevicePt(Front));
+    Line(DevicePt(LeftTouch), DevicePt(RightTouch));
+    RingsAt(ThinPen(9), {Front, BackTouch, LeftTouch, RightTouch}, 1, 0);
+    RingsAt(ThinPen(9), {Centre}, 1, 0.5);
 }
 
 void Step4() {
-    q.Line(Thin14, P, Front);
-    q.Line(LeftTouch, RightTouch);
-    SelectSlot(Thin4);
+    Line(ThinPen(14), DevicePt(P), DevicePt(Front));
+    Line(DevicePt(LeftTouch), DevicePt(RightTouch));
+    Select(ThinPen(4));
     Circle(Front, Radius, 2);
-    Path({q.P(B1), Dev(Half520L), Dev(Half520R), q.P(A1)});
+    Path({DevicePt(B1), Dev(Half520L), Dev(Half520R), DevicePt(A1)});
 }
 
 void Step5() {
-    Line(q.P(Front), Dev(Half520L));
-    Line(q.P(Front), Dev(Half520R));
-    RingsAt(Thin9, {Front, Half16}, 1, 0);
-    RingsAt(Thin9, {Half15}, 0, 0);
+    Line(DevicePt(Front), Dev(Half520L));
+    Line(DevicePt(Front), Dev(Half520R));
+    RingsAt(ThinPen(9), {Front, Half16}, 1, 0);
+    RingsAt(ThinPen(9), {Half15}, 0, 0);
 }
 
 void Step6() {
-    SelectSlot(Thin4);
-    Path({q.P(Half15), q.XY(Half15, Front), q.P(P)});
-    Path({q.P(Half16), q.XY(Half16, Front), q.P(P)});
-    RingsAt(Thin9, {Half16, Diag19, Half15, Diag18}, 1, 0);
-    RingsAt(Thin9, {Diag21, Diag20}, 1, 1);
+    Select(ThinPen(4));
+    Path({DevicePt(Half15), DeviceXY(Half15, Front), DevicePt(P)});
+    Path({DevicePt(Half16), DeviceXY(Half16, Front), DevicePt(P)});
+    RingsAt(ThinPen(9), {Half16, Diag19, Half15, Diag18}, 1, 0);
+    RingsAt(ThinPen(9), {Diag21, Diag20}, 1, 1);
 }
 
 void Step7() {
-    Quarters(Thick4, BaseFL);
-    RingsAt(Thin4, {Diag19, Diag21, Diag18, Diag20, Front, BackTouch, LeftTouch, RightTouch}, 0, 0, 2.5);
+    Quarters(ThickPen(4), BaseFL);
+    RingsAt(ThinPen(4), {Diag19, Diag21, Diag18, Diag20, Front, BackTouch, LeftTouch, RightTouch}, 0, 0, 2.5);
 }
 
 void Step8() {
     WhiteRectPx(0, Trunc(Sy(ty[HLeft] - 5)), ScreenWidth, ScreenHeight);
     HorizonAndBase();
     Ticks();
-    GivenPoints({P, D, Dprime});
-    SelectSlot(Thin4);
-    SelectSlot(WhiteBrush);
-    q.Line(B1, A1);
-    q.Line(B1, P);
-    q.Line(A1, P);
-    q.Line(A1, D);
-    q.Line(B1, Dprime);
-    q.Line(Back8, Back9);
-    Quarters(Thick4, BaseFL);
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(P), DevicePt(D), DevicePt(Dprime)}, 3);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
+    Line(DevicePt(B1), DevicePt(A1));
+    Line(DevicePt(B1), DevicePt(P));
+    Line(DevicePt(A1), DevicePt(P));
+    Line(DevicePt(A1), DevicePt(D));
+    Line(DevicePt(B1), DevicePt(Dprime));
+    Line(DevicePt(Back8), DevicePt(Back9));
+    Quarters(ThickPen(4), BaseFL);
     LabelsKBA();
 }
 
 void Step9() {
-    const Pt foot = q.XY(ScaleTop, KRight);
-    Line(Thick9, foot, q.P(ScaleTop));
-    q.Line(Thin4, ScaleTop, ScaleV);
-    Line(foot, q.P(ScaleV));
-    Labels(18, 1, 0, {L(foot, 8, -200, "D")});
+    const Pt foot = DeviceXY(ScaleTop, KRight);
+    Line(ThickPen(9), foot, DevicePt(ScaleTop));
+    Line(ThinPen(4), DevicePt(ScaleTop), DevicePt(ScaleV));
+    Line(foot, DevicePt(ScaleV));
+    Labels(18, 1, 0, {LabelNear(foot, 8, -200, "D")});
     Text15_22Page3();
 }
 
 void Step10() {
-    Line(Thin4, q.P(A1), q.XY(Front24, A1));
-    q.Line(Thick9, Front24, Front25);
+    Line(ThinPen(4), DevicePt(A1), DeviceXY(Front24, A1));
+    Line(ThickPen(9), DevicePt(Front24), DevicePt(Front25));
 }
 
 void Step11() {
-    Line(Thin4, q.P(Front25), TopA());
-    Line(Thick9, q.P(A1), TopA());
-    Letters(16, {L(TopA(), 4, -18, "A")});
+    Line(ThinPen(4), DevicePt(Front25), TopA());
+    Line(ThickPen(9), DevicePt(A1), TopA());
+    Labels(16, 3, {LabelNear(TopA(), 4, -18, "A")});
 }
 
 void Step12() {
-    SelectSlot(Thin4);
-    Path({TopA(), TopB(), q.P(P)});
-    Line(TopA(), q.P(P));
-    Line(TopB(), q.P(B1));
-    Line(TopA(), q.P(D));
-    Line(TopB(), q.P(Dprime));
+    Select(ThinPen(4));
+    Path({TopA(), TopB(), DevicePt(P)});
+    Line(TopA(), DevicePt(P));
+    Line(TopB(), DevicePt(B1));
+    Line(TopA(), DevicePt(D));
+    Line(TopB(), DevicePt(Dprime));
 }
 
 void Step13() {
-    SelectSlot(Thin4);
-    Line(q.P(Back8), q.XY(Back8, Back27));
-    Path({q.P(Back9), q.XY(Back9, Back27), q.XY(Back8, Back27)});
+    Select(ThinPen(4));
+    Line(DevicePt(Back8), DeviceXY(Back8, Back27));
+    Path({DevicePt(Back9), DeviceXY(Back9, Back27), DeviceXY(Back8, Back27)});
 }
 
 void Step14() {
-    Quarters(Thick4, TopFL);
-    SelectSlot(WhiteBrush);
-    Dot(q.P(Back26), 3);
+    Quarters(ThickPen(4), TopFL);
+    Select(ColorBrush(14));
+    Dot(DevicePt(Back26), 3);
 }
 
 void Step15() { ContourGenerators(); }
@@ -413,118 +405,118 @@ constexpr Visibility Visible[] = {
 void Step17() {
     WhiteRectPx(0, Trunc(Sy(ty[HLeft] - 80)), ScreenWidth, ScreenHeight);
     HorizonAndBase();
-    GivenPoints({P, D, Dprime});
-    SelectSlot(Thick4);
-    SelectSlot(WhiteBrush);
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(P), DevicePt(D), DevicePt(Dprime)}, 3);
+    Select(ThickPen(4));
+    Select(ColorBrush(14));
     for (const Visibility& v : Visible)
         if (v.visibleFrom <= v.visibleTo) QuarterRange(v.quarter, v.visibleFrom, v.visibleTo);
-    SelectSlot(Dashed220);
+    Select(DashedPen(12));
     for (const Visibility& v : Visible)
         if (v.hiddenFrom <= v.hiddenTo) QuarterRange(v.quarter, v.hiddenFrom, v.hiddenTo);
     ContourGenerators();
     CylinderAxis();
-    SelectSlot(Thin4);
-    q.Line(Cross30, Cross31);
-    q.Line(Cross32, Cross33);
-    q.Line(Cross35, Cross36);
-    q.Line(Cross37, Cross38);
+    Select(ThinPen(4));
+    Line(DevicePt(Cross30), DevicePt(Cross31));
+    Line(DevicePt(Cross32), DevicePt(Cross33));
+    Line(DevicePt(Cross35), DevicePt(Cross36));
+    Line(DevicePt(Cross37), DevicePt(Cross38));
     for (int v : {6, 7, 8, 9}) Generator(BaseFL, v);
     Generator(BaseBR, 0);
     for (int v : {2, 4}) Generator(BaseFR, v);
-    Letters(16, {L(q.XY(HLeft, KRight), 10, 2, "k")});
+    Labels(16, 3, {LabelNear(DeviceXY(HLeft, KRight), 10, 2, "k")});
     LabelsHPD();
 }
 
 // ------------------------------------------------------ figure 2's steps
-Pt Foot() { return q.P(FrontFoot); }
+Pt Foot() { return DevicePt(FrontFoot); }
 
 void Step18() {
     ComputeFrontCylinder();
     WhiteRectPx(0, 0, ScreenWidth, Trunc(Sy(ty[HLeft] - 80)));
-    Line(Thick9, Foot(), q.P(FrontCentre));
-    SelectSlot(Thick4);
+    Line(ThickPen(9), Foot(), DevicePt(FrontCentre));
+    Select(ThickPen(4));
     Circle(FrontCentre, FrontRadius, 0);
-    Line(Thin0, q.Off(FrontCentre, -10, 0), q.Off(FrontCentre, 10, 0));
-    SelectSlot(Thin4);
-    Line(Foot(), q.P(P));
-    q.Line(FrontCentre, P);
+    Line(ThinPen(0), DevicePt(FrontCentre, -10, 0), DevicePt(FrontCentre, 10, 0));
+    Select(ThinPen(4));
+    Line(Foot(), DevicePt(P));
+    Line(DevicePt(FrontCentre), DevicePt(P));
     Dot(Foot(), 2);
-    Letters(16, {L(Foot(), 7, -45, "R")});
+    Labels(16, 3, {LabelNear(Foot(), 7, -45, "R")});
     Text15_22Page4();
 }
 
 void Step19() {
-    q.Line(Thick9, Length53, FrontFoot);
-    SelectSlot(Thin4);
+    Line(ThickPen(9), DevicePt(Length53), DevicePt(FrontFoot));
+    Select(ThinPen(4));
     Dot(Foot(), 2);
-    Line(Thin0, q.Off(Length53, 0, 10), q.Off(Length53, 0, -10));
-    Labels(18, 1, 0, {L(Foot(), -140, -20, "D")});
+    Line(ThinPen(0), DevicePt(Length53, 0, 10), DevicePt(Length53, 0, -10));
+    Labels(18, 1, 0, {LabelNear(Foot(), -140, -20, "D")});
     Text15_22Page5();
 }
 
 void Step20() {
-    q.Line(Thin0, FrontFoot, BackFoot);
-    q.Line(Thin4, Length53, Dprime);
-    q.Dots({BackFoot}, 2);
+    Line(ThinPen(0), DevicePt(FrontFoot), DevicePt(BackFoot));
+    Line(ThinPen(4), DevicePt(Length53), DevicePt(Dprime));
+    Dots({DevicePt(BackFoot)}, 2);
 }
 
 void Step21() {
-    q.Line(Thin4, FrontCentre, P);
-    q.Line(Thick9, BackFoot, BackCentre);
-    q.Dots(Thin4, 0, {BackFoot}, 2);
+    Line(ThinPen(4), DevicePt(FrontCentre), DevicePt(P));
+    Line(ThickPen(9), DevicePt(BackFoot), DevicePt(BackCentre));
+    Dots(ThinPen(4), NoBrush, {DevicePt(BackFoot)}, 2);
 }
 
 void Step22() {
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     Circle(BackCentre, BackRadius, 0);
 }
 
 void Step23() {
-    q.Line(Thick4, Tangent51, Tangent56);
-    q.Line(Tangent52, Tangent57);
-    q.Line(Thin4, P, Tangent56);
-    q.Line(P, Tangent57);
-    q.Dots({BackFoot}, 2);
+    Line(ThickPen(4), DevicePt(Tangent51), DevicePt(Tangent56));
+    Line(DevicePt(Tangent52), DevicePt(Tangent57));
+    Line(ThinPen(4), DevicePt(P), DevicePt(Tangent56));
+    Line(DevicePt(P), DevicePt(Tangent57));
+    Dots({DevicePt(BackFoot)}, 2);
 }
 
-void Step24() { q.Line(DashDot219, FrontCentre, BackCentre); }
+void Step24() { Line(DashDotPen(0), DevicePt(FrontCentre), DevicePt(BackCentre)); }
 
 void Step25() {
     WhiteRectPx(Trunc(Sx(tx[P] - 10)), Trunc(Sy(ty[HLeft] - 20)), ScreenWidth, ScreenHeight);
     HorizonAndBase(tx[P] - 10);
-    GivenPoints({P, Dprime});
-    SelectSlot(Thick4);
-    SelectSlot(WhiteBrush);
-    BackArc(q.P(Tangent56), q.P(Tangent57));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(P), DevicePt(Dprime)}, 3);
+    Select(ThickPen(4));
+    Select(ColorBrush(14));
+    BackArc(DevicePt(Tangent56), DevicePt(Tangent57));
     Circle(FrontCentre, FrontRadius, 0);
-    q.Line(Tangent51, Tangent56);
-    q.Line(Tangent52, Tangent57);
-    SelectSlot(Dashed220);
-    BackArc(q.P(Tangent57), q.P(Tangent56));
-    SelectSlot(Thin0);
+    Line(DevicePt(Tangent51), DevicePt(Tangent56));
+    Line(DevicePt(Tangent52), DevicePt(Tangent57));
+    Select(DashedPen(12));
+    BackArc(DevicePt(Tangent57), DevicePt(Tangent56));
+    Select(ThinPen(0));
     for (int c : {FrontCentre, BackCentre}) {
-        Line(q.Off(c, -8, 0), q.Off(c, 8, 0));
-        Line(q.Off(c, 0, -8), q.Off(c, 0, 8));
+        Line(DevicePt(c, -8, 0), DevicePt(c, 8, 0));
+        Line(DevicePt(c, 0, -8), DevicePt(c, 0, 8));
     }
-    q.Line(DashDot219, AxisBack, AxisFront);
-    SelectSlot(Thin4);
-    for (const GeneratorAt& g : Generators) q.Line(g.front, g.front + 1);
-    Italic(16, {{P, -4, -20, "P"}, {Dprime, -4, -20, "D '"}});
+    Line(DashDotPen(0), DevicePt(AxisBack), DevicePt(AxisFront));
+    Select(ThinPen(4));
+    for (const GeneratorAt& g : Generators) Line(DevicePt(g.front), DevicePt(g.front + 1));
+    Labels(16, 0, 3, {LabelNear(DevicePt(P), -4, -20, "P"), LabelNear(DevicePt(Dprime), -4, -20, "D '")});
 }
 
 // ------------------------------------------------------ figure 3's steps
 // h, k, the half-circle and the vertical directrix, with their letters.
 void Directrices() {
-    SelectSlot(Thick0);
-    Line(q.Off(HLeft, -10, 0), q.XY(KRight, HLeft));
-    Line(At(q.XY(HLeft, KRight), -10, 0), q.P(KRight));
-    SelectSlot(Thick4);
+    Select(ThickPen(0));
+    Line(DevicePt(HLeft, -10, 0), DeviceXY(KRight, HLeft));
+    Line(ShiftedBy(DeviceXY(HLeft, KRight), -10, 0), DevicePt(KRight));
+    Select(ThickPen(4));
     Circle(HalfCentre, HalfRadius, 1);
-    q.Line(Foot3, Top4);
+    Line(DevicePt(Foot3), DevicePt(Top4));
 }
-void ConoidLetters() { Letters(18, {L(q.XY(HLeft, KRight), 10, -18, "k"), L(q.P(HLeft), 10, 3, "h")}); }
-Pt Footing(int i) { return q.XY(5 + i, KRight); }
-Pt OnHorizon(int i) { return q.XY(Coarse.vanishing + i, HLeft); }
+void ConoidLetters() { Labels(18, 3, {LabelNear(DeviceXY(HLeft, KRight), 10, -18, "k"), LabelNear(DevicePt(HLeft), 10, 3, "h")}); }
+Pt Footing(int i) { return DeviceXY(5 + i, KRight); }
+Pt OnHorizon(int i) { return DeviceXY(Coarse.vanishing + i, HLeft); }
 
 void Step26() {
     ComputeConoid(Coarse);
@@ -535,56 +527,56 @@ void Step26() {
 }
 
 void Step27() {
-    SelectSlot(Thin9);
-    SelectSlot(RedBrush);
-    for (int i = 5; i <= 26; ++i) q.Dots({i}, 2);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    for (int i = 5; i <= 26; ++i) Dots({DevicePt(i)}, 2);
 }
 
 // Generator j of the coarse construction and the rings at its ends, in pen.
-void CoarseGenerator(int pen, int j) {
-    q.Line(Thin4, 5 + j, VerticalEnd(Coarse, j));
-    SelectSlot(pen);
-    q.Dots({5 + j, VerticalEnd(Coarse, j)}, 2);
+void CoarseGenerator(Pen pen, int j) {
+    Line(ThinPen(4), DevicePt(5 + j), DevicePt(VerticalEnd(Coarse, j)));
+    Select(pen);
+    Dots({DevicePt(5 + j), DevicePt(VerticalEnd(Coarse, j))}, 2);
 }
 
 void Step28() {
-    q.Line(Thin4, 5, 26);
-    q.Line(15, 16);
-    SelectSlot(Thin9);
-    q.Dots({5, 15, 16, 26}, 2);
+    Line(ThinPen(4), DevicePt(5), DevicePt(26));
+    Line(DevicePt(15), DevicePt(16));
+    Select(ThinPen(9));
+    Dots({DevicePt(5), DevicePt(15), DevicePt(16), DevicePt(26)}, 2);
 }
 
-void Step29to35() { CoarseGenerator(Thin9, StepIndex - 28); }
-void Step36() { CoarseGenerator(Thin4, 8); }
+void Step29to35() { CoarseGenerator(ThinPen(9), StepIndex - 28); }
+void Step36() { CoarseGenerator(ThinPen(4), 8); }
 void Step37() {
-    CoarseGenerator(Thin4, 9);
+    CoarseGenerator(ThinPen(4), 9);
     Text15_22Page7();
 }
 
 void Step38() {
-    SelectSlot(Thin2);
-    for (int i = 1; i <= 9; ++i) Line(q.P(5 + i), Footing(i));
-    SelectSlot(Thin9);
-    for (int i = 0; i <= 9; ++i) Line(Footing(i), q.P(Foot3));
-    for (int i = 6; i <= 14; ++i) q.Dots({i}, 2);
+    Select(ThinPen(2));
+    for (int i = 1; i <= 9; ++i) Line(DevicePt(5 + i), Footing(i));
+    Select(ThinPen(9));
+    for (int i = 0; i <= 9; ++i) Line(Footing(i), DevicePt(Foot3));
+    for (int i = 6; i <= 14; ++i) Dots({DevicePt(i)}, 2);
 }
 
 void Step39() {
-    SelectSlot(Thin9);
-    for (int i = 0; i <= 9; ++i) Line(OnHorizon(i), q.P(Foot3));
+    Select(ThinPen(9));
+    for (int i = 0; i <= 9; ++i) Line(OnHorizon(i), DevicePt(Foot3));
 }
 
 void Step40() {
-    SelectSlot(Thin2);
-    for (int i = 0; i <= 9; ++i) Line(OnHorizon(i), q.P(Coarse.vanishing + i));
-    SelectSlot(Thin4);
-    for (int i = 0; i <= 10; ++i) q.Line(VerticalEnd(Coarse, i), Coarse.vanishing + i);
+    Select(ThinPen(2));
+    for (int i = 0; i <= 9; ++i) Line(OnHorizon(i), DevicePt(Coarse.vanishing + i));
+    Select(ThinPen(4));
+    for (int i = 0; i <= 10; ++i) Line(DevicePt(VerticalEnd(Coarse, i)), DevicePt(Coarse.vanishing + i));
 }
 
 void VanishingCurve(const Conoid& c) {
-    SelectSlot(Thick4);
-    Line(q.P(c.vanishing), q.P(c.vanishing + 1));
-    for (int i = 2; i <= c.n; ++i) LineTo(ScreenDC, Trunc(q.P(c.vanishing + i).x), Trunc(q.P(c.vanishing + i).y));
+    Select(ThickPen(4));
+    Line(DevicePt(c.vanishing), DevicePt(c.vanishing + 1));
+    for (int i = 2; i <= c.n; ++i) LineTo(ScreenDC, Trunc(DevicePt(c.vanishing + i).x), Trunc(DevicePt(c.vanishing + i).y));
 }
 
 void Step41() { VanishingCurve(Coarse); }
@@ -593,8 +585,8 @@ void Step42() {
     ComputeConoid(Fine);
     ClearScreen();
     Directrices();
-    SelectSlot(Thin4);
-    for (int i = 0; i <= Fine.n; ++i) q.Line(5 + i, Fine.vanishing + i);
+    Select(ThinPen(4));
+    for (int i = 0; i <= Fine.n; ++i) Line(DevicePt(5 + i), DevicePt(Fine.vanishing + i));
     VanishingCurve(Fine);
     ConoidLetters();
     Text15_22Page6();

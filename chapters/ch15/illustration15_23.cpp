@@ -15,12 +15,7 @@ namespace {
 constexpr int StepCount = 12;
 
 const Drawing d(DesignUnits);
-const Slots q;
 
-constexpr int Thick0 = 201, Thick2 = 203, Thick4 = 205, Thick14 = 215;
-constexpr int Thin0 = 181, Thin4 = 185, Thin9 = 190;
-constexpr int Green131 = 131, Dashed220 = 220;
-constexpr int BlueBrush = 75, RedBrush = 80, WhiteBrush = 85;
 
 // The entries of the point table.  The cylinder's (step 0):
 constexpr int HLeft = 0, KRight = 1, O = 2, Corner3 = 3, Corner4 = 4, P = 5, D = 6, Dbar = 7, Back8 = 8,
@@ -98,7 +93,7 @@ void ComputeCylinder() {
     Set(V, tx[ScaleTop] - 120, ty[HLeft]);
     const double sV = Slope(E(V), {690, 530}), sW = d.Slope(V, ScaleTop);
     MeetLevel(Front24, V, sV, ty[Corner4]);
-    OnLineAtX(Front25, V, ScaleTop, tx[Front24]);
+    PointAtX(d, Front25, V, d.Slope(V, ScaleTop), tx[Front24]);
     MeetLevel(Back26, V, sV, ty[Back9]);
     Set(Back27, tx[Back26], ty[V] + sW * (tx[Back26] - tx[V]));
     for (int j = 1; j <= 14; ++j) {
@@ -129,12 +124,12 @@ void ComputeCylinder() {
     Set(Trace, 2.5 * tx[A1] - 1.5 * tx[B1], 2.5 * ty[A1] - 1.5 * ty[B1]);
     Set(A1End, 2.1 * tx[B1] - 1.1 * tx[A1], 2.1 * ty[B1] - 1.1 * ty[A1]);
     Set(AEnd, tx[A1End] + 20, ty[A1End] - 310);
-    OnLineAtX(Acyl, Trace, AEnd, tx[A1]);
-    OnLineAtX(Bcyl, Trace, AEnd, tx[B1]);
+    PointAtX(d, Acyl, Trace, d.Slope(Trace, AEnd), tx[A1]);
+    PointAtX(d, Bcyl, Trace, d.Slope(Trace, AEnd), tx[B1]);
     const double leftmost = Stored(BaseFL, 7).x;
-    OnLineAtX(BehindA, Trace, AEnd, leftmost);
-    OnLineAtX(BehindA1, Trace, A1End, leftmost);
-    ToDevice15(0, 99);
+    PointAtX(d, BehindA, Trace, d.Slope(Trace, AEnd), leftmost);
+    PointAtX(d, BehindA1, Trace, d.Slope(Trace, A1End), leftmost);
+    CopyTableToDevice(0, 99);
 }
 
 void ComputeCone() {
@@ -148,7 +143,7 @@ void ComputeCone() {
     Set(ConeA1End, tx[Centre] - SemiX - 10, ty[Centre] - SemiY - 90);
     Set(ConeAEnd, tx[ConeA1End] + 50, ty[HLeft] - 60);
     Set(Acone, 0.35 * tx[C] + 0.65 * tx[ConeAEnd], 0.35 * ty[C] + 0.65 * ty[ConeAEnd]);
-    OnLineAtX(A1cone, C, ConeA1End, tx[Acone]);
+    PointAtX(d, A1cone, C, d.Slope(C, ConeA1End), tx[Acone]);
     d.Meet(Bcone, T, d.Slope(T, Acone), T1, d.Slope(T1, A1cone));
     IntersectLineEllipse(tx[Centre], ty[Centre], SemiX, SemiY, tx[C], ty[C], d.Slope(C, Bcone));
     Set(Cut1, IsectAX, IsectAY);
@@ -162,12 +157,12 @@ void ComputeCone() {
     d.Meet(AL, T, d.Slope(T, TangentL), C, sA);
     Set(K1, tx[K], ty[C] + sA1 * (tx[K] - tx[C]));
     Set(L1, tx[L], ty[C] + sA1 * (tx[L] - tx[C]));
-    ToDevice15(0, 99);
+    CopyTableToDevice(0, 99);
 }
 
 // ----------------------------------------------------------- drawing
-void Arc16(int pen, int n, int start) {
-    SelectSlot(pen);
+void Arc16(Pen pen, int n, int start) {
+    Select(pen);
     DrawPolyBufScaled(n, start);
 }
 void Generator(int base, int top) {
@@ -175,151 +170,149 @@ void Generator(int base, int top) {
     DrawLine(Sx(a.x), Sy(a.y), Sx(b.x), Sy(b.y));
 }
 void ConeArc(int from, int to) {
-    const Pt c = q.P(Centre);
+    const Pt c = DevicePt(Centre);
     Arc(ScreenDC, Trunc(c.x - Sx(SemiX)), Trunc(c.y - Sy(SemiY)), Trunc(c.x + Sx(SemiX)), Trunc(c.y + Sy(SemiY)),
-        Trunc(q.P(from).x), Trunc(q.P(from).y), Trunc(q.P(to).x), Trunc(q.P(to).y));
+        Trunc(DevicePt(from).x), Trunc(DevicePt(from).y), Trunc(DevicePt(to).x), Trunc(DevicePt(to).y));
 }
-void Italic(double h, std::initializer_list<TableLabel> labels) { q.Labels(h, 0, 3, labels); }
-void Upright(double h, std::initializer_list<TableLabel> labels) { q.Labels(h, 0, 0, labels); }
 
 void Step0() {
     SetCaption("    15.23    Пересечение  прямой  с  поверхностью");
     ComputeCylinder();
-    Arc16(Thick4, 8, BaseFL + 14);
+    Arc16(ThickPen(4), 8, BaseFL + 14);
     DrawPolyBufScaled(15, BaseFR);
     DrawPolyBufScaled(4, BaseBR);
     DrawPolyBufScaled(8, TopFL + 14);
     DrawPolyBufScaled(15, TopFR);
     DrawPolyBufScaled(3, TopBR);
-    Arc16(Dashed220, 6, BaseFL + 2);
+    Arc16(DashedPen(12), 6, BaseFL + 2);
     DrawPolyBufScaled(15, BaseBL);
     DrawPolyBufScaled(10, BaseBR + 10);
     DrawPolyBufScaled(7, TopFL);
     DrawPolyBufScaled(14, TopBL);
     DrawPolyBufScaled(11, TopBR + 8);
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     Generator(BaseFL + 14, TopFL + 14);
     Generator(BaseBR + 6, TopBR + 6);
-    q.Line(Trace, A1End);
-    q.Line(Trace, AEnd);
-    SelectSlot(Thick0);
-    Line(q.P(HLeft), {q.P(KRight).x, q.P(HLeft).y});
-    Line({q.P(HLeft).x, q.P(KRight).y}, q.P(KRight));
-    q.Dots(Thin4, BlueBrush, {P, D, Dbar}, 3);
-    Line(Thin0, q.Off(Dbar, -4, -20), q.Off(Dbar, 7, -20));
+    Line(DevicePt(Trace), DevicePt(A1End));
+    Line(DevicePt(Trace), DevicePt(AEnd));
+    Select(ThickPen(0));
+    Line(DevicePt(HLeft), {DevicePt(KRight).x, DevicePt(HLeft).y});
+    Line({DevicePt(HLeft).x, DevicePt(KRight).y}, DevicePt(KRight));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(P), DevicePt(D), DevicePt(Dbar)}, 3);
+    Line(ThinPen(0), DevicePt(Dbar, -4, -20), DevicePt(Dbar, 7, -20));
     SetTextColor(ScreenDC, 0);
-    const Pt kLeft = {q.P(HLeft).x, q.P(KRight).y};
+    const Pt kLeft = {DevicePt(HLeft).x, DevicePt(KRight).y};
     Labels(16, 0, 3,
-           {{q.P(HLeft).x, q.P(HLeft).y, 10, -18, "h"},
-            {kLeft.x, kLeft.y, 10, 2, "k"},
-            {q.P(P).x, q.P(P).y, -4, -20, "P"},
-            {q.P(D).x, q.P(D).y, -6, -20, "D"},
-            {q.P(Dbar).x, q.P(Dbar).y, -4, -20, "D"}});
-    Italic(18, {{AEnd, -20, -9, "a"}, {A1End, -20, -6, "a"}});
-    Upright(13, {{A1End, -11, 3, "1"}});
+           {LabelNear(DevicePt(HLeft), 10, -18, "h"),
+            LabelNear(kLeft, 10, 2, "k"),
+            LabelNear(DevicePt(P), -4, -20, "P"),
+            LabelNear(DevicePt(D), -6, -20, "D"),
+            LabelNear(DevicePt(Dbar), -4, -20, "D")});
+    Labels(18, 0, 3, {LabelNear(DevicePt(AEnd), -20, -9, "a"), LabelNear(DevicePt(A1End), -20, -6, "a")});
+    Labels(13, 0, 0, {LabelNear(DevicePt(A1End), -11, 3, "1")});
     Text15_23Page1();
 }
 
 void Step1() {
-    q.Dots(Thin9, RedBrush, {B1, A1}, 3);
-    Italic(16, {{A1, -4, 4, "A"}, {B1, -3, 5, "B"}});
-    Upright(13, {{A1, 4, 11, "1"}, {B1, 6, 12, "1"}});
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(B1), DevicePt(A1)}, 3);
+    Labels(16, 0, 3, {LabelNear(DevicePt(A1), -4, 4, "A"), LabelNear(DevicePt(B1), -3, 5, "B")});
+    Labels(13, 0, 0, {LabelNear(DevicePt(A1), 4, 11, "1"), LabelNear(DevicePt(B1), 6, 12, "1")});
 }
 
 void Step2() {
-    q.Line(Green131, A1, Acyl);
-    q.Line(B1, Bcyl);
-    q.Dots(Thin9, RedBrush, {Acyl, Bcyl, B1, A1}, 3);
-    Italic(16, {{Acyl, 7, -3, "A"}, {Bcyl, 7, -3, "B"}});
+    Line(EmeraldPen, DevicePt(A1), DevicePt(Acyl));
+    Line(DevicePt(B1), DevicePt(Bcyl));
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(Acyl), DevicePt(Bcyl), DevicePt(B1), DevicePt(A1)}, 3);
+    Labels(16, 0, 3, {LabelNear(DevicePt(Acyl), 7, -3, "A"), LabelNear(DevicePt(Bcyl), 7, -3, "B")});
 }
 
 void Step3() {
-    q.Line(Thick14, Trace, A1End);
-    q.Line(Trace, AEnd);
-    q.Line(Thick4, Trace, BehindA1);
-    q.Line(B1, A1End);
-    q.Line(Trace, BehindA);
-    q.Line(Bcyl, AEnd);
-    q.Line(Dashed220, BehindA, Bcyl);
-    q.Line(BehindA1, B1);
-    q.Dots(Thin4, WhiteBrush, {Acyl, Bcyl, B1, A1}, 3);
+    Line(ThickPen(14), DevicePt(Trace), DevicePt(A1End));
+    Line(DevicePt(Trace), DevicePt(AEnd));
+    Line(ThickPen(4), DevicePt(Trace), DevicePt(BehindA1));
+    Line(DevicePt(B1), DevicePt(A1End));
+    Line(DevicePt(Trace), DevicePt(BehindA));
+    Line(DevicePt(Bcyl), DevicePt(AEnd));
+    Line(DashedPen(12), DevicePt(BehindA), DevicePt(Bcyl));
+    Line(DevicePt(BehindA1), DevicePt(B1));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Acyl), DevicePt(Bcyl), DevicePt(B1), DevicePt(A1)}, 3);
 }
 
 void Step4() {
     ComputeCone();
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     ConeArc(TangentL, TangentR);
-    q.Line(T, TangentR);
-    Line(q.P(T), {q.P(TangentL).x - Sx(), q.P(TangentL).y});
-    q.Line(C, ConeA1End);
-    q.Line(C, ConeAEnd);
-    SelectSlot(Dashed220);
+    Line(DevicePt(T), DevicePt(TangentR));
+    Line(DevicePt(T), {DevicePt(TangentL).x - Sx(), DevicePt(TangentL).y});
+    Line(DevicePt(C), DevicePt(ConeA1End));
+    Line(DevicePt(C), DevicePt(ConeAEnd));
+    Select(DashedPen(12));
     ConeArc(TangentR, TangentL);
-    q.Line(Green131, T, T1);
-    q.Dots(Thin9, RedBrush, {T, T1}, 2.5);
-    Italic(16, {{T, 10, -5, "T"}, {T1, 10, -7, "T"}});
-    Italic(18, {{ConeA1End, -18, -6, "a"}, {ConeAEnd, -8, 6, "a"}});
-    Upright(13, {{ConeA1End, -9, 1, "1"}, {T1, 19, 0, "1"}});
+    Line(EmeraldPen, DevicePt(T), DevicePt(T1));
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(T), DevicePt(T1)}, 2.5);
+    Labels(16, 0, 3, {LabelNear(DevicePt(T), 10, -5, "T"), LabelNear(DevicePt(T1), 10, -7, "T")});
+    Labels(18, 0, 3, {LabelNear(DevicePt(ConeA1End), -18, -6, "a"), LabelNear(DevicePt(ConeAEnd), -8, 6, "a")});
+    Labels(13, 0, 0, {LabelNear(DevicePt(ConeA1End), -9, 1, "1"), LabelNear(DevicePt(T1), 19, 0, "1")});
     Text15_23Page2();
 }
 
 void Step5() {
-    q.Line(Green131, Acone, A1cone);
-    SelectSlot(Thin9);
-    q.Dots({Acone, A1cone}, 2.5);
-    Italic(16, {{Acone, 1, -23, "A"}, {A1cone, 7, -23, "A"}});
-    Upright(13, {{A1cone, 17, -14, "1"}});
+    Line(EmeraldPen, DevicePt(Acone), DevicePt(A1cone));
+    Select(ThinPen(9));
+    Dots({DevicePt(Acone), DevicePt(A1cone)}, 2.5);
+    Labels(16, 0, 3, {LabelNear(DevicePt(Acone), 1, -23, "A"), LabelNear(DevicePt(A1cone), 7, -23, "A")});
+    Labels(13, 0, 0, {LabelNear(DevicePt(A1cone), 17, -14, "1")});
 }
 
 void Step6() {
-    q.Line(T, Bcone);
-    q.Line(T1, Bcone);
-    q.Dots({Bcone}, 2.5);
-    Italic(16, {{Bcone, -45, -5, "B = B"}});
-    Upright(13, {{Bcone, -11, 3, "1"}});
+    Line(DevicePt(T), DevicePt(Bcone));
+    Line(DevicePt(T1), DevicePt(Bcone));
+    Dots({DevicePt(Bcone)}, 2.5);
+    Labels(16, 0, 3, {LabelNear(DevicePt(Bcone), -45, -5, "B = B")});
+    Labels(13, 0, 0, {LabelNear(DevicePt(Bcone), -11, 3, "1")});
 }
 
 void Step7() {
-    q.Dots({C}, 2.5);
-    Italic(16, {{C, -12, 3, "C = C"}});
-    Upright(13, {{C, 24, 10, "1"}});
+    Dots({DevicePt(C)}, 2.5);
+    Labels(16, 0, 3, {LabelNear(DevicePt(C), -12, 3, "C = C")});
+    Labels(13, 0, 0, {LabelNear(DevicePt(C), 24, 10, "1")});
 }
 
 void Step8() {
-    q.Line(Thick2, C, Bcone);
-    SelectSlot(Thin9);
-    q.Dots({Cut1, Cut2, C, Bcone}, 2.5);
-    Upright(14, {{Cut1, -2, 4, "1"}, {Cut2, -5, 4, "2"}});
+    Line(ThickPen(2), DevicePt(C), DevicePt(Bcone));
+    Select(ThinPen(9));
+    Dots({DevicePt(Cut1), DevicePt(Cut2), DevicePt(C), DevicePt(Bcone)}, 2.5);
+    Labels(14, 0, 0, {LabelNear(DevicePt(Cut1), -2, 4, "1"), LabelNear(DevicePt(Cut2), -5, 4, "2")});
 }
 
 void Step9() {
-    SelectSlot(Thin4);
-    SelectSlot(WhiteBrush);
-    q.Line(Cut1, T);
-    q.Line(Cut2, T);
-    q.Dots({K, L}, 2.5);
-    q.Dots(Thin9, RedBrush, {Cut1, Cut2}, 2.5);
-    Italic(16, {{K, -18, -6, "K"}, {L, -14, -5, "L"}});
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
+    Line(DevicePt(Cut1), DevicePt(T));
+    Line(DevicePt(Cut2), DevicePt(T));
+    Dots({DevicePt(K), DevicePt(L)}, 2.5);
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(Cut1), DevicePt(Cut2)}, 2.5);
+    Labels(16, 0, 3, {LabelNear(DevicePt(K), -18, -6, "K"), LabelNear(DevicePt(L), -14, -5, "L")});
 }
 
 void Step10() {
-    q.Line(Thick14, C, ConeA1End);
-    q.Line(C, ConeAEnd);
-    q.Line(Thick4, C, A1R);
-    q.Line(ConeA1End, A1L);
-    q.Line(C, AR);
-    q.Line(ConeAEnd, AL);
-    q.Line(Dashed220, A1R, A1L);
-    q.Line(AR, AL);
-    SelectSlot(Thin9);
-    q.Dots({C, Acone, A1cone}, 2.5);
-    q.Dots(Thin4, WhiteBrush, {L, K}, 2.5);
+    Line(ThickPen(14), DevicePt(C), DevicePt(ConeA1End));
+    Line(DevicePt(C), DevicePt(ConeAEnd));
+    Line(ThickPen(4), DevicePt(C), DevicePt(A1R));
+    Line(DevicePt(ConeA1End), DevicePt(A1L));
+    Line(DevicePt(C), DevicePt(AR));
+    Line(DevicePt(ConeAEnd), DevicePt(AL));
+    Line(DashedPen(12), DevicePt(A1R), DevicePt(A1L));
+    Line(DevicePt(AR), DevicePt(AL));
+    Select(ThinPen(9));
+    Dots({DevicePt(C), DevicePt(Acone), DevicePt(A1cone)}, 2.5);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(L), DevicePt(K)}, 2.5);
 }
 
 void Step11() {
-    q.Line(Green131, K, K1);
-    q.Line(L, L1);
-    q.Dots(Thin4, WhiteBrush, {L, K, K1, L1}, 2.5);
+    Line(EmeraldPen, DevicePt(K), DevicePt(K1));
+    Line(DevicePt(L), DevicePt(L1));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(L), DevicePt(K), DevicePt(K1), DevicePt(L1)}, 2.5);
 }
 
 const StepRoutine Steps[StepCount] = {Step0, Step1, Step2, Step3, Step4,  Step5,

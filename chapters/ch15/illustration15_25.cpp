@@ -16,31 +16,23 @@ namespace {
 constexpr int StepCount = 79;
 
 const Drawing d(DesignUnits);
-const Slots q;
 
-constexpr int Thin0 = 181, Thin2 = 183, Thin4 = 185, Thin9 = 190, Thin14 = 195;
-constexpr int Thick0 = 201, Thick2 = 203, Thick4 = 205, Thick9 = 210, Thick14 = 215;
-constexpr int Dashed220 = 220, Green131 = 131;
-constexpr int BlueBrush = 75, RedBrush = 80, WhiteBrush = 85;
 constexpr COLORREF Red = 255;
 
 void Set(int i, double x, double y) { d.Set(i, x, y); }
 double Deg(double degrees) { return degrees * Pi / 180; }
 
 // The marks are of radius 2: solid at the viewpoint, the principal and the
-// vanishing points (the kit's GivenDots), open at the points the
-// construction finds (OpenDots), red at the feet carried by perpendiculars.
+// vanishing points (ColorBrush 4), open at the points the construction
+// finds (ColorBrush 14), red at the feet carried by perpendiculars.
 constexpr double MarkR = 2;
 // The degree sign of an angle's value: a ring of the marks' radius.
-void DegreeRing(Pt p) { Dots(Thin0, WhiteBrush, {p}, MarkR); }
+void DegreeRing(Pt p) { Dots(ThinPen(0), ColorBrush(14), {p}, MarkR); }
 
 // Labels: letters (italic 16), their index digits (12), the numbers of the
 // points (14), the captions (20), the Greek and the angle values in the
 // Symbol face (15).
-void Letters16(std::initializer_list<OffsetLabel> labels) { Letters(16, labels); }
-void Indices(std::initializer_list<OffsetLabel> labels) { Upright(12, labels); }
-void Numbers(std::initializer_list<OffsetLabel> labels) { Upright(14, labels); }
-void Caption(double x, double y, const char* text) { Upright(20, {DesignLabel(x, y, text)}); }
+void Caption(double x, double y, const char* text) { Labels(20, 0, {LabelNear({0, 0}, x, y, text)}); }
 void SymbolAt(OffsetLabel label) { Labels(15, 1, 0, {label}); }
 
 // The upper half of the ellipse of semi-axes r * ScaleX, r * ScaleY about a
@@ -107,9 +99,9 @@ void ComputeBlock() {
     d.Meet(NBf, NKv, d.Slope(NKv, N3), NL, d.Slope(NL, NLf));
     d.Meet(NRf, NL, d.Slope(NL, N2), NKv, d.Slope(NKv, N3));
     Set(NFt, tx[N2], ty[NK] - 60 - 5);
-    OnLineAtX(NLt, NKv, NFt, tx[NLf]);
-    OnLineAtX(NRt, NL, NFt, tx[NRf]);
-    OnLineAtX(NBt, NKv, NRt, tx[NBf]);
+    PointAtX(d, NLt, NKv, d.Slope(NKv, NFt), tx[NLf]);
+    PointAtX(d, NRt, NL, d.Slope(NL, NFt), tx[NRf]);
+    PointAtX(d, NBt, NKv, d.Slope(NKv, NRt), tx[NBf]);
     // The low horizon, with the same x positions.
     Set(LK, 400, ty[K1a] - 40);
     Set(LH, tx[NH], ty[LK] - 20);
@@ -124,21 +116,21 @@ void ComputeBlock() {
     d.Meet(LRg, LL, d.Slope(LL, L2k), LKv, d.Slope(LKv, L3k));
     Set(LFb, tx[L2k], ty[LH] - 30);
     Set(LFt, tx[L2k], ty[LFb] - 60);
-    OnLineAtX(LLt, LKv, LFt, tx[LLg]);
-    OnLineAtX(LRt, LL, LFt, tx[LRg]);
-    OnLineAtX(LBt, LKv, LRt, tx[LBg]);
-    OnLineAtX(LLb, LKv, LFb, tx[LLg]);
-    OnLineAtX(LRb, LL, LFb, tx[LRg]);
-    OnLineAtX(LBb, LKv, LRb, tx[LBg]);
-    ToDevice15(0, 99);
+    PointAtX(d, LLt, LKv, d.Slope(LKv, LFt), tx[LLg]);
+    PointAtX(d, LRt, LL, d.Slope(LL, LFt), tx[LRg]);
+    PointAtX(d, LBt, LKv, d.Slope(LKv, LRt), tx[LBg]);
+    PointAtX(d, LLb, LKv, d.Slope(LKv, LFb), tx[LLg]);
+    PointAtX(d, LRb, LL, d.Slope(LL, LFb), tx[LRg]);
+    PointAtX(d, LBb, LKv, d.Slope(LKv, LRb), tx[LBg]);
+    CopyTableToDevice(0, 99);
 }
 
 // The elevation's rectangle between the bottom (y of entry 8) and the top
 // (y of 9), its front edge and its hidden back edge.
 void Elevation() {
-    Path(Thick4, {q.XY(LeftC, Ground), q.XY(RightC, Ground), q.XY(RightC, Top), q.XY(LeftC, Top), q.XY(LeftC, Ground)});
-    Line(q.XY(Front, Ground), q.XY(Front, Top));
-    Line(Dashed220, q.XY(BackC, Ground), q.XY(BackC, Top));
+    Path(ThickPen(4), {DeviceXY(LeftC, Ground), DeviceXY(RightC, Ground), DeviceXY(RightC, Top), DeviceXY(LeftC, Top), DeviceXY(LeftC, Ground)});
+    Line(DeviceXY(Front, Ground), DeviceXY(Front, Top));
+    Line(DashedPen(12), DeviceXY(BackC, Ground), DeviceXY(BackC, Top));
 }
 
 void Step0() {
@@ -146,52 +138,52 @@ void Step0() {
     ComputeBlock();
     // The labels are black whether or not a page is printed.
     SetTextColor(ScreenDC, 0);
-    q.Path(Thick4, {Front, LeftC, BackC, RightC, Front});
+    Path(ThickPen(4), {DevicePt(Front), DevicePt(LeftC), DevicePt(BackC), DevicePt(RightC), DevicePt(Front)});
     Elevation();
-    Line(Thin0, Q(Ground), q.XY(Top, Ground));
+    Line(ThinPen(0), DevicePt(Ground), DeviceXY(Top, Ground));
     Text15_25Page1();
 }
 
 void Step1() {
-    q.Line(Thick0, K1a, K1b);
-    Line(Thin0, Q(Ground), q.XY(Top, Ground));
-    Line(q.XY(Ground, H2), q.XY(Top, H2));
-    Path({Q(P1), q.Off(P1, 20, 40), q.Off(P1, 40, 40)});
-    q.Line(Thin4, P1, S1);
-    GivenDots({Q(P1), Q(S1), q.XY(P1, H2)}, MarkR);
-    Letters16({L(Ground, 3, 3, "k"), L(K1a, 3, 3, "k"), L(S1, 12, -10, "S"), L(q.XY(Ground, H2), 3, -20, "h"),
-               L(P1, 25, 20, "P"), L(q.XY(P1, H2), -5, -23, "P")});
-    Indices({L(Ground, 11, 11, "2"), L(K1a, 11, 11, "1"), L(S1, 20, -2, "1"), L(q.XY(Ground, H2), 11, -12, "2"),
-             L(P1, 33, 28, "1"), L(q.XY(P1, H2), 3, -15, "2")});
+    Line(ThickPen(0), DevicePt(K1a), DevicePt(K1b));
+    Line(ThinPen(0), DevicePt(Ground), DeviceXY(Top, Ground));
+    Line(DeviceXY(Ground, H2), DeviceXY(Top, H2));
+    Path({DevicePt(P1), DevicePt(P1, 20, 40), DevicePt(P1, 40, 40)});
+    Line(ThinPen(4), DevicePt(P1), DevicePt(S1));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(P1), DevicePt(S1), DeviceXY(P1, H2)}, MarkR);
+    Labels(16, 3, {LabelNear(DevicePt(Ground), 3, 3, "k"), LabelNear(DevicePt(K1a), 3, 3, "k"), LabelNear(DevicePt(S1), 12, -10, "S"), LabelNear(DeviceXY(Ground, H2), 3, -20, "h"),
+               LabelNear(DevicePt(P1), 25, 20, "P"), LabelNear(DeviceXY(P1, H2), -5, -23, "P")});
+    Labels(12, 0, {LabelNear(DevicePt(Ground), 11, 11, "2"), LabelNear(DevicePt(K1a), 11, 11, "1"), LabelNear(DevicePt(S1), 20, -2, "1"), LabelNear(DeviceXY(Ground, H2), 11, -12, "2"),
+             LabelNear(DevicePt(P1), 33, 28, "1"), LabelNear(DeviceXY(P1, H2), 3, -15, "2")});
 }
 
 void Step2() {
-    SelectSlot(Green131);
-    Line(Q(L1), q.Off(L1, 0, -15));
-    Line(Q(Kx1), q.Off(Kx1, 0, -15));
-    Line(q.XY(L1, H2), At(q.XY(L1, H2), 0, 13));
-    Line(q.XY(Kx1, H2), At(q.XY(Kx1, H2), 0, 13));
-    q.Line(Thin4, S1, L1);
-    q.Line(S1, Kx1);
-    GivenDots({Q(L1), Q(Kx1), q.XY(L1, H2), q.XY(Kx1, H2)}, MarkR);
-    Line(Q(LeftC), q.XY(LeftC, Front));
-    q.Line(RightC, T3);
-    Letters16({L(L1, 1, 2, "L"), L(Kx1, 5, -20, "K"), L(q.XY(L1, H2), -5, -23, "L"), L(q.XY(Kx1, H2), -5, -23, "K")});
-    Indices({L(L1, 9, 9, "1"), L(Kx1, 15, -13, "1"), L(q.XY(L1, H2), 4, -16, "2"), L(q.XY(Kx1, H2), 5, -16, "2")});
+    Select(EmeraldPen);
+    Line(DevicePt(L1), DevicePt(L1, 0, -15));
+    Line(DevicePt(Kx1), DevicePt(Kx1, 0, -15));
+    Line(DeviceXY(L1, H2), ShiftedBy(DeviceXY(L1, H2), 0, 13));
+    Line(DeviceXY(Kx1, H2), ShiftedBy(DeviceXY(Kx1, H2), 0, 13));
+    Line(ThinPen(4), DevicePt(S1), DevicePt(L1));
+    Line(DevicePt(S1), DevicePt(Kx1));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(L1), DevicePt(Kx1), DeviceXY(L1, H2), DeviceXY(Kx1, H2)}, MarkR);
+    Line(DevicePt(LeftC), DeviceXY(LeftC, Front));
+    Line(DevicePt(RightC), DevicePt(T3));
+    Labels(16, 3, {LabelNear(DevicePt(L1), 1, 2, "L"), LabelNear(DevicePt(Kx1), 5, -20, "K"), LabelNear(DeviceXY(L1, H2), -5, -23, "L"), LabelNear(DeviceXY(Kx1, H2), -5, -23, "K")});
+    Labels(12, 0, {LabelNear(DevicePt(L1), 9, 9, "1"), LabelNear(DevicePt(Kx1), 15, -13, "1"), LabelNear(DeviceXY(L1, H2), 4, -16, "2"), LabelNear(DeviceXY(Kx1, H2), 5, -16, "2")});
 }
 
 // The points 1, 2, 3 of the elevation's ground line at the y of entry g,
 // with their numbers and index digits.
 void ElevationPoints(int g) {
-    OpenDots({q.XY(Front, g), q.XY(LeftC, g), q.XY(T3, g)}, MarkR);
-    Numbers({L(q.XY(Front, g), -5, 4, "2"), L(q.XY(LeftC, g), -5, 4, "1"), L(q.XY(T3, g), -5, 4, "3")});
-    Indices({L(q.XY(Front, g), 2, 9, "2"), L(q.XY(LeftC, g), 2, 9, "2"), L(q.XY(T3, g), 2, 9, "2")});
+    Dots(ThinPen(4), ColorBrush(14), {DeviceXY(Front, g), DeviceXY(LeftC, g), DeviceXY(T3, g)}, MarkR);
+    Labels(14, 0, {LabelNear(DeviceXY(Front, g), -5, 4, "2"), LabelNear(DeviceXY(LeftC, g), -5, 4, "1"), LabelNear(DeviceXY(T3, g), -5, 4, "3")});
+    Labels(12, 0, {LabelNear(DeviceXY(Front, g), 2, 9, "2"), LabelNear(DeviceXY(LeftC, g), 2, 9, "2"), LabelNear(DeviceXY(T3, g), 2, 9, "2")});
 }
 
 void Step3() {
-    OpenDots({q.XY(LeftC, Front), Q(T3), Q(Front), Q(LeftC), Q(RightC)}, MarkR);
-    Numbers({L(q.XY(LeftC, Front), -5, 4, "1"), L(T3, -6, 4, "3"), L(Front, -4, 4, "2")});
-    Indices({L(q.XY(LeftC, Front), 1, 10, "1"), L(T3, 0, 10, "1"), L(Front, 2, 10, "1")});
+    Dots(ThinPen(4), ColorBrush(14), {DeviceXY(LeftC, Front), DevicePt(T3), DevicePt(Front), DevicePt(LeftC), DevicePt(RightC)}, MarkR);
+    Labels(14, 0, {LabelNear(DeviceXY(LeftC, Front), -5, 4, "1"), LabelNear(DevicePt(T3), -6, 4, "3"), LabelNear(DevicePt(Front), -4, 4, "2")});
+    Labels(12, 0, {LabelNear(DeviceXY(LeftC, Front), 1, 10, "1"), LabelNear(DevicePt(T3), 0, 10, "1"), LabelNear(DevicePt(Front), 2, 10, "1")});
     ElevationPoints(Ground);
 }
 
@@ -204,13 +196,13 @@ struct Frame25 {
     double pdx, pdy, kdx, kdy, ldx, ldy;
 };
 void PerspectiveFrame(const Frame25& f) {
-    Line(Thick0, Q(f.k), q.XY(f.h, f.k));
-    Line(q.XY(f.k, f.h), Q(f.h));
-    GivenDots({Q(f.p), Q(f.p + 1), Q(f.p + 2)}, MarkR);
-    OpenDots({Q(f.n), Q(f.n + 1), Q(f.n + 2)}, MarkR);
-    Letters16({L(f.p, f.pdx, f.pdy, "P"), L(f.p + 1, f.kdx, f.kdy, "K"),
-               L(f.p + 2, f.ldx, f.ldy, "L"), L(f.h, -8, -18, "h"), L(q.XY(f.h, f.k), -8, 3, "k")});
-    Numbers({L(f.n, -3, 4, "1"), L(f.n + 1, -3, 4, "2"), L(f.n + 2, -3, 4, "3")});
+    Line(ThickPen(0), DevicePt(f.k), DeviceXY(f.h, f.k));
+    Line(DeviceXY(f.k, f.h), DevicePt(f.h));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(f.p), DevicePt(f.p + 1), DevicePt(f.p + 2)}, MarkR);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(f.n), DevicePt(f.n + 1), DevicePt(f.n + 2)}, MarkR);
+    Labels(16, 3, {LabelNear(DevicePt(f.p), f.pdx, f.pdy, "P"), LabelNear(DevicePt(f.p + 1), f.kdx, f.kdy, "K"),
+               LabelNear(DevicePt(f.p + 2), f.ldx, f.ldy, "L"), LabelNear(DevicePt(f.h), -8, -18, "h"), LabelNear(DeviceXY(f.h, f.k), -8, 3, "k")});
+    Labels(14, 0, {LabelNear(DevicePt(f.n), -3, 4, "1"), LabelNear(DevicePt(f.n + 1), -3, 4, "2"), LabelNear(DevicePt(f.n + 2), -3, 4, "3")});
 }
 
 void Step4() {
@@ -219,56 +211,56 @@ void Step4() {
 }
 
 void Step5() {
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     const int lines[][2] = {{N2, NKv}, {N1, NP}, {N3, NKv}, {N2, NL}, {NLf, NL}};
-    for (const auto& l : lines) q.Line(l[0], l[1]);
-    OpenDots({Q(N1), Q(N2), Q(N3)}, MarkR);
-    Dots(Thick4, WhiteBrush, {Q(N2), Q(NLf), Q(NBf), Q(NRf)}, MarkR);
+    for (const auto& l : lines) Line(DevicePt(l[0]), DevicePt(l[1]));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N1), DevicePt(N2), DevicePt(N3)}, MarkR);
+    Dots(ThickPen(4), ColorBrush(14), {DevicePt(N2), DevicePt(NLf), DevicePt(NBf), DevicePt(NRf)}, MarkR);
 }
 
 void Step6() {
-    Line(Thick4, Q(N2), q.XY(N2, NFt));
-    OpenDots({Q(N2)}, MarkR);
+    Line(ThickPen(4), DevicePt(N2), DeviceXY(N2, NFt));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N2)}, MarkR);
 }
 
 void Step7() {
-    Line(Thin4, q.XY(N2, NFt), Q(NL));
-    Line(q.XY(N2, NFt), Q(NKv));
+    Line(ThinPen(4), DeviceXY(N2, NFt), DevicePt(NL));
+    Line(DeviceXY(N2, NFt), DevicePt(NKv));
 }
 
 void Step8() {
-    q.Line(Thick4, NLf, NLt);
-    q.Line(NRf, NRt);
-    OpenDots({Q(NLf), Q(NRf)}, MarkR);
+    Line(ThickPen(4), DevicePt(NLf), DevicePt(NLt));
+    Line(DevicePt(NRf), DevicePt(NRt));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(NLf), DevicePt(NRf)}, MarkR);
 }
 
-void Step9() { q.Line(Thin4, NRt, NKv); }
+void Step9() { Line(ThinPen(4), DevicePt(NRt), DevicePt(NKv)); }
 
 void Step10() {
-    q.Line(Dashed220, NBf, NBt);
-    OpenDots({Q(NBf)}, MarkR);
+    Line(DashedPen(12), DevicePt(NBf), DevicePt(NBt));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(NBf)}, MarkR);
 }
 
-void Step11() { q.Line(Dashed220, NLt, NBt); }
+void Step11() { Line(DashedPen(12), DevicePt(NLt), DevicePt(NBt)); }
 
 void Step12() {
     // The construction lines that would cross the block's faces go.
-    q.Line(Thin14, NRt, NKv);
-    q.Line(NKv, NRf);
-    q.Line(NL, NLf);
-    q.Line(Dashed220, NRt, NBt);
-    q.Line(NLf, NBf);
-    q.Line(NRf, NBf);
-    Path(Thick4, {Q(NLt), q.XY(N2, NFt), Q(NRt)});
-    q.Path(Thick4, {NLf, N2, NRf});
-    q.Line(Thin4, NBt, NKv);
-    q.Line(NKv, NBf);
-    q.Line(NL, NBf);
-    OpenDots({Q(N1), Q(N2), Q(N3), Q(NLf), Q(NBf), Q(NRf)}, MarkR);
+    Line(ThinPen(14), DevicePt(NRt), DevicePt(NKv));
+    Line(DevicePt(NKv), DevicePt(NRf));
+    Line(DevicePt(NL), DevicePt(NLf));
+    Line(DashedPen(12), DevicePt(NRt), DevicePt(NBt));
+    Line(DevicePt(NLf), DevicePt(NBf));
+    Line(DevicePt(NRf), DevicePt(NBf));
+    Path(ThickPen(4), {DevicePt(NLt), DeviceXY(N2, NFt), DevicePt(NRt)});
+    Path(ThickPen(4), {DevicePt(NLf), DevicePt(N2), DevicePt(NRf)});
+    Line(ThinPen(4), DevicePt(NBt), DevicePt(NKv));
+    Line(DevicePt(NKv), DevicePt(NBf));
+    Line(DevicePt(NL), DevicePt(NBf));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N1), DevicePt(N2), DevicePt(N3), DevicePt(NLf), DevicePt(NBf), DevicePt(NRf)}, MarkR);
 }
 
 // The red Δ of the raising height, or its erasing in white.
-void Delta(Pt at, COLORREF colour) { LabelsIn(colour, 15, 1, 0, {L(at, 6, 10, "D")}); }
+void Delta(Pt at, COLORREF colour) { LabelsIn(colour, 15, 1, 0, {LabelNear(at, 6, 10, "D")}); }
 
 void Step13() {
     // The elevation of the raised block: bottom 45 higher, 65 high, its
@@ -280,77 +272,77 @@ void Step13() {
     // The first elevation goes with its labels; the rectangle ends above
     // the plan's back corner (y 346.667).
     WhiteRect(0, 190, 430, 345);
-    SelectSlot(Green131);
-    Line(q.XY(L1, H2), At(q.XY(L1, H2), 0, 13));
-    Line(q.XY(Kx1, H2), At(q.XY(Kx1, H2), 0, 13));
-    Line(Thick9, q.XY(Front, RaisedGround), q.XY(Front, Ground));
+    Select(EmeraldPen);
+    Line(DeviceXY(L1, H2), ShiftedBy(DeviceXY(L1, H2), 0, 13));
+    Line(DeviceXY(Kx1, H2), ShiftedBy(DeviceXY(Kx1, H2), 0, 13));
+    Line(ThickPen(9), DeviceXY(Front, RaisedGround), DeviceXY(Front, Ground));
     Elevation();
-    Line(Thin0, Q(Ground), q.XY(Top, Ground));
-    Line(Thick0, q.XY(Ground, RaisedGround), q.XY(Top, RaisedGround));
-    Line(q.XY(Ground, H2), q.XY(Top, H2));
+    Line(ThinPen(0), DevicePt(Ground), DeviceXY(Top, Ground));
+    Line(ThickPen(0), DeviceXY(Ground, RaisedGround), DeviceXY(Top, RaisedGround));
+    Line(DeviceXY(Ground, H2), DeviceXY(Top, H2));
     PerspectiveFrame({LK, LH, LP, L1k, -2, -18, -8, -20, -2, -20});
-    GivenDots({q.XY(P1, H2), q.XY(L1, H2), q.XY(Kx1, H2)}, MarkR);
-    Delta(q.XY(Front, Ground), Red);
+    Dots(ThinPen(4), ColorBrush(4), {DeviceXY(P1, H2), DeviceXY(L1, H2), DeviceXY(Kx1, H2)}, MarkR);
+    Delta(DeviceXY(Front, Ground), Red);
     SetTextColor(ScreenDC, 0);
     ElevationPoints(RaisedGround);
-    const Pt g = q.XY(Ground, RaisedGround), h = q.XY(Ground, H2);
-    Letters16({L(g, 3, 3, "k"), L(h, 3, -20, "h"), L(q.XY(P1, H2), -5, -23, "P"), L(q.XY(L1, H2), -5, -23, "L"),
-               L(q.XY(Kx1, H2), -5, -23, "K")});
-    Indices({L(g, 11, 12, "2"), L(h, 11, -12, "2"), L(q.XY(P1, H2), 3, -15, "2"), L(q.XY(L1, H2), 4, -16, "2"),
-             L(q.XY(Kx1, H2), 5, -16, "2")});
+    const Pt g = DeviceXY(Ground, RaisedGround), h = DeviceXY(Ground, H2);
+    Labels(16, 3, {LabelNear(g, 3, 3, "k"), LabelNear(h, 3, -20, "h"), LabelNear(DeviceXY(P1, H2), -5, -23, "P"), LabelNear(DeviceXY(L1, H2), -5, -23, "L"),
+               LabelNear(DeviceXY(Kx1, H2), -5, -23, "K")});
+    Labels(12, 0, {LabelNear(g, 11, 12, "2"), LabelNear(h, 11, -12, "2"), LabelNear(DeviceXY(P1, H2), 3, -15, "2"), LabelNear(DeviceXY(L1, H2), 4, -16, "2"),
+             LabelNear(DeviceXY(Kx1, H2), 5, -16, "2")});
     Caption(335, 420, "низкий  горизонт");
 }
 
 void Step14() {
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     const int lines[][2] = {{L2k, LKv}, {L1k, LP}, {L3k, LKv}, {L2k, LL}, {LLg, LL}};
-    for (const auto& l : lines) q.Line(l[0], l[1]);
-    OpenDots({Q(L2k), Q(LLg), Q(LBg), Q(LRg)}, MarkR);
+    for (const auto& l : lines) Line(DevicePt(l[0]), DevicePt(l[1]));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(L2k), DevicePt(LLg), DevicePt(LBg), DevicePt(LRg)}, MarkR);
 }
 
 void Step15() {
-    Line(Thick9, Q(L2k), q.XY(L2k, LFb));
-    Line(Thick4, q.XY(L2k, LFb), q.XY(L2k, LFt));
-    OpenDots({Q(L2k)}, MarkR);
+    Line(ThickPen(9), DevicePt(L2k), DeviceXY(L2k, LFb));
+    Line(ThickPen(4), DeviceXY(L2k, LFb), DeviceXY(L2k, LFt));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(L2k)}, MarkR);
     // The colour stays red: no text follows until step 18.
-    Delta(q.XY(L2k, LFb), Red);
+    Delta(DeviceXY(L2k, LFb), Red);
 }
 
 void Step16() {
-    Line(Thin9, q.XY(L2k, LFb), Q(LKv));
-    Line(q.XY(L2k, LFb), Q(LL));
-    Line(Thin4, q.XY(L2k, LFt), Q(LKv));
-    Line(q.XY(L2k, LFt), Q(LL));
+    Line(ThinPen(9), DeviceXY(L2k, LFb), DevicePt(LKv));
+    Line(DeviceXY(L2k, LFb), DevicePt(LL));
+    Line(ThinPen(4), DeviceXY(L2k, LFt), DevicePt(LKv));
+    Line(DeviceXY(L2k, LFt), DevicePt(LL));
 }
 
 void Step17() {
-    q.Line(Thick9, LLg, LLb);
-    q.Line(LRg, LRb);
-    q.Line(Thick4, LLb, LLt);
-    q.Line(LRb, LRt);
-    OpenDots({Q(LLg), Q(LRg)}, MarkR);
+    Line(ThickPen(9), DevicePt(LLg), DevicePt(LLb));
+    Line(DevicePt(LRg), DevicePt(LRb));
+    Line(ThickPen(4), DevicePt(LLb), DevicePt(LLt));
+    Line(DevicePt(LRb), DevicePt(LRt));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(LLg), DevicePt(LRg)}, MarkR);
 }
 
 void Step18() {
     // The Δ of the front edge goes first, printed again in white, so that
     // the line from the right bottom to K, which runs through it, stays
     // whole.
-    Delta(q.XY(L2k, LFb), RGB(255, 255, 255));
+    Delta(DeviceXY(L2k, LFb), RGB(255, 255, 255));
     SetTextColor(ScreenDC, 0);
-    q.Line(Thin9, LRb, LKv);
-    q.Line(Thin4, LRt, LKv);
-    q.Line(Thick9, LBg, LBb);
-    q.Line(Dashed220, LBb, LBt);
-    OpenDots({Q(LBg)}, MarkR);
+    Line(ThinPen(9), DevicePt(LRb), DevicePt(LKv));
+    Line(ThinPen(4), DevicePt(LRt), DevicePt(LKv));
+    Line(ThickPen(9), DevicePt(LBg), DevicePt(LBb));
+    Line(DashedPen(12), DevicePt(LBb), DevicePt(LBt));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(LBg)}, MarkR);
 }
 
 void Step19() {
-    q.Line(Thin14, LRt, LKv);
-    q.Line(Thin4, LBt, LKv);
-    q.Line(Dashed220, LBt, LLt);
-    q.Line(LRt, LBt);
-    Path(Thick4, {Q(LBb), Q(LLb), q.XY(L2k, LFb), Q(LRb), Q(LBb)});
-    Path({Q(LLt), q.XY(L2k, LFt), Q(LRt)});
+    Line(ThinPen(14), DevicePt(LRt), DevicePt(LKv));
+    Line(ThinPen(4), DevicePt(LBt), DevicePt(LKv));
+    Line(DashedPen(12), DevicePt(LBt), DevicePt(LLt));
+    Line(DevicePt(LRt), DevicePt(LBt));
+    Path(ThickPen(4), {DevicePt(LBb), DevicePt(LLb), DeviceXY(L2k, LFb), DevicePt(LRb), DevicePt(LBb)});
+    Path({DevicePt(LLt), DeviceXY(L2k, LFt), DevicePt(LRt)});
 }
 
 // ======================================================================
@@ -421,51 +413,51 @@ void ComputeAngleB() {
     d.Set(BRb, AtX(l, Slope(l, bottom), tx[BTr]));
     Set(BArc1, tx[Sb] + 25 * std::cos(Deg(-67)), ty[Sb] + 25 * std::sin(Deg(-67)));
     Set(BArc2, 2 * tx[Sb] - tx[BArc1], ty[BArc1]);
-    ToDevice15(0, 99);
+    CopyTableToDevice(0, 99);
 }
 
 // The letters K, L and P of a perspective's vanishing points and principal
 // point on its horizon; L's letter stands ldx units right of its point (3
 // for L̄, whose bar begins there, -3 for L).
 void OnHorizon(Pt k, Pt l, Pt p, double ldx) {
-    Letters16({L(k, -5, -19, "K"), L(l, ldx, -19, "L"), L(p, -3, -19, "P")});
+    Labels(16, 3, {LabelNear(k, -5, -19, "K"), LabelNear(l, ldx, -19, "L"), LabelNear(p, -3, -19, "P")});
 }
 
 // Perspective (а) on the device: its base line k (y of 6), its horizon
 // (y of 7) and its vanishing points there.
-Pt AKh() { return q.XY(AK, AL); }
-Pt APh() { return q.XY(Sa, AL); }
-Pt AFoot() { return q.XY(AFront, AK); }
-Pt ATop() { return q.XY(AFront, AFt); }
+Pt AKh() { return DeviceXY(AK, AL); }
+Pt APh() { return DeviceXY(Sa, AL); }
+Pt AFoot() { return DeviceXY(AFront, AK); }
+Pt ATop() { return DeviceXY(AFront, AFt); }
 
 // The plan with S1 of (а), its rays and its angle of view (steps 20, 28).
 void AnglePlan(double left) {
-    Line(Thick0, Dev(left, 370), Q(KEnd));
-    Line(Thin0, Dev(left, ty[AK]), Dev(790, ty[AK]));
+    Line(ThickPen(0), Dev(left, 370), DevicePt(KEnd));
+    Line(ThinPen(0), Dev(left, ty[AK]), Dev(790, ty[AK]));
     Line(Dev(left, ty[AL]), Dev(790, ty[AL]));
-    SmoothArcAbout(Q(Sa), 60, Q(AArc1), Q(AArc2));
-    q.Path(Thick4, {AFront, ALeft, ABack, ARight, AFront});
-    q.Line(Thin9, Sa, ALeft);
-    q.Line(Sa, ARight);
+    SmoothArcAbout(DevicePt(Sa), 60, DevicePt(AArc1), DevicePt(AArc2));
+    Path(ThickPen(4), {DevicePt(AFront), DevicePt(ALeft), DevicePt(ABack), DevicePt(ARight), DevicePt(AFront)});
+    Line(ThinPen(9), DevicePt(Sa), DevicePt(ALeft));
+    Line(DevicePt(Sa), DevicePt(ARight));
 }
 
 // The principal ray of (а) with its gap for the angle's value, and S1-K,
 // S1-L on the plan's k.
 void PrincipalRayA() {
-    SelectSlot(Thin4);
-    Line(Q(Sa), q.Off(Sa, 0, -55));
-    Line(q.Off(Sa, 0, -80), q.XY(Sa, KEnd));
-    Line(Q(Sa), q.XY(AK, KEnd));
-    Line(Q(Sa), q.XY(AL, KEnd));
+    Select(ThinPen(4));
+    Line(DevicePt(Sa), DevicePt(Sa, 0, -55));
+    Line(DevicePt(Sa, 0, -80), DeviceXY(Sa, KEnd));
+    Line(DevicePt(Sa), DeviceXY(AK, KEnd));
+    Line(DevicePt(Sa), DeviceXY(AL, KEnd));
 }
 
 void AngleLabelsA() {
-    DegreeRing(q.Off(Sa, 9, -74));
-    SymbolAt(L(Sa, -7, -79, "30"));
-    Letters16({L(Sa, -5, 4, "S"), L(q.XY(AK, KEnd), -5, -19, "K"), L(q.XY(AL, KEnd), -3, -19, "L"),
-               L(q.XY(Sa, KEnd), -14, 2, "P"), DesignLabel(405, 374, "k"), DesignLabel(405, 269, "k"),
-               DesignLabel(405, 227, "h")});
-    Indices({L(Sa, 3, 11, "1")});
+    DegreeRing(DevicePt(Sa, 9, -74));
+    SymbolAt(LabelNear(DevicePt(Sa), -7, -79, "30"));
+    Labels(16, 3, {LabelNear(DevicePt(Sa), -5, 4, "S"), LabelNear(DeviceXY(AK, KEnd), -5, -19, "K"), LabelNear(DeviceXY(AL, KEnd), -3, -19, "L"),
+               LabelNear(DeviceXY(Sa, KEnd), -14, 2, "P"), LabelNear({0, 0}, 405, 374, "k"), LabelNear({0, 0}, 405, 269, "k"),
+               LabelNear({0, 0}, 405, 227, "h")});
+    Labels(12, 0, {LabelNear(DevicePt(Sa), 3, 11, "1")});
 }
 
 void Step20() {
@@ -474,93 +466,93 @@ void Step20() {
     ComputeAngleB();
     AnglePlan(400);
     PrincipalRayA();
-    GivenDots({Q(Sa), q.XY(Sa, KEnd), q.XY(AK, KEnd), q.XY(AL, KEnd)}, MarkR);
-    OpenDots({Q(ATl), Q(ATr), Q(AFront)}, MarkR);
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(Sa), DeviceXY(Sa, KEnd), DeviceXY(AK, KEnd), DeviceXY(AL, KEnd)}, MarkR);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(ATl), DevicePt(ATr), DevicePt(AFront)}, MarkR);
     AngleLabelsA();
     Text15_25Page2();
 }
 
 void Step21() {
-    SelectSlot(Thin9);
-    Line(q.XY(ATr, AK), q.XY(ATr, AL));
-    Line(q.XY(ATl, AK), q.XY(ATl, AL));
-    Line(Thick4, AFoot(), ATop());
-    Line(Thin4, AFoot(), AKh());
-    Line(AFoot(), Q(AL));
-    GivenDots({APh(), AKh(), Q(AL)}, MarkR);
-    OpenDots({q.XY(ATr, AK), q.XY(ATl, AK), AFoot()}, MarkR);
-    OnHorizon(AKh(), Q(AL), APh(), -3);
+    Select(ThinPen(9));
+    Line(DeviceXY(ATr, AK), DeviceXY(ATr, AL));
+    Line(DeviceXY(ATl, AK), DeviceXY(ATl, AL));
+    Line(ThickPen(4), AFoot(), ATop());
+    Line(ThinPen(4), AFoot(), AKh());
+    Line(AFoot(), DevicePt(AL));
+    Dots(ThinPen(4), ColorBrush(4), {APh(), AKh(), DevicePt(AL)}, MarkR);
+    Dots(ThinPen(4), ColorBrush(14), {DeviceXY(ATr, AK), DeviceXY(ATl, AK), AFoot()}, MarkR);
+    OnHorizon(AKh(), DevicePt(AL), APh(), -3);
     Caption(520, 205, "(а)");
 }
 
 void Step22() {
-    Line(Thin4, ATop(), AKh());
-    Line(ATop(), Q(AL));
+    Line(ThinPen(4), ATop(), AKh());
+    Line(ATop(), DevicePt(AL));
 }
 
 // The outline of (а): front top, right top, right bottom, front bottom,
 // left bottom, left top, front top.
-void OutlineA() { Path(Thick4, {ATop(), Q(ARt), Q(ARb), AFoot(), Q(ALb), Q(ALt), ATop()}); }
+void OutlineA() { Path(ThickPen(4), {ATop(), DevicePt(ARt), DevicePt(ARb), AFoot(), DevicePt(ALb), DevicePt(ALt), ATop()}); }
 
 void Step23() {
     OutlineA();
-    OpenDots({AFoot()}, MarkR);
+    Dots(ThinPen(4), ColorBrush(14), {AFoot()}, MarkR);
 }
 
 // The bars of K̄ and L̄ at the height dy above the line through entry y.
 void BarsKL(int y, double dy) {
-    LabelBar(q.XY(BK, y), -5, 5, dy);
-    LabelBar(q.XY(BL, y), 3, 13, dy);
+    LabelBar(DeviceXY(BK, y), -5, 5, dy);
+    LabelBar(DeviceXY(BL, y), 3, 13, dy);
 }
 
 void Step24() {
-    Line(Thin14, q.Off(Sb, 0, -20), q.Off(Sb, 0, -45));
-    SelectSlot(Thin0);
-    SmoothArcAbout(Q(Sb), 25, Q(BArc1), Q(BArc2));
-    q.Line(Thin9, Sb, ALeft);
-    q.Line(Sb, ARight);
-    Line(Thin4, Q(Sb), q.XY(BK, KEnd));
-    Line(Q(Sb), q.XY(BL, KEnd));
-    GivenDots({Q(Sb), q.XY(BK, KEnd), q.XY(BL, KEnd)}, MarkR);
-    OpenDots({q.XY(BTl, KEnd), q.XY(BTr, KEnd)}, MarkR);
+    Line(ThinPen(14), DevicePt(Sb, 0, -20), DevicePt(Sb, 0, -45));
+    Select(ThinPen(0));
+    SmoothArcAbout(DevicePt(Sb), 25, DevicePt(BArc1), DevicePt(BArc2));
+    Line(ThinPen(9), DevicePt(Sb), DevicePt(ALeft));
+    Line(DevicePt(Sb), DevicePt(ARight));
+    Line(ThinPen(4), DevicePt(Sb), DeviceXY(BK, KEnd));
+    Line(DevicePt(Sb), DeviceXY(BL, KEnd));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(Sb), DeviceXY(BK, KEnd), DeviceXY(BL, KEnd)}, MarkR);
+    Dots(ThinPen(4), ColorBrush(14), {DeviceXY(BTl, KEnd), DeviceXY(BTr, KEnd)}, MarkR);
     BarsKL(KEnd, -19);
-    Line(Q(Sb), q.Off(Sb, 50, 0));
-    LabelBar(Q(Sb), 35, 45, -20);
-    DegreeRing(q.Off(Sb, 10, -37));
-    SymbolAt(L(Sb, -6, -42, "45"));
-    Letters16({L(Sb, 35, -20, "S"), L(q.XY(BK, KEnd), -5, -19, "K"), L(q.XY(BL, KEnd), 3, -19, "L")});
-    Indices({L(Sb, 43, -12, "1")});
+    Line(DevicePt(Sb), DevicePt(Sb, 50, 0));
+    LabelBar(DevicePt(Sb), 35, 45, -20);
+    DegreeRing(DevicePt(Sb, 10, -37));
+    SymbolAt(LabelNear(DevicePt(Sb), -6, -42, "45"));
+    Labels(16, 3, {LabelNear(DevicePt(Sb), 35, -20, "S"), LabelNear(DeviceXY(BK, KEnd), -5, -19, "K"), LabelNear(DeviceXY(BL, KEnd), 3, -19, "L")});
+    Labels(12, 0, {LabelNear(DevicePt(Sb), 43, -12, "1")});
     Text15_25Page3();
 }
 
-Pt BFoot() { return q.XY(AFront, BK); }
-Pt BTop() { return q.XY(AFront, BFt); }
+Pt BFoot() { return DeviceXY(AFront, BK); }
+Pt BTop() { return DeviceXY(AFront, BFt); }
 
 void Step25() {
-    Line(Thin0, Dev(450, ty[BK]), Dev(790, ty[BK]));
+    Line(ThinPen(0), Dev(450, ty[BK]), Dev(790, ty[BK]));
     Line(Dev(450, ty[BL]), Dev(790, ty[BL]));
-    SelectSlot(Thin9);
-    Line(q.XY(BTl, BK), q.XY(BTl, BL));
-    Line(q.XY(BTr, BK), q.XY(BTr, BL));
-    Line(Thick4, BFoot(), BTop());
-    Line(Thin4, BFoot(), q.XY(BK, BL));
-    Line(BFoot(), q.XY(BL, BL));
-    GivenDots({q.XY(Sa, BL), q.XY(BK, BL), q.XY(BL, BL)}, MarkR);
+    Select(ThinPen(9));
+    Line(DeviceXY(BTl, BK), DeviceXY(BTl, BL));
+    Line(DeviceXY(BTr, BK), DeviceXY(BTr, BL));
+    Line(ThickPen(4), BFoot(), BTop());
+    Line(ThinPen(4), BFoot(), DeviceXY(BK, BL));
+    Line(BFoot(), DeviceXY(BL, BL));
+    Dots(ThinPen(4), ColorBrush(4), {DeviceXY(Sa, BL), DeviceXY(BK, BL), DeviceXY(BL, BL)}, MarkR);
     BarsKL(BL, -19);
-    Dots(Thin0, WhiteBrush, {q.XY(BTl, BK), q.XY(BTr, BK), BFoot()}, MarkR);
-    OnHorizon(q.XY(BK, BL), q.XY(BL, BL), q.XY(Sa, BL), 3);
-    Letters16({DesignLabel(455, 142, "k"), DesignLabel(455, 99, "h")});
+    Dots(ThinPen(0), ColorBrush(14), {DeviceXY(BTl, BK), DeviceXY(BTr, BK), BFoot()}, MarkR);
+    OnHorizon(DeviceXY(BK, BL), DeviceXY(BL, BL), DeviceXY(Sa, BL), 3);
+    Labels(16, 3, {LabelNear({0, 0}, 455, 142, "k"), LabelNear({0, 0}, 455, 99, "h")});
     Caption(520, 87, "(б)");
 }
 
 void Step26() {
-    Line(Thin4, BTop(), q.XY(BK, BL));
-    Line(BTop(), q.XY(BL, BL));
+    Line(ThinPen(4), BTop(), DeviceXY(BK, BL));
+    Line(BTop(), DeviceXY(BL, BL));
 }
 
 void Step27() {
-    Path(Thick4, {BTop(), Q(BLt), Q(BLb), BFoot(), Q(BRb), Q(BRt), BTop()});
-    OpenDots({BFoot()}, MarkR);
+    Path(ThickPen(4), {BTop(), DevicePt(BLt), DevicePt(BLb), BFoot(), DevicePt(BRb), DevicePt(BRt), BTop()});
+    Dots(ThinPen(4), ColorBrush(14), {BFoot()}, MarkR);
     Text15_25Page4();
 }
 
@@ -589,84 +581,84 @@ void ComputePlacement() {
     d.Set(CRt, AtX(l, Slope(l, top), tx[CTr]));
     d.Set(CLb, AtX(k, Slope(k, bottom), tx[CTl]));
     d.Set(CRb, AtX(l, Slope(l, bottom), tx[CTr]));
-    ToDevice15(0, 99);
+    CopyTableToDevice(0, 99);
 }
 
-Pt CFoot() { return q.XY(CFront, CTl); }
-Pt CTop() { return q.XY(CFront, CFt); }
+Pt CFoot() { return DeviceXY(CFront, CTl); }
+Pt CTop() { return DeviceXY(CFront, CFt); }
 
 // Link ticks 15 long up from the plan's k and down from the perspective's
 // k at the x of entry i.
 void LinkTicks(int i) {
-    Line(q.XY(i, KEnd), At(q.XY(i, KEnd), 0, -15));
-    Line(q.XY(i, AK), At(q.XY(i, AK), 0, 15));
+    Line(DeviceXY(i, KEnd), ShiftedBy(DeviceXY(i, KEnd), 0, -15));
+    Line(DeviceXY(i, AK), ShiftedBy(DeviceXY(i, AK), 0, 15));
 }
 
 void Step28() {
     ClearScreen();
     ComputePlacement();
     AnglePlan(5);
-    SelectSlot(Thin0);
-    SmoothArcAbout(Q(CS), 60, Q(CArcR), Q(CArcL));
-    SelectSlot(Thin9);
-    Line(q.XY(ATr, AK), q.XY(ATr, AL));
-    Line(q.XY(ATl, AK), q.XY(ATl, AL));
-    q.Line(CS, CLeft);
-    q.Line(CS, CRight);
-    SelectSlot(Thick4);
-    Path({AFoot(), ATop(), Q(ARt), Q(ARb), AFoot(), Q(ALb), Q(ALt), ATop()});
-    q.Path(Thick4, {CFront, CLeft, CBack, CRight, CFront});
-    SelectSlot(Thin2);
+    Select(ThinPen(0));
+    SmoothArcAbout(DevicePt(CS), 60, DevicePt(CArcR), DevicePt(CArcL));
+    Select(ThinPen(9));
+    Line(DeviceXY(ATr, AK), DeviceXY(ATr, AL));
+    Line(DeviceXY(ATl, AK), DeviceXY(ATl, AL));
+    Line(DevicePt(CS), DevicePt(CLeft));
+    Line(DevicePt(CS), DevicePt(CRight));
+    Select(ThickPen(4));
+    Path({AFoot(), ATop(), DevicePt(ARt), DevicePt(ARb), AFoot(), DevicePt(ALb), DevicePt(ALt), ATop()});
+    Path(ThickPen(4), {DevicePt(CFront), DevicePt(CLeft), DevicePt(CBack), DevicePt(CRight), DevicePt(CFront)});
+    Select(ThinPen(2));
     for (int i : {AFront, ATr, ATl, CFront, CTl, CTr}) LinkTicks(i);
     PrincipalRayA();
     Line(ATop(), AKh());
-    Line(ATop(), Q(AL));
+    Line(ATop(), DevicePt(AL));
     Line(AFoot(), AKh());
-    Line(AFoot(), Q(AL));
-    GivenDots({Q(Sa), q.XY(Sa, KEnd), q.XY(AK, KEnd), q.XY(AL, KEnd), AKh(), Q(AL), APh()}, MarkR);
-    SelectSlot(Thin4);
-    Line(Q(CS), Q(CK));
-    Line(Q(CS), Q(CL));
-    Line(Q(CS), q.XY(CS, KEnd));
-    GivenDots({q.XY(CS, KEnd), Q(CK), Q(CL), Q(CS), q.XY(CK, CTr), q.XY(CL, CTr), q.XY(CS, CTr)}, MarkR);
-    OpenDots({q.XY(ATr, KEnd), q.XY(ATl, KEnd), Q(AFront), q.XY(ATr, AK), q.XY(ATl, AK), AFoot(), q.XY(CTl, KEnd),
-          q.XY(CTr, KEnd), Q(CFront), q.XY(CTl, AK), q.XY(CTr, AK), CFoot()}, MarkR);
+    Line(AFoot(), DevicePt(AL));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(Sa), DeviceXY(Sa, KEnd), DeviceXY(AK, KEnd), DeviceXY(AL, KEnd), AKh(), DevicePt(AL), APh()}, MarkR);
+    Select(ThinPen(4));
+    Line(DevicePt(CS), DevicePt(CK));
+    Line(DevicePt(CS), DevicePt(CL));
+    Line(DevicePt(CS), DeviceXY(CS, KEnd));
+    Dots(ThinPen(4), ColorBrush(4), {DeviceXY(CS, KEnd), DevicePt(CK), DevicePt(CL), DevicePt(CS), DeviceXY(CK, CTr), DeviceXY(CL, CTr), DeviceXY(CS, CTr)}, MarkR);
+    Dots(ThinPen(4), ColorBrush(14), {DeviceXY(ATr, KEnd), DeviceXY(ATl, KEnd), DevicePt(AFront), DeviceXY(ATr, AK), DeviceXY(ATl, AK), AFoot(), DeviceXY(CTl, KEnd),
+          DeviceXY(CTr, KEnd), DevicePt(CFront), DeviceXY(CTl, AK), DeviceXY(CTr, AK), CFoot()}, MarkR);
     AngleLabelsA();
-    OnHorizon(AKh(), Q(AL), APh(), -3);
-    OnHorizon(q.XY(CK, CTr), q.XY(CL, CTr), q.XY(CS, CTr), -3);
-    Letters16({L(CS, -5, 4, "S"), L(CK, -5, -19, "K"), L(CL, -3, -19, "L"), L(q.XY(CS, KEnd), -14, 2, "P")});
-    Indices({L(CS, 3, 11, "1")});
+    OnHorizon(AKh(), DevicePt(AL), APh(), -3);
+    OnHorizon(DeviceXY(CK, CTr), DeviceXY(CL, CTr), DeviceXY(CS, CTr), -3);
+    Labels(16, 3, {LabelNear(DevicePt(CS), -5, 4, "S"), LabelNear(DevicePt(CK), -5, -19, "K"), LabelNear(DevicePt(CL), -3, -19, "L"), LabelNear(DeviceXY(CS, KEnd), -14, 2, "P")});
+    Labels(12, 0, {LabelNear(DevicePt(CS), 3, 11, "1")});
     Caption(80, 200, "(б)");
     Caption(520, 205, "(а)");
     Text15_25Page5();
 }
 
 void Step29() {
-    Line(Thick4, CFoot(), CTop());
-    OpenDots({CFoot()}, MarkR);
+    Line(ThickPen(4), CFoot(), CTop());
+    Dots(ThinPen(4), ColorBrush(14), {CFoot()}, MarkR);
 }
 
 void Step30() {
-    SelectSlot(Thin9);
-    Line(q.XY(CTl, CTl), q.XY(CTl, CTr));
-    Line(q.XY(CTr, CTl), q.XY(CTr, CTr));
-    SelectSlot(Thin4);
+    Select(ThinPen(9));
+    Line(DeviceXY(CTl, CTl), DeviceXY(CTl, CTr));
+    Line(DeviceXY(CTr, CTl), DeviceXY(CTr, CTr));
+    Select(ThinPen(4));
     for (Pt from : {CFoot(), CTop()}) {
-        Line(from, q.XY(CK, CTr));
-        Line(from, q.XY(CL, CTr));
+        Line(from, DeviceXY(CK, CTr));
+        Line(from, DeviceXY(CL, CTr));
     }
-    OpenDots({CFoot(), q.XY(CTl, CTl), q.XY(CTr, CTl)}, MarkR);
+    Dots(ThinPen(4), ColorBrush(14), {CFoot(), DeviceXY(CTl, CTl), DeviceXY(CTr, CTl)}, MarkR);
 }
 
 void Step31() {
-    q.Line(Thick4, CLt, CLb);
-    q.Line(CRt, CRb);
+    Line(ThickPen(4), DevicePt(CLt), DevicePt(CLb));
+    Line(DevicePt(CRt), DevicePt(CRb));
 }
 
 void Step32() {
-    Path(Thick4, {Q(CLt), CTop(), Q(CRt)});
-    Path({Q(CLb), CFoot(), Q(CRb)});
-    Dots(Thick4, WhiteBrush, {CFoot()}, MarkR);
+    Path(ThickPen(4), {DevicePt(CLt), CTop(), DevicePt(CRt)});
+    Path({DevicePt(CLb), CFoot(), DevicePt(CRb)});
+    Dots(ThickPen(4), ColorBrush(14), {CFoot()}, MarkR);
 }
 
 // Stage 3: the high horizon, from stage 2's entries 0-16.
@@ -683,64 +675,64 @@ void ComputeHighHorizon() {
     d.Set(HLt, AtX(k, Slope(k, top), tx[ATl]));
     d.Set(HRt, AtX(l, Slope(l, top), tx[ATr]));
     d.Meet(HBt, HLt, Slope(d.Stored(HLt), l), HRt, Slope(d.Stored(HRt), k));
-    ToDevice15(0, 99);
+    CopyTableToDevice(0, 99);
 }
 
-Pt HK() { return q.XY(AK, HH); }
-Pt HL() { return q.XY(AL, HH); }
+Pt HK() { return DeviceXY(AK, HH); }
+Pt HL() { return DeviceXY(AL, HH); }
 
 void Step33() {
     ComputeHighHorizon();
     // Perspective (б), the copy of the plan and the page go.
     WhiteRect(0, 0, 400, 600);
     WhiteRect(0, 0, 800, 200);
-    Line(Thin0, Dev(400, 180), Dev(790, 180));
+    Line(ThinPen(0), Dev(400, 180), Dev(790, 180));
     Line(Dev(400, 30), Dev(790, 30));
-    SelectSlot(Thin2);
-    for (int i : {ATr, ATl, AFront}) Line(q.XY(i, HFoot), At(q.XY(i, HFoot), 0, 10));
-    GivenDots({HK(), HL(), q.XY(Sa, HH)}, MarkR);
-    OpenDots({q.XY(ATr, HFoot), q.XY(ATl, HFoot), Q(HFoot)}, MarkR);
-    OnHorizon(HK(), HL(), q.XY(Sa, HH), -3);
-    Letters16({DesignLabel(405, 34, "h"), DesignLabel(405, 162, "k")});
+    Select(ThinPen(2));
+    for (int i : {ATr, ATl, AFront}) Line(DeviceXY(i, HFoot), ShiftedBy(DeviceXY(i, HFoot), 0, 10));
+    Dots(ThinPen(4), ColorBrush(4), {HK(), HL(), DeviceXY(Sa, HH)}, MarkR);
+    Dots(ThinPen(4), ColorBrush(14), {DeviceXY(ATr, HFoot), DeviceXY(ATl, HFoot), DevicePt(HFoot)}, MarkR);
+    OnHorizon(HK(), HL(), DeviceXY(Sa, HH), -3);
+    Labels(16, 3, {LabelNear({0, 0}, 405, 34, "h"), LabelNear({0, 0}, 405, 162, "k")});
     Caption(520, 120, "(б)");
     Text15_25Page6();
 }
 
 void Step34() {
-    q.Line(Thick4, HFoot, HTop);
-    OpenDots({Q(HFoot)}, MarkR);
+    Line(ThickPen(4), DevicePt(HFoot), DevicePt(HTop));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(HFoot)}, MarkR);
 }
 
 void Step35() {
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     for (int from : {HTop, HFoot}) {
-        Line(Q(from), HK());
-        Line(Q(from), HL());
+        Line(DevicePt(from), HK());
+        Line(DevicePt(from), HL());
     }
-    OpenDots({Q(HFoot)}, MarkR);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(HFoot)}, MarkR);
 }
 
 void Step36() {
-    SelectSlot(Thin9);
-    Line(q.XY(ATr, HFoot), q.XY(ATr, HH));
-    Line(q.XY(ATl, HFoot), q.XY(ATl, HH));
-    OpenDots({q.XY(ATr, HFoot), q.XY(ATl, HFoot)}, MarkR);
+    Select(ThinPen(9));
+    Line(DeviceXY(ATr, HFoot), DeviceXY(ATr, HH));
+    Line(DeviceXY(ATl, HFoot), DeviceXY(ATl, HH));
+    Dots(ThinPen(4), ColorBrush(14), {DeviceXY(ATr, HFoot), DeviceXY(ATl, HFoot)}, MarkR);
 }
 
 void Step37() {
-    q.Line(Thick4, HLb, HLt);
-    q.Line(HRb, HRt);
+    Line(ThickPen(4), DevicePt(HLb), DevicePt(HLt));
+    Line(DevicePt(HRb), DevicePt(HRt));
 }
 
 void Step38() {
-    Line(Thin4, Q(HLt), HL());
-    Line(Q(HRt), HK());
+    Line(ThinPen(4), DevicePt(HLt), HL());
+    Line(DevicePt(HRt), HK());
 }
 
 void Step39() {
-    q.Path(Thick4, {HTop, HLt, HBt, HRt, HTop});
-    q.Path(Thick4, {HLb, HFoot, HRb});
-    OpenDots({Q(HFoot)}, MarkR);
+    Path(ThickPen(4), {DevicePt(HTop), DevicePt(HLt), DevicePt(HBt), DevicePt(HRt), DevicePt(HTop)});
+    Path(ThickPen(4), {DevicePt(HLb), DevicePt(HFoot), DevicePt(HRb)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(HFoot)}, MarkR);
 }
 
 // ======================================================================
@@ -806,8 +798,8 @@ void ComputeBuilding() {
     carry(F1, E1);
     carry(F6, E6);
     carry(F4, E4);
-    OnLineAtX(C38, VP, F2, tx[B7]);
-    OnLineAtX(C39, VP, F1, tx[B8]);
+    PointAtX(d, C38, VP, d.Slope(VP, F2), tx[B7]);
+    PointAtX(d, C39, VP, d.Slope(VP, F1), tx[B8]);
     MeetLevel(VK, C39, d.Slope(C39, B9), ty[VH]);
     MeetLevel(VL, C38, d.Slope(C38, B9), ty[VH]);
     d.Meet(C52, VK, d.Slope(VK, C38), VP, d.Slope(VP, F6));
@@ -815,11 +807,11 @@ void ComputeBuilding() {
     d.Meet(C54, VK, d.Slope(VK, C53), VL, d.Slope(VL, C52));
     // The eave height 110 on the apex edge, carried along lines to K and L.
     Set(Eave9, tx[B9], ty[VBase] - 2.2 * 50);
-    OnLineAtX(E55, VL, Eave9, tx[C38]);
-    OnLineAtX(E56, VK, Eave9, tx[C39]);
-    OnLineAtX(E57, VK, E55, tx[C52]);
-    OnLineAtX(E58, VL, E56, tx[C53]);
-    OnLineAtX(E59, VL, E57, tx[C54]);
+    PointAtX(d, E55, VL, d.Slope(VL, Eave9), tx[C38]);
+    PointAtX(d, E56, VK, d.Slope(VK, Eave9), tx[C39]);
+    PointAtX(d, E57, VK, d.Slope(VK, E55), tx[C52]);
+    PointAtX(d, E58, VL, d.Slope(VL, E56), tx[C53]);
+    PointAtX(d, E59, VL, d.Slope(VL, E57), tx[C54]);
     MeetLevel(R60, VP, d.Slope(VP, C52), ty[C38]);
     MeetLevel(R61, VP, d.Slope(VP, C53), ty[C39]);
     // The ridge height 140 by two height scales with their own points on
@@ -827,237 +819,237 @@ void ComputeBuilding() {
     Set(S62, tx[VBase] + 20, ty[VBase] - 140);
     Set(S63, tx[S62] + 60, ty[VH]);
     IntersectLines(tx[S63], ty[S63], Slope(d.Stored(S63), {tx[S62], ty[VBase]}), 0, ty[C38], 0);
-    OnLineAtX(S64, S63, S62, LineIsectX);
+    PointAtX(d, S64, S63, d.Slope(S63, S62), LineIsectX);
     Set(S65, tx[VH] + 10, ty[VBase] - 140);
     Set(S66, tx[S65] - 60, ty[VH]);
     IntersectLines(tx[S66], ty[S66], Slope(d.Stored(S66), {tx[S65], ty[VBase]}), 0, ty[C39], 0);
-    OnLineAtX(S67, S66, S65, LineIsectX);
+    PointAtX(d, S67, S66, d.Slope(S66, S65), LineIsectX);
     const Pt left = {tx[R60], ty[S64]}, right = {tx[R61], ty[S67]};
     IntersectLines(tx[VL], ty[VL], Slope(d.Stored(VL), left), tx[VK], ty[VK], Slope(d.Stored(VK), right));
     Set(Apex68, LineIsectX, LineIsectY);
-    ToDevice15(0, 99);
+    CopyTableToDevice(0, 99);
 }
 
 // The plan of the building, its principal ray and its boundary rays.
 void BuildingPlan() {
-    q.Path(Thick4, {E1, E3, E4, E1});
-    q.Path(Thick4, {E2, E5, E6, E2});
-    q.Path(Thick4, {E4, E7, E6});
-    q.Path(Thick4, {E1, E8, E2});
-    q.Path(Thick4, {E3, E9, E5});
-    q.Line(E7, E8);
-    SelectSlot(Thin4);
-    SelectSlot(WhiteBrush);
-    q.Line(VS, Pt7);
-    q.Line(VS, Pt8);
-    Line(Q(VS), q.XY(VS, Ka));
+    Path(ThickPen(4), {DevicePt(E1), DevicePt(E3), DevicePt(E4), DevicePt(E1)});
+    Path(ThickPen(4), {DevicePt(E2), DevicePt(E5), DevicePt(E6), DevicePt(E2)});
+    Path(ThickPen(4), {DevicePt(E4), DevicePt(E7), DevicePt(E6)});
+    Path(ThickPen(4), {DevicePt(E1), DevicePt(E8), DevicePt(E2)});
+    Path(ThickPen(4), {DevicePt(E3), DevicePt(E9), DevicePt(E5)});
+    Line(DevicePt(E7), DevicePt(E8));
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
+    Line(DevicePt(VS), DevicePt(Pt7));
+    Line(DevicePt(VS), DevicePt(Pt8));
+    Line(DevicePt(VS), DeviceXY(VS, Ka));
 }
 
 void Step40() {
     ComputeBuilding();
     ClearScreen();
-    SelectSlot(Thick0);
-    q.Line(T3a, T3b);
-    q.Line(T2a, T2b);
-    q.Line(T1a, T1b);
-    q.Line(Ka, Kb);
+    Select(ThickPen(0));
+    Line(DevicePt(T3a), DevicePt(T3b));
+    Line(DevicePt(T2a), DevicePt(T2b));
+    Line(DevicePt(T1a), DevicePt(T1b));
+    Line(DevicePt(Ka), DevicePt(Kb));
     BuildingPlan();
-    OpenDots({Q(Pt2), Q(Pt1), Q(Pt4), Q(Pt3), Q(Pt6), Q(Pt5), Q(Pt7), Q(Pt8)}, MarkR);
-    GivenDots({Q(VS), q.XY(VS, Ka), q.XY(VS, T1a), q.XY(VS, T2a), q.XY(VS, T3a)}, MarkR);
-    Letters16({L(Ka, 2, 4, "k"), L(T1a, 2, 4, "k'"), L(T2a, -2, 4, "k''"), L(T3a, -2, 4, "k'''"),
-               L(VS, -3, 4, "S")});
-    Indices({L(VS, 6, 12, "1")});
-    Numbers({L(Pt1, -7, 3, "1"), L(Pt2, 2, 3, "2"), L(Pt3, -7, 3, "3"), L(Pt4, 2, 3, "4"), L(Pt5, -7, 3, "5"),
-             L(Pt6, 2, 3, "6"), L(Pt7, -7, 3, "7"), L(Pt8, 2, 3, "8")});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Pt2), DevicePt(Pt1), DevicePt(Pt4), DevicePt(Pt3), DevicePt(Pt6), DevicePt(Pt5), DevicePt(Pt7), DevicePt(Pt8)}, MarkR);
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(VS), DeviceXY(VS, Ka), DeviceXY(VS, T1a), DeviceXY(VS, T2a), DeviceXY(VS, T3a)}, MarkR);
+    Labels(16, 3, {LabelNear(DevicePt(Ka), 2, 4, "k"), LabelNear(DevicePt(T1a), 2, 4, "k'"), LabelNear(DevicePt(T2a), -2, 4, "k''"), LabelNear(DevicePt(T3a), -2, 4, "k'''"),
+               LabelNear(DevicePt(VS), -3, 4, "S")});
+    Labels(12, 0, {LabelNear(DevicePt(VS), 6, 12, "1")});
+    Labels(14, 0, {LabelNear(DevicePt(Pt1), -7, 3, "1"), LabelNear(DevicePt(Pt2), 2, 3, "2"), LabelNear(DevicePt(Pt3), -7, 3, "3"), LabelNear(DevicePt(Pt4), 2, 3, "4"), LabelNear(DevicePt(Pt5), -7, 3, "5"),
+             LabelNear(DevicePt(Pt6), 2, 3, "6"), LabelNear(DevicePt(Pt7), -7, 3, "7"), LabelNear(DevicePt(Pt8), 2, 3, "8")});
     Text15_25Page7();
 }
 
 void Step41() {
     ClearScreen();
-    q.Line(Thick0, Ka, Kb);
-    SelectSlot(Thin0);
-    Line(LeftEdge(Q(VBase)), Edge(Q(VBase)));
-    Line(LeftEdge(Q(VH)), Edge(Q(VH)));
+    Line(ThickPen(0), DevicePt(Ka), DevicePt(Kb));
+    Select(ThinPen(0));
+    Line(LeftEdge(DevicePt(VBase)), Edge(DevicePt(VBase)));
+    Line(LeftEdge(DevicePt(VH)), Edge(DevicePt(VH)));
     BuildingPlan();
-    OpenDots({Q(Pt7), Q(Pt8), Q(E8), Q(B7), Q(B8), Q(B9)}, MarkR);
-    GivenDots({Q(VS), q.XY(VS, Ka), Q(VP)}, MarkR);
-    Letters16({L(Ka, 2, 4, "k"), L(VS, -3, 4, "S"), L(q.XY(VS, Ka), -3, -19, "P"), L(VP, -3, -19, "P"),
-               L({Sx(10), Q(VBase).y}, 0, 3, "k"), L({Sx(10), Q(VH).y}, 0, -18, "h")});
-    Indices({L(VS, 6, 12, "1")});
-    Numbers({L(Pt7, -7, 3, "7"), L(Pt8, 2, 3, "8"), L(B7, -12, -13, "7"), L(B8, 6, -13, "8"), L(B9, 0, 3, "9"),
-             L(E8, -5, -15, "9")});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Pt7), DevicePt(Pt8), DevicePt(E8), DevicePt(B7), DevicePt(B8), DevicePt(B9)}, MarkR);
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(VS), DeviceXY(VS, Ka), DevicePt(VP)}, MarkR);
+    Labels(16, 3, {LabelNear(DevicePt(Ka), 2, 4, "k"), LabelNear(DevicePt(VS), -3, 4, "S"), LabelNear(DeviceXY(VS, Ka), -3, -19, "P"), LabelNear(DevicePt(VP), -3, -19, "P"),
+               LabelNear({Sx(10), DevicePt(VBase).y}, 0, 3, "k"), LabelNear({Sx(10), DevicePt(VH).y}, 0, -18, "h")});
+    Labels(12, 0, {LabelNear(DevicePt(VS), 6, 12, "1")});
+    Labels(14, 0, {LabelNear(DevicePt(Pt7), -7, 3, "7"), LabelNear(DevicePt(Pt8), 2, 3, "8"), LabelNear(DevicePt(B7), -12, -13, "7"), LabelNear(DevicePt(B8), 6, -13, "8"), LabelNear(DevicePt(B9), 0, 3, "9"),
+             LabelNear(DevicePt(E8), -5, -15, "9")});
     Text15_25Page8();
 }
 
 void Step42() {
-    SelectSlot(Thin4);
-    SelectSlot(WhiteBrush);
-    for (int i : {B7, B8}) Line(q.XY(i, VH), q.Off(i, 0, 30));
-    OpenDots({Q(B7), Q(B8)}, MarkR);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
+    for (int i : {B7, B8}) Line(DeviceXY(i, VH), DevicePt(i, 0, 30));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(B7), DevicePt(B8)}, MarkR);
 }
 
 // The perpendiculars from plan corners a, b up to k, and the red marks at
 // their feet on k and on the base line (fa, fb).
 void Perpendiculars(int a, int b, int fa, int fb) {
-    SelectSlot(Thin9);
-    SelectSlot(RedBrush);
-    Line(Q(a), q.XY(a, Ka));
-    Line(Q(b), q.XY(b, Ka));
-    Dots(Thin9, RedBrush, {q.XY(b, Ka), q.XY(a, Ka), Q(fb), Q(fa)}, MarkR);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    Line(DevicePt(a), DeviceXY(a, Ka));
+    Line(DevicePt(b), DeviceXY(b, Ka));
+    Dots(ThinPen(9), ColorBrush(9), {DeviceXY(b, Ka), DeviceXY(a, Ka), DevicePt(fb), DevicePt(fa)}, MarkR);
 }
 
 void Step43() { Perpendiculars(E2, E1, F2, F1); }
 
 void Step44() {
-    q.Line(VP, C38);
-    q.Line(VP, C39);
-    GivenDots({Q(VP)}, MarkR);
-    OpenDots({Q(C38), Q(C39)}, MarkR);
+    Line(DevicePt(VP), DevicePt(C38));
+    Line(DevicePt(VP), DevicePt(C39));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(VP)}, MarkR);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(C38), DevicePt(C39)}, MarkR);
 }
 
 void Step45() {
-    q.Line(Thick4, B9, C38);
-    q.Line(B9, C39);
-    OpenDots({Q(C38), Q(C39), Q(B9)}, MarkR);
+    Line(ThickPen(4), DevicePt(B9), DevicePt(C38));
+    Line(DevicePt(B9), DevicePt(C39));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(C38), DevicePt(C39), DevicePt(B9)}, MarkR);
 }
 
 void Step46() {
-    SelectSlot(BlueBrush);
-    q.Line(Thin4, C39, VK);
-    q.Line(C38, VL);
-    GivenDots({Q(VK), Q(VL)}, MarkR);
-    Letters16({L(VK, -3, -19, "K"), L(VL, -3, -19, "L")});
+    Select(ColorBrush(4));
+    Line(ThinPen(4), DevicePt(C39), DevicePt(VK));
+    Line(DevicePt(C38), DevicePt(VL));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(VK), DevicePt(VL)}, MarkR);
+    Labels(16, 3, {LabelNear(DevicePt(VK), -3, -19, "K"), LabelNear(DevicePt(VL), -3, -19, "L")});
 }
 
 void Step47() { Perpendiculars(E6, E4, F6, F4); }
 
 void Step48() {
-    SelectSlot(RedBrush);
-    q.Line(Thin9, VP, C52);
-    q.Line(Thick4, C38, C52);
-    SelectSlot(WhiteBrush);
-    q.Line(Thin4, VK, C52);
-    OpenDots({Q(C52), Q(C38)}, MarkR);
+    Select(ColorBrush(9));
+    Line(ThinPen(9), DevicePt(VP), DevicePt(C52));
+    Line(ThickPen(4), DevicePt(C38), DevicePt(C52));
+    Select(ColorBrush(14));
+    Line(ThinPen(4), DevicePt(VK), DevicePt(C52));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(C52), DevicePt(C38)}, MarkR);
 }
 
 void Step49() {
-    q.Line(Thick4, C39, C53);
-    SelectSlot(RedBrush);
-    q.Line(Thin9, VP, C53);
-    Dots(Thin9, RedBrush, {q.XY(E4, Ka), Q(F4)}, MarkR);
-    SelectSlot(WhiteBrush);
-    q.Line(Thin4, VL, C53);
-    OpenDots({Q(C53), Q(C39)}, MarkR);
+    Line(ThickPen(4), DevicePt(C39), DevicePt(C53));
+    Select(ColorBrush(9));
+    Line(ThinPen(9), DevicePt(VP), DevicePt(C53));
+    Dots(ThinPen(9), ColorBrush(9), {DeviceXY(E4, Ka), DevicePt(F4)}, MarkR);
+    Select(ColorBrush(14));
+    Line(ThinPen(4), DevicePt(VL), DevicePt(C53));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(C53), DevicePt(C39)}, MarkR);
 }
 
 void Step50() {
-    q.Line(Thick4, C53, C54);
-    q.Line(C52, C54);
-    OpenDots({Q(C53), Q(C52), Q(C54)}, MarkR);
+    Line(ThickPen(4), DevicePt(C53), DevicePt(C54));
+    Line(DevicePt(C52), DevicePt(C54));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(C53), DevicePt(C52), DevicePt(C54)}, MarkR);
 }
 
 void Step51() {
-    q.Line(Thick4, B9, Eave9);
-    OpenDots({Q(B9)}, MarkR);
+    Line(ThickPen(4), DevicePt(B9), DevicePt(Eave9));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(B9)}, MarkR);
 }
 
 void Step52() {
-    q.Line(Thick4, C38, E55);
-    q.Line(C39, E56);
-    q.Line(Thin4, E55, VL);
-    q.Line(E56, VK);
-    OpenDots({Q(C38), Q(C39)}, MarkR);
+    Line(ThickPen(4), DevicePt(C38), DevicePt(E55));
+    Line(DevicePt(C39), DevicePt(E56));
+    Line(ThinPen(4), DevicePt(E55), DevicePt(VL));
+    Line(DevicePt(E56), DevicePt(VK));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(C38), DevicePt(C39)}, MarkR);
 }
 
 void Step53() {
-    q.Line(Thick4, C52, E57);
-    q.Line(C53, E58);
-    q.Line(Thin4, E58, VL);
-    q.Line(E57, VK);
-    OpenDots({Q(C52), Q(C53)}, MarkR);
+    Line(ThickPen(4), DevicePt(C52), DevicePt(E57));
+    Line(DevicePt(C53), DevicePt(E58));
+    Line(ThinPen(4), DevicePt(E58), DevicePt(VL));
+    Line(DevicePt(E57), DevicePt(VK));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(C52), DevicePt(C53)}, MarkR);
 }
 
 void Step54() {
-    q.Line(Thin4, E57, VL);
-    q.Line(E58, VK);
+    Line(ThinPen(4), DevicePt(E57), DevicePt(VL));
+    Line(DevicePt(E58), DevicePt(VK));
 }
 
 void Step55() {
-    q.Line(Thick4, C54, E59);
-    OpenDots({Q(C54)}, MarkR);
+    Line(ThickPen(4), DevicePt(C54), DevicePt(E59));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(C54)}, MarkR);
 }
 
-void Step56() { q.Path(Thick4, {E55, E57, E59, E58, E56, Eave9, E55}); }
+void Step56() { Path(ThickPen(4), {DevicePt(E55), DevicePt(E57), DevicePt(E59), DevicePt(E58), DevicePt(E56), DevicePt(Eave9), DevicePt(E55)}); }
 
 void Step57() {
-    q.Line(Thick2, C38, R60);
-    q.Line(C39, R61);
-    Dots(Thin2, WhiteBrush, {Q(R60), Q(R61)}, MarkR);
-    OpenDots({Q(C38), Q(C39)}, MarkR);
+    Line(ThickPen(2), DevicePt(C38), DevicePt(R60));
+    Line(DevicePt(C39), DevicePt(R61));
+    Dots(ThinPen(2), ColorBrush(14), {DevicePt(R60), DevicePt(R61)}, MarkR);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(C38), DevicePt(C39)}, MarkR);
 }
 
 // The ridge ends on the device: the secondary projection's x, the height
 // scale's y.
-Pt RidgeL() { return q.XY(R60, S64); }
-Pt RidgeR() { return q.XY(R61, S67); }
+Pt RidgeL() { return DeviceXY(R60, S64); }
+Pt RidgeR() { return DeviceXY(R61, S67); }
 
 // A height scale standing on the base line at the x of entry top, its own
 // point on the horizon, and the ridge height carried to the depth of
 // corner c (steps 58-59 on the left, 62-63 on the right).
 void HeightScale(int top, int point) {
-    Line(Thick4, q.XY(top, VBase), Q(top));
-    Line(Thin4, q.XY(top, VBase), Q(point));
-    q.Line(top, point);
+    Line(ThickPen(4), DeviceXY(top, VBase), DevicePt(top));
+    Line(ThinPen(4), DeviceXY(top, VBase), DevicePt(point));
+    Line(DevicePt(top), DevicePt(point));
 }
 void CarriedHeight(int top, int found, int c) {
-    Line(Thin4, q.XY(top, VBase), q.XY(found, c));
-    q.Line(top, found);
-    Line(Thin9, Q(c), q.XY(found, c));
-    Line(Thick4, q.XY(found, c), Q(found));
-    OpenDots({Q(c)}, MarkR);
+    Line(ThinPen(4), DeviceXY(top, VBase), DeviceXY(found, c));
+    Line(DevicePt(top), DevicePt(found));
+    Line(ThinPen(9), DevicePt(c), DeviceXY(found, c));
+    Line(ThickPen(4), DeviceXY(found, c), DevicePt(found));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(c)}, MarkR);
 }
 
 void Step58() { HeightScale(S62, S63); }
 void Step59() { CarriedHeight(S62, S64, C38); }
 
 void Step60() {
-    Line(Thin9, Q(S64), RidgeL());
-    Line(Thin2, Q(R60), RidgeL());
-    Dots(Thin2, WhiteBrush, {Q(R60)}, MarkR);
+    Line(ThinPen(9), DevicePt(S64), RidgeL());
+    Line(ThinPen(2), DevicePt(R60), RidgeL());
+    Dots(ThinPen(2), ColorBrush(14), {DevicePt(R60)}, MarkR);
 }
 
-void Step61() { Path(Thick4, {Q(E55), RidgeL(), Q(E57)}); }
+void Step61() { Path(ThickPen(4), {DevicePt(E55), RidgeL(), DevicePt(E57)}); }
 void Step62() { HeightScale(S65, S66); }
 void Step63() { CarriedHeight(S65, S67, C39); }
 
 void Step64() {
-    Line(Thin9, Q(S67), RidgeR());
-    Line(Thin2, Q(R61), RidgeR());
-    Dots(Thin2, WhiteBrush, {Q(R61)}, MarkR);
+    Line(ThinPen(9), DevicePt(S67), RidgeR());
+    Line(ThinPen(2), DevicePt(R61), RidgeR());
+    Dots(ThinPen(2), ColorBrush(14), {DevicePt(R61)}, MarkR);
 }
 
-void Step65() { Path(Thick4, {Q(E56), RidgeR(), Q(E58)}); }
+void Step65() { Path(ThickPen(4), {DevicePt(E56), RidgeR(), DevicePt(E58)}); }
 
 void Step66() {
-    Line(Thin4, Q(VK), RidgeR());
-    Line(Q(VL), RidgeL());
+    Line(ThinPen(4), DevicePt(VK), RidgeR());
+    Line(DevicePt(VL), RidgeL());
 }
 
-void Step67() { Path(Thick4, {RidgeR(), Q(Apex68), RidgeL()}); }
+void Step67() { Path(ThickPen(4), {RidgeR(), DevicePt(Apex68), RidgeL()}); }
 
-void Step68() { q.Path(Thick4, {Eave9, Apex68, E59}); }
+void Step68() { Path(ThickPen(4), {DevicePt(Eave9), DevicePt(Apex68), DevicePt(E59)}); }
 
 // The edges hidden behind the building's near walls.
-void HiddenEdges(int pen) {
-    q.Path(pen, {C38, B9, C39});
-    q.Path(pen, {B9, Eave9, Apex68});
-    q.Path(pen, {E55, Eave9, E56});
+void HiddenEdges(Pen pen) {
+    Path(pen, {DevicePt(C38), DevicePt(B9), DevicePt(C39)});
+    Path(pen, {DevicePt(B9), DevicePt(Eave9), DevicePt(Apex68)});
+    Path(pen, {DevicePt(E55), DevicePt(Eave9), DevicePt(E56)});
 }
 
 void Step69() {
-    HiddenEdges(Thick14);
-    HiddenEdges(Dashed220);
-    OpenDots({Q(C38), Q(C39), Q(B9)}, MarkR);
+    HiddenEdges(ThickPen(14));
+    HiddenEdges(DashedPen(12));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(C38), DevicePt(C39), DevicePt(B9)}, MarkR);
     Text15_25Page9();
 }
 
@@ -1095,92 +1087,92 @@ void ComputeWall() {
     Set(C14, 0.75 * tx[C10] + 0.25 * tx[FP], 0.75 * ty[C1] + 0.25 * ty[FP]);
     IntersectCircles(tx[C10], ty[C10], ArchR, tx[C14], ty[C14], BackR());
     d.TakeA(X15);
-    ToDevice15(0, 99);
+    CopyTableToDevice(0, 99);
 }
 
-Pt BackLeftCentre() { return q.XY(C1, J6); }
+Pt BackLeftCentre() { return DeviceXY(C1, J6); }
 
 // The wall's openings as drawn at true size: the front arches, the jambs
 // and the sills.
 void FrontOpenings() {
-    SelectSlot(Thick4);
-    Arch(Q(C1), ArchR);
-    Arch(Q(C10), ArchR);
-    for (int j : {J2, J3, J11, J12}) Line(q.XY(j, C1), Q(j));
-    q.Line(J2, J3);
-    q.Line(J11, J12);
+    Select(ThickPen(4));
+    Arch(DevicePt(C1), ArchR);
+    Arch(DevicePt(C10), ArchR);
+    for (int j : {J2, J3, J11, J12}) Line(DeviceXY(j, C1), DevicePt(j));
+    Line(DevicePt(J2), DevicePt(J3));
+    Line(DevicePt(J11), DevicePt(J12));
 }
 
 // The floors of the openings, from the front feet to the back plane.
 void Floors() {
-    q.Path(Thick4, {J2, J4, J5, J3});
-    Path({Q(J12), Q(J13), q.XY(J11, J13)});
+    Path(ThickPen(4), {DevicePt(J2), DevicePt(J4), DevicePt(J5), DevicePt(J3)});
+    Path({DevicePt(J12), DevicePt(J13), DeviceXY(J11, J13)});
 }
 
 void Step70() {
     ComputeWall();
     ClearScreen();
-    SelectSlot(Thin0);
-    Line(LeftEdge(Q(VBase)), Edge(Q(VBase)));
-    Line(LeftEdge(Q(FH)), Edge(Q(FH)));
-    GivenDots({Q(FP)}, MarkR);
-    Dots({Q(C1), Q(C10)}, 1.4);
-    Path(Thick4, {q.XY(W8, W32), Q(W8), q.XY(W9, W8), q.XY(W9, W32), q.XY(W8, W32)});
+    Select(ThinPen(0));
+    Line(LeftEdge(DevicePt(VBase)), Edge(DevicePt(VBase)));
+    Line(LeftEdge(DevicePt(FH)), Edge(DevicePt(FH)));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(FP)}, MarkR);
+    Dots({DevicePt(C1), DevicePt(C10)}, 1.4);
+    Path(ThickPen(4), {DeviceXY(W8, W32), DevicePt(W8), DeviceXY(W9, W8), DeviceXY(W9, W32), DeviceXY(W8, W32)});
     FrontOpenings();
-    Letters16({L({Sx(20), Q(VBase).y}, 0, 3, "k"), L({Sx(20), Q(FH).y}, 0, -18, "h"), L(FP, -4, 5, "P")});
+    Labels(16, 3, {LabelNear({Sx(20), DevicePt(VBase).y}, 0, 3, "k"), LabelNear({Sx(20), DevicePt(FH).y}, 0, -18, "h"), LabelNear(DevicePt(FP), -4, 5, "P")});
     Text15_25Page10();
 }
 
 void Step71() {
-    SelectSlot(Thin4);
-    for (Pt from : {Q(J2), Q(J3), Q(C10), Q(C1), q.XY(J2, C1), Q(J12)}) Line(from, Q(FP));
+    Select(ThinPen(4));
+    for (Pt from : {DevicePt(J2), DevicePt(J3), DevicePt(C10), DevicePt(C1), DeviceXY(J2, C1), DevicePt(J12)}) Line(from, DevicePt(FP));
 }
 
-void Step72() { Line(Thin4, q.XY(J2, J4), q.XY(J12, J4)); }
+void Step72() { Line(ThinPen(4), DeviceXY(J2, J4), DeviceXY(J12, J4)); }
 
 void Step73() { Floors(); }
 
-void Step74() { q.Line(Thick4, J4, J6); }
+void Step74() { Line(ThickPen(4), DevicePt(J4), DevicePt(J6)); }
 
 void Step75() {
-    Line(Thin4, Q(J6), q.XY(J13, J6));
-    SelectSlot(Thick4);
+    Line(ThinPen(4), DevicePt(J6), DeviceXY(J13, J6));
+    Select(ThickPen(4));
     LineTo(ScreenDC, QuadPts[J13].x, QuadPts[J13].y);
 }
 
-void Step76() { Line(Thick4, Q(J5), q.XY(J5, J6)); }
+void Step76() { Line(ThickPen(4), DevicePt(J5), DeviceXY(J5, J6)); }
 
 void Step77() {
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     Arch(BackLeftCentre(), BackR());
-    Arch(Q(C14), BackR());
-    Dots(Thin4, BlueBrush, {BackLeftCentre(), Q(C14)}, 1.4);
+    Arch(DevicePt(C14), BackR());
+    Dots(ThinPen(4), ColorBrush(4), {BackLeftCentre(), DevicePt(C14)}, 1.4);
 }
 
 void Step78() {
-    SelectSlot(Thick14);
-    Arch(Q(C14), BackR());
-    SelectSlot(Thin14);
-    SelectSlot(WhiteBrush);
-    Line(q.XY(J2, J4), Q(J4));
-    Line(q.XY(J12, J4), Q(J13));
-    Line(Q(J5), q.XY(J11, J4));
-    Line(q.XY(J2, J6), q.XY(J13, J6));
+    Select(ThickPen(14));
+    Arch(DevicePt(C14), BackR());
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
+    Line(DeviceXY(J2, J4), DevicePt(J4));
+    Line(DeviceXY(J12, J4), DevicePt(J13));
+    Line(DevicePt(J5), DeviceXY(J11, J4));
+    Line(DeviceXY(J2, J6), DeviceXY(J13, J6));
     // The lines to P that run on from the back feet are erased whole, from
     // the front feet they were drawn from: their back parts alone would not
     // cover the same pixels and would leave crumbs.
-    for (Pt from : {q.XY(J2, C1), Q(J2), Q(J3), Q(J12), Q(C1), Q(C10)}) Line(from, Q(FP));
-    Dots({Q(C1), Q(C10), BackLeftCentre(), Q(C14)}, 1.4);
+    for (Pt from : {DeviceXY(J2, C1), DevicePt(J2), DevicePt(J3), DevicePt(J12), DevicePt(C1), DevicePt(C10)}) Line(from, DevicePt(FP));
+    Dots({DevicePt(C1), DevicePt(C10), BackLeftCentre(), DevicePt(C14)}, 1.4);
     // The edges the erasing crossed are drawn again, the part of the right
     // back arch that the wall leaves in sight, and the mark of P.
     FrontOpenings();
     Floors();
-    q.Line(J4, J6);
-    Line(q.XY(J13, J6), Q(J13));
-    Line(Q(J5), q.XY(J5, J6));
+    Line(DevicePt(J4), DevicePt(J6));
+    Line(DeviceXY(J13, J6), DevicePt(J13));
+    Line(DevicePt(J5), DeviceXY(J5, J6));
     Arch(BackLeftCentre(), BackR());
-    SmoothArcAbout(Q(C14), BackR(), q.Off(C14, BackR(), 0), Q(X15));
-    GivenDots({Q(FP)}, MarkR);
+    SmoothArcAbout(DevicePt(C14), BackR(), DevicePt(C14, BackR(), 0), DevicePt(X15));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(FP)}, MarkR);
 }
 
 const StepRoutine Steps[StepCount] = {

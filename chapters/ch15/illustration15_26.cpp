@@ -14,11 +14,7 @@ namespace {
 constexpr int StepCount = 17;
 
 const Drawing d(DesignUnits);
-const Slots q;
 
-constexpr int Thick4 = 205, Thick9 = 210, Thin0 = 181, Thin4 = 185, Thin9 = 190, Thin14 = 195;
-constexpr int Dotted218 = 218;
-constexpr int BlueBrush = 75, RedBrush = 80, WhiteBrush = 85;
 
 // The slots of the point table; families are numbered from 1.
 enum : int {
@@ -101,31 +97,28 @@ void Compute() {
     Set(HorizonFar, farEdge, 240);
     Set(HorizonO, 115, 240);
     Set(XEnd2, tx[XEnd] + 2, 530);
-    ToDevice15(0, SlotCount - 1);
+    CopyTableToDevice(0, SlotCount - 1);
 }
 
 // ------------------------------------------------------------ labels
-void Italic16(std::initializer_list<TableLabel> labels) { q.Labels(16, 0, 3, labels); }
-void AxisLetters() { q.Labels(18, 0, 0, {{ZTop, -15, -2, "Z"}, {YNear, -10, -20, "Y"}, {XEnd, -7, 3, "X"}}); }
+void AxisLetters() { Labels(18, 0, 0, {LabelNear(DevicePt(ZTop), -15, -2, "Z"), LabelNear(DevicePt(YNear), -10, -20, "Y"), LabelNear(DevicePt(XEnd), -7, 3, "X")}); }
 const char* const Numerals[] = {"1", "2", "3", "4", "5", "6", "7", "8"};
 void ScaleNumerals() {
     LabelFont(15, 0, 0);
-    Label(q.P(O).x, q.P(O).y, -12, -17, "0");
+    Label(DevicePt(O).x, DevicePt(O).y, -12, -17, "0");
     for (int i = 1; i <= 8; ++i) {
-        Label(q.P(Height(i)).x, q.P(Height(i)).y, -10, -6, Numerals[i - 1]);
-        Label(q.P(Width(i)).x, q.P(Width(i)).y, -2, 3, Numerals[i - 1]);
+        Label(DevicePt(Height(i)).x, DevicePt(Height(i)).y, -10, -6, Numerals[i - 1]);
+        Label(DevicePt(Width(i)).x, DevicePt(Width(i)).y, -2, 3, Numerals[i - 1]);
     }
     ReleaseFont();
 }
 void FrameLabels() {
-    Italic16({{P, 4, -20, "P"}, {D, -4, -20, "D"}, {HLeft, 10, 3, "h"}, {KLeft, 10, -18, "k"}});
+    Labels(16, 0, 3, {LabelNear(DevicePt(P), 4, -20, "P"), LabelNear(DevicePt(D), -4, -20, "D"), LabelNear(DevicePt(HLeft), 10, 3, "h"), LabelNear(DevicePt(KLeft), 10, -18, "k")});
 }
 
 // ------------------------------------------------------------- marks
-void RedPoints(std::initializer_list<int> slots) { q.Dots(Thin9, RedBrush, slots, 2); }
-void BlueDots3(std::initializer_list<int> slots) { q.Dots(Thin4, BlueBrush, slots, 3); }
 void Scales() {
-    for (int i = 1; i <= 8; ++i) RedPoints({Height(i), Width(i)});
+    for (int i = 1; i <= 8; ++i) Dots(ThinPen(9), ColorBrush(9), {DevicePt(Height(i)), DevicePt(Width(i))}, 2);
 }
 
 // ------------------------------------------------------------- steps
@@ -133,150 +126,150 @@ void Step0() {
     SetCaption("    15.26    Центральная  аксонометрия");
     Compute();
     SetTextColor(ScreenDC, 0);
-    q.Line(Thin0, HLeft, HRight);
-    q.Line(KLeft, KRight);
-    BlueDots3({P, D});
+    Line(ThinPen(0), DevicePt(HLeft), DevicePt(HRight));
+    Line(DevicePt(KLeft), DevicePt(KRight));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(P), DevicePt(D)}, 3);
     FrameLabels();
     Text15_26Page1();
 }
 
 void Step1() {
-    q.Line(Thick4, O, ZTop);
-    q.Line(O, P);
-    q.Line(Thin4, ZTop, P);
+    Line(ThickPen(4), DevicePt(O), DevicePt(ZTop));
+    Line(DevicePt(O), DevicePt(P));
+    Line(ThinPen(4), DevicePt(ZTop), DevicePt(P));
 }
 
 void Step2() {
-    q.Line(Thick4, O, XEnd);
-    RedPoints({O});
+    Line(ThickPen(4), DevicePt(O), DevicePt(XEnd));
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(O)}, 2);
     Scales();
     ScaleNumerals();
 }
 
 void Step3() {
-    q.Line(Thin14, ZTop, P);
-    SelectSlot(Thin4);
+    Line(ThinPen(14), DevicePt(ZTop), DevicePt(P));
+    Select(ThinPen(4));
     for (int i = 1; i <= 8; ++i) {
-        q.Line(Height(i), P);
-        q.Line(Width(i), P);
+        Line(DevicePt(Height(i)), DevicePt(P));
+        Line(DevicePt(Width(i)), DevicePt(P));
     }
     Scales();
 }
 
 void Step4() {
-    q.Line(Thin4, O, D);
-    RedPoints({O});
+    Line(ThinPen(4), DevicePt(O), DevicePt(D));
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(O)}, 2);
 }
 
 void Step5() {
-    for (int i = 1; i <= 8; ++i) RedPoints({Diag(i)});
+    for (int i = 1; i <= 8; ++i) Dots(ThinPen(9), ColorBrush(9), {DevicePt(Diag(i))}, 2);
 }
 
 void Step6() {
-    SelectSlot(Thin4);
-    for (int i = 1; i <= 8; ++i) q.Line(Right(i), Depth(i));
-    for (int i = 1; i <= 8; ++i) RedPoints({Diag(i)});
+    Select(ThinPen(4));
+    for (int i = 1; i <= 8; ++i) Line(DevicePt(Right(i)), DevicePt(Depth(i)));
+    for (int i = 1; i <= 8; ++i) Dots(ThinPen(9), ColorBrush(9), {DevicePt(Diag(i))}, 2);
 }
 
 void Step7() {
-    SelectSlot(Thin4);
-    for (int i = 1; i <= 8; ++i) q.Line(Depth(i), Top(i));
-    q.Line(Thick4, O, YNear);
-    RedPoints({O});
+    Select(ThinPen(4));
+    for (int i = 1; i <= 8; ++i) Line(DevicePt(Depth(i)), DevicePt(Top(i)));
+    Line(ThickPen(4), DevicePt(O), DevicePt(YNear));
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(O)}, 2);
     AxisLetters();
 }
 
 void Step8() {
-    SelectSlot(Thin14);
+    Select(ThinPen(14));
     for (int i = 1; i <= 7; ++i) {
-        q.Line(Height(i), P);
-        q.Line(Width(i), P);
+        Line(DevicePt(Height(i)), DevicePt(P));
+        Line(DevicePt(Width(i)), DevicePt(P));
     }
-    q.Line(HorizonNear, HorizonO);
-    SelectSlot(Thin4);
+    Line(DevicePt(HorizonNear), DevicePt(HorizonO));
+    Select(ThinPen(4));
     for (int i = 1; i <= 7; ++i) {
-        q.Line(Height(i), Wall(i));
-        q.Line(Width(i), Floor(i));
+        Line(DevicePt(Height(i)), DevicePt(Wall(i)));
+        Line(DevicePt(Width(i)), DevicePt(Floor(i)));
     }
-    q.Line(Thin0, HorizonNear, HorizonFar);
-    q.Line(Thick4, O, P);
-    RedPoints({Diag(8), O});
+    Line(ThinPen(0), DevicePt(HorizonNear), DevicePt(HorizonFar));
+    Line(ThickPen(4), DevicePt(O), DevicePt(P));
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(Diag(8)), DevicePt(O)}, 2);
 }
 
 void Step9() {
     WhiteRectPx(0, 0, ScreenWidth, Trunc(130 * ScaleY));
-    SelectSlot(Thin0);
-    Line(q.Off(HalfPD, 2, 5), q.Off(HalfPD, -2, -5));
-    Line(q.Off(HalfPDd, 5, 2), q.Off(HalfPDd, -5, -2));
-    Line(Thin4, q.Off(P, 0, 60), q.P(Dd));
-    BlueDots3({Dd});
-    Italic16({{Dd, -26, -10, "D '"}});
+    Select(ThinPen(0));
+    Line(DevicePt(HalfPD, 2, 5), DevicePt(HalfPD, -2, -5));
+    Line(DevicePt(HalfPDd, 5, 2), DevicePt(HalfPDd, -5, -2));
+    Line(ThinPen(4), DevicePt(P, 0, 60), DevicePt(Dd));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(Dd)}, 3);
+    Labels(16, 0, 3, {LabelNear(DevicePt(Dd), -26, -10, "D '")});
     Text15_26Page2();
 }
 
 void Step10() {
-    q.Line(Dd, O);
-    RedPoints({O});
+    Line(DevicePt(Dd), DevicePt(O));
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(O)}, 2);
 }
 
 void Step11() {
-    q.Line(NearL, FarR);
-    q.Line(NearR, FarL);
-    q.Line(Thin4, NearMid, FarMid);
-    q.Line(MidL, MidR);
+    Line(DevicePt(NearL), DevicePt(FarR));
+    Line(DevicePt(NearR), DevicePt(FarL));
+    Line(ThinPen(4), DevicePt(NearMid), DevicePt(FarMid));
+    Line(DevicePt(MidL), DevicePt(MidR));
     Text15_26Page3();
 }
 
 void Step12() {
     ClearScreen();
     SetTextColor(ScreenDC, 0);
-    q.Line(Thin0, HLeft, HorizonO);
-    q.Line(HRight, HorizonFar);
-    q.Line(KLeft, O);
-    q.Line(KRight, XEnd2);
-    BlueDots3({P, D});
-    SelectSlot(Thin4);
+    Line(ThinPen(0), DevicePt(HLeft), DevicePt(HorizonO));
+    Line(DevicePt(HRight), DevicePt(HorizonFar));
+    Line(DevicePt(KLeft), DevicePt(O));
+    Line(DevicePt(KRight), DevicePt(XEnd2));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(P), DevicePt(D)}, 3);
+    Select(ThinPen(4));
     for (int i = 1; i <= 7; ++i) {
-        q.Line(Height(i), Wall(i));
-        q.Line(Width(i), Floor(i));
+        Line(DevicePt(Height(i)), DevicePt(Wall(i)));
+        Line(DevicePt(Width(i)), DevicePt(Floor(i)));
     }
     for (int i = 1; i <= 8; ++i) {
-        q.Line(Depth(i), Top(i));
-        q.Line(Right(i), Depth(i));
+        Line(DevicePt(Depth(i)), DevicePt(Top(i)));
+        Line(DevicePt(Right(i)), DevicePt(Depth(i)));
     }
-    q.Line(P, Width(8));
-    q.Line(P, Height(8));
-    q.Line(Thick4, YNear, P);
-    q.Line(O, ZTop);
-    q.Line(O, XEnd);
-    RedPoints({A});
+    Line(DevicePt(P), DevicePt(Width(8)));
+    Line(DevicePt(P), DevicePt(Height(8)));
+    Line(ThickPen(4), DevicePt(YNear), DevicePt(P));
+    Line(DevicePt(O), DevicePt(ZTop));
+    Line(DevicePt(O), DevicePt(XEnd));
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(A)}, 2);
     FrameLabels();
-    Italic16({{A, 6, -1, "A"}});
+    Labels(16, 0, 3, {LabelNear(DevicePt(A), 6, -1, "A")});
     AxisLetters();
     ScaleNumerals();
     LabelFont(15, 0, 0);
-    for (int i = 1; i <= 7; ++i) Label(q.P(Right(i)).x, q.P(Right(i)).y, 8, -7, Numerals[i - 1]);
-    Label(q.P(Diag(8)).x, q.P(Diag(8)).y, 6, -10, "8");
+    for (int i = 1; i <= 7; ++i) Label(DevicePt(Right(i)).x, DevicePt(Right(i)).y, 8, -7, Numerals[i - 1]);
+    Label(DevicePt(Diag(8)).x, DevicePt(Diag(8)).y, 6, -10, "8");
     ReleaseFont();
     Text15_26Page4();
 }
 
 void Step13() {
-    q.Line(Thick9, A, LeftOfA);
-    RedPoints({LeftOfA});
+    Line(ThickPen(9), DevicePt(A), DevicePt(LeftOfA));
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(LeftOfA)}, 2);
 }
 
 void Step14() {
-    q.Dots({FootB}, 2);
-    q.Line(Thick9, LeftOfA, FootB);
-    q.Line(Dotted218, FootB, P);
+    Dots({DevicePt(FootB)}, 2);
+    Line(ThickPen(9), DevicePt(LeftOfA), DevicePt(FootB));
+    Line(DottedPen(9), DevicePt(FootB), DevicePt(P));
 }
 
 void Step15() {
-    q.Path(Dotted218, {FootB, WallB, WallAtB, B});
-    q.Line(Thick9, B, FootB);
-    RedPoints({B});
-    Italic16({{B, -3, -20, "B"}});
+    Path(DottedPen(9), {DevicePt(FootB), DevicePt(WallB), DevicePt(WallAtB), DevicePt(B)});
+    Line(ThickPen(9), DevicePt(B), DevicePt(FootB));
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(B)}, 2);
+    Labels(16, 0, 3, {LabelNear(DevicePt(B), -3, -20, "B")});
 }
 
 void Step16() {

@@ -15,11 +15,7 @@ namespace {
 constexpr int StepCount = 73;
 
 const Drawing d(DesignUnits);
-const Slots q;
 
-constexpr int ThinBlue = 185, ThickBlue = 205, ThickBlack = 201, ThickRed = 210, ThinRed = 190;
-constexpr int ThinGreen = 183, ThinBlack = 181, ThickWhite = 215, Dashed = 220, DashDot = 219;
-constexpr int BlueFill = 75, WhiteFill = 85, GreenFill = 20;
 constexpr double R = 2.5;   // the radius of a point mark
 
 #define I18 18, 0, 3
@@ -125,45 +121,45 @@ void ComputeQuadrilateral(const Given& g) {
     d.Meet(50, S1, -1 / m, 44, m);
     Length8 = Distance(d, 50, 47);
     d.Set(16, tx[15] - Length8, ty[15]);
-    ToDevice15(0, 99);
+    CopyTableToDevice(0, 99);
 }
 
 // The points of the perspective that have no entry.
-Pt Point4() { return q.XY(C, E); }
-Pt Point5() { return q.XY(A, E); }
-Pt Point9() { return q.XY(15, E); }
-Pt PointP() { return q.XY(16, 0); }
+Pt Point4() { return DeviceXY(C, E); }
+Pt Point5() { return DeviceXY(A, E); }
+Pt Point9() { return DeviceXY(15, E); }
+Pt PointP() { return DeviceXY(16, 0); }
 
 // The right part of the text band, where each new page of the right
 // column goes (blanked also while the text is hidden).
-void BlankRightPart() { WhiteBox(Trunc(Sx(370)), 0, ScreenWidth, Trunc(Sy(150))); }
+void BlankRightPart() { WhiteRectPx(Trunc(Sx(370)), 0, ScreenWidth, Trunc(Sy(150))); }
 
 // The given figure: horizon, vanishing points, the quadrilateral and the
 // plan filled pale green.
 void GivenFigure() {
     const bool square = SquareTask();
-    Line(ThickBlack, q.P(0), q.XY(1, 0));
-    q.Dots(ThinBlue, BlueFill, {VanishL, VanishF}, R);
-    q.Line(A, VanishL);
-    q.Line(B, VanishL);
-    q.Line(B, VanishF);
-    q.Line(C, VanishF);
-    SelectSlot(ThickBlue);
-    SelectSlot(GreenFill);
-    q.Polygon({60, 61, 62, 63});
-    q.Polygon({A1, B1, C1, E1});
+    Line(ThickPen(0), DevicePt(0), DeviceXY(1, 0));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(VanishL), DevicePt(VanishF)}, R);
+    Line(DevicePt(A), DevicePt(VanishL));
+    Line(DevicePt(B), DevicePt(VanishL));
+    Line(DevicePt(B), DevicePt(VanishF));
+    Line(DevicePt(C), DevicePt(VanishF));
+    Select(ThickPen(4));
+    Select(PaleGreenBrush);
+    PolygonOf({DevicePt(60), DevicePt(61), DevicePt(62), DevicePt(63)});
+    PolygonOf({DevicePt(A1), DevicePt(B1), DevicePt(C1), DevicePt(E1)});
     SetTextColor(ScreenDC, 0);
-    q.Labels(I18, {{0, -2, 3, "h"}});
-    q.Labels(I16, {{A, -15, -6, "A"},
-                   {B, -2, -20, "B"},
-                   {C, -3, -20, "C"},
-                   {E, -2, -21, "E"},
-                   {VanishL, -6, 4, "L"},
-                   {VanishF, -2, 4, "F"},
-                   {A1, square ? 5.0 : 3.0, 3, "A'"},
-                   {B1, -18, 3, "B'"},
-                   {C1, square ? -20.0 : -17.0, -18, "C '"},
-                   {E1, 8, -18, "E '"}});
+    Labels(I18, {LabelNear(DevicePt(0), -2, 3, "h")});
+    Labels(I16, {LabelNear(DevicePt(A), -15, -6, "A"),
+                   LabelNear(DevicePt(B), -2, -20, "B"),
+                   LabelNear(DevicePt(C), -3, -20, "C"),
+                   LabelNear(DevicePt(E), -2, -21, "E"),
+                   LabelNear(DevicePt(VanishL), -6, 4, "L"),
+                   LabelNear(DevicePt(VanishF), -2, 4, "F"),
+                   LabelNear(DevicePt(A1), square ? 5.0 : 3.0, 3, "A'"),
+                   LabelNear(DevicePt(B1), -18, 3, "B'"),
+                   LabelNear(DevicePt(C1), square ? -20.0 : -17.0, -18, "C '"),
+                   LabelNear(DevicePt(E1), 8, -18, "E '")});
 }
 
 void Step0() {
@@ -182,244 +178,244 @@ void Step28() {
 }
 
 void Step1() {
-    if (!SquareTask()) WhiteBox(0, 0, ScreenWidth, Trunc(Sy(130)));
-    SelectSlot(ThinBlue);
-    SelectSlot(WhiteFill);
-    q.Line(E, 8);
-    q.Line(C, 8);
-    q.Dots({8}, R);
-    q.Labels(N15, {{8, -3, -18, "1"}});
+    if (!SquareTask()) WhiteRectPx(0, 0, ScreenWidth, Trunc(Sy(130)));
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
+    Line(DevicePt(E), DevicePt(8));
+    Line(DevicePt(C), DevicePt(8));
+    Dots({DevicePt(8)}, R);
+    Labels(N15, {LabelNear(DevicePt(8), -3, -18, "1")});
     if (SquareTask()) return;
     Text15_27Page3();
     Text15_27Page4();
 }
 
 void Step2() {
-    q.Line(ThickBlue, 9, 11);
-    SelectSlot(ThinBlue);
+    Line(ThickPen(4), DevicePt(9), DevicePt(11));
+    Select(ThinPen(4));
     LineTo(ScreenDC, QuadPts[12].x, QuadPts[12].y);
-    q.Dots(ThinBlue, WhiteFill, {9, 11, 12}, R);
-    q.Labels(I16, {{9, -15, -17, "B"}, {11, 2, -18, "C"}});
-    q.Labels(N15, {{12, -3, -18, "1"}});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(9), DevicePt(11), DevicePt(12)}, R);
+    Labels(I16, {LabelNear(DevicePt(9), -15, -17, "B"), LabelNear(DevicePt(11), 2, -18, "C")});
+    Labels(N15, {LabelNear(DevicePt(12), -3, -18, "1")});
     if (SquareTask()) return;
     BlankRightPart();
     Text15_27Page5();
 }
 
 void Step3() {
-    q.Path(ThinBlue, {K, 13, 12});
-    q.Dots(ThinBlue, WhiteFill, {12, 13, K, 9}, R);
-    q.Labels(I16, {{K, -13, 4, "K"}});
-    q.Labels(N15, {{13, -12, -17, "2"}});
+    Path(ThinPen(4), {DevicePt(K), DevicePt(13), DevicePt(12)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(12), DevicePt(13), DevicePt(K), DevicePt(9)}, R);
+    Labels(I16, {LabelNear(DevicePt(K), -13, 4, "K")});
+    Labels(N15, {LabelNear(DevicePt(13), -12, -17, "2")});
 }
 
 void Step4() {
-    q.Line(ThinBlue, K, 14);
-    q.Dots(ThinBlue, WhiteFill, {K, 11, 14}, R);
-    q.Labels(N15, {{14, 2, -17, "3"}});
+    Line(ThinPen(4), DevicePt(K), DevicePt(14));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(K), DevicePt(11), DevicePt(14)}, R);
+    Labels(N15, {LabelNear(DevicePt(14), 2, -17, "3")});
 }
 
 void Step5() {
-    q.Line(ThickBlue, 13, 14);
-    q.Line(ThickRed, 12, 14);
-    q.Dots(ThinBlue, WhiteFill, {12, 13, 14}, R);
+    Line(ThickPen(4), DevicePt(13), DevicePt(14));
+    Line(ThickPen(9), DevicePt(12), DevicePt(14));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(12), DevicePt(13), DevicePt(14)}, R);
 }
 
 void Step6() {
-    q.Line(ThickBlue, B1, 24);
-    q.Line(ThickRed, 24, 25);
-    q.Dots(ThinBlue, WhiteFill, {B1, 24, 25}, R);
-    q.Labels(N15, {{25, 2, -17, "1"}, {24, 2, -17, "3"}});
+    Line(ThickPen(4), DevicePt(B1), DevicePt(24));
+    Line(ThickPen(9), DevicePt(24), DevicePt(25));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(B1), DevicePt(24), DevicePt(25)}, R);
+    Labels(N15, {LabelNear(DevicePt(25), 2, -17, "1"), LabelNear(DevicePt(24), 2, -17, "3")});
 }
 
 void Step7() {
-    q.Line(ThinBlue, 24, C1);
-    q.Dots(ThinBlue, WhiteFill, {24, C1}, R);
+    Line(ThinPen(4), DevicePt(24), DevicePt(C1));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(24), DevicePt(C1)}, R);
 }
 
 void Step8() {
-    q.Line(ThickRed, C1, 26);
-    q.Line(ThinBlue, 25, 26);
-    q.Dots(ThinBlue, WhiteFill, {25, 26, C1}, R);
+    Line(ThickPen(9), DevicePt(C1), DevicePt(26));
+    Line(ThinPen(4), DevicePt(25), DevicePt(26));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(25), DevicePt(26), DevicePt(C1)}, R);
     if (SquareTask())
-        q.Labels(N15, {{26, 8, -9, "1'"}});
+        Labels(N15, {LabelNear(DevicePt(26), 8, -9, "1'")});
     else
-        q.Labels(N15, {{26, -8, -18, "1'"}});
+        Labels(N15, {LabelNear(DevicePt(26), -8, -18, "1'")});
 }
 
 void Step9() {
-    q.Line(ThinBlue, 28, 29);
-    q.Dots(ThinBlue, WhiteFill, {E1, 26}, R);
+    Line(ThinPen(4), DevicePt(28), DevicePt(29));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(E1), DevicePt(26)}, R);
     if (SquareTask()) return;
     BlankRightPart();
     Text15_27Page6();
 }
 
 void Step10() {
-    SelectSlot(ThinBlue);
-    SelectSlot(WhiteFill);
-    Line(q.P(A), Point5());
-    Line(q.P(C), Point4());
-    Line(Point5(), q.P(E));
-    Dots({Point5(), q.P(E), Point4()}, R);
-    Labels(N15, {L(Point4(), 6, -16, "4"), L(Point5(), -10, -16, "5")});
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
+    Line(DevicePt(A), Point5());
+    Line(DevicePt(C), Point4());
+    Line(Point5(), DevicePt(E));
+    Dots({Point5(), DevicePt(E), Point4()}, R);
+    Labels(N15, {LabelNear(Point4(), 6, -16, "4"), LabelNear(Point5(), -10, -16, "5")});
     if (SquareTask()) return;
     BlankRightPart();
     Text15_27Page7();
 }
 
 void Step11() {
-    SelectSlot(WhiteFill);
-    q.Line(ThinBlue, 30, 31);
-    Line(q.P(30), q.XY(32, 30));
-    q.Dots({30, 31, 32}, R);
-    q.Labels(N15, {{31, -3, 4, "1'"}, {32, -3, -18, "1"}});
-    q.Labels(I16, {{30, -2, -20, SquareTask() ? "E '" : "E'"}});
+    Select(ColorBrush(14));
+    Line(ThinPen(4), DevicePt(30), DevicePt(31));
+    Line(DevicePt(30), DeviceXY(32, 30));
+    Dots({DevicePt(30), DevicePt(31), DevicePt(32)}, R);
+    Labels(N15, {LabelNear(DevicePt(31), -3, 4, "1'"), LabelNear(DevicePt(32), -3, -18, "1")});
+    Labels(I16, {LabelNear(DevicePt(30), -2, -20, SquareTask() ? "E '" : "E'")});
 }
 
 void Step12() {
-    SelectSlot(WhiteFill);
-    Line(ThinBlue, q.P(30), q.XY(33, 30));
-    Dots({q.P(30), q.XY(33, 30), q.XY(34, 30)}, R);
-    q.Labels(N15, {{33, -3, 4, "5"}, {34, -3, -18, "4"}});
+    Select(ColorBrush(14));
+    Line(ThinPen(4), DevicePt(30), DeviceXY(33, 30));
+    Dots({DevicePt(30), DeviceXY(33, 30), DeviceXY(34, 30)}, R);
+    Labels(N15, {LabelNear(DevicePt(33), -3, 4, "5"), LabelNear(DevicePt(34), -3, -18, "4")});
 }
 
 void Step13() {
-    q.Line(ThinBlue, 32, 31);
-    q.Dots(ThinBlue, WhiteFill, {32, 31}, R);
+    Line(ThinPen(4), DevicePt(32), DevicePt(31));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(32), DevicePt(31)}, R);
 }
 
 void Step14() {
-    q.Line(ThinBlue, 34, 35);
-    q.Line(33, 36);
-    q.Line(30, 36);
-    q.Dots(ThinBlue, WhiteFill, {34, 35, 33, 36, 30}, R);
-    q.Labels(N15, {{35, -3, 4, "4'"}, {36, -3, -18, "5'"}});
+    Line(ThinPen(4), DevicePt(34), DevicePt(35));
+    Line(DevicePt(33), DevicePt(36));
+    Line(DevicePt(30), DevicePt(36));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(34), DevicePt(35), DevicePt(33), DevicePt(36), DevicePt(30)}, R);
+    Labels(N15, {LabelNear(DevicePt(35), -3, 4, "4'"), LabelNear(DevicePt(36), -3, -18, "5'")});
 }
 
 // The mark of 4' in the plan: moved (2, 1) in the first task.
-Pt Mark40() { return SquareTask() ? q.P(40) : q.Off(40, 2, 1); }
+Pt Mark40() { return SquareTask() ? DevicePt(40) : DevicePt(40, 2, 1); }
 
 void Step15() {
-    Dots(ThinBlue, WhiteFill, {Mark40(), q.P(41)}, R);
+    Dots(ThinPen(4), ColorBrush(14), {Mark40(), DevicePt(41)}, R);
     if (SquareTask())
-        q.Labels(N15, {{40, -2, 4, "4'"}, {41, -15, -5, "5'"}});
+        Labels(N15, {LabelNear(DevicePt(40), -2, 4, "4'"), LabelNear(DevicePt(41), -15, -5, "5'")});
     else
-        q.Labels(N15, {{40, 1, -17, "4'"}, {41, -3, -20, "5'"}});
+        Labels(N15, {LabelNear(DevicePt(40), 1, -17, "4'"), LabelNear(DevicePt(41), -3, -20, "5'")});
 }
 
 void Step16() {
-    q.Line(ThinBlue, A1, S1);
-    q.Line(C1, S1);
-    Dots(ThinBlue, WhiteFill, {q.P(C1), Mark40(), q.P(41), q.P(S1)}, R);
-    q.Labels(I18, {{S1, -18, -10, "S"}});
-    q.Labels(N13, {{S1, -10, 0, "1"}});
+    Line(ThinPen(4), DevicePt(A1), DevicePt(S1));
+    Line(DevicePt(C1), DevicePt(S1));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(C1), Mark40(), DevicePt(41), DevicePt(S1)}, R);
+    Labels(I18, {LabelNear(DevicePt(S1), -18, -10, "S")});
+    Labels(N13, {LabelNear(DevicePt(S1), -10, 0, "1")});
     if (SquareTask()) return;
     BlankRightPart();
     Text15_27Page8();
 }
 
 // The mark of 6': moved (1, 0) in the first task.
-Pt Mark43() { return SquareTask() ? q.P(43) : q.Off(43, 1, 0); }
+Pt Mark43() { return SquareTask() ? DevicePt(43) : DevicePt(43, 1, 0); }
 
 void Step17() {
-    Dots(ThinRed, WhiteFill, {Mark43()}, R);
-    Dots(ThinBlue, WhiteFill, {Point4(), Point5()}, R);
-    q.Labels(N15, {{43, -3, -18, "6'"}});
+    Dots(ThinPen(9), ColorBrush(14), {Mark43()}, R);
+    Dots(ThinPen(4), ColorBrush(14), {Point4(), Point5()}, R);
+    Labels(N15, {LabelNear(DevicePt(43), -3, -18, "6'")});
 }
 
 void Step18() {
-    q.Line(ThinBlue, 43, 44);
-    Dots(ThinRed, WhiteFill, {q.Off(43, 1, 0)}, R);
-    Dots(ThinBlue, WhiteFill, {q.Off(44, 0, 1)}, R);
-    q.Labels(N15, {{44, -5, 5, "7'"}});
+    Line(ThinPen(4), DevicePt(43), DevicePt(44));
+    Dots(ThinPen(9), ColorBrush(14), {DevicePt(43, 1, 0)}, R);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(44, 0, 1)}, R);
+    Labels(N15, {LabelNear(DevicePt(44), -5, 5, "7'")});
 }
 
 void Step19() {
-    q.Line(ThickBlack, 45, 46);
-    q.Dots(ThinBlue, WhiteFill, {44}, R);
-    q.Labels(I18, {{45, -8, 3, "k"}});
+    Line(ThickPen(0), DevicePt(45), DevicePt(46));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(44)}, R);
+    Labels(I18, {LabelNear(DevicePt(45), -8, 3, "k")});
 }
 
 void Step20() {
-    q.Line(ThinBlue, E1, 47);
-    Dots(ThinBlue, WhiteFill, {q.Off(47, 0, 1)}, R);
-    q.Labels(N15, {{47, -2, SquareTask() ? 6.0 : 5.0, "8'"}});
+    Line(ThinPen(4), DevicePt(E1), DevicePt(47));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(47, 0, 1)}, R);
+    Labels(N15, {LabelNear(DevicePt(47), -2, SquareTask() ? 6.0 : 5.0, "8'")});
     if (SquareTask()) return;
     BlankRightPart();
     Text15_27Page9();
 }
 
 void Step21() {
-    Dots(ThinRed, WhiteFill, {Point9()}, R);
-    Labels(N15, {L(Point9(), 4, 2, "9")});
+    Dots(ThinPen(9), ColorBrush(14), {Point9()}, R);
+    Labels(N15, {LabelNear(Point9(), 4, 2, "9")});
 }
 
 void Step22() {
-    SelectSlot(ThinBlue);
-    Path({q.P(E), q.P(15), Point9()});
-    q.Dots(ThinBlue, WhiteFill, {15}, R);
-    Dots(ThinRed, WhiteFill, {Point9()}, R);
-    q.Labels(N15, {{15, 0, 2, "8"}});
+    Select(ThinPen(4));
+    Path({DevicePt(E), DevicePt(15), Point9()});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(15)}, R);
+    Dots(ThinPen(9), ColorBrush(14), {Point9()}, R);
+    Labels(N15, {LabelNear(DevicePt(15), 0, 2, "8")});
 }
 
 void Step23() {
-    q.Line(ThinBlue, S1, 48);
+    Line(ThinPen(4), DevicePt(S1), DevicePt(48));
     if (SquareTask()) {
-        q.Dots(ThinBlue, WhiteFill, {47, S1}, R);
-        q.Dots(ThinRed, WhiteFill, {48}, R);
-        q.Labels(N15, {{48, -2, 4, "9'"}});
+        Dots(ThinPen(4), ColorBrush(14), {DevicePt(47), DevicePt(S1)}, R);
+        Dots(ThinPen(9), ColorBrush(14), {DevicePt(48)}, R);
+        Labels(N15, {LabelNear(DevicePt(48), -2, 4, "9'")});
     } else {
-        Dots(ThinBlue, WhiteFill, {q.Off(47, 0, 1), q.P(48), q.P(S1)}, R);
-        q.Labels(N15, {{48, -2, 2, "9'"}});
+        Dots(ThinPen(4), ColorBrush(14), {DevicePt(47, 0, 1), DevicePt(48), DevicePt(S1)}, R);
+        Labels(N15, {LabelNear(DevicePt(48), -2, 2, "9'")});
     }
 }
 
 void Step24() {
-    Line(ThickBlack, q.XY(0, 15), q.XY(VanishF, 15));
-    q.Dots(ThinBlue, WhiteFill, {15}, R);
-    Labels(I18, {L(q.XY(0, 15), 2, -18, "k")});
+    Line(ThickPen(0), DeviceXY(0, 15), DeviceXY(VanishF, 15));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(15)}, R);
+    Labels(I18, {LabelNear(DeviceXY(0, 15), 2, -18, "k")});
     if (SquareTask()) return;
     BlankRightPart();
     Text15_27Page10();
 }
 
 void Step25() {
-    q.Line(ThinBlue, S1, 50);
-    q.Dots(ThinBlue, WhiteFill, {S1, 50}, R);
+    Line(ThinPen(4), DevicePt(S1), DevicePt(50));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(S1), DevicePt(50)}, R);
     if (SquareTask()) {
-        q.Labels(I18, {{50, -10, -27, "P"}});
-        q.Labels(N13, {{50, -1, -17, "1"}});
+        Labels(I18, {LabelNear(DevicePt(50), -10, -27, "P")});
+        Labels(N13, {LabelNear(DevicePt(50), -1, -17, "1")});
     } else {
-        q.Labels(I18, {{50, 2, -20, "P"}});
-        q.Labels(N13, {{50, 11, -10, "1"}});
+        Labels(I18, {LabelNear(DevicePt(50), 2, -20, "P")});
+        Labels(N13, {LabelNear(DevicePt(50), 11, -10, "1")});
     }
 }
 
 void Step26() {
-    q.Dots(ThinBlue, WhiteFill, {16}, R);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(16)}, R);
     if (SquareTask()) {
-        q.Labels(I18, {{16, -15, 3, "P"}});
-        q.Labels(N13, {{16, -6, 13, "1"}});
+        Labels(I18, {LabelNear(DevicePt(16), -15, 3, "P")});
+        Labels(N13, {LabelNear(DevicePt(16), -6, 13, "1")});
     } else {
-        q.Labels(I18, {{16, 5, -23, "P"}});
-        q.Labels(N13, {{16, 15, -13, "1"}});
+        Labels(I18, {LabelNear(DevicePt(16), 5, -23, "P")});
+        Labels(N13, {LabelNear(DevicePt(16), 15, -13, "1")});
     }
 }
 
 void Step27() {
     if (SquareTask()) {
         // Only two stubs of the vertical: under P and over P1.
-        Line(ThinGreen, PointP(), {PointP().x, PointP().y + Sy(30)});
-        Line(q.P(16), {q.P(16).x, q.P(16).y - Sy(12)});
+        Line(ThinPen(2), PointP(), {PointP().x, PointP().y + Sy(30)});
+        Line(DevicePt(16), {DevicePt(16).x, DevicePt(16).y - Sy(12)});
     } else {
-        Line(ThinBlue, q.P(16), PointP());
+        Line(ThinPen(4), DevicePt(16), PointP());
     }
-    Dots(ThinBlue, WhiteFill, {PointP(), q.P(16)}, R);
+    Dots(ThinPen(4), ColorBrush(14), {PointP(), DevicePt(16)}, R);
     if (SquareTask())
-        Labels(I18, {L(PointP(), -2, -22, "P")});
+        Labels(I18, {LabelNear(PointP(), -2, -22, "P")});
     else
-        Labels(I18, {L(PointP(), 2, -20, "P")});
+        Labels(I18, {LabelNear(PointP(), 2, -20, "P")});
 }
 
 // ------------------------------------------------------------ the cone
@@ -485,56 +481,56 @@ void ComputeCone() {
     d.Set(PlanO, (tx[PlanE1] + tx[PlanC1]) / 2, ty[PlanE1] - (tx[PlanC1] - tx[PlanE1]) / 2);
     IntersectLines(tx[PlanO], ty[PlanO], d.Slope(PlanO, PlanE1), 0, ty[PlanE], 0);
     tx[Plan1] = LineIsectX;
-    ToDevice15(0, 99);
+    CopyTableToDevice(0, 99);
 }
 
-Pt PointU() { return q.XY(P, ConeE); }
-Pt Apex() { return q.XY(17, 18); }
-Pt PlanP() { return q.XY(PlanS, PlanE); }    // the foot of S1 on the picture base
-Pt BaseP() { return q.XY(P, 15); }           // P on the picture base in perspective
-Pt Point1() { return q.XY(16, 15); }         // point 1 on the picture base
+Pt PointU() { return DeviceXY(P, ConeE); }
+Pt Apex() { return DeviceXY(17, 18); }
+Pt PlanP() { return DeviceXY(PlanS, PlanE); }    // the foot of S1 on the picture base
+Pt BaseP() { return DeviceXY(P, 15); }           // P on the picture base in perspective
+Pt Point1() { return DeviceXY(16, 15); }         // point 1 on the picture base
 
 void Step56() {
     ComputeCone();
     ClearScreen();
-    Line(ThickBlack, q.P(0), q.XY(1, 0));
-    q.Dots(ThinBlue, BlueFill, {P}, R);
-    for (int i : {19, 20, 21, 22}) Tick(q.P(i), 0, -5, 0, 5);
-    SelectSlot(ThickBlue);
+    Line(ThickPen(0), DevicePt(0), DeviceXY(1, 0));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(P)}, R);
+    for (int i : {19, 20, 21, 22}) Tick(DevicePt(i), 0, -5, 0, 5);
+    Select(ThickPen(4));
     DrawPolyBufScaled(1000, 0);
-    q.Line(19, 20);
-    q.Line(21, 22);
-    q.Labels(I18, {{0, -4, 4, "h"}, {P, -2, -22, "P"}, {19, 80, -20, "2R"}, {21, 100, -20, "H"}});
+    Line(DevicePt(19), DevicePt(20));
+    Line(DevicePt(21), DevicePt(22));
+    Labels(I18, {LabelNear(DevicePt(0), -4, 4, "h"), LabelNear(DevicePt(P), -2, -22, "P"), LabelNear(DevicePt(19), 80, -20, "2R"), LabelNear(DevicePt(21), 100, -20, "H")});
     Text15_27Page11();
 }
 
 void Step57() {
-    SelectSlot(ThinBlue);
-    SelectSlot(WhiteFill);
-    q.Line(P, ConeE);
-    q.Line(P, ConeC);
-    Line(q.P(ConeE), q.Off(ConeC, 60, 0));
-    Line(q.P(ConeA), q.Off(ConeB, 60, 0));
-    q.Dots({ConeE, ConeC, ConeA, ConeB}, R);
-    q.Labels(I18, {{ConeB, 50, -20, "a"}, {ConeC, 50, -20, "b"}, {P, 14, 30, "c"}, {P, 35, 18, "d"}});
-    q.Labels(I17, {{ConeA, 5, -17, "A"}, {ConeB, -6, -22, "B"}, {ConeC, -8, 3, "C"}, {ConeE, 6, 3, "E"}});
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
+    Line(DevicePt(P), DevicePt(ConeE));
+    Line(DevicePt(P), DevicePt(ConeC));
+    Line(DevicePt(ConeE), DevicePt(ConeC, 60, 0));
+    Line(DevicePt(ConeA), DevicePt(ConeB, 60, 0));
+    Dots({DevicePt(ConeE), DevicePt(ConeC), DevicePt(ConeA), DevicePt(ConeB)}, R);
+    Labels(I18, {LabelNear(DevicePt(ConeB), 50, -20, "a"), LabelNear(DevicePt(ConeC), 50, -20, "b"), LabelNear(DevicePt(P), 14, 30, "c"), LabelNear(DevicePt(P), 35, 18, "d")});
+    Labels(I17, {LabelNear(DevicePt(ConeA), 5, -17, "A"), LabelNear(DevicePt(ConeB), -6, -22, "B"), LabelNear(DevicePt(ConeC), -8, 3, "C"), LabelNear(DevicePt(ConeE), 6, 3, "E")});
     Text15_27Page12();
 }
 
 void Step58() {
-    q.Line(ThinBlue, ConeE, D);
-    q.Line(ConeA, ConeC);
-    q.Dots(ThinBlue, WhiteFill, {ConeC, ConeA, 17, ConeE, ConeB}, R);
-    q.Dots(ThinBlue, BlueFill, {D}, R);
-    q.Labels(I18, {{D, -2, -20, "D"}});
-    q.Labels(I17, {{17, -3, 5, "0"}});
+    Line(ThinPen(4), DevicePt(ConeE), DevicePt(D));
+    Line(DevicePt(ConeA), DevicePt(ConeC));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(ConeC), DevicePt(ConeA), DevicePt(17), DevicePt(ConeE), DevicePt(ConeB)}, R);
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(D)}, R);
+    Labels(I18, {LabelNear(DevicePt(D), -2, -20, "D")});
+    Labels(I17, {LabelNear(DevicePt(17), -3, 5, "0")});
 }
 
 void Step59() {
-    SelectSlot(WhiteFill);
-    q.Path(ThinBlue, {PlanE, PlanA, PlanB, PlanC, PlanE});
-    q.Dots({PlanE, PlanA, PlanB, PlanC}, R);
-    q.Labels(I17, {{PlanA, -18, -10, "A'"}, {PlanB, 7, -10, "B'"}, {PlanC, 2, 3, "C'"}, {PlanE, 3, 3, "E'"}});
+    Select(ColorBrush(14));
+    Path(ThinPen(4), {DevicePt(PlanE), DevicePt(PlanA), DevicePt(PlanB), DevicePt(PlanC), DevicePt(PlanE)});
+    Dots({DevicePt(PlanE), DevicePt(PlanA), DevicePt(PlanB), DevicePt(PlanC)}, R);
+    Labels(I17, {LabelNear(DevicePt(PlanA), -18, -10, "A'"), LabelNear(DevicePt(PlanB), 7, -10, "B'"), LabelNear(DevicePt(PlanC), 2, 3, "C'"), LabelNear(DevicePt(PlanE), 3, 3, "E'")});
     BlankRightPart();
     Text15_27Page13();
 }
@@ -547,124 +543,124 @@ void EqualTicks() {
 }
 
 void Step60() {
-    SelectSlot(ThickBlack);
-    Line(PlanP(), At(PlanP(), -30, 0));
-    Line(q.P(PlanE), q.Off(PlanC, 70, 0));
-    Line(ThinRed, q.P(PlanE), PlanP());
-    Line(PointU(), q.P(ConeE));
+    Select(ThickPen(0));
+    Line(PlanP(), ShiftedBy(PlanP(), -30, 0));
+    Line(DevicePt(PlanE), DevicePt(PlanC, 70, 0));
+    Line(ThinPen(9), DevicePt(PlanE), PlanP());
+    Line(PointU(), DevicePt(ConeE));
     EqualTicks();
-    Line(ThinBlue, PlanP(), At(PlanP(), -20, 0));
-    Line(q.P(P), PointU());
-    q.Dots(ThinBlue, WhiteFill, {PlanE, ConeE, PlanC}, R);
-    Line(PlanP(), q.P(PlanS));
-    Tick(q.P(PlanS), 5, -68, -5, -72);
-    Tick(q.P(P), 72, 5, 68, -5);
-    Dots(ThinBlue, BlueFill, {PlanP(), q.P(PlanS)}, R);
+    Line(ThinPen(4), PlanP(), ShiftedBy(PlanP(), -20, 0));
+    Line(DevicePt(P), PointU());
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(PlanE), DevicePt(ConeE), DevicePt(PlanC)}, R);
+    Line(PlanP(), DevicePt(PlanS));
+    Tick(DevicePt(PlanS), 5, -68, -5, -72);
+    Tick(DevicePt(P), 72, 5, 68, -5);
+    Dots(ThinPen(4), ColorBrush(4), {PlanP(), DevicePt(PlanS)}, R);
     LabelBar(PlanP(), -5, 5, -21);
-    Labels(I18, {L(PlanP(), -5, -21, "P"), L(q.P(PlanS), -25, -12, "S"), L(PlanP(), -30, -20, "k")});
-    q.Labels(N13, {{PlanS, -15, -4, "1"}});
+    Labels(I18, {LabelNear(PlanP(), -5, -21, "P"), LabelNear(DevicePt(PlanS), -25, -12, "S"), LabelNear(PlanP(), -30, -20, "k")});
+    Labels(N13, {LabelNear(DevicePt(PlanS), -15, -4, "1")});
 }
 
 void Step61() {
-    SelectSlot(ThinBlue);
-    SelectSlot(WhiteFill);
-    q.Line(PlanS, PlanE);
-    q.Line(PlanS, PlanC);
-    q.Dots({PlanE, PlanC}, R);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
+    Line(DevicePt(PlanS), DevicePt(PlanE));
+    Line(DevicePt(PlanS), DevicePt(PlanC));
+    Dots({DevicePt(PlanE), DevicePt(PlanC)}, R);
 }
 
 void Step62() {
-    q.Line(ThinBlue, PlanE, PlanE1);
-    q.Line(PlanC, PlanC1);
-    q.Line(PlanE1, PlanC1);
-    q.Dots(ThinBlue, WhiteFill, {PlanE, PlanC, PlanE1, PlanC1}, R);
-    q.Labels(I17, {{PlanE1, 3, 3, "E"}, {PlanC1, 2, 3, "C"}, {PlanE1, 80, -20, "2R"}});
-    q.Labels(N13, {{PlanE1, 13, 11, "1"}, {PlanC1, 12, 11, "1"}});
+    Line(ThinPen(4), DevicePt(PlanE), DevicePt(PlanE1));
+    Line(DevicePt(PlanC), DevicePt(PlanC1));
+    Line(DevicePt(PlanE1), DevicePt(PlanC1));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(PlanE), DevicePt(PlanC), DevicePt(PlanE1), DevicePt(PlanC1)}, R);
+    Labels(I17, {LabelNear(DevicePt(PlanE1), 3, 3, "E"), LabelNear(DevicePt(PlanC1), 2, 3, "C"), LabelNear(DevicePt(PlanE1), 80, -20, "2R")});
+    Labels(N13, {LabelNear(DevicePt(PlanE1), 13, 11, "1"), LabelNear(DevicePt(PlanC1), 12, 11, "1")});
 }
 
 void Step63() {
-    Line(ThinBlue, q.XY(PlanO, PlanE1), q.P(PlanO));
-    q.Dots(ThinBlue, WhiteFill, {PlanO}, R);
-    SelectSlot(195);
+    Line(ThinPen(4), DeviceXY(PlanO, PlanE1), DevicePt(PlanO));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(PlanO)}, R);
+    Select(ThinPen(14));
     EqualTicks();
-    q.Dots(ThinBlue, WhiteFill, {PlanE, PlanC}, R);
-    q.Labels(I17, {{PlanO, 8, -6, "O"}});
-    q.Labels(N13, {{PlanO, 18, 2, "1"}});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(PlanE), DevicePt(PlanC)}, R);
+    Labels(I17, {LabelNear(DevicePt(PlanO), 8, -6, "O")});
+    Labels(N13, {LabelNear(DevicePt(PlanO), 18, 2, "1")});
     BlankRightPart();
     Text15_27Page14();
 }
 
 void Step64() {
-    const Pt plan1 = q.XY(Plan1, PlanE);
-    Line(ThinBlue, q.P(PlanO), plan1);
-    Dots(ThinBlue, WhiteFill, {plan1, q.P(PlanO), q.P(PlanE1)}, R);
-    Labels(N16, {L(plan1, -3, 3, "1")});
-    Labels(N13, {L(plan1, 5, 10, "1")});
+    const Pt plan1 = DeviceXY(Plan1, PlanE);
+    Line(ThinPen(4), DevicePt(PlanO), plan1);
+    Dots(ThinPen(4), ColorBrush(14), {plan1, DevicePt(PlanO), DevicePt(PlanE1)}, R);
+    Labels(N16, {LabelNear(plan1, -3, 3, "1")});
+    Labels(N13, {LabelNear(plan1, 5, 10, "1")});
 }
 
 void Step65() {
-    q.Line(ThinBlue, ConeE, 14);
-    q.Line(ConeC, 15);
-    q.Line(14, 15);
-    q.Dots(ThinBlue, WhiteFill, {ConeE, ConeC, 14, 15}, R);
-    q.Labels(I17, {{14, 80, -20, "2R"}});
+    Line(ThinPen(4), DevicePt(ConeE), DevicePt(14));
+    Line(DevicePt(ConeC), DevicePt(15));
+    Line(DevicePt(14), DevicePt(15));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(ConeE), DevicePt(ConeC), DevicePt(14), DevicePt(15)}, R);
+    Labels(I17, {LabelNear(DevicePt(14), 80, -20, "2R")});
 }
 
 void Step66() {
-    Line(ThinBlue, PointU(), BaseP());
-    Line(ThickBlack, q.XY(0, 15), q.Off(15, 30, 0));
-    q.Dots(ThinBlue, WhiteFill, {14, 15}, R);
-    Dots(ThinBlue, BlueFill, {BaseP()}, R);
+    Line(ThinPen(4), PointU(), BaseP());
+    Line(ThickPen(0), DeviceXY(0, 15), DevicePt(15, 30, 0));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(14), DevicePt(15)}, R);
+    Dots(ThinPen(4), ColorBrush(4), {BaseP()}, R);
     LabelBar(BaseP(), -8, 2, 7);
-    Labels(I17, {L(BaseP(), -8, 7, "P")});
-    Labels(I18, {L(q.XY(0, 15), -2, -20, "k")});
+    Labels(I17, {LabelNear(BaseP(), -8, 7, "P")});
+    Labels(I18, {LabelNear(DeviceXY(0, 15), -2, -20, "k")});
 }
 
 void Step67() {
-    SelectSlot(ThinBlue);
-    SelectSlot(WhiteFill);
-    Line(q.P(ConeE), Point1());
-    Line(q.P(14), q.XY(0, 14));
-    Dots({q.P(14), q.P(ConeE), Point1()}, R);
-    Labels(N16, {L(Point1(), 12, -17, "1")});
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
+    Line(DevicePt(ConeE), Point1());
+    Line(DevicePt(14), DeviceXY(0, 14));
+    Dots({DevicePt(14), DevicePt(ConeE), Point1()}, R);
+    Labels(N16, {LabelNear(Point1(), 12, -17, "1")});
 }
 
 void Step68() {
-    Line(ThickRed, Point1(), q.P(16));
-    q.Line(21, 22);
-    Dots(ThinBlue, WhiteFill, {Point1()}, R);
+    Line(ThickPen(9), Point1(), DevicePt(16));
+    Line(DevicePt(21), DevicePt(22));
+    Dots(ThinPen(4), ColorBrush(14), {Point1()}, R);
 }
 
-void Step69() { q.Line(ThinBlue, 16, D); }
+void Step69() { Line(ThinPen(4), DevicePt(16), DevicePt(D)); }
 
 void Step70() {
-    Line(ThickRed, q.P(17), Apex());
-    Dots(ThinBlue, WhiteFill, {Point1(), q.P(17), Apex()}, R);
+    Line(ThickPen(9), DevicePt(17), Apex());
+    Dots(ThinPen(4), ColorBrush(14), {Point1(), DevicePt(17), Apex()}, R);
 }
 
 void Step71() {
-    Line(ThickRed, Apex(), q.P(23));
-    Line(Apex(), q.P(24));
-    Dots(ThinBlue, WhiteFill, {Apex()}, R);
+    Line(ThickPen(9), Apex(), DevicePt(23));
+    Line(Apex(), DevicePt(24));
+    Dots(ThinPen(4), ColorBrush(14), {Apex()}, R);
 }
 
 // The cone as it is seen: the red construction and the ellipse drawn over
 // in white, then the visible base and the generators, the hidden base
 // dashed and the axis dash-dotted.
 void Step72() {
-    Line(ThickWhite, Apex(), q.P(23));
-    Line(Apex(), q.P(24));
-    Line(Apex(), q.P(17));
+    Line(ThickPen(14), Apex(), DevicePt(23));
+    Line(Apex(), DevicePt(24));
+    Line(Apex(), DevicePt(17));
     DrawPolyBufScaled(1000, 0);
-    SelectSlot(ThickBlue);
+    Select(ThickPen(4));
     DrawPolyBufScaled(425, 0);
     DrawPolyBufScaled(239, 1522);
-    Line(Apex(), q.P(23));
-    Line(Apex(), q.P(24));
-    SelectSlot(Dashed);
+    Line(Apex(), DevicePt(23));
+    Line(Apex(), DevicePt(24));
+    Select(DashedPen(12));
     DrawPolyBufScaled(336, 850);
-    Line(DashDot, Apex(), q.P(17));
-    Dots(ThinBlue, WhiteFill, {Apex(), q.P(17)}, R);
+    Line(DashDotPen(0), Apex(), DevicePt(17));
+    Dots(ThinPen(4), ColorBrush(14), {Apex(), DevicePt(17)}, R);
 }
 
 const StepRoutine Steps[StepCount] = {

@@ -17,11 +17,7 @@ namespace {
 constexpr int StepCount = 52;
 
 const Drawing d(DesignUnits);
-const Slots q;
 
-constexpr int ThinBlue = 185, ThickBlue = 205, ThickBlack = 201, ThickRed = 210, ThinRed = 190;
-constexpr int ThinGreen = 183, ThinBlack = 181, ThickWhite = 215, Dashed = 220;
-constexpr int BlueFill = 75, WhiteFill = 85, RedFill = 80;
 constexpr double R = 2.5;   // the radius of a point mark
 
 #define I18 18, 0, 3
@@ -120,50 +116,50 @@ namespace {
 
 // Points on h (L, F and N are kept at y 40 and always taken on h), on the
 // base line k, and those that have no entry.
-Pt OnH(int i) { return q.XY(i, O); }
-Pt Point4() { return q.XY(C, E); }
-Pt Point5() { return q.XY(A, E); }
-Pt Point9() { return q.XY(Eight, E); }
-Pt Point10() { return q.XY(P1, Dist); }
+Pt OnH(int i) { return DeviceXY(i, O); }
+Pt Point4() { return DeviceXY(C, E); }
+Pt Point5() { return DeviceXY(A, E); }
+Pt Point9() { return DeviceXY(Eight, E); }
+Pt Point10() { return DeviceXY(P1, Dist); }
 Pt PointP() { return OnH(P1); }
 Pt PointD() { return OnH(Dist); }
 // The left edge of the window at the height of a point.
 Pt Left(Pt p) { return {0, p.y}; }
 Pt Edge(Pt p) { return {static_cast<double>(ScreenWidth), p.y}; }
 
-void Horizon(int pen) { Line(pen, Left(q.P(O)), Edge(q.P(O))); }
+void Horizon(Pen pen) { Line(pen, Left(DevicePt(O)), Edge(DevicePt(O))); }
 
 // The perspective of the base: rays to L and F, the quadrilateral.
 void BaseRays() {
-    SelectSlot(ThinBlue);
-    Line(q.P(A), OnH(VanishL));
-    Line(q.P(C), OnH(VanishF));
-    Line(q.P(B), OnH(VanishF));
-    Line(q.P(B), OnH(VanishL));
+    Select(ThinPen(4));
+    Line(DevicePt(A), OnH(VanishL));
+    Line(DevicePt(C), OnH(VanishF));
+    Line(DevicePt(B), OnH(VanishF));
+    Line(DevicePt(B), OnH(VanishL));
 }
-void BaseOutline() { q.Path(ThickBlue, {E, C, B, A, E}); }
+void BaseOutline() { Path(ThickPen(4), {DevicePt(E), DevicePt(C), DevicePt(B), DevicePt(A), DevicePt(E)}); }
 
 void PerspectiveLabels() {
-    Labels(I18, {{0, q.P(O).y, 10, 3, "h"}});
-    Labels(I16, {L(A, 2, -20, "A"), L(B, -2, -20, "B"), L(C, -3, -20, "C"), L(E, 2, -21, "E"),
-                 L(OnH(VanishL), -6, 4, "L"), L(OnH(VanishF), -2, 4, "F")});
+    Labels(I18, {{0, DevicePt(O).y, 10, 3, "h"}});
+    Labels(I16, {LabelNear(DevicePt(A), 2, -20, "A"), LabelNear(DevicePt(B), -2, -20, "B"), LabelNear(DevicePt(C), -3, -20, "C"), LabelNear(DevicePt(E), 2, -21, "E"),
+                 LabelNear(OnH(VanishL), -6, 4, "L"), LabelNear(OnH(VanishF), -2, 4, "F")});
 }
 void PlanLabels() {
-    Labels(I16, {L(A1, 5, 3, "A'"), L(B1, -18, 3, "B'"), L(C1, -20, -18, "C '"), L(E1, 8, -18, "E '")});
+    Labels(I16, {LabelNear(DevicePt(A1), 5, 3, "A'"), LabelNear(DevicePt(B1), -18, 3, "B'"), LabelNear(DevicePt(C1), -20, -18, "C '"), LabelNear(DevicePt(E1), 8, -18, "E '")});
 }
 void PlanPolygon() {
-    SelectSlot(ThickBlue);
-    SelectSlot(WhiteFill);
-    q.Polygon({A1, B1, C1, E1});
+    Select(ThickPen(4));
+    Select(ColorBrush(14));
+    PolygonOf({DevicePt(A1), DevicePt(B1), DevicePt(C1), DevicePt(E1)});
 }
-void Label1() { Labels(N15, {L(One, 5, -18, "1")}); }
+void Label1() { Labels(N15, {LabelNear(DevicePt(One), 5, -18, "1")}); }
 
 void Step0() {
     SetCaption("    15.28    Реконструкция  перспективы");
     LayoutScene15_28(0.87);
-    ToDevice15(0, 99);
-    Horizon(ThickBlack);
-    Dots(ThinBlue, BlueFill, {OnH(VanishL), OnH(VanishF)}, R);
+    CopyTableToDevice(0, 99);
+    Horizon(ThickPen(0));
+    Dots(ThinPen(4), ColorBrush(4), {OnH(VanishL), OnH(VanishF)}, R);
     BaseRays();
     BaseOutline();
     PlanPolygon();
@@ -174,260 +170,259 @@ void Step0() {
 }
 
 void Step1() {
-    q.Line(ThinBlue, E, One);
-    q.Line(C, One);
-    q.Dots(ThinBlue, WhiteFill, {One}, R);
+    Line(ThinPen(4), DevicePt(E), DevicePt(One));
+    Line(DevicePt(C), DevicePt(One));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(One)}, R);
     Label1();
 }
 
 void Step2() {
-    q.Line(ThickBlue, Two, Three);
-    q.Line(ThickRed, Three, One);
-    SelectSlot(ThinBlue);
-    Line(OnH(K), q.P(Two));
-    Line(OnH(K), q.P(Three));
-    Dots(ThinBlue, WhiteFill, {OnH(K), q.P(Two), q.P(Three), q.P(One)}, R);
-    Labels(I16, {L(OnH(K), -13, 4, "K")});
-    q.Labels(N15, {{Two, 2, -17, "2"}, {Three, 2, -17, "3"}});
+    Line(ThickPen(4), DevicePt(Two), DevicePt(Three));
+    Line(ThickPen(9), DevicePt(Three), DevicePt(One));
+    Select(ThinPen(4));
+    Line(OnH(K), DevicePt(Two));
+    Line(OnH(K), DevicePt(Three));
+    Dots(ThinPen(4), ColorBrush(14), {OnH(K), DevicePt(Two), DevicePt(Three), DevicePt(One)}, R);
+    Labels(I16, {LabelNear(OnH(K), -13, 4, "K")});
+    Labels(N15, {LabelNear(DevicePt(Two), 2, -17, "2"), LabelNear(DevicePt(Three), 2, -17, "3")});
 }
 
 void Step3() {}
 
 void Step4() {
-    q.Line(ThickBlue, B1, 24);
-    q.Line(ThickRed, 24, 25);
-    q.Dots(ThinBlue, WhiteFill, {B1, 24, 25}, R);
-    q.Labels(N15, {{25, 4, -17, "1"}, {24, 4, -17, "3"}});
+    Line(ThickPen(4), DevicePt(B1), DevicePt(24));
+    Line(ThickPen(9), DevicePt(24), DevicePt(25));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(B1), DevicePt(24), DevicePt(25)}, R);
+    Labels(N15, {LabelNear(DevicePt(25), 4, -17, "1"), LabelNear(DevicePt(24), 4, -17, "3")});
 }
 
 void Step5() {
-    q.Line(ThinBlue, 24, C1);
-    q.Dots(ThinBlue, WhiteFill, {24, C1}, R);
+    Line(ThinPen(4), DevicePt(24), DevicePt(C1));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(24), DevicePt(C1)}, R);
 }
 
 void Step6() {
-    q.Line(ThickRed, C1, 26);
-    q.Line(ThinBlue, 25, 26);
-    q.Dots(ThinBlue, WhiteFill, {25, 26, C1}, R);
-    q.Labels(N15, {{26, 8, -14, "1'"}});
+    Line(ThickPen(9), DevicePt(C1), DevicePt(26));
+    Line(ThinPen(4), DevicePt(25), DevicePt(26));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(25), DevicePt(26), DevicePt(C1)}, R);
+    Labels(N15, {LabelNear(DevicePt(26), 8, -14, "1'")});
 }
 
 void Step7() {
-    q.Line(ThinBlue, 28, 29);
-    q.Dots(ThinBlue, WhiteFill, {E1, 26}, R);
+    Line(ThinPen(4), DevicePt(28), DevicePt(29));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(E1), DevicePt(26)}, R);
 }
 
 // The band above the base is painted over and its perspective drawn again
 // without K, 2, 3 and their lines.
 void Step8() {
-    WhiteBox(0, 0, ScreenWidth, Trunc(q.P(E).y + Sy(10)));
-    Horizon(ThinBlack);
+    WhiteRectPx(0, 0, ScreenWidth, Trunc(DevicePt(E).y + Sy(10)));
+    Horizon(ThinPen(0));
     BaseRays();
-    q.Line(E, One);
-    q.Line(C, One);
-    Dots(ThinBlue, WhiteFill, {OnH(VanishL), OnH(VanishF), q.P(One)}, R);
+    Line(DevicePt(E), DevicePt(One));
+    Line(DevicePt(C), DevicePt(One));
+    Dots(ThinPen(4), ColorBrush(14), {OnH(VanishL), OnH(VanishF), DevicePt(One)}, R);
     BaseOutline();
     PerspectiveLabels();
     Label1();
 }
 
 void Step9() {
-    SelectSlot(ThinBlue);
-    Line(q.P(A), Point5());
-    Line(q.P(C), Point4());
-    Line(Point5(), q.P(E));
-    Dots(ThinBlue, WhiteFill, {Point5(), q.P(E), Point4()}, R);
-    Labels(N15, {L(Point4(), 6, -16, "4"), L(Point5(), -15, -6, "5")});
+    Select(ThinPen(4));
+    Line(DevicePt(A), Point5());
+    Line(DevicePt(C), Point4());
+    Line(Point5(), DevicePt(E));
+    Dots(ThinPen(4), ColorBrush(14), {Point5(), DevicePt(E), Point4()}, R);
+    Labels(N15, {LabelNear(Point4(), 6, -16, "4"), LabelNear(Point5(), -15, -6, "5")});
 }
 
 // The lower left corner, where page 1 stood, is painted over for the
 // auxiliary frame.
 void Step10() {
-    WhiteBox(0, Trunc(Sy(400)), Trunc(Sx(500)), ScreenHeight);
-    SelectSlot(ThinBlue);
-    SelectSlot(WhiteFill);
-    q.Line(W, 31);
-    Line(q.P(W), q.XY(32, W));
-    q.Dots({W, 31, 32}, R);
-    q.Labels(N15, {{31, -3, 4, "1'"}, {32, -3, -18, "1"}});
-    q.Labels(I16, {{W, -2, -20, "E '"}});
+    WhiteRectPx(0, Trunc(Sy(400)), Trunc(Sx(500)), ScreenHeight);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
+    Line(DevicePt(W), DevicePt(31));
+    Line(DevicePt(W), DeviceXY(32, W));
+    Dots({DevicePt(W), DevicePt(31), DevicePt(32)}, R);
+    Labels(N15, {LabelNear(DevicePt(31), -3, 4, "1'"), LabelNear(DevicePt(32), -3, -18, "1")});
+    Labels(I16, {LabelNear(DevicePt(W), -2, -20, "E '")});
 }
 
 void Step11() {
-    Line(ThinBlue, q.P(W), q.XY(33, W));
-    Dots(ThinBlue, WhiteFill, {q.P(W), q.XY(33, W), q.XY(34, W)}, R);
-    q.Labels(N15, {{33, -3, 4, "5"}, {34, -3, -18, "4"}});
+    Line(ThinPen(4), DevicePt(W), DeviceXY(33, W));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(W), DeviceXY(33, W), DeviceXY(34, W)}, R);
+    Labels(N15, {LabelNear(DevicePt(33), -3, 4, "5"), LabelNear(DevicePt(34), -3, -18, "4")});
 }
 
 void Step12() {
-    q.Line(ThinBlue, 32, 31);
-    q.Dots(ThinBlue, WhiteFill, {32, 31}, R);
+    Line(ThinPen(4), DevicePt(32), DevicePt(31));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(32), DevicePt(31)}, R);
 }
 
 void Step13() {
-    q.Line(ThinBlue, 34, 35);
-    q.Line(33, 36);
-    q.Line(W, 36);
-    q.Dots(ThinBlue, WhiteFill, {34, 35, 33, 36, W, C1}, R);
-    q.Labels(N15, {{35, -3, 4, "4'"}, {36, -3, -18, "5'"}});
+    Line(ThinPen(4), DevicePt(34), DevicePt(35));
+    Line(DevicePt(33), DevicePt(36));
+    Line(DevicePt(W), DevicePt(36));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(34), DevicePt(35), DevicePt(33), DevicePt(36), DevicePt(W), DevicePt(C1)}, R);
+    Labels(N15, {LabelNear(DevicePt(35), -3, 4, "4'"), LabelNear(DevicePt(36), -3, -18, "5'")});
 }
 
 void Step14() {
-    q.Dots(ThinBlue, WhiteFill, {40, 41}, R);
-    q.Labels(N15, {{40, -2, 4, "4'"}, {41, -15, -3, "5'"}});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(40), DevicePt(41)}, R);
+    Labels(N15, {LabelNear(DevicePt(40), -2, 4, "4'"), LabelNear(DevicePt(41), -15, -3, "5'")});
 }
 
 void Step15() {
-    q.Line(ThinBlue, A1, S1);
-    q.Line(C1, S1);
-    q.Dots(ThinBlue, WhiteFill, {C1, 40, 41, S1}, R);
-    q.Labels(I18, {{S1, -18, -10, "S"}});
-    q.Labels(N13, {{S1, -10, 0, "1"}});
+    Line(ThinPen(4), DevicePt(A1), DevicePt(S1));
+    Line(DevicePt(C1), DevicePt(S1));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(C1), DevicePt(40), DevicePt(41), DevicePt(S1)}, R);
+    Labels(I18, {LabelNear(DevicePt(S1), -18, -10, "S")});
+    Labels(N13, {LabelNear(DevicePt(S1), -10, 0, "1")});
 }
 
 void Step16() {
-    q.Dots(ThinRed, WhiteFill, {Six}, R);
-    Dots(ThinBlue, WhiteFill, {Point4(), Point5()}, R);
-    q.Labels(N15, {{Six, -3, -18, "6'"}});
+    Dots(ThinPen(9), ColorBrush(14), {DevicePt(Six)}, R);
+    Dots(ThinPen(4), ColorBrush(14), {Point4(), Point5()}, R);
+    Labels(N15, {LabelNear(DevicePt(Six), -3, -18, "6'")});
 }
 
 void Step17() {
-    q.Line(ThinBlue, Six, Seven);
-    Dots(ThinRed, WhiteFill, {q.Off(Six, 1, 0)}, R);
-    Dots(ThinBlue, WhiteFill, {q.Off(Seven, 0, 1)}, R);
-    q.Labels(N15, {{Seven, -5, 5, "7'"}});
+    Line(ThinPen(4), DevicePt(Six), DevicePt(Seven));
+    Dots(ThinPen(9), ColorBrush(14), {DevicePt(Six, 1, 0)}, R);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Seven, 0, 1)}, R);
+    Labels(N15, {LabelNear(DevicePt(Seven), -5, 5, "7'")});
 }
 
 void Step18() {
-    q.Line(ThickBlack, Trace1, Trace2);
-    q.Dots(ThinBlue, WhiteFill, {Seven}, R);
-    q.Labels(I18, {{Trace1, -8, 3, "k"}});
+    Line(ThickPen(0), DevicePt(Trace1), DevicePt(Trace2));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Seven)}, R);
+    Labels(I18, {LabelNear(DevicePt(Trace1), -8, 3, "k")});
 }
 
 void Step19() {
-    q.Line(ThinBlue, E1, Eight1);
-    Dots(ThinBlue, WhiteFill, {q.Off(Eight1, 0, 1)}, R);
-    q.Labels(N15, {{Eight1, -2, 6, "8'"}});
+    Line(ThinPen(4), DevicePt(E1), DevicePt(Eight1));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Eight1, 0, 1)}, R);
+    Labels(N15, {LabelNear(DevicePt(Eight1), -2, 6, "8'")});
 }
 
 void Step20() {
-    q.Line(ThinBlue, S1, Nine1);
-    q.Dots(ThinBlue, WhiteFill, {Eight1, S1}, R);
-    q.Dots(ThinRed, WhiteFill, {Nine1}, R);
-    q.Labels(N15, {{Nine1, -2, 4, "9'"}});
+    Line(ThinPen(4), DevicePt(S1), DevicePt(Nine1));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Eight1), DevicePt(S1)}, R);
+    Dots(ThinPen(9), ColorBrush(14), {DevicePt(Nine1)}, R);
+    Labels(N15, {LabelNear(DevicePt(Nine1), -2, 4, "9'")});
 }
 
 void Step21() {
-    Dots(ThinRed, WhiteFill, {Point9()}, R);
-    Labels(N15, {L(Point9(), 4, 2, "9")});
+    Dots(ThinPen(9), ColorBrush(14), {Point9()}, R);
+    Labels(N15, {LabelNear(Point9(), 4, 2, "9")});
 }
 
 void Step22() {
-    SelectSlot(ThinBlue);
-    Path({q.P(E), q.P(Eight), Point9()});
-    q.Dots(ThinBlue, WhiteFill, {Eight}, R);
-    Dots(ThinRed, WhiteFill, {Point9()}, R);
-    q.Labels(N15, {{Eight, 0, 2, "8"}});
+    Select(ThinPen(4));
+    Path({DevicePt(E), DevicePt(Eight), Point9()});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Eight)}, R);
+    Dots(ThinPen(9), ColorBrush(14), {Point9()}, R);
+    Labels(N15, {LabelNear(DevicePt(Eight), 0, 2, "8")});
 }
 
 // The base line k of the picture, through 8.
-Pt BaseEnd() { return q.Off(One, 50, 0); }
-void BaseLine() { Line(ThickBlack, Left(q.P(Eight)), {BaseEnd().x, q.P(Eight).y}); }
-void BaseLabel() { Labels(I18, {{0, q.P(Eight).y, 10, -18, "k"}}); }
+Pt BaseEnd() { return DevicePt(One, 50, 0); }
+void BaseLine() { Line(ThickPen(0), Left(DevicePt(Eight)), {BaseEnd().x, DevicePt(Eight).y}); }
+void BaseLabel() { Labels(I18, {{0, DevicePt(Eight).y, 10, -18, "k"}}); }
 
 void Step23() {
     BaseLine();
-    q.Dots(ThinBlue, WhiteFill, {Eight}, R);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Eight)}, R);
     BaseLabel();
 }
 
 void Step24() {
-    q.Line(ThinBlue, S1, P1Plan);
-    q.Dots(ThinBlue, WhiteFill, {S1, P1Plan}, R);
-    q.Labels(I18, {{P1Plan, -10, -27, "P"}});
-    q.Labels(N13, {{P1Plan, -1, -17, "1"}});
+    Line(ThinPen(4), DevicePt(S1), DevicePt(P1Plan));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(S1), DevicePt(P1Plan)}, R);
+    Labels(I18, {LabelNear(DevicePt(P1Plan), -10, -27, "P")});
+    Labels(N13, {LabelNear(DevicePt(P1Plan), -1, -17, "1")});
 }
 
 void Step25() {
-    q.Dots(ThinBlue, WhiteFill, {P1}, R);
-    q.Labels(I18, {{P1, -16, 3, "P"}});
-    q.Labels(N13, {{P1, -7, 13, "1"}});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P1)}, R);
+    Labels(I18, {LabelNear(DevicePt(P1), -16, 3, "P")});
+    Labels(N13, {LabelNear(DevicePt(P1), -7, 13, "1")});
 }
 
-void LabelP() { Labels(I18, {L(PointP(), -2, -22, "P")}); }
-void LabelD() { Labels(I18, {L(PointD(), -2, -22, "D")}); }
+void LabelP() { Labels(I18, {LabelNear(PointP(), -2, -22, "P")}); }
+void LabelD() { Labels(I18, {LabelNear(PointD(), -2, -22, "D")}); }
 
 void Step26() {
-    SelectSlot(ThinGreen);
-    Line(PointP(), At(PointP(), 0, 30));
-    Line(q.P(P1), At(q.P(P1), 0, -12));
-    Dots(ThinBlue, WhiteFill, {PointP(), q.P(P1)}, R);
+    Select(ThinPen(2));
+    Line(PointP(), ShiftedBy(PointP(), 0, 30));
+    Line(DevicePt(P1), ShiftedBy(DevicePt(P1), 0, -12));
+    Dots(ThinPen(4), ColorBrush(14), {PointP(), DevicePt(P1)}, R);
     LabelP();
 }
 
 void Step27() {
-    SelectSlot(ThickRed);
-    const Pt tickD = q.XY(TickD, O);
+    Select(ThickPen(9));
+    const Pt tickD = DeviceXY(TickD, O);
     Tick(tickD, -2, -5, 2, 5);
-    Tick(q.P(TickS), -2, -5, 2, 5);
-    Dots(ThinRed, RedFill, {PointD(), q.P(S1), q.P(P1Plan), PointP()}, R);
+    Tick(DevicePt(TickS), -2, -5, 2, 5);
+    Dots(ThinPen(9), ColorBrush(9), {PointD(), DevicePt(S1), DevicePt(P1Plan), PointP()}, R);
     LabelD();
     Text15_28Page2();
 }
 
 void Step28() {
-    SelectSlot(ThinRed);
+    Select(ThinPen(9));
     DrawArc(CurveBox::AboutDevice(PointP(), Sx(Length2), Sy(Length2)), Point10(), PointD());
-    Line(ThinGreen, q.P(P1), Point10());
-    Dots(ThinBlue, WhiteFill, {q.P(P1), Point10()}, R);
-    Labels(N15, {L(q.XY(P1, Dist), -8, 4, "10")});
+    Line(ThinPen(2), DevicePt(P1), Point10());
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P1), Point10()}, R);
+    Labels(N15, {LabelNear(DeviceXY(P1, Dist), -8, 4, "10")});
 }
 
 void Step29() {
-    Line(ThinRed, OnH(VanishF), Point10());
+    Line(ThinPen(9), OnH(VanishF), Point10());
     DrawArc(CurveBox::AboutDevice(OnH(VanishF), Sx(Length1), Sy(Length1)), OnH(N), Point10());
-    Dots(ThinBlue, WhiteFill, {OnH(VanishF), Point10(), OnH(N)}, R);
-    Labels(I18, {L(OnH(N), -5, -20, "N")});
+    Dots(ThinPen(4), ColorBrush(14), {OnH(VanishF), Point10(), OnH(N)}, R);
+    Labels(I18, {LabelNear(OnH(N), -5, -20, "N")});
 }
 
 void Step30() {
     ClearScreen();
-    Horizon(ThickBlack);
+    Horizon(ThickPen(0));
     BaseLine();
     BaseRays();
-    SelectSlot(WhiteFill);
+    Select(ColorBrush(14));
     Dots({OnH(VanishL), OnH(VanishF), OnH(N), PointP(), PointD()}, R);
     BaseOutline();
     PlanPolygon();
-    Labels(I18, {{0, q.P(O).y, 10, 3, "h"}});
+    Labels(I18, {{0, DevicePt(O).y, 10, 3, "h"}});
     BaseLabel();
-    Labels(I16, {L(A, 2, -20, "A"), L(B, -2, -20, "B"), L(C, -3, -20, "C"), L(E, 2, -21, "E"),
-                 L(OnH(VanishL), -6, 4, "L"), L(OnH(VanishF), -2, 4, "F"), L(A1, 5, 3, "A'"), L(B1, -18, 3, "B'"),
-                 L(C1, -20, -18, "C '"), L(E1, 8, -18, "E '"), L(OnH(N), -5, -20, "N"),
-                 L(PointD(), -2, -22, "D"), L(PointP(), -2, -22, "P")});
+    Labels(I16, {LabelNear(DevicePt(A), 2, -20, "A"), LabelNear(DevicePt(B), -2, -20, "B"), LabelNear(DevicePt(C), -3, -20, "C"), LabelNear(DevicePt(E), 2, -21, "E"),
+                 LabelNear(OnH(VanishL), -6, 4, "L"), LabelNear(OnH(VanishF), -2, 4, "F"), LabelNear(DevicePt(A1), 5, 3, "A'"), LabelNear(DevicePt(B1), -18, 3, "B'"),
+                 LabelNear(DevicePt(C1), -20, -18, "C '"), LabelNear(DevicePt(E1), 8, -18, "E '"), LabelNear(OnH(N), -5, -20, "N"),
+                 LabelNear(PointD(), -2, -22, "D"), LabelNear(PointP(), -2, -22, "P")});
 }
 
 // ------------------------------------------------------------ the facade
 // The wall, its opening and the triangle, with the lines that carry their
 // corners to the facade's left and lower edges and the marks there.
 void Facade() {
-    SelectSlot(ThickBlue);
-    SelectSlot(WhiteFill);
-    q.Polygon({FacadeE, FacadeC, FacadeTop, FacadeH});
-    q.Polygon({64, 65, 66, 67});
-    q.Polygon({68, 69, 70});
-    SelectSlot(ThinBlue);
-    for (int i : {64, 67, 68, 70}) Line(q.P(i), q.XY(FacadeE, i));
-    for (int i : {64, 70, 65}) Line(q.P(i), q.XY(i, FacadeE));
-    Dots({q.P(FacadeE), q.P(FacadeC), q.XY(FacadeE, 64), q.XY(FacadeE, 67), q.XY(FacadeE, 68),
-          q.XY(FacadeE, 70), q.P(FacadeH), q.XY(68, FacadeE), q.XY(69, FacadeE), q.XY(70, FacadeE)},
+    Select(ThickPen(4));
+    Select(ColorBrush(14));
+    PolygonOf({DevicePt(FacadeE), DevicePt(FacadeC), DevicePt(FacadeTop), DevicePt(FacadeH)});
+    PolygonOf({DevicePt(64), DevicePt(65), DevicePt(66), DevicePt(67)});
+    PolygonOf({DevicePt(68), DevicePt(69), DevicePt(70)});
+    Select(ThinPen(4));
+    for (int i : {64, 67, 68, 70}) Line(DevicePt(i), DeviceXY(FacadeE, i));
+    for (int i : {64, 70, 65}) Line(DevicePt(i), DeviceXY(i, FacadeE));
+    Dots({DevicePt(FacadeE), DevicePt(FacadeC), DeviceXY(FacadeE, 64), DeviceXY(FacadeE, 67), DeviceXY(FacadeE, 68),
+          DeviceXY(FacadeE, 70), DevicePt(FacadeH), DeviceXY(68, FacadeE), DeviceXY(69, FacadeE), DeviceXY(70, FacadeE)},
          R);
-    q.Labels(I16, {{FacadeE, -2, 4, "E ''"}, {FacadeC, -15, 4, "C ''"}, {FacadeH, -2, -22, "H ''"}});
+    Labels(I16, {LabelNear(DevicePt(FacadeE), -2, 4, "E ''"), LabelNear(DevicePt(FacadeC), -15, 4, "C ''"), LabelNear(DevicePt(FacadeH), -2, -22, "H ''")});
 }
 
 void Step31() {
-    WhiteBox(Trunc(q.P(A1).x - Sx(5)), Trunc(q.P(A1).y - Sy(5)), Trunc(q.P(C1).x + Sx(5)),
-             Trunc(q.P(C1).y + Sy(5)));
+    WhiteRectPx(Trunc(DevicePt(A1).x - Sx(5)), Trunc(DevicePt(A1).y - Sy(5)), Trunc(DevicePt(C1).x + Sx(5)), Trunc(DevicePt(C1).y + Sy(5)));
     Facade();
 }
 
@@ -501,48 +496,48 @@ void ComputeElement() {
     d.Set(Back8, Meet(d.Stored(TriApex), kApex, f, Slope(f, d.Stored(Back3))));
     d.Set(Back9, Toward(f, Back3, tx[C] + 90));
     d.Set(Back10, Meet(d.Stored(TriApex), kApex, d.Stored(BackApex), d.Slope(Back3, BackApex)));
-    ToDevice15(0, 99);
+    CopyTableToDevice(0, 99);
 }
 
-Pt OnK(int i) { return q.XY(i, Eight); }
-Pt ScaleTop() { return q.XY(Ck, Hk); }
-Pt ScaleMark(int i) { return q.XY(Ck, i); }
-Pt LineEnd() { return {q.P(CPlus).x + Sx(35), 0}; }
+Pt OnK(int i) { return DeviceXY(i, Eight); }
+Pt ScaleTop() { return DeviceXY(Ck, Hk); }
+Pt ScaleMark(int i) { return DeviceXY(Ck, i); }
+Pt LineEnd() { return {DevicePt(CPlus).x + Sx(35), 0}; }
 
 // h and k from the left edge to 35 beyond C+.
 void HorizonAndBase() {
-    SelectSlot(ThickBlack);
-    Line(Left(q.P(O)), {LineEnd().x, q.P(O).y});
-    Line(Left(q.P(Eight)), {LineEnd().x, q.P(Eight).y});
+    Select(ThickPen(0));
+    Line(Left(DevicePt(O)), {LineEnd().x, DevicePt(O).y});
+    Line(Left(DevicePt(Eight)), {LineEnd().x, DevicePt(Eight).y});
 }
 void HLabels() {
-    Labels(I18, {{0, q.P(O).y, 10, 3, "h"}, {0, q.P(Eight).y, 10, -18, "k"}});
+    Labels(I18, {{0, DevicePt(O).y, 10, 3, "h"}, {0, DevicePt(Eight).y, 10, -18, "k"}});
 }
 void ElementLabels(bool nearB, double nDy) {
     HLabels();
-    Labels(I16, {L(C, -8, 4, "C"), L(E, -12, 2, "E"), L(OnH(VanishL), -5, -22, "L"), L(OnH(N), -5, nDy, "N"),
-                 nearB ? L(BPlus, -80, -16, "к  точке  F") : L(CPlus, -80, 23, "к  точке  F")});
+    Labels(I16, {LabelNear(DevicePt(C), -8, 4, "C"), LabelNear(DevicePt(E), -12, 2, "E"), LabelNear(OnH(VanishL), -5, -22, "L"), LabelNear(OnH(N), -5, nDy, "N"),
+                 nearB ? LabelNear(DevicePt(BPlus), -80, -16, "к  точке  F") : LabelNear(DevicePt(CPlus), -80, 23, "к  точке  F")});
 }
 void ToL() {
-    SelectSlot(ThinBlue);
-    q.Line(C, CPlus);
-    Line(q.P(A), OnH(VanishL));
+    Select(ThinPen(4));
+    Line(DevicePt(C), DevicePt(CPlus));
+    Line(DevicePt(A), OnH(VanishL));
 }
 // The wall's front and top, the two openings, the hidden edges dashed.
 void Openings() {
-    q.Path(ThickBlue, {Open1, Open2, Open3, Open4, Open1});
-    q.Path(ThickBlue, {Tri1, Tri2, TriApex, Tri1});
+    Path(ThickPen(4), {DevicePt(Open1), DevicePt(Open2), DevicePt(Open3), DevicePt(Open4), DevicePt(Open1)});
+    Path(ThickPen(4), {DevicePt(Tri1), DevicePt(Tri2), DevicePt(TriApex), DevicePt(Tri1)});
 }
 void HiddenEdges() {
-    q.Path(Dashed, {C, B, A});
-    q.Path(Dashed, {CTop, BTop, ATop});
-    q.Line(B, BTop);
+    Path(DashedPen(12), {DevicePt(C), DevicePt(B), DevicePt(A)});
+    Path(DashedPen(12), {DevicePt(CTop), DevicePt(BTop), DevicePt(ATop)});
+    Line(DevicePt(B), DevicePt(BTop));
 }
 void Wall() {
-    q.Path(ThickBlue, {A, E, C});
-    q.Line(C, CTop);
-    q.Line(E, ETop);
-    q.Path(ThickBlue, {A, ATop, ETop, CTop});
+    Path(ThickPen(4), {DevicePt(A), DevicePt(E), DevicePt(C)});
+    Line(DevicePt(C), DevicePt(CTop));
+    Line(DevicePt(E), DevicePt(ETop));
+    Path(ThickPen(4), {DevicePt(A), DevicePt(ATop), DevicePt(ETop), DevicePt(CTop)});
     Openings();
 }
 
@@ -552,61 +547,61 @@ void Step32() {
     HorizonAndBase();
     BaseOutline();
     Facade();
-    SelectSlot(ThinBlue);
-    q.Line(C, CPlus);
-    q.Line(B, BPlus);
-    Line(q.P(A), OnH(VanishL));
-    Line(q.P(B), OnH(VanishL));
+    Select(ThinPen(4));
+    Line(DevicePt(C), DevicePt(CPlus));
+    Line(DevicePt(B), DevicePt(BPlus));
+    Line(DevicePt(A), OnH(VanishL));
+    Line(DevicePt(B), OnH(VanishL));
     Dots({OnH(VanishL), OnH(N)}, R);
     ElementLabels(true, -20);
-    Labels(N15, {L(q.XY(64, FacadeE), -2, 4, "1"), L(q.XY(70, FacadeE), -2, 4, "2"),
-                 L(q.XY(65, FacadeE), -2, 4, "3"), L(q.XY(FacadeE, 64), 6, -17, "4"),
-                 L(q.XY(FacadeE, 67), 6, -17, "5"), L(q.XY(FacadeE, 68), 6, -17, "6"),
-                 L(q.XY(FacadeE, 70), 6, -17, "7")});
+    Labels(N15, {LabelNear(DeviceXY(64, FacadeE), -2, 4, "1"), LabelNear(DeviceXY(70, FacadeE), -2, 4, "2"),
+                 LabelNear(DeviceXY(65, FacadeE), -2, 4, "3"), LabelNear(DeviceXY(FacadeE, 64), 6, -17, "4"),
+                 LabelNear(DeviceXY(FacadeE, 67), 6, -17, "5"), LabelNear(DeviceXY(FacadeE, 68), 6, -17, "6"),
+                 LabelNear(DeviceXY(FacadeE, 70), 6, -17, "7")});
     Text15_28Page3();
 }
 
 void Step33() {
-    SelectSlot(ThinBlue);
+    Select(ThinPen(4));
     Line(OnH(N), OnK(Ek));
     Line(OnH(N), OnK(Ck));
     Dots({OnK(Ek), OnK(Ck), OnH(N)}, R);
-    SelectSlot(ThinBlack);
-    Line(At(OnK(Ek), -4, 7), At(OnK(Ek), 15, 7));
-    Line(At(OnK(Ck), -5, 7), At(OnK(Ck), 14, 7));
-    Labels(I16, {L(OnK(Ek), -4, 8, "E ''"), L(OnK(Ck), -5, 8, "C ''")});
+    Select(ThinPen(0));
+    Line(ShiftedBy(OnK(Ek), -4, 7), ShiftedBy(OnK(Ek), 15, 7));
+    Line(ShiftedBy(OnK(Ck), -5, 7), ShiftedBy(OnK(Ck), 14, 7));
+    Labels(I16, {LabelNear(OnK(Ek), -4, 8, "E ''"), LabelNear(OnK(Ck), -5, 8, "C ''")});
 }
 
 void Step34() {
-    Dots(ThinBlue, WhiteFill, {OnK(K1), OnK(K2), OnK(K3)}, R);
-    Labels(N15, {L(OnK(K1), -2, 4, "1"), L(OnK(K2), -2, 4, "2"), L(OnK(K3), -2, 4, "3")});
+    Dots(ThinPen(4), ColorBrush(14), {OnK(K1), OnK(K2), OnK(K3)}, R);
+    Labels(N15, {LabelNear(OnK(K1), -2, 4, "1"), LabelNear(OnK(K2), -2, 4, "2"), LabelNear(OnK(K3), -2, 4, "3")});
 }
 
 void Step35() {
-    SelectSlot(ThinBlue);
+    Select(ThinPen(4));
     for (int i : {K1, K2, K3}) Line(OnH(N), OnK(i));
-    Dots({OnK(K1), OnK(K2), OnK(K3), q.P(E1e), q.P(E2e), q.P(E3e), OnH(N)}, R);
+    Dots({OnK(K1), OnK(K2), OnK(K3), DevicePt(E1e), DevicePt(E2e), DevicePt(E3e), OnH(N)}, R);
 }
 
 void Step36() {
-    Line(ThickBlue, OnK(Ck), ScaleTop());
-    Dots(ThinBlue, WhiteFill, {OnK(Ck), ScaleTop()}, R);
-    Line(ThinBlack, At(ScaleTop(), -2, -22), At(ScaleTop(), 16, -22));
-    Labels(I16, {L(ScaleTop(), -2, -22, "H ''")});
+    Line(ThickPen(4), OnK(Ck), ScaleTop());
+    Dots(ThinPen(4), ColorBrush(14), {OnK(Ck), ScaleTop()}, R);
+    Line(ThinPen(0), ShiftedBy(ScaleTop(), -2, -22), ShiftedBy(ScaleTop(), 16, -22));
+    Labels(I16, {LabelNear(ScaleTop(), -2, -22, "H ''")});
 }
 
 // Steps 37 and 38 draw in the black pen that the bar over "H ''" left.
 void Step37() { Dots({ScaleMark(64), ScaleMark(67), ScaleMark(68), ScaleMark(70)}, R); }
 
 void Step38() {
-    Line(ThinBlack, ScaleTop(), OnH(N));
-    q.Line(ThickBlue, C, CTop);
+    Line(ThinPen(0), ScaleTop(), OnH(N));
+    Line(ThickPen(4), DevicePt(C), DevicePt(CTop));
 }
 
 void Step39() {
-    SelectSlot(ThinBlue);
+    Select(ThinPen(4));
     for (int i : {64, 67, 68, 70}) Line(ScaleMark(i), OnH(N));
-    Dots({ScaleMark(64), q.P(C4), ScaleMark(67), q.P(C5), ScaleMark(68), q.P(C6), ScaleMark(70), q.P(C7),
+    Dots({ScaleMark(64), DevicePt(C4), ScaleMark(67), DevicePt(C5), ScaleMark(68), DevicePt(C6), ScaleMark(70), DevicePt(C7),
           OnH(N)},
          R);
 }
@@ -614,49 +609,49 @@ void Step39() {
 // The construction left of the facade painted over: the facade and the
 // page stay.
 void WipeLeftPart() {
-    WhiteBox(0, Trunc(q.P(FacadeH).y - Sy(23)), Trunc(q.P(FacadeE).x - Sx(8)), ScreenHeight);
+    WhiteRectPx(0, Trunc(DevicePt(FacadeH).y - Sy(23)), Trunc(DevicePt(FacadeE).x - Sx(8)), ScreenHeight);
 }
 
 void Step40() {
     WipeLeftPart();
     HorizonAndBase();
     BaseOutline();
-    q.Line(C, CTop);
-    SelectSlot(ThinBlue);
-    q.Line(C, CPlus);
-    q.Line(B, BPlus);
-    Line(q.P(A), OnH(VanishL));
-    Line(q.P(B), OnH(VanishL));
-    Dots({OnH(VanishL), OnH(N), q.P(E1e), q.P(E2e), q.P(E3e), q.P(C4), q.P(C5), q.P(C6), q.P(C7)}, R);
+    Line(DevicePt(C), DevicePt(CTop));
+    Select(ThinPen(4));
+    Line(DevicePt(C), DevicePt(CPlus));
+    Line(DevicePt(B), DevicePt(BPlus));
+    Line(DevicePt(A), OnH(VanishL));
+    Line(DevicePt(B), OnH(VanishL));
+    Dots({OnH(VanishL), OnH(N), DevicePt(E1e), DevicePt(E2e), DevicePt(E3e), DevicePt(C4), DevicePt(C5), DevicePt(C6), DevicePt(C7)}, R);
     ElementLabels(true, -22);
 }
 
 void Step41() {
-    q.Line(ThinBlue, Far, ETop);
-    q.Line(ThickBlue, E, ETop);
+    Line(ThinPen(4), DevicePt(Far), DevicePt(ETop));
+    Line(ThickPen(4), DevicePt(E), DevicePt(ETop));
 }
 
 void Step42() {
-    Line(ThinBlue, OnH(VanishL), q.P(ETop));
-    q.Line(ThickBlue, A, ATop);
+    Line(ThinPen(4), OnH(VanishL), DevicePt(ETop));
+    Line(ThickPen(4), DevicePt(A), DevicePt(ATop));
 }
 
 void Step43() {
-    q.Path(ThickBlue, {ATop, ETop, CTop});
-    q.Path(ThickWhite, {C, B, A});
+    Path(ThickPen(4), {DevicePt(ATop), DevicePt(ETop), DevicePt(CTop)});
+    Path(ThickPen(14), {DevicePt(C), DevicePt(B), DevicePt(A)});
     HiddenEdges();
 }
 
 void Step44() {
-    SelectSlot(ThinBlue);
-    q.Line(R4, E4);
-    q.Line(R5, E5);
-    q.Line(R6, E6);
-    q.Line(R7, E7);
-    q.Line(E1e, T1);
-    q.Line(E2e, T2);
-    q.Line(E3e, T3);
-    q.Dots({C4, C5, C6, C7, E1e, E2e, E3e}, R);
+    Select(ThinPen(4));
+    Line(DevicePt(R4), DevicePt(E4));
+    Line(DevicePt(R5), DevicePt(E5));
+    Line(DevicePt(R6), DevicePt(E6));
+    Line(DevicePt(R7), DevicePt(E7));
+    Line(DevicePt(E1e), DevicePt(T1));
+    Line(DevicePt(E2e), DevicePt(T2));
+    Line(DevicePt(E3e), DevicePt(T3));
+    Dots({DevicePt(C4), DevicePt(C5), DevicePt(C6), DevicePt(C7), DevicePt(E1e), DevicePt(E2e), DevicePt(E3e)}, R);
 }
 
 void Step45() { Openings(); }
@@ -667,66 +662,66 @@ void Step46() {
     Wall();
     HiddenEdges();
     ToL();
-    Dots({OnH(VanishL), OnH(N), q.P(E1e), q.P(E2e), q.P(E3e)}, R);
+    Dots({OnH(VanishL), OnH(N), DevicePt(E1e), DevicePt(E2e), DevicePt(E3e)}, R);
     ElementLabels(false, -20);
 }
 
 void Step47() {
-    SelectSlot(ThinBlue);
-    Line(q.P(E3e), OnH(VanishL));
-    Line(q.P(Open2), OnH(VanishL));
-    q.Line(Back1, Back2);
-    Line(q.P(Tri2), OnH(VanishL));
-    q.Line(Back2, Back3);
-    Line(q.P(TriApex), OnH(VanishL));
-    Dots({q.P(E3e), OnH(VanishL), q.P(Back1), q.P(Back2), q.P(Back3)}, R);
+    Select(ThinPen(4));
+    Line(DevicePt(E3e), OnH(VanishL));
+    Line(DevicePt(Open2), OnH(VanishL));
+    Line(DevicePt(Back1), DevicePt(Back2));
+    Line(DevicePt(Tri2), OnH(VanishL));
+    Line(DevicePt(Back2), DevicePt(Back3));
+    Line(DevicePt(TriApex), OnH(VanishL));
+    Dots({DevicePt(E3e), OnH(VanishL), DevicePt(Back1), DevicePt(Back2), DevicePt(Back3)}, R);
 }
 
 void Step48() {
-    q.Path(ThickBlue, {Open2, Back2, Back4});
-    q.Line(Back2, Back6);
-    q.Line(ThinBlue, Back2, Back5);
-    q.Dots({Back2}, R);
+    Path(ThickPen(4), {DevicePt(Open2), DevicePt(Back2), DevicePt(Back4)});
+    Line(DevicePt(Back2), DevicePt(Back6));
+    Line(ThinPen(4), DevicePt(Back2), DevicePt(Back5));
+    Dots({DevicePt(Back2)}, R);
 }
 
 void Step49() {
-    SelectSlot(ThinBlue);
-    Line(q.P(E2e), OnH(VanishL));
-    Line(q.P(TriApex), OnH(VanishL));
-    q.Line(Back7, BackApex);
-    q.Line(BackApex, Back3);
-    q.Line(Back8, Back9);
-    Dots({q.P(Back3), OnH(VanishL), q.P(Back7), q.P(BackApex)}, R);
+    Select(ThinPen(4));
+    Line(DevicePt(E2e), OnH(VanishL));
+    Line(DevicePt(TriApex), OnH(VanishL));
+    Line(DevicePt(Back7), DevicePt(BackApex));
+    Line(DevicePt(BackApex), DevicePt(Back3));
+    Line(DevicePt(Back8), DevicePt(Back9));
+    Dots({DevicePt(Back3), OnH(VanishL), DevicePt(Back7), DevicePt(BackApex)}, R);
 }
 
 void Reveals() {
-    q.Path(ThickBlue, {Tri2, Back3, Back8});
-    q.Line(Back10, Back3);
+    Path(ThickPen(4), {DevicePt(Tri2), DevicePt(Back3), DevicePt(Back8)});
+    Line(DevicePt(Back10), DevicePt(Back3));
 }
 
 void Step50() {
     Reveals();
-    q.Dots(ThinBlue, 0, {Back3}, R);
+    Dots(ThinPen(4), NoBrush, {DevicePt(Back3)}, R);
 }
 
 // The result: the wall with its openings and reveals, and the facade.
 void Step51() {
     ClearScreen();
     Reveals();
-    q.Path(ThickBlue, {Open2, Back2, Back4});
-    q.Line(Back2, Back6);
+    Path(ThickPen(4), {DevicePt(Open2), DevicePt(Back2), DevicePt(Back4)});
+    Line(DevicePt(Back2), DevicePt(Back6));
     Wall();
-    SelectSlot(WhiteFill);
-    q.Polygon({FacadeE, FacadeC, FacadeTop, FacadeH});
-    q.Polygon({64, 65, 66, 67});
-    q.Polygon({68, 69, 70});
-    SelectSlot(ThickBlack);
-    Line(Left(q.P(O)), OnH(A));
-    Line(OnH(C), {LineEnd().x, q.P(O).y});
-    Line(Left(q.P(Eight)), {LineEnd().x, q.P(Eight).y});
+    Select(ColorBrush(14));
+    PolygonOf({DevicePt(FacadeE), DevicePt(FacadeC), DevicePt(FacadeTop), DevicePt(FacadeH)});
+    PolygonOf({DevicePt(64), DevicePt(65), DevicePt(66), DevicePt(67)});
+    PolygonOf({DevicePt(68), DevicePt(69), DevicePt(70)});
+    Select(ThickPen(0));
+    Line(Left(DevicePt(O)), OnH(A));
+    Line(OnH(C), {LineEnd().x, DevicePt(O).y});
+    Line(Left(DevicePt(Eight)), {LineEnd().x, DevicePt(Eight).y});
     ToL();
     Dots({OnH(VanishL)}, R);
-    Labels(I16, {L(OnH(VanishL), -5, -22, "L"), L(CPlus, -80, 23, "к  точке  F")});
+    Labels(I16, {LabelNear(OnH(VanishL), -5, -22, "L"), LabelNear(DevicePt(CPlus), -80, 23, "к  точке  F")});
     HLabels();
 }
 

@@ -15,7 +15,6 @@ constexpr int StepCount = 27;
 constexpr double Dot25 = 2.5;
 
 const Drawing d(DesignUnits);
-const Slots q;
 
 #define I18 18
 #define I17 17
@@ -103,24 +102,22 @@ void Compute() {
     PointAlong(d, 10, 9, Slope1, PictureP - tx[51], SmallerX);
     PointAlong(d, 11, 9, Slope1, tx[52] - PictureP, LargerX);
     ty[5] = ty[2] - (BaseY - ty[54]);
-    ToDevice15(0, 99);
+    CopyTableToDevice(0, 99);
 }
 
 // ------------------------------------------------------------ figures
-Pt OnBase(int i) { return q.XY(i, 19); }
-Pt OnHorizon(int i) { return q.XY(i, 25); }
+Pt OnBase(int i) { return DeviceXY(i, 19); }
+Pt OnHorizon(int i) { return DeviceXY(i, 25); }
 Pt Lh() { return OnHorizon(21); }
 Pt Fh() { return OnHorizon(22); }
 Pt Ph() { return OnHorizon(20); }
 Pt P1() { return OnBase(20); }
 // The front view's top of HA, 40 units right of E''.
-Pt HeightFoot() { return {q.P(1).x + Sx(40), q.P(2).y}; }
-Pt HeightTop() { return {q.P(1).x + Sx(40), q.P(5).y}; }
-Pt PlanA() { return q.XY(10, 11); }
-Pt FrontA() { return q.XY(10, 5); }
+Pt HeightFoot() { return {DevicePt(1).x + Sx(40), DevicePt(2).y}; }
+Pt HeightTop() { return {DevicePt(1).x + Sx(40), DevicePt(5).y}; }
+Pt PlanA() { return DeviceXY(10, 11); }
+Pt FrontA() { return DeviceXY(10, 5); }
 
-void Open(std::initializer_list<Pt> points) { OpenDots(points, Dot25); }
-void OpenAt(std::initializer_list<int> points) { q.Dots(Thin(4), ColorBrush(14), points, Dot25); }
 
 // A rectangle between two device corners, whichever way round they come.
 void RectBetween(Pt a, Pt b) {
@@ -129,56 +126,56 @@ void RectBetween(Pt a, Pt b) {
 }
 
 void RightAngleSign(int first, int corner, int second, int dot) {
-    q.Path(Thin(0), {first, corner, second});
-    q.Dots(Thin(0), ColorBrush(0), {dot}, 2);
+    Path(ThinPen(0), {DevicePt(first), DevicePt(corner), DevicePt(second)});
+    Dots(ThinPen(0), ColorBrush(0), {DevicePt(dot)}, 2);
 }
 
 // Trace k, axis X, base line, horizon and the sign at P1 (ThinPen 0, black
 // brush).
 void Frame() {
-    SelectSlot(Thin(0));
-    SelectSlot(ColorBrush(0));
-    q.Line(7, 8);
-    const double axisY = q.P(2).y - Sy(1);
-    Line({Sx(5), axisY}, {q.P(2).x, axisY});
-    Line({q.P(3).x, axisY}, {q.P(3).x + Sx(70), axisY});
-    Line(q.P(19), {static_cast<double>(ScreenWidth), q.P(19).y});
-    Line(q.P(25), {static_cast<double>(ScreenWidth), q.P(25).y});
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
+    Line(DevicePt(7), DevicePt(8));
+    const double axisY = DevicePt(2).y - Sy(1);
+    Line({Sx(5), axisY}, {DevicePt(2).x, axisY});
+    Line({DevicePt(3).x, axisY}, {DevicePt(3).x + Sx(70), axisY});
+    Line(DevicePt(19), {static_cast<double>(ScreenWidth), DevicePt(19).y});
+    Line(DevicePt(25), {static_cast<double>(ScreenWidth), DevicePt(25).y});
     RightAngleSign(13, 15, 14, 16);
 }
 
 // The plan B'C'E'G' and the front view (ThickPen 4 on white).
 void GivenViews() {
-    SelectSlot(Thick(4));
-    SelectSlot(ColorBrush(14));
-    RectBetween(q.P(0), q.P(1));
-    RectBetween(q.P(2), q.P(3));
+    Select(ThickPen(4));
+    Select(ColorBrush(14));
+    RectBetween(DevicePt(0), DevicePt(1));
+    RectBetween(DevicePt(2), DevicePt(3));
 }
 
 void GivenCorners() {
-    Open({q.P(0), q.XY(0, 1), q.P(1), q.XY(1, 0), q.P(2), q.XY(2, 3), q.P(3), q.XY(3, 2)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(0), DeviceXY(0, 1), DevicePt(1), DeviceXY(1, 0), DevicePt(2), DeviceXY(2, 3), DevicePt(3), DeviceXY(3, 2)}, Dot25);
 }
 
-void FBarBar() { Line(Thin(0), q.Off(50, 9, -5), q.Off(50, 21, -5)); }
+void FBarBar() { Line(ThinPen(0), DevicePt(50, 9, -5), DevicePt(50, 21, -5)); }
 
 // The labels of the data, at step 0 and again at step 16.
 void DataLabels(bool again) {
-    Upright(18, {L(q.XY(3, 2), 60, -20, "X")});
-    Letters(I18, {L(q.XY(2, 3), -24, -8, "B''"), L(0, -21, -10, "B'"), L(3, 6, -8, "C''"),
-                  L(q.XY(1, 0), 6, again ? -10 : 3, "C'"), L(q.XY(3, 2), 6, -20, "E''"), L(1, 7, -15, "E'"),
-                  L(2, -24, -20, "G''"), L(q.XY(0, 1), -22, -10, "G'"), L(7, -10, -20, "k"), L(12, -4, 5, "S"),
-                  L(9, -5, 7, "P"), L(19, 5, 3, "k"), L(q.XY(19, 25), 5, 3, "h"),
-                  L(Ph(), again ? -7 : -5, again ? 5 : 6, "P"), L(P1(), -5, 6, "P")});
-    if (again) Letters(I18, {L(Lh(), -5, -20, "L"), L(Fh(), 7, -20, "F"), L(50, 8, -5, "F")});
-    Subscripts({L(12, 6, 15, "1"), L(9, 4, 17, "1"), L(P1(), 5, 16, "1")});
-    if (again) Letters(I17, {L(45, -15, -10, "B"), L(44, 7, -6, "C"), L(40, 2, 2, "E"), L(43, -11, 4, "G")});
+    Labels(18, 0, {LabelNear(DeviceXY(3, 2), 60, -20, "X")});
+    Labels(I18, 3, {LabelNear(DeviceXY(2, 3), -24, -8, "B''"), LabelNear(DevicePt(0), -21, -10, "B'"), LabelNear(DevicePt(3), 6, -8, "C''"),
+                  LabelNear(DeviceXY(1, 0), 6, again ? -10 : 3, "C'"), LabelNear(DeviceXY(3, 2), 6, -20, "E''"), LabelNear(DevicePt(1), 7, -15, "E'"),
+                  LabelNear(DevicePt(2), -24, -20, "G''"), LabelNear(DeviceXY(0, 1), -22, -10, "G'"), LabelNear(DevicePt(7), -10, -20, "k"), LabelNear(DevicePt(12), -4, 5, "S"),
+                  LabelNear(DevicePt(9), -5, 7, "P"), LabelNear(DevicePt(19), 5, 3, "k"), LabelNear(DeviceXY(19, 25), 5, 3, "h"),
+                  LabelNear(Ph(), again ? -7 : -5, again ? 5 : 6, "P"), LabelNear(P1(), -5, 6, "P")});
+    if (again) Labels(I18, 3, {LabelNear(Lh(), -5, -20, "L"), LabelNear(Fh(), 7, -20, "F"), LabelNear(DevicePt(50), 8, -5, "F")});
+    Labels(13, 0, {LabelNear(DevicePt(12), 6, 15, "1"), LabelNear(DevicePt(9), 4, 17, "1"), LabelNear(P1(), 5, 16, "1")});
+    if (again) Labels(I17, 3, {LabelNear(DevicePt(45), -15, -10, "B"), LabelNear(DevicePt(44), 7, -6, "C"), LabelNear(DevicePt(40), 2, 2, "E"), LabelNear(DevicePt(43), -11, 4, "G")});
 }
 
 // The green connectors of L1 and F1 between base line and horizon.
 void Connectors() {
     for (int i : {21, 22}) {
-        Line(OnBase(i), At(OnBase(i), 0, -15));
-        Line(OnHorizon(i), At(OnHorizon(i), 0, 15));
+        Line(OnBase(i), ShiftedBy(OnBase(i), 0, -15));
+        Line(OnHorizon(i), ShiftedBy(OnHorizon(i), 0, 15));
     }
 }
 
@@ -188,8 +185,8 @@ void Step0() {
     Compute();
     Frame();
     GivenViews();
-    q.Line(Thin(4), 12, 9);
-    Open({q.P(9), q.P(12), P1(), Ph()});
+    Line(ThinPen(4), DevicePt(12), DevicePt(9));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(9), DevicePt(12), P1(), Ph()}, Dot25);
     GivenCorners();
     SetTextColor(ScreenDC, 0);
     DataLabels(false);
@@ -197,104 +194,104 @@ void Step0() {
 }
 
 void Step1() {
-    SelectSlot(Thin(2));
+    Select(ThinPen(2));
     Connectors();
-    q.Line(Thin(4), 12, 17);
-    q.Line(12, 18);
-    Open({q.P(12), q.P(17), q.P(18), OnBase(21), OnBase(22), Lh(), Fh()});
-    Letters(I18, {L(17, -4, 7, "L"), L(18, -23, -15, "F"), L(OnBase(21), -5, 6, "L"), L(OnBase(22), -5, 6, "F"),
-                  L(Lh(), -5, -20, "L"), L(Fh(), 7, -20, "F")});
-    Subscripts({L(17, 7, 16, "1"), L(18, -13, -5, "1"), L(OnBase(21), 6, 15, "1"), L(OnBase(22), 5, 16, "1")});
+    Line(ThinPen(4), DevicePt(12), DevicePt(17));
+    Line(DevicePt(12), DevicePt(18));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(12), DevicePt(17), DevicePt(18), OnBase(21), OnBase(22), Lh(), Fh()}, Dot25);
+    Labels(I18, 3, {LabelNear(DevicePt(17), -4, 7, "L"), LabelNear(DevicePt(18), -23, -15, "F"), LabelNear(OnBase(21), -5, 6, "L"), LabelNear(OnBase(22), -5, 6, "F"),
+                  LabelNear(Lh(), -5, -20, "L"), LabelNear(Fh(), 7, -20, "F")});
+    Labels(13, 0, {LabelNear(DevicePt(17), 7, 16, "1"), LabelNear(DevicePt(18), -13, -5, "1"), LabelNear(OnBase(21), 6, 15, "1"), LabelNear(OnBase(22), 5, 16, "1")});
     Text15_29Page2();
 }
 
 void Step2() {
-    q.Line(Thin(4), 1, 23);
-    q.Line(1, 12);
-    Open({q.P(1), q.P(23), q.P(24), OnBase(26), OnBase(27)});
-    Upright(16, {L(23, -2, 5, "1"), L(OnBase(26), -2, 5, "1"), L(24, -2, 5, "2"), L(OnBase(27), -2, 5, "2")});
+    Line(ThinPen(4), DevicePt(1), DevicePt(23));
+    Line(DevicePt(1), DevicePt(12));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(1), DevicePt(23), DevicePt(24), OnBase(26), OnBase(27)}, Dot25);
+    Labels(16, 0, {LabelNear(DevicePt(23), -2, 5, "1"), LabelNear(OnBase(26), -2, 5, "1"), LabelNear(DevicePt(24), -2, 5, "2"), LabelNear(OnBase(27), -2, 5, "2")});
 }
 
 void Step3() {
-    Line(Thin(4), q.XY(1, 0), q.XY(28, 0));
-    Open({q.XY(1, 0), q.P(28), OnBase(29)});
-    Upright(16, {L(q.XY(28, 0), -2, 5, "3"), L(OnBase(29), -2, 5, "3")});
+    Line(ThinPen(4), DeviceXY(1, 0), DeviceXY(28, 0));
+    Dots(ThinPen(4), ColorBrush(14), {DeviceXY(1, 0), DevicePt(28), OnBase(29)}, Dot25);
+    Labels(16, 0, {LabelNear(DeviceXY(28, 0), -2, 5, "3"), LabelNear(OnBase(29), -2, 5, "3")});
 }
 
 void Step4() {
     RightAngleSign(32, 34, 33, 35);
-    Line(Thin(4), q.XY(0, 1), q.P(30));
-    Open({q.XY(0, 1), q.P(30), OnBase(31)});
-    Upright(16, {L(30, -2, 5, "4"), L(OnBase(31), -2, 5, "4")});
+    Line(ThinPen(4), DeviceXY(0, 1), DevicePt(30));
+    Dots(ThinPen(4), ColorBrush(14), {DeviceXY(0, 1), DevicePt(30), OnBase(31)}, Dot25);
+    Labels(16, 0, {LabelNear(DevicePt(30), -2, 5, "4"), LabelNear(OnBase(31), -2, 5, "4")});
 }
 
 // L1 and F1 leave the base line with their labels and connectors; the base
 // line is drawn again.
 void Step5() {
-    SelectSlot(Thin(14));
-    SelectSlot(ColorBrush(14));
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Dots({OnBase(21), OnBase(22)}, Dot25);
     Connectors();
-    for (int i : {21, 22}) RectBetween(At(OnBase(i), -5, 6), At(OnBase(i), 12, 27));
-    Line(Thin(0), q.P(19), {static_cast<double>(ScreenWidth), q.P(19).y});
-    Open({Lh(), Fh(), P1(), OnBase(26), OnBase(27), OnBase(29), OnBase(31)});
+    for (int i : {21, 22}) RectBetween(ShiftedBy(OnBase(i), -5, 6), ShiftedBy(OnBase(i), 12, 27));
+    Line(ThinPen(0), DevicePt(19), {static_cast<double>(ScreenWidth), DevicePt(19).y});
+    Dots(ThinPen(4), ColorBrush(14), {Lh(), Fh(), P1(), OnBase(26), OnBase(27), OnBase(29), OnBase(31)}, Dot25);
 }
 
 void Step6() {
-    Line(Thin(4), OnBase(26), Fh());
-    Line(OnBase(27), q.P(40));
-    Open({OnBase(26), OnBase(27), Fh(), q.P(40)});
+    Line(ThinPen(4), OnBase(26), Fh());
+    Line(OnBase(27), DevicePt(40));
+    Dots(ThinPen(4), ColorBrush(14), {OnBase(26), OnBase(27), Fh(), DevicePt(40)}, Dot25);
 }
 
 void Step7() {
-    Line(Thin(4), OnBase(29), Lh());
-    Open({OnBase(29), Lh(), q.P(41)});
+    Line(ThinPen(4), OnBase(29), Lh());
+    Dots(ThinPen(4), ColorBrush(14), {OnBase(29), Lh(), DevicePt(41)}, Dot25);
 }
 
 void Step8() {
-    Line(Thin(4), OnBase(31), Ph());
-    Line(q.P(40), Lh());
-    Open({OnBase(31), Ph(), Lh(), q.P(40), q.P(43)});
+    Line(ThinPen(4), OnBase(31), Ph());
+    Line(DevicePt(40), Lh());
+    Dots(ThinPen(4), ColorBrush(14), {OnBase(31), Ph(), Lh(), DevicePt(40), DevicePt(43)}, Dot25);
 }
 
 void Step9() {
-    Line(Thin(4), q.P(43), Fh());
-    Open({q.P(42), q.P(43), Fh()});
+    Line(ThinPen(4), DevicePt(43), Fh());
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(42), DevicePt(43), Fh()}, Dot25);
 }
 
 void Step10() {
-    q.Path(Thick(4), {40, 41, 42, 43});
-    q.Line(43, 40);
-    OpenAt({40, 41, 42, 43});
+    Path(ThickPen(4), {DevicePt(40), DevicePt(41), DevicePt(42), DevicePt(43)});
+    Line(DevicePt(43), DevicePt(40));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(40), DevicePt(41), DevicePt(42), DevicePt(43)}, Dot25);
 }
 
 void Step11() {
-    Line(Thick(5), OnBase(29), q.P(29));
-    Open({OnBase(29), q.P(29)});
+    Line(ThickPen(5), OnBase(29), DevicePt(29));
+    Dots(ThinPen(4), ColorBrush(14), {OnBase(29), DevicePt(29)}, Dot25);
 }
 
 void Step12() {
-    q.Line(Thin(5), 41, 44);
-    q.Line(42, 45);
-    Line(Thin(4), q.P(29), Lh());
-    Open({q.P(29), Lh(), q.P(41), q.P(42), q.P(44), q.P(45)});
+    Line(ThinPen(5), DevicePt(41), DevicePt(44));
+    Line(DevicePt(42), DevicePt(45));
+    Line(ThinPen(4), DevicePt(29), Lh());
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(29), Lh(), DevicePt(41), DevicePt(42), DevicePt(44), DevicePt(45)}, Dot25);
 }
 
 void Step13() {
-    q.Path(Thick(4), {40, 44, 45, 43});
-    OpenAt({40, 43, 44, 45});
+    Path(ThickPen(4), {DevicePt(40), DevicePt(44), DevicePt(45), DevicePt(43)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(40), DevicePt(43), DevicePt(44), DevicePt(45)}, Dot25);
 }
 
 void Step14() {
-    q.Path(Thin(4), {44, 50, 45});
-    OpenAt({44, 45, 50});
+    Path(ThinPen(4), {DevicePt(44), DevicePt(50), DevicePt(45)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(44), DevicePt(45), DevicePt(50)}, Dot25);
 }
 
 void Step15() {
-    Line(Thin(2), q.P(50), Fh());
-    Open({q.P(50), Fh()});
+    Line(ThinPen(2), DevicePt(50), Fh());
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(50), Fh()}, Dot25);
     FBarBar();
-    Letters(I18, {L(50, 8, -5, "F")});
+    Labels(I18, 3, {LabelNear(DevicePt(50), 8, -5, "F")});
 }
 
 // The data again with the finished perspective of the rectangle.
@@ -303,89 +300,89 @@ void Step16() {
     Frame();
     FBarBar();
     GivenViews();
-    q.Path(Thick(4), {40, 44, 45, 43, 40});
-    SelectSlot(Thin(2));
-    Line(q.P(50), At(q.P(50), 0, 15));
-    Line(Fh(), At(Fh(), 0, -15));
-    q.Line(Thin(4), 12, 9);
-    Line(q.P(43), Lh());
-    q.Line(45, 50);
-    Open({q.P(50), q.P(9), q.P(12), P1(), Ph(), Lh(), Fh()});
+    Path(ThickPen(4), {DevicePt(40), DevicePt(44), DevicePt(45), DevicePt(43), DevicePt(40)});
+    Select(ThinPen(2));
+    Line(DevicePt(50), ShiftedBy(DevicePt(50), 0, 15));
+    Line(Fh(), ShiftedBy(Fh(), 0, -15));
+    Line(ThinPen(4), DevicePt(12), DevicePt(9));
+    Line(DevicePt(43), Lh());
+    Line(DevicePt(45), DevicePt(50));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(50), DevicePt(9), DevicePt(12), P1(), Ph(), Lh(), Fh()}, Dot25);
     GivenCorners();
     DataLabels(true);
     Text15_29Page1();
 }
 
 void Step17() {
-    Dots(Thin(4), ColorBrush(4), {q.Off(55, 1, 0)}, Dot25);
-    Letters(I18, {L(55, -18, -3, "A")});
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(55, 1, 0)}, Dot25);
+    Labels(I18, 3, {LabelNear(DevicePt(55), -18, -3, "A")});
     Text15_29Page3();
 }
 
 // Steps 18 and 19 draw in the pen that step 17 left: black after its page,
 // blue when the text is hidden.
 void Step18() {
-    q.Line(50, 56);
-    SelectSlot(ColorBrush(14));
-    q.Dots({56, 50}, Dot25);
-    Upright(16, {L(56, -2, 4, "5")});
+    Line(DevicePt(50), DevicePt(56));
+    Select(ColorBrush(14));
+    Dots({DevicePt(56), DevicePt(50)}, Dot25);
+    Labels(16, 0, {LabelNear(DevicePt(56), -2, 4, "5")});
 }
 
 void Step19() {
     Line(OnBase(51), Fh());
-    SelectSlot(ColorBrush(14));
-    Dots({q.P(56), OnBase(51), Fh()}, Dot25);
-    Upright(16, {L(OnBase(51), -2, 4, "6")});
+    Select(ColorBrush(14));
+    Dots({DevicePt(56), OnBase(51), Fh()}, Dot25);
+    Labels(16, 0, {LabelNear(OnBase(51), -2, 4, "6")});
 }
 
 void Step20() {
-    q.Line(Thin(2), 55, 53);
-    q.Dots(Thin(4), ColorBrush(4), {55, 53}, Dot25);
-    Letters(I18, {L(53, -5, 3, "A")});
-    Subscripts({L(53, 5, 13, "1")});
+    Line(ThinPen(2), DevicePt(55), DevicePt(53));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(55), DevicePt(53)}, Dot25);
+    Labels(I18, 3, {LabelNear(DevicePt(53), -5, 3, "A")});
+    Labels(13, 0, {LabelNear(DevicePt(53), 5, 13, "1")});
 }
 
 void Step21() {
     Line(Lh(), OnBase(52));
-    SelectSlot(ColorBrush(14));
+    Select(ColorBrush(14));
     Dots({OnBase(52), Lh()}, Dot25);
-    Upright(16, {L(OnBase(52), -2, 4, "7")});
+    Labels(16, 0, {LabelNear(OnBase(52), -2, 4, "7")});
 }
 
 void Step22() {
-    Line(Thick(5), OnBase(52), q.P(54));
-    Line(Thin(4), Lh(), q.P(54));
-    Open({Lh(), OnBase(52)});
-    Letters(I18, {L(54, 8, 15, "H")});
-    Letters(13, {L(54, 19, 25, "A")});
+    Line(ThickPen(5), OnBase(52), DevicePt(54));
+    Line(ThinPen(4), Lh(), DevicePt(54));
+    Dots(ThinPen(4), ColorBrush(14), {Lh(), OnBase(52)}, Dot25);
+    Labels(I18, 3, {LabelNear(DevicePt(54), 8, 15, "H")});
+    Labels(13, 3, {LabelNear(DevicePt(54), 19, 25, "A")});
 }
 
 void Step23() {
-    OpenAt({10, 11});
-    Upright(16, {L(10, 2, 4, "6"), L(11, 2, 4, "7")});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(10), DevicePt(11)}, Dot25);
+    Labels(16, 0, {LabelNear(DevicePt(10), 2, 4, "6"), LabelNear(DevicePt(11), 2, 4, "7")});
 }
 
 void Step24() {
-    Line(Thin(4), q.P(10), PlanA());
-    Line(q.P(11), PlanA());
-    OpenAt({10, 11});
-    SelectSlot(ColorBrush(4));
+    Line(ThinPen(4), DevicePt(10), PlanA());
+    Line(DevicePt(11), PlanA());
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(10), DevicePt(11)}, Dot25);
+    Select(ColorBrush(4));
     Dot(PlanA(), Dot25);
-    Letters(I18, {L(PlanA(), -20, -10, "A'")});
+    Labels(I18, 3, {LabelNear(PlanA(), -20, -10, "A'")});
 }
 
 void Step25() {
-    Line(Thick(5), HeightFoot(), HeightTop());
-    const Pt e = q.XY(1, 5);
-    Letters(I18, {L(e, 48, 10, "H")});
-    Letters(13, {L(e, 59, 20, "A")});
+    Line(ThickPen(5), HeightFoot(), HeightTop());
+    const Pt e = DeviceXY(1, 5);
+    Labels(I18, 3, {LabelNear(e, 48, 10, "H")});
+    Labels(13, 3, {LabelNear(e, 59, 20, "A")});
 }
 
 void Step26() {
-    Line(Thin(2), PlanA(), FrontA());
-    Line(Thin(4), HeightTop(), FrontA());
+    Line(ThinPen(2), PlanA(), FrontA());
+    Line(ThinPen(4), HeightTop(), FrontA());
     Dot(FrontA(), Dot25);
-    Letters(I18, {L(FrontA(), -25, -10, "A''")});
+    Labels(I18, 3, {LabelNear(FrontA(), -25, -10, "A''")});
 }
 
 const StepRoutine Steps[StepCount] = {

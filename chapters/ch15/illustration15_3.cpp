@@ -11,6 +11,8 @@ namespace {
 
 const Drawing d(DesignUnits);
 
+constexpr Brush PlaneBrush = TanBrush;
+
 constexpr int StepCount = 8;
 
 // Entry into := the point at distance r from entry from on the line of
@@ -43,56 +45,56 @@ void BuildSketch() {
 void Step0() {
     SetCaption("    15.3  Взаимное  положение  двух  прямых");
     BuildSketch();
-    ToDevice15(0, 14);
-    SelectSlot(Thin(4));
-    SelectSlot(PlaneBrush);
+    CopyTableToDevice(0, 14);
+    Select(ThinPen(4));
+    Select(PlaneBrush);
     DrawQuadPts(0, 4);
-    SelectSlot(Thick(4));
-    Line(Q(4), Q(5));
-    Line(Q(8), Q(9));
-    Line(Q(10), Q(11));
-    Line(Thin(9), Q(6), Q(7));
-    Dots(Thin(4), ColorBrush(4), {Q(7)});
-    Dots(Thin(4), ColorBrush(14), {Q(6)});
+    Select(ThickPen(4));
+    Line(DevicePt(4), DevicePt(5));
+    Line(DevicePt(8), DevicePt(9));
+    Line(DevicePt(10), DevicePt(11));
+    Line(ThinPen(9), DevicePt(6), DevicePt(7));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(7)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(6)});
     SetTextColor(ScreenDC, 0);
-    Labels(25, 1, 0, {L(1, 10, -50, "P")});
-    Labels(14, 0, 0, {L(1, 27, -50, "0")});
-    Labels(19, 0, 3, {L(6, -4, 4, "P"), L(4, -13, -7, "h"), L(7, 8, -8, "S"), L(8, 22, 15, "a"),
-                      L(10, 22, 15, "b")});
+    Labels(25, 1, 0, {LabelNear(DevicePt(1), 10, -50, "P")});
+    Labels(14, 0, 0, {LabelNear(DevicePt(1), 27, -50, "0")});
+    Labels(19, 0, 3, {LabelNear(DevicePt(6), -4, 4, "P"), LabelNear(DevicePt(4), -13, -7, "h"), LabelNear(DevicePt(7), 8, -8, "S"), LabelNear(DevicePt(8), 22, 15, "a"),
+                      LabelNear(DevicePt(10), 22, 15, "b")});
     Text15_3Page1();
 }
 
 void Step1() {
-    SelectSlot(Thin(4));
-    SelectSlot(ColorBrush(14));
-    Line(Q(9), Q(12));
-    Line(Q(11), Q(13));
-    Dots({Q(12), Q(13)});
-    Labels(19, 0, 3, {L(12, -3, 4, "A'"), L(13, -3, 4, "B'")});
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
+    Line(DevicePt(9), DevicePt(12));
+    Line(DevicePt(11), DevicePt(13));
+    Dots({DevicePt(12), DevicePt(13)});
+    Labels(19, 0, 3, {LabelNear(DevicePt(12), -3, 4, "A'"), LabelNear(DevicePt(13), -3, 4, "B'")});
 }
 
 void Step2() {
-    Line(Thick(9), Q(7), Q(14));
-    Dots(Thin(4), ColorBrush(4), {Q(7)});
-    Dots(Thin(4), ColorBrush(14), {Q(14)});
-    Labels(19, 0, 3, {L(14, -3, -22, "L'"), L(7, -30, -90, "S L' || a, b")});
+    Line(ThickPen(9), DevicePt(7), DevicePt(14));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(7)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(14)});
+    Labels(19, 0, 3, {LabelNear(DevicePt(14), -3, -22, "L'"), LabelNear(DevicePt(7), -30, -90, "S L' || a, b")});
 }
 
 void Step3() {
-    SelectSlot(Thick(4));
-    Line(Q(14), Q(12));
-    Line(Q(14), Q(13));
-    Dots(Thin(4), ColorBrush(14), {Q(14), Q(12), Q(13)});
-    Labels(19, 0, 3, {L(14, -30, 40, "a'"), L(14, 17, 80, "b'")});
+    Select(ThickPen(4));
+    Line(DevicePt(14), DevicePt(12));
+    Line(DevicePt(14), DevicePt(13));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(14), DevicePt(12), DevicePt(13)});
+    Labels(19, 0, 3, {LabelNear(DevicePt(14), -30, 40, "a'"), LabelNear(DevicePt(14), 17, 80, "b'")});
     Text15_3Page2();
 }
 
 // The base k and the horizon h of the drawings in the picture.
 void BaseAndHorizon(double h) {
-    SelectSlot(Thick(0));
-    Line(Q(0), Q(1));
-    Line(Q(2), Q(3));
-    Labels(h, 0, 3, {L(0, 10, -20, "k"), L(2, 10, -20, "h")});
+    Select(ThickPen(0));
+    Line(DevicePt(0), DevicePt(1));
+    Line(DevicePt(2), DevicePt(3));
+    Labels(h, 0, 3, {LabelNear(DevicePt(0), 10, -20, "k"), LabelNear(DevicePt(2), 10, -20, "h")});
 }
 
 void Step4() {
@@ -113,37 +115,37 @@ void Step4() {
     MeetLevel(11, 7, Slope2, ty[2] + 30);          // B'
     d.Set(12, tx[11], ty[0]);                  // B'1
     d.Set(17, tx[8], ty[2]);                   // L'1
-    OnLineAtX(13, 17, 10, tx[4]);
-    OnLineAtX(14, 17, 10, tx[5]);
-    OnLineAtX(15, 17, 12, tx[6]);
-    OnLineAtX(16, 17, 12, tx[7]);
-    ToDevice15(0, 19);
-    const Pt l1 = XY(Q(8), Q(2));
+    PointAtX(d, 13, 17, d.Slope(17, 10), tx[4]);
+    PointAtX(d, 14, 17, d.Slope(17, 10), tx[5]);
+    PointAtX(d, 15, 17, d.Slope(17, 12), tx[6]);
+    PointAtX(d, 16, 17, d.Slope(17, 12), tx[7]);
+    CopyTableToDevice(0, 19);
+    const Pt l1 = XOfYOf(DevicePt(8), DevicePt(2));
     ClearScreen();
     SetTextColor(ScreenDC, 0);
     BaseAndHorizon(20);
-    SelectSlot(Thick(4));
-    Line(Q(4), Q(5));
-    Line(Q(6), Q(7));
-    Line(Q(13), Q(14));
-    Line(Q(15), Q(16));
-    SelectSlot(LinkGreen);
-    Line(Q(8), l1);
-    Line(Q(9), Q(10));
-    Line(Q(11), Q(12));
-    SelectSlot(Thin(4));
-    Line(Q(5), Q(8));
-    Line(Q(7), Q(8));
-    Line(Q(8), Q(9));
-    Line(Q(8), Q(11));
-    Line(l1, Q(10));
-    Line(l1, Q(12));
-    Dots(Thin(4), ColorBrush(14), {Q(8), l1, Q(9), Q(10), Q(11), Q(12)});
-    Labels(20, 0, 3, {L(4, 40, -60, "a'"), L(6, 45, -50, "b'"), L(13, 50, -68, "a'"), L(15, 45, -40, "b'"),
-                      L(9, 7, -5, "A'"), L(11, 8, -7, "B'"), L(10, -3, 4, "A'"), L(12, -3, 4, "B'"),
-                      L(8, -20, -12, "L'"), L(l1, -3, 5, "L'")});
-    Labels(13, 0, 0, {L(13, 60, -58, "1"), L(15, 55, -30, "1"), L(10, 9, 13, "1"), L(12, 9, 13, "1"),
-                      L(l1, 7, 15, "1")});
+    Select(ThickPen(4));
+    Line(DevicePt(4), DevicePt(5));
+    Line(DevicePt(6), DevicePt(7));
+    Line(DevicePt(13), DevicePt(14));
+    Line(DevicePt(15), DevicePt(16));
+    Select(EmeraldPen);
+    Line(DevicePt(8), l1);
+    Line(DevicePt(9), DevicePt(10));
+    Line(DevicePt(11), DevicePt(12));
+    Select(ThinPen(4));
+    Line(DevicePt(5), DevicePt(8));
+    Line(DevicePt(7), DevicePt(8));
+    Line(DevicePt(8), DevicePt(9));
+    Line(DevicePt(8), DevicePt(11));
+    Line(l1, DevicePt(10));
+    Line(l1, DevicePt(12));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(8), l1, DevicePt(9), DevicePt(10), DevicePt(11), DevicePt(12)});
+    Labels(20, 0, 3, {LabelNear(DevicePt(4), 40, -60, "a'"), LabelNear(DevicePt(6), 45, -50, "b'"), LabelNear(DevicePt(13), 50, -68, "a'"), LabelNear(DevicePt(15), 45, -40, "b'"),
+                      LabelNear(DevicePt(9), 7, -5, "A'"), LabelNear(DevicePt(11), 8, -7, "B'"), LabelNear(DevicePt(10), -3, 4, "A'"), LabelNear(DevicePt(12), -3, 4, "B'"),
+                      LabelNear(DevicePt(8), -20, -12, "L'"), LabelNear(l1, -3, 5, "L'")});
+    Labels(13, 0, 0, {LabelNear(DevicePt(13), 60, -58, "1"), LabelNear(DevicePt(15), 55, -30, "1"), LabelNear(DevicePt(10), 9, 13, "1"), LabelNear(DevicePt(12), 9, 13, "1"),
+                      LabelNear(l1, 7, 15, "1")});
     Text15_3Page3();
 }
 
@@ -153,35 +155,35 @@ void Step5() {
     d.Set(5, tx[4] + 100, h - 45);
     MeetLevel(6, 4, (ty[5] - ty[4]) / (tx[5] - tx[4]), h);   // P
     d.Set(7, tx[6] + 50, ty[5] + 10);
-    OnLineAtX(8, 6, 7, tx[7] + 100);
+    PointAtX(d, 8, 6, d.Slope(6, 7), tx[7] + 100);
     d.Set(9, tx[5], h + 35);
-    OnLineAtX(10, 6, 9, tx[4]);
+    PointAtX(d, 10, 6, d.Slope(6, 9), tx[4]);
     d.Set(11, tx[7], h + 20);
-    OnLineAtX(12, 6, 11, tx[8]);
-    ToDevice15(0, 19);
+    PointAtX(d, 12, 6, d.Slope(6, 11), tx[8]);
+    CopyTableToDevice(0, 19);
     ClearScreen();
     SetTextColor(ScreenDC, 0);
     BaseAndHorizon(20);
-    SelectSlot(Thick(4));
-    Line(Q(4), Q(5));
-    Line(Q(7), Q(8));
-    Line(Q(9), Q(10));
-    Line(Q(11), Q(12));
-    SelectSlot(LinkGreen);
-    Line(Q(4), Q(10));
-    Line(Q(5), Q(9));
-    Line(Q(7), Q(11));
-    Line(Q(8), Q(12));
-    SelectSlot(Thin(4));
-    Line(Q(5), Q(6));
-    Line(Q(6), Q(7));
-    Line(Q(6), Q(9));
-    Line(Q(6), Q(11));
-    Dots(Thin(4), ColorBrush(4), {Q(6)});
-    Dots(Thin(4), ColorBrush(14), {Q(4), Q(5), Q(9), Q(10), Q(7), Q(8), Q(11), Q(12)}, 2);
-    Labels(20, 0, 3, {L(XY(Q(6), Q(2)), 0, -25, "P"), L(Q(4), 40, 20, "a'"), L(Q(7), 35, -50, "b'"),
-                      L(XY(Q(4), Q(9)), 40, 52, "a'"), L(XY(Q(7), Q(11)), 35, 22, "b'")});
-    Labels(13, 0, 0, {L(XY(Q(4), Q(9)), 50, 62, "1"), L(XY(Q(7), Q(11)), 45, 32, "1")});
+    Select(ThickPen(4));
+    Line(DevicePt(4), DevicePt(5));
+    Line(DevicePt(7), DevicePt(8));
+    Line(DevicePt(9), DevicePt(10));
+    Line(DevicePt(11), DevicePt(12));
+    Select(EmeraldPen);
+    Line(DevicePt(4), DevicePt(10));
+    Line(DevicePt(5), DevicePt(9));
+    Line(DevicePt(7), DevicePt(11));
+    Line(DevicePt(8), DevicePt(12));
+    Select(ThinPen(4));
+    Line(DevicePt(5), DevicePt(6));
+    Line(DevicePt(6), DevicePt(7));
+    Line(DevicePt(6), DevicePt(9));
+    Line(DevicePt(6), DevicePt(11));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(6)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(4), DevicePt(5), DevicePt(9), DevicePt(10), DevicePt(7), DevicePt(8), DevicePt(11), DevicePt(12)}, 2);
+    Labels(20, 0, 3, {LabelNear(XOfYOf(DevicePt(6), DevicePt(2)), 0, -25, "P"), LabelNear(DevicePt(4), 40, 20, "a'"), LabelNear(DevicePt(7), 35, -50, "b'"),
+                      LabelNear(XOfYOf(DevicePt(4), DevicePt(9)), 40, 52, "a'"), LabelNear(XOfYOf(DevicePt(7), DevicePt(11)), 35, 22, "b'")});
+    Labels(13, 0, 0, {LabelNear(XOfYOf(DevicePt(4), DevicePt(9)), 50, 62, "1"), LabelNear(XOfYOf(DevicePt(7), DevicePt(11)), 45, 32, "1")});
     Text15_3Page3();
 }
 
@@ -198,36 +200,36 @@ void Step6() {
     d.Set(12, tx[11], h + 50);             // H'
     ty[13] = 420;                        // E'1 = F'1
     ty[14] = ty[12] + 50;                // G'1 = H'1
-    ToDevice15(0, 19);
-    const Pt a1 = XY(Q(4), Q(5)), c1 = XY(Q(6), Q(8)), d1 = XY(Q(7), Q(8));
-    const Pt e1 = XY(Q(10), Q(13)), g1 = XY(Q(12), Q(14));
+    CopyTableToDevice(0, 19);
+    const Pt a1 = XOfYOf(DevicePt(4), DevicePt(5)), c1 = XOfYOf(DevicePt(6), DevicePt(8)), d1 = XOfYOf(DevicePt(7), DevicePt(8));
+    const Pt e1 = XOfYOf(DevicePt(10), DevicePt(13)), g1 = XOfYOf(DevicePt(12), DevicePt(14));
     ClearScreen();
     SetTextColor(ScreenDC, 0);
     BaseAndHorizon(19);
-    SelectSlot(Thick(4));
-    Line(Q(4), Q(5));
-    Line(Q(5), a1);
-    Line(Q(6), Q(7));
+    Select(ThickPen(4));
+    Line(DevicePt(4), DevicePt(5));
+    Line(DevicePt(5), a1);
+    Line(DevicePt(6), DevicePt(7));
     Line(c1, d1);
-    Line(Q(9), Q(10));
-    Line(Q(11), Q(12));
-    SelectSlot(LinkGreen);
-    Line(Q(4), At(Q(4), 0, 25));
-    Line(a1, At(a1, 0, -25));
-    Line(Q(6), At(Q(6), 0, 25));
-    Line(c1, At(c1, 0, -25));
-    Line(Q(7), d1);
-    Line(Q(10), e1);
-    Line(Q(12), g1);
-    Dots(Thin(4), ColorBrush(4), {e1, g1});
-    Dots(Thin(4), ColorBrush(14), {Q(4), Q(5), Q(6), Q(7), a1, c1, d1, Q(9), Q(10), Q(11), Q(12)}, 2);
-    Labels(19, 0, 3, {L(4, -3, -23, "A'"), L(5, -30, 3, "B' = B'"), L(a1, -4, 3, "A'"), L(6, -3, -23, "C '"),
-                      L(7, 3, -25, "D'"), L(c1, -5, 3, "C '"), L(d1, -5, 3, "D'"), L(9, -3, -23, "E'"),
-                      L(10, -24, -10, "F '"), L(11, -3, -23, "G'"), L(12, -24, -10, "H'"),
-                      L(e1, -24, 4, "E' = F '"), L(XY(Q(11), Q(14)), -24, 4, "G' = H'")});
-    Labels(13, 0, 0, {L(5, 14, 13, "1"), L(a1, 7, 13, "1"), L(c1, 5, 13, "1"), L(d1, 6, 13, "1"),
-                      L(e1, -14, 14, "1"), L(e1, 20, 14, "1"), L(XY(Q(11), Q(14)), -13, 14, "1"),
-                      L(XY(Q(11), Q(14)), 22, 14, "1")});
+    Line(DevicePt(9), DevicePt(10));
+    Line(DevicePt(11), DevicePt(12));
+    Select(EmeraldPen);
+    Line(DevicePt(4), ShiftedBy(DevicePt(4), 0, 25));
+    Line(a1, ShiftedBy(a1, 0, -25));
+    Line(DevicePt(6), ShiftedBy(DevicePt(6), 0, 25));
+    Line(c1, ShiftedBy(c1, 0, -25));
+    Line(DevicePt(7), d1);
+    Line(DevicePt(10), e1);
+    Line(DevicePt(12), g1);
+    Dots(ThinPen(4), ColorBrush(4), {e1, g1});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(4), DevicePt(5), DevicePt(6), DevicePt(7), a1, c1, d1, DevicePt(9), DevicePt(10), DevicePt(11), DevicePt(12)}, 2);
+    Labels(19, 0, 3, {LabelNear(DevicePt(4), -3, -23, "A'"), LabelNear(DevicePt(5), -30, 3, "B' = B'"), LabelNear(a1, -4, 3, "A'"), LabelNear(DevicePt(6), -3, -23, "C '"),
+                      LabelNear(DevicePt(7), 3, -25, "D'"), LabelNear(c1, -5, 3, "C '"), LabelNear(d1, -5, 3, "D'"), LabelNear(DevicePt(9), -3, -23, "E'"),
+                      LabelNear(DevicePt(10), -24, -10, "F '"), LabelNear(DevicePt(11), -3, -23, "G'"), LabelNear(DevicePt(12), -24, -10, "H'"),
+                      LabelNear(e1, -24, 4, "E' = F '"), LabelNear(XOfYOf(DevicePt(11), DevicePt(14)), -24, 4, "G' = H'")});
+    Labels(13, 0, 0, {LabelNear(DevicePt(5), 14, 13, "1"), LabelNear(a1, 7, 13, "1"), LabelNear(c1, 5, 13, "1"), LabelNear(d1, 6, 13, "1"),
+                      LabelNear(e1, -14, 14, "1"), LabelNear(e1, 20, 14, "1"), LabelNear(XOfYOf(DevicePt(11), DevicePt(14)), -13, 14, "1"),
+                      LabelNear(XOfYOf(DevicePt(11), DevicePt(14)), 22, 14, "1")});
     Text15_3Page4();
 }
 
@@ -239,9 +241,9 @@ void Step7() {
     d.Set(7, 0.45 * tx[4] + 0.55 * tx[5], 0.45 * ty[4] + 0.55 * ty[5] + 1);   // E'1
     d.Set(8, tx[4] + 10, ty[6] - 40);
     d.Set(16, tx[7], ty[6]);                                // E', for the line m'
-    OnLineAtX(9, 8, 16, tx[5] + 15);
+    PointAtX(d, 9, 8, d.Slope(8, 16), tx[5] + 15);
     d.Set(10, tx[8], ty[7] - 20);
-    OnLineAtX(11, 10, 7, tx[9]);
+    PointAtX(d, 11, 10, d.Slope(10, 7), tx[9]);
     d.Set(12, tx[5] + 70, h - 30);
     d.Set(13, tx[12] + 110, ty[12] - 30);                   // b'
     d.Set(14, tx[12] - 5, ty[12] - 80);
@@ -253,34 +255,34 @@ void Step7() {
     IntersectLines(tx[12], ty[12], (ty[13] - ty[12]) / (tx[13] - tx[12]), tx[14], ty[14],
                    (ty[15] - ty[14]) / (tx[15] - tx[14]));
     d.Set(20, LineIsectX, LineIsectY);
-    ToDevice15(0, 20);
-    const Pt n = XY(Q(4), Q(6)), l = XY(Q(5), Q(6)), e = XY(Q(7), Q(6));
+    CopyTableToDevice(0, 20);
+    const Pt n = XOfYOf(DevicePt(4), DevicePt(6)), l = XOfYOf(DevicePt(5), DevicePt(6)), e = XOfYOf(DevicePt(7), DevicePt(6));
     ClearScreen();
     SetTextColor(ScreenDC, 0);
     BaseAndHorizon(19);
-    SelectSlot(Thick(4));
-    Line(Q(4), Q(5));
+    Select(ThickPen(4));
+    Line(DevicePt(4), DevicePt(5));
     Line(n, l);
-    Line(Q(8), Q(9));
-    Line(Q(10), Q(11));
-    Line(Q(12), Q(13));
-    Line(Q(14), Q(15));
-    Line(Q(16), Q(17));
-    Line(Q(18), Q(19));
-    SelectSlot(LinkGreen);
-    Line(Q(4), n);
-    Line(Q(5), l);
-    Line(Q(7), e);
-    Line(Q(20), XY(Q(20), At(Q(0), 0, -20)));
-    Dots(Thin(4), ColorBrush(4), {Q(7), e});
-    Dots(Thin(4), ColorBrush(14), {Q(4), Q(5), n, l}, 2);
-    Labels(19, 0, 3, {L(n, 15, 3, "n'"), L(8, 5, -18, "m'"), L(n, -20, -10, "N'"), L(l, -3, -22, "L'"),
-                      L(e, -2, -23, "E'"), L(XY(Q(4), Q(0)), -5, 3, "N'"), L(XY(Q(5), Q(2)), 2, 3, "L'"),
-                      L(XY(Q(4), Q(0)), 34, -50, "n'"), L(XY(Q(8), Q(7)), 5, -9, "m'"), L(7, -2, 8, "E'"),
-                      L(14, 5, -17, "a'"), L(16, 5, -4, "a'"), L(12, 5, -22, "b'"), L(18, 5, -22, "b'")});
-    Labels(13, 0, 0, {L(XY(Q(4), Q(0)), 5, 13, "1"), L(XY(Q(5), Q(2)), 12, 13, "1"),
-                      L(XY(Q(4), Q(0)), 44, -40, "1"), L(XY(Q(8), Q(7)), 17, 1, "1"), L(7, 8, 18, "1"),
-                      L(16, 15, 6, "1"), L(18, 14, -12, "1")});
+    Line(DevicePt(8), DevicePt(9));
+    Line(DevicePt(10), DevicePt(11));
+    Line(DevicePt(12), DevicePt(13));
+    Line(DevicePt(14), DevicePt(15));
+    Line(DevicePt(16), DevicePt(17));
+    Line(DevicePt(18), DevicePt(19));
+    Select(EmeraldPen);
+    Line(DevicePt(4), n);
+    Line(DevicePt(5), l);
+    Line(DevicePt(7), e);
+    Line(DevicePt(20), XOfYOf(DevicePt(20), ShiftedBy(DevicePt(0), 0, -20)));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(7), e});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(4), DevicePt(5), n, l}, 2);
+    Labels(19, 0, 3, {LabelNear(n, 15, 3, "n'"), LabelNear(DevicePt(8), 5, -18, "m'"), LabelNear(n, -20, -10, "N'"), LabelNear(l, -3, -22, "L'"),
+                      LabelNear(e, -2, -23, "E'"), LabelNear(XOfYOf(DevicePt(4), DevicePt(0)), -5, 3, "N'"), LabelNear(XOfYOf(DevicePt(5), DevicePt(2)), 2, 3, "L'"),
+                      LabelNear(XOfYOf(DevicePt(4), DevicePt(0)), 34, -50, "n'"), LabelNear(XOfYOf(DevicePt(8), DevicePt(7)), 5, -9, "m'"), LabelNear(DevicePt(7), -2, 8, "E'"),
+                      LabelNear(DevicePt(14), 5, -17, "a'"), LabelNear(DevicePt(16), 5, -4, "a'"), LabelNear(DevicePt(12), 5, -22, "b'"), LabelNear(DevicePt(18), 5, -22, "b'")});
+    Labels(13, 0, 0, {LabelNear(XOfYOf(DevicePt(4), DevicePt(0)), 5, 13, "1"), LabelNear(XOfYOf(DevicePt(5), DevicePt(2)), 12, 13, "1"),
+                      LabelNear(XOfYOf(DevicePt(4), DevicePt(0)), 44, -40, "1"), LabelNear(XOfYOf(DevicePt(8), DevicePt(7)), 17, 1, "1"), LabelNear(DevicePt(7), 8, 18, "1"),
+                      LabelNear(DevicePt(16), 15, 6, "1"), LabelNear(DevicePt(18), 14, -12, "1")});
     Text15_3Page5();
 }
 

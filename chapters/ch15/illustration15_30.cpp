@@ -16,13 +16,9 @@ constexpr int StepCount = 32;
 constexpr double Dot25 = 2.5;
 
 const Drawing d(DesignUnits);
-const Slots q;
 
 #define I18 18
 
-void Blue(std::initializer_list<Pt> points) { Dots(Thin(4), ColorBrush(4), points, Dot25); }
-void White(std::initializer_list<Pt> points) { Dots(Thin(4), ColorBrush(14), points, Dot25); }
-void WhiteAt(std::initializer_list<int> points) { q.Dots(Thin(4), ColorBrush(14), points, Dot25); }
 
 // A line across the whole client area at a device y.
 void AcrossAt(double y) { Line({0, y}, {static_cast<double>(ScreenWidth), y}); }
@@ -60,123 +56,123 @@ void ComputeLength() {
     d.Set(16, m.x, ty[A1] + kPlan * (m.x - tx[A1]));
     d.Set(17, m.x, ty[A] + kAB * (m.x - tx[A]));
     d.Set(18, m.x, ty[A0] + d.Slope(A0, B0) * (m.x - tx[A0]));
-    ToDevice15(0, 99);
+    CopyTableToDevice(0, 99);
 }
 
-Pt Ph() { return q.P(P1); }
-Pt Dh() { return q.XY(D1, P1); }
-Pt Fh() { return q.XY(FU, P1); }
-Pt Ud() { return q.XY(P1, FU); }
-Pt Mh() { return q.XY(Mx, P1); }
-Pt OnBase(int i) { return q.XY(i, Base); }
+Pt Ph() { return DevicePt(P1); }
+Pt Dh() { return DeviceXY(D1, P1); }
+Pt Fh() { return DeviceXY(FU, P1); }
+Pt Ud() { return DeviceXY(P1, FU); }
+Pt Mh() { return DeviceXY(Mx, P1); }
+Pt OnBase(int i) { return DeviceXY(i, Base); }
 
 void Step0() {
     SetCaption("    15.30  Метрические  задачи");
     ComputeLength();
     ClearScreen();
-    SelectSlot(Thin(0));
+    Select(ThinPen(0));
     AcrossAt(Ph().y);
-    AcrossAt(q.P(Base).y);
-    q.Line(Thick(4), A1, B1);
-    q.Line(A, B);
-    q.Line(Thin(2), A1, A);
-    q.Line(B1, B);
-    Blue({Ph(), Dh()});
-    WhiteAt({A1, B1, A, B});
+    AcrossAt(DevicePt(Base).y);
+    Line(ThickPen(4), DevicePt(A1), DevicePt(B1));
+    Line(DevicePt(A), DevicePt(B));
+    Line(ThinPen(2), DevicePt(A1), DevicePt(A));
+    Line(DevicePt(B1), DevicePt(B));
+    Dots(ThinPen(4), ColorBrush(4), {Ph(), Dh()}, Dot25);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A1), DevicePt(B1), DevicePt(A), DevicePt(B)}, Dot25);
     SetTextColor(ScreenDC, 0);
-    Letters(I18, {L(Pt{0, Ph().y}, 5, 3, "h"), L(Pt{0, q.P(Base).y}, 5, -20, "k"), L(P1, -15, -20, "P"),
-                  L(Dh(), -15, -20, "D"), L(A1, -2, 5, "A"), L(B1, 2, 5, "B"), L(A, -7, -22, "A"),
-                  L(B, 3, -22, "B")});
-    Upright(15, {L(A1, 8, 15, "1"), L(B1, 12, 15, "1")});
+    Labels(I18, 3, {LabelNear(Pt{0, Ph().y}, 5, 3, "h"), LabelNear(Pt{0, DevicePt(Base).y}, 5, -20, "k"), LabelNear(DevicePt(P1), -15, -20, "P"),
+                  LabelNear(Dh(), -15, -20, "D"), LabelNear(DevicePt(A1), -2, 5, "A"), LabelNear(DevicePt(B1), 2, 5, "B"), LabelNear(DevicePt(A), -7, -22, "A"),
+                  LabelNear(DevicePt(B), 3, -22, "B")});
+    Labels(15, 0, {LabelNear(DevicePt(A1), 8, 15, "1"), LabelNear(DevicePt(B1), 12, 15, "1")});
     Text15_30Page1();
 }
 
 void Step1() {
-    Line(Thin(4), Dev(450, 55), {static_cast<double>(ScreenWidth), Sy(55)});
-    Line(q.P(A1), Fh());
-    White({Fh(), q.P(A1)});
-    Letters(I18, {L(Fh(), -10, -20, "F")});
+    Line(ThinPen(4), Dev(450, 55), {static_cast<double>(ScreenWidth), Sy(55)});
+    Line(DevicePt(A1), Fh());
+    Dots(ThinPen(4), ColorBrush(14), {Fh(), DevicePt(A1)}, Dot25);
+    Labels(I18, 3, {LabelNear(Fh(), -10, -20, "F")});
     Text15_30Page2();
 }
 
 void Step2() {
-    SelectSlot(Thin(4));
-    SelectSlot(ColorBrush(4));
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
     Line(Ph(), Ud());
     Dot(Ud(), Dot25);
-    SelectSlot(Thin(0));
-    Line(At(Dh(), 98, -6), At(Dh(), 102, 6));
+    Select(ThinPen(0));
+    Line(ShiftedBy(Dh(), 98, -6), ShiftedBy(Dh(), 102, 6));
     Line({Ph().x - Sx(6), Ud().y + Sy(92)}, {Ph().x + Sx(6), Ud().y + Sy(88)});
-    Letters(I18, {L(Ud(), -20, -11, "U")});
+    Labels(I18, 3, {LabelNear(Ud(), -20, -11, "U")});
 }
 
 void Step3() {
-    Line(Thin(9), Fh(), Ud());
-    Blue({Ud()});
-    White({Fh()});
-    Letters(I18, {L(Pt{Ph().x, Ud().y}, -93, 60, "R")});
+    Line(ThinPen(9), Fh(), Ud());
+    Dots(ThinPen(4), ColorBrush(4), {Ud()}, Dot25);
+    Dots(ThinPen(4), ColorBrush(14), {Fh()}, Dot25);
+    Labels(I18, 3, {LabelNear(Pt{Ph().x, Ud().y}, -93, 60, "R")});
 }
 
 void Step4() {
-    SelectSlot(Thin(9));
+    Select(ThinPen(9));
     DrawArc(CurveBox::AboutDevice(Fh(), Sx(Length1), Sy(Length1)), Mh(), Ud());
-    Blue({Ud()});
-    White({Mh()});
-    Letters(I18, {L(Mh(), 8, -20, "E")});
+    Dots(ThinPen(4), ColorBrush(4), {Ud()}, Dot25);
+    Dots(ThinPen(4), ColorBrush(14), {Mh()}, Dot25);
+    Labels(I18, 3, {LabelNear(Mh(), 8, -20, "E")});
 }
 
 void Step5() {
-    Line(Thick(4), OnBase(A0), OnBase(B0));
-    SelectSlot(Thin(4));
+    Line(ThickPen(4), OnBase(A0), OnBase(B0));
+    Select(ThinPen(4));
     Line(Mh(), OnBase(A0));
     Line(Mh(), OnBase(B0));
-    White({Mh(), OnBase(A0), OnBase(B0), q.P(A1), q.P(B1)});
-    Letters(I18, {L(OnBase(A0), -3, 5, "A"), L(OnBase(B0), -3, 5, "B")});
-    Upright(14, {L(OnBase(A0), 8, 15, "1"), L(OnBase(B0), 8, 15, "1"), L(OnBase(A0), 8, 3, "0"),
-                 L(OnBase(B0), 8, 3, "0")});
+    Dots(ThinPen(4), ColorBrush(14), {Mh(), OnBase(A0), OnBase(B0), DevicePt(A1), DevicePt(B1)}, Dot25);
+    Labels(I18, 3, {LabelNear(OnBase(A0), -3, 5, "A"), LabelNear(OnBase(B0), -3, 5, "B")});
+    Labels(14, 0, {LabelNear(OnBase(A0), 8, 15, "1"), LabelNear(OnBase(B0), 8, 15, "1"), LabelNear(OnBase(A0), 8, 3, "0"),
+                 LabelNear(OnBase(B0), 8, 3, "0")});
 }
 
 void Step6() {
-    q.Line(Thick(4), A0, B0);
-    SelectSlot(Thin(2));
-    Line(OnBase(A0), q.P(A0));
-    Line(OnBase(B0), q.P(B0));
-    SelectSlot(Thin(4));
-    Line(Mh(), q.P(A0));
-    Line(Mh(), q.P(B0));
-    White({Mh(), OnBase(A0), OnBase(B0), q.P(A0), q.P(B0), q.P(A), q.P(B)});
-    Letters(I18, {L(A0, -6, -22, "A"), L(B0, -6, -21, "B")});
-    Upright(14, {L(A0, 5, -24, "0"), L(B0, 6, -23, "0")});
+    Line(ThickPen(4), DevicePt(A0), DevicePt(B0));
+    Select(ThinPen(2));
+    Line(OnBase(A0), DevicePt(A0));
+    Line(OnBase(B0), DevicePt(B0));
+    Select(ThinPen(4));
+    Line(Mh(), DevicePt(A0));
+    Line(Mh(), DevicePt(B0));
+    Dots(ThinPen(4), ColorBrush(14), {Mh(), OnBase(A0), OnBase(B0), DevicePt(A0), DevicePt(B0), DevicePt(A), DevicePt(B)}, Dot25);
+    Labels(I18, 3, {LabelNear(DevicePt(A0), -6, -22, "A"), LabelNear(DevicePt(B0), -6, -21, "B")});
+    Labels(14, 0, {LabelNear(DevicePt(A0), 5, -24, "0"), LabelNear(DevicePt(B0), 6, -23, "0")});
     Text15_30Page3();
 }
 
 void Step7() {
-    Line(Thin(4), q.P(B1), OnBase(Ax));
-    White({q.P(B1), OnBase(Ax)});
-    Upright(16, {L(OnBase(Ax), -2, 4, "1")});
+    Line(ThinPen(4), DevicePt(B1), OnBase(Ax));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(B1), OnBase(Ax)}, Dot25);
+    Labels(16, 0, {LabelNear(OnBase(Ax), -2, 4, "1")});
 }
 
 void Step8() {
-    Line(Thick(6), OnBase(Ax), {q.P(Ax).x, q.P(Ax).y - Sy(25)});
-    White({OnBase(Ax)});
-    Letters(I18, {L(Pt{q.P(Ax).x, q.P(Base).y}, -12, -150, "l")});
+    Line(ThickPen(6), OnBase(Ax), {DevicePt(Ax).x, DevicePt(Ax).y - Sy(25)});
+    Dots(ThinPen(4), ColorBrush(14), {OnBase(Ax)}, Dot25);
+    Labels(I18, 3, {LabelNear(Pt{DevicePt(Ax).x, DevicePt(Base).y}, -12, -150, "l")});
 }
 
 void Step9() {
-    Line(Thin(4), q.P(B), q.P(Ax));
-    WhiteAt({Ax, B});
-    Upright(16, {L(Ax, -12, -20, "2")});
+    Line(ThinPen(4), DevicePt(B), DevicePt(Ax));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Ax), DevicePt(B)}, Dot25);
+    Labels(16, 0, {LabelNear(DevicePt(Ax), -12, -20, "2")});
 }
 
 void Step10() {
-    Line(Thin(4), q.P(B0), q.P(Ax));
-    WhiteAt({Ax, B0});
+    Line(ThinPen(4), DevicePt(B0), DevicePt(Ax));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Ax), DevicePt(B0)}, Dot25);
 }
 
 void Step11() {
-    SelectSlot(Thin(4));
-    Line(OnBase(Mx), q.XY(Mx, 16));
-    Line(q.XY(Mx, 17), q.XY(Mx, 18));
+    Select(ThinPen(4));
+    Line(OnBase(Mx), DeviceXY(Mx, 16));
+    Line(DeviceXY(Mx, 17), DeviceXY(Mx, 18));
     DrawCircleNeedle(tx[Mx], ty[18], 10, 1000, 1);
     DrawCircleNeedle(tx[Mx], ty[Base], 12, 1000, 0);
 }
@@ -251,66 +247,66 @@ void ComputeAngle() {
     d.Set(60, tx[41] + 50, ty[41] - 10);
     PointAlong(d, 61, 60, d.Slope(51, 56), 40, LargerX);
     PointAlong(d, 62, 60, d.Slope(51, 57), 50, LargerX);
-    ToDevice15(0, 99);
+    CopyTableToDevice(0, 99);
 }
 
-Pt E1() { return q.XY(E2, P2); }
-Pt F1() { return q.XY(F2, P2); }
+Pt E1() { return DeviceXY(E2, P2); }
+Pt F1() { return DeviceXY(F2, P2); }
 
 void Step12() {
     ComputeAngle();
     ClearScreen();
-    SelectSlot(Thin(0));
-    Line({0, q.P(P2).y}, {Sx(500), q.P(P2).y});
-    DrawArc(CurveBox::AboutDevice(q.P(A12), Sx(Length2), Sy(Length2)), q.P(31), q.P(30));
-    DrawArc(CurveBox::AboutDevice(q.P(A2), Sx(Length2), Sy(Length2)), q.P(33), q.P(32));
-    q.Path(Thick(4), {B12, A12, C12});
-    q.Path(Thick(4), {B2, A2, C2});
-    SelectSlot(Thin(2));
-    for (int k = 0; k < 3; ++k) q.Line(A12 + k, A2 + k);
-    q.Dots(Thin(4), ColorBrush(4), {P2, D2}, Dot25);
-    WhiteAt({A12, B12, C12, A2, B2, C2});
-    Letters(I18, {L(Pt{0, q.P(P2).y}, 7, 4, "h"), L(P2, 4, -20, "P"), L(D2, 4, -20, "D"), L(A12, 8, -6, "A"),
-                  L(B12, -4, 5, "B"), L(C12, 6, -14, "C"), L(A2, 8, -6, "A"), L(B2, -14, 4, "B"),
-                  L(C2, 3, -18, "C")});
-    Upright(14, {L(A12, 18, 3, "1"), L(B12, 6, 14, "1"), L(C12, 16, -5, "1")});
+    Select(ThinPen(0));
+    Line({0, DevicePt(P2).y}, {Sx(500), DevicePt(P2).y});
+    DrawArc(CurveBox::AboutDevice(DevicePt(A12), Sx(Length2), Sy(Length2)), DevicePt(31), DevicePt(30));
+    DrawArc(CurveBox::AboutDevice(DevicePt(A2), Sx(Length2), Sy(Length2)), DevicePt(33), DevicePt(32));
+    Path(ThickPen(4), {DevicePt(B12), DevicePt(A12), DevicePt(C12)});
+    Path(ThickPen(4), {DevicePt(B2), DevicePt(A2), DevicePt(C2)});
+    Select(ThinPen(2));
+    for (int k = 0; k < 3; ++k) Line(DevicePt(A12 + k), DevicePt(A2 + k));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(P2), DevicePt(D2)}, Dot25);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A12), DevicePt(B12), DevicePt(C12), DevicePt(A2), DevicePt(B2), DevicePt(C2)}, Dot25);
+    Labels(I18, 3, {LabelNear(Pt{0, DevicePt(P2).y}, 7, 4, "h"), LabelNear(DevicePt(P2), 4, -20, "P"), LabelNear(DevicePt(D2), 4, -20, "D"), LabelNear(DevicePt(A12), 8, -6, "A"),
+                  LabelNear(DevicePt(B12), -4, 5, "B"), LabelNear(DevicePt(C12), 6, -14, "C"), LabelNear(DevicePt(A2), 8, -6, "A"), LabelNear(DevicePt(B2), -14, 4, "B"),
+                  LabelNear(DevicePt(C2), 3, -18, "C")});
+    Labels(14, 0, {LabelNear(DevicePt(A12), 18, 3, "1"), LabelNear(DevicePt(B12), 6, 14, "1"), LabelNear(DevicePt(C12), 16, -5, "1")});
     Text15_30Page4();
 }
 
 // The pictorial sketch: the object plane, the picture plane, the viewpoint
 // S, its rays to E and F and the angle at A.
 void Step13() {
-    SelectSlot(Thin(4));
-    SelectSlot(22);
-    q.Polygon({40, 41, 42, 43});
-    SelectSlot(20);
-    q.Polygon({44, 45, 46, 47});
-    q.Path(Thin(4), {44, 41, 42});
-    q.Line(48, 49);
-    q.Path(Thick(4), {56, 51, 57});
-    q.Path(Thick(4), {61, 60, 62});
-    q.Line(Thick(9), 51, 58);
-    q.Line(Thick(6), 54, 55);
-    SelectSlot(ColorBrush(14));
-    q.Path(Thin(4), {50, 51, 52, 53, 50});
-    q.Line(54, 55);
-    q.Line(52, 58);
-    q.Dots({50, 51, 52, 56, 57, 60}, Dot25);
-    Letters(16, {L(49, 6, -4, "h"), L(52, 4, -17, "P"), L(60, 6, -2, "A"), L(61, -5, -17, "B"), L(62, -3, -17, "C"),
-                 L(51, -15, -8, "S"), L(56, -3, -19, "E"), L(57, -3, -19, "F"), L(58, -4, -18, "M")});
-    Labels(16, 0, 1, {L(42, -9, 10, "P")});
-    Labels(14, 0, 1, {L(42, 1, 19, "1")});
+    Select(ThinPen(4));
+    Select(SecondCreamBrush);
+    PolygonOf({DevicePt(40), DevicePt(41), DevicePt(42), DevicePt(43)});
+    Select(PaleGreenBrush);
+    PolygonOf({DevicePt(44), DevicePt(45), DevicePt(46), DevicePt(47)});
+    Path(ThinPen(4), {DevicePt(44), DevicePt(41), DevicePt(42)});
+    Line(DevicePt(48), DevicePt(49));
+    Path(ThickPen(4), {DevicePt(56), DevicePt(51), DevicePt(57)});
+    Path(ThickPen(4), {DevicePt(61), DevicePt(60), DevicePt(62)});
+    Line(ThickPen(9), DevicePt(51), DevicePt(58));
+    Line(ThickPen(6), DevicePt(54), DevicePt(55));
+    Select(ColorBrush(14));
+    Path(ThinPen(4), {DevicePt(50), DevicePt(51), DevicePt(52), DevicePt(53), DevicePt(50)});
+    Line(DevicePt(54), DevicePt(55));
+    Line(DevicePt(52), DevicePt(58));
+    Dots({DevicePt(50), DevicePt(51), DevicePt(52), DevicePt(56), DevicePt(57), DevicePt(60)}, Dot25);
+    Labels(16, 3, {LabelNear(DevicePt(49), 6, -4, "h"), LabelNear(DevicePt(52), 4, -17, "P"), LabelNear(DevicePt(60), 6, -2, "A"), LabelNear(DevicePt(61), -5, -17, "B"), LabelNear(DevicePt(62), -3, -17, "C"),
+                 LabelNear(DevicePt(51), -15, -8, "S"), LabelNear(DevicePt(56), -3, -19, "E"), LabelNear(DevicePt(57), -3, -19, "F"), LabelNear(DevicePt(58), -4, -18, "M")});
+    Labels(16, 0, 1, {LabelNear(DevicePt(42), -9, 10, "P")});
+    Labels(14, 0, 1, {LabelNear(DevicePt(42), 1, 19, "1")});
     Text15_30Page5();
 }
 
 void Step14() {
     WhiteRectPx(0, 0, ScreenWidth, Trunc(Sy(170)));
-    SelectSlot(Thin(4));
-    Line(q.P(B12), E1());
-    Line(q.P(C12), F1());
-    White({q.P(B12), q.P(C12), E1(), F1()});
-    Letters(I18, {L(E1(), -10, 4, "E"), L(F1(), -18, -24, "F")});
-    Upright(14, {L(E1(), 0, 13, "1"), L(F1(), -9, -14, "1")});
+    Select(ThinPen(4));
+    Line(DevicePt(B12), E1());
+    Line(DevicePt(C12), F1());
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(B12), DevicePt(C12), E1(), F1()}, Dot25);
+    Labels(I18, 3, {LabelNear(E1(), -10, 4, "E"), LabelNear(F1(), -18, -24, "F")});
+    Labels(14, 0, {LabelNear(E1(), 0, 13, "1"), LabelNear(F1(), -9, -14, "1")});
     Text15_30Page4();
     Text15_30Page6();
 }
@@ -318,62 +314,62 @@ void Step14() {
 // B to E and C to F in the pen the pages left: black after them, blue when
 // the text is hidden.
 void Step15() {
-    q.Line(B2, E2);
-    q.Line(C2, F2);
-    SelectSlot(Thin(2));
-    Line(E1(), q.P(E2));
-    Line(F1(), q.P(F2));
-    White({E1(), F1(), q.P(E2), q.P(F2), q.P(B2), q.P(C2)});
-    Letters(I18, {L(E2, -18, -15, "E"), L(F2, -6, -22, "F")});
+    Line(DevicePt(B2), DevicePt(E2));
+    Line(DevicePt(C2), DevicePt(F2));
+    Select(ThinPen(2));
+    Line(E1(), DevicePt(E2));
+    Line(F1(), DevicePt(F2));
+    Dots(ThinPen(4), ColorBrush(14), {E1(), F1(), DevicePt(E2), DevicePt(F2), DevicePt(B2), DevicePt(C2)}, Dot25);
+    Labels(I18, 3, {LabelNear(DevicePt(E2), -18, -15, "E"), LabelNear(DevicePt(F2), -6, -22, "F")});
 }
 
 void Step16() {
-    q.Line(Thick(6), 10, 11);
-    WhiteAt({E2, F2});
-    Letters(I18, {L(E2, 40, -64, "m")});
+    Line(ThickPen(6), DevicePt(10), DevicePt(11));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(E2), DevicePt(F2)}, Dot25);
+    Labels(I18, 3, {LabelNear(DevicePt(E2), 40, -64, "m")});
 }
 
 void Step17() {
-    q.Line(Thin(4), P2, M2);
-    WhiteAt({M2});
-    q.Path(Thin(0), {13, 14, 15});
-    Letters(I18, {L(M2, -28, -8, "M")});
+    Line(ThinPen(4), DevicePt(P2), DevicePt(M2));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(M2)}, Dot25);
+    Path(ThinPen(0), {DevicePt(13), DevicePt(14), DevicePt(15)});
+    Labels(I18, 3, {LabelNear(DevicePt(M2), -28, -8, "M")});
 }
 
 void Step18() {
-    q.Path(Thin(0), {16, 17, 18});
-    SelectSlot(Thin(9));
-    const Pt p = q.P(P2), dd = q.P(D2);
+    Path(ThinPen(0), {DevicePt(16), DevicePt(17), DevicePt(18)});
+    Select(ThinPen(9));
+    const Pt p = DevicePt(P2), dd = DevicePt(D2);
     Arc(ScreenDC, Trunc(dd.x), Trunc(p.y - Sy(Length1)), Trunc(p.x + Sx(Length1)), Trunc(p.y + Sy(Length1)),
-        Trunc(dd.x), Trunc(dd.y), Trunc(q.P(SBar).x), Trunc(q.P(SBar).y));
+        Trunc(dd.x), Trunc(dd.y), Trunc(DevicePt(SBar).x), Trunc(DevicePt(SBar).y));
     DrawCircleNeedle(tx[19], ty[19], 13, -1 / std::tan(155 * Pi / 180) + 0.46, 0);
-    q.Line(Thin(4), P2, SBar);
-    WhiteAt({SBar});
-    Line(Thin(0), q.Off(SBar, -5, 8), q.Off(SBar, 7, 8));
-    Letters(I18, {L(SBar, -5, 8, "S")});
+    Line(ThinPen(4), DevicePt(P2), DevicePt(SBar));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(SBar)}, Dot25);
+    Line(ThinPen(0), DevicePt(SBar, -5, 8), DevicePt(SBar, 7, 8));
+    Labels(I18, 3, {LabelNear(DevicePt(SBar), -5, 8, "S")});
 }
 
 void Step19() {
-    q.Line(Thick(9), M2, SBar);
-    WhiteAt({M2, SBar});
-    Letters(I18, {L(M2, -8, 90, "R")});
+    Line(ThickPen(9), DevicePt(M2), DevicePt(SBar));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(M2), DevicePt(SBar)}, Dot25);
+    Labels(I18, 3, {LabelNear(DevicePt(M2), -8, 90, "R")});
 }
 
 void Step20() {
-    q.Line(Thick(9), M2, SBar2);
-    WhiteAt({M2, SBar, SBar2});
-    SelectSlot(Thin(0));
-    Line(q.Off(SBar2, -20, -10), q.Off(SBar2, -7, -10));
-    Line(q.Off(SBar2, -20, -13), q.Off(SBar2, -7, -13));
-    Letters(I18, {L(SBar2, -20, -10, "S"), L(SBar2, 70, 100, "R")});
+    Line(ThickPen(9), DevicePt(M2), DevicePt(SBar2));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(M2), DevicePt(SBar), DevicePt(SBar2)}, Dot25);
+    Select(ThinPen(0));
+    Line(DevicePt(SBar2, -20, -10), DevicePt(SBar2, -7, -10));
+    Line(DevicePt(SBar2, -20, -13), DevicePt(SBar2, -7, -13));
+    Labels(I18, 3, {LabelNear(DevicePt(SBar2), -20, -10, "S"), LabelNear(DevicePt(SBar2), 70, 100, "R")});
 }
 
 void Step21() {
-    SelectSlot(Thin(0));
-    DrawArc(CurveBox::AboutDevice(q.P(SBar2), Sx(Length4), Sy(Length4)), q.P(23), q.P(24));
-    q.Path(Thick(4), {E2, SBar2, F2});
-    WhiteAt({SBar2, E2, F2});
-    Labels(18, 1, 3, {L(SBar2, 15, 32, "j")});
+    Select(ThinPen(0));
+    DrawArc(CurveBox::AboutDevice(DevicePt(SBar2), Sx(Length4), Sy(Length4)), DevicePt(23), DevicePt(24));
+    Path(ThickPen(4), {DevicePt(E2), DevicePt(SBar2), DevicePt(F2)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(SBar2), DevicePt(E2), DevicePt(F2)}, Dot25);
+    Labels(18, 1, 3, {LabelNear(DevicePt(SBar2), 15, 32, "j")});
 }
 
 // ------------------------------------------- problem 3: a square's sides
@@ -405,88 +401,88 @@ void ComputeSquare() {
     PointAlong(d, 15, 9, kUE, 16, LargerX);
     PointAlong(d, 16, 9, kUF, 14, SmallerX);
     PointAlong(d, 17, 16, kUE, 16, LargerX);
-    ToDevice15(0, 99);
+    CopyTableToDevice(0, 99);
 }
 
-Pt P3d() { return q.P(P3); }
-Pt D3() { return q.XY(DU, P3); }
-Pt U3() { return q.XY(P3, DU); }
+Pt P3d() { return DevicePt(P3); }
+Pt D3() { return DeviceXY(DU, P3); }
+Pt U3() { return DeviceXY(P3, DU); }
 
 void Step22() {
     ComputeSquare();
     ClearScreen();
-    Line(Thin(0), {0, P3d().y}, {Sx(560), P3d().y});
-    Blue({P3d(), D3()});
-    q.Line(Thick(4), A3, B3);
-    WhiteAt({A3, B3});
-    Letters(I18, {L(Pt{0, P3d().y}, 10, 3, "h"), L(P3, -15, -20, "P"), L(A3, -18, -8, "A"), L(B3, -2, 4, "B"),
-                  L(D3(), 6, -20, "D")});
+    Line(ThinPen(0), {0, P3d().y}, {Sx(560), P3d().y});
+    Dots(ThinPen(4), ColorBrush(4), {P3d(), D3()}, Dot25);
+    Line(ThickPen(4), DevicePt(A3), DevicePt(B3));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A3), DevicePt(B3)}, Dot25);
+    Labels(I18, 3, {LabelNear(Pt{0, P3d().y}, 10, 3, "h"), LabelNear(DevicePt(P3), -15, -20, "P"), LabelNear(DevicePt(A3), -18, -8, "A"), LabelNear(DevicePt(B3), -2, 4, "B"),
+                  LabelNear(D3(), 6, -20, "D")});
     Text15_30Page7();
 }
 
 void Step23() {
-    q.Line(Thin(4), B3, E3);
-    WhiteAt({B3, E3});
-    Letters(I18, {L(E3, 6, -20, "E")});
+    Line(ThinPen(4), DevicePt(B3), DevicePt(E3));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(B3), DevicePt(E3)}, Dot25);
+    Labels(I18, 3, {LabelNear(DevicePt(E3), 6, -20, "E")});
     Text15_30Page8();
 }
 
 void Step24() {
-    SelectSlot(Thin(4));
-    SelectSlot(ColorBrush(4));
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
     Line(P3d(), U3());
-    Line(At(P3d(), -60, -5), At(P3d(), -64, 5));
-    Line(At(P3d(), -5, -66), At(P3d(), 5, -70));
+    Line(ShiftedBy(P3d(), -60, -5), ShiftedBy(P3d(), -64, 5));
+    Line(ShiftedBy(P3d(), -5, -66), ShiftedBy(P3d(), 5, -70));
     Dot(U3(), Dot25);
-    Letters(I18, {L(U3(), -21, -8, "U")});
+    Labels(I18, 3, {LabelNear(U3(), -21, -8, "U")});
 }
 
 void Step25() {
-    SelectSlot(ColorBrush(14));
-    Line(Thin(4), U3(), q.P(E3));
-    WhiteAt({E3});
+    Select(ColorBrush(14));
+    Line(ThinPen(4), U3(), DevicePt(E3));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(E3)}, Dot25);
 }
 
 void Step26() {
-    Line(Thin(4), U3(), q.P(F3));
-    WhiteAt({F3});
-    q.Path(Thin(0), {15, 17, 16});
-    Letters(I18, {L(F3, -12, -20, "F")});
+    Line(ThinPen(4), U3(), DevicePt(F3));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F3)}, Dot25);
+    Path(ThinPen(0), {DevicePt(15), DevicePt(17), DevicePt(16)});
+    Labels(I18, 3, {LabelNear(DevicePt(F3), -12, -20, "F")});
 }
 
 void Step27() {
-    q.Line(Thin(4), A3, F3);
-    q.Line(B3, F3);
-    WhiteAt({F3, A3, B3});
+    Line(ThinPen(4), DevicePt(A3), DevicePt(F3));
+    Line(DevicePt(B3), DevicePt(F3));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F3), DevicePt(A3), DevicePt(B3)}, Dot25);
 }
 
 void Step28() {
-    Line(Thin(4), U3(), q.P(K3));
-    WhiteAt({K3});
-    SelectSlot(Thin(0));
-    DrawArc(CurveBox::AboutDevice(U3(), Sx(50), Sy(50)), q.P(11), q.P(10));
-    DrawArc(CurveBox::AboutDevice(U3(), Sx(60), Sy(60)), q.P(13), q.P(12));
-    SelectSlot(ColorBrush(14));
-    Dot(q.Off(10, 0, 20), 2.5);
-    Letters(I18, {L(K3, 8, -20, "K")});
-    Upright(16, {L(10, -18, 17, "45")});
+    Line(ThinPen(4), U3(), DevicePt(K3));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(K3)}, Dot25);
+    Select(ThinPen(0));
+    DrawArc(CurveBox::AboutDevice(U3(), Sx(50), Sy(50)), DevicePt(11), DevicePt(10));
+    DrawArc(CurveBox::AboutDevice(U3(), Sx(60), Sy(60)), DevicePt(13), DevicePt(12));
+    Select(ColorBrush(14));
+    Dot(DevicePt(10, 0, 20), 2.5);
+    Labels(I18, 3, {LabelNear(DevicePt(K3), 8, -20, "K")});
+    Labels(16, 0, {LabelNear(DevicePt(10), -18, 17, "45")});
 }
 
 void Step29() {
-    q.Line(Thin(0), K3, A3);
-    q.Dots(Thin(0), ColorBrush(14), {K3, A3, C3}, Dot25);
-    Letters(I18, {L(C3, -5, 6, "C")});
+    Line(ThinPen(0), DevicePt(K3), DevicePt(A3));
+    Dots(ThinPen(0), ColorBrush(14), {DevicePt(K3), DevicePt(A3), DevicePt(C3)}, Dot25);
+    Labels(I18, 3, {LabelNear(DevicePt(C3), -5, 6, "C")});
 }
 
 void Step30() {
-    q.Line(Thin(0), E3, G3);
-    q.Dots(Thin(0), ColorBrush(14), {E3, C3, G3}, Dot25);
-    Letters(I18, {L(G3, -20, -8, "G")});
+    Line(ThinPen(0), DevicePt(E3), DevicePt(G3));
+    Dots(ThinPen(0), ColorBrush(14), {DevicePt(E3), DevicePt(C3), DevicePt(G3)}, Dot25);
+    Labels(I18, 3, {LabelNear(DevicePt(G3), -20, -8, "G")});
 }
 
 void Step31() {
-    q.Path(Thick(4), {A3, G3, C3, B3});
-    WhiteAt({C3, G3, A3, B3});
+    Path(ThickPen(4), {DevicePt(A3), DevicePt(G3), DevicePt(C3), DevicePt(B3)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(C3), DevicePt(G3), DevicePt(A3), DevicePt(B3)}, Dot25);
 }
 
 const StepRoutine Steps[StepCount] = {

@@ -16,10 +16,7 @@ namespace {
 constexpr int StepCount = 50;
 
 const Drawing d(DesignUnits);
-const Slots q;
 
-constexpr int DashDot = 219;
-constexpr int Cream = 22;
 constexpr double Dot25 = 2.5;
 
 // Slots of the table.
@@ -85,7 +82,7 @@ void ComputeSymmetric() {
     ty[32] = (ty[A] + ty[C]) / 2;
     const double v = (ty[7] - ty[32]) / EllipseB, radicand = 1 - v * v;
     EllipseA = (tx[7] - tx[P]) / std::sqrt(radicand > 0 ? radicand : 0);
-    ToDevice15(0, 99);
+    CopyTableToDevice(0, 99);
     // The trapezium A, E, C, B for its polygon.
     QuadPts[40] = QuadPts[A];
     QuadPts[41] = {QuadPts[Corner].x, QuadPts[A].y};
@@ -94,24 +91,22 @@ void ComputeSymmetric() {
 }
 
 // Device points of the first square that have no slot of their own.
-Pt Pd() { return q.P(P); }
-Pt Dd() { return q.XY(Ref, P); }
-Pt Ad() { return q.P(A); }
-Pt Ed() { return q.XY(Corner, A); }
-Pt Td() { return q.XY(A, Corner); }
-Pt Nd() { return q.P(Corner); }
-Pt Two() { return q.XY(O, A); }
-Pt One() { return q.XY(O, C); }
-Pt HalfCentre() { return q.XY(P, A); }
-Pt Middle() { return q.XY(P, O); }
-Pt OnAE(int i) { return q.XY(i, A); }
+Pt Pd() { return DevicePt(P); }
+Pt Dd() { return DeviceXY(Ref, P); }
+Pt Ad() { return DevicePt(A); }
+Pt Ed() { return DeviceXY(Corner, A); }
+Pt Td() { return DeviceXY(A, Corner); }
+Pt Nd() { return DevicePt(Corner); }
+Pt Two() { return DeviceXY(O, A); }
+Pt One() { return DeviceXY(O, C); }
+Pt HalfCentre() { return DeviceXY(P, A); }
+Pt Middle() { return DeviceXY(P, O); }
+Pt OnAE(int i) { return DeviceXY(i, A); }
 Pt Half(Pt p) { return {p.x + Sx(0.5), p.y}; }
 
-void White(std::initializer_list<Pt> points) { Dots(points, Dot25); }
-void WhiteAt(std::initializer_list<int> points) { q.Dots(points, Dot25); }
 void UseBlue() {
-    SelectSlot(Thin(4));
-    SelectSlot(ColorBrush(14));
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
 }
 
 // ------------------------------------------------- the shifted square
@@ -183,7 +178,7 @@ void ComputeShifted() {
     MeetPlus(74, p, o68, c, ke);
     MeetPlus(75, c, ke, Level(ty[73]), 0);
     MeetPlus(76, c, kd, Level(ty[74]), 0);
-    ToDevice15(0, 99);
+    CopyTableToDevice(0, 99);
 }
 
 // The four quarters of the ellipse of the shifted square, each from a
@@ -221,34 +216,34 @@ void QuartersToPolyBuf() {
     }
 }
 
-Pt Kd() { return q.P(K); }
-Pt Md() { return q.P(M); }
-Pt Hd() { return q.P(H); }
-Pt Gd() { return q.P(G); }
-Pt OnGH(int i) { return q.XY(i, H); }
-Pt OnTop(int i) { return q.XY(i, 50); }
+Pt Kd() { return DevicePt(K); }
+Pt Md() { return DevicePt(M); }
+Pt Hd() { return DevicePt(H); }
+Pt Gd() { return DevicePt(G); }
+Pt OnGH(int i) { return DeviceXY(i, H); }
+Pt OnTop(int i) { return DeviceXY(i, 50); }
 
 // The half circle on GH (its upper half) and the half-rectangle round it.
 void HalfCircleOnGH() {
     const Pt g = Gd(), h = Hd();
-    Arc(ScreenDC, Trunc(g.x + Sx(0.5)), Trunc(q.P(50).y), Trunc(h.x + Sx(0.5)), Trunc(q.P(46).y + Sy(Length3)),
+    Arc(ScreenDC, Trunc(g.x + Sx(0.5)), Trunc(DevicePt(50).y), Trunc(h.x + Sx(0.5)), Trunc(DevicePt(46).y + Sy(Length3)),
         Trunc(h.x), Trunc(h.y), Trunc(g.x), Trunc(g.y));
 }
 void HalfRectangleOnGH() {
     const Pt g = Half(Gd()), h = Half(Hd());
-    Path({h, {h.x, q.P(50).y}, {g.x, q.P(50).y}, g});
+    Path({h, {h.x, DevicePt(50).y}, {g.x, DevicePt(50).y}, g});
 }
 
 // Lines drawn again in white, each from the end it was drawn from and
 // sparing the point it runs into: the corners and the kept lines those
 // ends lie on keep their pixels.
 void Erase(std::initializer_list<std::pair<Pt, Pt>> lines) {
-    SelectSlot(Thin(14));
+    Select(ThinPen(14));
     for (const auto& l : lines) LineSparingEnd(l.first, l.second);
 }
 void EraseDot(Pt p) {
-    SelectSlot(Thin(14));
-    SelectSlot(ColorBrush(14));
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Dot(p, Dot25);
 }
 
@@ -258,59 +253,59 @@ void EraseDot(Pt p) {
 void Step0() {
     SetCaption("    15.31  Горизонтальная  окружность");
     ComputeSymmetric();
-    Line(Thick(0), {0, Pd().y}, {static_cast<double>(ScreenWidth), Pd().y});
-    Dots(Thin(4), ColorBrush(4), {Pd()}, 3);
+    Line(ThickPen(0), {0, Pd().y}, {static_cast<double>(ScreenWidth), Pd().y});
+    Dots(ThinPen(4), ColorBrush(4), {Pd()}, 3);
     Line(Ad(), Pd());
     Line(Ed(), Pd());
-    SelectSlot(Thick(6));
-    SelectSlot(Cream);
-    q.Polygon({40, 41, 42, 43});
-    Line(DashDot, Pd(), HalfCentre());
+    Select(ThickPen(6));
+    Select(SecondCreamBrush);
+    PolygonOf({DevicePt(40), DevicePt(41), DevicePt(42), DevicePt(43)});
+    Line(DashDotPen(0), Pd(), HalfCentre());
     SetTextColor(ScreenDC, 0);
-    Letters(I18, {L(Pt{0, Pd().y}, 10, -20, "h"), L(P, -3, -22, "P"), L(A, -14, 3, "A"),
-                  L(B, -10, -20, "B"), L(C, 0, -22, "C"), L(Ed(), 5, 3, "E")});
+    Labels(I18, 3, {LabelNear(Pt{0, Pd().y}, 10, -20, "h"), LabelNear(DevicePt(P), -3, -22, "P"), LabelNear(DevicePt(A), -14, 3, "A"),
+                  LabelNear(DevicePt(B), -10, -20, "B"), LabelNear(DevicePt(C), 0, -22, "C"), LabelNear(Ed(), 5, 3, "E")});
     Text15_31Page1();
 }
 
 void Step1() {
-    Dots(Thin(4), ColorBrush(4), {Dd()}, 3);
+    Dots(ThinPen(4), ColorBrush(4), {Dd()}, 3);
     Line(Ad(), Dd());
-    Letters(I18, {L(Dd(), -3, -22, "D")});
+    Labels(I18, 3, {LabelNear(Dd(), -3, -22, "D")});
 }
 
 void Step2() {
-    SelectSlot(Thin(14));
-    SelectSlot(ColorBrush(14));
-    Rectangle(ScreenDC, Trunc(q.P(O).x + Sx(-2)), Trunc(q.P(O).y + Sy(3)), Trunc(q.P(O).x + Sx(2)),
-              Trunc(q.P(O).y + Sy(20)));
-    SelectSlot(Thin(4));
-    Line(Ed(), q.P(B));
-    WhiteAt({O});
-    Letters(I18, {L(O, -6, 3, "O")});
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
+    Rectangle(ScreenDC, Trunc(DevicePt(O).x + Sx(-2)), Trunc(DevicePt(O).y + Sy(3)), Trunc(DevicePt(O).x + Sx(2)),
+              Trunc(DevicePt(O).y + Sy(20)));
+    Select(ThinPen(4));
+    Line(Ed(), DevicePt(B));
+    Dots({DevicePt(O)}, Dot25);
+    Labels(I18, 3, {LabelNear(DevicePt(O), -6, 3, "O")});
 }
 
 void Step3() {
     UseBlue();
-    White({One(), Two()});
-    Upright(16, {L(One(), -8, -18, "1"), L(Two(), -2, 3, "2")});
+    Dots({One(), Two()}, Dot25);
+    Labels(16, 0, {LabelNear(One(), -8, -18, "1"), LabelNear(Two(), -2, 3, "2")});
 }
 
 void Step4() {
     UseBlue();
-    Line(q.P(7), q.XY(8, 7));
-    WhiteAt({O, 7, 8});
-    Upright(16, {L(7, 9, -7, "4"), L(8, -14, -7, "3")});
+    Line(DevicePt(7), DeviceXY(8, 7));
+    Dots({DevicePt(O), DevicePt(7), DevicePt(8)}, Dot25);
+    Labels(16, 0, {LabelNear(DevicePt(7), 9, -7, "4"), LabelNear(DevicePt(8), -14, -7, "3")});
 }
 
 void Step5() {
-    Line(DashDot, At(HalfCentre(), 0, 20), At(q.XY(P, Corner), 0, 10));
+    Line(DashDotPen(0), ShiftedBy(HalfCentre(), 0, 20), ShiftedBy(DeviceXY(P, Corner), 0, 10));
     UseBlue();
     const Pt a = Ad(), e = Ed(), n = Nd(), t = Td();
     Arc(ScreenDC, Trunc(a.x + Sx(0.5)), Trunc(a.y - Sy(Length1)), Trunc(e.x + Sx(0.5)), Trunc(n.y), Trunc(a.x),
         Trunc(a.y), Trunc(e.x), Trunc(e.y));
     Path({Half(a), Half(t), Half(n), Half(e)});
-    White({q.P(O), One(), Two()});
-    Letters(I18, {L(t, -6, 4, "T"), L(n, -6, 4, "N")});
+    Dots({DevicePt(O), One(), Two()}, Dot25);
+    Labels(I18, 3, {LabelNear(t, -6, 4, "T"), LabelNear(n, -6, 4, "N")});
     WhiteRectPx(0, 0, ScreenWidth, Trunc(Sy(110)));
     Text15_31Page2();
 }
@@ -319,15 +314,15 @@ void Step6() {
     UseBlue();
     Line(HalfCentre(), Half(Nd()));
     Line(HalfCentre(), Half(Td()));
-    White({Two(), q.P(9), q.P(10)});
-    Upright(16, {L(9, -3, 4, "5")});
+    Dots({Two(), DevicePt(9), DevicePt(10)}, Dot25);
+    Labels(16, 0, {LabelNear(DevicePt(9), -3, 4, "5")});
 }
 
 void Step7() {
     UseBlue();
-    Line(q.P(9), OnAE(9));
-    Line(q.P(10), OnAE(10));
-    WhiteAt({9, 10});
+    Line(DevicePt(9), OnAE(9));
+    Line(DevicePt(10), OnAE(10));
+    Dots({DevicePt(9), DevicePt(10)}, Dot25);
 }
 
 void Step8() {
@@ -338,97 +333,97 @@ void Step8() {
 
 void Step9() {
     UseBlue();
-    WhiteAt({11, 12, 13, 14});
+    Dots({DevicePt(11), DevicePt(12), DevicePt(13), DevicePt(14)}, Dot25);
 }
 
 void Step10() {
     UseBlue();
-    Line(HalfCentre(), q.P(15));
-    White({Two(), q.P(16)});
-    Upright(16, {L(16, 8, -11, "6")});
+    Line(HalfCentre(), DevicePt(15));
+    Dots({Two(), DevicePt(16)}, Dot25);
+    Labels(16, 0, {LabelNear(DevicePt(16), 8, -11, "6")});
 }
 
 void Step11() {
     UseBlue();
-    Path({q.P(15), OnAE(15), Pd()});
+    Path({DevicePt(15), OnAE(15), Pd()});
 }
 
 void Step12() {
     UseBlue();
-    Line(Middle(), q.P(17));
+    Line(Middle(), DevicePt(17));
     Line(Middle(), OnAE(15));
-    WhiteAt({O});
+    Dots({DevicePt(O)}, Dot25);
 }
 
 void Step13() {
     UseBlue();
-    Path({q.P(16), OnAE(16), Pd()});
-    WhiteAt({18, 19, 16});
+    Path({DevicePt(16), OnAE(16), Pd()});
+    Dots({DevicePt(18), DevicePt(19), DevicePt(16)}, Dot25);
 }
 
 void Step14() {
     UseBlue();
-    Line(Middle(), q.P(20));
-    Line(Middle(), q.P(21));
-    WhiteAt({O});
+    Line(Middle(), DevicePt(20));
+    Line(Middle(), DevicePt(21));
+    Dots({DevicePt(O)}, Dot25);
 }
 
 void Step15() {
     UseBlue();
-    q.Line(18, 22);
-    q.Line(19, 23);
-    WhiteAt({18, 19, 22, 23});
+    Line(DevicePt(18), DevicePt(22));
+    Line(DevicePt(19), DevicePt(23));
+    Dots({DevicePt(18), DevicePt(19), DevicePt(22), DevicePt(23)}, Dot25);
 }
 
 void Step16() {
     UseBlue();
-    Path({HalfCentre(), q.P(25), Td()});
-    White({Two(), q.P(26)});
-    Upright(16, {L(26, -4, 4, "7")});
+    Path({HalfCentre(), DevicePt(25), Td()});
+    Dots({Two(), DevicePt(26)}, Dot25);
+    Labels(16, 0, {LabelNear(DevicePt(26), -4, 4, "7")});
 }
 
 void Step17() {
     UseBlue();
-    Path({q.P(25), OnAE(25), Pd()});
+    Path({DevicePt(25), OnAE(25), Pd()});
     Line(OnAE(25), Ad());
-    q.Line(27, B);
+    Line(DevicePt(27), DevicePt(B));
 }
 
 void Step18() {
     UseBlue();
-    Line(Middle(), q.P(27));
+    Line(Middle(), DevicePt(27));
     Line(Middle(), OnAE(25));
-    WhiteAt({O});
+    Dots({DevicePt(O)}, Dot25);
 }
 
 void Step19() {
     UseBlue();
-    Path({q.P(26), OnAE(26), Pd()});
-    WhiteAt({28, 29, 26});
+    Path({DevicePt(26), OnAE(26), Pd()});
+    Dots({DevicePt(28), DevicePt(29), DevicePt(26)}, Dot25);
 }
 
 void Step20() {
     UseBlue();
-    q.Line(28, 30);
-    q.Line(29, 31);
-    WhiteAt({28, 29, 30, 31});
+    Line(DevicePt(28), DevicePt(30));
+    Line(DevicePt(29), DevicePt(31));
+    Dots({DevicePt(28), DevicePt(29), DevicePt(30), DevicePt(31)}, Dot25);
 }
 
 void Step21() {
-    SelectSlot(Thick(4));
-    DrawEllipseArcBetweenSlopes(Pd().x, q.P(32).y, EllipseA * Sx(), EllipseB * Sy(), 0, 0, 0);
+    Select(ThickPen(4));
+    DrawEllipseArcBetweenSlopes(Pd().x, DevicePt(32).y, EllipseA * Sx(), EllipseB * Sy(), 0, 0, 0);
     UseBlue();
-    White({q.XY(P, C), q.XY(P, A)});
-    WhiteAt({7, 8, 11, 12, 13, 14, 28, 29, 30, 31, 18, 19, 22, 23});
+    Dots({DeviceXY(P, C), DeviceXY(P, A)}, Dot25);
+    Dots({DevicePt(7), DevicePt(8), DevicePt(11), DevicePt(12), DevicePt(13), DevicePt(14), DevicePt(28), DevicePt(29), DevicePt(30), DevicePt(31), DevicePt(18), DevicePt(19), DevicePt(22), DevicePt(23)}, Dot25);
 }
 
 // The shifted square.
 void Step22() {
     ComputeShifted();
-    Line(Thick(6), Kd(), q.XY(M, K));
-    Line(Thin(4), Kd(), Pd());
+    Line(ThickPen(6), Kd(), DeviceXY(M, K));
+    Line(ThinPen(4), Kd(), Pd());
     Line(Md(), Pd());
-    Letters(I18, {L(K, -6, 4, "K"), L(M, -6, 4, "M")});
+    Labels(I18, 3, {LabelNear(DevicePt(K), -6, 4, "K"), LabelNear(DevicePt(M), -6, 4, "M")});
     WhiteRectPx(0, 0, ScreenWidth, Trunc(Sy(170)));
     Text15_31Page3();
 }
@@ -439,193 +434,193 @@ void Step23() {
 }
 
 void Step24() {
-    SelectSlot(Thick(6));
-    SelectSlot(Cream);
-    q.Polygon({40, 41, 42, 43});
-    Line(Thin(4), Kd(), Dd());
-    Letters(I18, {L(H, 10, -17, "H"), L(G, -17, -3, "G")});
+    Select(ThickPen(6));
+    Select(SecondCreamBrush);
+    PolygonOf({DevicePt(40), DevicePt(41), DevicePt(42), DevicePt(43)});
+    Line(ThinPen(4), Kd(), Dd());
+    Labels(I18, 3, {LabelNear(DevicePt(H), 10, -17, "H"), LabelNear(DevicePt(G), -17, -3, "G")});
 }
 
 void Step25() {
     UseBlue();
     Line(Gd(), Md());
-    WhiteAt({Centre});
+    Dots({DevicePt(Centre)}, Dot25);
 }
 
 void Step26() {
     UseBlue();
-    q.Line(P, 45);
-    WhiteAt({Centre, 45, 46});
+    Line(DevicePt(P), DevicePt(45));
+    Dots({DevicePt(Centre), DevicePt(45), DevicePt(46)}, Dot25);
 }
 
 void Step27() {
     UseBlue();
-    q.Line(47, 48);
-    WhiteAt({Centre, 47, 48});
+    Line(DevicePt(47), DevicePt(48));
+    Dots({DevicePt(Centre), DevicePt(47), DevicePt(48)}, Dot25);
 }
 
 void Step28() {
-    Erase({{Ad(), Dd()}, {Kd(), Dd()}, {Md(), Pd()}, {Pd(), q.P(45)}});
-    Line(DashDot, q.P(46), At(OnTop(46), 0, -10));
+    Erase({{Ad(), Dd()}, {Kd(), Dd()}, {Md(), Pd()}, {Pd(), DevicePt(45)}});
+    Line(DashDotPen(0), DevicePt(46), ShiftedBy(OnTop(46), 0, -10));
     UseBlue();
-    q.Line(A, 33);
-    Line(Dd(), q.P(34));
-    q.Line(K, H);
-    Line(Dd(), q.P(35));
-    q.Line(M, H);
-    q.Line(P, 36);
-    q.Line(45, 46);
-    q.Line(P, 37);
+    Line(DevicePt(A), DevicePt(33));
+    Line(Dd(), DevicePt(34));
+    Line(DevicePt(K), DevicePt(H));
+    Line(Dd(), DevicePt(35));
+    Line(DevicePt(M), DevicePt(H));
+    Line(DevicePt(P), DevicePt(36));
+    Line(DevicePt(45), DevicePt(46));
+    Line(DevicePt(P), DevicePt(37));
     HalfCircleOnGH();
     HalfRectangleOnGH();
-    WhiteAt({46, 48, Centre, 45});
+    Dots({DevicePt(46), DevicePt(48), DevicePt(Centre), DevicePt(45)}, Dot25);
 }
 
 void Step29() {
     UseBlue();
-    Line(q.P(46), OnTop(H));
-    WhiteAt({46, 51, Centre});
+    Line(DevicePt(46), OnTop(H));
+    Dots({DevicePt(46), DevicePt(51), DevicePt(Centre)}, Dot25);
 }
 
 void Step30() {
     UseBlue();
-    Line(q.P(51), OnGH(51));
-    WhiteAt({51, Centre});
+    Line(DevicePt(51), OnGH(51));
+    Dots({DevicePt(51), DevicePt(Centre)}, Dot25);
 }
 
 void Step31() {
     UseBlue();
-    q.Line(P, 52);
-    WhiteAt({53, 54, Centre});
+    Line(DevicePt(P), DevicePt(52));
+    Dots({DevicePt(53), DevicePt(54), DevicePt(Centre)}, Dot25);
 }
 
 void Step32() {
     UseBlue();
-    q.Line(53, 55);
-    q.Line(54, 56);
-    WhiteAt({53, 55, 54, 56, Centre});
+    Line(DevicePt(53), DevicePt(55));
+    Line(DevicePt(54), DevicePt(56));
+    Dots({DevicePt(53), DevicePt(55), DevicePt(54), DevicePt(56), DevicePt(Centre)}, Dot25);
 }
 
 void Step33() {
-    Erase({{q.P(46), OnTop(H)}, {q.P(51), OnGH(51)}, {Pd(), q.P(52)}, {q.P(53), q.P(55)}, {q.P(54), q.P(56)}});
-    EraseDot(q.P(51));
+    Erase({{DevicePt(46), OnTop(H)}, {DevicePt(51), OnGH(51)}, {Pd(), DevicePt(52)}, {DevicePt(53), DevicePt(55)}, {DevicePt(54), DevicePt(56)}});
+    EraseDot(DevicePt(51));
     UseBlue();
     HalfCircleOnGH();
 }
 
 void Step34() {
     UseBlue();
-    Line(q.P(46), OnTop(57));
-    WhiteAt({46, 58, Centre});
+    Line(DevicePt(46), OnTop(57));
+    Dots({DevicePt(46), DevicePt(58), DevicePt(Centre)}, Dot25);
 }
 
 void Step35() {
     UseBlue();
-    Line(q.P(57), OnGH(57));
+    Line(DevicePt(57), OnGH(57));
 }
 
 void Step36() {
     UseBlue();
-    q.Line(P, 59);
+    Line(DevicePt(P), DevicePt(59));
 }
 
 void Step37() {
     UseBlue();
-    Line(OnGH(57), q.P(60));
-    q.Line(59, 61);
-    WhiteAt({Centre});
+    Line(OnGH(57), DevicePt(60));
+    Line(DevicePt(59), DevicePt(61));
+    Dots({DevicePt(Centre)}, Dot25);
 }
 
 void Step38() {
     UseBlue();
-    Line(q.P(58), OnGH(58));
-    WhiteAt({58, Centre});
+    Line(DevicePt(58), OnGH(58));
+    Dots({DevicePt(58), DevicePt(Centre)}, Dot25);
 }
 
 void Step39() {
     UseBlue();
-    q.Line(P, 62);
-    WhiteAt({63, 64, Centre});
+    Line(DevicePt(P), DevicePt(62));
+    Dots({DevicePt(63), DevicePt(64), DevicePt(Centre)}, Dot25);
 }
 
 void Step40() {
     UseBlue();
-    q.Line(63, 65);
-    q.Line(64, 66);
-    WhiteAt({63, 65, 64, 66, Centre});
+    Line(DevicePt(63), DevicePt(65));
+    Line(DevicePt(64), DevicePt(66));
+    Dots({DevicePt(63), DevicePt(65), DevicePt(64), DevicePt(66), DevicePt(Centre)}, Dot25);
 }
 
 void Step41() {
-    Erase({{q.P(46), OnTop(57)}, {q.P(57), OnGH(57)}, {OnGH(57), q.P(60)}, {q.P(59), q.P(61)}, {Pd(), q.P(59)},
-           {q.P(58), OnGH(58)}, {Pd(), q.P(62)}, {q.P(63), q.P(65)}, {q.P(64), q.P(66)}});
-    EraseDot(q.P(58));
+    Erase({{DevicePt(46), OnTop(57)}, {DevicePt(57), OnGH(57)}, {OnGH(57), DevicePt(60)}, {DevicePt(59), DevicePt(61)}, {Pd(), DevicePt(59)},
+           {DevicePt(58), OnGH(58)}, {Pd(), DevicePt(62)}, {DevicePt(63), DevicePt(65)}, {DevicePt(64), DevicePt(66)}});
+    EraseDot(DevicePt(58));
     UseBlue();
     HalfCircleOnGH();
-    q.Line(K, H);
-    q.Line(M, G);
-    q.Line(47, 48);
-    WhiteAt({47, 48, Centre, 53, 55, 54, 56});
+    Line(DevicePt(K), DevicePt(H));
+    Line(DevicePt(M), DevicePt(G));
+    Line(DevicePt(47), DevicePt(48));
+    Dots({DevicePt(47), DevicePt(48), DevicePt(Centre), DevicePt(53), DevicePt(55), DevicePt(54), DevicePt(56)}, Dot25);
 }
 
 void Step42() {
     UseBlue();
-    Path({q.P(46), q.P(67), OnTop(H)});
-    WhiteAt({46, 68, Centre});
+    Path({DevicePt(46), DevicePt(67), OnTop(H)});
+    Dots({DevicePt(46), DevicePt(68), DevicePt(Centre)}, Dot25);
 }
 
 void Step43() {
     UseBlue();
-    Path({q.P(67), OnGH(67), Hd()});
-    WhiteAt({Centre});
+    Path({DevicePt(67), OnGH(67), Hd()});
+    Dots({DevicePt(Centre)}, Dot25);
 }
 
 void Step44() {
     UseBlue();
-    Path({Pd(), q.P(69), Md()});
-    WhiteAt({Centre});
+    Path({Pd(), DevicePt(69), Md()});
+    Dots({DevicePt(Centre)}, Dot25);
 }
 
 void Step45() {
     UseBlue();
-    Line(q.P(70), OnGH(67));
-    q.Line(71, 69);
-    WhiteAt({Centre});
+    Line(DevicePt(70), OnGH(67));
+    Line(DevicePt(71), DevicePt(69));
+    Dots({DevicePt(Centre)}, Dot25);
 }
 
 void Step46() {
     UseBlue();
-    q.Line(P, 72);
-    Line(q.P(68), OnGH(68));
-    WhiteAt({73, 74, Centre});
+    Line(DevicePt(P), DevicePt(72));
+    Line(DevicePt(68), OnGH(68));
+    Dots({DevicePt(73), DevicePt(74), DevicePt(Centre)}, Dot25);
 }
 
 void Step47() {
     UseBlue();
-    q.Line(73, 75);
-    q.Line(74, 76);
-    WhiteAt({73, 75, 74, 76, Centre});
+    Line(DevicePt(73), DevicePt(75));
+    Line(DevicePt(74), DevicePt(76));
+    Dots({DevicePt(73), DevicePt(75), DevicePt(74), DevicePt(76), DevicePt(Centre)}, Dot25);
 }
 
 void Step48() {
-    Erase({{q.P(46), q.P(67)}, {q.P(67), OnGH(67)}, {q.P(70), OnGH(67)}, {q.P(71), q.P(69)}, {Pd(), q.P(69)},
-           {q.P(68), OnGH(68)}, {Pd(), q.P(72)}, {q.P(73), q.P(75)}, {q.P(74), q.P(76)}, {q.P(67), OnTop(H)},
-           {OnGH(67), Hd()}, {q.P(69), Md()}});
-    EraseDot(q.P(68));
+    Erase({{DevicePt(46), DevicePt(67)}, {DevicePt(67), OnGH(67)}, {DevicePt(70), OnGH(67)}, {DevicePt(71), DevicePt(69)}, {Pd(), DevicePt(69)},
+           {DevicePt(68), OnGH(68)}, {Pd(), DevicePt(72)}, {DevicePt(73), DevicePt(75)}, {DevicePt(74), DevicePt(76)}, {DevicePt(67), OnTop(H)},
+           {OnGH(67), Hd()}, {DevicePt(69), Md()}});
+    EraseDot(DevicePt(68));
     UseBlue();
     HalfCircleOnGH();
-    q.Line(M, G);
-    WhiteAt({53, 55, 54, 56, Centre});
+    Line(DevicePt(M), DevicePt(G));
+    Dots({DevicePt(53), DevicePt(55), DevicePt(54), DevicePt(56), DevicePt(Centre)}, Dot25);
     // The orthogonal P-69 ran across the letter H: it is printed again.
-    Letters(I18, {L(H, 10, -17, "H")});
+    Labels(I18, 3, {LabelNear(DevicePt(H), 10, -17, "H")});
 }
 
 void Step49() {
     QuartersToPolyBuf();
-    SelectSlot(Thick(4));
+    Select(ThickPen(4));
     for (int start : {0, 200, 400, 600}) DrawPolyBufScaled(10, start);
     UseBlue();
-    Line(Hd(), q.P(35));
-    WhiteAt({53, 55, 54, 56, 63, 65, 64, 66, 73, 75, 74, 76, 47, 48, 45, 46, Centre});
+    Line(Hd(), DevicePt(35));
+    Dots({DevicePt(53), DevicePt(55), DevicePt(54), DevicePt(56), DevicePt(63), DevicePt(65), DevicePt(64), DevicePt(66), DevicePt(73), DevicePt(75), DevicePt(74), DevicePt(76), DevicePt(47), DevicePt(48), DevicePt(45), DevicePt(46), DevicePt(Centre)}, Dot25);
 }
 
 const StepRoutine Steps[StepCount] = {

@@ -19,7 +19,6 @@ constexpr int StepCount = 44;
 constexpr double R = 2.5;   // the radius of every point mark
 
 const Drawing d(DesignUnits);
-const Slots q;
 
 
 #define Symbol17 17, 1, 0
@@ -64,154 +63,154 @@ void ComputeProblem1() {
     for (int i = 0; i < 4; ++i) d.Set(22 + i, px - (ty[11] - ty[18 + i]) * M1, kY);
     d.Set(26, tx[22], kY - (ty[0] - ty[6]) * M1);
     d.Set(27, tx[25], kY - (ty[0] - ty[8]) * M1);
-    OnLineAtX(28, 17, 22, tx[23]);
-    OnLineAtX(29, 17, 25, tx[24]);
-    OnLineAtX(30, 17, 26, tx[23]);
-    OnLineAtX(31, 17, 27, tx[24]);
+    PointAtX(d, 28, 17, d.Slope(17, 22), tx[23]);
+    PointAtX(d, 29, 17, d.Slope(17, 25), tx[24]);
+    PointAtX(d, 30, 17, d.Slope(17, 26), tx[23]);
+    PointAtX(d, 31, 17, d.Slope(17, 27), tx[24]);
     const double k1 = d.Slope(28, 29);
     IntersectLines(tx[28], ty[28], k1, 0, kY, 0);
     d.Set(32, LineIsectX, LineIsectY);
     IntersectLines(tx[28], ty[28], k1, 0, ty[17], 0);
     d.Set(33, LineIsectX, LineIsectY);
-    OnLineAtX(34, 31, 30, tx[32]);
-    OnLineAtX(35, 31, 30, tx[33]);
-    ToDevice15(0, 99);
+    PointAtX(d, 34, 31, d.Slope(31, 30), tx[32]);
+    PointAtX(d, 35, 31, d.Slope(31, 30), tx[33]);
+    CopyTableToDevice(0, 99);
 }
 
 // A line from entry i to the right edge of the client area.
-void ToRightEdge(int pen, int i) { Line(pen, q.P(i), {static_cast<double>(ScreenWidth), q.P(i).y}); }
+void ToRightEdge(Pen pen, int i) { Line(pen, DevicePt(i), {static_cast<double>(ScreenWidth), DevicePt(i).y}); }
 
 void Step0() {
     SetCaption("    15.33  Разные  задачи");
     SetTextColor(ScreenDC, 0);
     ComputeProblem1();
-    SelectSlot(Thin(14));
-    SelectSlot(RayPlaneBrush);
-    Rectangle(ScreenDC, q.P(3).x, q.P(3).y, q.P(4).x, q.P(4).y);
-    q.Line(Thin(0), 1, 2);
-    Line(q.XY(0, 3), At(q.XY(0, 4), 0, 30));
-    q.Line(0, 5);
-    Line(Thick(0), q.XY(0, 3), q.XY(0, 4));
-    q.Line(Thick(4), 6, 8);
-    q.Line(7, 9);
-    SelectSlot(Thin(4));
-    SelectSlot(ColorBrush(4));
-    q.Line(10, 12);
-    q.Line(11, 13);
-    q.Dots({10, 11}, R);
-    q.Line(Thin(2), 6, 7);
-    q.Line(8, 9);
-    q.Line(10, 11);
-    Rings(q, {6, 7, 8, 9, 12, 13}, R);
-    const Pt axisLeft = q.P(1), axisRight = q.P(2), fieldLeftBottom = q.XY(1, 4), oBottom = q.XY(0, 4);
-    Upright(18, {L(axisLeft, 5, -20, "X"), L(q.XY(0, 5), -15, 3, "Z"), L(axisRight, -15, -20, "Y"),
-                 L(fieldLeftBottom, 10, -25, "П"), L(oBottom, -15, 12, "Y")});
-    Letters(18, {L(6, -5, -30, "A"), L(7, -5, 6, "A"), L(8, -5, -25, "B"), L(9, -5, 6, "B"),
-                 L(10, -24, -12, "S"), L(11, -24, -12, "S"), L(12, -19, -25, "P"), L(13, -19, -25, "P"),
-                 L(oBottom, 8, -25, "k")});
-    Upright(14, {L(fieldLeftBottom, 22, -16, "1"), L(7, 5, 16, "1"), L(9, 5, 16, "1"), L(6, 5, -20, "2"),
-                 L(8, 5, -15, "2"), L(10, -14, -2, "2"), L(11, -14, -2, "1"), L(12, -10, -15, "2"),
-                 L(13, -10, -15, "1")});
+    Select(ThinPen(14));
+    Select(RayPlaneBrush);
+    Rectangle(ScreenDC, DevicePt(3).x, DevicePt(3).y, DevicePt(4).x, DevicePt(4).y);
+    Line(ThinPen(0), DevicePt(1), DevicePt(2));
+    Line(DeviceXY(0, 3), ShiftedBy(DeviceXY(0, 4), 0, 30));
+    Line(DevicePt(0), DevicePt(5));
+    Line(ThickPen(0), DeviceXY(0, 3), DeviceXY(0, 4));
+    Line(ThickPen(4), DevicePt(6), DevicePt(8));
+    Line(DevicePt(7), DevicePt(9));
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
+    Line(DevicePt(10), DevicePt(12));
+    Line(DevicePt(11), DevicePt(13));
+    Dots({DevicePt(10), DevicePt(11)}, R);
+    Line(ThinPen(2), DevicePt(6), DevicePt(7));
+    Line(DevicePt(8), DevicePt(9));
+    Line(DevicePt(10), DevicePt(11));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(6), DevicePt(7), DevicePt(8), DevicePt(9), DevicePt(12), DevicePt(13)}, R);
+    const Pt axisLeft = DevicePt(1), axisRight = DevicePt(2), fieldLeftBottom = DeviceXY(1, 4), oBottom = DeviceXY(0, 4);
+    Labels(18, 0, {LabelNear(axisLeft, 5, -20, "X"), LabelNear(DeviceXY(0, 5), -15, 3, "Z"), LabelNear(axisRight, -15, -20, "Y"),
+                 LabelNear(fieldLeftBottom, 10, -25, "П"), LabelNear(oBottom, -15, 12, "Y")});
+    Labels(18, 3, {LabelNear(DevicePt(6), -5, -30, "A"), LabelNear(DevicePt(7), -5, 6, "A"), LabelNear(DevicePt(8), -5, -25, "B"), LabelNear(DevicePt(9), -5, 6, "B"),
+                 LabelNear(DevicePt(10), -24, -12, "S"), LabelNear(DevicePt(11), -24, -12, "S"), LabelNear(DevicePt(12), -19, -25, "P"), LabelNear(DevicePt(13), -19, -25, "P"),
+                 LabelNear(oBottom, 8, -25, "k")});
+    Labels(14, 0, {LabelNear(fieldLeftBottom, 22, -16, "1"), LabelNear(DevicePt(7), 5, 16, "1"), LabelNear(DevicePt(9), 5, 16, "1"), LabelNear(DevicePt(6), 5, -20, "2"),
+                 LabelNear(DevicePt(8), 5, -15, "2"), LabelNear(DevicePt(10), -14, -2, "2"), LabelNear(DevicePt(11), -14, -2, "1"), LabelNear(DevicePt(12), -10, -15, "2"),
+                 LabelNear(DevicePt(13), -10, -15, "1")});
     Text15_33Page1();
 }
 
 void Step1() {
-    ToRightEdge(Thick(0), 16);
-    SelectSlot(Thin(4));
-    SelectSlot(ColorBrush(4));
-    q.Line(14, 15);
-    q.Dots({14}, R);
-    SelectSlot(ColorBrush(14));
-    q.Dots({15}, R);
-    const Pt mark = q.XY(2, 17);
-    Letters(18, {L(16, 5, 4, "k")});
-    Letters(17, {L(14, -21, -15, "S"), L(15, -20, 4, "P"), L(mark, 100, -100, "M")});
-    Upright(14, {L(14, -12, -5, "1"), L(15, -11, 14, "1")});
-    Upright(17, {L(mark, 120, -100, "2 : 1")});
+    ToRightEdge(ThickPen(0), 16);
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
+    Line(DevicePt(14), DevicePt(15));
+    Dots({DevicePt(14)}, R);
+    Select(ColorBrush(14));
+    Dots({DevicePt(15)}, R);
+    const Pt mark = DeviceXY(2, 17);
+    Labels(18, 3, {LabelNear(DevicePt(16), 5, 4, "k")});
+    Labels(17, 3, {LabelNear(DevicePt(14), -21, -15, "S"), LabelNear(DevicePt(15), -20, 4, "P"), LabelNear(mark, 100, -100, "M")});
+    Labels(14, 0, {LabelNear(DevicePt(14), -12, -5, "1"), LabelNear(DevicePt(15), -11, 14, "1")});
+    Labels(17, 0, {LabelNear(mark, 120, -100, "2 : 1")});
 }
 
 void Step2() {
-    Line(Thick(0), q.XY(16, 17), {static_cast<double>(ScreenWidth), q.P(17).y});
-    Letters(18, {L(q.XY(16, 17), 5, -20, "h")});
+    Line(ThickPen(0), DeviceXY(16, 17), {static_cast<double>(ScreenWidth), DevicePt(17).y});
+    Labels(18, 3, {LabelNear(DeviceXY(16, 17), 5, -20, "h")});
 }
 
 void Step3() {
-    q.Line(Thin(9), 7, 11);
-    q.Line(9, 11);
-    q.Line(Thin(2), 7, 18);
-    q.Line(9, 21);
-    Rings(q, {7, 9, 18, 21, 19, 20}, R);
-    Upright(16, {L(18, 5, -15, "1"), L(19, 5, 3, "2"), L(20, 5, -15, "3"), L(21, 5, 3, "4")});
+    Line(ThinPen(9), DevicePt(7), DevicePt(11));
+    Line(DevicePt(9), DevicePt(11));
+    Line(ThinPen(2), DevicePt(7), DevicePt(18));
+    Line(DevicePt(9), DevicePt(21));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(7), DevicePt(9), DevicePt(18), DevicePt(21), DevicePt(19), DevicePt(20)}, R);
+    Labels(16, 0, {LabelNear(DevicePt(18), 5, -15, "1"), LabelNear(DevicePt(19), 5, 3, "2"), LabelNear(DevicePt(20), 5, -15, "3"), LabelNear(DevicePt(21), 5, 3, "4")});
 }
 
 void Step4() {
-    Rings(q, {22, 23, 24, 25}, R);
-    Upright(16, {L(22, -4, 3, "1"), L(23, -2, 3, "2"), L(24, -2, 3, "3"), L(25, -2, 3, "4")});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(22), DevicePt(23), DevicePt(24), DevicePt(25)}, R);
+    Labels(16, 0, {LabelNear(DevicePt(22), -4, 3, "1"), LabelNear(DevicePt(23), -2, 3, "2"), LabelNear(DevicePt(24), -2, 3, "3"), LabelNear(DevicePt(25), -2, 3, "4")});
 }
 
 void Step5() {
-    q.Line(Thin(4), 15, 17);
-    Rings(q, {17, 15}, R);
-    Letters(16, {L(17, -7, -18, "P")});
+    Line(ThinPen(4), DevicePt(15), DevicePt(17));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(17), DevicePt(15)}, R);
+    Labels(16, 3, {LabelNear(DevicePt(17), -7, -18, "P")});
 }
 
 void Step6() {
-    q.Line(Thin(2), 22, 17);
-    q.Line(25, 17);
-    q.Line(Thin(9), 23, 28);
-    q.Line(24, 29);
-    Rings(q, {28, 29, 17, 22, 23, 24, 25}, R);
+    Line(ThinPen(2), DevicePt(22), DevicePt(17));
+    Line(DevicePt(25), DevicePt(17));
+    Line(ThinPen(9), DevicePt(23), DevicePt(28));
+    Line(DevicePt(24), DevicePt(29));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(28), DevicePt(29), DevicePt(17), DevicePt(22), DevicePt(23), DevicePt(24), DevicePt(25)}, R);
 }
 
 void Step7() {
-    q.Line(Thick(4), 28, 29);
-    Rings(q, {28, 29}, R);
-    Letters(17, {L(28, 7, 0, "A"), L(29, -18, 8, "B")});
-    Upright(14, {L(28, 17, 9, "1"), L(29, -8, 17, "1")});
+    Line(ThickPen(4), DevicePt(28), DevicePt(29));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(28), DevicePt(29)}, R);
+    Labels(17, 3, {LabelNear(DevicePt(28), 7, 0, "A"), LabelNear(DevicePt(29), -18, 8, "B")});
+    Labels(14, 0, {LabelNear(DevicePt(28), 17, 9, "1"), LabelNear(DevicePt(29), -8, 17, "1")});
 }
 
 void Step8() {
-    q.Line(Thick(2), 22, 26);
-    q.Line(25, 27);
-    Line(q.P(6), q.XY(6, 0));
-    Line(q.P(8), q.XY(8, 0));
-    Rings(q, {22, 25, 6, 8}, R);
-    Labels(Symbol17, {L(22, -20, -40, "D"), L(25, 8, -50, "D"), L(q.XY(6, 0), 8, -30, "D"),
-                      L(q.XY(8, 0), -20, -50, "D")});
-    Upright(14, {L(22, -10, -31, "1"), L(25, 18, -41, "2"), L(q.XY(6, 0), 18, -21, "1"),
-                 L(q.XY(8, 0), -10, -41, "2")});
+    Line(ThickPen(2), DevicePt(22), DevicePt(26));
+    Line(DevicePt(25), DevicePt(27));
+    Line(DevicePt(6), DeviceXY(6, 0));
+    Line(DevicePt(8), DeviceXY(8, 0));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(22), DevicePt(25), DevicePt(6), DevicePt(8)}, R);
+    Labels(Symbol17, {LabelNear(DevicePt(22), -20, -40, "D"), LabelNear(DevicePt(25), 8, -50, "D"), LabelNear(DeviceXY(6, 0), 8, -30, "D"),
+                      LabelNear(DeviceXY(8, 0), -20, -50, "D")});
+    Labels(14, 0, {LabelNear(DevicePt(22), -10, -31, "1"), LabelNear(DevicePt(25), 18, -41, "2"), LabelNear(DeviceXY(6, 0), 18, -21, "1"),
+                 LabelNear(DeviceXY(8, 0), -10, -41, "2")});
 }
 
 void Step9() {
-    q.Line(Thin(4), 26, 17);
-    q.Line(27, 17);
+    Line(ThinPen(4), DevicePt(26), DevicePt(17));
+    Line(DevicePt(27), DevicePt(17));
 }
 
 void Step10() {
-    q.Line(Thick(4), 30, 31);
-    q.Line(Thin(4), 28, 30);
-    q.Line(29, 31);
-    Rings(q, {30, 31, 28, 29}, R);
-    Letters(17, {L(30, -7, -21, "A"), L(31, -7, -21, "B")});
+    Line(ThickPen(4), DevicePt(30), DevicePt(31));
+    Line(ThinPen(4), DevicePt(28), DevicePt(30));
+    Line(DevicePt(29), DevicePt(31));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(30), DevicePt(31), DevicePt(28), DevicePt(29)}, R);
+    Labels(17, 3, {LabelNear(DevicePt(30), -7, -21, "A"), LabelNear(DevicePt(31), -7, -21, "B")});
 }
 
 // The line A'1 B'1 carried to the base line and the horizon, in the pen
 // step 10 left.
 void Step11() {
-    q.Line(28, 32);
-    q.Line(29, 33);
-    Rings(q, {28, 29, 32, 33}, R);
-    Letters(17, {L(32, -7, 4, "N"), L(33, -7, 4, "F")});
-    Upright(14, {L(32, 4, 13, "1"), L(33, 3, 13, "1")});
+    Line(DevicePt(28), DevicePt(32));
+    Line(DevicePt(29), DevicePt(33));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(28), DevicePt(29), DevicePt(32), DevicePt(33)}, R);
+    Labels(17, 3, {LabelNear(DevicePt(32), -7, 4, "N"), LabelNear(DevicePt(33), -7, 4, "F")});
+    Labels(14, 0, {LabelNear(DevicePt(32), 4, 13, "1"), LabelNear(DevicePt(33), 3, 13, "1")});
 }
 
 void Step12() {
-    q.Line(Thick(4), 30, 34);
-    q.Line(31, 35);
-    q.Line(Thin(4), 34, 32);
-    q.Line(35, 33);
-    Rings(q, {30, 31, 32, 33, 34, 35}, R);
-    Letters(17, {L(34, -7, -21, "N"), L(35, -14, 12, "F")});
+    Line(ThickPen(4), DevicePt(30), DevicePt(34));
+    Line(DevicePt(31), DevicePt(35));
+    Line(ThinPen(4), DevicePt(34), DevicePt(32));
+    Line(DevicePt(35), DevicePt(33));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(30), DevicePt(31), DevicePt(32), DevicePt(33), DevicePt(34), DevicePt(35)}, R);
+    Labels(17, 3, {LabelNear(DevicePt(34), -7, -21, "N"), LabelNear(DevicePt(35), -14, 12, "F")});
 }
 
 // ================================ problem 2: a 60-degree angle in a plane
@@ -233,9 +232,9 @@ void ComputeProblem2() {
     d.Set(6, tx[2] - 40 * s, ty[2] - 50 * s);
     d.Set(7, tx[6], ty[4] - 40 * s);
     MeetLevel(8, 4, d.Slope(4, 5), ty[0]);
-    OnLineAtX(8, 3, 2, tx[8]);
+    PointAtX(d, 8, 3, d.Slope(3, 2), tx[8]);
     MeetLevel(9, 4, d.Slope(4, 7), ty[0]);
-    OnLineAtX(9, 6, 2, tx[9]);
+    PointAtX(d, 9, 6, d.Slope(6, 2), tx[9]);
     const double kEF = d.Slope(8, 9);
     d.Meet(10, 8, kEF, 0, -1 / kEF);
     IntersectLineCircle(tx[0], ty[0], Distance2, tx[0], ty[0], kEF);
@@ -257,129 +256,129 @@ void ComputeProblem2() {
     PointAlong(d, 22, 12, k2, 50, LargerX);
     d.Set(23, 0.2 * tx[2] + 0.8 * tx[13], 0.2 * ty[2] + 0.8 * ty[13]);
     d.Set(24, tx[23], 0.2 * ty[4] + 0.8 * ty[0]);
-    ToDevice15(0, 99);
+    CopyTableToDevice(0, 99);
 }
 
-Pt E1() { return q.XY(8, 0); }
-Pt F1() { return q.XY(9, 0); }
-Pt Foot1() { return q.XY(13, 0); }
+Pt E1() { return DeviceXY(8, 0); }
+Pt F1() { return DeviceXY(9, 0); }
+Pt Foot1() { return DeviceXY(13, 0); }
 // The horizon of problems 2 and 3, from the left edge to design x 600.
-void ShortHorizon(double y) { Line(Thin(0), {0, y}, {Sx(600), y}); }
+void ShortHorizon(double y) { Line(ThinPen(0), {0, y}, {Sx(600), y}); }
 
 void Step13() {
     ComputeProblem2();
     ClearScreen();
-    ShortHorizon(q.P(0).y);
-    BlueDots(q, {0, 1, 6, 7}, R);
-    q.Line(Thick(4), 2, 3);
-    q.Line(4, 5);
-    Rings(q, {2, 3, 4, 5}, R);
-    Letters(18, {L({0, q.P(0).y}, 10, 3, "h"), L(0, -2, -21, "P"), L(1, -10, -21, "D"), L(2, 10, -8, "A"),
-                 L(3, -4, 4, "B"), L(6, 10, -8, "T"), L(4, 10, -8, "A"), L(5, -4, 4, "B"), L(7, 10, -10, "T")});
-    Upright(14, {L(4, 20, 2, "1"), L(5, 6, 14, "1"), L(7, 19, 0, "1")});
+    ShortHorizon(DevicePt(0).y);
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(0), DevicePt(1), DevicePt(6), DevicePt(7)}, R);
+    Line(ThickPen(4), DevicePt(2), DevicePt(3));
+    Line(DevicePt(4), DevicePt(5));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(2), DevicePt(3), DevicePt(4), DevicePt(5)}, R);
+    Labels(18, 3, {LabelNear({0, DevicePt(0).y}, 10, 3, "h"), LabelNear(DevicePt(0), -2, -21, "P"), LabelNear(DevicePt(1), -10, -21, "D"), LabelNear(DevicePt(2), 10, -8, "A"),
+                 LabelNear(DevicePt(3), -4, 4, "B"), LabelNear(DevicePt(6), 10, -8, "T"), LabelNear(DevicePt(4), 10, -8, "A"), LabelNear(DevicePt(5), -4, 4, "B"), LabelNear(DevicePt(7), 10, -10, "T")});
+    Labels(14, 0, {LabelNear(DevicePt(4), 20, 2, "1"), LabelNear(DevicePt(5), 6, 14, "1"), LabelNear(DevicePt(7), 19, 0, "1")});
     Text15_33Page2();
 }
 
 void Step14() {
-    SelectSlot(Thin(4));
-    Line(q.P(5), E1());
-    Line(q.P(4), F1());
-    OpenDots({q.P(4), q.P(5), E1(), F1()}, R);
-    Letters(18, {L(E1(), -5, 5, "E"), L(F1(), 7, -23, "F")});
-    Upright(14, {L(E1(), 5, 15, "1"), L(F1(), 17, -13, "1")});
+    Select(ThinPen(4));
+    Line(DevicePt(5), E1());
+    Line(DevicePt(4), F1());
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(4), DevicePt(5), E1(), F1()}, R);
+    Labels(18, 3, {LabelNear(E1(), -5, 5, "E"), LabelNear(F1(), 7, -23, "F")});
+    Labels(14, 0, {LabelNear(E1(), 5, 15, "1"), LabelNear(F1(), 17, -13, "1")});
     Text15_33Page3();
 }
 
 void Step15() {
-    Line(Thin(2), E1(), q.P(8));
-    Line(F1(), q.P(9));
-    q.Line(Thin(4), 3, 8);
-    q.Line(2, 9);
-    OpenDots({q.P(2), q.P(3), E1(), F1(), q.P(8), q.P(9)}, R);
-    Letters(18, {L(8, -17, -7, "E"), L(9, 10, -10, "F")});
+    Line(ThinPen(2), E1(), DevicePt(8));
+    Line(F1(), DevicePt(9));
+    Line(ThinPen(4), DevicePt(3), DevicePt(8));
+    Line(DevicePt(2), DevicePt(9));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(2), DevicePt(3), E1(), F1(), DevicePt(8), DevicePt(9)}, R);
+    Labels(18, 3, {LabelNear(DevicePt(8), -17, -7, "E"), LabelNear(DevicePt(9), 10, -10, "F")});
 }
 
 void Step16() {
-    q.Line(Thick(6), 8, 9);
-    Rings(q, {8, 9}, R);
+    Line(ThickPen(6), DevicePt(8), DevicePt(9));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(8), DevicePt(9)}, R);
 }
 
 void Step17() {
-    q.Line(Thin(4), 0, 10);
-    Rings(q, {10}, R);
-    q.Path(Thin(0), {15, 17, 16});
-    Letters(17, {L(10, -7, -27, "M")});
+    Line(ThinPen(4), DevicePt(0), DevicePt(10));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(10)}, R);
+    Path(ThinPen(0), {DevicePt(15), DevicePt(17), DevicePt(16)});
+    Labels(17, 3, {LabelNear(DevicePt(10), -7, -27, "M")});
 }
 
 void Step18() {
-    q.Path(Thin(0), {18, 20, 19});
-    q.Line(Thin(4), 0, 11);
-    Rings(q, {11}, R);
-    SelectSlot(Thin(9));
-    const Pt p = q.P(0);
-    Arc(ScreenDC, q.P(1).x, Trunc(p.y - Sy(Distance2)), Trunc(p.x + Sx(Distance2)), Trunc(p.y + Sy(Distance2)),
-        q.P(1).x, q.P(1).y, q.P(11).x, q.P(11).y);
+    Path(ThinPen(0), {DevicePt(18), DevicePt(20), DevicePt(19)});
+    Line(ThinPen(4), DevicePt(0), DevicePt(11));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(11)}, R);
+    Select(ThinPen(9));
+    const Pt p = DevicePt(0);
+    Arc(ScreenDC, DevicePt(1).x, Trunc(p.y - Sy(Distance2)), Trunc(p.x + Sx(Distance2)), Trunc(p.y + Sy(Distance2)),
+        DevicePt(1).x, DevicePt(1).y, DevicePt(11).x, DevicePt(11).y);
     DrawCircleNeedle(tx[14], ty[14], 13, -1 / std::tan(155 * Pi / 180) + 0.46, 0);
 }
 
 void Step19() {
-    q.Line(Thick(9), 10, 11);
-    Rings(q, {10, 11}, R);
-    LabelBar(q.P(11), -3, 9, 7);
-    Letters(18, {L(11, 22, -70, "R"), L(11, -3, 7, "S")});
+    Line(ThickPen(9), DevicePt(10), DevicePt(11));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(10), DevicePt(11)}, R);
+    LabelBar(DevicePt(11), -3, 9, 7);
+    Labels(18, 3, {LabelNear(DevicePt(11), 22, -70, "R"), LabelNear(DevicePt(11), -3, 7, "S")});
 }
 
 // The doubly barred S̿: two bars over its letter.
 void DoubleBar(int i) {
-    LabelBar(q.P(i), -15, -3, -15);
-    LabelBar(q.P(i), -15, -3, -18);
+    LabelBar(DevicePt(i), -15, -3, -15);
+    LabelBar(DevicePt(i), -15, -3, -18);
 }
 
 void Step20() {
-    q.Line(Thick(9), 10, 12);
-    Rings(q, {10, 12}, R);
+    Line(ThickPen(9), DevicePt(10), DevicePt(12));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(10), DevicePt(12)}, R);
     DoubleBar(12);
-    Letters(18, {L(10, -47, -70, "R"), L(12, -15, -15, "S")});
+    Labels(18, 3, {LabelNear(DevicePt(10), -47, -70, "R"), LabelNear(DevicePt(12), -15, -15, "S")});
 }
 
 void Step21() {
-    q.Line(Thick(4), 8, 12);
-    Rings(q, {12, 8}, R);
+    Line(ThickPen(4), DevicePt(8), DevicePt(12));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(12), DevicePt(8)}, R);
 }
 
 void Step22() {
-    q.Line(Thick(4), 12, 13);
-    SelectSlot(Thin(0));
-    SelectSlot(ColorBrush(14));
-    DrawArc(CurveBox::AboutDevice(q.P(12), Sx(50), Sy(50)), q.P(21), q.P(22));
-    const Pt ring = At(q.P(21), 41, -16);
+    Line(ThickPen(4), DevicePt(12), DevicePt(13));
+    Select(ThinPen(0));
+    Select(ColorBrush(14));
+    DrawArc(CurveBox::AboutDevice(DevicePt(12), Sx(50), Sy(50)), DevicePt(21), DevicePt(22));
+    const Pt ring = ShiftedBy(DevicePt(21), 41, -16);
     DrawCircle(ring.x, ring.y, Sy(3));
-    Rings(q, {13, 12}, R);
-    Upright(16, {L(21, 22, -21, "60"), L(13, -3, -22, "1")});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(13), DevicePt(12)}, R);
+    Labels(16, 0, {LabelNear(DevicePt(21), 22, -21, "60"), LabelNear(DevicePt(13), -3, -22, "1")});
 }
 
 void Step23() {
-    q.Line(Thin(4), 2, 13);
-    Rings(q, {13, 2}, R);
+    Line(ThinPen(4), DevicePt(2), DevicePt(13));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(13), DevicePt(2)}, R);
 }
 
 void Step24() {
-    Line(Thin(2), q.P(13), Foot1());
-    OpenDots({q.P(13), Foot1()}, R);
+    Line(ThinPen(2), DevicePt(13), Foot1());
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(13), Foot1()}, R);
 }
 
 // The secondary projection of the second side, in the pen step 24 left.
 void Step25() {
-    Line(q.P(4), Foot1());
-    OpenDots({q.P(4), Foot1()}, R);
+    Line(DevicePt(4), Foot1());
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(4), Foot1()}, R);
 }
 
 void Step26() {
-    q.Line(Thick(4), 2, 23);
-    q.Line(4, 24);
-    Rings(q, {23, 24, 4, 2}, R);
-    Letters(18, {L(23, -4, -23, "C"), L(24, -6, 5, "C")});
-    Upright(14, {L(24, 4, 15, "1")});
+    Line(ThickPen(4), DevicePt(2), DevicePt(23));
+    Line(DevicePt(4), DevicePt(24));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(23), DevicePt(24), DevicePt(4), DevicePt(2)}, R);
+    Labels(18, 3, {LabelNear(DevicePt(23), -4, -23, "C"), LabelNear(DevicePt(24), -6, 5, "C")});
+    Labels(14, 0, {LabelNear(DevicePt(24), 4, 15, "1")});
 }
 
 // ============================ problem 3: the principal distance of a right angle
@@ -399,9 +398,9 @@ void ComputeProblem3() {
     d.Set(6, tx[3], ty[14] - 34 * s);
     d.Set(7, tx[4], ty[14] - 40 * s);
     MeetLevel(8, 5, d.Slope(5, 6), ty[0]);
-    OnLineAtX(8, 3, 2, tx[8]);
+    PointAtX(d, 8, 3, d.Slope(3, 2), tx[8]);
     MeetLevel(9, 5, d.Slope(5, 7), ty[0]);
-    OnLineAtX(9, 4, 2, tx[9]);
+    PointAtX(d, 9, 4, d.Slope(4, 2), tx[9]);
     const double kEF = d.Slope(8, 9);
     d.Meet(10, 8, kEF, 0, -1 / kEF);
     Lerp(d, 11, 8, 9, 0.5);
@@ -424,92 +423,92 @@ void ComputeProblem3() {
     PointAlong(d, 26, 0, kEF, 13, SmallerX);
     PointAlong(d, 27, 0, -1 / kEF, 13, SmallerX);
     PointAlong(d, 28, 27, kEF, 13, SmallerX);
-    ToDevice15(0, 99);
+    CopyTableToDevice(0, 99);
 }
 
 void Step27() {
     ComputeProblem3();
     ClearScreen();
-    ShortHorizon(q.P(0).y);
-    ShortHorizon(q.P(14).y);
-    BlueDots(q, {0}, R);
-    q.Line(Thick(4), 2, 3);
-    q.Line(2, 4);
-    q.Line(5, 6);
-    q.Line(5, 7);
-    Rings(q, {2, 3, 4, 5, 6, 7}, R);
-    Letters(18, {L(q.XY(14, 0), 10, 3, "h"), L(14, 10, -20, "k"), L(0, 0, -21, "P"), L(2, 10, -8, "A"),
-                 L(3, -4, 4, "B"), L(4, 10, -8, "C"), L(5, 2, -25, "A"), L(6, -4, 4, "B"), L(7, 10, -10, "C")});
-    Upright(14, {L(5, 12, -15, "1"), L(6, 6, 14, "1"), L(7, 19, 0, "1")});
+    ShortHorizon(DevicePt(0).y);
+    ShortHorizon(DevicePt(14).y);
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(0)}, R);
+    Line(ThickPen(4), DevicePt(2), DevicePt(3));
+    Line(DevicePt(2), DevicePt(4));
+    Line(DevicePt(5), DevicePt(6));
+    Line(DevicePt(5), DevicePt(7));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(2), DevicePt(3), DevicePt(4), DevicePt(5), DevicePt(6), DevicePt(7)}, R);
+    Labels(18, 3, {LabelNear(DeviceXY(14, 0), 10, 3, "h"), LabelNear(DevicePt(14), 10, -20, "k"), LabelNear(DevicePt(0), 0, -21, "P"), LabelNear(DevicePt(2), 10, -8, "A"),
+                 LabelNear(DevicePt(3), -4, 4, "B"), LabelNear(DevicePt(4), 10, -8, "C"), LabelNear(DevicePt(5), 2, -25, "A"), LabelNear(DevicePt(6), -4, 4, "B"), LabelNear(DevicePt(7), 10, -10, "C")});
+    Labels(14, 0, {LabelNear(DevicePt(5), 12, -15, "1"), LabelNear(DevicePt(6), 6, 14, "1"), LabelNear(DevicePt(7), 19, 0, "1")});
     Text15_33Page4();
 }
 
 void Step28() {
-    SelectSlot(Thin(4));
-    Line(q.P(6), E1());
-    Line(q.P(7), F1());
-    OpenDots({q.P(6), q.P(7), E1(), F1()}, R);
-    Letters(18, {L(E1(), -5, 5, "E"), L(F1(), 7, -23, "F")});
-    Upright(14, {L(E1(), 5, 15, "1"), L(F1(), 17, -13, "1")});
+    Select(ThinPen(4));
+    Line(DevicePt(6), E1());
+    Line(DevicePt(7), F1());
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(6), DevicePt(7), E1(), F1()}, R);
+    Labels(18, 3, {LabelNear(E1(), -5, 5, "E"), LabelNear(F1(), 7, -23, "F")});
+    Labels(14, 0, {LabelNear(E1(), 5, 15, "1"), LabelNear(F1(), 17, -13, "1")});
     Text15_33Page5();
 }
 
 void Step29() {
-    Line(Thin(2), E1(), q.P(8));
-    Line(F1(), q.P(9));
-    q.Line(Thin(4), 3, 8);
-    q.Line(4, 9);
-    OpenDots({E1(), F1(), q.P(8), q.P(9), q.P(3), q.P(4)}, R);
-    Letters(18, {L(8, -17, -7, "E"), L(9, 10, -10, "F")});
+    Line(ThinPen(2), E1(), DevicePt(8));
+    Line(F1(), DevicePt(9));
+    Line(ThinPen(4), DevicePt(3), DevicePt(8));
+    Line(DevicePt(4), DevicePt(9));
+    Dots(ThinPen(4), ColorBrush(14), {E1(), F1(), DevicePt(8), DevicePt(9), DevicePt(3), DevicePt(4)}, R);
+    Labels(18, 3, {LabelNear(DevicePt(8), -17, -7, "E"), LabelNear(DevicePt(9), 10, -10, "F")});
 }
 
 void Step30() {
-    q.Line(Thick(6), 8, 9);
-    Rings(q, {8, 9}, R);
+    Line(ThickPen(6), DevicePt(8), DevicePt(9));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(8), DevicePt(9)}, R);
 }
 
 void Step31() {
-    q.Line(Thin(4), 0, 10);
-    Rings(q, {10}, R);
-    q.Path(Thin(0), {20, 22, 21});
-    Letters(18, {L(10, -3, -27, "M")});
+    Line(ThinPen(4), DevicePt(0), DevicePt(10));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(10)}, R);
+    Path(ThinPen(0), {DevicePt(20), DevicePt(22), DevicePt(21)});
+    Labels(18, 3, {LabelNear(DevicePt(10), -3, -27, "M")});
 }
 
 void Step32() {
-    SelectSlot(Thin(9));
-    DrawArc(CurveBox::AboutDevice(q.P(11), Sx(HalfCircleRadius3), Sy(HalfCircleRadius3)), q.P(9), q.P(8));
-    Rings(q, {11, 8, 9}, R);
+    Select(ThinPen(9));
+    DrawArc(CurveBox::AboutDevice(DevicePt(11), Sx(HalfCircleRadius3), Sy(HalfCircleRadius3)), DevicePt(9), DevicePt(8));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(11), DevicePt(8), DevicePt(9)}, R);
 }
 
 void Step33() {
-    q.Line(Thick(9), 10, 12);
-    Rings(q, {10, 12}, R);
+    Line(ThickPen(9), DevicePt(10), DevicePt(12));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(10), DevicePt(12)}, R);
     DoubleBar(12);
-    Letters(18, {L(10, -32, -70, "R"), L(12, -15, -15, "S")});
+    Labels(18, 3, {LabelNear(DevicePt(10), -32, -70, "R"), LabelNear(DevicePt(12), -15, -15, "S")});
 }
 
 void Step34() {
-    q.Path(Thick(4), {8, 12, 9});
-    q.Path(Thin(0), {23, 25, 24});
-    Rings(q, {8, 12, 9}, R);
+    Path(ThickPen(4), {DevicePt(8), DevicePt(12), DevicePt(9)});
+    Path(ThinPen(0), {DevicePt(23), DevicePt(25), DevicePt(24)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(8), DevicePt(12), DevicePt(9)}, R);
 }
 
 void Step35() {
-    q.Line(Thick(9), 10, 13);
-    q.Line(Thin(4), 0, 13);
-    Rings(q, {10, 13}, R);
-    q.Path(Thin(0), {26, 28, 27});
-    LabelBar(q.P(13), -3, 9, 8);
-    Letters(18, {L(13, 25, -100, "R"), L(13, -3, 8, "S")});
+    Line(ThickPen(9), DevicePt(10), DevicePt(13));
+    Line(ThinPen(4), DevicePt(0), DevicePt(13));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(10), DevicePt(13)}, R);
+    Path(ThinPen(0), {DevicePt(26), DevicePt(28), DevicePt(27)});
+    LabelBar(DevicePt(13), -3, 9, 8);
+    Labels(18, 3, {LabelNear(DevicePt(13), 25, -100, "R"), LabelNear(DevicePt(13), -3, 8, "S")});
 }
 
 // The principal distance carried onto the horizon: the arc from D to S̄.
 void Step36() {
-    SelectSlot(Thin(9));
-    const Pt p = q.P(0);
-    DrawArc(CurveBox::AboutDevice(p, Sx(Distance3), Sy(Distance3)), {Trunc(p.x - Sx(Distance3)) + 0.0, p.y}, q.P(13));
-    BlueDots(q, {1}, R);
-    Letters(18, {L(1, -5, -21, "D")});
+    Select(ThinPen(9));
+    const Pt p = DevicePt(0);
+    DrawArc(CurveBox::AboutDevice(p, Sx(Distance3), Sy(Distance3)), {Trunc(p.x - Sx(Distance3)) + 0.0, p.y}, DevicePt(13));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(1)}, R);
+    Labels(18, 3, {LabelNear(DevicePt(1), -5, -21, "D")});
 }
 
 // ========================== problem 4: the principal point from a square
@@ -544,85 +543,85 @@ void ComputeProblem4() {
     PointAlong(d, 17, 15, k3, Arc50, SmallerX);
     PointAlong(d, 19, 15, k3, Arc40, SmallerX);
     PointAlong(d, 18, 15, -1 / k1, Arc40, LargerX);
-    ToDevice15(0, 99);
+    CopyTableToDevice(0, 99);
 }
 
-Pt P4() { return q.XY(15, 0); }
+Pt P4() { return DeviceXY(15, 0); }
 
 void Step37() {
     ComputeProblem4();
     ClearScreen();
-    Line(Thin(0), {0, q.P(0).y}, {static_cast<double>(ScreenWidth), q.P(0).y});
-    SelectSlot(Thick(4));
-    SelectSlot(15);
-    q.Polygon({2, 3, 4, 5});
-    SelectSlot(Thin(4));
-    SelectSlot(ColorBrush(14));
-    q.Line(2, 10);
-    q.Line(4, 11);
-    q.Line(5, 11);
-    q.Line(5, 10);
-    Rings(q, {2, 3, 4, 5, 10, 11}, R);
-    Letters(18, {L({0, q.P(0).y}, 10, 3, "h"), L(2, -3, -22, "A"),
-                 L(3, -8, -20, "B"), L(4, 0, -21, "C"), L(5, -19, 7, "G")});
-    Upright(16, {L(10, -3, 4, "1"), L(11, -2, 4, "2")});
+    Line(ThinPen(0), {0, DevicePt(0).y}, {static_cast<double>(ScreenWidth), DevicePt(0).y});
+    Select(ThickPen(4));
+    Select(GridBrush);
+    PolygonOf({DevicePt(2), DevicePt(3), DevicePt(4), DevicePt(5)});
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
+    Line(DevicePt(2), DevicePt(10));
+    Line(DevicePt(4), DevicePt(11));
+    Line(DevicePt(5), DevicePt(11));
+    Line(DevicePt(5), DevicePt(10));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(2), DevicePt(3), DevicePt(4), DevicePt(5), DevicePt(10), DevicePt(11)}, R);
+    Labels(18, 3, {LabelNear({0, DevicePt(0).y}, 10, 3, "h"), LabelNear(DevicePt(2), -3, -22, "A"),
+                 LabelNear(DevicePt(3), -8, -20, "B"), LabelNear(DevicePt(4), 0, -21, "C"), LabelNear(DevicePt(5), -19, 7, "G")});
+    Labels(16, 0, {LabelNear(DevicePt(10), -3, 4, "1"), LabelNear(DevicePt(11), -2, 4, "2")});
     Text15_33Page6();
 }
 
 void Step38() {
-    SelectSlot(Thin(9));
-    DrawArc(CurveBox::AboutDevice(q.P(12), Sx(HalfCircleRadius4), Sy(HalfCircleRadius4)), q.P(11), q.P(10));
-    OpenDots({q.P(10), q.P(11), q.XY(12, 0)}, R);
-    Letters(18, {L(q.XY(12, 0), -6, 5, "O"), L(10, 70, -200, "R")});
+    Select(ThinPen(9));
+    DrawArc(CurveBox::AboutDevice(DevicePt(12), Sx(HalfCircleRadius4), Sy(HalfCircleRadius4)), DevicePt(11), DevicePt(10));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(10), DevicePt(11), DeviceXY(12, 0)}, R);
+    Labels(18, 3, {LabelNear(DeviceXY(12, 0), -6, 5, "O"), LabelNear(DevicePt(10), 70, -200, "R")});
     Text15_33Page7();
 }
 
 // The diagonal BG carried to its vanishing point 3, in the pen the step
 // before left (black after the page, blue while the text is hidden).
 void Step39() {
-    q.Line(13, 3);
-    Rings(q, {13, 5, 3}, R);
-    Upright(16, {L(13, -3, 4, "3")});
-    Labels(Symbol18, {L(10, 220, 3, "D")});
+    Line(DevicePt(13), DevicePt(3));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(13), DevicePt(5), DevicePt(3)}, R);
+    Labels(16, 0, {LabelNear(DevicePt(13), -3, 4, "3")});
+    Labels(Symbol18, {LabelNear(DevicePt(10), 220, 3, "D")});
 }
 
 void Step40() {
-    q.Line(Thin(9), 10, 15);
-    Rings(q, {15}, R);
-    LabelBar(q.P(15), 9, 21, -13);
-    const Pt mid = {(q.P(10).x + q.P(15).x) / 2, (q.P(10).y + q.P(15).y) / 2};
-    Letters(18, {L(15, 9, -13, "S"), L(mid, 9, -30, "a")});
+    Line(ThinPen(9), DevicePt(10), DevicePt(15));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(15)}, R);
+    LabelBar(DevicePt(15), 9, 21, -13);
+    const Pt mid = {(DevicePt(10).x + DevicePt(15).x) / 2, (DevicePt(10).y + DevicePt(15).y) / 2};
+    Labels(18, 3, {LabelNear(DevicePt(15), 9, -13, "S"), LabelNear(mid, 9, -30, "a")});
 }
 
 void Step41() {
-    q.Path(Thick(9), {10, 15, 11});
-    q.Line(Thin(9), 13, 15);
-    SelectSlot(Thin(0));
-    SelectSlot(ColorBrush(14));
-    DrawArc(CurveBox::AboutDevice(q.P(15), Sx(Arc50), Sy(Arc50)), q.P(16), q.P(17));
-    DrawArc(CurveBox::AboutDevice(q.P(15), Sx(Arc40), Sy(Arc40)), q.P(19), q.P(18));
-    const Pt ring = At(q.P(16), 16, 27);
+    Path(ThickPen(9), {DevicePt(10), DevicePt(15), DevicePt(11)});
+    Line(ThinPen(9), DevicePt(13), DevicePt(15));
+    Select(ThinPen(0));
+    Select(ColorBrush(14));
+    DrawArc(CurveBox::AboutDevice(DevicePt(15), Sx(Arc50), Sy(Arc50)), DevicePt(16), DevicePt(17));
+    DrawArc(CurveBox::AboutDevice(DevicePt(15), Sx(Arc40), Sy(Arc40)), DevicePt(19), DevicePt(18));
+    const Pt ring = ShiftedBy(DevicePt(16), 16, 27);
     DrawCircle(ring.x, ring.y, Sy(3));
-    Rings(q, {10, 11, 15, 13}, R);
-    Upright(16, {L(16, -3, 22, "45")});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(10), DevicePt(11), DevicePt(15), DevicePt(13)}, R);
+    Labels(16, 0, {LabelNear(DevicePt(16), -3, 22, "45")});
 }
 
 void Step42() {
-    Line(Thin(2), q.P(15), P4());
-    Rings(q, {15}, R);
-    SelectSlot(ColorBrush(4));
+    Line(ThinPen(2), DevicePt(15), P4());
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(15)}, R);
+    Select(ColorBrush(4));
     Dot(P4(), R);
-    Letters(18, {L(P4(), -5, 5, "P")});
+    Labels(18, 3, {LabelNear(P4(), -5, 5, "P")});
 }
 
 // D and the two equal ticks on S̄P and DP, in the pen and brush step 42
 // left.
 void Step43() {
-    q.Dots({14}, R);
-    SelectSlot(Thick(0));
-    Tick(q.P(15), -5, 102, 5, 98);
-    Tick(q.P(14), 102, -5, 98, 5);
-    Letters(18, {L(14, -5, 5, "D")});
+    Dots({DevicePt(14)}, R);
+    Select(ThickPen(0));
+    Tick(DevicePt(15), -5, 102, 5, 98);
+    Tick(DevicePt(14), 102, -5, 98, 5);
+    Labels(18, 3, {LabelNear(DevicePt(14), -5, 5, "D")});
 }
 
 const StepRoutine Steps[StepCount] = {

@@ -14,6 +14,8 @@ namespace {
 
 const Drawing d(DesignUnits);
 
+constexpr Brush PlaneBrush = TanBrush;
+
 constexpr int StepCount = 22;
 
 // Entry into := where the line through i of slope ki meets the line
@@ -80,8 +82,8 @@ void StorePlanes(std::initializer_list<std::initializer_list<int>> planes) {
 
 // П1 and П0 filled, white outlined.
 void FillApparatus() {
-    SelectSlot(Thin(14));
-    SelectSlot(PlaneBrush);
+    Select(ThinPen(14));
+    Select(PlaneBrush);
     DrawQuadPts(0, 4);
     DrawQuadPts(4, 4);
 }
@@ -89,43 +91,43 @@ void FillApparatus() {
 // The first count planes of QuadPts2, white outlined, then П1 and П0 over
 // them.
 void FillPencil(int count) {
-    SelectSlot(Thin(14));
-    SelectSlot(RayPlaneBrush);
+    Select(ThinPen(14));
+    Select(RayPlaneBrush);
     for (int k = 0; k < count; ++k) DrawQuadPts(100 + 4 * k, 4);
     FillApparatus();
 }
 
 void Outlines() {
-    Path(Thin(4), {Q(0), Q(1), Q(2), Q(3), Q(0)});
-    Path({Q(4), Q(7), Q(6), Q(5)});
+    Path(ThinPen(4), {DevicePt(0), DevicePt(1), DevicePt(2), DevicePt(3), DevicePt(0)});
+    Path({DevicePt(4), DevicePt(7), DevicePt(6), DevicePt(5)});
 }
 
 void KAndH() {
-    SelectSlot(Thick(4));
-    Line(Q(4), Q(5));
-    Line(Q(12), Q(13));
+    Select(ThickPen(4));
+    Line(DevicePt(4), DevicePt(5));
+    Line(DevicePt(12), DevicePt(13));
 }
 
 // S1 → P1 → P → S, in the current pen.
-void PrincipalRays() { Path({Q(8), Q(10), Q(11), Q(9)}); }
+void PrincipalRays() { Path({DevicePt(8), DevicePt(10), DevicePt(11), DevicePt(9)}); }
 
 
 void PlaneNames(double dx1, double dy1, double idx1, double idy1) {
-    PlaneName(Q(7), -30, 0, "0", -12, 2);
-    PlaneName(Q(2), dx1, dy1, "1", idx1, idy1);
+    PlaneName(DevicePt(7), -30, 0, "0", -12, 2);
+    PlaneName(DevicePt(2), dx1, dy1, "1", idx1, idy1);
 }
 
 // The plan and the picture of the panel, outlined in pen, with their k
 // and h.
-void PanelFrames(int pen) {
-    SelectSlot(pen);
-    SelectSlot(PlaneBrush);
+void PanelFrames(Pen pen) {
+    Select(pen);
+    Select(PlaneBrush);
     DrawQuadPts(31, 4);
     DrawQuadPts(35, 4);
-    SelectSlot(Thick(4));
-    Line(Q(35), Q(36));
-    Line(XY(Q(31), Q(35)), XY(Q(32), Q(35)));
-    Line(XY(Q(35), Q(39)), XY(Q(36), Q(39)));
+    Select(ThickPen(4));
+    Line(DevicePt(35), DevicePt(36));
+    Line(XOfYOf(DevicePt(31), DevicePt(35)), XOfYOf(DevicePt(32), DevicePt(35)));
+    Line(XOfYOf(DevicePt(35), DevicePt(39)), XOfYOf(DevicePt(36), DevicePt(39)));
 }
 
 // ------------------------------------------------------------ scene 1
@@ -149,21 +151,21 @@ void Step0() {
     d.Meet(19, 5, Slope6, 14, Slope5);                      // A
     Lerp(d, 20, 19, 14, 0.75);                                // C
     d.Meet(21, 9, d.Slope(9, 20), 19, d.Slope(19, 11));     // C'
-    ToDevice15(0, 24);
+    CopyTableToDevice(0, 24);
     FillApparatus();
     Outlines();
-    GivenDots({Q(9)});
-    Line(Thick(4), Q(4), Q(5));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(9)});
+    Line(ThickPen(4), DevicePt(4), DevicePt(5));
     SetTextColor(ScreenDC, 0);
     PlaneNames(-25, 12, -8, 26);
-    Labels(21, 0, 3, {L(9, -18, -10, "S"), L(5, 5, 3, "k")});
+    Labels(21, 0, 3, {LabelNear(DevicePt(9), -18, -10, "S"), LabelNear(DevicePt(5), 5, 3, "k")});
     Text15_4Page1();
 }
 
 void MAndN() {
-    Line(Thick(9), Q(10), Q(11));
-    GivenDots({Q(9), Q(10), Q(11)});
-    Labels(19, 0, 3, {L(10, -10, 2, "M"), L(11, -18, -12, "N")});
+    Line(ThickPen(9), DevicePt(10), DevicePt(11));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(9), DevicePt(10), DevicePt(11)});
+    Labels(19, 0, 3, {LabelNear(DevicePt(10), -10, 2, "M"), LabelNear(DevicePt(11), -18, -12, "N")});
 }
 
 void Step1() {
@@ -172,52 +174,52 @@ void Step1() {
 }
 
 void Step2() {
-    SelectSlot(Thin(14));
-    SelectSlot(RayPlaneBrush);
-    Polygon15({Q(10), Q(11), Q(12), Q(13)});
-    Polygon15({Q(14), Q(15), Q(16), Q(17)});
+    Select(ThinPen(14));
+    Select(RayPlaneBrush);
+    PolygonOf({DevicePt(10), DevicePt(11), DevicePt(12), DevicePt(13)});
+    PolygonOf({DevicePt(14), DevicePt(15), DevicePt(16), DevicePt(17)});
     FillApparatus();
-    Line(Thick(9), Q(10), Q(11));
-    SelectSlot(ColorBrush(4));
+    Line(ThickPen(9), DevicePt(10), DevicePt(11));
+    Select(ColorBrush(4));
     Outlines();
-    Path({Q(10), Q(13), Q(12), Q(11)});
-    Path({Q(10), Q(14), Q(15), Q(11)});
-    Dots({Q(9), Q(10), Q(11)});
-    Line(Thick(4), Q(4), Q(5));
+    Path({DevicePt(10), DevicePt(13), DevicePt(12), DevicePt(11)});
+    Path({DevicePt(10), DevicePt(14), DevicePt(15), DevicePt(11)});
+    Dots({DevicePt(9), DevicePt(10), DevicePt(11)});
+    Line(ThickPen(4), DevicePt(4), DevicePt(5));
     SetTextColor(ScreenDC, 0);
-    Labels(25, 1, 0, {L(15, -35, 5, "S"), L(12, -35, 12, "W")});
-    Labels(19, 0, 3, {L(10, -10, 2, "M"), L(11, -18, -12, "N")});
+    Labels(25, 1, 0, {LabelNear(DevicePt(15), -35, 5, "S"), LabelNear(DevicePt(12), -35, 12, "W")});
+    Labels(19, 0, 3, {LabelNear(DevicePt(10), -10, 2, "M"), LabelNear(DevicePt(11), -18, -12, "N")});
     Text15_4Page2();
 }
 
 void Step3() {
-    SelectSlot(Thick(5));
-    Line(Q(10), Q(13));
-    Line(Q(10), Q(14));
-    Dots(Thin(4), 0, {Q(18), Q(19), Q(10)});
-    Labels(20, 0, 3, {L(14, -25, -22, "a"), L(13, -35, -18, "b")});
-    Labels(19, 0, 3, {L(19, -7, 5, "A"), L(18, -7, 3, "B")});
-    Labels(13, 0, 0, {L(14, -15, -12, "1"), L(13, -25, -8, "1")});
+    Select(ThickPen(5));
+    Line(DevicePt(10), DevicePt(13));
+    Line(DevicePt(10), DevicePt(14));
+    Dots(ThinPen(4), NoBrush, {DevicePt(18), DevicePt(19), DevicePt(10)});
+    Labels(20, 0, 3, {LabelNear(DevicePt(14), -25, -22, "a"), LabelNear(DevicePt(13), -35, -18, "b")});
+    Labels(19, 0, 3, {LabelNear(DevicePt(19), -7, 5, "A"), LabelNear(DevicePt(18), -7, 3, "B")});
+    Labels(13, 0, 0, {LabelNear(DevicePt(14), -15, -12, "1"), LabelNear(DevicePt(13), -25, -8, "1")});
 }
 
 void Step4() {
-    SelectSlot(Thick(5));
-    Line(Q(18), Q(11));
-    Line(Q(19), Q(11));
-    Dots(Thin(4), 0, {Q(18), Q(19), Q(11)});
-    Labels(20, 0, 3, {L(11, 10, 80, "a'"), L(18, -14, -55, "b'")});
+    Select(ThickPen(5));
+    Line(DevicePt(18), DevicePt(11));
+    Line(DevicePt(19), DevicePt(11));
+    Dots(ThinPen(4), NoBrush, {DevicePt(18), DevicePt(19), DevicePt(11)});
+    Labels(20, 0, 3, {LabelNear(DevicePt(11), 10, 80, "a'"), LabelNear(DevicePt(18), -14, -55, "b'")});
 }
 
 void Step5() {
-    GivenDots({Q(20)});
-    Labels(20, 0, 3, {L(20, -5, -23, "C")});
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(20)});
+    Labels(20, 0, 3, {LabelNear(DevicePt(20), -5, -23, "C")});
     Text15_4Page3();
 }
 
 void Step6() {
-    Line(Thick(9), Q(9), Q(20));
-    Dots(Thin(4), 0, {Q(21), Q(20), Q(9)});
-    Labels(20, 0, 3, {L(21, 7, -17, "C'")});
+    Line(ThickPen(9), DevicePt(9), DevicePt(20));
+    Dots(ThinPen(4), NoBrush, {DevicePt(21), DevicePt(20), DevicePt(9)});
+    Labels(20, 0, 3, {LabelNear(DevicePt(21), 7, -17, "C'")});
 }
 
 // ------------------------------------------------------------ scene 2
@@ -248,21 +250,21 @@ void Step7() {
         d.Set(48 + k, tx[43] + offsets[k], ty[35]);
         d.Set(52 + k, tx[40] + (ty[33] + 10 - ty[40]) / d.Slope(40, 44 + k), ty[33] + 10);
     }
-    ToDevice15(0, 55);
+    CopyTableToDevice(0, 55);
     StorePlanes({{8, 19, 27, 9}, {8, 20, 28, 9}, {8, 21, 29, 9}, {8, 22, 30, 9}});
     ClearScreen();
     FillApparatus();
-    Line(Thick(9), Q(9), Q(8));
+    Line(ThickPen(9), DevicePt(9), DevicePt(8));
     KAndH();
-    SelectSlot(ColorBrush(4));
+    Select(ColorBrush(4));
     Outlines();
     PrincipalRays();
-    Dots({Q(9), Q(8), Q(10), Q(11)});
+    Dots({DevicePt(9), DevicePt(8), DevicePt(10), DevicePt(11)});
     SetTextColor(ScreenDC, 0);
     PlaneNames(-25, 12, -8, 26);
-    Labels(21, 0, 3, {L(11, 8, -18, "P"), L(9, -18, -10, "S"), L(5, 5, 3, "k"), L(13, 5, -5, "h"),
-                      L(8, -21, -20, "S"), L(10, -10, 6, "P")});
-    Labels(13, 0, 0, {L(8, -11, -10, "1"), L(10, 0, 16, "1")});
+    Labels(21, 0, 3, {LabelNear(DevicePt(11), 8, -18, "P"), LabelNear(DevicePt(9), -18, -10, "S"), LabelNear(DevicePt(5), 5, 3, "k"), LabelNear(DevicePt(13), 5, -5, "h"),
+                      LabelNear(DevicePt(8), -21, -20, "S"), LabelNear(DevicePt(10), -10, 6, "P")});
+    Labels(13, 0, 0, {LabelNear(DevicePt(8), -11, -10, "1"), LabelNear(DevicePt(10), 0, 16, "1")});
     Text15_4Page4();
 }
 
@@ -270,74 +272,74 @@ void Step8() {
     FillPencil(4);
     const int near[] = {14, 16, 15, 17};
     for (int k = 0; k < 4; ++k) {
-        SelectSlot(Thick(5));
-        Line(Q(near[k]), Q(23 + k));
-        Line(Q(8), Q(19 + k));
-        Path(Thin(4), {Q(19 + k), Q(27 + k), Q(9)});
+        Select(ThickPen(5));
+        Line(DevicePt(near[k]), DevicePt(23 + k));
+        Line(DevicePt(8), DevicePt(19 + k));
+        Path(ThinPen(4), {DevicePt(19 + k), DevicePt(27 + k), DevicePt(9)});
     }
-    Line(Thick(9), Q(9), Q(8));
+    Line(ThickPen(9), DevicePt(9), DevicePt(8));
     KAndH();
-    SelectSlot(ColorBrush(4));
+    Select(ColorBrush(4));
     Outlines();
     PrincipalRays();
-    Path(Thin(0), {Q(10), At(Q(10), -30, 60), At(Q(10), -52, 60)});
-    SelectSlot(ColorBrush(4));
-    Dots({Q(9), Q(8), Q(10), Q(11)});
-    SelectSlot(ColorBrush(14));
-    Dots({Q(14), Q(16), Q(15), Q(17)}, 2);
-    Labels(21, 0, 3, {L(13, 5, -5, "h"), L(11, 8, -18, "P"), L(10, -47, 36, "P"), L(8, -21, -20, "S")});
-    Labels(13, 0, 0, {L(8, -11, -10, "1"), L(10, -37, 46, "1"), L(16, -12, -7, "1"), L(14, -4, 4, "2"),
-                      L(15, 2, -15, "3"), L(17, -4, 4, "4")});
-    Labels(22, 1, 0, {L(27, -40, -8, "S"), L(28, 28, 25, "S"), L(29, -25, -20, "S"), L(30, -45, 20, "S")});
-    Labels(13, 0, 0, {L(27, -29, 2, "1"), L(28, 39, 35, "2"), L(29, -14, -10, "3"), L(30, -34, 30, "4")});
+    Path(ThinPen(0), {DevicePt(10), ShiftedBy(DevicePt(10), -30, 60), ShiftedBy(DevicePt(10), -52, 60)});
+    Select(ColorBrush(4));
+    Dots({DevicePt(9), DevicePt(8), DevicePt(10), DevicePt(11)});
+    Select(ColorBrush(14));
+    Dots({DevicePt(14), DevicePt(16), DevicePt(15), DevicePt(17)}, 2);
+    Labels(21, 0, 3, {LabelNear(DevicePt(13), 5, -5, "h"), LabelNear(DevicePt(11), 8, -18, "P"), LabelNear(DevicePt(10), -47, 36, "P"), LabelNear(DevicePt(8), -21, -20, "S")});
+    Labels(13, 0, 0, {LabelNear(DevicePt(8), -11, -10, "1"), LabelNear(DevicePt(10), -37, 46, "1"), LabelNear(DevicePt(16), -12, -7, "1"), LabelNear(DevicePt(14), -4, 4, "2"),
+                      LabelNear(DevicePt(15), 2, -15, "3"), LabelNear(DevicePt(17), -4, 4, "4")});
+    Labels(22, 1, 0, {LabelNear(DevicePt(27), -40, -8, "S"), LabelNear(DevicePt(28), 28, 25, "S"), LabelNear(DevicePt(29), -25, -20, "S"), LabelNear(DevicePt(30), -45, 20, "S")});
+    Labels(13, 0, 0, {LabelNear(DevicePt(27), -29, 2, "1"), LabelNear(DevicePt(28), 39, 35, "2"), LabelNear(DevicePt(29), -14, -10, "3"), LabelNear(DevicePt(30), -34, 30, "4")});
 }
 
 void Step9() {
-    PanelFrames(Thin(14));
-    SelectSlot(Thin(4));
-    Line(Q(40), Q(41));
-    Line(Q(42), Q(43));
-    GivenDots({Q(40), Q(41), Q(42), Q(43)});
-    SelectSlot(Thick(5));
+    PanelFrames(ThinPen(14));
+    Select(ThinPen(4));
+    Line(DevicePt(40), DevicePt(41));
+    Line(DevicePt(42), DevicePt(43));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(40), DevicePt(41), DevicePt(42), DevicePt(43)});
+    Select(ThickPen(5));
     for (int k = 0; k < 4; ++k) {
-        Line(Q(48 + k), XY(Q(48 + k), Q(43)));
-        Line(Q(40), Q(52 + k));
+        Line(DevicePt(48 + k), XOfYOf(DevicePt(48 + k), DevicePt(43)));
+        Line(DevicePt(40), DevicePt(52 + k));
     }
-    OpenDots({Q(44), Q(45), Q(46), Q(47), Q(48), Q(49), Q(50), Q(51)}, 2);
-    Labels(25, 1, 0, {L(34, 80, 2, "P"), L(38, 15, 2, "P")});
-    Labels(14, 0, 0, {L(34, 98, 16, "1"), L(38, 32, 4, "0")});
-    Labels(21, 0, 3, {L(41, -5, -27, "P"), L(40, 9, -10, "S"), L(42, -5, 5, "P"), L(43, -5, -25, "P"),
-                      L(XY(Q(31), Q(35)), 10, -20, "k"), L(35, 10, -20, "k"), L(37, -20, 12, "h")});
-    Labels(13, 0, 0, {L(41, 4, -17, "1"), L(40, 19, 0, "1"), L(42, 4, 15, "1"), L(44, -6, 2, "1"),
-                      L(45, -8, -14, "2"), L(46, 5, -14, "3"), L(47, 4, 2, "4"), L(48, -3, 2, "1"),
-                      L(49, -3, 2, "2"), L(50, -3, 2, "3"), L(51, -3, 2, "4")});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(44), DevicePt(45), DevicePt(46), DevicePt(47), DevicePt(48), DevicePt(49), DevicePt(50), DevicePt(51)}, 2);
+    Labels(25, 1, 0, {LabelNear(DevicePt(34), 80, 2, "P"), LabelNear(DevicePt(38), 15, 2, "P")});
+    Labels(14, 0, 0, {LabelNear(DevicePt(34), 98, 16, "1"), LabelNear(DevicePt(38), 32, 4, "0")});
+    Labels(21, 0, 3, {LabelNear(DevicePt(41), -5, -27, "P"), LabelNear(DevicePt(40), 9, -10, "S"), LabelNear(DevicePt(42), -5, 5, "P"), LabelNear(DevicePt(43), -5, -25, "P"),
+                      LabelNear(XOfYOf(DevicePt(31), DevicePt(35)), 10, -20, "k"), LabelNear(DevicePt(35), 10, -20, "k"), LabelNear(DevicePt(37), -20, 12, "h")});
+    Labels(13, 0, 0, {LabelNear(DevicePt(41), 4, -17, "1"), LabelNear(DevicePt(40), 19, 0, "1"), LabelNear(DevicePt(42), 4, 15, "1"), LabelNear(DevicePt(44), -6, 2, "1"),
+                      LabelNear(DevicePt(45), -8, -14, "2"), LabelNear(DevicePt(46), 5, -14, "3"), LabelNear(DevicePt(47), 4, 2, "4"), LabelNear(DevicePt(48), -3, 2, "1"),
+                      LabelNear(DevicePt(49), -3, 2, "2"), LabelNear(DevicePt(50), -3, 2, "3"), LabelNear(DevicePt(51), -3, 2, "4")});
 }
 
 // ------------------------------------------------------------ scene 3
 void Scene3Axis() {
-    Line(LinkGreen, Q(9), Q(8));
-    Line(Thick(9), Q(9), Q(15));
+    Line(EmeraldPen, DevicePt(9), DevicePt(8));
+    Line(ThickPen(9), DevicePt(9), DevicePt(15));
     KAndH();
 }
 
 void Scene3Lines() {
-    SelectSlot(Thin(4));
-    SelectSlot(ColorBrush(4));
-    Line(Q(8), Q(15));
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
+    Line(DevicePt(8), DevicePt(15));
     Outlines();
     PrincipalRays();
-    Dots({Q(9), Q(8), Q(10), Q(11), Q(15)});
+    Dots({DevicePt(9), DevicePt(8), DevicePt(10), DevicePt(11), DevicePt(15)});
 }
 
 void Scene3Labels() {
-    SelectSlot(Thick(0));
-    DrawEllipseArcBetweenSlopes(Q(15).x, Q(15).y, Sx(20), Sy(35), Slope3, Slope2, 0);
+    Select(ThickPen(0));
+    DrawEllipseArcBetweenSlopes(DevicePt(15).x, DevicePt(15).y, Sx(20), Sy(35), Slope3, Slope2, 0);
     SetTextColor(ScreenDC, 0);
     PlaneNames(-25, 12, -8, 26);
-    Labels(22, 1, 0, {L(15, -28, -47, "a")});
-    Labels(20, 0, 3, {L(11, 8, -18, "P"), L(9, -18, -10, "S"), L(5, 5, 3, "k"), L(13, 5, -5, "h"),
-                      L(8, -21, -20, "S"), L(10, -10, 6, "P"), L(15, 2, -30, "M")});
-    Labels(13, 0, 0, {L(8, -11, -10, "1"), L(10, -2, 16, "1")});
+    Labels(22, 1, 0, {LabelNear(DevicePt(15), -28, -47, "a")});
+    Labels(20, 0, 3, {LabelNear(DevicePt(11), 8, -18, "P"), LabelNear(DevicePt(9), -18, -10, "S"), LabelNear(DevicePt(5), 5, 3, "k"), LabelNear(DevicePt(13), 5, -5, "h"),
+                      LabelNear(DevicePt(8), -21, -20, "S"), LabelNear(DevicePt(10), -10, 6, "P"), LabelNear(DevicePt(15), 2, -30, "M")});
+    Labels(13, 0, 0, {LabelNear(DevicePt(8), -11, -10, "1"), LabelNear(DevicePt(10), -2, 16, "1")});
 }
 
 void Step10() {
@@ -370,7 +372,7 @@ void Step10() {
     Slope6 = d.Slope(41, 51);
     d.Set(54, tx[47] - (ty[39] - ty[35]) / Slope6, ty[39]);
     d.Set(55, tx[48] - (ty[39] - ty[35]) / Slope6, ty[39]);
-    ToDevice15(0, 55);
+    CopyTableToDevice(0, 55);
     StorePlanes({{9, 15, 21, 23}, {9, 15, 22, 24}});
     ClearScreen();
     FillApparatus();
@@ -384,70 +386,70 @@ void Step11() {
     ClearScreen();
     FillPencil(2);
     Scene3Axis();
-    SelectSlot(Thick(5));
-    Line(Q(16), Q(18));
-    Line(Q(17), Q(19));
-    Line(Q(15), Q(21));
-    Line(Q(15), Q(22));
-    SelectSlot(Thin(4));
-    Path({Q(9), Q(23), Q(21)});
-    Path({Q(9), Q(24), Q(22)});
+    Select(ThickPen(5));
+    Line(DevicePt(16), DevicePt(18));
+    Line(DevicePt(17), DevicePt(19));
+    Line(DevicePt(15), DevicePt(21));
+    Line(DevicePt(15), DevicePt(22));
+    Select(ThinPen(4));
+    Path({DevicePt(9), DevicePt(23), DevicePt(21)});
+    Path({DevicePt(9), DevicePt(24), DevicePt(22)});
     Scene3Lines();
-    OpenDots({Q(16), Q(17)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(16), DevicePt(17)});
     Scene3Labels();
-    Labels(22, 1, 0, {L(23, -15, 14, "S"), L(24, -15, 14, "S")});
-    Labels(14, 0, 0, {L(16, -2, 6, "1"), L(17, -2, 6, "2")});
-    Labels(13, 0, 0, {L(23, -3, 25, "1"), L(24, -3, 25, "2")});
+    Labels(22, 1, 0, {LabelNear(DevicePt(23), -15, 14, "S"), LabelNear(DevicePt(24), -15, 14, "S")});
+    Labels(14, 0, 0, {LabelNear(DevicePt(16), -2, 6, "1"), LabelNear(DevicePt(17), -2, 6, "2")});
+    Labels(13, 0, 0, {LabelNear(DevicePt(23), -3, 25, "1"), LabelNear(DevicePt(24), -3, 25, "2")});
     Text15_4Page5();
 }
 
 void Step12() {
-    PanelFrames(Thin(14));
-    SelectSlot(Thick(5));
-    Line(Q(44), Q(49));
-    Line(Q(44), Q(50));
-    Line(Q(47), Q(54));
-    Line(Q(48), Q(55));
-    SelectSlot(Thin(4));
-    SelectSlot(ColorBrush(4));
-    Line(Q(41), Q(42));
-    Line(Q(40), Q(43));
-    Line(Q(43), Q(44));
-    Line(Q(41), Q(51));
-    Dots({Q(40), Q(41), Q(42), Q(43), Q(44)});
-    OpenDots({Q(45), Q(46), Q(47), Q(48)});
-    SelectSlot(Thick(0));
-    for (int i : {52, 53}) Line({Q(i).x - Sx(2), Q(i).y - Sx(7)}, {Q(i).x + Sx(2), Q(i).y + Sx(7)});
-    DrawCircleArcBetweenSlopes(Q(51).x, Q(51).y, Sy(17), 0.01, Slope6, 3);
-    DrawCircleArcBetweenSlopes(Q(48).x, Q(48).y, Sy(17), -Slope6, 0.01, 3);
-    const Pt plan = XY(Q(31), Q(34)), picture = XY(Q(35), Q(34));
-    Labels(22, 1, 0, {L(plan, 5, 2, "P"), L(picture, 5, -13, "P")});
-    Labels(13, 0, 0, {L(plan, 20, 13, "1"), L(picture, 20, -12, "0")});
-    Labels(20, 1, 0, {L(51, -27, 2, "a"), L(48, -30, -25, "a")});
-    Labels(19, 0, 3, {L(41, -3, 5, "P"), L(XY(Q(41), Q(39)), -3, -21, "P"), L(XY(Q(31), Q(35)), 10, -19, "k"),
-                      L(35, 10, -19, "k"), L(XY(Q(35), Q(39)), 5, 4, "h"), L(43, -22, -14, "S"),
-                      L(40, -20, 3, "P"), L(44, 4, -20, "M")});
-    Labels(13, 0, 0, {L(41, 7, 15, "1"), L(43, -12, -4, "1"), L(40, -10, 13, "1"), L(45, 4, -14, "1"),
-                      L(46, 4, -14, "2"), L(47, -3, 4, "1"), L(48, -3, 4, "2")});
+    PanelFrames(ThinPen(14));
+    Select(ThickPen(5));
+    Line(DevicePt(44), DevicePt(49));
+    Line(DevicePt(44), DevicePt(50));
+    Line(DevicePt(47), DevicePt(54));
+    Line(DevicePt(48), DevicePt(55));
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
+    Line(DevicePt(41), DevicePt(42));
+    Line(DevicePt(40), DevicePt(43));
+    Line(DevicePt(43), DevicePt(44));
+    Line(DevicePt(41), DevicePt(51));
+    Dots({DevicePt(40), DevicePt(41), DevicePt(42), DevicePt(43), DevicePt(44)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(45), DevicePt(46), DevicePt(47), DevicePt(48)});
+    Select(ThickPen(0));
+    for (int i : {52, 53}) Line({DevicePt(i).x - Sx(2), DevicePt(i).y - Sx(7)}, {DevicePt(i).x + Sx(2), DevicePt(i).y + Sx(7)});
+    DrawCircleArcBetweenSlopes(DevicePt(51).x, DevicePt(51).y, Sy(17), 0.01, Slope6, 3);
+    DrawCircleArcBetweenSlopes(DevicePt(48).x, DevicePt(48).y, Sy(17), -Slope6, 0.01, 3);
+    const Pt plan = XOfYOf(DevicePt(31), DevicePt(34)), picture = XOfYOf(DevicePt(35), DevicePt(34));
+    Labels(22, 1, 0, {LabelNear(plan, 5, 2, "P"), LabelNear(picture, 5, -13, "P")});
+    Labels(13, 0, 0, {LabelNear(plan, 20, 13, "1"), LabelNear(picture, 20, -12, "0")});
+    Labels(20, 1, 0, {LabelNear(DevicePt(51), -27, 2, "a"), LabelNear(DevicePt(48), -30, -25, "a")});
+    Labels(19, 0, 3, {LabelNear(DevicePt(41), -3, 5, "P"), LabelNear(XOfYOf(DevicePt(41), DevicePt(39)), -3, -21, "P"), LabelNear(XOfYOf(DevicePt(31), DevicePt(35)), 10, -19, "k"),
+                      LabelNear(DevicePt(35), 10, -19, "k"), LabelNear(XOfYOf(DevicePt(35), DevicePt(39)), 5, 4, "h"), LabelNear(DevicePt(43), -22, -14, "S"),
+                      LabelNear(DevicePt(40), -20, 3, "P"), LabelNear(DevicePt(44), 4, -20, "M")});
+    Labels(13, 0, 0, {LabelNear(DevicePt(41), 7, 15, "1"), LabelNear(DevicePt(43), -12, -4, "1"), LabelNear(DevicePt(40), -10, 13, "1"), LabelNear(DevicePt(45), 4, -14, "1"),
+                      LabelNear(DevicePt(46), 4, -14, "2"), LabelNear(DevicePt(47), -3, 4, "1"), LabelNear(DevicePt(48), -3, 4, "2")});
 }
 
 // ------------------------------------------------------------ scene 4
 void Scene4Lines() {
-    Line(Thick(9), Q(9), Q(27));
-    SelectSlot(Thin(4));
+    Line(ThickPen(9), DevicePt(9), DevicePt(27));
+    Select(ThinPen(4));
     Outlines();
-    Path({Q(8), Q(10), Q(11)});
-    Line(LinkGreen, Q(9), Q(8));
+    Path({DevicePt(8), DevicePt(10), DevicePt(11)});
+    Line(EmeraldPen, DevicePt(9), DevicePt(8));
     KAndH();
 }
 
 void Scene4Labels() {
-    GivenDots({Q(9), Q(8), Q(10), Q(11)});
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(9), DevicePt(8), DevicePt(10), DevicePt(11)});
     SetTextColor(ScreenDC, 0);
     PlaneNames(-50, 22, -33, 36);
-    Labels(19, 0, 3, {L(11, 3, -22, "P"), L(9, -16, -10, "S"), L(5, 5, 3, "k"), L(13, 5, -5, "h"),
-                      L(8, -17, -7, "S"), L(10, -7, 3, "P")});
-    Labels(13, 0, 0, {L(8, -8, 3, "1"), L(10, 1, 13, "1")});
+    Labels(19, 0, 3, {LabelNear(DevicePt(11), 3, -22, "P"), LabelNear(DevicePt(9), -16, -10, "S"), LabelNear(DevicePt(5), 5, 3, "k"), LabelNear(DevicePt(13), 5, -5, "h"),
+                      LabelNear(DevicePt(8), -17, -7, "S"), LabelNear(DevicePt(10), -7, 3, "P")});
+    Labels(13, 0, 0, {LabelNear(DevicePt(8), -8, 3, "1"), LabelNear(DevicePt(10), 1, 13, "1")});
 }
 
 void Step13() {
@@ -475,7 +477,7 @@ void Step13() {
     d.Set(46, IsectAX, IsectAY);
     d.Set(47, IsectBX, IsectBY);
     for (int k = 0; k < 4; ++k) d.Set(48 + k, tx[44 + k] + tx[41] - tx[40], ty[44 + k]);
-    ToDevice15(0, 51);
+    CopyTableToDevice(0, 51);
     StorePlanes({{9, 20, 25, 27}, {9, 21, 26, 27}});
     ClearScreen();
     FillApparatus();
@@ -487,71 +489,71 @@ void Step13() {
 void Step14() {
     ClearScreen();
     FillPencil(2);
-    Line(Thick(9), Q(9), Q(27));
-    SelectSlot(Thin(4));
-    Line(Q(20), Q(21));
-    for (int i : {26, 25, 24, 23}) Line(Q(i), Q(27));
-    for (int i : {18, 19, 20, 21}) Line(Q(i), Q(9));
+    Line(ThickPen(9), DevicePt(9), DevicePt(27));
+    Select(ThinPen(4));
+    Line(DevicePt(20), DevicePt(21));
+    for (int i : {26, 25, 24, 23}) Line(DevicePt(i), DevicePt(27));
+    for (int i : {18, 19, 20, 21}) Line(DevicePt(i), DevicePt(9));
     Scene4Lines();
-    SelectSlot(Thick(5));
+    Select(ThickPen(5));
     for (int k = 0; k < 4; ++k) {
-        Line(Q(14 + k), Q(11));
-        Line(Q(18 + k), Q(23 + k));
+        Line(DevicePt(14 + k), DevicePt(11));
+        Line(DevicePt(18 + k), DevicePt(23 + k));
     }
-    OpenDots({Q(14), Q(15), Q(16), Q(17)}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(14), DevicePt(15), DevicePt(16), DevicePt(17)}, 2);
     Scene4Labels();
-    Labels(14, 0, 0, {L(16, -2, 4, "1"), L(14, -2, 4, "2"), L(15, -2, 4, "3"), L(17, -2, 4, "4")});
+    Labels(14, 0, 0, {LabelNear(DevicePt(16), -2, 4, "1"), LabelNear(DevicePt(14), -2, 4, "2"), LabelNear(DevicePt(15), -2, 4, "3"), LabelNear(DevicePt(17), -2, 4, "4")});
     Text15_4Page6();
 }
 
 void Step15() {
-    PanelFrames(Thin(4));
-    SelectSlot(Thin(4));
-    Line(Q(43), Q(40));
-    Line(Q(41), Q(42));
-    SelectSlot(Thick(4));
-    Line(XY(Q(31), Q(35)), XY(Q(32), Q(35)));
-    SelectSlot(Thick(5));
+    PanelFrames(ThinPen(4));
+    Select(ThinPen(4));
+    Line(DevicePt(43), DevicePt(40));
+    Line(DevicePt(41), DevicePt(42));
+    Select(ThickPen(4));
+    Line(XOfYOf(DevicePt(31), DevicePt(35)), XOfYOf(DevicePt(32), DevicePt(35)));
+    Select(ThickPen(5));
     for (int k = 0; k < 4; ++k) {
-        Line(XY(Q(44 + k), Q(43)), {Q(44 + k).x, Q(39).y + Sy(10)});
-        Line(Q(48 + k), Q(42));
+        Line(XOfYOf(DevicePt(44 + k), DevicePt(43)), {DevicePt(44 + k).x, DevicePt(39).y + Sy(10)});
+        Line(DevicePt(48 + k), DevicePt(42));
     }
-    OpenDots({Q(44), Q(45), Q(46), Q(47), Q(48), Q(49), Q(50), Q(51)}, 2);
-    GivenDots({Q(40), Q(41), Q(42), Q(43)});
-    const Pt plan = XY(Q(31), Q(34)), picture = XY(Q(35), Q(34));
-    Labels(25, 1, 0, {L(7, -30, 0, "P"), L(2, -50, 22, "P")});
-    Labels(22, 1, 0, {L(plan, 5, 2, "P"), L(picture, 5, -13, "P")});
-    Labels(19, 0, 3, {L(40, -3, -25, "P"), L(43, -20, -10, "S"), L(41, -3, 4, "P"), L(42, -3, -23, "P"),
-                      L(XY(Q(31), Q(35)), -12, -10, "k"), L(36, -14, -19, "k"), L(XY(Q(35), Q(39)), 10, 4, "h")});
-    Labels(13, 0, 0, {L(8, -8, 3, "1"), L(44, 5, 3, "2"), L(46, 5, 3, "1"), L(45, 5, 3, "3"), L(47, 5, 3, "4"),
-                      L(48, -2, 3, "2"), L(50, -2, 3, "1"), L(49, -2, 3, "3"), L(51, -2, 3, "4"),
-                      L(40, 6, -15, "1"), L(43, -10, 0, "1"), L(41, 6, 14, "1"), L(plan, 21, 13, "1"),
-                      L(picture, 21, -12, "0")});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(44), DevicePt(45), DevicePt(46), DevicePt(47), DevicePt(48), DevicePt(49), DevicePt(50), DevicePt(51)}, 2);
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(40), DevicePt(41), DevicePt(42), DevicePt(43)});
+    const Pt plan = XOfYOf(DevicePt(31), DevicePt(34)), picture = XOfYOf(DevicePt(35), DevicePt(34));
+    Labels(25, 1, 0, {LabelNear(DevicePt(7), -30, 0, "P"), LabelNear(DevicePt(2), -50, 22, "P")});
+    Labels(22, 1, 0, {LabelNear(plan, 5, 2, "P"), LabelNear(picture, 5, -13, "P")});
+    Labels(19, 0, 3, {LabelNear(DevicePt(40), -3, -25, "P"), LabelNear(DevicePt(43), -20, -10, "S"), LabelNear(DevicePt(41), -3, 4, "P"), LabelNear(DevicePt(42), -3, -23, "P"),
+                      LabelNear(XOfYOf(DevicePt(31), DevicePt(35)), -12, -10, "k"), LabelNear(DevicePt(36), -14, -19, "k"), LabelNear(XOfYOf(DevicePt(35), DevicePt(39)), 10, 4, "h")});
+    Labels(13, 0, 0, {LabelNear(DevicePt(8), -8, 3, "1"), LabelNear(DevicePt(44), 5, 3, "2"), LabelNear(DevicePt(46), 5, 3, "1"), LabelNear(DevicePt(45), 5, 3, "3"), LabelNear(DevicePt(47), 5, 3, "4"),
+                      LabelNear(DevicePt(48), -2, 3, "2"), LabelNear(DevicePt(50), -2, 3, "1"), LabelNear(DevicePt(49), -2, 3, "3"), LabelNear(DevicePt(51), -2, 3, "4"),
+                      LabelNear(DevicePt(40), 6, -15, "1"), LabelNear(DevicePt(43), -10, 0, "1"), LabelNear(DevicePt(41), 6, 14, "1"), LabelNear(plan, 21, 13, "1"),
+                      LabelNear(picture, 21, -12, "0")});
 }
 
 // ------------------------------------------------------------ scene 5
 void Scene5Lines() {
-    SelectSlot(Thin(4));
+    Select(ThinPen(4));
     Outlines();
     PrincipalRays();
-    Path({Q(14), Q(24), Q(8)});
-    Line(LinkGreen, Q(9), Q(8));
-    Line(Thick(9), Q(9), Q(22));
+    Path({DevicePt(14), DevicePt(24), DevicePt(8)});
+    Line(EmeraldPen, DevicePt(9), DevicePt(8));
+    Line(ThickPen(9), DevicePt(9), DevicePt(22));
     KAndH();
 }
 
 void Scene5Marks(double dy1, double idy1) {
-    Path(Thin(0), {Q(10), At(Q(10), 40, -48), At(Q(10), 63, -48)});
-    Path({Q(24), At(Q(24), -30, 60), At(Q(24), -52, 60)});
-    SelectSlot(Thick(0));
-    DrawCircleArcBetweenSlopes(Q(24).x, Q(24).y, Sy(13), Slope2, Slope3, 3);
-    GivenDots({Q(9), Q(8), Q(10), Q(11)});
+    Path(ThinPen(0), {DevicePt(10), ShiftedBy(DevicePt(10), 40, -48), ShiftedBy(DevicePt(10), 63, -48)});
+    Path({DevicePt(24), ShiftedBy(DevicePt(24), -30, 60), ShiftedBy(DevicePt(24), -52, 60)});
+    Select(ThickPen(0));
+    DrawCircleArcBetweenSlopes(DevicePt(24).x, DevicePt(24).y, Sy(13), Slope2, Slope3, 3);
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(9), DevicePt(8), DevicePt(10), DevicePt(11)});
     SetTextColor(ScreenDC, 0);
     PlaneNames(-55, dy1, -38, idy1);
-    Labels(19, 1, 0, {L(24, -25, -16, "a")});
-    Labels(19, 0, 3, {L(11, 3, -22, "P"), L(9, -16, -10, "S"), L(5, 5, 3, "k"), L(13, 5, -5, "h"),
-                      L(8, -17, -7, "S"), L(10, 45, -71, "P"), L(14, 0, -22, "N"), L(24, -48, 37, "N")});
-    Labels(13, 0, 0, {L(8, -8, 3, "1"), L(10, 54, -61, "1"), L(24, -37, 47, "1")});
+    Labels(19, 1, 0, {LabelNear(DevicePt(24), -25, -16, "a")});
+    Labels(19, 0, 3, {LabelNear(DevicePt(11), 3, -22, "P"), LabelNear(DevicePt(9), -16, -10, "S"), LabelNear(DevicePt(5), 5, 3, "k"), LabelNear(DevicePt(13), 5, -5, "h"),
+                      LabelNear(DevicePt(8), -17, -7, "S"), LabelNear(DevicePt(10), 45, -71, "P"), LabelNear(DevicePt(14), 0, -22, "N"), LabelNear(DevicePt(24), -48, 37, "N")});
+    Labels(13, 0, 0, {LabelNear(DevicePt(8), -8, 3, "1"), LabelNear(DevicePt(10), 54, -61, "1"), LabelNear(DevicePt(24), -37, 47, "1")});
 }
 
 void Step16() {
@@ -586,7 +588,7 @@ void Step16() {
         d.Set(50 + k, tx[45 + k] + (ty[33] + 15 - ty[35]) / Slope6, ty[33] + 15);
         d.Set(52 + k, tx[45 + k] + (ty[43] - ty[35]) / Slope6, ty[43]);
     }
-    ToDevice15(0, 59);
+    CopyTableToDevice(0, 59);
     StorePlanes({{9, 17, 20, 22}, {9, 18, 21, 23}});
     ClearScreen();
     FillApparatus();
@@ -598,64 +600,64 @@ void Step16() {
 void Step17() {
     ClearScreen();
     FillPencil(2);
-    SelectSlot(Thin(4));
-    SelectSlot(ColorBrush(4));
-    Line(Q(17), Q(18));
-    Line(Q(9), Q(17));
-    Line(Q(20), Q(22));
-    Line(Q(9), Q(18));
-    Line(Q(21), Q(23));
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
+    Line(DevicePt(17), DevicePt(18));
+    Line(DevicePt(9), DevicePt(17));
+    Line(DevicePt(20), DevicePt(22));
+    Line(DevicePt(9), DevicePt(18));
+    Line(DevicePt(21), DevicePt(23));
     Scene5Lines();
-    SelectSlot(Thick(5));
-    Line(Q(14), Q(15));
-    Line(Q(17), Q(20));
-    Line(Q(14), Q(16));
-    Line(Q(18), Q(21));
-    SelectSlot(Thin(5));
-    Line(Q(55), Q(56));
-    Line(Q(57), Q(58));
-    OpenDots({Q(15), Q(16), Q(14), Q(24)}, 2);
+    Select(ThickPen(5));
+    Line(DevicePt(14), DevicePt(15));
+    Line(DevicePt(17), DevicePt(20));
+    Line(DevicePt(14), DevicePt(16));
+    Line(DevicePt(18), DevicePt(21));
+    Select(ThinPen(5));
+    Line(DevicePt(55), DevicePt(56));
+    Line(DevicePt(57), DevicePt(58));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(15), DevicePt(16), DevicePt(14), DevicePt(24)}, 2);
     Scene5Marks(22, 36);
-    Labels(14, 0, 0, {L(16, -6, -20, "1"), L(15, -2, 6, "2")});
+    Labels(14, 0, 0, {LabelNear(DevicePt(16), -6, -20, "1"), LabelNear(DevicePt(15), -2, 6, "2")});
     Text15_4Page7(1);
 }
 
 void Step18() {
-    PanelFrames(Thin(4));
-    SelectSlot(Thick(5));
-    Line(Q(47), Q(44));
-    Line(Q(48), Q(44));
-    Line(Q(52), Q(50));
-    Line(Q(53), Q(51));
-    SelectSlot(Thin(4));
-    SelectSlot(ColorBrush(4));
-    Line(Q(43), Q(49));
-    Line(Q(40), Q(43));
-    Line(Q(41), Q(42));
-    Dots({Q(40), Q(41), Q(42), Q(43)});
-    OpenDots({Q(45), Q(46), Q(47), Q(48), Q(44), Q(49)}, 2);
-    SelectSlot(Thin(0));
-    DrawCircleArcBetweenSlopes(Q(49).x, Q(49).y, Sy(12), 0, Slope6, 3);
-    DrawCircleArcBetweenSlopes(Q(45).x, Q(45).y, Sy(12), 0, Slope6, 0);
-    const Pt plan = XY(Q(31), Q(34)), picture = XY(Q(35), Q(34));
-    Labels(22, 1, 0, {L(plan, 5, 2, "P"), L(picture, 5, -13, "P")});
-    Labels(19, 1, 0, {L(49, -20, 0, "a"), L(45, 13, -21, "a")});
-    Labels(19, 0, 3, {L(40, -3, -25, "P"), L(43, -20, -10, "S"), L(49, -3, -25, "N"), L(41, -3, 4, "P"),
-                      L(42, -3, -23, "P"), L(44, -3, -23, "N"), L(XY(Q(31), Q(35)), 10, -19, "k"),
-                      L(35, 10, -19, "k"), L(XY(Q(35), Q(39)), 10, 4, "h")});
-    Labels(13, 0, 0, {L(40, 6, -15, "1"), L(43, -10, 0, "1"), L(49, 7, -15, "1"), L(41, 6, 14, "1"),
-                      L(plan, 21, 13, "1"), L(picture, 21, -12, "0")});
-    Labels(14, 0, 0, {L(46, -11, 3, "1"), L(45, 6, 3, "2"), L(48, -2, 3, "1"), L(47, -2, 3, "2")});
+    PanelFrames(ThinPen(4));
+    Select(ThickPen(5));
+    Line(DevicePt(47), DevicePt(44));
+    Line(DevicePt(48), DevicePt(44));
+    Line(DevicePt(52), DevicePt(50));
+    Line(DevicePt(53), DevicePt(51));
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
+    Line(DevicePt(43), DevicePt(49));
+    Line(DevicePt(40), DevicePt(43));
+    Line(DevicePt(41), DevicePt(42));
+    Dots({DevicePt(40), DevicePt(41), DevicePt(42), DevicePt(43)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(45), DevicePt(46), DevicePt(47), DevicePt(48), DevicePt(44), DevicePt(49)}, 2);
+    Select(ThinPen(0));
+    DrawCircleArcBetweenSlopes(DevicePt(49).x, DevicePt(49).y, Sy(12), 0, Slope6, 3);
+    DrawCircleArcBetweenSlopes(DevicePt(45).x, DevicePt(45).y, Sy(12), 0, Slope6, 0);
+    const Pt plan = XOfYOf(DevicePt(31), DevicePt(34)), picture = XOfYOf(DevicePt(35), DevicePt(34));
+    Labels(22, 1, 0, {LabelNear(plan, 5, 2, "P"), LabelNear(picture, 5, -13, "P")});
+    Labels(19, 1, 0, {LabelNear(DevicePt(49), -20, 0, "a"), LabelNear(DevicePt(45), 13, -21, "a")});
+    Labels(19, 0, 3, {LabelNear(DevicePt(40), -3, -25, "P"), LabelNear(DevicePt(43), -20, -10, "S"), LabelNear(DevicePt(49), -3, -25, "N"), LabelNear(DevicePt(41), -3, 4, "P"),
+                      LabelNear(DevicePt(42), -3, -23, "P"), LabelNear(DevicePt(44), -3, -23, "N"), LabelNear(XOfYOf(DevicePt(31), DevicePt(35)), 10, -19, "k"),
+                      LabelNear(DevicePt(35), 10, -19, "k"), LabelNear(XOfYOf(DevicePt(35), DevicePt(39)), 10, 4, "h")});
+    Labels(13, 0, 0, {LabelNear(DevicePt(40), 6, -15, "1"), LabelNear(DevicePt(43), -10, 0, "1"), LabelNear(DevicePt(49), 7, -15, "1"), LabelNear(DevicePt(41), 6, 14, "1"),
+                      LabelNear(plan, 21, 13, "1"), LabelNear(picture, 21, -12, "0")});
+    Labels(14, 0, 0, {LabelNear(DevicePt(46), -11, 3, "1"), LabelNear(DevicePt(45), 6, 3, "2"), LabelNear(DevicePt(48), -2, 3, "1"), LabelNear(DevicePt(47), -2, 3, "2")});
 }
 
 // ------------------------------------------------------------ scene 6
 void Scene6Labels() {
-    GivenDots({Q(9), Q(8), Q(10), Q(11)});
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(9), DevicePt(8), DevicePt(10), DevicePt(11)});
     SetTextColor(ScreenDC, 0);
     PlaneNames(-70, 28, -53, 44);
-    Labels(19, 0, 3, {L(11, 3, -22, "P"), L(9, -2, -22, "S"), L(5, 5, 3, "k"), L(13, -12, -32, "h"),
-                      L(15, -30, -20, "m"), L(8, 5, 0, "S"), L(10, -7, 5, "P")});
-    Labels(13, 0, 0, {L(8, 15, 10, "1"), L(10, 2, 15, "1")});
+    Labels(19, 0, 3, {LabelNear(DevicePt(11), 3, -22, "P"), LabelNear(DevicePt(9), -2, -22, "S"), LabelNear(DevicePt(5), 5, 3, "k"), LabelNear(DevicePt(13), -12, -32, "h"),
+                      LabelNear(DevicePt(15), -30, -20, "m"), LabelNear(DevicePt(8), 5, 0, "S"), LabelNear(DevicePt(10), -7, 5, "P")});
+    Labels(13, 0, 0, {LabelNear(DevicePt(8), 15, 10, "1"), LabelNear(DevicePt(10), 2, 15, "1")});
 }
 
 void Step19() {
@@ -680,15 +682,15 @@ void Step19() {
         d.Set(44 + 2 * k, tx[from], ty[35] - rises[k]);
         d.Set(45 + 2 * k, tx[to], ty[35] - rises[k]);
     }
-    ToDevice15(0, 59);
+    CopyTableToDevice(0, 59);
     StorePlanes({{14, 18, 19, 15}, {14, 26, 27, 15}});
     ClearScreen();
     FillApparatus();
-    Line(Thick(9), Q(14), Q(15));
+    Line(ThickPen(9), DevicePt(14), DevicePt(15));
     KAndH();
-    Line(LinkGreen, Q(9), Q(8));
-    SelectSlot(Thin(4));
-    SelectSlot(ColorBrush(4));
+    Line(EmeraldPen, DevicePt(9), DevicePt(8));
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
     Outlines();
     PrincipalRays();
     Scene6Labels();
@@ -698,48 +700,48 @@ void Step19() {
 void Step20() {
     ClearScreen();
     FillPencil(2);
-    Line(Thick(9), Q(14), Q(15));
-    SelectSlot(Thick(5));
-    Line(Q(16), Q(17));
-    Line(Q(18), Q(19));
-    Line(Q(22), Q(23));
-    Line(Q(26), Q(27));
-    Line(LinkGreen, Q(9), Q(8));
+    Line(ThickPen(9), DevicePt(14), DevicePt(15));
+    Select(ThickPen(5));
+    Line(DevicePt(16), DevicePt(17));
+    Line(DevicePt(18), DevicePt(19));
+    Line(DevicePt(22), DevicePt(23));
+    Line(DevicePt(26), DevicePt(27));
+    Line(EmeraldPen, DevicePt(9), DevicePt(8));
     KAndH();
-    SelectSlot(Thin(4));
-    SelectSlot(ColorBrush(4));
-    Line(Q(14), Q(18));
-    Line(Q(15), Q(19));
-    Line(Q(14), Q(26));
-    Line(Q(15), Q(27));
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
+    Line(DevicePt(14), DevicePt(18));
+    Line(DevicePt(15), DevicePt(19));
+    Line(DevicePt(14), DevicePt(26));
+    Line(DevicePt(15), DevicePt(27));
     Outlines();
-    Line(Q(8), Q(9));
-    Path({Q(9), Q(11), {Q(11).x, Q(11).y + Sy(25)}});
-    Path({Q(8), Q(10), {Q(10).x, Q(10).y - Sy(25)}});
+    Line(DevicePt(8), DevicePt(9));
+    Path({DevicePt(9), DevicePt(11), {DevicePt(11).x, DevicePt(11).y + Sy(25)}});
+    Path({DevicePt(8), DevicePt(10), {DevicePt(10).x, DevicePt(10).y - Sy(25)}});
     Scene6Labels();
-    Labels(19, 0, 3, {L(27, -70, -58, "a"), L(27, -119, -148, "a'"), L(19, -60, -75, "b"), L(17, -50, -65, "b'")});
+    Labels(19, 0, 3, {LabelNear(DevicePt(27), -70, -58, "a"), LabelNear(DevicePt(27), -119, -148, "a'"), LabelNear(DevicePt(19), -60, -75, "b"), LabelNear(DevicePt(17), -50, -65, "b'")});
     Text15_4Page8();
     Text15_4Page9();
 }
 
 void Step21() {
-    PanelFrames(Thin(4));
-    SelectSlot(Thick(5));
-    for (int k = 0; k < 4; ++k) Line(Q(44 + 2 * k), Q(45 + 2 * k));
-    SelectSlot(Thin(4));
-    SelectSlot(ColorBrush(4));
-    Line(Q(43), Q(40));
-    Line(Q(41), {Q(41).x, Q(41).y - Sy(25)});
-    Line(Q(42), {Q(42).x, Q(42).y + Sy(25)});
-    Dots({Q(40), Q(41), Q(42), Q(43)});
-    const Pt plan = XY(Q(31), Q(34)), picture = XY(Q(35), Q(34));
-    Labels(22, 1, 0, {L(plan, 10, 0, "P"), L(picture, 10, 25, "P")});
-    Labels(13, 0, 0, {L(plan, 26, 10, "1"), L(picture, 26, 24, "0")});
-    Labels(19, 0, 3, {L(40, -3, -25, "P"), L(43, -20, -10, "S"), L(41, -3, 4, "P"), L(42, -3, -23, "P"),
-                      L(XY(Q(31), Q(35)), 12, -19, "k"), L(36, -17, -19, "k"), L(XY(Q(36), Q(39)), -17, -19, "h"),
-                      L(XY(Q(40), Q(44)), 3, -20, "a"), L(XY(Q(40), Q(46)), 3, -20, "b"),
-                      L(XY(Q(41), Q(48)), 3, -20, "a'"), L(XY(Q(41), Q(50)), 3, -20, "b'")});
-    Labels(13, 0, 0, {L(40, 6, -15, "1"), L(43, -11, 0, "1"), L(41, 6, 14, "1")});
+    PanelFrames(ThinPen(4));
+    Select(ThickPen(5));
+    for (int k = 0; k < 4; ++k) Line(DevicePt(44 + 2 * k), DevicePt(45 + 2 * k));
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
+    Line(DevicePt(43), DevicePt(40));
+    Line(DevicePt(41), {DevicePt(41).x, DevicePt(41).y - Sy(25)});
+    Line(DevicePt(42), {DevicePt(42).x, DevicePt(42).y + Sy(25)});
+    Dots({DevicePt(40), DevicePt(41), DevicePt(42), DevicePt(43)});
+    const Pt plan = XOfYOf(DevicePt(31), DevicePt(34)), picture = XOfYOf(DevicePt(35), DevicePt(34));
+    Labels(22, 1, 0, {LabelNear(plan, 10, 0, "P"), LabelNear(picture, 10, 25, "P")});
+    Labels(13, 0, 0, {LabelNear(plan, 26, 10, "1"), LabelNear(picture, 26, 24, "0")});
+    Labels(19, 0, 3, {LabelNear(DevicePt(40), -3, -25, "P"), LabelNear(DevicePt(43), -20, -10, "S"), LabelNear(DevicePt(41), -3, 4, "P"), LabelNear(DevicePt(42), -3, -23, "P"),
+                      LabelNear(XOfYOf(DevicePt(31), DevicePt(35)), 12, -19, "k"), LabelNear(DevicePt(36), -17, -19, "k"), LabelNear(XOfYOf(DevicePt(36), DevicePt(39)), -17, -19, "h"),
+                      LabelNear(XOfYOf(DevicePt(40), DevicePt(44)), 3, -20, "a"), LabelNear(XOfYOf(DevicePt(40), DevicePt(46)), 3, -20, "b"),
+                      LabelNear(XOfYOf(DevicePt(41), DevicePt(48)), 3, -20, "a'"), LabelNear(XOfYOf(DevicePt(41), DevicePt(50)), 3, -20, "b'")});
+    Labels(13, 0, 0, {LabelNear(DevicePt(40), 6, -15, "1"), LabelNear(DevicePt(43), -11, 0, "1"), LabelNear(DevicePt(41), 6, 14, "1")});
 }
 
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,

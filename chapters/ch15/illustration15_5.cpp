@@ -100,47 +100,47 @@ void Names(int step) {
 void Lines1(int step) {
     switch (step) {
     case 0:
-        SelectSlot(Thick(0));
-        Line(Q(0), Q(1));
-        Line(Q(2), Q(3));
-        SelectSlot(LinkGreen);
-        Line(Q(4), Q(5));
-        Line(Q(10), Q(11));
-        Line(Q(6), Q(13));
-        Line(Q(7), Q(14));
+        Select(ThickPen(0));
+        Line(DevicePt(0), DevicePt(1));
+        Line(DevicePt(2), DevicePt(3));
+        Select(EmeraldPen);
+        Line(DevicePt(4), DevicePt(5));
+        Line(DevicePt(10), DevicePt(11));
+        Line(DevicePt(6), DevicePt(13));
+        Line(DevicePt(7), DevicePt(14));
         break;
     case 1:
-        SelectSlot(Thick(4));
-        Line(Q(5), Q(8));
-        Line(Q(4), Q(8));
+        Select(ThickPen(4));
+        Line(DevicePt(5), DevicePt(8));
+        Line(DevicePt(4), DevicePt(8));
         break;
     case 2:
-        SelectSlot(Thick(4));
-        Line(Q(5), Q(15));
-        Line(Q(4), Q(16));
+        Select(ThickPen(4));
+        Line(DevicePt(5), DevicePt(15));
+        Line(DevicePt(4), DevicePt(16));
         break;
     case 3:
-        SelectSlot(Thick(4));
-        Line(Q(7), Q(8));
-        Line(Q(6), Q(8));
+        Select(ThickPen(4));
+        Line(DevicePt(7), DevicePt(8));
+        Line(DevicePt(6), DevicePt(8));
         break;
-    case 4: Line(Thick(4), Q(9), Q(17)); break;
+    case 4: Line(ThickPen(4), DevicePt(9), DevicePt(17)); break;
     case 5:
-        SelectSlot(Thin(0));
-        DrawCircleArcBetweenSlopes(Q(9).x, Q(9).y, Sy(25), 1, 0, 3);
-        SelectSlot(Thick(4));
-        Line(Q(9), Q(18));
-        Line(Q(9), Q(19));
+        Select(ThinPen(0));
+        DrawCircleArcBetweenSlopes(DevicePt(9).x, DevicePt(9).y, Sy(25), 1, 0, 3);
+        Select(ThickPen(4));
+        Line(DevicePt(9), DevicePt(18));
+        Line(DevicePt(9), DevicePt(19));
         break;
     case 6:
-        SelectSlot(Thick(4));
-        Line(Q(11), Q(20));
-        Line(Q(10), Q(21));
+        Select(ThickPen(4));
+        Line(DevicePt(11), DevicePt(20));
+        Line(DevicePt(10), DevicePt(21));
         break;
     case 7:
-        SelectSlot(Thick(4));
-        Line(Q(11), Q(12));
-        Line(Q(10), Q(12));
+        Select(ThickPen(4));
+        Line(DevicePt(11), DevicePt(12));
+        Line(DevicePt(10), DevicePt(12));
         break;
     default: break;
     }
@@ -154,9 +154,9 @@ void Step0() {
     IntersectLines(tx[10], ty[10], 0, tx[11], ty[11], 1);
     tx[12] = LineIsectX;
     ty[12] = LineIsectY;
-    ToDevice15(0, 29);
+    CopyTableToDevice(0, 29);
     Lines1(0);
-    Dots(Thin(4), ColorBrush(4), {Q(4), Q(5), Q(6), Q(7), Q(9), Q(10), Q(11)});
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(4), DevicePt(5), DevicePt(6), DevicePt(7), DevicePt(9), DevicePt(10), DevicePt(11)});
     SetTextColor(ScreenDC, 0);
     Names(0);
     Text15_5Page1();
@@ -164,47 +164,47 @@ void Step0() {
 
 void Step1() {
     Lines1(1);
-    OpenDots({Q(4), Q(5), Q(8)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(4), DevicePt(5), DevicePt(8)});
     Names(1);
     Text15_5Page2();
 }
 
 void Step2() {
     Lines1(2);
-    OpenDots({Q(4), Q(5)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(4), DevicePt(5)});
     Names(2);
 }
 
 void Step3() {
     Lines1(3);
-    OpenDots({Q(6), Q(7), Q(8)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(6), DevicePt(7), DevicePt(8)});
     Names(3);
     Text15_5Page3();
 }
 
 void Step4() {
     Lines1(4);
-    OpenDots({Q(9)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(9)});
     Names(4);
     Text15_5Page4();
 }
 
 void Step5() {
     Lines1(5);
-    OpenDots({Q(9)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(9)});
     Names(5);
     Alpha();
 }
 
 void Step6() {
     Lines1(6);
-    OpenDots({Q(10), Q(11)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(10), DevicePt(11)});
     Names(6);
 }
 
 void Step7() {
     Lines1(7);
-    OpenDots({Q(10), Q(11), Q(12)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(10), DevicePt(11), DevicePt(12)});
     Names(7);
 }
 
@@ -212,7 +212,7 @@ void Step7() {
 void Step8() {
     ClearScreen();
     for (int step = 0; step <= 7; ++step) Lines1(step);
-    OpenDots({Q(4), Q(5), Q(8), Q(6), Q(7), Q(9), Q(10), Q(11), Q(12)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(4), DevicePt(5), DevicePt(8), DevicePt(6), DevicePt(7), DevicePt(9), DevicePt(10), DevicePt(11), DevicePt(12)});
     SetTextColor(ScreenDC, 0);
     Names(8);
     Alpha();
@@ -225,17 +225,17 @@ void Step8() {
 
 void Step9() {
     Store(Problem2);
-    ToDevice15(0, 29);
+    CopyTableToDevice(0, 29);
     ClearScreen();
-    Line(Thick(0), Q(0), Q(1));
-    SelectSlot(Thick(4));
-    Line(Q(2), Q(3));
-    Line(Q(4), Q(5));
-    SelectSlot(LinkGreen);
-    Line(Q(5), Q(3));
-    Line(Q(6), Q(7));
-    Dots(Thin(4), ColorBrush(4), {Q(6), Q(7)});
-    OpenDots({Q(3), Q(5)});
+    Line(ThickPen(0), DevicePt(0), DevicePt(1));
+    Select(ThickPen(4));
+    Line(DevicePt(2), DevicePt(3));
+    Line(DevicePt(4), DevicePt(5));
+    Select(EmeraldPen);
+    Line(DevicePt(5), DevicePt(3));
+    Line(DevicePt(6), DevicePt(7));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(6), DevicePt(7)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(3), DevicePt(5)});
     SetTextColor(ScreenDC, 0);
     Labels(20, 0, 3, {{0, 0, 20, 280, "h"}, {0, 0, 298, 220, "a"}, {0, 0, 282, 405, "a"}, {0, 0, 68, 335, "A"},
                       {0, 0, 57, 414, "A"}, {0, 0, 400, 113, "L"}, {0, 0, 394, 304, "L"}});
@@ -244,10 +244,10 @@ void Step9() {
 }
 
 void Step10() {
-    SelectSlot(Thick(4));
-    Line(Q(6), Q(5));
-    Line(Q(7), Q(3));
-    OpenDots({Q(6), Q(7), Q(3), Q(5)});
+    Select(ThickPen(4));
+    Line(DevicePt(6), DevicePt(5));
+    Line(DevicePt(7), DevicePt(3));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(6), DevicePt(7), DevicePt(3), DevicePt(5)});
     Labels(20, 0, 3, {{0, 0, 180, 233, "b"}, {0, 0, 180, 340, "b"}});
     Labels(13, 0, 0, {{0, 0, 190, 350, "1"}});
     Text15_5Page7();

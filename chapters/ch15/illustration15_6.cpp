@@ -17,10 +17,10 @@ constexpr int StepCount = 19;
 // A length on the base line: the extension lines 60 down from both ends and
 // the dimension line 55 below the base line.
 void Dimension(int i, int j) {
-    SelectSlot(Thin(0));
-    Line(Q(i), At(Q(i), 0, 60));
-    Line(Q(j), At(Q(j), 0, 60));
-    Line(At(Q(i), 0, 55), At(Q(j), 0, 55));
+    Select(ThinPen(0));
+    Line(DevicePt(i), ShiftedBy(DevicePt(i), 0, 60));
+    Line(DevicePt(j), ShiftedBy(DevicePt(j), 0, 60));
+    Line(ShiftedBy(DevicePt(i), 0, 55), ShiftedBy(DevicePt(j), 0, 55));
 }
 
 void Step0() {
@@ -49,69 +49,69 @@ void Step0() {
     d.Meet(16, 0, 0, 14, Slope3);                // N
     Slope4 = d.Slope(16, 15);
     d.Set(17, tx[7], ty[16] + Slope4 * (tx[7] - tx[16]));  // F
-    ToDevice15(0, 29);
+    CopyTableToDevice(0, 29);
     ClearScreen();
-    SelectSlot(Thick(0));
-    Line(Q(0), Q(1));
-    Line(Q(2), Q(3));
-    Line(Thick(4), Q(5), Q(4));
-    GivenDots({Q(6), Q(7)});
-    OpenDots({Q(4), Q(5)});
+    Select(ThickPen(0));
+    Line(DevicePt(0), DevicePt(1));
+    Line(DevicePt(2), DevicePt(3));
+    Line(ThickPen(4), DevicePt(5), DevicePt(4));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(6), DevicePt(7)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(4), DevicePt(5)});
     SetTextColor(ScreenDC, 0);
-    Letters(20, {DesignLabel(20, 180, "h"), DesignLabel(20, 480, "k"), DesignLabel(92, 335, "A"), DesignLabel(101, 444, "B"), DesignLabel(238, 394, "C"),
-                 DesignLabel(310, 373, "D")});
+    Labels(20, 3, {LabelNear({0, 0}, 20, 180, "h"), LabelNear({0, 0}, 20, 480, "k"), LabelNear({0, 0}, 92, 335, "A"), LabelNear({0, 0}, 101, 444, "B"), LabelNear({0, 0}, 238, 394, "C"),
+                 LabelNear({0, 0}, 310, 373, "D")});
     Text15_6Page1();
 }
 
 void Step1() {
-    Line(Thin(4), Q(8), Q(9));
-    OpenDots({Q(4), Q(8), Q(9)});
-    Letters(20, {DesignLabel(217, 177, "L")});
-    Upright(19, {DesignLabel(67, 504, "1")});
+    Line(ThinPen(4), DevicePt(8), DevicePt(9));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(4), DevicePt(8), DevicePt(9)});
+    Labels(20, 3, {LabelNear({0, 0}, 217, 177, "L")});
+    Labels(19, 0, {LabelNear({0, 0}, 67, 504, "1")});
     Text15_6Page2();
 }
 
 void Step2() {
-    Line(Thin(4), Q(9), Q(10));
-    Line(Thick(4), Q(8), Q(10));
-    OpenDots({Q(5), Q(9), Q(8), Q(10)});
-    Upright(19, {DesignLabel(65, 377, "2")});
-    Letters(19, {DesignLabel(25, 430, "| AB |")});
+    Line(ThinPen(4), DevicePt(9), DevicePt(10));
+    Line(ThickPen(4), DevicePt(8), DevicePt(10));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(5), DevicePt(9), DevicePt(8), DevicePt(10)});
+    Labels(19, 0, {LabelNear({0, 0}, 65, 377, "2")});
+    Labels(19, 3, {LabelNear({0, 0}, 25, 430, "| AB |")});
 }
 
-void Step3() { Line(Thin(4), Q(6), Q(11)); }
-void Step4() { Line(Thin(4), Q(11), Q(12)); }
+void Step3() { Line(ThinPen(4), DevicePt(6), DevicePt(11)); }
+void Step4() { Line(ThinPen(4), DevicePt(11), DevicePt(12)); }
 
 void Step5() {
-    Line(Thick(4), Q(6), Q(13));
-    Line(Thin(4), Q(12), Q(13));
-    OpenDots({Q(6), Q(13)});
-    Letters(20, {DesignLabel(237, 303, "E")});
-    Letters(19, {DesignLabel(200, 415, "| CE | = | AB |")});
+    Line(ThickPen(4), DevicePt(6), DevicePt(13));
+    Line(ThinPen(4), DevicePt(12), DevicePt(13));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(6), DevicePt(13)});
+    Labels(20, 3, {LabelNear({0, 0}, 237, 303, "E")});
+    Labels(19, 3, {LabelNear({0, 0}, 200, 415, "| CE | = | AB |")});
 }
 
 void Step6() {
-    Line(Thick(4), Q(14), Q(15));
-    OpenDots({Q(14), Q(15)});
-    Upright(19, {DesignLabel(385, 504, "3"), DesignLabel(385, 227, "4")});
-    Letters(19, {DesignLabel(400, 330, "| DF |")});
+    Line(ThickPen(4), DevicePt(14), DevicePt(15));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(14), DevicePt(15)});
+    Labels(19, 0, {LabelNear({0, 0}, 385, 504, "3"), LabelNear({0, 0}, 385, 227, "4")});
+    Labels(19, 3, {LabelNear({0, 0}, 400, 330, "| DF |")});
 }
 
 void Step7() {
-    Line(Thin(4), Q(14), Q(16));
-    OpenDots({Q(14), Q(16), Q(7)});
-    Letters(20, {DesignLabel(237, 177, "N")});
+    Line(ThinPen(4), DevicePt(14), DevicePt(16));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(14), DevicePt(16), DevicePt(7)});
+    Labels(20, 3, {LabelNear({0, 0}, 237, 177, "N")});
 }
 
 void Step8() {
-    Line(Thin(4), Q(16), Q(15));
-    OpenDots({Q(16), Q(15)});
+    Line(ThinPen(4), DevicePt(16), DevicePt(15));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(16), DevicePt(15)});
 }
 
 void Step9() {
-    Line(Thick(4), Q(7), Q(17));
-    OpenDots({Q(7), Q(17)});
-    Letters(20, {DesignLabel(327, 207, "F")});
+    Line(ThickPen(4), DevicePt(7), DevicePt(17));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(7), DevicePt(17)});
+    Labels(20, 3, {LabelNear({0, 0}, 327, 207, "F")});
 }
 
 void Step10() {
@@ -142,85 +142,85 @@ void Step10() {
     d.Set(18, tx[5], ty[2]);                       // P1
     d.Set(19, tx[5], ty[5] + 35);
     d.Set(20, tx[18], ty[18] - 35);
-    ToDevice15(0, 29);
+    CopyTableToDevice(0, 29);
     ClearScreen();
-    SelectSlot(Thick(0));
-    Line(Q(0), Q(1));
-    Line(Q(2), Q(3));
-    SelectSlot(Thick(4));
-    Line(Q(4), Q(5));
-    Line(Q(6), Q(7));
-    SelectSlot(LinkGreen);
-    Line(Q(5), Q(19));
-    Line(Q(18), Q(20));
-    GivenDots({Q(5), Q(8), Q(18)});
-    OpenDots({Q(4), Q(10)});
+    Select(ThickPen(0));
+    Line(DevicePt(0), DevicePt(1));
+    Line(DevicePt(2), DevicePt(3));
+    Select(ThickPen(4));
+    Line(DevicePt(4), DevicePt(5));
+    Line(DevicePt(6), DevicePt(7));
+    Select(EmeraldPen);
+    Line(DevicePt(5), DevicePt(19));
+    Line(DevicePt(18), DevicePt(20));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(5), DevicePt(8), DevicePt(18)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(4), DevicePt(10)});
     SetTextColor(ScreenDC, 0);
-    Letters(20, {DesignLabel(227, 177, "P"), DesignLabel(47, 177, "D"), DesignLabel(226, 494, "P"), DesignLabel(182, 255, "a"), DesignLabel(488, 380, "b"),
-                 DesignLabel(78, 467, "A"), DesignLabel(298, 393, "E")});
-    Upright(13, {DesignLabel(236, 504, "1")});
+    Labels(20, 3, {LabelNear({0, 0}, 227, 177, "P"), LabelNear({0, 0}, 47, 177, "D"), LabelNear({0, 0}, 226, 494, "P"), LabelNear({0, 0}, 182, 255, "a"), LabelNear({0, 0}, 488, 380, "b"),
+                 LabelNear({0, 0}, 78, 467, "A"), LabelNear({0, 0}, 298, 393, "E")});
+    Labels(13, 0, {LabelNear({0, 0}, 236, 504, "1")});
     Text15_6Page3();
 }
 
 void Step11() {
-    Line(Thick(9), Q(4), Q(9));
+    Line(ThickPen(9), DevicePt(4), DevicePt(9));
     Dimension(4, 9);
-    Dots(Thin(9), ColorBrush(14), {Q(9)});
-    OpenDots({Q(4)});
-    GivenDots({Q(18)});
-    Letters(19, {DesignLabel(160, 522, "| AB |")});
-    Upright(18, {DesignLabel(275, 494, "1")});
+    Dots(ThinPen(9), ColorBrush(14), {DevicePt(9)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(4)});
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(18)});
+    Labels(19, 3, {LabelNear({0, 0}, 160, 522, "| AB |")});
+    Labels(18, 0, {LabelNear({0, 0}, 275, 494, "1")});
     Text15_6Page4();
 }
 
 void Step12() {
-    SelectSlot(Thin(0));
-    DrawCircleArcBetweenSlopes(Q(9).x, Q(9).y, Sy(15), Slope2, 0, 3);
-    DrawCircleArcBetweenSlopes(Q(11).x, Q(11).y, Sy(15), Slope1, Slope2, 2);
-    Line(Thick(9), Q(4), Q(11));
-    Line(Thin(4), Q(9), Q(8));
-    OpenDots({Q(11), Q(4)});
-    Dots(Thin(9), ColorBrush(14), {Q(9)});
-    Letters(19, {DesignLabel(170, 335, "B")});
+    Select(ThinPen(0));
+    DrawCircleArcBetweenSlopes(DevicePt(9).x, DevicePt(9).y, Sy(15), Slope2, 0, 3);
+    DrawCircleArcBetweenSlopes(DevicePt(11).x, DevicePt(11).y, Sy(15), Slope1, Slope2, 2);
+    Line(ThickPen(9), DevicePt(4), DevicePt(11));
+    Line(ThinPen(4), DevicePt(9), DevicePt(8));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(11), DevicePt(4)});
+    Dots(ThinPen(9), ColorBrush(14), {DevicePt(9)});
+    Labels(19, 3, {LabelNear({0, 0}, 170, 335, "B")});
 }
 
 void Step13() {
-    Line(Thin(4), Q(12), Q(13));
-    OpenDots({Q(12), Q(10), Q(13)});
-    Letters(19, {DesignLabel(257, 177, "L")});
-    Upright(18, {DesignLabel(324, 494, "2")});
+    Line(ThinPen(4), DevicePt(12), DevicePt(13));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(12), DevicePt(10), DevicePt(13)});
+    Labels(19, 3, {LabelNear({0, 0}, 257, 177, "L")});
+    Labels(18, 0, {LabelNear({0, 0}, 324, 494, "2")});
 }
 
 void Step14() {
     Dimension(13, 14);
-    Line(Thick(9), Q(13), Q(14));
-    Dots(Thin(9), ColorBrush(14), {Q(14), Q(13)});
-    Letters(19, {DesignLabel(377, 522, "| EF |")});
-    Upright(18, {DesignLabel(461, 494, "3")});
+    Line(ThickPen(9), DevicePt(13), DevicePt(14));
+    Dots(ThinPen(9), ColorBrush(14), {DevicePt(14), DevicePt(13)});
+    Labels(19, 3, {LabelNear({0, 0}, 377, 522, "| EF |")});
+    Labels(18, 0, {LabelNear({0, 0}, 461, 494, "3")});
 }
 
 void Step15() {
-    Line(Thin(4), Q(14), Q(12));
-    OpenDots({Q(12)});
-    Dots(Thin(9), ColorBrush(14), {Q(14)});
+    Line(ThinPen(4), DevicePt(14), DevicePt(12));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(12)});
+    Dots(ThinPen(9), ColorBrush(14), {DevicePt(14)});
 }
 
 void Step16() {
-    Line(Thick(9), Q(10), Q(15));
-    OpenDots({Q(15)});
-    Letters(19, {DesignLabel(376, 394, "F")});
+    Line(ThickPen(9), DevicePt(10), DevicePt(15));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(15)});
+    Labels(19, 3, {LabelNear({0, 0}, 376, 394, "F")});
 }
 
 void Step17() {
-    OpenDots({Q(16)});
-    Upright(18, {DesignLabel(148, 494, "4")});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(16)});
+    Labels(18, 0, {LabelNear({0, 0}, 148, 494, "4")});
 }
 
 void Step18() {
-    Line(Thin(4), Q(16), Q(17));
-    OpenDots({Q(16), Q(17)});
-    Letters(19, {DesignLabel(95, 431, "C")});
-    Upright(15, {DesignLabel(12, 390, "| AC | : | BC | = 1 : 2")});
+    Line(ThinPen(4), DevicePt(16), DevicePt(17));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(16), DevicePt(17)});
+    Labels(19, 3, {LabelNear({0, 0}, 95, 431, "C")});
+    Labels(15, 0, {LabelNear({0, 0}, 12, 390, "| AC | : | BC | = 1 : 2")});
 }
 
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,

@@ -13,10 +13,12 @@ namespace {
 
 const Drawing d(DesignUnits);
 
+constexpr Brush PlaneBrush = TanBrush;
+
 constexpr int StepCount = 17;
 
 // Draws a 2-px line over again in white.
-void Erase(int i, int j) { Line(Thick(14), Q(i), Q(j)); }
+void Erase(int i, int j) { Line(ThickPen(14), DevicePt(i), DevicePt(j)); }
 
 // Named entries of the plan and the perspective.
 enum {
@@ -58,59 +60,59 @@ void Step1() {
     d.Meet(22, 20, Slope4, 14, Slope3);
     d.Meet(23, 21, Slope5, 14, Slope3);
     Lerp(d, 24, 4, 5, 0.62);     // L1
-    ToDevice15(0, 24);
+    CopyTableToDevice(0, 24);
     QuadPts2[4] = QuadPts[9];
     QuadPts2[5] = QuadPts[18];
     QuadPts2[6] = QuadPts[21];
     QuadPts2[7] = QuadPts[23];
-    SelectSlot(Thin(14));
-    SelectSlot(RayPlaneBrush);
+    Select(ThinPen(14));
+    Select(RayPlaneBrush);
     DrawQuadPts(104, 4);
-    SelectSlot(PlaneBrush);
+    Select(PlaneBrush);
     DrawQuadPts(0, 4);
     DrawQuadPts(4, 4);
-    SelectSlot(Thin(4));
-    Line(Q(9), Q(18));
-    Line(Q(21), Q(23));
-    Path({Q(0), Q(1), Q(2), Q(3), Q(0)});
-    Path({Q(4), Q(7), Q(6), Q(5)});
-    Line(Q(18), Q(16));
-    Line(Q(8), Q(24));
-    Line(Q(8), Q(10));
-    Line(Thin(9), Q(9), Q(11));
-    SelectSlot(LinkGreen);
-    Line(Q(9), Q(8));
-    Line(Q(14), Q(24));
-    Line(Q(11), At(Q(11), 0, 40));
-    Line(Q(10), At(Q(10), 0, -40));
-    Line(Thin(9), Q(9), Q(22));
-    SelectSlot(Thick(4));
-    Line(Q(4), Q(5));
-    Line(Q(12), Q(13));
-    Line(Q(14), Q(16));
-    Line(Q(16), Q(21));
-    OpenDots({Q(16), Q(14), Q(24)}, 2);
-    GivenDots({Q(9), Q(8), Q(10), Q(11)});
-    SelectSlot(Thick(0));
-    DrawCircleArcBetweenSlopes(Q(24).x, Q(24).y, Sy(12), Slope2, Slope3, 3);
-    DrawCircleArcBetweenSlopes(Q(16).x, Q(16).y, Sy(12), Slope2, Slope3, 0);
-    DrawCircleArcBetweenSlopes(Q(14).x, Q(14).y, Sy(12), Slope2, Slope3, 3);
+    Select(ThinPen(4));
+    Line(DevicePt(9), DevicePt(18));
+    Line(DevicePt(21), DevicePt(23));
+    Path({DevicePt(0), DevicePt(1), DevicePt(2), DevicePt(3), DevicePt(0)});
+    Path({DevicePt(4), DevicePt(7), DevicePt(6), DevicePt(5)});
+    Line(DevicePt(18), DevicePt(16));
+    Line(DevicePt(8), DevicePt(24));
+    Line(DevicePt(8), DevicePt(10));
+    Line(ThinPen(9), DevicePt(9), DevicePt(11));
+    Select(EmeraldPen);
+    Line(DevicePt(9), DevicePt(8));
+    Line(DevicePt(14), DevicePt(24));
+    Line(DevicePt(11), ShiftedBy(DevicePt(11), 0, 40));
+    Line(DevicePt(10), ShiftedBy(DevicePt(10), 0, -40));
+    Line(ThinPen(9), DevicePt(9), DevicePt(22));
+    Select(ThickPen(4));
+    Line(DevicePt(4), DevicePt(5));
+    Line(DevicePt(12), DevicePt(13));
+    Line(DevicePt(14), DevicePt(16));
+    Line(DevicePt(16), DevicePt(21));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(16), DevicePt(14), DevicePt(24)}, 2);
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(9), DevicePt(8), DevicePt(10), DevicePt(11)});
+    Select(ThickPen(0));
+    DrawCircleArcBetweenSlopes(DevicePt(24).x, DevicePt(24).y, Sy(12), Slope2, Slope3, 3);
+    DrawCircleArcBetweenSlopes(DevicePt(16).x, DevicePt(16).y, Sy(12), Slope2, Slope3, 0);
+    DrawCircleArcBetweenSlopes(DevicePt(14).x, DevicePt(14).y, Sy(12), Slope2, Slope3, 3);
     SetTextColor(ScreenDC, 0);
-    PlaneName(Q(7), -30, 0, "0", -12, 2);
-    PlaneName(Q(2), -55, 22, "1", -38, 36);
+    PlaneName(DevicePt(7), -30, 0, "0", -12, 2);
+    PlaneName(DevicePt(2), -55, 22, "1", -38, 36);
     // a = a1 along the line, turned by 5 degrees.
     SelectFont(50, Trunc(19 * Sy()), 0, 3);
-    const Pt along = At(Q(21), -80, -20);
+    const Pt along = ShiftedBy(DevicePt(21), -80, -20);
     TextAt(Trunc(along.x), Trunc(along.y), "a = a");
     ReleaseFont();
-    Subscripts({L(21, -41, -10, "1")});
-    Letters(19, {L(16, -22, -100, "a'  = a'"), L(11, 3, -22, "P"), L(9, -16, -10, "S"), L(5, 5, 3, "k"),
-                 L(13, 5, -15, "h"), L(8, -17, -7, "S"), L(10, 6, -17, "P"), L(16, -8, 3, "A"), L(14, 0, -22, "L"),
-                 L(24, 6, -17, "L"), L(21, -19, -120, "S, a")});
-    Subscripts({L(16, -12, -90, "1"), L(8, -8, 3, "1"), L(10, 14, -7, "1"), L(24, 15, -8, "1")});
-    Labels(22, 1, 0, {L(21, -40, -120, "S")});
-    Labels(21, 0, 0, {L(21, -26, -121, "("), L(21, 7, -121, ")")});
-    Labels(19, 1, 0, {L(24, -25, -16, "a")});
+    Labels(13, 0, {LabelNear(DevicePt(21), -41, -10, "1")});
+    Labels(19, 3, {LabelNear(DevicePt(16), -22, -100, "a'  = a'"), LabelNear(DevicePt(11), 3, -22, "P"), LabelNear(DevicePt(9), -16, -10, "S"), LabelNear(DevicePt(5), 5, 3, "k"),
+                 LabelNear(DevicePt(13), 5, -15, "h"), LabelNear(DevicePt(8), -17, -7, "S"), LabelNear(DevicePt(10), 6, -17, "P"), LabelNear(DevicePt(16), -8, 3, "A"), LabelNear(DevicePt(14), 0, -22, "L"),
+                 LabelNear(DevicePt(24), 6, -17, "L"), LabelNear(DevicePt(21), -19, -120, "S, a")});
+    Labels(13, 0, {LabelNear(DevicePt(16), -12, -90, "1"), LabelNear(DevicePt(8), -8, 3, "1"), LabelNear(DevicePt(10), 14, -7, "1"), LabelNear(DevicePt(24), 15, -8, "1")});
+    Labels(22, 1, 0, {LabelNear(DevicePt(21), -40, -120, "S")});
+    Labels(21, 0, 0, {LabelNear(DevicePt(21), -26, -121, "("), LabelNear(DevicePt(21), 7, -121, ")")});
+    Labels(19, 1, 0, {LabelNear(DevicePt(24), -25, -16, "a")});
     Text15_7Page2();
 }
 
@@ -144,166 +146,166 @@ void Step2() {
     d.Meet(56, Ap, Slope8, Np, d.Slope(Np, Three));
     d.Meet(57, Ap, Slope8, Np, d.Slope(Np, Four));
     Lerp(d, 58, 56, 57, 0.5);
-    ToDevice15(0, 79);
-    SelectSlot(Thick(0));
-    Line(Q(31), Q(32));
-    DrawCircleArcBetweenSlopes(Q(Ap).x, Q(Ap).y, Sy(15), 0, Slope6, 0);
-    Line(LinkGreen, Q(L1p), At(Q(L1p), 0, -35));
-    Line(Thick(4), Q(Ap), Q(36));
-    Line(Thin(4), Q(33), Q(S1p));
-    GivenDots({Q(33), Q(S1p)});
-    OpenDots({Q(Ap), Q(L1p), At(Q(Bp), 1, 0)});
-    Letters(19, {L(31, 10, 3, "k"), L(36, 6, -5, "a"), L(33, 6, 3, "P"), L(S1p, 8, -7, "S"), L(L1p, 2, 3, "L"),
-                 L(Ap, -1, 3, "A"), L(Bp, -18, -12, "B")});
-    Subscripts({L(33, 15, 13, "1"), L(S1p, 18, 3, "1"), L(L1p, 12, 13, "1")});
-    Labels(19, 1, 0, {L(Ap, 19, -22, "a")});
+    CopyTableToDevice(0, 79);
+    Select(ThickPen(0));
+    Line(DevicePt(31), DevicePt(32));
+    DrawCircleArcBetweenSlopes(DevicePt(Ap).x, DevicePt(Ap).y, Sy(15), 0, Slope6, 0);
+    Line(EmeraldPen, DevicePt(L1p), ShiftedBy(DevicePt(L1p), 0, -35));
+    Line(ThickPen(4), DevicePt(Ap), DevicePt(36));
+    Line(ThinPen(4), DevicePt(33), DevicePt(S1p));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(33), DevicePt(S1p)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Ap), DevicePt(L1p), ShiftedBy(DevicePt(Bp), 1, 0)});
+    Labels(19, 3, {LabelNear(DevicePt(31), 10, 3, "k"), LabelNear(DevicePt(36), 6, -5, "a"), LabelNear(DevicePt(33), 6, 3, "P"), LabelNear(DevicePt(S1p), 8, -7, "S"), LabelNear(DevicePt(L1p), 2, 3, "L"),
+                 LabelNear(DevicePt(Ap), -1, 3, "A"), LabelNear(DevicePt(Bp), -18, -12, "B")});
+    Labels(13, 0, {LabelNear(DevicePt(33), 15, 13, "1"), LabelNear(DevicePt(S1p), 18, 3, "1"), LabelNear(DevicePt(L1p), 12, 13, "1")});
+    Labels(19, 1, 0, {LabelNear(DevicePt(Ap), 19, -22, "a")});
 }
 
-void Numbered(int i, double dx, double dy, const char* number) { Labels(15, 0, 0, {L(i, dx, dy, number)}); }
+void Numbered(int i, double dx, double dy, const char* number) { Labels(15, 0, 0, {LabelNear(DevicePt(i), dx, dy, number)}); }
 
 void Step3() {
     Erase(31, 32);
-    SelectSlot(Thick(0));
-    Line(Q(31), Q(Ap));
-    Line(Q(One), Q(32));
-    Line(Thick(9), Q(Ap), Q(One));
-    GivenDots({Q(33)});
-    OpenDots({Q(Ap), Q(One), Q(L1p)});
+    Select(ThickPen(0));
+    Line(DevicePt(31), DevicePt(Ap));
+    Line(DevicePt(One), DevicePt(32));
+    Line(ThickPen(9), DevicePt(Ap), DevicePt(One));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(33)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Ap), DevicePt(One), DevicePt(L1p)});
     Numbered(One, 4, -17, "1");
 }
 
 void Step4() {
     Erase(Ap, 36);
-    Line(Thick(4), Q(Two), Q(36));
-    Line(Thick(9), Q(Ap), Q(Two));
-    OpenDots({Q(Two), Q(Ap), At(Q(Bp), 1, 0)});
+    Line(ThickPen(4), DevicePt(Two), DevicePt(36));
+    Line(ThickPen(9), DevicePt(Ap), DevicePt(Two));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Two), DevicePt(Ap), ShiftedBy(DevicePt(Bp), 1, 0)});
     Numbered(Two, -15, -12, "2");
 }
 
 void Step5() {
-    Line(Thin(4), Q(One), Q(Two));
-    OpenDots({Q(Two), Q(One)});
+    Line(ThinPen(4), DevicePt(One), DevicePt(Two));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Two), DevicePt(One)});
 }
 
 void Step6() {
-    Line(Thin(4), Q(Three), Q(Bp));
-    OpenDots({Q(Three), At(Q(Bp), 1, 0)});
+    Line(ThinPen(4), DevicePt(Three), DevicePt(Bp));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Three), ShiftedBy(DevicePt(Bp), 1, 0)});
     Numbered(Three, 4, -17, "3");
 }
 
 void Step7() {
-    Line(Thick(9), Q(Three), Q(Four));
-    OpenDots({Q(Three), Q(Four)});
+    Line(ThickPen(9), DevicePt(Three), DevicePt(Four));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Three), DevicePt(Four)});
     Numbered(Four, 4, -17, "4");
 }
 
 void Step8() {
     Erase(Two, 36);
-    SelectSlot(Thick(4));
-    Line(Q(Two), Q(Bp));
-    Line(Q(Five), Q(36));
-    Line(Thick(9), Q(Bp), Q(Five));
-    Line(Thin(4), Q(Four), Q(Five));
-    OpenDots({Q(Two), At(Q(Bp), 1, 0), Q(Five), Q(Four)});
+    Select(ThickPen(4));
+    Line(DevicePt(Two), DevicePt(Bp));
+    Line(DevicePt(Five), DevicePt(36));
+    Line(ThickPen(9), DevicePt(Bp), DevicePt(Five));
+    Line(ThinPen(4), DevicePt(Four), DevicePt(Five));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Two), ShiftedBy(DevicePt(Bp), 1, 0), DevicePt(Five), DevicePt(Four)});
     Numbered(Five, -14, -11, "5");
 }
 
 void Step9() {
-    SelectSlot(Thick(0));
-    DrawCircleArcBetweenSlopes(Q(L1p).x, Q(L1p).y, Sy(15), 0, Slope6, 3);
-    Line(Thin(4), Q(L1p), Q(S1p));
-    OpenDots({Q(L1p)});
-    Labels(19, 1, 0, {L(L1p, -27, 0, "a")});
+    Select(ThickPen(0));
+    DrawCircleArcBetweenSlopes(DevicePt(L1p).x, DevicePt(L1p).y, Sy(15), 0, Slope6, 3);
+    Line(ThinPen(4), DevicePt(L1p), DevicePt(S1p));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(L1p)});
+    Labels(19, 1, 0, {LabelNear(DevicePt(L1p), -27, 0, "a")});
 }
 
 // The turn of S1 about L1 onto k, in the pen selected.
 void TurnOfS1() {
-    DrawEllipseArcBetweenSlopes(Q(L1p).x, Q(L1p).y, Length2 * Sx(), Length2 * Sy(), 0, Slope6, 3);
+    DrawEllipseArcBetweenSlopes(DevicePt(L1p).x, DevicePt(L1p).y, Length2 * Sx(), Length2 * Sy(), 0, Slope6, 3);
 }
 
 void Step10() {
-    SelectSlot(218);
+    Select(DottedPen(9));
     TurnOfS1();
-    Dots(Thin(9), ColorBrush(9), {Q(N1p)}, 2);
-    Line(217, Q(S1p), Q(N1p));
-    Letters(19, {L(N1p, -20, 3, "N")});
-    Subscripts({L(N1p, -10, 13, "1")});
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(N1p)}, 2);
+    Line(DottedPen(12), DevicePt(S1p), DevicePt(N1p));
+    Labels(19, 3, {LabelNear(DevicePt(N1p), -20, 3, "N")});
+    Labels(13, 0, {LabelNear(DevicePt(N1p), -10, 13, "1")});
 }
 
 void Step11() {
-    Line(217, Q(8), Q(45));
-    SelectSlot(LinkGreen);
-    Line(Q(N1p), At(Q(N1p), 0, -35));
-    Line(Q(45), At(Q(45), 0, -35));
-    Line(Q(46), At(Q(46), 0, 35));
-    Line(Thin(9), Q(9), Q(47));
-    Dots({Q(N1p)}, 2);   // still the red brush of the plan's N1
-    Dots(Thin(9), ColorBrush(14), {Q(45), Q(46)}, 2);
-    Letters(18, {L(46, -4, -23, "N"), L(45, -27, -13, "N")});
-    Subscripts({L(45, -16, -4, "1")});
+    Line(DottedPen(12), DevicePt(8), DevicePt(45));
+    Select(EmeraldPen);
+    Line(DevicePt(N1p), ShiftedBy(DevicePt(N1p), 0, -35));
+    Line(DevicePt(45), ShiftedBy(DevicePt(45), 0, -35));
+    Line(DevicePt(46), ShiftedBy(DevicePt(46), 0, 35));
+    Line(ThinPen(9), DevicePt(9), DevicePt(47));
+    Dots({DevicePt(N1p)}, 2);   // still the red brush of the plan's N1
+    Dots(ThinPen(9), ColorBrush(14), {DevicePt(45), DevicePt(46)}, 2);
+    Labels(18, 3, {LabelNear(DevicePt(46), -4, -23, "N"), LabelNear(DevicePt(45), -27, -13, "N")});
+    Labels(13, 0, {LabelNear(DevicePt(45), -16, -4, "1")});
 }
 
 void Step12() {
     WhiteRectPx(DevX(438), 0, ScreenWidth, ScreenHeight);
-    SelectSlot(Thick(0));
-    Line(Q(31), Q(32));
-    Line(Q(50), Q(51));
-    SelectSlot(LinkGreen);
-    Line(Q(L1p), XY(Q(L1p), Q(50)));
-    Line(Q(Pp), At(Q(Pp), 0, 25));
-    Line(Q(33), At(Q(33), 0, -20));
-    Line(Thick(4), Q(Ap), Q(Lp));
-    Line(Thin(4), Q(33), Q(S1p));
-    GivenDots({Q(33), Q(S1p), Q(Pp)});
-    OpenDots({Q(Ap), Q(L1p), Q(Lp)});
-    Letters(19, {L(31, 10, 3, "k"), L(50, 10, 3, "h"), L(XY(Q(L1p), Q(Lp)), -40, 20, "a'"), L(Pp, 8, 3, "P"),
-                 L(33, 8, 3, "P"), L(S1p, 8, -7, "S"), L(Lp, 8, 3, "L"), L(L1p, 0, 3, "L"), L(Ap, -1, 3, "A")});
-    Subscripts({L(33, 17, 13, "1"), L(S1p, 18, 3, "1"), L(L1p, 10, 13, "1")});
+    Select(ThickPen(0));
+    Line(DevicePt(31), DevicePt(32));
+    Line(DevicePt(50), DevicePt(51));
+    Select(EmeraldPen);
+    Line(DevicePt(L1p), XOfYOf(DevicePt(L1p), DevicePt(50)));
+    Line(DevicePt(Pp), ShiftedBy(DevicePt(Pp), 0, 25));
+    Line(DevicePt(33), ShiftedBy(DevicePt(33), 0, -20));
+    Line(ThickPen(4), DevicePt(Ap), DevicePt(Lp));
+    Line(ThinPen(4), DevicePt(33), DevicePt(S1p));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(33), DevicePt(S1p), DevicePt(Pp)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Ap), DevicePt(L1p), DevicePt(Lp)});
+    Labels(19, 3, {LabelNear(DevicePt(31), 10, 3, "k"), LabelNear(DevicePt(50), 10, 3, "h"), LabelNear(XOfYOf(DevicePt(L1p), DevicePt(Lp)), -40, 20, "a'"), LabelNear(DevicePt(Pp), 8, 3, "P"),
+                 LabelNear(DevicePt(33), 8, 3, "P"), LabelNear(DevicePt(S1p), 8, -7, "S"), LabelNear(DevicePt(Lp), 8, 3, "L"), LabelNear(DevicePt(L1p), 0, 3, "L"), LabelNear(DevicePt(Ap), -1, 3, "A")});
+    Labels(13, 0, {LabelNear(DevicePt(33), 17, 13, "1"), LabelNear(DevicePt(S1p), 18, 3, "1"), LabelNear(DevicePt(L1p), 10, 13, "1")});
     Text15_7Page3();
 }
 
 void Step13() {
-    Line(LinkGreen, Q(N1p), Q(Np));
-    SelectSlot(Thin(4));
-    Line(Q(L1p), Q(S1p));
+    Line(EmeraldPen, DevicePt(N1p), DevicePt(Np));
+    Select(ThinPen(4));
+    Line(DevicePt(L1p), DevicePt(S1p));
     TurnOfS1();
-    OpenDots({Q(L1p), Q(N1p), Q(Np)});
-    Letters(19, {L(Np, -18, 3, "N"), L(N1p, -20, 3, "N")});
-    Subscripts({L(N1p, -10, 13, "1")});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(L1p), DevicePt(N1p), DevicePt(Np)});
+    Labels(19, 3, {LabelNear(DevicePt(Np), -18, 3, "N"), LabelNear(DevicePt(N1p), -20, 3, "N")});
+    Labels(13, 0, {LabelNear(DevicePt(N1p), -10, 13, "1")});
 }
 
 void Step14() {
-    SelectSlot(Thick(9));
-    Line(Q(Ap), Q(One));
-    Line(Q(Three), Q(Four));
-    OpenDots({Q(Ap), Q(One), Q(Three), Q(Four)});
-    GivenDots({Q(33)});
-    LabelsIn(255, 18, 0, 3, {L(One, -38, -17, "n"), L(Four, -25, 0, "m")});
+    Select(ThickPen(9));
+    Line(DevicePt(Ap), DevicePt(One));
+    Line(DevicePt(Three), DevicePt(Four));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Ap), DevicePt(One), DevicePt(Three), DevicePt(Four)});
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(33)});
+    LabelsIn(255, 18, 0, 3, {LabelNear(DevicePt(One), -38, -17, "n"), LabelNear(DevicePt(Four), -25, 0, "m")});
     // Colour 5, next to black, as the numbers of the perspective have it.
     SetTextColor(ScreenDC, 5);
-    Labels(14, 0, 0, {L(One, 3, -16, "1"), L(Three, 3, -16, "2"), L(Four, 3, -16, "3")});
+    Labels(14, 0, 0, {LabelNear(DevicePt(One), 3, -16, "1"), LabelNear(DevicePt(Three), 3, -16, "2"), LabelNear(DevicePt(Four), 3, -16, "3")});
 }
 
 void Step15() {
-    SelectSlot(Thin(4));
-    SelectSlot(ColorBrush(14));
-    for (int i : {One, Three, Four}) Line(Q(i), Q(Np));
-    Dots({Q(Ap), Q(One), Q(Three), Q(Four), Q(Np)});
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
+    for (int i : {One, Three, Four}) Line(DevicePt(i), DevicePt(Np));
+    Dots({DevicePt(Ap), DevicePt(One), DevicePt(Three), DevicePt(Four), DevicePt(Np)});
 }
 
 void Step16() {
     Erase(Ap, Lp);
-    SelectSlot(Thick(9));
-    Line(Q(Ap), Q(55));
-    Line(Q(56), Q(57));
-    Line(Thin(9), Q(58), At(Q(58), 40, 0));
-    SelectSlot(Thick(4));
-    Line(Q(55), Q(56));
-    Line(Q(57), Q(Lp));
-    OpenDots({Q(Ap), Q(55), Q(56), Q(57), Q(Lp)});
-    LabelsIn(255, 18, 0, 3, {L(Ap, 15, -50, "n"), L(58, 20, -15, "m")});
-    LabelsIn(0, 14, 0, 0, {L(55, -13, -8, "4"), L(57, -2, -18, "5")});
-    Letters(18, {L(56, -16, -8, "B")});
+    Select(ThickPen(9));
+    Line(DevicePt(Ap), DevicePt(55));
+    Line(DevicePt(56), DevicePt(57));
+    Line(ThinPen(9), DevicePt(58), ShiftedBy(DevicePt(58), 40, 0));
+    Select(ThickPen(4));
+    Line(DevicePt(55), DevicePt(56));
+    Line(DevicePt(57), DevicePt(Lp));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Ap), DevicePt(55), DevicePt(56), DevicePt(57), DevicePt(Lp)});
+    LabelsIn(255, 18, 0, 3, {LabelNear(DevicePt(Ap), 15, -50, "n"), LabelNear(DevicePt(58), 20, -15, "m")});
+    LabelsIn(0, 14, 0, 0, {LabelNear(DevicePt(55), -13, -8, "4"), LabelNear(DevicePt(57), -2, -18, "5")});
+    Labels(18, 3, {LabelNear(DevicePt(56), -16, -8, "B")});
 }
 
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7, Step8,

@@ -58,136 +58,136 @@ void Step0() {
     d.Set(C, LineIsectX, LineIsectY);
     d.Set(C1, tx[C], ty[A1] + (tx[C] - tx[A1]) * Slope2);
     d.Set(Foot, 0.45 * tx[One] + 0.55 * tx[Two], ty[0]);
-    ToDevice15(0, 29);
-    SelectSlot(Thick(0));
-    Line(Q(0), Q(1));
-    Line(Q(2), Q(3));
-    SelectSlot(LinkGreen);
-    Line(Q(A1), Q(A));
-    Line(Q(P), At(Q(P), 0, 30));
-    Line(Q(P1), At(Q(P1), 0, -30));
-    Line(Thin(4), Q(A), Q(Lv));
-    Line(Thick(4), Q(A), Q(B));
-    Line(Thin(4), Q(P1), Q(S1));
-    Dots(Thin(4), ColorBrush(4), {Q(P), Q(P1), Q(S1)});
-    OpenDots({Q(A1), Q(A), Q(Lv), Q(B)});
+    CopyTableToDevice(0, 29);
+    Select(ThickPen(0));
+    Line(DevicePt(0), DevicePt(1));
+    Line(DevicePt(2), DevicePt(3));
+    Select(EmeraldPen);
+    Line(DevicePt(A1), DevicePt(A));
+    Line(DevicePt(P), ShiftedBy(DevicePt(P), 0, 30));
+    Line(DevicePt(P1), ShiftedBy(DevicePt(P1), 0, -30));
+    Line(ThinPen(4), DevicePt(A), DevicePt(Lv));
+    Line(ThickPen(4), DevicePt(A), DevicePt(B));
+    Line(ThinPen(4), DevicePt(P1), DevicePt(S1));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(P), DevicePt(P1), DevicePt(S1)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A1), DevicePt(A), DevicePt(Lv), DevicePt(B)});
     SetTextColor(ScreenDC, 0);
-    Letters(19, {L(0, 8, 3, "k"), L(2, 8, 3, "h"), L(A, -20, -12, "A'"), L(A1, 7, -6, "A'"), L(B, -2, -25, "B'"),
-                 L(Lv, 10, -8, "L'"), L(Lv, -40, 12, "a'"), L(P, 0, -22, "P"), L(P1, 8, 3, "P"), L(S1, 10, -10, "S")});
-    Subscripts({L(A1, 17, 4, "1"), L(P1, 18, 13, "1"), L(S1, 20, 0, "1")});
+    Labels(19, 3, {LabelNear(DevicePt(0), 8, 3, "k"), LabelNear(DevicePt(2), 8, 3, "h"), LabelNear(DevicePt(A), -20, -12, "A'"), LabelNear(DevicePt(A1), 7, -6, "A'"), LabelNear(DevicePt(B), -2, -25, "B'"),
+                 LabelNear(DevicePt(Lv), 10, -8, "L'"), LabelNear(DevicePt(Lv), -40, 12, "a'"), LabelNear(DevicePt(P), 0, -22, "P"), LabelNear(DevicePt(P1), 8, 3, "P"), LabelNear(DevicePt(S1), 10, -10, "S")});
+    Labels(13, 0, {LabelNear(DevicePt(A1), 17, 4, "1"), LabelNear(DevicePt(P1), 18, 13, "1"), LabelNear(DevicePt(S1), 20, 0, "1")});
     Text15_8Page1();
 }
 
 void Step1() {
-    Line(LinkGreen, Q(Lh), Q(Lv));
-    OpenDots({Q(Lv), Q(Lh)});
-    Letters(19, {L(Lh, 8, 3, "L'")});
-    Subscripts({L(Lh, 18, 13, "1")});
+    Line(EmeraldPen, DevicePt(Lh), DevicePt(Lv));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Lv), DevicePt(Lh)});
+    Labels(19, 3, {LabelNear(DevicePt(Lh), 8, 3, "L'")});
+    Labels(13, 0, {LabelNear(DevicePt(Lh), 18, 13, "1")});
     Text15_8Page2();
 }
 
 void Step2() {
-    Line(Thin(4), Q(A1), Q(Lh));
-    OpenDots({Q(A1), Q(Lh)});
-    Letters(19, {L(Lh, -40, 30, "a'")});
-    Subscripts({L(Lh, -30, 40, "1")});
+    Line(ThinPen(4), DevicePt(A1), DevicePt(Lh));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A1), DevicePt(Lh)});
+    Labels(19, 3, {LabelNear(DevicePt(Lh), -40, 30, "a'")});
+    Labels(13, 0, {LabelNear(DevicePt(Lh), -30, 40, "1")});
 }
 
 void Step3() {
-    Line(LinkGreen, Q(B), Q(B1));
-    Line(Thick(4), Q(A1), Q(B1));
-    OpenDots({Q(B), Q(B1), Q(A1)});
-    Letters(19, {L(B1, -24, -15, "B'")});
-    Subscripts({L(B1, -14, -5, "1")});
+    Line(EmeraldPen, DevicePt(B), DevicePt(B1));
+    Line(ThickPen(4), DevicePt(A1), DevicePt(B1));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(B), DevicePt(B1), DevicePt(A1)});
+    Labels(19, 3, {LabelNear(DevicePt(B1), -24, -15, "B'")});
+    Labels(13, 0, {LabelNear(DevicePt(B1), -14, -5, "1")});
 }
 
 void Step4() {
-    Line(LinkGreen, Q(Lh), Q(L1));
-    OpenDots({Q(Lh), Q(L1)});
-    Letters(19, {L(L1, 5, 3, "L")});
-    Subscripts({L(L1, 15, 13, "1")});
+    Line(EmeraldPen, DevicePt(Lh), DevicePt(L1));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Lh), DevicePt(L1)});
+    Labels(19, 3, {LabelNear(DevicePt(L1), 5, 3, "L")});
+    Labels(13, 0, {LabelNear(DevicePt(L1), 15, 13, "1")});
     Text15_8Page3();
 }
 
 void Step5() {
-    Line(Thin(9), Q(L1), Q(S1));
-    OpenDots({Q(L1)});
-    Letters(18, {L(L1, -30, 90, "R")});
+    Line(ThinPen(9), DevicePt(L1), DevicePt(S1));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(L1)});
+    Labels(18, 3, {LabelNear(DevicePt(L1), -30, 90, "R")});
 }
 
 void Step6() {
-    Line(Thin(9), Q(L1), Q(S1));
-    DrawCircleArcBetweenSlopes(Q(L1).x, Q(L1).y, Length1 * Sy(), 0, Slope1, 3);
-    OpenDots({Q(L1), Q(N1)});
-    Letters(18, {L(N1, 7, 3, "N")});
-    Subscripts({L(N1, 17, 13, "1")});
+    Line(ThinPen(9), DevicePt(L1), DevicePt(S1));
+    DrawCircleArcBetweenSlopes(DevicePt(L1).x, DevicePt(L1).y, Length1 * Sy(), 0, Slope1, 3);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(L1), DevicePt(N1)});
+    Labels(18, 3, {LabelNear(DevicePt(N1), 7, 3, "N")});
+    Labels(13, 0, {LabelNear(DevicePt(N1), 17, 13, "1")});
 }
 
 void Step7() {
-    SelectSlot(LinkGreen);
-    Line(Q(N1), At(Q(N1), 0, -40));
-    Line(Q(N), At(Q(N), 0, 40));
-    OpenDots({Q(N1), Q(N)});
-    Letters(18, {L(N, -2, -22, "N")});
+    Select(EmeraldPen);
+    Line(DevicePt(N1), ShiftedBy(DevicePt(N1), 0, -40));
+    Line(DevicePt(N), ShiftedBy(DevicePt(N), 0, 40));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N1), DevicePt(N)});
+    Labels(18, 3, {LabelNear(DevicePt(N), -2, -22, "N")});
     Text15_8Page4();
 }
 
 void Step8() {
-    SelectSlot(Thin(4));
-    Line(Q(N), Q(One));
-    Line(Q(N), Q(Two));
-    OpenDots({Q(A1), Q(B1), Q(One), Q(Two), Q(N)});
-    Upright(14, {L(One, -2, 4, "1"), L(Two, -2, 4, "2")});
+    Select(ThinPen(4));
+    Line(DevicePt(N), DevicePt(One));
+    Line(DevicePt(N), DevicePt(Two));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A1), DevicePt(B1), DevicePt(One), DevicePt(Two), DevicePt(N)});
+    Labels(14, 0, {LabelNear(DevicePt(One), -2, 4, "1"), LabelNear(DevicePt(Two), -2, 4, "2")});
     Text15_8Page5();
 }
 
 void Step9() {
-    Line(LinkGreen, Q(One), Q(Three));
-    Line(Thin(4), Q(N), Q(Three));
-    OpenDots({Q(A), Q(N), Q(One), Q(Three)});
-    Upright(14, {L(Three, -12, -12, "3")});
+    Line(EmeraldPen, DevicePt(One), DevicePt(Three));
+    Line(ThinPen(4), DevicePt(N), DevicePt(Three));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A), DevicePt(N), DevicePt(One), DevicePt(Three)});
+    Labels(14, 0, {LabelNear(DevicePt(Three), -12, -12, "3")});
 }
 
 void Step10() {
-    Line(LinkGreen, Q(Two), Q(Four));
-    Line(Thin(4), Q(N), Q(Four));
-    OpenDots({Q(B), Q(N), Q(Two), Q(Four)});
-    Upright(14, {L(Four, 8, -8, "4")});
+    Line(EmeraldPen, DevicePt(Two), DevicePt(Four));
+    Line(ThinPen(4), DevicePt(N), DevicePt(Four));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(B), DevicePt(N), DevicePt(Two), DevicePt(Four)});
+    Labels(14, 0, {LabelNear(DevicePt(Four), 8, -8, "4")});
 }
 
 void Step11() {
-    Line(Thick(5), Q(Three), Q(Four));
-    OpenDots({Q(Three), Q(Four)});
+    Line(ThickPen(5), DevicePt(Three), DevicePt(Four));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Three), DevicePt(Four)});
     Text15_8Page6();
 }
 
 void Step12() {
-    SelectSlot(Thin(0));
-    DrawCircleArcBetweenSlopes(Q(Vertex).x, Q(Vertex).y, Sy(22), 0, Slope4, 0);
-    Line(Thin(4), Q(Three), Q(Vertex));
-    OpenDots({Q(Three)});
-    Labels(16, 1, 0, {L(Vertex, 25, -15, "a")});
+    Select(ThinPen(0));
+    DrawCircleArcBetweenSlopes(DevicePt(Vertex).x, DevicePt(Vertex).y, Sy(22), 0, Slope4, 0);
+    Line(ThinPen(4), DevicePt(Three), DevicePt(Vertex));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Three)});
+    Labels(16, 1, 0, {LabelNear(DevicePt(Vertex), 25, -15, "a")});
 }
 
 // Steps 13 and 14 draw in the pen and brush that steps 12 and 0 left.
 void Step13() {
-    Dots({Q(Five)});
-    Upright(14, {L(Five, 5, 0, "5")});
+    Dots({DevicePt(Five)});
+    Labels(14, 0, {LabelNear(DevicePt(Five), 5, 0, "5")});
     Text15_8Page7();
 }
 
 void Step14() {
-    Line(Q(Five), Q(N));
-    Dots({Q(N), Q(Five), Q(C)});
-    Letters(18, {L(C, -20, -10, "C'")});
+    Line(DevicePt(Five), DevicePt(N));
+    Dots({DevicePt(N), DevicePt(Five), DevicePt(C)});
+    Labels(18, 3, {LabelNear(DevicePt(C), -20, -10, "C'")});
 }
 
 void Step15() {
-    SelectSlot(218);
-    Line(Q(C), Q(C1));
-    Line(Q(Five), Q(Foot));
-    Line(Q(N), Q(Foot));
-    OpenDots({Q(N), Q(C), Q(Five), Q(C1)});
+    Select(DottedPen(9));
+    Line(DevicePt(C), DevicePt(C1));
+    Line(DevicePt(Five), DevicePt(Foot));
+    Line(DevicePt(N), DevicePt(Foot));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N), DevicePt(C), DevicePt(Five), DevicePt(C1)});
     Text15_8Page8();
 }
 

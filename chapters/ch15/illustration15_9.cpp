@@ -48,75 +48,75 @@ void Step0() {
     Slope2 = d.Slope(Five1, L1s);
     Slope3 = d.Slope(N1s, K1s);
     d.Meet(M1s, L1s, Slope2, K1s, Slope3);
-    ToDevice15(0, 29);
-    Line(Thick(0), Q(0), Q(1));
-    SelectSlot(Thick(4));
-    Line(Q(A1s), Q(B1s));
-    Line(Q(E1s), Q(D1s));
-    Line(Q(K1s), Q(N1s));
-    OpenDots({Q(A1s), Q(B1s), Q(E1s), Q(D1s), Q(K1s), Q(N1s)});
+    CopyTableToDevice(0, 29);
+    Line(ThickPen(0), DevicePt(0), DevicePt(1));
+    Select(ThickPen(4));
+    Line(DevicePt(A1s), DevicePt(B1s));
+    Line(DevicePt(E1s), DevicePt(D1s));
+    Line(DevicePt(K1s), DevicePt(N1s));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A1s), DevicePt(B1s), DevicePt(E1s), DevicePt(D1s), DevicePt(K1s), DevicePt(N1s)});
     SetTextColor(ScreenDC, 0);
-    Letters(19, {L(0, 10, -22, "h"), L(A1s, -2, -23, "A'"), L(B1s, -2, -23, "B'"), L(E1s, -2, -23, "E'"),
-             L(D1s, -12, 4, "D'"), L(K1s, -22, -8, "K'"), L(N1s, 4, -23, "N'")});
+    Labels(19, 3, {LabelNear(DevicePt(0), 10, -22, "h"), LabelNear(DevicePt(A1s), -2, -23, "A'"), LabelNear(DevicePt(B1s), -2, -23, "B'"), LabelNear(DevicePt(E1s), -2, -23, "E'"),
+             LabelNear(DevicePt(D1s), -12, 4, "D'"), LabelNear(DevicePt(K1s), -22, -8, "K'"), LabelNear(DevicePt(N1s), 4, -23, "N'")});
     Text15_9Page1();
 }
 
 void Step1() {
-    Line(Thin(4), Q(A1s), Q(Two1));
-    OpenDots({Q(A1s), Q(Two1), Q(One1)});
-    Ratio({L(One1, -70, -38, "m"), L(Two1, -38, -20, "n")});
-    Upright(15, {L(One1, -5, 4, "1"), L(Two1, -5, 4, "2")});
+    Line(ThinPen(4), DevicePt(A1s), DevicePt(Two1));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A1s), DevicePt(Two1), DevicePt(One1)});
+    Ratio({LabelNear(DevicePt(One1), -70, -38, "m"), LabelNear(DevicePt(Two1), -38, -20, "n")});
+    Labels(15, 0, {LabelNear(DevicePt(One1), -5, 4, "1"), LabelNear(DevicePt(Two1), -5, 4, "2")});
 }
 
 void Step2() {
-    Line(Thin(9), Q(Two1), Q(B1s));
-    OpenDots({Q(A1s), Q(Two1)});
+    Line(ThinPen(9), DevicePt(Two1), DevicePt(B1s));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A1s), DevicePt(Two1)});
 }
 
 void Step3() {
-    Line(Thin(9), Q(One1), Q(C1s));
-    OpenDots({Q(One1), Q(C1s)});
-    Ratio({L(A1s, 70, -38, "m : n")});
-    Letters(19, {L(C1s, -2, -22, "C '")});
+    Line(ThinPen(9), DevicePt(One1), DevicePt(C1s));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(One1), DevicePt(C1s)});
+    Ratio({LabelNear(DevicePt(A1s), 70, -38, "m : n")});
+    Labels(19, 3, {LabelNear(DevicePt(C1s), -2, -22, "C '")});
 }
 
 void Step4() {
-    Line(Thin(4), Q(E1s), Q(Four1));
-    OpenDots({Q(E1s), Q(Four1), Q(Three1)});
-    Ratio({L(Four1, -5, -55, "n"), L(Three1, -18, -100, "m")});
-    Upright(15, {L(Four1, 6, -6, "4"), L(Three1, 7, -6, "3")});
+    Line(ThinPen(4), DevicePt(E1s), DevicePt(Four1));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(E1s), DevicePt(Four1), DevicePt(Three1)});
+    Ratio({LabelNear(DevicePt(Four1), -5, -55, "n"), LabelNear(DevicePt(Three1), -18, -100, "m")});
+    Labels(15, 0, {LabelNear(DevicePt(Four1), 6, -6, "4"), LabelNear(DevicePt(Three1), 7, -6, "3")});
 }
 
 void Step5() {
-    Line(Thin(9), Q(Four1), Q(D1s));
-    OpenDots({Q(D1s), Q(Four1)});
+    Line(ThinPen(9), DevicePt(Four1), DevicePt(D1s));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(D1s), DevicePt(Four1)});
 }
 
 void Step6() {
-    Line(Thin(9), Q(Three1), Q(F1s));
-    OpenDots({Q(Three1), Q(F1s)});
-    Ratio({L(E1s, -45, 100, "m : n")});
-    Letters(19, {L(F1s, -25, -10, "F '")});
+    Line(ThinPen(9), DevicePt(Three1), DevicePt(F1s));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Three1), DevicePt(F1s)});
+    Ratio({LabelNear(DevicePt(E1s), -45, 100, "m : n")});
+    Labels(19, 3, {LabelNear(DevicePt(F1s), -25, -10, "F '")});
 }
 
 void Step7() {
-    Line(Thin(4), Q(K1s), Q(Six1));
-    OpenDots({Q(K1s), Q(Six1), Q(Five1)});
-    Ratio({L(Six1, -40, 2, "n"), L(Five1, -100, 2, "m")});
-    Upright(15, {L(Six1, -2, 4, "6"), L(Five1, -2, 4, "5")});
+    Line(ThinPen(4), DevicePt(K1s), DevicePt(Six1));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(K1s), DevicePt(Six1), DevicePt(Five1)});
+    Ratio({LabelNear(DevicePt(Six1), -40, 2, "n"), LabelNear(DevicePt(Five1), -100, 2, "m")});
+    Labels(15, 0, {LabelNear(DevicePt(Six1), -2, 4, "6"), LabelNear(DevicePt(Five1), -2, 4, "5")});
 }
 
 void Step8() {
-    Line(Thin(9), Q(Six1), Q(L1s));
-    OpenDots({Q(Six1), Q(N1s), Q(L1s)});
-    Letters(19, {L(L1s, -17, 4, "L'")});
+    Line(ThinPen(9), DevicePt(Six1), DevicePt(L1s));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Six1), DevicePt(N1s), DevicePt(L1s)});
+    Labels(19, 3, {LabelNear(DevicePt(L1s), -17, 4, "L'")});
 }
 
 void Step9() {
-    Line(Thin(9), Q(L1s), Q(Five1));
-    OpenDots({Q(Five1), Q(L1s), Q(M1s)});
-    Ratio({L(M1s, -80, 20, "m : n")});
-    Letters(19, {L(M1s, -25, -10, "M'")});
+    Line(ThinPen(9), DevicePt(L1s), DevicePt(Five1));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Five1), DevicePt(L1s), DevicePt(M1s)});
+    Ratio({LabelNear(DevicePt(M1s), -80, 20, "m : n")});
+    Labels(19, 3, {LabelNear(DevicePt(M1s), -25, -10, "M'")});
 }
 
 // ------------------------------------------------------------ scene 2
@@ -137,46 +137,46 @@ void Step10() {
     d.Meet(C1, L2, Slope2, A1, Slope3);
     Slope4 = d.Slope(A2, B2);
     d.Set(C2, tx[C1], ty[A2] + (tx[C1] - tx[A2]) * Slope4);
-    ToDevice15(0, 29);
+    CopyTableToDevice(0, 29);
     ClearScreen();
-    Line(Thick(0), Q(0), Q(1));
-    SelectSlot(Thick(4));
-    Line(Q(A1), Q(B1));
-    Line(Q(A2), Q(B2));
-    SelectSlot(LinkGreen);
-    Line(Q(A1), Q(A2));
-    Line(Q(B1), Q(B2));
-    OpenDots({Q(A1), Q(B1), Q(A2), Q(B2)});
+    Line(ThickPen(0), DevicePt(0), DevicePt(1));
+    Select(ThickPen(4));
+    Line(DevicePt(A1), DevicePt(B1));
+    Line(DevicePt(A2), DevicePt(B2));
+    Select(EmeraldPen);
+    Line(DevicePt(A1), DevicePt(A2));
+    Line(DevicePt(B1), DevicePt(B2));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A1), DevicePt(B1), DevicePt(A2), DevicePt(B2)});
     SetTextColor(ScreenDC, 0);
-    Letters(19, {L(0, 3, 8, "h"), L(A1, -25, -15, "A'"), L(B1, 7, -8, "B'"), L(A2, -20, -14, "A'"),
-             L(B2, 7, -8, "B'")});
-    Subscripts({L(A1, -15, -5, "1"), L(B1, 17, 2, "1")});
+    Labels(19, 3, {LabelNear(DevicePt(0), 3, 8, "h"), LabelNear(DevicePt(A1), -25, -15, "A'"), LabelNear(DevicePt(B1), 7, -8, "B'"), LabelNear(DevicePt(A2), -20, -14, "A'"),
+             LabelNear(DevicePt(B2), 7, -8, "B'")});
+    Labels(13, 0, {LabelNear(DevicePt(A1), -15, -5, "1"), LabelNear(DevicePt(B1), 17, 2, "1")});
     Text15_9Page2();
 }
 
 void Step11() {
-    Line(Thin(4), Q(B1), Q(Two2));
-    OpenDots({Q(B1), Q(Two2), Q(One2)});
-    Upright(15, {L(Two2, -2, 4, "2"), L(One2, -2, 4, "1")});
+    Line(ThinPen(4), DevicePt(B1), DevicePt(Two2));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(B1), DevicePt(Two2), DevicePt(One2)});
+    Labels(15, 0, {LabelNear(DevicePt(Two2), -2, 4, "2"), LabelNear(DevicePt(One2), -2, 4, "1")});
 }
 
 void Step12() {
-    Line(Thin(4), Q(Two2), Q(L2));
-    OpenDots({Q(A1), Q(Two2), Q(L2)});
-    Letters(19, {L(L2, -2, -22, "L'")});
+    Line(ThinPen(4), DevicePt(Two2), DevicePt(L2));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A1), DevicePt(Two2), DevicePt(L2)});
+    Labels(19, 3, {LabelNear(DevicePt(L2), -2, -22, "L'")});
 }
 
 void Step13() {
-    Line(Thin(4), Q(L2), Q(One2));
-    OpenDots({Q(One2), Q(C1), Q(L2)});
-    Letters(19, {L(C1, 10, -15, "C '")});
-    Subscripts({L(C1, 21, -5, "1")});
+    Line(ThinPen(4), DevicePt(L2), DevicePt(One2));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(One2), DevicePt(C1), DevicePt(L2)});
+    Labels(19, 3, {LabelNear(DevicePt(C1), 10, -15, "C '")});
+    Labels(13, 0, {LabelNear(DevicePt(C1), 21, -5, "1")});
 }
 
 void Step14() {
-    Line(LinkGreen, Q(C1), Q(C2));
-    OpenDots({Q(C1), Q(C2)});
-    Letters(19, {L(C2, 2, -20, "C '")});
+    Line(EmeraldPen, DevicePt(C1), DevicePt(C2));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(C1), DevicePt(C2)});
+    Labels(19, 3, {LabelNear(DevicePt(C2), 2, -20, "C '")});
 }
 
 // ------------------------------------------------------------ scene 3
@@ -188,106 +188,106 @@ void Step15() {
     d.Set(A3, tx[B3] - 150, ty[B3] - 280);
     d.Set(L3, tx[A3] - 100, OriginY);
     Slope1 = d.Slope(L3, A3);
-    d.Set(One3, tx[B3], YOnLine(L3, A3, tx[B3]));
+    PointAtX(d, One3, L3, d.Slope(L3, A3), tx[B3]);
     Slope2 = d.Slope(L3, B3);
-    d.Set(A13, tx[A3], YOnLine(L3, B3, tx[A3]));
+    PointAtX(d, A13, L3, d.Slope(L3, B3), tx[A3]);
     Slope3 = d.Slope(One3, A13);
     Slope4 = d.Slope(A3, B3);
     d.Meet(Two3, A3, Slope4, One3, Slope3);
     Slope5 = d.Slope(L3, Two3);
-    d.Set(Four3, tx[B3], YOnLine(L3, Two3, tx[B3]));
-    d.Set(Five3, tx[Two3], YOnLine(L3, B3, tx[Two3]));
+    PointAtX(d, Four3, L3, d.Slope(L3, Two3), tx[B3]);
+    PointAtX(d, Five3, L3, d.Slope(L3, B3), tx[Two3]);
     Slope6 = d.Slope(Four3, Five3);
     d.Meet(Seven3, Four3, Slope6, A3, Slope4);
-    d.Set(Ten3, tx[Seven3], YOnLine(L3, B3, tx[Seven3]));
-    d.Set(Three3, tx[A3], YOnLine(L3, Two3, tx[A3]));
-    d.Set(Six3, tx[Two3], YOnLine(L3, A3, tx[Two3]));
+    PointAtX(d, Ten3, L3, d.Slope(L3, B3), tx[Seven3]);
+    PointAtX(d, Three3, L3, d.Slope(L3, Two3), tx[A3]);
+    PointAtX(d, Six3, L3, d.Slope(L3, A3), tx[Two3]);
     Slope7 = d.Slope(Three3, Six3);
     d.Meet(Eight3, Three3, Slope7, A3, Slope4);
-    d.Set(Nine3, tx[Eight3], YOnLine(L3, B3, tx[Eight3]));
-    ToDevice15(0, 19);
+    PointAtX(d, Nine3, L3, d.Slope(L3, B3), tx[Eight3]);
+    CopyTableToDevice(0, 19);
     const int shaded[] = {A3, Six3, Two3, Three3, Two3, Four3, B3, Five3};
     for (int k = 0; k < 8; ++k) QuadPts[50 + k] = QuadPts[shaded[k]];
     ClearScreen();
-    Line(Thick(0), Q(0), Q(1));
-    SelectSlot(Thick(4));
-    Line(Q(B3), Q(A3));
-    Line(Q(B3), Q(A13));
-    Line(LinkGreen, Q(A3), Q(A13));
-    OpenDots({Q(B3), Q(A3), Q(A13)});
+    Line(ThickPen(0), DevicePt(0), DevicePt(1));
+    Select(ThickPen(4));
+    Line(DevicePt(B3), DevicePt(A3));
+    Line(DevicePt(B3), DevicePt(A13));
+    Line(EmeraldPen, DevicePt(A3), DevicePt(A13));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(B3), DevicePt(A3), DevicePt(A13)});
     SetTextColor(ScreenDC, 0);
-    Letters(19, {L(0, -3, 8, "h"), L(A3, -3, -25, "A'"), L(A13, -13, 6, "A'"), L(B3, -10, 4, "B' = B'")});
-    Subscripts({L(A13, -3, 16, "1"), L(B3, 33, 16, "1")});
+    Labels(19, 3, {LabelNear(DevicePt(0), -3, 8, "h"), LabelNear(DevicePt(A3), -3, -25, "A'"), LabelNear(DevicePt(A13), -13, 6, "A'"), LabelNear(DevicePt(B3), -10, 4, "B' = B'")});
+    Labels(13, 0, {LabelNear(DevicePt(A13), -3, 16, "1"), LabelNear(DevicePt(B3), 33, 16, "1")});
     Text15_9Page3();
 }
 
 void Step16() {
-    Line(Thin(4), Q(A13), Q(L3));
-    OpenDots({Q(A13), Q(L3)});
-    Letters(19, {L(L3, -3, -25, "L'")});
+    Line(ThinPen(4), DevicePt(A13), DevicePt(L3));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A13), DevicePt(L3)});
+    Labels(19, 3, {LabelNear(DevicePt(L3), -3, -25, "L'")});
 }
 
 void Step17() {
-    Line(LinkGreen, Q(One3), Q(B3));
-    Line(Thin(4), Q(L3), Q(One3));
-    OpenDots({Q(A3), Q(L3), Q(One3), Q(B3)});
-    Upright(15, {L(One3, -2, -22, "1")});
+    Line(EmeraldPen, DevicePt(One3), DevicePt(B3));
+    Line(ThinPen(4), DevicePt(L3), DevicePt(One3));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A3), DevicePt(L3), DevicePt(One3), DevicePt(B3)});
+    Labels(15, 0, {LabelNear(DevicePt(One3), -2, -22, "1")});
 }
 
 void Step18() {
-    Line(Thin(4), Q(A13), Q(One3));
-    OpenDots({Q(One3), Q(A13), Q(Two3)});
-    Upright(15, {L(Two3, 10, -13, "2")});
+    Line(ThinPen(4), DevicePt(A13), DevicePt(One3));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(One3), DevicePt(A13), DevicePt(Two3)});
+    Labels(15, 0, {LabelNear(DevicePt(Two3), 10, -13, "2")});
 }
 
 void Step19() {
-    Line(Thin(4), Q(L3), Q(Four3));
-    OpenDots({Q(Two3), Q(L3), Q(Four3), Q(Three3)});
-    Upright(15, {L(Three3, -11, 3, "3"), L(Four3, 9, -5, "4")});
+    Line(ThinPen(4), DevicePt(L3), DevicePt(Four3));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Two3), DevicePt(L3), DevicePt(Four3), DevicePt(Three3)});
+    Labels(15, 0, {LabelNear(DevicePt(Three3), -11, 3, "3"), LabelNear(DevicePt(Four3), 9, -5, "4")});
 }
 
 void Step20() {
-    Line(LinkGreen, Q(Six3), Q(Five3));
-    OpenDots({Q(Two3), Q(Five3), Q(Six3)});
-    Upright(15, {L(Five3, -3, 6, "5"), L(Six3, -2, -18, "6")});
+    Line(EmeraldPen, DevicePt(Six3), DevicePt(Five3));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Two3), DevicePt(Five3), DevicePt(Six3)});
+    Labels(15, 0, {LabelNear(DevicePt(Five3), -3, 6, "5"), LabelNear(DevicePt(Six3), -2, -18, "6")});
 }
 
 void Step21() {
-    SelectSlot(48);
-    SelectSlot(Thin(14));
+    Select(FaintPinkBrush);
+    Select(ThinPen(14));
     DrawQuadPts(50, 4);
     DrawQuadPts(54, 4);
-    SelectSlot(Thick(4));
-    Line(Q(B3), Q(A3));
-    Line(Q(B3), Q(A13));
-    SelectSlot(LinkGreen);
-    Line(Q(A3), Q(A13));
-    Line(Q(Six3), Q(Five3));
-    Line(Q(One3), Q(B3));
-    SelectSlot(Thin(4));
-    Line(Q(L3), Q(Four3));
-    Line(Q(L3), Q(One3));
-    OpenDots({Q(B3), Q(A3), Q(A13), Q(L3), Q(One3), Q(Two3), Q(Four3), Q(Three3), Q(Five3), Q(Six3)});
+    Select(ThickPen(4));
+    Line(DevicePt(B3), DevicePt(A3));
+    Line(DevicePt(B3), DevicePt(A13));
+    Select(EmeraldPen);
+    Line(DevicePt(A3), DevicePt(A13));
+    Line(DevicePt(Six3), DevicePt(Five3));
+    Line(DevicePt(One3), DevicePt(B3));
+    Select(ThinPen(4));
+    Line(DevicePt(L3), DevicePt(Four3));
+    Line(DevicePt(L3), DevicePt(One3));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(B3), DevicePt(A3), DevicePt(A13), DevicePt(L3), DevicePt(One3), DevicePt(Two3), DevicePt(Four3), DevicePt(Three3), DevicePt(Five3), DevicePt(Six3)});
 }
 
 void Step22() {
-    Line(Thin(4), Q(Five3), Q(Four3));
-    OpenDots({Q(Four3), Q(Five3), Q(Seven3)});
-    Upright(15, {L(Seven3, 0, -20, "7")});
+    Line(ThinPen(4), DevicePt(Five3), DevicePt(Four3));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Four3), DevicePt(Five3), DevicePt(Seven3)});
+    Labels(15, 0, {LabelNear(DevicePt(Seven3), 0, -20, "7")});
 }
 
 void Step23() {
-    Line(Thin(4), Q(Three3), Q(Six3));
-    OpenDots({Q(Three3), Q(Six3), Q(Eight3)});
-    Upright(15, {L(Eight3, 8, -6, "8")});
+    Line(ThinPen(4), DevicePt(Three3), DevicePt(Six3));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Three3), DevicePt(Six3), DevicePt(Eight3)});
+    Labels(15, 0, {LabelNear(DevicePt(Eight3), 8, -6, "8")});
 }
 
 void Step24() {
-    SelectSlot(LinkGreen);
-    Line(Q(Seven3), Q(Ten3));
-    Line(Q(Eight3), Q(Nine3));
-    OpenDots({Q(Seven3), Q(Ten3), Q(Eight3), Q(Nine3)});
-    Upright(15, {L(Ten3, -9, 6, "10"), L(Nine3, -4, 5, "9")});
+    Select(EmeraldPen);
+    Line(DevicePt(Seven3), DevicePt(Ten3));
+    Line(DevicePt(Eight3), DevicePt(Nine3));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Seven3), DevicePt(Ten3), DevicePt(Eight3), DevicePt(Nine3)});
+    Labels(15, 0, {LabelNear(DevicePt(Ten3), -9, 6, "10"), LabelNear(DevicePt(Nine3), -4, 5, "9")});
 }
 
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,

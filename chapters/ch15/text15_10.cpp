@@ -8,7 +8,7 @@ constexpr COLORREF DarkRed = 128;
 
 // Draws a page's rule: a vertical at design x from the top to design y 200.
 void PageRule(double x) {
-    SelectSlot(185);
+    Select(ThinPen(4));
     DrawLine(Sx(x), 0, Sx(x), Sy(200));
 }
 

@@ -7,7 +7,7 @@ namespace {
 
 // A rule across the page in ThinPen 4 (left selected), design units.
 void Rule(double x1, double y1, double x2, double y2) {
-    SelectSlot(185);
+    Select(ThinPen(4));
     DrawLine(Sx(x1), Sy(y1), Sx(x2), Sy(y2));
 }
 

@@ -9,7 +9,7 @@ namespace {
 // page, from the top down to design y.
 void Rule(double x, const BandValues& correction, double y) {
     const double at = x * Sx() + TextShiftX + correction.Pixels();
-    SelectSlot(185);
+    Select(ThinPen(4));
     DrawLine(at, 0, at, Sy(y));
 }
 

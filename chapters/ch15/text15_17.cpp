@@ -8,7 +8,7 @@ namespace {
 // selected).
 void Rule() {
     const double x = Trunc(435 * Sx() + TextShiftX);
-    SelectSlot(185);
+    Select(ThinPen(4));
     DrawLine(x, 0, x, Sy(180));
 }
 

@@ -8,7 +8,6 @@ namespace {
 // The body: 19 pixels up to ScaleY 1.2, then 20, 20 and 19 times
 // TextScaleY; the lines 20 pixels right up to 1.2, then -15, 0 and -10
 // times ScaleX.
-constexpr HeightRule Body = Banded12Height(19, 20, 20, 19);
 constexpr ShiftRule Shift = Shift12(20, -15, 0, -10);
 
 const TextLine Page1Lines[] = {
@@ -17,7 +16,7 @@ const TextLine Page1Lines[] = {
     {360, 50, "собом  архитекторов,  а  высоты  его  боковых  рёбер"},
     {360, 70, "найдём  переносом  их  на  картинную  плоскость."},
 };
-const PageDescription Page1 = {.height = Body, .colour = BlackText, .lines = Page1Lines, .shift = Shift};
+const PageDescription Page1 = {.height = PageBody15_20, .colour = BlackText, .lines = Page1Lines, .shift = Shift};
 MORLIN_PAGE("15.20", Page1);
 
 const TextLine Page2Lines[] = {
@@ -35,7 +34,7 @@ const PageRun Page2Runs[] = {
     {0, 130, RunFont::Italic, BlackText, "( SP = PL = PF )."},
 };
 const PageDescription Page2 = {
-    .height = Body, .colour = BlackText, .lines = Page2Lines, .shift = Shift, .flow = Page2Runs, .flowShifted = true};
+    .height = PageBody15_20, .colour = BlackText, .lines = Page2Lines, .shift = Shift, .flow = Page2Runs, .flowShifted = true};
 MORLIN_PAGE("15.20", Page2);
 
 const TextLine Page3Lines[] = {
@@ -43,7 +42,7 @@ const TextLine Page3Lines[] = {
     {360, 170, "ти  здания  со  стенами  высокой  части,  построим"},
     {360, 190, "вторичные  проекции  их  оснований."},
 };
-const PageDescription Page3 = {.height = Body, .colour = BlackText, .lines = Page3Lines, .shift = Shift};
+const PageDescription Page3 = {.height = PageBody15_20, .colour = BlackText, .lines = Page3Lines, .shift = Shift};
 MORLIN_PAGE("15.20", Page3);
 
 }  // namespace

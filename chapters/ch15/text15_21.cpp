@@ -8,7 +8,6 @@ namespace {
 
 // The body: 19 pixels up to ScaleY 1.2, then 20, 20 and 19 times
 // TextScaleY.
-constexpr HeightRule Body = Banded12Height(19, 20, 20, 19);
 
 constexpr PageRun W(double x, double y, const char* text) { return {x, y, RunFont::Body, BlackText, text}; }
 constexpr PageRun N(double y, const char* text) { return {0, y, RunFont::Italic, BlackText, text}; }
@@ -18,7 +17,7 @@ const TextLine Page1Lines[] = {
     {372, 10, "Построим перспективу  двухмаршевой лестницы,  схема"},
     {355, 30, "которой показана на рисунке."},
 };
-const PageDescription Page1 = {.height = Body, .colour = BlackText, .lines = Page1Lines,
+const PageDescription Page1 = {.height = PageBody15_20, .colour = BlackText, .lines = Page1Lines,
                                .shift = Shift12(10, -15, 0, 5)};
 MORLIN_PAGE("15.21", Page1);
 
@@ -32,7 +31,7 @@ const PageRun Page2Runs[] = {
     N(150, "L"), M(150, ",  4 -  "), N(150, "L"), M(150, "  и через"),
     W(355, 170, "точки 1, 5, 6, 7 построим ломаную  "), N(170, "AC."),
 };
-const PageDescription Page2 = {.height = Body, .colour = BlackText, .lines = {},
+const PageDescription Page2 = {.height = PageBody15_20, .colour = BlackText, .lines = {},
                                .shift = Shift12(0, -5, 0, 5), .flow = Page2Runs, .flowShifted = true};
 MORLIN_PAGE("15.21", Page2);
 
@@ -42,7 +41,7 @@ const PageRun Page3Runs[] = {
     M(30, "  (начало"),
     W(350, 50, "второго марша лестницы)."),
 };
-const PageDescription Page3 = {.height = Body, .colour = BlackText, .lines = {},
+const PageDescription Page3 = {.height = PageBody15_20, .colour = BlackText, .lines = {},
                                .shift = Shift12(0, -15, 0, 5), .flow = Page3Runs, .flowShifted = true};
 MORLIN_PAGE("15.21", Page3);
 
@@ -50,7 +49,7 @@ const PageRun Page4Runs[] = {
     W(365, 70, "Проведём прямую  "), N(70, "L' - G"), M(70, "  и построим по ней"),
     W(350, 90, "вторую ломаную, ограничивающую первый марш лестницы."),
 };
-const PageDescription Page4 = {.height = Body, .colour = BlackText, .lines = {},
+const PageDescription Page4 = {.height = PageBody15_20, .colour = BlackText, .lines = {},
                                .shift = Shift12(0, -10, 0, 5), .flow = Page4Runs, .flowShifted = true};
 MORLIN_PAGE("15.21", Page4);
 
@@ -63,7 +62,7 @@ const PageRun Page5Runs[] = {
     W(365, 190, "Используя точку схода  "), N(190, "L"), M(190, "  параллельных горизонталей,"),
     W(350, 210, "построим ломаную 8 -  "), N(210, "H."),
 };
-const PageDescription Page5 = {.height = Body, .colour = BlackText, .lines = {},
+const PageDescription Page5 = {.height = PageBody15_20, .colour = BlackText, .lines = {},
                                .shift = Shift12(0, -10, 0, 5), .flow = Page5Runs, .flowShifted = true};
 MORLIN_PAGE("15.21", Page5);
 
@@ -75,7 +74,7 @@ const PageRun Page6Runs[] = {
     W(363, 90, "Так же построим и площадку первого"),
     W(350, 110, "марша лестницы."),
 };
-const PageDescription Page6 = {.height = Body, .colour = BlackText, .lines = {},
+const PageDescription Page6 = {.height = PageBody15_20, .colour = BlackText, .lines = {},
                                .shift = Shift12(0, -10, 0, 5), .flow = Page6Runs, .flowShifted = true};
 MORLIN_PAGE("15.21", Page6);
 

@@ -9,7 +9,6 @@ namespace {
 
 // The body: 19 pixels up to ScaleY 1.2, then 19, 20 and 19 times
 // TextScaleY.
-constexpr HeightRule Body = Banded12Height(19, 19, 20, 19);
 // The delta of a given length in the Symbol face, 20 high, on the line; the
 // degree ring of radius 2.6.
 constexpr RunFonts Signs = {.sign = 20, .signRaise = 1, .index = 13, .indexDrop = 9, .ring = 2.6};
@@ -21,7 +20,7 @@ constexpr PageRun Delta(double y) { return {0, y, RunFont::Symbol, BlackText, "D
 constexpr PageRun Ring(double y) { return {0, y, RunFont::Degree, BlackText, nullptr}; }
 
 constexpr PageDescription Flow(const ShiftRule& shift, PageItems<PageRun> runs) {
-    return {.height = Body, .colour = BlackText, .lines = {}, .shift = shift, .flow = runs,
+    return {.height = PageBody15, .colour = BlackText, .lines = {}, .shift = shift, .flow = runs,
             .flowFonts = Signs, .flowShifted = true};
 }
 

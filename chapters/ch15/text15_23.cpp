@@ -8,7 +8,6 @@ namespace {
 // The body: 19 pixels up to ScaleY 1.2, then 19, 20 and 19 times
 // TextScaleY; the lines 5 pixels right up to 1.2, then 0, 0 and 5 times
 // ScaleX.
-constexpr HeightRule Body = Banded12Height(19, 19, 20, 19);
 constexpr ShiftRule Shift = Shift12(5, 0, 0, 5);
 // The subscript of a1: Times of 13, nine units below the line.
 constexpr RunFonts Subscripts = {.index = 13, .indexDrop = 9};
@@ -27,7 +26,7 @@ const PageRun Page1Runs[] = {
     {16, 110, RunFont::Italic, BlackText, "A, B"},
     {0, 110, RunFont::Body, BlackText, "  (здесь, как и в 15.5, штрихи опущены)."},
 };
-const PageDescription Page1 = {.height = Body, .colour = BlackText, .lines = {}, .shift = Shift,
+const PageDescription Page1 = {.height = PageBody15, .colour = BlackText, .lines = {}, .shift = Shift,
                                .flow = Page1Runs, .flowFonts = Subscripts, .flowShifted = true};
 MORLIN_PAGE("15.23", Page1);
 
@@ -47,7 +46,7 @@ const PageRun Page2Runs[] = {
     {411, 110, RunFont::Body, BlackText, "метной плоскости и его пересечение с осно-"},
     {411, 130, RunFont::Body, BlackText, "ванием конуса, что и решает задачу."},
 };
-const PageDescription Page2 = {.height = Body, .colour = BlackText, .lines = {}, .shift = Shift,
+const PageDescription Page2 = {.height = PageBody15, .colour = BlackText, .lines = {}, .shift = Shift,
                                .flow = Page2Runs, .flowFonts = Subscripts, .flowShifted = true};
 MORLIN_PAGE("15.23", Page2);
 
@@ -59,6 +58,6 @@ void Text15_23Page2() {
     if (!PrintPage(Page2)) return;
     // The rule between the two pages, five units left in the second band.
     const double x = 400 * Sx() + (ScaleBand12() == 2 ? -5 * Sx() : 0.0);
-    SelectSlot(185);
+    Select(ThinPen(4));
     DrawLine(x, 0, x, 200 * Sy());
 }

@@ -9,7 +9,6 @@ namespace {
 
 // The body: 19 pixels up to ScaleY 1.2, then 19, 20 and 19 times
 // TextScaleY; page 4's 19 times TextScaleY in the first band as well.
-constexpr HeightRule Body = Banded12Height(19, 19, 20, 19);
 constexpr HeightRule Body4 = SteppedHeight(19, 19, 19, 20, 19);
 // The perpendicular sign in the Symbol face, 20 high, one unit raised.
 constexpr RunFonts Signs = {.sign = 20, .signRaise = 1};
@@ -40,7 +39,7 @@ const PageRun Page1Runs[] = {
     W(15, 190, "щая этих окружностей и есть перспектива сферы, т. е."),
     W(15, 210, "её очерк."),
 };
-const PageDescription Page1 = Flow(Body, SphereShift, Page1Runs);
+const PageDescription Page1 = Flow(PageBody15, SphereShift, Page1Runs);
 MORLIN_PAGE("15.24", Page1);
 
 // The lines under y 260 end before x 350, where the later steps clear the
@@ -56,7 +55,7 @@ const PageRun Page2Runs[] = {
     W(17, 380, "радиуса найдём, перенеся его в"),
     W(16, 400, "картинную плоскость:  это  "), N(400, "R."),
 };
-const PageDescription Page2 = Flow(Body, SphereShift, Page2Runs);
+const PageDescription Page2 = Flow(PageBody15, SphereShift, Page2Runs);
 MORLIN_PAGE("15.24", Page2);
 
 const PageRun Page3Runs[] = {
@@ -68,7 +67,7 @@ const PageRun Page3Runs[] = {
     W(495, 110, "показано на рисунке.  Затем про-"),
     W(495, 130, "ведём огибающую окружностей."),
 };
-const PageDescription Page3 = Flow(Body, SphereShift, Page3Runs);
+const PageDescription Page3 = Flow(PageBody15, SphereShift, Page3Runs);
 MORLIN_PAGE("15.24", Page3);
 
 const PageRun Page4Runs[] = {
@@ -89,7 +88,7 @@ const PageRun Page5Runs[] = {
     W(415, 70, "Заметим, что центр эллипса смещён относительно"),
     W(415, 90, "точки пересечения диагоналей квадрата."),
 };
-const PageDescription Page5 = Flow(Body, Shift12(0, 0, 0, -1), Page5Runs);
+const PageDescription Page5 = Flow(PageBody15, Shift12(0, 0, 0, -1), Page5Runs);
 MORLIN_PAGE("15.24", Page5);
 
 const PageRun Page6Runs[] = {
@@ -97,7 +96,7 @@ const PageRun Page6Runs[] = {
     W(415, 130, "дом по гиперболе, а сечение его картинной"),
     W(415, 150, "плоскостью - парабола с вершиной в точке  "), N(150, "A ."),
 };
-const PageDescription Page6 = Flow(Body, Shift12(0, 0, -2, -4), Page6Runs);
+const PageDescription Page6 = Flow(PageBody15, Shift12(0, 0, -2, -4), Page6Runs);
 MORLIN_PAGE("15.24", Page6);
 
 const PageRun Page7Runs[] = {
@@ -110,12 +109,12 @@ const PageRun Page7Runs[] = {
     W(412, 130, "к линии горизонта.  Сечение плоскостью гори-"),
     W(412, 150, "зонта видно как отрезок."),
 };
-const PageDescription Page7 = Flow(Body, Shift12(0, 0, 0, -1), Page7Runs);
+const PageDescription Page7 = Flow(PageBody15, Shift12(0, 0, 0, -1), Page7Runs);
 MORLIN_PAGE("15.24", Page7);
 
 // The rule in ThinPen 4 (left selected) between design points.
 void PageRule(double x1, double y1, double x2, double y2) {
-    SelectSlot(Thin(4));
+    Select(ThinPen(4));
     DrawLine(Sx(x1), Sy(y1), Sx(x2), Sy(y2));
 }
 

@@ -9,7 +9,6 @@ namespace {
 
 // The body: 19 pixels up to ScaleY 1.2, then 19, 20 and 19 times
 // TextScaleY.
-constexpr HeightRule Body = Banded12Height(19, 19, 20, 19);
 
 constexpr PageRun W(double x, double y, const char* text) { return {x, y, RunFont::Body, BlackText, text}; }
 constexpr PageRun N(double y, const char* text) { return {0, y, RunFont::Italic, BlackText, text}; }
@@ -43,7 +42,7 @@ const PageRun Page1Runs[] = {
     W(15, 150, "та есть расстояние от линии горизонта  "), N(150, "h"), M(150, "  до  основания"),
     W(15, 170, "картины  "), N(170, "k."),
 };
-const PageDescription Page1 = {.height = Body, .colour = BlackText, .lines = Page1Lines,
+const PageDescription Page1 = {.height = PageBody15, .colour = BlackText, .lines = Page1Lines,
                                .shift = Shift12(5, 5, 0, 5), .flow = Page1Runs, .flowShifted = true};
 MORLIN_PAGE("15.25", Page1);
 
@@ -60,7 +59,7 @@ const PageRun Page2Runs[] = {
     W(32, 135, "при таком угле зрения, даёт верное представ-"),
     W(32, 155, "ление об объекте."),
 };
-const PageDescription Page2 = {.height = Body, .colour = BlackText, .lines = {},
+const PageDescription Page2 = {.height = PageBody15, .colour = BlackText, .lines = {},
                                .shift = Shift12(30, 5, 0, 5), .flow = Page2Runs, .flowShifted = true};
 MORLIN_PAGE("15.25", Page2);
 
@@ -71,7 +70,7 @@ const TextLine Page3Lines[] = {
     {33, 240, "лепипеда.  Такую перспективу называют"},
     {33, 260, "острой."},
 };
-const PageDescription Page3 = {.height = Body, .colour = BlackText, .lines = Page3Lines,
+const PageDescription Page3 = {.height = PageBody15, .colour = BlackText, .lines = Page3Lines,
                                .shift = Shift12(25, 0, 0, 5)};
 MORLIN_PAGE("15.25", Page3);
 
@@ -80,7 +79,7 @@ const TextLine Page4Lines[] = {
     {18, 305, "спектива становится менее выразительной и всё"},
     {18, 325, "больше напоминает аксонометрию."},
 };
-const PageDescription Page4 = {.height = Body, .colour = BlackText, .lines = Page4Lines,
+const PageDescription Page4 = {.height = PageBody15, .colour = BlackText, .lines = Page4Lines,
                                .shift = Shift12(25, 0, 0, 5)};
 MORLIN_PAGE("15.25", Page4);
 
@@ -89,7 +88,7 @@ const TextLine Page5Lines[] = {
     {17, 30, "биссектрисе угла зрения (а),  иначе перспектива может"},
     {17, 50, "оказаться сильно искажённой (б)."},
 };
-const PageDescription Page5 = {.height = Body, .colour = BlackText, .lines = Page5Lines,
+const PageDescription Page5 = {.height = PageBody15, .colour = BlackText, .lines = Page5Lines,
                                .shift = Shift12(5, 0, 0, 5)};
 MORLIN_PAGE("15.25", Page5);
 
@@ -100,7 +99,7 @@ const TextLine Page6Lines[] = {
     {16, 70, "горизонтом. Его определяют по эмпири-"},
     {16, 90, "ческим формулам."},
 };
-const PageDescription Page6 = {.height = Body, .colour = BlackText, .lines = Page6Lines,
+const PageDescription Page6 = {.height = PageBody15, .colour = BlackText, .lines = Page6Lines,
                                .shift = Shift12(5, 0, 0, 5)};
 MORLIN_PAGE("15.25", Page6);
 
@@ -116,7 +115,7 @@ const TextLine Page7Lines[] = {
     {329, 170, "плоскостью проекций, ширина перспективы -"},
     {330, 190, "отрезок 7 - 8."},
 };
-const PageDescription Page7 = {.height = Body, .colour = BlackText, .lines = Page7Lines,
+const PageDescription Page7 = {.height = PageBody15, .colour = BlackText, .lines = Page7Lines,
                                .shift = Shift12(5, 0, 0, 5)};
 MORLIN_PAGE("15.25", Page7);
 
@@ -124,7 +123,7 @@ const TextLine Page8Lines[] = {
     {365, 10, "Построим перспективу,  полагая,  что объект расположен"},
     {350, 30, "между плоскостью проекций и точкой зрения."},
 };
-const PageDescription Page8 = {.height = Body, .colour = BlackText, .lines = Page8Lines,
+const PageDescription Page8 = {.height = PageBody15, .colour = BlackText, .lines = Page8Lines,
                                .shift = Shift12(20, 0, 0, 5)};
 MORLIN_PAGE("15.25", Page8);
 
@@ -135,7 +134,7 @@ const TextLine Page9Lines[] = {
     {343, 120, "полученные при построении, следует увеличить в нужное"},
     {343, 140, "число раз."},
 };
-const PageDescription Page9 = {.height = Body, .colour = BlackText, .lines = Page9Lines,
+const PageDescription Page9 = {.height = PageBody15, .colour = BlackText, .lines = Page9Lines,
                                .shift = Shift12(20, 0, 0, 5)};
 MORLIN_PAGE("15.25", Page9);
 
@@ -145,7 +144,7 @@ const TextLine Page10Lines[] = {
     {15, 50, "точка картины.  В некоторых случаях можно построить смешанную, фронтально-угловую"},
     {15, 70, "перспективу."},
 };
-const PageDescription Page10 = {.height = Body, .colour = BlackText, .lines = Page10Lines,
+const PageDescription Page10 = {.height = PageBody15, .colour = BlackText, .lines = Page10Lines,
                                 .shift = Shift12(20, 0, 0, 5)};
 MORLIN_PAGE("15.25", Page10);
 
@@ -159,7 +158,7 @@ void Text15_25Page1() {
     const int band = ScaleBand12();
     const double h = band == 1 ? -14.0 : band == 2 ? -5 * Sx() : 0.0;
     const double x = 433 * Sx() + Trunc(Page1.shift.Pixels()) + h;
-    SelectSlot(185);
+    Select(ThinPen(4));
     DrawLine(x, 0, x, 240 * Sy());
 }
 void Text15_25Page2() { PrintPage(Page2); }

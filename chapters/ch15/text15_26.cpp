@@ -7,7 +7,6 @@ namespace {
 
 // The body: 19 pixels up to ScaleY 1.2, then 19, 20 and 19 times
 // TextScaleY.
-constexpr HeightRule Body = Banded12Height(19, 19, 20, 19);
 
 // Page 1, the band over the drawing; the names of points follow the
 // measured words before them.
@@ -27,7 +26,7 @@ const PageRun Page1Runs[] = {
     {0, 90, RunFont::Italic, BlackText, "D"},
     {0, 90, RunFont::Body, BlackText, ", построим перспективу сет-"},
 };
-const PageDescription Page1 = {.height = Body, .colour = BlackText, .lines = Page1Lines,
+const PageDescription Page1 = {.height = PageBody15, .colour = BlackText, .lines = Page1Lines,
                                .shift = Shift12(20, 10, 0, 5), .flow = Page1Runs, .flowShifted = true};
 MORLIN_PAGE("15.26", Page1);
 
@@ -36,7 +35,7 @@ const TextLine Page2Lines[] = {
     {316, 30, "зонта можно взять такую же точку на линии схода верти-"},
     {316, 50, "кальной плоскости."},
 };
-const PageDescription Page2 = {.height = Body, .colour = BlackText, .lines = Page2Lines,
+const PageDescription Page2 = {.height = PageBody15, .colour = BlackText, .lines = Page2Lines,
                                .shift = Shift12(20, 20, 0, 5)};
 MORLIN_PAGE("15.26", Page2);
 
@@ -46,7 +45,7 @@ const TextLine Page3Lines[] = {
     {329, 110, "Горизонтальная сетка – перспективная шкала ширин"},
     {315, 130, "и глубин,  вертикальная – шкала высот и глубин."},
 };
-const PageDescription Page3 = {.height = Body, .colour = BlackText, .lines = Page3Lines,
+const PageDescription Page3 = {.height = PageBody15, .colour = BlackText, .lines = Page3Lines,
                                .shift = Shift12(20, 20, 0, -20)};
 MORLIN_PAGE("15.26", Page3);
 
@@ -71,7 +70,7 @@ const PageRun Page4Runs[] = {
     {0, 110, RunFont::Italic, BlackText, "Y"},
     {0, 110, RunFont::Body, BlackText, "  сокращаются"},
 };
-const PageDescription Page4 = {.height = Body, .colour = BlackText, .lines = Page4Lines,
+const PageDescription Page4 = {.height = PageBody15, .colour = BlackText, .lines = Page4Lines,
                                .shift = Shift12(10, 0, 0, 5), .flow = Page4Runs, .flowShifted = true};
 MORLIN_PAGE("15.26", Page4);
 
@@ -79,7 +78,7 @@ const TextLine Page5Lines[] = {
     {325, 10, "Совместное применение горизонтальной и вертикальной сеток"},
     {310, 30, "позволяет строить перспективу объёмных предметов."},
 };
-const PageDescription Page5 = {.height = Body, .colour = BlackText, .lines = Page5Lines,
+const PageDescription Page5 = {.height = PageBody15, .colour = BlackText, .lines = Page5Lines,
                                .shift = Shift12(20, 20, 0, 5)};
 MORLIN_PAGE("15.26", Page5);
 

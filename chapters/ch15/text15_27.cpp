@@ -8,14 +8,14 @@
 
 namespace {
 
-constexpr int RulePen = 185;   // ThinPen 4
+constexpr Pen RulePen = ThinPen(4);   // ThinPen 4
 
 // The vertical rule right of the left column, from y 0 to bottom (design),
 // at design x moved by the page's shift and a correction (device pixels);
 // ThinPen 4 stays selected.
 void ColumnRule(double x, double correction, double bottom) {
     const double at = Trunc(Sx(x) + TextShiftX + correction);
-    SelectSlot(RulePen);
+    Select(RulePen);
     DrawLine(at, 0, at, Trunc(Sy(bottom)));
 }
 

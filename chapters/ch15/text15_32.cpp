@@ -9,7 +9,6 @@ namespace {
 // The body: 19 pixels up to ScaleY 1.2, then 19, 19 and 18 times
 // TextScaleY; the lines 5 pixels right up to 1.2, then 0, -8 and -8 times
 // ScaleX.
-constexpr HeightRule Body = Banded12Height(19, 19, 19, 18);
 constexpr ShiftRule Shift = Shift12(5, 0, -8, -8);
 // Signs in the Symbol face of 20, a unit above the line; degree rings of
 // radius 2.5.
@@ -21,7 +20,7 @@ constexpr COLORREF K = BlackText;
 
 template <int N>
 constexpr PageDescription Page(const PageRun (&runs)[N]) {
-    return {.height = Body, .colour = K, .lines = {}, .shift = Shift, .flow = runs, .flowFonts = Fonts,
+    return {.height = PageBody15_32, .colour = K, .lines = {}, .shift = Shift, .flow = runs, .flowFonts = Fonts,
             .flowShifted = true};
 }
 
@@ -279,7 +278,7 @@ void Text15_32Page13() { PrintPage(Sheet13); }
 // The task, with a blue rule under it from design x 20 to 725.
 void Text15_32Page14() {
     if (!PrintPage(Sheet14)) return;
-    SelectSlot(Thin(4));
+    Select(ThinPen(4));
     DrawLine(Sx(20), Sy(30), Sx(725), Sy(30));
 }
 

@@ -9,7 +9,6 @@ namespace {
 // The body: 19 pixels up to ScaleY 1.2, then 19, 19 and 18 times
 // TextScaleY; the lines 5 pixels right up to 1.2, then 0, -8 and -8 times
 // ScaleX.  Letters are italic at the body's height.
-constexpr HeightRule Body = Banded12Height(19, 19, 19, 18);
 constexpr ShiftRule Shift = Shift12(5, 0, -8, -8);
 // Signs in the Symbol face of 19, a unit above the line (two in the
 // statement of problem 2); degree rings of radius 2.5.
@@ -26,7 +25,7 @@ constexpr COLORREF K = BlackText;
 
 template <int N>
 constexpr PageDescription Page(const PageRun (&runs)[N], const RunFonts& fonts = Fonts) {
-    return {.height = Body, .colour = K, .lines = {}, .shift = Shift, .flow = runs, .flowFonts = fonts,
+    return {.height = PageBody15_32, .colour = K, .lines = {}, .shift = Shift, .flow = runs, .flowFonts = fonts,
             .flowShifted = true};
 }
 
@@ -162,7 +161,7 @@ void Text15_33Page1() { PrintPage(Sheet1); }
 void Text15_33Page2() {
     if (!PrintPage(Sheet2)) return;
     TextShiftX = Trunc(Shift.Pixels());
-    SelectSlot(Thin(4));
+    Select(ThinPen(4));
     DrawLine(0, Sy(50), Sx(200) + TextShiftX, Sy(50));
 }
 
@@ -171,7 +170,7 @@ void Text15_33Page3() { PrintPage(Sheet3); }
 // The statement closed by a blue line across the window.
 void Text15_33Page4() {
     if (!PrintPage(Sheet4)) return;
-    SelectSlot(Thin(4));
+    Select(ThinPen(4));
     DrawLine(0, Sy(50), Sx(800), Sy(50));
 }
 
@@ -183,7 +182,7 @@ void Text15_33Page6() {
     if (!PrintPage(Sheet6)) return;
     TextShiftX = Trunc(Shift.Pixels());
     const double x = Sx(248) + TextShiftX;
-    SelectSlot(Thin(4));
+    Select(ThinPen(4));
     DrawLine(0, Sy(52), x, Sy(52));
     LineTo(ScreenDC, Trunc(x), Trunc(Sy(33)));
     LineTo(ScreenDC, Trunc(Sx(800)), Trunc(Sy(33)));

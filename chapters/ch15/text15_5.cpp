@@ -11,7 +11,7 @@ constexpr COLORREF RemarkRed = 200;
 // right edge and beyond, shifted as the page's lines.
 void Rule(double x, double y) {
     const double shift = Shift.Pixels();
-    Line(Thin(4), {Sx(x) + shift, Sy(y)}, {Sx(800) + shift, Sy(y)});
+    Line(ThinPen(4), {Sx(x) + shift, Sy(y)}, {Sx(800) + shift, Sy(y)});
 }
 
 const PageRun Page1Runs[] = {

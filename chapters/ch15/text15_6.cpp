@@ -6,7 +6,7 @@ namespace {
 
 // The rule between a statement and its solution: ThinPen 4 at design x from
 // the top of the window down to y 150, not shifted.
-void Rule(double x) { Line(Thin(4), {Sx(x), 0}, {Sx(x), Sy(150)}); }
+void Rule(double x) { Line(ThinPen(4), {Sx(x), 0}, {Sx(x), Sy(150)}); }
 
 const PageRun Page1Runs[] = {
     {31, 10, RunFont::Body, 0xFF0000, "Задача:"},

@@ -4,7 +4,7 @@
 
 // ===================================== shadows of points, figures, 16.1-16.5
 void PageSeparator(double x, double y0, double y1, double nudge) {
-    SelectSlot(ThinSlot(4));
+    Select(ThinPen(4));
     DrawLine(Sx(x) + nudge, Sy(y0), Sx(x) + nudge, Sy(y1));
 }
 
@@ -18,21 +18,6 @@ bool PrintRunsMoved(const PageDescription& page, double dx, double dy, const Shi
     return PrintPageRunsShifted(runs.data(), static_cast<int>(runs.size()), PageBodyFont(page), page.flowFonts,
                                 shift.Pixels());
 }
-
-void OpenMarks(std::initializer_list<Pt> points, double r) {
-    SelectSlot(ThinSlot(4));
-    SelectSlot(BrushSlot(14));
-    for (const Pt& p : points) Dot(p, r);
-}
-
-void RedMarks(std::initializer_list<Pt> points, double r) {
-    SelectSlot(ThinSlot(9));
-    SelectSlot(BrushSlot(9));
-    for (const Pt& p : points) Dot(p, r);
-}
-
-void ItalicLabels(double h, std::initializer_list<OffsetLabel> labels) { DrawLabelGroup(h, 0, 3, labels); }
-void UprightLabels(double h, std::initializer_list<OffsetLabel> labels) { DrawLabelGroup(h, 0, 0, labels); }
 
 // ----------------------------- the patch and the segment of 16.2 and 16.3
 namespace patch {
@@ -73,28 +58,29 @@ void ShadowOnFrontal(int into, int onAxis, int h, int f) {
 }
 
 void DrawPatchGiven(bool marks) {
-    UseThickPen(9);
+    Select(ThickPen(9));
     Line(DevicePt(SignTip), DevicePt(SignUpper));
     Line(DevicePt(SignTip), DevicePt(SignLower));
-    UseThickPen(4);
-    UseBrush(14);
+    Select(ThickPen(4));
+    Select(ColorBrush(14));
     PolygonOf({DevicePt(Ah), DevicePt(Bh), DevicePt(Ch)});
     PolygonOf({DevicePt(Af), DevicePt(Bf), DevicePt(Cf)});
     Line(DevicePt(Dh), DevicePt(Eh));
     Line(DevicePt(Df), DevicePt(Ef));
     if (marks)
-        OpenMarks({DevicePt(Ah), DevicePt(Bh), DevicePt(Ch), DevicePt(Af), DevicePt(Bf), DevicePt(Cf), DevicePt(Dh),
-                   DevicePt(Eh), DevicePt(Df), DevicePt(Ef)});
+        Dots(ThinPen(4), ColorBrush(14),
+             {DevicePt(Ah), DevicePt(Bh), DevicePt(Ch), DevicePt(Af), DevicePt(Bf), DevicePt(Cf), DevicePt(Dh),
+              DevicePt(Eh), DevicePt(Df), DevicePt(Ef)});
 }
 
 void PatchGivenLabels(Pt cp, Pt cpp, double sy) {
     SetTextColor(ScreenDC, 0);
-    ItalicLabels(17, {QLabel(Ef, -4, -22, "E''"), QLabel(Df, -13, 6, "D''"), QLabel(Dh, -14, 4, "D'"),
-                      QLabel(Eh, -4, 5, "E'"), QLabel(Ah, -6, 4, "A'"), QLabel(Bh, -2, 4, "B'"),
-                      QLabel(Ch, cp.x, cp.y, "C'"), QLabel(Af, 12, -12, "A''"),
-                      QLabel(Bf, -4, -20, "B''"), QLabel(Cf, cpp.x, cpp.y, "C''")});
-    ItalicLabels(18, {QLabel(SignUpper, 2, -19, "s''"), QLabel(SignLower, 2, sy, "s'")});
-    UprightLabels(16, {QLabel(AxisStart, 2, 3, "X")});
+    Labels(17, 3, {LabelNear(DevicePt(Ef), -4, -22, "E''"), LabelNear(DevicePt(Df), -13, 6, "D''"), LabelNear(DevicePt(Dh), -14, 4, "D'"),
+                      LabelNear(DevicePt(Eh), -4, 5, "E'"), LabelNear(DevicePt(Ah), -6, 4, "A'"), LabelNear(DevicePt(Bh), -2, 4, "B'"),
+                      LabelNear(DevicePt(Ch), cp.x, cp.y, "C'"), LabelNear(DevicePt(Af), 12, -12, "A''"),
+                      LabelNear(DevicePt(Bf), -4, -20, "B''"), LabelNear(DevicePt(Cf), cpp.x, cpp.y, "C''")});
+    Labels(18, 3, {LabelNear(DevicePt(SignUpper), 2, -19, "s''"), LabelNear(DevicePt(SignLower), 2, sy, "s'")});
+    Labels(16, 0, {LabelNear(DevicePt(AxisStart), 2, 3, "X")});
 }
 
 }  // namespace patch
@@ -102,19 +88,10 @@ void PatchGivenLabels(Pt cp, Pt cpp, double sy) {
 // ============================================ illustration 16.14
 namespace practice {
 
-void Set(int i, double x, double y) {
-    tx[i] = x;
-    ty[i] = y;
-}
-
 void UseRays() {
-    SelectSlot(RayPen);
-    SelectSlot(RedBrush);
+    Select(RayPen);
+    Select(ColorBrush(9));
 }
-
-void Letters(std::initializer_list<OffsetLabel> labels) { Labels(18, 0, 3, labels); }
-void Indices(std::initializer_list<OffsetLabel> labels) { Labels(13, 0, 0, labels); }
-void Numbers(std::initializer_list<OffsetLabel> labels) { Labels(16, 0, 0, labels); }
 
 void Box(Pt a, Pt b) { Rectangle(ScreenDC, Trunc(a.x), Trunc(a.y), Trunc(b.x), Trunc(b.y)); }
 
@@ -125,7 +102,7 @@ void Hatch(void (*trace)()) {
     trace();
     EndPath(ScreenDC);
     SelectClipPath(ScreenDC, RGN_AND);
-    SelectSlot(BuildPen);
+    Select(BuildPen);
     for (int i = 0; i < 100; ++i) DrawLine(Sx(10.0 * i), 0, Sx(10.0 * i - 300), ScreenHeight);
     SelectClipRgn(ScreenDC, nullptr);
 }
@@ -142,85 +119,27 @@ void TraceClosed(std::initializer_list<Pt> corners) {
 }  // namespace practice
 
 // ============================================ illustrations 16.6 to 16.10
-void ShadowMarks(int brush, std::initializer_list<Pt> points, double r) { Dots(BuildPen, brush, points, r); }
-
-void NameLabels(std::initializer_list<OffsetLabel> labels) {
-    SetTextColor(ScreenDC, 0);
-    Labels(18, 3, labels);
-}
-
-void NumberLabels(std::initializer_list<OffsetLabel> labels) {
-    SetTextColor(ScreenDC, 0);
-    Labels(16, 0, labels);
-}
-
-void IndexLabels(std::initializer_list<OffsetLabel> labels) {
-    SetTextColor(ScreenDC, 0);
-    Labels(13, 0, labels);
-}
-
 // ========================================== illustrations 16.11 to 16.13
-void WipeBox(Pt a, Pt b) {
-    SelectSlot(ErasePen);
-    SelectSlot(WhiteBrush);
-    Rectangle(ScreenDC, Trunc(a.x), Trunc(a.y), Trunc(b.x), Trunc(b.y));
-}
-
-void LetterLabels(std::initializer_list<OffsetLabel> labels) {
-    SetTextColor(ScreenDC, 0);
-    Labels(17, 3, labels);
-}
-
-void SmallIndexLabels(std::initializer_list<OffsetLabel> labels) {
-    SetTextColor(ScreenDC, 0);
-    Labels(12, 0, labels);
-}
-
-void AngleLabels(std::initializer_list<OffsetLabel> labels) {
-    SetTextColor(ScreenDC, 0);
-    Labels(15, 0, labels);
-}
-
 // ========================================== illustrations 16.21 to 16.23
 namespace {
 const Drawing SceneTable(DesignUnits);
 }
 
-void SceneLines(int pen, std::initializer_list<SceneSegment> segments) {
-    SelectSlot(pen);
+void SceneLines(Pen pen, std::initializer_list<SceneSegment> segments) {
+    Select(pen);
     for (const SceneSegment& s : segments) Line(DevicePt(s.from), DevicePt(s.to));
 }
 
-void ScenePath(int pen, std::initializer_list<int> points) {
+void ScenePath(Pen pen, std::initializer_list<int> points) {
     POINT p[32];
     int n = 0;
     for (int i : points)
         if (n < 32) p[n++] = QuadPts[i];
-    SelectSlot(pen);
+    Select(pen);
     Polyline(ScreenDC, p, n);
 }
 
-void ScenePolygon(int pen, int brush, std::initializer_list<int> corners) {
-    POINT p[32];
-    int n = 0;
-    for (int i : corners)
-        if (n < 32) p[n++] = QuadPts[i];
-    SelectSlot(pen);
-    SelectSlot(brush);
-    Polygon(ScreenDC, p, n);
-}
 
-void SceneMarks(int pen, int brush, std::initializer_list<int> points, double r) {
-    SelectSlot(pen);
-    if (brush) SelectSlot(brush);
-    for (int i : points) DrawCircle(DevicePt(i).x, DevicePt(i).y, Sy(r));
-}
-
-void SceneLabels(double h, int style, std::initializer_list<TableLabel> labels) {
-    LabelFont(h, 0, style);
-    for (const TableLabel& l : labels) Label(DevicePt(l.point).x, DevicePt(l.point).y, l.dx, l.dy, l.text);
-    ReleaseFont();
-}
 
 void PointShadow(int into, int light, int a, int light1, int a1) {
     const Drawing& d = SceneTable;
@@ -228,7 +147,7 @@ void PointShadow(int into, int light, int a, int light1, int a1) {
 }
 
 void LinkTick(int i, int dir) {
-    SelectSlot(ThinSlot(2));
+    Select(ThinPen(2));
     const Pt p = DevicePt(i);
     DrawLine(p.x, p.y, p.x, p.y + dir * Sy(15));
 }
@@ -242,4 +161,27 @@ void SceneEllipseArc(int kind, Pt centre, double rx, double ry, Pt from, Pt to) 
         Chord(ScreenDC, l, t, r, b, x1, y1, x2, y2);
     else
         Arc(ScreenDC, l, t, r, b, x1, y1, x2, y2);
+}
+
+// ============================== the older words of 16.11 and 16.22
+void SceneLabels(double h, int style, std::initializer_list<TableLabel> labels) {
+    LabelFont(h, 0, style);
+    for (const TableLabel& l : labels) Label(DevicePt(l.point).x, DevicePt(l.point).y, l.dx, l.dy, l.text);
+    ReleaseFont();
+}
+
+void ScenePolygon(Pen pen, Brush brush, std::initializer_list<int> corners) {
+    POINT p[32];
+    int n = 0;
+    for (int i : corners)
+        if (n < 32) p[n++] = QuadPts[i];
+    Select(pen);
+    Select(brush);
+    Polygon(ScreenDC, p, n);
+}
+
+void SceneMarks(Pen pen, Brush brush, std::initializer_list<int> points, double r) {
+    Select(pen);
+    if (brush) Select(brush);
+    for (int i : points) DrawCircle(DevicePt(i).x, DevicePt(i).y, Sy(r));
 }

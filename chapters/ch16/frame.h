@@ -9,16 +9,12 @@
 #include "kit/text_page.h"
 
 // ===================================== shadows of points, figures, 16.1-16.5
-// Palette slots by role: ThinPen k, ThickPen k, ColorBrush k.
-constexpr int ThinSlot(int k) { return 181 + k; }
-constexpr int ThickSlot(int k) { return 201 + k; }
-constexpr int BrushSlot(int k) { return 71 + k; }
 // The grey of a shadow area and the planes' tints (the pens are the
 // chapter's, with 16.6-16.10 below).
-constexpr int PenumbraBrush = 50;
-constexpr int UmbraBrush = 51;
-constexpr int HorizontalPlaneBrush = 18;
-constexpr int FrontalPlaneBrush = 20;
+constexpr Brush PenumbraBrush = PaleGreyBrush;
+constexpr Brush UmbraBrush = SilverBrush;
+constexpr Brush HorizontalPlaneBrush = TanBrush;
+constexpr Brush FrontalPlaneBrush = PaleGreenBrush;
 
 // The running text of the pages is the chapter's ShadowPageBody (below).
 // The letters set into the lines are italic of trunc(19 * TextScaleY) in
@@ -36,17 +32,6 @@ void PageSeparator(double x, double y0, double y1, double nudge = 0);
 // in the page's body and fonts, the lines' starts shifted by the rule of
 // the page that moves them; false while the text is hidden.
 bool PrintRunsMoved(const PageDescription& page, double dx, double dy, const ShiftRule& shift);
-
-// Point marks of radius r design units (times ScaleY) in ThinPen 4, filled
-// white: the marks of given and found points.
-void OpenMarks(std::initializer_list<Pt> points, double r = 3);
-// Red marks (ThinPen 9, ColorBrush 9) of the points a step constructs.
-void RedMarks(std::initializer_list<Pt> points, double r = 3);
-
-// Labels in Times italic (the letters of points) and upright (numbers,
-// indices) of height h, at device points plus design offsets.
-void ItalicLabels(double h, std::initializer_list<OffsetLabel> labels);
-void UprightLabels(double h, std::initializer_list<OffsetLabel> labels);
 
 // ----------------------------- the patch and the segment of 16.2 and 16.3
 // The given data of both illustrations: the axis X (y 320), the light sign,
@@ -85,23 +70,13 @@ namespace practice {
 // The pens and brushes are the chapter's by role (below, with 16.6-16.10);
 // only the dark brush of a finished drawing's cast shadows is the scenes'
 // own.
-constexpr int DarkBrush = 78;     // ColorBrush 7
+constexpr Brush DarkBrush = ColorBrush(7);
 
-// Entry i of the point table := (x, y) design units; entry i as stored.
-// The scenes draw from the device copy (CopyTableToDevice, Q, ShiftedBy).
-void Set(int i, double x, double y);
-inline Pt D(int i) { return {tx[i], ty[i]}; }
+// The scenes set their entries through a design-unit Drawing and draw from
+// the device copy (CopyTableToDevice, DevicePt, ShiftedBy).
 
-// Markers are the chapter's OpenMarks and RedMarks and the kit's Dots.
 // The ray pen and the red brush, selected for the rays and dots that follow.
 void UseRays();
-
-// Labels in black Times: letters italic 18, index digits after a star
-// upright 13, numbered points upright 16; each font released after its
-// group.
-void Letters(std::initializer_list<OffsetLabel> labels);
-void Indices(std::initializer_list<OffsetLabel> labels);
-void Numbers(std::initializer_list<OffsetLabel> labels);
 
 // The rectangle between two device corners in the pen and brush in force.
 void Box(Pt a, Pt b);
@@ -121,9 +96,6 @@ void TraceClosed(std::initializer_list<Pt> corners);
 // or of the larger (side 1), in the pen in force.
 inline void Arrow(Pt design, double k, int side, double r = 15) { DrawCircleNeedle(design.x, design.y, r, k, side); }
 
-// The shadow displaced along the standard ray: the point of the line
-// through p of slope k at the design abscissa x.
-inline Pt Along(Pt p, double k, double x) { return {x, p.y + k * (x - p.x)}; }
 
 }  // namespace practice
 
@@ -132,51 +104,31 @@ inline Pt Along(Pt p, double k, double x) { return {x, p.y + k * (x - p.x)}; }
 // ============================================ illustrations 16.6 to 16.10
 // The scenes compute their points in design units into tx, ty and draw
 // every later step from the truncated device copy in QuadPts
-// (CopyTableToDevice); Q(i) is entry i of that copy, Q(i, dx, dy) the same
-// plus a design offset, the anchor of a label or a mark.
-inline Pt Q(int i) { return DevicePt(i); }
-inline Pt Q(int i, double dx, double dy) { return DevicePt(i, dx, dy); }
+// (CopyTableToDevice, DevicePt, DeviceXY).
 
 // Pens and brushes of the palette by the role they play in the shadow
 // constructions.
-constexpr int AxisPen = 181;          // ThinPen 0: axis X, outlines of cast shadows
-constexpr int LinkPen = 183;          // ThinPen 2: link lines between projections
-constexpr int BuildPen = 185;         // ThinPen 4: construction lines, mark outlines
-constexpr int SectionPen = 187;       // ThinPen 6: shadow contours in section planes
-constexpr int Thin7Pen = 188;         // ThinPen 7: own-shadow outlines of a final picture
-constexpr int Thin8Pen = 189;         // ThinPen 8: cast-shadow outlines of a final picture
-constexpr int RayPen = 190;           // ThinPen 9: light rays and reverse rays
-constexpr int ErasePen = 195;         // ThinPen 14: erasing in white
-constexpr int BlackThickPen = 201;    // ThickPen 0
-constexpr int OutlinePen = 205;       // ThickPen 4: given outlines
-constexpr int SectionCirclePen = 207; // ThickPen 6: section planes and circles
-constexpr int SignPen = 210;          // ThickPen 9: the light-direction sign
-constexpr int ShadowLinePen = 162;    // 3 px black: the shadow of a segment
-constexpr int OwnEdgePen = 166;       // 1 px grey: the edge of an own shadow
-constexpr int CentrePen = 219;        // dash-dot black: centre lines
-constexpr int HiddenPen = 220;        // dashed: hidden lines
-constexpr int CastBrush = 79;         // ColorBrush 8: cast shadows
-constexpr int OwnBrush = 54;          // 0xb4b4b4: own shadows
-constexpr int WhiteBrush = 85;        // ColorBrush 14
-constexpr int FilledBrush = 75;       // ColorBrush 4: a point whose projections coincide
-constexpr int RedBrush = 80;          // ColorBrush 9: points being found
-
-// Point marks: discs of radius r design units (times ScaleY) in BuildPen
-// and the brush given (0 keeps the brush in force).
-void ShadowMarks(int brush, std::initializer_list<Pt> points, double r = 2.5);
-
-// Label fonts of the constructions: point names in Times italic 18, point
-// numbers in Times upright 16, the projection index after a star in Times
-// upright 13, each released after its group; black text.
-void NameLabels(std::initializer_list<OffsetLabel> labels);
-void NumberLabels(std::initializer_list<OffsetLabel> labels);
-void IndexLabels(std::initializer_list<OffsetLabel> labels);
+constexpr Pen AxisPen = ThinPen(0);  // axis X, outlines of cast shadows
+constexpr Pen LinkPen = ThinPen(2);  // link lines between projections
+constexpr Pen BuildPen = ThinPen(4);  // construction lines, mark outlines
+constexpr Pen SectionPen = ThinPen(6);  // shadow contours in section planes
+constexpr Pen RayPen = ThinPen(9);  // light rays and reverse rays
+constexpr Pen ErasePen = ThinPen(14);  // erasing in white
+constexpr Pen OutlinePen = ThickPen(4);  // given outlines
+constexpr Pen SectionCirclePen = ThickPen(6);  // section planes and circles
+constexpr Pen SignPen = ThickPen(9);  // the light-direction sign
+constexpr Pen OwnEdgePen = MidGreyPen;       // 1 px grey: the edge of an own shadow
+constexpr Pen CentrePen = DashDotPen(0);        // dash-dot black: centre lines
+constexpr Pen HiddenPen = DashedPen(12);        // dashed: hidden lines
+constexpr Brush FilledBrush = ColorBrush(4);  // a point whose projections coincide
 
 // The text pages: running text 19 pixels high up to ScaleY 1.2, then
 // trunc(19 * TextScaleY), and trunc(18 * TextScaleY) above 1.65; names in
 // italic and Greek capitals in the Symbol face at trunc(19 * TextScaleY)
 // whatever the band, indices upright 12 or 13, nine units below the line.
 constexpr HeightRule ShadowPageBody = Banded12Height(19, 19, 19, 18);
+// The body of the pages of 16.18 and 16.20: 20 * TextScaleY in the third band.
+constexpr HeightRule ShadowWidePageBody = Banded12Height(19, 19, 20, 18);
 constexpr RunFonts ShadowRuns13 = {19, 0, 13, 12, 9, 3, ThinPen(4), 19};
 constexpr RunFonts ShadowRuns12 = {19, 0, 12, 13, 9, 3, ThinPen(4), 19};
 // The pages of 16.11-16.14: as ShadowRuns12, but the names in italic of
@@ -184,31 +136,7 @@ constexpr RunFonts ShadowRuns12 = {19, 0, 12, 13, 9, 3, ThinPen(4), 19};
 constexpr RunFonts ShadowRuns12BodyNames = {19, 0, 12, 13, 9, 3, ThinPen(4), 0};
 
 // ========================================== illustrations 16.11 to 16.13
-// A label at entry i of the device copy plus a design offset.
-inline OffsetLabel QLabel(int i, double dx, double dy, const char* text) {
-    return {Q(i).x, Q(i).y, dx, dy, text};
-}
-// A label at a device point plus a design offset.
-inline OffsetLabel PtLabel(Pt p, double dx, double dy, const char* text) { return {p.x, p.y, dx, dy, text}; }
-// The x of entry i of the device copy with the y of entry j (a point on the
-// vertical through entry i).
-inline Pt Q(int i, int j) { return DeviceXY(i, j); }
-
-constexpr int EdgeShadowPen = 207;    // ThickPen 6: shadows of the edges of a solid
-constexpr int ThickRedPen = 210;      // ThickPen 9
-
-// Label fonts of 16.11-16.13 besides those above: point names in Times
-// italic 17, the index after a star in Times upright 12, angles in Times
-// upright 15; each released after its group; black text.
-void LetterLabels(std::initializer_list<OffsetLabel> labels);
-void SmallIndexLabels(std::initializer_list<OffsetLabel> labels);
-void AngleLabels(std::initializer_list<OffsetLabel> labels);
-// Points being found: RedMarks above (ThinPen 9 on the red brush), here of
-// radius 2.5.
-
-// White rectangle between two device points (pen and brush left selected):
-// wipes a label or a band of text.
-void WipeBox(Pt a, Pt b);
+constexpr Pen EdgeShadowPen = ThickPen(6);  // shadows of the edges of a solid
 
 // ========================================== illustrations 16.21 to 16.23
 // Shadows in linear perspective: every scene is computed in design units
@@ -219,19 +147,9 @@ void WipeBox(Pt a, Pt b);
 struct SceneSegment {
     int from, to;
 };
-void SceneLines(int pen, std::initializer_list<SceneSegment> segments);
+void SceneLines(Pen pen, std::initializer_list<SceneSegment> segments);
 // A polyline through entries of the device copy in the palette pen given.
-void ScenePath(int pen, std::initializer_list<int> points);
-// The polygon of entries of the device copy in the pen and brush given
-// (palette slots), filled and outlined.
-void ScenePolygon(int pen, int brush, std::initializer_list<int> corners);
-// Marks of radius r * ScaleY at entries of the device copy in the pen and
-// brush given (a brush of 0 keeps the one in force).
-void SceneMarks(int pen, int brush, std::initializer_list<int> points, double r);
-// Labels at entries of the device copy plus design offsets, in Times of
-// height h design units (style 0 normal, 3 italic), released after the
-// group; the text colour stays as it is.
-void SceneLabels(double h, int style, std::initializer_list<TableLabel> labels);
+void ScenePath(Pen pen, std::initializer_list<int> points);
 // The shadow of a point on the object plane: entry into := where the line
 // from the light's perspective `light` through the point `a` meets the line
 // from the light's secondary projection `light1` through the point's
@@ -245,3 +163,29 @@ void LinkTick(int i, int dir);
 // (their magnitudes: a negative radius gives the same box), counter-clockwise
 // on the screen from the ray through `from` to the ray through `to`.
 void SceneEllipseArc(int kind, Pt centre, double rx, double ry, Pt from, Pt to);
+
+// ============================== the older words of 16.11 and 16.22
+// Entry i of the device copy (DevicePt), the same plus a design offset, and
+// the x of entry i with the y of entry j (DeviceXY); labels at an entry or a
+// device point (LabelNear); WhiteRectPx between two device points; marks,
+// polygons and label fonts as the other illustrations write them with Dots,
+// PolygonOf, Labels and LabelsIn.  Kept until those two files are written in the kit's words.
+inline Pt Q(int i) { return DevicePt(i); }
+inline Pt Q(int i, double dx, double dy) { return DevicePt(i, dx, dy); }
+inline Pt Q(int i, int j) { return DeviceXY(i, j); }
+inline OffsetLabel QLabel(int i, double dx, double dy, const char* text) {
+    return LabelNear(DevicePt(i), dx, dy, text);
+}
+inline OffsetLabel PtLabel(Pt p, double dx, double dy, const char* text) { return LabelNear(p, dx, dy, text); }
+inline void WipeBox(Pt a, Pt b) { WhiteRectPx(a, b); }
+inline void RedMarks(std::initializer_list<Pt> points, double r = 3) { Dots(ThinPen(9), ColorBrush(9), points, r); }
+inline void ShadowMarks(Brush brush, std::initializer_list<Pt> points, double r = 2.5) {
+    Dots(BuildPen, brush, points, r);
+}
+inline void NameLabels(std::initializer_list<OffsetLabel> labels) { LabelsIn(0, 18, 0, 3, labels); }
+inline void NumberLabels(std::initializer_list<OffsetLabel> labels) { LabelsIn(0, 16, 0, 0, labels); }
+inline void LetterLabels(std::initializer_list<OffsetLabel> labels) { LabelsIn(0, 17, 0, 3, labels); }
+inline void SmallIndexLabels(std::initializer_list<OffsetLabel> labels) { LabelsIn(0, 12, 0, 0, labels); }
+void SceneLabels(double h, int style, std::initializer_list<TableLabel> labels);
+void ScenePolygon(Pen pen, Brush brush, std::initializer_list<int> corners);
+void SceneMarks(Pen pen, Brush brush, std::initializer_list<int> points, double r);

@@ -13,6 +13,8 @@ namespace {
 
 const Drawing d(DesignUnits);
 
+constexpr Pen ShadowLinePen = WidePen(0);
+
 constexpr int StepCount = 28;
 
 // --------------------------------------------------- scene 1: two sketches
@@ -75,15 +77,15 @@ void Step0() {
     SetCaption("    16.1   Геометрические  тени");
     BuildScene1();
     CopyTableToDevice(0, 99);
-    UseThinPen(4);
-    UseBrush(14);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     PolygonOf({DevicePt(Plane0), DevicePt(Plane1), DevicePt(Plane2), DevicePt(Plane3)});
-    UseBrush(8);
+    Select(ColorBrush(8));
     PolygonOf({DevicePt(T1), DevicePt(T2), DevicePt(Q2), DevicePt(Q1)});
-    UseThickPen(4);
+    Select(ThickPen(4));
     EllipseOutline(DevicePt(O), Sx(r), Sy(r));
-    UseThinPen(4);
-    UseBrush(7);
+    Select(ThinPen(4));
+    Select(ColorBrush(7));
     DrawChord(CurveBox::AboutDevice(DevicePt(O), Sx(r), Sy(r)), DevicePt(T2), DevicePt(T1));
     DrawEllipse(CurveBox::AboutDevice(DevicePt(E), Sx(Length1), Sy(Length2)));
     Line(DevicePt(Plane0), DevicePt(Plane1));
@@ -91,29 +93,29 @@ void Step0() {
     Line(DevicePt(C), DevicePt(Q1));
     Line(DevicePt(T1), DevicePt(T2));
     Line(DevicePt(A1), DevicePt(C));
-    OpenMarks({DevicePt(C)});
-    RedMarks({DevicePt(A1), DevicePt(A0)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(C)});
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(A1), DevicePt(A0)});
     SetTextColor(ScreenDC, 0);
-    ItalicLabels(18, {QLabel(C, -18, -10, "C"), QLabel(A0, -17, -19, "A"), QLabel(A1, -3, 3, "A'"),
-                      QLabel(LetterA, 0, 0, "a"), QLabel(Q2, 10, 40, "a'")});
-    Labels(20, 1, 0, {QLabel(Plane0, 20, 10, "P")});
+    Labels(18, 3, {LabelNear(DevicePt(C), -18, -10, "C"), LabelNear(DevicePt(A0), -17, -19, "A"), LabelNear(DevicePt(A1), -3, 3, "A'"),
+                      LabelNear(DevicePt(LetterA), 0, 0, "a"), LabelNear(DevicePt(Q2), 10, 40, "a'")});
+    Labels(20, 1, 0, {LabelNear(DevicePt(Plane0), 20, 10, "P")});
     Text16_1Page1();
 }
 
 void Step1() {
-    UseThinPen(4);
-    UseBrush(14);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     EllipseOutline(DevicePt(S), Sx(SourceR), Sy(SourceR));
-    SelectSlot(PenumbraBrush);
+    Select(PenumbraBrush);
     PolygonOf({DevicePt(M2), DevicePt(M1), DevicePt(W2), DevicePt(W1)});
     DrawEllipse(CurveBox::AboutDevice(DevicePt(PenumbraC), Sx(Length4), Sy(Length4 / 2)));
-    SelectSlot(UmbraBrush);
+    Select(UmbraBrush);
     PolygonOf({DevicePt(K1), DevicePt(K2), DevicePt(U2g), DevicePt(U1gp)});
     EllipseOutline(DevicePt(O2), Sx(R), Sy(R));
-    UseBrush(7);
+    Select(ColorBrush(7));
     DrawChord(CurveBox::AboutDevice(DevicePt(O2), Sx(R), Sy(R)), DevicePt(K1), DevicePt(K2));
     DrawEllipse(CurveBox::AboutDevice(DevicePt(UmbraC), Sx(Length3), Sy(Length3 / 2)));
-    UseBrush(14);
+    Select(ColorBrush(14));
     Line(DevicePt(U1gp), DevicePt(L1));
     Line(DevicePt(U2gp), DevicePt(L2));
     Line(DevicePt(W2), DevicePt(N2));
@@ -122,7 +124,7 @@ void Step1() {
     Line(DevicePt(M1), DevicePt(M2));
     EllipseOutline(DevicePt(PenumbraC), Sx(Length4), Sy(Length4 / 2));
     EllipseOutline(DevicePt(UmbraC), Sx(Length3), Sy(Length3 / 2));
-    ItalicLabels(18, {QLabel(S, -5, -10, "C")});
+    Labels(18, 3, {LabelNear(DevicePt(S), -5, -10, "C")});
     Text16_1Page2();
 }
 
@@ -175,82 +177,82 @@ void Step2() {
     ClearScreen();
     BuildScene2();
     CopyTableToDevice(0, 99);
-    UseThinPen(4);
-    SelectSlot(HorizontalPlaneBrush);
+    Select(ThinPen(4));
+    Select(HorizontalPlaneBrush);
     PolygonOf({DevicePt(P0), DevicePt(P1), DevicePt(P2), DevicePt(P3)});
-    SelectSlot(FrontalPlaneBrush);
+    Select(FrontalPlaneBrush);
     PolygonOf({DevicePt(X1), DevicePt(X2), DevicePt(F1), DevicePt(F2)});
-    UseThickPen(4);
+    Select(ThickPen(4));
     Line(DevicePt(Ap), DevicePt(Bp));
     Line(DevicePt(App), DevicePt(Bpp));
     Line(DevicePt(A), DevicePt(B));
-    UseThinPen(4);
-    UseBrush(14);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     Line(DevicePt(Ap), DevicePt(A));
     Line(DevicePt(Bp), DevicePt(B));
     Line(DevicePt(App), DevicePt(A));
     Line(DevicePt(Bpp), DevicePt(B));
-    OpenMarks({DevicePt(Ap), DevicePt(Bp), DevicePt(A), DevicePt(B), DevicePt(App), DevicePt(Bpp)});
-    Labels(22, 1, 0, {QLabel(F1, -30, 3, "P"), QLabel(P2, -20, -35, "P")});
-    UprightLabels(14, {QLabel(F1, -14, 15, "2"), QLabel(P2, -4, -23, "1")});
-    ItalicLabels(18, {QLabel(A, -10, -21, "A"), QLabel(B, -5, -21, "B"), QLabel(Ap, -20, -10, "A'"),
-                      QLabel(Bp, -5, 3, "B'"), QLabel(App, -2, 3, "A''"), QLabel(Bpp, -7, -20, "B''")});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Ap), DevicePt(Bp), DevicePt(A), DevicePt(B), DevicePt(App), DevicePt(Bpp)});
+    Labels(22, 1, 0, {LabelNear(DevicePt(F1), -30, 3, "P"), LabelNear(DevicePt(P2), -20, -35, "P")});
+    Labels(14, 0, {LabelNear(DevicePt(F1), -14, 15, "2"), LabelNear(DevicePt(P2), -4, -23, "1")});
+    Labels(18, 3, {LabelNear(DevicePt(A), -10, -21, "A"), LabelNear(DevicePt(B), -5, -21, "B"), LabelNear(DevicePt(Ap), -20, -10, "A'"),
+                      LabelNear(DevicePt(Bp), -5, 3, "B'"), LabelNear(DevicePt(App), -2, 3, "A''"), LabelNear(DevicePt(Bpp), -7, -20, "B''")});
     Text16_1Page3();
 }
 
 void Step3() {
-    UseThinPen(4);
+    Select(ThinPen(4));
     Path({DevicePt(F2), DevicePt(G1), DevicePt(G2), DevicePt(G4), DevicePt(G5), DevicePt(G6)});
-    UseThinPen(9);
+    Select(ThinPen(9));
     Line(DevicePt(F2), DevicePt(G5));
     Line(DevicePt(G2), DevicePt(G5));
     Line(DevicePt(G1), DevicePt(G5));
-    ItalicLabels(18, {QLabel(G1, -10, -10, "s"), QLabel(F2, -7, -15, "s''"), QLabel(G2, -15, -10, "s'")});
+    Labels(18, 3, {LabelNear(DevicePt(G1), -10, -10, "s"), LabelNear(DevicePt(F2), -7, -15, "s''"), LabelNear(DevicePt(G2), -15, -10, "s'")});
     WhiteRectPx(0, 0, ScreenWidth, Trunc(Sy(155)));
-    UseThinPen(4);
+    Select(ThinPen(4));
     Text16_1Page4();
 }
 
 void Step4() {
-    UseThinPen(9);
+    Select(ThinPen(9));
     Line(DevicePt(Ap), DevicePt(Astar));
     Line(DevicePt(A), DevicePt(Astar));
-    OpenMarks({DevicePt(Astar), DevicePt(Ap), DevicePt(A)});
-    ItalicLabels(18, {QLabel(Astar, -10, 5, "A*")});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Astar), DevicePt(Ap), DevicePt(A)});
+    Labels(18, 3, {LabelNear(DevicePt(Astar), -10, 5, "A*")});
 }
 
 void Step5() {
-    UseThinPen(9);
+    Select(ThinPen(9));
     Line(DevicePt(Bp), DevicePt(BstarH));
     Line(DevicePt(B), DevicePt(BstarH));
-    OpenMarks({DevicePt(BstarH), DevicePt(Bp), DevicePt(B)});
-    ItalicLabels(18, {QLabel(BstarH, 0, 5, "(B*)")});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(BstarH), DevicePt(Bp), DevicePt(B)});
+    Labels(18, 3, {LabelNear(DevicePt(BstarH), 0, 5, "(B*)")});
 }
 
 void Step6() {
-    UseThinPen(9);
+    Select(ThinPen(9));
     Line(DevicePt(Bpp), DevicePt(Bstar));
-    OpenMarks({DevicePt(Bstar)});
-    ItalicLabels(18, {QLabel(Bstar, -1, -22, "B*")});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Bstar)});
+    Labels(18, 3, {LabelNear(DevicePt(Bstar), -1, -22, "B*")});
 }
 
 void Step7() {
-    UseThinPen(4);
+    Select(ThinPen(4));
     Line(DevicePt(Astar), DevicePt(BstarH));
-    OpenMarks({DevicePt(Astar), DevicePt(BstarH), DevicePt(Break)});
-    UprightLabels(16, {QLabel(Break, -3, -20, "1")});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Astar), DevicePt(BstarH), DevicePt(Break)});
+    Labels(16, 0, {LabelNear(DevicePt(Break), -3, -20, "1")});
 }
 
 void Step8() {
-    SelectSlot(ShadowLinePen);
+    Select(ShadowLinePen);
     Path({DevicePt(Astar), DevicePt(Break), DevicePt(Bstar)});
-    OpenMarks({DevicePt(Astar), DevicePt(BxStar), DevicePt(Bstar), DevicePt(Break)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Astar), DevicePt(BxStar), DevicePt(Bstar), DevicePt(Break)});
 }
 
 void Step9() {
-    UseThinPen(4);
+    Select(ThinPen(4));
     Line(DevicePt(BxStar), DevicePt(Bstar));
-    OpenMarks({DevicePt(BxStar)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(BxStar)});
 }
 
 // ----------------------------------------- scene 3: the segment in two views
@@ -283,65 +285,65 @@ void BuildScene3() {
 void Step10() {
     BuildScene3();
     CopyTableToDevice(0, 99);
-    Line(ThinSlot(0), DevicePt(X0), DevicePt(AxisEnd));
-    UseThickPen(4);
+    Line(ThinPen(0), DevicePt(X0), DevicePt(AxisEnd));
+    Select(ThickPen(4));
     Line(DevicePt(A1h), DevicePt(B1h));
     Line(DevicePt(A1f), DevicePt(B1f));
-    UseThinPen(9);
+    Select(ThinPen(9));
     Line(DevicePt(SignLow), DevicePt(SignTip));
     Line(DevicePt(SignHigh), DevicePt(SignTip));
-    UseThinPen(2);
+    Select(ThinPen(2));
     Line(DevicePt(A1h), ShiftedBy(DevicePt(A1h), 0, -20));
     Line(DevicePt(A1f), ShiftedBy(DevicePt(A1f), 0, 20));
     Line(DevicePt(B1h), ShiftedBy(DevicePt(B1h), 0, -15));
     Line(DevicePt(B1f), ShiftedBy(DevicePt(B1f), 0, 20));
-    OpenMarks({DevicePt(A1h), DevicePt(A1f), DevicePt(B1h), DevicePt(B1f)});
-    UprightLabels(18, {QLabel(X0, -15, -10, "X")});
-    ItalicLabels(18, {QLabel(X0, -14, 22, "s'"), QLabel(X0, -14, -41, "s''"), QLabel(A1h, -3, 3, "A'"),
-                      QLabel(A1f, -4, -22, "A''"), QLabel(B1h, -3, 4, "B'"),
-                      QLabel(B1f, -4, -22, "B''")});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A1h), DevicePt(A1f), DevicePt(B1h), DevicePt(B1f)});
+    Labels(18, 0, {LabelNear(DevicePt(X0), -15, -10, "X")});
+    Labels(18, 3, {LabelNear(DevicePt(X0), -14, 22, "s'"), LabelNear(DevicePt(X0), -14, -41, "s''"), LabelNear(DevicePt(A1h), -3, 3, "A'"),
+                      LabelNear(DevicePt(A1f), -4, -22, "A''"), LabelNear(DevicePt(B1h), -3, 4, "B'"),
+                      LabelNear(DevicePt(B1f), -4, -22, "B''")});
     Text16_1Page5();
 }
 
 void Step11() {
-    UseThinPen(9);
+    Select(ThinPen(9));
     Line(DevicePt(A1f), DevicePt(As2));
     Line(DevicePt(A1h), DevicePt(As1));
-    Line(ThinSlot(2), DevicePt(As1), DevicePt(As2));
-    OpenMarks({DevicePt(As1), DevicePt(As2)});
+    Line(ThinPen(2), DevicePt(As1), DevicePt(As2));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(As1), DevicePt(As2)});
     ShadowNames(18, 14, {{DevicePt(As1), -3, 3, "A*", "1", 7, 13}, {DevicePt(As2), -4, -23, "A*", "2", 7, -13}});
 }
 
 void Step12() {
-    UseThinPen(9);
+    Select(ThinPen(9));
     Line(DevicePt(B1f), DevicePt(Bs2));
     Line(DevicePt(B1h), DevicePt(Bs1));
-    Line(ThinSlot(2), DevicePt(Bs1), DevicePt(Bs2));
-    OpenMarks({DevicePt(Bs2), DevicePt(Bs1)});
+    Line(ThinPen(2), DevicePt(Bs1), DevicePt(Bs2));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Bs2), DevicePt(Bs1)});
     ShadowNames(18, 14, {{DevicePt(Bs2), -3, -23, "B*", "2", 8, -13}, {DevicePt(Bs1), -4, 5, "B*", "1", 6, 15}});
 }
 
 void Step13() {
-    UseThinPen(9);
+    Select(ThinPen(9));
     Line(DevicePt(Bi2), DevicePt(Bs2));
     Line(DevicePt(Bi1), DevicePt(Bs1));
-    Line(ThinSlot(2), DevicePt(Bi1), DevicePt(Bi2));
-    OpenMarks({DevicePt(Bi1), DevicePt(Bi2)});
+    Line(ThinPen(2), DevicePt(Bi1), DevicePt(Bi2));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Bi1), DevicePt(Bi2)});
     ShadowNames(18, 14,
                 {{DevicePt(Bi1), -3, -24, "(B*)", "1", 12, -14}, {DevicePt(Bi2), -4, 5, "(B*)", "2", 11, 15}});
 }
 
 void Step14() {
-    UseThinPen(4);
+    Select(ThinPen(4));
     Line(DevicePt(As1), DevicePt(Bi1));
-    OpenMarks({DevicePt(Bi1), DevicePt(As1), DevicePt(R3)});
-    UprightLabels(16, {QLabel(R3, -5, -20, "1")});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Bi1), DevicePt(As1), DevicePt(R3)});
+    Labels(16, 0, {LabelNear(DevicePt(R3), -5, -20, "1")});
 }
 
 void Step15() {
-    SelectSlot(ShadowLinePen);
+    Select(ShadowLinePen);
     Path({DevicePt(As1), DevicePt(R3), DevicePt(Bs2)});
-    OpenMarks({DevicePt(As1), DevicePt(Bs2), DevicePt(R3)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(As1), DevicePt(Bs2), DevicePt(R3)});
 }
 
 void Step16() {
@@ -393,79 +395,79 @@ void BuildScene4() {
 // A dot of a point whose two projections coincide (ColorBrush 4), then the
 // white brush again for the dots after it.
 void CoincidentDot(Pt p) {
-    UseThinPen(4);
-    UseBrush(4);
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
     Dot(p);
-    UseBrush(14);
+    Select(ColorBrush(14));
 }
 
 void Step17() {
     ClearScreen();
     BuildScene4();
     CopyTableToDevice(0, 99);
-    Line(ThinSlot(0), DevicePt(Y0), DevicePt(YEnd));
-    UseThickPen(9);
+    Line(ThinPen(0), DevicePt(Y0), DevicePt(YEnd));
+    Select(ThickPen(9));
     Line(DevicePt(Tip4), DevicePt(High4));
     Line(DevicePt(Tip4), DevicePt(Low4));
-    Line(ThickSlot(4), DevicePt(Af), DevicePt(Bf));
-    Line(ThinSlot(2), DevicePt(Bf), DevicePt(ABh));
+    Line(ThickPen(4), DevicePt(Af), DevicePt(Bf));
+    Line(ThinPen(2), DevicePt(Bf), DevicePt(ABh));
     CoincidentDot(DevicePt(ABh));
     Dots({DevicePt(Af), DevicePt(Bf)});
-    ItalicLabels(18, {QLabel(Af, 8, -15, "A''"), QLabel(Bf, 8, -22, "B''"), QLabel(ABh, -25, 5, "A' = B'"),
-                      QLabel(High4, -20, -8, "s''"), QLabel(Low4, -17, -8, "s'")});
+    Labels(18, 3, {LabelNear(DevicePt(Af), 8, -15, "A''"), LabelNear(DevicePt(Bf), 8, -22, "B''"), LabelNear(DevicePt(ABh), -25, 5, "A' = B'"),
+                      LabelNear(DevicePt(High4), -20, -8, "s''"), LabelNear(DevicePt(Low4), -17, -8, "s'")});
     Text16_1Page7();
 }
 
 void Step18() {
-    UseThinPen(9);
+    Select(ThinPen(9));
     Line(DevicePt(ABh), DevicePt(Ai1));
     Line(DevicePt(Af), DevicePt(Ai2));
-    UseThinPen(2);
+    Select(ThinPen(2));
     Line(DevicePt(As1v), DevicePt(As2v));
     Line(DevicePt(Ai2), DevicePt(Ai1));
     CoincidentDot(DevicePt(ABh));
     Dots(
         {ShiftedBy(DevicePt(As1v), 1, 1), ShiftedBy(DevicePt(As2v), 1, 0), DevicePt(Ai2), DevicePt(Ai1), DevicePt(Af)});
     const Pt onAxisA = DevicePt(As1v), onAxisAi = DevicePt(Ai2);
-    ItalicLabels(18, {QLabel(As2v, -3, -25, "A*"), LabelNear(onAxisA, -5, 5, "A*"), QLabel(Ai1, -3, -25, "(A*)"),
-                      LabelNear(onAxisAi, -5, 5, "(A*)"), QLabel(ABh, 25, 5, "= B*"),
-                      QLabel(Bf, 29, -22, "= B*")});
-    UprightLabels(14, {QLabel(As2v, 8, -15, "2"), LabelNear(onAxisA, 5, 15, "1"), QLabel(Ai1, 11, -15, "1"),
-                       LabelNear(onAxisAi, 10, 15, "2"), QLabel(ABh, 50, 15, "1"), QLabel(Bf, 54, -12, "2")});
+    Labels(18, 3, {LabelNear(DevicePt(As2v), -3, -25, "A*"), LabelNear(onAxisA, -5, 5, "A*"), LabelNear(DevicePt(Ai1), -3, -25, "(A*)"),
+                      LabelNear(onAxisAi, -5, 5, "(A*)"), LabelNear(DevicePt(ABh), 25, 5, "= B*"),
+                      LabelNear(DevicePt(Bf), 29, -22, "= B*")});
+    Labels(14, 0, {LabelNear(DevicePt(As2v), 8, -15, "2"), LabelNear(onAxisA, 5, 15, "1"), LabelNear(DevicePt(Ai1), 11, -15, "1"),
+                       LabelNear(onAxisAi, 10, 15, "2"), LabelNear(DevicePt(ABh), 50, 15, "1"), LabelNear(DevicePt(Bf), 54, -12, "2")});
 }
 
 void Step19() {
-    SelectSlot(ShadowLinePen);
+    Select(ShadowLinePen);
     Path({DevicePt(ABh), DevicePt(As1v), DevicePt(As2v)});
     CoincidentDot(DevicePt(ABh));
     Dots({ShiftedBy(DevicePt(As1v), 1, 1), ShiftedBy(DevicePt(As2v), 1, 0)});
 }
 
 void Step20() {
-    Line(ThickSlot(4), DevicePt(Ch), DevicePt(Dh));
-    Line(ThinSlot(2), DevicePt(CDf), DevicePt(Dh));
+    Line(ThickPen(4), DevicePt(Ch), DevicePt(Dh));
+    Line(ThinPen(2), DevicePt(CDf), DevicePt(Dh));
     CoincidentDot(DevicePt(CDf));
     Dots({DevicePt(Ch), DevicePt(Dh)});
-    ItalicLabels(18, {QLabel(Ch, -24, -10, "C'"), QLabel(Dh, 7, -22, "D'"), QLabel(CDf, -25, -22, "C'' = D''")});
+    Labels(18, 3, {LabelNear(DevicePt(Ch), -24, -10, "C'"), LabelNear(DevicePt(Dh), 7, -22, "D'"), LabelNear(DevicePt(CDf), -25, -22, "C'' = D''")});
     Text16_1Page8();
 }
 
 void Step21() {
-    UseThinPen(9);
+    Select(ThinPen(9));
     Line(DevicePt(CDf), DevicePt(Cs2));
     Line(DevicePt(Ch), DevicePt(Cs1));
-    Line(ThinSlot(2), DevicePt(Cs2), DevicePt(Cs1));
+    Line(ThinPen(2), DevicePt(Cs2), DevicePt(Cs1));
     CoincidentDot(DevicePt(CDf));
     Dots({DevicePt(Cs2), DevicePt(Cs1), DevicePt(Ch)});
     const Pt cf = XOfYOf(DevicePt(Ch), DevicePt(CDf)), ca = XOfYOf(DevicePt(Ch), DevicePt(Y0)), c2 = DevicePt(Cs2);
-    ItalicLabels(18, {LabelNear(cf, 37, -22, "= D*"), LabelNear(ca, 27, -22, "= D*"), QLabel(Cs1, 4, 3, "C*"),
+    Labels(18, 3, {LabelNear(cf, 37, -22, "= D*"), LabelNear(ca, 27, -22, "= D*"), LabelNear(DevicePt(Cs1), 4, 3, "C*"),
                       LabelNear(c2, 3, -22, "C*")});
-    UprightLabels(14, {LabelNear(cf, 63, -12, "2"), LabelNear(ca, 54, -12, "1"), QLabel(Cs1, 15, 13, "1"),
+    Labels(14, 0, {LabelNear(cf, 63, -12, "2"), LabelNear(ca, 54, -12, "1"), LabelNear(DevicePt(Cs1), 15, 13, "1"),
                        LabelNear(c2, 13, -12, "2")});
 }
 
 void Step22() {
-    SelectSlot(ShadowLinePen);
+    Select(ShadowLinePen);
     Path({DevicePt(CDf), DevicePt(Cs2), DevicePt(Cs1)});
     CoincidentDot(DevicePt(CDf));
     Dots({DevicePt(Cs2), DevicePt(Cs1)});
@@ -474,7 +476,7 @@ void Step22() {
 // The horizontal projection of the ray plane of CD between the segment and
 // its shadow, hatched by 20 red lines of slope -1 clipped to it.
 void Step23() {
-    UseThinPen(9);
+    Select(ThinPen(9));
     ClipToPolygon({DevicePt(Ch), DevicePt(Dh), DevicePt(Cs2), DevicePt(Cs1)});
     for (int i = 0; i < 20; ++i)
         DrawLine(DevicePt(Ch).x, DevicePt(Ch).y - Sy(10 * i), DevicePt(Cs1).x, DevicePt(Cs1).y - Sy(10 * i));
@@ -482,43 +484,43 @@ void Step23() {
 }
 
 void Step24() {
-    UseThickPen(4);
+    Select(ThickPen(4));
     Line(DevicePt(Ef), DevicePt(Ff));
     Line(DevicePt(Eh), DevicePt(Fh));
-    UseThinPen(2);
+    Select(ThinPen(2));
     Line(DevicePt(Ef), ShiftedBy(DevicePt(Ef), 0, 20));
     Line(DevicePt(Eh), ShiftedBy(DevicePt(Eh), 0, -20));
     Line(DevicePt(Ff), ShiftedBy(DevicePt(Ff), 0, 20));
     Line(DevicePt(Fh), ShiftedBy(DevicePt(Fh), 0, -15));
-    OpenMarks({DevicePt(Ef), DevicePt(Ff), DevicePt(Eh), DevicePt(Fh)});
-    ItalicLabels(18, {QLabel(Ef, -4, -22, "E''"), QLabel(Ff, -5, -22, "F''"), QLabel(Eh, -2, 5, "E'"),
-                      QLabel(Fh, -2, 5, "F'")});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Ef), DevicePt(Ff), DevicePt(Eh), DevicePt(Fh)});
+    Labels(18, 3, {LabelNear(DevicePt(Ef), -4, -22, "E''"), LabelNear(DevicePt(Ff), -5, -22, "F''"), LabelNear(DevicePt(Eh), -2, 5, "E'"),
+                      LabelNear(DevicePt(Fh), -2, 5, "F'")});
     Text16_1Page9();
 }
 
 void Step25() {
-    UseThinPen(9);
+    Select(ThinPen(9));
     Line(DevicePt(Ef), DevicePt(Es2));
     Line(DevicePt(Eh), DevicePt(Es1));
-    Line(ThinSlot(2), DevicePt(Es2), DevicePt(Es1));
-    OpenMarks({DevicePt(Es2), DevicePt(Es1), DevicePt(Ef), DevicePt(Eh)});
+    Line(ThinPen(2), DevicePt(Es2), DevicePt(Es1));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Es2), DevicePt(Es1), DevicePt(Ef), DevicePt(Eh)});
     ShadowNames(18, 13, {{DevicePt(Es2), -3, -23, "E*", "2", 8, -13}, {DevicePt(Es1), -2, 5, "E*", "1", 8, 15}});
 }
 
 void Step26() {
-    UseThinPen(9);
+    Select(ThinPen(9));
     Line(DevicePt(Fh), DevicePt(Fs1));
     Line(DevicePt(Ff), DevicePt(Fs2));
-    Line(ThinSlot(2), DevicePt(Fs1), DevicePt(Fs2));
-    OpenMarks({DevicePt(Fs2), DevicePt(Fs1), DevicePt(Ff), DevicePt(Fh)});
+    Line(ThinPen(2), DevicePt(Fs1), DevicePt(Fs2));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Fs2), DevicePt(Fs1), DevicePt(Ff), DevicePt(Fh)});
     ShadowNames(18, 13, {{DevicePt(Fs1), -3, 5, "F*", "1", 8, 15}, {DevicePt(Fs2), -2, -23, "F*", "2", 8, -13}});
 }
 
 void Step27() {
-    SelectSlot(ShadowLinePen);
+    Select(ShadowLinePen);
     Path({DevicePt(Es1), DevicePt(R4), DevicePt(Fs2)});
-    OpenMarks({DevicePt(R4), DevicePt(Es1), DevicePt(Fs2)});
-    UprightLabels(16, {QLabel(R4, -4, -20, "1")});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(R4), DevicePt(Es1), DevicePt(Fs2)});
+    Labels(16, 0, {LabelNear(DevicePt(R4), -4, -20, "1")});
 }
 
 const StepRoutine Steps[StepCount] = {

@@ -15,6 +15,9 @@ namespace {
 
 const Drawing d(DesignUnits);
 
+constexpr Brush CastBrush = ColorBrush(8);
+constexpr Brush OwnBrush = MidGreyBrush;
+
 // Entries by the numbers of the construction: P0 the left end of the axis
 // X (y 225), P1, P2 the light sign, P3 = C' and P4 (P4.x the base's left
 // end, P4.y the apex height), P5 (P5.x the base's right end), P6 the
@@ -132,9 +135,9 @@ Pt F5() { return Front(P39, P11); }
 Pt F6() { return Front(P38, P11); }
 Pt F7() { return Front(P36, P10); }
 
-void FullCircle(double r) { EllipseOutline(Q(P3), Sx(r), Sy(r)); }
+void FullCircle(double r) { EllipseOutline(DevicePt(P3), Sx(r), Sy(r)); }
 void BasePie() {
-    DrawPie(CurveBox::AboutDesign({tx[P3], ty[P3]}, Radius, Radius), Q(P27), Q(P26));
+    DrawPie(CurveBox::AboutDesign({tx[P3], ty[P3]}, Radius, Radius), DevicePt(P27), DevicePt(P26));
 }
 void PlanCentreLines() {
     Line(CentrePen, Dev(tx[P3], ty[P3] + Radius + 5), Dev(tx[P3], ty[P3] - Radius - 5));
@@ -146,97 +149,97 @@ void CentreLines() {
 }
 void RaySign() {
     Line(SignPen, OnAxis(P1), DeviceXY(P2, P1));
-    Line(OnAxis(P1), Q(P2));
+    Line(OnAxis(P1), DevicePt(P2));
 }
 void Hexagon() {
-    SelectSlot(WhiteBrush);
-    PolygonOf({Q(P7), Q(P8), Q(P9), Q(P10), Q(P11), Q(P12)});
+    Select(ColorBrush(14));
+    PolygonOf({DevicePt(P7), DevicePt(P8), DevicePt(P9), DevicePt(P10), DevicePt(P11), DevicePt(P12)});
 }
 void FrontEdges() {
     Line(OnAxis(P9), OnAxis(P5));
-    Line(Q(P10), Q(P13));
-    Line(Q(P11), Q(P14));
+    Line(DevicePt(P10), DevicePt(P13));
+    Line(DevicePt(P11), DevicePt(P14));
 }
 void ConeFront() { Path({OnAxis(P4), Apex(), OnAxis(P5), OnAxis(P4)}); }
 void MainLabels() {
-    NameLabels({{Apex().x, Apex().y, -27, -7, "C''"},
-                {Q(P3).x, Q(P3).y, -20, 3, "C'"},
-                {Q(P2).x, Q(P1).y, 2, -17, "s''"},
-                {Q(P2).x, Q(P2).y, 2, -2, "s'"}});
+    LabelsIn(0, 18, 0, 3, {{Apex().x, Apex().y, -27, -7, "C''"},
+                LabelNear(DevicePt(P3), -20, 3, "C'"),
+                {DevicePt(P2).x, DevicePt(P1).y, 2, -17, "s''"},
+                LabelNear(DevicePt(P2), 2, -2, "s'")});
 }
 void StarLabels() {
-    NameLabels({{Q(P25).x, Q(P0).y, -7, -24, "C*"}, {Q(P25).x, Q(P25).y, 7, -7, "C*"}});
-    IndexLabels({{Q(P25).x, Q(P0).y, 4, -15, "2"}, {Q(P25).x, Q(P25).y, 17, 3, "1"}});
+    LabelsIn(0, 18, 0, 3, {{DevicePt(P25).x, DevicePt(P0).y, -7, -24, "C*"}, LabelNear(DevicePt(P25), 7, -7, "C*")});
+    LabelsIn(0, 13, 0, 0, {{DevicePt(P25).x, DevicePt(P0).y, 4, -15, "2"}, LabelNear(DevicePt(P25), 17, 3, "1")});
 }
 // The numbers of the points in the plan and in the front view found so
 // far, written again where a painted shadow or an erased line went over
 // them.
 void PlanNumbers(int upTo) {
-    NumberLabels({{Q(P27).x, Q(P27).y, 8, -6, "1'"}, {Q(P26).x, Q(P26).y, -17, -10, "2'"}});
-    if (upTo >= 3) NumberLabels({{Q(P34).x, Q(P34).y, 10, -10, "3'"}});
-    if (upTo >= 4) NumberLabels({{Q(P37).x, Q(P37).y, 15, 28, "4'"}});
+    LabelsIn(0, 16, 0, 0, {LabelNear(DevicePt(P27), 8, -6, "1'"), LabelNear(DevicePt(P26), -17, -10, "2'")});
+    if (upTo >= 3) LabelsIn(0, 16, 0, 0, {LabelNear(DevicePt(P34), 10, -10, "3'")});
+    if (upTo >= 4) LabelsIn(0, 16, 0, 0, {LabelNear(DevicePt(P37), 15, 28, "4'")});
     if (upTo >= 7)
-        NumberLabels({{Q(P39).x, Q(P39).y, 6, -10, "5'"},
-                      {Q(P38).x, Q(P38).y, 3, -20, "6'"},
-                      {Q(P36).x, Q(P36).y, -35, -17, "7'"}});
+        LabelsIn(0, 16, 0, 0, {LabelNear(DevicePt(P39), 6, -10, "5'"),
+                      LabelNear(DevicePt(P38), 3, -20, "6'"),
+                      LabelNear(DevicePt(P36), -35, -17, "7'")});
 }
 void FrontBaseNumbers() {
-    NumberLabels({{Q(P27).x, Q(P0).y, -17, 3, "1''"}, {Q(P26).x, Q(P0).y, -17, 3, "2''"}});
+    LabelsIn(0, 16, 0, 0, {{DevicePt(P27).x, DevicePt(P0).y, -17, 3, "1''"}, {DevicePt(P26).x, DevicePt(P0).y, -17, 3, "2''"}});
 }
 void Leaders() {
-    Path(AxisPen, {Q(P37), Q(P37, 10, 45), Q(P37, 30, 45)});
-    Line(Q(P36), Q(P36, -40, 0));
+    Path(AxisPen, {DevicePt(P37), DevicePt(P37, 10, 45), DevicePt(P37, 30, 45)});
+    Line(DevicePt(P36), DevicePt(P36, -40, 0));
 }
 
 void Step0() {
     SetCaption("    16.10   Тень  конуса  на  призме");
     Compute();
-    SelectSlot(WhiteBrush);
-    Line(AxisPen, Q(P0), Dev(455, ty[P0]));
+    Select(ColorBrush(14));
+    Line(AxisPen, DevicePt(P0), Dev(455, ty[P0]));
     RaySign();
-    SelectSlot(OutlinePen);
+    Select(OutlinePen);
     FullCircle(Radius);
     ConeFront();
     Hexagon();
     FrontEdges();
-    Path({Q(P15), Q(P16), Q(P17), Q(P18)});
-    Path({Q(P18), Q(P19), Q(P22), Q(P15)});
-    Line(Q(P16), Q(P21));
-    Line(Q(P17), Q(P20));
+    Path({DevicePt(P15), DevicePt(P16), DevicePt(P17), DevicePt(P18)});
+    Path({DevicePt(P18), DevicePt(P19), DevicePt(P22), DevicePt(P15)});
+    Line(DevicePt(P16), DevicePt(P21));
+    Line(DevicePt(P17), DevicePt(P20));
     Path(HiddenPen, {OnAxis(P20), DeviceXY(P19, P10), DeviceXY(P20, P11), DeviceXY(P14, P11)});
-    Line(DeviceXY(P19, P10), Q(P13));
+    Line(DeviceXY(P19, P10), DevicePt(P13));
     CentreLines();
-    ShadowMarks(WhiteBrush, {Apex(), Q(P3)});
+    Dots(BuildPen, ColorBrush(14), {Apex(), DevicePt(P3)}, 2.5);
     MainLabels();
     Text16_10Page1();
 }
 void Step1() {
-    Line(LinkPen, OnAxis(P25), Q(P25));
+    Line(LinkPen, OnAxis(P25), DevicePt(P25));
     Line(RayPen, Apex(), OnAxis(P25));
-    Line(Q(P3), Q(P25));
-    ShadowMarks(0, {OnAxis(P25), Q(P25), Apex(), Q(P3)});
+    Line(DevicePt(P3), DevicePt(P25));
+    Dots(BuildPen, NoBrush, {OnAxis(P25), DevicePt(P25), Apex(), DevicePt(P3)}, 2.5);
     StarLabels();
 }
 void Step2() {
-    Line(BuildPen, Q(P25), Q(P26));
-    Line(Q(P25), Q(P27));
-    ShadowMarks(0, {Q(P25), Q(P26), Q(P27)});
+    Line(BuildPen, DevicePt(P25), DevicePt(P26));
+    Line(DevicePt(P25), DevicePt(P27));
+    Dots(BuildPen, NoBrush, {DevicePt(P25), DevicePt(P26), DevicePt(P27)}, 2.5);
     PlanNumbers(2);
 }
 void Step3() {
-    Line(Q(P26), Q(P3));
-    Line(Q(P27), Q(P3));
-    ShadowMarks(0, {Q(P26), Q(P27), Q(P3)});
+    Line(DevicePt(P26), DevicePt(P3));
+    Line(DevicePt(P27), DevicePt(P3));
+    Dots(BuildPen, NoBrush, {DevicePt(P26), DevicePt(P27), DevicePt(P3)}, 2.5);
 }
-void Links1And2(int pen) {
-    Line(pen, Q(P26), OnAxis(P26));
-    Line(Q(P27), OnAxis(P27));
+void Links1And2(Pen pen) {
+    Line(pen, DevicePt(P26), OnAxis(P26));
+    Line(DevicePt(P27), OnAxis(P27));
 }
 void Step4() {
     Links1And2(LinkPen);
     Line(HiddenPen, OnAxis(P26), Apex());
     Line(BuildPen, OnAxis(P27), Apex());
-    ShadowMarks(0, {Q(P27), OnAxis(P27), Q(P26), OnAxis(P26), Apex()});
+    Dots(BuildPen, NoBrush, {DevicePt(P27), OnAxis(P27), DevicePt(P26), OnAxis(P26), Apex()}, 2.5);
     FrontBaseNumbers();
 }
 // Step 5: the two links painted out; the numbers beside them are written
@@ -247,140 +250,140 @@ void Step5() {
     FrontBaseNumbers();
 }
 void OwnShadows() {
-    SelectSlot(AxisPen);
-    SelectSlot(OwnBrush);
+    Select(AxisPen);
+    Select(OwnBrush);
     BasePie();
     PolygonOf({Apex(), OnAxis(P5), OnAxis(P27)});
 }
 void Step6() {
     OwnShadows();
-    Line(RayPen, Q(P3), Q(P25));
+    Line(RayPen, DevicePt(P3), DevicePt(P25));
     PlanCentreLines();
     Line(OutlinePen, Apex(), OnAxis(P5));
-    ShadowMarks(WhiteBrush, {Q(P3), Q(P26), Q(P27), Apex(), Q(P25), OnAxis(P27)});
+    Dots(BuildPen, ColorBrush(14), {DevicePt(P3), DevicePt(P26), DevicePt(P27), Apex(), DevicePt(P25), OnAxis(P27)}, 2.5);
 }
 void Step7() {
-    Dots({Q(P34), Q(P35)}, 2.5);
+    Dots({DevicePt(P34), DevicePt(P35)}, 2.5);
     PlanNumbers(3);
     Text16_10Page2();
 }
 void Step8() {
-    Line(SectionCirclePen, Q(P13), DeviceXY(P28, P10));
+    Line(SectionCirclePen, DevicePt(P13), DeviceXY(P28, P10));
     FullCircle(Length4);
-    ShadowMarks(0, {Q(P29), Q(P30)});
+    Dots(BuildPen, NoBrush, {DevicePt(P29), DevicePt(P30)}, 2.5);
 }
 void Step9() {
-    Line(SectionPen, Q(P29), Q(P36));
-    Line(Q(P30), Q(P37));
-    Line(DottedPen(12), Q(P35), Q(P36));
-    Line(Q(P34), Q(P37));
-    Path(AxisPen, {Q(P37), Q(P37, 10, 45), Q(P37, 30, 45)});
-    ShadowMarks(0, {Q(P34), Q(P35), Q(P29), Q(P30), Q(P36), Q(P37)});
+    Line(SectionPen, DevicePt(P29), DevicePt(P36));
+    Line(DevicePt(P30), DevicePt(P37));
+    Line(DottedPen(12), DevicePt(P35), DevicePt(P36));
+    Line(DevicePt(P34), DevicePt(P37));
+    Path(AxisPen, {DevicePt(P37), DevicePt(P37, 10, 45), DevicePt(P37, 30, 45)});
+    Dots(BuildPen, NoBrush, {DevicePt(P34), DevicePt(P35), DevicePt(P29), DevicePt(P30), DevicePt(P36), DevicePt(P37)}, 2.5);
     PlanNumbers(4);
 }
 void Step10() {
-    Line(SectionCirclePen, Q(P14), DeviceXY(P31, P11));
+    Line(SectionCirclePen, DevicePt(P14), DeviceXY(P31, P11));
     FullCircle(Length5);
-    ShadowMarks(0, {Q(P32), Q(P33)});
+    Dots(BuildPen, NoBrush, {DevicePt(P32), DevicePt(P33)}, 2.5);
 }
 void Step11() {
-    Line(SectionPen, Q(P32), Q(P40));
-    Line(Q(P33), Q(P41));
-    Line(AxisPen, Q(P36), Q(P36, -40, 0));
-    Line(BuildPen, Q(P36), Q(P38));
-    Line(Q(P37), Q(P39));
-    ShadowMarks(0, {Q(P32), Q(P33), Q(P38), Q(P39), Q(P40), Q(P41), Q(P36)});
+    Line(SectionPen, DevicePt(P32), DevicePt(P40));
+    Line(DevicePt(P33), DevicePt(P41));
+    Line(AxisPen, DevicePt(P36), DevicePt(P36, -40, 0));
+    Line(BuildPen, DevicePt(P36), DevicePt(P38));
+    Line(DevicePt(P37), DevicePt(P39));
+    Dots(BuildPen, NoBrush, {DevicePt(P32), DevicePt(P33), DevicePt(P38), DevicePt(P39), DevicePt(P40), DevicePt(P41), DevicePt(P36)}, 2.5);
     PlanNumbers(7);
 }
-void FacePolygon() { PolygonOf({Q(P15), Q(P16), Q(P21), Q(P22)}); }
+void FacePolygon() { PolygonOf({DevicePt(P15), DevicePt(P16), DevicePt(P21), DevicePt(P22)}); }
 void Step12() {
-    SelectSlot(AxisPen);
-    SelectSlot(OwnBrush);
+    Select(AxisPen);
+    Select(OwnBrush);
     FacePolygon();
-    ShadowMarks(WhiteBrush, {Q(P40), Q(P41)});
+    Dots(BuildPen, ColorBrush(14), {DevicePt(P40), DevicePt(P41)}, 2.5);
 }
 void PlanShadow() {
-    PolygonOf({Q(P26), Q(P27), Q(P42), Q(P37), Q(P39), Q(P41), Q(P40), Q(P38), Q(P36), Q(P43)});
+    PolygonOf({DevicePt(P26), DevicePt(P27), DevicePt(P42), DevicePt(P37), DevicePt(P39), DevicePt(P41), DevicePt(P40), DevicePt(P38), DevicePt(P36), DevicePt(P43)});
 }
 void Step13() {
-    SelectSlot(AxisPen);
-    SelectSlot(CastBrush);
+    Select(AxisPen);
+    Select(CastBrush);
     PlanShadow();
-    SelectSlot(OwnBrush);
+    Select(OwnBrush);
     BasePie();
-    SelectSlot(OutlinePen);
-    DrawArc(CurveBox::AboutDesign({tx[P3], ty[P3]}, Radius, Radius), Q(P27), Q(P26));
-    Line(Q(P19), Q(P18));
-    Line(Q(P20), Q(P17));
-    Line(Q(P21), Q(P16));
-    Line(Q(P22), Q(P15));
-    SelectSlot(SectionCirclePen);
+    Select(OutlinePen);
+    DrawArc(CurveBox::AboutDesign({tx[P3], ty[P3]}, Radius, Radius), DevicePt(P27), DevicePt(P26));
+    Line(DevicePt(P19), DevicePt(P18));
+    Line(DevicePt(P20), DevicePt(P17));
+    Line(DevicePt(P21), DevicePt(P16));
+    Line(DevicePt(P22), DevicePt(P15));
+    Select(SectionCirclePen);
     FullCircle(Length4);
     FullCircle(Length5);
-    Line(RayPen, Q(P3), Q(P25));
+    Line(RayPen, DevicePt(P3), DevicePt(P25));
     PlanCentreLines();
-    Line(SectionPen, Q(P32), Q(P40));
-    Line(Q(P33), Q(P41));
-    Line(Q(P29), Q(P36));
-    Line(Q(P30), Q(P37));
+    Line(SectionPen, DevicePt(P32), DevicePt(P40));
+    Line(DevicePt(P33), DevicePt(P41));
+    Line(DevicePt(P29), DevicePt(P36));
+    Line(DevicePt(P30), DevicePt(P37));
     Leaders();
-    ShadowMarks(WhiteBrush, {Q(P32), Q(P33), Q(P38), Q(P39), Q(P40), Q(P41), Q(P34), Q(P35), Q(P29), Q(P30), Q(P36),
-                             Q(P37), Q(P29), Q(P30), Q(P3), Q(P26), Q(P27)});
+    Dots(BuildPen, ColorBrush(14), {DevicePt(P32), DevicePt(P33), DevicePt(P38), DevicePt(P39), DevicePt(P40), DevicePt(P41), DevicePt(P34), DevicePt(P35), DevicePt(P29), DevicePt(P30), DevicePt(P36),
+                             DevicePt(P37), DevicePt(P29), DevicePt(P30), DevicePt(P3), DevicePt(P26), DevicePt(P27)}, 2.5);
     PlanNumbers(7);
 }
-void BeyondTriangle() { PolygonOf({Q(P44), Q(P25), Q(P45)}); }
+void BeyondTriangle() { PolygonOf({DevicePt(P44), DevicePt(P25), DevicePt(P45)}); }
 void Step14() {
-    SelectSlot(AxisPen);
-    SelectSlot(CastBrush);
+    Select(AxisPen);
+    Select(CastBrush);
     BeyondTriangle();
-    Line(OutlinePen, Q(P22), Q(P15));
-    Line(RayPen, Q(P3), Q(P25));
-    ShadowMarks(WhiteBrush, {Q(P25), Q(P3)});
+    Line(OutlinePen, DevicePt(P22), DevicePt(P15));
+    Line(RayPen, DevicePt(P3), DevicePt(P25));
+    Dots(BuildPen, ColorBrush(14), {DevicePt(P25), DevicePt(P3)}, 2.5);
     StarLabels();
 }
 void Step15() {
-    Line(LinkPen, Q(P34), Q(P34, 0, -25));
+    Line(LinkPen, DevicePt(P34), DevicePt(P34, 0, -25));
     Line(F3(), {F3().x, F3().y + Sy(20)});
-    ShadowMarks(0, {Q(P34), F3()});
-    NumberLabels({{F3().x, F3().y, 4, -18, "3''"}});
+    Dots(BuildPen, NoBrush, {DevicePt(P34), F3()}, 2.5);
+    LabelsIn(0, 16, 0, 0, {{F3().x, F3().y, 4, -18, "3''"}});
 }
 // Steps 16-19: a break point carried up from the plan by its link.
 void CarryUp(int plan, Pt front, double above, double below) {
-    Line(LinkPen, Q(plan), Q(plan, 0, -above));
+    Line(LinkPen, DevicePt(plan), DevicePt(plan, 0, -above));
     Line(front, {front.x, front.y + Sy(below)});
-    ShadowMarks(0, {front, Q(plan)});
+    Dots(BuildPen, NoBrush, {front, DevicePt(plan)}, 2.5);
 }
 void Step16() {
     CarryUp(P37, F4(), 75, 20);
-    NumberLabels({{F4().x, F4().y, -14, -17, "4''"}});
+    LabelsIn(0, 16, 0, 0, {{F4().x, F4().y, -14, -17, "4''"}});
 }
 void Step17() {
     CarryUp(P39, F5(), 50, 26);
-    NumberLabels({{F5().x, F5().y, -2, -18, "5''"}});
+    LabelsIn(0, 16, 0, 0, {{F5().x, F5().y, -2, -18, "5''"}});
 }
 void Step18() {
     CarryUp(P38, F6(), 50, 20);
-    NumberLabels({{F6().x, F6().y, -10, -18, "6''"}});
+    LabelsIn(0, 16, 0, 0, {{F6().x, F6().y, -10, -18, "6''"}});
 }
 void Step19() {
     CarryUp(P36, F7(), 50, 20);
-    NumberLabels({{F7().x, F7().y, -17, -17, "7''"}});
+    LabelsIn(0, 16, 0, 0, {{F7().x, F7().y, -17, -17, "7''"}});
 }
 void Step20() {
     Line(F7(), F6());
     Path({F5(), F4(), F3()});
     Dots({F7(), F6(), F5(), F4(), F3()}, 2.5);
 }
-void FrontShadow() { PolygonOf({F3(), F4(), F5(), F6(), Q(P46), OnAxis(P5)}); }
+void FrontShadow() { PolygonOf({F3(), F4(), F5(), F6(), DevicePt(P46), OnAxis(P5)}); }
 void Step21() {
-    SelectSlot(AxisPen);
-    SelectSlot(CastBrush);
+    Select(AxisPen);
+    Select(CastBrush);
     FrontShadow();
     Line(OutlinePen, OnAxis(P9), OnAxis(P5));
-    Line(Q(P10), Q(P13));
+    Line(DevicePt(P10), DevicePt(P13));
     Line(LinkPen, F6(), {F6().x, F6().y + Sy(20)});
-    ShadowMarks(WhiteBrush, {F7(), F6(), F5(), F4(), F3()});
-    NumberLabels({{F3().x, F3().y, 4, -18, "3''"},
+    Dots(BuildPen, ColorBrush(14), {F7(), F6(), F5(), F4(), F3()}, 2.5);
+    LabelsIn(0, 16, 0, 0, {{F3().x, F3().y, 4, -18, "3''"},
                   {F5().x, F5().y, -2, -18, "5''"},
                   {F6().x, F6().y, -10, -18, "6''"},
                   {F7().x, F7().y, -17, -17, "7''"},
@@ -388,83 +391,83 @@ void Step21() {
 }
 // Steps 22-26: the shadow of a vertex of the prism by its two rays.
 void VertexShadow(int shadow, Pt front, int plan) {
-    Line(LinkPen, OnAxis(shadow), Q(shadow));
+    Line(LinkPen, OnAxis(shadow), DevicePt(shadow));
     Line(RayPen, front, OnAxis(shadow));
-    Line(Q(plan), Q(shadow));
+    Line(DevicePt(plan), DevicePt(shadow));
 }
 void Step22() {
-    VertexShadow(P50, Q(P7), P15);
-    Line(BuildPen, Q(P16), Q(P50));
-    ShadowMarks(0, {OnAxis(P50), Q(P50)});
+    VertexShadow(P50, DevicePt(P7), P15);
+    Line(BuildPen, DevicePt(P16), DevicePt(P50));
+    Dots(BuildPen, NoBrush, {OnAxis(P50), DevicePt(P50)}, 2.5);
     Text16_10Page3();
 }
 void Step23() {
-    VertexShadow(P51, Q(P12), P16);
-    Line(BuildPen, Q(P50), Q(P51));
-    ShadowMarks(0, {Q(P50), OnAxis(P51), Q(P51)});
+    VertexShadow(P51, DevicePt(P12), P16);
+    Line(BuildPen, DevicePt(P50), DevicePt(P51));
+    Dots(BuildPen, NoBrush, {DevicePt(P50), OnAxis(P51), DevicePt(P51)}, 2.5);
 }
 void Step24() {
     VertexShadow(P52, DeviceXY(P19, P10), P19);
-    Line(BuildPen, Q(P20), Q(P52));
-    ShadowMarks(0, {OnAxis(P52), Q(P52)});
+    Line(BuildPen, DevicePt(P20), DevicePt(P52));
+    Dots(BuildPen, NoBrush, {OnAxis(P52), DevicePt(P52)}, 2.5);
 }
 void Step25() {
     VertexShadow(P53, DeviceXY(P20, P11), P20);
-    Line(BuildPen, Q(P52), Q(P53));
-    ShadowMarks(0, {Q(P52), OnAxis(P53), Q(P53)});
+    Line(BuildPen, DevicePt(P52), DevicePt(P53));
+    Dots(BuildPen, NoBrush, {DevicePt(P52), OnAxis(P53), DevicePt(P53)}, 2.5);
 }
 void Step26() {
     VertexShadow(P54, DeviceXY(P21, P11), P21);
-    Line(BuildPen, Q(P53), Q(P54));
-    ShadowMarks(0, {Q(P53), OnAxis(P54), Q(P54)});
+    Line(BuildPen, DevicePt(P53), DevicePt(P54));
+    Dots(BuildPen, NoBrush, {DevicePt(P53), OnAxis(P54), DevicePt(P54)}, 2.5);
 }
 void Step27() {
-    Line(Q(P54), Q(P51));
-    Dots({Q(P51), Q(P54)}, 2.5);
+    Line(DevicePt(P54), DevicePt(P51));
+    Dots({DevicePt(P51), DevicePt(P54)}, 2.5);
 }
 void PrismShadow() {
-    PolygonOf({Q(P62), Q(P50), Q(P51), Q(P60), Q(P25), Q(P61), Q(P54), Q(P53), Q(P52), Q(P20), Q(P22)});
+    PolygonOf({DevicePt(P62), DevicePt(P50), DevicePt(P51), DevicePt(P60), DevicePt(P25), DevicePt(P61), DevicePt(P54), DevicePt(P53), DevicePt(P52), DevicePt(P20), DevicePt(P22)});
 }
 void Step28() {
-    SelectSlot(AxisPen);
-    SelectSlot(CastBrush);
+    Select(AxisPen);
+    Select(CastBrush);
     PrismShadow();
-    Path(OutlinePen, {Q(P15), Q(P22)});
-    Line(Q(P18), Q(P15));
-    Line(Q(P19), Q(P22));
-    Line(RayPen, Q(P3), Q(P25));
-    Line(Q(P21), Q(P54));
-    Line(Q(P20), Q(P53));
-    Line(Q(P19), Q(P52));
-    Line(Q(P16), Q(P51));
-    Line(Q(P15), Q(P50));
-    Line(LinkPen, OnAxis(P50), Q(P50));
-    ShadowMarks(WhiteBrush, {Q(P50), Q(P52), Q(P53), Q(P51), Q(P54)});
+    Path(OutlinePen, {DevicePt(P15), DevicePt(P22)});
+    Line(DevicePt(P18), DevicePt(P15));
+    Line(DevicePt(P19), DevicePt(P22));
+    Line(RayPen, DevicePt(P3), DevicePt(P25));
+    Line(DevicePt(P21), DevicePt(P54));
+    Line(DevicePt(P20), DevicePt(P53));
+    Line(DevicePt(P19), DevicePt(P52));
+    Line(DevicePt(P16), DevicePt(P51));
+    Line(DevicePt(P15), DevicePt(P50));
+    Line(LinkPen, OnAxis(P50), DevicePt(P50));
+    Dots(BuildPen, ColorBrush(14), {DevicePt(P50), DevicePt(P52), DevicePt(P53), DevicePt(P51), DevicePt(P54)}, 2.5);
     StarLabels();
     PlanNumbers(7);
 }
 // Step 29: the finished drawing alone, with its three pages.
 void Step29() {
     ClearScreen();
-    SelectSlot(AxisPen);
-    SelectSlot(CastBrush);
+    Select(AxisPen);
+    Select(CastBrush);
     PrismShadow();
     FrontShadow();
     PlanShadow();
-    Line(Q(P0), Dev(455, ty[P0]));
-    SelectSlot(OwnBrush);
+    Line(DevicePt(P0), Dev(455, ty[P0]));
+    Select(OwnBrush);
     BasePie();
     FacePolygon();
     PolygonOf({Apex(), OnAxis(P5), OnAxis(P27)});
-    SelectSlot(OutlinePen);
-    SelectSlot(WhiteBrush);
+    Select(OutlinePen);
+    Select(ColorBrush(14));
     FullCircle(Radius);
-    Line(Q(P15), Q(P22));
-    Line(Q(P16), Q(P21));
-    Line(Q(P17), Q(P20));
-    Line(Q(P18), Q(P19));
-    Line(Q(P18), Q(P15));
-    Line(Q(P19), Q(P22));
+    Line(DevicePt(P15), DevicePt(P22));
+    Line(DevicePt(P16), DevicePt(P21));
+    Line(DevicePt(P17), DevicePt(P20));
+    Line(DevicePt(P18), DevicePt(P19));
+    Line(DevicePt(P18), DevicePt(P15));
+    Line(DevicePt(P19), DevicePt(P22));
     ConeFront();
     Hexagon();
     FrontEdges();

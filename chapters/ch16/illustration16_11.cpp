@@ -14,6 +14,9 @@ namespace {
 
 const Drawing d(DesignUnits);
 
+constexpr Brush CastBrush = ColorBrush(8);
+constexpr Brush OwnBrush = MidGreyBrush;
+
 // Entries of the point table; the frontal projections that are not entries
 // of their own are made of two entries' coordinates (see below).
 enum : int {
@@ -164,7 +167,7 @@ void BaseCircle() { EllipseOutline(Q(K1), Sx(R), Sy(R)); }
 void OwnShadowPie() { DrawPie(CurveBox::AboutDesign({tx[K1], ty[K1]}, R, R), Q(Touch1), Q(Touch2)); }
 
 void LightSign() {
-    Line(ThickRedPen, Dev(60, 230), Dev(20, 190));
+    Line(ThickPen(9), Dev(60, 230), Dev(20, 190));
     Line(Dev(60, 230), Q(Sign2));
 }
 
@@ -226,7 +229,7 @@ void Step0() {
     ComputePoints();
     Line(AxisPen, Q(AxisStart), Dev(490, 230));
     LightSign();
-    SelectSlot(OutlinePen);
+    Select(OutlinePen);
     BaseCircle();
     Path({Ax(Apex), K2(), Ax(BaseRight), Ax(Apex)});
     Line(Q(P1), Q(E1));
@@ -244,7 +247,7 @@ void Step0() {
     Line(P2(), Q(OutlineC));
     Line(P2(), Q(OutlineB));
     CentreLines();
-    ShadowMarks(WhiteBrush, {Q(F1), Q(A1), Q(C1), Q(D1), Q(E1), Q(B1), Q(P1), Q(K1), K2(), P2(), F2(), A2(),
+    ShadowMarks(ColorBrush(14), {Q(F1), Q(A1), Q(C1), Q(D1), Q(E1), Q(B1), Q(P1), Q(K1), K2(), P2(), F2(), A2(),
                              Q(B2), Q(C2), D2(), E2()});
     SetTextColor(ScreenDC, 0);
     DrawingLabels(-21, -12);
@@ -256,7 +259,7 @@ void Step1() {
     Line(RayPen, K2(), Ax(KStar));
     Line(Q(K1), Q(KStar));
     Line(LinkPen, Q(KStar), Ax(KStar));
-    ShadowMarks(WhiteBrush, {Q(K1), K2(), Ax(KStar), Q(KStar)});
+    ShadowMarks(ColorBrush(14), {Q(K1), K2(), Ax(KStar), Q(KStar)});
     LetterLabels({QLabel(KStar, -2, 4, "(K*)")});
     SmallIndexLabels({QLabel(KStar, 14, 13, "1")});
 }
@@ -265,14 +268,14 @@ void Step1() {
 void Step2() {
     Line(BuildPen, Q(KStar), Q(Touch1));
     Line(Q(KStar), Q(Touch2));
-    ShadowMarks(WhiteBrush, {Q(KStar), Q(Touch1), Q(Touch2)});
+    ShadowMarks(ColorBrush(14), {Q(KStar), Q(Touch1), Q(Touch2)});
 }
 
 // Step 3: the generators that bound the own shadow, in the plan.
 void Step3() {
     Line(BuildPen, Q(Touch1), Q(K1));
     Line(Q(Touch2), Q(K1));
-    ShadowMarks(WhiteBrush, {Q(Touch1), Q(Touch2), Q(K1)});
+    ShadowMarks(ColorBrush(14), {Q(Touch1), Q(Touch2), Q(K1)});
 }
 
 // Step 4: the same generators in the frontal view.
@@ -280,7 +283,7 @@ void Step4() {
     Line(LinkPen, Q(Touch1), Ax(Touch1));
     Line(HiddenPen, K2(), Ax(Touch2));
     Line(BuildPen, Ax(Touch1), K2());
-    ShadowMarks(WhiteBrush, {Q(Touch1), Ax(Touch1), K2()});
+    ShadowMarks(ColorBrush(14), {Q(Touch1), Ax(Touch1), K2()});
 }
 
 // Step 5: the cone's own shadow; the rays and links of steps 1 and 4 and
@@ -294,14 +297,14 @@ void Step5() {
     Dots({Q(Touch1), Ax(Touch1), Q(Touch2), Ax(KStar)}, 2.5);
     PolygonOf(AxisPen, OwnBrush, {K2(), Ax(BaseRight), Ax(Touch1)});
     OwnShadowPie();
-    SelectSlot(OutlinePen);
+    Select(OutlinePen);
     BaseCircle();
     Path({K2(), Ax(BaseRight), Ax(Apex)});
     Line(AxisPen, Pt{F2().x + 2, F2().y}, Dev(490, 230));
     PlanCentreLines();
     Line(OutlinePen, Q(P1), Q(D1));   // crossed by the wiped ray, and under the ray K'K*
     Line(RayPen, Q(K1), Q(KStar));
-    ShadowMarks(WhiteBrush, {Q(KStar), K2(), Q(K1)});
+    ShadowMarks(ColorBrush(14), {Q(KStar), K2(), Q(K1)});
     // What the wiped ray and link crossed: the pyramid's frontal view and
     // the label of B'', the edges from P' and the tangents in the plan.
     FrontalPyramid();
@@ -312,7 +315,7 @@ void Step5() {
     Line(Q(P1), Q(A1));
     Line(BuildPen, Q(KStar), Q(Touch2));
     Line(Q(KStar), Q(Touch1));
-    ShadowMarks(WhiteBrush, {Q(P1), Q(E1), Q(B1), Q(C1), Q(D1), Q(F1), Q(A1), F2(), A2(), Q(B2), Q(C2), D2(), E2(),
+    ShadowMarks(ColorBrush(14), {Q(P1), Q(E1), Q(B1), Q(C1), Q(D1), Q(F1), Q(A1), F2(), A2(), Q(B2), Q(C2), D2(), E2(),
                              P2(), Q(KStar), Q(Touch2)});
     LetterLabels({QLabel(B2, -21, -11, "B''")});
 }
@@ -324,7 +327,7 @@ void Step6() {
     Line(Q(D1), Q(DImag));
     Line(LinkPen, Q(DImag), Ax(DImag));
     Line(Q(DImag), D2Star());
-    ShadowMarks(WhiteBrush, {Q(DImag), Ax(DImag), D2(), D2Star()});
+    ShadowMarks(ColorBrush(14), {Q(DImag), Ax(DImag), D2(), D2Star()});
     LetterLabels({QLabel(DImag, -2, -23, "(D*)"), PtLabel(D2Star(), -3, -22, "D*")});
     SmallIndexLabels({QLabel(DImag, 14.5, -13, "1"), PtLabel(D2Star(), 10, -13, "2")});
     FormatCaption16_11();
@@ -337,7 +340,7 @@ void Step7() {
     Line(RayPen, Q(C2), Ax(CStar));
     Line(Q(C1), Q(CStar));
     Line(LinkPen, Q(CStar), Ax(CStar));
-    ShadowMarks(WhiteBrush, {Q(CStar), Q(C2), Q(C1)});
+    ShadowMarks(ColorBrush(14), {Q(CStar), Q(C2), Q(C1)});
     LetterLabels({QLabel(CStar, 8, -7, "C*")});
     SmallIndexLabels({QLabel(CStar, 18, 3, "1")});
 }
@@ -346,7 +349,7 @@ void Step8() {
     Line(RayPen, Q(B2), Ax(BStar));
     Line(Q(B1), Q(BStar));
     Line(LinkPen, Q(BStar), Ax(BStar));
-    ShadowMarks(WhiteBrush, {Q(BStar), Q(B2)});
+    ShadowMarks(ColorBrush(14), {Q(BStar), Q(B2)});
     LetterLabels({QLabel(BStar, 8, -7, "B*")});
     SmallIndexLabels({QLabel(BStar, 18, 3, "1")});
 }
@@ -354,22 +357,22 @@ void Step8() {
 // Steps 9-12: the shadows of the pyramid's edges on both planes.
 void Step9() {
     Path(EdgeShadowPen, {Q(A1), Q(BStar, -1, 0), Q(CStar, -1, 0), Q(DImag)});
-    ShadowMarks(WhiteBrush, {Q(A1), Q(BStar), Q(CStar), Q(DImag)});
+    ShadowMarks(ColorBrush(14), {Q(A1), Q(BStar), Q(CStar), Q(DImag)});
 }
 
 void Step10() {
     Line(EdgeShadowPen, Ax(BreakCD), D2Star());
-    ShadowMarks(WhiteBrush, {D2Star(), Ax(BreakCD)});
+    ShadowMarks(ColorBrush(14), {D2Star(), Ax(BreakCD)});
 }
 
 void Step11() {
     Line(EdgeShadowPen, Q(P1), Q(DImag));
-    ShadowMarks(WhiteBrush, {Q(P1), Q(DImag)});
+    ShadowMarks(ColorBrush(14), {Q(P1), Q(DImag)});
 }
 
 void Step12() {
     Line(EdgeShadowPen, Ax(BreakPD), D2Star());
-    ShadowMarks(WhiteBrush, {Ax(BreakPD), D2Star()});
+    ShadowMarks(ColorBrush(14), {Ax(BreakPD), D2Star()});
 }
 
 // Step 13: the drawing again with the shadows on the planes.
@@ -379,8 +382,8 @@ void Step13() {
     OwnShadowPie();
     Line(AxisPen, Q(AxisStart), Dev(490, 230));
     LightSign();
-    SelectSlot(OutlinePen);
-    SelectSlot(WhiteBrush);
+    Select(OutlinePen);
+    Select(ColorBrush(14));
     BaseCircle();
     Path({Ax(Apex), K2(), Ax(BaseRight), Ax(Apex)});
     Line(Q(P1), Q(E1));
@@ -405,7 +408,7 @@ void Step13() {
     Line(Ax(BreakPD), Q(P1));
     Line(BuildPen, Q(KStar), Q(Touch1));
     Line(Q(KStar), Q(Touch2));
-    ShadowMarks(WhiteBrush, {Q(BStar), Q(CStar), Q(P1)});
+    ShadowMarks(ColorBrush(14), {Q(BStar), Q(CStar), Q(P1)});
     DrawingLabels(-20, -8);
     LetterLabels({QLabel(BStar, 8, -7, "B*"), QLabel(CStar, 8, -7, "C*"), PtLabel(D2Star(), -3, -21, "D*"),
              QLabel(KStar, 4, -4, "(K*)")});
@@ -418,7 +421,7 @@ void Step13() {
 void Step14() {
     Line(EdgeShadowPen, Q(P1), Q(CStar));
     Line(Q(P1), Q(BStar));
-    ShadowMarks(WhiteBrush, {Q(BStar), Q(CStar), Q(P1)});
+    ShadowMarks(ColorBrush(14), {Q(BStar), Q(CStar), Q(P1)});
 }
 
 // Step 15: the points 1 and 2 where the cone's shadow crosses the edge PA.
@@ -432,7 +435,7 @@ void Step15() {
 // Step 16: where the shadow's contour crosses the shadows of PC and PB, in
 // the thin red pen on the red brush step 15 left.
 void Step16() {
-    SelectSlot(RayPen);
+    Select(RayPen);
     Dots({Q(OnPC1, 1, 0), Q(OnPC2, 1, 0), Q(OnPB1, 1, 0), Q(OnPB2, 1, 0)}, 2);
 }
 
@@ -441,13 +444,13 @@ void Step16() {
 void Step17() {
     Line(Q(OnPB1), Q(EdgePB1));
     Line(Q(OnPB2), Q(EdgePB2));
-    ShadowMarks(WhiteBrush, {Q(EdgePB1), Q(EdgePB2)});
+    ShadowMarks(ColorBrush(14), {Q(EdgePB1), Q(EdgePB2)});
 }
 
 void Step18() {
     Line(RayPen, Q(OnPC1), Q(EdgePC1));
     Line(Q(OnPC2), Q(EdgePC2));
-    ShadowMarks(WhiteBrush, {Q(EdgePC1), Q(EdgePC2)});
+    ShadowMarks(ColorBrush(14), {Q(EdgePC1), Q(EdgePC2)});
 }
 
 // Steps 19-21: the shadow of the apex on the face PCD; step 20 draws in the
@@ -464,7 +467,7 @@ void Step20() {
 
 void Step21() {
     Line(BuildPen, Q(EdgeCD), Q(P1));
-    ShadowMarks(WhiteBrush, {Q(KOnFace, 1, 0)});
+    ShadowMarks(ColorBrush(14), {Q(KOnFace, 1, 0)});
 }
 
 // Step 22: the contour of the cone's shadow on the pyramid in the plan;
@@ -481,7 +484,7 @@ void Step22() {
 
 // Step 23: link lines up to the frontal view.
 void Step23() {
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     Line(Ax(One1), Pt{Ax(One1).x, Ax(One1).y + Sy(15)});
     Line(Ax(Two1), Pt{Ax(Two1).x, Ax(Two1).y + Sy(15)});
     Line(Q(FrontPB1), Q(FrontPB1, 0, 25));
@@ -489,7 +492,7 @@ void Step23() {
     Line(Q(FrontPC2), Q(FrontPC2, 0, 25));
     Line(Q(FrontPB2), Q(FrontPB2, 0, 25));
     RedMarks({Ax(One1), Ax(Two1)}, 2.5);
-    ShadowMarks(WhiteBrush, {Q(FrontPB1, 1, 0), Q(FrontPC1), Q(FrontPC2), Q(FrontPB2, 1, 0)});
+    ShadowMarks(ColorBrush(14), {Q(FrontPB1, 1, 0), Q(FrontPC1), Q(FrontPC2), Q(FrontPB2, 1, 0)});
     NumberLabels({PtLabel(Ax(One1), -15, 3, "1''"), PtLabel(Ax(Two1), -15, 3, "2''")});
 }
 
@@ -500,7 +503,7 @@ void Step24() {
     Line(Q(FrontPC2), Q(OutlineHid));
     Path(DottedPen(12), {Q(OutlineHid), Q(FrontPB2), Ax(Two1)});
     RedMarks({Ax(One1), Ax(Two1)}, 2.5);
-    ShadowMarks(WhiteBrush, {Q(FrontPB1, 1, 0), Q(FrontPC1), Q(FrontPC2), Q(FrontPB2, 1, 0)});
+    ShadowMarks(ColorBrush(14), {Q(FrontPB1, 1, 0), Q(FrontPC1), Q(FrontPC2), Q(FrontPB2, 1, 0)});
 }
 
 // The three cast shadows: the cone's on the pyramid (frontal view), the
@@ -517,7 +520,7 @@ void CastShadows() {
 // The red marks of the construction on the pyramid, steps 25 and 26, in
 // the thin red pen and the red brush.
 void FoundPoints() {
-    SelectSlot(RedBrush);
+    Select(ColorBrush(9));
     Dots({Ax(One1), Q(KStar), Q(OnCD), Q(EdgeCD, 1, 0)}, 2);
     Dots({Q(One1), Q(Two1)}, 2.5);
     Dots({Q(OnPC1, 1, 0), Q(OnPC2, 1, 0), Q(OnPB1, 1, 0), Q(OnPB2, 1, 0)}, 2);
@@ -527,10 +530,10 @@ void FoundPoints() {
 // Step 25: the cast shadows filled over the construction.
 void Step25() {
     CastShadows();
-    SelectSlot(OwnBrush);
+    Select(OwnBrush);
     OwnShadowPie();
     Line(AxisPen, Q(AxisStart), Dev(500, 230));
-    SelectSlot(OutlinePen);
+    Select(OutlinePen);
     DrawArc(CurveBox::AboutDesign({tx[K1], ty[K1]}, R, R), Q(Touch1), Q(Touch2));
     Line(Q(B1), Q(P1));
     Line(Q(C1), Q(P1));
@@ -545,7 +548,7 @@ void Step25() {
     Line(Q(Touch2), Q(KStar));
     Line(HiddenPen, P2(), D2());
     Line(P2(), E2());
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     Line(Q(FrontPB1), Q(FrontPB1, 0, 25));
     Line(Q(FrontPC1), Q(FrontPC1, 0, 30));
     Line(Q(FrontPC2), Q(FrontPC2, 0, 25));
@@ -555,7 +558,7 @@ void Step25() {
     Line(Q(OnPC2), Q(EdgePC2));
     FoundPoints();
     PlanCentreLines();
-    ShadowMarks(WhiteBrush, {Q(FrontPB1, 1, 0), Q(FrontPC1), Q(FrontPC2), Q(BStar), Q(CStar), Q(EdgePB1),
+    ShadowMarks(ColorBrush(14), {Q(FrontPB1, 1, 0), Q(FrontPC1), Q(FrontPC2), Q(BStar), Q(CStar), Q(EdgePB1),
                              Q(EdgePB2), Q(EdgePC1), Q(EdgePC2), Q(KOnFace, 1, 0), D2Star()});
     LetterLabels({QLabel(E1, 2, -17, "E'"), PtLabel(F2(), -8, 4, "F''"), QLabel(KStar, 4, -4, "(K*)")});
     SmallIndexLabels({QLabel(KStar, 20, 5, "1")});
@@ -579,7 +582,7 @@ void Step26() {
     Line(RayPen, Q(OnCD), Q(EdgeCD));
     Line(Q(EdgePB1), Q(OnPB1));
     FoundPoints();
-    ShadowMarks(WhiteBrush, {Q(BStar), Q(P1), Q(EdgePB1)});
+    ShadowMarks(ColorBrush(14), {Q(BStar), Q(P1), Q(EdgePB1)});
     LetterLabels({QLabel(F1, -20, 2, "F'"), QLabel(C1, 7, -1, "C'")});
 }
 
@@ -588,7 +591,7 @@ void Step27() {
     ClearScreen();
     CastShadows();
     Line(AxisPen, Q(AxisStart), Dev(500, 230));
-    SelectSlot(OwnBrush);
+    Select(OwnBrush);
     OwnShadowPie();
     PolygonOf({K2(), Ax(BaseRight), Ax(Touch1)});
     OwnHexagons();

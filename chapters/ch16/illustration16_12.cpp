@@ -16,6 +16,8 @@ namespace {
 
 const Drawing d(DesignUnits);
 
+constexpr Brush OwnBrush = MidGreyBrush;
+
 // Entries of the point table; each solid fills them afresh.  On the cone
 // and the cylinder: Start the left end of the base line (y 450), Top the
 // apex or the top of the axis, Low (x: left end of the base, y: the
@@ -32,19 +34,18 @@ constexpr double Base = 450;
 Pt BaseAt(int k) { return DeviceXY(k, Start); }
 Pt Point1() { return DeviceXY(Top, Low); }
 Pt Point2() { return BaseAt(Two); }
-Pt Point3() { return Q(Three); }
+Pt Point3() { return DevicePt(Three); }
 Pt Point4() { return BaseAt(Three); }
-Pt Point5() { return Q(Five); }
+Pt Point5() { return DevicePt(Five); }
 Pt Point6() { return BaseAt(Five); }
 
 // Degree signs: small rings in the axis pen, in the brush in force.
-void DegreeRings(std::initializer_list<Pt> at) { Dots(AxisPen, 0, at, 2.5); }
 
 // The lower half of the circle of radius r about (Top.x, base): from its
 // left end through its lowest point to its right end.
 void Semicircle() {
-    SelectSlot(BuildPen);
-    DrawEllipseArcBetweenSlopes(Q(Top).x, Q(Start).y, Sx(Length1), Sy(Length1), 0, 0, 2);
+    Select(BuildPen);
+    DrawEllipseArcBetweenSlopes(DevicePt(Top).x, DevicePt(Start).y, Sx(Length1), Sy(Length1), 0, 0, 2);
 }
 
 // ------------------------------------------------------------ the cone
@@ -72,81 +73,81 @@ void ComputeCone() {
 void Cone0() {
     SetCaption(Title);
     ComputeCone();
-    Line(ThickRedPen, BaseAt(Sign1), DeviceXY(Sign2, Sign1));
-    Line(BaseAt(Sign1), Q(Sign2));
-    Line(AxisPen, Q(Start), Dev(750, Base));
-    SelectSlot(WhiteBrush);
-    Path(OutlinePen, {BaseAt(Low), Q(Top), BaseAt(Right), BaseAt(Low)});
-    Line(CentrePen, Dev(tx[Top], Base + 10), Q(Top));
+    Line(ThickPen(9), BaseAt(Sign1), DeviceXY(Sign2, Sign1));
+    Line(BaseAt(Sign1), DevicePt(Sign2));
+    Line(AxisPen, DevicePt(Start), Dev(750, Base));
+    Select(ColorBrush(14));
+    Path(OutlinePen, {BaseAt(Low), DevicePt(Top), BaseAt(Right), BaseAt(Low)});
+    Line(CentrePen, Dev(tx[Top], Base + 10), DevicePt(Top));
     SetTextColor(ScreenDC, 0);
-    NameLabels({PtLabel(DeviceXY(Sign2, Sign1), 2, -17, "s''"),
-             QLabel(Sign2, 2, -2, "s'"),
-             QLabel(Top, 8, -8, "K ''"),
-             PtLabel(Dev(tx[Top] - Length1 + 15, Base - 1.7 * Length1), 0, 0, "l ''")});
+    LabelsIn(0, 18, 0, 3, {LabelNear(DeviceXY(Sign2, Sign1), 2, -17, "s''"),
+             LabelNear(DevicePt(Sign2), 2, -2, "s'"),
+             LabelNear(DevicePt(Top), 8, -8, "K ''"),
+             LabelNear(Dev(tx[Top] - Length1 + 15, Base - 1.7 * Length1), 0, 0, "l ''")});
     Text16_12Page1();
 }
 
 // Step 1: the semicircle on the base and its lowest point 1.
 void Cone1() {
-    Line(CentrePen, Point1(), Q(Top));
+    Line(CentrePen, Point1(), DevicePt(Top));
     Semicircle();
-    ShadowMarks(WhiteBrush, {Point1()});
-    NumberLabels({PtLabel(Point1(), 7, 3, "1")});
+    Dots(BuildPen, ColorBrush(14), {Point1()}, 2.5);
+    LabelsIn(0, 16, 0, 0, {LabelNear(Point1(), 7, 3, "1")});
 }
 
 // Step 2: from 1 parallel to the left contour, to 2 on the base line.
 void Cone2() {
     Line(BuildPen, Point1(), Point2());
-    ShadowMarks(WhiteBrush, {Point1(), Point2()});
-    NumberLabels({PtLabel(Point2(), -2, -18, "2")});
+    Dots(BuildPen, ColorBrush(14), {Point1(), Point2()}, 2.5);
+    LabelsIn(0, 16, 0, 0, {LabelNear(Point2(), -2, -18, "2")});
 }
 
 // Step 3: from 2 at 45 degrees to 3 on the semicircle.
 void Cone3() {
     Line(BuildPen, Point2(), Point3());
-    ShadowMarks(WhiteBrush, {Point2(), Point3()});
-    NumberLabels({PtLabel(Point3(), 2, 3, "3")});
-    AngleLabels({PtLabel(Point2(), 17, 3, "45")});
-    DegreeRings({Pt{Point2().x + Sx(33), Point2().y + Sy(8)}});
+    Dots(BuildPen, ColorBrush(14), {Point2(), Point3()}, 2.5);
+    LabelsIn(0, 16, 0, 0, {LabelNear(Point3(), 2, 3, "3")});
+    LabelsIn(0, 15, 0, 0, {LabelNear(Point2(), 17, 3, "45")});
+    Dots(AxisPen, NoBrush, {Pt{Point2().x + Sx(33), Point2().y + Sy(8)}}, 2.5);
 }
 
 // Step 4: the perpendicular from 3 gives 4, the foot of the visible
 // terminator.
 void Cone4() {
     Line(BuildPen, Point3(), Point4());
-    ShadowMarks(WhiteBrush, {Point4(), Point3()});
-    NumberLabels({PtLabel(Point4(), -13, -18, "4")});
+    Dots(BuildPen, ColorBrush(14), {Point4(), Point3()}, 2.5);
+    LabelsIn(0, 16, 0, 0, {LabelNear(Point4(), -13, -18, "4")});
 }
 
 // Step 5: the cone's own shadow right of the generator through 4.
 void Cone5() {
-    PolygonOf(AxisPen, OwnBrush, {BaseAt(Right), Q(Top), Point4()});
-    Line(OutlinePen, BaseAt(Right), Q(Top));
-    ShadowMarks(WhiteBrush, {Point4()});
+    PolygonOf(AxisPen, OwnBrush, {BaseAt(Right), DevicePt(Top), Point4()});
+    Line(OutlinePen, BaseAt(Right), DevicePt(Top));
+    Dots(BuildPen, ColorBrush(14), {Point4()}, 2.5);
 }
 
 // Step 6: from 2 at 45 degrees the other way, to 5; the cone's axis is
 // wiped where the angle is written.
 void Cone6() {
     Line(BuildPen, Point2(), Point5());
-    ShadowMarks(WhiteBrush, {Point2(), Point5()});
-    WipeBox(Pt{Point2().x + Sx(-30), Point2().y + Sy(3)}, Pt{Point2().x + Sx(-20), Point2().y + Sy(19)});
-    NumberLabels({PtLabel(Point5(), -8, 3, "5")});
-    AngleLabels({PtLabel(Point2(), -30, 3, "45")});
-    DegreeRings({Pt{Point2().x + Sx(-14), Point2().y + Sy(8)}});
+    Dots(BuildPen, ColorBrush(14), {Point2(), Point5()}, 2.5);
+    WhiteRectPx(Pt{Point2().x + Sx(-30), Point2().y + Sy(3)}, Pt{Point2().x + Sx(-20), Point2().y + Sy(19)});
+    LabelsIn(0, 16, 0, 0, {LabelNear(Point5(), -8, 3, "5")});
+    LabelsIn(0, 15, 0, 0, {LabelNear(Point2(), -30, 3, "45")});
+    Dots(AxisPen, NoBrush, {Pt{Point2().x + Sx(-14), Point2().y + Sy(8)}}, 2.5);
 }
 
 // Step 7: the perpendicular from 5 gives 6.
 void Cone7() {
     Line(BuildPen, Point5(), Point6());
-    ShadowMarks(WhiteBrush, {Point6(), Point5()});
-    NumberLabels({PtLabel(Point6(), -13, -18, "6")});
+    Dots(BuildPen, ColorBrush(14), {Point6(), Point5()}, 2.5);
+    LabelsIn(0, 16, 0, 0, {LabelNear(Point6(), -13, -18, "6")});
 }
 
 // Step 8: the hidden terminator through 6.
 void Cone8() {
-    Line(HiddenPen, Point6(), Q(Top));
-    ShadowMarks(WhiteBrush, {Point6()});
+    Line(HiddenPen, Point6(), DevicePt(Top));
+    Dots(BuildPen, ColorBrush(14), {Point6()}, 2.5);
 }
 
 // -------------------------------------------------------- the cylinder
@@ -169,8 +170,8 @@ void ComputeCylinder() {
 void Cylinder9() {
     ComputeCylinder();
     Path(OutlinePen, {BaseAt(Low), DeviceXY(Low, Top), DeviceXY(Right, Top), BaseAt(Right), BaseAt(Low)});
-    Line(CentrePen, Dev(tx[Top], Base + 10), Q(Top));
-    NameLabels({PtLabel(Dev(tx[Top] - Length1 - 25, Base - 1.7 * Length1), 0, 0, "l ''")});
+    Line(CentrePen, Dev(tx[Top], Base + 10), DevicePt(Top));
+    LabelsIn(0, 18, 0, 3, {LabelNear(Dev(tx[Top] - Length1 - 25, Base - 1.7 * Length1), 0, 0, "l ''")});
     Text16_12Page2();
 }
 
@@ -178,49 +179,49 @@ void Cylinder9() {
 void Cylinder10() {
     Line(Dev(tx[Top], Base + 10), DeviceXY(Top, Low));
     Semicircle();
-    ShadowMarks(WhiteBrush, {Point2()});
-    NumberLabels({PtLabel(Point2(), 7, -18, "2")});
+    Dots(BuildPen, ColorBrush(14), {Point2()}, 2.5);
+    LabelsIn(0, 16, 0, 0, {LabelNear(Point2(), 7, -18, "2")});
 }
 
 // Step 11: both radii at 45 degrees.
 void Cylinder11() {
     Line(BuildPen, Point2(), Point3());
     Line(Point2(), Point5());
-    ShadowMarks(WhiteBrush, {Point2(), Point3(), Point5()});
-    NumberLabels({PtLabel(Point3(), 2, 3, "3"), PtLabel(Point5(), -8, 3, "5")});
-    AngleLabels({PtLabel(Point2(), 18, 3, "45"), PtLabel(Point2(), -30, 3, "45")});
-    DegreeRings({Pt{Point2().x + Sx(34), Point2().y + Sy(8)}, Pt{Point2().x + Sx(-14), Point2().y + Sy(8)}});
+    Dots(BuildPen, ColorBrush(14), {Point2(), Point3(), Point5()}, 2.5);
+    LabelsIn(0, 16, 0, 0, {LabelNear(Point3(), 2, 3, "3"), LabelNear(Point5(), -8, 3, "5")});
+    LabelsIn(0, 15, 0, 0, {LabelNear(Point2(), 18, 3, "45"), LabelNear(Point2(), -30, 3, "45")});
+    Dots(AxisPen, NoBrush, {Pt{Point2().x + Sx(34), Point2().y + Sy(8)}, Pt{Point2().x + Sx(-14), Point2().y + Sy(8)}}, 2.5);
 }
 
 // Step 12: the feet 4 and 6.
 void Cylinder12() {
     Line(BuildPen, Point3(), Point4());
     Line(Point5(), Point6());
-    ShadowMarks(WhiteBrush, {Point6(), Point5(), Point4(), Point3()});
-    NumberLabels({PtLabel(Point4(), -13, -18, "4"), PtLabel(Point6(), 7, -18, "6")});
+    Dots(BuildPen, ColorBrush(14), {Point6(), Point5(), Point4(), Point3()}, 2.5);
+    LabelsIn(0, 16, 0, 0, {LabelNear(Point4(), -13, -18, "4"), LabelNear(Point6(), 7, -18, "6")});
 }
 
 // Step 13: the cylinder's own shadow right of the generator through 4.
 void Cylinder13() {
     PolygonOf(AxisPen, OwnBrush, {BaseAt(Right), DeviceXY(Right, Top), DeviceXY(Three, Top), Point4()});
     Line(OutlinePen, BaseAt(Right), DeviceXY(Right, Top));
-    ShadowMarks(WhiteBrush, {Point4()});
+    Dots(BuildPen, ColorBrush(14), {Point4()}, 2.5);
 }
 
 // Step 14: the hidden terminator through 6.
 void Cylinder14() {
     Line(HiddenPen, Point6(), DeviceXY(Five, Top));
-    ShadowMarks(WhiteBrush, {Point6()});
+    Dots(BuildPen, ColorBrush(14), {Point6()}, 2.5);
 }
 
 // ---------------------------------------------------------- the sphere
 // Point numbers of the sphere: 1 and 2 the ends of the diameter of slope
 // -1, 3 and 4 the lines at 30 degrees from 1 across the other diameter,
 // 5-8 the horizontals and verticals through 1 and 2 on the centre lines.
-Pt S1() { return Q(Right); }
-Pt S2() { return Q(Low); }
-Pt S3() { return Q(Five); }
-Pt S4() { return Q(Four); }
+Pt S1() { return DevicePt(Right); }
+Pt S2() { return DevicePt(Low); }
+Pt S3() { return DevicePt(Five); }
+Pt S4() { return DevicePt(Four); }
 Pt S5() { return DeviceXY(Right, Top); }
 Pt S6() { return DeviceXY(Top, Right); }
 Pt S7() { return DeviceXY(Low, Top); }
@@ -249,7 +250,7 @@ void SphereCentreLines() {
     Line(Dev(tx[Top] - r - 10, ty[Top]), Dev(tx[Top] + r + 10, ty[Top]));
 }
 
-void SpherePoints() { ShadowMarks(WhiteBrush, {S1(), S5(), S6(), S2(), S7(), S8(), S3(), S4()}); }
+void SpherePoints() { Dots(BuildPen, ColorBrush(14), {S1(), S5(), S6(), S2(), S7(), S8(), S3(), S4()}, 2.5); }
 
 // The lower right half of the sphere's outline, from 2 to 1.
 void LowerRightArc() {
@@ -260,11 +261,11 @@ void LowerRightArc() {
 // shows the ends of the diameter 1-2.
 void Sphere15() {
     ComputeSphere();
-    WipeBox({0, 0}, {static_cast<double>(ScreenWidth), Sy(135)});
-    SelectSlot(OutlinePen);
-    EllipseOutline(Q(Top), Sx(Length1), Sy(Length1));
+    WhiteRectPx({0, 0}, {static_cast<double>(ScreenWidth), Sy(135)});
+    Select(OutlinePen);
+    EllipseOutline(DevicePt(Top), Sx(Length1), Sy(Length1));
     SphereCentreLines();
-    ShadowMarks(WhiteBrush, {Q(Top)});
+    Dots(BuildPen, ColorBrush(14), {DevicePt(Top)}, 2.5);
     Text16_12Page3();
     FormatCaption16_12();
     FormatText(FormatBuf2, "%s   %s", Title, FormatBuf1.data());
@@ -274,19 +275,19 @@ void Sphere15() {
 // Step 16: the diameters of slope -1 and +1.
 void Sphere16() {
     Line(BuildPen, S2(), S1());
-    Line(Q(Two), Q(Three));
-    ShadowMarks(WhiteBrush, {Q(Top), S2(), S1()});
-    NumberLabels({PtLabel(S2(), -12, 2, "2"), PtLabel(S1(), 10, -12, "1")});
+    Line(DevicePt(Two), DevicePt(Three));
+    Dots(BuildPen, ColorBrush(14), {DevicePt(Top), S2(), S1()}, 2.5);
+    LabelsIn(0, 16, 0, 0, {LabelNear(S2(), -12, 2, "2"), LabelNear(S1(), 10, -12, "1")});
 }
 
 // Step 17: from 1 at 30 degrees to the diameter 1-2, to 3 and 4.
 void Sphere17() {
     Line(BuildPen, S1(), S3());
     Line(S1(), S4());
-    ShadowMarks(WhiteBrush, {S3(), S4(), S1()});
-    NumberLabels({PtLabel(S3(), -1, -22, "3"), PtLabel(S4(), -15, -9, "4")});
-    AngleLabels({PtLabel(S1(), -41, 13, "30"), PtLabel(S1(), -30, 31, "30")});
-    DegreeRings({Pt{S1().x + Sx(-25), S1().y + Sy(16)}, Pt{S1().x + Sx(-14), S1().y + Sy(34)}});
+    Dots(BuildPen, ColorBrush(14), {S3(), S4(), S1()}, 2.5);
+    LabelsIn(0, 16, 0, 0, {LabelNear(S3(), -1, -22, "3"), LabelNear(S4(), -15, -9, "4")});
+    LabelsIn(0, 15, 0, 0, {LabelNear(S1(), -41, 13, "30"), LabelNear(S1(), -30, 31, "30")});
+    Dots(AxisPen, NoBrush, {Pt{S1().x + Sx(-25), S1().y + Sy(16)}, Pt{S1().x + Sx(-14), S1().y + Sy(34)}}, 2.5);
 }
 
 // Step 18: the horizontals and verticals through 1 and 2, to 5-8 on the
@@ -296,9 +297,9 @@ void Sphere18() {
     Line(S1(), S6());
     Line(S2(), S7());
     Line(S2(), S8());
-    ShadowMarks(WhiteBrush, {S1(), S5(), S6(), S2(), S7(), S8()});
-    NumberLabels({PtLabel(S5(), 0, 5, "5"), PtLabel(S6(), -12, -15, "6"), PtLabel(S7(), -11, -16, "7"),
-             PtLabel(S8(), -12, -17, "8")});
+    Dots(BuildPen, ColorBrush(14), {S1(), S5(), S6(), S2(), S7(), S8()}, 2.5);
+    LabelsIn(0, 16, 0, 0, {LabelNear(S5(), 0, 5, "5"), LabelNear(S6(), -12, -15, "6"), LabelNear(S7(), -11, -16, "7"),
+             LabelNear(S8(), -12, -17, "8")});
 }
 
 // Step 19: the terminator's ellipse, semi-axis r - 1 along the diameter
@@ -312,7 +313,7 @@ void Sphere19() {
 // Step 20: the crescent between the outline's lower right half and the
 // ellipse's front half in the grey brush, the ellipse's back half dashed.
 void Sphere20() {
-    SelectSlot(OwnBrush);
+    Select(OwnBrush);
     BeginPath(ScreenDC);
     LowerRightArc();
     DrawPolyBufScaled(199, 0);
@@ -320,22 +321,22 @@ void Sphere20() {
     SelectClipPath(ScreenDC, RGN_AND);
     Rectangle(ScreenDC, 0, 0, ScreenWidth, ScreenHeight);
     SelectClipRgn(ScreenDC, nullptr);
-    SelectSlot(ErasePen);
+    Select(ErasePen);
     DrawPolyBufScaled(200, 400);
-    SelectSlot(HiddenPen);
+    Select(HiddenPen);
     DrawPolyBufScaled(200, 400);
-    SelectSlot(BuildPen);
+    Select(BuildPen);
     DrawPolyBufScaled(200, 0);
-    SelectSlot(OutlinePen);
+    Select(OutlinePen);
     LowerRightArc();
     SphereCentreLines();
-    SelectSlot(WhiteBrush);
-    Line(BuildPen, Q(Two), Q(Three));
+    Select(ColorBrush(14));
+    Line(BuildPen, DevicePt(Two), DevicePt(Three));
     // The diameter 1-2 again: the chords of the two figures lie a pixel
     // apart along it, and the sliver between them was painted grey.
     Line(S2(), S1());
     SpherePoints();
-    NumberLabels({PtLabel(S5(), 0, 5, "5")});
+    LabelsIn(0, 16, 0, 0, {LabelNear(S5(), 0, 5, "5")});
 }
 
 const StepRoutine Steps[] = {

@@ -17,6 +17,9 @@ namespace {
 
 const Drawing d(DesignUnits);
 
+constexpr Brush CastBrush = ColorBrush(8);
+constexpr Brush OwnBrush = MidGreyBrush;
+
 // Entries of the point table.
 enum : int {
     Start = 0,   // the axis X is y = 210
@@ -159,18 +162,18 @@ void ShadowOfM() {
 
 // ------------------------------------------------------ recurring figures
 
-void AxisLine() { Line(AxisPen, Q(Start), Dev(450, Axis)); }
+void AxisLine() { Line(AxisPen, DevicePt(Start), Dev(450, Axis)); }
 
 void LightSign() {
-    Line(ThickRedPen, AxisAt(Sign1), DeviceXY(Sign2, Sign1));
-    Line(AxisAt(Sign1), Q(Sign2));
+    Line(ThickPen(9), AxisAt(Sign1), DeviceXY(Sign2, Sign1));
+    Line(AxisAt(Sign1), DevicePt(Sign2));
 }
 
-void SignLabels() { NameLabels({PtLabel(DeviceXY(Sign2, Sign1), 2, -17, "s''"), QLabel(Sign2, 2, -2, "s'")}); }
+void SignLabels() { LabelsIn(0, 18, 0, 3, {LabelNear(DeviceXY(Sign2, Sign1), 2, -17, "s''"), LabelNear(DevicePt(Sign2), 2, -2, "s'")}); }
 
 void CentreLines() {
     const double r = Length1;
-    SelectSlot(CentrePen);
+    Select(CentrePen);
     for (int c : {O2, O1}) {
         Line(Dev(tx[c] - r, ty[c]), Dev(tx[c] + r, ty[c]));
         Line(Dev(tx[c], ty[c] - r), Dev(tx[c], ty[c] + r));
@@ -178,24 +181,24 @@ void CentreLines() {
 }
 
 void PrismOutline() {
-    Path(OutlinePen, {Q(F1), Q(C1), Q(B1), Q(D1), Q(F1)});
-    Line(Q(A1), Q(E1));
-    Path({Q(D2), Q(E2), Q(A2), Q(B2)});
-    Path({Q(A2), Q(C2), Q(D2)});
+    Path(OutlinePen, {DevicePt(F1), DevicePt(C1), DevicePt(B1), DevicePt(D1), DevicePt(F1)});
+    Line(DevicePt(A1), DevicePt(E1));
+    Path({DevicePt(D2), DevicePt(E2), DevicePt(A2), DevicePt(B2)});
+    Path({DevicePt(A2), DevicePt(C2), DevicePt(D2)});
 }
 
 // The terminator of one view, from the device centre: points 0-200 of
 // the ellipse in PolyBuf, of semi-axes r ScaleX and r ScaleY / sqrt 3.
 void TerminatorToPolyBuf(int centre, double k) {
-    EllipseToPolyBuf(Q(centre).x, Q(centre).y, Sx(Length1), Sy(Length1) / std::sqrt(3.0), k, 100);
+    EllipseToPolyBuf(DevicePt(centre).x, DevicePt(centre).y, Sx(Length1), Sy(Length1) / std::sqrt(3.0), k, 100);
 }
 
 // The terminator's halves: in the frontal view 0-100 seen, 100-200
 // hidden; in the plan the other way round.
 void TerminatorHalves(bool frontal) {
-    SelectSlot(frontal ? BuildPen : HiddenPen);
+    Select(frontal ? BuildPen : HiddenPen);
     DrawPolyBuf(100, 0);
-    SelectSlot(frontal ? HiddenPen : BuildPen);
+    Select(frontal ? HiddenPen : BuildPen);
     DrawPolyBuf(100, 200);
 }
 
@@ -211,16 +214,16 @@ void Terminators() {
 // back white, the outline, the terminator.
 void SphereWithShadow(int centre, double k, int e1, int e2) {
     const double r = Length1;
-    SelectSlot(AxisPen);
-    SelectSlot(OwnBrush);
+    Select(AxisPen);
+    Select(OwnBrush);
     DrawEllipse(CurveBox::AboutDesign({tx[centre], ty[centre]}, r, r));
     TerminatorToPolyBuf(centre, k);
-    SelectSlot(ErasePen);
-    SelectSlot(WhiteBrush);
+    Select(ErasePen);
+    Select(ColorBrush(14));
     FillPolyBuf(200, 0);
-    DrawChord(CurveBox::AboutDesign({tx[centre], ty[centre]}, r, r), Q(e1), Q(e2));
-    SelectSlot(OutlinePen);
-    EllipseOutline(Q(centre), Sx(r), Sy(r));
+    DrawChord(CurveBox::AboutDesign({tx[centre], ty[centre]}, r, r), DevicePt(e1), DevicePt(e2));
+    Select(OutlinePen);
+    EllipseOutline(DevicePt(centre), Sx(r), Sy(r));
     TerminatorHalves(k < 0);
 }
 
@@ -232,19 +235,19 @@ void Spheres() {
 // The prism's own shadows, the face EFCA in plan and the base BAC in the
 // frontal view.
 void PrismOwnShadows() {
-    PolygonOf(OutlinePen, OwnBrush, {Q(E1), Q(F1), Q(C1), Q(A1)});
-    PolygonOf({Q(B2), Q(A2), Q(C2)});
+    PolygonOf(OutlinePen, OwnBrush, {DevicePt(E1), DevicePt(F1), DevicePt(C1), DevicePt(A1)});
+    PolygonOf({DevicePt(B2), DevicePt(A2), DevicePt(C2)});
 }
 
-void PrismCastShadow() { PolygonOf(AxisPen, CastBrush, {Q(B1), Q(C1), Q(F1), Q(EStar), Q(AStar)}); }
+void PrismCastShadow() { PolygonOf(AxisPen, CastBrush, {DevicePt(B1), DevicePt(C1), DevicePt(F1), DevicePt(EStar), DevicePt(AStar)}); }
 
 // The sphere's shadow on the plane: its ellipse about O*, semi-axes r and
 // r sqrt 3, in design units; the stretch in front of the prism (points 14-67)
 // painted and outlined.
 void SphereCastShadow() {
     EllipseToPolyBuf(tx[OStar], ty[OStar], Length1, Length3, 1, 100);
-    SelectSlot(AxisPen);
-    SelectSlot(CastBrush);
+    Select(AxisPen);
+    Select(CastBrush);
     FillPolyBufScaled(53, 28);
     DrawPolyBufScaled(53, 28);
 }
@@ -252,10 +255,10 @@ void SphereCastShadow() {
 // The names of the prism's vertices, as step 0 writes them; C'' stands
 // elsewhere in the redrawn scene.
 void PrismLabels(double c2dx, double c2dy) {
-    LetterLabels({QLabel(A1, -22, -2, "A'"), QLabel(B1, 5, -2, "B'"), QLabel(C1, -5, -20, "C'"),
-             QLabel(D1, -21, -7, "D'"), QLabel(E1, -18, -7, "E'"), QLabel(F1, -10, -18, "F'"),
-             QLabel(A2, -4, -20, "A''"), QLabel(B2, -14, -18, "B''"), QLabel(C2, c2dx, c2dy, "C''"),
-             QLabel(D2, -16, -18, "D''"), QLabel(E2, -4, -20, "E''")});
+    LabelsIn(0, 17, 0, 3, {LabelNear(DevicePt(A1), -22, -2, "A'"), LabelNear(DevicePt(B1), 5, -2, "B'"), LabelNear(DevicePt(C1), -5, -20, "C'"),
+             LabelNear(DevicePt(D1), -21, -7, "D'"), LabelNear(DevicePt(E1), -18, -7, "E'"), LabelNear(DevicePt(F1), -10, -18, "F'"),
+             LabelNear(DevicePt(A2), -4, -20, "A''"), LabelNear(DevicePt(B2), -14, -18, "B''"), LabelNear(DevicePt(C2), c2dx, c2dy, "C''"),
+             LabelNear(DevicePt(D2), -16, -18, "D''"), LabelNear(DevicePt(E2), -4, -20, "E''")});
 }
 
 Pt One2() { return AxisAt(One1); }
@@ -273,14 +276,14 @@ void Scene16_13() {
     PrismCastShadow();
     SphereCastShadow();
     PrismOutline();
-    RedMarks({Q(One1), Q(Two1), One2(), Two2(), Q(LStar2), Q(LStar1), Q(L1), Q(L2)}, 2.5);
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(One1), DevicePt(Two1), One2(), Two2(), DevicePt(LStar2), DevicePt(LStar1), DevicePt(L1), DevicePt(L2)}, 2.5);
     SignLabels();
     PrismLabels(6, -17);
-    LetterLabels({QLabel(LStar2, -25, -4, "L*"), QLabel(LStar1, -25, -8, "L*"), QLabel(L1, -10, 4, "L'"),
-             QLabel(L2, 6, -20, "L''")});
-    NumberLabels({QLabel(One1, -14, 2, "1'"), QLabel(Two1, 2, 4, "2'"), PtLabel(One2(), -16, 2, "1''"),
-             PtLabel(Two2(), -16, 2, "2''")});
-    IndexLabels({QLabel(LStar2, -15, 5, "2"), QLabel(LStar1, -15, 1, "1")});
+    LabelsIn(0, 17, 0, 3, {LabelNear(DevicePt(LStar2), -25, -4, "L*"), LabelNear(DevicePt(LStar1), -25, -8, "L*"), LabelNear(DevicePt(L1), -10, 4, "L'"),
+             LabelNear(DevicePt(L2), 6, -20, "L''")});
+    LabelsIn(0, 16, 0, 0, {LabelNear(DevicePt(One1), -14, 2, "1'"), LabelNear(DevicePt(Two1), 2, 4, "2'"), LabelNear(One2(), -16, 2, "1''"),
+             LabelNear(Two2(), -16, 2, "2''")});
+    LabelsIn(0, 13, 0, 0, {LabelNear(DevicePt(LStar2), -15, 5, "2"), LabelNear(DevicePt(LStar1), -15, 1, "1")});
 }
 
 namespace {
@@ -292,15 +295,15 @@ void Step0() {
     ComputePoints();
     AxisLine();
     LightSign();
-    SelectSlot(OutlinePen);
-    EllipseOutline(Q(O2), Sx(Length1), Sy(Length1));
-    EllipseOutline(Q(O1), Sx(Length1), Sy(Length1));
-    Path({Q(D2), Q(E2), Q(A2), Q(B2)});
-    Path({Q(A2), Q(C2), Q(D2)});
-    Path({Q(F1), Q(C1), Q(B1), Q(D1), Q(F1)});
-    Line(Q(A1), Q(E1));
+    Select(OutlinePen);
+    EllipseOutline(DevicePt(O2), Sx(Length1), Sy(Length1));
+    EllipseOutline(DevicePt(O1), Sx(Length1), Sy(Length1));
+    Path({DevicePt(D2), DevicePt(E2), DevicePt(A2), DevicePt(B2)});
+    Path({DevicePt(A2), DevicePt(C2), DevicePt(D2)});
+    Path({DevicePt(F1), DevicePt(C1), DevicePt(B1), DevicePt(D1), DevicePt(F1)});
+    Line(DevicePt(A1), DevicePt(E1));
     CentreLines();
-    ShadowMarks(WhiteBrush, {Q(B2), Q(A2), Q(C2), Q(D2), Q(E2), Q(D1), Q(E1), Q(F1), Q(C1), Q(A1), Q(B1)});
+    Dots(BuildPen, ColorBrush(14), {DevicePt(B2), DevicePt(A2), DevicePt(C2), DevicePt(D2), DevicePt(E2), DevicePt(D1), DevicePt(E1), DevicePt(F1), DevicePt(C1), DevicePt(A1), DevicePt(B1)}, 2.5);
     SetTextColor(ScreenDC, 0);
     SignLabels();
     PrismLabels(-4, 4);
@@ -310,7 +313,7 @@ void Step0() {
 // Step 1: the prism's own shadows.
 void Step1() {
     PrismOwnShadows();
-    ShadowMarks(WhiteBrush, {Q(B2), Q(A2), Q(C2), Q(E1), Q(F1), Q(C1), Q(A1)});
+    Dots(BuildPen, ColorBrush(14), {DevicePt(B2), DevicePt(A2), DevicePt(C2), DevicePt(E1), DevicePt(F1), DevicePt(C1), DevicePt(A1)}, 2.5);
 }
 
 // Step 2: the sphere's terminator in both views.
@@ -324,138 +327,138 @@ void Step3() {
 
 // Steps 4-7: the prism's shadow on the plane from the shadows of A and E.
 void Step4() {
-    Line(RayPen, Q(A2), AxisAt(AStar));
-    Line(Q(A1), Q(AStar));
-    Line(LinkPen, Q(AStar), AxisAt(AStar));
-    ShadowMarks(WhiteBrush, {Q(AStar), Q(A1)});
-    LetterLabels({QLabel(AStar, -2, 3, "A*")});
-    IndexLabels({QLabel(AStar, 8, 13, "1")});
+    Line(RayPen, DevicePt(A2), AxisAt(AStar));
+    Line(DevicePt(A1), DevicePt(AStar));
+    Line(LinkPen, DevicePt(AStar), AxisAt(AStar));
+    Dots(BuildPen, ColorBrush(14), {DevicePt(AStar), DevicePt(A1)}, 2.5);
+    LabelsIn(0, 17, 0, 3, {LabelNear(DevicePt(AStar), -2, 3, "A*")});
+    LabelsIn(0, 13, 0, 0, {LabelNear(DevicePt(AStar), 8, 13, "1")});
 }
 
 void Step5() {
-    Line(RayPen, Q(E1), Q(EStar));
-    Line(BuildPen, Q(AStar), Q(EStar));
-    ShadowMarks(WhiteBrush, {Q(AStar), Q(EStar), Q(E1)});
-    LetterLabels({QLabel(EStar, -2, 5, "E*")});
-    IndexLabels({QLabel(EStar, 8, 15, "1")});
+    Line(RayPen, DevicePt(E1), DevicePt(EStar));
+    Line(BuildPen, DevicePt(AStar), DevicePt(EStar));
+    Dots(BuildPen, ColorBrush(14), {DevicePt(AStar), DevicePt(EStar), DevicePt(E1)}, 2.5);
+    LabelsIn(0, 17, 0, 3, {LabelNear(DevicePt(EStar), -2, 5, "E*")});
+    LabelsIn(0, 13, 0, 0, {LabelNear(DevicePt(EStar), 8, 15, "1")});
 }
 
 // Step 6: in the construction pen step 5's marks left.
 void Step6() {
-    Line(Q(F1), Q(EStar));
-    Line(Q(B1), Q(AStar));
-    ShadowMarks(WhiteBrush, {Q(AStar), Q(EStar), Q(F1), Q(B1)});
+    Line(DevicePt(F1), DevicePt(EStar));
+    Line(DevicePt(B1), DevicePt(AStar));
+    Dots(BuildPen, ColorBrush(14), {DevicePt(AStar), DevicePt(EStar), DevicePt(F1), DevicePt(B1)}, 2.5);
 }
 
 void Step7() {
     PrismCastShadow();
-    Line(RayPen, Q(E1), Q(EStar));
-    Line(Q(A1), Q(AStar));
-    Path(OutlinePen, {Q(F1), Q(C1), Q(B1)});
-    ShadowMarks(WhiteBrush, {Q(AStar), Q(EStar), Q(F1), Q(B1), Q(E1), Q(A1)});
-    LetterLabels({QLabel(EStar, -2, 5, "E*")});
-    IndexLabels({QLabel(EStar, 8, 15, "1")});
+    Line(RayPen, DevicePt(E1), DevicePt(EStar));
+    Line(DevicePt(A1), DevicePt(AStar));
+    Path(OutlinePen, {DevicePt(F1), DevicePt(C1), DevicePt(B1)});
+    Dots(BuildPen, ColorBrush(14), {DevicePt(AStar), DevicePt(EStar), DevicePt(F1), DevicePt(B1), DevicePt(E1), DevicePt(A1)}, 2.5);
+    LabelsIn(0, 17, 0, 3, {LabelNear(DevicePt(EStar), -2, 5, "E*")});
+    LabelsIn(0, 13, 0, 0, {LabelNear(DevicePt(EStar), 8, 15, "1")});
 }
 
 // Steps 8-12: the extreme points N and L of the terminator and the
 // sphere's shadow on the plane.
 void Step8() {
-    SelectSlot(RayPen);
-    SelectSlot(RedBrush);
-    Dots({Q(N1), Q(L1)}, 3);
-    LetterLabels({QLabel(N1, -9, 5, "N'"), QLabel(L1, -6, 7, "L'")});
+    Select(RayPen);
+    Select(ColorBrush(9));
+    Dots({DevicePt(N1), DevicePt(L1)}, 3);
+    LabelsIn(0, 17, 0, 3, {LabelNear(DevicePt(N1), -9, 5, "N'"), LabelNear(DevicePt(L1), -6, 7, "L'")});
 }
 
 void Step9() {
-    SelectSlot(LinkPen);
-    Line(Q(N1), Q(N1, 0, -40));
-    Line(Q(N2), Q(N2, 0, 30));
-    Line(Q(L1), Q(L1, 0, -50));
-    Line(Q(L2), Q(L2, 0, 30));
-    RedMarks({Q(N1), Q(L1), Q(L2), Q(N2)}, 2.5);
-    LetterLabels({QLabel(N2, -20, 5, "N''"), QLabel(L2, 6, -18, "L''")});
+    Select(LinkPen);
+    Line(DevicePt(N1), DevicePt(N1, 0, -40));
+    Line(DevicePt(N2), DevicePt(N2, 0, 30));
+    Line(DevicePt(L1), DevicePt(L1, 0, -50));
+    Line(DevicePt(L2), DevicePt(L2, 0, 30));
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(N1), DevicePt(L1), DevicePt(L2), DevicePt(N2)}, 2.5);
+    LabelsIn(0, 17, 0, 3, {LabelNear(DevicePt(N2), -20, 5, "N''"), LabelNear(DevicePt(L2), 6, -18, "L''")});
 }
 
 void Step10() {
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     Line(AxisAt(NStar), Pt{AxisAt(NStar).x, AxisAt(NStar).y + Sy(30)});
-    Line(Q(NStar), Q(NStar, 0, -50));
-    Line(AxisAt(LImag), Q(LImag));
-    Line(AxisAt(OStar), Q(OStar));
-    Line(RayPen, Q(L2), AxisAt(LImag));
-    Line(Q(N2), AxisAt(NStar));
-    Line(Q(OStar), Q(LImag));
-    Line(Q(O2), AxisAt(OStar));
-    Line(Q(N1), Q(OStar));
-    SelectSlot(WhiteBrush);
-    Dots(BuildPen, 0, {Q(LImag, 0, 1), Q(NStar, 0, 1), Q(OStar, 0, 1)}, 2.5);
-    LetterLabels({QLabel(NStar, -6, 8, "N*"), QLabel(LImag, 6, -18, "(L*)")});
-    IndexLabels({QLabel(NStar, 4, 18, "1"), QLabel(LImag, 18, -9, "1")});
+    Line(DevicePt(NStar), DevicePt(NStar, 0, -50));
+    Line(AxisAt(LImag), DevicePt(LImag));
+    Line(AxisAt(OStar), DevicePt(OStar));
+    Line(RayPen, DevicePt(L2), AxisAt(LImag));
+    Line(DevicePt(N2), AxisAt(NStar));
+    Line(DevicePt(OStar), DevicePt(LImag));
+    Line(DevicePt(O2), AxisAt(OStar));
+    Line(DevicePt(N1), DevicePt(OStar));
+    Select(ColorBrush(14));
+    Dots(BuildPen, NoBrush, {DevicePt(LImag, 0, 1), DevicePt(NStar, 0, 1), DevicePt(OStar, 0, 1)}, 2.5);
+    LabelsIn(0, 17, 0, 3, {LabelNear(DevicePt(NStar), -6, 8, "N*"), LabelNear(DevicePt(LImag), 6, -18, "(L*)")});
+    LabelsIn(0, 13, 0, 0, {LabelNear(DevicePt(NStar), 4, 18, "1"), LabelNear(DevicePt(LImag), 18, -9, "1")});
 }
 
 void Step11() {
     EllipseToPolyBuf(tx[OStar], ty[OStar], Length1, Length3, 1, 100);
-    Line(RayPen, Q(H7), Q(Minor1));
-    Line(Q(H8), Q(Minor2));
-    Line(BuildPen, Q(Minor1), Q(Minor2));
+    Line(RayPen, DevicePt(H7), DevicePt(Minor1));
+    Line(DevicePt(H8), DevicePt(Minor2));
+    Line(BuildPen, DevicePt(Minor1), DevicePt(Minor2));
     DrawPolyBufScaled(200, 0);
-    ShadowMarks(WhiteBrush, {Q(Minor1, 0, 1), Q(Minor2, 0, 1), Q(OStar, 0, 1), Q(LImag, 0, 1), Q(NStar, 0, 1)});
+    Dots(BuildPen, ColorBrush(14), {DevicePt(Minor1, 0, 1), DevicePt(Minor2, 0, 1), DevicePt(OStar, 0, 1), DevicePt(LImag, 0, 1), DevicePt(NStar, 0, 1)}, 2.5);
 }
 
 void Step12() {
     SphereCastShadow();
-    Line(RayPen, Q(N1), Q(OStar));
-    Line(LinkPen, Q(NStar), Q(NStar, 0, -50));
-    ShadowMarks(WhiteBrush, {Q(NStar, 0, 1), Q(OStar, 0, 1)});
+    Line(RayPen, DevicePt(N1), DevicePt(OStar));
+    Line(LinkPen, DevicePt(NStar), DevicePt(NStar, 0, -50));
+    Dots(BuildPen, ColorBrush(14), {DevicePt(NStar, 0, 1), DevicePt(OStar, 0, 1)}, 2.5);
     Text16_13Page2();
 }
 
 // Steps 13-18: the points 1 and 2 where the shadow passes onto the prism,
 // and L* on the face through the ray plane through the centre.
 void Step13() {
-    RedMarks({Q(One1), Q(Two1)}, 2.5);
-    NumberLabels({QLabel(One1, -14, 2, "1'"), QLabel(Two1, 4, 4, "2'")});
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(One1), DevicePt(Two1)}, 2.5);
+    LabelsIn(0, 16, 0, 0, {LabelNear(DevicePt(One1), -14, 2, "1'"), LabelNear(DevicePt(Two1), 4, 4, "2'")});
 }
 
 void Step14() {
-    SelectSlot(LinkPen);
-    Line(Q(One1), Q(One1, 0, -50));
+    Select(LinkPen);
+    Line(DevicePt(One1), DevicePt(One1, 0, -50));
     Line(One2(), Pt{One2().x, One2().y + Sy(50)});
-    Line(Q(Two1), Q(Two1, 0, -40));
+    Line(DevicePt(Two1), DevicePt(Two1, 0, -40));
     Line(Two2(), Pt{Two2().x, Two2().y + Sy(40)});
-    RedMarks({Q(One1), Q(Two1), One2(), Two2()}, 2.5);
-    NumberLabels({PtLabel(One2(), -16, 2, "1''"), PtLabel(Two2(), 4, -18, "2''")});
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(One1), DevicePt(Two1), One2(), Two2()}, 2.5);
+    LabelsIn(0, 16, 0, 0, {LabelNear(One2(), -16, 2, "1''"), LabelNear(Two2(), 4, -18, "2''")});
 }
 
 void Step15() {
-    RedMarks({Q(Three1), Q(Four1)}, 2.5);
-    NumberLabels({QLabel(Three1, -12, -18, "3'"), QLabel(Four1, -2, 3, "4'")});
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(Three1), DevicePt(Four1)}, 2.5);
+    LabelsIn(0, 16, 0, 0, {LabelNear(DevicePt(Three1), -12, -18, "3'"), LabelNear(DevicePt(Four1), -2, 3, "4'")});
 }
 
 void Step16() {
     const Pt three2 = AxisAt(Three1), four2 = AtHeightE(Four1);
-    SelectSlot(LinkPen);
-    Line(Q(Three1), Q(Three1, 0, -40));
+    Select(LinkPen);
+    Line(DevicePt(Three1), DevicePt(Three1, 0, -40));
     Line(three2, Pt{three2.x, three2.y + Sy(40)});
-    Line(Q(Four1), Q(Four1, 0, -50));
+    Line(DevicePt(Four1), DevicePt(Four1, 0, -50));
     Line(four2, Pt{four2.x, four2.y + Sy(50)});
     Line(BuildPen, three2, four2);
-    RedMarks({Q(Three1), Q(Four1), three2, four2}, 2.5);
-    NumberLabels({PtLabel(three2, 5, 3, "3''"), PtLabel(four2, -2, -20, "4''")});
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(Three1), DevicePt(Four1), three2, four2}, 2.5);
+    LabelsIn(0, 16, 0, 0, {LabelNear(three2, 5, 3, "3''"), LabelNear(four2, -2, -20, "4''")});
 }
 
 // Step 17: in the pen and brush step 16 left.
 void Step17() {
-    Dot(Q(LStar2), 2.5);
-    LetterLabels({QLabel(LStar2, -25, -6, "L*")});
-    IndexLabels({QLabel(LStar2, -15, 3, "2")});
+    Dot(DevicePt(LStar2), 2.5);
+    LabelsIn(0, 17, 0, 3, {LabelNear(DevicePt(LStar2), -25, -6, "L*")});
+    LabelsIn(0, 13, 0, 0, {LabelNear(DevicePt(LStar2), -15, 3, "2")});
 }
 
 void Step18() {
-    Line(LinkPen, Q(LStar2), Q(LStar1));
-    RedMarks({Q(LStar2), Q(LStar1)}, 2.5);
-    LetterLabels({QLabel(LStar1, -25, -10, "L*")});
-    IndexLabels({QLabel(LStar1, -15, -1, "1")});
+    Line(LinkPen, DevicePt(LStar2), DevicePt(LStar1));
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(LStar2), DevicePt(LStar1)}, 2.5);
+    LabelsIn(0, 17, 0, 3, {LabelNear(DevicePt(LStar1), -25, -10, "L*")});
+    LabelsIn(0, 13, 0, 0, {LabelNear(DevicePt(LStar1), -15, -1, "1")});
 }
 
 // Step 19: the scene redrawn; the passes over a point M begin.
@@ -483,33 +486,33 @@ void Step20() {
     QuadPts[MFirst + ScratchJ] = {DevX(WorkX18), DevY(WorkY18)};
     QuadPts[MFirst + 1 + ScratchJ] = {DevX(WorkX19), DevY(WorkY19)};
     Line(LinkPen, M1(), M2());
-    RedMarks({M1(), M2()}, 2.5);
+    Dots(ThinPen(9), ColorBrush(9), {M1(), M2()}, 2.5);
 }
 
 void Step21() {
     Line(RayPen, M1(), Q17());
-    RedMarks({Q16(), Q17()}, 2.5);
+    Dots(ThinPen(9), ColorBrush(9), {Q16(), Q17()}, 2.5);
 }
 
 void Step22() {
     Line(LinkPen, Q16(), Q16Axis());
     Line(Q17(), Q17Face());
-    RedMarks({Q16(), Q17(), Q16Axis(), Q17Face()}, 2.5);
+    Dots(ThinPen(9), ColorBrush(9), {Q16(), Q17(), Q16Axis(), Q17Face()}, 2.5);
 }
 
 void Step23() {
     Line(BuildPen, Q16Axis(), Q17Face());
-    RedMarks({Q16Axis(), Q17Face()}, 2.5);
+    Dots(ThinPen(9), ColorBrush(9), {Q16Axis(), Q17Face()}, 2.5);
 }
 
 void Step24() {
-    Line(RayPen, M2(), Q(MFirst + ScratchJ));
-    RedMarks({Q(MFirst + ScratchJ)}, 2.5);
+    Line(RayPen, M2(), DevicePt(MFirst + ScratchJ));
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(MFirst + ScratchJ)}, 2.5);
 }
 
 void Step25() {
-    Line(LinkPen, Q(MFirst + ScratchJ), Q(MFirst + 1 + ScratchJ));
-    RedMarks({Q(MFirst + ScratchJ), Q(MFirst + 1 + ScratchJ)}, 2.5);
+    Line(LinkPen, DevicePt(MFirst + ScratchJ), DevicePt(MFirst + 1 + ScratchJ));
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(MFirst + ScratchJ), DevicePt(MFirst + 1 + ScratchJ)}, 2.5);
 }
 
 // Step 26: the scene again with the shadows of every M so far; back to
@@ -519,7 +522,7 @@ void Step26() {
     Text16_13Page1();
     Text16_13Page2();
     Scene16_13();
-    for (int i = 0; i <= ScratchJ; i += 2) RedMarks({Q(MFirst + i), Q(MFirst + 1 + i)}, 2.5);
+    for (int i = 0; i <= ScratchJ; i += 2) Dots(ThinPen(9), ColorBrush(9), {DevicePt(MFirst + i), DevicePt(MFirst + 1 + i)}, 2.5);
     ScratchJ += 2;
     Angle1 += Angle4;
     Angle2 += Angle4;
@@ -560,9 +563,9 @@ void Step27() {
     TraceBranch(95, -25, 5, 21, 500, 600);
     SetPolyBufPoint(544, Two2());
     SetPolyBufPoint(546, One2());
-    SetPolyBufPoint(644, Q(Two1));
-    SetPolyBufPoint(646, Q(One1));
-    SelectSlot(BuildPen);
+    SetPolyBufPoint(644, DevicePt(Two1));
+    SetPolyBufPoint(646, DevicePt(One1));
+    Select(BuildPen);
     DrawPolyBuf(22, 500);
     DrawPolyBuf(22, 600);
 }
@@ -571,15 +574,15 @@ void Step27() {
 void Step28() {
     TraceBranch(85, -35, -5, 26, 700, 800);
     SetPolyBufPoint(754, One2());
-    SetPolyBufPoint(854, Q(One1));
+    SetPolyBufPoint(854, DevicePt(One1));
     DrawPolyBuf(27, 700);
     DrawPolyBuf(27, 800);
 }
 
 // Step 29: the sphere's shadow on the face painted in both views.
 void Step29() {
-    SelectSlot(AxisPen);
-    SelectSlot(CastBrush);
+    Select(AxisPen);
+    Select(CastBrush);
     FillPolyBuf(27, 700);
     FillPolyBuf(23, 500);
     FillPolyBuf(27, 800);
@@ -588,15 +591,15 @@ void Step29() {
     DrawPolyBuf(27, 800);
     DrawPolyBuf(22, 500);
     DrawPolyBuf(22, 600);
-    Line(OutlinePen, Q(D1), Q(B1));
+    Line(OutlinePen, DevicePt(D1), DevicePt(B1));
     Line(AxisAt(D2), AxisAt(C2));
-    Line(RayPen, Q(L2), Q(LStar2));
-    Line(Q(L1), Q(LStar1));
-    SelectSlot(RedBrush);
-    Dots({Q(LStar2), Q(LStar1), Two2(), One2(), Q(Two1), Q(One1)}, 2.5);
-    for (int i = 0; i < 8; ++i) Dot(Q(MFirst + i), 2.5);
-    LetterLabels({QLabel(LStar2, -23, 2, "L*"), QLabel(LStar1, -27, -5, "L*")});
-    IndexLabels({QLabel(LStar2, -13, 11, "2"), QLabel(LStar1, -18, 3, "1")});
+    Line(RayPen, DevicePt(L2), DevicePt(LStar2));
+    Line(DevicePt(L1), DevicePt(LStar1));
+    Select(ColorBrush(9));
+    Dots({DevicePt(LStar2), DevicePt(LStar1), Two2(), One2(), DevicePt(Two1), DevicePt(One1)}, 2.5);
+    for (int i = 0; i < 8; ++i) Dot(DevicePt(MFirst + i), 2.5);
+    LabelsIn(0, 17, 0, 3, {LabelNear(DevicePt(LStar2), -23, 2, "L*"), LabelNear(DevicePt(LStar1), -27, -5, "L*")});
+    LabelsIn(0, 13, 0, 0, {LabelNear(DevicePt(LStar2), -13, 11, "2"), LabelNear(DevicePt(LStar1), -18, 3, "1")});
 }
 
 const StepRoutine Steps[] = {

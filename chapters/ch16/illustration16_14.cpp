@@ -11,92 +11,96 @@
 namespace practice {
 namespace {
 
+const Drawing d(DesignUnits);
+
+constexpr Brush CastBrush = ColorBrush(8);
+
 // ------------------------------------------------ the wall's section
 // The section of the wall with the niche's recess, T0 ... T8, in the plan.
-void TraceWallSection() { TraceClosed({Q(0), Q(1), Q(2), Q(3), Q(4), Q(5), Q(6), Q(7), Q(8)}); }
+void TraceWallSection() { TraceClosed({DevicePt(0), DevicePt(1), DevicePt(2), DevicePt(3), DevicePt(4), DevicePt(5), DevicePt(6), DevicePt(7), DevicePt(8)}); }
 
 // The wall of scenes 1-3 in plan: from the left end (T0 back, T1 front) to
 // the opening (T2), the recess T2-T3-T4-T5 and on to the right end T6-T7.
 // The opening's jambs stand at T2 and T4 and its sill 10 s behind the back.
 void WallPlan(double s, double y0, double recessDepth, double recessWidth) {
-    Set(0, 30, y0);
-    Set(1, tx[0], ty[0] + 50 * s);
-    Set(2, tx[1] + 30 * s, ty[1]);
-    Set(3, tx[2], ty[2] - recessDepth * s);
-    Set(4, tx[3] + recessWidth * s, ty[3]);
-    Set(5, tx[4], ty[1]);
-    Set(6, tx[5] + 30 * s, ty[5]);
-    Set(7, tx[6], ty[0]);
-    Set(8, tx[0], ty[0]);
-    Set(10, tx[2], ty[0] - 10 * s);
-    Set(11, tx[4], ty[10]);
+    d.Set(0, 30, y0);
+    d.Set(1, tx[0], ty[0] + 50 * s);
+    d.Set(2, tx[1] + 30 * s, ty[1]);
+    d.Set(3, tx[2], ty[2] - recessDepth * s);
+    d.Set(4, tx[3] + recessWidth * s, ty[3]);
+    d.Set(5, tx[4], ty[1]);
+    d.Set(6, tx[5] + 30 * s, ty[5]);
+    d.Set(7, tx[6], ty[0]);
+    d.Set(8, tx[0], ty[0]);
+    d.Set(10, tx[2], ty[0] - 10 * s);
+    d.Set(11, tx[4], ty[10]);
 }
 
 // Entry into := a t of entry b and 1 - t of entry a.
-void Blend(int into, int a, int b, double t) { Set(into, (1 - t) * tx[a] + t * tx[b], (1 - t) * ty[a] + t * ty[b]); }
+void Blend(int into, int a, int b, double t) { d.Set(into, (1 - t) * tx[a] + t * tx[b], (1 - t) * ty[a] + t * ty[b]); }
 // Entry into := the same blend in x, with the y 0.6 of the way from the
 // wall's front (T2) to the recess's back (T3): an arrow's tip on a plan ray.
-void PlanTip(int into, int a, int b) { Set(into, 0.4 * tx[a] + 0.6 * tx[b], 0.4 * ty[2] + 0.6 * ty[3]); }
+void PlanTip(int into, int a, int b) { d.Set(into, 0.4 * tx[a] + 0.6 * tx[b], 0.4 * ty[2] + 0.6 * ty[3]); }
 
 // -------------------------------------------- scene 1, rectangular niche
 void RectangularNichePoints() {
     const double s = 2.3;
     WallPlan(s, 400, 30, 100);
-    Set(12, tx[11], ty[11] - 150 * s);
-    Set(13, tx[2], ty[12]);
-    Set(14, tx[13] + 30 * s, ty[13] + 30 * s);
+    d.Set(12, tx[11], ty[11] - 150 * s);
+    d.Set(13, tx[2], ty[12]);
+    d.Set(14, tx[13] + 30 * s, ty[13] + 30 * s);
     Blend(15, 13, 14, 0.6);
     PlanTip(16, 2, 14);
     CopyTableToDevice(0, 99);
 }
 
-void RectangleOpening() { ClosedPath(OutlinePen, {Q(10), Q(11), Q(12), Q(13)}); }
+void RectangleOpening() { ClosedPath(OutlinePen, {DevicePt(10), DevicePt(11), DevicePt(12), DevicePt(13)}); }
 
 void Step0() {
     RectangularNichePoints();
     Hatch(TraceWallSection);
-    Path(OutlinePen, {Q(1), Q(2), Q(3), Q(4), Q(5), Q(6)});
+    Path(OutlinePen, {DevicePt(1), DevicePt(2), DevicePt(3), DevicePt(4), DevicePt(5), DevicePt(6)});
     RectangleOpening();
-    OpenMarks({Q(2), Q(5), Q(10), Q(13), Q(12)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(2), DevicePt(5), DevicePt(10), DevicePt(13), DevicePt(12)});
     SetTextColor(ScreenDC, 0);
-    Letters({PtLabel(Q(2), -25, 4, "A' = B'"), PtLabel(Q(5), -5, 4, "C '"), PtLabel(Q(13), -25, -8, "A''"), PtLabel(Q(10), -25, -8, "B''"),
-             PtLabel(Q(12), 8, -8, "C ''")});
+    Labels(18, 3, {LabelNear(DevicePt(2), -25, 4, "A' = B'"), LabelNear(DevicePt(5), -5, 4, "C '"), LabelNear(DevicePt(13), -25, -8, "A''"), LabelNear(DevicePt(10), -25, -8, "B''"),
+             LabelNear(DevicePt(12), 8, -8, "C ''")});
     Text16_14Page1();
 }
 
 void Step1() {
-    Line(RayPen, Q(2), Q(14, 3));
-    Line(Q(13), Q(14));
-    OpenMarks({Q(2), Q(13), Q(14, 3), Q(14)});
-    Letters({PtLabel(Q(14, 3), -2, 3, "A*"), PtLabel(Q(14), 8, 3, "A*")});
-    Indices({PtLabel(Q(14, 3), 9, 13, "1"), PtLabel(Q(14), 19, 13, "2")});
+    Line(RayPen, DevicePt(2), DeviceXY(14, 3));
+    Line(DevicePt(13), DevicePt(14));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(2), DevicePt(13), DeviceXY(14, 3), DevicePt(14)});
+    Labels(18, 3, {LabelNear(DeviceXY(14, 3), -2, 3, "A*"), LabelNear(DevicePt(14), 8, 3, "A*")});
+    Labels(13, 0, {LabelNear(DeviceXY(14, 3), 9, 13, "1"), LabelNear(DevicePt(14), 19, 13, "2")});
 }
 
 void Step2() {
-    SelectSlot(Thin7Pen);
-    SelectSlot(CastBrush);
-    PolygonOf({Q(10), Q(13), Q(12), Q(12, 14), Q(14), Q(14, 10)});
+    Select(ThinPen(7));
+    Select(CastBrush);
+    PolygonOf({DevicePt(10), DevicePt(13), DevicePt(12), DeviceXY(12, 14), DevicePt(14), DeviceXY(14, 10)});
     RectangleOpening();
-    SelectSlot(RayPen);
-    Arrow(D(16), -1, 0);
-    Arrow(D(15), 1, 0);
-    Line(Q(13), Q(14));
-    OpenMarks({Q(14), Q(10), Q(13), Q(12)});
+    Select(RayPen);
+    Arrow(d.Stored(16), -1, 0);
+    Arrow(d.Stored(15), 1, 0);
+    Line(DevicePt(13), DevicePt(14));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(14), DevicePt(10), DevicePt(13), DevicePt(12)});
 }
 
 // ------------------------------------------ scene 2, gabled niche
 void GabledNichePoints() {
     const double s = 2.2;
     WallPlan(s, 400, 30, 140);
-    Set(12, tx[11], ty[11] - 120 * s);
-    Set(13, (tx[2] + tx[4]) / 2, ty[12] - 40 * s);
-    Set(14, tx[2], ty[12]);
-    Set(15, tx[14] + 30 * s, ty[14] + 30 * s);
-    Set(16, tx[13] + 30 * s, ty[13] + 30 * s);
+    d.Set(12, tx[11], ty[11] - 120 * s);
+    d.Set(13, (tx[2] + tx[4]) / 2, ty[12] - 40 * s);
+    d.Set(14, tx[2], ty[12]);
+    d.Set(15, tx[14] + 30 * s, ty[14] + 30 * s);
+    d.Set(16, tx[13] + 30 * s, ty[13] + 30 * s);
     // The shadow of the edge C''D'' runs parallel to it from C* to the right
     // jamb.
     const double k = (ty[12] - ty[13]) / (tx[12] - tx[13]);
-    Set(17, tx[12], ty[16] + (tx[12] - tx[16]) * k);
+    d.Set(17, tx[12], ty[16] + (tx[12] - tx[16]) * k);
     Blend(18, 14, 15, 0.6);
     PlanTip(19, 2, 15);
     PlanTip(20, 13, 16);
@@ -104,49 +108,49 @@ void GabledNichePoints() {
     CopyTableToDevice(0, 99);
 }
 
-void GabledOpening() { ClosedPath(OutlinePen, {Q(10), Q(11), Q(12), Q(13), Q(14)}); }
-void GabledMarks() { OpenMarks({Q(10), Q(10, 14), Q(13), Q(12)}); }
+void GabledOpening() { ClosedPath(OutlinePen, {DevicePt(10), DevicePt(11), DevicePt(12), DevicePt(13), DevicePt(14)}); }
+void GabledMarks() { Dots(ThinPen(4), ColorBrush(14), {DevicePt(10), DeviceXY(10, 14), DevicePt(13), DevicePt(12)}); }
 
 void Step3() {
     GabledNichePoints();
     ClearScreen();
     Hatch(TraceWallSection);
-    Path(OutlinePen, {Q(1), Q(2), Q(3), Q(4), Q(5), Q(6)});
+    Path(OutlinePen, {DevicePt(1), DevicePt(2), DevicePt(3), DevicePt(4), DevicePt(5), DevicePt(6)});
     GabledOpening();
-    OpenMarks({Q(10, 2), Q(12, 2), Q(13, 2), Q(10), Q(10, 14), Q(13), Q(12)});
-    Letters({PtLabel(Q(2), -25, 4, "A' = B'"), PtLabel(Q(5, 2), -5, 4, "D '"), PtLabel(Q(13, 2), -5, 4, "C '"),
-             PtLabel(Q(14), -25, -8, "B''"), PtLabel(Q(10), -25, -8, "A''"), PtLabel(Q(13), 8, -16, "C ''"), PtLabel(Q(12), 8, -8, "D ''")});
+    Dots(ThinPen(4), ColorBrush(14), {DeviceXY(10, 2), DeviceXY(12, 2), DeviceXY(13, 2), DevicePt(10), DeviceXY(10, 14), DevicePt(13), DevicePt(12)});
+    Labels(18, 3, {LabelNear(DevicePt(2), -25, 4, "A' = B'"), LabelNear(DeviceXY(5, 2), -5, 4, "D '"), LabelNear(DeviceXY(13, 2), -5, 4, "C '"),
+             LabelNear(DevicePt(14), -25, -8, "B''"), LabelNear(DevicePt(10), -25, -8, "A''"), LabelNear(DevicePt(13), 8, -16, "C ''"), LabelNear(DevicePt(12), 8, -8, "D ''")});
     Text16_14Page2();
 }
 
 void Step4() {
-    Line(RayPen, Q(2), Q(15, 3));
-    Line(Q(13, 2), Q(16, 3));
-    Line(Q(14), Q(15));
-    Line(Q(13), Q(16));
-    OpenMarks({Q(10, 2), Q(12, 2), Q(13, 2), Q(10), Q(10, 14), Q(13), Q(12), Q(15, 3), Q(16, 3), Q(15), Q(16)});
-    Letters({PtLabel(Q(15, 3), -2, 4, "A*"), PtLabel(Q(15), 8, 3, "A*"), PtLabel(Q(16, 3), 2, 3, "C*"), PtLabel(Q(16), -8, 8, "C*")});
-    Indices({PtLabel(Q(15, 3), 9, 13, "1"), PtLabel(Q(15), 19, 13, "2"), PtLabel(Q(16, 3), 13, 13, "1"), PtLabel(Q(16), 3, 18, "2")});
+    Line(RayPen, DevicePt(2), DeviceXY(15, 3));
+    Line(DeviceXY(13, 2), DeviceXY(16, 3));
+    Line(DevicePt(14), DevicePt(15));
+    Line(DevicePt(13), DevicePt(16));
+    Dots(ThinPen(4), ColorBrush(14), {DeviceXY(10, 2), DeviceXY(12, 2), DeviceXY(13, 2), DevicePt(10), DeviceXY(10, 14), DevicePt(13), DevicePt(12), DeviceXY(15, 3), DeviceXY(16, 3), DevicePt(15), DevicePt(16)});
+    Labels(18, 3, {LabelNear(DeviceXY(15, 3), -2, 4, "A*"), LabelNear(DevicePt(15), 8, 3, "A*"), LabelNear(DeviceXY(16, 3), 2, 3, "C*"), LabelNear(DevicePt(16), -8, 8, "C*")});
+    Labels(13, 0, {LabelNear(DeviceXY(15, 3), 9, 13, "1"), LabelNear(DevicePt(15), 19, 13, "2"), LabelNear(DeviceXY(16, 3), 13, 13, "1"), LabelNear(DevicePt(16), 3, 18, "2")});
 }
 
 void Step5() {
-    Path(BuildPen, {Q(15, 10), Q(15), Q(16), Q(17)});
-    OpenMarks({Q(10), Q(10, 14), Q(13), Q(12), Q(15), Q(16)});
+    Path(BuildPen, {DeviceXY(15, 10), DevicePt(15), DevicePt(16), DevicePt(17)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(10), DeviceXY(10, 14), DevicePt(13), DevicePt(12), DevicePt(15), DevicePt(16)});
 }
 
 void Step6() {
-    SelectSlot(Thin7Pen);
-    SelectSlot(CastBrush);
-    PolygonOf({Q(10), Q(14), Q(13), Q(12), Q(12, 17), Q(16), Q(15), Q(15, 10)});
+    Select(ThinPen(7));
+    Select(CastBrush);
+    PolygonOf({DevicePt(10), DevicePt(14), DevicePt(13), DevicePt(12), DeviceXY(12, 17), DevicePt(16), DevicePt(15), DeviceXY(15, 10)});
     GabledOpening();
-    Line(RayPen, Q(14), Q(15));
-    Line(Q(13), Q(16));
-    Arrow(D(18), 1, 0);
-    Arrow(D(19), -1, 0);
-    Arrow(D(20), -1, 0);
-    Arrow(D(21), 1, 0);
+    Line(RayPen, DevicePt(14), DevicePt(15));
+    Line(DevicePt(13), DevicePt(16));
+    Arrow(d.Stored(18), 1, 0);
+    Arrow(d.Stored(19), -1, 0);
+    Arrow(d.Stored(20), -1, 0);
+    Arrow(d.Stored(21), 1, 0);
     GabledMarks();
-    Dots({Q(15), Q(16)});
+    Dots({DevicePt(15), DevicePt(16)});
 }
 
 // -------------------------------------------- scene 3, semicircular niche
@@ -155,13 +159,13 @@ void SemicircularNichePoints() {
     Length1 = 45.1 * s;        // the arch's radius R
     Length3 = 45.1 * s - 0.9;  // the radius of its shadow
     WallPlan(s, 405, 25, 90);
-    Set(12, tx[11], ty[11] - 120 * s);
-    Set(13, tx[2], ty[12]);
-    Set(14, (tx[13] + tx[12]) / 2 + 0.31, ty[13]);
-    Set(15, tx[13] + 25 * s - 2, ty[13] + 25 * s - 2);
-    Set(16, tx[14] + 25 * s - 2, ty[14] + 25 * s - 2);
+    d.Set(12, tx[11], ty[11] - 120 * s);
+    d.Set(13, tx[2], ty[12]);
+    d.Set(14, (tx[13] + tx[12]) / 2 + 0.31, ty[13]);
+    d.Set(15, tx[13] + 25 * s - 2, ty[13] + 25 * s - 2);
+    d.Set(16, tx[14] + 25 * s - 2, ty[14] + 25 * s - 2);
     IntersectCircles(tx[14], ty[14], Length1, tx[16], ty[16], Length1);
-    Set(17, IsectBX, IsectBY);
+    d.Set(17, IsectBX, IsectBY);
     PlanTip(18, 2, 15);
     Blend(19, 13, 15, 0.6);
     PlanTip(20, 14, 16);
@@ -170,60 +174,60 @@ void SemicircularNichePoints() {
 }
 
 void ArchedOpening() {
-    Path(OutlinePen, {Q(13), Q(10), Q(11), Q(12)});
-    UpperHalf(Q(14), Sx(Length1), Sy(Length1));
+    Path(OutlinePen, {DevicePt(13), DevicePt(10), DevicePt(11), DevicePt(12)});
+    UpperHalf(DevicePt(14), Sx(Length1), Sy(Length1));
 }
-void ArchShadow() { DrawArc(CurveBox::AboutDevice(Q(16), Sx(Length3), Sy(Length3)), Q(17), Q(15)); }
+void ArchShadow() { DrawArc(CurveBox::AboutDevice(DevicePt(16), Sx(Length3), Sy(Length3)), DevicePt(17), DevicePt(15)); }
 
 void Step7() {
     SemicircularNichePoints();
     ClearScreen();
     Hatch(TraceWallSection);
-    Path(OutlinePen, {Q(1), Q(2), Q(3), Q(4), Q(5), Q(6)});
+    Path(OutlinePen, {DevicePt(1), DevicePt(2), DevicePt(3), DevicePt(4), DevicePt(5), DevicePt(6)});
     ArchedOpening();
-    OpenMarks({Q(2), Q(13), Q(14), Q(14, 2)});
-    Letters({PtLabel(Q(2), -5, 4, "A'"), PtLabel(Q(14, 2), -5, 4, "B'"), PtLabel(Q(13), -25, -8, "A''"), PtLabel(Q(14), -17, 4, "B''")});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(2), DevicePt(13), DevicePt(14), DeviceXY(14, 2)});
+    Labels(18, 3, {LabelNear(DevicePt(2), -5, 4, "A'"), LabelNear(DeviceXY(14, 2), -5, 4, "B'"), LabelNear(DevicePt(13), -25, -8, "A''"), LabelNear(DevicePt(14), -17, 4, "B''")});
     Text16_14Page3();
 }
 
 void Step8() {
-    Line(RayPen, Q(2), Q(15, 3));
-    Line(Q(14, 2), Q(16, 3));
-    Line(Q(13), Q(15));
-    Line(Q(14), Q(16));
-    OpenMarks({Q(2), Q(13), Q(14), Q(14, 2), Q(15), Q(16), Q(15, 3), Q(16, 3)});
-    Letters({PtLabel(Q(15), 8, -8, "A*"), PtLabel(Q(16), 5, 3, "(B*)"), PtLabel(Q(15, 3), -2, 4, "A*"), PtLabel(Q(16, 3), -2, 4, "(B*)")});
-    Indices({PtLabel(Q(15), 19, 2, "2"), PtLabel(Q(16), 20, 13, "2"), PtLabel(Q(15, 3), 8, 14, "1"), PtLabel(Q(16, 3), 13, 14, "1")});
+    Line(RayPen, DevicePt(2), DeviceXY(15, 3));
+    Line(DeviceXY(14, 2), DeviceXY(16, 3));
+    Line(DevicePt(13), DevicePt(15));
+    Line(DevicePt(14), DevicePt(16));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(2), DevicePt(13), DevicePt(14), DeviceXY(14, 2), DevicePt(15), DevicePt(16), DeviceXY(15, 3), DeviceXY(16, 3)});
+    Labels(18, 3, {LabelNear(DevicePt(15), 8, -8, "A*"), LabelNear(DevicePt(16), 5, 3, "(B*)"), LabelNear(DeviceXY(15, 3), -2, 4, "A*"), LabelNear(DeviceXY(16, 3), -2, 4, "(B*)")});
+    Labels(13, 0, {LabelNear(DevicePt(15), 19, 2, "2"), LabelNear(DevicePt(16), 20, 13, "2"), LabelNear(DeviceXY(15, 3), 8, 14, "1"), LabelNear(DeviceXY(16, 3), 13, 14, "1")});
 }
 
 void Step9() {
-    Line(Q(15, 10), Q(15));
+    Line(DeviceXY(15, 10), DevicePt(15));
     ArchShadow();
-    Dots({Q(15)});
+    Dots({DevicePt(15)});
 }
 
 void Step10() {
-    SelectSlot(Thin8Pen);
-    SelectSlot(CastBrush);
-    PolygonOf({Q(10), Q(10, 13), Q(15, 13), Q(15, 10)});
-    DrawChord(CurveBox::AboutDevice(Q(14), Sx(Length1), Sy(Length1)), Q(17), Q(15));
-    SelectSlot(ErasePen);
-    SelectSlot(WhiteBrush);
-    DrawPie(CurveBox::AboutDevice(Q(16), Sx(Length3), Sy(Length3)), Q(17), Q(15));
-    Box(Q(15), ShiftedBy(Q(15), 10, 10));
-    Line(Thin7Pen, Q(15, 10), Q(15));
+    Select(ThinPen(8));
+    Select(CastBrush);
+    PolygonOf({DevicePt(10), DeviceXY(10, 13), DeviceXY(15, 13), DeviceXY(15, 10)});
+    DrawChord(CurveBox::AboutDevice(DevicePt(14), Sx(Length1), Sy(Length1)), DevicePt(17), DevicePt(15));
+    Select(ErasePen);
+    Select(ColorBrush(14));
+    DrawPie(CurveBox::AboutDevice(DevicePt(16), Sx(Length3), Sy(Length3)), DevicePt(17), DevicePt(15));
+    Box(DevicePt(15), ShiftedBy(DevicePt(15), 10, 10));
+    Line(ThinPen(7), DeviceXY(15, 10), DevicePt(15));
     ArchShadow();
     ArchedOpening();
-    Line(RayPen, Q(13), Q(15));
-    Line(Q(14), Q(16));
-    Arrow(D(18), -1, 0);
-    Arrow(D(19), 1, 0);
-    Arrow(D(20), -1, 0);
-    Arrow(D(21), 1, 0);
-    SelectSlot(BuildPen);
-    Dots({Q(13), Q(14), Q(15), Q(16)});
-    Letters({PtLabel(Q(14), -17, 4, "B''"), PtLabel(Q(15), 8, -8, "A*")});
-    Indices({PtLabel(Q(15), 19, 2, "2")});
+    Line(RayPen, DevicePt(13), DevicePt(15));
+    Line(DevicePt(14), DevicePt(16));
+    Arrow(d.Stored(18), -1, 0);
+    Arrow(d.Stored(19), 1, 0);
+    Arrow(d.Stored(20), -1, 0);
+    Arrow(d.Stored(21), 1, 0);
+    Select(BuildPen);
+    Dots({DevicePt(13), DevicePt(14), DevicePt(15), DevicePt(16)});
+    Labels(18, 3, {LabelNear(DevicePt(14), -17, 4, "B''"), LabelNear(DevicePt(15), 8, -8, "A*")});
+    Labels(13, 0, {LabelNear(DevicePt(15), 19, 2, "2")});
 }
 
 using Step = void (*)();
@@ -236,6 +240,8 @@ void NicheStep(int step) { NicheSteps[step](); }
 
 }  // namespace practice
 
+// The four scenes (niche, cylinder niche, column, abacus) run from the step
+// tables of their own files; the step number picks the scene.
 void Illustration16_14() {
     if (StepIndex < 0 || StepIndex >= practice::StepCount) return;
     const int step = StepIndex;

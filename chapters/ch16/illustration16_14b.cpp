@@ -9,27 +9,31 @@
 namespace practice {
 namespace {
 
+const Drawing d(DesignUnits);
+
+constexpr Brush CastBrush = ColorBrush(8);
+
 // The plan's circle C of the niche: centre (T14.x, T1.y), radius R
 // (Length1).
-Pt CentreC() { return Q(14, 1); }
+Pt CentreC() { return DeviceXY(14, 1); }
 double R() { return Length1; }
 
 void CylinderNichePoints() {
     const double s = 2.3;
     Length1 = 50 * s;
-    Set(0, 30, 390);
-    Set(1, tx[0], ty[0] + 60 * s);
-    Set(2, tx[1] + 30 * s, ty[1]);
-    Set(5, tx[2] + 100 * s, ty[1]);
-    Set(6, tx[5] + 30 * s, ty[5]);
-    Set(10, tx[2], ty[0] - 10 * s);
-    Set(11, tx[5], ty[10]);
-    Set(12, tx[11], ty[11] - 145 * s);
-    Set(13, tx[2], ty[12]);
-    Set(14, (tx[2] + tx[5]) / 2, ty[2] - R());
-    Set(15, tx[14], ty[13] + R());
-    Set(18, 0.4 * tx[2] + 0.6 * tx[14], 0.4 * ty[2] + 0.6 * ty[14]);
-    Set(19, 0.4 * tx[13] + 0.6 * tx[15], 0.4 * ty[13] + 0.6 * ty[15]);
+    d.Set(0, 30, 390);
+    d.Set(1, tx[0], ty[0] + 60 * s);
+    d.Set(2, tx[1] + 30 * s, ty[1]);
+    d.Set(5, tx[2] + 100 * s, ty[1]);
+    d.Set(6, tx[5] + 30 * s, ty[5]);
+    d.Set(10, tx[2], ty[0] - 10 * s);
+    d.Set(11, tx[5], ty[10]);
+    d.Set(12, tx[11], ty[11] - 145 * s);
+    d.Set(13, tx[2], ty[12]);
+    d.Set(14, (tx[2] + tx[5]) / 2, ty[2] - R());
+    d.Set(15, tx[14], ty[13] + R());
+    d.Set(18, 0.4 * tx[2] + 0.6 * tx[14], 0.4 * ty[2] + 0.6 * ty[14]);
+    d.Set(19, 0.4 * tx[13] + 0.6 * tx[15], 0.4 * ty[13] + 0.6 * ty[15]);
     CopyTableToDevice(0, 19);
     // The corners of the wall's section, hatched again at step 17.
     QuadPts[20] = QuadPts[0];
@@ -49,36 +53,36 @@ void EdgePointShadow(double x) {
     WorkY16 = ty[13] + (WorkX15 - x);
 }
 
-void TraceSection() { TraceClosed({Q(20), Q(21), Q(22), Q(23)}); }
+void TraceSection() { TraceClosed({DevicePt(20), DevicePt(21), DevicePt(22), DevicePt(23)}); }
 
 // The niche in both views: the section hatched, the plan's circle cleared,
 // the wall's face, the half of C behind it, the opening.
 void Niche() {
     Hatch(TraceSection);
-    SelectSlot(ErasePen);
-    SelectSlot(WhiteBrush);
+    Select(ErasePen);
+    Select(ColorBrush(14));
     DrawEllipse(CurveBox::AboutDevice(CentreC(), Sx(R()), Sy(R())));
-    Line(OutlinePen, Q(1), Q(2));
+    Line(OutlinePen, DevicePt(1), DevicePt(2));
     UpperHalf(CentreC(), Sx(R()), Sy(R()));
-    Line(Q(5), Q(6));
-    ClosedPath(OutlinePen, {Q(10), Q(11), Q(12), Q(13)});
+    Line(DevicePt(5), DevicePt(6));
+    ClosedPath(OutlinePen, {DevicePt(10), DevicePt(11), DevicePt(12), DevicePt(13)});
 }
 
 // The axis and the centre mark of C.
 void AxisAndCentre() {
-    Line(CentrePen, ShiftedBy(Q(14, 10), 0, 5), ShiftedBy(Q(14, 12), 0, -5));
+    Line(CentrePen, ShiftedBy(DeviceXY(14, 10), 0, 5), ShiftedBy(DeviceXY(14, 12), 0, -5));
     const Pt c = CentreC();
     Line(AxisPen, {c.x - Sx(10), c.y}, {c.x + Sx(10), c.y});
     Line({c.x, c.y - Sy(10)}, {c.x, c.y + Sy(10)});
 }
 
 void GivenLabels() {
-    Letters({PtLabel(Q(2), -2, 4, "A'"), PtLabel(Q(5), -5, 4, "B'"), PtLabel(Q(13), -25, -8, "A''"), PtLabel(Q(12), 8, -8, "B''")});
+    Labels(18, 3, {LabelNear(DevicePt(2), -2, 4, "A'"), LabelNear(DevicePt(5), -5, 4, "B'"), LabelNear(DevicePt(13), -25, -8, "A''"), LabelNear(DevicePt(12), 8, -8, "B''")});
 }
 
 // The rays of the current top-edge point and their four ends.
 void CurrentRays() {
-    const Pt plan = {Sx(WorkX14), Q(2).y}, front = {Sx(WorkX14), Q(13).y};
+    const Pt plan = {Sx(WorkX14), DevicePt(2).y}, front = {Sx(WorkX14), DevicePt(13).y};
     const Pt shadow = Dev(WorkX15, WorkY15), frontShadow = Dev(WorkX15, WorkY16);
     Line(plan, shadow);
     Line(front, frontShadow);
@@ -90,19 +94,19 @@ void Step11() {
     ClearScreen();
     Niche();
     AxisAndCentre();
-    SelectSlot(BuildPen);
-    Dots({Q(2), Q(5, 2), Q(13), Q(12)});
+    Select(BuildPen);
+    Dots({DevicePt(2), DeviceXY(5, 2), DevicePt(13), DevicePt(12)});
     GivenLabels();
     Text16_14Page4();
 }
 
 void Step12() {
-    Line(RayPen, Q(2), Q(14));
-    Line(Q(13), Q(15));
-    SelectSlot(BuildPen);
-    Dots({Q(2), Q(13), Q(14), Q(15)});
-    Letters({PtLabel(Q(15), 8, 5, "A*"), PtLabel(Q(14), 0, 4, "A*")});
-    Indices({PtLabel(Q(15), 19, 15, "2"), PtLabel({Q(15).x, Q(14).y}, 10, 14, "1")});
+    Line(RayPen, DevicePt(2), DevicePt(14));
+    Line(DevicePt(13), DevicePt(15));
+    Select(BuildPen);
+    Dots({DevicePt(2), DevicePt(13), DevicePt(14), DevicePt(15)});
+    Labels(18, 3, {LabelNear(DevicePt(15), 8, 5, "A*"), LabelNear(DevicePt(14), 0, 4, "A*")});
+    Labels(13, 0, {LabelNear(DevicePt(15), 19, 15, "2"), LabelNear({DevicePt(15).x, DevicePt(14).y}, 10, 14, "1")});
     ScratchI = 0;
     WorkX8 = 0.4 * R();
     WorkX14 = tx[2] + WorkX8;
@@ -110,17 +114,17 @@ void Step12() {
 }
 
 void Step13() {
-    SelectSlot(RayPen);
-    SelectSlot(RedBrush);
-    Dots({{Sx(WorkX14), Q(2).y}, {Sx(WorkX14), Q(13).y}}, 2.5);
+    Select(RayPen);
+    Select(ColorBrush(9));
+    Dots({{Sx(WorkX14), DevicePt(2).y}, {Sx(WorkX14), DevicePt(13).y}}, 2.5);
 }
 
 void Step14() {
     Line(LinkPen, Dev(WorkX15, WorkY16), Dev(WorkX15, WorkY15));
-    Line(SectionPen, Q(2), Q(5, 2));
-    OpenMarks({Q(2), Q(5, 2)});
-    SelectSlot(RayPen);
-    SelectSlot(RedBrush);
+    Line(SectionPen, DevicePt(2), DeviceXY(5, 2));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(2), DeviceXY(5, 2)});
+    Select(RayPen);
+    Select(ColorBrush(9));
     CurrentRays();
 }
 
@@ -128,7 +132,7 @@ void Step15() {
     WorkX14 += WorkX8;
     EdgePointShadow(WorkX14);
     Line(LinkPen, Dev(WorkX15, WorkY16), Dev(WorkX15, WorkY15));
-    SelectSlot(RayPen);
+    Select(RayPen);
     CurrentRays();
     if (ScratchI < 2) {
         ++ScratchI;
@@ -148,42 +152,42 @@ void Step16() {
     }
     PolyBuf[162] = Trunc(tx[13]);
     PolyBuf[163] = Trunc(ty[13]);
-    SelectSlot(BuildPen);
+    Select(BuildPen);
     DrawPolyBufScaled(80, 0);
-    Line(Q(14, 10), Q(15));
+    Line(DeviceXY(14, 10), DevicePt(15));
 }
 
 void Step17() {
     ClearScreen();
-    SelectSlot(Thin8Pen);
-    SelectSlot(CastBrush);
+    Select(ThinPen(8));
+    Select(CastBrush);
     FillPolyBufScaled(81, 0);
-    PolygonOf({Q(10), Q(15, 10), Q(15, 13), Q(13)});
-    SelectSlot(Thin7Pen);
+    PolygonOf({DevicePt(10), DeviceXY(15, 10), DeviceXY(15, 13), DevicePt(13)});
+    Select(ThinPen(7));
     DrawPolyBufScaled(80, 0);
-    Line(Q(14, 10), Q(15));
+    Line(DeviceXY(14, 10), DevicePt(15));
     Niche();
-    Line(RayPen, Q(2), Q(14));
-    Line(Q(13), Q(15));
-    Arrow(D(18), -1, 0);
-    Arrow(D(19), 1, 0);
+    Line(RayPen, DevicePt(2), DevicePt(14));
+    Line(DevicePt(13), DevicePt(15));
+    Arrow(d.Stored(18), -1, 0);
+    Arrow(d.Stored(19), 1, 0);
     AxisAndCentre();
-    SelectSlot(BuildPen);
-    SelectSlot(WhiteBrush);
-    Dots({Q(2), Q(5, 2), Q(13), Q(12), Q(15), Q(14)});
+    Select(BuildPen);
+    Select(ColorBrush(14));
+    Dots({DevicePt(2), DeviceXY(5, 2), DevicePt(13), DevicePt(12), DevicePt(15), DevicePt(14)});
     GivenLabels();
-    Letters({PtLabel(Q(15), 8, 5, "A*"), PtLabel(Q(14), 0, 4, "A*")});
-    Indices({PtLabel(Q(15), 19, 15, "2"), PtLabel({Q(15).x, Q(14).y}, 11, 14, "1")});
+    Labels(18, 3, {LabelNear(DevicePt(15), 8, 5, "A*"), LabelNear(DevicePt(14), 0, 4, "A*")});
+    Labels(13, 0, {LabelNear(DevicePt(15), 19, 15, "2"), LabelNear({DevicePt(15).x, DevicePt(14).y}, 11, 14, "1")});
     Text16_14Page4();
 }
 
 // The two radii of the quarter circle marked equal, and its radius named.
 void Step18() {
-    SelectSlot(AxisPen);
-    const Pt top = Q(14, 12);
+    Select(AxisPen);
+    const Pt top = DeviceXY(14, 12);
     Tick(top, -10, 52, 10, 48);
     Tick(top, 58, -10, 62, 10);
-    Letters({PtLabel(Q(15), 52, -40, "R")});
+    Labels(18, 3, {LabelNear(DevicePt(15), 52, -40, "R")});
 }
 
 using Step = void (*)();

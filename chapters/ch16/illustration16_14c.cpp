@@ -12,70 +12,75 @@
 namespace practice {
 namespace {
 
+const Drawing d(DesignUnits);
+
+constexpr Brush CastBrush = ColorBrush(8);
+constexpr Brush OwnBrush = MidGreyBrush;
+
 double R() { return Length1; }
 
 void ColumnPoints() {
     const double s = 2.0;
     Length1 = 50 * s;
-    Set(0, 20, 510);
-    Set(1, tx[0], ty[0] - 60 * s);
-    Set(14, tx[0] + 90 * s, ty[1]);
-    Set(2, tx[0], ty[1] - 20 * s);
-    Set(3, tx[1] + 25 * s, ty[1]);
+    d.Set(0, 20, 510);
+    d.Set(1, tx[0], ty[0] - 60 * s);
+    d.Set(14, tx[0] + 90 * s, ty[1]);
+    d.Set(2, tx[0], ty[1] - 20 * s);
+    d.Set(3, tx[1] + 25 * s, ty[1]);
     // The abacus's front 25 screen units (not 25 s) beyond the column.
-    Set(4, tx[3], ty[1] + R() + 25 * Sy());
-    Set(5, tx[14] + R() + 15 * s, ty[4]);
-    Set(10, tx[14] - R(), ty[2] - 10 * s);
-    Set(11, tx[14] + R(), ty[10]);
-    Set(12, tx[10], ty[10] - 120 * s);
-    Set(13, tx[3], ty[12] - 25 * s);
-    Set(15, tx[5], ty[5]);
+    d.Set(4, tx[3], ty[1] + R() + 25 * Sy());
+    d.Set(5, tx[14] + R() + 15 * s, ty[4]);
+    d.Set(10, tx[14] - R(), ty[2] - 10 * s);
+    d.Set(11, tx[14] + R(), ty[10]);
+    d.Set(12, tx[10], ty[10] - 120 * s);
+    d.Set(13, tx[3], ty[12] - 25 * s);
+    d.Set(15, tx[5], ty[5]);
     const double c = std::cos(Pi / 4), sn = std::sin(Pi / 4);
-    Set(20, tx[14] + R() * c - 1, ty[1] + R() * sn - 1);
-    Set(21, tx[20] + (ty[20] - ty[1]), ty[1]);
-    Set(22, tx[20] - (ty[4] - ty[20]), ty[4]);
-    Set(23, tx[20], ty[12] + (tx[20] - tx[22]));
+    d.Set(20, tx[14] + R() * c - 1, ty[1] + R() * sn - 1);
+    d.Set(21, tx[20] + (ty[20] - ty[1]), ty[1]);
+    d.Set(22, tx[20] - (ty[4] - ty[20]), ty[4]);
+    d.Set(23, tx[20], ty[12] + (tx[20] - tx[22]));
     const double dx = tx[23] - tx[14];
-    Set(24, tx[14], ty[23] + std::sqrt(std::max(0.0, R() * R() - dx * dx)) - 2);
+    d.Set(24, tx[14], ty[23] + std::sqrt(std::max(0.0, R() * R() - dx * dx)) - 2);
     IntersectLineCircle(tx[24], ty[24], R(), tx[3], ty[12], 1);
-    Set(25, IsectAX, IsectAY);
-    Set(26, tx[10], ty[12] + (tx[10] - tx[3]));
+    d.Set(25, IsectAX, IsectAY);
+    d.Set(26, tx[10], ty[12] + (tx[10] - tx[3]));
     IntersectLines(tx[5], ty[5], -1, 0, ty[1], 0);
-    Set(27, LineIsectX, ty[12] + (LineIsectX - tx[5]));
-    Set(28, tx[27], ty[27] - (ty[12] - ty[13]));
+    d.Set(27, LineIsectX, ty[12] + (LineIsectX - tx[5]));
+    d.Set(28, tx[27], ty[27] - (ty[12] - ty[13]));
     IntersectLineCircle(tx[14], ty[1], R(), tx[4], ty[4], -1);
-    Set(29, tx[25], IsectAY);
+    d.Set(29, tx[25], IsectAY);
     CopyTableToDevice(0, 99);
 }
 
 // The plan's circle K of the column about (T14.x, T1.y) and its ends on
 // the wall line.
-Pt CentreK() { return Q(14, 1); }
-void FrontHalfK() { DrawArc(CurveBox::AboutDevice(CentreK(), Sx(R()), Sy(R())), Q(10, 1), Q(11, 1)); }
+Pt CentreK() { return DeviceXY(14, 1); }
+void FrontHalfK() { DrawArc(CurveBox::AboutDevice(CentreK(), Sx(R()), Sy(R())), DeviceXY(10, 1), DeviceXY(11, 1)); }
 
 // The wall's band from x 20 to T27.x + 10 and the column's half-disc.
 void TraceSection() {
-    const Pt end = ShiftedBy(Q(27, 1), 10, 0), back = {end.x, Q(2).y};
-    TraceClosed({Q(0, 1), Q(10, 1)});
+    const Pt end = ShiftedBy(DeviceXY(27, 1), 10, 0), back = {end.x, DevicePt(2).y};
+    TraceClosed({DeviceXY(0, 1), DeviceXY(10, 1)});
     FrontHalfK();
-    TraceClosed({Q(11, 1), end, back, Q(2), Q(0, 1)});
+    TraceClosed({DeviceXY(11, 1), end, back, DevicePt(2), DeviceXY(0, 1)});
 }
 
 // The plan lines, the abacus's plan, the column's contours and the
 // abacus's front face, white.
 void Column() {
-    Line(OutlinePen, Q(0, 1), Q(10, 1));
+    Line(OutlinePen, DeviceXY(0, 1), DeviceXY(10, 1));
     FrontHalfK();
-    Line(Q(11, 1), ShiftedBy(Q(27, 1), 10, 0));
-    Path({Q(3), Q(3, 4), Q(5), Q(5, 1)});
-    Line(Q(10), Q(10, 12));
-    Line(Q(11), Q(11, 12));
-    SelectSlot(WhiteBrush);
-    Box(Q(13, 12), Q(15, 13));
+    Line(DeviceXY(11, 1), ShiftedBy(DeviceXY(27, 1), 10, 0));
+    Path({DevicePt(3), DeviceXY(3, 4), DevicePt(5), DeviceXY(5, 1)});
+    Line(DevicePt(10), DeviceXY(10, 12));
+    Line(DevicePt(11), DeviceXY(11, 12));
+    Select(ColorBrush(14));
+    Box(DeviceXY(13, 12), DeviceXY(15, 13));
 }
 
 void AxisAndStroke() {
-    Line(CentrePen, ShiftedBy(Q(14, 4), 0, 5), ShiftedBy(Q(14, 13), 0, -5));
+    Line(CentrePen, ShiftedBy(DeviceXY(14, 4), 0, 5), ShiftedBy(DeviceXY(14, 13), 0, -5));
     const Pt c = CentreK();
     Line(AxisPen, {c.x - Sx(10), c.y}, {c.x + Sx(10), c.y});
 }
@@ -83,25 +88,25 @@ void AxisAndStroke() {
 // The shadows on the wall: right of the column, and under the abacus's
 // left overhang.
 void WallShadows() {
-    PolygonOf({{Q(14).x + Sx(R()), Q(10).y}, {Q(14).x + Sx(R()), Q(12).y}, Q(5, 12), Q(5, 13), Q(28), Q(28, 27),
-             Q(21, 27), Q(21, 10)});
-    PolygonOf({Q(3, 12), Q(10, 26), Q(10, 12)});
+    PolygonOf({{DevicePt(14).x + Sx(R()), DevicePt(10).y}, {DevicePt(14).x + Sx(R()), DevicePt(12).y}, DeviceXY(5, 12), DeviceXY(5, 13), DevicePt(28), DeviceXY(28, 27),
+             DeviceXY(21, 27), DeviceXY(21, 10)});
+    PolygonOf({DeviceXY(3, 12), DeviceXY(10, 26), DeviceXY(10, 12)});
 }
 
 // The shadows on the column: the own shadow right of 1'' with the band
 // under the abacus, its lit part under the arc from A* to 1'' taken back.
-void ColumnShadows(int pen) {
-    SelectSlot(pen);
-    SelectSlot(OwnBrush);
-    PolygonOf({Q(20, 10), Q(23), Q(25), Q(10, 26), Q(10, 12), Q(11, 12), Q(11, 10)});
-    SelectSlot(ErasePen);
-    SelectSlot(WhiteBrush);
-    DrawPie(CurveBox::AboutDevice(Q(24), Sx(R()), Sy(R())), Q(23), Q(25));
+void ColumnShadows(Pen pen) {
+    Select(pen);
+    Select(OwnBrush);
+    PolygonOf({DeviceXY(20, 10), DevicePt(23), DevicePt(25), DeviceXY(10, 26), DeviceXY(10, 12), DeviceXY(11, 12), DeviceXY(11, 10)});
+    Select(ErasePen);
+    Select(ColorBrush(14));
+    DrawPie(CurveBox::AboutDevice(DevicePt(24), Sx(R()), Sy(R())), DevicePt(23), DevicePt(25));
 }
 
 void ShadowOfA() {
-    Letters({PtLabel(Q(25), -3, 4, "A*")});
-    Indices({PtLabel(Q(25), 7, 14, "2")});
+    Labels(18, 3, {LabelNear(DevicePt(25), -3, 4, "A*")});
+    Labels(13, 0, {LabelNear(DevicePt(25), 7, 14, "2")});
 }
 
 void Step19() {
@@ -110,117 +115,117 @@ void Step19() {
     Hatch(TraceSection);
     Column();
     AxisAndStroke();
-    OpenMarks({Q(13, 12), Q(15, 12), Q(15, 13), Q(3, 4), Q(3, 1), Q(5), Q(5, 1)});
-    Letters({PtLabel(Q(13, 12), 8, -22, "A'' = B''"), PtLabel(Q(15, 12), -65, -22, "C'' = D''"), PtLabel(Q(15, 13), -15, -20, "E''"),
-             PtLabel(Q(3, 4), -21, -9, "A'"), PtLabel(Q(3, 1), -20, 4, "B'"), PtLabel(Q(5, 4), 7, -2, "C '")});
+    Dots(ThinPen(4), ColorBrush(14), {DeviceXY(13, 12), DeviceXY(15, 12), DeviceXY(15, 13), DeviceXY(3, 4), DeviceXY(3, 1), DevicePt(5), DeviceXY(5, 1)});
+    Labels(18, 3, {LabelNear(DeviceXY(13, 12), 8, -22, "A'' = B''"), LabelNear(DeviceXY(15, 12), -65, -22, "C'' = D''"), LabelNear(DeviceXY(15, 13), -15, -20, "E''"),
+             LabelNear(DeviceXY(3, 4), -21, -9, "A'"), LabelNear(DeviceXY(3, 1), -20, 4, "B'"), LabelNear(DeviceXY(5, 4), 7, -2, "C '")});
     Text16_14Page5();
 }
 
 void Step20() {
-    RedMarks({Q(20)});
-    Numbers({PtLabel(Q(20), 8, -3, "1'")});
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(20)});
+    Labels(16, 0, {LabelNear(DevicePt(20), 8, -3, "1'")});
 }
 
 void Step21() {
-    Line(LinkPen, Q(20), ShiftedBy(Q(20), 0, -40));
-    Line(BuildPen, Q(20, 10), Q(20, 12));
-    SelectSlot(RayPen);
-    Dots({Q(20)});
+    Line(LinkPen, DevicePt(20), ShiftedBy(DevicePt(20), 0, -40));
+    Line(BuildPen, DeviceXY(20, 10), DeviceXY(20, 12));
+    Select(RayPen);
+    Dots({DevicePt(20)});
 }
 
 void Step22() {
-    Line(Q(20), Q(22));
-    Dots({Q(22)});
-    Numbers({PtLabel(Q(22), 2, 4, "2'")});
+    Line(DevicePt(20), DevicePt(22));
+    Dots({DevicePt(22)});
+    Labels(16, 0, {LabelNear(DevicePt(22), 2, 4, "2'")});
 }
 
 void Step23() {
-    Line(LinkPen, Q(22), ShiftedBy(Q(22), 0, -30));
-    Line(Q(22, 12), ShiftedBy(Q(22, 12), 0, 30));
-    SelectSlot(RayPen);
-    Dots({Q(22), Q(22, 12)});
-    Numbers({PtLabel(Q(22, 12), 2, -20, "2''")});
+    Line(LinkPen, DevicePt(22), ShiftedBy(DevicePt(22), 0, -30));
+    Line(DeviceXY(22, 12), ShiftedBy(DeviceXY(22, 12), 0, 30));
+    Select(RayPen);
+    Dots({DevicePt(22), DeviceXY(22, 12)});
+    Labels(16, 0, {LabelNear(DeviceXY(22, 12), 2, -20, "2''")});
 }
 
 void Step24() {
-    Line(Q(22, 12), Q(23));
-    Dots({Q(23)});
-    Numbers({PtLabel(Q(23), -20, -2, "1''")});
+    Line(DeviceXY(22, 12), DevicePt(23));
+    Dots({DevicePt(23)});
+    Labels(16, 0, {LabelNear(DevicePt(23), -20, -2, "1''")});
 }
 
 void Step25() {
-    SelectSlot(BuildPen);
-    UpperHalf(Q(24), Sx(R()), Sy(R()));
-    SelectSlot(RayPen);
-    Dots({Q(23)});
+    Select(BuildPen);
+    UpperHalf(DevicePt(24), Sx(R()), Sy(R()));
+    Select(RayPen);
+    Dots({DevicePt(23)});
 }
 
 void Step26() {
-    Line(Q(20), Q(21));
-    Dots({Q(21)});
-    Numbers({PtLabel(Q(21), 4, 3, "3'")});
+    Line(DevicePt(20), DevicePt(21));
+    Dots({DevicePt(21)});
+    Labels(16, 0, {LabelNear(DevicePt(21), 4, 3, "3'")});
     Text16_14Page6();
 }
 
 void Step27() {
-    Line(LinkPen, Q(21), ShiftedBy(Q(21), 0, -41));
-    Line(BuildPen, Q(21, 10), ShiftedBy(Q(21, 12), 0, 20));
-    SelectSlot(RayPen);
-    Dots({Q(21)});
+    Line(LinkPen, DevicePt(21), ShiftedBy(DevicePt(21), 0, -41));
+    Line(BuildPen, DeviceXY(21, 10), ShiftedBy(DeviceXY(21, 12), 0, 20));
+    Select(RayPen);
+    Dots({DevicePt(21)});
 }
 
 void Step28() {
-    Line(Q(23), Q(21, 27));
-    Dots({Q(21, 27)});
-    Numbers({PtLabel(Q(21, 27), 8, 4, "3''")});
+    Line(DevicePt(23), DeviceXY(21, 27));
+    Dots({DeviceXY(21, 27)});
+    Labels(16, 0, {LabelNear(DeviceXY(21, 27), 8, 4, "3''")});
 }
 
 void Step29() {
-    Line(Q(5, 12), Q(27));
-    Line(Q(5), Q(27, 1));
-    Line(Q(5, 13), Q(28));
-    Line(LinkPen, Q(27, 1), ShiftedBy(Q(27, 1), 0, -35));
-    Line(Q(27), ShiftedBy(Q(27), 0, 25));
-    OpenMarks({Q(5, 12), Q(5), Q(5, 13)});
-    RedMarks({Q(27, 1), Q(27), Q(28)});
-    Letters({PtLabel(Q(28), -15, -37, "E*"), PtLabel(Q(27), -25, 5, "C*")});
-    Indices({PtLabel(Q(28), -5, -27, "2"), PtLabel(Q(27), -15, 15, "2")});
+    Line(DeviceXY(5, 12), DevicePt(27));
+    Line(DevicePt(5), DeviceXY(27, 1));
+    Line(DeviceXY(5, 13), DevicePt(28));
+    Line(LinkPen, DeviceXY(27, 1), ShiftedBy(DeviceXY(27, 1), 0, -35));
+    Line(DevicePt(27), ShiftedBy(DevicePt(27), 0, 25));
+    Dots(ThinPen(4), ColorBrush(14), {DeviceXY(5, 12), DevicePt(5), DeviceXY(5, 13)});
+    Dots(ThinPen(9), ColorBrush(9), {DeviceXY(27, 1), DevicePt(27), DevicePt(28)});
+    Labels(18, 3, {LabelNear(DevicePt(28), -15, -37, "E*"), LabelNear(DevicePt(27), -25, 5, "C*")});
+    Labels(13, 0, {LabelNear(DevicePt(28), -5, -27, "2"), LabelNear(DevicePt(27), -15, 15, "2")});
 }
 
-void Step30() { Path(BuildPen, {Q(5, 13), Q(28), Q(27), Q(21, 27)}); }
+void Step30() { Path(BuildPen, {DeviceXY(5, 13), DevicePt(28), DevicePt(27), DeviceXY(21, 27)}); }
 
 void Step31() {
-    Line(RayPen, Q(3, 12), Q(25));
-    Line(Q(3, 4), Q(25, 29));
-    Dots({Q(25), Q(25, 29)});
-    OpenMarks({Q(3, 4)});
+    Line(RayPen, DeviceXY(3, 12), DevicePt(25));
+    Line(DeviceXY(3, 4), DeviceXY(25, 29));
+    Dots({DevicePt(25), DeviceXY(25, 29)});
+    Dots(ThinPen(4), ColorBrush(14), {DeviceXY(3, 4)});
     ShadowOfA();
     Text16_14Page7();
 }
 
 void Step32() {
-    SelectSlot(Thin7Pen);
-    SelectSlot(CastBrush);
+    Select(ThinPen(7));
+    Select(CastBrush);
     WallShadows();
-    Line(RayPen, Q(3, 12), Q(25));
-    Line(Q(5, 12), Q(27));
-    Line(Q(5), Q(27, 1));
-    Line(Q(23), Q(21, 27));
-    RedMarks({Q(21, 27), Q(25), Q(27, 1), Q(28)});
-    OpenMarks({Q(3, 12), Q(3, 4), Q(5, 12), Q(5, 13)});
+    Line(RayPen, DeviceXY(3, 12), DevicePt(25));
+    Line(DeviceXY(5, 12), DevicePt(27));
+    Line(DevicePt(5), DeviceXY(27, 1));
+    Line(DevicePt(23), DeviceXY(21, 27));
+    Dots(ThinPen(9), ColorBrush(9), {DeviceXY(21, 27), DevicePt(25), DeviceXY(27, 1), DevicePt(28)});
+    Dots(ThinPen(4), ColorBrush(14), {DeviceXY(3, 12), DeviceXY(3, 4), DeviceXY(5, 12), DeviceXY(5, 13)});
 }
 
 // Entry into := the point t of the way from (ax, ay) to (bx, by): an
 // arrow's tip on the ray between them.
 void Tip(int into, double ax, double bx, double ay, double by, double t = 0.6) {
-    Set(into, (1 - t) * ax + t * bx, (1 - t) * ay + t * by);
+    d.Set(into, (1 - t) * ax + t * bx, (1 - t) * ay + t * by);
 }
 
 void Step33() {
     ColumnShadows(AxisPen);
     AxisAndStroke();
-    Line(OutlinePen, Q(11), Q(11, 12));
-    Line(Q(10), Q(10, 12));
+    Line(OutlinePen, DevicePt(11), DeviceXY(11, 12));
+    Line(DevicePt(10), DeviceXY(10, 12));
     Tip(30, tx[22], tx[21], ty[12], ty[27], 0.88);
     Tip(31, tx[20], tx[21], ty[20], ty[1]);
     Tip(32, tx[5], tx[27], ty[12], ty[27]);
@@ -228,27 +233,27 @@ void Step33() {
     Tip(34, tx[5], tx[27], ty[4], ty[1]);
     Tip(35, tx[3], tx[25], ty[12], ty[25], 0.4);
     Tip(36, tx[3], tx[25], ty[4], ty[29]);
-    SelectSlot(RayPen);
-    SelectSlot(RedBrush);
-    Line(Q(22, 12), Q(21, 27));
-    Line(Q(5, 13), Q(28));
-    Line(Q(3, 12), Q(25));
+    Select(RayPen);
+    Select(ColorBrush(9));
+    Line(DeviceXY(22, 12), DeviceXY(21, 27));
+    Line(DeviceXY(5, 13), DevicePt(28));
+    Line(DeviceXY(3, 12), DevicePt(25));
     const struct {
         int tip;
         double k;
     } arrows[] = {{30, 1}, {31, -1}, {32, 1}, {33, 1}, {34, -1}, {35, 1}, {36, -1}};
-    for (const auto& a : arrows) Arrow(D(a.tip), a.k, 0, 17);
-    Dots({Q(21, 27), Q(23), Q(22, 12), Q(25)});
+    for (const auto& a : arrows) Arrow(d.Stored(a.tip), a.k, 0, 17);
+    Dots({DeviceXY(21, 27), DevicePt(23), DeviceXY(22, 12), DevicePt(25)});
     ShadowOfA();
-    Numbers({PtLabel(Q(23), -20, -2, "1''")});
+    Labels(16, 0, {LabelNear(DevicePt(23), -20, -2, "1''")});
 }
 
 void Step34() {
     ClearScreen();
-    SelectSlot(Thin7Pen);
-    SelectSlot(CastBrush);
+    Select(ThinPen(7));
+    Select(CastBrush);
     WallShadows();
-    ColumnShadows(Thin8Pen);
+    ColumnShadows(ThinPen(8));
     Hatch(TraceSection);
     Column();
     AxisAndStroke();

@@ -14,6 +14,11 @@
 namespace practice {
 namespace {
 
+const Drawing d(DesignUnits);
+
+constexpr Brush CastBrush = ColorBrush(8);
+constexpr Brush OwnBrush = MidGreyBrush;
+
 // The column's radius R (Length1) and the abacus's Ra (Length3), both
 // about (T14.x, T1.y) in the plan: the circles K and Ka.
 double R() { return Length1; }
@@ -23,26 +28,26 @@ void AbacusPoints() {
     const double s = 2.1;
     Length1 = 50 * s;
     Length3 = 80 * s;
-    Set(0, 20, 490);
-    Set(1, tx[0], ty[0] - 60 * s);
-    Set(14, tx[0] + 90 * s, ty[1]);
-    Set(2, tx[14] + R() + 70 * s, ty[1] - 15 * s);
-    Set(4, tx[14], ty[1] + Ra());
-    Set(10, tx[14] - R(), ty[2] - 8 * s);
-    Set(11, tx[14] + R(), ty[10]);
-    Set(12, tx[10], ty[10] - 110 * s);
-    Set(13, tx[14] - Ra(), ty[12] - 25 * s);
-    Set(15, tx[14] + Ra(), ty[13]);
+    d.Set(0, 20, 490);
+    d.Set(1, tx[0], ty[0] - 60 * s);
+    d.Set(14, tx[0] + 90 * s, ty[1]);
+    d.Set(2, tx[14] + R() + 70 * s, ty[1] - 15 * s);
+    d.Set(4, tx[14], ty[1] + Ra());
+    d.Set(10, tx[14] - R(), ty[2] - 8 * s);
+    d.Set(11, tx[14] + R(), ty[10]);
+    d.Set(12, tx[10], ty[10] - 110 * s);
+    d.Set(13, tx[14] - Ra(), ty[12] - 25 * s);
+    d.Set(15, tx[14] + Ra(), ty[13]);
     const double c = std::cos(Pi / 4), sn = std::sin(Pi / 4);
-    Set(20, tx[14] + R() * c, ty[1] + R() * sn);
-    Set(21, tx[20] + (ty[20] - ty[1]), ty[1]);
-    Set(22, tx[20] - (ty[4] - ty[20]), ty[4]);
-    Set(23, tx[20], ty[12] + (tx[20] - tx[22]) + 1);
-    Set(24, tx[21], ty[12] + (tx[21] - tx[22]) + 1);
-    Set(25, tx[14] + Ra() * c, ty[1] + Ra() * sn);
-    Set(26, tx[25] + (ty[25] - ty[1]), ty[1]);
-    Set(27, tx[26], ty[12] + (tx[26] - tx[25]));
-    Set(28, tx[27], ty[27] - (ty[12] - ty[13]));
+    d.Set(20, tx[14] + R() * c, ty[1] + R() * sn);
+    d.Set(21, tx[20] + (ty[20] - ty[1]), ty[1]);
+    d.Set(22, tx[20] - (ty[4] - ty[20]), ty[4]);
+    d.Set(23, tx[20], ty[12] + (tx[20] - tx[22]) + 1);
+    d.Set(24, tx[21], ty[12] + (tx[21] - tx[22]) + 1);
+    d.Set(25, tx[14] + Ra() * c, ty[1] + Ra() * sn);
+    d.Set(26, tx[25] + (ty[25] - ty[1]), ty[1]);
+    d.Set(27, tx[26], ty[12] + (tx[26] - tx[25]));
+    d.Set(28, tx[27], ty[27] - (ty[12] - ty[13]));
     CopyTableToDevice(0, 99);
 }
 
@@ -61,42 +66,42 @@ double FrontArcY(double x) {
 double WallX(double x) { return x + (FrontArcY(x) - ty[1]); }
 
 // ------------------------------------------------------- the base drawing
-Pt CentreK() { return Q(14, 1); }
+Pt CentreK() { return DeviceXY(14, 1); }
 void FrontHalf(double r) {
     const Pt c = CentreK();
     DrawArc(CurveBox::AboutDevice(c, Sx(r), Sy(r)), {c.x - Sx(r), c.y}, {c.x + Sx(r), c.y});
 }
 
 void TraceSection() {
-    TraceClosed({Q(0, 1), Q(10, 1)});
+    TraceClosed({DeviceXY(0, 1), DeviceXY(10, 1)});
     FrontHalf(R());
-    TraceClosed({Q(11, 1), Q(2, 1), Q(2), Q(0, 2), Q(0, 1)});
+    TraceClosed({DeviceXY(11, 1), DeviceXY(2, 1), DevicePt(2), DeviceXY(0, 2), DeviceXY(0, 1)});
 }
 
 void PlanAndContours() {
-    Line(OutlinePen, Q(0, 1), Q(10, 1));
+    Line(OutlinePen, DeviceXY(0, 1), DeviceXY(10, 1));
     FrontHalf(R());
-    Line(Q(11, 1), Q(2, 1));
+    Line(DeviceXY(11, 1), DeviceXY(2, 1));
     FrontHalf(Ra());
 }
 
 void AxisAndStroke() {
-    Line(CentrePen, ShiftedBy(Q(14, 4), 0, 5), ShiftedBy(Q(14, 13), 0, -5));
+    Line(CentrePen, ShiftedBy(DeviceXY(14, 4), 0, 5), ShiftedBy(DeviceXY(14, 13), 0, -5));
     const Pt c = CentreK();
     Line(AxisPen, {c.x - Sx(10), c.y}, {c.x + Sx(10), c.y});
 }
 
 void Contours() {
-    Line(Q(10), Q(10, 12));
-    Line(Q(11), Q(11, 12));
+    Line(DevicePt(10), DeviceXY(10, 12));
+    Line(DevicePt(11), DeviceXY(11, 12));
 }
 
 void BaseDrawing() {
     ClearScreen();
     Hatch(TraceSection);
     PlanAndContours();
-    SelectSlot(WhiteBrush);
-    Box(Q(13, 12), Q(15, 13));
+    Select(ColorBrush(14));
+    Box(DeviceXY(13, 12), DeviceXY(15, 13));
     Contours();
     AxisAndStroke();
 }
@@ -104,8 +109,8 @@ void BaseDrawing() {
 // A' on the column's left contour at the wall, and A'' where the abacus's
 // shadow crosses that contour (its device y kept in QuadPts[31] at step
 // 44).
-Pt APlan() { return Q(10, 1); }
-Pt AFront() { return {Q(10).x, static_cast<double>(QuadPts[31].y)}; }
+Pt APlan() { return DeviceXY(10, 1); }
+Pt AFront() { return {DevicePt(10).x, static_cast<double>(QuadPts[31].y)}; }
 
 // A link line from p, len design units up (negative) or down.
 void Link(Pt p, double len) { Line(p, ShiftedBy(p, 0, len)); }
@@ -126,12 +131,12 @@ void ReverseRayFrom(Pt c) {
     WorkX18 = 0.6 * c.x + 0.4 * q.x;
     WorkY18 = 0.4 * ty[12] + 0.6 * WorkY16;
     const Pt C = Dev(c.x, c.y), Q = Dev(q.x, q.y), qEdge = {Q.x, DevicePt(12).y}, shadow = Dev(c.x, WorkY16);
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     Link(Q, -15);
     Link(qEdge, 15);
     Link(C, -15);
     Link(shadow, 15);
-    SelectSlot(RayPen);
+    Select(RayPen);
     Line(C, Q);
     Line(qEdge, shadow);
     DrawCircleNeedle(WorkX17, WorkY17, 12, -1, 1);
@@ -147,49 +152,49 @@ void Step35() {
 }
 
 void Step36() {
-    RedMarks({Q(20)});
-    Numbers({PtLabel(Q(20), 8, -3, "1'")});
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(20)});
+    Labels(16, 0, {LabelNear(DevicePt(20), 8, -3, "1'")});
 }
 
 void Step37() {
-    Line(LinkPen, Q(20), ShiftedBy(Q(20), 0, -43));
-    Line(BuildPen, Q(20, 10), Q(20, 12));
-    SelectSlot(RayPen);
-    Dots({Q(20)});
+    Line(LinkPen, DevicePt(20), ShiftedBy(DevicePt(20), 0, -43));
+    Line(BuildPen, DeviceXY(20, 10), DeviceXY(20, 12));
+    Select(RayPen);
+    Dots({DevicePt(20)});
 }
 
 void Step38() {
-    Line(Q(20), Q(21));
-    Dots({Q(21)});
-    Numbers({PtLabel(Q(21), 4, 3, "2'")});
+    Line(DevicePt(20), DevicePt(21));
+    Dots({DevicePt(21)});
+    Labels(16, 0, {LabelNear(DevicePt(21), 4, 3, "2'")});
 }
 
 void Step39() {
-    Line(LinkPen, Q(21), ShiftedBy(Q(21), 0, -41));
-    Line(BuildPen, Q(21, 10), ShiftedBy(Q(21, 12), 0, 10));
-    SelectSlot(RayPen);
-    Dots({Q(21)});
+    Line(LinkPen, DevicePt(21), ShiftedBy(DevicePt(21), 0, -41));
+    Line(BuildPen, DeviceXY(21, 10), ShiftedBy(DeviceXY(21, 12), 0, 10));
+    Select(RayPen);
+    Dots({DevicePt(21)});
 }
 
 void Step40() {
-    Line(Q(20), Q(22));
-    Dots({Q(22)});
-    Numbers({PtLabel(Q(22), 4, 3, "3'")});
+    Line(DevicePt(20), DevicePt(22));
+    Dots({DevicePt(22)});
+    Labels(16, 0, {LabelNear(DevicePt(22), 4, 3, "3'")});
 }
 
 void Step41() {
-    SelectSlot(LinkPen);
-    Link(Q(22), -15);
-    Link(Q(22, 12), 15);
-    SelectSlot(RayPen);
-    Dots({Q(22), Q(22, 12)});
-    Numbers({PtLabel(Q(22, 12), -4, -18, "3''")});
+    Select(LinkPen);
+    Link(DevicePt(22), -15);
+    Link(DeviceXY(22, 12), 15);
+    Select(RayPen);
+    Dots({DevicePt(22), DeviceXY(22, 12)});
+    Labels(16, 0, {LabelNear(DeviceXY(22, 12), -4, -18, "3''")});
 }
 
 void Step42() {
-    Line(Q(22, 12), Q(24));
-    Dots({Q(23), Q(24)});
-    Numbers({PtLabel(Q(23), -20, -2, "1''"), PtLabel(Q(24), 8, -2, "2''")});
+    Line(DeviceXY(22, 12), DevicePt(24));
+    Dots({DevicePt(23), DevicePt(24)});
+    Labels(16, 0, {LabelNear(DevicePt(23), -20, -2, "1''"), LabelNear(DevicePt(24), 8, -2, "2''")});
     ScratchI = 0;
     Angle1 = 80 * Pi / 180;
     Angle4 = 25 * Pi / 180;
@@ -209,10 +214,10 @@ void Step43() {
 void Step44() {
     ReverseRayFrom({tx[14] - R(), ty[1]});
     QuadPts[31] = POINT{QuadPts[10].x, DevY(WorkY16)};
-    SelectSlot(ErasePen);
-    SelectSlot(WhiteBrush);
+    Select(ErasePen);
+    Select(ColorBrush(14));
     Dot(ShiftedBy(APlan(), 8, -14), 12);
-    Letters({PtLabel(APlan(), 2, -22, "A'"), PtLabel(AFront(), -22, 4, "A''")});
+    Labels(18, 3, {LabelNear(APlan(), 2, -22, "A'"), LabelNear(AFront(), -22, 4, "A''")});
 }
 
 // The shadow of the abacus's lower edge on the column, from A'' (180
@@ -230,7 +235,7 @@ void Step45() {
     }
     PolyBuf[272] = DevX(tx[20]);
     PolyBuf[273] = DevY(ty[23]);
-    SelectSlot(BuildPen);
+    Select(BuildPen);
     DrawPolyBuf(136, 0);
 }
 
@@ -239,12 +244,12 @@ void Step46() {
     const Pt w = {tx[14] - (R() + Ra()) / 2, ty[1]};
     const Pt q = ReverseRay(w.x, w.y);
     const Pt W = Dev(w.x, w.y), Q = Dev(q.x, q.y), qEdge = {Q.x, DevicePt(12).y}, F = Dev(w.x, ty[12] + (w.x - q.x));
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     Link(Q, -20);
     Link(qEdge, 15);
     Link(F, 15);
     Link(W, -15);
-    RedMarks({W, Q});
+    Dots(ThinPen(9), ColorBrush(9), {W, Q});
     Line(Q, W);
     Dots({qEdge}, 2);
     Line(qEdge, F);
@@ -259,37 +264,37 @@ void Step47() {
         PolyBuf[700 + 2 * k] = DevX(x);
         PolyBuf[701 + 2 * k] = DevY(ty[12] + x - q.x);
     }
-    SelectSlot(BuildPen);
+    Select(BuildPen);
     DrawPolyBuf(5, 700);
     DrawPolyBuf(136, 0);
 }
 
 // The constructions so far, drawn again on the base drawing.
 void LinksAgain() {
-    SelectSlot(LinkPen);
-    Link(Q(20), -15);
-    Link(Q(21), -15);
-    Link(Q(22), -15);
-    Link(Q(22, 12), 15);
+    Select(LinkPen);
+    Link(DevicePt(20), -15);
+    Link(DevicePt(21), -15);
+    Link(DevicePt(22), -15);
+    Link(DeviceXY(22, 12), 15);
 }
 void OwnShadowLines() {
-    Line(BuildPen, Q(20, 10), Q(20, 23));
-    Line(Q(21, 10), Q(21, 24));
+    Line(BuildPen, DeviceXY(20, 10), DeviceXY(20, 23));
+    Line(DeviceXY(21, 10), DeviceXY(21, 24));
 }
 void TangentRayLabels() {
-    Numbers({PtLabel(Q(20), 8, -3, "1'"), PtLabel(Q(21), 4, 3, "2'"), PtLabel(Q(22), 4, 3, "3'"), PtLabel(Q(22, 12), -4, -18, "3''"),
-             PtLabel(Q(23), -20, -2, "1''"), PtLabel(Q(24), 8, 2, "2''")});
-    Letters({PtLabel(APlan(), -18, 4, "A'"), PtLabel(AFront(), -24, 2, "A''")});
+    Labels(16, 0, {LabelNear(DevicePt(20), 8, -3, "1'"), LabelNear(DevicePt(21), 4, 3, "2'"), LabelNear(DevicePt(22), 4, 3, "3'"), LabelNear(DeviceXY(22, 12), -4, -18, "3''"),
+             LabelNear(DevicePt(23), -20, -2, "1''"), LabelNear(DevicePt(24), 8, 2, "2''")});
+    Labels(18, 3, {LabelNear(APlan(), -18, 4, "A'"), LabelNear(AFront(), -24, 2, "A''")});
 }
 void PointFourLabels() {
-    Numbers({PtLabel(Q(25), 8, -3, "4'"), PtLabel(Q(25, 12), -18, -18, "4''"), PtLabel(Q(25, 13), -12, -18, "4''"),
-             PtLabel(Q(26), 4, 3, "5'"), PtLabel(Q(27), -19, -4, "5''"), PtLabel(Q(28), 6, -23, "5''")});
+    Labels(16, 0, {LabelNear(DevicePt(25), 8, -3, "4'"), LabelNear(DeviceXY(25, 12), -18, -18, "4''"), LabelNear(DeviceXY(25, 13), -12, -18, "4''"),
+             LabelNear(DevicePt(26), 4, 3, "5'"), LabelNear(DevicePt(27), -19, -4, "5''"), LabelNear(DevicePt(28), 6, -23, "5''")});
 }
 // The bars over the names of the upper points 4 and 5.
 void Bars() {
-    SelectSlot(AxisPen);
-    Tick(Q(25, 13), -12, -19, 0, -19);
-    Tick(Q(28), 6, -24, 12, -24);
+    Select(AxisPen);
+    Tick(DeviceXY(25, 13), -12, -19, 0, -19);
+    Tick(DevicePt(28), 6, -24, 12, -24);
 }
 
 void Step48() {
@@ -299,9 +304,9 @@ void Step48() {
     DrawPolyBuf(5, 700);
     DrawPolyBuf(136, 0);
     UseRays();
-    Line(Q(21), Q(22));
-    Line(Q(22, 12), Q(24));
-    Dots({Q(20), Q(21), Q(22), Q(22, 12), Q(23), Q(24), APlan(), AFront()});
+    Line(DevicePt(21), DevicePt(22));
+    Line(DeviceXY(22, 12), DevicePt(24));
+    Dots({DevicePt(20), DevicePt(21), DevicePt(22), DeviceXY(22, 12), DevicePt(23), DevicePt(24), APlan(), AFront()});
     TangentRayLabels();
     Text16_14Page8();
     Text16_14Page9();
@@ -309,31 +314,31 @@ void Step48() {
 
 // The abacus's own shadow: the line through 4 on its front face.
 void Step49() {
-    SelectSlot(LinkPen);
-    Link(Q(25), -40);
-    Link(Q(25, 12), 25);
-    Line(BuildPen, Q(25, 12), Q(25, 13));
-    SelectSlot(RayPen);
-    Dots({Q(25), Q(25, 12), Q(25, 13)});
-    SelectSlot(AxisPen);
-    Tick(Q(25, 13), -12, -19, 0, -19);
-    Numbers({PtLabel(Q(25), 8, -3, "4'"), PtLabel(Q(25, 12), -18, -18, "4''"), PtLabel(Q(25, 13), -12, -18, "4''")});
+    Select(LinkPen);
+    Link(DevicePt(25), -40);
+    Link(DeviceXY(25, 12), 25);
+    Line(BuildPen, DeviceXY(25, 12), DeviceXY(25, 13));
+    Select(RayPen);
+    Dots({DevicePt(25), DeviceXY(25, 12), DeviceXY(25, 13)});
+    Select(AxisPen);
+    Tick(DeviceXY(25, 13), -12, -19, 0, -19);
+    Labels(16, 0, {LabelNear(DevicePt(25), 8, -3, "4'"), LabelNear(DeviceXY(25, 12), -18, -18, "4''"), LabelNear(DeviceXY(25, 13), -12, -18, "4''")});
 }
 
 // Its shadow on the wall.
 void Step50() {
-    SelectSlot(LinkPen);
-    Link(Q(26), -15);
-    Link(Q(26, 27), 15);
-    Line(BuildPen, Q(26, 27), Q(26, 28));
-    SelectSlot(RayPen);
-    Line(Q(25), Q(26));
-    Line(Q(25, 12), Q(27));
-    Line(Q(25, 13), Q(28));
-    Dots({Q(26), Q(27), Q(28)});
-    SelectSlot(AxisPen);
-    Tick(Q(28), 6, -24, 12, -24);
-    Numbers({PtLabel(Q(26), 4, 3, "5'"), PtLabel(Q(27), -19, -4, "5''"), PtLabel(Q(28), 6, -23, "5''")});
+    Select(LinkPen);
+    Link(DevicePt(26), -15);
+    Link(DeviceXY(26, 27), 15);
+    Line(BuildPen, DeviceXY(26, 27), DeviceXY(26, 28));
+    Select(RayPen);
+    Line(DevicePt(25), DevicePt(26));
+    Line(DeviceXY(25, 12), DevicePt(27));
+    Line(DeviceXY(25, 13), DevicePt(28));
+    Dots({DevicePt(26), DevicePt(27), DevicePt(28)});
+    Select(AxisPen);
+    Tick(DevicePt(28), 6, -24, 12, -24);
+    Labels(16, 0, {LabelNear(DevicePt(26), 4, 3, "5'"), LabelNear(DevicePt(27), -19, -4, "5''"), LabelNear(DevicePt(28), 6, -23, "5''")});
     ScratchI = 0;
     WorkX8 = (tx[25] - tx[22]) / 4;
     WorkX14 = tx[22] + 2 + WorkX8;
@@ -348,12 +353,12 @@ void DirectRay(double edge, double wallLink, bool footDot) {
     WorkY15 = edge + (WorkX15 - WorkX14);
     const Pt p = Dev(WorkX14, WorkY14), onEdge = Dev(WorkX14, edge), wall = Dev(WorkX15, ty[1]),
              f = Dev(WorkX15, WorkY15);
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     Link(p, -15);
     Link(onEdge, 15);
     Link(wall, -wallLink);
     Link(f, 15);
-    SelectSlot(RayPen);
+    Select(RayPen);
     Line(p, wall);
     Line(onEdge, f);
     if (footDot) Dots({p, f, onEdge, wall});
@@ -377,7 +382,7 @@ void Step52() {
         PolyBuf[400 + 2 * k] = DevX(xw);
         PolyBuf[401 + 2 * k] = DevY(ty[12] + xw - x);
     }
-    SelectSlot(BuildPen);
+    Select(BuildPen);
     DrawPolyBuf(82, 400);
 }
 
@@ -387,31 +392,31 @@ void AllConstructions(bool upper, bool arrows) {
     BaseDrawing();
     LinksAgain();
     OwnShadowLines();
-    Line(Q(25, 12), Q(25, 13));
-    Line(Q(26, 27), Q(26, 28));
+    Line(DeviceXY(25, 12), DeviceXY(25, 13));
+    Line(DeviceXY(26, 27), DeviceXY(26, 28));
     DrawPolyBuf(5, 700);
     DrawPolyBuf(136, 0);
     DrawPolyBuf(82, 400);
     if (upper) DrawPolyBuf(20, 566);
     UseRays();
-    Line(Q(21), Q(22));
-    Line(Q(22, 12), Q(24));
-    Line(Q(25), Q(26));
-    Line(Q(25, 12), Q(27));
-    Line(Q(25, 13), Q(28));
-    Dots({Q(20), Q(21), Q(22), Q(22, 12), Q(23), Q(24), APlan(), AFront(), Q(25), Q(25, 12), Q(25, 13), Q(26),
-           Q(27), Q(28)});
+    Line(DevicePt(21), DevicePt(22));
+    Line(DeviceXY(22, 12), DevicePt(24));
+    Line(DevicePt(25), DevicePt(26));
+    Line(DeviceXY(25, 12), DevicePt(27));
+    Line(DeviceXY(25, 13), DevicePt(28));
+    Dots({DevicePt(20), DevicePt(21), DevicePt(22), DeviceXY(22, 12), DevicePt(23), DevicePt(24), APlan(), AFront(), DevicePt(25), DeviceXY(25, 12), DeviceXY(25, 13), DevicePt(26),
+           DevicePt(27), DevicePt(28)});
     if (arrows) {
-        Set(32, 0.4 * tx[20] + 0.6 * tx[21], 0.4 * ty[20] + 0.6 * ty[21]);
-        Set(33, 0.28 * tx[23] + 0.72 * tx[24], 0.28 * ty[23] + 0.72 * ty[24]);
-        Set(34, 0.4 * tx[25] + 0.6 * tx[26], 0.4 * ty[25] + 0.6 * ty[26]);
-        Set(35, 0.4 * tx[25] + 0.6 * tx[27], 0.4 * ty[12] + 0.6 * ty[27]);
-        Set(36, 0.4 * tx[25] + 0.6 * tx[28], 0.4 * ty[13] + 0.6 * ty[28]);
-        Arrow(D(32), -1, 0);
-        Arrow(D(33), 1, 0);
-        Arrow(D(34), -1, 0);
-        Arrow(D(35), 1, 0);
-        Arrow(D(36), 1, 0);
+        d.Set(32, 0.4 * tx[20] + 0.6 * tx[21], 0.4 * ty[20] + 0.6 * ty[21]);
+        d.Set(33, 0.28 * tx[23] + 0.72 * tx[24], 0.28 * ty[23] + 0.72 * ty[24]);
+        d.Set(34, 0.4 * tx[25] + 0.6 * tx[26], 0.4 * ty[25] + 0.6 * ty[26]);
+        d.Set(35, 0.4 * tx[25] + 0.6 * tx[27], 0.4 * ty[12] + 0.6 * ty[27]);
+        d.Set(36, 0.4 * tx[25] + 0.6 * tx[28], 0.4 * ty[13] + 0.6 * ty[28]);
+        Arrow(d.Stored(32), -1, 0);
+        Arrow(d.Stored(33), 1, 0);
+        Arrow(d.Stored(34), -1, 0);
+        Arrow(d.Stored(35), 1, 0);
+        Arrow(d.Stored(36), 1, 0);
     }
     Bars();
     TangentRayLabels();
@@ -449,7 +454,7 @@ void Step55() {
     }
     PolyBuf[606] = DevX(tx[15]);
     PolyBuf[607] = DevY(ty[13]);
-    SelectSlot(BuildPen);
+    Select(BuildPen);
     DrawPolyBuf(20, 566);
 }
 
@@ -462,7 +467,7 @@ void AbacusOwnShadow() {
 
 // The shadows on the column.
 void Step57() {
-    const Pt closing[] = {Q(20, 10), Q(11, 10), Q(11, 12), Q(10, 12)};
+    const Pt closing[] = {DeviceXY(20, 10), DeviceXY(11, 10), DeviceXY(11, 12), DeviceXY(10, 12)};
     for (int k = 0; k < 4; ++k) {
         PolyBuf[274 + 2 * k] = Trunc(closing[k].x);
         PolyBuf[275 + 2 * k] = Trunc(closing[k].y);
@@ -473,22 +478,22 @@ void Step57() {
     QuadPts2[1] = POINT{QuadPts[25].x, QuadPts[12].y};
     QuadPts2[2] = POINT{QuadPts[15].x, QuadPts[12].y};
     QuadPts2[3] = POINT{QuadPts[15].x, QuadPts[13].y};
-    SelectSlot(AxisPen);
-    SelectSlot(OwnBrush);
+    Select(AxisPen);
+    Select(OwnBrush);
     FillPolyBuf(141, 0);
     AbacusOwnShadow();
     UseRays();
-    Line(Q(22, 12), Q(24));
-    Line(Q(25, 12), Q(27));
-    Line(Q(25, 13), Q(28));
-    Dots({Q(22, 12), Q(23), APlan(), AFront(), Q(25, 12), Q(25, 13)});
+    Line(DeviceXY(22, 12), DevicePt(24));
+    Line(DeviceXY(25, 12), DevicePt(27));
+    Line(DeviceXY(25, 13), DevicePt(28));
+    Dots({DeviceXY(22, 12), DevicePt(23), APlan(), AFront(), DeviceXY(25, 12), DeviceXY(25, 13)});
 }
 
 // The shadows on the wall.
 void Step58() {
     PolyBuf[564] = QuadPts[27].x;
     PolyBuf[565] = QuadPts[27].y;
-    const Pt closing[] = {Q(15, 12), Q(11, 12), Q(11, 10), Q(21, 10)};
+    const Pt closing[] = {DeviceXY(15, 12), DeviceXY(11, 12), DeviceXY(11, 10), DeviceXY(21, 10)};
     for (int k = 0; k < 4; ++k) {
         PolyBuf[608 + 2 * k] = Trunc(closing[k].x);
         PolyBuf[609 + 2 * k] = Trunc(closing[k].y);
@@ -499,37 +504,37 @@ void Step58() {
     PolyBuf[713] = QuadPts[12].y;
     PolyBuf[714] = PolyBuf[700];
     PolyBuf[715] = PolyBuf[701];
-    SelectSlot(Thin7Pen);
-    SelectSlot(CastBrush);
+    Select(ThinPen(7));
+    Select(CastBrush);
     FillPolyBuf(108, 400);
     FillPolyBuf(7, 700);
     UseRays();
-    Line(Q(22, 12), Q(24));
-    Line(Q(25, 12), Q(27));
-    Line(Q(25, 13), Q(28));
-    Dots({Q(24), APlan(), AFront(), Q(25, 12), Q(25, 13), Q(27), Q(28)});
-    Arrow(D(33), 1, 0);
-    Arrow(D(35), 1, 0);
-    Arrow(D(36), 1, 0);
-    Numbers({PtLabel(Q(27), -19, -4, "5''")});
+    Line(DeviceXY(22, 12), DevicePt(24));
+    Line(DeviceXY(25, 12), DevicePt(27));
+    Line(DeviceXY(25, 13), DevicePt(28));
+    Dots({DevicePt(24), APlan(), AFront(), DeviceXY(25, 12), DeviceXY(25, 13), DevicePt(27), DevicePt(28)});
+    Arrow(d.Stored(33), 1, 0);
+    Arrow(d.Stored(35), 1, 0);
+    Arrow(d.Stored(36), 1, 0);
+    Labels(16, 0, {LabelNear(DevicePt(27), -19, -4, "5''")});
 }
 
 // The finished drawing.
 void Step59() {
     ClearScreen();
     Hatch(TraceSection);
-    SelectSlot(Thin7Pen);
-    SelectSlot(DarkBrush);
+    Select(ThinPen(7));
+    Select(DarkBrush);
     FillPolyBuf(108, 400);
     DrawPolyBuf(108, 400);
     FillPolyBuf(7, 700);
     DrawPolyBuf(7, 700);
-    SelectSlot(AxisPen);
-    SelectSlot(OwnBrush);
+    Select(AxisPen);
+    Select(OwnBrush);
     FillPolyBuf(141, 0);
     AbacusOwnShadow();
     PlanAndContours();
-    ClosedPath(OutlinePen, {Q(13, 12), Q(15, 12), Q(15, 13), Q(13, 13)});
+    ClosedPath(OutlinePen, {DeviceXY(13, 12), DeviceXY(15, 12), DeviceXY(15, 13), DeviceXY(13, 13)});
     Contours();
     AxisAndStroke();
     Text16_14Page8();

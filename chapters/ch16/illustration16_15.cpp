@@ -26,11 +26,9 @@ constexpr int EllipseEnd = 2002;
 constexpr int BallShadowAt = EllipseEnd;
 constexpr int ConeShadowAt = BallShadowAt + 2 * 28;
 
-// Pens and brushes of the palette (OutlinePen, RedBrush and WhiteBrush are
+// Pens and brushes of the palette (OutlinePen, ColorBrush(9) and ColorBrush(14) are
 // the chapter's).
-constexpr int BlackPen = 181, GreenPen = 183, BluePen = 185, PurplePen = 186, RedPen = 190, WhitePen = 195;
-constexpr int PurpleThickPen = 206, TealThickPen = 207, DashDotPen = 219;
-constexpr int ShadowBrush = 54;
+constexpr Brush ShadowBrush = MidGreyBrush;
 
 // The pass counter of the two repeated stretches (steps 19-20, 26-29).
 int Pass = 0;
@@ -46,37 +44,37 @@ struct Box {
     int l, t, r, b;
 };
 Box BallBox() {
-    const Pt c = Q(0);
+    const Pt c = DevicePt(0);
     return {Trunc(c.x - Sx(R())), Trunc(c.y - Sy(R())), Trunc(c.x + Sx(R())), Trunc(c.y + Sy(R()))};
 }
 
 // A half-plan circle: the lower half of the circle of radius rho (design
 // units) centred half a unit right of the axis at the device level y.
 void HalfPlan(double rho, double y) {
-    DrawEllipseArcBetweenSlopes(Q(0).x + 0.5 * Sx(), y, Sx(rho), Sy(rho), 0, 0, 2);
+    DrawEllipseArcBetweenSlopes(DevicePt(0).x + 0.5 * Sx(), y, Sx(rho), Sy(rho), 0, 0, 2);
 }
 
 
 // The own-shadow generators of the cylinder and the two cones.
 void OwnShadowGenerators() {
-    SelectSlot(BluePen);
-    Line(Q(10, 2), Q(10, 1));
-    Line(Q(8, 3), Q(9, 2));
-    Line(Q(6, 3), Q(0, 4));
+    Select(ThinPen(4));
+    Line(DeviceXY(10, 2), DeviceXY(10, 1));
+    Line(DeviceXY(8, 3), DeviceXY(9, 2));
+    Line(DeviceXY(6, 3), DeviceXY(0, 4));
 }
 
 // The cones' outline: the truncated cone from the neck's foot down to the
 // common base and back up, then the inverted cone down to its apex.
 void ConesOutline() {
-    Path({Q(1, 2), Q(3), Q(4, 3), Q(2)});
-    Path({Q(3), Q(0, 4), Q(4, 3)});
+    Path({DeviceXY(1, 2), DevicePt(3), DeviceXY(4, 3), DevicePt(2)});
+    Path({DevicePt(3), DeviceXY(0, 4), DeviceXY(4, 3)});
 }
 
 // The axis and the ball's horizontal centre line, dash-dot.
 void CentreLines() {
-    SelectSlot(DashDotPen);
-    const Pt c = Q(0);
-    DrawLine(c.x, c.y - Sy(R()) - 10 * Sy(), c.x, Q(4).y + 10 * Sy());
+    Select(DashDotPen(0));
+    const Pt c = DevicePt(0);
+    DrawLine(c.x, c.y - Sy(R()) - 10 * Sy(), c.x, DevicePt(4).y + 10 * Sy());
     DrawLine(c.x - Sx(R()) - 10 * Sx(), c.y, c.x + Sx(R()) + 10 * Sx(), c.y);
 }
 
@@ -84,16 +82,16 @@ void CentreLines() {
 // inside the neck by the neck's white rectangle, the cones, the own-shadow
 // lines (step 15 only) and the centre lines.
 void OutlineView(bool ownShadows) {
-    SelectSlot(OutlinePen);
-    DrawEllipseArcBetweenSlopes(Q(0).x, Q(0).y, Sx(R()), Sy(R()), 0, 0, 0);
-    Rectangle(ScreenDC, Trunc(Q(1).x), Trunc(Q(1).y), Trunc(Q(2).x), Trunc(Q(2).y));
+    Select(OutlinePen);
+    DrawEllipseArcBetweenSlopes(DevicePt(0).x, DevicePt(0).y, Sx(R()), Sy(R()), 0, 0, 0);
+    Rectangle(ScreenDC, Trunc(DevicePt(1).x), Trunc(DevicePt(1).y), Trunc(DevicePt(2).x), Trunc(DevicePt(2).y));
     ConesOutline();
     if (ownShadows) {
-        SelectSlot(BluePen);
-        Line(Q(10, 2), Q(10, 1));
+        Select(ThinPen(4));
+        Line(DeviceXY(10, 2), DeviceXY(10, 1));
         DrawPolyBuf(371, 0);
-        Line(Q(8, 3), Q(9, 2));
-        Line(Q(6, 3), Q(0, 4));
+        Line(DeviceXY(8, 3), DeviceXY(9, 2));
+        Line(DeviceXY(6, 3), DeviceXY(0, 4));
     }
     CentreLines();
 }
@@ -139,12 +137,12 @@ void BuildBallShadow() {
 
 // The neck's top and bottom edges, drawn again over the cast shadows that
 // reach them.
-void NeckTopEdge() { Line(OutlinePen, Q(1), Q(2, 1)); }
-void NeckBottomEdge() { Line(OutlinePen, Q(1, 2), Q(2)); }
+void NeckTopEdge() { Line(OutlinePen, DevicePt(1), DeviceXY(2, 1)); }
+void NeckBottomEdge() { Line(OutlinePen, DeviceXY(1, 2), DevicePt(2)); }
 
 void FillBallShadow() {
-    SelectSlot(BlackPen);
-    SelectSlot(ShadowBrush);
+    Select(ThinPen(0));
+    Select(ShadowBrush);
     FillPolyBuf(27, BallShadowAt);
     DrawPolyBuf(26, BallShadowAt);
     NeckTopEdge();
@@ -184,45 +182,45 @@ void Step0() {
     Text16_15Page1();
 }
 void Step1() {
-    SelectSlot(TealThickPen);
-    HalfPlan(Length4, Q(3).y);
+    Select(ThickPen(6));
+    HalfPlan(Length4, DevicePt(3).y);
 }
-void Step2() { Line(Q(0, 5), Q(5, 3)); }
-void Step3() { Line(Q(5, 3), Q(6)); }
-void Step4() { Line(Q(6), Q(6, 3)); }
+void Step2() { Line(DeviceXY(0, 5), DeviceXY(5, 3)); }
+void Step3() { Line(DeviceXY(5, 3), DevicePt(6)); }
+void Step4() { Line(DevicePt(6), DeviceXY(6, 3)); }
 void Step5() {
-    SelectSlot(BluePen);
-    Line(Q(6, 3), Q(0, 4));
+    Select(ThinPen(4));
+    Line(DeviceXY(6, 3), DeviceXY(0, 4));
 }
 void Step6() {
-    SelectSlot(PurpleThickPen);
-    Line(Q(0, 5), Q(7, 3));
+    Select(ThickPen(5));
+    Line(DeviceXY(0, 5), DeviceXY(7, 3));
 }
-void Step7() { Line(Q(7, 3), Q(8)); }
-void Step8() { Line(Q(8), Q(8, 3)); }
+void Step7() { Line(DeviceXY(7, 3), DevicePt(8)); }
+void Step8() { Line(DevicePt(8), DeviceXY(8, 3)); }
 // The right generator prolonged to the apex, and the line from the apex to
 // the projection of the point of contact.
-void ApexLines(int prolongedPen, int pen) {
-    SelectSlot(prolongedPen);
-    Line(Q(0, 9), Q(2));
-    SelectSlot(pen);
-    Line(Q(0, 9), Q(8, 3));
+void ApexLines(Pen prolongedPen, Pen pen) {
+    Select(prolongedPen);
+    Line(DeviceXY(0, 9), DevicePt(2));
+    Select(pen);
+    Line(DeviceXY(0, 9), DeviceXY(8, 3));
 }
-void Step9() { ApexLines(PurplePen, BluePen); }
+void Step9() { ApexLines(ThinPen(5), ThinPen(4)); }
 void Step10() {
-    ApexLines(WhitePen, WhitePen);
-    SelectSlot(BluePen);
-    Line(Q(8, 3), Q(9, 2));
+    ApexLines(ThinPen(14), ThinPen(14));
+    Select(ThinPen(4));
+    Line(DeviceXY(8, 3), DeviceXY(9, 2));
 }
 void Step11() {
-    SelectSlot(TealThickPen);
-    HalfPlan(Length3, Q(2).y);
+    Select(ThickPen(6));
+    HalfPlan(Length3, DevicePt(2).y);
 }
-void Step12() { Line(Q(0, 2), Q(10)); }
+void Step12() { Line(DeviceXY(0, 2), DevicePt(10)); }
 void Step13() {
-    Line(Q(10), Q(10, 2));
-    SelectSlot(BluePen);
-    Line(Q(10, 2), Q(10, 1));
+    Line(DevicePt(10), DeviceXY(10, 2));
+    Select(ThinPen(4));
+    Line(DeviceXY(10, 2), DeviceXY(10, 1));
 }
 void Step14() { DrawPolyBuf(371, 0); }
 void Step15() {
@@ -242,31 +240,31 @@ void Step17() {
     Text16_15Page2();
 }
 void Step18() {
-    SelectSlot(TealThickPen);
-    HalfPlan(Length3, Q(2).y);
-    HalfPlan(R(), Q(2).y);
-    SelectSlot(BluePen);
-    Line(Q(0, 2), Q(10));
-    SelectSlot(DashDotPen);
-    DrawLine(Sx(X0() - R() - 10), Q(2).y, Sx(X0() + R() + 10), Q(2).y);
+    Select(ThickPen(6));
+    HalfPlan(Length3, DevicePt(2).y);
+    HalfPlan(R(), DevicePt(2).y);
+    Select(ThinPen(4));
+    Line(DeviceXY(0, 2), DevicePt(10));
+    Select(DashDotPen(0));
+    DrawLine(Sx(X0() - R() - 10), DevicePt(2).y, Sx(X0() + R() + 10), DevicePt(2).y);
     Pass = 0;
 }
 void Step19() {
     const BallSample s = SampleBall(Pass);
-    SelectSlot(BluePen);
+    Select(ThinPen(4));
     Line(Dev(WorkX15, WorkY14), Dev(WorkX16, WorkY14));
-    HalfPlan(Length5, Q(2).y);
-    Dots(RedPen, RedBrush, {s.m, s.mPlan}, 2);
+    HalfPlan(Length5, DevicePt(2).y);
+    Dots(ThinPen(9), ColorBrush(9), {s.m, s.mPlan}, 2);
 }
 void Step20() {
     const BallSample s = SampleBall(Pass);
-    SelectSlot(RedPen);
+    Select(ThinPen(9));
     Line(s.m, s.star);
     Line(s.mPlan, s.starPlan);
-    SelectSlot(GreenPen);
+    Select(ThinPen(2));
     Line(s.starPlan, {s.starPlan.x, s.starPlan.y - 15 * Sy()});
     Line(s.star, {s.star.x, s.star.y + 10 * Sy()});
-    Dots(RedPen, RedBrush, {s.m, s.mPlan, s.star, s.starPlan}, 2);
+    Dots(ThinPen(9), ColorBrush(9), {s.m, s.mPlan, s.star, s.starPlan}, 2);
     if (Pass < 47) {
         Pass += 14;
         StepIndex -= 2;
@@ -274,7 +272,7 @@ void Step20() {
 }
 void Step21() {
     BuildBallShadow();
-    SelectSlot(BluePen);
+    Select(ThinPen(4));
     DrawPolyBuf(26, BallShadowAt);
 }
 void Step22() { FillBallShadow(); }
@@ -286,8 +284,8 @@ void Step23() {
 }
 // The white field above the enlarged cone that the page stands in.
 void PageField() {
-    SelectSlot(WhitePen);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, DevX(400), 0, ScreenWidth, DevY(100));
 }
 void Step24() {
@@ -298,12 +296,12 @@ void Step24() {
     Text16_15Page3();
 }
 void Step25() {
-    SelectSlot(BlackPen);
-    DrawLine(Sx(tx[1] - 10), Q(2).y, Sx(tx[2] + 10), Q(2).y);
-    SelectSlot(TealThickPen);
-    HalfPlan(Length3, Q(2).y);
-    Line(Q(0, 2), Q(10));
-    Line(Q(10), Q(13));
+    Select(ThinPen(0));
+    DrawLine(Sx(tx[1] - 10), DevicePt(2).y, Sx(tx[2] + 10), DevicePt(2).y);
+    Select(ThickPen(6));
+    HalfPlan(Length3, DevicePt(2).y);
+    Line(DeviceXY(0, 2), DevicePt(10));
+    Line(DevicePt(10), DevicePt(13));
     Pass = 2;
     WorkX8 = (tx[9] - tx[10]) / 4;
     tx[14] = tx[9];
@@ -313,25 +311,25 @@ void Step26() {
     SampleCone();
     StoreConePoint(Pass / 2, Sx(tx[18]), Sy(ty[16]));
     const Pt g = Dev(tx[10], ty[14]);
-    SelectSlot(RedPen);
-    SelectSlot(RedBrush);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     Line(g, Dev(tx[14], ty[2]));
-    Dots(RedPen, RedBrush, {g}, 2);
+    Dots(ThinPen(9), ColorBrush(9), {g}, 2);
 }
 void Step27() {
-    SelectSlot(GreenPen);
+    Select(ThinPen(2));
     Line(Dev(tx[14], ty[2]), Dev(tx[14], ty[15]));
-    Dots(RedPen, RedBrush, {Dev(tx[14], ty[15])}, 2);
+    Dots(ThinPen(9), ColorBrush(9), {Dev(tx[14], ty[15])}, 2);
 }
 void Step28() {
-    SelectSlot(BluePen);
-    DrawEllipseArcBetweenSlopes(Q(0).x + 0.5, Q(2).y, Sx(Length6), Sy(Length6), 0, 0, 2);
+    Select(ThinPen(4));
+    DrawEllipseArcBetweenSlopes(DevicePt(0).x + 0.5, DevicePt(2).y, Sx(Length6), Sy(Length6), 0, 0, 2);
     Line(Dev(tx[16], ty[16]), Dev(tx[17], ty[16]));
 }
 void Step29() {
-    SelectSlot(RedPen);
+    Select(ThinPen(9));
     Line(Dev(tx[14], ty[2]), Dev(tx[18], ty[16]));
-    Dots(RedPen, RedBrush, {Dev(tx[18], ty[16])}, 2);
+    Dots(ThinPen(9), ColorBrush(9), {Dev(tx[18], ty[16])}, 2);
     if (Pass < 5) {
         Pass += 2;
         StepIndex -= 4;
@@ -343,12 +341,12 @@ void Step30() {
     StoreConePoint(0, ConeX(1) + 5 * Sx(), ConeY(1) + 5 * Sy());
     StoreConePoint(4, Sx(tx[10]), Sy(ty[2]));
     StoreConePoint(5, Sx(tx[9]) + 7 * Sx(), Sy(ty[2]));
-    SelectSlot(BluePen);
+    Select(ThinPen(4));
     DrawPolyBuf(4, ConeShadowAt);
 }
 void Step31() {
-    SelectSlot(BlackPen);
-    SelectSlot(ShadowBrush);
+    Select(ThinPen(0));
+    Select(ShadowBrush);
     FillPolyBuf(5, ConeShadowAt);
     NeckBottomEdge();
 }
@@ -356,8 +354,8 @@ void Step32() {
     ClearScreen();
     Solid16_15Layout(8, 300, -450);
     Solid16_15Draw();
-    SelectSlot(BlackPen);
-    SelectSlot(ShadowBrush);
+    Select(ThinPen(0));
+    Select(ShadowBrush);
     FillPolyBuf(5, ConeShadowAt);
     NeckBottomEdge();
     PageField();
@@ -454,29 +452,29 @@ void Solid16_15Draw() {
     const POINT* q = &QuadPts[0];
     // the ball all grey, then the lit parts white: inside the own-shadow
     // ellipse, the upper left half and the neck
-    SelectSlot(BlackPen);
-    SelectSlot(ShadowBrush);
+    Select(ThinPen(0));
+    Select(ShadowBrush);
     Ellipse(ScreenDC, box.l, box.t, box.r, box.b);
-    SelectSlot(WhitePen);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     FillPolyBuf(1000, 0);
     Chord(ScreenDC, box.l, box.t, box.r, box.b, q[12].x, q[12].y, q[11].x, q[11].y);
     Rectangle(ScreenDC, q[1].x, q[1].y, q[2].x, q[2].y);
     // the own shadows of the cones and the neck, the visible own-shadow line
-    SelectSlot(BlackPen);
-    SelectSlot(ShadowBrush);
+    Select(ThinPen(0));
+    Select(ShadowBrush);
     Polygon(ScreenDC, &QuadPts[50], 3);
     Polygon(ScreenDC, &QuadPts[53], 4);
     Rectangle(ScreenDC, q[10].x, q[2].y, q[2].x, q[1].y);
     DrawPolyBuf(358, 0);
     // the outline
-    SelectSlot(OutlinePen);
+    Select(OutlinePen);
     Arc(ScreenDC, box.l, box.t, box.r, box.b, q[2].x, q[1].y, q[1].x, q[1].y);
-    Path({Q(1), Q(2, 1), Q(2), Q(1, 2), Q(1)});
+    Path({DevicePt(1), DeviceXY(2, 1), DevicePt(2), DeviceXY(1, 2), DevicePt(1)});
     ConesOutline();
     OwnShadowGenerators();
     CentreLines();
-    SelectSlot(ShadowBrush);
+    Select(ShadowBrush);
 }
 
 void Illustration16_15() { RunStep(Steps); }

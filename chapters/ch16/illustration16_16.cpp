@@ -23,12 +23,14 @@ constexpr int StepCount = 21;
 
 const Drawing d(DesignUnits);
 
+constexpr Brush OwnBrush = MidGreyBrush;
+
 // Pens and brushes of the palette.
-// (RayPen, OutlinePen, SignPen, OwnBrush and WhiteBrush are the chapter's;
+// (RayPen, OutlinePen, SignPen, OwnBrush and ColorBrush(14) are the chapter's;
 // the stairs' own shadow line and cast shadows take other slots than the
 // chapter's pens and brushes of those names.)
-constexpr int WhitePen = 195, ShadowLinePen = 185, GreyPen = 188;
-constexpr int CastBrush = 78;
+constexpr Pen ShadowLinePen = ThinPen(4);
+constexpr Brush CastBrush = ColorBrush(7);
 
 // The entries of the point table.
 enum : int {
@@ -43,9 +45,9 @@ enum : int {
 };
 
 // The named points that sit on a vertical through another entry.
-Pt A() { return Q(Afoot, Atop); }
-Pt D() { return Q(UnderD, Dtop); }
-Pt C() { return Q(Riser2, Clevel); }
+Pt A() { return DeviceXY(Afoot, Atop); }
+Pt D() { return DeviceXY(UnderD, Dtop); }
+Pt C() { return DeviceXY(Riser2, Clevel); }
 // Design point with the x of entry i and the y of entry j.
 Pt T(int i, int j) { return {tx[i], ty[j]}; }
 Pt T(int i) { return T(i, i); }
@@ -138,44 +140,44 @@ void Compute() {
 // The lines along u at the risers' feet and the landing's back, and the
 // nosings.
 void WidthLines() {
-    SelectSlot(OutlinePen);
-    Line(Q(Riser1), Q(Right1));
-    Line(Q(Riser2), Q(Right2));
-    Line(Q(Riser3), Q(Right3));
-    Line(Q(LandingBack), Q(RightBack));
-    Line(Q(Riser1, Riser1Top), Q(Right1, RightTop1));
-    Line(Q(Riser2, Riser2Top), Q(Right2, RightTop2));
-    Line(Q(Riser3, Landing), Q(Right3, RightTop3));
+    Select(OutlinePen);
+    Line(DevicePt(Riser1), DevicePt(Right1));
+    Line(DevicePt(Riser2), DevicePt(Right2));
+    Line(DevicePt(Riser3), DevicePt(Right3));
+    Line(DevicePt(LandingBack), DevicePt(RightBack));
+    Line(DeviceXY(Riser1, Riser1Top), DeviceXY(Right1, RightTop1));
+    Line(DeviceXY(Riser2, Riser2Top), DeviceXY(Right2, RightTop2));
+    Line(DeviceXY(Riser3, Landing), DeviceXY(Right3, RightTop3));
 }
 
 void Outline() {
-    SelectSlot(OutlinePen);
-    Path({Q(CheekOut), Q(Afoot), A(), Q(CheekOut, CheekOutTop), Q(CheekOut)});
-    Path({Q(Afoot), Q(Riser1), Q(Riser1, Riser1Top), Q(Riser2), Q(Riser2, Riser2Top), Q(Riser3), Q(Riser3, Landing),
-          Q(LandingBack), Q(LandingBack, CheekBackTop), D(), A()});
-    Line(D(), Q(CheekOutD));
-    Path({Q(LandingBack, CheekBackTop), Q(CheekOutBack), Q(CheekOutD), Q(CheekOut, CheekOutTop)});
+    Select(OutlinePen);
+    Path({DevicePt(CheekOut), DevicePt(Afoot), A(), DeviceXY(CheekOut, CheekOutTop), DevicePt(CheekOut)});
+    Path({DevicePt(Afoot), DevicePt(Riser1), DeviceXY(Riser1, Riser1Top), DevicePt(Riser2), DeviceXY(Riser2, Riser2Top), DevicePt(Riser3), DeviceXY(Riser3, Landing),
+          DevicePt(LandingBack), DeviceXY(LandingBack, CheekBackTop), D(), A()});
+    Line(D(), DevicePt(CheekOutD));
+    Path({DeviceXY(LandingBack, CheekBackTop), DevicePt(CheekOutBack), DevicePt(CheekOutD), DeviceXY(CheekOut, CheekOutTop)});
     WidthLines();
-    Path({Q(RightBack), Q(Right3, RightTop3), Q(Right3), Q(Right2, RightTop2), Q(Right2), Q(Right1, RightTop1),
-          Q(Right1)});
-    Path({Q(RightBack), Q(RightBack, RightGround), Q(Right1)});
+    Path({DevicePt(RightBack), DeviceXY(Right3, RightTop3), DevicePt(Right3), DeviceXY(Right2, RightTop2), DevicePt(Right2), DeviceXY(Right1, RightTop1),
+          DevicePt(Right1)});
+    Path({DevicePt(RightBack), DeviceXY(RightBack, RightGround), DevicePt(Right1)});
 }
 
 // The cube of the light direction and its diagonals s, s', s''.
 void LightCube() {
-    SelectSlot(GreyPen);
+    Select(ThinPen(7));
     const int edges[][2] = {{Cube, CubeLeft},          {Cube, CubeRight},        {Cube, CubeTop},
                             {CubeLeft, CubeLeftTop},   {CubeTop, CubeLeftTop},   {CubeRight, CubeRightTop},
                             {CubeRightTop, CubeTop},   {CubeRight, CubeFront},   {CubeFront, CubeLeft},
                             {CubeRightTop, CubeFrontTop}, {CubeFrontTop, CubeLeftTop}, {CubeFront, CubeFrontTop}};
-    for (const auto& e : edges) Line(Q(e[0]), Q(e[1]));
-    SelectSlot(SignPen);
-    Line(Q(CubeRight), Q(CubeLeftTop));
-    Line(Q(CubeLeft), Q(CubeRight));
-    Line(Q(CubeRight), Q(CubeTop));
+    for (const auto& e : edges) Line(DevicePt(e[0]), DevicePt(e[1]));
+    Select(SignPen);
+    Line(DevicePt(CubeRight), DevicePt(CubeLeftTop));
+    Line(DevicePt(CubeLeft), DevicePt(CubeRight));
+    Line(DevicePt(CubeRight), DevicePt(CubeTop));
 }
 void CubeLabels() {
-    Labels(18, 3, {QLabel(CubeLeft, 10, -52, "s"), QLabel(CubeLeft, 14, -1, "s'"), PtLabel(Q(Cube, CubeTop), 16, 8, "s''")});
+    Labels(18, 3, {LabelNear(DevicePt(CubeLeft), 10, -52, "s"), LabelNear(DevicePt(CubeLeft), 14, -1, "s'"), LabelNear(DeviceXY(Cube, CubeTop), 16, 8, "s''")});
 }
 
 // ------------------------------------------------- the shadow polygons
@@ -188,38 +190,38 @@ void Corners(int first, std::initializer_list<Pt> corners) {
     for (const Pt& p : corners) QuadPts[n++] = {Trunc(p.x), Trunc(p.y)};
 }
 void OwnShadowCorners() {
-    Corners(OwnCheek, {Q(Afoot), Q(Riser1), Q(Riser1, Riser1Top), Q(Riser2), Q(Riser2, Riser2Top), Q(Riser3),
-                       Q(Riser3, Landing), Q(LandingBack), Q(LandingBack, CheekBackTop), D(), A(), Q(Afoot)});
-    Corners(OwnSide, {Q(Right1), Q(Right1, RightTop1), Q(Right2), Q(Right2, RightTop2), Q(Right3),
-                      Q(Right3, RightTop3), Q(RightBack), Q(RightBack, RightGround), Q(Right1)});
+    Corners(OwnCheek, {DevicePt(Afoot), DevicePt(Riser1), DeviceXY(Riser1, Riser1Top), DevicePt(Riser2), DeviceXY(Riser2, Riser2Top), DevicePt(Riser3),
+                       DeviceXY(Riser3, Landing), DevicePt(LandingBack), DeviceXY(LandingBack, CheekBackTop), D(), A(), DevicePt(Afoot)});
+    Corners(OwnSide, {DevicePt(Right1), DeviceXY(Right1, RightTop1), DevicePt(Right2), DeviceXY(Right2, RightTop2), DevicePt(Right3),
+                      DeviceXY(Right3, RightTop3), DevicePt(RightBack), DeviceXY(RightBack, RightGround), DevicePt(Right1)});
 }
 void CastShadowCorners() {
-    Corners(CastCheek, {Q(Afoot), Q(P1), Q(P1, P2), Q(Astar), Q(P3), Q(P4), Q(Tread3), Q(P5), Q(Dstar), Q(P6),
-                        Q(LandingBack, CheekBackTop), Q(LandingBack), Q(Riser3, Landing), Q(Riser3),
-                        Q(Riser2, Riser2Top), Q(Riser2), Q(Riser1, Riser1Top), Q(Riser1)});
-    Corners(CastFlight, {Q(Right1), Q(P7), Q(P8), Q(P9), Q(P10), Q(P11), Q(P12), Q(RightBack),
-                         Q(RightBack, RightGround)});
+    Corners(CastCheek, {DevicePt(Afoot), DevicePt(P1), DeviceXY(P1, P2), DevicePt(Astar), DevicePt(P3), DevicePt(P4), DevicePt(Tread3), DevicePt(P5), DevicePt(Dstar), DevicePt(P6),
+                        DeviceXY(LandingBack, CheekBackTop), DevicePt(LandingBack), DeviceXY(Riser3, Landing), DevicePt(Riser3),
+                        DeviceXY(Riser2, Riser2Top), DevicePt(Riser2), DeviceXY(Riser1, Riser1Top), DevicePt(Riser1)});
+    Corners(CastFlight, {DevicePt(Right1), DevicePt(P7), DevicePt(P8), DevicePt(P9), DevicePt(P10), DevicePt(P11), DevicePt(P12), DevicePt(RightBack),
+                         DeviceXY(RightBack, RightGround)});
 }
-void OwnShadows(int pen) {
-    SelectSlot(pen);
-    SelectSlot(OwnBrush);
+void OwnShadows(Pen pen) {
+    Select(pen);
+    Select(OwnBrush);
     Polygon(ScreenDC, &QuadPts[OwnCheek], 11);
     Polygon(ScreenDC, &QuadPts[OwnSide], 8);
 }
 void OwnShadowOutlines() {
-    SelectSlot(OutlinePen);
+    Select(OutlinePen);
     Polyline(ScreenDC, &QuadPts[OwnCheek], 12);
     Polyline(ScreenDC, &QuadPts[OwnSide], 9);
 }
 void CastShadows() {
-    SelectSlot(GreyPen);
-    SelectSlot(CastBrush);
+    Select(ThinPen(7));
+    Select(CastBrush);
     Polygon(ScreenDC, &QuadPts[CastCheek], 18);
     Polygon(ScreenDC, &QuadPts[CastFlight], 9);
 }
 
 // The parallel sign by a line that climbs the back wall.
-void ParallelSign(Pt p, double dx, double dy) { Labels(18, 3, {PtLabel(p, dx, dy, "|| s''")}); }
+void ParallelSign(Pt p, double dx, double dy) { Labels(18, 3, {LabelNear(p, dx, dy, "|| s''")}); }
 
 // ------------------------------------------------------------- steps
 void Step0() {
@@ -228,143 +230,143 @@ void Step0() {
     Compute();
     Outline();
     LightCube();
-    Dots(ShadowLinePen, WhiteBrush, {Q(Afoot), A()});
-    Labels(18, 3, {PtLabel(D(), -60, 25, "a"), PtLabel(Q(LandingBack, CheekBackTop), -80, 3, "b"), QLabel(Afoot, -6, 5, "A'"),
-           PtLabel(A(), -5, -22, "A")});
+    Dots(ShadowLinePen, ColorBrush(14), {DevicePt(Afoot), A()});
+    Labels(18, 3, {LabelNear(D(), -60, 25, "a"), LabelNear(DeviceXY(LandingBack, CheekBackTop), -80, 3, "b"), LabelNear(DevicePt(Afoot), -6, 5, "A'"),
+           LabelNear(A(), -5, -22, "A")});
     CubeLabels();
     Text16_16Page1();
 }
 void Step1() {
-    Line(RayPen, Q(Afoot), Q(P1));
-    Dots(ShadowLinePen, WhiteBrush, {Q(P1), Q(Afoot)});
-    Labels(16, 0, {QLabel(P1, -5, 4, "1")});
+    Line(RayPen, DevicePt(Afoot), DevicePt(P1));
+    Dots(ShadowLinePen, ColorBrush(14), {DevicePt(P1), DevicePt(Afoot)});
+    Labels(16, 0, {LabelNear(DevicePt(P1), -5, 4, "1")});
 }
 void Step2() {
-    Line(ShadowLinePen, Q(P1), Q(P1, P2));
-    Dots(ShadowLinePen, WhiteBrush, {Q(P1), Q(P1, P2)});
-    Labels(16, 0, {PtLabel(Q(P1, P2), 6, 6, "2")});
+    Line(ShadowLinePen, DevicePt(P1), DeviceXY(P1, P2));
+    Dots(ShadowLinePen, ColorBrush(14), {DevicePt(P1), DeviceXY(P1, P2)});
+    Labels(16, 0, {LabelNear(DeviceXY(P1, P2), 6, 6, "2")});
 }
 void Step3() {
-    Path({A(), Q(B), Q(Riser1, Riser1Top)});
-    Dots(ShadowLinePen, WhiteBrush, {A(), Q(B)});
-    Labels(18, 3, {QLabel(B, -10, 5, "B = (B*)")});
+    Path({A(), DevicePt(B), DeviceXY(Riser1, Riser1Top)});
+    Dots(ShadowLinePen, ColorBrush(14), {A(), DevicePt(B)});
+    Labels(18, 3, {LabelNear(DevicePt(B), -10, 5, "B = (B*)")});
 }
 void Step4() {
-    SelectSlot(RayPen);
-    Line(A(), Q(Astar));
-    Line(Q(P1, P2), Q(Astar));
-    Dots(ShadowLinePen, WhiteBrush, {A(), Q(P1, P2)});
-    Dots(ShadowLinePen, WhiteBrush, {Q(Astar)}, 2.5);
-    Labels(18, 3, {QLabel(Astar, 7, -1, "A*")});
+    Select(RayPen);
+    Line(A(), DevicePt(Astar));
+    Line(DeviceXY(P1, P2), DevicePt(Astar));
+    Dots(ShadowLinePen, ColorBrush(14), {A(), DeviceXY(P1, P2)});
+    Dots(ShadowLinePen, ColorBrush(14), {DevicePt(Astar)}, 2.5);
+    Labels(18, 3, {LabelNear(DevicePt(Astar), 7, -1, "A*")});
 }
 void Step5() {
-    Line(Q(B), Q(P3));
-    Dots(ShadowLinePen, WhiteBrush, {Q(B)});
-    Dots(ShadowLinePen, WhiteBrush, {Q(Astar)}, 2.5);
-    Dots(ShadowLinePen, WhiteBrush, {Q(P3)});
-    Labels(16, 0, {QLabel(P3, 5, -17, "3")});
+    Line(DevicePt(B), DevicePt(P3));
+    Dots(ShadowLinePen, ColorBrush(14), {DevicePt(B)});
+    Dots(ShadowLinePen, ColorBrush(14), {DevicePt(Astar)}, 2.5);
+    Dots(ShadowLinePen, ColorBrush(14), {DevicePt(P3)});
+    Labels(16, 0, {LabelNear(DevicePt(P3), 5, -17, "3")});
 }
 void Step6() {
-    Line(Q(Riser2), C());
-    Dots(ShadowLinePen, WhiteBrush, {C()});
-    Labels(18, 3, {PtLabel(C(), -70, -10, "С = (С*)")});
+    Line(DevicePt(Riser2), C());
+    Dots(ShadowLinePen, ColorBrush(14), {C()});
+    Labels(18, 3, {LabelNear(C(), -70, -10, "С = (С*)")});
 }
 void Step7() {
-    Line(RayPen, C(), Q(P4));
-    Line(ShadowLinePen, Q(P4), Q(P3));
-    Dots(ShadowLinePen, WhiteBrush, {C(), Q(P3), Q(P4), Q(Riser2, Riser2Top)});
-    Labels(16, 0, {QLabel(P4, -8, 4, "4")});
+    Line(RayPen, C(), DevicePt(P4));
+    Line(ShadowLinePen, DevicePt(P4), DevicePt(P3));
+    Dots(ShadowLinePen, ColorBrush(14), {C(), DevicePt(P3), DevicePt(P4), DeviceXY(Riser2, Riser2Top)});
+    Labels(16, 0, {LabelNear(DevicePt(P4), -8, 4, "4")});
 }
 void Step8() {
-    Line(Q(P4), Q(Tread3));
-    Dots(ShadowLinePen, WhiteBrush, {Q(P4), Q(Tread3)});
+    Line(DevicePt(P4), DevicePt(Tread3));
+    Dots(ShadowLinePen, ColorBrush(14), {DevicePt(P4), DevicePt(Tread3)});
 }
 void Step9() {
-    Line(Q(Tread3), Q(P5));
-    Dots(ShadowLinePen, WhiteBrush, {Q(P5), Q(Tread3)});
-    Labels(16, 0, {QLabel(P5, -8, 4, "5")});
+    Line(DevicePt(Tread3), DevicePt(P5));
+    Dots(ShadowLinePen, ColorBrush(14), {DevicePt(P5), DevicePt(Tread3)});
+    Labels(16, 0, {LabelNear(DevicePt(P5), -8, 4, "5")});
 }
 void Step10() {
-    Line(RayPen, D(), Q(Dstar));
-    Line(ShadowLinePen, Q(P5), Q(Dstar));
-    Dots(ShadowLinePen, WhiteBrush, {D(), Q(P5), Q(Dstar)});
-    Labels(18, 3, {PtLabel(D(), -7, -21, "D"), QLabel(Dstar, -4, 4, "D*")});
+    Line(RayPen, D(), DevicePt(Dstar));
+    Line(ShadowLinePen, DevicePt(P5), DevicePt(Dstar));
+    Dots(ShadowLinePen, ColorBrush(14), {D(), DevicePt(P5), DevicePt(Dstar)});
+    Labels(18, 3, {LabelNear(D(), -7, -21, "D"), LabelNear(DevicePt(Dstar), -4, 4, "D*")});
 }
 void Step11() {
-    Line(RayPen, Q(LandingBack, CheekBackTop), Q(P6));
-    Line(ShadowLinePen, Q(Dstar), Q(P6));
-    Dots(ShadowLinePen, WhiteBrush, {Q(LandingBack, CheekBackTop), Q(P6)});
-    Labels(16, 0, {QLabel(P6, -6, 4, "6")});
-    ParallelSign(Q(LandingBack, CheekBackTop), 25, 20);
+    Line(RayPen, DeviceXY(LandingBack, CheekBackTop), DevicePt(P6));
+    Line(ShadowLinePen, DevicePt(Dstar), DevicePt(P6));
+    Dots(ShadowLinePen, ColorBrush(14), {DeviceXY(LandingBack, CheekBackTop), DevicePt(P6)});
+    Labels(16, 0, {LabelNear(DevicePt(P6), -6, 4, "6")});
+    ParallelSign(DeviceXY(LandingBack, CheekBackTop), 25, 20);
 }
 void Step12() {
-    SelectSlot(RayPen);
-    Line(Q(Right1), Q(P7));
-    Line(Q(Right1, RightTop1), Q(P7));
-    Dots(ShadowLinePen, WhiteBrush, {Q(Right1), Q(Right1, RightTop1), Q(P7)});
-    Labels(16, 0, {QLabel(P7, -4, 4, "7")});
+    Select(RayPen);
+    Line(DevicePt(Right1), DevicePt(P7));
+    Line(DeviceXY(Right1, RightTop1), DevicePt(P7));
+    Dots(ShadowLinePen, ColorBrush(14), {DevicePt(Right1), DeviceXY(Right1, RightTop1), DevicePt(P7)});
+    Labels(16, 0, {LabelNear(DevicePt(P7), -4, 4, "7")});
 }
 void Step13() {
-    Line(RayPen, Q(Right2), Q(P8));
-    Line(ShadowLinePen, Q(P7), Q(P8));
-    Dots(ShadowLinePen, WhiteBrush, {Q(Right2), Q(P7), Q(P8)});
-    Labels(16, 0, {QLabel(P8, -4, 4, "8")});
+    Line(RayPen, DevicePt(Right2), DevicePt(P8));
+    Line(ShadowLinePen, DevicePt(P7), DevicePt(P8));
+    Dots(ShadowLinePen, ColorBrush(14), {DevicePt(Right2), DevicePt(P7), DevicePt(P8)});
+    Labels(16, 0, {LabelNear(DevicePt(P8), -4, 4, "8")});
 }
 void Step14() {
-    SelectSlot(RayPen);
-    Line(Q(P8), Q(P9));
-    Line(Q(Right2, RightTop2), Q(P9));
-    Dots(ShadowLinePen, WhiteBrush, {Q(P8), Q(P9), Q(Right2, RightTop2)});
-    Labels(16, 0, {QLabel(P9, -4, 4, "9")});
+    Select(RayPen);
+    Line(DevicePt(P8), DevicePt(P9));
+    Line(DeviceXY(Right2, RightTop2), DevicePt(P9));
+    Dots(ShadowLinePen, ColorBrush(14), {DevicePt(P8), DevicePt(P9), DeviceXY(Right2, RightTop2)});
+    Labels(16, 0, {LabelNear(DevicePt(P9), -4, 4, "9")});
 }
 void Step15() {
-    Line(RayPen, Q(Right3), Q(P10));
-    Line(ShadowLinePen, Q(P9), Q(P10));
-    Dots(ShadowLinePen, WhiteBrush, {Q(Right3), Q(P9), Q(P10)});
-    Labels(16, 0, {QLabel(P10, -6, 4, "10")});
+    Line(RayPen, DevicePt(Right3), DevicePt(P10));
+    Line(ShadowLinePen, DevicePt(P9), DevicePt(P10));
+    Dots(ShadowLinePen, ColorBrush(14), {DevicePt(Right3), DevicePt(P9), DevicePt(P10)});
+    Labels(16, 0, {LabelNear(DevicePt(P10), -6, 4, "10")});
 }
 void Step16() {
-    SelectSlot(RayPen);
-    Line(Q(P10), Q(P11));
-    Line(Q(Right3, RightTop3), Q(P11));
-    const Pt top3 = Q(Right3, RightTop3);
-    Dots(ShadowLinePen, WhiteBrush, {Q(P10), Q(P11), {top3.x, top3.y + Sy()}});
-    Labels(16, 0, {QLabel(P11, -6, 4, "11")});
+    Select(RayPen);
+    Line(DevicePt(P10), DevicePt(P11));
+    Line(DeviceXY(Right3, RightTop3), DevicePt(P11));
+    const Pt top3 = DeviceXY(Right3, RightTop3);
+    Dots(ShadowLinePen, ColorBrush(14), {DevicePt(P10), DevicePt(P11), {top3.x, top3.y + Sy()}});
+    Labels(16, 0, {LabelNear(DevicePt(P11), -6, 4, "11")});
 }
 void Step17() {
-    Line(RayPen, Q(RightBack), Q(P12));
-    SelectSlot(ShadowLinePen);
-    Line(Q(P11), Q(P12));
-    Line(Q(RightBack, RightGround), Q(P12));
-    Dots(ShadowLinePen, WhiteBrush, {Q(RightBack), Q(P11), Q(P12), Q(RightBack, RightGround)});
-    Labels(16, 0, {QLabel(P12, -6, 5, "12")});
-    ParallelSign(Q(RightBack), 40, 50);
+    Line(RayPen, DevicePt(RightBack), DevicePt(P12));
+    Select(ShadowLinePen);
+    Line(DevicePt(P11), DevicePt(P12));
+    Line(DeviceXY(RightBack, RightGround), DevicePt(P12));
+    Dots(ShadowLinePen, ColorBrush(14), {DevicePt(RightBack), DevicePt(P11), DevicePt(P12), DeviceXY(RightBack, RightGround)});
+    Labels(16, 0, {LabelNear(DevicePt(P12), -6, 5, "12")});
+    ParallelSign(DevicePt(RightBack), 40, 50);
 }
 // The rays and the red construction lines that the fills cover, drawn
 // again over them.
 void RedLinesAgain(std::initializer_list<std::pair<Pt, Pt>> lines) {
-    SelectSlot(RayPen);
-    SelectSlot(WhiteBrush);
+    Select(RayPen);
+    Select(ColorBrush(14));
     for (const auto& l : lines) Line(l.first, l.second);
 }
 void Step18() {
     OwnShadowCorners();
-    OwnShadows(WhitePen);
+    OwnShadows(ThinPen(14));
     OwnShadowOutlines();
-    RedLinesAgain({{A(), Q(Astar)},
-                   {C(), Q(P4)},
-                   {D(), Q(Dstar)},
-                   {Q(Right1, RightTop1), Q(P7)},
-                   {Q(Right2), Q(P8)},
-                   {Q(Right2, RightTop2), Q(P9)},
-                   {Q(Right3), Q(P10)},
-                   {Q(Right3, RightTop3), Q(P11)}});
-    SelectSlot(ShadowLinePen);
-    Line(Q(B), Q(P3));
-    Line(Q(B), Q(Riser1, Riser1Top));
-    Dots(ShadowLinePen, WhiteBrush, {Q(B), Q(Afoot), A(), Q(Astar), C(), Q(P4), D(), Q(Dstar), Q(LandingBack, CheekBackTop),
-           Q(Right1, RightTop1), Q(P7), Q(Right2), Q(P8), Q(Right2, RightTop2), Q(P9), Q(Right3), Q(P10),
-           Q(Right3, RightTop3), Q(P11), Q(RightBack), Q(Right1)});
+    RedLinesAgain({{A(), DevicePt(Astar)},
+                   {C(), DevicePt(P4)},
+                   {D(), DevicePt(Dstar)},
+                   {DeviceXY(Right1, RightTop1), DevicePt(P7)},
+                   {DevicePt(Right2), DevicePt(P8)},
+                   {DeviceXY(Right2, RightTop2), DevicePt(P9)},
+                   {DevicePt(Right3), DevicePt(P10)},
+                   {DeviceXY(Right3, RightTop3), DevicePt(P11)}});
+    Select(ShadowLinePen);
+    Line(DevicePt(B), DevicePt(P3));
+    Line(DevicePt(B), DeviceXY(Riser1, Riser1Top));
+    Dots(ShadowLinePen, ColorBrush(14), {DevicePt(B), DevicePt(Afoot), A(), DevicePt(Astar), C(), DevicePt(P4), D(), DevicePt(Dstar), DeviceXY(LandingBack, CheekBackTop),
+           DeviceXY(Right1, RightTop1), DevicePt(P7), DevicePt(Right2), DevicePt(P8), DeviceXY(Right2, RightTop2), DevicePt(P9), DevicePt(Right3), DevicePt(P10),
+           DeviceXY(Right3, RightTop3), DevicePt(P11), DevicePt(RightBack), DevicePt(Right1)});
 }
 // The cast shadows' fills run along the outlines of the own shadows (the
 // cheek's inner face, the flight's right side), which are drawn again.
@@ -373,38 +375,38 @@ void Step19() {
     CastShadows();
     OwnShadowOutlines();
     WidthLines();
-    Line(Q(RightBack, RightGround), Q(WallEnd));
-    RedLinesAgain({{A(), Q(Astar)},
-                   {C(), Q(P4)},
-                   {D(), Q(Dstar)},
-                   {Q(Afoot), Q(P1)},
-                   {Q(LandingBack, CheekBackTop), Q(P6)},
-                   {Q(P1, P2), Q(Astar)},
-                   {Q(Right1, RightTop1), Q(P7)},
-                   {Q(Right2), Q(P8)},
-                   {Q(Right2, RightTop2), Q(P9)},
-                   {Q(Right3), Q(P10)},
-                   {Q(Right3, RightTop3), Q(P11)},
-                   {Q(RightBack), Q(P12)},
-                   {Q(Right1), Q(P7)},
-                   {Q(P8), Q(P9)},
-                   {Q(P10), Q(P11)}});
-    Line(ShadowLinePen, Q(B), Q(P3));
-    Dots(ShadowLinePen, WhiteBrush, {Q(Afoot), A(), Q(P1), Q(P1, P2), Q(B), Q(Astar), Q(P3), C(), Q(P4), Q(Tread3), Q(P5), D(), Q(Dstar),
-           Q(P6), Q(LandingBack, CheekBackTop), Q(Right1, RightTop1), Q(P7), Q(Right2), Q(P8), Q(Right2, RightTop2),
-           Q(P9), Q(Right3), Q(P10), Q(Right3, RightTop3), Q(P11), Q(RightBack), Q(Right1), Q(P12)});
-    Labels(16, 0, {QLabel(P4, -8, 4, "4"), QLabel(P5, -8, 4, "5")});
+    Line(DeviceXY(RightBack, RightGround), DevicePt(WallEnd));
+    RedLinesAgain({{A(), DevicePt(Astar)},
+                   {C(), DevicePt(P4)},
+                   {D(), DevicePt(Dstar)},
+                   {DevicePt(Afoot), DevicePt(P1)},
+                   {DeviceXY(LandingBack, CheekBackTop), DevicePt(P6)},
+                   {DeviceXY(P1, P2), DevicePt(Astar)},
+                   {DeviceXY(Right1, RightTop1), DevicePt(P7)},
+                   {DevicePt(Right2), DevicePt(P8)},
+                   {DeviceXY(Right2, RightTop2), DevicePt(P9)},
+                   {DevicePt(Right3), DevicePt(P10)},
+                   {DeviceXY(Right3, RightTop3), DevicePt(P11)},
+                   {DevicePt(RightBack), DevicePt(P12)},
+                   {DevicePt(Right1), DevicePt(P7)},
+                   {DevicePt(P8), DevicePt(P9)},
+                   {DevicePt(P10), DevicePt(P11)}});
+    Line(ShadowLinePen, DevicePt(B), DevicePt(P3));
+    Dots(ShadowLinePen, ColorBrush(14), {DevicePt(Afoot), A(), DevicePt(P1), DeviceXY(P1, P2), DevicePt(B), DevicePt(Astar), DevicePt(P3), C(), DevicePt(P4), DevicePt(Tread3), DevicePt(P5), D(), DevicePt(Dstar),
+           DevicePt(P6), DeviceXY(LandingBack, CheekBackTop), DeviceXY(Right1, RightTop1), DevicePt(P7), DevicePt(Right2), DevicePt(P8), DeviceXY(Right2, RightTop2),
+           DevicePt(P9), DevicePt(Right3), DevicePt(P10), DeviceXY(Right3, RightTop3), DevicePt(P11), DevicePt(RightBack), DevicePt(Right1), DevicePt(P12)});
+    Labels(16, 0, {LabelNear(DevicePt(P4), -8, 4, "4"), LabelNear(DevicePt(P5), -8, 4, "5")});
 }
 void Step20() {
     ClearScreen();
     CastShadows();
     OwnShadows(OutlinePen);
     WidthLines();
-    Line(Q(RightBack, RightGround), Q(WallEnd));
-    Line(A(), Q(CheekOut, CheekOutTop));
-    Line(D(), Q(CheekOutD));
-    Path({Q(LandingBack, CheekBackTop), Q(CheekOutBack), Q(CheekOutD), Q(CheekOut, CheekOutTop), Q(CheekOut),
-          Q(Afoot)});
+    Line(DeviceXY(RightBack, RightGround), DevicePt(WallEnd));
+    Line(A(), DeviceXY(CheekOut, CheekOutTop));
+    Line(D(), DevicePt(CheekOutD));
+    Path({DeviceXY(LandingBack, CheekBackTop), DevicePt(CheekOutBack), DevicePt(CheekOutD), DeviceXY(CheekOut, CheekOutTop), DevicePt(CheekOut),
+          DevicePt(Afoot)});
     LightCube();
     CubeLabels();
 }

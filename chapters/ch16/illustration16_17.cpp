@@ -23,11 +23,13 @@ constexpr int StepCount = 19;
 const Drawing d(DesignUnits);
 
 // Pens and brushes of the palette.
-// (RayPen, OutlinePen, SignPen, HiddenPen and WhiteBrush are the chapter's;
+// (RayPen, OutlinePen, SignPen, HiddenPen and ColorBrush(14) are the chapter's;
 // the building's cast and own shadows take the two shadow brushes the other
 // way round from the chapter's names.)
-constexpr int LinePen = 185, GreyPen = 188, OwnPen = 189, PurplePen = 206, TealPen = 207;
-constexpr int CastBrush = 54, OwnBrush = 79;
+constexpr Pen LinePen = ThinPen(4);
+constexpr Pen OwnPen = ThinPen(8);
+constexpr Brush CastBrush = MidGreyBrush;
+constexpr Brush OwnBrush = ColorBrush(8);
 
 // The named points of the building and of its shadow.
 enum : int {
@@ -150,49 +152,49 @@ void TowerStorey(int k) {
 }
 
 void BuildingEdges() {
-    SelectSlot(OutlinePen);
-    Path({Q(10), Q(11), Q(12), Q(13), Q(14), Q(15)});
-    Line(Q(10), Q(15));
-    Line(Q(11), Q(14));
-    Line(Q(13), Q(17));
-    Path({Q(17), Q(18), Q(19), Q(20)});
-    Line(Q(20), Q(12));
-    Line(Q(20), Q(21));
-    Path({Q(21), Q(22), Q(23), Q(24), Q(25)});
-    Line(Q(25), Q(18));
-    Line(Q(19), Q(24));
-    Line(Q(22), Q(26));
-    Path({Q(26), Q(27), Q(28), Q(29)});
-    Path({Q(21), Q(29), Q(26)});
-    Line(Q(27), Q(30));
-    Line(Q(15), Q(31));
+    Select(OutlinePen);
+    Path({DevicePt(10), DevicePt(11), DevicePt(12), DevicePt(13), DevicePt(14), DevicePt(15)});
+    Line(DevicePt(10), DevicePt(15));
+    Line(DevicePt(11), DevicePt(14));
+    Line(DevicePt(13), DevicePt(17));
+    Path({DevicePt(17), DevicePt(18), DevicePt(19), DevicePt(20)});
+    Line(DevicePt(20), DevicePt(12));
+    Line(DevicePt(20), DevicePt(21));
+    Path({DevicePt(21), DevicePt(22), DevicePt(23), DevicePt(24), DevicePt(25)});
+    Line(DevicePt(25), DevicePt(18));
+    Line(DevicePt(19), DevicePt(24));
+    Line(DevicePt(22), DevicePt(26));
+    Path({DevicePt(26), DevicePt(27), DevicePt(28), DevicePt(29)});
+    Path({DevicePt(21), DevicePt(29), DevicePt(26)});
+    Line(DevicePt(27), DevicePt(30));
+    Line(DevicePt(15), DevicePt(31));
 }
 void BuildingDetails() {
-    SelectSlot(LinePen);
-    Path({Q(32), Q(33), Q(34), Q(35), Q(36), Q(37), Q(38), Q(39)});
-    for (int i = 40; i <= 43; ++i) Line(Q(i), DevicePt(i, 0, -20 * S()));
-    for (int k = 0; k < 3; ++k) Line(Q(10, 44 + 2 * k), Q(11, 45 + 2 * k));
+    Select(LinePen);
+    Path({DevicePt(32), DevicePt(33), DevicePt(34), DevicePt(35), DevicePt(36), DevicePt(37), DevicePt(38), DevicePt(39)});
+    for (int i = 40; i <= 43; ++i) Line(DevicePt(i), DevicePt(i, 0, -20 * S()));
+    for (int k = 0; k < 3; ++k) Line(DeviceXY(10, 44 + 2 * k), DeviceXY(11, 45 + 2 * k));
     Line(DevicePt(50, 0, 25 * S()), DevicePt(50, 0, 200 * S()));
     Line(DevicePt(51, 0, 25 * S()), DevicePt(51, 0, 130 * S()));
-    Line(Q(22), DevicePt(22, 0, -10 * W()));
+    Line(DevicePt(22), DevicePt(22, 0, -10 * W()));
     for (int k = 1; k <= 10; ++k) TowerStorey(k);
 }
 void LightCube() {
-    SelectSlot(GreyPen);
-    Line(Q(0), Q(1));
-    Line(Q(0), Q(2));
-    Line(Q(0), Q(3));
-    Line(Q(2), Q(4));
-    Line(Q(1), Q(5));
-    Path({Q(1), Q(6), Q(2)});
-    Line(Q(6), Q(7));
-    Path({Q(3), Q(4), Q(7), Q(5), Q(3)});
-    SelectSlot(SignPen);
-    Line(Q(5), Q(2));
-    Line(Q(1), Q(2));
-    Line(Q(2), Q(3));
+    Select(ThinPen(7));
+    Line(DevicePt(0), DevicePt(1));
+    Line(DevicePt(0), DevicePt(2));
+    Line(DevicePt(0), DevicePt(3));
+    Line(DevicePt(2), DevicePt(4));
+    Line(DevicePt(1), DevicePt(5));
+    Path({DevicePt(1), DevicePt(6), DevicePt(2)});
+    Line(DevicePt(6), DevicePt(7));
+    Path({DevicePt(3), DevicePt(4), DevicePt(7), DevicePt(5), DevicePt(3)});
+    Select(SignPen);
+    Line(DevicePt(5), DevicePt(2));
+    Line(DevicePt(1), DevicePt(2));
+    Line(DevicePt(2), DevicePt(3));
     Labels(18, 0, 3,
-           {{Q(1).x, Q(4).y, 15, 30, "s"}, {Q(1).x, Q(1).y, 30, -24, "s'"}, {Q(0).x, Q(3).y, 27, 7, "s''"}});
+           {{DevicePt(1).x, DevicePt(4).y, 15, 30, "s"}, LabelNear(DevicePt(1), 30, -24, "s'"), {DevicePt(0).x, DevicePt(3).y, 27, 7, "s''"}});
 }
 void Building() {
     BuildingEdges();
@@ -203,15 +205,15 @@ void Building() {
 // The faces in own shadow: the tower's right wall, the terrace's right end
 // and the wing's right face.
 void OwnShadowFaces() {
-    SelectSlot(OwnPen);
-    SelectSlot(OwnBrush);
-    PolygonOf({Q(19), Q(20), Q(21), Q(22), Q(23), Q(24)});
-    PolygonOf({Q(26), Q(27), Q(28), Q(29)});
-    PolygonOf({Q(11), Q(12), Q(13), Q(14)});
+    Select(OwnPen);
+    Select(OwnBrush);
+    PolygonOf({DevicePt(19), DevicePt(20), DevicePt(21), DevicePt(22), DevicePt(23), DevicePt(24)});
+    PolygonOf({DevicePt(26), DevicePt(27), DevicePt(28), DevicePt(29)});
+    PolygonOf({DevicePt(11), DevicePt(12), DevicePt(13), DevicePt(14)});
 }
 void CastShadow(int first, int n) {
-    SelectSlot(GreyPen);
-    SelectSlot(CastBrush);
+    Select(ThinPen(7));
+    Select(CastBrush);
     Polygon(ScreenDC, &QuadPts2[first], n);
 }
 
@@ -225,140 +227,140 @@ void Step0() {
 }
 void Step1() {
     OwnShadowFaces();
-    SelectSlot(OutlinePen);
-    Path({Q(19), Q(20), Q(21), Q(22), Q(23), Q(24), Q(19)});
-    Path({Q(26), Q(27), Q(28), Q(29), Q(26)});
-    Path({Q(11), Q(12), Q(13), Q(14), Q(11)});
-    SelectSlot(LinePen);
-    Line(Q(22), DevicePt(22, 0, -10 * W()));
-    Line(Q(22), Q(36));
-    Line(Q(32), Q(33));
-    Line(Q(37), Q(38));
-    Line(Q(43), DevicePt(43, 0, -20 * S()));
+    Select(OutlinePen);
+    Path({DevicePt(19), DevicePt(20), DevicePt(21), DevicePt(22), DevicePt(23), DevicePt(24), DevicePt(19)});
+    Path({DevicePt(26), DevicePt(27), DevicePt(28), DevicePt(29), DevicePt(26)});
+    Path({DevicePt(11), DevicePt(12), DevicePt(13), DevicePt(14), DevicePt(11)});
+    Select(LinePen);
+    Line(DevicePt(22), DevicePt(22, 0, -10 * W()));
+    Line(DevicePt(22), DevicePt(36));
+    Line(DevicePt(32), DevicePt(33));
+    Line(DevicePt(37), DevicePt(38));
+    Line(DevicePt(43), DevicePt(43, 0, -20 * S()));
     for (ScratchI = 1; ScratchI <= 10; ++ScratchI) Line(DevicePt(22, 0, -ScratchI * W()), DevicePt(36, 0, -ScratchI * W()));
 }
 void Step2() {
-    SelectSlot(RayPen);
-    Path({Q(Aa), Q(As), Q(Ap)});
-    Dots(LinePen, WhiteBrush, {Q(Aa), Q(Ap), Q(As)});
-    Labels(17, 3, {QLabel(Aa, -6, -20, "A"), QLabel(Ap, -5, 5, "A'"), QLabel(As, 8, -7, "A*")});
+    Select(RayPen);
+    Path({DevicePt(Aa), DevicePt(As), DevicePt(Ap)});
+    Dots(LinePen, ColorBrush(14), {DevicePt(Aa), DevicePt(Ap), DevicePt(As)});
+    Labels(17, 3, {LabelNear(DevicePt(Aa), -6, -20, "A"), LabelNear(DevicePt(Ap), -5, 5, "A'"), LabelNear(DevicePt(As), 8, -7, "A*")});
 }
 void Step3() {
-    Line(RayPen, Q(27), Q(61));
-    Line(LinePen, Q(As), Q(61));
-    Dots(LinePen, WhiteBrush, {Q(27), Q(61), Q(As)});
+    Line(RayPen, DevicePt(27), DevicePt(61));
+    Line(LinePen, DevicePt(As), DevicePt(61));
+    Dots(LinePen, ColorBrush(14), {DevicePt(27), DevicePt(61), DevicePt(As)});
 }
 void Step4() {
-    Line(LinePen, Q(61), Q(62));
-    Dots(LinePen, WhiteBrush, {Q(61)});
+    Line(LinePen, DevicePt(61), DevicePt(62));
+    Dots(LinePen, ColorBrush(14), {DevicePt(61)});
 }
 void Step5() {
-    Line(RayPen, Q(11), Q(70));
-    Dots(LinePen, WhiteBrush, {Q(11), Q(70)});
+    Line(RayPen, DevicePt(11), DevicePt(70));
+    Dots(LinePen, ColorBrush(14), {DevicePt(11), DevicePt(70)});
 }
 void Step6() {
-    Line(RayPen, Q(13), Q(71));
-    Line(LinePen, Q(70), Q(71));
-    Dots(LinePen, WhiteBrush, {Q(13), Q(70), Q(71)});
+    Line(RayPen, DevicePt(13), DevicePt(71));
+    Line(LinePen, DevicePt(70), DevicePt(71));
+    Dots(LinePen, ColorBrush(14), {DevicePt(13), DevicePt(70), DevicePt(71)});
 }
 void Step7() {
-    Line(RayPen, Q(Bb), Q(Bs));
-    Line(Q(Bp), Q(Bs));
-    Line(LinePen, Q(70), Q(71));
-    Dots(LinePen, WhiteBrush, {Q(Bp), Q(Bs), Q(Bb)});
-    Labels(17, 3, {QLabel(Bb, -6, -20, "B"), QLabel(Bp, -5, 5, "B'"), QLabel(Bs, 8, -7, "B*")});
+    Line(RayPen, DevicePt(Bb), DevicePt(Bs));
+    Line(DevicePt(Bp), DevicePt(Bs));
+    Line(LinePen, DevicePt(70), DevicePt(71));
+    Dots(LinePen, ColorBrush(14), {DevicePt(Bp), DevicePt(Bs), DevicePt(Bb)});
+    Labels(17, 3, {LabelNear(DevicePt(Bb), -6, -20, "B"), LabelNear(DevicePt(Bp), -5, 5, "B'"), LabelNear(DevicePt(Bs), 8, -7, "B*")});
 }
 void Step8() {
-    Path({Q(80), Q(81), Q(83)});
-    Dots(LinePen, WhiteBrush, {Q(80), Q(81), Q(83)});
-    Labels(16, 0, {QLabel(80, -3, 4, "1"), QLabel(81, -3, -18, "2"), QLabel(83, -10, -16, "3")});
+    Path({DevicePt(80), DevicePt(81), DevicePt(83)});
+    Dots(LinePen, ColorBrush(14), {DevicePt(80), DevicePt(81), DevicePt(83)});
+    Labels(16, 0, {LabelNear(DevicePt(80), -3, 4, "1"), LabelNear(DevicePt(81), -3, -18, "2"), LabelNear(DevicePt(83), -10, -16, "3")});
 }
 void Step9() {
-    Line(RayPen, Q(Cc), Q(Cs));
-    Line(LinePen, Q(Bs), Q(Cs));
-    Dots(LinePen, WhiteBrush, {Q(Cc), Q(Cs), Q(Bs)});
-    Labels(17, 3, {QLabel(Cc, -6, -20, "C"), QLabel(Cs, 8, -7, "C*")});
+    Line(RayPen, DevicePt(Cc), DevicePt(Cs));
+    Line(LinePen, DevicePt(Bs), DevicePt(Cs));
+    Dots(LinePen, ColorBrush(14), {DevicePt(Cc), DevicePt(Cs), DevicePt(Bs)});
+    Labels(17, 3, {LabelNear(DevicePt(Cc), -6, -20, "C"), LabelNear(DevicePt(Cs), 8, -7, "C*")});
 }
 void Step10() {
-    Line(RayPen, Q(Dd), Q(Ds));
-    Line(LinePen, Q(Cs), Q(Ds));
-    Dots(LinePen, WhiteBrush, {Q(Dd), Q(Ds), Q(Cs)});
-    Labels(17, 3, {QLabel(Dd, -6, -20, "D"), QLabel(Ds, 3, -18, "D*")});
+    Line(RayPen, DevicePt(Dd), DevicePt(Ds));
+    Line(LinePen, DevicePt(Cs), DevicePt(Ds));
+    Dots(LinePen, ColorBrush(14), {DevicePt(Dd), DevicePt(Ds), DevicePt(Cs)});
+    Labels(17, 3, {LabelNear(DevicePt(Dd), -6, -20, "D"), LabelNear(DevicePt(Ds), 3, -18, "D*")});
 }
 void Step11() {
-    Line(Q(86), Q(Ds));
-    Dots(LinePen, WhiteBrush, {Q(Ds)});
+    Line(DevicePt(86), DevicePt(Ds));
+    Dots(LinePen, ColorBrush(14), {DevicePt(Ds)});
 }
 void Step12() {
-    SelectSlot(RayPen);
-    Line(Q(Ds), Q(87));
-    Line(Q(92), Q(90));
-    SelectSlot(HiddenPen);
-    Path({Q(Dd), Q(89), Q(92)});
-    Path({Q(90), Q(91), Q(87)});
-    Dots(LinePen, WhiteBrush, {Q(Dd), Q(Ds), Q(90)});
-    Labels(16, 0, {QLabel(90, -3, -19, "4")});
+    Select(RayPen);
+    Line(DevicePt(Ds), DevicePt(87));
+    Line(DevicePt(92), DevicePt(90));
+    Select(HiddenPen);
+    Path({DevicePt(Dd), DevicePt(89), DevicePt(92)});
+    Path({DevicePt(90), DevicePt(91), DevicePt(87)});
+    Dots(LinePen, ColorBrush(14), {DevicePt(Dd), DevicePt(Ds), DevicePt(90)});
+    Labels(16, 0, {LabelNear(DevicePt(90), -3, -19, "4")});
 }
 void Step13() {
     Contour(0, {Ap, As, 88, Bs, Cs, Ds, 87, 27, 28, Ap});
-    SelectSlot(TealPen);
+    Select(ThickPen(6));
     Polyline(ScreenDC, &QuadPts2[0], 10);
-    Dots(LinePen, WhiteBrush, {Q(Ap), Q(As), Q(Bs), Q(Cs), Q(Ds), Q(27)});
+    Dots(LinePen, ColorBrush(14), {DevicePt(Ap), DevicePt(As), DevicePt(Bs), DevicePt(Cs), DevicePt(Ds), DevicePt(27)});
 }
 void Step14() {
     Contour(10, {92, 90, 27, 83, 81, 80, Bp, 21, 22, 23, 92});
-    SelectSlot(PurplePen);
+    Select(ThickPen(5));
     Polyline(ScreenDC, &QuadPts2[10], 11);
-    Dots(LinePen, WhiteBrush, {Q(Bp), Q(80), Q(81), Q(83), Q(90), Q(27)});
+    Dots(LinePen, ColorBrush(14), {DevicePt(Bp), DevicePt(80), DevicePt(81), DevicePt(83), DevicePt(90), DevicePt(27)});
 }
 // The terrace's edges over the fills.
 void TerraceEdges() {
-    SelectSlot(OutlinePen);
-    Path({Q(30), Q(27), Q(26), Q(22)});
+    Select(OutlinePen);
+    Path({DevicePt(30), DevicePt(27), DevicePt(26), DevicePt(22)});
 }
 void Step15() {
     CastShadow(0, 9);
     TerraceEdges();
-    Path({Q(27), Q(28), Q(29)});
-    SelectSlot(RayPen);
-    Line(Q(Bb), Q(Bs));
-    Line(Q(Bp), Q(Bs));
-    Line(Q(87), Q(Ds));
-    Line(Q(Aa), Q(As));
-    Line(Q(Ap), Q(As));
-    Dots(LinePen, WhiteBrush, {Q(Ap), Q(As), Q(Bs), Q(Cs), Q(Ds), Q(27), Q(Bp), Q(80), Q(81), Q(83), Q(90), Q(Aa)});
+    Path({DevicePt(27), DevicePt(28), DevicePt(29)});
+    Select(RayPen);
+    Line(DevicePt(Bb), DevicePt(Bs));
+    Line(DevicePt(Bp), DevicePt(Bs));
+    Line(DevicePt(87), DevicePt(Ds));
+    Line(DevicePt(Aa), DevicePt(As));
+    Line(DevicePt(Ap), DevicePt(As));
+    Dots(LinePen, ColorBrush(14), {DevicePt(Ap), DevicePt(As), DevicePt(Bs), DevicePt(Cs), DevicePt(Ds), DevicePt(27), DevicePt(Bp), DevicePt(80), DevicePt(81), DevicePt(83), DevicePt(90), DevicePt(Aa)});
 }
 void Step16() {
     CastShadow(10, 10);
-    SelectSlot(OutlinePen);
+    Select(OutlinePen);
     Polyline(ScreenDC, &QuadPts2[16], 5);
-    Line(Q(21), Q(29));
+    Line(DevicePt(21), DevicePt(29));
     TerraceEdges();
-    SelectSlot(RayPen);
-    Line(Q(90), Q(92));
-    Line(Q(Bp), Q(Bs));
-    SelectSlot(HiddenPen);
-    Path({Q(90), Q(91), Q(87)});
-    SelectSlot(LinePen);
-    SelectSlot(WhiteBrush);
-    Line(Q(33), Q(34));
-    Dots(LinePen, WhiteBrush, {Q(90), Q(27), Q(Aa), Q(80), Q(81), Q(83), Q(Bp)});
-    Labels(16, 0, {QLabel(81, -3, -18, "2"), QLabel(83, -10, -16, "3")});
+    Select(RayPen);
+    Line(DevicePt(90), DevicePt(92));
+    Line(DevicePt(Bp), DevicePt(Bs));
+    Select(HiddenPen);
+    Path({DevicePt(90), DevicePt(91), DevicePt(87)});
+    Select(LinePen);
+    Select(ColorBrush(14));
+    Line(DevicePt(33), DevicePt(34));
+    Dots(LinePen, ColorBrush(14), {DevicePt(90), DevicePt(27), DevicePt(Aa), DevicePt(80), DevicePt(81), DevicePt(83), DevicePt(Bp)});
+    Labels(16, 0, {LabelNear(DevicePt(81), -3, -18, "2"), LabelNear(DevicePt(83), -10, -16, "3")});
 }
 void Step17() {
     Contour(21, {11, 70, 71, 13, 12});
     CastShadow(21, 5);
-    SelectSlot(OutlinePen);
-    Path({Q(11), Q(12), Q(13)});
-    Line(Q(12), Q(20));
-    SelectSlot(RayPen);
-    Line(Q(11), Q(70));
-    Line(Q(13), Q(71));
-    SelectSlot(LinePen);
-    SelectSlot(WhiteBrush);
+    Select(OutlinePen);
+    Path({DevicePt(11), DevicePt(12), DevicePt(13)});
+    Line(DevicePt(12), DevicePt(20));
+    Select(RayPen);
+    Line(DevicePt(11), DevicePt(70));
+    Line(DevicePt(13), DevicePt(71));
+    Select(LinePen);
+    Select(ColorBrush(14));
     for (int k = 1; k <= 3; ++k) Line(DevicePt(37, 0, -k * W()), DevicePt(36, 0, -k * W()));
-    Line(Q(37), Q(36));
-    Dots(LinePen, WhiteBrush, {Q(11), Q(13), Q(70), Q(71)});
+    Line(DevicePt(37), DevicePt(36));
+    Dots(LinePen, ColorBrush(14), {DevicePt(11), DevicePt(13), DevicePt(70), DevicePt(71)});
 }
 void Step18() {
     ClearScreen();

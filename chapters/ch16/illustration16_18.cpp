@@ -20,8 +20,8 @@ constexpr int StepCount = 14;
 
 const Drawing d(DesignUnits);
 
-constexpr int BlackPen = 181, GreenPen = 183, BluePen = 185, RedPen = 190, WhitePen = 195, LampPen = 205;
-constexpr int ShadowBrush = 75, RedBrush = 80, WhiteBrush = 85;
+constexpr Pen LampPen = ThickPen(4);
+constexpr Brush ShadowBrush = ColorBrush(4);
 
 // The table entries of the scenes.  Scene 1 keeps the horizon in entry 0;
 // the secondary projections of L (and of scene 2's L) take the horizon's y,
@@ -55,14 +55,9 @@ void ShadowOf(int into, int l, int lFoot, int p, int pFoot) {
 
 // Marks: a white disc (given point), a dark-blue disc (shadow), a red
 // disc (the source), radius 3 unless said, about device points.
-void White(std::initializer_list<Pt> points, double r = 3) { Dots(BluePen, WhiteBrush, points, r); }
-void Shadow(std::initializer_list<Pt> points, double r = 3) { Dots(BluePen, ShadowBrush, points, r); }
-void Source(std::initializer_list<Pt> points) { Dots(RedPen, RedBrush, points); }
 
 // Point names in Times italic 18, the index "1" in Times upright 13, the
 // angle in the Symbol face 18.
-void Names(std::initializer_list<OffsetLabel> labels) { Labels(18, 3, labels); }
-void Indices(std::initializer_list<OffsetLabel> labels) { Labels(13, 0, labels); }
 
 // ----------------------------------------------------- scenes 1 to 3
 void ComputeSuns() {
@@ -98,43 +93,43 @@ void Step0() {
     SetCaption("    16.18   Источник  света  в  перспективе");
     SetTextColor(ScreenDC, 0);
     ComputeSuns();
-    Line(BlackPen, Dev(15, 380), Dev(250, 380));
-    Line(GreenPen, Q(L1Sun), Q(L1Sun, Horizon));
-    Line(Q(A1Pt), Q(A1Pt, A1Foot));
-    Source({Q(L1Sun), Q(L1Sun, Horizon)});
-    White({Q(A1Pt, 0, 1), Pt{Q(A1Pt).x, Q(A1Foot).y + Sy(1)}});
-    const Pt l = Q(L1Sun), a = Q(A1Pt);
-    const double hy = Q(Horizon).y, ay = Q(A1Foot).y;
-    Names({{Q(Horizon).x, hy, 5, 3, "h"}, {l.x, l.y, 6, -7, "L"}, {l.x, hy, 6, -23, "L"},
-           {a.x, a.y, 8, -7, "A"}, {a.x, ay, 3, 2, "A"}});
-    Indices({{l.x, hy, 16, -14, "1"}, {a.x, ay, 13, 11, "1"}});
+    Line(ThinPen(0), Dev(15, 380), Dev(250, 380));
+    Line(ThinPen(2), DevicePt(L1Sun), DeviceXY(L1Sun, Horizon));
+    Line(DevicePt(A1Pt), DeviceXY(A1Pt, A1Foot));
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(L1Sun), DeviceXY(L1Sun, Horizon)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A1Pt, 0, 1), Pt{DevicePt(A1Pt).x, DevicePt(A1Foot).y + Sy(1)}}, 3);
+    const Pt l = DevicePt(L1Sun), a = DevicePt(A1Pt);
+    const double hy = DevicePt(Horizon).y, ay = DevicePt(A1Foot).y;
+    Labels(18, 3, {{DevicePt(Horizon).x, hy, 5, 3, "h"}, LabelNear(l, 6, -7, "L"), {l.x, hy, 6, -23, "L"},
+           LabelNear(a, 8, -7, "A"), {a.x, ay, 3, 2, "A"}});
+    Labels(13, 0, {{l.x, hy, 16, -14, "1"}, {a.x, ay, 13, 11, "1"}});
     Text16_18Page1();
     Text16_18Page2(0);
 }
 
 // The shadow A* of scene 1: the ray and its secondary projection.
 void Step1() {
-    Line(RedPen, Q(L1Sun), Q(A1Shadow));
-    Line(Q(L1Sun, Horizon), Q(A1Shadow));
-    Shadow({Q(A1Shadow, 0, 1)});
-    White({Q(A1Pt, 0, 1), Pt{Q(A1Pt).x, Q(A1Foot).y + Sy(1)}});
-    const Pt s = Q(A1Shadow);
-    Names({{s.x, s.y, 0, 2, "A*"}});
+    Line(ThinPen(9), DevicePt(L1Sun), DevicePt(A1Shadow));
+    Line(DeviceXY(L1Sun, Horizon), DevicePt(A1Shadow));
+    Dots(ThinPen(4), ShadowBrush, {DevicePt(A1Shadow, 0, 1)}, 3);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A1Pt, 0, 1), Pt{DevicePt(A1Pt).x, DevicePt(A1Foot).y + Sy(1)}}, 3);
+    const Pt s = DevicePt(A1Shadow);
+    Labels(18, 3, {LabelNear(s, 0, 2, "A*")});
 }
 
 // Scene 2: the sun behind the viewer, below the horizon; the band of the
 // first page's second paragraph is wiped, to be printed again lower.
 void Step2() {
-    Line(BlackPen, Dev(270, 380), Dev(510, 380));
-    Line(GreenPen, Q(L2Sun), Q(L2Sun, Horizon));
-    Line(Q(A2Pt), Q(A2Pt, A2Foot));
-    Source({Q(L2Sun), Q(L2Sun, Horizon)});
-    White({Q(A2Pt), Q(A2Pt, A2Foot)});
-    const Pt l = Q(L2Sun), a = Q(A2Pt);
-    const double hy = Q(Horizon).y, ay = Q(A2Foot).y;
-    Names({{0, 0, 275, 383, "h"}, {l.x, l.y, 8, -7, "L"}, {l.x, hy, 6, -23, "L"},
-           {a.x, a.y, -18, -7, "A"}, {a.x, ay, -20, -7, "A"}});
-    Indices({{l.x, hy, 16, -14, "1"}, {a.x, ay, -10, 2, "1"}});
+    Line(ThinPen(0), Dev(270, 380), Dev(510, 380));
+    Line(ThinPen(2), DevicePt(L2Sun), DeviceXY(L2Sun, Horizon));
+    Line(DevicePt(A2Pt), DeviceXY(A2Pt, A2Foot));
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(L2Sun), DeviceXY(L2Sun, Horizon)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A2Pt), DeviceXY(A2Pt, A2Foot)}, 3);
+    const Pt l = DevicePt(L2Sun), a = DevicePt(A2Pt);
+    const double hy = DevicePt(Horizon).y, ay = DevicePt(A2Foot).y;
+    Labels(18, 3, {{0, 0, 275, 383, "h"}, LabelNear(l, 8, -7, "L"), {l.x, hy, 6, -23, "L"},
+           LabelNear(a, -18, -7, "A"), {a.x, ay, -20, -7, "A"}});
+    Labels(13, 0, {{l.x, hy, 16, -14, "1"}, {a.x, ay, -10, 2, "1"}});
     WhiteRectPx(0, Trunc(90 * Sy()), ScreenWidth, Trunc(200 * Sy()));
     Text16_18Page3();
     Text16_18Page2(Trunc(40 * Sy()));
@@ -142,45 +137,45 @@ void Step2() {
 
 // The shadow of scene 2 lies between the point and the source.
 void Step3() {
-    Line(RedPen, Q(L2Sun), Q(A2Pt));
-    Line(Q(L2Sun, Horizon), Q(A2Pt, A2Foot));
-    Shadow({Q(A2Shadow)}, 2.5);
-    White({Q(A2Pt), Q(A2Pt, A2Foot)}, 2.5);
-    const Pt s = Q(A2Shadow);
-    Names({{s.x, s.y, -5, -25, "A*"}});
+    Line(ThinPen(9), DevicePt(L2Sun), DevicePt(A2Pt));
+    Line(DeviceXY(L2Sun, Horizon), DeviceXY(A2Pt, A2Foot));
+    Dots(ThinPen(4), ShadowBrush, {DevicePt(A2Shadow)}, 2.5);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A2Pt), DeviceXY(A2Pt, A2Foot)}, 2.5);
+    const Pt s = DevicePt(A2Shadow);
+    Labels(18, 3, {LabelNear(s, -5, -25, "A*")});
     Text16_18Page4();
 }
 
 // Scene 3: rays parallel to the picture plane; the marks keep the green
 // pen of the pole.
-void HorizonName3() { Names({{0, 0, 535, 383, "h"}}); }
+void HorizonName3() { Labels(18, 3, {{0, 0, 535, 383, "h"}}); }
 
 void Step4() {
-    Line(BlackPen, Dev(530, 380), Dev(790, 380));
-    Line(GreenPen, Q(A3Pt), Q(A3Pt, A3Foot));
-    Dots(GreenPen, WhiteBrush, {Q(A3Pt), Q(A3Pt, A3Foot)});
-    const Pt a = Q(A3Pt);
-    const double ay = Q(A3Foot).y;
+    Line(ThinPen(0), Dev(530, 380), Dev(790, 380));
+    Line(ThinPen(2), DevicePt(A3Pt), DeviceXY(A3Pt, A3Foot));
+    Dots(ThinPen(2), ColorBrush(14), {DevicePt(A3Pt), DeviceXY(A3Pt, A3Foot)});
+    const Pt a = DevicePt(A3Pt);
+    const double ay = DevicePt(A3Foot).y;
     HorizonName3();
-    Names({{a.x, a.y, -18, -3, "A"}, {a.x, ay, -6, 4, "A"}});
-    Indices({{a.x, ay, 4, 13, "1"}});
+    Labels(18, 3, {LabelNear(a, -18, -3, "A"), {a.x, ay, -6, 4, "A"}});
+    Labels(13, 0, {{a.x, ay, 4, 13, "1"}});
     Text16_18Page5();
 }
 
 // The ray through A at 45 degrees, its secondary projection along the
 // horizontal through A1, and the angle between them.
 void Step5() {
-    const Pt s = Q(RayStart), sh = Q(A3Shadow);
-    Line(RedPen, s, sh);
+    const Pt s = DevicePt(RayStart), sh = DevicePt(A3Shadow);
+    Line(ThinPen(9), s, sh);
     Line(Pt{s.x, sh.y}, sh);
-    Shadow({sh});
-    White({Q(A3Pt), Q(A3Pt, A3Foot)});
-    SelectSlot(BlackPen);
-    DrawArc(CurveBox::AboutDesign({tx[A3Shadow], ty[A3Shadow]}, Length1, Length1), Q(ArcStart), Pt{sh.x - Sx(30), sh.y});
+    Dots(ThinPen(4), ShadowBrush, {sh}, 3);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A3Pt), DeviceXY(A3Pt, A3Foot)}, 3);
+    Select(ThinPen(0));
+    DrawArc(CurveBox::AboutDesign({tx[A3Shadow], ty[A3Shadow]}, Length1, Length1), DevicePt(ArcStart), Pt{sh.x - Sx(30), sh.y});
     HorizonName3();
-    Names({{s.x, s.y, 20, 0, "l"}, {s.x, sh.y, 10, -25, "l"}, {sh.x, sh.y, -6, 4, "A*"}});
-    Indices({{s.x, sh.y, 16, -16, "1"}});
-    Labels(18, 1, 0, {{sh.x, sh.y, -43, -25, "a"}});
+    Labels(18, 3, {LabelNear(s, 20, 0, "l"), {s.x, sh.y, 10, -25, "l"}, LabelNear(sh, -6, 4, "A*")});
+    Labels(13, 0, {{s.x, sh.y, 16, -16, "1"}});
+    Labels(18, 1, 0, {LabelNear(sh, -43, -25, "a")});
 }
 
 // ----------------------------------------------------- scenes 4 and 5
@@ -225,34 +220,34 @@ void ComputeLamps() {
 void Step8() {
     ComputeLamps();
     ClearScreen();
-    Line(BlackPen, Dev(15, 270), Dev(380, 270));
-    Source({Q(Lamp), Q(LampFoot)});
-    SelectSlot(LampPen);
+    Line(ThinPen(0), Dev(15, 270), Dev(380, 270));
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(Lamp), DevicePt(LampFoot)});
+    Select(LampPen);
     const double cx = tx[LampCentre], cy = ty[LampCentre];
     DrawArc(CurveBox::AboutDesign({cx, cy}, Length1, Length1), Dev(cx + Length1, cy), Dev(cx - Length1, cy));
     Line(Dev(cx + Length1, cy), Dev(cx + Length1, ty[StandFoot]));
     Line(Dev(320, cy), Dev(330, cy));
-    Line(GreenPen, Q(Lamp), Q(Lamp, 0, 20));
-    Line(Q(LampFoot), Q(LampFoot, 0, -20));
-    for (int p : {APt, CPt, BPt}) Line(Q(p), Q(p + 1));
-    White({Q(APt, 0, 1), Q(AFoot, 0, 1), Q(CPt, 0, 1), Q(CFoot, 0, 1), Q(BPt, 0, 1), Q(BFoot, 0, 1)});
-    const Pt l = Q(Lamp), l1 = Q(LampFoot), a = Q(APt), a1 = Q(AFoot), b = Q(BPt), b1 = Q(BFoot), c = Q(CPt),
-             c1 = Q(CFoot), h = Q(Horizon);
-    Names({{h.x, h.y, 5, 3, "h"},        {l.x, l.y, 8, -5, "L"},      {l.x, l1.y, 8, -5, "L"},
-           {a.x, a.y, -18, -12, "A"},    {a.x, a1.y, -6, 4, "A"},     {b.x, b.y, -6, -20, "B"},
-           {b.x, b1.y, -6, 4, "B"},      {c.x, c.y, 8, -7, "C"},      {c.x, c1.y, 9, -9, "C"}});
-    Indices({{l.x, l1.y, 18, 4, "1"}, {a.x, a1.y, 4, 13, "1"}, {b.x, b1.y, 4, 13, "1"}, {c.x, c1.y, 19, 0, "1"}});
+    Line(ThinPen(2), DevicePt(Lamp), DevicePt(Lamp, 0, 20));
+    Line(DevicePt(LampFoot), DevicePt(LampFoot, 0, -20));
+    for (int p : {APt, CPt, BPt}) Line(DevicePt(p), DevicePt(p + 1));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(APt, 0, 1), DevicePt(AFoot, 0, 1), DevicePt(CPt, 0, 1), DevicePt(CFoot, 0, 1), DevicePt(BPt, 0, 1), DevicePt(BFoot, 0, 1)}, 3);
+    const Pt l = DevicePt(Lamp), l1 = DevicePt(LampFoot), a = DevicePt(APt), a1 = DevicePt(AFoot), b = DevicePt(BPt), b1 = DevicePt(BFoot), c = DevicePt(CPt),
+             c1 = DevicePt(CFoot), h = DevicePt(Horizon);
+    Labels(18, 3, {LabelNear(h, 5, 3, "h"),        LabelNear(l, 8, -5, "L"),      {l.x, l1.y, 8, -5, "L"},
+           LabelNear(a, -18, -12, "A"),    {a.x, a1.y, -6, 4, "A"},     LabelNear(b, -6, -20, "B"),
+           {b.x, b1.y, -6, 4, "B"},      LabelNear(c, 8, -7, "C"),      {c.x, c1.y, 9, -9, "C"}});
+    Labels(13, 0, {{l.x, l1.y, 18, 4, "1"}, {a.x, a1.y, 4, 13, "1"}, {b.x, b1.y, 4, 13, "1"}, {c.x, c1.y, 19, 0, "1"}});
     Text16_18Page6();
 }
 
 // The shadow of one lit point of scene 4.
 void LampShadow(int p, int shadow, double dx, double dy, const char* name) {
-    Line(RedPen, Q(Lamp), Q(shadow));
-    Line(Q(LampFoot), Q(shadow));
-    White({Q(p, 0, 1), Q(p + 1, 0, 1)});
-    Shadow({Q(shadow)});
-    const Pt s = Q(shadow);
-    Names({{s.x, s.y, dx, dy, name}});
+    Line(ThinPen(9), DevicePt(Lamp), DevicePt(shadow));
+    Line(DevicePt(LampFoot), DevicePt(shadow));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(p, 0, 1), DevicePt(p + 1, 0, 1)}, 3);
+    Dots(ThinPen(4), ShadowBrush, {DevicePt(shadow)}, 3);
+    const Pt s = DevicePt(shadow);
+    Labels(18, 3, {{s.x, s.y, dx, dy, name}});
 }
 void Step9() { LampShadow(APt, AShadow, -25, -8, "A*"); }
 void Step10() { LampShadow(CPt, CShadow, -18, 4, "C*"); }
@@ -263,28 +258,28 @@ void Step11() { LampShadow(BPt, BShadow, -18, 4, "B*"); }
 // scene 4's horizon.
 void Step12() {
     const double hy = ty[Horizon5];
-    Line(BlackPen, Dev(420, hy), Dev(790, hy));
+    Line(ThinPen(0), Dev(420, hy), Dev(790, hy));
     Line(Dev(420, 480), Dev(790, 480));
-    Line(GreenPen, Q(A5Pt), Q(A5Foot));
-    Line(Q(ImagFoot), Q(ImagFoot, 0, 15));
-    Line(Q(ImagLamp), Q(ImagLamp, 0, -15));
-    Source({Q(ImagFoot), Q(ImagLamp)});
-    White({Q(A5Pt), Q(A5Foot)});
-    const Pt l = Q(ImagLamp), l1 = Q(ImagFoot), a = Q(A5Pt), a1 = Q(A5Foot);
-    Names({{0, 0, 775, 274, "h"}, {0, 0, 775, 484, "k"}, {l.x, l.y, 10, -8, "(L )"}, {l1.x, l1.y, 10, -8, "(L  )"},
-           {a.x, a.y, -18, -8, "A"}, {a1.x, a1.y, -20, -8, "A"}});
-    Indices({{l1.x, l1.y, 25, 1, "1"}, {a1.x, a1.y, -10, 1, "1"}});
+    Line(ThinPen(2), DevicePt(A5Pt), DevicePt(A5Foot));
+    Line(DevicePt(ImagFoot), DevicePt(ImagFoot, 0, 15));
+    Line(DevicePt(ImagLamp), DevicePt(ImagLamp, 0, -15));
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(ImagFoot), DevicePt(ImagLamp)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A5Pt), DevicePt(A5Foot)}, 3);
+    const Pt l = DevicePt(ImagLamp), l1 = DevicePt(ImagFoot), a = DevicePt(A5Pt), a1 = DevicePt(A5Foot);
+    Labels(18, 3, {{0, 0, 775, 274, "h"}, {0, 0, 775, 484, "k"}, LabelNear(l, 10, -8, "(L )"), LabelNear(l1, 10, -8, "(L  )"),
+           LabelNear(a, -18, -8, "A"), LabelNear(a1, -20, -8, "A")});
+    Labels(13, 0, {LabelNear(l1, 25, 1, "1"), LabelNear(a1, -10, 1, "1")});
     Text16_18Page7();
 }
 
 // Its shadow: the point where (L1)-A1 and (L)-A cross.
 void Step13() {
-    Line(RedPen, Q(ImagFoot), Q(A5Foot));
-    Line(Q(ImagLamp), Q(A5Pt));
-    White({Q(A5Pt), Q(A5Foot)});
-    Shadow({Q(A5Shadow)});
-    const Pt s = Q(A5Shadow);
-    Names({{s.x, s.y, 8, -8, "A*"}});
+    Line(ThinPen(9), DevicePt(ImagFoot), DevicePt(A5Foot));
+    Line(DevicePt(ImagLamp), DevicePt(A5Pt));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A5Pt), DevicePt(A5Foot)}, 3);
+    Dots(ThinPen(4), ShadowBrush, {DevicePt(A5Shadow)}, 3);
+    const Pt s = DevicePt(A5Shadow);
+    Labels(18, 3, {LabelNear(s, 8, -8, "A*")});
 }
 
 const StepRoutine Steps[StepCount] = {

@@ -15,9 +15,11 @@ constexpr int StepCount = 23;
 
 const Drawing d(DesignUnits);
 
-constexpr int BlackPen = 181, GreenPen = 183, BluePen = 185, RedPen = 190, WhitePen = 195;
-constexpr int SegmentPen = 205, FigurePen = 216, ShadowPen = 162;
-constexpr int RedBrush = 80, WhiteBrush = 85, FigureBrush = 22, ShadowBrush = 54;
+constexpr Pen SegmentPen = ThickPen(4);
+constexpr Pen FigurePen = ThickPen(15);
+constexpr Pen ShadowPen = WidePen(0);
+constexpr Brush FigureBrush = SecondCreamBrush;
+constexpr Brush ShadowBrush = MidGreyBrush;
 
 // The table entries; the secondary projection L1 of the source is the x
 // of L with the y of the horizon.
@@ -30,7 +32,7 @@ enum : int {
 };
 
 Pt L1() { return DeviceXY(L, H); }
-Pt E1Pt() { return Q(E1); }
+Pt E1Pt() { return DevicePt(E1); }
 
 // Entry into := the point of the line through p of slope k at the x of x.
 void AtX(int into, int p, double k, int x) { PointAtX(d, into, p, k, tx[x]); }
@@ -98,28 +100,24 @@ void Compute() {
 }
 
 // Marks: white discs of the given and found points, red ones of the source.
-void Marks(std::initializer_list<Pt> points) { Dots(BluePen, WhiteBrush, points); }
-void Sources() { Dots(RedPen, RedBrush, {Q(L), L1()}); }
+void Sources() { Dots(ThinPen(9), ColorBrush(9), {DevicePt(L), L1()}); }
 // Labels: the segments' points in italic 18, the figure's corners in
 // italic 17, indices upright 13 or 12, numbered points upright 15.
-void Names(std::initializer_list<OffsetLabel> labels) { Labels(18, 3, labels); }
-void CornerNames(std::initializer_list<OffsetLabel> labels) { Labels(17, 3, labels); }
-void Numbers(std::initializer_list<OffsetLabel> labels) { Labels(15, 0, labels); }
 // At the x of entry i and the y of entry j.
-OffsetLabel AtXY(int i, int j, double dx, double dy, const char* text) { return {Q(i).x, Q(j).y, dx, dy, text}; }
+OffsetLabel AtXY(int i, int j, double dx, double dy, const char* text) { return {DevicePt(i).x, DevicePt(j).y, dx, dy, text}; }
 
-void Horizon() { Line(BlackPen, Pt{0, Q(H).y}, Pt{static_cast<double>(ScreenWidth), Q(H).y}); }
+void Horizon() { Line(ThinPen(0), Pt{0, DevicePt(H).y}, Pt{static_cast<double>(ScreenWidth), DevicePt(H).y}); }
 void Stubs() {
-    Line(GreenPen, L1(), Pt{L1().x, L1().y + Sy(20)});
-    Line(Q(L), Q(L, 0, -20));
+    Line(ThinPen(2), L1(), Pt{L1().x, L1().y + Sy(20)});
+    Line(DevicePt(L), DevicePt(L, 0, -20));
 }
 void GroundShadows() {
-    SelectSlot(ShadowPen);
-    Line(Q(B), Q(AShadow));
-    Line(Q(C), Q(AShadow));
-    Line(Q(NShadow), Q(AShadow));
+    Select(ShadowPen);
+    Line(DevicePt(B), DevicePt(AShadow));
+    Line(DevicePt(C), DevicePt(AShadow));
+    Line(DevicePt(NShadow), DevicePt(AShadow));
 }
-void SegmentMarks() { Marks({Q(A), Q(B), Q(C), Q(N), Q(F), Q(AShadow), Q(NShadow)}); }
+void SegmentMarks() { Dots(ThinPen(4), ColorBrush(14), {DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(N), DevicePt(F), DevicePt(AShadow), DevicePt(NShadow)}); }
 
 // The labels of the first scene: the segments' ends, the source and the
 // horizon; `redrawn` names the later form of the labels of B, C and L.
@@ -127,13 +125,13 @@ void SegmentMarks() { Marks({Q(A), Q(B), Q(C), Q(N), Q(F), Q(AShadow), Q(NShadow
 // index "1" after the measured letter before it, so that it clears both
 // letters at every size.
 void SceneLabels(bool redrawn) {
-    const double hy = Q(H).y;
-    const Pt a = Q(A), b = Q(B), c = Q(C), l = Q(L);
-    Names({LabelNear(Q(A), -4, -22, "A"),
-           LabelNear(Q(N), -4, -23, "N"),
-           redrawn ? OffsetLabel{l.x, l.y, 6, -6, "L"} : OffsetLabel{l.x, l.y, 7, -12, "L"},
+    const double hy = DevicePt(H).y;
+    const Pt a = DevicePt(A), b = DevicePt(B), c = DevicePt(C), l = DevicePt(L);
+    Labels(18, 3, {LabelNear(DevicePt(A), -4, -22, "A"),
+           LabelNear(DevicePt(N), -4, -23, "N"),
+           redrawn ? LabelNear(l, 6, -6, "L") : LabelNear(l, 7, -12, "L"),
            {l.x, hy, redrawn ? 6.0 : 7.0, 4, "L"},
-           {Q(H).x, hy, 10, 4, "h"}});
+           {DevicePt(H).x, hy, 10, 4, "h"}});
     Labels(13, 0, {{l.x, hy, 16, 13, "1"}});
     const PageFont name = {Trunc(18 * Sy()), 0, 3}, index = {Trunc(13 * Sy()), 0, 0};
     if (redrawn) {
@@ -151,66 +149,66 @@ void Step0() {
     SetCaption("    16.19   Тень  отрезка  и  плоской  фигуры");
     SetTextColor(ScreenDC, 0);
     Compute();
-    Line(GreenPen, L1(), Q(L));
+    Line(ThinPen(2), L1(), DevicePt(L));
     Sources();
     Horizon();
-    SelectSlot(FigurePen);
-    Line(Q(A), Q(B));
-    Line(Q(A), Q(C));
-    Line(Q(A), Q(N));
-    Marks({Q(A), Q(B), Q(C), Q(N)});
+    Select(FigurePen);
+    Line(DevicePt(A), DevicePt(B));
+    Line(DevicePt(A), DevicePt(C));
+    Line(DevicePt(A), DevicePt(N));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(N)});
     SceneLabels(false);
     Text16_19Page1();
 }
 
 void Step1() {
-    Line(RedPen, Q(L), Q(A));
-    Line(L1(), Q(B));
-    Marks({Q(A), Q(B), Q(AShadow)});
-    Names({LabelNear(Q(AShadow), -4, -22, "A*")});
+    Line(ThinPen(9), DevicePt(L), DevicePt(A));
+    Line(L1(), DevicePt(B));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A), DevicePt(B), DevicePt(AShadow)});
+    Labels(18, 3, {LabelNear(DevicePt(AShadow), -4, -22, "A*")});
 }
 void Step2() {
-    Line(ShadowPen, Q(B), Q(AShadow));
-    Marks({Q(B), Q(AShadow)});
-    Names({AtXY(A, B, -72, 4, "B* =")});
+    Line(ShadowPen, DevicePt(B), DevicePt(AShadow));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(B), DevicePt(AShadow)});
+    Labels(18, 3, {AtXY(A, B, -72, 4, "B* =")});
 }
 void Step3() {
-    Line(ShadowPen, Q(C), Q(AShadow));
-    Marks({Q(C), Q(AShadow)});
+    Line(ShadowPen, DevicePt(C), DevicePt(AShadow));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(C), DevicePt(AShadow)});
     // "= C*" runs on after the measured label "C = C1".
-    const Pt c = Q(C);
+    const Pt c = DevicePt(C);
     const PageFont name = {Trunc(18 * Sy()), 0, 3}, index = {Trunc(13 * Sy()), 0, 0};
     PrintRuns(c.x - Sx(15), c.y + Sy(4), {{name, 0, "C = C"}, {index, 1, "1", 9}, {name, 6, "= C*"}});
 }
 void Step4() {
-    Line(BluePen, Q(N), Q(F));
-    Marks({Q(F), Q(N)});
-    Names({LabelNear(Q(F), -4, -22, "F")});
+    Line(ThinPen(4), DevicePt(N), DevicePt(F));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F), DevicePt(N)});
+    Labels(18, 3, {LabelNear(DevicePt(F), -4, -22, "F")});
 }
 void Step5() {
-    Line(RedPen, Q(N), Q(L));
-    Line(BluePen, Q(AShadow), Q(F));
-    Marks({Q(N), Q(F), Q(AShadow), Q(NShadow)});
-    Names({LabelNear(Q(NShadow), -14, 5, "N*")});
+    Line(ThinPen(9), DevicePt(N), DevicePt(L));
+    Line(ThinPen(4), DevicePt(AShadow), DevicePt(F));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N), DevicePt(F), DevicePt(AShadow), DevicePt(NShadow)});
+    Labels(18, 3, {LabelNear(DevicePt(NShadow), -14, 5, "N*")});
 }
 void Step6() {
-    Line(ShadowPen, Q(NShadow), Q(AShadow));
-    Marks({Q(NShadow), Q(AShadow)});
+    Line(ShadowPen, DevicePt(NShadow), DevicePt(AShadow));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(NShadow), DevicePt(AShadow)});
 }
 
 // The segments and their shadows on the object plane, the scene of the
 // figure's construction.
 void Scene7Labels() {
     SceneLabels(true);
-    Names({LabelNear(Q(NShadow), -14, 5, "N*"), LabelNear(Q(F), -4, -22, "F"), LabelNear(Q(AShadow), 3, 1, "A*")});
+    Labels(18, 3, {LabelNear(DevicePt(NShadow), -14, 5, "N*"), LabelNear(DevicePt(F), -4, -22, "F"), LabelNear(DevicePt(AShadow), 3, 1, "A*")});
 }
 void Step7() {
     ClearScreen();
     Horizon();
-    SelectSlot(SegmentPen);
-    Line(Q(A), Q(B));
-    Line(Q(A), Q(C));
-    Line(Q(A), Q(N));
+    Select(SegmentPen);
+    Line(DevicePt(A), DevicePt(B));
+    Line(DevicePt(A), DevicePt(C));
+    Line(DevicePt(A), DevicePt(N));
     GroundShadows();
     Stubs();
     Sources();
@@ -224,46 +222,46 @@ void Step7() {
 constexpr int Corners[8] = {G1, T1, K1, H1, G, T, K, HPt};
 Pt Corner(int k) { return DevicePt(100 + k); }
 void CornerMarks() {
-    Marks({Corner(0), Corner(1), Corner(2), Corner(3), Corner(4), Corner(5), Corner(6), Corner(7)});
+    Dots(ThinPen(4), ColorBrush(14), {Corner(0), Corner(1), Corner(2), Corner(3), Corner(4), Corner(5), Corner(6), Corner(7)});
 }
 void CornerLabels() {
-    Names({LabelNear(Q(E), 8, -8, "E"), {Q(E1).x, Q(H).y, 8, -23, "E"}});
-    Labels(13, 0, {{Q(E1).x, Q(H).y, 18, -13, "1"}});
-    CornerNames({LabelNear(Q(G), -16, -15, "G"), LabelNear(Q(G1), -20, -2, "G"), LabelNear(Q(HPt), -8, -19, "H"),
-                 LabelNear(Q(H1), -6, 5, "H"), LabelNear(Q(K), -11, -20, "K"), LabelNear(Q(K1), -22, -2, "K"),
-                 LabelNear(Q(T), 7, -7, "T"), LabelNear(Q(T1), -9, -28, "T")});
+    Labels(18, 3, {LabelNear(DevicePt(E), 8, -8, "E"), {DevicePt(E1).x, DevicePt(H).y, 8, -23, "E"}});
+    Labels(13, 0, {{DevicePt(E1).x, DevicePt(H).y, 18, -13, "1"}});
+    Labels(17, 3, {LabelNear(DevicePt(G), -16, -15, "G"), LabelNear(DevicePt(G1), -20, -2, "G"), LabelNear(DevicePt(HPt), -8, -19, "H"),
+                 LabelNear(DevicePt(H1), -6, 5, "H"), LabelNear(DevicePt(K), -11, -20, "K"), LabelNear(DevicePt(K1), -22, -2, "K"),
+                 LabelNear(DevicePt(T), 7, -7, "T"), LabelNear(DevicePt(T1), -9, -28, "T")});
     Labels(12, 0,
-           {LabelNear(Q(G1), -9, 7, "1"), LabelNear(Q(H1), 6, 14, "1"), LabelNear(Q(K1), -12, 3, "1"),
-            LabelNear(Q(T1), -1, -19, "1")});
+           {LabelNear(DevicePt(G1), -9, 7, "1"), LabelNear(DevicePt(H1), 6, 14, "1"), LabelNear(DevicePt(K1), -12, 3, "1"),
+            LabelNear(DevicePt(T1), -1, -19, "1")});
 }
 // The figure and its secondary projection, and what stands over them.
 void Figures() {
-    SelectSlot(FigurePen);
-    SelectSlot(FigureBrush);
+    Select(FigurePen);
+    Select(FigureBrush);
     PolygonOf({Corner(0), Corner(1), Corner(2), Corner(3)});
     PolygonOf({Corner(4), Corner(5), Corner(6), Corner(7)});
-    Line(Q(A), Q(C));
-    Line(Q(A), Q(B));
+    Line(DevicePt(A), DevicePt(C));
+    Line(DevicePt(A), DevicePt(B));
 }
 // The lines to the vanishing points F and E that step 8 draws and step 9
 // takes away again.
-void VanishingLines(int pen) {
-    SelectSlot(pen);
-    for (int p : {G1, H1, HPt, G}) Line(Q(p), Q(F));
-    Line(Q(K1), E1Pt());
-    Line(Q(H1), E1Pt());
-    Line(Q(K), Q(E));
-    Line(Q(HPt), Q(E));
+void VanishingLines(Pen pen) {
+    Select(pen);
+    for (int p : {G1, H1, HPt, G}) Line(DevicePt(p), DevicePt(F));
+    Line(DevicePt(K1), E1Pt());
+    Line(DevicePt(H1), E1Pt());
+    Line(DevicePt(K), DevicePt(E));
+    Line(DevicePt(HPt), DevicePt(E));
 }
 void Step8() {
     for (int k = 0; k < 8; ++k) QuadPts2[k] = QuadPts[Corners[k]];
     Figures();
     GroundShadows();
     Stubs();
-    Line(E1Pt(), Q(E));
+    Line(E1Pt(), DevicePt(E));
     Sources();
-    VanishingLines(BluePen);
-    Marks({Q(F), Q(E), E1Pt()});
+    VanishingLines(ThinPen(4));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F), DevicePt(E), E1Pt()});
     SegmentMarks();
     CornerMarks();
     CornerLabels();
@@ -275,135 +273,135 @@ void Step8() {
 void Restore(int shadowsFound) {
     Horizon();
     Figures();
-    Line(SegmentPen, Q(A), Q(N));
+    Line(SegmentPen, DevicePt(A), DevicePt(N));
     GroundShadows();
     Stubs();
-    Line(GreenPen, E1Pt(), Pt{E1Pt().x, E1Pt().y - Sy(20)});
-    Line(Q(E), Q(E, 0, 20));
+    Line(ThinPen(2), E1Pt(), Pt{E1Pt().x, E1Pt().y - Sy(20)});
+    Line(DevicePt(E), DevicePt(E, 0, 20));
     Sources();
-    Marks({Q(F), Q(E), E1Pt()});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F), DevicePt(E), E1Pt()});
     SegmentMarks();
     CornerMarks();
     Scene7Labels();
     CornerLabels();
     const int found[4] = {TShadow, KShadow, HShadow, GShadow};
-    const OffsetLabel names[4] = {LabelNear(Q(TShadow), 6, -8, "T*"), LabelNear(Q(KShadow), 7, -6, "K*"),
-                                  LabelNear(Q(HShadow), -3, -20, "H*"), LabelNear(Q(GShadow), -12, 4, "G*")};
+    const OffsetLabel names[4] = {LabelNear(DevicePt(TShadow), 6, -8, "T*"), LabelNear(DevicePt(KShadow), 7, -6, "K*"),
+                                  LabelNear(DevicePt(HShadow), -3, -20, "H*"), LabelNear(DevicePt(GShadow), -12, 4, "G*")};
     for (int k = 0; k < shadowsFound; ++k) {
-        Marks({Q(found[k])});
-        CornerNames({names[k]});
+        Dots(ThinPen(4), ColorBrush(14), {DevicePt(found[k])});
+        Labels(17, 3, {names[k]});
     }
 }
 
 void Step9() {
-    VanishingLines(WhitePen);
-    Line(E1Pt(), Q(E));
+    VanishingLines(ThinPen(14));
+    Line(E1Pt(), DevicePt(E));
     Restore(0);
 }
 
 // The shadows of the corners T, K, H, G, each ray taken away when the next
 // is drawn.
 void Step10() {
-    Line(RedPen, L1(), Q(T1));
-    Line(Q(L), Q(T));
-    Marks({Q(TShadow)});
-    CornerNames({LabelNear(Q(TShadow), 6, -8, "T*")});
+    Line(ThinPen(9), L1(), DevicePt(T1));
+    Line(DevicePt(L), DevicePt(T));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(TShadow)});
+    Labels(17, 3, {LabelNear(DevicePt(TShadow), 6, -8, "T*")});
 }
 void Step11() {
-    Line(WhitePen, L1(), Q(T1));
-    Line(Q(L), Q(T));
+    Line(ThinPen(14), L1(), DevicePt(T1));
+    Line(DevicePt(L), DevicePt(T));
     Restore(1);
-    Line(RedPen, L1(), Q(K1));
-    Line(Q(L), Q(K));
-    Marks({Q(KShadow)});
-    CornerNames({LabelNear(Q(KShadow), 7, -6, "K*")});
+    Line(ThinPen(9), L1(), DevicePt(K1));
+    Line(DevicePt(L), DevicePt(K));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(KShadow)});
+    Labels(17, 3, {LabelNear(DevicePt(KShadow), 7, -6, "K*")});
 }
 void Step12() {
-    Line(WhitePen, L1(), Q(K1));
-    Line(Q(L), Q(K));
+    Line(ThinPen(14), L1(), DevicePt(K1));
+    Line(DevicePt(L), DevicePt(K));
     Restore(2);
-    Line(RedPen, L1(), Q(H1));
-    Line(Q(L), Q(HPt));
-    Marks({Q(HShadow)});
-    CornerNames({LabelNear(Q(HShadow), -3, -20, "H*")});
+    Line(ThinPen(9), L1(), DevicePt(H1));
+    Line(DevicePt(L), DevicePt(HPt));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(HShadow)});
+    Labels(17, 3, {LabelNear(DevicePt(HShadow), -3, -20, "H*")});
 }
 void Step13() {
-    Line(WhitePen, L1(), Q(H1));
-    Line(Q(L), Q(HPt));
+    Line(ThinPen(14), L1(), DevicePt(H1));
+    Line(DevicePt(L), DevicePt(HPt));
     Restore(3);
-    Line(RedPen, Q(G1), Q(GapG1));
-    Line(Q(GapG2), L1());
-    Line(Q(L), Q(G));
-    Marks({Q(GShadow)});
-    CornerNames({LabelNear(Q(GShadow), -12, 4, "G*")});
+    Line(ThinPen(9), DevicePt(G1), DevicePt(GapG1));
+    Line(DevicePt(GapG2), L1());
+    Line(DevicePt(L), DevicePt(G));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(GShadow)});
+    Labels(17, 3, {LabelNear(DevicePt(GShadow), -12, 4, "G*")});
 }
 
 // The figure's shadow; the ground shadow of A now lies under it.
 void FigureShadow() {
-    PolygonOf(BlackPen, ShadowBrush, {Q(GShadow), Q(TShadow), Q(KShadow), Q(HShadow)});
+    PolygonOf(ThinPen(0), ShadowBrush, {DevicePt(GShadow), DevicePt(TShadow), DevicePt(KShadow), DevicePt(HShadow)});
     GroundShadows();
-    Marks({Q(GShadow), Q(TShadow), Q(KShadow), Q(HShadow), Q(A), Q(B), Q(C), Q(N), Q(AShadow), Q(NShadow)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(GShadow), DevicePt(TShadow), DevicePt(KShadow), DevicePt(HShadow), DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(N), DevicePt(AShadow), DevicePt(NShadow)});
 }
 void Step14() {
-    SelectSlot(WhitePen);
-    Line(Q(G1), Q(GapG1));
-    Line(Q(GapG2), L1());
-    Line(Q(L), Q(G));
+    Select(ThinPen(14));
+    Line(DevicePt(G1), DevicePt(GapG1));
+    Line(DevicePt(GapG2), L1());
+    Line(DevicePt(L), DevicePt(G));
     Restore(4);
     FigureShadow();
-    Names({LabelNear(Q(AShadow), 9, -8, "(A*)")});
+    Labels(18, 3, {LabelNear(DevicePt(AShadow), 9, -8, "(A*)")});
     WhiteRectPx(0, 0, ScreenWidth, Sy(100));
     Text16_19Page3();
 }
 
 // ------------------------------------- the shadows on the figure
 void Step15() {
-    Marks({Q(P1Foot), Q(P2Foot)});
-    Numbers({LabelNear(Q(P1Foot), -4, 5, "1'"), LabelNear(Q(P2Foot), -4, 5, "2'")});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P1Foot), DevicePt(P2Foot)});
+    Labels(15, 0, {LabelNear(DevicePt(P1Foot), -4, 5, "1'"), LabelNear(DevicePt(P2Foot), -4, 5, "2'")});
 }
 void Step16() {
-    Line(RedPen, Q(AShadow), Q(GapA1));
-    Line(Q(GapA2), Q(A));
-    SelectSlot(GreenPen);
-    Line(Q(P1Foot), Q(P1Foot, 0, -15));
-    Line(Q(P1), Q(P1, 0, 15));
-    Line(Q(P2Foot), Q(P2Foot, 0, -15));
-    Line(Q(P2), Q(P2, 0, 15));
-    Line(BluePen, Q(P1), Q(P2));
-    Marks({Q(P1), Q(P2), Q(A), Q(AShadow), Q(P1Foot), Q(P2Foot), Q(AOnFigure)});
-    Names({LabelNear(Q(AOnFigure), 9, -8, "A*")});
-    Numbers({LabelNear(Q(P1), -8, -14, "1"), LabelNear(Q(P2), -4, -18, "2")});
+    Line(ThinPen(9), DevicePt(AShadow), DevicePt(GapA1));
+    Line(DevicePt(GapA2), DevicePt(A));
+    Select(ThinPen(2));
+    Line(DevicePt(P1Foot), DevicePt(P1Foot, 0, -15));
+    Line(DevicePt(P1), DevicePt(P1, 0, 15));
+    Line(DevicePt(P2Foot), DevicePt(P2Foot, 0, -15));
+    Line(DevicePt(P2), DevicePt(P2, 0, 15));
+    Line(ThinPen(4), DevicePt(P1), DevicePt(P2));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P1), DevicePt(P2), DevicePt(A), DevicePt(AShadow), DevicePt(P1Foot), DevicePt(P2Foot), DevicePt(AOnFigure)});
+    Labels(18, 3, {LabelNear(DevicePt(AOnFigure), 9, -8, "A*")});
+    Labels(15, 0, {LabelNear(DevicePt(P1), -8, -14, "1"), LabelNear(DevicePt(P2), -4, -18, "2")});
 }
 void Step17() {
-    Line(ShadowPen, Q(AOnFigure), Q(P1));
-    Marks({Q(P1), Q(AOnFigure)});
+    Line(ShadowPen, DevicePt(AOnFigure), DevicePt(P1));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P1), DevicePt(AOnFigure)});
 }
 void Step18() {
-    Dot(Q(P3Shadow));
-    Numbers({LabelNear(Q(P3Shadow), -19, 1, "3*")});
+    Dot(DevicePt(P3Shadow));
+    Labels(15, 0, {LabelNear(DevicePt(P3Shadow), -19, 1, "3*")});
 }
 void Step19() {
-    Line(RedPen, Q(L), Q(P3));
-    Marks({Q(P3Shadow), Q(P3)});
-    Numbers({LabelNear(Q(P3), -6, 3, "3")});
+    Line(ThinPen(9), DevicePt(L), DevicePt(P3));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P3Shadow), DevicePt(P3)});
+    Labels(15, 0, {LabelNear(DevicePt(P3), -6, 3, "3")});
 }
 void Step20() {
-    Line(ShadowPen, Q(AOnFigure), Q(P3));
-    Marks({Q(P3), Q(AOnFigure)});
+    Line(ShadowPen, DevicePt(AOnFigure), DevicePt(P3));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P3), DevicePt(AOnFigure)});
 }
 // The first "G" stood where the shadow of AN leaves the figure: it is
 // wiped and written again further left.
 void Step21() {
-    const Pt g = Q(G);
+    const Pt g = DevicePt(G);
     WhiteRectPx(g.x - Sx(16), g.y - Sy(15), g.x - Sx(4), g.y);
-    Line(BluePen, Q(AOnFigure), Q(F));
-    Marks({Q(P4)});
-    Numbers({LabelNear(Q(P4), -2, -18, "4")});
-    CornerNames({LabelNear(Q(G), -18, -7, "G")});
+    Line(ThinPen(4), DevicePt(AOnFigure), DevicePt(F));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P4)});
+    Labels(15, 0, {LabelNear(DevicePt(P4), -2, -18, "4")});
+    Labels(17, 3, {LabelNear(DevicePt(G), -18, -7, "G")});
 }
 void Step22() {
-    Line(ShadowPen, Q(P4), Q(AOnFigure));
-    Marks({Q(AOnFigure), Q(P4)});
+    Line(ShadowPen, DevicePt(P4), DevicePt(AOnFigure));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(AOnFigure), DevicePt(P4)});
 }
 
 const StepRoutine Steps[StepCount] = {

@@ -18,9 +18,11 @@ constexpr int StepCount = 66;
 
 const Drawing d(DesignUnits);
 
-constexpr int BlackPen = 181, GreenPen = 183, BluePen = 185, PurplePen = 186, RedPen = 190, WhitePen = 195;
-constexpr int EdgePen = 205, MeasurePen = 206, HeightPen = 207, SegmentPen = 216, ShadowPen = 162;
-constexpr int PurpleBrush = 76, RedBrush = 80, WhiteBrush = 85;
+constexpr Pen EdgePen = ThickPen(4);
+constexpr Pen MeasurePen = ThickPen(5);
+constexpr Pen HeightPen = ThickPen(6);
+constexpr Pen SegmentPen = ThickPen(15);
+constexpr Pen ShadowPen = WidePen(0);
 
 // The staircase (both cases): slot k holds the corner Pk; F and E the
 // vanishing points (E keeps the horizon's y as well), L the source; L1,
@@ -42,7 +44,7 @@ enum : int {
     S49 = 49, S50 = 50, S51 = 51,
 };
 
-double HorizonY() { return Q(F).y; }
+double HorizonY() { return DevicePt(F).y; }
 Pt OnHorizon(int i) { return DeviceXY(i, F); }
 
 // Entry into := the meeting point of the line p-q (through p) and the
@@ -170,52 +172,44 @@ void ComputeSecondCase() {
 
 // ------------------------------------------------------ drawing words
 // A polyline through table entries in the pen given (0: the pen in force).
-void Poly(int pen, std::initializer_list<int> points) {
-    if (pen) SelectSlot(pen);
+void Poly(Pen pen, std::initializer_list<int> points) {
+    if (pen) Select(pen);
     bool first = true;
     Pt last{};
     for (int p : points) {
-        if (!first) Line(last, Q(p));
-        last = Q(p);
+        if (!first) Line(last, DevicePt(p));
+        last = DevicePt(p);
         first = false;
     }
 }
 // Dots of radius 3 in blue over white (or the brush given).
-void Marks(std::initializer_list<Pt> points) { Dots(BluePen, WhiteBrush, points); }
-void Marks(std::initializer_list<int> points) {
-    for (int p : points) Dots(BluePen, WhiteBrush, {Q(p)});
-}
-void Sources() { Dots(RedPen, RedBrush, {Q(L1), Q(L)}); }
+void Sources() { Dots(ThinPen(9), ColorBrush(9), {DevicePt(L1), DevicePt(L)}); }
 // One unit right (and down) of an entry.
-Pt Right(int i) { return Q(i, 1, 0); }
-Pt RightDown(int i) { return Q(i, 1, 1); }
+Pt Right(int i) { return DevicePt(i, 1, 0); }
+Pt RightDown(int i) { return DevicePt(i, 1, 1); }
 
-void Names(std::initializer_list<OffsetLabel> labels) { Labels(18, 3, labels); }
-void Numbers(std::initializer_list<OffsetLabel> labels) { Labels(15, 0, labels); }
-void SmallNumbers(std::initializer_list<OffsetLabel> labels) { Labels(14, 0, labels); }
-void Index(std::initializer_list<OffsetLabel> labels) { Labels(13, 0, labels); }
 
-void Horizon() { Line(BlackPen, Pt{0, HorizonY()}, Pt{static_cast<double>(ScreenWidth), HorizonY()}); }
-void HorizonName() { Names({{0, HorizonY(), 10, 3, "h"}}); }
+void Horizon() { Line(ThinPen(0), Pt{0, HorizonY()}, Pt{static_cast<double>(ScreenWidth), HorizonY()}); }
+void HorizonName() { Labels(18, 3, {{0, HorizonY(), 10, 3, "h"}}); }
 
 // The finished staircase of the first case.
 void Staircase() {
-    SelectSlot(EdgePen);
-    Poly(0, {P3, P4, P6, P5, P3});
-    Poly(0, {P4, P7, P8, P6});
-    Poly(0, {P8, P11, P10, P7});
-    Poly(0, {P10, P15, P16, P11});
-    Poly(0, {P16, P19, P18, P15});
-    Poly(0, {P18, P22, P23, P19});
-    Poly(0, {P22, P24, P3});
+    Select(EdgePen);
+    Poly(NoPen, {P3, P4, P6, P5, P3});
+    Poly(NoPen, {P4, P7, P8, P6});
+    Poly(NoPen, {P8, P11, P10, P7});
+    Poly(NoPen, {P10, P15, P16, P11});
+    Poly(NoPen, {P16, P19, P18, P15});
+    Poly(NoPen, {P18, P22, P23, P19});
+    Poly(NoPen, {P22, P24, P3});
 }
 void StairNames() {
     HorizonName();
-    Names({LabelNear(Q(F), -3, -20, "F"), {OnHorizon(E).x, HorizonY(), -3, -20, "E"}});
+    Labels(18, 3, {LabelNear(DevicePt(F), -3, -20, "F"), {OnHorizon(E).x, HorizonY(), -3, -20, "E"}});
 }
 void SourceNames() {
-    Names({{Q(L1).x, Q(L1).y, 8, 3, "L"}, LabelNear(Q(L), 8, -8, "L")});
-    Index({LabelNear(Q(L1), 18, 12, "1")});
+    Labels(18, 3, {LabelNear(DevicePt(L1), 8, 3, "L"), LabelNear(DevicePt(L), 8, -8, "L")});
+    Labels(13, 0, {LabelNear(DevicePt(L1), 18, 12, "1")});
 }
 
 // ------------------------------------------------ the staircase, built
@@ -225,92 +219,92 @@ void Step0() {
     ComputeFirstCase();
     Horizon();
     Poly(EdgePen, {P3, P4, P6, P5, P3});
-    SelectSlot(WhiteBrush);
-    Poly(BluePen, {P5, F});
-    Poly(0, {P3, E});
-    Poly(0, {P6, F});
-    Poly(0, {P4, E});
-    Marks({F, E});
+    Select(ColorBrush(14));
+    Poly(ThinPen(4), {P5, F});
+    Poly(NoPen, {P3, E});
+    Poly(NoPen, {P6, F});
+    Poly(NoPen, {P4, E});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F), DevicePt(E)});
     HorizonName();
-    Names({LabelNear(Q(F), -3, -21, "F"), LabelNear(Q(E), -3, -21, "E")});
+    Labels(18, 3, {LabelNear(DevicePt(F), -3, -21, "F"), LabelNear(DevicePt(E), -3, -21, "E")});
     Text16_20Page1();
 }
 void Step1() {
     Poly(EdgePen, {P4, P7, P8, P6});
-    Poly(BluePen, {P8, F});
-    Poly(0, {P8, E});
-    Marks({F, E});
+    Poly(ThinPen(4), {P8, F});
+    Poly(NoPen, {P8, E});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F), DevicePt(E)});
 }
 void Step2() {
     Poly(HeightPen, {P4, P9});
-    Marks({P9});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P9)});
 }
 void Step3() {
-    Poly(BluePen, {P9, E});
+    Poly(ThinPen(4), {P9, E});
     Poly(EdgePen, {P7, P10});
-    Marks({P9, E});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P9), DevicePt(E)});
 }
 void Step4() {
     Poly(EdgePen, {P10, P11, P8});
-    Poly(BluePen, {P11, F});
-    Marks({F});
+    Poly(ThinPen(4), {P11, F});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F)});
 }
 void Step5() {
     Poly(MeasurePen, {P4, P12});
-    Poly(BluePen, {P7, P12});
-    Marks({P12});
+    Poly(ThinPen(4), {P7, P12});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P12)});
 }
 void Step6() {
     Poly(MeasurePen, {P12, P13});
-    Marks({P12, P13});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P12), DevicePt(P13)});
 }
 void Step7() {
-    Poly(BluePen, {P13, P14, P7});
-    Marks({P13});
+    Poly(ThinPen(4), {P13, P14, P7});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P13)});
 }
 void Step8() {
-    Poly(0, {P14, P15});
+    Poly(NoPen, {P14, P15});
     Poly(EdgePen, {P10, P15});
 }
 void Step9() {
-    Poly(0, {P15, P16, P11});
-    Poly(BluePen, {P16, F});
-    Poly(0, {P16, E});
-    Marks({F, E});
+    Poly(NoPen, {P15, P16, P11});
+    Poly(ThinPen(4), {P16, F});
+    Poly(NoPen, {P16, E});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F), DevicePt(E)});
 }
 void Step10() {
     Poly(HeightPen, {P9, P17});
-    Poly(BluePen, {P17, E});
-    Marks({E, P9, P17});
+    Poly(ThinPen(4), {P17, E});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(E), DevicePt(P9), DevicePt(P17)});
 }
 void Step11() { Poly(EdgePen, {P15, P18}); }
 void Step12() {
     Poly(EdgePen, {P18, P19, P16});
-    Poly(BluePen, {P19, F});
-    Marks({F});
+    Poly(ThinPen(4), {P19, F});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F)});
 }
 void Step13() {
     Poly(MeasurePen, {P13, P20});
-    Marks({P13, P20});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P13), DevicePt(P20)});
 }
 void Step14() {
-    Poly(BluePen, {P20, P21, P14});
-    Marks({P20});
+    Poly(ThinPen(4), {P20, P21, P14});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P20)});
 }
-void Step15() { Poly(0, {P21, P22}); }
+void Step15() { Poly(NoPen, {P21, P22}); }
 void Step16() { Poly(EdgePen, {P18, P22}); }
 void Step17() {
     Poly(EdgePen, {P22, P23, P19});
-    Poly(BluePen, {P23, F});
-    Poly(0, {P23, E});
-    Marks({F, E});
+    Poly(ThinPen(4), {P23, F});
+    Poly(NoPen, {P23, E});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F), DevicePt(E)});
 }
 void Step18() { Poly(EdgePen, {P22, P24, P3}); }
 void Step19() {
     ClearScreen();
     Horizon();
     Staircase();
-    Marks({F, E});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F), DevicePt(E)});
     StairNames();
 }
 
@@ -318,66 +312,66 @@ void Step19() {
 void Step20() {
     Poly(SegmentPen, {B, A});
     Sources();
-    Marks({B, A});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(B), DevicePt(A)});
     SourceNames();
-    Names({LabelNear(Q(A), -8, -22, "A"), LabelNear(Q(B), -18, -8, "B")});
+    Labels(18, 3, {LabelNear(DevicePt(A), -8, -22, "A"), LabelNear(DevicePt(B), -18, -8, "B")});
     Text16_20Page2();
 }
 void Step21() {
     Poly(ShadowPen, {B, N1});
-    Poly(RedPen, {N1, L1});
-    Marks({B, N1});
-    Numbers({LabelNear(Q(N1), -16, -8, "1")});
+    Poly(ThinPen(9), {N1, L1});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(B), DevicePt(N1)});
+    Labels(15, 0, {LabelNear(DevicePt(N1), -16, -8, "1")});
 }
 void Step22() {
     Poly(ShadowPen, {N1, N2});
-    Marks({N2, N1});
-    Numbers({LabelNear(Q(N2), -2, -19, "2")});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N2), DevicePt(N1)});
+    Labels(15, 0, {LabelNear(DevicePt(N2), -2, -19, "2")});
 }
 void Step23() {
     Poly(ShadowPen, {N2, N3});
-    Poly(RedPen, {N3, L1});
-    Marks({N2, N3});
-    Numbers({LabelNear(Q(N3), -9, -20, "3")});
+    Poly(ThinPen(9), {N3, L1});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N2), DevicePt(N3)});
+    Labels(15, 0, {LabelNear(DevicePt(N3), -9, -20, "3")});
 }
 void Step24() {
     Poly(ShadowPen, {N3, N4});
-    Marks({N3, N4});
-    Numbers({LabelNear(Q(N4), -4, -19, "4")});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N3), DevicePt(N4)});
+    Labels(15, 0, {LabelNear(DevicePt(N4), -4, -19, "4")});
 }
 void Step25() {
     Poly(ShadowPen, {N4, N5});
-    Poly(RedPen, {N5, L1});
-    Marks({N4, N5});
-    Numbers({LabelNear(Q(N5), -9, -17, "5")});
+    Poly(ThinPen(9), {N5, L1});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N4), DevicePt(N5)});
+    Labels(15, 0, {LabelNear(DevicePt(N5), -9, -17, "5")});
 }
 void Step26() {
     Poly(ShadowPen, {N5, N6});
-    Marks({N5, N6});
-    Numbers({LabelNear(Q(N6), 5, 3, "6")});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N5), DevicePt(N6)});
+    Labels(15, 0, {LabelNear(DevicePt(N6), 5, 3, "6")});
 }
 void Step27() {
-    Poly(RedPen, {A, L});
-    Poly(0, {N6, L1});
+    Poly(ThinPen(9), {A, L});
+    Poly(NoPen, {N6, L1});
     Poly(ShadowPen, {N6, AShadow});
-    Marks({AShadow, N6});
-    Names({LabelNear(Q(AShadow), -2, -23, "A*")});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(AShadow), DevicePt(N6)});
+    Labels(18, 3, {LabelNear(DevicePt(AShadow), -2, -23, "A*")});
 }
 void Step28() {
     Poly(SegmentPen, {A, C});
-    Poly(BluePen, {F, A});
-    Marks({A, F, C});
-    Names({LabelNear(Q(C), 6, -15, "C")});
+    Poly(ThinPen(4), {F, A});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A), DevicePt(F), DevicePt(C)});
+    Labels(18, 3, {LabelNear(DevicePt(C), 6, -15, "C")});
 }
 void Step29() {
-    Poly(RedPen, {L, C});
-    Poly(BluePen, {F, CShadow});
-    Marks({F, AShadow, CShadow});
+    Poly(ThinPen(9), {L, C});
+    Poly(ThinPen(4), {F, CShadow});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F), DevicePt(AShadow), DevicePt(CShadow)});
 }
 void Step30() {
     Poly(ShadowPen, {AShadow, CShadow});
-    Marks({AShadow, CShadow});
-    Names({LabelNear(Q(CShadow), -2, -23, "C*")});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(AShadow), DevicePt(CShadow)});
+    Labels(18, 3, {LabelNear(DevicePt(CShadow), -2, -23, "C*")});
 }
 void Step31() {
     ClearScreen();
@@ -386,13 +380,13 @@ void Step31() {
     Poly(SegmentPen, {B, A, C});
     Poly(ShadowPen, {B, N1, N2, N3, N4, N5, N6, AShadow, CShadow});
     Sources();
-    Marks({F, E, N1, N2, N3, N4, N5, N6, AShadow, CShadow, B, A, C});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F), DevicePt(E), DevicePt(N1), DevicePt(N2), DevicePt(N3), DevicePt(N4), DevicePt(N5), DevicePt(N6), DevicePt(AShadow), DevicePt(CShadow), DevicePt(B), DevicePt(A), DevicePt(C)});
     SourceNames();
     StairNames();
-    Names({LabelNear(Q(CShadow), -2, -23, "C*"), LabelNear(Q(AShadow), -2, -23, "A*"), LabelNear(Q(C), 6, -15, "C"),
-           LabelNear(Q(A), -8, -22, "A"), LabelNear(Q(B), -18, -8, "B")});
-    Numbers({LabelNear(Q(N1), 5, -10, "1"), LabelNear(Q(N2), -2, -19, "2"), LabelNear(Q(N3), -9, -20, "3"),
-             LabelNear(Q(N4), -4, -19, "4"), LabelNear(Q(N5), -9, -17, "5"), LabelNear(Q(N6), 5, 3, "6")});
+    Labels(18, 3, {LabelNear(DevicePt(CShadow), -2, -23, "C*"), LabelNear(DevicePt(AShadow), -2, -23, "A*"), LabelNear(DevicePt(C), 6, -15, "C"),
+           LabelNear(DevicePt(A), -8, -22, "A"), LabelNear(DevicePt(B), -18, -8, "B")});
+    Labels(15, 0, {LabelNear(DevicePt(N1), 5, -10, "1"), LabelNear(DevicePt(N2), -2, -19, "2"), LabelNear(DevicePt(N3), -9, -20, "3"),
+             LabelNear(DevicePt(N4), -4, -19, "4"), LabelNear(DevicePt(N5), -9, -17, "5"), LabelNear(DevicePt(N6), 5, 3, "6")});
     Text16_20Page3();
 }
 
@@ -401,96 +395,96 @@ void Step31() {
 // off the screen.
 void Step32() {
     Poly(SegmentPen, {B, C});
-    Marks({B, C});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(B), DevicePt(C)});
 }
 void Step33() {
-    Poly(RedPen, {L1, AShadow});
-    Poly(0, {N6, N7});
-    Marks({N7, AShadow, N6});
-    Numbers({LabelNear(Q(N7), -12, -2, "7")});
+    Poly(ThinPen(9), {L1, AShadow});
+    Poly(NoPen, {N6, N7});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N7), DevicePt(AShadow), DevicePt(N6)});
+    Labels(15, 0, {LabelNear(DevicePt(N7), -12, -2, "7")});
     Text16_20Page4();
 }
 void Step34() {
-    Poly(BluePen, {F, N8});
-    Marks({N7, N8});
-    Numbers({LabelNear(Q(N8), -15, -6, "8")});
+    Poly(ThinPen(4), {F, N8});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N7), DevicePt(N8)});
+    Labels(15, 0, {LabelNear(DevicePt(N8), -15, -6, "8")});
 }
 void Step35() {
-    Poly(BluePen, {N8, FBar});
+    Poly(ThinPen(4), {N8, FBar});
     const double y = HorizonY() + Sy(23);
     Line(Pt{Sx(717), y}, Pt{Sx(728), y});
-    Marks({CShadow, N8});
-    Names({{0, y, 700, 0, "к  F"}});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(CShadow), DevicePt(N8)});
+    Labels(18, 3, {{0, y, 700, 0, "к  F"}});
 }
 void Step36() {
     Poly(ShadowPen, {CShadow, N9});
-    Marks({CShadow, N8, N9});
-    Numbers({LabelNear(Q(N9), 2, 3, "9")});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(CShadow), DevicePt(N8), DevicePt(N9)});
+    Labels(15, 0, {LabelNear(DevicePt(N9), 2, 3, "9")});
 }
 void Step37() {
-    Poly(RedPen, {N4, N10});
-    Line(BlackPen, Q(N10), Q(N10, -35, 0));
-    Marks({N10, N4});
-    Numbers({LabelNear(Q(N10), -31, -15, "10")});
+    Poly(ThinPen(9), {N4, N10});
+    Line(ThinPen(0), DevicePt(N10), DevicePt(N10, -35, 0));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N10), DevicePt(N4)});
+    Labels(15, 0, {LabelNear(DevicePt(N10), -31, -15, "10")});
 }
 void Step38() {
-    Poly(BluePen, {F, N11});
-    Marks({N10, N11});
-    SmallNumbers({LabelNear(Q(N11), -15, -5, "11")});
+    Poly(ThinPen(4), {F, N11});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N10), DevicePt(N11)});
+    Labels(14, 0, {LabelNear(DevicePt(N11), -15, -5, "11")});
 }
 void Step39() {
-    Poly(BluePen, {N11, FBar});
-    Marks({N12, N13, N11});
-    Numbers({LabelNear(Q(N12), -4, 4, "12"), LabelNear(Q(N13), -7, -18, "13")});
+    Poly(ThinPen(4), {N11, FBar});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N12), DevicePt(N13), DevicePt(N11)});
+    Labels(15, 0, {LabelNear(DevicePt(N12), -4, 4, "12"), LabelNear(DevicePt(N13), -7, -18, "13")});
 }
 void Step40() {
     Poly(ShadowPen, {N9, N12, N13});
-    Marks({N9, N12, N13});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N9), DevicePt(N12), DevicePt(N13)});
 }
 void Step41() {
-    Poly(RedPen, {N2, N14});
-    Marks({N14, N2});
-    SmallNumbers({LabelNear(Q(N14), -17, -5, "14")});
+    Poly(ThinPen(9), {N2, N14});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N14), DevicePt(N2)});
+    Labels(14, 0, {LabelNear(DevicePt(N14), -17, -5, "14")});
 }
 void Step42() {
-    Poly(BluePen, {F, N15});
-    Marks({N14, N15, F});
-    SmallNumbers({LabelNear(Q(N15), 4, 0, "15")});
+    Poly(ThinPen(4), {F, N15});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N14), DevicePt(N15), DevicePt(F)});
+    Labels(14, 0, {LabelNear(DevicePt(N15), 4, 0, "15")});
 }
 void Step43() {
-    Poly(BluePen, {N15, FBar});
-    Marks({Right(N16), Right(N17)});
-    Marks({N14});
-    SmallNumbers({LabelNear(Q(N16), -2, 5, "16"), LabelNear(Q(N17), -6, -17, "17")});
+    Poly(ThinPen(4), {N15, FBar});
+    Dots(ThinPen(4), ColorBrush(14), {Right(N16), Right(N17)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N14)});
+    Labels(14, 0, {LabelNear(DevicePt(N16), -2, 5, "16"), LabelNear(DevicePt(N17), -6, -17, "17")});
 }
 void Step44() {
     Poly(ShadowPen, {N13, N16, N17});
-    Marks({N13});
-    Marks({Right(N16), Right(N17)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N13)});
+    Dots(ThinPen(4), ColorBrush(14), {Right(N16), Right(N17)});
 }
 void Step45() {
-    Poly(BluePen, {N13, FBar2});
-    Poly(0, {B, FBar2});
-    Line(Q(B, -32, 35), Q(B, -21, 35));
-    Line(Q(B, -32, 32), Q(B, -21, 32));
-    Marks({N13, B});
-    Marks({Right(N16)});
-    Names({LabelNear(Q(B), -50, 35, "к  F")});
+    Poly(ThinPen(4), {N13, FBar2});
+    Poly(NoPen, {B, FBar2});
+    Line(DevicePt(B, -32, 35), DevicePt(B, -21, 35));
+    Line(DevicePt(B, -32, 32), DevicePt(B, -21, 32));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N13), DevicePt(B)});
+    Dots(ThinPen(4), ColorBrush(14), {Right(N16)});
+    Labels(18, 3, {LabelNear(DevicePt(B), -50, 35, "к  F")});
 }
 void Step46() {
-    Poly(BluePen, {FBar2, N17});
-    Marks({N18});
-    Marks({Right(N17)});
-    SmallNumbers({LabelNear(Q(N18), 7, -9, "18")});
+    Poly(ThinPen(4), {FBar2, N17});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N18)});
+    Dots(ThinPen(4), ColorBrush(14), {Right(N17)});
+    Labels(14, 0, {LabelNear(DevicePt(N18), 7, -9, "18")});
 }
 void Step47() {
     Poly(ShadowPen, {N17, N18});
-    Marks({N18});
-    Marks({Right(N17)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N18)});
+    Dots(ThinPen(4), ColorBrush(14), {Right(N17)});
 }
 void Step48() {
     Poly(ShadowPen, {B, N18});
-    Marks({N18, B});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N18), DevicePt(B)});
 }
 
 // ------------------------------- a segment not parallel to the risers
@@ -498,122 +492,122 @@ void Step49() {
     ComputeSecondCase();
     ClearScreen();
     Horizon();
-    Poly(GreenPen, {As, A1s});
-    Line(Q(L), Q(L, 0, -20));
-    Line(Q(L1), Q(L1, 0, 20));
-    SelectSlot(RedBrush);
-    Poly(RedPen, {As, L});
-    Poly(0, {A1s, L1});
-    SelectSlot(EdgePen);
-    Poly(0, {P3, P4, P6, P5, P3});
-    Poly(0, {P4, P7, P8, P6});
-    Poly(0, {P8, P11, P10, P7});
-    Poly(0, {P10, P15, P16, P11});
-    Poly(0, {P16, P19, P18, P15});
-    Poly(0, {P18, P22});
-    Poly(0, {P19, P23});
-    Poly(0, {P3, P24});
+    Poly(ThinPen(2), {As, A1s});
+    Line(DevicePt(L), DevicePt(L, 0, -20));
+    Line(DevicePt(L1), DevicePt(L1, 0, 20));
+    Select(ColorBrush(9));
+    Poly(ThinPen(9), {As, L});
+    Poly(NoPen, {A1s, L1});
+    Select(EdgePen);
+    Poly(NoPen, {P3, P4, P6, P5, P3});
+    Poly(NoPen, {P4, P7, P8, P6});
+    Poly(NoPen, {P8, P11, P10, P7});
+    Poly(NoPen, {P10, P15, P16, P11});
+    Poly(NoPen, {P16, P19, P18, P15});
+    Poly(NoPen, {P18, P22});
+    Poly(NoPen, {P19, P23});
+    Poly(NoPen, {P3, P24});
     Poly(SegmentPen, {As, Bs});
-    SelectSlot(WhiteBrush);
-    Poly(BluePen, {P5, F});
+    Select(ColorBrush(14));
+    Poly(ThinPen(4), {P5, F});
     Sources();
-    Marks({A1s, As, Bs, F});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A1s), DevicePt(As), DevicePt(Bs), DevicePt(F)});
     SourceNames();
-    Names({LabelNear(Q(F), -3, -20, "F"), LabelNear(Q(A1s), -10, 3, "A"), LabelNear(Q(As), -15, -8, "A"),
-           LabelNear(Q(Bs), 8, -8, "B = B  = B*")});
-    Index({LabelNear(Q(A1s), 0, 12, "1"), LabelNear(Q(Bs), 46, 1, "1")});
+    Labels(18, 3, {LabelNear(DevicePt(F), -3, -20, "F"), LabelNear(DevicePt(A1s), -10, 3, "A"), LabelNear(DevicePt(As), -15, -8, "A"),
+           LabelNear(DevicePt(Bs), 8, -8, "B = B  = B*")});
+    Labels(13, 0, {LabelNear(DevicePt(A1s), 0, 12, "1"), LabelNear(DevicePt(Bs), 46, 1, "1")});
     Text16_20Page5();
 }
 void Step50() {
-    Poly(0, {P15, Foot15, M1});
-    Marks({Q(M1, 0, 1)});
-    Numbers({LabelNear(Q(M1), -4, 3, "1")});
+    Poly(NoPen, {P15, Foot15, M1});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(M1, 0, 1)});
+    Labels(15, 0, {LabelNear(DevicePt(M1), -4, 3, "1")});
     Text16_20Page6();
 }
 void Step51() {
-    Poly(0, {M1, M2});
-    Marks({Q(M1, 0, 1)});
-    Marks({M2});
-    Numbers({LabelNear(Q(M2), 2, -16, "2")});
+    Poly(NoPen, {M1, M2});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(M1, 0, 1)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(M2)});
+    Labels(15, 0, {LabelNear(DevicePt(M2), 2, -16, "2")});
 }
 void Step52() {
-    Marks({M3});
-    Numbers({LabelNear(Q(M3), -8, -17, "3")});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(M3)});
+    Labels(15, 0, {LabelNear(DevicePt(M3), -8, -17, "3")});
 }
 void Step53() {
-    Poly(RedPen, {M4, L1});
-    Marks({M3, L1, MAShadow, M4});
-    Names({LabelNear(Q(MAShadow), -3, -22, "A*")});
-    Numbers({LabelNear(Q(M4), -8, 3, "4")});
+    Poly(ThinPen(9), {M4, L1});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(M3), DevicePt(L1), DevicePt(MAShadow), DevicePt(M4)});
+    Labels(18, 3, {LabelNear(DevicePt(MAShadow), -3, -22, "A*")});
+    Labels(15, 0, {LabelNear(DevicePt(M4), -8, 3, "4")});
 }
 void Step54() {
-    Poly(BluePen, {Bs, U});
-    Marks({Bs, A1s, U});
-    Names({LabelNear(Q(U), -3, -20, "U")});
+    Poly(ThinPen(4), {Bs, U});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Bs), DevicePt(A1s), DevicePt(U)});
+    Labels(18, 3, {LabelNear(DevicePt(U), -3, -20, "U")});
     Text16_20Page7();
 }
 void Step55() {
-    Poly(BluePen, {U, M5});
-    Marks({M4, U, M5});
-    Numbers({LabelNear(Q(M5), 7, 3, "5")});
+    Poly(ThinPen(4), {U, M5});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(M4), DevicePt(U), DevicePt(M5)});
+    Labels(15, 0, {LabelNear(DevicePt(M5), 7, 3, "5")});
 }
 void Step56() {
     Poly(ShadowPen, {M6, MAShadow});
-    Poly(BluePen, {M5, M6});
-    Poly(0, {MAShadow, V});
-    Marks({MAShadow, M6, M5, V});
-    Numbers({LabelNear(Q(M6), -6, 3, "6")});
-    Names({LabelNear(Q(V), -2, -20, "V")});
+    Poly(ThinPen(4), {M5, M6});
+    Poly(NoPen, {MAShadow, V});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(MAShadow), DevicePt(M6), DevicePt(M5), DevicePt(V)});
+    Labels(15, 0, {LabelNear(DevicePt(M6), -6, 3, "6")});
+    Labels(18, 3, {LabelNear(DevicePt(V), -2, -20, "V")});
 }
 void Step57() {
     Poly(ShadowPen, {M6, M7});
-    Poly(BluePen, {M6, M2});
-    Poly(0, {M7, M8});
-    Marks({M2, M6, M7});
-    Marks({RightDown(M8)});
-    Numbers({LabelNear(Q(M7), 7, -15, "7"), LabelNear(Q(M8), -2, 4, "8")});
+    Poly(ThinPen(4), {M6, M2});
+    Poly(NoPen, {M7, M8});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(M2), DevicePt(M6), DevicePt(M7)});
+    Dots(ThinPen(4), ColorBrush(14), {RightDown(M8)});
+    Labels(15, 0, {LabelNear(DevicePt(M7), 7, -15, "7"), LabelNear(DevicePt(M8), -2, 4, "8")});
 }
 void Step58() {
     Poly(ShadowPen, {M9, Bs});
-    Poly(BluePen, {M9, V});
-    Marks({RightDown(M8)});
-    Marks({M9, Bs});
-    Numbers({LabelNear(Q(M9), -15, -5, "9")});
+    Poly(ThinPen(4), {M9, V});
+    Dots(ThinPen(4), ColorBrush(14), {RightDown(M8)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(M9), DevicePt(Bs)});
+    Labels(15, 0, {LabelNear(DevicePt(M9), -15, -5, "9")});
 }
-void DivisionMarks() { Dots(PurplePen, PurpleBrush, {Q(M10), Q(M11), Q(M12)}); }
+void DivisionMarks() { Dots(ThinPen(5), ColorBrush(5), {DevicePt(M10), DevicePt(M11), DevicePt(M12)}); }
 void Step59() {
     DivisionMarks();
-    Numbers({LabelNear(Q(M10), -15, -2, "10"), LabelNear(Q(M11), -15, -2, "11"), LabelNear(Q(M12), 8, -5, "12")});
+    Labels(15, 0, {LabelNear(DevicePt(M10), -15, -2, "10"), LabelNear(DevicePt(M11), -15, -2, "11"), LabelNear(DevicePt(M12), 8, -5, "12")});
     Text16_20Page8();
 }
 void Step60() {
-    Dots(WhitePen, WhiteBrush, {Q(M15)}, 13);
-    Poly(BluePen, {U, M13});
-    Poly(0, {U, M14});
-    Poly(0, {M12, F});
-    Poly(0, {M7, M8});
-    Marks({F, U, M13, M14, M15, M5, M7});
-    Marks({RightDown(M8)});
+    Dots(ThinPen(14), ColorBrush(14), {DevicePt(M15)}, 13);
+    Poly(ThinPen(4), {U, M13});
+    Poly(NoPen, {U, M14});
+    Poly(NoPen, {M12, F});
+    Poly(NoPen, {M7, M8});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F), DevicePt(U), DevicePt(M13), DevicePt(M14), DevicePt(M15), DevicePt(M5), DevicePt(M7)});
+    Dots(ThinPen(4), ColorBrush(14), {RightDown(M8)});
     DivisionMarks();
-    Numbers({LabelNear(Q(M13), -15, -2, "13"), LabelNear(Q(M14), -15, -2, "14"), LabelNear(Q(M15), -10, 5, "15")});
+    Labels(15, 0, {LabelNear(DevicePt(M13), -15, -2, "13"), LabelNear(DevicePt(M14), -15, -2, "14"), LabelNear(DevicePt(M15), -10, 5, "15")});
 }
 void Step61() {
-    SelectSlot(WhiteBrush);
-    Poly(BluePen, {M13, M7});
-    Marks({M13, M7});
+    Select(ColorBrush(14));
+    Poly(ThinPen(4), {M13, M7});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(M13), DevicePt(M7)});
 }
 void Step62() {
     Poly(ShadowPen, {M7, S49});
-    Marks({M7, S49});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(M7), DevicePt(S49)});
 }
 void Step63() {
-    Poly(BluePen, {M14, M15});
-    Marks({M14, M15});
+    Poly(ThinPen(4), {M14, M15});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(M14), DevicePt(M15)});
 }
-void Step64() { Marks({S50, S51}); }
+void Step64() { Dots(ThinPen(4), ColorBrush(14), {DevicePt(S50), DevicePt(S51)}); }
 void Step65() {
     Poly(ShadowPen, {S49, S50, S51, M9});
-    Marks({S49, S50, S51, M9});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(S49), DevicePt(S50), DevicePt(S51), DevicePt(M9)});
 }
 
 const StepRoutine Steps[StepCount] = {

@@ -19,9 +19,8 @@ const Drawing d(DesignUnits);
 enum : int { H = 0, L = 1, A = 2, B = 3, C = 4, A1 = 5, B1 = 6, C1 = 7, As = 8, Bs = 9, Cs = 10, P12 = 11,
              P1_1 = 12, P2_1 = 13, L1 = 14 };
 
-constexpr int Black = ThinSlot(0), Green = ThinSlot(2), Blue = ThinSlot(4), Red = ThinSlot(9),
-              White = ThinSlot(14), Edge = ThickSlot(4);
-constexpr int RedBrush = BrushSlot(9), WhiteBrush = BrushSlot(14), ShadowBrush = 54;
+constexpr Pen Edge = ThickPen(4);
+constexpr Brush ShadowBrush = MidGreyBrush;
 
 void Compute() {
     const double s = 1.25;
@@ -51,37 +50,34 @@ void Compute() {
     CopyTableToDevice(0, 99);
 }
 
-void PointLabel(std::initializer_list<TableLabel> labels) { SceneLabels(18, 3, labels); }
-void Index(std::initializer_list<TableLabel> labels) { SceneLabels(13, 0, labels); }
-void Circles(std::initializer_list<int> points) { SceneMarks(Blue, 0, points, 3); }
 
 void Step0() {
     SetCaption("    16.21   Освещённость  плоской  фигуры");
     Compute();
     SetTextColor(ScreenDC, 0);
-    SelectSlot(Black);
+    Select(ThinPen(0));
     DrawLine(0, DevicePt(H).y, ScreenWidth, DevicePt(H).y);
-    SceneMarks(Red, RedBrush, {L1, L}, 3);
-    ScenePolygon(Edge, WhiteBrush, {A, B, C});
-    ScenePolygon(Edge, WhiteBrush, {A1, B1, C1});
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(L1), DevicePt(L)}, 3);
+    PolygonOf(Edge, ColorBrush(14), {DevicePt(A), DevicePt(B), DevicePt(C)});
+    PolygonOf(Edge, ColorBrush(14), {DevicePt(A1), DevicePt(B1), DevicePt(C1)});
     for (int i : {A, B, C, L1}) LinkTick(i, 1);
     for (int i : {A1, B1, C1, L}) LinkTick(i, -1);
-    Circles({A, B, C, A1, B1, C1});
+    Dots(ThinPen(4), NoBrush, {DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(A1), DevicePt(B1), DevicePt(C1)}, 3);
     LabelFont(18, 0, 3);
     Label(0, DevicePt(H).y, 20, -17, "h");
     ReleaseFont();
-    PointLabel({{L, 8, -7, "L"}, {L1, -5, -22, "L"}, {A, -15, 3, "A"}, {B, -15, 3, "B"}, {C, 8, -8, "C"},
-                {A1, -20, -24, "A"}, {B1, -20, -25, "B"}, {C1, -5, 5, "C"}});
-    Index({{L1, 5, -13, "1"}, {A1, -10, -15, "1"}, {B1, -10, -16, "1"}, {C1, 5, 14, "1"}});
+    Labels(18, 3, {LabelNear(DevicePt(L), 8, -7, "L"), LabelNear(DevicePt(L1), -5, -22, "L"), LabelNear(DevicePt(A), -15, 3, "A"), LabelNear(DevicePt(B), -15, 3, "B"), LabelNear(DevicePt(C), 8, -8, "C"),
+                LabelNear(DevicePt(A1), -20, -24, "A"), LabelNear(DevicePt(B1), -20, -25, "B"), LabelNear(DevicePt(C1), -5, 5, "C")});
+    Labels(13, 0, {LabelNear(DevicePt(L1), 5, -13, "1"), LabelNear(DevicePt(A1), -10, -15, "1"), LabelNear(DevicePt(B1), -10, -16, "1"), LabelNear(DevicePt(C1), 5, 14, "1")});
     Text16_21Page1();
 }
 
 // One ray of the sun through a vertex and its secondary projection, with
 // the marks of the vertex, its projection and its shadow.
 void Ray(int vertex, int projection, int shadow, TableLabel label) {
-    SceneLines(Red, {{L, vertex}, {L1, projection}});
-    Circles({vertex, projection, shadow});
-    PointLabel({label});
+    SceneLines(ThinPen(9), {{L, vertex}, {L1, projection}});
+    Dots(ThinPen(4), NoBrush, {DevicePt(vertex), DevicePt(projection), DevicePt(shadow)}, 3);
+    Labels(18, 3, {LabelNear(DevicePt(label.point), label.dx, label.dy, label.text)});
 }
 
 void Step1() { Ray(C, C1, Cs, {Cs, 12, -5, "C*"}); }
@@ -89,37 +85,37 @@ void Step2() { Ray(B, B1, Bs, {Bs, -11, 5, "B*"}); }
 void Step3() { Ray(A, A1, As, {As, -2, -22, "A*"}); }
 
 void Step4() {
-    ScenePolygon(Black, ShadowBrush, {As, Bs, Cs});
-    SceneLines(Red, {{L, A}, {L1, B1}});
-    SelectSlot(White);
-    SelectSlot(WhiteBrush);
+    PolygonOf(ThinPen(0), ShadowBrush, {DevicePt(As), DevicePt(Bs), DevicePt(Cs)});
+    SceneLines(ThinPen(9), {{L, A}, {L1, B1}});
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     const Pt wipe = ShiftedBy(DevicePt(B1), -20, -22);
     DrawCircle(wipe.x, wipe.y, Sy(20));
     // The disc also took a stretch of the projection L1-A1 of the ray and
     // the edge of B1's tick: drawn again.
-    SceneLines(Red, {{L1, A1}});
+    SceneLines(ThinPen(9), {{L1, A1}});
     LinkTick(B1, -1);
-    Circles({As, Bs, Cs, A, B1});
+    Dots(ThinPen(4), NoBrush, {DevicePt(As), DevicePt(Bs), DevicePt(Cs), DevicePt(A), DevicePt(B1)}, 3);
     // The wiped label of B1 again, in the letters' own font.
-    PointLabel({{B1, -20, -25, "B"}});
-    Index({{B1, -10, -16, "1"}});
+    Labels(18, 3, {LabelNear(DevicePt(B1), -20, -25, "B")});
+    Labels(13, 0, {LabelNear(DevicePt(B1), -10, -16, "1")});
     Text16_21Page2();
 }
 
 void Step5() {
-    SceneLines(Red, {{Bs, P12}});
-    SceneLines(Blue, {{A, P12}});
-    Circles({Bs, A, P12});
-    SceneLabels(16, 0, {{P12, -15, -20, "1 = 2"}});
+    SceneLines(ThinPen(9), {{Bs, P12}});
+    SceneLines(ThinPen(4), {{A, P12}});
+    Dots(ThinPen(4), NoBrush, {DevicePt(Bs), DevicePt(A), DevicePt(P12)}, 3);
+    Labels(16, 0, {LabelNear(DevicePt(P12), -15, -20, "1 = 2")});
 }
 
 void Step6() {
-    SceneLines(Red, {{B1, P1_1}});
-    SceneLines(Green, {{P12, P1_1}});
-    SceneLines(Blue, {{A1, P2_1}});
-    Circles({P1_1, P2_1, B1, A1});
-    SceneLabels(16, 0, {{P1_1, -5, 4, "1"}, {P2_1, -16, -8, "2"}});
-    SceneLabels(12, 0, {{P1_1, 3, 11, "1"}, {P2_1, -8, -1, "1"}});
+    SceneLines(ThinPen(9), {{B1, P1_1}});
+    SceneLines(ThinPen(2), {{P12, P1_1}});
+    SceneLines(ThinPen(4), {{A1, P2_1}});
+    Dots(ThinPen(4), NoBrush, {DevicePt(P1_1), DevicePt(P2_1), DevicePt(B1), DevicePt(A1)}, 3);
+    Labels(16, 0, {LabelNear(DevicePt(P1_1), -5, 4, "1"), LabelNear(DevicePt(P2_1), -16, -8, "2")});
+    Labels(12, 0, {LabelNear(DevicePt(P1_1), 3, 11, "1"), LabelNear(DevicePt(P2_1), -8, -1, "1")});
 }
 
 const StepRoutine Steps[StepCount] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6};

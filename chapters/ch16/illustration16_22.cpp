@@ -19,12 +19,14 @@ constexpr int StepCount = 26;
 
 const Drawing d(DesignUnits);
 
-constexpr int Black = ThinSlot(0), Green = ThinSlot(2), Blue = ThinSlot(4), Teal = ThinSlot(6),
-              Grey = ThinSlot(7), Red = ThinSlot(9), White = ThinSlot(14), Edge = ThickSlot(4),
-              TealEdge = ThickSlot(6), GreyEdge = ThickSlot(7), RedEdge = ThickSlot(9),
-              Hidden = 220, Axis = 219;
-constexpr int BlueBrush = BrushSlot(4), CastBrush = BrushSlot(7), RedBrush = BrushSlot(9),
-              WhiteBrush = BrushSlot(14), OwnBrush = 54;
+constexpr Pen Edge = ThickPen(4);
+constexpr Pen TealEdge = ThickPen(6);
+constexpr Pen GreyEdge = ThickPen(7);
+constexpr Pen RedEdge = ThickPen(9);
+constexpr Pen Hidden = DashedPen(12);
+constexpr Pen Axis = DashDotPen(0);
+constexpr Brush CastBrush = ColorBrush(7);
+constexpr Brush OwnBrush = MidGreyBrush;
 
 // Entries shared by the scenes: the horizon's base, the light source and
 // its secondary projection.
@@ -32,9 +34,9 @@ constexpr int H = 0, L = 1, L1 = 19;
 
 void PointLabels(std::initializer_list<TableLabel> labels) { SceneLabels(18, 3, labels); }
 void Indices(std::initializer_list<TableLabel> labels) { SceneLabels(13, 0, labels); }
-void Marks(std::initializer_list<int> points, double r) { SceneMarks(Blue, WhiteBrush, points, r); }
+void Marks(std::initializer_list<int> points, double r) { SceneMarks(ThinPen(4), ColorBrush(14), points, r); }
 void Horizon(double fromX, double toX) {
-    SelectSlot(Black);
+    Select(ThinPen(0));
     DrawLine(fromX, DevicePt(H).y, toX, DevicePt(H).y);
 }
 void SourceTicks() {
@@ -92,39 +94,39 @@ void Step0() {
     SetTextColor(ScreenDC, 0);
     Horizon(0, Sx(370));
     SourceTicks();
-    SceneMarks(Red, RedBrush, {L1, L}, 3);
-    SelectSlot(WhiteBrush);
+    SceneMarks(ThinPen(9), ColorBrush(9), {L1, L}, 3);
+    Select(ColorBrush(14));
     Solid1();
-    SceneLines(Blue, {{6, F}, {7, F}, {10, F}, {11, F}});
+    SceneLines(ThinPen(4), {{6, F}, {7, F}, {10, F}, {11, F}});
     Marks({F}, 3);
     Labels1(5, 15);
     Text16_22Page1();
 }
 
 void Step1() {
-    SceneLines(Red, {{L, 8}, {L1, 4}});
+    SceneLines(ThinPen(9), {{L, 8}, {L1, 4}});
     Marks({12}, 2);
 }
 void Step2() {
-    SceneLines(Red, {{L, 11}, {L1, 7}});
+    SceneLines(ThinPen(9), {{L, 11}, {L1, 7}});
     Marks({13}, 2);
 }
 void Step3() {
-    SceneLines(Red, {{L, 10}, {L1, 6}});
+    SceneLines(ThinPen(9), {{L, 10}, {L1, 6}});
     Marks({14}, 2);
 }
-void Step4() { ScenePath(Blue, {6, 14, 13, 12, 4}); }
+void Step4() { ScenePath(ThinPen(4), {6, 14, 13, 12, 4}); }
 
 void Step5() {
     ClearScreen();
-    ScenePolygon(Grey, OwnBrush, {11, 7, 4, 8});
-    ScenePolygon(Black, CastBrush, {4, 7, 15, 13, 12});
+    ScenePolygon(ThinPen(7), OwnBrush, {11, 7, 4, 8});
+    ScenePolygon(ThinPen(0), CastBrush, {4, 7, 15, 13, 12});
     Solid1();
     Horizon(0, Sx(370));
     SourceTicks();
-    SceneLines(Red, {{L, 8}, {L1, 4}, {L, 11}, {L1, 7}});
-    SceneMarks(Red, RedBrush, {L1, L}, 3);
-    SceneLines(Blue, {{6, F}, {7, F}, {10, F}, {11, F}});
+    SceneLines(ThinPen(9), {{L, 8}, {L1, 4}, {L, 11}, {L1, 7}});
+    SceneMarks(ThinPen(9), ColorBrush(9), {L1, L}, 3);
+    SceneLines(ThinPen(4), {{6, F}, {7, F}, {10, F}, {11, F}});
     Marks({F}, 3);
     Marks({12, 13}, 2);
     Labels1(2, 12);
@@ -166,11 +168,11 @@ void Step6() {
     ComputeScene2();
     SceneLines(RedEdge, {{SignHigh, SignLow}});
     Line(DeviceXY(SignHigh, SignLow), DevicePt(SignLow));
-    SelectSlot(Red);
+    Select(ThinPen(9));
     DrawCircleNeedle(tx[SignArrow1], ty[SignArrow1], 12, 0, 0);
     DrawCircleNeedle(tx[SignArrow], ty[SignArrow], 12, Slope1, 0);
     Horizon(Sx(440), ScreenWidth);
-    SelectSlot(WhiteBrush);
+    Select(ColorBrush(14));
     Solid2();
     const Pt foot = DeviceXY(SignHigh, SignLow);
     LabelFont(18, 0, 3);
@@ -185,28 +187,28 @@ void Step6() {
 }
 
 void Step7() {
-    SceneLines(Red, {{44, 52}, {48, 52}});
+    SceneLines(ThinPen(9), {{44, 52}, {48, 52}});
     Marks({52}, 2);
 }
 void Step8() {
-    SceneLines(Red, {{47, 53}, {51, 53}});
+    SceneLines(ThinPen(9), {{47, 53}, {51, 53}});
     Marks({53}, 2);
 }
 void Step9() {
-    SceneLines(Red, {{46, 54}, {50, 54}});
+    SceneLines(ThinPen(9), {{46, 54}, {50, 54}});
     Marks({54}, 2);
 }
 void Step10() {
-    ScenePath(Blue, {44, 52, 53, 54, 46});
+    ScenePath(ThinPen(4), {44, 52, 53, 54, 46});
     Marks({52, 53, 54}, 2);
 }
 
 void Step11() {
-    ScenePolygon(White, WhiteBrush, {44, 45, 49, 50, 51, 47});
-    ScenePolygon(Black, CastBrush, {44, 47, ShadowCorner, 54, 53, 52});
-    ScenePolygon(Grey, OwnBrush, {51, 47, 44, 48});
+    ScenePolygon(ThinPen(14), ColorBrush(14), {44, 45, 49, 50, 51, 47});
+    ScenePolygon(ThinPen(0), CastBrush, {44, 47, ShadowCorner, 54, 53, 52});
+    ScenePolygon(ThinPen(7), OwnBrush, {51, 47, 44, 48});
     Solid2();
-    SceneLines(Red, {{44, 52}, {48, 52}, {47, 53}, {51, 53}, {46, 54}, {50, 54}});
+    SceneLines(ThinPen(9), {{44, 52}, {48, 52}, {47, 53}, {51, 53}, {46, 54}, {50, 54}});
     Marks({52, 53, 54}, 2);
 }
 
@@ -301,30 +303,30 @@ void FrontHalf(Pt c, double ry, bool upper) {
 }
 
 void Generators() {
-    SelectSlot(Edge);
+    Select(Edge);
     for (int g : {LeftContour, RightContour}) Line(DeviceXY(g, O), DeviceXY(g, TopCentre));
 }
 
 // The cylinder's outline: visible halves and contour generators, then the
 // hidden halves dashed.
 void CylinderOutline() {
-    SelectSlot(Edge);
+    Select(Edge);
     FrontHalf(TopCentreAt(), Sy(Length3), true);
     FrontHalf(BaseCentre(), Sy(EllipseB), false);
     Generators();
-    SelectSlot(Hidden);
+    Select(Hidden);
     FrontHalf(TopCentreAt(), Sy(Length3), false);
     FrontHalf(BaseCentre(), Sy(EllipseB), true);
 }
 
 void AxisTicks() {
-    SelectSlot(Blue);
+    Select(ThinPen(4));
     for (int i : {34, 4}) Line(Pt{DevicePt(O).x - Sx(5), DevicePt(i).y}, Pt{DevicePt(O).x + Sx(5), DevicePt(i).y});
 }
 
 void CentreMarks(std::initializer_list<int> levels, double r) {
-    SelectSlot(Blue);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     for (int i : levels) DrawCircle(DevicePt(O).x, DevicePt(i).y, Sy(r));
 }
 
@@ -335,19 +337,19 @@ void Step12() {
     ComputeCylinder();
     ClearScreen();
     Horizon(0, ScreenWidth);
-    SelectSlot(Edge);
+    Select(Edge);
     BaseEllipse();
-    SceneMarks(Blue, BlueBrush, {P}, 3);
-    SceneMarks(Blue, WhiteBrush, {O}, 2.5);
+    SceneMarks(ThinPen(4), ColorBrush(4), {P}, 3);
+    SceneMarks(ThinPen(4), ColorBrush(14), {O}, 2.5);
     PointLabels({{H, 0, 3, "h"}, {P, 10, 3, "P"}});
     Text16_22Page3();
 }
 
 void Step13() {
     ScenePath(TealEdge, {8, 6, 7, 9, 8});
-    SelectSlot(Edge);
+    Select(Edge);
     BaseEllipse();
-    SceneLines(Teal, {{P, 4}, {P, 5}});
+    SceneLines(ThinPen(6), {{P, 4}, {P, 5}});
     Marks({4, 5}, 2.5);
     CentreMarks({6, 8}, 2.5);
     Marks({O}, 3);
@@ -358,11 +360,11 @@ void Step14() {
     ScenePath(TealEdge, {10, 12, 8});
     ScenePath(TealEdge, {11, 13, 9});
     SceneLines(TealEdge, {{10, 11}, {12, 13}});
-    SceneLines(Teal, {{12, P}, {13, P}});
+    SceneLines(ThinPen(6), {{12, P}, {13, P}});
 }
 
 void Step15() {
-    SelectSlot(Edge);
+    Select(Edge);
     TopEllipse();
     CentreMarks({TopCentre}, 2.5);
     Marks({34, 35}, 2.5);
@@ -370,13 +372,13 @@ void Step15() {
 }
 
 void Step16() {
-    SelectSlot(White);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     // The two centre marks wiped: the top one of radius 2.5, the base one of 3.
     DrawCircle(DevicePt(O).x, DevicePt(TopCentre).y, Sy(2.5));
     DrawCircle(DevicePt(O).x, DevicePt(O).y, Sy(3));
     Generators();
-    SelectSlot(Axis);
+    Select(Axis);
     Line(DevicePt(O), {DevicePt(O).x, DevicePt(TopCentre).y - Sy(10)});
     AxisTicks();
     CentreMarks({12, 8}, 2.5);
@@ -386,9 +388,9 @@ void Step17() {
     ClearScreen();
     Horizon(0, ScreenWidth);
     SourceTicks();
-    SceneMarks(Red, RedBrush, {L, L1}, 3);
+    SceneMarks(ThinPen(9), ColorBrush(9), {L, L1}, 3);
     CylinderOutline();
-    SelectSlot(Axis);
+    Select(Axis);
     Line(DevicePt(O), DeviceXY(O, TopCentre));
     AxisTicks();
     PointLabels({{H, 0, 3, "h"}, {L, 10, -8, "L"}, {L1, 10, 3, "L"}});
@@ -397,40 +399,40 @@ void Step17() {
 }
 
 void Step18() {
-    SceneLines(Red, {{L1, T1}, {L1, T2}});
+    SceneLines(ThinPen(9), {{L1, T1}, {L1, T2}});
     Marks({T1, T2}, 2.5);
     Numbers({{T1, 2, 5, "1"}, {T2, 2, 5, "2"}});
     NumberIndices({{T1, 9, 13, "1"}, {T2, 11, 13, "1"}});
 }
 
 void Step19() {
-    SceneLines(Blue, {{T1, Top1}});
+    SceneLines(ThinPen(4), {{T1, Top1}});
     SceneLines(Hidden, {{T2, Top2}});
     Marks({T1, T2, Top1, Top2}, 2.5);
     Numbers({{Top1, -2, -20, "1"}, {Top2, -4, -20, "2"}});
 }
 
 void Step20() {
-    SceneLines(Red, {{L, Top1}, {L, Top2}});
+    SceneLines(ThinPen(9), {{L, Top1}, {L, Top2}});
     Marks({Top1, Top2, Shadow1, Shadow2}, 2.5);
     Numbers({{Shadow1, 12, -5, "1*"}, {Shadow2, -4, -20, "2*"}});
 }
 
 void Step21() {
-    SceneLines(Red, {{L1, Base3}});
+    SceneLines(ThinPen(9), {{L1, Base3}});
     Marks({Base3}, 2.5);
     Numbers({{Base3, -4, 4, "3"}});
     NumberIndices({{Base3, 5, 12, "1"}});
 }
 
 void Step22() {
-    SceneLines(Blue, {{Base3, Top3}});
+    SceneLines(ThinPen(4), {{Base3, Top3}});
     Marks({Top3, Base3}, 2.5);
     Numbers({{Top3, -4, -20, "3"}});
 }
 
 void Step23() {
-    SceneLines(Red, {{L, Top3}});
+    SceneLines(ThinPen(9), {{L, Top3}});
     Marks({Top3, Shadow3}, 2.5);
     Numbers({{Shadow3, -7, 5, "3*"}});
 }
@@ -467,7 +469,7 @@ void ShadowOfTopCircle() {
 
 void Step24() {
     ShadowOfTopCircle();
-    SelectSlot(Blue);
+    Select(ThinPen(4));
     DrawPolyBufScaled(160, 0);
     Line(DevicePt(Shadow2), DevicePt(RightContour));
     Line(DevicePt(T1), DevicePt(Shadow1));
@@ -475,20 +477,20 @@ void Step24() {
 }
 
 void Step25() {
-    SelectSlot(Black);
-    SelectSlot(OwnBrush);
+    Select(ThinPen(0));
+    Select(OwnBrush);
     FillPolyBufScaled(163, 0);
-    SelectSlot(GreyEdge);
+    Select(GreyEdge);
     Line(DevicePt(T1), {DevicePt(Shadow1).x - Sx(), DevicePt(Shadow1).y});
     Line(DevicePt(T1), DevicePt(Top1));
-    SelectSlot(Grey);
-    SelectSlot(CastBrush);
+    Select(ThinPen(7));
+    Select(CastBrush);
     SceneEllipseArc(1, BaseCentre(), Rx(), Sy(EllipseB), DevicePt(30), DevicePt(31));
     SceneEllipseArc(1, TopCentreAt(), Rx(), Sy(Length3), DevicePt(33), DevicePt(32));
     Rectangle(ScreenDC, Trunc(DevicePt(T1).x + 0.25 * Sx()), Trunc(DevicePt(O).y), Trunc(DevicePt(RightContour).x),
               Trunc(DevicePt(TopCentre).y));
     CylinderOutline();
-    SceneLines(Red, {{L, Top3}, {L, Top1}, {L, Top2}, {L1, T1}, {L1, T2}, {L1, Base3}});
+    SceneLines(ThinPen(9), {{L, Top3}, {L, Top1}, {L, Top2}, {L1, T1}, {L1, T2}, {L1, Base3}});
     Horizon(0, ScreenWidth);
     Marks({Shadow3, Top3, Base3, Shadow2, Shadow1, Top2, Top1, T2, T1}, 2.5);
     Numbers({{Shadow3, -7, 5, "3*"}});

@@ -17,9 +17,9 @@ constexpr int StepCount = 29;
 
 const Drawing d(DesignUnits);
 
-constexpr int Black = ThinSlot(0), Green = ThinSlot(2), Blue = ThinSlot(4), Red = ThinSlot(9),
-              White = ThinSlot(14), Edge = ThickSlot(4), Teal = ThickSlot(6), Hidden = 220;
-constexpr int RedBrush = BrushSlot(9), WhiteBrush = BrushSlot(14), GreyBrush = BrushSlot(7), OwnBrush = 54;
+constexpr Pen Edge = ThickPen(4);
+constexpr Pen Hidden = DashedPen(12);
+constexpr Brush OwnBrush = MidGreyBrush;
 
 // Entries of the point table (F1 and L1, the points of the horizon under F
 // and above L, have entries of their own).
@@ -87,18 +87,15 @@ void Compute() {
 // ------------------------------------------------------------ helpers
 double H() { return DevicePt(O).y; }
 void Horizon() {
-    SelectSlot(Black);
+    Select(ThinPen(0));
     DrawLine(0, H(), ScreenWidth, H());
 }
 // Marks at device points.
-void BlueAt(std::initializer_list<Pt> points, double r) { Dots(Blue, WhiteBrush, points, r); }
-void BlueMarks(std::initializer_list<int> points, double r) { SceneMarks(Blue, WhiteBrush, points, r); }
-void RedMarks(std::initializer_list<int> points, double r) { SceneMarks(Red, RedBrush, points, r); }
 // Device points moved by whole design units.
 Pt Right1(int i) { return {DevicePt(i).x + Sx(), DevicePt(i).y}; }
 Pt Down(int i, double dy) { return {DevicePt(i).x, DevicePt(i).y + Sy(dy)}; }
 // The segment from entry p toward entry q, the fraction f of the way.
-void Toward(int pen, int p, int q, double f) {
+void Toward(Pen pen, int p, int q, double f) {
     const Pt a = DevicePt(p), b = DevicePt(q);
     Line(pen, a, {(1 - f) * a.x + f * b.x, (1 - f) * a.y + f * b.y});
 }
@@ -106,9 +103,6 @@ void Ticks(std::initializer_list<int> down, std::initializer_list<int> up) {
     for (int i : down) LinkTick(i, 1);
     for (int i : up) LinkTick(i, -1);
 }
-void Numbers(std::initializer_list<TableLabel> labels) { SceneLabels(16, 0, labels); }
-void Letters(std::initializer_list<TableLabel> labels) { SceneLabels(18, 3, labels); }
-void Indices(std::initializer_list<TableLabel> labels) { SceneLabels(13, 0, labels); }
 // Labels at design places of the window, relative to the horizon.
 void AtHorizon(double h, int style, double x, double dy, const char* text) {
     LabelFont(h, 0, style);
@@ -128,18 +122,18 @@ void Step0() {
     SetCaption("    16.23   Тени  тел  на  плоскости");
     Compute();
     Horizon();
-    SelectSlot(WhiteBrush);
-    ScenePath(Blue, {E1, P2, F1, P1});
-    SceneLines(Blue, {{P3_1, E1}});
-    BlueMarks({P1, P2, P4_1}, 2);
-    BlueAt({Right1(P3_1)}, 2);
-    BlueMarks({F1}, 2.5);
+    Select(ColorBrush(14));
+    ScenePath(ThinPen(4), {E1, P2, F1, P1});
+    SceneLines(ThinPen(4), {{P3_1, E1}});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P1), DevicePt(P2), DevicePt(P4_1)}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {Right1(P3_1)}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F1)}, 2.5);
     SetTextColor(ScreenDC, 0);
-    Numbers({{P1, -8, 4, "1"}, {P2, 12, -6, "2"}, {P3_1, 12, -6, "3"}, {P4_1, -15, -25, "4"}});
-    Letters({{F1, -2, 5, "F"}});
+    Labels(16, 0, {LabelNear(DevicePt(P1), -8, 4, "1"), LabelNear(DevicePt(P2), 12, -6, "2"), LabelNear(DevicePt(P3_1), 12, -6, "3"), LabelNear(DevicePt(P4_1), -15, -25, "4")});
+    Labels(18, 3, {LabelNear(DevicePt(F1), -2, 5, "F")});
     AtHorizon(18, 3, 20, 40, "к  E");
     HorizonName();
-    Indices({{P1, -1, 13, "1"}, {P2, 20, 3, "1"}, {P3_1, 20, 3, "1"}, {P4_1, -8, -16, "1"}, {F1, 8, 15, "1"}});
+    Labels(13, 0, {LabelNear(DevicePt(P1), -1, 13, "1"), LabelNear(DevicePt(P2), 20, 3, "1"), LabelNear(DevicePt(P3_1), 20, 3, "1"), LabelNear(DevicePt(P4_1), -8, -16, "1"), LabelNear(DevicePt(F1), 8, 15, "1")});
     AtHorizon(13, 0, 50, 49, "1");
     Text16_23Page1();
 }
@@ -147,109 +141,109 @@ void Step0() {
 void Step1() {
     ScenePath(Edge, {P1, P2, P3});
     Ticks({F}, {F1});
-    SceneLines(Green, {{P3_1, P3}});
-    SceneLines(Blue, {{P3, F}});
-    BlueMarks({P1, P2}, 2);
-    BlueAt({Right1(P3_1), Down(P3, 1)}, 2);
-    BlueMarks({F1, F}, 2.5);
-    Letters({{F, 8, 2, "F"}});
-    Numbers({{P3, 10, -10, "3"}});
+    SceneLines(ThinPen(2), {{P3_1, P3}});
+    SceneLines(ThinPen(4), {{P3, F}});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P1), DevicePt(P2)}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {Right1(P3_1), Down(P3, 1)}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F1), DevicePt(F)}, 2.5);
+    Labels(18, 3, {LabelNear(DevicePt(F), 8, 2, "F")});
+    Labels(16, 0, {LabelNear(DevicePt(P3), 10, -10, "3")});
 }
 
 void Step2() {
     ScenePath(Edge, {P3, P4, P1});
-    SceneLines(Blue, {{P4, F}});
-    Toward(Blue, P4, E1, 0.3);
-    BlueMarks({P1}, 2);
-    BlueAt({Down(P3, 1)}, 2);
-    BlueMarks({P4}, 2);
-    BlueMarks({F}, 2.5);
-    Numbers({{P4, -10, -17, "4"}});
+    SceneLines(ThinPen(4), {{P4, F}});
+    Toward(ThinPen(4), P4, E1, 0.3);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P1)}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {Down(P3, 1)}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P4)}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F)}, 2.5);
+    Labels(16, 0, {LabelNear(DevicePt(P4), -10, -17, "4")});
 }
 
 void Step3() {
-    SceneLines(Blue, {{P4_1, P2}, {P3_1, P1}});
-    BlueMarks({P1}, 2);
-    BlueAt({Right1(P3_1)}, 2);
-    BlueMarks({P4_1, P2}, 2);
+    SceneLines(ThinPen(4), {{P4_1, P2}, {P3_1, P1}});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P1)}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {Right1(P3_1)}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P4_1), DevicePt(P2)}, 2);
 }
 
 void Step4() {
-    BlueMarks({P5}, 2.5);
-    Numbers({{P5, -3, 4, "5"}, {P1, -30, 4, "1 ="}, {P2, 30, -6, "=  2"}});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P5)}, 2.5);
+    Labels(16, 0, {LabelNear(DevicePt(P5), -3, 4, "5"), LabelNear(DevicePt(P1), -30, 4, "1 ="), LabelNear(DevicePt(P2), 30, -6, "=  2")});
 }
 
 void Step5() {
-    SceneLines(Blue, {{P5, F1}});
-    BlueMarks({Q14, Q15, F1}, 2.5);
+    SceneLines(ThinPen(4), {{P5, F1}});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Q14), DevicePt(Q15), DevicePt(F1)}, 2.5);
 }
 
 void Step6() {
-    Toward(Blue, N1, E1, 0.36);
-    Toward(Blue, B1, E1, 0.35);
-    BlueMarks({N1, B1}, 3);
-    BlueMarks({Q14, Q15}, 2.5);
+    Toward(ThinPen(4), N1, E1, 0.36);
+    Toward(ThinPen(4), B1, E1, 0.35);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N1), DevicePt(B1)}, 3);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Q14), DevicePt(Q15)}, 2.5);
 }
 
 void Step7() {
-    SceneLines(Blue, {{P6, F1}});
-    ScenePath(Teal, {Q14, Q15, B1, N1, Q14});
-    BlueMarks({F1}, 2.5);
-    BlueMarks({N1, B1, P6}, 3);
-    BlueMarks({Q14, Q15}, 2.5);
-    Numbers({{P6, -3, 4, "6"}});
+    SceneLines(ThinPen(4), {{P6, F1}});
+    ScenePath(ThickPen(6), {Q14, Q15, B1, N1, Q14});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F1)}, 2.5);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N1), DevicePt(B1), DevicePt(P6)}, 3);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Q14), DevicePt(Q15)}, 2.5);
+    Labels(16, 0, {LabelNear(DevicePt(P6), -3, 4, "6")});
 }
 
 void Step8() {
-    SceneLines(Blue, {{P5, F}, {P6, F}});
-    BlueMarks({P5, P6, F}, 3);
+    SceneLines(ThinPen(4), {{P5, F}, {P6, F}});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P5), DevicePt(P6), DevicePt(F)}, 3);
 }
 
 void Step9() {
-    SceneLines(Green, {{Q15, Q20}, {Q14, Q21}, {N1, N}, {B1, B}});
+    SceneLines(ThinPen(2), {{Q15, Q20}, {Q14, Q21}, {N1, N}, {B1, B}});
     ScenePath(Edge, {Q20, Q21, N, B, Q20});
-    BlueMarks({N1, B1}, 3);
-    BlueMarks({Q14, Q15}, 2.5);
-    BlueMarks({Q20, Q21}, 3);
-    BlueMarks({N, B}, 2.5);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N1), DevicePt(B1)}, 3);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Q14), DevicePt(Q15)}, 2.5);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Q20), DevicePt(Q21)}, 3);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N), DevicePt(B)}, 2.5);
 }
 
 void Step10() {
     SceneLines(Edge, {{B, A}});
-    BlueMarks({B}, 2.5);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(B)}, 2.5);
 }
 
 void Step11() {
     SceneLines(Edge, {{Q20, Q30}, {N, C}});
-    SceneLines(Blue, {{A, F1}});
-    Toward(Blue, A, E1, 0.32);
-    BlueMarks({F1}, 2.5);
-    BlueMarks({Q20}, 3);
-    BlueMarks({N}, 2.5);
+    SceneLines(ThinPen(4), {{A, F1}});
+    Toward(ThinPen(4), A, E1, 0.32);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F1)}, 2.5);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Q20)}, 3);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N)}, 2.5);
 }
 
 void Step12() {
-    SceneLines(Blue, {{Q30, F1}});
+    SceneLines(ThinPen(4), {{Q30, F1}});
     SceneLines(Hidden, {{Q21, G}});
 }
 
 void Step13() {
-    SceneLines(White, {{Q30, F1}});
+    SceneLines(ThinPen(14), {{Q30, F1}});
     // The white line crossed the edges BA and NC and the lines to F and F1
     // and ran into the lines that end at F1: they are drawn again in the
     // order they were drawn, with the marks at their ends.
-    SceneLines(Blue, {{P2, F1}, {F1, P1}, {P3, F}, {P4, F}, {P5, F1}, {P6, F1}, {P5, F}, {P6, F}});
-    BlueMarks({P1, P2}, 2);
-    BlueAt({Down(P3, 1)}, 2);
-    BlueMarks({P4}, 2);
-    BlueMarks({P5, P6, F}, 3);
+    SceneLines(ThinPen(4), {{P2, F1}, {F1, P1}, {P3, F}, {P4, F}, {P5, F1}, {P6, F1}, {P5, F}, {P6, F}});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P1), DevicePt(P2)}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {Down(P3, 1)}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P4)}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P5), DevicePt(P6), DevicePt(F)}, 3);
     SceneLines(Edge, {{B, A}, {N, C}});
-    BlueMarks({B, N}, 2.5);
-    SceneLines(Blue, {{A, F1}});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(B), DevicePt(N)}, 2.5);
+    SceneLines(ThinPen(4), {{A, F1}});
     ScenePath(Hidden, {Q30, G, C});
     ScenePath(Edge, {C, A, Q30});
-    SceneLines(Blue, {{G, F1}});
-    BlueMarks({F1}, 2.5);
+    SceneLines(ThinPen(4), {{G, F1}});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F1)}, 2.5);
 }
 
 void Step14() {
@@ -259,93 +253,93 @@ void Step14() {
     ScenePath(Hidden, {Q30, G, C});
     SceneLines(Hidden, {{Q21, G}});
     Ticks({F}, {F1});
-    SceneLines(Green, {{B, B1}, {N, N1}});
+    SceneLines(ThinPen(2), {{B, B1}, {N, N1}});
     Ticks({L1}, {});
     Horizon();
-    SceneLines(Blue, {{P6, F1}, {P1, E1}, {P2, F1}, {P3, P3_1}, {P3, F}, {N, F}, {B, P6}});
-    BlueMarks({A, B, C, N}, 2);
-    BlueMarks({B1, N1, P6}, 2.5);
-    BlueMarks({P2}, 2);
-    BlueAt({Down(P3_1, 2)}, 2);
-    BlueMarks({P3}, 2);
-    BlueMarks({F, F1}, 2.5);
-    RedMarks({L, L1}, 2.5);
-    Numbers({{P1, -8, 4, "1"}, {P2, 10, -6, "2"}, {P3_1, -4, 5, "3"}, {P3, -8, -17, "3"}, {P6, -5, 3, "6"}});
-    Letters({{F, 8, 2, "F"}, {F1, -2, 5, "F"}});
+    SceneLines(ThinPen(4), {{P6, F1}, {P1, E1}, {P2, F1}, {P3, P3_1}, {P3, F}, {N, F}, {B, P6}});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(N)}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(B1), DevicePt(N1), DevicePt(P6)}, 2.5);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P2)}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {Down(P3_1, 2)}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P3)}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F), DevicePt(F1)}, 2.5);
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(L), DevicePt(L1)}, 2.5);
+    Labels(16, 0, {LabelNear(DevicePt(P1), -8, 4, "1"), LabelNear(DevicePt(P2), 10, -6, "2"), LabelNear(DevicePt(P3_1), -4, 5, "3"), LabelNear(DevicePt(P3), -8, -17, "3"), LabelNear(DevicePt(P6), -5, 3, "6")});
+    Labels(18, 3, {LabelNear(DevicePt(F), 8, 2, "F"), LabelNear(DevicePt(F1), -2, 5, "F")});
     AtHorizon(18, 3, 20, 130, "к  E");
     HorizonName();
-    Letters({{A, -2, -20, "A"}, {B, -15, -21, "B"}, {B1, -4, 4, "B"}, {C, -2, -20, "C"}, {G, -16, 3, "G"},
-             {N, -17, -20, "N"}, {N1, -22, -19, "N"}, {L1, -12, -27, "L"}});
-    Indices({{P3_1, 3, 14, "1"}, {F1, 8, 15, "1"}, {N1, -11, -9, "1"}, {L1, -1, -17, "1"}});
+    Labels(18, 3, {LabelNear(DevicePt(A), -2, -20, "A"), LabelNear(DevicePt(B), -15, -21, "B"), LabelNear(DevicePt(B1), -4, 4, "B"), LabelNear(DevicePt(C), -2, -20, "C"), LabelNear(DevicePt(G), -16, 3, "G"),
+             LabelNear(DevicePt(N), -17, -20, "N"), LabelNear(DevicePt(N1), -22, -19, "N"), LabelNear(DevicePt(L1), -12, -27, "L")});
+    Labels(13, 0, {LabelNear(DevicePt(P3_1), 3, 14, "1"), LabelNear(DevicePt(F1), 8, 15, "1"), LabelNear(DevicePt(N1), -11, -9, "1"), LabelNear(DevicePt(L1), -1, -17, "1")});
     AtHorizon(13, 0, 47, 139, "1");
-    Indices({{B1, 6, 14, "1"}});
+    Labels(13, 0, {LabelNear(DevicePt(B1), 6, 14, "1")});
     Text16_23Page2();
 }
 
 void Step15() {
-    SceneLines(Red, {{B1, L1}});
-    RedMarks({P7_1}, 2);
-    BlueMarks({B1}, 2.5);
-    Numbers({{P7_1, 1, 3, "7"}});
-    Indices({{P7_1, 9, 12, "1"}});
+    SceneLines(ThinPen(9), {{B1, L1}});
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(P7_1)}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(B1)}, 2.5);
+    Labels(16, 0, {LabelNear(DevicePt(P7_1), 1, 3, "7")});
+    Labels(13, 0, {LabelNear(DevicePt(P7_1), 9, 12, "1")});
     WhiteRectPx(0, 0, ScreenWidth, Trunc(Sy(50)));
     Text16_23Page3();
 }
 
 void Step16() {
-    SceneLines(Green, {{P7_1, P7}});
-    RedMarks({P7_1, P7}, 2);
-    Numbers({{P7, 6, 1, "7"}});
-    SceneLines(Red, {{B, P7}});
+    SceneLines(ThinPen(2), {{P7_1, P7}});
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(P7_1), DevicePt(P7)}, 2);
+    Labels(16, 0, {LabelNear(DevicePt(P7), 6, 1, "7")});
+    SceneLines(ThinPen(9), {{B, P7}});
     // The red line crosses the label of 3: wiped and written again.
-    SelectSlot(White);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     DrawCircle(DevicePt(P3).x - Sx(4), DevicePt(P3).y - Sy(8), Sy(6));
-    Numbers({{P3, -8, -17, "3"}});
+    Labels(16, 0, {LabelNear(DevicePt(P3), -8, -17, "3")});
 }
 
 void Step17() {
-    SceneLines(Red, {{A, L}});
-    RedMarks({As}, 2.5);
-    Letters({{P2, 80, -20, "к  L"}, {As, 8, -8, "A*"}});
+    SceneLines(ThinPen(9), {{A, L}});
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(As)}, 2.5);
+    Labels(18, 3, {LabelNear(DevicePt(P2), 80, -20, "к  L"), LabelNear(DevicePt(As), 8, -8, "A*")});
 }
 
 void Step18() {
-    SceneLines(Red, {{N1, L1}});
-    RedMarks({P8_1}, 2);
-    BlueMarks({N1}, 2.5);
-    Numbers({{P8_1, -14, -20, "8"}});
-    Indices({{P8_1, -7, -12, "1"}});
+    SceneLines(ThinPen(9), {{N1, L1}});
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(P8_1)}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N1)}, 2.5);
+    Labels(16, 0, {LabelNear(DevicePt(P8_1), -14, -20, "8")});
+    Labels(13, 0, {LabelNear(DevicePt(P8_1), -7, -12, "1")});
 }
 
 void Step19() {
-    SceneLines(Green, {{P8_1, P8}});
-    RedMarks({P8_1, P8}, 2);
-    SceneLines(Red, {{P8, N}});
-    BlueMarks({N}, 2);
-    Numbers({{P8, -14, -13, "8"}});
+    SceneLines(ThinPen(2), {{P8_1, P8}});
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(P8_1), DevicePt(P8)}, 2);
+    SceneLines(ThinPen(9), {{P8, N}});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N)}, 2);
+    Labels(16, 0, {LabelNear(DevicePt(P8), -14, -13, "8")});
 }
 
 void Step20() {
-    Toward(Red, C, L, 0.32);
-    RedMarks({Cs}, 2.5);
-    BlueMarks({C}, 2);
-    Letters({{Cs, 4, -24, "C*"}});
+    Toward(ThinPen(9), C, L, 0.32);
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(Cs)}, 2.5);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(C)}, 2);
+    Labels(18, 3, {LabelNear(DevicePt(Cs), 4, -24, "C*")});
 }
 
-void Step21() { SceneLines(Red, {{As, Cs}}); }
+void Step21() { SceneLines(ThinPen(9), {{As, Cs}}); }
 
 void Step22() {
-    Toward(Red, G, L, 0.32);
-    Toward(Blue, Cs, E1, 0.4);
-    BlueMarks({G}, 2);
-    RedMarks({Gs}, 2.5);
-    Letters({{Gs, -20, -24, "(G*)"}});
+    Toward(ThinPen(9), G, L, 0.32);
+    Toward(ThinPen(4), Cs, E1, 0.4);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(G)}, 2);
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(Gs)}, 2.5);
+    Labels(18, 3, {LabelNear(DevicePt(Gs), -20, -24, "(G*)")});
 }
 
 void Step23() {
-    SceneLines(Red, {{Gs, Q21}});
-    BlueMarks({Q21}, 2);
+    SceneLines(ThinPen(9), {{Gs, Q21}});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Q21)}, 2);
 }
 
 void Step24() {
@@ -353,53 +347,53 @@ void Step24() {
     VisibleOutline();
     Ticks({F, L1}, {F1});
     Horizon();
-    SceneLines(Blue, {{P1, E1}, {P2, F1}, {P3, P3_1}, {P3, F}});
-    ScenePath(Blue, {B, As, Cs, Q55});
-    BlueAt({Down(P3_1, 2)}, 2);
-    BlueMarks({P3}, 2);
-    BlueMarks({F, F1}, 2.5);
-    RedMarks({L1}, 2.5);
-    Numbers({{P1, -8, 4, "1"}, {P2, 10, -6, "2"}, {P3_1, -18, -12, "3"}, {P3, -8, -17, "3"}});
-    Letters({{F, 8, 2, "F"}, {F1, -2, 5, "F"}});
+    SceneLines(ThinPen(4), {{P1, E1}, {P2, F1}, {P3, P3_1}, {P3, F}});
+    ScenePath(ThinPen(4), {B, As, Cs, Q55});
+    Dots(ThinPen(4), ColorBrush(14), {Down(P3_1, 2)}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P3)}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F), DevicePt(F1)}, 2.5);
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(L1)}, 2.5);
+    Labels(16, 0, {LabelNear(DevicePt(P1), -8, 4, "1"), LabelNear(DevicePt(P2), 10, -6, "2"), LabelNear(DevicePt(P3_1), -18, -12, "3"), LabelNear(DevicePt(P3), -8, -17, "3")});
+    Labels(18, 3, {LabelNear(DevicePt(F), 8, 2, "F"), LabelNear(DevicePt(F1), -2, 5, "F")});
     AtHorizon(18, 3, 20, 130, "к  E");
     HorizonName();
-    Letters({{A, -2, -20, "A"}, {B, -15, -21, "B"}, {C, -2, -20, "C"}, {N, -17, -20, "N"}, {L1, -12, -27, "L"},
-             {Cs, 6, -3, "C*"}, {As, 7, -8, "A*"}});
-    Indices({{P3_1, -12, -3, "1"}, {F1, 8, 15, "1"}, {L1, -1, -17, "1"}});
+    Labels(18, 3, {LabelNear(DevicePt(A), -2, -20, "A"), LabelNear(DevicePt(B), -15, -21, "B"), LabelNear(DevicePt(C), -2, -20, "C"), LabelNear(DevicePt(N), -17, -20, "N"), LabelNear(DevicePt(L1), -12, -27, "L"),
+             LabelNear(DevicePt(Cs), 6, -3, "C*"), LabelNear(DevicePt(As), 7, -8, "A*")});
+    Labels(13, 0, {LabelNear(DevicePt(P3_1), -12, -3, "1"), LabelNear(DevicePt(F1), 8, 15, "1"), LabelNear(DevicePt(L1), -1, -17, "1")});
     AtHorizon(13, 0, 47, 139, "1");
     Text16_23Page3();
 }
 
 void Step25() {
-    SceneLines(Red, {{P3, L}, {P3_1, L1}});
-    RedMarks({P3s}, 2.5);
-    BlueAt({Down(P3_1, 2)}, 2);
-    BlueMarks({P3}, 2);
-    Numbers({{P3s, 10, -3, "3*"}});
-    Letters({{P2, 220, -20, "к  L"}});
+    SceneLines(ThinPen(9), {{P3, L}, {P3_1, L1}});
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(P3s)}, 2.5);
+    Dots(ThinPen(4), ColorBrush(14), {Down(P3_1, 2)}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P3)}, 2);
+    Labels(16, 0, {LabelNear(DevicePt(P3s), 10, -3, "3*")});
+    Labels(18, 3, {LabelNear(DevicePt(P2), 220, -20, "к  L")});
 }
 
 void Step26() {
-    SceneLines(Blue, {{P3s, E1}, {P2, P3s}});
-    RedMarks({P3s}, 2.5);
+    SceneLines(ThinPen(4), {{P3s, E1}, {P2, P3s}});
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(P3s)}, 2.5);
 }
 
 void Step27() {
     ClearScreen();
     // The body hides the horizon between its sides.
-    SelectSlot(Black);
+    Select(ThinPen(0));
     DrawLine(0, H(), DevicePt(Q20).x, H());
     DrawLine(DevicePt(N).x, H(), ScreenWidth, H());
     VisibleOutline();
-    ScenePath(Blue, {B, As, Cs, Q55});
-    ScenePath(Blue, {P2, P3s, Q54});
+    ScenePath(ThinPen(4), {B, As, Cs, Q55});
+    ScenePath(ThinPen(4), {P2, P3s, Q54});
     HorizonName();
 }
 
 void Step28() {
-    ScenePolygon(Black, GreyBrush, {B, As, Cs, Q55, N});
-    ScenePolygon(Black, GreyBrush, {P2, P3s, Q54});
-    ScenePolygon(Edge, OwnBrush, {B, A, C, N});
+    PolygonOf(ThinPen(0), ColorBrush(7), {DevicePt(B), DevicePt(As), DevicePt(Cs), DevicePt(Q55), DevicePt(N)});
+    PolygonOf(ThinPen(0), ColorBrush(7), {DevicePt(P2), DevicePt(P3s), DevicePt(Q54)});
+    PolygonOf(Edge, OwnBrush, {DevicePt(B), DevicePt(A), DevicePt(C), DevicePt(N)});
     SceneLines(Edge, {{P2, P3}});
 }
 

@@ -15,9 +15,9 @@ constexpr int StepCount = 10;
 
 const Drawing d(DesignUnits);
 
-constexpr int Thin0 = 181, Thin4 = 185, Thin8 = 189, Thin9 = 190, Thin14 = 195;
-constexpr int Thick4 = 205, Hidden = 220;
-constexpr int WhiteBrush = 85, CastBrush = 78, OwnBrush = 54;
+constexpr Pen Hidden = DashedPen(12);
+constexpr Brush CastBrush = ColorBrush(7);
+constexpr Brush OwnBrush = MidGreyBrush;
 
 // The slots of the point table.
 enum : int {
@@ -79,15 +79,8 @@ void Compute() {
 }
 
 // ------------------------------------------------------------ marks, labels
-void Marks(std::initializer_list<int> slots) {
-    SelectSlot(Thin4);
-    SelectSlot(WhiteBrush);
-    for (int i : slots) Dot(Q(i), 2.5);
-}
-void Letters(std::initializer_list<OffsetLabel> labels) { Labels(17, 0, 3, labels); }
-void Index13(std::initializer_list<OffsetLabel> labels) { Labels(13, 0, 0, labels); }
 // A label at design x on the level of entry i.
-OffsetLabel Level(double x, int i, double dy, const char* text) { return {0, Q(i).y, x, dy, text}; }
+OffsetLabel Level(double x, int i, double dy, const char* text) { return {0, DevicePt(i).y, x, dy, text}; }
 
 // The arrowhead of a ray at the design point of entry i, pointing away
 // from L.
@@ -96,9 +89,9 @@ void Arrow(int i, double k) { DrawCircleNeedle(tx[i], ty[i], 15, k, 0); }
 void Ray(int arrow, int to, double x) {
     Slope1 = d.Slope(L, to);
     OnLine(arrow, L, to, x);
-    SelectSlot(Thin9);
+    Select(ThinPen(9));
     Arrow(arrow, Slope1);
-    Line(Q(L), Q(to));
+    Line(DevicePt(L), DevicePt(to));
 }
 
 // ------------------------------------------------------------------- steps
@@ -106,82 +99,82 @@ void Step0() {
     SetCaption("    16.24  Тень  на  вертикальной  стене");
     Compute();
     SetTextColor(ScreenDC, 0);
-    Line(Thin0, {0, Q(Left).y}, {Q(WallFarLow).x, Q(Left).y});
-    Line(Thin0, {Q(WallNearLow).x, Q(Left).y}, {Sx(430), Q(Left).y});
-    SelectSlot(Thick4);
-    SelectSlot(WhiteBrush);
-    Path({Q(WallNearLow), Q(WallFarLow), Q(WallFarHigh), Q(WallNearHigh), Q(WallNearLow)});
-    Line(Q(WallNearLow), Q(EndLow));
-    Line(Q(WallNearHigh), Q(EndHigh));
-    Line(Q(C), Q(B));
-    Line(Q(K), Q(A));
-    Path({Q(B), Q(A), Q(H), Q(AboveH), Q(B)});
-    Line(Q(C), Q(K));
-    Path(Hidden, {Q(K), Q(N), Q(AboveN), Q(C)});
-    Line(Q(N), Q(H));
-    Line(Q(AboveN), Q(AboveH));
-    Marks({K, N, C, B, A, H});
-    Letters({Level(10, Left, 3, "h"), LabelNear(Q(A), -14, 3, "A"), LabelNear(Q(B), -4, -20, "B"),
-             LabelNear(Q(C), 2, -20, "C"), LabelNear(Q(K), 7, -8, "K"), LabelNear(Q(H), -8, 4, "H"),
-             LabelNear(Q(N), -17, -17, "N")});
+    Line(ThinPen(0), {0, DevicePt(Left).y}, {DevicePt(WallFarLow).x, DevicePt(Left).y});
+    Line(ThinPen(0), {DevicePt(WallNearLow).x, DevicePt(Left).y}, {Sx(430), DevicePt(Left).y});
+    Select(ThickPen(4));
+    Select(ColorBrush(14));
+    Path({DevicePt(WallNearLow), DevicePt(WallFarLow), DevicePt(WallFarHigh), DevicePt(WallNearHigh), DevicePt(WallNearLow)});
+    Line(DevicePt(WallNearLow), DevicePt(EndLow));
+    Line(DevicePt(WallNearHigh), DevicePt(EndHigh));
+    Line(DevicePt(C), DevicePt(B));
+    Line(DevicePt(K), DevicePt(A));
+    Path({DevicePt(B), DevicePt(A), DevicePt(H), DevicePt(AboveH), DevicePt(B)});
+    Line(DevicePt(C), DevicePt(K));
+    Path(Hidden, {DevicePt(K), DevicePt(N), DevicePt(AboveN), DevicePt(C)});
+    Line(DevicePt(N), DevicePt(H));
+    Line(DevicePt(AboveN), DevicePt(AboveH));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(K), DevicePt(N), DevicePt(C), DevicePt(B), DevicePt(A), DevicePt(H)}, 2.5);
+    Labels(17, 0, 3, {Level(10, Left, 3, "h"), LabelNear(DevicePt(A), -14, 3, "A"), LabelNear(DevicePt(B), -4, -20, "B"),
+             LabelNear(DevicePt(C), 2, -20, "C"), LabelNear(DevicePt(K), 7, -8, "K"), LabelNear(DevicePt(H), -8, 4, "H"),
+             LabelNear(DevicePt(N), -17, -17, "N")});
     Text16_24Page1();
 }
 
 void Step1() {
-    Line(Thin4, Q(K), Q(K1));
-    Marks({K, K1});
-    Letters({LabelNear(Q(K1), 7, -18, "K")});
-    Index13({LabelNear(Q(K1), 18, -10, "1")});
+    Line(ThinPen(4), DevicePt(K), DevicePt(K1));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(K), DevicePt(K1)}, 2.5);
+    Labels(17, 0, 3, {LabelNear(DevicePt(K1), 7, -18, "K")});
+    Labels(13, 0, 0, {LabelNear(DevicePt(K1), 18, -10, "1")});
     Text16_24Page2();
 }
 
 void Step2() {
-    Path(Thin4, {Q(K1), Q(A1), Q(A)});
-    Marks({K1, A1, A});
-    Letters({LabelNear(Q(A1), -4, 4, "A")});
-    Index13({LabelNear(Q(A1), 6, 12, "1")});
+    Path(ThinPen(4), {DevicePt(K1), DevicePt(A1), DevicePt(A)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(K1), DevicePt(A1), DevicePt(A)}, 2.5);
+    Labels(17, 0, 3, {LabelNear(DevicePt(A1), -4, 4, "A")});
+    Labels(13, 0, 0, {LabelNear(DevicePt(A1), 6, 12, "1")});
 }
 
 void Step3() {
-    Line(Thin9, QL1(), Q(Point1));
+    Line(ThinPen(9), QL1(), DevicePt(Point1));
     Arrow(Arrow1, Slope1);
-    Marks({A1, Point1});
-    Labels(16, 0, 0, {LabelNear(Q(Point1), -2, 4, "1")});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A1), DevicePt(Point1)}, 2.5);
+    Labels(16, 0, 0, {LabelNear(DevicePt(Point1), -2, 4, "1")});
     // "от  L" with its index, which follows the measured letter at every
     // size, 7 units lower.
     const PageFont letters{Trunc(17 * Sy()), 0, 3}, index{Trunc(13 * Sy()), 0, 0};
-    PrintRuns(Sx(20), Q(Point1).y - Sy(10), {{letters, 0, "от  L"}, {index, 1, "1", 7}});
+    PrintRuns(Sx(20), DevicePt(Point1).y - Sy(10), {{letters, 0, "от  L"}, {index, 1, "1", 7}});
 }
 
 void Step4() {
     Ray(ArrowA, AStar, 70);
-    Line(Thin4, Q(AStar), Q(Point1));
-    Marks({AStar, A, Point1});
-    Letters({Level(20, Left, -100, "от  L"), LabelNear(Q(AStar), -20, 3, "A*")});
+    Line(ThinPen(4), DevicePt(AStar), DevicePt(Point1));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(AStar), DevicePt(A), DevicePt(Point1)}, 2.5);
+    Labels(17, 0, 3, {Level(20, Left, -100, "от  L"), LabelNear(DevicePt(AStar), -20, 3, "A*")});
 }
 
 void Step5() {
     Ray(ArrowB, BStar, 70);
-    Line(Thin4, Q(BStar), Q(AStar));
-    Marks({AStar, BStar, B});
-    Letters({LabelNear(Q(BStar), -7, -22, "B*")});
+    Line(ThinPen(4), DevicePt(BStar), DevicePt(AStar));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(AStar), DevicePt(BStar), DevicePt(B)}, 2.5);
+    Labels(17, 0, 3, {LabelNear(DevicePt(BStar), -7, -22, "B*")});
 }
 
 void Step6() {
-    Line(Thin4, Q(BStar), Q(C));
-    Marks({BStar, C});
+    Line(ThinPen(4), DevicePt(BStar), DevicePt(C));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(BStar), DevicePt(C)}, 2.5);
 }
 
 void Step7() {
     Ray(ArrowH, HStar, 50);
-    Line(Thin4, Q(AStar), Q(HStar));
-    Marks({HStar, BStar, AStar, H});
-    Letters({LabelNear(Q(HStar), -5, 5, "H*")});
+    Line(ThinPen(4), DevicePt(AStar), DevicePt(HStar));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(HStar), DevicePt(BStar), DevicePt(AStar), DevicePt(H)}, 2.5);
+    Labels(17, 0, 3, {LabelNear(DevicePt(HStar), -5, 5, "H*")});
 }
 
 void Step8() {
-    Line(Thin4, Q(N), Q(HStar));
-    Marks({HStar, N});
+    Line(ThinPen(4), DevicePt(N), DevicePt(HStar));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(HStar), DevicePt(N)}, 2.5);
 }
 
 void Step9() {
@@ -199,27 +192,27 @@ void Step9() {
     // The part of N-H* behind the balcony goes first, along the very line
     // step 8 drew, so that no pixel of it stays; the fill and its outline
     // then give back the visible part from point 27 on.
-    Line(Thin14, Q(N), Q(HStar));
-    SelectSlot(Thin0);
-    SelectSlot(CastBrush);
+    Line(ThinPen(14), DevicePt(N), DevicePt(HStar));
+    Select(ThinPen(0));
+    Select(CastBrush);
     Polygon(ScreenDC, &QuadPts[50], 7);
-    SelectSlot(Thin8);
-    SelectSlot(OwnBrush);
+    Select(ThinPen(8));
+    Select(OwnBrush);
     Polygon(ScreenDC, &QuadPts[56], 4);
     Polygon(ScreenDC, &QuadPts[60], 4);
-    SelectSlot(Thick4);
-    Path({Q(B), Q(A), Q(H)});
-    Path({Q(B), Q(C), Q(K), Q(A)});
-    Path({Q(EndHigh), Q(WallNearHigh), Q(WallNearLow), Q(EndLow)});
-    Line(Hidden, Q(K), Q(N));
-    Line(Q(AboveN), Q(C));
-    Line(Thin9, Q(L), Q(BStar));
-    Line(Q(L), Q(AStar));
-    SelectSlot(WhiteBrush);
-    Line(Thin4, Q(K), Q(K1));
-    Line(Q(A), Q(A1));
-    Marks({HStar, BStar, AStar, H, A, B, C, K, N});
-    Letters({LabelNear(Q(K), 7, -8, "K")});
+    Select(ThickPen(4));
+    Path({DevicePt(B), DevicePt(A), DevicePt(H)});
+    Path({DevicePt(B), DevicePt(C), DevicePt(K), DevicePt(A)});
+    Path({DevicePt(EndHigh), DevicePt(WallNearHigh), DevicePt(WallNearLow), DevicePt(EndLow)});
+    Line(Hidden, DevicePt(K), DevicePt(N));
+    Line(DevicePt(AboveN), DevicePt(C));
+    Line(ThinPen(9), DevicePt(L), DevicePt(BStar));
+    Line(DevicePt(L), DevicePt(AStar));
+    Select(ColorBrush(14));
+    Line(ThinPen(4), DevicePt(K), DevicePt(K1));
+    Line(DevicePt(A), DevicePt(A1));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(HStar), DevicePt(BStar), DevicePt(AStar), DevicePt(H), DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(K), DevicePt(N)}, 2.5);
+    Labels(17, 0, 3, {LabelNear(DevicePt(K), 7, -8, "K")});
 }
 
 const StepRoutine Steps[StepCount] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};

@@ -15,9 +15,10 @@ constexpr int StepCount = 10;
 
 const Drawing d(DesignUnits);
 
-constexpr int Thin0 = 181, Thin4 = 185, Green = 183, Thin9 = 190, CastPen = 188, OwnPen = 189;
-constexpr int Thick4 = 205;
-constexpr int WhiteBrush = 85, CastBrush = 78, OwnBrush = 54;
+constexpr Pen CastPen = ThinPen(7);
+constexpr Pen OwnPen = ThinPen(8);
+constexpr Brush CastBrush = ColorBrush(7);
+constexpr Brush OwnBrush = MidGreyBrush;
 
 // The slots of the point table.  F, E and L keep their x only; on the
 // screen they stand on the horizon (the y of slot 0), L at the height of
@@ -81,52 +82,45 @@ void Compute() {
 }
 
 // ------------------------------------------------------------ marks, labels
-void Marks(std::initializer_list<int> slots) {
-    SelectSlot(Thin4);
-    SelectSlot(WhiteBrush);
-    for (int i : slots) Dot(Q(i), 3);
-}
-void Letters(std::initializer_list<OffsetLabel> labels) { Labels(18, 0, 3, labels); }
-void Digits(std::initializer_list<OffsetLabel> labels) { Labels(16, 0, 0, labels); }
 
 // The frame both the first drawing and the redrawn one label: h, F off the
 // screen to the left (level with the far corner of the column's top), E.
 void FrameLetters(std::initializer_list<OffsetLabel> more) {
-    Letters({LabelNear(Q(Horizon), 2, 4, "h"),
-             {Q(Horizon).x, Q(TopFar).y, 2, 10, "к  F"},
+    Labels(18, 0, 3, {LabelNear(DevicePt(Horizon), 2, 4, "h"),
+             {DevicePt(Horizon).x, DevicePt(TopFar).y, 2, 10, "к  F"},
              {OnHorizon(E).x, OnHorizon(E).y, -2, 4, "E"}});
-    if (more.size()) Letters(more);
+    if (more.size()) Labels(18, 0, 3, more);
 }
 void ColumnEdges() {
-    SelectSlot(Thick4);
-    Line(Q(TopLeft), Q(FootLeft));
-    Line(Q(TopNear), Q(FootNear));
-    Line(Q(TopRight), Q(FootRight));
+    Select(ThickPen(4));
+    Line(DevicePt(TopLeft), DevicePt(FootLeft));
+    Line(DevicePt(TopNear), DevicePt(FootNear));
+    Line(DevicePt(TopRight), DevicePt(FootRight));
 }
-void CastMarks() { Marks({Point3, AStar, Point1, Point2, Point4}); }
+void CastMarks() { Dots(ThinPen(4), ColorBrush(14), {DevicePt(Point3), DevicePt(AStar), DevicePt(Point1), DevicePt(Point2), DevicePt(Point4)}); }
 
 // ------------------------------------------------------------------- steps
 void Step0() {
     SetCaption("    16.25   Тень  от  абака");
     Compute();
     SetTextColor(ScreenDC, 0);
-    Line(Thin0, {0, Q(Horizon).y}, {static_cast<double>(ScreenWidth), Q(Horizon).y});
-    SelectSlot(Thick4);
-    SelectSlot(WhiteBrush);
-    Path({Q(A), Q(B), Q(RightLow)});
-    Line(Q(B), Q(NearHigh));
-    Path({Q(A), Q(LeftHigh), Q(NearHigh), Q(RightHigh), Q(RightLow), Q(FarLow), Q(A)});
-    Path({Q(TopLeft), Q(TopNear), Q(TopRight), Q(TopFar), Q(TopLeft)});
-    SelectSlot(Thin4);
-    Line(Q(A), Q(RightLow));
-    Line(Q(FarLow), Q(B));
-    Line(Q(TopNear), OnHorizon(F));
-    Line(Q(TopNear), OnHorizon(E));
-    Line(Q(TopLeft), OnHorizon(E));
-    Line(Q(TopRight), OnHorizon(F));
-    Line(Q(A), OnHorizon(F));
-    Line(Q(RightLow), OnHorizon(E));
-    Marks({Centre});
+    Line(ThinPen(0), {0, DevicePt(Horizon).y}, {static_cast<double>(ScreenWidth), DevicePt(Horizon).y});
+    Select(ThickPen(4));
+    Select(ColorBrush(14));
+    Path({DevicePt(A), DevicePt(B), DevicePt(RightLow)});
+    Line(DevicePt(B), DevicePt(NearHigh));
+    Path({DevicePt(A), DevicePt(LeftHigh), DevicePt(NearHigh), DevicePt(RightHigh), DevicePt(RightLow), DevicePt(FarLow), DevicePt(A)});
+    Path({DevicePt(TopLeft), DevicePt(TopNear), DevicePt(TopRight), DevicePt(TopFar), DevicePt(TopLeft)});
+    Select(ThinPen(4));
+    Line(DevicePt(A), DevicePt(RightLow));
+    Line(DevicePt(FarLow), DevicePt(B));
+    Line(DevicePt(TopNear), OnHorizon(F));
+    Line(DevicePt(TopNear), OnHorizon(E));
+    Line(DevicePt(TopLeft), OnHorizon(E));
+    Line(DevicePt(TopRight), OnHorizon(F));
+    Line(DevicePt(A), OnHorizon(F));
+    Line(DevicePt(RightLow), OnHorizon(E));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Centre)});
     Dot(OnHorizon(E), 3);
     FrameLetters({});
     Text16_25Page1();
@@ -136,66 +130,66 @@ void Step1() { ColumnEdges(); }
 
 void Step2() {
     ClearScreen();
-    const double h = Q(Horizon).y;
-    Line(Thin0, {0, h}, {Q(TopLeft).x, h});
-    Line(Thin0, {Q(TopRight).x, h}, {static_cast<double>(ScreenWidth), h});
-    SelectSlot(Thick4);
-    Path({Q(A), Q(B), Q(RightLow)});
-    Line(Q(B), Q(NearHigh));
-    Path({Q(BackLeftEnd), Q(A), Q(LeftHigh), Q(NearHigh), Q(RightHigh), Q(RightLow), Q(BackRightEnd)});
-    Path({Q(TopLeft), Q(TopNear), Q(TopRight)});
+    const double h = DevicePt(Horizon).y;
+    Line(ThinPen(0), {0, h}, {DevicePt(TopLeft).x, h});
+    Line(ThinPen(0), {DevicePt(TopRight).x, h}, {static_cast<double>(ScreenWidth), h});
+    Select(ThickPen(4));
+    Path({DevicePt(A), DevicePt(B), DevicePt(RightLow)});
+    Line(DevicePt(B), DevicePt(NearHigh));
+    Path({DevicePt(BackLeftEnd), DevicePt(A), DevicePt(LeftHigh), DevicePt(NearHigh), DevicePt(RightHigh), DevicePt(RightLow), DevicePt(BackRightEnd)});
+    Path({DevicePt(TopLeft), DevicePt(TopNear), DevicePt(TopRight)});
     ColumnEdges();
-    SelectSlot(Thin4);
-    Line(Q(A), OnHorizon(F));
-    Line(Q(RightLow), OnHorizon(E));
+    Select(ThinPen(4));
+    Line(DevicePt(A), OnHorizon(F));
+    Line(DevicePt(RightLow), OnHorizon(E));
     Dot(OnHorizon(E), 3);
-    Marks({A});
-    FrameLetters({LabelNear(Q(A), 7, -22, "A"), LabelNear(Q(B), -15, -18, "B")});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A)});
+    FrameLetters({LabelNear(DevicePt(A), 7, -22, "A"), LabelNear(DevicePt(B), -15, -18, "B")});
     Text16_25Page2();
 }
 
 void Step3() {
-    Line(Thin9, OnHorizon(L), Q(Point1));
+    Line(ThinPen(9), OnHorizon(L), DevicePt(Point1));
     DrawCircleNeedle(tx[SecondaryArrow], ty[SecondaryArrow], 12, Slope1, 0);
-    Marks({Point1, A});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Point1), DevicePt(A)});
     // "из  L" with its index, which follows the measured letter at every
     // size, 8 units lower.
     const PageFont letters{Trunc(18 * Sy()), 0, 3}, index{Trunc(13 * Sy()), 0, 0};
-    const Pt at = Q(SecondaryArrow);
+    const Pt at = DevicePt(SecondaryArrow);
     PrintRuns(at.x + Sx(-30), at.y + Sy(-27), {{letters, 0, "из  L"}, {index, 1, "1", 8}});
-    Digits({LabelNear(Q(Point1), 6, 4, "1")});
+    Labels(16, 0, 0, {LabelNear(DevicePt(Point1), 6, 4, "1")});
 }
 
 void Step4() {
-    Line(Thin9, Q(L), Q(AStar));
+    Line(ThinPen(9), DevicePt(L), DevicePt(AStar));
     DrawCircleNeedle(tx[RayArrow], ty[RayArrow], 12, Slope2, 0);
-    Line(Green, Q(Point1), Q(AStar));
-    Marks({A, AStar, Point1});
-    Letters({LabelNear(Q(RayArrow), -30, -60, "из  L"), LabelNear(Q(AStar), -7, 4, "A*")});
+    Line(ThinPen(2), DevicePt(Point1), DevicePt(AStar));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A), DevicePt(AStar), DevicePt(Point1)});
+    Labels(18, 0, 3, {LabelNear(DevicePt(RayArrow), -30, -60, "из  L"), LabelNear(DevicePt(AStar), -7, 4, "A*")});
 }
 
 void Step5() {
     // The shadow of AB, a construction line like the others.
-    Line(Thin4, OnHorizon(F), Q(Point2));
-    Marks({AStar, Point2});
-    Digits({LabelNear(Q(Point2), 7, -7, "2")});
+    Line(ThinPen(4), OnHorizon(F), DevicePt(Point2));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(AStar), DevicePt(Point2)});
+    Labels(16, 0, 0, {LabelNear(DevicePt(Point2), 7, -7, "2")});
     Text16_25Page3();
 }
 
 void Step6() {
-    const Pt p3 = Q(Point3);
-    SelectSlot(Thin0);
+    const Pt p3 = DevicePt(Point3);
+    Select(ThinPen(0));
     Path({p3, {p3.x + Sx(-30), p3.y + Sy(30)}, {p3.x + Sx(-42), p3.y + Sy(30)}});
-    Line(Thin4, Q(TopLeft), Q(Point3));
-    Marks({Point3});
-    Digits({LabelNear(Q(Point3), -38, 13, "3")});
+    Line(ThinPen(4), DevicePt(TopLeft), DevicePt(Point3));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Point3)});
+    Labels(16, 0, 0, {LabelNear(DevicePt(Point3), -38, 13, "3")});
     Text16_25Page4();
 }
 
 void Step7() {
-    Line(Thin4, Q(Point3), Q(AStar));
-    Marks({Point3, AStar, Point4});
-    Digits({LabelNear(Q(Point4), 7, -9, "4")});
+    Line(ThinPen(4), DevicePt(Point3), DevicePt(AStar));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Point3), DevicePt(AStar), DevicePt(Point4)});
+    Labels(16, 0, 0, {LabelNear(DevicePt(Point4), 7, -9, "4")});
 }
 
 void Step8() {
@@ -204,18 +198,18 @@ void Step8() {
     QuadPts[42] = QuadPts[AStar];
     QuadPts[43] = QuadPts[Point2];
     QuadPts[44] = QuadPts[TopNear];
-    SelectSlot(CastPen);
-    SelectSlot(CastBrush);
+    Select(CastPen);
+    Select(CastBrush);
     Polygon(ScreenDC, &QuadPts[40], 5);
     // The fill's edges from point 4 and point 2 to A* do not take the very
     // pixels of the lines 3-A* and F-2 beneath them, so those lines are
     // drawn again whole rather than left as scattered pixels along the
     // shadow's edges.
-    Line(Thin4, Q(Point3), Q(AStar));
-    Line(OnHorizon(F), Q(Point2));
-    Line(Green, Q(Point1), Q(AStar));
+    Line(ThinPen(4), DevicePt(Point3), DevicePt(AStar));
+    Line(OnHorizon(F), DevicePt(Point2));
+    Line(ThinPen(2), DevicePt(Point1), DevicePt(AStar));
     CastMarks();
-    Digits({LabelNear(Q(Point4), 7, -9, "4"), LabelNear(Q(Point1), 6, 4, "1")});
+    Labels(16, 0, 0, {LabelNear(DevicePt(Point4), 7, -9, "4"), LabelNear(DevicePt(Point1), 6, 4, "1")});
 }
 
 void Step9() {
@@ -223,18 +217,18 @@ void Step9() {
                        FootRight, FootNear, TopNear, TopLeft};
     int n = 45;
     for (int i : own) QuadPts[n++] = QuadPts[i];
-    SelectSlot(OwnPen);
-    SelectSlot(OwnBrush);
+    Select(OwnPen);
+    Select(OwnBrush);
     Polygon(ScreenDC, &QuadPts[45], 11);
     ColumnEdges();
-    Path({Q(TopLeft), Q(TopNear), Q(TopRight)});
+    Path({DevicePt(TopLeft), DevicePt(TopNear), DevicePt(TopRight)});
     Polyline(ScreenDC, &QuadPts[45], 7);
-    Line(Q(RightLow), Q(B));
-    Line(Thin9, OnHorizon(L), Q(Point1));
-    SelectSlot(WhiteBrush);
-    Line(Thin4, Q(TopLeft), Q(Point3));
-    Marks({Point3, AStar, Point1, Point2, Point4, A});
-    Digits({LabelNear(Q(Point2), 7, -7, "2")});
+    Line(DevicePt(RightLow), DevicePt(B));
+    Line(ThinPen(9), OnHorizon(L), DevicePt(Point1));
+    Select(ColorBrush(14));
+    Line(ThinPen(4), DevicePt(TopLeft), DevicePt(Point3));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Point3), DevicePt(AStar), DevicePt(Point1), DevicePt(Point2), DevicePt(Point4), DevicePt(A)});
+    Labels(16, 0, 0, {LabelNear(DevicePt(Point2), 7, -7, "2")});
 }
 
 const StepRoutine Steps[StepCount] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};

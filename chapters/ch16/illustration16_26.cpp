@@ -17,12 +17,9 @@ constexpr int StepCount = 64;
 
 const Drawing d(DesignUnits);
 
-constexpr int Black1 = 181, Green = 183, Blue1 = 185, Purple1 = 186, Grey1 = 188, LightGrey1 = 189,
-              Red1 = 190, White1 = 195;
-constexpr int Black2 = 201, Blue2 = 205, Purple2 = 206, Teal2 = 207, Red2 = 210, White2 = 215,
-              Violet2 = 216, Hidden = 220;
-constexpr int OwnBrush = 54, BlueBrush = 75, PurpleBrush = 76, CastBrush = 78, RedBrush = 80,
-              WhiteBrush = 85;
+constexpr Pen Hidden = DashedPen(12);
+constexpr Brush OwnBrush = MidGreyBrush;
+constexpr Brush CastBrush = ColorBrush(7);
 
 // The slots of the point table named in the construction.
 enum : int {
@@ -34,12 +31,9 @@ enum : int {
 constexpr int FrontLeft = 0, FrontRight = 50, BackLeft = 100, BackRight = 150, ShadowCurve = 200,
               RightShadows = 250, Soffit = 500, CastOutline = 700;
 
-Pt Q(int i) { return DevicePt(i); }
-Pt Q(int i, double dx, double dy) { return DevicePt(i, dx, dy); }
 // The x of entry i on the horizon, on the base line, at the y of entry j.
 Pt H(int i) { return DeviceXY(i, Right); }
 Pt B(int i) { return DeviceXY(i, Base); }
-Pt XY(int i, int j) { return DeviceXY(i, j); }
 
 void Set(int i, double x, double y) { d.Set(i, x, y); }
 double K(int i, int j) { return d.Slope(i, j); }
@@ -287,30 +281,17 @@ void ComputeShadows() {
 }
 
 // ------------------------------------------------------------ marks, labels
-void Mark(Pt p, double r = 2.5) { Dot(p, r); }
-void MarksAt(std::initializer_list<int> slots, double r = 2.5) {
-    for (int i : slots) Dot(Q(i), r);
-}
-void RedMarks(std::initializer_list<int> slots) {
-    SelectSlot(Red1);
-    SelectSlot(RedBrush);
-    MarksAt(slots);
-}
-OffsetLabel AtPt(Pt p, double dx, double dy, const char* text) { return {p.x, p.y, dx, dy, text}; }
-void Italic18(std::initializer_list<OffsetLabel> labels) { Labels(18, 0, 3, labels); }
-void Italic17(std::initializer_list<OffsetLabel> labels) { Labels(17, 0, 3, labels); }
-void Normal16(std::initializer_list<OffsetLabel> labels) { Labels(16, 0, 0, labels); }
 
 // "h" and "k" at the left end of the horizon and the base line.
 void HorizonLabels() {
     SetTextColor(ScreenDC, 0);
-    Italic18({{Sx(10), Q(Right).y, 0, 5, "h"}, {Sx(10), Q(Base).y, 0, -20, "k"}});
+    Labels(18, 0, 3, {{Sx(10), DevicePt(Right).y, 0, 5, "h"}, {Sx(10), DevicePt(Base).y, 0, -20, "k"}});
 }
 
 void HorizonAndBase() {
-    SelectSlot(Black1);
-    Line({0, Q(Right).y}, Q(Right));
-    Line({0, Q(Base).y}, B(Right));
+    Select(ThinPen(0));
+    Line({0, DevicePt(Right).y}, DevicePt(Right));
+    Line({0, DevicePt(Base).y}, B(Right));
 }
 
 // An arc of the circle about entry c of design radius r, counter-clockwise
@@ -322,354 +303,354 @@ void Step0() {
     SetCaption("    16.26   Тень  в  круглой  арке");
     ComputeBlock();
     HorizonAndBase();
-    Path(Blue2, {Q(3), Q(4), Q(6), Q(5), Q(3)});
-    SelectSlot(Blue1);
-    SelectSlot(BlueBrush);
-    Line(Q(5), Q(F2));
-    Line(Q(4), Q(F1));
-    Line(Q(3), B(17));
-    Line(Q(3), B(18));
-    Mark(H(S));
-    Mark(Q(F1));
+    Path(ThickPen(4), {DevicePt(3), DevicePt(4), DevicePt(6), DevicePt(5), DevicePt(3)});
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
+    Line(DevicePt(5), DevicePt(F2));
+    Line(DevicePt(4), DevicePt(F1));
+    Line(DevicePt(3), B(17));
+    Line(DevicePt(3), B(18));
+    Dot(H(S), 2.5);
+    Dot(DevicePt(F1), 2.5);
     HorizonLabels();
-    Italic18({AtPt(H(S), 7, -20, "P")});
-    Italic17({LabelNear(Q(F1), 4, 4, "F1"), {Sx(10), Q(Base).y, 0, -67, "к  F2"}});
+    Labels(18, 0, 3, {LabelNear(H(S), 7, -20, "P")});
+    Labels(17, 0, 3, {LabelNear(DevicePt(F1), 4, 4, "F1"), {Sx(10), DevicePt(Base).y, 0, -67, "к  F2"}});
     Text16_26Page1();
 }
 
 void Step1() {
-    ArcAbout(Centre7, Length1, Q(F1), Q(F2));
-    Mark(Q(F1));
-    Italic18({LabelNear(Q(F1), -37, -150, "m")});
+    ArcAbout(Centre7, Length1, DevicePt(F1), DevicePt(F2));
+    Dot(DevicePt(F1), 2.5);
+    Labels(18, 0, 3, {LabelNear(DevicePt(F1), -37, -150, "m")});
 }
 
 void Step2() {
-    Line(Green, Q(S), H(S));
-    SelectSlot(Blue1);
-    SelectSlot(BlueBrush);
-    Mark(Q(S));
-    Line(Black1, Q(S, 8, -10), Q(S, 19, -10));
-    Italic18({LabelNear(Q(S), 7, -10, "S")});
-    Labels(18, 1, 0, {LabelNear(Q(S), -15, 50, "D")});
+    Line(ThinPen(2), DevicePt(S), H(S));
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
+    Dot(DevicePt(S), 2.5);
+    Line(ThinPen(0), DevicePt(S, 8, -10), DevicePt(S, 19, -10));
+    Labels(18, 0, 3, {LabelNear(DevicePt(S), 7, -10, "S")});
+    Labels(18, 1, 0, {LabelNear(DevicePt(S), -15, 50, "D")});
 }
 
 void Step3() {
-    SelectSlot(Black2);
+    Select(ThickPen(0));
     const Pt p = H(S);
     Line({p.x - Sx(142), p.y + Sy(5)}, {p.x - Sx(138), p.y - Sy(5)});
-    Line(Q(S, -5, 142), Q(S, 5, 138));
-    SelectSlot(Blue1);
-    SelectSlot(BlueBrush);
-    Mark(Q(D));
-    Italic18({LabelNear(Q(D), -5, -21, "D")});
+    Line(DevicePt(S, -5, 142), DevicePt(S, 5, 138));
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
+    Dot(DevicePt(D), 2.5);
+    Labels(18, 0, 3, {LabelNear(DevicePt(D), -5, -21, "D")});
 }
 
 void Step4() {
-    SelectSlot(Red1);
-    ArcAbout(F1, Length4, Q(S), Q(N1));
-    SelectSlot(Blue1);
-    SelectSlot(BlueBrush);
-    Mark(Q(S));
-    SelectSlot(Purple1);
-    SelectSlot(PurpleBrush);
-    Mark(Q(N1), 3);
-    Italic17({LabelNear(Q(N1), -10, 6, "N1")});
+    Select(ThinPen(9));
+    ArcAbout(F1, Length4, DevicePt(S), DevicePt(N1));
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
+    Dot(DevicePt(S), 2.5);
+    Select(ThinPen(5));
+    Select(ColorBrush(5));
+    Dot(DevicePt(N1), 3);
+    Labels(17, 0, 3, {LabelNear(DevicePt(N1), -10, 6, "N1")});
 }
 
 void Step5() {
-    SelectSlot(Red1);
-    ArcAbout(F2, Length5, Q(N2), Q(S));
-    SelectSlot(Blue1);
-    SelectSlot(BlueBrush);
-    Mark(Q(S));
-    SelectSlot(Purple1);
-    SelectSlot(PurpleBrush);
-    Mark(Q(N2), 3);
-    Italic17({LabelNear(Q(N2), 5, -18, "N2")});
+    Select(ThinPen(9));
+    ArcAbout(F2, Length5, DevicePt(N2), DevicePt(S));
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
+    Dot(DevicePt(S), 2.5);
+    Select(ThinPen(5));
+    Select(ColorBrush(5));
+    Dot(DevicePt(N2), 3);
+    Labels(17, 0, 3, {LabelNear(DevicePt(N2), 5, -18, "N2")});
 }
 
 void Step6() {
-    Line(White1, Q(3), B(18));
-    Line(Purple2, B(13), B(12));
-    SelectSlot(Purple1);
-    Line(Q(N1), Q(12));
-    Line(Q(N1), B(13));
-    Mark(Q(N1), 3);
+    Line(ThinPen(14), DevicePt(3), B(18));
+    Line(ThickPen(5), B(13), B(12));
+    Select(ThinPen(5));
+    Line(DevicePt(N1), DevicePt(12));
+    Line(DevicePt(N1), B(13));
+    Dot(DevicePt(N1), 3);
 }
 
 void Step7() {
-    SelectSlot(Purple1);
-    Line(Q(N1), Q(38));
-    Mark(Q(N1), 3);
-    SelectSlot(Blue1);
-    SelectSlot(WhiteBrush);
-    Mark(Q(38));
+    Select(ThinPen(5));
+    Line(DevicePt(N1), DevicePt(38));
+    Dot(DevicePt(N1), 3);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
+    Dot(DevicePt(38), 2.5);
 }
 
-void Step8() { Mark(Q(39, 0.5, 0.5)); }
+void Step8() { Dot(DevicePt(39, 0.5, 0.5), 2.5); }
 
 void Step9() {
-    Line(Q(39), Q(F2));
-    Mark(Q(40, 1, 0));
-    Mark(Q(39, 0.5, 0.5));
+    Line(DevicePt(39), DevicePt(F2));
+    Dot(DevicePt(40, 1, 0), 2.5);
+    Dot(DevicePt(39, 0.5, 0.5), 2.5);
 }
 
 void Step10() {
-    SelectSlot(White1);
-    Line(Q(N1), Q(38));
-    Line(Q(N1), B(12));
-    Line(Q(N1), B(13));
-    SelectSlot(Purple1);
-    Line(Q(39), Q(38));
-    Line(Q(3), B(13));
-    Line(Q(4), B(12));
-    SelectSlot(Blue1);
-    Mark(Q(40, 1, 0));
-    Mark(Q(39, 0.5, 0.5));
-    Mark(Q(38));
+    Select(ThinPen(14));
+    Line(DevicePt(N1), DevicePt(38));
+    Line(DevicePt(N1), B(12));
+    Line(DevicePt(N1), B(13));
+    Select(ThinPen(5));
+    Line(DevicePt(39), DevicePt(38));
+    Line(DevicePt(3), B(13));
+    Line(DevicePt(4), B(12));
+    Select(ThinPen(4));
+    Dot(DevicePt(40, 1, 0), 2.5);
+    Dot(DevicePt(39, 0.5, 0.5), 2.5);
+    Dot(DevicePt(38), 2.5);
 }
 
 void Step11() {
-    Line(Purple2, B(15), B(16));
-    SelectSlot(Purple1);
-    SelectSlot(PurpleBrush);
-    Line(Q(N2), Q(15));
-    Line(Q(N2), Q(16));
-    Mark(Q(N2), 3);
+    Line(ThickPen(5), B(15), B(16));
+    Select(ThinPen(5));
+    Select(ColorBrush(5));
+    Line(DevicePt(N2), DevicePt(15));
+    Line(DevicePt(N2), DevicePt(16));
+    Dot(DevicePt(N2), 3);
 }
 
 void Step12() {
-    SelectSlot(Purple1);
-    Line(B(25), Q(N2));
-    Line(B(28), Q(N2));
-    Line(B(29), Q(N2));
-    Mark(Q(N2), 3);
-    SelectSlot(Blue1);
-    SelectSlot(WhiteBrush);
-    for (int i : {25, 28, 29}) Mark(B(i));
-    MarksAt({26, 30, 32});
+    Select(ThinPen(5));
+    Line(B(25), DevicePt(N2));
+    Line(B(28), DevicePt(N2));
+    Line(B(29), DevicePt(N2));
+    Dot(DevicePt(N2), 3);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
+    for (int i : {25, 28, 29}) Dot(B(i), 2.5);
+    Dots({DevicePt(26), DevicePt(30), DevicePt(32)}, 2.5);
 }
 
 void Step13() {
-    Line(Q(26), Q(F1));
-    Line(Q(30), Q(F1));
-    Line(Q(32), Q(F1));
-    MarksAt({26, 30, 32});
-    Mark(Q(45, 0.8, 0.8));
-    Mark(Q(46, 0.8, 0.8));
-    Mark(Q(47, 1, 1));
+    Line(DevicePt(26), DevicePt(F1));
+    Line(DevicePt(30), DevicePt(F1));
+    Line(DevicePt(32), DevicePt(F1));
+    Dots({DevicePt(26), DevicePt(30), DevicePt(32)}, 2.5);
+    Dot(DevicePt(45, 0.8, 0.8), 2.5);
+    Dot(DevicePt(46, 0.8, 0.8), 2.5);
+    Dot(DevicePt(47, 1, 1), 2.5);
 }
 
 void Step14() {
-    SelectSlot(White1);
-    Line(B(25), Q(N2));
-    Line(B(28), Q(N2));
-    Line(B(29), Q(N2));
-    Line(Q(N2), Q(15));
-    Line(Q(N2), Q(16));
-    SelectSlot(Purple1);
-    SelectSlot(PurpleBrush);
-    Mark(Q(N2), 3);
-    Line(Q(15), Q(5));
-    Line(Q(29), Q(32));
-    Line(Q(28), Q(30));
-    Line(Q(25), Q(26));
-    Line(Purple2, B(15), B(16));
-    SelectSlot(Blue1);
-    SelectSlot(WhiteBrush);
-    for (int i : {25, 28, 29}) Mark(B(i));
-    MarksAt({26, 30, 32}, 2);
+    Select(ThinPen(14));
+    Line(B(25), DevicePt(N2));
+    Line(B(28), DevicePt(N2));
+    Line(B(29), DevicePt(N2));
+    Line(DevicePt(N2), DevicePt(15));
+    Line(DevicePt(N2), DevicePt(16));
+    Select(ThinPen(5));
+    Select(ColorBrush(5));
+    Dot(DevicePt(N2), 3);
+    Line(DevicePt(15), DevicePt(5));
+    Line(DevicePt(29), DevicePt(32));
+    Line(DevicePt(28), DevicePt(30));
+    Line(DevicePt(25), DevicePt(26));
+    Line(ThickPen(5), B(15), B(16));
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
+    for (int i : {25, 28, 29}) Dot(B(i), 2.5);
+    Dots({DevicePt(26), DevicePt(30), DevicePt(32)}, 2);
 }
 
 void Step15() {
     ClearScreen();
     HorizonAndBase();
-    Path(Blue2, {Q(30), Q(3), Q(4), Q(6), Q(5), Q(32), Q(47), Q(46), Q(30)});
-    SelectSlot(Purple2);
+    Path(ThickPen(4), {DevicePt(30), DevicePt(3), DevicePt(4), DevicePt(6), DevicePt(5), DevicePt(32), DevicePt(47), DevicePt(46), DevicePt(30)});
+    Select(ThickPen(5));
     Line(B(15), B(16));
     Line(B(12), B(13));
-    SelectSlot(Purple1);
-    SelectSlot(PurpleBrush);
-    Line(Q(39), Q(38));
-    Line(Q(3), B(13));
-    Line(Q(4), B(12));
-    Line(Q(15), Q(5));
-    Line(Q(29), Q(32));
-    Line(Q(28), Q(30));
-    Line(Q(25), Q(26));
-    Mark(Q(N1), 3);
-    Mark(Q(N2), 3);
-    SelectSlot(Blue1);
-    SelectSlot(BlueBrush);
-    Line(Q(3), Q(F2));
-    Line(Q(4), Q(F1));
-    Line(Q(3), Q(17));
-    Line(Q(26), Q(F1));
-    Line(Q(39), Q(F2));
-    Line(Q(47), Q(F1));
-    Line(Q(46), Q(F1));
-    Mark(H(S));
-    Mark(Q(D));
-    Mark(Q(F1));
-    SelectSlot(WhiteBrush);
-    Mark(Q(26));
-    Mark(Q(45, 0.8, 0.8));
-    Mark(Q(46, 0.8, 0.8));
-    Mark(Q(47, 1, 1));
-    Mark(Q(17));
+    Select(ThinPen(5));
+    Select(ColorBrush(5));
+    Line(DevicePt(39), DevicePt(38));
+    Line(DevicePt(3), B(13));
+    Line(DevicePt(4), B(12));
+    Line(DevicePt(15), DevicePt(5));
+    Line(DevicePt(29), DevicePt(32));
+    Line(DevicePt(28), DevicePt(30));
+    Line(DevicePt(25), DevicePt(26));
+    Dot(DevicePt(N1), 3);
+    Dot(DevicePt(N2), 3);
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
+    Line(DevicePt(3), DevicePt(F2));
+    Line(DevicePt(4), DevicePt(F1));
+    Line(DevicePt(3), DevicePt(17));
+    Line(DevicePt(26), DevicePt(F1));
+    Line(DevicePt(39), DevicePt(F2));
+    Line(DevicePt(47), DevicePt(F1));
+    Line(DevicePt(46), DevicePt(F1));
+    Dot(H(S), 2.5);
+    Dot(DevicePt(D), 2.5);
+    Dot(DevicePt(F1), 2.5);
+    Select(ColorBrush(14));
+    Dot(DevicePt(26), 2.5);
+    Dot(DevicePt(45, 0.8, 0.8), 2.5);
+    Dot(DevicePt(46, 0.8, 0.8), 2.5);
+    Dot(DevicePt(47, 1, 1), 2.5);
+    Dot(DevicePt(17), 2.5);
     HorizonLabels();
-    Italic18({AtPt(H(S), -5, 3, "P")});
-    Italic17({LabelNear(Q(F1), 4, 4, "F1"),
-              {Sx(10), Q(Base).y, 0, -67, "к  F2"},
-              LabelNear(Q(N1), -10, -18, "N1"),
-              LabelNear(Q(N2), -19, -17, "N2"),
-              LabelNear(Q(D), -5, -21, "D")});
+    Labels(18, 0, 3, {LabelNear(H(S), -5, 3, "P")});
+    Labels(17, 0, 3, {LabelNear(DevicePt(F1), 4, 4, "F1"),
+              {Sx(10), DevicePt(Base).y, 0, -67, "к  F2"},
+              LabelNear(DevicePt(N1), -10, -18, "N1"),
+              LabelNear(DevicePt(N2), -19, -17, "N2"),
+              LabelNear(DevicePt(D), -5, -21, "D")});
     Text16_26Page1();
 }
 
 void Step16() {
-    Line(Teal2, Q(17), Q(19));
-    SelectSlot(Blue1);
-    Mark(Q(17));
+    Line(ThickPen(6), DevicePt(17), DevicePt(19));
+    Select(ThinPen(4));
+    Dot(DevicePt(17), 2.5);
     Text16_26Page2();
 }
 
 void Step17() {
-    Line(Blue1, Q(19), Q(F1));
-    SelectSlot(Blue2);
-    Line(Q(3), Q(20));
-    Line(Q(4), Q(21));
+    Line(ThinPen(4), DevicePt(19), DevicePt(F1));
+    Select(ThickPen(4));
+    Line(DevicePt(3), DevicePt(20));
+    Line(DevicePt(4), DevicePt(21));
 }
 
 void Step18() {
-    Line(Blue1, Q(20), Q(F2));
-    Line(Blue2, Q(5), Q(23));
+    Line(ThinPen(4), DevicePt(20), DevicePt(F2));
+    Line(ThickPen(4), DevicePt(5), DevicePt(23));
 }
 
 void Step19() {
-    Line(Blue1, Q(21), Q(F2));
-    Line(Blue2, Q(6), Q(22));
+    Line(ThinPen(4), DevicePt(21), DevicePt(F2));
+    Line(ThickPen(4), DevicePt(6), DevicePt(22));
 }
 
 void Step20() {
-    Path({Q(20), Q(21), Q(22), Q(23)});
-    Line(Q(23), Q(20));
+    Path({DevicePt(20), DevicePt(21), DevicePt(22), DevicePt(23)});
+    Line(DevicePt(23), DevicePt(20));
 }
 
 void Step21() {
-    Line(White2, B(19), Q(19));
-    SelectSlot(White1);
-    SelectSlot(WhiteBrush);
-    Line(Q(19), Q(F1));
-    Mark(Q(17));
-    Line(Teal2, B(51), Q(51));
-    Line(Purple2, B(15), B(16));
-    SelectSlot(Blue1);
-    Line(Q(F1), B(51));
-    Line(Q(3), Q(17));
-    Mark(B(51));
+    Line(ThickPen(14), B(19), DevicePt(19));
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
+    Line(DevicePt(19), DevicePt(F1));
+    Dot(DevicePt(17), 2.5);
+    Line(ThickPen(6), B(51), DevicePt(51));
+    Line(ThickPen(5), B(15), B(16));
+    Select(ThinPen(4));
+    Line(DevicePt(F1), B(51));
+    Line(DevicePt(3), DevicePt(17));
+    Dot(B(51), 2.5);
 }
 
 void Step22() {
-    SelectSlot(Black1);
+    Select(ThinPen(0));
     const Pt b15 = B(15), b29 = B(29);
     Line(b15, {b15.x, b15.y + Sy(30)});
     Line(b29, {b29.x, b29.y + Sy(30)});
     Line({b15.x, b15.y + Sy(25)}, {b29.x, b29.y + Sy(25)});
-    const Pt top = XY(51, 34), q = Q(51);
+    const Pt top = DeviceXY(51, 34), q = DevicePt(51);
     Line(top, {top.x - Sx(30), top.y});
     Line(q, {q.x - Sx(30), q.y});
     Line({top.x - Sx(25), top.y}, {q.x - Sx(25), q.y});
     Line({q.x - Sx(25), q.y + Sy(40)}, {q.x - Sx(45), q.y + Sy(40)});
-    Line(Purple2, top, q);
-    SelectSlot(Blue1);
-    Mark(B(51));
-    Mark(top);
-    Mark(B(29));
-    Italic18({LabelNear(Q(15), 30, 6, "d"), LabelNear(Q(51), -40, 20, "d")});
+    Line(ThickPen(5), top, q);
+    Select(ThinPen(4));
+    Dot(B(51), 2.5);
+    Dot(top, 2.5);
+    Dot(B(29), 2.5);
+    Labels(18, 0, 3, {LabelNear(DevicePt(15), 30, 6, "d"), LabelNear(DevicePt(51), -40, 20, "d")});
 }
 
 void Step23() {
-    Line(Blue1, XY(51, 34), Q(F1));
-    Mark(B(51));
-    Mark(Q(52));
+    Line(ThinPen(4), DeviceXY(51, 34), DevicePt(F1));
+    Dot(B(51), 2.5);
+    Dot(DevicePt(52), 2.5);
 }
 
 void Step24() {
-    Line(Blue1, Q(53), Q(F2));
-    Mark(Q(52));
+    Line(ThinPen(4), DevicePt(53), DevicePt(F2));
+    Dot(DevicePt(52), 2.5);
 }
 
 void Step25() {
-    Path(Blue2, {Q(32), Q(54), Q(55), Q(30)});
-    Line(Q(32), Q(47));
+    Path(ThickPen(4), {DevicePt(32), DevicePt(54), DevicePt(55), DevicePt(30)});
+    Line(DevicePt(32), DevicePt(47));
 }
 
 void Step26() {
-    SelectSlot(Blue1);
-    Line(Q(54), Q(F1));
-    Line(Q(55), Q(F1));
-    Path(Blue2, {Q(47), Q(56), Q(54)});
-    SelectSlot(Blue1);
-    Mark(Q(F1), 2);
+    Select(ThinPen(4));
+    Line(DevicePt(54), DevicePt(F1));
+    Line(DevicePt(55), DevicePt(F1));
+    Path(ThickPen(4), {DevicePt(47), DevicePt(56), DevicePt(54)});
+    Select(ThinPen(4));
+    Dot(DevicePt(F1), 2);
 }
 
 void Step27() {
-    SelectSlot(Blue2);
-    Line(Q(56), Q(57));
-    Line(Q(47), Q(58));
-    SelectSlot(White1);
-    Line(Q(30), Q(F1));
-    Line(Q(46), Q(49));
-    Line(Q(55), Q(F1));
-    SelectSlot(Blue1);
-    Line(Q(46), Q(F1));
-    Line(Q(59), Q(F1));
-    SelectSlot(Hidden);
-    Line(Q(57), Q(59));
-    Line(Q(30), Q(46));
-    Line(Q(46), Q(59));
-    Line(Q(59), Q(55));
+    Select(ThickPen(4));
+    Line(DevicePt(56), DevicePt(57));
+    Line(DevicePt(47), DevicePt(58));
+    Select(ThinPen(14));
+    Line(DevicePt(30), DevicePt(F1));
+    Line(DevicePt(46), DevicePt(49));
+    Line(DevicePt(55), DevicePt(F1));
+    Select(ThinPen(4));
+    Line(DevicePt(46), DevicePt(F1));
+    Line(DevicePt(59), DevicePt(F1));
+    Select(Hidden);
+    Line(DevicePt(57), DevicePt(59));
+    Line(DevicePt(30), DevicePt(46));
+    Line(DevicePt(46), DevicePt(59));
+    Line(DevicePt(59), DevicePt(55));
 }
 
 void Step28() {
-    SelectSlot(White2);
-    Line(Q(3), Q(5));
-    Path({Q(5), Q(6), Q(4)});
-    Path({Q(6), Q(22), Q(23)});
-    Line(Q(21), Q(22));
-    SelectSlot(Blue2);
-    Line(Q(3), Q(30));
-    Line(Q(5), Q(32));
-    SelectSlot(Hidden);
-    Path({Q(5), Q(6), Q(4)});
-    Path({Q(6), Q(22), Q(23)});
-    Line(Q(21), Q(22));
+    Select(ThickPen(14));
+    Line(DevicePt(3), DevicePt(5));
+    Path({DevicePt(5), DevicePt(6), DevicePt(4)});
+    Path({DevicePt(6), DevicePt(22), DevicePt(23)});
+    Line(DevicePt(21), DevicePt(22));
+    Select(ThickPen(4));
+    Line(DevicePt(3), DevicePt(30));
+    Line(DevicePt(5), DevicePt(32));
+    Select(Hidden);
+    Path({DevicePt(5), DevicePt(6), DevicePt(4)});
+    Path({DevicePt(6), DevicePt(22), DevicePt(23)});
+    Line(DevicePt(21), DevicePt(22));
 }
 
 // ------------------------------------------- steps 29-48: the rounded top
 // The block with the niche's opening, the hidden edges dashed.
 void BlockEdges() {
-    SelectSlot(Blue2);
-    Path({Q(5), Q(32), Q(47), Q(58)});
-    Line(Q(3), Q(30));
-    Path({Q(3), Q(20), Q(21), Q(4), Q(3)});
-    Path({Q(20), Q(23), Q(5)});
+    Select(ThickPen(4));
+    Path({DevicePt(5), DevicePt(32), DevicePt(47), DevicePt(58)});
+    Line(DevicePt(3), DevicePt(30));
+    Path({DevicePt(3), DevicePt(20), DevicePt(21), DevicePt(4), DevicePt(3)});
+    Path({DevicePt(20), DevicePt(23), DevicePt(5)});
 }
 void HiddenEdges() {
-    SelectSlot(Hidden);
-    Path({Q(5), Q(6), Q(4)});
-    Path({Q(23), Q(22), Q(6)});
-    Line(Q(21), Q(22));
-    Line(Q(57), Q(59));
-    Line(Q(30), Q(46));
+    Select(Hidden);
+    Path({DevicePt(5), DevicePt(6), DevicePt(4)});
+    Path({DevicePt(23), DevicePt(22), DevicePt(6)});
+    Line(DevicePt(21), DevicePt(22));
+    Line(DevicePt(57), DevicePt(59));
+    Line(DevicePt(30), DevicePt(46));
 }
 
-Pt Centre() { return XY(18, 61); }
+Pt Centre() { return DeviceXY(18, 61); }
 void QuarterCircle() {
-    const Pt q61 = Q(61);
-    Arc(ScreenDC, Trunc(Q(18).x - Sx(Length7)), Trunc(Q(34).y), Trunc(q61.x), Trunc(q61.y + Sy(Length7)),
-        Trunc(q61.x), Trunc(q61.y), Trunc(Q(18).x), Trunc(Q(34).y));
+    const Pt q61 = DevicePt(61);
+    Arc(ScreenDC, Trunc(DevicePt(18).x - Sx(Length7)), Trunc(DevicePt(34).y), Trunc(q61.x), Trunc(q61.y + Sy(Length7)),
+        Trunc(q61.x), Trunc(q61.y), Trunc(DevicePt(18).x), Trunc(DevicePt(34).y));
 }
 void FrontArches() {
     DrawPolyBufScaled(17, FrontLeft);
@@ -681,197 +662,197 @@ void Step29() {
     ClearScreen();
     HorizonAndBase();
     BlockEdges();
-    Path({Q(32), Q(54), Q(55), Q(30)});
-    Path({Q(54), Q(56), Q(57)});
-    Line(Q(56), Q(47));
+    Path({DevicePt(32), DevicePt(54), DevicePt(55), DevicePt(30)});
+    Path({DevicePt(54), DevicePt(56), DevicePt(57)});
+    Line(DevicePt(56), DevicePt(47));
     HiddenEdges();
-    Line(Q(59), Q(55));
-    Path({Q(58), Q(46), Q(59)});
-    Line(Purple2, Q(28), Q(29));
-    SelectSlot(Purple1);
-    Line(Q(28), Q(30));
-    Line(Q(29), Q(32));
-    Line(Q(25), Q(26));
-    SelectSlot(Blue1);
-    SelectSlot(BlueBrush);
-    Line(Q(30), Q(32));
-    Mark(H(S));
-    Mark(Q(F1));
-    SelectSlot(WhiteBrush);
-    MarksAt({25, 26});
+    Line(DevicePt(59), DevicePt(55));
+    Path({DevicePt(58), DevicePt(46), DevicePt(59)});
+    Line(ThickPen(5), DevicePt(28), DevicePt(29));
+    Select(ThinPen(5));
+    Line(DevicePt(28), DevicePt(30));
+    Line(DevicePt(29), DevicePt(32));
+    Line(DevicePt(25), DevicePt(26));
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
+    Line(DevicePt(30), DevicePt(32));
+    Dot(H(S), 2.5);
+    Dot(DevicePt(F1), 2.5);
+    Select(ColorBrush(14));
+    Dots({DevicePt(25), DevicePt(26)}, 2.5);
     HorizonLabels();
-    Italic18({AtPt(H(S), -5, 3, "P"), LabelNear(Q(25), 30, 3, "R")});
-    Italic17({LabelNear(Q(F1), -4, 3, "F1")});
+    Labels(18, 0, 3, {LabelNear(H(S), -5, 3, "P"), LabelNear(DevicePt(25), 30, 3, "R")});
+    Labels(17, 0, 3, {LabelNear(DevicePt(F1), -4, 3, "F1")});
     Text16_26Page3();
 }
 
 void Step30() {
-    Line(Teal2, B(18), Centre());
-    SelectSlot(Purple2);
-    Line(XY(18, 34), Centre());
-    Line(Centre(), Q(61));
-    SelectSlot(Blue2);
+    Line(ThickPen(6), B(18), Centre());
+    Select(ThickPen(5));
+    Line(DeviceXY(18, 34), Centre());
+    Line(Centre(), DevicePt(61));
+    Select(ThickPen(4));
     QuarterCircle();
-    SelectSlot(Blue1);
-    Line(Q(26), XY(26, 60));
-    Line(Q(3), B(18));
-    Path({Q(55), XY(18, 34), XY(61, 34), Q(61)});
-    Mark(Centre());
-    Italic18({AtPt(Centre(), 35, 4, "R")});
+    Select(ThinPen(4));
+    Line(DevicePt(26), DeviceXY(26, 60));
+    Line(DevicePt(3), B(18));
+    Path({DevicePt(55), DeviceXY(18, 34), DeviceXY(61, 34), DevicePt(61)});
+    Dot(Centre(), 2.5);
+    Labels(18, 0, 3, {LabelNear(Centre(), 35, 4, "R")});
 }
 
 void Step31() {
-    SelectSlot(Blue1);
-    SelectSlot(WhiteBrush);
-    Line(Q(26), XY(26, 60));
-    Line(Centre(), Q(F2));
-    Mark(Centre());
-    Mark(Q(26));
-    RedMarks({62, 63, 64, 60});
-    Italic18({{Sx(35), Q(Right).y, 0, -45, "к  F2"}});
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
+    Line(DevicePt(26), DeviceXY(26, 60));
+    Line(Centre(), DevicePt(F2));
+    Dot(Centre(), 2.5);
+    Dot(DevicePt(26), 2.5);
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(62), DevicePt(63), DevicePt(64), DevicePt(60)}, 2.5);
+    Labels(18, 0, 3, {{Sx(35), DevicePt(Right).y, 0, -45, "к  F2"}});
 }
 
 void Step32Lines() {
-    Line(Centre(), XY(61, 34));
-    Line(Q(54), Q(62));
-    Line(Q(55), Q(62));
-    Path({Q(65), XY(18, 65), Q(F2)});
+    Line(Centre(), DeviceXY(61, 34));
+    Line(DevicePt(54), DevicePt(62));
+    Line(DevicePt(55), DevicePt(62));
+    Path({DevicePt(65), DeviceXY(18, 65), DevicePt(F2)});
 }
 
 void Step32() {
-    SelectSlot(Blue1);
+    Select(ThinPen(4));
     Step32Lines();
-    Mark(Centre());
-    SelectSlot(Red1);
-    MarksAt({62, 65, 66, 67});
+    Dot(Centre(), 2.5);
+    Select(ThinPen(9));
+    Dots({DevicePt(62), DevicePt(65), DevicePt(66), DevicePt(67)}, 2.5);
 }
 
 void Step33() {
-    SelectSlot(White1);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Step32Lines();
-    Mark(Q(65));
-    SelectSlot(Blue2);
+    Dot(DevicePt(65), 2.5);
+    Select(ThickPen(4));
     QuarterCircle();
-    SelectSlot(Blue1);
-    Line(Centre(), XY(61, 68));
-    Mark(Centre());
-    RedMarks({62, 66, 67, 69});
+    Select(ThinPen(4));
+    Line(Centre(), DeviceXY(61, 68));
+    Dot(Centre(), 2.5);
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(62), DevicePt(66), DevicePt(67), DevicePt(69)}, 2.5);
 }
 
 void Step34() {
-    SelectSlot(Blue1);
-    Path({Q(68), XY(18, 68), Q(F2)});
-    Path({Q(70), Q(62), Q(71)});
-    SelectSlot(Red1);
-    Mark(Q(62));
+    Select(ThinPen(4));
+    Path({DevicePt(68), DeviceXY(18, 68), DevicePt(F2)});
+    Path({DevicePt(70), DevicePt(62), DevicePt(71)});
+    Select(ThinPen(9));
+    Dot(DevicePt(62), 2.5);
 }
 
 void Step35() {
-    Path(Blue1, {Q(69), XY(18, 69), Q(F2)});
-    SelectSlot(Red1);
-    MarksAt({72, 73});
+    Path(ThinPen(4), {DevicePt(69), DeviceXY(18, 69), DevicePt(F2)});
+    Select(ThinPen(9));
+    Dots({DevicePt(72), DevicePt(73)}, 2.5);
 }
 
 void Step36() {
-    SelectSlot(White1);
-    SelectSlot(WhiteBrush);
-    Path({Q(68), XY(18, 68), Q(F2)});
-    Path({Q(70), Q(62), Q(71)});
-    Path({Q(69), XY(18, 69), Q(F2)});
-    Line(Centre(), Q(68));
-    Mark(Q(69));
-    SelectSlot(Blue2);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
+    Path({DevicePt(68), DeviceXY(18, 68), DevicePt(F2)});
+    Path({DevicePt(70), DevicePt(62), DevicePt(71)});
+    Path({DevicePt(69), DeviceXY(18, 69), DevicePt(F2)});
+    Line(Centre(), DevicePt(68));
+    Dot(DevicePt(69), 2.5);
+    Select(ThickPen(4));
     QuarterCircle();
-    SelectSlot(Blue1);
-    Path({Centre(), XY(61, 74), XY(61, 34)});
-    Mark(Centre());
-    RedMarks({62, 72, 73, 75});
+    Select(ThinPen(4));
+    Path({Centre(), DeviceXY(61, 74), DeviceXY(61, 34)});
+    Dot(Centre(), 2.5);
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(62), DevicePt(72), DevicePt(73), DevicePt(75)}, 2.5);
 }
 
 void Step37Lines() {
-    Path({Q(74), XY(18, 74), Q(F2)});
-    Line(XY(18, 34), XY(18, 74));
-    Path({Q(76), Q(62), Q(77)});
-    Line(Q(54), Q(77));
-    Line(Q(55), Q(76));
+    Path({DevicePt(74), DeviceXY(18, 74), DevicePt(F2)});
+    Line(DeviceXY(18, 34), DeviceXY(18, 74));
+    Path({DevicePt(76), DevicePt(62), DevicePt(77)});
+    Line(DevicePt(54), DevicePt(77));
+    Line(DevicePt(55), DevicePt(76));
 }
 
 void Step37() {
-    SelectSlot(Blue1);
+    Select(ThinPen(4));
     Step37Lines();
-    SelectSlot(Red1);
-    Mark(Q(62));
+    Select(ThinPen(9));
+    Dot(DevicePt(62), 2.5);
 }
 
 void Step38() {
-    Path(Blue1, {Q(75), XY(18, 75), Q(F2)});
-    SelectSlot(Red1);
-    MarksAt({78, 79});
+    Path(ThinPen(4), {DevicePt(75), DeviceXY(18, 75), DevicePt(F2)});
+    Select(ThinPen(9));
+    Dots({DevicePt(78), DevicePt(79)}, 2.5);
 }
 
 void Step39() {
-    SelectSlot(White1);
-    SelectSlot(WhiteBrush);
-    Path({Centre(), XY(61, 74), XY(61, 34)});
-    Path({Q(75), XY(18, 75), Q(F2)});
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
+    Path({Centre(), DeviceXY(61, 74), DeviceXY(61, 34)});
+    Path({DevicePt(75), DeviceXY(18, 75), DevicePt(F2)});
     Step37Lines();
-    Mark(Q(75));
-    SelectSlot(Blue2);
+    Dot(DevicePt(75), 2.5);
+    Select(ThickPen(4));
     FrontArches();
-    RedMarks({64, 72, 66, 78, 60, 79, 67, 73, 63});
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(64), DevicePt(72), DevicePt(66), DevicePt(78), DevicePt(60), DevicePt(79), DevicePt(67), DevicePt(73), DevicePt(63)}, 2.5);
 }
 
 void Step40() {
     ClearScreen();
     HorizonAndBase();
     BlockEdges();
-    Line(Q(32), Q(64));
-    Line(Q(63), Q(30));
-    Line(Q(56), Q(57));
-    Line(Q(56), Q(47));
+    Line(DevicePt(32), DevicePt(64));
+    Line(DevicePt(63), DevicePt(30));
+    Line(DevicePt(56), DevicePt(57));
+    Line(DevicePt(56), DevicePt(47));
     FrontArches();
     HiddenEdges();
-    Line(Q(46), Q(59));
-    Line(Q(58), Q(46));
-    SelectSlot(Blue1);
-    SelectSlot(BlueBrush);
-    Line(Q(30), Q(32));
-    Mark(H(S));
-    SelectSlot(WhiteBrush);
-    Mark(H(F1));
-    RedMarks({62, 78, 79, 72, 73, 66, 67, 63, 64, 60});
+    Line(DevicePt(46), DevicePt(59));
+    Line(DevicePt(58), DevicePt(46));
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
+    Line(DevicePt(30), DevicePt(32));
+    Dot(H(S), 2.5);
+    Select(ColorBrush(14));
+    Dot(H(F1), 2.5);
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(62), DevicePt(78), DevicePt(79), DevicePt(72), DevicePt(73), DevicePt(66), DevicePt(67), DevicePt(63), DevicePt(64), DevicePt(60)}, 2.5);
     HorizonLabels();
-    Italic18({AtPt(H(S), -5, 3, "P")});
-    Italic17({LabelNear(Q(F1), -4, 3, "F1")});
+    Labels(18, 0, 3, {LabelNear(H(S), -5, 3, "P")});
+    Labels(17, 0, 3, {LabelNear(DevicePt(F1), -4, 3, "F1")});
     Text16_26Page3();
 }
 
 void Step41Lines() {
-    Line(Q(60), Q(F1));
-    Line(Q(64), Q(F1));
-    Line(Q(63), Q(F1));
-    Line(Q(62), Q(F1));
-    Line(Q(80), Q(82));
+    Line(DevicePt(60), DevicePt(F1));
+    Line(DevicePt(64), DevicePt(F1));
+    Line(DevicePt(63), DevicePt(F1));
+    Line(DevicePt(62), DevicePt(F1));
+    Line(DevicePt(80), DevicePt(82));
 }
 
 void Step41() {
-    SelectSlot(Blue1);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     Step41Lines();
-    Mark(Q(F1));
-    RedMarks({60, 64, 63, 62, 80, 81, 82, 101});
+    Dot(DevicePt(F1), 2.5);
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(60), DevicePt(64), DevicePt(63), DevicePt(62), DevicePt(80), DevicePt(81), DevicePt(82), DevicePt(101)}, 2.5);
 }
 
 // The construction of the back points of a pair of sample points: the lines
 // to F1, the feet and their lines to F1, the verticals at the back.
 void SampleLines(int f1, int g1, int b1, int t1, int f2, int g2, int b2, int t2) {
-    Line(Q(f1), Q(F1));
-    Path({Q(f1), Q(g1), Q(F1)});
-    Line(Q(b1), Q(t1));
-    Line(Q(f2), Q(F1));
-    Path({Q(f2), Q(g2), Q(F1)});
-    Line(Q(b2), Q(t2));
+    Line(DevicePt(f1), DevicePt(F1));
+    Path({DevicePt(f1), DevicePt(g1), DevicePt(F1)});
+    Line(DevicePt(b1), DevicePt(t1));
+    Line(DevicePt(f2), DevicePt(F1));
+    Path({DevicePt(f2), DevicePt(g2), DevicePt(F1)});
+    Line(DevicePt(b2), DevicePt(t2));
 }
 
 struct SamplePair {
@@ -885,25 +866,25 @@ constexpr SamplePair Pairs[] = {
 };
 
 void ShowPair(int n) {
-    SelectSlot(Blue1);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     Pairs[n].Draw();
-    Mark(Q(F1));
-    RedMarks({Pairs[n].t1, Pairs[n].t2});
+    Dot(DevicePt(F1), 2.5);
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(Pairs[n].t1), DevicePt(Pairs[n].t2)}, 2.5);
 }
 
 void PutOutPair(int n) {
-    SelectSlot(White1);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Pairs[n].Draw();
-    SelectSlot(Blue1);
-    Mark(Q(F1));
-    RedMarks({Pairs[n].t1, Pairs[n].t2});
+    Select(ThinPen(4));
+    Dot(DevicePt(F1), 2.5);
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(Pairs[n].t1), DevicePt(Pairs[n].t2)}, 2.5);
 }
 
 void Step42() {
-    SelectSlot(White1);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Step41Lines();
     ShowPair(0);
 }
@@ -913,33 +894,33 @@ void Step45() { PutOutPair(1); }
 void Step46() { ShowPair(2); }
 
 void Step47() {
-    SelectSlot(White1);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Pairs[2].Draw();
-    Line(Q(32), Q(30));
-    MarksAt({62, 82});
-    Line(Blue2, Q(30), Q(63));
-    SelectSlot(Blue1);
-    Mark(Q(F1));
-    MarksAt({62, 82}, 2);
-    RedMarks({91, 111});
+    Line(DevicePt(32), DevicePt(30));
+    Dots({DevicePt(62), DevicePt(82)}, 2.5);
+    Line(ThickPen(4), DevicePt(30), DevicePt(63));
+    Select(ThinPen(4));
+    Dot(DevicePt(F1), 2.5);
+    Dots({DevicePt(62), DevicePt(82)}, 2);
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(91), DevicePt(111)}, 2.5);
 }
 
 void Step48() {
-    SelectSlot(White2);
-    Line(Q(47), Q(56));
-    Line(Q(56), Q(57));
-    SelectSlot(White1);
-    Line(Q(46), Q(59));
-    Line(Q(57), Q(59));
-    SelectSlot(Blue2);
-    Line(Q(47), Q(81));
+    Select(ThickPen(14));
+    Line(DevicePt(47), DevicePt(56));
+    Line(DevicePt(56), DevicePt(57));
+    Select(ThinPen(14));
+    Line(DevicePt(46), DevicePt(59));
+    Line(DevicePt(57), DevicePt(59));
+    Select(ThickPen(4));
+    Line(DevicePt(47), DevicePt(81));
     DrawPolyBufScaled(17, BackLeft);
     FrontArches();
-    SelectSlot(Hidden);
-    Line(Q(46), Q(101));
+    Select(Hidden);
+    Line(DevicePt(46), DevicePt(101));
     DrawPolyBufScaled(16, BackRight);
-    RedMarks({80, 81, 101, 85, 105, 88, 108, 91, 111});
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(80), DevicePt(81), DevicePt(101), DevicePt(85), DevicePt(105), DevicePt(88), DevicePt(108), DevicePt(91), DevicePt(111)}, 2.5);
 }
 
 // --------------------------------------------- steps 49-63: the shadows
@@ -951,140 +932,140 @@ void Arches() {
 // The own shadows painted again: the jamb's face and the soffit, their
 // edges, and the horizon over the niche.
 void OwnShadows() {
-    SelectSlot(LightGrey1);
-    SelectSlot(OwnBrush);
+    Select(ThinPen(8));
+    Select(OwnBrush);
     Polygon(ScreenDC, &QuadPts3[10], 4);
-    SelectSlot(Blue2);
+    Select(ThickPen(4));
     FillPolyBufScaled(45, Soffit);
     Arches();
-    Path({Q(64), Q(32), Q(47), Q(81)});
+    Path({DevicePt(64), DevicePt(32), DevicePt(47), DevicePt(81)});
 }
 // The horizon over the jamb's face and across the back wall of the niche,
 // where the ray figures put out in white have crossed it.
-void HorizonOverNiche() { Line(Black1, H(5), H(46)); }
+void HorizonOverNiche() { Line(ThinPen(0), H(5), H(46)); }
 
 void Step49() {
     ComputeShadows();
     ClearScreen();
-    SelectSlot(Black1);
-    Line({0, Q(Right).y}, {Sx(600), Q(Right).y});
-    Line({0, Q(Base).y}, {Sx(600), Q(Base).y});
-    SelectSlot(Blue2);
-    Path({Q(5), Q(32), Q(47), Q(58)});
-    Line(Q(3), Q(30));
-    Path({Q(3), Q(20), Q(21), Q(4), Q(3)});
-    Path({Q(20), Q(23), Q(5)});
-    Line(Q(32), Q(64));
-    Line(Q(63), Q(30));
-    Line(Q(47), Q(81));
+    Select(ThinPen(0));
+    Line({0, DevicePt(Right).y}, {Sx(600), DevicePt(Right).y});
+    Line({0, DevicePt(Base).y}, {Sx(600), DevicePt(Base).y});
+    Select(ThickPen(4));
+    Path({DevicePt(5), DevicePt(32), DevicePt(47), DevicePt(58)});
+    Line(DevicePt(3), DevicePt(30));
+    Path({DevicePt(3), DevicePt(20), DevicePt(21), DevicePt(4), DevicePt(3)});
+    Path({DevicePt(20), DevicePt(23), DevicePt(5)});
+    Line(DevicePt(32), DevicePt(64));
+    Line(DevicePt(63), DevicePt(30));
+    Line(DevicePt(47), DevicePt(81));
     Arches();
-    SelectSlot(Blue1);
-    SelectSlot(BlueBrush);
-    Mark(H(S));
-    Mark(Q(F1));
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
+    Dot(H(S), 2.5);
+    Dot(DevicePt(F1), 2.5);
     HorizonLabels();
-    Italic18({AtPt(H(S), -5, 3, "P")});
-    Italic17({LabelNear(Q(F1), -4, -20, "F1")});
+    Labels(18, 0, 3, {LabelNear(H(S), -5, 3, "P")});
+    Labels(17, 0, 3, {LabelNear(DevicePt(F1), -4, -20, "F1")});
 }
 
 void Step50() {
-    SelectSlot(Blue2);
-    SelectSlot(OwnBrush);
+    Select(ThickPen(4));
+    Select(OwnBrush);
     Polygon(ScreenDC, &QuadPts3[0], 4);
-    SelectSlot(Black1);
-    Line({0, Q(Right).y}, {static_cast<double>(ScreenWidth), Q(Right).y});
-    Line({0, Q(Base).y}, {static_cast<double>(ScreenWidth), Q(Base).y});
-    Line(Green, H(L1), {H(L1).x, static_cast<double>(ScreenHeight)});
-    SelectSlot(Red1);
-    SelectSlot(RedBrush);
-    Mark(H(L1));
-    SelectSlot(Blue1);
-    SelectSlot(WhiteBrush);
-    MarksAt({32, 64, 3, 20, 4, 21});
-    const Pt a = {Q(32).x - Sx(18), Q(64).y - Sy(8)};
-    Italic18({LabelNear(Q(32), -20, -25, "A"),
-              AtPt(a, 0, 0, "A"),
-              LabelNear(Q(3), -20, -25, "B"),
-              LabelNear(Q(20), -17, 8, "B"),
-              LabelNear(Q(4), -22, -18, "C"),
-              LabelNear(Q(21), -3, -25, "C"),
-              AtPt(H(L1), -5, -22, "L"),
-              {Q(L1).x, Q(Base).y, 9, -100, "к  L"}});
+    Select(ThinPen(0));
+    Line({0, DevicePt(Right).y}, {static_cast<double>(ScreenWidth), DevicePt(Right).y});
+    Line({0, DevicePt(Base).y}, {static_cast<double>(ScreenWidth), DevicePt(Base).y});
+    Line(ThinPen(2), H(L1), {H(L1).x, static_cast<double>(ScreenHeight)});
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    Dot(H(L1), 2.5);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
+    Dots({DevicePt(32), DevicePt(64), DevicePt(3), DevicePt(20), DevicePt(4), DevicePt(21)}, 2.5);
+    const Pt a = {DevicePt(32).x - Sx(18), DevicePt(64).y - Sy(8)};
+    Labels(18, 0, 3, {LabelNear(DevicePt(32), -20, -25, "A"),
+              LabelNear(a, 0, 0, "A"),
+              LabelNear(DevicePt(3), -20, -25, "B"),
+              LabelNear(DevicePt(20), -17, 8, "B"),
+              LabelNear(DevicePt(4), -22, -18, "C"),
+              LabelNear(DevicePt(21), -3, -25, "C"),
+              LabelNear(H(L1), -5, -22, "L"),
+              {DevicePt(L1).x, DevicePt(Base).y, 9, -100, "к  L"}});
     Labels(14, 0, 0,
-           {AtPt(H(L1), 5, -14, "1"), LabelNear(Q(32), -9, -17, "1"), LabelNear(Q(3), -9, -17, "1"),
-            LabelNear(Q(4), -11, -10, "1")});
+           {LabelNear(H(L1), 5, -14, "1"), LabelNear(DevicePt(32), -9, -17, "1"), LabelNear(DevicePt(3), -9, -17, "1"),
+            LabelNear(DevicePt(4), -11, -10, "1")});
     Text16_26Page4();
 }
 
 void Step51() {
-    Line(Red1, Q(3), H(L1));
-    SelectSlot(Red2);
+    Line(ThinPen(9), DevicePt(3), H(L1));
+    Select(ThickPen(9));
     DrawCircleNeedle(0.75 * tx[L1] + 0.25 * tx[3], 0.75 * ty[Right] + 0.25 * ty[3], 13, K(3, L1), 0);
-    SelectSlot(Blue1);
-    SelectSlot(WhiteBrush);
-    Mark(Q(3));
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
+    Dot(DevicePt(3), 2.5);
 }
 
 void Step52() {
-    SelectSlot(Red1);
-    Line(Q(20), Q(L));
-    Line(Q(3), H(L1));
-    SelectSlot(Red2);
+    Select(ThinPen(9));
+    Line(DevicePt(20), DevicePt(L));
+    Line(DevicePt(3), H(L1));
+    Select(ThickPen(9));
     DrawCircleNeedle(0.6 * tx[L] + 0.4 * tx[20], 0.6 * ty[L] + 0.4 * ty[20], 13, K(20, L), 0);
-    SelectSlot(Blue1);
-    MarksAt({124, 20});
-    Normal16({LabelNear(Q(124), 9, -4, "1*")});
+    Select(ThinPen(4));
+    Dots({DevicePt(124), DevicePt(20)}, 2.5);
+    Labels(16, 0, 0, {LabelNear(DevicePt(124), 9, -4, "1*")});
 }
 
 void Step53() {
-    SelectSlot(Red1);
-    Line(Q(21), Q(125));
-    Path({Q(4), Q(125), Q(124)});
-    SelectSlot(Blue1);
-    MarksAt({124, 125, 21, 4});
-    Normal16({LabelNear(Q(125), 5, -15, "2*")});
+    Select(ThinPen(9));
+    Line(DevicePt(21), DevicePt(125));
+    Path({DevicePt(4), DevicePt(125), DevicePt(124)});
+    Select(ThinPen(4));
+    Dots({DevicePt(124), DevicePt(125), DevicePt(21), DevicePt(4)}, 2.5);
+    Labels(16, 0, 0, {LabelNear(DevicePt(125), 5, -15, "2*")});
 }
 
 void Step54() {
-    Line(Red1, Q(125), Q(126));
-    SelectSlot(Blue1);
-    Mark(Q(125));
+    Line(ThinPen(9), DevicePt(125), DevicePt(126));
+    Select(ThinPen(4));
+    Dot(DevicePt(125), 2.5);
 }
 
 void Step55() {
-    SelectSlot(Grey1);
-    SelectSlot(CastBrush);
+    Select(ThinPen(7));
+    Select(CastBrush);
     Polygon(ScreenDC, &QuadPts3[4], 5);
-    Path(Blue2, {Q(3), Q(4), Q(21)});
-    Line(Red1, Q(4), Q(125));
-    SelectSlot(Blue1);
-    SelectSlot(WhiteBrush);
-    MarksAt({3, 4, 21, 125, 124});
+    Path(ThickPen(4), {DevicePt(3), DevicePt(4), DevicePt(21)});
+    Line(ThinPen(9), DevicePt(4), DevicePt(125));
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
+    Dots({DevicePt(3), DevicePt(4), DevicePt(21), DevicePt(125), DevicePt(124)}, 2.5);
 }
 
 void Step56() {
     OwnShadows();
-    SelectSlot(Blue1);
-    SelectSlot(WhiteBrush);
-    MarksAt({32, 64});
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
+    Dots({DevicePt(32), DevicePt(64)}, 2.5);
     HorizonOverNiche();
 }
 
 // The name of the shadow of A on the back wall; written again after a ray
 // figure through it is put out in white.
-void Label3Star() { Normal16({LabelNear(Q(123), 5, 4, "3*")}); }
+void Label3Star() { Labels(16, 0, 0, {LabelNear(DevicePt(123), 5, 4, "3*")}); }
 
 void Step57Lines() {
-    Line(Q(32), Q(122));
-    Path({Q(64), Q(123), Q(122)});
+    Line(DevicePt(32), DevicePt(122));
+    Path({DevicePt(64), DevicePt(123), DevicePt(122)});
 }
 
 void Step57() {
-    SelectSlot(Red1);
+    Select(ThinPen(9));
     Step57Lines();
-    SelectSlot(Blue1);
-    SelectSlot(WhiteBrush);
-    MarksAt({123, 32, 64});
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
+    Dots({DevicePt(123), DevicePt(32), DevicePt(64)}, 2.5);
     Label3Star();
 }
 
@@ -1092,37 +1073,37 @@ void Step57() {
 // shadow, the shadow.
 struct RayFigure {
     int f, g, b, t;
-    void Draw() const { Path({Q(f), Q(g), Q(b), Q(t), Q(f)}); }
+    void Draw() const { Path({DevicePt(f), DevicePt(g), DevicePt(b), DevicePt(t), DevicePt(f)}); }
 };
 constexpr RayFigure Figures[] = {{72, 86, 132, 133}, {66, 83, 130, 131}, {78, 89, 134, 135}, {60, 26, 136, 137}};
 
 void Step58() {
-    SelectSlot(White1);
+    Select(ThinPen(14));
     Step57Lines();
     OwnShadows();
-    SelectSlot(Blue1);
-    SelectSlot(WhiteBrush);
-    Line(Q(32), Q(30));
-    SelectSlot(Red1);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
+    Line(DevicePt(32), DevicePt(30));
+    Select(ThinPen(9));
     Figures[0].Draw();
     HorizonOverNiche();
-    SelectSlot(Blue1);
-    MarksAt({32, 64, 133});
+    Select(ThinPen(4));
+    Dots({DevicePt(32), DevicePt(64), DevicePt(133)}, 2.5);
 }
 
 // Steps 59-61: the figure before put out, the own shadows painted again,
 // the next figure.
 void NextFigure(int n, std::initializer_list<int> marks) {
-    SelectSlot(White1);
+    Select(ThinPen(14));
     Figures[n - 1].Draw();
     Label3Star();
     OwnShadows();
-    SelectSlot(Red1);
+    Select(ThinPen(9));
     Figures[n].Draw();
     HorizonOverNiche();
-    SelectSlot(Blue1);
-    SelectSlot(WhiteBrush);
-    MarksAt(marks);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
+    for (int i : marks) Dot(DevicePt(i), 2.5);
 }
 
 void Step59() { NextFigure(1, {32, 64, 133, 131}); }
@@ -1130,45 +1111,45 @@ void Step60() { NextFigure(2, {32, 64, 131, 135}); }
 void Step61() { NextFigure(3, {32, 64, 135, 137}); }
 
 void Step62() {
-    SelectSlot(White1);
+    Select(ThinPen(14));
     Figures[3].Draw();
-    Line(Q(32), Q(30));
+    Line(DevicePt(32), DevicePt(30));
     Label3Star();
     OwnShadows();
     HorizonOverNiche();
-    SelectSlot(Blue1);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     DrawPolyBufScaled(19, ShadowCurve);
-    Path({Q(32), Q(122), Q(123)});
-    Path({Q(3), Q(124), Q(125), Q(126)});
-    MarksAt({137, 135, 131, 133, 123, 32, 64});
+    Path({DevicePt(32), DevicePt(122), DevicePt(123)});
+    Path({DevicePt(3), DevicePt(124), DevicePt(125), DevicePt(126)});
+    Dots({DevicePt(137), DevicePt(135), DevicePt(131), DevicePt(133), DevicePt(123), DevicePt(32), DevicePt(64)}, 2.5);
 }
 
 void Step63() {
     ClearScreen();
-    SelectSlot(Grey1);
-    SelectSlot(CastBrush);
+    Select(ThinPen(7));
+    Select(CastBrush);
     Polygon(ScreenDC, &QuadPts3[4], 5);
     Polygon(ScreenDC, &QuadPts3[15], 5);
     FillPolyBufScaled(46, CastOutline);
-    SelectSlot(Blue2);
-    SelectSlot(OwnBrush);
+    Select(ThickPen(4));
+    Select(OwnBrush);
     Polygon(ScreenDC, &QuadPts3[0], 4);
     Polygon(ScreenDC, &QuadPts3[10], 4);
     FillPolyBufScaled(45, Soffit);
     Arches();
-    Path({Q(63), Q(30), Q(3)});
-    Line(Q(47), Q(58));
-    Path({Q(20), Q(23), Q(5), Q(32)});
-    SelectSlot(Blue1);
-    SelectSlot(BlueBrush);
-    Mark(H(S));
-    SelectSlot(Black1);
-    Line({0, Q(Right).y}, H(5));
-    Line(H(4), Q(Right));
-    Line({0, Q(Base).y}, B(Right));
+    Path({DevicePt(63), DevicePt(30), DevicePt(3)});
+    Line(DevicePt(47), DevicePt(58));
+    Path({DevicePt(20), DevicePt(23), DevicePt(5), DevicePt(32)});
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
+    Dot(H(S), 2.5);
+    Select(ThinPen(0));
+    Line({0, DevicePt(Right).y}, H(5));
+    Line(H(4), DevicePt(Right));
+    Line({0, DevicePt(Base).y}, B(Right));
     HorizonLabels();
-    Italic18({AtPt(H(S), -5, 3, "P")});
+    Labels(18, 0, 3, {LabelNear(H(S), -5, 3, "P")});
     Text16_26Page4();
 }
 

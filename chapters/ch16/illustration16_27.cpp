@@ -15,9 +15,9 @@ constexpr int StepCount = 39;
 
 const Drawing d(DesignUnits);
 
-constexpr int Thin0 = 181, Green = 183, Thin4 = 185, Grey = 188, Red = 190, White = 195;
-constexpr int Shadow3 = 162, Outline = 205, Rod = 221;
-constexpr int WhiteBrush = 85, BlueBrush = 75, RedBrush = 80, DarkGrey = 57, Rose = 58;
+constexpr Pen Shadow3 = WidePen(0);
+constexpr Pen Outline = ThickPen(4);
+constexpr Pen Rod = ThickCrimsonPen;
 
 // The slots of the point table (the numbers the construction is told in).
 enum : int {
@@ -35,8 +35,6 @@ enum : int {
     W62, W63, S64, S65, W66, S67, W68, S69, S70, S71,
 };
 
-Pt Q(int i) { return DevicePt(i); }
-Pt Q(int i, double dx, double dy) { return DevicePt(i, dx, dy); }
 
 void Set(int i, double x, double y) { d.Set(i, x, y); }
 // Slot into := the point of the line through entries i and j at design x.
@@ -127,92 +125,83 @@ void ComputeTable() {
 }
 
 // ------------------------------------------------------------ marks, labels
-void Marks(std::initializer_list<int> slots) {
-    SelectSlot(Thin4);
-    SelectSlot(WhiteBrush);
-    for (int i : slots) Dot(Q(i), 2.5);
-}
 // A mark of the rod's ends: radius 3, one pixel to the right.
 void RodMark(int i) {
-    SelectSlot(Thin4);
-    SelectSlot(WhiteBrush);
-    Dot(Q(i, 1, 0), 3);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
+    Dot(DevicePt(i, 1, 0), 3);
 }
 // A mark put out: the same disc in white.
 void WhiteMarks(std::initializer_list<int> slots) {
-    SelectSlot(White);
-    SelectSlot(WhiteBrush);
-    for (int i : slots) Dot(Q(i), 2.5);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
+    for (int i : slots) Dot(DevicePt(i), 2.5);
 }
 
-void Letters(std::initializer_list<OffsetLabel> labels) { Labels(18, 0, 3, labels); }
-void Letters17(std::initializer_list<OffsetLabel> labels) { Labels(17, 0, 3, labels); }
-void Digits(std::initializer_list<OffsetLabel> labels) { Labels(16, 0, 0, labels); }
-void Index(double h, std::initializer_list<OffsetLabel> labels) { Labels(h, 0, 0, labels); }
 
 // A vertical stub of design length len from entry i (negative: upwards).
-void Stub(int i, double len) { Line(Q(i), Q(i, 0, len)); }
+void Stub(int i, double len) { Line(DevicePt(i), DevicePt(i, 0, len)); }
 
 // ----------------------------------------------------------- the room drawn
 // The room's lines to F, the back wall (filled white) and F.
 void RoomLines() {
-    SelectSlot(Thin4);
-    Line(Q(FrameTL), Q(F));
-    Line(Q(FrameBL), Q(F));
-    Line(Q(FrameBR), Q(F));
-    Line(Q(FrameTR), Q(F));
-    Line(Q(WallTL), Q(WallBL));
-    Line(Q(WallBR), Q(WallTR));
-    SelectSlot(WhiteBrush);
-    PolygonOf({Q(WallTL), Q(WallBL), Q(WallBR), Q(WallTR)});
-    SelectSlot(BlueBrush);
-    Dot(Q(F), 2.5);
+    Select(ThinPen(4));
+    Line(DevicePt(FrameTL), DevicePt(F));
+    Line(DevicePt(FrameBL), DevicePt(F));
+    Line(DevicePt(FrameBR), DevicePt(F));
+    Line(DevicePt(FrameTR), DevicePt(F));
+    Line(DevicePt(WallTL), DevicePt(WallBL));
+    Line(DevicePt(WallBR), DevicePt(WallTR));
+    Select(ColorBrush(14));
+    PolygonOf({DevicePt(WallTL), DevicePt(WallBL), DevicePt(WallBR), DevicePt(WallTR)});
+    Select(ColorBrush(4));
+    Dot(DevicePt(F), 2.5);
 }
 
 // The lamp: green stubs from (L1) down and from (L) up, red marks, and the
 // horizon from the left edge to x1 + 50.
 void LampMarks() {
-    SelectSlot(Red);
-    SelectSlot(RedBrush);
-    Dot(Q(L1), 2.5);
-    Dot(Q(L), 2.5);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    Dot(DevicePt(L1), 2.5);
+    Dot(DevicePt(L), 2.5);
 }
 
 void Lamp() {
-    SelectSlot(Green);
+    Select(ThinPen(2));
     Stub(L1, 30);
     Stub(L, -30);
     LampMarks();
-    Line(Thin0, {0, Q(F).y}, {Sx(tx[FrameBR] + 50), Q(F).y});
+    Line(ThinPen(0), {0, DevicePt(F).y}, {Sx(tx[FrameBR] + 50), DevicePt(F).y});
 }
 
 // The names of the horizon, F and the lamp; (L1) written dy1 lower and its
 // index dy2 lower than its place.
 void LampLabels(double dy1, double dy2) {
     SetTextColor(ScreenDC, 0);
-    Letters({{Sx(tx[FrameBR] + 35), Q(F).y, 0, 4, "h"},
-             LabelNear(Q(F), -3, -20, "F"),
-             LabelNear(Q(L), 10, -8, "(L)"),
-             LabelNear(Q(L1), 10, dy1, "(L  )")});
-    Index(14, {LabelNear(Q(L1), 25, dy2, "1")});
+    Labels(18, 0, 3, {{Sx(tx[FrameBR] + 35), DevicePt(F).y, 0, 4, "h"},
+             LabelNear(DevicePt(F), -3, -20, "F"),
+             LabelNear(DevicePt(L), 10, -8, "(L)"),
+             LabelNear(DevicePt(L1), 10, dy1, "(L  )")});
+    Labels(14, 0, 0, {LabelNear(DevicePt(L1), 25, dy2, "1")});
 }
 
 // The rod as two lines two pixels apart.
 void DrawRod(int top, int bottom) {
-    SelectSlot(Rod);
-    Line(Q(top), Q(bottom));
-    Line(Q(top, 2, 0), Q(bottom, 2, 0));
+    Select(Rod);
+    Line(DevicePt(top), DevicePt(bottom));
+    Line(DevicePt(top, 2, 0), DevicePt(bottom, 2, 0));
 }
 
-void RodShadow() { Path(Shadow3, {Q(BStar), Q(P3), Q(A)}); }
-void PictureOutline() { Path(Outline, {Q(PA), Q(PB), Q(PM), Q(PN), Q(PA)}); }
-void PictureShadow() { PolygonOf(Thin0, DarkGrey, {Q(P4), Q(ShadowEnd), Q(PB)}); }
+void RodShadow() { Path(Shadow3, {DevicePt(BStar), DevicePt(P3), DevicePt(A)}); }
+void PictureOutline() { Path(Outline, {DevicePt(PA), DevicePt(PB), DevicePt(PM), DevicePt(PN), DevicePt(PA)}); }
+void PictureShadow() { PolygonOf(ThinPen(0), CharcoalBrush, {DevicePt(P4), DevicePt(ShadowEnd), DevicePt(PB)}); }
 
 // The frame as a white rectangle, then the room and the lamp.
 void RedrawRoom() {
     ClearScreen();
-    SelectSlot(Thin4);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, QuadPts[FrameTL].x, QuadPts[FrameTL].y, QuadPts[FrameBR].x, QuadPts[FrameBR].y);
     RoomLines();
     Lamp();
@@ -222,12 +211,12 @@ void RedrawRoom() {
 void Step0() {
     SetCaption("    16.27   Искусственное  освещение");
     ComputeRoom();
-    SelectSlot(Thin4);
-    Path({Q(FrameTL), Q(FrameBL), Q(FrameBR), Q(FrameTR), Q(FrameTL)});
+    Select(ThinPen(4));
+    Path({DevicePt(FrameTL), DevicePt(FrameBL), DevicePt(FrameBR), DevicePt(FrameTR), DevicePt(FrameTL)});
     RoomLines();
     Lamp();
     LampLabels(-3, 5);
-    Letters({{Sx(40), Q(FrameBR).y, 0, 4, "k"}});
+    Labels(18, 0, 3, {{Sx(40), DevicePt(FrameBR).y, 0, 4, "k"}});
     Text16_27Page1();
 }
 
@@ -235,84 +224,84 @@ void Step1() {
     DrawRod(A, B);
     RodMark(A);
     RodMark(B);
-    Letters({LabelNear(Q(A), -18, -8, "A"), LabelNear(Q(B), -18, -8, "B")});
+    Labels(18, 0, 3, {LabelNear(DevicePt(A), -18, -8, "A"), LabelNear(DevicePt(B), -18, -8, "B")});
 }
 
 void Step2() {
-    Line(Thin4, Q(P1), Q(P2));
+    Line(ThinPen(4), DevicePt(P1), DevicePt(P2));
     RodMark(A);
-    Marks({P1, P2});
-    Digits({LabelNear(Q(P1), -4, -20, "1"), LabelNear(Q(P2), -6, -20, "2")});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P1), DevicePt(P2)}, 2.5);
+    Labels(16, 0, 0, {LabelNear(DevicePt(P1), -4, -20, "1"), LabelNear(DevicePt(P2), -6, -20, "2")});
 }
 
 void Step3() {
-    SelectSlot(Green);
-    Line(Q(P1), Q(P1f));
-    Line(Q(P2), Q(P2f));
-    Line(Thin4, Q(P1f), Q(P2f));
-    Marks({P1, P2, P1f, P2f});
-    Digits({LabelNear(Q(P1f), 6, -22, "1"), LabelNear(Q(P2f), 6, -22, "2")});
-    Index(13, {LabelNear(Q(P1f), 13, -15, "1"), LabelNear(Q(P2f), 13, -15, "1")});
+    Select(ThinPen(2));
+    Line(DevicePt(P1), DevicePt(P1f));
+    Line(DevicePt(P2), DevicePt(P2f));
+    Line(ThinPen(4), DevicePt(P1f), DevicePt(P2f));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P1), DevicePt(P2), DevicePt(P1f), DevicePt(P2f)}, 2.5);
+    Labels(16, 0, 0, {LabelNear(DevicePt(P1f), 6, -22, "1"), LabelNear(DevicePt(P2f), 6, -22, "2")});
+    Labels(13, 0, 0, {LabelNear(DevicePt(P1f), 13, -15, "1"), LabelNear(DevicePt(P2f), 13, -15, "1")});
 }
 
 void Step4() {
-    Line(Green, Q(B), Q(A1));
+    Line(ThinPen(2), DevicePt(B), DevicePt(A1));
     RodMark(B);
-    Marks({A1});
-    Letters({LabelNear(Q(A1), -58, -8, "A  = B")});
-    Index(14, {LabelNear(Q(A1), -47, 0, "1"), LabelNear(Q(A1), -15, 0, "1")});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A1)}, 2.5);
+    Labels(18, 0, 3, {LabelNear(DevicePt(A1), -58, -8, "A  = B")});
+    Labels(14, 0, 0, {LabelNear(DevicePt(A1), -47, 0, "1"), LabelNear(DevicePt(A1), -15, 0, "1")});
 }
 
 // The white box over a label about entry i: from i + (-7, top) to
 // i + (right, 10).
 void WhiteBox(int i, double top, double right) {
-    const Pt a = Q(i, -7, top), b = Q(i, right, 10);
+    const Pt a = DevicePt(i, -7, top), b = DevicePt(i, right, 10);
     Rectangle(ScreenDC, Trunc(a.x), Trunc(a.y), Trunc(b.x), Trunc(b.y));
 }
 
 void Step5() {
-    SelectSlot(White);
-    Line(Q(P1), Q(P1f));
-    Line(Q(P2), Q(P2f));
-    Line(Q(P1f), Q(P2f));
-    Line(Q(P1), Q(P2));
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(14));
+    Line(DevicePt(P1), DevicePt(P1f));
+    Line(DevicePt(P2), DevicePt(P2f));
+    Line(DevicePt(P1f), DevicePt(P2f));
+    Line(DevicePt(P1), DevicePt(P2));
+    Select(ColorBrush(14));
     WhiteBox(P1, -20, 7);
     WhiteBox(P2, -20, 7);
     WhiteBox(P1f, -22, 20);
     WhiteBox(P2f, -22, 20);
-    SelectSlot(Thin4);
-    Line(Q(WallTL), Q(WallTR));
-    Line(Q(FrameTL), Q(FrameTR));
-    Line(Q(WallBL), Q(WallBR));
-    Line(Q(FrameBL), Q(FrameBR));
+    Select(ThinPen(4));
+    Line(DevicePt(WallTL), DevicePt(WallTR));
+    Line(DevicePt(FrameTL), DevicePt(FrameTR));
+    Line(DevicePt(WallBL), DevicePt(WallBR));
+    Line(DevicePt(FrameBL), DevicePt(FrameBR));
 }
 
 void Step6() {
-    Line(Red, Q(A1), Q(L1));
-    Marks({P3f, A1});
-    Digits({LabelNear(Q(P3f), 4, 4, "3")});
-    Index(14, {LabelNear(Q(P3f), 11, 11, "1")});
+    Line(ThinPen(9), DevicePt(A1), DevicePt(L1));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P3f), DevicePt(A1)}, 2.5);
+    Labels(16, 0, 0, {LabelNear(DevicePt(P3f), 4, 4, "3")});
+    Labels(14, 0, 0, {LabelNear(DevicePt(P3f), 11, 11, "1")});
 }
 
 void Step7() {
-    Line(Red, Q(P3f), Q(P3));
-    Marks({P3f, P3});
-    Digits({LabelNear(Q(P3), 6, -20, "3")});
+    Line(ThinPen(9), DevicePt(P3f), DevicePt(P3));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P3f), DevicePt(P3)}, 2.5);
+    Labels(16, 0, 0, {LabelNear(DevicePt(P3), 6, -20, "3")});
 }
 
 void Step8() {
-    Line(Red, Q(L), Q(B));
-    Marks({BStar});
+    Line(ThinPen(9), DevicePt(L), DevicePt(B));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(BStar)}, 2.5);
     RodMark(B);
-    Marks({P3});
-    Letters({LabelNear(Q(BStar), 8, -8, "B*")});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P3)}, 2.5);
+    Labels(18, 0, 3, {LabelNear(DevicePt(BStar), 8, -8, "B*")});
 }
 
 void Step9() {
     RodShadow();
     RodMark(A);
-    Marks({BStar});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(BStar)}, 2.5);
 }
 
 void Step10() {
@@ -324,104 +313,104 @@ void Step10() {
 
 void Step11() {
     ComputePicture();
-    SelectSlot(Thin4);
-    Line(Q(PN1), Q(Back));
-    Line(Q(PM1), Q(Back));
-    Line(Q(PN1), Q(F));
-    Marks({PA1, PB1, PN1, PM1});
-    Letters17({LabelNear(Q(PA1), -18, -22, "A"), LabelNear(Q(PB1), -18, -22, "B"), LabelNear(Q(PN1), 9, -5, "N"),
-               LabelNear(Q(PM1), 6, -2, "M")});
-    Index(13, {LabelNear(Q(PA1), -8, -15, "1"), LabelNear(Q(PB1), -8, -15, "1"), LabelNear(Q(PN1), 20, 2, "1"),
-               LabelNear(Q(PM1), 18, 4, "1")});
+    Select(ThinPen(4));
+    Line(DevicePt(PN1), DevicePt(Back));
+    Line(DevicePt(PM1), DevicePt(Back));
+    Line(DevicePt(PN1), DevicePt(F));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(PA1), DevicePt(PB1), DevicePt(PN1), DevicePt(PM1)}, 2.5);
+    Labels(17, 0, 3, {LabelNear(DevicePt(PA1), -18, -22, "A"), LabelNear(DevicePt(PB1), -18, -22, "B"), LabelNear(DevicePt(PN1), 9, -5, "N"),
+               LabelNear(DevicePt(PM1), 6, -2, "M")});
+    Labels(13, 0, 0, {LabelNear(DevicePt(PA1), -8, -15, "1"), LabelNear(DevicePt(PB1), -8, -15, "1"), LabelNear(DevicePt(PN1), 20, 2, "1"),
+               LabelNear(DevicePt(PM1), 18, 4, "1")});
     Text16_27Page2();
 }
 
 void Step12() {
-    Line(Q(PA1), Q(PA));
-    Marks({PA, PA1});
-    Letters17({LabelNear(Q(PA), 7, 2, "A")});
+    Line(DevicePt(PA1), DevicePt(PA));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(PA), DevicePt(PA1)}, 2.5);
+    Labels(17, 0, 3, {LabelNear(DevicePt(PA), 7, 2, "A")});
 }
 
 void Step13() {
-    Line(Q(PA), Q(F));
-    Line(Q(PB1), Q(PB));
-    Marks({PA, PB, PB1});
-    Letters17({LabelNear(Q(PB), -14, 4, "B")});
+    Line(DevicePt(PA), DevicePt(F));
+    Line(DevicePt(PB1), DevicePt(PB));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(PA), DevicePt(PB), DevicePt(PB1)}, 2.5);
+    Labels(17, 0, 3, {LabelNear(DevicePt(PB), -14, 4, "B")});
 }
 
 void Step14() {
-    Line(Q(PN1), Q(PN));
-    Marks({PN, PN1});
-    Letters17({LabelNear(Q(PN), -2, -22, "N")});
+    Line(DevicePt(PN1), DevicePt(PN));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(PN), DevicePt(PN1)}, 2.5);
+    Labels(17, 0, 3, {LabelNear(DevicePt(PN), -2, -22, "N")});
 }
 
 void Step15() {
-    Line(Q(PN), Q(F));
-    Line(Q(PM1), Q(PM));
-    Marks({PM, PM1, PN});
-    Letters17({LabelNear(Q(PM), -7, -22, "M")});
+    Line(DevicePt(PN), DevicePt(F));
+    Line(DevicePt(PM1), DevicePt(PM));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(PM), DevicePt(PM1), DevicePt(PN)}, 2.5);
+    Labels(17, 0, 3, {LabelNear(DevicePt(PM), -7, -22, "M")});
 }
 
 void Step16() {
     PictureOutline();
-    Marks({PA, PB, PN, PM});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(PA), DevicePt(PB), DevicePt(PN), DevicePt(PM)}, 2.5);
 }
 
 void Step17() {
-    SelectSlot(White);
-    Line(Q(PN), Q(F));
-    Line(Q(PN1), Q(PN));
-    Line(Q(PA), Q(F));
-    Line(Q(PB1), Q(PB));
-    Line(Q(PA1), Q(PA));
-    Line(Q(PM1), Q(PM));
+    Select(ThinPen(14));
+    Line(DevicePt(PN), DevicePt(F));
+    Line(DevicePt(PN1), DevicePt(PN));
+    Line(DevicePt(PA), DevicePt(F));
+    Line(DevicePt(PB1), DevicePt(PB));
+    Line(DevicePt(PA1), DevicePt(PA));
+    Line(DevicePt(PM1), DevicePt(PM));
     PictureOutline();
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     Stub(PA1, -20);
     Stub(PB1, -20);
-    Marks({PA1, PB1, PA, PB, PN, PM});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(PA1), DevicePt(PB1), DevicePt(PA), DevicePt(PB), DevicePt(PN), DevicePt(PM)}, 2.5);
 }
 
 void Step18() {
-    Line(Red, Q(PM1), Q(L1));
-    SelectSlot(Thin4);
-    SelectSlot(WhiteBrush);
-    Dot(Q(P4f, 0, 1), 2.5);
-    Marks({PM1});
-    Digits({LabelNear(Q(P4f), -18, -20, "4")});
-    Index(13, {LabelNear(Q(P4f), -12, -12, "1")});
+    Line(ThinPen(9), DevicePt(PM1), DevicePt(L1));
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
+    Dot(DevicePt(P4f, 0, 1), 2.5);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(PM1)}, 2.5);
+    Labels(16, 0, 0, {LabelNear(DevicePt(P4f), -18, -20, "4")});
+    Labels(13, 0, 0, {LabelNear(DevicePt(P4f), -12, -12, "1")});
 }
 
 void Step19() {
-    Line(Red, Q(L), Q(PM));
-    Marks({PM});
+    Line(ThinPen(9), DevicePt(L), DevicePt(PM));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(PM)}, 2.5);
 }
 
 void Step20() {
-    Line(Green, Q(P4f), Q(P4));
-    SelectSlot(Thin4);
-    SelectSlot(WhiteBrush);
-    Dot(Q(P4f, 0, 1), 2.5);
-    Marks({P4});
-    Digits({LabelNear(Q(P4), -3, -20, "4")});
+    Line(ThinPen(2), DevicePt(P4f), DevicePt(P4));
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
+    Dot(DevicePt(P4f, 0, 1), 2.5);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P4)}, 2.5);
+    Labels(16, 0, 0, {LabelNear(DevicePt(P4), -3, -20, "4")});
 }
 
 void Step21() {
-    Path({Q(ShadowEnd), Q(P4), Q(F)});
-    Marks({P4});
+    Path({DevicePt(ShadowEnd), DevicePt(P4), DevicePt(F)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P4)}, 2.5);
 }
 
 void Step22() {
     PictureShadow();
-    Marks({P4, PB});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P4), DevicePt(PB)}, 2.5);
 }
 
 // The picture's floor plan and the verticals up to its lower corners.
 void PicturePlan() {
-    SelectSlot(Thin4);
-    Path({Q(PA1), Q(PN1), Q(PM1), Q(PB1)});
-    Line(Q(PA1), DeviceXY(PA1, PA));
-    Line(Q(PB1), DeviceXY(PB1, PB));
+    Select(ThinPen(4));
+    Path({DevicePt(PA1), DevicePt(PN1), DevicePt(PM1), DevicePt(PB1)});
+    Line(DevicePt(PA1), DeviceXY(PA1, PA));
+    Line(DevicePt(PB1), DeviceXY(PB1, PB));
     Stub(PN1, -30);
     Stub(PM1, -30);
 }
@@ -439,102 +428,102 @@ void Step23() {
 
 void Step24() {
     ComputeTable();
-    SelectSlot(Thin4);
-    SelectSlot(WhiteBrush);
-    Line(Q(T50), Q(Back));
-    Line(Q(T50), Q(F));
-    Line(Q(T51), Q(Back));
-    Line(Q(T52), Q(F));
-    Marks({T50, T51, T52, T53});
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
+    Line(DevicePt(T50), DevicePt(Back));
+    Line(DevicePt(T50), DevicePt(F));
+    Line(DevicePt(T51), DevicePt(Back));
+    Line(DevicePt(T52), DevicePt(F));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(T50), DevicePt(T51), DevicePt(T52), DevicePt(T53)}, 2.5);
 }
 
 void Step25() {
-    SelectSlot(White);
-    Line(Q(T50), Q(Back));
-    Line(Q(T50), Q(F));
-    Line(Q(T51), Q(Back));
-    Line(Q(T52), Q(F));
-    Marks({T50, T51, T52, T53});
+    Select(ThinPen(14));
+    Line(DevicePt(T50), DevicePt(Back));
+    Line(DevicePt(T50), DevicePt(F));
+    Line(DevicePt(T51), DevicePt(Back));
+    Line(DevicePt(T52), DevicePt(F));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(T50), DevicePt(T51), DevicePt(T52), DevicePt(T53)}, 2.5);
 }
 
 // The construction of the top: the vertical at the near corner, the edges
 // to F and to the back wall's vanishing point, the verticals at the other
 // corners.
 void TopConstruction(bool corners) {
-    Line(Q(T50), Q(T54));
+    Line(DevicePt(T50), DevicePt(T54));
     if (!corners) return;
-    Line(Q(T54), Q(F));
-    Line(Q(T51), Q(T55));
-    Line(Q(T54), Q(Back));
-    Line(Q(T52), Q(T56));
-    Line(Q(T56), Q(F));
-    Line(Q(T53), Q(T57));
+    Line(DevicePt(T54), DevicePt(F));
+    Line(DevicePt(T51), DevicePt(T55));
+    Line(DevicePt(T54), DevicePt(Back));
+    Line(DevicePt(T52), DevicePt(T56));
+    Line(DevicePt(T56), DevicePt(F));
+    Line(DevicePt(T53), DevicePt(T57));
 }
 
 void Step26() {
     TopConstruction(false);
-    Marks({T54, T50});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(T54), DevicePt(T50)}, 2.5);
 }
 
 void Step27() {
     TopConstruction(true);
-    Marks({T54, T55, T56, T57, T51, T52, T53});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(T54), DevicePt(T55), DevicePt(T56), DevicePt(T57), DevicePt(T51), DevicePt(T52), DevicePt(T53)}, 2.5);
 }
 
-void TablePolygon(int brush, double lift) {
-    PolygonOf(Thin4, brush, {Q(T54), Q(T55, 0, -lift), Q(T57, 0, -lift), Q(T56)});
+void TablePolygon(Brush brush, double lift) {
+    PolygonOf(ThinPen(4), brush, {DevicePt(T54), DevicePt(T55, 0, -lift), DevicePt(T57, 0, -lift), DevicePt(T56)});
 }
 
 void Step28() {
-    SelectSlot(White);
+    Select(ThinPen(14));
     TopConstruction(true);
     WhiteMarks({T54, T55, T56, T57});
-    TablePolygon(WhiteBrush, 0);
-    Marks({T50, T51, T52, T53});
+    TablePolygon(ColorBrush(14), 0);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(T50), DevicePt(T51), DevicePt(T52), DevicePt(T53)}, 2.5);
 }
 
 // The leg, vertical under the centre of the top.
 void Leg() {
-    SelectSlot(Rod);
-    Line(Q(Top), DeviceXY(Top, Foot));
-    Line(Q(Top, 2, 0), Pt{Q(Top, 2, 0).x, Q(Foot).y});
+    Select(Rod);
+    Line(DevicePt(Top), DeviceXY(Top, Foot));
+    Line(DevicePt(Top, 2, 0), Pt{DevicePt(Top, 2, 0).x, DevicePt(Foot).y});
 }
 
 void Step29() {
     Leg();
-    SelectSlot(Thin4);
-    Line(Q(T54), Q(T57));
-    Line(Q(T56), Q(T55));
-    Line(Q(T50), Q(T53));
-    Line(Q(T51), Q(T52));
+    Select(ThinPen(4));
+    Line(DevicePt(T54), DevicePt(T57));
+    Line(DevicePt(T56), DevicePt(T55));
+    Line(DevicePt(T50), DevicePt(T53));
+    Line(DevicePt(T51), DevicePt(T52));
     for (int i : {T50, T51, T52, T53}) Stub(i, -8);
-    Marks({T50, T51, T52, T53});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(T50), DevicePt(T51), DevicePt(T52), DevicePt(T53)}, 2.5);
 }
 
 void Step30() {
-    TablePolygon(Rose, 0);
+    TablePolygon(DustyRoseBrush, 0);
     Text16_27Page4();
 }
 
 void Step31() {
-    SelectSlot(WhiteBrush);
-    Path(Shadow3, {Q(Foot), Q(Leg60), Q(Leg61)});
-    Line(Red, Q(Leg60), Q(L1));
+    Select(ColorBrush(14));
+    Path(Shadow3, {DevicePt(Foot), DevicePt(Leg60), DevicePt(Leg61)});
+    Line(ThinPen(9), DevicePt(Leg60), DevicePt(L1));
 }
 
 // A ray put out in white ends in the lamp's marks: they are given back.
 void Step32() {
-    Line(White, Q(Leg60), Q(L1));
+    Line(ThinPen(14), DevicePt(Leg60), DevicePt(L1));
     LampMarks();
 }
 
 // The ray plane of a corner of the top: the trace from (L1) through its
 // floor point, the vertical on the back wall and the ray from (L).
-void CornerRay(int pen, int floor, int wall, int shadow, int corner) {
-    SelectSlot(pen);
-    Line(Q(floor), Q(L1));
-    Line(Q(wall), Q(shadow));
-    Line(Q(L), Q(corner));
+void CornerRay(Pen pen, int floor, int wall, int shadow, int corner) {
+    Select(pen);
+    Line(DevicePt(floor), DevicePt(L1));
+    Line(DevicePt(wall), DevicePt(shadow));
+    Line(DevicePt(L), DevicePt(corner));
 }
 
 struct CornerPlane {
@@ -551,12 +540,12 @@ constexpr CornerPlane Planes[] = {
 void CornerStep(int n) {
     if (n > 0) {
         const CornerPlane& p = Planes[n - 1];
-        CornerRay(White, p.floor, p.wall, p.shadow, p.corner);
+        CornerRay(ThinPen(14), p.floor, p.wall, p.shadow, p.corner);
         LampMarks();
     }
     const CornerPlane& p = Planes[n];
-    CornerRay(Red, p.floor, p.wall, p.shadow, p.corner);
-    Marks({p.floor, p.shadow});
+    CornerRay(ThinPen(9), p.floor, p.wall, p.shadow, p.corner);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(p.floor), DevicePt(p.shadow)}, 2.5);
 }
 
 void Step33() { CornerStep(0); }
@@ -565,26 +554,26 @@ void Step35() { CornerStep(2); }
 void Step36() { CornerStep(3); }
 
 void ShadowOutline() {
-    Path({Q(S64), Q(S65), Q(S70)});
-    Path({Q(S71), Q(S67), Q(S64)});
+    Path({DevicePt(S64), DevicePt(S65), DevicePt(S70)});
+    Path({DevicePt(S71), DevicePt(S67), DevicePt(S64)});
 }
 
 void Step37() {
     const CornerPlane& p = Planes[3];
-    CornerRay(White, p.floor, p.wall, p.shadow, p.corner);
+    CornerRay(ThinPen(14), p.floor, p.wall, p.shadow, p.corner);
     LampMarks();
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     ShadowOutline();
-    Marks({S67, S65, S64});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(S67), DevicePt(S65), DevicePt(S64)}, 2.5);
 }
 
 void Step38() {
-    SelectSlot(White);
+    Select(ThinPen(14));
     ShadowOutline();
     WhiteMarks({S67, S65, S64});
-    PolygonOf(Grey, DarkGrey, {Q(S64), Q(S65), Q(S70), Q(T54), Q(S71, 0, 1), Q(S67)});
+    PolygonOf(ThinPen(7), CharcoalBrush, {DevicePt(S64), DevicePt(S65), DevicePt(S70), DevicePt(T54), DevicePt(S71, 0, 1), DevicePt(S67)});
     Leg();
-    TablePolygon(Rose, 1);
+    TablePolygon(DustyRoseBrush, 1);
 }
 
 const StepRoutine Steps[StepCount] = {

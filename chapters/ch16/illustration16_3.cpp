@@ -12,6 +12,8 @@ namespace {
 
 const Drawing d(DesignUnits);
 
+constexpr Pen ShadowLinePen = WidePen(0);
+
 constexpr int StepCount = 14;
 
 enum Point {
@@ -52,10 +54,10 @@ void Build() {
 // The shadow of the patch, the shortened axis and the given data, as the
 // illustration starts and again after the clear of step 8.
 void Given() {
-    UseThinPen(0);
-    SelectSlot(UmbraBrush);
+    Select(ThinPen(0));
+    Select(UmbraBrush);
     PolygonOf({DevicePt(K1), DevicePt(Bs2), DevicePt(K2), DevicePt(Cs1), DevicePt(As1)});
-    UseBrush(14);
+    Select(ColorBrush(14));
     Line(DevicePt(AxisStart), ShiftedBy(DevicePt(AxisEnd), -60, 0));
     DrawPatchGiven(false);
 }
@@ -65,80 +67,80 @@ void Step0() {
     Build();
     CopyTableToDevice(0, 99);
     Given();
-    Line(ThinSlot(9), DevicePt(Ef), DevicePt(Ei2));
-    UseThinPen(2);
+    Line(ThinPen(9), DevicePt(Ef), DevicePt(Ei2));
+    Select(ThinPen(2));
     Line(DevicePt(Ei2), DevicePt(Ei1));
     Line(DevicePt(Ds1), DevicePt(Ds2));
-    UseThinPen(9);
+    Select(ThinPen(9));
     Line(DevicePt(Eh), DevicePt(Ei1));
     Line(DevicePt(Df), DevicePt(Ds2));
     Line(DevicePt(Dh), DevicePt(Ds1));
     Line(ShadowLinePen, DevicePt(Ds1), DevicePt(S1));
-    UseThinPen(0);
+    Select(ThinPen(0));
     Line(DevicePt(S1), DevicePt(Ei1));
     Path({DevicePt(Ei2), ShiftedBy(DevicePt(Ei2), 10, -45), ShiftedBy(DevicePt(Ei2), 40, -45)});
     Path({DevicePt(Ei1), ShiftedBy(DevicePt(Ei1), 20, 45), ShiftedBy(DevicePt(Ei1), 50, 45)});
-    OpenMarks({DevicePt(Dh), DevicePt(Eh), DevicePt(Df), DevicePt(Ef), DevicePt(Ei2), DevicePt(Ei1), DevicePt(Ds2),
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Dh), DevicePt(Eh), DevicePt(Df), DevicePt(Ef), DevicePt(Ei2), DevicePt(Ei1), DevicePt(Ds2),
                DevicePt(Ds1), DevicePt(S1)});
     PatchGivenLabels({3, -12}, {-14, 4}, 2);
     ShadowNames(17, 12, {{DevicePt(Bs2), -12, -27, "B*", "2", -2, -18}, {DevicePt(Cs1), -11, 1, "C*", "1", -1, 9},
                          {DevicePt(As1), -23, -8, "A*", "1", -12, 1}, {DevicePt(Ei2), 15, -68, "(E*)", "2", 29, -60},
                          {DevicePt(Ei1), 25, 22, "(E*)", "1", 39, 31}, {DevicePt(Ds2), -3, -23, "D*", "2", 8, -13},
                          {DevicePt(Ds1), -1, 3, "D*", "1", 10, 13}});
-    UprightLabels(15, {QLabel(S1, -2, 3, "1*")});
+    Labels(15, 0, {LabelNear(DevicePt(S1), -2, 3, "1*")});
     Text16_3Page1();
 }
 
 void Step1() {
-    Line(ThinSlot(9), DevicePt(S1), DevicePt(P1h));
-    OpenMarks({DevicePt(S1), DevicePt(P1h)});
-    UprightLabels(15, {QLabel(P1h, -2, 4, "1 '")});
+    Line(ThinPen(9), DevicePt(S1), DevicePt(P1h));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(S1), DevicePt(P1h)});
+    Labels(15, 0, {LabelNear(DevicePt(P1h), -2, 4, "1 '")});
     Text16_3Page2();
 }
 
 void Step2() {
-    Line(ThinSlot(0), DevicePt(Ei1), DevicePt(S2));
-    Line(ThinSlot(9), DevicePt(S2), DevicePt(P2h));
-    OpenMarks({DevicePt(S2), DevicePt(P2h), DevicePt(Ei1)});
-    UprightLabels(15, {QLabel(S2, 0, 3, "2*"), QLabel(P2h, 2, 2, "2 '")});
+    Line(ThinPen(0), DevicePt(Ei1), DevicePt(S2));
+    Line(ThinPen(9), DevicePt(S2), DevicePt(P2h));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(S2), DevicePt(P2h), DevicePt(Ei1)});
+    Labels(15, 0, {LabelNear(DevicePt(S2), 0, 3, "2*"), LabelNear(DevicePt(P2h), 2, 2, "2 '")});
 }
 
 void Step3() {
-    Line(ThinSlot(4), DevicePt(P2h), DevicePt(Di1));
-    OpenMarks({DevicePt(Di1), DevicePt(P2h), DevicePt(P1h)});
+    Line(ThinPen(4), DevicePt(P2h), DevicePt(Di1));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Di1), DevicePt(P2h), DevicePt(P1h)});
     ShadowNames(16, 12, {{DevicePt(Di1), -30, -18, "(D*)", "1", -15, -9}});
 }
 
 void Step4() {
-    Line(ThinSlot(2), DevicePt(Di1), DevicePt(Di2));
-    OpenMarks({DevicePt(Di1), DevicePt(Di2)});
+    Line(ThinPen(2), DevicePt(Di1), DevicePt(Di2));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Di1), DevicePt(Di2)});
     ShadowNames(16, 12, {{DevicePt(Di2), -30, 0, "(D*)", "2", -15, 9}});
 }
 
 void Step5() {
-    Line(ThinSlot(2), DevicePt(S1), DevicePt(S1f));
-    Line(ThinSlot(9), DevicePt(S1f), DevicePt(P1f));
-    OpenMarks({DevicePt(P1f), DevicePt(S1)});
-    UprightLabels(15, {QLabel(P1f, -8, 7, "1 ''")});
+    Line(ThinPen(2), DevicePt(S1), DevicePt(S1f));
+    Line(ThinPen(9), DevicePt(S1f), DevicePt(P1f));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P1f), DevicePt(S1)});
+    Labels(15, 0, {LabelNear(DevicePt(P1f), -8, 7, "1 ''")});
 }
 
 void Step6() {
     Line(ShadowLinePen, DevicePt(P1f), DevicePt(Es2));
-    Line(ThinSlot(4), DevicePt(P1f), DevicePt(Di2));
-    OpenMarks({DevicePt(P1f), DevicePt(Di2), DevicePt(Es2)});
+    Line(ThinPen(4), DevicePt(P1f), DevicePt(Di2));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P1f), DevicePt(Di2), DevicePt(Es2)});
     ShadowNames(16, 12, {{DevicePt(Es2), -2, -22, "E*", "2", 8, -12}});
 }
 
 void Step7() {
-    Line(ThinSlot(2), DevicePt(Es2), DevicePt(Es1));
-    OpenMarks({DevicePt(Es2), DevicePt(Es1)});
+    Line(ThinPen(2), DevicePt(Es2), DevicePt(Es1));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Es2), DevicePt(Es1)});
     ShadowNames(16, 12, {{DevicePt(Es1), -5, 5, "E*", "1", 4, 14}});
 }
 
 void Step8() {
     ClearScreen();
     Given();
-    SelectSlot(ShadowLinePen);
+    Select(ShadowLinePen);
     Line(DevicePt(Ds1), DevicePt(S1));
     Line(DevicePt(P1f), DevicePt(Es2));
     PatchGivenLabels({3, -12}, {-14, 4}, 2);
@@ -150,60 +152,59 @@ void Step8() {
 // units further from the axis and 5 units to either side.
 void ViewArrow(double x, double tip) {
     const double axis = DevicePt(AxisStart).y, back = tip + (tip > 0 ? 12 : -12);
-    Path(ThickSlot(2), {{x - Sx(5), axis + Sy(back)}, {x, axis + Sy(tip)}, {x + Sx(5), axis + Sy(back)}});
+    Path(ThickPen(2), {{x - Sx(5), axis + Sy(back)}, {x, axis + Sy(tip)}, {x + Sx(5), axis + Sy(back)}});
 }
 
 void Step9() {
-    Line(ThinSlot(0), DevicePt(Lf), ShiftedBy(DevicePt(Lf), -100, 0));
-    UseThinPen(9);
-    UseBrush(9);
+    Line(ThinPen(0), DevicePt(Lf), ShiftedBy(DevicePt(Lf), -100, 0));
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     Line(DevicePt(Ef), DevicePt(R2));
     Line(DevicePt(Eh), DevicePt(R1));
     Dot(DevicePt(Lf));
-    ItalicLabels(16, {QLabel(Lf, -95, -17, "L'' = N ''")});
+    Labels(16, 3, {LabelNear(DevicePt(Lf), -95, -17, "L'' = N ''")});
 }
 
 void Step10() {
-    Line(ThinSlot(2), DevicePt(Lf), DevicePt(Lh));
+    Line(ThinPen(2), DevicePt(Lf), DevicePt(Lh));
     ViewArrow(DevicePt(Lh).x, 50);
-    UseThinPen(9);
+    Select(ThinPen(9));
     Dots({DevicePt(Lf), DevicePt(Nh), DevicePt(Lh)});
-    ItalicLabels(16, {LabelNear(XOfYOf(DevicePt(Lh), DevicePt(Nh)), -23, 1, "N '"), QLabel(Lh, -3, 5, "L '")});
+    Labels(16, 3, {LabelNear(XOfYOf(DevicePt(Lh), DevicePt(Nh)), -23, 1, "N '"), LabelNear(DevicePt(Lh), -3, 5, "L '")});
 }
 
 void Step11() {
-    Path(ThinSlot(0), {DevicePt(Ph), ShiftedBy(DevicePt(Ph), 25, 50), ShiftedBy(DevicePt(Ph), 78, 50)});
-    UseThinPen(5);
-    UseBrush(5);
+    Path(ThinPen(0), {DevicePt(Ph), ShiftedBy(DevicePt(Ph), 25, 50), ShiftedBy(DevicePt(Ph), 78, 50)});
+    Select(ThinPen(5));
+    Select(ColorBrush(5));
     Dot(DevicePt(Ph));
-    ItalicLabels(16, {QLabel(Ph, 30, 33, "P ' = T '")});
+    Labels(16, 3, {LabelNear(DevicePt(Ph), 30, 33, "P ' = T '")});
 }
 
 void Step12() {
-    Line(ThinSlot(2), DevicePt(Ph), DevicePt(Pf));
+    Line(ThinPen(2), DevicePt(Ph), DevicePt(Pf));
     ViewArrow(DevicePt(Ph).x, -40);
-    UseThinPen(5);
+    Select(ThinPen(5));
     Dots({DevicePt(Ph), DevicePt(Pf), DevicePt(Tf)});
     const Pt p = DevicePt(Ph);
-    ItalicLabels(
-        16, {LabelNear(XOfYOf(p, DevicePt(Pf)), 8, -8, "P ''"), LabelNear(XOfYOf(p, DevicePt(Tf)), 8, -8, "T ''")});
+    Labels(16, 3, {LabelNear(XOfYOf(p, DevicePt(Pf)), 8, -8, "P ''"), LabelNear(XOfYOf(p, DevicePt(Tf)), 8, -8, "T ''")});
 }
 
 // The plan of the patch shows its unlit side: painted grey, with the links
 // and the ray that cross it drawn again on top.
 void Step13() {
-    UseThickPen(4);
-    UseBrush(8);
+    Select(ThickPen(4));
+    Select(ColorBrush(8));
     PolygonOf({DevicePt(Ah), DevicePt(Bh), DevicePt(Ch)});
-    UseThinPen(2);
+    Select(ThinPen(2));
     Line(DevicePt(Lf), DevicePt(Lh));
     Line(DevicePt(Ph), DevicePt(Pf));
-    UseThinPen(9);
-    UseBrush(9);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     Line(DevicePt(Eh), DevicePt(R1));
     Dots({DevicePt(Lf), DevicePt(Nh), DevicePt(Lh)});
-    UseThinPen(5);
-    UseBrush(5);
+    Select(ThinPen(5));
+    Select(ColorBrush(5));
     Dots({DevicePt(Ph), DevicePt(Pf), DevicePt(Tf)});
 }
 

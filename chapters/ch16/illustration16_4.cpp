@@ -9,6 +9,8 @@ namespace {
 
 const Drawing d(DesignUnits);
 
+constexpr Pen ShadowLinePen = WidePen(0);
+
 constexpr int StepCount = 10;
 
 // The entries of the point table (design units).
@@ -45,10 +47,6 @@ void Build() {
     d.Meet(Es, E, RaySlope, P2, d.Slope(P2, P1));
 }
 
-void Marks(std::initializer_list<Pt> points) {
-    UseThinPen(4);
-    for (const Pt& p : points) Dot(p, 2.5);
-}
 
 const char* const Title = "    16.4   Тень  в  аксонометрии";
 
@@ -56,20 +54,20 @@ void Step0() {
     SetCaption(Title);
     Build();
     CopyTableToDevice(0, 99);
-    UseThickPen(4);
-    ClosedPath(ThickSlot(4), {DevicePt(A), DevicePt(B), DevicePt(C)});
+    Select(ThickPen(4));
+    ClosedPath(ThickPen(4), {DevicePt(A), DevicePt(B), DevicePt(C)});
     Path({DevicePt(Under), DevicePt(C1), DevicePt(B)});
     Line(DevicePt(E), DevicePt(D));
     Line(DevicePt(D), DevicePt(E1));
-    UseThinPen(2);
+    Select(ThinPen(2));
     Line(DevicePt(C), DevicePt(C1));
     // E-E1 leaves a gap for the label of A.
     Line(DevicePt(E), ShiftedBy(DevicePt(E), 0, 200));
     Line(ShiftedBy(DevicePt(E), 0, 235), DevicePt(E1));
     Line(HiddenPen, DevicePt(A), DevicePt(Under));
-    Path(ThickSlot(9), {DevicePt(SignStart), DevicePt(SignS), DevicePt(SignS1)});
-    UseBrush(14);
-    Marks({DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(C1), DevicePt(E), DevicePt(D), DevicePt(E1)});
+    Path(ThickPen(9), {DevicePt(SignStart), DevicePt(SignS), DevicePt(SignS1)});
+    Select(ColorBrush(14));
+    Dots(ThinPen(4), NoBrush, {DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(C1), DevicePt(E), DevicePt(D), DevicePt(E1)}, 2.5);
     SetTextColor(ScreenDC, 0);
     ShadowNames(18, 13, {{DevicePt(A), -40, 5, "A = A", "1", -1, 15}, {DevicePt(B), -6, 5, "B = B", "1", 34, 15},
                          {DevicePt(C), -3, -22, "C", "", 0, 0}, {DevicePt(C1), -2, 5, "C", "1", 8, 15},
@@ -80,73 +78,73 @@ void Step0() {
 }
 
 void Step1() {
-    Path(ThinSlot(9), {DevicePt(C), DevicePt(Cs), DevicePt(C1)});
-    UseBrush(14);
-    Marks({DevicePt(C), DevicePt(C1), DevicePt(Cs)});
-    ItalicLabels(18, {QLabel(Cs, -7, 6, "C*")});
+    Path(ThinPen(9), {DevicePt(C), DevicePt(Cs), DevicePt(C1)});
+    Select(ColorBrush(14));
+    Dots(ThinPen(4), NoBrush, {DevicePt(C), DevicePt(C1), DevicePt(Cs)}, 2.5);
+    Labels(18, 3, {LabelNear(DevicePt(Cs), -7, 6, "C*")});
     Text16_4Page2();
 }
 
 // The visible shadow of the triangle; its part between A and the edge
 // under side BC lies under the triangle and stays unfilled.
 void Step2() {
-    UseThinPen(0);
-    UseBrush(8);
+    Select(ThinPen(0));
+    Select(ColorBrush(8));
     PolygonOf({DevicePt(Cs), DevicePt(EdgeUnder), DevicePt(B)});
-    Line(ThinSlot(2), DevicePt(C), DevicePt(C1));
-    Line(ThinSlot(9), DevicePt(C1), DevicePt(Cs));
-    Path(ThickSlot(4), {DevicePt(Under), DevicePt(C1), DevicePt(B)});
-    Line(ThinSlot(4), DevicePt(A), DevicePt(EdgeUnder));
-    Marks({DevicePt(C1), DevicePt(Cs), DevicePt(B), DevicePt(A)});
+    Line(ThinPen(2), DevicePt(C), DevicePt(C1));
+    Line(ThinPen(9), DevicePt(C1), DevicePt(Cs));
+    Path(ThickPen(4), {DevicePt(Under), DevicePt(C1), DevicePt(B)});
+    Line(ThinPen(4), DevicePt(A), DevicePt(EdgeUnder));
+    Dots(ThinPen(4), NoBrush, {DevicePt(C1), DevicePt(Cs), DevicePt(B), DevicePt(A)}, 2.5);
     // The label of A is replaced: its old text and index go under a white
     // box that reaches past the index's last column, and the side AB, which
     // the box's corner touches, is drawn again with its marks.
     const Pt boxFrom = ShiftedBy(DevicePt(A), -45, 4), boxTo = ShiftedBy(DevicePt(A), 6, 27);
     WhiteRectPx(boxFrom.x, boxFrom.y, boxTo.x, boxTo.y);
-    Line(ThickSlot(4), DevicePt(A), DevicePt(B));
-    UseBrush(8);
-    Marks({DevicePt(A), DevicePt(B)});
+    Line(ThickPen(4), DevicePt(A), DevicePt(B));
+    Select(ColorBrush(8));
+    Dots(ThinPen(4), NoBrush, {DevicePt(A), DevicePt(B)}, 2.5);
     ShadowNames(18, 13, {{DevicePt(A), -73, 5, "A = A = A*", "1", -34, 15}, {DevicePt(C1), -2, 5, "C", "1", 8, 15},
                          {DevicePt(B), 40, 5, "= B*", "", 0, 0}});
 }
 
 void Step3() {
-    Path(ThinSlot(9), {DevicePt(E), DevicePt(Ei), DevicePt(E1)});
-    UseBrush(14);
-    Marks({DevicePt(E), DevicePt(E1), DevicePt(Ei)});
-    ItalicLabels(18, {QLabel(D, 25, 5, "= D*"), QLabel(Ei, 1, -1, "(E*)")});
+    Path(ThinPen(9), {DevicePt(E), DevicePt(Ei), DevicePt(E1)});
+    Select(ColorBrush(14));
+    Dots(ThinPen(4), NoBrush, {DevicePt(E), DevicePt(E1), DevicePt(Ei)}, 2.5);
+    Labels(18, 3, {LabelNear(DevicePt(D), 25, 5, "= D*"), LabelNear(DevicePt(Ei), 1, -1, "(E*)")});
 }
 
 void Step4() {
-    Line(ThinSlot(4), DevicePt(D), DevicePt(Ei));
-    Marks({DevicePt(D), DevicePt(Ei)});
+    Line(ThinPen(4), DevicePt(D), DevicePt(Ei));
+    Dots(ThinPen(4), NoBrush, {DevicePt(D), DevicePt(Ei)}, 2.5);
 }
 
 void Step5() {
     Line(ShadowLinePen, DevicePt(D), DevicePt(P1));
-    Marks({DevicePt(D), DevicePt(P1)});
-    UprightLabels(16, {QLabel(P1, 0, 7, "1")});
+    Dots(ThinPen(4), NoBrush, {DevicePt(D), DevicePt(P1)}, 2.5);
+    Labels(16, 0, {LabelNear(DevicePt(P1), 0, 7, "1")});
 }
 
 void Step6() {
-    Line(ThinSlot(4), DevicePt(Ei), DevicePt(S2));
-    Marks({DevicePt(S2), DevicePt(Ei)});
-    UprightLabels(16, {QLabel(S2, -4, -21, "2*")});
+    Line(ThinPen(4), DevicePt(Ei), DevicePt(S2));
+    Dots(ThinPen(4), NoBrush, {DevicePt(S2), DevicePt(Ei)}, 2.5);
+    Labels(16, 0, {LabelNear(DevicePt(S2), -4, -21, "2*")});
     WhiteRectPx(Trunc(Sx(420)), 0, ScreenWidth, Trunc(Sy(180)));
     Text16_4Page3();
 }
 
 void Step7() {
-    Line(ThinSlot(9), DevicePt(P2), DevicePt(S2));
-    UseBrush(14);
-    Marks({DevicePt(S2), DevicePt(P2)});
-    UprightLabels(16, {QLabel(P2, -3, -21, "2")});
+    Line(ThinPen(9), DevicePt(P2), DevicePt(S2));
+    Select(ColorBrush(14));
+    Dots(ThinPen(4), NoBrush, {DevicePt(S2), DevicePt(P2)}, 2.5);
+    Labels(16, 0, {LabelNear(DevicePt(P2), -3, -21, "2")});
 }
 
 void Step8() {
-    Line(ThinSlot(4), DevicePt(P2), DevicePt(P1));
-    Marks({DevicePt(P2), DevicePt(Es), DevicePt(P1)});
-    ItalicLabels(18, {QLabel(Es, -22, 3, "E*")});
+    Line(ThinPen(4), DevicePt(P2), DevicePt(P1));
+    Dots(ThinPen(4), NoBrush, {DevicePt(P2), DevicePt(Es), DevicePt(P1)}, 2.5);
+    Labels(18, 3, {LabelNear(DevicePt(Es), -22, 3, "E*")});
 }
 
 // The last step also shows, in the window's title after the name of the
@@ -154,7 +152,7 @@ void Step8() {
 // secondary projection E1.
 void Step9() {
     Line(ShadowLinePen, DevicePt(Es), DevicePt(P1));
-    Marks({DevicePt(Es), DevicePt(P1)});
+    Dots(ThinPen(4), NoBrush, {DevicePt(Es), DevicePt(P1)}, 2.5);
     FormatShadowTitle16_4(tx[Es], ty[Es], tx[E1], ty[E1]);
     FormatText(FormatBuf2, "%s   %s", Title, FormatBuf1.data());
     SetCaption(FormatBuf2.data());

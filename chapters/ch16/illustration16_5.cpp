@@ -82,21 +82,21 @@ void DrawPass(Pt centre, double planY, double theta) {
     WorkY15 = p.shadow.y;
     PolyBuf[ScratchI] = Trunc(p.shadow.x);
     PolyBuf[ScratchI + 1] = Trunc(p.shadow.y);
-    UseThinPen(2);
+    Select(ThinPen(2));
     Line(Dev(p.front), Dev(p.plan));
     Line(Dev(p.foot), Dev(p.shadow));
-    UseThinPen(9);
+    Select(ThinPen(9));
     Line(Dev(p.front), Dev(p.foot));
     Line(Dev(p.plan), Dev(p.shadow));
-    RedMarks({Dev(p.front), Dev(p.plan), Dev(p.shadow)}, 2);
+    Dots(ThinPen(9), ColorBrush(9), {Dev(p.front), Dev(p.plan), Dev(p.shadow)}, 2);
 }
 
 // The pass erased in white, the dots of P*1 of every pass so far kept.
 void ErasePass(double planY) {
     const Pt front = {WorkX14, WorkY14}, foot = {WorkX15, Axis}, plan = {WorkX14, planY},
              shadow = {WorkX15, WorkY15};
-    UseThinPen(14);
-    UseBrush(14);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Line(Dev(front), Dev(foot));
     Line(Dev(plan), Dev(shadow));
     Line(Dev(front), Dev(plan));
@@ -109,78 +109,77 @@ void ErasePass(double planY) {
 // light sign and the marks on it, and the red dots of the shadow points found so far (stored
 // from `first`).
 void MendAfterErase(int first) {
-    Line(ThinSlot(0), DevicePt(AxisLeft), DevicePt(AxisRight));
-    UseThickPen(9);
+    Line(ThinPen(0), DevicePt(AxisLeft), DevicePt(AxisRight));
+    Select(ThickPen(9));
     Line(DevicePt(SignTip), DevicePt(SignUpper));
     Line(DevicePt(SignTip), DevicePt(SignLower));
-    OpenMarks({DevicePt(Cs1), DevicePt(Os2)}, 2.5);
-    UseThinPen(9);
-    UseBrush(9);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Cs1), DevicePt(Os2)}, 2.5);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     for (int i = first; i <= ScratchI; i += 2) Dot(Dev(PolyBuf[i], PolyBuf[i + 1]), 2);
 }
 
-void GivenMarks(std::initializer_list<Pt> points) { OpenMarks(points, 2.5); }
 
 void Step0() {
     SetCaption("    16.5   Тень  плоской  фигуры");
     BuildFigures12();
     CopyTableToDevice(0, 99);
-    Line(ThinSlot(0), DevicePt(AxisLeft), DevicePt(AxisRight));
-    UseThickPen(4);
+    Line(ThinPen(0), DevicePt(AxisLeft), DevicePt(AxisRight));
+    Select(ThickPen(4));
     EllipseOutline(DevicePt(Cf), Sx(r), Sy(r));
     Line(DevicePt(ALeft), DevicePt(ARight));
-    UseThickPen(9);
+    Select(ThickPen(9));
     Line(DevicePt(SignTip), DevicePt(SignUpper));
     Line(DevicePt(SignTip), DevicePt(SignLower));
-    GivenMarks({DevicePt(Cf), DevicePt(Ch)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Cf), DevicePt(Ch)}, 2.5);
     SetTextColor(ScreenDC, 0);
-    ItalicLabels(18, {LabelNear(Dev(20, 305), 0, 0, "s''"), LabelNear(Dev(20, 383), 0, 0, "s'"),
-                      QLabel(Cf, -4, -21, "C ''"), QLabel(Ch, -6, 3, "C '"),
+    Labels(18, 3, {LabelNear(Dev(20, 305), 0, 0, "s''"), LabelNear(Dev(20, 383), 0, 0, "s'"),
+                      LabelNear(DevicePt(Cf), -4, -21, "C ''"), LabelNear(DevicePt(Ch), -6, 3, "C '"),
                       LabelNear(Dev(52, 165), 0, 0, "a''"), LabelNear(Dev(64, 428), 0, 0, "a'")});
     Text16_5Page1();
 }
 
 void Step1() {
-    UseThinPen(9);
+    Select(ThinPen(9));
     Line(DevicePt(Ch), DevicePt(Cs1));
     Line(DevicePt(Cf), DevicePt(Cs2));
-    Line(ThinSlot(2), DevicePt(Cs2), DevicePt(Cs1));
-    GivenMarks({DevicePt(Cf), DevicePt(Ch), DevicePt(Cs1), DevicePt(Cs2)});
+    Line(ThinPen(2), DevicePt(Cs2), DevicePt(Cs1));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Cf), DevicePt(Ch), DevicePt(Cs1), DevicePt(Cs2)}, 2.5);
     ShadowNames(18, 13, {{DevicePt(Cs1), -4, 4, "C*", "1", 6, 14}, {DevicePt(Cs2), -4, -24, "C*", "2", 6, -14}});
 }
 
 // The shadow of circle a on П2: an equal circle about C*2.
 void Step2() {
-    UseThinPen(0);
-    UseBrush(8);
+    Select(ThinPen(0));
+    Select(ColorBrush(8));
     DrawEllipse(CurveBox::AboutDevice(DevicePt(Cs2), Sx(r), Sy(r)));
-    Line(ThinSlot(9), DevicePt(Cf), DevicePt(Cs2));
-    Line(ThinSlot(2), DevicePt(Cs2), DevicePt(Cs1));
-    GivenMarks({DevicePt(Cs1), DevicePt(Cs2), DevicePt(Cf)});
+    Line(ThinPen(9), DevicePt(Cf), DevicePt(Cs2));
+    Line(ThinPen(2), DevicePt(Cs2), DevicePt(Cs1));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Cs1), DevicePt(Cs2), DevicePt(Cf)}, 2.5);
     ShadowNames(18, 13, {{DevicePt(Cs2), -4, -24, "C*", "2", 6, -14}});
 }
 
 void CircleB() {
-    UseThickPen(4);
+    Select(ThickPen(4));
     EllipseOutline(DevicePt(Of), Sx(r), Sy(r));
     Line(DevicePt(BLeft), DevicePt(BRight));
 }
 
 void Step3() {
     CircleB();
-    GivenMarks({DevicePt(Of), DevicePt(Oh)});
-    ItalicLabels(18, {QLabel(Of, -4, -21, "O ''"), QLabel(Oh, -6, 3, "O '"),
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Of), DevicePt(Oh)}, 2.5);
+    Labels(18, 3, {LabelNear(DevicePt(Of), -4, -21, "O ''"), LabelNear(DevicePt(Oh), -6, 3, "O '"),
                       LabelNear(Dev(282, 195), 0, 0, "b''"), LabelNear(Dev(294, 528), 0, 0, "b'")});
     Text16_5Page2();
 }
 
 // The rays and the link of the centre O with their marks and names.
 void CentreRaysO() {
-    UseThinPen(9);
+    Select(ThinPen(9));
     Line(DevicePt(Of), DevicePt(Os2));
     Line(DevicePt(Oh), DevicePt(Os1));
-    Line(ThinSlot(2), DevicePt(Os1), DevicePt(Os2));
-    GivenMarks({DevicePt(Of), DevicePt(Oh), DevicePt(Os2), DevicePt(Os1)});
+    Line(ThinPen(2), DevicePt(Os1), DevicePt(Os2));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Of), DevicePt(Oh), DevicePt(Os2), DevicePt(Os1)}, 2.5);
     ShadowNames(18, 13, {{DevicePt(Os2), -4, -24, "O*", "2", 7, -14}, {DevicePt(Os1), -5, 4, "O*", "1", 6, 14}});
 }
 
@@ -198,7 +197,7 @@ void Step5() { DrawPass(d.Stored(Of), ty[Oh], ScratchI * Angle4 / 2); }
 void Step6() {
     ErasePass(ty[Oh]);
     CircleB();
-    GivenMarks({DevicePt(Oh)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Oh)}, 2.5);
     MendAfterErase(0);
     CentreRaysO();
     if (ScratchI < 19) {
@@ -215,49 +214,49 @@ void Step7() {
         PolyBuf[ScratchI] = Trunc(p.shadow.x);
         PolyBuf[ScratchI + 1] = Trunc(p.shadow.y);
     }
-    UseThinPen(9);
+    Select(ThinPen(9));
     DrawPolyBufScaled(576, 0);
 }
 
 void Step8() {
     WhiteRect(385, 355, 535, 485);
-    UseThinPen(0);
-    UseBrush(8);
+    Select(ThinPen(0));
+    Select(ColorBrush(8));
     FillPolyBufScaled(576, 0);
     DrawPolyBufScaled(576, 0);
     CentreRaysO();
 }
 
 void CircleM() {
-    UseThickPen(4);
+    Select(ThickPen(4));
     EllipseOutline(DevicePt(Sf), Sx(r), Sy(r));
 }
 
 // The part of the shadow on П2: the arc of the circle about S*2 from 2*
 // counterclockwise over the top to 1*, in ThickPen 4.
 void ShadowArc() {
-    UseThickPen(4);
+    Select(ThickPen(4));
     DrawArc(CurveBox::AboutDevice({DevicePt(Ss2).x, DevicePt(Ss2).y}, Sx(r), Sy(r)), {DevicePt(Star2).x, DevicePt(Star2).y}, {DevicePt(Star1).x, DevicePt(Star1).y});
 }
 
-void BreakNames() { UprightLabels(15, {QLabel(Star1, -18, -17, "1*"), QLabel(Star2, 7, -17, "2*")}); }
+void BreakNames() { Labels(15, 0, {LabelNear(DevicePt(Star1), -18, -17, "1*"), LabelNear(DevicePt(Star2), 7, -17, "2*")}); }
 
 void Step9() {
     BuildFigure3();
     CopyTableToDevice(0, 99);
     CircleM();
     Line(DevicePt(MLeft), DevicePt(MRight));
-    GivenMarks({DevicePt(Sf), DevicePt(Sh)});
-    ItalicLabels(18, {QLabel(Sf, -4, -21, "S ''"), QLabel(Sh, -6, 3, "S '"),
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Sf), DevicePt(Sh)}, 2.5);
+    Labels(18, 3, {LabelNear(DevicePt(Sf), -4, -21, "S ''"), LabelNear(DevicePt(Sh), -6, 3, "S '"),
                       LabelNear(Dev(542, 195), 0, 0, "m''"), LabelNear(Dev(554, 448), 0, 0, "m'")});
     Text16_5Page3();
 }
 
 void CentreRaysS() {
-    UseThinPen(9);
+    Select(ThinPen(9));
     Line(DevicePt(Sh), DevicePt(Ss1));
     Line(DevicePt(Sf), DevicePt(Ss2));
-    Line(ThinSlot(2), DevicePt(Ss2), DevicePt(Ss1));
+    Line(ThinPen(2), DevicePt(Ss2), DevicePt(Ss1));
 }
 
 void CentreNamesS() {
@@ -266,41 +265,41 @@ void CentreNamesS() {
 
 void Step10() {
     CentreRaysS();
-    GivenMarks({DevicePt(Sf), DevicePt(Sh), DevicePt(Ss1), DevicePt(Ss2)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Sf), DevicePt(Sh), DevicePt(Ss1), DevicePt(Ss2)}, 2.5);
     CentreNamesS();
 }
 
 void Step11() {
     ShadowArc();
-    GivenMarks({DevicePt(Star1), DevicePt(Star2)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Star1), DevicePt(Star2)}, 2.5);
     BreakNames();
 }
 
 // The chord 1''-2'' whose ends cast their shadows on the axis, in ThinPen 4.
-void Chord12() { Line(ThinSlot(4), DevicePt(P1f), DevicePt(P2f)); }
+void Chord12() { Line(ThinPen(4), DevicePt(P1f), DevicePt(P2f)); }
 
 void Step12() {
     Chord12();
-    UseThinPen(9);
+    Select(ThinPen(9));
     Line(DevicePt(Star1), DevicePt(P1f));
     Line(DevicePt(Star2), DevicePt(P2f));
-    GivenMarks({DevicePt(P1f), DevicePt(P2f), DevicePt(Star1), DevicePt(Star2)});
-    UprightLabels(15, {QLabel(P1f, -22, -17, "1 ' '"), QLabel(P2f, 7, -17, "2 ' '")});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P1f), DevicePt(P2f), DevicePt(Star1), DevicePt(Star2)}, 2.5);
+    Labels(15, 0, {LabelNear(DevicePt(P1f), -22, -17, "1 ' '"), LabelNear(DevicePt(P2f), 7, -17, "2 ' '")});
 }
 
 // The reverse rays erased; what the white lines cut (circle m'', the arc
 // of the shadow, the chord and the marks at the rays' ends) is drawn again.
 void Step13() {
-    UseThinPen(14);
+    Select(ThinPen(14));
     Line(DevicePt(Star1), DevicePt(P1f));
     Line(DevicePt(Star2), DevicePt(P2f));
     CircleM();
     ShadowArc();
     Chord12();
-    GivenMarks({DevicePt(P1f), DevicePt(P2f), DevicePt(Star1), DevicePt(Star2)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P1f), DevicePt(P2f), DevicePt(Star1), DevicePt(Star2)}, 2.5);
     BreakNames();
-    UseThinPen(9);
-    UseBrush(9);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     Angle4 = 14;
     Angle1 = 27;
     ScratchI = 2;
@@ -320,8 +319,8 @@ void Step15() {
     ShadowArc();
     Line(DevicePt(MLeft), DevicePt(MRight));
     Chord12();
-    GivenMarks({DevicePt(Sh), DevicePt(P2f), DevicePt(P1f), DevicePt(Star1), DevicePt(Star2), DevicePt(Sf),
-                DevicePt(Ss1), DevicePt(Ss2)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Sh), DevicePt(P2f), DevicePt(P1f), DevicePt(Star1), DevicePt(Star2), DevicePt(Sf),
+                DevicePt(Ss1), DevicePt(Ss2)}, 2.5);
     BreakNames();
     if (ScratchI < 19) {
         StepIndex -= 2;
@@ -342,7 +341,7 @@ void Step16() {
     }
     ShadowArc();
     DrawPolyBufScaled(144, 0);
-    GivenMarks({DevicePt(Star1), DevicePt(Star2), DevicePt(P1f), DevicePt(P2f)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Star1), DevicePt(Star2), DevicePt(P1f), DevicePt(P2f)}, 2.5);
     BreakNames();
 }
 
@@ -352,18 +351,18 @@ void Step17() {
     Dot(DevicePt(P1f), 2.5);
     Dot(DevicePt(P2f), 2.5);
     CircleM();
-    UseThinPen(0);
-    UseBrush(8);
+    Select(ThinPen(0));
+    Select(ColorBrush(8));
     DrawChord(CurveBox::AboutDevice(DevicePt(Ss2), Sx(r), Sy(r)), DevicePt(Star2), DevicePt(Star1));
     FillPolyBufScaled(144, 0);
     DrawPolyBufScaled(144, 0);
     Line(DevicePt(AxisLeft), DevicePt(Star1));
     Line(DevicePt(AxisRight), DevicePt(Star2));
     CentreRaysS();
-    Line(ThickSlot(8), DevicePt(Star1), DevicePt(Star2));
-    Line(ThinSlot(0), DevicePt(AxisLeft), DevicePt(AxisRight));
-    GivenMarks({DevicePt(Sf), DevicePt(Sh), DevicePt(Ss2), DevicePt(Ss1), DevicePt(Star1), DevicePt(Star2),
-                DevicePt(P1f), DevicePt(P2f), DevicePt(Cs1), DevicePt(Os2)});
+    Line(ThickPen(8), DevicePt(Star1), DevicePt(Star2));
+    Line(ThinPen(0), DevicePt(AxisLeft), DevicePt(AxisRight));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Sf), DevicePt(Sh), DevicePt(Ss2), DevicePt(Ss1), DevicePt(Star1), DevicePt(Star2),
+                DevicePt(P1f), DevicePt(P2f), DevicePt(Cs1), DevicePt(Os2)}, 2.5);
     CentreNamesS();
     BreakNames();
 }

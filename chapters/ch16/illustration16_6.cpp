@@ -14,6 +14,9 @@ namespace {
 
 const Drawing d(DesignUnits);
 
+constexpr Brush CastBrush = ColorBrush(8);
+constexpr Brush OwnBrush = MidGreyBrush;
+
 // ---------------------------------------------------------- the pyramid
 // The axis X is y = 340; "1" and "2" are the breaks of the cast shadow on
 // the axis, K the point where the pyramid begins to hide its shadow on the
@@ -52,92 +55,92 @@ void ComputePyramid() {
 void Pyramid0() {
     SetCaption("    16.6   Тень  пирамиды,  призмы");
     ComputePyramid();
-    Line(AxisPen, Q(AxisL), Q(AxisR));
+    Line(AxisPen, DevicePt(AxisL), DevicePt(AxisR));
     Line(SignPen, Dev(60, 340), Dev(30, 310));
     Line(Dev(60, 340), Dev(30, 370));
-    ClosedPath(OutlinePen, {Q(A1), Q(B1), Q(C1), Q(D1)});
-    Line(Q(A1), Q(C1));
-    Line(Q(B1), Q(D1));
-    Path({Q(A2), Q(S2), Q(C2), Q(A2)});
-    Line(Q(S2), Q(B2));
-    Line(HiddenPen, Q(S2), Q(D2));
-    ShadowMarks(WhiteBrush, {Q(A1), Q(B1), Q(D1), Q(C1), Q(S1), Q(A2), Q(B2), Q(D2), Q(C2), Q(S2)});
-    NameLabels({{0, 0, 32, 293, "s''"},
+    ClosedPath(OutlinePen, {DevicePt(A1), DevicePt(B1), DevicePt(C1), DevicePt(D1)});
+    Line(DevicePt(A1), DevicePt(C1));
+    Line(DevicePt(B1), DevicePt(D1));
+    Path({DevicePt(A2), DevicePt(S2), DevicePt(C2), DevicePt(A2)});
+    Line(DevicePt(S2), DevicePt(B2));
+    Line(HiddenPen, DevicePt(S2), DevicePt(D2));
+    Dots(BuildPen, ColorBrush(14), {DevicePt(A1), DevicePt(B1), DevicePt(D1), DevicePt(C1), DevicePt(S1), DevicePt(A2), DevicePt(B2), DevicePt(D2), DevicePt(C2), DevicePt(S2)}, 2.5);
+    LabelsIn(0, 18, 0, 3, {{0, 0, 32, 293, "s''"},
                 {0, 0, 32, 368, "s'"},
-                {Q(A1).x, Q(A1).y, -20, -7, "A'"},
-                {Q(B1).x, Q(B1).y, -22, -8, "B'"},
-                {Q(C1).x, Q(C1).y, 4, -2, "C'"},
-                {Q(D1).x, Q(D1).y, 6, -14, "D'"},
-                {Q(S1).x, Q(S1).y, -1, 5, "S'"},
-                {Q(A2).x, 0, -8, 343, "A''"},
-                {Q(B2).x, 0, -8, 343, "B''"},
-                {Q(D2).x, 0, -8, 343, "D''"},
-                {Q(C1).x, 0, -14, 343, "C''"},
-                {Q(S2).x, Q(S2).y, -25, -10, "S''"}});
+                LabelNear(DevicePt(A1), -20, -7, "A'"),
+                LabelNear(DevicePt(B1), -22, -8, "B'"),
+                LabelNear(DevicePt(C1), 4, -2, "C'"),
+                LabelNear(DevicePt(D1), 6, -14, "D'"),
+                LabelNear(DevicePt(S1), -1, 5, "S'"),
+                {DevicePt(A2).x, 0, -8, 343, "A''"},
+                {DevicePt(B2).x, 0, -8, 343, "B''"},
+                {DevicePt(D2).x, 0, -8, 343, "D''"},
+                {DevicePt(C1).x, 0, -14, 343, "C''"},
+                LabelNear(DevicePt(S2), -25, -10, "S''")});
     Text16_6Page1();
 }
 
 // Step 1: the apex's shadows on both planes, (S*) imaginary on the plan.
 void Pyramid1() {
-    Line(RayPen, Q(S2), Q(SImag2));
-    Line(Q(S1), Q(SImag1));
-    Line(LinkPen, Q(SImag1), Q(SImag2));
-    ShadowMarks(WhiteBrush, {Q(SImag1), Q(SImag2), Q(S1), Q(S2)});
-    NameLabels({{Q(SImag1).x, Q(SImag1).y, -12, -26, "(S*)"}, {Q(SImag2).x, Q(SImag2).y, -12, 4, "(S*)"}});
-    IndexLabels({{Q(SImag1).x, Q(SImag1).y, 2, -16, "1"}, {Q(SImag2).x, Q(SImag2).y, 2, 14, "2"}});
+    Line(RayPen, DevicePt(S2), DevicePt(SImag2));
+    Line(DevicePt(S1), DevicePt(SImag1));
+    Line(LinkPen, DevicePt(SImag1), DevicePt(SImag2));
+    Dots(BuildPen, ColorBrush(14), {DevicePt(SImag1), DevicePt(SImag2), DevicePt(S1), DevicePt(S2)}, 2.5);
+    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(SImag1), -12, -26, "(S*)"), LabelNear(DevicePt(SImag2), -12, 4, "(S*)")});
+    LabelsIn(0, 13, 0, 0, {LabelNear(DevicePt(SImag1), 2, -16, "1"), LabelNear(DevicePt(SImag2), 2, 14, "2")});
 }
 
 // Step 2: the shadows of SC and SA on the horizontal plane alone.
 void Pyramid2() {
-    Line(RayPen, Q(C1), Q(SImag1));
-    Line(Q(A1), Q(SImag1));
-    ShadowMarks(WhiteBrush, {Q(C1), Q(A1), Q(SImag1)});
+    Line(RayPen, DevicePt(C1), DevicePt(SImag1));
+    Line(DevicePt(A1), DevicePt(SImag1));
+    Dots(BuildPen, ColorBrush(14), {DevicePt(C1), DevicePt(A1), DevicePt(SImag1)}, 2.5);
 }
 
 // Step 3: the real shadow S* of the apex on the frontal plane.
 void Pyramid3() {
-    Line(LinkPen, Q(SReal1), Q(SReal2));
-    ShadowMarks(WhiteBrush, {Q(SReal1), Q(SReal2)});
-    NameLabels({{Q(SReal2).x, Q(SReal2).y, -1, -24, "S*"}, {Q(SReal1).x, Q(SReal1).y, -1, 4, "S*"}});
-    IndexLabels({{Q(SReal2).x, Q(SReal2).y, 8, -14, "2"}, {Q(SReal1).x, Q(SReal1).y, 8, 14, "1"}});
+    Line(LinkPen, DevicePt(SReal1), DevicePt(SReal2));
+    Dots(BuildPen, ColorBrush(14), {DevicePt(SReal1), DevicePt(SReal2)}, 2.5);
+    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(SReal2), -1, -24, "S*"), LabelNear(DevicePt(SReal1), -1, 4, "S*")});
+    LabelsIn(0, 13, 0, 0, {LabelNear(DevicePt(SReal2), 8, -14, "2"), LabelNear(DevicePt(SReal1), 8, 14, "1")});
 }
 
 // Step 4: the shadows of SA and SC on the frontal plane from the breaks.
 void Pyramid4() {
-    Line(RayPen, Q(Break1), Q(SReal2));
-    Line(Q(Break2), Q(SReal2));
-    ShadowMarks(WhiteBrush, {Q(SReal2), Q(Break1), Q(Break2)});
-    NumberLabels({{Q(Break1).x, Q(Break1).y, -6, -18, "1"}, {Q(Break2).x, Q(Break2).y, 2, 4, "2"}});
+    Line(RayPen, DevicePt(Break1), DevicePt(SReal2));
+    Line(DevicePt(Break2), DevicePt(SReal2));
+    Dots(BuildPen, ColorBrush(14), {DevicePt(SReal2), DevicePt(Break1), DevicePt(Break2)}, 2.5);
+    LabelsIn(0, 16, 0, 0, {LabelNear(DevicePt(Break1), -6, -18, "1"), LabelNear(DevicePt(Break2), 2, 4, "2")});
 }
 
 // Step 5: the cast shadow, broken on the axis; the pyramid hides 1-K.
 void Pyramid5() {
-    PolygonOf(ErasePen, CastBrush, {Q(A1), Q(Break1), Q(C2), Q(K), Q(SReal2), Q(Break2), Q(C1), Q(D1)});
-    Line(Q(Break1), Q(SReal2));
-    Line(RayPen, Q(A1), Q(SImag1));
-    Line(Q(C1), Q(Break2));
-    Line(Q(S1), Q(SImag1));
-    Line(LinkPen, Q(SReal1), Q(SReal2));
-    Path(AxisPen, {Q(K), Q(SReal2), Q(Break2)});
-    Line(Q(C2), Q(AxisR));
-    Path(OutlinePen, {Q(S2), Q(C2), Q(A2)});
-    Path({Q(A1), Q(D1), Q(C1)});
-    Line(HiddenPen, Q(Break1), Q(K));
-    ShadowMarks(WhiteBrush, {Q(A1), Q(Break1), Q(C2), Q(SReal2), Q(Break2), Q(C1), Q(D1), Q(SImag1),
-                             Q(SImag2), Q(S2), Q(D2), Q(B2), Q(A2), Q(SReal1)});
-    NameLabels({{Q(D1).x, Q(D1).y, 6, -14, "D'"},
-                {Q(SReal1).x, Q(SReal1).y, -1, 4, "S*"},
-                {Q(C1).x, 0, -14, 343, "C''"}});
-    IndexLabels({{Q(SReal1).x, Q(SReal1).y, 8, 14, "1"}});
+    PolygonOf(ErasePen, CastBrush, {DevicePt(A1), DevicePt(Break1), DevicePt(C2), DevicePt(K), DevicePt(SReal2), DevicePt(Break2), DevicePt(C1), DevicePt(D1)});
+    Line(DevicePt(Break1), DevicePt(SReal2));
+    Line(RayPen, DevicePt(A1), DevicePt(SImag1));
+    Line(DevicePt(C1), DevicePt(Break2));
+    Line(DevicePt(S1), DevicePt(SImag1));
+    Line(LinkPen, DevicePt(SReal1), DevicePt(SReal2));
+    Path(AxisPen, {DevicePt(K), DevicePt(SReal2), DevicePt(Break2)});
+    Line(DevicePt(C2), DevicePt(AxisR));
+    Path(OutlinePen, {DevicePt(S2), DevicePt(C2), DevicePt(A2)});
+    Path({DevicePt(A1), DevicePt(D1), DevicePt(C1)});
+    Line(HiddenPen, DevicePt(Break1), DevicePt(K));
+    Dots(BuildPen, ColorBrush(14), {DevicePt(A1), DevicePt(Break1), DevicePt(C2), DevicePt(SReal2), DevicePt(Break2), DevicePt(C1), DevicePt(D1), DevicePt(SImag1),
+                             DevicePt(SImag2), DevicePt(S2), DevicePt(D2), DevicePt(B2), DevicePt(A2), DevicePt(SReal1)}, 2.5);
+    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(D1), 6, -14, "D'"),
+                LabelNear(DevicePt(SReal1), -1, 4, "S*"),
+                {DevicePt(C1).x, 0, -14, 343, "C''"}});
+    LabelsIn(0, 13, 0, 0, {LabelNear(DevicePt(SReal1), 8, 14, "1")});
 }
 
 // Step 6: the own shadow, the face ADC seen in the plan.
 void Pyramid6() {
-    PolygonOf(ErasePen, OwnBrush, {Q(A1), Q(D1), Q(C1)});
-    Line(OutlinePen, Q(S1), Q(D1));
-    ClosedPath(OutlinePen, {Q(A1), Q(D1), Q(C1)});
-    Line(RayPen, Q(S1), Q(SImag1));
-    ShadowMarks(WhiteBrush, {Q(A1), Q(C1), Q(D1), Q(S1)});
+    PolygonOf(ErasePen, OwnBrush, {DevicePt(A1), DevicePt(D1), DevicePt(C1)});
+    Line(OutlinePen, DevicePt(S1), DevicePt(D1));
+    ClosedPath(OutlinePen, {DevicePt(A1), DevicePt(D1), DevicePt(C1)});
+    Line(RayPen, DevicePt(S1), DevicePt(SImag1));
+    Dots(BuildPen, ColorBrush(14), {DevicePt(A1), DevicePt(C1), DevicePt(D1), DevicePt(S1)}, 2.5);
 }
 
 // ------------------------------------------------------------ the prism
@@ -176,22 +179,22 @@ void ComputePrism() {
 // Step 7: the prism beside the vertical plane, the light s and s'.
 void Prism7() {
     ComputePrism();
-    Line(AxisPen, Q(O), Q(F1));
-    Path({Q(O), Q(F2), Q(F3), Q(F1), Q(F4), Q(F5), Q(O)});
-    Line(SignPen, Q(SignP), Q(SignS));
-    Line(Q(SignP), Q(SignS1));
-    Line(OutlinePen, Q(PA1), Q(PA));
-    Line(Q(PB1), Q(PB));
-    Path({Q(PC1), Q(PC), Q(PA), Q(PB), Q(PC)});
-    Path({Q(PA1), Q(PB1), Q(PC1)});
-    Line(HiddenPen, Q(PC1), Q(PA1));
-    ShadowMarks(WhiteBrush, {Q(PA1), Q(PB1), Q(PC1), Q(PA), Q(PB), Q(PC)});
-    NameLabels({{Q(PA1).x, Q(PA1).y, -21, -9, "A'"},
-                {Q(PB1).x, Q(PB1).y, -4, 3, "B'"},
-                {Q(PC1).x, Q(PC1).y, -2, 4, "C'"},
-                {Q(PA).x, Q(PA).y, -15, -10, "A"},
-                {Q(PB).x, Q(PB).y, -8, -21, "B"},
-                {Q(PC).x, Q(PC).y, -8, -21, "C"},
+    Line(AxisPen, DevicePt(O), DevicePt(F1));
+    Path({DevicePt(O), DevicePt(F2), DevicePt(F3), DevicePt(F1), DevicePt(F4), DevicePt(F5), DevicePt(O)});
+    Line(SignPen, DevicePt(SignP), DevicePt(SignS));
+    Line(DevicePt(SignP), DevicePt(SignS1));
+    Line(OutlinePen, DevicePt(PA1), DevicePt(PA));
+    Line(DevicePt(PB1), DevicePt(PB));
+    Path({DevicePt(PC1), DevicePt(PC), DevicePt(PA), DevicePt(PB), DevicePt(PC)});
+    Path({DevicePt(PA1), DevicePt(PB1), DevicePt(PC1)});
+    Line(HiddenPen, DevicePt(PC1), DevicePt(PA1));
+    Dots(BuildPen, ColorBrush(14), {DevicePt(PA1), DevicePt(PB1), DevicePt(PC1), DevicePt(PA), DevicePt(PB), DevicePt(PC)}, 2.5);
+    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(PA1), -21, -9, "A'"),
+                LabelNear(DevicePt(PB1), -4, 3, "B'"),
+                LabelNear(DevicePt(PC1), -2, 4, "C'"),
+                LabelNear(DevicePt(PA), -15, -10, "A"),
+                LabelNear(DevicePt(PB), -8, -21, "B"),
+                LabelNear(DevicePt(PC), -8, -21, "C"),
                 {0, 0, 661, 203, "s'"},
                 {0, 0, 661, 169, "s"}});
     Text16_6Page2();
@@ -199,57 +202,57 @@ void Prism7() {
 
 // Step 8: the shadow B* of B on the horizontal plane.
 void Prism8() {
-    Line(RayPen, Q(PB1), Q(BStar));
-    Line(Q(PB), Q(BStar));
-    ShadowMarks(WhiteBrush, {Q(PB1), Q(PB), Q(BStar)});
-    NameLabels({{Q(BStar).x, Q(BStar).y, -4, 4, "B*"}});
+    Line(RayPen, DevicePt(PB1), DevicePt(BStar));
+    Line(DevicePt(PB), DevicePt(BStar));
+    Dots(BuildPen, ColorBrush(14), {DevicePt(PB1), DevicePt(PB), DevicePt(BStar)}, 2.5);
+    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(BStar), -4, 4, "B*")});
 }
 
 // Step 9: the imaginary shadow (C*) beyond the axis, and B*-(C*).
 void Prism9() {
-    Line(RayPen, Q(PC1), Q(CImag));
-    Line(Q(PC), Q(CImag));
-    Line(BuildPen, Q(BStar), Q(CImag));
-    ShadowMarks(WhiteBrush, {Q(PC1), Q(PC), Q(CImag)});
-    NameLabels({{Q(CImag).x, Q(CImag).y, -10, -30, "(C*)"}});
+    Line(RayPen, DevicePt(PC1), DevicePt(CImag));
+    Line(DevicePt(PC), DevicePt(CImag));
+    Line(BuildPen, DevicePt(BStar), DevicePt(CImag));
+    Dots(BuildPen, ColorBrush(14), {DevicePt(PC1), DevicePt(PC), DevicePt(CImag)}, 2.5);
+    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(CImag), -10, -30, "(C*)")});
 }
 
 // Step 10: the real shadow of C on the vertical plane above C*1.
 void Prism10() {
-    Line(LinkPen, Q(CStar1), Q(CStar2));
-    ShadowMarks(WhiteBrush, {Q(CStar1), Q(CStar2)});
-    NameLabels({{Q(CStar1).x, Q(CStar1).y, -12, 4, "C*"}, {Q(CStar2).x, Q(CStar2).y, -9, -27, "C*"}});
-    IndexLabels({{Q(CStar1).x, Q(CStar1).y, -2, 14, "1"}, {Q(CStar2).x, Q(CStar2).y, 1, -17, "2"}});
+    Line(LinkPen, DevicePt(CStar1), DevicePt(CStar2));
+    Dots(BuildPen, ColorBrush(14), {DevicePt(CStar1), DevicePt(CStar2)}, 2.5);
+    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(CStar1), -12, 4, "C*"), LabelNear(DevicePt(CStar2), -9, -27, "C*")});
+    LabelsIn(0, 13, 0, 0, {LabelNear(DevicePt(CStar1), -2, 14, "1"), LabelNear(DevicePt(CStar2), 1, -17, "2")});
 }
 
 // Step 11: the shadow of BC on the vertical plane, from the break 1, in
 // the pen step 10 left (ThinPen 4, the marks' outline).
 void Prism11() {
-    Line(Q(Break), Q(CStar2));
-    ShadowMarks(WhiteBrush, {Q(Break), Q(CStar2)});
-    NumberLabels({{Q(Break).x, Q(Break).y, 11, -8, "1"}});
+    Line(DevicePt(Break), DevicePt(CStar2));
+    Dots(BuildPen, ColorBrush(14), {DevicePt(Break), DevicePt(CStar2)}, 2.5);
+    LabelsIn(0, 16, 0, 0, {LabelNear(DevicePt(Break), 11, -8, "1")});
 }
 
 // Step 12: the cast shadow, partly on the vertical plane.
 void Prism12() {
-    PolygonOf(AxisPen, CastBrush, {Q(PC1), Q(CStar1), Q(CStar2), Q(Break), Q(BStar), Q(PB1)});
-    Line(Q(O), Q(F1));
-    Line(RayPen, Q(PB), Q(BStar));
-    Line(Q(CStar1), Q(CImag));
-    ShadowMarks(WhiteBrush, {Q(Break), Q(CStar2), Q(BStar), Q(PB1), Q(PC1), Q(CStar1), Q(CImag)});
-    NameLabels({{Q(PC1).x, Q(PC1).y, -2, 4, "C'"}, {Q(CStar1).x, Q(CStar1).y, -12, 4, "C*"}});
-    IndexLabels({{Q(CStar1).x, Q(CStar1).y, -2, 14, "1"}});
+    PolygonOf(AxisPen, CastBrush, {DevicePt(PC1), DevicePt(CStar1), DevicePt(CStar2), DevicePt(Break), DevicePt(BStar), DevicePt(PB1)});
+    Line(DevicePt(O), DevicePt(F1));
+    Line(RayPen, DevicePt(PB), DevicePt(BStar));
+    Line(DevicePt(CStar1), DevicePt(CImag));
+    Dots(BuildPen, ColorBrush(14), {DevicePt(Break), DevicePt(CStar2), DevicePt(BStar), DevicePt(PB1), DevicePt(PC1), DevicePt(CStar1), DevicePt(CImag)}, 2.5);
+    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(PC1), -2, 4, "C'"), LabelNear(DevicePt(CStar1), -12, 4, "C*")});
+    LabelsIn(0, 13, 0, 0, {LabelNear(DevicePt(CStar1), -2, 14, "1")});
 }
 
 // Step 13: the own shadow, the face CBB'C'; its outline and the axis again
 // in the pen the marks of step 12 left (ThinPen 4).
 void Prism13() {
-    SelectSlot(OwnBrush);
-    PolygonOf({Q(PC1), Q(PC), Q(PB), Q(PB1)});
-    Line(Q(O), Q(F1));
-    Line(RayPen, Q(PB), Q(BStar));
-    Line(HiddenPen, Q(PC1), Q(PA1));
-    ShadowMarks(WhiteBrush, {Q(PC1), Q(PC), Q(PB), Q(PB1), Q(BStar), Q(CStar1), Q(PA1), Q(Break)});
+    Select(OwnBrush);
+    PolygonOf({DevicePt(PC1), DevicePt(PC), DevicePt(PB), DevicePt(PB1)});
+    Line(DevicePt(O), DevicePt(F1));
+    Line(RayPen, DevicePt(PB), DevicePt(BStar));
+    Line(HiddenPen, DevicePt(PC1), DevicePt(PA1));
+    Dots(BuildPen, ColorBrush(14), {DevicePt(PC1), DevicePt(PC), DevicePt(PB), DevicePt(PB1), DevicePt(BStar), DevicePt(CStar1), DevicePt(PA1), DevicePt(Break)}, 2.5);
 }
 
 const StepRoutine Steps[] = {

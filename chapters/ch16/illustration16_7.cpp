@@ -15,6 +15,9 @@ namespace {
 
 const Drawing d(DesignUnits);
 
+constexpr Brush CastBrush = ColorBrush(8);
+constexpr Brush OwnBrush = MidGreyBrush;
+
 // Entries by the numbers of the construction: P0 is the left end of the
 // axis X in every scene; P1, P2 the light sign.  Scene 1: P3 the base
 // centre in plan, P4 = K' the apex, P5, P6 the contour tangents' contact
@@ -34,8 +37,8 @@ enum : int { P20 = 20, P21, P22, P23, P24, P25, P26, P27, P28, P29 };
 // step 21.
 double& Radius = Length1;
 
-Pt OnAxis(double x) { return {x, Q(P0).y}; }
-Pt AxisBelow(int i) { return OnAxis(Q(i).x); }
+Pt OnAxis(double x) { return {x, DevicePt(P0).y}; }
+Pt AxisBelow(int i) { return OnAxis(DevicePt(i).x); }
 double AxisX(int i, int j) {
     IntersectLines(tx[i], ty[i], d.Slope(i, j), tx[P0], ty[P0], 0);
     return LineIsectX;
@@ -48,16 +51,17 @@ void Tangents(int centre, int from, int first, int second) {
 }
 
 void RaySign() {
-    Line(SignPen, AxisBelow(P1), {Q(P2).x, Q(P1).y});
-    Line(AxisBelow(P1), Q(P2));
+    Line(SignPen, AxisBelow(P1), {DevicePt(P2).x, DevicePt(P1).y});
+    Line(AxisBelow(P1), DevicePt(P2));
 }
 void SignLabels() {
-    NameLabels({{Q(P2).x, Q(P1).y, 2, -17, "s''"}, {Q(P2).x, Q(P2).y, 2, -2, "s'"}});
+    LabelsIn(0, 18, 0, 3, {{DevicePt(P2).x, DevicePt(P1).y, 2, -17, "s''"}, LabelNear(DevicePt(P2), 2, -2, "s'")});
 }
+
 // The base circle's arc from `from` to `to`, or its chord when `chord`.
 void BaseArc(bool chord, int from, int to) {
     const CurveBox base = CurveBox::AboutDesign({tx[P3], ty[P3]}, Radius, Radius);
-    chord ? DrawChord(base, Q(from), Q(to)) : DrawArc(base, Q(from), Q(to));
+    chord ? DrawChord(base, DevicePt(from), DevicePt(to)) : DrawArc(base, DevicePt(from), DevicePt(to));
 }
 
 // --------------------------------------------------------- scene 1
@@ -86,106 +90,106 @@ void ComputeScene1() {
     CopyTableToDevice(0, 99);
 }
 
-Pt K2() { return {Q(P4).x, Q(P7).y}; }
+Pt K2() { return {DevicePt(P4).x, DevicePt(P7).y}; }
 
 void Cone1Outline() {
-    SelectSlot(OutlinePen);
+    Select(OutlinePen);
     BaseArc(false, P5, P6);
-    Line(Q(P4), Q(P5));
-    Line(Q(P4), Q(P6));
+    Line(DevicePt(P4), DevicePt(P5));
+    Line(DevicePt(P4), DevicePt(P6));
 }
 
 void Scene1Step0() {
     SetCaption("    16.7   Тень  конуса,  цилиндра");
     ComputeScene1();
-    Line(AxisPen, Q(P0), Dev(600, ty[P0]));
+    Line(AxisPen, DevicePt(P0), Dev(600, ty[P0]));
     RaySign();
     Cone1Outline();
     Path({AxisBelow(P7), K2(), AxisBelow(P8), AxisBelow(P7)});
-    SelectSlot(HiddenPen);
+    Select(HiddenPen);
     BaseArc(false, P6, P5);
     Line(LinkPen, K2(), {K2().x, K2().y + Sy(20)});
-    Line(Q(P4), Q(P4, 0, -20));
-    ShadowMarks(WhiteBrush, {Q(P4), K2()});
+    Line(DevicePt(P4), DevicePt(P4, 0, -20));
+    Dots(BuildPen, ColorBrush(14), {DevicePt(P4), K2()}, 2.5);
     SignLabels();
-    NameLabels({{Q(P4).x, K2().y, -30, -8, "K ''"}, {Q(P4).x, Q(P4).y, -6, 4, "K '"}});
+    LabelsIn(0, 18, 0, 3, {{DevicePt(P4).x, K2().y, -30, -8, "K ''"}, LabelNear(DevicePt(P4), -6, 4, "K '")});
     Text16_7Page1();
 }
 void Scene1Step1() {
     Line(RayPen, K2(), AxisBelow(P9));
-    Line(Q(P4), Q(P9));
-    Line(LinkPen, Q(P9), AxisBelow(P9));
-    ShadowMarks(WhiteBrush, {AxisBelow(P9), Q(P9)});
-    NameLabels({{Q(P9).x, Q(P9).y, -10, -24, "(K*)"}, {Q(P9).x, Q(P0).y, -6, 4, "(K*)"}});
-    IndexLabels({{Q(P9).x, Q(P9).y, 7, -14, "1"}, {Q(P9).x, Q(P0).y, 11, 14, "2"}});
+    Line(DevicePt(P4), DevicePt(P9));
+    Line(LinkPen, DevicePt(P9), AxisBelow(P9));
+    Dots(BuildPen, ColorBrush(14), {AxisBelow(P9), DevicePt(P9)}, 2.5);
+    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(P9), -10, -24, "(K*)"), {DevicePt(P9).x, DevicePt(P0).y, -6, 4, "(K*)"}});
+    LabelsIn(0, 13, 0, 0, {LabelNear(DevicePt(P9), 7, -14, "1"), {DevicePt(P9).x, DevicePt(P0).y, 11, 14, "2"}});
 }
 void TangentNumbers() {
-    NumberLabels({{Q(P10).x, Q(P10).y, -14, -14, "1'"}, {Q(P11).x, Q(P11).y, -8, 5, "2'"}});
+    LabelsIn(0, 16, 0, 0, {LabelNear(DevicePt(P10), -14, -14, "1'"), LabelNear(DevicePt(P11), -8, 5, "2'")});
 }
 void Scene1Step2() {
-    Line(BuildPen, Q(P9), Q(P10));
-    Line(Q(P9), Q(P11));
-    ShadowMarks(WhiteBrush, {Q(P9), Q(P10), Q(P11, 0, 0.5)});
+    Line(BuildPen, DevicePt(P9), DevicePt(P10));
+    Line(DevicePt(P9), DevicePt(P11));
+    Dots(BuildPen, ColorBrush(14), {DevicePt(P9), DevicePt(P10), DevicePt(P11, 0, 0.5)}, 2.5);
     TangentNumbers();
 }
 void Scene1Step3() {
-    Path(LinkPen, {Q(P9), Q(P12), AxisBelow(P12)});
-    ShadowMarks(WhiteBrush, {Q(P9), Q(P12), AxisBelow(P12)});
-    NameLabels({{Q(P12).x, Q(P12).y, -6, -24, "K*"}, {Q(P12).x, Q(P0).y, -6, 4, "K*"}});
-    IndexLabels({{Q(P12).x, Q(P12).y, 7, -14, "2"}, {Q(P12).x, Q(P0).y, 7, 14, "1"}});
+    Path(LinkPen, {DevicePt(P9), DevicePt(P12), AxisBelow(P12)});
+    Dots(BuildPen, ColorBrush(14), {DevicePt(P9), DevicePt(P12), AxisBelow(P12)}, 2.5);
+    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(P12), -6, -24, "K*"), {DevicePt(P12).x, DevicePt(P0).y, -6, 4, "K*"}});
+    LabelsIn(0, 13, 0, 0, {LabelNear(DevicePt(P12), 7, -14, "2"), {DevicePt(P12).x, DevicePt(P0).y, 7, 14, "1"}});
 }
 void Scene1Step4() {
-    Line(BuildPen, Q(P13), Q(P12));
-    Line(Q(P14), Q(P12));
-    ShadowMarks(WhiteBrush, {Q(P13), Q(P14), Q(P12)});
-    NumberLabels({{Q(P13).x, Q(P0).y, -4, -19, "4"}, {Q(P14).x, Q(P0).y, -2, 4, "3"}});
+    Line(BuildPen, DevicePt(P13), DevicePt(P12));
+    Line(DevicePt(P14), DevicePt(P12));
+    Dots(BuildPen, ColorBrush(14), {DevicePt(P13), DevicePt(P14), DevicePt(P12)}, 2.5);
+    LabelsIn(0, 16, 0, 0, {{DevicePt(P13).x, DevicePt(P0).y, -4, -19, "4"}, {DevicePt(P14).x, DevicePt(P0).y, -2, 4, "3"}});
 }
 void Scene1Step5() {
-    PolygonOf(AxisPen, CastBrush, {Q(P10), Q(P14), Q(P12), Q(P13), Q(P11)});
-    Line(Q(P0), Dev(600, ty[P0]));
-    SelectSlot(ErasePen);
-    SelectSlot(WhiteBrush);
+    PolygonOf(AxisPen, CastBrush, {DevicePt(P10), DevicePt(P14), DevicePt(P12), DevicePt(P13), DevicePt(P11)});
+    Line(DevicePt(P0), Dev(600, ty[P0]));
+    Select(ErasePen);
+    Select(ColorBrush(14));
     DrawEllipse(CurveBox::AboutDesign({tx[P3], ty[P3]}, Radius, Radius));
-    PolygonOf({Q(P5), Q(P6), Q(P4)});
+    PolygonOf({DevicePt(P5), DevicePt(P6), DevicePt(P4)});
     Cone1Outline();
-    SelectSlot(HiddenPen);
+    Select(HiddenPen);
     BaseArc(false, P6, P5);
-    Line(Q(P10), Q(P15));
-    Line(BuildPen, Q(P11), Q(P9));
-    ShadowMarks(WhiteBrush, {Q(P10), Q(P11, 0, 0.5), Q(P13), Q(P14), Q(P12), AxisBelow(P9), Q(P9), AxisBelow(P12),
-                             Q(P4)});
+    Line(DevicePt(P10), DevicePt(P15));
+    Line(BuildPen, DevicePt(P11), DevicePt(P9));
+    Dots(BuildPen, ColorBrush(14), {DevicePt(P10), DevicePt(P11, 0, 0.5), DevicePt(P13), DevicePt(P14), DevicePt(P12), AxisBelow(P9), DevicePt(P9), AxisBelow(P12),
+                             DevicePt(P4)}, 2.5);
     TangentNumbers();
 }
 void Scene1Step6() {
-    Line(BuildPen, Q(P11), Q(P4));
-    Line(HiddenPen, Q(P10), Q(P4));
-    ShadowMarks(WhiteBrush, {Q(P4), Q(P10), Q(P11, 0, 0.5)});
+    Line(BuildPen, DevicePt(P11), DevicePt(P4));
+    Line(HiddenPen, DevicePt(P10), DevicePt(P4));
+    Dots(BuildPen, ColorBrush(14), {DevicePt(P4), DevicePt(P10), DevicePt(P11, 0, 0.5)}, 2.5);
 }
 void Scene1Step7() {
-    SelectSlot(OwnEdgePen);
-    SelectSlot(OwnBrush);
+    Select(OwnEdgePen);
+    Select(OwnBrush);
     BaseArc(true, P5, P11);
-    PolygonOf({Q(P11), Q(P4), Q(P5)});
-    SelectSlot(HiddenPen);
+    PolygonOf({DevicePt(P11), DevicePt(P4), DevicePt(P5)});
+    Select(HiddenPen);
     BaseArc(false, P6, P5);
-    Line(Q(P10), Q(P15));
-    SelectSlot(OutlinePen);
+    Line(DevicePt(P10), DevicePt(P15));
+    Select(OutlinePen);
     BaseArc(false, P5, P6);
-    Line(Q(P5), Q(P4));
-    ShadowMarks(WhiteBrush, {Q(P4), Q(P10), Q(P11, 0, 0.5)});
+    Line(DevicePt(P5), DevicePt(P4));
+    Dots(BuildPen, ColorBrush(14), {DevicePt(P4), DevicePt(P10), DevicePt(P11, 0, 0.5)}, 2.5);
 }
 void Scene1Step8() {
-    Line(LinkPen, Q(P11), AxisBelow(P11));
-    Line(Q(P10), AxisBelow(P10));
+    Line(LinkPen, DevicePt(P11), AxisBelow(P11));
+    Line(DevicePt(P10), AxisBelow(P10));
     Line(BuildPen, AxisBelow(P10), K2());
     Line(HiddenPen, AxisBelow(P11), K2());
-    ShadowMarks(WhiteBrush, {Q(P10), Q(P11, 0, 0.5), K2(), AxisBelow(P11), AxisBelow(P10)});
-    NumberLabels({{Q(P10).x, Q(P0).y, -16, 3, "1''"}, {Q(P11).x, Q(P0).y, -16, 3, "2''"}});
+    Dots(BuildPen, ColorBrush(14), {DevicePt(P10), DevicePt(P11, 0, 0.5), K2(), AxisBelow(P11), AxisBelow(P10)}, 2.5);
+    LabelsIn(0, 16, 0, 0, {{DevicePt(P10).x, DevicePt(P0).y, -16, 3, "1''"}, {DevicePt(P11).x, DevicePt(P0).y, -16, 3, "2''"}});
 }
 void Scene1Step9() {
     PolygonOf(OwnEdgePen, OwnBrush, {AxisBelow(P10), K2(), AxisBelow(P8)});
     Path(OutlinePen, {K2(), AxisBelow(P8), AxisBelow(P10)});
-    ShadowMarks(WhiteBrush, {AxisBelow(P10), K2()});
+    Dots(BuildPen, ColorBrush(14), {AxisBelow(P10), K2()}, 2.5);
 }
 
 // --------------------------------------------------------- scene 2
@@ -207,101 +211,101 @@ void ComputeScene2() {
     CopyTableToDevice(0, 99);
 }
 
-Pt Apex() { return {Q(P3).x, Q(P4).y}; }
+Pt Apex() { return {DevicePt(P3).x, DevicePt(P4).y}; }
 
 void PlanCentreLines2() {
     Line(CentrePen, Dev(tx[P4] - 5, ty[P3]), Dev(tx[P5] + 5, ty[P3]));
     Line(Dev(tx[P3], ty[P3] + Radius + 5), Dev(tx[P3], ty[P3] - Radius - 5));
 }
 void BaseOutline2() {
-    SelectSlot(OutlinePen);
-    EllipseOutline(Q(P3), Sx(Radius), Sy(Radius));
+    Select(OutlinePen);
+    EllipseOutline(DevicePt(P3), Sx(Radius), Sy(Radius));
 }
 
 void Scene2Step10() {
     ComputeScene2();
     ClearScreen();
-    Line(AxisPen, Q(P0), Dev(790, ty[P0]));
+    Line(AxisPen, DevicePt(P0), Dev(790, ty[P0]));
     RaySign();
     BaseOutline2();
     Path({AxisBelow(P4), Apex(), AxisBelow(P5), AxisBelow(P4)});
     Line(CentrePen, Dev(tx[P3], ty[P0] + 5), Dev(tx[P3], ty[P4] - 10));
     PlanCentreLines2();
-    ShadowMarks(WhiteBrush, {Apex(), Q(P3)});
+    Dots(BuildPen, ColorBrush(14), {Apex(), DevicePt(P3)}, 2.5);
     SignLabels();
-    NameLabels({{Q(P3).x, Q(P3).y, -16, 3, "S'"}, {Q(P3).x, Apex().y, -24, -8, "S''"}});
+    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(P3), -16, 3, "S'"), {DevicePt(P3).x, Apex().y, -24, -8, "S''"}});
     Text16_7Page2();
 }
 void Scene2Step11() {
-    Line(RayPen, Q(P3), Q(P6));
+    Line(RayPen, DevicePt(P3), DevicePt(P6));
     Line(Apex(), AxisBelow(P6));
-    Line(LinkPen, AxisBelow(P6), Q(P6));
-    ShadowMarks(WhiteBrush, {Q(P6), AxisBelow(P6), Q(P3)});
-    NameLabels({{Q(P6).x, Q(P6).y, -10, -24, "(S*)"}, {Q(P6).x, Q(P0).y, -6, 4, "(S*)"}});
-    IndexLabels({{Q(P6).x, Q(P6).y, 4, -14, "1"}, {Q(P6).x, Q(P0).y, 8, 14, "2"}});
+    Line(LinkPen, AxisBelow(P6), DevicePt(P6));
+    Dots(BuildPen, ColorBrush(14), {DevicePt(P6), AxisBelow(P6), DevicePt(P3)}, 2.5);
+    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(P6), -10, -24, "(S*)"), {DevicePt(P6).x, DevicePt(P0).y, -6, 4, "(S*)"}});
+    LabelsIn(0, 13, 0, 0, {LabelNear(DevicePt(P6), 4, -14, "1"), {DevicePt(P6).x, DevicePt(P0).y, 8, 14, "2"}});
 }
 void Scene2Step12() {
-    Line(BuildPen, Q(P7), Q(P6));
-    Line(Q(P8), Q(P6));
-    ShadowMarks(WhiteBrush, {Q(P7), Q(P8)});
-    NumberLabels({{Q(P7).x, Q(P7).y, 7, -4, "2'"}, {Q(P8).x, Q(P8).y, -16, -11, "1'"}});
+    Line(BuildPen, DevicePt(P7), DevicePt(P6));
+    Line(DevicePt(P8), DevicePt(P6));
+    Dots(BuildPen, ColorBrush(14), {DevicePt(P7), DevicePt(P8)}, 2.5);
+    LabelsIn(0, 16, 0, 0, {LabelNear(DevicePt(P7), 7, -4, "2'"), LabelNear(DevicePt(P8), -16, -11, "1'")});
 }
 void Scene2Step13() {
-    Line(LinkPen, Q(P6), Q(P9));
-    ShadowMarks(WhiteBrush, {Q(P6), Q(P9)});
-    NameLabels({{Q(P9).x, Q(P9).y, -5, -24, "S*"}});
-    IndexLabels({{Q(P9).x, Q(P9).y, 5, -14, "2"}});
+    Line(LinkPen, DevicePt(P6), DevicePt(P9));
+    Dots(BuildPen, ColorBrush(14), {DevicePt(P6), DevicePt(P9)}, 2.5);
+    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(P9), -5, -24, "S*")});
+    LabelsIn(0, 13, 0, 0, {LabelNear(DevicePt(P9), 5, -14, "2")});
 }
 // Steps 14 and 15 draw in the construction pen and the white brush that
 // step 13's marks left.
 void Scene2Step14() {
-    Dots({Q(P10), Q(P11)}, 2.5);
-    NumberLabels({{Q(P10).x, Q(P0).y, 0, 3, "4"}, {Q(P11).x, Q(P0).y, -7, -18, "3"}});
+    Dots({DevicePt(P10), DevicePt(P11)}, 2.5);
+    LabelsIn(0, 16, 0, 0, {{DevicePt(P10).x, DevicePt(P0).y, 0, 3, "4"}, {DevicePt(P11).x, DevicePt(P0).y, -7, -18, "3"}});
 }
 void Scene2Step15() {
-    Line(Q(P10), Q(P9));
-    Line(Q(P11), Q(P9));
-    Dots({Q(P10), Q(P11), Q(P9)}, 2.5);
+    Line(DevicePt(P10), DevicePt(P9));
+    Line(DevicePt(P11), DevicePt(P9));
+    Dots({DevicePt(P10), DevicePt(P11), DevicePt(P9)}, 2.5);
 }
 void Scene2Step16() {
-    PolygonOf(AxisPen, CastBrush, {Q(P8), Q(P11), Q(P9), Q(P10), Q(P7)});
-    Line(Q(P0), Dev(790, ty[P0]));
-    SelectSlot(OutlinePen);
-    SelectSlot(WhiteBrush);
+    PolygonOf(AxisPen, CastBrush, {DevicePt(P8), DevicePt(P11), DevicePt(P9), DevicePt(P10), DevicePt(P7)});
+    Line(DevicePt(P0), Dev(790, ty[P0]));
+    Select(OutlinePen);
+    Select(ColorBrush(14));
     DrawEllipse(CurveBox::AboutDesign({tx[P3], ty[P3]}, Radius, Radius));
     PlanCentreLines2();
-    Line(RayPen, Q(P3), Q(P6));
-    Line(BuildPen, Q(P6), Q(P11));
-    ShadowMarks(WhiteBrush, {Q(P10), Q(P11), Q(P9), Q(P6), AxisBelow(P6), Q(P7), Q(P8), Q(P3)});
-    NameLabels({{Q(P3).x, Q(P3).y, -16, 3, "S'"}});
+    Line(RayPen, DevicePt(P3), DevicePt(P6));
+    Line(BuildPen, DevicePt(P6), DevicePt(P11));
+    Dots(BuildPen, ColorBrush(14), {DevicePt(P10), DevicePt(P11), DevicePt(P9), DevicePt(P6), AxisBelow(P6), DevicePt(P7), DevicePt(P8), DevicePt(P3)}, 2.5);
+    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(P3), -16, 3, "S'")});
 }
 void Scene2Step17() {
-    Line(BuildPen, Q(P7), Q(P3));
-    Line(Q(P8), Q(P3));
-    ShadowMarks(WhiteBrush, {Q(P7), Q(P8), Q(P3)});
+    Line(BuildPen, DevicePt(P7), DevicePt(P3));
+    Line(DevicePt(P8), DevicePt(P3));
+    Dots(BuildPen, ColorBrush(14), {DevicePt(P7), DevicePt(P8), DevicePt(P3)}, 2.5);
 }
 void Scene2Step18() {
-    SelectSlot(OwnEdgePen);
-    SelectSlot(OwnBrush);
-    DrawPie(CurveBox::AboutDesign({tx[P3], ty[P3]}, Radius, Radius), Q(P7), Q(P8));
-    Line(RayPen, Q(P3), Q(P6));
+    Select(OwnEdgePen);
+    Select(OwnBrush);
+    DrawPie(CurveBox::AboutDesign({tx[P3], ty[P3]}, Radius, Radius), DevicePt(P7), DevicePt(P8));
+    Line(RayPen, DevicePt(P3), DevicePt(P6));
     PlanCentreLines2();
-    SelectSlot(WhiteBrush);
+    Select(ColorBrush(14));
     BaseOutline2();
-    ShadowMarks(WhiteBrush, {Q(P7), Q(P8), Q(P3), Q(P6)});
+    Dots(BuildPen, ColorBrush(14), {DevicePt(P7), DevicePt(P8), DevicePt(P3), DevicePt(P6)}, 2.5);
 }
 void Scene2Step19() {
-    Line(LinkPen, Q(P7), AxisBelow(P7));
-    Line(Q(P8), AxisBelow(P8));
+    Line(LinkPen, DevicePt(P7), AxisBelow(P7));
+    Line(DevicePt(P8), AxisBelow(P8));
     Line(HiddenPen, AxisBelow(P8), Apex());
     Line(BuildPen, AxisBelow(P7), Apex());
-    ShadowMarks(WhiteBrush, {Q(P7), Q(P8), AxisBelow(P7), AxisBelow(P8), Apex()});
-    NumberLabels({{Q(P7).x, Q(P0).y, -16, 3, "2''"}, {Q(P8).x, Q(P0).y, -16, 3, "1''"}});
+    Dots(BuildPen, ColorBrush(14), {DevicePt(P7), DevicePt(P8), AxisBelow(P7), AxisBelow(P8), Apex()}, 2.5);
+    LabelsIn(0, 16, 0, 0, {{DevicePt(P7).x, DevicePt(P0).y, -16, 3, "2''"}, {DevicePt(P8).x, DevicePt(P0).y, -16, 3, "1''"}});
 }
 void Scene2Step20() {
     PolygonOf(OwnEdgePen, OwnBrush, {AxisBelow(P7), Apex(), AxisBelow(P5)});
     Path(OutlinePen, {Apex(), AxisBelow(P5), AxisBelow(P7)});
-    ShadowMarks(WhiteBrush, {Apex(), AxisBelow(P7)});
+    Dots(BuildPen, ColorBrush(14), {Apex(), AxisBelow(P7)}, 2.5);
 }
 
 // --------------------------------------------------------- scene 3
@@ -325,13 +329,13 @@ void ComputeScene3() {
     CopyTableToDevice(0, 99);
 }
 
-Pt C2() { return {Q(P20).x, Q(P21).y}; }
-Pt Top(int i) { return {Q(i).x, Q(P21).y}; }
-Pt DStar() { return Q(P28); }
+Pt C2() { return {DevicePt(P20).x, DevicePt(P21).y}; }
+Pt Top(int i) { return {DevicePt(i).x, DevicePt(P21).y}; }
+Pt DStar() { return DevicePt(P28); }
 
 void CylinderOutline() {
-    SelectSlot(OutlinePen);
-    EllipseOutline(Q(P20), Sx(Radius), Sy(Radius));
+    Select(OutlinePen);
+    EllipseOutline(DevicePt(P20), Sx(Radius), Sy(Radius));
     Path({AxisBelow(P21), Top(P21), Top(P22), AxisBelow(P22), AxisBelow(P21)});
 }
 void CylinderCentreLines() {
@@ -340,31 +344,31 @@ void CylinderCentreLines() {
     Line(Dev(tx[P20], ty[P20] + Radius + 5), Dev(tx[P20], ty[P20] - Radius - 5));
 }
 void GeneratorMarks() {
-    ShadowMarks(WhiteBrush, {AxisBelow(P24), AxisBelow(P25), Top(P24), Top(P25), Q(P24), Q(P25)});
+    Dots(BuildPen, ColorBrush(14), {AxisBelow(P24), AxisBelow(P25), Top(P24), Top(P25), DevicePt(P24), DevicePt(P25)}, 2.5);
 }
 void CylinderLabels() {
-    NameLabels({{Q(P20).x, Q(P20).y, -20, 4, "С'"}, {Q(P20).x, Q(P21).y, -24, -20, "С''"}});
+    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(P20), -20, 4, "С'"), {DevicePt(P20).x, DevicePt(P21).y, -24, -20, "С''"}});
 }
 void TangentLabels() {
-    NameLabels({{Q(P24).x, Q(P24).y, -54, -12, "E' = A'"}, {Q(P25).x, Q(P25).y, 6, -2, "B' = D'"}});
+    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(P24), -54, -12, "E' = A'"), LabelNear(DevicePt(P25), 6, -2, "B' = D'")});
 }
 void GeneratorLabels() {
-    NameLabels({{Q(P24).x, Q(P0).y, -22, 3, "A''"},
-                {Q(P25).x, Q(P0).y, 5, 3, "B''"},
-                {Q(P24).x, Q(P21).y, -8, -21, "E''"},
-                {Q(P25).x, Q(P21).y, -5, -21, "D''"}});
+    LabelsIn(0, 18, 0, 3, {{DevicePt(P24).x, DevicePt(P0).y, -22, 3, "A''"},
+                {DevicePt(P25).x, DevicePt(P0).y, 5, 3, "B''"},
+                {DevicePt(P24).x, DevicePt(P21).y, -8, -21, "E''"},
+                {DevicePt(P25).x, DevicePt(P21).y, -5, -21, "D''"}});
 }
 void DStarLabels() {
-    NameLabels({{Q(P28).x, Q(P28).y, 4, -21, "D*"}});
-    IndexLabels({{Q(P28).x, Q(P28).y, 17, -11, "2"}});
-    NumberLabels({{Q(P28).x, Q(P0).y, 7, 3, "1"}});
+    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(P28), 4, -21, "D*")});
+    LabelsIn(0, 13, 0, 0, {LabelNear(DevicePt(P28), 17, -11, "2")});
+    LabelsIn(0, 16, 0, 0, {{DevicePt(P28).x, DevicePt(P0).y, 7, 3, "1"}});
 }
 
 void Scene3Step21() {
     ComputeScene3();
     CylinderOutline();
     CylinderCentreLines();
-    ShadowMarks(WhiteBrush, {Q(P20), C2()});
+    Dots(BuildPen, ColorBrush(14), {DevicePt(P20), C2()}, 2.5);
     CylinderLabels();
     WhiteRectPx(0, 0, ScreenWidth, Sy(100));
     Text16_7Page3();
@@ -373,33 +377,33 @@ void Scene3Step21() {
 // horizontal plane, wholly imaginary.
 void TopCircleShadow() {
     Line(RayPen, C2(), AxisBelow(P23));
-    Line(Q(P20), Q(P23));
-    Line(LinkPen, AxisBelow(P23), Q(P23));
-    Path(AxisPen, {AxisBelow(P23), {Q(P23).x + Sx(15), Q(P0).y + Sy(40)}, {Q(P23).x + Sx(50), Q(P0).y + Sy(40)}});
-    SelectSlot(BuildPen);
-    EllipseOutline(Q(P23), Sx(Radius), Sy(Radius));
+    Line(DevicePt(P20), DevicePt(P23));
+    Line(LinkPen, AxisBelow(P23), DevicePt(P23));
+    Path(AxisPen, {AxisBelow(P23), {DevicePt(P23).x + Sx(15), DevicePt(P0).y + Sy(40)}, {DevicePt(P23).x + Sx(50), DevicePt(P0).y + Sy(40)}});
+    Select(BuildPen);
+    EllipseOutline(DevicePt(P23), Sx(Radius), Sy(Radius));
 }
 void TopCentreLabels() {
-    NameLabels({{Q(P23).x, Q(P23).y, -10, -24, "(C*)"}, {Q(P23).x, Q(P0).y, 20, 16, "(C*)"}});
-    IndexLabels({{Q(P23).x, Q(P23).y, 4, -14, "1"}, {Q(P23).x, Q(P0).y, 33, 26, "2"}});
+    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(P23), -10, -24, "(C*)"), {DevicePt(P23).x, DevicePt(P0).y, 20, 16, "(C*)"}});
+    LabelsIn(0, 13, 0, 0, {LabelNear(DevicePt(P23), 4, -14, "1"), {DevicePt(P23).x, DevicePt(P0).y, 33, 26, "2"}});
 }
 void Scene3Step22() {
     TopCircleShadow();
-    ShadowMarks(WhiteBrush, {Q(P20), C2(), AxisBelow(P23), Q(P23)});
+    Dots(BuildPen, ColorBrush(14), {DevicePt(P20), C2(), AxisBelow(P23), DevicePt(P23)}, 2.5);
     TopCentreLabels();
 }
 void ParallelTangents() {
-    Line(RayPen, Q(P24), Q(P26));
-    Line(Q(P25), Q(P27));
+    Line(RayPen, DevicePt(P24), DevicePt(P26));
+    Line(DevicePt(P25), DevicePt(P27));
 }
 void Scene3Step23() {
     ParallelTangents();
-    ShadowMarks(WhiteBrush, {Q(P24), Q(P25)});
+    Dots(BuildPen, ColorBrush(14), {DevicePt(P24), DevicePt(P25)}, 2.5);
     TangentLabels();
 }
 void Generators() {
-    Line(LinkPen, Q(P24), AxisBelow(P24));
-    Line(Q(P25), AxisBelow(P25));
+    Line(LinkPen, DevicePt(P24), AxisBelow(P24));
+    Line(DevicePt(P25), AxisBelow(P25));
     Line(HiddenPen, AxisBelow(P24), Top(P24));
     Line(BuildPen, AxisBelow(P25), Top(P25));
 }
@@ -411,7 +415,7 @@ void Scene3Step24() {
 void Scene3Step25() {
     Line(RayPen, Top(P25), DStar());
     Line(LinkPen, AxisBelow(P28), DStar());
-    ShadowMarks(WhiteBrush, {AxisBelow(P25), AxisBelow(P28), DStar()});
+    Dots(BuildPen, ColorBrush(14), {AxisBelow(P25), AxisBelow(P28), DStar()}, 2.5);
     DStarLabels();
     Angle4 = -29;
     Angle1 = 40;
@@ -433,12 +437,12 @@ Pt FrontShadow(Pt plan) {
 void PointConstruction(bool erase) {
     const Pt w14 = {WorkX14, WorkY14}, w15 = {WorkX15, WorkY15};
     const Pt plan = Dev(w14), front = Dev(WorkX14, ty[P21]), shadow = Dev(w15), foot = Dev(WorkX15, ty[P0]);
-    SelectSlot(erase ? ErasePen : LinkPen);
+    Select(erase ? ErasePen : LinkPen);
     Line(plan, Dev(WorkX14, WorkY14 - 20));
     Line(front, Dev(WorkX14, ty[P21] + 20));
     Line(foot, shadow);
-    SelectSlot(erase ? ErasePen : RayPen);
-    SelectSlot(erase ? WhiteBrush : RedBrush);
+    Select(erase ? ErasePen : RayPen);
+    Select(erase ? ColorBrush(14) : ColorBrush(9));
     Line(plan, foot);
     Line(front, shadow);
     Dots({plan, front}, 2);
@@ -464,12 +468,12 @@ void Scene3Step27() {
     Line(RayPen, Top(P25), DStar());
     Line(LinkPen, AxisBelow(P28), DStar());
     Generators();
-    Dots(RayPen, RedBrush, {}, 2);
+    Dots(RayPen, ColorBrush(9), {}, 2);
     for (double a = 40; a >= Angle1; a += Angle4) Dots({Dev(FrontShadow(TopPoint(a)))}, 2);
     CylinderOutline();
     Line(BuildPen, AxisBelow(P25), Top(P25));
-    ShadowMarks(WhiteBrush, {AxisBelow(P24), AxisBelow(P25), Top(P24), Top(P25), Q(P24), Q(P25), C2(), AxisBelow(P28),
-                             DStar()});
+    Dots(BuildPen, ColorBrush(14), {AxisBelow(P24), AxisBelow(P25), Top(P24), Top(P25), DevicePt(P24), DevicePt(P25), C2(), AxisBelow(P28),
+                             DStar()}, 2.5);
     TopCentreLabels();
     DStarLabels();
     GeneratorLabels();
@@ -499,31 +503,31 @@ void Scene3Step28() {
         PolyBuf[2 * (248 + k)] = Trunc(closing[k][0]);
         PolyBuf[2 * (248 + k) + 1] = Trunc(closing[k][1]);
     }
-    SelectSlot(BuildPen);
+    Select(BuildPen);
     DrawPolyBufScaled(247, 0);
-    ShadowMarks(WhiteBrush, {Q(P28), C2()});
+    Dots(BuildPen, ColorBrush(14), {DevicePt(P28), C2()}, 2.5);
 }
 void Scene3Step29() {
     WhiteRectPx(Sx(tx[P21] - 10), Sy(ty[P21] - 20), ScreenWidth, ScreenHeight);
-    SelectSlot(AxisPen);
-    SelectSlot(CastBrush);
+    Select(AxisPen);
+    Select(CastBrush);
     FillPolyBufScaled(253, 0);
     DrawPolyBufScaled(253, 0);
     Line(Dev(tx[P21] - 10, ty[P0]), Dev(790, ty[P0]));
-    SelectSlot(OutlinePen);
-    SelectSlot(WhiteBrush);
+    Select(OutlinePen);
+    Select(ColorBrush(14));
     DrawEllipse(CurveBox::AboutDesign({tx[P20], ty[P20]}, Radius, Radius));
     Path({AxisBelow(P21), Top(P21), Top(P22), AxisBelow(P22), AxisBelow(P21)});
     CylinderCentreLines();
     Line(HiddenPen, AxisBelow(P24), Top(P24));
     Line(RayPen, Top(P25), DStar());
-    Line(LinkPen, Q(P24), AxisBelow(P24));
-    Line(Q(P25), AxisBelow(P25));
-    SelectSlot(WhiteBrush);
+    Line(LinkPen, DevicePt(P24), AxisBelow(P24));
+    Line(DevicePt(P25), AxisBelow(P25));
+    Select(ColorBrush(14));
     Line(BuildPen, AxisBelow(P25), Top(P25));
-    const Pt breakFoot = {Sx(tx[P28] + 1), Q(P0).y}, breakTop = Dev(tx[P28] + 1, ty[P28]);
-    ShadowMarks(WhiteBrush, {Q(P20), C2(), Q(P24), Q(P25), AxisBelow(P24), AxisBelow(P25), Top(P24), Top(P25),
-                             breakFoot, breakTop});
+    const Pt breakFoot = {Sx(tx[P28] + 1), DevicePt(P0).y}, breakTop = Dev(tx[P28] + 1, ty[P28]);
+    Dots(BuildPen, ColorBrush(14), {DevicePt(P20), C2(), DevicePt(P24), DevicePt(P25), AxisBelow(P24), AxisBelow(P25), Top(P24), Top(P25),
+                             breakFoot, breakTop}, 2.5);
     CylinderLabels();
     DStarLabels();
     GeneratorLabels();
@@ -533,7 +537,7 @@ void Scene3Step30() {
     PolygonOf(OwnEdgePen, OwnBrush, {AxisBelow(P25), Top(P25), Top(P22), AxisBelow(P22)});
     Path(OutlinePen, {Top(P25), Top(P22), AxisBelow(P22), AxisBelow(P25)});
     Line(RayPen, Top(P25), DStar());
-    ShadowMarks(WhiteBrush, {AxisBelow(P25), Top(P25), DStar()});
+    Dots(BuildPen, ColorBrush(14), {AxisBelow(P25), Top(P25), DStar()}, 2.5);
 }
 
 const StepRoutine Steps[] = {

@@ -17,6 +17,10 @@ namespace {
 
 const Drawing d(DesignUnits);
 
+constexpr Brush CastBrush = ColorBrush(8);
+constexpr Brush OwnBrush = MidGreyBrush;
+constexpr Pen ShadowLinePen = WidePen(0);
+
 // ------------------------------------------------- scenes 1 and 2, two views
 // P0 is the left end of the axis X (y 310); S1, S2 the plan and front view
 // of the cone's apex and base centre; S0 the imaginary shadow of the apex
@@ -63,8 +67,8 @@ void ComputeCone(double x) {
 // The x where the cone's left generator in the front view reaches y.
 double LeftGeneratorX(double y) { return tx[S2] + (y - ty[S2]) / GeneratorSlope; }
 // A point of the axis X below or above a device x.
-Pt OnAxis(double x) { return {x, Q(P0).y}; }
-Pt AtY(int i, double designY) { return {Q(i).x, Sy(designY)}; }
+Pt OnAxis(double x) { return {x, DevicePt(P0).y}; }
+Pt AtY(int i, double designY) { return {DevicePt(i).x, Sy(designY)}; }
 
 void ComputeScene1() {
     ComputeCone(20 + 130 * Scale);
@@ -113,9 +117,9 @@ void ComputeScene2() {
 }
 
 // Circles about the plan centre of the cone, outlines only.
-void BaseOutline() { EllipseOutline(Q(S1), Sx(Radius), Sy(Radius)); }
-void SectionCircle(double r) { EllipseOutline(Q(S1), Sx(r), Sy(r)); }
-void FrontView() { Path(OutlinePen, {Q(BaseL), Q(S2), Q(BaseR), Q(BaseL)}); }
+void BaseOutline() { EllipseOutline(DevicePt(S1), Sx(Radius), Sy(Radius)); }
+void SectionCircle(double r) { EllipseOutline(DevicePt(S1), Sx(r), Sy(r)); }
+void FrontView() { Path(OutlinePen, {DevicePt(BaseL), DevicePt(S2), DevicePt(BaseR), DevicePt(BaseL)}); }
 
 // The three centre lines: the cone's axis in the front view and the plan's.
 void CentreLines() {
@@ -133,63 +137,63 @@ void PlanCentreLines() {
 // The cone's cast shadow: on the horizontal plane between the tangents, on
 // the frontal plane up to Sv.
 void CastShadow() {
-    PolygonOf(AxisPen, CastBrush, {Q(T2), OnAxis(Q(Break2).x), Q(Sv), OnAxis(Q(Break1).x), Q(T1)});
+    PolygonOf(AxisPen, CastBrush, {DevicePt(T2), OnAxis(DevicePt(Break2).x), DevicePt(Sv), OnAxis(DevicePt(Break1).x), DevicePt(T1)});
 }
 // The own shadow: the sector of the base facing away from the light and
 // the strip of the front view behind the generator through T1.
 void OwnShadow() {
-    SelectSlot(OwnEdgePen);
-    SelectSlot(OwnBrush);
-    DrawPie(CurveBox::AboutDesign({tx[S1], ty[S1]}, Radius, Radius), Q(T1), Q(T2));
-    PolygonOf({OnAxis(Q(T1).x), Q(S2), Q(BaseR)});
+    Select(OwnEdgePen);
+    Select(OwnBrush);
+    DrawPie(CurveBox::AboutDesign({tx[S1], ty[S1]}, Radius, Radius), DevicePt(T1), DevicePt(T2));
+    PolygonOf({OnAxis(DevicePt(T1).x), DevicePt(S2), DevicePt(BaseR)});
 }
 
 void SignAndLabels() {
-    NameLabels({{Q(SignDown).x, Q(SignUp).y, 2, -17, "s''"},
-                {Q(SignDown).x, Q(SignDown).y, 2, -2, "s'"},
-                {Q(S1).x, Q(S1).y, -16, 3, "S'"},
-                {Q(S2).x, Q(S2).y, -24, -8, "S''"}});
+    LabelsIn(0, 18, 0, 3, {{DevicePt(SignDown).x, DevicePt(SignUp).y, 2, -17, "s''"},
+                LabelNear(DevicePt(SignDown), 2, -2, "s'"),
+                LabelNear(DevicePt(S1), -16, 3, "S'"),
+                LabelNear(DevicePt(S2), -24, -8, "S''")});
 }
 
 // Items 1-6 of scene 1's picture: the sign, the cone's shadows and
 // outlines, the segment, the centre lines.
 void Scene1Shadows() {
-    Line(SignPen, OnAxis(Q(SignUp).x), {Q(SignDown).x, Q(SignUp).y});
-    Line(OnAxis(Q(SignUp).x), Q(SignDown));
+    Line(SignPen, OnAxis(DevicePt(SignUp).x), {DevicePt(SignDown).x, DevicePt(SignUp).y});
+    Line(OnAxis(DevicePt(SignUp).x), DevicePt(SignDown));
     CastShadow();
-    Line(Q(P0), Dev(790, 310));
-    SelectSlot(OutlinePen);
-    SelectSlot(WhiteBrush);
+    Line(DevicePt(P0), Dev(790, 310));
+    Select(OutlinePen);
+    Select(ColorBrush(14));
     DrawEllipse(CurveBox::AboutDesign({tx[S1], ty[S1]}, Radius, Radius));
     OwnShadow();
-    SelectSlot(OutlinePen);
+    Select(OutlinePen);
     BaseOutline();
     FrontView();
-    Line(Q(A2), Q(B2));
+    Line(DevicePt(A2), DevicePt(B2));
     CentreLines();
 }
 
 // Items 7-9: the rays of the apex, its links, the tangents and their
 // shadows.
 void Scene1Rays() {
-    Line(RayPen, Q(S1), Q(S0));
-    Line(Q(S2), OnAxis(Q(S0).x));
-    Line(LinkPen, OnAxis(Q(S0).x), Q(S0));
-    Line(Q(S0), Q(Sv));
-    SelectSlot(WhiteBrush);
-    Line(BuildPen, Q(T1), Q(S0));
-    Line(Q(T2), Q(S0));
-    Line(OnAxis(Q(Break1).x), Q(Sv));
-    Line(OnAxis(Q(Break2).x), Q(Sv));
-    Line(Q(T1), Q(S1));
-    Line(Q(T2), Q(S1));
+    Line(RayPen, DevicePt(S1), DevicePt(S0));
+    Line(DevicePt(S2), OnAxis(DevicePt(S0).x));
+    Line(LinkPen, OnAxis(DevicePt(S0).x), DevicePt(S0));
+    Line(DevicePt(S0), DevicePt(Sv));
+    Select(ColorBrush(14));
+    Line(BuildPen, DevicePt(T1), DevicePt(S0));
+    Line(DevicePt(T2), DevicePt(S0));
+    Line(OnAxis(DevicePt(Break1).x), DevicePt(Sv));
+    Line(OnAxis(DevicePt(Break2).x), DevicePt(Sv));
+    Line(DevicePt(T1), DevicePt(S1));
+    Line(DevicePt(T2), DevicePt(S1));
 }
 
 void Scene1Labels() {
     SignAndLabels();
-    NameLabels({{Q(A2).x, Q(A2).y, -4, 4, "A''"},
-                {Q(B2).x, Q(B2).y, -4, -22, "B''"},
-                {Q(AB1).x, Q(AB1).y, -54, -10, "A' = B'"}});
+    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(A2), -4, 4, "A''"),
+                LabelNear(DevicePt(B2), -4, -22, "B''"),
+                LabelNear(DevicePt(AB1), -54, -10, "A' = B'")});
 }
 
 void Step0() {
@@ -197,52 +201,52 @@ void Step0() {
     ComputeScene1();
     Scene1Shadows();
     Scene1Rays();
-    ShadowMarks(WhiteBrush, {Q(S2), Q(S1), Q(A2), Q(B2)});
-    ShadowMarks(FilledBrush, {Q(AB1)});
+    Dots(BuildPen, ColorBrush(14), {DevicePt(S2), DevicePt(S1), DevicePt(A2), DevicePt(B2)}, 2.5);
+    Dots(BuildPen, FilledBrush, {DevicePt(AB1)}, 2.5);
     Scene1Labels();
     Text16_8Page1();
 }
 
 // Steps 1-3: the plan of the shadow on the cone, K on the own-shadow
 // boundary, and K'' in the front view.
-void Step1() { Line(ShadowLinePen, Q(AB1), Q(K1)); }
+void Step1() { Line(ShadowLinePen, DevicePt(AB1), DevicePt(K1)); }
 void Step2() {
-    Dots(RayPen, RedBrush, {Q(Cut), Q(K1, 0, -2)}, 1.8);
+    Dots(RayPen, ColorBrush(9), {DevicePt(Cut), DevicePt(K1, 0, -2)}, 1.8);
 }
 void Step3() {
-    Line(LinkPen, Q(K1), Q(K2));
-    Line(Q(Cut), AtY(Cut, 460));
+    Line(LinkPen, DevicePt(K1), DevicePt(K2));
+    Line(DevicePt(Cut), AtY(Cut, 460));
     Line(AtY(Cut, 445), AtY(Cut, 310));
-    Dots(RayPen, 0, {Q(K2), AtY(Cut, 310), Q(K1, 0, -2), Q(Cut)}, 1.8);
+    Dots(RayPen, NoBrush, {DevicePt(K2), AtY(Cut, 310), DevicePt(K1, 0, -2), DevicePt(Cut)}, 1.8);
 }
 
 // Steps 4-11: the horizontal sections, each a circle in the plan and a
 // chord in the front view, and the points where the ray plane meets them.
 void SectionStep(double r, double y) {
-    SelectSlot(BuildPen);
+    Select(BuildPen);
     SectionCircle(r);
     Line(Dev(tx[S1] - r, y), Dev(tx[S1] + r, y));
 }
 void Step4() { SectionStep(R3, Y1); }
 void Step5() {
-    Line(LinkPen, Q(Mid), AtY(Mid, Y1));
-    Dots(RayPen, 0, {Q(Mid), AtY(Mid, Y1)}, 1.8);
+    Line(LinkPen, DevicePt(Mid), AtY(Mid, Y1));
+    Dots(RayPen, NoBrush, {DevicePt(Mid), AtY(Mid, Y1)}, 1.8);
 }
 void Step6() {
     SectionStep(R4, Y2);
-    Dots(RayPen, 0, {Q(Sec2Low), Q(Sec2Top)}, 1.8);
+    Dots(RayPen, NoBrush, {DevicePt(Sec2Low), DevicePt(Sec2Top)}, 1.8);
 }
 void Step7() { SectionStep(R5, Y3); }
 void Step8() {
-    Line(LinkPen, AtY(Cut3, Y3), Q(Cut3));
-    Dots(RayPen, 0, {AtY(Cut3, Y3), Q(Cut3)}, 1.8);
+    Line(LinkPen, AtY(Cut3, Y3), DevicePt(Cut3));
+    Dots(RayPen, NoBrush, {AtY(Cut3, Y3), DevicePt(Cut3)}, 1.8);
 }
 void Step9() { SectionStep(R6, Y4); }
 void Step10() {
-    Line(LinkPen, AtY(Cut4, Y4), Q(Cut4));
-    Dots(RayPen, 0, {AtY(Cut4, Y4), Q(Cut4)}, 1.8);
+    Line(LinkPen, AtY(Cut4, Y4), DevicePt(Cut4));
+    Dots(RayPen, NoBrush, {AtY(Cut4, Y4), DevicePt(Cut4)}, 1.8);
 }
-void Step11() { Dots({Q(K2Mirror)}, 1.8); }
+void Step11() { Dots({DevicePt(K2Mirror)}, 1.8); }
 
 // Step 12: the shadow in the front view, 148 points of integer design
 // coordinates: from the base up the sections of shrinking radius to the
@@ -264,7 +268,7 @@ void Step12() {
         PolyBuf[2 * k] = Trunc(2 * tx[Mid] - PolyBuf[2 * from]);
         PolyBuf[2 * k + 1] = PolyBuf[2 * from + 1];
     }
-    SelectSlot(RayPen);
+    Select(RayPen);
     DrawPolyBufScaled(147, 0);
 }
 
@@ -272,42 +276,42 @@ void Step12() {
 void Step13() {
     ClearScreen();
     Scene1Shadows();
-    SelectSlot(ShadowLinePen);
-    Line(Q(AB1), Q(K1));
+    Select(ShadowLinePen);
+    Line(DevicePt(AB1), DevicePt(K1));
     DrawPolyBufScaled(146, 0);
     Scene1Rays();
-    ShadowMarks(WhiteBrush, {Q(A2), Q(B2), Q(S2), Q(S1), Q(Cut), Q(K1), OnAxis(Q(Cut).x), Q(K2, 0, -2)});
-    ShadowMarks(FilledBrush, {Q(AB1)});
+    Dots(BuildPen, ColorBrush(14), {DevicePt(A2), DevicePt(B2), DevicePt(S2), DevicePt(S1), DevicePt(Cut), DevicePt(K1), OnAxis(DevicePt(Cut).x), DevicePt(K2, 0, -2)}, 2.5);
+    Dots(BuildPen, FilledBrush, {DevicePt(AB1)}, 2.5);
     Scene1Labels();
     Text16_8Page1();
 }
 
 // Scene 2: the outlines of the cone and of the segment's plan.
 void Scene2Outlines() {
-    SelectSlot(OutlinePen);
+    Select(OutlinePen);
     BaseOutline();
     FrontView();
-    Line(Q(A1), Q(B1));
+    Line(DevicePt(A1), DevicePt(B1));
     CentreLines();
 }
 void Scene2Marks() {
-    ShadowMarks(WhiteBrush, {Q(S2), Q(S1), Q(A1), Q(B1)});
-    ShadowMarks(FilledBrush, {Q(AB2)});
+    Dots(BuildPen, ColorBrush(14), {DevicePt(S2), DevicePt(S1), DevicePt(A1), DevicePt(B1)}, 2.5);
+    Dots(BuildPen, FilledBrush, {DevicePt(AB2)}, 2.5);
 }
 void SegmentLabels() {
-    NameLabels({{Q(A1).x, Q(A1).y, -4, -21, "A'"}, {Q(B1).x, Q(B1).y, -22, -8, "B'"}});
+    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(A1), -4, -21, "A'"), LabelNear(DevicePt(B1), -22, -8, "B'")});
 }
-void FrontLabel() { NameLabels({{Q(AB2).x, Q(AB2).y, -66, -10, "A'' = B''"}}); }
+void FrontLabel() { LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(AB2), -66, -10, "A'' = B''")}); }
 void StarLabel() {
-    NameLabels({{Q(BStar).x, Q(BStar).y, -4, 5, "B*"}});
-    IndexLabels({{Q(BStar).x, Q(BStar).y, 6, 15, "1"}});
+    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(BStar), -4, 5, "B*")});
+    LabelsIn(0, 13, 0, 0, {LabelNear(DevicePt(BStar), 6, 15, "1")});
 }
 // The plan of the shadow on the cone: the ellipse about (centre.x, 440).
 void ShadowEllipse() {
-    SelectSlot(ShadowLinePen);
+    Select(ShadowLinePen);
     EllipseOutline(AtY(Centre, 440), Sx(R3), Sy(R4));
 }
-void SegmentShadow() { Path(ShadowLinePen, {Q(AB2), OnAxis(Q(BStar).x), Q(BStar)}); }
+void SegmentShadow() { Path(ShadowLinePen, {DevicePt(AB2), OnAxis(DevicePt(BStar).x), DevicePt(BStar)}); }
 
 void Step14() {
     ComputeScene2();
@@ -319,34 +323,34 @@ void Step14() {
     Text16_8Page2();
 }
 void Step15() {
-    Line(RayPen, Q(AB2), OnAxis(Q(BStar).x));
-    Line(Q(B1), Q(BStar));
-    Line(LinkPen, OnAxis(Q(BStar).x), Q(BStar));
+    Line(RayPen, DevicePt(AB2), OnAxis(DevicePt(BStar).x));
+    Line(DevicePt(B1), DevicePt(BStar));
+    Line(LinkPen, OnAxis(DevicePt(BStar).x), DevicePt(BStar));
 }
 void Step16() {
     SegmentShadow();
-    ShadowMarks(WhiteBrush, {Q(BStar)});
+    Dots(BuildPen, ColorBrush(14), {DevicePt(BStar)}, 2.5);
     StarLabel();
 }
-void Step17() { Dots(RayPen, RedBrush, {Q(Front1), Q(Front2)}, 2.5); }
+void Step17() { Dots(RayPen, ColorBrush(9), {DevicePt(Front1), DevicePt(Front2)}, 2.5); }
 void Step18() {
-    Line(LinkPen, Q(Front1), AtY(Front1, 440));
-    Line(Q(Front2), AtY(Front2, 440));
-    Dots(RayPen, RedBrush, {Q(Front1), Q(Front2), AtY(Front1, 440), AtY(Front2, 440)}, 2.5);
+    Line(LinkPen, DevicePt(Front1), AtY(Front1, 440));
+    Line(DevicePt(Front2), AtY(Front2, 440));
+    Dots(RayPen, ColorBrush(9), {DevicePt(Front1), DevicePt(Front2), AtY(Front1, 440), AtY(Front2, 440)}, 2.5);
 }
 void Step19() {
     Line(BuildPen, Dev(X36, ty[Centre]), Dev(X37, ty[Centre]));
-    Dots(RayPen, 0, {Q(Centre)}, 2.5);
+    Dots(RayPen, NoBrush, {DevicePt(Centre)}, 2.5);
 }
 void Step20() {
-    Line(LinkPen, Q(Centre), AtY(Centre, 440));
+    Line(LinkPen, DevicePt(Centre), AtY(Centre, 440));
     Line(Dev(X36, ty[Centre]), Dev(X36, 440));
-    SelectSlot(BuildPen);
+    Select(BuildPen);
     SectionCircle(R3);
-    Dots(RayPen, 0, {Q(Centre), AtY(Centre, 440)}, 2.5);
+    Dots(RayPen, NoBrush, {DevicePt(Centre), AtY(Centre, 440)}, 2.5);
 }
 void Step21() {
-    SelectSlot(RedBrush);
+    Select(ColorBrush(9));
     Line(AtY(Centre, 440), AtY(Centre, 440 - R4));
     Dots({AtY(Centre, 440 - R4)}, 2.5);
 }
@@ -362,39 +366,39 @@ void Step23() {
     Scene2Outlines();
     ShadowEllipse();
     SegmentShadow();
-    ShadowMarks(WhiteBrush, {Q(S2), Q(S1), Q(B1), Q(A1), Q(BStar)});
-    ShadowMarks(FilledBrush, {Q(AB2)});
+    Dots(BuildPen, ColorBrush(14), {DevicePt(S2), DevicePt(S1), DevicePt(B1), DevicePt(A1), DevicePt(BStar)}, 2.5);
+    Dots(BuildPen, FilledBrush, {DevicePt(AB2)}, 2.5);
     SegmentLabels();
-    NameLabels({{Q(S1).x, Q(S1).y, -16, 3, "S'"}, {Q(S2).x, Q(S2).y, -24, -8, "S''"}});
+    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(S1), -16, 3, "S'"), LabelNear(DevicePt(S2), -24, -8, "S''")});
     StarLabel();
     FrontLabel();
 }
 void Step24() {
     OwnShadow();
-    SelectSlot(OutlinePen);
+    Select(OutlinePen);
     BaseOutline();
-    Path({Q(S2), Q(BaseR), OnAxis(Q(T1).x)});
+    Path({DevicePt(S2), DevicePt(BaseR), OnAxis(DevicePt(T1).x)});
     CentreLines();
-    ShadowMarks(WhiteBrush, {Q(S2), Q(S1)});
+    Dots(BuildPen, ColorBrush(14), {DevicePt(S2), DevicePt(S1)}, 2.5);
 }
 // Step 25: the cone's shadows painted over the segment's shadow where they
 // cover it.
 void Step25() {
     CastShadow();
     Line(Dev(435.5, 310), Dev(790, 310));
-    SelectSlot(OutlinePen);
-    SelectSlot(WhiteBrush);
+    Select(OutlinePen);
+    Select(ColorBrush(14));
     DrawEllipse(CurveBox::AboutDesign({tx[S1], ty[S1]}, Radius, Radius));
     ShadowEllipse();
-    SelectSlot(OwnEdgePen);
-    SelectSlot(OwnBrush);
-    DrawPie(CurveBox::AboutDesign({tx[S1], ty[S1]}, Radius, Radius), Q(T1), Q(T2));
-    SelectSlot(OutlinePen);
+    Select(OwnEdgePen);
+    Select(OwnBrush);
+    DrawPie(CurveBox::AboutDesign({tx[S1], ty[S1]}, Radius, Radius), DevicePt(T1), DevicePt(T2));
+    Select(OutlinePen);
     BaseOutline();
     PlanCentreLines();
-    ShadowMarks(WhiteBrush, {Q(S2), Q(S1), Q(A1)});
-    ShadowMarks(FilledBrush, {Q(AB2)});
-    NameLabels({{Q(S1).x, Q(S1).y, -16, 3, "S'"}, {Q(S2).x, Q(S2).y, -24, -8, "S''"}});
+    Dots(BuildPen, ColorBrush(14), {DevicePt(S2), DevicePt(S1), DevicePt(A1)}, 2.5);
+    Dots(BuildPen, FilledBrush, {DevicePt(AB2)}, 2.5);
+    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(S1), -16, 3, "S'"), LabelNear(DevicePt(S2), -24, -8, "S''")});
 }
 
 // ------------------------------------------------- scene 3, axonometry
@@ -461,43 +465,43 @@ void ComputeScene3() {
 }
 
 void NearHalf() {
-    SelectSlot(OutlinePen);
-    DrawArc(CurveBox::AboutDesign({tx[C], ty[C]}, EllipseA, EllipseB + 1), Q(E3), Q(E2));
+    Select(OutlinePen);
+    DrawArc(CurveBox::AboutDesign({tx[C], ty[C]}, EllipseA, EllipseB + 1), DevicePt(E3), DevicePt(E2));
 }
 void FarHalf() {
-    SelectSlot(HiddenPen);
-    DrawArc(CurveBox::AboutDesign({tx[C], ty[C]}, EllipseA, EllipseB), Q(E2), Q(E3));
+    Select(HiddenPen);
+    DrawArc(CurveBox::AboutDesign({tx[C], ty[C]}, EllipseA, EllipseB), DevicePt(E2), DevicePt(E3));
 }
 void Contours() {
-    Line(OutlinePen, Q(S), Q(E2));
-    Line(Q(S), Q(E3));
-    Line(Q(A), Q(B));
-    Line(Q(A), Q(Bfoot));
+    Line(OutlinePen, DevicePt(S), DevicePt(E2));
+    Line(DevicePt(S), DevicePt(E3));
+    Line(DevicePt(A), DevicePt(B));
+    Line(DevicePt(A), DevicePt(Bfoot));
 }
-void ConeCastShadow() { PolygonOf(AxisPen, CastBrush, {Q(SStar), Q(F2), Q(F1)}); }
+void ConeCastShadow() { PolygonOf(AxisPen, CastBrush, {DevicePt(SStar), DevicePt(F2), DevicePt(F1)}); }
 void ConeOwnShadow() {
-    SelectSlot(OwnEdgePen);
-    SelectSlot(OwnBrush);
-    DrawChord(CurveBox::AboutDesign({tx[C], ty[C]}, EllipseA, EllipseB), Q(F1), Q(E2));
-    PolygonOf({Q(F1), Q(S), Q(E2)});
+    Select(OwnEdgePen);
+    Select(OwnBrush);
+    DrawChord(CurveBox::AboutDesign({tx[C], ty[C]}, EllipseA, EllipseB), DevicePt(F1), DevicePt(E2));
+    PolygonOf({DevicePt(F1), DevicePt(S), DevicePt(E2)});
 }
 void WhiteBase() {
-    SelectSlot(ErasePen);
-    SelectSlot(WhiteBrush);
+    Select(ErasePen);
+    Select(ColorBrush(14));
     DrawEllipse(CurveBox::AboutDesign({tx[C], ty[C]}, EllipseA, EllipseB));
 }
 void LightSign() {
-    Line(SignPen, Q(L0), Q(Ls));
-    Line(Q(L0), Q(Ls1));
+    Line(SignPen, DevicePt(L0), DevicePt(Ls));
+    Line(DevicePt(L0), DevicePt(Ls1));
 }
 // The outlines of the finished scene over its shadows.
 void Scene3Outlines() {
-    Line(BuildPen, Q(A), Q(BStar3));
+    Line(BuildPen, DevicePt(A), DevicePt(BStar3));
     NearHalf();
     Contours();
     FarHalf();
-    Line(Q(F2), Q(Hid));
-    Line(CentrePen, Q(S), Q(C));
+    Line(DevicePt(F2), DevicePt(Hid));
+    Line(CentrePen, DevicePt(S), DevicePt(C));
 }
 
 void Step26() {
@@ -507,78 +511,78 @@ void Step26() {
     NearHalf();
     Contours();
     FarHalf();
-    Line(CentrePen, Q(S), Q(C));
-    ShadowMarks(WhiteBrush, {Q(S), Q(C), Q(A), Q(B), Q(Bfoot)});
-    NameLabels({{Q(Ls).x, Q(Ls).y, 2, -17, "s"},
-                {Q(Ls1).x, Q(Ls1).y, 2, 2, "s'"},
-                {Q(S).x, Q(S).y, -16, -10, "S"},
-                {Q(C).x, Q(C).y, 3, -22, "S'"},
-                {Q(A).x, Q(A).y, -33, 5, "A = A'"},
-                {Q(B).x, Q(B).y, -4, -22, "B"},
-                {Q(Bfoot).x, Q(Bfoot).y, -4, 4, "B'"}});
+    Line(CentrePen, DevicePt(S), DevicePt(C));
+    Dots(BuildPen, ColorBrush(14), {DevicePt(S), DevicePt(C), DevicePt(A), DevicePt(B), DevicePt(Bfoot)}, 2.5);
+    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(Ls), 2, -17, "s"),
+                LabelNear(DevicePt(Ls1), 2, 2, "s'"),
+                LabelNear(DevicePt(S), -16, -10, "S"),
+                LabelNear(DevicePt(C), 3, -22, "S'"),
+                LabelNear(DevicePt(A), -33, 5, "A = A'"),
+                LabelNear(DevicePt(B), -4, -22, "B"),
+                LabelNear(DevicePt(Bfoot), -4, 4, "B'")});
     Text16_8Page3();
 }
 void Step27() {
-    Line(RayPen, Q(S), Q(SStar));
-    Line(Q(C), Q(SStar));
-    ShadowMarks(0, {Q(S), Q(C), Q(SStar)});
-    NameLabels({{Q(SStar).x, Q(SStar).y, 8, -10, "S*"}});
+    Line(RayPen, DevicePt(S), DevicePt(SStar));
+    Line(DevicePt(C), DevicePt(SStar));
+    Dots(BuildPen, NoBrush, {DevicePt(S), DevicePt(C), DevicePt(SStar)}, 2.5);
+    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(SStar), 8, -10, "S*")});
 }
 void Step28() {
-    Line(RayPen, Q(SStar), Q(F1));
-    Line(Q(SStar), Q(F2));
-    ShadowMarks(0, {Q(SStar)});
+    Line(RayPen, DevicePt(SStar), DevicePt(F1));
+    Line(DevicePt(SStar), DevicePt(F2));
+    Dots(BuildPen, NoBrush, {DevicePt(SStar)}, 2.5);
 }
 void Step29() {
-    Line(Q(F1), Q(S));
-    Dots({Q(S)}, 2.5);
+    Line(DevicePt(F1), DevicePt(S));
+    Dots({DevicePt(S)}, 2.5);
 }
 void Step30() {
-    Line(RayPen, Q(B), Q(BStar3));
-    Line(Q(Bfoot), Q(BStar3));
-    ShadowMarks(0, {Q(Bfoot), Q(B), Q(BStar3)});
-    NameLabels({{Q(BStar3).x, Q(BStar3).y, 8, -10, "B*"}});
+    Line(RayPen, DevicePt(B), DevicePt(BStar3));
+    Line(DevicePt(Bfoot), DevicePt(BStar3));
+    Dots(BuildPen, NoBrush, {DevicePt(Bfoot), DevicePt(B), DevicePt(BStar3)}, 2.5);
+    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(BStar3), 8, -10, "B*")});
 }
 void Step31() {
-    Line(BuildPen, Q(A), Q(BStar3));
-    Dots({Q(A), Q(BStar3)}, 2.5);
+    Line(BuildPen, DevicePt(A), DevicePt(BStar3));
+    Dots({DevicePt(A), DevicePt(BStar3)}, 2.5);
 }
 void Step32() {
-    Line(ShadowLinePen, Q(A), Q(BStar3));
+    Line(ShadowLinePen, DevicePt(A), DevicePt(BStar3));
     ConeCastShadow();
     WhiteBase();
     ConeOwnShadow();
     Scene3Outlines();
-    Line(RayPen, Q(SStar), Q(C));
-    Line(Q(B), Q(BStar3));
-    SelectSlot(WhiteBrush);
-    Line(BuildPen, Q(F1), Q(S));
-    Dots({Q(A), Q(BStar3), Q(Bfoot), Q(B), Q(BStar3), Q(S), Q(C), Q(SStar)}, 2.5);
-    NameLabels({{Q(C).x, Q(C).y, 3, -22, "S'"}, {Q(B).x, Q(B).y, -4, -22, "B"}});
+    Line(RayPen, DevicePt(SStar), DevicePt(C));
+    Line(DevicePt(B), DevicePt(BStar3));
+    Select(ColorBrush(14));
+    Line(BuildPen, DevicePt(F1), DevicePt(S));
+    Dots({DevicePt(A), DevicePt(BStar3), DevicePt(Bfoot), DevicePt(B), DevicePt(BStar3), DevicePt(S), DevicePt(C), DevicePt(SStar)}, 2.5);
+    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(C), 3, -22, "S'"), LabelNear(DevicePt(B), -4, -22, "B")});
 }
 void Step33() {
-    Dots(RayPen, RedBrush, {Q(Foot)}, 2.5);
-    Dots({Q(KStar)}, 1.8);
-    NameLabels({{Q(KStar).x, Q(KStar).y, -6, 5, "K*"}});
+    Dots(RayPen, ColorBrush(9), {DevicePt(Foot)}, 2.5);
+    Dots({DevicePt(KStar)}, 1.8);
+    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(KStar), -6, 5, "K*")});
 }
 void Step34() {
-    Line(RayPen, Q(KStar), Q(K));
-    Dots({Q(KStar)}, 1.8);
-    Dots({Q(K)}, 2.5);
-    NameLabels({{Q(K).x, Q(K).y, 3, -21, "K"}});
+    Line(RayPen, DevicePt(KStar), DevicePt(K));
+    Dots({DevicePt(KStar)}, 1.8);
+    Dots({DevicePt(K)}, 2.5);
+    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(K), 3, -21, "K")});
     ScratchI = Pass;
 }
 // Steps 35-36, once per pass: the generator through a base point and its
 // shadow from S*, then the reverse ray to the point of the shadow on it.
 void Step35() {
     const int i = ScratchI;
-    Path(BuildPen, {Q(SStar), Q(i), Q(S)});
-    Dots({Q(SStar), Q(S)}, 2.5);
+    Path(BuildPen, {DevicePt(SStar), DevicePt(i), DevicePt(S)});
+    Dots({DevicePt(SStar), DevicePt(S)}, 2.5);
 }
 void Step36() {
     const int i = ScratchI;
-    Line(RayPen, Q(i + 1), Q(i + 2));
-    Dots({Q(i + 2)}, 2.5);
+    Line(RayPen, DevicePt(i + 1), DevicePt(i + 2));
+    Dots({DevicePt(i + 2)}, 2.5);
     if (ScratchI < LastPass - 1) {
         ScratchI += 3;
         StepIndex -= 2;
@@ -605,34 +609,34 @@ void FillShadowCurve() {
 }
 void Step37() {
     FillShadowCurve();
-    SelectSlot(ShadowLinePen);
+    Select(ShadowLinePen);
     DrawPolyBufScaled(962, 0);
 }
 void Step38() {
     ClearScreen();
     LightSign();
-    Line(ShadowLinePen, Q(A), Q(BStar3));
+    Line(ShadowLinePen, DevicePt(A), DevicePt(BStar3));
     ConeCastShadow();
     WhiteBase();
     ConeOwnShadow();
-    SelectSlot(ShadowLinePen);
+    Select(ShadowLinePen);
     DrawPolyBufScaled(962, 0);
     Scene3Outlines();
-    Line(RayPen, Q(SStar), Q(C));
-    Line(Q(B), Q(BStar3));
-    Line(Q(Bfoot), Q(BStar3));
-    Line(Q(KStar), Q(K));
-    ShadowMarks(WhiteBrush, {Q(A), Q(BStar3), Q(Bfoot), Q(B), Q(BStar3), Q(S), Q(C), Q(SStar), Q(Foot), Q(K)});
-    NameLabels({{Q(Ls).x, Q(Ls).y, 2, -17, "s"},
-                {Q(Ls1).x, Q(Ls1).y, 2, 2, "s'"},
-                {Q(S).x, Q(S).y, -16, -10, "S"},
-                {Q(C).x, Q(C).y, 3, -22, "S'"},
-                {Q(A).x, Q(A).y, -33, 5, "A = A'"},
-                {Q(B).x, Q(B).y, -4, -22, "B"},
-                {Q(KStar).x, Q(KStar).y, -6, 5, "K*"},
-                {Q(K).x, Q(K).y, 3, -21, "K"},
-                {Q(BStar3).x, Q(BStar3).y, 8, -10, "B*"},
-                {Q(SStar).x, Q(SStar).y, 8, -10, "S*"}});
+    Line(RayPen, DevicePt(SStar), DevicePt(C));
+    Line(DevicePt(B), DevicePt(BStar3));
+    Line(DevicePt(Bfoot), DevicePt(BStar3));
+    Line(DevicePt(KStar), DevicePt(K));
+    Dots(BuildPen, ColorBrush(14), {DevicePt(A), DevicePt(BStar3), DevicePt(Bfoot), DevicePt(B), DevicePt(BStar3), DevicePt(S), DevicePt(C), DevicePt(SStar), DevicePt(Foot), DevicePt(K)}, 2.5);
+    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(Ls), 2, -17, "s"),
+                LabelNear(DevicePt(Ls1), 2, 2, "s'"),
+                LabelNear(DevicePt(S), -16, -10, "S"),
+                LabelNear(DevicePt(C), 3, -22, "S'"),
+                LabelNear(DevicePt(A), -33, 5, "A = A'"),
+                LabelNear(DevicePt(B), -4, -22, "B"),
+                LabelNear(DevicePt(KStar), -6, 5, "K*"),
+                LabelNear(DevicePt(K), 3, -21, "K"),
+                LabelNear(DevicePt(BStar3), 8, -10, "B*"),
+                LabelNear(DevicePt(SStar), 8, -10, "S*")});
 }
 
 const StepRoutine Steps[] = {

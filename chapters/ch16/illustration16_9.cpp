@@ -15,6 +15,9 @@ namespace {
 
 const Drawing d(DesignUnits);
 
+constexpr Brush CastBrush = ColorBrush(8);
+constexpr Brush OwnBrush = MidGreyBrush;
+
 // Entries by the numbers of the construction (see the comments of
 // ComputeHouse); FlueLow is the flue opening's lower corner below P43,
 // FlueDown the end of the line drawn down from P43.
@@ -142,35 +145,35 @@ void ComputeHouse() {
     CopyTableToDevice(0, 99);
 }
 
-void GableWall() { PolygonOf({Q(P1), Q(P48), Q(A), Q(B), Q(P53), Q(P2)}); }
-void Ground() { PolygonOf({Q(P1), Q(P2), Q(P73), Q(CStar), Q(BStar), Q(AStar), Q(DStar)}); }
-void FrontWall() { PolygonOf({Q(D), Q(P76), Q(P47), Q(P48)}); }
-void ChimneyFace() { PolygonOf({Q(P31), Q(E), Q(F), Q(P32)}); }
-void Roof() { PolygonOf({Q(P31), Q(P32), Q(P84), Q(FStar), Q(EStar)}); }
-void FlueOwn() { PolygonOf({Q(P44), Q(P45), Q(FlueLow), Q(P43)}); }
-void FlueCast() { PolygonOf({Q(P43), Q(P85), Q(FlueLow)}); }
+void GableWall() { PolygonOf({DevicePt(P1), DevicePt(P48), DevicePt(A), DevicePt(B), DevicePt(P53), DevicePt(P2)}); }
+void Ground() { PolygonOf({DevicePt(P1), DevicePt(P2), DevicePt(P73), DevicePt(CStar), DevicePt(BStar), DevicePt(AStar), DevicePt(DStar)}); }
+void FrontWall() { PolygonOf({DevicePt(D), DevicePt(P76), DevicePt(P47), DevicePt(P48)}); }
+void ChimneyFace() { PolygonOf({DevicePt(P31), DevicePt(E), DevicePt(F), DevicePt(P32)}); }
+void Roof() { PolygonOf({DevicePt(P31), DevicePt(P32), DevicePt(P84), DevicePt(FStar), DevicePt(EStar)}); }
+void FlueOwn() { PolygonOf({DevicePt(P44), DevicePt(P45), DevicePt(FlueLow), DevicePt(P43)}); }
+void FlueCast() { PolygonOf({DevicePt(P43), DevicePt(P85), DevicePt(FlueLow)}); }
 
-void Outline(int pen) {
-    Path(pen, {Q(P0), Q(P1), Q(P2)});
-    Line(Q(P0), Q(P47));
-    Line(Q(P1), Q(P48));
-    Line(Q(P2), Q(P53));
-    Line(Q(P49), Q(B));
-    Line(Q(P50), Q(P20));
-    Line(Q(P19), Q(A));
-    Path({Q(P19), Q(P20), Q(P18), Q(C), Q(B), Q(A)});
-    Line(Q(P31), Q(P32));
-    Line(Q(P31), Q(P33));
-    Line(Q(P32), Q(F));
-    Line(Q(P33), Q(P37));
-    Line(Q(P31), Q(E));
-    Path({Q(F), Q(P36), Q(P37), Q(E), Q(F)});
-    Path({Q(P43), Q(P44), Q(P45), Q(P46), Q(P43)});
-    Line(Q(P43), Q(FlueDown));
+void Outline(Pen pen) {
+    Path(pen, {DevicePt(P0), DevicePt(P1), DevicePt(P2)});
+    Line(DevicePt(P0), DevicePt(P47));
+    Line(DevicePt(P1), DevicePt(P48));
+    Line(DevicePt(P2), DevicePt(P53));
+    Line(DevicePt(P49), DevicePt(B));
+    Line(DevicePt(P50), DevicePt(P20));
+    Line(DevicePt(P19), DevicePt(A));
+    Path({DevicePt(P19), DevicePt(P20), DevicePt(P18), DevicePt(C), DevicePt(B), DevicePt(A)});
+    Line(DevicePt(P31), DevicePt(P32));
+    Line(DevicePt(P31), DevicePt(P33));
+    Line(DevicePt(P32), DevicePt(F));
+    Line(DevicePt(P33), DevicePt(P37));
+    Line(DevicePt(P31), DevicePt(E));
+    Path({DevicePt(F), DevicePt(P36), DevicePt(P37), DevicePt(E), DevicePt(F)});
+    Path({DevicePt(P43), DevicePt(P44), DevicePt(P45), DevicePt(P46), DevicePt(P43)});
+    Line(DevicePt(P43), DevicePt(FlueDown));
 }
 void LightSign() {
-    Path(SignPen, {Q(P51), Q(P52), DeviceXY(P51, P52)});
-    NameLabels({{Q(P51).x, Q(P51).y, 2, -17, "s"}, {Q(P51).x, Q(P52).y, 2, 3, "s'"}});
+    Path(SignPen, {DevicePt(P51), DevicePt(P52), DeviceXY(P51, P52)});
+    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(P51), 2, -17, "s"), {DevicePt(P51).x, DevicePt(P52).y, 2, 3, "s'"}});
 }
 
 void Step0() {
@@ -181,222 +184,222 @@ void Step0() {
     Text16_9Page1();
 }
 void Step1() {
-    SelectSlot(BuildPen);
-    SelectSlot(WhiteBrush);
-    Path({Q(B), Q(Bp), Q(P8)});
-    Dots({Q(B), Q(P8), Q(Bp)}, 2.5);
+    Select(BuildPen);
+    Select(ColorBrush(14));
+    Path({DevicePt(B), DevicePt(Bp), DevicePt(P8)});
+    Dots({DevicePt(B), DevicePt(P8), DevicePt(Bp)}, 2.5);
 }
 void Step2() {
-    Path({Q(A), Q(Ap), Q(Cp), Q(C)});
-    Dots({Q(A), Q(C), Q(Ap), Q(Cp), Q(Bp)}, 2.5);
+    Path({DevicePt(A), DevicePt(Ap), DevicePt(Cp), DevicePt(C)});
+    Dots({DevicePt(A), DevicePt(C), DevicePt(Ap), DevicePt(Cp), DevicePt(Bp)}, 2.5);
 }
 void Step3() {
-    Path({Q(Ap), Q(P62), Q(P19)});
-    Dots({Q(P19), Q(Ap), Q(P62)}, 2.5);
+    Path({DevicePt(Ap), DevicePt(P62), DevicePt(P19)});
+    Dots({DevicePt(P19), DevicePt(Ap), DevicePt(P62)}, 2.5);
 }
 void Step4() {
-    Line(Q(P62), Q(P65));
-    Line(Q(Cp), Q(P66));
-    Dots({Q(P62), Q(Cp)}, 2.5);
+    Line(DevicePt(P62), DevicePt(P65));
+    Line(DevicePt(Cp), DevicePt(P66));
+    Dots({DevicePt(P62), DevicePt(Cp)}, 2.5);
 }
 // Steps 5-7: the shadow of a roof point by its ray and its foot's
 // horizontal.
 void ShadowStep(int point, int foot, int star, std::initializer_list<OffsetLabel> labels) {
-    Line(RayPen, Q(point), Q(star));
-    Line(Q(foot), Q(star));
-    SelectSlot(BuildPen);
-    Dots({Q(star), Q(point), Q(foot)}, 2.5);
-    NameLabels(labels);
+    Line(RayPen, DevicePt(point), DevicePt(star));
+    Line(DevicePt(foot), DevicePt(star));
+    Select(BuildPen);
+    Dots({DevicePt(star), DevicePt(point), DevicePt(foot)}, 2.5);
+    LabelsIn(0, 18, 0, 3, labels);
 }
 void Step5() {
     ShadowStep(A, Ap, AStar,
-               {{Q(A).x, Q(A).y, -6, -24, "A"}, {Q(Ap).x, Q(Ap).y, -4, 4, "A'"}, {Q(AStar).x, Q(AStar).y, -2, 3, "A*"}});
+               {LabelNear(DevicePt(A), -6, -24, "A"), LabelNear(DevicePt(Ap), -4, 4, "A'"), LabelNear(DevicePt(AStar), -2, 3, "A*")});
 }
 void Step6() {
     ShadowStep(B, Bp, BStar,
-               {{Q(B).x, Q(B).y, -18, -6, "B"}, {Q(Bp).x, Q(Bp).y, -4, 4, "B'"}, {Q(BStar).x, Q(BStar).y, -2, 3, "B*"}});
+               {LabelNear(DevicePt(B), -18, -6, "B"), LabelNear(DevicePt(Bp), -4, 4, "B'"), LabelNear(DevicePt(BStar), -2, 3, "B*")});
 }
 void Step7() {
     ShadowStep(C, Cp, CStar,
-               {{Q(C).x, Q(C).y, -16, 0, "C"}, {Q(Cp).x, Q(Cp).y, -4, 4, "C'"}, {Q(CStar).x, Q(CStar).y, 4, 3, "C*"}});
+               {LabelNear(DevicePt(C), -16, 0, "C"), LabelNear(DevicePt(Cp), -4, 4, "C'"), LabelNear(DevicePt(CStar), 4, 3, "C*")});
 }
 void Step8() {
-    Path(BuildPen, {Q(AStar), Q(BStar), Q(CStar)});
-    Dots({Q(AStar), Q(BStar), Q(CStar)}, 2.5);
+    Path(BuildPen, {DevicePt(AStar), DevicePt(BStar), DevicePt(CStar)});
+    Dots({DevicePt(AStar), DevicePt(BStar), DevicePt(CStar)}, 2.5);
 }
 void Step9() {
-    Line(Q(CStar), Q(P73));
-    Dots({Q(CStar)}, 2.5);
-    NameLabels({{Q(P10).x, Q(P10).y, -20, -35, "a"},
-                {Q(P11).x, Q(P11).y, -42, -50, "b"},
-                {Q(A).x, Q(P1).y, -20, -50, "d"},
-                {Q(CStar).x, Q(CStar).y, -90, -83, "b*"}});
+    Line(DevicePt(CStar), DevicePt(P73));
+    Dots({DevicePt(CStar)}, 2.5);
+    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(P10), -20, -35, "a"),
+                LabelNear(DevicePt(P11), -42, -50, "b"),
+                {DevicePt(A).x, DevicePt(P1).y, -20, -50, "d"},
+                LabelNear(DevicePt(CStar), -90, -83, "b*")});
 }
 void Step10() {
-    Line(RayPen, Q(P1), Q(DStar));
-    Line(BuildPen, Q(AStar), Q(DStar));
-    Dots({Q(AStar), Q(DStar), Q(P1)}, 2.5);
-    NameLabels({{Q(DStar).x, Q(DStar).y, -14, 4, "D*"},
-                {Q(AStar).x, Q(AStar).y, -18, -29, "a*"},
-                {Q(P1).x, Q(P1).y, 40, -17, "d*"}});
+    Line(RayPen, DevicePt(P1), DevicePt(DStar));
+    Line(BuildPen, DevicePt(AStar), DevicePt(DStar));
+    Dots({DevicePt(AStar), DevicePt(DStar), DevicePt(P1)}, 2.5);
+    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(DStar), -14, 4, "D*"),
+                LabelNear(DevicePt(AStar), -18, -29, "a*"),
+                LabelNear(DevicePt(P1), 40, -17, "d*")});
 }
 void Step11() {
-    SelectSlot(AxisPen);
-    SelectSlot(CastBrush);
+    Select(AxisPen);
+    Select(CastBrush);
     Ground();
-    SelectSlot(WhiteBrush);
-    Line(RayPen, Q(A), Q(AStar));
-    Line(Q(B), Q(BStar));
-    Line(Q(Bp), Q(BStar));
-    Line(Q(Cp), Q(CStar));
-    Path(BuildPen, {Q(A), Q(Ap), Q(Cp), Q(C)});
-    Path({Q(B), Q(Bp), Q(P8)});
-    Line(Q(Cp), Q(P66));
-    Dots({Q(AStar), Q(DStar), Q(P1), Q(BStar), Q(CStar), Q(B), Q(P8), Q(Bp), Q(Cp), Q(C), Q(Ap)}, 2.5);
-    NameLabels({{Q(Bp).x, Q(Bp).y, -4, 4, "B'"},
-                {Q(Cp).x, Q(Cp).y, -4, 4, "C'"},
-                {Q(AStar).x, Q(AStar).y, -18, -29, "a*"},
-                {Q(P1).x, Q(P1).y, 40, -17, "d*"}});
+    Select(ColorBrush(14));
+    Line(RayPen, DevicePt(A), DevicePt(AStar));
+    Line(DevicePt(B), DevicePt(BStar));
+    Line(DevicePt(Bp), DevicePt(BStar));
+    Line(DevicePt(Cp), DevicePt(CStar));
+    Path(BuildPen, {DevicePt(A), DevicePt(Ap), DevicePt(Cp), DevicePt(C)});
+    Path({DevicePt(B), DevicePt(Bp), DevicePt(P8)});
+    Line(DevicePt(Cp), DevicePt(P66));
+    Dots({DevicePt(AStar), DevicePt(DStar), DevicePt(P1), DevicePt(BStar), DevicePt(CStar), DevicePt(B), DevicePt(P8), DevicePt(Bp), DevicePt(Cp), DevicePt(C), DevicePt(Ap)}, 2.5);
+    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(Bp), -4, 4, "B'"),
+                LabelNear(DevicePt(Cp), -4, 4, "C'"),
+                LabelNear(DevicePt(AStar), -18, -29, "a*"),
+                LabelNear(DevicePt(P1), 40, -17, "d*")});
 }
 void Step12() {
-    Line(RayPen, Q(DStar), Q(D));
-    SelectSlot(BuildPen);
-    Dots({Q(D), Q(DStar)}, 2.5);
-    NameLabels({{Q(D).x, Q(D).y, -18, -3, "D"}});
+    Line(RayPen, DevicePt(DStar), DevicePt(D));
+    Select(BuildPen);
+    Dots({DevicePt(D), DevicePt(DStar)}, 2.5);
+    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(D), -18, -3, "D")});
 }
 void Step13() {
-    Line(RayPen, Q(P19), Q(P86));
-    Line(BuildPen, Q(D), Q(P86));
-    Dots({Q(D), Q(P86), Q(P19)}, 2.5);
+    Line(RayPen, DevicePt(P19), DevicePt(P86));
+    Line(BuildPen, DevicePt(D), DevicePt(P86));
+    Dots({DevicePt(D), DevicePt(P86), DevicePt(P19)}, 2.5);
 }
 void Step14() {
-    SelectSlot(AxisPen);
-    SelectSlot(CastBrush);
+    Select(AxisPen);
+    Select(CastBrush);
     FrontWall();
-    SelectSlot(BuildPen);
-    SelectSlot(WhiteBrush);
-    Dots({Q(D)}, 2.5);
+    Select(BuildPen);
+    Select(ColorBrush(14));
+    Dots({DevicePt(D)}, 2.5);
 }
 void Step15() {
-    SelectSlot(AxisPen);
-    SelectSlot(OwnBrush);
+    Select(AxisPen);
+    Select(OwnBrush);
     GableWall();
-    Line(OutlinePen, Q(P1), Q(P2));
-    Path({Q(A), Q(B), Q(C)});
-    Line(Q(P1), Q(P48));
-    Line(Q(P2), Q(P53));
-    Line(Q(A), Q(P19));
-    Line(RayPen, Q(DStar), Q(D));
-    Line(Q(A), Q(AStar));
-    Line(Q(B), Q(BStar));
-    SelectSlot(WhiteBrush);
-    Path(BuildPen, {Q(B), Q(Bp), Q(P8)});
-    Line(Q(A), Q(Ap));
-    Dots({Q(D), Q(A), Q(Ap), Q(Bp), Q(P8), Q(B), Q(AStar), Q(BStar), Q(DStar), Q(P1), Q(P2), Q(P19), Q(C)}, 2.5);
+    Line(OutlinePen, DevicePt(P1), DevicePt(P2));
+    Path({DevicePt(A), DevicePt(B), DevicePt(C)});
+    Line(DevicePt(P1), DevicePt(P48));
+    Line(DevicePt(P2), DevicePt(P53));
+    Line(DevicePt(A), DevicePt(P19));
+    Line(RayPen, DevicePt(DStar), DevicePt(D));
+    Line(DevicePt(A), DevicePt(AStar));
+    Line(DevicePt(B), DevicePt(BStar));
+    Select(ColorBrush(14));
+    Path(BuildPen, {DevicePt(B), DevicePt(Bp), DevicePt(P8)});
+    Line(DevicePt(A), DevicePt(Ap));
+    Dots({DevicePt(D), DevicePt(A), DevicePt(Ap), DevicePt(Bp), DevicePt(P8), DevicePt(B), DevicePt(AStar), DevicePt(BStar), DevicePt(DStar), DevicePt(P1), DevicePt(P2), DevicePt(P19), DevicePt(C)}, 2.5);
     WhiteRectPx(Sx(320), 0, ScreenWidth, Sy(130));
     Text16_9Page2();
 }
 void Step16() {
-    Path(BuildPen, {Q(P31), Q(P77), Q(P78)});
-    Dots({Q(P31), Q(P77), Q(P78)}, 2.5);
+    Path(BuildPen, {DevicePt(P31), DevicePt(P77), DevicePt(P78)});
+    Dots({DevicePt(P31), DevicePt(P77), DevicePt(P78)}, 2.5);
 }
 void Step17() {
-    Path({Q(P78), Q(Ep), Q(P31)});
-    Dots({Q(P31), Q(Ep), Q(P78), Q(E)}, 2.5);
-    NameLabels({{Q(Ep).x, Q(Ep).y, -4, 3, "E'"}, {Q(E).x, Q(E).y, -15, -1, "E"}});
+    Path({DevicePt(P78), DevicePt(Ep), DevicePt(P31)});
+    Dots({DevicePt(P31), DevicePt(Ep), DevicePt(P78), DevicePt(E)}, 2.5);
+    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(Ep), -4, 3, "E'"), LabelNear(DevicePt(E), -15, -1, "E")});
 }
 void Step18() {
-    Line(RayPen, Q(Ep), Q(Lp));
-    Line(BuildPen, Q(Lp), Q(P8));
-    Dots({Q(Lp), Q(Ep), Q(P8)}, 2.5);
-    NameLabels({{Q(Lp).x, Q(Lp).y, 7, -15, "L'"}});
+    Line(RayPen, DevicePt(Ep), DevicePt(Lp));
+    Line(BuildPen, DevicePt(Lp), DevicePt(P8));
+    Dots({DevicePt(Lp), DevicePt(Ep), DevicePt(P8)}, 2.5);
+    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(Lp), 7, -15, "L'")});
 }
 void Step19() {
-    Line(Q(Lp), Q(L));
-    Dots({Q(L), Q(Lp)}, 2.5);
-    NameLabels({{Q(L).x, Q(L).y, 4, 12, "L"}});
+    Line(DevicePt(Lp), DevicePt(L));
+    Dots({DevicePt(L), DevicePt(Lp)}, 2.5);
+    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(L), 4, 12, "L")});
 }
 void Step20() {
-    Line(Q(P31), Q(L));
-    Dots({Q(L), Q(P31)}, 2.5);
+    Line(DevicePt(P31), DevicePt(L));
+    Dots({DevicePt(L), DevicePt(P31)}, 2.5);
 }
 void Step21() {
-    Line(RayPen, Q(E), Q(EStar));
-    SelectSlot(BuildPen);
-    Dots({Q(E), Q(EStar)}, 2.5);
-    NameLabels({{Q(EStar).x, Q(EStar).y, -4, 4, "E*"}});
+    Line(RayPen, DevicePt(E), DevicePt(EStar));
+    Select(BuildPen);
+    Dots({DevicePt(E), DevicePt(EStar)}, 2.5);
+    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(EStar), -4, 4, "E*")});
 }
 void Step22() {
-    Line(Q(P32), Q(P82));
-    Dots({Q(P32)}, 2.5);
-    Dots({Q(P82)}, 1.8);
+    Line(DevicePt(P32), DevicePt(P82));
+    Dots({DevicePt(P32)}, 2.5);
+    Dots({DevicePt(P82)}, 1.8);
 }
 void Step23() {
-    Line(RayPen, Q(F), Q(FStar));
-    Line(AxisPen, Q(FStar), Q(FStar, 60, 0));
-    SelectSlot(BuildPen);
-    Dots({Q(F), Q(FStar)}, 2.5);
-    NameLabels({{Q(F).x, Q(F).y, -15, 8, "F"}, {Q(FStar).x, Q(FStar).y, 43, -17, "F*"}});
+    Line(RayPen, DevicePt(F), DevicePt(FStar));
+    Line(AxisPen, DevicePt(FStar), DevicePt(FStar, 60, 0));
+    Select(BuildPen);
+    Dots({DevicePt(F), DevicePt(FStar)}, 2.5);
+    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(F), -15, 8, "F"), LabelNear(DevicePt(FStar), 43, -17, "F*")});
 }
 void Step24() {
-    Line(Q(EStar), Q(FStar));
-    Dots({Q(EStar), Q(FStar)}, 2.5);
+    Line(DevicePt(EStar), DevicePt(FStar));
+    Dots({DevicePt(EStar), DevicePt(FStar)}, 2.5);
 }
 void Step25() {
-    Line(Q(FStar), Q(P84));
-    Dots({Q(FStar)}, 2.5);
+    Line(DevicePt(FStar), DevicePt(P84));
+    Dots({DevicePt(FStar)}, 2.5);
 }
 void Step26() {
-    SelectSlot(AxisPen);
-    SelectSlot(CastBrush);
+    Select(AxisPen);
+    Select(CastBrush);
     Roof();
-    Line(RayPen, Q(E), Q(EStar));
-    SelectSlot(WhiteBrush);
-    Line(BuildPen, Q(P32), Q(P82));
-    Dots({Q(P82)}, 1.8);
-    Dots({Q(FStar), Q(EStar), Q(P31), Q(P32), Q(E)}, 2.5);
+    Line(RayPen, DevicePt(E), DevicePt(EStar));
+    Select(ColorBrush(14));
+    Line(BuildPen, DevicePt(P32), DevicePt(P82));
+    Dots({DevicePt(P82)}, 1.8);
+    Dots({DevicePt(FStar), DevicePt(EStar), DevicePt(P31), DevicePt(P32), DevicePt(E)}, 2.5);
 }
 void Step27() {
-    SelectSlot(OutlinePen);
-    SelectSlot(OwnBrush);
+    Select(OutlinePen);
+    Select(OwnBrush);
     ChimneyFace();
-    Line(RayPen, Q(E), Q(EStar));
-    SelectSlot(BuildPen);
-    SelectSlot(WhiteBrush);
-    Dots({Q(P31), Q(P32), Q(E), Q(F), Q(EStar)}, 2.5);
-    NameLabels({{Q(F).x, Q(F).y, -15, 8, "F"}});
+    Line(RayPen, DevicePt(E), DevicePt(EStar));
+    Select(BuildPen);
+    Select(ColorBrush(14));
+    Dots({DevicePt(P31), DevicePt(P32), DevicePt(E), DevicePt(F), DevicePt(EStar)}, 2.5);
+    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(F), -15, 8, "F")});
 }
 void Step28() {
-    SelectSlot(AxisPen);
-    SelectSlot(OwnBrush);
+    Select(AxisPen);
+    Select(OwnBrush);
     FlueOwn();
 }
 void Step29() {
-    SelectSlot(AxisPen);
-    SelectSlot(CastBrush);
+    Select(AxisPen);
+    Select(CastBrush);
     FlueCast();
-    Line(OutlinePen, Q(P45), Q(P46));
+    Line(OutlinePen, DevicePt(P45), DevicePt(P46));
 }
 // Steps 30-31: the shadows alone, their outlines in their own colours, then
 // the house's outline in black and the light sign.
 void Step30() {
     ClearScreen();
-    SelectSlot(Thin8Pen);
-    SelectSlot(CastBrush);
+    Select(ThinPen(8));
+    Select(CastBrush);
     Ground();
     FlueCast();
     Roof();
     FrontWall();
-    SelectSlot(Thin7Pen);
-    SelectSlot(OwnBrush);
+    Select(ThinPen(7));
+    Select(OwnBrush);
     FlueOwn();
     ChimneyFace();
     GableWall();
-    SelectSlot(OutlinePen);
-    SelectSlot(WhiteBrush);
+    Select(OutlinePen);
+    Select(ColorBrush(14));
 }
 void Step31() {
-    Outline(BlackThickPen);
+    Outline(ThickPen(0));
     LightSign();
 }
 

@@ -11,8 +11,6 @@ namespace {
 // (20 on the page of the point's shadow between 1.5 and 1.65) and
 // trunc(18 TextScaleY) above 1.65; indices upright 12, nine units below
 // their line; the angle in the Symbol face on the line.
-constexpr HeightRule Body = Banded12Height(19, 19, 19, 18);
-constexpr HeightRule ShadowBody = Banded12Height(19, 19, 20, 18);
 constexpr RunFonts Runs = {19, 0, 12, 12, 9, 3, ThinPen(4)};
 // The lines stand 10 pixels right up to ScaleY 1.2; the page of the
 // inequality also 15 ScaleX pixels between 1.5 and 1.65.
@@ -28,7 +26,7 @@ const PageRun Page1Runs[] = {
     {15, 70, RunFont::Body, BlackText, "на горизонте; луч через любую собственную точку пространства — восходящий."},
 };
 const PageDescription Page1 = {
-    .height = Body, .colour = BlackText, .lines = {}, .flow = Page1Runs, .flowFonts = Runs, .flowShift = Shift};
+    .height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page1Runs, .flowFonts = Runs, .flowShift = Shift};
 MORLIN_PAGE("16.18", Page1);
 
 const PageRun Page2Runs[] = {
@@ -47,7 +45,7 @@ const PageRun Page2Runs[] = {
     {0, 110, RunFont::Italic, BlackText, "A*."},
 };
 const PageDescription Page2 = {
-    .height = ShadowBody, .colour = BlackText, .lines = {}, .flow = Page2Runs, .flowFonts = Runs, .flowShift = Shift};
+    .height = ShadowWidePageBody, .colour = BlackText, .lines = {}, .flow = Page2Runs, .flowFonts = Runs, .flowShift = Shift};
 MORLIN_PAGE("16.18", Page2);
 
 const PageRun Page3Runs[] = {
@@ -56,7 +54,7 @@ const PageRun Page3Runs[] = {
     {0, 110, RunFont::Italic, BlackText, "L ."},
 };
 const PageDescription Page3 = {
-    .height = Body, .colour = BlackText, .lines = {}, .flow = Page3Runs, .flowFonts = Runs, .flowShift = Shift};
+    .height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page3Runs, .flowFonts = Runs, .flowShift = Shift};
 MORLIN_PAGE("16.18", Page3);
 
 const PageRun Page4Runs[] = {
@@ -67,7 +65,7 @@ const PageRun Page4Runs[] = {
     {0, 170, RunFont::Index, BlackText, "1"},
     {0, 170, RunFont::Body, BlackText, ",  и солнца в зените."},
 };
-const PageDescription Page4 = {.height = Body,
+const PageDescription Page4 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
                                .flow = Page4Runs,
@@ -82,7 +80,7 @@ const PageRun Page5Runs[] = {
     {0, 230, RunFont::SymbolOn, BlackText, "a."},
 };
 const PageDescription Page5 = {
-    .height = Body, .colour = BlackText, .lines = {}, .flow = Page5Runs, .flowFonts = Runs, .flowShift = Shift};
+    .height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page5Runs, .flowFonts = Runs, .flowShift = Shift};
 MORLIN_PAGE("16.18", Page5);
 
 // The point C is the Cyrillic letter on this page.
@@ -120,7 +118,7 @@ const PageRun Page6Runs[] = {
     {15, 130, RunFont::Body, BlackText, "параллелен картинной плоскости."},
 };
 const PageDescription Page6 = {
-    .height = Body, .colour = BlackText, .lines = {}, .flow = Page6Runs, .flowFonts = Runs, .flowShift = Shift};
+    .height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page6Runs, .flowFonts = Runs, .flowShift = Shift};
 MORLIN_PAGE("16.18", Page6);
 
 // Beside the lamp behind the viewer, right of the first lamp's scene.
@@ -137,7 +135,7 @@ const PageRun Page7Runs[] = {
     {0, 200, RunFont::Body, BlackText, "  дают тень точки  "},
     {0, 200, RunFont::Italic, BlackText, "A ."},
 };
-const PageDescription Page7 = {.height = Body, .colour = BlackText, .lines = {}, .flow = Page7Runs, .flowFonts = Runs};
+const PageDescription Page7 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page7Runs, .flowFonts = Runs};
 MORLIN_PAGE("16.18", Page7);
 
 }  // namespace

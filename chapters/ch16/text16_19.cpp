@@ -9,7 +9,6 @@ namespace {
 // Running text 19 pixels high up to ScaleY 1.2, then trunc(19 TextScaleY)
 // and trunc(18 TextScaleY) above 1.65; indices upright 12, nine units below
 // their line.
-constexpr HeightRule Body = Banded12Height(19, 19, 19, 18);
 constexpr RunFonts Runs = {19, 0, 12, 12, 9, 3, ThinPen(4)};
 // The last page stands 2 ScaleX pixels further left between 1.5 and 1.65.
 constexpr RunShift FigureShift = {0, 0, -2, 0, 0b0100};
@@ -33,7 +32,7 @@ const PageRun Page1Runs[] = {
     {0, 90, RunFont::Body, BlackText, "  даёт точку  "},
     {0, 90, RunFont::Italic, BlackText, "N*."},
 };
-const PageDescription Page1 = {.height = Body, .colour = BlackText, .lines = {}, .flow = Page1Runs, .flowFonts = Runs};
+const PageDescription Page1 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page1Runs, .flowFonts = Runs};
 MORLIN_PAGE("16.19", Page1);
 
 const PageRun Page2Runs[] = {
@@ -50,7 +49,7 @@ const PageRun Page2Runs[] = {
     {0, 30, RunFont::Index, BlackText, "1"},
     {0, 30, RunFont::Italic, BlackText, ")."},
 };
-const PageDescription Page2 = {.height = Body, .colour = BlackText, .lines = {}, .flow = Page2Runs, .flowFonts = Runs};
+const PageDescription Page2 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page2Runs, .flowFonts = Runs};
 MORLIN_PAGE("16.19", Page2);
 
 // "AС" ends in the Cyrillic letter.
@@ -80,7 +79,7 @@ const PageRun Page3Runs[] = {
     {0, 110, RunFont::Italic, BlackText, "GHKT || AN."},
 };
 const PageDescription Page3 = {
-    .height = Body, .colour = BlackText, .lines = {}, .flow = Page3Runs, .flowFonts = Runs, .flowShift = FigureShift};
+    .height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page3Runs, .flowFonts = Runs, .flowShift = FigureShift};
 MORLIN_PAGE("16.19", Page3);
 
 }  // namespace

@@ -11,8 +11,6 @@ namespace {
 // on some pages trunc(20 TextScaleY) between 1.5 and 1.65, and
 // trunc(18 TextScaleY) above 1.65; indices upright 12, nine units below
 // their line.
-constexpr HeightRule Body = Banded12Height(19, 19, 19, 18);
-constexpr HeightRule WideBody = Banded12Height(19, 19, 20, 18);
 constexpr RunFonts Runs = {19, 0, 12, 12, 9, 3, ThinPen(4)};
 // The page of BC's shadow stands 2 ScaleX pixels further left above 1.5.
 constexpr RunShift BarShift = {0, 0, -2, -2, 0b1100};
@@ -24,7 +22,7 @@ const PageRun Page1Runs[] = {
     {15, 30, RunFont::Body, BlackText, "точки схода боковых рёбер. Высота и ширина ступеней заданы."},
 };
 const PageDescription Page1 = {
-    .height = WideBody, .colour = BlackText, .lines = {}, .flow = Page1Runs, .flowFonts = Runs};
+    .height = ShadowWidePageBody, .colour = BlackText, .lines = {}, .flow = Page1Runs, .flowFonts = Runs};
 MORLIN_PAGE("16.20", Page1);
 
 const PageRun Page2Runs[] = {
@@ -58,7 +56,7 @@ const PageRun Page2Runs[] = {
     {0, 100, RunFont::Italic, BlackText, "F"},
     {0, 100, RunFont::Body, BlackText, "  (см. 16.19)."},
 };
-const PageDescription Page2 = {.height = Body, .colour = BlackText, .lines = {}, .flow = Page2Runs, .flowFonts = Runs};
+const PageDescription Page2 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page2Runs, .flowFonts = Runs};
 MORLIN_PAGE("16.20", Page2);
 
 const PageRun Page3Runs[] = {
@@ -67,7 +65,7 @@ const PageRun Page3Runs[] = {
     {0, 10, RunFont::Body, BlackText, "  на лестнице."},
 };
 const PageDescription Page3 = {
-    .height = WideBody, .colour = BlackText, .lines = {}, .flow = Page3Runs, .flowFonts = Runs};
+    .height = ShadowWidePageBody, .colour = BlackText, .lines = {}, .flow = Page3Runs, .flowFonts = Runs};
 MORLIN_PAGE("16.20", Page3);
 
 const PageRun Page4Runs[] = {
@@ -100,14 +98,14 @@ const PageRun Page4Runs[] = {
     {0, 130, RunFont::Body, BlackText, "  — точка 18 на нижнем ребре первой ступени."},
 };
 const PageDescription Page4 = {
-    .height = Body, .colour = BlackText, .lines = {}, .flow = Page4Runs, .flowFonts = Runs, .flowShift = BarShift};
+    .height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page4Runs, .flowFonts = Runs, .flowShift = BarShift};
 MORLIN_PAGE("16.20", Page4);
 
 const PageRun Page5Runs[] = {
     {30, 10, RunFont::Body, BlackText, "Рассмотрим случай, когда отрезок не параллелен вертикальным граням ступеней."},
 };
 const PageDescription Page5 = {
-    .height = WideBody, .colour = BlackText, .lines = {}, .flow = Page5Runs, .flowFonts = Runs};
+    .height = ShadowWidePageBody, .colour = BlackText, .lines = {}, .flow = Page5Runs, .flowFonts = Runs};
 MORLIN_PAGE("16.20", Page5);
 
 const PageRun Page6Runs[] = {
@@ -125,7 +123,7 @@ const PageRun Page6Runs[] = {
     {15, 90, RunFont::Body, BlackText, "на верхней площадке  "},
     {0, 90, RunFont::Italic, BlackText, "A*."},
 };
-const PageDescription Page6 = {.height = Body, .colour = BlackText, .lines = {}, .flow = Page6Runs, .flowFonts = Runs};
+const PageDescription Page6 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page6Runs, .flowFonts = Runs};
 MORLIN_PAGE("16.20", Page6);
 
 const PageRun Page7Runs[] = {
@@ -156,7 +154,7 @@ const PageRun Page7Runs[] = {
     {0, 110, RunFont::Body, BlackText, ",  с плоскостью вертикальной грани верхней"},
     {15, 130, RunFont::Body, BlackText, "ступени; она даёт точки 7, 8 и 9."},
 };
-const PageDescription Page7 = {.height = Body, .colour = BlackText, .lines = {}, .flow = Page7Runs, .flowFonts = Runs};
+const PageDescription Page7 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page7Runs, .flowFonts = Runs};
 MORLIN_PAGE("16.20", Page7);
 
 const PageRun Page8Runs[] = {
@@ -168,7 +166,7 @@ const PageRun Page8Runs[] = {
     {0, 10, RunFont::Italic, BlackText, "F,"},
     {15, 30, RunFont::Body, BlackText, "по одной части на ступень, и соединим полученные точки попарно."},
 };
-const PageDescription Page8 = {.height = Body, .colour = BlackText, .lines = {}, .flow = Page8Runs, .flowFonts = Runs};
+const PageDescription Page8 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page8Runs, .flowFonts = Runs};
 MORLIN_PAGE("16.20", Page8);
 
 // The band above the drawing painted white first, down to design y

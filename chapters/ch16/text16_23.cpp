@@ -21,7 +21,6 @@ constexpr RunFonts Indices12 = [] {
 
 // The body: 19 pixels up to ScaleY 1.2, then 19, 19 and 18 times
 // TextScaleY; the lines 10 pixels right on the smallest windows.
-constexpr HeightRule Body = Banded12Height(19, 19, 19, 18);
 constexpr ShiftRule Shift = Shift12(10, 0, 0, 0);
 
 const PageRun Page1Runs[] = {
@@ -30,7 +29,7 @@ const PageRun Page1Runs[] = {
     W(30, 50, "Сначала по вторичной проекции построим фрагмент наклонной плоскости"),
     W(10, 70, "(квадрат, см. 15.27), затем основание параллелепипеда и сам параллелепипед."),
 };
-const PageDescription Page1 = {.height = Body, .colour = BlackText, .lines = {}, .shift = Shift,
+const PageDescription Page1 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .shift = Shift,
                                .flow = Page1Runs, .flowFonts = Indices12, .flowShifted = true};
 MORLIN_PAGE("16.23", Page1);
 
@@ -39,7 +38,7 @@ const PageRun Page2Runs[] = {
     M(10, ")  расположен за зрителем;  будем считать, что точки"),
     V(11, 30, "L"), M(30, "  и  "), N(30, "E"), I(30, "1"), M(30, "  доступны."),
 };
-const PageDescription Page2 = {.height = Body, .colour = BlackText, .lines = {}, .shift = Shift,
+const PageDescription Page2 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .shift = Shift,
                                .flow = Page2Runs, .flowFonts = Indices12, .flowShifted = true};
 MORLIN_PAGE("16.23", Page2);
 
@@ -57,7 +56,7 @@ const PageRun Page3Runs[] = {
     W(15, 110, "он параллелен наклонной плоскости (см. 16.19), и тень его ему параллельна."),
     W(30, 130, "Остальное ясно из построения."),
 };
-const PageDescription Page3 = {.height = Body, .colour = BlackText, .lines = {}, .shift = Shift,
+const PageDescription Page3 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .shift = Shift,
                                .flow = Page3Runs, .flowFonts = Indices12, .flowShifted = true};
 MORLIN_PAGE("16.23", Page3);
 

@@ -8,7 +8,6 @@ namespace {
 // The body: 19 pixels up to ScaleY 1.2, then 19, 19 and 18 times
 // TextScaleY; the lines moved by -10 times ScaleX above 1.5.  Names italic
 // at the body height, the index "1" upright of 12, 9 units below its line.
-constexpr HeightRule Body = Banded12Height(19, 19, 19, 18);
 constexpr ShiftRule Shift = Shift12(0, 0, -10, -10);
 constexpr RunFonts Fonts = [] {
     RunFonts f;
@@ -34,7 +33,7 @@ const PageRun Page1Runs[] = {
     {0, 90, X, K, "1"},
     {0, 90, T, K, " доступными."},
 };
-const PageDescription Page1 = {.height = Body, .colour = BlackText, .lines = {}, .shift = Shift,
+const PageDescription Page1 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .shift = Shift,
                                .flow = Page1Runs, .flowFonts = Fonts, .flowShifted = true};
 MORLIN_PAGE("16.24", Page1);
 
@@ -63,7 +62,7 @@ const PageRun Page2Runs[] = {
     {0, 260, T, K, ", лежит точка тени "},
     {0, 260, I, K, "H*."},
 };
-const PageDescription Page2 = {.height = Body, .colour = BlackText, .lines = {}, .shift = Shift,
+const PageDescription Page2 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .shift = Shift,
                                .flow = Page2Runs, .flowFonts = Fonts, .flowShifted = true};
 MORLIN_PAGE("16.24", Page2);
 

@@ -8,7 +8,6 @@ namespace {
 // The body: 19 pixels up to ScaleY 1.2, then 19, 19 and 18 times
 // TextScaleY; the lines moved by -5 times ScaleX above 1.5.  Names italic
 // at the body height, the index "1" upright of 12, 9 units below its line.
-constexpr HeightRule Body = Banded12Height(19, 19, 19, 18);
 constexpr ShiftRule Shift = Shift12(0, 0, -5, -5);
 constexpr RunFonts Fonts = [] {
     RunFonts f;
@@ -25,7 +24,7 @@ const PageRun Page1Runs[] = {
     {310, 30, T, K, "абака параллельны или перпендикулярны её граням. Построим"},
     {310, 50, T, K, "тень абака на колонне; источник света – перед зрителем."},
 };
-const PageDescription Page1 = {.height = Body, .colour = BlackText, .lines = {}, .shift = Shift,
+const PageDescription Page1 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .shift = Shift,
                                .flow = Page1Runs, .flowFonts = Fonts, .flowShifted = true};
 MORLIN_PAGE("16.25", Page1);
 
@@ -47,7 +46,7 @@ const PageRun Page2Runs[] = {
     {310, 110, T, K, "луча, получим тень "},
     {0, 110, I, K, "A*."},
 };
-const PageDescription Page2 = {.height = Body, .colour = BlackText, .lines = {}, .shift = Shift,
+const PageDescription Page2 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .shift = Shift,
                                .flow = Page2Runs, .flowFonts = Fonts, .flowShifted = true};
 MORLIN_PAGE("16.25", Page2);
 
@@ -60,7 +59,7 @@ const PageRun Page3Runs[] = {
     {0, 150, T, K, " – точка схода его тени;"},
     {455, 170, T, K, "так находим точку 2."},
 };
-const PageDescription Page3 = {.height = Body, .colour = BlackText, .lines = {}, .shift = Shift,
+const PageDescription Page3 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .shift = Shift,
                                .flow = Page3Runs, .flowFonts = Fonts, .flowShifted = true};
 MORLIN_PAGE("16.25", Page3);
 
@@ -70,7 +69,7 @@ const PageRun Page4Runs[] = {
     {455, 230, T, K, "её с точкой "},
     {0, 230, I, K, "A*."},
 };
-const PageDescription Page4 = {.height = Body, .colour = BlackText, .lines = {}, .shift = Shift,
+const PageDescription Page4 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .shift = Shift,
                                .flow = Page4Runs, .flowFonts = Fonts, .flowShifted = true};
 MORLIN_PAGE("16.25", Page4);
 

@@ -2,6 +2,7 @@
 // points, the heights carried onto the picture plane, the rounding of the
 // arch, and the shadows of the block and of the arch.
 #include "chapters/ch16/ch16_26.h"
+#include "chapters/ch16/frame.h"
 
 namespace {
 
@@ -19,7 +20,6 @@ constexpr RunFonts Fonts = [] {
 // Pages 1 and 2, to the right of the drawing: 19 pixels up to ScaleY 1.2,
 // then 19, 19 and 18 times TextScaleY; the lines 5 pixels to the right up
 // to 1.2.
-constexpr HeightRule Body12 = Banded12Height(19, 19, 19, 18);
 constexpr ShiftRule Shift12Page = Shift12(5, 0, 0, 0);
 
 const PageRun Page1Runs[] = {
@@ -46,9 +46,9 @@ const PageRun Page2Runs[] = {
     {501, 220, T, K, "длины и верхний край проёма арки."},
 };
 
-const PageDescription Page1 = {.height = Body12, .colour = BlackText, .lines = {}, .shift = Shift12Page,
+const PageDescription Page1 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .shift = Shift12Page,
                                .flow = Page1Runs, .flowFonts = Fonts, .flowShifted = true};
-const PageDescription Page2 = {.height = Body12, .colour = BlackText, .lines = {}, .shift = Shift12Page,
+const PageDescription Page2 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .shift = Shift12Page,
                                .flow = Page2Runs, .flowFonts = Fonts, .flowShifted = true};
 
 // Page 3, across the top: 19 pixels up to ScaleY 1.2, then 19, 20 and 19
@@ -94,7 +94,7 @@ const PageRun Page4Runs[] = {
     {0, 70, T, K, " и"},
     {15, 90, T, K, "контур падающей тени от закругления арки построен по точкам."},
 };
-const PageDescription Page4 = {.height = Body12, .colour = BlackText, .lines = {},
+const PageDescription Page4 = {.height = ShadowPageBody, .colour = BlackText, .lines = {},
                                .shift = Shift12(0, 0, -3, -3), .flow = Page4Runs, .flowFonts = Fonts,
                                .flowShifted = true};
 

@@ -2,13 +2,13 @@
 // shadow of a vertical rod, the shadow of a picture on the wall, then the
 // table and the shadows of its leg and top.
 #include "chapters/ch16/ch16_26.h"
+#include "chapters/ch16/frame.h"
 
 namespace {
 
 // The body: 19 pixels up to ScaleY 1.2, then 19, 19 and 18 times
 // TextScaleY.  Names italic at the body height, the index "1" upright of 15,
 // 7 units below its line.
-constexpr HeightRule Body = Banded12Height(19, 19, 19, 18);
 // The lines 5 pixels to the right up to ScaleY 1.2.
 constexpr ShiftRule Shift = Shift12(5, 0, 0, 0);
 constexpr RunFonts Fonts = [] {
@@ -81,14 +81,14 @@ const PageRun Page4Runs[] = {
     {15, 50, T, K, "Тень крышки строим, проводя через её вершины вертикальные лучевые плоскости."},
 };
 
-const PageDescription Page1 = {.height = Body, .colour = BlackText, .lines = {}, .shift = Shift,
+const PageDescription Page1 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .shift = Shift,
                                .flow = Page1Runs, .flowFonts = Fonts, .flowShifted = true};
-const PageDescription Page2 = {.height = Body, .colour = BlackText, .lines = {}, .shift = Shift,
+const PageDescription Page2 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .shift = Shift,
                                .flow = Page2Runs, .flowFonts = Fonts, .flowShifted = true};
-const PageDescription Page3 = {.height = Body, .colour = BlackText, .lines = {}, .shift = Shift,
+const PageDescription Page3 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .shift = Shift,
                                .flow = Page3Runs, .flowFonts = Fonts, .flowShifted = true};
 // Page 4 lies 5 pixels to the right up to ScaleY 1.2 and again above 1.5.
-const PageDescription Page4 = {.height = Body, .colour = BlackText, .lines = {}, .flow = Page4Runs,
+const PageDescription Page4 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page4Runs,
                                .flowFonts = Fonts, .flowShift = {5, 0, 5, 5, 0, true}};
 MORLIN_PAGE("16.27", Page1);
 MORLIN_PAGE("16.27", Page2);
