@@ -175,7 +175,7 @@ void DrawSummary() {
     tx[0] = points;
     tx[1] = points * 0.1 * 5;
     ScratchI = (short)GradeOf(tx[1]);
-    DrawExerciseSummary(ThickPenBase + 0, totalRight, totalWrong, tx[1], ScratchI);
+    DrawExerciseSummary(ThickPen(0), totalRight, totalWrong, tx[1], ScratchI);
     ExerciseMode1_14 = 0;
 }
 

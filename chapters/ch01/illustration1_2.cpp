@@ -36,7 +36,7 @@ void ArrowS(int tail, int tip, int q, double k, bool pointsRight) {
         d.Set(q, IsectBX, IsectBY);
     IntersectLineCircle(tx[q], ty[q], 5 * t, tx[q], ty[q], -1 / k);
     const double w1x = IsectAX, w1y = IsectAY, w2x = IsectBX, w2y = IsectBY;
-    UseThinPen(12);
+    Select(ThinPen(12));
     d.Line(tail, tip);
     DrawLine(tx[tip], ty[tip], w1x, w1y);
     DrawLine(tx[tip], ty[tip], w2x, w2y);
@@ -45,7 +45,7 @@ void ArrowS(int tail, int tip, int q, double k, bool pointsRight) {
 // The vertical arrow of orthogonal projection from U1 (17) to U2 (18).
 void VerticalArrow() {
     const double s = Sx(), t = Sy();
-    UseThinPen(12);
+    Select(ThinPen(12));
     d.Line(17, 18);
     DrawLine(tx[18], ty[18], tx[18] - 5 * s, ty[18] - 15 * t);
     DrawLine(tx[18], ty[18], tx[18] + 5 * s, ty[18] - 15 * t);
@@ -54,16 +54,16 @@ void VerticalArrow() {
 // The vector bar over a letter s: from p + (dx1, dy) to p + (dx2, dy).
 void Bar(int i, double dx1, double dx2, double dy) {
     const double s = Sx(), t = Sy();
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(tx[i] + dx1 * s, ty[i] + dy * t, tx[i] + dx2 * s, ty[i] + dy * t);
 }
 
 // A dashed part of a projecting line, in its own pen of the width of ScaleY.
 void DashedLine(int i, int j) {
-    SelectTempPen(234, PS_DASH, Trunc(static_cast<double>(ScaleY)), 0xff0000);
+    SelectTempPen(SecondTemporaryPen, PS_DASH, Trunc(static_cast<double>(ScaleY)), 0xff0000);
     d.Line(i, j);
-    UseThinPen(9);
-    DeleteSlot(234);
+    Select(ThinPen(9));
+    DeleteSlot(SecondTemporaryPen);
 }
 
 }  // namespace
@@ -81,10 +81,10 @@ void Illustration1_2() {
             Slope25 = d.Slope(0, 1);
             d.Set(2, 60 * s, 90 * t);
             PutOnLine(3, 2, Slope25, tx[2] + 20 * s);
-            UseThinPen(12);
+            Select(ThinPen(12));
             d.Line(0, 1);
             ArrowS(2, 3, 10, Slope25, true);
-            d.Dots(190, 80, {0, 1});
+            d.Dots(ThinPen(9), ColorBrush(9), {0, 1});
             Bar(2, 17, 27, -3);
             d.Labels(23, 0, 3, {{0, 15, -12, "A"}, {1, 15, -12, "A'"}, {2, 17, -6, "s"}});
             Page1_2_1();
@@ -97,11 +97,11 @@ void Illustration1_2() {
             PutOnLine(7, 0, Slope25, tx[0] - 40 * s);
             PutAtHeight(8, 0, Slope25, 480 * t);
             PutOnLine(9, 0, Slope25, tx[6] + 15 * s);
-            UseThinPen(12);
+            Select(ThinPen(12));
             d.Line(7, 0);
             d.Line(8, 9);
             DashedLine(1, 8);
-            d.Dots(190, 80, {4, 5, 6});
+            d.Dots(ThinPen(9), ColorBrush(9), {4, 5, 6});
             d.Labels(23, 0, 3, {{4, 15, -12, "A"}, {5, 15, -12, "A"}, {6, 15, -12, "A"}});
             d.Labels(16, 0, 0, {{4, 29, -1, "1"}, {5, 29, -1, "2"}, {6, 29, -1, "3"}});
             Page1_2_2();
@@ -109,7 +109,7 @@ void Illustration1_2() {
         }
         case 2: {
             d.Set(11, 200 * s, 400 * t);
-            d.Dots(190, 80, {11});
+            d.Dots(ThinPen(9), ColorBrush(9), {11});
             d.Labels(23, 0, 3, {{11, 15, -12, "B"}});
             Page1_2_3();
             break;
@@ -118,11 +118,11 @@ void Illustration1_2() {
             PutOnLine(12, 11, Slope25, tx[11] - 100 * s);
             PutAtHeight(13, 11, Slope25, 480 * t);
             PutAtHeight(14, 11, Slope25, ty[9]);
-            UseThinPen(12);
+            Select(ThinPen(12));
             d.Line(11, 12);
             d.Line(13, 14);
             DashedLine(12, 13);
-            d.Dots(190, 80, {11});
+            d.Dots(ThinPen(9), ColorBrush(9), {11});
             d.Labels(23, 0, 3, {{11, 15, -12, "B=B'"}});
             break;
         }
@@ -141,7 +141,7 @@ void Illustration1_2() {
             ArrowS(0, 1, 2, Slope25, false);
             d.Line(3, 5);
             d.Line(4, 6);
-            UseThickPen(9);
+            Select(ThickPen(9));
             d.Line(3, 4);
             d.Line(5, 6);
             Bar(2, 20, 31, -7);
@@ -155,10 +155,10 @@ void Illustration1_2() {
             PutOnLine(14, 13, Slope2, 420 * s);
             PutOnLine(15, 13, Slope25, 175 * s);
             d.Meet(16, 15, Slope3, 14, Slope25);
-            UseThickPen(9);
+            Select(ThickPen(9));
             d.Line(13, 14);
             d.Line(15, 16);
-            UseThinPen(12);
+            Select(ThinPen(12));
             d.Line(13, 15);
             d.Line(14, 16);
             d.Labels(23, 0, 3, {{13, -20, -17, "C"}, {14, 9, -12, "D"}, {15, -21, -16, "C'"},
@@ -172,9 +172,9 @@ void Illustration1_2() {
         case 7: {
             d.Set(17, tx[13] + 0.75 * (tx[14] - tx[13]), ty[13] + 0.75 * (ty[14] - ty[13]));
             d.Set(18, tx[15] + 0.75 * (tx[16] - tx[15]), ty[15] + 0.75 * (ty[16] - ty[15]));
-            UseThinPen(12);
+            Select(ThinPen(12));
             d.Line(17, 18);
-            d.Dots(190, 80, {17, 18});
+            d.Dots(ThinPen(9), ColorBrush(9), {17, 18});
             d.Labels(23, 0, 3, {{17, -24, -4, "N"}, {18, -18, -26, "N '"}});
             Page1_2_7();
             break;
@@ -202,7 +202,7 @@ void Illustration1_2() {
             d.Line(4, 6);
             d.Line(13, 15);
             d.Line(14, 16);
-            UseThickPen(9);
+            Select(ThickPen(9));
             d.Line(3, 4);
             d.Line(5, 6);
             d.Line(13, 14);
@@ -242,11 +242,11 @@ void Illustration1_2() {
             d.Line(1, 3);
             d.Line(2, 4);
             d.Line(5, 6);
-            UseThinPen(9);
-            UseBrush(9);
+            Select(ThinPen(9));
+            Select(ColorBrush(9));
             ObliqueRightAngleMark(tx[2], ty[2], tx[10], ty[10], tx[11], ty[11], tx[12], ty[12], 2);
             ObliqueRightAngleMark(tx[4], ty[4], tx[13], ty[13], tx[14], ty[14], tx[15], ty[15], 2);
-            UseThickPen(9);
+            Select(ThickPen(9));
             d.Line(1, 2);
             d.Line(3, 4);
             d.Line(2, 5);
@@ -260,7 +260,7 @@ void Illustration1_2() {
         default:
             break;
     }
-    SelectSlot(235);
+    Select(DefaultPen);
     ++StepIndex;
 }
 
@@ -410,8 +410,8 @@ void Page1_2_9() {
     const InkSpan primes = TextInk(body, 0, "A' B' C ' = 90");
     const double primesStart = TextInk(body, lineX, Page9Lines[4].text).right - (primes.right - primes.left);
     DrawAngleSign(FitSpanInto(PageX(446, 583) + d2, -18 * t, 0, arrowEnd + s, primesStart - s), 171 * t, 18 * t);
-    UseThinPen(0);
-    UseBrush(14);
+    Select(ThinPen(0));
+    Select(ColorBrush(14));
     // The degree signs follow the two numbers 90: the first at its place,
     // the second as far after the end of the line as the first stands after
     // its 90.

@@ -54,17 +54,17 @@ void TurnHorizontalPlane() {
         tx[10] = f.ox + (px - f.ox) * f.y / f.r;
         ty[10] = f.oy + (py - f.oy) * f.y / f.r;
         const double mx = tx[10] - f.x, my = ty[10];
-        UseThickPen(9);
+        Select(ThickPen(9));
         DrawLine(f.ox, f.oy, px, py);
         DrawLine(f.ox, f.oy, f.ex, f.ey);
         MarkWith(mx, my, 3, 12, 12);
         DrawLine(px, py, px - f.r, py);
         DrawLine(px - f.r, py, f.ox - f.r, f.oy);
-        UseThinPen(10);
+        Select(ThinPen(10));
         DrawLine(mx, my, tx[10], ty[10]);
         DrawLine(mx, my, axx, f.oy);
         Sleep(8);
-        UseThickPen(14);
+        Select(ThickPen(14));
         DrawLine(f.ox, f.oy, px, py);
         MarkWith(mx, my, 3, 14, 14);
         DrawLine(px, py, px - f.r, py);
@@ -73,13 +73,13 @@ void TurnHorizontalPlane() {
         DrawLine(mx, my, axx, f.oy);
         WorkY7 = WorkY7 + WorkY4;
     }
-    UseThickPen(9);
+    Select(ThickPen(9));
     DrawLine(f.ox, f.oy, f.ox, f.oy + f.r);
-    UseThinPen(12);
-    UseBrush(12);
+    Select(ThinPen(12));
+    Select(ColorBrush(12));
     DrawLine(f.ox - f.r, f.oy, f.ox - f.r, f.oy + f.r);
     DrawLine(f.ox - f.r, f.oy + f.r, f.ox, f.oy + f.r);
-    UseThickPen(10);
+    Select(ThickPen(10));
     DrawLine(axx, f.oy + f.y, axx, f.oy);
     DrawLine(axx, f.oy + f.y, f.ox, f.oy + f.y);
     FilledDot(axx, f.oy + f.y);
@@ -97,29 +97,29 @@ void TurnProfilePlane() {
         tx[10] = f.ox + (px - f.ox) * f.y / f.r;
         ty[10] = f.oy + (py - f.oy) * f.y / f.r;
         const double nx = tx[10], ny = ty[10] - f.z;
-        UseThickPen(9);
+        Select(ThickPen(9));
         DrawLine(f.ox, f.oy, px, py);
         MarkWith(nx, ny, 3, 12, 12);
         DrawLine(px, py, px, py - f.r);
         DrawLine(px, py - f.r, f.ox, f.oy - f.r);
-        UseThinPen(10);
+        Select(ThinPen(10));
         DrawLine(tx[10], ty[10], nx, ny);
         DrawLine(nx, ny, f.ox, azy);
         Sleep(8);
-        UseThinPen(14);
-        UseBrush(14);
+        Select(ThinPen(14));
+        Select(ColorBrush(14));
         DrawLine(px, py, px, py - f.r);
         DrawLine(px, py - f.r, f.ox, f.oy - f.r);
         DrawLine(tx[10], ty[10], nx, ny);
         DrawLine(nx, ny, f.ox, azy);
         Mark(nx, ny, 3);
-        UseThickPen(14);
+        Select(ThickPen(14));
         DrawLine(f.ox, f.oy, px, py);
         WorkY7 = WorkY7 - WorkY4;
     }
-    UseThickPen(9);
+    Select(ThickPen(9));
     DrawLine(f.ox, f.oy, f.ox + f.r, f.oy);
-    UseThickPen(10);
+    Select(ThickPen(10));
     DrawLine(f.ox + f.y, azy, f.ox, azy);
     DrawLine(f.ox + f.y, azy, f.ox + f.y, f.oy);
     FilledDot(f.ox + f.y, azy);
@@ -137,10 +137,10 @@ void ScaledAxes() {
     const double s = Sx(), t = Sy();
     const Frame1_3 f = F();
     const double R = f.r, Rx = 255 * s, ox = f.ox, oy = f.oy;
-    UseThickPen(12);
+    Select(ThickPen(12));
     DrawLine(ox - Rx, oy, ox + Rx, oy);
     DrawLine(ox, oy - R, ox, oy + R);
-    UseThinPen(12);
+    Select(ThinPen(12));
     Path({{ox + Rx, oy}, {ox + Rx, oy - R}, {ox - Rx, oy - R}, {ox - Rx, oy + R}, {ox, oy + R}});
     Path({{ox - Rx + 12 * s, oy - 3 * t}, {ox - Rx, oy}, {ox - Rx + 12 * s, oy + 2 * t}});
     Path({{ox + Rx - 12 * s, oy - 3 * t}, {ox + Rx, oy}, {ox + Rx - 12 * s, oy + 2 * t}});
@@ -148,7 +148,7 @@ void ScaledAxes() {
     Path({{ox - 3 * s, oy - R + 12 * t}, {ox, oy - R}, {ox + 2 * s, oy - R + 12 * t}});
     WorkX13 = 25 * s;
     WorkY13 = 25 * t;
-    UseThickPen(9);
+    Select(ThickPen(9));
     for (int k = 1; k <= 9; ++k) {
         const double d = k * WorkX13, e = k * WorkY13;
         DrawLine(ox - d, oy - 5 * t, ox - d, oy + 5 * t);
@@ -197,12 +197,12 @@ void Illustration1_3() {
     const double u = WorkX13, v = WorkY13;
     switch (StepIndex) {
         case 0: {
-            UseThickPen(12);
+            Select(ThickPen(12));
             DrawLine(ox - R, oy, ox, oy);
             DrawLine(ox, oy, ox, oy - R);
             DrawLine(ox, oy, ex, ey);
-            UseThinPen(12);
-            UseBrush(12);
+            Select(ThinPen(12));
+            Select(ColorBrush(12));
             Path({{ex, ey}, {ex, ey - R}, {ox, oy - R}, {ox - R, oy - R}, {ox - R, oy}, {ex - R, ey},
                   {ex, ey}});
             FilledDot(ax, ay);
@@ -237,7 +237,7 @@ void Illustration1_3() {
             Page1_3_2();
             break;
         case 2:
-            UseThickPen(10);
+            Select(ThickPen(10));
             DrawLine(a1x, a1y, ayX, ayY);
             DrawLine(ayX, ayY, a3x, a3y);
             DrawLine(a3x, a3y, ox, azY);
@@ -250,21 +250,21 @@ void Illustration1_3() {
             break;
         case 3:
             WhiteRectPx(ax - 10 * s, ay - 25 * t, ax + 100 * s, ay + 5 * t);
-            UseThickPen(14);
+            Select(ThickPen(14));
             DrawLine(ax, ay, a2x, a2y);
             DrawLine(ax, ay, a1x, a1y);
             DrawLine(ax, ay, a3x, a3y);
             FilledDot(a2x, a2y);
             FilledDot(a3x, a3y);
             FilledDot(a1x, a1y);
-            UseThickPen(4);
+            Select(ThickPen(4));
             DrawLine(ox - R, oy, ox, oy);
             DrawLine(ox, oy, ox, oy - R);
             DrawLine(ox, oy, ex, ey);
             Page1_3_3();
             break;
         case 4:
-            UseThickPen(9);
+            Select(ThickPen(9));
             DrawLine(ox, oy, ex, ey);
             Page1_3_4();
             break;
@@ -277,7 +277,7 @@ void Illustration1_3() {
             // descenders of its letters and brackets.
             WhiteRectPx(a1x + 3 * s, a1y + 5 * t, a1x + 92 * s, a1y + 29 * t);
             WhiteDot(a1x, a1y);
-            UseThickPen(14);
+            Select(ThickPen(14));
             DrawLine(ex, ey, ex - R, ey);
             DrawLine(ex - R, ey, ox - R, oy);
             DrawLine(a1x, a1y, ayX, ayY);
@@ -295,13 +295,13 @@ void Illustration1_3() {
         }
         case 6: {
             Page1_3_6();
-            UseThickPen(14);
+            Select(ThickPen(14));
             DrawLine(ox, oy, ex, ey);
             WhiteRectPx(ex + 4 * s, ey - R - 26 * t, ex + 36 * s, ey - R + 4 * t);
             WhiteRectPx(a3x - 5 * s, a3y - 15 * t, a3x + 108 * s, a3y + 10 * t);
             WhiteRectPx(ex + 2 * s, ey + 4 * t, ex + 19 * s, ey + 34 * t);
             WhiteDot(a3x, a3y);
-            UseThickPen(14);
+            Select(ThickPen(14));
             DrawLine(ex, ey, ex, ey - R);
             DrawLine(ex, ey - R, ox, oy - R);
             DrawLine(ayX, ayY, a3x, a3y);
@@ -319,15 +319,15 @@ void Illustration1_3() {
             break;
         }
         case 7:
-            UseThickPen(10);
+            Select(ThickPen(10));
             DrawCircleArcBetweenSlopes(ox, oy, f.y, 200, 0, 0);
-            UseThinPen(0);
-            UseBrush(0);
+            Select(ThinPen(0));
+            Select(ColorBrush(0));
             RightAngleMark(axX, oy, -1, -1, 12, -5, -5, 2);
             RightAngleMark(ox, azY, -1, -1, 12, -5, -6, 2);
             RightAngleMark(ox + f.y, oy, 1, -1, 12, 7, -6, 2);
             RightAngleMark(ox, oy + f.y, -1, 1, 12, -5, 7, 2);
-            UseThickPen(12);
+            Select(ThickPen(12));
             DrawLine(ox, oy, ox, oy + R);
             DrawLine(ox, oy, ox + R, oy);
             LabelFont(21, 0, 3);
@@ -343,16 +343,16 @@ void Illustration1_3() {
             Page1_3_8();
             break;
         case 9:
-            UseThickPen(14);
+            Select(ThickPen(14));
             DrawCircleArcBetweenSlopes(ox, oy, f.y, 200, 0, 0);
-            UseThickPen(12);
+            Select(ThickPen(12));
             DrawLine(ox, oy, ox + f.y, oy + f.y);
-            UseThinPen(9);
+            Select(ThinPen(9));
             Path({{ox + 0.6 * f.y, oy + 0.6 * f.y}, {ox + 130 * s, oy + 40 * t},
                   {ox + 252 * s, oy + 40 * t}});
             DrawCircleArcBetweenSlopes(ox + 58 * s, oy + 10 * t, 3 * s, 0, 0, 0);
             DrawCircleArcBetweenSlopes(ox, oy, 30 * s, 1, 0, 0);
-            UseThickPen(10);
+            Select(ThickPen(10));
             DrawLine(ox, oy + f.y, ox + f.y, oy + f.y);
             DrawLine(ox + f.y, oy, ox + f.y, oy + f.y);
             SetTextColor(ScreenDC, 255);
@@ -404,11 +404,11 @@ void Illustration1_3() {
             tx[2] = ox - 8 * u;
             ty[2] = oy + 7 * v;
             tz[2] = oy + 2 * v;
-            UseThickPen(10);
+            Select(ThickPen(10));
             DrawLine(tx[1], ty[1], tx[1], tz[1]);
             FilledDot(tx[1], ty[1]);
             FilledDot(tx[1], tz[1]);
-            UseThickPen(9);
+            Select(ThickPen(9));
             DrawLine(tx[1], oy + 5 * t, tx[1], oy - 5 * t);
             LabelFont(19, 0, 3);
             TextAt(Trunc(tx[1] - 23 * s), Trunc(ty[1] + 7 * t), "A'(20, 40)");
@@ -416,12 +416,12 @@ void Illustration1_3() {
             ReleaseFont();
             break;
         case 14:
-            UseThickPen(10);
+            Select(ThickPen(10));
             DrawLine(tx[2], ty[2], tx[2], tz[2]);
-            UseThinPen(12);
+            Select(ThinPen(12));
             Mark(tx[2], ty[2], 3);
             Mark(tx[2], tz[2], 3);
-            UseThickPen(9);
+            Select(ThickPen(9));
             DrawLine(tx[2], oy + 5 * t, tx[2], oy - 5 * t);
             LabelFont(19, 0, 3);
             TextAt(Trunc(tx[2] - 35 * s), Trunc(ty[2] + 7 * t), "B' (80, 70)");
@@ -429,7 +429,7 @@ void Illustration1_3() {
             ReleaseFont();
             break;
         case 15:
-            UseThickPen(12);
+            Select(ThickPen(12));
             DrawLine(tx[2], ty[2], tx[1], ty[1]);
             DrawLine(tx[2], tz[2], tx[1], tz[1]);
             Page1_3_12();
@@ -439,11 +439,11 @@ void Illustration1_3() {
             WorkX14 = tx[1] + (oy - tz[1]) / Slope2;
             Slope3 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
             WorkY14 = ty[1] + (WorkX14 - tx[1]) * Slope3;
-            UseThickPen(14);
+            Select(ThickPen(14));
             DrawLine(tx[2], tz[2], tx[1], tz[1]);
-            UseThickPen(12);
+            Select(ThickPen(12));
             DrawLine(WorkX14, oy, tx[1], tz[1]);
-            SelectSlot(220);
+            Select(DashedPen(12));
             DrawLine(WorkX14, oy, tx[2], tz[2]);
             HollowDot(WorkX14, oy);
             HollowDot(tx[2], tz[2]);
@@ -453,13 +453,13 @@ void Illustration1_3() {
             Page1_3_13();
             break;
         case 17:
-            UseThickPen(14);
+            Select(ThickPen(14));
             DrawLine(tx[2], ty[2], tx[1], ty[1]);
-            UseThickPen(12);
+            Select(ThickPen(12));
             DrawLine(WorkX14, WorkY14, tx[1], ty[1]);
-            SelectSlot(220);
+            Select(DashedPen(12));
             DrawLine(WorkX14, WorkY14, tx[2], ty[2]);
-            UseThickPen(10);
+            Select(ThickPen(10));
             DrawLine(WorkX14, oy, WorkX14, WorkY14);
             HollowDot(WorkX14, oy);
             HollowDot(WorkX14, WorkY14);
@@ -482,9 +482,9 @@ void Illustration1_3() {
         case 19:
             Slope4 = (tz[2] - tz[1]) / (ty[4] - ty[3]);
             WorkX15 = ty[3] + (oy - tz[1]) / Slope4;
-            UseThickPen(12);
+            Select(ThickPen(12));
             DrawLine(ty[3], tz[1], WorkX15, oy);
-            SelectSlot(220);
+            Select(DashedPen(12));
             DrawLine(WorkX15, oy, ty[4], tz[2]);
             HollowDot(ty[4], tz[2]);
             HollowDot(WorkX15, oy);
@@ -496,9 +496,9 @@ void Illustration1_3() {
         case 21: {
             const int i = StepIndex == 20 ? 1 : 2;
             const double px3 = ty[i + 2];
-            UseThickPen(10);
+            Select(ThickPen(10));
             Path({{tx[i], ty[i]}, {ox, ty[i]}, {px3, oy}, {px3, tz[i]}, {tx[i], tz[i]}});
-            UseThickPen(9);
+            Select(ThickPen(9));
             DrawLine(ox - 5 * s, ty[i], ox + 5 * s, ty[i]);
             DrawLine(px3, oy - 5 * t, px3, oy + 5 * t);
             DrawLine(ox - 5 * s, tz[i], ox + 5 * s, tz[i]);

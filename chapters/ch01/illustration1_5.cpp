@@ -20,7 +20,7 @@ void SetPoints(double xa, double xb, double ha, double fa, double hb, double fb)
 }
 
 void AxisX() {
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(0, OriginY, 390 * Sx(), OriginY);
     LabelFont(18, 0, 0);
     TextAt(Trunc(10 * Sx()), Trunc(OriginY - 20 * Sy()), "X");
@@ -28,20 +28,20 @@ void AxisX() {
 }
 
 void Segments() {
-    UseThickPen(4);
+    Select(ThickPen(4));
     DrawLine(tx[1], ty[1], tx[2], ty[2]);
     DrawLine(tx[1], tz[1], tx[2], tz[2]);
 }
 
 // Hollow point circles: ThinPen 4 with the brush in force (white).
 void Circles() {
-    UseThinPen(4);
+    Select(ThinPen(4));
     TwoViewMarks(1, 3);
     TwoViewMarks(2, 3);
 }
 
 void Links() {
-    UseThinPen(10);
+    Select(ThinPen(10));
     TwoViewLink(1);
     TwoViewLink(2);
 }
@@ -59,14 +59,14 @@ void AxisRightAngle() { RightAngleMark(tx[1], OriginY, -1, -1, 12, -6, -6, 2); }
 // moves the axis by dy and draws it again in black with its sign.
 void MoveAxis(double dy, bool eraseSign) {
     const double t = Sy();
-    UseThinPen(14);
+    Select(ThinPen(14));
     DrawLine(0, OriginY, 390 * Sx(), OriginY);
     WhiteRectPx(0, OriginY, 50 * t, OriginY - 50 * t);
     if (eraseSign) AxisRightAngle();
     OriginY += dy;
     SetTextColor(ScreenDC, 0);
-    UseThinPen(0);
-    UseBrush(0);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     DrawLine(0, OriginY, 390 * Sx(), OriginY);
     AxisRightAngle();
     LabelFont(18, 0, 0);
@@ -92,19 +92,19 @@ void Sketch(bool withSegment) {
     QuadPts[5] = {Trunc(tx[11]), Trunc(ty[11])};
     QuadPts[6] = {Trunc(wx - L * s + 0.6 * L * s), Trunc(wy + 0.6 * L * t)};
     QuadPts[7] = {Trunc(tx[12]), Trunc(ty[12])};
-    UseThinPen(14);
-    SelectSlot(28);
+    Select(ThinPen(14));
+    Select(PaleLavenderBrush);
     Polygon(ScreenDC, QuadPts.data(), 4);
-    SelectSlot(24);
+    Select(BoxSideBrush);
     Polygon(ScreenDC, QuadPts.data() + 4, 4);
-    UseThinPen(0);
+    Select(ThinPen(0));
     for (int i = 11; i <= 13; ++i) DrawLine(wx, wy, tx[i], ty[i]);
     if (withSegment) {
         tx[21] = wx - 40 * s;
         ty[21] = wy - 20 * t;
         tx[22] = wx + 20 * s;
         ty[22] = wy - 55 * t;
-        UseThickPen(4);
+        Select(ThickPen(4));
         DrawLine(tx[21], ty[21], tx[22], ty[22]);
     }
     MarkWith(wx, wy, 2, 9, 9);
@@ -120,7 +120,7 @@ void Illustration1_5() {
             SetCaption("   1.5  Эпюр  Монжа ");
             OriginY = 300 * t;
             SetPoints(60 * s, 160 * s, 50 * t, -70 * t, 80 * t, -140 * t);
-            UseBrush(14);
+            Select(ColorBrush(14));
             SetTextColor(ScreenDC, 0);
             AxisX();
             Segments();
@@ -135,18 +135,18 @@ void Illustration1_5() {
             Slope2 = 120 * t / (120 * s);
             tx[11] = tx[0] + (ty[1] - OriginY) / Slope2;
             tx[12] = tx[0] + (ty[2] - OriginY) / Slope2;
-            UseThinPen(0);
+            Select(ThinPen(0));
             DrawLine(tx[0], OriginY, tx[3], ty[3]);
             break;
         case 2:
-            UseThinPen(10);
+            Select(ThinPen(10));
             DrawLine(tx[1], ty[1], tx[11], ty[1]);
             DrawLine(tx[2], ty[2], tx[12], ty[2]);
             DrawLine(tx[1], tz[1], tx[11], tz[1]);
             DrawLine(tx[2], tz[2], tx[12], tz[2]);
             DrawLine(tx[11], tz[1], tx[11], ty[1]);
             DrawLine(tx[12], tz[2], tx[12], ty[2]);
-            UseThickPen(4);
+            Select(ThickPen(4));
             DrawLine(tx[11], tz[1], tx[12], tz[2]);
             Circles();
             Mark(tx[11], tz[1], 3);

@@ -25,11 +25,11 @@ void Mix(int to, int a, double wa, int b, double wb) {
 enum DotStyle { Open, Filled, Red };
 void UseDotStyle(DotStyle d) {
     if (d == Red) {
-        UseThinPen(9);
-        UseBrush(9);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
     } else {
-        UseThinPen(4);
-        UseBrush(d == Open ? 14 : 4);
+        Select(ThinPen(4));
+        Select(ColorBrush(d == Open ? 14 : 4));
     }
 }
 // Dots at the frontal then the horizontal projection of point i.
@@ -39,12 +39,12 @@ void ProjectionDots(DotStyle d, std::initializer_list<int> points) {
 }
 
 void Links(std::initializer_list<int> points) {
-    UseThickPen(10);
+    Select(ThickPen(10));
     for (int i : points) TwoViewLink(i);
 }
 
 void Segment(int i, int j) {
-    UseThickPen(4);
+    Select(ThickPen(4));
     DrawLine(tx[i], ty[i], tx[j], ty[j]);
     DrawLine(tx[i], tz[i], tx[j], tz[j]);
 }
@@ -67,7 +67,7 @@ void ProjectionLabels(std::initializer_list<ViewLabels> labels) {
 // A black 2-pixel stroke at (x, y) from offset (dx1, dy1) to (dx2, dy2).
 void Stroke(double x, double y, double dx1, double dy1, double dx2, double dy2) {
     const double s = Sx(), t = Sy();
-    UseThickPen(0);
+    Select(ThickPen(0));
     DrawLine(x + dx1 * s, y + dy1 * t, x + dx2 * s, y + dy2 * t);
 }
 
@@ -87,7 +87,7 @@ void Illustration1_6() {
             Segment(1, 2);
             ProjectionDots(Open, {1, 2});
             ProjectionDots(Filled, {0});
-            UseThinPen(0);
+            Select(ThinPen(0));
             DrawLine(0, OriginY, 380 * s, OriginY);
             ProjectionLabels({{1, "A'", -10, 6, "A''", -10, -24},
                               {2, "B'", -6, 5, "B''", -10, -24},
@@ -130,11 +130,11 @@ void Illustration1_6() {
             ty[7] = IsectBY;
             tx[13] = 0.5 * (tx[6] + tx[7]);
             ty[13] = 0.5 * (ty[6] + ty[7]);
-            UseThickPen(2);
+            Select(ThickPen(2));
             DrawLine(tx[6], ty[6], tx[7], ty[7]);
             UseDotStyle(Open);
             Dot(tx[6], ty[6]);
-            UseThinPen(0);
+            Select(ThinPen(0));
             const double leader[6] = {tx[13], ty[13], tx[13] - 30 * s, ty[13] + 50 * t,
                                       tx[13] - 75 * s, ty[13] + 50 * t};
             DrawPath(leader, 3);
@@ -142,7 +142,7 @@ void Illustration1_6() {
             break;
         }
         case 6:
-            UseThickPen(10);
+            Select(ThickPen(10));
             DrawLine(tx[5], ty[5], tx[7], ty[7]);
             UseDotStyle(Open);
             Dot(tx[5], ty[5]);
@@ -171,7 +171,7 @@ void Illustration1_6() {
         case 8:
             Slope2 = (ty[5] - ty[7]) / (tx[5] - tx[7]);
             ty[9] = ty[8] + (tx[5] - tx[8]) * Slope2;
-            UseThickPen(10);
+            Select(ThickPen(10));
             DrawLine(tx[8], ty[8], tx[5], ty[9]);
             UseDotStyle(Red);
             Dot(tx[5], ty[9]);
@@ -205,7 +205,7 @@ void Illustration1_6() {
             IntersectLineCircle(tx[20], ty[20], 230 * t, tx[20], ty[20], 1);
             tx[21] = IsectBX;
             ty[21] = IsectBY;
-            UseThinPen(0);
+            Select(ThinPen(0));
             DrawLine(tx[20], ty[20], tx[21], ty[21]);
             break;
         case 12:
@@ -213,10 +213,10 @@ void Illustration1_6() {
             // degrees on the screen.
             tx[25] = tx[20] + (ty[5] - ty[20]);
             tx[26] = tx[20] + (ty[6] - ty[20]);
-            UseThickPen(10);
+            Select(ThickPen(10));
             MongeLink(5, tx[25]);
             MongeLink(6, tx[26]);
-            UseThickPen(4);
+            Select(ThickPen(4));
             DrawLine(tx[25], tz[5], tx[26], tz[6]);
             UseDotStyle(Open);
             Dot(tx[25], tz[5]);
@@ -228,7 +228,7 @@ void Illustration1_6() {
             break;
         case 13:
             tx[22] = tx[20] + (ty[12] - ty[20]);
-            UseThickPen(10);
+            Select(ThickPen(10));
             MongeLink(12, tx[22]);
             UseDotStyle(Filled);
             Dot(tx[22], tz[12]);

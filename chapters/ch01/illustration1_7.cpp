@@ -34,20 +34,20 @@ void ClearArea() { WhiteRectPx(0, 0, Trunc(390 * Sx() + TallScreenShift(-5)), Sc
 
 // The axis X from x 0 to x end (design), black.
 void AxisX(double end) {
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(0, O(), end * Sx(), O());
 }
 
 void RolePen(int role) {
     switch (role) {
-        case 'p': UseThickPen(4); break;    // projections
-        case 'l': UseThickPen(10); break;   // linking lines
-        case 'k': UseThinPen(10); break;    // thin linking lines
-        case 'm': UseThickPen(13); break;   // extensions being built
-        case 'w': UseThickPen(14); break;   // erasing
-        case 'd': SelectSlot(220); break;   // invisible parts
-        case 'u': SelectSlot(229); break;   // invisible parts being built
-        default: UseThinPen(0); break;      // axes and Monge's lines
+        case 'p': Select(ThickPen(4)); break;    // projections
+        case 'l': Select(ThickPen(10)); break;   // linking lines
+        case 'k': Select(ThinPen(10)); break;    // thin linking lines
+        case 'm': Select(ThickPen(13)); break;   // extensions being built
+        case 'w': Select(ThickPen(14)); break;   // erasing
+        case 'd': Select(DashedPen(12)); break;   // invisible parts
+        case 'u': Select(DashedPen(5)); break;   // invisible parts being built
+        default: Select(ThinPen(0)); break;      // axes and Monge's lines
     }
 }
 
@@ -77,7 +77,7 @@ void ProfileLineAB() {
     RolePen('p');
     DrawLine(tx[1], ty[1], tx[2], ty[2]);
     DrawLine(tx[1], tz[1], tx[2], tz[2]);
-    Dots(185, 85, {{tx[11], ty[11]}, {tx[12], ty[12]}, {tx[11], tz[11]}, {tx[12], tz[12]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[11], ty[11]}, {tx[12], ty[12]}, {tx[11], tz[11]}, {tx[12], tz[12]}});
     PointNames(20, 3, {{tx[11], ty[11], -20, -12, "A'"}, {tx[11], tz[11], -25, -12, "A''"},
                        {tx[12], ty[12], -20, -12, "B'"}, {tx[12], tz[12], -25, -12, "B''"}});
 }
@@ -128,7 +128,7 @@ void Illustration1_7() {
             RolePen('p');
             DrawLine(tx[1], ty[1], tx[2], ty[2]);
             DrawLine(tx[1], tz[1], tx[2], tz[2]);
-            Dots(185, 85, {{tx[11], ty[11]}, {tx[12], ty[12]}, {tx[11], tz[11]}, {tx[12], tz[12]}});
+            Dots(ThinPen(4), ColorBrush(14), {{tx[11], ty[11]}, {tx[12], ty[12]}, {tx[11], tz[11]}, {tx[12], tz[12]}});
             PointNames(20, 3, {{tx[11], ty[11], -10, 6, "A'"}, {tx[11], tz[11], -10, -24, "A''"},
                                {tx[12], ty[12], -6, 5, "B'"}, {tx[12], tz[12], -10, -24, "B''"}});
             Page1_7_1();
@@ -160,7 +160,7 @@ void Illustration1_7() {
             ProfileProjectionsAB();
             RolePen('p');
             DrawLine(tx[23], tz[23], tx[24], tz[24]);
-            Dots(185, 85, {{tx[21], tz[11]}, {tx[22], tz[12]}, {tx[11], ty[11]}, {tx[11], tz[11]},
+            Dots(ThinPen(4), ColorBrush(14), {{tx[21], tz[11]}, {tx[22], tz[12]}, {tx[11], ty[11]}, {tx[11], tz[11]},
                            {tx[12], ty[12]}, {tx[12], tz[12]}});
             PointNames(20, 3, {{tx[21], tz[11], 10, -12, "A'''"}, {tx[22], tz[12], 10, -12, "B'''"}});
             break;
@@ -184,14 +184,14 @@ void Illustration1_7() {
                 ty[i] = YAt(tx[1], ty[1], Slope3, tx[i]);
                 tz[i] = YAt(80 * s, tz[1], Slope2, tx[i]);
             }
-            Dots(185, 85, {{tx[3], tz[3]}, {tx[4], tz[4]}});
+            Dots(ThinPen(4), ColorBrush(14), {{tx[3], tz[3]}, {tx[4], tz[4]}});
             PointNames(20, 3, {{tx[3], tz[3], -2, -25, "A''"}, {tx[4], tz[4], -2, -25, "B''"}});
             break;
         case 6:
             RolePen('l');
             TwoViewLink(3);
             TwoViewLink(4);
-            Dots(185, 85, {{tx[3], tz[3]}, {tx[4], tz[4]}, {tx[3], ty[3]}, {tx[4], ty[4]}});
+            Dots(ThinPen(4), ColorBrush(14), {{tx[3], tz[3]}, {tx[4], tz[4]}, {tx[3], ty[3]}, {tx[4], ty[4]}});
             PointNames(20, 3, {{tx[3], ty[3], -6, 4, "A'"}, {tx[4], ty[4], -6, 4, "B'"}});
             break;
         // ----------------------------------------------------------- IV
@@ -209,7 +209,7 @@ void Illustration1_7() {
             break;
         case 8:
             Put(0, 150, 140, -70);
-            UseThinPen(0);
+            Select(ThinPen(0));
             Mark(tx[0], ty[0], 3);
             Mark(tx[0], tz[0], 3);
             PointNames(20, 3, {{tx[0], ty[0], -22, -12, "A'"}, {tx[0], tz[0], -27, -12, "A''"}});
@@ -239,7 +239,7 @@ void Illustration1_7() {
             ty[5] = YAt(tx[1], ty[1], Slope3, tx[5]);
             RolePen('m');
             DrawLine(tx[4], tz[4], tx[5], O());
-            Dots(185, 85, {{tx[5], O()}});
+            Dots(ThinPen(4), ColorBrush(14), {{tx[5], O()}});
             PointNames(20, 3, {{tx[5], O(), -5, -24, "G''"}});
             Page1_7_5();
             break;
@@ -248,7 +248,7 @@ void Illustration1_7() {
             DrawLine(tx[5], O(), tx[5], ty[5]);
             RolePen('m');
             DrawLine(tx[2], ty[2], tx[5], ty[5]);
-            Dots(185, 85, {{tx[5], O()}, {tx[5], ty[5]}});
+            Dots(ThinPen(4), ColorBrush(14), {{tx[5], O()}, {tx[5], ty[5]}});
             PointNames(20, 3, {{tx[5], ty[5], -6, 4, "G'"}});
             break;
         case 12:
@@ -262,7 +262,7 @@ void Illustration1_7() {
             RolePen('d');
             DrawLine(tx[5], ty[5], tx[7], ty[7]);
             DrawLine(tx[5], O(), tx[6], tz[6]);
-            Dots(185, 85, {{tx[5], O()}, {tx[5], ty[5]}});
+            Dots(ThinPen(4), ColorBrush(14), {{tx[5], O()}, {tx[5], ty[5]}});
             Page1_7_6();
             break;
         case 13:
@@ -272,7 +272,7 @@ void Illustration1_7() {
             DrawLine(tx[5], ty[5], tx[7], ty[7]);
             RolePen('d');
             DrawLine(tx[5], ty[5], tx[10], O());
-            Dots(185, 85, {{tx[5], ty[5]}, {tx[10], O()}});
+            Dots(ThinPen(4), ColorBrush(14), {{tx[5], ty[5]}, {tx[10], O()}});
             PointNames(20, 3, {{tx[10], O(), -10, -22, "F'"}});
             break;
         case 14:
@@ -282,7 +282,7 @@ void Illustration1_7() {
             DrawLine(tx[10], O(), tx[10], tz[10]);
             RolePen('d');
             DrawLine(tx[5], O(), tx[10], tz[10]);
-            Dots(185, 85, {{tx[5], O()}, {tx[10], tz[10]}});
+            Dots(ThinPen(4), ColorBrush(14), {{tx[5], O()}, {tx[10], tz[10]}});
             PointNames(20, 3, {{tx[10], tz[10], -15, 5, "F''"}});
             break;
         // ----------------------------------------------------------- VI
@@ -311,7 +311,7 @@ void Illustration1_7() {
             DrawLine(tx[3], tz[3], tx[5], O());
             RolePen('u');
             DrawLine(tx[5], O(), tx[6], tz[6]);
-            Dots(185, 85, {{tx[5], O()}});
+            Dots(ThinPen(4), ColorBrush(14), {{tx[5], O()}});
             PointNames(20, 3, {{tx[5], O(), -15, -23, "G''"}});
             break;
         case 17:
@@ -323,7 +323,7 @@ void Illustration1_7() {
             DrawLine(tx[5], ty[5], tx[2], ty[2]);
             RolePen('u');
             DrawLine(tx[5], ty[5], tx[6], ty[6]);
-            Dots(185, 85, {{tx[5], O()}, {tx[5], ty[5]}});
+            Dots(ThinPen(4), ColorBrush(14), {{tx[5], O()}, {tx[5], ty[5]}});
             PointNames(20, 3, {{tx[5], ty[5], -6, 4, "G'"}});
             break;
         case 18:
@@ -336,7 +336,7 @@ void Illustration1_7() {
             DrawLine(tx[2], ty[2], tx[10], O());
             RolePen('u');
             DrawLine(tx[10], O(), tx[7], ty[7]);
-            Dots(185, 85, {{tx[10], O()}});
+            Dots(ThinPen(4), ColorBrush(14), {{tx[10], O()}});
             PointNames(20, 3, {{tx[10], O(), -5, 4, "F'"}});
             break;
         case 19:
@@ -348,7 +348,7 @@ void Illustration1_7() {
             DrawLine(tx[10], tz[10], tx[7], tz[7]);
             RolePen('l');
             DrawLine(tx[10], O(), tx[10], tz[10]);
-            Dots(185, 85, {{tx[5], O()}, {tx[10], tz[10]}});
+            Dots(ThinPen(4), ColorBrush(14), {{tx[5], O()}, {tx[10], tz[10]}});
             PointNames(20, 3, {{tx[10], tz[10], -15, -20, "F''"}});
             break;
         case 20:
@@ -362,7 +362,7 @@ void Illustration1_7() {
             DrawLine(tx[5], ty[5], tx[6], ty[6]);
             DrawLine(tx[10], O(), tx[7], ty[7]);
             DrawLine(tx[10], tz[10], tx[7], tz[7]);
-            Dots(185, 85, {{tx[5], O()}, {tx[5], ty[5]}, {tx[10], O()}, {tx[10], tz[10]}});
+            Dots(ThinPen(4), ColorBrush(14), {{tx[5], O()}, {tx[5], ty[5]}, {tx[10], O()}, {tx[10], tz[10]}});
             PointNames(20, 3, {{tx[5], O(), -15, -23, "G''"}, {tx[5], ty[5], -6, 4, "G'"},
                                {tx[10], O(), -5, 4, "F'"}, {tx[10], tz[10], -15, -20, "F''"}});
             break;
@@ -388,7 +388,7 @@ void Illustration1_7() {
             tz[11] = YAt(tx[1], tz[1], Slope3, tx[11]);
             RolePen('l');
             DrawLine(tx[11], O(), tx[11], tz[11]);
-            Dots(185, 85, {{tx[11], tz[11]}, {tx[11], O()}});
+            Dots(ThinPen(4), ColorBrush(14), {{tx[11], tz[11]}, {tx[11], O()}});
             PointNames(20, 3, {{tx[11], tz[11], -3, -26, "F'' = F"}}, 255);
             PointNames(20, 3, {{tx[11], O(), -8, 5, "F'"}});
             break;
@@ -396,7 +396,7 @@ void Illustration1_7() {
             tx[12] = OriginX;
             ty[12] = YAt(tx[1], ty[1], Slope2, OriginX);
             tz[12] = YAt(tx[1], tz[1], Slope3, OriginX);
-            Dots(185, 85, {{OriginX, tz[12]}, {OriginX, ty[12]}});
+            Dots(ThinPen(4), ColorBrush(14), {{OriginX, tz[12]}, {OriginX, ty[12]}});
             PointNames(20, 3, {{OriginX, tz[12], -26, 0, "P''"}, {OriginX, ty[12], -21, 0, "P'"}});
             break;
         case 24:
@@ -404,7 +404,7 @@ void Illustration1_7() {
             ty[13] = YAt(tx[1], ty[1], Slope2, tx[13]);
             RolePen('l');
             DrawLine(tx[13], O(), tx[13], ty[13]);
-            Dots(185, 85, {{tx[13], O()}, {tx[13], ty[13]}});
+            Dots(ThinPen(4), ColorBrush(14), {{tx[13], O()}, {tx[13], ty[13]}});
             PointNames(20, 3, {{tx[13], ty[13], -8, 7, "G' = G"}}, 255);
             PointNames(20, 3, {{tx[13], O(), -27, 2, "G''"}});
             break;
@@ -418,7 +418,7 @@ void Illustration1_7() {
             DrawLine(OriginX, O(), tx[20], ty[20]);
             RolePen('k');
             MongeLink(12, tx[14]);
-            Dots(185, 85, {{OriginX, tz[12]}, {OriginX, ty[12]}, {tx[14], tz[12]}});
+            Dots(ThinPen(4), ColorBrush(14), {{OriginX, tz[12]}, {OriginX, ty[12]}, {tx[14], tz[12]}});
             PointNames(20, 3, {{tx[14], tz[12], -2, -25, "P''' = P"}}, 255);
             break;
         case 26: {
@@ -427,7 +427,7 @@ void Illustration1_7() {
             RolePen('l');
             const double path[6] = {tx[13], ty[13], tx[15], ty[13], tx[15], O()};
             DrawPath(path, 3);
-            Dots(185, 85, {{tx[13], ty[13]}, {tx[15], O()}});
+            Dots(ThinPen(4), ColorBrush(14), {{tx[13], ty[13]}, {tx[15], O()}});
             PointNames(20, 3, {{tx[15], O(), 2, -22, "G'''"}});
             break;
         }
@@ -438,7 +438,7 @@ void Illustration1_7() {
             DrawLine(tx[11], tz[11], OriginX, tz[11]);
             RolePen('p');
             DrawLine(tx[15], O(), OriginX, tz[11]);
-            Dots(185, 85, {{tx[13], ty[13]}, {tx[15], O()}, {tx[14], tz[12]}, {OriginX, tz[11]}});
+            Dots(ThinPen(4), ColorBrush(14), {{tx[13], ty[13]}, {tx[15], O()}, {tx[14], tz[12]}, {OriginX, tz[11]}});
             PointNames(20, 3, {{tx[35] + 5 * s, tz[35] - 16 * t, 0, 0, "a'''"},
                                {OriginX, tz[11], 5, -24, "F'''"}});
             break;
@@ -468,9 +468,9 @@ void Illustration1_7() {
             MongeLink(12, tx[14]);
             DrawLine(tx[13], O(), tx[13], ty[13]);
             DrawLine(tx[11], O(), tx[11], tz[11]);
-            Dots(185, 85, {{tx[13], O()}, {tx[15], O()}, {OriginX, tz[11]}, {tx[11], O()}, {OriginX, tz[12]},
+            Dots(ThinPen(4), ColorBrush(14), {{tx[13], O()}, {tx[15], O()}, {OriginX, tz[11]}, {tx[11], O()}, {OriginX, tz[12]},
                            {OriginX, ty[12]}});
-            Dots(190, 80, {{tx[13], ty[13]}, {tx[11], tz[11]}, {tx[14], tz[12]}});
+            Dots(ThinPen(9), ColorBrush(9), {{tx[13], ty[13]}, {tx[11], tz[11]}, {tx[14], tz[12]}});
             PointNames(20, 3,
                        {{tx[11], tz[11], -3, -26, "F'' = F"}, {tx[13], ty[13], -8, 7, "G' = G"},
                         {tx[14], tz[12], -2, -25, "P''' = P"}},
@@ -503,7 +503,7 @@ void Illustration1_7() {
             ProfileProjectionsAB();
             RolePen('p');
             DrawLine(tx[21], tz[11], tx[22], tz[12]);
-            Dots(185, 85, {{tx[21], tz[11]}, {tx[22], tz[12]}, {tx[11], ty[11]}, {tx[11], tz[11]},
+            Dots(ThinPen(4), ColorBrush(14), {{tx[21], tz[11]}, {tx[22], tz[12]}, {tx[11], ty[11]}, {tx[11], tz[11]},
                            {tx[12], ty[12]}, {tx[12], tz[12]}});
             PointNames(20, 3, {{tx[21], tz[11], 10, -12, "A'''"}, {tx[22], tz[12], 10, -12, "B'''"}});
             break;
@@ -517,8 +517,8 @@ void Illustration1_7() {
             tz[26] = YAt(tx[21], tz[11], Slope4, tx[5]);
             RolePen('p');
             DrawLine(tx[25], O(), tx[5], tz[26]);
-            Dots(185, 85, {{tx[21], tz[11]}, {tx[22], tz[12]}});
-            Dots(190, 85, {{tx[5], tz[26]}, {tx[25], O()}});
+            Dots(ThinPen(4), ColorBrush(14), {{tx[21], tz[11]}, {tx[22], tz[12]}});
+            Dots(ThinPen(9), ColorBrush(14), {{tx[5], tz[26]}, {tx[25], O()}});
             PointNames(20, 3, {{tx[5], tz[26], 10, -12, "F'''"}, {tx[25], O(), -2, -22, "G'''"}});
             break;
         case 34:
@@ -529,8 +529,8 @@ void Illustration1_7() {
             DrawLine(tx[2], ty[2], tx[1], O());
             RolePen('d');
             DrawLine(tx[1], tz[26], tx[1], tz[26] - 35 * t);
-            Dots(190, 85, {{tx[5], tz[26]}, {tx[1], O()}});
-            Dots(190, 80, {{tx[1], tz[26]}});
+            Dots(ThinPen(9), ColorBrush(14), {{tx[5], tz[26]}, {tx[1], O()}});
+            Dots(ThinPen(9), ColorBrush(9), {{tx[1], tz[26]}});
             PointNames(20, 3, {{tx[1], tz[26], -60, -12, "F = F''"}}, 255);
             PointNames(20, 3, {{tx[1], O(), -24, 4, "F'"}});
             break;
@@ -544,8 +544,8 @@ void Illustration1_7() {
             DrawLine(tx[1], tz[1], tx[1], O());
             RolePen('d');
             DrawLine(tx[1], ty[25], tx[1], ty[25] + 35 * t);
-            Dots(190, 80, {{tx[1], ty[25]}});
-            Dots(190, 85, {{tx[25], O()}, {tx[1], O()}});
+            Dots(ThinPen(9), ColorBrush(9), {{tx[1], ty[25]}});
+            Dots(ThinPen(9), ColorBrush(14), {{tx[25], O()}, {tx[1], O()}});
             PointNames(20, 3, {{tx[1], ty[25], -60, -12, "G = G'"}}, 255);
             PointNames(20, 3, {{tx[1], O(), -66, 4, "G'' ="}});
             break;

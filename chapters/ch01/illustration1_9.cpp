@@ -59,13 +59,13 @@ void PlaneAndField(const double (&q)[4][2], double x1, double y1, double x2, dou
 
 void WhiteLine(double x1, double y1, double x2, double y2) {
     const double s = Sx(), t = Sy();
-    UseThinPen(14);
+    Select(ThinPen(14));
     DrawLine(x1 * s, y1 * t, x2 * s, y2 * t);
 }
 
 void RedSketchLine(double x1, double y1, double x2, double y2) {
     const double s = Sx(), t = Sy();
-    UseThickPen(9);
+    Select(ThickPen(9));
     DrawLine(x1 * s, y1 * t, x2 * s, y2 * t);
 }
 
@@ -77,20 +77,20 @@ void Texts(COLORREF colour, double h, int style, std::initializer_list<TextLine>
 
 void TwoPairs() {
     DrawThreeViewAxes();
-    UseThickPen(9);
+    Select(ThickPen(9));
     DrawThreeViewSegment(1, 2);
     DrawThreeViewSegment(3, 4);
     SketchSegment(1, 2);
     SketchSegment(3, 4);
-    UseThickPen(12);
+    Select(ThickPen(12));
     DrawThreeViewSegment(5, 6);
     DrawThreeViewSegment(7, 8);
     SketchSegment(5, 6);
     SketchSegment(7, 8);
-    UseBrush(14);
-    UseThinPen(9);
+    Select(ColorBrush(14));
+    Select(ThinPen(9));
     ViewCircles(1, 4, 2);
-    UseThinPen(4);
+    Select(ThinPen(4));
     ViewCircles(5, 8, 2);
 }
 
@@ -114,15 +114,15 @@ void Illustration1_9() {
             DrawThreeViewLinks(3, 4);
             WhiteLine(110, 30, 420, 30);
             DrawThreeViewAxes();
-            UseThickPen(9);
+            Select(ThickPen(9));
             DrawThreeViewSegment(1, 2);
             DrawThreeViewSegment(3, 4);
             const double ax = 680 - 0.5 * 100 + 1.41 * 0.2 * 100, ay = 150 + 1.41 * 0.2 * 100;
             const double bx = 680 - 0.5 * 170 + 1.41 * 0.2 * 140, by = 150 + 1.41 * 0.2 * 140;
             RedSketchLine(ax, ay, ax, 150 - 100);
             RedSketchLine(bx, by, bx, 150 - 85);
-            UseThinPen(9);
-            UseBrush(9);
+            Select(ThinPen(9));
+            Select(ColorBrush(9));
             Mark(FrontX(2), TopY(2), 3);
             Mark(FrontX(4), TopY(4), 3);
             Texts(0, 23, 3,
@@ -137,15 +137,15 @@ void Illustration1_9() {
             PlaneAndField(q, 35, 35, 280, 260);
             DrawThreeViewLinks(1, 2);
             DrawThreeViewLinks(3, 4);
-            UseThickPen(9);
+            Select(ThickPen(9));
             DrawThreeViewSegment(1, 2);
             DrawThreeViewSegment(3, 4);
             WhiteLine(90, 470, 280, 470);
             WhiteLine(490, 80, 490, 260);
             WhiteLine(280, 470, 490, 260);
             DrawThreeViewAxes();
-            UseThinPen(9);
-            UseBrush(9);
+            Select(ThinPen(9));
+            Select(ColorBrush(9));
             Mark(FrontX(1), FrontY(1), 3);
             Mark(FrontX(3), FrontY(3), 3);
             const double ax = 680 - 0.5 * 110, ay = 150 - 0.5 * 60;
@@ -208,13 +208,13 @@ void Illustration1_9() {
             DrawThreeViewAxes();
             DrawThreeViewLinks(1, 2);
             DrawThreeViewLinks(3, 4);
-            UseThickPen(9);
+            Select(ThickPen(9));
             DrawThreeViewSegment(1, 2);
             DrawThreeViewSegment(3, 4);
             SketchSegment(1, 2);
             SketchSegment(3, 4);
-            UseThinPen(9);
-            UseBrush(14);
+            Select(ThinPen(9));
+            Select(ColorBrush(14));
             ViewCircles(1, 4, 3);
             for (int i = 11; i <= 14; ++i) Mark(tx[i], ty[i], 2);
             Texts(0, 22, 3,
@@ -342,7 +342,7 @@ void Page1_9_1() {
     for (int k = 0; k < 3; ++k) {
         const double y = 389 + 23 * k;
         Piece(490, y, 0, 21, 3, "a , b");
-        UseThinPen(0);
+        Select(ThinPen(0));
         DrawPerpSign(532 * s, (y + 16) * t, 15 * t);
         Piece(555, y, 0, 21, 0, "П");
         Piece(571, y + 7, 0, 16, 0, Subs[k]);
