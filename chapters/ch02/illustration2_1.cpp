@@ -11,11 +11,11 @@ namespace {
 
 constexpr int StepCount = 11;
 
-// Drawing tools of this illustration (GdiSlots).
-constexpr int AxisPen = 181;
-constexpr int LinePen = 205;
-constexpr int LinkPen = 211;
-constexpr int ThinLinkPen = 183;
+// Drawing tools of this illustration.
+constexpr Pen AxisPen = ThinPen(0);
+constexpr Pen LinePen = ThickPen(4);
+constexpr Pen LinkPen = ThickPen(10);
+constexpr Pen ThinLinkPen = ThinPen(2);
 
 void StorePoint(int k, double x, double y, double z) {
     tx[k] = x * ScaleX;
@@ -24,7 +24,7 @@ void StorePoint(int k, double x, double y, double z) {
 }
 
 void DrawAxis() {
-    SelectSlot(AxisPen);
+    Select(AxisPen);
     DrawLine(0, OriginY, ScreenWidth, OriginY);
 }
 
@@ -34,7 +34,7 @@ void GivenDisc(double x, double y) { MarkWith(x, y, 3, 4, 4); }
 void FoundDisc(double x, double y) { MarkWith(x, y, 3, 9, 9); }
 // A red disc with the brush that is still selected.
 void FoundDiscKeepBrush(double x, double y) {
-    UseThinPen(9);
+    Select(ThinPen(9));
     Mark(x, y, 3);
 }
 
@@ -50,10 +50,10 @@ void Card2_1() {
         {80, 33, 80, 95}, {110, 85, 180, 50}, {110, 110, 180, 160}, {210, 120, 80, 140}, {210, 80, 80, 62}};
     static const CardSegment Axis[] = {{17, 95, 247, 95}};
     static const CardDisc Discs[] = {{80, 63, 2}, {80, 141, 2}, {210, 120, 2}, {210, 80, 2}};
-    SelectSlot(85);
-    SelectSlot(CardThickPen2(1));
+    Select(ColorBrush(14));
+    Select(CardThickPen2(1));
     DrawCardSegments(Lines);
-    SelectSlot(CardThinPen2(1));
+    Select(CardThinPen2(1));
     DrawCardSegments(Axis);
     DrawCardDiscs(Discs);
 }
@@ -70,7 +70,7 @@ void Illustration2_1() {
         StorePoint(4, 410, 330, 190);
         SetTextColor(ScreenDC, 0);
         DrawAxis();
-        SelectSlot(LinePen);
+        Select(LinePen);
         DrawLine(tx[2], ty[2], tx[3], ty[3]);
         DrawLine(tx[2], tz[2], tx[3], tz[3]);
         DrawLine(tx[1], tz[1], tx[1], OriginY);
@@ -88,7 +88,7 @@ void Illustration2_1() {
         Text2_1Page1();
         break;
     case 1:
-        SelectSlot(LinePen);
+        Select(LinePen);
         DrawLine(tx[4], ty[4], tx[1], ty[1]);
         Labels(22, 3, {{tx[1], ty[1], 80, -18, "a'"}});
         Text2_1Page2();
@@ -105,7 +105,7 @@ void Illustration2_1() {
         break;
     case 3:
         tz[5] = tz[2] + (tx[5] - tx[2]) * Slope3;
-        SelectSlot(LinkPen);
+        Select(LinkPen);
         DrawLine(tx[5], ty[5], tx[5], tz[5]);
         // The red brush of step 2 is still selected.
         FoundDiscKeepBrush(tx[5], tz[5] + ScaleY);
@@ -116,7 +116,7 @@ void Illustration2_1() {
         Slope1 = (tz[5] - tz[4]) / (tx[5] - tx[4]);
         tx[6] = tx[1];
         tz[6] = tz[4] + (tx[6] - tx[4]) * Slope1;
-        SelectSlot(LinePen);
+        Select(LinePen);
         DrawLine(tx[4], tz[4], tx[6], tz[6]);
         FoundDiscKeepBrush(tx[6], tz[6]);
         FoundDiscKeepBrush(tx[5], tz[5] + ScaleY);
@@ -131,7 +131,7 @@ void Illustration2_1() {
         StorePoint(4, 440, 420, 210);
         ClearScreen();
         DrawAxis();
-        SelectSlot(LinePen);
+        Select(LinePen);
         DrawLine(tx[1], ty[1], tx[2], ty[2]);
         DrawLine(tx[3], ty[3], tx[4], ty[4]);
         DrawLine(tx[1], tz[1], tx[2], tz[2]);
@@ -149,7 +149,7 @@ void Illustration2_1() {
     case 6:
         tx[5] = 20 * ScaleX;
         tx[6] = 450 * ScaleX;
-        SelectSlot(LinePen);
+        Select(LinePen);
         DrawLine(tx[5], tz[0], tx[6], tz[0]);
         Labels(22, 3, {{tx[5], tz[0], 25, -22, "h''"}});
         Text2_1Page4();
@@ -170,7 +170,7 @@ void Illustration2_1() {
         Labels(16, 0, {{tx[7], tz[7], -9, -18, "1''"}, {tx[8], tz[8], 4, -18, "2''"}});
         break;
     case 8:
-        SelectSlot(LinkPen);
+        Select(LinkPen);
         DrawLine(tx[7], tz[7], tx[7], ty[7]);
         DrawLine(tx[8], tz[8], tx[8], ty[8]);
         FoundDiscKeepBrush(tx[7], ty[7]);
@@ -183,7 +183,7 @@ void Illustration2_1() {
         Slope25 = (ty[8] - ty[7]) / (tx[8] - tx[7]);
         ty[5] = ty[7] + (tx[5] - tx[7]) * Slope25;
         ty[6] = ty[7] + (tx[6] - tx[7]) * Slope25;
-        SelectSlot(LinePen);
+        Select(LinePen);
         DrawLine(tx[5], ty[5], tx[6], ty[6]);
         FoundDiscKeepBrush(tx[7], ty[7]);
         FoundDiscKeepBrush(tx[8], ty[8]);
@@ -191,7 +191,7 @@ void Illustration2_1() {
         break;
     case 10:
         ty[0] = ty[7] + (tx[0] - tx[7]) * Slope25;
-        SelectSlot(ThinLinkPen);
+        Select(ThinLinkPen);
         DrawLine(tx[0], tz[0], tx[0], ty[0]);
         GivenDisc(tx[0], ty[0]);
         Labels(22, 3, {{tx[0], ty[0], -5, 5, "A'"}});

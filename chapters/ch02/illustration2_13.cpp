@@ -9,15 +9,15 @@ namespace {
 
 constexpr int StepCount = 9;
 
-constexpr int LinePen = 205;
-constexpr int TriangleBrush = 19;
-constexpr int FrontalPen = 206;
-constexpr int LinkPen = 183;
-constexpr int HiddenPen = 220;
+constexpr Pen LinePen = ThickPen(4);
+constexpr Brush TriangleBrush = KhakiBrush;
+constexpr Pen FrontalPen = ThickPen(5);
+constexpr Pen LinkPen = ThinPen(2);
+constexpr Pen HiddenPen = DashedPen(12);
 
 void TriangleFigure() {
-    SelectSlot(LinePen);
-    SelectSlot(TriangleBrush);
+    Select(LinePen);
+    Select(TriangleBrush);
     POINT f[3], h[3];
     for (int i = 0; i < 3; ++i) {
         f[i] = {Trunc(tx[i + 1]), Trunc(tz[i + 1])};
@@ -28,26 +28,26 @@ void TriangleFigure() {
 }
 
 void ClearDrawing() {
-    SelectSlot(195);
-    SelectSlot(85);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, 0, 0, DevX(400), ScreenHeight);
 }
 
 // m'' with the part between its crossing of A''B'' and M'' dashed.
 void LineWithVisibility() {
-    SelectSlot(LinePen);
+    Select(LinePen);
     DrawLine(tx[0], tz[0], tx[0], tz[7]);
     DrawLine(tx[0], tz[6], tx[0], OriginY);
-    SelectSlot(HiddenPen);
+    Select(HiddenPen);
     DrawLine(tx[0], tz[7], tx[0], tz[6]);
 }
 
 void FrontalF() {
-    SelectSlot(FrontalPen);
+    Select(FrontalPen);
     DrawLine(tx[1] - 20 * Sx(), ty[0], tx[3] + 20 * Sx(), ty[0]);
 }
 void FrontalFF() {
-    SelectSlot(FrontalPen);
+    Select(FrontalPen);
     DrawLine(tx[4], tz[4], tx[5], tz[5]);
 }
 
@@ -90,21 +90,21 @@ void Card2_13() {
     if (!CardShown(13)) return;
     DrawCardFrame(4, 0);
     TextAt(DevX(14), Trunc(732 * Sy() - ScrollPixels), "2.13  Проецирующая  прямая");
-    SelectSlot(85);
-    SelectSlot(CardThinPen2(13));
+    Select(ColorBrush(14));
+    Select(CardThinPen2(13));
     static const CardSegment Axis[] = {{17, 815, 247, 815}};
     DrawCardSegments(Axis);
-    SelectSlot(CardThickPen2(13));
+    Select(CardThickPen2(13));
     static const CardPoint T1[] = {{137, 880}, {157, 830}, {107, 845}};
     static const CardPoint T2[] = {{137, 760}, {157, 795}, {107, 805}};
     DrawCardPolygon(T1);
     DrawCardPolygon(T2);
     static const CardSegment Visible[] = {{132, 750, 132, 768}, {132, 791, 132, 815}};
     DrawCardSegments(Visible);
-    SelectSlot(HoverItem == 13 ? 218 : 217);
+    Select(HoverItem == 13 ? DottedPen(9) : DottedPen(12));
     static const CardSegment Hidden[] = {{132, 768, 132, 791}};
     DrawCardSegments(Hidden);
-    SelectSlot(CardThinPen2(13));
+    Select(CardThinPen2(13));
     static const CardDisc Discs[] = {{132, 850, 2}, {132, 792, 2}};
     DrawCardDiscs(Discs);
 }
@@ -120,22 +120,22 @@ void Illustration2_13() {
         StoreViewPoint(2, 220, 520, 50);
         StoreViewPoint(3, 320, 310, 190);
         TriangleFigure();
-        SelectSlot(LinePen);
+        Select(LinePen);
         DrawLine(tx[0], tz[0], tx[0], OriginY);
-        SelectSlot(185);
-        SelectSlot(75);
+        Select(ThinPen(4));
+        Select(ColorBrush(4));
         Mark(tx[0], ty[0], 3);
         LabelsABC();
         LabelsM(21);
         Text2_13Page1();
         break;
     case 1:
-        Dots(190, 80, {{tx[0], ty[0]}});
+        Dots(ThinPen(9), ColorBrush(9), {{tx[0], ty[0]}});
         LabelMH();
         break;
     case 2:
         FrontalF();
-        Dots(190, 80, {{tx[0], ty[0]}});
+        Dots(ThinPen(9), ColorBrush(9), {{tx[0], ty[0]}});
         LabelFH();
         break;
     case 3:
@@ -145,27 +145,27 @@ void Illustration2_13() {
         Slope5 = (tz[2] - tz[3]) / (tx[2] - tx[3]);
         tx[4] = tx[2] + (ty[0] - ty[2]) / Slope2;
         tx[5] = tx[2] + (ty[0] - ty[2]) / Slope3;
-        Dots(190, 80, {{tx[4], ty[0]}, {tx[5], ty[0]}});
+        Dots(ThinPen(9), ColorBrush(9), {{tx[4], ty[0]}, {tx[5], ty[0]}});
         LabelsH12();
         break;
     case 4:
         tz[4] = tz[2] + (tx[4] - tx[2]) * Slope4;
         tz[5] = tz[2] + (tx[5] - tx[2]) * Slope5;
-        SelectSlot(LinkPen);
+        Select(LinkPen);
         DrawLine(tx[4], ty[0], tx[4], tz[4]);
         DrawLine(tx[5], ty[0], tx[5], tz[5]);
-        Dots(190, 80, {{tx[4], tz[4]}, {tx[5], tz[5]}, {tx[4], ty[0]}, {tx[5], ty[0]}});
+        Dots(ThinPen(9), ColorBrush(9), {{tx[4], tz[4]}, {tx[5], tz[5]}, {tx[4], ty[0]}, {tx[5], ty[0]}});
         LabelsF12();
         break;
     case 5:
         FrontalFF();
-        Dots(190, 80, {{tx[4], tz[4]}, {tx[5], tz[5]}});
+        Dots(ThinPen(9), ColorBrush(9), {{tx[4], tz[4]}, {tx[5], tz[5]}});
         LabelFF();
         break;
     case 6:
         Slope25 = (tz[5] - tz[4]) / (tx[5] - tx[4]);
         tz[6] = tz[4] + (tx[0] - tx[4]) * Slope25;
-        Dots(190, 80, {{tx[0], tz[6]}});
+        Dots(ThinPen(9), ColorBrush(9), {{tx[0], tz[6]}});
         LabelMF();
         break;
     case 7:
@@ -175,10 +175,10 @@ void Illustration2_13() {
         LineWithVisibility();
         FrontalF();
         FrontalFF();
-        SelectSlot(LinkPen);
+        Select(LinkPen);
         DrawLine(tx[4], ty[0], tx[4], tz[4]);
         DrawLine(tx[5], ty[0], tx[5], tz[5]);
-        Dots(190, 80, {{tx[4], ty[0]}, {tx[5], ty[0]}, {tx[0], ty[0]}, {tx[4], tz[4]}, {tx[5], tz[5]},
+        Dots(ThinPen(9), ColorBrush(9), {{tx[4], ty[0]}, {tx[5], ty[0]}, {tx[0], ty[0]}, {tx[4], tz[4]}, {tx[5], tz[5]},
                        {tx[0], tz[6]}});
         LabelsABC();
         LabelsM(22);
@@ -193,8 +193,8 @@ void Illustration2_13() {
         ClearDrawing();
         TriangleFigure();
         LineWithVisibility();
-        SelectSlot(185);
-        SelectSlot(85);
+        Select(ThinPen(4));
+        Select(ColorBrush(14));
         Mark(tx[0], tz[6], 3);
         Mark(tx[0], ty[0], 3);
         LabelsABC();

@@ -9,18 +9,18 @@ namespace {
 
 constexpr int StepCount = 5;
 
-constexpr int AxisPen = 181;
-constexpr int LinePen = 205;
-constexpr int LinkPen = 211;
+constexpr Pen AxisPen = ThinPen(0);
+constexpr Pen LinePen = ThickPen(4);
+constexpr Pen LinkPen = ThickPen(10);
 
 void DrawAxis() {
-    SelectSlot(AxisPen);
+    Select(AxisPen);
     DrawLine(0, OriginY, 380 * Sx(), OriginY);
 }
 
 void DrawMarks() {
-    SelectSlot(185);
-    SelectSlot(85);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     for (int k = 1; k <= 4; ++k) Mark(tx[k], ty[k], 3);
     for (int k = 1; k <= 4; ++k) Mark(tx[k], tz[k], 3);
 }
@@ -86,13 +86,13 @@ void Card2_15() {
     if (!CardShown(15)) return;
     DrawCardFrame(4, 2);
     TextAt(DevX(535), Trunc(732 * Sy() - ScrollPixels), "2.15  Неплоский  отсек");
-    SelectSlot(85);
-    SelectSlot(CardThickPen2(15));
+    Select(ColorBrush(14));
+    Select(CardThickPen2(15));
     static const CardPoint Frontal[] = {{609, 796}, {631, 809}, {704, 787}, {663, 748}};
     static const CardPoint Horizontal[] = {{609, 828}, {631, 883}, {704, 883}, {663, 835}};
     DrawCardPolygon(Frontal);
     DrawCardPolygon(Horizontal);
-    SelectSlot(CardThinPen2(15));
+    Select(CardThinPen2(15));
     static const CardSegment Lines[] = {{540, 815, 765, 815}, {609, 796, 704, 787}, {631, 809, 663, 748},
                                         {609, 828, 704, 883}, {631, 883, 663, 835}};
     DrawCardSegments(Lines);
@@ -120,7 +120,7 @@ void Illustration2_15() {
         IntersectLines(tx[1], ty[1], Slope2, tx[2], ty[2], Slope3);
         tx[0] = LineIsectX;
         ty[0] = LineIsectY;
-        SelectSlot(LinePen);
+        Select(LinePen);
         DrawLine(tx[1], ty[1], tx[4], ty[4]);
         DrawLine(tx[2], ty[2], tx[3], ty[3]);
         DrawLine(tx[1], tz[1], tx[4], tz[4]);
@@ -128,13 +128,13 @@ void Illustration2_15() {
         DrawMarks();
         break;
     case 2:
-        SelectSlot(LinkPen);
+        Select(LinkPen);
         DrawLine(tx[0], ty[0], tx[0], tz[3]);
         break;
     case 3:
         ClearScreen();
         DrawAxis();
-        SelectSlot(LinePen);
+        Select(LinePen);
         DrawPatch(ty);
         DrawPatch(tz);
         DrawMarks();

@@ -13,13 +13,14 @@ namespace {
 
 constexpr int StepCount = 31;
 
-constexpr int AxisPen = 181;
-constexpr int LinePen = 205;
-constexpr int PlaneBrush = 16;
-constexpr int LinkPen = 211;
-constexpr int MongePen = 201;
-constexpr int WhitePen = 195, WhiteBrush = 85;
-constexpr int FieldBrush = 29;
+constexpr Pen AxisPen = ThinPen(0);
+constexpr Pen LinePen = ThickPen(4);
+constexpr Brush PlaneBrush = PlaneQuadBrush;
+constexpr Pen LinkPen = ThickPen(10);
+constexpr Pen MongePen = ThickPen(0);
+constexpr Pen WhitePen = ThinPen(14);
+constexpr Brush WhiteBrush = ColorBrush(14);
+constexpr Brush FieldBrush = ButtonBrush;
 
 void StorePoint(int k, double x, double y, double z) {
     tx[k] = x * ScaleX;
@@ -50,14 +51,14 @@ void StoreTriangles() {
 }
 
 void DrawTriangles(bool horizontal) {
-    SelectSlot(LinePen);
-    SelectSlot(PlaneBrush);
+    Select(LinePen);
+    Select(PlaneBrush);
     Polygon(ScreenDC, QuadPts.data(), 3);
     if (horizontal) Polygon(ScreenDC, QuadPts.data() + 4, 3);
 }
 
 void DrawAxis(double toX) {
-    SelectSlot(AxisPen);
+    Select(AxisPen);
     DrawLine(0, OriginY, toX * ScaleX, OriginY);
 }
 
@@ -95,16 +96,16 @@ void GivenDisc(double x, double y) { MarkWith(x, y, 3, 4, 14); }
 void FoundDisc(double x, double y) { MarkWith(x, y, 3, 9, 9); }
 // A red disc with the brush that is still selected.
 void FoundDiscKeepBrush(double x, double y) {
-    UseThinPen(9);
+    Select(ThinPen(9));
     Mark(x, y, 3);
 }
 void DiscKeepBrush(double x, double y) {
-    UseThinPen(4);
+    Select(ThinPen(4));
     Mark(x, y, 3);
 }
 
 void Link(int k, double fromY, double toY) {
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     DrawLine(tx[k], fromY, tx[k], toY);
 }
 
@@ -140,11 +141,11 @@ void ComputeParallelLines() {
 }
 
 void FrontalLine(int p, int q) {
-    SelectSlot(LinePen);
+    Select(LinePen);
     DrawLine(tx[p], tz[p], tx[q], tz[q]);
 }
 void HorizontalLine(int p, int q) {
-    SelectSlot(LinePen);
+    Select(LinePen);
     DrawLine(tx[p], ty[p], tx[q], ty[q]);
 }
 
@@ -178,14 +179,14 @@ void Card2_2() {
     static const CardPoint Horizontal[] = {{315, 165}, {360, 120}, {460, 110}};
     static const CardSegment Line[] = {{310, 55, 460, 81}};
     static const CardDisc Point[] = {{401, 71, 3}};
-    SelectSlot(85);
-    SelectSlot(CardThinPen2(2));
+    Select(ColorBrush(14));
+    Select(CardThinPen2(2));
     DrawCardSegments(Axis);
-    SelectSlot(CardThickPen2(2));
+    Select(CardThickPen2(2));
     DrawCardPolygon(Frontal);
     DrawCardPolygon(Horizontal);
     DrawCardSegments(Line);
-    SelectSlot(CardThinPen2(2));
+    Select(CardThinPen2(2));
     DrawCardDiscs(Point);
 }
 
@@ -325,14 +326,14 @@ void Illustration2_2() {
         tx[34] = 330 * ScaleX;
         ty[34] = ty[33] + (tx[34] - tx[33]) * Slope3;
         tz[34] = tz[33] + (tx[34] - tx[33]) * Slope2;
-        SelectSlot(WhitePen);
-        SelectSlot(WhiteBrush);
+        Select(WhitePen);
+        Select(WhiteBrush);
         // Blank the drawing of problem 2: up to x 405 above the lines of
         // page 3, which begin at x 400, and up to x 400 beside them, so the
         // first letters of those lines stay whole.
         Rectangle(ScreenDC, 0, 0, DevX(405), DevY(315));
         Rectangle(ScreenDC, 0, DevY(315), DevX(400), ScreenHeight);
-        SelectSlot(FieldBrush);
+        Select(FieldBrush);
         Rectangle(ScreenDC, Trunc(tx[31] - 20 * ScaleX), Trunc(tz[34] - 20 * ScaleY), Trunc(tx[34] + 30 * ScaleX),
                   Trunc(tz[33] + 20 * ScaleY));
         Rectangle(ScreenDC, Trunc(tx[31] - 20 * ScaleX), Trunc(ty[31] - 20 * ScaleY), Trunc(tx[34] + 30 * ScaleX),
@@ -402,9 +403,9 @@ void Illustration2_2() {
         ty[30] = ty[31] + (tx[30] - tx[1]) * Slope2;
         ClearScreen();
         DrawTriangles(false);
-        SelectSlot(LinePen);
+        Select(LinePen);
         DrawLine(tx[1], ty[31], tx[3], ty[33]);
-        SelectSlot(LinkPen);
+        Select(LinkPen);
         for (int k = 1; k <= 3; k++) DrawLine(tx[k], ty[30 + k], tx[k], tz[k]);
         for (int k = 1; k <= 3; k++) GivenDisc(tx[k], tz[k]);
         for (int k = 1; k <= 3; k++) GivenDisc(tx[k], ty[30 + k]);
@@ -421,7 +422,7 @@ void Illustration2_2() {
         Text2_2Page4();
         break;
     case 16:
-        SelectSlot(LinkPen);
+        Select(LinkPen);
         DrawLine(tx[30], ty[30], tx[30], 20 * ScaleY);
         FoundDiscKeepBrush(tx[30], ty[30]);
         break;
@@ -552,12 +553,12 @@ void Illustration2_2() {
             ty[20 + k] = LineIsectY;
             tz[20 + k] = tz[10 + k];
         }
-        SelectSlot(MongePen);
+        Select(MongePen);
         DrawLine(OriginX, OriginY, tx[19], ty[19]);
         Labels(21, 3, {{tx[19], ty[19], 10, -20, "прямая Монжа"}});
         break;
     case 30:
-        SelectSlot(LinkPen);
+        Select(LinkPen);
         for (int k = 0; k < 4; k++) {
             DrawLine(tx[10 + k], ty[10 + k], tx[20 + k], ty[10 + k]);
             LineTo(ScreenDC, Trunc(tx[20 + k]), Trunc(tz[10 + k]));

@@ -11,16 +11,17 @@ namespace {
 
 constexpr int StepCount = 17;
 
-constexpr int AxisPen = 181;
-constexpr int LinePen = 205;
-constexpr int HiddenPen = 220;
-constexpr int LinkPen = 211;
-constexpr int ErasePen = 215;
-constexpr int WhitePen = 195, WhiteBrush = 85;
-constexpr int PlanesBrush = 28;
-constexpr int SigmaBrush = 26;
-constexpr int SpaceLinePen = 214;
-constexpr int SpaceLinkPen = 191;
+constexpr Pen AxisPen = ThinPen(0);
+constexpr Pen LinePen = ThickPen(4);
+constexpr Pen HiddenPen = DashedPen(12);
+constexpr Pen LinkPen = ThickPen(10);
+constexpr Pen ErasePen = ThickPen(14);
+constexpr Pen WhitePen = ThinPen(14);
+constexpr Brush WhiteBrush = ColorBrush(14);
+constexpr Brush PlanesBrush = PaleLavenderBrush;
+constexpr Brush SigmaBrush = MistBrush;
+constexpr Pen SpaceLinePen = ThickPen(13);
+constexpr Pen SpaceLinkPen = ThinPen(10);
 
 // Point circles: thin dark blue pen 185, white brush 85.
 void Circle(double x, double y, double r = 3) { MarkWith(x, y, r, 4, 14); }
@@ -30,7 +31,7 @@ void DrawAxis(double toX) { Line(AxisPen, 0, OriginY, toX * ScaleX, OriginY); }
 // The frontal trace from end 1 to the vanishing point and on to the end 2
 // of the horizontal trace.
 void DrawTraces() {
-    SelectSlot(LinePen);
+    Select(LinePen);
     DrawLine(tx[1], tz[1], OriginX, OriginY);
     LineTo(ScreenDC, Trunc(tx[2]), Trunc(ty[2]));
 }
@@ -70,10 +71,10 @@ void Card2_3() {
     static const CardSegment Thick[] = {{730, 30, 600, 95}, {600, 95, 680, 175}, {628, 123, 670, 95}};
     static const CardSegment Axis[] = {{537, 95, 767, 95}};
     static const CardDisc Points[] = {{690, 128, 2}, {671, 95, 2}, {629, 123, 2}};
-    SelectSlot(85);
-    SelectSlot(CardThickPen2(3));
+    Select(ColorBrush(14));
+    Select(CardThickPen2(3));
     DrawCardSegments(Thick);
-    SelectSlot(CardThinPen2(3));
+    Select(CardThinPen2(3));
     DrawCardSegments(Axis);
     DrawCardDiscs(Points);
 }
@@ -164,8 +165,8 @@ void Illustration2_3() {
         tx[27] = LineIsectX;
         tx[28] = 0.5 * (tx[25] + tx[26]);
         ty[28] = 0.5 * (tz[25] + ty[26]);
-        SelectSlot(WhitePen);
-        SelectSlot(PlanesBrush);
+        Select(WhitePen);
+        Select(PlanesBrush);
         Rectangle(ScreenDC, DevX(410), DevY(190), DevX(690), DevY(30));
         const POINT horizontal[] = {{DevX(410), DevY(190)}, {DevX(500), DevY(280)}, {DevX(780), DevY(280)},
                                     {DevX(690), DevY(190)}};
@@ -174,12 +175,12 @@ void Illustration2_3() {
         QuadPts[4] = {Trunc(WorkX3), Trunc(WorkY1)};
         QuadPts[5] = {Trunc(tx[20]), Trunc(tz[20])};
         QuadPts[6] = {Trunc(tx[21]), Trunc(ty[21])};
-        SelectSlot(SigmaBrush);
+        Select(SigmaBrush);
         Polygon(ScreenDC, QuadPts.data() + 4, 3);
         Line(AxisPen, WorkX1, WorkY1, DevX(690), WorkY1);
         DrawLine(tx[28], ty[28], tx[28] + 70 * ScaleX, ty[28] - 40 * ScaleY);
         LineTo(ScreenDC, Trunc(tx[28] + 90 * ScaleX), Trunc(ty[28] - 40 * ScaleY));
-        SelectSlot(LinePen);
+        Select(LinePen);
         DrawLine(tx[20], tz[20], WorkX3, WorkY1);
         LineTo(ScreenDC, Trunc(tx[21]), Trunc(ty[21]));
         DrawLine(tx[27], WorkY1, tx[25], tz[25]);
@@ -320,8 +321,8 @@ void Illustration2_3() {
         break;
     case 16:
         // Blank the drawing half; the text of page 3 (x 400 on) stays.
-        SelectSlot(WhitePen);
-        SelectSlot(WhiteBrush);
+        Select(WhitePen);
+        Select(WhiteBrush);
         Rectangle(ScreenDC, 0, 0, DevX(400), ScreenHeight);
         DrawAxis(400);
         DrawTraces();

@@ -11,12 +11,12 @@ namespace {
 
 constexpr int StepCount = 18;
 
-constexpr int AxisPen = 181;
-constexpr int OutlinePen = 205;
-constexpr int FillBrush = 16;
-constexpr int AuxLinePen = 210;
-constexpr int ThroughAPen = 207;
-constexpr int LinkPen = 211;
+constexpr Pen AxisPen = ThinPen(0);
+constexpr Pen OutlinePen = ThickPen(4);
+constexpr Brush FillBrush = PlaneQuadBrush;
+constexpr Pen AuxLinePen = ThickPen(9);
+constexpr Pen ThroughAPen = ThickPen(6);
+constexpr Pen LinkPen = ThickPen(10);
 
 // Vertex markers: pen 185, white brush; auxiliary points: red pen and brush.
 void Vertex(double x, double y) { MarkWith(x, y, 3, 4, 14); }
@@ -113,11 +113,11 @@ void Card2_4() {
     static const CardSegment Axis[] = {{20, 275, 250, 275}};
     static const CardPoint Hexagon[] = {{65, 315}, {120, 350}, {165, 335}, {180, 310}, {145, 285}, {90, 285}};
     static const CardSegment Thick[] = {{120, 350, 65, 315}, {65, 315, 90, 285}, {120, 215, 65, 255}, {65, 255, 90, 265}};
-    SelectSlot(85);
-    SelectSlot(CardThinPen2(4));
+    Select(ColorBrush(14));
+    Select(CardThinPen2(4));
     DrawCardSegments(Axis);
     DrawCardPolygon(Hexagon);
-    SelectSlot(CardThickPen2(4));
+    Select(CardThickPen2(4));
     DrawCardSegments(Thick);
 }
 
@@ -145,8 +145,8 @@ void Illustration2_4() {
         QuadPts[11].y = Trunc(tz[6]);
         SetTextColor(ScreenDC, 0);
         Line(AxisPen, 0, OriginY, 410 * ScaleX, OriginY);
-        SelectSlot(OutlinePen);
-        SelectSlot(FillBrush);
+        Select(OutlinePen);
+        Select(FillBrush);
         Polygon(ScreenDC, QuadPts.data(), 6);
         DrawLine(tx[1], tz[1], tx[2], tz[2]);
         DrawLine(tx[1], tz[1], tx[6], tz[6]);
@@ -173,13 +173,13 @@ void Illustration2_4() {
         Vertex(tx[6], tz[6]);
         // The completed frontal projection, filled over the lines inside it,
         // and those lines again on top.
-        SelectSlot(OutlinePen);
-        SelectSlot(FillBrush);
+        Select(OutlinePen);
+        Select(FillBrush);
         Polygon(ScreenDC, QuadPts.data() + 6, 6);
         Line(AuxLinePen, tx[2], tz[2], tx[6], tz[6]);
-        SelectSlot(LinkPen);
+        Select(LinkPen);
         for (int k : {7, 3, 9, 4, 11}) DrawLine(tx[k], ty[k], tx[k], tz[k]);
-        SelectSlot(ThroughAPen);
+        Select(ThroughAPen);
         for (const Run& r : Runs) {
             DrawLine(tx[1], ty[1], tx[r.p], ty[r.p]);
             DrawLine(tx[1], tz[1], tx[r.k + 1], tz[r.k + 1]);
@@ -241,6 +241,6 @@ void Text2_4Page2() {
     };
     SetTextColor(ScreenDC, 0);
     PrintLines(Lines, TextFontHeight, 0, 0, 0);
-    SelectSlot(185);
+    Select(ThinPen(4));
     DrawLine(455 * ScaleX, 315 * ScaleY, ScreenWidth, 315 * ScaleY);
 }

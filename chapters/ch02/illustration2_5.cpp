@@ -10,10 +10,11 @@ namespace {
 
 constexpr int StepCount = 20;
 
-constexpr int AxisPen = 181;
-constexpr int PlanePen = 205, PlaneBrush = 28;
-constexpr int HatchPen = 185;
-constexpr int LinkPen = 211;
+constexpr Pen AxisPen = ThinPen(0);
+constexpr Pen PlanePen = ThickPen(4);
+constexpr Brush PlaneBrush = PaleLavenderBrush;
+constexpr Pen HatchPen = ThinPen(4);
+constexpr Pen LinkPen = ThickPen(10);
 
 void Circle(double x, double y, double r = 3) { MarkWith(x, y, r, 4, 14); }
 
@@ -29,7 +30,7 @@ void ClipToTriangles(std::initializer_list<int> starts) {
     }
     EndPath(ScreenDC);
     SelectClipPath(ScreenDC, RGN_AND);
-    SelectSlot(HatchPen);
+    Select(HatchPen);
 }
 void ReleaseClip() { SelectClipRgn(ScreenDC, nullptr); }
 
@@ -48,8 +49,8 @@ void DrawAxis() { Line(AxisPen, 0, OriginY, 380 * ScaleX, OriginY); }
 
 void DrawPlane1() {
     DrawAxis();
-    SelectSlot(PlanePen);
-    SelectSlot(PlaneBrush);
+    Select(PlanePen);
+    Select(PlaneBrush);
     Polygon(ScreenDC, QuadPts.data(), 3);
     Polygon(ScreenDC, QuadPts.data() + 3, 3);
     for (int k = 1; k <= 3; k++) {
@@ -71,14 +72,14 @@ void DrawPlane1() {
 void DrawPlane(int p) {
     const bool frontalFilled = p == 21;
     DrawAxis();
-    SelectSlot(PlanePen);
-    SelectSlot(PlaneBrush);
+    Select(PlanePen);
+    Select(PlaneBrush);
     Polygon(ScreenDC, QuadPts.data() + (frontalFilled ? 10 : 20), 3);
     if (frontalFilled)
         DrawLine(tx[p], ty[p], tx[p + 2], ty[p + 2]);
     else
         DrawLine(tx[p], tz[p], tx[p + 2], tz[p + 2]);
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     for (int k = p; k < p + 3; k++) {
         DrawLine(tx[k], ty[k], tx[k], ty[k] - 30 * ScaleY);
         DrawLine(tx[k], tz[k], tx[k], tz[k] + 30 * ScaleY);
@@ -150,20 +151,20 @@ void Card2_5() {
     static const CardSegment Thin[] = {{277, 275, 507, 275}, {417, 265, 497, 265}, {417, 255, 497, 255},
                                        {417, 245, 497, 245}, {417, 235, 497, 235}, {417, 225, 497, 225},
                                        {417, 215, 497, 215}};
-    SelectSlot(85);
-    SelectSlot(CardThickPen2(5));
+    Select(ColorBrush(14));
+    Select(CardThickPen2(5));
     Polygon(ScreenDC, QuadPts.data(), 3);
     Polygon(ScreenDC, QuadPts.data() + 3, 3);
     DrawCardSegments(Traces);
-    const int thin = CardThinPen2(5);
-    SelectSlot(thin);
+    const Pen thin = CardThinPen2(5);
+    Select(thin);
     DrawCardSegments(Thin);
     ClipToTriangles({3});
-    SelectSlot(thin);
+    Select(thin);
     for (double y = CardY2(264); y > CardY2(219); y -= 4.5 * ScaleY) DrawLine(0, y, 380 * ScaleX, y);
     ReleaseClip();
     ClipToTriangles({0});
-    SelectSlot(thin);
+    Select(thin);
     for (double y = CardY2(264); y > CardY2(219); y -= 4.5 * ScaleY) {
         double x = tx[1] + (y - tz[1]) / Slope2;
         double py = ty[1] + (x - tx[1]) * Slope3;

@@ -12,15 +12,15 @@ namespace {
 
 constexpr int StepCount = 13;
 
-constexpr int AxisPen = 181;
-constexpr int LinkPen = 183;
-constexpr int MarkPen = 185;
-constexpr int WhitePen = 195;
-constexpr int TracePen = 205;
-constexpr int FigurePen = 206;
-constexpr int LevelPen = 210;
-constexpr int FigureBrush = 16;
-constexpr int WhiteBrush = 85;
+constexpr Pen AxisPen = ThinPen(0);
+constexpr Pen LinkPen = ThinPen(2);
+constexpr Pen MarkPen = ThinPen(4);
+constexpr Pen WhitePen = ThinPen(14);
+constexpr Pen TracePen = ThickPen(4);
+constexpr Pen FigurePen = ThickPen(5);
+constexpr Pen LevelPen = ThickPen(9);
+constexpr Brush FigureBrush = PlaneQuadBrush;
+constexpr Brush WhiteBrush = ColorBrush(14);
 
 void Marker(double x, double y) { MarkWith(x, y, 3, 4, 14); }
 
@@ -30,11 +30,11 @@ const double FrontalNameOffset[5][2] = {{25, -13}, {20, -13}, {8, 10}, {0, 10}, 
 // Part one's base drawing: axis, traces, the square A''B''C''D'' and labels.
 void DrawBase(int caseIndex) {
     Line(AxisPen, 0, OriginY, ScreenWidth, OriginY);
-    SelectSlot(TracePen);
+    Select(TracePen);
     DrawLine(tx[1], tz[1], tx[0], OriginY);
     LineTo(ScreenDC, Trunc(tx[2]), Trunc(ty[2]));
-    SelectSlot(FigurePen);
-    SelectSlot(FigureBrush);
+    Select(FigurePen);
+    Select(FigureBrush);
     Polygon(ScreenDC, QuadPts.data(), 4);
     for (int k = 10; k <= 13; k++) Marker(tx[k], tz[k]);
     if (caseIndex == 0) SetTextColor(ScreenDC, 0);
@@ -79,7 +79,7 @@ void Construct(int which) {
     ty[13] = OriginY + (tx[13] - x1) * Slope3;
     ty[11] = OriginY + (tx[11] - x2) * Slope3;
     ty[12] = OriginY + (tx[12] - x2) * Slope3;
-    SelectSlot(LevelPen);
+    Select(LevelPen);
     DrawLine(tx[13], tz[13], x1, tz[13]);
     DrawLine(x1, OriginY, tx[13], ty[13]);
     if (!throughC) {
@@ -87,10 +87,10 @@ void Construct(int which) {
         DrawLine(x2, OriginY, tx[12], ty[12]);
     }
     for (int k = 0; k < 4; k++) QuadPts[4 + k] = {Trunc(tx[10 + k]), Trunc(ty[10 + k])};
-    SelectSlot(FigurePen);
-    SelectSlot(FigureBrush);
+    Select(FigurePen);
+    Select(FigureBrush);
     Polygon(ScreenDC, QuadPts.data() + 4, 4);
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     DrawLine(x1, tz[13], x1, OriginY);
     if (!throughC) DrawLine(x2, tz[12], x2, OriginY);
     // Vertex links down to the nearer horizontal projection on each vertical.
@@ -143,10 +143,10 @@ void Card2_8() {
     static const CardSegment Axis[] = {{277, 455, 507, 455}};
     static const CardSegment Traces[] = {{320, 395, 350, 455}, {350, 455, 450, 535}};
     static const CardPoint Triangle[] = {{410, 400}, {440, 455}, {480, 420}};
-    SelectSlot(85);
-    SelectSlot(CardThinPen2(8));
+    Select(ColorBrush(14));
+    Select(CardThinPen2(8));
     DrawCardSegments(Axis);
-    SelectSlot(CardThickPen2(8));
+    Select(CardThickPen2(8));
     DrawCardSegments(Traces);
     Rectangle(ScreenDC, DevX(360), Trunc(CardY2(410)), DevX(395), Trunc(CardY2(445)));
     DrawCardPolygon(Triangle);
@@ -238,11 +238,11 @@ void Illustration2_8() {
         ty[4] = 330 * ScaleY;
         tx[5] = 360 * ScaleX;
         ty[5] = 510 * ScaleY;
-        SelectSlot(WhitePen);
-        SelectSlot(FigureBrush);
+        Select(WhitePen);
+        Select(FigureBrush);
         Triangle(tx[1], ty[1], tx[4], ty[4], tx[5], ty[5]);
         Triangle(tx[1], tz[1], tx[2], tz[2], tx[3], tz[3]);
-        SelectSlot(TracePen);
+        Select(TracePen);
         DrawLine(tx[1], tz[1], tx[2], tz[2]);
         DrawLine(tx[1], tz[1], tx[3], tz[3]);
         DrawLine(tx[1], ty[1], tx[4], ty[4]);
@@ -267,8 +267,8 @@ void Illustration2_8() {
         tz[12] = tz[1] - 110 * ScaleY;
         tx[13] = tx[11] + (tz[12] - tz[11]) / Slope2;
         tz[13] = tz[12];
-        SelectSlot(TracePen);
-        SelectSlot(WhiteBrush);
+        Select(TracePen);
+        Select(WhiteBrush);
         Triangle(tx[11], tz[11], tx[12], tz[12], tx[13], tz[13]);
         for (int k = 11; k <= 13; k++) Marker(tx[k], tz[k]);
         Labels(17, 3,
@@ -285,11 +285,11 @@ void Illustration2_8() {
         ty[12] = ty[22];
         Line(LevelPen, tx[11], tz[11], tx[21], tz[21]);
         DrawLine(tx[21], ty[21], tx[11], ty[11]);
-        SelectSlot(LinkPen);
+        Select(LinkPen);
         DrawLine(tx[21], tz[21], tx[21], ty[21]);
         DrawLine(tx[11], tz[11], tx[11], ty[12]);
         DrawLine(tx[13], tz[13], tx[13], ty[13]);
-        SelectSlot(TracePen);
+        Select(TracePen);
         Triangle(tx[11], ty[11], tx[12], ty[12], tx[13], ty[13]);
         for (int k = 11; k <= 13; k++) Marker(tx[k], ty[k]);
         for (int k = 11; k <= 13; k++) Marker(tx[k], tz[k]);

@@ -10,12 +10,12 @@ namespace {
 
 constexpr int StepCount = 27;
 
-constexpr int AxisPen = 181;
-constexpr int LinkPen = 183;
-constexpr int MarkPen = 201;
-constexpr int OutlinePen = 205;
-constexpr int FrontalPen = 206;
-constexpr int ProlongPen = 214;
+constexpr Pen AxisPen = ThinPen(0);
+constexpr Pen LinkPen = ThinPen(2);
+constexpr Pen MarkPen = ThickPen(0);
+constexpr Pen OutlinePen = ThickPen(4);
+constexpr Pen FrontalPen = ThickPen(5);
+constexpr Pen ProlongPen = ThickPen(13);
 
 // Vertex markers: white with a blue outline; trace points and K: red dots.
 void Vertex(double x, double y) { MarkWith(x, y, 3, 4, 14); }
@@ -26,17 +26,17 @@ void TracePoint(double x, double y) { MarkWith(x, y, 3, 9, 9); }
 struct Example {
     double v[3][3];
     double labels[6][2];
-    int brush;
+    Brush brush;
     double axisEnd;
     double labelHeight;
 };
 const Example Examples[3] = {
     {{{30, 260, 40}, {110, 50, 180}, {320, 50, 40}},
-     {{-5, 4}, {-12, -22}, {8, -14}, {-5, 4}, {-12, -22}, {-5, -22}}, 16, 470, 20},
+     {{-5, 4}, {-12, -22}, {8, -14}, {-5, 4}, {-12, -22}, {-5, -22}}, PlaneQuadBrush, 470, 20},
     {{{60, 70, 160}, {160, 200, 190}, {260, 110, 70}},
-     {{-23, -13}, {-8, -22}, {5, -18}, {-5, -22}, {-12, 4}, {-2, 5}}, 17, 470, 20},
+     {{-23, -13}, {-8, -22}, {5, -18}, {-5, -22}, {-12, 4}, {-2, 5}}, CreamBrush, 470, 20},
     {{{90, 130, 40}, {175, 190, 200}, {275, 65, 110}},
-     {{-23, -13}, {-8, -22}, {-2, -25}, {-20, 2}, {-10, 3}, {0, 2}}, 20, 480, 22},
+     {{-23, -13}, {-8, -22}, {-2, -25}, {-20, 2}, {-10, 3}, {0, 2}}, PaleGreenBrush, 480, 22},
 };
 
 void BaseDrawing(int e) {
@@ -49,8 +49,8 @@ void BaseDrawing(int e) {
         QuadPts[k + 3] = {Trunc(tx[k]), Trunc(tz[k])};
     }
     Line(AxisPen, 0, OriginY, ex.axisEnd * ScaleX, OriginY);
-    SelectSlot(OutlinePen);
-    SelectSlot(ex.brush);
+    Select(OutlinePen);
+    Select(ex.brush);
     Polygon(ScreenDC, QuadPts.data(), 3);
     Polygon(ScreenDC, QuadPts.data() + 4, 3);
     for (int k = 1; k <= 3; k++) Vertex(tx[k], ty[k]);
@@ -71,7 +71,7 @@ void BaseDrawing(int e) {
 // by its design offset.
 void ParallelMarks(double px, double py, double qx, double qy, double mx, double my, const double (&o)[4][2]) {
     const double vx = qx - px, vy = qy - py;
-    SelectSlot(MarkPen);
+    Select(MarkPen);
     for (int i = 0; i < 4; i++) {
         const double sx = (i < 2 ? px : mx) + o[i][0] * ScaleX;
         const double sy = (i < 2 ? py : my) + o[i][1] * ScaleY;
@@ -94,12 +94,12 @@ void Card2_9() {
     static const CardSegment Traces[] = {{585, 530, 751, 455}, {751, 455, 640, 393}};
     static const CardSegment Thin[] = {{535, 455, 767, 455}, {680, 440, 707, 455}, {680, 475, 707, 475}, {707, 455, 707, 475}};
     static const CardDisc Points[] = {{707, 475, 2}, {707, 455, 2}};
-    SelectSlot(85);
-    SelectSlot(CardThickPen2(9));
+    Select(ColorBrush(14));
+    Select(CardThickPen2(9));
     DrawCardPolygon(Lower);
     DrawCardPolygon(Upper);
     DrawCardSegments(Traces);
-    SelectSlot(CardThinPen2(9));
+    Select(CardThinPen2(9));
     DrawCardSegments(Thin);
     DrawCardDiscs(Points);
 }
@@ -223,7 +223,7 @@ void Illustration2_9() {
         TracePoint(tx[6], OriginY);
         TracePoint(tx[5], ty[5]);
         TracePoint(tx[4], ty[4]);
-        SelectSlot(AxisPen);
+        Select(AxisPen);
         DrawLine(tx[0], ty[0], tx[0] - 50 * ScaleX, ty[0] + 40 * ScaleY);
         LineTo(ScreenDC, Trunc(tx[0] - 80 * ScaleX), Trunc(ty[0] + 40 * ScaleY));
         TraceLabel(tx[0], ty[0], -75, 15, "h'", 12, nullptr, 0, 22, 15, 0);
