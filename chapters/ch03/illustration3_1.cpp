@@ -10,21 +10,21 @@ namespace {
 
 constexpr int StepCount = 20;
 
-constexpr int AxisPen = 181;
-constexpr int GivenPen = 205;
-constexpr int AuxPen = 210;
-constexpr int LinkPen = 183;
-constexpr int HiddenPen = 220;
-constexpr int PointPen = 190;
-constexpr int SoughtPen = 185;
-constexpr int WhitePen = 195;
-constexpr int PlaneBrush = 16;
-constexpr int RedBrush = 80;
-constexpr int WhiteBrush = 85;
+constexpr Pen AxisPen = ThinPen(0);
+constexpr Pen GivenPen = ThickPen(4);
+constexpr Pen AuxPen = ThickPen(9);
+constexpr Pen LinkPen = ThinPen(2);
+constexpr Pen HiddenPen = DashedPen(12);
+constexpr Pen PointPen = ThinPen(9);
+constexpr Pen SoughtPen = ThinPen(4);
+constexpr Pen WhitePen = ThinPen(14);
+constexpr Brush PlaneBrush = PlaneQuadBrush;
+constexpr Brush RedBrush = ColorBrush(9);
+constexpr Brush WhiteBrush = ColorBrush(14);
 
-void Use(int pen, int brush) {
-    SelectSlot(pen);
-    SelectSlot(brush);
+void Use(Pen pen, Brush brush) {
+    Select(pen);
+    Select(brush);
 }
 
 void RedMark(double x, double y) {
@@ -71,7 +71,7 @@ void LabelsOfTriangle(bool withN) {
 void RedrawProblem1(int settled) {
     ClearDrawing();
     DrawTriangles();
-    SelectSlot(GivenPen);
+    Select(GivenPen);
     if (settled == 0) {
         DrawLine(tx[4], tz[4], tx[5], tz[5]);
         DrawLine(tx[4], ty[4], tx[5], ty[5]);
@@ -100,7 +100,7 @@ void DrawPatches() {
 }
 
 void DrawParallels() {
-    SelectSlot(GivenPen);
+    Select(GivenPen);
     DrawLine(tx[1], tz[1], tx[2], tz[2]);
     DrawLine(tx[1], ty[1], tx[2], ty[2]);
     DrawLine(tx[3], tz[3], tx[4], tz[4]);
@@ -201,7 +201,7 @@ void Illustration3_1() {
         ty[6] = OriginY + 270 * ScaleY;
         tx[10] = tx[4] - 50 * ScaleX;
         tz[10] = LineYAt(tx[4], tz[4], Slope25, tx[10]);
-        SelectSlot(AuxPen);
+        Select(AuxPen);
         DrawLine(tx[5], tz[5], tx[6], OriginY);
         LineTo(ScreenDC, Trunc(tx[6]), Trunc(ty[6]));
         DrawLine(tx[4], tz[4], tx[10], tz[10]);
@@ -225,10 +225,10 @@ void Illustration3_1() {
         Text3_1Page2();
         break;
     case 3:
-        SelectSlot(LinkPen);
+        Select(LinkPen);
         DrawLine(tx[10], tz[10], tx[10], ty[10]);
         DrawLine(tx[11], tz[11], tx[11], ty[11]);
-        SelectSlot(PointPen);
+        Select(PointPen);
         Mark(tx[10], ty[10], 3);
         Mark(tx[11], ty[11], 3);
         Mark(tx[10], tz[10], 3);
@@ -264,7 +264,7 @@ void Illustration3_1() {
         RedMark(tx[10], tz[10]);
         Mark(tx[10], ty[10], 3);
         OpenMark(tx[10], ty[11]);
-        SelectSlot(PointPen);
+        Select(PointPen);
         SightArrow(tx[10], ty[10], 45, 70, 55, 4, false);
         Labels(16, 0, 0,
                {{tx[10], tz[10], -5, -22, "1''"},
@@ -298,7 +298,7 @@ void Illustration3_1() {
         tz[13] = LineYAt(tx[2], tz[2], Slope4, tx[13]);
         tz[14] = LineYAt(tx[4], tz[4], Slope25, tx[13]);
         Line(LinkPen, tx[13], ty[13], tx[13], tz[13]);
-        SelectSlot(PointPen);
+        Select(PointPen);
         SightArrow(tx[13], tz[13], -45, -70, -55, 4, true);
         OpenMark(tx[13], tz[14]);
         RedMark(tx[13], ty[13]);
@@ -359,7 +359,7 @@ void Illustration3_1() {
         tx[0] = tx[5] + (OriginY - ty[5]) / Slope5;
         tx[20] = 1.2 * tx[5] - 0.2 * tx[6];
         ty[20] = 1.2 * ty[5] - 0.2 * ty[6];
-        SelectSlot(AuxPen);
+        Select(AuxPen);
         DrawLine(tx[6], ty[6], tx[0], OriginY);
         LineTo(ScreenDC, Trunc(tx[0]), Trunc(OriginY - 160 * ScaleY));
         DrawLine(tx[5], ty[5], tx[20], ty[20]);
@@ -378,7 +378,7 @@ void Illustration3_1() {
         Labels(16, 0, 0, {{tx[10], ty[10], -5, 6, "2'"}, {tx[11], ty[11], -5, 5, "1'"}});
         break;
     case 16:
-        SelectSlot(LinkPen);
+        Select(LinkPen);
         DrawLine(tx[10] + ScaleX, ty[10], tx[10] + ScaleX, tz[10]);
         DrawLine(tx[11], ty[11], tx[11], tz[11]);
         RedMark(tx[10], tz[10]);
@@ -409,17 +409,17 @@ void Illustration3_1() {
         tx[14] = LineIsectX;
         tz[15] = LineYAt(tx[5], tz[5], Slope4, tx[14] + 17 * ScaleX);
         ClearDrawing();
-        SelectSlot(GivenPen);
+        Select(GivenPen);
         DrawLine(tx[5], ty[5], tx[12], ty[12]);
         DrawLine(tx[12], tz[12], tx[6], tz[6]);
         DrawPatches();
         DrawParallels();
         DrawLine(tx[5], tz[5], tx[12], tz[12]);
         DrawLine(tx[6], ty[6], tx[12], ty[12]);
-        SelectSlot(HiddenPen);
+        Select(HiddenPen);
         DrawLine(tx[11] - 6 * ScaleX, ty[13], tx[12], ty[12]);
         DrawLine(tx[14] + 17 * ScaleX, tz[15], tx[12], tz[12]);
-        SelectSlot(SoughtPen);
+        Select(SoughtPen);
         Mark(tx[12], tz[12], 3);
         Mark(tx[12], ty[12], 3);
         LabelsOfParallels();

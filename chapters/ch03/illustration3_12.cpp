@@ -13,18 +13,18 @@ namespace {
 
 constexpr int StepCount = 28;
 
-constexpr int ContourPen = 205;   // ThickPen 4
-constexpr int AuxPen = 207;       // ThickPen 6
-constexpr int CommonPen = 204;    // ThickPen 3
-constexpr int AxisPen = 181;      // ThinPen 0
-constexpr int LinkPen = 183;      // ThinPen 2
-constexpr int PointPen = 190;     // ThinPen 9
-constexpr int SoughtPen = 185;    // ThinPen 4
-constexpr int ErasePen = 195;     // ThinPen 14
-constexpr int HiddenPen = 220;
-constexpr int RedBrush = 80;
-constexpr int WhiteBrush = 85;
-constexpr int SectionBrush = 16;
+constexpr Pen ContourPen = ThickPen(4);   // ThickPen 4
+constexpr Pen AuxPen = ThickPen(6);       // ThickPen 6
+constexpr Pen CommonPen = ThickPen(3);    // ThickPen 3
+constexpr Pen AxisPen = ThinPen(0);      // ThinPen 0
+constexpr Pen LinkPen = ThinPen(2);      // ThinPen 2
+constexpr Pen PointPen = ThinPen(9);     // ThinPen 9
+constexpr Pen SoughtPen = ThinPen(4);    // ThinPen 4
+constexpr Pen ErasePen = ThinPen(14);     // ThinPen 14
+constexpr Pen HiddenPen = DashedPen(12);
+constexpr Brush RedBrush = ColorBrush(9);
+constexpr Brush WhiteBrush = ColorBrush(14);
+constexpr Brush SectionBrush = PlaneQuadBrush;
 
 constexpr COLORREF LightFace = 16119288;
 constexpr COLORREF MiddleFace = 15461358;
@@ -49,7 +49,7 @@ void StoreFace(int first, int s, int a, int b, bool frontal) {
 }
 
 void FillFaces() {
-    SelectSlot(ContourPen);
+    Select(ContourPen);
     FillFacesTemp(LightFace, {0, 6}, 3);
     FillFacesTemp(MiddleFace, {12}, 3);
     FillFacesTemp(DarkFace, {9, 3}, 3);
@@ -78,7 +78,7 @@ void BaseLabels(double aDx, double aDy) {
 }
 
 void KLeader() {
-    SelectSlot(AxisPen);
+    Select(AxisPen);
     DrawLine(tx[K], ty[K], tx[K] - 50 * ScaleX, ty[K] + 30 * ScaleY);
     LineTo(ScreenDC, Trunc(tx[K] - 75 * ScaleX), Trunc(ty[K] + 30 * ScaleY));
 }
@@ -210,7 +210,7 @@ void Illustration3_12() {
         Start();
         FillFaces();
         Axis();
-        SelectSlot(ContourPen);
+        Select(ContourPen);
         DrawLine(tx[HEnd], ty[HEnd], WorkX1, OriginY);
         LineTo(ScreenDC, Trunc(tx[P1]), Trunc(tz[P1]));
         FrontalSegment(FC, FEnd);
@@ -223,21 +223,21 @@ void Illustration3_12() {
         break;
     case 1:
         ty[P2] = ty[HEnd] + (tx[A] - tx[HEnd]) * Slope1;
-        SelectSlot(AuxPen);
+        Select(AuxPen);
         DrawLine(tx[S], tz[S], tx[A], OriginY);
         LineTo(ScreenDC, Trunc(tx[A]), Trunc(530 * ScaleY));
         Text3_12Page2();
         break;
     case 2:
-        SelectSlot(PointPen);
-        SelectSlot(RedBrush);
+        Select(PointPen);
+        Select(RedBrush);
         MarkLow(tx[P1], tz[P1]);
         MarkAt(tx[A], ty[P2]);
         Labels(16, 0, 0, {{tx[P1], tz[P1], -15, -14, "1''"}, {tx[A], ty[P2], -17, -4, "2'"}});
         break;
     case 3:
         Line(LinkPen, tx[P1], tz[P1], tx[P1], OriginY);
-        SelectSlot(PointPen);
+        Select(PointPen);
         MarkAt(tx[P1], OriginY);
         MarkLow(tx[P1], tz[P1]);
         Labels(16, 0, 0, {{tx[P1], OriginY, -15, -17, "1'"}});
@@ -251,21 +251,21 @@ void Illustration3_12() {
         tz[K] = tz[S] + (tx[K] - tx[S]) * Slope2;
         Line(CommonPen, tx[A], ty[P2], tx[P1] - 1, OriginY);
         KLeader();
-        SelectSlot(PointPen);
+        Select(PointPen);
         MarkAt(tx[A], ty[P2]);
         MarkAt(tx[P1], OriginY);
-        SelectSlot(SoughtPen);
-        SelectSlot(WhiteBrush);
+        Select(SoughtPen);
+        Select(WhiteBrush);
         MarkLow(tx[K], ty[K]);
         Labels(16, 0, 0, {{tx[P1], OriginY, -15, -17, "1'"}});
         Labels(18, 0, 3, {{tx[K], ty[K], -67, 12, "K '"}, {tx[P1], OriginY, -8, 20, "k'"}});
         break;
     case 5:
         Line(LinkPen, tx[K], ty[K], tx[K], tz[K]);
-        SelectSlot(AxisPen);
+        Select(AxisPen);
         DrawLine(tx[K], tz[K], tx[K] - 50 * ScaleX, tz[K] - 30 * ScaleY);
         LineTo(ScreenDC, Trunc(tx[K] - 75 * ScaleX), Trunc(tz[K] - 30 * ScaleY));
-        SelectSlot(SoughtPen);
+        Select(SoughtPen);
         MarkAt(tx[K], tz[K]);
         MarkLow(tx[K], ty[K]);
         Labels(18, 0, 3, {{tx[K], tz[K], -67, -47, "K ''"}});
@@ -273,7 +273,7 @@ void Illustration3_12() {
         break;
     case 6:
         tx[P34] = 0.6 * tx[A] + 0.4 * tx[B];
-        SelectSlot(AuxPen);
+        Select(AuxPen);
         DrawLine(tx[S], tz[S], tx[P34], OriginY);
         LineTo(ScreenDC, Trunc(tx[P34]), Trunc(530 * ScaleY));
         break;
@@ -287,8 +287,8 @@ void Illustration3_12() {
         tx[P6] = LineIsectX;
         tz[P6] = LineIsectY;
         ty[P6] = ty[HEnd] + (tx[P34] - tx[HEnd]) * Slope1;
-        SelectSlot(PointPen);
-        SelectSlot(RedBrush);
+        Select(PointPen);
+        Select(RedBrush);
         MarkAt(tx[P34], ty[P34]);
         MarkLow(tx[P34], tz[P34]);
         MarkAt(tx[P34], ty[P6]);
@@ -298,22 +298,22 @@ void Illustration3_12() {
                 {tx[P34], ty[P6], -18, -6, "5'"}});
         break;
     case 8:
-        SelectSlot(AuxPen);
+        Select(AuxPen);
         DrawLine(tx[P34], ty[P34], tx[S], ty[S]);
         DrawLine(tx[P34], tz[P34], tx[S], ty[S]);
-        SelectSlot(PointPen);
-        SelectSlot(RedBrush);
+        Select(PointPen);
+        Select(RedBrush);
         MarkAt(tx[P34], ty[P34]);
         MarkLow(tx[P34], tz[P34]);
         break;
     case 9:
-        SelectSlot(PointPen);
+        Select(PointPen);
         MarkAt(tx[P6], tz[P6]);
         Labels(16, 0, 0, {{tx[P6], tz[P6], 9, -6, "6''"}});
         break;
     case 10:
         Line(LinkPen, tx[P6], tz[P6], tx[P6], OriginY);
-        SelectSlot(PointPen);
+        Select(PointPen);
         MarkAt(tx[P6], OriginY);
         MarkAt(tx[P6], tz[P6]);
         Labels(16, 0, 0, {{tx[P6], OriginY, 7, 3, "6 '"}});
@@ -329,7 +329,7 @@ void Illustration3_12() {
         tx[P8] = LineIsectX;
         ty[P8] = LineIsectY;
         Line(CommonPen, tx[P34], ty[P6], tx[P6], OriginY);
-        SelectSlot(PointPen);
+        Select(PointPen);
         Mark(tx[P7] + ScaleX, ty[P7] + ScaleY, 3);
         MarkAt(tx[P8], ty[P8]);
         MarkAt(tx[P6], OriginY);
@@ -347,23 +347,23 @@ void Illustration3_12() {
         IntersectLines(tx[S], ty[S], Slope10, tx[K], ty[K], Slope23);
         tx[M] = LineIsectX;
         ty[M] = LineIsectY;
-        SelectSlot(ContourPen);
+        Select(ContourPen);
         HorizontalSegment(K, L);
         HorizontalSegment(K, M);
-        SelectSlot(PointPen);
+        Select(PointPen);
         Mark(tx[P7] + ScaleX, ty[P7] + ScaleY, 3);
         MarkAt(tx[P8], ty[P8]);
-        SelectSlot(SoughtPen);
-        SelectSlot(WhiteBrush);
+        Select(SoughtPen);
+        Select(WhiteBrush);
         MarkAt(tx[L], ty[L]);
         MarkAt(tx[M], ty[M]);
         MarkLow(tx[K], ty[K]);
         Labels(18, 0, 3, {{tx[L], ty[L], 5, -2, "L'"}, {tx[M], ty[M], 5, -11, "M '"}});
         break;
     case 13:
-        SelectSlot(ContourPen);
+        Select(ContourPen);
         HorizontalSegment(L, M);
-        SelectSlot(SoughtPen);
+        Select(SoughtPen);
         MarkAt(tx[L], ty[L]);
         MarkAt(tx[M], ty[M]);
         break;
@@ -372,10 +372,10 @@ void Illustration3_12() {
         Slope21 = SlopeOf(tx[S], tz[S], tx[B], OriginY);
         tz[L] = tz[S] + (tx[L] - tx[S]) * Slope20;
         tz[M] = tz[S] + (tx[M] - tx[S]) * Slope21;
-        SelectSlot(LinkPen);
+        Select(LinkPen);
         DrawLine(tx[L], ty[L], tx[L], tz[L]);
         DrawLine(tx[M], ty[M], tx[M], tz[M]);
-        SelectSlot(SoughtPen);
+        Select(SoughtPen);
         MarkAt(tx[L], tz[L]);
         MarkAt(tx[M], tz[M]);
         MarkAt(tx[L], ty[L]);
@@ -383,44 +383,44 @@ void Illustration3_12() {
         Labels(18, 0, 3, {{tx[L], tz[L], 9, -10, "L''"}, {tx[M], tz[M], -29, 5, "M ''"}});
         break;
     case 15:
-        SelectSlot(ContourPen);
+        Select(ContourPen);
         FrontalSegment(K, M);
         FrontalSegment(M, L);
-        SelectSlot(HiddenPen);
+        Select(HiddenPen);
         FrontalSegment(L, K);
-        SelectSlot(SoughtPen);
+        Select(SoughtPen);
         MarkAt(tx[L], tz[L]);
         MarkAt(tx[M], tz[M]);
         MarkAt(tx[K], tz[K]);
         break;
     case 16: {
-        SelectSlot(ErasePen);
-        SelectSlot(WhiteBrush);
+        Select(ErasePen);
+        Select(WhiteBrush);
         Rectangle(ScreenDC, 0, 0, Trunc(440 * ScaleX), ScreenHeight);
         FillFaces();
         QuadPts[21] = {Trunc(tx[K]), Trunc(tz[K])};
         QuadPts[22] = {Trunc(tx[L]), Trunc(tz[L])};
         QuadPts[23] = {Trunc(tx[L]), 0};
         QuadPts[24] = {0, 0};
-        SelectSlot(ErasePen);
-        SelectSlot(WhiteBrush);
+        Select(ErasePen);
+        Select(WhiteBrush);
         DrawQuadPts(21, 4);
         const int section[] = {K, L, M};
         for (int i = 0; i < 3; ++i) {
             QuadPts[15 + i] = {Trunc(tx[section[i]]), Trunc(ty[section[i]])};
             QuadPts[18 + i] = {Trunc(tx[section[i]]), Trunc(tz[section[i]])};
         }
-        SelectSlot(ContourPen);
-        SelectSlot(SectionBrush);
+        Select(ContourPen);
+        Select(SectionBrush);
         DrawQuadPts(15, 3);
         DrawQuadPts(18, 3);
         Axis();
-        SelectSlot(ContourPen);
+        Select(ContourPen);
         DrawLine(tx[HEnd], ty[HEnd], WorkX1, OriginY);
         LineTo(ScreenDC, Trunc(tx[FEnd]), Trunc(tz[FEnd]));
         KLeader();
-        SelectSlot(SoughtPen);
-        SelectSlot(WhiteBrush);
+        Select(SoughtPen);
+        Select(WhiteBrush);
         MarkAt(tx[L], tz[L]);
         MarkAt(tx[M], tz[M]);
         MarkAt(tx[K], tz[K]);

@@ -11,15 +11,15 @@ namespace {
 
 constexpr int StepCount = 18;
 
-constexpr int AxisPen = 181;      // ThinPen 0
-constexpr int OutlinePen = 205;   // ThickPen 4
-constexpr int CentrePen = 219;    // dash-dot
-constexpr int LinkPen = 131;
-constexpr int HiddenPen = 220;
-constexpr int ErasePen = 215;     // ThickPen 14
-constexpr int PointPen = 190;     // ThinPen 9
-constexpr int RedBrush = 80;
-constexpr int WhiteBrush = 85;
+constexpr Pen AxisPen = ThinPen(0);      // ThinPen 0
+constexpr Pen OutlinePen = ThickPen(4);   // ThickPen 4
+constexpr Pen CentrePen = DashDotPen(0);    // dash-dot
+constexpr Pen LinkPen = EmeraldPen;
+constexpr Pen HiddenPen = DashedPen(12);
+constexpr Pen ErasePen = ThickPen(14);     // ThickPen 14
+constexpr Pen PointPen = ThinPen(9);     // ThinPen 9
+constexpr Brush RedBrush = ColorBrush(9);
+constexpr Brush WhiteBrush = ColorBrush(14);
 
 // The ends P and Q of the line a; the constructed points: 1 (3), A (4 on
 // the cone and the sphere, 3 on the cylinder), B (5, or 4), the contour
@@ -32,17 +32,17 @@ void FullCircle(double cx, double cy, double r) { DrawCircleArcBetweenSlopes(cx,
 void FullEllipse(double cx, double cy, double a, double b) { DrawEllipseArcBetweenSlopes(cx, cy, a, b, 0, 0, 0); }
 
 void Axis() {
-    SelectSlot(AxisPen);
+    Select(AxisPen);
     DrawLine(0, OriginY, OriginX, OriginY);
 }
 void SurfaceAxis() {
-    SelectSlot(CentrePen);
+    Select(CentrePen);
     DrawLine(WorkX1, OriginY + 10 * ScaleY, WorkX1, AnswerTop - 10 * ScaleY);
 }
 // Centre lines reaching 10 units beyond the circle of radius Length1.
 void CentreLines(double cy) {
     const double r = Length1 + 10;
-    SelectSlot(CentrePen);
+    Select(CentrePen);
     DrawLine(WorkX1 - r * ScaleX, cy, WorkX1 + r * ScaleX, cy);
     DrawLine(WorkX1, cy - r * ScaleY, WorkX1, cy + r * ScaleY);
 }
@@ -95,7 +95,7 @@ void FourMarks(int a, int b) {
 }
 
 void ConeOutline() {
-    SelectSlot(OutlinePen);
+    Select(OutlinePen);
     FullEllipse(WorkX1, WorkY1, Length1 * ScaleX, Length1 * ScaleY);
     FullEllipse(WorkX1, WorkY1, Length3 * ScaleX, Length3 * ScaleY);
     DrawLine(RandomValue, OriginY, WorkX13, OriginY);
@@ -104,7 +104,7 @@ void ConeOutline() {
     LineTo(ScreenDC, Trunc(RandomValue), Trunc(OriginY));
 }
 void SphereOutline() {
-    SelectSlot(OutlinePen);
+    Select(OutlinePen);
     FullCircle(WorkX1, WorkY1, Length1 * ScaleY);
     FullCircle(WorkX1, WorkY3, Length1 * ScaleY);
 }
@@ -112,7 +112,7 @@ void SphereOutline() {
 // The visible pieces of a'' on the cone and the sphere: from P'' to 1'' and
 // from Q'' to B'' (point 5).
 void VisibleFrontalPieces() {
-    SelectSlot(OutlinePen);
+    Select(OutlinePen);
     FrontalSegment(P, 3);
     FrontalSegment(Q, 5);
 }
@@ -198,7 +198,7 @@ void Illustration3_14() {
         Axis();
         SurfaceAxis();
         CentreLines(WorkY1);
-        SelectSlot(OutlinePen);
+        Select(OutlinePen);
         CylinderBase();
         DrawLine(WorkX1 - Length1 * ScaleX, OriginY, WorkX1 - Length1 * ScaleX, AnswerTop);
         LineTo(ScreenDC, Trunc(WorkX1 + Length1 * ScaleX), Trunc(AnswerTop));
@@ -214,43 +214,43 @@ void Illustration3_14() {
         Slope2 = SlopeOf(tx[P], ty[P], tx[Q], ty[Q]);
         Slope3 = SlopeOf(tx[P], tz[P], tx[Q], tz[Q]);
         CutLineWithEllipse(3, Length1 * ScaleX, Length1 * ScaleY);
-        SelectSlot(PointPen);
-        SelectSlot(RedBrush);
+        Select(PointPen);
+        Select(RedBrush);
         PointMark(tx[3], ty[3]);
         PointMark(tx[4], ty[4]);
         Labels(19, 0, 3, {{tx[3], ty[3], -24, -4, "A'"}, {tx[4], ty[4], -7, 8, "B'"}});
         break;
     case 2:
-        SelectSlot(LinkPen);
+        Select(LinkPen);
         DrawLine(tx[3], ty[3], tx[3], tz[3]);
         DrawLine(tx[4], ty[4], tx[4], tz[4]);
-        SelectSlot(PointPen);
+        Select(PointPen);
         FourMarks(3, 4);
         Labels(19, 0, 3, {{tx[3], tz[3], -4, -22, "A''"}, {tx[4], tz[4], -4, -22, "B''"}});
         break;
     case 3:
         tx[5] = WorkX1 - Length1 * ScaleX;
         tz[5] = tz[P] + (tx[5] - tx[P]) * Slope3;
-        SelectSlot(ErasePen);
+        Select(ErasePen);
         FrontalSegment(P, Q);
-        SelectSlot(OutlinePen);
+        Select(OutlinePen);
         FrontalSegment(P, 5);
         FrontalSegment(4, Q);
-        SelectSlot(HiddenPen);
+        Select(HiddenPen);
         FrontalSegment(5, 4);
-        SelectSlot(PointPen);
+        Select(PointPen);
         PointMark(tx[3], tz[3]);
         PointMark(tx[4], tz[4]);
         break;
     case 4:
-        SelectSlot(ErasePen);
+        Select(ErasePen);
         HorizontalSegment(P, Q);
-        SelectSlot(OutlinePen);
+        Select(OutlinePen);
         HorizontalSegment(P, 3);
         HorizontalSegment(4, Q);
-        SelectSlot(HiddenPen);
+        Select(HiddenPen);
         HorizontalSegment(3, 4);
-        SelectSlot(PointPen);
+        Select(PointPen);
         PointMark(tx[3], ty[3]);
         PointMark(tx[4], ty[4]);
         break;
@@ -280,50 +280,50 @@ void Illustration3_14() {
         tx[3] = RandomValue + (tz[P] - OriginY) / Slope1;
         tz[3] = tz[P];
         ty[3] = WorkY1;
-        SelectSlot(PointPen);
+        Select(PointPen);
         PointMark(tx[3], tz[3]);
         Labels(16, 0, 0, {{tx[3], tz[3], -15, -18, "1''"}});
         break;
     case 7:
         EllipseA = WorkX1 - tx[3];
-        SelectSlot(LinkPen);
+        Select(LinkPen);
         DrawLine(tx[3], tz[3], tx[3], ty[3]);
-        SelectSlot(OutlinePen);
+        Select(OutlinePen);
         ConeSection();
-        SelectSlot(PointPen);
+        Select(PointPen);
         PointMark(tx[3], tz[3]);
         PointMark(tx[3], ty[3]);
         Labels(16, 0, 0, {{tx[3], ty[3], -14, -17, "1'"}});
         break;
     case 8:
         CutLineWithEllipse(4, EllipseA, EllipseA * DepthFactor());
-        SelectSlot(PointPen);
-        SelectSlot(RedBrush);
+        Select(PointPen);
+        Select(RedBrush);
         PointMark(tx[4], ty[4]);
         PointMark(tx[5], ty[5]);
         Labels(19, 0, 3, {{tx[4], ty[4], 10, -14, "A'"}, {tx[5], ty[5], 10, -13, "B'"}});
         break;
     case 9:
-        SelectSlot(LinkPen);
+        Select(LinkPen);
         DrawLine(tx[4], ty[4], tx[4], tz[4]);
         DrawLine(tx[5], ty[5], tx[5], tz[5]);
-        SelectSlot(PointPen);
+        Select(PointPen);
         FourMarks(4, 5);
         Labels(19, 0, 3, {{tx[4], tz[4], -2, -20, "A''"}, {tx[5], tz[5], -10, -20, "B''"}});
         break;
     case 10:
-        SelectSlot(ErasePen);
+        Select(ErasePen);
         HorizontalSegment(P, Q);
         FrontalSegment(P, Q);
         VisibleFrontalPieces();
         HorizontalSegment(P, 4);
         HorizontalSegment(Q, 5);
-        SelectSlot(HiddenPen);
+        Select(HiddenPen);
         HorizontalSegment(4, 5);
         FrontalSegment(3, 5);
-        SelectSlot(PointPen);
+        Select(PointPen);
         FourMarks(4, 5);
-        SelectSlot(WhiteBrush);
+        Select(WhiteBrush);
         PointMark(tx[3], tz[3]);
         break;
     case 11:
@@ -333,11 +333,11 @@ void Illustration3_14() {
         VisibleFrontalPieces();
         HorizontalSegment(P, 4);
         HorizontalSegment(Q, 5);
-        SelectSlot(HiddenPen);
+        Select(HiddenPen);
         HorizontalSegment(4, 5);
         FrontalSegment(3, 5);
-        SelectSlot(PointPen);
-        SelectSlot(RedBrush);
+        Select(PointPen);
+        Select(RedBrush);
         FourMarks(4, 5);
         SurfaceAxis();
         CentreLines(WorkY1);
@@ -368,45 +368,45 @@ void Illustration3_14() {
         tz[3] = tz[P];
         ty[3] = WorkY1;
         EllipseA = WorkX1 - tx[3];
-        SelectSlot(LinkPen);
+        Select(LinkPen);
         DrawLine(tx[3], tz[3], tx[3], ty[3]);
-        SelectSlot(OutlinePen);
+        Select(OutlinePen);
         FullCircle(WorkX1, WorkY1, EllipseA);
-        SelectSlot(PointPen);
+        Select(PointPen);
         PointMark(tx[3], tz[3]);
         PointMark(tx[3], ty[3]);
         Labels(16, 0, 0, {{tx[3], tz[3], -18, 2, "1''"}, {tx[3], ty[3], 5, 2, "1'"}});
         break;
     case 14:
         CutLineWithCircle(4, EllipseA);
-        SelectSlot(PointPen);
-        SelectSlot(RedBrush);
+        Select(PointPen);
+        Select(RedBrush);
         PointMark(tx[4], ty[4]);
         PointMark(tx[5], ty[5]);
         Labels(19, 0, 3, {{tx[4], ty[4], 10, -14, "A'"}, {tx[5], ty[5], -23, -4, "B'"}});
         break;
     case 15:
-        SelectSlot(LinkPen);
+        Select(LinkPen);
         DrawLine(tx[4], tz[4], tx[4], ty[4]);
         DrawLine(tx[5], tz[5], tx[5], ty[5]);
-        SelectSlot(PointPen);
+        Select(PointPen);
         FourMarks(4, 5);
         Labels(19, 0, 3, {{tx[4], tz[4], -5, -22, "A''"}, {tx[5], tz[5], -5, -22, "B''"}});
         break;
     case 16:
         CutLineWithCircle(6, Length1 * ScaleY);
-        SelectSlot(ErasePen);
+        Select(ErasePen);
         HorizontalSegment(P, Q);
         FrontalSegment(P, Q);
         VisibleFrontalPieces();
         HorizontalSegment(P, 6);
         HorizontalSegment(Q, 7);
-        SelectSlot(HiddenPen);
+        Select(HiddenPen);
         HorizontalSegment(6, 7);
         FrontalSegment(3, 5);
-        SelectSlot(PointPen);
+        Select(PointPen);
         FourMarks(4, 5);
-        SelectSlot(WhiteBrush);
+        Select(WhiteBrush);
         PointMark(tx[3], tz[3]);
         break;
     case 17:
@@ -416,13 +416,13 @@ void Illustration3_14() {
         VisibleFrontalPieces();
         HorizontalSegment(P, 6);
         HorizontalSegment(Q, 7);
-        SelectSlot(HiddenPen);
+        Select(HiddenPen);
         HorizontalSegment(6, 7);
         FrontalSegment(3, 5);
         CentreLines(WorkY3);
         CentreLines(WorkY1);
-        SelectSlot(PointPen);
-        SelectSlot(RedBrush);
+        Select(PointPen);
+        Select(RedBrush);
         FourMarks(4, 5);
         LineLabels(-22);
         Labels(19, 0, 3,

@@ -74,7 +74,7 @@ void DrawSummary() {
     ScratchI = (short)Quiz3_17Mark(points);
     // The outline is the black 2-pixel pen that a press of the done button
     // leaves; a key press that reaches the summary gets the same outline.
-    DrawExerciseSummary(ThickPenBase + 0, totalRight, totalWrong, points, ScratchI);
+    DrawExerciseSummary(ThickPen(0), totalRight, totalWrong, points, ScratchI);
     ExerciseMode3_17 = 0;
 }
 

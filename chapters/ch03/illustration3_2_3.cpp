@@ -14,32 +14,32 @@ namespace {
 constexpr int StepCount3_2 = 24;
 constexpr int StepCount3_3 = 18;
 
-constexpr int AxisPen = 181;
-constexpr int GivenPen = 205;
-constexpr int AuxPen = 210;
-constexpr int LinkPen = 183;
-constexpr int HiddenPen = 220;
-constexpr int PointPen = 190;
-constexpr int SoughtPen = 185;
-constexpr int ErasePen = 215;
-constexpr int LevelLinkPen = 131;
-constexpr int ParallelPen = 207;
-constexpr int RedBrush = 80;
-constexpr int WhiteBrush = 85;
+constexpr Pen AxisPen = ThinPen(0);
+constexpr Pen GivenPen = ThickPen(4);
+constexpr Pen AuxPen = ThickPen(9);
+constexpr Pen LinkPen = ThinPen(2);
+constexpr Pen HiddenPen = DashedPen(12);
+constexpr Pen PointPen = ThinPen(9);
+constexpr Pen SoughtPen = ThinPen(4);
+constexpr Pen ErasePen = ThickPen(14);
+constexpr Pen LevelLinkPen = EmeraldPen;
+constexpr Pen ParallelPen = ThickPen(6);
+constexpr Brush RedBrush = ColorBrush(9);
+constexpr Brush WhiteBrush = ColorBrush(14);
 
 void RedMark(double x, double y) {
-    SelectSlot(PointPen);
-    SelectSlot(RedBrush);
+    Select(PointPen);
+    Select(RedBrush);
     Mark(x, y, 3);
 }
 void OpenMark(double x, double y) {
-    SelectSlot(PointPen);
-    SelectSlot(WhiteBrush);
+    Select(PointPen);
+    Select(WhiteBrush);
     Mark(x, y, 3);
 }
 void BlueMark(double x, double y) {
-    SelectSlot(SoughtPen);
-    SelectSlot(WhiteBrush);
+    Select(SoughtPen);
+    Select(WhiteBrush);
     Mark(x, y, 3);
 }
 
@@ -54,18 +54,18 @@ void ClearDrawing3_2(double w) {
 
 // The traces of problems 1 and 2: from 1'' to the axis point and on to 2'.
 void DrawTraces() {
-    SelectSlot(GivenPen);
+    Select(GivenPen);
     DrawLine(tx[1], tz[1], tx[0], OriginY);
     LineTo(ScreenDC, Trunc(tx[2]), Trunc(ty[2]));
 }
 // The traces of problem 3: parallel to the axis from point 1 to x 0.
 void DrawParallelTraces() {
-    SelectSlot(GivenPen);
+    Select(GivenPen);
     DrawLine(tx[1], tz[1], 0, tz[1]);
     DrawLine(tx[1], ty[1], 0, ty[1]);
 }
 void DrawLineM() {
-    SelectSlot(GivenPen);
+    Select(GivenPen);
     DrawLine(tx[3], tz[3], tx[4], tz[4]);
     DrawLine(tx[3], ty[3], tx[4], ty[4]);
 }
@@ -124,7 +124,7 @@ void PointN() {
     tz[7] = LineYAt(tx[3], tz[3], Slope2, tx[7]);
 }
 void Auxiliary(double down) {
-    SelectSlot(AuxPen);
+    Select(AuxPen);
     DrawLine(tx[4], tz[4], tx[5], OriginY);
     LineTo(ScreenDC, Trunc(tx[5]), Trunc(OriginY + down * ScaleY));
 }
@@ -288,7 +288,7 @@ void Illustration3_2() {
         DrawTraces();
         DrawLine(tx[3], tz[3], tx[7], tz[7]);
         DrawLine(tx[3], ty[3], tx[7], ty[7]);
-        SelectSlot(HiddenPen);
+        Select(HiddenPen);
         DrawLine(tx[10], tz[10], tx[7], tz[7]);
         DrawLine(tx[10], ty[10], tx[7], ty[7]);
         BlueMark(tx[7], ty[7]);
@@ -340,7 +340,7 @@ void Illustration3_2() {
         DrawTraces();
         DrawLine(tx[3], tz[3], tx[7], tz[7]);
         DrawLine(tx[3], ty[3], tx[7], ty[7]);
-        SelectSlot(HiddenPen);
+        Select(HiddenPen);
         DrawLine(tx[7], tz[7], tx[4], tz[4]);
         DrawLine(tx[7], ty[7], tx[4], ty[4]);
         BlueMark(tx[7], tz[7]);
@@ -363,7 +363,7 @@ void Illustration3_2() {
         Slope3 = SlopeOf(tx[3], ty[3], tx[4], ty[4]);
         tx[5] = tx[3] + (OriginY - tz[3]) / Slope2;
         tx[6] = tx[3] + (tz[1] - tz[3]) / Slope2;
-        SelectSlot(AuxPen);
+        Select(AuxPen);
         DrawLine(tx[3], tz[3], tx[5], OriginY);
         LineTo(ScreenDC, Trunc(tx[5]), Trunc(OriginY + 140 * ScaleY));
         break;
@@ -406,13 +406,13 @@ void Illustration3_2() {
         Labels(20, 0, 3, {{tx[7], tz[7], 0, -22, "N ''"}, {tx[7], ty[7], -10, 8, "N '"}});
         break;
     case 22:
-        SelectSlot(ErasePen);
+        Select(ErasePen);
         DrawLine(tx[4], ty[4], tx[3], ty[3]);
         DrawLine(tx[4], tz[4], tx[3], tz[3]);
-        SelectSlot(GivenPen);
+        Select(GivenPen);
         DrawLine(tx[7], ty[7], tx[4], ty[4]);
         DrawLine(tx[7], tz[7], tx[4], tz[4]);
-        SelectSlot(HiddenPen);
+        Select(HiddenPen);
         DrawLine(tx[7], ty[7], tx[3], ty[3]);
         DrawLine(tx[7], tz[7], tx[3], tz[3]);
         BlueMark(tx[7], tz[7]);
@@ -452,7 +452,7 @@ void Illustration3_3() {
         IntersectLines(0, tz[3], 0, tx[0], OriginY, Slope2);
         tx[6] = LineIsectX;
         tz[6] = tz[3];
-        SelectSlot(PointPen);
+        Select(PointPen);
         Mark(tx[6], tz[6], 3);
         Labels(16, 0, 0, {{tx[6], tz[6], 2, -20, "1''"}});
         break;
@@ -473,7 +473,7 @@ void Illustration3_3() {
         tx[8] = LineIsectX;
         ty[8] = LineIsectY;
         tz[8] = tz[3];
-        SelectSlot(RedBrush);
+        Select(RedBrush);
         Mark(tx[8], ty[8], 3);
         Labels(19, 0, 3, {{tx[8], ty[8], -11, 5, "A'"}});
         break;
@@ -484,13 +484,13 @@ void Illustration3_3() {
         Labels(19, 0, 3, {{tx[8], tz[8], -8, -24, "A''"}});
         break;
     case 6:
-        SelectSlot(ErasePen);
+        Select(ErasePen);
         DrawLine(tx[3], tz[3], tx[4], tz[3]);
         DrawLine(tx[3], ty[3], tx[4], ty[4]);
-        SelectSlot(GivenPen);
+        Select(GivenPen);
         DrawLine(tx[3], tz[3], tx[8], tz[8]);
         DrawLine(tx[3], ty[3], tx[8], ty[8]);
-        SelectSlot(HiddenPen);
+        Select(HiddenPen);
         DrawLine(tx[4], tz[4], tx[8], tz[8]);
         DrawLine(tx[4], ty[4], tx[8], ty[8]);
         RedMark(tx[8], ty[8]);
@@ -502,7 +502,7 @@ void Illustration3_3() {
         DrawTraces();
         DrawLine(tx[3], tz[3], tx[8], tz[8]);
         DrawLine(tx[3], ty[3], tx[8], ty[8]);
-        SelectSlot(HiddenPen);
+        Select(HiddenPen);
         DrawLine(tx[4], tz[4], tx[8], tz[8]);
         DrawLine(tx[4], ty[4], tx[8], ty[8]);
         BlueMark(tx[8], ty[8]);

@@ -10,40 +10,40 @@ namespace {
 
 constexpr int StepCount = 19;
 
-constexpr int GivenPen = 205;
-constexpr int SectionPen = 210;
-constexpr int LinkPen = 183;
-constexpr int HiddenPen = 220;
-constexpr int PointPen = 190;
-constexpr int SoughtPen = 185;
-constexpr int ErasePen = 215;
-constexpr int RedBrush = 80;
-constexpr int WhiteBrush = 85;
-constexpr int FirstBrush = 16;
-constexpr int SecondBrush = 17;
+constexpr Pen GivenPen = ThickPen(4);
+constexpr Pen SectionPen = ThickPen(9);
+constexpr Pen LinkPen = ThinPen(2);
+constexpr Pen HiddenPen = DashedPen(12);
+constexpr Pen PointPen = ThinPen(9);
+constexpr Pen SoughtPen = ThinPen(4);
+constexpr Pen ErasePen = ThickPen(14);
+constexpr Brush RedBrush = ColorBrush(9);
+constexpr Brush WhiteBrush = ColorBrush(14);
+constexpr Brush FirstBrush = PlaneQuadBrush;
+constexpr Brush SecondBrush = CreamBrush;
 
 enum { A = 1, B, C, D, E, F };
 constexpr int P1 = 10, P2 = 11, L = 12, P3 = 13, P4 = 14, N = 15, P6 = 21;
 
 
 void RedMark(double x, double y) {
-    SelectSlot(PointPen);
-    SelectSlot(RedBrush);
+    Select(PointPen);
+    Select(RedBrush);
     Mark(x, y, 3);
 }
 void OpenMark(double x, double y) {
-    SelectSlot(PointPen);
-    SelectSlot(WhiteBrush);
+    Select(PointPen);
+    Select(WhiteBrush);
     Mark(x, y, 3);
 }
 void BlueMark(double x, double y) {
-    SelectSlot(SoughtPen);
-    SelectSlot(WhiteBrush);
+    Select(SoughtPen);
+    Select(WhiteBrush);
     Mark(x, y, 3);
 }
 
 void DrawOutlines() {
-    SelectSlot(GivenPen);
+    Select(GivenPen);
     ViewTriangle(A, B, C, true);
     ViewTriangle(A, B, C, false);
     ViewTriangle(D, E, F, true);
@@ -67,8 +67,8 @@ void BaseLabels() {
 }
 
 void ClearLeftHalf() {
-    SelectSlot(195);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(14));
+    Select(WhiteBrush);
     Rectangle(ScreenDC, 0, 0, Trunc(400 * ScaleX), ScreenHeight);
 }
 
@@ -170,7 +170,7 @@ void Illustration3_4() {
         Labels(16, 0, 0, {{tx[P1], tz[P1], -7, -18, "1''"}, {tx[P2], tz[P2], -27, -6, "2''"}});
         break;
     case 2:
-        SelectSlot(LinkPen);
+        Select(LinkPen);
         DrawLine(tx[P1], tz[P1], tx[P1], ty[P1]);
         DrawLine(tx[P2], tz[P2], tx[P2], ty[P2]);
         RedMark(tx[P1], ty[P1]);
@@ -182,7 +182,7 @@ void Illustration3_4() {
     case 3:
         Slope20 = SlopeOf(tx[P1], ty[P1], tx[P2], ty[P2]);
         HorizontalMeet(L, A, Slope1, P1, Slope20, A, Slope25);
-        SelectSlot(SectionPen);
+        Select(SectionPen);
         HorizontalSegment(P1, P2);
         BlueMark(tx[L], ty[L]);
         Labels(18, 0, 3, {{tx[L], ty[L], -24, -10, "L'"}});
@@ -211,7 +211,7 @@ void Illustration3_4() {
         Labels(16, 0, 0, {{tx[P3], tz[P3], -2, -18, "3''"}, {tx[P4], tz[P4], -2, -19, "4''"}});
         break;
     case 7:
-        SelectSlot(LinkPen);
+        Select(LinkPen);
         DrawLine(tx[P3], tz[P3], tx[P3], ty[P3]);
         DrawLine(tx[P4], tz[P4], tx[P4], ty[P4]);
         RedMark(tx[P3], ty[P3]);
@@ -223,7 +223,7 @@ void Illustration3_4() {
     case 8:
         Slope20 = SlopeOf(tx[P3], ty[P3], tx[P4], ty[P4]);
         HorizontalMeet(N, A, Slope1, P3, Slope20, A, Slope25);
-        SelectSlot(SectionPen);
+        Select(SectionPen);
         HorizontalSegment(P3, P4);
         BlueMark(tx[N], ty[N]);
         Labels(18, 0, 3, {{tx[N], ty[N], -12, 5, "N '"}});
@@ -249,7 +249,7 @@ void Illustration3_4() {
                 {tx[N], ty[N], -12, 5, "N '"}});
         break;
     case 11:
-        SelectSlot(GivenPen);
+        Select(GivenPen);
         HorizontalSegment(L, N);
         FrontalSegment(L, N);
         BlueMark(tx[L], ty[L]);
@@ -263,7 +263,7 @@ void Illustration3_4() {
         const double x1 = tx[P1];
         ty[20] = LineYAt(tx[A], ty[A], Slope1, x1);
         Line(LinkPen, x1, tz[P1], x1, ty[20]);
-        SelectSlot(PointPen);
+        Select(PointPen);
         DrawLine(x1, ty[P1] + 120 * ScaleY, x1, ty[P1] + 95 * ScaleY);
         DrawLine(x1 - 4 * ScaleX, ty[P1] + 107 * ScaleY, x1, ty[P1] + 95 * ScaleY);
         LineTo(ScreenDC, Trunc(x1 + 4 * ScaleX), Trunc(ty[P1] + 108 * ScaleY));
@@ -277,7 +277,7 @@ void Illustration3_4() {
     }
     case 13:
         Line(ErasePen, tx[D], tz[D], tx[F], tz[F]);
-        SelectSlot(GivenPen);
+        Select(GivenPen);
         FrontalSegment(D, P1);
         FrontalSegment(P3, F);
         FrontalSegment(A, C);
@@ -286,15 +286,15 @@ void Illustration3_4() {
         BlueMark(tx[N], tz[N]);
         break;
     case 14:
-        SelectSlot(ErasePen);
+        Select(ErasePen);
         FrontalSegment(A, B);
         FrontalSegment(A, C);
-        SelectSlot(GivenPen);
+        Select(GivenPen);
         FrontalSegment(A, L);
         FrontalSegment(A, N);
         FrontalSegment(B, P2);
         FrontalSegment(C, P4);
-        SelectSlot(HiddenPen);
+        Select(HiddenPen);
         FrontalSegment(P2, L);
         FrontalSegment(P4, N);
         BlueMark(tx[N], tz[N]);
@@ -311,12 +311,12 @@ void Illustration3_4() {
         tz[22] = LineYAt(tx[A], tz[A], Slope4, tx[P6]);
         const double x1 = tx[P1];
         const double x6 = tx[P6];
-        SelectSlot(195);
-        SelectSlot(WhiteBrush);
+        Select(ThinPen(14));
+        Select(WhiteBrush);
         Rectangle(ScreenDC, Trunc(x1 + 5 * ScaleX), Trunc(ty[P1] + 94 * ScaleY), Trunc(x1 - 5 * ScaleX),
                   Trunc(ty[P1] + 121 * ScaleY));
         Line(LinkPen, x6, ty[P6], x6, tz[22]);
-        SelectSlot(PointPen);
+        Select(PointPen);
         DrawLine(x6, tz[22] - 70 * ScaleY, x6, tz[22] - 45 * ScaleY);
         DrawLine(x6 - 4 * ScaleX, tz[22] - 57 * ScaleY, x6, tz[22] - 45 * ScaleY);
         LineTo(ScreenDC, Trunc(x6 + 4 * ScaleX), Trunc(tz[22] - 58 * ScaleY));
@@ -334,7 +334,7 @@ void Illustration3_4() {
         tx[23] = LineIsectX;
         ty[23] = LineIsectY;
         Line(ErasePen, tx[D], ty[D], tx[F], ty[F]);
-        SelectSlot(GivenPen);
+        Select(GivenPen);
         HorizontalSegment(F, P6);
         HorizontalSegment(D, 23);
         Line(HiddenPen, tx[P6], ty[P6], tx[23], ty[23]);
@@ -348,15 +348,15 @@ void Illustration3_4() {
         IntersectLines(tx[A], ty[A], Slope2, tx[D], ty[D], Slope1);
         tx[25] = LineIsectX;
         ty[25] = LineIsectY;
-        SelectSlot(ErasePen);
+        Select(ErasePen);
         HorizontalSegment(A, B);
         HorizontalSegment(A, C);
-        SelectSlot(GivenPen);
+        Select(GivenPen);
         HorizontalSegment(A, 24);
         HorizontalSegment(A, 25);
         HorizontalSegment(B, L);
         HorizontalSegment(C, N);
-        SelectSlot(HiddenPen);
+        Select(HiddenPen);
         HorizontalSegment(L, 24);
         HorizontalSegment(N, 25);
         BlueMark(tx[L], ty[L]);
@@ -364,8 +364,8 @@ void Illustration3_4() {
         break;
     case 18: {
         ClearLeftHalf();
-        SelectSlot(GivenPen);
-        SelectSlot(FirstBrush);
+        Select(GivenPen);
+        Select(FirstBrush);
         auto corners = [](std::initializer_list<int> ids, bool frontal) {
             int n = 0;
             for (int i : ids) QuadPts[n++] = {Trunc(tx[i]), Trunc(frontal ? tz[i] : ty[i])};
@@ -373,10 +373,10 @@ void Illustration3_4() {
         };
         corners({A, B, C}, true);
         corners({A, B, C}, false);
-        SelectSlot(SecondBrush);
+        Select(SecondBrush);
         corners({D, P1, L, N, P3, F, E}, true);
         corners({D, E, F}, false);
-        SelectSlot(FirstBrush);
+        Select(FirstBrush);
         corners({B, L, N, C}, false);
         BlueMark(tx[L], ty[L]);
         Mark(tx[N], ty[N], 3);

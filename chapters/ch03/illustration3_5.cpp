@@ -9,18 +9,18 @@ namespace {
 
 constexpr int StepCount = 18;
 
-constexpr int AxisPen = 181;
-constexpr int GivenPen = 205;
-constexpr int LevelPen = 210;
-constexpr int LinkPen = 183;
-constexpr int ResultPen = 206;
-constexpr int MarkPen = 185;
-constexpr int WhiteBrush = 85;
+constexpr Pen AxisPen = ThinPen(0);
+constexpr Pen GivenPen = ThickPen(4);
+constexpr Pen LevelPen = ThickPen(9);
+constexpr Pen LinkPen = ThinPen(2);
+constexpr Pen ResultPen = ThickPen(5);
+constexpr Pen MarkPen = ThinPen(4);
+constexpr Brush WhiteBrush = ColorBrush(14);
 
 constexpr int N = 14, M = 19;
 
 void Marks(std::initializer_list<int> ids, bool frontal) {
-    SelectSlot(MarkPen);
+    Select(MarkPen);
     for (int i : ids) Mark(tx[i], frontal ? tz[i] : ty[i], 3);
 }
 
@@ -39,7 +39,7 @@ void LevelPoints(int k, double z) {
     AtLevel(k + 3, 6, Slope25, Slope1, z);
 }
 void Links(int k) {
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     for (int i = k; i < k + 4; ++i) DrawLine(tx[i], tz[i], tx[i], ty[i]);
 }
 // The meeting point p of the section lines k'(k+1)' and (k+2)'(k+3)'.
@@ -50,7 +50,7 @@ void SectionMeet(int p, int k) {
     tx[p] = LineIsectX;
     ty[p] = LineIsectY;
     tz[p] = tz[k];
-    SelectSlot(LevelPen);
+    Select(LevelPen);
     DrawLine(tx[k], ty[k], tx[p], ty[p]);
     DrawLine(tx[k + 3], ty[k + 3], tx[p], ty[p]);
 }
@@ -96,7 +96,7 @@ void Illustration3_5() {
         tz[7] = LineYAt(tx[6], tz[6], Slope25, tx[7]);
         ty[7] = LineYAt(tx[6], ty[6], Slope1, tx[7]);
         Line(AxisPen, 0, OriginY, ScreenWidth, OriginY);
-        SelectSlot(GivenPen);
+        Select(GivenPen);
         DrawLine(tx[1], tz[1], tx[2], tz[2]);
         LineTo(ScreenDC, Trunc(tx[3]), Trunc(tz[3]));
         DrawLine(tx[1], ty[1], tx[2], ty[2]);
@@ -132,7 +132,7 @@ void Illustration3_5() {
         Slope4 = SlopeOf(tx[2], tz[2], tx[3], tz[3]);
         Slope5 = SlopeOf(tx[2], ty[2], tx[3], ty[3]);
         LevelPoints(10, tz[8]);
-        SelectSlot(WhiteBrush);
+        Select(WhiteBrush);
         Marks({10, 11, 12, 13}, true);
         Labels(16, 0, 0,
                {{tx[10], tz[10], -16, -18, "1''"},
@@ -205,7 +205,7 @@ void Illustration3_5() {
         tx[21] = tx[N] - u;
         tz[21] = tz[N] - v;
         ty[21] = LineYAt(tx[M], ty[M], Slope3, tx[21]);
-        SelectSlot(ResultPen);
+        Select(ResultPen);
         DrawLine(tx[20], tz[20], tx[21], tz[21]);
         DrawLine(tx[20], ty[20], tx[21], ty[21]);
         Marks({M, N}, true);

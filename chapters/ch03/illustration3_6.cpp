@@ -10,43 +10,43 @@ namespace {
 
 constexpr int StepCount = 19;
 
-constexpr int GivenPen = 205;
-constexpr int FirstAuxPen = 214;
-constexpr int FirstAuxMarkPen = 194;
-constexpr int SecondAuxPen = 207;
-constexpr int SecondAuxMarkPen = 187;
-constexpr int LinkPen = 183;
-constexpr int PointPen = 190;
-constexpr int ResultPen = 210;
-constexpr int SoughtPen = 185;
-constexpr int HiddenPen = 220;
-constexpr int ErasePen = 215;
-constexpr int RedBrush = 80;
-constexpr int WhiteBrush = 85;
-constexpr int LightBrush = 25;
-constexpr int GreyBrush = 27;
+constexpr Pen GivenPen = ThickPen(4);
+constexpr Pen FirstAuxPen = ThickPen(13);
+constexpr Pen FirstAuxMarkPen = ThinPen(13);
+constexpr Pen SecondAuxPen = ThickPen(6);
+constexpr Pen SecondAuxMarkPen = ThinPen(6);
+constexpr Pen LinkPen = ThinPen(2);
+constexpr Pen PointPen = ThinPen(9);
+constexpr Pen ResultPen = ThickPen(9);
+constexpr Pen SoughtPen = ThinPen(4);
+constexpr Pen HiddenPen = DashedPen(12);
+constexpr Pen ErasePen = ThickPen(14);
+constexpr Brush RedBrush = ColorBrush(9);
+constexpr Brush WhiteBrush = ColorBrush(14);
+constexpr Brush LightBrush = BoxFrontBrush;
+constexpr Brush GreyBrush = LavenderGreyBrush;
 
 enum { A = 1, B, C, D, E, F };
 constexpr int P1 = 10, P2 = 11, N = 12, P5 = 15, P4 = 16, P6 = 17, M = 18;
 
-void Marks(int pen, std::initializer_list<int> ids, bool frontal) {
-    SelectSlot(pen);
+void Marks(Pen pen, std::initializer_list<int> ids, bool frontal) {
+    Select(pen);
     for (int i : ids) Mark(tx[i], frontal ? tz[i] : ty[i], 3);
 }
 void RedMark(int i, bool frontal) {
-    SelectSlot(RedBrush);
+    Select(RedBrush);
     Marks(PointPen, {i}, frontal);
-    SelectSlot(WhiteBrush);
+    Select(WhiteBrush);
 }
 // N and M in both views, blue on white.
 void SegmentMarks() {
-    SelectSlot(WhiteBrush);
+    Select(WhiteBrush);
     Marks(SoughtPen, {N, M}, false);
     Marks(SoughtPen, {N, M}, true);
 }
 
 void DrawOutlines() {
-    SelectSlot(GivenPen);
+    Select(GivenPen);
     ViewTriangle(A, B, C, true);
     ViewTriangle(A, B, C, false);
     ViewTriangle(D, E, F, true);
@@ -75,8 +75,8 @@ void SegmentLabels() {
             {tx[N], tz[N], 7, -12, "N ''"},
             {tx[N], ty[N], 7, -12, "N '"}});
 }
-void DrawSegment(int pen) {
-    SelectSlot(pen);
+void DrawSegment(Pen pen) {
+    Select(pen);
     HorizontalSegment(N, M);
     FrontalSegment(N, M);
 }
@@ -167,7 +167,7 @@ void Illustration3_6() {
         Labels(16, 0, 0, {{tx[P1], tz[P1], 3, -17, "1''"}, {tx[P2], tz[P2], 12, -5, "2''"}});
         break;
     case 2:
-        SelectSlot(LinkPen);
+        Select(LinkPen);
         DrawLine(tx[P1], tz[P1], tx[P1], ty[P1]);
         DrawLine(tx[P2], tz[P2], tx[P2], ty[P2]);
         Marks(FirstAuxMarkPen, {P1, P2}, true);
@@ -175,7 +175,7 @@ void Illustration3_6() {
         Labels(16, 0, 0, {{tx[P1], ty[P1], -3, 4, "1'"}, {tx[P2], ty[P2], 8, -15, "2'"}});
         break;
     case 3:
-        SelectSlot(FirstAuxPen);
+        Select(FirstAuxPen);
         HorizontalSegment(P1, P2);
         Marks(FirstAuxMarkPen, {P1, P2}, false);
         break;
@@ -184,13 +184,13 @@ void Illustration3_6() {
         tx[N] = LineIsectX;
         ty[N] = LineIsectY;
         tz[N] = LineYAt(tx[C], tz[C], Slope2, tx[N]);
-        SelectSlot(RedBrush);
+        Select(RedBrush);
         Marks(PointPen, {N}, false);
         Labels(16, 0, 0, {{tx[N], ty[N], -6, 5, "3'"}});
         break;
     case 5:
         Line(LinkPen, tx[N], ty[N], tx[N], tz[N]);
-        SelectSlot(RedBrush);
+        Select(RedBrush);
         Marks(PointPen, {N}, false);
         Marks(PointPen, {N}, true);
         Labels(16, 0, 0, {{tx[N], tz[N], -16, 4, "3''"}});
@@ -206,14 +206,14 @@ void Illustration3_6() {
         tx[P4] = LineIsectX;
         tz[P4] = LineIsectY;
         ty[P4] = LineYAt(tx[C], ty[C], Slope10, tx[P4]);
-        SelectSlot(SecondAuxPen);
+        Select(SecondAuxPen);
         FrontalSegment(D, F);
-        SelectSlot(WhiteBrush);
+        Select(WhiteBrush);
         Marks(SecondAuxMarkPen, {P5, P4}, true);
         Labels(16, 0, 0, {{tx[P2], tz[P2], 31, -5, "= 5''"}, {tx[P4], tz[P4], -6, -20, "4''"}});
         break;
     case 7:
-        SelectSlot(LinkPen);
+        Select(LinkPen);
         DrawLine(tx[P5], tz[P5], tx[P5], ty[P5]);
         DrawLine(tx[P4], tz[P4], tx[P4], ty[P4]);
         Marks(SecondAuxMarkPen, {P5, P4}, true);
@@ -226,16 +226,16 @@ void Illustration3_6() {
         tx[P6] = LineIsectX;
         ty[P6] = LineIsectY;
         tz[P6] = LineYAt(tx[F], tz[F], Slope6, tx[P6]);
-        SelectSlot(GivenPen);
+        Select(GivenPen);
         HorizontalSegment(F, P6);
-        SelectSlot(SecondAuxPen);
+        Select(SecondAuxPen);
         HorizontalSegment(P4, P6);
         Marks(SecondAuxMarkPen, {P5, P4}, false);
         RedMark(P6, false);
         Labels(16, 0, 0, {{tx[P6], ty[P6], -5, 4, "6'"}});
         break;
     case 9:
-        SelectSlot(GivenPen);
+        Select(GivenPen);
         FrontalSegment(F, P6);
         Line(LinkPen, tx[P6], ty[P6], tx[P6], tz[P6]);
         RedMark(P6, false);
@@ -254,7 +254,7 @@ void Illustration3_6() {
             ty[31 + k] = LineYAt(tx[P6], ty[P6], Slope20, ends[k]);
             tz[31 + k] = LineYAt(tx[P6], tz[P6], Slope21, ends[k]);
         }
-        SelectSlot(ResultPen);
+        Select(ResultPen);
         HorizontalSegment(31, 32);
         FrontalSegment(31, 32);
         Text3_6Page2();
@@ -263,7 +263,7 @@ void Illustration3_6() {
     case 11:
         // The common segment NM blinks fifteen times: white for 70 ms, dark
         // blue for 180 ms.
-        SelectSlot(WhiteBrush);
+        Select(WhiteBrush);
         for (ScratchI = 0; ScratchI < 15; ScratchI++) {
             DrawSegment(ErasePen);
             SegmentMarks();
@@ -285,7 +285,7 @@ void Illustration3_6() {
         break;
     case 13:
         Line(ErasePen, tx[D], tz[D], tx[F], tz[F]);
-        SelectSlot(GivenPen);
+        Select(GivenPen);
         FrontalSegment(P5, F);
         FrontalSegment(P4, D);
         Line(HiddenPen, tx[P5], tz[P5], tx[P4], tz[P4]);
@@ -294,13 +294,13 @@ void Illustration3_6() {
     case 14:
         Slope25 = SlopeOf(tx[A], tz[A], tx[B], tz[B]);
         tz[20] = AtD(A, Slope25, true);
-        SelectSlot(ErasePen);
+        Select(ErasePen);
         FrontalSegment(C, B);
         FrontalSegment(A, B);
-        SelectSlot(GivenPen);
+        Select(GivenPen);
         FrontalSegment(C, N);
         DrawLine(tx[A], tz[A], tx[D], tz[20]);
-        SelectSlot(HiddenPen);
+        Select(HiddenPen);
         FrontalSegment(N, B);
         DrawLine(tx[D], tz[20], tx[B], tz[B]);
         Marks(SoughtPen, {N}, true);
@@ -308,7 +308,7 @@ void Illustration3_6() {
     case 15:
         tz[21] = AtD(A, Slope9, true);
         Line(ErasePen, tx[D], tz[D], tx[E], tz[E]);
-        SelectSlot(GivenPen);
+        Select(GivenPen);
         DrawLine(tx[D], tz[D], tx[D], tz[21]);
         FrontalSegment(E, M);
         Line(HiddenPen, tx[D], tz[21], tx[D], tz[20]);
@@ -322,15 +322,15 @@ void Illustration3_6() {
         IntersectLines(tx[C], ty[C], Slope3, tx[E], ty[E], Slope5);
         tx[24] = LineIsectX;
         ty[24] = LineIsectY;
-        SelectSlot(ErasePen);
+        Select(ErasePen);
         HorizontalSegment(B, C);
         HorizontalSegment(A, C);
-        SelectSlot(GivenPen);
+        Select(GivenPen);
         HorizontalSegment(B, N);
         DrawLine(tx[A], ty[A], tx[D], ty[22]);
         HorizontalSegment(C, 23);
         HorizontalSegment(C, 24);
-        SelectSlot(HiddenPen);
+        Select(HiddenPen);
         DrawLine(tx[D], ty[22], tx[23], ty[23]);
         HorizontalSegment(24, N);
         Marks(SoughtPen, {N}, false);
@@ -339,7 +339,7 @@ void Illustration3_6() {
         Slope1 = SlopeOf(tx[A], ty[A], tx[B], ty[B]);
         ty[25] = AtD(A, Slope1, false);
         Line(ErasePen, tx[D], ty[D], tx[E], ty[E]);
-        SelectSlot(GivenPen);
+        Select(GivenPen);
         HorizontalSegment(E, M);
         DrawLine(tx[D], ty[D], tx[D], ty[25]);
         Line(HiddenPen, tx[M], ty[M], tx[D], ty[25]);
@@ -349,15 +349,15 @@ void Illustration3_6() {
         ClearScreen();
         const POINT d20 = {Trunc(tx[D]), Trunc(tz[20])};
         const POINT d25 = {Trunc(tx[D]), Trunc(ty[25])};
-        SelectSlot(GivenPen);
-        SelectSlot(GreyBrush);
+        Select(GivenPen);
+        Select(GreyBrush);
         Corners({F2(D), F2(E), F2(F)});
-        SelectSlot(LightBrush);
+        Select(LightBrush);
         Corners({F2(A), F2(C), F2(N), F2(M), d20});
         Corners({H2(A), H2(B), H2(C)});
-        SelectSlot(GreyBrush);
+        Select(GreyBrush);
         Corners({H2(D), H2(F), H2(E), H2(M), H2(N), H2(B), d25});
-        SelectSlot(HiddenPen);
+        Select(HiddenPen);
         DrawLine(tx[M], ty[M], tx[D], ty[25]);
         DrawLine(tx[D], ty[22], tx[23], ty[23]);
         HorizontalSegment(24, N);

@@ -12,23 +12,23 @@ namespace {
 constexpr int StepCount3_7 = 8;
 constexpr int StepCount3_8 = 19;
 
-constexpr int AxisPen = 181;
-constexpr int TracePen = 205;
-constexpr int ResultPen = 206;
-constexpr int PointPen = 190;
-constexpr int LinkPen3_7 = 183;
-constexpr int LinkPen3_8 = 131;
-constexpr int InvisiblePen = 220;
-constexpr int HiddenPen = 160;
-constexpr int ThinErasePen = 195;
-constexpr int ErasePen = 215;
-constexpr int FinalMarkPen = 185;
-constexpr int RedBrush = 80;
-constexpr int WhiteBrush = 85;
+constexpr Pen AxisPen = ThinPen(0);
+constexpr Pen TracePen = ThickPen(4);
+constexpr Pen ResultPen = ThickPen(5);
+constexpr Pen PointPen = ThinPen(9);
+constexpr Pen LinkPen3_7 = ThinPen(2);
+constexpr Pen LinkPen3_8 = EmeraldPen;
+constexpr Pen InvisiblePen = DashedPen(12);
+constexpr Pen HiddenPen = DashedPen(3);
+constexpr Pen ThinErasePen = ThinPen(14);
+constexpr Pen ErasePen = ThickPen(14);
+constexpr Pen FinalMarkPen = ThinPen(4);
+constexpr Brush RedBrush = ColorBrush(9);
+constexpr Brush WhiteBrush = ColorBrush(14);
 
-void MarkAt(int pen, int brush, double x, double y) {
-    SelectSlot(pen);
-    SelectSlot(brush);
+void MarkAt(Pen pen, Brush brush, double x, double y) {
+    Select(pen);
+    Select(brush);
     Mark(x, y, 3);
 }
 void RedMark(double x, double y) { MarkAt(PointPen, RedBrush, x, y); }
@@ -104,7 +104,7 @@ void Illustration3_7() {
         StoreAxisPoint(4, 170, 200, 0);
         StoreAxisPoint(5, 70, 0, 120);
         Axis();
-        SelectSlot(TracePen);
+        Select(TracePen);
         DrawLine(tx[1], tz[1], tx[0], OriginY);
         LineTo(ScreenDC, Trunc(tx[2]), Trunc(ty[2]));
         DrawLine(tx[4], tz[4], tx[3], OriginY);
@@ -147,13 +147,13 @@ void Illustration3_7() {
         Labels(20, 0, 3, {{tx[7], OriginY, -25, -20, "N ''"}});
         break;
     case 5:
-        SelectSlot(ResultPen);
+        Select(ResultPen);
         DrawLine(tx[6], OriginY, tx[7], ty[7]);
         DrawLine(tx[7], OriginY, tx[6], tz[6]);
         MarksMN();
         break;
     case 6:
-        SelectSlot(ThinErasePen);
+        Select(ThinErasePen);
         DrawLine(tx[6], tz[6], tx[6], OriginY);
         DrawLine(tx[7], ty[7], tx[7], OriginY);
         RedMark(tx[7], ty[7]);
@@ -199,7 +199,7 @@ void Illustration3_8() {
         AlongLine(13, tx[10], OriginY, Slope7, 400 * ScaleY, true);
         AlongLine(14, tx[10], OriginY, Slope7, 210 * ScaleY, false);
         Axis();
-        SelectSlot(TracePen);
+        Select(TracePen);
         DrawLine(tx[3], ty[3], tx[4], OriginY);
         LineTo(ScreenDC, Trunc(tx[7]), Trunc(ty[7]));
         DrawLine(tx[5], ty[5], tx[6], OriginY);
@@ -222,7 +222,7 @@ void Illustration3_8() {
         Labels(16, 0, 0, {{tx[10], OriginY, -9, -19, "1''"}});
         break;
     case 3:
-        SelectSlot(InvisiblePen);
+        Select(InvisiblePen);
         DrawLine(tx[6], OriginY, tx[9], ty[9]);
         DrawLine(tx[4], OriginY, tx[9], ty[9]);
         OpenMark(tx[9], ty[9]);
@@ -235,7 +235,7 @@ void Illustration3_8() {
         Labels(16, 0, 0, {{tx[9], OriginY, 0, -19, "2'"}});
         break;
     case 5:
-        SelectSlot(ResultPen);
+        Select(ResultPen);
         DrawLine(tx[11], ty[11], tx[12], ty[12]);
         DrawLine(tx[13], ty[13], tx[14], ty[14]);
         OpenMark(tx[9], ty[9]);
@@ -245,13 +245,13 @@ void Illustration3_8() {
         Labels(22, 0, 3, {{tx[12], ty[12], -42, -20, "a'"}, {tx[14], ty[14], -10, -22, "a''"}});
         break;
     case 6:
-        SelectSlot(ErasePen);
+        Select(ErasePen);
         DrawLine(tx[11], ty[11], tx[12], ty[12]);
         DrawLine(tx[13], ty[13], tx[14], ty[14]);
-        SelectSlot(ResultPen);
+        Select(ResultPen);
         DrawLine(tx[12], ty[12], tx[10], ty[10]);
         DrawLine(tx[10], OriginY, tx[14], ty[14]);
-        SelectSlot(HiddenPen);
+        Select(HiddenPen);
         DrawLine(tx[11], ty[11], tx[10], ty[10]);
         DrawLine(tx[10], OriginY, tx[13], ty[13]);
         RedMark(tx[10], ty[10]);
@@ -260,7 +260,7 @@ void Illustration3_8() {
         Mark(tx[9], OriginY, 3);
         break;
     case 7:
-        SelectSlot(ErasePen);
+        Select(ErasePen);
         DrawLine(tx[10], ty[10], tx[10], OriginY);
         DrawLine(tx[9], ty[9], tx[9], OriginY);
         MarkAt(FinalMarkPen, WhiteBrush, tx[10], ty[10]);

@@ -10,15 +10,15 @@ namespace {
 
 constexpr int StepCount = 18;
 
-constexpr int AxisPen = 181;
-constexpr int ContourPen = 205;
-constexpr int FrontalLinePen = 214;
-constexpr int LinkPen = 183;
-constexpr int CirclePen = 185;
-constexpr int HiddenPen = 220;
-constexpr int PalePen = 126;
-constexpr int PaleBrush = 16;
-constexpr int WhiteBrush = 85;
+constexpr Pen AxisPen = ThinPen(0);
+constexpr Pen ContourPen = ThickPen(4);
+constexpr Pen FrontalLinePen = ThickPen(13);
+constexpr Pen LinkPen = ThinPen(2);
+constexpr Pen CirclePen = ThinPen(4);
+constexpr Pen HiddenPen = DashedPen(12);
+constexpr Pen PalePen = PlaneQuadPen;
+constexpr Brush PaleBrush = PlaneQuadBrush;
+constexpr Brush WhiteBrush = ColorBrush(14);
 
 // The table entries of the vertices 1 to 5 of the base, in the order
 // 1, 2, 3, 4, 5 around the pentagon.
@@ -53,7 +53,7 @@ void FillFaces(bool toSection) {
         QuadPts[q + 2] = Px(tx[b], toSection ? tz[b] : WorkY7);
         QuadPts[q + 3] = Px(tx[a], toSection ? tz[a] : WorkY7);
     }
-    SelectSlot(ContourPen);
+    Select(ContourPen);
     for (int f = 0; f < 3; ++f) FillFacesTemp(FaceGrey[f], {11 + 4 * f}, 4);
 }
 
@@ -129,13 +129,13 @@ void Illustration3_9() {
         }
         FillFaces(false);
         DrawAxis();
-        SelectSlot(ContourPen);
-        SelectSlot(PaleBrush);
+        Select(ContourPen);
+        Select(PaleBrush);
         DrawQuadPts(0, 5);
         DrawLine(tx[6], tz[6], tx[1], tz[21]);
         DrawLine(tx[5], tz[22], tx[0], OriginY);
         LineTo(ScreenDC, Trunc(tx[7]), Trunc(ty[7]));
-        SelectSlot(HiddenPen);
+        Select(HiddenPen);
         DrawLine(tx[3], OriginY, tx[3], WorkY7);
         DrawLine(tx[5], tz[22], tx[1], tz[21]);
         SetTextColor(ScreenDC, 0);
@@ -143,8 +143,8 @@ void Illustration3_9() {
         Text3_9Page1();
         break;
     case 1:
-        SelectSlot(CirclePen);
-        SelectSlot(WhiteBrush);
+        Select(CirclePen);
+        Select(WhiteBrush);
         for (int i = 1; i <= 5; ++i) Mark(tx[i], ty[i], 3);
         BaseLabels();
         break;
@@ -157,11 +157,11 @@ void Illustration3_9() {
         const SectionVertex& s = Section[StepIndex - 2];
         const int e = s.entry;
         const double hx = tx[10 + e];
-        SelectSlot(FrontalLinePen);
+        Select(FrontalLinePen);
         DrawLine(tx[e], ty[e], hx, ty[e]);
         DrawLine(hx, OriginY, tx[e], tz[e]);
         Line(LinkPen, hx, OriginY, hx, ty[e]);
-        SelectSlot(CirclePen);
+        Select(CirclePen);
         Mark(tx[e], tz[e], 3);
         Mark(tx[e], ty[e], 3);
         Mark(hx, ty[e], 3);
@@ -174,35 +174,35 @@ void Illustration3_9() {
         break;
     }
     case 7:
-        SelectSlot(PalePen);
-        SelectSlot(PaleBrush);
+        Select(PalePen);
+        Select(PaleBrush);
         DrawQuadPts(6, 5);
         Line(FrontalLinePen, tx[11], OriginY, tx[1], tz[1]);
-        SelectSlot(ContourPen);
+        Select(ContourPen);
         DrawLine(tx[2], OriginY, tx[2], WorkY7);
         DrawLine(tx[4], OriginY, tx[4], WorkY7);
         DrawLine(tx[1], tz[1], tx[2], tz[2]);
         LineTo(ScreenDC, Trunc(tx[4]), Trunc(tz[4]));
         LineTo(ScreenDC, Trunc(tx[5]), Trunc(tz[5]));
-        SelectSlot(HiddenPen);
+        Select(HiddenPen);
         DrawLine(tx[5], tz[5], tx[3], tz[3]);
         LineTo(ScreenDC, Trunc(tx[1]), Trunc(tz[1]));
         DrawLine(tx[3], OriginY, tx[3], WorkY7);
-        SelectSlot(CirclePen);
-        SelectSlot(WhiteBrush);
+        Select(CirclePen);
+        Select(WhiteBrush);
         for (int i = 1; i <= 5; ++i) Mark(tx[i], tz[i], 3);
         Mark(tx[11], OriginY, 3);
         SectionLabel(Section[3]);
         SectionLabel(Section[4]);
         break;
     case 8:
-        SelectSlot(195);
-        SelectSlot(WhiteBrush);
+        Select(ThinPen(14));
+        Select(WhiteBrush);
         Rectangle(ScreenDC, 0, 0, Trunc(430 * ScaleX), ScreenHeight);
         FillFaces(true);
         DrawAxis();
-        SelectSlot(ContourPen);
-        SelectSlot(PaleBrush);
+        Select(ContourPen);
+        Select(PaleBrush);
         DrawQuadPts(0, 5);
         DrawQuadPts(6, 5);
         DrawLine(tx[6], tz[6], tx[0], OriginY);
