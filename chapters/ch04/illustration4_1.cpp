@@ -29,18 +29,18 @@ ViewPoint AxisPoint(double x, double above, double below) {
     return {x * Sx(), OriginY - above * Sy(), OriginY + below * Sy()};
 }
 
-void MarkF(const ViewPoint& p) { Dots(185, 85, {{p.x, p.f}}); }
-void MarkH(const ViewPoint& p) { Dots(185, 85, {{p.x, p.h}}); }
+void MarkF(const ViewPoint& p) { Dots(ThinPen(4), ColorBrush(14), {{p.x, p.f}}); }
+void MarkH(const ViewPoint& p) { Dots(ThinPen(4), ColorBrush(14), {{p.x, p.h}}); }
 
 void Axis() {
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(0, OriginY, Sx(400), OriginY);
 }
 
 // Axis, both projections of AB and their marks.
 void GivenSegment() {
     Axis();
-    UseThickPen(15);
+    Select(ThickPen(15));
     DrawLine(A.x, A.f, B.x, B.f);
     DrawLine(A.x, A.h, B.x, B.h);
     MarkF(A);
@@ -143,7 +143,7 @@ void Text4_1Page1() {
     const PageFont body = {TextFontHeight, 0, 0};
     const PageFont square = {ScaledFontHeight(16), 0, 0};
     WorkX16 = BandShift(0, -4, -4, -12, -1);
-    UseThinPen(0);
+    Select(ThinPen(0));
     for (const Formula& f : Formulas) {
         const double y = f.y * ScaleY;
         const double lengthX = Trunc(500 * ScaleX);
@@ -179,7 +179,7 @@ void Illustration4_1() {
         B = AxisPoint(290, 130, 230);
         Axis();
         DrawLine(MeasureX, OriginY - Sy(260), MeasureX, OriginY + Sy(260));
-        UseThickPen(15);
+        Select(ThickPen(15));
         DrawLine(A.x, A.f, B.x, B.f);
         DrawLine(A.x, A.h, B.x, B.h);
         MarkF(A);
@@ -193,10 +193,10 @@ void Illustration4_1() {
         Text4_1Page1();
         break;
     case 1:
-        UseThinPen(2);
+        Select(ThinPen(2));
         DrawLine(A.x, A.h, MeasureX, A.h);
         DrawLine(B.x, B.h, MeasureX, B.h);
-        UseThickPen(9);
+        Select(ThickPen(9));
         DrawLine(MeasureX, A.h, MeasureX, B.h);
         MarkH(A);
         MarkH(B);
@@ -207,7 +207,7 @@ void Illustration4_1() {
         SlopeVector(-1 / SlopeF, B.h - A.h);
         B0x = B.x - LineIsectX;
         B0y = B.f - LineIsectY;
-        UseThickPen(9);
+        Select(ThickPen(9));
         DrawLine(B.x, B.f, B0x, B0y);
         MarkF(B);
         RightTriangleMark(B.x, B.f, SlopeF, -1, -1, 13, 0, 1, 1);
@@ -217,21 +217,21 @@ void Illustration4_1() {
         break;
     case 3: {
         const double kT = Slope(A.x, A.f, B0x, B0y);
-        UseThickPen(6);
+        Select(ThickPen(6));
         DrawLine(A.x, A.f, B0x, B0y);
         MarkF(A);
         TrueLength(0.5 * (A.x + B0x), 0.5 * (A.f + B0y), -55, -5);
-        UseThinPen(0);
+        Select(ThinPen(0));
         DrawCircleArcBetweenSlopes(A.x, A.f, Sy(25), SlopeF, kT, 0);
         Greek(A.x, A.f, 18, -43, "b", 21);
         AngleFormula("b =", 21, 40, "2");
         break;
     }
     case 4:
-        UseThinPen(2);
+        Select(ThinPen(2));
         DrawLine(A.x, A.f, MeasureX, A.f);
         DrawLine(B.x, B.f, MeasureX, B.f);
-        UseThickPen(13);
+        Select(ThickPen(13));
         DrawLine(MeasureX, A.f, MeasureX, B.f);
         MarkF(A);
         MarkF(B);
@@ -242,7 +242,7 @@ void Illustration4_1() {
         SlopeVector(-1 / SlopeH, A.f - B.f);
         A0x = A.x - LineIsectX;
         A0y = A.h - LineIsectY;
-        UseThickPen(13);
+        Select(ThickPen(13));
         DrawLine(A.x, A.h, A0x, A0y);
         RightTriangleMark(A.x, A.h, SlopeH, -1, 1, 13, 0, 1, 1);
         mx = 0.5 * (A.x + A0x);
@@ -252,10 +252,10 @@ void Illustration4_1() {
         break;
     case 6: {
         const double kT = Slope(B.x, B.h, A0x, A0y);
-        UseThickPen(6);
+        Select(ThickPen(6));
         DrawLine(B.x, B.h, A0x, A0y);
         MarkH(B);
-        UseThinPen(0);
+        Select(ThinPen(0));
         DrawCircleArcBetweenSlopes(B.x, B.h, Sy(30), SlopeH, kT, 3);
         TrueLength(0.5 * (A0x + B.x), 0.5 * (A0y + B.h), -45, 5);
         Greek(B.x, B.h, -45, -35, "a", 22);
@@ -273,10 +273,10 @@ void Illustration4_1() {
         break;
     case 8:
         MeasureX = Sx(70);
-        UseThinPen(2);
+        Select(ThinPen(2));
         DrawLine(A.x, A.h, MeasureX, A.h);
         DrawLine(B.x, B.h, MeasureX, B.h);
-        UseThickPen(9);
+        Select(ThickPen(9));
         DrawLine(MeasureX, A.h, MeasureX, B.h);
         MarkH(A);
         MarkH(B);
@@ -287,7 +287,7 @@ void Illustration4_1() {
         SlopeVector(-1 / SlopeF, B.h - A.h);
         B0x = B.x + LineIsectX;
         B0y = B.f + LineIsectY;
-        UseThickPen(9);
+        Select(ThickPen(9));
         DrawLine(B.x, B.f, B0x, B0y);
         MarkF(B);
         RightTriangleMark(B.x, B.f, SlopeF, 1, -1, 13, 1, 1, 0);
@@ -296,7 +296,7 @@ void Illustration4_1() {
         DeltaLabel(mx + Sx(14), my, "y");
         break;
     case 10:
-        UseThickPen(6);
+        Select(ThickPen(6));
         DrawLine(A.x, A.f, B0x, B0y);
         MarkF(A);
         TrueLength(0.5 * (A.x + B0x), 0.5 * (A.f + B0y), -35, -25);
@@ -316,15 +316,15 @@ void Illustration4_1() {
         L.x = A.x + (OriginY - A.h) / SlopeH;
         L.h = OriginY;
         L.f = A.f + (L.x - A.x) * SlopeF;
-        UseThinPen(10);
+        Select(ThinPen(10));
         DrawLine(L.x, L.h, L.x, L.f);
-        UseThickPen(14);
+        Select(ThickPen(14));
         DrawLine(A.x, A.f, B.x, B.f);
         DrawLine(A.x, A.h, B.x, B.h);
-        UseThickPen(15);
+        Select(ThickPen(15));
         DrawLine(A.x, A.f, L.x, L.f);
         DrawLine(A.x, A.h, L.x, L.h);
-        SelectSlot(220);
+        Select(DashedPen(12));
         DrawLine(B.x, B.f, L.x, L.f);
         DrawLine(B.x, B.h, L.x, L.h);
         MarkF(A);
@@ -337,17 +337,17 @@ void Illustration4_1() {
         Text4_1Page2();
         break;
     case 13:
-        UseThickPen(14);
+        Select(ThickPen(14));
         DrawLine(L.x, L.h, L.x, L.f);
         MarkF(L);
         MarkH(L);
         break;
     case 14:
         MeasureX = B.x + Sx(30);
-        UseThinPen(2);
+        Select(ThinPen(2));
         DrawLine(A.x, A.f, MeasureX, A.f);
         DrawLine(B.x, B.f, MeasureX, B.f);
-        UseThickPen(9);
+        Select(ThickPen(9));
         DrawLine(MeasureX, A.f, MeasureX, B.f);
         MarkF(A);
         MarkF(B);
@@ -358,7 +358,7 @@ void Illustration4_1() {
         SlopeVector(-1 / SlopeH, B.f - A.f);
         A0x = A.x + LineIsectX;
         A0y = A.h + LineIsectY;
-        UseThickPen(9);
+        Select(ThickPen(9));
         DrawLine(A.x, A.h, A0x, A0y);
         MarkH(A);
         RightTriangleMark(A.x, A.h, SlopeH, 1, 1, 13, 1, 1, 0);
@@ -368,9 +368,9 @@ void Illustration4_1() {
         break;
     case 16: {
         const double kT = Slope(B.x, B.h, A0x, A0y);
-        UseThickPen(6);
+        Select(ThickPen(6));
         DrawLine(B.x, B.h, A0x, A0y);
-        UseThinPen(0);
+        Select(ThinPen(0));
         DrawCircleArcBetweenSlopes(B.x, B.h, Sy(70), SlopeH, kT, 3);
         MarkH(B);
         TrueLength(0.5 * (B.x + A0x), 0.5 * (B.h + A0y), 5, 75);

@@ -21,13 +21,13 @@ double SlopeBCf, SlopeBCh, SlopeH, HEndY, SlopeF, FEndY;
 double Dz, M0x, M0y, SlopeTa, MeasureX, Dy, K0x, K0y, SlopeTb;
 
 void Axis(double length) {
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(0, OriginY, length * Sx(), OriginY);
 }
 
 void Triangles() {
-    UseThickPen(4);
-    SelectSlot(16);
+    Select(ThickPen(4));
+    Select(PlaneQuadBrush);
     for (int k = 0; k < 3; ++k) {
         QuadPts[k] = TopCorners[k];
         QuadPts[k + 3] = FrontCorners[k];
@@ -38,7 +38,7 @@ void Triangles() {
 
 void VertexMarks() {
     for (const ViewPoint* p : {&A, &B, &C}) {
-        Dots(185, 85, {{p->x, p->h}, {p->x, p->f}});
+        Dots(ThinPen(4), ColorBrush(14), {{p->x, p->h}, {p->x, p->f}});
     }
 }
 
@@ -58,17 +58,17 @@ void LabelsLK() {
 void LabelH() { LabelsIn(BlackText, 20, 0, 3, {{C.x, HEndY, -40, 10, "h'"}}); }
 
 void DeltaLabel2(double gx, double gy, double lx, double ly, const char* letter) {
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawTriangleSign(Trunc(gx), Trunc(gy), Trunc(Sy(10)));
     LabelsIn(BlackText, 22, 0, 3, {{lx, ly, 0, 0, letter}});
 }
 
 void ArcAlpha() {
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(N.x, N.h, Sy(37), -1 / SlopeH, SlopeTa, 0);
 }
 void ArcBeta() {
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(L.x, L.f, Sy(27), SlopeTb, -1 / SlopeF, 0);
 }
 void Greek(const ViewPoint& p, double y, double dx, double dy, const char* letter, double h) {
@@ -142,7 +142,7 @@ void PrintFormulaPage(const FormulaPage& p) {
     Piece(595, 395 + d, 21, 0, 3, "( пл. ABC, П   ) .", push);
     WorkX16 = BandShift(5, p.s115, p.s135, p.s15, p.s165);
     Piece(p.indexX, 403 + d, 16, 0, 0, p.index, WorkX16 + push);
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawPerpSign(532 * ScaleX, (388 + d) * ScaleY, 12 * ScaleY);
     DrawTriangleSign(DevX(476), DevY(411 + d), Trunc(Sy(10)));
 }
@@ -192,12 +192,12 @@ void Illustration4_10() {
         One.h = B.h + (One.x - B.x) * SlopeBCh;
         SlopeH = Slope(A.x, A.h, One.x, One.h);
         HEndY = A.h + (C.x - 25 * sx - A.x) * SlopeH;
-        UseThickPen(6);
+        Select(ThickPen(6));
         DrawLine(A.x, A.f, C.x - 25 * sx, A.f);
         DrawLine(A.x, A.h, C.x - 25 * sx, HEndY);
-        SelectSlot(131);
+        Select(EmeraldPen);
         DrawLine(One.x, One.h, One.x, One.f);
-        Dots(185, 85, {{A.x, A.f}, {A.x, A.h}, {One.x, One.f}, {One.x, One.h}});
+        Dots(ThinPen(4), ColorBrush(14), {{A.x, A.f}, {A.x, A.h}, {One.x, One.f}, {One.x, One.h}});
         LabelsIn(BlackText, 20, 0, 3, {{C.x, A.f, -44, 3, "h''"}});
         LabelH();
         Text4_10Page2();
@@ -208,39 +208,39 @@ void Illustration4_10() {
         IntersectLines(M.x, M.h, -1 / SlopeH, A.x, A.h, Slope(A.x, A.h, B.x, B.h));
         N.x = LineIsectX;
         N.h = LineIsectY;
-        UseThickPen(9);
+        Select(ThickPen(9));
         DrawLine(M.x, M.h, N.x, N.h);
-        Dots(185, 85, {{M.x, M.h}, {N.x, N.h}});
+        Dots(ThinPen(4), ColorBrush(14), {{M.x, M.h}, {N.x, N.h}});
         LabelsIn(BlackText, 19, 0, 3, {{M.x, M.h, -5, 5, "M '"}, {N.x, N.h, -25, -12, "N '"}});
         break;
     case 3:
         M.f = A.f + (M.x - A.x) * Slope(A.x, A.f, C.x, C.f);
         N.f = A.f + (N.x - A.x) * Slope(A.x, A.f, B.x, B.f);
-        SelectSlot(131);
+        Select(EmeraldPen);
         DrawLine(N.x, N.h, N.x, N.f);
         DrawLine(M.x, M.h, M.x, M.f);
-        UseThickPen(9);
+        Select(ThickPen(9));
         DrawLine(M.x, M.f, N.x, N.f);
-        Dots(185, 85, {{M.x, M.h}, {N.x, N.h}, {M.x, M.f}, {N.x, N.f}});
+        Dots(ThinPen(4), ColorBrush(14), {{M.x, M.h}, {N.x, N.h}, {M.x, M.f}, {N.x, N.f}});
         LabelsIn(BlackText, 19, 0, 3, {{M.x, M.f, -28, 1, "M ''"}, {N.x, N.f, -8, -20, "N ''"}});
         break;
     case 4:
         Dz = M.f - N.f;
         SlopeVector(SlopeH, Dz);
         M0x = M.x + LineIsectX, M0y = M.h + LineIsectY;
-        SelectSlot(131);
+        Select(EmeraldPen);
         DrawLine(M.x, M.f, C.x + 10 * sx, M.f);
         DrawLine(N.x, N.f, C.x + 10 * sx, N.f);
-        UseThickPen(13);
+        Select(ThickPen(13));
         DrawLine(C.x + 10 * sx, M.f, C.x + 10 * sx, N.f);
-        Dots(185, 85, {{M.x, M.f}, {N.x, N.f}});
+        Dots(ThinPen(4), ColorBrush(14), {{M.x, M.f}, {N.x, N.f}});
         DeltaLabel2(C.x + 19 * sx, M.f - 35 * sy, C.x + 35 * sx, M.f - 50 * sy, "z");
         break;
     case 5: {
-        UseThickPen(13);
+        Select(ThickPen(13));
         DrawLine(M.x, M.h, M0x, M0y);
-        Dots(185, 85, {{M.x, M.h}});
-        UseThinPen(0);
+        Dots(ThinPen(4), ColorBrush(14), {{M.x, M.h}});
+        Select(ThinPen(0));
         DrawLine(C.x + 3 * sx, M.f - 48 * sy, C.x + 17 * sx, M.f - 52 * sy);
         const double mx = 0.5 * (M.x + M0x), my = 0.5 * (M.h + M0y);
         DrawLine(mx - 7 * sx, my - 3 * sy, mx + 7 * sx, my + 3 * sy);
@@ -248,7 +248,7 @@ void Illustration4_10() {
     }
     case 6:
         SlopeTa = Slope(N.x, N.h, M0x, M0y);
-        UseThickPen(9);
+        Select(ThickPen(9));
         DrawLine(N.x, N.h, M0x, M0y);
         ArcAlpha();
         Greek(N, N.h, 31, 15, "a", 20);
@@ -257,15 +257,15 @@ void Illustration4_10() {
         WhiteRectPx(0, 0, 400 * sx, ScreenHeight);
         Axis(400);
         Triangles();
-        UseThickPen(6);
+        Select(ThickPen(6));
         DrawLine(A.x, A.h, C.x - 25 * sx, HEndY);
-        UseThickPen(9);
+        Select(ThickPen(9));
         DrawLine(M.x, M.h, N.x, N.h);
         DrawLine(M.x, M.f, N.x, N.f);
         DrawLine(N.x, N.h, M0x, M0y);
-        UseThickPen(13);
+        Select(ThickPen(13));
         DrawLine(M.x, M.h, M0x, M0y);
-        Dots(185, 85, {{M.x, M.h}, {N.x, N.h}, {M.x, M.f}, {N.x, N.f}, {One.x, One.h}});
+        Dots(ThinPen(4), ColorBrush(14), {{M.x, M.h}, {N.x, N.h}, {M.x, M.f}, {N.x, N.f}, {One.x, One.h}});
         VertexMarks();
         ArcAlpha();
         DeltaLabel2(M0x - 42 * sx, M0y + 38 * sy, M0x - 29 * sx, M0y + 23 * sy, "z");
@@ -281,12 +281,12 @@ void Illustration4_10() {
         Two.f = B.f + (Two.x - B.x) * SlopeBCf;
         SlopeF = Slope(A.x, A.f, Two.x, Two.f);
         FEndY = A.f + (C.x + 20 * sx - A.x) * SlopeF;
-        UseThickPen(3);
+        Select(ThickPen(3));
         DrawLine(A.x, A.h, C.x + 20 * sx, A.h);
         DrawLine(A.x, A.f, C.x + 20 * sx, FEndY);
-        SelectSlot(131);
+        Select(EmeraldPen);
         DrawLine(Two.x, Two.h, Two.x, Two.f);
-        Dots(185, 85, {{A.x, A.f}, {A.x, A.h}, {Two.x, Two.h}, {Two.x, Two.f}});
+        Dots(ThinPen(4), ColorBrush(14), {{A.x, A.f}, {A.x, A.h}, {Two.x, Two.h}, {Two.x, Two.f}});
         LabelsIn(BlackText, 19, 0, 3, {{C.x, FEndY, 6, -29, "f ''"}, {C.x, A.h, 5, 3, "f '"}});
         Text4_10Page3();
         break;
@@ -296,30 +296,30 @@ void Illustration4_10() {
         IntersectLines(L.x, L.f, -1 / SlopeF, B.x, B.f, SlopeBCf);
         K.x = LineIsectX;
         K.f = LineIsectY;
-        UseThickPen(9);
+        Select(ThickPen(9));
         DrawLine(L.x, L.f, K.x, K.f);
-        Dots(185, 85, {{L.x, L.f}, {K.x, K.f}});
+        Dots(ThinPen(4), ColorBrush(14), {{L.x, L.f}, {K.x, K.f}});
         LabelsIn(BlackText, 19, 0, 3, {{L.x, L.f, -26, 0, "L''"}, {K.x, K.f, 5, -18, "K ''"}});
         break;
     case 10:
         L.h = 0.43 * A.h + 0.57 * C.h;
         K.h = B.h + (K.x - B.x) * SlopeBCh;
-        SelectSlot(131);
+        Select(EmeraldPen);
         DrawLine(L.x, L.f, L.x, L.h);
         DrawLine(K.x, K.f, K.x, K.h);
-        UseThickPen(9);
+        Select(ThickPen(9));
         DrawLine(L.x, L.h, K.x, K.h);
-        Dots(185, 85, {{L.x, L.f}, {K.x, K.f}, {L.x, L.h}, {K.x, K.h}});
+        Dots(ThinPen(4), ColorBrush(14), {{L.x, L.f}, {K.x, K.f}, {L.x, L.h}, {K.x, K.h}});
         LabelsIn(BlackText, 19, 0, 3, {{L.x, L.h, -10, 3, "L'"}, {K.x, K.h, 7, -20, "K '"}});
         break;
     case 11:
         MeasureX = C.x + 30 * sx;
-        SelectSlot(131);
+        Select(EmeraldPen);
         DrawLine(L.x, L.h, MeasureX, L.h);
         DrawLine(K.x, K.h, MeasureX, K.h);
-        UseThickPen(13);
+        Select(ThickPen(13));
         DrawLine(MeasureX, L.h, MeasureX, K.h);
-        Dots(185, 85, {{L.x, L.h}, {K.x, K.h}});
+        Dots(ThinPen(4), ColorBrush(14), {{L.x, L.h}, {K.x, K.h}});
         DeltaLabel2(MeasureX + 9 * sx, L.h - 80 * sy, MeasureX + 25 * sx, L.h - 95 * sy, "y");
         break;
     case 12: {
@@ -328,19 +328,19 @@ void Illustration4_10() {
         K0x = K.x + LineIsectX, K0y = K.f + LineIsectY;
         const double ty = L.h - 0.65 * Dy;
         const double nx = 0.5 * (K.x + K0x), ny = 0.5 * (K.f + K0y);
-        UseThickPen(13);
+        Select(ThickPen(13));
         DrawLine(K.x, K.f, K0x, K0y);
-        Dots(185, 85, {{K.x, K.f}});
-        UseThinPen(0);
+        Dots(ThinPen(4), ColorBrush(14), {{K.x, K.f}});
+        Select(ThinPen(0));
         DrawLine(MeasureX - 7 * sx, ty - 2 * sy, MeasureX + 7 * sx, ty + 2 * sy);
         DrawLine(nx - 7 * sx, ny + 3 * sy, nx + 7 * sx, ny - 3 * sy);
         break;
     }
     case 13:
         SlopeTb = Slope(L.x, L.f, K0x, K0y);
-        UseThickPen(9);
+        Select(ThickPen(9));
         DrawLine(L.x, L.f, K0x, K0y);
-        Dots(185, 85, {{L.x, L.f}});
+        Dots(ThinPen(4), ColorBrush(14), {{L.x, L.f}});
         ArcBeta();
         Greek(L, L.f, 25, -36, "b", 19);
         break;
@@ -350,26 +350,26 @@ void Illustration4_10() {
         WhiteRectPx(0, 0, 400 * sx, ScreenHeight);
         Axis(400);
         Triangles();
-        UseThickPen(6);
+        Select(ThickPen(6));
         DrawLine(A.x, A.h, C.x - 25 * sx, HEndY);
-        UseThickPen(3);
+        Select(ThickPen(3));
         DrawLine(A.x, A.f, C.x + 20 * sx, FEndY);
-        UseThickPen(9);
+        Select(ThickPen(9));
         DrawLine(M.x, M.h, N.x, N.h);
         DrawLine(M.x, M.f, N.x, N.f);
         DrawLine(N.x, N.h, M0x, M0y);
         DrawLine(L.x, L.h, K.x, K.h);
         DrawLine(L.x, L.f, K.x, K.f);
         DrawLine(L.x, L.f, K0x, K0y);
-        UseThickPen(13);
+        Select(ThickPen(13));
         DrawLine(M.x, M.h, M0x, M0y);
         DrawLine(K.x, K.f, K0x, K0y);
-        Dots(185, 85, {{M.x, M.h}, {N.x, N.h}, {M.x, M.f}, {N.x, N.f}, {One.x, One.h}, {Two.x, Two.f}, {L.x, L.f},
+        Dots(ThinPen(4), ColorBrush(14), {{M.x, M.h}, {N.x, N.h}, {M.x, M.f}, {N.x, N.f}, {One.x, One.h}, {Two.x, Two.f}, {L.x, L.f},
                        {K.x, K.f}, {L.x, L.h}, {K.x, K.h}});
         VertexMarks();
         ArcAlpha();
         ArcBeta();
-        UseThinPen(0);
+        Select(ThinPen(0));
         DrawTriangleSign(Trunc(M0x - 42 * sx), Trunc(M0y + 38 * sy), Trunc(10 * sy));
         DrawTriangleSign(Trunc(K0x - 100 * sx), Trunc(K0y - 45 * sy), Trunc(10 * sy));
         Greek(N, N.h, 31, 15, "a", 20);

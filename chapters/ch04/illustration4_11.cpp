@@ -123,7 +123,7 @@ void Text4_11Page1() {
     PrintLines(Page1Formula + 4, 1, letters.height, 0, 3, 0);
     PrintLines(Page1Formula + 1, 3, letters.height, 0, 3, d);
     PrintLines(Page1Signs, signs.height, 1, 0, 0);
-    UseThinPen(0);
+    Select(ThinPen(0));
     Perp(478 * ScaleX, 345 * ScaleY);
     for (double x : {638.0, 720.0}) Perp(x * ScaleX + d, 345 * ScaleY);
 }
@@ -133,7 +133,7 @@ void Text4_11Page2() { PrintPage(Page2); }
 void Text4_11Page3() {
     if (!PrintPage(Page3)) return;
     PrintLines(Page3Formula, ScaledFontHeight(22), 0, 3, -50);
-    UseThinPen(1);
+    Select(ThinPen(1));
     Perp(638 * ScaleX - 50, 530 * ScaleY);
     Perp(720 * ScaleX - 50, 530 * ScaleY);
 }
@@ -153,7 +153,7 @@ void Illustration4_11() {
         A = {80 * sx, OriginY - 175 * sy, OriginY + 200 * sy};
         B = {240 * sx, OriginY - 230 * sy, OriginY + 45 * sy};
         C = {350 * sx, OriginY - 35 * sy, OriginY + 285 * sy};
-        UseThinPen(0);
+        Select(ThinPen(0));
         DrawLine(0, OriginY, 410 * sx, OriginY);
         {
             const ViewPoint* v[] = {&A, &B, &C};
@@ -162,11 +162,11 @@ void Illustration4_11() {
                 QuadPts[k + 4] = {Trunc(v[k]->x), Trunc(v[k]->f)};
             }
         }
-        UseThickPen(4);
-        SelectSlot(16);
+        Select(ThickPen(4));
+        Select(PlaneQuadBrush);
         DrawQuadPts(0, 3);
         DrawQuadPts(4, 3);
-        Dots(185, 85, {{A.x, A.h}, {A.x, A.f}, {B.x, B.h}, {B.x, B.f}, {C.x, C.h}, {C.x, C.f}});
+        Dots(ThinPen(4), ColorBrush(14), {{A.x, A.h}, {A.x, A.f}, {B.x, B.h}, {B.x, B.f}, {C.x, C.h}, {C.x, C.f}});
         SetTextColor(ScreenDC, 0);
         Labels(20, 0, 3, {{A.x, A.f, -23, -12, "A''"}, {A.x, A.h, -25, -10, "A'"}, {B.x, B.f, 7, -15, "B''"},
                           {B.x, B.h, -10, -20, "B'"}, {C.x, C.f, 7, -5, "C ''"}, {C.x, C.h, 7, -5, "C '"}});
@@ -174,9 +174,9 @@ void Illustration4_11() {
         Text4_11Page2();
         break;
     case 1:
-        UseThickPen(6);
+        Select(ThickPen(6));
         DrawLine(A.x, A.h, C.x, A.h);
-        Dots(185, 85, {{A.x, A.h}});
+        Dots(ThinPen(4), ColorBrush(14), {{A.x, A.h}});
         Labels(22, 0, 3, {{C.x, A.h, 5, -10, "f '"}});
         Text4_11Page3();
         break;
@@ -188,19 +188,19 @@ void Illustration4_11() {
         One.f = (One.x - B.x) * SlopeBCf + B.f;
         SlopeF = (A.f - One.f) / (A.x - One.x);
         FEndY = A.f + (C.x - A.x) * SlopeF;
-        SelectSlot(131);
+        Select(EmeraldPen);
         DrawLine(One.x, One.h, One.x, One.f);
-        UseThickPen(6);
+        Select(ThickPen(6));
         DrawLine(A.x, A.f, C.x, FEndY);
-        Dots(185, 85, {{One.x, One.h}, {One.x, One.f}, {A.x, A.f}});
+        Dots(ThinPen(4), ColorBrush(14), {{One.x, One.h}, {One.x, One.f}, {A.x, A.f}});
         SetTextColor(ScreenDC, 0);
         Labels(22, 0, 3, {{C.x, FEndY, 5, -10, "f ''"}});
         Labels(16, 0, 0, {{One.x, One.f, 6, -17, "1''"}, {One.x, One.h, 7, -17, "1'"}});
         break;
     case 3:
-        UseThickPen(3);
+        Select(ThickPen(3));
         DrawLine(A.x, A.f, C.x, A.f);
-        Dots(185, 85, {{A.x, A.f}});
+        Dots(ThinPen(4), ColorBrush(14), {{A.x, A.f}});
         SetTextColor(ScreenDC, 0);
         Labels(22, 0, 3, {{C.x, A.f, 5, -10, "h''"}});
         break;
@@ -210,11 +210,11 @@ void Illustration4_11() {
         Two.h = (Two.x - B.x) * SlopeBCh + B.h;
         SlopeH = (A.h - Two.h) / (A.x - Two.x);
         HEndY = A.h + (C.x - A.x) * SlopeH;
-        SelectSlot(131);
+        Select(EmeraldPen);
         DrawLine(Two.x, Two.f, Two.x, Two.h);
-        UseThickPen(3);
+        Select(ThickPen(3));
         DrawLine(A.x, A.h, C.x, HEndY);
-        Dots(185, 85, {{Two.x, Two.f}, {Two.x, Two.h}, {A.x, A.h}});
+        Dots(ThinPen(4), ColorBrush(14), {{Two.x, Two.f}, {Two.x, Two.h}, {A.x, A.h}});
         SetTextColor(ScreenDC, 0);
         Labels(22, 0, 3, {{C.x, HEndY, 5, -10, "h'"}});
         Labels(16, 0, 0, {{Two.x, Two.f, 6, -17, "2''"}, {Two.x, Two.h, 8, -3, "2'"}});
@@ -223,9 +223,9 @@ void Illustration4_11() {
         EndX = A.x - 50 * sx;
         const double ey = A.f - (EndX - A.x) / SlopeF;
         Corner(A.x, A.f, SlopeF, 17, -1, 1);
-        UseThickPen(9);
+        Select(ThickPen(9));
         DrawLine(A.x, A.f, EndX, ey);
-        Dots(185, 85, {{A.x, A.f}});
+        Dots(ThinPen(4), ColorBrush(14), {{A.x, A.f}});
         SetTextColor(ScreenDC, 255);
         Labels(22, 0, 3, {{EndX, ey, 18, -40, "a''"}});
         break;
@@ -233,9 +233,9 @@ void Illustration4_11() {
     case 6: {
         const double ey = A.h - (EndX - A.x) / SlopeH;
         Corner(A.x, A.h, SlopeH, 17, -1, 1);
-        UseThickPen(9);
+        Select(ThickPen(9));
         DrawLine(A.x, A.h, EndX, ey);
-        Dots(185, 85, {{A.x, A.h}});
+        Dots(ThinPen(4), ColorBrush(14), {{A.x, A.h}});
         SetTextColor(ScreenDC, 255);
         Labels(22, 0, 3, {{EndX, ey, 30, 27, "a'"}});
         break;
@@ -247,12 +247,12 @@ void Illustration4_11() {
         Hx = 130 * sx, Hy = OriginY + 260 * sy;
         A = {340 * sx, OriginY - 190 * sy, OriginY + 170 * sy};
         ClearScreen();
-        UseThinPen(0);
+        Select(ThinPen(0));
         DrawLine(0, OriginY, 400 * sx, OriginY);
-        UseThickPen(4);
+        Select(ThickPen(4));
         DrawLine(SxX, OriginY, Fx, Fy);
         DrawLine(SxX, OriginY, Hx, Hy);
-        Dots(185, 85, {{A.x, A.h}, {A.x, A.f}});
+        Dots(ThinPen(4), ColorBrush(14), {{A.x, A.h}, {A.x, A.f}});
         SetTextColor(ScreenDC, 0);
         Labels(22, 0, 3, {{Fx, Fy, 20, -25, "f ''"}, {Hx, Hy, 15, 0, "h'"}, {A.x, A.f, 1, 0, "A''"},
                           {A.x, A.h, 1, 0, "A'"}});
@@ -274,10 +274,10 @@ void Illustration4_11() {
         const double kfx = LineIsectX, kfy = LineIsectY;
         Corner(khx, khy, kh0, 15, 1, 1);
         Corner(kfx, kfy, kf0, 15, 1, 1);
-        UseThickPen(9);
+        Select(ThickPen(9));
         DrawLine(A.x, A.h, ehx, ehy);
         DrawLine(A.x, A.f, efx, efy);
-        Dots(185, 85, {{A.x, A.h}, {A.x, A.f}});
+        Dots(ThinPen(4), ColorBrush(14), {{A.x, A.h}, {A.x, A.f}});
         SetTextColor(ScreenDC, 255);
         Labels(24, 0, 3, {{A.x, A.f, -65, 45, "a''"}, {A.x, A.h, -65, -35, "a'"}});
         Text4_11Page5();

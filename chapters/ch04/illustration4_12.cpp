@@ -24,7 +24,7 @@ ViewPoint OnAC(double x) {
 }
 
 void Axis() {
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(0, OriginY, Sx(400), OriginY);
 }
 
@@ -33,35 +33,35 @@ void Axis() {
 // white track crossed the axis, m', the edges AC and the level lines: they
 // are drawn again.
 void RemoveLink(const ViewPoint& p, const ViewPoint& onAC) {
-    UseThinPen(14);
+    Select(ThinPen(14));
     DrawLine(p.x, p.f, p.x, p.h);
-    SelectSlot(126);
+    Select(PlaneQuadPen);
     DrawLine(p.x, p.f, onAC.x, onAC.f);
     DrawLine(p.x, p.h, onAC.x, onAC.h);
     Axis();
-    UseThickPen(15);
+    Select(ThickPen(15));
     DrawLine(M1.x, M1.f, M2.x, M2.f);
     DrawLine(M1.x, M1.h, M2.x, M2.h);
     DrawLine(A.x, A.f, C.x, C.f);
     DrawLine(A.x, A.h, C.x, C.h);
-    UseThickPen(6);
+    Select(ThickPen(6));
     DrawLine(A.x, A.f, C.x, A.f);
     DrawLine(A.x, A.h, C.x, HEndY);
     if (FrontalDrawn) {
-        UseThickPen(3);
+        Select(ThickPen(3));
         DrawLine(C.x, C.f, Sx(105), FEndY);
         DrawLine(C.x, C.h, Sx(105), C.h);
     }
     for (const ViewPoint* v : {&A, &C}) {
-        Dots(185, 85, {{v->x, v->f}, {v->x, v->h}});
+        Dots(ThinPen(4), ColorBrush(14), {{v->x, v->f}, {v->x, v->h}});
     }
 }
 
 void MarksOf1() {
-    Dots(185, 85, {{One.x, One.h + Sy()}, {One.x + Sx(), One.f + Sy()}});
+    Dots(ThinPen(4), ColorBrush(14), {{One.x, One.h + Sy()}, {One.x + Sx(), One.f + Sy()}});
 }
 void MarksOf2() {
-    Dots(185, 85, {{Two.x, Two.f}, {Two.x + Sx(), Two.h}});
+    Dots(ThinPen(4), ColorBrush(14), {{Two.x, Two.f}, {Two.x + Sx(), Two.h}});
 }
 
 void Corner(double px, double py, double k, int su, int sw, double dot) {
@@ -141,14 +141,14 @@ void Illustration4_12() {
             }
         }
         Axis();
-        UseThickPen(15);
-        SelectSlot(16);
+        Select(ThickPen(15));
+        Select(PlaneQuadBrush);
         DrawQuadPts(0, 3);
         DrawQuadPts(4, 3);
         DrawLine(M1.x, M1.f, M2.x, M2.f);
         DrawLine(M1.x, M1.h, M2.x, M2.h);
         for (const ViewPoint* v : {&A, &B, &C}) {
-            Dots(185, 85, {{v->x, v->f}, {v->x, v->h}});
+            Dots(ThinPen(4), ColorBrush(14), {{v->x, v->f}, {v->x, v->h}});
         }
         LabelsIn(BlackText, 21, 0, 3, {{A.x, A.h, -18, -15, "A'"}, {B.x, B.h, -8, 3, "B'"}, {C.x, C.h, 3, 0, "C '"},
                        {M2.x, M2.h, -15, -33, "m'"}, {A.x, A.f, -25, -13, "A''"}, {B.x, B.f, 5, -18, "B''"},
@@ -165,13 +165,13 @@ void Illustration4_12() {
         SlopeH = (One.h - A.h) / (One.x - A.x);
         HEndY = A.h + (C.x - A.x) * SlopeH;
         OnAC1 = OnAC(One.x);
-        UseThickPen(6);
+        Select(ThickPen(6));
         DrawLine(A.x, A.f, C.x, A.f);
         DrawLine(A.x, A.h, C.x, HEndY);
-        SelectSlot(131);
+        Select(EmeraldPen);
         DrawLine(One.x, One.f, One.x, One.h);
         MarksOf1();
-        Dots(185, 85, {{A.x, A.h}, {A.x, A.f}});
+        Dots(ThinPen(4), ColorBrush(14), {{A.x, A.h}, {A.x, A.f}});
         LabelsIn(BlackText, 16, 0, 0, {{One.x, One.f, 2, -20, "1''"}, {One.x, One.h, -7, 6, "1'"}});
         LabelsIn(BlackText, 21, 0, 3, {{C.x, HEndY, 0, 0, "h'"}, {C.x, A.f, 0, 0, "h''"}});
         break;
@@ -189,14 +189,14 @@ void Illustration4_12() {
         SlopeF = (Two.f - C.f) / (Two.x - C.x);
         FEndY = C.f + (105 * sx - C.x) * SlopeF;
         OnAC2 = OnAC(Two.x);
-        UseThickPen(3);
+        Select(ThickPen(3));
         DrawLine(C.x, C.f, 105 * sx, FEndY);
         DrawLine(C.x, C.h, 105 * sx, C.h);
         FrontalDrawn = true;
-        SelectSlot(131);
+        Select(EmeraldPen);
         DrawLine(Two.x, Two.h, Two.x, Two.f);
         MarksOf2();
-        Dots(185, 85, {{C.x, C.f}, {C.x, C.h}});
+        Dots(ThinPen(4), ColorBrush(14), {{C.x, C.f}, {C.x, C.h}});
         LabelsIn(BlackText, 16, 0, 0, {{Two.x, Two.f, -3, -23, "2''"}, {Two.x, Two.h, -10, 4, "2'"}});
         LabelsIn(BlackText, 21, 0, 3, {{105 * sx, FEndY, -20, -10, "f ''"}, {105 * sx, C.h, -20, -10, "f '"}});
         break;
@@ -208,9 +208,9 @@ void Illustration4_12() {
         break;
     case 5:
         K = {0.5 * (M1.x + M2.x), 0.5 * (M1.f + M2.f), 0.5 * (M1.h + M2.h)};
-        SelectSlot(131);
+        Select(EmeraldPen);
         DrawLine(K.x, K.h, K.x, K.f);
-        Dots(185, 85, {{K.x, K.f}, {K.x, K.h}});
+        Dots(ThinPen(4), ColorBrush(14), {{K.x, K.f}, {K.x, K.h}});
         LabelsIn(BlackText, 21, 0, 3, {{K.x, K.f, -18, -24, "K ''"}, {K.x, K.h, 11, -14, "K '"}});
         break;
     case 6: {
@@ -226,10 +226,10 @@ void Illustration4_12() {
         Corner(LineIsectX, LineIsectY, SlopeF, -1, 1, 1);
         IntersectLines(K.x, K.h, -1 / SlopeH, A.x, A.h, SlopeH);
         Corner(LineIsectX, LineIsectY, SlopeH, 1, -1, 0);
-        UseThickPen(4);
+        Select(ThickPen(4));
         DrawLine(f2x, f2y, f1x, f1y);
         DrawLine(h2x, h2y, h1x, h1y);
-        Dots(185, 85, {{K.x, K.f}, {K.x, K.h}});
+        Dots(ThinPen(4), ColorBrush(14), {{K.x, K.f}, {K.x, K.h}});
         LabelsIn(BlackText, 21, 0, 3, {{K.x, K.h, -23, 30, "n'"}, {K.x, K.f, -32, 30, "n''"}});
         break;
     }

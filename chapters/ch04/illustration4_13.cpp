@@ -25,49 +25,49 @@ ViewPoint OnAC(double x) {
 }
 
 void Axis() {
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(0, OriginY, Sx(400), OriginY);
 }
 
 void Triangles() {
-    UseThickPen(4);
-    SelectSlot(16);
+    Select(ThickPen(4));
+    Select(PlaneQuadBrush);
     DrawQuadPts(0, 3);
     DrawQuadPts(4, 3);
 }
 
-void Link(double x, double y1, double y2) { Line(131, x, y1, x, y2); }
+void Link(double x, double y1, double y2) { Line(EmeraldPen, x, y1, x, y2); }
 
 // Takes a link line away: white, then the pieces inside the two triangles
 // in their fill colour.  The white track crossed the axis, the edges AC and
 // the level lines, which are drawn again.
 void RemoveLink(const ViewPoint& p, const ViewPoint& onAC) {
-    UseThinPen(14);
+    Select(ThinPen(14));
     DrawLine(p.x, p.f, p.x, p.h);
-    SelectSlot(126);
+    Select(PlaneQuadPen);
     DrawLine(p.x, p.f, onAC.x, onAC.f);
     DrawLine(p.x, p.h, onAC.x, onAC.h);
     Axis();
-    UseThickPen(4);
+    Select(ThickPen(4));
     DrawLine(A.x, A.f, C.x, C.f);
     DrawLine(A.x, A.h, C.x, C.h);
-    UseThickPen(6);
+    Select(ThickPen(6));
     if (HDrawn) {
         DrawLine(A.x, A.f, Sx(305), A.f);
         DrawLine(A.x, A.h, Sx(305), HEndY);
     }
-    UseThickPen(3);
+    Select(ThickPen(3));
     if (FDrawn) {
         DrawLine(C.x, C.h, Sx(105), C.h);
         DrawLine(C.x, C.f, Sx(105), FEndY);
     }
     for (const ViewPoint* v : {&A, &C}) {
-        Dots(185, 85, {{v->x, v->f}, {v->x, v->h}});
+        Dots(ThinPen(4), ColorBrush(14), {{v->x, v->f}, {v->x, v->h}});
     }
 }
 
 void MarksOf1() {
-    Dots(185, 85, {{One.x, One.h + Sy()}, {One.x + Sx(), One.f + Sy()}});
+    Dots(ThinPen(4), ColorBrush(14), {{One.x, One.h + Sy()}, {One.x + Sx(), One.f + Sy()}});
 }
 
 void GivenLabels(double h) {
@@ -78,9 +78,9 @@ void GivenLabels(double h) {
 }
 
 void GivenMarks() {
-    Dots(185, 85, {{M.x, M.f}, {M.x, M.h}});
+    Dots(ThinPen(4), ColorBrush(14), {{M.x, M.f}, {M.x, M.h}});
     for (const ViewPoint* v : {&A, &B, &C}) {
-        Dots(185, 85, {{v->x, v->f}, {v->x, v->h}});
+        Dots(ThinPen(4), ColorBrush(14), {{v->x, v->f}, {v->x, v->h}});
     }
 }
 
@@ -133,7 +133,7 @@ void Illustration4_13() {
         One.x = B.x + (A.f - B.f) / SlopeBCf;
         One.f = A.f;
         One.h = B.h + (One.x - B.x) * SlopeBCh;
-        UseThickPen(6);
+        Select(ThickPen(6));
         DrawLine(A.x, A.f, 305 * sx, A.f);
         SetTextColor(ScreenDC, 0);
         Labels(21, 3, {{305 * sx, A.f, 0, 0, "h''"}});
@@ -141,22 +141,22 @@ void Illustration4_13() {
     case 2:
         Link(One.x, One.f, One.h);
         MarksOf1();
-        Dots(185, 85, {{A.x, A.f}});
+        Dots(ThinPen(4), ColorBrush(14), {{A.x, A.f}});
         Labels(16, 0, {{One.x, A.f, 2, -20, "1''"}, {One.x, One.h, -7, 6, "1'"}});
         break;
     case 3:
         SlopeH = (One.h - A.h) / (One.x - A.x);
         HEndY = A.h + (305 * sx - A.x) * SlopeH;
         OnAC1 = OnAC(One.x);
-        UseThickPen(6);
+        Select(ThickPen(6));
         DrawLine(A.x, A.h, 305 * sx, HEndY);
         HDrawn = true;
-        Dots(185, 85, {{One.x, One.h + sy}, {A.x, A.h}});
+        Dots(ThinPen(4), ColorBrush(14), {{One.x, One.h + sy}, {A.x, A.h}});
         Labels(21, 3, {{305 * sx, HEndY, 0, 0, "h'"}});
         Sleep(500);
         RemoveLink(One, OnAC1);
         MarksOf1();
-        Dots(185, 85, {{A.x, A.f}, {A.x, A.h}});
+        Dots(ThinPen(4), ColorBrush(14), {{A.x, A.f}, {A.x, A.h}});
         break;
     case 4: {
         const double kABh = (A.h - B.h) / (A.x - B.x);
@@ -164,53 +164,53 @@ void Illustration4_13() {
         Two.x = A.x + (C.h - A.h) / kABh;
         Two.h = C.h;
         Two.f = A.f + (Two.x - A.x) * kABf;
-        UseThickPen(3);
+        Select(ThickPen(3));
         DrawLine(C.x, C.h, 105 * sx, C.h);
-        Dots(185, 85, {{C.x, C.h}});
+        Dots(ThinPen(4), ColorBrush(14), {{C.x, C.h}});
         Labels(19, 3, {{105 * sx, C.h, -20, -10, "f '"}});
         break;
     }
     case 5:
         Link(Two.x, Two.h, Two.f);
-        Dots(185, 85, {{Two.x, Two.f}, {Two.x, Two.h}});
+        Dots(ThinPen(4), ColorBrush(14), {{Two.x, Two.f}, {Two.x, Two.h}});
         Labels(16, 0, {{Two.x, Two.f, -3, -23, "2''"}, {Two.x, C.h, -10, 4, "2'"}});
         break;
     case 6:
         SlopeF = (Two.f - C.f) / (Two.x - C.x);
         FEndY = C.f + (105 * sx - C.x) * SlopeF;
         OnAC2 = OnAC(Two.x);
-        UseThickPen(3);
+        Select(ThickPen(3));
         DrawLine(C.x, C.f, 105 * sx, FEndY);
         FDrawn = true;
-        Dots(185, 85, {{Two.x, Two.f}, {C.x, C.f}});
+        Dots(ThinPen(4), ColorBrush(14), {{Two.x, Two.f}, {C.x, C.f}});
         Labels(19, 3, {{105 * sx, FEndY, -20, -10, "f ''"}});
         Sleep(500);
         RemoveLink(Two, OnAC2);
         MarksOf1();
-        Dots(185, 85, {{Two.x, Two.f}, {Two.x, Two.h}});
+        Dots(ThinPen(4), ColorBrush(14), {{Two.x, Two.f}, {Two.x, Two.h}});
         break;
     case 7:
         SlopeVector(-1 / SlopeF, 240 * sy);
         NfEndX = M.x - LineIsectX, NfEndY = M.f - LineIsectY;
-        UseThickPen(4);
+        Select(ThickPen(4));
         DrawLine(M.x, M.f, NfEndX, NfEndY);
-        Dots(185, 85, {{M.x, M.f}});
+        Dots(ThinPen(4), ColorBrush(14), {{M.x, M.f}});
         IntersectLines(C.x, C.f, SlopeF, M.x, M.f, -1 / SlopeF);
         RightAngleBetween(LineIsectX, LineIsectY, -1 / SlopeF, SlopeF, 1, 1, 11, 0, 0, 0);
         break;
     case 8:
         SlopeVector(-1 / SlopeH, 230 * sy);
         NhEndX = M.x - LineIsectX, NhEndY = M.h - LineIsectY;
-        UseThickPen(4);
+        Select(ThickPen(4));
         DrawLine(M.x, M.h, NhEndX, NhEndY);
-        Dots(185, 85, {{M.x, M.h}});
+        Dots(ThinPen(4), ColorBrush(14), {{M.x, M.h}});
         IntersectLines(A.x, A.h, SlopeH, M.x, M.h, -1 / SlopeH);
         RightAngleBetween(LineIsectX, LineIsectY, -1 / SlopeH, SlopeH, 1, 1, 11, 0, 0, 0);
-        UseBrush(14);
+        Select(ColorBrush(14));
         break;
     case 9: {
         const double xX = M.x - (OriginY - M.f) * SlopeF;
-        UseThickPen(9);
+        Select(ThickPen(9));
         DrawLine(NfEndX, NfEndY, xX, OriginY);
         LineTo(ScreenDC, Trunc(xX), Trunc(OriginY + 30 * sy));
         break;
@@ -222,13 +222,13 @@ void Illustration4_13() {
         P4 = {LineIsectX, LineIsectY, A.h + (LineIsectX - A.x) * SlopeACh};
         IntersectLines(M.x, M.f, -1 / SlopeF, B.x, B.f, SlopeBCf);
         P3 = {LineIsectX, LineIsectY, B.h + (LineIsectX - B.x) * SlopeBCh};
-        Dots(190, 80, {{P3.x + sx, P3.f + sy}, {P4.x, P4.f}});
+        Dots(ThinPen(9), ColorBrush(9), {{P3.x + sx, P3.f + sy}, {P4.x, P4.f}});
         Labels(16, 0, {{P3.x, P3.f, 10, -7, "3''"}, {P4.x, P4.f, -9, -21, "4''"}});
         break;
     case 11:
         Link(P3.x, P3.f, P3.h);
         Link(P4.x, P4.f, P4.h);
-        Dots(190, 80, {{P3.x, P3.h + sy}, {P4.x, P4.h}, {P3.x + sx, P3.f + sy}, {P4.x, P4.f}});
+        Dots(ThinPen(9), ColorBrush(9), {{P3.x, P3.h + sy}, {P4.x, P4.h}, {P3.x + sx, P3.f + sy}, {P4.x, P4.f}});
         Labels(16, 0, {{P3.x, P3.h, -6, 4, "3'"}, {P4.x, P4.h, 5, -17, "4'"}});
         break;
     case 12:
@@ -236,38 +236,38 @@ void Illustration4_13() {
         IntersectLines(M.x, M.h, -1 / SlopeH, P4.x, P4.h, Slope34);
         N = {LineIsectX, 0, LineIsectY};
         N.f = M.f - (N.x - M.x) / SlopeF;
-        UseThickPen(9);
+        Select(ThickPen(9));
         DrawLine(P4.x, P4.h, P3.x, P3.h);
         break;
     case 13:
-        Dots(185, 85, {{N.x + sx, N.h + sy}});
+        Dots(ThinPen(4), ColorBrush(14), {{N.x + sx, N.h + sy}});
         Labels(19, 3, {{N.x, N.h, -25, -8, "N '"}});
         break;
     case 14:
         Link(N.x + sx, N.h, N.f);
-        Dots(185, 85, {{N.x + sx, N.f + sy}});
+        Dots(ThinPen(4), ColorBrush(14), {{N.x + sx, N.f + sy}});
         Labels(19, 3, {{N.x, N.f, -25, -15, "N ''"}});
         break;
     case 15:
         WhiteRectPx(0, 0, 400 * sx, ScreenHeight);
         Axis();
         Triangles();
-        UseThickPen(4);
+        Select(ThickPen(4));
         DrawLine(M.x, M.f, N.x, N.f);
         DrawLine(M.x, M.h, N.x, N.h);
-        Dots(185, 85, {{N.x, N.f}, {N.x, N.h}});
+        Dots(ThinPen(4), ColorBrush(14), {{N.x, N.f}, {N.x, N.h}});
         GivenMarks();
         GivenLabels(20);
         Labels(20, 3, {{N.x, N.h, -25, -15, "N '"}, {N.x, N.f, -25, -15, "N ''"}});
         break;
     case 16:
-        SelectSlot(131);
+        Select(EmeraldPen);
         DrawLine(M.x, M.f, M.x + 35 * sx, M.f);
         DrawLine(N.x, N.f, M.x + 35 * sx, N.f);
-        UseThickPen(13);
+        Select(ThickPen(13));
         DrawLine(M.x + 35 * sx, N.f, M.x + 35 * sx, M.f);
-        Dots(185, 85, {{M.x, M.f}, {N.x, N.f}});
-        UseThinPen(0);
+        Dots(ThinPen(4), ColorBrush(14), {{M.x, M.f}, {N.x, N.f}});
+        Select(ThinPen(0));
         DrawTriangleSign(Trunc(M.x - 2 * sx), Trunc(N.f - 45 * sy), Trunc(10 * sy));
         Labels(22, 3, {{M.x, N.f, 13, -60, "z"}});
         break;
@@ -275,18 +275,18 @@ void Illustration4_13() {
         SlopeMN = (N.h - M.h) / (N.x - M.x);
         SlopeVector(-1 / SlopeMN, N.f - M.f);
         M0x = M.x + LineIsectX, M0y = M.h + LineIsectY;
-        UseThickPen(13);
+        Select(ThickPen(13));
         DrawLine(M.x, M.h, M0x, M0y);
-        Dots(185, 85, {{M.x, M.h}});
+        Dots(ThinPen(4), ColorBrush(14), {{M.x, M.h}});
         RightAngleBetween(M.x, M.h, -1 / SlopeMN, SlopeMN, 1, -1, 11, 0, 1, 1);
-        UseThinPen(0);
+        Select(ThinPen(0));
         DrawTriangleSign(Trunc(M.x + 38 * sx), Trunc(M.h + 20 * sy), Trunc(10 * sy));
         Labels(22, 3, {{M.x, M.h, 53, 5, "z"}});
         break;
     case 18:
-        UseThickPen(1);
+        Select(ThickPen(1));
         DrawLine(N.x, N.h, M0x, M0y);
-        Dots(185, 85, {{N.x, N.h}});
+        Dots(ThinPen(4), ColorBrush(14), {{N.x, N.h}});
         Labels(22, 3, {{N.x, N.h, 100, -35, "| M N |"}});
         break;
     default: break;

@@ -19,20 +19,20 @@ double SlopeABf, SlopeABh, SlopeBCf, SlopeBCh, SlopeH, SlopeF;
 double HX1, HX2, FX1, FX2;
 double NhX1, NhY1, NhX2, NhY2, NfX1, NfY1, NfX2, NfY2;
 
-void Link(double x, double y1, double y2) { Line(131, x, y1, x, y2); }
+void Link(double x, double y1, double y2) { Line(EmeraldPen, x, y1, x, y2); }
 
 void Base() {
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(0, OriginY, Sx(400), OriginY);
-    UseThickPen(4);
-    SelectSlot(25);
+    Select(ThickPen(4));
+    Select(BoxFrontBrush);
     DrawQuadPts(0, 3);
     DrawQuadPts(4, 3);
 }
 
 void VertexDots() {
     for (const ViewPoint* v : {&A, &B, &C}) {
-        Dots(185, 0, {{v->x, v->h}, {v->x, v->f}});
+        Dots(ThinPen(4), NoBrush, {{v->x, v->h}, {v->x, v->f}});
     }
 }
 
@@ -45,11 +45,11 @@ void VertexLabels() {
 void ClearDrawing() {
     WhiteRectPx(0, 0, Sx(400), ScreenHeight);
     Base();
-    UseBrush(14);
+    Select(ColorBrush(14));
 }
 
 void MidpointDots() {
-    Dots(185, 0, {{P1.x, P1.f}, {P2.x, P2.f}, {P1.x, P1.h}, {P2.x + Sx(), P2.h + Sy()}});
+    Dots(ThinPen(4), NoBrush, {{P1.x, P1.f}, {P2.x, P2.f}, {P1.x, P1.h}, {P2.x + Sx(), P2.h + Sy()}});
 }
 
 // The right-angle corner at the foot (x, y): su, sw the sides along the
@@ -59,7 +59,7 @@ void Corner(double x, double y, double k, int su, int sw) {
     const double ux = su * LineIsectX, uy = su * LineIsectY;
     SlopeVector(k, Sy(13));
     RightAngleCorner(x, y, ux, uy, sw * LineIsectX, sw * LineIsectY, 0, 0);
-    UseBrush(14);
+    Select(ColorBrush(14));
 }
 
 ViewPoint Mid(const ViewPoint& p, const ViewPoint& q) {
@@ -114,7 +114,7 @@ void Text4_15Page1() {
 
 void Text4_15Page2() {
     if (TextHidden == 1) return;
-    UseThinPen(4);
+    Select(ThinPen(4));
     DrawLine(Sx(440), Sy(100), ScreenWidth, Sy(100));
     PrintPage(Page2);
 }
@@ -144,8 +144,8 @@ void Illustration4_15() {
     case 1: {
         P1 = Mid(A, B);
         P2 = Mid(B, C);
-        Dots(185, 0, {{P1.x, P1.f}, {P2.x, P2.f}});
-        UseThinPen(0);
+        Dots(ThinPen(4), NoBrush, {{P1.x, P1.f}, {P2.x, P2.f}});
+        Select(ThinPen(0));
         const ViewPoint single[] = {Mid(P1, B), Mid(P1, A)};
         for (const ViewPoint& t : single) Tick({t.x, t.f}, -8, -3, 8, 3);
         const ViewPoint twice[] = {Mid(P2, B), Mid(P2, C)};
@@ -160,17 +160,17 @@ void Illustration4_15() {
     case 2:
         Link(P1.x, P1.f, P1.h);
         Link(P2.x, P2.f, P2.h);
-        SelectSlot(25);
+        Select(BoxFrontBrush);
         MidpointDots();
         Labels(16, 0, {{P1.x, P1.h, -20, -5, "1'"}, {P2.x, P2.h, 10, -5, "2'"}});
         break;
     case 3:
-        UseThickPen(13);
+        Select(ThickPen(13));
         DrawLine(C.x, C.f, P1.x, P1.f);
         DrawLine(C.x, C.h, P1.x, P1.h);
         DrawLine(A.x, A.f, P2.x, P2.f);
         DrawLine(A.x, A.h, P2.x, P2.h);
-        SelectSlot(25);
+        Select(BoxFrontBrush);
         MidpointDots();
         VertexDots();
         break;
@@ -181,13 +181,13 @@ void Illustration4_15() {
         IntersectLines(A.x, A.h, (P2.h - A.h) / (P2.x - A.x), C.x, C.h, (P1.h - C.h) / (P1.x - C.x));
         N.h = LineIsectY;
         Link(N.x, N.f, N.h);
-        SelectSlot(25);
-        Dots(185, 0, {{N.x, N.h}, {N.x, N.f}});
+        Select(BoxFrontBrush);
+        Dots(ThinPen(4), NoBrush, {{N.x, N.h}, {N.x, N.f}});
         Labels(19, 3, {{N.x, N.f, -5, -22, "N ''"}, {N.x, N.h, -10, 5, "N '"}});
         break;
     case 5:
         ClearDrawing();
-        Dots(185, 0, {{N.x, N.f}, {N.x, N.h}});
+        Dots(ThinPen(4), NoBrush, {{N.x, N.f}, {N.x, N.h}});
         VertexDots();
         VertexLabels();
         Labels(19, 3, {{N.x, N.f, 7, -20, "N ''"}, {N.x, N.h, -5, 8, "N '"}});
@@ -200,9 +200,9 @@ void Illustration4_15() {
         P3a.x = B.x + (N.f - B.f) / SlopeABf, P3a.f = N.f;
         P3.x = B.x + (N.f - B.f) / SlopeBCf, P3.f = N.f;
         HX1 = P3a.x - 50 * sx, HX2 = P3.x + 90 * sx;
-        UseThickPen(3);
+        Select(ThickPen(3));
         DrawLine(HX1, N.f, HX2, N.f);
-        Dots(185, 0, {{P3a.x, P3a.f}, {P3.x, P3.f}, {N.x, N.f}});
+        Dots(ThinPen(4), NoBrush, {{P3a.x, P3a.f}, {P3.x, P3.f}, {N.x, N.f}});
         Labels(22, 3, {{HX2, N.f, -10, -22, "h''"}});
         break;
     case 7:
@@ -211,9 +211,9 @@ void Illustration4_15() {
         SlopeH = (P3.h - P3a.h) / (P3.x - P3a.x);
         Link(P3a.x, P3a.f, P3a.h);
         Link(P3.x, P3.f, P3.h);
-        UseThickPen(3);
+        Select(ThickPen(3));
         DrawLine(HX1, N.h + (HX1 - N.x) * SlopeH, HX2, N.h + (HX2 - N.x) * SlopeH);
-        Dots(185, 0, {{P3a.x, P3a.h}, {P3.x, P3.h}, {P3a.x, P3a.f}, {P3.x, P3.f}, {N.x, N.f}, {N.x, N.h}});
+        Dots(ThinPen(4), NoBrush, {{P3a.x, P3a.h}, {P3.x, P3.h}, {P3a.x, P3a.f}, {P3.x, P3.f}, {N.x, N.f}, {N.x, N.h}});
         Labels(16, 0, {{P3.x, P3.f, 3, -20, "3''"}, {P3.x, P3.h, 1, 5, "3'"}});
         Labels(22, 3, {{HX2, N.h + (HX2 - N.x) * SlopeH, -10, -25, "h'"}});
         break;
@@ -221,9 +221,9 @@ void Illustration4_15() {
         IntersectLineCircle(N.x, N.h, 130 * sy, N.x, N.h, -1 / SlopeH);
         NhX1 = IsectAX, NhY1 = IsectAY, NhX2 = IsectBX, NhY2 = IsectBY;
         Corner(N.x, N.h, SlopeH, 1, -1);
-        UseThickPen(4);
+        Select(ThickPen(4));
         DrawLine(NhX1, NhY1, NhX2, NhY2);
-        Dots(185, 0, {{N.x, N.h}});
+        Dots(ThinPen(4), NoBrush, {{N.x, N.h}});
         Labels(22, 3, {{NhX1, NhY1, -10, -30, "n'"}});
         break;
     case 9:
@@ -232,18 +232,18 @@ void Illustration4_15() {
         P4a.f = B.f + (P4a.x - B.x) * SlopeABf;
         P4.f = B.f + (P4.x - B.x) * SlopeBCf;
         FX1 = P4a.x - 50 * sx, FX2 = P4.x + 90 * sx;
-        UseThickPen(6);
+        Select(ThickPen(6));
         DrawLine(FX1, N.h, FX2, N.h);
-        Dots(185, 0, {{P4.x, P4.h}, {N.x, N.h}});
+        Dots(ThinPen(4), NoBrush, {{P4.x, P4.h}, {N.x, N.h}});
         Labels(16, 0, {{P4.x, P4.h, 1, 5, "4'"}});
         Labels(21, 3, {{FX2, N.h, -12, 4, "f '"}});
         break;
     case 10:
         SlopeF = (P4.f - P4a.f) / (P4.x - P4a.x);
         Link(P4.x, P4.h, P4.f);
-        UseThickPen(6);
+        Select(ThickPen(6));
         DrawLine(FX1, N.f + (FX1 - N.x) * SlopeF, FX2, N.f + (FX2 - N.x) * SlopeF);
-        Dots(185, 0, {{P4.x, P4.f}, {P4.x, P4.h}, {N.x, N.f}});
+        Dots(ThinPen(4), NoBrush, {{P4.x, P4.f}, {P4.x, P4.h}, {N.x, N.f}});
         Labels(16, 0, {{P4.x, P4.f, 3, -20, "4''"}});
         Labels(21, 3, {{FX2, N.f + (FX2 - N.x) * SlopeF, -15, -30, "f ''"}});
         break;
@@ -251,17 +251,17 @@ void Illustration4_15() {
         IntersectLineCircle(N.x, N.f, 130 * sy, N.x, N.f, -1 / SlopeF);
         NfX1 = IsectAX, NfY1 = IsectAY, NfX2 = IsectBX, NfY2 = IsectBY;
         Corner(N.x, N.f, SlopeF, -1, 1);
-        UseThickPen(4);
+        Select(ThickPen(4));
         DrawLine(NfX1, NfY1, NfX2, NfY2);
-        Dots(185, 0, {{N.x, N.f}});
+        Dots(ThinPen(4), NoBrush, {{N.x, N.f}});
         Labels(22, 3, {{NfX2, NfY2, 0, 10, "n''"}});
         break;
     case 12:
         ClearDrawing();
-        UseThickPen(4);
+        Select(ThickPen(4));
         DrawLine(NhX1, NhY1, NhX2, NhY2);
         DrawLine(NfX1, NfY1, NfX2, NfY2);
-        Dots(185, 0, {{N.x, N.f}, {N.x, N.h}});
+        Dots(ThinPen(4), NoBrush, {{N.x, N.f}, {N.x, N.h}});
         VertexDots();
         VertexLabels();
         Labels(22, 3, {{NhX1, NhY1, -10, -30, "n'"}, {NfX2, NfY2, 0, 10, "n''"}});
@@ -269,25 +269,25 @@ void Illustration4_15() {
         break;
     case 13:
         IntersectLines(N.x, N.f, -1 / SlopeF, B.x, B.f, SlopeBCf);
-        UseThickPen(14);
+        Select(ThickPen(14));
         DrawLine(NfX1, NfY1, NfX2, NfY2);
-        UseThickPen(4);
+        Select(ThickPen(4));
         DrawLine(NfX1, NfY1, N.x, N.f);
         DrawLine(LineIsectX, LineIsectY, NfX2, NfY2);
-        SelectSlot(220);
+        Select(DashedPen(12));
         DrawLine(LineIsectX, LineIsectY, N.x, N.f);
-        Dots(185, 0, {{N.x, N.f}});
+        Dots(ThinPen(4), NoBrush, {{N.x, N.f}});
         break;
     case 14:
         IntersectLines(N.x, N.h, -1 / SlopeH, A.x, A.h, SlopeABh);
-        UseThickPen(14);
+        Select(ThickPen(14));
         DrawLine(NhX1, NhY1, NhX2, NhY2);
-        UseThickPen(4);
+        Select(ThickPen(4));
         DrawLine(NhX2, NhY2, N.x, N.h);
         DrawLine(NhX1, NhY1, LineIsectX, LineIsectY);
-        SelectSlot(220);
+        Select(DashedPen(12));
         DrawLine(LineIsectX, LineIsectY, N.x, N.h);
-        Dots(185, 0, {{N.x, N.h}});
+        Dots(ThinPen(4), NoBrush, {{N.x, N.h}});
         break;
     default: break;
     }

@@ -17,7 +17,7 @@ struct ViewPoint {
 ViewPoint A, M1, M2, H1, H2, One, Two, B;
 double SlopeH, SlopeMh, SlopeMf, EaX, EaY, H1EndX, H1EndY, E12x, E12y, EaFy;
 
-void Link(double x, double y1, double y2) { Line(131, x, y1, x, y2); }
+void Link(double x, double y1, double y2) { Line(EmeraldPen, x, y1, x, y2); }
 
 void Corner(double x, double y, double k, double dotDown) {
     SlopeVector(-1 / k, Sy(13));
@@ -27,9 +27,9 @@ void Corner(double x, double y, double k, double dotDown) {
 }
 
 void GivenLines() {
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(0, OriginY, OriginX, OriginY);
-    UseThickPen(4);
+    Select(ThickPen(4));
     DrawLine(M1.x, M1.f, M2.x, M2.f);
     DrawLine(M1.x, M1.h, M2.x, M2.h);
     DrawLine(H1.x, H1.f, H2.x, H2.f);
@@ -124,7 +124,7 @@ void Text4_17Page1() { PrintPage(Page1); }
 
 void Text4_17Page2() {
     if (TextHidden == 1) return;
-    UseThinPen(4);
+    Select(ThinPen(4));
     DrawLine(Sx(455), Sy(80), ScreenWidth, Sy(80));
     PrintPage(Page2);
 }
@@ -147,7 +147,7 @@ void Illustration4_17() {
         H1 = {310 * sx, 152 * sy, 398 * sy};
         H2 = {418 * sx, 152 * sy, 362 * sy};
         GivenLines();
-        Dots(185, 85, {{A.x, A.f}, {A.x, A.h}});
+        Dots(ThinPen(4), ColorBrush(14), {{A.x, A.f}, {A.x, A.h}});
         GivenLabels();
         Text4_17Page1();
         break;
@@ -155,9 +155,9 @@ void Illustration4_17() {
         SlopeH = (H2.h - H1.h) / (H2.x - H1.x);
         SlopeVector(-1 / SlopeH, 150 * sy);
         EaX = A.x - LineIsectX, EaY = A.h - LineIsectY;
-        UseThickPen(9);
+        Select(ThickPen(9));
         DrawLine(A.x, A.h, EaX, EaY);
-        Dots(185, 85, {{A.x, A.h}});
+        Dots(ThinPen(4), ColorBrush(14), {{A.x, A.h}});
         Labels(21, 3, {{EaX, EaY, 37, 72, "a'"}});
         Text4_17Page2();
         break;
@@ -167,10 +167,10 @@ void Illustration4_17() {
         H1EndX = A.x - LineIsectX, H1EndY = A.h - LineIsectY;
         IntersectLines(A.x, A.h, -1 / SlopeMh, M1.x, M1.h, SlopeMh);
         Corner(LineIsectX, LineIsectY, SlopeMh, 0);
-        UseThickPen(6);
+        Select(ThickPen(6));
         DrawLine(A.x, A.h, H1EndX, H1EndY);
         DrawLine(A.x, A.f, H1EndX, A.f);
-        Dots(185, 85, {{A.x, A.h}, {A.x, A.f}});
+        Dots(ThinPen(4), ColorBrush(14), {{A.x, A.h}, {A.x, A.f}});
         Labels(21, 3, {{H1EndX, H1EndY, 18, -8, "h'"}, {H1EndX, A.f, 5, -26, "h''"}});
         Labels(15, 0, {{H1EndX, H1EndY, 28, 2, "1"}, {H1EndX, A.f, 16, -17, "1"}});
         Text4_17Page3();
@@ -181,10 +181,10 @@ void Illustration4_17() {
         One = {A.x - LineIsectX, A.f - LineIsectY, A.h};
         IntersectLines(A.x, A.f, -1 / SlopeMf, M1.x, M1.f, SlopeMf);
         Corner(LineIsectX, LineIsectY, SlopeMf, 1);
-        UseThickPen(6);
+        Select(ThickPen(6));
         DrawLine(A.x, A.f, One.x, One.f);
         DrawLine(A.x, A.h, One.x, One.h);
-        Dots(185, 85, {{A.x, A.h}, {A.x, A.f}});
+        Dots(ThinPen(4), ColorBrush(14), {{A.x, A.h}, {A.x, A.f}});
         Labels(21, 3, {{One.x, One.f, 30, 8, "f ''"}, {One.x, One.h, 30, 3, "f '"}});
         Labels(15, 0, {{One.x, One.f, 37, 19, "1"}, {One.x, One.h, 37, 14, "1"}});
         break;
@@ -197,9 +197,9 @@ void Illustration4_17() {
         const double k12 = (Two.f - One.f) / (Two.x - One.x);
         SlopeVector(k12, 260 * sy);
         E12x = One.x + LineIsectX, E12y = One.f + LineIsectY;
-        UseThickPen(6);
+        Select(ThickPen(6));
         DrawLine(One.x, One.h, B.x, B.h);
-        Dots(187, 85, {{One.x, One.h}, {B.x + sx, B.h}, {Two.x + sx, Two.h}});
+        Dots(ThinPen(6), ColorBrush(14), {{One.x, One.h}, {B.x + sx, B.h}, {Two.x + sx, Two.h}});
         Labels(21, 3, {{B.x, B.h, 10, -20, "B'"}});
         Labels(16, 0, {{One.x, One.h, -15, 3, "1'"}, {Two.x, Two.h, -5, 7, "2'"}});
         Text4_17Page4();
@@ -208,36 +208,36 @@ void Illustration4_17() {
     case 5:
         Link(One.x, One.h, One.f);
         Link(Two.x, Two.h, Two.f);
-        Dots(187, 85, {{One.x, One.f}, {Two.x, Two.f}, {One.x, One.h}, {Two.x + sx, Two.h}});
+        Dots(ThinPen(6), ColorBrush(14), {{One.x, One.f}, {Two.x, Two.f}, {One.x, One.h}, {Two.x + sx, Two.h}});
         Labels(16, 0, {{One.x, One.f, -22, -2, "1''"}, {Two.x, Two.f, -18, 4, "2''"}});
         break;
     case 6:
-        UseThickPen(6);
+        Select(ThickPen(6));
         DrawLine(One.x, One.f, E12x, E12y);
-        Dots(187, 85, {{One.x, One.f}});
+        Dots(ThinPen(6), ColorBrush(14), {{One.x, One.f}});
         break;
     case 7:
         B.f = One.f + (B.x - One.x) * (Two.f - One.f) / (Two.x - One.x);
         Link(B.x, B.h, B.f);
-        Dots(185, 85, {{B.x + sx, B.f + sy}, {B.x + sx, B.h}});
+        Dots(ThinPen(4), ColorBrush(14), {{B.x + sx, B.f + sy}, {B.x + sx, B.h}});
         Labels(21, 3, {{B.x, B.f, 10, -10, "B''"}});
         break;
     case 8: {
         const double ka = (B.f - A.f) / (B.x - A.x);
         EaFy = A.f + (EaX - A.x) * ka;
-        UseThickPen(9);
+        Select(ThickPen(9));
         DrawLine(A.x, A.f, EaX, EaFy);
-        Dots(185, 85, {{B.x + sx, B.f + sy}, {A.x, A.f}});
+        Dots(ThinPen(4), ColorBrush(14), {{B.x + sx, B.f + sy}, {A.x, A.f}});
         Labels(21, 3, {{A.x, A.f, -5, 27, "a''"}});
         break;
     }
     case 9:
         WhiteRectPx(0, 0, OriginX, ScreenHeight);
         GivenLines();
-        UseThickPen(9);
+        Select(ThickPen(9));
         DrawLine(A.x, A.f, EaX, EaFy);
         DrawLine(A.x, A.h, EaX, EaY);
-        Dots(185, 85, {{A.x, A.f}, {A.x, A.h}});
+        Dots(ThinPen(4), ColorBrush(14), {{A.x, A.f}, {A.x, A.h}});
         GivenLabels();
         Labels(21, 3, {{EaX, EaY, 37, 72, "a'"}, {A.x, A.f, -5, 27, "a''"}});
         break;

@@ -94,41 +94,41 @@ const TextLine Page3Italic[] = {
 // in their own pens and order: the axis, the plane's trace, the dash-dot
 // line through A'', the sphere's outlines and the section circle.
 void RedrawCrossed(bool withSection) {
-    Line(Thin0, 0, OriginY, 425 * ScaleX, OriginY);
-    Line(Thick3, 0, ty[F1], 400 * ScaleX, ty[F1]);
+    Line(ThinPen(0), 0, OriginY, 425 * ScaleX, OriginY);
+    Line(ThickPen(3), 0, ty[F1], 400 * ScaleX, ty[F1]);
     Line(DashDotPen(0), 0, tz[A], 405 * ScaleX, tz[A]);
-    SelectSlot(Thick9);
+    Select(ThickPen(9));
     DrawCircleArcBetweenSlopes(tx[A], tz[A], Length2, 0, 0, 2);
     DrawCircleArcBetweenSlopes(tx[A], ty[A], Length2 + ScaleY, 0, 0, 2);
     if (withSection) {
-        SelectSlot(Thick3);
+        Select(ThickPen(3));
         DrawCircleArcBetweenSlopes(tx[A], tz[A], Length3, 0, std::tan(17 * Pi / 9), 2);
     }
 }
 
-void RedPoint(int i, bool frontal) { (frontal ? front : plan).Dots(Thin9, Brush9, {i}); }
+void RedPoint(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(9), ColorBrush(9), {i}); }
 
 // The given data: axis, both projections of f and of A, and their labels.
 void GivenData() {
-    Line(Thin0, 0, OriginY, 425 * ScaleX, OriginY);
-    front.Line(Thick4, F1, F2);
-    plan.Line(Thick4, F1, F2);
-    front.Dots(Thin4, Brush4, {A});
-    plan.Dots(Thin4, Brush4, {A});
+    Line(ThinPen(0), 0, OriginY, 425 * ScaleX, OriginY);
+    front.Line(ThickPen(4), F1, F2);
+    plan.Line(ThickPen(4), F1, F2);
+    front.Dots(ThinPen(4), ColorBrush(4), {A});
+    plan.Dots(ThinPen(4), ColorBrush(4), {A});
     SetTextColor(ScreenDC, 0);
     Labels(21, 0, 3, {{0, 0, 160, 187, "f ''"}, {0, 0, 145, 439, "f '"}, {tx[A], tz[A], -7, -25, "A''"},
               {tx[A], ty[A], -7, -25, "A'"}});
 }
 
 void FirstSolution() {
-    front.Line(Thick4, A, L);
-    plan.Line(Thick4, A, L);
+    front.Line(ThickPen(4), A, L);
+    plan.Line(ThickPen(4), A, L);
     RedPoint(L, false);
     RedPoint(L, true);
 }
 void SecondSolution() {
-    front.Line(Thick4, A, K);
-    plan.Line(Thick4, A, K);
+    front.Line(ThickPen(4), A, K);
+    plan.Line(ThickPen(4), A, K);
     RedPoint(K, false);
     RedPoint(K, true);
 }
@@ -185,7 +185,7 @@ MORLIN_PAGE("4.20", Page3);
 
 void Text4_20Page1() {
     if (!PrintPage(Page1)) return;
-    SelectSlot(Thin0);
+    Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(658 * ScaleX, 81 * ScaleY, 3 * TextScaleY, 0, 0, 0);
 }
 
@@ -193,7 +193,7 @@ void Text4_20Page2() {
     if (TextHidden == 1) return;
     PageRule(460, 103);
     PrintPage(Page2);
-    SelectSlot(Thin0);
+    Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(662 * ScaleX, 207 * ScaleY, 3 * TextScaleY, 0, 0, 0);
 }
 
@@ -225,33 +225,33 @@ void Illustration4_20() {
         tx[B] = LineIsectX;
         tz[B] = LineIsectY;
         RightAngle(tx[B], tz[B], Slope1, -1, -1 / Slope1, -1, 13, 1, 0);
-        front.Line(Thick6, A, B);
-        front.Dots(Thin4, Brush4, {A});
-        Dots(Thin4, WhiteBrush, {{tx[B] + ScaleX, tz[B] + ScaleY}});
+        front.Line(ThickPen(6), A, B);
+        front.Dots(ThinPen(4), ColorBrush(4), {A});
+        Dots(ThinPen(4), ColorBrush(14), {{tx[B] + ScaleX, tz[B] + ScaleY}});
         front.Labels(21, 0, 3, {{B, 4, 0, "B''"}});
         break;
     case 4:
         ty[B] = ty[F1];
-        plan.Line(Thick6, A, B);
+        plan.Line(ThickPen(6), A, B);
         Line(LinkPen, tx[B], tz[B], tx[B], ty[B]);
-        plan.Dots(Thin4, WhiteBrush, {B});
-        Dots(Thin4, WhiteBrush, {{tx[B] + ScaleX, tz[B] + ScaleY}});
+        plan.Dots(ThinPen(4), ColorBrush(14), {B});
+        Dots(ThinPen(4), ColorBrush(14), {{tx[B] + ScaleX, tz[B] + ScaleY}});
         plan.Labels(21, 0, 3, {{B, 4, 2, "B'"}});
         break;
     case 5:
-        Line(Thin14, tx[B], tz[B], tx[B], ty[B]);
+        Line(ThinPen(14), tx[B], tz[B], tx[B], ty[B]);
         // The erased link crossed the axis: close the gap.
-        Line(Thin0, 0, OriginY, 425 * ScaleX, OriginY);
-        Dots(Thin4, WhiteBrush, {{tx[B] + ScaleX, tz[B] + ScaleY}});
-        plan.Dots(Thin4, WhiteBrush, {B});
+        Line(ThinPen(0), 0, OriginY, 425 * ScaleX, OriginY);
+        Dots(ThinPen(4), ColorBrush(14), {{tx[B] + ScaleX, tz[B] + ScaleY}});
+        plan.Dots(ThinPen(4), ColorBrush(14), {B});
         break;
     case 6:
         Length1 = ty[F1] - ty[A];
         WorkX1 = tx[B] + 30 * ScaleX;
         Line(LinkPen, tx[A], ty[A], WorkX1, ty[A]);
-        Line(Thick13, WorkX1, ty[F1], WorkX1, ty[A]);
-        plan.Dots(Thin4, Brush4, {A});
-        SelectSlot(Thin0);
+        Line(ThickPen(13), WorkX1, ty[F1], WorkX1, ty[A]);
+        plan.Dots(ThinPen(4), ColorBrush(4), {A});
+        Select(ThinPen(0));
         DrawTriangleSign(Trunc(tx[B] + 36 * ScaleX), Trunc(ty[F1] - 20 * ScaleY), Trunc(10 * ScaleY));
         Labels(21, 0, 3, {{tx[B], ty[F1], 51, -34, "y"}});
         break;
@@ -259,9 +259,9 @@ void Illustration4_20() {
         IntersectLineCircle(tx[B], tz[B], Length1, tx[B], tz[B], Slope1);
         tx[W] = IsectBX;
         tz[W] = IsectBY;
-        front.Line(Thick13, B, W);
-        Dots(Thin4, WhiteBrush, {{tx[B] + ScaleX, tz[B] + ScaleY}});
-        SelectSlot(194);
+        front.Line(ThickPen(13), B, W);
+        Dots(ThinPen(4), ColorBrush(14), {{tx[B] + ScaleX, tz[B] + ScaleY}});
+        Select(ThinPen(13));
         DrawLine(tx[B] + 24 * ScaleX, ty[F1] - 33 * ScaleY, tx[B] + 36 * ScaleX, ty[F1] - 37 * ScaleY);
         const double mx = Mid(tx[B], tx[W]);
         const double my = Mid(tz[B], tz[W]);
@@ -269,12 +269,12 @@ void Illustration4_20() {
         break;
     }
     case 8: {
-        front.Line(Thick9, A, W);
-        front.Dots(Thin4, Brush4, {A});
+        front.Line(ThickPen(9), A, W);
+        front.Dots(ThinPen(4), ColorBrush(4), {A});
         // The leader keeps its pixel lengths at every window size.
         const double nx = Mid(tx[A], tx[W]);
         const double ny = Mid(tz[A], tz[W]);
-        SelectSlot(Thin0);
+        Select(ThinPen(0));
         DrawLine(nx, ny, nx - 20, ny - 50);
         LineTo(ScreenDC, Trunc(nx - 55), Trunc(ny - 50));
         Labels(19, 0, 3, {{nx, ny, -54, -72, "| A f |"}});
@@ -282,7 +282,7 @@ void Illustration4_20() {
     }
     case 9: {
         Length2 = 2 * std::hypot(tx[W] - tx[A], tz[W] - tz[A]);
-        SelectSlot(Thick9);
+        Select(ThickPen(9));
         DrawCircleArcBetweenSlopes(tx[A], tz[A], Length2, 0.1, -0.1, 2);
         DrawCircleArcBetweenSlopes(tx[A], ty[A], Length2 + ScaleY, 0.1, -0.1, 2);
         const double c = std::cos(50 * Pi / 180) * Length2;
@@ -290,7 +290,7 @@ void Illustration4_20() {
         for (double y : {tz[A], ty[A]}) {
             const double px = tx[A] + c;
             const double py = y + s;
-            SelectSlot(Thin0);
+            Select(ThinPen(0));
             DrawLine(px, py, px + 20 * ScaleX, py + 30 * ScaleY);
             LineTo(ScreenDC, Trunc(px + 40 * ScaleX), Trunc(py + 30 * ScaleY));
             Labels(21, 0, 3, {{px, py, 25, 8, "R"}});
@@ -303,24 +303,24 @@ void Illustration4_20() {
         ty[P1] = ty[F1];
         tz[P1] = tz[A];
         Length3 = tx[P1] - tx[A];
-        Line(Thick3, 0, ty[F1], 400 * ScaleX, ty[F1]);
-        plan.Dots(Thin4, WhiteBrush, {P1, B});
+        Line(ThickPen(3), 0, ty[F1], 400 * ScaleX, ty[F1]);
+        plan.Dots(ThinPen(4), ColorBrush(14), {P1, B});
         plan.Labels(16, 0, 0, {{P1, 3, 4, "1'"}});
         break;
     case 11:
         Line(DashDotPen(0), 0, tz[A], 405 * ScaleX, tz[A]);
         Line(LinkPen, tx[P1] + ScaleX, ty[P1], tx[P1] + ScaleX, tz[P1]);
-        SelectSlot(Thin0);
+        Select(ThinPen(0));
         DrawLine(tx[P1], tz[P1], tx[P1] + 25 * ScaleX, tz[P1] + 25 * ScaleY);
         LineTo(ScreenDC, Trunc(tx[P1] + 50 * ScaleX), Trunc(tz[P1] + 25 * ScaleY));
-        front.Dots(Thin4, WhiteBrush, {P1});
-        plan.Dots(Thin4, WhiteBrush, {P1});
+        front.Dots(ThinPen(4), ColorBrush(14), {P1});
+        plan.Dots(ThinPen(4), ColorBrush(14), {P1});
         front.Labels(16, 0, 0, {{P1, 27, 8, "1''"}});
         break;
     case 12:
-        SelectSlot(Thick3);
+        Select(ThickPen(3));
         DrawCircleArcBetweenSlopes(tx[A], tz[A], Length3, 0, std::tan(17 * Pi / 9), 2);
-        front.Dots(Thin4, WhiteBrush, {P1});
+        front.Dots(ThinPen(4), ColorBrush(14), {P1});
         break;
     case 13:
         IntersectLineCircle(tx[A], tz[A], Length3, tx[F1], tz[F1], Slope1);
@@ -335,10 +335,10 @@ void Illustration4_20() {
         front.Labels(20, 0, 3, {{L, 15, -12, "L''"}, {K, 6, -4, "K''"}});
         break;
     case 14:
-        Line(Thin14, tx[P1] + ScaleX, ty[P1], tx[P1] + ScaleX, tz[P1]);
+        Line(ThinPen(14), tx[P1] + ScaleX, ty[P1], tx[P1] + ScaleX, tz[P1]);
         RedrawCrossed(true);
-        front.Dots(Thin4, WhiteBrush, {P1});
-        plan.Dots(Thin4, WhiteBrush, {P1});
+        front.Dots(ThinPen(4), ColorBrush(14), {P1});
+        plan.Dots(ThinPen(4), ColorBrush(14), {P1});
         RedPoint(L, true);
         RedPoint(K, true);
         break;
@@ -352,11 +352,11 @@ void Illustration4_20() {
         plan.Labels(20, 0, 3, {{L, -12, 2, "L'"}, {K, -22, 3, "K'"}});
         break;
     case 16:
-        Line(Thin14, tx[L], tz[L], tx[L], ty[L]);
-        Line(Thin14, tx[K], tz[K], tx[K], ty[K]);
+        Line(ThinPen(14), tx[L], tz[L], tx[L], ty[L]);
+        Line(ThinPen(14), tx[K], tz[K], tx[K], ty[K]);
         RedrawCrossed(true);
-        front.Dots(Thin4, WhiteBrush, {P1});
-        plan.Dots(Thin4, WhiteBrush, {P1});
+        front.Dots(ThinPen(4), ColorBrush(14), {P1});
+        plan.Dots(ThinPen(4), ColorBrush(14), {P1});
         RedPoint(L, false);
         RedPoint(K, false);
         RedPoint(L, true);

@@ -22,15 +22,15 @@ constexpr int StepCount = 24;
 constexpr int B = 1, A = 2, C = 3, M1 = 4, M2 = 5, B0 = 6, C0 = 7, Q = 8, B1 = 9, K = 10, L = 11;
 constexpr int T1 = 12, T2 = 13, Eh = 14, Ef = 15, P1 = 16, H = 17, P2 = 18, F = 19;
 constexpr int Nf = 20, V1 = 21, Nh = 22, V2 = 23, P3 = 24, P4 = 25, M = 26;
-constexpr int TriangleBrush = 25;
+constexpr Brush TriangleBrush = BoxFrontBrush;
 constexpr COLORREF Grey = 11842740;
 
 // The vertices of the triangles B''A''K'' and B'A'K', kept from step 9 to
 // step 13, which fills them again.
 POINT TriangleF[3], TriangleH[3];
 
-void Marker(int i, bool frontal) { (frontal ? front : plan).Dots(Thin4, WhiteBrush, {i}); }
-void Markers(std::initializer_list<int> ids, bool frontal) { (frontal ? front : plan).Dots(Thin4, WhiteBrush, ids); }
+void Marker(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(4), ColorBrush(14), {i}); }
+void Markers(std::initializer_list<int> ids, bool frontal) { (frontal ? front : plan).Dots(ThinPen(4), ColorBrush(14), ids); }
 void Link(int i) { Line(LinkPen, tx[i], tz[i], tx[i], ty[i]); }
 void Number(int i, bool frontal, double dx, double dy, const char* text) {
     (frontal ? front : plan).Labels(16, 0, 0, {{i, dx, dy, text}});
@@ -38,7 +38,7 @@ void Number(int i, bool frontal, double dx, double dy, const char* text) {
 
 // The angle and the line m with their markers.
 void GivenData() {
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     plan.Path({B, A, C});
     front.Path({B, A, C});
     front.Line(M1, M2);
@@ -68,8 +68,8 @@ void Tildes() {
 }
 
 void FillTriangles() {
-    SelectSlot(Thick4);
-    SelectSlot(TriangleBrush);
+    Select(ThickPen(4));
+    Select(TriangleBrush);
     for (int k = 0; k < 3; ++k) QuadPts[k] = TriangleF[k];
     Polygon(ScreenDC, QuadPts.data(), 3);
     for (int k = 0; k < 3; ++k) QuadPts[k] = TriangleH[k];
@@ -79,7 +79,7 @@ void FillTriangles() {
 // The drawing area cleared to design x w and the axis drawn again to axisEnd.
 void ClearDrawing(double w, double axisEnd) {
     WhiteRectPx(0, 0, w * ScaleX, ScreenHeight);
-    Line(Thin0, 0, OriginY, axisEnd * ScaleX, OriginY);
+    Line(ThinPen(0), 0, OriginY, axisEnd * ScaleX, OriginY);
 }
 
 const TextLine Page1Lines[] = {
@@ -253,7 +253,7 @@ void Illustration4_23() {
         StoreAxisPoint(C, 330, 25, 160);
         StoreAxisPoint(M1, 20, 230, 155);
         StoreAxisPoint(M2, 350, 255, 200);
-        Line(Thin0, 0, OriginY, 390 * ScaleX, OriginY);
+        Line(ThinPen(0), 0, OriginY, 390 * ScaleX, OriginY);
         GivenData();
         GivenLabels(10);
         Text4_23Page1();
@@ -263,7 +263,7 @@ void Illustration4_23() {
         WorkX1 = tx[B] - 35 * ScaleX;
         Line(LinkPen, tx[B], ty[B], WorkX1, ty[B]);
         Line(LinkPen, tx[A], ty[A], WorkX1, ty[A]);
-        Line(Thick13, WorkX1, ty[A], WorkX1, ty[B]);
+        Line(ThickPen(13), WorkX1, ty[A], WorkX1, ty[B]);
         Marker(B, false);
         Marker(A, false);
         Text4_23Page3(0);
@@ -274,16 +274,16 @@ void Illustration4_23() {
         tx[B0] = IsectAX;
         tz[B0] = IsectAY;
         Length1 = std::hypot(tx[B0] - tx[A], tz[B0] - tz[A]);
-        front.Line(Thick13, B, B0);
-        SelectSlot(Thin0);
-        SelectSlot(Brush0);
+        front.Line(ThickPen(13), B, B0);
+        Select(ThinPen(0));
+        Select(ColorBrush(0));
         const double gx = Mid(tx[B], tx[B0]);
         const double gy = Mid(tz[B], tz[B0]);
         DrawLine(gx - 7 * ScaleX, gy, gx + 7 * ScaleX, gy);
         const double g = Mid(ty[B], ty[A]);
         DrawLine(tx[B] - 42 * ScaleX, g - 2 * ScaleY, tx[B] - 28 * ScaleX, g + 2 * ScaleY);
         RightAngle(tx[B], tz[B], -1 / Slope1, -1, Slope1, 1, 13, 1, 0);
-        front.Line(Thick3, A, B0);
+        front.Line(ThickPen(3), A, B0);
         Marker(B, true);
         Marker(A, true);
         front.Labels(20, 0, 3, {{B0, 50, -15, "| AB |"}});
@@ -293,7 +293,7 @@ void Illustration4_23() {
         WorkX2 = tx[C] + 30 * ScaleX;
         Line(LinkPen, tx[C], ty[C], WorkX2, ty[C]);
         Line(LinkPen, tx[A], ty[A], WorkX2, ty[A]);
-        Line(Thick13, WorkX2, ty[A], WorkX2, ty[C]);
+        Line(ThickPen(13), WorkX2, ty[A], WorkX2, ty[C]);
         Marker(A, false);
         Marker(C, false);
         break;
@@ -304,10 +304,10 @@ void Illustration4_23() {
         tz[C0] = IsectBY;
         tx[Q] = 0.12 * tx[A] + 0.88 * tx[C0];
         tz[Q] = 0.12 * tz[A] + 0.88 * tz[C0];
-        front.Line(Thick13, C, C0);
-        front.Line(Thick6, A, C0);
-        SelectSlot(Thin0);
-        SelectSlot(Brush0);
+        front.Line(ThickPen(13), C, C0);
+        front.Line(ThickPen(6), A, C0);
+        Select(ThinPen(0));
+        Select(ColorBrush(0));
         const double gx = Mid(tx[C], tx[C0]);
         const double gy = Mid(tz[C], tz[C0]);
         DrawLine(gx - 4 * ScaleX, gy - 5 * ScaleY, gx + 10 * ScaleX, gy + 1 * ScaleY);
@@ -316,7 +316,7 @@ void Illustration4_23() {
         DrawLine(tx[C] + 23 * ScaleX, g - 5 * ScaleY, tx[C] + 37 * ScaleX, g - 1 * ScaleY);
         DrawLine(tx[C] + 23 * ScaleX, g + 1 * ScaleY, tx[C] + 37 * ScaleX, g + 5 * ScaleY);
         RightAngle(tx[C], tz[C], -1 / Slope2, 1, Slope2, -1, 13, 1, 0);
-        SelectSlot(Thin0);
+        Select(ThinPen(0));
         DrawLine(tx[Q], tz[Q], tx[Q] - 50 * ScaleX, tz[Q] - 100 * ScaleY);
         LineTo(ScreenDC, Trunc(tx[Q] - 2 * ScaleX), Trunc(tz[Q] - 100 * ScaleY));
         Marker(A, true);
@@ -329,7 +329,7 @@ void Illustration4_23() {
         IntersectLineCircle(tx[A], tz[A], Length1, tx[A], tz[A], Slope3);
         tx[B1] = IsectBX;
         tz[B1] = IsectBY;
-        front.Line(Thick3, A, B1);
+        front.Line(ThickPen(3), A, B1);
         Marker(A, true);
         front.Labels(20, 0, 3, {{B1, -80, -63, "| AB |"}});
         break;
@@ -337,7 +337,7 @@ void Illustration4_23() {
         IntersectLines(tx[B1], tz[B1], -1 / Slope2, tx[A], tz[A], Slope2);
         tx[K] = LineIsectX;
         tz[K] = LineIsectY;
-        front.Line(Thick13, B1, K);
+        front.Line(ThickPen(13), B1, K);
         Marker(K, true);
         SetTextColor(ScreenDC, 0);
         front.Labels(20, 0, 3, {{K, -2, -24, "K''"}});
@@ -390,8 +390,8 @@ void Illustration4_23() {
         tz[Ef] = IsectAY;
         Slope7 = SlopeOf(tx[A], ty[A], tx[Eh], ty[Eh]);
         Slope8 = SlopeOf(tx[A], tz[A], tx[Ef], tz[Ef]);
-        plan.Line(Thick9, A, Eh);
-        front.Line(Thick9, A, Ef);
+        plan.Line(ThickPen(9), A, Eh);
+        front.Line(ThickPen(9), A, Ef);
         Markers({L, A}, false);
         Markers({L, A}, true);
         BisectorLabels(20);
@@ -399,11 +399,11 @@ void Illustration4_23() {
     case 13:
         ClearDrawing(440, 390);
         FillTriangles();
-        front.Line(Thick4, K, C);
+        front.Line(ThickPen(4), K, C);
         plan.Line(K, C);
         front.Line(M1, M2);
         plan.Line(M1, M2);
-        plan.Line(Thick9, A, Eh);
+        plan.Line(ThickPen(9), A, Eh);
         front.Line(A, Ef);
         Markers({B, A, C}, true);
         Markers({B, A, C, K}, false);
@@ -431,7 +431,7 @@ void Illustration4_23() {
         tz[H] = tz[B];
         ty[H] = ty[B] + (tx[H] - tx[B]) * Slope9;
         Link(P1);
-        front.Line(Thin4, B, H);
+        front.Line(ThinPen(4), B, H);
         plan.Line(B, H);
         Markers({P1, B}, true);
         Markers({P1, B}, false);
@@ -448,7 +448,7 @@ void Illustration4_23() {
         ty[F] = ty[B];
         tz[F] = tz[B] + (tx[F] - tx[B]) * Slope10;
         Link(P2);
-        plan.Line(Thin4, B, F);
+        plan.Line(ThinPen(4), B, F);
         front.Line(B, F);
         Markers({P2, B}, true);
         Markers({P2, B}, false);
@@ -464,7 +464,7 @@ void Illustration4_23() {
         tx[V1] = LineIsectX;
         tz[V1] = LineIsectY;
         RightAngle(tx[V1], tz[V1], -1 / Slope10, 1, Slope10, 1, 13, 1, 0);
-        front.Line(Thick9, A, Nf);
+        front.Line(ThickPen(9), A, Nf);
         Marker(A, true);
         front.Labels(21, 0, 3, {{Nf, 8, -15, "a''"}});
         break;
@@ -475,14 +475,14 @@ void Illustration4_23() {
         IntersectLines(tx[A], ty[A], -1 / Slope9, tx[B], ty[B], Slope9);
         tx[V2] = LineIsectX;
         ty[V2] = LineIsectY;
-        plan.Line(Thick9, A, Nh);
+        plan.Line(ThickPen(9), A, Nh);
         RightAngle(tx[V2], ty[V2], -1 / Slope9, 1, Slope9, -1, 13, 1, 1);
         Marker(A, false);
         plan.Labels(21, 0, 3, {{Nh, 8, -15, "a'"}});
         break;
     case 18:
         ClearDrawing(450, 390);
-        front.Line(Thick9, A, Nf);
+        front.Line(ThickPen(9), A, Nf);
         plan.Line(A, Nh);
         plan.Line(A, Eh);
         front.Line(A, Ef);
@@ -513,7 +513,7 @@ void Illustration4_23() {
     case 20:
         Link(P3);
         Link(P4);
-        front.Line(Thick9, A, P3);
+        front.Line(ThickPen(9), A, P3);
         Markers({P3, P4, A}, true);
         Number(P3, true, 8, -10, "3''");
         Number(P4, true, 8, -8, "4''");
@@ -524,7 +524,7 @@ void Illustration4_23() {
         tx[M] = LineIsectX;
         tz[M] = LineIsectY;
         ty[M] = ty[M1] + (tx[M] - tx[M1]) * Slope11;
-        front.Line(Thick13, P4, P3);
+        front.Line(ThickPen(13), P4, P3);
         Marker(M, true);
         front.Labels(20, 0, 3, {{M, -28, -21, "M ''"}});
         break;
@@ -537,8 +537,8 @@ void Illustration4_23() {
     case 23:
         ClearDrawing(450, 400);
         GivenData();
-        plan.Dots(Thin9, Brush9, {M});
-        front.Dots(Thin9, Brush9, {M});
+        plan.Dots(ThinPen(9), ColorBrush(9), {M});
+        front.Dots(ThinPen(9), ColorBrush(9), {M});
         Labels(20, 0, 3, {{tx[M], tz[M], -28, -21, "M ''"}, {tx[M], ty[M], -15, 4, "M '"}});
         GivenLabels(8);
         Text4_23Page1();

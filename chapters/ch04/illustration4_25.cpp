@@ -23,21 +23,21 @@ constexpr int F = 1, X = 2, H = 3, A = 4, K = 5, A1 = 6, P = 7;
 // Problem 2 (A shares its slot with problem 1's point).
 constexpr int B = 8, C = 9, L = 10, P1 = 11, Eh = 12, P2 = 13, Ef = 14, P3 = 15, P4 = 16, N = 17;
 constexpr int L1 = 18, T1 = 19, T2 = 20;
-constexpr int TriangleBrush = 25;
+constexpr Brush TriangleBrush = BoxFrontBrush;
 
 // The corners of the triangle's projections, A''B''C'' and A'B'C', stored at
 // step 5 and filled again by every redraw.
 POINT Corners[6];
 
-void RedMark(double x, double y) { Dots(Thin9, WhiteBrush, {{x, y}}); }
-void MarkH(int i) { plan.Dots(Thin4, WhiteBrush, {i}); }
-void MarkF(int i) { front.Dots(Thin4, WhiteBrush, {i}); }
+void RedMark(double x, double y) { Dots(ThinPen(9), ColorBrush(14), {{x, y}}); }
+void MarkH(int i) { plan.Dots(ThinPen(4), ColorBrush(14), {i}); }
+void MarkF(int i) { front.Dots(ThinPen(4), ColorBrush(14), {i}); }
 void Connect(int i, double dx = 0) { Line(LinkPen, tx[i] + dx * ScaleX, tz[i], tx[i] + dx * ScaleX, ty[i]); }
 void Erase(double w) { WhiteRectPx(0, 0, w * ScaleX, ScreenHeight); }
-void Axis(double to = 410) { Line(Thin0, 0, OriginY, to * ScaleX, OriginY); }
+void Axis(double to = 410) { Line(ThinPen(0), 0, OriginY, to * ScaleX, OriginY); }
 
 void Traces() {
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     front.Line(F, X);
     LineTo(ScreenDC, Trunc(tx[H]), Trunc(ty[H]));
 }
@@ -51,8 +51,8 @@ void TraceNames(const char* f, const char* h, double subF, double signF) {
 }
 
 void Triangles() {
-    SelectSlot(Thick4);
-    SelectSlot(TriangleBrush);
+    Select(ThickPen(4));
+    Select(TriangleBrush);
     for (int k = 0; k < 6; ++k) QuadPts[k] = Corners[k];
     Polygon(ScreenDC, QuadPts.data(), 3);
     Polygon(ScreenDC, QuadPts.data() + 3, 3);
@@ -76,7 +76,7 @@ void GivenLabels() {
 }
 
 void Perpendiculars() {
-    plan.Line(Thick9, L, Eh);
+    plan.Line(ThickPen(9), L, Eh);
 }
 
 void L1Labels() {
@@ -220,7 +220,7 @@ void Illustration4_25() {
         tx[P] = IsectBX;
         tz[P] = IsectBY;
         RightAngle(tx[K], tz[K], -1 / Slope1, -1, Slope1, 1, 13);
-        front.Line(Thick9, A, P);
+        front.Line(ThickPen(9), A, P);
         DrawLine(tx[A], ty[A], tx[P], ty[A]);
         MarkF(A);
         MarkH(A);
@@ -230,7 +230,7 @@ void Illustration4_25() {
         tx[A1] = 2 * tx[K] - tx[A];
         tz[A1] = 2 * tz[K] - tz[A];
         ty[A1] = ty[A];
-        SelectSlot(Thin0);
+        Select(ThinPen(0));
         Tick({Mid(tx[A], tx[K]), Mid(tz[A], tz[K])}, -8, 2, 8, -2);
         Tick({Mid(tx[K], tx[A1]), Mid(tz[K], tz[A1])}, -8, 2, 8, -2);
         MarkF(A1);
@@ -284,7 +284,7 @@ void Illustration4_25() {
         tx[P1] = tx[A] + (tz[P1] - tz[A]) / Slope3;
         ty[P1] = ty[A] + (tx[P1] - tx[A]) * Slope2;
         Connect(P1);
-        plan.Line(Thick6, C, P1);
+        plan.Line(ThickPen(6), C, P1);
         DrawLine(tx[C], tz[C], tx[A] - 10 * ScaleX, tz[C]);
         MarkF(P1);
         MarkH(P1);
@@ -317,7 +317,7 @@ void Illustration4_25() {
         tx[P2] = tx[A] + (ty[P2] - ty[A]) / Slope4;
         tz[P2] = tz[A] + (tx[P2] - tx[A]) * Slope5;
         Connect(P2, 1);
-        Line(Thick6, tx[B], ty[B], tx[A] - 20 * ScaleX, ty[P2]);
+        Line(ThickPen(6), tx[B], ty[B], tx[A] - 20 * ScaleX, ty[P2]);
         front.Line(B, P2);
         MarkH(P2);
         MarkF(P2);
@@ -331,7 +331,7 @@ void Illustration4_25() {
         tz[Ef] = IsectBY;
         IntersectLines(tx[L], tz[L], -1 / Slope7, tx[B], tz[B], Slope7);
         RightAngle(LineIsectX, LineIsectY, -1 / Slope7, 1, Slope7, -1, 13);
-        front.Line(Thick9, L, Ef);
+        front.Line(ThickPen(9), L, Ef);
         MarkF(L);
         front.Labels(22, 0, 3, {{Ef, -30, -5, "n''"}});
         break;
@@ -340,7 +340,7 @@ void Illustration4_25() {
         Triangles();
         Axis();
         Perpendiculars();
-        front.Line(Thick9, L, Ef);
+        front.Line(ThickPen(9), L, Ef);
         GivenMarks();
         GivenLabels();
         Labels(22, 0, 3, {{tx[Eh], ty[Eh], -5, 7, "n'"}, {tx[Ef], tz[Ef], -30, -5, "n''"}});
@@ -373,7 +373,7 @@ void Illustration4_25() {
         tx[N] = LineIsectX;
         ty[N] = LineIsectY;
         tz[N] = tz[L] - (tx[N] - tx[L]) / Slope7;
-        plan.Line(Thick4, P4, P3);
+        plan.Line(ThickPen(4), P4, P3);
         MarkH(P3);
         MarkH(P4);
         RedMark(tx[N], ty[N]);
@@ -389,7 +389,7 @@ void Illustration4_25() {
         Erase(410);
         Triangles();
         Axis();
-        front.Line(Thick9, L, N);
+        front.Line(ThickPen(9), L, N);
         plan.Line(L, N);
         GivenMarks();
         RedMark(tx[N], tz[N]);
@@ -404,8 +404,8 @@ void Illustration4_25() {
         tz[L1] = 2 * tz[N] - tz[L];
         Blend(T1, 0.4, L, N);
         Blend(T2, 0.6, L1, N);
-        front.Line(Thick9, L1, N);
-        SelectSlot(Thin0);
+        front.Line(ThickPen(9), L1, N);
+        Select(ThinPen(0));
         Tick(front.At(T1), -8, 2, 8, -2);
         Tick(front.At(T2), -8, 2, 8, -2);
         MarkF(L1);
@@ -415,8 +415,8 @@ void Illustration4_25() {
         break;
     case 18:
         Connect(L1);
-        plan.Line(Thick9, L1, N);
-        SelectSlot(Thin0);
+        plan.Line(ThickPen(9), L1, N);
+        Select(ThinPen(0));
         for (int t : {T1, T2}) {
             DrawLine(tx[t] - 8 * ScaleX, ty[t] - 2 * ScaleY, tx[t] + 8 * ScaleX, ty[t] + 2 * ScaleY);
             DrawLine(tx[t] - 3 * ScaleX, ty[t] - 7 * ScaleY, tx[t] + 13 * ScaleX, ty[t] - 3 * ScaleY);

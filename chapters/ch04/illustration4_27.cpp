@@ -18,30 +18,29 @@ constexpr int StepCount = 15;
 constexpr int A = 1, B = 2, A1 = 3, A2 = 4, B1 = 5, B2 = 6, S = 7, F = 8, H = 9;
 constexpr int R = 10, P3 = 11, P4 = 12, P5 = 13, K = 14, L = 15, Ab = 16, G1 = 17, G2 = 18, N = 19;
 constexpr int Ekh = 20, Elh = 21, Ekf = 22, Elf = 23, Gf = 24, Gh = 25;
-constexpr int Thick5 = 206;
 
-void Marker(int i, bool frontal) { (frontal ? front : plan).Dots(Thin4, WhiteBrush, {i}); }
-void Small(int i, bool frontal) { (frontal ? front : plan).Dots(Thin4, WhiteBrush, {i}, 2); }
-void Red(int i, bool frontal) { (frontal ? front : plan).Dots(Thin9, WhiteBrush, {i}); }
+void Marker(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(4), ColorBrush(14), {i}); }
+void Small(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(4), ColorBrush(14), {i}, 2); }
+void Red(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(9), ColorBrush(14), {i}); }
 void Connect(int i) { Line(LinkPen, tx[i], tz[i], tx[i], ty[i]); }
 void Number(int i, bool frontal, double dx, double dy, const char* text) {
     (frontal ? front : plan).Labels(16, 0, 0, {{i, dx, dy, text}});
 }
-void BothViews(int pen, int i, int j) {
+void BothViews(Pen pen, int i, int j) {
     plan.Line(pen, i, j);
     front.Line(i, j);
 }
 
 void ClearDrawing() {
     WhiteRectPx(0, 0, 400 * ScaleX, ScreenHeight);
-    Line(Thin0, 0, OriginY, 400 * ScaleX, OriginY);
+    Line(ThinPen(0), 0, OriginY, 400 * ScaleX, OriginY);
 }
 
 // The lines a and b, the points A, B and S, and their labels; the labels of
 // A', A'' and B'' stand at the offsets given.
 void GivenData(double aHx, double aHy, double aFx, double bFx) {
-    BothViews(Thick4, A1, A2);
-    BothViews(Thick4, B1, B2);
+    BothViews(ThickPen(4), A1, A2);
+    BothViews(ThickPen(4), B1, B2);
     Marker(A, true);
     Marker(A, false);
     Marker(B, true);
@@ -57,7 +56,7 @@ void GivenData(double aHx, double aHy, double aFx, double bFx) {
 }
 
 void Leader(double x, double y, double dx1, double dy1, double dx2, double dy2) {
-    SelectSlot(Thin0);
+    Select(ThinPen(0));
     DrawLine(x, y, x + dx1 * ScaleX, y + dy1 * ScaleY);
     LineTo(ScreenDC, Trunc(x + dx2 * ScaleX), Trunc(y + dy2 * ScaleY));
 }
@@ -174,7 +173,7 @@ void Illustration4_27() {
         ty[S] = ty[A1] + (tx[S] - tx[A1]) * Slope1;
         Slope4 = SlopeOf(tx[B1], ty[B1], tx[S], ty[S]);
         ty[B2] = ty[B1] + (tx[B2] - tx[B1]) * Slope4;
-        Line(Thin0, 0, OriginY, 400 * ScaleX, OriginY);
+        Line(ThinPen(0), 0, OriginY, 400 * ScaleX, OriginY);
         GivenData(-20, 4, -22, -22);
         Text4_27Page1();
         break;
@@ -185,7 +184,7 @@ void Illustration4_27() {
         tx[Gf] = Mid(tx[F], tx[B2]);
         tz[Gf] = Mid(tz[F], tz[B2]);
         Connect(F);
-        BothViews(Thick6, F, B2);
+        BothViews(ThickPen(6), F, B2);
         Marker(F, false);
         Marker(F, true);
         Small(B2, false);
@@ -203,7 +202,7 @@ void Illustration4_27() {
         tx[Gh] = 0.7 * tx[A1] + 0.3 * tx[H];
         ty[Gh] = 0.7 * ty[A1] + 0.3 * ty[H];
         Connect(H);
-        BothViews(Thick13, H, A1);
+        BothViews(ThickPen(13), H, A1);
         Marker(H, false);
         Marker(H, true);
         Small(A1, false);
@@ -225,7 +224,7 @@ void Illustration4_27() {
         ty[Elh] = IsectBY;
         IntersectLines(tx[A], ty[A], -1 / Slope5, tx[A1], ty[A1], Slope5);
         RightAngle(LineIsectX, LineIsectY, -1 / Slope5, 1, Slope5, -1, 13);
-        plan.Line(Thick9, A, Ekh);
+        plan.Line(ThickPen(9), A, Ekh);
         plan.Line(B, Elh);
         Marker(A, false);
         Marker(B, false);
@@ -240,7 +239,7 @@ void Illustration4_27() {
         tz[Elf] = IsectBY;
         IntersectLines(tx[A], tz[A], -1 / Slope6, tx[B2], tz[B2], Slope6);
         RightAngle(LineIsectX, LineIsectY, -1 / Slope6, -1, Slope6, 1, 13, 0, 1);
-        front.Line(Thick9, A, Ekf);
+        front.Line(ThickPen(9), A, Ekf);
         front.Line(B, Elf);
         Marker(A, true);
         Marker(B, true);
@@ -257,7 +256,7 @@ void Illustration4_27() {
         cut(P3, B1, Slope3, B1, Slope4, A);
         cut(P4, A1, Slope2, A1, Slope1, B);
         cut(P5, B1, Slope3, B1, Slope4, B);
-        front.Line(Thick4, A1, P4);
+        front.Line(ThickPen(4), A1, P4);
         front.Line(B1, P5);
         Red(P3, true);
         Red(P4, true);
@@ -272,7 +271,7 @@ void Illustration4_27() {
         Connect(P3);
         Connect(P4);
         Connect(P5);
-        plan.Line(Thick4, A1, P4);
+        plan.Line(ThickPen(4), A1, P4);
         plan.Line(B1, P5);
         for (int i : {P3, P4, P5}) Red(i, false);
         for (int i : {P3, P4, P5}) Red(i, true);
@@ -291,7 +290,7 @@ void Illustration4_27() {
         tx[L] = LineIsectX;
         ty[L] = LineIsectY;
         tz[L] = tz[B] - (tx[L] - tx[B]) / Slope6;
-        plan.Line(Thick9, P3, K);
+        plan.Line(ThickPen(9), P3, K);
         plan.Line(P5, L);
         Marker(K, false);
         Marker(L, false);
@@ -308,7 +307,7 @@ void Illustration4_27() {
         front.Labels(20, 0, 3, {{K, -6, -30, "K''"}, {L, -27, -5, "L''"}});
         break;
     case 9:
-        BothViews(Thick5, K, L);
+        BothViews(ThickPen(5), K, L);
         Marker(K, false);
         Marker(L, false);
         Marker(K, true);
@@ -316,11 +315,11 @@ void Illustration4_27() {
         break;
     case 10:
         ClearDrawing();
-        BothViews(Thick4, A1, A2);
-        BothViews(Thick4, B1, B2);
-        BothViews(Thick5, K, L);
-        BothViews(Thick9, A, K);
-        BothViews(Thick9, B, L);
+        BothViews(ThickPen(4), A1, A2);
+        BothViews(ThickPen(4), B1, B2);
+        BothViews(ThickPen(5), K, L);
+        BothViews(ThickPen(9), A, K);
+        BothViews(ThickPen(9), B, L);
         for (int i : {K, L}) {
             Marker(i, false);
             Marker(i, true);
@@ -340,12 +339,12 @@ void Illustration4_27() {
         tx[G2] = Mid(tx[K], tx[Ab]);
         ty[G2] = Mid(ty[K], ty[Ab]);
         tz[G2] = Mid(tz[K], tz[Ab]);
-        BothViews(Thick9, K, Ab);
+        BothViews(ThickPen(9), K, Ab);
         Marker(K, false);
         Marker(Ab, false);
         Marker(K, true);
         Marker(Ab, true);
-        SelectSlot(Thin0);
+        Select(ThinPen(0));
         for (int g : {G1, G2}) {
             DrawLine(tx[g] + 2 * ScaleX, ty[g] + 7 * ScaleY, tx[g] - 2 * ScaleX, ty[g] - 7 * ScaleY);
             DrawLine(tx[g] - 5 * ScaleX, tz[g] + 7 * ScaleY, tx[g] + 5 * ScaleX, tz[g] - 7 * ScaleY);
@@ -363,7 +362,7 @@ void Illustration4_27() {
         IntersectLines(tx[K], tz[K], SlopeOf(tx[K], tz[K], tx[L], tz[L]), tx[Ab], tz[Ab],
                        SlopeOf(tx[Ab], tz[Ab], tx[B], tz[B]));
         tz[N] = LineIsectY;
-        BothViews(Thick5, B, Ab);
+        BothViews(ThickPen(5), B, Ab);
         for (int i : {K, Ab, N}) {
             Marker(i, false);
             Marker(i, true);
@@ -374,7 +373,7 @@ void Illustration4_27() {
         break;
     }
     case 13:
-        BothViews(Thick5, A, N);
+        BothViews(ThickPen(5), A, N);
         Marker(A, true);
         Marker(A, false);
         Marker(N, false);
@@ -382,9 +381,9 @@ void Illustration4_27() {
         break;
     case 14:
         ClearDrawing();
-        BothViews(Thick4, A1, A2);
-        BothViews(Thick4, B1, B2);
-        SelectSlot(Thick5);
+        BothViews(ThickPen(4), A1, A2);
+        BothViews(ThickPen(4), B1, B2);
+        Select(ThickPen(5));
         plan.Path({A, N, B});
         front.Path({A, N, B});
         Marker(N, false);

@@ -16,10 +16,10 @@ namespace {
 // projection, with z for the frontal one.
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-constexpr int ObjectPen = 201;   // ThickPen 0
-constexpr int GreenPen = 203;    // ThickPen 2
-constexpr int PalePen = 131;
-constexpr int PaleBrush = 32;
+constexpr Pen ObjectPen = ThickPen(0);   // ThickPen 0
+constexpr Pen GreenPen = ThickPen(2);    // ThickPen 2
+constexpr Pen PalePen = EmeraldPen;
+constexpr Brush PaleBrush = DoneButtonBrush;
 
 double L = 0, M = 0;   // the box's left edge and middle, device pixels
 
@@ -45,22 +45,22 @@ void Blend(int k, double wa, int a, int b) {
 
 void Axis(double from = 10, double to = -10) {
     const double end = to < 0 ? L + Slot4Width + to * ScaleX : X(to);
-    Line(Thin0, X(from), M, end, M);
+    Line(ThinPen(0), X(from), M, end, M);
 }
 void ShortAxis() { Axis(15, 225); }
 
-void F(int i, int j, int pen = ObjectPen) { front.Line(pen, i, j); }
-void Hz(int i, int j, int pen = ObjectPen) { plan.Line(pen, i, j); }
-void Link(int i) { Line(Thin0, tx[i], tz[i], tx[i], ty[i]); }
+void F(int i, int j, Pen pen = ObjectPen) { front.Line(pen, i, j); }
+void Hz(int i, int j, Pen pen = ObjectPen) { plan.Line(pen, i, j); }
+void Link(int i) { Line(ThinPen(0), tx[i], tz[i], tx[i], ty[i]); }
 // Link ticks from both projections of i towards the axis, len units long.
 void Ticks(int i, double len = 10) {
-    Line(Thin0, tx[i], tz[i], tx[i], tz[i] + len * ScaleY);
-    Line(Thin0, tx[i], ty[i], tx[i], ty[i] - len * ScaleY);
+    Line(ThinPen(0), tx[i], tz[i], tx[i], tz[i] + len * ScaleY);
+    Line(ThinPen(0), tx[i], ty[i], tx[i], ty[i] - len * ScaleY);
 }
 
-void Hollow(double x, double y, int brush = WhiteBrush, double r = 2) { Dots(Thin0, brush, {{x, y}}, r); }
-void Solid(double x, double y, double r = 2) { Dots(Thin0, Brush0, {{x, y}}, r); }
-void HollowBoth(int i, int brush = WhiteBrush, double r = 2) {
+void Hollow(double x, double y, Brush brush = ColorBrush(14), double r = 2) { Dots(ThinPen(0), brush, {{x, y}}, r); }
+void Solid(double x, double y, double r = 2) { Dots(ThinPen(0), ColorBrush(0), {{x, y}}, r); }
+void HollowBoth(int i, Brush brush = ColorBrush(14), double r = 2) {
     Hollow(tx[i], tz[i], brush, r);
     Hollow(tx[i], ty[i], brush, r);
 }
@@ -86,7 +86,7 @@ void Mark(double fx, double fy, double ax, double ay, double bx, double by, bool
     const double p1x = fx + (ax - fx) / la * s, p1y = fy + (ay - fy) / la * s;
     const double p3x = fx + (bx - fx) / lb * s, p3y = fy + (by - fy) / lb * s;
     const double p2x = p1x + p3x - fx, p2y = p1y + p3y - fy;
-    SelectSlot(Thin0);
+    Select(ThinPen(0));
     DrawLine(p1x, p1y, p2x, p2y);
     LineTo(ScreenDC, Trunc(p3x), Trunc(p3y));
     Solid(Mid(p1x, p3x), Mid(p1y, p3y), 1.5);
@@ -101,18 +101,18 @@ void Foot(double px, double py, double qx, double qy, double k, double* fx, doub
     *fy = LineIsectY;
 }
 
-void Fill(std::initializer_list<double> xy, int pen, int brush) {
+void Fill(std::initializer_list<double> xy, Pen pen, Brush brush) {
     int n = 0;
     const double* v = xy.begin();
     for (size_t k = 0; k + 1 < xy.size(); k += 2) QuadPts[n++] = {Trunc(v[k]), Trunc(v[k + 1])};
-    SelectSlot(pen);
-    SelectSlot(brush);
+    Select(pen);
+    Select(brush);
     Polygon(ScreenDC, QuadPts.data(), n);
 }
-void TriangleF(int a, int b, int c, int pen, int brush) {
+void TriangleF(int a, int b, int c, Pen pen, Brush brush) {
     Fill({tx[a], tz[a], tx[b], tz[b], tx[c], tz[c]}, pen, brush);
 }
-void TriangleH(int a, int b, int c, int pen, int brush) {
+void TriangleH(int a, int b, int c, Pen pen, Brush brush) {
     Fill({tx[a], ty[a], tx[b], ty[b], tx[c], ty[c]}, pen, brush);
 }
 
@@ -273,7 +273,7 @@ void Q4(int k) {
         plan.Line(ObjectPen, 2, 3);
         Line(ObjectPen, tx[2], tz[2], X(161), H(65));
         Ticks(2, 15);
-        HollowBoth(2, WhiteBrush, 3);
+        HollowBoth(2, ColorBrush(14), 3);
         Mark(tx[2], ty[2], tx[1], ty[1], tx[3], ty[3]);
         Name(tx[0], tz[0], -10, -22, "h''", 21);
         Name(tx[0], ty[0], -18, -12, "h'", 21);
@@ -307,7 +307,7 @@ void Q4(int k) {
         F(2, 3);
         Hz(2, 3);
         Ticks(2, 15);
-        HollowBoth(2, WhiteBrush, 3);
+        HollowBoth(2, ColorBrush(14), 3);
         Mark(tx[2], ty[2], tx[1], ty[1], tx[3], ty[3]);
         Mark(tx[2], tz[2], tx[1], tz[1], tx[3], tz[3], true);
         Name(tx[1], tz[1], 2, -18, "a''", 21);
@@ -524,7 +524,7 @@ void Q7(int k) {
         Line(GreenPen, tx[2], ty[2], px, pyH);
         Solid(px, pyF, 3);
         Solid(px, pyH, 3);
-        Hollow(tx[2], ty[2], WhiteBrush, 3);
+        Hollow(tx[2], ty[2], ColorBrush(14), 3);
         Name(px, pyF, -10, -24, "P''", 20);
         Name(px, pyH, 5, -20, "P'", 20);
         Name(tx[1], tz[1], 2, -16, "a''", 20);
@@ -582,21 +582,21 @@ void Q7(int k) {
         const double m = Mid(ty[2], ty[5]);
         Line(PalePen, dimX, ty[5] - 3 * ScaleY, dimX, ty[2] + 3 * ScaleY);
         Line(PalePen, X(68), m - 2 * ScaleY, X(76), m + 2 * ScaleY);
-        Line(Thin0, tx[2], tz[2], hEnd, tz[2]);
-        Line(Thin0, tx[2], tz[2], fEnd, fY);
-        Line(Thin0, tx[2], ty[2], fEnd, hY);
-        Line(Thin0, tx[2], ty[2], X(69), ty[2]);
-        Line(Thin0, tx[5], ty[5], X(69), ty[5]);
-        Line(Thin0, tx[3], tz[3], tx[3], tz[3] + 15 * ScaleY);
-        Line(Thin0, tx[3], tz[3] + 32 * ScaleY, tx[3], ty[3]);
+        Line(ThinPen(0), tx[2], tz[2], hEnd, tz[2]);
+        Line(ThinPen(0), tx[2], tz[2], fEnd, fY);
+        Line(ThinPen(0), tx[2], ty[2], fEnd, hY);
+        Line(ThinPen(0), tx[2], ty[2], X(69), ty[2]);
+        Line(ThinPen(0), tx[5], ty[5], X(69), ty[5]);
+        Line(ThinPen(0), tx[3], tz[3], tx[3], tz[3] + 15 * ScaleY);
+        Line(ThinPen(0), tx[3], tz[3] + 32 * ScaleY, tx[3], ty[3]);
         Link(4);
         Link(5);
-        plan.Line(Thin0, 4, 3);
-        plan.Line(Thin0, 2, 5);
-        front.Line(Thin0, 2, 5);
+        plan.Line(ThinPen(0), 4, 3);
+        plan.Line(ThinPen(0), 2, 5);
+        front.Line(ThinPen(0), 2, 5);
         Solid(tx[2], tz[2]);
         Solid(tx[2], ty[2]);
-        for (int i : {3, 4, 5}) HollowBoth(i, WhiteBrush, 3);
+        for (int i : {3, 4, 5}) HollowBoth(i, ColorBrush(14), 3);
         Name(tx[2], tz[2], 5, -18, "P''", 20);
         Name(tx[2], ty[2], 5, -4, "P'", 20);
         Name(tx[1], tz[1], 4, -6, "a''", 20);
@@ -621,11 +621,11 @@ void Q7(int k) {
         ty[3] = fy;
         tz[3] = tz[0];
         plan.Line(GreenPen, 2, 3);
-        front.Line(Thin0, 2, 3);
+        front.Line(ThinPen(0), 2, 3);
         Link(3);
         Solid(tx[2], ty[2]);
         Solid(tx[2], tz[2]);
-        HollowBoth(3, WhiteBrush, 3);
+        HollowBoth(3, ColorBrush(14), 3);
         Name(tx[2], tz[2], 5, -18, "P''", 20);
         Name(tx[2], ty[2], 5, -18, "P'", 20);
         Name(tx[1], tz[1], -4, -22, "h''", 20);
@@ -695,8 +695,8 @@ void Q8(int k) {
         tx[2] = X(190);
         ty[2] = D(10);
         tz[2] = At(tx[0], tz[0], -1 / kf, tx[2]);
-        TriangleF(0, 1, 2, ObjectPen, WhiteBrush);
-        TriangleH(0, 1, 2, ObjectPen, WhiteBrush);
+        TriangleF(0, 1, 2, ObjectPen, ColorBrush(14));
+        TriangleH(0, 1, 2, ObjectPen, ColorBrush(14));
         for (int i = 0; i < 3; ++i) HollowBoth(i);
         TraceName(X(170), H(85), -26, -10, "f", "(Q)");
         TraceName(hx, hy, 4, -4, "h", "(Q)");
@@ -720,16 +720,16 @@ void Q8(int k) {
             tz[i] = tz[i - 2];
             ty[i] = ty[i - 2];
         }
-        Fill({tx[0], tz[0], tx[1], tz[1], tx[2], tz[2], tx[3], tz[3]}, Thin0, WhiteBrush);
+        Fill({tx[0], tz[0], tx[1], tz[1], tx[2], tz[2], tx[3], tz[3]}, ThinPen(0), ColorBrush(14));
         F(0, 1);
         F(3, 2);
-        Fill({tx[4], ty[4], tx[5], ty[5], tx[7], ty[7], tx[6], ty[6]}, ObjectPen, WhiteBrush);
-        Fill({tx[4], tz[4], tx[5], tz[5], tx[7], tz[7], tx[6], tz[6]}, ObjectPen, WhiteBrush);
+        Fill({tx[4], ty[4], tx[5], ty[5], tx[7], ty[7], tx[6], ty[6]}, ObjectPen, ColorBrush(14));
+        Fill({tx[4], tz[4], tx[5], tz[5], tx[7], tz[7], tx[6], tz[6]}, ObjectPen, ColorBrush(14));
         F(4, 5);
         Hz(4, 5);
         F(6, 7);
         Hz(6, 7);
-        Fill({tx[0], ty[0], tx[1], ty[1], tx[2], ty[2], tx[3], ty[3]}, ObjectPen, WhiteBrush);
+        Fill({tx[0], ty[0], tx[1], ty[1], tx[2], ty[2], tx[3], ty[3]}, ObjectPen, ColorBrush(14));
         Hz(3, 2);
         Hz(0, 1);
         F(3, 2, DottedPen(12));

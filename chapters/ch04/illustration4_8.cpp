@@ -24,11 +24,11 @@ Pt Xv, HEnd, FEnd, A1, A2, B1, B2, B0;   // 1: horizontal projection, 2: frontal
 Pt Whole(double x, double y) { return {static_cast<double>(Trunc(x)), static_cast<double>(Trunc(y))}; }
 Pt Lerp(const Pt& p, const Pt& q, double t) { return {(1 - t) * p.x + t * q.x, (1 - t) * p.y + t * q.y}; }
 
-void Polygon4(std::initializer_list<Pt> corners, int pen, int brush) {
+void Polygon4(std::initializer_list<Pt> corners, Pen pen, Brush brush) {
     int k = 0;
     for (const Pt& c : corners) QuadPts[k++] = {Trunc(c.x), Trunc(c.y)};
-    SelectSlot(pen);
-    SelectSlot(brush);
+    Select(pen);
+    Select(brush);
     DrawQuadPts(0, k);
 }
 
@@ -38,19 +38,19 @@ void PiLabel(double x, double y, double sx, double sy, const char* index) {
 }
 
 void PictorialView() {
-    Polygon4({O, E1, E2, E3}, 126, 16);
-    Polygon4({E3, {O.x, E3.y}, E4, {E3.x, E4.y}}, 127, 17);
-    Polygon4({X, Z, O}, 129, 19);
-    Polygon4({X, O, Y}, 128, 18);
-    Polygon4({O, Y, Z}, 130, 20);
-    UseThickPen(4);
+    Polygon4({O, E1, E2, E3}, PlaneQuadPen, PlaneQuadBrush);
+    Polygon4({E3, {O.x, E3.y}, E4, {E3.x, E4.y}}, ThickCreamPen, CreamBrush);
+    Polygon4({X, Z, O}, KhakiPen, KhakiBrush);
+    Polygon4({X, O, Y}, TanPen, TanBrush);
+    Polygon4({O, Y, Z}, PaleGreenPen, PaleGreenBrush);
+    Select(ThickPen(4));
     Line(Z, X);
     LineTo(ScreenDC, Trunc(Y.x), Trunc(Y.y));
-    UseThinPen(4);
+    Select(ThinPen(4));
     Line(X, E3);
     Line(E4, Z);
     Line(Y, E1);
-    SelectSlot(217);
+    Select(DottedPen(12));
     Line(X, O);
     LineTo(ScreenDC, Trunc(Y.x), Trunc(Y.y));
     Line(O, Z);
@@ -77,9 +77,9 @@ void TracesDrawing(double xX, double hx, double hy, double fx, double fy) {
     FEnd = {fx * Sx(), fy * Sy()};
     SlopeH = Slope(Xv, HEnd);
     SlopeF = Slope(Xv, FEnd);
-    UseThickPen(0);
+    Select(ThickPen(0));
     DrawLine(Sx(510), AxisY, Sx(770), AxisY);
-    UseThickPen(4);
+    Select(ThickPen(4));
     Line(HEnd, Xv);
     LineTo(ScreenDC, Trunc(FEnd.x), Trunc(FEnd.y));
 }
@@ -146,7 +146,7 @@ void Illustration4_8() {
         A = Lerp(X, Y, 0.4);
         B = Lerp(X, Z, 0.85);
         SlopeAB = Slope(A, B);
-        UseThickPen(9);
+        Select(ThickPen(9));
         Line(A, B);
         Corner(A, SlopeXY, -1, SlopeAB);
         LabelsIn(BlackText, 21, 0, 3, {{A.x, A.y, -45, 1, "A' = A"}, {B.x, B.y, -55, -20, "B '' = B"}});
@@ -154,23 +154,23 @@ void Illustration4_8() {
     case 2:
         Bp = {B.x, X.y};
         SlopeProj = Slope(A, Bp);
-        SelectSlot(131);
+        Select(EmeraldPen);
         Line(B, Bp);
-        UseThickPen(9);
+        Select(ThickPen(9));
         Line(A, Bp);
         LabelsIn(BlackText, 21, 0, 3, {{Bp.x, Bp.y, -5, 5, "B '"}});
         break;
     case 3: Corner(A, SlopeXY, 1, SlopeProj); break;
     case 4:
         Ap = {A.x - (A.y - X.y) * sx / sy, X.y};
-        SelectSlot(131);
+        Select(EmeraldPen);
         Line(A, Ap);
-        UseThinPen(9);
+        Select(ThinPen(9));
         Line(Ap, B);
         LabelsIn(BlackText, 21, 0, 3, {{Ap.x, Ap.y, -15, -20, "A''"}});
         break;
     case 5:
-        UseThinPen(0);
+        Select(ThinPen(0));
         DrawEllipseArcBetweenSlopes(A.x, A.y, 20 * sx, 50 * sy, SlopeProj, SlopeAB, 0);
         Greek(A, 20, -45, "a", 23);
         break;
@@ -185,28 +185,28 @@ void Illustration4_8() {
         SlopeVector(SlopeH, Delta);
         B0 = {B1.x + LineIsectX, B1.y + LineIsectY};
         SlopeHyp = Slope(A1, B0);
-        UseThickPen(9);
+        Select(ThickPen(9));
         Line(A1, B1);
         LabelsIn(BlackText, 17, 0, 3, {{A1.x, A1.y, -20, 0, "A'"}, {B1.x, B1.y, 5, -20, "B'"}});
         break;
     case 7:
-        SelectSlot(131);
+        Select(EmeraldPen);
         Line(A1, A2);
         Line(B1, B2);
-        UseThickPen(9);
+        Select(ThickPen(9));
         Line(B2, A2);
         LabelsIn(BlackText, 17, 0, 3, {{A2.x, A2.y, -7, -20, "A''"}, {B2.x, B2.y, -5, -20, "B''"}});
         break;
     case 8: {
-        UseThinPen(13);
+        Select(ThinPen(13));
         Line(B1, B0);
         Line(B1, B2);
-        UseThickPen(0);
+        Select(ThickPen(0));
         Stroke(Lerp(B1, B0, 0.5), -6, 2, 6, -2);
         Stroke(Lerp(B1, B2, 0.5), -6, -2, 6, 2);
-        UseThickPen(9);
+        Select(ThickPen(9));
         Line(A1, B0);
-        UseThinPen(0);
+        Select(ThinPen(0));
         DrawCircleArcBetweenSlopes(A1.x, A1.y, 30 * sy, SlopeHyp, -1 / SlopeH, 0);
         Greek(A1, 30, -30, "a", 20);
         break;
@@ -220,7 +220,7 @@ void Illustration4_8() {
         B = Lerp(X, Y, 0.9);
         A = Lerp(X, Z, 0.3);
         SlopeAB = Slope(A, B);
-        UseThickPen(9);
+        Select(ThickPen(9));
         Line(B, A);
         Corner(A, SlopeXZ, -1, SlopeAB);
         LabelsIn(BlackText, 21, 0, 3, {{B.x, B.y, -43, 4, "B ' = B"}, {A.x, A.y, -55, -20, "A'' = A"}});
@@ -228,23 +228,23 @@ void Illustration4_8() {
     case 10:
         Bp = {B.x - (B.y - O.y) * sx / sy, O.y};
         SlopeProj = Slope(A, Bp);
-        SelectSlot(131);
+        Select(EmeraldPen);
         Line(B, Bp);
-        UseThickPen(9);
+        Select(ThickPen(9));
         Line(Bp, A);
         LabelsIn(BlackText, 21, 0, 3, {{Bp.x, X.y, -5, -20, "B ''"}});
         break;
     case 11: Corner(A, SlopeXZ, 1, SlopeProj); break;
     case 12:
         Ap = {A.x, X.y};
-        SelectSlot(131);
+        Select(EmeraldPen);
         Line(A, Ap);
-        UseThinPen(9);
+        Select(ThinPen(9));
         Line(B, Ap);
         LabelsIn(BlackText, 21, 0, 3, {{Ap.x, Ap.y, -15, 1, "A'"}});
         break;
     case 13:
-        UseThinPen(0);
+        Select(ThinPen(0));
         DrawEllipseArcBetweenSlopes(A.x, A.y, 110 * sx, 40 * sy, SlopeAB, SlopeProj, 3);
         Greek(A, 80, 27, "b", 19);
         break;
@@ -259,28 +259,28 @@ void Illustration4_8() {
         SlopeVector(SlopeF, Delta);
         B0 = {B2.x + LineIsectX, B2.y + LineIsectY};
         SlopeHyp = Slope(A2, B0);
-        UseThickPen(9);
+        Select(ThickPen(9));
         Line(A2, B2);
         LabelsIn(BlackText, 17, 0, 3, {{A2.x, A2.y, -15, -18, "A''"}, {B2.x, B2.y, 7, 3, "B''"}});
         break;
     case 15:
-        SelectSlot(131);
+        Select(EmeraldPen);
         Line(A2, A1);
         Line(B2, B1);
-        UseThickPen(9);
+        Select(ThickPen(9));
         Line(B1, A1);
         LabelsIn(BlackText, 17, 0, 3, {{A1.x, A1.y, -17, 3, "A'"}, {B1.x, B1.y, 8, -10, "B'"}});
         break;
     case 16:
-        UseThinPen(13);
+        Select(ThinPen(13));
         Line(B2, B0);
         Line(B2, B1);
-        UseThickPen(0);
+        Select(ThickPen(0));
         Stroke(Lerp(B2, B0, 0.5), -6, -4, 6, 4);
         Stroke(Lerp(B2, B1, 0.5), -6, -2, 6, 2);
-        UseThickPen(9);
+        Select(ThickPen(9));
         Line(A2, B0);
-        UseThinPen(0);
+        Select(ThinPen(0));
         DrawCircleArcBetweenSlopes(A2.x, A2.y, 20 * sy, -1 / SlopeF, SlopeHyp, 0);
         Greek(A2, 20, 5, "b", 20);
         break;

@@ -26,13 +26,13 @@ void TraceLabels() {
     Labels(24, 1, 0, {{Fx, Fy, 45, -28, "(S)"}, {Hx, Hy, 38, -3, "(S)"}});
 }
 
-void Axis(int pen) {
-    SelectSlot(pen);
+void Axis(Pen pen) {
+    Select(pen);
     DrawLine(0, OriginY, Sx(400), OriginY);
 }
 
 void Traces() {
-    UseThickPen(4);
+    Select(ThickPen(4));
     DrawLine(Fx, Fy, Xx, OriginY);
     LineTo(ScreenDC, Trunc(Hx), Trunc(Hy));
 }
@@ -42,7 +42,7 @@ void Traces() {
 void NewExample() {
     WhiteRectPx(0, 0, Sx(405), ScreenHeight);
     WhiteRectPx(Sx(400), 0, ScreenWidth, Sy(200));
-    Axis(ThinPenBase + 0);
+    Axis(ThinPen(0));
 }
 
 // The right-angle corner at (vx, vy) between the perpendicular to h0' and
@@ -58,15 +58,15 @@ void Corner(double vx, double vy, int su, int sw, double p1n, double p2nx, doubl
     Q2x = Q1x + sw * wx + p2nx * Sx(), Q2y = Q1y + sw * wy + p2npx;
     Q3x = vx + sw * wx, Q3y = vy + sw * wy;
     QDx = 0.5 * (Q1x + Q3x) + dotn * Sx(), QDy = 0.5 * (Q1y + Q3y) + dotn * Sy();
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(Q1x, Q1y, Q2x, Q2y);
     LineTo(ScreenDC, Trunc(Q3x), Trunc(Q3y));
-    UseBrush(0);
+    Select(ColorBrush(0));
     DrawCircle(QDx, QDy, Sy(2));
 }
 
 void DeltaZ(double gx, double gy, double zx, double zy, double h) {
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawTriangleSign(Trunc(gx), Trunc(gy), Trunc(Sy(10)));
     LabelsIn(BlackText, h, 0, 3, {{zx, zy, 0, 0, "z"}});
 }
@@ -165,7 +165,7 @@ void Text4_9Page1() {
 void Text4_9Page2() {
     if (!PrintPage(Page2)) return;
     TextFontHeight = static_cast<short>(BodyHeight());
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawTriangleSign(DevX(602), DevY(479), Trunc(Sy(12)));
 }
 
@@ -184,7 +184,7 @@ void Illustration4_9() {
         Xx = 70 * sx;
         Fx = 350 * sx, Fy = OriginY - 140 * sy;
         Hx = 320 * sx, Hy = OriginY + 280 * sy;
-        Axis(ThickPenBase + 0);
+        Axis(ThickPen(0));
         Traces();
         SetTextColor(ScreenDC, 0);
         TraceLabels();
@@ -193,45 +193,45 @@ void Illustration4_9() {
     case 1:
         SlopeH = (Hy - OriginY) / (Hx - Xx);
         Ax = 180 * sx, Ah = OriginY + (Ax - Xx) * SlopeH;
-        Dots(185, 85, {{Ax, Ah}});
+        Dots(ThinPen(4), ColorBrush(14), {{Ax, Ah}});
         LabelsIn(BlackText, 21, 0, 3, {{Ax, Ah, -25, 0, "A'"}});
         Text4_9Page2();
         break;
     case 2:
         Bx = Ax - (OriginY - Ah) * SlopeH, Bh = OriginY;
-        UseThickPen(4);
+        Select(ThickPen(4));
         DrawLine(Ax, Ah, Bx, Bh);
-        Dots(185, 85, {{Bx, Bh}, {Ax, Ah}});
+        Dots(ThinPen(4), ColorBrush(14), {{Bx, Bh}, {Ax, Ah}});
         Corner(Ax, Ah, 1, 1, 0, 0, 0, 0);
         LabelsIn(BlackText, 21, 0, 3, {{Bx, Bh, 8, -24, "B'"}});
         break;
     case 3:
         SlopeF = (Fy - OriginY) / (Fx - Xx);
         Bf = OriginY + (Bx - Xx) * SlopeF;
-        UseThinPen(10);
+        Select(ThinPen(10));
         DrawLine(Ax, Ah, Ax, OriginY);
         DrawLine(Bx, Bh, Bx, Bf);
-        Dots(185, 85, {{Bx, Bf}, {Ax, OriginY}, {Bx, Bh}, {Ax, Ah}});
+        Dots(ThinPen(4), ColorBrush(14), {{Bx, Bf}, {Ax, OriginY}, {Bx, Bh}, {Ax, Ah}});
         LabelsIn(BlackText, 21, 0, 3, {{Ax, OriginY, -20, -24, "A''"}, {Bx, Bf, -10, -27, "B''"}});
         break;
     case 4:
-        UseThickPen(4);
+        Select(ThickPen(4));
         DrawLine(Bx, Bf, Ax, OriginY);
-        Dots(185, 85, {{Bx, Bf}, {Ax, OriginY}});
+        Dots(ThinPen(4), ColorBrush(14), {{Bx, Bf}, {Ax, OriginY}});
         break;
     case 5:
-        UseThickPen(13);
+        Select(ThickPen(13));
         DrawLine(Bx, Bh, Bx, Bf);
-        Dots(185, 85, {{Bx, Bf}, {Bx, Bh}});
+        Dots(ThinPen(4), ColorBrush(14), {{Bx, Bf}, {Bx, Bh}});
         DeltaZ(Bx + 9 * sx, OriginY - 55 * sy, Bx + 25 * sx, OriginY - 70 * sy, 21);
         break;
     case 6: {
         Dz = OriginY - Bf;
         SlopeVector(SlopeH, Dz);
         B0x = Bx + LineIsectX, B0y = Bh + LineIsectY;
-        UseThickPen(13);
+        Select(ThickPen(13));
         DrawLine(Bx, Bh, B0x, B0y);
-        Dots(185, 85, {{Bx, Bh}});
+        Dots(ThinPen(4), ColorBrush(14), {{Bx, Bh}});
         // Keep the corner at A' of step 2 for its erase.
         const double k1 = Q1x, k2 = Q1y, k3 = Q2x, k4 = Q2y, k5 = Q3x, k6 = Q3y, k7 = QDx, k8 = QDy;
         Corner(Bx, Bh, -1, 1, 1, 0, 0, 1);
@@ -241,20 +241,20 @@ void Illustration4_9() {
     }
     case 7:
         SlopeT = (B0y - Ah) / (B0x - Ax);
-        UseThinPen(14);
-        UseBrush(14);
+        Select(ThinPen(14));
+        Select(ColorBrush(14));
         DrawLine(Q1x, Q1y, Q2x, Q2y);
         LineTo(ScreenDC, Trunc(Q3x), Trunc(Q3y));
         DrawCircle(QDx, QDy, 2 * sy);
         // The erased corner touched A'B' and h0'.
         Traces();
         DrawLine(Ax, Ah, Bx, Bh);
-        UseThickPen(9);
+        Select(ThickPen(9));
         DrawLine(Ax, Ah, B0x, B0y);
-        Dots(185, 85, {{Ax, Ah}, {Bx, Bh}});
+        Dots(ThinPen(4), ColorBrush(14), {{Ax, Ah}, {Bx, Bh}});
         break;
     case 8:
-        UseThinPen(0);
+        Select(ThinPen(0));
         DrawCircleArcBetweenSlopes(Ax, Ah, 30 * sy, SlopeT, -1 / SlopeH, 0);
         Alpha(Ax, Ah, 30, -35, 22);
         break;
@@ -263,7 +263,7 @@ void Illustration4_9() {
         Fx = 370 * sx, Fy = OriginY - 180 * sy;
         Hx = 60 * sx, Hy = OriginY + 250 * sy;
         NewExample();
-        UseThickPen(4);
+        Select(ThickPen(4));
         DrawLine(Fx, Fy, Hx, Hy);
         TraceLabels();
         Text4_9Page3();
@@ -271,78 +271,78 @@ void Illustration4_9() {
     case 10:
         SlopeH = (Hy - Fy) / (Hx - Fx);
         Ax = 190 * sx, Ah = Hy + (Ax - Hx) * SlopeH;
-        Dots(185, 85, {{Ax, Ah}});
+        Dots(ThinPen(4), ColorBrush(14), {{Ax, Ah}});
         LabelsIn(BlackText, 21, 0, 3, {{Ax, Ah, 8, -6, "A'"}});
         break;
     case 11:
         Bx = Ax - (OriginY - Ah) * SlopeH, Bh = OriginY;
-        UseThickPen(4);
+        Select(ThickPen(4));
         DrawLine(Ax, Ah, Bx, Bh);
-        Dots(185, 85, {{Bx, Bh}, {Ax, Ah}});
+        Dots(ThinPen(4), ColorBrush(14), {{Bx, Bh}, {Ax, Ah}});
         Corner(Ax, Ah, -1, -1, 0, 0, 0, 0);
         LabelsIn(BlackText, 21, 0, 3, {{Bx, Bh, -10, -25, "B'"}});
         break;
     case 12:
         Bf = Hy + (Bx - Hx) * SlopeH;
-        UseThinPen(2);
+        Select(ThinPen(2));
         DrawLine(Ax, Ah, Ax, OriginY);
         DrawLine(Bx, Bh, Bx, Bf);
-        Dots(185, 85, {{Ax, OriginY}, {Bx, Bf}, {Bx, Bh}, {Ax, Ah}});
+        Dots(ThinPen(4), ColorBrush(14), {{Ax, OriginY}, {Bx, Bf}, {Bx, Bh}, {Ax, Ah}});
         LabelsIn(BlackText, 21, 0, 3, {{Ax, OriginY, 0, -25, "A''"}, {Bx, Bf, -2, 4, "B''"}});
         break;
     case 13:
-        UseThickPen(4);
+        Select(ThickPen(4));
         DrawLine(Ax, OriginY, Bx, Bf);
-        Dots(185, 85, {{Ax, OriginY}, {Bx, Bf}});
+        Dots(ThinPen(4), ColorBrush(14), {{Ax, OriginY}, {Bx, Bf}});
         break;
     case 14:
-        UseThickPen(14);
+        Select(ThickPen(14));
         DrawLine(Ax, OriginY, Bx, Bf);
         DrawLine(Ax, Ah, Bx, Bh);
-        SelectSlot(220);
+        Select(DashedPen(12));
         DrawLine(Ax, OriginY, Bx, Bf);
         DrawLine(Ax, Ah, Bx, Bh);
         // The corner at A' stood on the erased A'B'.
         Corner(Ax, Ah, -1, -1, 0, 0, 0, 0);
-        Dots(185, 85, {{Ax, OriginY}, {Bx, Bf}, {Bx, Bh}, {Ax, Ah}});
+        Dots(ThinPen(4), ColorBrush(14), {{Ax, OriginY}, {Bx, Bf}, {Bx, Bh}, {Ax, Ah}});
         break;
     case 15:
-        UseThickPen(13);
+        Select(ThickPen(13));
         DrawLine(Bx, Bf, Bx, OriginY);
-        Dots(185, 85, {{Bx, Bf}, {Bx, Bh}});
+        Dots(ThinPen(4), ColorBrush(14), {{Bx, Bf}, {Bx, Bh}});
         DeltaZ(Bx - 36 * sx, OriginY + 96 * sy, Bx - 20 * sx, OriginY + 80 * sy, 22);
         break;
     case 16:
         Dz = Bf - OriginY;
         SlopeVector(SlopeH, Dz);
         B0x = Ax + LineIsectX, B0y = Ah + LineIsectY;
-        UseThickPen(14);
+        Select(ThickPen(14));
         DrawLine(Fx, Fy, Hx, Hy);
-        UseThickPen(4);
+        Select(ThickPen(4));
         DrawLine(Ax, Ah, Hx, Hy);
         DrawLine(B0x, B0y, Fx, Fy);
-        UseThickPen(13);
+        Select(ThickPen(13));
         DrawLine(Ax, Ah, B0x, B0y);
         MarkWith(B0x + sx, B0y, 2, 13, 13);
-        Dots(185, 85, {{Bx, Bf}, {Ax, Ah}});
+        Dots(ThinPen(4), ColorBrush(14), {{Bx, Bf}, {Ax, Ah}});
         DeltaZ(B0x - 33 * sx, B0y + 66 * sy, B0x - 17 * sx, B0y + 50 * sy, 22);
         break;
     case 17:
-        UseThickPen(9);
+        Select(ThickPen(9));
         DrawLine(B0x, B0y, Bx, Bh);
-        Dots(185, 85, {{Bx, Bh}});
+        Dots(ThinPen(4), ColorBrush(14), {{Bx, Bh}});
         break;
     case 18:
         SlopeT = (B0y - Bh) / (B0x - Bx);
-        UseThickPen(14);
+        Select(ThickPen(14));
         DrawLine(Bx, OriginY, Bx + 60 * sx, OriginY);
         // The erase took pixels of the two sides of the angle near B'.
-        UseThickPen(9);
+        Select(ThickPen(9));
         DrawLine(B0x, B0y, Bx, Bh);
-        SelectSlot(220);
+        Select(DashedPen(12));
         DrawLine(Ax, Ah, Bx, Bh);
-        Dots(185, 85, {{Bx, Bh}});
-        UseThinPen(0);
+        Dots(ThinPen(4), ColorBrush(14), {{Bx, Bh}});
+        Select(ThinPen(0));
         DrawCircleArcBetweenSlopes(Bx, Bh, 25 * sy, -1 / SlopeH, SlopeT, 0);
         Alpha(Bx, Bh, 30, -10, 23);
         break;
@@ -360,80 +360,80 @@ void Illustration4_9() {
     case 20:
         SlopeH = (Hy - OriginY) / (Hx - Xx);
         Ax = 145 * sx, Ah = Hy + (Ax - Hx) * SlopeH;
-        Dots(185, 85, {{Ax, Ah}});
+        Dots(ThinPen(4), ColorBrush(14), {{Ax, Ah}});
         LabelsIn(BlackText, 21, 0, 3, {{Ax, Ah, -23, -11, "A'"}});
         break;
     case 21:
         Bx = 300 * sx, Bh = Ah - (Bx - Ax) / SlopeH;
-        UseThickPen(4);
+        Select(ThickPen(4));
         DrawLine(Ax, Ah, Bx, Bh);
-        Dots(185, 85, {{Bx, Bh}, {Ax, Ah}});
+        Dots(ThinPen(4), ColorBrush(14), {{Bx, Bh}, {Ax, Ah}});
         Corner(Ax, Ah, 1, 1, 1, 1, 1, 1);
         LabelsIn(BlackText, 21, 0, 3, {{Bx, Bh, 5, 0, "B'"}});
         break;
     case 22:
-        UseThinPen(2);
+        Select(ThinPen(2));
         DrawLine(Ax, Ah, Ax, OriginY);
-        Dots(185, 85, {{Ax, OriginY}, {Ax, Ah}});
+        Dots(ThinPen(4), ColorBrush(14), {{Ax, OriginY}, {Ax, Ah}});
         LabelsIn(BlackText, 21, 0, 3, {{Ax, OriginY, -12, -22, "A''"}});
         break;
     case 23:
         Ox1 = (Bh - OriginY) / SlopeH + Xx, Oy1 = Bh;
-        UseThickPen(6);
+        Select(ThickPen(6));
         DrawLine(Bx, Bh, Ox1, Oy1);
-        Dots(185, 85, {{Ox1 + 1, Oy1}, {Bx, Bh}});
+        Dots(ThinPen(4), ColorBrush(14), {{Ox1 + 1, Oy1}, {Bx, Bh}});
         LabelsIn(BlackText, 21, 0, 3, {{Bx, Bh, -100, 3, "f '"}});
         Labels(16, 0, 0, {{Ox1, Oy1, 2, 5, "1'"}});
         break;
     case 24:
-        UseThinPen(2);
+        Select(ThinPen(2));
         DrawLine(Ox1, Oy1, Ox1, OriginY);
-        Dots(185, 85, {{Ox1 + 1, Oy1}, {Ox1, OriginY}});
+        Dots(ThinPen(4), ColorBrush(14), {{Ox1 + 1, Oy1}, {Ox1, OriginY}});
         Labels(16, 0, 0, {{Ox1, OriginY, -10, -22, "1''"}});
         break;
     case 25:
         SlopeF = (Fy - OriginY) / (Fx - Xx);
         FEndY = OriginY + (350 * sx - Ox1) * SlopeF;
-        UseThickPen(6);
+        Select(ThickPen(6));
         DrawLine(Ox1, OriginY, 350 * sx, FEndY);
-        Dots(185, 85, {{Ox1, OriginY}});
+        Dots(ThinPen(4), ColorBrush(14), {{Ox1, OriginY}});
         LabelsIn(BlackText, 21, 0, 3, {{350 * sx, FEndY, -150, 95, "f ''"}});
         break;
     case 26:
         Bf = OriginY + (Bx - Ox1) * SlopeF;
-        UseThinPen(2);
+        Select(ThinPen(2));
         DrawLine(Bx, Bh, Bx, Bf);
-        Dots(185, 85, {{Bx, Bf}, {Bx, Bh}});
+        Dots(ThinPen(4), ColorBrush(14), {{Bx, Bf}, {Bx, Bh}});
         LabelsIn(BlackText, 21, 0, 3, {{Bx, Bf, -20, -20, "B''"}});
         break;
     case 27:
-        UseThickPen(4);
+        Select(ThickPen(4));
         DrawLine(Bx, Bf, Ax, OriginY);
-        Dots(185, 85, {{Bx, Bf}, {Ax, OriginY}});
+        Dots(ThinPen(4), ColorBrush(14), {{Bx, Bf}, {Ax, OriginY}});
         break;
     case 28:
-        UseThickPen(13);
+        Select(ThickPen(13));
         DrawLine(Bx, Bf, Bx, OriginY);
-        Dots(185, 85, {{Bx, Bf}, {Bx, OriginY}});
+        Dots(ThinPen(4), ColorBrush(14), {{Bx, Bf}, {Bx, OriginY}});
         DeltaZ(Bx + 10 * sx, OriginY - 59 * sy, Bx + 26 * sx, OriginY - 75 * sy, 22);
         break;
     case 29:
         Dz = OriginY - Bf;
         SlopeVector(SlopeH, Dz);
         B0x = Bx - LineIsectX, B0y = Bh - LineIsectY;
-        UseThickPen(13);
+        Select(ThickPen(13));
         DrawLine(Bx, Bh, B0x, B0y);
-        Dots(185, 85, {{Bx, Bh}});
+        Dots(ThinPen(4), ColorBrush(14), {{Bx, Bh}});
         DeltaZ(Bx - 25 * sx, OriginY + 206 * sy, Bx - 9 * sx, OriginY + 190 * sy, 22);
         break;
     case 30:
-        UseThickPen(9);
+        Select(ThickPen(9));
         DrawLine(Ax, Ah, B0x, B0y);
-        Dots(185, 85, {{Ax, Ah}});
+        Dots(ThinPen(4), ColorBrush(14), {{Ax, Ah}});
         break;
     case 31:
         SlopeT = (B0y - Ah) / (B0x - Ax);
-        UseThinPen(0);
+        Select(ThinPen(0));
         DrawCircleArcBetweenSlopes(Ax, Ah, 30 * sy, SlopeT, -1 / SlopeH, 0);
         Alpha(Ax, Ah, 20, 15, 23);
         break;
@@ -445,7 +445,7 @@ void Illustration4_9() {
         const double kX = (Fy - OriginY) / (Fx - Xx);
         NewExample();
         Traces();
-        UseThinPen(0);
+        Select(ThinPen(0));
         DrawCircleArcBetweenSlopes(Xx, OriginY, 32 * sy, 0, kX, 0);
         TraceLabels();
         Alpha(Xx, OriginY, 35, -28, 23);
