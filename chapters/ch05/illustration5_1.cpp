@@ -15,16 +15,16 @@ constexpr int StepCount = 13;
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-constexpr int AxisPen = 181;
-constexpr int LinkPen = 131;
-constexpr int GivenPen = 205;
-constexpr int NewLinkPen = 190;
-constexpr int WhiteBrush = 85;
-constexpr int FaceBrush = 16;
+constexpr Pen AxisPen = ThinPen(0);
+constexpr Pen LinkPen = EmeraldPen;
+constexpr Pen GivenPen = ThickPen(4);
+constexpr Pen NewLinkPen = ThinPen(9);
+constexpr Brush WhiteBrush = ColorBrush(14);
+constexpr Brush FaceBrush = PlaneQuadBrush;
 
-void TableLine(int pen, int i, int j) { plan.Line(pen, i, j); }
+void TableLine(Pen pen, int i, int j) { plan.Line(pen, i, j); }
 
-void Marks(std::initializer_list<int> ids, bool frontal, int brush = WhiteBrush) {
+void Marks(std::initializer_list<int> ids, bool frontal, Brush brush = WhiteBrush) {
     for (int i : ids) PointMark5(tx[i], frontal ? tz[i] : ty[i], brush);
 }
 void TableMarks(std::initializer_list<int> ids) {
@@ -103,7 +103,7 @@ void Text5_1Page1() {
 
 void Text5_1Page2() {
     if (!PrintPage(Page2)) return;
-    SelectSlot(181);
+    Select(ThinPen(0));
     DrawPerpSign(static_cast<float>(501 * ScaleX), static_cast<float>(505 * ScaleY),
                  static_cast<float>(12 * ScaleY));
 }
@@ -172,10 +172,10 @@ void Illustration5_1() {
         ComputeProblem1();
         SetTextColor(ScreenDC, 0);
         Line(AxisPen, 10 * ScaleX, OriginY, 220 * ScaleX, OriginY);
-        SelectSlot(GivenPen);
+        Select(GivenPen);
         front.Line(1, 2);
         plan.Line(1, 2);
-        SelectSlot(LinkPen);
+        Select(LinkPen);
         DrawLine(tx[1], tz[1], tx[1], ty[1]);
         DrawLine(tx[2], tz[2], tx[2], ty[2]);
         Marks({1, 2}, true);
@@ -191,10 +191,10 @@ void Illustration5_1() {
         plan.Labels(14, 0, 0, {{3, 3, 16, "1"}});
         break;
     case 2:
-        SelectSlot(LinkPen);
+        Select(LinkPen);
         plan.Line(1, 5);
         plan.Line(2, 6);
-        SelectSlot(NewLinkPen);
+        Select(NewLinkPen);
         plan.Line(5, 7);
         plan.Line(6, 8);
         DrawLine(tx[1], tz[1], tx[1], OriginY);
@@ -218,14 +218,14 @@ void Illustration5_1() {
         break;
     case 4:
         TableLine(LinkPen, 8, 12);
-        SelectSlot(187);
+        Select(ThinPen(6));
         Ticks5(tx[1], ty[1], tx[5], ty[5], 3, false, false);
         Ticks5(tx[2], ty[2], tx[6], ty[6], 3, false, false);
         Ticks5(tx[12], ty[12], tx[13], ty[13], 3, false, true);
         plan.Line(1, 5);
         plan.Line(2, 6);
         plan.Line(12, 13);
-        PointMark5(tx[13], ty[13], 75);
+        PointMark5(tx[13], ty[13], ColorBrush(4));
         RightAngle5(tx[12], ty[12], Slope3, false, 0);
         plan.Labels(22, 0, 3, {{13, 14, -12, "A'  =  B'"}});
         plan.Labels(15, 0, 0, {{13, 27, -2, "2"}, {13, 73, -2, "2"}});
@@ -234,11 +234,11 @@ void Illustration5_1() {
         ComputeProblem2();
         ClearScreen();
         Line(AxisPen, 10 * ScaleX, OriginY, 250 * ScaleX, OriginY);
-        SelectSlot(GivenPen);
-        SelectSlot(FaceBrush);
+        Select(GivenPen);
+        Select(FaceBrush);
         Polygon(ScreenDC, &QuadPts[0], 3);
         Polygon(ScreenDC, &QuadPts[4], 3);
-        SelectSlot(183);
+        Select(ThinPen(2));
         for (int i = 1; i <= 3; ++i) DrawLine(tx[i], tz[i], tx[i], ty[i]);
         Marks({1, 2, 3}, true);
         Marks({1, 2, 3}, false);
@@ -254,7 +254,7 @@ void Illustration5_1() {
         Slope4 = SlopeOf(tx[4], ty[4], tx[3], ty[3]);
         ty[5] = LineYAt(tx[3], ty[3], Slope4, tx[5]);
         Line(LinkPen, tx[4], tz[3], tx[4], ty[4]);
-        SelectSlot(207);
+        Select(ThickPen(6));
         DrawLine(tx[3], tz[3], tx[5], tz[3]);
         plan.Line(3, 5);
         Marks({3}, true);
@@ -272,7 +272,7 @@ void Illustration5_1() {
         ty[8] = ty[6] - LineIsectY;
         TableLine(AxisPen, 7, 8);
         RightAngle5(tx[6], ty[6], Slope4, false, 0);
-        TableLine(207, 3, 6);
+        TableLine(ThickPen(6), 3, 6);
         Marks({3}, false);
         plan.Labels(20, 0, 0, {{8, -25, -5, "X"}});
         plan.Labels(14, 0, 0, {{8, -12, 5, "1"}});
@@ -288,7 +288,7 @@ void Illustration5_1() {
         Offset(11, 9, Slope4, OriginY - tz[1]);
         Offset(12, 10, Slope4, OriginY - tz[2]);
         Offset(13, 6, Slope4, OriginY - tz[3]);
-        SelectSlot(210);
+        Select(ThickPen(9));
         plan.Line(9, 11);
         plan.Line(10, 12);
         plan.Line(6, 13);
@@ -318,7 +318,7 @@ void Illustration5_1() {
         break;
     }
     case 11: {
-        SelectSlot(LinkPen);
+        Select(LinkPen);
         for (int i = 0; i < 3; ++i) plan.Line(11 + i, 14 + i);
         // The normal points up; the mark stands on the side away from it.
         double vx, vy;
@@ -340,13 +340,13 @@ void Illustration5_1() {
             QuadPts[6 + i].x = Trunc(tx[20 + i]);
             QuadPts[6 + i].y = Trunc(ty[20 + i]);
         }
-        SelectSlot(206);
+        Select(ThickPen(5));
         for (int i = 0; i < 3; ++i) plan.Line(14 + i, 20 + i);
         plan.Line(1, 9);
         plan.Line(2, 10);
         plan.Line(3, 6);
-        SelectSlot(GivenPen);
-        SelectSlot(FaceBrush);
+        Select(GivenPen);
+        Select(FaceBrush);
         Polygon(ScreenDC, &QuadPts[6], 3);
         TableMarks({20, 21, 22, 1, 2, 3, 11, 12, 13});
         plan.Labels(21, 0, 3, {{20, -2, -24, "A'"}, {21, -3, -24, "B'"}, {22, 7, 0, "C '"}});

@@ -11,11 +11,11 @@ constexpr int StepCount = 7;
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-constexpr int AxisPen = 181;
-constexpr int LinePen = 205;
-constexpr int LinkPen = 131;
+constexpr Pen AxisPen = ThinPen(0);
+constexpr Pen LinePen = ThickPen(4);
+constexpr Pen LinkPen = EmeraldPen;
 
-void BlueDot(double x, double y) { PointMark5(x, y, 75); }
+void BlueDot(double x, double y) { PointMark5(x, y, ColorBrush(4)); }
 
 // Point k of b at device x, on b'' and b'.
 void OnB(int k, double x) {
@@ -63,9 +63,9 @@ void Illustration5_12() {
         tz[3] = 100 * ScaleY;
         ty[3] = 425 * ScaleY;
         OnB(4, 240 * ScaleX);
-        SelectSlot(201);
+        Select(ThickPen(0));
         DrawLine(10 * ScaleX, OriginY, 330 * ScaleX, OriginY);
-        SelectSlot(LinePen);
+        Select(LinePen);
         front.Line(1, 2);
         plan.Line(1, 2);
         front.Line(3, 4);
@@ -84,7 +84,7 @@ void Illustration5_12() {
         SlopeVector(Slope2, 20);
         tx[5] = px - ScaleX * LineIsectX;
         ty[5] = py - ScaleY * LineIsectY;
-        SelectSlot(AxisPen);
+        Select(AxisPen);
         plan.Line(5, 6);
         plan.Labels(21, 0, 0, {{5, -14, 0, "X"}});
         plan.Labels(15, 0, 0, {{5, 0, 10, "1"}});
@@ -99,22 +99,22 @@ void Illustration5_12() {
             tx[c[2]] = tx[c[1]] + LineIsectX;
             ty[c[2]] = ty[c[1]] + LineIsectY;
         }
-        SelectSlot(LinkPen);
+        Select(LinkPen);
         for (const auto& c : Shown) {
             DrawLine(tx[c[0]], tz[c[0]], tx[c[0]], ty[c[0]]);
             LineTo(ScreenDC, Trunc(tx[c[1]]), Trunc(ty[c[1]]));
         }
-        SelectSlot(LinePen);
+        Select(LinePen);
         plan.Line(11, 12);
         plan.Line(13, 14);
-        SelectSlot(203);
+        Select(ThickPen(2));
         for (const auto& c : Shown) {
             DrawLine(tx[c[1]], ty[c[1]], tx[c[2]], ty[c[2]]);
             DrawLine(tx[c[0]], tz[c[0]], tx[c[0]], OriginY);
         }
-        for (const auto& c : Shown) Dots(190, 80, {{tx[c[2]], ty[c[2]]}}, 2);
-        for (const auto& c : Shown) Dots(190, 80, {{tx[c[0]], tz[c[0]]}}, 2);
-        for (const auto& c : Shown) Dots(190, 80, {{tx[c[0]], ty[c[0]]}}, 2);
+        for (const auto& c : Shown) Dots(ThinPen(9), ColorBrush(9), {{tx[c[2]], ty[c[2]]}}, 2);
+        for (const auto& c : Shown) Dots(ThinPen(9), ColorBrush(9), {{tx[c[0]], tz[c[0]]}}, 2);
+        for (const auto& c : Shown) Dots(ThinPen(9), ColorBrush(9), {{tx[c[0]], ty[c[0]]}}, 2);
         Labels(22, 0, 3, {{tx[12] - 100 * ScaleX, ty[12], 0, 0, "a''"},
                           {tx[35] - 70 * ScaleX, ty[35] + 27 * ScaleY, 0, 0, "b''"}});
         Labels(14, 0, 0, {{tx[12] - 100 * ScaleX, ty[12], 15, 10, "1"},
@@ -140,7 +140,7 @@ void Illustration5_12() {
         SlopeVector(-1 / Slope4, 140);
         tx[16] = tx[15] + LineIsectX;
         ty[16] = ty[15] + LineIsectY;
-        SelectSlot(AxisPen);
+        Select(AxisPen);
         plan.Line(17, 16);
         plan.Labels(21, 0, 0, {{17, -20, -10, "X"}});
         plan.Labels(15, 0, 1, {{17, -6, 0, "2"}});
@@ -155,22 +155,22 @@ void Illustration5_12() {
         SlopeVector(Slope4, Length4);
         tx[22] = tx[20] + LineIsectX;
         ty[22] = ty[20] + LineIsectY;
-        SelectSlot(191);
+        Select(ThinPen(10));
         plan.Line(12, 15);
         plan.Line(14, 20);
-        SelectSlot(207);
+        Select(ThickPen(6));
         for (const auto& c : Shown) DrawLine(tx[c[0]], ty[c[0]], tx[c[1]], ty[c[1]]);
         plan.Line(15, 21);
         plan.Line(20, 22);
         BlueDot(tx[21], ty[21]);
         BlueDot(tx[22], ty[22]);
-        for (const auto& c : Shown) Dots(190, 80, {{tx[c[2]], ty[c[2]]}}, 2);
-        for (const auto& c : Shown) Dots(190, 80, {{tx[c[0]], ty[c[0]]}}, 2);
+        for (const auto& c : Shown) Dots(ThinPen(9), ColorBrush(9), {{tx[c[2]], ty[c[2]]}}, 2);
+        for (const auto& c : Shown) Dots(ThinPen(9), ColorBrush(9), {{tx[c[0]], ty[c[0]]}}, 2);
         plan.Labels(22, 0, 3, {{21, -4, -28, "a'"}, {22, -4, 3, "b'"}});
         plan.Labels(14, 0, 0, {{21, 7, -18, "2"}, {22, 7, 13, "2"}});
         break;
     case 6:
-        SelectSlot(210);
+        Select(ThickPen(9));
         plan.Line(21, 22);
         BlueDot(tx[21], ty[21]);
         BlueDot(tx[22], ty[22]);

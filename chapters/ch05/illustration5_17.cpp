@@ -19,7 +19,7 @@ void Blend(int i, int a, double wa, int b, double wb) {
 // A 1-pixel black bar from (x + dx1, y + dy) to (x + dx2, y + dy).
 // The leader from G through G + (a, b) to G + (c, b), in ThinPen 0.
 void Leader(int g, double a, double b, double c) {
-    SelectSlot(181);
+    Select(ThinPen(0));
     DrawLine(tx[g], ty[g], tx[g] + a * ScaleX, ty[g] + b * ScaleY);
     LineTo(ScreenDC, Trunc(tx[g] + c * ScaleX), Trunc(ty[g] + b * ScaleY));
 }
@@ -65,7 +65,7 @@ void Text5_17Page2() {
     TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
     PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
     PrintLines(Page2Signs, ScaledFontHeight(24), 1, 0, 0);
-    SelectSlot(181);
+    Select(ThinPen(0));
     DrawLine(588 * ScaleX, 232 * ScaleY, 611 * ScaleX, 232 * ScaleY);
     DrawLine(628 * ScaleX, 232 * ScaleY, 654 * ScaleX, 232 * ScaleY);
 }
@@ -104,15 +104,15 @@ void Illustration5_17() {
         }
         Slope2 = front.Slope(0, 1);
         Slope3 = plan.Slope(0, 1);
-        Line(181, 0, OriginY, 380 * ScaleX, OriginY);
-        SelectSlot(205);
-        SelectSlot(26);
+        Line(ThinPen(0), 0, OriginY, 380 * ScaleX, OriginY);
+        Select(ThickPen(4));
+        Select(MistBrush);
         Polygon(ScreenDC, &QuadPts[6], 3);
         Polygon(ScreenDC, &QuadPts[9], 3);
-        SelectSlot(25);
+        Select(BoxFrontBrush);
         Polygon(ScreenDC, &QuadPts[0], 3);
         Polygon(ScreenDC, &QuadPts[3], 3);
-        SelectSlot(220);
+        Select(DashedPen(12));
         front.Line(20, 21);
         LineTo(ScreenDC, QuadPts[8].x, QuadPts[8].y);
         LineTo(ScreenDC, QuadPts[6].x, QuadPts[6].y);
@@ -134,12 +134,12 @@ void Illustration5_17() {
         Slope4 = plan.Slope(2, 10);
         tx[11] = tx[10] - 80 * ScaleX;
         ty[11] = LineYAt(tx[2], ty[2], Slope4, tx[11]);
-        Line(131, tx[10], ty[10], tx[10], tz[10]);
-        SelectSlot(207);
+        Line(EmeraldPen, tx[10], ty[10], tx[10], tz[10]);
+        Select(ThickPen(6));
         DrawLine(tx[11], tz[2], tx[2], tz[2]);
         plan.Line(11, 2);
-        front.Dots(190, 80, {10}, 2);
-        plan.Dots(190, 80, {10}, 2);
+        front.Dots(ThinPen(9), ColorBrush(9), {10}, 2);
+        plan.Dots(ThinPen(9), ColorBrush(9), {10}, 2);
         Labels(20, 0, 3, {{tx[10] - 75 * ScaleX, tz[2] - 22 * ScaleY, 0, 0, "h''"}, {tx[11], ty[11], 5, 6, "h'"}});
         Labels(18, 0, 0, {{tx[10], tz[10], -2, -20, "1''"}, {tx[10], ty[10], -8, 4, "1'"}});
         break;
@@ -149,7 +149,7 @@ void Illustration5_17() {
         double ex, ey, fx, fy;
         PointAlong5(tx[11], ty[11], -1 / Slope4, 100 * ScaleY, false, &ex, &ey);
         PointAlong5(tx[11], ty[11], -1 / Slope4, 165 * ScaleY, true, &fx, &fy);
-        Line(181, ex, ey, fx, fy);
+        Line(ThinPen(0), ex, ey, fx, fy);
         Labels(21, 0, 0, {{ex, ey, -26, -10, "X"}});
         Labels(15, 0, 0, {{ex, ey, -10, -1, "1"}});
         break;
@@ -157,17 +157,17 @@ void Illustration5_17() {
     case 3:
         PointAlong5(tx[11], ty[11], Slope4, OriginY - tz[2], true, &tx[13], &ty[13]);
         Carry(12, 14, tx[0], ty[0], OriginY - tz[0]);
-        SelectSlot(131);
+        Select(EmeraldPen);
         DrawLine(tx[2], OriginY, tx[2], ty[2]);
         LineTo(ScreenDC, Trunc(tx[11]), Trunc(ty[11]));
         DrawLine(tx[0], OriginY, tx[0], ty[0]);
         LineTo(ScreenDC, Trunc(tx[12]), Trunc(ty[12]));
-        SelectSlot(204);
+        Select(ThickPen(3));
         DrawLine(tx[2], OriginY, tx[2], tz[2]);
         DrawLine(tx[0], OriginY, tx[0], tz[0]);
         plan.Line(11, 13);
         plan.Line(12, 14);
-        plan.Dots(185, 85, {13, 14});
+        plan.Dots(ThinPen(4), ColorBrush(14), {13, 14});
         plan.Labels(20, 0, 3, {{13, -2, 5, "C ''"}, {14, -2, 5, "A''"}});
         LabelBar({tx[13], ty[13]}, 0, 23, 6);
         LabelBar({tx[14], ty[14]}, -2, 16, 6);
@@ -181,8 +181,8 @@ void Illustration5_17() {
         Blend(17, 15, 0.1, 16, 0.9);
         Leader(17, 50, 45, 80);
         LabelBar({tx[17], ty[17]}, 55, 75, 22);
-        plan.Line(205, 15, 16);
-        plan.Dots(185, 85, {13, 14});
+        plan.Line(ThickPen(4), 15, 16);
+        plan.Dots(ThinPen(4), ColorBrush(14), {13, 14});
         plan.Labels(23, 1, 0, {{17, 55, 21, "S"}});
         plan.Labels(21, 0, 3, {{17, 69, 22, "''"}});
         break;
@@ -190,16 +190,16 @@ void Illustration5_17() {
         const char* names[3] = {"D ''", "E ''", "F ''"};
         for (int i = 0; i < 3; ++i) {
             Carry(30 + i, 34 + i, tx[20 + i], ty[20 + i], OriginY - tz[20 + i]);
-            SelectSlot(131);
+            Select(EmeraldPen);
             DrawLine(tx[20 + i], OriginY, tx[20 + i], ty[20 + i]);
             LineTo(ScreenDC, Trunc(tx[30 + i]), Trunc(ty[30 + i]));
         }
-        SelectSlot(203);
+        Select(ThickPen(2));
         for (int i = 0; i < 3; ++i) {
             DrawLine(tx[20 + i], OriginY, tx[20 + i], tz[20 + i]);
             plan.Line(30 + i, 34 + i);
         }
-        for (int i = 0; i < 3; ++i) Dots(185, 85, {{tx[34 + i], ty[34 + i]}});
+        for (int i = 0; i < 3; ++i) Dots(ThinPen(4), ColorBrush(14), {{tx[34 + i], ty[34 + i]}});
         for (int i = 0; i < 3; ++i) {
             LabelBar({tx[34 + i], ty[34 + i]}, -2, 18, 5);
             plan.Labels(20, 0, 3, {{34 + i, -2, 5, names[i]}});
@@ -213,8 +213,8 @@ void Illustration5_17() {
         Blend(39, 38, 0.95, 37, 0.05);
         Leader(39, 50, 30, 80);
         LabelBar({tx[39], ty[39]}, 55, 80, 9);
-        plan.Line(205, 38, 37);
-        plan.Dots(185, 85, {34, 35, 36});
+        plan.Line(ThickPen(4), 38, 37);
+        plan.Dots(ThinPen(4), ColorBrush(14), {34, 35, 36});
         plan.Labels(23, 1, 0, {{39, 55, 7, "W"}});
         plan.Labels(21, 0, 3, {{39, 72, 9, "''"}});
         break;
@@ -224,11 +224,11 @@ void Illustration5_17() {
         PointAlong5(tx[41], ty[41], Slope5, 13 * ScaleY, false, &tx[42], &ty[42]);
         PointAlong5(tx[41], ty[41], -1 / Slope5, 13 * ScaleY, false, &tx[43], &ty[43]);
         PointAlong5(tx[43], ty[43], Slope5, 13 * ScaleY, false, &tx[44], &ty[44]);
-        SelectSlot(181);
-        SelectSlot(71);
+        Select(ThinPen(0));
+        Select(ColorBrush(0));
         plan.Path({43, 44, 42});
         Dot((tx[41] + tx[44]) / 2, (ty[41] + ty[44]) / 2, 2);
-        plan.Line(210, 40, 41);
+        plan.Line(ThickPen(9), 40, 41);
         plan.Labels(22, 0, 3, {{40, 32, 25, "d"}});
         Text5_17Page2();
         break;

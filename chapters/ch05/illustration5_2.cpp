@@ -14,29 +14,30 @@ constexpr int StepCount = 10;
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-constexpr int SegmentPen = 205;
-constexpr int LevelPen = 185;
-constexpr int HiddenPen = 220;
-constexpr int LinkPen = 131;
-constexpr int DotPen = 190;
-constexpr int DotBrush = 80;
-constexpr int LeaderPen = 181;
+constexpr Pen SegmentPen = ThickPen(4);
+constexpr Pen LevelPen = ThinPen(4);
+constexpr Pen HiddenPen = DashedPen(12);
+constexpr Pen LinkPen = EmeraldPen;
+constexpr Pen DotPen = ThinPen(9);
+constexpr Brush DotBrush = ColorBrush(9);
+constexpr Pen LeaderPen = ThinPen(0);
 
 // The plane polygons of the spatial picture: corners in design units, pen
 // and brush, filled in this order.
 struct PlanePolygon {
     int n;
     double xy[8];
-    int pen, brush;
+    Pen pen;
+    Brush brush;
 };
 const PlanePolygon Planes[] = {
-    {4, {370, 400, 510, 540, 140, 540, 20, 400}, 126, 16},
-    {4, {20, 400, 370, 400, 370, 183, 20, 183}, 127, 17},
-    {3, {370, 200, 370, 340, 510, 340}, 130, 20},
-    {4, {370, 350, 370, 400, 460, 490, 510, 490}, 130, 20},
-    {4, {370, 200, 370, 340, 140, 340, 20, 200}, 129, 19},
-    {4, {370, 350, 370, 400, 70, 400, 20, 350}, 129, 19},
-    {4, {370, 400, 460, 490, 140, 490, 70, 400}, 128, 18},
+    {4, {370, 400, 510, 540, 140, 540, 20, 400}, PlaneQuadPen, PlaneQuadBrush},
+    {4, {20, 400, 370, 400, 370, 183, 20, 183}, ThickCreamPen, CreamBrush},
+    {3, {370, 200, 370, 340, 510, 340}, PaleGreenPen, PaleGreenBrush},
+    {4, {370, 350, 370, 400, 460, 490, 510, 490}, PaleGreenPen, PaleGreenBrush},
+    {4, {370, 200, 370, 340, 140, 340, 20, 200}, KhakiPen, KhakiBrush},
+    {4, {370, 350, 370, 400, 70, 400, 20, 350}, KhakiPen, KhakiBrush},
+    {4, {370, 400, 460, 490, 140, 490, 70, 400}, TanPen, TanBrush},
 };
 
 void DrawPlanes() {
@@ -46,15 +47,15 @@ void DrawPlanes() {
             QuadPts[first + k].x = Trunc(p.xy[2 * k] * ScaleX);
             QuadPts[first + k].y = Trunc(p.xy[2 * k + 1] * ScaleY);
         }
-        SelectSlot(p.pen);
-        SelectSlot(p.brush);
+        Select(p.pen);
+        Select(p.brush);
         Polygon(ScreenDC, &QuadPts[first], p.n);
         first += p.n == 3 ? 4 : p.n;
     }
 }
 
 // The point circles of the two-view drawing: ThinPen 4, white or blue.
-void Circle(double x, double y, int brush = 85) { PointMark5(x, y, brush); }
+void Circle(double x, double y, Brush brush = ColorBrush(14)) { PointMark5(x, y, brush); }
 
 // ------------------------------------------------------------- text pages
 const TextLine Page1Lines[] = {
@@ -164,18 +165,18 @@ void Illustration5_2() {
         tx[5] = tx[1] + (ty[5] - ty[1]) / Slope2;
         tx[6] = tx[3] + (ty[5] - ty[3]) / Slope3;
         DrawPlanes();
-        SelectSlot(LevelPen);
+        Select(LevelPen);
         DrawLine(370 * ScaleX, 200 * ScaleY, 20 * ScaleX, 200 * ScaleY);
         DrawLine(370 * ScaleX, 350 * ScaleY, 20 * ScaleX, 350 * ScaleY);
         DrawLine(20 * ScaleX, 400 * ScaleY, 70 * ScaleX, 400 * ScaleY);
-        SelectSlot(SegmentPen);
+        Select(SegmentPen);
         plan.Line(1, 5);
         DrawLine(tx[3], ty[3], tx[6], ty[5]);
-        SelectSlot(HiddenPen);
+        Select(HiddenPen);
         plan.Line(5, 2);
         DrawLine(tx[6], ty[5], tx[4], ty[4]);
         DrawLine(70 * ScaleX, 400 * ScaleY, 370 * ScaleX, 400 * ScaleY);
-        SelectSlot(LeaderPen);
+        Select(LeaderPen);
         DrawLine(tx[10], ty[10], tx[10] - 50 * ScaleX, ty[10] - 50 * ScaleY);
         LineTo(ScreenDC, Trunc(tx[10]), Trunc(ty[10] - 50 * ScaleY));
         DrawLine(tx[11], ty[11], tx[11] + 40 * ScaleX, ty[11] - 65 * ScaleY);
@@ -196,15 +197,15 @@ void Illustration5_2() {
             px[i] = tx[i];
             py[i] = ty[i] + drop[i - 1] * ScaleY;
         }
-        SelectSlot(LinkPen);
+        Select(LinkPen);
         for (int i = 1; i <= 4; ++i) DrawLine(tx[i], ty[i], px[i], py[i]);
         Line(SegmentPen, px[3], py[3], px[4], py[4]);
         Line(HiddenPen, px[1], py[1], px[2], py[2]);
-        SelectSlot(LevelPen);
+        Select(LevelPen);
         DrawLine(tx[3], ty[3], tx[4], ty[4] + 165 * ScaleY);
         DrawLine(tx[1], ty[1], tx[2], ty[2] + 180 * ScaleY);
-        SelectSlot(DotPen);
-        SelectSlot(DotBrush);
+        Select(DotPen);
+        Select(DotBrush);
         for (int i : {1, 3, 2, 4}) Dot(px[i], py[i], 2);
         plan.Dots({1, 3, 2, 4}, 2);
         plan.Labels(21, 0, 3, {{1, -25, 35, "A'"}, {2, 10, 223, "B'"}, {3, 12, 41, "A'"}, {4, -30, 200, "B'"}});
@@ -214,7 +215,7 @@ void Illustration5_2() {
     case 2: {
         Slope4 = (ty[2] + 180 * ScaleY - ty[1]) / (tx[2] - tx[1]);
         Slope5 = (ty[4] + 165 * ScaleY - ty[3]) / (tx[4] - tx[3]);
-        SelectSlot(LeaderPen);
+        Select(LeaderPen);
         DrawCircleArcBetweenSlopes(tx[1], ty[1], 20 * ScaleY, Slope4, Slope2, 0);
         DrawCircleArcBetweenSlopes(tx[3], ty[3], 20 * ScaleY, Slope3, Slope5, 3);
         plan.Labels(20, 1, 0, {{1, 25, -15, "a"}, {3, -35, -20, "a"}});
@@ -232,7 +233,7 @@ void Illustration5_2() {
         tz[1] = 185 * ScaleY;
         ClearScreen();
         Line(LeaderPen, 0, OriginY, ScreenWidth, OriginY);
-        SelectSlot(SegmentPen);
+        Select(SegmentPen);
         plan.Line(0, 1);
         front.Line(0, 1);
         for (int i = 0; i < 2; ++i) {
@@ -261,10 +262,10 @@ void Illustration5_2() {
         tz[2] = tz[0];
         tz[3] = tz[1];
         front.Line(SegmentPen, 2, 3);
-        SelectSlot(LinkPen);
+        Select(LinkPen);
         DrawLine(tx[2], ty[2], tx[2], tz[2]);
         DrawLine(tx[3], ty[3], tx[3], tz[3]);
-        SelectSlot(DotPen);
+        Select(DotPen);
         front.Line(0, 2);
         front.Line(1, 3);
         Circle(tx[0], tz[0]);
@@ -299,7 +300,7 @@ void Illustration5_2() {
         plan.Line(DotPen, 3, 4);
         Circle(tx[4], tz[4]);
         Circle(tx[3], ty[3]);
-        Circle(tx[4], ty[4], 75);
+        Circle(tx[4], ty[4], ColorBrush(4));
         plan.Labels(20, 0, 3, {{4, -20, 4, "A'"}, {4, 0, 4, "= B'"}});
         LabelFont(14, 0, 0);
         TextAt(Trunc(tx[4] - 9 * ScaleY), Trunc(ty[4] + 14 * ScaleY), "2");

@@ -40,8 +40,8 @@ void RightMark(double fx, double fy, double k, const MarkSides& s) {
     Cut(ax, ay, r, ax, ay, k, s.c, &cx, &cy);
     cx += s.cdx * ScaleX;
     cy += s.cdy * ScaleY;
-    SelectSlot(181);
-    SelectSlot(71);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     DrawLine(ax, ay, cx, cy);
     LineTo(ScreenDC, Trunc(bx), Trunc(by));
     Dot((fx + cx) / 2 + s.ddx * ScaleX, (fy + cy) / 2 + s.ddy * ScaleY, 2);
@@ -55,7 +55,7 @@ void Foot(double px, double py, double qx, double qy, double k, double* x, doubl
 }
 
 void Traces() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     DrawLine(tx[0], tz[0], tx[1], ty[1]);
     LineTo(ScreenDC, Trunc(tx[2]), Trunc(ty[2]));
     DrawLine(tx[3], tz[3], tx[4], ty[4]);
@@ -128,7 +128,7 @@ MORLIN_PAGE("5.22", Page2);
 
 void Text5_22Page1() {
     if (!PrintPage(Page1)) return;
-    SelectSlot(185);
+    Select(ThinPen(4));
     DrawLine(Sx(508), Sy(78), ScreenWidth, Sy(78));
 }
 
@@ -150,8 +150,8 @@ void Text5_22Page2() {
     SelectFont(0, Body522.Pixels(), 0, 0);
     const double ringX = RingAfterNumberInLine(PageX(507, 652), Page2Formula[1].text, "180", r, 1);
     ReleaseFont();
-    SelectSlot(181);
-    SelectSlot(85);
+    Select(ThinPen(0));
+    Select(ColorBrush(14));
     DrawCircle(ringX, Sy(213), r);
     DrawTriangleSign(Trunc(PageX(507, 683)), Trunc(Sy(285)), Trunc(12 * ScaleY));
 }
@@ -179,26 +179,26 @@ void Illustration5_22() {
         Slope3 = plan.Slope(1, 2);
         Slope4 = (tz[3] - ty[4]) / (tx[3] - tx[4]);
         Slope5 = plan.Slope(4, 5);
-        Line(181, 0, OriginY, Sx(492), OriginY);
+        Line(ThinPen(0), 0, OriginY, Sx(492), OriginY);
         Traces();
         SetTextColor(ScreenDC, 0);
         TraceLabels();
         Text5_22Page1();
         break;
     case 1:
-        FloatDots(185, 85, {plan.At(6)});
-        FloatDots(185, 85, {front.At(6)});
+        FloatDots(ThinPen(4), ColorBrush(14), {plan.At(6)});
+        FloatDots(ThinPen(4), ColorBrush(14), {front.At(6)});
         LLabels();
         Text5_22Page2();
         break;
     case 2: {
         Cut(tx[6], tz[6], 200 * ScaleY, tx[6], tz[6], -1 / Slope2, false, &tx[7], &tz[7]);
         Cut(tx[6], ty[6], 180 * ScaleY, tx[6], ty[6], -1 / Slope3, false, &tx[8], &ty[8]);
-        SelectSlot(210);
+        Select(ThickPen(9));
         front.Line(6, 7);
         plan.Line(6, 8);
-        FloatDots(185, 85, {plan.At(6)});
-        FloatDots(185, 85, {front.At(6)});
+        FloatDots(ThinPen(4), ColorBrush(14), {plan.At(6)});
+        FloatDots(ThinPen(4), ColorBrush(14), {front.At(6)});
         Foot(tx[6], tz[6], tx[1], ty[1], Slope2, &tx[30], &tz[30]);
         RightMark(tx[30], tz[30], Slope2, {false, true, true, 0, -1, 0, 0});
         Foot(tx[6], ty[6], tx[1], ty[1], Slope3, &tx[35], &ty[35]);
@@ -209,11 +209,11 @@ void Illustration5_22() {
     case 3:
         Cut(tx[6], tz[6], 295 * ScaleY, tx[6], tz[6], -1 / Slope4, true, &tx[9], &tz[9]);
         Cut(tx[6], ty[6], 290 * ScaleY, tx[6], ty[6], -1 / Slope5, true, &tx[10], &ty[10]);
-        SelectSlot(210);
+        Select(ThickPen(9));
         front.Line(6, 9);
         plan.Line(6, 10);
-        FloatDots(185, 85, {plan.At(6)});
-        FloatDots(185, 85, {front.At(6)});
+        FloatDots(ThinPen(4), ColorBrush(14), {plan.At(6)});
+        FloatDots(ThinPen(4), ColorBrush(14), {front.At(6)});
         Foot(tx[6], tz[6], tx[4], ty[4], Slope4, &tx[30], &tz[30]);
         RightMark(tx[30], tz[30], Slope4, {true, true, true, 1, 0, 0, 0});
         Foot(tx[6], ty[6], tx[4], ty[4], Slope5, &tx[35], &ty[35]);
@@ -224,46 +224,46 @@ void Illustration5_22() {
         tx[11] = 0.3 * tx[6] + 0.7 * tx[10];
         ty[11] = 0.3 * ty[6] + 0.7 * ty[10];
         tx[12] = tx[6] - (ty[11] - ty[6]) * Slope3;
-        Line(225, tx[11], ty[11], tx[12], ty[11]);
-        FloatDots(185, 85, {plan.At(11)});
-        FloatDots(185, 85, {{tx[12], ty[11]}});
+        Line(DashDotPen(9), tx[11], ty[11], tx[12], ty[11]);
+        FloatDots(ThinPen(4), ColorBrush(14), {plan.At(11)});
+        FloatDots(ThinPen(4), ColorBrush(14), {{tx[12], ty[11]}});
         NMLabels(false);
         break;
     case 5:
         tz[11] = tz[6] - (tx[11] - tx[6]) / Slope4;
         tz[12] = tz[6] - (tx[12] - tx[6]) / Slope2;
-        SelectSlot(131);
+        Select(EmeraldPen);
         DrawLine(tx[11], ty[11], tx[11], tz[11]);
         DrawLine(tx[12], ty[11], tx[12], tz[12]);
-        front.Line(225, 11, 12);
-        FloatDots(185, 85, {front.At(11), front.At(12)});
-        FloatDots(185, 85, {plan.At(11)});
-        FloatDots(185, 85, {{tx[12], ty[11]}});
+        front.Line(DashDotPen(9), 11, 12);
+        FloatDots(ThinPen(4), ColorBrush(14), {front.At(11), front.At(12)});
+        FloatDots(ThinPen(4), ColorBrush(14), {plan.At(11)});
+        FloatDots(ThinPen(4), ColorBrush(14), {{tx[12], ty[11]}});
         NMLabels(true);
         break;
     case 6:
         ClearScreen();
-        Line(181, 0, OriginY, Sx(492), OriginY);
+        Line(ThinPen(0), 0, OriginY, Sx(492), OriginY);
         Triangle(0, ty[6], ty[11], ty[11]);
         Triangle(3, tz[6], tz[11], tz[12]);
-        SelectSlot(195);
-        SelectSlot(26);
+        Select(ThinPen(14));
+        Select(MistBrush);
         Polygon(ScreenDC, &QuadPts[0], 3);
         Polygon(ScreenDC, &QuadPts[3], 3);
         Traces();
-        SelectSlot(225);
+        Select(DashDotPen(9));
         DrawLine(tx[11], ty[11], tx[12], ty[11]);
         front.Line(11, 12);
-        SelectSlot(210);
+        Select(ThickPen(9));
         DrawLine(tx[6], ty[6], tx[12], ty[11]);
         plan.Line(11, 6);
         front.Line(6, 12);
         front.Line(11, 6);
-        FloatDots(185, 85, {front.At(11), front.At(12)});
-        FloatDots(185, 85, {plan.At(11)});
-        FloatDots(185, 85, {{tx[12], ty[11]}});
-        FloatDots(185, 85, {plan.At(6)});
-        FloatDots(185, 85, {front.At(6)});
+        FloatDots(ThinPen(4), ColorBrush(14), {front.At(11), front.At(12)});
+        FloatDots(ThinPen(4), ColorBrush(14), {plan.At(11)});
+        FloatDots(ThinPen(4), ColorBrush(14), {{tx[12], ty[11]}});
+        FloatDots(ThinPen(4), ColorBrush(14), {plan.At(6)});
+        FloatDots(ThinPen(4), ColorBrush(14), {front.At(6)});
         SetTextColor(ScreenDC, 0);
         TraceLabels();
         LLabels();
@@ -275,26 +275,26 @@ void Illustration5_22() {
     case 7:
         Slope6 = front.Slope(11, 12);
         front.Meet(13, 6, -1 / Slope6, 11, Slope6);
-        front.Line(190, 6, 13);
-        FloatDots(190, 80, {{tx[13], tz[13]}});
-        FloatDots(185, 85, {front.At(6)});
+        front.Line(ThinPen(9), 6, 13);
+        FloatDots(ThinPen(9), ColorBrush(9), {{tx[13], tz[13]}});
+        FloatDots(ThinPen(4), ColorBrush(14), {front.At(6)});
         RightMark(tx[13], tz[13], Slope6, {true, false, false, 0, 0, 0, 0});
         front.Labels(20, 0, 3, {{13, 2, -24, "O ''"}});
         break;
     case 8:
-        Line(131, tx[13], tz[13] + Sy(20), tx[13], ty[11]);
-        Line(190, tx[6], ty[6], tx[13], ty[11]);
-        FloatDots(190, 80, {{tx[13], ty[11]}});
-        FloatDots(185, 85, {plan.At(6)});
+        Line(EmeraldPen, tx[13], tz[13] + Sy(20), tx[13], ty[11]);
+        Line(ThinPen(9), tx[6], ty[6], tx[13], ty[11]);
+        FloatDots(ThinPen(9), ColorBrush(9), {{tx[13], ty[11]}});
+        FloatDots(ThinPen(4), ColorBrush(14), {plan.At(6)});
         Labels(20, 0, 3, {{tx[13], ty[11], -2, 3, "O '"}});
         break;
     case 9:
-        SelectSlot(183);
+        Select(ThinPen(2));
         DrawLine(tx[6], ty[6], tx[11] + Sx(70), ty[6]);
         DrawLine(tx[11], ty[11], tx[11] + Sx(70), ty[11]);
-        Line(214, tx[11] + Sx(65), ty[11], tx[11] + Sx(65), ty[6]);
-        FloatDots(185, 85, {plan.At(6), plan.At(11)});
-        SelectSlot(181);
+        Line(ThickPen(13), tx[11] + Sx(65), ty[11], tx[11] + Sx(65), ty[6]);
+        FloatDots(ThinPen(4), ColorBrush(14), {plan.At(6), plan.At(11)});
+        Select(ThinPen(0));
         DrawTriangleSign(Trunc(tx[11] + Sx(75)), Trunc(ty[11] - Sy(35)), Trunc(11 * ScaleY));
         plan.Labels(22, 0, 3, {{11, 92, -50, "y"}});
         break;
@@ -302,9 +302,9 @@ void Illustration5_22() {
         Cut(tx[6], tz[6], ty[11] - ty[6], tx[6], tz[6], Slope6, true, &tx[14], &tz[14]);
         tx[30] = (tx[6] + tx[14]) / 2;
         tz[30] = (tz[6] + tz[14]) / 2;
-        front.Line(214, 6, 14);
-        FloatDots(185, 85, {front.At(6)});
-        SelectSlot(181);
+        front.Line(ThickPen(13), 6, 14);
+        FloatDots(ThinPen(4), ColorBrush(14), {front.At(6)});
+        Select(ThinPen(0));
         DrawLine(tx[30], tz[30], tx[30] + Sx(30), tz[30] + Sy(30));
         LineTo(ScreenDC, Trunc(tx[30] + Sx(60)), Trunc(tz[30] + Sy(30)));
         DrawTriangleSign(Trunc(tx[30] + Sx(35)), Trunc(tz[30] + Sy(23)), Trunc(11 * ScaleY));
@@ -313,7 +313,7 @@ void Illustration5_22() {
     case 11:
         Length1 = std::hypot(tx[13] - tx[14], tz[13] - tz[14]);
         Slope7 = front.Slope(13, 14);
-        front.Line(190, 13, 14);
+        front.Line(ThinPen(9), 13, 14);
         front.Labels(21, 0, 3, {{14, -40, -40, "R"}});
         break;
     case 12:
@@ -322,29 +322,29 @@ void Illustration5_22() {
         tz[31] = 0.55 * tz[13] + 0.45 * tz[14];
         tx[32] = (tx[13] + tx[15]) / 2;
         tz[32] = (tz[13] + tz[15]) / 2;
-        SelectSlot(190);
+        Select(ThinPen(9));
         DrawCircleArcBetweenSlopes(tx[13], tz[13], Length1, Slope7, -1 / Slope6, 1);
         front.Line(13, 15);
-        FloatDots(185, 85, {front.At(15)});
-        SelectSlot(181);
+        FloatDots(ThinPen(4), ColorBrush(14), {front.At(15)});
+        Select(ThinPen(0));
         DrawLine(tx[15] - Sx(3), tz[15] - Sy(23), tx[15] + Sx(9), tz[15] - Sy(23));
         DrawLine(tx[31] + Sx(3), tz[31] - Sy(6), tx[31] - Sx(3), tz[31] + Sy(6));
         DrawLine(tx[32] - Sx(6), tz[32] + Sy(3), tx[32] + Sx(6), tz[32] - Sy(3));
         front.Labels(21, 0, 3, {{15, -3, -23, "L"}});
         break;
     case 13:
-        SelectSlot(210);
+        Select(ThickPen(9));
         front.Path({12, 15, 11});
-        FloatDots(185, 85, {front.At(15), front.At(11), front.At(12)});
+        FloatDots(ThinPen(4), ColorBrush(14), {front.At(15), front.At(11), front.At(12)});
         break;
     case 14:
         Slope8 = front.Slope(15, 11);
         Cut(tx[15], tz[15], 80 * ScaleY, tx[15], tz[15], Slope8, false, &tx[16], &tz[16]);
         Slope9 = front.Slope(15, 12);
-        SelectSlot(181);
+        Select(ThinPen(0));
         front.Line(15, 16);
         DrawCircleArcBetweenSlopes(tx[15], tz[15], 60 * ScaleY, Slope8, Slope9, 3);
-        FloatDots(185, 85, {front.At(15)});
+        FloatDots(ThinPen(4), ColorBrush(14), {front.At(15)});
         front.Labels(21, 1, 0, {{15, -70, 15, "a"}});
         break;
     default:

@@ -41,8 +41,8 @@ void RightSign(double px, double py, double k, bool q1B, bool q2B, bool q3B, int
     tx[first + 2] = q3B ? IsectBX : IsectAX;
     ty[first + 2] = q3B ? IsectBY : IsectAY;
     Midpoint(first + 3, first, first + 1);
-    SelectSlot(181);
-    SelectSlot(71);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     plan.Path({first, first + 2, first + 1});
     plan.Dot(first + 3, 2);
 }
@@ -75,14 +75,14 @@ const HeightStrokes Strokes[] = {{FrontA, 4, NewA, 4}, {FrontB, 1, NewB, 1}, {Fr
 void FrontStrokes(int k) {
     const HeightStrokes& s = Strokes[k - 1];
     const double x = tx[k], y = tz[39 + k];
-    SelectSlot(190);
+    Select(ThinPen(9));
     for (int i = 0; i < s.frontCount; ++i)
         DrawLine(x - Sx(8), y + Sy(s.front[i].a), x + Sx(8), y + Sy(s.front[i].b));
 }
 void NewStrokes(int k) {
     const HeightStrokes& s = Strokes[k - 1];
     const double x = tx[39 + k], y = ty[39 + k];
-    SelectSlot(190);
+    Select(ThinPen(9));
     for (int i = 0; i < s.newCount; ++i)
         DrawLine(x + Sx(s.fresh[i].c), y + Sy(s.fresh[i].d), x + Sx(s.fresh[i].e), y + Sy(s.fresh[i].f));
 }
@@ -136,18 +136,18 @@ void Illustration5_24() {
         Corner(4, tx[1], ty[1]), Corner(5, tx[2], ty[2]), Corner(6, tx[3], ty[3]);
         Corner(8, tx[1], ty[1]), Corner(9, tx[3], ty[3]), Corner(10, tx[2], ty[2]), Corner(11, tx[4], ty[4]);
         Corner(12, tx[1], tz[1]), Corner(13, tx[2], tz[2]), Corner(14, tx[4], tz[4]);
-        Line(181, Sx(5), OriginY, Sx(330), OriginY);
-        SelectSlot(205);
-        SelectSlot(16);
+        Line(ThinPen(0), Sx(5), OriginY, Sx(330), OriginY);
+        Select(ThickPen(4));
+        Select(PlaneQuadBrush);
         DrawQuadPts(0, 3);
         DrawQuadPts(4, 3);
-        SelectSlot(17);
+        Select(CreamBrush);
         DrawQuadPts(8, 4);
         DrawQuadPts(12, 3);
-        front.Line(220, 5, 2);
+        front.Line(DashedPen(12), 5, 2);
         for (int k = 1; k <= 4; ++k) {
-            plan.Dots(185, 85, {k}, 2);
-            front.Dots(185, 85, {k}, 2);
+            plan.Dots(ThinPen(4), ColorBrush(14), {k}, 2);
+            front.Dots(ThinPen(4), ColorBrush(14), {k}, 2);
         }
         SetTextColor(ScreenDC, 0);
         Labels(20, 0, 3,
@@ -163,16 +163,16 @@ void Illustration5_24() {
         ty[5] = ty[1] + Sy(140);
         ty[6] = ty[2] + Sy(55);
         tx[6] = tx[5] + (ty[6] - ty[5]) / Slope2;
-        plan.Line(181, 5, 6);
+        plan.Line(ThinPen(0), 5, 6);
         plan.Labels(21, 0, 0, {{5, -10, 5, "X"}});
         plan.Labels(15, 0, 0, {{5, 6, 14, "1"}});
         break;
     case 2:
         for (int k = 1; k <= 4; ++k) plan.Meet(k + 10, k, -1 / Slope2, 5, Slope2);
-        SelectSlot(183);
+        Select(ThinPen(2));
         for (int k = 1; k <= 4; ++k) plan.Line(k, k + 10);
         RightSign(tx[11], ty[11], Slope2, true, false, false, 30);
-        for (int k = 1; k <= 4; ++k) plan.Dots(185, 85, {k}, 2);
+        for (int k = 1; k <= 4; ++k) plan.Dots(ThinPen(4), ColorBrush(14), {k}, 2);
         break;
     case 3:
         for (int k = 1; k <= 4; ++k) {
@@ -181,7 +181,7 @@ void Illustration5_24() {
             tz[39 + k] = (tz[k] + OriginY) / 2;
             Midpoint(39 + k, k + 14, k + 10);
         }
-        SelectSlot(210);
+        Select(ThickPen(9));
         for (int k = 1; k <= 4; ++k) {
             DrawLine(tx[k], tz[k], tx[k], OriginY);
             plan.Line(k + 14, k + 10);
@@ -191,8 +191,8 @@ void Illustration5_24() {
             NewStrokes(k);
         }
         for (int k = 1; k <= 4; ++k) {
-            front.Dots(185, 85, {k}, 2);
-            plan.Dots(185, 85, {k + 14}, 2);
+            front.Dots(ThinPen(4), ColorBrush(14), {k}, 2);
+            plan.Dots(ThinPen(4), ColorBrush(14), {k + 14}, 2);
         }
         plan.Labels(20, 0, 3, {{15, 10, -5, "A''"}, {16, -32, -6, "B''"}, {17, 7, -7, "C ''"}, {18, 7, -7, "D ''"}});
         plan.Labels(15, 0, 0, {{15, 22, 5, "1"}, {16, -20, 4, "1"}, {17, 21, 3, "1"}, {18, 21, 3, "1"}});
@@ -203,13 +203,13 @@ void Illustration5_24() {
         plan.Meet(20, 16, Slope4, 15, Slope5);
         Corner(16, tx[15], ty[15]), Corner(17, tx[16], ty[16]), Corner(18, tx[17], ty[17]);
         Corner(20, tx[16], ty[16]), Corner(21, tx[18], ty[18]), Corner(22, tx[20], ty[20]);
-        SelectSlot(205);
-        SelectSlot(16);
+        Select(ThickPen(4));
+        Select(PlaneQuadBrush);
         DrawQuadPts(16, 3);
-        SelectSlot(17);
+        Select(CreamBrush);
         DrawQuadPts(20, 3);
-        plan.Line(220, 15, 20);
-        plan.Line(210, 17, 13);
+        plan.Line(DashedPen(12), 15, 20);
+        plan.Line(ThickPen(9), 17, 13);
         NewStrokes(3);
         break;
     case 5:
@@ -219,19 +219,19 @@ void Illustration5_24() {
         Offset(20, tx[16], ty[16], Slope3, 190 * ScaleY);
         Offset(22, tx[20], ty[20], -1 / Slope3, 150 * ScaleY);
         Offset(21, tx[20], ty[20], -1 / Slope3, 40 * ScaleY, -1);
-        plan.Line(181, 21, 22);
+        plan.Line(ThinPen(0), 21, 22);
         plan.Labels(21, 0, 0, {{21, -5, -23, "X"}});
         plan.Labels(15, 0, 0, {{21, 11, -14, "2"}});
         break;
     case 6:
         plan.Meet(23, 20, -1 / Slope3, 17, Slope3);
         plan.Meet(24, 20, -1 / Slope3, 18, Slope3);
-        SelectSlot(191);
+        Select(ThinPen(10));
         plan.Line(17, 23);
         plan.Line(18, 24);
         plan.Line(16, 20);
         RightSign(tx[20], ty[20], Slope3, false, false, false, 34);
-        plan.Dots(185, 85, {16, 17, 18}, 2);
+        plan.Dots(ThinPen(4), ColorBrush(14), {16, 17, 18}, 2);
         break;
     case 7:
         Length3 = std::hypot(tx[1] - tx[11], ty[1] - ty[11]);
@@ -246,18 +246,18 @@ void Illustration5_24() {
         Midpoint(43, 4, 14);
         Midpoint(44, 3, 13);
         Midpoint(45, 1, 11);
-        SelectSlot(203);
+        Select(ThickPen(2));
         plan.Line(26, 23);
         plan.Line(27, 24);
         plan.Line(25, 20);
         plan.Line(1, 11);
         plan.Line(3, 13);
         plan.Line(4, 14);
-        SelectSlot(205);
+        Select(ThickPen(4));
         plan.Line(26, 25);
         plan.Line(27, 25);
-        for (int k = 1; k <= 4; ++k) plan.Dots(185, 85, {k}, 2);
-        plan.Dots(185, 85, {25, 26, 27}, 2);
+        for (int k = 1; k <= 4; ++k) plan.Dots(ThinPen(4), ColorBrush(14), {k}, 2);
+        plan.Dots(ThinPen(4), ColorBrush(14), {25, 26, 27}, 2);
         // The equal distances: one, two and three marks for D, C and A.
         Tildes(tx[40], ty[40], 0, {{0, 0, -7, -17, ""}});
         Tildes(tx[41], ty[41], 0, {{0, 0, -7, -17, ""}, {-4, 7, -7, -17, ""}});
@@ -272,7 +272,7 @@ void Illustration5_24() {
     case 8:
         Slope25 = plan.Slope(25, 27);
         Slope1 = plan.Slope(25, 26);
-        SelectSlot(181);
+        Select(ThinPen(0));
         DrawCircleArcBetweenSlopes(tx[25], ty[25], 25 * ScaleY, Slope25, Slope1, 2);
         plan.Labels(22, 1, 0, {{25, 3, 17, "a"}});
         break;

@@ -15,9 +15,9 @@ constexpr int StepCount = 7;
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-// A circle of radius 3 in ThinPen pen with the brush in force.
-void Circle(double x, double y, int pen) {
-    SelectSlot(181 + pen);
+// A circle of radius 3 in the pen with the brush in force.
+void Circle(double x, double y, Pen pen) {
+    Select(pen);
     FloatDot(x, y);
 }
 void RotatedLabel(int esc, double x, double y, const char* text) {
@@ -29,7 +29,7 @@ void RotatedLabel(int esc, double x, double y, const char* text) {
 // The four lines m through A, each between two end points symmetric
 // about A.
 void LinesM() {
-    SelectSlot(207);
+    Select(ThickPen(6));
     DrawLine(tx[13], ty[11], tx[14], ty[15]);
     DrawLine(tx[14], tz[12], tx[13], tz[15]);
     DrawLine(tx[13], ty[15], tx[14], ty[11]);
@@ -126,14 +126,14 @@ void Text5_25Page1() {
     SelectFont(0, ScaledFontHeight(22), 1, 0);
     const double ringX = RingAfterNumberInLine(Sx(650), Page1Sum[0].text, "90", r, 1);
     ReleaseFont();
-    SelectSlot(181);
-    SelectSlot(85);
+    Select(ThinPen(0));
+    Select(ColorBrush(14));
     DrawCircle(ringX, Sy(58), r);
 }
 
 void Text5_25Page2() {
     if (TextHidden == 1) return;
-    SelectSlot(185);
+    Select(ThinPen(4));
     DrawLine(Sx(450), Sy(198), ScreenWidth, Sy(198));
     ItemNumber(204, "1)");
     PrintLines(Page2Lines, Body525.Pixels(), 0, 0, 0);
@@ -181,13 +181,13 @@ void Illustration5_25() {
         StoreViewPoint(10, 190, 410, 130);
         Slope2 = (ty[1] - tz[0]) / (tx[1] - tx[0]);
         Slope3 = front.Slope(0, 1);
-        FloatDots(190, 80, {plan.At(10)});
+        FloatDots(ThinPen(9), ColorBrush(9), {plan.At(10)});
         FloatDot(front.At(10));
-        Line(205, tx[0], tz[0], tx[2], tz[0]);
-        SelectSlot(185);
+        Line(ThickPen(4), tx[0], tz[0], tx[2], tz[0]);
+        Select(ThinPen(4));
         front.Line(0, 1);
         DrawLine(tx[0], tz[0], tx[1], ty[1]);
-        Line(181, 0, OriginY, Sx(400), OriginY);
+        Line(ThinPen(0), 0, OriginY, Sx(400), OriginY);
         DrawCircleArcBetweenSlopes(tx[0], tz[0], 30 * ScaleY, 0, Slope3, 0);
         DrawCircleArcBetweenSlopes(tx[0], tz[0], 37 * ScaleY, Slope2, 0, 0);
         DrawCircleArcBetweenSlopes(tx[0], tz[0], 42 * ScaleY, Slope2, 0, 0);
@@ -205,17 +205,17 @@ void Illustration5_25() {
         IntersectLineCircle(tx[10], tz[10], Length1, tx[10], tz[10], Slope3);
         tx[12] = IsectBX;
         tz[12] = IsectAY;
-        SelectSlot(205);
+        Select(ThickPen(4));
         plan.Line(10, 11);
         DrawLine(tx[10], tz[10], tx[11], tz[10]);
-        SelectSlot(210);
+        Select(ThickPen(9));
         front.Line(10, 12);
         DrawLine(tx[10], ty[10], tx[12], ty[10]);
         // The brush in force: white after the first page's degree sign,
         // the red one of step 0 while the text is hidden.
-        Circle(tx[10], ty[10], 9);
-        Circle(tx[10], tz[10], 9);
-        SelectSlot(181);
+        Circle(tx[10], ty[10], ThinPen(9));
+        Circle(tx[10], tz[10], ThinPen(9));
+        Select(ThinPen(0));
         DrawCircleArcBetweenSlopes(tx[10], tz[10], 25 * ScaleY, -Slope3, 0, 0);
         DrawCircleArcBetweenSlopes(tx[10], ty[10], 25 * ScaleY, 0, -Slope2, 0);
         DrawCircleArcBetweenSlopes(tx[10], ty[10], 20 * ScaleY, 0, -Slope2, 0);
@@ -235,14 +235,14 @@ void Illustration5_25() {
         break;
     case 2:
         Length3 = tx[10] - tx[11];
-        SelectSlot(185);
+        Select(ThinPen(4));
         CircleOutline(tx[10], tz[10], std::fabs(Length3));
         DrawLine(tx[11], ty[11], tx[11] + 2 * Length3, ty[11]);
         Text5_25Page3();
         break;
     case 3:
         Length4 = tx[10] - tx[12];
-        SelectSlot(190);
+        Select(ThinPen(9));
         CircleOutline(tx[10], ty[10], std::fabs(Length4));
         DrawLine(tx[12], tz[12], tx[10] + Length4, tz[12]);
         break;
@@ -252,13 +252,13 @@ void Illustration5_25() {
         tx[14] = IsectBX;
         tz[15] = 2 * tz[10] - tz[12];
         ty[15] = 2 * ty[10] - ty[11];
-        SelectSlot(131);
+        Select(EmeraldPen);
         DrawLine(tx[13], ty[11], tx[13], tz[12]);
         DrawLine(tx[14], ty[11], tx[14], tz[12]);
-        SelectSlot(85);
+        Select(ColorBrush(14));
         for (int i = 13; i <= 14; ++i) {
-            Circle(tx[i], ty[11], 9);
-            Circle(tx[i], tz[12], 9);
+            Circle(tx[i], ty[11], ThinPen(9));
+            Circle(tx[i], tz[12], ThinPen(9));
         }
         Labels(16, 0, 0,
                {{tx[13], ty[11], -20, -18, "2'"}, {tx[14], ty[11], 6, -18, "1'"}, {tx[13], tz[12], -20, 3, "2''"},
@@ -267,29 +267,29 @@ void Illustration5_25() {
         break;
     case 5:
         LinesM();
-        SelectSlot(85);
+        Select(ColorBrush(14));
         for (int i = 13; i <= 14; ++i) {
-            Circle(tx[i], ty[11], 9);
-            Circle(tx[i], tz[12], 9);
+            Circle(tx[i], ty[11], ThinPen(9));
+            Circle(tx[i], tz[12], ThinPen(9));
         }
-        Circle(tx[10], ty[10], 9);
-        Circle(tx[10], tz[10], 9);
+        Circle(tx[10], ty[10], ThinPen(9));
+        Circle(tx[10], tz[10], ThinPen(9));
         LineLabels();
         break;
     case 6:
         WhiteRectPx(0, 0, Sx(400), ScreenHeight);
-        Line(181, 0, OriginY, Sx(400), OriginY);
+        Line(ThinPen(0), 0, OriginY, Sx(400), OriginY);
         LinesM();
-        SelectSlot(85);
-        Circle(tx[10], ty[10], 9);
-        Circle(tx[10], tz[10], 9);
+        Select(ColorBrush(14));
+        Circle(tx[10], ty[10], ThinPen(9));
+        Circle(tx[10], tz[10], ThinPen(9));
         for (int i = 14; i >= 13; --i) {
-            Circle(tx[i], ty[11], 6);
-            Circle(tx[i], tz[12], 6);
+            Circle(tx[i], ty[11], ThinPen(6));
+            Circle(tx[i], tz[12], ThinPen(6));
         }
         for (int i = 14; i >= 13; --i) {
-            Circle(tx[i], ty[15], 6);
-            Circle(tx[i], tz[15], 6);
+            Circle(tx[i], ty[15], ThinPen(6));
+            Circle(tx[i], tz[15], ThinPen(6));
         }
         SetTextColor(ScreenDC, 0);
         LineLabels();

@@ -18,7 +18,7 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 // Point marks: ThinPen 4 over the brush in force.
 void Mark26(double x, double y) {
-    SelectSlot(185);
+    Select(ThinPen(4));
     FloatDot(x, y);
 }
 
@@ -114,7 +114,7 @@ void Text5_26Page2() {
         PrintPiece(pi, x, DevY(p.y), "Х");
         PieceAfterText(pi, x, "Х", "Х", sub, p.sub, DevY(p.subY), 1);
     }
-    SelectSlot(181);
+    Select(ThinPen(0));
     const int s = Trunc(12 * ScaleY);
     DrawTriangleSign(Trunc(PageX(537, 518)), DevY(149), s);
     DrawTriangleSign(Trunc(PageX(435, 687)), DevY(195), s);
@@ -145,11 +145,11 @@ void Illustration5_26() {
         tz[3] = tz[1] + WorkY8;
         ty[3] = OriginY + 45 * ScaleY;
         for (int i = 0; i < 3; ++i) QuadPts[i] = {Trunc(tx[i + 1]), Trunc(tz[i + 1])};
-        Line(181, 0, OriginY, 400 * ScaleX, OriginY);
-        SelectSlot(205);
-        SelectSlot(20);
+        Line(ThinPen(0), 0, OriginY, 400 * ScaleX, OriginY);
+        Select(ThickPen(4));
+        Select(PaleGreenBrush);
         Polygon(ScreenDC, &QuadPts[0], 3);
-        SelectSlot(85);
+        Select(ColorBrush(14));
         for (int i = 1; i <= 3; ++i) Mark26(tx[i], tz[i]);
         Mark26(tx[3], ty[3]);
         SetTextColor(ScreenDC, 0);
@@ -158,7 +158,7 @@ void Illustration5_26() {
         Text5_26Page1();
         break;
     case 1:
-        Line(219, Ax(), Ay(), Bx(), Ay());
+        Line(DashDotPen(0), Ax(), Ay(), Bx(), Ay());
         Mark26(Ax(), Ay());
         Mark26(Bx(), Ay());
         Labels(21, 0, 3, {{Bx(), Ay(), 9, -10, "D ''"}});
@@ -170,39 +170,39 @@ void Illustration5_26() {
         Length3 = std::sqrt(Length1 * Length1 - Length1 * Length1 * 0.25);
         WorkY11 = Ay() - Length3;
         WorkY12 = Ay() + Length3;
-        Dots(190, 80, {{RandomValue, Ay()}});
+        Dots(ThinPen(9), ColorBrush(9), {{RandomValue, Ay()}});
         Labels(21, 0, 3, {{RandomValue, Ay(), 0, -22, "O"}});
         SetTextColor(ScreenDC, 255);
         Labels(19, 0, 3, {{RandomValue, Ay(), 12, 12, "| A'' O | = 2 | O D '' |"}});
         break;
     case 3:
-        SelectSlot(210);
+        Select(ThickPen(9));
         DrawCircleArcBetweenSlopes(RandomValue, Ay(), Length1, 0, 0, 0);
         DrawLine(Ax(), Ay(), RandomValue, Ay());
-        SelectSlot(190);
+        Select(ThinPen(9));
         DrawLine(RandomValue - 50 * ScaleX, Ay(), RandomValue - 70 * ScaleX, Ay() - 60 * ScaleY);
         LineOn5(RandomValue - 90 * ScaleX, Ay() - 60 * ScaleY);
-        SelectSlot(85);
+        Select(ColorBrush(14));
         Mark26(Ax(), Ay());
         SetTextColor(ScreenDC, 255);
         Labels(20, 0, 3, {{RandomValue - 85 * ScaleX, Ay() - 80 * ScaleY, 0, 0, "R"}});
         break;
     case 4:
-        SelectSlot(207);
+        Select(ThickPen(6));
         DrawLine(Bx(), tz[2], Bx(), WorkY11);
         DrawLine(Bx(), tz[3], Bx(), WorkY12);
         Mark26(Bx(), WorkY11);
         Mark26(Bx(), WorkY12);
         Mark26(Bx(), tz[2]);
         Mark26(Bx(), tz[3]);
-        SelectSlot(181);
+        Select(ThinPen(0));
         DrawLine(Bx() + 8 * ScaleX, WorkY11 - 18 * ScaleY, Bx() + 29 * ScaleX, WorkY11 - 18 * ScaleY);
         DrawLine(Bx() + 10 * ScaleX, WorkY12 + 3 * ScaleY, Bx() + 33 * ScaleX, WorkY12 + 3 * ScaleY);
         SetTextColor(ScreenDC, 0);
         Labels(21, 0, 0, {{Bx(), WorkY11, 10, -18, "B''"}, {Bx(), WorkY12, 10, 3, "C ''"}});
         break;
     case 5:
-        SelectSlot(207);
+        Select(ThickPen(6));
         DrawLine(Ax(), Ay(), Bx(), WorkY11);
         DrawLine(Ax(), Ay(), Bx(), WorkY12);
         Mark26(Bx(), WorkY11);
@@ -218,17 +218,17 @@ void Illustration5_26() {
         IntersectLineCircle(tx[3], tz[3], Length4, Ax(), Ay(), -1 / Slope25);
         WorkX13 = IsectAX;
         WorkY13 = IsectAY;
-        Line(207, tx[3], tz[3], WorkX13, WorkY13);
-        Line(205, Ax(), Ay(), WorkX13, WorkY13);
+        Line(ThickPen(6), tx[3], tz[3], WorkX13, WorkY13);
+        Line(ThickPen(4), Ax(), Ay(), WorkX13, WorkY13);
         Mark26(Ax(), Ay());
         Mark26(tx[3], tz[3]);
-        SelectSlot(201);
+        Select(ThickPen(0));
         double mx = (Ax() + Bx()) / 2, my = (Ay() + WorkY11) / 2;
         DrawLine(mx - 4 * ScaleX, my - 6 * ScaleY, mx + 5 * ScaleX, my + 6 * ScaleY);
         mx = (tx[3] + WorkX13) / 2;
         my = (tz[3] + WorkY13) / 2;
         DrawLine(mx - 5 * ScaleX, my - 6 * ScaleY, mx + 5 * ScaleX, my + 6 * ScaleY);
-        SelectSlot(181);
+        Select(ThinPen(0));
         DrawTriangleSign(Trunc(WorkX13 - 21 * ScaleX), Trunc(WorkY13 - 36 * ScaleY), Trunc(9 * ScaleY));
         Labels(21, 0, 3, {{WorkX13, WorkY13, -10, 3, "K"}, {WorkX13, WorkY13, -7, -50, "y"}});
         Text5_26Page3();
@@ -238,23 +238,23 @@ void Illustration5_26() {
         Length5 = std::hypot(WorkX13 - Ax(), WorkY13 - Ay());
         ty[1] = ty[3] + Length5;
         ty[2] = ty[3] + 2 * Length5;
-        Line(205, tx[3], ty[3], Bx(), Dy());
+        Line(ThickPen(4), tx[3], ty[3], Bx(), Dy());
         Mark26(Bx(), Dy());
         Mark26(tx[3], ty[3]);
-        SelectSlot(181);
+        Select(ThinPen(0));
         DrawTriangleSign(Trunc(Bx() + 8 * ScaleX), Trunc(Dy() - 50 * ScaleY), Trunc(9 * ScaleY));
         Labels(21, 0, 3, {{Bx(), Dy(), 24, -64, "y"}, {Bx(), Dy(), 8, -10, "D '"}});
         break;
     case 9:
-        Line(183, Ax(), Ay(), Ax(), Dy());
-        Line(219, Bx(), Dy(), Ax(), Dy());
+        Line(ThinPen(2), Ax(), Ay(), Ax(), Dy());
+        Line(DashDotPen(0), Bx(), Dy(), Ax(), Dy());
         Mark26(Ax(), Dy());
         Mark26(Bx(), Dy());
         Mark26(Ax(), Ay());
         Labels(21, 0, 0, {{Ax(), Dy(), -27, -8, "A'"}});
         break;
     case 10:
-        SelectSlot(205);
+        Select(ThickPen(4));
         DrawLine(Ax(), Dy(), Bx(), ty[2]);
         LineOn5(tx[3], ty[3]);
         LineOn5(Ax(), Dy());
@@ -262,7 +262,7 @@ void Illustration5_26() {
         Mark26(tx[3], ty[3]);
         Mark26(Ax(), Dy());
         Mark26(Bx(), Dy());
-        SelectSlot(181);
+        Select(ThinPen(0));
         DrawTriangleSign(Trunc(Bx() + 8 * ScaleX), Trunc(Dy() + 50 * ScaleY), Trunc(9 * ScaleY));
         Labels(21, 0, 0, {{Bx(), ty[2], 10, -5, "B'"}, {Bx(), Dy(), 24, 36, "y"}});
         break;
@@ -270,11 +270,11 @@ void Illustration5_26() {
         QuadPts[4] = {Trunc(Ax()), Trunc(Dy())};
         QuadPts[5] = {Trunc(Bx()), Trunc(ty[2])};
         QuadPts[6] = {Trunc(tx[3]), Trunc(ty[3])};
-        SelectSlot(205);
-        SelectSlot(20);
+        Select(ThickPen(4));
+        Select(PaleGreenBrush);
         Polygon(ScreenDC, &QuadPts[4], 3);
-        Line(219, Bx(), Dy(), Ax(), Dy());
-        SelectSlot(85);
+        Line(DashDotPen(0), Bx(), Dy(), Ax(), Dy());
+        Select(ColorBrush(14));
         Mark26(Bx(), ty[2]);
         Mark26(tx[3], ty[3]);
         Mark26(Ax(), Dy());
@@ -282,11 +282,11 @@ void Illustration5_26() {
         break;
     case 12:
         ClearScreen();
-        SelectSlot(205);
-        SelectSlot(20);
+        Select(ThickPen(4));
+        Select(PaleGreenBrush);
         Polygon(ScreenDC, &QuadPts[4], 3);
         Polygon(ScreenDC, &QuadPts[0], 3);
-        SelectSlot(85);
+        Select(ColorBrush(14));
         Mark26(Bx(), ty[2]);
         Mark26(tx[3], ty[3]);
         Mark26(Ax(), Dy());

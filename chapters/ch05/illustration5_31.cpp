@@ -16,7 +16,7 @@ constexpr int StepCount = 9;
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-void BluePoint(double x, double y) { Dots(185, 75, {{x, y}}); }
+void BluePoint(double x, double y) { Dots(ThinPen(4), ColorBrush(4), {{x, y}}); }
 
 const TextLine Page1Heading[] = {{480, 20, "Задача:"}};
 const TextLine Page1Lines[] = {
@@ -97,8 +97,8 @@ void Text5_31Page2() {
     const PageFont sign = {TextFontHeight, 1, 0};
     const PageFont sub = {ScaledFontHeight(14), 0, 0};
     const double r = 3 * ScaleY;
-    SelectSlot(181);
-    SelectSlot(85);
+    Select(ThinPen(0));
+    Select(ColorBrush(14));
     // ( α1 = 90° - α, β1 = 90° - β ). : each piece at its own x, or just
     // clear of the one before; each degree ring after its 90.
     const double open = Trunc(PageX(418, 418) + WorkX16);
@@ -153,13 +153,13 @@ void Illustration5_31() {
         front.TakeA(1);
         IntersectLineCircle(tx[0], ty[0], Length1, tx[0], ty[0], Slope3);
         plan.TakeA(2);
-        SelectSlot(210);
+        Select(ThickPen(9));
         front.Line(0, 1);
         plan.Line(0, 2);
-        SelectSlot(190);
+        Select(ThinPen(9));
         DrawLine(tx[1], tz[1], 2 * tx[0] - tx[1], tz[1]);
         DrawLine(tx[2], ty[2], 2 * tx[0] - tx[2], ty[2]);
-        SelectSlot(181);
+        Select(ThinPen(0));
         DrawCircleArcBetweenSlopes(tx[1], tz[1], 60 * ScaleY, 0, Slope2, 0);
         DrawCircleArcBetweenSlopes(tx[2], ty[2], 65 * ScaleY, Slope3, 0, 0);
         BluePoint(tx[0], tz[0]);
@@ -171,8 +171,8 @@ void Illustration5_31() {
         break;
     case 2:
         Length3 = tx[0] - tx[2];
-        Line(131, tx[2], ty[2], tx[2], tz[0]);
-        SelectSlot(190);
+        Line(EmeraldPen, tx[2], ty[2], tx[2], tz[0]);
+        Select(ThinPen(9));
         DrawCircleArcBetweenSlopes(tx[0], tz[0], Length3, 0, 0, 0);
         break;
     case 3:
@@ -180,13 +180,13 @@ void Illustration5_31() {
         tx[3] = IsectAX;
         tz[3] = tz[1];
         ty[3] = ty[2];
-        front.Dots(190, 85, {3});
+        front.Dots(ThinPen(9), ColorBrush(14), {3});
         front.Labels(16, 0, 0, {{3, -17, 3, "1''"}});
         break;
     case 4:
-        Line(131, tx[3], ty[3], tx[3], tz[3]);
-        front.Dots(190, 85, {3});
-        plan.Dots(190, 85, {3});
+        Line(EmeraldPen, tx[3], ty[3], tx[3], tz[3]);
+        front.Dots(ThinPen(9), ColorBrush(14), {3});
+        plan.Dots(ThinPen(9), ColorBrush(14), {3});
         plan.Labels(16, 0, 0, {{3, -15, -17, "1'"}});
         break;
     case 5:
@@ -194,12 +194,12 @@ void Illustration5_31() {
         tz[10] = 0.3 * tz[0] + 0.7 * tz[3];
         tx[11] = 0.25 * tx[0] + 0.75 * tx[3];
         ty[11] = 0.25 * ty[0] + 0.75 * ty[3];
-        SelectSlot(205);
+        Select(ThickPen(4));
         front.Line(0, 3);
         plan.Line(0, 3);
-        front.Dots(190, 85, {3});
-        plan.Dots(190, 85, {3});
-        SelectSlot(181);
+        front.Dots(ThinPen(9), ColorBrush(14), {3});
+        plan.Dots(ThinPen(9), ColorBrush(14), {3});
+        Select(ThinPen(0));
         DrawLine(tx[10], tz[10], tx[10] - 50 * ScaleX, tz[10] - 50 * ScaleY);
         LineOn5(tx[10] - 25 * ScaleX, tz[10] - 50 * ScaleY);
         DrawLine(tx[11], ty[11], tx[11] - 50 * ScaleX, ty[11] + 50 * ScaleY);
@@ -213,7 +213,7 @@ void Illustration5_31() {
         tz[5] = tz[0] - (tx[5] - tx[0]) / Slope4;
         tx[6] = tx[0] + 200 * ScaleX;
         ty[6] = ty[0] - (tx[6] - tx[0]) / Slope5;
-        SelectSlot(205);
+        Select(ThickPen(4));
         front.Line(0, 5);
         DrawLine(tx[0], ty[0], tx[5], ty[0]);
         RightAngleSign5(tx[0], tz[0], Slope4, 14 * ScaleY, tz, 20, 0);
@@ -221,7 +221,7 @@ void Illustration5_31() {
         break;
     case 7:
         RightAngleSign5(tx[0], ty[0], Slope5, 14 * ScaleY, ty, 25, 0);
-        SelectSlot(205);
+        Select(ThickPen(4));
         plan.Line(0, 6);
         DrawLine(tx[0], tz[0], tx[6], tz[0]);
         Labels(20, 0, 3, {{tx[6], ty[6], -70, 35, "h'"}, {tx[6], tz[0], -50, -22, "h''"}});
@@ -234,16 +234,16 @@ void Illustration5_31() {
         QuadPts[4] = {Trunc(tx[6]), Trunc(ty[6])};
         QuadPts[5] = {Trunc(tx[5]), Trunc(ty[0])};
         ClearScreen();
-        SelectSlot(205);
-        SelectSlot(18);
+        Select(ThickPen(4));
+        Select(TanBrush);
         Polygon(ScreenDC, &QuadPts[0], 3);
         Polygon(ScreenDC, &QuadPts[3], 3);
         front.Line(0, 3);
         plan.Line(0, 3);
-        SelectSlot(185);
-        SelectSlot(85);
+        Select(ThinPen(4));
+        Select(ColorBrush(14));
         for (int i = 0; i < 6; ++i) FloatDot(QuadPts[i].x, QuadPts[i].y);
-        Line(181, 0, OriginY - 40 * ScaleY, 400 * ScaleX, OriginY - 40 * ScaleY);
+        Line(ThinPen(0), 0, OriginY - 40 * ScaleY, 400 * ScaleX, OriginY - 40 * ScaleY);
         Labels(21, 0, 3, {{tx[0], tz[0], -5, -26, "A''"}, {tx[0], ty[0], -5, 3, "A'"},
                           {tx[5], tz[5], 6, -3, "B''"},   {tx[5], ty[0], -5, 3, "B'"},
                           {tx[6], tz[0], -5, -26, "C ''"}, {tx[6], ty[6], 6, -3, "C '"}});

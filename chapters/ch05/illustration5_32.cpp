@@ -15,8 +15,8 @@ constexpr int StepCount = 11;
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-void Blue(double x, double y) { Dots(185, 75, {{x, y}}); }
-void White(double x, double y) { Dots(185, 85, {{x, y}}); }
+void Blue(double x, double y) { Dots(ThinPen(4), ColorBrush(4), {{x, y}}); }
+void White(double x, double y) { Dots(ThinPen(4), ColorBrush(14), {{x, y}}); }
 void MeetAt(int i, double x1, double y1, double k1, double x2, double y2, double k2) {
     front.Set(i, Meet({x1, y1}, k1, {x2, y2}, k2));
 }
@@ -49,10 +49,10 @@ const TextPiece Page2Sigma[] = {{400, 560, 78, "S"}};
 
 // The final picture: m'' and m', the two solutions, the points and labels.
 void DrawFinal32() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     front.Line(0, 1);
     plan.Line(0, 1);
-    SelectSlot(210);
+    Select(ThickPen(9));
     plan.Line(2, 38);
     plan.Line(2, 39);
     front.Line(2, 38);
@@ -86,8 +86,8 @@ void Text5_32Page1() {
     double ring = PageX(450, 753) + WorkX16 + Trunc(BandShift(12, -2, -2, -5, 0));
     const double after = RingAfterNumber(sign, x, "a  =  65", 3 * ScaleY, 1);
     if (ring < after) ring = after;
-    SelectSlot(181);
-    SelectSlot(85);
+    Select(ThinPen(0));
+    Select(ColorBrush(14));
     FloatDot(Trunc(ring), DevY(46));
 }
 
@@ -101,7 +101,7 @@ void Text5_32Page2() {
     PrintPieces(Page2Name, TextFontHeight, 0, 0, WorkX16);
     PrintPieces(Page2Lines, TextFontHeight, 0, 0, WorkX16);
     PrintPieces(Page2Sigma, ScaledFontHeight(23), 1, 0, WorkX16);
-    Line(185, Trunc(385 * ScaleX + WorkX16), DevY(70), ScreenWidth, DevY(70));
+    Line(ThinPen(4), Trunc(385 * ScaleX + WorkX16), DevY(70), ScreenWidth, DevY(70));
 }
 
 void Illustration5_32() {
@@ -113,12 +113,12 @@ void Illustration5_32() {
         StoreAxisPoint(0, 40, 30, 50);
         StoreAxisPoint(1, 160, 150, 190);
         StoreAxisPoint(2, 180, 80, 80);
-        SelectSlot(205);
+        Select(ThickPen(4));
         front.Line(0, 1);
         plan.Line(0, 1);
         Blue(tx[2], tz[2]);
         Blue(tx[2], ty[2]);
-        Line(181, 0, OriginY, 250 * ScaleX, OriginY);
+        Line(ThinPen(0), 0, OriginY, 250 * ScaleX, OriginY);
         SetTextColor(ScreenDC, 0);
         Labels(19, 0, 3, {{tx[2], tz[2], -2, 1, "A''"},   {tx[2], ty[2], 8, -10, "A'"},
                           {tx[1], tz[1], -30, -5, "m''"}, {tx[1], ty[1], -30, -7, "m'"}});
@@ -130,10 +130,10 @@ void Illustration5_32() {
         ty[3] = ty[2];
         tx[3] = tx[0] + (ty[2] - ty[0]) / Slope3;
         tz[3] = tz[0] + (tx[3] - tx[0]) * Slope2;
-        SelectSlot(206);
+        Select(ThickPen(5));
         front.Line(2, 3);
         plan.Line(2, 3);
-        Line(131, tx[3], ty[3], tx[3], tz[3]);
+        Line(EmeraldPen, tx[3], ty[3], tx[3], tz[3]);
         Blue(tx[2], ty[2]);
         Blue(tx[2], tz[2]);
         White(tx[3], ty[3]);
@@ -146,7 +146,7 @@ void Illustration5_32() {
         AlongAt(4, 2, 50 * ScaleY, Slope4, true);
         AlongAt(5, 4, 110 * ScaleY, -1 / Slope4, false);
         AlongAt(6, 4, 60 * ScaleY, -1 / Slope4, true);
-        SelectSlot(181);
+        Select(ThinPen(0));
         FrontLine(5, 6);
         break;
     case 3:
@@ -155,7 +155,7 @@ void Illustration5_32() {
         AlongAt(9, 7, ty[0] - OriginY, Slope4, true);
         AlongAt(10, 8, ty[1] - OriginY, Slope4, true);
         AlongAt(11, 4, ty[2] - OriginY, Slope4, true);
-        SelectSlot(131);
+        Select(EmeraldPen);
         DrawLine(tx[0], ty[0], tx[0], tz[0]);
         LineOn5(tx[7], tz[7]);
         LineOn5(tx[9], tz[9]);
@@ -165,7 +165,7 @@ void Illustration5_32() {
         FrontLine(2, 11);
         Blue(tx[2], tz[2]);
         Blue(tx[11], tz[11]);
-        SelectSlot(205);
+        Select(ThickPen(4));
         FrontLine(9, 10);
         WhiteRectPx(tx[10] - 40 * ScaleX, tz[10] - 12 * ScaleY, tx[10] - 12 * ScaleX, tz[10] + 10 * ScaleY);
         front.Labels(19, 0, 3, {{11, 10, -10, "A'"}, {10, -35, -12, "m'"}});
@@ -176,7 +176,7 @@ void Illustration5_32() {
         AlongAt(13, 11, 60 * ScaleY, -1 / Slope5, true);
         AlongAt(14, 13, 80 * ScaleY, Slope5, false);
         AlongAt(15, 13, 160 * ScaleY, Slope5, true);
-        SelectSlot(181);
+        Select(ThinPen(0));
         FrontLine(14, 15);
         break;
     case 5:
@@ -188,14 +188,14 @@ void Illustration5_32() {
         AlongAt(30, 19, Length3, -1 / Slope5, true);
         AlongAt(31, 20, Length4, -1 / Slope5, true);
         AlongAt(32, 13, Length5, -1 / Slope5, true);
-        SelectSlot(131);
+        Select(EmeraldPen);
         FrontLine(9, 19);
         FrontLine(10, 20);
         FrontLine(11, 13);
         FrontLine(19, 30);
         FrontLine(20, 31);
         FrontLine(13, 32);
-        SelectSlot(205);
+        Select(ThickPen(4));
         FrontLine(30, 31);
         Blue(tx[32], tz[32]);
         front.Labels(19, 0, 3, {{32, -15, 3, "A''"}, {31, 8, 5, "m''"}});
@@ -211,10 +211,10 @@ void Illustration5_32() {
         AlongAt(35, 33, Length6, Slope1, true);
         Slope20 = front.Slope(34, 32);
         Slope21 = front.Slope(35, 32);
-        SelectSlot(210);
+        Select(ThickPen(9));
         FrontLine(32, 34);
         FrontLine(32, 35);
-        SelectSlot(181);
+        Select(ThinPen(0));
         DrawCircleArcBetweenSlopes(tx[34], tz[34], 20 * ScaleY, Slope1, Slope20, 1);
         DrawCircleArcBetweenSlopes(tx[35], tz[35], 20 * ScaleY, Slope21, Slope1, 3);
         Blue(tx[32], tz[32]);
@@ -227,7 +227,7 @@ void Illustration5_32() {
     case 7:
         MeetAt(36, tx[34], tz[34], -1 / Slope5, tx[9], tz[9], Slope5);
         MeetAt(37, tx[35], tz[35], -1 / Slope5, tx[9], tz[9], Slope5);
-        SelectSlot(131);
+        Select(EmeraldPen);
         FrontLine(34, 36);
         FrontLine(35, 37);
         for (int i = 34; i <= 37; ++i) White(tx[i], tz[i]);
@@ -239,10 +239,10 @@ void Illustration5_32() {
             MeetAt(i, tx[i - 2], tz[i - 2], Slope4, tx[0], tz[0], Slope2);
             ty[i] = ty[0] + (tx[i] - tx[0]) * Slope3;
         }
-        SelectSlot(131);
+        Select(EmeraldPen);
         FrontLine(36, 38);
         FrontLine(37, 39);
-        SelectSlot(210);
+        Select(ThickPen(9));
         FrontLine(2, 38);
         FrontLine(2, 39);
         Blue(tx[2], tz[2]);
@@ -253,10 +253,10 @@ void Illustration5_32() {
         front.Labels(19, 0, 3, {{38, -19, -15, "B''"}, {39, -22, -12, "C''"}});
         break;
     case 9:
-        SelectSlot(131);
+        Select(EmeraldPen);
         DrawLine(tx[38], tz[38], tx[38], ty[38]);
         DrawLine(tx[39], tz[39], tx[39], ty[39]);
-        SelectSlot(210);
+        Select(ThickPen(9));
         plan.Line(2, 38);
         plan.Line(2, 39);
         Blue(tx[2], ty[2]);

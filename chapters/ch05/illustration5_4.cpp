@@ -14,23 +14,23 @@ constexpr int StepCount = 23;
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-constexpr int AxisPen = 181;
-constexpr int FacePen = 205;
-constexpr int AxisLinePen = 210;
-constexpr int LinkPen = 131;
+constexpr Pen AxisPen = ThinPen(0);
+constexpr Pen FacePen = ThickPen(4);
+constexpr Pen AxisLinePen = ThickPen(9);
+constexpr Pen LinkPen = EmeraldPen;
 
-// A marker of radius 3 in ThinPen pen, white inside.
-void Mark(double x, double y, int pen = 4) {
-    FloatDots(181 + pen, 85, {{x, y}});
+// A marker of radius 3 in the pen, white inside.
+void Mark(double x, double y, Pen pen = ThinPen(4)) {
+    FloatDots(pen, ColorBrush(14), {{x, y}});
 }
 void Polygon3(int first, double x1, double y1, double x2, double y2, double x3, double y3) {
     QuadPts[first] = {Trunc(x1), Trunc(y1)};
     QuadPts[first + 1] = {Trunc(x2), Trunc(y2)};
     QuadPts[first + 2] = {Trunc(x3), Trunc(y3)};
 }
-void Fill(int pen, int brush, int first, int n) {
-    SelectSlot(pen);
-    SelectSlot(brush);
+void Fill(Pen pen, Brush brush, int first, int n) {
+    Select(pen);
+    Select(brush);
     Polygon(ScreenDC, &QuadPts[first], n);
 }
 
@@ -52,8 +52,8 @@ void RightAngle(int first, double px, double py, double q1x, double q1y, double 
     ty[first + 2] = py + by;
     tx[first + 3] = px + (ax + bx) / 2 + dotDx * ScaleX;
     ty[first + 3] = py + (ay + by) / 2;
-    SelectSlot(181);
-    SelectSlot(71);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     plan.Path({first, first + 1, first + 2});
     plan.Dot(first + 3, 2);
 }
@@ -75,7 +75,7 @@ void RotationArrow(double x1, double y1, double x2, double y2) {
     SlopeVector(Slope25, 1);
     const double vx = LineIsectX, vy = LineIsectY;
     const double px = mx + 15 * ScaleY * ux, py = my + 15 * ScaleY * uy;
-    SelectSlot(190);
+    Select(ThinPen(9));
     DrawLine(px - 3 * ScaleY * vx - ScaleX, py - 3 * ScaleY * vy + ScaleY, mx, my);
     LineTo(ScreenDC, Trunc(px + 5 * ScaleY * vx), Trunc(py + 5 * ScaleY * vy));
 }
@@ -86,13 +86,13 @@ void MidTick(double x1, double y1, double x2, double y2, double dy) {
     DrawLine(mx - 10 * ScaleX, my + dy * ScaleY, mx + 10 * ScaleX, my - dy * ScaleY);
 }
 void Example2Ticks() {
-    SelectSlot(181);
+    Select(ThinPen(0));
     MidTick(tx[1], tz[1], tx[5], tz[5], 2);
     MidTick(tx[4], tz[4], tx[7], tz[7], 2);
 }
 void Parallelograms() {
-    Fill(FacePen, 16, 0, 4);
-    Fill(FacePen, 16, 6, 4);
+    Fill(FacePen, PlaneQuadBrush, 0, 4);
+    Fill(FacePen, PlaneQuadBrush, 6, 4);
 }
 
 // ------------------------------------------------------------- text pages
@@ -240,8 +240,8 @@ void Illustration5_4() {
         Polygon3(0, tx[1], ty[1], tx[2], ty[2], tx[3], ty[3]);
         Polygon3(4, tx[1], tz[1], tx[2], tz[2], tx[3], tz[3]);
         Line(AxisPen, 0, OriginY, 395 * ScaleX, OriginY);
-        Fill(FacePen, 17, 0, 3);
-        Fill(FacePen, 17, 4, 3);
+        Fill(FacePen, CreamBrush, 0, 3);
+        Fill(FacePen, CreamBrush, 4, 3);
         for (int i = 1; i <= 3; ++i) Mark(tx[i], ty[i]);
         for (int i = 1; i <= 3; ++i) Mark(tx[i], tz[i]);
         SetTextColor(ScreenDC, 0);
@@ -275,28 +275,28 @@ void Illustration5_4() {
         plan.Meet(6, 3, -1 / Slope25, 1, Slope25);
         RightAngle(20, tx[6], ty[6], tx[3], ty[3], tx[1], ty[1], false, 0);
         plan.Line(AxisLinePen, 3, 6);
-        Mark(tx[6], ty[6], 9);
+        Mark(tx[6], ty[6], ThinPen(9));
         Mark(tx[3], ty[3]);
         plan.Labels(20, 0, 3, {{6, -15, 5, "O '"}});
         break;
     case 4:
         Line(LinkPen, tx[6], ty[6] - 20 * ScaleY, tx[6], tz[1]);
-        Mark(tx[6], tz[1], 9);
+        Mark(tx[6], tz[1], ThinPen(9));
         Labels(20, 0, 3, {{tx[6], tz[1], -32, 3, "O ''"}});
         Text5_4Page3();
         break;
     case 5:
         Line(AxisLinePen, tx[3], tz[3], tx[6], tz[1]);
-        Mark(tx[6], tz[1], 9);
+        Mark(tx[6], tz[1], ThinPen(9));
         Mark(tx[3], tz[3]);
         break;
     case 6:
-        SelectSlot(LinkPen);
+        Select(LinkPen);
         DrawLine(tx[3], tz[3], tx[4] + 20 * ScaleX, tz[3]);
         DrawLine(tx[4], tz[1], tx[4] + 20 * ScaleX, tz[1]);
-        Line(203, tx[4] + 20 * ScaleX, tz[3], tx[4] + 20 * ScaleX, tz[1]);
+        Line(ThickPen(2), tx[4] + 20 * ScaleX, tz[3], tx[4] + 20 * ScaleX, tz[1]);
         Mark(tx[3], tz[3]);
-        SelectSlot(181);
+        Select(ThinPen(0));
         DrawTriangleSign(Trunc(tx[4] + 29 * ScaleX), Trunc(tz[1] + 55 * ScaleY), Trunc(10 * ScaleY));
         Labels(22, 0, 3, {{tx[4], tz[1], 45, 40, "z"}});
         break;
@@ -304,17 +304,17 @@ void Illustration5_4() {
         SlopeVector(Slope25, tz[3] - tz[1]);
         tx[7] = tx[3] + LineIsectX;
         ty[7] = ty[3] + LineIsectY;
-        plan.Line(203, 3, 7);
+        plan.Line(ThickPen(2), 3, 7);
         Mark(tx[3], ty[3]);
         RightAngle(25, tx[3], ty[3], tx[6], ty[6], tx[7], ty[7], false, 0);
-        SelectSlot(181);
+        Select(ThinPen(0));
         DrawTriangleSign(Trunc(tx[7] - 36 * ScaleX), Trunc(ty[7] - 17 * ScaleY), Trunc(10 * ScaleY));
         plan.Labels(22, 0, 3, {{7, -20, -32, "z"}});
         break;
     }
     case 8:
         plan.Line(AxisLinePen, 6, 7);
-        Mark(tx[6], ty[6], 9);
+        Mark(tx[6], ty[6], ThinPen(9));
         plan.Labels(21, 0, 3, {{7, -45, 15, "R"}});
         break;
     case 9:
@@ -325,8 +325,8 @@ void Illustration5_4() {
         Slope4 = plan.Slope(6, 7);
         Slope3 = plan.Slope(6, 8);
         plan.Line(AxisLinePen, 6, 8);
-        Mark(tx[6], ty[6], 9);
-        SelectSlot(190);
+        Mark(tx[6], ty[6], ThinPen(9));
+        Select(ThinPen(9));
         DrawCircleArcBetweenSlopes(tx[6], ty[6], Length1, Slope4, Slope3, 0);
         Mark(tx[8], ty[8]);
         Mark(tx[3], ty[3]);
@@ -340,7 +340,7 @@ void Illustration5_4() {
         SlopeVector(-1 / Slope25, 30 * ScaleY);
         tx[10] = tx[9] - LineIsectX;
         ty[10] = ty[9] - LineIsectY;
-        SelectSlot(AxisLinePen);
+        Select(AxisLinePen);
         plan.Path({0, 2, 9, 10});
         Mark(tx[2], ty[2]);
         RightAngle(30, tx[0], ty[0], tx[2], ty[2], tx[1], ty[1], false, 1);
@@ -349,20 +349,20 @@ void Illustration5_4() {
         SlopeVector(Slope4, 30);
         tx[11] = tx[9] - LineIsectX * ScaleX;
         ty[11] = ty[9] - LineIsectY * ScaleY;
-        SelectSlot(207);
+        Select(ThickPen(6));
         plan.Path({8, 5, 9, 11});
-        Mark(tx[8], ty[8], 6);
-        Mark(tx[9], ty[9], 6);
+        Mark(tx[8], ty[8], ThinPen(6));
+        Mark(tx[9], ty[9], ThinPen(6));
         Mark(tx[5], ty[5]);
         LabelBar({tx[9], ty[9]}, 8, 24, 5);
         plan.Labels(21, 0, 3, {{9, 5, 6, "B'"}});
         break;
     case 12:
-        SelectSlot(207);
+        Select(ThickPen(6));
         plan.Line(8, 1);
         plan.Line(9, 1);
-        Mark(tx[8], ty[8], 6);
-        Mark(tx[9], ty[9], 6);
+        Mark(tx[8], ty[8], ThinPen(6));
+        Mark(tx[9], ty[9], ThinPen(6));
         Mark(tx[1], ty[1]);
         break;
     case 13:
@@ -379,19 +379,19 @@ void Illustration5_4() {
         Polygon3(26, tx[40], ty[40], tx[3], ty[3], tx[5], ty[5]);
         WhiteRectPx(0, 0, 440 * ScaleX, ScreenHeight);
         Line(AxisPen, 0, OriginY, 395 * ScaleX, OriginY);
-        Fill(FacePen, 17, 26, 3);
-        Fill(FacePen, 17, 4, 3);
-        Fill(129, 19, 10, 4);
-        Fill(129, 19, 14, 3);
-        Fill(FacePen, 22, 18, 3);
-        Fill(133, 23, 22, 3);
-        plan.Line(185, 1, 4);
-        SelectSlot(207);
+        Fill(FacePen, CreamBrush, 26, 3);
+        Fill(FacePen, CreamBrush, 4, 3);
+        Fill(KhakiPen, KhakiBrush, 10, 4);
+        Fill(KhakiPen, KhakiBrush, 14, 3);
+        Fill(FacePen, SecondCreamBrush, 18, 3);
+        Fill(PaleCreamPen, BoxTopBrush, 22, 3);
+        plan.Line(ThinPen(4), 1, 4);
+        Select(ThickPen(6));
         DrawLine(tx[1], tz[1], tx[8], tz[1]);
         plan.Line(8, 9);
         plan.Line(8, 1);
         plan.Line(9, 1);
-        plan.Line(220, 1, 40);
+        plan.Line(DashedPen(12), 1, 40);
         for (int i = 1; i <= 3; ++i) Mark(tx[i], ty[i]);
         for (int i = 1; i <= 3; ++i) Mark(tx[i], tz[i]);
         Mark(tx[8], ty[8]);
@@ -448,7 +448,7 @@ void Illustration5_4() {
         tx[8] = tx[7] - LineIsectX;
         tz[8] = tz[7] - LineIsectY;
         front.Meet(9, 1, Slope25, 2, -1 / Slope25);
-        SelectSlot(AxisLinePen);
+        Select(AxisLinePen);
         front.Line(2, 6);
         front.Line(3, 8);
         RotationArrow(tx[2], tz[2], tx[6], tz[6]);
@@ -462,7 +462,7 @@ void Illustration5_4() {
     case 16: {
         Slope2 = (tz[5] + 60 - OriginY) / (tx[5] - tx[1]);
         Slope3 = 1000;
-        SelectSlot(181);
+        Select(ThinPen(0));
         MidTick(tx[1], ty[1], tx[2], ty[2], 3);
         MidTick(tx[4], ty[4], tx[3], ty[3], 3);
         Example2Ticks();
@@ -472,10 +472,10 @@ void Illustration5_4() {
         const double mx = 0.7 * tx[5] + 0.3 * tx[1], my = 0.7 * tz[5] + 0.3 * tz[1];
         DrawLine(mx, my, 50 * ScaleX, OriginY - 20 * ScaleY);
         LineTo(ScreenDC, Trunc(25 * ScaleX), Trunc(OriginY - 20 * ScaleY));
-        SelectSlot(190);
+        Select(ThinPen(9));
         DrawCircleArcBetweenSlopes(tx[1], tz[1], Length1, Slope3, Slope2, 3);
         DrawCircleArcBetweenSlopes(tx[4], tz[4], Length1, Slope3, Slope2, 3);
-        SelectSlot(FacePen);
+        Select(FacePen);
         front.Line(1, 5);
         front.Line(4, 7);
         Mark(tx[1], tz[1]);
@@ -498,9 +498,9 @@ void Illustration5_4() {
         QuadPts[11] = {Trunc(tx[4]), Trunc(tz[4])};
         QuadPts[12] = {Trunc(tx[7]), Trunc(tz[7])};
         QuadPts[13] = {Trunc(tx[5]), Trunc(tz[5])};
-        Fill(FacePen, 24, 10, 4);
+        Fill(FacePen, BoxSideBrush, 10, 4);
         front.Line(AxisLinePen, 2, 6);
-        SelectSlot(190);
+        Select(ThinPen(9));
         DrawCircleArcBetweenSlopes(tx[1], tz[1], Length1, Slope3, Slope2, 3);
         RotationArrow(tx[2], tz[2], tx[6], tz[6]);
         Mark(tx[1], tz[1]);
@@ -512,7 +512,7 @@ void Illustration5_4() {
     case 19:
         WhiteRectPx(0, 0, 400 * ScaleX, ScreenHeight);
         Parallelograms();
-        Fill(FacePen, 24, 10, 4);
+        Fill(FacePen, BoxSideBrush, 10, 4);
         SetTextColor(ScreenDC, 0);
         Labels(20, 0, 3, {{tx[1], tz[1], 17, -22, "A''"}, {tx[2], tz[2], 15, -15, "B''"},
                           {tx[3], tz[3], 5, -20, "С ''"}, {tx[4], tz[4], 5, -22, "D ''"},

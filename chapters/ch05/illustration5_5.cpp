@@ -15,9 +15,9 @@ constexpr int StepCount = 26;
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-constexpr int SectionBrush = 16;
-constexpr int LinkPen = 131;
-constexpr int WhiteBrush = 85;
+constexpr Brush SectionBrush = PlaneQuadBrush;
+constexpr Pen LinkPen = EmeraldPen;
+constexpr Brush WhiteBrush = ColorBrush(14);
 
 // A square root whose argument a window far wider than 4:3 drives below
 // zero counts as zero: the construction then degenerates but stays on the
@@ -26,13 +26,13 @@ double Root(double v) { return std::sqrt(std::max(0.0, v)); }
 
 // A point mark: red ring, white inside, lift units above the point.
 void PointMark(double x, double y, double lift = 0) {
-    FloatDots(190, WhiteBrush, {{x, y - lift * ScaleY}});
+    FloatDots(ThinPen(9), WhiteBrush, {{x, y - lift * ScaleY}});
 }
 void AxisMark(double x, double r) {
-    Dots(191, 81, {{x, OriginY}}, r);
+    Dots(ThinPen(10), ColorBrush(10), {{x, OriginY}}, r);
 }
 void OMark(double dx, double dy) {
-    FloatDots(185, WhiteBrush, {{WorkX2, OriginY}});
+    FloatDots(ThinPen(4), WhiteBrush, {{WorkX2, OriginY}});
     Labels(20, 0, 3, {{WorkX2, OriginY, dx, dy, "O''"}});
 }
 // The numbers of the points, upright, 16 units high, in black.
@@ -54,14 +54,14 @@ void BarredLabels(std::initializer_list<BarredLabel> labels) {
 }
 // A leader from a point to (dx1, dy1) and on to (dx2, dy2), thin black.
 void Leader(double x, double y, double dx1, double dy1, double dx2, double dy2) {
-    Line(181, x, y, x + dx1 * ScaleX, y + dy1 * ScaleY);
+    Line(ThinPen(0), x, y, x + dx1 * ScaleX, y + dy1 * ScaleY);
     LineTo(ScreenDC, Trunc(x + dx2 * ScaleX), Trunc(y + dy2 * ScaleY));
 }
 void StoreCorner(int i, double x, double y) { QuadPts[i] = {Trunc(x), Trunc(y)}; }
 // The arc of rotation about O'' from the frontal projection (along the
 // trace of slope k) down to the axis, radius r.
 void RotationArc(double r, double k) {
-    SelectSlot(183);
+    Select(ThinPen(2));
     DrawCircleArcBetweenSlopes(WorkX2, OriginY, r, k, 0, 1);
 }
 
@@ -76,13 +76,13 @@ double RotX(int k) { return tx[20 + k]; }
 }  // namespace
 
 void DrawPyramid5_5() {
-    Line(181, 0, OriginY, tx[5] + Sx(25), OriginY);
-    SelectSlot(205);
+    Line(ThinPen(0), 0, OriginY, tx[5] + Sx(25), OriginY);
+    Select(ThickPen(4));
     FillFacesTemp(16119288, {0, 20}, 3);
     FillFacesTemp(15461358, {2, 8, 22}, 3);
     FillFacesTemp(14342877, {4, 24}, 3);
     FillFacesTemp(14145497, {6, 26}, 3);
-    SelectSlot(205);
+    Select(ThickPen(4));
     plan.Line(5, 1);
     plan.Line(5, 0);
     DrawLine(WorkX3, WorkY3, WorkX2, OriginY);
@@ -127,12 +127,12 @@ void Scene1SectionMarks() {
     for (int k = 1; k <= 5; ++k) PointMark(SecX(k), SecH(k));
 }
 void Scene1CutAndSection() {
-    SelectSlot(195);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(14));
+    Select(WhiteBrush);
     Polygon(ScreenDC, &QuadPts2[10], 5);
-    SelectSlot(210);
+    Select(ThickPen(9));
     DrawLine(SecX(1), SecF(1), SecX(5), SecF(5));
-    SelectSlot(SectionBrush);
+    Select(SectionBrush);
     Polygon(ScreenDC, &QuadPts2[0], 6);
 }
 
@@ -156,16 +156,16 @@ void ShadeCylinder() {
         const double xl = WorkX1 - std::cos(n * step) * Length1;
         const double xr = 2 * WorkX1 - xl;
         const COLORREF colour = RGB((c + 5) % 256, c % 256, (c + 4) % 256);
-        GdiSlots[10] = CreateSolidBrush(colour);
-        GdiSlots[236] = CreatePen(PS_SOLID, 1, colour);
-        SelectSlot(10);
-        SelectSlot(236);
+        TemporaryBrush.Handle() = CreateSolidBrush(colour);
+        TemporaryPen.Handle() = CreatePen(PS_SOLID, 1, colour);
+        Select(TemporaryBrush);
+        Select(TemporaryPen);
         Rectangle(ScreenDC, Trunc(left), Trunc(OriginY), Trunc(xl), Trunc(tz[0]));
         Rectangle(ScreenDC, Trunc(right), Trunc(OriginY), Trunc(xr), Trunc(tz[0]));
-        SelectSlot(WhiteBrush);
-        SelectSlot(195);
-        DeleteSlot(10);
-        DeleteSlot(236);
+        Select(WhiteBrush);
+        Select(ThinPen(14));
+        DeleteSlot(TemporaryBrush);
+        DeleteSlot(TemporaryPen);
         left = xl;
         right = xr;
         c += 2;
@@ -190,16 +190,16 @@ void TrueShapeArc() {
 void RotatePair(double l, double x, double half, bool pair, double lift, double axisR) {
     const double rx = WorkX2 - l;
     RotationArc(l, Slope25);
-    SelectSlot(183);
+    Select(ThinPen(2));
     DrawLine(x, WorkY1 + half - lift * ScaleY, rx, WorkY1 + half - lift * ScaleY);
     if (pair) DrawLine(x, WorkY1 - half, rx, WorkY1 - half);
-    Line(191, rx, OriginY, rx, WorkY1 + half);
+    Line(ThinPen(10), rx, OriginY, rx, WorkY1 + half);
     AxisMark(rx, axisR);
 }
 
 // The lines of the rotated points of scene 2 parallel to the axis, again.
 void Scene2RotationLines() {
-    SelectSlot(183);
+    Select(ThinPen(2));
     // x, half chord, distance from O'' and the lift of the front line.
     const double rows[][4] = {
         {tx[4], ty[4], Length7, 0}, {tx[3], ty[3], Length6, 1}, {P1x(), ty[0], Length3, 0}};
@@ -268,18 +268,18 @@ void Illustration5_5() {
             front.Set(10 + k, Meet({WorkX2, OriginY}, Slope1, {tx[0], tz[0]}, Slope2));
             ty[10 + k] = ty[0] + (tx[10 + k] - tx[0]) * Slope3;
         }
-        Line(215, WorkX3, WorkY3, WorkX2, OriginY);
-        Line(205, SecX(1), SecF(1), WorkX2, OriginY);
-        Line(205, WorkX3, WorkY3, SecX(5), SecF(5));
-        Line(210, SecX(1), SecF(1), SecX(5), SecF(5));
+        Line(ThickPen(14), WorkX3, WorkY3, WorkX2, OriginY);
+        Line(ThickPen(4), SecX(1), SecF(1), WorkX2, OriginY);
+        Line(ThickPen(4), WorkX3, WorkY3, SecX(5), SecF(5));
+        Line(ThickPen(9), SecX(1), SecF(1), SecX(5), SecF(5));
         LabelFrontalSection5_5();
         for (int k = 1; k <= 5; ++k) PointMark(SecX(k), SecF(k));
         OMark(-20, -22);
         break;
     case 2:
-        SelectSlot(LinkPen);
+        Select(LinkPen);
         for (int k = 1; k <= 5; ++k) DrawLine(SecX(k), SecF(k), SecX(k), SecH(k));
-        SelectSlot(210);
+        Select(ThickPen(9));
         DrawLine(SecX(1), SecH(1), SecX(2), SecH(2));
         for (int k = 3; k <= 5; ++k) LineTo(ScreenDC, Trunc(SecX(k)), Trunc(SecH(k)));
         LineTo(ScreenDC, Trunc(SecX(1)), Trunc(SecH(1)));
@@ -295,7 +295,7 @@ void Illustration5_5() {
         QuadPts2[13] = {Trunc(SecX(5)), 0};
         QuadPts2[14] = {0, 0};
         Scene1CutAndSection();
-        SelectSlot(LinkPen);
+        Select(LinkPen);
         for (int k = 1; k <= 5; ++k) DrawLine(SecX(k), SecF(k), SecX(k), SecH(k));
         Scene1SectionMarks();
         break;
@@ -319,7 +319,7 @@ void Illustration5_5() {
         tx[20 + k] = WorkX2 - Length1;
         RotationArc(Length1, Slope1);
         DrawLine(SecX(k), SecH(k), RotX(k), SecH(k));
-        Line(191, RotX(k), OriginY, RotX(k), SecH(k));
+        Line(ThinPen(10), RotX(k), OriginY, RotX(k), SecH(k));
         AxisMark(RotX(k), 2);
         PointMark(RotX(k), SecH(k));
         PointMark(SecX(k), SecH(k));
@@ -333,7 +333,7 @@ void Illustration5_5() {
         break;
     }
     case 10:
-        SelectSlot(210);
+        Select(ThickPen(9));
         DrawLine(RotX(1), SecH(1), RotX(2), SecH(2));
         for (int k = 3; k <= 5; ++k) LineTo(ScreenDC, Trunc(RotX(k)), Trunc(SecH(k)));
         LineTo(ScreenDC, Trunc(RotX(1)), Trunc(SecH(1)));
@@ -342,12 +342,12 @@ void Illustration5_5() {
     case 11: {
         const int ring[] = {1, 2, 3, 4, 4, 5};
         for (int i = 0; i < 6; ++i) QuadPts2[10 + i] = {Trunc(RotX(ring[i])), Trunc(SecH(ring[i]))};
-        SelectSlot(210);
-        SelectSlot(SectionBrush);
+        Select(ThickPen(9));
+        Select(SectionBrush);
         Polygon(ScreenDC, &QuadPts2[10], 6);
-        SelectSlot(183);
+        Select(ThinPen(2));
         for (int k = 1; k <= 5; ++k) DrawLine(SecX(k), SecH(k), RotX(k), SecH(k));
-        SelectSlot(191);
+        Select(ThinPen(10));
         for (int k = 1; k <= 5; ++k) DrawLine(RotX(k), OriginY, RotX(k), SecH(k));
         for (int k = 1; k <= 5; ++k) PointMark(RotX(k), SecH(k));
         for (int k = 1; k <= 5; ++k) PointMark(SecX(k), SecH(k));
@@ -366,15 +366,15 @@ void Illustration5_5() {
         Slope25 = (WorkY3 - OriginY) / (WorkX3 - WorkX2);
         WhiteRectPx(0, 0, Sx(550), ScreenHeight);
         WhiteRectPx(Sx(550), OriginY - Sy(10), ScreenWidth, ScreenHeight);
-        Line(181, 0, OriginY, WorkX1 + Length1 + Sx(20), OriginY);
+        Line(ThinPen(0), 0, OriginY, WorkX1 + Length1 + Sx(20), OriginY);
         ShadeCylinder();
-        GdiSlots[10] = CreateSolidBrush(12631233);
-        SelectSlot(181);
-        SelectSlot(10);
+        TemporaryBrush.Handle() = CreateSolidBrush(12631233);
+        Select(ThinPen(0));
+        Select(TemporaryBrush);
         DrawCircle(WorkX1, WorkY1, Length1);
-        SelectSlot(WhiteBrush);
-        DeleteSlot(10);
-        SelectSlot(205);
+        Select(WhiteBrush);
+        DeleteSlot(TemporaryBrush);
+        Select(ThickPen(4));
         DrawLine(WorkX3, WorkY3, WorkX2, OriginY);
         LineTo(ScreenDC, Trunc(WorkX2), Trunc(Sy(540)));
         OMark(-17, -20);
@@ -383,11 +383,11 @@ void Illustration5_5() {
     case 13:
         tx[0] = (tz[0] - OriginY) / Slope25 + WorkX2;
         tz[1] = (WorkX1 - Length1 - WorkX2) * Slope25 + OriginY;
-        Line(215, WorkX3, WorkY3, WorkX2, OriginY);
-        Line(205, WorkX3, WorkY3, tx[0], tz[0]);
-        Line(205, WorkX1 - Length1, tz[1], WorkX2, OriginY);
-        Line(210, WorkX1 - Length1, tz[1], tx[0], tz[0]);
-        SelectSlot(185);
+        Line(ThickPen(14), WorkX3, WorkY3, WorkX2, OriginY);
+        Line(ThickPen(4), WorkX3, WorkY3, tx[0], tz[0]);
+        Line(ThickPen(4), WorkX1 - Length1, tz[1], WorkX2, OriginY);
+        Line(ThickPen(9), WorkX1 - Length1, tz[1], tx[0], tz[0]);
+        Select(ThinPen(4));
         FloatDot(WorkX2, OriginY);
         break;
     case 14:
@@ -396,20 +396,20 @@ void Illustration5_5() {
         StoreCorner(0, WorkX1 - Length1, tz[1]);
         StoreCorner(1, tx[0], tz[0]);
         StoreCorner(2, WorkX1 - Length1, tz[0]);
-        SelectSlot(195);
-        SelectSlot(WhiteBrush);
+        Select(ThinPen(14));
+        Select(WhiteBrush);
         Polygon(ScreenDC, &QuadPts[0], 3);
-        Line(210, WorkX1 - Length1, tz[1], tx[0], tz[0]);
+        Line(ThickPen(9), WorkX1 - Length1, tz[1], tx[0], tz[0]);
         Line(LinkPen, tx[0], tz[0], tx[0], H2());
         BeginPath(ScreenDC);
         DrawLine(tx[0], H1(), tx[0], H2());
         DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Length1, Slope2, -Slope2, 0);
         EndPath(ScreenDC);
         SelectClipPath(ScreenDC, RGN_AND);
-        SelectSlot(SectionBrush);
+        Select(SectionBrush);
         Rectangle(ScreenDC, 0, 0, ScreenWidth, ScreenHeight);
         SelectClipRgn(ScreenDC, nullptr);
-        SelectSlot(210);
+        Select(ThickPen(9));
         DrawLine(tx[0], H1(), tx[0], H2());
         DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Length1, Slope2, -Slope2, 0);
         PointMark(tx[0], tz[0]);
@@ -474,7 +474,7 @@ void Illustration5_5() {
         tz[3] = (tz[2] + tz[0]) / 2;
         ty[3] = Root(Length1 * Length1 - (WorkX1 - tx[3]) * (WorkX1 - tx[3]));
         Length6 = std::hypot(WorkX2 - tx[3], OriginY - tz[3]);
-        Line(191, tx[3], WorkY1 + ty[3], tx[3], tz[3]);
+        Line(ThinPen(10), tx[3], WorkY1 + ty[3], tx[3], tz[3]);
         PointMark(tx[3], WorkY1 - ty[3]);
         PointMark(tx[3], WorkY1 + ty[3], 1);
         PointMark(tx[3], tz[3]);
@@ -502,7 +502,7 @@ void Illustration5_5() {
         ty[4] = Root(Length1 * Length1 - (WorkX1 - tx[4]) * (WorkX1 - tx[4]));
         Length7 = std::hypot(WorkX2 - tx[4], OriginY - tz[4]);
         if (StepIndex == 22) {
-            Line(191, tx[4], WorkY1 + ty[4], tx[4], tz[4]);
+            Line(ThinPen(10), tx[4], WorkY1 + ty[4], tx[4], tz[4]);
             PointMark(tx[4], WorkY1 - ty[4]);
             PointMark(tx[4], WorkY1 + ty[4], 1);
             PointMark(tx[4], tz[4]);
@@ -528,7 +528,7 @@ void Illustration5_5() {
         break;
     }
     case 24:
-        SelectSlot(210);
+        Select(ThickPen(9));
         TrueShapeArc();
         PointMark(WorkX2 - Length7, WorkY1 - ty[4]);
         PointMark(WorkX2 - Length7, WorkY1 + ty[4], 1);
@@ -547,14 +547,14 @@ void Illustration5_5() {
         DrawLine(rx, H2(), rx, H1());
         EndPath(ScreenDC);
         SelectClipPath(ScreenDC, RGN_AND);
-        SelectSlot(SectionBrush);
+        Select(SectionBrush);
         Rectangle(ScreenDC, 0, 0, ScreenWidth, ScreenHeight);
         SelectClipRgn(ScreenDC, nullptr);
-        SelectSlot(210);
+        Select(ThickPen(9));
         TrueShapeArc();
         DrawLine(rx, H2(), rx, H1());
         Scene2RotationLines();
-        SelectSlot(191);
+        Select(ThinPen(10));
         DrawLine(WorkX2 - Length7, OriginY, WorkX2 - Length7, WorkY1 + ty[4]);
         DrawLine(WorkX2 - Length6, OriginY, WorkX2 - Length6, WorkY1 + ty[3]);
         DrawLine(WorkX2 - Length5, OriginY, WorkX2 - Length5, WorkY1 + Length1);

@@ -16,7 +16,7 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 // A point mark: ThinPen 9 (or ThinPen 4 when blue), white inside.
 void Mark(double x, double y, bool blue = false) {
-    FloatDots(blue ? 185 : 190, 85, {{x, y}});
+    FloatDots(blue ? ThinPen(4) : ThinPen(9), ColorBrush(14), {{x, y}});
 }
 // A stroke about the centre (x, y) between two design offsets.
 
@@ -30,8 +30,8 @@ void RightAngle(double vx, double vy, bool p1Larger, bool p2Larger, int first) {
     ty[first + 2] = ty[first] + ty[first + 1] - vy;
     tx[first + 3] = (tx[first] + tx[first + 1]) / 2 + ScaleX;
     ty[first + 3] = (ty[first] + ty[first + 1]) / 2;
-    SelectSlot(181);
-    SelectSlot(71);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     plan.Path({first, first + 2, first + 1});
     plan.Dot(first + 3, 2);
 }
@@ -39,8 +39,8 @@ void RightAngle(double vx, double vy, bool p1Larger, bool p2Larger, int first) {
 // The axis and both traces with their names; the index "0" of f''0 stands
 // subDx units left of the trace's end.
 void DrawTraces(double subDx) {
-    Line(181, 0, OriginY, 410 * ScaleX, OriginY);
-    SelectSlot(205);
+    Line(ThinPen(0), 0, OriginY, 410 * ScaleX, OriginY);
+    Select(ThickPen(4));
     DrawLine(tx[1], tz[1], tx[0], OriginY);
     LineTo(ScreenDC, Trunc(tx[2]), Trunc(ty[2]));
     Labels(21, 0, 3, {{tx[1], tz[1], -40, -7, "f ''"}, {tx[2], ty[2], -35, -12, "h'"}});
@@ -132,7 +132,7 @@ void Illustration5_6() {
     case 1:
         tx[3] = tx[0] + 115 * ScaleX;
         tz[3] = (tx[3] - tx[1]) * Slope2 + tz[1];
-        Line(211, tx[3], tz[3], tx[3], OriginY);
+        Line(ThickPen(10), tx[3], tz[3], tx[3], OriginY);
         Mark(tx[3], tz[3]);
         Mark(tx[3], OriginY);
         Labels(21, 0, 3, {{tx[3], tz[3], -6, -27, "A''"}, {tx[3], OriginY, 10, -22, "A'"}});
@@ -141,7 +141,7 @@ void Illustration5_6() {
         tx[4] = tx[0] - 90 * ScaleX;
         ty[4] = OriginY - (tx[4] - tx[3]) / Slope3 - ScaleY;
         plan.Set(5, Meet({tx[0], OriginY}, Slope3, {tx[3], OriginY}, -1 / Slope3));
-        Line(211, tx[3], OriginY, tx[5], ty[5]);
+        Line(ThickPen(10), tx[3], OriginY, tx[5], ty[5]);
         LineTo(ScreenDC, Trunc(tx[4]), Trunc(ty[4]));
         Mark(tx[5], ty[5]);
         Mark(tx[3], OriginY);
@@ -154,16 +154,16 @@ void Illustration5_6() {
         tx[10] = (tx[3] + tx[6]) / 2;
         ty[10] = (OriginY + ty[6]) / 2;
         tz[10] = (OriginY + tz[3]) / 2;
-        Line(211, tx[3], OriginY, tx[6], ty[6]);
+        Line(ThickPen(10), tx[3], OriginY, tx[6], ty[6]);
         DrawCircleArcBetweenSlopes(tx[3], OriginY, OriginY - tz[3], Slope3, -20, 0);
         Mark(tx[3], OriginY);
-        SelectSlot(201);
+        Select(ThickPen(0));
         Tick({tx[3], tz[10]}, -9, 4, 9, -4);
         Tick({tx[10], ty[10]}, -9, 4, 9, -4);
         RightAngle(tx[3], OriginY, true, false, 11);
         break;
     case 4:
-        plan.Line(214, 5, 6);
+        plan.Line(ThickPen(13), 5, 6);
         Mark(tx[5], ty[5]);
         plan.Labels(20, 0, 3, {{5, 65, 14, "R"}});
         plan.Labels(15, 0, 0, {{5, 76, 24, "A"}});
@@ -176,10 +176,10 @@ void Illustration5_6() {
         ty[20] = 0.3 * ty[5] + 0.7 * ty[6];
         tx[21] = 0.3 * tx[5] + 0.7 * tx[7];
         ty[21] = 0.3 * ty[5] + 0.7 * ty[7];
-        SelectSlot(214);
+        Select(ThickPen(13));
         DrawCircleArcBetweenSlopes(tx[5], ty[5], Length1, -1 / Slope3, Slope4, 2);
         Mark(tx[7] + ScaleX, ty[7]);
-        SelectSlot(201);
+        Select(ThickPen(0));
         Tick({tx[20], ty[20]}, 6, -7, -6, 7);
         Tick({tx[20], ty[20]}, 14, -5, 2, 9);
         Tick({tx[21], ty[21]}, 7, 6, -7, -6);
@@ -191,9 +191,9 @@ void Illustration5_6() {
         Slope5 = (ty[7] - OriginY) / (tx[7] - tx[0]);
         tx[8] = tx[7] - 35 * ScaleX;
         ty[8] = (tx[8] - tx[0]) * Slope5 + OriginY;
-        Line(207, tx[0], OriginY, tx[8], ty[8]);
+        Line(ThickPen(6), tx[0], OriginY, tx[8], ty[8]);
         Mark(tx[7], ty[7]);
-        SelectSlot(181);
+        Select(ThinPen(0));
         Tick({tx[8], ty[8]}, 10, -7, 24, -7);
         plan.Labels(21, 0, 3, {{8, 10, -7, "f"}});
         plan.Labels(15, 0, 0, {{8, 18, 3, "0"}});
@@ -208,7 +208,7 @@ void Illustration5_6() {
         Text5_6Page2();
         break;
     case 8:
-        SelectSlot(210);
+        Select(ThickPen(9));
         DrawCircleArcBetweenSlopes(tx[0], OriginY, Length3, Slope2, Slope5, 1);
         Mark(tx[7], ty[7]);
         Mark(tx[3], tz[3]);
@@ -217,10 +217,10 @@ void Illustration5_6() {
         WhiteRectPx(0, 0, 430 * ScaleX, ScreenHeight);
         SetTextColor(ScreenDC, 0);
         DrawTraces(-31);
-        Line(207, tx[0], OriginY, tx[8], ty[8]);
-        Line(211, tx[3], tz[3], tx[3], OriginY);
+        Line(ThickPen(6), tx[0], OriginY, tx[8], ty[8]);
+        Line(ThickPen(10), tx[3], tz[3], tx[3], OriginY);
         DrawLine(tx[4], ty[4], tx[3], OriginY);
-        SelectSlot(210);
+        Select(ThickPen(9));
         DrawCircleArcBetweenSlopes(tx[0], OriginY, Length3, Slope2, Slope5, 1);
         Mark(tx[3], tz[3]);
         Mark(tx[3], OriginY);
@@ -246,10 +246,10 @@ void Illustration5_6() {
         tx[5] = tx[3] + 40 * ScaleX;
         ty[3] = (tx[3] - tx[4]) * Slope3 + OriginY;
         ty[5] = (tx[5] - tx[4]) * Slope3 + OriginY;
-        SelectSlot(214);
+        Select(ThickPen(13));
         DrawLine(tx[5] + 30 * ScaleX, tz[3], tx[4], tz[3]);
         DrawLine(tx[4], OriginY, tx[5], ty[5]);
-        SelectSlot(211);
+        Select(ThickPen(10));
         DrawLine(tx[4], tz[3], tx[4], OriginY);
         DrawLine(tx[3], tz[3], tx[3], ty[3]);
         Mark(tx[3], tz[3], true);
@@ -274,11 +274,11 @@ void Illustration5_6() {
         tx[46] = (tx[0] + tx[7]) / 2;
         ty[46] = (OriginY + ty[7]) / 2;
         RightAngle(tx[40], ty[40], true, false, 41);
-        Line(207, tx[0], OriginY, tx[8], ty[8]);
-        Line(211, tx[4], OriginY, tx[6], ty[6]);
-        SelectSlot(210);
+        Line(ThickPen(6), tx[0], OriginY, tx[8], ty[8]);
+        Line(ThickPen(10), tx[4], OriginY, tx[6], ty[6]);
+        Select(ThickPen(9));
         DrawCircleArcBetweenSlopes(tx[0], OriginY, Length1 + ScaleY, Slope2, Slope4, 1);
-        SelectSlot(201);
+        Select(ThickPen(0));
         Tick({tx[45], tz[45]}, -8, -4, 8, 4);
         Tick({tx[46], ty[46]}, -8, -3, 9, 3);
         Mark(tx[7], ty[7]);
@@ -292,17 +292,17 @@ void Illustration5_6() {
         tx[9] = tx[7] + 130 * ScaleX;
         ty[9] = ty[7] + (tx[9] - tx[7]) * Slope3;
         plan.Meet(10, 3, -1 / Slope3, 7, Slope3);
-        plan.Line(214, 7, 9);
+        plan.Line(ThickPen(13), 7, 9);
         Mark(tx[7], ty[7]);
-        SelectSlot(181);
+        Select(ThinPen(0));
         Tick({tx[9], ty[9]}, 7, -5, 17, -5);
         plan.Labels(21, 0, 3, {{9, 7, -5, "h"}});
         break;
     case 14:
-        plan.Line(211, 3, 10);
+        plan.Line(ThickPen(10), 3, 10);
         Mark(tx[10], ty[10], true);
         Mark(tx[3], ty[3], true);
-        SelectSlot(181);
+        Select(ThinPen(0));
         Tick({tx[10], ty[10]}, -19, 3, -6, 3);
         plan.Labels(21, 0, 3, {{10, -20, 2, "A"}});
         break;

@@ -15,21 +15,21 @@ constexpr int StepCount = 13;
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-constexpr int LevelPen = 204;
-constexpr int LinkPen = 131;
-constexpr int FaceBrush = 17;
+constexpr Pen LevelPen = ThickPen(3);
+constexpr Pen LinkPen = EmeraldPen;
+constexpr Brush FaceBrush = CreamBrush;
 
 void VertexDot(double x, double y) {
-    FloatDots(185, 85, {{x, y}});
+    FloatDots(ThinPen(4), ColorBrush(14), {{x, y}});
 }
 void AuxDot(double x, double y) {
-    Dots(190, 80, {{x, y}}, 2);
+    Dots(ThinPen(9), ColorBrush(9), {{x, y}}, 2);
 }
 void Triangle(int first, int a, int b, int c, bool frontal) {
     const int ids[3] = {a, b, c};
     for (int k = 0; k < 3; ++k) QuadPts[first + k] = {Trunc(tx[ids[k]]), Trunc(frontal ? tz[ids[k]] : ty[ids[k]])};
-    SelectSlot(205);
-    SelectSlot(FaceBrush);
+    Select(ThickPen(4));
+    Select(FaceBrush);
     Polygon(ScreenDC, &QuadPts[first], 3);
 }
 // A label of a turned element: its text in the font h (italic letters,
@@ -77,8 +77,8 @@ void Illustration5_7() {
         StoreAxisPoint(3, 45, 0, 95);
         StoreAxisPoint(4, 80, 0, 175);
         StoreAxisPoint(5, 230, 0, 45);
-        Line(181, 0, OriginY, 400 * ScaleX, OriginY);
-        SelectSlot(205);
+        Line(ThinPen(0), 0, OriginY, 400 * ScaleX, OriginY);
+        Select(ThickPen(4));
         DrawLine(tx[1], tz[1], tx[0], OriginY);
         LineTo(ScreenDC, Trunc(tx[2]), Trunc(ty[2]));
         Triangle(0, 3, 4, 5, false);
@@ -97,12 +97,12 @@ void Illustration5_7() {
             tz[v] = OriginY + (tx[v + 3] - tx[0]) * Slope3;
         }
         Triangle(4, 3, 4, 5, true);
-        SelectSlot(LevelPen);
+        Select(LevelPen);
         for (int v = 3; v <= 5; ++v) {
             DrawLine(tx[v], ty[v], tx[v + 3], OriginY);
             DrawLine(tx[v], tz[v], tx[v + 3], tz[v]);
         }
-        SelectSlot(LinkPen);
+        Select(LinkPen);
         for (int v = 3; v <= 5; ++v) DrawLine(tx[v + 3], tz[v], tx[v + 3], OriginY);
         for (int v = 3; v <= 5; ++v) AuxDot(tx[v + 3], OriginY);
         for (int v = 3; v <= 5; ++v) AuxDot(tx[v + 3], tz[v]);
@@ -119,7 +119,7 @@ void Illustration5_7() {
         plan.TakeB(10);
         Slope4 = (ty[10] - OriginY) / (tx[10] - tx[0]);
         Line(LinkPen, tx[8], OriginY, tx[10], ty[10]);
-        SelectSlot(194);
+        Select(ThinPen(13));
         DrawCircleArcBetweenSlopes(tx[0], OriginY, Length1, Slope4, Slope3, 1);
         AuxDot(tx[10], ty[10]);
         AuxDot(tx[8], OriginY);
@@ -128,7 +128,7 @@ void Illustration5_7() {
     case 3:
         tx[11] = tx[0] + 140 * ScaleX;
         ty[11] = OriginY + (tx[11] - tx[0]) * Slope4;
-        Line(207, tx[0], OriginY, tx[11], ty[11]);
+        Line(ThickPen(6), tx[0], OriginY, tx[11], ty[11]);
         AuxDot(tx[10], ty[10]);
         BarLabel(tx[11], ty[11], -18, 2, "f", false, 12);
         plan.Labels(15, 0, 0, {{11, -9, 12, "0"}});
@@ -185,10 +185,10 @@ void Illustration5_7() {
         break;
     case 12:
         Triangle(8, 21, 22, 23, false);
-        SelectSlot(LinkPen);
+        Select(LinkPen);
         for (const auto& p : Perpendiculars) DrawLine(tx[p[0]], ty[p[0]], tx[p[1]], ty[p[1]]);
         DrawLine(tx[6], OriginY, tx[15], ty[15]);
-        SelectSlot(LevelPen);
+        Select(LevelPen);
         plan.Line(10, 12);
         plan.Line(13, 14);
         plan.Line(15, 16);

@@ -14,9 +14,9 @@ constexpr int StepCount = 18;
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-void RedCircle(double x, double y) { FloatDots(190, 80, {{x, y}}); }
-void GivenCircle(double x, double y) { FloatDots(185, 85, {{x, y}}); }
-void TurnedCircle(double x, double y) { FloatDots(187, 85, {{x, y}}); }
+void RedCircle(double x, double y) { FloatDots(ThinPen(9), ColorBrush(9), {{x, y}}); }
+void GivenCircle(double x, double y) { FloatDots(ThinPen(4), ColorBrush(14), {{x, y}}); }
+void TurnedCircle(double x, double y) { FloatDots(ThinPen(6), ColorBrush(14), {{x, y}}); }
 void Along(int i, double cx, double cy, double k, double r, bool largerX) {
     PointAlong5(cx, cy, k, r, largerX, &tx[i], &ty[i]);
 }
@@ -32,8 +32,8 @@ void Sign(double vx, double vy, double k1, bool larger1, double k2, bool larger2
     PointAlong5(vx, vy, k1, side * ScaleY, larger1, &p1x, &p1y);
     PointAlong5(vx, vy, k2, side * ScaleY, larger2, &p2x, &p2y);
     const double cx = p1x + p2x - vx, cy = p1y + p2y - vy;
-    SelectSlot(181);
-    SelectSlot(71);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     DrawLine(p1x, p1y, cx, cy);
     LineTo(ScreenDC, Trunc(p2x), Trunc(p2y));
     const double dx = dotAtCorner ? (cx + vx) / 2 : (p1x + p2x) / 2;
@@ -48,7 +48,7 @@ void Arrow(double x, double y, double k, bool largerX, double lastDy) {
     PointAlong5(x, y, k, 16 * ScaleY, largerX, &ux, &uy);
     PointAlong5(ux, uy, -1 / k, 4 * ScaleY, false, &b1x, &b1y);
     PointAlong5(ux, uy, -1 / k, 4 * ScaleY, true, &b2x, &b2y);
-    SelectSlot(181);
+    Select(ThinPen(0));
     DrawLine(b1x, b1y, x, y);
     LineTo(ScreenDC, Trunc(b2x), Trunc(b2y + lastDy * ScaleY));
 }
@@ -129,14 +129,14 @@ MORLIN_PAGE("5.9", Page4);
 MORLIN_PAGE("5.9", Page5);
 // The rule at y 198 from x under a task, in ThinPen 4 (left selected).
 void TaskRule(double ruleX) {
-    SelectSlot(185);
+    Select(ThinPen(4));
     DrawLine(ruleX * ScaleX, 198 * ScaleY, ScreenWidth, 198 * ScaleY);
 }
 
 // Problem 2's given data and labels (steps 8 and 17).
 void DrawGiven2(double axisEnd) {
-    Line(181, 0, OriginY, axisEnd * ScaleX, OriginY);
-    SelectSlot(205);
+    Line(ThinPen(0), 0, OriginY, axisEnd * ScaleX, OriginY);
+    Select(ThickPen(4));
     plan.Line(1, 2);
     front.Line(1, 2);
     plan.Line(3, 4);
@@ -191,8 +191,8 @@ void Illustration5_9() {
         tx[2] = 250 * ScaleX;
         ty[2] = 470 * ScaleY;
         tz[2] = 160 * ScaleY;
-        Line(181, 0, OriginY, 350 * ScaleX, OriginY);
-        SelectSlot(205);
+        Line(ThinPen(0), 0, OriginY, 350 * ScaleX, OriginY);
+        Select(ThickPen(4));
         plan.Line(1, 2);
         front.Line(1, 2);
         RedCircle(tx[0], ty[0]);
@@ -212,7 +212,7 @@ void Illustration5_9() {
         tz[4] = tz[3] - (tx[4] - tx[3]) / Slope3;
         tx[5] = tx[3] + 70 * ScaleX;
         tz[5] = tz[3] - (tx[5] - tx[3]) / Slope3;
-        front.Line(181, 4, 5);
+        front.Line(ThinPen(0), 4, 5);
         LabelBar({tx[4], tz[4]}, 14, 30, -7);
         front.Labels(20, 0, 0, {{4, 15, -7, "X"}});
         Text5_9Page2();
@@ -221,15 +221,15 @@ void Illustration5_9() {
         Along(6, tx[3], tz[3], Slope3, ty[1] - OriginY, true);
         const double tickY = (ty[1] + OriginY) / 2;
         const double m2x = (tx[3] + tx[6]) / 2, m2y = (tz[3] + ty[6]) / 2;
-        SelectSlot(211);
+        Select(ThickPen(10));
         front.Line(2, 3);
         DrawLine(tx[1], tz[1], tx[1], OriginY);
-        SelectSlot(214);
+        Select(ThickPen(13));
         DrawLine(tx[1], OriginY, tx[1], ty[1]);
         DrawLine(tx[3], tz[3], tx[6], ty[6]);
         Tick({tx[1], tickY}, -9, -2, 9, 2);
         Tick({m2x, m2y}, -9, -4, 9, 4);
-        FloatDots(185, 75, {plan.At(6)});
+        FloatDots(ThinPen(4), ColorBrush(4), {plan.At(6)});
         Sign(tx[3], tz[3], Slope3, false, -1 / Slope3, false, 13, false, 0, 1);
         LabelBar({tx[6], ty[6]}, -8, 10, -30);
         plan.Labels(20, 0, 3, {{6, -7, -29, "f '"}});
@@ -241,11 +241,11 @@ void Illustration5_9() {
         const double tx30 = 0.4 * tx[0] + 0.6 * tx[7], tz30 = 0.4 * tz[0] + 0.6 * tz[7];
         const double tickY = (ty[0] + OriginY) / 2;
         const double m3x = (tx[7] + tx[8]) / 2, m3y = (tz[7] + ty[8]) / 2;
-        SelectSlot(211);
+        Select(ThickPen(10));
         front.Line(0, 7);
         DrawLine(tx[0], tz[0], tx[0], OriginY);
         Arrow(tx30, tz30, Slope3, false, 1);
-        SelectSlot(214);
+        Select(ThickPen(13));
         DrawLine(tx[0], OriginY, tx[0], ty[0]);
         DrawLine(tx[7], tz[7], tx[8], ty[8]);
         Tick({tx[0], tickY}, -9, 1, 9, 5);
@@ -270,15 +270,15 @@ void Illustration5_9() {
         front.Set(11, Meet({tx[9], ty[9]}, Slope3, {tx[3], tz[3]}, -1 / Slope3));
         front.Meet(40, 10, -1 / Slope3, 1, Slope3);
         PointAlong5(tx[40], tz[40], -1 / Slope3, Length1, false, &tx[41], &tz[41]);
-        SelectSlot(207);
+        Select(ThickPen(6));
         DrawCircleArcBetweenSlopes(tx[6], ty[6], Length1, Slope4, Slope5, 2);
-        SelectSlot(190);
+        Select(ThinPen(9));
         DrawCircleArcBetweenSlopes(tx[6], ty[6], 20 * ScaleY, Slope4, Slope5, 2);
         plan.Line(6, 8);
         plan.Line(6, 9);
         RedCircle(tx[9], ty[9]);
         RedCircle(tx[8], ty[8]);
-        FloatDots(185, 75, {plan.At(6)});
+        FloatDots(ThinPen(4), ColorBrush(4), {plan.At(6)});
         LabelBar({tx[9], ty[9]}, 11, 26, -10);
         plan.Labels(20, 0, 3, {{9, 9, -11, "A'"}});
         plan.Labels(14, 0, 0, {{9, 21, -1, "1"}});
@@ -287,8 +287,8 @@ void Illustration5_9() {
         break;
     case 5:
         Sign(tx[40], tz[40], Slope3, true, -1 / Slope3, false, 13, true, 0, 0);
-        Line(211, tx[10], tz[10], tx[9], ty[9]);
-        front.Line(207, 41, 0);
+        Line(ThickPen(10), tx[10], tz[10], tx[9], ty[9]);
+        front.Line(ThickPen(6), 41, 0);
         RedCircle(tx[9], ty[9]);
         RedCircle(tx[10], tz[10]);
         RedCircle(tx[0], tz[0]);
@@ -302,9 +302,9 @@ void Illustration5_9() {
         ty[10] = OriginY + Length3;
         const double tickY = (ty[10] + OriginY) / 2;
         const double m6x = 0.25 * tx[9] + 0.75 * tx[11], m6y = 0.25 * ty[9] + 0.75 * tz[11];
-        Line(131, tx[10], tz[10], tx[10], OriginY);
-        Line(215, tx[9], ty[9], tx[11], tz[11]);
-        SelectSlot(214);
+        Line(EmeraldPen, tx[10], tz[10], tx[10], OriginY);
+        Line(ThickPen(14), tx[9], ty[9], tx[11], tz[11]);
+        Select(ThickPen(13));
         DrawLine(tx[10], OriginY, tx[10], ty[10]);
         DrawLine(tx[9], ty[9], tx[11], tz[11]);
         for (double d : {3.0, -2.0, -7.0}) Tick({tx[10], tickY}, -9, d, 9, d + 4);
@@ -342,7 +342,7 @@ void Illustration5_9() {
         ty[6] = ty[1] + 60 * ScaleY;
         tx[7] = tx[2] + 30 * ScaleX;
         ty[7] = ty[6] + (tx[7] - tx[6]) * Slope2;
-        plan.Line(181, 6, 7);
+        plan.Line(ThinPen(0), 6, 7);
         LabelBar({tx[6], ty[6]}, -5, 8, -26);
         plan.Labels(20, 0, 0, {{6, -5, -26, "X"}});
         break;
@@ -351,14 +351,14 @@ void Illustration5_9() {
             const int i = ScratchI;
             plan.Meet(10 + i, i, -1 / Slope2, 6, Slope2);
             Along(15 + i, tx[10 + i], ty[10 + i], -1 / Slope2, OriginY - tz[i], true);
-            SelectSlot(183);
+            Select(ThinPen(2));
             DrawLine(tx[i], ty[i], tx[i], OriginY);
             plan.Line(i, 10 + i);
-            SelectSlot(194);
+            Select(ThinPen(13));
             plan.Line(10 + i, 15 + i);
             DrawLine(tx[i], OriginY, tx[i], tz[i]);
         }
-        SelectSlot(205);
+        Select(ThickPen(4));
         plan.Line(16, 17);
         plan.Line(18, 19);
         for (int i : {3, 4}) GivenCircle(tx[i], ty[i]);
@@ -376,7 +376,7 @@ void Illustration5_9() {
         ty[21] = ty[16] + (tx[21] - tx[16]) * Slope4;
         Along(22, tx[21], ty[21], -1 / Slope4, 90 * ScaleY, false);
         Along(23, tx[21], ty[21], -1 / Slope4, 90 * ScaleY, true);
-        plan.Line(181, 22, 23);
+        plan.Line(ThinPen(0), 22, 23);
         LabelBar({tx[23], ty[23]}, -2, 11, -25);
         LabelBar({tx[23], ty[23]}, -2, 11, -28);
         plan.Labels(20, 0, 0, {{23, -2, -25, "X"}});
@@ -387,17 +387,17 @@ void Illustration5_9() {
         Along(26, tx[24], ty[24], Slope4, Dist(tx[3], ty[3], tx[13], ty[13]), true);
         Along(27, tx[25], ty[25], Slope4, Dist(tx[4], ty[4], tx[14], ty[14]), true);
         Along(28, tx[21], ty[21], Slope4, Dist(tx[1], ty[1], tx[11], ty[11]), true);
-        SelectSlot(131);
+        Select(EmeraldPen);
         plan.Line(18, 24);
         plan.Line(19, 25);
         plan.Line(17, 21);
-        SelectSlot(190);
+        Select(ThinPen(9));
         plan.Line(24, 26);
         plan.Line(25, 27);
         plan.Line(21, 28);
         for (int i = 1; i <= 4; ++i) plan.Line(i, 10 + i);
-        FloatDots(185, 75, {{tx[28] + ScaleX, ty[28]}});
-        plan.Line(205, 26, 27);
+        FloatDots(ThinPen(4), ColorBrush(4), {{tx[28] + ScaleX, ty[28]}});
+        plan.Line(ThickPen(4), 26, 27);
         for (int i : {26, 27, 18, 19}) GivenCircle(tx[i], ty[i]);
         for (double dy : {-5.0, -8.0}) LabelBar({tx[28], ty[28]}, -21, -10, dy);
         for (double dy : {-19.0, -22.0}) LabelBar({tx[26], ty[26]}, -1, 11, dy);
@@ -429,8 +429,8 @@ void Illustration5_9() {
         ty[36] = 0.65 * ty[32] + 0.35 * ty[30];
         plan.Meet(37, 18, -1 / Slope4, 16, Slope4);
         plan.Meet(41, 19, -1 / Slope4, 16, Slope4);
-        plan.Line(207, 29, 30);
-        SelectSlot(190);
+        plan.Line(ThickPen(6), 29, 30);
+        Select(ThinPen(9));
         DrawCircleArcBetweenSlopes(tx[28], ty[28], 20 * ScaleY, Slope20, Slope25, 0);
         DrawCircleArcBetweenSlopes(tx[28], ty[28], 26 * ScaleY, Slope21, Slope1, 1);
         for (int i : {26, 27, 29, 30}) plan.Line(28, i);
@@ -440,8 +440,8 @@ void Illustration5_9() {
         TurnedCircle(tx[30], ty[30]);
         GivenCircle(tx[26], ty[26]);
         GivenCircle(tx[27], ty[27]);
-        FloatDots(185, 75, {{tx[28] + ScaleX, ty[28]}});
-        SelectSlot(181);
+        FloatDots(ThinPen(4), ColorBrush(4), {{tx[28] + ScaleX, ty[28]}});
+        Select(ThinPen(0));
         Tick({tx[33], ty[33]}, -7, -4, 7, 4);
         Tick({tx[34], ty[34]}, -8, 2, 9, -2);
         for (double dy : {-19.0, -22.0}) LabelBar({tx[29], ty[29]}, 4, 17, dy);
@@ -453,14 +453,14 @@ void Illustration5_9() {
         break;
     }
     case 14:
-        plan.Line(207, 31, 32);
-        SelectSlot(131);
+        plan.Line(ThickPen(6), 31, 32);
+        Select(EmeraldPen);
         plan.Line(29, 31);
         plan.Line(30, 32);
         FixedArrow(tx[35], ty[35], 3, -13, 1, 10, -9);
         FixedArrow(tx[36], ty[36], 3, -13, 1, 10, -9);
         plan.Line(29, 30);
-        SelectSlot(190);
+        Select(ThinPen(9));
         plan.Line(31, 18);
         plan.Line(32, 19);
         for (int i : {31, 32, 29, 30}) TurnedCircle(tx[i], ty[i]);
@@ -489,17 +489,17 @@ void Illustration5_9() {
         ty[39] = 0.43 * ty[31] + 0.57 * ty[35];
         tx[40] = 0.5 * tx[32] + 0.5 * tx[37];
         ty[40] = 0.5 * ty[32] + 0.5 * ty[37];
-        SelectSlot(183);
+        Select(ThinPen(2));
         plan.Line(35, 31);
         plan.Line(37, 32);
         ArrowDown(tx[39], ty[39]);
         ArrowDown(tx[40], ty[40]);
-        SelectSlot(182);
+        Select(ThinPen(1));
         plan.Line(30, 34);
         plan.Line(29, 33);
         plan.Line(35, 36);
         plan.Line(37, 38);
-        plan.Line(207, 36, 38);
+        plan.Line(ThickPen(6), 36, 38);
         for (int i : {36, 38, 31, 32}) TurnedCircle(tx[i], ty[i]);
         plan.Labels(19, 0, 3, {{36, -18, -9, "A'"}, {38, 6, -12, "B'"}});
         plan.Labels(14, 0, 0, {{36, -7, 1, "1"}, {38, 16, -2, "1"}});
@@ -507,10 +507,10 @@ void Illustration5_9() {
     case 16:
         tz[39] = 0.5 * OriginY + 0.5 * tz[36];
         tz[40] = 0.6 * OriginY + 0.4 * tz[38];
-        SelectSlot(131);
+        Select(EmeraldPen);
         DrawLine(tx[36], ty[36], tx[36], OriginY);
         DrawLine(tx[38], ty[38], tx[38], OriginY);
-        SelectSlot(194);
+        Select(ThinPen(13));
         DrawLine(tx[36], OriginY, tx[36], tz[36]);
         DrawLine(tx[38], OriginY, tx[38], tz[38]);
         plan.Line(35, 31);
@@ -519,7 +519,7 @@ void Illustration5_9() {
         ArrowDown(tx[40], ty[40]);
         ArrowUp(tx[36], tz[39]);
         ArrowUp(tx[38], tz[40]);
-        front.Line(207, 36, 38);
+        front.Line(ThickPen(6), 36, 38);
         for (int i : {36, 38}) TurnedCircle(tx[i], ty[i]);
         for (int i : {36, 38}) TurnedCircle(tx[i], tz[i]);
         front.Labels(19, 0, 3, {{36, -22, -9, "A''"}, {38, 5, 4, "B''"}});
@@ -530,7 +530,7 @@ void Illustration5_9() {
         // part keeps the text of step 8).
         WhiteRectPx(0, 0, 440 * ScaleX, ScreenHeight);
         DrawGiven2(300);
-        SelectSlot(207);
+        Select(ThickPen(6));
         front.Line(36, 38);
         plan.Line(36, 38);
         for (int i : {36, 38}) TurnedCircle(tx[i], ty[i]);
