@@ -18,8 +18,6 @@ constexpr Pen LinePen = ThickPen(4);
 constexpr Brush PlaneBrush = PlaneQuadBrush;
 constexpr Pen LinkPen = ThickPen(10);
 constexpr Pen MongePen = ThickPen(0);
-constexpr Pen WhitePen = ThinPen(14);
-constexpr Brush WhiteBrush = ColorBrush(14);
 constexpr Brush FieldBrush = ButtonBrush;
 
 void StorePoint(int k, double x, double y, double z) {
@@ -326,8 +324,8 @@ void Illustration2_2() {
         tx[34] = 330 * ScaleX;
         ty[34] = ty[33] + (tx[34] - tx[33]) * Slope3;
         tz[34] = tz[33] + (tx[34] - tx[33]) * Slope2;
-        Select(WhitePen);
-        Select(WhiteBrush);
+        Select(ThinPen(14));
+        Select(ColorBrush(14));
         // Blank the drawing of problem 2: up to x 405 above the lines of
         // page 3, which begin at x 400, and up to x 400 beside them, so the
         // first letters of those lines stay whole.

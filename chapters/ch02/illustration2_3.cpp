@@ -16,8 +16,6 @@ constexpr Pen LinePen = ThickPen(4);
 constexpr Pen HiddenPen = DashedPen(12);
 constexpr Pen LinkPen = ThickPen(10);
 constexpr Pen ErasePen = ThickPen(14);
-constexpr Pen WhitePen = ThinPen(14);
-constexpr Brush WhiteBrush = ColorBrush(14);
 constexpr Brush PlanesBrush = PaleLavenderBrush;
 constexpr Brush SigmaBrush = MistBrush;
 constexpr Pen SpaceLinePen = ThickPen(13);
@@ -165,7 +163,7 @@ void Illustration2_3() {
         tx[27] = LineIsectX;
         tx[28] = 0.5 * (tx[25] + tx[26]);
         ty[28] = 0.5 * (tz[25] + ty[26]);
-        Select(WhitePen);
+        Select(ThinPen(14));
         Select(PlanesBrush);
         Rectangle(ScreenDC, DevX(410), DevY(190), DevX(690), DevY(30));
         const POINT horizontal[] = {{DevX(410), DevY(190)}, {DevX(500), DevY(280)}, {DevX(780), DevY(280)},
@@ -321,8 +319,8 @@ void Illustration2_3() {
         break;
     case 16:
         // Blank the drawing half; the text of page 3 (x 400 on) stays.
-        Select(WhitePen);
-        Select(WhiteBrush);
+        Select(ThinPen(14));
+        Select(ColorBrush(14));
         Rectangle(ScreenDC, 0, 0, DevX(400), ScreenHeight);
         DrawAxis(400);
         DrawTraces();

@@ -17,12 +17,10 @@ constexpr int StepCount = 39;
 constexpr Pen AxisPen = ThinPen(0);
 constexpr Pen LinkPen = ThinPen(2);
 constexpr Pen MarkPen = ThinPen(4);
-constexpr Pen WhitePen = ThinPen(14);
 constexpr Pen TracePen = ThickPen(4);
 constexpr Pen LevelPen = ThickPen(9);
 constexpr Pen ErasePen = ThickPen(14);
 constexpr Brush FigureBrush = PlaneQuadBrush;
-constexpr Brush WhiteBrush = ColorBrush(14);
 
 // The latest plotted point of the circle (problem 3).
 int PointK = 20;
@@ -92,7 +90,7 @@ void DrawCirclePoint(int k, Pen linePen, Pen linkPen) {
 // plotted markers, the traces, the circle and the axis.
 void ErasePreviousPoint() {
     Select(ErasePen);
-    Select(WhiteBrush);
+    Select(ColorBrush(14));
     DrawCirclePoint(PointK, ErasePen, ErasePen);
     DrawCircle(tx[PointK], ty[5], 3 * ScaleY);
     DrawCircle(tx[6], ty[5], 3 * ScaleY);
@@ -300,8 +298,8 @@ void Illustration2_7() {
             const double traceX = tx[0] + (y - OriginY) / Slope3;
             QuadPts[i] = {Trunc(x), Trunc(OriginY + (x - traceX) * Slope2)};
         }
-        Select(WhitePen);
-        Select(WhiteBrush);
+        Select(ThinPen(14));
+        Select(ColorBrush(14));
         Rectangle(ScreenDC, Trunc(tx[3] - Length1 - 10 * ScaleX), Trunc(OriginY - 5 * ScaleY),
                   Trunc(tx[3] + Length1 + 10 * ScaleX), 0);
         Line(TracePen, tx[0], OriginY, tx[1], tz[1]);

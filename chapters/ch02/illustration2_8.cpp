@@ -15,12 +15,10 @@ constexpr int StepCount = 13;
 constexpr Pen AxisPen = ThinPen(0);
 constexpr Pen LinkPen = ThinPen(2);
 constexpr Pen MarkPen = ThinPen(4);
-constexpr Pen WhitePen = ThinPen(14);
 constexpr Pen TracePen = ThickPen(4);
 constexpr Pen FigurePen = ThickPen(5);
 constexpr Pen LevelPen = ThickPen(9);
 constexpr Brush FigureBrush = PlaneQuadBrush;
-constexpr Brush WhiteBrush = ColorBrush(14);
 
 void Marker(double x, double y) { MarkWith(x, y, 3, 4, 14); }
 
@@ -238,7 +236,7 @@ void Illustration2_8() {
         ty[4] = 330 * ScaleY;
         tx[5] = 360 * ScaleX;
         ty[5] = 510 * ScaleY;
-        Select(WhitePen);
+        Select(ThinPen(14));
         Select(FigureBrush);
         Triangle(tx[1], ty[1], tx[4], ty[4], tx[5], ty[5]);
         Triangle(tx[1], tz[1], tx[2], tz[2], tx[3], tz[3]);
@@ -268,7 +266,7 @@ void Illustration2_8() {
         tx[13] = tx[11] + (tz[12] - tz[11]) / Slope2;
         tz[13] = tz[12];
         Select(TracePen);
-        Select(WhiteBrush);
+        Select(ColorBrush(14));
         Triangle(tx[11], tz[11], tx[12], tz[12], tx[13], tz[13]);
         for (int k = 11; k <= 13; k++) Marker(tx[k], tz[k]);
         Labels(17, 3,
