@@ -17,10 +17,7 @@ constexpr Pen LinkPen = ThinPen(2);
 constexpr Pen HiddenPen = DashedPen(12);
 constexpr Pen PointPen = ThinPen(9);
 constexpr Pen SoughtPen = ThinPen(4);
-constexpr Pen WhitePen = ThinPen(14);
 constexpr Brush PlaneBrush = PlaneQuadBrush;
-constexpr Brush RedBrush = ColorBrush(9);
-constexpr Brush WhiteBrush = ColorBrush(14);
 
 void Use(Pen pen, Brush brush) {
     Select(pen);
@@ -28,15 +25,15 @@ void Use(Pen pen, Brush brush) {
 }
 
 void RedMark(double x, double y) {
-    Use(PointPen, RedBrush);
+    Use(PointPen, ColorBrush(9));
     Mark(x, y, 3);
 }
 void OpenMark(double x, double y) {
-    Use(PointPen, WhiteBrush);
+    Use(PointPen, ColorBrush(14));
     Mark(x, y, 3);
 }
 void BlueMark(double x, double y) {
-    Use(SoughtPen, WhiteBrush);
+    Use(SoughtPen, ColorBrush(14));
     Mark(x, y, 3);
 }
 
@@ -94,7 +91,7 @@ void RedrawProblem1(int settled) {
 
 // Problem 2: the two parallelogram patches, outlined in white.
 void DrawPatches() {
-    Use(WhitePen, PlaneBrush);
+    Use(ThinPen(14), PlaneBrush);
     DrawQuadPts(0, 4);
     DrawQuadPts(4, 4);
 }

@@ -16,8 +16,6 @@ constexpr Pen PointPen = ThinPen(9);     // ThinPen 9
 constexpr Pen SoughtPen = ThinPen(4);    // ThinPen 4
 constexpr Pen ErasePen = ThinPen(14);     // ThinPen 14
 constexpr Pen HiddenPen = DashedPen(12);
-constexpr Brush RedBrush = ColorBrush(9);
-constexpr Brush WhiteBrush = ColorBrush(14);
 constexpr Brush SectionBrush = PlaneQuadBrush;
 
 constexpr COLORREF LightFace = 16119288;
@@ -168,7 +166,7 @@ void Illustration3_10() {
     case 1:
         DrawF0Whole();
         Select(PointPen);
-        Select(RedBrush);
+        Select(ColorBrush(9));
         for (int k = 11; k <= 15; ++k) MarkRight(tx[k], tz[k]);
         Labels(16, 0, 0,
                {{tx[11], tz[11], 6, 1, "1''"},
@@ -208,7 +206,7 @@ void Illustration3_10() {
         QuadPts[26] = {Trunc(tx[15]), Trunc(tz[15])};
         QuadPts[27] = {Trunc(tx[15]), 0};
         Select(ErasePen);
-        Select(WhiteBrush);
+        Select(ColorBrush(14));
         DrawQuadPts(24, 4);
         static const int order[] = {11, 12, 14, 15, 13};
         for (int i = 0; i < 5; ++i) QuadPts[30 + i] = {Trunc(tx[order[i]]), Trunc(ty[order[i]])};
@@ -220,7 +218,7 @@ void Illustration3_10() {
         Axis3_10();
         Line(HiddenPen, tx[13], tz[13], tx[3], OriginY);
         Select(SoughtPen);
-        Select(WhiteBrush);
+        Select(ColorBrush(14));
         for (int k = 11; k <= 15; ++k) MarkRight(tx[k], tz[k]);
         for (int k = 11; k <= 15; ++k) MarkRight(tx[k], ty[k]);
         GivenLabels3_10(false);
@@ -295,7 +293,7 @@ void SectionLabels3_11() {
 // The four marks of M and N, dark blue on white.
 void MeetMarks() {
     Select(SoughtPen);
-    Select(WhiteBrush);
+    Select(ColorBrush(14));
     Mark(tx[PM], tz[PM], 3);
     Mark(tx[PN], tz[PN], 3);
     Mark(tx[PM], ty[PM], 3);
@@ -384,7 +382,7 @@ void Illustration3_11() {
         break;
     case 2:
         Select(PointPen);
-        Select(RedBrush);
+        Select(ColorBrush(9));
         for (int k = 11; k <= 13; ++k) Mark(tx[k], tz[k], 3);
         Labels(16, 0, 0,
                {{tx[11], tz[11], -6, -20, "1''"},
@@ -415,7 +413,7 @@ void Illustration3_11() {
         tz[PM] = tz[M1] + (tx[PM] - tx[M1]) * Slope25;
         tz[PN] = tz[M1] + (tx[PN] - tx[M1]) * Slope25;
         Select(SoughtPen);
-        Select(WhiteBrush);
+        Select(ColorBrush(14));
         Mark(tx[PM], ty[PM], 3);
         Mark(tx[PN], ty[PN], 3);
         HorizontalMeetLabels();
@@ -439,7 +437,7 @@ void Illustration3_11() {
         HorizontalSegment(PM, PN);
         SectionTriangle();
         Select(PointPen);
-        Select(RedBrush);
+        Select(ColorBrush(9));
         for (int k = 11; k <= 13; ++k) TwoViewMarks(k, 3);
         MeetMarks();
         FrontalMeetLabels();

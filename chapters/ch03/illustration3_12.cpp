@@ -22,8 +22,6 @@ constexpr Pen PointPen = ThinPen(9);     // ThinPen 9
 constexpr Pen SoughtPen = ThinPen(4);    // ThinPen 4
 constexpr Pen ErasePen = ThinPen(14);     // ThinPen 14
 constexpr Pen HiddenPen = DashedPen(12);
-constexpr Brush RedBrush = ColorBrush(9);
-constexpr Brush WhiteBrush = ColorBrush(14);
 constexpr Brush SectionBrush = PlaneQuadBrush;
 
 constexpr COLORREF LightFace = 16119288;
@@ -230,7 +228,7 @@ void Illustration3_12() {
         break;
     case 2:
         Select(PointPen);
-        Select(RedBrush);
+        Select(ColorBrush(9));
         MarkLow(tx[P1], tz[P1]);
         MarkAt(tx[A], ty[P2]);
         Labels(16, 0, 0, {{tx[P1], tz[P1], -15, -14, "1''"}, {tx[A], ty[P2], -17, -4, "2'"}});
@@ -255,7 +253,7 @@ void Illustration3_12() {
         MarkAt(tx[A], ty[P2]);
         MarkAt(tx[P1], OriginY);
         Select(SoughtPen);
-        Select(WhiteBrush);
+        Select(ColorBrush(14));
         MarkLow(tx[K], ty[K]);
         Labels(16, 0, 0, {{tx[P1], OriginY, -15, -17, "1'"}});
         Labels(18, 0, 3, {{tx[K], ty[K], -67, 12, "K '"}, {tx[P1], OriginY, -8, 20, "k'"}});
@@ -288,7 +286,7 @@ void Illustration3_12() {
         tz[P6] = LineIsectY;
         ty[P6] = ty[HEnd] + (tx[P34] - tx[HEnd]) * Slope1;
         Select(PointPen);
-        Select(RedBrush);
+        Select(ColorBrush(9));
         MarkAt(tx[P34], ty[P34]);
         MarkLow(tx[P34], tz[P34]);
         MarkAt(tx[P34], ty[P6]);
@@ -302,7 +300,7 @@ void Illustration3_12() {
         DrawLine(tx[P34], ty[P34], tx[S], ty[S]);
         DrawLine(tx[P34], tz[P34], tx[S], ty[S]);
         Select(PointPen);
-        Select(RedBrush);
+        Select(ColorBrush(9));
         MarkAt(tx[P34], ty[P34]);
         MarkLow(tx[P34], tz[P34]);
         break;
@@ -354,7 +352,7 @@ void Illustration3_12() {
         Mark(tx[P7] + ScaleX, ty[P7] + ScaleY, 3);
         MarkAt(tx[P8], ty[P8]);
         Select(SoughtPen);
-        Select(WhiteBrush);
+        Select(ColorBrush(14));
         MarkAt(tx[L], ty[L]);
         MarkAt(tx[M], ty[M]);
         MarkLow(tx[K], ty[K]);
@@ -395,7 +393,7 @@ void Illustration3_12() {
         break;
     case 16: {
         Select(ErasePen);
-        Select(WhiteBrush);
+        Select(ColorBrush(14));
         Rectangle(ScreenDC, 0, 0, Trunc(440 * ScaleX), ScreenHeight);
         FillFaces();
         QuadPts[21] = {Trunc(tx[K]), Trunc(tz[K])};
@@ -403,7 +401,7 @@ void Illustration3_12() {
         QuadPts[23] = {Trunc(tx[L]), 0};
         QuadPts[24] = {0, 0};
         Select(ErasePen);
-        Select(WhiteBrush);
+        Select(ColorBrush(14));
         DrawQuadPts(21, 4);
         const int section[] = {K, L, M};
         for (int i = 0; i < 3; ++i) {
@@ -420,7 +418,7 @@ void Illustration3_12() {
         LineTo(ScreenDC, Trunc(tx[FEnd]), Trunc(tz[FEnd]));
         KLeader();
         Select(SoughtPen);
-        Select(WhiteBrush);
+        Select(ColorBrush(14));
         MarkAt(tx[L], tz[L]);
         MarkAt(tx[M], tz[M]);
         MarkAt(tx[K], tz[K]);

@@ -20,8 +20,6 @@ constexpr Pen VertexPen = ThinPen(4);    // ThinPen 4
 constexpr Pen PointPen = ThinPen(9);     // ThinPen 9
 constexpr Pen LinkPen = ThinPen(2);      // ThinPen 2
 constexpr Pen AuxPen = ThickPen(6);       // ThickPen 6
-constexpr Brush RedBrush = ColorBrush(9);
-constexpr Brush WhiteBrush = ColorBrush(14);
 
 // The oblique prism: A, B, C and A1, B1, C1; the points of the broken line
 // 1 (7), 4 (8), 2 (9), 3 (10), 5 (15) and 6 (x in tx[15], frontal y in
@@ -257,7 +255,7 @@ void Illustration3_13() {
         break;
     case 5:
         Select(PointPen);
-        Select(RedBrush);
+        Select(ColorBrush(9));
         for (int k : {P1, P4, P2, P3}) PointMark(tx[k], ty[k]);
         Labels(16, 0, 0,
                {{tx[P1], ty[P1], -10, 3, "1'"},
@@ -292,7 +290,7 @@ void Illustration3_13() {
         HorizontalIn(AuxPen, L, L1);
         Select(PointPen);
         PointMark(WorkX13, WorkY13);
-        Select(WhiteBrush);
+        Select(ColorBrush(14));
         PointMark(tx[L], ty[L]);
         PointMark(tx[L1], ty[L1]);
         Labels(19, 0, 3, {{tx[L], ty[L], -18, -10, "L'"}, {tx[L1], ty[L1], -16, -25, "L'"}});
@@ -317,13 +315,13 @@ void Illustration3_13() {
         tx[P5] = WorkX13;
         ty[P5] = WorkY13;
         tz[P5] = tz[L] + (WorkX13 - tx[L]) * Slope1;
-        Select(RedBrush);
+        Select(ColorBrush(9));
         PointMark(tx[P5], tz[P5]);
         Labels(16, 0, 0, {{tx[P5], tz[P5], -17, -14, "5''"}});
         break;
     case 11:
         Select(ErasePen);
-        Select(WhiteBrush);
+        Select(ColorBrush(14));
         HorizontalSegment(L, L1);
         FrontalSegment(L, L1);
         DrawLine(tx[L], ty[L], tx[L], tz[L]);
@@ -341,7 +339,7 @@ void Illustration3_13() {
         HorizontalSegment(A1, B1);
         FrontalSegment(A1, B1);
         Select(PointPen);
-        Select(RedBrush);
+        Select(ColorBrush(9));
         PointMark(tx[P5], ty[P5]);
         PointMark(tx[P5], tz[P5]);
         break;
@@ -349,7 +347,7 @@ void Illustration3_13() {
         HorizontalIn(AuxPen, N1, N);
         Select(PointPen);
         PointMark(WorkX13, WorkY13);
-        Select(WhiteBrush);
+        Select(ColorBrush(14));
         PointMark(tx[N1], ty[N1]);
         PointMark(tx[N], ty[N]);
         Labels(18, 0, 3, {{tx[N], ty[N], -4, 5, "N '"}, {tx[N1], ty[N1], 1, 3, "N '"}});
@@ -370,13 +368,13 @@ void Illustration3_13() {
         break;
     case 14:
         tz[P6] = tz[N1] + (WorkX13 - tx[N1]) * Slope1;
-        Select(RedBrush);
+        Select(ColorBrush(9));
         PointMark(tx[P5], tz[P6]);
         Labels(16, 0, 0, {{tx[P5], tz[P6], 5, -18, "6''"}});
         break;
     case 15:
         Select(ErasePen);
-        Select(WhiteBrush);
+        Select(ColorBrush(14));
         HorizontalSegment(N1, N);
         FrontalSegment(N1, N);
         DrawLine(tx[N], ty[N], tx[N], tz[N]);
@@ -401,13 +399,13 @@ void Illustration3_13() {
         FrontalIn(HiddenPen, B, C);
         PrismVertexMarks();
         Select(PointPen);
-        Select(RedBrush);
+        Select(ColorBrush(9));
         PointMark(tx[P5], ty[P5]);
         PointMark(tx[P5], tz[P6]);
         break;
     case 16:
         Select(ThinErasePen);
-        Select(WhiteBrush);
+        Select(ColorBrush(14));
         WhiteBox(tx[P5], tz[P5], -17, -19, -3, 0);
         Select(EdgePen);
         DrawLine(tx[P1], tz[P1], tx[P5], tz[P5]);
@@ -415,7 +413,7 @@ void Illustration3_13() {
         DrawLine(tx[P4], tz[P4], tx[P5], tz[P6]);
         DrawLine(tx[P3], tz[P3], tx[P5], tz[P6]);
         Select(PointPen);
-        Select(RedBrush);
+        Select(ColorBrush(9));
         FrontalPointMarks();
         Labels(16, 0, 0, {{tx[P5], tz[P5], -17, -21, "5''"}});
         break;
@@ -445,7 +443,7 @@ void Illustration3_13() {
         Select(PointPen);
         FrontalPointMarks();
         Select(VertexPen);
-        Select(WhiteBrush);
+        Select(ColorBrush(14));
         VertexMark(Sx(XE), AnswerTop);
         VertexMark(Sx(XE), OriginY);
         break;

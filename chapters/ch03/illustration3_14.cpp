@@ -18,8 +18,6 @@ constexpr Pen LinkPen = EmeraldPen;
 constexpr Pen HiddenPen = DashedPen(12);
 constexpr Pen ErasePen = ThickPen(14);     // ThickPen 14
 constexpr Pen PointPen = ThinPen(9);     // ThinPen 9
-constexpr Brush RedBrush = ColorBrush(9);
-constexpr Brush WhiteBrush = ColorBrush(14);
 
 // The ends P and Q of the line a; the constructed points: 1 (3), A (4 on
 // the cone and the sphere, 3 on the cylinder), B (5, or 4), the contour
@@ -215,7 +213,7 @@ void Illustration3_14() {
         Slope3 = SlopeOf(tx[P], tz[P], tx[Q], tz[Q]);
         CutLineWithEllipse(3, Length1 * ScaleX, Length1 * ScaleY);
         Select(PointPen);
-        Select(RedBrush);
+        Select(ColorBrush(9));
         PointMark(tx[3], ty[3]);
         PointMark(tx[4], ty[4]);
         Labels(19, 0, 3, {{tx[3], ty[3], -24, -4, "A'"}, {tx[4], ty[4], -7, 8, "B'"}});
@@ -298,7 +296,7 @@ void Illustration3_14() {
     case 8:
         CutLineWithEllipse(4, EllipseA, EllipseA * DepthFactor());
         Select(PointPen);
-        Select(RedBrush);
+        Select(ColorBrush(9));
         PointMark(tx[4], ty[4]);
         PointMark(tx[5], ty[5]);
         Labels(19, 0, 3, {{tx[4], ty[4], 10, -14, "A'"}, {tx[5], ty[5], 10, -13, "B'"}});
@@ -323,7 +321,7 @@ void Illustration3_14() {
         FrontalSegment(3, 5);
         Select(PointPen);
         FourMarks(4, 5);
-        Select(WhiteBrush);
+        Select(ColorBrush(14));
         PointMark(tx[3], tz[3]);
         break;
     case 11:
@@ -337,7 +335,7 @@ void Illustration3_14() {
         HorizontalSegment(4, 5);
         FrontalSegment(3, 5);
         Select(PointPen);
-        Select(RedBrush);
+        Select(ColorBrush(9));
         FourMarks(4, 5);
         SurfaceAxis();
         CentreLines(WorkY1);
@@ -380,7 +378,7 @@ void Illustration3_14() {
     case 14:
         CutLineWithCircle(4, EllipseA);
         Select(PointPen);
-        Select(RedBrush);
+        Select(ColorBrush(9));
         PointMark(tx[4], ty[4]);
         PointMark(tx[5], ty[5]);
         Labels(19, 0, 3, {{tx[4], ty[4], 10, -14, "A'"}, {tx[5], ty[5], -23, -4, "B'"}});
@@ -406,7 +404,7 @@ void Illustration3_14() {
         FrontalSegment(3, 5);
         Select(PointPen);
         FourMarks(4, 5);
-        Select(WhiteBrush);
+        Select(ColorBrush(14));
         PointMark(tx[3], tz[3]);
         break;
     case 17:
@@ -422,7 +420,7 @@ void Illustration3_14() {
         CentreLines(WorkY3);
         CentreLines(WorkY1);
         Select(PointPen);
-        Select(RedBrush);
+        Select(ColorBrush(9));
         FourMarks(4, 5);
         LineLabels(-22);
         Labels(19, 0, 3,

@@ -53,7 +53,6 @@ constexpr Pen OutlinePen = ThickPen(4);
 constexpr Pen LinkPen = ThinPen(2);
 constexpr Pen TickPen = ThickPen(0);
 constexpr Pen ThinErasePen = ThinPen(14);
-constexpr Brush WhiteBrush = ColorBrush(14);
 constexpr Brush SectionBrush = LavenderGreyBrush;
 
 // 1'' (2), 2'' (3), C'' (4), the quarter points (14, 15); 1', 2' and C'
@@ -82,7 +81,7 @@ void CentreLabels() { Labels(19, 0, 3, {{WorkX1, WorkY1, -20, 3, "O'"}, {WorkX1,
 // The cap of the frontal circle above the plane goes white.
 void CapRemoval() {
     Select(ThinErasePen);
-    Select(WhiteBrush);
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, Trunc(tx[P1]), Trunc(tz[P1] + 5 * ScaleY), Trunc(tx[P2]), 0);
 }
 
@@ -199,7 +198,7 @@ void SphereStep(int step) {
         Trace();
         Select(SectionBrush);
         FilledEllipse(tx[C], WorkY1, EllipseA, EllipseB);
-        Select(WhiteBrush);
+        Select(ColorBrush(14));
         CentreLines();
         CentreLabels();
         Text3_15Page1();

@@ -19,7 +19,6 @@ constexpr Pen AxisLinePen = ThinPen(9);
 constexpr Pen ParallelPen = ThickPen(6);
 constexpr Pen SmallMarkPen = ThinPen(6);
 constexpr Pen ErasePen = ThickPen(14);
-constexpr Brush WhiteBrush = ColorBrush(14);
 constexpr Brush SectionBrush = LavenderGreyBrush;
 
 constexpr COLORREF Grey = 7895160;
@@ -161,7 +160,7 @@ void ConeStep(int step) {
         QuadPts[1] = {Trunc(tx[0]), Trunc(ty[0])};
         QuadPts[2] = {Trunc(tx[0]), Trunc(ty[1])};
         Select(ErasePen);
-        Select(WhiteBrush);
+        Select(ColorBrush(14));
         Rectangle(ScreenDC, Trunc(WorkX1 - Rx()), Trunc(ty[1]), Trunc(tx[0]), Trunc(ty[0]));
         DrawLine(WorkX1 - Rx(), OriginY, WorkX1, AnswerTop);
         DrawLine(WorkX1 - Rx(), OriginY, WorkX1 + Rx(), OriginY);
@@ -171,7 +170,7 @@ void ConeStep(int step) {
         DrawLine(tx[0], OriginY, WorkX1 + Rx(), OriginY);
         HorizontalCentreLine(WorkY1);
         Select(CutPen);
-        Select(WhiteBrush);
+        Select(ColorBrush(14));
         FullEllipse(WorkX1, WorkY1, Rx(), Ry());
         DrawLine(tx[0], OriginY, WorkX1 - Rx(), OriginY);
         LineTo(ScreenDC, Trunc(WorkX1), Trunc(AnswerTop));

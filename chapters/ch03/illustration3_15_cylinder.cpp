@@ -15,7 +15,6 @@ constexpr Pen LinkPen = EmeraldPen;
 constexpr Pen FrontalLinePen = ThickPen(6);
 constexpr Pen HiddenPen = DashedPen(12);
 constexpr Pen ErasePen = ThickPen(14);
-constexpr Brush WhiteBrush = ColorBrush(14);
 constexpr Brush SectionBrush = MistBrush;
 
 double Rx() { return Length1 * ScaleX; }
@@ -227,7 +226,7 @@ void CylinderStep(int step) {
         Select(OutlinePen);
         Select(SectionBrush);
         Rectangle(ScreenDC, Trunc(tx[2]), Trunc(OriginY), Trunc(tx[3]), Trunc(AnswerTop));
-        Select(WhiteBrush);
+        Select(ColorBrush(14));
         Rectangle(ScreenDC, Trunc(tx[3]), Trunc(OriginY), Trunc(WorkX1 + Rx()), Trunc(AnswerTop));
         DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Ry(), Slope3, Slope2, 1);
         FirstTraces();

@@ -24,22 +24,20 @@ constexpr Pen SoughtPen = ThinPen(4);
 constexpr Pen ErasePen = ThickPen(14);
 constexpr Pen LevelLinkPen = EmeraldPen;
 constexpr Pen ParallelPen = ThickPen(6);
-constexpr Brush RedBrush = ColorBrush(9);
-constexpr Brush WhiteBrush = ColorBrush(14);
 
 void RedMark(double x, double y) {
     Select(PointPen);
-    Select(RedBrush);
+    Select(ColorBrush(9));
     Mark(x, y, 3);
 }
 void OpenMark(double x, double y) {
     Select(PointPen);
-    Select(WhiteBrush);
+    Select(ColorBrush(14));
     Mark(x, y, 3);
 }
 void BlueMark(double x, double y) {
     Select(SoughtPen);
-    Select(WhiteBrush);
+    Select(ColorBrush(14));
     Mark(x, y, 3);
 }
 
@@ -473,7 +471,7 @@ void Illustration3_3() {
         tx[8] = LineIsectX;
         ty[8] = LineIsectY;
         tz[8] = tz[3];
-        Select(RedBrush);
+        Select(ColorBrush(9));
         Mark(tx[8], ty[8], 3);
         Labels(19, 0, 3, {{tx[8], ty[8], -11, 5, "A'"}});
         break;

@@ -17,8 +17,6 @@ constexpr Pen HiddenPen = DashedPen(12);
 constexpr Pen PointPen = ThinPen(9);
 constexpr Pen SoughtPen = ThinPen(4);
 constexpr Pen ErasePen = ThickPen(14);
-constexpr Brush RedBrush = ColorBrush(9);
-constexpr Brush WhiteBrush = ColorBrush(14);
 constexpr Brush FirstBrush = PlaneQuadBrush;
 constexpr Brush SecondBrush = CreamBrush;
 
@@ -28,17 +26,17 @@ constexpr int P1 = 10, P2 = 11, L = 12, P3 = 13, P4 = 14, N = 15, P6 = 21;
 
 void RedMark(double x, double y) {
     Select(PointPen);
-    Select(RedBrush);
+    Select(ColorBrush(9));
     Mark(x, y, 3);
 }
 void OpenMark(double x, double y) {
     Select(PointPen);
-    Select(WhiteBrush);
+    Select(ColorBrush(14));
     Mark(x, y, 3);
 }
 void BlueMark(double x, double y) {
     Select(SoughtPen);
-    Select(WhiteBrush);
+    Select(ColorBrush(14));
     Mark(x, y, 3);
 }
 
@@ -68,7 +66,7 @@ void BaseLabels() {
 
 void ClearLeftHalf() {
     Select(ThinPen(14));
-    Select(WhiteBrush);
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, 0, 0, Trunc(400 * ScaleX), ScreenHeight);
 }
 
@@ -312,7 +310,7 @@ void Illustration3_4() {
         const double x1 = tx[P1];
         const double x6 = tx[P6];
         Select(ThinPen(14));
-        Select(WhiteBrush);
+        Select(ColorBrush(14));
         Rectangle(ScreenDC, Trunc(x1 + 5 * ScaleX), Trunc(ty[P1] + 94 * ScaleY), Trunc(x1 - 5 * ScaleX),
                   Trunc(ty[P1] + 121 * ScaleY));
         Line(LinkPen, x6, ty[P6], x6, tz[22]);

@@ -15,7 +15,6 @@ constexpr Pen LevelPen = ThickPen(9);
 constexpr Pen LinkPen = ThinPen(2);
 constexpr Pen ResultPen = ThickPen(5);
 constexpr Pen MarkPen = ThinPen(4);
-constexpr Brush WhiteBrush = ColorBrush(14);
 
 constexpr int N = 14, M = 19;
 
@@ -132,7 +131,7 @@ void Illustration3_5() {
         Slope4 = SlopeOf(tx[2], tz[2], tx[3], tz[3]);
         Slope5 = SlopeOf(tx[2], ty[2], tx[3], ty[3]);
         LevelPoints(10, tz[8]);
-        Select(WhiteBrush);
+        Select(ColorBrush(14));
         Marks({10, 11, 12, 13}, true);
         Labels(16, 0, 0,
                {{tx[10], tz[10], -16, -18, "1''"},

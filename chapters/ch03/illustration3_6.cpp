@@ -21,10 +21,6 @@ constexpr Pen ResultPen = ThickPen(9);
 constexpr Pen SoughtPen = ThinPen(4);
 constexpr Pen HiddenPen = DashedPen(12);
 constexpr Pen ErasePen = ThickPen(14);
-constexpr Brush RedBrush = ColorBrush(9);
-constexpr Brush WhiteBrush = ColorBrush(14);
-constexpr Brush LightBrush = BoxFrontBrush;
-constexpr Brush GreyBrush = LavenderGreyBrush;
 
 enum { A = 1, B, C, D, E, F };
 constexpr int P1 = 10, P2 = 11, N = 12, P5 = 15, P4 = 16, P6 = 17, M = 18;
@@ -34,13 +30,13 @@ void Marks(Pen pen, std::initializer_list<int> ids, bool frontal) {
     for (int i : ids) Mark(tx[i], frontal ? tz[i] : ty[i], 3);
 }
 void RedMark(int i, bool frontal) {
-    Select(RedBrush);
+    Select(ColorBrush(9));
     Marks(PointPen, {i}, frontal);
-    Select(WhiteBrush);
+    Select(ColorBrush(14));
 }
 // N and M in both views, blue on white.
 void SegmentMarks() {
-    Select(WhiteBrush);
+    Select(ColorBrush(14));
     Marks(SoughtPen, {N, M}, false);
     Marks(SoughtPen, {N, M}, true);
 }
@@ -184,13 +180,13 @@ void Illustration3_6() {
         tx[N] = LineIsectX;
         ty[N] = LineIsectY;
         tz[N] = LineYAt(tx[C], tz[C], Slope2, tx[N]);
-        Select(RedBrush);
+        Select(ColorBrush(9));
         Marks(PointPen, {N}, false);
         Labels(16, 0, 0, {{tx[N], ty[N], -6, 5, "3'"}});
         break;
     case 5:
         Line(LinkPen, tx[N], ty[N], tx[N], tz[N]);
-        Select(RedBrush);
+        Select(ColorBrush(9));
         Marks(PointPen, {N}, false);
         Marks(PointPen, {N}, true);
         Labels(16, 0, 0, {{tx[N], tz[N], -16, 4, "3''"}});
@@ -208,7 +204,7 @@ void Illustration3_6() {
         ty[P4] = LineYAt(tx[C], ty[C], Slope10, tx[P4]);
         Select(SecondAuxPen);
         FrontalSegment(D, F);
-        Select(WhiteBrush);
+        Select(ColorBrush(14));
         Marks(SecondAuxMarkPen, {P5, P4}, true);
         Labels(16, 0, 0, {{tx[P2], tz[P2], 31, -5, "= 5''"}, {tx[P4], tz[P4], -6, -20, "4''"}});
         break;
@@ -263,7 +259,7 @@ void Illustration3_6() {
     case 11:
         // The common segment NM blinks fifteen times: white for 70 ms, dark
         // blue for 180 ms.
-        Select(WhiteBrush);
+        Select(ColorBrush(14));
         for (ScratchI = 0; ScratchI < 15; ScratchI++) {
             DrawSegment(ErasePen);
             SegmentMarks();
@@ -350,12 +346,12 @@ void Illustration3_6() {
         const POINT d20 = {Trunc(tx[D]), Trunc(tz[20])};
         const POINT d25 = {Trunc(tx[D]), Trunc(ty[25])};
         Select(GivenPen);
-        Select(GreyBrush);
+        Select(LavenderGreyBrush);
         Corners({F2(D), F2(E), F2(F)});
-        Select(LightBrush);
+        Select(BoxFrontBrush);
         Corners({F2(A), F2(C), F2(N), F2(M), d20});
         Corners({H2(A), H2(B), H2(C)});
-        Select(GreyBrush);
+        Select(LavenderGreyBrush);
         Corners({H2(D), H2(F), H2(E), H2(M), H2(N), H2(B), d25});
         Select(HiddenPen);
         DrawLine(tx[M], ty[M], tx[D], ty[25]);

@@ -23,16 +23,14 @@ constexpr Pen HiddenPen = DashedPen(3);
 constexpr Pen ThinErasePen = ThinPen(14);
 constexpr Pen ErasePen = ThickPen(14);
 constexpr Pen FinalMarkPen = ThinPen(4);
-constexpr Brush RedBrush = ColorBrush(9);
-constexpr Brush WhiteBrush = ColorBrush(14);
 
 void MarkAt(Pen pen, Brush brush, double x, double y) {
     Select(pen);
     Select(brush);
     Mark(x, y, 3);
 }
-void RedMark(double x, double y) { MarkAt(PointPen, RedBrush, x, y); }
-void OpenMark(double x, double y) { MarkAt(PointPen, WhiteBrush, x, y); }
+void RedMark(double x, double y) { MarkAt(PointPen, ColorBrush(9), x, y); }
+void OpenMark(double x, double y) { MarkAt(PointPen, ColorBrush(14), x, y); }
 
 void Axis() { Line(AxisPen, 0, OriginY, ScreenWidth, OriginY); }
 
@@ -263,7 +261,7 @@ void Illustration3_8() {
         Select(ErasePen);
         DrawLine(tx[10], ty[10], tx[10], OriginY);
         DrawLine(tx[9], ty[9], tx[9], OriginY);
-        MarkAt(FinalMarkPen, WhiteBrush, tx[10], ty[10]);
+        MarkAt(FinalMarkPen, ColorBrush(14), tx[10], ty[10]);
         Mark(tx[10], OriginY, 3);
         Mark(tx[9], ty[9], 3);
         Mark(tx[9], OriginY, 3);

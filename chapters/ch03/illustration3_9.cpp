@@ -16,9 +16,6 @@ constexpr Pen FrontalLinePen = ThickPen(13);
 constexpr Pen LinkPen = ThinPen(2);
 constexpr Pen CirclePen = ThinPen(4);
 constexpr Pen HiddenPen = DashedPen(12);
-constexpr Pen PalePen = PlaneQuadPen;
-constexpr Brush PaleBrush = PlaneQuadBrush;
-constexpr Brush WhiteBrush = ColorBrush(14);
 
 // The table entries of the vertices 1 to 5 of the base, in the order
 // 1, 2, 3, 4, 5 around the pentagon.
@@ -130,7 +127,7 @@ void Illustration3_9() {
         FillFaces(false);
         DrawAxis();
         Select(ContourPen);
-        Select(PaleBrush);
+        Select(PlaneQuadBrush);
         DrawQuadPts(0, 5);
         DrawLine(tx[6], tz[6], tx[1], tz[21]);
         DrawLine(tx[5], tz[22], tx[0], OriginY);
@@ -144,7 +141,7 @@ void Illustration3_9() {
         break;
     case 1:
         Select(CirclePen);
-        Select(WhiteBrush);
+        Select(ColorBrush(14));
         for (int i = 1; i <= 5; ++i) Mark(tx[i], ty[i], 3);
         BaseLabels();
         break;
@@ -174,8 +171,8 @@ void Illustration3_9() {
         break;
     }
     case 7:
-        Select(PalePen);
-        Select(PaleBrush);
+        Select(PlaneQuadPen);
+        Select(PlaneQuadBrush);
         DrawQuadPts(6, 5);
         Line(FrontalLinePen, tx[11], OriginY, tx[1], tz[1]);
         Select(ContourPen);
@@ -189,7 +186,7 @@ void Illustration3_9() {
         LineTo(ScreenDC, Trunc(tx[1]), Trunc(tz[1]));
         DrawLine(tx[3], OriginY, tx[3], WorkY7);
         Select(CirclePen);
-        Select(WhiteBrush);
+        Select(ColorBrush(14));
         for (int i = 1; i <= 5; ++i) Mark(tx[i], tz[i], 3);
         Mark(tx[11], OriginY, 3);
         SectionLabel(Section[3]);
@@ -197,12 +194,12 @@ void Illustration3_9() {
         break;
     case 8:
         Select(ThinPen(14));
-        Select(WhiteBrush);
+        Select(ColorBrush(14));
         Rectangle(ScreenDC, 0, 0, Trunc(430 * ScaleX), ScreenHeight);
         FillFaces(true);
         DrawAxis();
         Select(ContourPen);
-        Select(PaleBrush);
+        Select(PlaneQuadBrush);
         DrawQuadPts(0, 5);
         DrawQuadPts(6, 5);
         DrawLine(tx[6], tz[6], tx[0], OriginY);
