@@ -17,9 +17,6 @@ namespace {
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 constexpr Pen ObjectPen = ThickPen(0);   // ThickPen 0
-constexpr Pen GreenPen = ThickPen(2);    // ThickPen 2
-constexpr Pen PalePen = EmeraldPen;
-constexpr Brush PaleBrush = DoneButtonBrush;
 
 double L = 0, M = 0;   // the box's left edge and middle, device pixels
 
@@ -370,8 +367,8 @@ void Q5(int k) {
             P(1, 100, 85, 85);
             P(2, 175, 15, 10);
         }
-        TriangleF(0, 1, 2, ObjectPen, PaleBrush);
-        TriangleH(0, 1, 2, ObjectPen, PaleBrush);
+        TriangleF(0, 1, 2, ObjectPen, DoneButtonBrush);
+        TriangleH(0, 1, 2, ObjectPen, DoneButtonBrush);
         // The frontal perpendicular is taken to the frontal line of the
         // triangle (A''C'' or B''C''), the horizontal one to its horizontal
         // line (A'B' or B'C').
@@ -417,8 +414,8 @@ void Q5(int k) {
         P(1, 160, 90, 20);
         P(2, 90, 5, 80);
         P(3, 210, 75, 35);
-        Fill({tx[0], tz[0], tx[1], tz[1], tx[3], tz[3], tx[2], tz[2]}, ObjectPen, PaleBrush);
-        Fill({tx[0], ty[0], tx[1], ty[1], tx[3], ty[3], tx[2], ty[2]}, ObjectPen, PaleBrush);
+        Fill({tx[0], tz[0], tx[1], tz[1], tx[3], tz[3], tx[2], tz[2]}, ObjectPen, DoneButtonBrush);
+        Fill({tx[0], ty[0], tx[1], ty[1], tx[3], ty[3], tx[2], ty[2]}, ObjectPen, DoneButtonBrush);
         F(0, 1);
         Hz(0, 1);
         F(2, 3);
@@ -459,7 +456,7 @@ void Q6(int k) {
         Line(ObjectPen, tx[0], ty[0], X(180), D(80));
         Axis();
         Link(0);
-        HollowBoth(0, PaleBrush);
+        HollowBoth(0, DoneButtonBrush);
         Name(X(160), H(85), 2, -14, "a''", 20);
         Name(X(180), H(15), 2, -14, "b''", 20);
         Name(X(180), D(80), -55, -2, "a' = b'", 20);
@@ -488,7 +485,7 @@ void Q6(int k) {
         Hz(0, 2);
         Axis();
         Link(0);
-        HollowBoth(0, PaleBrush);
+        HollowBoth(0, DoneButtonBrush);
         Name(tx[1], tz[1], 2, -14, "f ''", 20);
         Name(tx[2], tz[2], -14, -22, "h''", 20);
         Name(tx[1], ty[1], -10, -22, "f '", 20);
@@ -521,7 +518,7 @@ void Q7(int k) {
         Hz(0, 1);
         Blend(2, 0.7, 0, 1);   // the point 1, 0.3 of the way from the first point
         const double px = tx[2], pyF = tz[2], pyH = D(5);
-        Line(GreenPen, tx[2], ty[2], px, pyH);
+        Line(ThickPen(2), tx[2], ty[2], px, pyH);
         Solid(px, pyF, 3);
         Solid(px, pyH, 3);
         Hollow(tx[2], ty[2], ColorBrush(14), 3);
@@ -536,7 +533,7 @@ void Q7(int k) {
         Line(ObjectPen, X(120), H(80), X(120), M);
         Solid(X(120), D(40));
         P(0, 100, 50, 70);
-        Line(GreenPen, tx[0], ty[0], X(120), D(40));
+        Line(ThickPen(2), tx[0], ty[0], X(120), D(40));
         Solid(tx[0], tz[0]);
         Solid(tx[0], ty[0]);
         Axis();
@@ -574,14 +571,14 @@ void Q7(int k) {
         const double dd = std::fabs(ty[2] - ty[5]);
         const double k3 = SlopeOf(tx[2], tz[2], tx[5], tz[5]);
         Along(tx[2], tz[2], -1 / k3, dd, -1, &tx[6], &tz[6]);
-        front.Line(GreenPen, 5, 6);
-        front.Line(PalePen, 2, 6);
+        front.Line(ThickPen(2), 5, 6);
+        front.Line(EmeraldPen, 2, 6);
         const double mx = Mid(tx[2], tx[6]), my = Mid(tz[2], tz[6]);
-        Line(PalePen, mx - 4 * ScaleX, my, mx + 4 * ScaleX, my);
+        Line(EmeraldPen, mx - 4 * ScaleX, my, mx + 4 * ScaleX, my);
         const double dimX = X(72);
         const double m = Mid(ty[2], ty[5]);
-        Line(PalePen, dimX, ty[5] - 3 * ScaleY, dimX, ty[2] + 3 * ScaleY);
-        Line(PalePen, X(68), m - 2 * ScaleY, X(76), m + 2 * ScaleY);
+        Line(EmeraldPen, dimX, ty[5] - 3 * ScaleY, dimX, ty[2] + 3 * ScaleY);
+        Line(EmeraldPen, X(68), m - 2 * ScaleY, X(76), m + 2 * ScaleY);
         Line(ThinPen(0), tx[2], tz[2], hEnd, tz[2]);
         Line(ThinPen(0), tx[2], tz[2], fEnd, fY);
         Line(ThinPen(0), tx[2], ty[2], fEnd, hY);
@@ -620,7 +617,7 @@ void Q7(int k) {
         tx[3] = fx;
         ty[3] = fy;
         tz[3] = tz[0];
-        plan.Line(GreenPen, 2, 3);
+        plan.Line(ThickPen(2), 2, 3);
         front.Line(ThinPen(0), 2, 3);
         Link(3);
         Solid(tx[2], ty[2]);
@@ -669,10 +666,10 @@ void Q8(int k) {
         tx[4] = X(90) + 28 * ScaleY;
         tz[4] = At(tx[3], tz[3], -1 / k13, tx[4]);
         ty[4] = At(tx[3], ty[3], -1 / k12, tx[4]);
-        TriangleF(0, 1, 2, ObjectPen, PaleBrush);
-        TriangleH(0, 1, 2, ObjectPen, PaleBrush);
-        TriangleF(3, 4, 5, ObjectPen, PaleBrush);
-        TriangleH(3, 4, 5, ObjectPen, PaleBrush);
+        TriangleF(0, 1, 2, ObjectPen, DoneButtonBrush);
+        TriangleH(0, 1, 2, ObjectPen, DoneButtonBrush);
+        TriangleF(3, 4, 5, ObjectPen, DoneButtonBrush);
+        TriangleH(3, 4, 5, ObjectPen, DoneButtonBrush);
         F(2, 0, DottedPen(12));
         for (int i = 0; i < 6; ++i) HollowBoth(i);
         PlaneName(tx[1] - 10 * ScaleX, tz[1] - 30 * ScaleY, "S", "''");
