@@ -19,16 +19,15 @@ constexpr Pen AxisPen = ThinPen(0);
 constexpr Pen LinkPen = EmeraldPen;
 constexpr Pen GivenPen = ThickPen(4);
 constexpr Pen NewLinkPen = ThinPen(9);
-constexpr Brush WhiteBrush = ColorBrush(14);
 constexpr Brush FaceBrush = PlaneQuadBrush;
 
 void TableLine(Pen pen, int i, int j) { plan.Line(pen, i, j); }
 
-void Marks(std::initializer_list<int> ids, bool frontal, Brush brush = WhiteBrush) {
+void Marks(std::initializer_list<int> ids, bool frontal, Brush brush = ColorBrush(14)) {
     for (int i : ids) PointMark5(tx[i], frontal ? tz[i] : ty[i], brush);
 }
 void TableMarks(std::initializer_list<int> ids) {
-    for (int i : ids) PointMark5(tx[i], ty[i], WhiteBrush);
+    for (int i : ids) PointMark5(tx[i], ty[i], ColorBrush(14));
 }
 
 void Triangle(int a, int b, int c, bool frontal, int first) {
@@ -259,8 +258,8 @@ void Illustration5_1() {
         plan.Line(3, 5);
         Marks({3}, true);
         Marks({3}, false);
-        PointMark5(tx[4], tz[3], WhiteBrush);
-        PointMark5(tx[4], ty[4], WhiteBrush);
+        PointMark5(tx[4], tz[3], ColorBrush(14));
+        PointMark5(tx[4], ty[4], ColorBrush(14));
         Labels(20, 0, 3, {{tx[5], tz[3], 1, -22, "h''"}, {tx[5], ty[5], -17, -12, "h'"}});
         break;
     case 7:

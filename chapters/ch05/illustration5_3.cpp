@@ -29,9 +29,6 @@ constexpr Pen OnWhitePen = PaleGreenPen;
 constexpr Brush OnWhiteBrush = PaleGreenBrush;
 constexpr Pen AxisPen = DashDotPen(0);
 constexpr Pen HiddenPen = DashedPen(12);
-constexpr Brush RedBrush = ColorBrush(9);
-constexpr Brush BlackBrush = ColorBrush(0);
-constexpr Brush WhiteBrush = ColorBrush(14);
 
 // A line between two design points.
 
@@ -107,7 +104,7 @@ void Scene1Leaders() {
     LineTo(ScreenDC, Trunc(Sx(260)), Trunc(Sy(210)));
     Line(ThinPen(0), Dev(260, 470), Dev(310, 430));
     LineTo(ScreenDC, Trunc(Sx(330)), Trunc(Sy(430)));
-    Dots(ThinPen(0), BlackBrush, {Dev(260, 470)}, 2);
+    Dots(ThinPen(0), ColorBrush(0), {Dev(260, 470)}, 2);
 }
 
 // The moving point of step 3 and its projections.
@@ -243,8 +240,8 @@ void TwoViewAnimation(bool second, double cx, double cy, double r, double oy, do
     const double delta = AngleStepDeg * Pi / 180;
     double px = cx - r, py = cy;
     for (double a = delta; a < limit; a += delta) {
-        Dots(ThinPen(14), WhiteBrush, {{px, py}});
-        Dots(ThinPen(14), WhiteBrush, {{px, oy}});
+        Dots(ThinPen(14), ColorBrush(14), {{px, py}});
+        Dots(ThinPen(14), ColorBrush(14), {{px, oy}});
         Line(ThinPen(14), px, py, px, oy);
         px = cx - r * std::cos(a);
         py = cy - r * std::sin(a);
@@ -253,15 +250,15 @@ void TwoViewAnimation(bool second, double cx, double cy, double r, double oy, do
         DrawLine(cx - r, oy, cx + r, oy);
         if (!second) {
             Line(AxisPen, Sx(640), Sy(210), Sx(640), Sy(340));
-            Dots(ThinPen(0), BlackBrush, {Dev(640, 440)}, 2);
+            Dots(ThinPen(0), ColorBrush(0), {Dev(640, 440)}, 2);
         } else {
             Line(AxisPen, Sx(640), Sy(480), Sx(640), Sy(340));
-            Dots(ThinPen(0), BlackBrush, {Dev(640, 260)}, 2);
+            Dots(ThinPen(0), ColorBrush(0), {Dev(640, 260)}, 2);
         }
         Line(ThinPen(2), px, py, px, oy);
         TwoViewX(second ? ThickPen(0) : ThinPen(0));
-        Dots(ThinPen(9), RedBrush, {{px, py}});
-        Dots(ThinPen(9), RedBrush, {{px, oy}});
+        Dots(ThinPen(9), ColorBrush(9), {{px, py}});
+        Dots(ThinPen(9), ColorBrush(9), {{px, oy}});
         TwoViewAxisLabels(second);
         Sleep(50);
     }
@@ -430,7 +427,7 @@ void Illustration5_3() {
         Line(ThinPen(4), Dev(370, 230), Dev(20, 230));
         Line(ThinPen(4), Dev(20, 400), Dev(370, 400));
         Scene1RotationCircle();
-        Select(RedBrush);
+        Select(ColorBrush(9));
         FloatDot(front.At(0));
         Line(AxisPen, tx[2], tz[2], tx[2], ty[2]);
         Text5_3Page1();
@@ -453,26 +450,26 @@ void Illustration5_3() {
         Sleep(600);
         Line(OverPi2Pen, Dev(260, 300), Dev(190, 230));
         Scene1RotationCircle();
-        Select(RedBrush);
+        Select(ColorBrush(9));
         FloatDot(front.At(0));
         Line(AxisPen, tx[2], tz[2], tx[2], ty[2]);
         Line(AxisPen, Dev(190, 230), Dev(190, 400));
         Line(Pi1Pen, Dev(260, 470), Dev(190, 400));
         Line(ThinPen(4), Dev(20, 400), Dev(370, 400));
         Line(ThinPen(0), Dev(260, 315), Dev(310, 260));
-        Dots(ThinPen(0), BlackBrush, {Dev(260, 470)}, 2);
+        Dots(ThinPen(0), ColorBrush(0), {Dev(260, 470)}, 2);
         Scene1AxisLabels();
         break;
     case 2:
         Scene1HorizontalCircle();
         Line(AxisPen, tx[2], tz[2], tx[2], ty[2]);
         Line(ThinPen(0), Dev(260, 470), Dev(310, 430));
-        Dots(ThinPen(0), BlackBrush, {Dev(260, 470)}, 2);
+        Dots(ThinPen(0), ColorBrush(0), {Dev(260, 470)}, 2);
         Line(ThinPen(2), Dev(170, 300), Dev(170, 470));
         Line(ThinPen(2), Dev(170, 300), Dev(100, 230));
-        Dots(ThinPen(9), RedBrush, {Dev(170, 470)});
-        Dots(ThinPen(9), RedBrush, {Dev(100, 230)});
-        Dots(ThinPen(9), RedBrush, {Dev(170, 300)});
+        Dots(ThinPen(9), ColorBrush(9), {Dev(170, 470)});
+        Dots(ThinPen(9), ColorBrush(9), {Dev(100, 230)});
+        Dots(ThinPen(9), ColorBrush(9), {Dev(170, 300)});
         Scene1AxisLabels();
         Scene1PointLabels({Sx(170), Sy(300)});
         break;
@@ -493,9 +490,9 @@ void Illustration5_3() {
             p = {Sx(260) - Length3 * std::cos(a), Sy(300) - Length4 * std::sin(a)};
             Line(ThinPen(2), p.x, p.y, p.x, p.hy());
             Line(ThinPen(2), p.x, p.y, p.fx(), Sy(230));
-            Dots(ThinPen(9), RedBrush, {{p.x, p.y}});
-            Dots(ThinPen(9), RedBrush, {{p.x, p.hy()}});
-            Dots(ThinPen(9), RedBrush, {{p.fx(), Sy(230)}});
+            Dots(ThinPen(9), ColorBrush(9), {{p.x, p.y}});
+            Dots(ThinPen(9), ColorBrush(9), {{p.x, p.hy()}});
+            Dots(ThinPen(9), ColorBrush(9), {{p.fx(), Sy(230)}});
             Line(ThinPen(4), Dev(20, 400), Dev(370, 400));
             Line(ThinPen(4), Dev(20, 230), Dev(100, 230));
             Line(ThinPen(4), Dev(280, 230), Dev(370, 230));
@@ -514,19 +511,19 @@ void Illustration5_3() {
         Length1 = 70 * ScaleY;
         Line(AxisPen, Dev(640, 210), Dev(640, 340));
         TwoViewX(ThinPen(0));
-        Dots(ThinPen(0), BlackBrush, {Dev(640, 440)}, 2);
+        Dots(ThinPen(0), ColorBrush(0), {Dev(640, 440)}, 2);
         Select(ThickPen(13));
         CircleOutline(Sx(640), Sy(440), Length1);
         DrawLine(Sx(640) - Length1, Sy(260), Sx(640) + Length1, Sy(260));
         Line(ThinPen(2), Sx(640) - Length1, Sy(260), Sx(640) - Length1, Sy(440));
-        Dots(ThinPen(9), RedBrush, {{Sx(640) - Length1, Sy(440)}});
-        Dots(ThinPen(9), RedBrush, {{Sx(640) - Length1, Sy(260)}});
+        Dots(ThinPen(9), ColorBrush(9), {{Sx(640) - Length1, Sy(440)}});
+        Dots(ThinPen(9), ColorBrush(9), {{Sx(640) - Length1, Sy(260)}});
         TwoViewLabels(false, Sx(640) - Length1, Sy(440), Sx(640) - Length1, Sy(260));
         TwoViewAxisLabels(false);
         break;
     case 5:
-        ClearBox(Sx(640) - Length1, Sy(440), -26, -6, -4, 18, ThinPen(14), WhiteBrush);
-        ClearBox(Sx(640) - Length1, Sy(260), -14, -26, 12, -5, ThinPen(14), WhiteBrush);
+        ClearBox(Sx(640) - Length1, Sy(440), -26, -6, -4, 18, ThinPen(14), ColorBrush(14));
+        ClearBox(Sx(640) - Length1, Sy(260), -14, -26, 12, -5, ThinPen(14), ColorBrush(14));
         TwoViewAnimation(false, Sx(640), Sy(440), Length1, Sy(260), 11.7);
         break;
     case 6:
@@ -547,7 +544,7 @@ void Illustration5_3() {
         tz[2] = tz[0] + Length1;
         // The old plane of rotation on the white ground goes first, with a
         // pen wide enough to take its border, then the two planes again.
-        Fill(ThickPen(14), WhiteBrush, 16, 3);
+        Fill(ThickPen(14), ColorBrush(14), 16, 3);
         Fill(Pi1Pen, Pi1Brush, 0, 4);
         Fill(Pi2Pen, Pi2Brush, 4, 4);
         Fill(OnWhitePen, OnWhiteBrush, 24, 4);
@@ -556,7 +553,7 @@ void Illustration5_3() {
         Line(ThinPen(4), Dev(95, 490), Dev(460, 490));
         Scene2Disc();
         Scene2X();
-        Dots(ThinPen(9), RedBrush, {{tx[3], tz[0]}}, 2);
+        Dots(ThinPen(9), ColorBrush(9), {{tx[3], tz[0]}}, 2);
         Scene2Circles(false);
         front.Line(AxisPen, 0, 1);
         SetTextColor(ScreenDC, 0);
@@ -573,7 +570,7 @@ void Illustration5_3() {
         Line(ThinPen(0), Dev(250, 470), Dev(210, 525));
         LineTo(ScreenDC, Trunc(Sx(190)), Trunc(Sy(525)));
         Line(AxisPen, Dev(180, 400), Dev(270, 490));
-        Dots(ThickPen(0), BlackBrush, {{tx[1], tz[1]}}, 2);
+        Dots(ThickPen(0), ColorBrush(0), {{tx[1], tz[1]}}, 2);
         Line(ThinPen(2), Dev(270, 380), Dev(270, 490));
         Line(ThinPen(2), Dev(180, 400), Dev(180, 290));
         Labels(22, 0, 3, {{0, 0, 200, 503, "i'"}, {0, 0, 250, 208, "i''"}});
@@ -588,15 +585,15 @@ void Illustration5_3() {
         Line(ThinPen(4), Dev(95, 490), Dev(460, 490));
         front.Line(AxisPen, 0, 1);
         Line(AxisPen, Dev(180, 400), Dev(270, 490));
-        Dots(ThickPen(0), BlackBrush, {{tx[1], tz[1]}}, 2);
+        Dots(ThickPen(0), ColorBrush(0), {{tx[1], tz[1]}}, 2);
         break;
     case 8:
         Scene2Circles(true);
         Line(ThinPen(2), tx[3], tz[0], tx[3], Sy(490));
         Line(ThinPen(2), tx[3] - Sx(90), tz[0] - Sy(90), tx[3], tz[0]);
-        Dots(ThinPen(9), RedBrush, {{tx[3] - Sx(90), tz[0] - Sy(90)}}, 2);
-        Dots(ThinPen(9), RedBrush, {{tx[3], Sy(490)}}, 2);
-        Dots(ThinPen(9), RedBrush, {{tx[3], tz[0]}}, 2);
+        Dots(ThinPen(9), ColorBrush(9), {{tx[3] - Sx(90), tz[0] - Sy(90)}}, 2);
+        Dots(ThinPen(9), ColorBrush(9), {{tx[3], Sy(490)}}, 2);
+        Dots(ThinPen(9), ColorBrush(9), {{tx[3], tz[0]}}, 2);
         Labels(20, 0, 3, {{tx[3], Sy(490), -6, 4, "A'"}, {tx[3] - Sx(90), tz[0] - Sy(90), 6, -10, "A''"}});
         break;
     case 9: {
@@ -617,13 +614,13 @@ void Illustration5_3() {
             Scene2Circles(true);
             Line(ThinPen(2), p.x, p.y, p.x, p.hy());
             Line(ThinPen(2), p.x, p.y, p.fx(), p.fy());
-            Dots(ThinPen(9), RedBrush, {{p.x, p.y}}, 2);
-            Dots(ThinPen(9), RedBrush, {{p.x, p.hy()}}, 2);
-            Dots(ThinPen(9), RedBrush, {{p.fx(), p.fy()}}, 2);
+            Dots(ThinPen(9), ColorBrush(9), {{p.x, p.y}}, 2);
+            Dots(ThinPen(9), ColorBrush(9), {{p.x, p.hy()}}, 2);
+            Dots(ThinPen(9), ColorBrush(9), {{p.fx(), p.fy()}}, 2);
             front.Line(AxisPen, 0, 1);
             Line(AxisPen, Dev(180, 400), Dev(270, 490));
             Scene2Leaders();
-            Dots(ThickPen(0), BlackBrush, {{tx[1], tz[1]}}, 2);
+            Dots(ThickPen(0), ColorBrush(0), {{tx[1], tz[1]}}, 2);
             Scene2AxisLabels();
             Sleep(55);
         }
@@ -634,19 +631,19 @@ void Illustration5_3() {
         Length1 = 60 * ScaleY;
         TwoViewX(ThickPen(0));
         Line(AxisPen, Dev(640, 480), Dev(640, 340));
-        Dots(ThinPen(0), BlackBrush, {Dev(640, 260)}, 2);
+        Dots(ThinPen(0), ColorBrush(0), {Dev(640, 260)}, 2);
         Select(ThickPen(13));
         CircleOutline(Sx(640), Sy(260), Length1);
         DrawLine(Sx(640) - Length1, Sy(440), Sx(640) + Length1, Sy(440));
         Line(ThinPen(2), Sx(640) - Length1, Sy(260), Sx(640) - Length1, Sy(440));
-        Dots(ThinPen(9), RedBrush, {{Sx(640) - Length1, Sy(260)}});
-        Dots(ThinPen(9), RedBrush, {{Sx(640) - Length1, Sy(440)}});
+        Dots(ThinPen(9), ColorBrush(9), {{Sx(640) - Length1, Sy(260)}});
+        Dots(ThinPen(9), ColorBrush(9), {{Sx(640) - Length1, Sy(440)}});
         TwoViewLabels(true, Sx(640) - Length1, Sy(260), Sx(640) - Length1, Sy(440));
         TwoViewAxisLabels(true);
         break;
     case 11:
-        ClearBox(Sx(640) - Length1, Sy(260), -28, -22, -4, 2, ThinPen(14), WhiteBrush);
-        ClearBox(Sx(640) - Length1, Sy(440), -24, 0, -2, 24, ThinPen(14), WhiteBrush);
+        ClearBox(Sx(640) - Length1, Sy(260), -28, -22, -4, 2, ThinPen(14), ColorBrush(14));
+        ClearBox(Sx(640) - Length1, Sy(440), -24, 0, -2, 24, ThinPen(14), ColorBrush(14));
         TwoViewAnimation(true, Sx(640), Sy(260), Length1, Sy(440), 11.7);
         break;
 
@@ -755,7 +752,7 @@ void Illustration5_3() {
         Scene3FirstAxis();
         LineTo(ScreenDC, Trunc(Sx(60)), Trunc(tz[2] + Sy(30)));
         Line(AxisPen, tx[3], ty[2], tx[3], OriginY);
-        Select(RedBrush);
+        Select(ColorBrush(9));
         FloatDot(tx[3], ty[2]);
         Scene3GivenLabels();
         IndexedLabel(Sx(70), tz[2], 0, 4, "i''", "1", 22, 15);

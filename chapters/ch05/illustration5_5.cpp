@@ -17,7 +17,6 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 constexpr Brush SectionBrush = PlaneQuadBrush;
 constexpr Pen LinkPen = EmeraldPen;
-constexpr Brush WhiteBrush = ColorBrush(14);
 
 // A square root whose argument a window far wider than 4:3 drives below
 // zero counts as zero: the construction then degenerates but stays on the
@@ -26,13 +25,13 @@ double Root(double v) { return std::sqrt(std::max(0.0, v)); }
 
 // A point mark: red ring, white inside, lift units above the point.
 void PointMark(double x, double y, double lift = 0) {
-    FloatDots(ThinPen(9), WhiteBrush, {{x, y - lift * ScaleY}});
+    FloatDots(ThinPen(9), ColorBrush(14), {{x, y - lift * ScaleY}});
 }
 void AxisMark(double x, double r) {
     Dots(ThinPen(10), ColorBrush(10), {{x, OriginY}}, r);
 }
 void OMark(double dx, double dy) {
-    FloatDots(ThinPen(4), WhiteBrush, {{WorkX2, OriginY}});
+    FloatDots(ThinPen(4), ColorBrush(14), {{WorkX2, OriginY}});
     Labels(20, 0, 3, {{WorkX2, OriginY, dx, dy, "O''"}});
 }
 // The numbers of the points, upright, 16 units high, in black.
@@ -128,7 +127,7 @@ void Scene1SectionMarks() {
 }
 void Scene1CutAndSection() {
     Select(ThinPen(14));
-    Select(WhiteBrush);
+    Select(ColorBrush(14));
     Polygon(ScreenDC, &QuadPts2[10], 5);
     Select(ThickPen(9));
     DrawLine(SecX(1), SecF(1), SecX(5), SecF(5));
@@ -162,7 +161,7 @@ void ShadeCylinder() {
         Select(TemporaryPen);
         Rectangle(ScreenDC, Trunc(left), Trunc(OriginY), Trunc(xl), Trunc(tz[0]));
         Rectangle(ScreenDC, Trunc(right), Trunc(OriginY), Trunc(xr), Trunc(tz[0]));
-        Select(WhiteBrush);
+        Select(ColorBrush(14));
         Select(ThinPen(14));
         DeleteSlot(TemporaryBrush);
         DeleteSlot(TemporaryPen);
@@ -372,7 +371,7 @@ void Illustration5_5() {
         Select(ThinPen(0));
         Select(TemporaryBrush);
         DrawCircle(WorkX1, WorkY1, Length1);
-        Select(WhiteBrush);
+        Select(ColorBrush(14));
         DeleteSlot(TemporaryBrush);
         Select(ThickPen(4));
         DrawLine(WorkX3, WorkY3, WorkX2, OriginY);
@@ -397,7 +396,7 @@ void Illustration5_5() {
         StoreCorner(1, tx[0], tz[0]);
         StoreCorner(2, WorkX1 - Length1, tz[0]);
         Select(ThinPen(14));
-        Select(WhiteBrush);
+        Select(ColorBrush(14));
         Polygon(ScreenDC, &QuadPts[0], 3);
         Line(ThickPen(9), WorkX1 - Length1, tz[1], tx[0], tz[0]);
         Line(LinkPen, tx[0], tz[0], tx[0], H2());
