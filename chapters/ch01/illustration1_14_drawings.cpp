@@ -19,7 +19,7 @@ enum Op {
     End,
     Thick,      // thick line p0-p1
     Thin,       // thin line p0-p1
-    Dotted,     // dotted black line (slot 224)
+    Dotted,     // dotted black line (DottedPen(0))
     RedThin,    // red thin line
     PolyThick,  // thick polyline p0..p(n-1)
     StubDown,   // thin stroke of length size (10 by default) down from p0

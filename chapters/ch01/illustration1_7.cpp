@@ -51,7 +51,7 @@ void RolePen(int role) {
     }
 }
 
-// Point marks are Dots: hollow in the point pen on white (185, 85), given
+// Point marks are Dots: hollow in the point pen on white (ThinPen(4), ColorBrush(14)), given
 // and found points in red, filled (190, 80) or on white (190, 85).
 
 // Names of points in a colour (black unless given); black is left selected.

@@ -28,8 +28,8 @@ void DrawAxis() {
     DrawLine(0, OriginY, ScreenWidth, OriginY);
 }
 
-// Given points: thin dark blue pen 185, dark blue brush 75; constructed
-// points: red pen 190 and brush 80.
+// Given points: ThinPen(4), ColorBrush(4); constructed points: ThinPen(9)
+// and ColorBrush(9).
 void GivenDisc(double x, double y) { MarkWith(x, y, 3, 4, 4); }
 void FoundDisc(double x, double y) { MarkWith(x, y, 3, 9, 9); }
 // A red disc with the brush that is still selected.

@@ -88,8 +88,8 @@ const TriangleLabels ParallelLabels6 = {{"A'", "B'", "C '", "A''", "B''", "C ''"
 const TriangleLabels ProfileLabels = {{"A'", "B'", "C '", "A''", "B''", "C ''"},
                                       {{-15, 3}, {-7, 3}, {-5, 3}, {-23, -15}, {-10, 3}, {8, -13}}};
 
-// Given points: thin dark blue pen 185, white brush 85; constructed points:
-// red pen 190 and brush 80.
+// Given points: ThinPen(4), ColorBrush(14); constructed points: ThinPen(9)
+// and ColorBrush(9).
 void GivenDisc(double x, double y) { MarkWith(x, y, 3, 4, 14); }
 void FoundDisc(double x, double y) { MarkWith(x, y, 3, 9, 9); }
 // A red disc with the brush that is still selected.

@@ -18,7 +18,7 @@ constexpr Pen AuxLinePen = ThickPen(9);
 constexpr Pen ThroughAPen = ThickPen(6);
 constexpr Pen LinkPen = ThickPen(10);
 
-// Vertex markers: pen 185, white brush; auxiliary points: red pen and brush.
+// Vertex markers: ThinPen(4), white brush; auxiliary points: red pen and brush.
 void Vertex(double x, double y) { MarkWith(x, y, 3, 4, 14); }
 void AuxPoint(double x, double y) { MarkWith(x, y, 3, 9, 9); }
 

@@ -1,7 +1,7 @@
 // Illustration 3.17, question 2: is A the point where the line a meets the
 // given plane?  Six drawings, drawing k in box k of the six-box layout;
 // drawings 2, 3 and 4 are right, 1, 5 and 6 wrong.  Drawings 1 to 3 select
-// no brush: their marks take the brush the done button left (slot 32).
+// no brush: their marks take the brush the done button left (DoneButtonBrush).
 #include "chapters/ch03/illustration3_17_drawing.h"
 
 namespace quiz3_17 {
