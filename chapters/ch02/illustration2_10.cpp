@@ -152,91 +152,100 @@ void Card2_10() {
     Rectangle(ScreenDC, DevX(108), Trunc(CardY2(623)), DevX(148), Trunc(CardY2(583)));
 }
 
-void Illustration2_10() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    2.10  Задача:  построить  следы  плоскости");
-        OriginY = 240 * (double)ScaleY;
-        OriginX = 410 * (double)ScaleX;
-        StoreViewPoint(1, 120, 450, 210);
-        StoreViewPoint(2, 220, 300, 110);
-        DrawAxis();
-        DrawRectangles();
-        DrawVertexMarks();
-        DrawVertexLabels();
-        Text2_10Page1();
-        break;
-    case 1:
-        Slope2 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
-        Slope3 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
-        tz[3] = OriginY;
-        tx[3] = tx[2] + (OriginY - tz[2]) / Slope2;
-        ty[3] = ty[2] + (tx[3] - tx[2]) * Slope3;
-        Select(Diagonal1Pen);
-        DrawLine(tx[2], tz[2], tx[3], tz[3]);
-        VertexMark(tx[2], tz[2]);
-        VertexMark(tx[1], tz[1]);
-        PointMark(tx[3], tz[3]);
-        NumberLabel(tx[3], tz[3], -4, -20, "1''");
-        Text2_10Page2();
-        break;
-    case 2:
-        Select(LinkPen);
-        TwoViewLink(3);
-        Select(Diagonal1Pen);
-        DrawLine(tx[2], ty[2], tx[3], ty[3]);
-        VertexMark(tx[2], ty[2]);
-        VertexMark(tx[1], ty[1]);
-        PointMark(tx[3], ty[3]);
-        PointMark(tx[3], tz[3]);
-        NumberLabel(tx[3], ty[3], -4, 4, "1'");
-        break;
-    case 3:
-        DrawHorizontalTrace();
-        PointMark(tx[3], ty[3]);
-        SetTextColor(ScreenDC, 0);
-        LabelHorizontalTrace();
-        break;
-    case 4:
-        ty[4] = OriginY;
-        tx[4] = tx[1] + (OriginY - ty[1]) / Slope3;
-        tz[4] = tz[1] + (tx[4] - tx[1]) * Slope2;
-        Select(Diagonal2Pen);
-        DrawLine(tx[4], ty[4], tx[2], ty[2]);
-        VertexMark(tx[2], ty[2]);
-        PointMark(tx[4], ty[4]);
-        NumberLabel(tx[4], ty[4], 0, 4, "2'");
-        break;
-    case 5:
-        Select(LinkPen);
-        TwoViewLink(4);
-        Select(Diagonal2Pen);
-        DrawLine(tx[2], tz[2], tx[4], tz[4]);
-        VertexMark(tx[2], tz[2]);
-        PointMark(tx[4], tz[4]);
-        PointMark(tx[4], ty[4]);
-        NumberLabel(tx[4], tz[4], -4, -20, "2''");
-        break;
-    case 6:
-        DrawFrontalTrace();
-        PointMark(tx[4], tz[4]);
-        SetTextColor(ScreenDC, 0);
-        LabelFrontalTrace();
-        break;
-    case 7:
-        Select(ThinPen(14));
-        Select(ColorBrush(14));
-        Rectangle(ScreenDC, 0, 0, DevX(390), ScreenHeight);
-        DrawAxis();
-        DrawRectangles();
-        DrawFrontalTrace();
-        DrawHorizontalTrace();
-        DrawVertexMarks();
-        DrawVertexLabels();
-        LabelFrontalTrace();
-        LabelHorizontalTrace();
-        break;
-    }
-    StepIndex++;
+namespace {
+
+void Step0() {
+    SetCaption("    2.10  Задача:  построить  следы  плоскости");
+    OriginY = 240 * (double)ScaleY;
+    OriginX = 410 * (double)ScaleX;
+    StoreViewPoint(1, 120, 450, 210);
+    StoreViewPoint(2, 220, 300, 110);
+    DrawAxis();
+    DrawRectangles();
+    DrawVertexMarks();
+    DrawVertexLabels();
+    Text2_10Page1();
 }
+
+void Step1() {
+    Slope2 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
+    Slope3 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
+    tz[3] = OriginY;
+    tx[3] = tx[2] + (OriginY - tz[2]) / Slope2;
+    ty[3] = ty[2] + (tx[3] - tx[2]) * Slope3;
+    Select(Diagonal1Pen);
+    DrawLine(tx[2], tz[2], tx[3], tz[3]);
+    VertexMark(tx[2], tz[2]);
+    VertexMark(tx[1], tz[1]);
+    PointMark(tx[3], tz[3]);
+    NumberLabel(tx[3], tz[3], -4, -20, "1''");
+    Text2_10Page2();
+}
+
+void Step2() {
+    Select(LinkPen);
+    TwoViewLink(3);
+    Select(Diagonal1Pen);
+    DrawLine(tx[2], ty[2], tx[3], ty[3]);
+    VertexMark(tx[2], ty[2]);
+    VertexMark(tx[1], ty[1]);
+    PointMark(tx[3], ty[3]);
+    PointMark(tx[3], tz[3]);
+    NumberLabel(tx[3], ty[3], -4, 4, "1'");
+}
+
+void Step3() {
+    DrawHorizontalTrace();
+    PointMark(tx[3], ty[3]);
+    SetTextColor(ScreenDC, 0);
+    LabelHorizontalTrace();
+}
+
+void Step4() {
+    ty[4] = OriginY;
+    tx[4] = tx[1] + (OriginY - ty[1]) / Slope3;
+    tz[4] = tz[1] + (tx[4] - tx[1]) * Slope2;
+    Select(Diagonal2Pen);
+    DrawLine(tx[4], ty[4], tx[2], ty[2]);
+    VertexMark(tx[2], ty[2]);
+    PointMark(tx[4], ty[4]);
+    NumberLabel(tx[4], ty[4], 0, 4, "2'");
+}
+
+void Step5() {
+    Select(LinkPen);
+    TwoViewLink(4);
+    Select(Diagonal2Pen);
+    DrawLine(tx[2], tz[2], tx[4], tz[4]);
+    VertexMark(tx[2], tz[2]);
+    PointMark(tx[4], tz[4]);
+    PointMark(tx[4], ty[4]);
+    NumberLabel(tx[4], tz[4], -4, -20, "2''");
+}
+
+void Step6() {
+    DrawFrontalTrace();
+    PointMark(tx[4], tz[4]);
+    SetTextColor(ScreenDC, 0);
+    LabelFrontalTrace();
+}
+
+void Step7() {
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
+    Rectangle(ScreenDC, 0, 0, DevX(390), ScreenHeight);
+    DrawAxis();
+    DrawRectangles();
+    DrawFrontalTrace();
+    DrawHorizontalTrace();
+    DrawVertexMarks();
+    DrawVertexLabels();
+    LabelFrontalTrace();
+    LabelHorizontalTrace();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7};
+
+}  // namespace
+
+void Illustration2_10() { RunStep(Steps); }

@@ -109,99 +109,109 @@ void Card2_13() {
     DrawCardDiscs(Discs);
 }
 
-void Illustration2_13() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    2.13  Проецирующая  прямая");
-        OriginY = 260 * Sy();
-        StoreViewPoint(0, 200, 420, 25);
-        StoreViewPoint(1, 80, 390, 230);
-        StoreViewPoint(2, 220, 520, 50);
-        StoreViewPoint(3, 320, 310, 190);
-        TriangleFigure();
-        Select(LinePen);
-        DrawLine(tx[0], tz[0], tx[0], OriginY);
-        Select(ThinPen(4));
-        Select(ColorBrush(4));
-        Mark(tx[0], ty[0], 3);
-        LabelsABC();
-        LabelsM(21);
-        Text2_13Page1();
-        break;
-    case 1:
-        Dots(ThinPen(9), ColorBrush(9), {{tx[0], ty[0]}});
-        LabelMH();
-        break;
-    case 2:
-        FrontalF();
-        Dots(ThinPen(9), ColorBrush(9), {{tx[0], ty[0]}});
-        LabelFH();
-        break;
-    case 3:
-        Slope2 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
-        Slope3 = (ty[2] - ty[3]) / (tx[2] - tx[3]);
-        Slope4 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
-        Slope5 = (tz[2] - tz[3]) / (tx[2] - tx[3]);
-        tx[4] = tx[2] + (ty[0] - ty[2]) / Slope2;
-        tx[5] = tx[2] + (ty[0] - ty[2]) / Slope3;
-        Dots(ThinPen(9), ColorBrush(9), {{tx[4], ty[0]}, {tx[5], ty[0]}});
-        LabelsH12();
-        break;
-    case 4:
-        tz[4] = tz[2] + (tx[4] - tx[2]) * Slope4;
-        tz[5] = tz[2] + (tx[5] - tx[2]) * Slope5;
-        Select(LinkPen);
-        DrawLine(tx[4], ty[0], tx[4], tz[4]);
-        DrawLine(tx[5], ty[0], tx[5], tz[5]);
-        Dots(ThinPen(9), ColorBrush(9), {{tx[4], tz[4]}, {tx[5], tz[5]}, {tx[4], ty[0]}, {tx[5], ty[0]}});
-        LabelsF12();
-        break;
-    case 5:
-        FrontalFF();
-        Dots(ThinPen(9), ColorBrush(9), {{tx[4], tz[4]}, {tx[5], tz[5]}});
-        LabelFF();
-        break;
-    case 6:
-        Slope25 = (tz[5] - tz[4]) / (tx[5] - tx[4]);
-        tz[6] = tz[4] + (tx[0] - tx[4]) * Slope25;
-        Dots(ThinPen(9), ColorBrush(9), {{tx[0], tz[6]}});
-        LabelMF();
-        break;
-    case 7:
-        tz[7] = tz[4] + (tx[0] - tx[4]) * Slope4;
-        ClearDrawing();
-        TriangleFigure();
-        LineWithVisibility();
-        FrontalF();
-        FrontalFF();
-        Select(LinkPen);
-        DrawLine(tx[4], ty[0], tx[4], tz[4]);
-        DrawLine(tx[5], ty[0], tx[5], tz[5]);
-        Dots(ThinPen(9), ColorBrush(9), {{tx[4], ty[0]}, {tx[5], ty[0]}, {tx[0], ty[0]}, {tx[4], tz[4]}, {tx[5], tz[5]},
-                       {tx[0], tz[6]}});
-        LabelsABC();
-        LabelsM(22);
-        LabelMH();
-        LabelFH();
-        LabelsH12();
-        LabelsF12();
-        LabelFF();
-        LabelMF();
-        break;
-    case 8:
-        ClearDrawing();
-        TriangleFigure();
-        LineWithVisibility();
-        Select(ThinPen(4));
-        Select(ColorBrush(14));
-        Mark(tx[0], tz[6], 3);
-        Mark(tx[0], ty[0], 3);
-        LabelsABC();
-        LabelsM(22);
-        LabelMH();
-        LabelMF();
-        break;
-    }
-    StepIndex++;
+namespace {
+
+void Step0() {
+    SetCaption("    2.13  Проецирующая  прямая");
+    OriginY = 260 * Sy();
+    StoreViewPoint(0, 200, 420, 25);
+    StoreViewPoint(1, 80, 390, 230);
+    StoreViewPoint(2, 220, 520, 50);
+    StoreViewPoint(3, 320, 310, 190);
+    TriangleFigure();
+    Select(LinePen);
+    DrawLine(tx[0], tz[0], tx[0], OriginY);
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
+    Mark(tx[0], ty[0], 3);
+    LabelsABC();
+    LabelsM(21);
+    Text2_13Page1();
 }
+
+void Step1() {
+    Dots(ThinPen(9), ColorBrush(9), {{tx[0], ty[0]}});
+    LabelMH();
+}
+
+void Step2() {
+    FrontalF();
+    Dots(ThinPen(9), ColorBrush(9), {{tx[0], ty[0]}});
+    LabelFH();
+}
+
+void Step3() {
+    Slope2 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
+    Slope3 = (ty[2] - ty[3]) / (tx[2] - tx[3]);
+    Slope4 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
+    Slope5 = (tz[2] - tz[3]) / (tx[2] - tx[3]);
+    tx[4] = tx[2] + (ty[0] - ty[2]) / Slope2;
+    tx[5] = tx[2] + (ty[0] - ty[2]) / Slope3;
+    Dots(ThinPen(9), ColorBrush(9), {{tx[4], ty[0]}, {tx[5], ty[0]}});
+    LabelsH12();
+}
+
+void Step4() {
+    tz[4] = tz[2] + (tx[4] - tx[2]) * Slope4;
+    tz[5] = tz[2] + (tx[5] - tx[2]) * Slope5;
+    Select(LinkPen);
+    DrawLine(tx[4], ty[0], tx[4], tz[4]);
+    DrawLine(tx[5], ty[0], tx[5], tz[5]);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[4], tz[4]}, {tx[5], tz[5]}, {tx[4], ty[0]}, {tx[5], ty[0]}});
+    LabelsF12();
+}
+
+void Step5() {
+    FrontalFF();
+    Dots(ThinPen(9), ColorBrush(9), {{tx[4], tz[4]}, {tx[5], tz[5]}});
+    LabelFF();
+}
+
+void Step6() {
+    Slope25 = (tz[5] - tz[4]) / (tx[5] - tx[4]);
+    tz[6] = tz[4] + (tx[0] - tx[4]) * Slope25;
+    Dots(ThinPen(9), ColorBrush(9), {{tx[0], tz[6]}});
+    LabelMF();
+}
+
+void Step7() {
+    tz[7] = tz[4] + (tx[0] - tx[4]) * Slope4;
+    ClearDrawing();
+    TriangleFigure();
+    LineWithVisibility();
+    FrontalF();
+    FrontalFF();
+    Select(LinkPen);
+    DrawLine(tx[4], ty[0], tx[4], tz[4]);
+    DrawLine(tx[5], ty[0], tx[5], tz[5]);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[4], ty[0]}, {tx[5], ty[0]}, {tx[0], ty[0]}, {tx[4], tz[4]}, {tx[5], tz[5]},
+                   {tx[0], tz[6]}});
+    LabelsABC();
+    LabelsM(22);
+    LabelMH();
+    LabelFH();
+    LabelsH12();
+    LabelsF12();
+    LabelFF();
+    LabelMF();
+}
+
+void Step8() {
+    ClearDrawing();
+    TriangleFigure();
+    LineWithVisibility();
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
+    Mark(tx[0], tz[6], 3);
+    Mark(tx[0], ty[0], 3);
+    LabelsABC();
+    LabelsM(22);
+    LabelMH();
+    LabelMF();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8};
+
+}  // namespace
+
+void Illustration2_13() { RunStep(Steps); }

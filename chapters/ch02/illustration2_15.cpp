@@ -98,51 +98,55 @@ void Card2_15() {
     DrawCardSegments(Lines);
 }
 
-void Illustration2_15() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    2.15  Неплоский  отсек");
-        SetTextColor(ScreenDC, 0);
-        OriginY = 280 * Sy();
-        StoreViewPoint(1, 90, 320, 180);
-        StoreViewPoint(2, 140, 480, 220);
-        StoreViewPoint(3, 220, 330, 40);
-        StoreViewPoint(4, 330, 500, 150);
-        DrawAxis();
-        DrawMarks();
-        DrawLabels();
-        Text2_15Page1(1);
-        break;
-    case 1:
-        Slope2 = (ty[4] - ty[1]) / (tx[4] - tx[1]);
-        Slope3 = (ty[2] - ty[3]) / (tx[2] - tx[3]);
-        IntersectLines(tx[1], ty[1], Slope2, tx[2], ty[2], Slope3);
-        tx[0] = LineIsectX;
-        ty[0] = LineIsectY;
-        Select(LinePen);
-        DrawLine(tx[1], ty[1], tx[4], ty[4]);
-        DrawLine(tx[2], ty[2], tx[3], ty[3]);
-        DrawLine(tx[1], tz[1], tx[4], tz[4]);
-        DrawLine(tx[2], tz[2], tx[3], tz[3]);
-        DrawMarks();
-        break;
-    case 2:
-        Select(LinkPen);
-        DrawLine(tx[0], ty[0], tx[0], tz[3]);
-        break;
-    case 3:
-        ClearScreen();
-        DrawAxis();
-        Select(LinePen);
-        DrawPatch(ty);
-        DrawPatch(tz);
-        DrawMarks();
-        DrawLabels();
-        Text2_15Page1(2);
-        Text2_15Page2();
-        break;
-    case 4: break;
-    }
-    StepIndex++;
+namespace {
+
+void Step0() {
+    SetCaption("    2.15  Неплоский  отсек");
+    SetTextColor(ScreenDC, 0);
+    OriginY = 280 * Sy();
+    StoreViewPoint(1, 90, 320, 180);
+    StoreViewPoint(2, 140, 480, 220);
+    StoreViewPoint(3, 220, 330, 40);
+    StoreViewPoint(4, 330, 500, 150);
+    DrawAxis();
+    DrawMarks();
+    DrawLabels();
+    Text2_15Page1(1);
 }
+
+void Step1() {
+    Slope2 = (ty[4] - ty[1]) / (tx[4] - tx[1]);
+    Slope3 = (ty[2] - ty[3]) / (tx[2] - tx[3]);
+    IntersectLines(tx[1], ty[1], Slope2, tx[2], ty[2], Slope3);
+    tx[0] = LineIsectX;
+    ty[0] = LineIsectY;
+    Select(LinePen);
+    DrawLine(tx[1], ty[1], tx[4], ty[4]);
+    DrawLine(tx[2], ty[2], tx[3], ty[3]);
+    DrawLine(tx[1], tz[1], tx[4], tz[4]);
+    DrawLine(tx[2], tz[2], tx[3], tz[3]);
+    DrawMarks();
+}
+
+void Step2() {
+    Select(LinkPen);
+    DrawLine(tx[0], ty[0], tx[0], tz[3]);
+}
+
+void Step3() {
+    ClearScreen();
+    DrawAxis();
+    Select(LinePen);
+    DrawPatch(ty);
+    DrawPatch(tz);
+    DrawMarks();
+    DrawLabels();
+    Text2_15Page1(2);
+    Text2_15Page2();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, nullptr};
+
+}  // namespace
+
+void Illustration2_15() { RunStep(Steps); }
