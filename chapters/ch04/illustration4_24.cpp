@@ -155,159 +155,171 @@ void Text4_24Page2() {
     DrawLine(630 * ScaleX, 230 * ScaleY, 630 * ScaleX, 270 * ScaleY);
 }
 
-void Illustration4_24() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("   4.24  Отражение  от  проецирующей  плоскости");
-        OriginY = 200 * ScaleY;
-        tx[T] = 20 * ScaleX;
-        ty[T] = 480 * ScaleY;
-        tx[T0] = 370 * ScaleX;
-        ty[T0] = OriginY;
-        tx[A] = 135 * ScaleX;
-        ty[A] = 510 * ScaleY;
-        tz[A] = 35 * ScaleY;
-        tx[B] = 350 * ScaleX;
-        ty[B] = 405 * ScaleY;
-        tz[B] = 120 * ScaleY;
-        Line(ThinPen(0), 0, OriginY, 400 * ScaleX, OriginY);
-        Traces();
-        PointH(A);
-        PointF(A);
-        PointH(B);
-        PointF(B);
-        SetTextColor(ScreenDC, 0);
-        Labels(21, 0, 3,
-               {{tx[A], ty[A], -10, 4, "A'"}, {tx[B], ty[B], 7, -22, "B'"},
-                {tx[A], tz[A], 5, -24, "A''"}, {tx[B], tz[B], 7, -22, "B''"}});
-        Text4_24Page1();
-        break;
-    case 1:
-        AuxiliaryFigure();
-        Text4_24Page2();
-        break;
-    case 2:
-        Slope1 = SlopeOf(tx[T], ty[T], tx[T0], ty[T0]);
-        IntersectLines(tx[T], ty[T], Slope1, tx[A], ty[A], -1 / Slope1);
-        tx[K] = LineIsectX;
-        ty[K] = LineIsectY;
-        IntersectLines(tx[T], ty[T], Slope1, tx[B], ty[B], -1 / Slope1);
-        tx[L] = LineIsectX;
-        ty[L] = LineIsectY;
-        RightAngle(tx[K], ty[K], -1 / Slope1, 1, Slope1, -1, 15, 1, 1);
-        RightAngle(tx[L], ty[L], -1 / Slope1, 1, Slope1, 1, 15, 0, 1);
-        plan.Line(ThickPen(6), B, L);
-        plan.Line(ThickPen(6), A, K);
-        PointH(K);
-        PointH(L);
-        PointH(B);
-        PointH(A);
-        plan.Labels(21, 0, 3, {{K, -25, -15, "K'"}, {L, -22, -15, "L'"}});
-        break;
-    case 3:
-        tz[K] = tz[A];
-        tz[L] = tz[B];
-        Line(LinkPen, tx[K], ty[K], tx[K], tz[K]);
-        Line(LinkPen, tx[L], ty[L], tx[L], tz[L]);
-        front.Line(ThickPen(6), K, A);
-        front.Line(ThickPen(6), L, B);
-        PointF(A);
-        PointF(B);
-        PointF(K);
-        PointF(L);
-        PointH(K);
-        PointH(L);
-        front.Labels(21, 0, 3, {{K, -12, -25, "K''"}, {L, 8, 5, "L''"}});
-        break;
-    case 4: {
-        Length1 = std::hypot(tx[A] - tx[K], ty[A] - ty[K]);
-        IntersectLineCircle(tx[B], ty[B], Length1, tx[B], ty[B], -1 / Slope1);
-        tx[K1] = IsectBX;
-        ty[K1] = IsectBY;
-        plan.Line(ThickPen(3), B, K1);
-        plan.Line(ThickPen(3), A, K);
-        PointH(K1);
-        PointH(A);
-        PointH(K);
-        Select(ThinPen(0));
-        for (const auto& [p, q] : {std::pair{B, K1}, std::pair{A, K}}) {
-            const double mx = Mid(tx[p], tx[q]);
-            const double my = Mid(ty[p], ty[q]);
-            DrawLine(mx - 10 * ScaleX, my + 2 * ScaleY, mx + 10 * ScaleX, my - 2 * ScaleY);
-        }
-        plan.Labels(21, 0, 3, {{K1, -5, 5, "K'"}});
-        plan.Labels(15, 0, 0, {{K1, 10, 15, "1"}});
-        break;
-    }
-    case 5:
-        Slope2 = SlopeOf(tx[K], ty[K], tx[K1], ty[K1]);
-        plan.Line(ThickPen(3), K, K1);
-        PointH(K);
-        PointH(K1);
-        break;
-    case 6:
-        IntersectLines(tx[T], ty[T], Slope1, tx[B], ty[B], Slope2);
-        tx[N] = LineIsectX;
-        ty[N] = LineIsectY;
-        plan.Line(ThickPen(3), B, N);
-        PointH(B);
-        PointH(N);
-        Blend(U1, 0.25, N, B);
-        Blend(U2, 0.17, N, B);
-        Blend(V1, 0.25, K, K1);
-        Blend(V2, 0.19, K, K1);
-        ParallelMark(U1, U2);
-        ParallelMark(V1, V2);
-        plan.Labels(21, 0, 3, {{N, -28, -12, "N '"}});
-        break;
-    case 7:
-        plan.Line(ThickPen(9), A, N);
-        plan.Line(B, N);
-        PointH(B);
-        PointH(N);
-        PointH(A);
-        break;
-    case 8:
-        front.Line(ThickPen(4), K, L);
-        PointF(L);
-        PointF(K);
-        break;
-    case 9:
-        tz[N] = tz[K] + (tx[N] - tx[K]) * (tz[K] - tz[L]) / (tx[K] - tx[L]);
-        Line(LinkPen, tx[N], ty[N], tx[N], tz[N]);
-        PointH(N);
-        PointF(N);
-        front.Labels(21, 0, 3, {{N, -32, 2, "N ''"}});
-        break;
-    case 10:
-        Select(ThickPen(9));
-        front.Path({A, N, B});
-        PointF(A);
-        PointF(B);
-        PointF(N);
-        break;
-    case 11:
-        WhiteRectPx(0, 0, 435 * ScaleX, ScreenHeight);
-        Select(FieldBrush);
-        Rectangle(ScreenDC, 0, 0, DevX(370), DevY(200));
-        Line(ThinPen(0), 0, OriginY, 400 * ScaleX, OriginY);
-        Traces();
-        Select(ThickPen(9));
-        plan.Path({A, N, B});
-        front.Path({A, N, B});
-        for (int i : {A, B, N}) {
-            PointH(i);
-            PointF(i);
-        }
-        Labels(21, 0, 3,
-               {{tx[A], ty[A], -10, 4, "A'"}, {tx[B], ty[B], 7, -22, "B'"},
-                {tx[A], tz[A], 5, -24, "A''"}, {tx[B], tz[B], 7, -22, "B''"},
-                {tx[N], tz[N], -32, 2, "N ''"}, {tx[N], ty[N], -28, -12, "N '"}});
-        Text4_24Page1();
-        Text4_24Page2();
-        break;
-    default: break;
-    }
-    StepIndex++;
+namespace {
+
+void Step0() {
+    SetCaption("   4.24  Отражение  от  проецирующей  плоскости");
+    OriginY = 200 * ScaleY;
+    tx[T] = 20 * ScaleX;
+    ty[T] = 480 * ScaleY;
+    tx[T0] = 370 * ScaleX;
+    ty[T0] = OriginY;
+    tx[A] = 135 * ScaleX;
+    ty[A] = 510 * ScaleY;
+    tz[A] = 35 * ScaleY;
+    tx[B] = 350 * ScaleX;
+    ty[B] = 405 * ScaleY;
+    tz[B] = 120 * ScaleY;
+    Line(ThinPen(0), 0, OriginY, 400 * ScaleX, OriginY);
+    Traces();
+    PointH(A);
+    PointF(A);
+    PointH(B);
+    PointF(B);
+    SetTextColor(ScreenDC, 0);
+    Labels(21, 0, 3,
+           {{tx[A], ty[A], -10, 4, "A'"}, {tx[B], ty[B], 7, -22, "B'"},
+            {tx[A], tz[A], 5, -24, "A''"}, {tx[B], tz[B], 7, -22, "B''"}});
+    Text4_24Page1();
 }
+
+void Step1() {
+    AuxiliaryFigure();
+    Text4_24Page2();
+}
+
+void Step2() {
+    Slope1 = SlopeOf(tx[T], ty[T], tx[T0], ty[T0]);
+    IntersectLines(tx[T], ty[T], Slope1, tx[A], ty[A], -1 / Slope1);
+    tx[K] = LineIsectX;
+    ty[K] = LineIsectY;
+    IntersectLines(tx[T], ty[T], Slope1, tx[B], ty[B], -1 / Slope1);
+    tx[L] = LineIsectX;
+    ty[L] = LineIsectY;
+    RightAngle(tx[K], ty[K], -1 / Slope1, 1, Slope1, -1, 15, 1, 1);
+    RightAngle(tx[L], ty[L], -1 / Slope1, 1, Slope1, 1, 15, 0, 1);
+    plan.Line(ThickPen(6), B, L);
+    plan.Line(ThickPen(6), A, K);
+    PointH(K);
+    PointH(L);
+    PointH(B);
+    PointH(A);
+    plan.Labels(21, 0, 3, {{K, -25, -15, "K'"}, {L, -22, -15, "L'"}});
+}
+
+void Step3() {
+    tz[K] = tz[A];
+    tz[L] = tz[B];
+    Line(LinkPen, tx[K], ty[K], tx[K], tz[K]);
+    Line(LinkPen, tx[L], ty[L], tx[L], tz[L]);
+    front.Line(ThickPen(6), K, A);
+    front.Line(ThickPen(6), L, B);
+    PointF(A);
+    PointF(B);
+    PointF(K);
+    PointF(L);
+    PointH(K);
+    PointH(L);
+    front.Labels(21, 0, 3, {{K, -12, -25, "K''"}, {L, 8, 5, "L''"}});
+}
+
+void Step4() {
+    Length1 = std::hypot(tx[A] - tx[K], ty[A] - ty[K]);
+    IntersectLineCircle(tx[B], ty[B], Length1, tx[B], ty[B], -1 / Slope1);
+    tx[K1] = IsectBX;
+    ty[K1] = IsectBY;
+    plan.Line(ThickPen(3), B, K1);
+    plan.Line(ThickPen(3), A, K);
+    PointH(K1);
+    PointH(A);
+    PointH(K);
+    Select(ThinPen(0));
+    for (const auto& [p, q] : {std::pair{B, K1}, std::pair{A, K}}) {
+        const double mx = Mid(tx[p], tx[q]);
+        const double my = Mid(ty[p], ty[q]);
+        DrawLine(mx - 10 * ScaleX, my + 2 * ScaleY, mx + 10 * ScaleX, my - 2 * ScaleY);
+    }
+    plan.Labels(21, 0, 3, {{K1, -5, 5, "K'"}});
+    plan.Labels(15, 0, 0, {{K1, 10, 15, "1"}});
+}
+
+void Step5() {
+    Slope2 = SlopeOf(tx[K], ty[K], tx[K1], ty[K1]);
+    plan.Line(ThickPen(3), K, K1);
+    PointH(K);
+    PointH(K1);
+}
+
+void Step6() {
+    IntersectLines(tx[T], ty[T], Slope1, tx[B], ty[B], Slope2);
+    tx[N] = LineIsectX;
+    ty[N] = LineIsectY;
+    plan.Line(ThickPen(3), B, N);
+    PointH(B);
+    PointH(N);
+    Blend(U1, 0.25, N, B);
+    Blend(U2, 0.17, N, B);
+    Blend(V1, 0.25, K, K1);
+    Blend(V2, 0.19, K, K1);
+    ParallelMark(U1, U2);
+    ParallelMark(V1, V2);
+    plan.Labels(21, 0, 3, {{N, -28, -12, "N '"}});
+}
+
+void Step7() {
+    plan.Line(ThickPen(9), A, N);
+    plan.Line(B, N);
+    PointH(B);
+    PointH(N);
+    PointH(A);
+}
+
+void Step8() {
+    front.Line(ThickPen(4), K, L);
+    PointF(L);
+    PointF(K);
+}
+
+void Step9() {
+    tz[N] = tz[K] + (tx[N] - tx[K]) * (tz[K] - tz[L]) / (tx[K] - tx[L]);
+    Line(LinkPen, tx[N], ty[N], tx[N], tz[N]);
+    PointH(N);
+    PointF(N);
+    front.Labels(21, 0, 3, {{N, -32, 2, "N ''"}});
+}
+
+void Step10() {
+    Select(ThickPen(9));
+    front.Path({A, N, B});
+    PointF(A);
+    PointF(B);
+    PointF(N);
+}
+
+void Step11() {
+    WhiteRectPx(0, 0, 435 * ScaleX, ScreenHeight);
+    Select(FieldBrush);
+    Rectangle(ScreenDC, 0, 0, DevX(370), DevY(200));
+    Line(ThinPen(0), 0, OriginY, 400 * ScaleX, OriginY);
+    Traces();
+    Select(ThickPen(9));
+    plan.Path({A, N, B});
+    front.Path({A, N, B});
+    for (int i : {A, B, N}) {
+        PointH(i);
+        PointF(i);
+    }
+    Labels(21, 0, 3,
+           {{tx[A], ty[A], -10, 4, "A'"}, {tx[B], ty[B], 7, -22, "B'"},
+            {tx[A], tz[A], 5, -24, "A''"}, {tx[B], tz[B], 7, -22, "B''"},
+            {tx[N], tz[N], -32, 2, "N ''"}, {tx[N], ty[N], -28, -12, "N '"}});
+    Text4_24Page1();
+    Text4_24Page2();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
+                              Step11};
+
+}  // namespace
+
+void Illustration4_24() { RunStep(Steps); }
