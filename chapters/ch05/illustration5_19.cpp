@@ -93,96 +93,102 @@ void Text5_19Page2() {
     PrintPieces(Page2Sigma, ScaledFontHeight(24), 1, 0, 0);
 }
 
-void Illustration5_19() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("   5.19  Совместить  отрезок  с  плоскостью");
-        OriginY = Sy(228);
-        StoreViewPoint(1, 40, 338, 48);
-        StoreViewPoint(2, 230, 288, 188);
-        tx[3] = Sx(290);
-        tz[3] = Sy(10);
-        tx[4] = Sx(520);
-        ty[4] = Sy(538);
-        Line(ThinPen(0), 0, OriginY, Sx(500), OriginY);
-        Select(ThickPen(4));
-        plan.Line(1, 2);
-        front.Line(1, 2);
-        Plane();
-        FloatDots(ThinPen(4), ColorBrush(14), {plan.At(1), plan.At(2)});
-        FloatDots(ThinPen(4), ColorBrush(14), {front.At(1), front.At(2)});
-        GivenLabels();
-        Text5_19Page1();
-        break;
-    case 1:
-        Slope25 = (ty[4] - OriginY) / (tx[4] - tx[3]);
-        Slope2 = plan.Slope(1, 2);
-        plan.Meet(5, 1, Slope2, 4, Slope25);
-        plan.Line(ThinPen(9), 2, 5);
-        FloatDots(ThinPen(4), ColorBrush(14), {plan.At(2)});
-        FloatDots(ThinPen(9), ColorBrush(9), {plan.At(5)});
-        plan.Labels(21, 0, 3, {{5, 10, -12, "P '"}});
-        Text5_19Page2();
-        break;
-    case 2:
-        Line(DashDotPen(9), tx[5], Sy(10), tx[5], OriginY);
-        Labels(21, 3, {{tx[5], tz[3], 10, 2, "p''"}});
-        break;
-    case 3:
-        Length3 = std::hypot(tx[1] - tx[5], ty[1] - ty[5]);
-        Length4 = std::hypot(tx[2] - tx[5], ty[2] - ty[5]);
-        IntersectLineCircle(tx[5], ty[5], Length3, tx[5], ty[5], Slope25);
-        plan.TakeB(6);
-        IntersectLineCircle(tx[5], ty[5], Length4, tx[5], ty[5], Slope25);
-        plan.TakeB(7);
-        Select(ThinPen(9));
-        DrawCircleArcBetweenSlopes(tx[5], ty[5], Length3, Slope2, Slope25, 2);
-        DrawCircleArcBetweenSlopes(tx[5], ty[5], Length4, Slope2, Slope25, 2);
-        plan.Line(ThickPen(4), 6, 7);
-        FloatDots(ThinPen(4), ColorBrush(14), {plan.At(1), plan.At(2), plan.At(6), plan.At(7)});
-        TurnedLabels(false);
-        break;
-    case 4:
-        Select(ThinPen(9));
-        DrawLine(tx[1], tz[1], tx[6], tz[1]);
-        DrawLine(tx[2], tz[2], tx[7], tz[2]);
-        Select(ThickPen(10));
-        DrawLine(tx[6], ty[6], tx[6], tz[1]);
-        DrawLine(tx[7], ty[7], tx[7], tz[2]);
-        FloatDots(ThinPen(4), ColorBrush(14), {{tx[6], tz[1]}});
-        FloatDots(ThinPen(4), ColorBrush(14), {{tx[7], tz[2]}});
-        FloatDots(ThinPen(4), ColorBrush(14), {plan.At(6), plan.At(7)});
-        FloatDots(ThinPen(4), ColorBrush(14), {front.At(1), front.At(2)});
-        TurnedLabels(true);
-        break;
-    case 5:
-        Line(ThickPen(4), tx[6], tz[1], tx[7], tz[2]);
-        FloatDots(ThinPen(4), ColorBrush(14), {{tx[6], tz[1]}});
-        FloatDots(ThinPen(4), ColorBrush(14), {{tx[7], tz[2]}});
-        break;
-    case 6:
-        WhiteRectPx(0, 0, tx[6] + Sx(10), ScreenHeight);
-        Plane();
-        Select(ThickPen(4));
-        plan.Line(1, 2);
-        front.Line(1, 2);
-        plan.Line(6, 7);
-        DrawLine(tx[6], tz[1], tx[7], tz[2]);
-        for (int i = 1; i <= 2; ++i) {
-            FloatDots(ThinPen(4), ColorBrush(14), {plan.At(i)});
-            FloatDots(ThinPen(4), ColorBrush(14), {front.At(i)});
-        }
-        FloatDots(ThinPen(4), ColorBrush(14), {{tx[6], tz[1]}});
-        FloatDots(ThinPen(4), ColorBrush(14), {{tx[7], tz[2]}});
-        FloatDots(ThinPen(4), ColorBrush(14), {plan.At(6), plan.At(7)});
-        Line(ThinPen(0), 0, OriginY, Sx(500), OriginY);
-        GivenLabels();
-        TurnedLabels(false);
-        TurnedLabels(true);
-        break;
-    default:
-        break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("   5.19  Совместить  отрезок  с  плоскостью");
+    OriginY = Sy(228);
+    StoreViewPoint(1, 40, 338, 48);
+    StoreViewPoint(2, 230, 288, 188);
+    tx[3] = Sx(290);
+    tz[3] = Sy(10);
+    tx[4] = Sx(520);
+    ty[4] = Sy(538);
+    Line(ThinPen(0), 0, OriginY, Sx(500), OriginY);
+    Select(ThickPen(4));
+    plan.Line(1, 2);
+    front.Line(1, 2);
+    Plane();
+    FloatDots(ThinPen(4), ColorBrush(14), {plan.At(1), plan.At(2)});
+    FloatDots(ThinPen(4), ColorBrush(14), {front.At(1), front.At(2)});
+    GivenLabels();
+    Text5_19Page1();
 }
+
+void Step1() {
+    Slope25 = (ty[4] - OriginY) / (tx[4] - tx[3]);
+    Slope2 = plan.Slope(1, 2);
+    plan.Meet(5, 1, Slope2, 4, Slope25);
+    plan.Line(ThinPen(9), 2, 5);
+    FloatDots(ThinPen(4), ColorBrush(14), {plan.At(2)});
+    FloatDots(ThinPen(9), ColorBrush(9), {plan.At(5)});
+    plan.Labels(21, 0, 3, {{5, 10, -12, "P '"}});
+    Text5_19Page2();
+}
+
+void Step2() {
+    Line(DashDotPen(9), tx[5], Sy(10), tx[5], OriginY);
+    Labels(21, 3, {{tx[5], tz[3], 10, 2, "p''"}});
+}
+
+void Step3() {
+    Length3 = std::hypot(tx[1] - tx[5], ty[1] - ty[5]);
+    Length4 = std::hypot(tx[2] - tx[5], ty[2] - ty[5]);
+    IntersectLineCircle(tx[5], ty[5], Length3, tx[5], ty[5], Slope25);
+    plan.TakeB(6);
+    IntersectLineCircle(tx[5], ty[5], Length4, tx[5], ty[5], Slope25);
+    plan.TakeB(7);
+    Select(ThinPen(9));
+    DrawCircleArcBetweenSlopes(tx[5], ty[5], Length3, Slope2, Slope25, 2);
+    DrawCircleArcBetweenSlopes(tx[5], ty[5], Length4, Slope2, Slope25, 2);
+    plan.Line(ThickPen(4), 6, 7);
+    FloatDots(ThinPen(4), ColorBrush(14), {plan.At(1), plan.At(2), plan.At(6), plan.At(7)});
+    TurnedLabels(false);
+}
+
+void Step4() {
+    Select(ThinPen(9));
+    DrawLine(tx[1], tz[1], tx[6], tz[1]);
+    DrawLine(tx[2], tz[2], tx[7], tz[2]);
+    Select(ThickPen(10));
+    DrawLine(tx[6], ty[6], tx[6], tz[1]);
+    DrawLine(tx[7], ty[7], tx[7], tz[2]);
+    FloatDots(ThinPen(4), ColorBrush(14), {{tx[6], tz[1]}});
+    FloatDots(ThinPen(4), ColorBrush(14), {{tx[7], tz[2]}});
+    FloatDots(ThinPen(4), ColorBrush(14), {plan.At(6), plan.At(7)});
+    FloatDots(ThinPen(4), ColorBrush(14), {front.At(1), front.At(2)});
+    TurnedLabels(true);
+}
+
+void Step5() {
+    Line(ThickPen(4), tx[6], tz[1], tx[7], tz[2]);
+    FloatDots(ThinPen(4), ColorBrush(14), {{tx[6], tz[1]}});
+    FloatDots(ThinPen(4), ColorBrush(14), {{tx[7], tz[2]}});
+}
+
+void Step6() {
+    WhiteRectPx(0, 0, tx[6] + Sx(10), ScreenHeight);
+    Plane();
+    Select(ThickPen(4));
+    plan.Line(1, 2);
+    front.Line(1, 2);
+    plan.Line(6, 7);
+    DrawLine(tx[6], tz[1], tx[7], tz[2]);
+    for (int i = 1; i <= 2; ++i) {
+        FloatDots(ThinPen(4), ColorBrush(14), {plan.At(i)});
+        FloatDots(ThinPen(4), ColorBrush(14), {front.At(i)});
+    }
+    FloatDots(ThinPen(4), ColorBrush(14), {{tx[6], tz[1]}});
+    FloatDots(ThinPen(4), ColorBrush(14), {{tx[7], tz[2]}});
+    FloatDots(ThinPen(4), ColorBrush(14), {plan.At(6), plan.At(7)});
+    Line(ThinPen(0), 0, OriginY, Sx(500), OriginY);
+    GivenLabels();
+    TurnedLabels(false);
+    TurnedLabels(true);
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6};
+
+}  // namespace
+
+void Illustration5_19() { RunStep(Steps); }

@@ -156,199 +156,213 @@ void Text5_22Page2() {
     DrawTriangleSign(Trunc(PageX(507, 683)), Trunc(Sy(285)), Trunc(12 * ScaleY));
 }
 
-void Illustration5_22() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("   5.22  Определить  угол  между  плоскостями");
-        OriginY = Sy(295);
-        tx[0] = Sx(150);
-        tz[0] = OriginY - Sy(260);
-        tx[1] = Sx(50);
-        ty[1] = OriginY;
-        tx[2] = Sx(210);
-        ty[2] = OriginY + Sy(220);
-        tx[3] = Sx(290);
-        tz[3] = OriginY - Sy(240);
-        tx[4] = Sx(480);
-        ty[4] = OriginY;
-        tx[5] = Sx(380);
-        ty[5] = OriginY + Sy(250);
-        StoreViewPoint(6, 220, 375, 255);
-        Slope2 = (tz[0] - ty[1]) / (tx[0] - tx[1]);
-        Slope3 = plan.Slope(1, 2);
-        Slope4 = (tz[3] - ty[4]) / (tx[3] - tx[4]);
-        Slope5 = plan.Slope(4, 5);
-        Line(ThinPen(0), 0, OriginY, Sx(492), OriginY);
-        Traces();
-        SetTextColor(ScreenDC, 0);
-        TraceLabels();
-        Text5_22Page1();
-        break;
-    case 1:
-        FloatDots(ThinPen(4), ColorBrush(14), {plan.At(6)});
-        FloatDots(ThinPen(4), ColorBrush(14), {front.At(6)});
-        LLabels();
-        Text5_22Page2();
-        break;
-    case 2: {
-        Cut(tx[6], tz[6], 200 * ScaleY, tx[6], tz[6], -1 / Slope2, false, &tx[7], &tz[7]);
-        Cut(tx[6], ty[6], 180 * ScaleY, tx[6], ty[6], -1 / Slope3, false, &tx[8], &ty[8]);
-        Select(ThickPen(9));
-        front.Line(6, 7);
-        plan.Line(6, 8);
-        FloatDots(ThinPen(4), ColorBrush(14), {plan.At(6)});
-        FloatDots(ThinPen(4), ColorBrush(14), {front.At(6)});
-        Foot(tx[6], tz[6], tx[1], ty[1], Slope2, &tx[30], &tz[30]);
-        RightMark(tx[30], tz[30], Slope2, {false, true, true, 0, -1, 0, 0});
-        Foot(tx[6], ty[6], tx[1], ty[1], Slope3, &tx[35], &ty[35]);
-        RightMark(tx[35], ty[35], Slope3, {false, true, true, 0, 0, 1, 1});
-        Labels(21, 0, 3, {{tx[7], tz[7], 5, -19, "n''"}, {tx[8], ty[8], 5, -3, "n'"}});
-        break;
-    }
-    case 3:
-        Cut(tx[6], tz[6], 295 * ScaleY, tx[6], tz[6], -1 / Slope4, true, &tx[9], &tz[9]);
-        Cut(tx[6], ty[6], 290 * ScaleY, tx[6], ty[6], -1 / Slope5, true, &tx[10], &ty[10]);
-        Select(ThickPen(9));
-        front.Line(6, 9);
-        plan.Line(6, 10);
-        FloatDots(ThinPen(4), ColorBrush(14), {plan.At(6)});
-        FloatDots(ThinPen(4), ColorBrush(14), {front.At(6)});
-        Foot(tx[6], tz[6], tx[4], ty[4], Slope4, &tx[30], &tz[30]);
-        RightMark(tx[30], tz[30], Slope4, {true, true, true, 1, 0, 0, 0});
-        Foot(tx[6], ty[6], tx[4], ty[4], Slope5, &tx[35], &ty[35]);
-        RightMark(tx[35], ty[35], Slope5, {true, false, false, 0, 1, 1, 0});
-        Labels(21, 0, 3, {{tx[9], tz[9], -20, -18, "m''"}, {tx[10], ty[10], -20, 2, "m'"}});
-        break;
-    case 4:
-        tx[11] = 0.3 * tx[6] + 0.7 * tx[10];
-        ty[11] = 0.3 * ty[6] + 0.7 * ty[10];
-        tx[12] = tx[6] - (ty[11] - ty[6]) * Slope3;
-        Line(DashDotPen(9), tx[11], ty[11], tx[12], ty[11]);
-        FloatDots(ThinPen(4), ColorBrush(14), {plan.At(11)});
-        FloatDots(ThinPen(4), ColorBrush(14), {{tx[12], ty[11]}});
-        NMLabels(false);
-        break;
-    case 5:
-        tz[11] = tz[6] - (tx[11] - tx[6]) / Slope4;
-        tz[12] = tz[6] - (tx[12] - tx[6]) / Slope2;
-        Select(EmeraldPen);
-        DrawLine(tx[11], ty[11], tx[11], tz[11]);
-        DrawLine(tx[12], ty[11], tx[12], tz[12]);
-        front.Line(DashDotPen(9), 11, 12);
-        FloatDots(ThinPen(4), ColorBrush(14), {front.At(11), front.At(12)});
-        FloatDots(ThinPen(4), ColorBrush(14), {plan.At(11)});
-        FloatDots(ThinPen(4), ColorBrush(14), {{tx[12], ty[11]}});
-        NMLabels(true);
-        break;
-    case 6:
-        ClearScreen();
-        Line(ThinPen(0), 0, OriginY, Sx(492), OriginY);
-        Triangle(0, ty[6], ty[11], ty[11]);
-        Triangle(3, tz[6], tz[11], tz[12]);
-        Select(ThinPen(14));
-        Select(MistBrush);
-        Polygon(ScreenDC, &QuadPts[0], 3);
-        Polygon(ScreenDC, &QuadPts[3], 3);
-        Traces();
-        Select(DashDotPen(9));
-        DrawLine(tx[11], ty[11], tx[12], ty[11]);
-        front.Line(11, 12);
-        Select(ThickPen(9));
-        DrawLine(tx[6], ty[6], tx[12], ty[11]);
-        plan.Line(11, 6);
-        front.Line(6, 12);
-        front.Line(11, 6);
-        FloatDots(ThinPen(4), ColorBrush(14), {front.At(11), front.At(12)});
-        FloatDots(ThinPen(4), ColorBrush(14), {plan.At(11)});
-        FloatDots(ThinPen(4), ColorBrush(14), {{tx[12], ty[11]}});
-        FloatDots(ThinPen(4), ColorBrush(14), {plan.At(6)});
-        FloatDots(ThinPen(4), ColorBrush(14), {front.At(6)});
-        SetTextColor(ScreenDC, 0);
-        TraceLabels();
-        LLabels();
-        NMLabels(true);
-        NMLabels(false);
-        Text5_22Page1();
-        Text5_22Page2();
-        break;
-    case 7:
-        Slope6 = front.Slope(11, 12);
-        front.Meet(13, 6, -1 / Slope6, 11, Slope6);
-        front.Line(ThinPen(9), 6, 13);
-        FloatDots(ThinPen(9), ColorBrush(9), {{tx[13], tz[13]}});
-        FloatDots(ThinPen(4), ColorBrush(14), {front.At(6)});
-        RightMark(tx[13], tz[13], Slope6, {true, false, false, 0, 0, 0, 0});
-        front.Labels(20, 0, 3, {{13, 2, -24, "O ''"}});
-        break;
-    case 8:
-        Line(EmeraldPen, tx[13], tz[13] + Sy(20), tx[13], ty[11]);
-        Line(ThinPen(9), tx[6], ty[6], tx[13], ty[11]);
-        FloatDots(ThinPen(9), ColorBrush(9), {{tx[13], ty[11]}});
-        FloatDots(ThinPen(4), ColorBrush(14), {plan.At(6)});
-        Labels(20, 0, 3, {{tx[13], ty[11], -2, 3, "O '"}});
-        break;
-    case 9:
-        Select(ThinPen(2));
-        DrawLine(tx[6], ty[6], tx[11] + Sx(70), ty[6]);
-        DrawLine(tx[11], ty[11], tx[11] + Sx(70), ty[11]);
-        Line(ThickPen(13), tx[11] + Sx(65), ty[11], tx[11] + Sx(65), ty[6]);
-        FloatDots(ThinPen(4), ColorBrush(14), {plan.At(6), plan.At(11)});
-        Select(ThinPen(0));
-        DrawTriangleSign(Trunc(tx[11] + Sx(75)), Trunc(ty[11] - Sy(35)), Trunc(11 * ScaleY));
-        plan.Labels(22, 0, 3, {{11, 92, -50, "y"}});
-        break;
-    case 10:
-        Cut(tx[6], tz[6], ty[11] - ty[6], tx[6], tz[6], Slope6, true, &tx[14], &tz[14]);
-        tx[30] = (tx[6] + tx[14]) / 2;
-        tz[30] = (tz[6] + tz[14]) / 2;
-        front.Line(ThickPen(13), 6, 14);
-        FloatDots(ThinPen(4), ColorBrush(14), {front.At(6)});
-        Select(ThinPen(0));
-        DrawLine(tx[30], tz[30], tx[30] + Sx(30), tz[30] + Sy(30));
-        LineTo(ScreenDC, Trunc(tx[30] + Sx(60)), Trunc(tz[30] + Sy(30)));
-        DrawTriangleSign(Trunc(tx[30] + Sx(35)), Trunc(tz[30] + Sy(23)), Trunc(11 * ScaleY));
-        front.Labels(22, 0, 3, {{30, 52, 8, "y"}});
-        break;
-    case 11:
-        Length1 = std::hypot(tx[13] - tx[14], tz[13] - tz[14]);
-        Slope7 = front.Slope(13, 14);
-        front.Line(ThinPen(9), 13, 14);
-        front.Labels(21, 0, 3, {{14, -40, -40, "R"}});
-        break;
-    case 12:
-        Cut(tx[13], tz[13], Length1, tx[13], tz[13], -1 / Slope6, false, &tx[15], &tz[15]);
-        tx[31] = 0.55 * tx[13] + 0.45 * tx[14];
-        tz[31] = 0.55 * tz[13] + 0.45 * tz[14];
-        tx[32] = (tx[13] + tx[15]) / 2;
-        tz[32] = (tz[13] + tz[15]) / 2;
-        Select(ThinPen(9));
-        DrawCircleArcBetweenSlopes(tx[13], tz[13], Length1, Slope7, -1 / Slope6, 1);
-        front.Line(13, 15);
-        FloatDots(ThinPen(4), ColorBrush(14), {front.At(15)});
-        Select(ThinPen(0));
-        DrawLine(tx[15] - Sx(3), tz[15] - Sy(23), tx[15] + Sx(9), tz[15] - Sy(23));
-        DrawLine(tx[31] + Sx(3), tz[31] - Sy(6), tx[31] - Sx(3), tz[31] + Sy(6));
-        DrawLine(tx[32] - Sx(6), tz[32] + Sy(3), tx[32] + Sx(6), tz[32] - Sy(3));
-        front.Labels(21, 0, 3, {{15, -3, -23, "L"}});
-        break;
-    case 13:
-        Select(ThickPen(9));
-        front.Path({12, 15, 11});
-        FloatDots(ThinPen(4), ColorBrush(14), {front.At(15), front.At(11), front.At(12)});
-        break;
-    case 14:
-        Slope8 = front.Slope(15, 11);
-        Cut(tx[15], tz[15], 80 * ScaleY, tx[15], tz[15], Slope8, false, &tx[16], &tz[16]);
-        Slope9 = front.Slope(15, 12);
-        Select(ThinPen(0));
-        front.Line(15, 16);
-        DrawCircleArcBetweenSlopes(tx[15], tz[15], 60 * ScaleY, Slope8, Slope9, 3);
-        FloatDots(ThinPen(4), ColorBrush(14), {front.At(15)});
-        front.Labels(21, 1, 0, {{15, -70, 15, "a"}});
-        break;
-    default:
-        break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("   5.22  Определить  угол  между  плоскостями");
+    OriginY = Sy(295);
+    tx[0] = Sx(150);
+    tz[0] = OriginY - Sy(260);
+    tx[1] = Sx(50);
+    ty[1] = OriginY;
+    tx[2] = Sx(210);
+    ty[2] = OriginY + Sy(220);
+    tx[3] = Sx(290);
+    tz[3] = OriginY - Sy(240);
+    tx[4] = Sx(480);
+    ty[4] = OriginY;
+    tx[5] = Sx(380);
+    ty[5] = OriginY + Sy(250);
+    StoreViewPoint(6, 220, 375, 255);
+    Slope2 = (tz[0] - ty[1]) / (tx[0] - tx[1]);
+    Slope3 = plan.Slope(1, 2);
+    Slope4 = (tz[3] - ty[4]) / (tx[3] - tx[4]);
+    Slope5 = plan.Slope(4, 5);
+    Line(ThinPen(0), 0, OriginY, Sx(492), OriginY);
+    Traces();
+    SetTextColor(ScreenDC, 0);
+    TraceLabels();
+    Text5_22Page1();
 }
+
+void Step1() {
+    FloatDots(ThinPen(4), ColorBrush(14), {plan.At(6)});
+    FloatDots(ThinPen(4), ColorBrush(14), {front.At(6)});
+    LLabels();
+    Text5_22Page2();
+}
+
+void Step2() {
+    Cut(tx[6], tz[6], 200 * ScaleY, tx[6], tz[6], -1 / Slope2, false, &tx[7], &tz[7]);
+    Cut(tx[6], ty[6], 180 * ScaleY, tx[6], ty[6], -1 / Slope3, false, &tx[8], &ty[8]);
+    Select(ThickPen(9));
+    front.Line(6, 7);
+    plan.Line(6, 8);
+    FloatDots(ThinPen(4), ColorBrush(14), {plan.At(6)});
+    FloatDots(ThinPen(4), ColorBrush(14), {front.At(6)});
+    Foot(tx[6], tz[6], tx[1], ty[1], Slope2, &tx[30], &tz[30]);
+    RightMark(tx[30], tz[30], Slope2, {false, true, true, 0, -1, 0, 0});
+    Foot(tx[6], ty[6], tx[1], ty[1], Slope3, &tx[35], &ty[35]);
+    RightMark(tx[35], ty[35], Slope3, {false, true, true, 0, 0, 1, 1});
+    Labels(21, 0, 3, {{tx[7], tz[7], 5, -19, "n''"}, {tx[8], ty[8], 5, -3, "n'"}});
+}
+
+void Step3() {
+    Cut(tx[6], tz[6], 295 * ScaleY, tx[6], tz[6], -1 / Slope4, true, &tx[9], &tz[9]);
+    Cut(tx[6], ty[6], 290 * ScaleY, tx[6], ty[6], -1 / Slope5, true, &tx[10], &ty[10]);
+    Select(ThickPen(9));
+    front.Line(6, 9);
+    plan.Line(6, 10);
+    FloatDots(ThinPen(4), ColorBrush(14), {plan.At(6)});
+    FloatDots(ThinPen(4), ColorBrush(14), {front.At(6)});
+    Foot(tx[6], tz[6], tx[4], ty[4], Slope4, &tx[30], &tz[30]);
+    RightMark(tx[30], tz[30], Slope4, {true, true, true, 1, 0, 0, 0});
+    Foot(tx[6], ty[6], tx[4], ty[4], Slope5, &tx[35], &ty[35]);
+    RightMark(tx[35], ty[35], Slope5, {true, false, false, 0, 1, 1, 0});
+    Labels(21, 0, 3, {{tx[9], tz[9], -20, -18, "m''"}, {tx[10], ty[10], -20, 2, "m'"}});
+}
+
+void Step4() {
+    tx[11] = 0.3 * tx[6] + 0.7 * tx[10];
+    ty[11] = 0.3 * ty[6] + 0.7 * ty[10];
+    tx[12] = tx[6] - (ty[11] - ty[6]) * Slope3;
+    Line(DashDotPen(9), tx[11], ty[11], tx[12], ty[11]);
+    FloatDots(ThinPen(4), ColorBrush(14), {plan.At(11)});
+    FloatDots(ThinPen(4), ColorBrush(14), {{tx[12], ty[11]}});
+    NMLabels(false);
+}
+
+void Step5() {
+    tz[11] = tz[6] - (tx[11] - tx[6]) / Slope4;
+    tz[12] = tz[6] - (tx[12] - tx[6]) / Slope2;
+    Select(EmeraldPen);
+    DrawLine(tx[11], ty[11], tx[11], tz[11]);
+    DrawLine(tx[12], ty[11], tx[12], tz[12]);
+    front.Line(DashDotPen(9), 11, 12);
+    FloatDots(ThinPen(4), ColorBrush(14), {front.At(11), front.At(12)});
+    FloatDots(ThinPen(4), ColorBrush(14), {plan.At(11)});
+    FloatDots(ThinPen(4), ColorBrush(14), {{tx[12], ty[11]}});
+    NMLabels(true);
+}
+
+void Step6() {
+    ClearScreen();
+    Line(ThinPen(0), 0, OriginY, Sx(492), OriginY);
+    Triangle(0, ty[6], ty[11], ty[11]);
+    Triangle(3, tz[6], tz[11], tz[12]);
+    Select(ThinPen(14));
+    Select(MistBrush);
+    Polygon(ScreenDC, &QuadPts[0], 3);
+    Polygon(ScreenDC, &QuadPts[3], 3);
+    Traces();
+    Select(DashDotPen(9));
+    DrawLine(tx[11], ty[11], tx[12], ty[11]);
+    front.Line(11, 12);
+    Select(ThickPen(9));
+    DrawLine(tx[6], ty[6], tx[12], ty[11]);
+    plan.Line(11, 6);
+    front.Line(6, 12);
+    front.Line(11, 6);
+    FloatDots(ThinPen(4), ColorBrush(14), {front.At(11), front.At(12)});
+    FloatDots(ThinPen(4), ColorBrush(14), {plan.At(11)});
+    FloatDots(ThinPen(4), ColorBrush(14), {{tx[12], ty[11]}});
+    FloatDots(ThinPen(4), ColorBrush(14), {plan.At(6)});
+    FloatDots(ThinPen(4), ColorBrush(14), {front.At(6)});
+    SetTextColor(ScreenDC, 0);
+    TraceLabels();
+    LLabels();
+    NMLabels(true);
+    NMLabels(false);
+    Text5_22Page1();
+    Text5_22Page2();
+}
+
+void Step7() {
+    Slope6 = front.Slope(11, 12);
+    front.Meet(13, 6, -1 / Slope6, 11, Slope6);
+    front.Line(ThinPen(9), 6, 13);
+    FloatDots(ThinPen(9), ColorBrush(9), {{tx[13], tz[13]}});
+    FloatDots(ThinPen(4), ColorBrush(14), {front.At(6)});
+    RightMark(tx[13], tz[13], Slope6, {true, false, false, 0, 0, 0, 0});
+    front.Labels(20, 0, 3, {{13, 2, -24, "O ''"}});
+}
+
+void Step8() {
+    Line(EmeraldPen, tx[13], tz[13] + Sy(20), tx[13], ty[11]);
+    Line(ThinPen(9), tx[6], ty[6], tx[13], ty[11]);
+    FloatDots(ThinPen(9), ColorBrush(9), {{tx[13], ty[11]}});
+    FloatDots(ThinPen(4), ColorBrush(14), {plan.At(6)});
+    Labels(20, 0, 3, {{tx[13], ty[11], -2, 3, "O '"}});
+}
+
+void Step9() {
+    Select(ThinPen(2));
+    DrawLine(tx[6], ty[6], tx[11] + Sx(70), ty[6]);
+    DrawLine(tx[11], ty[11], tx[11] + Sx(70), ty[11]);
+    Line(ThickPen(13), tx[11] + Sx(65), ty[11], tx[11] + Sx(65), ty[6]);
+    FloatDots(ThinPen(4), ColorBrush(14), {plan.At(6), plan.At(11)});
+    Select(ThinPen(0));
+    DrawTriangleSign(Trunc(tx[11] + Sx(75)), Trunc(ty[11] - Sy(35)), Trunc(11 * ScaleY));
+    plan.Labels(22, 0, 3, {{11, 92, -50, "y"}});
+}
+
+void Step10() {
+    Cut(tx[6], tz[6], ty[11] - ty[6], tx[6], tz[6], Slope6, true, &tx[14], &tz[14]);
+    tx[30] = (tx[6] + tx[14]) / 2;
+    tz[30] = (tz[6] + tz[14]) / 2;
+    front.Line(ThickPen(13), 6, 14);
+    FloatDots(ThinPen(4), ColorBrush(14), {front.At(6)});
+    Select(ThinPen(0));
+    DrawLine(tx[30], tz[30], tx[30] + Sx(30), tz[30] + Sy(30));
+    LineTo(ScreenDC, Trunc(tx[30] + Sx(60)), Trunc(tz[30] + Sy(30)));
+    DrawTriangleSign(Trunc(tx[30] + Sx(35)), Trunc(tz[30] + Sy(23)), Trunc(11 * ScaleY));
+    front.Labels(22, 0, 3, {{30, 52, 8, "y"}});
+}
+
+void Step11() {
+    Length1 = std::hypot(tx[13] - tx[14], tz[13] - tz[14]);
+    Slope7 = front.Slope(13, 14);
+    front.Line(ThinPen(9), 13, 14);
+    front.Labels(21, 0, 3, {{14, -40, -40, "R"}});
+}
+
+void Step12() {
+    Cut(tx[13], tz[13], Length1, tx[13], tz[13], -1 / Slope6, false, &tx[15], &tz[15]);
+    tx[31] = 0.55 * tx[13] + 0.45 * tx[14];
+    tz[31] = 0.55 * tz[13] + 0.45 * tz[14];
+    tx[32] = (tx[13] + tx[15]) / 2;
+    tz[32] = (tz[13] + tz[15]) / 2;
+    Select(ThinPen(9));
+    DrawCircleArcBetweenSlopes(tx[13], tz[13], Length1, Slope7, -1 / Slope6, 1);
+    front.Line(13, 15);
+    FloatDots(ThinPen(4), ColorBrush(14), {front.At(15)});
+    Select(ThinPen(0));
+    DrawLine(tx[15] - Sx(3), tz[15] - Sy(23), tx[15] + Sx(9), tz[15] - Sy(23));
+    DrawLine(tx[31] + Sx(3), tz[31] - Sy(6), tx[31] - Sx(3), tz[31] + Sy(6));
+    DrawLine(tx[32] - Sx(6), tz[32] + Sy(3), tx[32] + Sx(6), tz[32] - Sy(3));
+    front.Labels(21, 0, 3, {{15, -3, -23, "L"}});
+}
+
+void Step13() {
+    Select(ThickPen(9));
+    front.Path({12, 15, 11});
+    FloatDots(ThinPen(4), ColorBrush(14), {front.At(15), front.At(11), front.At(12)});
+}
+
+void Step14() {
+    Slope8 = front.Slope(15, 11);
+    Cut(tx[15], tz[15], 80 * ScaleY, tx[15], tz[15], Slope8, false, &tx[16], &tz[16]);
+    Slope9 = front.Slope(15, 12);
+    Select(ThinPen(0));
+    front.Line(15, 16);
+    DrawCircleArcBetweenSlopes(tx[15], tz[15], 60 * ScaleY, Slope8, Slope9, 3);
+    FloatDots(ThinPen(4), ColorBrush(14), {front.At(15)});
+    front.Labels(21, 1, 0, {{15, -70, 15, "a"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
+                              Step11, Step12, Step13, Step14, nullptr};
+
+}  // namespace
+
+void Illustration5_22() { RunStep(Steps); }
