@@ -310,48 +310,50 @@ void DrawCubeView(int n) {
 
 }  // namespace
 
-void Illustration1_11() {
-    if (StepIndex == 9) return;
-    switch (StepIndex) {
-        case 0:
-            Step0();
-            break;
-        case 1:
-            Step1();
-            break;
-        case 2:
-            WhiteRectPx(380 * Sx(), 0, ScreenWidth, 240 * Sy());
-            WhiteRect(0, 270, 400, 320);
-            Page1_11_3();
-            break;
-        case 3:
-            WhiteRectPx(0, 270 * Sy(), 405 * Sx(), ScreenHeight);
-            WhiteRectPx(390 * Sx(), 525 * Sy(), 540 * Sx(), ScreenHeight);
-            Page1_11_4();
-            break;
-        case 4:
-            WhiteRectPx(380 * Sx(), 0, ScreenWidth, 240 * Sy());
-            Page1_11_5();
-            break;
-        case 5:
-            DrawCubeView(0);
-            Page1_11_6();
-            break;
-        case 6:
-            DrawCubeView(1);
-            Page1_11_7();
-            break;
-        case 7:
-            DrawCubeView(2);
-            Page1_11_8();
-            break;
-        case 8:
-            DrawCubeView(3);
-            Page1_11_9();
-            break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step2() {
+    WhiteRectPx(380 * Sx(), 0, ScreenWidth, 240 * Sy());
+    WhiteRect(0, 270, 400, 320);
+    Page1_11_3();
 }
+
+void Step3() {
+    WhiteRectPx(0, 270 * Sy(), 405 * Sx(), ScreenHeight);
+    WhiteRectPx(390 * Sx(), 525 * Sy(), 540 * Sx(), ScreenHeight);
+    Page1_11_4();
+}
+
+void Step4() {
+    WhiteRectPx(380 * Sx(), 0, ScreenWidth, 240 * Sy());
+    Page1_11_5();
+}
+
+void Step5() {
+    DrawCubeView(0);
+    Page1_11_6();
+}
+
+void Step6() {
+    DrawCubeView(1);
+    Page1_11_7();
+}
+
+void Step7() {
+    DrawCubeView(2);
+    Page1_11_8();
+}
+
+void Step8() {
+    DrawCubeView(3);
+    Page1_11_9();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8};
+
+}  // namespace
+
+void Illustration1_11() { RunStep(Steps); }
 
 // ------------------------------------------------------------ text pages
 namespace {
