@@ -173,6 +173,7 @@ void Illustration2_18() {
     // takes answers again: drawing a question puts the exercise back in
     // answering mode.
     if (StepIndex >= 1 && StepIndex <= 4 && ExerciseMode2_18 > 0) ExerciseMode2_18 = 1;
+    // An exercise keeps its own switch: what a step draws depends on the answering mode the clicks left.
     switch (StepIndex) {
     case 0: DrawQuestion1(); break;
     case 1: DrawQuestion2(); break;

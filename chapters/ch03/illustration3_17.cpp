@@ -105,6 +105,7 @@ void Illustration3_17() {
     // takes answers again: drawing a question puts the exercise back in
     // answering mode.
     if (StepIndex >= 1 && StepIndex <= 4 && ExerciseMode3_17 > 0) ExerciseMode3_17 = 1;
+    // An exercise keeps its own switch: what a step draws depends on the answering mode the clicks left.
     switch (StepIndex) {
     case 0: DrawQuestion1(); break;
     case 1:

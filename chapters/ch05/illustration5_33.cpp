@@ -260,6 +260,7 @@ void Illustration5_33() {
     // key pressed while a score panel was shown included), so that its boxes
     // take ticks and its "готово" shows its panel.
     if (StepIndex <= 5) ExerciseMode5_33 = 1;
+    // An exercise keeps its own switch: what a step draws depends on the answering mode the clicks left.
     switch (StepIndex) {
     case 0:
         SetCaption("   5.33  Вопросы  и  упражнения");
