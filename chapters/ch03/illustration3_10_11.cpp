@@ -145,97 +145,99 @@ void Text3_10Page1() {
     PrintPageLines(Page3_10, sizeof Page3_10 / sizeof Page3_10[0]);
 }
 
-void Illustration3_10() {
-    if (StepIndex == StepCount3_10) return;
-    switch (StepIndex) {
-    case 0:
-        Start3_10();
-        FillFaces3_10();
-        Axis3_10();
-        Select(ContourPen);
-        DrawLine(tx[11], tz[11], tx[0], OriginY);
-        LineTo(ScreenDC, Trunc(tx[0]), Trunc(ty[0]));
-        DrawLine(tx[F0End], tz[F0End], tx[15], tz[15]);
-        Select(HiddenPen);
-        DrawLine(tx[S10], tz[S10], tx[3], OriginY);
-        DrawLine(tx[11], tz[11], tx[15], tz[15]);
-        SetTextColor(ScreenDC, 0);
-        GivenLabels3_10(true);
-        Text3_10Page1();
-        break;
-    case 1:
-        DrawF0Whole();
-        Select(PointPen);
-        Select(ColorBrush(9));
-        for (int k = 11; k <= 15; ++k) MarkRight(tx[k], tz[k]);
-        Labels(16, 0, 0,
-               {{tx[11], tz[11], 6, 1, "1''"},
-                {tx[12], tz[12], 6, 1, "2''"},
-                {tx[13], tz[13], 6, 1, "3''"},
-                {tx[14], tz[14], -20, -10, "4''"},
-                {tx[15], tz[15], 11, -5, "5''"}});
-        break;
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-    case 6: {
-        const int k = 10 + StepIndex - 1;
-        Line(LinkPen, tx[k] + 1, tz[k], tx[k] + 1, ty[k]);
-        Select(PointPen);
-        MarkRight(tx[k], ty[k]);
-        MarkRight(tx[k], tz[k]);
-        SectionLabels3_10(StepIndex - 1, StepIndex - 1);
-        break;
-    }
-    case 7:
-        Select(ContourPen);
-        HorizontalSegment(11, 12);
-        HorizontalSegment(11, 13);
-        HorizontalSegment(12, 14);
-        HorizontalSegment(15, 14);
-        HorizontalSegment(15, 13);
-        Select(PointPen);
-        for (int k = 11; k <= 15; ++k) MarkRight(tx[k], ty[k]);
-        break;
-    case 8: {
-        ClearScreen();
-        FillFaces3_10();
-        QuadPts[24] = {0, 0};
-        QuadPts[25] = {Trunc(tx[11]), Trunc(tz[11])};
-        QuadPts[26] = {Trunc(tx[15]), Trunc(tz[15])};
-        QuadPts[27] = {Trunc(tx[15]), 0};
-        Select(ErasePen);
-        Select(ColorBrush(14));
-        DrawQuadPts(24, 4);
-        static const int order[] = {11, 12, 14, 15, 13};
-        for (int i = 0; i < 5; ++i) QuadPts[30 + i] = {Trunc(tx[order[i]]), Trunc(ty[order[i]])};
-        Select(ContourPen);
-        Select(SectionBrush);
-        DrawQuadPts(30, 5);
-        DrawF0Whole();
-        LineTo(ScreenDC, Trunc(tx[0]), Trunc(ty[0]));
-        Axis3_10();
-        Line(HiddenPen, tx[13], tz[13], tx[3], OriginY);
-        Select(SoughtPen);
-        Select(ColorBrush(14));
-        for (int k = 11; k <= 15; ++k) MarkRight(tx[k], tz[k]);
-        for (int k = 11; k <= 15; ++k) MarkRight(tx[k], ty[k]);
-        GivenLabels3_10(false);
-        Labels(16, 0, 0,
-               {{tx[11], tz[11], 6, 0, "1''"},
-                {tx[12], tz[12], 6, 1, "2''"},
-                {tx[13], tz[13], 6, 1, "3''"},
-                {tx[14], tz[14], -11, -16, "4''"},
-                {tx[15], tz[15], 11, -5, "5''"}});
-        SectionLabels3_10(1, 5);
-        Text3_10Page1();
-        break;
-    }
-    default: break;
-    }
-    StepIndex++;
+namespace ill3_10 {
+namespace {
+
+void Step0() {
+    Start3_10();
+    FillFaces3_10();
+    Axis3_10();
+    Select(ContourPen);
+    DrawLine(tx[11], tz[11], tx[0], OriginY);
+    LineTo(ScreenDC, Trunc(tx[0]), Trunc(ty[0]));
+    DrawLine(tx[F0End], tz[F0End], tx[15], tz[15]);
+    Select(HiddenPen);
+    DrawLine(tx[S10], tz[S10], tx[3], OriginY);
+    DrawLine(tx[11], tz[11], tx[15], tz[15]);
+    SetTextColor(ScreenDC, 0);
+    GivenLabels3_10(true);
+    Text3_10Page1();
 }
+
+void Step1() {
+    DrawF0Whole();
+    Select(PointPen);
+    Select(ColorBrush(9));
+    for (int k = 11; k <= 15; ++k) MarkRight(tx[k], tz[k]);
+    Labels(16, 0, 0,
+           {{tx[11], tz[11], 6, 1, "1''"},
+            {tx[12], tz[12], 6, 1, "2''"},
+            {tx[13], tz[13], 6, 1, "3''"},
+            {tx[14], tz[14], -20, -10, "4''"},
+            {tx[15], tz[15], 11, -5, "5''"}});
+}
+
+void Step2() {
+    const int k = 10 + StepIndex - 1;
+    Line(LinkPen, tx[k] + 1, tz[k], tx[k] + 1, ty[k]);
+    Select(PointPen);
+    MarkRight(tx[k], ty[k]);
+    MarkRight(tx[k], tz[k]);
+    SectionLabels3_10(StepIndex - 1, StepIndex - 1);
+}
+
+void Step7() {
+    Select(ContourPen);
+    HorizontalSegment(11, 12);
+    HorizontalSegment(11, 13);
+    HorizontalSegment(12, 14);
+    HorizontalSegment(15, 14);
+    HorizontalSegment(15, 13);
+    Select(PointPen);
+    for (int k = 11; k <= 15; ++k) MarkRight(tx[k], ty[k]);
+}
+
+void Step8() {
+    ClearScreen();
+    FillFaces3_10();
+    QuadPts[24] = {0, 0};
+    QuadPts[25] = {Trunc(tx[11]), Trunc(tz[11])};
+    QuadPts[26] = {Trunc(tx[15]), Trunc(tz[15])};
+    QuadPts[27] = {Trunc(tx[15]), 0};
+    Select(ErasePen);
+    Select(ColorBrush(14));
+    DrawQuadPts(24, 4);
+    static const int order[] = {11, 12, 14, 15, 13};
+    for (int i = 0; i < 5; ++i) QuadPts[30 + i] = {Trunc(tx[order[i]]), Trunc(ty[order[i]])};
+    Select(ContourPen);
+    Select(SectionBrush);
+    DrawQuadPts(30, 5);
+    DrawF0Whole();
+    LineTo(ScreenDC, Trunc(tx[0]), Trunc(ty[0]));
+    Axis3_10();
+    Line(HiddenPen, tx[13], tz[13], tx[3], OriginY);
+    Select(SoughtPen);
+    Select(ColorBrush(14));
+    for (int k = 11; k <= 15; ++k) MarkRight(tx[k], tz[k]);
+    for (int k = 11; k <= 15; ++k) MarkRight(tx[k], ty[k]);
+    GivenLabels3_10(false);
+    Labels(16, 0, 0,
+           {{tx[11], tz[11], 6, 0, "1''"},
+            {tx[12], tz[12], 6, 1, "2''"},
+            {tx[13], tz[13], 6, 1, "3''"},
+            {tx[14], tz[14], -11, -16, "4''"},
+            {tx[15], tz[15], 11, -5, "5''"}});
+    SectionLabels3_10(1, 5);
+    Text3_10Page1();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step2, Step2, Step2, Step2, Step7, Step8, nullptr, nullptr,
+                              nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+
+}  // namespace
+}  // namespace ill3_10
+
+void Illustration3_10() { RunStep(ill3_10::Steps); }
 
 // ================================================================ 3.11
 
@@ -360,104 +362,111 @@ void Text3_11Page1() {
     PrintPageLines(Page3_11, sizeof Page3_11 / sizeof Page3_11[0]);
 }
 
-void Illustration3_11() {
-    if (StepIndex == StepCount3_11) return;
-    switch (StepIndex) {
-    case 0:
-        Start3_11();
-        FillFaces3_11();
-        Axis3_11();
-        Select(ContourPen);
-        HorizontalSegment(M1, M2);
-        FrontalSegment(M1, M2);
-        SetTextColor(ScreenDC, 0);
-        GivenLabels3_11();
-        Text3_11Page1();
-        break;
-    case 1:
-        tx[TraceX] = tx[M1] + (OriginY - tz[M1]) / Slope25;
-        Select(AuxPen);
-        DrawLine(tx[M2], tz[M2], tx[TraceX], OriginY);
-        LineTo(ScreenDC, Trunc(tx[TraceX]), Trunc(550 * ScaleY));
-        break;
-    case 2:
-        Select(PointPen);
-        Select(ColorBrush(9));
-        for (int k = 11; k <= 13; ++k) Mark(tx[k], tz[k], 3);
-        Labels(16, 0, 0,
-               {{tx[11], tz[11], -6, -20, "1''"},
-                {tx[12], tz[12], 5, -16, "2''"},
-                {tx[13], tz[13], -1, -20, "3''"}});
-        break;
-    case 3:
-        for (int k = 11; k <= 13; ++k) {
-            Select(LinkPen);
-            TwoViewLink(k);
-            Select(PointPen);
-            TwoViewMarks(k, 3);
-        }
-        SectionLabels3_11();
-        break;
-    case 4:
-        SectionTriangle();
-        break;
-    case 5:
-        Slope2 = SlopeOf(tx[11], ty[11], tx[12], ty[12]);
-        Slope3 = SlopeOf(tx[12], ty[12], tx[13], ty[13]);
-        IntersectLines(tx[M1], ty[M1], Slope1, tx[12], ty[12], Slope2);
-        tx[PM] = LineIsectX;
-        ty[PM] = LineIsectY;
-        IntersectLines(tx[M1], ty[M1], Slope1, tx[12], ty[12], Slope3);
-        tx[PN] = LineIsectX;
-        ty[PN] = LineIsectY;
-        tz[PM] = tz[M1] + (tx[PM] - tx[M1]) * Slope25;
-        tz[PN] = tz[M1] + (tx[PN] - tx[M1]) * Slope25;
-        Select(SoughtPen);
-        Select(ColorBrush(14));
-        Mark(tx[PM], ty[PM], 3);
-        Mark(tx[PN], ty[PN], 3);
-        HorizontalMeetLabels();
-        break;
-    case 6:
-        Select(LinkPen);
-        DrawLine(tx[PM], ty[PM], tx[PM], tz[PM]);
-        DrawLine(tx[PN], ty[PN], tx[PN], tz[PN]);
-        MeetMarks();
-        FrontalMeetLabels();
-        break;
-    case 7:
-        FillFaces3_11();
-        OuterPieces(false);
-        Select(LinkPen);
-        for (int k = 11; k <= 13; ++k) TwoViewLink(k);
-        DrawLine(tx[PM], ty[PM], tx[PM], tz[PM]);
-        DrawLine(tx[PN], ty[PN], tx[PN], tz[PN]);
-        Select(HiddenPen);
-        FrontalSegment(PM, PN);
-        HorizontalSegment(PM, PN);
-        SectionTriangle();
-        Select(PointPen);
-        Select(ColorBrush(9));
-        for (int k = 11; k <= 13; ++k) TwoViewMarks(k, 3);
-        MeetMarks();
-        FrontalMeetLabels();
-        HorizontalMeetLabels();
-        SectionLabels3_11();
-        Labels(16, 0, 0, {{tx[12], tz[12], 5, -16, "2''"}});
-        Labels(19, 0, 3, {{tx[S11], ty[S11], 7, -7, "S'"}});
-        break;
-    case 8:
-        ClearScreen();
-        FillFaces3_11();
-        OuterPieces(true);
-        MeetMarks();
-        Axis3_11();
-        GivenLabels3_11();
-        HorizontalMeetLabels();
-        FrontalMeetLabels();
-        Text3_11Page1();
-        break;
-    default: break;
-    }
-    StepIndex++;
+namespace ill3_11 {
+namespace {
+
+void Step0() {
+    Start3_11();
+    FillFaces3_11();
+    Axis3_11();
+    Select(ContourPen);
+    HorizontalSegment(M1, M2);
+    FrontalSegment(M1, M2);
+    SetTextColor(ScreenDC, 0);
+    GivenLabels3_11();
+    Text3_11Page1();
 }
+
+void Step1() {
+    tx[TraceX] = tx[M1] + (OriginY - tz[M1]) / Slope25;
+    Select(AuxPen);
+    DrawLine(tx[M2], tz[M2], tx[TraceX], OriginY);
+    LineTo(ScreenDC, Trunc(tx[TraceX]), Trunc(550 * ScaleY));
+}
+
+void Step2() {
+    Select(PointPen);
+    Select(ColorBrush(9));
+    for (int k = 11; k <= 13; ++k) Mark(tx[k], tz[k], 3);
+    Labels(16, 0, 0,
+           {{tx[11], tz[11], -6, -20, "1''"},
+            {tx[12], tz[12], 5, -16, "2''"},
+            {tx[13], tz[13], -1, -20, "3''"}});
+}
+
+void Step3() {
+    for (int k = 11; k <= 13; ++k) {
+        Select(LinkPen);
+        TwoViewLink(k);
+        Select(PointPen);
+        TwoViewMarks(k, 3);
+    }
+    SectionLabels3_11();
+}
+
+void Step5() {
+    Slope2 = SlopeOf(tx[11], ty[11], tx[12], ty[12]);
+    Slope3 = SlopeOf(tx[12], ty[12], tx[13], ty[13]);
+    IntersectLines(tx[M1], ty[M1], Slope1, tx[12], ty[12], Slope2);
+    tx[PM] = LineIsectX;
+    ty[PM] = LineIsectY;
+    IntersectLines(tx[M1], ty[M1], Slope1, tx[12], ty[12], Slope3);
+    tx[PN] = LineIsectX;
+    ty[PN] = LineIsectY;
+    tz[PM] = tz[M1] + (tx[PM] - tx[M1]) * Slope25;
+    tz[PN] = tz[M1] + (tx[PN] - tx[M1]) * Slope25;
+    Select(SoughtPen);
+    Select(ColorBrush(14));
+    Mark(tx[PM], ty[PM], 3);
+    Mark(tx[PN], ty[PN], 3);
+    HorizontalMeetLabels();
+}
+
+void Step6() {
+    Select(LinkPen);
+    DrawLine(tx[PM], ty[PM], tx[PM], tz[PM]);
+    DrawLine(tx[PN], ty[PN], tx[PN], tz[PN]);
+    MeetMarks();
+    FrontalMeetLabels();
+}
+
+void Step7() {
+    FillFaces3_11();
+    OuterPieces(false);
+    Select(LinkPen);
+    for (int k = 11; k <= 13; ++k) TwoViewLink(k);
+    DrawLine(tx[PM], ty[PM], tx[PM], tz[PM]);
+    DrawLine(tx[PN], ty[PN], tx[PN], tz[PN]);
+    Select(HiddenPen);
+    FrontalSegment(PM, PN);
+    HorizontalSegment(PM, PN);
+    SectionTriangle();
+    Select(PointPen);
+    Select(ColorBrush(9));
+    for (int k = 11; k <= 13; ++k) TwoViewMarks(k, 3);
+    MeetMarks();
+    FrontalMeetLabels();
+    HorizontalMeetLabels();
+    SectionLabels3_11();
+    Labels(16, 0, 0, {{tx[12], tz[12], 5, -16, "2''"}});
+    Labels(19, 0, 3, {{tx[S11], ty[S11], 7, -7, "S'"}});
+}
+
+void Step8() {
+    ClearScreen();
+    FillFaces3_11();
+    OuterPieces(true);
+    MeetMarks();
+    Axis3_11();
+    GivenLabels3_11();
+    HorizontalMeetLabels();
+    FrontalMeetLabels();
+    Text3_11Page1();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, SectionTriangle, Step5, Step6, Step7, Step8};
+
+}  // namespace
+}  // namespace ill3_11
+
+void Illustration3_11() { RunStep(ill3_11::Steps); }
