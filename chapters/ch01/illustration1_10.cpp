@@ -225,6 +225,7 @@ void Step0() {
 }
 
 void Step12() {
+    ClearBoth();
     SetPoint(5, 160, 50, -70);
     SetPoint(6, 160, 240, -210);
     SetPoint(10, 160, 145, -140);
@@ -239,6 +240,7 @@ void Step12() {
     DrawNMarks(10, ColorBrush(9));
     const NLabels n = {tx[10], ty[10], {-32, -15, "N '"}, tx[10], tz[10], {8, 0, "N ''"}};
     DrawLabels(5, SecondSet, &n);
+    Page1_10_5();
 }
 
 void Step13() {
@@ -259,6 +261,7 @@ void Step13() {
 }
 
 void Step14() {
+    ClearBoth();
     for (int i : {5, 6, 10}) tx[i] = 120 * Sx();
     tz[5] += 20 * Sy();
     ty[6] += 10 * Sy();
@@ -276,6 +279,7 @@ void Step14() {
     DrawAxis();
     const NLabels n = {tx[10], ty[10], {-32, 3, "N '"}, tx[10], tz[10], {-38, -17, "N ''"}};
     DrawLabels(5, SecondSet, &n);
+    Page1_10_6();
 }
 
 void Step15() {
@@ -341,6 +345,7 @@ void Step17() {
 }
 
 void Step18() {
+    ClearBoth();
     for (int i = 5; i <= 8; ++i) tx[i] = 110 * Sx();
     ty[6] -= 70 * Sy();
     ty[8] += 30 * Sy();
@@ -432,128 +437,84 @@ void Step24() {
 
 }  // namespace
 
-void Illustration1_10() {
-    if (StepIndex == 25) return;
-    switch (StepIndex) {
-        case 0:
-            Step0();
-            break;
-        case 1:
-            ClearBoth();
-            tz[2] -= 10 * Sy();
-            ty[4] += 70 * Sy();
-            tz[4] += 20 * Sy();
-            DrawConfiguration(1, FirstSet);
-            Page1_10_2();
-            break;
-        case 2:
-        case 4:
-        case 6:
-            CompetingPointsFrontal();
-            break;
-        case 3:
-            ClearArea(ClearRight());
-            ty[4] += 30 * Sy();
-            ty[2] -= 50 * Sy();
-            DrawConfiguration(1, FirstSet);
-            break;
-        case 5:
-            ClearArea(ClearRight());
-            ty[3] -= 30 * Sy();
-            Slope2 = Slope(tx[1], ty[1], tx[2], ty[2]);
-            ty[4] = ty[3] + (tx[4] - tx[3]) * Slope2;
-            tz[1] -= 20 * Sy();
-            DrawConfiguration(1, FirstSet);
-            break;
-        case 7:
-            ClearBoth();
-            SetPoint(1, 60, 70, -60);
-            SetPoint(2, 270, 200, -60);
-            SetPoint(3, 90, 180, -60);
-            SetPoint(4, 320, 60, -60);
-            DrawConfiguration(1, FirstSet);
-            Page1_10_3();
-            break;
-        case 8:
-            Slope2 = Slope(tx[1], ty[1], tx[2], ty[2]);
-            Slope3 = Slope(tx[3], ty[3], tx[4], ty[4]);
-            IntersectLines(tx[1], ty[1], Slope2, tx[3], ty[3], Slope3);
-            tx[5] = LineIsectX;
-            ty[5] = LineIsectY;
-            tz[5] = O() - 60 * Sy();
-            Select(ThinPen(9));
-            Select(ColorBrush(9));
-            Mark(tx[5], ty[5], 3);
-            SetTextColor(ScreenDC, 0);
-            Labels(22, 3, {{tx[5], ty[5], -7, 10, "N '"}});
-            break;
-        case 9:
-            Select(ThickPen(10));
-            DrawLine(tx[5], ty[5], tx[5], tz[5]);
-            Select(ThinPen(9));
-            Select(ColorBrush(9));
-            Mark(tx[5], tz[5], 3);
-            Mark(tx[5], ty[5], 3);
-            SetTextColor(ScreenDC, 0);
-            Labels(22, 3, {{tx[5], tz[5], -15, -25, "N ''"}});
-            break;
-        case 10:
-            ClearBoth();
-            tz[3] = O() - 160 * Sy();
-            tz[4] = O() - 160 * Sy();
-            DrawConfiguration(1, FirstSet);
-            Page1_10_4();
-            break;
-        case 11:
-            CompetingPointsHorizontal();
-            break;
-        case 12:
-            ClearBoth();
-            Step12();
-            Page1_10_5();
-            break;
-        case 13:
-            Step13();
-            break;
-        case 14:
-            ClearBoth();
-            Step14();
-            Page1_10_6();
-            break;
-        case 15:
-            Step15();
-            break;
-        case 16:
-            Step16();
-            break;
-        case 17:
-            Step17();
-            break;
-        case 18:
-            ClearBoth();
-            Step18();
-            break;
-        case 19:
-            Step19();
-            break;
-        case 20:
-            Step20();
-            break;
-        case 21:
-            Step21();
-            break;
-        case 22:
-            Step22();
-            break;
-        case 23:
-            Step23();
-            break;
-        case 24:
-            Step24();
-            break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step1() {
+    ClearBoth();
+    tz[2] -= 10 * Sy();
+    ty[4] += 70 * Sy();
+    tz[4] += 20 * Sy();
+    DrawConfiguration(1, FirstSet);
+    Page1_10_2();
 }
+
+void Step3() {
+    ClearArea(ClearRight());
+    ty[4] += 30 * Sy();
+    ty[2] -= 50 * Sy();
+    DrawConfiguration(1, FirstSet);
+}
+
+void Step5() {
+    ClearArea(ClearRight());
+    ty[3] -= 30 * Sy();
+    Slope2 = Slope(tx[1], ty[1], tx[2], ty[2]);
+    ty[4] = ty[3] + (tx[4] - tx[3]) * Slope2;
+    tz[1] -= 20 * Sy();
+    DrawConfiguration(1, FirstSet);
+}
+
+void Step7() {
+    ClearBoth();
+    SetPoint(1, 60, 70, -60);
+    SetPoint(2, 270, 200, -60);
+    SetPoint(3, 90, 180, -60);
+    SetPoint(4, 320, 60, -60);
+    DrawConfiguration(1, FirstSet);
+    Page1_10_3();
+}
+
+void Step8() {
+    Slope2 = Slope(tx[1], ty[1], tx[2], ty[2]);
+    Slope3 = Slope(tx[3], ty[3], tx[4], ty[4]);
+    IntersectLines(tx[1], ty[1], Slope2, tx[3], ty[3], Slope3);
+    tx[5] = LineIsectX;
+    ty[5] = LineIsectY;
+    tz[5] = O() - 60 * Sy();
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    Mark(tx[5], ty[5], 3);
+    SetTextColor(ScreenDC, 0);
+    Labels(22, 3, {{tx[5], ty[5], -7, 10, "N '"}});
+}
+
+void Step9() {
+    Select(ThickPen(10));
+    DrawLine(tx[5], ty[5], tx[5], tz[5]);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    Mark(tx[5], tz[5], 3);
+    Mark(tx[5], ty[5], 3);
+    SetTextColor(ScreenDC, 0);
+    Labels(22, 3, {{tx[5], tz[5], -15, -25, "N ''"}});
+}
+
+void Step10() {
+    ClearBoth();
+    tz[3] = O() - 160 * Sy();
+    tz[4] = O() - 160 * Sy();
+    DrawConfiguration(1, FirstSet);
+    Page1_10_4();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, CompetingPointsFrontal, Step3, CompetingPointsFrontal, Step5,
+                              CompetingPointsFrontal, Step7, Step8, Step9, Step10, CompetingPointsHorizontal,
+                              Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21,
+                              Step22, Step23, Step24};
+
+}  // namespace
+
+void Illustration1_10() { RunStep(Steps); }
 
 // ------------------------------------------------------------ text pages
 namespace {
