@@ -113,6 +113,7 @@ void SectionVII_Labels() {
 
 namespace {
 
+// ------------------------------------------------------------ I
 void Step0() {
     const double t = Sy();
     SetCaption("   1.7  Прямые  на  эпюре");

@@ -190,6 +190,7 @@ void Card2_2() {
 
 namespace {
 
+// ---------------------------------------------- problem 1: line m
 void Step0() {
     SetCaption("    2.2  Прямая  и  точка  в  плоскости");
     OriginY = 250 * ScaleY;

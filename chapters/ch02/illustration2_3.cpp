@@ -79,6 +79,7 @@ void Card2_3() {
 
 namespace {
 
+// ------------------------------------------- problem 1: plane Σ
 void Step0() {
     SetCaption("    2.3  Точка  и  прямая  в  плоскости");
     SetTextColor(ScreenDC, 0);

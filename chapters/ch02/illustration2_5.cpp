@@ -175,6 +175,7 @@ void Card2_5() {
 
 namespace {
 
+// ------------------------------------------------- horizontals
 void Step0() {
     SetCaption("    2.5  Прямые  уровня  в  плоскости");
     OriginY = 300 * ScaleY;

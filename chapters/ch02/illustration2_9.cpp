@@ -106,6 +106,7 @@ void Card2_9() {
 
 namespace {
 
+// ------------------------- example 1: a trace point and level lines
 void Step0() {
     SetCaption("    2.9  Построение  следа  плоскости");
     OriginY = 235 * ScaleY;

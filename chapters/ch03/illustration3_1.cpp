@@ -169,6 +169,7 @@ void Text3_1Page4() { PrintPage(Page4); }
 
 namespace {
 
+// ------------------------------------------- problem 1: triangle ABC
 void Step0() {
     SetCaption("    3.1  Прямая  и  плоскость");
     OriginY = 260 * ScaleY;

@@ -177,6 +177,7 @@ void Text3_14Page3() {
 
 namespace {
 
+// ------------------------------------------------------- the cylinder
 void Step0() {
     SetCaption("    3.14  Пересечение  прямой  с  цилиндром,  конусом,  сферой");
     OriginX = 450 * ScaleX;

@@ -234,6 +234,7 @@ void Text3_3Page1() { PrintPage(Page3_3Body); }
 namespace ill3_2 {
 namespace {
 
+// ---------------------------------- problem 1: plane in general position
 void Step0() {
     SetCaption("    3.2  Пересечение  прямой  с  плоскостью,  заданная следами");
     OriginY = 259 * ScaleY;

@@ -238,6 +238,7 @@ void Text4_2Page4() {
 
 namespace {
 
+// ---------------------------------------------------- spatial picture
 void Step0() {
     SetCaption("   4.2  Ортогональная  проекция  угла");
     PlaneCorners(100, 10);

@@ -119,6 +119,7 @@ void Text4_8Page1() { PrintPage(Page1); }
 
 namespace {
 
+// ------------------------------------------- the line of fall, pictorial
 void Step0() {
     const double sx = Sx();
     const double sy = Sy();

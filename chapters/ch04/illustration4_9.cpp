@@ -175,6 +175,7 @@ void Text4_9Page5() { PrintPage(Page5); }
 
 namespace {
 
+// ----------------------------------------------------------- example 1
 void Step0() {
     const double sx = Sx();
     const double sy = Sy();
