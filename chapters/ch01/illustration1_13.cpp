@@ -31,9 +31,8 @@ void Between(int i, int a, int b, double t) {
 }
 void Offset(int i, int from, double dx, double dy) { d.Set(i, tx[from] + dx * Sx(), ty[from] + dy * Sy()); }
 
-// Labels at an entry plus an offset, or at a device point plus an offset.
+// Labels at an entry plus an offset.
 void At(int e, double dx, double dy, const char* text) { Label(tx[e], ty[e], dx, dy, text); }
-void AtPx(double x, double y, const char* text) { TextAt(Trunc(x), Trunc(y), text); }
 
 void HollowMark(double x, double y) {
     Select(ThinPen(4));
@@ -166,7 +165,7 @@ void Small(double h, int e, double dx, double dy, const char* text) {
 }
 void SmallPx(double x, double y, const char* text) {
     LabelFont(14, 0, 0);
-    AtPx(x, y, text);
+    TextAt(Trunc(x), Trunc(y), text);
     ReleaseFont();
 }
 
@@ -578,7 +577,7 @@ void Step13() {
     SetTextColor(ScreenDC, 0);
     LabelFont(20, 0, 3);
     Label(tx[21], ty[21], -20, -12, "A'");
-    AtPx(tx[22] - 2 * Sx(), ty[22] + 4 * Sx(), "B'");
+    TextAt(Trunc(tx[22] - 2 * Sx()), Trunc(ty[22] + 4 * Sx()), "B'");
     Label(tx[23], ty[23], 7, -3, "C '");
     Label(tx[21], tz[21], -26, -12, "A''");
     Label(tx[22], tz[22], -4, -25, "B''");
@@ -607,8 +606,8 @@ void Step16() {
     Mark(RandomValue, tz[21], 3);
     SetTextColor(ScreenDC, 0);
     LabelFont(20, 0, 3);
-    AtPx(RandomValue + 3 * Sx(), tz[21] - 22 * Sy(), "N ''");
-    AtPx(RandomValue - 2 * Sx(), ty[21] + 4 * Sx(), "N '");
+    TextAt(Trunc(RandomValue + 3 * Sx()), Trunc(tz[21] - 22 * Sy()), "N ''");
+    TextAt(Trunc(RandomValue - 2 * Sx()), Trunc(ty[21] + 4 * Sx()), "N '");
     ReleaseFont();
 }
 
