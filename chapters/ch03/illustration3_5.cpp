@@ -18,10 +18,9 @@ constexpr Pen MarkPen = ThinPen(4);
 
 constexpr int N = 14, M = 19;
 
-void Marks(std::initializer_list<int> ids, bool frontal) {
-    Select(MarkPen);
-    for (int i : ids) Mark(tx[i], frontal ? tz[i] : ty[i], 3);
-}
+// The point table in device pixels: x with y for the horizontal
+// projection, with z for the frontal one.
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 // Point k of the line through point p with slopes kf (frontal) and kh
 // (horizontal) at the level z.
@@ -103,8 +102,8 @@ void Step0() {
     DrawLine(tx[4], ty[4], tx[5], ty[5]);
     DrawLine(tx[6], tz[6], tx[7], tz[7]);
     DrawLine(tx[6], ty[6], tx[7], ty[7]);
-    Marks({2}, true);
-    Marks({2}, false);
+    front.Dots(MarkPen, NoBrush, {2});
+    plan.Dots(MarkPen, NoBrush, {2});
     SetTextColor(ScreenDC, 0);
     Labels(22, 0, 3,
            {{tx[1], ty[1], -20, -15, "a'"},
@@ -133,7 +132,7 @@ void Step2() {
     Slope5 = SlopeOf(tx[2], ty[2], tx[3], ty[3]);
     LevelPoints(10, tz[8]);
     Select(ColorBrush(14));
-    Marks({10, 11, 12, 13}, true);
+    front.Dots(MarkPen, NoBrush, {10, 11, 12, 13});
     Labels(16, 0, 0,
            {{tx[10], tz[10], -16, -18, "1''"},
             {tx[11], tz[11], 5, -18, "2''"},
@@ -143,8 +142,8 @@ void Step2() {
 
 void Step3() {
     Links(10);
-    Marks({10, 11, 12, 13}, false);
-    Marks({10, 11, 12, 13}, true);
+    plan.Dots(MarkPen, NoBrush, {10, 11, 12, 13});
+    front.Dots(MarkPen, NoBrush, {10, 11, 12, 13});
     Labels(16, 0, 0,
            {{tx[10], ty[10], -14, 5, "1'"},
             {tx[11], ty[11], 2, 5, "2 '"},
@@ -154,14 +153,14 @@ void Step3() {
 
 void Step4() {
     SectionMeet(N, 10);
-    Marks({N, 10, 11, 12, 13}, false);
+    plan.Dots(MarkPen, NoBrush, {N, 10, 11, 12, 13});
     Labels(20, 0, 3, {{tx[N], ty[N], 3, 5, "N '"}});
 }
 
 void Step5() {
     Line(LinkPen, tx[N], ty[N], tx[N], tz[N]);
-    Marks({N}, true);
-    Marks({N}, false);
+    front.Dots(MarkPen, NoBrush, {N});
+    plan.Dots(MarkPen, NoBrush, {N});
     Labels(20, 0, 3, {{tx[N], tz[N], 4, -22, "N ''"}});
 }
 
@@ -171,7 +170,7 @@ void Step6() {
 
 void Step7() {
     LevelPoints(15, tz[9]);
-    Marks({15, 16, 17, 18}, true);
+    front.Dots(MarkPen, NoBrush, {15, 16, 17, 18});
     Labels(16, 0, 0,
            {{tx[15], tz[15], -20, -18, "5''"},
             {tx[16], tz[16], 5, -18, "6 ''"},
@@ -181,8 +180,8 @@ void Step7() {
 
 void Step8() {
     Links(15);
-    Marks({15, 16, 17, 18}, false);
-    Marks({15, 16, 17, 18}, true);
+    plan.Dots(MarkPen, NoBrush, {15, 16, 17, 18});
+    front.Dots(MarkPen, NoBrush, {15, 16, 17, 18});
     Labels(16, 0, 0,
            {{tx[15], ty[15], -15, 5, "5'"},
             {tx[16], ty[16], 2, 5, "6 '"},
@@ -192,14 +191,14 @@ void Step8() {
 
 void Step9() {
     SectionMeet(M, 15);
-    Marks({M, 15, 16, 17, 18}, false);
+    plan.Dots(MarkPen, NoBrush, {M, 15, 16, 17, 18});
     Labels(20, 0, 3, {{tx[M], ty[M], 3, 5, "M '"}});
 }
 
 void Step10() {
     Line(LinkPen, tx[M], ty[M], tx[M], tz[M]);
-    Marks({M}, true);
-    Marks({M}, false);
+    front.Dots(MarkPen, NoBrush, {M});
+    plan.Dots(MarkPen, NoBrush, {M});
     Labels(20, 0, 3, {{tx[M], tz[M], -32, 3, "M ''"}});
 }
 
@@ -219,8 +218,8 @@ void Step11() {
     Select(ResultPen);
     DrawLine(tx[20], tz[20], tx[21], tz[21]);
     DrawLine(tx[20], ty[20], tx[21], ty[21]);
-    Marks({M, N}, true);
-    Marks({M, N}, false);
+    front.Dots(MarkPen, NoBrush, {M, N});
+    plan.Dots(MarkPen, NoBrush, {M, N});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
