@@ -25,20 +25,19 @@ constexpr Pen ErasePen = ThickPen(14);
 enum { A = 1, B, C, D, E, F };
 constexpr int P1 = 10, P2 = 11, N = 12, P5 = 15, P4 = 16, P6 = 17, M = 18;
 
-void Marks(Pen pen, std::initializer_list<int> ids, bool frontal) {
-    Select(pen);
-    for (int i : ids) Mark(tx[i], frontal ? tz[i] : ty[i], 3);
-}
+// The point table in device pixels: x with y for the horizontal
+// projection, with z for the frontal one.
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 void RedMark(int i, bool frontal) {
     Select(ColorBrush(9));
-    Marks(PointPen, {i}, frontal);
+    (frontal ? front : plan).Dots(PointPen, NoBrush, {i});
     Select(ColorBrush(14));
 }
 // N and M in both views, blue on white.
 void SegmentMarks() {
     Select(ColorBrush(14));
-    Marks(SoughtPen, {N, M}, false);
-    Marks(SoughtPen, {N, M}, true);
+    plan.Dots(SoughtPen, NoBrush, {N, M});
+    front.Dots(SoughtPen, NoBrush, {N, M});
 }
 
 void DrawOutlines() {
@@ -159,7 +158,7 @@ void Step1() {
     ty[P2] = LineYAt(tx[F], ty[F], Slope7, tx[P2]);
     Slope8 = SlopeOf(tx[P1], ty[P1], tx[P2], ty[P2]);
     Line(FirstAuxPen, tx[C], tz[C], tx[P1], tz[P1]);
-    Marks(FirstAuxMarkPen, {P1, P2}, true);
+    front.Dots(FirstAuxMarkPen, NoBrush, {P1, P2});
     Labels(16, 0, 0, {{tx[P1], tz[P1], 3, -17, "1''"}, {tx[P2], tz[P2], 12, -5, "2''"}});
 }
 
@@ -167,15 +166,15 @@ void Step2() {
     Select(LinkPen);
     DrawLine(tx[P1], tz[P1], tx[P1], ty[P1]);
     DrawLine(tx[P2], tz[P2], tx[P2], ty[P2]);
-    Marks(FirstAuxMarkPen, {P1, P2}, true);
-    Marks(FirstAuxMarkPen, {P1, P2}, false);
+    front.Dots(FirstAuxMarkPen, NoBrush, {P1, P2});
+    plan.Dots(FirstAuxMarkPen, NoBrush, {P1, P2});
     Labels(16, 0, 0, {{tx[P1], ty[P1], -3, 4, "1'"}, {tx[P2], ty[P2], 8, -15, "2'"}});
 }
 
 void Step3() {
     Select(FirstAuxPen);
     HorizontalSegment(P1, P2);
-    Marks(FirstAuxMarkPen, {P1, P2}, false);
+    plan.Dots(FirstAuxMarkPen, NoBrush, {P1, P2});
 }
 
 void Step4() {
@@ -184,15 +183,15 @@ void Step4() {
     ty[N] = LineIsectY;
     tz[N] = LineYAt(tx[C], tz[C], Slope2, tx[N]);
     Select(ColorBrush(9));
-    Marks(PointPen, {N}, false);
+    plan.Dots(PointPen, NoBrush, {N});
     Labels(16, 0, 0, {{tx[N], ty[N], -6, 5, "3'"}});
 }
 
 void Step5() {
     Line(LinkPen, tx[N], ty[N], tx[N], tz[N]);
     Select(ColorBrush(9));
-    Marks(PointPen, {N}, false);
-    Marks(PointPen, {N}, true);
+    plan.Dots(PointPen, NoBrush, {N});
+    front.Dots(PointPen, NoBrush, {N});
     Labels(16, 0, 0, {{tx[N], tz[N], -16, 4, "3''"}});
 }
 
@@ -210,7 +209,7 @@ void Step6() {
     Select(SecondAuxPen);
     FrontalSegment(D, F);
     Select(ColorBrush(14));
-    Marks(SecondAuxMarkPen, {P5, P4}, true);
+    front.Dots(SecondAuxMarkPen, NoBrush, {P5, P4});
     Labels(16, 0, 0, {{tx[P2], tz[P2], 31, -5, "= 5''"}, {tx[P4], tz[P4], -6, -20, "4''"}});
 }
 
@@ -218,8 +217,8 @@ void Step7() {
     Select(LinkPen);
     DrawLine(tx[P5], tz[P5], tx[P5], ty[P5]);
     DrawLine(tx[P4], tz[P4], tx[P4], ty[P4]);
-    Marks(SecondAuxMarkPen, {P5, P4}, true);
-    Marks(SecondAuxMarkPen, {P5, P4}, false);
+    front.Dots(SecondAuxMarkPen, NoBrush, {P5, P4});
+    plan.Dots(SecondAuxMarkPen, NoBrush, {P5, P4});
     Labels(16, 0, 0, {{tx[P5], ty[P5], 5, -17, "5'"}, {tx[P4], ty[P4], -6, 3, "4'"}});
 }
 
@@ -233,7 +232,7 @@ void Step8() {
     HorizontalSegment(F, P6);
     Select(SecondAuxPen);
     HorizontalSegment(P4, P6);
-    Marks(SecondAuxMarkPen, {P5, P4}, false);
+    plan.Dots(SecondAuxMarkPen, NoBrush, {P5, P4});
     RedMark(P6, false);
     Labels(16, 0, 0, {{tx[P6], ty[P6], -5, 4, "6'"}});
 }
@@ -311,7 +310,7 @@ void Step14() {
     Select(HiddenPen);
     FrontalSegment(N, B);
     DrawLine(tx[D], tz[20], tx[B], tz[B]);
-    Marks(SoughtPen, {N}, true);
+    front.Dots(SoughtPen, NoBrush, {N});
 }
 
 void Step15() {
@@ -321,7 +320,7 @@ void Step15() {
     DrawLine(tx[D], tz[D], tx[D], tz[21]);
     FrontalSegment(E, M);
     Line(HiddenPen, tx[D], tz[21], tx[D], tz[20]);
-    Marks(SoughtPen, {M}, true);
+    front.Dots(SoughtPen, NoBrush, {M});
 }
 
 void Step16() {
@@ -343,7 +342,7 @@ void Step16() {
     Select(HiddenPen);
     DrawLine(tx[D], ty[22], tx[23], ty[23]);
     HorizontalSegment(24, N);
-    Marks(SoughtPen, {N}, false);
+    plan.Dots(SoughtPen, NoBrush, {N});
 }
 
 void Step17() {
@@ -354,7 +353,7 @@ void Step17() {
     HorizontalSegment(E, M);
     DrawLine(tx[D], ty[D], tx[D], ty[25]);
     Line(HiddenPen, tx[M], ty[M], tx[D], ty[25]);
-    Marks(SoughtPen, {M}, false);
+    plan.Dots(SoughtPen, NoBrush, {M});
 }
 
 void Step18() {
