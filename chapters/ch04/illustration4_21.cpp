@@ -75,7 +75,6 @@ void FillTriangle(Brush brush, int a, int b, int c, bool frontal) {
     Polygon(ScreenDC, QuadPts.data(), 3);
 }
 
-void Link(int i) { Line(LinkPen, tx[i], tz[i], tx[i], ty[i]); }
 
 // Each page opens with its heading (or its item's number) in blue; the
 // text follows in black at the body height, which later labels read.
@@ -155,7 +154,7 @@ void Step1() {
 }
 
 void Step2() {
-    Link(P1);
+    Line(LinkPen, tx[P1], tz[P1], tx[P1], ty[P1]);
     front.Line(ThickPen(3), K, FarF);
     front.Dots(ThinPen(4), ColorBrush(14), {P1});
     plan.Dots(ThinPen(4), ColorBrush(14), {P1});
@@ -213,7 +212,7 @@ void Step5() {
 
 void Step6() {
     ty[P3] = ty[A] + (tx[P3] - tx[A]) * Slope8;
-    Link(P3);
+    Line(LinkPen, tx[P3], tz[P3], tx[P3], ty[P3]);
     plan.Dots(ThinPen(4), ColorBrush(14), {P3});
     front.Dots(ThinPen(4), ColorBrush(14), {P3});
     plan.Labels(16, 0, 0, {{P3, 10, -12, "3'"}});
@@ -233,7 +232,7 @@ void Step7() {
 
 void Step8() {
     ty[B] = ty[P3] - (tx[B] - tx[P3]) / Slope6;
-    Link(B);
+    Line(LinkPen, tx[B], tz[B], tx[B], ty[B]);
     plan.Dots(ThinPen(4), ColorBrush(14), {B});
     front.Dots(ThinPen(4), ColorBrush(14), {B});
     plan.Labels(22, 0, 3, {{B, 11, -13, "B'"}});
@@ -248,7 +247,7 @@ void Step9() {
 void Step10() {
     FillTriangle(TriangleBrush, A, B, C, false);
     FillTriangle(TriangleBrush, A, B, C, true);
-    Link(P3);
+    Line(LinkPen, tx[P3], tz[P3], tx[P3], ty[P3]);
     plan.Line(ThickPen(9), B, End2);
     front.Line(ThickPen(9), B, EndF);
     front.Dots(ThinPen(4), ColorBrush(14), {P3, A, B, C});

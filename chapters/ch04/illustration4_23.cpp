@@ -31,7 +31,6 @@ POINT TriangleF[3], TriangleH[3];
 
 void Marker(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(4), ColorBrush(14), {i}); }
 void Markers(std::initializer_list<int> ids, bool frontal) { (frontal ? front : plan).Dots(ThinPen(4), ColorBrush(14), ids); }
-void Link(int i) { Line(LinkPen, tx[i], tz[i], tx[i], ty[i]); }
 void Number(int i, bool frontal, double dx, double dy, const char* text) {
     (frontal ? front : plan).Labels(16, 0, 0, {{i, dx, dy, text}});
 }
@@ -348,7 +347,7 @@ void Step7() {
 void Step8() {
     Slope4 = SlopeOf(tx[A], ty[A], tx[C], ty[C]);
     ty[K] = ty[A] + (tx[K] - tx[A]) * Slope4;
-    Link(K);
+    Line(LinkPen, tx[K], tz[K], tx[K], ty[K]);
     Marker(K, true);
     Marker(K, false);
     plan.Labels(20, 0, 3, {{K, 5, -20, "K'"}});
@@ -381,7 +380,7 @@ void Step10() {
 }
 
 void Step11() {
-    Link(L);
+    Line(LinkPen, tx[L], tz[L], tx[L], ty[L]);
     Marker(L, false);
     Marker(L, true);
     plan.Labels(20, 0, 3, {{L, 0, 5, "L'"}});
@@ -438,7 +437,7 @@ void Step14() {
     tx[H] = tx[P1] + 80 * ScaleX;
     tz[H] = tz[B];
     ty[H] = ty[B] + (tx[H] - tx[B]) * Slope9;
-    Link(P1);
+    Line(LinkPen, tx[P1], tz[P1], tx[P1], ty[P1]);
     front.Line(ThinPen(4), B, H);
     plan.Line(B, H);
     Markers({P1, B}, true);
@@ -456,7 +455,7 @@ void Step15() {
     tx[F] = tx[P2] + 90 * ScaleX;
     ty[F] = ty[B];
     tz[F] = tz[B] + (tx[F] - tx[B]) * Slope10;
-    Link(P2);
+    Line(LinkPen, tx[P2], tz[P2], tx[P2], ty[P2]);
     plan.Line(ThinPen(4), B, F);
     front.Line(B, F);
     Markers({P2, B}, true);
@@ -525,8 +524,8 @@ void Step19() {
 }
 
 void Step20() {
-    Link(P3);
-    Link(P4);
+    Line(LinkPen, tx[P3], tz[P3], tx[P3], ty[P3]);
+    Line(LinkPen, tx[P4], tz[P4], tx[P4], ty[P4]);
     front.Line(ThickPen(9), A, P3);
     Markers({P3, P4, A}, true);
     Number(P3, true, 8, -10, "3''");
@@ -545,7 +544,7 @@ void Step21() {
 }
 
 void Step22() {
-    Link(M);
+    Line(LinkPen, tx[M], tz[M], tx[M], ty[M]);
     Marker(M, false);
     Marker(M, true);
     plan.Labels(20, 0, 3, {{M, -15, 4, "M '"}});

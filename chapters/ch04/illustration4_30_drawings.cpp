@@ -48,7 +48,6 @@ void ShortAxis() { Axis(15, 225); }
 
 void F(int i, int j, Pen pen = ObjectPen) { front.Line(pen, i, j); }
 void Hz(int i, int j, Pen pen = ObjectPen) { plan.Line(pen, i, j); }
-void Link(int i) { Line(ThinPen(0), tx[i], tz[i], tx[i], ty[i]); }
 // Link ticks from both projections of i towards the axis, len units long.
 void Ticks(int i, double len = 10) {
     Line(ThinPen(0), tx[i], tz[i], tx[i], tz[i] + len * ScaleY);
@@ -390,13 +389,13 @@ void Q5(int k) {
         Foot(tx[3], ty[3], tx[ha], ty[ha], Slope21, &fx, &fy);
         Mark(fx, fy, tx[hb], ty[hb], tx[3], ty[3]);
         if (k == 2) {
-            Link(0);
+            Line(ThinPen(0), tx[0], tz[0], tx[0], ty[0]);
             Ticks(1);
             Ticks(2);
         } else {
             Ticks(0);
             Ticks(1);
-            Link(2);
+            Line(ThinPen(0), tx[2], tz[2], tx[2], ty[2]);
         }
         for (int i = 0; i < 3; ++i) HollowBoth(i);
         Name(tx[3], tz[3], 4, -16, "a''", 21);
@@ -455,7 +454,7 @@ void Q6(int k) {
         Line(ObjectPen, tx[0], tz[0], X(180), H(15));
         Line(ObjectPen, tx[0], ty[0], X(180), D(80));
         Axis();
-        Link(0);
+        Line(ThinPen(0), tx[0], tz[0], tx[0], ty[0]);
         HollowBoth(0, DoneButtonBrush);
         Name(X(160), H(85), 2, -14, "a''", 20);
         Name(X(180), H(15), 2, -14, "b''", 20);
@@ -484,7 +483,7 @@ void Q6(int k) {
         F(0, 2);
         Hz(0, 2);
         Axis();
-        Link(0);
+        Line(ThinPen(0), tx[0], tz[0], tx[0], ty[0]);
         HollowBoth(0, DoneButtonBrush);
         Name(tx[1], tz[1], 2, -14, "f ''", 20);
         Name(tx[2], tz[2], -14, -22, "h''", 20);
@@ -586,8 +585,8 @@ void Q7(int k) {
         Line(ThinPen(0), tx[5], ty[5], X(69), ty[5]);
         Line(ThinPen(0), tx[3], tz[3], tx[3], tz[3] + 15 * ScaleY);
         Line(ThinPen(0), tx[3], tz[3] + 32 * ScaleY, tx[3], ty[3]);
-        Link(4);
-        Link(5);
+        Line(ThinPen(0), tx[4], tz[4], tx[4], ty[4]);
+        Line(ThinPen(0), tx[5], tz[5], tx[5], ty[5]);
         plan.Line(ThinPen(0), 4, 3);
         plan.Line(ThinPen(0), 2, 5);
         front.Line(ThinPen(0), 2, 5);
@@ -619,7 +618,7 @@ void Q7(int k) {
         tz[3] = tz[0];
         plan.Line(ThickPen(2), 2, 3);
         front.Line(ThinPen(0), 2, 3);
-        Link(3);
+        Line(ThinPen(0), tx[3], tz[3], tx[3], ty[3]);
         Solid(tx[2], ty[2]);
         Solid(tx[2], tz[2]);
         HollowBoth(3, ColorBrush(14), 3);
