@@ -5,6 +5,9 @@
 
 #include "chapters/ch02/ch02.h"
 
+// The body height of the text pages of 2.10, 2.15, 2.16 and 2.17.
+constexpr HeightRule PageBody2 = TwoLevelHeightFrom(21, 22, 21);
+
 // ---------------------------------------------------------------- cards
 void Card2_10();
 void Card2_11();

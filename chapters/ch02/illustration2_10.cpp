@@ -102,12 +102,11 @@ const TextLine Solution[] = {
 
 // The pages: a heading in blue and the lines after it in black, moved by
 // PageShift (the line under the second page's heading follows WorkX16).
-constexpr HeightRule Body = TwoLevelHeightFrom(21, 22, 21);
 constexpr ShiftRule Shift = {0, 0, 0, -10, -10};
 
 const TextLine Page1Heading[] = {{440, 30, "Задача:"}};
-const PageBlock Page1Runs[] = {{.height = Body, .colour = BlackText, .lines = Task, .shift = Shift}};
-const PageDescription Page1 = {.height = Body,
+const PageBlock Page1Runs[] = {{.height = PageBody2, .colour = BlackText, .lines = Task, .shift = Shift}};
+const PageDescription Page1 = {.height = PageBody2,
                                .colour = 16711680,
                                .lines = Page1Heading,
                                .shift = Shift,
@@ -116,8 +115,8 @@ const PageDescription Page1 = {.height = Body,
 MORLIN_PAGE("2.10", Page1);
 
 const TextLine Page2Heading[] = {{440, 140, "Решение:"}};
-const PageBlock Page2Runs[] = {{.height = Body, .colour = BlackText, .lines = Solution, .shift = Shift}};
-const PageDescription Page2 = {.height = Body,
+const PageBlock Page2Runs[] = {{.height = PageBody2, .colour = BlackText, .lines = Solution, .shift = Shift}};
+const PageDescription Page2 = {.height = PageBody2,
                                .colour = 16711680,
                                .lines = Page2Heading,
                                .shift = Shift,

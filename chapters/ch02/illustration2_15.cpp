@@ -65,16 +65,15 @@ const TextLine Page2Lines[] = {
 
 
 // The pages in black; page 1 in grey (variant 2) while page 2 is read.
-constexpr HeightRule Body = TwoLevelHeightFrom(21, 22, 21);
-const PageDescription Page1 = {.height = Body, .colour = BlackText, .lines = Page1Lines, .setsTextFontHeight = true};
+const PageDescription Page1 = {.height = PageBody2, .colour = BlackText, .lines = Page1Lines, .setsTextFontHeight = true};
 MORLIN_PAGE("2.15", Page1);
-const PageDescription Page1Grey = {.height = Body,
+const PageDescription Page1Grey = {.height = PageBody2,
                                    .colour = 0x8c8c8c,
                                    .lines = Page1Lines,
                                    .setsTextFontHeight = true,
                                    .colourAfter = BlackText};
 MORLIN_PAGE("2.15", Page1Grey);
-const PageDescription Page2 = {.height = Body, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
+const PageDescription Page2 = {.height = PageBody2, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
 MORLIN_PAGE("2.15", Page2);
 
 }  // namespace

@@ -311,7 +311,6 @@ void Step7() {
 
 // ------------------------------------------------------------ text pages
 short BodyHeight() { return TwoLevelFontHeightFrom(21, 22, 21); }
-constexpr HeightRule Body = TwoLevelHeightFrom(21, 22, 21);
 
 // The second block of the first page; the fifth page prints it again,
 // moved up by 260 units.
@@ -496,73 +495,73 @@ const PageDescription Page1Grey = {.height = Page1Height,
                                    .colourAfter = BlackText};
 MORLIN_PAGE("2.16", Page1Grey);
 
-const PageDescription Page2 = {.height = Body,
+const PageDescription Page2 = {.height = PageBody2,
                                .colour = BlackText,
                                .lines = Page2Lines,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("2.16", Page2);
 
-const PageDescription Page3 = {.height = Body,
+const PageDescription Page3 = {.height = PageBody2,
                                .colour = BlackText,
                                .lines = Page3Lines,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("2.16", Page3);
 
-const PageDescription Page4 = {.height = Body,
+const PageDescription Page4 = {.height = PageBody2,
                                .colour = BlackText,
                                .lines = Page4Lines,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("2.16", Page4);
 
-const PageDescription Page6 = {.height = Body,
+const PageDescription Page6 = {.height = PageBody2,
                                .colour = BlackText,
                                .lines = Page6Lines,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("2.16", Page6);
 
-const PageDescription Page11 = {.height = Body,
+const PageDescription Page11 = {.height = PageBody2,
                                 .colour = BlackText,
                                 .lines = Page11Lines,
                                 .setsTextFontHeight = true};
 MORLIN_PAGE("2.16", Page11);
 
-const PageDescription Page12 = {.height = Body,
+const PageDescription Page12 = {.height = PageBody2,
                                 .colour = BlackText,
                                 .lines = Page12Lines,
                                 .setsTextFontHeight = true};
 MORLIN_PAGE("2.16", Page12);
 
 // Page 7 in black, or in grey (variant 2, the grey left selected).
-const PageDescription Page7 = {.height = Body,
+const PageDescription Page7 = {.height = PageBody2,
                                .colour = BlackText,
                                .lines = Page7Lines,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("2.16", Page7);
-const PageDescription Page7Grey = {.height = Body,
+const PageDescription Page7Grey = {.height = PageBody2,
                                    .colour = 0x8c8c8c,
                                    .lines = Page7Lines,
                                    .setsTextFontHeight = true};
 MORLIN_PAGE("2.16", Page7Grey);
 
-const PageDescription Page8 = {.height = Body,
+const PageDescription Page8 = {.height = PageBody2,
                                .colour = BlackText,
                                .lines = Page8Lines,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("2.16", Page8);
 
-const PageDescription Page10 = {.height = Body,
+const PageDescription Page10 = {.height = PageBody2,
                                 .colour = BlackText,
                                 .lines = Page10Lines,
                                 .setsTextFontHeight = true};
 MORLIN_PAGE("2.16", Page10);
 
 // Page 9 in black, or in grey (variant 2, the grey left selected).
-const PageDescription Page9 = {.height = Body,
+const PageDescription Page9 = {.height = PageBody2,
                                .colour = BlackText,
                                .lines = Page9Lines,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("2.16", Page9);
-const PageDescription Page9Grey = {.height = Body,
+const PageDescription Page9Grey = {.height = PageBody2,
                                    .colour = 0x8c8c8c,
                                    .lines = Page9Lines,
                                    .setsTextFontHeight = true};

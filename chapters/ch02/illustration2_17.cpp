@@ -434,11 +434,10 @@ const TextLine Page9Lines[] = {
 // The pages and the parts of pages 3, 4 and 6: the body in black at
 // PageShift's band shift; WorkX16 keeps that shift for the bars drawn over
 // letters after the text.
-constexpr HeightRule Body = TwoLevelHeightFrom(21, 22, 21);
 constexpr ShiftRule Shift = {0, 0, 0, -10, -5};
 template <int N>
 constexpr PageDescription WholePage(const TextLine (&lines)[N]) {
-    return {.height = Body, .colour = BlackText, .lines = lines, .shift = Shift, .setsTextFontHeight = true};
+    return {.height = PageBody2, .colour = BlackText, .lines = lines, .shift = Shift, .setsTextFontHeight = true};
 }
 
 const PageDescription Page1 = WholePage(Page1Lines);
