@@ -314,7 +314,6 @@ void Step16() {
 }
 
 // ------------------------------------------------------------ text pages
-constexpr HeightRule Body = TwoLevelHeightFrom(22, 23, 22);
 
 const TextLine Page1Rule[] = {
     {470, 40, "Плоскости параллельны, если две пе-"},
@@ -348,9 +347,9 @@ const TextLine Page4Lines[] = {
 const TextLine Page4Formulas[] = {{560, 365, "f  | |  f"}, {560, 387, "h  | |  h"}};
 
 const PageBlock Page1Runs[] = {
-    {.height = Body, .colour = BlackText, .lines = Page1Task},
+    {.height = LargePageBody2, .colour = BlackText, .lines = Page1Task},
 };
-const PageDescription Page1 = {.height = Body,
+const PageDescription Page1 = {.height = LargePageBody2,
                                .colour = 1310830,
                                .lines = Page1Rule,
                                .runs = Page1Runs,
@@ -358,9 +357,9 @@ const PageDescription Page1 = {.height = Body,
 MORLIN_PAGE("2.11", Page1);
 
 const PageBlock Page2Runs[] = {
-    {.height = Body, .colour = BlackText, .lines = Page2Formula, .face = 0, .style = 3},
+    {.height = LargePageBody2, .colour = BlackText, .lines = Page2Formula, .face = 0, .style = 3},
 };
-const PageDescription Page2 = {.height = Body,
+const PageDescription Page2 = {.height = LargePageBody2,
                                .colour = BlackText,
                                .lines = Page2Lines,
                                .runs = Page2Runs,
@@ -368,9 +367,9 @@ const PageDescription Page2 = {.height = Body,
 MORLIN_PAGE("2.11", Page2);
 
 const PageBlock Page3Runs[] = {
-    {.height = Body, .colour = BlackText, .lines = Page3Formula, .face = 0, .style = 3},
+    {.height = LargePageBody2, .colour = BlackText, .lines = Page3Formula, .face = 0, .style = 3},
 };
-const PageDescription Page3 = {.height = Body,
+const PageDescription Page3 = {.height = LargePageBody2,
                                .colour = BlackText,
                                .lines = Page3Lines,
                                .runs = Page3Runs,
@@ -378,9 +377,9 @@ const PageDescription Page3 = {.height = Body,
 MORLIN_PAGE("2.11", Page3);
 
 const PageBlock Page4Runs[] = {
-    {.height = Body, .colour = BlackText, .lines = Page4Formulas, .face = 0, .style = 3},
+    {.height = LargePageBody2, .colour = BlackText, .lines = Page4Formulas, .face = 0, .style = 3},
 };
-const PageDescription Page4 = {.height = Body,
+const PageDescription Page4 = {.height = LargePageBody2,
                                .colour = BlackText,
                                .lines = Page4Lines,
                                .runs = Page4Runs,

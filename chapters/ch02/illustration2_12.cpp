@@ -120,18 +120,17 @@ const TextLine Page2Lines[] = {
     {440, 405, "ецирующей)."},
 };
 
-constexpr HeightRule Body = TwoLevelHeightFrom(22, 23, 22);
 
-const PageDescription Page1 = {.height = Body,
+const PageDescription Page1 = {.height = LargePageBody2,
                                .colour = BlackText,
                                .lines = Page1Lines,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("2.12", Page1);
 
 const PageBlock Page2Runs[] = {
-    {.height = Body, .colour = BlackText, .lines = Page2Lines},
+    {.height = LargePageBody2, .colour = BlackText, .lines = Page2Lines},
 };
-const PageDescription Page2 = {.height = Body,
+const PageDescription Page2 = {.height = LargePageBody2,
                                .colour = 9211020,
                                .lines = Page1Lines,
                                .runs = Page2Runs,

@@ -76,7 +76,7 @@ const TextLine PageLines[] = {
     {430, 392, "прямой и плоскости."},
 };
 
-const PageDescription Page1 = {.height = TwoLevelHeightFrom(21, 22, 21),
+const PageDescription Page1 = {.height = PageBody2,
                                .colour = BlackText,
                                .lines = PageLines,
                                .setsTextFontHeight = true};

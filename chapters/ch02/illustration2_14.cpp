@@ -330,7 +330,7 @@ void Problem4(int step) {
     }
 }
 
-const PageDescription Page1 = {.height = TwoLevelHeightFrom(21, 22, 21),
+const PageDescription Page1 = {.height = PageBody2,
                                .colour = BlackText,
                                .lines = PageLines,
                                .setsTextFontHeight = true};
